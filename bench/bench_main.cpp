@@ -1,0 +1,21 @@
+// Benchmarks run headless, like the tests.
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include "kit/ui/msgbox.h"
+#include "register_windows.h"
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication a(argc, argv);
+  QTemporaryDir work;
+  QDir::setCurrent(work.path());
+  registerAllWindows();
+  kit::setMsgBoxHandler([](const kit::MsgRequest&) { return kit::MsgAnswer::Ok; });
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

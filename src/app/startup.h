@@ -1,0 +1,6 @@
+#pragma once
+
+namespace app {
+// Shows the start-up window; the event loop then runs the program.
+void startProgram();
+}

@@ -1,0 +1,112 @@
+#include "kit/ui/forms.h"
+
+#include <QCloseEvent>
+#include <QEvent>
+#include <QMap>
+#include <cmath>
+
+#include "kit/twips.h"
+
+namespace kit {
+namespace {
+QHash<QString, Forms::Factory>& factories() {
+  static QHash<QString, Forms::Factory> f;
+  return f;
+}
+// Insertion order kept so unloadAll destroys the newest windows first.
+QList<QPointer<Form>>& registry() {
+  static QList<QPointer<Form>> r;
+  return r;
+}
+}  // namespace
+
+Form::Form(const QString& name, QWidget* parent) : QWidget(parent, Qt::Window) {
+  setObjectName(name);
+  setAttribute(Qt::WA_DeleteOnClose, false);
+}
+
+double Form::leftTwips() const { return pixelsToTwipsX(pos().x()); }
+double Form::topTwips() const { return pixelsToTwipsY(pos().y()); }
+double Form::widthTwips() const { return pixelsToTwipsX(width()); }
+double Form::heightTwips() const { return pixelsToTwipsY(height()); }
+void Form::setLeftTwips(double t) { move(twipsToPixelsX(t), pos().y()); }
+void Form::setTopTwips(double t) { move(pos().x(), twipsToPixelsY(t)); }
+void Form::setWidthTwips(double t) { resize(twipsToPixelsX(t), height()); }
+void Form::setHeightTwips(double t) { resize(width(), twipsToPixelsY(t)); }
+void Form::centreOnTwips(double x, double y) {
+  move(twipsToPixelsX(x - widthTwips() / 2), twipsToPixelsY(y - heightTwips() / 2));
+}
+
+void Form::closeEvent(QCloseEvent* e) {
+  if (!queryUnload(CloseReason::User)) {
+    e->ignore();
+    return;
+  }
+  e->accept();
+  // The window may already have unloaded itself inside queryUnload.
+  if (Forms::find(objectName()) == this) Forms::unload(this);
+}
+
+void Form::changeEvent(QEvent* e) {
+  if (e->type() == QEvent::ActivationChange && isActiveWindow()) formActivate();
+  QWidget::changeEvent(e);
+}
+
+void Forms::registerFactory(const QString& name, Factory f) { factories()[name] = std::move(f); }
+bool Forms::hasFactory(const QString& name) { return factories().contains(name); }
+
+void Forms::adopt(Form* f) {
+  registry().append(f);
+  f->formLoad();
+}
+
+Form* Forms::load(const QString& name) {
+  if (Form* f = find(name)) return f;
+  auto it = factories().find(name);
+  if (it == factories().end()) return nullptr;
+  Form* f = (*it)();
+  if (!f) return nullptr;
+  f->setObjectName(name);
+  adopt(f);
+  return f;
+}
+
+Form* Forms::find(const QString& name) {
+  for (const auto& p : registry())
+    if (p && p->objectName() == name) return p;
+  return nullptr;
+}
+
+void Forms::unload(const QString& name) {
+  if (Form* f = find(name)) unload(f);
+}
+
+void Forms::unload(Form* f) {
+  if (!f) return;
+  const int idx = registry().indexOf(QPointer<Form>(f));
+  if (idx < 0) return;
+  registry().removeAt(idx);
+  f->formUnload();
+  f->hide();
+  f->deleteLater();
+}
+
+void Forms::unloadAll() {
+  while (!registry().isEmpty()) {
+    QPointer<Form> p = registry().takeLast();
+    if (p) {
+      p->formUnload();
+      p->hide();
+      p->deleteLater();
+    }
+  }
+}
+
+QList<Form*> Forms::loaded() {
+  QList<Form*> out;
+  for (const auto& p : registry())
+    if (p) out.append(p);
+  return out;
+}
+
+}  // namespace kit

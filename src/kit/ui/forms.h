@@ -1,0 +1,84 @@
+#pragma once
+#include <QHash>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <functional>
+
+namespace kit {
+
+// Base of every defined window. One instance per window name for the run:
+// created on first use (load), destroyed by unload so that the next load
+// starts again from the design values. The hooks mirror the window events the
+// modules are written against.
+class Form : public QWidget {
+  Q_OBJECT
+ public:
+  enum class CloseReason { User, Code, App };
+
+  explicit Form(const QString& name, QWidget* parent = nullptr);
+
+  // Form_Load: runs once, right after construction, when the window is loaded.
+  virtual void formLoad() {}
+  // Form_Activate: each time the window becomes the active window.
+  virtual void formActivate() {}
+  // Form_QueryUnload: return false to keep the window.
+  virtual bool queryUnload(CloseReason) { return true; }
+  // Form_Unload: the window is about to be destroyed.
+  virtual void formUnload() {}
+
+  // Position and size in twips (client area; positions of the window frame).
+  double leftTwips() const;
+  double topTwips() const;
+  double widthTwips() const;
+  double heightTwips() const;
+  void setLeftTwips(double t);
+  void setTopTwips(double t);
+  void setWidthTwips(double t);
+  void setHeightTwips(double t);
+  // Centre on a point given in twips (the main menu's recorded centre).
+  void centreOnTwips(double x, double y);
+
+ protected:
+  void closeEvent(QCloseEvent* e) override;
+  void changeEvent(QEvent* e) override;
+};
+
+// The window registry.
+class Forms {
+ public:
+  using Factory = std::function<Form*()>;
+
+  static void registerFactory(const QString& name, Factory f);
+  static bool hasFactory(const QString& name);
+
+  // Loads the window by name through its factory (nullptr when none is known).
+  static Form* load(const QString& name);
+  template <class T>
+  static T* load() {
+    if (auto* f = find(QString::fromLatin1(T::kName))) return static_cast<T*>(f);
+    T* t = new T;
+    adopt(t);
+    return t;
+  }
+
+  static Form* find(const QString& name);
+  template <class T>
+  static T* find() { return static_cast<T*>(find(QString::fromLatin1(T::kName))); }
+  static bool isLoaded(const QString& name) { return find(name) != nullptr; }
+
+  // Unload from code: Form_Unload runs, the window is hidden and destroyed.
+  static void unload(const QString& name);
+  static void unload(Form* f);
+  static void unloadAll();
+  static QList<Form*> loaded();
+
+ private:
+  static void adopt(Form* f);
+  friend class Form;
+};
+
+template <class T>
+T* form() { return Forms::load<T>(); }
+
+}  // namespace kit

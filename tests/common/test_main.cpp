@@ -1,0 +1,39 @@
+// Test main: a headless application with a fixed locale and name, every
+// window factory registered, the working directory in a fresh temporary
+// folder (the set-up file lives in the current directory), no message box
+// ever waiting for a click, and every window unloaded after each test.
+#include <QApplication>
+#include <QDir>
+#include <QLocale>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "kit/ui/forms.h"
+#include "kit/ui/msgbox.h"
+#include "register_windows.h"
+#include "testkit.h"
+
+namespace {
+class Cleanup : public testing::EmptyTestEventListener {
+  void OnTestStart(const testing::TestInfo&) override { testkit::resetMessages(); }
+  void OnTestEnd(const testing::TestInfo&) override {
+    kit::Forms::unloadAll();
+    testkit::flushDeletes();
+    testkit::resetMessages();
+  }
+};
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QLocale::setDefault(QLocale::c());
+  QApplication a(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("karvell-tests"));
+  QApplication::setQuitOnLastWindowClosed(false);
+  QTemporaryDir work;
+  QDir::setCurrent(work.path());
+  registerAllWindows();
+  testing::InitGoogleTest(&argc, argv);
+  testing::UnitTest::GetInstance()->listeners().Append(new Cleanup);
+  return RUN_ALL_TESTS();
+}

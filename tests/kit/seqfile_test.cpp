@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+#include "kit/seqfile.h"
+#include "testkit.h"
+
+using kit::SeqValue;
+using kit::SeqWriter;
+
+namespace {
+
+TEST(SeqWriterTest, WritesStatementsAsTheWriteStatementDoes) {
+  SeqWriter w;
+  w.write({SeqValue::fromString("C:\\data"), SeqValue::fromString(""), SeqValue::fromInt(0)});
+  w.write({SeqValue::fromBool(true), SeqValue::fromBool(false)}, SeqWriter::LineEnd::Open);
+  w.write({SeqValue::fromNumber(1.5), SeqValue::fromEmpty(), SeqValue::fromNumber(-2)}, SeqWriter::LineEnd::Open);
+  EXPECT_EQ(w.bytes(), QByteArray("\"C:\\data\",\"\",0\r\n#TRUE#,#FALSE#,1.5,,-2,"));
+}
+
+TEST(SeqWriterTest, NumbersInGeneralForm) {
+  SeqWriter w;
+  w.write({SeqValue::fromNumber(25.4 * 4.25), SeqValue::fromNumber(1e20)});
+  EXPECT_EQ(w.bytes(), QByteArray("107.95,1E+20\r\n"));
+}
+
+struct ReadCase {
+  const char* name;
+  QByteArray bytes;
+  std::vector<SeqValue> expected;
+};
+
+class SeqReaderTest : public testing::TestWithParam<ReadCase> {};
+
+TEST_P(SeqReaderTest, ReadsValuesOneAfterAnother) {
+  const auto got = kit::readSeqValues(GetParam().bytes);
+  ASSERT_EQ(got.size(), GetParam().expected.size()) << GetParam().name;
+  for (size_t i = 0; i < got.size(); ++i) {
+    EXPECT_EQ(got[i].kind, GetParam().expected[i].kind) << GetParam().name << " value " << i;
+    EXPECT_TRUE(got[i] == GetParam().expected[i]) << GetParam().name << " value " << i
+                                                  << " text " << got[i].text.toStdString();
+  }
+}
+
+SeqValue bad(const char* t) {
+  SeqValue v;
+  v.kind = SeqValue::Kind::Invalid;
+  v.text = QString::fromLatin1(t);
+  return v;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SeqReaderTest, testing::Values(
+    ReadCase{"commas and lines alike", "\"a\",1\r\n#TRUE#,\"b\"\r\n",
+             {SeqValue::fromString("a"), SeqValue::fromNumber(1), SeqValue::fromBool(true), SeqValue::fromString("b")}},
+    ReadCase{"open last line", "1,2,", {SeqValue::fromNumber(1), SeqValue::fromNumber(2)}},
+    ReadCase{"empty values", "1,,\"\",3\r\n",
+             {SeqValue::fromNumber(1), SeqValue::fromEmpty(), SeqValue::fromString(""), SeqValue::fromNumber(3)}},
+    ReadCase{"comma inside quotes", "\"a, b\",2", {SeqValue::fromString("a, b"), SeqValue::fromNumber(2)}},
+    ReadCase{"blanks before values", "  \"x\",   7 \r\n", {SeqValue::fromString("x"), SeqValue::fromNumber(7)}},
+    ReadCase{"lone LF and CR", "1\n2\r3", {SeqValue::fromNumber(1), SeqValue::fromNumber(2), SeqValue::fromNumber(3)}},
+    ReadCase{"statement split across lines", "1,\r\n2", {SeqValue::fromNumber(1), SeqValue::fromNumber(2)}},
+    ReadCase{"bare text is no number", "abc,1.5.2", {bad("abc"), bad("1.5.2")}},
+    ReadCase{"unterminated quote", "\"abc", {SeqValue::fromString("abc")}},
+    ReadCase{"scientific", "1E+15,-2.5e-3", {SeqValue::fromNumber(1e15), SeqValue::fromNumber(-2.5e-3)}},
+    ReadCase{"empty file", "", {}}));
+
+TEST(SeqFileTest, KeepsNumberTextAsRead) {
+  const auto v = kit::readSeqValues("0.50,7");
+  ASSERT_EQ(v.size(), 2u);
+  SeqWriter w;
+  w.write({v[0], v[1]});
+  EXPECT_EQ(w.bytes(), QByteArray("0.50,7\r\n"));
+}
+
+TEST(SeqFileTest, Windows1252RoundTrip) {
+  const QString s = QStringLiteral("caf\u00e9 \u20ac 25\u00b0C \u2013 \u00b5m");
+  bool lossless = false;
+  const QByteArray b = kit::toWindows1252(s, &lossless);
+  EXPECT_TRUE(lossless);
+  EXPECT_EQ(b.size(), s.size());
+  EXPECT_EQ(static_cast<unsigned char>(b[5]), 0x80);  // euro sign
+  EXPECT_EQ(kit::fromWindows1252(b), s);
+  kit::toWindows1252(QStringLiteral("\u4e2d"), &lossless);
+  EXPECT_FALSE(lossless);
+}
+
+TEST(SeqFileTest, ConversionsForControls) {
+  EXPECT_EQ(SeqValue::fromBool(true).toBool(), true);
+  EXPECT_EQ(SeqValue::fromNumber(0).toBool(), false);
+  EXPECT_FALSE(SeqValue::fromString("x").toBool().has_value());
+  EXPECT_EQ(SeqValue::fromInt(2).toInt(), 2);
+  EXPECT_FALSE(SeqValue::fromNumber(1.5).toInt().has_value());
+  EXPECT_EQ(SeqValue::fromNumber(107.95).toText(), "107.95");
+  EXPECT_EQ(SeqValue::fromEmpty().toText(), "");
+}
+
+TEST(SeqFileTest, AtomicWriteKeepsOldFileWhenDirectoryIsGone) {
+  const QString dir = testkit::tempDir();
+  const QString path = dir + "/a.flg";
+  ASSERT_TRUE(kit::writeFileAtomically(path, "one"));
+  ASSERT_TRUE(kit::writeFileAtomically(path, "two"));
+  EXPECT_EQ(kit::readWholeFile(path).value(), QByteArray("two"));
+  QString err;
+  EXPECT_FALSE(kit::writeFileAtomically(dir + "/missing/b.flg", "x", &err));
+  EXPECT_FALSE(err.isEmpty());
+  EXPECT_FALSE(kit::readWholeFile(dir + "/none.flg").has_value());
+}
+
+}  // namespace
