@@ -1,0 +1,17 @@
+#pragma once
+#include <QString>
+
+namespace app {
+
+// The program's own message dialog, as the modules use it.
+// An information message (OK only); the caller carries on at once.
+void showMessage(const QString& text);
+// A question with OK and Cancel; waits (the event loop keeps running) and
+// returns true for OK. While a kit::msgBox handler is installed (tests) the
+// question is answered by it and nothing waits.
+bool askQuestion(const QString& text);
+
+// The quit question every module asks when it is closed.
+inline const char* kQuitQuestion = "Are you sure you want to quit ?   All unsaved data will be lost.";
+
+}  // namespace app
