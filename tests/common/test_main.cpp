@@ -1,13 +1,15 @@
 // Test main: a headless application with a fixed locale and name, every
 // window factory registered, the working directory in a fresh temporary
 // folder (the set-up file lives in the current directory), no message box
-// ever waiting for a click, and every window unloaded after each test.
+// ever waiting for a click, reports printed to a PDF file there, and every
+// window unloaded after each test.
 #include <QApplication>
 #include <QDir>
 #include <QLocale>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "kit/pageprinter.h"
 #include "kit/ui/forms.h"
 #include "kit/ui/msgbox.h"
 #include "register_windows.h"
@@ -17,6 +19,7 @@ namespace {
 class Cleanup : public testing::EmptyTestEventListener {
   void OnTestStart(const testing::TestInfo&) override { testkit::resetMessages(); }
   void OnTestEnd(const testing::TestInfo&) override {
+    kit::printer().killDoc();
     kit::Forms::unloadAll();
     testkit::flushDeletes();
     testkit::resetMessages();
@@ -32,6 +35,8 @@ int main(int argc, char** argv) {
   QApplication::setQuitOnLastWindowClosed(false);
   QTemporaryDir work;
   QDir::setCurrent(work.path());
+  // Reports never reach a real printer or a file dialog in a test.
+  kit::PagePrinter::setPdfOverride(work.path() + QStringLiteral("/printed.pdf"));
   registerAllWindows();
   testing::InitGoogleTest(&argc, argv);
   testing::UnitTest::GetInstance()->listeners().Append(new Cleanup);
