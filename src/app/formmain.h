@@ -44,8 +44,8 @@ class formmain : public kit::Form {
   bool recordedCentre(double& x, double& y) const;
 
   // Takes the menu's buttons out of use while a module runs, and gives them back.
-  void holdallbuttons();
-  void freeallbuttons();
+  Q_INVOKABLE void holdallbuttons();
+  Q_INVOKABLE void freeallbuttons();
 
  private:
   QLabel* mailbox(const char* name, const QString& initial);

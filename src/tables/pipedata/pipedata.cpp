@@ -1,0 +1,764 @@
+#include "tables/pipedata/pipedata.h"
+
+#include <QAbstractButton>
+#include <QEvent>
+#include <QFont>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMetaObject>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QStyle>
+
+#include "kit/format.h"
+#include "kit/twips.h"
+#include "kit/ui/controls.h"
+#include "kit/ui/msgbox.h"
+#include "kit/val.h"
+#include "tables/pipedata/menulink.h"
+#include "tables/pipedata/pipetablecalc.h"
+#include "tables/pipedata/sif_window.h"
+
+namespace {
+
+const QColor kInputYellow(255, 255, 128);
+const QColor kResultCyan(192, 255, 255);
+
+void place(QWidget* w, double l, double t, double wd, double h) {
+  w->setGeometry(kit::twipsToPixelsX(l), kit::twipsToPixelsY(t), kit::twipsToPixelsX(wd),
+                 kit::twipsToPixelsY(h));
+}
+
+void paint(QWidget* w, const QColor& c) {
+  QPalette p = w->palette();
+  p.setColor(QPalette::Window, c);
+  p.setColor(QPalette::Base, c);
+  w->setPalette(p);
+  w->setAutoFillBackground(true);
+}
+
+void grey(QWidget* w) { paint(w, w->style()->standardPalette().color(QPalette::Button)); }
+
+template <class W>
+W* named(W* w, const char* name) {
+  w->setObjectName(QString::fromLatin1(name));
+  return w;
+}
+
+QLabel* caption(const QString& text, QWidget* parent, double l, double t, double w, double h) {
+  auto* c = new QLabel(text, parent);
+  c->setWordWrap(true);
+  place(c, l, t, w, h);
+  return c;
+}
+
+QLabel* result(const char* name, QWidget* parent, double l, double t, double w, double h) {
+  auto* r = named(new QLabel(parent), name);
+  r->setFrameShape(QFrame::Panel);
+  r->setFrameShadow(QFrame::Sunken);
+  place(r, l, t, w, h);
+  return r;
+}
+
+QLineEdit* input(const char* name, QWidget* parent, double l, double t, double w, double h,
+                 QLabel* prompt) {
+  auto* e = named(new QLineEdit(parent), name);
+  place(e, l, t, w, h);
+  paint(e, kInputYellow);
+  if (prompt) prompt->setBuddy(e);
+  return e;
+}
+
+bool isSi(kit::Form* f) {
+  auto* o = f->findChild<QAbstractButton*>(QStringLiteral("Optsi"));
+  return o && o->isChecked();
+}
+
+template <class W>
+W* member(kit::Form* f, const char* name) {
+  W* w = f->findChild<W*>(QString::fromLatin1(name));
+  Q_ASSERT_X(w, "pipe picker", name);
+  return w;
+}
+
+void run(kit::Form* f, const char* procedure) {
+  const bool ok = QMetaObject::invokeMethod(f, procedure, Qt::DirectConnection);
+  Q_ASSERT_X(ok, "pipe picker", procedure);
+  Q_UNUSED(ok);
+}
+
+// Where each caller of the picker takes the picked pipe, in look-up order.
+struct PickTarget {
+  const char* tag;
+  const char* form;
+  const char* dia;
+  const char* wall;
+};
+constexpr PickTarget kTargets[] = {
+    {"psvinlet", "PSV", "getinpipe", "getinwall"},
+    {"psvoutlet", "PSV", "getoutpipe", "getoutwall"},
+    {"supportpipe", "Supports", "pipedo", "Pipewt"},
+    {"supporttrun", "Supports", "trundo", "trunwt"},
+    {"teeheader", "teedesign", "dhin", "tnhin"},
+    {"teebranch", "teedesign", "dbin", "tnbin"},
+    {"varicomplrg", "Varicomp", "dhin", "thin"},
+    {"varicompsml", "Varicomp", "dsin", "tsin"},
+    {"clampconnin", "clampconnin", "hubdo", "hubg0"},
+    {"pipeloop", "Pipeloop", "india", "inwall"},
+    {"Y5000pipe", "ArtY5000", "pdoin", "tpin"},
+    {"Y5000trun", "ArtY5000", "tdoin", "ttin"},
+    {"compdims", "compdims", "Label53", nullptr},
+};
+
+const PickTarget* targetFor(const QString& tag) {
+  for (const auto& t : kTargets)
+    if (tag == QLatin1String(t.tag)) return &t;
+  return nullptr;
+}
+
+bool isNumberText(const QString& t) {
+  bool ok = false;
+  t.trimmed().toDouble(&ok);
+  return ok;
+}
+
+const QString kNoSection = QStringLiteral(
+    "No valid pipe section to print: select a standard pipe, or enter a diameter and a wall "
+    "thickness of less than half the diameter.");
+
+}  // namespace
+
+pipedata::pipedata() : kit::Form(QString::fromLatin1(kName)) {
+  setWindowTitle(QStringLiteral("Pipe Data"));
+  buildControls();
+  connectHandlers();
+}
+
+void pipedata::buildControls() {
+  Frameunits = named(new QGroupBox(QStringLiteral("Units"), this), "Frameunits");
+  place(Frameunits, 240, 1440, 2655, 1095);
+  Optsi = named(new kit::OptionButton(QStringLiteral("Metric (SI)"), Frameunits), "Optsi");
+  place(Optsi, 240, 300, 2200, 300);
+  Optsi->setChecked(true);
+  Opteng = named(new kit::OptionButton(QStringLiteral("English"), Frameunits), "Opteng");
+  place(Opteng, 240, 660, 2200, 300);
+
+  Frameuserdata = named(new QGroupBox(QStringLiteral("Data Source"), this), "Frameuserdata");
+  place(Frameuserdata, 240, 240, 2655, 1095);
+  Optstd = named(new kit::OptionButton(QStringLiteral("Standard dimensions"), Frameuserdata), "Optstd");
+  place(Optstd, 240, 300, 2300, 300);
+  Optstd->setChecked(true);
+  Optuser = named(new kit::OptionButton(QStringLiteral("User Input Dimensions"), Frameuserdata), "Optuser");
+  place(Optuser, 240, 660, 2300, 300);
+
+  Framedatareqd = named(new QGroupBox(QStringLiteral("Data Required:"), this), "Framedatareqd");
+  place(Framedatareqd, 240, 240, 2775, 1095);
+  Optdims = named(new kit::OptionButton(QStringLiteral("Dimensions only"), Framedatareqd), "Optdims");
+  place(Optdims, 120, 240, 2500, 300);
+  Optprops = named(new kit::OptionButton(
+                       QStringLiteral("Properties, including inertia, section modulus and weights"),
+                       Framedatareqd),
+                   "Optprops");
+  place(Optprops, 120, 560, 2600, 450);
+  Optprops->setChecked(true);
+
+  Framedata = named(new QGroupBox(QStringLiteral("ANSI B36.10, B36.19 and API 5L Data"), this), "Framedata");
+  place(Framedata, 3240, 240, 3855, 2295);
+  pipelist = named(new QListWidget(Framedata), "pipelist");
+  place(pipelist, 120, 240, 1575, 1776);
+  QFont mono(QStringLiteral("Liberation Mono"));
+  mono.setStyleHint(QFont::TypeWriter);
+  mono.setPointSize(8);
+  pipelist->setFont(mono);
+  pipelist->setAccessibleName(QStringLiteral("Standard pipe sizes"));
+  caption(QStringLiteral("Selected pipe size:"), Framedata, 1800, 240, 1935, 255);
+  lblpipename = result("lblpipename", Framedata, 1800, 520, 1935, 300);
+  lblpipename->setFont(mono);
+  auto* dia = caption(QStringLiteral("Dia."), Framedata, 1800, 1000, 450, 300);
+  Lblpipedia = result("Lblpipedia", Framedata, 2280, 1000, 1000, 300);
+  Label1 = named(caption(QString(), Framedata, 3330, 1000, 450, 300), "Label1");
+  auto* wt = caption(QStringLiteral("Wt."), Framedata, 1800, 1480, 450, 300);
+  Lblwallthk = result("Lblwallthk", Framedata, 2280, 1480, 1000, 300);
+  Label2 = named(caption(QString(), Framedata, 3330, 1480, 450, 300), "Label2");
+  dia->setBuddy(Lblpipedia);
+  wt->setBuddy(Lblwallthk);
+  for (auto* l : {lblpipename, Lblpipedia, Lblwallthk}) paint(l, kResultCyan);
+
+  Frameuser = named(new QGroupBox(QStringLiteral("User Input Dimensions"), this), "Frameuser");
+  place(Frameuser, 3240, 2640, 3855, 1095);
+  auto* udia = caption(QStringLiteral("Dia."), Frameuser, 120, 300, 450, 315);
+  Txtuserdia = input("Txtuserdia", Frameuser, 600, 300, 1200, 315, udia);
+  Label7 = named(caption(QString(), Frameuser, 1860, 300, 450, 315), "Label7");
+  auto* uwt = caption(QStringLiteral("Wt."), Frameuser, 120, 700, 450, 315);
+  txtuserwt = input("txtuserwt", Frameuser, 600, 700, 1200, 315, uwt);
+  Label8 = named(caption(QString(), Frameuser, 1860, 700, 450, 315), "Label8");
+  Cmdcalc = named(new QPushButton(QStringLiteral("Continue"), Frameuser), "Cmdcalc");
+  place(Cmdcalc, 2520, 360, 1215, 495);
+
+  Frame1 = named(new QGroupBox(QStringLiteral("Stress Intensification "), this), "Frame1");
+  place(Frame1, 240, 2640, 2655, 1095);
+  caption(QStringLiteral("Factors"), Frame1, 120, 200, 1400, 255);
+  caption(QStringLiteral("Calculate Code sif's for various fittings"), Frame1, 120, 480, 1500, 500);
+  Command2 = named(new QPushButton(QStringLiteral("SIF's"), Frame1), "Command2");
+  place(Command2, 1680, 360, 855, 495);
+
+  Frameprops = named(new QGroupBox(QStringLiteral("Pipe Properties"), this), "Frameprops");
+  place(Frameprops, 240, 3840, 2655, 2055);
+  const struct { const char* cap; QLabel** out; const char* name; QLabel** unit; const char* uname; } props[] = {
+      {"Pipe Area", &pipeareaout, "pipeareaout", &Label13, "Label13"},
+      {"Flow Area", &flowareaout, "flowareaout", &Label14, "Label14"},
+      {"Inertia      I", &inertiaout, "inertiaout", &Label15, "Label15"},
+      {"Modulus  Z", &modulusout, "modulusout", &Label16, "Label16"},
+  };
+  double y = 360;
+  for (const auto& p : props) {
+    auto* c = caption(QString::fromLatin1(p.cap), Frameprops, 120, y, 900, 300);
+    *p.out = result(p.name, Frameprops, 1000, y, 1150, 300);
+    c->setBuddy(*p.out);
+    *p.unit = named(caption(QString(), Frameprops, 2190, y, 450, 300), p.uname);
+    y += 420;
+  }
+
+  Framewgts = named(new QGroupBox(QStringLiteral("Pipe Weights"), this), "Framewgts");
+  place(Framewgts, 3240, 3840, 3855, 3015);
+  auto* head = caption(QStringLiteral("   Density and        Thickness"), Framewgts, 960, 220, 1420, 300);
+  head->setFrameShape(QFrame::Box);
+  Label22 = named(caption(QString(), Framewgts, 960, 560, 800, 420), "Label22");
+  Label23 = named(caption(QString(), Framewgts, 1780, 560, 600, 420), "Label23");
+  const struct {
+    const char* cap; QLineEdit** dens; const char* dname; QLineEdit** thk; const char* tname;
+    QLabel** out; const char* oname; QLabel** unit; const char* uname;
+  } rows[] = {
+      {"Pipe:", &pwgt, "pwgt", nullptr, nullptr, &pwgtout, "pwgtout", &Label26, "Label26"},
+      {"Fluid:", &fwgt, "fwgt", nullptr, nullptr, &fwgtout, "fwgtout", &Label27, "Label27"},
+      {"Insulation:", &iwgt, "iwgt", &ithk, "ithk", &iwgtout, "iwgtout", &Label28, "Label28"},
+      {"Cladding:", &cwgt, "cwgt", &cthk, "cthk", &cwgtout, "cwgtout", &Label29, "Label29"},
+  };
+  y = 1020;
+  for (const auto& r : rows) {
+    auto* c = caption(QString::fromLatin1(r.cap), Framewgts, 100, y, 850, 315);
+    *r.dens = input(r.dname, Framewgts, 960, y, 780, 315, c);
+    if (r.thk) {
+      *r.thk = input(r.tname, Framewgts, 1780, y, 600, 315, nullptr);
+      (*r.thk)->setAccessibleName(QString::fromLatin1(r.cap) + QStringLiteral(" thickness"));
+    }
+    *r.out = result(r.oname, Framewgts, 2420, y, 880, 315);
+    *r.unit = named(caption(QString(), Framewgts, 3330, y, 500, 315), r.uname);
+    y += 400;
+  }
+  caption(QStringLiteral("Net Weight ="), Framewgts, 1300, 2640, 1100, 315);
+  netwgt = result("netwgt", Framewgts, 2420, 2640, 880, 315);
+  Label30 = named(caption(QString(), Framewgts, 3330, 2640, 500, 315), "Label30");
+  Cmdcalcwgt = named(new QPushButton(QStringLiteral("Execute"), Framewgts), "Cmdcalcwgt");
+  place(Cmdcalcwgt, 100, 2600, 1100, 400);
+  pwgt->setToolTip(QStringLiteral(
+      "Aluminium = 2700 kg/m3 (168.5 lb/ft3).  C. steel = 7850 kg/m3 (490 lb/ft3).  St steel = 8000 "
+      "kg/m3 (499 lb/ft3).  Titanium  = 4487 kg/m3 (280.1 lb/ft3)"));
+  iwgt->setToolTip(QStringLiteral(
+      "Calcium silicate = 240 kg/m3 (15 lb/ft3).   Rockwool = 140 kg/m3 (8.7 lb/ft3).  Foam glass = "
+      "125 kg/m3 (7.8 lb/ft3).  Urethane foam = 40 kg/m3 (2.5 lb/ft3).  "));
+  cwgt->setToolTip(QStringLiteral(
+      "Aluminium = 2700 kg/m3 (168.5 lb/ft3).   St steel = 8000 kg/m3 (499 lb/ft3). "));
+
+  Frameequiv = named(new QGroupBox(QStringLiteral("Equivalent Density"), this), "Frameequiv");
+  place(Frameequiv, 240, 6000, 2655, 1575);
+  caption(QStringLiteral("Use with pipe-stress programs that do not have inputs for cladding mass and "
+                         "thk. ENTER INSUL. THK.                                    DENSITY:          "),
+          Frameequiv, 120, 220, 2415, 820);
+  Label33 = result("Label33", Frameequiv, 120, 1080, 700, 300);
+  Label35 = named(caption(QString(), Frameequiv, 840, 1080, 400, 300), "Label35");
+  Label32 = result("Label32", Frameequiv, 1260, 1080, 800, 300);
+  Label34 = named(caption(QString(), Frameequiv, 2080, 1080, 560, 300), "Label34");
+
+  Frame2 = named(new QGroupBox(this), "Frame2");
+  place(Frame2, 3120, 5280, 1815, 2055);
+  Frame2->hide();
+  rempress = named(new QLabel(QStringLiteral("0.0"), Frame2), "rempress");
+  rememod = named(new QLabel(QStringLiteral("0.0"), Frame2), "rememod");
+
+  Label36 = named(caption(QStringLiteral(
+                              "Intended for use in stress programs that allow data entry for insulation "
+                              "but not cladding, an equivalent INSULATION ONLY density will be calculated "
+                              "equal to insulation and cladding weight if all relevant fields are filled "
+                              "under 'Pipe Weights'."),
+                          this, 240, 6000, 2655, 1455),
+                  "Label36");
+  cmdprint = named(new QPushButton(QStringLiteral("Add Titles and Print"), this), "cmdprint");
+  cmdprint->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+  place(cmdprint, 3240, 6960, 1575, 640);
+  calc = named(new QPushButton(this), "calc");
+  calc->setIcon(style()->standardIcon(QStyle::SP_ComputerIcon));
+  calc->setAccessibleName(QStringLiteral("Calculator"));
+  calc->setToolTip(QStringLiteral("Calculator"));
+  place(calc, 4920, 6960, 615, 640);
+  Label37 = named(caption(QStringLiteral("Calculated weights are quoted in kg/m (lb/ft) run of pipe."),
+                          this, 5640, 6960, 1455, 645),
+                  "Label37");
+  wherefrom = named(new QLabel(this), "wherefrom");
+  wherefrom->hide();
+  viewsetting = named(new QLabel(this), "viewsetting");
+  viewsetting->hide();
+}
+
+void pipedata::connectHandlers() {
+  connect(Optsi, &kit::OptionButton::Click, this, &pipedata::Optsi_Click);
+  connect(Opteng, &kit::OptionButton::Click, this, &pipedata::Opteng_Click);
+  connect(Optstd, &kit::OptionButton::Click, this, &pipedata::Optstd_Click);
+  connect(Optuser, &kit::OptionButton::Click, this, &pipedata::Optuser_Click);
+  connect(Optdims, &kit::OptionButton::Click, this, &pipedata::Optdims_Click);
+  connect(Optprops, &kit::OptionButton::Click, this, &pipedata::Optprops_Click);
+  connect(pipelist, &QListWidget::currentRowChanged, this, &pipedata::pipelist_Click);
+  connect(Cmdcalc, &QPushButton::clicked, this, &pipedata::Cmdcalc_Click);
+  connect(Cmdcalcwgt, &QPushButton::clicked, this, &pipedata::Cmdcalcwgt_Click);
+  connect(cmdprint, &QPushButton::clicked, this, &pipedata::cmdprint_Click);
+  connect(calc, &QPushButton::clicked, this, &pipedata::calc_Click);
+  connect(Command2, &QPushButton::clicked, this, &pipedata::Command2_Click);
+  for (QLineEdit* box : {pwgt, fwgt, iwgt, cwgt, ithk, cthk})
+    connect(box, &QLineEdit::textChanged, this, [this, box] {
+      zerowgts();
+      checkBox(box);
+    });
+  connect(Txtuserdia, &QLineEdit::textChanged, this, [this] {
+    for (QLabel* l : {pipeareaout, flowareaout, inertiaout, modulusout}) l->clear();
+    zerowgts();
+    Cmdcalcwgt->setEnabled(false);
+    checkBox(Txtuserdia);
+  });
+  connect(txtuserwt, &QLineEdit::textChanged, this, [this] {
+    for (QLabel* l : {pipeareaout, flowareaout, inertiaout, modulusout}) l->clear();
+    Cmdcalcwgt->setEnabled(false);
+    zerowgts();
+    checkBox(txtuserwt);
+  });
+}
+
+pipedata* pipedata::openPicker(const QString& tag) {
+  auto* w = kit::form<pipedata>();
+  w->wherefrom->setText(tag);
+  w->viewsetting->setText(QStringLiteral("stdonly"));
+  w->viewset();
+  w->show();
+  w->raise();
+  return w;
+}
+
+void pipedata::formLoad() {
+  const QString units = menulink::mailbox("units");
+  if (units == QLatin1String("si")) Optsi->setValue(true);
+  else if (units == QLatin1String("eng")) Opteng->setValue(true);
+  setzero();
+  Frameequiv->hide();
+  if (viewsetting->text().isEmpty()) {
+    viewsetting->setText(QStringLiteral("default"));
+    viewset();
+    Optdims_Click();
+    if (Optsi->isChecked()) Optsi_Click();
+    else Opteng_Click();
+    Optstd_Click();
+    Optprops_Click();
+    Framedatareqd->hide();
+  }
+  cmdprint->move(cmdprint->x(), kit::twipsToPixelsY(heightTwips() - 1200));
+  calc->move(calc->x(), cmdprint->y());
+  Label37->move(Label37->x(), cmdprint->y());
+}
+
+void pipedata::viewset() {
+  const QString v = viewsetting->text();
+  if (v == QLatin1String("default")) {
+    Frameunits->show();
+    place(Frameunits, 240, 240, 2655, 1095);
+    Frameuserdata->show();
+    place(Frameuserdata, 240, 1440, 2655, 1095);
+    Framedatareqd->show();
+    place(Framedatareqd, 240, 2640, 2655, 1095);
+    Framedata->show();
+    place(Framedata, 3240, 240, 3855, 2295);
+    Frameuser->show();
+    place(Frameuser, 3240, 2640, 3855, 1095);
+    place(Frameprops, 240, 3840, 2655, 2055);
+    place(Framewgts, 3240, 3840, 3855, 3135);
+    cmdprint->move(kit::twipsToPixelsX(3240), cmdprint->y());
+    setHeightTwips(7365);
+    setWidthTwips(7450);
+  } else if (v == QLatin1String("stdonly")) {
+    Frameunits->hide();
+    Frameuserdata->hide();
+    Framedatareqd->hide();
+    place(Framedata, 120, 120, 3855, 2295);
+    Frameuser->hide();
+    Frameequiv->move(Frameequiv->x(), kit::twipsToPixelsY(6720));
+    setHeightTwips(3000);
+    setWidthTwips(4230);
+  }
+  watchCaller();
+}
+
+// The picker closes with its caller, so a pick never reaches a closed window.
+void pipedata::watchCaller() {
+  const PickTarget* t = targetFor(wherefrom->text());
+  kit::Form* f = t ? kit::Forms::find(QString::fromLatin1(t->form)) : nullptr;
+  if (f == caller_) return;
+  if (caller_) disconnect(caller_, nullptr, this, nullptr);
+  caller_ = f;
+  if (f) connect(f, &QObject::destroyed, this, [this] { kit::Forms::unload(this); });
+}
+
+void pipedata::writeUnitCaptions(bool si) {
+  Label1->setText(si ? QStringLiteral("mm") : QStringLiteral("in."));
+  Label35->setText(Label1->text());
+  for (QLabel* l : {Label2, Label7, Label8}) l->setText(Label1->text());
+  Label13->setText(si ? QStringLiteral("mm2") : QStringLiteral("in2"));
+  Label14->setText(Label13->text());
+  Label15->setText(si ? QStringLiteral("mm4") : QStringLiteral("in4"));
+  Label16->setText(si ? QStringLiteral("mm3") : QStringLiteral("in3"));
+  Label22->setText(si ? QStringLiteral("Dens.  (kg/m3)") : QStringLiteral("Dens. (lb/ft3)"));
+  Label23->setText(si ? QStringLiteral("Thk. (mm.)") : QStringLiteral("Thk. (in.)"));
+  for (QLabel* l : {Label26, Label27, Label28, Label29, Label30})
+    l->setText(si ? QStringLiteral("kg/m") : QStringLiteral("lb/ft."));
+  Label34->setText(si ? QStringLiteral("kg/m3") : QStringLiteral("lb/ft3."));
+  clearvals();
+  killwgtinput();
+  zerowgts();
+  pipelist_Click();
+}
+
+void pipedata::Optsi_Click() { writeUnitCaptions(true); }
+void pipedata::Opteng_Click() { writeUnitCaptions(false); }
+
+void pipedata::Optstd_Click() {
+  grey(Txtuserdia);
+  grey(txtuserwt);
+  Framedata->setEnabled(true);
+  Frameuser->setEnabled(false);
+  Framedatareqd->setEnabled(true);
+  for (QLabel* l : {lblpipename, Lblpipedia, Lblwallthk}) paint(l, kResultCyan);
+  Txtuserdia->clear();
+  txtuserwt->clear();
+  Cmdcalcwgt->setEnabled(true);
+  pipelist->show();
+  {
+    const QSignalBlocker block(pipelist);
+    pipelist->clear();
+    pipelist->addItems(pipetable::firstRun());
+    pipelist->addItems(pipetable::secondRun());
+    pipelist->setCurrentRow(-1);
+  }
+  pipelist_Click();
+  clearvals();
+  zerowgts();
+}
+
+void pipedata::Optuser_Click() {
+  Framedata->setEnabled(false);
+  Frameuser->setEnabled(true);
+  Framedatareqd->setEnabled(false);
+  Optprops->setValue(true);
+  for (QLabel* l : {lblpipename, Lblpipedia, Lblwallthk}) {
+    grey(l);
+    l->clear();
+  }
+  pipelist->hide();
+  paint(Txtuserdia, kInputYellow);
+  paint(txtuserwt, kInputYellow);
+  clearvals();
+  zerowgts();
+}
+
+void pipedata::Optdims_Click() {
+  if (viewsetting->text() == QLatin1String("default")) {
+    setHeightTwips(4935);
+    double x = 0, y = 0;
+    menulink::centre(x, y);
+    centreOnTwips(x, y);
+  }
+  Frameprops->hide();
+  Framewgts->hide();
+  clearvals();
+}
+
+void pipedata::Optprops_Click() {
+  if (viewsetting->text() == QLatin1String("default")) {
+    setHeightTwips(8370);
+    double x = 0, y = 0;
+    menulink::centre(x, y);
+    centreOnTwips(x, y);
+  }
+  Frameprops->show();
+  Framewgts->show();
+  pipelist_Click();
+}
+
+QString pipedata::selectedRow() const {
+  const auto* item = pipelist->currentItem();
+  return item && item->isSelected() ? item->text() : QString();
+}
+
+void pipedata::pipelist_Click() {
+  // The list is hidden with user dimensions; its selection then names no pipe.
+  const QString row = Optuser->isChecked() ? QString() : selectedRow();
+  const pipetable::PipeRow r = pipetable::readRow(row);
+  lblpipename->setText(r.name);
+  if (wherefrom->text().isEmpty()) {
+    clearvals();
+    zerowgts();
+    sectod = r.od;
+    sectwall = r.wall;
+    const double f = Opteng->isChecked() ? 1.0 : 25.4;
+    Lblpipedia->setText(kit::generalText(sectod * f));
+    Lblwallthk->setText(kit::generalText(sectwall * f));
+    if (Optprops->isChecked()) {
+      dothecalc();
+      Cmdcalcwgt_Click();
+    }
+  }
+  lblpipename->setText(r.name);
+  sectod = r.od;
+  sectwall = r.wall;
+  if (!row.isEmpty()) handOver();
+}
+
+void pipedata::handOver() {
+  const PickTarget* t = targetFor(wherefrom->text());
+  if (!t) return;
+  kit::Form* f = kit::Forms::find(QString::fromLatin1(t->form));
+  if (!f || (caller_ && caller_ != f)) {
+    // The caller has closed since it opened the picker: nothing to hand back.
+    kit::Forms::unload(this);
+    return;
+  }
+  const QString tag = QString::fromLatin1(t->tag);
+  if (tag.startsWith(QLatin1String("psv"))) {
+    const bool in = tag == QLatin1String("psvinlet");
+    member<QLabel>(f, in ? "inpipename" : "outpipename")->setText(lblpipename->text());
+    member<QLabel>(f, t->dia)->setText(kit::generalText(sectod));
+    member<QLabel>(f, t->wall)->setText(kit::generalText(sectwall));
+    run(f, in ? "getinpipe_Click" : "getoutpipe_Click");
+    run(f, in ? "getinwall_Click" : "getoutwall_Click");
+    f->repaint();
+    kit::Forms::unload(this);
+    f->show();
+    f->raise();
+    return;
+  }
+  const bool si = isSi(f);
+  if (si) {
+    sectod *= 25.4;
+    sectwall *= 25.4;
+  }
+  if (tag == QLatin1String("compdims")) {
+    member<QLabel>(f, t->dia)->setText(kit::Format(sectod, si ? QStringLiteral("#.0") : QStringLiteral("#.000")));
+    run(f, "redcomps");
+  } else {
+    member<QLineEdit>(f, t->dia)->setText(kit::generalText(sectod));
+    member<QLineEdit>(f, t->wall)->setText(kit::generalText(sectwall));
+  }
+  kit::Forms::unload(this);
+}
+
+void pipedata::clearvals() {
+  const bool user = Optuser->isChecked();
+  if (user)
+    for (QLabel* l : {Lblpipedia, Lblwallthk, lblpipename}) l->clear();
+  if (Optstd->isChecked()) {
+    Txtuserdia->clear();
+    txtuserwt->clear();
+  }
+  for (QLabel* l : {pipeareaout, flowareaout, inertiaout, modulusout, lblpipename, Lblpipedia,
+                    Lblwallthk, rempress, rememod})
+    l->clear();
+}
+
+void pipedata::checkBox(QLineEdit* box) {
+  const QString t = box->text();
+  if (t.isEmpty() || t == QLatin1String(".") || t == QLatin1String("-") || t == QLatin1String("-.") ||
+      isNumberText(t))
+    return;
+  kit::msgBox(QStringLiteral("Invalid Data Entry"), kit::MsgButtons::Ok, kit::MsgIcon::Exclamation);
+  box->clear();
+}
+
+void pipedata::showEquivalent(bool on) {
+  Frameequiv->setVisible(on);
+  Label36->setVisible(!on);
+}
+
+void pipedata::Cmdcalc_Click() {
+  Cmdcalcwgt->setEnabled(true);
+  if (!Optprops->isChecked()) return;
+  const double d = kit::Val(Txtuserdia->text());
+  const double t = kit::Val(txtuserwt->text());
+  if (pipesection::isPipe(d, t)) {
+    dothecalc();
+    Cmdcalcwgt_Click();
+    return;
+  }
+  // No section: no weights either, so nothing of an earlier pipe is shown.
+  zerowgts();
+  if (d > 0 && t > 0)
+    kit::msgBox(QStringLiteral("Wall thickness must be less than half the pipe diameter."),
+                kit::MsgButtons::Ok, kit::MsgIcon::Critical, QStringLiteral("Karvell Warning"));
+}
+
+void pipedata::Cmdcalcwgt_Click() {
+  getweights();
+  if (kit::Val(iwgt->text()) > 0 && kit::Val(cwgt->text()) > 0 && kit::Val(ithk->text()) > 0 &&
+      kit::Val(cthk->text()) > 0) {
+    showEquivalent(true);
+    Label33->setText(kit::Format(kit::Val(ithk->text()), QStringLiteral(" ###.00")));
+  }
+}
+
+// A report always shows the section of the dimensions on screen.
+bool pipedata::sectionForPrint() {
+  const bool ok = Optstd->isChecked()
+                      ? !selectedRow().isEmpty() && pipesection::isPipe(sectod, sectwall)
+                      : pipesection::isPipe(kit::Val(Txtuserdia->text()), kit::Val(txtuserwt->text()));
+  if (!ok) {
+    kit::msgBox(kNoSection, kit::MsgButtons::Ok, kit::MsgIcon::Critical, QStringLiteral("Karvell Warning"));
+    return false;
+  }
+  dothecalc();
+  return true;
+}
+
+void pipedata::cmdprint_Click() {
+  if (!sectionForPrint()) return;
+  kit::Form* p = kit::Forms::load(QStringLiteral("Printdata"));
+  if (p) {
+    if (auto* source = p->findChild<QLabel*>(QStringLiteral("source")))
+      source->setText(QString::fromLatin1(kName));
+  }
+  Cmdcalcwgt_Click();
+  if (p) p->show();
+}
+
+void pipedata::calc_Click() {
+  kit::Form* c = kit::Forms::find(QStringLiteral("Calculator"));
+  if (c && c->isVisible()) return;
+  c = kit::Forms::load(QStringLiteral("Calculator"));
+  if (!c) return;
+  c->setLeftTwips(leftTwips() + 100);
+  c->setTopTwips(topTwips() + 400);
+  c->show();
+}
+
+void pipedata::Command2_Click() {
+  QString note;
+  const bool std = Optstd->isChecked();
+  if (std) {
+    if (!(kit::Val(Lblpipedia->text()) > 0)) note = QStringLiteral("Standard pipesize not selected");
+  } else if (Optuser->isChecked()) {
+    const double d = kit::Val(Txtuserdia->text()), t = kit::Val(txtuserwt->text());
+    if (d <= 0) note = QStringLiteral("Pipe diameter not entered");
+    else if (t <= 0) note = QStringLiteral("Pipe wall thickness not entered");
+    else if (!pipesection::isPipe(d, t)) note = QStringLiteral("Wall thickness must be less than half the pipe diameter.");
+  }
+  if (!note.isEmpty()) {
+    kit::msgBox(note, kit::MsgButtons::Ok, kit::MsgIcon::Critical, QStringLiteral("Karvell Warning"));
+    return;
+  }
+  auto* s = kit::Forms::find<Sifcalc>();
+  const bool fresh = !s;
+  if (fresh) s = kit::form<Sifcalc>();
+  s->Label6->setText(std ? Lblpipedia->text() : Txtuserdia->text());
+  s->Label7->setText(std ? Lblwallthk->text() : txtuserwt->text());
+  // Open already: the new pipe replaces the old one and the factors follow it.
+  if (!fresh) s->takePipe();
+  s->show();
+  s->raise();
+}
+
+void pipedata::dothecalc() {
+  const bool si = Optsi->isChecked();
+  double d = 0, id = 0;
+  if (!Optstd->isChecked()) {
+    d = kit::Val(Txtuserdia->text());
+    id = d - 2 * kit::Val(txtuserwt->text());
+    if (si) {
+      d /= 25.4;
+      id /= 25.4;
+    }
+    sectod = d;
+  } else {
+    d = sectod;
+    id = sectod - 2 * sectwall;
+  }
+  sectid = id;
+  if (!Optstd->isChecked() && !pipesection::isPipe(d, d > id ? (d - id) / 2 : 0)) {
+    // Not a pipe: no properties rather than meaningless ones.
+    sectarea = sectflow = sectinertia = sectmodulus = 0;
+    for (QLabel* l : {inertiaout, modulusout, pipeareaout, flowareaout}) l->clear();
+    return;
+  }
+  const pipesection::Section s = pipesection::sectionProperties(d, id, si);
+  sectarea = s.area;
+  sectflow = s.flow;
+  sectinertia = s.inertia;
+  sectmodulus = s.modulus;
+  inertiaout->setText(pipesection::propertyText(sectinertia));
+  modulusout->setText(pipesection::propertyText(sectmodulus));
+  pipeareaout->setText(pipesection::propertyText(sectarea));
+  flowareaout->setText(pipesection::propertyText(sectflow));
+}
+
+void pipedata::getweights() {
+  for (QLabel* l : {pwgtout, fwgtout, iwgtout, cwgtout}) l->setText(QStringLiteral("0"));
+  pipesection::WeightInput in;
+  in.pipeDensity = kit::Val(pwgt->text());
+  in.fluidDensity = kit::Val(fwgt->text());
+  in.insulDensity = kit::Val(iwgt->text());
+  in.insulThk = kit::Val(ithk->text());
+  in.cladDensity = kit::Val(cwgt->text());
+  in.cladThk = kit::Val(cthk->text());
+  const pipesection::Weights w = pipesection::pipeWeights(in, sectod, sectarea, sectflow, Optsi->isChecked());
+  insulod = w.insulod;
+  cladod = w.cladod;
+  eqdensity = w.eqdensity;
+  pwgtout->setText(pipesection::weightText(kit::Val(w.pipe)));
+  fwgtout->setText(pipesection::largeWeightText(kit::Val(w.fluid)));
+  iwgtout->setText(pipesection::weightText(kit::Val(w.insul)));
+  cwgtout->setText(pipesection::weightText(kit::Val(w.clad)));
+  netwgt->setText(pipesection::largeWeightText(kit::Val(w.net)));
+  Label32->setText(pipesection::densityText(eqdensity));
+}
+
+void pipedata::zerowgts() {
+  for (QLabel* l : {pwgtout, fwgtout, iwgtout, cwgtout, netwgt}) l->setText(QStringLiteral("0"));
+  showEquivalent(false);
+}
+
+void pipedata::killwgtinput() {
+  for (QLineEdit* b : {pwgt, fwgt, iwgt, cwgt, ithk, cthk}) b->clear();
+}
+
+void pipedata::setzero() {
+  sectod = sectwall = sectid = 0;
+  sectarea = sectflow = sectinertia = sectmodulus = 0;
+  insulod = cladod = eqdensity = 0;
+}
+
+void pipedata::unloadCompanions() {
+  kit::Forms::unload(QStringLiteral("Printdata"));
+  kit::Forms::unload(QStringLiteral("Calculator"));
+  kit::Forms::unload(QString::fromLatin1(Sifcalc::kName));
+}
+
+void pipedata::resizeEvent(QResizeEvent* e) {
+  kit::Form::resizeEvent(e);
+  unloadCompanions();
+}
+
+void pipedata::changeEvent(QEvent* e) {
+  kit::Form::changeEvent(e);
+  if (e->type() == QEvent::WindowStateChange) unloadCompanions();
+}
+
+void pipedata::formUnload() {
+  unloadCompanions();
+  if (wherefrom->text().isEmpty()) menulink::freeAllButtons();
+}
+
+void pipedata::Hardcopy() {}
