@@ -1,0 +1,91 @@
+#pragma once
+// ASME VIII Div 1 flange calculations: Appendix 2 narrow-face weld-neck,
+// slip-on and flat-plate flanges (PD 5500 weld neck and slip-on through the
+// same hub solver) and Appendix Y full-face flanges. Working units: inches,
+// psi, lbf, lbf.in; the unit factors only convert captions for display.
+#include <QString>
+#include <functional>
+
+#include "flange/calc/flangecaptionscalc.h"
+
+namespace flange {
+
+enum class FlangeType { WeldNeck, SlipOn, LapJoint, FlatPlate };
+enum class Facing { RfFlat, RfSpiral, RingJoint, FlatFace, FullFace };
+enum class DesignCode { AsmeDiv1, Pd5500, En13445, AsmeDiv2 };
+enum class LoadCase { Pressure, PressureWeight, Combined };
+
+constexpr double kPi = 3.141592654;
+
+// Display factors: SI shows mm, MPa, N, N.mm, bar.
+struct UnitFactors {
+  double kL = 1, kS = 1, kF = 1, kM = 1, kP = 1;
+  static UnitFactors of(bool si);
+};
+
+struct FlangeInput {
+  bool si = false;  // display units
+  FlangeType type = FlangeType::WeldNeck;
+  Facing facing = Facing::RfFlat;
+  DesignCode code = DesignCode::AsmeDiv1;
+  LoadCase loadCase = LoadCase::Pressure;
+  bool extInGasketLoad = false;  // external loads also in Hp and H
+  bool boltSpacingCorrection = false;
+
+  double A = 0, Bu = 0, C = 0, g0u = 0, g1u = 0, h = 0, t = 0;  // in.
+  double FD = 0, c = 0, w = 0, Gr = 0, Go = 0, Gi = 0;         // in.
+  double m = 0;                                                 // gasket factor
+  double y = 0, Sa = 0, Sb = 0, Sfa = 0, Sfo = 0, P = 0;        // psi
+  double Mext = 0;  // external moment, lbf.in, magnitude
+  double Fext = 0;  // external axial force, lbf, tension positive
+  double n = 0, ar = 0, db = 0, D = 0;  // bolts: count, root area in2, diameter, hole diameter
+  double E = 0, Ec = 0, Eb = 0;         // flange hot, flange cold, bolt moduli, psi
+};
+
+// Builds the working input from the input window's cell values (already read
+// with Val) and the case options. `cell` returns the number of a cell by name.
+FlangeInput workingInput(const std::function<double(const char*)>& cell, FlangeInput options);
+
+// Every working value of one run.
+struct FlangeState {
+  double B = 0, g0 = 0, g1 = 0, taper = 0, hubAngle = 0;
+  double Gc = 0, Gi = 0, b0 = 0, b = 0, G = 0, N = 0;
+  double Pe = 0, Pd = 0, SL = 0;
+  double Wm1 = 0, Wm2 = 0, Hp = 0, H = 0, Am1 = 0, Am2 = 0, Am = 0, Ab = 0, W = 0;
+  double HD = 0, HG = 0, HT = 0, R = 0, hD = 0, hG = 0, hT = 0;
+  double MD = 0, MG = 0, MT = 0, Mo = 0, Matm = 0;
+  // hub solver
+  double h0 = 0, hh0 = 0, K = 0, g1g0 = 0;
+  double T = 0, U = 0, Y = 0, Z = 0, F = 0, V = 0, f = 1, fInit = 0;
+  double e = 0, d = 0, alpha = 0, beta = 0, gamma = 0, delta = 0, lambda = 0;
+  double J = 0, Jatm = 0, multiplier = 1, Cf = 1, kLarge = 1;
+  double SHatm = 0, SRatm = 0, STatm = 0, SHop = 0, SRop = 0, STop = 0;
+  double allowAtm = 0, allowOp = 0;
+  // Appendix Y
+  double hC = 0, AR = 0, rB = 0, B1 = 0, Fdash = 0, betaY = 0, alphaY = 0;
+  double JS = 0, JP = 0, MS = 0, EthetaB = 0, HC = 0, rE = 0, l = 0;
+  double sigmaB = 0, sigmaI = 0, SRB = 0, SRC = 0, ST = 0, SH = 0, Scomb = 0;
+  int category = 0;
+};
+
+struct FlangeResult {
+  QString fatal;  // "Fatal Error - ..." when the input cannot be calculated: no results then
+  FlangeState s;
+  CaptionSheet sheet;
+  bool pass = false;     // the verdict
+  bool warning = false;  // a non-mandatory warning was raised
+};
+
+FlangeResult calcasmewnrf(const FlangeInput& in);   // weld neck, ASME VIII-1 or PD 5500
+FlangeResult calcasmesorf(const FlangeInput& in);   // slip-on, ASME VIII-1 or PD 5500
+FlangeResult calcasmeflat(const FlangeInput& in);   // flat plate, ASME VIII-1
+FlangeResult calcasmefullf(const FlangeInput& in);  // full face, Appendix Y
+
+// PD 5500 large-diameter factor on the flange allowables, Bmm the bore in mm.
+double pd5500LargeDiameterFactor(double Bmm);
+
+// 100 x stress / allowable from the captions as shown ("###.#"); failed when
+// the percentage shown is above 100. Writes the percentage caption.
+bool percentageCheck(CaptionSheet& s, Win w, const QString& stress, const QString& allow, const QString& pct);
+
+}  // namespace flange

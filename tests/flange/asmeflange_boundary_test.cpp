@@ -1,0 +1,221 @@
+// Boundary cases of the ASME VIII Div 1 / PD 5500 flange calculations and the
+// refusals of input that has no answer. Base case: the golden weld neck of
+// asmeflange_hand_test.cpp, changed one value at a time (working units).
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "flange/calc/shapefactorcalc.h"
+#include "hand_case.h"
+#include "kit/format.h"
+
+using namespace flange;
+
+namespace {
+
+FlangeInput golden() { return hand::inputOf(hand::byName("GoldenWeldNeck")); }
+
+QString cap(const FlangeResult& r, Win w, const char* l) { return r.sheet.text(w, l); }
+
+TEST(FlangeBoundary, GasketWidthAtAndJustAboveQuarterInch) {
+  // Sketch 1a: b0 = (14.0 - 13.0)/4 = 0.25 exactly -> b = b0, G = (14 + 13)/2 = 13.5.
+  FlangeInput in = golden();
+  in.Go = 14.0;
+  FlangeResult r = calcasmewnrf(in);
+  EXPECT_DOUBLE_EQ(r.s.b, 0.25);
+  EXPECT_DOUBLE_EQ(r.s.G, 13.5);
+  // Just above: b0 = 0.251 -> b = 0.5 sqrt(0.251) = 0.250500, G = 14.004 - 2b = 13.50300.
+  in.Go = 14.004;
+  r = calcasmewnrf(in);
+  EXPECT_NEAR(r.s.b, 0.2505, 1e-6);
+  EXPECT_EQ(cap(r, Win::Out1, "Lblggas"), " 13.5");
+}
+
+TEST(FlangeBoundary, HubSlopeOneInThreeAndJustAbove) {
+  FlangeInput in = golden();
+  in.c = 0;
+  in.g0u = 0.5;
+  in.h = 3.0;
+  in.g1u = 1.5;  // (g1 - g0)/h = 1/3 exactly: 57.296 atan(1/3) = 18.435 deg shows 18.44, slope not exceeded
+  FlangeResult r = calcasmewnrf(in);
+  EXPECT_EQ(cap(r, Win::Out2, "lblhan"), " 18.44");
+  EXPECT_FALSE(r.sheet.has(Win::Out2, "Label107"));
+  in.g1u = 1.501;  // 18.45 deg
+  r = calcasmewnrf(in);
+  EXPECT_EQ(cap(r, Win::Out2, "Label107"), "Hub slope exceeds 1 in 3");
+  // Slip-on limit 7 degrees: tan(7 deg) = 0.12278; h = 1.25, g1 - g0 = 0.1535 gives 7.0003 deg.
+  in.g1u = 0.5 + 0.1535;
+  in.h = 1.25;
+  r = calcasmesorf(in);
+  EXPECT_EQ(cap(r, Win::Out2, "Label107"), "Hub angle exceeds 7 deg.");
+  in.g1u = 0.5 + 0.15;  // 6.84 deg
+  r = calcasmesorf(in);
+  EXPECT_FALSE(r.sheet.has(Win::Out2, "Label107"));
+}
+
+TEST(FlangeBoundary, EquivalentPressureAtHalfTheDesignPressure) {
+  FlangeInput in = golden();
+  in.Mext = 0;
+  const double G = 13.88762756430421;  // golden G, from the hand calculation
+  in.Fext = in.P * kPi * G * G / 8;    // Pe = 4 F/(pi G^2) = P/2
+  FlangeResult r = calcasmewnrf(in);
+  ASSERT_NEAR(r.s.Pe, in.P / 2, 1e-9);
+  EXPECT_EQ(r.sheet.has(Win::Warn, "lblwarn3"), r.s.Pe > in.P / 2);
+  in.Fext *= 1.001;
+  r = calcasmewnrf(in);
+  EXPECT_EQ(cap(r, Win::Warn, "lblwarn3"), "y");
+  in.loadCase = LoadCase::Pressure;  // never for the pressure-only case
+  r = calcasmewnrf(in);
+  EXPECT_FALSE(r.sheet.has(Win::Warn, "lblwarn3"));
+  EXPECT_DOUBLE_EQ(r.s.Pd, in.P);
+}
+
+struct KCase {
+  double A, B;
+  bool warned;
+};
+class ChartLimitK : public testing::TestWithParam<KCase> {};
+TEST_P(ChartLimitK, WarnsOnlyOutside102To5) {
+  FlangeInput in = golden();
+  in.c = 0;
+  in.A = GetParam().A;
+  in.Bu = GetParam().B;
+  in.C = (in.A + in.Bu) / 2;
+  in.h = 1.0;  // h/h0 and g1/g0 inside their limits
+  const FlangeResult r = calcasmewnrf(in);
+  ASSERT_TRUE(r.fatal.isEmpty()) << r.fatal.toStdString();
+  EXPECT_EQ(r.sheet.has(Win::Warn, "lblwarn1"), GetParam().warned) << r.s.K;
+  EXPECT_EQ(cap(r, Win::Out2, "lblhardcopywarn"), GetParam().warned ? "y" : "");
+}
+INSTANTIATE_TEST_SUITE_P(Flange, ChartLimitK,
+                         testing::Values(KCase{10.2, 10, false}, KCase{10.19, 10, true}, KCase{50, 10, false},
+                                         KCase{50.01, 10, true}));
+
+TEST(FlangeBoundary, Pd5500LargeBoreReducesTheFlangeAllowables) {
+  // PD 5500: k = 1 up to 1000 mm, (2/3)(1 + B/2000) between, 4/3 from 2000 mm.
+  EXPECT_DOUBLE_EQ(pd5500LargeDiameterFactor(1000), 1.0);
+  EXPECT_NEAR(pd5500LargeDiameterFactor(1500), 1.166667, 1e-6);
+  EXPECT_DOUBLE_EQ(pd5500LargeDiameterFactor(2000), 4.0 / 3.0);
+  for (double Bmm : {1000.0, 1500.0, 2000.0}) {
+    FlangeInput in = golden();
+    in.code = DesignCode::Pd5500;
+    in.c = 0;
+    in.Bu = Bmm / 25.4;
+    in.A = in.Bu + 12;
+    in.C = in.Bu + 7;
+    in.Go = in.Bu + 2.5;
+    in.Gi = in.Bu + 1;
+    in.FD = in.Bu + 3;
+    const FlangeResult r = calcasmewnrf(in);
+    ASSERT_TRUE(r.fatal.isEmpty()) << r.fatal.toStdString();
+    const double k = Bmm <= 1000 ? 1 : Bmm < 2000 ? (2.0 / 3) * (1 + Bmm / 2000) : 4.0 / 3;
+    EXPECT_EQ(cap(r, Win::Out1, "Lblhallh"), kit::Format(1.5 * 17500 / k, " ######.###")) << Bmm;
+    EXPECT_EQ(cap(r, Win::Out1, "Lblrallc"), kit::Format(20000 / k, " ######.###")) << Bmm;
+    // The matching blind keeps the allowables as entered.
+    EXPECT_EQ(cap(r, Win::Blind, "sh"), "17500");
+    EXPECT_EQ(r.sheet.visibleOf(Win::Out2, "lblbsrec"), 0);
+    EXPECT_EQ(r.sheet.visibleOf(Win::Out2, "lblpcf"), 1);
+  }
+}
+
+TEST(FlangeBoundary, CombinedLoadCaseAllowables) {
+  // 0.8 (1.25 x 20000 + 0.25 x 17500) = 23500 in all eight ring allowables; hubs 1.5 Sfa, 1.5 Sfo.
+  FlangeInput in = golden();
+  in.loadCase = LoadCase::Combined;
+  const FlangeResult r = calcasmewnrf(in);
+  for (const char* l : {"Lblrallc", "Lbltallc", "Lblhrallc", "Lblhtallc", "Lblrallh", "Lbltallh", "Lblhrallh",
+                        "Lblhtallh"})
+    EXPECT_EQ(cap(r, Win::Out1, l), " 23500.") << l;
+  EXPECT_EQ(cap(r, Win::Out1, "Lblhallc"), " 30000.");
+  EXPECT_EQ(cap(r, Win::Out1, "Lblhallh"), " 26250.");
+}
+
+TEST(FlangeBoundary, FailedBoltAreaSuppressesThePassVerdict) {
+  FlangeInput in = golden();
+  in.y = 30000;  // Am2 = pi b G y / Sa = 16.03 > Ab = 11.648
+  const FlangeResult r = calcasmewnrf(in);
+  EXPECT_EQ(cap(r, Win::Out1, "boltstatus"), "Bolt area NOT adaquate, Ab<Am");
+  EXPECT_EQ(r.sheet.colorOf(Win::Out1, "lblam"), kRed);
+  EXPECT_FALSE(r.pass);
+  EXPECT_EQ(cap(r, Win::Out1, "lblottstr"), "Joint  is over-stressed !!");
+  in.y = 10000;
+  in.ar = 5.34346884 / 16;  // Ab just under Am
+  EXPECT_FALSE(calcasmewnrf(in).pass);
+}
+
+TEST(FlangeBoundary, PercentageOf100Point0PassesAnd100Point1Fails) {
+  CaptionSheet s;
+  s.set(Win::Out1, "a", " 20000.");
+  s.set(Win::Out1, "s", " 20000.");
+  EXPECT_TRUE(percentageCheck(s, Win::Out1, "s", "a", "p"));
+  EXPECT_EQ(s.text(Win::Out1, "p"), "100.");
+  s.set(Win::Out1, "s", " 20009.");  // 100.045 shows 100.0
+  EXPECT_TRUE(percentageCheck(s, Win::Out1, "s", "a", "p"));
+  s.set(Win::Out1, "s", " 20010.");  // 100.05 shows 100.1
+  EXPECT_FALSE(percentageCheck(s, Win::Out1, "s", "a", "p"));
+  EXPECT_EQ(s.text(Win::Out1, "p"), "100.1");
+  EXPECT_EQ(s.colorOf(Win::Out1, "s"), kRed);
+}
+
+struct FatalCase {
+  const char* name;
+  std::function<void(FlangeInput&)> change;
+  bool fullFace;
+};
+class FatalInput : public testing::TestWithParam<FatalCase> {};
+TEST_P(FatalInput, StopsWithAMessageAndNoResults) {
+  FlangeInput in = golden();
+  GetParam().change(in);
+  const FlangeResult r = GetParam().fullFace ? calcasmefullf(in) : calcasmewnrf(in);
+  EXPECT_TRUE(r.fatal.startsWith("Fatal Error - ")) << r.fatal.toStdString();
+  EXPECT_FALSE(r.pass);
+}
+INSTANTIATE_TEST_SUITE_P(
+    Flange, FatalInput,
+    testing::Values(FatalCase{"KOne", [](FlangeInput& i) { i.A = i.Bu + 2 * i.c; }, false},
+                    FatalCase{"KBelowOne", [](FlangeInput& i) { i.A = 10; }, false},
+                    FatalCase{"NoHub", [](FlangeInput& i) { i.h = 0; }, false},
+                    FatalCase{"ZeroArmHC",
+                              [](FlangeInput& i) {
+                                i.facing = Facing::FullFace;
+                                i.A = i.C;
+                                i.Go = 19;
+                                i.Gi = 12.5;
+                              },
+                              true},
+                    FatalCase{"BoltHolesFillCircle",
+                              [](FlangeInput& i) {
+                                i.facing = Facing::FullFace;
+                                i.Go = 23;
+                                i.Gi = 12.5;
+                                i.D = 4.0;
+                              },
+                              true}),
+    [](const testing::TestParamInfo<FatalCase>& i) { return std::string(i.param.name); });
+
+TEST(ShapeFactors, ClosedFormValuesAndRefusals) {
+  // K = 2: T 1.50664, U 3.2561, Y 2.96306, Z 1.66667 (Fig. 2-7.1 equations).
+  const ShapeFactors s = shapeFactors(2.0);
+  EXPECT_EQ(kit::Format(s.T, " ##.#####"), " 1.50664");
+  EXPECT_EQ(kit::Format(s.U, " ##.#####"), " 3.2561");
+  EXPECT_EQ(kit::Format(s.Y, " ##.#####"), " 2.96306");
+  EXPECT_EQ(kit::Format(s.Z, " ##.#####"), " 1.66667");
+  EXPECT_FALSE(shapeFactors(1.0).ok);
+  EXPECT_FALSE(shapeFactors(0.9).ok);
+  // Table 2-7.1: integral g1/g0 = 2, h/h0 = 0.5: F 0.82566, V 0.22727, f 1.22607;
+  // g1/g0 = 1, h/h0 = 0.1: f = C36/(1 + A) = 0.82004 floored to 1.
+  HubFactors h = hubFactors(HubKind::Integral, 2, 0.5);
+  EXPECT_NEAR(h.F, 0.82566, 5e-6);
+  EXPECT_NEAR(h.V, 0.22727, 5e-6);
+  EXPECT_NEAR(h.f, 1.22607, 5e-6);
+  h = hubFactors(HubKind::Integral, 1, 0.1);
+  EXPECT_NEAR(h.fRaw, 0.82004, 5e-6);
+  EXPECT_EQ(h.f, 1.0);
+  h = hubFactors(HubKind::Loose, 2, 0.5);  // FL 1.60817, VL 0.91769
+  EXPECT_NEAR(h.F, 1.60817, 5e-6);
+  EXPECT_NEAR(h.V, 0.91769, 5e-6);
+  EXPECT_EQ(h.f, 1.0);
+  EXPECT_FALSE(hubFactors(HubKind::Integral, 2, 0).ok);  // C = 0 divides from C4 on
+}
+
+}  // namespace
