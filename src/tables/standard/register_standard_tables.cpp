@@ -1,5 +1,8 @@
 // Window factories of this area, registered by name so that lower areas
 // (the main menu, the file manager) can load them without depending on them.
 #include "kit/ui/forms.h"
+#include "tables/standard/flangeb165.h"
 
-void registerStandardTablesWindows() {}
+void registerStandardTablesWindows() {
+  kit::Forms::registerFactory(QString::fromLatin1(flangeb165::kName), [] { return new flangeb165; });
+}

@@ -1,0 +1,454 @@
+#include "tables/standard/flangeb165.h"
+
+#include <QFont>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "kit/format.h"
+#include "kit/twips.h"
+#include "kit/ui/controls.h"
+#include "kit/ui/msgbox.h"
+#include "kit/val.h"
+#include "tables/standard/formaccess.h"
+
+using namespace stdtables;
+
+namespace {
+
+constexpr double kDesignWidth = 10164, kDesignHeight = 6156;
+const char* const kYellow = "background-color: rgb(255,255,0);";
+
+// Field boxes of the panel: name, caption, design text.
+struct BoxDef {
+  const char* name;
+  const char* caption;
+  const char* design;
+};
+constexpr BoxDef kBoxes[] = {
+    {"Textname", "", "None selected"},   {"Textrating", "Rating", ""},
+    {"Textnombore", "Nom. bore", ""},    {"Textpipedia", "Pipe dia.", ""},
+    {"Textdimt", "Dim. t", ""},          {"Textdima", "Dim. A", ""},
+    {"Textdimc", "Dim. C", ""},          {"Textdimg1", "Base at  g1", ""},
+    {"Textthlwn", "THL - wn", ""},       {"Texthlso", "THL - so", ""},
+    {"Textdimfdrf", "Dim. FD - rf", ""}, {"Textdimfdrtj", "Dim. FD - rtj", ""},
+    {"Textdimrfrtj", "rtj - rf", ""},    {"Textflgasid", "fl. gas. ID", ""},
+    {"Textflgasod", "fl. gas. OD", ""},  {"Textswgasid", "sw. gas. ID", ""},
+    {"Textswgasod", "sw. gas. OD", ""},  {"Textdimg", "Dim. G", ""},
+    {"Textdimw", "Dim. W", ""},          {"Textdimnb", "No. of Bolts", ""},
+    {"Textdimbd", "Bolt dia.", ""},      {"Textdimba", "Bolt Area", ""},
+    {"textdimbh", "Bolt Hole", ""},      {"textdimbso", "SO Dim. B", ""},
+    {"Textgroovef", "groov width f", "Textgroovef"}, {"textringno", "ring no.", "textringno"},
+    {"Textdimrx", "Rx gasket W", ""},    {"Textdimbore", "API min bore", ""},
+    {"Textbtype", "API type", ""},
+};
+
+// clearfields empties these; the slip-on bore, groove width, ring number and
+// API type keep their texts.
+constexpr const char* kCleared[] = {
+    "Textrating", "Textpipedia", "Textnombore", "Textdimt", "Textdima", "Textdimc",
+    "Textdimg1", "Textthlwn", "Texthlso", "Textdimfdrf", "Textdimfdrtj", "Textdimrfrtj",
+    "Textflgasod", "Textflgasid", "Textswgasod", "Textswgasid", "Textdimg", "Textdimw",
+    "Textdimnb", "Textdimbd", "Textdimba", "textdimbh", "Textdimrx", "Textdimbore"};
+
+// Transfer labels of the flange design window written x factor: label, box.
+constexpr const char* kScaledTransfer[][2] = {
+    {"lbltrflgasid", "Textflgasid"}, {"lbltrflgasod", "Textflgasod"},
+    {"lbltrswgasid", "Textswgasid"}, {"lbltrswgasod", "Textswgasod"}};
+constexpr const char* kScaledTransfer2[][2] = {
+    {"lbltrdimg1", "Textdimg1"},     {"lbltrthlso", "Texthlso"},
+    {"lbltrthlwn", "Textthlwn"},     {"lbltrdimt", "Textdimt"},
+    {"lbltrdimfdrf", "Textdimfdrf"}, {"lbltrdimfdrtj", "Textdimfdrtj"},
+    {"lbltrdimrfrtj", "Textdimrfrtj"}, {"lbltrdimg", "Textdimg"},
+    {"lbltrdimw", "Textdimw"}};
+
+QWidget* designWindow(bool load) {
+  const QString name = QStringLiteral("Flangeinput1");
+  return load ? kit::Forms::load(name) : kit::Forms::find(name);
+}
+
+}  // namespace
+
+flangeb165::Vars& flangeb165::vars() {
+  static Vars v;
+  return v;
+}
+
+flangeb165::flangeb165() : kit::Form(QString::fromLatin1(kName)) {
+  setWindowTitle(QStringLiteral("Flange Data Base Extraction"));
+  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+  setAutoFillBackground(true);
+  QFont small = font();
+  small.setPointSize(8);
+  setFont(small);
+  setStyleSheet(QStringLiteral("flangeb165 { background-color: rgb(128,128,128); }"));
+  auto px = [](double t) { return kit::twipsToPixelsX(t); };
+  auto py = [](double t) { return kit::twipsToPixelsY(t); };
+  auto place = [&](QWidget* w, double l, double t, double wd, double h) {
+    w->setGeometry(px(l), py(t), px(wd), py(h));
+  };
+
+  Frame1_ = new QFrame(this);
+  Frame1_->setObjectName(QStringLiteral("Frame1"));
+  Frame1_->setFrameShape(QFrame::Box);
+  Frame1_->setStyleSheet(QString::fromLatin1(kYellow));
+  place(Frame1_, 240, 360, 2295, 1575);
+  auto* ft = new QLabel(QStringLiteral("Select Data Base"), Frame1_);
+  QFont bold = ft->font();
+  bold.setBold(true);
+  ft->setFont(bold);
+  place(ft, 60, 40, 2100, 255);
+  auto option = [&](kit::OptionButton*& o, const char* name, const char* cap, double top, double w) {
+    o = new kit::OptionButton(QString::fromLatin1(cap), Frame1_);
+    o->setObjectName(QString::fromLatin1(name));
+    place(o, 120, top, w, 255);
+  };
+  option(Optlistb165_, "Optlistb165", "ASME B16.5", 360, 2150);
+  option(Optb1647_, "Optb1647", "ASME B16.47 A and B", 720, 2150);
+  option(Optapi_, "Optapi", "API 6A tp. 6B and 6BX", 1080, 2150);
+  connect(Optlistb165_, &kit::OptionButton::Click, this, &flangeb165::Optlistb165_Click);
+  connect(Optb1647_, &kit::OptionButton::Click, this, &flangeb165::Optb1647_Click);
+  connect(Optapi_, &kit::OptionButton::Click, this, &flangeb165::Optapi_Click);
+
+  auto* prompt = new QLabel(QStringLiteral("Select a data base, then choose a flange rating and size"), this);
+  prompt->setObjectName(QStringLiteral("Label28"));
+  prompt->setWordWrap(true);
+  place(prompt, 240, 2160, 2295, 495);
+
+  QFont mono(QStringLiteral("Courier New"));
+  mono.setStyleHint(QFont::TypeWriter);
+  mono.setPointSize(7);
+  Labelb165tit_ = new QLabel(QStringLiteral(" Code    Group  Rating   Size"), this);
+  Labelb165tit_->setObjectName(QStringLiteral("Labelb165tit"));
+  Labelb165tit_->setStyleSheet(QStringLiteral("color: white;"));
+  Labelb165tit_->setFont(mono);
+  place(Labelb165tit_, 2760, 240, 2055, 255);
+  auto makeList = [&](QListWidget*& l, const char* name, double w) {
+    l = new QListWidget(this);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setFont(mono);
+    l->setStyleSheet(QString::fromLatin1(kYellow));
+    l->setSortingEnabled(false);
+    place(l, 2760, 480, w, 2160);
+    connect(l, &QListWidget::currentRowChanged, this, [this, l](int row) {
+      if (row >= 0) rowClicked(l);
+    });
+  };
+  makeList(Listb165_, "Listb165", 2265);
+  makeList(Listb647_, "Listb647", 2370);
+  makeList(Listapi_, "Listapi", 2715);
+
+  // The field panel: the working store of the picked row, beyond the part in view.
+  auto* panel = new QFrame(this);
+  panel->setObjectName(QStringLiteral("fieldpanel"));
+  place(panel, 6000, 0, 4164, 6156);
+  int i = 0;
+  for (const BoxDef& b : kBoxes) {
+    const double top = 120 + 195 * i++;
+    auto* cap = new QLabel(QString::fromLatin1(b.caption), panel);
+    place(cap, 60, top, 1400, 195);
+    auto* e = new QLineEdit(QString::fromLatin1(b.design), panel);
+    e->setObjectName(QString::fromLatin1(b.name));
+    place(e, 1500, top, 1600, 195);
+  }
+  auto* unitsCap = new QLabel(QStringLiteral("Units are"), panel);
+  place(unitsCap, 3150, 120, 900, 195);
+  Label25_ = new QLabel(QStringLiteral("Label25"), panel);
+  Label25_->setObjectName(QStringLiteral("Label25"));
+  place(Label25_, 3150, 330, 900, 195);
+  wherefrom_ = new QLabel(panel);
+  wherefrom_->setObjectName(QStringLiteral("wherefrom"));
+  place(wherefrom_, 3150, 540, 900, 195);
+
+  Command1_ = new QPushButton(QStringLiteral("OK"), this);
+  Command1_->setObjectName(QStringLiteral("Command1"));
+  place(Command1_, 3120, 3600, 1575, 375);
+  connect(Command1_, &QPushButton::clicked, this, &flangeb165::Command1_Click);
+}
+
+void flangeb165::formLoad() {
+  double h = 0, v = 0;
+  if (menuCentre(h, v)) {
+    setLeftTwips(h - kDesignWidth / 2);
+    setTopTwips(v - kDesignHeight / 2);
+  }
+  setFixedSize(kit::twipsToPixelsX(6000), kit::twipsToPixelsY(3600));
+  for (QListWidget* l : {Listb165_, Listb647_, Listapi_}) l->hide();
+  findChild<QLineEdit*>(QStringLiteral("Textname"))->hide();
+  Labelb165tit_->hide();
+  findChild<QLineEdit*>(QStringLiteral("Textname"))->setText(QStringLiteral("None selected"));
+}
+
+void flangeb165::setWherefrom(const QString& tag) { wherefrom_->setText(tag); }
+void flangeb165::setUnitsCode(const QString& code) { Label25_->setText(code); }
+QString flangeb165::wherefrom() const { return wherefrom_->text(); }
+
+QString flangeb165::box(const char* name) const { return childText(this, name); }
+
+QListWidget* flangeb165::list(FlangeTable t) const {
+  switch (t) {
+    case FlangeTable::B165: return Listb165_;
+    case FlangeTable::Api: return Listapi_;
+    default: return Listb647_;
+  }
+}
+
+void flangeb165::chooseBase(QListWidget* show) {
+  clearfields();
+  for (QListWidget* l : {Listb165_, Listb647_, Listapi_}) l->setVisible(l == show);
+  Labelb165tit_->show();
+  Frame1_->setStyleSheet(QString());
+  show->blockSignals(true);
+  show->clear();
+  auto fill = [show](FlangeTable t) {
+    for (const FixedRow& r : flangeRows(t)) show->addItem(QString::fromLatin1(r.text));
+  };
+  if (show == Listb165_) fill(FlangeTable::B165);
+  else if (show == Listapi_) fill(FlangeTable::Api);
+  else fill(FlangeTable::B1647A), fill(FlangeTable::B1647B);
+  show->blockSignals(false);
+}
+
+void flangeb165::Optlistb165_Click() { chooseBase(Listb165_); }
+void flangeb165::Optb1647_Click() { chooseBase(Listb647_); }
+void flangeb165::Optapi_Click() { chooseBase(Listapi_); }
+
+void flangeb165::clearfields() {
+  setChildText(this, "Textname", QStringLiteral("None selected"));
+  for (const char* b : kCleared) setChildText(this, b, QString());
+}
+
+void flangeb165::rowClicked(QListWidget* l) {
+  int idx = l->currentRow();
+  FlangeTable t = l == Listb165_ ? FlangeTable::B165 : l == Listapi_ ? FlangeTable::Api : FlangeTable::B1647A;
+  if (t == FlangeTable::B1647A && idx >= int(b1647ARows().size())) {
+    t = FlangeTable::B1647B;
+    idx -= int(b1647ARows().size());
+  }
+  const FixedRow& row = flangeRows(t)[idx];
+  // A separator between class groups holds no flange: nothing to cut or hand over.
+  if (isBlankRow(row.text)) return;
+  emptyBoxes_.clear();
+  for (const Window& w : flangeWindows(t)) {
+    setChildText(this, w.box, cut(row.text, w));
+    if (isEmptyCell(row.emptyMask, flangeColumns(t), w.box)) emptyBoxes_.insert(QString::fromLatin1(w.box));
+  }
+  sortTable(t);
+}
+
+double flangeb165::lengthOf(const char* b) const { return kit::Val(box(b)); }
+
+void flangeb165::missing(const char* b) {
+  for (const BoxDef& d : kBoxes)
+    if (QLatin1String(d.name) == b && !missing_.contains(QLatin1String(d.caption)))
+      missing_ << QString::fromLatin1(d.caption);
+}
+
+// A length of the picked row times the factor, as text; empty (and noted) when
+// the built-in table does not hold it.
+QString flangeb165::scaled(const char* b, double f) {
+  if (emptyBoxes_.contains(QLatin1String(b))) {
+    missing(b);
+    return QString();
+  }
+  return kit::generalText(lengthOf(b) * f);
+}
+
+void flangeb165::sortTable(FlangeTable t) {
+  Vars& v = vars();
+  missing_.clear();
+  v.tablecode = t == FlangeTable::B165 ? QStringLiteral("165")
+                : t == FlangeTable::Api ? QStringLiteral("api") : QStringLiteral("1647");
+  const bool forFittings = wherefrom() == QLatin1String("compdims");
+  // A pick for the fittings window stays out of the flange design window.
+  QWidget* design = forFittings ? nullptr : designWindow(true);
+  commonsort(design);
+  if (design) {
+    const bool b165 = t == FlangeTable::B165, api = t == FlangeTable::Api;
+    setChildEnabled(design, "Optwn", true);
+    setChildEnabled(design, "Optso", b165 && lengthOf("Texthlso") > 0);
+    for (const char* o : {"Optlap", "Optflatpl", "Optflatf", "Optfullf"}) setChildEnabled(design, o, false);
+    setChildEnabled(design, "Optrfflat", !api);
+    setChildEnabled(design, "Optrfsw", !api);
+    setChildEnabled(design, "Optrtj", b165 || api || lengthOf("Textdimw") != 0);
+    if (b165) setChildText(design, "lbltrbso", scaled("textdimbso", v.lenfactor.value_or(0)));
+    if (api) {
+      setChildText(design, "lbltrapiminbore", box("Textdimbore"));
+      setChildText(design, "lbltrapirxw", box("Textdimrx"));
+      setChildText(design, "lbltrapibtype", box("Textbtype"));
+      if (auto* c = design->findChild<kit::CheckBox*>(QStringLiteral("Checklockstd"))) c->setValue(0);
+      setChildEnabled(design, "Checklockstd", false);
+    }
+    setChildText(design, "temp1", b165 ? QStringLiteral("b165") : api ? QStringLiteral("api") : QStringLiteral("b1647"));
+    if (api) {
+      callProcedure(design, "enablevals");
+      chooseOption(design, "Optwn");
+      chooseOption(design, "Optrtj");
+    }
+  }
+  if (!missing_.isEmpty())
+    kit::msgBox(QStringLiteral("The built-in table does not hold these dimensions of the picked flange: %1. "
+                               "Their cells are left empty; enter them from the flange standard.")
+                    .arg(missing_.join(QStringLiteral(", "))),
+                kit::MsgButtons::Ok, kit::MsgIcon::Information);
+
+  // Closing step.
+  if (forFittings) {
+    dimsoutput();
+    kit::Forms::unload(this);
+    return;
+  }
+  QPointer<QWidget> keep = design;
+  setChildText(design, "gotstdone", QStringLiteral("yes"));
+  kit::Forms::unload(this);
+  if (keep) callProcedure(keep, t == FlangeTable::Api ? "retrieve" : "basistotype");
+}
+
+void flangeb165::commonsort(QWidget* design) {
+  Vars& v = vars();
+  const QString code = Label25_->text();
+  QString textba;
+  bool writeBa = false;
+  if (code == QLatin1String("E")) {
+    v.lenfactor = 1;
+    writeBa = true;
+    textba = emptyBoxes_.contains(QStringLiteral("Textdimba")) ? QString()
+                                                               : kit::generalText(lengthOf("Textdimba") / 645.16);
+  } else if (code == QLatin1String("M")) {
+    v.lenfactor = 25.4;
+    writeBa = true;
+    textba = emptyBoxes_.contains(QStringLiteral("Textdimba")) ? QString()
+                                                               : kit::generalText(lengthOf("Textdimba"));
+  }
+  const QString tag = wherefrom();
+  if (tag == QLatin1String("compdims")) {
+    QWidget* cd = kit::Forms::find(QStringLiteral("compdims"));
+    setChildText(cd, "Label55", box("Textname").left(15));
+    setChildText(cd, "Label56", box("Textrating") + QStringLiteral(" #"));
+    setChildText(cd, "Label57", box("Textnombore") + QStringLiteral(" in. nominal"));
+  }
+  if (tag == QLatin1String("EN15912")) EN1591loader();
+  if (!design) return;
+  if (writeBa) setChildText(design, "Textba", textba);
+  if (writeBa && textba.isEmpty()) missing("Textdimba");
+  const double f = v.lenfactor.value_or(0);
+  setChildText(design, "Label28", box("Textname").left(15));
+  setChildText(design, "Label29", box("Textrating") + QStringLiteral(" #"));
+  setChildText(design, "Label30", box("Textnombore") + QStringLiteral(" in. nominal"));
+  setChildText(design, "lbltrnombore", box("Textnombore"));
+  setChildText(design, "lbltrrate", box("Textrating"));
+  setChildText(design, "lbltrpipeod", box("Textpipedia"));
+  if (emptyBoxes_.contains(QStringLiteral("Textpipedia"))) missing("Textpipedia");
+  setChildText(design, "Texta", scaled("Textdima", f));
+  setChildText(design, "Textc", scaled("Textdimc", f));
+  setChildText(design, "Textnb", scaled("Textdimnb", 1));
+  setChildText(design, "Textbd", scaled("Textdimbd", f));
+  setChildText(design, "Textbhd", scaled("textdimbh", f));
+  for (const auto& p : kScaledTransfer) setChildText(design, p[0], scaled(p[1], f));
+  setChildText(design, "lbltrcodis", v.tablecode);
+  for (const auto& p : kScaledTransfer2) setChildText(design, p[0], scaled(p[1], f));
+}
+
+void flangeb165::getringdims() {
+  RingDims d;
+  if (ringDims(lengthOf("textringno"), d)) vars().ring = d;
+}
+
+void flangeb165::EN1591loader() {
+  Vars& v = vars();
+  // A flange without a ring of its own hands over no ring: zeros, never the
+  // cross-section of an earlier pick.
+  v.ring = {};
+  if (lengthOf("textringno") > 0) getringdims();
+  QWidget* holder = kit::Forms::load(QStringLiteral("EN15912tranfile"));
+  QWidget* gasket = kit::Forms::find(QStringLiteral("EN15912gasket"));
+  if (optionChosen(gasket, "Optflat")) setChildText(holder, "gastype", QStringLiteral("flat"));
+  else if (optionChosen(gasket, "Optrtj")) setChildText(holder, "gastype", QStringLiteral("rtj"));
+  else if (optionChosen(gasket, "Optsw")) setChildText(holder, "gastype", QStringLiteral("sw"));
+  v.lenfactor = 25.4;
+  const double f = 25.4;
+  setChildText(holder, "textba", scaled("Textdimba", 1));
+  setChildText(holder, "Textname", box("Textname").left(15));
+  setChildText(holder, "Textrating", box("Textrating") + QStringLiteral(" #"));
+  setChildText(holder, "Textnombore", box("Textnombore") + QStringLiteral(" in. nominal"));
+  setChildText(holder, "rate", box("Textrating"));
+  const struct { const char* label; const char* box; double f; } scaledOut[] = {
+      {"pipeod", "Textpipedia", f},   {"Texta", "Textdima", f},      {"Textc", "Textdimc", f},
+      {"Textnb", "Textdimnb", 1},     {"Textbd", "Textdimbd", f},    {"Textbhd", "textdimbh", f},
+      {"flgasid", "Textflgasid", f},  {"flgasod", "Textflgasod", f}, {"swgasid", "Textswgasid", f},
+      {"swgasod", "Textswgasod", f},  {"dimg1", "Textdimg1", f},     {"thlso", "Texthlso", f},
+      {"thlwn", "Textthlwn", f},      {"dimt", "Textdimt", f},       {"dimfdrf", "Textdimfdrf", f},
+      {"dimfdrtj", "Textdimfdrtj", f}, {"dimrfrtj", "Textdimrfrtj", f}, {"dimg", "Textdimg", f},
+      {"dimw", "Textdimw", f},        {"groovef", "Textgroovef", f}};
+  for (const auto& s : scaledOut) setChildText(holder, s.label, scaled(s.box, s.f));
+  setChildText(holder, "codis", v.tablecode);
+  setChildText(kit::Forms::find(QStringLiteral("EN15912body")), "dimg1", childText(holder, "dimg1"));
+  setChildText(holder, "ringc", kit::generalText(f * v.ring.c));
+  setChildText(holder, "ringb", kit::generalText(f * v.ring.b));
+  setChildText(holder, "ringh", kit::generalText(f * v.ring.h));
+  callProcedure(kit::Forms::find(QStringLiteral("EN15912main")), "dimloader");
+}
+
+void flangeb165::dimsoutput() {
+  QPointer<QWidget> cd = kit::Forms::find(QStringLiteral("compdims"));
+  if (!cd) return;  // the fittings window closed meanwhile
+  Vars& v = vars();
+  v.dispfactor = optionChosen(cd, "Optsi") ? QStringLiteral("25.4") : QStringLiteral("1");
+  const double f = kit::Val(v.dispfactor);
+  auto fmt = [&](double x) { return kit::Format(x, QStringLiteral(" #.000")); };
+  auto dim = [&](const char* label, const char* b) {
+    if (emptyBoxes_.contains(QLatin1String(b))) setChildText(cd, label, QString());
+    else setChildText(cd, label, fmt(f * lengthOf(b)));
+  };
+  dim("Label28", "Textdima");
+  dim("Label29", "Textdimt");
+  dim("Label30", "Textdimg1");
+  dim("Label31", "Textthlwn");
+  dim("Label32", "Textdimfdrf");
+  dim("Label33", "Textdimfdrtj");
+  dim("Label35", "Textdimrfrtj");
+  dim("Label36", "Textdimc");
+  setChildText(cd, "Label39", box("Textdimnb"));
+  dim("Label40", "Textdimbd");
+  setChildText(cd, "Label43", box("Textname"));
+  setChildText(cd, "Label44", box("Textrating"));
+  setChildText(cd, "Label46", box("Textbtype"));
+  dim("Label48", "Texthlso");
+  setChildText(cd, "noso", QString());
+  if (lengthOf("Texthlso") == 0) setChildText(cd, "noso", QStringLiteral("none"));
+  bool ok = false;
+  const double rating = box("Textrating").trimmed().toDouble(&ok);
+  const double rf = ok && rating <= 300 ? 0.06 : 0.25;
+  const double add = ok && rating <= 300 ? 0 : 0.25;
+  setChildText(cd, "Label34", fmt(f * rf));
+  const bool wnMissing = emptyBoxes_.contains(QStringLiteral("Textthlwn"));
+  setChildText(cd, "Label51", wnMissing ? QString() : fmt(f * (lengthOf("Textthlwn") + add)));
+  setChildText(cd, "Label52", fmt(f * (lengthOf("Texthlso") + add)));
+  if (v.tablecode == QLatin1String("api")) {
+    setChildText(cd, "apiflag", QStringLiteral("api"));
+    for (const char* l : {"Label48", "Label32", "Label34", "Label52"}) setChildText(cd, l, QStringLiteral("0"));
+  }
+  callProcedure(cd, "doflanges");
+  chooseOption(cd, "Optwn");
+  chooseOption(cd, "Optrf");
+  if (auto* p = cd->findChild<QWidget*>(QStringLiteral("Picture2"))) p->setVisible(true);
+  callProcedure(cd, "equalcomps");
+  callProcedure(cd, "redcomps");
+}
+
+void flangeb165::Command1_Click() {
+  QWidget* design = designWindow(false);
+  setChildText(design, "gotstdone", QStringLiteral("yes"));
+  if (lengthOf("Textdima") == 0) {
+    kit::msgBox(QStringLiteral("You must select a data set first."), kit::MsgButtons::Ok,
+                kit::MsgIcon::Exclamation, QStringLiteral("Karvell Help"));
+    return;
+  }
+  QPointer<QWidget> keep = design;
+  kit::Forms::unload(this);
+  if (!keep) return;
+  if (childText(keep, "temp1") == QLatin1String("api")) callProcedure(keep, "retrieve");
+  callProcedure(keep, "basistotype");
+}

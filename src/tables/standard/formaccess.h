@@ -1,0 +1,33 @@
+#pragma once
+// Reading and writing the named controls of another window, which this area
+// cannot include (the flange design window, the EN 1591 panels, the main
+// menu): they are found by window name and control objectName.
+#include <QString>
+
+class QWidget;
+
+namespace stdtables {
+
+// Caption of a label or text of a text box; empty when there is none.
+QString childText(const QWidget* form, const char* name);
+// Writes a label's caption or a text box's text (its change handler runs).
+// false when the window has no such control.
+bool setChildText(QWidget* form, const char* name, const QString& text);
+void setChildEnabled(QWidget* form, const char* name, bool on);
+// Chooses an option button (its click handler runs when it was not chosen).
+void chooseOption(QWidget* form, const char* name);
+bool optionChosen(const QWidget* form, const char* name);
+// Runs a procedure of a window by name (a slot or Q_INVOKABLE method).
+bool callProcedure(QWidget* form, const char* name);
+
+// The main menu's recorded centre in twips; false when the menu is not loaded
+// or holds no number.
+bool menuCentre(double& x, double& y);
+// The main menu's units mode, "si" or "eng" (empty without a menu).
+QString menuUnits();
+// Gives the main menu back after a module closes.
+void menuFreeAllButtons();
+// Loads the on-screen calculator next to a window (left + 100, top + 400 twips).
+void showCalculatorBeside(QWidget* w);
+
+}  // namespace stdtables

@@ -1,0 +1,240 @@
+// The standard flange picker and its hand-over to the flange design window
+// and the EN 1591 holder.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+
+#include "kit/twips.h"
+#include "kit/ui/controls.h"
+#include "standins.h"
+#include "tables/standard/flangeb165.h"
+#include "tables/standard/formaccess.h"
+#include "testkit.h"
+
+using namespace stdtables;
+
+namespace {
+
+class PickerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    registerStandIns();
+    flangeb165::vars() = {};
+  }
+  // Opens the picker as a caller does and clicks a row of a data base.
+  flangeb165* open(const QString& tag, const QString& units) {
+    auto* p = kit::form<flangeb165>();
+    p->setWherefrom(tag);
+    if (!units.isEmpty()) p->setUnitsCode(units);
+    p->show();
+    return p;
+  }
+  void pick(flangeb165* p, const char* option, FlangeTable t, int row) {
+    chooseOption(p, option);
+    p->list(t)->setCurrentRow(row);
+    testkit::flushDeletes();
+  }
+  QWidget* design() { return kit::Forms::find("Flangeinput1"); }
+  QString d(const char* name) { return childText(design(), name); }
+  bool enabled(const char* name) { return design()->findChild<QWidget*>(name)->isEnabled(); }
+};
+
+TEST_F(PickerTest, LoadsCutToItsViewWithNothingChosen) {
+  auto* p = open("flange", "E");
+  EXPECT_NEAR(kit::pixelsToTwipsX(p->width()), 6000, 15);
+  EXPECT_NEAR(kit::pixelsToTwipsY(p->height()), 3600, 15);
+  EXPECT_EQ(p->windowTitle(), "Flange Data Base Extraction");
+  for (auto t : {FlangeTable::B165, FlangeTable::B1647A, FlangeTable::Api}) EXPECT_FALSE(p->list(t)->isVisible());
+  EXPECT_FALSE(p->findChild<QLabel*>("Labelb165tit")->isVisible());
+  for (const char* o : {"Optlistb165", "Optb1647", "Optapi"}) EXPECT_FALSE(optionChosen(p, o));
+  EXPECT_EQ(p->box("Textname"), "None selected");
+  EXPECT_EQ(p->box("Textgroovef"), "Textgroovef");
+  EXPECT_EQ(p->box("textringno"), "textringno");
+  testkit::savePng(p, "flangeb165_loaded");
+}
+
+TEST_F(PickerTest, EachDataBaseListsItsRowsOnceInTableOrder) {
+  auto* p = open("flange", "E");
+  chooseOption(p, "Optlistb165");
+  chooseOption(p, "Optapi");
+  chooseOption(p, "Optlistb165");
+  QListWidget* l = p->list(FlangeTable::B165);
+  ASSERT_EQ(l->count(), 106);
+  EXPECT_TRUE(l->isVisible());
+  EXPECT_FALSE(p->list(FlangeTable::Api)->isVisible());
+  EXPECT_TRUE(l->item(15)->text().trimmed().isEmpty());
+  EXPECT_TRUE(l->item(16)->text().startsWith("ASME   B16.5    300     1 "));
+  testkit::savePng(p, "flangeb165_b165");
+
+  chooseOption(p, "Optb1647");
+  QListWidget* a = p->list(FlangeTable::B1647A);
+  ASSERT_EQ(a->count(), 196);
+  EXPECT_TRUE(a->item(88)->text().trimmed().isEmpty());
+  EXPECT_TRUE(a->item(89)->text().startsWith("ASME   B16.47B   75    26 "));
+  EXPECT_TRUE(a->item(195)->text().startsWith("ASME   B16.47B  900    48 "));
+  chooseOption(p, "Optapi");
+  EXPECT_EQ(p->list(FlangeTable::Api)->count(), 66);
+  testkit::savePng(p, "flangeb165_api");
+}
+
+struct HandOverCase {
+  const char* units;
+  const char* texta, *textc, *textnb, *textbd, *textbhd, *textba, *lbltrdimt, *lbltrbso;
+};
+class HandOver : public PickerTest, public ::testing::WithParamInterface<HandOverCase> {};
+
+// B16.5 class 150 NPS 1: A 4.25, C 3.12, 4 bolts 0.5 in., hole 0.62, t 0.56,
+// bore 1.36, bolt root area 81 mm2. SI: 4.25 x 25.4 = 107.95, 3.12 x 25.4 =
+// 79.248, 0.5 x 25.4 = 12.7, 0.62 x 25.4 = 15.748, 0.56 x 25.4 = 14.224,
+// 1.36 x 25.4 = 34.544; English area 81 / 25.4^2 = 81 / 645.16 = 0.125550251100502 in2.
+TEST_P(HandOver, B165Class150Nps1) {
+  const auto& c = GetParam();
+  auto* p = open("flange", c.units);
+  pick(p, "Optlistb165", FlangeTable::B165, 0);
+  EXPECT_FALSE(kit::Forms::isLoaded("flangeb165"));
+  ASSERT_TRUE(design());
+  EXPECT_FALSE(design()->isVisible());
+  EXPECT_EQ(d("Texta"), c.texta);
+  EXPECT_EQ(d("Textc"), c.textc);
+  EXPECT_EQ(d("Textnb"), c.textnb);
+  EXPECT_EQ(d("Textbd"), c.textbd);
+  EXPECT_EQ(d("Textbhd"), c.textbhd);
+  EXPECT_EQ(d("Textba"), c.textba);
+  EXPECT_EQ(d("lbltrdimt"), c.lbltrdimt);
+  EXPECT_EQ(d("lbltrbso"), c.lbltrbso);
+  EXPECT_EQ(d("lbltrpipeod"), " 1.315 ");  // inches in every unit system, with its blanks
+  EXPECT_EQ(d("lbltrcodis"), "165");
+  EXPECT_EQ(d("lbltrrate"), "  150 ");
+  EXPECT_EQ(d("temp1"), "b165");
+  EXPECT_EQ(d("gotstdone"), "yes");
+  EXPECT_EQ(d("Label28"), "ASME   B16.5   ");
+  EXPECT_EQ(d("Label29"), "  150  #");
+  EXPECT_EQ(d("Label30"), "   1  in. nominal");
+  for (const char* on : {"Optwn", "Optso", "Optrfflat", "Optrfsw", "Optrtj"}) EXPECT_TRUE(enabled(on)) << on;
+  for (const char* off : {"Optlap", "Optflatpl", "Optflatf", "Optfullf"}) EXPECT_FALSE(enabled(off)) << off;
+  if (auto* s = qobject_cast<StandIn*>(design())) EXPECT_EQ(s->calls, QStringList{"basistotype"});
+  EXPECT_TRUE(testkit::messages().empty());
+}
+INSTANTIATE_TEST_SUITE_P(Units, HandOver,
+                         ::testing::Values(HandOverCase{"E", "4.25", "3.12", "4", "0.5", "0.62", "0.125550251100502",
+                                                        "0.56", "1.36"},
+                                           HandOverCase{"M", "107.95", "79.248", "4", "12.7", "15.748", "81",
+                                                        "14.224", "34.544"}));
+
+struct OptionCase {
+  const char* name;
+  const char* option;
+  FlangeTable list;
+  int row;
+  bool so, rtj;
+};
+class OptionEnabling : public PickerTest, public ::testing::WithParamInterface<OptionCase> {};
+TEST_P(OptionEnabling, FollowsTheTable) {
+  const auto& c = GetParam();
+  pick(open("flange", "E"), c.option, c.list, c.row);
+  EXPECT_EQ(enabled("Optso"), c.so);
+  EXPECT_EQ(enabled("Optrtj"), c.rtj);
+  EXPECT_TRUE(enabled("Optrfflat"));
+  EXPECT_EQ(d("temp1"), c.list == FlangeTable::B165 ? "b165" : "b1647");
+}
+INSTANTIATE_TEST_SUITE_P(
+    Rows, OptionEnabling,
+    ::testing::Values(OptionCase{"B165_1500_3_no_slip_on", "Optlistb165", FlangeTable::B165, 83, false, true},
+                      OptionCase{"B1647A_150_26_no_ring", "Optb1647", FlangeTable::B1647A, 0, false, false},
+                      OptionCase{"B1647A_300_26_ring", "Optb1647", FlangeTable::B1647A, 19, false, true}),
+    [](const auto& i) { return std::string(i.param.name); });
+
+TEST_F(PickerTest, ApiPickFixesWeldNeckRingJoint) {
+  pick(open("flange", "E"), "Optapi", FlangeTable::Api, 0);
+  EXPECT_EQ(d("temp1"), "api");
+  EXPECT_EQ(d("lbltrapibtype"), "6B ");
+  EXPECT_EQ(d("lbltrapiminbore"), " 2.1   ");
+  EXPECT_EQ(d("lbltrcodis"), "api");
+  EXPECT_TRUE(optionChosen(design(), "Optwn"));
+  EXPECT_TRUE(optionChosen(design(), "Optrtj"));
+  for (const char* off : {"Optso", "Optlap", "Optflatpl", "Optrfflat", "Optrfsw", "Optflatf", "Optfullf"})
+    EXPECT_FALSE(enabled(off)) << off;
+  EXPECT_FALSE(enabled("Checklockstd"));
+  if (auto* s = qobject_cast<StandIn*>(design()))
+    EXPECT_EQ(s->calls, (QStringList{"enablevals", "Optwn_Click", "Optrtj_Click", "retrieve"}));
+}
+
+TEST_F(PickerTest, BlankSeparatorClickIsIgnored) {
+  auto* p = open("flange", "E");
+  chooseOption(p, "Optlistb165");
+  p->list(FlangeTable::B165)->setCurrentRow(15);
+  testkit::flushDeletes();
+  EXPECT_TRUE(kit::Forms::isLoaded("flangeb165"));
+  EXPECT_FALSE(kit::Forms::isLoaded("Flangeinput1"));
+  EXPECT_EQ(p->box("Textname"), "None selected");
+}
+
+TEST_F(PickerTest, OkWithoutAPickAsksForOne) {
+  auto* p = open("flange", "E");
+  chooseOption(p, "Optlistb165");
+  p->findChild<QWidget*>("Command1")->metaObject();
+  p->Command1_Click();
+  ASSERT_EQ(testkit::messages().size(), 1u);
+  EXPECT_EQ(testkit::messages()[0].text, "You must select a data set first.");
+  EXPECT_EQ(testkit::messages()[0].title, "Karvell Help");
+  EXPECT_EQ(testkit::messages()[0].icon, kit::MsgIcon::Exclamation);
+  EXPECT_TRUE(kit::Forms::isLoaded("flangeb165"));
+}
+
+// A dimension no public source gave stays empty in the receiving cell and is named.
+TEST_F(PickerTest, MissingDimensionIsLeftEmptyAndNamed) {
+  pick(open("flange", "E"), "Optlistb165", FlangeTable::B165, 69);  // class 900 NPS 5
+  EXPECT_EQ(d("Label29"), "  900  #");
+  EXPECT_EQ(d("lbltrdimfdrtj"), "");
+  EXPECT_EQ(d("Texta"), "13.75");
+  ASSERT_EQ(testkit::messages().size(), 1u);
+  EXPECT_TRUE(testkit::messages()[0].text.contains("Dim. FD - rtj"));
+  EXPECT_FALSE(testkit::messages()[0].text.contains("Dim. A"));
+}
+
+class En1591 : public PickerTest {
+ protected:
+  void SetUp() override {
+    PickerTest::SetUp();
+    chooseOption(kit::Forms::load("EN15912gasket"), "Optrtj");
+    kit::Forms::load("EN15912body");
+    kit::Forms::load("EN15912main");
+    kit::Forms::load("EN15912tranfile");
+  }
+  QString h(const char* name) { return childText(kit::Forms::find("EN15912tranfile"), name); }
+};
+
+// Ring R15 (B16.5 class 150 NPS 1): C 0.206, B 0.56, H 0.5 in.; x 25.4 =
+// 5.2324, 14.224, 12.7 mm. Class 1500 NPS 3 carries ring R35: 0.305, 0.69,
+// 0.63 -> 7.747, 17.526, 16.002 mm.
+TEST_F(En1591, RingLookUpInMillimetresAndNoStaleRing) {
+  pick(open("EN15912", "M"), "Optlistb165", FlangeTable::B165, 0);
+  EXPECT_EQ(h("gastype"), "rtj");
+  EXPECT_EQ(h("ringc"), "5.2324");
+  EXPECT_EQ(h("ringb"), "14.224");
+  EXPECT_EQ(h("ringh"), "12.7");
+  EXPECT_EQ(h("Texta"), "107.95");
+  EXPECT_EQ(h("textba"), "81");
+  EXPECT_EQ(h("codis"), "165");
+  EXPECT_EQ(h("Textrating"), "  150  #");
+  EXPECT_EQ(h("groovef"), "8.7376");  // 0.344 x 25.4
+  EXPECT_EQ(childText(kit::Forms::find("EN15912body"), "dimg1"), "49.276");  // 1.94 x 25.4
+  EXPECT_EQ(d("Texta"), "107.95");  // the flange design window too, in millimetres
+  if (auto* m = qobject_cast<StandIn*>(kit::Forms::find("EN15912main"))) EXPECT_EQ(m->calls, QStringList{"dimloader"});
+
+  pick(open("EN15912", "M"), "Optlistb165", FlangeTable::B165, 83);
+  EXPECT_EQ(h("ringc"), "7.747");
+  EXPECT_EQ(h("ringb"), "17.526");
+  EXPECT_EQ(h("ringh"), "16.002");
+
+  // A B16.47 flange has no ring of its own: zeros, not R35's values.
+  pick(open("EN15912", "M"), "Optb1647", FlangeTable::B1647A, 0);
+  EXPECT_EQ(h("ringc"), "0");
+  EXPECT_EQ(h("ringb"), "0");
+  EXPECT_EQ(h("ringh"), "0");
+  EXPECT_EQ(h("codis"), "1647");
+}
+
+}  // namespace
