@@ -1,0 +1,244 @@
+#include "datafiles/filemanager.h"
+
+#include <QFileInfo>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "app/formmain.h"
+#include "datafiles/record.h"
+#include "kit/twips.h"
+#include "kit/ui/filelists.h"
+#include "kit/ui/msgbox.h"
+
+namespace {
+
+// Window heights of the two modes are outer heights; the client area is that
+// less the title bar and frame.
+constexpr double kFrameTwips = 285;
+constexpr double kReadHeight = 3765;
+constexpr double kWriteHeight = 4600;
+constexpr double kWidth = 6255;
+
+template <class W>
+W* place(W* w, const char* name, double left, double top, double width, double height) {
+  w->setObjectName(QString::fromLatin1(name));
+  w->setGeometry(kit::twipsToPixelsX(left), kit::twipsToPixelsY(top), kit::twipsToPixelsX(width),
+                 kit::twipsToPixelsY(height));
+  return w;
+}
+
+QLabel* label(QWidget* parent, const QString& text, bool bold = false) {
+  auto* l = new QLabel(text, parent);
+  if (bold) {
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+  }
+  return l;
+}
+
+void tell(const QString& text) { kit::msgBox(text, kit::MsgButtons::Ok, kit::MsgIcon::Exclamation); }
+
+}  // namespace
+
+Filemanager::Filemanager() : kit::Form(QString::fromLatin1(kName)) {
+  setWindowTitle(QStringLiteral("File Manager"));
+  // The design positions fit an 8-point sans serif of Arial's metrics.
+  setFont(QFont(QStringLiteral("Arial"), 8));
+  lblinstr_ = place(label(this, QString(), true), "lblinstr", 240, 240, 5055, 255);
+  place(label(this, QStringLiteral("File type:")), "Label1", 240, 480, 735, 255);
+  source_ = place(label(this, QStringLiteral("source")), "source", 960, 480, 495, 255);
+  fullname_ = place(label(this, QStringLiteral("full file name")), "fullname", 1680, 480, 3735, 255);
+  drive1_ = place(new kit::DriveListBox(this), "Drive1", 240, 840, 2055, 315);
+  dir1_ = place(new kit::DirListBox(this), "Dir1", 240, 1380, 2055, 2055);
+  file1_ = place(new kit::FileListBox(this), "File1", 2520, 840, 2655, 2376);
+  lblmode_ = place(label(this, QStringLiteral("lblmode")), "lblmode", 5400, 2280, 615, 255);
+  command2_ = place(new QPushButton(QStringLiteral("Cancel"), this), "Command2", 5280, 2880, 735, 375);
+  shape1_ = place(new QFrame(this), "Shape1", 240, 3555, 4935, 525);
+  shape1_->setFrameShape(QFrame::Box);
+  lblfilename_ = place(label(this, QStringLiteral("Enter file name here:"), true), "Lblfilename", 480, 3720, 1815, 255);
+  filenameonly_ = place(new QLineEdit(QStringLiteral("Filenameonly"), this), "Filenameonly", 2520, 3675, 2415, 285);
+  command1_ = place(new QPushButton(QStringLiteral("OK"), this), "Command1", 5280, 3650, 735, 375);
+  QFont bold = command1_->font();
+  bold.setBold(true);
+  command1_->setFont(bold);
+  shape1_->lower();
+
+  lblfilename_->setBuddy(filenameonly_);
+  drive1_->setAccessibleName(QStringLiteral("Drive"));
+  dir1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  dir1_->setTextElideMode(Qt::ElideRight);
+  dir1_->setAccessibleName(QStringLiteral("Directory"));
+  file1_->setAccessibleName(QStringLiteral("Data files"));
+
+  connect(drive1_, &kit::DriveListBox::Change, this, &Filemanager::Drive1_Change);
+  connect(dir1_, &kit::DirListBox::Change, this, &Filemanager::Dir1_Change);
+  connect(file1_, &kit::FileListBox::Click, this, &Filemanager::File1_Click);
+  connect(filenameonly_, &QLineEdit::textChanged, this, &Filemanager::Filenameonly_Change);
+  connect(command1_, &QPushButton::clicked, this, &Filemanager::Command1_Click);
+  connect(command2_, &QPushButton::clicked, this, &Filemanager::Command2_Click);
+
+  setFixedSize(kit::twipsToPixelsX(kWidth), kit::twipsToPixelsY(kWriteHeight - kFrameTwips));
+  file1_->setPath(dir1_->path());
+}
+
+Filemanager* Filemanager::open(const QString& code, bool write) {
+  auto* f = kit::form<Filemanager>();
+  f->setSource(code);
+  f->setMode(write ? QStringLiteral("write") : QStringLiteral("read"));
+  f->show();
+  f->raise();
+  f->activateWindow();
+  return f;
+}
+
+QString Filemanager::source() const { return source_->text(); }
+QString Filemanager::mode() const { return lblmode_->text(); }
+void Filemanager::setSource(const QString& code) { source_->setText(code); }
+void Filemanager::setMode(const QString& m) { lblmode_->setText(m); }
+QString Filemanager::fullname() const { return fullname_->text(); }
+void Filemanager::setFullname(const QString& s) { fullname_->setText(s); }
+
+void Filemanager::formActivate() {
+  double x = 0, y = 0;
+  if (app::mainMenu()->recordedCentre(x, y)) centreOnTwips(x, y);
+  lblmode_->hide();
+
+  const QString userdir = app::mainMenu()->userdir();
+  if (!dir1_->setPath(userdir)) {
+    // The list stays where it is, on a directory that exists.
+    file1_->setPath(dir1_->path());
+    if (!dataDirWarned_) {
+      dataDirWarned_ = true;
+      tell(QStringLiteral("The data directory \"%1\" does not exist. The list shows \"%2\" instead; choose "
+                          "another directory here, or set the data directory with Set-up.")
+               .arg(userdir, dir1_->path()));
+    }
+  }
+  file1_->setPattern(QStringLiteral("*.") + source());
+
+  const bool write = mode() == QStringLiteral("write");
+  if (mode() == QStringLiteral("read")) {
+    setWindowTitle(QStringLiteral("Karvell File Manager - Read"));
+    lblinstr_->setText(QStringLiteral("Click on required file"));
+    command1_->hide();
+    fullname_->hide();
+    filenameonly_->hide();
+    lblfilename_->hide();
+    setFixedHeight(kit::twipsToPixelsY(kReadHeight - kFrameTwips));
+  } else if (write) {
+    setWindowTitle(QStringLiteral("Karvell File Manager - Save"));
+    lblinstr_->setText(QStringLiteral("Enter file name. The file type is NOT required."));
+    command1_->show();
+    fullname_->show();
+    filenameonly_->show();
+    lblfilename_->show();
+    setFixedHeight(kit::twipsToPixelsY(kWriteHeight - kFrameTwips));
+  }
+}
+
+void Filemanager::Drive1_Change() {
+  dir1_->setPath(drive1_->drive());  // a drive that cannot be read leaves the list where it was
+}
+
+void Filemanager::Dir1_Change() { file1_->setPath(dir1_->path()); }
+
+void Filemanager::File1_Click() {
+  const QString name = file1_->fileName();
+  if (name.isEmpty()) return;
+  filenameonly_->setText(name);
+  filenameonly_->setText(name.left(name.size() - 4));
+  setFullname(kit::joinPath(file1_->path(), name));
+  if (mode() == QStringLiteral("read")) readdatafile();
+}
+
+QString Filemanager::typedName() const {
+  QString name = filenameonly_->text().trimmed();
+  const QString ext = QStringLiteral(".") + source();
+  if (name.endsWith(ext, Qt::CaseInsensitive)) name.chop(ext.size());
+  return name;
+}
+
+void Filemanager::Filenameonly_Change() {
+  setFullname(kit::joinPath(file1_->path(), typedName() + file1_->pattern().right(4)));
+}
+
+void Filemanager::Command1_Click() {
+  const QString code = source();
+  if (!writedatafile()) return;
+  kit::Forms::unload(this);
+  if (const auto* r = datafiles::findRecord(code); r && r->afterOk) r->afterOk();
+}
+
+void Filemanager::Command2_Click() {
+  const QString code = source();
+  kit::Forms::unload(this);
+  if (const auto* r = datafiles::findRecord(code); r && r->afterCancel) r->afterCancel();
+}
+
+void Filemanager::readdatafile() {
+  lblinstr_->setText(QStringLiteral("Select drive / directory "));
+  const datafiles::Record* r = datafiles::findRecord(source());
+  if (!r) {
+    tell(QStringLiteral("There is no data file record for the file type \"%1\".").arg(source()));
+    return;
+  }
+  // The clicked file's own name: the list matches the extension in any case.
+  const QString path = kit::joinPath(file1_->path(), file1_->fileName());
+  const QString problem = datafiles::loadRecord(*r, path);
+  if (!problem.isEmpty()) {
+    lblinstr_->setText(QStringLiteral("Click on required file"));
+    tell(problem);
+  }
+}
+
+bool Filemanager::writedatafile() {
+  filenameonly_->setFocus();
+  const QString typed = filenameonly_->text().trimmed();
+  const QString name = typedName();
+  if (name.isEmpty()) {
+    kit::msgBox(QStringLiteral("No file name entered"));
+    return true;
+  }
+  const datafiles::Record* r = datafiles::findRecord(source());
+  if (!r) {
+    tell(QStringLiteral("There is no data file record for the file type \"%1\". Nothing was saved.").arg(source()));
+    return true;
+  }
+  if (typed.contains(QLatin1Char('/')) || typed.contains(QLatin1Char('\\')) || name == QStringLiteral(".") ||
+      name == QStringLiteral("..")) {
+    tell(QStringLiteral("The file name \"%1\" names a directory. Enter the name only; choose the directory in "
+                        "the list. Nothing was saved.")
+             .arg(typed));
+    return false;
+  }
+  for (QChar c : name) {
+    if (c.unicode() < 0x20 || c == QLatin1Char(':') || c == QLatin1Char('*') || c == QLatin1Char('?') ||
+        c == QLatin1Char('"') || c == QLatin1Char('<') || c == QLatin1Char('>') || c == QLatin1Char('|')) {
+      tell(QStringLiteral("The file name \"%1\" holds the character \"%2\", which a file name cannot hold. "
+                          "Nothing was saved.")
+               .arg(typed, c.unicode() < 0x20 ? QStringLiteral("?") : QString(c)));
+      return false;
+    }
+  }
+  const QString dir = file1_->path();
+  if (!QFileInfo(dir).isDir()) {
+    tell(QStringLiteral("The directory \"%1\" does not exist. Nothing was saved.").arg(dir));
+    return false;
+  }
+  const QString path = kit::joinPath(dir, name + QStringLiteral(".") + source());
+  if (QFileInfo::exists(path) &&
+      kit::msgBox(QStringLiteral("The file \"%1\" already exists. Do you want to replace it?").arg(path),
+                  kit::MsgButtons::YesNo, kit::MsgIcon::Question) != kit::MsgAnswer::Yes)
+    return false;
+  setFullname(path);
+  const datafiles::SaveResult res = datafiles::saveRecord(*r, path);
+  if (!res.ok) {
+    tell(res.error);
+    return false;
+  }
+  if (!res.notice.isEmpty()) tell(res.notice);
+  return true;
+}

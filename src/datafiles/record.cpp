@@ -1,0 +1,395 @@
+#include "datafiles/record.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHash>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMetaObject>
+#include <QStringList>
+
+#include "datafiles/modulecodes.h"
+#include "kit/ui/controls.h"
+#include "kit/ui/forms.h"
+
+namespace datafiles {
+namespace {
+
+QHash<QString, Record>& records() {
+  static QHash<QString, Record> r;
+  return r;
+}
+
+kit::Form* windowOf(const Record& r, const QString& name) {
+  const QString w = name.isEmpty() ? r.window : name;
+  if (kit::Form* f = kit::Forms::find(w)) return f;
+  return kit::Forms::load(w);
+}
+
+QWidget* controlOf(const Record& r, const Target& t) {
+  kit::Form* f = windowOf(r, t.window);
+  return f ? f->findChild<QWidget*>(t.control) : nullptr;
+}
+
+QString controlText(QWidget* w) {
+  if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text();
+  if (auto* l = qobject_cast<QLabel*>(w)) return l->text();
+  if (auto* b = qobject_cast<QAbstractButton*>(w)) return b->text();
+  if (auto* g = qobject_cast<QGroupBox*>(w)) return g->title();
+  if (auto* c = qobject_cast<QComboBox*>(w)) return c->currentText();
+  return {};
+}
+
+// Setting a text box's text runs its change handler, as typing does.
+void setControlText(QWidget* w, const QString& s) {
+  if (auto* e = qobject_cast<QLineEdit*>(w)) e->setText(s);
+  else if (auto* l = qobject_cast<QLabel*>(w)) l->setText(s);
+  else if (auto* b = qobject_cast<QAbstractButton*>(w)) b->setText(s);
+  else if (auto* g = qobject_cast<QGroupBox*>(w)) g->setTitle(s);
+  else if (auto* c = qobject_cast<QComboBox*>(w)) c->setCurrentText(s);
+}
+
+bool optionValue(QWidget* w) {
+  if (auto* o = qobject_cast<kit::OptionButton*>(w)) return o->value();
+  if (auto* b = qobject_cast<QAbstractButton*>(w)) return b->isChecked();
+  return false;
+}
+
+void setOptionValue(QWidget* w, bool on) {
+  if (auto* o = qobject_cast<kit::OptionButton*>(w)) o->setValue(on);
+  else if (auto* b = qobject_cast<QAbstractButton*>(w)) b->setChecked(on);
+}
+
+int checkValue(QWidget* w) {
+  if (auto* c = qobject_cast<kit::CheckBox*>(w)) return c->value();
+  if (auto* b = qobject_cast<QCheckBox*>(w))
+    return b->checkState() == Qt::Checked ? 1 : (b->checkState() == Qt::PartiallyChecked ? 2 : 0);
+  return 0;
+}
+
+void setCheckValue(QWidget* w, int v) {
+  if (auto* c = qobject_cast<kit::CheckBox*>(w)) c->setValue(v);
+  else if (auto* b = qobject_cast<QCheckBox*>(w))
+    b->setCheckState(v == 1 ? Qt::Checked : (v == 2 ? Qt::PartiallyChecked : Qt::Unchecked));
+}
+
+// How a value goes into a control that its field does not describe: by the
+// kind of control.
+Field::Source sourceForControl(QWidget* w) {
+  if (qobject_cast<QCheckBox*>(w)) return Field::Source::Check;
+  if (qobject_cast<QAbstractButton*>(w) && static_cast<QAbstractButton*>(w)->isCheckable())
+    return Field::Source::Option;
+  return Field::Source::Text;
+}
+
+void putValue(QWidget* w, Field::Source how, const kit::SeqValue& v) {
+  if (how == Field::Source::Literal || how == Field::Source::Variable) how = sourceForControl(w);
+  switch (how) {
+    case Field::Source::Option: setOptionValue(w, v.toBool().value_or(false)); break;
+    case Field::Source::Visible: w->setVisible(v.toBool().value_or(false)); break;
+    case Field::Source::Check: setCheckValue(w, static_cast<int>(v.toInt().value_or(0))); break;
+    default: setControlText(w, v.toText()); break;
+  }
+}
+
+const Field& fieldAt(const Record& r, int n) {
+  int i = 0;
+  for (const Statement& s : r.statements)
+    for (const Field& f : s.fields)
+      if (++i == n) return f;
+  Q_ASSERT_X(false, "datafiles", "value number outside the record");
+  static const Field none;
+  return none;
+}
+
+Field makeField(Field::Source s, ValueKind k, const QString& control, const QString& window) {
+  Field f;
+  f.source = s;
+  f.kind = k;
+  f.target = {control, window};
+  return f;
+}
+
+QString failure(const QString& path, const QString& what) {
+  return QStringLiteral("The file \"%1\" cannot be loaded: %2. Nothing was changed.").arg(path, what);
+}
+
+}  // namespace
+
+Field text(const QString& c, const QString& w) { return makeField(Field::Source::Text, ValueKind::Text, c, w); }
+Field caption(const QString& c, const QString& w) { return text(c, w); }
+Field option(const QString& c, const QString& w) { return makeField(Field::Source::Option, ValueKind::Truth, c, w); }
+Field visible(const QString& c, const QString& w) { return makeField(Field::Source::Visible, ValueKind::Truth, c, w); }
+Field check(const QString& c, const QString& w) { return makeField(Field::Source::Check, ValueKind::CheckState, c, w); }
+Field spare(long long number) { return literal(kit::SeqValue::fromInt(number)); }
+
+Field literal(const kit::SeqValue& value) {
+  Field f;
+  f.source = Field::Source::Literal;
+  f.literal = value;
+  f.kind = value.isBool() ? ValueKind::Truth : (value.isString() ? ValueKind::Text : ValueKind::Number);
+  return f;
+}
+
+Field variable(ValueKind kind, std::function<kit::SeqValue()> get) {
+  Field f;
+  f.source = Field::Source::Variable;
+  f.kind = kind;
+  f.get = std::move(get);
+  return f;
+}
+
+const kit::SeqValue& Load::value(int n) const {
+  Q_ASSERT(n >= 1 && n <= static_cast<int>(values_.size()));
+  return values_[static_cast<size_t>(n - 1)];
+}
+kit::Form* Load::window(const QString& name) const { return windowOf(record_, name); }
+QWidget* Load::control(const Target& t) const { return controlOf(record_, t); }
+void Load::closeFileManager() {
+  if (closed_) return;
+  closed_ = true;
+  kit::Forms::unload(QStringLiteral("Filemanager"));
+}
+
+Step put(int n) {
+  Step s;
+  s.run = [n](Load& l) {
+    const Field& f = fieldAt(l.record(), n);
+    if (f.target.control.isEmpty()) return;  // a spare or variable has no control of its own
+    putValue(l.control(f.target), f.source, l.value(n));
+  };
+  return s;
+}
+
+Step put(int n, const Target& into) {
+  Step s;
+  s.controls = {into};
+  s.run = [n, into](Load& l) { putValue(l.control(into), fieldAt(l.record(), n).source, l.value(n)); };
+  return s;
+}
+
+Step putIfTrue(int n, const Target& into) {
+  Step s;
+  if (!into.control.isEmpty()) s.controls = {into};
+  s.run = [n, into](Load& l) {
+    if (!l.truth(n)) return;
+    const Target t = into.control.isEmpty() ? fieldAt(l.record(), n).target : into;
+    setOptionValue(l.control(t), true);
+  };
+  return s;
+}
+
+Step run(const QString& handler, const QString& window) {
+  Step s;
+  s.handlers = {{window, handler}};
+  s.run = [handler, window](Load& l) {
+    QMetaObject::invokeMethod(l.window(window), handler.toLatin1().constData(), Qt::DirectConnection);
+  };
+  return s;
+}
+
+Step runIfChosen(const QString& optionName, const QString& handler, const QString& window) {
+  Step s = run(handler, window);
+  s.controls = {{optionName, window}};
+  auto inner = s.run;
+  s.run = [inner, optionName, window](Load& l) {
+    if (optionValue(l.control({optionName, window}))) inner(l);
+  };
+  return s;
+}
+
+Step set(int n, std::function<void(const kit::SeqValue&)> setter) {
+  Step s;
+  s.run = [n, setter = std::move(setter)](Load& l) { setter(l.value(n)); };
+  return s;
+}
+
+Step enable(const Target& t, bool on) {
+  Step s;
+  s.controls = {t};
+  s.run = [t, on](Load& l) { l.control(t)->setEnabled(on); };
+  return s;
+}
+
+Step show(const Target& t, bool on) {
+  Step s;
+  s.controls = {t};
+  s.run = [t, on](Load& l) { l.control(t)->setVisible(on); };
+  return s;
+}
+
+Step call(std::function<void(Load&)> fixup) {
+  Step s;
+  s.run = std::move(fixup);
+  return s;
+}
+
+Step closeFileManager() {
+  Step s;
+  s.run = [](Load& l) { l.closeFileManager(); };
+  return s;
+}
+
+int Record::writtenCount() const {
+  int n = 0;
+  for (const Statement& s : statements) n += static_cast<int>(s.fields.size());
+  return n;
+}
+
+int Record::lineCount() const {
+  int n = 0;
+  for (const Statement& s : statements)
+    if (s.end == Close) ++n;
+  if (!statements.empty() && statements.back().end == Open) ++n;
+  return n;
+}
+
+RecordLayout Record::layout() const {
+  RecordLayout l;
+  for (const Statement& s : statements)
+    for (const Field& f : s.fields) l.kinds.push_back(f.kind);
+  l.readCount = readCount < 0 ? static_cast<int>(l.kinds.size()) : readCount;
+  return l;
+}
+
+QString registerRecord(Record r) {
+  QStringList problems;
+  if (const ModuleCode* c = findModuleCode(r.code)) {
+    if (r.window.isEmpty()) r.window = QLatin1String(c->window);
+    if (r.fileLabel.isEmpty()) r.fileLabel = QLatin1String(c->fileLabel);
+    if (r.readCount < 0) r.readCount = c->read;
+    if (r.writtenCount() != c->written)
+      problems << QStringLiteral("%1 values written, the table says %2").arg(r.writtenCount()).arg(c->written);
+    if (r.readCount != c->read)
+      problems << QStringLiteral("%1 values read, the table says %2").arg(r.readCount).arg(c->read);
+    if (r.lineCount() != c->lines)
+      problems << QStringLiteral("%1 lines, the table says %2").arg(r.lineCount()).arg(c->lines);
+  }
+  if (r.readCount > r.writtenCount())
+    problems << QStringLiteral("reads %1 values of %2 written").arg(r.readCount).arg(r.writtenCount());
+  const QString code = r.code;
+  records().insert(code, std::move(r));
+  return problems.isEmpty() ? QString() : QStringLiteral("record %1: %2").arg(code, problems.join(QStringLiteral("; ")));
+}
+
+const Record* findRecord(const QString& code) {
+  auto it = records().constFind(code);
+  return it == records().constEnd() ? nullptr : &it.value();
+}
+
+QStringList verifyRecord(const Record& r) {
+  QStringList out;
+  auto checkControl = [&](const Target& t) {
+    const QString w = t.window.isEmpty() ? r.window : t.window;
+    if (!windowOf(r, t.window)) out << QStringLiteral("window %1 is not loaded").arg(w);
+    else if (!controlOf(r, t)) out << QStringLiteral("window %1 has no control %2").arg(w, t.control);
+  };
+  checkControl({r.fileLabel});
+  for (const Statement& s : r.statements)
+    for (const Field& f : s.fields)
+      if (f.source != Field::Source::Literal && f.source != Field::Source::Variable) checkControl(f.target);
+  for (const Step& s : r.apply) {
+    for (const Target& t : s.controls) checkControl(t);
+    for (const auto& [window, method] : s.handlers) {
+      kit::Form* f = windowOf(r, window);
+      const QByteArray sig = QMetaObject::normalizedSignature((method + QStringLiteral("()")).toLatin1().constData());
+      if (f && f->metaObject()->indexOfMethod(sig.constData()) < 0)
+        out << QStringLiteral("window %1 has no handler %2").arg(f->objectName(), method);
+    }
+  }
+  out.removeDuplicates();
+  return out;
+}
+
+SaveResult saveRecord(const Record& r, const QString& path) {
+  SaveResult res;
+  if (const QStringList bad = verifyRecord(r); !bad.isEmpty()) {
+    res.error = QStringLiteral("The file \"%1\" was not saved: %2.").arg(path, bad.join(QStringLiteral("; ")));
+    return res;
+  }
+  kit::SeqWriter w;
+  QStringList quoted, lossy;
+  int n = 0;
+  for (const Statement& s : r.statements) {
+    std::vector<kit::SeqValue> values;
+    for (const Field& f : s.fields) {
+      ++n;
+      QWidget* c = f.source == Field::Source::Literal || f.source == Field::Source::Variable
+                       ? nullptr
+                       : controlOf(r, f.target);
+      kit::SeqValue v;
+      switch (f.source) {
+        case Field::Source::Text: v = kit::SeqValue::fromString(controlText(c)); break;
+        case Field::Source::Option: v = kit::SeqValue::fromBool(optionValue(c)); break;
+        case Field::Source::Visible: v = kit::SeqValue::fromBool(!c->isHidden()); break;
+        case Field::Source::Check: v = kit::SeqValue::fromInt(checkValue(c)); break;
+        case Field::Source::Literal: v = f.literal; break;
+        case Field::Source::Variable: v = f.get(); break;
+      }
+      if (v.isString()) {
+        const QString name = f.target.control.isEmpty() ? QStringLiteral("value %1").arg(n) : f.target.control;
+        if (makeQuoteFree(v.text)) quoted << name;
+        bool lossless = true;
+        kit::toWindows1252(v.text, &lossless);
+        if (!lossless) lossy << name;
+      }
+      values.push_back(v);
+    }
+    w.write(values, s.end);
+  }
+  QString err;
+  if (!kit::writeFileAtomically(path, w.bytes(), &err)) {
+    res.error = QStringLiteral("The file \"%1\" could not be saved (%2). Nothing was written; "
+                               "an earlier file of that name is unchanged.")
+                    .arg(path, err);
+    return res;
+  }
+  res.ok = true;
+  QStringList notes;
+  if (!quoted.isEmpty())
+    notes << QStringLiteral("A data file cannot hold a double quote (\"): in %1 it was saved as an apostrophe (').")
+                 .arg(quoted.join(QStringLiteral(", ")));
+  if (!lossy.isEmpty())
+    notes << QStringLiteral("Characters that a data file cannot hold were saved as \"?\" in %1.")
+                 .arg(lossy.join(QStringLiteral(", ")));
+  res.notice = notes.join(QLatin1Char('\n'));
+  if (r.labelOnSave) setControlText(controlOf(r, {r.fileLabel}), path);
+  return res;
+}
+
+QString loadRecord(const Record& r, const QString& path) {
+  if (const QStringList bad = verifyRecord(r); !bad.isEmpty())
+    return failure(path, bad.join(QStringLiteral("; ")));
+  const QFileInfo fi(path);
+  if (!fi.exists()) return failure(path, QStringLiteral("the file does not exist"));
+  if (!fi.isFile()) return failure(path, QStringLiteral("it is not a file"));
+  if (fi.size() > kMaxRecordBytes)
+    return failure(path, QStringLiteral("the file is %1 bytes long, far more than a data file of this kind holds")
+                             .arg(fi.size()));
+  QString err;
+  const auto bytes = kit::readWholeFile(path, &err);
+  if (!bytes) return failure(path, QStringLiteral("it cannot be opened (%1)").arg(err));
+  const RecordCheck checked = checkRecord(*bytes, r.layout());
+  if (!checked.ok())
+    return failure(path, QStringLiteral("%1; it is damaged or not a \"%2\" data file").arg(checked.problem, r.code));
+
+  if (r.aboutToLoad) r.aboutToLoad();
+  setControlText(controlOf(r, {r.fileLabel}), path);
+  Load load(r, checked.values, path);
+  if (r.apply.empty()) {
+    int n = 0;
+    for (const Statement& s : r.statements)
+      for (const Field& f : s.fields)
+        if (++n <= static_cast<int>(checked.values.size()) && f.source != Field::Source::Literal &&
+            f.source != Field::Source::Variable)
+          put(n).run(load);
+  } else {
+    for (const Step& s : r.apply) s.run(load);
+  }
+  load.closeFileManager();
+  return {};
+}
+
+}  // namespace datafiles

@@ -1,0 +1,187 @@
+#pragma once
+// The record of a module code: which values a module's data file holds, where
+// each comes from, and how a loaded file is put back into the module. One
+// generic writer and one generic reader (saveRecord / loadRecord) work from it.
+//
+// A module describes its record once and registers it from its area's
+// register_*.cpp (the module windows live above this area, so everything is
+// found by name):
+//
+//   using namespace datafiles;
+//   Record r;
+//   r.code = "psv";                                   // a code of moduleCodes()
+//   r.statements = {
+//     {{text("Text1"), text("Text2"), caption("Label5")}},       // line 1, ends CR LF
+//     {{option("Optsi"), option("Opteng"), check("Check1")}, Open},  // leaves the line open
+//     {{visible("Frame3"), variable(ValueKind::Number, [] { ... }), spare(0), spare(0)}},
+//   };
+//   r.aboutToLoad = [] { ... the Open button's clearing, now run only for a good file ... };
+//   r.apply = {                 // values are numbered from 1 in file order
+//     put(4),                   // Optsi, set as written: its Click runs when it becomes chosen
+//     runIfChosen("Optsi", "Optsi_Click"),   // a handler run by name (slot or Q_INVOKABLE)
+//     put(1), put(2, {"Text9"}),             // into its own control, or into another one
+//     put(3, {"Label7", "Otherwindow"}),     // a control of another (loaded) window
+//     set(8, [](const kit::SeqValue& v) { ... }),  // a window variable through its setter
+//     enable({"Optsi"}, false),
+//     call([](Load& l) { ... }),            // any other fix-up of the module
+//   };
+//   registerRecord(std::move(r));
+//
+// Field kinds and how they are written:
+//   text/caption  the text of a text box, label, button or frame: "..." (a double
+//                 quote is saved as an apostrophe and the user is told)
+//   option        an option button's (or any checkable button's) value: #TRUE#/#FALSE#
+//   visible       whether the control is shown (its own flag): #TRUE#/#FALSE#
+//   check         a check box: 0, 1 or 2
+//   spare/literal a fixed value (spare numbers, a button's pressed state #FALSE#)
+//   variable      a window variable through a getter, of the kind given
+//
+// Loading: the file is read whole and every value the reader takes is checked
+// against its field's kind, and every control and handler the record names is
+// looked up, before anything is changed. Only then aboutToLoad runs, the
+// file-name label is set and the apply steps run in order; the file manager is
+// unloaded after them unless a closeFileManager() step did it earlier. With no
+// apply steps, every read value goes back into its own control in file order.
+#include <QString>
+#include <functional>
+#include <vector>
+
+#include "datafiles/recordfile.h"
+#include "kit/seqfile.h"
+
+class QWidget;
+namespace kit {
+class Form;
+}
+
+namespace datafiles {
+
+// A control by objectName on a window by name; an empty window is the
+// record's module window.
+struct Target {
+  QString control;
+  QString window = {};
+};
+
+struct Field {
+  enum class Source { Text, Option, Visible, Check, Literal, Variable };
+  Source source = Source::Text;
+  Target target;
+  kit::SeqValue literal;
+  ValueKind kind = ValueKind::Text;
+  std::function<kit::SeqValue()> get;
+};
+
+Field text(const QString& control, const QString& window = {});
+Field caption(const QString& control, const QString& window = {});
+Field option(const QString& control, const QString& window = {});
+Field visible(const QString& control, const QString& window = {});
+Field check(const QString& control, const QString& window = {});
+Field spare(long long number);
+Field literal(const kit::SeqValue& value);
+Field variable(ValueKind kind, std::function<kit::SeqValue()> get);
+
+constexpr auto Open = kit::SeqWriter::LineEnd::Open;
+constexpr auto Close = kit::SeqWriter::LineEnd::Close;
+
+// One write statement: its values, then CR LF (Close) or a comma (Open).
+struct Statement {
+  std::vector<Field> fields;
+  kit::SeqWriter::LineEnd end = Close;
+};
+
+struct Record;
+
+// What the apply steps see while a checked file is put back.
+class Load {
+ public:
+  Load(const Record& r, const std::vector<kit::SeqValue>& values, const QString& path)
+      : record_(r), values_(values), path_(path) {}
+  const kit::SeqValue& value(int n) const;  // n from 1, in file order
+  QString text(int n) const { return value(n).toText(); }
+  bool truth(int n) const { return value(n).toBool().value_or(false); }
+  int checkState(int n) const { return static_cast<int>(value(n).toInt().value_or(0)); }
+  const QString& path() const { return path_; }
+  const Record& record() const { return record_; }
+  kit::Form* window(const QString& name = {}) const;
+  QWidget* control(const Target& t) const;
+  void closeFileManager();
+  bool fileManagerClosed() const { return closed_; }
+
+ private:
+  const Record& record_;
+  const std::vector<kit::SeqValue>& values_;
+  QString path_;
+  bool closed_ = false;
+};
+
+struct Step {
+  std::function<void(Load&)> run;
+  std::vector<Target> controls;                        // looked up before loading
+  std::vector<std::pair<QString, QString>> handlers;   // (window, method), looked up before loading
+};
+
+// Value n into the control it was written from, or into another control, the
+// way its field was written: text/caption as text, option as the option's
+// value (Click runs when it becomes chosen), visible as visibility, check as
+// the check-box value (Click runs). Literal and variable values go by the
+// kind of the control they are put into.
+Step put(int n);
+Step put(int n, const Target& into);
+// Option value n, set only when it is stored true.
+Step putIfTrue(int n, const Target& into = {});
+// A handler of a window by name (a slot or Q_INVOKABLE method, no arguments).
+Step run(const QString& handler, const QString& window = {});
+// The handler, only when the option is chosen at that moment.
+Step runIfChosen(const QString& option, const QString& handler, const QString& window = {});
+// Value n through a setter (a window variable).
+Step set(int n, std::function<void(const kit::SeqValue&)> setter);
+Step enable(const Target& t, bool on);
+Step show(const Target& t, bool on);
+Step call(std::function<void(Load&)> fixup);
+// Unloads the file manager at this point of the apply order.
+Step closeFileManager();
+
+struct Record {
+  QString code;       // a code of moduleCodes(); fills window/fileLabel when they are empty
+  QString window;     // module window
+  QString fileLabel;  // the module's file-name label
+  std::vector<Statement> statements;
+  int readCount = -1;  // -1: every value written
+  std::vector<Step> apply;
+  // Runs once the file has checked out, before any value is applied: what the
+  // module's Open button did to prepare the window (clear it, set load flags).
+  std::function<void()> aboutToLoad;
+  // After the file manager closes through OK (whether saved or not) or Cancel.
+  std::function<void()> afterOk;
+  std::function<void()> afterCancel;
+  bool labelOnSave = true;  // the save copies the path into fileLabel
+
+  int writtenCount() const;
+  int lineCount() const;
+  RecordLayout layout() const;
+};
+
+// Registers (or replaces) the record of a code. Returns what does not agree
+// with the module-code table (counts, lines), empty when all is well.
+QString registerRecord(Record r);
+const Record* findRecord(const QString& code);
+
+struct SaveResult {
+  bool ok = false;
+  QString error;   // why nothing was written
+  QString notice;  // what was changed on the way (double quotes, characters outside the code page)
+};
+// Writes the module's values to path (temporary file, then rename) and sets
+// the module's file-name label to path.
+SaveResult saveRecord(const Record& r, const QString& path);
+
+// Reads path whole, checks it and applies it; on failure nothing is changed
+// and the returned text says what is wrong.
+QString loadRecord(const Record& r, const QString& path);
+
+// Problems of the description against the loaded windows: controls and
+// handlers that cannot be found. For the modules' own tests.
+QStringList verifyRecord(const Record& r);
+
+}  // namespace datafiles

@@ -1,0 +1,104 @@
+#include "datafiles/recordfile.h"
+
+#include <cmath>
+
+namespace datafiles {
+namespace {
+
+bool fits(const kit::SeqValue& v, ValueKind k) {
+  switch (k) {
+    case ValueKind::Text: return v.isString();
+    case ValueKind::Truth: return v.isBool();
+    case ValueKind::CheckState:
+      return v.isNumber() && (v.number == 0.0 || v.number == 1.0 || v.number == 2.0);
+    case ValueKind::Number: return v.isNumber() && std::isfinite(v.number);
+  }
+  return false;
+}
+
+QString shortText(const QString& s) {
+  QString t = s.left(24);
+  for (QChar& c : t)
+    if (!c.isPrint()) c = QLatin1Char('?');
+  return s.size() > 24 ? t + QStringLiteral("...") : t;
+}
+
+QString describe(const kit::SeqValue& v) {
+  switch (v.kind) {
+    case kit::SeqValue::Kind::Empty: return QStringLiteral("empty");
+    case kit::SeqValue::Kind::String: return QStringLiteral("the text \"%1\"").arg(shortText(v.text));
+    case kit::SeqValue::Kind::Number: return QStringLiteral("the number %1").arg(shortText(v.text));
+    case kit::SeqValue::Kind::Bool: return v.truth ? QStringLiteral("#TRUE#") : QStringLiteral("#FALSE#");
+    case kit::SeqValue::Kind::Invalid: return QStringLiteral("the unreadable entry %1").arg(shortText(v.text));
+  }
+  return {};
+}
+
+bool looksBinary(const QByteArray& b) {
+  for (char ch : b) {
+    const auto u = static_cast<unsigned char>(ch);
+    if ((u < 0x20 && u != '\r' && u != '\n' && u != '\t') || u == 0x7F) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+QString kindName(ValueKind k) {
+  switch (k) {
+    case ValueKind::Text: return QStringLiteral("a text in double quotes");
+    case ValueKind::Truth: return QStringLiteral("#TRUE# or #FALSE#");
+    case ValueKind::CheckState: return QStringLiteral("a check-box value 0, 1 or 2");
+    case ValueKind::Number: return QStringLiteral("a number");
+  }
+  return {};
+}
+
+RecordCheck checkRecord(const QByteArray& bytes, const RecordLayout& layout) {
+  RecordCheck r;
+  const int want = layout.readCount;
+  if (bytes.isEmpty()) {
+    r.problem = QStringLiteral("the file is empty");
+    return r;
+  }
+  if (bytes.size() > kMaxRecordBytes) {
+    r.problem = QStringLiteral("the file is %1 bytes long, far more than a data file of this kind holds")
+                    .arg(bytes.size());
+    return r;
+  }
+  if (looksBinary(bytes)) {
+    r.problem = QStringLiteral("the file holds binary data, not a list of values");
+    return r;
+  }
+  if (bytes.count('"') % 2 != 0) {
+    r.problem = QStringLiteral("a text in double quotes is not closed, so the file is cut short or damaged");
+    return r;
+  }
+  std::vector<kit::SeqValue> all = kit::readSeqValues(bytes);
+  if (static_cast<int>(all.size()) < want) {
+    r.problem = QStringLiteral("the file ends after %1 values, but this kind of data file holds %2")
+                    .arg(all.size())
+                    .arg(want);
+    return r;
+  }
+  for (int i = 0; i < want; ++i) {
+    const ValueKind k = layout.kinds[static_cast<size_t>(i)];
+    if (!fits(all[static_cast<size_t>(i)], k)) {
+      r.problem = QStringLiteral("value %1 is %2 where %3 belongs")
+                      .arg(i + 1)
+                      .arg(describe(all[static_cast<size_t>(i)]), kindName(k));
+      return r;
+    }
+  }
+  all.resize(static_cast<size_t>(want));
+  r.values = std::move(all);
+  return r;
+}
+
+bool makeQuoteFree(QString& text) {
+  if (!text.contains(QLatin1Char('"'))) return false;
+  text.replace(QLatin1Char('"'), QLatin1Char('\''));
+  return true;
+}
+
+}  // namespace datafiles

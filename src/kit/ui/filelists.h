@@ -1,0 +1,69 @@
+#pragma once
+#include <QComboBox>
+#include <QListWidget>
+#include <QString>
+
+namespace kit {
+
+// The three file choosers of the windows that browse for files: a drive list,
+// a directory list and a file list. Paths always use '/'.
+
+// The drive list. On Linux a "drive" is a mounted volume, named by its root
+// path. Change runs when the user picks another drive.
+class DriveListBox : public QComboBox {
+  Q_OBJECT
+ public:
+  explicit DriveListBox(QWidget* parent = nullptr);
+  QString drive() const;
+  // Shows the volume that holds path (the one with the longest matching root).
+  void setDrive(const QString& path);
+ signals:
+  void Change();
+};
+
+// The directory list: the path's ancestors from the root down to the path
+// itself, then the path's subdirectories. Activating an entry (double click or
+// Enter) moves there. Change runs whenever the path is set.
+class DirListBox : public QListWidget {
+  Q_OBJECT
+ public:
+  explicit DirListBox(QWidget* parent = nullptr);
+  QString path() const { return path_; }
+  // False, with the list left where it was, when p is no readable directory.
+  bool setPath(const QString& p);
+ signals:
+  void Change();
+
+ private:
+  void rebuild();
+  QString path_;
+};
+
+// The file list: files of one directory whose names match a pattern such as
+// "*.flg". The match ignores case, so "ABC.FLG" is listed for "*.flg". Click
+// runs whenever the selected file changes, by mouse or by keyboard.
+class FileListBox : public QListWidget {
+  Q_OBJECT
+ public:
+  explicit FileListBox(QWidget* parent = nullptr);
+  QString path() const { return path_; }
+  void setPath(const QString& p);
+  QString pattern() const { return pattern_; }
+  void setPattern(const QString& p);
+  // The selected file's name, empty when none is selected.
+  QString fileName() const;
+  // Selects a file by name (exact match); runs Click when the selection changes.
+  bool selectFile(const QString& name);
+  void refresh();
+ signals:
+  void Click();
+
+ private:
+  QString path_;
+  QString pattern_ = QStringLiteral("*.*");
+};
+
+// a + '/' + b, without doubling the separator after a root such as "/".
+QString joinPath(const QString& dir, const QString& name);
+
+}  // namespace kit

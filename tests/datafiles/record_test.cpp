@@ -1,0 +1,249 @@
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+#include "datafiles/modulecodes.h"
+#include "datafiles/record.h"
+#include "testkit.h"
+#include "testmodule.h"
+
+namespace {
+
+QByteArray readBytes(const QString& path) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  return f.readAll();
+}
+
+void writeBytes(const QString& path, const QByteArray& b) {
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(b);
+}
+
+// What the filled test module writes: every kind of value, a text with a
+// comma, an empty text, a Windows-1252 dash (0x96), a check box, a hidden
+// frame, a window variable, a pressed state, a spare, and an open last line.
+const QByteArray kFilled =
+    "\"12.50\",\"\",\"Flange, class 150 \x96 std\"\r\n"
+    "#FALSE#,#TRUE#,1\r\n"
+    "#FALSE#,0.125,#FALSE#,0,";
+
+class RecordTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    static bool installed = false;
+    if (!installed) testmodule::install();
+    installed = true;
+    m = kit::form<Testmodule>();
+    dir = testkit::tempDir();
+  }
+  const datafiles::Record& rec() const { return *datafiles::findRecord(QStringLiteral("tst")); }
+  QString path(const char* name) const { return dir + QLatin1Char('/') + QLatin1String(name); }
+
+  Testmodule* m = nullptr;
+  QString dir;
+};
+
+TEST_F(RecordTest, SaveWritesEveryKindOfValueAndSetsTheFileLabel) {
+  testmodule::fill(m);
+  const QString p = path("a.tst");
+  const auto res = datafiles::saveRecord(rec(), p);
+  ASSERT_TRUE(res.ok) << res.error.toStdString();
+  EXPECT_TRUE(res.notice.isEmpty());
+  EXPECT_EQ(readBytes(p), kFilled);
+  EXPECT_EQ(m->filename->text(), p);
+}
+
+TEST_F(RecordTest, LoadPutsEveryValueBackAndSavesTheSameBytes) {
+  const QString p = path("a.tst");
+  writeBytes(p, kFilled);
+  m->Text2->setText(QStringLiteral("was here"));
+  m->Optsi->setValue(true);
+  m->log.clear();
+
+  ASSERT_EQ(datafiles::loadRecord(rec(), p), QString());
+  EXPECT_EQ(m->Text1->text(), QStringLiteral("12.50"));
+  EXPECT_EQ(m->Text2->text(), QString());
+  EXPECT_EQ(m->Label5->text(), QString::fromUtf8("Flange, class 150 \u2013 std"));
+  EXPECT_TRUE(m->Opteng->value());
+  EXPECT_FALSE(m->Optsi->value());
+  EXPECT_EQ(m->Check1->value(), 1);
+  EXPECT_TRUE(m->Frame1->isHidden());
+  EXPECT_DOUBLE_EQ(m->ratio, 0.125);
+  EXPECT_EQ(m->filename->text(), p);
+  // Apply order: the hook, the options (Optsi set false runs nothing, Opteng
+  // runs its Click), Optsi_Click skipped as Optsi is not chosen, the check
+  // box's Click, the module's fix-up.
+  EXPECT_EQ(m->log, (QStringList{"aboutToLoad", "Opteng.Click", "Check1.Click", "fixup"}));
+
+  const QString p2 = path("b.tst");
+  ASSERT_TRUE(datafiles::saveRecord(rec(), p2).ok);
+  EXPECT_EQ(readBytes(p2), kFilled);
+}
+
+TEST_F(RecordTest, ChosenOptionRunsItsClickAndTheRecordsHandler) {
+  const QString p = path("si.tst");
+  writeBytes(p, "\"1\",\"2\",\"c\"\r\n#TRUE#,#FALSE#,0\r\n#TRUE#,2,#FALSE#,0,");
+  m->Opteng->setValue(true);
+  m->log.clear();
+  ASSERT_EQ(datafiles::loadRecord(rec(), p), QString());
+  EXPECT_TRUE(m->Optsi->value());
+  EXPECT_EQ(m->log, (QStringList{"aboutToLoad", "Optsi.Click", "Optsi_Click", "Check1.Click", "fixup"}));
+  EXPECT_FALSE(m->Frame1->isHidden());
+}
+
+TEST_F(RecordTest, LineBreaksAnywhereAndValuesAfterTheRecordAreIgnored) {
+  const QString p = path("lines.tst");
+  writeBytes(p, "\"x\"\r\n\"\"\r\n\"c\",#FALSE#\r\n#TRUE#\r\n2,#TRUE#,7.5,#FALSE#,0,99,\"extra\"\r\n");
+  ASSERT_EQ(datafiles::loadRecord(rec(), p), QString());
+  EXPECT_EQ(m->Text1->text(), QStringLiteral("x"));
+  EXPECT_EQ(m->Check1->value(), 2);
+  EXPECT_DOUBLE_EQ(m->ratio, 7.5);
+}
+
+TEST_F(RecordTest, FewerValuesReadThanWrittenStopsAtTheReadCount) {
+  datafiles::Record r = testmodule::record();
+  r.readCount = 9;  // the spare is written but never read
+  const QString p = path("short.tst");
+  writeBytes(p, "\"a\",\"b\",\"c\"\r\n#TRUE#,#FALSE#,0\r\n#TRUE#,1,#FALSE#\r\n");
+  EXPECT_EQ(datafiles::loadRecord(r, p), QString());
+  EXPECT_EQ(m->Text1->text(), QStringLiteral("a"));
+}
+
+struct Damaged {
+  const char* name;
+  QByteArray bytes;
+  const char* says;
+};
+
+TEST_F(RecordTest, DamagedOrForeignFilesAreRefusedAndChangeNothing) {
+  const std::vector<Damaged> cases = {
+      {"truncated", kFilled.left(kFilled.indexOf("\r\n") + 2), "ends after 3 values"},
+      {"cut_in_a_text", kFilled.left(14), "not closed"},
+      {"string_for_number", QByteArray(kFilled).replace("#TRUE#,1\r\n", "#TRUE#,\"1\"\r\n"),
+       "value 6 is the text \"1\" where a check-box value"},
+      {"number_for_truth", QByteArray(kFilled).replace("#FALSE#,#TRUE#", "0,#TRUE#"), "value 4 is the number 0"},
+      {"check_out_of_range", QByteArray(kFilled).replace("#TRUE#,1\r\n", "#TRUE#,7\r\n"), "value 6"},
+      {"other_module", "\"Project\",\"Calc\",\"10\",\"20\",\"30\"\r\n\"1\",\"2\",\"3\",\"4\"\r\n0,0,0,0\r\n",
+       "value 4 is the text \"20\" where #TRUE# or #FALSE# belongs"},
+      {"binary_junk", QByteArray("\x7f" "ELF\x02\x01\x01\0\0\0garbage,,\"\xff\xfe", 21), "binary data"},
+      {"empty", QByteArray(), "the file is empty"},
+      {"unreadable_entry", QByteArray(kFilled).replace("0.125", "abc"), "value 8 is the unreadable entry abc"},
+  };
+  for (const Damaged& c : cases) {
+    SCOPED_TRACE(c.name);
+    testmodule::fill(m);
+    m->filename->setText(QStringLiteral("earlier.tst"));
+    const QString p = path(c.name) + QStringLiteral(".tst");
+    writeBytes(p, c.bytes);
+    const QString msg = datafiles::loadRecord(rec(), p);
+    EXPECT_TRUE(msg.contains(p)) << msg.toStdString();
+    EXPECT_TRUE(msg.contains(QLatin1String(c.says))) << msg.toStdString();
+    EXPECT_TRUE(msg.contains(QStringLiteral("Nothing was changed"))) << msg.toStdString();
+    EXPECT_EQ(m->Text1->text(), QStringLiteral("12.50"));
+    EXPECT_TRUE(m->Opteng->value());
+    EXPECT_EQ(m->Check1->value(), 1);
+    EXPECT_DOUBLE_EQ(m->ratio, 0.125);
+    EXPECT_EQ(m->filename->text(), QStringLiteral("earlier.tst"));
+    EXPECT_TRUE(m->log.isEmpty()) << m->log.join(',').toStdString();
+  }
+}
+
+TEST_F(RecordTest, MissingAndOversizedFilesAreRefused) {
+  testmodule::fill(m);
+  const QString missing = path("nothere.tst");
+  EXPECT_TRUE(datafiles::loadRecord(rec(), missing).contains(QStringLiteral("does not exist")));
+  const QString big = path("big.tst");
+  writeBytes(big, QByteArray(datafiles::kMaxRecordBytes + 1, 'x'));
+  EXPECT_TRUE(datafiles::loadRecord(rec(), big).contains(QStringLiteral("bytes long")));
+  EXPECT_EQ(m->Text1->text(), QStringLiteral("12.50"));
+}
+
+TEST_F(RecordTest, DoubleQuoteIsSavedAsApostropheAndTheUserIsTold) {
+  testmodule::fill(m);
+  m->Text1->setText(QStringLiteral("say \"hi\""));
+  const QString p = path("q.tst");
+  const auto res = datafiles::saveRecord(rec(), p);
+  ASSERT_TRUE(res.ok);
+  EXPECT_TRUE(res.notice.contains(QStringLiteral("Text1"))) << res.notice.toStdString();
+  EXPECT_TRUE(readBytes(p).startsWith("\"say 'hi'\",\"\","));
+  m->Text1->clear();
+  ASSERT_EQ(datafiles::loadRecord(rec(), p), QString());
+  EXPECT_EQ(m->Text1->text(), QStringLiteral("say 'hi'"));
+  EXPECT_EQ(m->Text2->text(), QString());
+}
+
+TEST_F(RecordTest, CharactersOutsideTheCodePageAreReported) {
+  testmodule::fill(m);
+  m->Text2->setText(QString::fromUtf8("\u03c3 allowable"));
+  const auto res = datafiles::saveRecord(rec(), path("g.tst"));
+  ASSERT_TRUE(res.ok);
+  EXPECT_TRUE(res.notice.contains(QStringLiteral("Text2"))) << res.notice.toStdString();
+}
+
+TEST_F(RecordTest, SaveIntoMissingDirectoryFailsWithMessageAndKeepsTheLabel) {
+  testmodule::fill(m);
+  m->filename->setText(QStringLiteral("earlier.tst"));
+  const QString p = dir + QStringLiteral("/no/such/dir/x.tst");
+  const auto res = datafiles::saveRecord(rec(), p);
+  EXPECT_FALSE(res.ok);
+  EXPECT_TRUE(res.error.contains(p)) << res.error.toStdString();
+  EXPECT_EQ(m->filename->text(), QStringLiteral("earlier.tst"));
+}
+
+TEST_F(RecordTest, RefusedSaveLeavesTheEarlierFile) {
+  testmodule::fill(m);
+  const QString p = path("keep.tst");
+  writeBytes(p, kFilled);
+  m->Text1->setText(QStringLiteral("new"));
+  datafiles::Record r = testmodule::record();
+  r.statements[0].fields[0] = datafiles::text(QStringLiteral("NoSuchControl"));
+  EXPECT_FALSE(datafiles::saveRecord(r, p).ok);
+  EXPECT_EQ(readBytes(p), kFilled);
+  // A directory in the file's place: the rename fails and is reported.
+  const QString d = path("adir.tst");
+  QDir().mkpath(d + QStringLiteral("/inside"));
+  const auto res = datafiles::saveRecord(rec(), d);
+  EXPECT_FALSE(res.ok);
+  EXPECT_TRUE(res.error.contains(QStringLiteral("could not be saved"))) << res.error.toStdString();
+}
+
+TEST_F(RecordTest, VerifyNamesMissingControlsAndHandlers) {
+  datafiles::Record r = testmodule::record();
+  r.statements[0].fields.push_back(datafiles::text(QStringLiteral("Text99")));
+  r.apply.push_back(datafiles::run(QStringLiteral("Nosuch_Click")));
+  const QStringList problems = datafiles::verifyRecord(r);
+  EXPECT_EQ(problems.size(), 2) << problems.join('\n').toStdString();
+  EXPECT_TRUE(datafiles::verifyRecord(rec()).isEmpty());
+  testmodule::fill(m);
+  EXPECT_TRUE(datafiles::loadRecord(r, path("x.tst")).contains(QStringLiteral("Text99")));
+}
+
+TEST(ModuleCodes, RegisteringChecksTheRecordAgainstTheCodeTable) {
+  datafiles::Record r;
+  r.code = QStringLiteral("wnd");
+  r.statements = {{{datafiles::text(QStringLiteral("titl1")), datafiles::spare(0)}}};
+  const QString problem = datafiles::registerRecord(r);
+  EXPECT_TRUE(problem.contains(QStringLiteral("2 values written, the table says 26"))) << problem.toStdString();
+  EXPECT_TRUE(problem.contains(QStringLiteral("1 lines, the table says 5"))) << problem.toStdString();
+  ASSERT_NE(datafiles::findRecord(QStringLiteral("wnd")), nullptr);
+  EXPECT_EQ(datafiles::findRecord(QStringLiteral("wnd"))->window, QStringLiteral("EN1991"));
+  EXPECT_EQ(testmodule::record().lineCount(), 3);
+}
+
+TEST(ModuleCodes, TableHoldsEachCodeOnceWithItsWindowAndLabel) {
+  QStringList codes;
+  for (const auto& c : datafiles::moduleCodes()) {
+    codes << QLatin1String(c.code);
+    EXPECT_LE(c.read, c.written) << c.code;
+  }
+  codes.sort();
+  EXPECT_EQ(codes.join(' '), QStringLiteral("afp clm en2 enp eqc eqp exp flg jkt lcr plp psv rfr sho spn spt tee "
+                                            "vrs wnd wtk ytr"));
+  EXPECT_STREQ(datafiles::findModuleCode(QStringLiteral("exp"))->fileLabel, "Label79");
+  EXPECT_STREQ(datafiles::findModuleCode(QStringLiteral("psv"))->fileLabel, "lblfilename");
+  EXPECT_EQ(datafiles::findModuleCode(QStringLiteral("FLG")), nullptr);
+}
+
+}  // namespace
