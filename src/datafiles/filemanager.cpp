@@ -1,5 +1,6 @@
 #include "datafiles/filemanager.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
@@ -108,7 +109,10 @@ void Filemanager::formActivate() {
 
   const QString userdir = app::mainMenu()->userdir();
   if (!dir1_->setPath(userdir)) {
-    // The list stays where it is, on a directory that exists.
+    // The list stays where it is, or the nearest directory above that still exists.
+    QString at = dir1_->path();
+    while (!QFileInfo(at).isDir() && QFileInfo(at).absolutePath() != at) at = QFileInfo(at).absolutePath();
+    if (!dir1_->setPath(at)) dir1_->setPath(QDir::currentPath());
     file1_->setPath(dir1_->path());
     if (!dataDirWarned_) {
       dataDirWarned_ = true;
@@ -137,6 +141,11 @@ void Filemanager::formActivate() {
     lblfilename_->show();
     setFixedHeight(kit::twipsToPixelsY(kWriteHeight - kFrameTwips));
   }
+}
+
+bool Filemanager::queryUnload(CloseReason reason) {
+  if (reason == CloseReason::User) Command2_Click();
+  return true;
 }
 
 void Filemanager::Drive1_Change() {

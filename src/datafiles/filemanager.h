@@ -28,6 +28,8 @@ class Filemanager : public kit::Form {
   static Filemanager* open(const QString& code, bool write);
 
   void formActivate() override;
+  // Closing from the title bar is a Cancel.
+  bool queryUnload(CloseReason reason) override;
 
   QString source() const;
   QString mode() const;

@@ -170,6 +170,39 @@ Step put(int n, const Target& into) {
   return s;
 }
 
+Step putRange(int first, int last) {
+  Step s;
+  s.run = [first, last](Load& l) {
+    for (int n = first; n <= last; ++n) put(n).run(l);
+  };
+  return s;
+}
+
+Step whenTrue(int n, std::vector<Step> steps) {
+  Step s;
+  for (const Step& inner : steps) {
+    s.controls.insert(s.controls.end(), inner.controls.begin(), inner.controls.end());
+    s.handlers.insert(s.handlers.end(), inner.handlers.begin(), inner.handlers.end());
+  }
+  s.run = [n, steps = std::move(steps)](Load& l) {
+    if (!l.truth(n)) return;
+    for (const Step& inner : steps) inner.run(l);
+  };
+  return s;
+}
+
+Step click(const QString& control, const QString& window) {
+  Step s;
+  s.controls = {{control, window}};
+  s.run = [t = Target{control, window}](Load& l) {
+    QWidget* w = l.control(t);
+    if (auto* o = qobject_cast<kit::OptionButton*>(w)) emit o->Click();
+    else if (auto* c = qobject_cast<kit::CheckBox*>(w)) emit c->Click();
+    else if (auto* b = qobject_cast<QAbstractButton*>(w)) b->click();
+  };
+  return s;
+}
+
 Step putIfTrue(int n, const Target& into) {
   Step s;
   if (!into.control.isEmpty()) s.controls = {into};

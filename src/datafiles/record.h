@@ -20,6 +20,9 @@
 //     put(4),                   // Optsi, set as written: its Click runs when it becomes chosen
 //     runIfChosen("Optsi", "Optsi_Click"),   // a handler run by name (slot or Q_INVOKABLE)
 //     put(1), put(2, {"Text9"}),             // into its own control, or into another one
+//     putRange(10, 20),                      // values 10 to 20, each into its own control
+//     whenTrue(6, {run("Optrf_Click"), putIfTrue(6)}),  // only for an option stored true
+//     click("Check1"),                       // a control's Click signal, as a user's click
 //     put(3, {"Label7", "Otherwindow"}),     // a control of another (loaded) window
 //     set(8, [](const kit::SeqValue& v) { ... }),  // a window variable through its setter
 //     enable({"Optsi"}, false),
@@ -128,10 +131,16 @@ struct Step {
 // kind of the control they are put into.
 Step put(int n);
 Step put(int n, const Target& into);
+// Values first to last, each into its own control as put(n) does.
+Step putRange(int first, int last);
 // Option value n, set only when it is stored true.
 Step putIfTrue(int n, const Target& into = {});
+// The steps, only when value n is stored true.
+Step whenTrue(int n, std::vector<Step> steps);
 // A handler of a window by name (a slot or Q_INVOKABLE method, no arguments).
 Step run(const QString& handler, const QString& window = {});
+// A control's Click as if clicked (option, check box or command button).
+Step click(const QString& control, const QString& window = {});
 // The handler, only when the option is chosen at that moment.
 Step runIfChosen(const QString& option, const QString& handler, const QString& window = {});
 // Value n through a setter (a window variable).

@@ -234,4 +234,47 @@ TEST_F(FilemanagerTest, ClickInSaveModeOnlyFillsTheName) {
   EXPECT_TRUE(fmLoaded());
 }
 
+TEST_F(FilemanagerTest, OkWithTheDesignNameSavesUnderItAndLabelsTheRealPath) {
+  Filemanager* fm = openFm(true);
+  EXPECT_EQ(fm->fullname(), QStringLiteral("full file name"));
+  ctl<QPushButton>(fm, "Command1")->click();
+  const QString p = dir + QStringLiteral("/Filenameonly.tst");
+  EXPECT_TRUE(QFile::exists(p));
+  EXPECT_EQ(m->filename->text(), p);
+}
+
+TEST_F(FilemanagerTest, VanishedDirectoryGetsAMessageAndTheWindowStays) {
+  const QString sub = dir + QStringLiteral("/sub");
+  QDir(dir).mkdir(QStringLiteral("sub"));
+  app::mainMenu()->setUserdir(sub);
+  Filemanager* fm = openFm(true);
+  QDir(sub).removeRecursively();
+  ctl<QLineEdit>(fm, "Filenameonly")->setText(QStringLiteral("x"));
+  ctl<QPushButton>(fm, "Command1")->click();
+  ASSERT_FALSE(testkit::messages().empty());
+  const QString said = testkit::messages().front().text;
+  EXPECT_TRUE(said.contains(sub)) << said.toStdString();
+  EXPECT_TRUE(said.contains(QStringLiteral("Nothing was saved"))) << said.toStdString();
+  EXPECT_TRUE(fmLoaded());
+  EXPECT_EQ(m->filename->text(), QStringLiteral("no file"));
+  // Coming back to the window: the data directory is gone, the list moves up.
+  fm->formActivate();
+  EXPECT_EQ(ctl<kit::DirListBox>(fm, "Dir1")->path(), dir);
+}
+
+TEST_F(FilemanagerTest, OkAndCancelRunTheModulesHooksAndTitleBarCloseIsCancel) {
+  datafiles::Record r = testmodule::record();
+  r.afterOk = [this] { m->log << QStringLiteral("afterOk"); };
+  r.afterCancel = [this] { m->log << QStringLiteral("afterCancel"); };
+  datafiles::registerRecord(r);
+  saveAs(QStringLiteral("h"));
+  Filemanager* fm = openFm(false);
+  ctl<QPushButton>(fm, "Command2")->click();
+  fm = openFm(false);
+  fm->close();
+  EXPECT_FALSE(fmLoaded());
+  EXPECT_EQ(m->log, (QStringList{"afterOk", "afterCancel", "afterCancel"}));
+  datafiles::registerRecord(testmodule::record());
+}
+
 }  // namespace

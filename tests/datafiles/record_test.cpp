@@ -247,3 +247,30 @@ TEST(ModuleCodes, TableHoldsEachCodeOnceWithItsWindowAndLabel) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RecordTest, ComposedStepsRunInTheirOrder) {
+  using namespace datafiles;
+  Record r = testmodule::record();
+  r.aboutToLoad = nullptr;
+  r.apply = {
+      whenTrue(4, {run(QStringLiteral("Optsi_Click")), putIfTrue(4)}),  // handler first, then the value
+      whenTrue(5, {run(QStringLiteral("Optsi_Click"))}),
+      putRange(1, 3),
+      click(QStringLiteral("Check1")),
+      put(1, {QStringLiteral("Label5")}),
+  };
+  ASSERT_TRUE(verifyRecord(r).isEmpty());
+  const QString p = path("c.tst");
+  writeBytes(p, "\"t1\",\"t2\",\"cap\"\r\n#TRUE#,#FALSE#,0\r\n#TRUE#,2,#FALSE#,0,");
+  m->Opteng->setValue(true);
+  m->log.clear();
+  ASSERT_EQ(loadRecord(r, p), QString());
+  EXPECT_EQ(m->log, (QStringList{"Optsi_Click", "Optsi.Click", "Check1.Click"}));
+  EXPECT_TRUE(m->Optsi->value());
+  EXPECT_EQ(m->Text2->text(), QStringLiteral("t2"));
+  EXPECT_EQ(m->Label5->text(), QStringLiteral("t1"));
+}
+
+}  // namespace

@@ -17,7 +17,7 @@ QString joinPath(const QString& dir, const QString& name) {
 DriveListBox::DriveListBox(QWidget* parent) : QComboBox(parent) {
   QStringList roots;
   for (const QStorageInfo& v : QStorageInfo::mountedVolumes())
-    if (v.isValid() && v.isReady()) roots << v.rootPath();
+    if (v.isValid() && v.isReady() && QFileInfo(v.rootPath()).isDir()) roots << v.rootPath();
   if (!roots.contains(QStringLiteral("/"))) roots << QStringLiteral("/");
   roots.removeDuplicates();
   std::sort(roots.begin(), roots.end());
