@@ -113,34 +113,25 @@ void Filemanager::formActivate() {
     QString at = dir1_->path();
     while (!QFileInfo(at).isDir() && QFileInfo(at).absolutePath() != at) at = QFileInfo(at).absolutePath();
     if (!dir1_->setPath(at)) dir1_->setPath(QDir::currentPath());
-    file1_->setPath(dir1_->path());
     if (!dataDirWarned_) {
       dataDirWarned_ = true;
-      tell(QStringLiteral("The data directory \"%1\" does not exist. The list shows \"%2\" instead; choose "
+      tell(QStringLiteral("The data directory \"%1\" does not exist or cannot be read. The list shows \"%2\" instead; choose "
                           "another directory here, or set the data directory with Set-up.")
                .arg(userdir, dir1_->path()));
     }
   }
   file1_->setPattern(QStringLiteral("*.") + source());
 
+  const bool read = mode() == QStringLiteral("read");
   const bool write = mode() == QStringLiteral("write");
-  if (mode() == QStringLiteral("read")) {
-    setWindowTitle(QStringLiteral("Karvell File Manager - Read"));
-    lblinstr_->setText(QStringLiteral("Click on required file"));
-    command1_->hide();
-    fullname_->hide();
-    filenameonly_->hide();
-    lblfilename_->hide();
-    setFixedHeight(kit::twipsToPixelsY(kReadHeight - kFrameTwips));
-  } else if (write) {
-    setWindowTitle(QStringLiteral("Karvell File Manager - Save"));
-    lblinstr_->setText(QStringLiteral("Enter file name. The file type is NOT required."));
-    command1_->show();
-    fullname_->show();
-    filenameonly_->show();
-    lblfilename_->show();
-    setFixedHeight(kit::twipsToPixelsY(kWriteHeight - kFrameTwips));
-  }
+  if (!read && !write) return;
+  setWindowTitle(read ? QStringLiteral("Karvell File Manager - Read") : QStringLiteral("Karvell File Manager - Save"));
+  lblinstr_->setText(read ? QStringLiteral("Click on required file")
+                          : QStringLiteral("Enter file name. The file type is NOT required."));
+  for (QWidget* w : {static_cast<QWidget*>(command1_), static_cast<QWidget*>(fullname_),
+                     static_cast<QWidget*>(filenameonly_), static_cast<QWidget*>(lblfilename_)})
+    w->setVisible(write);
+  setFixedHeight(kit::twipsToPixelsY((read ? kReadHeight : kWriteHeight) - kFrameTwips));
 }
 
 bool Filemanager::queryUnload(CloseReason reason) {

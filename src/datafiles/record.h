@@ -39,6 +39,12 @@
 //   spare/literal a fixed value (spare numbers, a button's pressed state #FALSE#)
 //   variable      a window variable through a getter, of the kind given
 //
+// The module's buttons: Open calls Filemanager::open(code, false) and nothing
+// else (what it did to prepare the window belongs in aboutToLoad, so Open then
+// Cancel loses nothing); Save calls Filemanager::open(code, true). Windows
+// are found by name (kit::Forms::find) and loaded through their factory when
+// they are not loaded yet, as a panel of a module may be.
+//
 // Loading: the file is read whole and every value the reader takes is checked
 // against its field's kind, and every control and handler the record names is
 // looked up, before anything is changed. Only then aboutToLoad runs, the

@@ -18,9 +18,7 @@ namespace {
 class FilemanagerTest : public testing::Test {
  protected:
   void SetUp() override {
-    static bool installed = false;
-    if (!installed) testmodule::install();
-    installed = true;
+    testmodule::install();
     dir = testkit::tempDir();
     app::mainMenu()->setUserdir(dir);
     app::mainMenu()->setHorcentre(QStringLiteral("7000"));

@@ -32,9 +32,7 @@ const QByteArray kFilled =
 class RecordTest : public testing::Test {
  protected:
   void SetUp() override {
-    static bool installed = false;
-    if (!installed) testmodule::install();
-    installed = true;
+    testmodule::install();
     m = kit::form<Testmodule>();
     dir = testkit::tempDir();
   }

@@ -66,6 +66,9 @@ Record record() {
 }
 
 void install() {
+  static bool done = false;
+  if (done) return;
+  done = true;
   kit::Forms::registerFactory(QString::fromLatin1(Testmodule::kName), [] { return new Testmodule; });
   registerRecord(record());
 }
