@@ -1,4 +1,6 @@
+#include <QApplication>
 #include <QDir>
+#include <QMouseEvent>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -273,6 +275,40 @@ TEST_F(FilemanagerTest, OkAndCancelRunTheModulesHooksAndTitleBarCloseIsCancel) {
   EXPECT_FALSE(fmLoaded());
   EXPECT_EQ(m->log, (QStringList{"afterOk", "afterCancel", "afterCancel"}));
   datafiles::registerRecord(testmodule::record());
+}
+
+}  // namespace
+
+namespace {
+
+void clickItem(QListWidget* list, int row) {
+  const QPoint at = list->visualItemRect(list->item(row)).center();
+  for (auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+    QMouseEvent e(type, at, list->viewport()->mapToGlobal(at), Qt::LeftButton,
+                  type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(list->viewport(), &e);
+  }
+}
+
+TEST_F(FilemanagerTest, ClickingTheSameFileAgainTriesTheReadAgain) {
+  saveAs(QStringLiteral("again"));
+  const QString p = dir + QStringLiteral("/again.tst");
+  QFile::rename(p, p + QStringLiteral(".keep"));
+  QFile(p).open(QIODevice::WriteOnly);  // empty for now
+  m->Text1->setText(QStringLiteral("changed"));
+  Filemanager* fm = openFm(false);
+  fm->show();
+  auto* files = ctl<kit::FileListBox>(fm, "File1");
+  clickItem(files, 0);
+  EXPECT_EQ(testkit::messages().size(), 1u);  // one click, one read
+  EXPECT_TRUE(lastMessage().contains(QStringLiteral("empty"))) << lastMessage().toStdString();
+  EXPECT_EQ(m->Text1->text(), QStringLiteral("changed"));
+  QFile::remove(p);
+  QFile::rename(p + QStringLiteral(".keep"), p);
+  const auto shown = testkit::messages().size();
+  clickItem(files, 0);
+  EXPECT_EQ(testkit::messages().size(), shown);
+  EXPECT_EQ(m->Text1->text(), QStringLiteral("12.50"));
 }
 
 }  // namespace

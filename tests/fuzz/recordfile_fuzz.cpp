@@ -2,6 +2,7 @@
 // record check, built with AddressSanitizer and UBSan. Any crash, hang or
 // sanitizer report fails the test; so does a record that checks out with the
 // wrong count or kind of values. Deterministic: a fixed seed per run.
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
@@ -70,6 +71,88 @@ QByteArray mutate(QByteArray b, std::mt19937& rng) {
   return b;
 }
 
+// A random record of every kind of value, split into random statements.
+struct Written {
+  RecordLayout layout;
+  std::vector<std::vector<kit::SeqValue>> statements;
+  std::vector<kit::SeqWriter::LineEnd> ends;
+};
+
+Written randomRecord(std::mt19937& rng) {
+  static const QString alphabet = QString::fromUtf8("aZ09 ,.-+#/\\'\t\r\n\u00e9\u2013\u20ac");
+  auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+  Written w;
+  const int count = 1 + pick(30);
+  std::vector<kit::SeqValue> statement;
+  for (int i = 0; i < count; ++i) {
+    kit::SeqValue v;
+    switch (pick(4)) {
+      case 0: {
+        QString t;
+        for (int k = pick(12); k > 0; --k) t += alphabet[pick(static_cast<int>(alphabet.size()))];
+        v = kit::SeqValue::fromString(t);
+        w.layout.kinds.push_back(ValueKind::Text);
+        break;
+      }
+      case 1:
+        v = kit::SeqValue::fromBool(pick(2) == 1);
+        w.layout.kinds.push_back(ValueKind::Truth);
+        break;
+      case 2:
+        v = kit::SeqValue::fromInt(pick(3));
+        w.layout.kinds.push_back(ValueKind::CheckState);
+        break;
+      default: {
+        const double mant = std::ldexp(static_cast<double>(rng()), -pick(40)) * (pick(2) ? 1 : -1);
+        v = pick(2) ? kit::SeqValue::fromNumber(mant) : kit::SeqValue::fromInt(static_cast<long long>(rng()) - 2000000000LL);
+        w.layout.kinds.push_back(ValueKind::Number);
+      }
+    }
+    statement.push_back(v);
+    if (pick(4) == 0 || i == count - 1) {
+      w.statements.push_back(statement);
+      w.ends.push_back(pick(3) == 0 ? kit::SeqWriter::LineEnd::Open : kit::SeqWriter::LineEnd::Close);
+      statement.clear();
+    }
+  }
+  w.layout.readCount = count;
+  return w;
+}
+
+QByteArray bytesOf(const Written& w) {
+  kit::SeqWriter out;
+  for (size_t i = 0; i < w.statements.size(); ++i) out.write(w.statements[i], w.ends[i]);
+  return out.bytes();
+}
+
+// Written, read back and written again: the same values, the same bytes.
+bool roundTrip(std::mt19937& rng, long run) {
+  Written w = randomRecord(rng);
+  const QByteArray first = bytesOf(w);
+  const auto check = datafiles::checkRecord(first, w.layout);
+  if (!check.ok()) {
+    std::fprintf(stderr, "round trip %ld refused: %s\n%s\n", run, qPrintable(check.problem), first.constData());
+    return false;
+  }
+  size_t k = 0;
+  for (auto& st : w.statements)
+    for (auto& v : st) {
+      // A number is compared by its written text: the file holds that, not the double.
+      const bool same = v.isNumber() ? check.values[k].isNumber() && check.values[k].text == v.text
+                                     : check.values[k] == v;
+      if (!same) {
+        std::fprintf(stderr, "round trip %ld: value %zu changed\n%s\n", run, k + 1, first.constData());
+        return false;
+      }
+      v = check.values[k++];
+    }
+  if (bytesOf(w) != first) {
+    std::fprintf(stderr, "round trip %ld: bytes changed\n%s\n", run, first.constData());
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -105,6 +188,8 @@ int main(int argc, char** argv) {
     }
     (void)values;
   }
+  for (long i = 0; i < runs / 5; ++i)
+    if (!roundTrip(rng, i)) return 1;
   std::printf("%ld mutated records, %ld still well-formed\n", runs, accepted);
   return 0;
 }

@@ -86,8 +86,19 @@ void DirListBox::rebuild() {
 
 FileListBox::FileListBox(QWidget* parent) : QListWidget(parent) {
   connect(this, &QListWidget::currentRowChanged, this, [this](int row) {
+    changedByPress_ = true;
     if (row >= 0) emit Click();
   });
+  // A click on the file already selected changes nothing, yet is a click
+  // (a read refused with a message may be tried again).
+  connect(this, &QListWidget::itemClicked, this, [this] {
+    if (!changedByPress_) emit Click();
+  });
+}
+
+void FileListBox::mousePressEvent(QMouseEvent* e) {
+  changedByPress_ = false;
+  QListWidget::mousePressEvent(e);
 }
 
 void FileListBox::setPath(const QString& p) {

@@ -41,7 +41,8 @@ class DirListBox : public QListWidget {
 
 // The file list: files of one directory whose names match a pattern such as
 // "*.flg". The match ignores case, so "ABC.FLG" is listed for "*.flg". Click
-// runs whenever the selected file changes, by mouse or by keyboard.
+// runs whenever the selected file changes, by mouse or by keyboard, and when
+// the selected file is clicked again.
 class FileListBox : public QListWidget {
   Q_OBJECT
  public:
@@ -58,7 +59,11 @@ class FileListBox : public QListWidget {
  signals:
   void Click();
 
+ protected:
+  void mousePressEvent(QMouseEvent* e) override;
+
  private:
+  bool changedByPress_ = false;
   QString path_;
   QString pattern_ = QStringLiteral("*.*");
 };
