@@ -1,0 +1,615 @@
+#include "tables/standard/compdims.h"
+
+#include <QFont>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "kit/format.h"
+#include "kit/twips.h"
+#include "kit/ui/controls.h"
+#include "kit/ui/picturebox.h"
+#include "kit/val.h"
+#include "tables/pipedata/pipedata.h"
+#include "tables/standard/flangeb165.h"
+#include "tables/standard/formaccess.h"
+#include "tables/standard/sketchdrawings.h"
+#include "tables/standard/stdtablescalc.h"
+
+using stdtables::cut;
+
+namespace {
+
+int px(double t) { return kit::twipsToPixelsX(t); }
+int py(double t) { return kit::twipsToPixelsY(t); }
+void place(QWidget* w, double l, double t, double wd, double h) { w->setGeometry(px(l), py(t), px(wd), py(h)); }
+
+QString F(double x, const char* pattern) { return kit::Format(x, QString::fromLatin1(pattern)); }
+QString plain(double x) { return kit::generalText(x); }
+
+template <class T>
+T* named(T* w, const char* name) {
+  w->setObjectName(QString::fromLatin1(name));
+  return w;
+}
+
+kit::OptionButton* option(QWidget* parent, const char* name, const char* caption, double l, double t, double w) {
+  auto* o = named(new kit::OptionButton(QString::fromLatin1(caption), parent), name);
+  place(o, l, t, w, 255);
+  return o;
+}
+
+QGroupBox* frame(QWidget* parent, const char* name, const char* caption, double l, double t, double w, double h) {
+  auto* g = named(new QGroupBox(QString::fromLatin1(caption), parent), name);
+  place(g, l, t, w, h);
+  return g;
+}
+
+kit::PictureBox* picture(QWidget* parent, const char* name, kit::CanvasDrawing draw, double l, double t, double w,
+                         double h) {
+  auto* p = new kit::PictureBox(QString::fromLatin1(name), parent);
+  p->setObjectName(QString::fromLatin1(name));
+  p->setDrawing(std::move(draw));
+  place(p, l, t, w, h);
+  return p;
+}
+
+// Value labels of the killvals reset, by the text they go back to.
+constexpr const char* kZeroOne[] = {
+    "Label10", "Label12", "Label13", "Label14", "Label15", "Label63", "Label66", "Label67", "Label28", "Label29",
+    "Label30", "Label31", "Label32", "Label33", "Label34", "Label35", "Label36", "Label39", "Label40", "Label43",
+    "Label44", "Label46", "Label48", "Label51", "Label52", "Label55", "Label56", "Label57", "Label53", "Label69",
+    "Label105", "Label106", "Label107", "Label108", "Label109", "Label70", "Label71", "Label72", "Label73",
+    "Label74", "Label79", "Label80", "Label81", "Label83", "Label84", "Label85", "Label93", "Label97", "Label98",
+    "Label68", "Label86", "Label87", "Label88", "Label90", "Label91", "Label92", "Label94", "Label96", "Label111",
+    "Label112", "Label113", "Label114", "Label115", "Label116"};
+constexpr const char* kBlank[] = {"Label101", "Label102", "Label75", "Label78", "Label117",
+                                  "Label118", "Label119", "Label120", "Label121", "Label122"};
+constexpr const char* kSlipOnValues[] = {"Label86", "Label87", "Label88", "Label89", "Label90",
+                                         "Label91", "Label94", "Label119", "Label120"};
+constexpr const char* kWeldNeckValues[] = {"Label83", "Label79", "Label80", "Label82", "Label84",
+                                           "Label85", "Label93", "Label121", "Label122"};
+constexpr const char* kPictures[] = {"Picture1", "Picture2", "Picture3", "Picture4", "Picture5", "Picture6"};
+
+}  // namespace
+
+compdims::compdims() : kit::Form(QString::fromLatin1(kName)) {
+  setWindowTitle(QStringLiteral("Component Dimensions to ASME B16.9"));
+  QFont small = font();
+  small.setPointSize(7);
+  setFont(small);
+  setFixedSize(px(11484), py(8052));
+
+  auto* f1 = frame(this, "Frame1", "Select Units", 120, 120, 1335, 975);
+  auto* opteng = option(f1, "Opteng", "English ", 120, 300, 1150);
+  auto* optsi = option(f1, "Optsi", "Metric (SI)", 120, 600, 1150);
+  connect(opteng, &kit::OptionButton::Click, this, [this] { unitsChanged(1); });
+  connect(optsi, &kit::OptionButton::Click, this, [this] { unitsChanged(25.4); });
+
+  auto* h1 = makeLabel(this, "Label123", QStringLiteral("EQUAL SIZE FITTINGS"), 120, 1680, 1335, 495);
+  h1->setWordWrap(true);
+  auto* f9 = frame(this, "Frame9", "", 1560, 120, 1455, 2055);
+  singlist_ = named(new QListWidget(f9), "singlist");
+  place(singlist_, 360, 240, 735, 1700);
+  auto* f10 = frame(this, "Frame10", "Flange", 120, 2400, 1335, 3135);
+  auto* sel = named(new QPushButton(QStringLiteral("Select"), f10), "Flanges");
+  place(sel, 240, 300, 855, 375);
+  connect(sel, &QPushButton::clicked, this, &compdims::Flanges_Click);
+  auto* f7 = frame(f10, "Frame7", "Type:", 120, 840, 1095, 975);
+  auto* optwn = option(f7, "Optwn", "W. N.", 120, 300, 900);
+  auto* optso = option(f7, "Optso", "slip-on", 120, 600, 900);
+  auto* f8 = frame(f10, "Frame8", "Face:", 120, 1920, 1095, 975);
+  auto* optrf = option(f8, "Optrf", "R. F.", 120, 300, 900);
+  auto* optrtj = option(f8, "Optrtj", "R.T.J.", 120, 600, 900);
+  for (auto* o : {optwn, optso})
+    connect(o, &kit::OptionButton::Click, this, [this] { doflanges(), equalcomps(), redcomps(); });
+  connect(optrf, &kit::OptionButton::Click, this, [this] { faceChanged(QStringLiteral("Raised face")); });
+  connect(optrtj, &kit::OptionButton::Click, this, [this] { faceChanged(QStringLiteral("R.T.J")); });
+
+  auto* h2 = makeLabel(this, "Label124", QStringLiteral("REDUCING FITTINGS"), 120, 5760, 1335, 495);
+  h2->setWordWrap(true);
+  auto* f6 = frame(this, "Frame6", "", 1560, 5760, 1455, 2175);
+  makeLabel(f6, "Label76", QString(), 120, 600, 600, 255);
+  makeLabel(f6, "Label77", QString(), 720, 600, 600, 255);
+  makeLabel(f6, "fithead1", QStringLiteral("Large   Small "), 120, 150, 1245, 210);
+  makeLabel(f6, "fithead2", QStringLiteral("End      End"), 120, 360, 1245, 210);
+  fitlist_ = named(new QListWidget(f6), "fitlist");
+  place(fitlist_, 120, 600, 1245, 1500);
+  QFont mono(QStringLiteral("Courier New"));
+  mono.setStyleHint(QFont::TypeWriter);
+  mono.setPointSize(7);
+  for (QListWidget* l : {singlist_, fitlist_}) {
+    l->setFont(mono);
+    l->setSortingEnabled(false);
+  }
+  connect(singlist_, &QListWidget::currentRowChanged, this, [this](int r) { if (r >= 0) singlist_Click(); });
+  connect(fitlist_, &QListWidget::currentRowChanged, this, [this](int r) { if (r >= 0) fitlist_Click(); });
+
+  auto* note = makeLabel(this, "Label143",
+                         QStringLiteral("Click on an equal or reducing fitting size to view component dimensions. "
+                                        "To view flange dimensions, click 'Select' and choose a flange group, "
+                                        "rating and size."),
+                         2760, 3000, 2775, 1575);
+  note->setWordWrap(true);
+
+  // Hidden panels holding the values the drawings read.
+  auto* f2 = frame(this, "Frame2", "Fittings", 3120, 4200, 100, 100);
+  for (const char* n : {"Label10", "Label12", "Label13", "Label14", "Label15", "Label63", "Label66", "Label67"})
+    makeLabel(f2, n, QString(), 0, 0, 10, 10);
+  auto* f4 = frame(this, "Frame4", "Flange dims.", 3240, 4200, 100, 100);
+  for (const char* n : {"Label28", "Label29", "Label30", "Label31", "Label32", "Label33", "Label34", "Label35",
+                        "Label36", "Label39", "Label40", "Label43", "Label44", "Label46", "Label48", "Label51",
+                        "Label52", "Label55", "Label56", "Label57", "apiflag", "noso"})
+    makeLabel(f4, n, QString(), 0, 0, 10, 10);
+
+  // Drawings and their value labels.
+  QWidget* p5 = picture(this, "Picture5", sketches::equalFittings, 3120, 120, 3255, 2055);
+  makeLabel(p5, "Label110", QString(), 120, 60, 1600, 210);
+  makeLabel(p5, "Label99", QString(), 1900, 60, 1300, 210);
+  makeLabel(p5, "Label105", QString(), 600, 1000, 500, 210);
+  makeLabel(p5, "Label106", QString(), 1250, 1000, 500, 210);
+  makeLabel(p5, "Label108", QString(), 1450, 600, 500, 210);
+  makeLabel(p5, "Label109", QString(), 800, 300, 450, 210);
+  makeLabel(p5, "Label107", QString(), 120, 300, 450, 210);
+  makeLabel(p5, "Label69", QString(), 1750, 1200, 500, 210);
+  auto* opt15 = option(p5, "Opt15", "1.5 D", 120, 1760, 800);
+  auto* opt3 = option(p5, "Opt3", "3 D", 1000, 1760, 700);
+  auto* opt5 = option(p5, "Opt5", "5 D", 1800, 1760, 700);
+  for (auto* o : {opt15, opt3, opt5})
+    connect(o, &kit::OptionButton::Click, this, [this] { doequal(), equalcomps(); });
+
+  QWidget* p4 = picture(this, "Picture4", sketches::reducingFittings, 3120, 5760, 3255, 2175);
+  makeLabel(p4, "Label61", QString(), 1900, 60, 1300, 210);
+  makeLabel(p4, "Label70", QString(), 560, 1020, 600, 210);
+  makeLabel(p4, "Label71", QString(), 1420, 520, 600, 210);
+  makeLabel(p4, "Label72", QString(), 2220, 520, 600, 210);
+  makeLabel(p4, "Label73", QString(), 2380, 1300, 600, 210);
+  makeLabel(p4, "Label74", QString(), 120, 1300, 600, 210);
+  makeLabel(p4, "Label75", QString(), 120, 1780, 1900, 210);
+  makeLabel(p4, "Label78", QString(), 1500, 1960, 1700, 210);
+  auto* line1 = named(new QFrame(p4), "Line1");
+  line1->setFrameShape(QFrame::VLine);
+  place(line1, 700, 1400, 30, 380);
+  auto* line4 = named(new QFrame(p4), "Line4");
+  line4->setFrameShape(QFrame::VLine);
+  place(line4, 1900, 1600, 30, 360);
+
+  auto flangeLabels = [this](QWidget* p, const char* name, const char* rating, const char* nominal,
+                             const char* facing, const char* units, const char* od, const char* bc,
+                             const char* faceDia, const char* faceH, const char* thk, const char* hub,
+                             const char* thl, const char* bolts, const char* boltDia, const char* noData) {
+    makeLabel(p, name, QString(), 120, 60, 1500, 210);
+    makeLabel(p, rating, QString(), 1700, 60, 1000, 210);
+    makeLabel(p, nominal, QString(), 2800, 60, 1900, 210);
+    makeLabel(p, facing, QString(), 120, 300, 1300, 210);
+    makeLabel(p, units, QString(), 3400, 300, 1300, 210);
+    makeLabel(p, od, QString(), 3250, 700, 900, 210);
+    makeLabel(p, bc, QString(), 3250, 1000, 900, 210);
+    makeLabel(p, faceDia, QString(), 3250, 1300, 900, 210);
+    makeLabel(p, faceH, QString(), 1650, 2150, 700, 210);
+    makeLabel(p, thk, QString(), 1000, 2600, 700, 210);
+    makeLabel(p, hub, QString(), 380, 2860, 700, 210);
+    auto* t = makeLabel(p, thl, QString(), 2000, 2860, 900, 210);
+    t->setIndent(px(380));
+    makeLabel(p, bolts, QString(), 3250, 1700, 1300, 210);
+    makeLabel(p, boltDia, QString(), 3250, 1950, 1300, 210);
+    auto* nd = makeLabel(p, noData, QStringLiteral("**** NO DATA AVAILABLE ***"), 1300, 1500, 2200, 210);
+    nd->setStyleSheet(QStringLiteral("color: red;"));
+  };
+  QWidget* p2 = picture(this, "Picture2", sketches::weldNeckFlange, 1560, 2400, 4815, 3135);
+  flangeLabels(p2, "Label81", "Label97", "Label98", "Label101", "Label103", "Label83", "Label79", "Label80",
+               "Label82", "Label85", "Label84", "Label93", "Label121", "Label122", "Label139");
+  QWidget* p3 = picture(this, "Picture3", sketches::slipOnFlange, 1560, 2400, 4815, 3135);
+  flangeLabels(p3, "Label92", "Label68", "Label96", "Label102", "Label104", "Label86", "Label87", "Label88",
+               "Label89", "Label90", "Label91", "Label94", "Label119", "Label120", "Label95");
+  for (QWidget* p : {p2, p3}) {
+    auto* thl = new QLabel(QStringLiteral("THL="), p);
+    place(thl, 2000, 2860, 380, 210);
+    thl->lower();
+  }
+
+  auto* h144 = makeLabel(this, "Label144",
+                         QStringLiteral("Choose the same equal pipe and flange size to view compound dimensions "
+                                        "for flange and fittings"),
+                         7560, 1560, 2895, 1095);
+  auto* h145 = makeLabel(this, "Label145",
+                         QStringLiteral("Choose the same small end of a reducing fitting and flange size to view "
+                                        "compound dimensions, including a trunnion leg. "),
+                         7560, 5160, 2895, 1095);
+  for (QLabel* h : {h144, h145}) {
+    h->setWordWrap(true);
+    h->setStyleSheet(QStringLiteral("color: blue;"));
+  }
+
+  QWidget* p1 = picture(this, "Picture1", sketches::equalCompound, 6600, 120, 4695, 3735);
+  makeLabel(p1, "Compound", QString(), 120, 60, 4400, 210);
+  makeLabel(p1, "Label117", QString(), 120, 300, 2000, 210);
+  makeLabel(p1, "Label118", QString(), 2400, 300, 2000, 210);
+  const double cx[3] = {420, 1920, 3420}, cy[2] = {1540, 3300};
+  const char* comp[6] = {"Label111", "Label112", "Label113", "Label114", "Label115", "Label116"};
+  for (int i = 0; i < 6; ++i) makeLabel(p1, comp[i], QString(), cx[i % 3], cy[i / 3], 900, 210);
+  makeLabel(p1, "cap113", QStringLiteral("90+45 deg"), cx[2], cy[0] - 220, 900, 210);
+
+  QWidget* p6 = picture(this, "Picture6", sketches::reducingCompound, 6600, 3960, 4695, 3375);
+  makeLabel(p6, "Label41", QString(), 120, 60, 4400, 210);
+  makeLabel(p6, "Label132", QString(), 120, 300, 2000, 210);
+  makeLabel(p6, "Label133", QString(), 2200, 300, 2400, 210);
+  makeLabel(p6, "Label58", QString(), 600, 1350, 800, 210);
+  makeLabel(p6, "Label54", QString(), 3200, 1350, 800, 210);
+  makeLabel(p6, "cap54", QStringLiteral("Red. Tee"), 3200, 1130, 800, 210);
+  makeLabel(p6, "Label100", QString(), 380, 2900, 700, 210);
+  makeLabel(p6, "Label125", QString(), 1100, 2900, 700, 210);
+  makeLabel(p6, "Label126", QString(), 700, 3120, 700, 210);
+  makeLabel(p6, "Label127", QString(), 2720, 2900, 700, 210);
+  makeLabel(p6, "Label128", QString(), 3440, 2900, 700, 210);
+  makeLabel(p6, "Label129", QString(), 3040, 3120, 700, 210);
+  makeLabel(p6, "cap53", QStringLiteral("Trunnion"), 1900, 1800, 900, 210);
+  makeLabel(p6, "Label53", QString(), 1900, 2020, 900, 210);
+  makeLabel(p6, "note1", QStringLiteral("Elbow dim's are based on 1.5D"), 2400, 1800, 2200, 210);
+  auto* warn = makeLabel(p6, "Label142", QStringLiteral(" TRUNNION IS LARGER THAN PIPE ! "), 1200, 2400, 2600, 210);
+  warn->setStyleSheet(QStringLiteral("color: red;"));
+
+  auto* trun = named(new QPushButton(QStringLiteral("Trunnion"), this), "Command1");
+  place(trun, 7800, 7440, 975, 495);
+  connect(trun, &QPushButton::clicked, this, &compdims::Command1_Click);
+  auto* help = named(new QPushButton(QStringLiteral("?"), this), "Comhelp");
+  place(help, 8880, 7440, 735, 495);
+  connect(help, &QPushButton::clicked, this, &compdims::Comhelp_Click);
+  auto* calc = named(new QPushButton(QStringLiteral("Calc"), this), "Comcalc");
+  place(calc, 9720, 7440, 735, 495);
+  connect(calc, &QPushButton::clicked, this, &compdims::Comcalc_Click);
+  auto* clear = named(new QPushButton(QStringLiteral("Clear"), this), "Comclear");
+  place(clear, 10560, 7440, 735, 495);
+  connect(clear, &QPushButton::clicked, this, &compdims::Comclear_Click);
+
+  opt15->setChecked(true);
+  optwn->setChecked(true);
+}
+
+QLabel* compdims::makeLabel(QWidget* parent, const char* name, const QString& text, double l, double t, double w,
+                            double h) {
+  auto* lab = named(new QLabel(text, parent), name);
+  place(lab, l, t, w, h);
+  labels_.insert(QString::fromLatin1(name), lab);
+  return lab;
+}
+
+QLabel* compdims::label(const char* name) const { return labels_.value(QString::fromLatin1(name)); }
+QWidget* compdims::control(const char* name) const { return findChild<QWidget*>(QString::fromLatin1(name)); }
+void compdims::setL(const char* name, const QString& text) { label(name)->setText(text); }
+QString compdims::L(const char* name) const { return label(name)->text(); }
+double compdims::V(const char* name) const { return kit::Val(L(name)); }
+bool compdims::chosen(const char* o) const { return stdtables::optionChosen(this, o); }
+void compdims::setShown(const char* name, bool on) { control(name)->setVisible(on); }
+bool compdims::shown(const char* name) const { return !control(name)->isHidden(); }
+
+void compdims::formLoad() {
+  double h = 0, v = 0;
+  if (stdtables::menuCentre(h, v)) centreOnTwips(h, v);
+  const QString units = stdtables::menuUnits();
+  if (units == QLatin1String("si")) stdtables::chooseOption(this, "Optsi");
+  else if (units == QLatin1String("eng")) stdtables::chooseOption(this, "Opteng");
+  kit::form<flangeb165>();
+  clearframes();
+  killvals();
+  setShown("Picture1", false);
+  setShown("Picture3", false);
+  for (const auto& r : stdtables::fitRows()) fitlist_->addItem(QString::fromLatin1(r.text));
+  for (const auto& r : stdtables::singleRows()) singlist_->addItem(QString::fromLatin1(r.text));
+}
+
+bool compdims::queryUnload(CloseReason) {
+  for (const char* w : {"flangeb165", "Calculator", "pipedata", "comdimphelp"})
+    kit::Forms::unload(QString::fromLatin1(w));
+  stdtables::menuFreeAllButtons();
+  return true;
+}
+
+void compdims::unitsChanged(double factor) {
+  u_ = factor;
+  killvals();
+  clearframes();
+  const bool si = factor != 1;
+  for (const char* l : {"Label99", "Label61", "Label103", "Label104"})
+    setL(l, si ? QStringLiteral("Dimns mm.") : QStringLiteral("(Dimns. in.)"));
+  setL("Compound", si ? QStringLiteral("Equal Size Compound dimensions (mm)")
+                      : QStringLiteral("Equal Size Compound dimensions (in.)"));
+  setL("Label41", si ? QStringLiteral("Reducing Fitting Compound dimensions (mm)")
+                     : QStringLiteral("Reducing Fitting Compound dimensions (in.)"));
+}
+
+void compdims::faceChanged(const QString& facing) {
+  setL("Label101", facing);
+  setL("Label102", facing);
+  doflanges();
+  equalcomps();
+  redcomps();
+}
+
+void compdims::clearframes() {
+  for (const char* n : {"Label144", "Label145", "Frame2", "Frame4", "Command1"}) setShown(n, false);
+  for (const char* p : kPictures) setShown(p, false);
+  stdtables::chooseOption(this, "Opt15");
+}
+
+void compdims::killvals() {
+  for (const char* n : kZeroOne) setL(n, QStringLiteral("0.0"));
+  setL("Label82", QStringLiteral("0.00"));
+  setL("Label89", QStringLiteral("0.00"));
+  for (const char* n : kBlank) setL(n, QStringLiteral(" "));
+  setL("Label110", QStringLiteral("none"));
+  stdtables::chooseOption(this, "Opt15");
+}
+
+void compdims::Comclear_Click() {
+  killvals();
+  clearframes();
+}
+
+void compdims::singlist_Click() {
+  setShown("Picture5", true);
+  setShown("Label144", true);
+  const QString row = singlist_->currentItem()->text();
+  const QByteArray r = row.toLatin1();
+  E_ = cut(r.constData(), 1, 5);
+  const double c = kit::Val(cut(r.constData(), 27, 5)), m = kit::Val(cut(r.constData(), 36, 7));
+  const double b = kit::Val(cut(r.constData(), 47, 7)), cap = kit::Val(cut(r.constData(), 57, 6));
+  const double d = stdtables::fittingOd(kit::Val(E_));
+  setL("Label66", F(u_ * d, "#.00"));
+  setL("Label10", F(u_ * kit::Val(E_), "#.00"));
+  setL("Label105", F(u_ * c, "#.0"));
+  setL("Label106", F(u_ * c, "#.0"));
+  setL("Label108", F(u_ * m, "#.0"));
+  setL("Label15", F(u_ * b, "#.0"));
+  setL("Label109", F(u_ * cap, "#.0"));
+  // Long-radius 90 degree elbow, centre to end: 1.5 x nominal size.
+  setL("Label63", plain(1.5 * V("Label10")));
+  setL("Label110", E_ + QStringLiteral("in. nb"));
+  doequal();
+  equalcomps();
+}
+
+void compdims::doequal() {
+  double k = 1.5;
+  if (chosen("Opt3")) k = 3;
+  else if (chosen("Opt5")) k = 5;
+  setL("Label69", F(V("Label63") * k / 1.5, "#.0"));
+  setL("Label107", F(V("Label15") * k / 1.5, "#.0"));
+  setL("Label70", F(V("Label12"), "#.0"));
+  setL("Label71", F(V("Label13"), "#.0"));
+  setL("Label72", F(V("Label13"), "#.0"));
+  setL("Label73", F(V("Label14"), "#.0"));
+  setShown("Line4", true);
+}
+
+void compdims::fitlist_Click() {
+  setShown("Label145", true);
+  setShown("Picture4", true);
+  const QByteArray r = fitlist_->currentItem()->text().toLatin1();
+  Lsize_ = cut(r.constData(), 1, 5);
+  Ssize_ = cut(r.constData(), 9, 5);
+  const double h = kit::Val(cut(r.constData(), 18, 7)), c = kit::Val(cut(r.constData(), 27, 5));
+  const double m = kit::Val(cut(r.constData(), 36, 7));
+  setL("Label66", F(u_ * stdtables::fittingOd(kit::Val(Lsize_)), "#.00"));
+  setL("Label67", F(u_ * stdtables::fittingOd(kit::Val(Ssize_)), "#.00"));
+  setL("Label10", F(u_ * kit::Val(Lsize_), "#.00"));
+  setL("Label12", h != 0 ? F(u_ * h, "#.0") : QStringLiteral("0.0"));
+  setL("Label13", F(u_ * c, "#.0"));
+  setL("Label14", F(u_ * m, "#.0"));
+  setL("Label76", Lsize_);
+  setL("Label77", Ssize_);
+  doreducing();
+  equalcomps();
+  redcomps();
+}
+
+void compdims::doreducing() {
+  setL("Label70", F(V("Label12"), "#.0"));
+  setL("Label71", F(V("Label13"), "#.0"));
+  setL("Label72", F(V("Label13"), "#.0"));
+  setL("Label73", F(V("Label14"), "#.0"));
+  const bool reducer = V("Label66") > 0 && V("Label12") != 0;
+  setShown("Line1", reducer);
+  setShown("Label75", reducer);
+  if (reducer) {
+    // Eccentric reducer offset: half the difference of the end diameters.
+    setL("Label74", F((V("Label66") - V("Label67")) / 2, "#.0"));
+    setL("Label75", L("Label76") + "x" + L("Label77") + "conc / ecc red.");
+  } else {
+    setL("Label74", QStringLiteral("0.0"));
+  }
+  setL("Label78", QString());
+  setShown("Line4", true);
+  if (V("Label77") != V("Label76")) setL("Label78", L("Label76") + "x" + L("Label77") + "red. tee");
+  else setL("Label78", L("Label76") + "equal tee");
+}
+
+void compdims::doflanges() {
+  for (const char* o : {"Optso", "Optrf"}) control(o)->setEnabled(true);
+  if (L("apiflag") == QLatin1String("api")) {
+    stdtables::chooseOption(this, "Optwn");
+    stdtables::chooseOption(this, "Optrtj");
+    for (const char* o : {"Optso", "Optrf"}) control(o)->setEnabled(false);
+  }
+  setShown("Label95", false);
+  setShown("Label139", false);
+  const struct { const char* from; const char* wn; const char* so; } copies[] = {
+      {"Label28", "Label83", "Label86"}, {"Label36", "Label79", "Label87"}, {"Label29", "Label85", "Label90"},
+      {"Label55", "Label81", "Label92"}, {"Label56", "Label97", "Label68"}, {"Label57", "Label98", "Label96"}};
+  for (const auto& c : copies) {
+    setL(c.wn, L(c.from));
+    setL(c.so, L(c.from));
+  }
+  for (const char* n : {"Label121", "Label119"}) setL(n, L("Label39") + "bolts");
+  for (const char* n : {"Label122", "Label120"}) setL(n, L("Label40") + " dia.");
+  const bool rtj = chosen("Optrtj");
+  if (V("Label35") == 0 && rtj) {
+    setShown("Label95", true);
+    setShown("Label139", true);
+    for (const char* n : kSlipOnValues) setL(n, QStringLiteral("none"));
+    for (const char* n : kWeldNeckValues) setL(n, QStringLiteral("none"));
+    return;
+  }
+  if (L("Label43").isEmpty()) return;
+  if (chosen("Optwn")) {
+    setShown("Picture2", true);
+    setShown("Picture3", false);
+    // Through-hub length with a ring groove in place of the raised face.
+    setL("Label93", rtj ? plain(V("Label51") - V("Label34") + V("Label35")) : plain(V("Label51")));
+  } else if (chosen("Optso")) {
+    setShown("Picture3", true);
+    setShown("Picture2", false);
+    if (L("noso") == QLatin1String("none")) {
+      setShown("Label95", true);
+      for (const char* n : kSlipOnValues) setL(n, QStringLiteral("none"));
+      return;
+    }
+    setL("Label94", rtj ? plain(V("Label52") - V("Label34") + V("Label35")) : plain(V("Label52")));
+  }
+  if (chosen("Optrf")) {
+    setL("Label82", F(V("Label34"), "#.000"));
+    setL("Label89", F(V("Label34"), "#.000"));
+    setL("Label80", L("Label32"));
+    setL("Label88", L("Label32"));
+  } else if (rtj) {
+    setL("Label82", L("Label35"));
+    setL("Label89", L("Label35"));
+    setL("Label80", L("Label33"));
+    setL("Label88", L("Label33"));
+  }
+  setL("Label84", plain(V("Label51") - V("Label29") - V("Label34")));
+  setL("Label91", plain(V("Label52") - V("Label29") - V("Label34")));
+}
+
+void compdims::equalcomps() {
+  const double t = V("Label93");
+  setL("Label113", plain(V("Label107") + V("Label69")));
+  setL("Label116", plain(V("Label108") + V("Label69")));
+  const char* lengths[] = {"Label111", "Label112", "Label114", "Label115"};
+  auto zero = [&] {
+    for (const char* n : lengths) setL(n, QStringLiteral("0.0"));
+    setL("Label117", QStringLiteral(" "));
+    setL("Label118", QStringLiteral(" "));
+  };
+  if (!chosen("Optwn")) {
+    zero();
+  } else if (kit::Val(E_) != 0 && kit::Val(E_) == V("Label57")) {
+    setShown("Picture1", true);
+    setL("Label111", plain(V("Label69") + t));
+    setL("Label112", plain(V("Label107") + t));
+    setL("Label114", plain(V("Label106") + t));
+    setL("Label115", plain(V("Label108") + t));
+    setL("Label117", L("Label98"));
+    setL("Label118", L("Label97"));
+  } else {
+    setShown("Picture1", false);
+    zero();
+  }
+  if (t == 0) {
+    setShown("Picture6", false);
+    for (const char* n : {"Label111", "Label112", "Label114", "Label115", "Label116"}) setL(n, QStringLiteral("0"));
+  }
+}
+
+void compdims::redcomps() {
+  const double t = V("Label93"), dl = V("Label10"), dt = V("Label53"), c = u_;
+  setShown("Picture6", false);
+  setShown("Command1", false);
+  for (const char* n : {"Label54", "Label58", "Label100", "Label125", "Label127", "Label128"})
+    setL(n, QStringLiteral("0.0"));
+  trunnionFlag_ = QStringLiteral("no");
+  setShown("Label142", false);
+  setL("Label132", L("Label97"));
+  setL("Label133", L("Label76") + "x" + L("Label77") + "reducing");
+  if (kit::Val(Ssize_) == V("Label57") && chosen("Optwn")) {
+    setShown("Picture6", t > 0);
+    setShown("Command1", true);
+    // Flange, reducer and a 1.5 D elbow on the large end, from the flange face.
+    setL("Label58", plain(t + V("Label70") + 1.5 * dl));
+    setL("Label54", plain(t + V("Label73")));
+  }
+  if (dl > dt && dt > 0) trunnionFlag_ = QStringLiteral("yes");
+  if (dl < dt) setShown("Label142", true);
+  const char* trunnion[] = {"Label100", "Label125", "Label127", "Label128", "Label126", "Label129"};
+  if (trunnionFlag_ == QLatin1String("yes")) {
+    // Leg on a short pipe between reducer and elbow, clearance c to each butt
+    // weld; with a pad of twice the trunnion diameter.
+    setL("Label100", F(c + (t + V("Label70") + dt / 2), "#.0"));
+    setL("Label125", F(c + dt / 2 + 1.5 * dl, "#.0"));
+    setL("Label126", plain(V("Label100") + V("Label125")));
+    setL("Label127", F(c + (t + V("Label70") + dt), "#.0"));
+    setL("Label128", F(c + dt + 1.5 * dl, "#.0"));
+    setL("Label129", plain(V("Label127") + V("Label128")));
+  }
+  if (!shown("Label75")) {
+    setL("Label58", QStringLiteral("---"));
+    for (const char* n : trunnion) setL(n, QStringLiteral("---"));
+  }
+  if (trunnionFlag_ == QLatin1String("no"))
+    for (const char* n : trunnion) setL(n, QStringLiteral("---"));
+  if (t == 0) setShown("Picture6", false);
+  setShown("Command1", shown("Picture6"));
+}
+
+void compdims::Flanges_Click() {
+  auto* p = kit::form<flangeb165>();
+  p->setWherefrom(QStringLiteral("compdims"));
+  p->setLeftTwips((kit::screenWidthTwips() - p->widthTwips()) / 2);
+  p->setTopTwips((kit::screenHeightTwips() - p->heightTwips()) / 2 - 200);
+  p->show();
+  setL("apiflag", QStringLiteral("notapi"));
+}
+
+void compdims::Command1_Click() {
+  auto* p = kit::form<pipedata>();
+  p->setTopTwips(3000);
+  p->setLeftTwips(5300);
+  p->setWindowTitle(QStringLiteral("Trunnion"));
+  pipedata::openPicker(QStringLiteral("compdims"));
+  redcomps();
+}
+
+void compdims::Comhelp_Click() {
+  auto* h = kit::form<comdimphelp>();
+  h->show();
+  h->raise();
+}
+
+void compdims::Comcalc_Click() { stdtables::showCalculatorBeside(this); }
+
+comdimphelp::comdimphelp() : kit::Form(QString::fromLatin1(kName)) {
+  setWindowTitle(QStringLiteral("Component dimensions - Help"));
+  setFixedSize(px(6576), py(4800));
+  const char* lines[] = {
+      "This program reads several data bases to generate dimensions as shown.",
+      "Select an equal fitting size or a reducing fitting size to display related individual component dimensions.",
+      "Select a flange size and rating to view dimensions and data.",
+      "Choose the same component and flange size to view compound dimensions for layout and fit-up purposes.",
+      "Standard eccentric and concentric reducers do not exist for some larger sizes, for which there are standard "
+      "tee dimensions.",
+      "Flange dimensions with reducing components are based on the small end size.",
+      "Compound dimensions are not availalbe with API flange sizes.",
+      "Elbows in reducing compound lengths are always 1.5 x nominal diameter",
+      "Pad diameter is based on 2 x trunnion diameter.",
+      "Clearance from trunnion weld to butt weld and pad to butt weld dimensions is set to 25mm."};
+  double top = 120;
+  int i = 1;
+  for (const char* l : lines) {
+    auto* lab = new QLabel(QString::fromLatin1(l), this);
+    lab->setObjectName(QStringLiteral("Line%1").arg(i++));
+    lab->setWordWrap(true);
+    place(lab, 240, top, 6100, 390);
+    top += 400;
+  }
+  auto* ok = new QPushButton(QStringLiteral("OK"), this);
+  ok->setObjectName(QStringLiteral("Command1"));
+  place(ok, 2640, 4200, 1215, 375);
+  connect(ok, &QPushButton::clicked, this, [this] { kit::Forms::unload(this); });
+}
+
+void comdimphelp::formLoad() {
+  double h = 0, v = 0;
+  if (stdtables::menuCentre(h, v)) centreOnTwips(h, v);
+}

@@ -1,0 +1,78 @@
+#pragma once
+// "Component Dimensions to ASME B16.9": butt-welding fitting dimensions, a
+// standard flange picked through the flange picker, and the fit-up lengths of
+// flange and fittings welded together, trunnion leg included.
+#include <QHash>
+#include <QString>
+
+#include "kit/ui/forms.h"
+
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QFrame;
+namespace kit {
+class OptionButton;
+class PictureBox;
+}  // namespace kit
+
+class compdims : public kit::Form {
+  Q_OBJECT
+ public:
+  static constexpr const char* kName = "compdims";
+  compdims();
+
+  void formLoad() override;
+  bool queryUnload(CloseReason) override;
+
+  QLabel* label(const char* name) const;
+  QWidget* control(const char* name) const;
+  QListWidget* singlist() const { return singlist_; }
+  QListWidget* fitlist() const { return fitlist_; }
+  double unitFactor() const { return u_; }
+
+ public slots:
+  // Also run by the flange picker and the pipe picker after they write here.
+  void doflanges();
+  void equalcomps();
+  void redcomps();
+  void doequal();
+  void doreducing();
+  void singlist_Click();
+  void fitlist_Click();
+  void Flanges_Click();
+  void Command1_Click();
+  void Comclear_Click();
+  void Comhelp_Click();
+  void Comcalc_Click();
+
+ private:
+  void unitsChanged(double factor);
+  void faceChanged(const QString& facing);
+  void killvals();
+  void clearframes();
+  QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, double l, double t,
+                    double w, double h);
+  void setL(const char* name, const QString& text);
+  QString L(const char* name) const;
+  double V(const char* name) const;
+  bool chosen(const char* option) const;
+  void setShown(const char* name, bool on);
+  bool shown(const char* name) const;
+
+  double u_ = 1;
+  QString E_, Lsize_, Ssize_;
+  QString trunnionFlag_ = QStringLiteral("no");
+  QHash<QString, QLabel*> labels_;
+  QListWidget* singlist_;
+  QListWidget* fitlist_;
+};
+
+// "Component dimensions - Help".
+class comdimphelp : public kit::Form {
+  Q_OBJECT
+ public:
+  static constexpr const char* kName = "comdimphelp";
+  comdimphelp();
+  void formLoad() override;
+};

@@ -1,0 +1,200 @@
+#include "tables/standard/sketchdrawings.h"
+
+#include <QString>
+#include <cmath>
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "kit/canvas.h"
+
+namespace sketches {
+namespace {
+
+const QColor kLine(0, 0, 0);
+const QColor kDim(0, 0, 160);
+
+// A dimension line with arrow ticks at both ends.
+void dimension(kit::Canvas& c, double x1, double y1, double x2, double y2) {
+  c.line(x1, y1, x2, y2, kDim);
+  const double a = std::atan2(y2 - y1, x2 - x1), s = 60;
+  for (double sgn : {1.0, -1.0}) {
+    const double bx = sgn > 0 ? x1 : x2, by = sgn > 0 ? y1 : y2;
+    c.line(bx, by, bx + sgn * s * std::cos(a + 0.4), by + sgn * s * std::sin(a + 0.4), kDim);
+    c.line(bx, by, bx + sgn * s * std::cos(a - 0.4), by + sgn * s * std::sin(a - 0.4), kDim);
+  }
+}
+
+// A pipe run between two points, drawn as two parallel lines of width w.
+void pipe(kit::Canvas& c, double x1, double y1, double x2, double y2, double w) {
+  const double len = std::hypot(x2 - x1, y2 - y1);
+  if (len == 0) return;
+  const double nx = -(y2 - y1) / len * w / 2, ny = (x2 - x1) / len * w / 2;
+  c.line(x1 + nx, y1 + ny, x2 + nx, y2 + ny, kLine);
+  c.line(x1 - nx, y1 - ny, x2 - nx, y2 - ny, kLine);
+  c.line(x1 + nx, y1 + ny, x1 - nx, y1 - ny, kLine);
+  c.line(x2 + nx, y2 + ny, x2 - nx, y2 - ny, kLine);
+}
+
+// A 90 degree elbow of bend radius r about (cx, cy), from angle a0 (radians).
+void elbow(kit::Canvas& c, double cx, double cy, double r, double w, double a0, double sweep) {
+  double from = std::min(a0, a0 + sweep), to = std::max(a0, a0 + sweep);
+  // The canvas takes angles from 0 to 2 pi; a negative one would draw a radius.
+  while (from < 0) from += 2 * M_PI, to += 2 * M_PI;
+  c.arc(cx, cy, r + w / 2, from, to, kLine);
+  c.arc(cx, cy, r - w / 2, from, to, kLine);
+}
+
+void flangeBlock(kit::Canvas& c, double x, double y, double thick, double od) {
+  c.box(x, y - od / 2, x + thick, y + od / 2, kLine, kit::Canvas::Box::Outline);
+}
+
+void caption(kit::Canvas& c, double x, double y, const QString& t) {
+  c.setForeColor(kLine);
+  c.moveTo(x, y);
+  c.printText(t);
+}
+
+}  // namespace
+
+void equalFittings(kit::Canvas& c) {
+  c.setFont(QStringLiteral("Arial"), 7);
+  // Tee: run from x 500 to 1700 at y 700, outlet up to a cap.
+  pipe(c, 500, 700, 1700, 700, 260);
+  pipe(c, 1100, 570, 1100, 400, 260);
+  c.arc(1100, 400, 130, 0, M_PI, kLine, 0.6);
+  dimension(c, 500, 980, 1100, 980);
+  dimension(c, 1100, 980, 1700, 980);
+  dimension(c, 1400, 570, 1400, 820);
+  dimension(c, 1300, 300, 1300, 570);
+  // A 45 degree elbow on the left run end, a 90 degree elbow on the right.
+  elbow(c, 500, 300, 400, 260, 5 * M_PI / 4, M_PI / 4);
+  elbow(c, 1700, 300, 400, 260, 3 * M_PI / 2, M_PI / 2);
+  dimension(c, 1700, 1150, 2100, 1150);
+  caption(c, 500, 1500, QStringLiteral("Equal tee, cap, 45 and 90 deg elbows"));
+}
+
+void reducingFittings(kit::Canvas& c) {
+  c.setFont(QStringLiteral("Arial"), 7);
+  // Reducer from large (left) to small end, then a reducing tee with its outlet down.
+  pipe(c, 200, 800, 500, 800, 420);
+  c.line(500, 590, 1100, 680, kLine);
+  c.line(500, 1010, 1100, 920, kLine);
+  c.line(1100, 680, 1100, 920, kLine);
+  dimension(c, 500, 1250, 1100, 1250);
+  pipe(c, 1300, 800, 2900, 800, 420);
+  pipe(c, 2100, 1010, 2100, 1500, 240);
+  dimension(c, 1300, 480, 2100, 480);
+  dimension(c, 2100, 480, 2900, 480);
+  dimension(c, 2700, 800, 2700, 1500);
+}
+
+namespace {
+void flangeSection(kit::Canvas& c, bool weldNeck) {
+  c.setFont(QStringLiteral("Arial"), 7);
+  // Half section: face at x 1000 (left), flange ring 600 thick, hub to the right.
+  const double face = 1000, thk = 600, axis = 2500, od = 700, bore = 2200;
+  c.box(face, od, face + thk, bore, kLine, kit::Canvas::Box::Outline);
+  c.box(face - 80, 1600, face, bore, kLine, kit::Canvas::Box::Outline);  // raised face
+  if (weldNeck) {
+    c.line(face + thk, 1500, face + thk + 900, 1950, kLine);
+    c.line(face + thk + 900, 1950, face + thk + 900, bore, kLine);
+  } else {
+    c.line(face + thk, 1550, face + thk + 400, 1650, kLine);
+    c.line(face + thk + 400, 1650, face + thk + 400, bore, kLine);
+  }
+  c.line(600, axis, 3000, axis, kDim);
+  c.circle(face + thk / 2, 1000, 90, kLine);  // bolt hole
+  dimension(c, face, 2850, face + thk, 2850);
+  dimension(c, face + thk, 3050, face + thk + (weldNeck ? 900 : 400), 3050);
+  dimension(c, face - 80, 2400, face, 2400);
+  for (double y : {od, 1000.0, 1600.0}) c.line(face + thk, y, 3200, y, kDim);
+}
+}  // namespace
+
+void weldNeckFlange(kit::Canvas& c) { flangeSection(c, true); }
+void slipOnFlange(kit::Canvas& c) { flangeSection(c, false); }
+
+void equalCompound(kit::Canvas& c) {
+  c.setFont(QStringLiteral("Arial"), 7);
+  const double cx[3] = {300, 1800, 3300}, cy[2] = {700, 2450};
+  for (int i = 0; i < 6; ++i) {
+    const double x = cx[i % 3], y = cy[i / 3];
+    flangeBlock(c, x, y + 300, 80, 500);
+    pipe(c, x + 80, y + 300, x + 500, y + 300, 220);
+    elbow(c, x + 500, y + 700, 400, 220, M_PI / 2, -M_PI / 2 + (i == 1 ? M_PI / 4 : 0));
+    dimension(c, x, y + 700, x + 900, y + 700);
+  }
+}
+
+void reducingCompound(kit::Canvas& c) {
+  c.setFont(QStringLiteral("Arial"), 7);
+  // Flange, reducer, pipe with trunnion leg, 90 degree elbow; and a flange on a tee outlet.
+  flangeBlock(c, 300, 1000, 80, 500);
+  c.line(380, 900, 800, 850, kLine);
+  c.line(380, 1100, 800, 1150, kLine);
+  pipe(c, 800, 1000, 1500, 1000, 300);
+  elbow(c, 1500, 1400, 400, 300, M_PI / 2, -M_PI / 2);
+  dimension(c, 300, 1600, 1900, 1600);
+  flangeBlock(c, 3000, 1000, 500, 80);
+  pipe(c, 2700, 700, 3700, 700, 300);
+  dimension(c, 3900, 700, 3900, 1000);
+  // Trunnion legs: welded to the pipe, and on a pad.
+  for (double x0 : {300.0, 2600.0}) {
+    pipe(c, x0 + 100, 2400, x0 + 1500, 2400, 260);
+    pipe(c, x0 + 700, 2530, x0 + 700, 2800, 180);
+    if (x0 > 1000) c.box(x0 + 500, 2530, x0 + 900, 2570, kLine, kit::Canvas::Box::Outline);
+    dimension(c, x0 + 100, 2880, x0 + 700, 2880);
+    dimension(c, x0 + 700, 2880, x0 + 1500, 2880);
+  }
+}
+
+void valve(kit::Canvas& c, const char* frame, double w, double h) {
+  c.setFont(QStringLiteral("Arial"), 7);
+  struct Kind { const char* frame; std::vector<const char*> names; bool angle; };
+  static const Kind kinds[] = {
+      {"gate", {"Solid Wedge / Double Disc", "Conduit", "Short Pattern"}, false},
+      {"plug", {"Regular Pattern", "Short Pattern", "Venturi Type", "Full Bore / Round Port"}, false},
+      {"ball", {"Long Pattern", "Short Pattern"}, false},
+      {"bfly", {"Narrow", "Wide", "Extra Wide", "Steel grooved", "Offset Seat"}, false},
+      {"waferck", {"Long Pattern", "Short Pattern"}, false},
+      {"globestd", {"Long Pattern", "Short Pattern"}, false},
+      {"ckswing", {"Long Pattern", "Short Pattern"}, false},
+      {"cklift", {"Long Pattern", "Short Pattern"}, false},
+      {"ckang", {"Standard pattern", "Short Pattern"}, true},
+      {"glang", {"Angle valve"}, true},
+      {"ckytype", {"Y - type"}, false},
+      {"glytype", {"Y - type"}, false},
+  };
+  const Kind* k = nullptr;
+  for (const auto& kk : kinds)
+    if (std::strcmp(kk.frame, frame) == 0) k = &kk;
+  if (!k) return;
+  const int n = int(k->names.size());
+  const int rows = n > 3 ? 2 : 1, cols = (n + rows - 1) / rows;
+  const double cw = w / cols, rh = (h - 300) / rows;
+  for (int i = 0; i < n; ++i) {
+    const double x0 = cw * (i % cols), y0 = 300 + rh * (i / cols);
+    const double mid = y0 + rh * 0.45, half = std::min(cw * 0.32, 900.0), body = std::min(rh * 0.22, 400.0);
+    if (k->angle) {
+      c.box(x0 + cw / 2 - half, mid - 60, x0 + cw / 2 - half + 60, mid + 260, kLine, kit::Canvas::Box::Outline);
+      c.circle(x0 + cw / 2, mid + 100, body * 0.8, kLine);
+      c.box(x0 + cw / 2 - 160, mid + half * 0.7, x0 + cw / 2 + 160, mid + half * 0.7 + 60, kLine,
+            kit::Canvas::Box::Outline);
+      dimension(c, x0 + cw / 2 - half, mid - 160, x0 + cw / 2, mid - 160);
+    } else {
+      c.box(x0 + cw / 2 - half, mid - body, x0 + cw / 2 - half + 60, mid + body, kLine, kit::Canvas::Box::Outline);
+      c.box(x0 + cw / 2 + half - 60, mid - body, x0 + cw / 2 + half, mid + body, kLine, kit::Canvas::Box::Outline);
+      c.circle(x0 + cw / 2, mid, body * 0.8, kLine);
+      c.line(x0 + cw / 2 - half + 60, mid - body / 2, x0 + cw / 2 - body * 0.8, mid - body / 2, kLine);
+      c.line(x0 + cw / 2 - half + 60, mid + body / 2, x0 + cw / 2 - body * 0.8, mid + body / 2, kLine);
+      c.line(x0 + cw / 2 + body * 0.8, mid - body / 2, x0 + cw / 2 + half - 60, mid - body / 2, kLine);
+      c.line(x0 + cw / 2 + body * 0.8, mid + body / 2, x0 + cw / 2 + half - 60, mid + body / 2, kLine);
+      c.line(x0 + cw / 2, mid - body * 0.8, x0 + cw / 2, mid - body * 1.6, kLine);  // stem
+      dimension(c, x0 + cw / 2 - half, mid + body + 150, x0 + cw / 2 + half, mid + body + 150);
+    }
+    caption(c, x0 + cw / 2 - half, y0 + rh - 220, QString::fromLatin1(k->names[i]));
+  }
+}
+
+}  // namespace sketches

@@ -1,0 +1,290 @@
+// The fittings window: fitting dimensions, flange drawings, fit-up lengths
+// and the two picker hand-overs.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QListWidget>
+
+#include "app/formmain.h"
+#include "kit/twips.h"
+#include "kit/val.h"
+#include "standins.h"
+#include "tables/pipedata/pipedata.h"
+#include "tables/standard/compdims.h"
+#include "tables/standard/flangeb165.h"
+#include "tables/standard/formaccess.h"
+#include "testkit.h"
+
+using namespace stdtables;
+
+namespace {
+
+class CompdimsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    registerStandIns();
+    flangeb165::vars() = {};
+  }
+  compdims* open(const char* units) {
+    app::mainMenu()->setUnits(QString::fromLatin1(units));
+    w = kit::form<compdims>();
+    w->show();
+    return w;
+  }
+  QString L(const char* name) { return w->label(name)->text(); }
+  bool visible(const char* name) { return !w->control(name)->isHidden(); }
+  void equal(double nps) {
+    for (int i = 0; i < w->singlist()->count(); ++i)
+      if (kit::Val(w->singlist()->item(i)->text().left(5)) == nps) return w->singlist()->setCurrentRow(i);
+    FAIL() << nps;
+  }
+  void reducing(const char* large, const char* small) {
+    for (int i = 0; i < w->fitlist()->count(); ++i) {
+      const QString t = w->fitlist()->item(i)->text();
+      if (t.left(5) == large && t.mid(8, 5) == small) return w->fitlist()->setCurrentRow(i);
+    }
+    FAIL() << large << "x" << small;
+  }
+  // "Select", then a row of a data base of the flange picker.
+  void flange(const char* option, FlangeTable t, int row) {
+    w->Flanges_Click();
+    auto* p = kit::Forms::find<flangeb165>();
+    chooseOption(p, option);
+    p->list(t)->setCurrentRow(row);
+    testkit::flushDeletes();
+  }
+  compdims* w = nullptr;
+};
+
+TEST_F(CompdimsTest, OpensInTheMenuUnitsWithEverythingHidden) {
+  open("si");
+  EXPECT_EQ(w->windowTitle(), "Component Dimensions to ASME B16.9");
+  EXPECT_TRUE(optionChosen(w, "Optsi"));
+  EXPECT_EQ(L("Label99"), "Dimns mm.");
+  EXPECT_EQ(L("Label41"), "Reducing Fitting Compound dimensions (mm)");
+  EXPECT_EQ(w->singlist()->count(), 28);
+  EXPECT_EQ(w->fitlist()->count(), 189);
+  for (const char* p : {"Picture1", "Picture2", "Picture3", "Picture4", "Picture5", "Picture6", "Command1"})
+    EXPECT_FALSE(visible(p)) << p;
+  EXPECT_TRUE(optionChosen(w, "Opt15"));
+  EXPECT_TRUE(optionChosen(w, "Optwn"));
+  EXPECT_TRUE(kit::Forms::isLoaded("flangeb165"));
+  EXPECT_FALSE(kit::Forms::find("flangeb165")->isVisible());
+}
+
+// NPS 4: 90 deg long-radius elbow 1.5 x 4 = 6 in.; at 3 D 6 x 3 / 1.5 = 12,
+// 45 deg elbow 2.5 x 2 = 5; at 5 D 6 x 5 / 1.5 = 20 and 2.5 x 5 / 1.5 = 8.33.
+// In mm: 4 x 25.4 = 101.6, OD 4.5 x 25.4 = 114.3, elbow 1.5 x 101.6 = 152.4.
+TEST_F(CompdimsTest, EqualSizeAndBendRadius) {
+  open("eng");
+  equal(4);
+  EXPECT_TRUE(visible("Picture5"));
+  EXPECT_EQ(L("Label10"), "4.00");
+  EXPECT_EQ(L("Label63"), "6");
+  EXPECT_EQ(L("Label69"), "6.0");
+  EXPECT_EQ(L("Label107"), "2.5");
+  EXPECT_EQ(L("Label105"), "4.1");
+  EXPECT_EQ(L("Label110"), "  4  in. nb");
+  chooseOption(w, "Opt3");
+  EXPECT_EQ(L("Label69"), "12.0");
+  EXPECT_EQ(L("Label107"), "5.0");
+  chooseOption(w, "Opt5");
+  EXPECT_EQ(L("Label69"), "20.0");
+  EXPECT_EQ(L("Label107"), "8.3");
+  testkit::savePng(w, "compdims_equal");
+  w->Comclear_Click();
+  EXPECT_TRUE(optionChosen(w, "Opt15"));
+  EXPECT_FALSE(visible("Picture5"));
+  EXPECT_EQ(w->singlist()->currentRow(), 4);
+
+  w->close();
+  testkit::flushDeletes();
+  open("si");
+  equal(4);
+  EXPECT_EQ(L("Label10"), "101.60");
+  EXPECT_EQ(L("Label66"), "114.30");
+  EXPECT_EQ(L("Label63"), "152.4");
+}
+
+struct ReducingCase {
+  const char* large, *small;
+  const char* l66, *l67, *l12, *l74, *l75, *l78;
+  bool reducer;
+};
+class Reducing : public CompdimsTest, public ::testing::WithParamInterface<ReducingCase> {};
+// 6 x 4: offset (6.63 - 4.50) / 2 = 1.065 -> 1.1.
+TEST_P(Reducing, Captions) {
+  const auto& c = GetParam();
+  open("eng");
+  reducing(c.large, c.small);
+  EXPECT_EQ(L("Label66"), c.l66);
+  EXPECT_EQ(L("Label67"), c.l67);
+  EXPECT_EQ(L("Label12"), c.l12);
+  EXPECT_EQ(L("Label74"), c.l74);
+  EXPECT_EQ(visible("Label75"), c.reducer);
+  if (c.reducer) EXPECT_EQ(L("Label75"), c.l75);
+  EXPECT_EQ(L("Label78"), c.l78);
+}
+INSTANTIATE_TEST_SUITE_P(
+    Pairs, Reducing,
+    ::testing::Values(
+        ReducingCase{"  6  ", "  4  ", "6.63", "4.50", "5.5", "1.1", "  6  x  4  conc / ecc red.", "  6  x  4  red. tee", true},
+        ReducingCase{" 16  ", "  6  ", "16.00", "6.63", "0.0", "0.0", "", " 16  x  6  red. tee", false},
+        ReducingCase{"  1.0", " 1.0 ", "1.32", "1.32", "0.0", "0.0", "", "  1.0equal tee", false}));
+
+struct FlangeCase {
+  const char* units;
+  int row;
+  const char* l28, *l34, *l51, *l52, *noso;
+};
+class FlangeForFittings : public CompdimsTest, public ::testing::WithParamInterface<FlangeCase> {};
+// Class 150 NPS 1: A 4.25 -> " 4.250" / 4.25 x 25.4 = " 107.950"; raised face
+// 0.06 (in the tabulated lengths up to class 300), THL 2.19. Class 400 NPS 1:
+// raised face 0.25, THL 2.44 + 0.25 = 2.69, slip-on 1.06 + 0.25 = 1.31.
+// Class 1500 NPS 3: no slip-on flange.
+TEST_P(FlangeForFittings, HandOverInTheWindowUnits) {
+  const auto& c = GetParam();
+  open(c.units);
+  flange("Optlistb165", FlangeTable::B165, c.row);
+  EXPECT_FALSE(kit::Forms::isLoaded("flangeb165"));
+  EXPECT_FALSE(kit::Forms::isLoaded("Flangeinput1"));  // a pick for the fittings window stays out of it
+  EXPECT_EQ(L("Label28"), c.l28);
+  EXPECT_EQ(L("Label34"), c.l34);
+  EXPECT_EQ(L("Label51"), c.l51);
+  EXPECT_EQ(L("Label52"), c.l52);
+  EXPECT_EQ(L("noso"), c.noso);
+  EXPECT_EQ(L("apiflag"), "notapi");
+  EXPECT_TRUE(optionChosen(w, "Optwn"));
+  EXPECT_TRUE(optionChosen(w, "Optrf"));
+  EXPECT_TRUE(visible("Picture2"));
+  EXPECT_EQ(L("Label101"), "Raised face");
+}
+INSTANTIATE_TEST_SUITE_P(
+    Rows, FlangeForFittings,
+    ::testing::Values(FlangeCase{"eng", 0, " 4.250", " .060", " 2.190", " .690", ""},
+                      FlangeCase{"si", 0, " 107.950", " 1.524", " 55.626", " 17.526", ""},
+                      FlangeCase{"eng", 16, " 4.880", " .060", " 2.440", " 1.060", ""},
+                      FlangeCase{"eng", 32, " 4.880", " .250", " 2.690", " 1.310", ""},
+                      FlangeCase{"eng", 83, " 10.500", " .250", " 4.870", " .250", "none"}));
+
+// Equal NPS 1 with the class 150 NPS 1 weld neck: THL 2.19 + 90 deg elbow
+// 1.5 = 3.69; + 45 deg elbow .9 = 3.09; tee run 1.5 + 2.19 = 3.69.
+TEST_F(CompdimsTest, EqualCompoundWhenSizesAgree) {
+  open("eng");
+  equal(1);
+  flange("Optlistb165", FlangeTable::B165, 0);
+  EXPECT_TRUE(visible("Picture1"));
+  EXPECT_EQ(L("Label93"), "2.19");
+  EXPECT_EQ(L("Label111"), "3.69");
+  EXPECT_EQ(L("Label112"), "3.09");
+  EXPECT_EQ(L("Label114"), "3.69");
+  EXPECT_EQ(L("Label115"), "3.69");
+  EXPECT_EQ(L("Label117"), "   1  in. nominal");
+  testkit::savePng(w, "compdims_flange_compound");
+  equal(2);  // sizes disagree: compound hidden, zeros
+  EXPECT_FALSE(visible("Picture1"));
+  EXPECT_EQ(L("Label111"), "0.0");
+}
+
+// 8 x 6 reducer (H 6, tee outlet 6.62) with the class 150 NPS 6 weld neck (THL
+// 3.5) and a 6 in. trunnion (6.625), c = 1 in.:
+// flange + reducer + 1.5 D elbow = 3.5 + 6 + 1.5 x 8 = 21.5; tee 3.5 + 6.6 = 10.1;
+// leg 1 + 3.5 + 6 + 6.625 / 2 = 13.81 -> 13.8, 1 + 3.3125 + 12 = 16.31 -> 16.3, sum 30.1;
+// pad 1 + 3.5 + 6 + 6.625 = 17.125 -> 17.1, 1 + 6.625 + 12 = 19.6, sum 36.7.
+TEST_F(CompdimsTest, ReducingCompoundWithTrunnion) {
+  open("eng");
+  reducing("  8  ", "  6  ");
+  flange("Optlistb165", FlangeTable::B165, 6);
+  EXPECT_TRUE(visible("Picture6"));
+  EXPECT_TRUE(visible("Command1"));
+  EXPECT_EQ(L("Label58"), "21.5");
+  EXPECT_EQ(L("Label54"), "10.1");
+  EXPECT_EQ(L("Label100"), "---");
+  w->label("Label53")->setText("6.625");
+  w->redcomps();
+  EXPECT_EQ(L("Label100"), "13.8");
+  EXPECT_EQ(L("Label125"), "16.3");
+  EXPECT_EQ(L("Label126"), "30.1");
+  EXPECT_EQ(L("Label127"), "17.1");
+  EXPECT_EQ(L("Label128"), "19.6");
+  EXPECT_EQ(L("Label129"), "36.7");
+  EXPECT_FALSE(visible("Label142"));
+  testkit::savePng(w, "compdims_reducing_compound");
+  w->label("Label53")->setText("8.625");
+  w->redcomps();
+  EXPECT_TRUE(visible("Label142"));
+  EXPECT_EQ(L("Label100"), "---");
+}
+
+// API 6B 2000 psi 2-1/16 in SI: THL (3.19 + 0.25) x 25.4 = 87.376; groove
+// depth 0.31 x 25.4 = 7.874.
+TEST_F(CompdimsTest, ApiFlangeIsWeldNeckRingJoint) {
+  open("si");
+  flange("Optapi", FlangeTable::Api, 0);
+  EXPECT_EQ(L("apiflag"), "api");
+  for (const char* n : {"Label48", "Label32", "Label34", "Label52"}) EXPECT_EQ(L(n), "0") << n;
+  EXPECT_EQ(L("Label51"), " 87.376");
+  EXPECT_EQ(L("Label35"), " 7.874");
+  EXPECT_TRUE(optionChosen(w, "Optrtj"));
+  EXPECT_TRUE(optionChosen(w, "Optwn"));
+  EXPECT_FALSE(w->control("Optso")->isEnabled());
+  EXPECT_FALSE(w->control("Optrf")->isEnabled());
+  EXPECT_EQ(L("Label101"), "R.T.J");
+}
+
+TEST_F(CompdimsTest, SlipOnWithoutDataSaysSo) {
+  open("eng");
+  flange("Optlistb165", FlangeTable::B165, 83);  // class 1500 NPS 3
+  chooseOption(w, "Optso");
+  EXPECT_TRUE(visible("Picture3"));
+  EXPECT_TRUE(visible("Label95"));
+  EXPECT_EQ(L("Label94"), "none");
+}
+
+TEST_F(CompdimsTest, ClosingTakesItsCompanionsAlongAndNoHandBackReachesIt) {
+  open("eng");
+  w->Flanges_Click();
+  w->Comhelp_Click();
+  EXPECT_EQ(kit::Forms::find("comdimphelp")->findChild<QLabel*>("Line7")->text(),
+            "Compound dimensions are not availalbe with API flange sizes.");
+  w->close();
+  testkit::flushDeletes();
+  EXPECT_FALSE(kit::Forms::isLoaded("compdims"));
+  EXPECT_FALSE(kit::Forms::isLoaded("flangeb165"));
+  EXPECT_FALSE(kit::Forms::isLoaded("comdimphelp"));
+
+  // A picker still tagged for the closed fittings window hands nothing over
+  // and does not open the flange design window.
+  auto* p = kit::form<flangeb165>();
+  p->setWherefrom("compdims");
+  chooseOption(p, "Optlistb165");
+  p->list(FlangeTable::B165)->setCurrentRow(0);
+  testkit::flushDeletes();
+  EXPECT_FALSE(kit::Forms::isLoaded("compdims"));
+  EXPECT_FALSE(kit::Forms::isLoaded("Flangeinput1"));
+}
+
+// The pipe picker's answer: 6.625 in. x 25.4 = 168.275 -> "168.3" in SI.
+TEST_F(CompdimsTest, TrunnionPipeFromThePipePicker) {
+  open("si");
+  reducing("  8  ", "  6  ");
+  flange("Optlistb165", FlangeTable::B165, 6);
+  w->Command1_Click();
+  auto* p = kit::Forms::find<pipedata>();
+  ASSERT_TRUE(p);
+  EXPECT_EQ(p->windowTitle(), "Trunnion");
+  EXPECT_NEAR(p->leftTwips(), 5300, 15);
+  EXPECT_NEAR(p->topTwips(), 3000, 15);
+  auto* list = p->findChild<QListWidget*>("pipelist");
+  int row = -1;
+  for (int i = 0; i < list->count() && row < 0; ++i)
+    if (list->item(i)->text().startsWith("6 in.    Sch 40(s)")) row = i;
+  ASSERT_GE(row, 0);
+  list->setCurrentRow(row);
+  testkit::flushDeletes();
+  EXPECT_EQ(L("Label53"), "168.3");
+  EXPECT_FALSE(kit::Forms::isLoaded("pipedata"));
+  EXPECT_NE(L("Label100"), "---");  // 203.2 > 168.3: the leg is formed
+}
+
+}  // namespace
