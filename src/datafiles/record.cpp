@@ -142,7 +142,8 @@ Field variable(ValueKind kind, std::function<kit::SeqValue()> get) {
 }
 
 const kit::SeqValue& Load::value(int n) const {
-  Q_ASSERT(n >= 1 && n <= static_cast<int>(values_.size()));
+  static const kit::SeqValue none;
+  if (n < 1 || n > static_cast<int>(values_.size())) return none;  // verifyRecord reports such steps
   return values_[static_cast<size_t>(n - 1)];
 }
 kit::Form* Load::window(const QString& name) const { return windowOf(record_, name); }
@@ -155,6 +156,7 @@ void Load::closeFileManager() {
 
 Step put(int n) {
   Step s;
+  s.values = {n};
   s.run = [n](Load& l) {
     const Field& f = fieldAt(l.record(), n);
     if (f.target.control.isEmpty()) return;  // a spare or variable has no control of its own
@@ -165,6 +167,7 @@ Step put(int n) {
 
 Step put(int n, const Target& into) {
   Step s;
+  s.values = {n};
   s.controls = {into};
   s.run = [n, into](Load& l) { putValue(l.control(into), fieldAt(l.record(), n).source, l.value(n)); };
   return s;
@@ -172,6 +175,7 @@ Step put(int n, const Target& into) {
 
 Step putRange(int first, int last) {
   Step s;
+  for (int n = first; n <= last; ++n) s.values.push_back(n);
   s.run = [first, last](Load& l) {
     for (int n = first; n <= last; ++n) put(n).run(l);
   };
@@ -180,9 +184,11 @@ Step putRange(int first, int last) {
 
 Step whenTrue(int n, std::vector<Step> steps) {
   Step s;
+  s.values = {n};
   for (const Step& inner : steps) {
     s.controls.insert(s.controls.end(), inner.controls.begin(), inner.controls.end());
     s.handlers.insert(s.handlers.end(), inner.handlers.begin(), inner.handlers.end());
+    s.values.insert(s.values.end(), inner.values.begin(), inner.values.end());
   }
   s.run = [n, steps = std::move(steps)](Load& l) {
     if (!l.truth(n)) return;
@@ -205,6 +211,7 @@ Step click(const QString& control, const QString& window) {
 
 Step putIfTrue(int n, const Target& into) {
   Step s;
+  s.values = {n};
   if (!into.control.isEmpty()) s.controls = {into};
   s.run = [n, into](Load& l) {
     if (!l.truth(n)) return;
@@ -235,6 +242,7 @@ Step runIfChosen(const QString& optionName, const QString& handler, const QStrin
 
 Step set(int n, std::function<void(const kit::SeqValue&)> setter) {
   Step s;
+  s.values = {n};
   s.run = [n, setter = std::move(setter)](Load& l) { setter(l.value(n)); };
   return s;
 }
@@ -323,7 +331,10 @@ QStringList verifyRecord(const Record& r) {
   for (const Statement& s : r.statements)
     for (const Field& f : s.fields)
       if (f.source != Field::Source::Literal && f.source != Field::Source::Variable) checkControl(f.target);
+  const int read = r.layout().readCount;
   for (const Step& s : r.apply) {
+    for (int n : s.values)
+      if (n < 1 || n > read) out << QStringLiteral("a step takes value %1, but the reader reads values 1 to %2").arg(n).arg(read);
     for (const Target& t : s.controls) checkControl(t);
     for (const auto& [window, method] : s.handlers) {
       kit::Form* f = windowOf(r, window);

@@ -128,6 +128,7 @@ struct Step {
   std::function<void(Load&)> run;
   std::vector<Target> controls;                        // looked up before loading
   std::vector<std::pair<QString, QString>> handlers;   // (window, method), looked up before loading
+  std::vector<int> values;                             // value numbers it takes, checked against the read count
 };
 
 // Value n into the control it was written from, or into another control, the
@@ -195,8 +196,8 @@ SaveResult saveRecord(const Record& r, const QString& path);
 // and the returned text says what is wrong.
 QString loadRecord(const Record& r, const QString& path);
 
-// Problems of the description against the loaded windows: controls and
-// handlers that cannot be found. For the modules' own tests.
+// Problems of the description: controls and handlers that cannot be found,
+// steps that take a value the reader does not read. For the modules' own tests.
 QStringList verifyRecord(const Record& r);
 
 }  // namespace datafiles

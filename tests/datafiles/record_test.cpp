@@ -211,8 +211,9 @@ TEST_F(RecordTest, VerifyNamesMissingControlsAndHandlers) {
   datafiles::Record r = testmodule::record();
   r.statements[0].fields.push_back(datafiles::text(QStringLiteral("Text99")));
   r.apply.push_back(datafiles::run(QStringLiteral("Nosuch_Click")));
+  r.apply.push_back(datafiles::put(12));
   const QStringList problems = datafiles::verifyRecord(r);
-  EXPECT_EQ(problems.size(), 2) << problems.join('\n').toStdString();
+  EXPECT_EQ(problems.size(), 3) << problems.join('\n').toStdString();
   EXPECT_TRUE(datafiles::verifyRecord(rec()).isEmpty());
   testmodule::fill(m);
   EXPECT_TRUE(datafiles::loadRecord(r, path("x.tst")).contains(QStringLiteral("Text99")));
