@@ -100,7 +100,10 @@ QString Filemanager::mode() const { return lblmode_->text(); }
 void Filemanager::setSource(const QString& code) { source_->setText(code); }
 void Filemanager::setMode(const QString& m) { lblmode_->setText(m); }
 QString Filemanager::fullname() const { return fullname_->text(); }
-void Filemanager::setFullname(const QString& s) { fullname_->setText(s); }
+void Filemanager::setFullname(const QString& s) {
+  fullname_->setText(s);
+  fullname_->setToolTip(s);  // a long path does not fit the label
+}
 
 void Filemanager::formActivate() {
   double x = 0, y = 0;

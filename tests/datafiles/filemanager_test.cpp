@@ -311,4 +311,15 @@ TEST_F(FilemanagerTest, ClickingTheSameFileAgainTriesTheReadAgain) {
   EXPECT_EQ(m->Text1->text(), QStringLiteral("12.50"));
 }
 
+TEST_F(FilemanagerTest, ModuleButtonWhileOpenSwitchesTheModeAtTheNextActivation) {
+  Filemanager* fm = openFm(true);
+  EXPECT_EQ(openFm(false), fm);
+  EXPECT_TRUE(ctl<QPushButton>(fm, "Command1")->isHidden());
+  EXPECT_EQ(fm->windowTitle(), QStringLiteral("Karvell File Manager - Read"));
+  openFm(true);
+  EXPECT_FALSE(ctl<QPushButton>(fm, "Command1")->isHidden());
+  EXPECT_FALSE(ctl<QLineEdit>(fm, "Filenameonly")->isHidden());
+  EXPECT_EQ(fm->height(), kit::twipsToPixelsY(4600 - 285));
+}
+
 }  // namespace
