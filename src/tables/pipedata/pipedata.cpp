@@ -24,6 +24,7 @@
 namespace {
 
 const QColor kInputYellow(255, 255, 128);
+constexpr double kCaptionBar = 420;  // twips
 const QColor kResultCyan(192, 255, 255);
 
 void place(QWidget* w, double l, double t, double wd, double h) {
@@ -132,6 +133,7 @@ const QString kNoSection = QStringLiteral(
 
 pipedata::pipedata() : kit::Form(QString::fromLatin1(kName)) {
   setWindowTitle(QStringLiteral("Pipe Data"));
+  setFont(QFont(QStringLiteral("Arial"), 8));
   buildControls();
   connectHandlers();
 }
@@ -170,7 +172,7 @@ void pipedata::buildControls() {
   place(pipelist, 120, 240, 1575, 1776);
   QFont mono(QStringLiteral("Liberation Mono"));
   mono.setStyleHint(QFont::TypeWriter);
-  mono.setPointSize(8);
+  mono.setPixelSize(9);  // size label and name readable in the list's width
   pipelist->setFont(mono);
   pipelist->setAccessibleName(QStringLiteral("Standard pipe sizes"));
   caption(QStringLiteral("Selected pipe size:"), Framedata, 1800, 240, 1935, 255);
@@ -199,8 +201,8 @@ void pipedata::buildControls() {
 
   Frame1 = named(new QGroupBox(QStringLiteral("Stress Intensification "), this), "Frame1");
   place(Frame1, 240, 2640, 2655, 1095);
-  caption(QStringLiteral("Factors"), Frame1, 120, 200, 1400, 255);
-  caption(QStringLiteral("Calculate Code sif's for various fittings"), Frame1, 120, 480, 1500, 500);
+  caption(QStringLiteral("Factors"), Frame1, 120, 180, 1400, 240);
+  caption(QStringLiteral("Calculate Code sif's for various fittings"), Frame1, 120, 420, 1500, 600);
   Command2 = named(new QPushButton(QStringLiteral("SIF's"), Frame1), "Command2");
   place(Command2, 1680, 360, 855, 495);
 
@@ -215,6 +217,7 @@ void pipedata::buildControls() {
   double y = 360;
   for (const auto& p : props) {
     auto* c = caption(QString::fromLatin1(p.cap), Frameprops, 120, y, 900, 300);
+    c->setWordWrap(false);
     *p.out = result(p.name, Frameprops, 1000, y, 1150, 300);
     c->setBuddy(*p.out);
     *p.unit = named(caption(QString(), Frameprops, 2190, y, 450, 300), p.uname);
@@ -223,10 +226,11 @@ void pipedata::buildControls() {
 
   Framewgts = named(new QGroupBox(QStringLiteral("Pipe Weights"), this), "Framewgts");
   place(Framewgts, 3240, 3840, 3855, 3015);
-  auto* head = caption(QStringLiteral("   Density and        Thickness"), Framewgts, 960, 220, 1420, 300);
+  auto* head = caption(QStringLiteral("   Density and        Thickness"), Framewgts, 960, 200, 1420, 420);
+  head->setAlignment(Qt::AlignCenter);
   head->setFrameShape(QFrame::Box);
-  Label22 = named(caption(QString(), Framewgts, 960, 560, 800, 420), "Label22");
-  Label23 = named(caption(QString(), Framewgts, 1780, 560, 600, 420), "Label23");
+  Label22 = named(caption(QString(), Framewgts, 960, 640, 800, 400), "Label22");
+  Label23 = named(caption(QString(), Framewgts, 1780, 640, 600, 400), "Label23");
   const struct {
     const char* cap; QLineEdit** dens; const char* dname; QLineEdit** thk; const char* tname;
     QLabel** out; const char* oname; QLabel** unit; const char* uname;
@@ -236,7 +240,7 @@ void pipedata::buildControls() {
       {"Insulation:", &iwgt, "iwgt", &ithk, "ithk", &iwgtout, "iwgtout", &Label28, "Label28"},
       {"Cladding:", &cwgt, "cwgt", &cthk, "cthk", &cwgtout, "cwgtout", &Label29, "Label29"},
   };
-  y = 1020;
+  y = 1060;
   for (const auto& r : rows) {
     auto* c = caption(QString::fromLatin1(r.cap), Framewgts, 100, y, 850, 315);
     *r.dens = input(r.dname, Framewgts, 960, y, 780, 315, c);
@@ -246,13 +250,13 @@ void pipedata::buildControls() {
     }
     *r.out = result(r.oname, Framewgts, 2420, y, 880, 315);
     *r.unit = named(caption(QString(), Framewgts, 3330, y, 500, 315), r.uname);
-    y += 400;
+    y += 390;
   }
-  caption(QStringLiteral("Net Weight ="), Framewgts, 1300, 2640, 1100, 315);
-  netwgt = result("netwgt", Framewgts, 2420, 2640, 880, 315);
-  Label30 = named(caption(QString(), Framewgts, 3330, 2640, 500, 315), "Label30");
+  caption(QStringLiteral("Net Weight ="), Framewgts, 1300, 2660, 1100, 315);
+  netwgt = result("netwgt", Framewgts, 2420, 2660, 880, 315);
+  Label30 = named(caption(QString(), Framewgts, 3330, 2660, 500, 315), "Label30");
   Cmdcalcwgt = named(new QPushButton(QStringLiteral("Execute"), Framewgts), "Cmdcalcwgt");
-  place(Cmdcalcwgt, 100, 2600, 1100, 400);
+  place(Cmdcalcwgt, 100, 2620, 1100, 380);
   pwgt->setToolTip(QStringLiteral(
       "Aluminium = 2700 kg/m3 (168.5 lb/ft3).  C. steel = 7850 kg/m3 (490 lb/ft3).  St steel = 8000 "
       "kg/m3 (499 lb/ft3).  Titanium  = 4487 kg/m3 (280.1 lb/ft3)"));
@@ -264,9 +268,10 @@ void pipedata::buildControls() {
 
   Frameequiv = named(new QGroupBox(QStringLiteral("Equivalent Density"), this), "Frameequiv");
   place(Frameequiv, 240, 6000, 2655, 1575);
-  caption(QStringLiteral("Use with pipe-stress programs that do not have inputs for cladding mass and "
-                         "thk. ENTER INSUL. THK.                                    DENSITY:          "),
-          Frameequiv, 120, 220, 2415, 820);
+  auto* note = caption(QStringLiteral("Use with pipe-stress programs that do not have inputs for cladding mass and "
+                                      "thk. ENTER INSUL. THK.                                    DENSITY:          "),
+                       Frameequiv, 120, 200, 2415, 860);
+  note->setFont(QFont(QStringLiteral("Arial"), 7));
   Label33 = result("Label33", Frameequiv, 120, 1080, 700, 300);
   Label35 = named(caption(QString(), Frameequiv, 840, 1080, 400, 300), "Label35");
   Label32 = result("Label32", Frameequiv, 1260, 1080, 800, 300);
@@ -286,7 +291,6 @@ void pipedata::buildControls() {
                           this, 240, 6000, 2655, 1455),
                   "Label36");
   cmdprint = named(new QPushButton(QStringLiteral("Add Titles and Print"), this), "cmdprint");
-  cmdprint->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
   place(cmdprint, 3240, 6960, 1575, 640);
   calc = named(new QPushButton(this), "calc");
   calc->setIcon(style()->standardIcon(QStyle::SP_ComputerIcon));
@@ -390,7 +394,8 @@ void pipedata::viewset() {
     place(Framedata, 120, 120, 3855, 2295);
     Frameuser->hide();
     Frameequiv->move(Frameequiv->x(), kit::twipsToPixelsY(6720));
-    setHeightTwips(3000);
+    // 3000 twips with the caption bar: the client area shows the table alone.
+    setHeightTwips(3000 - kCaptionBar);
     setWidthTwips(4230);
   }
   watchCaller();

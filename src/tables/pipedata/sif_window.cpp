@@ -1,5 +1,6 @@
 #include "tables/pipedata/sif_window.h"
 
+#include <QFont>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -38,8 +39,13 @@ W* named(W* w, const QString& name) {
 
 QLabel* caption(const QString& text, QWidget* parent, double l, double t, double w, double h) {
   auto* c = new QLabel(text, parent);
-  c->setWordWrap(true);
   place(c, l, t, w, h);
+  return c;
+}
+
+QLabel* note(const QString& text, QWidget* parent, double l, double t, double w, double h) {
+  auto* c = caption(text, parent, l, t, w, h);
+  c->setWordWrap(true);
   return c;
 }
 
@@ -73,6 +79,7 @@ const QString kThreeDecimals = QStringLiteral(" #0.000");
 
 Sifcalc::Sifcalc() : kit::Form(QString::fromLatin1(kName)) {
   setWindowTitle(QStringLiteral("Stress Intensification Factors"));
+  setFont(QFont(QStringLiteral("Arial"), 8));
   setWidthTwips(10224);
   setHeightTwips(8340);
   build();
@@ -161,7 +168,7 @@ void Sifcalc::build() {
   cenii3 = result(QStringLiteral("cenii3"), Frame3, 1840, 1260, 850, 285, QStringLiteral("0.0"));
   caption(QStringLiteral("SIFo"), Frame3, 1380, 1580, 450, 285);
   cenio3 = result(QStringLiteral("cenio3"), Frame3, 1840, 1580, 850, 285, QStringLiteral("0.0"));
-  caption(QStringLiteral("The CEN Code does not currently address the effects of pressure stiffening or "
+  note(QStringLiteral("The CEN Code does not currently address the effects of pressure stiffening or "
                          "flanged ends."),
           Frame3, 120, 1940, 2560, 640);
 
@@ -177,7 +184,7 @@ void Sifcalc::build() {
   const char rowKey[] = {'h', 'i', 'o'};
   for (int c = 0; c < 6; ++c) {
     const double x = 1380 + c * 870;
-    caption(QString::fromLatin1(cols[c].head), Frame4, x, 220, 840, 440)->setAlignment(Qt::AlignCenter);
+    note(QString::fromLatin1(cols[c].head), Frame4, x, 220, 840, 440)->setAlignment(Qt::AlignCenter);
     for (int r = 0; r < 3; ++r)
       tee[cols[c].n - 1][r] = result(QStringLiteral("tee%1%2").arg(cols[c].n).arg(QLatin1Char(rowKey[r])),
                                      Frame4, x, 680 + r * 300, 840, 285);
@@ -191,7 +198,7 @@ void Sifcalc::build() {
   const char* statNames[] = {"b169stat", "contstat", "exstat"};
   for (int j = 0; j < 3; ++j) {
     const double x = 1380 + j * 1740;
-    caption(QString::fromLatin1(notes[j]), Frame4, x, 1560, 1700, 520);
+    note(QString::fromLatin1(notes[j]), Frame4, x, 1560, 1700, 520);
     *stats[j] = result(QString::fromLatin1(statNames[j]), Frame4, x, 2140, 1700, 285);
   }
 
@@ -201,7 +208,7 @@ void Sifcalc::build() {
   auto* rxc = caption(QStringLiteral("Crotch radius             rx"), Frame5, 120, 300, 1500, 300);
   exteerx = field(QStringLiteral("exteerx"), Frame5, 1620, 300, 800, rxc);
   unit(Frame5, 2460, 300);
-  caption(QStringLiteral("rx is required to compute SIF's for an extruded tee to ASME B31.3"), Frame5, 120,
+  note(QStringLiteral("rx is required to compute SIF's for an extruded tee to ASME B31.3"), Frame5, 120,
           640, 2655, 460);
   auto* tcc = caption(QStringLiteral("Crotch thk.               Tc"), Frame5, 120, 1140, 1500, 300);
   teetc = field(QStringLiteral("teetc"), Frame5, 1620, 1140, 800, tcc);
@@ -224,10 +231,10 @@ void Sifcalc::build() {
   Frame7 = named(new QGroupBox(QStringLiteral("Tees to CEN Code Table F1 and F3"), this), QStringLiteral("Frame7"));
   place(Frame7, 3360, 5640, 6615, 1695);
   paint(Frame7, teeCyan);
-  caption(QStringLiteral("Table F1 stress intensifications factors (one only for each type) are equal to ASME "
+  note(QStringLiteral("Table F1 stress intensifications factors (one only for each type) are equal to ASME "
                          "B31.3 App. D values for out of plane SIF's."),
           Frame7, 120, 300, 6375, 560);
-  caption(QStringLiteral("Table F-3 values are equal to ASME B31.3 App. D values in all cases."), Frame7, 120,
+  note(QStringLiteral("Table F-3 values are equal to ASME B31.3 App. D values in all cases."), Frame7, 120,
           960, 6375, 400);
 
   Frame6 = named(new QGroupBox(QStringLiteral("Pipe parameters"), this), QStringLiteral("Frame6"));

@@ -1,0 +1,196 @@
+#include <gtest/gtest.h>
+
+#include "app/formmain.h"
+#include "kit/twips.h"
+#include "standins.h"
+#include "tables/pipedata/pipedata.h"
+#include "tables/pipedata/pipetablecalc.h"
+#include "testkit.h"
+
+#include <QGroupBox>
+#include <QListWidget>
+
+namespace {
+
+const QString k1inSch5s = QStringLiteral("1 in.    Sch 5s           1.315       .065");
+const QString k10inSch40 = QStringLiteral("10 in.   Sch 40(s)      10.750       .365");
+const QString k80in = QStringLiteral("80 in.   1.250 in.      80.000      1.250");
+const QString k6inSch40 = QStringLiteral("6 in.    Sch 40(s)         6.625      .280");
+
+struct CallerSpec {
+  const char* form;
+  QStringList boxes;
+};
+const CallerSpec kCallers[] = {
+    {"Supports", {"pipedo", "Pipewt", "trundo", "trunwt"}},
+    {"teedesign", {"dhin", "tnhin", "dbin", "tnbin"}},
+    {"Varicomp", {"dhin", "thin", "dsin", "tsin"}},
+    {"clampconnin", {"hubdo", "hubg0"}},
+    {"Pipeloop", {"india", "inwall"}},
+    {"ArtY5000", {"pdoin", "tpin", "tdoin", "ttin"}},
+};
+
+class PipePicker : public testing::Test {
+ protected:
+  void SetUp() override {
+    for (const auto& c : kCallers) {
+      const QString name = QString::fromLatin1(c.form);
+      const QStringList boxes = c.boxes;
+      if (!kit::Forms::hasFactory(name))
+        kit::Forms::registerFactory(name, [name, boxes] { return new standin::Caller(name, boxes); });
+    }
+    if (!kit::Forms::hasFactory(QStringLiteral("PSV")))
+      kit::Forms::registerFactory(QStringLiteral("PSV"), [] { return new standin::Psv; });
+    if (!kit::Forms::hasFactory(QStringLiteral("compdims")))
+      kit::Forms::registerFactory(QStringLiteral("compdims"), [] { return new standin::Compdims; });
+    menu = app::mainMenu();
+    menu->setUnits(QStringLiteral("si"));
+    menu->setHorcentre(QStringLiteral("7000"));
+    menu->setVertcentre(QStringLiteral("5000"));
+    menu->setExpfrom(QStringLiteral("module running"));
+  }
+  standin::Caller* caller(const char* name, bool si) {
+    auto* c = static_cast<standin::Caller*>(kit::Forms::load(QString::fromLatin1(name)));
+    (si ? c->Optsi : c->Opteng)->setValue(true);
+    return c;
+  }
+  static void pick(pipedata* w, const QString& row) {
+    const int i = (pipetable::firstRun() + pipetable::secondRun()).indexOf(row);
+    ASSERT_GE(i, 0);
+    w->pipelist->setCurrentRow(i);
+  }
+  formmain* menu = nullptr;
+};
+
+// Every text-box tag writes its field pair in the caller's units, runs the
+// caller's change handling on each box and unloads the picker; the main menu
+// is not taken back into use.
+struct TagCase {
+  const char* tag;
+  const char* form;
+  bool si;
+  const QString* row;
+  const char* dia;
+  const char* wall;
+  const char* diaText;
+  const char* wallText;
+};
+
+class PickerTags : public PipePicker, public testing::WithParamInterface<TagCase> {};
+
+TEST_P(PickerTags, WritesThePipeIntoTheCallersFields) {
+  const auto& c = GetParam();
+  auto* target = caller(c.form, c.si);
+  auto* w = pipedata::openPicker(QString::fromLatin1(c.tag));
+  pick(w, *c.row);
+  EXPECT_EQ(target->text(QString::fromLatin1(c.dia)), c.diaText);
+  EXPECT_EQ(target->text(QString::fromLatin1(c.wall)), c.wallText);
+  EXPECT_EQ(target->changes, (QStringList{QString::fromLatin1(c.dia), QString::fromLatin1(c.wall)}));
+  EXPECT_FALSE(kit::Forms::isLoaded(QStringLiteral("pipedata")));
+  EXPECT_EQ(menu->expfrom(), "module running");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Callers, PickerTags,
+    testing::Values(
+        TagCase{"supportpipe", "Supports", true, &k1inSch5s, "pipedo", "Pipewt", "33.401", "1.651"},
+        TagCase{"supporttrun", "Supports", false, &k1inSch5s, "trundo", "trunwt", "1.315", "0.065"},
+        TagCase{"teeheader", "teedesign", false, &k1inSch5s, "dhin", "tnhin", "1.315", "0.065"},
+        TagCase{"teebranch", "teedesign", true, &k10inSch40, "dbin", "tnbin", "273.05", "9.271"},
+        TagCase{"varicomplrg", "Varicomp", true, &k10inSch40, "dhin", "thin", "273.05", "9.271"},
+        TagCase{"varicompsml", "Varicomp", false, &k10inSch40, "dsin", "tsin", "10.75", "0.365"},
+        TagCase{"clampconnin", "clampconnin", true, &k1inSch5s, "hubdo", "hubg0", "33.401", "1.651"},
+        TagCase{"clampconnin", "clampconnin", false, &k80in, "hubdo", "hubg0", "80", "1.25"},
+        TagCase{"pipeloop", "Pipeloop", true, &k80in, "india", "inwall", "2032", "31.75"},
+        TagCase{"pipeloop", "Pipeloop", false, &k6inSch40, "india", "inwall", "6.625", "0.28"},
+        TagCase{"Y5000pipe", "ArtY5000", true, &k6inSch40, "pdoin", "tpin", "168.275", "7.112"},
+        TagCase{"Y5000trun", "ArtY5000", false, &k6inSch40, "tdoin", "ttin", "6.625", "0.28"}));
+
+// The safety-valve module takes inches whatever its units, and converts them itself.
+TEST_F(PipePicker, SafetyValveTakesInchesAndConvertsThemItself) {
+  auto* psv = static_cast<standin::Psv*>(kit::Forms::load(QStringLiteral("PSV")));
+  psv->Optsi->setValue(true);
+  pick(pipedata::openPicker(QStringLiteral("psvinlet")), k10inSch40);
+  EXPECT_EQ(psv->label("inpipename"), "10 in.   Sch 40(s) ");
+  EXPECT_EQ(psv->label("getinpipe"), "10.75");
+  EXPECT_EQ(psv->label("getinwall"), "0.365");
+  EXPECT_EQ(psv->ran, (QStringList{"getinpipe_Click", "getinwall_Click"}));
+  EXPECT_EQ(psv->box("Txtinpipe"), "  273.05");
+  EXPECT_EQ(psv->box("Txtinwall"), "  9.27");
+  EXPECT_EQ(psv->label("outpipename"), "");
+  EXPECT_FALSE(kit::Forms::isLoaded(QStringLiteral("pipedata")));
+  EXPECT_TRUE(psv->isVisible());
+
+  psv->Optsi->setValue(false);
+  pick(pipedata::openPicker(QStringLiteral("psvoutlet")), k1inSch5s);
+  EXPECT_EQ(psv->label("outpipename"), "1 in.    Sch 5s    ");
+  EXPECT_EQ(psv->label("getoutwall"), "0.065");
+  EXPECT_EQ(psv->box("Txtoutpipe"), "  1.315");
+  EXPECT_EQ(psv->box("Txtoutwall"), "  .065");
+}
+
+// The fittings window takes the diameter alone, "#.0" in SI, "#.000" in English.
+TEST_F(PipePicker, FittingsWindowTakesTheDiameterAndRecomputes) {
+  auto* fit = static_cast<standin::Compdims*>(kit::Forms::load(QStringLiteral("compdims")));
+  fit->Optsi->setValue(true);
+  pick(pipedata::openPicker(QStringLiteral("compdims")), k6inSch40);
+  EXPECT_EQ(fit->Label53->text(), "168.3");
+  EXPECT_EQ(fit->redcompsRuns, 1);
+  fit->Optsi->setValue(false);
+  pick(pipedata::openPicker(QStringLiteral("compdims")), k6inSch40);
+  EXPECT_EQ(fit->Label53->text(), "6.625");
+}
+
+TEST_F(PipePicker, OpensAsTheStandardTableAloneAtTheModulePlace) {
+  caller("Supports", true);
+  auto* w = pipedata::openPicker(QStringLiteral("supportpipe"));
+  EXPECT_EQ(w->viewsetting->text(), "stdonly");
+  EXPECT_NEAR(w->widthTwips(), 4230, kit::twipsPerPixelX());
+  EXPECT_NEAR(w->heightTwips(), 3000 - 420, kit::twipsPerPixelY());  // less the caption bar
+  EXPECT_NEAR(w->leftTwips(), 7000 - 3725, kit::twipsPerPixelX());
+  EXPECT_NEAR(w->topTwips(), 5000 - 4185, kit::twipsPerPixelY());
+  EXPECT_TRUE(w->Frameunits->isHidden());
+  EXPECT_TRUE(w->Frameuser->isHidden());
+  EXPECT_EQ(w->pipelist->count(), 743);
+  EXPECT_EQ(w->pipelist->currentRow(), -1);
+  testkit::savePng(w, "pipedata_stdonly");
+}
+
+TEST_F(PipePicker, ClosingWithoutAPickWritesNothing) {
+  auto* c = caller("Pipeloop", true);
+  auto* w = pipedata::openPicker(QStringLiteral("pipeloop"));
+  w->close();
+  EXPECT_FALSE(kit::Forms::isLoaded(QStringLiteral("pipedata")));
+  EXPECT_TRUE(c->changes.isEmpty());
+  EXPECT_EQ(menu->expfrom(), "module running");
+}
+
+// The picker never hands a pipe to a caller that has closed: it closes with it.
+TEST_F(PipePicker, ClosesWithItsCaller) {
+  auto* c = caller("Supports", true);
+  QPointer<pipedata> w = pipedata::openPicker(QStringLiteral("supportpipe"));
+  kit::Forms::unload(c);
+  // Between the caller's unload and its deletion a pick reaches nobody.
+  pick(w, k1inSch5s);
+  EXPECT_FALSE(kit::Forms::isLoaded(QStringLiteral("pipedata")));
+  testkit::flushDeletes();
+  EXPECT_TRUE(w.isNull());
+
+  caller("Supports", true);
+  w = pipedata::openPicker(QStringLiteral("supportpipe"));
+  kit::Forms::unload(QStringLiteral("Supports"));
+  testkit::flushDeletes();
+  EXPECT_TRUE(w.isNull());
+}
+
+// A second button of the same module re-tags the open picker.
+TEST_F(PipePicker, TheLastButtonPressedTakesThePick) {
+  auto* c = caller("Supports", false);
+  auto* w = pipedata::openPicker(QStringLiteral("supportpipe"));
+  EXPECT_EQ(pipedata::openPicker(QStringLiteral("supporttrun")), w);
+  pick(w, k1inSch5s);
+  EXPECT_EQ(c->text("trundo"), "1.315");
+  EXPECT_EQ(c->text("pipedo"), "");
+}
+
+}  // namespace

@@ -1,0 +1,304 @@
+#include <gtest/gtest.h>
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "app/formmain.h"
+#include "kit/twips.h"
+#include "kit/val.h"
+#include "kit/ui/controls.h"
+#include "tables/pipedata/pipedata.h"
+#include "tables/pipedata/pipetablecalc.h"
+#include "tables/pipedata/sif_window.h"
+#include "testkit.h"
+
+namespace {
+
+QString rowStarting(const char* start) {
+  for (const auto& r : pipetable::firstRun() + pipetable::secondRun())
+    if (r.startsWith(QLatin1String(start))) return r;
+  return {};
+}
+
+class PipeDataWindow : public testing::Test {
+ protected:
+  pipedata* open(const char* units) {
+    menu = app::mainMenu();
+    menu->setUnits(QString::fromLatin1(units));
+    menu->setHorcentre(QStringLiteral("7000"));
+    menu->setVertcentre(QStringLiteral("5000"));
+    menu->setExpfrom(QStringLiteral("module running"));
+    return kit::form<pipedata>();
+  }
+  static void pick(pipedata* w, const QString& row) {
+    w->pipelist->setCurrentRow((pipetable::firstRun() + pipetable::secondRun()).indexOf(row));
+  }
+  static QStringList texts() {
+    QStringList t;
+    for (const auto& m : testkit::messages()) t << m.text;
+    return t;
+  }
+  formmain* menu = nullptr;
+};
+
+struct UnitCase {
+  const char* mode;
+  bool si;
+  QStringList captions;  // Label1, Label13, Label15, Label16, Label22, Label23, Label26, Label34
+};
+
+class PipeDataUnits : public PipeDataWindow, public testing::WithParamInterface<UnitCase> {};
+
+TEST_P(PipeDataUnits, LoadTakesTheMenuUnits) {
+  auto* w = open(GetParam().mode);
+  EXPECT_EQ(w->Optsi->isChecked(), GetParam().si);
+  const QStringList got{w->Label1->text(),  w->Label13->text(), w->Label15->text(), w->Label16->text(),
+                        w->Label22->text(), w->Label23->text(), w->Label26->text(), w->Label34->text()};
+  EXPECT_EQ(got, GetParam().captions);
+  for (QLabel* l : {w->Label2, w->Label7, w->Label8, w->Label35}) EXPECT_EQ(l->text(), w->Label1->text());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, PipeDataUnits,
+    testing::Values(UnitCase{"eng", false,
+                             {"in.", "in2", "in4", "in3", "Dens. (lb/ft3)", "Thk. (in.)", "lb/ft.", "lb/ft3."}},
+                    UnitCase{"si", true,
+                             {"mm", "mm2", "mm4", "mm3", "Dens.  (kg/m3)", "Thk. (mm.)", "kg/m", "kg/m3"}},
+                    UnitCase{"Units in use", true,
+                             {"mm", "mm2", "mm4", "mm3", "Dens.  (kg/m3)", "Thk. (mm.)", "kg/m", "kg/m3"}}));
+
+TEST_F(PipeDataWindow, LoadsForModuleUse) {
+  auto* w = open("si");
+  EXPECT_EQ(w->viewsetting->text(), "default");
+  EXPECT_NEAR(w->widthTwips(), 7450, kit::twipsPerPixelX());
+  EXPECT_NEAR(w->heightTwips(), 8370, kit::twipsPerPixelY());
+  EXPECT_NEAR(w->leftTwips(), 7000 - 3725, kit::twipsPerPixelX());
+  EXPECT_NEAR(w->topTwips(), 5000 - 4185, kit::twipsPerPixelY());
+  EXPECT_NEAR(w->cmdprint->y(), kit::twipsToPixelsY(7170), 1);
+  EXPECT_EQ(w->pipelist->count(), 743);
+  EXPECT_EQ(w->pipelist->currentRow(), -1);
+  EXPECT_EQ(w->lblpipename->text(), "");
+  EXPECT_EQ(w->Lblpipedia->text(), "0");
+  EXPECT_EQ(w->Lblwallthk->text(), "0");
+  // The load's refresh with no row weighs nothing: zero, as its pattern shows it.
+  for (QLabel* l : {w->pwgtout, w->fwgtout, w->iwgtout, w->cwgtout, w->netwgt}) EXPECT_EQ(l->text(), " .");
+  for (QLineEdit* b : {w->pwgt, w->fwgt, w->iwgt, w->cwgt, w->ithk, w->cthk}) EXPECT_EQ(b->text(), "");
+  EXPECT_TRUE(w->Framedatareqd->isHidden());
+  EXPECT_TRUE(w->Optprops->isChecked());
+  EXPECT_TRUE(w->Optstd->isChecked());
+  testkit::savePng(w, "pipedata_default");
+}
+
+TEST_F(PipeDataWindow, RowClickShowsThePipeInTheWindowUnits) {
+  auto* w = open("si");
+  pick(w, QStringLiteral("1 in.    Sch 5s           1.315       .065"));
+  EXPECT_EQ(w->lblpipename->text(), "1 in.    Sch 5s    ");
+  EXPECT_EQ(w->Lblpipedia->text(), "33.401");
+  EXPECT_EQ(w->Lblwallthk->text(), "1.651");
+  w->pwgt->setText(QStringLiteral("7850"));
+  w->Opteng->setValue(true);
+  EXPECT_EQ(w->Lblpipedia->text(), "1.315");
+  EXPECT_EQ(w->Lblwallthk->text(), "0.065");
+  EXPECT_EQ(w->Label1->text(), "in.");
+  EXPECT_EQ(w->pwgt->text(), "");
+}
+
+// 4 in. Sch 40 through the window; hand calculations in pipe_section_test.cpp.
+struct FourInchCase {
+  const char* mode;
+  const char* dens[6];  // pwgt fwgt iwgt ithk cwgt cthk
+  QStringList props;    // area, flow, inertia, modulus
+  QStringList weights;  // pipe, fluid, insulation, cladding, net
+  const char* eq;
+  const char* thk;
+};
+
+class FourInchWindow : public PipeDataWindow, public testing::WithParamInterface<FourInchCase> {};
+
+TEST_P(FourInchWindow, PropertiesWeightsAndEquivalentDensity) {
+  const auto& c = GetParam();
+  auto* w = open(c.mode);
+  pick(w, rowStarting("4 in.    Sch 40(s)"));
+  EXPECT_EQ((QStringList{w->pipeareaout->text(), w->flowareaout->text(), w->inertiaout->text(),
+                         w->modulusout->text()}),
+            c.props);
+  QLineEdit* boxes[] = {w->pwgt, w->fwgt, w->iwgt, w->ithk, w->cwgt, w->cthk};
+  for (int i = 0; i < 6; ++i) boxes[i]->setText(QString::fromLatin1(c.dens[i]));
+  EXPECT_TRUE(w->Frameequiv->isHidden());
+  w->Cmdcalcwgt->click();
+  EXPECT_EQ((QStringList{w->pwgtout->text(), w->fwgtout->text(), w->iwgtout->text(), w->cwgtout->text(),
+                         w->netwgt->text()}),
+            c.weights);
+  EXPECT_FALSE(w->Frameequiv->isHidden());
+  EXPECT_TRUE(w->Label36->isHidden());
+  EXPECT_EQ(w->Label32->text(), c.eq);
+  EXPECT_EQ(w->Label33->text(), c.thk);
+  testkit::savePng(w, QStringLiteral("pipedata_4in_") + QString::fromLatin1(c.mode));
+  // Removing one input hides the frame at once; the next calculation drops the density.
+  w->cthk->clear();
+  EXPECT_TRUE(w->Frameequiv->isHidden());
+  EXPECT_FALSE(w->Label36->isHidden());
+  w->Cmdcalcwgt->click();
+  EXPECT_TRUE(w->Frameequiv->isHidden());
+  EXPECT_EQ(w->eqdensity, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Units, FourInchWindow,
+    testing::Values(FourInchCase{"eng",
+                                 {"490", "62.4", "15", "2", "168.5", "0.04"},
+                                 {" 3.17", " 12.73", " 7.23", " 3.21"},
+                                 {" 10.8", " 5.52", " 4.25", " 1.26", " 21.83"},
+                                 "19.43",
+                                 " 2.00"},
+                    FourInchCase{"si",
+                                 {"7850", "1000", "240", "50", "2700", "1"},
+                                 {" 2047.77", " 8213.06", " 3.0104 e+6", " 52676.04"},
+                                 {" 16.07", " 8.21", " 6.19", " 1.83", " 32.31"},
+                                 "310.76",
+                                 " 50.00"}));
+
+TEST_F(PipeDataWindow, EquivalentThicknessPattern) {
+  auto* w = open("eng");
+  pick(w, rowStarting("4 in.    Sch 40(s)"));
+  for (auto* b : {w->iwgt, w->cwgt, w->cthk}) b->setText(QStringLiteral("1"));
+  w->ithk->setText(QStringLiteral("0.5"));
+  w->Cmdcalcwgt->click();
+  EXPECT_EQ(w->Label33->text(), " .50");
+}
+
+TEST_F(PipeDataWindow, NumericEntryCheck) {
+  auto* w = open("si");
+  w->pwgt->setText(QStringLiteral("12a"));
+  EXPECT_EQ(texts(), QStringList{"Invalid Data Entry"});
+  EXPECT_EQ(testkit::messages()[0].icon, kit::MsgIcon::Exclamation);
+  EXPECT_EQ(w->pwgt->text(), "");
+  testkit::resetMessages();
+  for (const char* partial : {"-", ".", "-."}) {
+    w->fwgt->setText(QString::fromLatin1(partial));
+    EXPECT_EQ(w->fwgt->text(), partial);
+  }
+  EXPECT_TRUE(testkit::messages().empty());
+}
+
+TEST_F(PipeDataWindow, SifButtonNeedsAPipe) {
+  auto* w = open("si");
+  w->Command2->click();
+  EXPECT_EQ(texts(), QStringList{"Standard pipesize not selected"});
+  EXPECT_EQ(testkit::messages()[0].title, "Karvell Warning");
+  EXPECT_EQ(testkit::messages()[0].icon, kit::MsgIcon::Critical);
+  w->Optuser->setValue(true);
+  struct Case { const char* d; const char* t; const char* msg; };
+  const Case cases[] = {{"", "", "Pipe diameter not entered"},
+                        {"-3", "", "Pipe diameter not entered"},
+                        {"100", "", "Pipe wall thickness not entered"},
+                        {"100", "50", "Wall thickness must be less than half the pipe diameter."}};
+  for (const auto& c : cases) {
+    testkit::resetMessages();
+    w->Txtuserdia->setText(QString::fromLatin1(c.d));
+    w->txtuserwt->setText(QString::fromLatin1(c.t));
+    w->Command2->click();
+    EXPECT_EQ(texts(), QStringList{c.msg}) << c.d << "/" << c.t;
+    EXPECT_FALSE(kit::Forms::isLoaded(QStringLiteral("Sifcalc")));
+  }
+  testkit::resetMessages();
+  w->Txtuserdia->setText(QStringLiteral("100"));
+  w->txtuserwt->setText(QStringLiteral("5"));
+  w->Command2->click();
+  auto* s = kit::Forms::find<Sifcalc>();
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(s->Label6->text(), "100");
+  EXPECT_EQ(s->Label7->text(), "5");
+}
+
+TEST_F(PipeDataWindow, ContinueComputesOnlyAPipe) {
+  auto* w = open("si");
+  w->Optuser->setValue(true);
+  w->Txtuserdia->setText(QStringLiteral("10"));
+  w->txtuserwt->setText(QStringLiteral("5"));
+  w->pwgt->setText(QStringLiteral("7850"));
+  w->Cmdcalc->click();
+  EXPECT_EQ(w->pipeareaout->text(), "");
+  EXPECT_EQ(w->pwgtout->text(), "0");
+  EXPECT_EQ(texts(), QStringList{"Wall thickness must be less than half the pipe diameter."});
+  w->txtuserwt->setText(QStringLiteral("4.9"));
+  w->Cmdcalc->click();
+  // A = pi/4 (10^2 - 0.2^2) = 78.5084 mm2; x 7850e-6 = 0.62 kg/m
+  EXPECT_EQ(w->pipeareaout->text(), " 78.51");
+  EXPECT_EQ(w->pwgtout->text(), " .62");
+  EXPECT_TRUE(w->Cmdcalcwgt->isEnabled());
+  w->txtuserwt->setText(QStringLiteral("4.8"));
+  EXPECT_FALSE(w->Cmdcalcwgt->isEnabled());
+  EXPECT_EQ(w->pipeareaout->text(), "");
+}
+
+TEST_F(PipeDataWindow, DataSourceSwitch) {
+  auto* w = open("si");
+  pick(w, rowStarting("2 in.    STD"));
+  w->Optuser->setValue(true);
+  EXPECT_TRUE(w->pipelist->isHidden());
+  EXPECT_EQ(w->Txtuserdia->palette().color(QPalette::Base), QColor(255, 255, 128));
+  EXPECT_NE(w->Lblpipedia->palette().color(QPalette::Window), QColor(192, 255, 255));
+  EXPECT_EQ(w->Lblpipedia->text(), "");
+  testkit::savePng(w, "pipedata_user");
+  w->Txtuserdia->setText(QStringLiteral("100"));
+  w->Optstd->setValue(true);
+  EXPECT_FALSE(w->pipelist->isHidden());
+  EXPECT_EQ(w->pipelist->count(), 743);
+  EXPECT_EQ(w->pipelist->currentRow(), -1);
+  EXPECT_EQ(w->Txtuserdia->text(), "");
+  EXPECT_EQ(w->Lblpipedia->palette().color(QPalette::Window), QColor(192, 255, 255));
+}
+
+TEST_F(PipeDataWindow, ClosingFreesTheMenuOnlyInModuleUse) {
+  auto* w = open("si");
+  w->close();
+  EXPECT_FALSE(kit::Forms::isLoaded(QStringLiteral("pipedata")));
+  EXPECT_EQ(menu->expfrom(), " ");
+  menu->setExpfrom(QStringLiteral("module running"));
+  pipedata::openPicker(QStringLiteral("supportpipe"))->close();
+  EXPECT_EQ(menu->expfrom(), "module running");
+}
+
+TEST_F(PipeDataWindow, ResizingOrMinimisingClosesTheSifWindow) {
+  auto* w = open("si");
+  w->show();
+  pick(w, rowStarting("4 in.    Sch 40(s)"));
+  w->Command2->click();
+  ASSERT_TRUE(kit::Forms::isLoaded(QStringLiteral("Sifcalc")));
+  w->setWindowState(Qt::WindowMinimized);
+  EXPECT_FALSE(kit::Forms::isLoaded(QStringLiteral("Sifcalc")));
+  w->setWindowState(Qt::WindowNoState);
+  w->Command2->click();
+  ASSERT_TRUE(kit::Forms::isLoaded(QStringLiteral("Sifcalc")));
+  w->resize(w->width() + 10, w->height());
+  kit::doEvents();
+  EXPECT_FALSE(kit::Forms::isLoaded(QStringLiteral("Sifcalc")));
+}
+
+// Print never shows one pipe's section beside another's dimensions.
+TEST_F(PipeDataWindow, PrintRecomputesOrRefuses) {
+  auto* w = open("eng");
+  w->cmdprint->click();
+  EXPECT_EQ(texts().size(), 1u);
+  EXPECT_TRUE(texts()[0].startsWith("No valid pipe section to print"));
+  testkit::resetMessages();
+  w->Optuser->setValue(true);
+  w->Txtuserdia->setText(QStringLiteral("4.5"));
+  w->txtuserwt->setText(QStringLiteral("0.237"));
+  w->Cmdcalc->click();
+  // New dimensions typed without Continue: the report takes them.
+  w->Txtuserdia->setText(QStringLiteral("6.625"));
+  w->txtuserwt->setText(QStringLiteral("0.28"));
+  w->cmdprint->click();
+  EXPECT_TRUE(testkit::messages().empty());
+  EXPECT_EQ(w->pipeareaout->text(), " 5.58");  // 6 in. STD, English
+  w->txtuserwt->setText(QStringLiteral("4"));
+  w->cmdprint->click();
+  EXPECT_EQ(texts().size(), 1u);
+}
+
+}  // namespace

@@ -1,0 +1,246 @@
+#include <gtest/gtest.h>
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRegularExpression>
+
+#include "app/formmain.h"
+#include "kit/ui/controls.h"
+#include "tables/pipedata/pipedata.h"
+#include "tables/pipedata/pipetablecalc.h"
+#include "tables/pipedata/sif_window.h"
+#include "testkit.h"
+
+namespace {
+
+QString rowStarting(const char* start) {
+  for (const auto& r : pipetable::firstRun() + pipetable::secondRun())
+    if (r.startsWith(QLatin1String(start))) return r;
+  return {};
+}
+
+class SifWindow : public testing::Test {
+ protected:
+  Sifcalc* openFor(const char* units, const char* rowStart) {
+    auto* m = app::mainMenu();
+    m->setUnits(QString::fromLatin1(units));
+    m->setHorcentre(QStringLiteral("7000"));
+    m->setVertcentre(QStringLiteral("5000"));
+    pd = kit::form<pipedata>();
+    pick(rowStart);
+    pd->Command2->click();
+    return kit::Forms::find<Sifcalc>();
+  }
+  void pick(const char* rowStart) {
+    pd->pipelist->setCurrentRow((pipetable::firstRun() + pipetable::secondRun()).indexOf(rowStarting(rowStart)));
+  }
+  static QStringList texts() {
+    QStringList t;
+    for (const auto& m : testkit::messages()) t << m.text;
+    return t;
+  }
+  static QStringList bend(Sifcalc* s) {
+    return {s->b313h->text(), s->b313k->text(), s->b313i->text(), s->b313o->text(),
+            s->kpres->text(), s->ipres->text(), s->opres->text()};
+  }
+  static QStringList teeCol(Sifcalc* s, int n) {
+    return {s->tee[n - 1][0]->text(), s->tee[n - 1][1]->text(), s->tee[n - 1][2]->text()};
+  }
+  pipedata* pd = nullptr;
+};
+
+// 4 in. Sch 40, 1.5 D bend, in both unit systems; the hand calculations from
+// ASME B31.3 Appendix D are in sif_calc_test.cpp (h 0.352, k 4.686, ii 1.805,
+// io 1.504; one flanged end 3.938 / 1.517 / 1.264; both 3.309 / 1.275 / 1.062;
+// pressure stiffening 500 psi at 29.5e6 psi: 4.571 / 1.754 / 1.462, and
+// 20 bar G at 200 GPa: 4.618 / 1.775 / 1.479). The tees use h = 3.1 T / r2 for
+// the welding tee and the contour insert.
+struct SifCase {
+  const char* units;
+  const char* dia;
+  const char* wall;
+  const char* radius;
+  const char* modulus;
+  const char* pressure;
+  QStringList pressured;  // kpres, ipres, opres
+  const char* db125;      // Db = the pipe's own diameter
+};
+
+class FourInchSif : public SifWindow, public testing::WithParamInterface<SifCase> {};
+
+TEST_P(FourInchSif, BendAndTeeFactors) {
+  const auto& c = GetParam();
+  auto* s = openFor(c.units, "4 in.    Sch 40(s)");
+  ASSERT_NE(s, nullptr);
+  EXPECT_TRUE(testkit::messages().empty());
+  EXPECT_EQ(s->Label6->text(), c.dia);
+  EXPECT_EQ(s->Label7->text(), c.wall);
+  EXPECT_EQ(s->bendrad->text(), c.radius);
+  const QStringList none{" 0.352", " 4.686", " 1.805", " 1.504", " 4.686", " 1.805", " 1.504"};
+  EXPECT_EQ(bend(s), none);
+  EXPECT_EQ((QStringList{s->cenk1->text(), s->ceni1->text(), s->cenk3->text(), s->cenii3->text(),
+                         s->cenio3->text()}),
+            (QStringList{" 4.686", " 1.805", " 4.686", " 1.805", " 1.504"}));
+  EXPECT_EQ(teeCol(s, 1), (QStringList{"0.345", "1.623", "1.831"}));
+  EXPECT_EQ(teeCol(s, 2), (QStringList{"0.111", "3.169", "3.892"}));
+  EXPECT_EQ(teeCol(s, 3), teeCol(s, 2));  // Tp = 0
+  EXPECT_EQ(teeCol(s, 4), (QStringList{"0.367", "1.756", "1.756"}));
+  EXPECT_EQ(teeCol(s, 5), teeCol(s, 1));
+  EXPECT_EQ(teeCol(s, 6), (QStringList{"0.000", "0.000", "0.000"}));
+  EXPECT_EQ(s->exstat->text(), "Not checked");
+  testkit::savePng(s, QStringLiteral("sifcalc_4in_") + QString::fromLatin1(c.units));
+
+  s->Optone->setValue(true);
+  EXPECT_EQ(bend(s).mid(4), (QStringList{" 3.938", " 1.517", " 1.264"}));
+  EXPECT_EQ(bend(s).mid(0, 4), none.mid(0, 4));
+  s->Optboth->setValue(true);
+  EXPECT_EQ(bend(s).mid(4), (QStringList{" 3.309", " 1.275", " 1.062"}));
+  EXPECT_EQ(s->cenk1->text(), " 4.686");
+  s->Optnone->setValue(true);
+
+  s->Checkpress->setValue(1);
+  EXPECT_FALSE(s->Frame2->isHidden());
+  s->Ymod->setText(QString::fromLatin1(c.modulus));
+  s->intpress->setText(QString::fromLatin1(c.pressure));
+  s->Command2->click();
+  EXPECT_EQ(bend(s).mid(4), c.pressured);
+  EXPECT_EQ(s->cenio3->text(), " 1.504");
+
+  // Reinforced stub-in with Tp = T, extruded tee with rx = 0.5 in.; checks with Db = D.
+  const double f = QString::fromLatin1(c.units) == QLatin1String("si") ? 25.4 : 1;
+  s->pad3->setText(QString::number(0.237 * f));
+  s->exteerx->setText(QString::number(0.5 * f));
+  s->teedb->setText(QString::fromLatin1(c.dia));
+  s->teetc->setText(QString::number(0.4 * f));
+  s->Command1->click();
+  EXPECT_EQ(teeCol(s, 3), (QStringList{"0.306", "1.735", "1.980"}));
+  EXPECT_EQ(teeCol(s, 6), (QStringList{"0.137", "2.787", "3.382"}));
+  // rx 0.5 < 0.125 x 4.5 = 0.5625; Tc 0.4 >= 1.5 x 0.237 = 0.3555.
+  EXPECT_EQ(s->b169stat->text(), "Exceeds Limits");
+  EXPECT_EQ(s->contstat->text(), "Exceeds Limits");
+  EXPECT_EQ(s->exstat->text(), "Exceeds Limits");
+  EXPECT_EQ(s->db125->text(), c.db125);
+  EXPECT_TRUE(testkit::messages().empty());
+  testkit::savePng(s, QStringLiteral("sifcalc_4in_all_") + QString::fromLatin1(c.units));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Units, FourInchSif,
+    testing::Values(SifCase{"eng", "4.5", "0.237", " 6.75", "29.5", "500", {" 4.571", " 1.754", " 1.462"}, "0.56"},
+                    SifCase{"si", "114.3", "6.0198", " 171.45", "200", "20", {" 4.618", " 1.775", " 1.479"},
+                            "14.29"}));
+
+TEST_F(SifWindow, OneInchInSiNeedsNoUserRadius) {
+  auto* s = openFor("si", "1 in.    Sch 40(s)");
+  EXPECT_TRUE(testkit::messages().empty());
+  EXPECT_EQ(s->Label9->text(), "1.315");
+  EXPECT_EQ(s->bendrad->text(), " 50.1");
+  EXPECT_EQ(s->Label15->text(), "GPa");
+  EXPECT_EQ(s->Label16->text(), "bar G");
+}
+
+TEST_F(SifWindow, PressureStiffeningAsksForItsInputs) {
+  auto* s = openFor("eng", "6 in.    STD");
+  s->Ymod->clear();
+  s->intpress->clear();
+  s->Checkpress->setValue(1);
+  EXPECT_EQ(s->kpres->text(), "");
+  s->Command2->click();
+  EXPECT_EQ(texts(), QStringList{"Young's modulus not entered"});
+  EXPECT_EQ(s->pressflag, "yes");
+  s->Ymod->setText(QStringLiteral("29.5"));
+  s->Command2->click();
+  EXPECT_EQ(texts().last(), "Internal pressure not entered");
+  // Published worked values of this window for 6 in. STD at 500 psi.
+  s->intpress->setText(QStringLiteral("500"));
+  s->Command2->click();
+  EXPECT_EQ(bend(s).mid(4), (QStringList{" 5.721", " 2.018", " 1.681"}));
+  s->Checkpress->setValue(0);
+  EXPECT_TRUE(s->Frame2->isHidden());
+  EXPECT_EQ(bend(s).mid(4), (QStringList{" 5.967", " 2.120", " 1.767"}));
+}
+
+TEST_F(SifWindow, UserPipeNeedsAConfirmedRadius) {
+  auto* m = app::mainMenu();
+  m->setUnits(QStringLiteral("eng"));
+  pd = kit::form<pipedata>();
+  pd->Optuser->setValue(true);
+  pd->Txtuserdia->setText(QStringLiteral("4.5"));
+  pd->txtuserwt->setText(QStringLiteral("0.237"));
+  pd->Command2->click();
+  auto* s = kit::Forms::find<Sifcalc>();
+  ASSERT_NE(s, nullptr);
+  EXPECT_FALSE(s->bend15d->isEnabled());
+  EXPECT_TRUE(s->benduser->isChecked());
+  EXPECT_EQ(s->bendrad->text(), "0");
+  // A tee before any bend is refused; one message, nothing shown.
+  s->Command1->click();
+  EXPECT_EQ(texts(), QStringList{"User defined bend radius not entered"});
+  EXPECT_EQ(s->tee[0][0]->text(), "");
+  testkit::resetMessages();
+  s->sifok->click();
+  EXPECT_EQ(texts(), QStringList{"User defined bend radius not entered"});
+  EXPECT_EQ(testkit::messages()[0].title, "Karvell Help");
+  s->userrad->setText(QStringLiteral("6.75"));
+  s->sifok->click();
+  EXPECT_EQ(bend(s).mid(0, 2), (QStringList{" 0.352", " 4.686"}));
+  EXPECT_EQ(s->tee[0][0]->text(), "0.345");
+}
+
+TEST_F(SifWindow, NumericEntryCheck) {
+  auto* s = openFor("si", "4 in.    Sch 40(s)");
+  s->Ymod->setText(QStringLiteral("-5"));
+  EXPECT_EQ(texts(), QStringList{"Invalid (-ve) Data Entry"});
+  EXPECT_EQ(s->Ymod->text(), "");
+  EXPECT_EQ(s->b313h->text(), "");  // any change blanks the results
+  testkit::resetMessages();
+  s->Ymod->setText(QStringLiteral("a"));
+  EXPECT_EQ(texts(), QStringList{"Invalid Data Entry"});
+  s->Ymod->setText(QStringLiteral("-"));
+  EXPECT_EQ(s->Ymod->text(), "-");
+  EXPECT_EQ(texts().size(), 1);
+}
+
+TEST_F(SifWindow, ModulusAndPressureComeBackNextTime) {
+  auto* s = openFor("si", "4 in.    Sch 40(s)");
+  s->Ymod->setText(QStringLiteral("200"));
+  s->intpress->setText(QStringLiteral("10"));
+  s->close();
+  EXPECT_FALSE(kit::Forms::isLoaded(QStringLiteral("Sifcalc")));
+  EXPECT_EQ(pd->rememod->text(), "200");
+  pd->Command2->click();
+  s = kit::Forms::find<Sifcalc>();
+  EXPECT_EQ(s->Ymod->text(), "200");
+  EXPECT_EQ(s->intpress->text(), "10");
+}
+
+// "SIF's" again with the window open recomputes for the new pipe.
+TEST_F(SifWindow, PressingSifsAgainTakesTheNewPipe) {
+  auto* s = openFor("eng", "4 in.    Sch 40(s)");
+  s->Optone->setValue(true);
+  pick("6 in.    STD");
+  pd->Command2->click();
+  EXPECT_EQ(kit::Forms::find<Sifcalc>(), s);
+  EXPECT_EQ(s->Label6->text(), "6.625");
+  EXPECT_EQ(s->bendrad->text(), " 9.94");
+  EXPECT_EQ(bend(s), (QStringList{" 0.277", " 5.967", " 2.120", " 1.767", " 4.816", " 1.711", " 1.426"}));
+}
+
+// A wall of half the diameter or more is refused; no inf or NaN is ever shown.
+TEST_F(SifWindow, ThickWallIsRefused) {
+  auto* s = openFor("eng", "4 in.    Sch 40(s)");
+  s->Label7->setText(QStringLiteral("2.25"));
+  s->takePipe();
+  EXPECT_EQ(texts(), QStringList{"Wall thickness must be less than half the pipe diameter."});
+  static const QRegularExpression bad(QStringLiteral("\\b(nan|inf)\\b"),
+                                      QRegularExpression::CaseInsensitiveOption);
+  for (QLabel* l : s->findChildren<QLabel*>())
+    EXPECT_FALSE(bad.match(l->text()).hasMatch()) << l->objectName().toStdString();
+  EXPECT_EQ(s->b313h->text(), "");
+  EXPECT_EQ(s->tee[0][0]->text(), "");
+}
+
+}  // namespace
