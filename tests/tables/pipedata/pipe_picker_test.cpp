@@ -129,16 +129,21 @@ TEST_F(PipePicker, SafetyValveTakesInchesAndConvertsThemItself) {
   EXPECT_EQ(psv->box("Txtoutwall"), "  .065");
 }
 
-// The fittings window takes the diameter alone, "#.0" in SI, "#.000" in English.
-TEST_F(PipePicker, FittingsWindowTakesTheDiameterAndRecomputes) {
-  auto* fit = static_cast<standin::Compdims*>(kit::Forms::load(QStringLiteral("compdims")));
-  fit->Optsi->setValue(true);
+// The fittings window takes the diameter alone, "#.0" in SI, "#.000" in English
+// (through its own Trunnion button once the real window is registered).
+TEST_F(PipePicker, FittingsWindowTakesTheDiameter) {
+  kit::Form* fit = kit::Forms::load(QStringLiteral("compdims"));
+  ASSERT_NE(fit, nullptr);
+  auto option = [fit](const char* n) { return fit->findChild<kit::OptionButton*>(QString::fromLatin1(n)); };
+  auto* label53 = fit->findChild<QLabel*>(QStringLiteral("Label53"));
+  ASSERT_NE(label53, nullptr);
+  option("Optsi")->setValue(true);
   pick(pipedata::openPicker(QStringLiteral("compdims")), k6inSch40);
-  EXPECT_EQ(fit->Label53->text(), "168.3");
-  EXPECT_EQ(fit->redcompsRuns, 1);
-  fit->Optsi->setValue(false);
+  EXPECT_EQ(label53->text(), "168.3");
+  EXPECT_FALSE(kit::Forms::isLoaded(QStringLiteral("pipedata")));
+  option("Opteng")->setValue(true);
   pick(pipedata::openPicker(QStringLiteral("compdims")), k6inSch40);
-  EXPECT_EQ(fit->Label53->text(), "6.625");
+  EXPECT_EQ(label53->text(), "6.625");
 }
 
 TEST_F(PipePicker, OpensAsTheStandardTableAloneAtTheModulePlace) {

@@ -75,11 +75,13 @@ class Compdims : public kit::Form {
   Compdims() : kit::Form(QStringLiteral("compdims")) {
     Optsi = new kit::OptionButton(QStringLiteral("Metric (SI)"), this);
     Optsi->setObjectName(QStringLiteral("Optsi"));
+    Opteng = new kit::OptionButton(QStringLiteral("English"), this);
+    Opteng->setObjectName(QStringLiteral("Opteng"));
     Label53 = new QLabel(QStringLiteral("before"), this);
     Label53->setObjectName(QStringLiteral("Label53"));
   }
   Q_INVOKABLE void redcomps() { ++redcompsRuns; }
-  kit::OptionButton* Optsi;
+  kit::OptionButton *Optsi, *Opteng;
   QLabel* Label53;
   int redcompsRuns = 0;
 };
