@@ -19,6 +19,14 @@ QString mailbox(const char* name) {
   return l ? l->text() : QString();
 }
 
+void setMailbox(const char* name, const QString& text) {
+  kit::Form* m = menu();
+  if (!m) return;
+  auto* l = m->findChild<QLabel*>(QString::fromLatin1(name));
+  Q_ASSERT(l);
+  if (l) l->setText(text);
+}
+
 void centre(double& x, double& y) {
   x = kit::Val(mailbox("horcentre"));
   y = kit::Val(mailbox("vertcentre"));

@@ -9,6 +9,9 @@ namespace menulink {
 // empty while the menu is not loaded.
 QString mailbox(const char* name);
 
+// Writes a mailbox caption (the report title into "progname").
+void setMailbox(const char* name, const QString& text);
+
 // The menu's centre in twips, each mailbox read as a number.
 void centre(double& x, double& y);
 

@@ -12,7 +12,9 @@
 #include <QSignalBlocker>
 #include <QStyle>
 
+#include "kit/canvas.h"
 #include "kit/format.h"
+#include "kit/pageprinter.h"
 #include "kit/twips.h"
 #include "kit/ui/controls.h"
 #include "kit/ui/msgbox.h"
@@ -766,4 +768,105 @@ void pipedata::formUnload() {
   if (wherefrom->text().isEmpty()) menulink::freeAllButtons();
 }
 
-void pipedata::Hardcopy() {}
+
+namespace {
+
+QString reportArea(double v) {
+  return v > 1e6 ? kit::Format(v, QStringLiteral(" 0.####### e+##")) : kit::Format(v, QStringLiteral(" #######.##"));
+}
+
+// One report line at y twips (times the page scale): items at tab columns.
+void reportLine(kit::Canvas& c, double y, double scale,
+                std::initializer_list<std::pair<int, QString>> items) {
+  c.setCurrentY(static_cast<float>(y * scale));
+  for (const auto& [column, text] : items) {
+    c.tab(column);
+    c.printText(text);
+  }
+  c.newLine();
+}
+
+QString titleLine(const char* box) {
+  kit::Form* p = kit::Forms::find(QStringLiteral("Printdata"));
+  auto* e = p ? p->findChild<QLineEdit*>(QString::fromLatin1(box)) : nullptr;
+  return e ? e->text() : QString();
+}
+
+}  // namespace
+
+void pipedata::Hardcopy() {
+  // The report shows the section of the dimensions on screen, or nothing.
+  if (!sectionForPrint()) return;
+  Cmdcalcwgt_Click();
+  const bool eng = Opteng->isChecked();
+  const QString length = eng ? QStringLiteral(" in.") : QStringLiteral(" mm.");
+  const QString area = eng ? QStringLiteral(" in2.") : QStringLiteral(" mm2.");
+  const QString inertia = eng ? QStringLiteral("in4.") : QStringLiteral("mm4.");
+  const QString modulus = eng ? QStringLiteral("in3.") : QStringLiteral("mm3.");
+  const QString density = eng ? QStringLiteral("lb/ft3.") : QStringLiteral("kg/m3.");
+  const QString weight = eng ? QStringLiteral("lb/ft.") : QStringLiteral("kg/m");
+  const bool std = Optstd->isChecked();
+  const QString dia = std ? Lblpipedia->text() : Txtuserdia->text();
+  const QString wall = std ? Lblwallthk->text() : txtuserwt->text();
+
+  menulink::setMailbox("progname", QStringLiteral("WEIGHT OF PIPE, CONTENTS, INSULATION AND CLADDING."));
+  // The report page prints its header as it loads and holds the page scale.
+  kit::Form* header = kit::Forms::load(QStringLiteral("printheader"));
+  auto* prfac = header ? header->findChild<QLabel*>(QStringLiteral("prfac")) : nullptr;
+  kit::PagePrinter& printer = kit::printer();
+  const double s = prfac ? kit::Val(prfac->text()) : printer.scaleHeight() / 15000.0;
+  kit::Canvas& c = printer.page();
+  if (!header) c.setFont(QStringLiteral("Arial"), 8);
+
+  reportLine(c, 2000, s, {{20, titleLine("Txttitl1")}});
+  reportLine(c, 2300, s, {{20, titleLine("txttitl2")}});
+  c.setFontName(QStringLiteral("Arial"));
+  c.print(QStringLiteral(" "));
+  c.setFontBold(true);
+  c.setFontSize(10);
+  if (std) reportLine(c, 2700, s, {{40, QStringLiteral("PIPE NAME:              ") + lblpipename->text()}});
+  reportLine(c, 3100, s, {{40, QStringLiteral("PIPE DIAMETER:      ") + dia + length}});
+  reportLine(c, 3500, s, {{40, QStringLiteral("WALL THICKNESS:  ") + wall + length}});
+  c.setFontSize(10);
+  c.setFontBold(false);
+  const QString rule = QString(15, QLatin1Char(' ')) + QString(86, QLatin1Char('_'));
+  auto ruleAt = [&](double y) {
+    reportLine(c, y, s, {{1, rule}});
+    c.print(QStringLiteral(" "));
+    c.setFontBold(true);
+  };
+  ruleAt(4000);
+  reportLine(c, 4500, s, {{12, QStringLiteral("PIPE PROPERTIES:")}});
+  c.setFontBold(false);
+  reportLine(c, 5000, s, {{42, QStringLiteral("Pipe Area   :") + reportArea(sectarea) + area}});
+  reportLine(c, 5300, s, {{42, QStringLiteral("Flow Area  :") + reportArea(sectflow) + area}});
+  const QString sci = QStringLiteral(" 0.####### e+##");
+  reportLine(c, 5600, s, {{42, QStringLiteral("Inertia I      :") + kit::Format(sectinertia, sci) + QStringLiteral(" ") + inertia}});
+  reportLine(c, 5900, s, {{42, QStringLiteral("Modulus Z  :") + kit::Format(sectmodulus, sci) + QStringLiteral(" ") + modulus}});
+  ruleAt(6200);
+  reportLine(c, 6700, s, {{12, QStringLiteral("WEIGHTS:")}});
+  c.setFontBold(false);
+  reportLine(c, 7200, s, {{42, QStringLiteral("Mass")}, {60, QStringLiteral("Thickness")}, {83, QStringLiteral("Weight")}});
+  reportLine(c, 7400, s, {{42, density}, {62, length}, {83, weight}});
+  reportLine(c, 7800, s, {{20, QStringLiteral("Pipe Only")}, {42, pwgt->text()}, {62, wall}, {82, pwgtout->text()}});
+  reportLine(c, 8100, s, {{20, QStringLiteral("Fluid ")}, {42, fwgt->text()}, {82, fwgtout->text()}});
+  reportLine(c, 8400, s, {{20, QStringLiteral("Insulation")}, {42, iwgt->text()}, {62, ithk->text()}, {82, iwgtout->text()}});
+  reportLine(c, 8700, s, {{20, QStringLiteral("Cladding")}, {42, cwgt->text()}, {62, cthk->text()}, {82, cwgtout->text()}});
+  ruleAt(9000);
+  reportLine(c, 9500, s, {{65, QStringLiteral("Net Weight:  ") + netwgt->text() + QStringLiteral(" ") + weight}});
+  c.setFontBold(false);
+  if (kit::Val(Label32->text()) > 0) {
+    c.print(QStringLiteral(" "));
+    reportLine(c, 10000, s, {{20, QStringLiteral("Equivalent properties of INSULATION ONLY equal to cladding + insulation:")}});
+    reportLine(c, 10200, s, {{20, QStringLiteral("For use with pipe-stress programs which do not cater for cladding properties.")}});
+    reportLine(c, 10500, s, {{42, QStringLiteral("Equivalent Thickness  = ") + ithk->text() + length}});
+    reportLine(c, 10800, s, {{42, QStringLiteral("Equivalent Density      = ") + pipesection::densityText(eqdensity) + density}});
+    reportLine(c, 11100, s, {{12, QStringLiteral("End of Calculation")}});
+    c.print(QStringLiteral(" "));
+  } else {
+    reportLine(c, 10000, s, {{12, QStringLiteral("End of Calculation")}});
+  }
+  printer.endDoc();
+  kit::Forms::unload(QStringLiteral("Printdata"));
+  kit::Forms::unload(QStringLiteral("printheader"));
+}

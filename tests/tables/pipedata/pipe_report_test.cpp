@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+
+#include "app/formmain.h"
+#include "kit/pageprinter.h"
+#include "kit/ui/controls.h"
+#include "tables/pipedata/pipedata.h"
+#include "tables/pipedata/pipetablecalc.h"
+#include "testkit.h"
+
+namespace {
+
+QString rowStarting(const char* start) {
+  for (const auto& r : pipetable::firstRun() + pipetable::secondRun())
+    if (r.startsWith(QLatin1String(start))) return r;
+  return {};
+}
+
+class PipeReport : public testing::Test {
+ protected:
+  void SetUp() override {
+    pdf = testkit::tempDir() + QStringLiteral("/pipedata.pdf");
+    kit::PagePrinter::setPdfOverride(pdf);
+  }
+  void TearDown() override { kit::PagePrinter::setPdfOverride(QString()); }
+  pipedata* open(const char* units) {
+    menu = app::mainMenu();
+    menu->setUnits(QString::fromLatin1(units));
+    return kit::form<pipedata>();
+  }
+  // The page's words with runs of blanks folded, for matching lines.
+  QString text() const {
+    return testkit::pdfText(pdf).replace(QRegularExpression(QStringLiteral("[ \\t]+")), QStringLiteral(" "));
+  }
+  void savePage(const QString& name) const {
+    QDir().mkpath(QStringLiteral(KARVELL_PICTURES_DIR));
+    QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
+                                                   QStringLiteral("-singlefile"), pdf,
+                                                   QStringLiteral(KARVELL_PICTURES_DIR "/") + name});
+  }
+  QString pdf;
+  formmain* menu = nullptr;
+};
+
+// 6 in. STD in SI with the window's worked weights: the report's lines.
+TEST_F(PipeReport, StandardRowInSi) {
+  auto* w = open("si");
+  w->pipelist->setCurrentRow((pipetable::firstRun() + pipetable::secondRun()).indexOf(rowStarting("6 in.    STD")));
+  const char* inputs[] = {"7850", "1000", "240", "50", "2700", "1"};
+  QLineEdit* boxes[] = {w->pwgt, w->fwgt, w->iwgt, w->ithk, w->cwgt, w->cthk};
+  for (int i = 0; i < 6; ++i) boxes[i]->setText(QString::fromLatin1(inputs[i]));
+  w->Cmdcalcwgt->click();
+  w->Hardcopy();
+  EXPECT_EQ(menu->progname(), "WEIGHT OF PIPE, CONTENTS, INSULATION AND CLADDING.");
+  const QString t = text();
+  for (const char* line :
+       {"PIPE NAME: 6 in. STD", "PIPE DIAMETER: 168.275 mm.", "WALL THICKNESS: 7.112 mm.", "PIPE PROPERTIES:",
+        "Pipe Area : 3600.87 mm2.", "Flow Area : 18638.84 mm2.", "Inertia I : 1.1713659 e+7 mm4.",
+        "Modulus Z : 1.3922043 e+5 mm3.", "WEIGHTS:", "Mass Thickness Weight", "kg/m3. mm. kg/m",
+        "Pipe Only 7850 7.112 28.27", "Fluid 1000 18.64", "Insulation 240 50 8.23", "Cladding 2700 1 2.28",
+        "Net Weight: 57.42 kg/m", "Equivalent properties of INSULATION ONLY equal to cladding + insulation:",
+        "Equivalent Thickness = 50 mm.", "Equivalent Density = 306.62kg/m3.", "End of Calculation"})
+    EXPECT_TRUE(t.contains(QString::fromLatin1(line))) << line << "\n" << t.toStdString();
+  savePage(QStringLiteral("pipedata_report_si"));
+}
+
+// I = pi/64 (4.5^4 - 4.026^4) = 7.23260025 in4 with the full pi; the window's
+// pi of 3.1415927 makes it 7.23260035, so seven decimals read 7.2326004.
+TEST_F(PipeReport, UserSectionInEnglish) {
+  auto* w = open("eng");
+  w->Optuser->setValue(true);
+  w->Txtuserdia->setText(QStringLiteral("4.5"));
+  w->txtuserwt->setText(QStringLiteral("0.237"));
+  w->Cmdcalc->click();
+  w->pwgt->setText(QStringLiteral("490"));
+  w->Hardcopy();
+  const QString t = text();
+  EXPECT_FALSE(t.contains("PIPE NAME"));
+  for (const char* line : {"PIPE DIAMETER: 4.5 in.", "WALL THICKNESS: 0.237 in.", "Pipe Area : 3.17 in2.",
+                           "Inertia I : 7.2326004 e+0 in4.", "lb/ft3. in. lb/ft.", "Pipe Only 490 0.237 10.8",
+                           "Net Weight: 10.8 lb/ft.", "End of Calculation"})
+    EXPECT_TRUE(t.contains(QString::fromLatin1(line))) << line << "\n" << t.toStdString();
+  EXPECT_FALSE(t.contains("Equivalent"));
+  savePage(QStringLiteral("pipedata_report_eng"));
+}
+
+// No valid section: nothing printed, a message instead.
+TEST_F(PipeReport, RefusesWithoutASection) {
+  auto* w = open("eng");
+  w->Optuser->setValue(true);
+  w->Txtuserdia->setText(QStringLiteral("4"));
+  w->txtuserwt->setText(QStringLiteral("2"));
+  w->Hardcopy();
+  EXPECT_FALSE(QFile::exists(pdf));
+  ASSERT_EQ(testkit::messages().size(), 1u);
+  EXPECT_TRUE(testkit::messages()[0].text.startsWith("No valid pipe section to print"));
+}
+
+}  // namespace
