@@ -149,8 +149,46 @@ void reducingCompound(kit::Canvas& c) {
   }
 }
 
+namespace {
+// An angle valve about its centre (canvas twips): a leg to the left and a leg
+// down, each ending in a flange or a welding end, with centre-to-face lines.
+void angleValve(kit::Canvas& c, double cx, double cy, double leg, bool flanged) {
+  const double r = 300, half = 180;
+  c.circle(cx, cy, r, kLine);
+  c.line(cx - leg, cy - half, cx - r, cy - half, kLine);
+  c.line(cx - leg, cy + half, cx - r * 0.8, cy + half, kLine);
+  c.line(cx - half, cy + leg, cx - half, cy + r * 0.8, kLine);
+  c.line(cx + half, cy + leg, cx + half, cy + r, kLine);
+  c.line(cx, cy - r, cx, cy - r - 350, kLine);  // stem
+  if (flanged) {
+    c.box(cx - leg - 60, cy - 320, cx - leg, cy + 320, kLine, kit::Canvas::Box::Outline);
+    c.box(cx - 320, cy + leg, cx + 320, cy + leg + 60, kLine, kit::Canvas::Box::Outline);
+  } else {
+    c.line(cx - leg, cy - half, cx - leg, cy + half, kLine);
+    c.line(cx - half, cy + leg, cx + half, cy + leg, kLine);
+  }
+  dimension(c, cx - leg, cy - 450, cx, cy - 450);
+  dimension(c, cx + 450, cy, cx + 450, cy + leg);
+}
+}  // namespace
+
 void valve(kit::Canvas& c, const char* frame, double w, double h) {
   c.setFont(QStringLiteral("Arial"), 7);
+  // Angle valves stand where their captions are placed (frame twips less the
+  // picture's offset of 60, 300).
+  if (std::strcmp(frame, "ckang") == 0) {
+    angleValve(c, 1700, 1100, 900, true);
+    angleValve(c, 4400, 1100, 900, false);
+    angleValve(c, 4400, 3500, 700, false);
+    caption(c, 900, 2350, QStringLiteral("Standard pattern"));
+    caption(c, 3700, 4800, QStringLiteral("Short Pattern"));
+    return;
+  }
+  if (std::strcmp(frame, "glang") == 0) {
+    angleValve(c, 2000, 1500, 1100, true);
+    caption(c, 1400, h - 300, QStringLiteral("Angle globe valve"));
+    return;
+  }
   struct Kind { const char* frame; std::vector<const char*> names; bool angle; };
   static const Kind kinds[] = {
       {"gate", {"Solid Wedge / Double Disc", "Conduit", "Short Pattern"}, false},
@@ -171,10 +209,9 @@ void valve(kit::Canvas& c, const char* frame, double w, double h) {
     if (std::strcmp(kk.frame, frame) == 0) k = &kk;
   if (!k) return;
   const int n = int(k->names.size());
-  const int rows = n > 3 ? 2 : 1, cols = (n + rows - 1) / rows;
-  const double cw = w / cols, rh = (h - 300) / rows;
   for (int i = 0; i < n; ++i) {
-    const double x0 = cw * (i % cols), y0 = 300 + rh * (i / cols);
+    const Cell cell = valveCell(i, n, w, h);
+    const double x0 = cell.left, y0 = cell.top, cw = cell.width, rh = cell.height;
     const double mid = y0 + rh * 0.45, half = std::min(cw * 0.32, 900.0), body = std::min(rh * 0.22, 400.0);
     if (k->angle) {
       c.box(x0 + cw / 2 - half, mid - 60, x0 + cw / 2 - half + 60, mid + 260, kLine, kit::Canvas::Box::Outline);
@@ -195,6 +232,17 @@ void valve(kit::Canvas& c, const char* frame, double w, double h) {
     }
     caption(c, x0 + cw / 2 - half, y0 + rh - 220, QString::fromLatin1(k->names[i]));
   }
+}
+
+Cell valveCell(int i, int n, double w, double h) {
+  const int rows = n > 3 ? 2 : 1, cols = (n + rows - 1) / rows;
+  const double cw = w / cols, rh = (h - 300) / rows;
+  return {cw * (i % cols), 300 + rh * (i / cols), cw, rh};
+}
+
+double valveDimensionY(const Cell& cell) {
+  const double mid = cell.top + cell.height * 0.45, body = std::min(cell.height * 0.22, 400.0);
+  return mid + body + 150;
 }
 
 }  // namespace sketches

@@ -16,5 +16,12 @@ void reducingCompound(kit::Canvas& c);  // four assemblies, trunnion leg
 
 // Valve sketches by frame name ("gate", "plug", ...), in a frame of the given size.
 void valve(kit::Canvas& c, const char* frame, double widthTwips, double heightTwips);
+// Where valve i of n stands in such a frame: its cell's left, top, width, height.
+struct Cell {
+  double left, top, width, height;
+};
+Cell valveCell(int i, int n, double widthTwips, double heightTwips);
+// The dimension line under a straight-through valve of that cell (y, twips).
+double valveDimensionY(const Cell& cell);
 
 }  // namespace sketches

@@ -1,0 +1,388 @@
+#include "tables/standard/valvedims.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "kit/format.h"
+#include "kit/twips.h"
+#include "kit/ui/controls.h"
+#include "kit/ui/picturebox.h"
+#include "kit/val.h"
+#include "tables/standard/formaccess.h"
+#include "tables/standard/sketchdrawings.h"
+#include "tables/standard/stdtablescalc.h"
+
+using namespace stdtables;
+
+namespace {
+
+int px(double t) { return kit::twipsToPixelsX(t); }
+int py(double t) { return kit::twipsToPixelsY(t); }
+void place(QWidget* w, double l, double t, double wd, double h) { w->setGeometry(px(l), py(t), px(wd), py(h)); }
+
+// One sketch caption: label, the field that feeds it, whether the ring-type
+// joint increment is added (flanged ends).
+struct Caption {
+  const char* label;
+  int field;
+  bool plus;
+};
+// Captions of one valve of a sketch, flanged first.
+struct Valve {
+  Caption a, b;
+};
+struct Sketch {
+  const char* frame;
+  const char* caption;
+  double width, height;
+  const char* button;
+  const char* buttonCaption;
+  double bl, bt;  // button place in its frame
+  std::vector<Valve> valves;
+};
+
+// In the swing check sketch the long pattern shows the swing check column
+// (field 25), which holds class 300 sizes that the globe column lacks.
+const std::vector<Sketch>& sketchTable() {
+  static const std::vector<Sketch> t = {
+      {"gate", "Gate Valves", 7095, 3975, "comgate", "Gate Valve", 240, 360,
+       {{{"Label35", 1, true}, {"Label34", 3, false}}, {{"Label72", 2, true}, {"Label71", 4, false}},
+        {{"Label73", 5, false}, {}}}},
+      {"plug", "Plug Valves", 6615, 5775, "complug", "Plug valve", 240, 840,
+       {{{"Label74", 7, true}, {"Label75", 9, false}}, {{"Label76", 6, true}, {"Label77", 8, false}},
+        {{"Label78", 11, true}, {"Label79", 10, false}}, {{"Label80", 13, true}, {"Label81", 12, false}}}},
+      {"ball", "Ball Valves", 6015, 3255, "Comball", "Ball Valve", 240, 1320,
+       {{{"Label82", 19, true}, {"Label83", 21, false}}, {{"Label84", 20, true}, {"Label85", 22, false}}}},
+      {"bfly", "Butterfly Valves", 7095, 5415, "Combfly", "Butterfly valve", 240, 1800,
+       {{{"Label86", 26, true}, {}}, {{"Label87", 27, true}, {}}, {{"Label88", 28, true}, {}},
+        {{"Label89", 29, true}, {}}, {{"Label90", 30, true}, {}}}},
+      {"glang", "Globe Valves - Angle Type", 5535, 3855, "comglang", "Angle Globe", 240, 2280, {}},
+      {"globestd", "Globe Valves (standard)", 7095, 3735, "Comglstd", "Std. Globe", 240, 2760,
+       {{{"Label93", 14, true}, {"Label94", 14, false}}, {{"Label95", 18, true}, {"Label96", 18, false}}}},
+      {"ckswing", "Swing Check Valves", 7095, 3495, "Command2", "Swing Check ", 1800, 360,
+       {{{"Label97", 25, true}, {"Label98", 25, false}}, {{"Label99", 18, true}, {"Label100", 18, false}}}},
+      {"waferck", "Wafer Check Valves", 7095, 3135, "Comwrfck", "Wafer Check", 1800, 840,
+       {{{"Label91", 23, true}, {}}, {{"Label92", 24, true}, {}}}},
+      {"ckang", "Check Valves - Angle Type", 6255, 5655, "Command3", "Angle Check", 1800, 1320, {}},
+      {"cklift", "Lift Check Valves", 7095, 3615, "Command4", "Lift Check", 1800, 1800,
+       {{{"Label101", 14, true}, {"Label102", 14, false}}, {{"Label102s", 18, false}, {}}}},
+      {"glytype", "Globe Valve - Y type", 6135, 3015, "Command6", "Y - Type Globe", 1800, 2280,
+       {{{"Label115", 17, true}, {"Label116", 17, false}}}},
+      {"ckytype", "Check Valves - Y type", 5895, 3015, "Command5", "Y - Type Check", 1800, 2760,
+       {{{"Label113", 17, true}, {"Label114", 17, false}}}},
+  };
+  return t;
+}
+
+// Angle valves: captions at fixed places (label, field, plus, left, top).
+struct Placed {
+  const char* frame;
+  Caption cap;
+  double left, top;
+};
+constexpr Placed kPlaced[] = {
+    {"ckang", {"Label103", 15, true}, 330, 840},   {"ckang", {"Label104", 15, true}, 330, 1500},
+    {"ckang", {"Label105", 15, false}, 3360, 840}, {"ckang", {"Label106", 15, false}, 3360, 1500},
+    {"ckang", {"Label107", 16, false}, 3360, 3480}, {"ckang", {"Label108", 16, false}, 3360, 4080},
+    {"glang", {"Label109", 15, true}, 260, 1680},  {"glang", {"Label110", 15, true}, 120, 2640},
+    {"glang", {"Label111", 15, false}, 2880, 1680}, {"glang", {"Label112", 15, false}, 2400, 2640},
+};
+
+QString valueLabel(int field) { return QStringLiteral("Label%1").arg(36 + field); }
+
+}  // namespace
+
+valvedims::valvedims() : kit::Form(QString::fromLatin1(kName)) {
+  setWindowTitle(QStringLiteral("Valve dimensions to ASME B16.10"));
+  QFont small = font();
+  small.setPointSize(7);
+  setFont(small);
+  setFixedSize(px(11460), py(8028));
+  setAutoFillBackground(true);
+  QPalette pal = palette();
+  pal.setColor(QPalette::Window, QColor(64, 64, 64));
+  setPalette(pal);
+  const QString whiteCaption = QStringLiteral("QGroupBox { color: white; font-weight: bold; }");
+
+  auto* f2 = new QGroupBox(QStringLiteral("Select Units"), this);
+  f2->setObjectName(QStringLiteral("Frame2"));
+  f2->setStyleSheet(whiteCaption + QStringLiteral(" QRadioButton { color: white; }"));
+  place(f2, 240, 120, 1455, 975);
+  auto* opteng = new kit::OptionButton(QStringLiteral("English"), f2);
+  opteng->setObjectName(QStringLiteral("Opteng"));
+  place(opteng, 160, 240, 1260, 255);
+  auto* optsi = new kit::OptionButton(QStringLiteral("Metric (SI)"), f2);
+  optsi->setObjectName(QStringLiteral("Optsi"));
+  place(optsi, 160, 600, 1260, 255);
+  connect(opteng, &kit::OptionButton::Click, this, [this] { unitsChanged(1, QStringLiteral("Dimensions in inches")); });
+  connect(optsi, &kit::OptionButton::Click, this, [this] { unitsChanged(25.4, QStringLiteral("Dimensions in mm.")); });
+
+  auto* f3 = new QGroupBox(QStringLiteral("Face"), this);
+  f3->setObjectName(QStringLiteral("Frame3"));
+  f3->setStyleSheet(QStringLiteral("QGroupBox { background-color: rgb(255,255,0); font-weight: bold; }"));
+  place(f3, 2640, 120, 975, 975);
+  auto* optrf = new kit::OptionButton(QStringLiteral("R. F."), f3);
+  optrf->setObjectName(QStringLiteral("Optrf"));
+  place(optrf, 120, 240, 800, 255);
+  auto* optrtj = new kit::OptionButton(QStringLiteral("R.T.J."), f3);
+  optrtj->setObjectName(QStringLiteral("Optrtj"));
+  place(optrtj, 120, 600, 800, 255);
+  optrf->setChecked(true);
+  connect(optrf, &kit::OptionButton::Click, this, &valvedims::loaddims);
+  connect(optrtj, &kit::OptionButton::Click, this, &valvedims::loaddims);
+
+  auto* summary = makeLabel(this, "Label117", QString(), 4080, 120, 2055, 360);
+  QFont big = summary->font();
+  big.setPointSize(12);
+  big.setBold(true);
+  summary->setFont(big);
+  summary->setStyleSheet(QStringLiteral("color: rgb(80,160,255);"));
+  summary->setMinimumWidth(px(5000));
+  summary->resize(px(5000), py(360));
+  auto* note = makeLabel(this, "Label119", QString(), 4080, 840, 2400, 255);
+  note->setStyleSheet(QStringLiteral("color: rgb(80,160,255);"));
+
+  auto* f4 = new QGroupBox(QStringLiteral("Select size and rating:"), this);
+  f4->setObjectName(QStringLiteral("Frame4"));
+  f4->setStyleSheet(QStringLiteral("QGroupBox { background-color: rgb(128,128,128); color: white; font-weight: bold; }"));
+  place(f4, 240, 1320, 3375, 3015);
+  vlvlist_ = new QListWidget(f4);
+  vlvlist_->setObjectName(QStringLiteral("vlvlist"));
+  vlvlist_->setStyleSheet(QStringLiteral("background-color: rgb(255,255,0);"));
+  QFont mono(QStringLiteral("Courier New"));
+  mono.setStyleHint(QFont::TypeWriter);
+  mono.setPointSize(8);
+  vlvlist_->setFont(mono);
+  place(vlvlist_, 480, 360, 2350, 2352);
+  connect(vlvlist_, &QListWidget::currentRowChanged, this, [this](int r) { if (r >= 0) vlvlist_Click(); });
+
+  auto* f5 = new QGroupBox(QStringLiteral("Select valve type:"), this);
+  f5->setObjectName(QStringLiteral("Frame5"));
+  f5->setStyleSheet(QStringLiteral("QGroupBox { background-color: rgb(128,128,128); color: white; font-weight: bold; }"));
+  place(f5, 240, 4560, 3375, 3375);
+
+  auto* none = makeLabel(this, "Label118", QStringLiteral("No valve type selected"), 4080, 2400, 2415, 360);
+  QFont mid = none->font();
+  mid.setPointSize(12);
+  none->setFont(mid);
+  none->setStyleSheet(QStringLiteral("color: rgb(80,160,255);"));
+  none->resize(px(3200), py(360));
+
+  for (const Sketch& s : sketchTable()) {
+    auto* b = new QPushButton(QString::fromLatin1(s.buttonCaption), f5);
+    b->setObjectName(QString::fromLatin1(s.button));
+    b->setStyleSheet(QStringLiteral("background-color: rgb(128,255,255);"));
+    place(b, s.bl, s.bt, 1335, 375);
+    const char* frameName = s.frame;
+    connect(b, &QPushButton::clicked, this, [this, frameName] { showSketch(frameName); });
+
+    auto* g = new QGroupBox(QString::fromLatin1(s.caption), this);
+    g->setObjectName(QString::fromLatin1(s.frame));
+    g->setStyleSheet(QStringLiteral("QGroupBox { background-color: white; color: blue; font-weight: bold; }"));
+    place(g, 4000, 1320, s.width, s.height);
+    const double w = s.width, h = s.height;
+    auto* pic = new kit::PictureBox(QString::fromLatin1(s.frame) + "pic", g);
+    pic->setDrawing([frameName, w, h](kit::Canvas& c) { sketches::valve(c, frameName, w - 120, h - 360); });
+    place(pic, 60, 300, w - 120, h - 360);
+    const int n = int(s.valves.size());
+    for (int i = 0; i < n; ++i) {
+      const auto cell = sketches::valveCell(i, n, w - 120, h - 360);
+      const double y = 300 + sketches::valveDimensionY(cell) + 40;
+      const double x = 60 + cell.left + cell.width / 2;
+      for (int k = 0; k < 2; ++k) {
+        const Caption& cap = k == 0 ? s.valves[i].a : s.valves[i].b;
+        if (!cap.label) continue;
+        auto* l = makeLabel(g, QString::fromLatin1(cap.label), QString(), k == 0 ? x - 700 : x + 60, y, 640, 210);
+        l->setAlignment(k == 0 ? Qt::AlignRight : Qt::AlignLeft);
+      }
+    }
+    sketches_ << g;
+  }
+  for (const Placed& p : kPlaced)
+    makeLabel(findChild<QGroupBox*>(QString::fromLatin1(p.frame)), QString::fromLatin1(p.cap.label), QString(),
+              p.left, p.top, 640, 210);
+  for (QGroupBox* g : sketches_)
+    for (QLabel* l : g->findChildren<QLabel*>()) l->setStyleSheet(QStringLiteral("color: red; background: transparent;"));
+
+  auto* f1 = new QGroupBox(this);
+  f1->setObjectName(QStringLiteral("Frame1"));
+  f1->setStyleSheet(QStringLiteral("QGroupBox { background-color: rgb(200,200,200); }"));
+  place(f1, 5280, 120, 6015, 7095);
+  for (int k = 0; k < 18; ++k) {
+    const Window& w = valveFieldWindows()[k];
+    makeLabel(f1, QStringLiteral("Label%1").arg(k + 1), QString::fromLatin1(w.caption), 240, 240 + 360 * k, 2505, 255);
+    makeLabel(f1, valueLabel(k + 1), QString(), 2640, 240 + 360 * k, 615, 255);
+  }
+  // Right block: fields 19 to 32, then size and class.
+  const int rightHeads[] = {19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 36, 29, 30, 31, 32, 33};
+  for (int k = 0; k < 16; ++k) {
+    const QString cap = k < 14 ? QString::fromLatin1(valveFieldWindows()[18 + k].caption)
+                               : QString::fromLatin1(k == 14 ? "Pipe size" : "Flange rating");
+    makeLabel(f1, QStringLiteral("Label%1").arg(rightHeads[k]), cap, 3480, 240 + 360 * k, 1500, 255);
+    makeLabel(f1, QStringLiteral("Label%1").arg(55 + k), QString(), 5040, 240 + 360 * k, 615, 255);
+  }
+  for (int n = 37; n <= 70; ++n) label(QStringLiteral("Label%1").arg(n).toLatin1().constData())->setAutoFillBackground(true);
+
+  auto* data = new QPushButton(QStringLiteral("data"), this);
+  data->setObjectName(QStringLiteral("Command1"));
+  place(data, 7920, 7440, 615, 375);
+  connect(data, &QPushButton::clicked, this, &valvedims::Command1_Click);
+  auto* calc = new QPushButton(QStringLiteral("Calc"), this);
+  calc->setObjectName(QStringLiteral("Command7"));
+  place(calc, 10440, 7200, 735, 615);
+  connect(calc, &QPushButton::clicked, this, &valvedims::Command7_Click);
+}
+
+QLabel* valvedims::makeLabel(QWidget* parent, const QString& name, const QString& text, double l, double t, double w,
+                             double h) {
+  auto* lab = new QLabel(text, parent);
+  lab->setObjectName(name);
+  place(lab, l, t, w, h);
+  labels_.insert(name, lab);
+  return lab;
+}
+
+QLabel* valvedims::label(const char* name) const { return labels_.value(QString::fromLatin1(name)); }
+QWidget* valvedims::control(const char* name) const { return findChild<QWidget*>(QString::fromLatin1(name)); }
+
+bool valvedims::highlighted(const char* name) const {
+  return label(name)->palette().color(QPalette::Window) == QColor(0, 255, 255);
+}
+
+void valvedims::formLoad() {
+  double h = 0, v = 0;
+  if (menuCentre(h, v)) centreOnTwips(h, v);
+  control("Frame1")->move(px(5280), py(120));
+  const QString units = menuUnits();
+  if (units == QLatin1String("si")) chooseOption(this, "Optsi");
+  else if (units == QLatin1String("eng")) chooseOption(this, "Opteng");
+  sketchleft = 4000;
+  sketchtop = 1320;
+  control("Frame3")->setEnabled(false);
+  clearcols();
+  clearframes();
+  cleardims();
+  for (const FixedRow& r : valveRows()) vlvlist_->addItem(QString::fromLatin1(r.text));
+}
+
+bool valvedims::queryUnload(CloseReason) {
+  kit::Forms::unload(QStringLiteral("Calculator"));
+  menuFreeAllButtons();
+  return true;
+}
+
+void valvedims::unitsChanged(double factor, const QString& note) {
+  unitfactor = factor;
+  cleardims();
+  clearframes();
+  label("Label119")->setText(note);
+  // The grid follows the unit at once, so no inch value ever stands under mm.
+  if (vlvlist_->currentRow() >= 0) fillGrid();
+}
+
+void valvedims::showSketch(const char* frame) {
+  clearframes();
+  auto* g = findChild<QGroupBox*>(QString::fromLatin1(frame));
+  g->move(px(sketchleft), py(sketchtop));
+  g->show();
+  g->raise();
+  control("Frame1")->raise();
+}
+
+void valvedims::Command1_Click() {
+  QWidget* grid = control("Frame1");
+  grid->setVisible(grid->isHidden());
+}
+
+void valvedims::Command7_Click() { showCalculatorBeside(this); }
+
+void valvedims::clearcols() {
+  const QColor face = QApplication::palette().color(QPalette::Button);
+  for (int n = 37; n <= 70; ++n) {
+    QLabel* l = label(QStringLiteral("Label%1").arg(n).toLatin1().constData());
+    QPalette p = l->palette();
+    p.setColor(QPalette::Window, face);
+    l->setPalette(p);
+  }
+}
+
+void valvedims::clearframes() {
+  for (QGroupBox* g : sketches_) g->hide();
+}
+
+void valvedims::cleardims() {
+  for (const Sketch& s : sketchTable())
+    for (const Valve& v : s.valves)
+      for (const Caption* c : {&v.a, &v.b})
+        if (c->label) label(c->label)->setText(QStringLiteral("0.00"));
+  for (const Placed& p : kPlaced) label(p.cap.label)->setText(QStringLiteral("0.00"));
+  label("Label117")->setText(QStringLiteral("No size selected"));
+}
+
+void valvedims::fillGrid() {
+  const int row = vlvlist_->currentRow();
+  const FixedRow& r = valveRows()[row];
+  emptyFields_.clear();
+  int n = 1;
+  for (const Window& w : valveFieldWindows()) {
+    QLabel* l = label(valueLabel(n).toLatin1().constData());
+    // Columns 0 and 1 of the source are size and class; field n is column n + 1.
+    if ((r.emptyMask >> (n + 1)) & 1U) {
+      emptyFields_.insert(n);
+      l->setText(QString());
+    } else {
+      l->setText(kit::generalText(kit::Val(cut(r.text, w)) * unitfactor));
+    }
+    ++n;
+  }
+}
+
+void valvedims::vlvlist_Click() {
+  control("Frame3")->setEnabled(true);
+  clearcols();
+  const char* row = valveRows()[vlvlist_->currentRow()].text;
+  label("Label69")->setText(cut(row, valveSizeWindow()));
+  label("Label70")->setText(cut(row, valveClassWindow()));
+  fillGrid();
+  dohighs();
+  loaddims();
+}
+
+void valvedims::dohighs() {
+  const int klass = int(kit::Val(label("Label70")->text()));
+  for (int f = 1; f <= 30; ++f) {
+    if (!valveFieldHighlighted(f, klass)) continue;
+    QLabel* l = label(valueLabel(f).toLatin1().constData());
+    QPalette p = l->palette();
+    p.setColor(QPalette::Window, QColor(0, 255, 255));
+    l->setPalette(p);
+  }
+}
+
+void valvedims::loaddims() {
+  const bool rf = optionChosen(this, "Optrf");
+  facetext = rf ? QStringLiteral("  Raised Face.") : QStringLiteral("  Ring Type Joint.");
+  rtjadd = rf ? 0 : kit::Val(label("Label67")->text());
+  dimformat = optionChosen(this, "Optsi") ? QStringLiteral("#.0") : QStringLiteral("#.00");
+  label("Label117")->setText(label("Label69")->text() + " in. nb.  " + label("Label70")->text() + " lb. " + facetext);
+  auto write = [this](const Caption& c) {
+    if (!c.label) return;
+    QLabel* l = label(c.label);
+    if (emptyFields_.contains(c.field)) {
+      l->setText(QString());  // not held by the built-in table
+      return;
+    }
+    const double v = kit::Val(label(valueLabel(c.field).toLatin1().constData())->text());
+    l->setText(v == 0 ? QStringLiteral("none") : kit::Format(v + (c.plus ? rtjadd : 0), dimformat));
+  };
+  for (const Sketch& s : sketchTable())
+    for (const Valve& v : s.valves) write(v.a), write(v.b);
+  for (const Placed& p : kPlaced) write(p.cap);
+  const int klass = int(kit::Val(label("Label70")->text()));
+  if (klass == 1500 || klass == 2500)
+    for (const char* n : {"Label95", "Label99"}) label(n)->setText(QStringLiteral("none"));
+}

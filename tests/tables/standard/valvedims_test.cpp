@@ -1,0 +1,160 @@
+// The valve window: grid, class highlight, sketch captions, ring-type-joint
+// increment and units.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QListWidget>
+
+#include "app/formmain.h"
+#include "standins.h"
+#include "tables/standard/formaccess.h"
+#include "tables/standard/valvedims.h"
+#include "kit/twips.h"
+#include "kit/val.h"
+#include "testkit.h"
+
+using namespace stdtables;
+
+namespace {
+
+class ValveTest : public ::testing::Test {
+ protected:
+  valvedims* open(const char* units) {
+    app::mainMenu()->setUnits(QString::fromLatin1(units));
+    w = kit::form<valvedims>();
+    w->show();
+    return w;
+  }
+  QString L(const char* name) { return w->label(name)->text(); }
+  // Field n of the grid.
+  QString grid(int n) { return L(QStringLiteral("Label%1").arg(36 + n).toLatin1().constData()); }
+  void row(int index) { w->vlvlist()->setCurrentRow(index); }
+  valvedims* w = nullptr;
+};
+
+TEST_F(ValveTest, LoadsWithNothingChosen) {
+  open("eng");
+  EXPECT_EQ(w->windowTitle(), "Valve dimensions to ASME B16.10");
+  EXPECT_EQ(w->vlvlist()->count(), 126);
+  EXPECT_EQ(L("Label117"), "No size selected");
+  EXPECT_EQ(L("Label119"), "Dimensions in inches");
+  EXPECT_FALSE(w->control("Frame3")->isEnabled());
+  EXPECT_TRUE(optionChosen(w, "Optrf"));
+  EXPECT_EQ(L("Label35"), "0.00");
+  EXPECT_EQ(L("Label116"), "0.00");
+  EXPECT_FALSE(w->control("gate")->isVisibleTo(w));
+  EXPECT_TRUE(w->control("Frame1")->isVisibleTo(w));
+}
+
+// NPS 2 class 150: gate flanged 7, butt-welding 8.5, RTJ X 0.5; with ring-type
+// joint the flanged caption is 7 + 0.5 = 7.50. In mm: 7 x 25.4 = 177.8,
+// 8.5 x 25.4 = 215.9, 0.5 x 25.4 = 12.7, 177.8 + 12.7 = 190.5.
+struct RtjCase {
+  const char* units;
+  const char* f1, *f3, *f31, *label35, *label34;
+};
+class RingJoint : public ValveTest, public ::testing::WithParamInterface<RtjCase> {};
+TEST_P(RingJoint, Nps2Class150) {
+  const auto& c = GetParam();
+  open(c.units);
+  row(1);
+  EXPECT_TRUE(w->control("Frame3")->isEnabled());
+  EXPECT_EQ(L("Label117"), "  2    in. nb.     150  lb.   Raised Face.");
+  chooseOption(w, "Optrtj");
+  EXPECT_EQ(grid(1), c.f1);
+  EXPECT_EQ(grid(3), c.f3);
+  EXPECT_EQ(grid(31), c.f31);
+  EXPECT_EQ(L("Label35"), c.label35);
+  EXPECT_EQ(L("Label34"), c.label34);
+  EXPECT_EQ(L("Label73"), "none");  // field 5 is 0: no such valve
+  EXPECT_EQ(L("Label117"), "  2    in. nb.     150  lb.   Ring Type Joint.");
+}
+INSTANTIATE_TEST_SUITE_P(Units, RingJoint,
+                         ::testing::Values(RtjCase{"eng", "7", "8.5", "0.5", "7.50", "8.50"},
+                                           RtjCase{"si", "177.8", "215.9", "12.7", "190.5", "215.9"}));
+
+struct HighlightCase {
+  int row;
+  int klass;
+  int count;
+};
+class Highlight : public ValveTest, public ::testing::WithParamInterface<HighlightCase> {};
+TEST_P(Highlight, MarksTheClassColumns) {
+  open("eng");
+  row(GetParam().row);
+  int n = 0;
+  for (int f = 1; f <= 32; ++f) n += w->highlighted(QStringLiteral("Label%1").arg(36 + f).toLatin1().constData());
+  EXPECT_EQ(n, GetParam().count);
+  EXPECT_FALSE(w->highlighted("Label69"));
+  EXPECT_FALSE(w->highlighted("Label67"));
+  EXPECT_EQ(int(kit::Val(L("Label70"))), GetParam().klass);
+}
+INSTANTIATE_TEST_SUITE_P(Classes, Highlight,
+                         ::testing::Values(HighlightCase{0, 150, 24}, HighlightCase{21, 300, 21},
+                                           HighlightCase{42, 400, 16}, HighlightCase{63, 600, 20},
+                                           HighlightCase{84, 900, 18}, HighlightCase{99, 1500, 17},
+                                           HighlightCase{114, 2500, 11}));
+
+TEST_F(ValveTest, Class1500ShortPatternFlangedIsNone) {
+  open("eng");
+  row(100);  // NPS 2 class 1500, field 18 = 8.5
+  EXPECT_EQ(L("Label96"), "8.50");
+  EXPECT_EQ(L("Label100"), "8.50");
+  EXPECT_EQ(L("Label102s"), "8.50");
+  EXPECT_EQ(L("Label95"), "none");
+  EXPECT_EQ(L("Label99"), "none");
+  // Dimensions the built-in table does not hold show blank, not "none" or 0.
+  EXPECT_EQ(grid(2), "");
+  EXPECT_EQ(L("Label72"), "");
+}
+
+TEST_F(ValveTest, AllZeroRow) {
+  open("eng");
+  row(112);  // NPS 22 class 1500
+  for (int f = 1; f <= 32; ++f) EXPECT_EQ(grid(f), "0") << f;
+  EXPECT_EQ(L("Label35"), "none");
+  EXPECT_EQ(L("Label116"), "none");
+  EXPECT_EQ(L("Label117"), "  22   in. nb.    1500  lb.   Raised Face.");
+}
+
+// A change of units converts the grid at once (field 1 of NPS 2 class 150:
+// 7 in. = 177.8 mm) and clears the sketches and summary.
+TEST_F(ValveTest, UnitsChangeConvertsTheGrid) {
+  open("eng");
+  row(1);
+  w->findChild<QWidget*>("comgate")->metaObject();
+  QMetaObject::invokeMethod(w->findChild<QWidget*>("comgate"), "click");
+  EXPECT_TRUE(w->control("gate")->isVisibleTo(w));
+  chooseOption(w, "Optsi");
+  EXPECT_EQ(grid(1), "177.8");
+  EXPECT_EQ(grid(31), "12.7");
+  EXPECT_EQ(L("Label117"), "No size selected");
+  EXPECT_EQ(L("Label35"), "0.00");
+  EXPECT_FALSE(w->control("gate")->isVisibleTo(w));
+  EXPECT_EQ(w->vlvlist()->currentRow(), 1);
+  EXPECT_TRUE(w->highlighted("Label37"));
+  chooseOption(w, "Optrtj");  // facing after the change: captions in mm
+  EXPECT_EQ(L("Label35"), "190.5");
+}
+
+TEST_F(ValveTest, OneSketchAtATimeAndDataToggle) {
+  open("eng");
+  row(1);
+  QMetaObject::invokeMethod(w->findChild<QWidget*>("comgate"), "click");
+  testkit::savePng(w, "valvedims_grid");
+  w->Command1_Click();
+  EXPECT_FALSE(w->control("Frame1")->isVisibleTo(w));
+  testkit::savePng(w, "valvedims_gate");
+  QMetaObject::invokeMethod(w->findChild<QWidget*>("complug"), "click");
+  EXPECT_FALSE(w->control("gate")->isVisibleTo(w));
+  EXPECT_TRUE(w->control("plug")->isVisibleTo(w));
+  EXPECT_EQ(w->control("plug")->pos(), QPoint(kit::twipsToPixelsX(4000), kit::twipsToPixelsY(1320)));
+  testkit::savePng(w, "valvedims_plug");
+  QMetaObject::invokeMethod(w->findChild<QWidget*>("Command3"), "click");
+  testkit::savePng(w, "valvedims_ckang");
+  w->close();
+  testkit::flushDeletes();
+  EXPECT_FALSE(kit::Forms::isLoaded("valvedims"));
+}
+
+}  // namespace
