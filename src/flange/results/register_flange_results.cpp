@@ -1,5 +1,18 @@
 // Window factories of this area, registered by name so that lower areas
 // (the main menu, the file manager) can load them without depending on them.
+#include "flange/results/altmomentshandin.h"
+#include "flange/results/asmeout1.h"
+#include "flange/results/asmeout2.h"
+#include "flange/results/blindflange.h"
+#include "flange/results/nonmand.h"
 #include "kit/ui/forms.h"
 
-void registerFlangeResultsWindows() {}
+void registerFlangeResultsWindows() {
+  kit::Forms::registerFactory("asmeout1", [] { return new asmeout1; });
+  kit::Forms::registerFactory("asmeout2", [] { return new asmeout2; });
+  kit::Forms::registerFactory("asmeout3", [] { return new asmeout3; });
+  kit::Forms::registerFactory("nonmand", [] { return new nonmand; });
+  kit::Forms::registerFactory("blindflange", [] { return new blindflange; });
+  // Until the quick calculations provide the alternative flange moments window.
+  if (!kit::Forms::hasFactory("qcalcflg")) kit::Forms::registerFactory("qcalcflg", [] { return new qcalcflgStandIn; });
+}

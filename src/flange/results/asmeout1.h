@@ -1,0 +1,47 @@
+#pragma once
+#include <QString>
+
+#include "flange/calc/asmeflangecalc.h"
+#include "kit/ui/forms.h"
+
+class QLabel;
+class QPushButton;
+class QGroupBox;
+
+// Unit captions of the input window for the calculated case.
+struct FlangeUnitTexts {
+  QString length, pressure, area;
+  static FlangeUnitTexts defaults(bool si);
+};
+
+// "Flange Design Results": the calculation's captions, verdict and the
+// buttons to the intermediate data, matching blind, alternative loads, print.
+class asmeout1 : public kit::Form {
+  Q_OBJECT
+ public:
+  static constexpr const char* kName = "asmeout1";
+  asmeout1();
+
+  void formLoad() override;
+  bool queryUnload(CloseReason) override;
+
+  // Load-time set-up for the flange case: result frame, hidden rows, factor
+  // captions of asmeout2 and the unit captions (outputdata).
+  void arrange(const flange::FlangeInput& flangeCase, const FlangeUnitTexts& units);
+  const flange::FlangeInput& flangeCase() const { return case_; }
+
+  // Print and Matching Blind serve only the case that was calculated: an
+  // input change after Execute takes them out of use until the next Execute.
+  void setStale(bool stale);
+
+  // "Return to Input": unloads this window and every window opened from it.
+  void Command1_Click();
+  void Command2_Click();  // Intermediate Data
+  void Command3_Click();  // Matching Blind
+  void Command4_Click();  // PRINT
+  void comaltmom_Click();  // Alt. External loads
+
+ private:
+  flange::FlangeInput case_;
+  bool closing_ = false;
+};

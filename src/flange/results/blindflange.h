@@ -1,0 +1,29 @@
+#pragma once
+#include "flange/calc/asmeflangecalc.h"
+#include "kit/ui/forms.h"
+
+class QLineEdit;
+
+// "Matching Blind Design": the blind flange closing the joint just
+// calculated, to ASME VIII Div 1 UG-34 or PD 5500, from the mating flange's
+// reference data (hidden labels written by the flange calculation) and four
+// inputs.
+class blindflange : public kit::Form {
+  Q_OBJECT
+ public:
+  static constexpr const char* kName = "blindflange";
+  blindflange();
+  void formLoad() override;
+
+  // The "Matching Blind" button of the results window for the calculated case.
+  static void handOver(const flange::FlangeInput& flangeCase);
+
+  void killvals();
+  void Command2_Click();  // Execute
+  void Command3_Click();  // Print
+
+ private:
+  void onEdit(QLineEdit* field);
+  flange::FlangeInput case_;
+  bool writing_ = false;
+};

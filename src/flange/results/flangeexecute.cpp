@@ -1,0 +1,138 @@
+#include "flange/results/flangeexecute.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+#include "flange/results/asmeout2.h"
+#include "flange/results/blindflange.h"
+#include "flange/results/nonmand.h"
+#include "flange/results/resultlayout.h"
+#include "kit/ui/controls.h"
+#include "kit/ui/msgbox.h"
+#include "kit/val.h"
+
+using namespace flange;
+
+namespace flangeresults {
+
+void resetResultWindows() {
+  if (kit::Forms::find("asmeout1")) {
+    kit::Forms::find<asmeout1>()->Command1_Click();
+    return;
+  }
+  for (const char* n : {"nonmand", "copyplots", "asmeout2", "asmeout3", "qcalcflg", "blindflange", "flangegraph"})
+    kit::Forms::unload(QString::fromLatin1(n));
+}
+
+bool presentResult(const FlangeInput& c, const FlangeUnitTexts& units, const FlangeResult& r, QStringList* missing) {
+  resetResultWindows();
+  if (!r.fatal.isEmpty()) {
+    kit::msgBox(r.fatal, kit::MsgButtons::Ok, kit::MsgIcon::Critical);
+    return false;
+  }
+  asmeout1* out = kit::form<asmeout1>();
+  out->arrange(c, units);
+  QStringList lost;
+  const auto apply = [&](kit::Form* f, Win w) {
+    for (const QString& m : flangeui::applySheet(f, r.sheet.window(w))) lost << f->objectName() + "." + m;
+  };
+  apply(out, Win::Out1);
+  apply(kit::form<asmeout2>(), Win::Out2);
+  if (!r.sheet.window(Win::Out3).isEmpty()) apply(kit::form<asmeout3>(), Win::Out3);
+  if (!r.sheet.window(Win::Blind).isEmpty()) apply(kit::form<blindflange>(), Win::Blind);
+  if (!r.sheet.window(Win::Warn).isEmpty()) apply(kit::form<nonmand>(), Win::Warn);
+  if (kit::Forms::hasFactory("check") && !r.sheet.window(Win::Check).isEmpty())
+    if (kit::Form* chk = kit::Forms::load("check")) flangeui::applySheet(chk, r.sheet.window(Win::Check));
+  if (missing) *missing = lost;
+  out->setStale(false);
+  out->show();
+  if (r.warning) kit::form<nonmand>()->show();
+  return true;
+}
+
+QStringList procedureNames() { return {"calcasmewnrf", "calcasmesorf", "calcasmeflat", "calcasmefullf"}; }
+
+FlangeResult calculate(const QString& p, const FlangeInput& in) {
+  if (p == "calcasmewnrf") return calcasmewnrf(in);
+  if (p == "calcasmesorf") return calcasmesorf(in);
+  if (p == "calcasmeflat") return calcasmeflat(in);
+  return calcasmefullf(in);
+}
+
+namespace {
+
+bool option(kit::Form* f, const char* name) {
+  auto* o = f->findChild<kit::OptionButton*>(QString::fromLatin1(name));
+  return o && o->value();
+}
+
+int check(kit::Form* f, const char* name) {
+  auto* c = f->findChild<kit::CheckBox*>(QString::fromLatin1(name));
+  return c ? c->value() : 0;
+}
+
+// An input change after Execute takes Print and Matching Blind out of use:
+// they would otherwise serve a case that no longer matches the input.
+void watchForEdits(kit::Form* f) {
+  if (f->property("flangeResultsWatch").toBool()) return;
+  f->setProperty("flangeResultsWatch", true);
+  const auto stale = [] {
+    if (auto* out = kit::Forms::find<asmeout1>()) out->setStale(true);
+  };
+  for (QLineEdit* e : f->findChildren<QLineEdit*>()) QObject::connect(e, &QLineEdit::textChanged, e, stale);
+  for (auto* o : f->findChildren<kit::OptionButton*>()) QObject::connect(o, &kit::OptionButton::toggled, o, stale);
+  for (auto* o : f->findChildren<kit::CheckBox*>()) QObject::connect(o, &kit::CheckBox::toggled, o, stale);
+}
+
+}  // namespace
+
+FlangeInput readFlangeInput(kit::Form* f) {
+  FlangeInput o;
+  o.si = !option(f, "Opteng");
+  o.type = option(f, "Optso") ? FlangeType::SlipOn
+           : option(f, "Optflatpl") ? FlangeType::FlatPlate
+           : option(f, "Optlap") ? FlangeType::LapJoint
+                                 : FlangeType::WeldNeck;
+  o.facing = option(f, "Optfullf")  ? Facing::FullFace
+             : option(f, "Optrtj")   ? Facing::RingJoint
+             : option(f, "Optflatf") ? Facing::FlatFace
+             : option(f, "Optrfsw")  ? Facing::RfSpiral
+                                     : Facing::RfFlat;
+  o.code = option(f, "Opt5500") ? DesignCode::Pd5500
+           : option(f, "Optcen") ? DesignCode::En13445
+           : option(f, "Optasme2") ? DesignCode::AsmeDiv2
+                                   : DesignCode::AsmeDiv1;
+  o.loadCase = option(f, "Optponly") ? LoadCase::Pressure : option(f, "Optcomb") ? LoadCase::Combined
+                                                                                  : LoadCase::PressureWeight;
+  o.extInGasketLoad = check(f, "Checkext") == 1;
+  o.boltSpacingCorrection = check(f, "Checkbsc") == 1;
+  return workingInput(
+      [f](const char* name) {
+        auto* e = f->findChild<QLineEdit*>(QString::fromLatin1(name));
+        return e ? kit::Val(e->text()) : 0.0;
+      },
+      o);
+}
+
+bool runProcedure(const QString& procedure, kit::Form* f) {
+  if (!f || !procedureNames().contains(procedure)) return false;
+  // The design window's own pre-calculation check, when it offers one, stops
+  // the run before anything is computed or shown.
+  if (f->metaObject()->indexOfMethod("validinput()") >= 0) {
+    QMetaObject::invokeMethod(f, "validinput");
+    if (f->property("proceed").toString() == "no") return false;
+  }
+  const FlangeInput in = readFlangeInput(f);
+  FlangeUnitTexts units = FlangeUnitTexts::defaults(in.si);
+  auto unit = [f](const char* n, QString& into) {
+    if (auto* l = f->findChild<QLabel*>(QString::fromLatin1(n)); l && !l->text().isEmpty()) into = l->text();
+  };
+  unit("Label35", units.length);
+  unit("Label55", units.pressure);
+  unit("Label64", units.area);
+  const bool ok = presentResult(in, units, calculate(procedure, in));
+  watchForEdits(f);
+  return ok;
+}
+
+}  // namespace flangeresults

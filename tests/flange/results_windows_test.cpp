@@ -1,0 +1,152 @@
+// The results windows as the calculations fill them: frames and rows per
+// flange case, unit captions, the verdict, the reset on every run, refused
+// input, the companion windows' closing, and pictures for a person to check.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "flange/results/asmeout1.h"
+#include "flange/results/asmeout2.h"
+#include "flange/results/flangeexecute.h"
+#include "flange/results/nonmand.h"
+#include "flange/results/resultlayout.h"
+#include "hand_case.h"
+#include "kit/twips.h"
+#include "testkit.h"
+
+using namespace flange;
+
+namespace {
+
+QLabel* label(const char* window, const char* name) {
+  kit::Form* f = kit::Forms::find(window);
+  return f ? f->findChild<QLabel*>(name) : nullptr;
+}
+bool shown(const char* window, const char* name) {
+  kit::Form* f = kit::Forms::find(window);
+  QWidget* w = f ? f->findChild<QWidget*>(name) : nullptr;
+  return w && w->isVisibleTo(f);
+}
+
+void present(const hand::Case& k) {
+  const FlangeInput in = hand::inputOf(k);
+  QStringList missing;
+  ASSERT_TRUE(flangeresults::presentResult(in, FlangeUnitTexts::defaults(in.si), hand::run(k), &missing));
+  EXPECT_TRUE(missing.isEmpty()) << missing.join(", ").toStdString();
+}
+
+class EveryCase : public testing::TestWithParam<hand::Case> {};
+
+TEST_P(EveryCase, CaptionsLandOnTheirLabelsWithTheCaseFrame) {
+  const hand::Case& k = GetParam();
+  present(k);
+  for (const hand::Expect& e : k.captions) {
+    const char* win = e.win == '1' ? "asmeout1" : e.win == '2' ? "asmeout2" : "asmeout3";
+    QLabel* l = label(win, e.label);
+    ASSERT_TRUE(l) << e.label;
+    EXPECT_EQ(l->text().toStdString(), std::string(e.text)) << e.label;
+  }
+  const bool flat = std::string(k.type) == "flat";
+  EXPECT_EQ(shown("asmeout1", "Frame3"), flat && !k.fullFace);
+  EXPECT_EQ(shown("asmeout1", "Frame2"), !flat || k.fullFace);
+  EXPECT_FALSE(shown("asmeout1", "Frame4"));
+  EXPECT_EQ(shown("asmeout1", "lblaxstr"), std::string(k.type) == "wn");
+  EXPECT_EQ(shown("asmeout2", "Command2"), k.fullFace);
+  EXPECT_EQ(label("asmeout1", "Label74")->text(), k.si ? " MPa               MPa" : " psi               psi");
+  EXPECT_EQ(label("asmeout1", "Label55")->text(), k.si ? "mm" : "in.");
+  EXPECT_EQ(label("asmeout1", "Label77")->text(), k.si ? "N" : "lbf.");
+  EXPECT_EQ(label("asmeout2", "Label90")->text(), k.si ? "N" : "lbf");
+  EXPECT_EQ(label("asmeout1", "Label87")->text(), k.si ? "Nmm" : "lb.in.");
+  EXPECT_EQ(label("asmeout2", "Label36")->text(), std::string(k.type) == "so" ? "Fl =" : "F =");
+  QLabel* verdict = label("asmeout1", "lblottstr");
+  EXPECT_TRUE(shown("asmeout1", "lblottstr"));
+  EXPECT_EQ(verdict->text(), k.pass ? "Stresses within limits" : "Joint  is over-stressed !!");
+  EXPECT_EQ(flangeui::foreColor(verdict), k.pass ? kBlue : kRed);
+  EXPECT_EQ(kit::Forms::isLoaded("nonmand") && !kit::Forms::find("nonmand")->isHidden(), k.warning);
+}
+INSTANTIATE_TEST_SUITE_P(Flange, EveryCase, testing::ValuesIn(hand::cases()),
+                         [](const testing::TestParamInfo<hand::Case>& i) { return std::string(i.param.name); });
+
+TEST(ResultsWindows, FullFaceLayoutAndPictures) {
+  present(hand::byName("FullFaceWeldNeck"));
+  EXPECT_FALSE(shown("asmeout1", "lblam"));
+  EXPECT_FALSE(shown("asmeout1", "boltstatus"));
+  EXPECT_FALSE(shown("asmeout1", "lblshatm"));
+  EXPECT_EQ(label("asmeout1", "Label47")->text(), "Rad. Stress at B");
+  EXPECT_EQ(label("asmeout1", "lblab")->y(), kit::twipsToPixelsY(240));
+  EXPECT_TRUE(shown("asmeout2", "Lblfinit"));
+  EXPECT_FALSE(shown("asmeout2", "lblbsrec"));
+  EXPECT_EQ(label("asmeout3", "fullcat")->text(), " 1");
+  testkit::savePng(kit::Forms::find("asmeout1"), "asmeout1_fullface_wn");
+  testkit::savePng(kit::Forms::find("asmeout3"), "asmeout3_fullface_wn");
+  present(hand::byName("FullFaceFlatPlate"));
+  EXPECT_FALSE(shown("asmeout1", "Label46"));
+  EXPECT_FALSE(shown("asmeout2", "lblk"));
+  EXPECT_EQ(label("asmeout3", "fullcat")->text(), " 3");
+}
+
+TEST(ResultsWindows, PicturesOfPassingAndFailingWeldNeck) {
+  present(hand::byName("GoldenWeldNeck"));
+  testkit::savePng(kit::Forms::find("asmeout1"), "asmeout1_golden_pass");
+  testkit::savePng(kit::Forms::find("asmeout2"), "asmeout2_golden_pass");
+  present(hand::byName("ThinWeldNeckSI"));
+  testkit::savePng(kit::Forms::find("asmeout1"), "asmeout1_thin_fail_si");
+  testkit::savePng(kit::Forms::find("asmeout2"), "asmeout2_thin_fail_si");
+  testkit::savePng(kit::Forms::find("nonmand"), "nonmand_thin_fail_si");
+  present(hand::byName("FlatPlate"));
+  testkit::savePng(kit::Forms::find("asmeout1"), "asmeout1_flat_pass");
+  testkit::savePng(kit::Forms::find("asmeout2"), "asmeout2_flat_pass");
+}
+
+TEST(ResultsWindows, EveryRunStartsFromFreshWindows) {
+  // A failing run (red (SH+ST)/2, over-stressed, chart-limit and rigidity
+  // flags), then a passing one: nothing of the first survives.
+  present(hand::byName("ThinWeldNeck"));
+  EXPECT_EQ(flangeui::foreColor(label("asmeout1", "lblshstatm")), kRed);
+  ASSERT_TRUE(kit::Forms::isLoaded("nonmand"));
+  label("blindflange", "wop")->setText("999");
+  present(hand::byName("GoldenWeldNeck"));
+  EXPECT_EQ(label("asmeout1", "lblottstr")->text(), "Stresses within limits");
+  EXPECT_EQ(flangeui::foreColor(label("asmeout1", "lblottstr")), kBlue);
+  EXPECT_EQ(flangeui::foreColor(label("asmeout1", "lblshstatm")), -1);
+  EXPECT_FALSE(kit::Forms::isLoaded("nonmand"));
+  EXPECT_NE(label("blindflange", "wop")->text(), "999");
+}
+
+TEST(ResultsWindows, RefusedInputShowsTheFatalMessageAndNoResults) {
+  present(hand::byName("GoldenWeldNeck"));
+  FlangeInput in = hand::inputOf(hand::byName("GoldenWeldNeck"));
+  in.A = in.Bu + 2 * in.c;  // K = 1
+  EXPECT_FALSE(flangeresults::presentResult(in, FlangeUnitTexts::defaults(false), calcasmewnrf(in)));
+  ASSERT_EQ(testkit::messages().size(), 1u);
+  EXPECT_TRUE(testkit::messages()[0].text.startsWith("Fatal Error - "));
+  EXPECT_EQ(testkit::messages()[0].title, "Karvell Help");
+  EXPECT_FALSE(kit::Forms::isLoaded("asmeout1"));
+  EXPECT_FALSE(kit::Forms::isLoaded("asmeout2"));
+}
+
+TEST(ResultsWindows, IntermediateDataClosedFromTitleBarKeepsItsCaptions) {
+  present(hand::byName("SlipOn"));
+  kit::Form* a2 = kit::Forms::find("asmeout2");
+  a2->show();
+  a2->close();
+  testkit::flushDeletes();
+  ASSERT_TRUE(kit::Forms::isLoaded("asmeout2"));
+  EXPECT_TRUE(a2->isHidden());
+  EXPECT_EQ(label("asmeout2", "lblk")->text(), hand::run(hand::byName("SlipOn")).sheet.text(Win::Out2, "lblk"));
+  // Never written for an ASME VIII-1 slip-on: blank, not "lblpcf".
+  EXPECT_EQ(label("asmeout2", "lblpcf")->text(), "");
+}
+
+TEST(ResultsWindows, ReturnToInputUnloadsEverythingOpenedFromTheResults) {
+  present(hand::byName("ThinWeldNeck"));
+  kit::Forms::find("asmeout1")->findChild<QPushButton*>("Command1")->click();
+  for (const char* n : {"asmeout1", "asmeout2", "asmeout3", "nonmand", "blindflange", "qcalcflg"})
+    EXPECT_FALSE(kit::Forms::isLoaded(n)) << n;
+}
+
+}  // namespace
