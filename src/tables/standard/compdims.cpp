@@ -17,35 +17,14 @@
 #include "tables/standard/formaccess.h"
 #include "tables/standard/sketchdrawings.h"
 #include "tables/standard/stdtablescalc.h"
+#include "tables/standard/windowlayout.h"
 
-using stdtables::cut;
+using namespace stdtables;
 
 namespace {
 
-int px(double t) { return kit::twipsToPixelsX(t); }
-int py(double t) { return kit::twipsToPixelsY(t); }
-void place(QWidget* w, double l, double t, double wd, double h) { w->setGeometry(px(l), py(t), px(wd), py(h)); }
-
 QString F(double x, const char* pattern) { return kit::Format(x, QString::fromLatin1(pattern)); }
 QString plain(double x) { return kit::generalText(x); }
-
-template <class T>
-T* named(T* w, const char* name) {
-  w->setObjectName(QString::fromLatin1(name));
-  return w;
-}
-
-kit::OptionButton* option(QWidget* parent, const char* name, const char* caption, double l, double t, double w) {
-  auto* o = named(new kit::OptionButton(QString::fromLatin1(caption), parent), name);
-  place(o, l, t, w, 255);
-  return o;
-}
-
-QGroupBox* frame(QWidget* parent, const char* name, const char* caption, double l, double t, double w, double h) {
-  auto* g = named(new QGroupBox(QString::fromLatin1(caption), parent), name);
-  place(g, l, t, w, h);
-  return g;
-}
 
 kit::PictureBox* picture(QWidget* parent, const char* name, kit::CanvasDrawing draw, double l, double t, double w,
                          double h) {

@@ -13,6 +13,7 @@
 #include "kit/ui/msgbox.h"
 #include "kit/val.h"
 #include "tables/standard/formaccess.h"
+#include "tables/standard/windowlayout.h"
 
 using namespace stdtables;
 
@@ -84,11 +85,6 @@ flangeb165::flangeb165() : kit::Form(QString::fromLatin1(kName)) {
   small.setPointSize(8);
   setFont(small);
   setStyleSheet(QStringLiteral("flangeb165 { background-color: rgb(128,128,128); }"));
-  auto px = [](double t) { return kit::twipsToPixelsX(t); };
-  auto py = [](double t) { return kit::twipsToPixelsY(t); };
-  auto place = [&](QWidget* w, double l, double t, double wd, double h) {
-    w->setGeometry(px(l), py(t), px(wd), py(h));
-  };
 
   Frame1_ = new QFrame(this);
   Frame1_->setObjectName(QStringLiteral("Frame1"));
@@ -100,14 +96,9 @@ flangeb165::flangeb165() : kit::Form(QString::fromLatin1(kName)) {
   bold.setBold(true);
   ft->setFont(bold);
   place(ft, 60, 40, 2100, 255);
-  auto option = [&](kit::OptionButton*& o, const char* name, const char* cap, double top, double w) {
-    o = new kit::OptionButton(QString::fromLatin1(cap), Frame1_);
-    o->setObjectName(QString::fromLatin1(name));
-    place(o, 120, top, w, 255);
-  };
-  option(Optlistb165_, "Optlistb165", "ASME B16.5", 360, 2150);
-  option(Optb1647_, "Optb1647", "ASME B16.47 A and B", 720, 2150);
-  option(Optapi_, "Optapi", "API 6A tp. 6B and 6BX", 1080, 2150);
+  Optlistb165_ = option(Frame1_, "Optlistb165", "ASME B16.5", 120, 360, 2150);
+  Optb1647_ = option(Frame1_, "Optb1647", "ASME B16.47 A and B", 120, 720, 2150);
+  Optapi_ = option(Frame1_, "Optapi", "API 6A tp. 6B and 6BX", 120, 1080, 2150);
   connect(Optlistb165_, &kit::OptionButton::Click, this, &flangeb165::Optlistb165_Click);
   connect(Optb1647_, &kit::OptionButton::Click, this, &flangeb165::Optb1647_Click);
   connect(Optapi_, &kit::OptionButton::Click, this, &flangeb165::Optapi_Click);
@@ -288,22 +279,26 @@ void flangeb165::sortTable(FlangeTable t) {
       chooseOption(design, "Optrtj");
     }
   }
-  if (!missing_.isEmpty())
-    kit::msgBox(QStringLiteral("The built-in table does not hold these dimensions of the picked flange: %1. "
-                               "Their cells are left empty; enter them from the flange standard.")
-                    .arg(missing_.join(QStringLiteral(", "))),
-                kit::MsgButtons::Ok, kit::MsgIcon::Information);
-
   // Closing step.
   if (forFittings) {
     dimsoutput();
+    tellMissing();
     kit::Forms::unload(this);
     return;
   }
+  tellMissing();
   QPointer<QWidget> keep = design;
   setChildText(design, "gotstdone", QStringLiteral("yes"));
   kit::Forms::unload(this);
   if (keep) callProcedure(keep, t == FlangeTable::Api ? "retrieve" : "basistotype");
+}
+
+void flangeb165::tellMissing() {
+  if (missing_.isEmpty()) return;
+  kit::msgBox(QStringLiteral("The built-in table does not hold these dimensions of the picked flange: %1. "
+                             "Their cells are left empty; enter them from the flange standard.")
+                  .arg(missing_.join(QStringLiteral(", "))),
+              kit::MsgButtons::Ok, kit::MsgIcon::Information);
 }
 
 void flangeb165::commonsort(QWidget* design) {
@@ -399,8 +394,12 @@ void flangeb165::dimsoutput() {
   const double f = kit::Val(v.dispfactor);
   auto fmt = [&](double x) { return kit::Format(x, QStringLiteral(" #.000")); };
   auto dim = [&](const char* label, const char* b) {
-    if (emptyBoxes_.contains(QLatin1String(b))) setChildText(cd, label, QString());
-    else setChildText(cd, label, fmt(f * lengthOf(b)));
+    if (emptyBoxes_.contains(QLatin1String(b))) {
+      missing(b);
+      setChildText(cd, label, QString());
+    } else {
+      setChildText(cd, label, fmt(f * lengthOf(b)));
+    }
   };
   dim("Label28", "Textdima");
   dim("Label29", "Textdimt");
@@ -424,6 +423,7 @@ void flangeb165::dimsoutput() {
   const double add = ok && rating <= 300 ? 0 : 0.25;
   setChildText(cd, "Label34", fmt(f * rf));
   const bool wnMissing = emptyBoxes_.contains(QStringLiteral("Textthlwn"));
+  if (wnMissing) missing("Textthlwn");
   setChildText(cd, "Label51", wnMissing ? QString() : fmt(f * (lengthOf("Textthlwn") + add)));
   setChildText(cd, "Label52", fmt(f * (lengthOf("Texthlso") + add)));
   if (v.tablecode == QLatin1String("api")) {

@@ -62,6 +62,7 @@ class flangeb165 : public kit::Form {
   double lengthOf(const char* box) const;
   QString scaled(const char* box, double f);
   void missing(const char* box);
+  void tellMissing();
 
   QFrame* Frame1_;
   kit::OptionButton* Optlistb165_;

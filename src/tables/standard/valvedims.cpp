@@ -15,14 +15,11 @@
 #include "tables/standard/formaccess.h"
 #include "tables/standard/sketchdrawings.h"
 #include "tables/standard/stdtablescalc.h"
+#include "tables/standard/windowlayout.h"
 
 using namespace stdtables;
 
 namespace {
-
-int px(double t) { return kit::twipsToPixelsX(t); }
-int py(double t) { return kit::twipsToPixelsY(t); }
-void place(QWidget* w, double l, double t, double wd, double h) { w->setGeometry(px(l), py(t), px(wd), py(h)); }
 
 // One sketch caption: label, the field that feeds it, whether the ring-type
 // joint increment is added (flanged ends).
@@ -108,29 +105,17 @@ valvedims::valvedims() : kit::Form(QString::fromLatin1(kName)) {
   setPalette(pal);
   const QString whiteCaption = QStringLiteral("QGroupBox { color: white; font-weight: bold; }");
 
-  auto* f2 = new QGroupBox(QStringLiteral("Select Units"), this);
-  f2->setObjectName(QStringLiteral("Frame2"));
+  auto* f2 = frame(this, "Frame2", "Select Units", 240, 120, 1455, 975);
   f2->setStyleSheet(whiteCaption + QStringLiteral(" QRadioButton { color: white; }"));
-  place(f2, 240, 120, 1455, 975);
-  auto* opteng = new kit::OptionButton(QStringLiteral("English"), f2);
-  opteng->setObjectName(QStringLiteral("Opteng"));
-  place(opteng, 160, 240, 1260, 255);
-  auto* optsi = new kit::OptionButton(QStringLiteral("Metric (SI)"), f2);
-  optsi->setObjectName(QStringLiteral("Optsi"));
-  place(optsi, 160, 600, 1260, 255);
+  auto* opteng = option(f2, "Opteng", "English", 160, 240, 1260);
+  auto* optsi = option(f2, "Optsi", "Metric (SI)", 160, 600, 1260);
   connect(opteng, &kit::OptionButton::Click, this, [this] { unitsChanged(1, QStringLiteral("Dimensions in inches")); });
   connect(optsi, &kit::OptionButton::Click, this, [this] { unitsChanged(25.4, QStringLiteral("Dimensions in mm.")); });
 
-  auto* f3 = new QGroupBox(QStringLiteral("Face"), this);
-  f3->setObjectName(QStringLiteral("Frame3"));
+  auto* f3 = frame(this, "Frame3", "Face", 2640, 120, 975, 975);
   f3->setStyleSheet(QStringLiteral("QGroupBox { background-color: rgb(255,255,0); font-weight: bold; }"));
-  place(f3, 2640, 120, 975, 975);
-  auto* optrf = new kit::OptionButton(QStringLiteral("R. F."), f3);
-  optrf->setObjectName(QStringLiteral("Optrf"));
-  place(optrf, 120, 240, 800, 255);
-  auto* optrtj = new kit::OptionButton(QStringLiteral("R.T.J."), f3);
-  optrtj->setObjectName(QStringLiteral("Optrtj"));
-  place(optrtj, 120, 600, 800, 255);
+  auto* optrf = option(f3, "Optrf", "R. F.", 120, 240, 800);
+  auto* optrtj = option(f3, "Optrtj", "R.T.J.", 120, 600, 800);
   optrf->setChecked(true);
   connect(optrf, &kit::OptionButton::Click, this, &valvedims::loaddims);
   connect(optrtj, &kit::OptionButton::Click, this, &valvedims::loaddims);

@@ -232,6 +232,17 @@ TEST_F(CompdimsTest, ApiFlangeIsWeldNeckRingJoint) {
   EXPECT_EQ(L("Label101"), "R.T.J");
 }
 
+// API 6BX 5000 psi 13-5/8: no public source gave its outside diameter.
+TEST_F(CompdimsTest, MissingFlangeDimensionIsLeftEmptyAndNamed) {
+  open("eng");
+  flange("Optapi", FlangeTable::Api, 27);
+  EXPECT_EQ(L("Label28"), "");
+  EXPECT_EQ(L("Label29"), " 3.880");
+  ASSERT_EQ(testkit::messages().size(), 1u);
+  EXPECT_TRUE(testkit::messages()[0].text.contains("Dim. A"));
+  EXPECT_FALSE(kit::Forms::isLoaded("Flangeinput1"));
+}
+
 TEST_F(CompdimsTest, SlipOnWithoutDataSaysSo) {
   open("eng");
   flange("Optlistb165", FlangeTable::B165, 83);  // class 1500 NPS 3
