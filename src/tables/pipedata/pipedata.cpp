@@ -19,43 +19,20 @@
 #include "kit/ui/controls.h"
 #include "kit/ui/msgbox.h"
 #include "kit/val.h"
+#include "tables/pipedata/formparts.h"
 #include "tables/pipedata/menulink.h"
 #include "tables/pipedata/pipetablecalc.h"
 #include "tables/pipedata/sif_window.h"
 
 namespace {
 
+using namespace formparts;
+
 const QColor kInputYellow(255, 255, 128);
 constexpr double kCaptionBar = 420;  // twips
 const QColor kResultCyan(192, 255, 255);
 
-void place(QWidget* w, double l, double t, double wd, double h) {
-  w->setGeometry(kit::twipsToPixelsX(l), kit::twipsToPixelsY(t), kit::twipsToPixelsX(wd),
-                 kit::twipsToPixelsY(h));
-}
-
-void paint(QWidget* w, const QColor& c) {
-  QPalette p = w->palette();
-  p.setColor(QPalette::Window, c);
-  p.setColor(QPalette::Base, c);
-  w->setPalette(p);
-  w->setAutoFillBackground(true);
-}
-
 void grey(QWidget* w) { paint(w, w->style()->standardPalette().color(QPalette::Button)); }
-
-template <class W>
-W* named(W* w, const char* name) {
-  w->setObjectName(QString::fromLatin1(name));
-  return w;
-}
-
-QLabel* caption(const QString& text, QWidget* parent, double l, double t, double w, double h) {
-  auto* c = new QLabel(text, parent);
-  c->setWordWrap(true);
-  place(c, l, t, w, h);
-  return c;
-}
 
 QLabel* result(const char* name, QWidget* parent, double l, double t, double w, double h) {
   auto* r = named(new QLabel(parent), name);
@@ -121,12 +98,6 @@ const PickTarget* targetFor(const QString& tag) {
   return nullptr;
 }
 
-bool isNumberText(const QString& t) {
-  bool ok = false;
-  t.trimmed().toDouble(&ok);
-  return ok;
-}
-
 const QString kNoSection = QStringLiteral(
     "No valid pipe section to print: select a standard pipe, or enter a diameter and a wall "
     "thickness of less than half the diameter.");
@@ -177,34 +148,34 @@ void pipedata::buildControls() {
   mono.setPixelSize(9);  // size label and name readable in the list's width
   pipelist->setFont(mono);
   pipelist->setAccessibleName(QStringLiteral("Standard pipe sizes"));
-  caption(QStringLiteral("Selected pipe size:"), Framedata, 1800, 240, 1935, 255);
+  note(QStringLiteral("Selected pipe size:"), Framedata, 1800, 240, 1935, 255);
   lblpipename = result("lblpipename", Framedata, 1800, 520, 1935, 300);
   lblpipename->setFont(mono);
-  auto* dia = caption(QStringLiteral("Dia."), Framedata, 1800, 1000, 450, 300);
+  auto* dia = note(QStringLiteral("Dia."), Framedata, 1800, 1000, 450, 300);
   Lblpipedia = result("Lblpipedia", Framedata, 2280, 1000, 1000, 300);
-  Label1 = named(caption(QString(), Framedata, 3330, 1000, 450, 300), "Label1");
-  auto* wt = caption(QStringLiteral("Wt."), Framedata, 1800, 1480, 450, 300);
+  Label1 = named(note(QString(), Framedata, 3330, 1000, 450, 300), "Label1");
+  auto* wt = note(QStringLiteral("Wt."), Framedata, 1800, 1480, 450, 300);
   Lblwallthk = result("Lblwallthk", Framedata, 2280, 1480, 1000, 300);
-  Label2 = named(caption(QString(), Framedata, 3330, 1480, 450, 300), "Label2");
+  Label2 = named(note(QString(), Framedata, 3330, 1480, 450, 300), "Label2");
   dia->setBuddy(Lblpipedia);
   wt->setBuddy(Lblwallthk);
   for (auto* l : {lblpipename, Lblpipedia, Lblwallthk}) paint(l, kResultCyan);
 
   Frameuser = named(new QGroupBox(QStringLiteral("User Input Dimensions"), this), "Frameuser");
   place(Frameuser, 3240, 2640, 3855, 1095);
-  auto* udia = caption(QStringLiteral("Dia."), Frameuser, 120, 300, 450, 315);
+  auto* udia = note(QStringLiteral("Dia."), Frameuser, 120, 300, 450, 315);
   Txtuserdia = input("Txtuserdia", Frameuser, 600, 300, 1200, 315, udia);
-  Label7 = named(caption(QString(), Frameuser, 1860, 300, 450, 315), "Label7");
-  auto* uwt = caption(QStringLiteral("Wt."), Frameuser, 120, 700, 450, 315);
+  Label7 = named(note(QString(), Frameuser, 1860, 300, 450, 315), "Label7");
+  auto* uwt = note(QStringLiteral("Wt."), Frameuser, 120, 700, 450, 315);
   txtuserwt = input("txtuserwt", Frameuser, 600, 700, 1200, 315, uwt);
-  Label8 = named(caption(QString(), Frameuser, 1860, 700, 450, 315), "Label8");
+  Label8 = named(note(QString(), Frameuser, 1860, 700, 450, 315), "Label8");
   Cmdcalc = named(new QPushButton(QStringLiteral("Continue"), Frameuser), "Cmdcalc");
   place(Cmdcalc, 2520, 360, 1215, 495);
 
   Frame1 = named(new QGroupBox(QStringLiteral("Stress Intensification "), this), "Frame1");
   place(Frame1, 240, 2640, 2655, 1095);
-  caption(QStringLiteral("Factors"), Frame1, 120, 180, 1400, 240);
-  caption(QStringLiteral("Calculate Code sif's for various fittings"), Frame1, 120, 420, 1500, 600);
+  note(QStringLiteral("Factors"), Frame1, 120, 180, 1400, 240);
+  note(QStringLiteral("Calculate Code sif's for various fittings"), Frame1, 120, 420, 1500, 600);
   Command2 = named(new QPushButton(QStringLiteral("SIF's"), Frame1), "Command2");
   place(Command2, 1680, 360, 855, 495);
 
@@ -218,21 +189,21 @@ void pipedata::buildControls() {
   };
   double y = 360;
   for (const auto& p : props) {
-    auto* c = caption(QString::fromLatin1(p.cap), Frameprops, 120, y, 900, 300);
+    auto* c = note(QString::fromLatin1(p.cap), Frameprops, 120, y, 900, 300);
     c->setWordWrap(false);
     *p.out = result(p.name, Frameprops, 1000, y, 1150, 300);
     c->setBuddy(*p.out);
-    *p.unit = named(caption(QString(), Frameprops, 2190, y, 450, 300), p.uname);
+    *p.unit = named(note(QString(), Frameprops, 2190, y, 450, 300), p.uname);
     y += 420;
   }
 
   Framewgts = named(new QGroupBox(QStringLiteral("Pipe Weights"), this), "Framewgts");
   place(Framewgts, 3240, 3840, 3855, 3015);
-  auto* head = caption(QStringLiteral("   Density and        Thickness"), Framewgts, 960, 200, 1420, 420);
+  auto* head = note(QStringLiteral("   Density and        Thickness"), Framewgts, 960, 200, 1420, 420);
   head->setAlignment(Qt::AlignCenter);
   head->setFrameShape(QFrame::Box);
-  Label22 = named(caption(QString(), Framewgts, 960, 640, 800, 400), "Label22");
-  Label23 = named(caption(QString(), Framewgts, 1780, 640, 600, 400), "Label23");
+  Label22 = named(note(QString(), Framewgts, 960, 640, 800, 400), "Label22");
+  Label23 = named(note(QString(), Framewgts, 1780, 640, 600, 400), "Label23");
   const struct {
     const char* cap; QLineEdit** dens; const char* dname; QLineEdit** thk; const char* tname;
     QLabel** out; const char* oname; QLabel** unit; const char* uname;
@@ -244,19 +215,19 @@ void pipedata::buildControls() {
   };
   y = 1060;
   for (const auto& r : rows) {
-    auto* c = caption(QString::fromLatin1(r.cap), Framewgts, 100, y, 850, 315);
+    auto* c = note(QString::fromLatin1(r.cap), Framewgts, 100, y, 850, 315);
     *r.dens = input(r.dname, Framewgts, 960, y, 780, 315, c);
     if (r.thk) {
       *r.thk = input(r.tname, Framewgts, 1780, y, 600, 315, nullptr);
       (*r.thk)->setAccessibleName(QString::fromLatin1(r.cap) + QStringLiteral(" thickness"));
     }
     *r.out = result(r.oname, Framewgts, 2420, y, 880, 315);
-    *r.unit = named(caption(QString(), Framewgts, 3330, y, 500, 315), r.uname);
+    *r.unit = named(note(QString(), Framewgts, 3330, y, 500, 315), r.uname);
     y += 390;
   }
-  caption(QStringLiteral("Net Weight ="), Framewgts, 1300, 2660, 1100, 315);
+  note(QStringLiteral("Net Weight ="), Framewgts, 1300, 2660, 1100, 315);
   netwgt = result("netwgt", Framewgts, 2420, 2660, 880, 315);
-  Label30 = named(caption(QString(), Framewgts, 3330, 2660, 500, 315), "Label30");
+  Label30 = named(note(QString(), Framewgts, 3330, 2660, 500, 315), "Label30");
   Cmdcalcwgt = named(new QPushButton(QStringLiteral("Execute"), Framewgts), "Cmdcalcwgt");
   place(Cmdcalcwgt, 100, 2620, 1100, 380);
   pwgt->setToolTip(QStringLiteral(
@@ -270,14 +241,14 @@ void pipedata::buildControls() {
 
   Frameequiv = named(new QGroupBox(QStringLiteral("Equivalent Density"), this), "Frameequiv");
   place(Frameequiv, 240, 6000, 2655, 1575);
-  auto* note = caption(QStringLiteral("Use with pipe-stress programs that do not have inputs for cladding mass and "
+  auto* equivNote = note(QStringLiteral("Use with pipe-stress programs that do not have inputs for cladding mass and "
                                       "thk. ENTER INSUL. THK.                                    DENSITY:          "),
                        Frameequiv, 120, 200, 2415, 860);
-  note->setFont(QFont(QStringLiteral("Arial"), 7));
+  equivNote->setFont(QFont(QStringLiteral("Arial"), 7));
   Label33 = result("Label33", Frameequiv, 120, 1080, 700, 300);
-  Label35 = named(caption(QString(), Frameequiv, 840, 1080, 400, 300), "Label35");
+  Label35 = named(note(QString(), Frameequiv, 840, 1080, 400, 300), "Label35");
   Label32 = result("Label32", Frameequiv, 1260, 1080, 800, 300);
-  Label34 = named(caption(QString(), Frameequiv, 2080, 1080, 560, 300), "Label34");
+  Label34 = named(note(QString(), Frameequiv, 2080, 1080, 560, 300), "Label34");
 
   Frame2 = named(new QGroupBox(this), "Frame2");
   place(Frame2, 3120, 5280, 1815, 2055);
@@ -285,7 +256,7 @@ void pipedata::buildControls() {
   rempress = named(new QLabel(QStringLiteral("0.0"), Frame2), "rempress");
   rememod = named(new QLabel(QStringLiteral("0.0"), Frame2), "rememod");
 
-  Label36 = named(caption(QStringLiteral(
+  Label36 = named(note(QStringLiteral(
                               "Intended for use in stress programs that allow data entry for insulation "
                               "but not cladding, an equivalent INSULATION ONLY density will be calculated "
                               "equal to insulation and cladding weight if all relevant fields are filled "
@@ -299,7 +270,7 @@ void pipedata::buildControls() {
   calc->setAccessibleName(QStringLiteral("Calculator"));
   calc->setToolTip(QStringLiteral("Calculator"));
   place(calc, 4920, 6960, 615, 640);
-  Label37 = named(caption(QStringLiteral("Calculated weights are quoted in kg/m (lb/ft) run of pipe."),
+  Label37 = named(note(QStringLiteral("Calculated weights are quoted in kg/m (lb/ft) run of pipe."),
                           this, 5640, 6960, 1455, 645),
                   "Label37");
   wherefrom = named(new QLabel(this), "wherefrom");
@@ -474,25 +445,23 @@ void pipedata::Optuser_Click() {
   zerowgts();
 }
 
+void pipedata::centreAtHeight(double height) {
+  if (viewsetting->text() != QLatin1String("default")) return;
+  setHeightTwips(height);
+  double x = 0, y = 0;
+  menulink::centre(x, y);
+  centreOnTwips(x, y);
+}
+
 void pipedata::Optdims_Click() {
-  if (viewsetting->text() == QLatin1String("default")) {
-    setHeightTwips(4935);
-    double x = 0, y = 0;
-    menulink::centre(x, y);
-    centreOnTwips(x, y);
-  }
+  centreAtHeight(4935);
   Frameprops->hide();
   Framewgts->hide();
   clearvals();
 }
 
 void pipedata::Optprops_Click() {
-  if (viewsetting->text() == QLatin1String("default")) {
-    setHeightTwips(8370);
-    double x = 0, y = 0;
-    menulink::centre(x, y);
-    centreOnTwips(x, y);
-  }
+  centreAtHeight(8370);
   Frameprops->show();
   Framewgts->show();
   pipelist_Click();
@@ -578,14 +547,7 @@ void pipedata::clearvals() {
     l->clear();
 }
 
-void pipedata::checkBox(QLineEdit* box) {
-  const QString t = box->text();
-  if (t.isEmpty() || t == QLatin1String(".") || t == QLatin1String("-") || t == QLatin1String("-.") ||
-      isNumberText(t))
-    return;
-  kit::msgBox(QStringLiteral("Invalid Data Entry"), kit::MsgButtons::Ok, kit::MsgIcon::Exclamation);
-  box->clear();
-}
+void pipedata::checkBox(QLineEdit* box) { checkEntry(box, false); }
 
 void pipedata::showEquivalent(bool on) {
   Frameequiv->setVisible(on);
@@ -642,15 +604,7 @@ void pipedata::cmdprint_Click() {
   if (p) p->show();
 }
 
-void pipedata::calc_Click() {
-  kit::Form* c = kit::Forms::find(QStringLiteral("Calculator"));
-  if (c && c->isVisible()) return;
-  c = kit::Forms::load(QStringLiteral("Calculator"));
-  if (!c) return;
-  c->setLeftTwips(leftTwips() + 100);
-  c->setTopTwips(topTwips() + 400);
-  c->show();
-}
+void pipedata::calc_Click() { openCalculator(this); }
 
 void pipedata::Command2_Click() {
   QString note;

@@ -85,6 +85,7 @@ class pipedata : public kit::Form {
   void connectHandlers();
   void writeUnitCaptions(bool si);
   void checkBox(QLineEdit* box);
+  void centreAtHeight(double height);
   void showEquivalent(bool on);
   void unloadCompanions();
   bool sectionForPrint();

@@ -12,6 +12,7 @@
 #include "kit/ui/controls.h"
 #include "kit/ui/msgbox.h"
 #include "kit/val.h"
+#include "tables/pipedata/formparts.h"
 #include "tables/pipedata/menulink.h"
 #include "tables/pipedata/pipedata.h"
 #include "tables/pipedata/pipesectioncalc.h"
@@ -19,34 +20,15 @@
 
 namespace {
 
-void place(QWidget* w, double l, double t, double wd, double h) {
-  w->setGeometry(kit::twipsToPixelsX(l), kit::twipsToPixelsY(t), kit::twipsToPixelsX(wd),
-                 kit::twipsToPixelsY(h));
-}
-
-void paint(QWidget* w, const QColor& c) {
-  QPalette p = w->palette();
-  p.setColor(QPalette::Window, c);
-  w->setPalette(p);
-  w->setAutoFillBackground(true);
-}
+using formparts::caption;
+using formparts::note;
+using formparts::paint;
+using formparts::place;
 
 template <class W>
 W* named(W* w, const QString& name) {
   w->setObjectName(name);
   return w;
-}
-
-QLabel* caption(const QString& text, QWidget* parent, double l, double t, double w, double h) {
-  auto* c = new QLabel(text, parent);
-  place(c, l, t, w, h);
-  return c;
-}
-
-QLabel* note(const QString& text, QWidget* parent, double l, double t, double w, double h) {
-  auto* c = caption(text, parent, l, t, w, h);
-  c->setWordWrap(true);
-  return c;
 }
 
 QLabel* result(const QString& name, QWidget* parent, double l, double t, double w, double h,
@@ -502,27 +484,6 @@ void Sifcalc::Command1_Click() {
   updatecalc();
 }
 
-void Sifcalc::Commcalc_Click() {
-  kit::Form* c = kit::Forms::find(QStringLiteral("Calculator"));
-  if (c && c->isVisible()) return;
-  c = kit::Forms::load(QStringLiteral("Calculator"));
-  if (!c) return;
-  c->setLeftTwips(leftTwips() + 100);
-  c->setTopTwips(topTwips() + 400);
-  c->show();
-}
+void Sifcalc::Commcalc_Click() { formparts::openCalculator(this); }
 
-void Sifcalc::checkField(QLineEdit* box) {
-  const QString t = box->text();
-  if (t.isEmpty() || t == QLatin1String(".") || t == QLatin1String("-") || t == QLatin1String("-."))
-    return;
-  bool ok = false;
-  const double v = t.trimmed().toDouble(&ok);
-  if (!ok) {
-    kit::msgBox(QStringLiteral("Invalid Data Entry"), kit::MsgButtons::Ok, kit::MsgIcon::Exclamation);
-    box->clear();
-  } else if (v < 0) {
-    kit::msgBox(QStringLiteral("Invalid (-ve) Data Entry"), kit::MsgButtons::Ok, kit::MsgIcon::Exclamation);
-    box->clear();
-  }
-}
+void Sifcalc::checkField(QLineEdit* box) { formparts::checkEntry(box, true); }

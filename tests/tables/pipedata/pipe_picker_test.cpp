@@ -4,7 +4,7 @@
 #include "kit/twips.h"
 #include "standins.h"
 #include "tables/pipedata/pipedata.h"
-#include "tables/pipedata/pipetablecalc.h"
+#include "pipe_rows.h"
 #include "testkit.h"
 
 #include <QGroupBox>
@@ -55,7 +55,7 @@ class PipePicker : public testing::Test {
     return c;
   }
   static void pick(pipedata* w, const QString& row) {
-    const int i = (pipetable::firstRun() + pipetable::secondRun()).indexOf(row);
+    const int i = piperows::indexOf(row);
     ASSERT_GE(i, 0);
     w->pipelist->setCurrentRow(i);
   }

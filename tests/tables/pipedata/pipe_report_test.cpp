@@ -11,16 +11,10 @@
 #include "kit/pageprinter.h"
 #include "kit/ui/controls.h"
 #include "tables/pipedata/pipedata.h"
-#include "tables/pipedata/pipetablecalc.h"
+#include "pipe_rows.h"
 #include "testkit.h"
 
 namespace {
-
-QString rowStarting(const char* start) {
-  for (const auto& r : pipetable::firstRun() + pipetable::secondRun())
-    if (r.startsWith(QLatin1String(start))) return r;
-  return {};
-}
 
 class PipeReport : public testing::Test {
  protected:
@@ -51,7 +45,7 @@ class PipeReport : public testing::Test {
 // 6 in. STD in SI with the window's worked weights: the report's lines.
 TEST_F(PipeReport, StandardRowInSi) {
   auto* w = open("si");
-  w->pipelist->setCurrentRow((pipetable::firstRun() + pipetable::secondRun()).indexOf(rowStarting("6 in.    STD")));
+  w->pipelist->setCurrentRow(piperows::indexOf(piperows::starting("6 in.    STD")));
   const char* inputs[] = {"7850", "1000", "240", "50", "2700", "1"};
   QLineEdit* boxes[] = {w->pwgt, w->fwgt, w->iwgt, w->ithk, w->cwgt, w->cthk};
   for (int i = 0; i < 6; ++i) boxes[i]->setText(QString::fromLatin1(inputs[i]));

@@ -11,17 +11,11 @@
 #include "kit/val.h"
 #include "kit/ui/controls.h"
 #include "tables/pipedata/pipedata.h"
-#include "tables/pipedata/pipetablecalc.h"
+#include "pipe_rows.h"
 #include "tables/pipedata/sif_window.h"
 #include "testkit.h"
 
 namespace {
-
-QString rowStarting(const char* start) {
-  for (const auto& r : pipetable::firstRun() + pipetable::secondRun())
-    if (r.startsWith(QLatin1String(start))) return r;
-  return {};
-}
 
 class PipeDataWindow : public testing::Test {
  protected:
@@ -34,7 +28,7 @@ class PipeDataWindow : public testing::Test {
     return kit::form<pipedata>();
   }
   static void pick(pipedata* w, const QString& row) {
-    w->pipelist->setCurrentRow((pipetable::firstRun() + pipetable::secondRun()).indexOf(row));
+    w->pipelist->setCurrentRow(piperows::indexOf(row));
   }
   static QStringList texts() {
     QStringList t;
@@ -121,7 +115,7 @@ class FourInchWindow : public PipeDataWindow, public testing::WithParamInterface
 TEST_P(FourInchWindow, PropertiesWeightsAndEquivalentDensity) {
   const auto& c = GetParam();
   auto* w = open(c.mode);
-  pick(w, rowStarting("4 in.    Sch 40(s)"));
+  pick(w, piperows::starting("4 in.    Sch 40(s)"));
   EXPECT_EQ((QStringList{w->pipeareaout->text(), w->flowareaout->text(), w->inertiaout->text(),
                          w->modulusout->text()}),
             c.props);
@@ -163,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(PipeDataWindow, EquivalentThicknessPattern) {
   auto* w = open("eng");
-  pick(w, rowStarting("4 in.    Sch 40(s)"));
+  pick(w, piperows::starting("4 in.    Sch 40(s)"));
   for (auto* b : {w->iwgt, w->cwgt, w->cthk}) b->setText(QStringLiteral("1"));
   w->ithk->setText(QStringLiteral("0.5"));
   w->Cmdcalcwgt->click();
@@ -237,7 +231,7 @@ TEST_F(PipeDataWindow, ContinueComputesOnlyAPipe) {
 
 TEST_F(PipeDataWindow, DataSourceSwitch) {
   auto* w = open("si");
-  pick(w, rowStarting("2 in.    STD"));
+  pick(w, piperows::starting("2 in.    STD"));
   w->Optuser->setValue(true);
   EXPECT_TRUE(w->pipelist->isHidden());
   EXPECT_EQ(w->Txtuserdia->palette().color(QPalette::Base), QColor(255, 255, 128));
@@ -266,7 +260,7 @@ TEST_F(PipeDataWindow, ClosingFreesTheMenuOnlyInModuleUse) {
 TEST_F(PipeDataWindow, ResizingOrMinimisingClosesTheSifWindow) {
   auto* w = open("si");
   w->show();
-  pick(w, rowStarting("4 in.    Sch 40(s)"));
+  pick(w, piperows::starting("4 in.    Sch 40(s)"));
   w->Command2->click();
   ASSERT_TRUE(kit::Forms::isLoaded(QStringLiteral("Sifcalc")));
   w->setWindowState(Qt::WindowMinimized);

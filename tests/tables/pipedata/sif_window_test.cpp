@@ -10,17 +10,11 @@
 #include "app/formmain.h"
 #include "kit/ui/controls.h"
 #include "tables/pipedata/pipedata.h"
-#include "tables/pipedata/pipetablecalc.h"
+#include "pipe_rows.h"
 #include "tables/pipedata/sif_window.h"
 #include "testkit.h"
 
 namespace {
-
-QString rowStarting(const char* start) {
-  for (const auto& r : pipetable::firstRun() + pipetable::secondRun())
-    if (r.startsWith(QLatin1String(start))) return r;
-  return {};
-}
 
 class SifWindow : public testing::Test {
  protected:
@@ -35,7 +29,7 @@ class SifWindow : public testing::Test {
     return kit::Forms::find<Sifcalc>();
   }
   void pick(const char* rowStart) {
-    pd->pipelist->setCurrentRow((pipetable::firstRun() + pipetable::secondRun()).indexOf(rowStarting(rowStart)));
+    pd->pipelist->setCurrentRow(piperows::indexOf(piperows::starting(rowStart)));
   }
   static QStringList texts() {
     QStringList t;

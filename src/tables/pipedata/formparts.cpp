@@ -1,0 +1,61 @@
+#include "tables/pipedata/formparts.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+#include "kit/twips.h"
+#include "kit/ui/forms.h"
+#include "kit/ui/msgbox.h"
+
+namespace formparts {
+
+void place(QWidget* w, double l, double t, double wd, double h) {
+  w->setGeometry(kit::twipsToPixelsX(l), kit::twipsToPixelsY(t), kit::twipsToPixelsX(wd),
+                 kit::twipsToPixelsY(h));
+}
+
+void paint(QWidget* w, const QColor& c) {
+  QPalette p = w->palette();
+  p.setColor(QPalette::Window, c);
+  p.setColor(QPalette::Base, c);
+  w->setPalette(p);
+  w->setAutoFillBackground(true);
+}
+
+QLabel* caption(const QString& text, QWidget* parent, double l, double t, double w, double h) {
+  auto* c = new QLabel(text, parent);
+  place(c, l, t, w, h);
+  return c;
+}
+
+QLabel* note(const QString& text, QWidget* parent, double l, double t, double w, double h) {
+  auto* c = caption(text, parent, l, t, w, h);
+  c->setWordWrap(true);
+  return c;
+}
+
+void checkEntry(QLineEdit* box, bool refuseNegative) {
+  const QString t = box->text();
+  if (t.isEmpty() || t == QLatin1String(".") || t == QLatin1String("-") || t == QLatin1String("-."))
+    return;
+  bool ok = false;
+  const double v = t.trimmed().toDouble(&ok);
+  QString message;
+  if (!ok) message = QStringLiteral("Invalid Data Entry");
+  else if (refuseNegative && v < 0) message = QStringLiteral("Invalid (-ve) Data Entry");
+  else return;
+  kit::msgBox(message, kit::MsgButtons::Ok, kit::MsgIcon::Exclamation);
+  box->clear();
+}
+
+void openCalculator(const kit::Form* from) {
+  kit::Form* c = kit::Forms::find(QStringLiteral("Calculator"));
+  if (c && c->isVisible()) return;
+  c = kit::Forms::load(QStringLiteral("Calculator"));
+  if (!c) return;
+  c->setLeftTwips(from->leftTwips() + 100);
+  c->setTopTwips(from->topTwips() + 400);
+  c->show();
+}
+
+}  // namespace formparts

@@ -1,0 +1,39 @@
+#pragma once
+// Building blocks the pipe data and SIF windows share: controls placed in
+// twips, coloured backgrounds, captions, the numeric entry check and the
+// calculator button.
+#include <QColor>
+#include <QString>
+
+class QLabel;
+class QLineEdit;
+class QWidget;
+namespace kit {
+class Form;
+}
+
+namespace formparts {
+
+void place(QWidget* w, double left, double top, double width, double height);
+// Background of a label (Window) or a text box (Base).
+void paint(QWidget* w, const QColor& c);
+
+template <class W>
+W* named(W* w, const char* name) {
+  w->setObjectName(QString::fromLatin1(name));
+  return w;
+}
+
+QLabel* caption(const QString& text, QWidget* parent, double l, double t, double w, double h);
+QLabel* note(const QString& text, QWidget* parent, double l, double t, double w, double h);
+
+// The partial entries "", ".", "-" and "-." pass while typing; other text
+// that is not a number is refused with "Invalid Data Entry" (and, when
+// negatives are refused, a negative number with "Invalid (-ve) Data Entry")
+// and the box is emptied.
+void checkEntry(QLineEdit* box, bool refuseNegative);
+
+// The calculator button: shows the calculator beside the window unless it is showing.
+void openCalculator(const kit::Form* from);
+
+}  // namespace formparts
