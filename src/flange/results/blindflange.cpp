@@ -115,7 +115,7 @@ blindflange::blindflange() : kit::Form(QString::fromLatin1(kName)) {
 
   connect(button(this, "Command2", "Execute", 4800, 5520, 975, 495), &QPushButton::clicked, this,
           &blindflange::Command2_Click);
-  QPushButton* print = button(this, "Command3", QString::fromUtf8("\u2399"), 5880, 5520, 975, 495);
+  QPushButton* print = button(this, "Command3", "Print", 5880, 5520, 975, 495);
   print->setToolTip("Print");
   connect(print, &QPushButton::clicked, this, &blindflange::Command3_Click);
   connect(button(this, "Command1", "Return", 6960, 5520, 975, 495), &QPushButton::clicked, this, &QWidget::hide);
