@@ -82,9 +82,10 @@ flangeb165::flangeb165() : kit::Form(QString::fromLatin1(kName)) {
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
   setAutoFillBackground(true);
   QFont small = font();
-  small.setPointSize(8);
+  small.setPointSize(7);
   setFont(small);
-  setStyleSheet(QStringLiteral("flangeb165 { background-color: rgb(128,128,128); }"));
+  setStyleSheet(QStringLiteral("flangeb165 { background-color: rgb(128,128,128); } "
+                               "QRadioButton { font-size: 7pt; }"));
 
   Frame1_ = new QFrame(this);
   Frame1_->setObjectName(QStringLiteral("Frame1"));
@@ -110,7 +111,7 @@ flangeb165::flangeb165() : kit::Form(QString::fromLatin1(kName)) {
 
   QFont mono(QStringLiteral("Courier New"));
   mono.setStyleHint(QFont::TypeWriter);
-  mono.setPointSize(7);
+  mono.setPointSizeF(6.5);
   Labelb165tit_ = new QLabel(QStringLiteral(" Code    Group  Rating   Size"), this);
   Labelb165tit_->setObjectName(QStringLiteral("Labelb165tit"));
   Labelb165tit_->setStyleSheet(QStringLiteral("color: white;"));
@@ -120,7 +121,8 @@ flangeb165::flangeb165() : kit::Form(QString::fromLatin1(kName)) {
     l = new QListWidget(this);
     l->setObjectName(QString::fromLatin1(name));
     l->setFont(mono);
-    l->setStyleSheet(QString::fromLatin1(kYellow));
+    l->setStyleSheet(QString::fromLatin1(kYellow) +
+                     QStringLiteral(" font-family: \"Courier New\", monospace; font-size: 6pt;"));
     l->setSortingEnabled(false);
     place(l, 2760, 480, w, 2160);
     connect(l, &QListWidget::currentRowChanged, this, [this, l](int row) {

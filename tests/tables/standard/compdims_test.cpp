@@ -296,6 +296,17 @@ TEST_F(CompdimsTest, TrunnionPipeFromThePipePicker) {
   EXPECT_EQ(L("Label53"), "168.3");
   EXPECT_FALSE(kit::Forms::isLoaded("pipedata"));
   EXPECT_NE(L("Label100"), "---");  // 203.2 > 168.3: the leg is formed
+
+  // Again, then closed without a pick: same window, same place, Label53 kept.
+  w->Command1_Click();
+  w->Command1_Click();
+  p = kit::Forms::find<pipedata>();
+  ASSERT_TRUE(p);
+  EXPECT_NEAR(p->leftTwips(), 5300, 15);
+  EXPECT_EQ(kit::Forms::loaded().count(kit::Forms::find("pipedata")), 1);
+  p->close();
+  testkit::flushDeletes();
+  EXPECT_EQ(L("Label53"), "168.3");
 }
 
 }  // namespace
