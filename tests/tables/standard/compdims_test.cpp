@@ -258,11 +258,13 @@ TEST_F(CompdimsTest, ClosingTakesItsCompanionsAlongAndNoHandBackReachesIt) {
   w->Comhelp_Click();
   EXPECT_EQ(kit::Forms::find("comdimphelp")->findChild<QLabel*>("Line7")->text(),
             "Compound dimensions are not availalbe with API flange sizes.");
+  app::mainMenu()->setExpfrom("x");
   w->close();
   testkit::flushDeletes();
   EXPECT_FALSE(kit::Forms::isLoaded("compdims"));
   EXPECT_FALSE(kit::Forms::isLoaded("flangeb165"));
   EXPECT_FALSE(kit::Forms::isLoaded("comdimphelp"));
+  EXPECT_EQ(app::mainMenu()->expfrom(), " ");  // the menu is given back
 
   // A picker still tagged for the closed fittings window hands nothing over
   // and does not open the flange design window.

@@ -152,9 +152,11 @@ TEST_F(ValveTest, OneSketchAtATimeAndDataToggle) {
   testkit::savePng(w, "valvedims_plug");
   QMetaObject::invokeMethod(w->findChild<QWidget*>("Command3"), "click");
   testkit::savePng(w, "valvedims_ckang");
+  app::mainMenu()->setExpfrom("x");
   w->close();
   testkit::flushDeletes();
   EXPECT_FALSE(kit::Forms::isLoaded("valvedims"));
+  EXPECT_EQ(app::mainMenu()->expfrom(), " ");
 }
 
 }  // namespace
