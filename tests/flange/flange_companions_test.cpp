@@ -16,6 +16,7 @@
 #include "flange/results/flangeexecute.h"
 #include "flange/results/resultlayout.h"
 #include "hand_case.h"
+#include "window_probe.h"
 #include "kit/format.h"
 #include "kit/ui/controls.h"
 #include "testkit.h"
@@ -24,18 +25,9 @@ using namespace flange;
 
 namespace {
 
-QLabel* label(const char* window, const char* name) {
-  kit::Form* f = kit::Forms::find(window);
-  return f ? f->findChild<QLabel*>(name) : nullptr;
-}
-bool shown(const char* window, const char* name) {
-  kit::Form* f = kit::Forms::find(window);
-  QWidget* w = f ? f->findChild<QWidget*>(name) : nullptr;
-  return w && w->isVisibleTo(f);
-}
-QLineEdit* field(const char* window, const char* name) {
-  return kit::Forms::find(window)->findChild<QLineEdit*>(name);
-}
+using wintest::field;
+using wintest::label;
+using wintest::shown;
 
 // --- Bolt spacing -----------------------------------------------------------
 

@@ -15,6 +15,7 @@
 #include "flange/results/nonmand.h"
 #include "flange/results/resultlayout.h"
 #include "hand_case.h"
+#include "window_probe.h"
 #include "kit/twips.h"
 #include "testkit.h"
 
@@ -22,15 +23,9 @@ using namespace flange;
 
 namespace {
 
-QLabel* label(const char* window, const char* name) {
-  kit::Form* f = kit::Forms::find(window);
-  return f ? f->findChild<QLabel*>(name) : nullptr;
-}
-bool shown(const char* window, const char* name) {
-  kit::Form* f = kit::Forms::find(window);
-  QWidget* w = f ? f->findChild<QWidget*>(name) : nullptr;
-  return w && w->isVisibleTo(f);
-}
+using wintest::field;
+using wintest::label;
+using wintest::shown;
 
 void present(const hand::Case& k) {
   const FlangeInput in = hand::inputOf(k);

@@ -143,6 +143,20 @@ struct Run {
     }
   }
 
+  // Moment arms, end forces and moment components (intermediate data).
+  void armsAndMoments() {
+    const double kL = u.kL, kF = u.kF;
+    c.set(Win::Out2, "lblhhd", F(s.hD * kL, kLengthPat));
+    c.set(Win::Out2, "lblhhg", F(s.hG * kL, kLengthPat));
+    c.set(Win::Out2, "lblhht", F(s.hT * kL, kLengthPat));
+    c.set(Win::Out2, "lblhd", F(s.HD * kF, kSci));
+    c.set(Win::Out2, "lblhg", F(s.HG * kF, kSci));
+    c.set(Win::Out2, "lblht", F(s.HT * kF, kSci));
+    c.set(Win::Out2, "lblhdhd", F(s.MD * kF * kL, kSci));
+    c.set(Win::Out2, "lblhghg", F(s.MG * kF * kL, kSci));
+    c.set(Win::Out2, "lblhtht", F(s.MT * kF * kL, kSci));
+  }
+
   // Appendix 2 gasket, loads, bolting and moments of the narrow-face flanges.
   bool narrowEntry();
   bool hubSolver();
@@ -250,15 +264,7 @@ bool Run::narrowEntry() {
     c.set(Win::Out1, "boltstatus", "Bolt area NOT adaquate, Ab<Am");
     failed = true;
   }
-  c.set(Win::Out2, "lblhhd", F(s.hD * kL, kLengthPat));
-  c.set(Win::Out2, "lblhhg", F(s.hG * kL, kLengthPat));
-  c.set(Win::Out2, "lblhht", F(s.hT * kL, kLengthPat));
-  c.set(Win::Out2, "lblhd", F(s.HD * kF, kSci));
-  c.set(Win::Out2, "lblhg", F(s.HG * kF, kSci));
-  c.set(Win::Out2, "lblht", F(s.HT * kF, kSci));
-  c.set(Win::Out2, "lblhdhd", F(s.MD * kF * kL, kSci));
-  c.set(Win::Out2, "lblhghg", F(s.MG * kF * kL, kSci));
-  c.set(Win::Out2, "lblhtht", F(s.MT * kF * kL, kSci));
+  armsAndMoments();
   c.set(Win::Out1, "lblmatm", F(s.Matm * kF * kL, kSci));
   c.set(Win::Out1, "lblmop", F(s.Mo * kF * kL, kSci));
   c.hide(Win::Out2, "Command2");
@@ -600,15 +606,7 @@ FlangeResult calcasmefullf(const FlangeInput& in) {
   s.Ab = in.n * in.ar;
   const double kL = u.kL, kF = u.kF;
   c.set(Win::Out1, "lblab", F(s.Ab * kL * kL, " #####.##"));
-  c.set(Win::Out2, "lblhhd", F(s.hD * kL, kLengthPat));
-  c.set(Win::Out2, "lblhhg", F(s.hG * kL, kLengthPat));
-  c.set(Win::Out2, "lblhht", F(s.hT * kL, kLengthPat));
-  c.set(Win::Out2, "lblhd", F(s.HD * kF, kSci));
-  c.set(Win::Out2, "lblhg", F(s.HG * kF, kSci));
-  c.set(Win::Out2, "lblht", F(s.HT * kF, kSci));
-  c.set(Win::Out2, "lblhdhd", F(s.MD * kF * kL, kSci));
-  c.set(Win::Out2, "lblhghg", F(s.MG * kF * kL, kSci));
-  c.set(Win::Out2, "lblhtht", F(s.MT * kF * kL, kSci));
+  run.armsAndMoments();
   c.set(Win::Out1, "lblmop", F(s.Mo * kF * kL, kSci));
 
   if (!(in.t > 0)) return run.fatal("Flange thickness t must be greater than zero."), run.r;

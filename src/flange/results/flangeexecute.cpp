@@ -116,12 +116,6 @@ FlangeInput readFlangeInput(kit::Form* f) {
 
 bool runProcedure(const QString& procedure, kit::Form* f) {
   if (!f || !procedureNames().contains(procedure)) return false;
-  // The design window's own pre-calculation check, when it offers one, stops
-  // the run before anything is computed or shown.
-  if (f->metaObject()->indexOfMethod("validinput()") >= 0) {
-    QMetaObject::invokeMethod(f, "validinput");
-    if (f->property("proceed").toString() == "no") return false;
-  }
   const FlangeInput in = readFlangeInput(f);
   FlangeUnitTexts units = FlangeUnitTexts::defaults(in.si);
   auto unit = [f](const char* n, QString& into) {

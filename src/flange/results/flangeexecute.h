@@ -29,8 +29,8 @@ bool presentResult(const flange::FlangeInput& flangeCase, const FlangeUnitTexts&
 QStringList procedureNames();
 flange::FlangeResult calculate(const QString& procedure, const flange::FlangeInput& in);
 
-// Runs a procedure for the flange design window: reads its cells and options,
-// calculates and presents. False when the name is not one of ours or the
+// Runs a procedure for the flange design window after its pre-calculation
+// check has passed: reads its cells and options, calculates and presents. False when the name is not one of ours or the
 // calculation was refused.
 bool runProcedure(const QString& procedure, kit::Form* flangeinput);
 
