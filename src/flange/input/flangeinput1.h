@@ -1,0 +1,204 @@
+#pragma once
+// The flange design window: flange case options, input cells with their
+// entry check, step guidance, defaults, the geometry sketch, the check before
+// a calculation and the Execute dispatch to the calculation procedures.
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <map>
+
+#include "flange/input/flangegeomcalc.h"
+#include "kit/ui/forms.h"
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+namespace kit {
+class OptionButton;
+class CheckBox;
+}  // namespace kit
+namespace flange {
+class FlangeSketch;
+}
+
+// Working values the check before a calculation reads, in English working
+// units (in., psi, sq. in.), loaded from the cells through the unit factors.
+struct FlangeCheckValues {
+  double A = 0, Bu = 0, C = 0, g0u = 0, g1u = 0, h = 0, t = 0, c = 0, FD = 0;
+  double Gi = 0, Go = 0, Gr = 0, w = 0, m = 0, y = 0, n = 0, db = 0, ar = 0;
+  double Sfa = 0, Sfo = 0, Sa = 0, Sb = 0, Mext = 0, Fext = 0, kL = 1;
+};
+
+class Flangeinput1 : public kit::Form {
+  Q_OBJECT
+ public:
+  static constexpr const char* kName = "Flangeinput1";
+  static constexpr const char* kTitle = "Flange design and analysis";
+
+  // A calculation procedure of the window (calcasmewnrf, calcasme2, ...).
+  // It runs validinput() first and returns when proceed() reads "no".
+  using Procedure = std::function<void(Flangeinput1&)>;
+  // The calculation area registers its procedures by name at start-up.
+  static void registerProcedure(const QString& name, Procedure p);
+  static bool hasProcedure(const QString& name);
+  // The Execute dispatch: the procedure of the first row whose two options
+  // are chosen, "" when no row matches. Options are given by control name:
+  // code Optasme/Optasme2/Opt5500/Optcen, type Optwn/Optso/Optlap/Optflatpl,
+  // facing Optrfflat/Optrfsw/Optrtj/Optflatf/Optfullf ("" = none chosen).
+  static QString dispatchFor(const QString& code, const QString& type, const QString& facing);
+
+  Flangeinput1();
+
+  void formLoad() override;
+  bool queryUnload(CloseReason) override;
+  void formUnload() override;
+
+  // Controls by their defined names.
+  QLineEdit* cell(const QString& name) const;
+  kit::OptionButton* option(const QString& name) const;
+  kit::CheckBox* checkBox(const QString& name) const;
+  QLabel* label(const QString& name) const;
+  QGroupBox* frame(const QString& name) const;
+  QPushButton* button(const QString& name) const;
+  flange::FlangeSketch* sketch() const { return inpic_; }
+  bool chosen(const QString& optionName) const;
+  // Numeric value of a cell's text (its leading number, 0 when none).
+  double cellVal(const QString& name) const;
+  // The chosen option of a group ("" when none): code, type, facing, loads, units.
+  QString chosenCode() const;
+  QString chosenType() const;
+  QString chosenFacing() const;
+
+  // Window state shared with the calculations.
+  QString proceed() const { return proceed_; }
+  QString warningFlag() const { return warning_; }
+  void setWarningFlag(const QString& s) { warning_ = s; }
+  // Length factor: 25.4 with SI units, 1 with English.
+  double lengthFactor() const;
+  // Procedures called since the window was loaded (calculation names).
+  const QStringList& calledProcedures() const { return called_; }
+  // Background colour value of a control (0x00BBGGRR, 0x800000xx = system colour).
+  static quint32 backColor(const QWidget* w);
+
+  FlangeCheckValues checkValues() const;
+
+ public slots:
+  // Redraws the sketch from the chosen options and whitens the input cells.
+  void retrieve();
+  void validinput();
+  void validinput(const FlangeCheckValues& v);
+
+  // Buttons.
+  void Commandexec_Click();
+  void Commstd_Click();
+  void Commuser_Click();
+  void Command3_Click();   // Clear
+  void Command4_Click();   // Read from file
+  void Command7_Click();   // Save to file
+  void Commandsetup_Click();
+  void Command2_Click();   // settings panel OK
+  void Command1_Click();   // Refresh
+  void Command5_Click();   // help card
+  void calc_Click();
+  void Checklockstd_Click();
+
+  // Options.
+  void Optsi_Click();
+  void Opteng_Click();
+  void Optasme_Click();
+  void Optasme2_Click();
+  void Opt5500_Click();
+  void Optcen_Click();
+  void Optwn_Click();
+  void Optso_Click();
+  void Optlap_Click();
+  void Optflatpl_Click();
+  void Optrfflat_Click();
+  void Optrfsw_Click();
+  void Optrtj_Click();
+  void Optflatf_Click();
+  void Optfullf_Click();
+
+  // Step guidance, locks and colours, resets.
+  void basistotype();
+  void typetoface();
+  void facetoinp();
+  void enablevals();
+  void disablevals();
+  void inputgrey();
+  void inputwhite();
+  void greyframes();
+  void unitcaptions();
+  void killchoice();
+  void killinput();
+  void resetchoice();
+  void datafound();
+  void checkcomplete();
+  void defaults();
+  void getotherdims();
+  void stdwnflgdims();
+  void stdsoflgdims();
+  void standfacedims();
+
+  // Sketch pieces (drawn in sketchcolour) and clearing.
+  void clearflange();
+  void clearface();
+  void cleargas();
+  void highlight();
+
+ public:
+  // The standard fill flag and the through-hub length without facing.
+  QString stdFillFlag() const { return fillFlag_; }
+  double thlNoFacing() const { return thlNoFacing_; }
+  flange::StdFlangeData stdData() const;
+  // Sets a control's background colour value.
+  static void setBack(QWidget* w, quint32 colour);
+
+  // The entry check's number syntax: a decimal number, or a start of one.
+  static bool numericEntry(const QString& text);
+  // Guarded setting of a check box: its handler runs only on a change.
+  void setCheck(const QString& name, int v);
+
+ protected:
+  void resizeEvent(QResizeEvent* e) override;
+
+ private:
+  void buildWindow();
+  void buildCells();
+  void buildSketchLabels();
+  void cellChanged(QLineEdit* e, char kind);
+  void checkinput(QString& entry, bool rederive);
+  void applyFill(const flange::GeomFill& g);
+  void typeCommon(const char* type);
+  bool typeGuarded() const;
+  void facingCommon(const char* facing);
+  void frameMouse(const QString& cellName);
+  void fullFaceGasketForCode();
+  void typeFacingsOpen();
+  bool eventFilter(QObject* o, QEvent* e) override;
+  void loadStop(const QString& heading, const QString& reason, const QString& focus);
+  void setEnabledNames(const QStringList& names, bool on);
+  void setVisibleNames(const QStringList& names, bool on);
+  void setBackNames(const QStringList& names, quint32 colour);
+  void drawTypePieces(bool fromRetrieve);
+  void drawFacingPieces(const QString& facing, bool fromRetrieve);
+  void runProcedure(const QString& name);
+  QString lbl(const QString& name) const;
+  void setLbl(const QString& name, const QString& text);
+
+  QHash<QString, QWidget*> ctl_;
+  flange::FlangeSketch* inpic_ = nullptr;
+  QString proceed_;
+  QString warning_;
+  QString typeCode_;
+  QString typeChosen_;
+  QString facingChosen_;
+  QString fillFlag_;
+  double thlNoFacing_ = 0;
+  double f_ = 1;
+  bool commuserDown_ = false;
+  bool inResize_ = false;
+  QStringList called_;
+};

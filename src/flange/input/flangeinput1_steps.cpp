@@ -1,0 +1,756 @@
+// Flangeinput1: input cells and their entry check, case options with the step
+// guidance, unit captions, cell locks and colours, defaults, standard geometry.
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRegularExpression>
+
+#include "app/messagebox.h"
+#include "flange/input/flangeinput1.h"
+#include "flange/input/flangesketch.h"
+#include "kit/format.h"
+#include "kit/twips.h"
+#include "kit/ui/controls.h"
+#include "kit/ui/msgbox.h"
+#include "kit/val.h"
+
+namespace {
+
+constexpr quint32 kYellow = 0xFFFF;
+constexpr quint32 kButtonFace = 0x8000000F;
+constexpr quint32 kWindow = 0x80000005;
+constexpr quint32 kCyan = 0xFFFF00;
+constexpr quint32 kWhite = 0xFFFFFF;
+
+void place(QWidget* w, double l, double t, double wd, double h) {
+  w->setGeometry(kit::twipsToPixelsX(l), kit::twipsToPixelsY(t), kit::twipsToPixelsX(wd),
+                 kit::twipsToPixelsY(h));
+}
+
+QStringList names(std::initializer_list<const char*> l) {
+  QStringList out;
+  for (const char* s : l) out << QString::fromLatin1(s);
+  return out;
+}
+
+// The 32 cells the colour procedures treat, in their order.
+const QStringList& colourCells() {
+  static const QStringList l = names({"Texta", "Textb", "Textc", "Texte", "Textec", "Textpdo", "Textg0", "Textg1",
+                                      "Textl", "Texth", "Textt", "Textrf", "Textca", "Textthl", "Textgdo", "Textgdi",
+                                      "Textg", "Textw", "Textm", "Texty", "Textfd", "Textnb", "Textbd", "Textba",
+                                      "Textbhd", "Textfc", "Textfh", "textbc", "Textbh", "Textp", "Textfo", "Textmo"});
+  return l;
+}
+
+// A cell named by its symbol is the cell and its caption together.
+QStringList withCaptions(std::initializer_list<const char*> symbols) {
+  static const QHash<QString, QStringList> map = {
+      {"A", names({"Texta", "Labeldima"})},       {"B", names({"Textb", "Labeldimb"})},
+      {"C", names({"Textc", "Labeldimc"})},       {"PDo", names({"Textpdo", "Labeldimpdo"})},
+      {"g0", names({"Textg0", "Labeldimg0"})},    {"g1", names({"Textg1", "Labeldimg1"})},
+      {"L", names({"Textl", "Labeldiml"})},       {"h", names({"Texth", "Labeldimh"})},
+      {"t", names({"Textt", "Labeldimt"})},       {"ca", names({"Textca", "Labeldimca"})},
+      {"FD", names({"Textfd", "Labeldimfd"})},    {"rf", names({"Textrf", "Labeldimrf"})},
+      {"THL", names({"Labeldimthl"})},
+  };
+  QStringList out;
+  for (const char* s : symbols) out << map.value(QString::fromLatin1(s));
+  return out;
+}
+
+}  // namespace
+
+// ---- the cells ----
+
+void Flangeinput1::buildCells() {
+  QGroupBox* f5 = frame(QStringLiteral("Frame5"));
+  auto reg = [this](QWidget* w, const QString& name) {
+    w->setObjectName(name);
+    ctl_.insert(name, w);
+  };
+  auto mkLabel = [&](const char* name, const QString& caption, double l, double t, double w, bool blue = false) {
+    auto* lb = new QLabel(caption, f5);
+    reg(lb, QString::fromLatin1(name));
+    place(lb, l, t, w, 255);
+    if (blue) {
+      QPalette pal = lb->palette();
+      pal.setColor(QPalette::WindowText, QColor(0, 0, 255));
+      lb->setPalette(pal);
+    }
+    return lb;
+  };
+  struct CellDef {
+    const char* cell;
+    const char* captionName;
+    const char* caption;
+    const char* unitLabel;
+    char kind;  // P plain, G guarded, 1 guarded and clearing the fill flag, W plain then white
+    int left, top;
+    const char* initial;
+    const char* tooltip;
+  };
+  // In tab order; "E. cold" takes the last tab position.
+  static const CellDef defs[] = {
+      {"Texta", "Labeldima", "A", "Label35", 'P', 600, 600, "", ""},
+      {"Textb", "Labeldimb", "B", "Label36", 'G', 600, 960, "", ""},
+      {"Textc", "Labeldimc", "C", "Label37", 'P', 600, 1320, "", ""},
+      {"Textpdo", "Labeldimpdo", "PDo", "Label38", 'P', 600, 1680, "", ""},
+      {"Textg0", "Labeldimg0", "g0", "Label39", 'P', 600, 2040, "", ""},
+      {"Textg1", "Labeldimg1", "g1", "Label40", '1', 600, 2400, "", ""},
+      {"Textl", "Labeldiml", "L", "Label41", 'G', 600, 2760, "", ""},
+      {"Texth", "Labeldimh", "h", "Label42", 'G', 600, 3120, "", ""},
+      {"Textt", "Labeldimt", "t", "Label43", 'P', 600, 3480, "", ""},
+      {"Textrf", "Labeldimrf", "   rf", "Label44", 'G', 600, 3840, "", ""},
+      {"Textca", "Labeldimca", "ca", "Label46", 'P', 600, 4200, "0", ""},
+      {"Texte", "Labelehot", "E. hot", "Label8", 'W', 600, 4560, "", ""},
+      {"Textgdi", "Labelgasketid", "Ins Dia.       Di", "Label47", 'P', 3000, 600, "", ""},
+      {"Textgdo", "Labelgasketod", "Out. Dia.     Do", "Label48", 'P', 3000, 960, "", ""},
+      {"Textg", "Labelgasg", "Pitch Circle  G", "Label49", 'P', 3000, 1320, "", ""},
+      {"Textw", "Labelgasw", "Width          W", "Label50", 'P', 3000, 1680, "", ""},
+      {"Textm", "Labelgasm", "Factor          m", nullptr, 'W', 3000, 2040, "", ""},
+      {"Texty", "Labelgasy", "Factor          y", "Label54", 'W', 3000, 2400, "", ""},
+      {"Textfd", "Labeldimfd", "Face Dia.   FD", "Label51", 'P', 3000, 2760, "", ""},
+      {"Textnb", "Labelboltno", "No. of Bolts", nullptr, 'P', 3000, 3480, "", ""},
+      {"Textbd", "Labelboltdia", "Bolt Dia.", "Label52", 'P', 3000, 3840, "", ""},
+      {"Textba", "Labelboltarea", "Bolt Area", "Label64", 'P', 3000, 4200, "", "Area of one bolt only"},
+      {"Textbhd", "Labelholedia", "Hole  Dia.", "Label53", 'P', 3000, 4560, "", ""},
+      {"Texteb", "Label65", "E. Mod. (bolt)", "Label66", 'W', 3000, 4920, "", ""},
+      {"Textp", "Labelpress", "Press.", "Label55", 'P', 600, 5950, "0", ""},
+      {"Textmo", "Labelmoment", "Moment", "Label62", 'P', 3000, 5600, "0", "Moments are always +ve."},
+      {"Textfo", "Labelforce", "Axial Force", "Label63", 'P', 3000, 5950, "",
+       "Axially tensile force = +ve, compressive = -ve."},
+      {"Textfc", nullptr, nullptr, "Label58", 'W', 1320, 6650, "", ""},
+      {"Textfh", nullptr, nullptr, "Label59", 'W', 1320, 6960, "", ""},
+      {"textbc", nullptr, nullptr, "Label60", 'W', 2760, 6650, "", ""},
+      {"Textbh", nullptr, nullptr, "Label61", 'W', 2760, 6960, "", ""},
+      {"Textec", "Label67", "E. cold", "Label68", 'W', 600, 4920, "", ""},
+  };
+  for (const CellDef& d : defs) {
+    const QString name = QString::fromLatin1(d.cell);
+    const bool right = d.left == 3000;
+    const bool stress = name == QLatin1String("Textfc") || name == QLatin1String("Textfh") ||
+                        name == QLatin1String("textbc") || name == QLatin1String("Textbh");
+    auto* e = new QLineEdit(QString::fromLatin1(d.initial), f5);
+    reg(e, name);
+    place(e, d.left, d.top, stress ? 975 : 735, 285);
+    if (*d.tooltip) e->setToolTip(QString::fromLatin1(d.tooltip));
+    if (d.captionName) {
+      double cl = right ? 1920 : 240;
+      if (name == QLatin1String("Textpdo") || name == QLatin1String("Textrf") || name == QLatin1String("Textp")) cl = 120;
+      if (name == QLatin1String("Texte")) cl = 80;
+      if (name == QLatin1String("Textec")) cl = 75;
+      double ct = d.top + 40;
+      if (name == QLatin1String("Textmo")) { cl = 2040; ct = 5640; }
+      if (name == QLatin1String("Textfo")) { cl = 2040; ct = 6000; }
+      QLabel* cap = mkLabel(d.captionName, QString::fromLatin1(d.caption), cl, ct, right ? 1060 : (600 - cl));
+      cap->setBuddy(e);
+      e->setAccessibleName(QString::fromLatin1(d.caption).trimmed());
+    }
+    if (d.unitLabel) {
+      double ul = right ? 3840 : 1440, ut = d.top + 40;
+      if (stress) ul = d.left == 1320 ? 2400 : 3840;
+      if (name == QLatin1String("Textp")) ut = 6000;
+      if (name == QLatin1String("Textmo")) ut = 5640;
+      if (name == QLatin1String("Textfo")) ut = 6000;
+      mkLabel(d.unitLabel, QString(), ul, ut, 480);
+    }
+    const char kind = d.kind;
+    connect(e, &QLineEdit::textChanged, this, [this, e, kind] { cellChanged(e, kind); });
+    e->installEventFilter(this);
+  }
+  cell(QStringLiteral("Textfc"))->setAccessibleName(QStringLiteral("Flange allowable stress, ambient"));
+  cell(QStringLiteral("Textfh"))->setAccessibleName(QStringLiteral("Flange allowable stress, operating"));
+  cell(QStringLiteral("textbc"))->setAccessibleName(QStringLiteral("Bolt allowable stress, ambient"));
+  cell(QStringLiteral("Textbh"))->setAccessibleName(QStringLiteral("Bolt allowable stress, operating"));
+  mkLabel("Label9", QString(), 120, 5250, 1650);
+  mkLabel("Labelbody", QStringLiteral("Flange Body:"), 240, 240, 1200, true);
+  mkLabel("Labelgasket", QStringLiteral("Gasket Data:"), 1920, 240, 1200, true);
+  mkLabel("Labelbolting", QStringLiteral("Bolt Data:"), 1920, 3120, 1200, true);
+  mkLabel("Labelloads", QStringLiteral("Loads:"), 120, 5640, 900, true);
+  mkLabel("Labelallow", QStringLiteral("Allowable Stresses: "), 120, 6360, 1560, true);
+  mkLabel("Labelflgcol", QStringLiteral("Flange"), 1680, 6360, 700);
+  mkLabel("Labelboltcol", QStringLiteral("Bolts"), 3120, 6360, 700);
+  mkLabel("Labelambient", QStringLiteral("Ambient Temp."), 120, 6670, 1200);
+  mkLabel("Labeloperating", QStringLiteral("Operating Temp."), 120, 6960, 1200);
+}
+
+bool Flangeinput1::eventFilter(QObject* o, QEvent* e) {
+  if (e->type() == QEvent::MouseButtonPress)
+    if (auto* le = qobject_cast<QLineEdit*>(o)) frameMouse(le->objectName());
+  return kit::Form::eventFilter(o, e);
+}
+
+void Flangeinput1::cellChanged(QLineEdit* e, char kind) {
+  const bool guarded = kind == 'G' || kind == '1';
+  const QString before = e->text();
+  QString entry = before;
+  // Right after a standard fill the entry is still checked; only the
+  // re-derivation of the other cells waits for the next change of g1.
+  checkinput(entry, !(guarded && fillFlag_ == QLatin1String("yes")));
+  // Only a refused entry is written back, and only while the cell still holds
+  // it (a nested fill may have replaced it meanwhile).
+  if (entry != before && e->text() == before) e->setText(entry);
+  if (kind == '1') fillFlag_.clear();
+  if (kind == 'W') setBack(e, kWhite);
+}
+
+bool Flangeinput1::numericEntry(const QString& text) {
+  if (text.isEmpty() || text == QLatin1String(".") || text == QLatin1String("-") || text == QLatin1String("-."))
+    return true;
+  static const QRegularExpression re(QStringLiteral(R"(^\s*[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?\s*$)"));
+  return re.match(text).hasMatch();
+}
+
+void Flangeinput1::checkinput(QString& entry, bool rederive) {
+  cell(QStringLiteral("Textdef"))->hide();
+  if (!numericEntry(entry)) {
+    app::showMessage(QStringLiteral("Invalid Data Entry"));
+    entry.clear();
+  }
+  if (rederive) {
+    const QString basis = lbl(QStringLiteral("Label11"));
+    if (basis == QLatin1String("User")) {
+      const double thl = cellVal(QStringLiteral("Textl")) + cellVal(QStringLiteral("Texth")) +
+                         cellVal(QStringLiteral("Textt")) + cellVal(QStringLiteral("Textrf"));
+      cell(QStringLiteral("Textthl"))->setText(flange::cellText(thl));
+    } else if (basis == QLatin1String("Standard")) {
+      getotherdims();
+    }
+  }
+  retrieve();
+}
+
+void Flangeinput1::checkcomplete() {
+  if (facingChosen_ == QLatin1String("yes") && typeChosen_ == QLatin1String("yes")) {
+    frame(QStringLiteral("Frame5"))->setEnabled(true);
+    button(QStringLiteral("Commandexec"))->setEnabled(true);
+  }
+}
+
+void Flangeinput1::frameMouse(const QString& cellName) {
+  static const QHash<QString, QStringList> framed = {
+      {"Texta", names({"Labela"})},      {"Textb", names({"Labelb"})},
+      {"Textc", names({"Labelc"})},      {"Textfd", names({"Labelfd"})},
+      {"Textg", names({"Labelggas", "Labelg"})},
+      {"Textg0", names({"Labelg0"})},    {"Textg1", names({"Labelg1"})},
+      {"Textgdi", names({"Labelgid"})},  {"Textgdo", names({"Labelgod"})},
+      {"Texth", names({"Labelh", "Labelhs"})},
+      {"Textl", names({"Labell"})},      {"Textpdo", names({"Labelpdo"})},
+      {"Textrf", names({"Labelrf"})},    {"Textt", names({"Labelt"})},
+      {"Textw", names({"Labelw"})},
+  };
+  // The moduli and THL have no mouse handler: the highlight stays.
+  static const QStringList none = names({"Texte", "Texteb", "Textec", "Textthl", "Texttitl1", "Texttitl2", "Textdef"});
+  if (none.contains(cellName)) return;
+  highlight();
+  for (const QString& l : framed.value(cellName)) inpic_->setLabelFramed(l, true);
+}
+
+void Flangeinput1::highlight() {
+  for (const char* n : {"Labela", "Labelb", "Labelc", "Labeldi", "Labelfd", "Labelg0", "Labelg1", "Labelg",
+                        "Labelggas", "Labelgid", "Labelgod", "Labelw", "Labell", "Labelh", "Labelhs", "Labelt",
+                        "Labelrf", "Labelpdo"})
+    inpic_->setLabelFramed(QString::fromLatin1(n), false);
+}
+
+// ---- units ----
+
+void Flangeinput1::Optsi_Click() { unitcaptions(); }
+void Flangeinput1::Opteng_Click() { unitcaptions(); }
+
+void Flangeinput1::unitcaptions() {
+  auto set = [this](std::initializer_list<std::pair<const char*, const char*>> l) {
+    for (const auto& [n, t] : l) setLbl(QString::fromLatin1(n), QString::fromLatin1(t));
+  };
+  if (chosen(QStringLiteral("Optsi")))
+    set({{"Label35", "mm"}, {"Label54", "MPa"}, {"Label55", "Bar G."}, {"Label62", "kNm"}, {"Label63", "kN"},
+         {"Label64", "mm2"}, {"Label8", "***"}, {"Label68", "***"}, {"Label66", "***"}, {"Label9", "*** Units are GPa"}});
+  if (chosen(QStringLiteral("Opteng")))
+    set({{"Label35", "in."}, {"Label54", "psi"}, {"Label55", "psi"}, {"Label62", "lb.ft"}, {"Label63", "lbf"},
+         {"Label64", "in2."}, {"Label8", "***"}, {"Label68", "***"}, {"Label66", "***"},
+         {"Label9", "*** Units are psi x 10^6"}});
+  for (int n = 36; n <= 53; ++n) setLbl(QStringLiteral("Label%1").arg(n), lbl(QStringLiteral("Label35")));
+  for (int n : {58, 59, 60, 61}) setLbl(QStringLiteral("Label%1").arg(n), lbl(QStringLiteral("Label54")));
+}
+
+// ---- analysis code ----
+
+void Flangeinput1::Optasme_Click() {
+  option(QStringLiteral("Optponly"))->setValue(true);
+  setEnabledNames(names({"Frame6", "Checkext"}), true);
+  setVisibleNames(names({"Label67", "Label68", "Textec"}), true);
+  setEnabledNames(names({"Opteng", "Optsi", "Optfullf", "Optflatpl"}), true);
+  if (chosen(QStringLiteral("Optfullf"))) cleargas();
+}
+
+void Flangeinput1::Optasme2_Click() {
+  option(QStringLiteral("Optponly"))->setValue(true);
+  option(QStringLiteral("Optpw"))->setValue(false);
+  option(QStringLiteral("Optcomb"))->setValue(false);
+  setEnabledNames(names({"Frame6", "Checkext"}), false);
+  setVisibleNames(names({"Label67", "Label68", "Textec"}), true);
+  option(QStringLiteral("Optfullf"))->setEnabled(false);
+  option(QStringLiteral("Optflatpl"))->setEnabled(true);
+}
+
+void Flangeinput1::fullFaceGasketForCode() {
+  if (!chosen(QStringLiteral("Optfullf"))) return;
+  inpic_->drawfullgas();
+  inpic_->sketchcolour = flange::FlangeSketch::blue();
+  inpic_->plotffgasdims();
+  setEnabledNames(names({"Labelgasketid", "Labelgasketod", "Textgdo", "Textgdi"}), true);
+}
+
+void Flangeinput1::Opt5500_Click() {
+  option(QStringLiteral("Optponly"))->setValue(true);
+  setEnabledNames(names({"Frame6", "Checkext"}), true);
+  setVisibleNames(names({"Label67", "Label68", "Textec"}), false);
+  setEnabledNames(names({"Opteng", "Optsi", "Optfullf"}), true);
+  option(QStringLiteral("Optflatpl"))->setEnabled(false);
+  fullFaceGasketForCode();
+}
+
+void Flangeinput1::Optcen_Click() {
+  option(QStringLiteral("Optponly"))->setValue(true);
+  setEnabledNames(names({"Frame6", "Checkext"}), true);
+  setVisibleNames(names({"Label67", "Label68", "Textec"}), false);
+  option(QStringLiteral("Optfullf"))->setEnabled(true);
+  option(QStringLiteral("Optflatpl"))->setEnabled(false);
+  fullFaceGasketForCode();
+  if (chosen(QStringLiteral("Optsi"))) {
+    option(QStringLiteral("Optlap"))->setEnabled(false);
+    kit::msgBox(QStringLiteral("Flange design to BS EN 13445-3 applied here is similar to PD 5500 section 3.8. "),
+                kit::MsgButtons::Ok, kit::MsgIcon::Information);
+    retrieve();
+  } else {
+    kit::msgBox(QStringLiteral("Only metric units are allowed in this Code"), kit::MsgButtons::Ok,
+                kit::MsgIcon::Critical);
+    retrieve();
+    option(QStringLiteral("Optcen"))->setValue(false);
+  }
+}
+
+// ---- flange type ----
+
+bool Flangeinput1::typeGuarded() const {
+  return lbl(QStringLiteral("Label11")) == QLatin1String("Standard") && cellVal(QStringLiteral("Texta")) == 0;
+}
+
+void Flangeinput1::typeFacingsOpen() {
+  if (lbl(QStringLiteral("Label13")) != QLatin1String("read")) frame(QStringLiteral("Frame4"))->setEnabled(true);
+  setEnabledNames(names({"Optrfflat", "Optrfsw", "Optflatf", "Optfullf"}), true);
+  if (lbl(QStringLiteral("Label11")) != QLatin1String("Standard")) option(QStringLiteral("Optrtj"))->setEnabled(true);
+  option(QStringLiteral("Opt5500"))->setEnabled(true);
+}
+
+void Flangeinput1::Optwn_Click() {
+  datafound();
+  if (!typeGuarded()) {
+    clearflange();
+    if (lbl(QStringLiteral("Label11")) == QLatin1String("User")) killinput();
+    typeChosen_ = QStringLiteral("yes");
+    using flange::FlangeSketch;
+    inpic_->sketchcolour = FlangeSketch::black();
+    inpic_->plotweldneck();
+    inpic_->plotflangebody();
+    inpic_->sketchcolour = FlangeSketch::blue();
+    inpic_->plotflgbodydims();
+    inpic_->plotdimpdo();
+    inpic_->plotdimbandg0();
+    inpic_->plotdimg1wn();
+    inpic_->plotdimhwn();
+    setEnabledNames(withCaptions({"A", "B", "C", "PDo", "g0", "g1", "L", "h", "t", "ca", "FD", "THL"}), true);
+    typeFacingsOpen();
+    checkBox(QStringLiteral("Checklockstd"))->setEnabled(true);
+    if (lbl(QStringLiteral("Label11")) == QLatin1String("Standard")) stdwnflgdims();
+    inputwhite();
+    typetoface();
+  }
+  if (typeCode_ == QLatin1String("so")) cell(QStringLiteral("Textg0"))->setText(QString());
+  typeCode_ = QStringLiteral("wn");
+}
+
+void Flangeinput1::Optso_Click() {
+  datafound();
+  if (!typeGuarded()) {
+    clearflange();
+    if (lbl(QStringLiteral("Label11")) == QLatin1String("User")) killinput();
+    typeChosen_ = QStringLiteral("yes");
+    clearflange();
+    using flange::FlangeSketch;
+    inpic_->sketchcolour = FlangeSketch::black();
+    inpic_->sliponsolid();
+    inpic_->plotflangebody();
+    inpic_->plotslipon();
+    inpic_->plotpipend();
+    inpic_->sketchcolour = FlangeSketch::blue();
+    inpic_->plotdimsso();
+    inpic_->plotflgbodydims();
+    inpic_->plotdimbandg0();
+    inpic_->showLabel(QStringLiteral("Labelb"));
+    setEnabledNames(withCaptions({"A", "B", "C", "PDo", "g0", "g1", "h", "t", "FD", "THL"}), true);
+    setEnabledNames(withCaptions({"ca", "L"}), false);
+    cell(QStringLiteral("Textl"))->setText(QString());
+    typeFacingsOpen();
+    checkBox(QStringLiteral("Checklockstd"))->setEnabled(false);
+    if (lbl(QStringLiteral("Label11")) == QLatin1String("Standard")) stdsoflgdims();
+    inputwhite();
+    typetoface();
+  }
+  typeCode_ = QStringLiteral("so");
+}
+
+void Flangeinput1::Optlap_Click() {
+  datafound();
+  if (typeGuarded()) return;
+  clearflange();
+  killinput();
+  typeChosen_ = QStringLiteral("yes");
+  using flange::FlangeSketch;
+  frame(QStringLiteral("Frame4"))->setEnabled(false);
+  option(QStringLiteral("Optflatf"))->setValue(true);
+  inpic_->shape(3).rect.moveTo(3600, 2880);
+  inpic_->shape(4).rect.moveTo(1560, 2880);
+  inpic_->shape(3).visible = inpic_->shape(4).visible = true;
+  inpic_->showLabel(QStringLiteral("Labelfd"));
+  inpic_->sketchcolour = FlangeSketch::black();
+  inpic_->plotflangebody();
+  inpic_->plotslipon();
+  inpic_->sliponsolid();
+  inpic_->plotpipend();
+  inpic_->sketchcolour = FlangeSketch::blue();
+  inpic_->plotdimsso();
+  inpic_->plotflgbodydims();
+  inpic_->plotdimbandg0();
+  inpic_->plotdimfd();
+  inpic_->plotlapid();
+  inpic_->plotrfdims();
+  // The same mark measures the lap thickness here.
+  label(QStringLiteral("Labelrf"))->setText(QStringLiteral("tl"));
+  inpic_->showLabel(QStringLiteral("Labelrf"));
+  setEnabledNames(withCaptions({"g0", "g1", "FD", "h"}), true);
+  cell(QStringLiteral("Textl"))->setText(QString());
+  setEnabledNames(withCaptions({"L", "ca"}), false);
+  setVisibleNames(names({"Label65", "Texteb", "Label66"}), false);
+  option(QStringLiteral("Opt5500"))->setEnabled(true);
+  checkBox(QStringLiteral("Checklockstd"))->setEnabled(false);
+  inputwhite();
+}
+
+void Flangeinput1::Optflatpl_Click() {
+  datafound();
+  if (typeGuarded()) return;
+  clearflange();
+  typeChosen_ = QStringLiteral("yes");
+  using flange::FlangeSketch;
+  for (int n : {1, 2}) inpic_->shape(n).fillColour = QColor(255, 255, 128);
+  inpic_->sketchcolour = FlangeSketch::black();
+  inpic_->sliponsolid();
+  inpic_->plotflangebody();
+  inpic_->plotflatplt();
+  inpic_->plotfullface();
+  inpic_->plotpipend();
+  inpic_->sketchcolour = FlangeSketch::blue();
+  inpic_->plotflgbodydims();
+  inpic_->plotflatdimb();
+  setEnabledNames(withCaptions({"L", "g0", "g1", "ca", "h"}), false);
+  cell(QStringLiteral("Textfd"))->setText(QString());
+  setEnabledNames(withCaptions({"FD"}), false);
+  frame(QStringLiteral("Frame4"))->setEnabled(true);
+  setEnabledNames(names({"Optrtj", "Optrfflat", "Optrfsw"}), false);
+  if (chosen(QStringLiteral("Optasme2"))) option(QStringLiteral("Optfullf"))->setEnabled(false);
+  option(QStringLiteral("Opt5500"))->setEnabled(true);
+  option(QStringLiteral("Opt5500"))->setValue(false);
+  checkBox(QStringLiteral("Checklockstd"))->setEnabled(false);
+  inputwhite();
+}
+
+// ---- facing ----
+
+void Flangeinput1::facingCommon(const char* facing) {
+  using flange::FlangeSketch;
+  const QString f = QString::fromLatin1(facing);
+  clearface();
+  cleargas();
+  facingChosen_ = QStringLiteral("yes");
+  FlangeSketch& s = *inpic_;
+  const QStringList gw = names({"Labelgasg", "Labelgasw", "Textg", "Textw"});
+  const QStringList dido = names({"Labelgasketid", "Labelgasketod", "Textgdi", "Textgdo"});
+  const QStringList fdrf = names({"Textfd", "Textrf", "Labeldimfd", "Labeldimrf"});
+  auto empty = [this](std::initializer_list<const char*> cells) {
+    for (const char* c : cells) cell(QString::fromLatin1(c))->setText(QString());
+  };
+  bool boltModulus = false;
+  if (f == QLatin1String("Optrfflat") || f == QLatin1String("Optrfsw") || f == QLatin1String("Optrtj")) {
+    s.sketchcolour = FlangeSketch::black();
+    const bool rtj = f == QLatin1String("Optrtj");
+    if (rtj) {
+      s.plotrtjfacing();
+      s.drawrtjgas();
+    } else {
+      s.plotraisedface();
+      if (f == QLatin1String("Optrfflat"))
+        s.drawflatgas();
+      else
+        s.drawswgas();
+    }
+    s.sketchcolour = FlangeSketch::blue();
+    if (rtj) s.plotdimg();
+    s.plotdimfd();
+    if (rtj)
+      s.plotrtjgasdims();
+    else
+      s.plotrfgasdims();
+    s.plotrfdims();
+    if (rtj)
+      s.addrtjlabels();
+    else
+      s.addrflabels();
+    label(QStringLiteral("Labelrf"))->setText(QStringLiteral("rf"));
+    s.showLabel(QStringLiteral("Labelrf"));
+    if (rtj) {
+      setEnabledNames(gw, true);
+      setEnabledNames(dido, false);
+      empty({"Textgdi", "Textgdo"});
+    } else {
+      setEnabledNames(gw, false);
+      empty({"Textg", "Textw"});
+      setEnabledNames(dido, true);
+    }
+    setEnabledNames(fdrf, true);
+  } else if (f == QLatin1String("Optflatf")) {
+    s.drawflatgas();
+    s.plotfullface();
+    s.sketchcolour = FlangeSketch::blue();
+    s.plotrfgasdims();
+    setEnabledNames(gw, false);
+    empty({"Textg", "Textw"});
+    setEnabledNames(dido, true);
+    setEnabledNames(fdrf, false);
+  } else {
+    if (chosen(QStringLiteral("Opt5500")) || chosen(QStringLiteral("Optcen"))) {
+      s.drawfullgas();
+      s.sketchcolour = FlangeSketch::blue();
+      s.plotffgasdims();
+    }
+    s.plotfullface();
+    setEnabledNames(gw, false);
+    empty({"Textg", "Textw"});
+    setEnabledNames(dido, true);
+    setEnabledNames(fdrf, false);
+    empty({"Textfd", "Textrf"});
+    boltModulus = true;
+    setCheck(QStringLiteral("Checkbsc"), 0);
+    checkBox(QStringLiteral("Checkbsc"))->setEnabled(false);
+  }
+  setVisibleNames(names({"Label65", "Texteb", "Label66"}), boltModulus);
+  if (lbl(QStringLiteral("Label11")) == QLatin1String("Standard") && f != QLatin1String("Optfullf")) standfacedims();
+  checkcomplete();
+  facetoinp();
+  inputwhite();
+  if (lbl(QStringLiteral("Label13")) == QLatin1String("read")) return;
+  // Gasket factors m and y, ASME VIII Div 1 Table 2-5.1.
+  struct My {
+    const char* facing;
+    const char* m;
+    const char* yEng;
+    const char* ySi;
+  };
+  static const My table[] = {{"Optrfflat", "2.75", "3700", "25.51"},
+                             {"Optrfsw", "3", "10000", "68.95"},
+                             {"Optrtj", "6.5", "26000", "179.26"},
+                             {"Optflatf", "2.75", "3700", "25.51"},
+                             {"Optfullf", "0", "0", "0"}};
+  for (const My& r : table) {
+    if (f != QLatin1String(r.facing)) continue;
+    cell(QStringLiteral("Textm"))->setText(QString::fromLatin1(r.m));
+    cell(QStringLiteral("Texty"))->setText(QString::fromLatin1(chosen(QStringLiteral("Opteng")) ? r.yEng : r.ySi));
+  }
+  defaults();
+}
+
+void Flangeinput1::Optrfflat_Click() { facingCommon("Optrfflat"); }
+void Flangeinput1::Optrfsw_Click() { facingCommon("Optrfsw"); }
+void Flangeinput1::Optrtj_Click() { facingCommon("Optrtj"); }
+void Flangeinput1::Optflatf_Click() { facingCommon("Optflatf"); }
+void Flangeinput1::Optfullf_Click() { facingCommon("Optfullf"); }
+
+// ---- step guidance ----
+
+void Flangeinput1::basistotype() {
+  setBack(frame(QStringLiteral("Frame7")), kButtonFace);
+  setBackNames(names({"Frame3", "Optwn", "Optso", "Optlap", "Optflatpl"}), kYellow);
+}
+
+void Flangeinput1::typetoface() {
+  if (typeGuarded()) return;
+  setBackNames(names({"Frame3", "Optwn", "Optso", "Optlap", "Optflatpl"}), kButtonFace);
+  setBackNames(names({"Frame4", "Optrfflat", "Optrfsw", "Optrtj", "Optflatf", "Optfullf"}), kYellow);
+  if (lbl(QStringLiteral("temp1")) == QLatin1String("api") && lbl(QStringLiteral("temp2")) == QLatin1String("Standard"))
+    option(QStringLiteral("Optrtj"))->setValue(true);
+}
+
+void Flangeinput1::facetoinp() {
+  setBackNames(names({"Frame4", "Optrfflat", "Optrfsw", "Optrtj", "Optflatf", "Optfullf"}), kButtonFace);
+  const bool standard = lbl(QStringLiteral("Label11")) == QLatin1String("Standard");
+  if (lbl(QStringLiteral("lbltrcodis")).left(3) == QLatin1String("api") && standard) {
+    option(QStringLiteral("Optwn"))->setValue(true);
+    option(QStringLiteral("Optrtj"))->setValue(true);
+  }
+  setEnabledNames(names({"Labeldimpdo", "Textpdo"}), standard);
+}
+
+// ---- locks and colours ----
+
+void Flangeinput1::disablevals() {
+  setEnabledNames(names({"Labeldima", "Labeldimb", "Labeldimc", "Labeldimpdo", "Texta", "Textb", "Textc", "Textpdo",
+                         "Labeldimthl", "Labelboltno", "Labelboltdia", "Labelboltarea", "Labelholedia",
+                         "Labeldimg1", "Labeldimh", "Labeldimt", "Labeldimfd", "Labeldimrf", "Labelgasketid",
+                         "Labelgasketod", "Labelgasg", "Labelgasw", "Textthl", "Textbd", "Textba", "Textnb",
+                         "Textbhd", "Textg1", "Texth", "Textt", "Textfd", "Textrf", "Textgdi", "Textgdo", "Textg",
+                         "Textw"}),
+                  false);
+  if (!chosen(QStringLiteral("Optso"))) setEnabledNames(names({"Labeldiml", "Textl"}), false);
+}
+
+void Flangeinput1::enablevals() {
+  setEnabledNames(names({"Labeldima", "Labeldimb", "Labeldimc", "Labeldimpdo", "Texta", "Textb", "Textc", "Textpdo",
+                         "Labeldimthl", "Labelboltno", "Labelboltdia", "Labelboltarea", "Labelholedia",
+                         "Labeldimg1", "Labeldimh", "Labeldimt", "Labeldimfd", "Labeldimrf", "Textbd", "Textba",
+                         "Textnb", "Textbhd", "Textg1", "Texth", "Textt", "Textfd", "Textrf"}),
+                  true);
+  if (chosen(QStringLiteral("Optrtj")))
+    setEnabledNames(names({"Labelgasg", "Labelgasw", "Textg", "Textw"}), true);
+  else
+    setEnabledNames(names({"Labelgasketid", "Labelgasketod", "Textgdi", "Textgdo"}), true);
+  setEnabledNames(names({"Labeldiml", "Textl"}), true);
+}
+
+void Flangeinput1::inputgrey() { setBackNames(colourCells(), kButtonFace); }
+
+void Flangeinput1::inputwhite() {
+  setBackNames(names({"Frame4", "Optrfflat", "Optrfsw", "Optrtj", "Optflatf", "Optfullf"}), kButtonFace);
+  setBackNames(colourCells(), kWindow);
+}
+
+void Flangeinput1::greyframes() {
+  setBackNames(names({"Frame1", "Opteng", "Optsi", "Frame3", "Optwn", "Optso", "Optlap", "Optflatpl", "Frame4",
+                      "Optrfflat", "Optrfsw", "Optrtj", "Optflatf", "Optfullf"}),
+               kButtonFace);
+}
+
+// ---- defaults ----
+
+void Flangeinput1::defaults() {
+  // Carbon steel at moderate temperature: E 29 x 10^6 psi (bolts 29.7),
+  // allowables 20000 psi (flange) and 25000 psi (bolts).
+  static const char* const cells[] = {"Texte", "Textec", "Texteb", "Textfc", "Textfh", "textbc", "Textbh"};
+  static const char* const eng[] = {"29", "29", "29.7", "20000", "20000", "25000", "25000"};
+  static const char* const si[] = {"199.95", "199.95", "204.77", "137.895", "137.895", "172.37", "172.37"};
+  const bool english = chosen(QStringLiteral("Opteng"));
+  for (int i = 0; i < 7; ++i) cell(QString::fromLatin1(cells[i]))->setText(QString::fromLatin1(english ? eng[i] : si[i]));
+  setBackNames(names({"Textm", "Texty", "Texte", "Textec", "Texteb", "Textfc", "Textfh", "textbc", "Textbh"}), kCyan);
+  cell(QStringLiteral("Textdef"))->show();
+}
+
+// ---- standard geometry ----
+
+flange::StdFlangeData Flangeinput1::stdData() const {
+  flange::StdFlangeData d;
+  d.codis = lbl(QStringLiteral("lbltrcodis"));
+  d.rate = lbl(QStringLiteral("lbltrrate"));
+  d.pipeod = lbl(QStringLiteral("lbltrpipeod"));
+  d.apiminbore = lbl(QStringLiteral("lbltrapiminbore"));
+  d.apibtype = lbl(QStringLiteral("lbltrapibtype"));
+  d.thlwn = lbl(QStringLiteral("lbltrthlwn"));
+  d.thlso = lbl(QStringLiteral("lbltrthlso"));
+  d.dimt = lbl(QStringLiteral("lbltrdimt"));
+  d.dimg1 = lbl(QStringLiteral("lbltrdimg1"));
+  d.dimrfrtj = lbl(QStringLiteral("lbltrdimrfrtj"));
+  d.dimfdrf = lbl(QStringLiteral("lbltrdimfdrf"));
+  d.dimfdrtj = lbl(QStringLiteral("lbltrdimfdrtj"));
+  d.dimg = lbl(QStringLiteral("lbltrdimg"));
+  d.dimw = lbl(QStringLiteral("lbltrdimw"));
+  d.flgasid = lbl(QStringLiteral("lbltrflgasid"));
+  d.flgasod = lbl(QStringLiteral("lbltrflgasod"));
+  d.swgasid = lbl(QStringLiteral("lbltrswgasid"));
+  d.swgasod = lbl(QStringLiteral("lbltrswgasod"));
+  d.bso = lbl(QStringLiteral("lbltrbso"));
+  return d;
+}
+
+void Flangeinput1::applyFill(const flange::GeomFill& g) {
+  if (g.thlNoFacingSet) thlNoFacing_ = g.thlNoFacing;
+  for (const auto& w : g.writes) cell(w.cell)->setText(w.text);
+  if (g.filled) fillFlag_ = QStringLiteral("yes");
+  if (g.apiFacingsOnly) setEnabledNames(names({"Optrfflat", "Optrfsw", "Optflatf", "Optfullf"}), false);
+}
+
+void Flangeinput1::getotherdims() {
+  if (commuserDown_) return;
+  if (chosen(QStringLiteral("Optwn"))) stdwnflgdims();
+}
+
+void Flangeinput1::stdwnflgdims() {
+  if (chosen(QStringLiteral("Opteng"))) f_ = 1;
+  if (chosen(QStringLiteral("Optsi"))) f_ = 25.4;
+  applyFill(flange::stdWeldNeckDims(stdData(), f_, cell(QStringLiteral("Textg0"))->text(),
+                                    checkBox(QStringLiteral("Checklockstd"))->value() == 1));
+}
+
+void Flangeinput1::stdsoflgdims() {
+  if (checkBox(QStringLiteral("Checklockstd"))->value() != 1) return;
+  if (chosen(QStringLiteral("Opteng"))) f_ = 1;
+  if (chosen(QStringLiteral("Optsi"))) f_ = 25.4;
+  applyFill(flange::stdSlipOnDims(stdData(), f_, true));
+}
+
+void Flangeinput1::standfacedims() {
+  if (lbl(QStringLiteral("Label13")) != QLatin1String("read")) {
+    f_ = chosen(QStringLiteral("Opteng")) ? 1 : 25.4;
+    flange::Facing facing = flange::Facing::FlatFace;
+    if (chosen(QStringLiteral("Optrtj"))) facing = flange::Facing::Rtj;
+    else if (chosen(QStringLiteral("Optrfflat"))) facing = flange::Facing::RfFlat;
+    else if (chosen(QStringLiteral("Optrfsw"))) facing = flange::Facing::RfSpiral;
+    applyFill(flange::standFaceDims(stdData(), f_, facing, thlNoFacing_));
+  }
+  if (checkBox(QStringLiteral("Checklockstd"))->value() == 1) disablevals();
+}
+
+// ---- sketch clearing ----
+
+void Flangeinput1::clearflange() {
+  if (lbl(QStringLiteral("Label13")) != QLatin1String("read")) {
+    setVisibleNames(names({"Label65", "Texteb", "Label66"}), false);
+    cleargas();
+    inputgrey();
+    for (const char* n : {"Labela", "Labelc", "Labelt", "Labelfd", "Labelb", "Labelpdo", "Labelg", "Labelg0",
+                          "Labelg1", "Labell", "Labelh", "Labelhs", "Labelrf", "Labelbp", "Labeldi"})
+      inpic_->showLabel(QString::fromLatin1(n), false);
+    for (int n = 1; n <= 4; ++n) inpic_->shape(n).visible = false;
+    for (const char* n : {"Optrfflat", "Optrfsw", "Optrtj", "Optflatf", "Optfullf"})
+      option(QString::fromLatin1(n))->setValue(false);
+    setEnabledNames(names({"Frame4", "Frame5", "Commandexec"}), false);
+    setCheck(QStringLiteral("Checkbsc"), 0);
+    checkBox(QStringLiteral("Checkbsc"))->setEnabled(true);
+  }
+  inpic_->refresh();
+}
+
+void Flangeinput1::clearface() {
+  if (lbl(QStringLiteral("Label13")) != QLatin1String("read")) {
+    for (const char* n : {"Labelg", "Labelrf", "Labelfd"}) inpic_->showLabel(QString::fromLatin1(n), false);
+    inpic_->sketchcolour = flange::FlangeSketch::background();
+    inpic_->plotraisedface();
+    inpic_->plotrtjfacing();
+    inpic_->plotfullface();
+    inpic_->plotdimg();
+    inpic_->plotdimfd();
+    inpic_->plotrfdims();
+  }
+  inpic_->sketchcolour = flange::FlangeSketch::background();
+}
+
+void Flangeinput1::cleargas() { inpic_->cleargasPieces(); }
