@@ -297,7 +297,7 @@ void Flangeinput1::buildWindow() {
   for (const char* n : {"lbltrcodis", "lbltrrate", "lbltrpipeod", "lbltrapiminbore", "lbltrapibtype", "lbltrbso",
                         "lbltrthlwn", "lbltrthlso", "lbltrdimt", "lbltrdimg1", "lbltrdimrfrtj", "lbltrdimfdrf",
                         "lbltrdimfdrtj", "lbltrdimg", "lbltrdimw", "lbltrflgasid", "lbltrflgasod", "lbltrswgasid",
-                        "lbltrswgasod", "lbltrnombore", "lbltrapirxw", "temp1", "temp2"})
+                        "lbltrswgasod", "lbltrnombore", "lbltrapirxw", "temp1", "temp2", "gotstdone"})
     mkLabel(f9, n, QString::fromLatin1(n), 120, 240 + 180 * row++, 2000, 180);
   f9->hide();
 
@@ -498,6 +498,7 @@ void Flangeinput1::datafound() {
 void Flangeinput1::Commstd_Click() {
   kit::Form* picker = kit::Forms::load(QStringLiteral("flangeb165"));
   setFormLabel(picker, "wherefrom", QStringLiteral("flange"));
+  setLbl(QStringLiteral("gotstdone"), QStringLiteral("no"));
   setCheck(QStringLiteral("Checklockstd"), 1);
   setVisibleNames({QStringLiteral("Label28"), QStringLiteral("Label29"), QStringLiteral("Label30")}, true);
   if (lbl(QStringLiteral("Label13")) != QLatin1String("read")) {

@@ -2,8 +2,9 @@
 
 void registerStandIns() {
   using kit::Forms;
-  if (!Forms::hasFactory("Flangeinput1"))
-    Forms::registerFactory("Flangeinput1", [] {
+  // The picker's own tests record the design window's calls through this
+  // stand-in; the real window's hand-over is tested with the flange window.
+  Forms::registerFactory("Flangeinput1", [] {
       auto* s = new StandIn("Flangeinput1");
       s->labels({"lbltrcodis", "lbltrrate", "lbltrnombore", "lbltrpipeod", "lbltrflgasid", "lbltrflgasod",
                  "lbltrswgasid", "lbltrswgasod", "lbltrdimg1", "lbltrthlso", "lbltrthlwn", "lbltrdimt",
