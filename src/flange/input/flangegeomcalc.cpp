@@ -109,10 +109,10 @@ GeomFill stdSlipOnDims(const StdFlangeData& d, double f, bool lockBox) {
   return out;
 }
 
-GeomFill standFaceDims(const StdFlangeData& d, double f, Facing facing, double thlNoFacing) {
+GeomFill standFaceDims(const StdFlangeData& d, double f, StdFace facing, double thlNoFacing) {
   GeomFill out;
   Writer w{out};
-  if (facing == Facing::Rtj) {
+  if (facing == StdFace::Rtj) {
     if (d.codis != QLatin1String("api")) {
       w.put("Textrf", Val(d.dimrfrtj));
       w.put("Textthl", Val(d.dimrfrtj) + thlNoFacing);
@@ -125,7 +125,7 @@ GeomFill standFaceDims(const StdFlangeData& d, double f, Facing facing, double t
   const double rf = (highClass(d) ? kRfHigh : kRfLow) * f;
   w.put("Textthl", rf + thlNoFacing);
   w.put("Textrf", rf);
-  if (facing == Facing::RfFlat) {
+  if (facing == StdFace::RfFlat) {
     w.put("Textgdi", Val(d.flgasid));
     w.put("Textgdo", Val(d.flgasod));
   } else {

@@ -37,7 +37,7 @@ struct GeomFill {
   bool apiFacingsOnly = false;  // only the ring-joint facing stays offered
 };
 
-enum class Facing { RfFlat, RfSpiral, Rtj, FlatFace };
+enum class StdFace { RfFlat, RfSpiral, Rtj, FlatFace };
 
 // Cell text of a number written by the window: up to 15 significant digits.
 QString cellText(double v);
@@ -49,6 +49,6 @@ GeomFill stdWeldNeckDims(const StdFlangeData& d, double f, const QString& g0Text
 // Slip-on.
 GeomFill stdSlipOnDims(const StdFlangeData& d, double f, bool lockBox);
 // Facing and gasket cells; thlNoFacing from the hub fill before.
-GeomFill standFaceDims(const StdFlangeData& d, double f, Facing facing, double thlNoFacing);
+GeomFill standFaceDims(const StdFlangeData& d, double f, StdFace facing, double thlNoFacing);
 
 }  // namespace flange

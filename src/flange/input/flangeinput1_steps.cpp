@@ -710,10 +710,10 @@ void Flangeinput1::stdsoflgdims() {
 void Flangeinput1::standfacedims() {
   if (lbl(QStringLiteral("Label13")) != QLatin1String("read")) {
     f_ = chosen(QStringLiteral("Opteng")) ? 1 : 25.4;
-    flange::Facing facing = flange::Facing::FlatFace;
-    if (chosen(QStringLiteral("Optrtj"))) facing = flange::Facing::Rtj;
-    else if (chosen(QStringLiteral("Optrfflat"))) facing = flange::Facing::RfFlat;
-    else if (chosen(QStringLiteral("Optrfsw"))) facing = flange::Facing::RfSpiral;
+    flange::StdFace facing = flange::StdFace::FlatFace;
+    if (chosen(QStringLiteral("Optrtj"))) facing = flange::StdFace::Rtj;
+    else if (chosen(QStringLiteral("Optrfflat"))) facing = flange::StdFace::RfFlat;
+    else if (chosen(QStringLiteral("Optrfsw"))) facing = flange::StdFace::RfSpiral;
     applyFill(flange::standFaceDims(stdData(), f_, facing, thlNoFacing_));
   }
   if (checkBox(QStringLiteral("Checklockstd"))->value() == 1) disablevals();

@@ -8,7 +8,7 @@
 #include "kit/val.h"
 
 using flange::CellWrite;
-using flange::Facing;
+using flange::StdFace;
 using flange::StdFlangeData;
 
 namespace {
@@ -72,7 +72,7 @@ TEST_P(StdWeldNeck, DerivesHubAndBodyThenFacing) {
   EXPECT_NEAR(valueOf(g, "Textpdo"), c.pdo * c.f, 1e-9);
   EXPECT_NEAR(valueOf(g, "Textb"), c.B * c.f, 1e-9);
   EXPECT_NEAR(valueOf(g, "Textg1"), c.g1 * c.f, 1e-9);
-  const auto face = flange::standFaceDims(d, c.f, Facing::RfFlat, g.thlNoFacing);
+  const auto face = flange::standFaceDims(d, c.f, StdFace::RfFlat, g.thlNoFacing);
   EXPECT_NEAR(valueOf(face, "Textrf"), c.rf * c.f, 1e-9);
   EXPECT_NEAR(valueOf(face, "Textthl"), c.thl * c.f, 1e-9);
   EXPECT_NEAR(valueOf(face, "Textgdi"), 4.5 * c.f, 1e-9);
@@ -105,7 +105,7 @@ TEST(StdWeldNeckText, ShowsTheDigitsOfTheHandCalculation) {
   // SI: t = 23.876 - 1.524 = 22.352, g0 6.0198 mm.
   const auto m = flange::stdWeldNeckDims(nps4(25.4, "150"), 25.4, "6.0198", true);
   EXPECT_EQ(m.writes[0], (CellWrite{"Textt", "22.352"}));
-  const auto face = flange::standFaceDims(nps4(25.4, "150"), 25.4, Facing::RfFlat, m.thlNoFacing);
+  const auto face = flange::standFaceDims(nps4(25.4, "150"), 25.4, StdFace::RfFlat, m.thlNoFacing);
   EXPECT_EQ(face.writes[1], (CellWrite{"Textrf", "1.524"}));
   // Class 600 copies the table thickness text as it stands.
   const auto c600 = flange::stdWeldNeckDims(nps4(1, "600"), 1, "0.337", true);
@@ -117,7 +117,7 @@ TEST(StdWeldNeckText, UnlockedBoxWritesNoGeometryButTheFacingStill) {
   EXPECT_TRUE(g.writes.isEmpty());
   EXPECT_FALSE(g.filled);
   EXPECT_FALSE(flange::stdSlipOnDims(nps4(1, "150"), 1, false).filled);
-  EXPECT_FALSE(flange::standFaceDims(nps4(1, "150"), 1, Facing::RfSpiral, 0).writes.isEmpty());
+  EXPECT_FALSE(flange::standFaceDims(nps4(1, "150"), 1, StdFace::RfSpiral, 0).writes.isEmpty());
 }
 
 // Slip-on NPS 4 class 150: THL(so) 1.31, t 0.94 -> t 0.88, L "0",
@@ -133,7 +133,7 @@ TEST(StdSlipOn, DerivesTaperedHubInBothUnits) {
     EXPECT_NEAR(valueOf(g, "Textb"), 4.57 * f, 1e-9);
     EXPECT_NEAR(valueOf(g, "Textg1"), 0.37 * f, 1e-9);
     EXPECT_NEAR(valueOf(g, "Textg0"), 0.3245714 * f, 1e-7 * f);
-    const auto face = flange::standFaceDims(nps4(f, "150"), f, Facing::RfSpiral, g.thlNoFacing);
+    const auto face = flange::standFaceDims(nps4(f, "150"), f, StdFace::RfSpiral, g.thlNoFacing);
     EXPECT_NEAR(valueOf(face, "Textthl"), 1.31 * f, 1e-9);
     EXPECT_NEAR(valueOf(face, "Textgdo"), 5.875 * f, 1e-9);
   }
@@ -143,7 +143,7 @@ TEST(StdSlipOn, DerivesTaperedHubInBothUnits) {
 // THL = (3 - 0.06) + 0.25 = 3.19.
 TEST(StdFacing, RingJointAddsItsOwnHeight) {
   const auto g = flange::stdWeldNeckDims(nps4(1, "150"), 1, "0.237", true);
-  const auto face = flange::standFaceDims(nps4(1, "150"), 1, Facing::Rtj, g.thlNoFacing);
+  const auto face = flange::standFaceDims(nps4(1, "150"), 1, StdFace::Rtj, g.thlNoFacing);
   EXPECT_EQ(face.writes[0], (CellWrite{"Textrf", "0.25"}));
   EXPECT_EQ(face.writes[1], (CellWrite{"Textthl", "3.19"}));
   EXPECT_NEAR(valueOf(face, "Textg"), 4.875, 1e-12);
