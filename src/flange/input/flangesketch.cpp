@@ -515,7 +515,7 @@ void FlangeSketch::paintDiagram(QPainter& p, double sx, double sy) const {
   pen.setCosmetic(true);
   pen.setWidth(1);
   for (int n = 1; n <= 20; ++n) {
-    const Shape& s = shapes_[n];
+    const Shape s = shapes_.value(n);
     if (!s.visible) continue;
     QBrush brush;
     switch (s.fill) {

@@ -53,7 +53,7 @@ class FlangeSketch : public QWidget {
   void refresh();
   QLabel* label(const QString& name) const;
   Shape& shape(int n) { return shapes_[n]; }
-  const Shape& shape(int n) const { return shapes_[n]; }
+  Shape shape(int n) const { return shapes_.value(n); }
   PlacedLine& placedLine(int n) { return placed_[n]; }
   const QVector<Drawn>& drawn() const { return drawn_; }
   // Procedures run since the last refresh, each with the colour it drew in
