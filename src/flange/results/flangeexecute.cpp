@@ -114,7 +114,7 @@ FlangeInput readFlangeInput(kit::Form* f) {
       o);
 }
 
-bool runProcedure(const QString& procedure, kit::Form* f) {
+bool runProcedure(const QString& procedure, kit::Form* f, bool* warned) {
   if (!f || !procedureNames().contains(procedure)) return false;
   const FlangeInput in = readFlangeInput(f);
   FlangeUnitTexts units = FlangeUnitTexts::defaults(in.si);
@@ -124,7 +124,9 @@ bool runProcedure(const QString& procedure, kit::Form* f) {
   unit("Label35", units.length);
   unit("Label55", units.pressure);
   unit("Label64", units.area);
-  const bool ok = presentResult(in, units, calculate(procedure, in));
+  const FlangeResult r = calculate(procedure, in);
+  if (warned) *warned = r.warning;
+  const bool ok = presentResult(in, units, r);
   watchForEdits(f);
   return ok;
 }

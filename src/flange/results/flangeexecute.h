@@ -31,8 +31,9 @@ flange::FlangeResult calculate(const QString& procedure, const flange::FlangeInp
 
 // Runs a procedure for the flange design window after its pre-calculation
 // check has passed: reads its cells and options, calculates and presents. False when the name is not one of ours or the
-// calculation was refused.
-bool runProcedure(const QString& procedure, kit::Form* flangeinput);
+// calculation was refused. `warned` tells whether a non-mandatory warning
+// was raised (the design window's warning flag).
+bool runProcedure(const QString& procedure, kit::Form* flangeinput, bool* warned = nullptr);
 
 // The case options and working input read from the flange design window.
 flange::FlangeInput readFlangeInput(kit::Form* flangeinput);

@@ -5,7 +5,13 @@
 #include "flange/results/asmeout2.h"
 #include "flange/results/blindflange.h"
 #include "flange/results/nonmand.h"
+#include "flange/results/flangeexecute.h"
 #include "kit/ui/forms.h"
+
+#if __has_include("flange/input/flangeinput1.h")
+#include "flange/input/flangeinput1.h"
+#define KARVELL_FLANGE_INPUT_WINDOW 1
+#endif
 
 void registerFlangeResultsWindows() {
   kit::Forms::registerFactory("asmeout1", [] { return new asmeout1; });
@@ -15,4 +21,16 @@ void registerFlangeResultsWindows() {
   kit::Forms::registerFactory("blindflange", [] { return new blindflange; });
   // Until the quick calculations provide the alternative flange moments window.
   if (!kit::Forms::hasFactory("qcalcflg")) kit::Forms::registerFactory("qcalcflg", [] { return new qcalcflgStandIn; });
+#ifdef KARVELL_FLANGE_INPUT_WINDOW
+  // The design window's Execute runs these by name; each checks the input
+  // first and stops when the check says so.
+  for (const QString& name : flangeresults::procedureNames())
+    Flangeinput1::registerProcedure(name, [name](Flangeinput1& w) {
+      w.validinput();
+      if (w.proceed() == QLatin1String("no")) return;
+      bool warned = false;
+      flangeresults::runProcedure(name, &w, &warned);
+      if (warned) w.setWarningFlag(QStringLiteral("y"));
+    });
+#endif
 }
