@@ -6,6 +6,7 @@
 #include "flange/results/blindflange.h"
 #include "flange/results/nonmand.h"
 #include "flange/results/flangeexecute.h"
+#include "flange/results/shapegraph.h"
 #include "kit/ui/forms.h"
 
 #if __has_include("flange/input/flangeinput1.h")
@@ -19,6 +20,7 @@ void registerFlangeResultsWindows() {
   kit::Forms::registerFactory("asmeout3", [] { return new asmeout3; });
   kit::Forms::registerFactory("nonmand", [] { return new nonmand; });
   kit::Forms::registerFactory("blindflange", [] { return new blindflange; });
+  kit::Forms::registerFactory(QString::fromLatin1(flange::flangegraph::kName), [] { return new flange::flangegraph; });
   // Until the quick calculations provide the alternative flange moments window.
   if (!kit::Forms::hasFactory("qcalcflg")) kit::Forms::registerFactory("qcalcflg", [] { return new qcalcflgStandIn; });
 #ifdef KARVELL_FLANGE_INPUT_WINDOW

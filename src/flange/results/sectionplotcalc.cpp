@@ -1,0 +1,295 @@
+#include "flange/results/sectionplotcalc.h"
+
+#include <cmath>
+
+#include "kit/format.h"
+#include "kit/val.h"
+
+namespace flange {
+
+namespace {
+
+constexpr double kPi = 3.141592654;
+constexpr double kPicWidth = 4605, kPicHeight = 4245;
+
+// Appends lines through a chain of points.
+class Pen2 {
+ public:
+  explicit Pen2(std::vector<Stroke>& out) : out_(out) {}
+  Pen2& from(double x, double y) {
+    x_ = x;
+    y_ = y;
+    return *this;
+  }
+  Pen2& to(double x, double y) {
+    Stroke s;
+    s.x1 = x_;
+    s.y1 = y_;
+    s.x2 = x;
+    s.y2 = y;
+    out_.push_back(s);
+    return from(x, y);
+  }
+
+ private:
+  std::vector<Stroke>& out_;
+  double x_ = 0, y_ = 0;
+};
+
+bool finiteStroke(const Stroke& s) {
+  return std::isfinite(s.x1) && std::isfinite(s.y1) && std::isfinite(s.x2) && std::isfinite(s.y2) &&
+         std::isfinite(s.r) && std::isfinite(s.start) && std::isfinite(s.end);
+}
+
+}  // namespace
+
+FlangeDrawingInput drawingInputFromCells(const std::function<QString(const char*)>& text, bool si,
+                                         FlangeDrawingInput::Facing facing,
+                                         FlangeDrawingInput::Type type) {
+  FlangeDrawingInput in;
+  in.si = si;
+  in.facing = facing;
+  in.type = type;
+  const double u = si ? 25.4 : 1.0;
+  auto len = [&](const char* cell) { return kit::Val(text(cell)) / u; };
+  in.A = len("Texta");
+  in.B = len("Textb");
+  in.C = len("Textc");
+  in.g0 = len("Textg0");
+  in.g1 = len("Textg1");
+  in.L = len("Textl");
+  in.h = len("Texth");
+  in.t = len("Textt");
+  in.rf = facing == FlangeDrawingInput::Facing::FlatFace ? 0.0 : len("Textrf");
+  in.FD = len("Textfd");
+  in.W = len("Textw");
+  in.Gr = len("Textg");
+  in.Do = len("Textgdo");
+  in.Di = len("Textgdi");
+  in.dh = len("Textbhd");
+  in.db = len("Textbd");
+  in.n = kit::Val(text("Textnb"));
+  return in;
+}
+
+const OverlayLabel* ScaleDrawing::label(const QString& name) const {
+  for (const auto& l : labels)
+    if (l.name == name) return &l;
+  return nullptr;
+}
+
+const OverlayShape* ScaleDrawing::shape(const QString& name) const {
+  for (const auto& s : shapes)
+    if (s.name == name) return &s;
+  return nullptr;
+}
+
+std::optional<ScaleDrawing::Point> ScaleDrawing::lowestPoint() const {
+  std::optional<Point> low;
+  auto take = [&](double x, double y) {
+    if (!low || y > low->y || (y == low->y && x > low->x)) low = Point{x, y};
+  };
+  for (const auto& s : strokes) {
+    if (s.kind == Stroke::Kind::Line) {
+      take(s.x1, s.y1);
+      take(s.x2, s.y2);
+    } else {
+      // Circles and the quarter arcs of the end view: the bottom of a full
+      // circle; a quarter arc above its centre reaches down to the centre.
+      const bool full = s.kind == Stroke::Kind::Circle;
+      take(s.x1 + (full ? 0 : s.r), full ? s.y1 + s.r : s.y1);
+    }
+  }
+  return low;
+}
+
+SectionPlot sectionPlot(const FlangeDrawingInput& in) {
+  SectionPlot p;
+  ScaleDrawing& d = p.drawing;
+  d.widthTwips = kPicWidth;
+  d.heightTwips = kPicHeight;
+  using Facing = FlangeDrawingInput::Facing;
+  using Type = FlangeDrawingInput::Type;
+  const bool ringJoint = in.facing == Facing::RingJoint;
+  const double U = in.si ? 25.4 : 1.0;
+  const double rf = in.facing == Facing::FlatFace ? 0.0 : in.rf;
+  const double A = in.A, B = in.B, C = in.C, t = in.t, h = in.h, L = in.L;
+  const double g0 = in.g0, g1 = in.g1, FD = in.FD, dh = in.dh, db = in.db, n = in.n;
+
+  // Steel volume, in^3: pipe wall over stub and hub, the hub taper as half
+  // the annulus between g0 and g1, the ring, the raised face, less the holes.
+  const double v1 = kPi / 4 * (std::pow(B + 2 * g0, 2) - B * B) * (L + h);
+  const double v2 = kPi / 4 * (std::pow(B + 2 * g1, 2) - std::pow(B + 2 * g0, 2)) * h / 2;
+  const double v3 = kPi / 4 * (A * A - B * B) * t;
+  const double v4 = kPi / 4 * (FD * FD - B * B) * rf;
+  const double v5 = kPi / 4 * dh * dh * t * n;
+  const double density = in.si ? kSteelLbfPerIn3 * kNewtonsPerLbf : kSteelLbfPerIn3;
+  p.flangeWeight = (v1 + v2 + v3 + v4 - v5) * density;
+  p.flangeWeightCaption = kit::Format(p.flangeWeight, "####.#");
+
+  // Stud: two flanges, two nuts and a 6 mm (0.236 in.) gasket, plus a
+  // length allowance growing with the stud.
+  const double a = rf <= 0.07 + 1e-12 ? 0.03 : 0.02;
+  // The limits compare decimal inch figures: 12.000000000000002 from
+  // binary arithmetic is still a 12 in. stud.
+  double ls = 2 * (t + a + db) + 0.236 + 2 * rf;
+  constexpr double kTol = 1e-9;
+  if (ls <= 12 + kTol)
+    ls += 0.06;
+  else if (ls <= 18 + kTol)
+    ls += 0.12;
+  else
+    ls += 0.25;
+  p.studLength = ls;
+  p.studCaption = kit::Format(U * ls, "####.##");
+
+  // Bolt sets: studs, and two nuts per stud as rings 1.85 db across, db high.
+  const double v6 = kPi / 4 * db * db * ls * n;
+  const double v7 = kPi / 2 * (std::pow(1.85 * db, 2) - db * db) * n * db;
+  p.boltWeight = (v6 + v7) * density;
+  p.boltWeightCaption = kit::Format(p.boltWeight, "####.#");
+
+  // Gasket reaction diameter G from the basic seating width b0 (ASME VIII
+  // Div 1 Table 2-5.2): G is the mean contact diameter while b0 <= 1/4 in.
+  double dc, dd, b0;
+  if (ringJoint) {
+    b0 = in.W / 8;
+    dc = in.Gr + in.W;
+    dd = in.Gr - in.W;
+  } else {
+    dc = in.Do >= FD ? FD : in.Do;
+    if (in.facing == Facing::FullFace) dc = in.Do;
+    dd = in.Di;
+    b0 = (dc - dd) / 4;
+  }
+  const double b = b0 <= 0.25 ? b0 : 0.5 * std::sqrt(b0);
+  p.G = b0 <= 0.25 ? (dc + dd) / 2 : dc - 2 * b;
+
+  // The larger of the total length and the ring's diametral width is drawn
+  // 4000 twips long.
+  const double thl = t + h + L + rf;
+  const double span = thl < A - B ? A - B : thl;
+  if (!(span > 0) || !std::isfinite(span)) {
+    d.problem = QStringLiteral("No section drawn: the flange has no length or width.");
+    return p;
+  }
+  const double s = 4000 / span;
+  p.s = s;
+  const double xOD = 3200 - s * (A - B) / 2;
+  const double xB = xOD + s * (A - B) / 2;
+  const double xRF = xOD + s * (A - FD) / 2;
+  const double xC = std::floor(xOD + s * (A - C) / 2);
+  const double xG = xOD + s * (A - p.G) / 2;
+  const double yF = (kPicHeight + s * thl) / 2.3;
+  const double yR = yF + s * rf;
+  const double yK = yF - s * t;
+  const double yT = yF - s * (t + h + L);
+  p.xOD = xOD;
+  p.xB = xB;
+  p.xRF = xRF;
+  p.xC = xC;
+  p.xG = xG;
+  p.yF = yF;
+  p.yR = yR;
+  p.yK = yK;
+  p.yT = yT;
+
+  Pen2 pen(d.strokes);
+  // Outline: face down, hub up, outside edge left, bore right.
+  pen.from(xOD, yF).to(xRF, yF).to(xRF, yR);
+  if (ringJoint) {
+    const double wR = s * in.W / 2;
+    pen.to(xG - wR, yR).to(xG - wR + 50, yF).to(xG + wR - 50, yF).to(xG + wR, yR);
+  }
+  pen.to(xB, yR)
+      .to(xB, yT)
+      .to(xB - s * g0, yT)
+      .to(xB - s * g0, yT + s * L)
+      .to(xB - s * g1, yK)
+      .to(xOD, yK)
+      .to(xOD, yF);
+
+  OverlayShape pipe{QStringLiteral("Shape4"), OverlayShape::Kind::Rectangle,
+                    OverlayShape::Hatch::DiagonalCross};
+  if (in.type == Type::SlipOn || in.type == Type::FlatPlate) {
+    const double wall = in.type == Type::SlipOn ? 0.08 * B : 0.08 * B / 5;
+    pipe.visible = true;
+    pipe.left = xB + 15;
+    pipe.width = s * wall;
+    pipe.top = yK - s * h - 150;
+    pipe.height = yR - s * wall - pipe.top;
+  }
+
+  // Bolt, holes and nut.
+  d.lines.push_back({QStringLiteral("Line1"), xC, yF + s * t / 2, xC, yK - s * t / 2, true});
+  const double hole1 = std::floor(xC - s * dh / 2);
+  pen.from(hole1, yK).to(hole1, yF);
+  pen.from(xC + s * dh / 2, yK).to(xC + s * dh / 2, yF);
+  double xb1 = xC - s * db / 2, xb2 = xC + s * db / 2;
+  if (hole1 - xb1 < 30) {
+    xb1 += 30;
+    xb2 -= 30;
+  }
+  const double e = s * db;
+  const double yE = yF + s * t / 3;
+  pen.from(xb1, yE).to(xC - e / 8, yE).to(xC, yE - e / 8).to(xC, yE + e / 4).to(xC + e / 8, yE).to(xb2, yE);
+  pen.from(xb1 + e / 10, yE).to(xb1 + e / 10, yK);
+  pen.from(xb2 - e / 10, yE).to(xb2 - e / 10, yK);
+  for (double xb : {xb1, xb2}) {
+    pen.from(xb, yE).to(xb, yK - 0.85 * e).to(xb - 0.15 * e, yK - e);
+    pen.from(xb, yK - 0.85 * e).to(xb + 0.15 * e, yK - e);
+  }
+  const double xN1 = xC - 0.925 * e, xN2 = xC + 0.925 * e;
+  pen.from(xN1, yK)
+      .to(xN1, yK - 0.85 * e)
+      .to(xN1 + 0.15 * e, yK - e)
+      .to(xN2 - 0.15 * e, yK - e)
+      .to(xN2, yK - 0.85 * e)
+      .to(xN2, yK);
+  pen.from(xb1, yK - e).to(xb1, yK - 1.2 * e).to(xb1 + 0.1 * e, yK - 1.3 * e).to(xb1 + 0.1 * e, yK - e);
+  pen.from(xb2, yK - e).to(xb2, yK - 1.2 * e).to(xb2 - 0.1 * e, yK - 1.3 * e).to(xb2 - 0.1 * e, yK - e);
+  pen.from(xb1, yK - 1.2 * e).to(xb2, yK - 1.2 * e);
+  pen.from(xb1 + 0.1 * e, yK - 1.3 * e).to(xb2 - 0.1 * e, yK - 1.3 * e);
+
+  // Arrow at G, below the gasket surface.
+  pen.from(xG, yR + 450).to(xG, yR + 600);
+  pen.from(xG, yR + 450).to(xG - 50, yR + 500);
+  pen.from(xG, yR + 450).to(xG + 50, yR + 500);
+
+  // Gasket, or the ring of a ring joint.
+  OverlayShape gasket{QStringLiteral("Shape1"), OverlayShape::Kind::Rectangle,
+                      OverlayShape::Hatch::DownwardDiagonal};
+  OverlayShape ring{QStringLiteral("Shape2"), OverlayShape::Kind::Oval, OverlayShape::Hatch::DiagonalCross};
+  if (ringJoint) {
+    ring.visible = true;
+    ring.left = xOD + s * (A - dc) / 2;
+    ring.top = yR + 50;
+    ring.width = s * (dc - dd) / 2;
+    ring.height = 1.5 * ring.width;
+  } else {
+    gasket.visible = true;
+    gasket.left = xOD + s * (A - in.Do) / 2;
+    gasket.top = yR + 150;
+    gasket.height = 60;
+    gasket.width = s * (in.Do - in.Di) / 2;
+  }
+  d.shapes = {gasket, ring, pipe};
+
+  // Scale marker: 2 in. (50.8 mm) both ways.
+  pen.from(200, 4000).to(200 + 2 * s, 4000).to(200 + 2 * s, 3950).to(200 + 2 * s, 4080);
+  pen.from(200, 4000).to(200, 4000 - 2 * s).to(150, 4000 - 2 * s).to(250, 4000 - 2 * s);
+
+  const QString scaleText = in.si ? QStringLiteral("50mm. to scale") : QStringLiteral("2 in. to scale");
+  d.labels = {
+      {QStringLiteral("Label4"), QStringLiteral("Scale Section Plot"), 120, 120, 2175, 255, true, true},
+      {QStringLiteral("dimG"), QStringLiteral("Dim. G"), xG + 150, yR + 450, 735, 255, true, false},
+      {QStringLiteral("scalename"), scaleText, 400 + 2 * s, 3900, 1455, 255, true, false},
+  };
+
+  // Inputs that are finite give finite places; anything else is left out
+  // rather than drawn at a made-up place.
+  std::erase_if(d.strokes, [](const Stroke& st) { return !finiteStroke(st); });
+  return p;
+}
+
+}  // namespace flange

@@ -1,0 +1,147 @@
+#include "flange/results/sectionplotview.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+
+#include "kit/twips.h"
+#include "kit/ui/controls.h"
+#include "kit/ui/forms.h"
+#include "kit/ui/picturebox.h"
+
+namespace flange {
+
+namespace {
+
+Qt::PenStyle penStyle(Pen p) {
+  switch (p) {
+    case Pen::Dot:
+      return Qt::DotLine;
+    case Pen::DashDot:
+      return Qt::DashDotLine;
+    case Pen::DashDotDot:
+      return Qt::DashDotDotLine;
+    case Pen::Solid:
+      break;
+  }
+  return Qt::SolidLine;
+}
+
+void paintShape(kit::Canvas& c, const OverlayShape& s) {
+  if (!s.visible) return;
+  const QPointF a = c.toDevice(s.left, s.top);
+  const QRectF r(a, QSizeF(c.toDeviceDX(s.width), c.toDeviceDY(s.height)));
+  QPainter& p = c.painter();
+  p.save();
+  p.setPen(QPen(Qt::black, 0));
+  p.setBrush(QBrush(Qt::black, s.hatch == OverlayShape::Hatch::DiagonalCross ? Qt::DiagCrossPattern
+                                                                             : Qt::FDiagPattern));
+  if (s.kind == OverlayShape::Kind::Oval)
+    p.drawEllipse(r);
+  else
+    p.drawRect(r);
+  p.restore();
+}
+
+}  // namespace
+
+void paintScaleDrawing(kit::Canvas& c, const ScaleDrawing& d, bool overlays) {
+  // A QColor, not Qt::black: the enum would convert to the aspect argument.
+  const QColor black(Qt::black);
+  c.setDrawWidth(1);
+  for (const Stroke& s : d.strokes) {
+    c.setDrawStyle(penStyle(s.pen));
+    switch (s.kind) {
+      case Stroke::Kind::Line:
+        c.line(s.x1, s.y1, s.x2, s.y2, black);
+        break;
+      case Stroke::Kind::Circle:
+        c.circle(s.x1, s.y1, s.r, black);
+        break;
+      case Stroke::Kind::Arc:
+        c.arc(s.x1, s.y1, s.r, s.start, s.end, black);
+        break;
+    }
+  }
+  c.setDrawStyle(Qt::SolidLine);
+  if (!overlays) return;
+  for (const OverlayShape& s : d.shapes) paintShape(c, s);
+  c.setDrawStyle(Qt::DotLine);
+  for (const OverlayLine& l : d.lines)
+    if (l.visible) c.line(l.x1, l.y1, l.x2, l.y2, QColor(128, 128, 128));
+  c.setDrawStyle(Qt::SolidLine);
+}
+
+kit::PictureBox* showScaleDrawing(QWidget* parent, const QString& name, double leftTwips, double topTwips,
+                                  const ScaleDrawing& d) {
+  auto* box = parent->findChild<kit::PictureBox*>(name, Qt::FindDirectChildrenOnly);
+  if (!box) box = new kit::PictureBox(name, parent);
+  box->setGeometry(kit::twipsToPixelsX(leftTwips), kit::twipsToPixelsY(topTwips),
+                   kit::twipsToPixelsX(d.widthTwips), kit::twipsToPixelsY(d.heightTwips));
+  box->setBackColor(Qt::white);
+  box->setDrawing([d](kit::Canvas& c) { paintScaleDrawing(c, d, true); });
+  auto place = [box](const QString& labelName, const QString& text, double l, double t, double w, double h,
+                     bool visible, bool bold, bool panel) {
+    auto* lab = box->findChild<QLabel*>(labelName);
+    if (!lab) lab = new QLabel(box);
+    lab->setObjectName(labelName);
+    lab->setText(text);
+    lab->setGeometry(kit::twipsToPixelsX(l), kit::twipsToPixelsY(t), kit::twipsToPixelsX(w),
+                     kit::twipsToPixelsY(h));
+    QFont f(QStringLiteral("Arial"));
+    f.setPointSizeF(8);
+    f.setBold(bold);
+    lab->setFont(f);
+    lab->setAutoFillBackground(panel);
+    lab->setVisible(visible);
+  };
+  for (const OverlayLabel& l : d.labels)
+    place(l.name, l.text, l.left, l.top, l.width, l.height, l.visible, l.bold, l.panel);
+  place(QStringLiteral("lblplotproblem"), d.problem, 120, 480, d.widthTwips - 240, 500, !d.problem.isEmpty(),
+        false, false);
+  if (auto* lab = box->findChild<QLabel*>(QStringLiteral("lblplotproblem"))) lab->setWordWrap(true);
+  box->show();
+  return box;
+}
+
+std::optional<FlangeDrawingInput> drawingInputFromFlangeinput1() {
+  kit::Form* w = kit::Forms::find(QStringLiteral("Flangeinput1"));
+  if (!w) return std::nullopt;
+  auto chosen = [w](const char* name) {
+    auto* o = w->findChild<kit::OptionButton*>(QLatin1String(name));
+    return o && o->value();
+  };
+  using Facing = FlangeDrawingInput::Facing;
+  using Type = FlangeDrawingInput::Type;
+  Facing facing = Facing::RfFlat;
+  if (chosen("Optrfsw")) facing = Facing::RfSpiral;
+  if (chosen("Optrtj")) facing = Facing::RingJoint;
+  if (chosen("Optflatf")) facing = Facing::FlatFace;
+  if (chosen("Optfullf")) facing = Facing::FullFace;
+  Type type = Type::WeldNeck;
+  if (chosen("Optso")) type = Type::SlipOn;
+  if (chosen("Optlap")) type = Type::LapJoint;
+  if (chosen("Optflatpl")) type = Type::FlatPlate;
+  return drawingInputFromCells(
+      [w](const char* cell) {
+        auto* e = w->findChild<QLineEdit*>(QLatin1String(cell));
+        return e ? e->text() : QString();
+      },
+      !chosen("Opteng"), facing, type);
+}
+
+ScaleDrawings drawScalePlots(QWidget* asmeout1, const FlangeDrawingInput& in) {
+  ScaleDrawings out{in, sectionPlot(in), endView(in)};
+  showScaleDrawing(asmeout1, QStringLiteral("outpic1"), 240, 3600, out.section.drawing);
+  showScaleDrawing(asmeout1, QStringLiteral("outpic2"), 5040, 3600, out.end.drawing);
+  if (kit::Form* data = kit::Forms::load(QStringLiteral("asmeout2"))) {
+    const std::pair<const char*, QString> captions[] = {{"Label115", out.section.studCaption},
+                                                        {"Label116", out.section.flangeWeightCaption},
+                                                        {"Label117", out.section.boltWeightCaption}};
+    for (const auto& [name, text] : captions)
+      if (auto* lab = data->findChild<QLabel*>(QLatin1String(name))) lab->setText(text);
+  }
+  return out;
+}
+
+}  // namespace flange

@@ -1,0 +1,142 @@
+// The results window's two drawings and the printed drawing page.
+#include <gtest/gtest.h>
+
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <memory>
+
+#include "flange/results/drawingpage.h"
+#include "kit/pageprinter.h"
+#include "kit/twips.h"
+#include "kit/ui/controls.h"
+#include "kit/ui/forms.h"
+#include "kit/ui/picturebox.h"
+#include "plots_fixture.h"
+#include "testkit.h"
+
+namespace {
+
+class DrawingPage : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    saved_ = kit::PagePrinter::pdfOverride();
+    pdf_ = testkit::tempDir() + QStringLiteral("/page2.pdf");
+    kit::PagePrinter::setPdfOverride(pdf_);
+  }
+  void TearDown() override {
+    kit::printer().killDoc();
+    kit::PagePrinter::setPdfOverride(saved_);
+  }
+  // The page as PNG beside the window pictures, for a person to look at.
+  void savePage(const QString& name) {
+    const QString base = QStringLiteral(KARVELL_PICTURES_DIR "/") + name;
+    QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-png"),
+                                                   QStringLiteral("-singlefile"), pdf_, base});
+  }
+  QString saved_, pdf_;
+};
+
+// A stand-in for the design window: the cells and case options by name.
+class FakeInput : public kit::Form {
+ public:
+  static constexpr const char* kName = "Flangeinput1";
+  FakeInput() : kit::Form(QString::fromLatin1(kName)) {
+    for (const auto& [name, text] : plotstest::cellTexts(plotstest::workedFlange(), 25.4)) {
+      auto* e = new QLineEdit(text, this);
+      e->setObjectName(name);
+    }
+    for (const char* name : {"Opteng", "Optsi", "Optrtj", "Optflatf", "Optso"}) {
+      auto* o = new kit::OptionButton(new QWidget(this));
+      o->setObjectName(QLatin1String(name));
+    }
+    findChild<kit::OptionButton*>("Optsi")->setValue(true);
+  }
+};
+
+}  // namespace
+
+// The design window's cells in millimetres give the worked flange in inches.
+TEST(ScaleDrawingInput, ReadsTheDesignWindowByName) {
+  EXPECT_FALSE(flange::drawingInputFromFlangeinput1().has_value());
+  kit::form<FakeInput>();
+  const auto in = flange::drawingInputFromFlangeinput1();
+  ASSERT_TRUE(in.has_value());
+  EXPECT_TRUE(in->si);
+  EXPECT_NEAR(in->A, 12.5, 1e-12);
+  EXPECT_NEAR(in->db, 0.75, 1e-12);
+  EXPECT_DOUBLE_EQ(in->n, 12);
+  EXPECT_EQ(in->facing, flange::FlangeDrawingInput::Facing::RfFlat);
+  kit::Forms::find("Flangeinput1")->findChild<kit::OptionButton*>("Optflatf")->setValue(true);
+  EXPECT_DOUBLE_EQ(flange::drawingInputFromFlangeinput1()->rf, 0);
+}
+
+// The results window's pictures: both drawings with their captions as named
+// labels; then the page prints from the drawings alone, after the window is
+// gone, with its notes and clearances.
+TEST_F(DrawingPage, WindowPicturesAndPrintedPage) {
+  auto host = std::make_unique<QWidget>();
+  host->resize(kit::twipsToPixelsX(9600), kit::twipsToPixelsY(8100));
+  const auto drawn = flange::drawScalePlots(host.get(), plotstest::workedFlange());
+  auto* outpic1 = host->findChild<kit::PictureBox*>("outpic1");
+  auto* outpic2 = host->findChild<kit::PictureBox*>("outpic2");
+  ASSERT_NE(outpic1, nullptr);
+  ASSERT_NE(outpic2, nullptr);
+  EXPECT_EQ(outpic1->findChild<QLabel*>("Label4")->text(), "Scale Section Plot");
+  EXPECT_EQ(outpic1->findChild<QLabel*>("scalename")->text(), "2 in. to scale");
+  EXPECT_EQ(outpic2->findChild<QLabel*>("boltspace")->text(), " 1.36");
+  EXPECT_FALSE(outpic2->findChild<QLabel*>("Lbloddbolt")->isVisibleTo(outpic2));
+  testkit::savePng(outpic1, "sectionplot_worked");
+  testkit::savePng(outpic2, "endview_worked");
+  testkit::savePng(host.get(), "scaleplots_window");
+  host.reset();
+
+  flange::scaleplots(kit::printer(), drawn);
+  EXPECT_FALSE(kit::printer().isPrinting());
+  const QString text = testkit::pdfText(pdf_);
+  for (const char* line : {"SCALE SECTION PLOT", "SCALE QUARTER END VIEW", "Scale marker denotes 2in.",
+                           "(Not to same scale as section plot)", "Arrow denotes the location of",
+                           "Approx clearance from edge of nut (in.)", "gasket reaction diameter 'G'",
+                           "(nut OD = 1.85 x bolt OD)", "Nut to nut: 1.36", "Nut to OD (A): .24",
+                           "Nut to hub (g1) .88", "Page 2 of 2"})
+    EXPECT_TRUE(text.contains(QLatin1String(line))) << line;
+  EXPECT_FALSE(text.contains("Scale Section Plot"));  // the window's captions are not printed
+  EXPECT_LT(text.indexOf("SCALE SECTION PLOT"), text.indexOf("Page 2 of 2"));
+  savePage("drawingpage_worked");
+}
+
+// Millimetre flange with six bolts: the 50 mm notes, and no clearance values
+// when the bolts could not be drawn.
+TEST_F(DrawingPage, MetricPageWithOddBolts) {
+  auto in = plotstest::fromCells(plotstest::cellTexts(plotstest::workedFlange(), 25.4), true,
+                                 flange::FlangeDrawingInput::Facing::RingJoint,
+                                 flange::FlangeDrawingInput::Type::SlipOn);
+  in.W = 0.438;
+  in.Gr = 8.312;
+  in.rf = 0.25;
+  in.n = 6;
+  QWidget host;
+  const auto drawn = flange::drawScalePlots(&host, in);
+  EXPECT_TRUE(host.findChild<kit::PictureBox*>("outpic2")->findChild<QLabel*>("Lbloddbolt")->isVisibleTo(&host));
+  testkit::savePng(host.findChild<kit::PictureBox*>("outpic1"), "sectionplot_rtj_slipon_si");
+  testkit::savePng(host.findChild<kit::PictureBox*>("outpic2"), "endview_six_bolts");
+  flange::scaleplots(kit::printer(), drawn);
+  const QString text = testkit::pdfText(pdf_);
+  EXPECT_TRUE(text.contains("Scale marker denotes 50mm."));
+  EXPECT_TRUE(text.contains("Approx clearance from edge of nut (mm.)"));
+  EXPECT_FALSE(text.contains("Nut to nut: "));
+  EXPECT_TRUE(text.contains("Page 2 of 2"));
+  savePage("drawingpage_si_six_bolts");
+}
+
+// Page 1 still open: the drawing page follows it in the same document.
+TEST_F(DrawingPage, FollowsAnOpenReport) {
+  kit::printer().page().print(QStringLiteral("Page 1 of 2"));
+  flange::scaleplots(kit::printer(), {plotstest::workedFlange(), flange::sectionPlot(plotstest::workedFlange()),
+                                      flange::endView(plotstest::workedFlange())});
+  const QString text = testkit::pdfText(pdf_);
+  EXPECT_TRUE(text.contains("Page 1 of 2"));
+  EXPECT_TRUE(text.contains("Page 2 of 2"));
+  EXPECT_TRUE(text.contains(QChar('\f')));
+}
