@@ -75,7 +75,15 @@ void paintScaleDrawing(kit::Canvas& c, const ScaleDrawing& d, bool overlays) {
 kit::PictureBox* showScaleDrawing(QWidget* parent, const QString& name, double leftTwips, double topTwips,
                                   const ScaleDrawing& d) {
   auto* box = parent->findChild<kit::PictureBox*>(name, Qt::FindDirectChildrenOnly);
-  if (!box) box = new kit::PictureBox(name, parent);
+  if (!box) {
+    // A design-time placeholder of that name gives way to the picture box.
+    if (auto* old = parent->findChild<QWidget*>(name, Qt::FindDirectChildrenOnly)) {
+      old->setObjectName(QString());
+      old->hide();
+      old->deleteLater();
+    }
+    box = new kit::PictureBox(name, parent);
+  }
   box->setGeometry(kit::twipsToPixelsX(leftTwips), kit::twipsToPixelsY(topTwips),
                    kit::twipsToPixelsX(d.widthTwips), kit::twipsToPixelsY(d.heightTwips));
   box->setBackColor(Qt::white);

@@ -78,11 +78,13 @@ TEST(ScaleDrawingInput, ReadsTheDesignWindowByName) {
 TEST_F(DrawingPage, WindowPicturesAndPrintedPage) {
   auto host = std::make_unique<QWidget>();
   host->resize(kit::twipsToPixelsX(9600), kit::twipsToPixelsY(8100));
+  (new QLabel(host.get()))->setObjectName("outpic1");  // a design-time placeholder
   const auto drawn = flange::drawScalePlots(host.get(), plotstest::workedFlange());
   auto* outpic1 = host->findChild<kit::PictureBox*>("outpic1");
   auto* outpic2 = host->findChild<kit::PictureBox*>("outpic2");
   ASSERT_NE(outpic1, nullptr);
   ASSERT_NE(outpic2, nullptr);
+  EXPECT_EQ(host->findChildren<QWidget*>("outpic1").size(), 1);
   EXPECT_EQ(outpic1->findChild<QLabel*>("Label4")->text(), "Scale Section Plot");
   EXPECT_EQ(outpic1->findChild<QLabel*>("scalename")->text(), "2 in. to scale");
   EXPECT_EQ(outpic2->findChild<QLabel*>("boltspace")->text(), " 1.36");
