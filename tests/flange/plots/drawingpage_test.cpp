@@ -13,6 +13,7 @@
 #include "kit/ui/controls.h"
 #include "kit/ui/forms.h"
 #include "kit/ui/picturebox.h"
+#include "../input/flange_fixture.h"
 #include "plots_fixture.h"
 #include "testkit.h"
 
@@ -38,37 +39,31 @@ class DrawingPage : public ::testing::Test {
   QString saved_, pdf_;
 };
 
-// A stand-in for the design window: the cells and case options by name.
-class FakeInput : public kit::Form {
- public:
-  static constexpr const char* kName = "Flangeinput1";
-  FakeInput() : kit::Form(QString::fromLatin1(kName)) {
-    for (const auto& [name, text] : plotstest::cellTexts(plotstest::workedFlange(), 25.4)) {
-      auto* e = new QLineEdit(text, this);
-      e->setObjectName(name);
-    }
-    for (const char* name : {"Opteng", "Optsi", "Optrtj", "Optflatf", "Optso"}) {
-      auto* o = new kit::OptionButton(new QWidget(this));
-      o->setObjectName(QLatin1String(name));
-    }
-    findChild<kit::OptionButton*>("Optsi")->setValue(true);
-  }
-};
-
 }  // namespace
 
-// The design window's cells in millimetres give the worked flange in inches.
-TEST(ScaleDrawingInput, ReadsTheDesignWindowByName) {
+// The design window's cells in millimetres give the flange in inches: the
+// NPS 4 class 150 weld neck, 9.0 OD, 0.06 raised face, eight 5/8 studs.
+class DrawingInputFromWindow : public FlangeWindow {};
+
+TEST_F(DrawingInputFromWindow, ReadsTheDesignWindowByName) {
   EXPECT_FALSE(flange::drawingInputFromFlangeinput1().has_value());
-  kit::form<FakeInput>();
-  const auto in = flange::drawingInputFromFlangeinput1();
+  open("si");
+  userWeldNeck();
+  auto in = flange::drawingInputFromFlangeinput1();
   ASSERT_TRUE(in.has_value());
   EXPECT_TRUE(in->si);
-  EXPECT_NEAR(in->A, 12.5, 1e-12);
-  EXPECT_NEAR(in->db, 0.75, 1e-12);
-  EXPECT_DOUBLE_EQ(in->n, 12);
+  EXPECT_NEAR(in->A, 9.0, 1e-9);
+  EXPECT_NEAR(in->B, 4.026, 1e-9);
+  EXPECT_NEAR(in->rf, 0.06, 1e-9);
+  EXPECT_NEAR(in->db, 0.625, 1e-9);
+  EXPECT_DOUBLE_EQ(in->n, 8);
   EXPECT_EQ(in->facing, flange::FlangeDrawingInput::Facing::RfFlat);
-  kit::Forms::find("Flangeinput1")->findChild<kit::OptionButton*>("Optflatf")->setValue(true);
+  EXPECT_EQ(in->type, flange::FlangeDrawingInput::Type::WeldNeck);
+  QWidget host;
+  host.resize(kit::twipsToPixelsX(9600), kit::twipsToPixelsY(8100));
+  flange::drawScalePlots(&host, *in);
+  testkit::savePng(&host, "scaleplots_nps4_class150_si");
+  choose("Optflatf");
   EXPECT_DOUBLE_EQ(flange::drawingInputFromFlangeinput1()->rf, 0);
 }
 
@@ -89,6 +84,14 @@ TEST_F(DrawingPage, WindowPicturesAndPrintedPage) {
   EXPECT_EQ(outpic1->findChild<QLabel*>("scalename")->text(), "2 in. to scale");
   EXPECT_EQ(outpic2->findChild<QLabel*>("boltspace")->text(), " 1.36");
   EXPECT_FALSE(outpic2->findChild<QLabel*>("Lbloddbolt")->isVisibleTo(outpic2));
+  // Stud length and weights in the intermediate design data.
+  if (kit::Form* data = kit::Forms::find("asmeout2")) {
+    EXPECT_EQ(data->findChild<QLabel*>("Label115")->text(), "4.86");
+    EXPECT_EQ(data->findChild<QLabel*>("Label116")->text(), "46.3");
+    EXPECT_EQ(data->findChild<QLabel*>("Label117")->text(), "12.8");
+  } else {
+    ADD_FAILURE() << "asmeout2 was not loaded";
+  }
   testkit::savePng(outpic1, "sectionplot_worked");
   testkit::savePng(outpic2, "endview_worked");
   testkit::savePng(host.get(), "scaleplots_window");
