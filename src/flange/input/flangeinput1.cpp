@@ -10,6 +10,7 @@
 
 #include "app/formmain.h"
 #include "app/messagebox.h"
+#include "datafiles/filemanager.h"
 #include "flange/input/flangesketch.h"
 #include "kit/twips.h"
 #include "kit/ui/controls.h"
@@ -160,6 +161,9 @@ void Flangeinput1::setBack(QWidget* w, quint32 c) {
 void Flangeinput1::buildWindow() {
   setWindowTitle(QStringLiteral("Flange Design and Analysis"));
   resize(kit::twipsToPixelsX(11892), kit::twipsToPixelsY(8208));
+  QFont small = font();
+  small.setPointSize(8);
+  setFont(small);
 
   auto reg = [this](QWidget* w, const char* name) {
     w->setObjectName(QString::fromLatin1(name));
@@ -573,7 +577,9 @@ void Flangeinput1::Command3_Click() {
   frame(QStringLiteral("Frame7"))->setEnabled(true);
 }
 
-void Flangeinput1::Command4_Click() {
+void Flangeinput1::Command4_Click() { Filemanager::open(QStringLiteral("flg"), false); }
+
+void Flangeinput1::prepareRead() {
   cell(QStringLiteral("Textdef"))->hide();
   Command3_Click();
   setCheck(QStringLiteral("Checklockstd"), 0);
@@ -584,20 +590,18 @@ void Flangeinput1::Command4_Click() {
   setEnabledNames({QStringLiteral("Frame2"), QStringLiteral("Frame5"), QStringLiteral("Frame6"),
                    QStringLiteral("Commandexec")},
                   true);
-  if (kit::Form* fm = kit::Forms::load(QStringLiteral("Filemanager"))) {
-    setFormLabel(fm, "source", QStringLiteral("flg"));
-    setFormLabel(fm, "lblmode", QStringLiteral("read"));
-    fm->show();
-  }
+}
+
+void Flangeinput1::finishRead() {
+  if (cell(QStringLiteral("Textec"))->text().isEmpty()) cell(QStringLiteral("Textec"))->setText(QStringLiteral("0"));
+  frame(QStringLiteral("Frame3"))->setEnabled(false);
+  setVisibleNames({QStringLiteral("Label28"), QStringLiteral("Label29"), QStringLiteral("Label30")}, true);
+  setEnabledNames({QStringLiteral("Optsi"), QStringLiteral("Opteng")}, false);
 }
 
 void Flangeinput1::Command7_Click() {
   setLbl(QStringLiteral("Label14"), QStringLiteral("write"));
-  if (kit::Form* fm = kit::Forms::load(QStringLiteral("Filemanager"))) {
-    setFormLabel(fm, "source", QStringLiteral("flg"));
-    setFormLabel(fm, "lblmode", QStringLiteral("write"));
-    fm->show();
-  }
+  Filemanager::open(QStringLiteral("flg"), true);
 }
 
 void Flangeinput1::Commandsetup_Click() {

@@ -120,6 +120,15 @@ class Flangeinput1 : public kit::Form {
   void Optrtj_Click();
   void Optflatf_Click();
   void Optfullf_Click();
+  // The load cases matter only to their readers.
+  void Optponly_Click() {}
+  void Optpw_Click() {}
+  void Optcomb_Click() {}
+
+  // Flange data file: the window readied for a load (run once the file has
+  // checked out) and the locks after it.
+  void prepareRead();
+  void finishRead();
 
   // Step guidance, locks and colours, resets.
   void basistotype();

@@ -15,6 +15,9 @@
 #include "kit/ui/forms.h"
 #include "testkit.h"
 
+// Readable QString values in failure messages.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
 class FlangeWindow : public testing::Test {
  protected:
   Flangeinput1* open(const char* units) {
@@ -57,7 +60,7 @@ class FlangeWindow : public testing::Test {
                         {"Textg0", 0.237}, {"Textg1", 0.642}, {"Textl", 0.4318501}, {"Texth", 1.6281499},
                         {"Textt", 0.88}, {"Textrf", 0.06}, {"Textgdi", 4.5}, {"Textgdo", 6.88}, {"Textfd", 6.19},
                         {"Textbd", 0.625}, {"Textbhd", 0.75}})
-      put(c, len(v));
+      if (!locked(c)) put(c, len(v));  // the facing keeps its locked cells empty
     if (QString::fromLatin1(facing) == QLatin1String("Optrtj")) {
       put("Textg", len(4.875));
       put("Textw", len(0.3125));

@@ -1,0 +1,155 @@
+// The flange data file written and read back: every option, cell and caption
+// returns, the handlers run in load mode in the file's order, and the window
+// ends locked as a loaded case.
+#include "flange_fixture.h"
+
+#include <QFile>
+
+#include "datafiles/record.h"
+
+namespace {
+
+const QStringList kCells = {"Texta", "Textb", "Textc", "Texte", "Textpdo", "Textg0", "Textg1", "Textfd", "Textl",
+                            "Texth", "Textt", "Textrf", "Textca", "Textthl", "Textgdi", "Textgdo", "Textg", "Textw",
+                            "Textm", "Texty", "Textnb", "Textbd", "Textba", "Textbhd", "Textfc", "Textfh", "textbc",
+                            "Textbh", "Textp", "Textmo", "Textfo", "Texttitl1", "Texttitl2", "Texteb", "Textec"};
+const QStringList kOptions = {"Opteng", "Optsi", "Optasme", "Optasme2", "Opt5500", "Optcen", "Optwn", "Optso",
+                              "Optlap", "Optflatpl", "Optrfflat", "Optrfsw", "Optrtj", "Optflatf", "Optfullf",
+                              "Optponly", "Optpw", "Optcomb"};
+
+struct Snapshot {
+  QMap<QString, QString> texts;
+  QMap<QString, bool> options;
+};
+
+Snapshot snap(Flangeinput1* w) {
+  Snapshot s;
+  for (const QString& c : kCells) s.texts[c] = w->cell(c)->text();
+  for (const char* l : {"Label11", "Label28", "Label29", "Label30", "Label35", "Label55", "Label9"})
+    s.texts[QString::fromLatin1(l)] = w->label(QString::fromLatin1(l))->text();
+  for (const QString& o : kOptions) s.options[o] = w->chosen(o);
+  s.texts["Checkext"] = QString::number(w->checkBox("Checkext")->value());
+  return s;
+}
+
+struct RoundTrip {
+  const char* name;
+  const char* units;
+  const char* code;
+  const char* facing;
+  const char* load;
+};
+
+class FlgFile : public FlangeWindow, public testing::WithParamInterface<RoundTrip> {};
+
+TEST_P(FlgFile, WrittenAndReadBackRestoresTheCase) {
+  const RoundTrip& c = GetParam();
+  const datafiles::Record* rec = datafiles::findRecord("flg");
+  ASSERT_NE(rec, nullptr);
+  open(c.units);
+  userWeldNeck(c.facing);
+  choose(c.code);
+  choose(c.load);
+  put("Textmo", "12.5");
+  put("Textfo", "-300");
+  put("Textca", "0.05");
+  put("Texttitl1", "Line 7 header flange");
+  put("Texttitl2", "Case \"A\"");
+  if (QString::fromLatin1(c.facing) == QLatin1String("Optfullf")) put("Texteb", "30");
+  w->setCheck("Checkext", 0);
+  const Snapshot before = snap(w);
+  const QString path = testkit::tempDir() + "/case.flg";
+  ASSERT_TRUE(datafiles::saveRecord(*rec, path).ok);
+  EXPECT_EQ(lbl("filename"), path);
+
+  kit::Forms::unload(w);
+  testkit::flushDeletes();
+  open(QString::fromLatin1(c.units) == QLatin1String("si") ? "eng" : "si");  // the file decides the units
+  testkit::resetMessages();
+  ASSERT_EQ(datafiles::loadRecord(*rec, path), QString());
+  Snapshot after = snap(w);
+  Snapshot want = before;
+  want.texts["Texttitl2"] = "Case 'A'";  // a double quote is saved as an apostrophe
+  for (auto it = want.texts.cbegin(); it != want.texts.cend(); ++it)
+    EXPECT_EQ(after.texts.value(it.key()), it.value()) << it.key().toStdString();
+  EXPECT_EQ(after.options, want.options);
+  EXPECT_EQ(lbl("filename"), path);
+  EXPECT_EQ(lbl("Label13"), "read");
+  EXPECT_EQ(w->checkBox("Checklockstd")->value(), 0);
+  EXPECT_TRUE(locked("Frame3"));
+  EXPECT_TRUE(locked("Optsi"));
+  EXPECT_TRUE(locked("Opteng"));
+  EXPECT_EQ(locked("Optcen"), QString::fromLatin1(c.units) == QLatin1String("eng"));
+  EXPECT_FALSE(locked("Commandexec"));
+  EXPECT_TRUE(w->sketch()->shows("plotweldneck"));
+  // The facing handlers kept m, y and the defaults as stored.
+  EXPECT_FALSE(shown("Textdef"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FlgFile,
+    testing::Values(RoundTrip{"english_pd5500_rf_pw", "eng", "Opt5500", "Optrfflat", "Optpw"},
+                    RoundTrip{"si_asme_rtj", "si", "Optasme", "Optrtj", "Optponly"},
+                    RoundTrip{"si_en13445_fullface_comb", "si", "Optcen", "Optfullf", "Optcomb"}),
+    [](const auto& i) { return std::string(i.param.name); });
+
+TEST_F(FlangeWindow, FlgRecordDescribesTheFileOfEightLines) {
+  const datafiles::Record* rec = datafiles::findRecord("flg");
+  ASSERT_NE(rec, nullptr);
+  EXPECT_EQ(rec->writtenCount(), 69);
+  EXPECT_EQ(rec->lineCount(), 8);
+  open("eng");
+  EXPECT_TRUE(datafiles::verifyRecord(*rec).isEmpty()) << datafiles::verifyRecord(*rec).join("; ").toStdString();
+  // Handlers in the order of the load: the chosen options, then the facing again.
+  QStringList handlers;
+  for (const auto& s : rec->apply)
+    for (const auto& h : s.handlers) handlers << h.second;
+  EXPECT_EQ(handlers, (QStringList{"Optsi_Click", "Opteng_Click", "Optasme_Click", "Optasme2_Click", "Opt5500_Click",
+                                   "Optcen_Click", "Optwn_Click", "Optso_Click", "Optlap_Click", "Optflatpl_Click",
+                                   "Optrfflat_Click", "Optrfsw_Click", "Optrtj_Click", "Optflatf_Click",
+                                   "Optfullf_Click", "Optponly_Click", "Optpw_Click", "Optcomb_Click", "retrieve",
+                                   "Optrfflat_Click", "Optrfsw_Click", "Optrtj_Click", "Optflatf_Click",
+                                   "Optfullf_Click"}));
+}
+
+TEST_F(FlangeWindow, FlgSecondFaceDiameterWinsAndEmptyColdModulusReadsZero) {
+  const datafiles::Record* rec = datafiles::findRecord("flg");
+  open("eng");
+  userWeldNeck();
+  put("Textec", "");
+  const QString path = testkit::tempDir() + "/two.flg";
+  ASSERT_TRUE(datafiles::saveRecord(*rec, path).ok);
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  QByteArray bytes = f.readAll();
+  f.close();
+  // Value 8 (first FD copy) on line 1 becomes 5.5; value 21 stays 6.19.
+  QList<QByteArray> lines = bytes.split('\n');
+  QList<QByteArray> v = lines[0].split(',');
+  v[7] = "\"5.5\"";
+  lines[0] = v.join(',');
+  bytes = lines.join('\n');
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(bytes);
+  f.close();
+  ASSERT_EQ(datafiles::loadRecord(*rec, path), QString());
+  EXPECT_EQ(text("Textfd"), "6.19");
+  EXPECT_EQ(text("Textec"), "0");
+}
+
+TEST_F(FlangeWindow, DamagedFlgIsRefusedAndChangesNothing) {
+  const datafiles::Record* rec = datafiles::findRecord("flg");
+  open("eng");
+  userWeldNeck();
+  const Snapshot before = snap(w);
+  const QString path = testkit::tempDir() + "/bad.flg";
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("\"9\",\"4\"\r\n#TRUE#,garbage\r\n");
+  f.close();
+  EXPECT_NE(datafiles::loadRecord(*rec, path), QString());
+  EXPECT_EQ(snap(w).texts, before.texts);
+  EXPECT_EQ(lbl("Label13"), "");
+}
+
+}  // namespace
