@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 
+#include "flange/results/resultlayout.h"
 #include "kit/format.h"
 #include "kit/twips.h"
 #include "kit/ui/controls.h"
@@ -164,29 +165,16 @@ flangegraph::flangegraph() : kit::Form(QString::fromLatin1(kName)) {
 }
 
 void flangegraph::formLoad() {
-  if (kit::Form* menu = kit::Forms::find(QStringLiteral("formmain"))) {
-    auto mailbox = [menu](const char* name) {
-      auto* lab = menu->findChild<QLabel*>(QLatin1String(name));
-      return lab ? kit::Val(lab->text()) : 0.0;
-    };
-    setLeftTwips(mailbox("horcentre") - widthTwips() / 2);
-    setTopTwips(mailbox("vertcentre") - heightTwips() / 2);
-  }
+  flangeui::centreOnMenu(this);
   getdata();
   Command7_Click();
 }
 
 void flangegraph::getdata() {
   GraphSource src;
-  if (kit::Form* data = kit::Forms::find(QStringLiteral("asmeout2"))) {
-    auto caption = [data](const char* name) {
-      auto* lab = data->findChild<QLabel*>(QLatin1String(name));
-      return lab ? lab->text() : QString();
-    };
-    src.k = caption("lblk");
-    src.hh0 = caption("lblhh0");
-    src.g1g0 = caption("lblg1g0");
-  }
+  src.k = flangeui::caption(QStringLiteral("asmeout2"), QStringLiteral("lblk"));
+  src.hh0 = flangeui::caption(QStringLiteral("asmeout2"), QStringLiteral("lblhh0"));
+  src.g1g0 = flangeui::caption(QStringLiteral("asmeout2"), QStringLiteral("lblg1g0"));
   if (kit::Form* in = kit::Forms::find(QStringLiteral("Flangeinput1"))) {
     auto chosen = [in](const char* name) {
       auto* o = in->findChild<kit::OptionButton*>(QLatin1String(name));

@@ -346,3 +346,22 @@ TEST(ShapeGraphWindow, OpensWithoutACalculation) {
   EXPECT_TRUE(w->graph().notice.contains("K=A/B is missing"));
   savePlot(w, "T_no_marker");
 }
+
+// Opened over a calculation: the ratios come from the intermediate design
+// data's captions. Without the design window there is no flange type, so the
+// hub plots say so; the K plots mark the calculated K.
+TEST(ShapeGraphWindow, ReadsTheIntermediateData) {
+  kit::Form* data = kit::Forms::load("asmeout2");
+  ASSERT_NE(data, nullptr);
+  data->findChild<QLabel*>("lblk")->setText("   2.061");
+  data->findChild<QLabel*>("lblhh0")->setText("    .400");
+  data->findChild<QLabel*>("lblg1g0")->setText("   1.600");
+  auto* w = kit::form<flange::flangegraph>();
+  EXPECT_EQ(w->findChild<QLabel*>("Label92")->text(), ".400");
+  EXPECT_EQ(w->findChild<QLabel*>("Label93")->text(), "1.600");
+  EXPECT_TRUE(w->graph().notice.contains("weld-neck and slip-on"));
+  EXPECT_FALSE(w->graph().line("Line3")->visible);
+  w->Command4_Click();
+  EXPECT_TRUE(w->graph().line("Line58")->visible);
+  EXPECT_NEAR(w->graph().line("Line58")->x1, 960 + 5520 * (2.061 - 1.02) / 6.98, 1e-6);
+}
