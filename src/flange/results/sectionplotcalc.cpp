@@ -13,15 +13,15 @@ constexpr double kPi = 3.141592654;
 constexpr double kPicWidth = 4605, kPicHeight = 4245;
 
 // Appends lines through a chain of points.
-class Pen2 {
+class Chain {
  public:
-  explicit Pen2(std::vector<Stroke>& out) : out_(out) {}
-  Pen2& from(double x, double y) {
+  explicit Chain(std::vector<Stroke>& out) : out_(out) {}
+  Chain& from(double x, double y) {
     x_ = x;
     y_ = y;
     return *this;
   }
-  Pen2& to(double x, double y) {
+  Chain& to(double x, double y) {
     Stroke s;
     s.x1 = x_;
     s.y1 = y_;
@@ -194,7 +194,7 @@ SectionPlot sectionPlot(const FlangeDrawingInput& in) {
   p.yK = yK;
   p.yT = yT;
 
-  Pen2 pen(d.strokes);
+  Chain pen(d.strokes);
   // Outline: face down, hub up, outside edge left, bore right.
   pen.from(xOD, yF).to(xRF, yF).to(xRF, yR);
   if (ringJoint) {
