@@ -240,8 +240,11 @@ void Flangeinput1::buildWindow() {
     mkLabel(inpic_, name, QString(), 0, top, 2700, 240);
   for (auto [name, top] : {std::pair{"Label11", 6360}, {"Label12", 6360}, {"Label13", 6360}, {"Label14", 6360}})
     mkLabel(inpic_, name, QString::fromLatin1(name), 120, top, 600, 240)->hide();
-  mkLabel(inpic_, "Labelthlcomm", QStringLiteral("THL is the sum of L + h + t + rf (as appropriate)"), 120, 6060,
-          3375, 240);
+  QLabel* thlNote = mkLabel(inpic_, "Labelthlcomm", QStringLiteral("THL is the sum of L + h + t + rf (as appropriate)"),
+                            120, 6060, 3375, 240);
+  QFont noteFont = thlNote->font();
+  noteFont.setPointSize(7);
+  thlNote->setFont(noteFont);
   mkLabel(inpic_, "Labeldimthl", QStringLiteral("THL"), 3720, 6060, 420, 240);
   mkLabel(inpic_, "Label45", QString(), 5040, 6060, 360, 240);
   auto* thl = new QLineEdit(inpic_);

@@ -57,6 +57,9 @@ QString gasketTable(const char* heading, std::initializer_list<GasketRow> rows) 
 flghelpfile::flghelpfile() : kit::Form(QString::fromLatin1(kName)) {
   setWindowTitle(QStringLiteral("Flange Design Help File"));
   resize(kit::twipsToPixelsX(8412), kit::twipsToPixelsY(5820));
+  QFont small = font();
+  small.setPointSize(8);
+  setFont(small);
   tabs_ = new QTabWidget(this);
   tabs_->setObjectName(QStringLiteral("SSTab1"));
   place(tabs_, 240, 240, 7935, 4815);
@@ -224,7 +227,7 @@ double tableIn2(double a) {
 QString inchTable(const char* title, std::initializer_list<std::pair<const char*, double>> sizes,
                   std::initializer_list<double> dia) {
   QString h = QStringLiteral("<p><b>%1</b></p><table border=1 cellspacing=0 cellpadding=2><tr><th>Size</th>"
-                             "<th>TPI</th><th>Root area in2</th><th>mm2</th><th>Tensile stress area in2</th>"
+                             "<th>TPI</th><th>Root in2</th><th>mm2</th><th>Stress in2</th>"
                              "<th>mm2</th></tr>")
                   .arg(QString::fromLatin1(title));
   auto d = dia.begin();
@@ -260,6 +263,9 @@ QString metricTable() {
 
 boltdata::boltdata() : kit::Form(QString::fromLatin1(kName)) {
   setWindowTitle(QStringLiteral("BOLT AREA DATA"));
+  QFont small = font();
+  small.setPointSize(8);
+  setFont(small);
   auto button = [this](const char* name, const char* caption, double top, void (boltdata::*h)()) {
     auto* b = new QPushButton(QString::fromLatin1(caption), this);
     b->setObjectName(QString::fromLatin1(name));

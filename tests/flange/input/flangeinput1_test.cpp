@@ -421,6 +421,10 @@ TEST_F(FlangeWindow, HelpCardOpensOnBoltAreasAndItsOkRedraws) {
   EXPECT_EQ(help->tabs()->count(), 15);
   EXPECT_EQ(help->tabs()->tabText(help->tabs()->currentIndex()), "Bolt Areas");
   testkit::savePng(help, "flange_help_card");
+  help->tabs()->setCurrentIndex(0);
+  testkit::savePng(help, "flange_help_card_general");
+  help->tabs()->setCurrentIndex(8);
+  testkit::savePng(help, "flange_help_card_gaskets");
   help->findChild<QPushButton*>(QStringLiteral("commBoltData"))->click();
   auto* bolts = kit::Forms::find<boltdata>();
   ASSERT_NE(bolts, nullptr);
