@@ -34,6 +34,19 @@ struct Writer {
 
 bool highClass(const StdFlangeData& d) { return Val(d.rate) > kClassLimit; }
 
+// Flange thickness and the through-hub length without the raised face: up to
+// class 300 the tables include the 0.06 in. face in both.
+void bodyThickness(Writer& w, const StdFlangeData& d, const QString& thl, double f) {
+  w.out.thlNoFacingSet = true;
+  if (highClass(d)) {
+    w.copy("Textt", d.dimt);
+    w.out.thlNoFacing = Val(thl);
+  } else {
+    w.put("Textt", Val(d.dimt) - kRfLow * f);
+    w.out.thlNoFacing = Val(thl) - kRfLow * f;
+  }
+}
+
 }  // namespace
 
 QString cellText(double v) { return kit::generalText(v); }
@@ -68,14 +81,7 @@ GeomFill stdWeldNeckDims(const StdFlangeData& d, double f, const QString& g0Text
   }
   if (!lockBox) return out;
   const double hub = Val(d.thlwn) - Val(d.dimt);
-  out.thlNoFacingSet = true;
-  if (highClass(d)) {
-    w.copy("Textt", d.dimt);
-    out.thlNoFacing = Val(d.thlwn);
-  } else {
-    w.put("Textt", Val(d.dimt) - kRfLow * f);
-    out.thlNoFacing = Val(d.thlwn) - kRfLow * f;
-  }
+  bodyThickness(w, d, d.thlwn, f);
   const double g0 = Val(g0Text);
   const double l = w.put("Textl", kParallel * f + kBevel * g0);
   w.put("Texth", hub - l);
@@ -91,14 +97,7 @@ GeomFill stdSlipOnDims(const StdFlangeData& d, double f, bool lockBox) {
   Writer w{out};
   if (!lockBox) return out;
   const double hub = Val(d.thlso) - Val(d.dimt);
-  out.thlNoFacingSet = true;
-  if (highClass(d)) {
-    w.copy("Textt", d.dimt);
-    out.thlNoFacing = Val(d.thlso);
-  } else {
-    w.put("Textt", Val(d.dimt) - kRfLow * f);
-    out.thlNoFacing = Val(d.thlso) - kRfLow * f;
-  }
+  bodyThickness(w, d, d.thlso, f);
   w.copy("Textl", QStringLiteral("0"));
   const double h = w.put("Texth", hub);
   w.put("Textpdo", f * Val(d.pipeod));

@@ -12,6 +12,7 @@
 #include "app/messagebox.h"
 #include "datafiles/filemanager.h"
 #include "flange/input/flangesketch.h"
+#include "flange/input/twipsplace.h"
 #include "kit/twips.h"
 #include "kit/ui/controls.h"
 #include "kit/ui/msgbox.h"
@@ -19,14 +20,12 @@
 
 namespace {
 
+using flange::placeTwips;
+
 constexpr quint32 kYellow = 0xFFFF;
 constexpr quint32 kButtonFace = 0x8000000F;
 constexpr quint32 kFrameInitial = 0x8000000A;
 
-void place(QWidget* w, double l, double t, double wd, double h) {
-  w->setGeometry(kit::twipsToPixelsX(l), kit::twipsToPixelsY(t), kit::twipsToPixelsX(wd),
-                 kit::twipsToPixelsY(h));
-}
 
 std::map<QString, Flangeinput1::Procedure>& procedures() {
   static std::map<QString, Flangeinput1::Procedure> p;
@@ -173,14 +172,14 @@ void Flangeinput1::buildWindow() {
   auto mkFrame = [&](const char* name, const char* caption, double l, double t, double w, double h) {
     auto* f = new QGroupBox(QString::fromLatin1(caption), this);
     reg(f, name);
-    place(f, l, t, w, h);
+    placeTwips(f, l, t, w, h);
     setBack(f, kFrameInitial);
     return f;
   };
   auto mkOpt = [&](QWidget* parent, const char* name, const char* caption, double top) {
     auto* o = new kit::OptionButton(QString::fromLatin1(caption), parent);
     reg(o, name);
-    place(o, 100, top, 1300, 255);
+    placeTwips(o, 100, top, 1300, 255);
     setBack(o, kFrameInitial);
     return o;
   };
@@ -188,7 +187,7 @@ void Flangeinput1::buildWindow() {
                       double h) {
     auto* b = new QPushButton(QString::fromLatin1(caption), parent);
     reg(b, name);
-    place(b, l, t, w, h);
+    placeTwips(b, l, t, w, h);
     return b;
   };
 
@@ -224,12 +223,12 @@ void Flangeinput1::buildWindow() {
   // Geometry diagram with its hidden state labels and the through-hub length.
   inpic_ = new flange::FlangeSketch(this, this);
   ctl_.insert(QStringLiteral("inpic"), inpic_);
-  place(inpic_, 1800, 1200, 5415, 6375);
+  placeTwips(inpic_, 1800, 1200, 5415, 6375);
   auto mkLabel = [&](QWidget* parent, const char* name, const QString& caption, double l, double t, double w,
                      double h) {
     auto* lb = new QLabel(caption, parent);
     reg(lb, name);
-    place(lb, l, t, w, h);
+    placeTwips(lb, l, t, w, h);
     return lb;
   };
   QLabel* title = mkLabel(inpic_, "Label1", QStringLiteral("Geometry Diagram"), 0, 0, 1815, 240);
@@ -249,20 +248,20 @@ void Flangeinput1::buildWindow() {
   mkLabel(inpic_, "Label45", QString(), 5040, 6060, 360, 240);
   auto* thl = new QLineEdit(inpic_);
   reg(thl, "Textthl");
-  place(thl, 4200, 6000, 735, 285);
+  placeTwips(thl, 4200, 6000, 735, 285);
   thl->setEnabled(false);
 
   auto* t1 = new QLineEdit(QStringLiteral("Project / Description"), this);
   reg(t1, "Texttitl1");
-  place(t1, 1800, 120, 5415, 285);
+  placeTwips(t1, 1800, 120, 5415, 285);
   auto* t2 = new QLineEdit(QStringLiteral("Calculation Details"), this);
   reg(t2, "Texttitl2");
-  place(t2, 1800, 480, 5415, 285);
+  placeTwips(t2, 1800, 480, 5415, 285);
   mkLabel(this, "Label7", QStringLiteral("File name:"), 1800, 850, 800, 255);
   mkLabel(this, "filename", QString(), 2640, 850, 4575, 255);
   auto* def = new QLineEdit(QStringLiteral("    Default value only"), this);
   reg(def, "Textdef");
-  place(def, 1800, 7710, 1815, 285);
+  placeTwips(def, 1800, 7710, 1815, 285);
   def->setEnabled(false);
   setBack(def, 0xFFFF00);
 
@@ -281,7 +280,7 @@ void Flangeinput1::buildWindow() {
   auto mkCheck = [&](const char* name, const QString& caption, double top, int value) {
     auto* c = new kit::CheckBox(caption, f8);
     reg(c, name);
-    place(c, 120, top, 5175, 480);
+    placeTwips(c, 120, top, 5175, 480);
     c->setCheckState(value ? Qt::Checked : Qt::Unchecked);
     c->setToolTip(caption);
     return c;
@@ -370,7 +369,7 @@ void Flangeinput1::formLoad() {
   frame(QStringLiteral("Frame9"))->hide();
   setVisibleNames({QStringLiteral("Label29"), QStringLiteral("Label30")}, false);
   setLbl(QStringLiteral("Label13"), QString());
-  place(inpic_, 1800, 1200, 5415, 6375);
+  placeTwips(inpic_, 1800, 1200, 5415, 6375);
   cell(QStringLiteral("Textdef"))->hide();
   frame(QStringLiteral("Frame7"))->setEnabled(true);
   setBack(frame(QStringLiteral("Frame7")), kYellow);
@@ -407,53 +406,11 @@ void Flangeinput1::retrieve() {
   using flange::FlangeSketch;
   FlangeSketch& s = *inpic_;
   s.refresh();
-  if (chosen(QStringLiteral("Optwn"))) {
-    s.sketchcolour = FlangeSketch::black();
-    s.plotweldneck();
-    s.plotflangebody();
-    s.sketchcolour = FlangeSketch::blue();
-    s.plotflgbodydims();
-    s.plotdimpdo();
-    s.plotdimbandg0();
-    s.plotdimg1wn();
-    s.plotdimhwn();
-  }
-  if (chosen(QStringLiteral("Optso"))) {
-    s.sketchcolour = FlangeSketch::black();
-    s.sliponsolid();
-    s.plotflangebody();
-    s.plotslipon();
-    s.plotpipend();
-    s.sketchcolour = FlangeSketch::blue();
-    s.plotdimsso();
-    s.plotflgbodydims();
-    s.plotdimbandg0();
-  }
-  if (chosen(QStringLiteral("Optlap"))) {
-    s.sketchcolour = FlangeSketch::black();
-    s.plotflangebody();
-    s.plotslipon();
-    s.sliponsolid();
-    s.plotpipend();
-    s.sketchcolour = FlangeSketch::blue();
-    s.plotdimsso();
-    s.plotflgbodydims();
-    s.plotdimbandg0();
-    s.plotdimfd();
-    s.plotlapid();
-  }
-  if (chosen(QStringLiteral("Optflatpl"))) {
+  // The flat plate's pipe walls take the redraw's own fill.
+  if (chosen(QStringLiteral("Optflatpl")))
     for (int n : {1, 2}) s.shape(n).fillColour = QColor(0, 192, 192);
-    s.sketchcolour = FlangeSketch::black();
-    s.sliponsolid();
-    s.plotflangebody();
-    s.plotflatplt();
-    s.plotfullface();
-    s.plotpipend();
-    s.sketchcolour = FlangeSketch::blue();
-    s.plotflgbodydims();
-    s.plotflatdimb();
-  }
+  for (const char* t : {"Optwn", "Optso", "Optlap", "Optflatpl"})
+    if (chosen(QString::fromLatin1(t))) s.typePieces(QString::fromLatin1(t));
   if (chosen(QStringLiteral("Optrfflat")) || chosen(QStringLiteral("Optrfsw"))) {
     s.sketchcolour = FlangeSketch::black();
     s.plotraisedface();
@@ -609,7 +566,7 @@ void Flangeinput1::Command7_Click() {
 
 void Flangeinput1::Commandsetup_Click() {
   QGroupBox* f8 = frame(QStringLiteral("Frame8"));
-  place(f8, 2640, 2880, 5415, 2535);
+  placeTwips(f8, 2640, 2880, 5415, 2535);
   f8->show();
   f8->raise();
 }

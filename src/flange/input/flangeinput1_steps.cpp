@@ -11,6 +11,7 @@
 #include "flange/input/flangeinput1.h"
 #include "flange/input/flangesketch.h"
 #include "kit/format.h"
+#include "flange/input/twipsplace.h"
 #include "kit/twips.h"
 #include "kit/ui/controls.h"
 #include "kit/ui/msgbox.h"
@@ -18,16 +19,14 @@
 
 namespace {
 
+using flange::placeTwips;
+
 constexpr quint32 kYellow = 0xFFFF;
 constexpr quint32 kButtonFace = 0x8000000F;
 constexpr quint32 kWindow = 0x80000005;
 constexpr quint32 kCyan = 0xFFFF00;
 constexpr quint32 kWhite = 0xFFFFFF;
 
-void place(QWidget* w, double l, double t, double wd, double h) {
-  w->setGeometry(kit::twipsToPixelsX(l), kit::twipsToPixelsY(t), kit::twipsToPixelsX(wd),
-                 kit::twipsToPixelsY(h));
-}
 
 QStringList names(std::initializer_list<const char*> l) {
   QStringList out;
@@ -73,7 +72,7 @@ void Flangeinput1::buildCells() {
   auto mkLabel = [&](const char* name, const QString& caption, double l, double t, double w, bool blue = false) {
     auto* lb = new QLabel(caption, f5);
     reg(lb, QString::fromLatin1(name));
-    place(lb, l, t, w, 255);
+    placeTwips(lb, l, t, w, 255);
     if (blue) {
       QPalette pal = lb->palette();
       pal.setColor(QPalette::WindowText, QColor(0, 0, 255));
@@ -134,7 +133,7 @@ void Flangeinput1::buildCells() {
                         name == QLatin1String("textbc") || name == QLatin1String("Textbh");
     auto* e = new QLineEdit(QString::fromLatin1(d.initial), f5);
     reg(e, name);
-    place(e, d.left, d.top, stress ? 975 : 735, 285);
+    placeTwips(e, d.left, d.top, stress ? 975 : 735, 285);
     if (*d.tooltip) e->setToolTip(QString::fromLatin1(d.tooltip));
     if (d.captionName) {
       double cl = right ? 1920 : 240;
@@ -351,16 +350,7 @@ void Flangeinput1::Optwn_Click() {
     clearflange();
     if (lbl(QStringLiteral("Label11")) == QLatin1String("User")) killinput();
     typeChosen_ = QStringLiteral("yes");
-    using flange::FlangeSketch;
-    inpic_->sketchcolour = FlangeSketch::black();
-    inpic_->plotweldneck();
-    inpic_->plotflangebody();
-    inpic_->sketchcolour = FlangeSketch::blue();
-    inpic_->plotflgbodydims();
-    inpic_->plotdimpdo();
-    inpic_->plotdimbandg0();
-    inpic_->plotdimg1wn();
-    inpic_->plotdimhwn();
+    inpic_->typePieces(QStringLiteral("Optwn"));
     setEnabledNames(withCaptions({"A", "B", "C", "PDo", "g0", "g1", "L", "h", "t", "ca", "FD", "THL"}), true);
     typeFacingsOpen();
     checkBox(QStringLiteral("Checklockstd"))->setEnabled(true);
@@ -379,16 +369,7 @@ void Flangeinput1::Optso_Click() {
     if (lbl(QStringLiteral("Label11")) == QLatin1String("User")) killinput();
     typeChosen_ = QStringLiteral("yes");
     clearflange();
-    using flange::FlangeSketch;
-    inpic_->sketchcolour = FlangeSketch::black();
-    inpic_->sliponsolid();
-    inpic_->plotflangebody();
-    inpic_->plotslipon();
-    inpic_->plotpipend();
-    inpic_->sketchcolour = FlangeSketch::blue();
-    inpic_->plotdimsso();
-    inpic_->plotflgbodydims();
-    inpic_->plotdimbandg0();
+    inpic_->typePieces(QStringLiteral("Optso"));
     inpic_->showLabel(QStringLiteral("Labelb"));
     setEnabledNames(withCaptions({"A", "B", "C", "PDo", "g0", "g1", "h", "t", "FD", "THL"}), true);
     setEnabledNames(withCaptions({"ca", "L"}), false);
@@ -415,17 +396,7 @@ void Flangeinput1::Optlap_Click() {
   inpic_->shape(4).rect.moveTo(1560, 2880);
   inpic_->shape(3).visible = inpic_->shape(4).visible = true;
   inpic_->showLabel(QStringLiteral("Labelfd"));
-  inpic_->sketchcolour = FlangeSketch::black();
-  inpic_->plotflangebody();
-  inpic_->plotslipon();
-  inpic_->sliponsolid();
-  inpic_->plotpipend();
-  inpic_->sketchcolour = FlangeSketch::blue();
-  inpic_->plotdimsso();
-  inpic_->plotflgbodydims();
-  inpic_->plotdimbandg0();
-  inpic_->plotdimfd();
-  inpic_->plotlapid();
+  inpic_->typePieces(QStringLiteral("Optlap"));
   inpic_->plotrfdims();
   // The same mark measures the lap thickness here.
   label(QStringLiteral("Labelrf"))->setText(QStringLiteral("tl"));
@@ -446,15 +417,7 @@ void Flangeinput1::Optflatpl_Click() {
   typeChosen_ = QStringLiteral("yes");
   using flange::FlangeSketch;
   for (int n : {1, 2}) inpic_->shape(n).fillColour = QColor(255, 255, 128);
-  inpic_->sketchcolour = FlangeSketch::black();
-  inpic_->sliponsolid();
-  inpic_->plotflangebody();
-  inpic_->plotflatplt();
-  inpic_->plotfullface();
-  inpic_->plotpipend();
-  inpic_->sketchcolour = FlangeSketch::blue();
-  inpic_->plotflgbodydims();
-  inpic_->plotflatdimb();
+  inpic_->typePieces(QStringLiteral("Optflatpl"));
   setEnabledNames(withCaptions({"L", "g0", "g1", "ca", "h"}), false);
   cell(QStringLiteral("Textfd"))->setText(QString());
   setEnabledNames(withCaptions({"FD"}), false);

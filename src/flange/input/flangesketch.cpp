@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include "flange/input/flangeinput1.h"
+#include "flange/input/twipsplace.h"
 #include "kit/twips.h"
 
 namespace flange {
@@ -33,10 +34,6 @@ constexpr LabelDef kLabels[] = {
 constexpr QColor kSolidPipe(255, 255, 128);
 constexpr QColor kLapRing(192, 192, 0);
 
-void placeTwips(QWidget* w, double l, double t, double wd, double h) {
-  w->setGeometry(kit::twipsToPixelsX(l), kit::twipsToPixelsY(t), kit::twipsToPixelsX(wd),
-                 kit::twipsToPixelsY(h));
-}
 
 }  // namespace
 
@@ -311,6 +308,38 @@ void FlangeSketch::cleargasPieces() {
   plotffgasdims();
   sketchcolour = black();
   update();
+}
+
+void FlangeSketch::typePieces(const QString& type) {
+  using Piece = void (FlangeSketch::*)();
+  struct Case {
+    const char* type;
+    std::initializer_list<Piece> outline, marks;
+  };
+  static const Case cases[] = {
+      {"Optwn",
+       {&FlangeSketch::plotweldneck, &FlangeSketch::plotflangebody},
+       {&FlangeSketch::plotflgbodydims, &FlangeSketch::plotdimpdo, &FlangeSketch::plotdimbandg0,
+        &FlangeSketch::plotdimg1wn, &FlangeSketch::plotdimhwn}},
+      {"Optso",
+       {&FlangeSketch::sliponsolid, &FlangeSketch::plotflangebody, &FlangeSketch::plotslipon, &FlangeSketch::plotpipend},
+       {&FlangeSketch::plotdimsso, &FlangeSketch::plotflgbodydims, &FlangeSketch::plotdimbandg0}},
+      {"Optlap",
+       {&FlangeSketch::plotflangebody, &FlangeSketch::plotslipon, &FlangeSketch::sliponsolid, &FlangeSketch::plotpipend},
+       {&FlangeSketch::plotdimsso, &FlangeSketch::plotflgbodydims, &FlangeSketch::plotdimbandg0,
+        &FlangeSketch::plotdimfd, &FlangeSketch::plotlapid}},
+      {"Optflatpl",
+       {&FlangeSketch::sliponsolid, &FlangeSketch::plotflangebody, &FlangeSketch::plotflatplt,
+        &FlangeSketch::plotfullface, &FlangeSketch::plotpipend},
+       {&FlangeSketch::plotflgbodydims, &FlangeSketch::plotflatdimb}},
+  };
+  for (const Case& c : cases) {
+    if (type != QLatin1String(c.type)) continue;
+    sketchcolour = black();
+    for (Piece p : c.outline) (this->*p)();
+    sketchcolour = blue();
+    for (Piece p : c.marks) (this->*p)();
+  }
 }
 
 // ---- end marks ----

@@ -102,6 +102,8 @@ class FlangeSketch : public QWidget {
   void plotffgasdims();
   void addrflabels();
   void addrtjlabels();
+  // The outline (black) and marks (blue) of a flange type by its option name.
+  void typePieces(const QString& type);
   // Hides every gasket piece and erases the gasket marks.
   void cleargasPieces();
   void hideGasketLabels();

@@ -9,14 +9,13 @@
 #include "app/formmain.h"
 #include "flange/input/flangeinput1.h"
 #include "kit/format.h"
+#include "flange/input/twipsplace.h"
 #include "kit/twips.h"
 
 namespace {
 
-void place(QWidget* w, double l, double t, double wd, double h) {
-  w->setGeometry(kit::twipsToPixelsX(l), kit::twipsToPixelsY(t), kit::twipsToPixelsX(wd),
-                 kit::twipsToPixelsY(h));
-}
+using flange::placeTwips;
+
 
 void centreOnMenu(kit::Form* f) {
   double x = 0, y = 0;
@@ -62,7 +61,7 @@ flghelpfile::flghelpfile() : kit::Form(QString::fromLatin1(kName)) {
   setFont(small);
   tabs_ = new QTabWidget(this);
   tabs_->setObjectName(QStringLiteral("SSTab1"));
-  place(tabs_, 240, 240, 7935, 4815);
+  placeTwips(tabs_, 240, 240, 7935, 4815);
   auto note = [this](const char* tab, const QString& html) { tabs_->addTab(notePage(html), QString::fromLatin1(tab)); };
   note("General",
        QStringLiteral(
@@ -108,7 +107,7 @@ flghelpfile::flghelpfile() : kit::Form(QString::fromLatin1(kName)) {
     auto* page = new QWidget;
     auto* b = new QPushButton(QStringLiteral(" CLICK FOR BOLT AREA DATA"), page);
     b->setObjectName(QStringLiteral("commBoltData"));
-    place(b, 2880, 2280, 2052, 612);
+    placeTwips(b, 2880, 2280, 2052, 612);
     connect(b, &QPushButton::clicked, this, &flghelpfile::commBoltData_Click);
     tabs_->addTab(page, QStringLiteral("Bolt Areas"));
   }
@@ -182,7 +181,7 @@ flghelpfile::flghelpfile() : kit::Form(QString::fromLatin1(kName)) {
 
   auto* ok = new QPushButton(QStringLiteral("OK"), this);
   ok->setObjectName(QStringLiteral("Command1"));
-  place(ok, 7080, 5280, 1095, 375);
+  placeTwips(ok, 7080, 5280, 1095, 375);
   connect(ok, &QPushButton::clicked, this, &flghelpfile::Command1_Click);
   from_ = new QLabel(QStringLiteral("from"), this);
   from_->setObjectName(QStringLiteral("from"));
@@ -269,7 +268,7 @@ boltdata::boltdata() : kit::Form(QString::fromLatin1(kName)) {
   auto button = [this](const char* name, const char* caption, double top, void (boltdata::*h)()) {
     auto* b = new QPushButton(QString::fromLatin1(caption), this);
     b->setObjectName(QString::fromLatin1(name));
-    place(b, 170, top, 852, 492);
+    placeTwips(b, 170, top, 852, 492);
     connect(b, &QPushButton::clicked, this, h);
   };
   button("Commtable6", "UNC", 240, &boltdata::Commtable6_Click);
@@ -282,7 +281,7 @@ boltdata::boltdata() : kit::Form(QString::fromLatin1(kName)) {
     l->setObjectName(QString::fromLatin1(name));
     l->setTextFormat(Qt::RichText);
     l->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    place(l, 1200, 240, 5300, 7600);
+    placeTwips(l, 1200, 240, 5300, 7600);
     l->hide();
   };
   table("Table6", inchTable("ASME B1.1 (2003) Table 6, coarse thread series UNC",
