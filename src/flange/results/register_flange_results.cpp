@@ -7,12 +7,8 @@
 #include "flange/results/nonmand.h"
 #include "flange/results/flangeexecute.h"
 #include "flange/results/shapegraph.h"
-#include "kit/ui/forms.h"
-
-#if __has_include("flange/input/flangeinput1.h")
 #include "flange/input/flangeinput1.h"
-#define KARVELL_FLANGE_INPUT_WINDOW 1
-#endif
+#include "kit/ui/forms.h"
 
 void registerFlangeResultsWindows() {
   kit::Forms::registerFactory("asmeout1", [] { return new asmeout1; });
@@ -23,7 +19,6 @@ void registerFlangeResultsWindows() {
   kit::Forms::registerFactory(QString::fromLatin1(flange::flangegraph::kName), [] { return new flange::flangegraph; });
   // Until the quick calculations provide the alternative flange moments window.
   if (!kit::Forms::hasFactory("qcalcflg")) kit::Forms::registerFactory("qcalcflg", [] { return new qcalcflgStandIn; });
-#ifdef KARVELL_FLANGE_INPUT_WINDOW
   // The design window's Execute runs these by name; each checks the input
   // first and stops when the check says so.
   for (const QString& name : flangeresults::procedureNames())
@@ -34,5 +29,4 @@ void registerFlangeResultsWindows() {
       flangeresults::runProcedure(name, &w, &warned);
       if (warned) w.setWarningFlag(QStringLiteral("y"));
     });
-#endif
 }
