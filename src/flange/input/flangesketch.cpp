@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include "flange/input/flangeinput1.h"
+#include "kit/canvas.h"
 #include "flange/input/twipsplace.h"
 #include "kit/twips.h"
 
@@ -537,54 +538,46 @@ void FlangeSketch::addrtjlabels() {
 
 // ---- painting ----
 
-void FlangeSketch::paintDiagram(QPainter& p, double sx, double sy) const {
-  p.save();
-  p.scale(sx, sy);
-  QPen pen(black());
-  pen.setCosmetic(true);
-  pen.setWidth(1);
+void FlangeSketch::paintDiagram(kit::Canvas& c) const {
+  QPainter& p = c.painter();
   for (int n = 1; n <= 20; ++n) {
     const Shape s = shapes_.value(n);
     if (!s.visible) continue;
-    QBrush brush;
-    switch (s.fill) {
-      case Fill::Solid: brush = QBrush(s.fillColour); break;
-      case Fill::Rising: brush = QBrush(Qt::black, Qt::BDiagPattern); break;
-      case Fill::Falling: brush = QBrush(Qt::black, Qt::FDiagPattern); break;
-      case Fill::Cross: brush = QBrush(Qt::black, Qt::DiagCrossPattern); break;
-      case Fill::None: brush = Qt::NoBrush; break;
-    }
-    // Hatch patterns are device-sized; keep them readable at any scale.
-    brush.setTransform(QTransform::fromScale(1 / sx, 1 / sy));
-    p.setPen(pen);
-    p.setBrush(brush);
+    const QRectF r = s.rect;
+    c.setFillStyle(s.fill == Fill::Solid ? kit::FillStyle::Solid : kit::FillStyle::Transparent);
+    c.setFillColor(s.fillColour);
     if (s.oval)
-      p.drawEllipse(s.rect);
+      c.circle(r.center().x(), r.center().y(), r.height() / 2, black(), r.height() / r.width());
     else
-      p.drawRect(s.rect);
+      c.box(r.left(), r.top(), r.right(), r.bottom(), black(), kit::Canvas::Box::Outline);
+    if (s.fill == Fill::Solid || s.fill == Fill::None) continue;
+    // Hatches in device pixels, so they read the same at any scale.
+    const Qt::BrushStyle hatch =
+        s.fill == Fill::Rising ? Qt::BDiagPattern : (s.fill == Fill::Falling ? Qt::FDiagPattern : Qt::DiagCrossPattern);
+    const QRectF dev(c.toDevice(r.left(), r.top()), c.toDevice(r.right(), r.bottom()));
+    p.save();
+    p.setPen(Qt::NoPen);
+    p.setBrush(QBrush(Qt::black, hatch));
+    if (s.oval)
+      p.drawEllipse(dev);
+    else
+      p.drawRect(dev);
+    p.restore();
   }
-  p.setBrush(Qt::NoBrush);
+  c.setFillStyle(kit::FillStyle::Transparent);
   for (const auto& pl : placed_) {
     if (!pl.visible || pl.line.isNull()) continue;
-    QPen lp(black());
-    lp.setCosmetic(true);
-    lp.setStyle(pl.style);
-    p.setPen(lp);
-    p.drawLine(pl.line);
+    c.setDrawStyle(pl.style);
+    c.line(pl.line.x1(), pl.line.y1(), pl.line.x2(), pl.line.y2(), black());
   }
-  for (const Drawn& d : drawn_) {
-    QPen dp(d.colour);
-    dp.setCosmetic(true);
-    p.setPen(dp);
-    p.drawLine(d.line);
-  }
-  p.restore();
+  c.setDrawStyle(Qt::SolidLine);
+  for (const Drawn& d : drawn_) c.line(d.line.x1(), d.line.y1(), d.line.x2(), d.line.y2(), d.colour);
 }
 
 void FlangeSketch::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  p.setRenderHint(QPainter::Antialiasing, false);
-  paintDiagram(p, 1.0 / kit::twipsPerPixelX(), 1.0 / kit::twipsPerPixelY());
+  kit::Canvas c(p, QRectF(0, 0, kit::pixelsToTwipsX(width()), kit::pixelsToTwipsY(height())));
+  paintDiagram(c);
 }
 
 }  // namespace flange

@@ -14,6 +14,9 @@
 
 class QLabel;
 class QPainter;
+namespace kit {
+class Canvas;
+}
 class Flangeinput1;
 
 namespace flange {
@@ -112,8 +115,9 @@ class FlangeSketch : public QWidget {
   static bool framed(const QLabel* l);
   void showLabel(const QString& name, bool on = true);
 
-  // Paints the diagram at the given scale (device pixels per twip).
-  void paintDiagram(QPainter& p, double sx, double sy) const;
+  // Draws the diagram on a twips canvas (the picture box, or a printed page
+  // at true size); labels are the caller's.
+  void paintDiagram(kit::Canvas& c) const;
 
  protected:
   void paintEvent(QPaintEvent*) override;
