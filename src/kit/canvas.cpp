@@ -160,9 +160,19 @@ double Canvas::textHeight() const {
   return fm.lineSpacing() * kTwipsPerInch / dpiY_ / twipsPerUnitY();
 }
 
+// The average character width of a printer font as the OS/2 table of
+// version 1 defines it: the lower-case letters and the blank weighted by
+// their frequency in English text (per thousand). Newer fonts, the
+// metric-compatible Arial substitutes among them, store an average over all
+// their glyphs, about a third wider, which would push a report's right-hand
+// columns off the page.
 double Canvas::columnWidthTwips() const {
+  static constexpr int kWeights[26] = {64, 14, 27, 35, 100, 20, 14, 42, 63, 3,  6,  35, 20,
+                                       56, 56, 17, 4,  49, 56,  71, 31, 10, 18, 3, 18, 2};
   const QFontMetricsF fm(font_, p_.device());
-  return fm.averageCharWidth() * kTwipsPerInch / dpiX_;
+  double sum = 166 * fm.horizontalAdvance(QLatin1Char(' '));
+  for (int i = 0; i < 26; ++i) sum += kWeights[i] * fm.horizontalAdvance(QLatin1Char(char('a' + i)));
+  return sum / 1000.0 * kTwipsPerInch / dpiX_;
 }
 
 void Canvas::printText(const QString& text) {

@@ -1,0 +1,224 @@
+#include "flange/reports/copyplots.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QMetaObject>
+#include <QPushButton>
+#include <map>
+
+#include "app/formmain.h"
+#include "flange/reports/keydiagrams.h"
+#include "kit/canvas.h"
+#include "kit/pageprinter.h"
+#include "kit/twips.h"
+#include "kit/ui/msgbox.h"
+#include "kit/ui/picturebox.h"
+
+namespace flange {
+
+namespace {
+std::map<FlangeReport, ReportRoutine>& routines() {
+  static std::map<FlangeReport, ReportRoutine> r{{FlangeReport::Hardcopy, Hardcopy},
+                                                 {FlangeReport::hardcopyflat, hardcopyflat}};
+  return r;
+}
+}  // namespace
+
+void registerFlangeReport(FlangeReport r, ReportRoutine routine) { routines()[r] = std::move(routine); }
+
+ReportRoutine flangeReport(FlangeReport r) {
+  const auto it = routines().find(r);
+  return it == routines().end() ? ReportRoutine() : it->second;
+}
+
+}  // namespace flange
+
+namespace {
+
+using flange::KeyDiagram;
+
+void place(QWidget* w, double left, double top, double width, double height) {
+  w->setGeometry(kit::twipsToPixelsX(left), kit::twipsToPixelsY(top), kit::twipsToPixelsX(width),
+                 kit::twipsToPixelsY(height));
+}
+
+QLabel* label(QWidget* parent, const char* name, const QString& text) {
+  auto* l = new QLabel(text, parent);
+  l->setObjectName(QString::fromLatin1(name));
+  return l;
+}
+
+QPushButton* button(QWidget* parent, const char* name, const char* text) {
+  auto* b = new QPushButton(QString::fromLatin1(text), parent);
+  b->setObjectName(QString::fromLatin1(name));
+  return b;
+}
+
+QLabel* asmeout1Label(const char* name) {
+  kit::Form* out = kit::Forms::find(QStringLiteral("asmeout1"));
+  return out ? out->findChild<QLabel*>(QString::fromLatin1(name)) : nullptr;
+}
+
+}  // namespace
+
+copyplots::copyplots() : kit::Form(QString::fromLatin1(kName)), src_(std::make_shared<flange::WindowSource>()) {
+  setWindowTitle(QStringLiteral("Printed Output Processor"));
+  const char* largeNames[] = {"Picwnrf", "picsorf", "Picflat", "Picwnff", "Picsoff"};
+  const char* smallNames[] = {"picsmlwnrf", "picsmlsorf", "picsmlflat", "picsmlwnff", "picsmlsoff"};
+  for (int i = 0; i < 5; ++i) {
+    const auto d = KeyDiagram(i);
+    large_[i] = new kit::PictureBox(QString::fromLatin1(largeNames[i]), this);
+    large_[i]->setDrawing([d](kit::Canvas& c) { flange::drawKeyDiagram(c, d); });
+    place(large_[i], 240, 4200, 3615, 3255);
+    large_[i]->hide();
+    small_[i] = new kit::PictureBox(QString::fromLatin1(smallNames[i]), this);
+    small_[i]->setDrawing([d](kit::Canvas& c) { flange::drawKeyDiagram(c, d); });
+    place(small_[i], 240, 8000, flange::kKeyDiagramWidth, flange::kKeyDiagramHeight);
+    small_[i]->hide();
+  }
+  auto* frame = new QGroupBox(QStringLiteral("Hard Copy Options"), this);
+  frame->setObjectName(QStringLiteral("Frame1"));
+  place(frame, 4560, 240, 3495, 2430);
+  auto* l1 = label(frame, "Label1",
+                   QStringLiteral("By default, all input, intermediate and output data will be hard copied together "
+                                  "with the geometry key diagram as shown to the left."));
+  place(l1, 240, 360, 3015, 855);
+  auto* l2 = label(frame, "Label2",
+                   QStringLiteral("If required the two scale plots may also be copied. This may take several seconds."));
+  place(l2, 240, 1320, 3015, 1095);
+  for (QLabel* l : {l1, l2}) l->setWordWrap(true);
+  Command2_ = button(this, "Command2", "Copy Plots and Text");
+  place(Command2_, 4560, 2880, 1695, 495);
+  Command1_ = button(this, "Command1", "Hard Copy Text");
+  place(Command1_, 6360, 2880, 1695, 495);
+  Command3_ = button(this, "Command3", "Cancel");
+  place(Command3_, 6360, 3600, 1695, 375);
+  assemble_ = label(this, "assemble", QStringLiteral("  Assembling print files"));
+  place(assemble_, 240, 3660, 2295, 255);
+  twopages_ = label(this, "twopages", QStringLiteral("twopages"));
+  scaleplots_ = label(this, "scaleplots", QStringLiteral("scaleplots"));
+  twopages_->hide();
+  scaleplots_->hide();
+  connect(Command1_, &QPushButton::clicked, this, &copyplots::Command1_Click);
+  connect(Command2_, &QPushButton::clicked, this, &copyplots::Command2_Click);
+  connect(Command3_, &QPushButton::clicked, this, &copyplots::Command3_Click);
+}
+
+void copyplots::formLoad() {
+  setHeightTwips(3960);
+  setWidthTwips(8490);
+  double x, y;
+  if (app::mainMenu()->recordedCentre(x, y)) centreOnTwips(x, y);
+  assemble_->hide();
+  showCase();
+}
+
+void copyplots::setSource(std::shared_ptr<flange::ReportSource> src) {
+  src_ = std::move(src);
+  showCase();
+}
+
+void copyplots::showCase() {
+  const flange::CaseOptions o = flange::CaseOptions::of(*src_);
+  int shown = -1;
+  if (o.weldNeck) shown = int(KeyDiagram::WeldNeckRf);
+  if (o.slipOn) shown = int(KeyDiagram::SlipOnRf);
+  if (o.flatPlate) shown = int(KeyDiagram::FlatPlate);
+  if (o.weldNeck && o.fullFace) shown = int(KeyDiagram::WeldNeckFf);
+  if (o.slipOn && o.fullFace) shown = int(KeyDiagram::SlipOnFf);
+  for (int i = 0; i < 5; ++i) {
+    place(large_[i], 240, i == shown ? 120 : 4200, 3615, 3255);
+    large_[i]->setVisible(i == shown);
+  }
+}
+
+void copyplots::doplot(double x, double y) {
+  const KeyDiagram d = flange::printedDiagramFor(flange::CaseOptions::of(*src_));
+  const kit::PictureBox* box = small_[int(d)];
+  flange::printKeyDiagram(x, y, flange::kKeyDiagramWidth, flange::kKeyDiagramHeight, box->drawing());
+}
+
+bool copyplots::runPass(const QString& scaleplots, const QString& twopages, const QString& pagenum) {
+  scaleplots_->setText(scaleplots);
+  twopages_->setText(twopages);
+  if (QLabel* p = asmeout1Label("pagenum")) p->setText(pagenum);
+  const flange::FlangeReport r = flange::reportFor(flange::CaseOptions::of(*src_));
+  if (r == flange::FlangeReport::None) {
+    kit::msgBox(QStringLiteral("There is no printed report for a lap joint flange under this design code: "
+                               "lap joint flanges are reported under ASME VIII-2 only. Nothing was printed."),
+                kit::MsgButtons::Ok, kit::MsgIcon::Exclamation);
+    return false;
+  }
+  const flange::ReportRoutine routine = flange::flangeReport(r);
+  if (!routine) {
+    kit::msgBox(QStringLiteral("The printed report of this flange case (%1) is not available in this version. "
+                               "Nothing was printed.")
+                    .arg(flange::reportName(r)),
+                kit::MsgButtons::Ok, kit::MsgIcon::Exclamation);
+    return false;
+  }
+  flange::PrintPass pass{scaleplots_->text(), twopages_->text(),
+                         asmeout1Label("pagenum") ? asmeout1Label("pagenum")->text() : pagenum};
+  routine(*src_, pass, [this](double x, double y) { doplot(x, y); });
+  return true;
+}
+
+// The lower part of page 2: the results window's scale drawings or the
+// matching blind report, each of which ends the document. Without either,
+// the page gets its footer here, so no page is left unsent.
+void copyplots::finishPageTwo() {
+  kit::Form* out = kit::Forms::find(QStringLiteral("asmeout1"));
+  const QLabel* source = asmeout1Label("p2source");
+  const QByteArray procedure = !source                                   ? QByteArray()
+                               : source->text() == QLatin1String("copyplots") ? QByteArray("scaleplots")
+                               : source->text() == QLatin1String("blind")     ? QByteArray("printblind")
+                                                                              : QByteArray();
+  if (out && !procedure.isEmpty() &&
+      out->metaObject()->indexOfMethod(QByteArray(procedure + "()").constData()) >= 0) {
+    QMetaObject::invokeMethod(out, procedure.constData(), Qt::DirectConnection);
+  }
+  kit::PagePrinter& pr = kit::printer();
+  if (pr.isPrinting()) {
+    flange::ReportWriter w(pr.page(), pr.scaleHeight() / 15000.0);
+    w.at(14500).col(120).line(QStringLiteral("Page 2 of 2"));
+    pr.endDoc();
+  }
+}
+
+void copyplots::printRequest(const std::function<void()>& request) {
+  try {
+    request();
+  } catch (const kit::PrintError& e) {
+    kit::printer().killDoc();
+    kit::msgBox(QStringLiteral("The report could not be printed: %1").arg(QString::fromLocal8Bit(e.what())),
+                kit::MsgButtons::Ok, kit::MsgIcon::Critical);
+  }
+  // A request never leaves a document half sent.
+  if (kit::printer().isPrinting()) kit::printer().killDoc();
+}
+
+void copyplots::Command1_Click() {
+  Command3_->setEnabled(false);
+  assemble_->show();
+  assemble_->setText(QStringLiteral("Page 1 data + Geom. diagram"));
+  setEnabled(false);
+  printRequest([this] { runPass(QStringLiteral("no"), QStringLiteral("no"), QStringLiteral("1")); });
+  kit::Forms::unload(this);
+}
+
+void copyplots::Command2_Click() {
+  assemble_->show();
+  setEnabled(false);
+  Command3_->setEnabled(false);
+  assemble_->setText(QStringLiteral("Page 1 data + Geom. diagram"));
+  printRequest([this] {
+    // Page 2 only follows a page 1 that a report started.
+    if (!runPass(QStringLiteral("no"), QStringLiteral("yes"), QStringLiteral("1"))) return;
+    assemble_->setText(QStringLiteral("Page 2 data + Geom. diagram"));
+    runPass(QStringLiteral("yes"), QStringLiteral("yes"), QStringLiteral("2"));
+    finishPageTwo();
+  });
+  kit::Forms::unload(this);
+}
+
+void copyplots::Command3_Click() { kit::Forms::unload(this); }

@@ -1,0 +1,406 @@
+#include "flange/reports/narrowfacereport.h"
+
+#include <array>
+
+#include "app/formmain.h"
+#include "kit/canvas.h"
+#include "kit/formattext.h"
+#include "kit/pageprinter.h"
+#include "kit/val.h"
+
+namespace flange {
+
+namespace {
+
+QString L(const char* s) { return QString::fromLatin1(s); }
+QString F(const QString& text, const char* pattern) { return kit::FormatText(text, L(pattern)); }
+
+// The two narrow-face layouts: weld neck / slip-on (Hardcopy) and flat plate.
+enum class Kind { Hub, Flat };
+
+struct Words {
+  QString len, area, stress, pres, mom, force, smallMom, load, type, facing;
+};
+
+Words wordsOf(const ReportSource& s) {
+  Words u;
+  const std::pair<const char*, const char*> types[] = {
+      {"Optwn", "Weld neck, "}, {"Optso", "Slip on, "}, {"Optlap", "Lap joint, "}, {"Optflatpl", "Flat plate, "}};
+  for (const auto& [opt, word] : types)
+    if (s.chosen(L(opt))) u.type = L(word);
+  const std::pair<const char*, const char*> facings[] = {{"Optrfflat", "R.F. Flat gasket"},
+                                                         {"Optrfsw", "Spiral wound gasket"},
+                                                         {"Optrtj", "R. T. J. gasket"},
+                                                         {"Optflatf", "Flat face type"},
+                                                         {"Optfullf", "Full face type"}};
+  for (const auto& [opt, word] : facings)
+    if (s.chosen(L(opt))) u.facing = L(word);
+  const bool eng = s.chosen(L("Opteng"));
+  u.len = L(eng ? " in." : " mm.");
+  u.area = L(eng ? " in2." : " mm2.");
+  u.stress = L(eng ? " psi" : " MPa");
+  u.pres = L(eng ? " psi" : " bar G");
+  u.mom = L(eng ? " lbf.ft." : " kN.m");
+  u.force = L(eng ? " lbf." : " kN");
+  u.smallMom = L(eng ? " lbf.in." : " N.mm.");
+  u.load = L(eng ? " lbf." : " N");
+  return u;
+}
+
+// Design positions of the rows that differ between the two layouts (twips).
+struct Layout {
+  double bolting, boltRow1, gasket, gasketRow1, loads, loadRow1, note, stressRow1;
+};
+constexpr Layout kHub{4205, 4354, 4819, 4968, 5474, 5674, 6305, 9839};
+constexpr Layout kFlat{4150, 4334, 4799, 4948, 5414, 5604, 6235, 10000};
+
+void heading(ReportWriter& w, double y, const char* text) {
+  w.bold(true);
+  w.at(y).col(14).line(L(text));
+  w.bold(false);
+}
+
+void titleBlock(ReportWriter& w, const ReportSource& s, const Words& u) {
+  w.at(1820).col(15).put(s.text(L("Texttitl1"))).col(104).line(s.text(L("Label28")));
+  w.at(1987).col(15).put(s.text(L("Texttitl2"))).col(104).line(s.text(L("Label29")) + s.text(L("Label30")));
+  w.at(2137).put(L(" ")).col(104).line(u.type + u.facing);
+  w.at(2288).col(15).line(L("File name: ") + s.text(L("filename")));
+  w.at(2584);
+  w.bold(true);
+  const std::pair<const char*, const char*> cases[] = {
+      {"Optponly", "Load Case: Pressure Only"},
+      {"Optpw", "Load Case: Pressure + Weight (Sustained Loads)."},
+      {"Optcomb", "Load Case: Combined loads (including displacement)."}};
+  for (const auto& [opt, text] : cases)
+    if (s.chosen(L(opt))) w.col(14).line(L(text));
+}
+
+void geometry(ReportWriter& w, const ReportSource& s, const Words& u, Kind k) {
+  const auto cell = [&](const char* name, const char* pattern) { return F(s.text(L(name)), pattern) + u.len; };
+  heading(w, 2884, "FLANGE GEOMETRY:");
+  const bool eng = s.chosen(L("Opteng"));
+  if (k == Kind::Flat) {
+    w.at(3299).col(17).line(L(s.chosen(L("Optcen")) ? "e (t)= " : "t   = ") + cell("Textt", " ###.00"));
+    w.at(3466).col(17).line(L("A  = ") + cell("Texta", "####.00"));
+    w.at(3633).col(17).line(L("B  = ") + cell("Textb", "####.00"));
+    w.at(3800).col(17).put(L("C  = ") + cell("Textc", "####.00"));
+    w.col(50).line(s.text(L("LabeldimE")) + L(" ") + F(s.text(L("Texte")), "####.00") + L(" ") +
+                   L(eng ? "10^6 psi" : "GPa"));
+    return;
+  }
+  const auto row = [&](double y, const QString& left, const QString& right) {
+    w.at(y).col(17).put(left).col(50).line(right);
+  };
+  row(3032, L("t   = ") + cell("Textt", " ###.00"), L("L   = ") + cell("Textl", "##.00"));
+  row(3199, L("A  = ") + cell("Texta", "####.00"), L("h   = ") + cell("Texth", "###.00"));
+  row(3366, L("B  = ") + cell("Textb", "####.00"), L("rf  = ") + cell("Textrf", "##.000"));
+  row(3533, L("C  = ") + cell("Textc", "####.00"), L("FD = ") + cell("Textfd", "####.00"));
+  row(3700, L("g0 = ") + cell("Textg0", " ###.00"), L("Corrosion allw:"));
+  row(3867, L("g1 = ") + cell("Textg1", " ###.00"), L("ca  = ") + cell("Textca", "##.000"));
+  const char* pattern = eng ? "###.00" : "####.00";
+  const QString unit = L(eng ? "*10E6 psi" : " GPa");
+  w.at(4034).col(17).line(L("E.Cold.= ") + F(s.text(L("Textec")), pattern) + unit);
+  w.at(4034).col(50).line(L("E. Hot.= ") + F(s.text(L("Texte")), pattern) + unit);
+}
+
+void boltingAndGasket(ReportWriter& w, const ReportSource& s, const Words& u, Kind k, const Layout& y,
+                      const KeyDiagramPrinter& doplot) {
+  const auto v = [&](const char* name, const char* pattern) { return F(s.text(L(name)), pattern); };
+  const auto row = [&](double at, const QString& left, const QString& right) {
+    w.at(at).col(17).put(left).col(50).line(right);
+  };
+  heading(w, y.bolting, "BOLTING:");
+  row(y.boltRow1, L("Number   = ") + v("Textnb", " ###"), L("Bolt Dia.   = ") + v("Textbd", "###.00") + u.len);
+  row(y.boltRow1 + 167, L("Hole dia. = ") + v("Textbhd", "###.00") + u.len,
+      L("Bolt area  = ") + v("Textba", "####.00") + u.area);
+  heading(w, y.gasket, "GASKET DATA:");
+  if (k == Kind::Flat) doplot(4850 * w.scale(), 2250 * w.scale());
+  const QString seat = L("Seat Stress 'y' = ") + v("Texty", "#####.00") + u.stress;
+  if (k == Kind::Hub && s.chosen(L("Optrtj"))) {
+    row(y.gasketRow1, L("Pitch Circle  = ") + v("Textg", "####.00") + u.len,
+        L("Factor 'm'       = ") + v("Textm", "##.00"));
+    row(y.gasketRow1 + 167, L("Section Width =") + v("Textw", " ###.00") + u.len, seat);
+  } else {
+    row(y.gasketRow1, L("Outside dia.  = ") + v("Textgdo", "####.00") + u.len,
+        L("Factor 'm'      = ") + v("Textm", "##.00"));
+    row(y.gasketRow1 + 167, L("Inside dia.    = ") + v("Textgdi", "####.00") + u.len, seat);
+  }
+}
+
+void loadsAndAllowables(ReportWriter& w, ReportSource& s, const Words& u, const Layout& y) {
+  w.bold(true);
+  w.at(y.loads).col(14).put(L("ALLOWABLE STRESSES:")).col(63).line(L("IMPOSED LOADS:"));
+  w.bold(false);
+  for (const char* cell : {"Textfo", "Textmo"})
+    if (s.text(L(cell)).isEmpty()) s.setText(L(cell), L("0.0"));
+  const bool eng = s.chosen(L("Opteng"));
+  const int c = eng ? 69 : 72;
+  const char* pP = eng ? "####0.0" : "###0.00";
+  const char* pS = eng ? "#####.0" : "####.000";
+  const auto v = [&](const char* name, const char* pattern) { return F(s.text(L(name)), pattern); };
+  w.at(y.loadRow1).col(17).put(L("Flange:")).col(40).put(L("Bolts:"));
+  w.col(c).put(L("Int.pressure = ") + v("Textp", pP) + u.pres);
+  w.col(109).line(L(eng ? "Equiv. pres.   = " : "Equiv. pres. = ") + F(s.out1(L("lblpe")), pP) + u.pres);
+  w.at(y.loadRow1 + 166).col(17).put(L("Cold = ") + v("Textfc", pS) + u.stress);
+  w.col(43).put(L("Cold = ") + v("textbc", pS) + u.stress);
+  w.col(c).put(L("Long. mom. = ") + v("Textmo", eng ? "######0.0" : "###0.000") + u.mom);
+  w.col(109).line(L("Design pres. = ") + F(s.out1(L("lblp")), eng ? "#####.0" : "####.00") + u.pres);
+  w.at(y.loadRow1 + 333).col(17).put(L("Oper.= ") + v("Textfh", pS) + u.stress);
+  w.col(43).put(L("Oper.= ") + v("Textbh", pS) + u.stress);
+  w.col(c).line(L(eng ? "Ax. Force   = " : "Ax. Force  = ") + v("Textfo", eng ? " ######0.0" : " ###0.00") +
+                u.force);
+  if (s.chosen(L("Optcomb")))
+    w.at(y.note).col(17).line(
+        L("Combined thermal and sustained loads applied. Radial and Tan. allowable stresses increased by "
+          "0.8(1.25Sa + 0.25So)"));
+  w.rule();
+}
+
+void loadsAndMomentArms(ReportWriter& w, const ReportSource& s, const Words& u) {
+  heading(w, 6643, "INTERMEDIATE DESIGN DATA:");
+  w.at(6792).col(17).line(L("Loads and Moment Arms: "));
+  const char* sci = " 0.##### e+##";
+  struct Item { int col; const char* label; Win win; const char* caption; const char* pattern; const QString* unit; };
+  const struct { double y; std::vector<Item> items; } rows[] = {
+      {6959,
+       {{17, "b0 = ", Win::Out1, "lblb0gas", "##.00", &u.len}, {45, "Wm1= ", Win::Out1, "lblwm1", sci, &u.load},
+        {75, "hD = ", Win::Out2, "lblhhd", "###.00", &u.len}, {105, "hDHD = ", Win::Out2, "lblhdhd", sci, &u.smallMom}}},
+      {7125,
+       {{17, "b   = ", Win::Out1, "lblbgas", "##.00", &u.len}, {45, "Wm2= ", Win::Out1, "lblwm2", sci, &u.load},
+        {75, "hG = ", Win::Out2, "lblhhg", "###.00", &u.len}, {105, "hGHG = ", Win::Out2, "lblhghg", sci, &u.smallMom}}},
+      {7292,
+       {{17, "G   = ", Win::Out1, "Lblggas", "####.00", &u.len},
+        {45, "Am1 = ", Win::Out1, "lblam1", "#######.00", &u.area},
+        {75, "hT = ", Win::Out2, "lblhht", "###.00", &u.len}, {105, "hTHT  = ", Win::Out2, "lblhtht", sci, &u.smallMom}}},
+      {7459,
+       {{17, "HP = ", Win::Out1, "lblhp", sci, &u.load}, {45, "Am2 = ", Win::Out1, "lblam2", "#######.00", &u.area},
+        {75, "HD = ", Win::Out2, "lblhd", sci, &u.load}}},
+      {7626,
+       {{17, "H   = ", Win::Out1, "lblh", sci, &u.load}, {45, "Am   = ", Win::Out1, "lblam", "#######.00", &u.area},
+        {75, "HG = ", Win::Out2, "lblhg", sci, &u.load}, {105, "M. Op.= ", Win::Out1, "lblmop", sci, &u.smallMom}}},
+      {7793,
+       {{17, "W   = ", Win::Out1, "lblw", sci, &u.load}, {45, "Ab   = ", Win::Out1, "lblab", "#######.00", &u.area},
+        {75, "HT = ", Win::Out2, "lblht", sci, &u.load}, {105, "M.Atm.= ", Win::Out1, "lblmatm", sci, &u.smallMom}}},
+  };
+  for (const auto& r : rows) {
+    w.at(r.y);
+    for (const Item& i : r.items) w.col(i.col).put(L(i.label) + F(s.caption(i.win, L(i.caption)), i.pattern) + *i.unit);
+    w.end();
+  }
+}
+
+void shapeFactors(ReportWriter& w, const ReportSource& s, Kind k) {
+  w.at(8092).col(17).line(L("Shape Factors and Stress Factors:"));
+  const auto v = [&](const char* label, const char* pattern) { return F(s.out2(L(label)), pattern); };
+  const char* fx = " ##.#####";
+  const char* sci = " 0.##### e+##";
+  if (k == Kind::Flat) {
+    w.at(8259).col(17).put(L("K        = ") + v("lblk", fx)).col(45).line(L("Y   = ") + v("lblhh0", "#######.00"));
+  } else {
+    w.at(8259).col(17).put(L("K        = ") + v("lblk", fx)).col(45).put(L("T = ") + v("lblts", fx));
+    w.col(75).put(L("F = ") + v("lblffi", fx)).col(105).line(L("d      = ") + v("lblddd", sci));
+    w.at(8426).col(17).put(L("g1/g0  = ") + v("lblg1g0", fx)).col(45).put(L("U = ") + v("lblus", fx));
+    w.col(75).put(L("V = ") + v("lblvvi", fx)).col(105).line(L("e      = ") + v("lbleee", sci));
+    w.at(8593).col(17).put(L("h0       = ") + v("lblh0", " ###.#####")).col(45).put(L("Y = ") + v("lblys", fx));
+    w.col(75).put(L("f  = ") + v("lblfff", fx)).col(105).line(L("beta = ") + v("lblbet", sci));
+    w.at(8760).col(17).put(L("h/h0   = ") + v("lblhh0", fx)).col(45).put(L("Z = ") + v("lblzs", fx));
+    w.col(105).line(L("lamda= ") + v("lbllam", sci));
+  }
+  if (s.chosen(L("Opt5500")) || s.chosen(L("Optcen")))
+    w.at(8927).col(17).line(L("Bolt Pitch Correction Factor  = ") + v("lblpcf", "#0.0##"));
+  if (k == Kind::Flat) w.line(L(" "));
+  w.rule();
+}
+
+void stressTable(ReportWriter& w, const ReportSource& s, Kind k, const Layout& y) {
+  w.at(9392);
+  w.bold(true);
+  const std::pair<int, const char*> head[] = {{14, "STRESSES:"}, {37, "Bolt-up"}, {50, "Allowable"},
+                                              {64, "Calc/Allw."}, {82, "Design"}, {96, "Allowable"},
+                                              {110, "Calc/Allw."}};
+  for (const auto& [c, t] : head) w.col(c).put(L(t));
+  w.end();
+  w.bold(false);
+  const bool eng = s.chosen(L("Opteng"));
+  const QString unit = L(eng ? "psi" : "MPa");
+  w.at(9672).col(17).put(L(k == Kind::Flat ? "Stress:" : "Stress Category:"));
+  w.col(40).put(L("  ") + unit + L("  ")).col(55).put(L("   ") + unit + L("   ")).col(70).put(L("    %    "));
+  w.col(90).put(L(" ") + unit + L("  ")).col(105).put(L("   ") + unit + L("   ")).col(120).line(L("    %    "));
+  const char* pS = eng ? " ######.0" : " ####.000";
+  const char* pPct = " ####.0";
+  const auto row = [&](double at, const QString& label, const std::array<const char*, 6>& c) {
+    const int cols[] = {40, 55, 71, 90, 105, 122};
+    w.at(at).col(17).put(label);
+    for (int i = 0; i < 6; ++i) w.col(cols[i]).put(F(s.out1(L(c[i])), i % 3 == 2 ? pPct : pS));
+    w.end();
+  };
+  if (k == Kind::Flat) {
+    row(10000, L(eng ? "Flange ring:" : "Flange ring"), {"Label18", "Label19", "Label20", "Label21", "Label22", "Label23"});
+    row(10250, L("Bolting:"), {"Label25", "Label26", "Label32", "Label33", "Label34", "Label35"});
+  } else {
+    const double y0 = y.stressRow1;
+    row(y0, L("Hub Stress     "), {"lblshatm", "Lblhallc", "Label64", "lblshop", "Lblhallh", "Label69"});
+    row(10006, L("Radial Stress  "), {"lblsratm", "Lblrallc", "Label65", "lblsrop", "Lblrallh", "Label70"});
+    row(10173, L("Tangent. Stress"), {"lblstatm", "Lbltallc", "Label66", "lblstrp", "Lbltallh", "Label71"});
+    row(10341, L("Hub + Radial   "), {"lblshsratm", "Lblrallc", "Label67", "lblshsrop", "Lblrallh", "Label72"});
+    row(10508, L("Hub + Tangent. "), {"lblshstatm", "Lbltallc", "Label68", "lblshstop", "Lbltallh", "Label73"});
+    row(10675, L("Bolting        "), {"Lblsbatm", "Lblsballatm", "Label53", "Lblsbop", "Lblsballop", "Label58"});
+    if (s.chosen(L("Optwn"))) {
+      w.at(10842).col(17).put(L(eng ? "Axial Stress (At g0 end: Not a Code Req't.)"
+                                    : "Axial Stress (Pressure at g0 end: Not Code req't.)"));
+      w.col(90).put(F(s.out1(L("lblaxstr")), " ####.000")).col(105).put(F(s.out1(L("axall")), pS));
+      w.col(122).line(F(s.out1(L("Label51")), pPct));
+    }
+  }
+  w.rule();
+  w.line(L("  "));
+  w.bold(true);
+}
+
+void shapeFactorNote(ReportWriter& w, const ReportSource& s) {
+  if (s.out2(L("lblhardcopywarn")) != L("y")) return;
+  w.col(17).line(L("One or more Shape Factors exceed limits provided by graphs in Code."));
+  if (s.chosen(L("Optasme")))
+    w.col(17).line(L("Ref. ASME VIII Div. 1,charts 2-7.1 to 2-7.6, equations provided used to obtain factors."));
+  if (s.chosen(L("Opt5500"))) {
+    w.col(17).line(L("Ref. BS-5500, charts 3.8.4 to 3.8.9. Equations provided in ASME VIII Div. 1 App. 2 used to "
+                     "obtain factors."));
+    w.spacer();
+  }
+}
+
+void notes(ReportWriter& w, const ReportSource& s, const Words& u, Kind k) {
+  w.at(11289).col(14).line(L("NOTES AND WARNINGS:"));
+  w.bold(false);
+  w.at(11438).col(17).line(s.out1(L("boltstatus")));
+  w.at(11605).col(17).line(L("Flange     :  Approx weight =") + F(s.out2(L("Label116")), " #####.") + u.load +
+                           L(" (based on density of steel)"));
+  double y = 11772;
+  if (k == Kind::Hub) {
+    w.at(y).col(17).line(L("Flange thru' hub length     =") + F(s.text(L("Textthl")), " ####.#") + u.len);
+    y += 167;
+  }
+  w.at(y).col(17).line(L("Stud-bolts:  Approx weight =") + F(s.out2(L("Label117")), " #####.") + u.load +
+                       L(" (all bolts + nuts)."));
+  w.at(y + 167).col(17).line(L("                   Approx. length = ") + F(s.out2(L("Label115")), " ####.0") + u.len);
+  w.spacer();
+
+  const bool asme = s.chosen(L("Optasme"));
+  const double J = kit::Val(s.out1(L("Label98")));
+  if (k == Kind::Flat) {
+    shapeFactorNote(w, s);
+    if (asme && J > 1.0) {
+      w.col(17).line(L("Rigidity Index (Ref ASME VIII App S-2) exceeds 1.0  Joint sealing may present difficulties. "
+                       "Rigidity Index = ") + s.out1(L("Label98")));
+      w.spacer();
+    }
+  } else {
+    if (asme && J <= 1.0) {
+      w.col(17).line(L("Rigidity Index - Operating case  = ") + s.out1(L("Label98")));
+      w.spacer();
+      w.col(17).line(L("Rigidity Index - Gasket seating case   = ") + s.out1(L("rigds")));
+      w.spacer();
+    }
+    if (asme && J > 1.0) {
+      w.col(17).line(L("Rigidity Index - Operating case exceeds 1.0  Joint sealing may present difficulties. "));
+      w.spacer();
+    }
+    if (asme && kit::Val(s.out1(L("rigds"))) > 1.0) {
+      w.col(17).line(L("Gasket seating case rigidity index exceeds 1.0  Joint sealing may present difficulties. "));
+      w.spacer();
+    }
+    if (asme && kit::Val(s.out2(L("lblbsrec"))) < kit::Val(s.out2(L("lblbsact")))) {
+      w.col(17).line(L("Bolt space limitation has been exceeded ref Section 2-5."));
+      w.col(17).line(L("Allowed = ") + s.out2(L("lblbsrec")) + L("  ") + L("Actual = ") + s.out2(L("lblbsact")) +
+                     L(" ") + s.out2(L("Label8")));
+      w.spacer();
+    }
+  }
+  boltlimits(w, s, u.len);
+  if (k == Kind::Hub) shapeFactorNote(w, s);
+  if (!s.chosen(L("Optponly"))) {
+    w.col(17).line(L(s.chosen(L("Checkext")) ? "Equivalent pressure included in ALL pressure equations."
+                                               : "Equivalent pressure included in hydrostatic forces, NOT in "
+                                                 "gasket seating equations."));
+    w.spacer();
+  }
+  // Compared with the internal pressure as typed, as the results window's
+  // warning does: the design pressure already holds Pe under the load cases
+  // with external loads.
+  if (kit::Val(s.text(L("Textp"))) / 2 < kit::Val(s.out1(L("lblpe"))))
+    w.col(17).line(L("Equivalent pressure is greater than  50% of internal pressure."));
+  w.line(L(" "));
+}
+
+void verdict(ReportWriter& w, const ReportSource& s) {
+  w.bold(true);
+  w.col(16).line(s.out1(L("lblottstr")));
+  w.bold(false);
+  w.spacer();
+  w.col(17).line(L("End"));
+}
+
+void footer(ReportWriter& w, const PrintPass& pass) {
+  if (pass.pagenum != L("1")) return;  // the page-2 procedure completes the page
+  const bool two = pass.twopages == L("yes");
+  w.at(14500).col(120).line(L(two ? "Page 1 of 2" : "Page 1 of 1"));
+  // Both pages of "Copy Plots and Text" go into one document.
+  if (two) kit::printer().newPage();
+  else kit::printer().endDoc();
+}
+
+void run(Kind k, ReportSource& src, const PrintPass& pass, const KeyDiagramPrinter& doplot) {
+  if (k == Kind::Hub) {
+    const std::pair<const char*, const char*> copies[] = {{"Label1", "Label2"}, {"Label21", "lblbsrec"},
+                                                          {"Label2", "Label3"}, {"Label22", "lblbsact"},
+                                                          {"Label3", "Label9"}, {"Label23", "Label10"},
+                                                          {"Label4", "Label5"}, {"Label24", "Lblbsc"}};
+    for (const auto& [to, from] : copies) src.setValueDisplay(L(to), src.out2(L(from)));
+  }
+  const Words u = wordsOf(src);
+  QString title = app::mainMenu()->progname();
+  if (src.chosen(L("Optasme"))) title = L("FLANGE DESIGN TO ASME VIII Div. 1 Appendix 2 (2013)");
+  else if (src.chosen(L("Opt5500"))) title = L("FLANGE DESIGN TO PD 5500 Section 3.8 2012/13 Issue)");
+  else if (k == Kind::Flat && src.chosen(L("Optcen"))) title = L("FLANGE DESIGN TO EN13445-3 (2012)");
+  const double scale = openReportPage(title);
+  ReportWriter w(kit::printer().page(), scale);
+  const Layout& y = k == Kind::Flat ? kFlat : kHub;
+  titleBlock(w, src, u);
+  geometry(w, src, u, k);
+  boltingAndGasket(w, src, u, k, y, doplot);
+  loadsAndAllowables(w, src, u, y);
+  const bool wholePage = pass.scaleplots != L("yes");
+  if (wholePage) {
+    loadsAndMomentArms(w, src, u);
+    shapeFactors(w, src, k);
+    stressTable(w, src, k, y);
+    notes(w, src, u, k);
+    verdict(w, src);
+  }
+  if (k == Kind::Hub) doplot(4850 * scale, 2300 * scale);
+  footer(w, pass);
+}
+
+}  // namespace
+
+void Hardcopy(ReportSource& src, const PrintPass& pass, const KeyDiagramPrinter& doplot) {
+  run(Kind::Hub, src, pass, doplot);
+}
+
+void hardcopyflat(ReportSource& src, const PrintPass& pass, const KeyDiagramPrinter& doplot) {
+  run(Kind::Flat, src, pass, doplot);
+}
+
+void boltlimits(ReportWriter& w, const ReportSource& s, const QString& lengthWord) {
+  if (s.chosen(QStringLiteral("Checkbsc"))) {
+    w.col(17).line(L("Bolt space limitation checked. Max allowed bolt spacing = : ") + s.out2(L("lblbsrec")) +
+                   lengthWord + L("     ") + L("Actual bolt spacing= : ") + s.out2(L("lblbsact")) + lengthWord);
+    w.col(17).line(s.out1(L("Lblspacingsatus")));
+    w.col(17).line(L("Bolt Space correction factor 'Bsc': ") + s.out2(L("Lblbsc")));
+  } else {
+    w.col(17).line(L("Bolt space limitation not considered."));
+  }
+  w.spacer();
+}
+
+}  // namespace flange

@@ -1,0 +1,55 @@
+#pragma once
+// The page frame of the flange reports: rows at design twips (a page laid out
+// 15000 twips high, scaled to the printable height), text at character
+// columns of the current font, bold headings, the spacer and rule lines.
+#include <QString>
+#include <functional>
+
+namespace kit {
+class Canvas;
+}
+
+namespace flange {
+
+// The printing pass, as the printed-output window sets it before each run.
+struct PrintPass {
+  QString scaleplots = QStringLiteral("no");  // "yes": second pass, input data only
+  QString twopages = QStringLiteral("no");    // "yes": Copy Plots and Text
+  QString pagenum = QStringLiteral("1");      // the page being printed
+};
+
+class ReportWriter {
+ public:
+  ReportWriter(kit::Canvas& c, double scale) : c_(c), scale_(scale) {}
+  double scale() const { return scale_; }
+  kit::Canvas& canvas() { return c_; }
+
+  // A row at design Y: the current position goes to the left edge there.
+  ReportWriter& at(double designY);
+  // Moves to a character column (1 at the left print edge).
+  ReportWriter& col(int column);
+  ReportWriter& put(const QString& text);
+  // Ends the line: the next one starts at the left edge one line lower.
+  void end();
+  void line(const QString& text) { put(text).end(); }
+  void bold(bool on);
+  void size(double points);
+  // A gap of one 1-point line between two lines.
+  void spacer();
+  // 22 blanks and 95 underscores on the next line.
+  void rule();
+
+ private:
+  kit::Canvas& c_;
+  double scale_;
+};
+
+// Starts a report page: the title into the main menu's progname, the page
+// header printed, the page scale returned (printable height / 15000).
+double openReportPage(const QString& title);
+// Prints a picture drawing at design (x, y); a failure is reported with
+// "PrintPicture failed" and the report carries on.
+void printKeyDiagram(double x, double y, double widthTwips, double heightTwips,
+                     const std::function<void(kit::Canvas&)>& draw);
+
+}  // namespace flange

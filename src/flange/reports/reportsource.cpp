@@ -1,0 +1,67 @@
+#include "flange/reports/reportsource.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "kit/ui/forms.h"
+
+namespace flange {
+
+QString SheetSource::caption(Win w, const QString& label) const {
+  if (sheet.has(w, label)) return sheet.text(w, label);
+  return extra[int(w)].value(label);
+}
+
+void SheetSource::setCase(const FlangeInput& in) {
+  options.clear();
+  static const char* types[] = {"Optwn", "Optso", "Optlap", "Optflatpl"};
+  static const char* facings[] = {"Optrfflat", "Optrfsw", "Optrtj", "Optflatf", "Optfullf"};
+  static const char* codes[] = {"Optasme", "Opt5500", "Optcen", "Optasme2"};
+  static const char* loads[] = {"Optponly", "Optpw", "Optcomb"};
+  options << types[int(in.type)] << facings[int(in.facing)] << codes[int(in.code)]
+          << loads[int(in.loadCase)] << (in.si ? "Optsi" : "Opteng");
+  if (in.extInGasketLoad) options << QStringLiteral("Checkext");
+  if (in.boltSpacingCorrection) options << QStringLiteral("Checkbsc");
+}
+
+namespace {
+
+QWidget* control(const char* window, const QString& name) {
+  kit::Form* f = kit::Forms::find(QString::fromLatin1(window));
+  return f ? f->findChild<QWidget*>(name) : nullptr;
+}
+
+QString widgetText(QWidget* w) {
+  if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text();
+  if (auto* l = qobject_cast<QLabel*>(w)) return l->text();
+  if (auto* b = qobject_cast<QAbstractButton*>(w)) return b->text();
+  return {};
+}
+
+}  // namespace
+
+QString WindowSource::text(const QString& name) const { return widgetText(control("Flangeinput1", name)); }
+
+bool WindowSource::chosen(const QString& name) const {
+  auto* b = qobject_cast<QAbstractButton*>(control("Flangeinput1", name));
+  return b && b->isChecked();
+}
+
+void WindowSource::setText(const QString& name, const QString& t) {
+  if (auto* e = qobject_cast<QLineEdit*>(control("Flangeinput1", name))) e->setText(t);
+}
+
+QString WindowSource::caption(Win w, const QString& label) const {
+  return widgetText(control(w == Win::Out1 ? "asmeout1" : "asmeout2", label));
+}
+
+void WindowSource::setValueDisplay(const QString& label, const QString& t) {
+  if (!kit::Forms::hasFactory(QStringLiteral("check"))) return;
+  kit::Form* check = kit::Forms::find(QStringLiteral("check"));
+  if (!check) check = kit::Forms::load(QStringLiteral("check"));
+  if (auto* l = check ? check->findChild<QLabel*>(label) : nullptr) l->setText(t);
+}
+
+}  // namespace flange

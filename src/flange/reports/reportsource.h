@@ -1,0 +1,68 @@
+#pragma once
+// What the narrow-face flange reports read: the cells, labels, options and
+// check boxes of the flange design window (by control name) and the result
+// captions of the results windows asmeout1 / asmeout2 (by label name). The
+// reports write back only the two load cells they fill with "0.0" and the
+// bolt-spacing captions of the value display.
+#include <QMap>
+#include <QSet>
+#include <QString>
+
+#include "flange/calc/asmeflangecalc.h"
+
+namespace flange {
+
+class ReportSource {
+ public:
+  virtual ~ReportSource() = default;
+  // Text of a text box or caption of a label of the flange design window.
+  virtual QString text(const QString& control) const = 0;
+  // An option button chosen or a check box checked.
+  virtual bool chosen(const QString& control) const = 0;
+  // Writes a text box as a typed entry would.
+  virtual void setText(const QString& control, const QString& text) = 0;
+  // A result caption of asmeout1 (Win::Out1) or asmeout2 (Win::Out2).
+  virtual QString caption(Win w, const QString& label) const = 0;
+  // A caption of the value display "check"; the reports copy the
+  // bolt-spacing captions there and read nothing back.
+  virtual void setValueDisplay(const QString& label, const QString& text) { (void)label, (void)text; }
+
+  QString out1(const QString& label) const { return caption(Win::Out1, label); }
+  QString out2(const QString& label) const { return caption(Win::Out2, label); }
+};
+
+// The captions of a calculation and the design window's cells held as data:
+// the reports printed straight from a calculation result, without windows.
+class SheetSource : public ReportSource {
+ public:
+  QString text(const QString& control) const override { return texts.value(control); }
+  bool chosen(const QString& control) const override { return options.contains(control); }
+  void setText(const QString& control, const QString& t) override { texts[control] = t; }
+  QString caption(Win w, const QString& label) const override;
+
+  // Chooses the options and check boxes of a flange case (type, facing,
+  // code, load case, units, external loads, bolt spacing correction).
+  void setCase(const FlangeInput& in);
+
+  QMap<QString, QString> texts;
+  QSet<QString> options;
+  CaptionSheet sheet;
+  // Captions a calculation does not write (the weights of the section
+  // drawing, design-time texts); the sheet wins where both hold one.
+  QMap<QString, QString> extra[kWinCount];
+  QMap<QString, QString> valueDisplay;
+  void setValueDisplay(const QString& label, const QString& t) override { valueDisplay[label] = t; }
+};
+
+// The loaded windows Flangeinput1, asmeout1, asmeout2 read by control name.
+// A window that is not loaded reads as empty.
+class WindowSource : public ReportSource {
+ public:
+  QString text(const QString& control) const override;
+  bool chosen(const QString& control) const override;
+  void setText(const QString& control, const QString& text) override;
+  QString caption(Win w, const QString& label) const override;
+  void setValueDisplay(const QString& label, const QString& text) override;
+};
+
+}  // namespace flange
