@@ -1,9 +1,16 @@
 #pragma once
 #include <QString>
 
+#include "app/setuprecord.h"
 #include "kit/ui/forms.h"
 
+class QGroupBox;
 class QLabel;
+class QPushButton;
+class QToolButton;
+namespace app {
+struct ModuleRow;
+}
 
 // The main menu. Besides launching the modules it holds the mailboxes: hidden
 // labels whose captions the other windows read and write through the typed
@@ -15,6 +22,7 @@ class formmain : public kit::Form {
   formmain();
 
   void formLoad() override;
+  bool queryUnload(CloseReason reason) override;
 
   // Mailboxes (captions).
   QString horcentre() const;
@@ -47,8 +55,43 @@ class formmain : public kit::Form {
   Q_INVOKABLE void holdallbuttons();
   Q_INVOKABLE void freeallbuttons();
 
+  // Writes the set-up file from the menu's settings and its position. A file
+  // that cannot be written is reported once; the settings stay in memory.
+  Q_INVOKABLE void writesetupfile();
+  // Opens the set-up editor.
+  Q_INVOKABLE void Comsetup_Click();
+
+  // The settings as the menu holds them now (captions, reserved values,
+  // position), for the set-up editor when the file cannot be read.
+  app::SetupRecord setupRecord() const;
+
+  // The "Version 4.00" caption.
+  QString versionText() const;
+
+  // Places the menu and its frames for a screen of the given size (twips).
+  void arrange(double screenWidth, double screenHeight);
+
+  // The window the running module was opened as; empty while idle.
+  QString runningModule() const { return runningModule_; }
+
+ protected:
+  void mouseReleaseEvent(QMouseEvent* e) override;
+  void paintEvent(QPaintEvent* e) override;
+
  private:
   QLabel* mailbox(const char* name, const QString& initial);
+  QLabel* label(QWidget* parent, const char* name, const QString& text);
+  void buildRows();
+  void buildRotating();
+  void buildDriveWarning();
+  void buildRunningPanel();
+  void launch(const app::ModuleRow& row);
+  void recordCentre();
+  void readSetup();
+  void defaultSetup(const app::SetupRead& failed);
+  void checkDrive();
+  void setupWriteFailed(const QString& error);
+
   QLabel* horcentre_;
   QLabel* vertcentre_;
   QLabel* units_;
@@ -60,6 +103,24 @@ class formmain : public kit::Form {
   QLabel* progversion_;
   QLabel* expfrom_;
   QLabel* devcode_;
+
+  QGroupBox* frame1_;
+  QGroupBox* frame2_;
+  QGroupBox* framerotate_;
+  QGroupBox* frame3_;
+  QGroupBox* frameprog_;
+  QLabel* labelverno_;
+  QLabel* label35_;
+  QLabel* drivenow_;
+  QLabel* drivesaved_;
+  QPushButton* comsetup_;
+  QToolButton* command21_;
+
+  // The set-up file's values as last read (the four strings are copied from
+  // the captions at each write).
+  app::SetupRecord setup_;
+  bool writeFailureShown_ = false;
+  QString runningModule_;
 };
 
 namespace app {

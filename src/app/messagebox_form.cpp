@@ -1,0 +1,167 @@
+#include "app/messagebox_form.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QStyle>
+
+#include "app/formmain.h"
+#include "kit/twips.h"
+
+namespace {
+const char* const kFlangeTitle = "Flange design and analysis";
+const char* const kEn1591Title = "Flange design to EN-1591";
+
+void placeTwips(QWidget* w, double left, double top, double width, double height) {
+  w->setGeometry(kit::twipsToPixelsX(left), kit::twipsToPixelsY(top), kit::twipsToPixelsX(width),
+                 kit::twipsToPixelsY(height));
+}
+
+QString currentprog() {
+  auto* menu = kit::Forms::find<formmain>();
+  return menu ? menu->currentprog() : QString();
+}
+}  // namespace
+
+messagebox::messagebox() : kit::Form(QString::fromLatin1(kName)) {
+  setWindowTitle(QStringLiteral("Karvell Help"));
+  setWindowFlag(Qt::WindowStaysOnTopHint);
+  setWidthTwips(3780);
+  setHeightTwips(2820);
+  setFixedSize(size());
+
+  message_ = new QLabel(this);
+  message_->setObjectName(QStringLiteral("message"));
+  message_->setWordWrap(true);
+  message_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  placeTwips(message_, 360, 960, 3015, 1140);
+
+  icontype_ = new QLabel(this);
+  icontype_->setObjectName(QStringLiteral("icontype"));
+  icontype_->hide();
+  todo_ = new QLabel(this);
+  todo_->setObjectName(QStringLiteral("todo"));
+  todo_->hide();
+
+  const int icon = 32;
+  picture1_ = new QLabel(this);
+  picture1_->setObjectName(QStringLiteral("Picture1"));
+  picture1_->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(icon, icon));
+  picture1_->resize(icon, icon);
+  picture1_->hide();
+  picture2_ = new QLabel(this);
+  picture2_->setObjectName(QStringLiteral("Picture2"));
+  picture2_->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxQuestion).pixmap(icon, icon));
+  picture2_->resize(icon, icon);
+  picture2_->hide();
+
+  command2_ = new QPushButton(tr("Cancel"), this);
+  command2_->setObjectName(QStringLiteral("Command2"));
+  placeTwips(command2_, 1200, 2160, 1095, 375);
+  command2_->hide();
+  command1_ = new QPushButton(tr("OK"), this);
+  command1_->setObjectName(QStringLiteral("Command1"));
+  command1_->setDefault(true);
+  placeTwips(command1_, 2400, 2160, 1095, 375);
+  connect(command1_, &QPushButton::clicked, this, &messagebox::Command1_Click);
+  connect(command2_, &QPushButton::clicked, this, &messagebox::Command2_Click);
+}
+
+void messagebox::formLoad() { place(); }
+void messagebox::formActivate() { place(); }
+
+bool messagebox::queryUnload(CloseReason reason) {
+  if (reason != CloseReason::User) return true;
+  // The window's close box answers as its visible buttons would.
+  if (command2_->isVisibleTo(this)) Command2_Click();
+  else Command1_Click();
+  return false;
+}
+
+void messagebox::formUnload() { emit answered(); }
+
+void messagebox::action() {
+  const QString kind = icontype();
+  const int left = kit::twipsToPixelsX(1680), top = kit::twipsToPixelsY(240);
+  if (kind == QLatin1String("excl")) {
+    picture1_->move(left, top);
+    picture1_->show();
+    picture2_->hide();
+    command2_->hide();
+  } else if (kind == QLatin1String("ques")) {
+    picture2_->move(left, top);
+    picture2_->show();
+    picture1_->hide();
+    command2_->show();
+  }
+}
+
+QString messagebox::message() const { return message_->text(); }
+QString messagebox::icontype() const { return icontype_->text(); }
+QString messagebox::todo() const { return todo_->text(); }
+void messagebox::setMessage(const QString& s) { message_->setText(s); }
+void messagebox::setIcontype(const QString& s) { icontype_->setText(s); }
+void messagebox::setTodo(const QString& s) { todo_->setText(s); }
+
+void messagebox::place() {
+  double left = (kit::screenWidthTwips() - widthTwips()) / 2;
+  if (currentprog() == QLatin1String(kEn1591Title)) left += 3500;
+  setLeftTwips(left);
+  setTopTwips((kit::screenHeightTwips() - heightTwips()) / 2 - 250);
+}
+
+void messagebox::inform(const QString& text) {
+  setMessage(text);
+  setIcontype(QStringLiteral("excl"));
+  action();
+  place();
+  show();
+  raise();
+}
+
+bool messagebox::ask(const QString& text) {
+  QPointer<messagebox> self(this);
+  for (;;) {
+    setMessage(text);
+    setIcontype(QStringLiteral("ques"));
+    action();
+    setTodo(QString());
+    const int serial = ++askSerial_;
+    place();
+    show();
+    raise();
+    activateWindow();
+    QEventLoop loop;
+    connect(this, &messagebox::answered, &loop, &QEventLoop::quit);
+    connect(qApp, &QCoreApplication::aboutToQuit, &loop, &QEventLoop::quit);
+    loop.exec();
+    if (!self || kit::Forms::find(QString::fromLatin1(kName)) != self) return false;
+    if (QCoreApplication::closingDown()) return false;
+    // Another question asked inside this wait took the answer: ask again.
+    if (answerSerial_ == serial) return todo() == QLatin1String("ok");
+  }
+}
+
+void messagebox::afterOk() {
+  if (currentprog() != QLatin1String(kFlangeTitle)) return;
+  kit::Form* flange = kit::Forms::find(QStringLiteral("Flangeinput1"));
+  if (flange && flange->metaObject()->indexOfMethod("retrieve()") >= 0)
+    QMetaObject::invokeMethod(flange, "retrieve");
+}
+
+void messagebox::Command1_Click() {
+  hide();
+  setTodo(QStringLiteral("ok"));
+  answerSerial_ = askSerial_;
+  afterOk();
+  emit answered();
+}
+
+void messagebox::Command2_Click() {
+  setTodo(QStringLiteral("cancel"));
+  answerSerial_ = askSerial_;
+  hide();
+  emit answered();
+}

@@ -1,0 +1,128 @@
+#include "app/setuprecord.h"
+
+#include <QFile>
+#include <cmath>
+
+namespace app {
+namespace {
+
+using kit::SeqValue;
+
+// A value read into a text setting, as it stood in the file.
+QString asText(const SeqValue& v) {
+  switch (v.kind) {
+    case SeqValue::Kind::Empty: return {};
+    case SeqValue::Kind::Bool: return v.toText();
+    default: return v.text;
+  }
+}
+
+// A position: a bare number; an empty value reads 0.
+bool asPosition(const SeqValue& v, double& out) {
+  if (v.isEmpty()) { out = 0; return true; }
+  if (!v.isNumber() || !std::isfinite(v.number)) return false;
+  out = v.number;
+  return true;
+}
+
+std::vector<SeqValue> firstLine(const SetupRecord& r) {
+  return {SeqValue::fromString(r.installdir), SeqValue::fromString(r.userdir),
+          SeqValue::fromString(r.units), SeqValue::fromString(r.pagetype)};
+}
+
+std::vector<SeqValue> reservedRange(const SetupRecord& r, int from, int to) {
+  return {r.reserved.begin() + from, r.reserved.begin() + to};
+}
+
+// The values of the file, line by line: a line end separates values just as a
+// comma does, so an empty value written last on a line ("0,<CR><LF>") is read
+// as the empty value it is.
+std::vector<SeqValue> readValues(const QByteArray& bytes) {
+  std::vector<SeqValue> out;
+  QList<QByteArray> lines = bytes.split('\n');
+  if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
+  for (QByteArray line : lines) {
+    if (line.endsWith('\r')) line.chop(1);
+    if (line.isEmpty()) {
+      out.emplace_back();
+      continue;
+    }
+    const auto values = kit::readSeqValues(line);
+    out.insert(out.end(), values.begin(), values.end());
+    if (line.endsWith(',')) out.emplace_back();
+  }
+  return out;
+}
+
+}  // namespace
+
+SetupRecord SetupRecord::defaults(const QString& dir) {
+  SetupRecord r;
+  r.installdir = dir;
+  r.userdir = dir;
+  r.units = QStringLiteral("si");
+  r.pagetype = QStringLiteral("a4");
+  r.reserved.fill(SeqValue::fromInt(0));
+  r.trailing.fill(SeqValue::fromInt(0));
+  return r;
+}
+
+SetupRead parseSetup(const QByteArray& bytes) {
+  SetupRead out;
+  const auto v = readValues(bytes);
+  if (v.size() < 27) {
+    out.status = SetupRead::Status::Damaged;
+    out.reason = QStringLiteral("it holds %1 of its 27 values").arg(v.size());
+    return out;
+  }
+  SetupRecord& r = out.record;
+  r.installdir = asText(v[0]);
+  r.userdir = asText(v[1]);
+  r.units = asText(v[2]);
+  r.pagetype = asText(v[3]);
+  for (int i = 0; i < 18; ++i) r.reserved[i] = v[4 + i];
+  if (!asPosition(v[22], r.top) || !asPosition(v[23], r.left)) {
+    out.status = SetupRead::Status::Damaged;
+    out.reason = QStringLiteral("the stored window position is not a number");
+    return out;
+  }
+  for (int i = 0; i < 3; ++i) r.trailing[i] = v[24 + i];
+  out.status = SetupRead::Status::Ok;
+  return out;
+}
+
+SetupRead readSetupFile(const QString& path) {
+  if (!QFile::exists(path)) return {};
+  QString err;
+  const auto bytes = kit::readWholeFile(path, &err);
+  if (!bytes) {
+    SetupRead out;
+    out.status = SetupRead::Status::Damaged;
+    out.reason = err;
+    return out;
+  }
+  return parseSetup(*bytes);
+}
+
+QByteArray menuSetupBytes(const SetupRecord& r, qint32 top, qint32 left) {
+  kit::SeqWriter w;
+  w.write(firstLine(r));
+  w.write(reservedRange(r, 0, 10));
+  w.write(reservedRange(r, 10, 16));
+  w.write({r.reserved[16], r.reserved[17], SeqValue::fromInt(top), SeqValue::fromInt(left),
+           r.trailing[0], r.trailing[1], r.trailing[2]});
+  return w.bytes();
+}
+
+QByteArray editorSetupBytes(const SetupRecord& r, const QString& versionText) {
+  kit::SeqWriter w;
+  w.write(firstLine(r));
+  w.write(reservedRange(r, 0, 8));
+  w.write(reservedRange(r, 8, 16));
+  w.write({r.reserved[16], r.reserved[17], SeqValue::fromInt(std::llround(r.top)),
+           SeqValue::fromInt(std::llround(r.left)), r.trailing[0], r.trailing[1], r.trailing[2],
+           SeqValue::fromString(versionText)});
+  return w.bytes();
+}
+
+}  // namespace app

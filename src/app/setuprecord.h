@@ -1,0 +1,50 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+#include <array>
+
+#include "kit/seqfile.h"
+
+namespace app {
+
+// The set-up file kvsetup.kv2, kept in the program's current directory.
+inline constexpr const char* kSetupFileName = "kvsetup.kv2";
+inline constexpr const char* kSetupBackupName = "kvsetup.kv2.bak";
+
+// The 27 values every reader takes from the set-up file. The reserved values
+// are kept exactly as read (kind and number text) and written back unchanged.
+struct SetupRecord {
+  QString installdir;
+  QString userdir;
+  QString units;     // "si" or "eng"
+  QString pagetype;  // "a4", "letter" or "quarto"
+  std::array<kit::SeqValue, 18> reserved;
+  double top = 0;    // twips
+  double left = 0;   // twips
+  std::array<kit::SeqValue, 3> trailing;
+
+  // A fresh file: both directories the given one, "si", "a4", every reserved
+  // value and the position 0.
+  static SetupRecord defaults(const QString& dir);
+};
+
+struct SetupRead {
+  enum class Status { Ok, Missing, Damaged };
+  Status status = Status::Missing;
+  SetupRecord record;
+  QString reason;  // why a damaged file could not be used
+};
+
+// Reads the first 27 values of the file's bytes; a value beyond them (the
+// set-up editor's version text) is ignored.
+SetupRead parseSetup(const QByteArray& bytes);
+SetupRead readSetupFile(const QString& path);
+
+// The main menu's layout: 27 values on lines of 4, 10, 6 and 7 values, the
+// position as whole twips.
+QByteArray menuSetupBytes(const SetupRecord& r, qint32 top, qint32 left);
+// The set-up editor's layout: 28 values on lines of 4, 8, 8 and 8 values, the
+// last one the version text.
+QByteArray editorSetupBytes(const SetupRecord& r, const QString& versionText);
+
+}  // namespace app

@@ -1,0 +1,85 @@
+#include "app/standin.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/formmain.h"
+#include "app/messagebox.h"
+#include "app/moduletable.h"
+
+ModuleStandIn::ModuleStandIn(const QString& name, const QString& title, bool asksQuit, Kind kind)
+    : kit::Form(name), asksQuit_(asksQuit), kind_(kind) {
+  setWidthTwips(5400);
+  setHeightTwips(1900);
+  auto* lay = new QVBoxLayout(this);
+  heading_ = new QLabel(this);
+  heading_->setObjectName(QStringLiteral("standintitle"));
+  QFont f = heading_->font();
+  f.setBold(true);
+  f.setPointSizeF(f.pointSizeF() * 1.2);
+  heading_->setFont(f);
+  heading_->setWordWrap(true);
+  auto* note = new QLabel(tr("This part of Karvell is not in the program yet."), this);
+  note->setWordWrap(true);
+  auto* close = new QPushButton(tr("Close"), this);
+  close->setObjectName(QStringLiteral("standinclose"));
+  connect(close, &QPushButton::clicked, this, &QWidget::close);
+  // The compressor window learns its design code from the menu through this label.
+  auto* source = new QLabel(this);
+  source->setObjectName(QStringLiteral("source"));
+  source->hide();
+  lay->addWidget(heading_);
+  lay->addWidget(note);
+  lay->addStretch();
+  lay->addWidget(close, 0, Qt::AlignRight);
+  setTitle(title);
+}
+
+void ModuleStandIn::setTitle(const QString& title) {
+  setWindowTitle(title);
+  heading_->setText(title);
+}
+
+void ModuleStandIn::formLoad() {
+  auto* menu = kit::Forms::find<formmain>();
+  if (!menu) return;
+  currentprogAtLoad_ = menu->currentprog();
+  double x = 0, y = 0;
+  if (menu->recordedCentre(x, y)) centreOnTwips(x, y);
+}
+
+bool ModuleStandIn::queryUnload(CloseReason) {
+  if (kind_ == Kind::Plain) return true;
+  if (asksQuit_ && !app::askQuestion(QString::fromLatin1(app::kQuitQuestion))) return false;
+  if (auto* menu = kit::Forms::find<formmain>()) menu->freeallbuttons();
+  return true;
+}
+
+namespace app {
+
+void registerStandIn(const QString& window) {
+  for (const auto& r : moduleRows()) {
+    if (!r.window || window != QLatin1String(r.window)) continue;
+    const QString title = QString::fromLatin1(r.title);
+    const bool asks = r.asksQuit;
+    kit::Forms::registerFactory(window, [window, title, asks] { return new ModuleStandIn(window, title, asks); });
+    return;
+  }
+}
+
+void registerStandIns() {
+  for (const auto& r : moduleRows())
+    if (r.window && !kit::Forms::hasFactory(QString::fromLatin1(r.window)))
+      registerStandIn(QString::fromLatin1(r.window));
+  const std::pair<const char*, const char*> helps[] = {
+      {"mainhelp", "General Help and Information"}, {"eqphelp", "Help file for rotating equipment"}};
+  for (const auto& [name, title] : helps) {
+    const QString n = QString::fromLatin1(name);
+    const QString t = QString::fromLatin1(title);
+    if (!kit::Forms::hasFactory(n))
+      kit::Forms::registerFactory(n, [n, t] { return new ModuleStandIn(n, t, false, ModuleStandIn::Kind::Plain); });
+  }
+}
+
+}  // namespace app

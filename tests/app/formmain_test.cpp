@@ -1,0 +1,364 @@
+// The main menu: reading and writing the set-up file at start-up and at each
+// module launch, launching the module rows, handing the menu back, the drive
+// warning and the rotating-equipment sub-menu.
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QMouseEvent>
+
+#include "app/menulayout.h"
+#include "app/messagebox.h"
+#include "app/moduletable.h"
+#include "app/standin.h"
+#include "kit/format.h"
+#include "kit/twips.h"
+#include "kit/volumes.h"
+#include "shellfixture.h"
+
+namespace {
+
+using app::ModuleRow;
+
+const char* const kNoSetup =
+    "No setup file found. a DEFAULT file will be generated in the current directory. Use 'Set-up' from the "
+    "main menu to alter the settings if required.";
+
+// As the set-up editor writes it: 28 values, reserved values of every kind,
+// an empty one last on line 2, Top 300 twips.
+const QByteArray kEditorFile =
+    "\"/opt/karvell\",\"/home/eng/data\",\"eng\",\"quarto\"\r\n"
+    "\"abc\",1.50,,#FALSE#,0,0,0,\r\n"
+    "0,0,0,0,0,0,0,-7\r\n"
+    "0,0.25E+3,300,0,\"x\",0,,\"Version 4.00\"\r\n";
+
+class MenuTest : public ShellTest {
+ protected:
+  formmain* menu() { return app::mainMenu(); }
+  void click(const char* name) {
+    auto* b = part<QAbstractButton>(menu(), name);
+    ASSERT_NE(b, nullptr);
+    b->click();
+  }
+  bool held() {
+    return shows(part(menu(), "frameprog")) && !shows(part(menu(), "Frame1")) &&
+           !part(menu(), "Frame1")->isEnabled() && !part(menu(), "Frame2")->isEnabled() &&
+           !part(menu(), "Command21")->isEnabled() && !part(menu(), "Comsetup")->isEnabled();
+  }
+  bool idle() {
+    return !shows(part(menu(), "frameprog")) && shows(part(menu(), "Frame1")) && shows(part(menu(), "Frame2")) &&
+           part(menu(), "Frame1")->isEnabled() && part(menu(), "Command21")->isEnabled() &&
+           part(menu(), "Comsetup")->isEnabled();
+  }
+};
+
+TEST_F(MenuTest, StartWithoutSetupFileWritesTheDefaultFile) {
+  formmain* m = menu();
+  ASSERT_EQ(testkit::messages().size(), 1u);
+  const kit::MsgRequest& msg = testkit::messages()[0];
+  EXPECT_EQ(msg.text, kNoSetup);
+  EXPECT_EQ(msg.title, "Karvell Help");
+  EXPECT_EQ(msg.icon, kit::MsgIcon::Critical);
+  EXPECT_EQ(msg.buttons, kit::MsgButtons::Ok);
+  EXPECT_EQ(setupBytes(), defaultFile(QDir::currentPath()));
+  EXPECT_EQ(m->userdir(), QDir::currentPath());
+  EXPECT_EQ(m->installdir(), QDir::currentPath());
+  EXPECT_EQ(m->units(), "si");
+  EXPECT_EQ(m->pagetype(), "a4");
+  EXPECT_EQ(m->progversion(), "4.00");
+  EXPECT_EQ(part<QLabel>(m, "Labelverno")->text(), "Version 4.00");
+  EXPECT_EQ(m->windowTitle(), "Karvell  Main Menu");
+  EXPECT_FALSE(shows(part(m, "Frame3")));  // the data directory is the current one
+  EXPECT_TRUE(idle());
+  double x = 0, y = 0;
+  EXPECT_FALSE(m->recordedCentre(x, y));
+  EXPECT_EQ(m->horcentre(), "horcentre");
+}
+
+TEST_F(MenuTest, SizesItselfToTheScreenWithinTheCaps) {
+  const app::MenuLayout want = app::menuLayout(kit::screenWidthTwips(), kit::screenHeightTwips());
+  EXPECT_EQ(menu()->width(), kit::twipsToPixelsX(want.width));
+  EXPECT_EQ(menu()->height(), kit::twipsToPixelsY(want.height));
+  EXPECT_EQ(part(menu(), "Frame1")->y(), kit::twipsToPixelsY(want.frame1Top));
+}
+
+struct DamagedFile {
+  const char* what;
+  QByteArray bytes;
+};
+
+class DamagedMenuTest : public MenuTest, public ::testing::WithParamInterface<DamagedFile> {};
+
+TEST_P(DamagedMenuTest, KeepsTheDamagedFileAndSaysSo) {
+  writeSetup(GetParam().bytes);
+  menu();
+  ASSERT_EQ(testkit::messages().size(), 1u);
+  const QString text = testkit::messages()[0].text;
+  EXPECT_TRUE(text.contains(QLatin1String("damaged"))) << text.toStdString();
+  EXPECT_TRUE(text.contains(QLatin1String("kvsetup.kv2.bak"))) << text.toStdString();
+  EXPECT_FALSE(text.contains(QLatin1String("No setup file found")));
+  EXPECT_EQ(readFile(QDir::current().filePath(QStringLiteral("kvsetup.kv2.bak"))), GetParam().bytes);
+  EXPECT_EQ(setupBytes(), defaultFile(QDir::currentPath()));
+  EXPECT_EQ(menu()->units(), "si");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, DamagedMenuTest,
+    ::testing::Values(DamagedFile{"short", "\"a\",\"b\",\"si\",\"a4\"\r\n0,0\r\n"},
+                      DamagedFile{"top_not_a_number",
+                                  "\"a\",\"b\",\"si\",\"a4\"\r\n0,0,0,0,0,0,0,0,0,0\r\n0,0,0,0,0,0\r\n"
+                                  "0,0,\"top\",0,0,0,0\r\n"},
+                      DamagedFile{"binary", QByteArray("\x00\x01\x02\xff", 4)}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(MenuTest, ReadsTheEditorsFileAndRewritesItInItsOwnLayout) {
+  writeSetup(kEditorFile);
+  formmain* m = menu();
+  EXPECT_TRUE(testkit::messages().empty());
+  EXPECT_EQ(m->installdir(), "/opt/karvell");
+  EXPECT_EQ(m->userdir(), "/home/eng/data");
+  EXPECT_EQ(m->units(), "eng");
+  EXPECT_EQ(m->pagetype(), "quarto");
+  EXPECT_EQ(m->topTwips(), 300);
+  EXPECT_EQ(m->leftTwips(), 0);
+  app::registerStandIn(QStringLiteral("Supports"));
+  click("Command1");
+  // 27 values on lines of 4, 10, 6 and 7; every reserved value as read.
+  EXPECT_EQ(setupBytes(), QByteArray("\"/opt/karvell\",\"/home/eng/data\",\"eng\",\"quarto\"\r\n"
+                                     "\"abc\",1.50,,#FALSE#,0,0,0,,0,0\r\n"
+                                     "0,0,0,0,0,-7\r\n"
+                                     "0,0.25E+3,300,0,\"x\",0,\r\n"));
+}
+
+TEST_F(MenuTest, ModuleLaunchWritesTheCaptionsBackAndClampsTheMenuOntoTheScreen) {
+  formmain* m = menu();
+  m->setUnits(QStringLiteral("eng"));
+  m->move(-40, -20);
+  app::registerStandIn(QStringLiteral("Supports"));
+  click("Command1");
+  EXPECT_EQ(m->pos(), QPoint(0, 0));
+  const app::SetupRead back = app::readSetupFile(setupPath());
+  ASSERT_EQ(back.status, app::SetupRead::Status::Ok);
+  EXPECT_EQ(back.record.units, "eng");
+  EXPECT_EQ(back.record.top, 0);
+  EXPECT_EQ(back.record.left, 0);
+  // The centre is recorded after the move: Left + Width / 2, Top + Height / 2.
+  EXPECT_EQ(m->horcentre(), kit::generalTextSingle(static_cast<float>(m->widthTwips() / 2)));
+  EXPECT_EQ(m->vertcentre(), kit::generalTextSingle(static_cast<float>(m->heightTwips() / 2)));
+}
+
+TEST_F(MenuTest, StoredPositionBeyondTheScreenIsBroughtBack) {
+  QByteArray file = defaultFile(QDir::currentPath());
+  file.replace("0,0,0,0,0,0,0\r\n", "0,0,900000,40000,0,0,0\r\n");
+  writeSetup(file);
+  formmain* m = menu();
+  EXPECT_TRUE(testkit::messages().empty());
+  EXPECT_GE(m->leftTwips(), 0);
+  EXPECT_LE(m->leftTwips() + m->widthTwips(), std::max(kit::screenWidthTwips(), m->widthTwips()));
+  EXPECT_LE(m->topTwips() + m->heightTwips(), std::max(kit::screenHeightTwips(), m->heightTwips()));
+}
+
+TEST_F(MenuTest, UnwritableDirectoryGetsOneMessageAndSettingsStayInMemory) {
+  // Nothing can be created in /proc, whoever runs the test.
+  QDir::setCurrent(QStringLiteral("/proc"));
+  formmain* m = menu();
+  ASSERT_EQ(testkit::messages().size(), 2u);
+  EXPECT_EQ(testkit::messages()[0].text, kNoSetup);
+  EXPECT_TRUE(testkit::messages()[1].text.contains(QLatin1String("cannot be written")));
+  EXPECT_EQ(m->userdir(), "/proc");
+  EXPECT_EQ(m->units(), "si");
+  app::registerStandIn(QStringLiteral("Supports"));
+  click("Command1");
+  EXPECT_EQ(testkit::messages().size(), 2u);  // no second message at the next write
+  EXPECT_EQ(m->currentprog(), "Pipe supports local stress");
+}
+
+// Every row: the menu is held, the module window opens by name, currentprog
+// holds the title (before the load or after the show, by the row), and
+// closing the module hands the menu back.
+TEST_F(MenuTest, EveryRowLaunchesItsModuleAndGetsTheMenuBack) {
+  formmain* m = menu();
+  for (const ModuleRow& row : app::moduleRows())
+    if (row.window) app::registerStandIn(QString::fromLatin1(row.window));
+  for (const ModuleRow& row : app::moduleRows()) {
+    if (!row.window) continue;
+    SCOPED_TRACE(row.button);
+    testkit::resetMessages();
+    if (row.column == ModuleRow::Column::Rotating) {
+      click("Command17");
+      EXPECT_TRUE(shows(part(m, "Framerotate")));
+    }
+    const QString before = m->currentprog();
+    click(row.button);
+    EXPECT_TRUE(held());
+    EXPECT_FALSE(shows(part(m, "Framerotate")));
+    EXPECT_EQ(m->currentprog(), row.title);
+    EXPECT_EQ(part<QLabel>(m, "currentprog")->text(), row.title);
+    auto* module = qobject_cast<ModuleStandIn*>(kit::Forms::find(QString::fromLatin1(row.window)));
+    ASSERT_NE(module, nullptr);
+    EXPECT_TRUE(module->isVisible());
+    EXPECT_EQ(module->windowTitle(), row.title);
+    EXPECT_EQ(module->currentprogAtLoad(), row.order == ModuleRow::Order::First ? QString::fromLatin1(row.title) : before);
+    if (row.source) EXPECT_EQ(part<QLabel>(module, "source")->text(), row.source);
+    // The module centres itself on the recorded centre.
+    double x = 0, y = 0;
+    ASSERT_TRUE(m->recordedCentre(x, y));
+    EXPECT_NEAR(module->leftTwips() + module->widthTwips() / 2, x, 2 * kit::twipsPerPixelX());
+    EXPECT_NEAR(module->topTwips() + module->heightTwips() / 2, y, 2 * kit::twipsPerPixelY());
+    module->close();
+    EXPECT_EQ(testkit::messages().size(), row.asksQuit ? 1u : 0u);
+    EXPECT_FALSE(kit::Forms::isLoaded(QString::fromLatin1(row.window)));
+    EXPECT_TRUE(idle());
+    EXPECT_EQ(m->expfrom(), " ");
+    testkit::flushDeletes();
+  }
+}
+
+TEST_F(MenuTest, RowButtonsAreNamedForScreenReaders) {
+  formmain* m = menu();
+  for (const ModuleRow& row : app::moduleRows()) {
+    SCOPED_TRACE(row.button);
+    auto* b = part<QAbstractButton>(m, row.button);
+    ASSERT_NE(b, nullptr);
+    const QString title = QString::fromLatin1(row.titleText).simplified();
+    EXPECT_EQ(b->accessibleName(), title);
+    if (!row.hidden) EXPECT_EQ(b->toolTip(), title);
+    EXPECT_EQ(part<QLabel>(m, row.titleLabel)->text(), row.titleText);
+    if (row.descLabel) EXPECT_EQ(part<QLabel>(m, row.descLabel)->text(), row.descText);
+    if (row.column != ModuleRow::Column::Rotating) EXPECT_EQ(shows(b), !row.hidden);
+  }
+  EXPECT_FALSE(shows(part(m, "Command15")));
+  EXPECT_FALSE(part(m, "Command15")->isEnabled());
+}
+
+struct QuitCase {
+  kit::MsgAnswer answer;
+  bool closes;
+};
+
+class QuitQuestionTest : public MenuTest, public ::testing::WithParamInterface<QuitCase> {};
+
+TEST_P(QuitQuestionTest, ModuleAsksBeforeItClosesAndHandsTheMenuBack) {
+  formmain* m = menu();
+  app::registerStandIn(QStringLiteral("teedesign"));
+  click("Command3");
+  testkit::resetMessages();
+  testkit::answerNext(GetParam().answer);
+  kit::Forms::find(QStringLiteral("teedesign"))->close();
+  ASSERT_EQ(testkit::messages().size(), 1u);
+  EXPECT_EQ(testkit::messages()[0].text, app::kQuitQuestion);
+  EXPECT_EQ(testkit::messages()[0].buttons, kit::MsgButtons::OkCancel);
+  EXPECT_EQ(kit::Forms::isLoaded(QStringLiteral("teedesign")), !GetParam().closes);
+  EXPECT_EQ(idle(), GetParam().closes);
+  EXPECT_EQ(held(), !GetParam().closes);
+  EXPECT_EQ(m->runningModule().isEmpty(), GetParam().closes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, QuitQuestionTest,
+                         ::testing::Values(QuitCase{kit::MsgAnswer::Ok, true}, QuitCase{kit::MsgAnswer::Cancel, false}));
+
+TEST_P(QuitQuestionTest, ClosingTheMenuFirstAsksTheRunningModule) {
+  formmain* m = menu();
+  app::registerStandIn(QStringLiteral("Varicomp"));
+  click("Command12");
+  testkit::resetMessages();
+  testkit::answerNext(GetParam().answer);
+  m->close();
+  ASSERT_EQ(testkit::messages().size(), 1u);
+  EXPECT_EQ(testkit::messages()[0].text, app::kQuitQuestion);
+  EXPECT_EQ(kit::Forms::isLoaded(QStringLiteral("Varicomp")), !GetParam().closes);
+  EXPECT_EQ(kit::Forms::isLoaded(QStringLiteral("formmain")), !GetParam().closes);
+}
+
+TEST_F(MenuTest, ClosingTheIdleMenuAsksNothingAndDiscardsOtherWindows) {
+  formmain* m = menu();
+  m->Comsetup_Click();
+  testkit::resetMessages();
+  m->close();
+  EXPECT_TRUE(testkit::messages().empty());
+  EXPECT_TRUE(kit::Forms::loaded().isEmpty());
+}
+
+struct DriveCase {
+  const char* what;
+  QString userdir;  // "" for the current directory; '@' stands for it
+  bool warns;
+  QString saved;    // expected drivesaved caption; "" for the current volume
+};
+
+class DriveWarningTest : public MenuTest, public ::testing::WithParamInterface<DriveCase> {};
+
+TEST_P(DriveWarningTest, ComparesTheVolumes) {
+  const DriveCase& c = GetParam();
+  app::SetupRecord r = app::SetupRecord::defaults(QDir::currentPath());
+  if (!c.userdir.isEmpty()) r.userdir = QString(c.userdir).replace(QLatin1Char('@'), QDir::currentPath());
+  writeSetup(app::menuSetupBytes(r, 0, 0));
+  formmain* m = menu();
+  EXPECT_TRUE(testkit::messages().empty());
+  EXPECT_EQ(shows(part(m, "Frame3")), c.warns);
+  const QString now = kit::volumeRoot(QDir::currentPath());
+  EXPECT_EQ(part<QLabel>(m, "drivenow")->text(), now);
+  EXPECT_EQ(part<QLabel>(m, "drivesaved")->text(), c.saved.isEmpty() ? now : c.saved);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dirs, DriveWarningTest,
+    ::testing::Values(DriveCase{"current_directory", QString(), false, QString()},
+                      DriveCase{"other_folder_same_volume", QStringLiteral("@/missing/deeper"), false, QString()},
+                      DriveCase{"other_volume", QStringLiteral("/proc/self"), true, QStringLiteral("/proc")},
+                      DriveCase{"drive_letter", QStringLiteral("d:\\data"), true, QStringLiteral("D:")},
+                      DriveCase{"network_path", QStringLiteral("\\\\server\\share"), true,
+                                QStringLiteral("\\\\")}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(MenuTest, DriveWarningButtons) {
+  app::SetupRecord r = app::SetupRecord::defaults(QDir::currentPath());
+  r.userdir = QStringLiteral("/proc");
+  writeSetup(app::menuSetupBytes(r, 0, 0));
+  formmain* m = menu();
+  ASSERT_TRUE(shows(part(m, "Frame3")));
+  click("Command24");
+  EXPECT_FALSE(shows(part(m, "Frame3")));
+  part(m, "Frame3")->show();
+  click("Command27");
+  EXPECT_FALSE(shows(part(m, "Frame3")));
+  ASSERT_TRUE(kit::Forms::isLoaded(QStringLiteral("setupfile")));
+  EXPECT_TRUE(kit::Forms::find(QStringLiteral("setupfile"))->isVisible());
+  EXPECT_TRUE(idle());  // the editor does not hold the menu
+}
+
+TEST_F(MenuTest, RotatingEquipmentSubMenuShowsAboveItsRowAndHides) {
+  formmain* m = menu();
+  QWidget* rotate = part(m, "Framerotate");
+  QWidget* row = part(m, "Command17");
+  EXPECT_FALSE(shows(rotate));
+  click("Command17");
+  EXPECT_TRUE(shows(rotate));
+  EXPECT_EQ(rotate->parentWidget(), part(m, "Frame1"));
+  EXPECT_EQ(rotate->pos(), row->pos() - QPoint(kit::twipsToPixelsX(100), kit::twipsToPixelsY(2300)));
+  EXPECT_TRUE(idle());
+  click("Command16");
+  EXPECT_FALSE(shows(rotate));
+}
+
+TEST_F(MenuTest, MouseReleaseRecordsTheCentreWithoutClamping) {
+  formmain* m = menu();
+  m->move(-30, 10);
+  QMouseEvent up(QEvent::MouseButtonRelease, QPointF(5, 5), m->mapToGlobal(QPointF(5, 5)), Qt::LeftButton,
+                 Qt::NoButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(m, &up);
+  double x = 0, y = 0;
+  ASSERT_TRUE(m->recordedCentre(x, y));
+  EXPECT_DOUBLE_EQ(x, m->widthTwips() / 2 + kit::pixelsToTwipsX(-30));
+  EXPECT_DOUBLE_EQ(y, m->heightTwips() / 2 + kit::pixelsToTwipsY(10));
+  EXPECT_EQ(m->pos(), QPoint(-30, 10));
+}
+
+TEST_F(MenuTest, MessageDialogIsLoadedHiddenAtEachLaunch) {
+  menu();
+  app::registerStandIn(QStringLiteral("PSV"));
+  click("Command2");
+  kit::Form* dialog = kit::Forms::find(QStringLiteral("messagebox"));
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_FALSE(dialog->isVisible());
+}
+
+}  // namespace
