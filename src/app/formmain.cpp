@@ -112,7 +112,7 @@ formmain::formmain() : kit::Form(QString::fromLatin1(kName)) {
   connect(comsetup_, &QPushButton::clicked, this, &formmain::Comsetup_Click);
   command21_ = pictureButton(this, "Command21", tr("General Help and Information"));
   connect(command21_, &QToolButton::clicked, this, [] {
-    if (kit::Form* f = kit::Forms::load(QStringLiteral("mainhelp"))) f->show();
+    if (kit::Form* f = app::loadMenuWindow(QStringLiteral("mainhelp"), tr("General Help and Information"))) f->show();
   });
 }
 
@@ -168,7 +168,8 @@ void formmain::buildRows() {
     }
     placeTwips(button, 150, top, kPictureWidth, kPictureHeight);
     QLabel* t = label(frame, row.titleLabel, title);
-    t->setFont(titleFont);
+    // The longest titles stand alone and need three lines.
+    t->setFont(title.size() > 100 ? descFont : titleFont);
     t->setWordWrap(true);
     t->setBuddy(button);
     QLabel* d = nullptr;
@@ -217,18 +218,19 @@ void formmain::buildRotating() {
     b->setObjectName(QString::fromLatin1(row.button));
     b->setToolTip(title.simplified());
     b->setAccessibleName(title.simplified());
-    placeTwips(b, 200, top, 1000, 420);
+    placeTwips(b, 200, top, 950, 420);
     QLabel* t = label(framerotate_, row.titleLabel, title);
     t->setFont(labelFont);
+    t->setWordWrap(true);
     t->setBuddy(b);
-    placeTwips(t, 1350, top, 4100, 420);
+    placeTwips(t, 1250, top, 4250, 420);
     connect(b, &QPushButton::clicked, this, [this, &row] { launch(row); });
   }
   QToolButton* help = pictureButton(framerotate_, "Command9", tr("Help file for rotating equipment"));
   moveTwips(help, 200, 3080);
   connect(help, &QToolButton::clicked, this, [this] {
     recordCentre();
-    if (kit::Form* f = kit::Forms::load(QStringLiteral("eqphelp"))) f->show();
+    if (kit::Form* f = app::loadMenuWindow(QStringLiteral("eqphelp"), tr("Help file for rotating equipment"))) f->show();
   });
   auto* hideButton = new QPushButton(tr("Hide"), framerotate_);
   hideButton->setObjectName(QStringLiteral("Command16"));
@@ -242,7 +244,7 @@ void formmain::buildDriveWarning() {
   frame3_->setObjectName(QStringLiteral("Frame3"));
   frame3_->setAutoFillBackground(true);
   frame3_->setFont(sized(font(), 9, true));
-  placeTwips(frame3_, 100, 420, app::kFrameWidth - 200, 5000);
+  placeTwips(frame3_, 100, 420, app::kFrameWidth - 200, 4200);
   const QFont body = sized(font(), 8, false);
   auto text = [&](const char* name, const QString& s, double left, double top, double width, double height) {
     QLabel* l = label(frame3_, name, s);
@@ -265,16 +267,16 @@ void formmain::buildDriveWarning() {
        QStringLiteral("Drive assignments are controlled by your computer and not by Karvell. If a non-existent "
                       "drive is defined in the set-up file, usually from previous use on a different machine, a "
                       "fatal error will result when the input file manager is invoked."),
-       200, 2000, w, 1500);
-  text("Label53", QStringLiteral("Go to the set-up file and define a legal drive."), 200, 3600, w, 300)
+       200, 2000, w, 1150);
+  text("Label53", QStringLiteral("Go to the set-up file and define a legal drive."), 200, 3250, w, 300)
       ->setFont(sized(font(), 8, true));
   auto* ignore = new QPushButton(tr("Ignore"), frame3_);
   ignore->setObjectName(QStringLiteral("Command24"));
-  placeTwips(ignore, 400, 4150, 1900, 450);
+  placeTwips(ignore, 400, 3750, 1900, 450);
   connect(ignore, &QPushButton::clicked, frame3_, &QWidget::hide);
   auto* go = new QPushButton(tr("Go to Set-up File"), frame3_);
   go->setObjectName(QStringLiteral("Command27"));
-  placeTwips(go, 2700, 4150, 2300, 450);
+  placeTwips(go, 2700, 3750, 2300, 450);
   connect(go, &QPushButton::clicked, this, &formmain::Comsetup_Click);
   frame3_->hide();
 }
@@ -462,7 +464,7 @@ void formmain::launch(const ModuleRow& row) {
   const QString title = QString::fromLatin1(row.title);
   runningModule_ = window;
   if (row.order == ModuleRow::Order::First) setCurrentprog(title);
-  kit::Form* f = kit::Forms::load(window);
+  kit::Form* f = app::loadMenuWindow(window, title);
   if (!f) {
     freeallbuttons();
     return;

@@ -3,7 +3,6 @@
 #include "app/formmain.h"
 #include "app/messagebox_form.h"
 #include "app/setupfile.h"
-#include "app/standin.h"
 #include "app/v4starter.h"
 #include "kit/ui/forms.h"
 
@@ -19,5 +18,4 @@ void registerAppWindows() {
   registerForm<formmain>();
   registerForm<messagebox>();
   registerForm<setupfile>();
-  app::registerStandIns();
 }

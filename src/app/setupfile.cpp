@@ -5,12 +5,11 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include "app/formmain.h"
 #include "kit/ui/controls.h"
-#include "kit/ui/dirlists.h"
+#include "kit/ui/filelists.h"
 #include "kit/ui/msgbox.h"
 
 namespace {
@@ -42,10 +41,10 @@ setupfile::setupfile() : kit::Form(QString::fromLatin1(kName)) {
   setHeightTwips(7600);
 
   QGroupBox* frame3 = frame(this, "Frame3", QStringLiteral("Define Location of Data Files"));
-  drive1_ = new kit::DriveList(frame3);
+  drive1_ = new kit::DriveListBox(frame3);
   drive1_->setObjectName(QStringLiteral("Drive1"));
   drive1_->setAccessibleName(tr("Drive"));
-  dir1_ = new kit::DirList(frame3);
+  dir1_ = new kit::DirListBox(frame3);
   dir1_->setObjectName(QStringLiteral("Dir1"));
   dir1_->setAccessibleName(tr("Data file directory"));
   QGroupBox* frame5 = frame(frame3, "Frame5", QStringLiteral("Move to another existing Data File Directory: "));
@@ -139,8 +138,9 @@ setupfile::setupfile() : kit::Form(QString::fromLatin1(kName)) {
   grid->setColumnStretch(0, 1);
   grid->setColumnStretch(1, 1);
 
-  connect(drive1_, &kit::DriveList::Change, this, [this](const QString& d) { dir1_->setPath(d); });
-  connect(dir1_, &kit::DirList::Change, this, [this](const QString& p) { userdir_->setText(QDir::toNativeSeparators(p)); });
+  // A drive that cannot be read leaves the directory list where it is.
+  connect(drive1_, &kit::DriveListBox::Change, this, [this] { dir1_->setPath(drive1_->drive()); });
+  connect(dir1_, &kit::DirListBox::Change, this, [this] { userdir_->setText(QDir::toNativeSeparators(dir1_->path())); });
   connect(apply, &QPushButton::clicked, this, [this] { lbldatafiles_->setText(userdir_->text()); });
   connect(opta4_, &kit::OptionButton::Click, this, [this] { pagetype_->setText(QStringLiteral("A4")); });
   connect(optyank_, &kit::OptionButton::Click, this, [this] { pagetype_->setText(QStringLiteral("Letter")); });
@@ -171,7 +171,6 @@ void setupfile::fill() {
   lblversion_->setText(menu->versionText());
   // A stored directory that no longer exists leaves the lists where they are.
   if (!dir1_->setPath(menu->userdir())) return;
-  const QSignalBlocker quiet(drive1_);
   drive1_->setDrive(dir1_->path());
 }
 

@@ -5,8 +5,8 @@
 class QLabel;
 class QPushButton;
 namespace kit {
-class DirList;
-class DriveList;
+class DirListBox;
+class DriveListBox;
 class OptionButton;
 }  // namespace kit
 
@@ -29,8 +29,8 @@ class setupfile : public kit::Form {
  private:
   void fill();
 
-  kit::DriveList* drive1_;
-  kit::DirList* dir1_;
+  kit::DriveListBox* drive1_;
+  kit::DirListBox* dir1_;
   QLabel* userdir_;
   QLabel* lbldatafiles_;
   QLabel* pagetype_;

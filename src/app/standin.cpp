@@ -57,29 +57,27 @@ bool ModuleStandIn::queryUnload(CloseReason) {
 }
 
 namespace app {
-
-void registerStandIn(const QString& window) {
+namespace {
+kit::Forms::Factory standInFactory(const QString& window, const QString& title) {
   for (const auto& r : moduleRows()) {
     if (!r.window || window != QLatin1String(r.window)) continue;
-    const QString title = QString::fromLatin1(r.title);
     const bool asks = r.asksQuit;
-    kit::Forms::registerFactory(window, [window, title, asks] { return new ModuleStandIn(window, title, asks); });
-    return;
+    return [window, title, asks] { return new ModuleStandIn(window, title, asks); };
   }
+  return [window, title] { return new ModuleStandIn(window, title, false, ModuleStandIn::Kind::Plain); };
+}
+}  // namespace
+
+kit::Form* loadMenuWindow(const QString& window, const QString& title) {
+  return kit::Forms::load(window, standInFactory(window, title));
 }
 
-void registerStandIns() {
+void registerStandIn(const QString& window) {
   for (const auto& r : moduleRows())
-    if (r.window && !kit::Forms::hasFactory(QString::fromLatin1(r.window)))
-      registerStandIn(QString::fromLatin1(r.window));
-  const std::pair<const char*, const char*> helps[] = {
-      {"mainhelp", "General Help and Information"}, {"eqphelp", "Help file for rotating equipment"}};
-  for (const auto& [name, title] : helps) {
-    const QString n = QString::fromLatin1(name);
-    const QString t = QString::fromLatin1(title);
-    if (!kit::Forms::hasFactory(n))
-      kit::Forms::registerFactory(n, [n, t] { return new ModuleStandIn(n, t, false, ModuleStandIn::Kind::Plain); });
-  }
+    if (r.window && window == QLatin1String(r.window)) {
+      kit::Forms::registerFactory(window, standInFactory(window, QString::fromLatin1(r.title)));
+      return;
+    }
 }
 
 }  // namespace app

@@ -30,9 +30,11 @@ class ModuleStandIn : public kit::Form {
 };
 
 namespace app {
-// Registers a stand-in for every window the main menu opens by name; the
-// areas that build the real windows register theirs afterwards, replacing these.
-void registerStandIns();
-// Registers a stand-in for one module window of the menu's table.
+// Loads a window the main menu opens by name: the registered window, or a
+// stand-in while no area registers one. A module window takes its title and
+// quit question from the menu's table; any other is a plain stand-in.
+kit::Form* loadMenuWindow(const QString& window, const QString& title);
+// Registers the stand-in as the factory of one module window of the menu's
+// table, in place of any real one (for tests of the menu's contract).
 void registerStandIn(const QString& window);
 }  // namespace app

@@ -1,6 +1,5 @@
 #pragma once
 #include <QString>
-#include <QStringList>
 
 namespace kit {
 
@@ -8,9 +7,5 @@ namespace kit {
 // that volume ("/", "/home", "/media/usb"); for a path that does not exist yet
 // the volume of its nearest existing parent. Empty when none can be found.
 QString volumeRoot(const QString& path);
-
-// The roots of the mounted volumes a user keeps files on (ready and valid;
-// the kernel's pseudo file systems and memory-backed ones left out), "/" first.
-QStringList mountedVolumeRoots();
 
 }  // namespace kit

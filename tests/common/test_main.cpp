@@ -1,7 +1,7 @@
 // Test main: a headless application with a fixed locale and name, every
 // window factory registered, the working directory in a fresh temporary
-// folder (the set-up file lives in the current directory), no message box
-// ever waiting for a click, reports printed to a PDF file there, and every
+// folder holding a default set-up file (it lives in the current directory),
+// no message box ever waiting for a click, reports printed to a PDF file there, and every
 // window unloaded after each test.
 #include <QApplication>
 #include <QDir>
@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "kit/pageprinter.h"
+#include "app/setuprecord.h"
 #include "kit/ui/forms.h"
 #include "kit/ui/msgbox.h"
 #include "register_windows.h"
@@ -35,6 +36,10 @@ int main(int argc, char** argv) {
   QApplication::setQuitOnLastWindowClosed(false);
   QTemporaryDir work;
   QDir::setCurrent(work.path());
+  // As an installed program finds it: a set-up file with the default values,
+  // so a test that loads the main menu starts without the default-file message.
+  kit::writeFileAtomically(QStringLiteral("kvsetup.kv2"),
+                           app::menuSetupBytes(app::SetupRecord::defaults(work.path()), 0, 0));
   // Reports never reach a real printer or a file dialog in a test.
   kit::PagePrinter::setPdfOverride(work.path() + QStringLiteral("/printed.pdf"));
   registerAllWindows();

@@ -71,6 +71,16 @@ Form* Forms::load(const QString& name) {
   return f;
 }
 
+Form* Forms::load(const QString& name, const Factory& fallback) {
+  if (Form* f = find(name)) return f;
+  if (hasFactory(name) || !fallback) return load(name);
+  Form* f = fallback();
+  if (!f) return nullptr;
+  f->setObjectName(name);
+  adopt(f);
+  return f;
+}
+
 Form* Forms::find(const QString& name) {
   for (const auto& p : registry())
     if (p && p->objectName() == name) return p;

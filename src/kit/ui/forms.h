@@ -54,6 +54,9 @@ class Forms {
 
   // Loads the window by name through its factory (nullptr when none is known).
   static Form* load(const QString& name);
+  // The same, making the window with `fallback` when no factory is registered
+  // for the name (a stand-in for a window not built yet); hasFactory stays false.
+  static Form* load(const QString& name, const Factory& fallback);
   template <class T>
   static T* load() {
     if (auto* f = find(QString::fromLatin1(T::kName))) return static_cast<T*>(f);

@@ -1,0 +1,195 @@
+// The program's message dialog: its two kinds, its placement, OK's redraw of
+// the flange sketch, and the waiting question on a nested event loop.
+#include <QPushButton>
+#include <QTimer>
+
+#include "app/messagebox.h"
+#include "app/messagebox_form.h"
+#include "kit/twips.h"
+#include "kit/ui/msgbox.h"
+#include "shellfixture.h"
+
+namespace {
+
+// Stands in for the flange design window: counts its sketch redraws.
+class FlangeProbe : public kit::Form {
+  Q_OBJECT
+ public:
+  FlangeProbe() : kit::Form(QStringLiteral("Flangeinput1")) {}
+  Q_INVOKABLE void retrieve() { ++redraws; }
+  int redraws = 0;
+};
+
+class MessageBoxTest : public ShellTest {
+ protected:
+  messagebox* dialog() { return kit::form<messagebox>(); }
+  QPushButton* ok() { return part<QPushButton>(dialog(), "Command1"); }
+  QPushButton* cancel() { return part<QPushButton>(dialog(), "Command2"); }
+  bool showsPicture(const char* name) { return shows(part(dialog(), name)); }
+  // A menu loaded with its default set-up and the given module running.
+  void running(const QString& title) {
+    app::mainMenu()->setCurrentprog(title);
+    testkit::resetMessages();
+  }
+  FlangeProbe* flange() {
+    kit::Forms::registerFactory(QStringLiteral("Flangeinput1"), [] { return new FlangeProbe; });
+    return static_cast<FlangeProbe*>(kit::Forms::load(QStringLiteral("Flangeinput1")));
+  }
+  // Runs the dialog's own waiting loop, with no scripted answers.
+  struct RealDialog {
+    RealDialog() { kit::setMsgBoxHandler(nullptr); }
+    ~RealDialog() { testkit::resetMessages(); }
+  };
+};
+
+TEST_F(MessageBoxTest, KindsShowTheirPictureAndButtons) {
+  messagebox* d = dialog();
+  EXPECT_EQ(d->windowTitle(), "Karvell Help");
+  d->setIcontype(QStringLiteral("ques"));
+  d->action();
+  EXPECT_TRUE(showsPicture("Picture2"));
+  EXPECT_FALSE(showsPicture("Picture1"));
+  EXPECT_TRUE(shows(cancel()));
+  EXPECT_EQ(part(d, "Picture2")->pos(), QPoint(kit::twipsToPixelsX(1680), kit::twipsToPixelsY(240)));
+  // An "excl" message after a "ques" one hides Cancel again.
+  d->setIcontype(QStringLiteral("excl"));
+  d->action();
+  EXPECT_TRUE(showsPicture("Picture1"));
+  EXPECT_FALSE(showsPicture("Picture2"));
+  EXPECT_FALSE(shows(cancel()));
+  // Any other kind keeps the previous message's pictures and buttons.
+  d->setIcontype(QStringLiteral("other"));
+  d->action();
+  EXPECT_TRUE(showsPicture("Picture1"));
+  EXPECT_FALSE(shows(cancel()));
+  EXPECT_TRUE(shows(ok()));
+}
+
+TEST_F(MessageBoxTest, CentredAboveTheMiddleOfTheScreenOrClearOfTheEn1591Window) {
+  const double left = (kit::screenWidthTwips() - 3780) / 2;
+  const double top = (kit::screenHeightTwips() - 2820) / 2 - 250;
+  messagebox* d = dialog();
+  EXPECT_NEAR(d->widthTwips(), 3780, kit::twipsPerPixelX());
+  EXPECT_NEAR(d->leftTwips(), left, kit::twipsPerPixelX());
+  EXPECT_NEAR(d->topTwips(), top, kit::twipsPerPixelY());
+  running(QStringLiteral("Flange design to EN-1591"));
+  d->formActivate();
+  EXPECT_NEAR(d->leftTwips(), left + 3500, kit::twipsPerPixelX());
+  EXPECT_NEAR(d->topTwips(), top, kit::twipsPerPixelY());
+}
+
+TEST_F(MessageBoxTest, OkRedrawsTheFlangeSketchCancelDoesNot) {
+  running(QStringLiteral("Flange design and analysis"));
+  FlangeProbe* f = flange();
+  messagebox* d = dialog();
+  d->setIcontype(QStringLiteral("ques"));
+  d->action();
+  d->show();
+  cancel()->click();
+  EXPECT_EQ(d->todo(), "cancel");
+  EXPECT_FALSE(d->isVisible());
+  EXPECT_EQ(f->redraws, 0);
+  d->show();
+  ok()->click();
+  EXPECT_EQ(d->todo(), "ok");
+  EXPECT_FALSE(d->isVisible());
+  EXPECT_EQ(f->redraws, 1);
+  // The scripted question answers the same way.
+  testkit::answerNext(kit::MsgAnswer::Cancel);
+  EXPECT_FALSE(app::askQuestion(QStringLiteral("q")));
+  EXPECT_EQ(f->redraws, 1);
+  EXPECT_TRUE(app::askQuestion(QStringLiteral("q")));
+  EXPECT_EQ(f->redraws, 2);
+}
+
+TEST_F(MessageBoxTest, OkRedrawsNothingForOtherModules) {
+  running(QStringLiteral("Pipe properties"));
+  FlangeProbe* f = flange();
+  EXPECT_TRUE(app::askQuestion(QStringLiteral("q")));
+  EXPECT_EQ(f->redraws, 0);
+}
+
+TEST_F(MessageBoxTest, ScriptedMessagesAreRecorded) {
+  app::showMessage(QStringLiteral("Invalid Data Entry"));
+  testkit::answerNext(kit::MsgAnswer::Cancel);
+  EXPECT_FALSE(app::askQuestion(QString::fromLatin1(app::kQuitQuestion)));
+  ASSERT_EQ(testkit::messages().size(), 2u);
+  EXPECT_EQ(testkit::messages()[0].text, "Invalid Data Entry");
+  EXPECT_EQ(testkit::messages()[0].buttons, kit::MsgButtons::Ok);
+  EXPECT_EQ(testkit::messages()[0].title, "Karvell Help");
+  EXPECT_EQ(testkit::messages()[1].buttons, kit::MsgButtons::OkCancel);
+  EXPECT_FALSE(kit::Forms::isLoaded(QStringLiteral("messagebox")));
+}
+
+TEST_F(MessageBoxTest, InformationShowsAndReturnsAtOnce) {
+  RealDialog real;
+  app::showMessage(QStringLiteral("Invalid Data Entry"));
+  messagebox* d = dialog();
+  EXPECT_TRUE(d->isVisible());
+  EXPECT_EQ(d->message(), "Invalid Data Entry");
+  EXPECT_EQ(d->icontype(), "excl");
+  EXPECT_FALSE(shows(cancel()));
+  ok()->click();
+  EXPECT_FALSE(d->isVisible());
+}
+
+struct WaitCase {
+  const char* button;
+  bool answer;
+  const char* todo;
+};
+
+class WaitingQuestionTest : public MessageBoxTest, public ::testing::WithParamInterface<WaitCase> {};
+
+TEST_P(WaitingQuestionTest, WaitsOnTheEventLoopForTheClick) {
+  RealDialog real;
+  const WaitCase c = GetParam();
+  QTimer::singleShot(0, [this, c] {
+    EXPECT_TRUE(dialog()->isVisible());
+    EXPECT_EQ(dialog()->message(), "Save first?");
+    EXPECT_EQ(dialog()->todo(), "");
+    part<QPushButton>(dialog(), c.button)->click();
+  });
+  EXPECT_EQ(app::askQuestion(QStringLiteral("Save first?")), c.answer);
+  EXPECT_EQ(dialog()->todo(), c.todo);
+  EXPECT_FALSE(dialog()->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, WaitingQuestionTest,
+                         ::testing::Values(WaitCase{"Command1", true, "ok"}, WaitCase{"Command2", false, "cancel"}));
+
+TEST_F(MessageBoxTest, ClosingTheWindowAnswersCancel) {
+  RealDialog real;
+  QTimer::singleShot(0, [this] { dialog()->close(); });
+  EXPECT_FALSE(app::askQuestion(QStringLiteral("q")));
+  EXPECT_TRUE(kit::Forms::isLoaded(QStringLiteral("messagebox")));
+}
+
+TEST_F(MessageBoxTest, UnloadingTheWindowEndsTheWait) {
+  RealDialog real;
+  QTimer::singleShot(0, [] { kit::Forms::unload(QStringLiteral("messagebox")); });
+  EXPECT_FALSE(app::askQuestion(QStringLiteral("q")));
+}
+
+// A second question asked by a handler that runs inside the first one's wait
+// gets its own answer; the first question is then shown again and waits on.
+TEST_F(MessageBoxTest, QuestionInsideAWaitDoesNotTakeTheOuterAnswer) {
+  RealDialog real;
+  bool inner = false;
+  QString outerShownAgain;
+  QTimer::singleShot(0, [&] {
+    QTimer::singleShot(0, [this] { ok()->click(); });
+    inner = app::askQuestion(QStringLiteral("inner"));
+    QTimer::singleShot(0, [&, this] {
+      outerShownAgain = dialog()->isVisible() ? dialog()->message() : QString();
+      cancel()->click();
+    });
+  });
+  EXPECT_FALSE(app::askQuestion(QStringLiteral("outer")));
+  EXPECT_TRUE(inner);
+  EXPECT_EQ(outerShownAgain, "outer");
+}
+
+}  // namespace
+
+#include "messagebox_test.moc"

@@ -1,0 +1,190 @@
+// The set-up editor: what it shows from the file, what OK saves (file and
+// main menu), and its fall-back to the menu's settings.
+#include <QAbstractButton>
+#include <QListWidget>
+
+#include "app/setupfile.h"
+#include "kit/twips.h"
+#include "kit/ui/controls.h"
+#include "kit/ui/filelists.h"
+#include "shellfixture.h"
+
+namespace {
+
+class SetupEditorTest : public ShellTest {
+ protected:
+  // The menu started on a file with the given units and paper and a data
+  // directory "data" inside the current directory (with a folder "other").
+  formmain* startMenu(const QString& units = QStringLiteral("eng"), const QString& paper = QStringLiteral("letter")) {
+    QDir().mkpath(QStringLiteral("data/other"));
+    record = app::SetupRecord::defaults(QDir::currentPath());
+    record.userdir = QDir::current().filePath(QStringLiteral("data"));
+    record.units = units;
+    record.pagetype = paper;
+    record.reserved[3] = kit::SeqValue::fromString(QStringLiteral("kept"));
+    record.trailing[1] = kit::SeqValue::fromEmpty();
+    writeSetup(app::menuSetupBytes(record, 150, 0));
+    formmain* m = app::mainMenu();
+    EXPECT_TRUE(testkit::messages().empty());
+    return m;
+  }
+  setupfile* open() {
+    app::mainMenu()->Comsetup_Click();
+    return kit::Forms::find<setupfile>();
+  }
+  bool chosen(const char* option) { return part<kit::OptionButton>(editor(), option)->value(); }
+  QString caption(const char* name) { return part<QLabel>(editor(), name)->text(); }
+  setupfile* editor() { return kit::Forms::find<setupfile>(); }
+  void click(const char* name) { part<QAbstractButton>(editor(), name)->click(); }
+  void browseTo(const QString& path) { part<kit::DirListBox>(editor(), "Dir1")->setPath(path); }
+
+  app::SetupRecord record;
+};
+
+TEST_F(SetupEditorTest, ShowsTheStoredChoices) {
+  formmain* m = startMenu();
+  setupfile* e = open();
+  ASSERT_NE(e, nullptr);
+  EXPECT_TRUE(e->isVisible());
+  EXPECT_EQ(e->windowTitle(), "Karvell Setup File");
+  EXPECT_TRUE(chosen("Opteng"));
+  EXPECT_FALSE(chosen("Optsi"));
+  EXPECT_TRUE(chosen("Optyank"));
+  EXPECT_EQ(caption("pagetype"), "Letter");
+  EXPECT_EQ(caption("lbldatafiles"), record.userdir);
+  EXPECT_EQ(caption("Lblunits"), "eng");
+  EXPECT_EQ(caption("lblversion"), "Version 4.00");
+  EXPECT_EQ(caption("userdir"), m->userdir());
+  EXPECT_EQ(part<kit::DirListBox>(e, "Dir1")->path(), record.userdir);
+  EXPECT_EQ(e->pos(), m->pos() + QPoint(kit::twipsToPixelsX(2500), kit::twipsToPixelsY(2000)));
+}
+
+TEST_F(SetupEditorTest, OkSavesTheEditorsLayoutAndTheMenusCaptions) {
+  formmain* m = startMenu();
+  open();
+  part<kit::OptionButton>(editor(), "Optsi")->setValue(true);
+  part<kit::OptionButton>(editor(), "Optquarto")->setValue(true);
+  EXPECT_EQ(caption("pagetype"), "Quarto");
+  const QString other = QDir::current().filePath(QStringLiteral("data/other"));
+  browseTo(other);
+  EXPECT_EQ(caption("userdir"), other);
+  click("Comdriveok");
+  EXPECT_EQ(caption("lbldatafiles"), other);
+  testkit::resetMessages();
+  click("Commok");
+  ASSERT_EQ(testkit::messages().size(), 1u);
+  EXPECT_EQ(testkit::messages()[0].text, "Are you sure you want save any changes to your set-up file ? ");
+  EXPECT_EQ(testkit::messages()[0].title, "Karvell Setup File");
+  EXPECT_EQ(testkit::messages()[0].buttons, kit::MsgButtons::YesNo);
+  EXPECT_EQ(testkit::messages()[0].icon, kit::MsgIcon::Question);
+  EXPECT_FALSE(kit::Forms::isLoaded(QStringLiteral("setupfile")));
+  EXPECT_EQ(m->units(), "si");
+  EXPECT_EQ(m->pagetype(), "quarto");
+  EXPECT_EQ(m->userdir(), other);
+  const QByteArray cwd = QDir::currentPath().toLatin1();
+  const QByteArray top = QByteArray::number(qRound(m->topTwips()));
+  EXPECT_EQ(setupBytes(), "\"" + cwd + "\",\"" + other.toLatin1() + "\",\"si\",\"quarto\"\r\n"
+                          "0,0,0,\"kept\",0,0,0,0\r\n"
+                          "0,0,0,0,0,0,0,0\r\n"
+                          "0,0," + top + ",0,0,,0,\"Version 4.00\"\r\n");
+}
+
+TEST_F(SetupEditorTest, BrowsingWithoutApplyKeepsTheOldDirectory) {
+  formmain* m = startMenu();
+  open();
+  browseTo(QDir::current().filePath(QStringLiteral("data/other")));
+  click("Commok");
+  EXPECT_EQ(m->userdir(), record.userdir);
+  EXPECT_EQ(app::readSetupFile(setupPath()).record.userdir, record.userdir);
+}
+
+struct AnswerCase {
+  const char* what;
+  const char* button;
+  kit::MsgAnswer answer;
+  bool staysOpen;
+};
+
+class SetupEditorCloseTest : public SetupEditorTest, public ::testing::WithParamInterface<AnswerCase> {};
+
+TEST_P(SetupEditorCloseTest, NothingIsSaved) {
+  formmain* m = startMenu();
+  const QByteArray before = setupBytes();
+  open();
+  part<kit::OptionButton>(editor(), "Optsi")->setValue(true);
+  testkit::answerNext(GetParam().answer);
+  click(GetParam().button);
+  EXPECT_EQ(setupBytes(), before);
+  EXPECT_EQ(m->units(), "eng");
+  EXPECT_EQ(kit::Forms::isLoaded(QStringLiteral("setupfile")), GetParam().staysOpen);
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, SetupEditorCloseTest,
+                         ::testing::Values(AnswerCase{"ok_answered_no", "Commok", kit::MsgAnswer::No, true},
+                                           AnswerCase{"cancel", "Command1", kit::MsgAnswer::Yes, false}),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(SetupEditorTest, UnknownPaperCodeSelectsNothingAndIsWrittenBack) {
+  startMenu(QStringLiteral("si"), QStringLiteral("tabloid"));
+  open();
+  EXPECT_FALSE(chosen("Opta4") || chosen("Optyank") || chosen("Optquarto"));
+  EXPECT_EQ(caption("pagetype"), "Nothing yet");
+  click("Commok");
+  EXPECT_EQ(app::readSetupFile(setupPath()).record.pagetype, "tabloid");
+}
+
+struct FallbackCase {
+  const char* what;
+  bool remove;
+  QByteArray bytes;
+};
+
+class SetupEditorFallbackTest : public SetupEditorTest, public ::testing::WithParamInterface<FallbackCase> {};
+
+// The file removed or cut short while the program runs: the editor shows, and
+// saves, what the main menu holds.
+TEST_P(SetupEditorFallbackTest, UsesTheMenusSettings) {
+  formmain* m = startMenu();
+  m->setPagetype(QStringLiteral("a4"));
+  if (GetParam().remove) QFile::remove(setupPath());
+  else writeSetup(GetParam().bytes);
+  testkit::resetMessages();
+  open();
+  EXPECT_TRUE(editor()->isVisible());
+  EXPECT_TRUE(testkit::messages().empty());
+  EXPECT_TRUE(chosen("Opteng"));
+  EXPECT_TRUE(chosen("Opta4"));
+  EXPECT_EQ(caption("lbldatafiles"), record.userdir);
+  click("Commok");
+  const app::SetupRead back = app::readSetupFile(setupPath());
+  ASSERT_EQ(back.status, app::SetupRead::Status::Ok);
+  EXPECT_EQ(back.record.units, "eng");
+  EXPECT_EQ(back.record.pagetype, "a4");
+  EXPECT_EQ(back.record.reserved, record.reserved);  // the menu's reserved values
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, SetupEditorFallbackTest,
+                         ::testing::Values(FallbackCase{"missing", true, {}},
+                                           FallbackCase{"short", false, "\"x\",\"y\",\"si\"\r\n"}),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(SetupEditorTest, OpeningAgainKeepsTheChoicesAndResetsTheDirectoryLabel) {
+  startMenu();
+  setupfile* e = open();
+  part<kit::OptionButton>(e, "Optsi")->setValue(true);
+  part<QLabel>(e, "userdir")->setText(QStringLiteral("elsewhere"));
+  EXPECT_EQ(open(), e);
+  EXPECT_TRUE(chosen("Optsi"));
+  EXPECT_EQ(caption("userdir"), record.userdir);
+}
+
+TEST_F(SetupEditorTest, MissingDataDirectoryStillOpensTheEditor) {
+  startMenu();
+  app::mainMenu()->setUserdir(QStringLiteral("/nonexistent/data"));
+  setupfile* e = open();
+  EXPECT_TRUE(e->isVisible());
+  EXPECT_TRUE(chosen("Opteng"));
+  EXPECT_EQ(caption("userdir"), "/nonexistent/data");
+}
+
+}  // namespace

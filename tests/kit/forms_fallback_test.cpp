@@ -1,0 +1,39 @@
+#include <gtest/gtest.h>
+
+#include "kit/ui/forms.h"
+
+namespace {
+
+class Made : public kit::Form {
+ public:
+  explicit Made(const QString& how) : kit::Form(QStringLiteral("x")), how(how) {}
+  QString how;
+};
+
+// A window loaded by name with a fallback: the registered factory wins; with
+// none registered the fallback makes it, once, and registers nothing.
+TEST(FormsFallbackTest, FallbackOnlyWithoutAFactory) {
+  const QString name = QStringLiteral("fallbackprobe");
+  int made = 0;
+  const kit::Forms::Factory fallback = [&made] {
+    ++made;
+    return new Made(QStringLiteral("fallback"));
+  };
+  auto* f = static_cast<Made*>(kit::Forms::load(name, fallback));
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(f->how, "fallback");
+  EXPECT_EQ(f->objectName(), name);
+  EXPECT_EQ(kit::Forms::find(name), f);
+  EXPECT_EQ(kit::Forms::load(name, fallback), f);
+  EXPECT_EQ(made, 1);
+  EXPECT_FALSE(kit::Forms::hasFactory(name));
+  kit::Forms::unload(f);
+
+  kit::Forms::registerFactory(name, [] { return new Made(QStringLiteral("factory")); });
+  auto* g = static_cast<Made*>(kit::Forms::load(name, fallback));
+  ASSERT_NE(g, nullptr);
+  EXPECT_EQ(g->how, "factory");
+  EXPECT_EQ(made, 1);
+}
+
+}  // namespace
