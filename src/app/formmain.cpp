@@ -22,6 +22,7 @@
 #include "app/standin.h"
 #include "kit/format.h"
 #include "kit/twips.h"
+#include "kit/ui/twipsgeometry.h"
 #include "kit/ui/msgbox.h"
 #include "kit/volumes.h"
 
@@ -33,15 +34,6 @@ constexpr double kRowTop = 480;
 constexpr double kRowPitch = 700;
 constexpr double kPictureWidth = 615;
 constexpr double kPictureHeight = 495;
-
-void placeTwips(QWidget* w, double left, double top, double width, double height) {
-  w->setGeometry(kit::twipsToPixelsX(left), kit::twipsToPixelsY(top), kit::twipsToPixelsX(width),
-                 kit::twipsToPixelsY(height));
-}
-
-void moveTwips(QWidget* w, double left, double top) {
-  w->move(kit::twipsToPixelsX(left), kit::twipsToPixelsY(top));
-}
 
 QFont sized(QFont f, double points, bool bold) {
   f.setPointSizeF(points);
@@ -136,7 +128,7 @@ void formmain::buildRows() {
     QLabel* h = label(frame, name, text);
     h->setFont(sized(font(), 9, true));
     h->setAlignment(Qt::AlignCenter);
-    placeTwips(h, 120, top, app::kFrameWidth - 240, 300);
+    kit::placeTwips(h, 120, top, app::kFrameWidth - 240, 300);
   };
   const QString designTitle = QStringLiteral("Design and Analysis Programs");
   heading(frame1_, "Label42", designTitle, 120);
@@ -159,14 +151,14 @@ void formmain::buildRows() {
       b->setObjectName(QString::fromLatin1(row.button));
       b->setAccessibleName(title.simplified());
       QToolButton* picture = pictureButton(frame, "Command15", title.simplified());
-      moveTwips(picture, 150, top);
+      kit::moveTwips(picture, 150, top);
       picture->setEnabled(false);
       picture->hide();
       button = b;
     } else {
       button = pictureButton(frame, row.button, title.simplified());
     }
-    placeTwips(button, 150, top, kPictureWidth, kPictureHeight);
+    kit::placeTwips(button, 150, top, kPictureWidth, kPictureHeight);
     QLabel* t = label(frame, row.titleLabel, title);
     // The longest titles stand alone and need three lines.
     t->setFont(title.size() > 100 ? descFont : titleFont);
@@ -174,14 +166,14 @@ void formmain::buildRows() {
     t->setBuddy(button);
     QLabel* d = nullptr;
     if (row.descLabel) {
-      placeTwips(t, 900, top - 30, app::kFrameWidth - 1000, 270);
+      kit::placeTwips(t, 900, top - 30, app::kFrameWidth - 1000, 270);
       d = label(frame, row.descLabel, QString::fromLatin1(row.descText));
       d->setFont(descFont);
       d->setWordWrap(true);
       d->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-      placeTwips(d, 900, top + 230, app::kFrameWidth - 1000, 440);
+      kit::placeTwips(d, 900, top + 230, app::kFrameWidth - 1000, 440);
     } else {
-      placeTwips(t, 900, top - 30, app::kFrameWidth - 1000, 640);
+      kit::placeTwips(t, 900, top - 30, app::kFrameWidth - 1000, 640);
       t->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     }
     if (row.hidden) {
@@ -218,23 +210,23 @@ void formmain::buildRotating() {
     b->setObjectName(QString::fromLatin1(row.button));
     b->setToolTip(title.simplified());
     b->setAccessibleName(title.simplified());
-    placeTwips(b, 200, top, 950, 420);
+    kit::placeTwips(b, 200, top, 950, 420);
     QLabel* t = label(framerotate_, row.titleLabel, title);
     t->setFont(labelFont);
     t->setWordWrap(true);
     t->setBuddy(b);
-    placeTwips(t, 1250, top, 4250, 420);
+    kit::placeTwips(t, 1250, top, 4250, 420);
     connect(b, &QPushButton::clicked, this, [this, &row] { launch(row); });
   }
   QToolButton* help = pictureButton(framerotate_, "Command9", tr("Help file for rotating equipment"));
-  moveTwips(help, 200, 3080);
+  kit::moveTwips(help, 200, 3080);
   connect(help, &QToolButton::clicked, this, [this] {
     recordCentre();
     if (kit::Form* f = app::loadMenuWindow(QStringLiteral("eqphelp"), tr("Help file for rotating equipment"))) f->show();
   });
   auto* hideButton = new QPushButton(tr("Hide"), framerotate_);
   hideButton->setObjectName(QStringLiteral("Command16"));
-  placeTwips(hideButton, 4300, 3130, 1100, 420);
+  kit::placeTwips(hideButton, 4300, 3130, 1100, 420);
   connect(hideButton, &QPushButton::clicked, framerotate_, &QWidget::hide);
   framerotate_->hide();
 }
@@ -244,14 +236,14 @@ void formmain::buildDriveWarning() {
   frame3_->setObjectName(QStringLiteral("Frame3"));
   frame3_->setAutoFillBackground(true);
   frame3_->setFont(sized(font(), 9, true));
-  placeTwips(frame3_, 100, 420, app::kFrameWidth - 200, 4200);
+  kit::placeTwips(frame3_, 100, 420, app::kFrameWidth - 200, 4200);
   const QFont body = sized(font(), 8, false);
   auto text = [&](const char* name, const QString& s, double left, double top, double width, double height) {
     QLabel* l = label(frame3_, name, s);
     l->setFont(body);
     l->setWordWrap(true);
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    placeTwips(l, left, top, width, height);
+    kit::placeTwips(l, left, top, width, height);
     return l;
   };
   const double w = app::kFrameWidth - 600;
@@ -272,11 +264,11 @@ void formmain::buildDriveWarning() {
       ->setFont(sized(font(), 8, true));
   auto* ignore = new QPushButton(tr("Ignore"), frame3_);
   ignore->setObjectName(QStringLiteral("Command24"));
-  placeTwips(ignore, 400, 3750, 1900, 450);
+  kit::placeTwips(ignore, 400, 3750, 1900, 450);
   connect(ignore, &QPushButton::clicked, frame3_, &QWidget::hide);
   auto* go = new QPushButton(tr("Go to Set-up File"), frame3_);
   go->setObjectName(QStringLiteral("Command27"));
-  placeTwips(go, 2700, 3750, 2300, 450);
+  kit::placeTwips(go, 2700, 3750, 2300, 450);
   connect(go, &QPushButton::clicked, this, &formmain::Comsetup_Click);
   frame3_->hide();
 }
@@ -289,12 +281,12 @@ void formmain::buildRunningPanel() {
   const double w = app::kProgFrameWidth - 600;
   QLabel* l5 = label(frameprog_, "Label5", QStringLiteral("Karvell is currently running:"));
   l5->setFont(sized(font(), 9, false));
-  placeTwips(l5, 300, 300, w, 300);
+  kit::placeTwips(l5, 300, 300, w, 300);
   currentprog_ = label(frameprog_, "currentprog", QStringLiteral("currentprog"));
   currentprog_->setFont(sized(font(), 12, true));
   currentprog_->setAlignment(Qt::AlignCenter);
   currentprog_->setWordWrap(true);
-  placeTwips(currentprog_, 300, 700, w, 600);
+  kit::placeTwips(currentprog_, 300, 700, w, 600);
   QLabel* l28 = label(frameprog_, "Label28",
                       QStringLiteral("Karvell can be minimised and will remain in memory using the ' - ' button above."));
   QLabel* l27 = label(frameprog_, "Label27",
@@ -305,21 +297,21 @@ void formmain::buildRunningPanel() {
     l->setFont(sized(font(), 8, false));
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   }
-  placeTwips(l28, 300, 1450, w, 600);
-  placeTwips(l27, 300, 2150, w, 800);
+  kit::placeTwips(l28, 300, 1450, w, 600);
+  kit::placeTwips(l27, 300, 2150, w, 800);
   frameprog_->hide();
 }
 
 void formmain::arrange(double screenWidth, double screenHeight) {
   const app::MenuLayout m = app::menuLayout(screenWidth, screenHeight);
   resize(kit::twipsToPixelsX(m.width), kit::twipsToPixelsY(m.height));
-  moveTwips(frameprog_, m.progLeft, m.progTop);
-  moveTwips(frame1_, m.frame1Left, m.frame1Top);
-  moveTwips(frame2_, m.frame2Left, m.frame2Top);
-  moveTwips(command21_, m.helpLeft, m.helpTop);
-  moveTwips(comsetup_, m.setupLeft, m.setupTop);
-  moveTwips(labelverno_, m.versionLeft, m.versionTop);
-  moveTwips(label35_, m.dateLeft, m.dateTop);
+  kit::moveTwips(frameprog_, m.progLeft, m.progTop);
+  kit::moveTwips(frame1_, m.frame1Left, m.frame1Top);
+  kit::moveTwips(frame2_, m.frame2Left, m.frame2Top);
+  kit::moveTwips(command21_, m.helpLeft, m.helpTop);
+  kit::moveTwips(comsetup_, m.setupLeft, m.setupTop);
+  kit::moveTwips(labelverno_, m.versionLeft, m.versionTop);
+  kit::moveTwips(label35_, m.dateLeft, m.dateTop);
   frameprog_->raise();
 }
 

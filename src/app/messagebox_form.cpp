@@ -9,15 +9,11 @@
 
 #include "app/formmain.h"
 #include "kit/twips.h"
+#include "kit/ui/twipsgeometry.h"
 
 namespace {
 const char* const kFlangeTitle = "Flange design and analysis";
 const char* const kEn1591Title = "Flange design to EN-1591";
-
-void placeTwips(QWidget* w, double left, double top, double width, double height) {
-  w->setGeometry(kit::twipsToPixelsX(left), kit::twipsToPixelsY(top), kit::twipsToPixelsX(width),
-                 kit::twipsToPixelsY(height));
-}
 
 QString currentprog() {
   auto* menu = kit::Forms::find<formmain>();
@@ -36,7 +32,7 @@ messagebox::messagebox() : kit::Form(QString::fromLatin1(kName)) {
   message_->setObjectName(QStringLiteral("message"));
   message_->setWordWrap(true);
   message_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  placeTwips(message_, 360, 960, 3015, 1140);
+  kit::placeTwips(message_, 360, 960, 3015, 1140);
 
   icontype_ = new QLabel(this);
   icontype_->setObjectName(QStringLiteral("icontype"));
@@ -59,12 +55,12 @@ messagebox::messagebox() : kit::Form(QString::fromLatin1(kName)) {
 
   command2_ = new QPushButton(tr("Cancel"), this);
   command2_->setObjectName(QStringLiteral("Command2"));
-  placeTwips(command2_, 1200, 2160, 1095, 375);
+  kit::placeTwips(command2_, 1200, 2160, 1095, 375);
   command2_->hide();
   command1_ = new QPushButton(tr("OK"), this);
   command1_->setObjectName(QStringLiteral("Command1"));
   command1_->setDefault(true);
-  placeTwips(command1_, 2400, 2160, 1095, 375);
+  kit::placeTwips(command1_, 2400, 2160, 1095, 375);
   connect(command1_, &QPushButton::clicked, this, &messagebox::Command1_Click);
   connect(command2_, &QPushButton::clicked, this, &messagebox::Command2_Click);
 }
