@@ -1,5 +1,6 @@
 #include "flange/reports/copyplots.h"
 
+#include <QFont>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMetaObject>
@@ -63,6 +64,10 @@ QLabel* asmeout1Label(const char* name) {
 
 copyplots::copyplots() : kit::Form(QString::fromLatin1(kName)), src_(std::make_shared<flange::WindowSource>()) {
   setWindowTitle(QStringLiteral("Printed Output Processor"));
+  // The layout in twips is made for 8-point captions.
+  QFont small = font();
+  small.setPointSizeF(8);
+  setFont(small);
   const char* largeNames[] = {"Picwnrf", "picsorf", "Picflat", "Picwnff", "Picsoff"};
   const char* smallNames[] = {"picsmlwnrf", "picsmlsorf", "picsmlflat", "picsmlwnff", "picsmlsoff"};
   for (int i = 0; i < 5; ++i) {

@@ -38,6 +38,8 @@ void ReportWriter::spacer() {
 
 void ReportWriter::rule() { line(QString(22, QLatin1Char(' ')) + QString(95, QLatin1Char('_'))); }
 
+// Until the shared page header of the print services is in, this prints the
+// same header lines, the version at the right so that it clears the name.
 double openReportPage(const QString& title) {
   formmain* menu = app::mainMenu();
   menu->setProgname(title);
@@ -59,7 +61,7 @@ double openReportPage(const QString& title) {
   w.at(445).col(8).put(QStringLiteral("KARVELL - Piping Engineering, Design and Analysis"));
   w.bold(false);
   w.size(8);
-  w.at(600).col(14).put(QStringLiteral("Version:  ") + menu->progversion());
+  w.at(600).col(122).put(QStringLiteral("Version:  ") + menu->progversion());
   w.bold(true);
   w.size(12);
   w.at(700).col(9).line(title);
