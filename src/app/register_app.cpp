@@ -1,9 +1,16 @@
 // Window factories of this area, registered by name so that lower areas
 // (the main menu, the file manager) can load them without depending on them.
+#include "app/calculator.h"
 #include "app/formmain.h"
+#include "app/mainhelp.h"
 #include "app/messagebox_form.h"
+#include "app/printcontrol.h"
+#include "app/printdata.h"
+#include "app/printheader.h"
+#include "app/reportpage.h"
 #include "app/setupfile.h"
 #include "app/v4starter.h"
+#include "app/valuedisplay.h"
 #include "kit/ui/forms.h"
 
 namespace {
@@ -18,4 +25,12 @@ void registerAppWindows() {
   registerForm<formmain>();
   registerForm<messagebox>();
   registerForm<setupfile>();
+  registerForm<printheader>();
+  registerForm<printcontrol>();
+  registerForm<Printdata>();
+  registerForm<Calculator>();
+  registerForm<check>();
+  registerForm<Check1>();
+  registerForm<mainhelp>();
+  app::installPdfChooser();
 }

@@ -97,7 +97,8 @@ class Canvas {
   void printText(const QString& text);
   void newLine();
   // Column n (1-based) of the current font, columns one average character
-  // width apart; a position already past it goes to the next line first.
+  // width apart (Arial 8 pt: 904/2048 em = 3.53 pt); a position already past
+  // it goes to the next line first.
   void tab(int column);
   // The next print zone (zones are 14 columns wide).
   void nextZone();

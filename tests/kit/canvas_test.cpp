@@ -120,8 +120,8 @@ TEST(Canvas, TabColumnsAndPrintZones) {
   cv.setFont(QStringLiteral("Arial"), 8);
   cv.tab(11);
   const double col = cv.currentX() / 10;
-  EXPECT_GT(col, 50);  // 8 pt average character width, about 4.4 pt
-  EXPECT_LT(col, 110);
+  // Arial's average character width is 904/2048 em: 8 pt x 0.4414 x 20 = 70.6 twips.
+  EXPECT_NEAR(col, 70.6, 0.5);
   cv.tab(110);
   cv.nextZone();  // zones start at columns 1, 15, ..., 99, 113
   EXPECT_NEAR(cv.currentX(), 112 * col, 1e-6);

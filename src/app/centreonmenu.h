@@ -1,0 +1,11 @@
+#pragma once
+
+namespace kit {
+class Form;
+}
+
+namespace app {
+// Centres a window on the main menu's recorded centre (horcentre, vertcentre);
+// while none has been recorded the window stays where it is.
+void centreOnMenu(kit::Form* f);
+}  // namespace app

@@ -1,0 +1,116 @@
+#include "app/printdata.h"
+
+#include <QHash>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "app/centreonmenu.h"
+#include "app/reportpage.h"
+#include "kit/twips.h"
+
+namespace {
+struct TitleBinding {
+  const char* tag;
+  const char* window;
+  const char* line1;
+  const char* line2;
+};
+// The pipe data module has no title labels: its report reads the boxes.
+constexpr TitleBinding kBindings[] = {
+    {"apipump", "Eqptloads", "titl1tr", "titl2tr"},
+    {"nemacalc", "compressor", "title1", "title2"},
+    {"supports", "Supports", "title1", "title2"},
+    {"teedesign", "teedesign", "title1", "title2"},
+};
+
+QHash<QString, std::function<void()>>& reports() {
+  static QHash<QString, std::function<void()>> r;
+  return r;
+}
+
+template <class W>
+W* placed(W* w, const char* name, int left, int top, int width, int height) {
+  w->setObjectName(QString::fromLatin1(name));
+  w->setGeometry(kit::twipsToPixelsX(left), kit::twipsToPixelsY(top), kit::twipsToPixelsX(width),
+                 kit::twipsToPixelsY(height));
+  return w;
+}
+}  // namespace
+
+Printdata::Printdata() : kit::Form(QString::fromLatin1(kName)) {
+  setWindowTitle(QStringLiteral("Print Data"));
+  setWidthTwips(5400);
+  setHeightTwips(1755);
+  auto* prompt = placed(new QLabel(QStringLiteral("Add required title data:"), this), "Label3", 120,
+                        120, 2655, 255);
+  txttitl1_ = placed(new QLineEdit(QStringLiteral("Project / Description:"), this), "Txttitl1",
+                     120, 360, 5055, 285);
+  txttitl2_ = placed(new QLineEdit(QStringLiteral("Calculation Details:"), this), "txttitl2", 120,
+                     720, 5055, 285);
+  txttitl1_->setAccessibleName(QStringLiteral("Title line 1"));
+  txttitl2_->setAccessibleName(QStringLiteral("Title line 2"));
+  prompt->setBuddy(txttitl1_);
+  source_ = placed(new QLabel(this), "source", 120, 1200, 2295, 375);
+  source_->hide();
+  cancel_ = placed(new QPushButton(QStringLiteral("Cancel"), this), "Command2", 3240, 1200, 855, 375);
+  print_ = placed(new QPushButton(QStringLiteral("Print"), this), "Command1", 4320, 1200, 855, 375);
+  connect(print_, &QPushButton::clicked, this, &Printdata::Command1_Click);
+  connect(cancel_, &QPushButton::clicked, this, &Printdata::Command2_Click);
+}
+
+void Printdata::formLoad() { app::centreOnMenu(this); }
+
+Printdata* Printdata::open(const QString& tag) {
+  auto* d = kit::form<Printdata>();
+  d->setSource(tag);
+  d->show();
+  return d;
+}
+
+void Printdata::setReport(const QString& tag, std::function<void()> report) {
+  reports()[tag] = std::move(report);
+}
+
+QString Printdata::source() const { return source_->text(); }
+void Printdata::setSource(const QString& tag) { source_->setText(tag); }
+
+std::pair<QLabel*, QLabel*> Printdata::titleLabels() const {
+  for (const auto& b : kBindings) {
+    if (source() != QLatin1String(b.tag)) continue;
+    kit::Form* w = kit::Forms::find(QString::fromLatin1(b.window));
+    if (!w) return {};
+    return {w->findChild<QLabel*>(QString::fromLatin1(b.line1)),
+            w->findChild<QLabel*>(QString::fromLatin1(b.line2))};
+  }
+  return {};
+}
+
+void Printdata::formActivate() {
+  const auto [l1, l2] = titleLabels();
+  if (l1) txttitl1_->setText(l1->text());
+  if (l2) txttitl2_->setText(l2->text());
+}
+
+void Printdata::titlesToModule() {
+  const auto [l1, l2] = titleLabels();
+  if (l1) l1->setText(txttitl1_->text());
+  if (l2) l2->setText(txttitl2_->text());
+}
+
+void Printdata::Command1_Click() {
+  hide();
+  const QString tag = source();
+  titlesToModule();
+  // Stays loaded: the reports read the title boxes while they print.
+  if (auto it = reports().constFind(tag); it != reports().constEnd() && *it) {
+    const auto report = *it;
+    app::runReport(report);
+  }
+}
+
+void Printdata::Command2_Click() {
+  setVisible(false);
+  titlesToModule();
+  kit::Forms::unload(this);
+}

@@ -1,0 +1,108 @@
+#include "app/reportpage.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <cmath>
+#include <limits>
+
+#include "app/formmain.h"
+#include "app/printcontrol.h"
+#include "app/printdata.h"
+#include "app/printheader.h"
+#include "kit/pageprinter.h"
+#include "kit/ui/msgbox.h"
+#include "kit/ui/picturebox.h"
+#include "kit/val.h"
+
+namespace app {
+namespace {
+// Runtime error numbers and descriptions the picture message names.
+constexpr int kOverflow = 6;
+constexpr int kInvalidPicture = 481;
+
+void pictureFailed(int number, const char* description) {
+  kit::msgBox(QStringLiteral("PrintPicture failed") + QString::number(number) +
+              QString::fromLatin1(description));
+}
+
+// A single-precision value, or false when the text's number does not fit one.
+bool toSingle(double v, float& out) {
+  if (!std::isfinite(v) || std::abs(v) > std::numeric_limits<float>::max()) return false;
+  out = static_cast<float>(v);
+  return true;
+}
+}  // namespace
+
+int picturePosition(const QString& xText, const QString& yText, float& x, float& y) {
+  int failed = 0;
+  x = y = 0;
+  if (!toSingle(kit::Val(xText), x)) ++failed;
+  // y passes through a 16-bit integer, rounded half to even.
+  const double ry = std::nearbyint(kit::Val(yText));
+  if (ry >= -32768 && ry <= 32767) y = static_cast<float>(ry);
+  else ++failed;
+  return failed;
+}
+
+void printpicture(kit::PagePrinter& target, const kit::PictureBox& picture) {
+  printcontrol* pc = kit::form<printcontrol>();
+  float x = 0, y = 0;
+  const int failed = picturePosition(pc->printposx()->text(), pc->printposy()->text(), x, y);
+  for (int i = 0; i < failed; ++i) pictureFailed(kOverflow, "Overflow");
+  if (picture.isEmpty()) {
+    pictureFailed(kInvalidPicture, "Invalid picture");
+    return;
+  }
+  if (!picture.picture().isNull()) target.drawImage(x, y, picture.picture());
+  if (picture.drawing())
+    target.drawPicture(x, y, picture.widthTwips(), picture.heightTwips(), picture.drawing());
+}
+
+double startReportPage(const QString& title) {
+  mainMenu()->setProgname(title);
+  return kit::form<printheader>()->prfac();
+}
+
+void endReportPage() {
+  kit::printer().endDoc();
+  kit::Forms::unload(QString::fromLatin1(printheader::kName));
+}
+
+bool runReport(const std::function<void()>& report) {
+  try {
+    report();
+    return true;
+  } catch (const kit::PrintError& e) {
+    kit::printer().killDoc();
+    for (const char* name : {printcontrol::kName, printheader::kName, Printdata::kName})
+      kit::Forms::unload(QString::fromLatin1(name));
+    kit::msgBox(QStringLiteral("The report \"%1\" was not printed.\n%2")
+                    .arg(mainMenu()->progname(), QString::fromStdString(e.what())),
+                kit::MsgButtons::Ok, kit::MsgIcon::Critical);
+    return false;
+  }
+}
+
+QString defaultPdfPath(const QString& title) {
+  QString dir = mainMenu()->userdir();
+  if (!QDir(dir).exists()) dir = QDir::homePath();
+  QString name = title.trimmed();
+  for (QChar& c : name)
+    if (QStringLiteral("/\\:*?\"<>|").contains(c)) c = QLatin1Char('_');
+  if (name.isEmpty()) name = QStringLiteral("report");
+  return QDir(dir).filePath(name + QStringLiteral(".pdf"));
+}
+
+void installPdfChooser() {
+  kit::PagePrinter::setPdfChooser([](const QString& title) {
+    QString path = QFileDialog::getSaveFileName(
+        nullptr, QStringLiteral("No printer is installed: save the report as a PDF file"),
+        defaultPdfPath(title), QStringLiteral("PDF files (*.pdf)"));
+    if (!path.isEmpty() && !path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
+      path += QStringLiteral(".pdf");
+    return path;
+  });
+}
+
+}  // namespace app

@@ -1,0 +1,39 @@
+#pragma once
+#include <QString>
+#include <functional>
+
+namespace kit {
+class PagePrinter;
+class PictureBox;
+}  // namespace kit
+
+namespace app {
+
+// Prints `picture` (its drawing at true size, else its loaded picture) with
+// its top-left corner at printcontrol's printposx / printposy (page twips).
+// Failures show "PrintPicture failed" with the error number and description
+// and the report carries on; a failed picture leaves a gap.
+void printpicture(kit::PagePrinter& target, const kit::PictureBox& picture);
+// The position printpicture uses: x as a single, y rounded half to even to a
+// 16-bit integer. Returns how many of the two do not fit (those are 0).
+int picturePosition(const QString& xText, const QString& yText, float& x, float& y);
+
+// The report page protocol. startReportPage writes the title into progname,
+// loads printheader (printer set up, header printed) and returns the page
+// scale; endReportPage sends the page and unloads printheader.
+double startReportPage(const QString& title);
+void endReportPage();
+
+// Runs a report routine. When the printer fails (no printer, file not
+// writable, printer refused the job) the report ends there with a message
+// naming the report, the unfinished document is dropped and the print
+// windows are unloaded. Returns false in that case.
+bool runReport(const std::function<void()>& report);
+
+// Where a report goes as a PDF when the machine has no printer: the data
+// directory and the report's title.
+QString defaultPdfPath(const QString& title);
+// Installs the question for that file name (a save-file dialog).
+void installPdfChooser();
+
+}  // namespace app

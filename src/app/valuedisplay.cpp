@@ -1,0 +1,61 @@
+#include "app/valuedisplay.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include "app/centreonmenu.h"
+#include "kit/twips.h"
+
+namespace {
+void place(QWidget* w, int left, int top, int width, int height) {
+  w->setGeometry(kit::twipsToPixelsX(left), kit::twipsToPixelsY(top), kit::twipsToPixelsX(width),
+                 kit::twipsToPixelsY(height));
+}
+constexpr int kLabelWidth = 1335, kLabelHeight = 255, kButtonWidth = 1095, kButtonHeight = 375;
+
+const ValueDisplay::Layout kCheck{"check", 10452, 8040, {480, 2040, 3840, 5400, 7200, 8760},
+                                  240, 360, 0, 0, 9000, 7560, 7920, 7560};
+const ValueDisplay::Layout kCheck1{"Check1", 11976, 8172, {480, 2040, 3840, 5400, 7200, 9960},
+                                   360, 360, 5, 2500, 9240, 7680, 8160, 7680};
+}  // namespace
+
+ValueDisplay::ValueDisplay(const char* name, const Layout& layout)
+    : kit::Form(QString::fromLatin1(name)) {
+  setWindowTitle(QString::fromLatin1(layout.caption));
+  setWidthTwips(layout.width);
+  setHeightTwips(layout.height);
+  for (int n = 1; n <= kLabels; ++n) {
+    const QString id = QStringLiteral("Label%1").arg(n);
+    auto* l = new QLabel(id, this);
+    l->setObjectName(id);
+    const int column = (n - 1) / kRows + 1;
+    const int row = (n - 1) % kRows + 1;
+    const int width = column == layout.wideColumn ? layout.wideWidth : kLabelWidth;
+    place(l, layout.columns[column - 1], layout.firstTop + (row - 1) * layout.step, width,
+          kLabelHeight);
+    labels_[n - 1] = l;
+  }
+  auto* hide = new QPushButton(QStringLiteral("Hide this"), this);
+  hide->setObjectName(QStringLiteral("Command1"));
+  place(hide, layout.hideLeft, layout.hideTop, kButtonWidth, kButtonHeight);
+  auto* unload = new QPushButton(QStringLiteral("Unload me"), this);
+  unload->setObjectName(QStringLiteral("Command2"));
+  place(unload, layout.unloadLeft, layout.unloadTop, kButtonWidth, kButtonHeight);
+  connect(hide, &QPushButton::clicked, this, &ValueDisplay::Command1_Click);
+  connect(unload, &QPushButton::clicked, this, &ValueDisplay::Command2_Click);
+}
+
+void ValueDisplay::formLoad() { app::centreOnMenu(this); }
+
+QLabel* ValueDisplay::label(int n) const {
+  Q_ASSERT(n >= 1 && n <= kLabels);
+  return labels_[n - 1];
+}
+QString ValueDisplay::caption(int n) const { return label(n)->text(); }
+void ValueDisplay::setCaption(int n, const QString& text) { label(n)->setText(text); }
+
+void ValueDisplay::Command1_Click() { hide(); }
+void ValueDisplay::Command2_Click() { kit::Forms::unload(this); }
+
+check::check() : ValueDisplay(kName, kCheck) {}
+Check1::Check1() : ValueDisplay(kName, kCheck1) {}
