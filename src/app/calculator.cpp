@@ -4,8 +4,11 @@
 #include <QLabel>
 #include <QMetaObject>
 #include <QPushButton>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 #include "app/formmain.h"
+#include "app/placement.h"
 #include "kit/twips.h"
 
 using app::CalcKey;
@@ -53,11 +56,30 @@ const KeyDef kKeys[] = {
     {CalcKey::Tan, "tankey", "tan", 4680, 2760, 495, 350, false},
 };
 
-void place(QWidget* w, const char* name, int left, int top, int width, int height) {
-  w->setObjectName(QString::fromLatin1(name));
-  w->setGeometry(kit::twipsToPixelsX(left), kit::twipsToPixelsY(top), kit::twipsToPixelsX(width),
-                 kit::twipsToPixelsY(height));
-}
+// A key whose caption wraps onto a second line when it is wider than the key
+// ("Clear entry" on its 615-twip key).
+class WrappingKey : public QPushButton {
+ public:
+  using QPushButton::QPushButton;
+
+ protected:
+  void paintEvent(QPaintEvent* e) override {
+    if (fontMetrics().horizontalAdvance(text()) <= width() ||
+        height() < 2 * fontMetrics().lineSpacing() + 4) {
+      QPushButton::paintEvent(e);
+      return;
+    }
+    QStylePainter p(this);
+    QStyleOptionButton opt;
+    initStyleOption(&opt);
+    opt.text.clear();
+    p.drawControl(QStyle::CE_PushButton, opt);
+    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
+                             QPalette::ButtonText));
+    p.drawText(rect().adjusted(2, 2, -2, -2), Qt::AlignCenter | Qt::TextWordWrap, text());
+  }
+};
+
 }  // namespace
 
 Calculator::Calculator() : kit::Form(QString::fromLatin1(kName)) {
@@ -65,26 +87,26 @@ Calculator::Calculator() : kit::Form(QString::fromLatin1(kName)) {
   setWidthTwips(5364);
   setHeightTwips(3252);
   display1_ = new QLabel(this);
-  place(display1_, "display1", 2400, 120, 2775, 375);
+  app::placed(display1_, "display1", 2400, 120, 2775, 375);
   display1_->setFrameShape(QFrame::Panel);
   display1_->setFrameShadow(QFrame::Sunken);
   display1_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   display1_->setStyleSheet(QStringLiteral("background: white; font-size: 11pt;"));
   display1_->setAccessibleName(QStringLiteral("Calculator display"));
   funclabel_ = new QLabel(this);
-  place(funclabel_, "funclabel", 1440, 200, 615, 255);
+  app::placed(funclabel_, "funclabel", 1440, 200, 615, 255);
   functioncalled_ = new QLabel(QStringLiteral("needed"), this);
-  place(functioncalled_, "functioncalled", 240, 120, 615, 255);
+  app::placed(functioncalled_, "functioncalled", 240, 120, 615, 255);
   functioncalled_->hide();
   dofunction_ = new QLabel(QStringLiteral("Needed"), this);
-  place(dofunction_, "dofunction", 240, 360, 615, 255);
+  app::placed(dofunction_, "dofunction", 240, 360, 615, 255);
   dofunction_->hide();
   auto* frame = new QFrame(this);
-  place(frame, "Frame1", 1080, 720, 2295, 1935);
+  app::placed(frame, "Frame1", 1080, 720, 2295, 1935);
   frame->setFrameShape(QFrame::Box);
   for (const KeyDef& d : kKeys) {
-    auto* b = new QPushButton(QString::fromUtf8(d.caption), d.inFrame ? static_cast<QWidget*>(frame) : this);
-    place(b, d.name, d.left, d.top, d.width, d.height);
+    auto* b = new WrappingKey(QString::fromUtf8(d.caption), d.inFrame ? static_cast<QWidget*>(frame) : this);
+    app::placed(b, d.name, d.left, d.top, d.width, d.height);
     b->setFocusPolicy(Qt::TabFocus);
     buttons_.insert(d.key, b);
     const CalcKey k = d.key;

@@ -6,17 +6,13 @@
 #include <QPushButton>
 
 #include "app/formmain.h"
+#include "app/placement.h"
 #include "kit/twips.h"
 #include "kit/val.h"
 
+using app::placed;
+
 namespace {
-template <class W>
-W* placed(W* w, const char* name, int left, int top, int width, int height) {
-  w->setObjectName(QString::fromLatin1(name));
-  w->setGeometry(kit::twipsToPixelsX(left), kit::twipsToPixelsY(top), kit::twipsToPixelsX(width),
-                 kit::twipsToPixelsY(height));
-  return w;
-}
 
 QLabel* text(QWidget* parent, const char* name, const char* s, int top, int height) {
   auto* l = placed(new QLabel(QString::fromUtf8(s), parent), name, 240, top, 9720, height);

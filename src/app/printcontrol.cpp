@@ -3,16 +3,11 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "app/centreonmenu.h"
+#include "app/placement.h"
 #include "kit/twips.h"
 #include "kit/ui/picturebox.h"
 
-namespace {
-void place(QWidget* w, int left, int top, int width, int height) {
-  w->setGeometry(kit::twipsToPixelsX(left), kit::twipsToPixelsY(top), kit::twipsToPixelsX(width),
-                 kit::twipsToPixelsY(height));
-}
-}  // namespace
+using app::placeTwips;
 
 printcontrol::printcontrol() : kit::Form(QString::fromLatin1(kName)) {
   setWindowTitle(QStringLiteral("Print Control"));
@@ -29,11 +24,11 @@ printcontrol::printcontrol() : kit::Form(QString::fromLatin1(kName)) {
   l1->setBuddy(printposx_);
   l2->setBuddy(printposy_);
   picture_ = new kit::PictureBox(QStringLiteral("Picture1"), this);
-  place(l1, 120, 120, 1200, 255);
-  place(printposx_, 1440, 120, 1800, 285);
-  place(l2, 120, 480, 1200, 255);
-  place(printposy_, 1440, 480, 1800, 285);
-  place(picture_, 120, 960, 4500, 2500);
+  placeTwips(l1, 120, 120, 1200, 255);
+  placeTwips(printposx_, 1440, 120, 1800, 285);
+  placeTwips(l2, 120, 480, 1200, 255);
+  placeTwips(printposy_, 1440, 480, 1800, 285);
+  placeTwips(picture_, 120, 960, 4500, 2500);
 }
 
 void printcontrol::formLoad() { app::centreOnMenu(this); }

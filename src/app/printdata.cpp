@@ -5,9 +5,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/centreonmenu.h"
+#include "app/placement.h"
 #include "app/reportpage.h"
 #include "kit/twips.h"
+
+using app::placed;
 
 namespace {
 struct TitleBinding {
@@ -29,13 +31,6 @@ QHash<QString, std::function<void()>>& reports() {
   return r;
 }
 
-template <class W>
-W* placed(W* w, const char* name, int left, int top, int width, int height) {
-  w->setObjectName(QString::fromLatin1(name));
-  w->setGeometry(kit::twipsToPixelsX(left), kit::twipsToPixelsY(top), kit::twipsToPixelsX(width),
-                 kit::twipsToPixelsY(height));
-  return w;
-}
 }  // namespace
 
 Printdata::Printdata() : kit::Form(QString::fromLatin1(kName)) {

@@ -3,14 +3,10 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "app/centreonmenu.h"
+#include "app/placement.h"
 #include "kit/twips.h"
 
 namespace {
-void place(QWidget* w, int left, int top, int width, int height) {
-  w->setGeometry(kit::twipsToPixelsX(left), kit::twipsToPixelsY(top), kit::twipsToPixelsX(width),
-                 kit::twipsToPixelsY(height));
-}
 constexpr int kLabelWidth = 1335, kLabelHeight = 255, kButtonWidth = 1095, kButtonHeight = 375;
 
 const ValueDisplay::Layout kCheck{"check", 10452, 8040, {480, 2040, 3840, 5400, 7200, 8760},
@@ -31,16 +27,16 @@ ValueDisplay::ValueDisplay(const char* name, const Layout& layout)
     const int column = (n - 1) / kRows + 1;
     const int row = (n - 1) % kRows + 1;
     const int width = column == layout.wideColumn ? layout.wideWidth : kLabelWidth;
-    place(l, layout.columns[column - 1], layout.firstTop + (row - 1) * layout.step, width,
+    app::placeTwips(l, layout.columns[column - 1], layout.firstTop + (row - 1) * layout.step, width,
           kLabelHeight);
     labels_[n - 1] = l;
   }
   auto* hide = new QPushButton(QStringLiteral("Hide this"), this);
   hide->setObjectName(QStringLiteral("Command1"));
-  place(hide, layout.hideLeft, layout.hideTop, kButtonWidth, kButtonHeight);
+  app::placeTwips(hide, layout.hideLeft, layout.hideTop, kButtonWidth, kButtonHeight);
   auto* unload = new QPushButton(QStringLiteral("Unload me"), this);
   unload->setObjectName(QStringLiteral("Command2"));
-  place(unload, layout.unloadLeft, layout.unloadTop, kButtonWidth, kButtonHeight);
+  app::placeTwips(unload, layout.unloadLeft, layout.unloadTop, kButtonWidth, kButtonHeight);
   connect(hide, &QPushButton::clicked, this, &ValueDisplay::Command1_Click);
   connect(unload, &QPushButton::clicked, this, &ValueDisplay::Command2_Click);
 }
