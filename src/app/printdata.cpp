@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 
 #include "app/placement.h"
@@ -15,16 +16,24 @@ namespace {
 struct TitleBinding {
   const char* tag;
   const char* window;
-  const char* line1;
+  const char* line1;  // null: the module has no title labels
   const char* line2;
+  const char* report;  // the module window's report routine
 };
 // The pipe data module has no title labels: its report reads the boxes.
 constexpr TitleBinding kBindings[] = {
-    {"apipump", "Eqptloads", "titl1tr", "titl2tr"},
-    {"nemacalc", "compressor", "title1", "title2"},
-    {"supports", "Supports", "title1", "title2"},
-    {"teedesign", "teedesign", "title1", "title2"},
+    {"pipedata", "pipedata", nullptr, nullptr, "Hardcopy"},
+    {"apipump", "Eqptloads", "titl1tr", "titl2tr", "apihardcopy"},
+    {"nemacalc", "compressor", "title1", "title2", "Hardcopy"},
+    {"supports", "Supports", "title1", "title2", "Hardcopy"},
+    {"teedesign", "teedesign", "title1", "title2", "Hardcopy"},
 };
+
+const TitleBinding* binding(const QString& tag) {
+  for (const auto& b : kBindings)
+    if (tag == QLatin1String(b.tag)) return &b;
+  return nullptr;
+}
 
 QHash<QString, std::function<void()>>& reports() {
   static QHash<QString, std::function<void()>> r;
@@ -71,14 +80,11 @@ QString Printdata::source() const { return source_->text(); }
 void Printdata::setSource(const QString& tag) { source_->setText(tag); }
 
 std::pair<QLabel*, QLabel*> Printdata::titleLabels() const {
-  for (const auto& b : kBindings) {
-    if (source() != QLatin1String(b.tag)) continue;
-    kit::Form* w = kit::Forms::find(QString::fromLatin1(b.window));
-    if (!w) return {};
-    return {w->findChild<QLabel*>(QString::fromLatin1(b.line1)),
-            w->findChild<QLabel*>(QString::fromLatin1(b.line2))};
-  }
-  return {};
+  const TitleBinding* b = binding(source());
+  kit::Form* w = b && b->line1 ? kit::Forms::find(QString::fromLatin1(b->window)) : nullptr;
+  if (!w) return {};
+  return {w->findChild<QLabel*>(QString::fromLatin1(b->line1)),
+          w->findChild<QLabel*>(QString::fromLatin1(b->line2))};
 }
 
 void Printdata::formActivate() {
@@ -97,11 +103,21 @@ void Printdata::Command1_Click() {
   hide();
   const QString tag = source();
   titlesToModule();
-  // Stays loaded: the reports read the title boxes while they print.
-  if (auto it = reports().constFind(tag); it != reports().constEnd() && *it) {
-    const auto report = *it;
-    app::runReport(report);
+  const TitleBinding* b = binding(tag);
+  if (!b) return;
+  // Stays loaded: the reports read the title boxes while they print. A
+  // registered routine goes first; otherwise the module window's own.
+  std::function<void()> report = reports().value(tag);
+  if (!report) {
+    kit::Form* w = kit::Forms::find(QString::fromLatin1(b->window));
+    if (!w) return;
+    const QPointer<kit::Form> module(w);
+    const char* method = b->report;
+    report = [module, method] {
+      if (module) QMetaObject::invokeMethod(module, method);
+    };
   }
+  app::runReport(report);
 }
 
 void Printdata::Command2_Click() {

@@ -20,8 +20,10 @@ class Printdata : public kit::Form {
 
   // The module's print button: load, write the tag, show modeless.
   static Printdata* open(const QString& tag);
-  // A module registers its report routine under its tag ("pipedata",
-  // "apipump", "nemacalc", "supports", "teedesign").
+  // Print runs the module window's report routine (pipedata::Hardcopy,
+  // Eqptloads::apihardcopy, compressor / Supports / teedesign::Hardcopy, as
+  // a slot or Q_INVOKABLE); a module may register a routine under its tag
+  // ("pipedata", "apipump", "nemacalc", "supports", "teedesign") instead.
   static void setReport(const QString& tag, std::function<void()> report);
 
   QLineEdit* Txttitl1() const { return txttitl1_; }

@@ -180,4 +180,31 @@ TEST_F(PrintdataTest, ReportPrintsTheTitlesUnderTheHeader) {
   EXPECT_FALSE(kit::Forms::isLoaded(QStringLiteral("Printdata")));
 }
 
+// A module window below the app area cannot register with the dialog: its
+// report routine is found by name on the window.
+class PipedataStandIn : public kit::Form {
+  Q_OBJECT
+ public:
+  static constexpr const char* kName = "pipedata";
+  PipedataStandIn() : kit::Form(QString::fromLatin1(kName)) {}
+  Q_INVOKABLE void Hardcopy() {
+    auto* d = kit::Forms::find<Printdata>();
+    titles = d ? d->Txttitl1()->text() : QString();
+    ++printed;
+  }
+  int printed = 0;
+  QString titles;
+};
+
+TEST(PrintdataByName, PrintRunsTheModuleWindowsReportRoutine) {
+  auto* m = kit::form<PipedataStandIn>();
+  Printdata* d = Printdata::open(QStringLiteral("pipedata"));
+  d->Txttitl1()->setText(QStringLiteral("Line 3"));
+  d->Command1_Click();
+  EXPECT_EQ(m->printed, 1);
+  EXPECT_EQ(m->titles, QStringLiteral("Line 3"));
+}
+
 }  // namespace
+
+#include "printdata_test.moc"

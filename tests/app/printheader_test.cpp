@@ -188,6 +188,24 @@ TEST_F(ReportPage, PrinterFailureEndsTheReportWithAMessage) {
   EXPECT_TRUE(testkit::pdfText(pdf_).contains(QStringLiteral("Next report")));
 }
 
+TEST_F(ReportPage, FailureAfterTheHeaderDropsThePageAndThePrintWindows) {
+  const bool ok = app::runReport([&] {
+    app::startReportPage(QStringLiteral("Half printed"));
+    kit::form<printcontrol>();
+    kit::printer().page().print(QStringLiteral("first lines"));
+    throw kit::PrintError("The printer did not accept the report.");
+  });
+  EXPECT_FALSE(ok);
+  EXPECT_FALSE(kit::printer().isPrinting());
+  EXPECT_FALSE(kit::Forms::isLoaded(QStringLiteral("printheader")));
+  EXPECT_FALSE(kit::Forms::isLoaded(QStringLiteral("printcontrol")));
+  ASSERT_EQ(testkit::messages().size(), 1u);
+  EXPECT_EQ(testkit::messages()[0].text,
+            QStringLiteral("The report \"Half printed\" was not printed.\n"
+                           "The printer did not accept the report."));
+  EXPECT_FALSE(QFile::exists(pdf_));  // no half page left behind
+}
+
 struct PositionCase {
   const char* x;
   const char* y;
