@@ -2,6 +2,8 @@
 #include <QString>
 #include <QWidget>
 
+#include "kit/ui/twipsgeometry.h"
+
 namespace kit {
 class Form;
 }
@@ -12,11 +14,10 @@ namespace app {
 void centreOnMenu(kit::Form* f);
 
 // Names a control and places it by its design position in twips.
-void placeTwips(QWidget* w, int left, int top, int width, int height);
 template <class W>
 W* placed(W* w, const char* name, int left, int top, int width, int height) {
   w->setObjectName(QString::fromLatin1(name));
-  placeTwips(w, left, top, width, height);
+  kit::placeTwips(w, left, top, width, height);
   return w;
 }
 }  // namespace app

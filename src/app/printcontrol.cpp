@@ -7,7 +7,7 @@
 #include "kit/twips.h"
 #include "kit/ui/picturebox.h"
 
-using app::placeTwips;
+using kit::placeTwips;
 
 printcontrol::printcontrol() : kit::Form(QString::fromLatin1(kName)) {
   setWindowTitle(QStringLiteral("Print Control"));

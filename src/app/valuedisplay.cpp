@@ -27,16 +27,16 @@ ValueDisplay::ValueDisplay(const char* name, const Layout& layout)
     const int column = (n - 1) / kRows + 1;
     const int row = (n - 1) % kRows + 1;
     const int width = column == layout.wideColumn ? layout.wideWidth : kLabelWidth;
-    app::placeTwips(l, layout.columns[column - 1], layout.firstTop + (row - 1) * layout.step, width,
+    kit::placeTwips(l, layout.columns[column - 1], layout.firstTop + (row - 1) * layout.step, width,
           kLabelHeight);
     labels_[n - 1] = l;
   }
   auto* hide = new QPushButton(QStringLiteral("Hide this"), this);
   hide->setObjectName(QStringLiteral("Command1"));
-  app::placeTwips(hide, layout.hideLeft, layout.hideTop, kButtonWidth, kButtonHeight);
+  kit::placeTwips(hide, layout.hideLeft, layout.hideTop, kButtonWidth, kButtonHeight);
   auto* unload = new QPushButton(QStringLiteral("Unload me"), this);
   unload->setObjectName(QStringLiteral("Command2"));
-  app::placeTwips(unload, layout.unloadLeft, layout.unloadTop, kButtonWidth, kButtonHeight);
+  kit::placeTwips(unload, layout.unloadLeft, layout.unloadTop, kButtonWidth, kButtonHeight);
   connect(hide, &QPushButton::clicked, this, &ValueDisplay::Command1_Click);
   connect(unload, &QPushButton::clicked, this, &ValueDisplay::Command2_Click);
 }
