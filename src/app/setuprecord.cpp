@@ -34,25 +34,9 @@ std::vector<SeqValue> reservedRange(const SetupRecord& r, int from, int to) {
   return {r.reserved.begin() + from, r.reserved.begin() + to};
 }
 
-// The values of the file, line by line: a line end separates values just as a
-// comma does, so an empty value written last on a line ("0,<CR><LF>") is read
-// as the empty value it is.
-std::vector<SeqValue> readValues(const QByteArray& bytes) {
-  std::vector<SeqValue> out;
-  QList<QByteArray> lines = bytes.split('\n');
-  if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
-  for (QByteArray line : lines) {
-    if (line.endsWith('\r')) line.chop(1);
-    if (line.isEmpty()) {
-      out.emplace_back();
-      continue;
-    }
-    const auto values = kit::readSeqValues(line);
-    out.insert(out.end(), values.begin(), values.end());
-    if (line.endsWith(',')) out.emplace_back();
-  }
-  return out;
-}
+// Every value of the file; an empty value written last on a line
+// ("0,<CR><LF>") reads as the empty value it is.
+std::vector<SeqValue> readValues(const QByteArray& bytes) { return kit::readSeqValues(bytes); }
 
 }  // namespace
 

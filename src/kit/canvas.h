@@ -81,12 +81,21 @@ class Canvas {
   // aspect below 1 flattens the vertical radius, above 1 the horizontal one.
   void circle(double x, double y, double radius, double aspect = 1.0);
   void circle(double x, double y, double radius, const QColor& c, double aspect = 1.0);
+  // A named colour (Qt::black) is a colour: without these it would convert to
+  // the aspect ratio instead.
+  void circle(double x, double y, double radius, Qt::GlobalColor c, double aspect = 1.0) {
+    circle(x, y, radius, QColor(c), aspect);
+  }
   // Arc from start to end angle (radians, counter-clockwise from 3 o'clock as
   // seen on the page, whatever the scale's direction). A negative angle also
   // draws the radius to that end, as a pie slice does.
   void arc(double x, double y, double radius, double start, double end, double aspect = 1.0);
   void arc(double x, double y, double radius, double start, double end, const QColor& c,
            double aspect = 1.0);
+  void arc(double x, double y, double radius, double start, double end, Qt::GlobalColor c,
+           double aspect = 1.0) {
+    arc(x, y, radius, start, end, QColor(c), aspect);
+  }
   void pset(double x, double y);
   void pset(double x, double y, const QColor& c);
 

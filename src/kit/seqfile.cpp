@@ -140,16 +140,12 @@ std::vector<SeqValue> readSeqValues(const QByteArray& b) {
     if (k < n && b[k] == '\r') { ++k; if (k < n && b[k] == '\n') ++k; }
     else if (k < n && b[k] == '\n') ++k;
   };
-  // Move past the separator after a value: a comma (and a line end right
-  // after it), or a line end.
+  // Move past the separator after a value: a comma or a line end. A line end
+  // right after a comma is the end of an empty value, which the loop reads.
   auto skipSeparator = [&](int& k) {
     while (k < n && b[k] != ',' && !isEol(k)) ++k;
-    if (k < n && b[k] == ',') {
-      ++k;
-      if (isEol(k)) skipEol(k);
-    } else {
-      skipEol(k);
-    }
+    if (k < n && b[k] == ',') ++k;
+    else skipEol(k);
   };
   while (i < n) {
     while (i < n && (b[i] == ' ' || b[i] == '\t')) ++i;
@@ -161,11 +157,10 @@ std::vector<SeqValue> readSeqValues(const QByteArray& b) {
       v = SeqValue::fromString(fromWindows1252(b.mid(i + 1, end - i - 1)));
       i = close < 0 ? n : close + 1;
       skipSeparator(i);
-    } else if (b[i] == ',' ) {
+    } else if (b[i] == ',') {
       ++i;  // empty value
-      if (isEol(i)) skipEol(i);
     } else if (isEol(i)) {
-      skipEol(i);  // an empty line holds one empty value
+      skipEol(i);  // empty value: an empty line, or one ended by a comma
     } else {
       int j = i;
       while (j < n && b[j] != ',' && !isEol(j)) ++j;

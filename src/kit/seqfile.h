@@ -59,8 +59,9 @@ class SeqWriter {
 // Reads every value of a sequential value file, one after another; commas and
 // line ends (CR LF, LF or CR) alike separate values, blanks before a value are
 // skipped. A quoted value runs to the next double quote; anything after it up
-// to the separator is dropped. A line end straight after a comma is one
-// separator, and a trailing comma at the end of the file adds no value.
+// to the separator is dropped. Two separators in a row hold an empty value, so
+// "0,<CR><LF>" ends with an empty value; a trailing comma at the very end of
+// the file (a last statement that left its line open) adds no value.
 std::vector<SeqValue> readSeqValues(const QByteArray& bytes);
 
 // The data files' code page.

@@ -134,3 +134,21 @@ TEST(Canvas, TabColumnsAndPrintZones) {
 }
 
 }  // namespace
+
+namespace {
+// A named colour given to circle or arc is the colour, not the aspect ratio:
+// the circle keeps its full horizontal radius.
+TEST(Canvas, NamedColourIsNotAnAspectRatio) {
+  QImage img = twipImage(600, 600);
+  {
+    QPainter p(&img);
+    kit::Canvas cv(p, QRectF(0, 0, 600, 600));
+    cv.setDrawWidth(2);
+    cv.circle(300, 300, 200, Qt::black);
+    cv.arc(300, 300, 100, 0, kPi, Qt::black);
+  }
+  EXPECT_TRUE(dark(img, 500, 300) || dark(img, 499, 300) || dark(img, 501, 300));
+  EXPECT_TRUE(dark(img, 300, 100) || dark(img, 300, 99) || dark(img, 300, 101));
+  EXPECT_TRUE(dark(img, 400, 300) || dark(img, 399, 300) || dark(img, 401, 300));
+}
+}  // namespace
