@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 
 #include "app/formmain.h"
+#include "app/printdata.h"
 #include "kit/pageprinter.h"
 #include "kit/ui/controls.h"
 #include "tables/pipedata/pipedata.h"
@@ -27,6 +28,18 @@ class PipeReport : public testing::Test {
     menu = app::mainMenu();
     menu->setUnits(QString::fromLatin1(units));
     return kit::form<pipedata>();
+  }
+  // Add Titles and Print, then the print-title window's Print.
+  void print(pipedata* w, const char* title1 = "Project / Description:", const char* title2 = "") {
+    w->cmdprint->click();
+    auto* p = kit::Forms::find<Printdata>();
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->source(), "pipedata");
+    p->Txttitl1()->setText(QString::fromLatin1(title1));
+    p->txttitl2()->setText(QString::fromLatin1(title2));
+    p->Command1_Click();
+    EXPECT_FALSE(kit::Forms::isLoaded(QStringLiteral("Printdata")));
+    EXPECT_FALSE(kit::Forms::isLoaded(QStringLiteral("printheader")));
   }
   // The page's words with runs of blanks folded, for matching lines.
   QString text() const {
@@ -49,12 +62,12 @@ TEST_F(PipeReport, StandardRowInSi) {
   const char* inputs[] = {"7850", "1000", "240", "50", "2700", "1"};
   QLineEdit* boxes[] = {w->pwgt, w->fwgt, w->iwgt, w->ithk, w->cwgt, w->cthk};
   for (int i = 0; i < 6; ++i) boxes[i]->setText(QString::fromLatin1(inputs[i]));
-  w->Cmdcalcwgt->click();
-  w->Hardcopy();
+  print(w, "Plant 7 steam main", "Line 7-ST-104");
   EXPECT_EQ(menu->progname(), "WEIGHT OF PIPE, CONTENTS, INSULATION AND CLADDING.");
   const QString t = text();
   for (const char* line :
-       {"PIPE NAME: 6 in. STD", "PIPE DIAMETER: 168.275 mm.", "WALL THICKNESS: 7.112 mm.", "PIPE PROPERTIES:",
+       {"WEIGHT OF PIPE, CONTENTS, INSULATION AND CLADDING.", "Plant 7 steam main", "Line 7-ST-104",
+       "PIPE NAME: 6 in. STD", "PIPE DIAMETER: 168.275 mm.", "WALL THICKNESS: 7.112 mm.", "PIPE PROPERTIES:",
         "Pipe Area : 3600.87 mm2.", "Flow Area : 18638.84 mm2.", "Inertia I : 1.1713659 e+7 mm4.",
         "Modulus Z : 1.3922043 e+5 mm3.", "WEIGHTS:", "Mass Thickness Weight", "kg/m3. mm. kg/m",
         "Pipe Only 7850 7.112 28.27", "Fluid 1000 18.64", "Insulation 240 50 8.23", "Cladding 2700 1 2.28",
@@ -73,7 +86,7 @@ TEST_F(PipeReport, UserSectionInEnglish) {
   w->txtuserwt->setText(QStringLiteral("0.237"));
   w->Cmdcalc->click();
   w->pwgt->setText(QStringLiteral("490"));
-  w->Hardcopy();
+  print(w);
   const QString t = text();
   EXPECT_FALSE(t.contains("PIPE NAME"));
   for (const char* line : {"PIPE DIAMETER: 4.5 in.", "WALL THICKNESS: 0.237 in.", "Pipe Area : 3.17 in2.",

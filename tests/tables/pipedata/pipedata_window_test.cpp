@@ -296,3 +296,20 @@ TEST_F(PipeDataWindow, PrintRecomputesOrRefuses) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PipeDataWindow, CalculatorOpensBesideTheWindowAndClosesWithIt) {
+  auto* w = open("si");
+  w->show();
+  w->calc->click();
+  kit::Form* c = kit::Forms::find(QStringLiteral("Calculator"));
+  ASSERT_NE(c, nullptr);
+  EXPECT_TRUE(c->isVisible());
+  EXPECT_NEAR(c->leftTwips(), w->leftTwips() + 100, kit::twipsPerPixelX());
+  EXPECT_NEAR(c->topTwips(), w->topTwips() + 400, kit::twipsPerPixelY());
+  w->close();
+  EXPECT_FALSE(kit::Forms::isLoaded(QStringLiteral("Calculator")));
+}
+
+}  // namespace
