@@ -1,6 +1,18 @@
 // Execute of the flange design window runs the calculation registered under
 // the dispatched name and shows its results.
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+
+#include "app/calculator.h"
+#include "app/valuedisplay.h"
+#include "flange/reports/copyplots.h"
+#include "flange/results/asmeout1.h"
 #include "input/flange_fixture.h"
+#include "kit/format.h"
+#include "kit/pageprinter.h"
+#include "kit/val.h"
+#include "kit/ui/picturebox.h"
 #include "window_probe.h"
 
 void registerFlangeResultsWindows();
@@ -60,6 +72,75 @@ TEST_F(FlangeExecute, RefusedInputShowsNoResults) {
   click("Commandexec");
   EXPECT_FALSE(kit::Forms::isLoaded("asmeout1"));
   EXPECT_FALSE(testkit::messages().empty());
+}
+
+// Execute draws the scale section and end view into the results window,
+// fills the stud length and weights, and writes the value display.
+TEST_F(FlangeExecute, ResultsCarryTheScaleDrawingsAndTheValueDisplay) {
+  nps4WeldNeck();
+  click("Commandexec");
+  auto* out = qobject_cast<asmeout1*>(kit::Forms::find("asmeout1"));
+  ASSERT_NE(out, nullptr);
+  ASSERT_TRUE(out->scaleDrawings().has_value());
+  for (const char* box : {"outpic1", "outpic2"}) {
+    auto* pic = out->findChild<kit::PictureBox*>(box);
+    ASSERT_NE(pic, nullptr) << box;
+    EXPECT_TRUE(pic->isVisible()) << box;
+  }
+  for (const char* l : {"Label115", "Label116", "Label117"})
+    EXPECT_FALSE(wintest::label("asmeout2", l)->text().trimmed().isEmpty()) << l;
+  testkit::savePng(out, "asmeout1_with_scale_drawings");
+  // Value display: loaded hidden, the bolt-spacing factor and the stress
+  // multiplier (no bolt-spacing check: 1) under their captions.
+  auto* chk = qobject_cast<check*>(kit::Forms::find("check"));
+  ASSERT_NE(chk, nullptr);
+  EXPECT_FALSE(chk->isVisible());
+  EXPECT_EQ(chk->caption(9), "At Div 1 stress calc");
+  EXPECT_EQ(chk->caption(10), "bsc");
+  EXPECT_EQ(chk->caption(30), wintest::label("asmeout2", "Lblbsc")->text());
+  EXPECT_EQ(chk->caption(11), "PCF");
+  EXPECT_EQ(chk->caption(31), "1");
+  // The design window's calculator button opens the calculator itself.
+  click("calc");
+  auto* calc = qobject_cast<Calculator*>(kit::Forms::find("Calculator"));
+  ASSERT_NE(calc, nullptr);
+  EXPECT_TRUE(calc->isVisible());
+}
+
+// "Copy Plots and Text": page 1 the report, page 2 its upper part with the
+// scale drawings, their notes and the stud length and weights below.
+TEST_F(FlangeExecute, CopyPlotsAndTextPrintsTheDrawingsOnPageTwo) {
+  nps4WeldNeck();
+  click("Commandexec");
+  ASSERT_TRUE(kit::Forms::isLoaded("asmeout1"));
+  const QString pdf = kit::PagePrinter::pdfOverride();
+  QFile::remove(pdf);
+  kit::Forms::find("asmeout1")->findChild<QPushButton*>("Command4")->click();
+  auto* plots = qobject_cast<copyplots*>(kit::Forms::find("copyplots"));
+  ASSERT_NE(plots, nullptr);
+  plots->Command2_Click();
+  testkit::flushDeletes();
+  EXPECT_TRUE(testkit::messages().empty() || testkit::messages().size() == 1u);  // the chart-limit warning only
+  EXPECT_FALSE(kit::printer().isPrinting());
+  const QStringList pages = testkit::pdfText(pdf).split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+  ASSERT_EQ(pages.size(), 2);
+  EXPECT_TRUE(pages[0].contains("Page 1 of 2"));
+  EXPECT_FALSE(pages[0].contains("SCALE SECTION PLOT"));
+  const QString& two = pages[1];
+  for (const char* line : {"KARVELL - Piping Engineering, Design and Analysis", "SCALE SECTION PLOT",
+                           "SCALE QUARTER END VIEW", "Scale marker denotes 2in.", "Page 2 of 2"})
+    EXPECT_TRUE(two.contains(QLatin1String(line))) << line;
+  EXPECT_EQ(two.count("Page 2 of 2"), 1);
+  // The notes of page 1 carry the weights and stud length the drawings worked out.
+  const auto shown = [](const char* label, const char* pattern) {
+    return kit::Format(kit::Val(wintest::label("asmeout2", label)->text()), pattern).trimmed();
+  };
+  EXPECT_FALSE(shown("Label116", "#####.").isEmpty());
+  for (const QString& re : {"Flange\\s*:\\s*Approx weight =\\s*" + QRegularExpression::escape(shown("Label116", "#####.")),
+                            "Stud-bolts:\\s*Approx weight =\\s*" + QRegularExpression::escape(shown("Label117", "#####.")),
+                            "Approx. length =\\s*" + QRegularExpression::escape(shown("Label115", "####.0"))})
+    EXPECT_TRUE(pages[0].contains(QRegularExpression(re))) << re.toStdString();
+  QProcess::execute("pdftoppm", {"-r", "60", "-png", pdf, QStringLiteral(KARVELL_PICTURES_DIR "/copyplots_and_text")});
 }
 
 }  // namespace

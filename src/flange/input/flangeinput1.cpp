@@ -10,6 +10,7 @@
 
 #include "app/formmain.h"
 #include "app/messagebox.h"
+#include "app/valuedisplay.h"
 #include "datafiles/filemanager.h"
 #include "flange/input/flangesketch.h"
 #include "flange/input/twipsplace.h"
@@ -374,7 +375,7 @@ void Flangeinput1::formLoad() {
   frame(QStringLiteral("Frame7"))->setEnabled(true);
   setBack(frame(QStringLiteral("Frame7")), kYellow);
   setVisibleNames({QStringLiteral("Label67"), QStringLiteral("Label68"), QStringLiteral("Textec")}, true);
-  if (kit::Forms::hasFactory(QStringLiteral("check"))) kit::Forms::load(QStringLiteral("check"));
+  kit::form<check>();
 }
 
 bool Flangeinput1::queryUnload(CloseReason) {

@@ -3,11 +3,14 @@
 #include <QFont>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMetaObject>
 #include <QPushButton>
 #include <map>
 
 #include "app/formmain.h"
+#include "app/printcontrol.h"
+#include "app/reportpage.h"
 #include "flange/reports/keydiagrams.h"
 #include "kit/canvas.h"
 #include "kit/pageprinter.h"
@@ -139,8 +142,11 @@ void copyplots::showCase() {
 
 void copyplots::doplot(double x, double y) {
   const KeyDiagram d = flange::printedDiagramFor(flange::CaseOptions::of(*src_));
-  const kit::PictureBox* box = small_[int(d)];
-  flange::printKeyDiagram(x, y, flange::kKeyDiagramWidth, flange::kKeyDiagramHeight, box->drawing());
+  // Placed through the print control's position fields, as every printed picture is.
+  printcontrol* pc = kit::form<printcontrol>();
+  pc->printposx()->setText(QString::number(x, 'g', 9));
+  pc->printposy()->setText(QString::number(y, 'g', 9));
+  app::printpicture(kit::printer(), *small_[int(d)]);
 }
 
 bool copyplots::runPass(const QString& scaleplots, const QString& twopages, const QString& pagenum) {
@@ -186,18 +192,13 @@ void copyplots::finishPageTwo() {
   if (pr.isPrinting()) {
     flange::ReportWriter w(pr.page(), pr.scaleHeight() / 15000.0);
     w.at(14500).col(120).line(QStringLiteral("Page 2 of 2"));
-    pr.endDoc();
+    app::endReportPage();
   }
 }
 
 void copyplots::printRequest(const std::function<void()>& request) {
-  try {
-    request();
-  } catch (const kit::PrintError& e) {
-    kit::printer().killDoc();
-    kit::msgBox(QStringLiteral("The report could not be printed: %1").arg(QString::fromLocal8Bit(e.what())),
-                kit::MsgButtons::Ok, kit::MsgIcon::Critical);
-  }
+  app::runReport(request);
+  kit::Forms::unload(QString::fromLatin1(printcontrol::kName));
   // A request never leaves a document half sent.
   if (kit::printer().isPrinting()) kit::printer().killDoc();
 }

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "app/formmain.h"
+#include "app/reportpage.h"
 #include "kit/canvas.h"
 #include "kit/formattext.h"
 #include "kit/pageprinter.h"
@@ -346,7 +347,7 @@ void footer(ReportWriter& w, const PrintPass& pass) {
   w.at(14500).col(120).line(L(two ? "Page 1 of 2" : "Page 1 of 1"));
   // Both pages of "Copy Plots and Text" go into one document.
   if (two) kit::printer().newPage();
-  else kit::printer().endDoc();
+  else app::endReportPage();
 }
 
 void run(Kind k, ReportSource& src, const PrintPass& pass, const KeyDiagramPrinter& doplot) {

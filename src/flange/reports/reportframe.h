@@ -44,12 +44,9 @@ class ReportWriter {
   double scale_;
 };
 
-// Starts a report page: the title into the main menu's progname, the page
-// header printed, the page scale returned (printable height / 15000).
+// Starts a report page through the shared page header (printheader): the
+// title into the main menu's progname, the header printed on every page, the
+// page scale returned (printable height / 15000).
 double openReportPage(const QString& title);
-// Prints a picture drawing at design (x, y); a failure is reported with
-// "PrintPicture failed" and the report carries on.
-void printKeyDiagram(double x, double y, double widthTwips, double heightTwips,
-                     const std::function<void(kit::Canvas&)>& draw);
 
 }  // namespace flange

@@ -5,10 +5,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "app/printheader.h"
 #include "flange/results/altmomentshandin.h"
 #include "flange/results/asmeout2.h"
 #include "flange/results/blindflange.h"
+#include "flange/results/drawingpage.h"
 #include "flange/results/resultlayout.h"
+#include "kit/pageprinter.h"
 #include "kit/twips.h"
 #include "kit/ui/controls.h"
 
@@ -249,6 +252,16 @@ void asmeout1::arrange(const flange::FlangeInput& c, const FlangeUnitTexts& u) {
   for (const char* n : {"Label87", "Label88"}) lbl(this, n)->setText(c.si ? "Nmm" : "lb.in.");
   for (QLabel* l : findChildren<QLabel*>())
     if (l->property("autosize").toBool()) l->adjustSize();
+  // The scale section and quarter end view of the flange as the design window
+  // holds it; they also fill asmeout2's stud length and weights.
+  drawings_.reset();
+  if (const auto in = flange::drawingInputFromFlangeinput1()) drawings_ = flange::drawScalePlots(this, *in);
+}
+
+void asmeout1::scaleplots() {
+  if (!drawings_) return;
+  flange::scaleplots(kit::printer(), *drawings_, flange::DrawingPageStart::OpenPage);
+  kit::Forms::unload(QString::fromLatin1(printheader::kName));
 }
 
 void asmeout1::setStale(bool stale) {

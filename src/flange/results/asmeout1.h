@@ -1,7 +1,9 @@
 #pragma once
 #include <QString>
+#include <optional>
 
 #include "flange/calc/asmeflangecalc.h"
+#include "flange/results/sectionplotview.h"
 #include "kit/ui/forms.h"
 
 class QLabel;
@@ -41,7 +43,16 @@ class asmeout1 : public kit::Form {
   void Command4_Click();  // PRINT
   void comaltmom_Click();  // Alt. External loads
 
+  // The scale drawings the last arrange drew (none without a design window).
+  const std::optional<flange::ScaleDrawings>& scaleDrawings() const { return drawings_; }
+
+ public slots:
+  // Page 2 of the printed report: the scale section and end view with their
+  // notes on the page being printed, ending the document.
+  void scaleplots();
+
  private:
+  std::optional<flange::ScaleDrawings> drawings_;
   flange::FlangeInput case_;
   bool closing_ = false;
 };

@@ -39,9 +39,13 @@ void tabLine(kit::Canvas& c, double points, std::initializer_list<std::pair<int,
 }  // namespace
 
 void scaleplots(kit::PagePrinter& printer, const ScaleDrawings& drawings) {
+  scaleplots(printer, drawings, DrawingPageStart::NewPage);
+}
+
+void scaleplots(kit::PagePrinter& printer, const ScaleDrawings& drawings, DrawingPageStart start) {
   const ScaleDrawing section = drawings.section.drawing;
   const ScaleDrawing end = drawings.end.drawing;
-  if (printer.isPrinting()) printer.newPage();
+  if (printer.isPrinting() && start == DrawingPageStart::NewPage) printer.newPage();
 
   progress(QStringLiteral("Scale section, Page 2"));
   printer.drawPicture(kSectionPageLeft, kDrawingsPageTop, section.widthTwips, section.heightTwips,

@@ -21,6 +21,11 @@ inline constexpr double kSectionPageLeft = 1240, kEndViewPageLeft = 5340, kDrawi
 // close meanwhile. When the printed-output window copyplots is loaded its
 // progress label `assemble` follows the two pictures and its ProgressBar1 is
 // hidden at the end.
+// Where the drawings go when a document is being printed.
+enum class DrawingPageStart { NewPage, OpenPage };
 void scaleplots(kit::PagePrinter& printer, const ScaleDrawings& drawings);
+// With OpenPage the drawings and notes go on the page being printed (the
+// lower part of page 2 of "Copy Plots and Text"), which they end.
+void scaleplots(kit::PagePrinter& printer, const ScaleDrawings& drawings, DrawingPageStart start);
 
 }  // namespace flange

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "app/valuedisplay.h"
 #include "flange/results/asmeout2.h"
 #include "flange/results/blindflange.h"
 #include "flange/results/nonmand.h"
@@ -41,8 +42,15 @@ bool presentResult(const FlangeInput& c, const FlangeUnitTexts& units, const Fla
   if (!r.sheet.window(Win::Out3).isEmpty()) apply(kit::form<asmeout3>(), Win::Out3);
   if (!r.sheet.window(Win::Blind).isEmpty()) apply(kit::form<blindflange>(), Win::Blind);
   if (!r.sheet.window(Win::Warn).isEmpty()) apply(kit::form<nonmand>(), Win::Warn);
-  if (kit::Forms::hasFactory("check") && !r.sheet.window(Win::Check).isEmpty())
-    if (kit::Form* chk = kit::Forms::load("check")) flangeui::applySheet(chk, r.sheet.window(Win::Check));
+  // The calculation's intermediate values go to the value display's
+  // numbered labels, which loads it hidden.
+  const auto& checks = r.sheet.window(Win::Check);
+  for (auto it = checks.cbegin(); it != checks.cend(); ++it) {
+    bool numbered = false;
+    const int n = it.key().startsWith(QLatin1String("Label")) ? it.key().mid(5).toInt(&numbered) : 0;
+    if (!numbered || n < 1 || n > ValueDisplay::kLabels) lost << QStringLiteral("check.") + it.key();
+    else if (it.value().hasText) check::set(n, it.value().text);
+  }
   if (missing) *missing = lost;
   out->setStale(false);
   out->show();

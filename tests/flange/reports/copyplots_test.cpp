@@ -137,7 +137,10 @@ TEST(Copyplots, PrinterFailureIsReported) {
     two ? w->Command2_Click() : w->Command1_Click();
     testkit::flushDeletes();
     ASSERT_EQ(testkit::messages().size(), 1u) << two;
-    EXPECT_TRUE(testkit::messages()[0].text.startsWith(QStringLiteral("The report could not be printed: ")));
+    EXPECT_TRUE(testkit::messages()[0].text.startsWith(QStringLiteral("The report \"FLANGE DESIGN TO ")))
+        << testkit::messages()[0].text.toStdString();
+    EXPECT_TRUE(testkit::messages()[0].text.contains(QStringLiteral("\" was not printed.")));
+    EXPECT_EQ(kit::Forms::find(QStringLiteral("printheader")), nullptr);
     EXPECT_FALSE(kit::printer().isPrinting());
   }
   kit::PagePrinter::setPdfOverride(saved);
