@@ -122,6 +122,8 @@ TEST_F(FlangeExecute, CopyPlotsAndTextPrintsTheDrawingsOnPageTwo) {
   testkit::flushDeletes();
   EXPECT_TRUE(testkit::messages().empty() || testkit::messages().size() == 1u);  // the chart-limit warning only
   EXPECT_FALSE(kit::printer().isPrinting());
+  // The print windows go once the document is sent.
+  for (const char* w : {"printheader", "printcontrol"}) EXPECT_FALSE(kit::Forms::isLoaded(w)) << w;
   const QStringList pages = testkit::pdfText(pdf).split(QLatin1Char('\f'), Qt::SkipEmptyParts);
   ASSERT_EQ(pages.size(), 2);
   EXPECT_TRUE(pages[0].contains("Page 1 of 2"));

@@ -140,7 +140,8 @@ TEST(Copyplots, PrinterFailureIsReported) {
     EXPECT_TRUE(testkit::messages()[0].text.startsWith(QStringLiteral("The report \"FLANGE DESIGN TO ")))
         << testkit::messages()[0].text.toStdString();
     EXPECT_TRUE(testkit::messages()[0].text.contains(QStringLiteral("\" was not printed.")));
-    EXPECT_EQ(kit::Forms::find(QStringLiteral("printheader")), nullptr);
+    EXPECT_FALSE(kit::Forms::isLoaded(QStringLiteral("printheader")));
+    EXPECT_FALSE(kit::Forms::isLoaded(QStringLiteral("printcontrol")));
     EXPECT_FALSE(kit::printer().isPrinting());
   }
   kit::PagePrinter::setPdfOverride(saved);
