@@ -82,8 +82,11 @@ void Flangeinput1::runProcedure(const QString& name) {
     it->second(*this);
     return;
   }
-  // A calculation not built yet: it still checks the input as every one does.
+  // A calculation not in the program yet: it still checks the input as every
+  // one does, then says plainly that nothing was calculated.
   validinput();
+  if (proceed_ != QLatin1String("no"))
+    app::showMessage(QStringLiteral("This flange calculation is not available in this version of the program: no results were calculated."));
 }
 
 void Flangeinput1::Commandexec_Click() {

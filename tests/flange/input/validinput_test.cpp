@@ -118,7 +118,10 @@ TEST_F(FlangeWindow, ColdModulusIsNotAskedForUnderEn13445) {
   testkit::resetMessages();
   click("Commandexec");
   EXPECT_EQ(w->calledProcedures(), QStringList{"calccenwnrf"});
-  EXPECT_TRUE(testkit::messages().empty());
+  // No input message; only the note that this calculation is not in the program.
+  ASSERT_EQ(testkit::messages().size(), 1u);
+  EXPECT_EQ(testkit::messages()[0].text,
+            "This flange calculation is not available in this version of the program: no results were calculated.");
   EXPECT_EQ(w->proceed(), "");
 }
 
