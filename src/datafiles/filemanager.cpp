@@ -10,6 +10,7 @@
 #include "app/formmain.h"
 #include "datafiles/record.h"
 #include "kit/twips.h"
+#include "kit/ui/twipsgeometry.h"
 #include "kit/ui/filelists.h"
 #include "kit/ui/msgbox.h"
 
@@ -25,8 +26,7 @@ constexpr double kWidth = 6255;
 template <class W>
 W* place(W* w, const char* name, double left, double top, double width, double height) {
   w->setObjectName(QString::fromLatin1(name));
-  w->setGeometry(kit::twipsToPixelsX(left), kit::twipsToPixelsY(top), kit::twipsToPixelsX(width),
-                 kit::twipsToPixelsY(height));
+  kit::placeTwips(w, left, top, width, height);
   return w;
 }
 

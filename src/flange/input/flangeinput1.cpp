@@ -13,7 +13,7 @@
 #include "app/valuedisplay.h"
 #include "datafiles/filemanager.h"
 #include "flange/input/flangesketch.h"
-#include "flange/input/twipsplace.h"
+#include "kit/ui/twipsgeometry.h"
 #include "kit/twips.h"
 #include "kit/ui/controls.h"
 #include "kit/ui/msgbox.h"
@@ -21,7 +21,7 @@
 
 namespace {
 
-using flange::placeTwips;
+using kit::placeTwips;
 
 constexpr quint32 kYellow = 0xFFFF;
 constexpr quint32 kButtonFace = 0x8000000F;

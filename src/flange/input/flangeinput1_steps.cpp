@@ -11,7 +11,7 @@
 #include "flange/input/flangeinput1.h"
 #include "flange/input/flangesketch.h"
 #include "kit/format.h"
-#include "flange/input/twipsplace.h"
+#include "kit/ui/twipsgeometry.h"
 #include "kit/twips.h"
 #include "kit/ui/controls.h"
 #include "kit/ui/msgbox.h"
@@ -19,7 +19,7 @@
 
 namespace {
 
-using flange::placeTwips;
+using kit::placeTwips;
 
 constexpr quint32 kYellow = 0xFFFF;
 constexpr quint32 kButtonFace = 0x8000000F;

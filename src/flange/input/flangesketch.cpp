@@ -6,7 +6,7 @@
 
 #include "flange/input/flangeinput1.h"
 #include "kit/canvas.h"
-#include "flange/input/twipsplace.h"
+#include "kit/ui/twipsgeometry.h"
 #include "kit/twips.h"
 
 namespace flange {
@@ -46,7 +46,7 @@ FlangeSketch::FlangeSketch(Flangeinput1* win, QWidget* parent) : QWidget(parent)
   for (const auto& d : kLabels) {
     auto* l = new QLabel(QString::fromLatin1(d.caption), this);
     l->setObjectName(QString::fromLatin1(d.name));
-    placeTwips(l, d.left, d.top, d.width, d.height);
+    kit::placeTwips(l, d.left, d.top, d.width, d.height);
     l->setAutoFillBackground(true);
     QPalette pal = l->palette();
     pal.setColor(QPalette::Window, QString::fromLatin1(d.name) == QLatin1String("Labelbp")
@@ -162,7 +162,7 @@ void FlangeSketch::plotweldneck() {
   poly({{2280, 1080}, {2280, 2880}});
   poly({{3720, 1080}, {3720, 2880}});
   for (const char* n : {"Labelb", "Labelpdo", "Labelg0", "Labell", "Labelh"}) showLabel(QString::fromLatin1(n));
-  placeTwips(label(QStringLiteral("Labelg1")), 4560, 1280, 250, 250);
+  kit::placeTwips(label(QStringLiteral("Labelg1")), 4560, 1280, 250, 250);
   showLabel(QStringLiteral("Labelg1"));
 }
 
@@ -420,7 +420,7 @@ void FlangeSketch::plotdimhwn() {
 
 void FlangeSketch::plotdimsso() {
   call("plotdimsso");
-  placeTwips(label(QStringLiteral("Labelg1")), 3800, 2240, 250, 250);
+  kit::placeTwips(label(QStringLiteral("Labelg1")), 3800, 2240, 250, 250);
   showLabel(QStringLiteral("Labelg1"));
   mark(&FlangeSketch::arrowd, 440, 2160);
   poly({{440, 2160}, {440, 1920}});

@@ -9,12 +9,12 @@
 #include "app/formmain.h"
 #include "flange/input/flangeinput1.h"
 #include "kit/format.h"
-#include "flange/input/twipsplace.h"
+#include "kit/ui/twipsgeometry.h"
 #include "kit/twips.h"
 
 namespace {
 
-using flange::placeTwips;
+using kit::placeTwips;
 
 
 void centreOnMenu(kit::Form* f) {

@@ -15,6 +15,7 @@
 #include "kit/canvas.h"
 #include "kit/pageprinter.h"
 #include "kit/twips.h"
+#include "kit/ui/twipsgeometry.h"
 #include "kit/ui/msgbox.h"
 #include "kit/ui/picturebox.h"
 
@@ -40,11 +41,6 @@ ReportRoutine flangeReport(FlangeReport r) {
 namespace {
 
 using flange::KeyDiagram;
-
-void place(QWidget* w, double left, double top, double width, double height) {
-  w->setGeometry(kit::twipsToPixelsX(left), kit::twipsToPixelsY(top), kit::twipsToPixelsX(width),
-                 kit::twipsToPixelsY(height));
-}
 
 QLabel* label(QWidget* parent, const char* name, const QString& text) {
   auto* l = new QLabel(text, parent);
@@ -77,32 +73,32 @@ copyplots::copyplots() : kit::Form(QString::fromLatin1(kName)), src_(std::make_s
     const auto d = KeyDiagram(i);
     large_[i] = new kit::PictureBox(QString::fromLatin1(largeNames[i]), this);
     large_[i]->setDrawing([d](kit::Canvas& c) { flange::drawKeyDiagram(c, d); });
-    place(large_[i], 240, 4200, 3615, 3255);
+    kit::placeTwips(large_[i], 240, 4200, 3615, 3255);
     large_[i]->hide();
     small_[i] = new kit::PictureBox(QString::fromLatin1(smallNames[i]), this);
     small_[i]->setDrawing([d](kit::Canvas& c) { flange::drawKeyDiagram(c, d); });
-    place(small_[i], 240, 8000, flange::kKeyDiagramWidth, flange::kKeyDiagramHeight);
+    kit::placeTwips(small_[i], 240, 8000, flange::kKeyDiagramWidth, flange::kKeyDiagramHeight);
     small_[i]->hide();
   }
   auto* frame = new QGroupBox(QStringLiteral("Hard Copy Options"), this);
   frame->setObjectName(QStringLiteral("Frame1"));
-  place(frame, 4560, 240, 3495, 2430);
+  kit::placeTwips(frame, 4560, 240, 3495, 2430);
   auto* l1 = label(frame, "Label1",
                    QStringLiteral("By default, all input, intermediate and output data will be hard copied together "
                                   "with the geometry key diagram as shown to the left."));
-  place(l1, 240, 360, 3015, 855);
+  kit::placeTwips(l1, 240, 360, 3015, 855);
   auto* l2 = label(frame, "Label2",
                    QStringLiteral("If required the two scale plots may also be copied. This may take several seconds."));
-  place(l2, 240, 1320, 3015, 1095);
+  kit::placeTwips(l2, 240, 1320, 3015, 1095);
   for (QLabel* l : {l1, l2}) l->setWordWrap(true);
   Command2_ = button(this, "Command2", "Copy Plots and Text");
-  place(Command2_, 4560, 2880, 1695, 495);
+  kit::placeTwips(Command2_, 4560, 2880, 1695, 495);
   Command1_ = button(this, "Command1", "Hard Copy Text");
-  place(Command1_, 6360, 2880, 1695, 495);
+  kit::placeTwips(Command1_, 6360, 2880, 1695, 495);
   Command3_ = button(this, "Command3", "Cancel");
-  place(Command3_, 6360, 3600, 1695, 375);
+  kit::placeTwips(Command3_, 6360, 3600, 1695, 375);
   assemble_ = label(this, "assemble", QStringLiteral("  Assembling print files"));
-  place(assemble_, 240, 3660, 2295, 255);
+  kit::placeTwips(assemble_, 240, 3660, 2295, 255);
   twopages_ = label(this, "twopages", QStringLiteral("twopages"));
   scaleplots_ = label(this, "scaleplots", QStringLiteral("scaleplots"));
   twopages_->hide();
@@ -135,7 +131,7 @@ void copyplots::showCase() {
   if (o.weldNeck && o.fullFace) shown = int(KeyDiagram::WeldNeckFf);
   if (o.slipOn && o.fullFace) shown = int(KeyDiagram::SlipOnFf);
   for (int i = 0; i < 5; ++i) {
-    place(large_[i], 240, i == shown ? 120 : 4200, 3615, 3255);
+    kit::placeTwips(large_[i], 240, i == shown ? 120 : 4200, 3615, 3255);
     large_[i]->setVisible(i == shown);
   }
 }

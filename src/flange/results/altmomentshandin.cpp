@@ -6,6 +6,7 @@
 #include "flange/results/resultlayout.h"
 #include "kit/format.h"
 #include "kit/twips.h"
+#include "kit/ui/twipsgeometry.h"
 #include "kit/val.h"
 
 void altMomentsHandIn(const std::function<QString(const char*)>& cell, bool si, bool ringJoint) {
@@ -46,8 +47,7 @@ qcalcflgStandIn::qcalcflgStandIn() : kit::Form(QString::fromLatin1(kName)) {
     QLabel* c = flangeui::label(this, qPrintable("Label" + QString::number(i + 1)), caps[i], 240, 240 + 360 * i);
     auto* e = new QLineEdit(this);
     e->setObjectName(name);
-    e->setGeometry(kit::twipsToPixelsX(2400), kit::twipsToPixelsY(240 + 360 * i), kit::twipsToPixelsX(1200),
-                   kit::twipsToPixelsY(285));
+    kit::placeTwips(e, 2400, 240 + 360 * i, 1200, 285);
     c->setBuddy(e);
   }
   flangeui::label(this, "lblunits", QString(), 3840, 240);

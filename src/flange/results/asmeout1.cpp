@@ -13,6 +13,7 @@
 #include "flange/results/resultlayout.h"
 #include "kit/pageprinter.h"
 #include "kit/twips.h"
+#include "kit/ui/twipsgeometry.h"
 #include "kit/ui/controls.h"
 
 #include <cstring>
@@ -122,8 +123,7 @@ void buildFrame4(QWidget* w) {
   auto* box = new QLabel(f);
   box->setObjectName("Shape5");
   box->setFrameShape(QFrame::Box);
-  box->setGeometry(kit::twipsToPixelsX(480), kit::twipsToPixelsY(1320), kit::twipsToPixelsX(5535),
-                   kit::twipsToPixelsY(1575));
+  kit::placeTwips(box, 480, 1320, 5535, 1575);
   label(f, "Label36", "Thickness Required for Pressure:        tp =", 600, 1560);
   value(f, "Lbltp", 4200, 1560, 1000);
   label(f, "Label89", QString(), 5400, 1560);
@@ -159,10 +159,8 @@ asmeout1::asmeout1() : kit::Form(QString::fromLatin1(kName)) {
     p->setAutoFillBackground(true);
     p->setPalette(QPalette(Qt::white));
   }
-  findChild<QLabel*>("outpic1")->setGeometry(kit::twipsToPixelsX(240), kit::twipsToPixelsY(3600),
-                                               kit::twipsToPixelsX(4605), kit::twipsToPixelsY(4245));
-  findChild<QLabel*>("outpic2")->setGeometry(kit::twipsToPixelsX(5040), kit::twipsToPixelsY(3600),
-                                               kit::twipsToPixelsX(4245), kit::twipsToPixelsY(4245));
+  kit::placeTwips(findChild<QLabel*>("outpic1"), 240, 3600, 4605, 4245);
+  kit::placeTwips(findChild<QLabel*>("outpic2"), 5040, 3600, 4245, 4245);
   QLabel* v = label(this, "lblottstr", "Joint  is over-stressed !!", 9480, 3720, 2055, 255);
   setForeColor(v, flange::kRed);
   QLabel* note = label(this, "Label30",

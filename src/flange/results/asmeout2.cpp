@@ -6,6 +6,7 @@
 #include "flange/results/asmeout1.h"
 #include "flange/results/resultlayout.h"
 #include "kit/twips.h"
+#include "kit/ui/twipsgeometry.h"
 
 using namespace flangeui;
 
@@ -92,8 +93,7 @@ asmeout2::asmeout2() : kit::Form(QString::fromLatin1(kName)) {
   auto* box = new QFrame(this);
   box->setObjectName("Shape1");
   box->setFrameShape(QFrame::Box);
-  box->setGeometry(kit::twipsToPixelsX(5160), kit::twipsToPixelsY(1680), kit::twipsToPixelsX(2295),
-                   kit::twipsToPixelsY(975));
+  kit::placeTwips(box, 5160, 1680, 2295, 975);
   heading(this, "Label110", "Approx. Weights (steel):", 5280, 1755);
   heading(this, "Label111", "Flange:", 5520, 2040);
   setForeColor(value(this, "Label116", 6240, 2040, 700), kHeadingBlue);

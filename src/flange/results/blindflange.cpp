@@ -10,6 +10,7 @@
 #include "flange/results/resultlayout.h"
 #include "kit/format.h"
 #include "kit/twips.h"
+#include "kit/ui/twipsgeometry.h"
 #include "kit/ui/msgbox.h"
 #include "kit/val.h"
 
@@ -28,8 +29,7 @@ QWidget* picture(QWidget* parent, const char* name, const QString& facing) {
   p->setObjectName(name);
   p->setAlignment(Qt::AlignCenter);
   p->setFrameShape(QFrame::Box);
-  p->setGeometry(kit::twipsToPixelsX(3960), kit::twipsToPixelsY(240), kit::twipsToPixelsX(3975),
-                 kit::twipsToPixelsY(2895));
+  kit::placeTwips(p, 3960, 240, 3975, 2895);
   return p;
 }
 
@@ -62,8 +62,7 @@ blindflange::blindflange() : kit::Form(QString::fromLatin1(kName)) {
     QLabel* cap = label(f1, rows[i][0], rows[i][1], 240, 360 + 360 * i);
     auto* e = new QLineEdit(f1);
     e->setObjectName(rows[i][2]);
-    e->setGeometry(kit::twipsToPixelsX(1560), kit::twipsToPixelsY(360 + 360 * i), kit::twipsToPixelsX(975),
-                   kit::twipsToPixelsY(285));
+    kit::placeTwips(e, 1560, 360 + 360 * i, 975, 285);
     e->setAlignment(Qt::AlignCenter);
     e->setStyleSheet("QLineEdit:enabled { background: #ffff00; }");
     cap->setBuddy(e);

@@ -6,6 +6,7 @@
 
 #include "app/formmain.h"
 #include "kit/twips.h"
+#include "kit/ui/twipsgeometry.h"
 #include "kit/ui/forms.h"
 
 namespace flangeui {
@@ -20,8 +21,10 @@ QColor colorOf(int bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 1
 
 namespace {
 void place(QWidget* w, int left, int top, int width, int height) {
-  w->move(kit::twipsToPixelsX(left), kit::twipsToPixelsY(top));
-  if (width > 0) w->resize(kit::twipsToPixelsX(width), kit::twipsToPixelsY(height));
+  if (width > 0)
+    kit::placeTwips(w, left, top, width, height);
+  else
+    kit::moveTwips(w, left, top);
 }
 // Only a frame's title is bold: its controls keep the plain face.
 void plain(QWidget* w) {

@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include "kit/twips.h"
+#include "kit/ui/twipsgeometry.h"
 #include "kit/ui/controls.h"
 #include "kit/ui/forms.h"
 #include "kit/ui/picturebox.h"
@@ -84,8 +85,7 @@ kit::PictureBox* showScaleDrawing(QWidget* parent, const QString& name, double l
     }
     box = new kit::PictureBox(name, parent);
   }
-  box->setGeometry(kit::twipsToPixelsX(leftTwips), kit::twipsToPixelsY(topTwips),
-                   kit::twipsToPixelsX(d.widthTwips), kit::twipsToPixelsY(d.heightTwips));
+  kit::placeTwips(box, leftTwips, topTwips, d.widthTwips, d.heightTwips);
   box->setBackColor(Qt::white);
   box->setDrawing([d](kit::Canvas& c) { paintScaleDrawing(c, d, true); });
   auto place = [box](const QString& labelName, const QString& text, double l, double t, double w, double h,
@@ -94,8 +94,7 @@ kit::PictureBox* showScaleDrawing(QWidget* parent, const QString& name, double l
     if (!lab) lab = new QLabel(box);
     lab->setObjectName(labelName);
     lab->setText(text);
-    lab->setGeometry(kit::twipsToPixelsX(l), kit::twipsToPixelsY(t), kit::twipsToPixelsX(w),
-                     kit::twipsToPixelsY(h));
+    kit::placeTwips(lab, l, t, w, h);
     QFont f(QStringLiteral("Arial"));
     f.setPointSizeF(8);
     f.setBold(bold);

@@ -13,15 +13,14 @@
 #include "kit/twips.h"
 #include "kit/ui/controls.h"
 #include "kit/ui/picturebox.h"
+#include "kit/ui/twipsgeometry.h"
 #include "kit/val.h"
 
 namespace flange {
 
 namespace {
 
-void placeTwips(QWidget* w, double l, double t, double wd, double h) {
-  w->setGeometry(kit::twipsToPixelsX(l), kit::twipsToPixelsY(t), kit::twipsToPixelsX(wd), kit::twipsToPixelsY(h));
-}
+using kit::placeTwips;
 
 QLabel* label(QWidget* parent, const char* name, const QString& text, double l, double t, double w, double h) {
   auto* lab = new QLabel(text, parent);

@@ -4,15 +4,11 @@
 #include <QLineEdit>
 
 #include "kit/twips.h"
+#include "kit/ui/twipsgeometry.h"
 #include "kit/ui/forms.h"
 #include "kit/ui/msgbox.h"
 
 namespace formparts {
-
-void place(QWidget* w, double l, double t, double wd, double h) {
-  w->setGeometry(kit::twipsToPixelsX(l), kit::twipsToPixelsY(t), kit::twipsToPixelsX(wd),
-                 kit::twipsToPixelsY(h));
-}
 
 void paint(QWidget* w, const QColor& c) {
   QPalette p = w->palette();
@@ -24,7 +20,7 @@ void paint(QWidget* w, const QColor& c) {
 
 QLabel* caption(const QString& text, QWidget* parent, double l, double t, double w, double h) {
   auto* c = new QLabel(text, parent);
-  place(c, l, t, w, h);
+  kit::placeTwips(c, l, t, w, h);
   return c;
 }
 
@@ -46,16 +42,6 @@ void checkEntry(QLineEdit* box, bool refuseNegative) {
   else return;
   kit::msgBox(message, kit::MsgButtons::Ok, kit::MsgIcon::Exclamation);
   box->clear();
-}
-
-void openCalculator(const kit::Form* from) {
-  kit::Form* c = kit::Forms::find(QStringLiteral("Calculator"));
-  if (c && c->isVisible()) return;
-  c = kit::Forms::load(QStringLiteral("Calculator"));
-  if (!c) return;
-  c->setLeftTwips(from->leftTwips() + 100);
-  c->setTopTwips(from->topTwips() + 400);
-  c->show();
 }
 
 }  // namespace formparts

@@ -1,20 +1,15 @@
 #pragma once
-// Building blocks the pipe data and SIF windows share: controls placed in
-// twips, coloured backgrounds, captions, the numeric entry check and the
-// calculator button.
+// Building blocks the pipe data and SIF windows share: coloured backgrounds,
+// captions and the numeric entry check.
 #include <QColor>
 #include <QString>
 
 class QLabel;
 class QLineEdit;
 class QWidget;
-namespace kit {
-class Form;
-}
 
 namespace formparts {
 
-void place(QWidget* w, double left, double top, double width, double height);
 // Background of a label (Window) or a text box (Base).
 void paint(QWidget* w, const QColor& c);
 
@@ -32,8 +27,5 @@ QLabel* note(const QString& text, QWidget* parent, double l, double t, double w,
 // negatives are refused, a negative number with "Invalid (-ve) Data Entry")
 // and the box is emptied.
 void checkEntry(QLineEdit* box, bool refuseNegative);
-
-// The calculator button: shows the calculator beside the window unless it is showing.
-void openCalculator(const kit::Form* from);
 
 }  // namespace formparts

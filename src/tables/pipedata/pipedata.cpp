@@ -16,11 +16,12 @@
 #include "kit/format.h"
 #include "kit/pageprinter.h"
 #include "kit/twips.h"
+#include "kit/ui/twipsgeometry.h"
 #include "kit/ui/controls.h"
 #include "kit/ui/msgbox.h"
 #include "kit/val.h"
 #include "tables/pipedata/formparts.h"
-#include "tables/pipedata/menulink.h"
+#include "kit/ui/menulink.h"
 #include "tables/pipedata/pipetablecalc.h"
 #include "tables/pipedata/sif_window.h"
 
@@ -38,14 +39,14 @@ QLabel* result(const char* name, QWidget* parent, double l, double t, double w, 
   auto* r = named(new QLabel(parent), name);
   r->setFrameShape(QFrame::Panel);
   r->setFrameShadow(QFrame::Sunken);
-  place(r, l, t, w, h);
+  kit::placeTwips(r, l, t, w, h);
   return r;
 }
 
 QLineEdit* input(const char* name, QWidget* parent, double l, double t, double w, double h,
                  QLabel* prompt) {
   auto* e = named(new QLineEdit(parent), name);
-  place(e, l, t, w, h);
+  kit::placeTwips(e, l, t, w, h);
   paint(e, kInputYellow);
   if (prompt) prompt->setBuddy(e);
   return e;
@@ -113,36 +114,36 @@ pipedata::pipedata() : kit::Form(QString::fromLatin1(kName)) {
 
 void pipedata::buildControls() {
   Frameunits = named(new QGroupBox(QStringLiteral("Units"), this), "Frameunits");
-  place(Frameunits, 240, 1440, 2655, 1095);
+  kit::placeTwips(Frameunits, 240, 1440, 2655, 1095);
   Optsi = named(new kit::OptionButton(QStringLiteral("Metric (SI)"), Frameunits), "Optsi");
-  place(Optsi, 240, 300, 2200, 300);
+  kit::placeTwips(Optsi, 240, 300, 2200, 300);
   Optsi->setChecked(true);
   Opteng = named(new kit::OptionButton(QStringLiteral("English"), Frameunits), "Opteng");
-  place(Opteng, 240, 660, 2200, 300);
+  kit::placeTwips(Opteng, 240, 660, 2200, 300);
 
   Frameuserdata = named(new QGroupBox(QStringLiteral("Data Source"), this), "Frameuserdata");
-  place(Frameuserdata, 240, 240, 2655, 1095);
+  kit::placeTwips(Frameuserdata, 240, 240, 2655, 1095);
   Optstd = named(new kit::OptionButton(QStringLiteral("Standard dimensions"), Frameuserdata), "Optstd");
-  place(Optstd, 240, 300, 2300, 300);
+  kit::placeTwips(Optstd, 240, 300, 2300, 300);
   Optstd->setChecked(true);
   Optuser = named(new kit::OptionButton(QStringLiteral("User Input Dimensions"), Frameuserdata), "Optuser");
-  place(Optuser, 240, 660, 2300, 300);
+  kit::placeTwips(Optuser, 240, 660, 2300, 300);
 
   Framedatareqd = named(new QGroupBox(QStringLiteral("Data Required:"), this), "Framedatareqd");
-  place(Framedatareqd, 240, 240, 2775, 1095);
+  kit::placeTwips(Framedatareqd, 240, 240, 2775, 1095);
   Optdims = named(new kit::OptionButton(QStringLiteral("Dimensions only"), Framedatareqd), "Optdims");
-  place(Optdims, 120, 240, 2500, 300);
+  kit::placeTwips(Optdims, 120, 240, 2500, 300);
   Optprops = named(new kit::OptionButton(
                        QStringLiteral("Properties, including inertia, section modulus and weights"),
                        Framedatareqd),
                    "Optprops");
-  place(Optprops, 120, 560, 2600, 450);
+  kit::placeTwips(Optprops, 120, 560, 2600, 450);
   Optprops->setChecked(true);
 
   Framedata = named(new QGroupBox(QStringLiteral("ANSI B36.10, B36.19 and API 5L Data"), this), "Framedata");
-  place(Framedata, 3240, 240, 3855, 2295);
+  kit::placeTwips(Framedata, 3240, 240, 3855, 2295);
   pipelist = named(new QListWidget(Framedata), "pipelist");
-  place(pipelist, 120, 240, 1575, 1776);
+  kit::placeTwips(pipelist, 120, 240, 1575, 1776);
   QFont mono(QStringLiteral("Liberation Mono"));
   mono.setStyleHint(QFont::TypeWriter);
   mono.setPixelSize(9);  // size label and name readable in the list's width
@@ -162,7 +163,7 @@ void pipedata::buildControls() {
   for (auto* l : {lblpipename, Lblpipedia, Lblwallthk}) paint(l, kResultCyan);
 
   Frameuser = named(new QGroupBox(QStringLiteral("User Input Dimensions"), this), "Frameuser");
-  place(Frameuser, 3240, 2640, 3855, 1095);
+  kit::placeTwips(Frameuser, 3240, 2640, 3855, 1095);
   auto* udia = note(QStringLiteral("Dia."), Frameuser, 120, 300, 450, 315);
   Txtuserdia = input("Txtuserdia", Frameuser, 600, 300, 1200, 315, udia);
   Label7 = named(note(QString(), Frameuser, 1860, 300, 450, 315), "Label7");
@@ -170,17 +171,17 @@ void pipedata::buildControls() {
   txtuserwt = input("txtuserwt", Frameuser, 600, 700, 1200, 315, uwt);
   Label8 = named(note(QString(), Frameuser, 1860, 700, 450, 315), "Label8");
   Cmdcalc = named(new QPushButton(QStringLiteral("Continue"), Frameuser), "Cmdcalc");
-  place(Cmdcalc, 2520, 360, 1215, 495);
+  kit::placeTwips(Cmdcalc, 2520, 360, 1215, 495);
 
   Frame1 = named(new QGroupBox(QStringLiteral("Stress Intensification "), this), "Frame1");
-  place(Frame1, 240, 2640, 2655, 1095);
+  kit::placeTwips(Frame1, 240, 2640, 2655, 1095);
   note(QStringLiteral("Factors"), Frame1, 120, 180, 1400, 240);
   note(QStringLiteral("Calculate Code sif's for various fittings"), Frame1, 120, 420, 1500, 600);
   Command2 = named(new QPushButton(QStringLiteral("SIF's"), Frame1), "Command2");
-  place(Command2, 1680, 360, 855, 495);
+  kit::placeTwips(Command2, 1680, 360, 855, 495);
 
   Frameprops = named(new QGroupBox(QStringLiteral("Pipe Properties"), this), "Frameprops");
-  place(Frameprops, 240, 3840, 2655, 2055);
+  kit::placeTwips(Frameprops, 240, 3840, 2655, 2055);
   const struct { const char* cap; QLabel** out; const char* name; QLabel** unit; const char* uname; } props[] = {
       {"Pipe Area", &pipeareaout, "pipeareaout", &Label13, "Label13"},
       {"Flow Area", &flowareaout, "flowareaout", &Label14, "Label14"},
@@ -198,7 +199,7 @@ void pipedata::buildControls() {
   }
 
   Framewgts = named(new QGroupBox(QStringLiteral("Pipe Weights"), this), "Framewgts");
-  place(Framewgts, 3240, 3840, 3855, 3015);
+  kit::placeTwips(Framewgts, 3240, 3840, 3855, 3015);
   auto* head = note(QStringLiteral("   Density and        Thickness"), Framewgts, 960, 200, 1420, 420);
   head->setAlignment(Qt::AlignCenter);
   head->setFrameShape(QFrame::Box);
@@ -229,7 +230,7 @@ void pipedata::buildControls() {
   netwgt = result("netwgt", Framewgts, 2420, 2660, 880, 315);
   Label30 = named(note(QString(), Framewgts, 3330, 2660, 500, 315), "Label30");
   Cmdcalcwgt = named(new QPushButton(QStringLiteral("Execute"), Framewgts), "Cmdcalcwgt");
-  place(Cmdcalcwgt, 100, 2620, 1100, 380);
+  kit::placeTwips(Cmdcalcwgt, 100, 2620, 1100, 380);
   pwgt->setToolTip(QStringLiteral(
       "Aluminium = 2700 kg/m3 (168.5 lb/ft3).  C. steel = 7850 kg/m3 (490 lb/ft3).  St steel = 8000 "
       "kg/m3 (499 lb/ft3).  Titanium  = 4487 kg/m3 (280.1 lb/ft3)"));
@@ -240,7 +241,7 @@ void pipedata::buildControls() {
       "Aluminium = 2700 kg/m3 (168.5 lb/ft3).   St steel = 8000 kg/m3 (499 lb/ft3). "));
 
   Frameequiv = named(new QGroupBox(QStringLiteral("Equivalent Density"), this), "Frameequiv");
-  place(Frameequiv, 240, 6000, 2655, 1575);
+  kit::placeTwips(Frameequiv, 240, 6000, 2655, 1575);
   auto* equivNote = note(QStringLiteral("Use with pipe-stress programs that do not have inputs for cladding mass and "
                                       "thk. ENTER INSUL. THK.                                    DENSITY:          "),
                        Frameequiv, 120, 200, 2415, 860);
@@ -251,7 +252,7 @@ void pipedata::buildControls() {
   Label34 = named(note(QString(), Frameequiv, 2080, 1080, 560, 300), "Label34");
 
   Frame2 = named(new QGroupBox(this), "Frame2");
-  place(Frame2, 3120, 5280, 1815, 2055);
+  kit::placeTwips(Frame2, 3120, 5280, 1815, 2055);
   Frame2->hide();
   rempress = named(new QLabel(QStringLiteral("0.0"), Frame2), "rempress");
   rememod = named(new QLabel(QStringLiteral("0.0"), Frame2), "rememod");
@@ -264,12 +265,12 @@ void pipedata::buildControls() {
                           this, 240, 6000, 2655, 1455),
                   "Label36");
   cmdprint = named(new QPushButton(QStringLiteral("Add Titles and Print"), this), "cmdprint");
-  place(cmdprint, 3240, 6960, 1575, 640);
+  kit::placeTwips(cmdprint, 3240, 6960, 1575, 640);
   calc = named(new QPushButton(this), "calc");
   calc->setIcon(style()->standardIcon(QStyle::SP_ComputerIcon));
   calc->setAccessibleName(QStringLiteral("Calculator"));
   calc->setToolTip(QStringLiteral("Calculator"));
-  place(calc, 4920, 6960, 615, 640);
+  kit::placeTwips(calc, 4920, 6960, 615, 640);
   Label37 = named(note(QStringLiteral("Calculated weights are quoted in kg/m (lb/ft) run of pipe."),
                           this, 5640, 6960, 1455, 645),
                   "Label37");
@@ -322,7 +323,7 @@ pipedata* pipedata::openPicker(const QString& tag) {
 }
 
 void pipedata::formLoad() {
-  const QString units = menulink::mailbox("units");
+  const QString units = kit::menuMailbox("units");
   if (units == QLatin1String("si")) Optsi->setValue(true);
   else if (units == QLatin1String("eng")) Opteng->setValue(true);
   setzero();
@@ -346,17 +347,17 @@ void pipedata::viewset() {
   const QString v = viewsetting->text();
   if (v == QLatin1String("default")) {
     Frameunits->show();
-    place(Frameunits, 240, 240, 2655, 1095);
+    kit::placeTwips(Frameunits, 240, 240, 2655, 1095);
     Frameuserdata->show();
-    place(Frameuserdata, 240, 1440, 2655, 1095);
+    kit::placeTwips(Frameuserdata, 240, 1440, 2655, 1095);
     Framedatareqd->show();
-    place(Framedatareqd, 240, 2640, 2655, 1095);
+    kit::placeTwips(Framedatareqd, 240, 2640, 2655, 1095);
     Framedata->show();
-    place(Framedata, 3240, 240, 3855, 2295);
+    kit::placeTwips(Framedata, 3240, 240, 3855, 2295);
     Frameuser->show();
-    place(Frameuser, 3240, 2640, 3855, 1095);
-    place(Frameprops, 240, 3840, 2655, 2055);
-    place(Framewgts, 3240, 3840, 3855, 3135);
+    kit::placeTwips(Frameuser, 3240, 2640, 3855, 1095);
+    kit::placeTwips(Frameprops, 240, 3840, 2655, 2055);
+    kit::placeTwips(Framewgts, 3240, 3840, 3855, 3135);
     cmdprint->move(kit::twipsToPixelsX(3240), cmdprint->y());
     setHeightTwips(7365);
     setWidthTwips(7450);
@@ -364,7 +365,7 @@ void pipedata::viewset() {
     Frameunits->hide();
     Frameuserdata->hide();
     Framedatareqd->hide();
-    place(Framedata, 120, 120, 3855, 2295);
+    kit::placeTwips(Framedata, 120, 120, 3855, 2295);
     Frameuser->hide();
     Frameequiv->move(Frameequiv->x(), kit::twipsToPixelsY(6720));
     // 3000 twips with the caption bar: the client area shows the table alone.
@@ -449,7 +450,7 @@ void pipedata::centreAtHeight(double height) {
   if (viewsetting->text() != QLatin1String("default")) return;
   setHeightTwips(height);
   double x = 0, y = 0;
-  menulink::centre(x, y);
+  kit::menuCentre(x, y);
   centreOnTwips(x, y);
 }
 
@@ -604,7 +605,7 @@ void pipedata::cmdprint_Click() {
   if (p) p->show();
 }
 
-void pipedata::calc_Click() { openCalculator(this); }
+void pipedata::calc_Click() { kit::showCalculatorBeside(this); }
 
 void pipedata::Command2_Click() {
   QString note;
@@ -719,7 +720,7 @@ void pipedata::changeEvent(QEvent* e) {
 
 void pipedata::formUnload() {
   unloadCompanions();
-  if (wherefrom->text().isEmpty()) menulink::freeAllButtons();
+  if (wherefrom->text().isEmpty()) kit::menuFreeAllButtons();
 }
 
 
@@ -763,7 +764,7 @@ void pipedata::Hardcopy() {
   const QString dia = std ? Lblpipedia->text() : Txtuserdia->text();
   const QString wall = std ? Lblwallthk->text() : txtuserwt->text();
 
-  menulink::setMailbox("progname", QStringLiteral("WEIGHT OF PIPE, CONTENTS, INSULATION AND CLADDING."));
+  kit::setMenuMailbox("progname", QStringLiteral("WEIGHT OF PIPE, CONTENTS, INSULATION AND CLADDING."));
   // The report page prints its header as it loads and holds the page scale.
   kit::Form* header = kit::Forms::load(QStringLiteral("printheader"));
   auto* prfac = header ? header->findChild<QLabel*>(QStringLiteral("prfac")) : nullptr;

@@ -9,11 +9,12 @@
 
 #include "kit/format.h"
 #include "kit/twips.h"
+#include "kit/ui/twipsgeometry.h"
 #include "kit/ui/controls.h"
 #include "kit/ui/msgbox.h"
 #include "kit/val.h"
 #include "tables/pipedata/formparts.h"
-#include "tables/pipedata/menulink.h"
+#include "kit/ui/menulink.h"
 #include "tables/pipedata/pipedata.h"
 #include "tables/pipedata/pipesectioncalc.h"
 #include "tables/pipedata/sifactorcalc.h"
@@ -23,7 +24,6 @@ namespace {
 using formparts::caption;
 using formparts::note;
 using formparts::paint;
-using formparts::place;
 
 template <class W>
 W* named(W* w, const QString& name) {
@@ -37,14 +37,14 @@ QLabel* result(const QString& name, QWidget* parent, double l, double t, double 
   r->setFrameShape(QFrame::Panel);
   r->setFrameShadow(QFrame::Sunken);
   r->setAlignment(Qt::AlignCenter);
-  place(r, l, t, w, h);
+  kit::placeTwips(r, l, t, w, h);
   return r;
 }
 
 QLineEdit* field(const QString& name, QWidget* parent, double l, double t, double w, QLabel* prompt) {
   auto* e = named(new QLineEdit(QStringLiteral("0.0"), parent), name);
   e->setAlignment(Qt::AlignCenter);
-  place(e, l, t, w, 300);
+  kit::placeTwips(e, l, t, w, 300);
   if (prompt) prompt->setBuddy(e);
   return e;
 }
@@ -76,17 +76,17 @@ void Sifcalc::build() {
   };
 
   Frame1 = named(new QGroupBox(QStringLiteral("Bend Variables"), this), QStringLiteral("Frame1"));
-  place(Frame1, 240, 120, 2895, 3855);
+  kit::placeTwips(Frame1, 240, 120, 2895, 3855);
   paint(Frame1, bendYellow);
   bend1d = named(new kit::OptionButton(QStringLiteral("1.0 D"), Frame1), QStringLiteral("bend1d"));
-  place(bend1d, 120, 300, 1200, 285);
+  kit::placeTwips(bend1d, 120, 300, 1200, 285);
   bend15d = named(new kit::OptionButton(QStringLiteral("1.5 D"), Frame1), QStringLiteral("bend15d"));
-  place(bend15d, 120, 600, 1200, 285);
+  kit::placeTwips(bend15d, 120, 600, 1200, 285);
   bend15d->setChecked(true);
   bend3d = named(new kit::OptionButton(QStringLiteral("3.0 D"), Frame1), QStringLiteral("bend3d"));
-  place(bend3d, 120, 900, 1200, 285);
+  kit::placeTwips(bend3d, 120, 900, 1200, 285);
   benduser = named(new kit::OptionButton(QStringLiteral("User"), Frame1), QStringLiteral("benduser"));
-  place(benduser, 120, 1200, 1200, 285);
+  kit::placeTwips(benduser, 120, 1200, 1200, 285);
   bendrad = result(QStringLiteral("bendrad"), Frame1, 1380, 600, 960, 300);
   bendrad->setAccessibleName(QStringLiteral("Bend radius"));
   unit(Frame1, 2400, 600);
@@ -94,10 +94,10 @@ void Sifcalc::build() {
   userrad = field(QStringLiteral("userrad"), Frame1, 120, 1880, 1100, ur);
   unit(Frame1, 1260, 1880);
   sifok = named(new QPushButton(QStringLiteral("OK"), Frame1), QStringLiteral("sifok"));
-  place(sifok, 1800, 1840, 900, 380);
+  kit::placeTwips(sifok, 1800, 1840, 900, 380);
 
   Frame2 = named(new QGroupBox(QStringLiteral("Material Data"), Frame1), QStringLiteral("Frame2"));
-  place(Frame2, 120, 2400, 2655, 1335);
+  kit::placeTwips(Frame2, 120, 2400, 2655, 1335);
   auto* em = caption(QStringLiteral("E mod."), Frame2, 120, 300, 650, 300);
   Ymod = field(QStringLiteral("Ymod"), Frame2, 780, 300, 900, em);
   Label15 = named(caption(QString(), Frame2, 1720, 300, 900, 300), QStringLiteral("Label15"));
@@ -105,10 +105,10 @@ void Sifcalc::build() {
   intpress = field(QStringLiteral("intpress"), Frame2, 780, 660, 900, pr);
   Label16 = named(caption(QString(), Frame2, 1720, 660, 900, 300), QStringLiteral("Label16"));
   Command2 = named(new QPushButton(QStringLiteral("OK"), Frame2), QStringLiteral("Command2"));
-  place(Command2, 780, 1000, 900, 300);
+  kit::placeTwips(Command2, 780, 1000, 900, 300);
 
   b313ell = named(new QGroupBox(QStringLiteral("Bend to ASME B31.3 App. D"), this), QStringLiteral("b313ell"));
-  place(b313ell, 3360, 120, 3615, 2655);
+  kit::placeTwips(b313ell, 3360, 120, 3615, 2655);
   paint(b313ell, bendYellow);
   caption(QStringLiteral("App. D calc."), b313ell, 1620, 240, 1000, 285);
   caption(QStringLiteral("SIF's"), b313ell, 2700, 240, 800, 285);
@@ -125,18 +125,18 @@ void Sifcalc::build() {
     if (corr[i]) *corr[i] = result(QString::fromLatin1(corrNames[i]), b313ell, 2640, y, 880, 285, QStringLiteral("0.0"));
   }
   Optnone = named(new kit::OptionButton(QStringLiteral("No flanged ends"), b313ell), QStringLiteral("Optnone"));
-  place(Optnone, 120, 1820, 1800, 260);
+  kit::placeTwips(Optnone, 120, 1820, 1800, 260);
   Optnone->setChecked(true);
   Optone = named(new kit::OptionButton(QStringLiteral("One flanged end"), b313ell), QStringLiteral("Optone"));
-  place(Optone, 120, 2080, 1800, 260);
+  kit::placeTwips(Optone, 120, 2080, 1800, 260);
   Optboth = named(new kit::OptionButton(QStringLiteral("Both ends flanged"), b313ell), QStringLiteral("Optboth"));
-  place(Optboth, 120, 2340, 1800, 260);
+  kit::placeTwips(Optboth, 120, 2340, 1800, 260);
   Checkpress = named(new kit::CheckBox(QStringLiteral("Include pressure\nstiffening"), b313ell), QStringLiteral("Checkpress"));
   Checkpress->setAccessibleName(QStringLiteral("Include pressure stiffening"));
-  place(Checkpress, 1980, 1900, 1600, 560);
+  kit::placeTwips(Checkpress, 1980, 1900, 1600, 560);
 
   Frame3 = named(new QGroupBox(QStringLiteral("Bend to CEN F1 and F3"), this), QStringLiteral("Frame3"));
-  place(Frame3, 7200, 120, 2775, 2655);
+  kit::placeTwips(Frame3, 7200, 120, 2775, 2655);
   paint(Frame3, bendYellow);
   caption(QStringLiteral("Table F-1"), Frame3, 120, 300, 1200, 285);
   caption(QStringLiteral("k"), Frame3, 120, 600, 300, 285);
@@ -155,7 +155,7 @@ void Sifcalc::build() {
           Frame3, 120, 1940, 2560, 640);
 
   Frame4 = named(new QGroupBox(QStringLiteral("Tees to 31.3 App. D"), this), QStringLiteral("Frame4"));
-  place(Frame4, 3360, 2880, 6615, 2535);
+  kit::placeTwips(Frame4, 3360, 2880, 6615, 2535);
   paint(Frame4, teeCyan);
   const char* teeRows[] = {"Flex char.       h", "In-plane      SIFi", "Out plane   SIFo"};
   for (int r = 0; r < 3; ++r) caption(QString::fromLatin1(teeRows[r]), Frame4, 120, 680 + r * 300, 1240, 285);
@@ -185,7 +185,7 @@ void Sifcalc::build() {
   }
 
   Frame5 = named(new QGroupBox(QStringLiteral("Tee variables"), this), QStringLiteral("Frame5"));
-  place(Frame5, 240, 4080, 2895, 3255);
+  kit::placeTwips(Frame5, 240, 4080, 2895, 3255);
   paint(Frame5, teeCyan);
   auto* rxc = caption(QStringLiteral("Crotch radius             rx"), Frame5, 120, 300, 1500, 300);
   exteerx = field(QStringLiteral("exteerx"), Frame5, 1620, 300, 800, rxc);
@@ -208,10 +208,10 @@ void Sifcalc::build() {
   caption(QStringLiteral("Tc:1.5T       ="), Frame5, 120, 2900, 1100, 285);
   tc15 = result(QStringLiteral("tc15"), Frame5, 1220, 2900, 800, 285);
   Command1 = named(new QPushButton(QStringLiteral("OK"), Frame5), QStringLiteral("Command1"));
-  place(Command1, 2140, 2560, 660, 560);
+  kit::placeTwips(Command1, 2140, 2560, 660, 560);
 
   Frame7 = named(new QGroupBox(QStringLiteral("Tees to CEN Code Table F1 and F3"), this), QStringLiteral("Frame7"));
-  place(Frame7, 3360, 5640, 6615, 1695);
+  kit::placeTwips(Frame7, 3360, 5640, 6615, 1695);
   paint(Frame7, teeCyan);
   note(QStringLiteral("Table F1 stress intensifications factors (one only for each type) are equal to ASME "
                          "B31.3 App. D values for out of plane SIF's."),
@@ -220,7 +220,7 @@ void Sifcalc::build() {
           960, 6375, 400);
 
   Frame6 = named(new QGroupBox(QStringLiteral("Pipe parameters"), this), QStringLiteral("Frame6"));
-  place(Frame6, 3360, 7440, 5655, 495);
+  kit::placeTwips(Frame6, 3360, 7440, 5655, 495);
   auto* dc = caption(QStringLiteral("Diameter"), Frame6, 120, 200, 800, 270);
   Label6 = result(QStringLiteral("Label6"), Frame6, 940, 200, 1100, 270);
   dc->setBuddy(Label6);
@@ -235,7 +235,7 @@ void Sifcalc::build() {
   Commcalc = named(new QPushButton(this), QStringLiteral("Commcalc"));
   Commcalc->setIcon(style()->standardIcon(QStyle::SP_ComputerIcon));
   Commcalc->setAccessibleName(QStringLiteral("Calculator"));
-  place(Commcalc, 9240, 7440, 735, 495);
+  kit::placeTwips(Commcalc, 9240, 7440, 735, 495);
 
   for (auto* o : {bend1d, bend15d, bend3d})
     connect(o, &kit::OptionButton::Click, this, [this] {
@@ -263,7 +263,7 @@ void Sifcalc::formLoad() {
   if (!owner_) return;
   setHeightTwips(owner_->heightTwips());
   double x = 0, y = 0;
-  menulink::centre(x, y);
+  kit::menuCentre(x, y);
   centreOnTwips(x, y);
   Frame2->hide();
   sifok->setEnabled(false);
@@ -484,6 +484,6 @@ void Sifcalc::Command1_Click() {
   updatecalc();
 }
 
-void Sifcalc::Commcalc_Click() { formparts::openCalculator(this); }
+void Sifcalc::Commcalc_Click() { kit::showCalculatorBeside(this); }
 
 void Sifcalc::checkField(QLineEdit* box) { formparts::checkEntry(box, true); }

@@ -9,6 +9,7 @@
 
 #include "kit/format.h"
 #include "kit/twips.h"
+#include "kit/ui/menulink.h"
 #include "kit/ui/controls.h"
 #include "kit/ui/picturebox.h"
 #include "kit/val.h"
@@ -31,7 +32,7 @@ kit::PictureBox* picture(QWidget* parent, const char* name, kit::CanvasDrawing d
   auto* p = new kit::PictureBox(QString::fromLatin1(name), parent);
   p->setObjectName(QString::fromLatin1(name));
   p->setDrawing(std::move(draw));
-  place(p, l, t, w, h);
+  kit::placeTwips(p, l, t, w, h);
   return p;
 }
 
@@ -71,10 +72,10 @@ compdims::compdims() : kit::Form(QString::fromLatin1(kName)) {
   h1->setWordWrap(true);
   auto* f9 = frame(this, "Frame9", "", 1560, 120, 1455, 2055);
   singlist_ = named(new QListWidget(f9), "singlist");
-  place(singlist_, 360, 240, 735, 1700);
+  kit::placeTwips(singlist_, 360, 240, 735, 1700);
   auto* f10 = frame(this, "Frame10", "Flange", 120, 2400, 1335, 3135);
   auto* sel = named(new QPushButton(QStringLiteral("Select"), f10), "Flanges");
-  place(sel, 240, 300, 855, 375);
+  kit::placeTwips(sel, 240, 300, 855, 375);
   connect(sel, &QPushButton::clicked, this, &compdims::Flanges_Click);
   auto* f7 = frame(f10, "Frame7", "Type:", 120, 840, 1095, 975);
   auto* optwn = option(f7, "Optwn", "W. N.", 120, 300, 900);
@@ -95,7 +96,7 @@ compdims::compdims() : kit::Form(QString::fromLatin1(kName)) {
   makeLabel(f6, "fithead1", QStringLiteral("Large   Small "), 120, 150, 1245, 210);
   makeLabel(f6, "fithead2", QStringLiteral("End      End"), 120, 360, 1245, 210);
   fitlist_ = named(new QListWidget(f6), "fitlist");
-  place(fitlist_, 120, 600, 1245, 1500);
+  kit::placeTwips(fitlist_, 120, 600, 1245, 1500);
   QFont mono(QStringLiteral("Courier New"));
   mono.setStyleHint(QFont::TypeWriter);
   mono.setPointSize(7);
@@ -150,10 +151,10 @@ compdims::compdims() : kit::Form(QString::fromLatin1(kName)) {
   makeLabel(p4, "Label78", QString(), 1500, 1960, 1700, 210);
   auto* line1 = named(new QFrame(p4), "Line1");
   line1->setFrameShape(QFrame::VLine);
-  place(line1, 700, 1400, 30, 380);
+  kit::placeTwips(line1, 700, 1400, 30, 380);
   auto* line4 = named(new QFrame(p4), "Line4");
   line4->setFrameShape(QFrame::VLine);
-  place(line4, 1900, 1600, 30, 360);
+  kit::placeTwips(line4, 1900, 1600, 30, 360);
 
   auto flangeLabels = [this](QWidget* p, const char* name, const char* rating, const char* nominal,
                              const char* facing, const char* units, const char* od, const char* bc,
@@ -185,7 +186,7 @@ compdims::compdims() : kit::Form(QString::fromLatin1(kName)) {
                "Label89", "Label90", "Label91", "Label94", "Label119", "Label120", "Label95");
   for (QWidget* p : {p2, p3}) {
     auto* thl = new QLabel(QStringLiteral("THL="), p);
-    place(thl, 2000, 2860, 380, 210);
+    kit::placeTwips(thl, 2000, 2860, 380, 210);
     thl->lower();
   }
 
@@ -231,16 +232,16 @@ compdims::compdims() : kit::Form(QString::fromLatin1(kName)) {
   warn->setStyleSheet(QStringLiteral("color: red;"));
 
   auto* trun = named(new QPushButton(QStringLiteral("Trunnion"), this), "Command1");
-  place(trun, 7800, 7440, 975, 495);
+  kit::placeTwips(trun, 7800, 7440, 975, 495);
   connect(trun, &QPushButton::clicked, this, &compdims::Command1_Click);
   auto* help = named(new QPushButton(QStringLiteral("?"), this), "Comhelp");
-  place(help, 8880, 7440, 735, 495);
+  kit::placeTwips(help, 8880, 7440, 735, 495);
   connect(help, &QPushButton::clicked, this, &compdims::Comhelp_Click);
   auto* calc = named(new QPushButton(QStringLiteral("Calc"), this), "Comcalc");
-  place(calc, 9720, 7440, 735, 495);
+  kit::placeTwips(calc, 9720, 7440, 735, 495);
   connect(calc, &QPushButton::clicked, this, &compdims::Comcalc_Click);
   auto* clear = named(new QPushButton(QStringLiteral("Clear"), this), "Comclear");
-  place(clear, 10560, 7440, 735, 495);
+  kit::placeTwips(clear, 10560, 7440, 735, 495);
   connect(clear, &QPushButton::clicked, this, &compdims::Comclear_Click);
 
   opt15->setChecked(true);
@@ -250,7 +251,7 @@ compdims::compdims() : kit::Form(QString::fromLatin1(kName)) {
 QLabel* compdims::makeLabel(QWidget* parent, const char* name, const QString& text, double l, double t, double w,
                             double h) {
   auto* lab = named(new QLabel(text, parent), name);
-  place(lab, l, t, w, h);
+  kit::placeTwips(lab, l, t, w, h);
   labels_.insert(QString::fromLatin1(name), lab);
   return lab;
 }
@@ -266,8 +267,8 @@ bool compdims::shown(const char* name) const { return !control(name)->isHidden()
 
 void compdims::formLoad() {
   double h = 0, v = 0;
-  if (stdtables::menuCentre(h, v)) centreOnTwips(h, v);
-  const QString units = stdtables::menuUnits();
+  if (kit::menuCentre(h, v)) centreOnTwips(h, v);
+  const QString units = kit::menuMailbox("units");
   if (units == QLatin1String("si")) stdtables::chooseOption(this, "Optsi");
   else if (units == QLatin1String("eng")) stdtables::chooseOption(this, "Opteng");
   kit::form<flangeb165>();
@@ -282,7 +283,7 @@ void compdims::formLoad() {
 bool compdims::queryUnload(CloseReason) {
   for (const char* w : {"flangeb165", "Calculator", "pipedata", "comdimphelp"})
     kit::Forms::unload(QString::fromLatin1(w));
-  stdtables::menuFreeAllButtons();
+  kit::menuFreeAllButtons();
   return true;
 }
 
@@ -556,7 +557,7 @@ void compdims::Comhelp_Click() {
   h->raise();
 }
 
-void compdims::Comcalc_Click() { stdtables::showCalculatorBeside(this); }
+void compdims::Comcalc_Click() { kit::showCalculatorBeside(this); }
 
 comdimphelp::comdimphelp() : kit::Form(QString::fromLatin1(kName)) {
   setWindowTitle(QStringLiteral("Component dimensions - Help"));
@@ -579,16 +580,16 @@ comdimphelp::comdimphelp() : kit::Form(QString::fromLatin1(kName)) {
     auto* lab = new QLabel(QString::fromLatin1(l), this);
     lab->setObjectName(QStringLiteral("Line%1").arg(i++));
     lab->setWordWrap(true);
-    place(lab, 240, top, 6100, 390);
+    kit::placeTwips(lab, 240, top, 6100, 390);
     top += 400;
   }
   auto* ok = new QPushButton(QStringLiteral("OK"), this);
   ok->setObjectName(QStringLiteral("Command1"));
-  place(ok, 2640, 4200, 1215, 375);
+  kit::placeTwips(ok, 2640, 4200, 1215, 375);
   connect(ok, &QPushButton::clicked, this, [this] { kit::Forms::unload(this); });
 }
 
 void comdimphelp::formLoad() {
   double h = 0, v = 0;
-  if (stdtables::menuCentre(h, v)) centreOnTwips(h, v);
+  if (kit::menuCentre(h, v)) centreOnTwips(h, v);
 }

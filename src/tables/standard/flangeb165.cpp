@@ -9,6 +9,7 @@
 
 #include "kit/format.h"
 #include "kit/twips.h"
+#include "kit/ui/menulink.h"
 #include "kit/ui/controls.h"
 #include "kit/ui/msgbox.h"
 #include "kit/val.h"
@@ -91,12 +92,12 @@ flangeb165::flangeb165() : kit::Form(QString::fromLatin1(kName)) {
   Frame1_->setObjectName(QStringLiteral("Frame1"));
   Frame1_->setFrameShape(QFrame::Box);
   Frame1_->setStyleSheet(QString::fromLatin1(kYellow));
-  place(Frame1_, 240, 360, 2295, 1575);
+  kit::placeTwips(Frame1_, 240, 360, 2295, 1575);
   auto* ft = new QLabel(QStringLiteral("Select Data Base"), Frame1_);
   QFont bold = ft->font();
   bold.setBold(true);
   ft->setFont(bold);
-  place(ft, 60, 40, 2100, 255);
+  kit::placeTwips(ft, 60, 40, 2100, 255);
   Optlistb165_ = option(Frame1_, "Optlistb165", "ASME B16.5", 120, 360, 2150);
   Optb1647_ = option(Frame1_, "Optb1647", "ASME B16.47 A and B", 120, 720, 2150);
   Optapi_ = option(Frame1_, "Optapi", "API 6A tp. 6B and 6BX", 120, 1080, 2150);
@@ -107,7 +108,7 @@ flangeb165::flangeb165() : kit::Form(QString::fromLatin1(kName)) {
   auto* prompt = new QLabel(QStringLiteral("Select a data base, then choose a flange rating and size"), this);
   prompt->setObjectName(QStringLiteral("Label28"));
   prompt->setWordWrap(true);
-  place(prompt, 240, 2160, 2295, 495);
+  kit::placeTwips(prompt, 240, 2160, 2295, 495);
 
   QFont mono(QStringLiteral("Courier New"));
   mono.setStyleHint(QFont::TypeWriter);
@@ -116,7 +117,7 @@ flangeb165::flangeb165() : kit::Form(QString::fromLatin1(kName)) {
   Labelb165tit_->setObjectName(QStringLiteral("Labelb165tit"));
   Labelb165tit_->setStyleSheet(QStringLiteral("color: white;"));
   Labelb165tit_->setFont(mono);
-  place(Labelb165tit_, 2760, 240, 2055, 255);
+  kit::placeTwips(Labelb165tit_, 2760, 240, 2055, 255);
   auto makeList = [&](QListWidget*& l, const char* name, double w) {
     l = new QListWidget(this);
     l->setObjectName(QString::fromLatin1(name));
@@ -124,7 +125,7 @@ flangeb165::flangeb165() : kit::Form(QString::fromLatin1(kName)) {
     l->setStyleSheet(QString::fromLatin1(kYellow) +
                      QStringLiteral(" font-family: \"Courier New\", monospace; font-size: 6pt;"));
     l->setSortingEnabled(false);
-    place(l, 2760, 480, w, 2160);
+    kit::placeTwips(l, 2760, 480, w, 2160);
     connect(l, &QListWidget::currentRowChanged, this, [this, l](int row) {
       if (row >= 0) rowClicked(l);
     });
@@ -136,34 +137,34 @@ flangeb165::flangeb165() : kit::Form(QString::fromLatin1(kName)) {
   // The field panel: the working store of the picked row, beyond the part in view.
   auto* panel = new QFrame(this);
   panel->setObjectName(QStringLiteral("fieldpanel"));
-  place(panel, 6000, 0, 4164, 6156);
+  kit::placeTwips(panel, 6000, 0, 4164, 6156);
   int i = 0;
   for (const BoxDef& b : kBoxes) {
     const double top = 120 + 195 * i++;
     auto* cap = new QLabel(QString::fromLatin1(b.caption), panel);
-    place(cap, 60, top, 1400, 195);
+    kit::placeTwips(cap, 60, top, 1400, 195);
     auto* e = new QLineEdit(QString::fromLatin1(b.design), panel);
     e->setObjectName(QString::fromLatin1(b.name));
-    place(e, 1500, top, 1600, 195);
+    kit::placeTwips(e, 1500, top, 1600, 195);
   }
   auto* unitsCap = new QLabel(QStringLiteral("Units are"), panel);
-  place(unitsCap, 3150, 120, 900, 195);
+  kit::placeTwips(unitsCap, 3150, 120, 900, 195);
   Label25_ = new QLabel(QStringLiteral("Label25"), panel);
   Label25_->setObjectName(QStringLiteral("Label25"));
-  place(Label25_, 3150, 330, 900, 195);
+  kit::placeTwips(Label25_, 3150, 330, 900, 195);
   wherefrom_ = new QLabel(panel);
   wherefrom_->setObjectName(QStringLiteral("wherefrom"));
-  place(wherefrom_, 3150, 540, 900, 195);
+  kit::placeTwips(wherefrom_, 3150, 540, 900, 195);
 
   Command1_ = new QPushButton(QStringLiteral("OK"), this);
   Command1_->setObjectName(QStringLiteral("Command1"));
-  place(Command1_, 3120, 3600, 1575, 375);
+  kit::placeTwips(Command1_, 3120, 3600, 1575, 375);
   connect(Command1_, &QPushButton::clicked, this, &flangeb165::Command1_Click);
 }
 
 void flangeb165::formLoad() {
   double h = 0, v = 0;
-  if (menuCentre(h, v)) {
+  if (kit::menuCentre(h, v)) {
     setLeftTwips(h - kDesignWidth / 2);
     setTopTwips(v - kDesignHeight / 2);
   }

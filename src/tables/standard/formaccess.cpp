@@ -54,37 +54,4 @@ bool callProcedure(QWidget* form, const char* name) {
   return form && QMetaObject::invokeMethod(form, name, Qt::DirectConnection);
 }
 
-static QWidget* menu() { return kit::Forms::find(QStringLiteral("formmain")); }
-
-bool menuCentre(double& x, double& y) {
-  QWidget* m = menu();
-  if (!m) return false;
-  const QString h = childText(m, "horcentre"), v = childText(m, "vertcentre");
-  if (h.trimmed().isEmpty() || v.trimmed().isEmpty()) return false;
-  x = kit::Val(h);
-  y = kit::Val(v);
-  return true;
-}
-
-QString menuUnits() { return childText(menu(), "units"); }
-
-void menuFreeAllButtons() {
-  QWidget* m = menu();
-  if (!m) return;
-  if (!callProcedure(m, "freeallbuttons")) setChildText(m, "expfrom", QStringLiteral(" "));
-}
-
-void showCalculatorBeside(QWidget* w) {
-  kit::Form* calc = kit::Forms::find(QStringLiteral("Calculator"));
-  if (calc && calc->isVisible()) return;
-  calc = kit::Forms::load(QStringLiteral("Calculator"));
-  if (!calc) return;
-  auto* f = qobject_cast<kit::Form*>(w);
-  if (f) {
-    calc->setLeftTwips(f->leftTwips() + 100);
-    calc->setTopTwips(f->topTwips() + 400);
-  }
-  calc->show();
-}
-
 }  // namespace stdtables

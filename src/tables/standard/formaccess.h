@@ -1,7 +1,6 @@
 #pragma once
 // Reading and writing the named controls of another window, which this area
-// cannot include (the flange design window, the EN 1591 panels, the main
-// menu): they are found by window name and control objectName.
+// cannot include (the flange design window, the EN 1591 panels): they are found by window name and control objectName.
 #include <QString>
 
 class QWidget;
@@ -20,14 +19,5 @@ bool optionChosen(const QWidget* form, const char* name);
 // Runs a procedure of a window by name (a slot or Q_INVOKABLE method).
 bool callProcedure(QWidget* form, const char* name);
 
-// The main menu's recorded centre in twips; false when the menu is not loaded
-// or holds no number.
-bool menuCentre(double& x, double& y);
-// The main menu's units mode, "si" or "eng" (empty without a menu).
-QString menuUnits();
-// Gives the main menu back after a module closes.
-void menuFreeAllButtons();
-// Loads the on-screen calculator next to a window (left + 100, top + 400 twips).
-void showCalculatorBeside(QWidget* w);
 
 }  // namespace stdtables

@@ -9,6 +9,7 @@
 
 #include "kit/format.h"
 #include "kit/twips.h"
+#include "kit/ui/menulink.h"
 #include "kit/ui/controls.h"
 #include "kit/ui/picturebox.h"
 #include "kit/val.h"
@@ -134,7 +135,7 @@ valvedims::valvedims() : kit::Form(QString::fromLatin1(kName)) {
   auto* f4 = new QGroupBox(QStringLiteral("Select size and rating:"), this);
   f4->setObjectName(QStringLiteral("Frame4"));
   f4->setStyleSheet(QStringLiteral("QGroupBox { background-color: rgb(128,128,128); color: white; font-weight: bold; }"));
-  place(f4, 240, 1320, 3375, 3015);
+  kit::placeTwips(f4, 240, 1320, 3375, 3015);
   vlvlist_ = new QListWidget(f4);
   vlvlist_->setObjectName(QStringLiteral("vlvlist"));
   vlvlist_->setStyleSheet(QStringLiteral("background-color: rgb(255,255,0);"));
@@ -142,13 +143,13 @@ valvedims::valvedims() : kit::Form(QString::fromLatin1(kName)) {
   mono.setStyleHint(QFont::TypeWriter);
   mono.setPointSize(8);
   vlvlist_->setFont(mono);
-  place(vlvlist_, 480, 360, 2350, 2352);
+  kit::placeTwips(vlvlist_, 480, 360, 2350, 2352);
   connect(vlvlist_, &QListWidget::currentRowChanged, this, [this](int r) { if (r >= 0) vlvlist_Click(); });
 
   auto* f5 = new QGroupBox(QStringLiteral("Select valve type:"), this);
   f5->setObjectName(QStringLiteral("Frame5"));
   f5->setStyleSheet(QStringLiteral("QGroupBox { background-color: rgb(128,128,128); color: white; font-weight: bold; }"));
-  place(f5, 240, 4560, 3375, 3375);
+  kit::placeTwips(f5, 240, 4560, 3375, 3375);
 
   auto* none = makeLabel(this, "Label118", QStringLiteral("No valve type selected"), 4080, 2400, 2415, 360);
   QFont mid = none->font();
@@ -161,18 +162,18 @@ valvedims::valvedims() : kit::Form(QString::fromLatin1(kName)) {
     auto* b = new QPushButton(QString::fromLatin1(s.buttonCaption), f5);
     b->setObjectName(QString::fromLatin1(s.button));
     b->setStyleSheet(QStringLiteral("background-color: rgb(128,255,255);"));
-    place(b, s.bl, s.bt, 1335, 375);
+    kit::placeTwips(b, s.bl, s.bt, 1335, 375);
     const char* frameName = s.frame;
     connect(b, &QPushButton::clicked, this, [this, frameName] { showSketch(frameName); });
 
     auto* g = new QGroupBox(QString::fromLatin1(s.caption), this);
     g->setObjectName(QString::fromLatin1(s.frame));
     g->setStyleSheet(QStringLiteral("QGroupBox { background-color: white; color: blue; font-weight: bold; }"));
-    place(g, 4000, 1320, s.width, s.height);
+    kit::placeTwips(g, 4000, 1320, s.width, s.height);
     const double w = s.width, h = s.height;
     auto* pic = new kit::PictureBox(QString::fromLatin1(s.frame) + "pic", g);
     pic->setDrawing([frameName, w, h](kit::Canvas& c) { sketches::valve(c, frameName, w - 120, h - 360); });
-    place(pic, 60, 300, w - 120, h - 360);
+    kit::placeTwips(pic, 60, 300, w - 120, h - 360);
     const int n = int(s.valves.size());
     for (int i = 0; i < n; ++i) {
       const auto cell = sketches::valveCell(i, n, w - 120, h - 360);
@@ -196,7 +197,7 @@ valvedims::valvedims() : kit::Form(QString::fromLatin1(kName)) {
   auto* f1 = new QGroupBox(this);
   f1->setObjectName(QStringLiteral("Frame1"));
   f1->setStyleSheet(QStringLiteral("QGroupBox { background-color: rgb(200,200,200); }"));
-  place(f1, 5280, 120, 6015, 7095);
+  kit::placeTwips(f1, 5280, 120, 6015, 7095);
   for (int k = 0; k < 18; ++k) {
     const Window& w = valveFieldWindows()[k];
     makeLabel(f1, QStringLiteral("Label%1").arg(k + 1), QString::fromLatin1(w.caption), 240, 240 + 360 * k, 2505, 255);
@@ -214,11 +215,11 @@ valvedims::valvedims() : kit::Form(QString::fromLatin1(kName)) {
 
   auto* data = new QPushButton(QStringLiteral("data"), this);
   data->setObjectName(QStringLiteral("Command1"));
-  place(data, 7920, 7440, 615, 375);
+  kit::placeTwips(data, 7920, 7440, 615, 375);
   connect(data, &QPushButton::clicked, this, &valvedims::Command1_Click);
   auto* calc = new QPushButton(QStringLiteral("Calc"), this);
   calc->setObjectName(QStringLiteral("Command7"));
-  place(calc, 10440, 7200, 735, 615);
+  kit::placeTwips(calc, 10440, 7200, 735, 615);
   connect(calc, &QPushButton::clicked, this, &valvedims::Command7_Click);
 }
 
@@ -226,7 +227,7 @@ QLabel* valvedims::makeLabel(QWidget* parent, const QString& name, const QString
                              double h) {
   auto* lab = new QLabel(text, parent);
   lab->setObjectName(name);
-  place(lab, l, t, w, h);
+  kit::placeTwips(lab, l, t, w, h);
   labels_.insert(name, lab);
   return lab;
 }
@@ -240,9 +241,9 @@ bool valvedims::highlighted(const char* name) const {
 
 void valvedims::formLoad() {
   double h = 0, v = 0;
-  if (menuCentre(h, v)) centreOnTwips(h, v);
+  if (kit::menuCentre(h, v)) centreOnTwips(h, v);
   control("Frame1")->move(px(5280), py(120));
-  const QString units = menuUnits();
+  const QString units = kit::menuMailbox("units");
   if (units == QLatin1String("si")) chooseOption(this, "Optsi");
   else if (units == QLatin1String("eng")) chooseOption(this, "Opteng");
   sketchleft = 4000;
@@ -256,7 +257,7 @@ void valvedims::formLoad() {
 
 bool valvedims::queryUnload(CloseReason) {
   kit::Forms::unload(QStringLiteral("Calculator"));
-  menuFreeAllButtons();
+  kit::menuFreeAllButtons();
   return true;
 }
 
@@ -283,7 +284,7 @@ void valvedims::Command1_Click() {
   grid->setVisible(grid->isHidden());
 }
 
-void valvedims::Command7_Click() { showCalculatorBeside(this); }
+void valvedims::Command7_Click() { kit::showCalculatorBeside(this); }
 
 void valvedims::clearcols() {
   const QColor face = QApplication::palette().color(QPalette::Button);

@@ -4,15 +4,13 @@
 #include <QString>
 
 #include "kit/twips.h"
+#include "kit/ui/twipsgeometry.h"
 #include "kit/ui/controls.h"
 
 namespace stdtables {
 
 inline int px(double t) { return kit::twipsToPixelsX(t); }
 inline int py(double t) { return kit::twipsToPixelsY(t); }
-inline void place(QWidget* w, double l, double t, double wd, double h) {
-  w->setGeometry(px(l), py(t), px(wd), py(h));
-}
 
 template <class T>
 T* named(T* w, const char* name) {
@@ -23,14 +21,14 @@ T* named(T* w, const char* name) {
 inline kit::OptionButton* option(QWidget* parent, const char* name, const char* caption, double l, double t,
                                  double w) {
   auto* o = named(new kit::OptionButton(QString::fromLatin1(caption), parent), name);
-  place(o, l, t, w, 255);
+  kit::placeTwips(o, l, t, w, 255);
   return o;
 }
 
 inline QGroupBox* frame(QWidget* parent, const char* name, const char* caption, double l, double t, double w,
                         double h) {
   auto* g = named(new QGroupBox(QString::fromLatin1(caption), parent), name);
-  place(g, l, t, w, h);
+  kit::placeTwips(g, l, t, w, h);
   return g;
 }
 

@@ -1,0 +1,55 @@
+#include "kit/ui/menulink.h"
+
+#include <QLabel>
+#include <QMetaObject>
+
+#include "kit/ui/forms.h"
+#include "kit/val.h"
+
+namespace kit {
+namespace {
+Form* menu() { return Forms::find(QStringLiteral("formmain")); }
+
+QLabel* mailboxLabel(const char* name) {
+  Form* m = menu();
+  return m ? m->findChild<QLabel*>(QString::fromLatin1(name)) : nullptr;
+}
+}  // namespace
+
+QString menuMailbox(const char* name) {
+  QLabel* l = mailboxLabel(name);
+  return l ? l->text() : QString();
+}
+
+void setMenuMailbox(const char* name, const QString& text) {
+  if (QLabel* l = mailboxLabel(name)) l->setText(text);
+}
+
+bool menuCentre(double& x, double& y) {
+  if (!menu()) return false;
+  const QString h = menuMailbox("horcentre"), v = menuMailbox("vertcentre");
+  if (h.trimmed().isEmpty() || v.trimmed().isEmpty()) return false;
+  x = Val(h);
+  y = Val(v);
+  return true;
+}
+
+void menuFreeAllButtons() {
+  Form* m = menu();
+  if (!m) return;
+  if (!QMetaObject::invokeMethod(m, "freeallbuttons", Qt::DirectConnection)) setMenuMailbox("expfrom", QStringLiteral(" "));
+}
+
+void showCalculatorBeside(const Form* from) {
+  Form* calc = Forms::find(QStringLiteral("Calculator"));
+  if (calc && calc->isVisible()) return;
+  calc = Forms::load(QStringLiteral("Calculator"));
+  if (!calc) return;
+  if (from) {
+    calc->setLeftTwips(from->leftTwips() + 100);
+    calc->setTopTwips(from->topTwips() + 400);
+  }
+  calc->show();
+}
+
+}  // namespace kit
