@@ -23,12 +23,7 @@ constexpr double kReadHeight = 3765;
 constexpr double kWriteHeight = 4600;
 constexpr double kWidth = 6255;
 
-template <class W>
-W* place(W* w, const char* name, double left, double top, double width, double height) {
-  w->setObjectName(QString::fromLatin1(name));
-  kit::placeTwips(w, left, top, width, height);
-  return w;
-}
+using kit::placed;
 
 QLabel* label(QWidget* parent, const QString& text, bool bold = false) {
   auto* l = new QLabel(text, parent);
@@ -48,20 +43,20 @@ Filemanager::Filemanager() : kit::Form(QString::fromLatin1(kName)) {
   setWindowTitle(QStringLiteral("File Manager"));
   // The design positions fit an 8-point sans serif of Arial's metrics.
   setFont(QFont(QStringLiteral("Arial"), 8));
-  lblinstr_ = place(label(this, QString(), true), "lblinstr", 240, 240, 5055, 255);
-  place(label(this, QStringLiteral("File type:")), "Label1", 240, 480, 735, 255);
-  source_ = place(label(this, QStringLiteral("source")), "source", 960, 480, 495, 255);
-  fullname_ = place(label(this, QStringLiteral("full file name")), "fullname", 1680, 480, 3735, 255);
-  drive1_ = place(new kit::DriveListBox(this), "Drive1", 240, 840, 2055, 315);
-  dir1_ = place(new kit::DirListBox(this), "Dir1", 240, 1380, 2055, 2055);
-  file1_ = place(new kit::FileListBox(this), "File1", 2520, 840, 2655, 2376);
-  lblmode_ = place(label(this, QStringLiteral("lblmode")), "lblmode", 5400, 2280, 615, 255);
-  command2_ = place(new QPushButton(QStringLiteral("Cancel"), this), "Command2", 5280, 2880, 735, 375);
-  shape1_ = place(new QFrame(this), "Shape1", 240, 3555, 4935, 525);
+  lblinstr_ = placed(label(this, QString(), true), "lblinstr", 240, 240, 5055, 255);
+  placed(label(this, QStringLiteral("File type:")), "Label1", 240, 480, 735, 255);
+  source_ = placed(label(this, QStringLiteral("source")), "source", 960, 480, 495, 255);
+  fullname_ = placed(label(this, QStringLiteral("full file name")), "fullname", 1680, 480, 3735, 255);
+  drive1_ = placed(new kit::DriveListBox(this), "Drive1", 240, 840, 2055, 315);
+  dir1_ = placed(new kit::DirListBox(this), "Dir1", 240, 1380, 2055, 2055);
+  file1_ = placed(new kit::FileListBox(this), "File1", 2520, 840, 2655, 2376);
+  lblmode_ = placed(label(this, QStringLiteral("lblmode")), "lblmode", 5400, 2280, 615, 255);
+  command2_ = placed(new QPushButton(QStringLiteral("Cancel"), this), "Command2", 5280, 2880, 735, 375);
+  shape1_ = placed(new QFrame(this), "Shape1", 240, 3555, 4935, 525);
   shape1_->setFrameShape(QFrame::Box);
-  lblfilename_ = place(label(this, QStringLiteral("Enter file name here:"), true), "Lblfilename", 480, 3720, 1815, 255);
-  filenameonly_ = place(new QLineEdit(QStringLiteral("Filenameonly"), this), "Filenameonly", 2520, 3675, 2415, 285);
-  command1_ = place(new QPushButton(QStringLiteral("OK"), this), "Command1", 5280, 3650, 735, 375);
+  lblfilename_ = placed(label(this, QStringLiteral("Enter file name here:"), true), "Lblfilename", 480, 3720, 1815, 255);
+  filenameonly_ = placed(new QLineEdit(QStringLiteral("Filenameonly"), this), "Filenameonly", 2520, 3675, 2415, 285);
+  command1_ = placed(new QPushButton(QStringLiteral("OK"), this), "Command1", 5280, 3650, 735, 375);
   QFont bold = command1_->font();
   bold.setBold(true);
   command1_->setFont(bold);

@@ -1,4 +1,5 @@
 #pragma once
+#include <QString>
 #include <QWidget>
 
 #include "kit/twips.h"
@@ -12,5 +13,19 @@ inline void placeTwips(QWidget* w, double left, double top, double width, double
 }
 
 inline void moveTwips(QWidget* w, double left, double top) { w->move(twipsToPixelsX(left), twipsToPixelsY(top)); }
+
+// Gives a control its design name (the objectName other windows find it by).
+template <class W>
+W* named(W* w, const char* name) {
+  w->setObjectName(QString::fromLatin1(name));
+  return w;
+}
+
+// Names a control and places it by its design position in twips.
+template <class W>
+W* placed(W* w, const char* name, double left, double top, double width, double height) {
+  placeTwips(named(w, name), left, top, width, height);
+  return w;
+}
 
 }  // namespace kit

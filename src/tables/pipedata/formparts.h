@@ -4,6 +4,8 @@
 #include <QColor>
 #include <QString>
 
+#include "kit/ui/twipsgeometry.h"
+
 class QLabel;
 class QLineEdit;
 class QWidget;
@@ -13,11 +15,7 @@ namespace formparts {
 // Background of a label (Window) or a text box (Base).
 void paint(QWidget* w, const QColor& c);
 
-template <class W>
-W* named(W* w, const char* name) {
-  w->setObjectName(QString::fromLatin1(name));
-  return w;
-}
+using kit::named;
 
 QLabel* caption(const QString& text, QWidget* parent, double l, double t, double w, double h);
 QLabel* note(const QString& text, QWidget* parent, double l, double t, double w, double h);

@@ -12,11 +12,7 @@ namespace stdtables {
 inline int px(double t) { return kit::twipsToPixelsX(t); }
 inline int py(double t) { return kit::twipsToPixelsY(t); }
 
-template <class T>
-T* named(T* w, const char* name) {
-  w->setObjectName(QString::fromLatin1(name));
-  return w;
-}
+using kit::named;
 
 inline kit::OptionButton* option(QWidget* parent, const char* name, const char* caption, double l, double t,
                                  double w) {
