@@ -16,9 +16,13 @@ inline void moveTwips(QWidget* w, double left, double top) { w->move(twipsToPixe
 
 // Gives a control its design name (the objectName other windows find it by).
 template <class W>
-W* named(W* w, const char* name) {
-  w->setObjectName(QString::fromLatin1(name));
+W* named(W* w, const QString& name) {
+  w->setObjectName(name);
   return w;
+}
+template <class W>
+W* named(W* w, const char* name) {
+  return named(w, QString::fromLatin1(name));
 }
 
 // Names a control and places it by its design position in twips.

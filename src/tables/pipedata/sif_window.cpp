@@ -25,11 +25,7 @@ using formparts::caption;
 using formparts::note;
 using formparts::paint;
 
-template <class W>
-W* named(W* w, const QString& name) {
-  w->setObjectName(name);
-  return w;
-}
+using kit::named;
 
 QLabel* result(const QString& name, QWidget* parent, double l, double t, double w, double h,
                const QString& text = QString()) {
