@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "app/formmain.h"
+#include "app/placement.h"
 #include "datafiles/record.h"
 #include "kit/twips.h"
 #include "kit/ui/twipsgeometry.h"
@@ -101,8 +102,7 @@ void Filemanager::setFullname(const QString& s) {
 }
 
 void Filemanager::formActivate() {
-  double x = 0, y = 0;
-  if (app::mainMenu()->recordedCentre(x, y)) centreOnTwips(x, y);
+  app::centreOnMenu(this);
   lblmode_->hide();
 
   const QString userdir = app::mainMenu()->userdir();

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "app/formmain.h"
+#include "app/placement.h"
 #include "flange/input/flangeinput1.h"
 #include "kit/format.h"
 #include "kit/ui/twipsgeometry.h"
@@ -15,12 +16,7 @@
 namespace {
 
 using kit::placeTwips;
-
-
-void centreOnMenu(kit::Form* f) {
-  double x = 0, y = 0;
-  if (app::mainMenu()->recordedCentre(x, y)) f->centreOnTwips(x, y);
-}
+using app::centreOnMenu;
 
 QWidget* notePage(const QString& html) {
   auto* page = new QWidget;

@@ -9,6 +9,7 @@
 #include <map>
 
 #include "app/formmain.h"
+#include "app/placement.h"
 #include "app/printcontrol.h"
 #include "app/reportpage.h"
 #include "flange/reports/keydiagrams.h"
@@ -111,8 +112,7 @@ copyplots::copyplots() : kit::Form(QString::fromLatin1(kName)), src_(std::make_s
 void copyplots::formLoad() {
   setHeightTwips(3960);
   setWidthTwips(8490);
-  double x, y;
-  if (app::mainMenu()->recordedCentre(x, y)) centreOnTwips(x, y);
+  app::centreOnMenu(this);
   assemble_->hide();
   showCase();
 }
