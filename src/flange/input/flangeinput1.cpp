@@ -13,6 +13,7 @@
 #include "app/valuedisplay.h"
 #include "datafiles/filemanager.h"
 #include "flange/input/flangesketch.h"
+#include "kit/ui/menulink.h"
 #include "kit/ui/twipsgeometry.h"
 #include "kit/twips.h"
 #include "kit/ui/controls.h"
@@ -590,15 +591,7 @@ void Flangeinput1::Command5_Click() {
   retrieve();
 }
 
-void Flangeinput1::calc_Click() {
-  kit::Form* c = kit::Forms::find(QStringLiteral("Calculator"));
-  if (c && c->isVisible()) return;
-  c = kit::Forms::load(QStringLiteral("Calculator"));
-  if (!c) return;
-  c->setLeftTwips(leftTwips() + 100);
-  c->setTopTwips(topTwips() + 400);
-  c->show();
-}
+void Flangeinput1::calc_Click() { kit::showCalculatorBeside(this); }
 
 void Flangeinput1::Checklockstd_Click() {
   if (checkBox(QStringLiteral("Checklockstd"))->value() == 0)
