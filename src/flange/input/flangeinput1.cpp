@@ -19,6 +19,7 @@
 #include "kit/ui/controls.h"
 #include "kit/ui/msgbox.h"
 #include "kit/val.h"
+#include "kit/ui/celltext.h"
 
 namespace {
 
@@ -103,6 +104,8 @@ void Flangeinput1::Commandexec_Click() {
 
 Flangeinput1::Flangeinput1() : kit::Form(QString::fromLatin1(kName)) {
   buildWindow();
+  kit::showTextStart(this);
+  kit::fitCaptions(this);
 }
 
 QLineEdit* Flangeinput1::cell(const QString& name) const { return qobject_cast<QLineEdit*>(ctl_.value(name)); }

@@ -13,6 +13,7 @@
 #include "kit/ui/twipsgeometry.h"
 #include "kit/ui/msgbox.h"
 #include "kit/val.h"
+#include "kit/ui/celltext.h"
 
 using namespace flangeui;
 using flange::DesignCode;
@@ -118,6 +119,8 @@ blindflange::blindflange() : kit::Form(QString::fromLatin1(kName)) {
   print->setToolTip("Print");
   connect(print, &QPushButton::clicked, this, &blindflange::Command3_Click);
   connect(button(this, "Command1", "Return", 6960, 5520, 975, 495), &QPushButton::clicked, this, &QWidget::hide);
+  kit::showTextStart(this);
+  kit::fitCaptions(this);
 }
 
 void blindflange::formLoad() {

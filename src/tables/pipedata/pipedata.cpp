@@ -24,6 +24,7 @@
 #include "kit/ui/menulink.h"
 #include "tables/pipedata/pipetablecalc.h"
 #include "tables/pipedata/sif_window.h"
+#include "kit/ui/celltext.h"
 
 namespace {
 
@@ -310,6 +311,8 @@ void pipedata::connectHandlers() {
     zerowgts();
     checkBox(txtuserwt);
   });
+  kit::showTextStart(this);
+  kit::fitCaptions(this);
 }
 
 pipedata* pipedata::openPicker(const QString& tag) {

@@ -18,6 +18,7 @@
 #include "tables/pipedata/pipedata.h"
 #include "tables/pipedata/pipesectioncalc.h"
 #include "tables/pipedata/sifactorcalc.h"
+#include "kit/ui/celltext.h"
 
 namespace {
 
@@ -251,6 +252,8 @@ void Sifcalc::build() {
       killvals();
       checkField(f);
     });
+  kit::showTextStart(this);
+  kit::fitCaptions(this);
 }
 
 void Sifcalc::formLoad() {

@@ -1,0 +1,26 @@
+#pragma once
+class QLineEdit;
+class QWidget;
+
+namespace kit {
+
+// A cell narrower than its number shows the number's first digits whenever it
+// is not being edited (after a value is set from code and when it loses
+// focus), and carries its whole text as tooltip, so no entered or given value
+// is read from its tail.
+void showTextStart(QLineEdit* cell);
+// The same for every cell under root that exists now.
+void showTextStart(QWidget* root);
+
+}  // namespace kit
+
+namespace kit {
+
+// Captions placed at fixed positions whose text is wider than the label (now
+// or whenever their text changes; checked when drawn):
+// wrapped onto a second line where the label is tall enough, otherwise set in
+// a font just small enough to fit (not below 6 points). Text is never changed.
+// Labels managed by a layout size themselves and are left alone.
+void fitCaptions(QWidget* root);
+
+}  // namespace kit
