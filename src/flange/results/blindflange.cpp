@@ -60,7 +60,7 @@ blindflange::blindflange() : kit::Form(QString::fromLatin1(kName)) {
                            {"Label36", "Corrosion Allw. ", "Text3", "Label39"},
                            {"Label40", "Joint Efficiency", "Text4", nullptr}};
   for (int i = 0; i < 4; ++i) {
-    QLabel* cap = label(f1, rows[i][0], rows[i][1], 240, 360 + 360 * i);
+    QLabel* cap = label(f1, rows[i][0], rows[i][1], 240, 360 + 360 * i, 1320);  // up to the cell
     auto* e = new QLineEdit(f1);
     e->setObjectName(rows[i][2]);
     kit::placeTwips(e, 1560, 360 + 360 * i, 975, 285);
