@@ -15,6 +15,7 @@
 #include "kit/twips.h"
 #include "kit/ui/twipsgeometry.h"
 #include "kit/ui/controls.h"
+#include "kit/ui/celltext.h"
 
 #include <cstring>
 
@@ -187,6 +188,7 @@ asmeout1::asmeout1() : kit::Form(QString::fromLatin1(kName)) {
           &asmeout1::Command1_Click);
   for (const char* n : {"Label38", "Label39", "p2source", "pagenum"}) label(this, n, QString(), 240, 7920)->hide();
   lbl(this, "Label39")->move(kit::twipsToPixelsX(7080), lbl(this, "Label39")->y());
+  kit::fitCaptions(this);
 }
 
 void asmeout1::formLoad() {

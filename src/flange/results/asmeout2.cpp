@@ -7,6 +7,7 @@
 #include "flange/results/resultlayout.h"
 #include "kit/twips.h"
 #include "kit/ui/twipsgeometry.h"
+#include "kit/ui/celltext.h"
 
 using namespace flangeui;
 
@@ -118,6 +119,7 @@ asmeout2::asmeout2() : kit::Form(QString::fromLatin1(kName)) {
   QPushButton* full = button(this, "Command2", "Full Face", 6720, 4680, 852, 375);
   connect(full, &QPushButton::clicked, this, [] { kit::form<asmeout3>()->show(); });
   connect(button(this, "Command1", "OK", 6720, 5160, 855, 375), &QPushButton::clicked, this, &QWidget::hide);
+  kit::fitCaptions(this);
 }
 
 void asmeout2::formLoad() {
@@ -178,6 +180,7 @@ asmeout3::asmeout3() : kit::Form(QString::fromLatin1(kName)) {
     value(this, c.val, c.left + 720, c.top, 1215);
   }
   connect(button(this, "Command1", "OK", 6720, 1440, 855, 375), &QPushButton::clicked, this, &QWidget::hide);
+  kit::fitCaptions(this);
 }
 
 bool asmeout3::queryUnload(CloseReason why) {

@@ -9,6 +9,7 @@
 #include "kit/format.h"
 #include "kit/twips.h"
 #include "kit/val.h"
+#include "kit/ui/celltext.h"
 
 using namespace flangeui;
 
@@ -97,6 +98,7 @@ nonmand::nonmand() : kit::Form(QString::fromLatin1(kName)) {
   for (const char* n : {"lblwarn1", "lblwarn2", "lblwarn3"}) value(flags, n, 0, 0, 100);
   connect(button(this, "Command1", "OK", 7680, 7080, 975, 375), &QPushButton::clicked, this,
           [this] { kit::Forms::unload(this); });
+  kit::fitCaptions(this);
 }
 
 void nonmand::formLoad() {
