@@ -78,6 +78,15 @@ const char* const kStress = " ######.###";
 
 QString F(double v, const char* pat) { return kit::Format(v, QString::fromLatin1(pat)); }
 
+// Operating moment from the three loads and their arms (Appendix 2-6,
+// Appendix Y-6): Mo = HD hD + HG hG + HT hT, lbf.in.
+void operatingMoments(FlangeState& s) {
+  s.MD = s.HD * s.hD;
+  s.MT = s.HT * s.hT;
+  s.MG = s.HG * s.hG;
+  s.Mo = s.MD + s.MG + s.MT;
+}
+
 struct Run {
   const FlangeInput& in;
   UnitFactors u;
@@ -226,10 +235,7 @@ bool Run::narrowEntry() {
     s.hD = (in.C - s.B) / 2;
     s.hT = (s.hD + s.hG) / 2;
   }
-  s.MD = s.HD * s.hD;
-  s.MT = s.HT * s.hT;
-  s.MG = s.HG * s.hG;
-  s.Mo = s.MD + s.MG + s.MT;
+  operatingMoments(s);
   s.Matm = s.W * s.hG;
 
   const double kL = u.kL, kF = u.kF, kL2 = kL * kL;
@@ -599,10 +605,7 @@ FlangeResult calcasmefullf(const FlangeInput& in) {
     s.hD = (in.C - s.B) / 2;
     s.hT = (s.hD + s.hG) / 2;
   }
-  s.MD = s.HD * s.hD;
-  s.MT = s.HT * s.hT;
-  s.MG = s.HG * s.hG;
-  s.Mo = s.MD + s.MG + s.MT;
+  operatingMoments(s);
   s.Ab = in.n * in.ar;
   const double kL = u.kL, kF = u.kF;
   c.set(Win::Out1, "lblab", F(s.Ab * kL * kL, " #####.##"));
