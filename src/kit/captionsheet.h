@@ -1,0 +1,56 @@
+#pragma once
+// Result captions as a calculation's caption writer produces them: for each
+// window (by its defined name), label name -> caption text, colour,
+// visibility and top position. The caption writers format with the windows'
+// patterns here, and verdicts that compare shown numbers read the captions
+// back; a window then applies the sheet to its labels. Qt Core only, so the
+// caption writers stay testable without a window.
+#include <QMap>
+#include <QString>
+#include <initializer_list>
+
+namespace kit {
+
+// Window-system colours, red in the low byte.
+inline constexpr int kRed = 0x0000FF;
+inline constexpr int kBlue = 0xFF0000;
+inline constexpr int kBlack = 0x000000;
+inline constexpr int kGreen = 0x008000;
+
+struct Caption {
+  bool hasText = false;
+  QString text;
+  int color = -1;    // -1: design colour
+  int visible = -1;  // -1: as designed, 0 hidden, 1 shown
+  int top = -1;      // twips; -1 as designed
+};
+
+class CaptionSheet {
+ public:
+  using Labels = QMap<QString, Caption>;
+
+  void set(const QString& window, const QString& label, const QString& text);
+  void color(const QString& window, const QString& label, int c) { at(window, label).color = c; }
+  void show(const QString& window, const QString& label, bool on = true) {
+    at(window, label).visible = on ? 1 : 0;
+  }
+  void hide(const QString& window, const QString& label) { show(window, label, false); }
+  void hide(const QString& window, std::initializer_list<const char*> labels);
+  void top(const QString& window, const QString& label, int twips) { at(window, label).top = twips; }
+
+  QString text(const QString& window, const QString& label) const;
+  double val(const QString& window, const QString& label) const;  // leading number (Val)
+  bool has(const QString& window, const QString& label) const;
+  int colorOf(const QString& window, const QString& label) const;   // -1 when never set
+  int visibleOf(const QString& window, const QString& label) const; // -1 when never set
+  const Labels& window(const QString& window) const;
+  QList<QString> windows() const { return w_.keys(); }
+  void clear() { w_.clear(); }
+
+ private:
+  Caption& at(const QString& window, const QString& label) { return w_[window][label]; }
+  const Caption* find(const QString& window, const QString& label) const;
+  QMap<QString, Labels> w_;
+};
+
+}  // namespace kit

@@ -1,0 +1,39 @@
+#pragma once
+// Unit factors and unit caption words, in one place. The factors are the
+// program's defined values (not the exact SI conversions), so every module
+// converts with the same digits and the shown results agree between modules.
+// Every factor converts one English unit to its SI counterpart: multiply an
+// English value by it to get SI, divide an SI value by it to get English.
+
+namespace kit::units {
+
+inline constexpr double kMmPerIn = 25.4;            // mm per inch
+inline constexpr double kPsiPerMpa = 145.038;       // psi per MPa (N/mm2)
+inline constexpr double kPsiPerBar = 14.5038;       // psi per bar
+inline constexpr double kNPerLbf = 4.448;           // N per lbf
+inline constexpr double kLbfInPerKnm = 8850.732;    // lbf.in per kN.m
+inline constexpr double kNmPerLbfFt = 1.356;        // N.m per lbf.ft
+inline constexpr double kKgm3PerLbft3 = 16.01846;   // kg/m3 per lb/ft3
+inline constexpr double kInPerFt = 12.0;            // inches per foot
+inline constexpr double kPsiPerKsi = 1000.0;
+
+// Length factor of a window: lengths are held in inches and shown times this.
+inline constexpr double lengthFactor(bool si) { return si ? kMmPerIn : 1.0; }
+// Stress factor: MPa shown for psi held.
+inline constexpr double stressFactor(bool si) { return si ? kPsiPerMpa : 1.0; }
+inline constexpr double pressureFactor(bool si) { return si ? kPsiPerBar : 1.0; }
+inline constexpr double forceFactor(bool si) { return si ? kNPerLbf : 1.0; }
+
+// Unit caption words as the windows and reports show them.
+inline constexpr const char* kMm = "mm";
+inline constexpr const char* kIn = "in.";
+inline constexpr const char* kMpa = "MPa";
+inline constexpr const char* kPsi = "psi";
+inline constexpr const char* kBarG = "bar G";
+inline constexpr const char* kN = "N";
+inline constexpr const char* kLbf = "lbf";
+
+inline constexpr const char* lengthWord(bool si) { return si ? kMm : kIn; }
+inline constexpr const char* stressWord(bool si) { return si ? kMpa : kPsi; }
+
+}  // namespace kit::units
