@@ -1,25 +1,21 @@
 #include "register_windows.h"
 
 void registerAppWindows();
-void registerPipeDataWindows();
-void registerStandardTablesWindows();
 void registerDatafilesWindows();
-void registerFlangeInputWindows();
-void registerFlangeResultsWindows();
-void registerFlangeReportsWindows();
-void registerEn1591Windows();
-void registerQuickcalcWindows();
+void registerPipeDataModule();
+void registerStandardTablesModules();
+void registerFlangeModule();
+void registerEn1591Module();
+void registerQuickcalcModule();
 void registerModulesWindows();
 
 void registerAllWindows() {
   registerAppWindows();
-  registerPipeDataWindows();
-  registerStandardTablesWindows();
   registerDatafilesWindows();
-  registerFlangeInputWindows();
-  registerFlangeResultsWindows();
-  registerFlangeReportsWindows();
-  registerEn1591Windows();
-  registerQuickcalcWindows();
+  registerPipeDataModule();
+  registerStandardTablesModules();
+  registerFlangeModule();
+  registerEn1591Module();
+  registerQuickcalcModule();
   registerModulesWindows();
 }

@@ -189,7 +189,7 @@ void formmain::buildRows() {
         framerotate_->raise();
       });
     } else {
-      connect(ab, &QAbstractButton::clicked, this, [this, &row] { launch(row); });
+      connect(ab, &QAbstractButton::clicked, this, [this, row] { launch(row); });
     }
   }
 }
@@ -216,7 +216,7 @@ void formmain::buildRotating() {
     t->setWordWrap(true);
     t->setBuddy(b);
     kit::placeTwips(t, 1250, top, 4250, 420);
-    connect(b, &QPushButton::clicked, this, [this, &row] { launch(row); });
+    connect(b, &QPushButton::clicked, this, [this, row] { launch(row); });
   }
   QToolButton* help = pictureButton(framerotate_, "Command9", tr("Help file for rotating equipment"));
   kit::moveTwips(help, 200, 3080);

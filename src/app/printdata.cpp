@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QPushButton>
 
+#include "app/modulespec.h"
 #include "app/placement.h"
 #include "app/reportpage.h"
 #include "kit/twips.h"
@@ -13,27 +14,8 @@
 using app::placed;
 
 namespace {
-struct TitleBinding {
-  const char* tag;
-  const char* window;
-  const char* line1;  // null: the module has no title labels
-  const char* line2;
-  const char* report;  // the module window's report routine
-};
-// The pipe data module has no title labels: its report reads the boxes.
-constexpr TitleBinding kBindings[] = {
-    {"pipedata", "pipedata", nullptr, nullptr, "Hardcopy"},
-    {"apipump", "Eqptloads", "titl1tr", "titl2tr", "apihardcopy"},
-    {"nemacalc", "compressor", "title1", "title2", "Hardcopy"},
-    {"supports", "Supports", "title1", "title2", "Hardcopy"},
-    {"teedesign", "teedesign", "title1", "title2", "Hardcopy"},
-};
-
-const TitleBinding* binding(const QString& tag) {
-  for (const auto& b : kBindings)
-    if (tag == QLatin1String(b.tag)) return &b;
-  return nullptr;
-}
+using Binding = app::PrintTitleSpec;
+const Binding* binding(const QString& tag) { return app::findPrintTitle(tag); }
 
 QHash<QString, std::function<void()>>& reports() {
   static QHash<QString, std::function<void()>> r;
@@ -80,7 +62,7 @@ QString Printdata::source() const { return source_->text(); }
 void Printdata::setSource(const QString& tag) { source_->setText(tag); }
 
 std::pair<QLabel*, QLabel*> Printdata::titleLabels() const {
-  const TitleBinding* b = binding(source());
+  const Binding* b = binding(source());
   kit::Form* w = b && b->line1 ? kit::Forms::find(QString::fromLatin1(b->window)) : nullptr;
   if (!w) return {};
   return {w->findChild<QLabel*>(QString::fromLatin1(b->line1)),
@@ -103,7 +85,7 @@ void Printdata::Command1_Click() {
   hide();
   const QString tag = source();
   titlesToModule();
-  const TitleBinding* b = binding(tag);
+  const Binding* b = binding(tag);
   if (!b) return;
   // Stays loaded: the reports read the title boxes while they print. A
   // registered routine goes first; otherwise the module window's own.

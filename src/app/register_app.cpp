@@ -4,6 +4,7 @@
 #include "app/formmain.h"
 #include "app/mainhelp.h"
 #include "app/messagebox_form.h"
+#include "app/modulespec.h"
 #include "app/printcontrol.h"
 #include "app/printdata.h"
 #include "app/printheader.h"
@@ -33,4 +34,15 @@ void registerAppWindows() {
   registerForm<Check1>();
   registerForm<mainhelp>();
   app::installPdfChooser();
+  // The rotating-equipment row opens the menu's own sub-menu of the pump,
+  // turbine and compressor modules.
+  app::ModuleSpec rotating;
+  rotating.name = "rotating";
+  rotating.menuRows = {{.column = app::ModuleRow::Column::Left,
+                        .position = 8,
+                        .button = "Command17",
+                        .titleLabel = "Label15",
+                        .titleText = "Rotating Equipment Nozzle Loads",
+                        .asksQuit = false}};
+  app::registerModule(std::move(rotating));
 }

@@ -15,14 +15,14 @@
 #include "kit/ui/picturebox.h"
 #include "window_probe.h"
 
-void registerFlangeResultsWindows();
+void registerFlangeModule();
 
 namespace {
 
 class FlangeExecute : public FlangeWindow {
  protected:
   void SetUp() override {
-    registerFlangeResultsWindows();  // other tests may re-register stubs
+    registerFlangeModule();  // other tests may re-register stubs
   }
   // NPS 4 class 150 weld neck (the fixture's user design), English units,
   // "Pressure" load case, with these materials and gasket.

@@ -11,7 +11,10 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QStyle>
+#include <optional>
 
+#include "app/modulespec.h"
+#include "app/reportpage.h"
 #include "kit/canvas.h"
 #include "kit/format.h"
 #include "kit/pageprinter.h"
@@ -71,33 +74,22 @@ void run(kit::Form* f, const char* procedure) {
   Q_UNUSED(ok);
 }
 
-// Where each caller of the picker takes the picked pipe, in look-up order.
+// Where each caller of the picker takes the picked pipe: its manifest's
+// diameter and wall cells (the fittings window takes no wall) and, for the
+// safety valve, the label of the pipe's name.
 struct PickTarget {
-  const char* tag;
+  QString tag;
   const char* form;
   const char* dia;
   const char* wall;
-};
-constexpr PickTarget kTargets[] = {
-    {"psvinlet", "PSV", "getinpipe", "getinwall"},
-    {"psvoutlet", "PSV", "getoutpipe", "getoutwall"},
-    {"supportpipe", "Supports", "pipedo", "Pipewt"},
-    {"supporttrun", "Supports", "trundo", "trunwt"},
-    {"teeheader", "teedesign", "dhin", "tnhin"},
-    {"teebranch", "teedesign", "dbin", "tnbin"},
-    {"varicomplrg", "Varicomp", "dhin", "thin"},
-    {"varicompsml", "Varicomp", "dsin", "tsin"},
-    {"clampconnin", "clampconnin", "hubdo", "hubg0"},
-    {"pipeloop", "Pipeloop", "india", "inwall"},
-    {"Y5000pipe", "ArtY5000", "pdoin", "tpin"},
-    {"Y5000trun", "ArtY5000", "tdoin", "ttin"},
-    {"compdims", "compdims", "Label53", nullptr},
+  const char* name;
 };
 
-const PickTarget* targetFor(const QString& tag) {
-  for (const auto& t : kTargets)
-    if (tag == QLatin1String(t.tag)) return &t;
-  return nullptr;
+std::optional<PickTarget> targetFor(const QString& tag) {
+  const app::PickerTarget* t = app::findPickerTarget(app::kPipePicker, tag);
+  if (!t || t->fields.empty()) return std::nullopt;
+  const auto field = [t](size_t i) { return t->fields.size() > i ? t->fields[i] : nullptr; };
+  return PickTarget{tag, t->window, field(0), field(1), field(2)};
 }
 
 const QString kNoSection = QStringLiteral(
@@ -380,7 +372,7 @@ void pipedata::viewset() {
 
 // The picker closes with its caller, so a pick never reaches a closed window.
 void pipedata::watchCaller() {
-  const PickTarget* t = targetFor(wherefrom->text());
+  const std::optional<PickTarget> t = targetFor(wherefrom->text());
   kit::Form* f = t ? kit::Forms::find(QString::fromLatin1(t->form)) : nullptr;
   if (f == caller_) return;
   if (caller_) disconnect(caller_, nullptr, this, nullptr);
@@ -501,7 +493,7 @@ void pipedata::pipelist_Click() {
 }
 
 void pipedata::handOver() {
-  const PickTarget* t = targetFor(wherefrom->text());
+  const std::optional<PickTarget> t = targetFor(wherefrom->text());
   if (!t) return;
   kit::Form* f = kit::Forms::find(QString::fromLatin1(t->form));
   if (!f || (caller_ && caller_ != f)) {
@@ -509,10 +501,10 @@ void pipedata::handOver() {
     kit::Forms::unload(this);
     return;
   }
-  const QString tag = QString::fromLatin1(t->tag);
+  const QString& tag = t->tag;
   if (tag.startsWith(QLatin1String("psv"))) {
     const bool in = tag == QLatin1String("psvinlet");
-    member<QLabel>(f, in ? "inpipename" : "outpipename")->setText(lblpipename->text());
+    member<QLabel>(f, t->name)->setText(lblpipename->text());
     member<QLabel>(f, t->dia)->setText(kit::generalText(sectod));
     member<QLabel>(f, t->wall)->setText(kit::generalText(sectwall));
     run(f, in ? "getinpipe_Click" : "getoutpipe_Click");
@@ -767,14 +759,10 @@ void pipedata::Hardcopy() {
   const QString dia = std ? Lblpipedia->text() : Txtuserdia->text();
   const QString wall = std ? Lblwallthk->text() : txtuserwt->text();
 
-  kit::setMenuMailbox("progname", QStringLiteral("WEIGHT OF PIPE, CONTENTS, INSULATION AND CLADDING."));
-  // The report page prints its header as it loads and holds the page scale.
-  kit::Form* header = kit::Forms::load(QStringLiteral("printheader"));
-  auto* prfac = header ? header->findChild<QLabel*>(QStringLiteral("prfac")) : nullptr;
+  // The report page prints its header as it starts and gives the page scale.
+  const double s = app::startReportPage(QStringLiteral("WEIGHT OF PIPE, CONTENTS, INSULATION AND CLADDING."));
   kit::PagePrinter& printer = kit::printer();
-  const double s = prfac ? kit::Val(prfac->text()) : printer.scaleHeight() / 15000.0;
   kit::Canvas& c = printer.page();
-  if (!header) c.setFont(QStringLiteral("Arial"), 8);
 
   reportLine(c, 2000, s, {{20, titleLine("Txttitl1")}});
   reportLine(c, 2300, s, {{20, titleLine("txttitl2")}});
@@ -824,7 +812,6 @@ void pipedata::Hardcopy() {
   } else {
     reportLine(c, 10000, s, {{12, QStringLiteral("End of Calculation")}});
   }
-  printer.endDoc();
+  app::endReportPage();
   kit::Forms::unload(QStringLiteral("Printdata"));
-  kit::Forms::unload(QStringLiteral("printheader"));
 }

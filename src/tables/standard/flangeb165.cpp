@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include "app/modulespec.h"
 #include "kit/format.h"
 #include "kit/twips.h"
 #include "kit/ui/menulink.h"
@@ -66,8 +67,15 @@ constexpr const char* kScaledTransfer2[][2] = {
     {"lbltrdimrfrtj", "Textdimrfrtj"}, {"lbltrdimg", "Textdimg"},
     {"lbltrdimw", "Textdimw"}};
 
+// The window a caller's manifest names for its tag.
+QString callerWindow(const char* tag) {
+  const app::PickerTarget* t = app::findPickerTarget(app::kFlangePicker, QString::fromLatin1(tag));
+  Q_ASSERT_X(t, "flange picker", tag);
+  return t ? QString::fromLatin1(t->window) : QString();
+}
+
 QWidget* designWindow(bool load) {
-  const QString name = QStringLiteral("Flangeinput1");
+  const QString name = callerWindow("flange");
   return load ? kit::Forms::load(name) : kit::Forms::find(name);
 }
 
@@ -322,7 +330,7 @@ void flangeb165::commonsort(QWidget* design) {
   }
   const QString tag = wherefrom();
   if (tag == QLatin1String("compdims")) {
-    QWidget* cd = kit::Forms::find(QStringLiteral("compdims"));
+    QWidget* cd = kit::Forms::find(callerWindow("compdims"));
     setChildText(cd, "Label55", box("Textname").left(15));
     setChildText(cd, "Label56", box("Textrating") + QStringLiteral(" #"));
     setChildText(cd, "Label57", box("Textnombore") + QStringLiteral(" in. nominal"));
@@ -360,8 +368,8 @@ void flangeb165::EN1591loader() {
   // cross-section of an earlier pick.
   v.ring = {};
   if (lengthOf("textringno") > 0) getringdims();
-  QWidget* holder = kit::Forms::load(QStringLiteral("EN15912tranfile"));
-  QWidget* gasket = kit::Forms::find(QStringLiteral("EN15912gasket"));
+  QWidget* holder = kit::Forms::load(callerWindow("EN15912"));
+  QWidget* gasket = kit::Forms::find(callerWindow("EN15912gasket"));
   if (optionChosen(gasket, "Optflat")) setChildText(holder, "gastype", QStringLiteral("flat"));
   else if (optionChosen(gasket, "Optrtj")) setChildText(holder, "gastype", QStringLiteral("rtj"));
   else if (optionChosen(gasket, "Optsw")) setChildText(holder, "gastype", QStringLiteral("sw"));
@@ -382,15 +390,15 @@ void flangeb165::EN1591loader() {
       {"dimw", "Textdimw", f},        {"groovef", "Textgroovef", f}};
   for (const auto& s : scaledOut) setChildText(holder, s.label, scaled(s.box, s.f));
   setChildText(holder, "codis", v.tablecode);
-  setChildText(kit::Forms::find(QStringLiteral("EN15912body")), "dimg1", childText(holder, "dimg1"));
+  setChildText(kit::Forms::find(callerWindow("EN15912body")), "dimg1", childText(holder, "dimg1"));
   setChildText(holder, "ringc", kit::generalText(f * v.ring.c));
   setChildText(holder, "ringb", kit::generalText(f * v.ring.b));
   setChildText(holder, "ringh", kit::generalText(f * v.ring.h));
-  callProcedure(kit::Forms::find(QStringLiteral("EN15912main")), "dimloader");
+  callProcedure(kit::Forms::find(callerWindow("EN15912main")), "dimloader");
 }
 
 void flangeb165::dimsoutput() {
-  QPointer<QWidget> cd = kit::Forms::find(QStringLiteral("compdims"));
+  QPointer<QWidget> cd = kit::Forms::find(callerWindow("compdims"));
   if (!cd) return;  // the fittings window closed meanwhile
   Vars& v = vars();
   v.dispfactor = optionChosen(cd, "Optsi") ? QStringLiteral("25.4") : QStringLiteral("1");

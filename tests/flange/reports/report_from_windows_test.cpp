@@ -8,13 +8,13 @@
 #include "kit/formattext.h"
 #include "report_fixture.h"
 
-void registerFlangeResultsWindows();
+void registerFlangeModule();
 
 namespace {
 
 class ReportFromWindows : public FlangeWindow {
  protected:
-  void SetUp() override { registerFlangeResultsWindows(); }
+  void SetUp() override { registerFlangeModule(); }
   // The NPS 4 class 150 weld neck of the Execute test (hand-checked there:
   // b0 .4225, G 5.54, SH operating 7845.886 against 26250, 29.9 %).
   copyplots* executeAndPrint() {

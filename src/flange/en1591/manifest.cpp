@@ -1,0 +1,37 @@
+// The EN 1591 flange module's manifest. Its windows are not in the program
+// yet: the menu row (built, never shown) opens the stand-in.
+#include "app/modulespec.h"
+
+void registerEn1591Module() {
+  using C = app::ModuleRow::Column;
+  using O = app::ModuleRow::Order;
+  app::ModuleSpec m;
+  m.name = "en1591";
+  m.menuRows = {{.column = C::Left,
+                 .position = 13,
+                 .button = "Command35",
+                 .caption = "1591",
+                 .titleLabel = "Label59",
+                 .titleText = "New EN 1591",
+                 .descLabel = "Label33",
+                 .descText = "Integral and Lap Joint Flange Design and  Analysis Using Strain Based Criteria to "
+                             "EN -1591 / EN 13445",
+                 .window = "EN15912main",
+                 .title = "Flange design to EN-1591",
+                 .order = O::Last,
+                 .hidden = true}};
+  m.dataFiles = {{"en2", "EN15912main", "filename", 178, 178, 37, nullptr}};
+  // The standard flange picker hands a pick to the holder window and the
+  // body panel's g1, reads the gasket panel and runs the main window's dimloader.
+  m.pickerTargets = {
+      {app::kFlangePicker, "EN15912", "EN15912tranfile",
+       {"gastype", "textba", "Textname", "Textrating", "Textnombore", "rate", "pipeod", "Texta", "Textc",
+        "Textnb", "Textbd", "Textbhd", "flgasid", "flgasod", "swgasid", "swgasod", "dimg1", "thlso", "thlwn",
+        "dimt", "dimfdrf", "dimfdrtj", "dimrfrtj", "dimg", "dimw", "groovef", "codis", "ringc", "ringb",
+        "ringh"}},
+      {app::kFlangePicker, "EN15912body", "EN15912body", {"dimg1"}},
+      {app::kFlangePicker, "EN15912gasket", "EN15912gasket", {"Optflat", "Optrtj", "Optsw"}},
+      {app::kFlangePicker, "EN15912main", "EN15912main", {}},
+  };
+  app::registerModule(std::move(m));
+}

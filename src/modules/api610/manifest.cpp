@@ -1,0 +1,29 @@
+// The module's manifest: what the main menu, the file manager, the print-title
+// dialog and the pickers need to know of it. Its windows are not in the
+// program yet, so its menu row opens the stand-in with the module's title.
+#include "app/modulespec.h"
+
+void registerApi610Module() {
+  using C = app::ModuleRow::Column;
+  using O = app::ModuleRow::Order;
+  app::ModuleSpec m;
+  m.name = "api610";
+  m.menuRows = {
+      {.column = C::Rotating,
+       .position = 1,
+       .button = "Command5",
+       .caption = "610",
+       .titleLabel = "Label11",
+       .titleText = "API 610  Centrifugal Pumps",
+       .window = "Eqptloads",
+       .title = "API 610 pump load analysis",
+       .order = O::First},
+  };
+  m.dataFiles = {
+      {"eqp", "Eqptloads", "lblfilename", 69, 69, 2, nullptr},
+  };
+  m.printTitles = {
+      {"apipump", "Eqptloads", "titl1tr", "titl2tr", "apihardcopy"},
+  };
+  app::registerModule(std::move(m));
+}

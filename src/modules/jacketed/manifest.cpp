@@ -1,0 +1,34 @@
+// The module's manifest: what the main menu, the file manager, the print-title
+// dialog and the pickers need to know of it. Its windows are not in the
+// program yet, so its menu row opens the stand-in with the module's title.
+#include "app/modulespec.h"
+
+void registerJacketedModule() {
+  using C = app::ModuleRow::Column;
+  using O = app::ModuleRow::Order;
+  app::ModuleSpec m;
+  m.name = "jacketed";
+  m.menuRows = {
+      {.column = C::Right,
+       .position = 1,
+       .button = "Command19",
+       .titleLabel = "Label32",
+       .titleText = "Jacketed Pipe Design and Analysis",
+       .window = "jacketpipe",
+       .title = "Jacketed Pipe Design and Analysis",
+       .order = O::First},
+      {.column = C::Right,
+       .position = 6,
+       .button = "Command33",
+       .titleLabel = "Label57",
+       .titleText = "Equivalent Stiffness of Internal Refractory Lining and Pipe",
+       .window = "Refractory",
+       .title = "Refractory Lining Stiffness",
+       .order = O::First},
+  };
+  m.dataFiles = {
+      {"jkt", "jacketpipe", "filename", 42, 42, 8, nullptr},
+      {"rfr", "Refractory", "filename", 20, 20, 4, nullptr},
+  };
+  app::registerModule(std::move(m));
+}

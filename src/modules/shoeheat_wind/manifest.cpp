@@ -1,0 +1,38 @@
+// The module's manifest: what the main menu, the file manager, the print-title
+// dialog and the pickers need to know of it. Its windows are not in the
+// program yet, so its menu row opens the stand-in with the module's title.
+#include "app/modulespec.h"
+
+void registerShoeheatWindModule() {
+  using C = app::ModuleRow::Column;
+  using O = app::ModuleRow::Order;
+  app::ModuleSpec m;
+  m.name = "shoeheat_wind";
+  m.menuRows = {
+      {.column = C::Left,
+       .position = 11,
+       .button = "Command28",
+       .titleLabel = "Label65",
+       .titleText = "Heat transfer through Pipe Shoes ",
+       .descLabel = "Label54",
+       .descText = "Calculation for 3 types of welded pipe support shoe, with or without insulation.",
+       .window = "Shoeheat",
+       .title = "Shoe Heat Transfer",
+       .order = O::First},
+      {.column = C::Left,
+       .position = 12,
+       .button = "Command32",
+       .titleLabel = "Label66",
+       .titleText = "Wind loads on piping",
+       .descLabel = "Label56",
+       .descText = "To EN-1991-1-4 with variable and default input values  ",
+       .window = "EN1991",
+       .title = "EN 1991 Wind Loads",
+       .order = O::First},
+  };
+  m.dataFiles = {
+      {"sho", "Shoeheat", "filename", 31, 31, 8, nullptr},
+      {"wnd", "EN1991", "filename", 26, 26, 5, nullptr},
+  };
+  app::registerModule(std::move(m));
+}

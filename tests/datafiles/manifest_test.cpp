@@ -1,0 +1,120 @@
+// Every module's manifest against the program: its windows are made under
+// their names, its menu rows open the real window (or the stand-in while the
+// module is not built), its record verifies and agrees with the counts, and
+// every control a picker or the print-title dialog writes into exists.
+#include <QAbstractButton>
+#include <QSet>
+#include <gtest/gtest.h>
+
+#include "app/formmain.h"
+#include "app/modulespec.h"
+#include "app/standin.h"
+#include "datafiles/record.h"
+#include "kit/ui/forms.h"
+
+namespace {
+
+QString q(const char* s) { return QString::fromLatin1(s); }
+
+// A module window as the program makes it: the real one when registered, or
+// nullptr while the module is not built (its row opens a stand-in).
+kit::Form* realWindow(const char* name) {
+  return kit::Forms::hasFactory(q(name)) ? kit::Forms::load(q(name)) : nullptr;
+}
+
+TEST(Manifests, NamesAreUniqueAcrossModules) {
+  QSet<QString> modules, codes, tags, buttons;
+  for (const app::ModuleSpec& m : app::modules()) {
+    EXPECT_FALSE(modules.contains(q(m.name))) << m.name;
+    modules.insert(q(m.name));
+    for (const auto& d : m.dataFiles) {
+      EXPECT_FALSE(codes.contains(q(d.code))) << d.code;
+      codes.insert(q(d.code));
+    }
+    for (const auto& t : m.pickerTargets) {
+      const QString key = q(t.picker) + QLatin1Char('/') + q(t.tag);
+      EXPECT_FALSE(tags.contains(key)) << key.toStdString();
+      tags.insert(key);
+    }
+    for (const auto& r : m.menuRows) {
+      EXPECT_FALSE(buttons.contains(q(r.button))) << r.button;
+      buttons.insert(q(r.button));
+    }
+  }
+  // The module codes the file manager knows, one per data-file extension.
+  EXPECT_EQ(codes.size(), 21);
+}
+
+TEST(Manifests, WindowsAreMadeUnderTheirNames) {
+  for (const app::ModuleSpec& m : app::modules())
+    for (const app::WindowFactory& w : m.windows) {
+      SCOPED_TRACE(std::string(m.name) + " " + w.name);
+      kit::Form* f = kit::Forms::load(q(w.name));
+      ASSERT_NE(f, nullptr);
+      EXPECT_EQ(f->objectName(), q(w.name));
+      kit::Forms::unload(f);
+    }
+}
+
+TEST(Manifests, EveryMenuRowOpensItsWindowOrItsStandIn) {
+  for (const app::ModuleSpec& m : app::modules())
+    for (const app::ModuleRow& r : m.menuRows) {
+      SCOPED_TRACE(r.button);
+      EXPECT_NE(app::findModuleRow(r.button), nullptr);
+      if (!r.window) continue;  // the rotating-equipment sub-menu
+      const bool built = kit::Forms::hasFactory(q(r.window));
+      kit::Form* f = app::loadMenuWindow(q(r.window), q(r.title));
+      ASSERT_NE(f, nullptr);
+      EXPECT_EQ(f->objectName(), q(r.window));
+      EXPECT_EQ(qobject_cast<ModuleStandIn*>(f) == nullptr, built);
+      kit::Forms::unload(f);
+    }
+}
+
+TEST(Manifests, RecordsVerifyAndAgreeWithTheirCounts) {
+  for (const app::ModuleSpec& m : app::modules())
+    for (const app::DataFileSpec& d : m.dataFiles) {
+      SCOPED_TRACE(d.code);
+      EXPECT_GT(d.written, 0);
+      EXPECT_LE(d.read, d.written);
+      EXPECT_GT(d.lines, 0);
+      const datafiles::Record* r = datafiles::findRecord(q(d.code));
+      if (!d.registerRecord) {
+        EXPECT_EQ(r, nullptr) << "a record without a manifest entry";
+        continue;
+      }
+      ASSERT_NE(r, nullptr);
+      EXPECT_EQ(r->writtenCount(), d.written);
+      EXPECT_EQ(r->lineCount(), d.lines);
+      EXPECT_EQ(r->window, q(d.window));
+      EXPECT_EQ(datafiles::verifyRecord(*r), QStringList());
+      kit::Forms::unloadAll();
+    }
+}
+
+TEST(Manifests, EveryControlAHandBackWritesExists) {
+  for (const app::ModuleSpec& m : app::modules()) {
+    for (const app::PickerTarget& t : m.pickerTargets) {
+      SCOPED_TRACE(std::string(m.name) + " " + t.picker + " " + t.tag);
+      EXPECT_TRUE(kit::Forms::hasFactory(q(t.picker)));
+      kit::Form* w = realWindow(t.window);
+      if (!w) continue;
+      for (const char* field : t.fields)
+        EXPECT_NE(w->findChild<QWidget*>(q(field)), nullptr) << field;
+    }
+    for (const app::PrintTitleSpec& p : m.printTitles) {
+      SCOPED_TRACE(p.tag);
+      kit::Form* w = realWindow(p.window);
+      if (!w) continue;
+      for (const char* label : {p.line1, p.line2})
+        if (label) EXPECT_NE(w->findChild<QWidget*>(q(label)), nullptr) << label;
+      EXPECT_GE(w->metaObject()->indexOfMethod(QMetaObject::normalizedSignature(
+                    (std::string(p.report) + "()").c_str())),
+                0)
+          << p.report;
+    }
+    kit::Forms::unloadAll();
+  }
+}
+
+}  // namespace
