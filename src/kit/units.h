@@ -36,4 +36,14 @@ inline constexpr const char* kLbf = "lbf";
 inline constexpr const char* lengthWord(bool si) { return si ? kMm : kIn; }
 inline constexpr const char* stressWord(bool si) { return si ? kMpa : kPsi; }
 
+// Heat transfer and temperature, as the pipe shoe calculation converts them.
+// 0.5779 runs the other way from the factors above: multiply a W/m.K value
+// by it to get Btu/hr.ft.degF.
+inline constexpr double kBtuHrFtFPerWmK = 0.5779;   // Btu/hr.ft.degF per W/m.K
+inline constexpr double kWm2KPerBtuHrFt2F = 5.678;  // W/m2.K per Btu/hr.ft2.degF
+inline constexpr double kDegFPerDegC = 1.8;         // degF per degC of difference
+inline constexpr double kDegFAtZeroC = 32.0;        // degF at 0 degC
+inline constexpr double kMmPerFt = 304.8;           // mm per foot
+inline constexpr double kMmPerM = 1000.0;           // mm per metre
+
 }  // namespace kit::units

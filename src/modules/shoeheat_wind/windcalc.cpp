@@ -1,0 +1,79 @@
+#include "modules/shoeheat_wind/windcalc.h"
+
+#include <cmath>
+
+#include "kit/units.h"
+
+namespace shoeheat_wind {
+namespace {
+
+// UK NA.2.5: c_alt = 1 + 0.001 A, reduced by (10/z)^0.2 above 10 m.
+constexpr double kAltPerM = 0.001;
+constexpr double kAltRefHeight = 10;
+// EN 1991-1-4 (7.36): cf0 = 1.2 + 0.18 log10(10 k / b) / (1 + 0.4 log10(Re / 1e6)).
+constexpr double kReRef = 1e6;
+
+}  // namespace
+
+WindCheck errorchecker(const WindInput& in) {
+  struct Field {
+    double v;
+    const char* name;
+  };
+  const Field fields[] = {{in.vbmap, "vbmap"}, {in.A, "A"},         {in.z, "Z"},       {in.z0, "z01"},
+                          {in.zmin, "zmin1"},  {in.km, "km1"},      {in.crz, "crz1"},  {in.Izflat, "Izflat1"},
+                          {in.kIT, "kit1"},    {in.rho, "rho1"},    {in.cez, "cez1"},  {in.b, "b1"},
+                          {in.nu, "mu1"},      {in.k, "k1"}};
+  for (const Field& f : fields)
+    if (!(f.v > 0) || !std::isfinite(f.v))
+      return {QString::fromLatin1(kWindMissing), QString::fromLatin1(f.name)};
+  return {};
+}
+
+WindResult windcalc(const WindInput& in) {
+  WindResult r;
+  r.calt = in.z <= kAltRefHeight ? 1 + kAltPerM * in.A
+                                 : 1 + kAltPerM * in.A * std::pow(kAltRefHeight / in.z, 0.2);
+  r.vb0 = r.calt * in.vbmap;
+  r.vb = r.vb0;
+  r.vm = in.crz * r.vb;
+  r.Iv = in.kIT * in.Izflat;
+  // (4.8) qp = (1 + 7 Iv) 1/2 rho vm^2
+  r.qp = (1 + 7 * r.Iv) * 0.5 * in.rho * (r.vm * r.vm);
+  r.qb = 0.5 * in.rho * (r.vb * r.vb);
+  r.ceCalc = r.qp / r.qb;
+  r.ce = r.ceCalc >= in.cez ? r.ceCalc : in.cez;
+  r.qpze = r.qb * r.ce;
+  r.vze = std::sqrt(2 * r.qpze / in.rho);
+  r.Re = in.b * r.vze / (kit::units::kMmPerM * in.nu);
+  const double den = 1 + 0.4 * std::log10(r.Re / kReRef);
+  if (den <= 0) {
+    WindResult refused;
+    refused.fatal = QString::fromLatin1(kWindLowRe);
+    return refused;
+  }
+  r.cf0 = 1.2 + 0.18 * std::log10(10 * in.k / in.b) / den;
+  r.we = r.F * r.qpze * r.cf0;
+
+  const double all[] = {r.calt, r.vb, r.vm, r.Iv, r.qp, r.qb, r.ceCalc, r.ce, r.qpze, r.vze, r.Re, r.cf0, r.we};
+  for (double v : all)
+    if (!std::isfinite(v)) {
+      WindResult refused;
+      refused.fatal = QString::fromLatin1(kWindOutOfRange);
+      return refused;
+    }
+  return r;
+}
+
+WindResult execute(const WindInput& in) {
+  const WindCheck c = errorchecker(in);
+  if (!c.ok()) {
+    WindResult r;
+    r.fatal = c.message;
+    r.focus = c.focus;
+    return r;
+  }
+  return windcalc(in);
+}
+
+}  // namespace shoeheat_wind

@@ -1,0 +1,50 @@
+# Wind pressure on a pipe to EN 1991-1-4 with the UK National Annex altitude
+# factor, worked by hand: c_alt (NA.2.5), vb = c_alt vb,map (4.1 with cdir =
+# cseason = 1), vm = cr vb (4.3, c0 = 1), Iv = kIT I(z)flat, qp = (1 + 7 Iv)
+# 1/2 rho vm^2 (4.8), qb = 1/2 rho vb^2, ce the larger of qp/qb and the one
+# read from NA.7, v(ze) = sqrt(2 qp / rho), Re = b v / nu (7.28, b in mm),
+# cf0 = 1.2 + 0.18 log10(10 k / b) / (1 + 0.4 log10(Re / 1e6)) (7.36),
+# we = qp(ze) cf0 with the end effect and pressure factors at 1.
+import math
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), '..', '..', '..', 'flange', 'hand'))
+from vbformat import fmt  # noqa: E402
+
+BASE = dict(vbmap=22, A=100, z=20, crz=1, Izflat=0.15, kIT=1, rho=1.226, cez=2,
+            b=219.1, nu=0.000015, k=0.05)
+
+
+def wind(p):
+    if p['z'] <= 10:
+        calt = 1 + 0.001 * p['A']
+    else:
+        calt = 1 + 0.001 * p['A'] * (10 / p['z']) ** 0.2
+    vb = calt * p['vbmap']
+    vm = p['crz'] * vb
+    Iv = p['kIT'] * p['Izflat']
+    qp = (1 + 7 * Iv) * 0.5 * p['rho'] * vm ** 2
+    qb = 0.5 * p['rho'] * vb ** 2
+    ce = max(qp / qb, p['cez'])
+    qpze = qb * ce
+    vze = math.sqrt(2 * qpze / p['rho'])
+    Re = p['b'] * vze / (1000 * p['nu'])
+    cf0 = 1.2 + 0.18 * math.log10(10 * p['k'] / p['b']) / (1 + 0.4 * math.log10(Re / 1e6))
+    we = qpze * cf0
+    return dict(calt=calt, vb=vb, vm=vm, Iv=Iv, qp=qp, qb=qb, cecalc=qp / qb, ce=ce,
+                qpze=qpze, vze=vze, Re=Re, cf0=cf0, we=we,
+                captions=(fmt(qpze, '#.0'), fmt(vze, '#.000'), fmt(Re, '#.0'),
+                          fmt(cf0, '#0.00000'), fmt(we, '#.00')))
+
+
+if __name__ == '__main__':
+    for name, over in (('ce2', {}), ('ce3.5', dict(cez=3.5)), ('z10', dict(z=10)),
+                       ('z5', dict(z=5, A=250))):
+        p = dict(BASE, **over)
+        o = wind(p)
+        print(name, ' '.join('%s %.6f' % (k, o[k]) for k in
+                             ('calt', 'vb', 'vm', 'Iv', 'qp', 'qb', 'cecalc', 'ce', 'qpze', 'vze', 'Re', 'cf0', 'we')))
+        print('   captions qpzf1 %s Label57 %s Label55 %s cfobox %s webox %s' % o['captions'])
+    # the cf0 denominator 1 + 0.4 log10(Re/1e6) is zero at Re = 10^3.5
+    print('Re at zero denominator', 10 ** 3.5)

@@ -1,0 +1,181 @@
+// Wind load on a pipe to EN 1991-1-4: worked cases against hand/wind_cases.py,
+// the input check's field order and the guards of the force coefficient.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "modules/shoeheat_wind/windcaptionscalc.h"
+#include "modules/shoeheat_wind/windcalc.h"
+
+using namespace shoeheat_wind;
+
+namespace {
+
+const QString kWin = QStringLiteral("EN1991");
+
+// vb,map 22 m/s, 100 m above sea level, pipe 20 m above ground, cr 1,
+// I(z)flat 0.15, kIT 1, rho 1.226, ce(z) 2, 219.1 mm pipe, nu 1.5e-5, k 0.05 mm.
+WindInput base() {
+  WindInput in;
+  in.vbmap = 22; in.A = 100; in.z = 20; in.z0 = 0.05; in.zmin = 2; in.km = 10;
+  in.crz = 1; in.Izflat = 0.15; in.kIT = 1; in.rho = 1.226; in.cez = 2;
+  in.b = 219.1; in.nu = 0.000015; in.k = 0.05;
+  return in;
+}
+
+WindInput with(WindInput in, double WindInput::*f, double v) {
+  in.*f = v;
+  return in;
+}
+
+QString text(const kit::CaptionSheet& s, const char* label) { return s.text(kWin, QString::fromLatin1(label)); }
+
+}  // namespace
+
+TEST(WindGolden, CaptionsMatchTheHandCalculation) {
+  struct Row {
+    const char* name;
+    WindInput in;
+    const char *qpzf1, *Label57, *Label55, *cfobox, *webox;
+  };
+  WindInput z5 = base();
+  z5.z = 5;
+  z5.A = 250;
+  const Row rows[] = {
+      {"calculated ce wins", base(), "718.7", "34.241", "500152.3", "0.65944", "473.95"},
+      {"typed ce wins", with(base(), &WindInput::cez, 3.5), "1227.1", "44.741", "653520.7", "0.68656", "842.47"},
+      {"z at 10 m", with(base(), &WindInput::z, 10), "735.9", "34.649", "506108.2", "0.66070", "486.24"},
+      {"z below 10 m", z5, "950.3", "39.374", "575123.0", "0.67395", "640.48"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    const WindResult res = execute(r.in);
+    ASSERT_TRUE(res.fatal.isEmpty()) << res.fatal.toStdString();
+    const kit::CaptionSheet s = windCaptions(res);
+    EXPECT_EQ(text(s, "qpzf1"), QString::fromLatin1(r.qpzf1));
+    EXPECT_EQ(text(s, "Label57"), QString::fromLatin1(r.Label57));
+    EXPECT_EQ(text(s, "Label55"), QString::fromLatin1(r.Label55));
+    EXPECT_EQ(text(s, "cfobox"), QString::fromLatin1(r.cfobox));
+    EXPECT_EQ(text(s, "webox"), QString::fromLatin1(r.webox));
+    EXPECT_EQ(s.visibleOf(kWin, QStringLiteral("Frameresult")), 1);
+    EXPECT_EQ(s.visibleOf(kWin, QStringLiteral("Commprint")), 1);
+  }
+}
+
+TEST(WindGolden, Intermediates) {
+  WindResult r = execute(base());
+  EXPECT_NEAR(r.calt, 1.087055, 5e-7);
+  EXPECT_NEAR(r.vb, 23.915211, 5e-7);
+  EXPECT_EQ(r.vm, r.vb);
+  EXPECT_NEAR(r.Iv, 0.15, 1e-15);
+  EXPECT_NEAR(r.qp, 718.725044, 5e-7);
+  EXPECT_NEAR(r.qb, 350.597582, 5e-7);
+  EXPECT_NEAR(r.ceCalc, 2.05, 5e-7);
+  EXPECT_EQ(r.ce, r.ceCalc);
+  EXPECT_EQ(r.qpze, r.qp);
+  r = execute(with(base(), &WindInput::cez, 3.5));
+  EXPECT_EQ(r.ce, 3.5);
+  EXPECT_NEAR(r.qpze, 1227.091539, 5e-7);
+}
+
+TEST(WindGolden, AltitudeFactorAtAndAboveTenMetres) {
+  // At 10 m exactly the unreduced form: 1 + 0.001 A.
+  EXPECT_EQ(execute(with(base(), &WindInput::z, 10)).calt, 1 + 0.001 * 100);
+  EXPECT_EQ(execute(with(base(), &WindInput::z, 3)).calt, 1 + 0.001 * 100);
+  // Above it reduced by (10/z)^0.2: 1 + 0.1 x 0.5^0.2 at 20 m.
+  EXPECT_NEAR(execute(base()).calt, 1 + 0.1 * std::pow(0.5, 0.2), 1e-15);
+  EXPECT_LT(execute(with(base(), &WindInput::z, 10.0001)).calt, 1.1);
+}
+
+TEST(WindChecks, FirstFieldNotAboveZeroTakesTheFocus) {
+  const QString missing = QString::fromLatin1(kWindMissing);
+  struct Row {
+    const char* what;
+    WindInput in;
+    const char* focus;
+  };
+  WindInput ak = base();
+  ak.A = 0;
+  ak.k = 0;
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  const Row rows[] = {
+      {"window just opened", WindInput{}, "vbmap"},
+      {"A and k zero", ak, "A"},
+      {"z", with(base(), &WindInput::z, 0), "Z"},
+      {"z0", with(base(), &WindInput::z0, -0.05), "z01"},
+      {"zmin", with(base(), &WindInput::zmin, 0), "zmin1"},
+      {"distance to shore 0", with(base(), &WindInput::km, 0), "km1"},
+      {"cr", with(base(), &WindInput::crz, 0), "crz1"},
+      {"I flat", with(base(), &WindInput::Izflat, 0), "Izflat1"},
+      {"kIT", with(base(), &WindInput::kIT, -1), "kit1"},
+      {"rho", with(base(), &WindInput::rho, 0), "rho1"},
+      {"ce", with(base(), &WindInput::cez, 0), "cez1"},
+      {"b", with(base(), &WindInput::b, 0), "b1"},
+      {"nu", with(base(), &WindInput::nu, 0), "mu1"},
+      {"k", with(base(), &WindInput::k, -0.05), "k1"},
+      {"NaN", with(base(), &WindInput::rho, nan), "rho1"},
+      {"infinite", with(base(), &WindInput::b, inf), "b1"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    const WindCheck c = errorchecker(r.in);
+    EXPECT_EQ(c.message, missing);
+    EXPECT_EQ(c.focus, QString::fromLatin1(r.focus));
+    const WindResult res = execute(r.in);
+    EXPECT_EQ(res.fatal, missing);
+    EXPECT_EQ(res.focus, QString::fromLatin1(r.focus));
+  }
+  EXPECT_TRUE(errorchecker(base()).ok());
+}
+
+TEST(WindChecks, ReynoldsNumberBelowTheCf0Range) {
+  // Re = b v / (1000 nu) = 219.1 x 34.241 / (1000 nu): 3000 and 3162.28 (= 10^3.5)
+  // make the denominator of cf0 negative or zero.
+  for (double Re : {3000.0, 100.0, 1.0, std::pow(10.0, 3.5)}) {
+    const double nu = 219.1 * 34.241372 / (1000 * Re);
+    const WindResult r = execute(with(base(), &WindInput::nu, nu));
+    SCOPED_TRACE(Re);
+    EXPECT_EQ(r.fatal, QString::fromLatin1(kWindLowRe));
+    EXPECT_TRUE(r.focus.isEmpty());
+    const kit::CaptionSheet s = windCaptions(r);
+    EXPECT_EQ(s.visibleOf(kWin, QStringLiteral("Frameresult")), 0);
+    EXPECT_EQ(s.visibleOf(kWin, QStringLiteral("Commprint")), 0);
+    EXPECT_EQ(text(s, "qpzf1"), QStringLiteral("0"));
+  }
+  // Just above it the formula still has a value (large and negative, as the code gives it).
+  const double nu = 219.1 * 34.241372 / (1000 * 3300.0);
+  const WindResult r = execute(with(base(), &WindInput::nu, nu));
+  EXPECT_TRUE(r.fatal.isEmpty());
+  EXPECT_TRUE(std::isfinite(r.cf0));
+}
+
+TEST(WindChecks, ExtremeEntriesNeverShowInfOrNaN) {
+  double WindInput::*fields[] = {&WindInput::vbmap, &WindInput::A,      &WindInput::z,    &WindInput::z0,
+                                 &WindInput::zmin,  &WindInput::km,     &WindInput::crz,  &WindInput::Izflat,
+                                 &WindInput::kIT,   &WindInput::rho,    &WindInput::cez,  &WindInput::b,
+                                 &WindInput::nu,    &WindInput::k};
+  int calculated = 0, outOfRange = 0;
+  for (auto f : fields)
+    for (double x : {1e-308, 1e-300, 1e-20, 1e20, 1e300, 1e308}) {
+      const WindResult r = execute(with(base(), f, x));
+      const kit::CaptionSheet s = windCaptions(r);
+      for (const kit::Caption& c : s.window(kWin)) {
+        const QString t = c.text.toLower();
+        EXPECT_FALSE(t.contains(QStringLiteral("inf")) || t.contains(QStringLiteral("nan"))) << x;
+      }
+      if (r.fatal.isEmpty()) ++calculated;
+      if (r.fatal == QString::fromLatin1(kWindOutOfRange)) ++outOfRange;
+    }
+  EXPECT_GT(calculated, 0);
+  EXPECT_GT(outOfRange, 0);
+}
+
+TEST(WindCaptions, KillresultsSheet) {
+  const kit::CaptionSheet s = windClearedCaptions();
+  for (const char* l : {"qpzf1", "cfobox", "webox"}) EXPECT_EQ(text(s, l), QStringLiteral("0")) << l;
+  EXPECT_FALSE(s.has(kWin, QStringLiteral("Label55")));
+  EXPECT_EQ(s.visibleOf(kWin, QStringLiteral("Frameresult")), 0);
+  EXPECT_EQ(s.visibleOf(kWin, QStringLiteral("Commprint")), 0);
+}
