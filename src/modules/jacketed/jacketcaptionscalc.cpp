@@ -16,6 +16,16 @@ void put(kit::CaptionSheet& sheet, const char* label, double v, const char* patt
   sheet.set(kOut, QString::fromLatin1(label), kit::Format(v, QString::fromLatin1(pattern)));
 }
 
+// Working unit -> shown unit: divide by these (feet and weight: multiply).
+struct Shown {
+  double length, area, inertia, density, stress, force, feet, weight;
+};
+Shown shownUnits(bool si) {
+  const JacketFactors f = jacketFactors(si);
+  return {f.length, f.length * f.length, std::pow(f.length, 4), f.density, f.stress,
+          si ? 1.0 : kit::units::kNPerLbf, f.feet, si ? 1.0 : kit::units::kLbftPerKgm};
+}
+
 // A buckling row: the length when this pipe is the compressed one.
 QString bucklingRow(double L, double F, bool jacket, double feet) {
   if (F == 0) return QString::fromLatin1(kNoAxialLoad);
@@ -28,55 +38,48 @@ QString bucklingRow(double L, double F, bool jacket, double feet) {
 }  // namespace
 
 void dostiffoutput(const StiffResult& s, bool si, kit::CaptionSheet& sheet) {
-  const double len = jacketFactors(si).length;
-  const double area = len * len;
-  const double inertia = std::pow(len, 4);
-  const double den = jacketFactors(si).density;
-  const double wgt = si ? 1.0 : kit::units::kLbftPerKgm;
-  put(sheet, "Label14", s.Ij / inertia, "0.000000e+00");
-  put(sheet, "Label15", s.Ic / inertia, "0.000000e+00");
-  put(sheet, "Label16", s.I / inertia, "0.000000e+00");
-  put(sheet, "Label18", s.teq / len, "#.000");
-  put(sheet, "Label23", s.Aj / area, "#.0");
-  put(sheet, "Label24", s.Ac / area, "#.0");
-  put(sheet, "Label27", s.Ains / area, "#.0");
-  put(sheet, "Label28", s.Aclad / area, "#.0");
-  put(sheet, "Label32", s.W * wgt, "#.00");
-  put(sheet, "Label34", s.req / den, "#.00");
-  put(sheet, "Label45", s.Dj / len, "#.000");
+  const Shown u = shownUnits(si);
+  put(sheet, "Label14", s.Ij / u.inertia, "0.000000e+00");
+  put(sheet, "Label15", s.Ic / u.inertia, "0.000000e+00");
+  put(sheet, "Label16", s.I / u.inertia, "0.000000e+00");
+  put(sheet, "Label18", s.teq / u.length, "#.000");
+  put(sheet, "Label23", s.Aj / u.area, "#.0");
+  put(sheet, "Label24", s.Ac / u.area, "#.0");
+  put(sheet, "Label27", s.Ains / u.area, "#.0");
+  put(sheet, "Label28", s.Aclad / u.area, "#.0");
+  put(sheet, "Label32", s.W * u.weight, "#.00");
+  put(sheet, "Label34", s.req / u.density, "#.00");
+  put(sheet, "Label45", s.Dj / u.length, "#.000");
 }
 
 void doaxialoutput(const AxialResult& a, bool si, kit::CaptionSheet& sheet) {
-  const JacketFactors f = jacketFactors(si);
-  const double area = f.length * f.length;
-  const double inertia = std::pow(f.length, 4);
-  const double force = si ? 1.0 : kit::units::kNPerLbf;
+  const Shown u = shownUnits(si);
   put(sheet, "Label56", a.ej, "#0.00000");
   put(sheet, "Label57", a.ec, "#0.00000");
-  put(sheet, "Label58", a.tjmin / f.length, "#0.000");
-  put(sheet, "Label59", a.tcmin / f.length, "#0.000");
-  put(sheet, "Label60", a.Ajcor / area, "#0.0");
-  put(sheet, "Label61", a.Accor / area, "#0.0");
-  put(sheet, "Label62", a.Ajnew / area, "#0.0");
-  put(sheet, "Label63", a.Acnew / area, "#0.0");
-  put(sheet, "Label72", a.Ijcor / inertia, "0.0000E+00");
-  put(sheet, "Label73", a.Ijnew / inertia, "0.0000E+00");
-  put(sheet, "Label74", a.Iccor / inertia, "0.0000E+00");
-  put(sheet, "Label75", a.Icnew / inertia, "0.0000E+00");
-  put(sheet, "Label76", a.Fcor / force, "0.0000E+00");
-  put(sheet, "Label77", a.Fnew / force, "0.0000E+00");
-  put(sheet, "Label78", a.sjcor / f.stress, "0.0000E+00");
-  put(sheet, "Label79", a.sccor / f.stress, "0.0000E+00");
-  put(sheet, "Label91", a.sjnew / f.stress, "0.0000E+00");
-  put(sheet, "Label92", a.scnew / f.stress, "0.0000E+00");
-  put(sheet, "Label163", a.scp / f.stress, "0.0000E+00");
-  put(sheet, "Label164", a.sjp / f.stress, "0.0000E+00");
-  put(sheet, "Label165", a.sjcomb / f.stress, "0.0000E+00");
-  put(sheet, "Label166", a.sccomb / f.stress, "0.0000E+00");
-  sheet.set(kOut, QStringLiteral("Label93"), bucklingRow(a.Ljcor, a.Fcor, true, f.feet));
-  sheet.set(kOut, QStringLiteral("Label94"), bucklingRow(a.Ljnew, a.Fnew, true, f.feet));
-  sheet.set(kOut, QStringLiteral("Label95"), bucklingRow(a.Lccor, a.Fcor, false, f.feet));
-  sheet.set(kOut, QStringLiteral("Label96"), bucklingRow(a.Lcnew, a.Fnew, false, f.feet));
+  put(sheet, "Label58", a.tjmin / u.length, "#0.000");
+  put(sheet, "Label59", a.tcmin / u.length, "#0.000");
+  put(sheet, "Label60", a.Ajcor / u.area, "#0.0");
+  put(sheet, "Label61", a.Accor / u.area, "#0.0");
+  put(sheet, "Label62", a.Ajnew / u.area, "#0.0");
+  put(sheet, "Label63", a.Acnew / u.area, "#0.0");
+  put(sheet, "Label72", a.Ijcor / u.inertia, "0.0000E+00");
+  put(sheet, "Label73", a.Ijnew / u.inertia, "0.0000E+00");
+  put(sheet, "Label74", a.Iccor / u.inertia, "0.0000E+00");
+  put(sheet, "Label75", a.Icnew / u.inertia, "0.0000E+00");
+  put(sheet, "Label76", a.Fcor / u.force, "0.0000E+00");
+  put(sheet, "Label77", a.Fnew / u.force, "0.0000E+00");
+  put(sheet, "Label78", a.sjcor / u.stress, "0.0000E+00");
+  put(sheet, "Label79", a.sccor / u.stress, "0.0000E+00");
+  put(sheet, "Label91", a.sjnew / u.stress, "0.0000E+00");
+  put(sheet, "Label92", a.scnew / u.stress, "0.0000E+00");
+  put(sheet, "Label163", a.scp / u.stress, "0.0000E+00");
+  put(sheet, "Label164", a.sjp / u.stress, "0.0000E+00");
+  put(sheet, "Label165", a.sjcomb / u.stress, "0.0000E+00");
+  put(sheet, "Label166", a.sccomb / u.stress, "0.0000E+00");
+  sheet.set(kOut, QStringLiteral("Label93"), bucklingRow(a.Ljcor, a.Fcor, true, u.feet));
+  sheet.set(kOut, QStringLiteral("Label94"), bucklingRow(a.Ljnew, a.Fnew, true, u.feet));
+  sheet.set(kOut, QStringLiteral("Label95"), bucklingRow(a.Lccor, a.Fcor, false, u.feet));
+  sheet.set(kOut, QStringLiteral("Label96"), bucklingRow(a.Lcnew, a.Fnew, false, u.feet));
   // Direction of the core relative to the jacket; the corroded one picks the picture.
   sheet.set(kOut, QStringLiteral("coredirnew"), a.Fnew < 0 ? QStringLiteral("core out new") : QStringLiteral("core in new"));
   sheet.set(kOut, QStringLiteral("coredircor"), a.Fcor < 0 ? QStringLiteral("core out cor") : QStringLiteral("core in cor"));
@@ -87,7 +90,7 @@ void doaxialoutput(const AxialResult& a, bool si, kit::CaptionSheet& sheet) {
 }
 
 void doplateoutput(const PlateResult& p, bool si, kit::CaptionSheet& sheet) {
-  const double stress = jacketFactors(si).stress;
+  const double stress = shownUnits(si).stress;
   struct Row {
     const PlateCase& c;
     const char *bo, *bi, *po, *pi, *co, *ci;
