@@ -46,4 +46,13 @@ inline constexpr double kDegFAtZeroC = 32.0;        // degF at 0 degC
 inline constexpr double kMmPerFt = 304.8;           // mm per foot
 inline constexpr double kMmPerM = 1000.0;           // mm per metre
 
+// Jacketed pipe and refractory lining factors. Each name says its direction
+// (kAPerB: multiply a value in B by it to get A).
+inline constexpr double kMpaPerPsi = 0.006894745;  // MPa per psi, the jacketed pipe stress factor (not 1/145.038)
+inline constexpr double kMpaPerBar = 0.1;          // MPa per bar
+inline constexpr double kFtPerM = 3.28083;         // feet per metre
+inline constexpr double kMm2PerM2 = 1.0e6;         // mm2 per m2 (kg/m3 x mm2 -> kg/m)
+inline constexpr double kLbftPerKgm = 0.671962;    // lb/ft per kg/m (0.671962, not 0.671969)
+inline constexpr double kPsiPerMsi = 1.0e6;        // psi per 10^6 psi (a modulus typed in millions of psi)
+
 }  // namespace kit::units

@@ -1,0 +1,37 @@
+#pragma once
+// The captions of the jacketed pipe results window `jktpipeout` (and the
+// section flags and unit captions of the input window `jacketpipe`), as the
+// three stages write them.
+#include "kit/captionsheet.h"
+#include "modules/jacketed/jacketcalc.h"
+
+namespace jacketed {
+
+inline constexpr const char* kJacketInputWindow = "jacketpipe";
+inline constexpr const char* kJacketOutputWindow = "jktpipeout";
+inline constexpr const char* kInTension = "in tension";
+inline constexpr const char* kNoAxialLoad = "no axial load";
+
+// Stage 1, Frame1: Label14-16 I "0.000000e+00", Label23/24/27/28 areas "#.0",
+// Label45 Dj and Label18 teq "#.000", Label34 density and Label32 weight "#.00".
+void dostiffoutput(const StiffResult& s, bool si, kit::CaptionSheet& sheet);
+
+// Stage 2: Frame2 stresses, forces and buckling lengths, Frame5 strains and
+// minimum walls, Frame3 sections and the directions coredirnew/coredircor;
+// Label157, Frame5 and the picture of the corroded direction shown.
+// A buckling row reads "in tension" for a pipe in tension and "no axial load"
+// when the lock-in force is nil.
+void doaxialoutput(const AxialResult& a, bool si, kit::CaptionSheet& sheet);
+
+// Stage 3: the twelve plate stresses of Frame4 ("#.000") and the corroded
+// condition's intermediate values in Frame3 (working units, no conversion).
+void doplateoutput(const PlateResult& p, bool si, kit::CaptionSheet& sheet);
+
+// One Execute chain: the frames and pictures hidden at its start, each
+// computed stage's captions and frames, and the section flags it reached.
+kit::CaptionSheet jacketCaptions(const JacketResult& r);
+
+// The unit captions of both windows for one unit system.
+kit::CaptionSheet jacketUnitCaptions(bool si);
+
+}  // namespace jacketed

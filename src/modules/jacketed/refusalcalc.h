@@ -1,0 +1,15 @@
+#pragma once
+// What an input check of the jacketed pipe and refractory windows gives back:
+// the message to show (empty when the inputs pass) and the field that takes
+// the cursor ("" when the check names none).
+#include <QString>
+
+namespace jacketed {
+
+struct Refusal {
+  QString fatal;
+  QString focus;
+  bool ok() const { return fatal.isEmpty(); }
+};
+
+}  // namespace jacketed
