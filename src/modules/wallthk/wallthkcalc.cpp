@@ -226,8 +226,12 @@ double extradosFactor(double R, double D) {
 
 Result execute(const Input& in) {
   Result r;
-  r.check = errorcheck(in);
-  if (!r.ok()) return r;
+  const Check check = errorcheck(in);
+  if (!check.ok()) {
+    r.fatal = check.message;
+    r.focus = check.focus;
+    return r;
+  }
   switch (in.choice.code) {
     case Code::B311:
     case Code::B313:
@@ -248,7 +252,7 @@ Result execute(const Input& in) {
   if (!allFinite(r, in)) {
     Result bad;
     bad.notice = r.notice;
-    bad.check = {QString::fromLatin1(kOutOfRange), QString()};
+    bad.fatal = QString::fromLatin1(kOutOfRange);
     return bad;
   }
   return r;

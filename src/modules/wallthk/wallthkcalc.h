@@ -117,7 +117,8 @@ struct SizeRow {
 enum class Case { None, Pipe, Bend, Range, ChapterIX };
 
 struct Result {
-  Check check;      // refused input: nothing below is set
+  QString fatal;    // refused input (M1 to M4, range, out of range): nothing below is set
+  QString focus;    // the cell to mend; empty: none
   QString notice;   // kNonStandard: shown, and the calculation goes on
   Case kind = Case::None;
   // Pipe (B31.1, B31.3 one size, B31.4, B31.8) and Chapter IX: t, t + c
@@ -137,7 +138,9 @@ struct Result {
   double sta = 0;
   double sfat = 0;
 
-  bool ok() const { return check.ok(); }
+  bool ok() const { return fatal.isEmpty(); }
+  // A calculation wrote results (Print may follow); false when refused or no code is chosen.
+  bool hasResults() const { return ok() && kind != Case::None; }
 };
 
 // Execute: the checks, then the calculation of the chosen code

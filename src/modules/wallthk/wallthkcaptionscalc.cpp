@@ -53,7 +53,7 @@ kit::CaptionSheet captions(const Input& in, const Result& r) {
   const bool chIX = in.choice.code == Code::B313ChIX;
   s.set(kWin, label(161), QString::fromLatin1(kit::units::stressWord(si)));
   s.show(kWin, label(161), chIX);
-  if (!r.ok() || r.kind == Case::None) return s;
+  if (!r.hasResults()) return s;
 
   const double len = kit::units::lengthFactor(si);
   s.show(kWin, QStringLiteral("thredcut2"));

@@ -46,7 +46,15 @@ INSTANTIATE_TEST_SUITE_P(
                     SortCase{5, 0.14, true, 0.156, "0.156 in."},
                     SortCase{80, 1.3, false, 0, "no match"},
                     SortCase{0.5, 0.3, false, 0, "no match"},
-                    SortCase{2.5, 0.1, false, 0, "no match"}));  // not one of the 38 sizes
+                    SortCase{2.5, 0.1, false, 0, "no match"}),  // not one of the 38 sizes
+    [](const testing::TestParamInfo<SortCase>& i) {
+      return QStringLiteral("NPS%1_min%2_%3")
+          .arg(i.param.nps)
+          .arg(i.param.minwall)
+          .arg(i.index)
+          .replace(u'.', u'p')
+          .toStdString();
+    });
 
 TEST(WallTable, SizesAndOutsideDiameters) {
   EXPECT_EQ(wallthk::sizeIndex(0.5), 1);

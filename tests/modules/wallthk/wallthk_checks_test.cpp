@@ -126,16 +126,16 @@ TEST_P(InputCheck, MessageAndFocus) {
   const CheckCase& c = GetParam();
   const wallthk::Input in = wallthk::toWorking(c.cells, c.choice);
   const wallthk::Result r = wallthk::execute(in);
-  EXPECT_EQ(r.check.message.toStdString(), std::string(c.message ? c.message : ""));
-  EXPECT_EQ(r.check.focus.toStdString(), std::string(c.focus));
+  EXPECT_EQ(r.fatal.toStdString(), std::string(c.message ? c.message : ""));
+  EXPECT_EQ(r.focus.toStdString(), std::string(c.focus));
   const kit::CaptionSheet s = wallthk::captions(in, r);
   if (c.message || c.choice.code == Code::None) {
     // Nothing computed: no result caption, no frame, no thread-cut note.
-    EXPECT_EQ(r.kind, wallthk::Case::None);
+    EXPECT_FALSE(r.hasResults());
     EXPECT_EQ(s.window(wallthk::kWindow).size(), 1) << "only Label161";
     EXPECT_TRUE(s.has(wallthk::kWindow, "Label161"));
   } else {
-    EXPECT_NE(r.kind, wallthk::Case::None);
+    EXPECT_TRUE(r.hasResults());
     EXPECT_EQ(s.visibleOf(wallthk::kWindow, "thredcut2"), 1);
   }
 }

@@ -137,7 +137,7 @@ TEST_P(HandCase, CaptionsAgreeWithTheHandCalculation) {
   const Golden& g = GetParam();
   const wallthk::Input in = wallthk::toWorking(g.cells, g.choice);
   const wallthk::Result r = wallthk::execute(in);
-  ASSERT_TRUE(r.ok()) << r.check.message.toStdString();
+  ASSERT_TRUE(r.ok()) << r.fatal.toStdString();
   EXPECT_EQ(r.notice.toStdString(), std::string(g.notice));
   const kit::CaptionSheet s = wallthk::captions(in, r);
   for (const auto& [label, text] : g.captions)
