@@ -2,6 +2,8 @@
 // rows of the size range lists.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "modules/wallthk/walltablecalc.h"
 
 namespace {
@@ -12,6 +14,7 @@ struct SortCase {
   double wall;
   const char* name;
 };
+void PrintTo(const SortCase& c, std::ostream* os) { *os << c.nps << " in., minwall " << c.minwall; }
 
 class Pipesort : public testing::TestWithParam<SortCase> {};
 

@@ -3,7 +3,7 @@
 // or in finite captions.
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include <ostream>
 #include <vector>
 
 #include "modules/wallthk/wallthkcaptionscalc.h"
@@ -38,6 +38,7 @@ struct CheckCase {
   const char* message;  // nullptr: passes
   const char* focus;
 };
+void PrintTo(const CheckCase& c, std::ostream* os) { *os << c.name; }
 
 Cells set(Cells c, double Cells::*field, double v) {
   c.*field = v;

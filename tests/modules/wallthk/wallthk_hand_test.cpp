@@ -10,6 +10,7 @@
 // Each prints the captions hard-coded below.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <utility>
 #include <vector>
 
@@ -29,6 +30,7 @@ struct Golden {
   const char* frame;
   const char* notice = "";
 };
+void PrintTo(const Golden& g, std::ostream* os) { *os << g.name; }
 
 // B31.3 NPS 4: P 500 psi, S 20000 psi, E = W = 1, Y 0.4, c 0.0625 in., tol 12.5 %.
 constexpr Cells kNps4 = {.presin = 500, .odin = 4, .strin = 20000, .efacin = 1, .wfacin = 1, .yfacin = 0.4,
