@@ -1,0 +1,261 @@
+#include "modules/wallthk/wallthkcalc.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "kit/units.h"
+
+namespace wallthk {
+
+Input toWorking(const Cells& k, const Choice& ch) {
+  const double len = kit::units::lengthFactor(ch.si);
+  const double pres = kit::units::pressureFactor(ch.si);
+  const double str = kit::units::stressFactor(ch.si);
+  Input in;
+  in.choice = ch;
+  if (ch.code == Code::B313ChIX) {
+    in.D = k.tempin / len;
+    in.c0 = k.presin / len;
+    in.c1 = k.odin / len;
+    in.c = k.strin / len;
+    in.tol = k.efacin;
+    in.P = pres * k.wfacin;
+    in.Pf = pres * k.yfacin;
+    in.S = str * k.tolin;
+    in.Sa = str * k.corin;
+    return in;
+  }
+  in.temp = k.tempin;
+  in.D = k.odin;  // a nominal size or an outside diameter, inches in both systems
+  in.P = pres * k.presin;
+  in.S = str * k.strin;
+  in.E = k.efacin;
+  in.W = k.wfacin;
+  in.Y = k.yfacin;
+  in.tol = k.tolin;
+  in.c = k.corin / len;
+  if (ch.elbow) in.R = k.radin / len;
+  return in;
+}
+
+namespace {
+
+// The checks of one code in their order; the first refusal sticks. A value
+// that overflowed on conversion (1e308 bar) is refused as out of range.
+class Checker {
+ public:
+  Checker& above0(double v, const char* cell) { return value(v, cell, v <= 0); }
+  Checker& atLeast0(double v, const char* cell) { return value(v, cell, v < 0); }
+  Checker& refuse(bool bad, const char* message, const char* cell) {
+    if (bad && check_.ok()) check_ = {QString::fromLatin1(message), QString::fromLatin1(cell)};
+    return *this;
+  }
+  // Mill tolerance in %: 100 % or more leaves no wall (tm = 100 (t + c) / (100 - tol)).
+  Checker& tolerance(double tol, bool zeroOk, const char* cell) {
+    return value(tol, cell, zeroOk ? tol < 0 : tol <= 0).refuse(tol >= 100, kM1, cell);
+  }
+  Check result() const { return check_; }
+
+ private:
+  Checker& value(double v, const char* cell, bool bad) {
+    refuse(!std::isfinite(v), kOutOfRange, cell);
+    return refuse(bad, kM1, cell);
+  }
+  Check check_;
+};
+
+Check checkB31(const Input& in) {
+  const Choice& ch = in.choice;
+  Checker k;
+  k.above0(in.P, "presin");
+  // A bend or one size needs a diameter (the bend factors divide by it); a
+  // run of sizes does not read the cell.
+  if (ch.severalSizes && !ch.elbow)
+    k.atLeast0(in.D, "odin");
+  else
+    k.above0(in.D, "odin");
+  k.above0(in.S, "strin").above0(in.E, "efacin").above0(in.Y, "yfacin");
+  k.tolerance(in.tol, false, "tolin").atLeast0(in.c, "corin");
+  if (ch.elbow) k.refuse(in.R <= in.D, kM2, "radin");
+  if (ch.code == Code::B313) k.refuse(in.W < 0.5 || in.W > 1, kM3, "wfacin");
+  if (ch.severalSizes && !ch.elbow) {
+    const bool chosen = ch.firstIndex >= 1 && ch.firstIndex <= ch.lastIndex && ch.lastIndex <= kSizes;
+    k.refuse(!chosen, kRangeIllogical, "");
+  }
+  return k.result();
+}
+
+Check checkPipeline(const Input& in) {
+  Checker k;
+  k.above0(in.P, "presin").above0(in.D, "odin").above0(in.S, "strin").above0(in.E, "efacin");
+  if (in.choice.code == Code::B318) k.above0(in.Y, "yfacin");
+  k.tolerance(in.tol, true, "tolin").atLeast0(in.c, "corin").above0(in.W, "wfacin");
+  // B31.4 402.3.1: design factor F at most 0.72.
+  if (in.choice.code == Code::B314) k.refuse(in.W > 0.72, kM4, "wfacin");
+  return k.result();
+}
+
+Check checkChapterIX(const Input& in) {
+  Checker k;
+  k.above0(in.D, "tempin").atLeast0(in.c0, "presin");
+  // D - 2.c0 must leave a diameter, else t = 0 and the cyclic stress divides by it.
+  k.refuse(in.choice.minusBasis && in.c0 >= in.D / 2, kM1, "presin");
+  k.atLeast0(in.c1, "odin").atLeast0(in.c, "strin").tolerance(in.tol, true, "efacin");
+  k.above0(in.P, "wfacin").atLeast0(in.Pf, "yfacin").above0(in.S, "tolin").atLeast0(in.Sa, "corin");
+  return k.result();
+}
+
+bool finite(const Wall& w, double len) {
+  return std::isfinite(w.t * len) && std::isfinite(w.thkca * len) && std::isfinite(w.tm * len);
+}
+
+bool allFinite(const Result& r, const Input& in) {
+  const double len = kit::units::lengthFactor(in.choice.si);
+  bool ok = finite(r.pipe, len) && std::isfinite(r.sfat);
+  for (const Wall& w : r.bend) ok = ok && finite(w, len);
+  for (const SizeRow& row : r.rows) ok = ok && finite(row.wall, len);
+  return ok;
+}
+
+// B31.1 and B31.3: one bend, one straight size or a run of sizes.
+void b313calc(const Input& in, Result& r) {
+  const Choice& ch = in.choice;
+  if (ch.elbow) {
+    r.kind = Case::Bend;
+    r.od = in.D;
+    r.intrafac = intradosFactor(in.R, in.D);
+    r.extrafac = extradosFactor(in.R, in.D);
+    const double I[3] = {r.intrafac, 1.0, r.extrafac};
+    for (int k = 0; k < 3; ++k) r.bend[k] = docatol(b313thk(in, in.D, I[k]), in.c, in.tol);
+    return;
+  }
+  if (ch.severalSizes) {
+    r.kind = Case::Range;
+    const int n = std::min(kMaxRows, ch.lastIndex - ch.firstIndex + 1);
+    for (int i = 0; i < n; ++i) {
+      SizeRow row;
+      row.index = ch.firstIndex + i;
+      row.nps = sizeNps(row.index);
+      row.od = sizeOd(row.index);
+      row.wall = docatol(b313thk(in, row.od, 1.0), in.c, in.tol);
+      row.std = pipesort(row.nps, row.wall.tm);
+      r.rows.append(row);
+    }
+    return;
+  }
+  r.kind = Case::Pipe;
+  r.hasStdWall = true;
+  const int index = sizeIndex(in.D);
+  r.standardSize = index > 0;
+  // A size that is not a standard NPS is taken as the outside diameter.
+  r.od = r.standardSize ? sizeOd(index) : in.D;
+  r.pipe = docatol(b313thk(in, r.od, 1.0), in.c, in.tol);
+  r.std = r.standardSize ? pipesort(in.D, r.pipe.tm) : StdWall{false, 0.0, QStringLiteral("No match")};
+  if (!r.standardSize) r.notice = QString::fromLatin1(kNonStandard);
+}
+
+// B31.4 404.1.2: t = P D / (2 S E F), F the design factor of 402.3.1.
+// B31.8 841.11: t = P D / (2 S F E T).
+void pipelinecalc(const Input& in, Result& r) {
+  r.kind = Case::Pipe;
+  r.od = in.D;
+  const double t = in.choice.code == Code::B314 ? in.P * in.D / (2 * in.S * in.E * in.W)
+                                                : in.P * in.D / (2 * in.S * in.W * in.E * in.Y);
+  r.pipe = docatol(t, in.c, in.tol);
+}
+
+// B31.3 Chapter IX K304.1.2: t = ((D +/- 2 c0) / 2)(1 - exp(-sta P / S));
+// tn adds c0, c1 and the corrosion allowance and the manufacturing
+// tolerance. The cyclic stress of K304.8.3 always takes D + 2 c0:
+// Sfat = Pf (D + 2 c0)^2 / (2 t (D + 2 c0 - t)).
+void b313chIXcalc(const Input& in, Result& r) {
+  r.kind = Case::ChapterIX;
+  r.od = in.D;
+  r.sta = in.choice.sta1155 ? 1.155 : 1.0;
+  const double s = in.choice.minusBasis ? -1.0 : 1.0;
+  const double e = std::exp(-r.sta * in.P / in.S);
+  const double t = ((in.D + 2 * s * in.c0) / 2) * (1 - e);
+  const double tm = t + in.c + in.c0 + in.c1;
+  r.pipe = {t, tm, 100 * tm / (100 - in.tol)};
+  const double Do = in.D + 2 * in.c0;
+  r.sfat = in.Pf * (Do * Do) / (2 * t * (Do - t));
+}
+
+}  // namespace
+
+Check errorcheck(const Input& in) {
+  switch (in.choice.code) {
+    case Code::B311:
+    case Code::B313:
+      return checkB31(in);
+    case Code::B314:
+    case Code::B318:
+      return checkPipeline(in);
+    case Code::B313ChIX:
+      return checkChapterIX(in);
+    case Code::None:
+      break;
+  }
+  return {};
+}
+
+RangeCheck checkrange(int firstIndex, int lastIndex) {
+  RangeCheck c;
+  c.nsizes = lastIndex - firstIndex + 1;
+  if (c.nsizes > kMaxRows) c.message = QString::fromLatin1(kRangeTooLarge);
+  if (c.nsizes <= 0) c.message = QString::fromLatin1(kRangeIllogical);
+  return c;
+}
+
+Wall docatol(double t, double c, double tolPct) { return {t, c + t, 100 * (t + c) / (100 - tolPct)}; }
+
+double b313thk(const Input& in, double D, double I) {
+  const double strength = in.choice.code == Code::B311 ? in.S * in.E : in.S * in.E * in.W;
+  return in.P * D / (2 * (strength / I + in.P * in.Y));
+}
+
+double intradosFactor(double R, double D) {
+  const double x = 4 * R / D;
+  return (x - 1) / (x - 2);
+}
+
+double extradosFactor(double R, double D) {
+  const double x = 4 * R / D;
+  return (x + 1) / (x + 2);
+}
+
+Result execute(const Input& in) {
+  Result r;
+  const Check check = errorcheck(in);
+  if (!check.ok()) {
+    r.fatal = check.message;
+    r.focus = check.focus;
+    return r;
+  }
+  switch (in.choice.code) {
+    case Code::B311:
+    case Code::B313:
+      b313calc(in, r);
+      break;
+    case Code::B314:
+    case Code::B318:
+      pipelinecalc(in, r);
+      break;
+    case Code::B313ChIX:
+      b313chIXcalc(in, r);
+      break;
+    case Code::None:
+      return r;
+  }
+  // Inputs near the ends of the double range (1e308 psi, R / D beyond 1e300)
+  // overflow the formulas: no caption may show Inf or NaN.
+  if (!allFinite(r, in)) {
+    Result bad;
+    bad.notice = r.notice;
+    bad.fatal = QString::fromLatin1(kOutOfRange);
+    return bad;
+  }
+  return r;
+}
+
+}  // namespace wallthk

@@ -1,0 +1,150 @@
+#pragma once
+// Required wall thickness of pipe: ASME B31.3 (2012) para 304.1.2 straight
+// and 304.2.1 bends, ASME B31.1 (2012) para 104.1 and (2010) 102.4.5 bends,
+// ASME B31.4 (2009) para 404.1.1, ASME B31.8 (2010) para 841.11, and ASME
+// B31.3 (2012) Chapter IX para K304.1.2 with the cyclic stress of K304.8.3.
+// One pipe, one bend or a run of up to 18 standard sizes; corrosion
+// allowance and mill under-tolerance added; the next standard wall from the
+// standard pipe walls. Works in inches, psi and percent.
+#include <QList>
+#include <QString>
+
+#include "modules/wallthk/walltablecalc.h"
+
+namespace wallthk {
+
+enum class Code { None, B311, B313, B313ChIX, B314, B318 };
+
+// The options of the window that shape a case.
+struct Choice {
+  Code code = Code::None;
+  bool si = false;            // Optsi: cells in mm, bar G and MPa (odin in inches but under Chapter IX)
+  bool elbow = false;         // Optell: a bend (B31.1, B31.3)
+  bool severalSizes = false;  // Optmanysize: a run of sizes (B31.1, B31.3 straight pipe)
+  int firstIndex = 0;         // Label59: first size of the run, 1 to 38; 0 not chosen
+  int lastIndex = 0;          // Label60: last size of the run
+  bool minusBasis = false;    // Optminus: Chapter IX diameter term D - 2.c0 (else D + 2.c0)
+  bool sta1155 = false;       // Optsta1155: Chapter IX factor sta = 1.155 (else 1.0)
+};
+
+// The values of the ten input cells as typed (leading number of each text,
+// 0 when empty), in the window's units.
+struct Cells {
+  double tempin = 0, presin = 0, odin = 0, strin = 0, efacin = 0;
+  double wfacin = 0, yfacin = 0, tolin = 0, corin = 0, radin = 0;
+};
+
+// The case in working units.
+struct Input {
+  Choice choice;
+  double P = 0;    // internal design pressure (Chapter IX: sustained), psi
+  double D = 0;    // B31.1/B31.3 straight: nominal size; bend, B31.4, B31.8, Chapter IX: outside diameter; in.
+  double S = 0;    // allowable stress; B31.4, B31.8: specified minimum yield strength; Ch. IX: allowable sustained stress; psi
+  double E = 0;    // joint efficiency, longitudinal joint factor; -
+  double W = 0;    // B31.3 weld joint strength reduction factor W; B31.4 design factor F; B31.8 location factor F; -
+  double Y = 0;    // coefficient Y (B31.1, B31.3); B31.8 temperature derating factor T; -
+  double tol = 0;  // mill under-tolerance (Chapter IX: manufacturing wall thickness tolerance), %
+  double c = 0;    // corrosion allowance, in.
+  double R = 0;    // bend radius, in.
+  double c0 = 0;   // Chapter IX external wall tolerance, in.
+  double c1 = 0;   // Chapter IX internal wall tolerance, in.
+  double Pf = 0;   // Chapter IX fluctuating internal pressure, psi
+  double Sa = 0;   // Chapter IX allowable stress intensity, psi (checked and reported only)
+  double temp = 0; // design temperature as entered (deg C or deg F); in no formula
+};
+
+// The cells to working units: lengths / 25.4 and pressures x 14.5038
+// (bar), stresses x 145.038 (MPa) in SI. Outside Chapter IX odin is in
+// inches in both systems; under Chapter IX the cells carry D, c0, c1, ca,
+// tol, P, Pf, S, Sa in the order tempin ... corin.
+Input toWorking(const Cells& cells, const Choice& choice);
+
+// Messages of the input checks, and of the size range.
+inline constexpr const char* kM1 = "Fatal Error - Value less than zero entered or required data missed.";
+inline constexpr const char* kM2 = "Fatal Error - Bend radius is less than 1 x OD";
+inline constexpr const char* kM3 = "Fatal Error - Factor W must be 1.0 >= W >=0.5";
+inline constexpr const char* kM4 = "Fatal Error - Code limits exceeded (max = 0.72).";
+inline constexpr const char* kOutOfRange = "Fatal Error - Value out of range: no wall thickness can be calculated.";
+inline constexpr const char* kNonStandard = "Nominal pipe diameter is a non-standard size.";
+inline constexpr const char* kRangeTooLarge = "Size range is too large. Limit (for printing) is 18 values";
+inline constexpr const char* kRangeIllogical = "Illogical choice range limit of values";
+inline constexpr int kMaxRows = 18;
+
+// A refused input: the message and the cell that takes the focus (empty:
+// none). An empty message: the case can be calculated.
+struct Check {
+  QString message;
+  QString focus;
+  bool ok() const { return message.isEmpty(); }
+};
+
+// The fatal input checks of the chosen code, first failure wins.
+Check errorcheck(const Input& in);
+
+// The size range chosen in the two lists (indices 1 to 38, as Label59 and
+// Label60 hold them): the count shown in Label136 and the notice, if any.
+// The lists keep the choice whatever it says.
+struct RangeCheck {
+  int nsizes = 0;
+  QString message;  // kRangeTooLarge, kRangeIllogical or empty
+};
+RangeCheck checkrange(int firstIndex, int lastIndex);
+
+// A thickness with its allowances: docatol.
+struct Wall {
+  double t = 0;      // pressure design thickness, in. (barethk)
+  double thkca = 0;  // t + allowances, in.
+  double tm = 0;     // minimum wall incl. allowances and mill tolerance, in. (minwall)
+};
+Wall docatol(double t, double allowances, double tolPct);
+
+// Pressure design thickness, in.: B31.3 eq. (3a) with the bend factor I of
+// 304.2.1 (I = 1 straight); B31.1 eq. (7) without W.
+double b313thk(const Input& in, double D, double I);
+// Bend factors of B31.3 eq. (3d)/(3e): x = 4R/D, I = (x - 1)/(x - 2) at the
+// intrados, (x + 1)/(x + 2) at the extrados.
+double intradosFactor(double R, double D);
+double extradosFactor(double R, double D);
+
+struct SizeRow {
+  int index = 0;   // 1 to 38
+  double nps = 0;  // in.
+  double od = 0;   // in.
+  Wall wall;
+  StdWall std;
+};
+
+enum class Case { None, Pipe, Bend, Range, ChapterIX };
+
+struct Result {
+  QString fatal;    // refused input (M1 to M4, range, out of range): nothing below is set
+  QString focus;    // the cell to mend; empty: none
+  QString notice;   // kNonStandard: shown, and the calculation goes on
+  Case kind = Case::None;
+  // Pipe (B31.1, B31.3 one size, B31.4, B31.8) and Chapter IX: t, t + c
+  // (Chapter IX: + c0 + c1), tm (Chapter IX: tn).
+  Wall pipe;
+  // B31.1/B31.3 one straight size: the nearest standard wall.
+  bool hasStdWall = false;
+  bool standardSize = false;  // false: not a standard NPS, D taken as outside diameter
+  double od = 0;              // outside diameter used, in.
+  StdWall std;
+  // Bend: intrados, centre line, extrados.
+  double intrafac = 0, extrafac = 0;
+  Wall bend[3];
+  // Size run, up to 18 rows.
+  QList<SizeRow> rows;
+  // Chapter IX: factor, sign of the diameter term, cyclic stress (psi).
+  double sta = 0;
+  double sfat = 0;
+
+  bool ok() const { return fatal.isEmpty(); }
+  // A calculation wrote results (Print may follow); false when refused or no code is chosen.
+  bool hasResults() const { return ok() && kind != Case::None; }
+};
+
+// Execute: the checks, then the calculation of the chosen code
+// (b311calc/b313calc, b314calc, b318calc, b313chIXcalc).
+Result execute(const Input& in);
+
+}  // namespace wallthk

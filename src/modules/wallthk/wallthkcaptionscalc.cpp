@@ -1,0 +1,109 @@
+#include "modules/wallthk/wallthkcaptionscalc.h"
+
+#include "kit/format.h"
+#include "kit/units.h"
+
+namespace wallthk {
+namespace {
+
+const QString kWin = QString::fromLatin1(kWindow);
+const QString kThk = QStringLiteral("#0.000");
+
+QString label(int n) { return QStringLiteral("Label%1").arg(n); }
+
+// The bare-wall column runs Label47 to Label52, then Label61 to Label72;
+// the nearest-wall column Label91, then Label96 to Label112.
+int bareLabel(int k) { return k < 6 ? 47 + k : 55 + k; }
+int wallLabel(int k) { return k == 0 ? 91 : 95 + k; }
+
+void setThk(kit::CaptionSheet& s, int n, double inches, double len) {
+  s.set(kWin, label(n), kit::Format(inches * len, kThk));
+}
+
+// The nearest standard wall and its name; no wall thick enough: "none".
+void setStd(kit::CaptionSheet& s, const QString& wallLabel, const QString& nameLabel, const StdWall& w,
+            double len) {
+  s.set(kWin, wallLabel, w.match ? kit::Format(w.wall * len, kThk) : QStringLiteral("none"));
+  s.set(kWin, nameLabel, w.name);
+}
+
+}  // namespace
+
+TableRowLabels tableRow(int k) {
+  return {label(29 + k), label(bareLabel(k)), label(73 + k), label(wallLabel(k)), label(115 + k)};
+}
+
+kit::CaptionSheet killresults() {
+  kit::CaptionSheet s;
+  const QString zero = QStringLiteral("0");
+  for (int k = 0; k < kMaxRows; ++k) {
+    const TableRowLabels row = tableRow(k);
+    for (const QString& l : {row.nps, row.t, row.tm, row.wall, row.schedule}) s.set(kWin, l, zero);
+  }
+  for (int n : {137, 138, 139, 147, 148, 149, 150, 151, 152}) s.set(kWin, label(n), zero);
+  s.set(kWin, label(136), QStringLiteral(" "));
+  s.set(kWin, label(140), QStringLiteral(" "));
+  s.hide(kWin, {"Frame4", "Frame7", "Frame8", "thredcut2"});
+  return s;
+}
+
+kit::CaptionSheet captions(const Input& in, const Result& r) {
+  kit::CaptionSheet s;
+  const bool si = in.choice.si;
+  const bool chIX = in.choice.code == Code::B313ChIX;
+  s.set(kWin, label(161), QString::fromLatin1(kit::units::stressWord(si)));
+  s.show(kWin, label(161), chIX);
+  if (!r.hasResults()) return s;
+
+  const double len = kit::units::lengthFactor(si);
+  s.show(kWin, QStringLiteral("thredcut2"));
+  switch (r.kind) {
+    case Case::Pipe:
+      setThk(s, 137, r.pipe.t, len);
+      setThk(s, 138, r.pipe.tm, len);
+      if (r.hasStdWall) {
+        setStd(s, label(139), label(140), r.std, len);
+        // pipesort's answer, kept in two hidden labels.
+        s.set(kWin, label(55), r.std.match ? kit::generalText(r.std.wall) : r.std.name);
+        s.set(kWin, label(56), r.std.name);
+      }
+      s.show(kWin, QStringLiteral("Frame7"));
+      break;
+    case Case::ChapterIX:
+      s.set(kWin, label(54), QStringLiteral("Min. Thk. for Fatigue"));
+      s.set(kWin, label(12), QStringLiteral("Cyclic Fatigue Stress (ref. K304.8.3)"));
+      setThk(s, 137, r.pipe.t, len);
+      setThk(s, 138, r.pipe.tm, len);
+      setThk(s, 139, r.pipe.t, len);
+      s.set(kWin, label(140), kit::Format(r.sfat / kit::units::stressFactor(si), kThk));
+      s.show(kWin, QStringLiteral("Frame7"));
+      break;
+    case Case::Bend:
+      for (int k = 0; k < 3; ++k) {
+        setThk(s, 147 + k, r.bend[k].t, len);
+        setThk(s, 150 + k, r.bend[k].tm, len);
+      }
+      s.show(kWin, QStringLiteral("Frame8"));
+      break;
+    case Case::Range:
+      for (int k = 0; k < r.rows.size(); ++k) {
+        const SizeRow& row = r.rows[k];
+        const TableRowLabels l = tableRow(k);
+        s.set(kWin, l.nps, kit::generalText(row.nps));
+        s.set(kWin, l.t, kit::Format(row.wall.t * len, kThk));
+        s.set(kWin, l.tm, kit::Format(row.wall.tm * len, kThk));
+        setStd(s, l.wall, l.schedule, row.std, len);
+      }
+      s.show(kWin, QStringLiteral("Frame4"));
+      break;
+    case Case::None:
+      break;
+  }
+  return s;
+}
+
+void rangeCaption(kit::CaptionSheet& sheet, const RangeCheck& range) {
+  sheet.set(kWin, label(136), range.nsizes > 0 ? kit::generalText(range.nsizes) : QStringLiteral("0"));
+}
+
+}  // namespace wallthk

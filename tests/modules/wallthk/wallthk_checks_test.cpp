@@ -1,0 +1,235 @@
+// The input checks of Execute (message and the cell that takes the focus),
+// the size range check, and every value a user can type ending in a message
+// or in finite captions.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <vector>
+
+#include "modules/wallthk/wallthkcaptionscalc.h"
+
+namespace {
+
+using wallthk::Cells;
+using wallthk::Choice;
+using wallthk::Code;
+
+// Valid cases of each code, in the window's units.
+constexpr Cells kB31 = {.presin = 500, .odin = 4, .strin = 20000, .efacin = 1, .wfacin = 1, .yfacin = 0.4,
+                        .tolin = 12.5, .corin = 0.0625, .radin = 6.75};
+constexpr Cells kLine = {.presin = 1000, .odin = 12.75, .strin = 52000, .efacin = 1, .wfacin = 0.72,
+                         .yfacin = 0.9, .tolin = 12.5, .corin = 0.05};
+constexpr Cells kChIX = {.tempin = 10.75, .presin = 0.05, .odin = 0.02, .strin = 0.0625, .efacin = 12.5,
+                         .wfacin = 10000, .yfacin = 5000, .tolin = 20000, .corin = 14500};
+
+constexpr Choice kB313 = {.code = Code::B313};
+constexpr Choice kB311 = {.code = Code::B311};
+constexpr Choice kBend = {.code = Code::B313, .elbow = true};
+constexpr Choice kRun = {.code = Code::B313, .severalSizes = true, .firstIndex = 5, .lastIndex = 9};
+constexpr Choice kB314 = {.code = Code::B314};
+constexpr Choice kB318 = {.code = Code::B318};
+constexpr Choice kChIXPlus = {.code = Code::B313ChIX};
+constexpr Choice kChIXMinus = {.code = Code::B313ChIX, .minusBasis = true};
+
+struct CheckCase {
+  const char* name;
+  Choice choice;
+  Cells cells;
+  const char* message;  // nullptr: passes
+  const char* focus;
+};
+void PrintTo(const CheckCase& c, std::ostream* os) { *os << c.name; }
+
+Cells set(Cells c, double Cells::*field, double v) {
+  c.*field = v;
+  return c;
+}
+
+const std::vector<CheckCase>& checkCases() {
+  using namespace wallthk;
+  static const std::vector<CheckCase> cases = {
+      {"B313Valid", kB313, kB31, nullptr, ""},
+      {"B313Tol0", kB313, set(kB31, &Cells::tolin, 0), kM1, "tolin"},
+      {"B318Tol0", kB318, set(kLine, &Cells::tolin, 0), nullptr, ""},
+      {"B314Tol0", kB314, set(kLine, &Cells::tolin, 0), nullptr, ""},
+      {"B313W05", kB313, set(kB31, &Cells::wfacin, 0.5), nullptr, ""},
+      {"B313W1", kB313, set(kB31, &Cells::wfacin, 1.0), nullptr, ""},
+      {"B313W049", kB313, set(kB31, &Cells::wfacin, 0.49), kM3, "wfacin"},
+      {"B313W101", kB313, set(kB31, &Cells::wfacin, 1.01), kM3, "wfacin"},
+      {"B311W0", kB311, set(kB31, &Cells::wfacin, 0), nullptr, ""},
+      {"B314F072", kB314, kLine, nullptr, ""},
+      {"B314F073", kB314, set(kLine, &Cells::wfacin, 0.73), kM4, "wfacin"},
+      {"B314FEmpty", kB314, set(kLine, &Cells::wfacin, 0), kM1, "wfacin"},
+      {"B318F0", kB318, set(kLine, &Cells::wfacin, 0), kM1, "wfacin"},
+      {"B318T0", kB318, set(kLine, &Cells::yfacin, 0), kM1, "yfacin"},
+      {"B314T0", kB314, set(kLine, &Cells::yfacin, 0), nullptr, ""},
+      {"BendRadiusEqualsDo", kBend, set(set(kB31, &Cells::odin, 4.5), &Cells::radin, 4.5), kM2, "radin"},
+      {"BendRadiusEqualsDoSI", {.code = Code::B311, .si = true, .elbow = true},
+       set(set(kB31, &Cells::odin, 4.5), &Cells::radin, 114.3), kM2, "radin"},
+      {"BendRadiusAboveDo", kBend, set(set(kB31, &Cells::odin, 4.5), &Cells::radin, 4.51), nullptr, ""},
+      // After Clear every cell is "0": the first test of the code refuses.
+      {"B311AllZero", kB311, {}, kM1, "presin"},
+      {"B313AllZero", kB313, {}, kM1, "presin"},
+      {"B314AllZero", kB314, {}, kM1, "presin"},
+      {"B318AllZero", kB318, {}, kM1, "presin"},
+      {"ChIXAllZero", kChIXPlus, {}, kM1, "tempin"},
+      {"B313NegativeCorrosion", kB313, set(kB31, &Cells::corin, -0.1), kM1, "corin"},
+      {"B313NegativeDiameter", kRun, set(kB31, &Cells::odin, -1), kM1, "odin"},
+      {"B313ZeroStress", kB313, set(kB31, &Cells::strin, 0), kM1, "strin"},
+      {"B313ZeroE", kB313, set(kB31, &Cells::efacin, 0), kM1, "efacin"},
+      {"B311ZeroY", kB311, set(kB31, &Cells::yfacin, 0), kM1, "yfacin"},
+      {"B314NegativeTol", kB314, set(kLine, &Cells::tolin, -1), kM1, "tolin"},
+      // Mends: 100 % mill tolerance leaves no wall under any code.
+      {"B311Tol100", kB311, set(kB31, &Cells::tolin, 100), kM1, "tolin"},
+      {"B313Tol100", kB313, set(kB31, &Cells::tolin, 100), kM1, "tolin"},
+      {"B314Tol100", kB314, set(kLine, &Cells::tolin, 100), kM1, "tolin"},
+      {"B318Tol150", kB318, set(kLine, &Cells::tolin, 150), kM1, "tolin"},
+      {"ChIXTol100", kChIXPlus, set(kChIX, &Cells::efacin, 100), kM1, "efacin"},
+      {"B313Tol99", kB313, set(kB31, &Cells::tolin, 99.9), nullptr, ""},
+      // Mends: no diameter for a bend, one size, B31.4 or B31.8.
+      {"BendD0", kBend, set(kB31, &Cells::odin, 0), kM1, "odin"},
+      {"OneSizeD0", kB313, set(kB31, &Cells::odin, 0), kM1, "odin"},
+      {"B314D0", kB314, set(kLine, &Cells::odin, 0), kM1, "odin"},
+      {"B318D0", kB318, set(kLine, &Cells::odin, 0), kM1, "odin"},
+      {"RunD0", kRun, set(kB31, &Cells::odin, 0), nullptr, ""},
+      // Chapter IX.
+      {"ChIXValid", kChIXPlus, kChIX, nullptr, ""},
+      {"ChIXPf0", kChIXPlus, set(kChIX, &Cells::yfacin, 0), nullptr, ""},
+      {"ChIXP0", kChIXPlus, set(kChIX, &Cells::wfacin, 0), kM1, "wfacin"},
+      {"ChIXS0", kChIXPlus, set(kChIX, &Cells::tolin, 0), kM1, "tolin"},
+      {"ChIXNegativeSa", kChIXPlus, set(kChIX, &Cells::corin, -1), kM1, "corin"},
+      {"ChIXNegativeC1", kChIXPlus, set(kChIX, &Cells::odin, -0.01), kM1, "odin"},
+      {"ChIXMinusHalfD", kChIXMinus, set(kChIX, &Cells::presin, 5.375), kM1, "presin"},
+      {"ChIXMinusAboveHalfD", kChIXMinus, set(kChIX, &Cells::presin, 6), kM1, "presin"},
+      {"ChIXPlusHalfD", kChIXPlus, set(kChIX, &Cells::presin, 5.375), nullptr, ""},
+      // Mend: a run needs both ends, in order.
+      {"RunValid", kRun, kB31, nullptr, ""},
+      {"RunNoFirst", {.code = Code::B313, .severalSizes = true, .lastIndex = 9}, kB31, kRangeIllogical, ""},
+      {"RunNoLast", {.code = Code::B311, .severalSizes = true, .firstIndex = 5}, kB31, kRangeIllogical, ""},
+      {"RunReversed", {.code = Code::B313, .severalSizes = true, .firstIndex = 10, .lastIndex = 3}, kB31,
+       kRangeIllogical, ""},
+      {"RunBeyondTable", {.code = Code::B313, .severalSizes = true, .firstIndex = 30, .lastIndex = 39}, kB31,
+       kRangeIllogical, ""},
+      {"RunTooLong", {.code = Code::B313, .severalSizes = true, .firstIndex = 5, .lastIndex = 23}, kB31, nullptr,
+       ""},
+      // Values that overflow on conversion or in the formulas.
+      {"HugePressureSI", {.code = Code::B313, .si = true}, set(kB31, &Cells::presin, 1e308), kOutOfRange, "presin"},
+      {"HugeStressSI", {.code = Code::B314, .si = true}, set(kLine, &Cells::strin, 1e308), kOutOfRange, "strin"},
+      {"HugePressure", kB313, set(kB31, &Cells::presin, 1e308), kOutOfRange, ""},
+      {"NoCode", {}, {}, nullptr, ""},
+  };
+  return cases;
+}
+
+class InputCheck : public testing::TestWithParam<CheckCase> {};
+
+TEST_P(InputCheck, MessageAndFocus) {
+  const CheckCase& c = GetParam();
+  const wallthk::Input in = wallthk::toWorking(c.cells, c.choice);
+  const wallthk::Result r = wallthk::execute(in);
+  EXPECT_EQ(r.fatal.toStdString(), std::string(c.message ? c.message : ""));
+  EXPECT_EQ(r.focus.toStdString(), std::string(c.focus));
+  const kit::CaptionSheet s = wallthk::captions(in, r);
+  if (c.message || c.choice.code == Code::None) {
+    // Nothing computed: no result caption, no frame, no thread-cut note.
+    EXPECT_FALSE(r.hasResults());
+    EXPECT_EQ(s.window(wallthk::kWindow).size(), 1) << "only Label161";
+    EXPECT_TRUE(s.has(wallthk::kWindow, "Label161"));
+  } else {
+    EXPECT_TRUE(r.hasResults());
+    EXPECT_EQ(s.visibleOf(wallthk::kWindow, "thredcut2"), 1);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Wallthk, InputCheck, testing::ValuesIn(checkCases()),
+                         [](const testing::TestParamInfo<CheckCase>& i) { return std::string(i.param.name); });
+
+// The size range the lists report (Label136 and the notice).
+TEST(WallthkRange, Checkrange) {
+  struct Row {
+    int first, last, nsizes;
+    const char* count;
+    const char* message;
+  };
+  const Row rows[] = {{5, 22, 18, "18", ""},
+                      {5, 23, 19, "19", wallthk::kRangeTooLarge},
+                      {10, 3, -6, "0", wallthk::kRangeIllogical},
+                      {7, 7, 1, "1", ""},
+                      {1, 38, 38, "38", wallthk::kRangeTooLarge}};
+  for (const Row& row : rows) {
+    const wallthk::RangeCheck c = wallthk::checkrange(row.first, row.last);
+    EXPECT_EQ(c.nsizes, row.nsizes);
+    EXPECT_EQ(c.message.toStdString(), std::string(row.message));
+    kit::CaptionSheet s;
+    wallthk::rangeCaption(s, c);
+    EXPECT_EQ(s.text(wallthk::kWindow, "Label136").toStdString(), std::string(row.count));
+  }
+}
+
+// SI cells reach the working units with the program's factors (25.4,
+// 14.5038, 145.038); the diameter cell stays in inches outside Chapter IX.
+TEST(WallthkUnits, CellsToWorkingUnits) {
+  const wallthk::Input b = wallthk::toWorking(
+      {.tempin = 20, .presin = 4.7, .odin = 30, .strin = 17.237, .corin = 1.5, .radin = 762},
+      {.code = Code::B313, .si = true, .elbow = true});
+  EXPECT_DOUBLE_EQ(b.P, 4.7 * 14.5038);
+  EXPECT_DOUBLE_EQ(b.S, 17.237 * 145.038);
+  EXPECT_DOUBLE_EQ(b.D, 30);
+  EXPECT_DOUBLE_EQ(b.c, 1.5 / 25.4);
+  EXPECT_DOUBLE_EQ(b.R, 30);
+  const wallthk::Input k = wallthk::toWorking(kChIX, kChIXPlus);
+  EXPECT_DOUBLE_EQ(k.D, 10.75);
+  EXPECT_DOUBLE_EQ(k.c0, 0.05);
+  EXPECT_DOUBLE_EQ(k.c1, 0.02);
+  EXPECT_DOUBLE_EQ(k.c, 0.0625);
+  EXPECT_DOUBLE_EQ(k.tol, 12.5);
+  EXPECT_DOUBLE_EQ(k.P, 10000);
+  EXPECT_DOUBLE_EQ(k.Pf, 5000);
+  EXPECT_DOUBLE_EQ(k.S, 20000);
+  EXPECT_DOUBLE_EQ(k.Sa, 14500);
+}
+
+// Every cell of every code, one at a time, at the values a user can type
+// (an empty cell reads 0): a message, or captions that are all finite.
+TEST(WallthkBadInput, EveryValueEndsInAMessageOrFiniteCaptions) {
+  const double values[] = {0, -1, 1, 1e-308, 1e308, -1e308, 99.99999999};
+  double Cells::*const fields[] = {&Cells::tempin, &Cells::presin, &Cells::odin,  &Cells::strin, &Cells::efacin,
+                                   &Cells::wfacin, &Cells::yfacin, &Cells::tolin, &Cells::corin, &Cells::radin};
+  struct Base {
+    Choice choice;
+    Cells cells;
+  };
+  std::vector<Base> bases;
+  for (bool si : {false, true}) {
+    for (Code code : {Code::B311, Code::B313}) {
+      bases.push_back({{.code = code, .si = si}, kB31});
+      bases.push_back({{.code = code, .si = si, .elbow = true}, set(kB31, &Cells::odin, 4.5)});
+      bases.push_back({{.code = code, .si = si, .severalSizes = true, .firstIndex = 1, .lastIndex = 38}, kB31});
+    }
+    bases.push_back({{.code = Code::B314, .si = si}, kLine});
+    bases.push_back({{.code = Code::B318, .si = si}, kLine});
+    bases.push_back({{.code = Code::B313ChIX, .si = si}, kChIX});
+    bases.push_back({{.code = Code::B313ChIX, .si = si, .minusBasis = true, .sta1155 = true}, kChIX});
+  }
+  int calculated = 0;
+  for (const Base& b : bases) {
+    for (double Cells::*f : fields) {
+      for (double v : values) {
+        const wallthk::Input in = wallthk::toWorking(set(b.cells, f, v), b.choice);
+        const wallthk::Result r = wallthk::execute(in);
+        const kit::CaptionSheet s = wallthk::captions(in, r);
+        if (!r.ok()) continue;
+        ++calculated;
+        for (auto it = s.window(wallthk::kWindow).cbegin(); it != s.window(wallthk::kWindow).cend(); ++it) {
+          const QString t = it.value().text.toLower();
+          EXPECT_FALSE(t.contains(QStringLiteral("inf")) || t.contains(QStringLiteral("nan")) ||
+                       t.startsWith(u'-'))
+              << it.key().toStdString() << " = " << t.toStdString() << " (value " << v << ")";
+        }
+      }
+    }
+  }
+  EXPECT_GT(calculated, 0);
+}
+
+}  // namespace

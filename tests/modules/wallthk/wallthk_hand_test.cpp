@@ -1,0 +1,227 @@
+// Wall thickness cases against hand calculations from the code clauses,
+// caption by caption, in English units and again entered in SI (mm, bar G,
+// MPa; the diameter cell stays in inches outside Chapter IX).
+//
+// The hand calculations are the scripts in tests/modules/wallthk/hand/:
+//   b31_3_1.py    ASME B31.3 304.1.2 / 304.2.1 and B31.1 104.1.2, nearest B36.10 wall
+//   b31_4_8.py    ASME B31.4 404.1.2 and B31.8 841.11
+//   chapter_ix.py ASME B31.3 K304.1.2 thickness, K304.8.3 cyclic stress by Lame
+//   size_run.py   runs of sizes to B31.1 and B31.3
+// Each prints the captions hard-coded below.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <utility>
+#include <vector>
+
+#include "modules/wallthk/wallthkcaptionscalc.h"
+
+namespace {
+
+using wallthk::Cells;
+using wallthk::Choice;
+using wallthk::Code;
+
+struct Golden {
+  const char* name;
+  Choice choice;
+  Cells cells;
+  std::vector<std::pair<const char*, const char*>> captions;
+  const char* frame;
+  const char* notice = "";
+};
+void PrintTo(const Golden& g, std::ostream* os) { *os << g.name; }
+
+// B31.3 NPS 4: P 500 psi, S 20000 psi, E = W = 1, Y 0.4, c 0.0625 in., tol 12.5 %.
+constexpr Cells kNps4 = {.presin = 500, .odin = 4, .strin = 20000, .efacin = 1, .wfacin = 1, .yfacin = 0.4,
+                         .tolin = 12.5, .corin = 0.0625};
+constexpr Cells kNps4Si = {.presin = 34.474, .odin = 4, .strin = 137.895, .efacin = 1, .wfacin = 1,
+                           .yfacin = 0.4, .tolin = 12.5, .corin = 1.5875};
+constexpr Cells kNps6 = {.presin = 1500, .odin = 6, .strin = 15000, .efacin = 1, .wfacin = 0.9, .yfacin = 0.4,
+                         .tolin = 12.5, .corin = 0.0625};
+// B31.4 / B31.8: D 12.75 in., P 1000 psi, Sy 52000 psi, E 1, F 0.72.
+constexpr Cells kLine = {.presin = 1000, .odin = 12.75, .strin = 52000, .efacin = 1, .wfacin = 0.72};
+// Chapter IX: D 10.75, c0 0.05, c1 0.02, ca 0.0625 in., tol 12.5 %, P 10000, Pf 5000, S 20000, Sa 14500 psi.
+constexpr Cells kChIX = {.tempin = 10.75, .presin = 0.05, .odin = 0.02, .strin = 0.0625, .efacin = 12.5,
+                         .wfacin = 10000, .yfacin = 5000, .tolin = 20000, .corin = 14500};
+constexpr Cells kChIXSi = {.tempin = 273.1, .presin = 1.0, .odin = 0.5, .strin = 1.5, .efacin = 12.5,
+                           .wfacin = 700, .yfacin = 350, .tolin = 140, .corin = 100};
+constexpr Cells kRun = {.presin = 1500, .strin = 15000, .efacin = 1, .yfacin = 0.4, .tolin = 12.5, .corin = 0.0625};
+constexpr Cells kRunSi = {.presin = 103.42, .strin = 103.42, .efacin = 1, .yfacin = 0.4, .tolin = 12.5,
+                          .corin = 1.5875};
+
+Cells with(Cells c, double Cells::*field, double v) {
+  c.*field = v;
+  return c;
+}
+
+const std::vector<Golden>& goldens() {
+  static const std::vector<Golden> g = {
+      {"B313_NPS4", {.code = Code::B313}, kNps4,
+       {{"Label137", "0.056"}, {"Label138", "0.135"}, {"Label139", "0.141"}, {"Label140", "0.141 in."},
+        {"Label55", "0.141"}, {"Label56", "0.141 in."}},
+       "Frame7"},
+      {"B313_NPS4_SI", {.code = Code::B313, .si = true}, kNps4Si,
+       {{"Label137", "1.415"}, {"Label138", "3.431"}, {"Label139", "3.581"}, {"Label140", "0.141 in."}},
+       "Frame7"},
+      {"B313_Bend", {.code = Code::B313, .elbow = true}, with(with(kNps4, &Cells::odin, 4.5), &Cells::radin, 6.75),
+       {{"Label147", "0.069"}, {"Label148", "0.056"}, {"Label149", "0.049"},
+        {"Label150", "0.151"}, {"Label151", "0.135"}, {"Label152", "0.127"}},
+       "Frame8"},
+      {"B313_Bend_SI", {.code = Code::B313, .si = true, .elbow = true},
+       with(with(kNps4Si, &Cells::odin, 4.5), &Cells::radin, 171.45),
+       {{"Label147", "1.764"}, {"Label148", "1.415"}, {"Label149", "1.239"},
+        {"Label150", "3.830"}, {"Label151", "3.431"}, {"Label152", "3.231"}},
+       "Frame8"},
+      // W = 0.9 takes no part in B31.1; under B31.3 it thickens the wall.
+      {"B311_NPS6", {.code = Code::B311}, kNps6,
+       {{"Label137", "0.319"}, {"Label138", "0.435"}, {"Label139", "0.500"}, {"Label140", "0.500 in."}},
+       "Frame7"},
+      {"B313_NPS6_W09", {.code = Code::B313}, kNps6,
+       {{"Label137", "0.352"}, {"Label138", "0.474"}, {"Label139", "0.500"}, {"Label140", "0.500 in."}},
+       "Frame7"},
+      {"B313_NonStandard", {.code = Code::B313}, with(kNps4, &Cells::odin, 2.5),
+       {{"Label137", "0.031"}, {"Label138", "0.107"}, {"Label139", "none"}, {"Label140", "No match"}},
+       "Frame7", wallthk::kNonStandard},
+      {"B313_NPS80_NoMatch", {.code = Code::B313}, with(with(kNps4, &Cells::odin, 80), &Cells::presin, 1000),
+       {{"Label137", "1.961"}, {"Label138", "2.312"}, {"Label139", "none"}, {"Label140", "no match"},
+        {"Label55", "no match"}, {"Label56", "no match"}},
+       "Frame7"},
+      {"B314", {.code = Code::B314}, kLine, {{"Label137", "0.170"}, {"Label138", "0.170"}}, "Frame7"},
+      {"B314_Allowances", {.code = Code::B314}, with(with(kLine, &Cells::corin, 0.05), &Cells::tolin, 12.5),
+       {{"Label137", "0.170"}, {"Label138", "0.252"}}, "Frame7"},
+      {"B314_SI", {.code = Code::B314, .si = true},
+       {.presin = 68.948, .odin = 12.75, .strin = 358.527, .efacin = 1, .wfacin = 0.72, .tolin = 12.5,
+        .corin = 1.27},
+       {{"Label137", "4.325"}, {"Label138", "6.394"}}, "Frame7"},
+      {"B318_T1", {.code = Code::B318}, with(kLine, &Cells::yfacin, 1), {{"Label137", "0.170"}}, "Frame7"},
+      {"B318_T09", {.code = Code::B318},
+       with(with(with(kLine, &Cells::yfacin, 0.9), &Cells::corin, 0.05), &Cells::tolin, 12.5),
+       {{"Label137", "0.189"}, {"Label138", "0.273"}}, "Frame7"},
+      {"ChIX_Plus_sta1155", {.code = Code::B313ChIX, .sta1155 = true}, kChIX,
+       {{"Label137", "2.380"}, {"Label138", "2.871"}, {"Label139", "2.380"}, {"Label140", "14599.766"},
+        {"Label161", "psi"}, {"Label54", "Min. Thk. for Fatigue"}, {"Label12", "Cyclic Fatigue Stress (ref. K304.8.3)"}},
+       "Frame7"},
+      {"ChIX_Minus_sta1155", {.code = Code::B313ChIX, .minusBasis = true, .sta1155 = true}, kChIX,
+       {{"Label137", "2.336"}, {"Label138", "2.821"}, {"Label139", "2.336"}, {"Label140", "14797.299"}},
+       "Frame7"},
+      {"ChIX_Plus_sta1", {.code = Code::B313ChIX}, kChIX,
+       {{"Label137", "2.135"}, {"Label138", "2.591"}, {"Label139", "2.135"}, {"Label140", "15819.767"}},
+       "Frame7"},
+      {"ChIX_SI", {.code = Code::B313ChIX, .si = true, .sta1155 = true}, kChIXSi,
+       {{"Label137", "60.343"}, {"Label138", "72.392"}, {"Label139", "60.343"}, {"Label140", "102.198"},
+        {"Label161", "MPa"}},
+       "Frame7"},
+      // No allowances, no tolerance, no fluctuating pressure: rows 1 to 3 alike, no cyclic stress.
+      {"ChIX_Bare", {.code = Code::B313ChIX}, {.tempin = 10.75, .wfacin = 10000, .tolin = 20000},
+       {{"Label137", "2.115"}, {"Label138", "2.115"}, {"Label139", "2.115"}, {"Label140", "0.000"}}, "Frame7"},
+      {"B311_Run", {.code = Code::B311, .severalSizes = true, .firstIndex = 5, .lastIndex = 9}, kRun,
+       {{"Label29", "2"}, {"Label47", "0.114"}, {"Label73", "0.202"}, {"Label91", "0.218"}, {"Label115", "Sch 80(s)"},
+        {"Label30", "3"}, {"Label48", "0.168"}, {"Label74", "0.264"}, {"Label96", "0.281"}, {"Label116", "0.281 in."},
+        {"Label31", "4"}, {"Label49", "0.216"}, {"Label75", "0.319"}, {"Label97", "0.337"}, {"Label117", "Sch 80(s)"},
+        {"Label32", "5"}, {"Label50", "0.267"}, {"Label76", "0.377"}, {"Label98", "0.500"}, {"Label118", "Sch 120"},
+        {"Label33", "6"}, {"Label51", "0.319"}, {"Label77", "0.435"}, {"Label99", "0.500"}, {"Label119", "0.500 in."}},
+       "Frame4"},
+      {"B311_Run_SI", {.code = Code::B311, .si = true, .severalSizes = true, .firstIndex = 5, .lastIndex = 9}, kRunSi,
+       {{"Label29", "2"}, {"Label47", "2.900"}, {"Label73", "5.129"}, {"Label91", "5.537"}, {"Label115", "Sch 80(s)"},
+        {"Label30", "3"}, {"Label48", "4.274"}, {"Label74", "6.699"}, {"Label96", "7.137"}, {"Label116", "0.281 in."},
+        {"Label31", "4"}, {"Label49", "5.495"}, {"Label75", "8.095"}, {"Label97", "8.560"}, {"Label117", "Sch 80(s)"},
+        {"Label32", "5"}, {"Label50", "6.793"}, {"Label76", "9.578"}, {"Label98", "12.700"}, {"Label118", "Sch 120"},
+        {"Label33", "6"}, {"Label51", "8.090"}, {"Label77", "11.060"}, {"Label99", "12.700"}, {"Label119", "0.500 in."}},
+       "Frame4"},
+  };
+  return g;
+}
+
+class HandCase : public testing::TestWithParam<Golden> {};
+
+TEST_P(HandCase, CaptionsAgreeWithTheHandCalculation) {
+  const Golden& g = GetParam();
+  const wallthk::Input in = wallthk::toWorking(g.cells, g.choice);
+  const wallthk::Result r = wallthk::execute(in);
+  ASSERT_TRUE(r.ok()) << r.fatal.toStdString();
+  EXPECT_EQ(r.notice.toStdString(), std::string(g.notice));
+  const kit::CaptionSheet s = wallthk::captions(in, r);
+  for (const auto& [label, text] : g.captions)
+    EXPECT_EQ(s.text(wallthk::kWindow, label).toStdString(), std::string(text)) << label;
+  EXPECT_EQ(s.visibleOf(wallthk::kWindow, g.frame), 1);
+  EXPECT_EQ(s.visibleOf(wallthk::kWindow, "thredcut2"), 1);
+  EXPECT_EQ(s.visibleOf(wallthk::kWindow, "Label161"), g.choice.code == Code::B313ChIX ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Wallthk, HandCase, testing::ValuesIn(goldens()),
+                         [](const testing::TestParamInfo<Golden>& i) { return std::string(i.param.name); });
+
+// B31.4 and B31.8 write no nearest wall: Label139 and Label140 keep the
+// reset's "0" and " ", under the frame's lower edge.
+TEST(WallthkCaptions, PipelineCodesWriteNoStandardWall) {
+  for (Code code : {Code::B314, Code::B318}) {
+    const wallthk::Input in = wallthk::toWorking(with(kLine, &Cells::yfacin, 1), {.code = code});
+    const kit::CaptionSheet s = wallthk::captions(in, wallthk::execute(in));
+    EXPECT_FALSE(s.has(wallthk::kWindow, "Label139"));
+    EXPECT_FALSE(s.has(wallthk::kWindow, "Label140"));
+  }
+}
+
+// A run of 2 in. to 32 in. fills all 18 rows (size_run.py, B31.3 NPS 4
+// inputs); a range one longer computes the same 18 rows and stops.
+TEST(WallthkCaptions, EighteenRowRun) {
+  const char* const nps[] = {"2", "3", "4", "5", "6", "8", "10", "12", "14",
+                             "16", "18", "20", "22", "24", "26", "28", "30", "32"};
+  const char* const t[] = {"0.029", "0.043", "0.056", "0.069", "0.082", "0.107", "0.133", "0.158", "0.173",
+                           "0.198", "0.223", "0.248", "0.272", "0.297", "0.322", "0.347", "0.371", "0.396"};
+  const char* const tm[] = {"0.105", "0.121", "0.135", "0.150", "0.165", "0.193", "0.223", "0.252", "0.269",
+                            "0.298", "0.326", "0.354", "0.383", "0.411", "0.439", "0.467", "0.496", "0.524"};
+  for (int last : {22, 23}) {
+    const wallthk::Input in = wallthk::toWorking(
+        kNps4, {.code = Code::B313, .severalSizes = true, .firstIndex = 5, .lastIndex = last});
+    const wallthk::Result r = wallthk::execute(in);
+    ASSERT_TRUE(r.ok());
+    ASSERT_EQ(r.rows.size(), 18);
+    const kit::CaptionSheet s = wallthk::captions(in, r);
+    for (int k = 0; k < 18; ++k) {
+      const wallthk::TableRowLabels l = wallthk::tableRow(k);
+      EXPECT_EQ(s.text(wallthk::kWindow, l.nps).toStdString(), nps[k]) << k;
+      EXPECT_EQ(s.text(wallthk::kWindow, l.t).toStdString(), t[k]) << k;
+      EXPECT_EQ(s.text(wallthk::kWindow, l.tm).toStdString(), tm[k]) << k;
+    }
+    EXPECT_EQ(wallthk::tableRow(17).t, QStringLiteral("Label72"));
+    EXPECT_EQ(wallthk::tableRow(17).wall, QStringLiteral("Label112"));
+  }
+}
+
+// One row when both ends are the same size; the rows below keep the reset.
+TEST(WallthkCaptions, OneRowRun) {
+  const wallthk::Input in =
+      wallthk::toWorking(kNps4, {.code = Code::B313, .severalSizes = true, .firstIndex = 7, .lastIndex = 7});
+  const kit::CaptionSheet s = wallthk::captions(in, wallthk::execute(in));
+  EXPECT_EQ(s.text(wallthk::kWindow, "Label29"), QStringLiteral("4"));
+  EXPECT_EQ(s.text(wallthk::kWindow, "Label115"), QStringLiteral("0.141 in."));
+  EXPECT_FALSE(s.has(wallthk::kWindow, "Label30"));
+}
+
+// NPS 0.75 as one size and as index 2 of a run both take the outside diameter 1.05 in.
+TEST(WallthkCaptions, ThreeQuarterInchTakesItsOutsideDiameter) {
+  const wallthk::Input one = wallthk::toWorking(with(kNps4, &Cells::odin, 0.75), {.code = Code::B313});
+  const wallthk::Result r1 = wallthk::execute(one);
+  const wallthk::Input run =
+      wallthk::toWorking(kNps4, {.code = Code::B313, .severalSizes = true, .firstIndex = 2, .lastIndex = 2});
+  const wallthk::Result r2 = wallthk::execute(run);
+  EXPECT_DOUBLE_EQ(r1.od, 1.05);
+  EXPECT_DOUBLE_EQ(r2.rows.at(0).od, 1.05);
+  EXPECT_EQ(wallthk::captions(one, r1).text(wallthk::kWindow, "Label137"),
+            wallthk::captions(run, r2).text(wallthk::kWindow, "Label47"));
+}
+
+// The reset: every result cell "0", Label140 and Label136 one blank, frames hidden.
+TEST(WallthkCaptions, KillresultsResetsEveryResultCell) {
+  const kit::CaptionSheet s = wallthk::killresults();
+  for (int n : {29, 46, 47, 52, 61, 72, 73, 90, 91, 96, 112, 115, 132, 137, 138, 139, 147, 152})
+    EXPECT_EQ(s.text(wallthk::kWindow, QStringLiteral("Label%1").arg(n)), QStringLiteral("0")) << n;
+  for (int n : {53, 60, 92, 95, 113, 114}) EXPECT_FALSE(s.has(wallthk::kWindow, QStringLiteral("Label%1").arg(n)));
+  EXPECT_EQ(s.text(wallthk::kWindow, "Label140"), QStringLiteral(" "));
+  EXPECT_EQ(s.text(wallthk::kWindow, "Label136"), QStringLiteral(" "));
+  for (const char* f : {"Frame4", "Frame7", "Frame8", "thredcut2"}) EXPECT_EQ(s.visibleOf(wallthk::kWindow, f), 0);
+}
+
+}  // namespace
