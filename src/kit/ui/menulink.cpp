@@ -34,6 +34,13 @@ bool menuCentre(double& x, double& y) {
   return true;
 }
 
+bool centreOnMenu(Form* f) {
+  double x = 0, y = 0;
+  if (!f || !menuCentre(x, y)) return false;
+  f->centreOnTwips(x, y);
+  return true;
+}
+
 void menuFreeAllButtons() {
   Form* m = menu();
   if (!m) return;

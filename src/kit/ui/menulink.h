@@ -18,6 +18,10 @@ void setMenuMailbox(const char* name, const QString& text);
 // menu is not loaded or either mailbox is blank.
 bool menuCentre(double& x, double& y);
 
+// Centres a window on the menu's recorded centre; false, leaving the window
+// where it is, while the menu is not loaded or has recorded no centre.
+bool centreOnMenu(Form* f);
+
 // Takes the menu back into use after a module closes.
 void menuFreeAllButtons();
 

@@ -1,0 +1,168 @@
+#include "kit/ui/builder.h"
+
+#include <QGroupBox>
+#include <QHash>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <algorithm>
+#include <vector>
+
+#include "kit/twips.h"
+#include "kit/ui/control.h"
+#include "kit/ui/controls.h"
+#include "kit/ui/filelists.h"
+#include "kit/ui/picturebox.h"
+#include "kit/ui/twipsgeometry.h"
+
+namespace kit {
+
+namespace {
+
+QColor colourOf(int bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
+
+QWidget* make(QWidget* parent, const Row& r) {
+  const QString caption = QString::fromUtf8(r.caption ? r.caption : "");
+  switch (r.kind) {
+    case Kind::Label: return new QLabel(caption, parent);
+    case Kind::Field: return new QLineEdit(caption, parent);
+    case Kind::Button: return new QPushButton(caption, parent);
+    case Kind::Frame: return new QGroupBox(caption, parent);
+    case Kind::Box: return new QFrame(parent);
+    case Kind::Option: return new OptionButton(caption, parent);
+    case Kind::Check: return new CheckBox(caption, parent);
+    case Kind::List: return new QListWidget(parent);
+    case Kind::Picture: return new PictureBox(QString::fromLatin1(r.name), parent);
+    case Kind::DriveList: return new DriveListBox(parent);
+    case Kind::DirList: return new DirListBox(parent);
+    case Kind::FileList: return new FileListBox(parent);
+    case Kind::Own: break;
+  }
+  Q_ASSERT_X(false, "kit::build", "a row of kind Own is made by its window and handed to kit::adopt");
+  return new QWidget(parent);
+}
+
+void place(QWidget* w, const Row& r) {
+  const Look& k = r.look;
+  if (k.laidOut) return;
+  if (k.toText) {
+    moveTwips(w, r.left, r.top);
+    w->adjustSize();
+    w->setProperty("autosize", true);
+    return;
+  }
+  // A drawn line keeps a visible thickness however thin its design width.
+  if (k.shape == QFrame::HLine || k.shape == QFrame::VLine) {
+    w->setGeometry(twipsToPixelsX(r.left), twipsToPixelsY(r.top), std::max(2, twipsToPixelsX(r.width)),
+                   std::max(2, twipsToPixelsY(r.height)));
+    return;
+  }
+  placeTwips(w, r.left, r.top, r.width, r.height);
+}
+
+// The control a prompt names, among the rows just made.
+QWidget* promptTarget(const QHash<QString, QWidget*>& made, QWidget* parent, const char* name) {
+  if (QWidget* w = made.value(QString::fromLatin1(name))) return w;
+  return control<QWidget>(parent, name);
+}
+
+void tiePrompt(QWidget* prompt, QWidget* target) {
+  auto* label = qobject_cast<QLabel*>(prompt);
+  if (!label || !target) {
+    detail::reportWrongClass(prompt ? prompt->objectName().toLatin1().constData() : "", "QLabel");
+    return;
+  }
+  label->setBuddy(target);
+  if (target->accessibleName().isEmpty() && !label->text().trimmed().isEmpty())
+    target->setAccessibleName(label->text().trimmed());
+}
+
+}  // namespace
+
+namespace detail {
+
+void apply(QWidget* w, const Row& r) {
+  const Look& k = r.look;
+  if (r.name && *r.name) w->setObjectName(QString::fromLatin1(r.name));
+  if (k.family || k.pointSize > 0 || k.bold != Face::Inherit) {
+    QFont f = w->font();
+    if (k.family) f.setFamily(QString::fromLatin1(k.family));
+    if (k.pointSize > 0) f.setPointSizeF(k.pointSize);
+    if (k.bold != Face::Inherit) f.setBold(k.bold == Face::Bold);
+    w->setFont(f);
+  }
+  auto* label = qobject_cast<QLabel*>(w);
+  if (k.align) {
+    if (label) label->setAlignment(k.align);
+    if (auto* e = qobject_cast<QLineEdit*>(w)) e->setAlignment(k.align);
+  }
+  if (k.wrap && label) label->setWordWrap(true);
+  if (k.fore != kNoColour) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, colourOf(k.fore));
+    if (qobject_cast<QLineEdit*>(w)) p.setColor(QPalette::Text, colourOf(k.fore));
+    w->setPalette(p);
+    w->setProperty("forecolor", k.fore);
+  }
+  if (k.back != kNoColour) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, colourOf(k.back));
+    p.setColor(QPalette::Base, colourOf(k.back));
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+  }
+  if (k.shape != QFrame::NoFrame)
+    if (auto* f = qobject_cast<QFrame*>(w)) {
+      f->setFrameShape(k.shape);
+      f->setFrameShadow(k.shadow);
+    }
+  if (k.checked) {
+    if (auto* b = qobject_cast<QAbstractButton*>(w)) b->setChecked(true);
+  }
+  if (k.tip) w->setToolTip(QString::fromUtf8(k.tip));
+  if (k.accessible) w->setAccessibleName(QString::fromUtf8(k.accessible));
+  place(w, r);
+  if (k.disabled) w->setEnabled(false);
+  if (k.hidden) w->hide();
+}
+
+void reportWrongClass(const char* name, const char* wanted) {
+  const QByteArray what = QByteArray("control \"") + name + "\" is not a " + wanted;
+  Q_ASSERT_X(false, "kit::build", what.constData());
+  qWarning("kit::build: %s", what.constData());
+}
+
+}  // namespace detail
+
+void Slot::fill(QWidget* w, const char* name) const {
+  if (put_ && !put_(target_, w)) detail::reportWrongClass(name, "member of the slot's class");
+}
+
+QWidget* build(QWidget* parent, const Row& row) {
+  QWidget* w = make(parent, row);
+  detail::apply(w, row);
+  row.slot.fill(w, row.name);
+  if (row.look.prompts) tiePrompt(w, control<QWidget>(parent, row.look.prompts));
+  return w;
+}
+
+void build(QWidget* parent, std::span<const Row> rows) {
+  QHash<QString, QWidget*> made;
+  std::vector<QWidget*> widgets;
+  widgets.reserve(rows.size());
+  for (const Row& r : rows) {
+    QWidget* w = make(parent, r);
+    detail::apply(w, r);
+    r.slot.fill(w, r.name);
+    widgets.push_back(w);
+    if (r.name && *r.name) made.insert(QString::fromLatin1(r.name), w);
+  }
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const char* target = rows[i].look.prompts;
+    if (!target) continue;
+    tiePrompt(widgets[i], promptTarget(made, parent, target));
+  }
+}
+
+}  // namespace kit
