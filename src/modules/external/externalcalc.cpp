@@ -1,5 +1,6 @@
 #include "modules/external/externalcalc.h"
 
+#include <QtGlobal>
 #include <cmath>
 
 #include "kit/format.h"
@@ -266,8 +267,9 @@ FactorBLookup lookupB(int chart, double given, double T, double E, bool aFromB) 
   r.given = given;
   r.tempF = T;
   const ChartLimits* lim = chartLimits(chart);
+  Q_ASSERT(lim);  // the chart options give 1 to 3 only
   if (!lim) {
-    r.errmsg = kTempTooHigh;  // no chart: nothing can be read
+    r.errmsg = kTempTooHigh;
     return r;
   }
   r.charttmin = lim->tMin;

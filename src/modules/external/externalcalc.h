@@ -220,7 +220,8 @@ struct Element {
 
 struct Section {
   bool standard = false;  // standard section (el[1] is then the section)
-  Element el[4];          // el[0] wall strip; el[1..3] user areas 2-4, or el[1] the standard section
+  // el[0] the wall strip; el[1..3] user areas 2-4, or el[1] the standard section
+  Element el[4];
   double totalArea = 0;   // in^2
   double NA = 0;          // neutral axis above the base line, in.
   double Iavail = 0;      // in^4

@@ -96,45 +96,35 @@ void gridCaptions(const CurveStepB& st, const int* aCells, const int* bCells,
 
 void diagbCaptions(const Result& r, kit::CaptionSheet& s) {
   const FactorBLookup& fb = r.fb;
+  // Cells of one curve: temperature, bracketing A and B below and above,
+  // and the value found on the curve.
+  struct Cells { int temp, aLo, bLo, aHi, bHi, value; };
+  const Cells bFromA[2] = {{11, 12, 14, 13, 16, 15}, {17, 18, 26, 20, 28, 27}};
+  const Cells aFromB[2] = {{3, 22, 9, 23, 21, 24}, {98, 65, 25, 89, 51, 66}};
+  const Cells* cells = fb.aFromB ? aFromB : bFromA;
+  const char* valuePattern = fb.aFromB ? kA5 : kB;
   if (!fb.aFromB) {
     s.set(kDiagB, label(7), kit::Format(fb.given, kA3));
     s.set(kDiagB, label(19), kit::Format(fb.given, kA3));
-    // Per curve: temperature, lower A, lower B, upper A, upper B, B on the curve.
-    const int cells[2][6] = {{11, 12, 14, 13, 16, 15}, {17, 18, 26, 20, 28, 27}};
-    const CurveStepB* steps[2] = {&fb.t1, &fb.t2};
-    for (int c = 0; c < 2; ++c) {
-      const CurveStepB& st = *steps[c];
-      if (!st.done) continue;
-      const int* n = cells[c];
-      s.set(kDiagB, label(n[0]), kit::Str(st.tempF));
-      s.set(kDiagB, label(n[1]), kit::Format(st.aLo, kA3));
-      s.set(kDiagB, label(n[2]), kit::Format(st.bLo, kB));
-      s.set(kDiagB, label(n[3]), kit::Format(st.aHi, kA3));
-      s.set(kDiagB, label(n[4]), kit::Format(st.bHi, kB));
-      s.set(kDiagB, label(n[5]), kit::Format(st.value, kB));
-    }
-    if (fb.ok) s.set(kDiagB, label(93), kit::Format(fb.value, kB));
-  } else {
-    // Per curve: temperature, lower B, lower A, upper B, upper A, A on the curve.
-    const int cells[2][6] = {{3, 9, 22, 21, 23, 24}, {98, 25, 65, 51, 89, 66}};
-    const CurveStepB* steps[2] = {&fb.t1, &fb.t2};
-    if (fb.t1.done) {
-      s.set(kDiagB, label(6), kit::Format(fb.given, kB));
-      s.set(kDiagB, label(49), kit::Format(fb.given, kB));
-    }
-    for (int c = 0; c < 2; ++c) {
-      const CurveStepB& st = *steps[c];
-      if (!st.done) continue;
-      const int* n = cells[c];
-      s.set(kDiagB, label(n[0]), kit::Str(st.tempF));
-      s.set(kDiagB, label(n[1]), kit::Format(st.bLo, kB));
-      s.set(kDiagB, label(n[2]), kit::Format(st.aLo, kA3));
-      s.set(kDiagB, label(n[3]), kit::Format(st.bHi, kB));
-      s.set(kDiagB, label(n[4]), kit::Format(st.aHi, kA3));
-      s.set(kDiagB, label(n[5]), kit::Format(st.value, kA5));
-    }
-    if (fb.ok) s.set(kDiagB, label(91), kit::Format(fb.value, ".######e+##"));
+  } else if (fb.t1.done) {
+    s.set(kDiagB, label(6), kit::Format(fb.given, kB));
+    s.set(kDiagB, label(49), kit::Format(fb.given, kB));
   }
+  const CurveStepB* steps[2] = {&fb.t1, &fb.t2};
+  for (int c = 0; c < 2; ++c) {
+    const CurveStepB& st = *steps[c];
+    if (!st.done) continue;
+    const Cells& n = cells[c];
+    s.set(kDiagB, label(n.temp), kit::Str(st.tempF));
+    s.set(kDiagB, label(n.aLo), kit::Format(st.aLo, kA3));
+    s.set(kDiagB, label(n.bLo), kit::Format(st.bLo, kB));
+    s.set(kDiagB, label(n.aHi), kit::Format(st.aHi, kA3));
+    s.set(kDiagB, label(n.bHi), kit::Format(st.bHi, kB));
+    s.set(kDiagB, label(n.value), kit::Format(st.value, valuePattern));
+  }
+  if (fb.ok)
+    s.set(kDiagB, label(fb.aFromB ? 91 : 93),
+          kit::Format(fb.value, fb.aFromB ? ".######e+##" : kB));
   if (fb.t1.done) gridCaptions(fb.t1, kGridA1, kGridB1, s);
   if (fb.t2.done) gridCaptions(fb.t2, kGridA2, kGridB2, s);
 }

@@ -154,6 +154,18 @@ TEST(ExternalGolden, StandardStiffener) {
                      {kDiagB, "Label3", " 500"},
                      {kDiagB, "Label98", " 700"},
                      {kDiagB, "Label24", ".50211e-4"},
+                     {kDiagB, "Label9", "250."},
+                     {kDiagB, "Label22", ".194e-4"},
+                     {kDiagB, "Label21", "9000."},
+                     {kDiagB, "Label23", ".675e-3"},
+                     {kDiagB, "Label25", "250."},
+                     {kDiagB, "Label65", ".213e-4"},
+                     {kDiagB, "Label51", "6800."},
+                     {kDiagB, "Label89", ".564e-3"},
+                     {kDiagB, "Label66", ".55372e-4"},
+                     {kDiagB, "Label61", ".213e-4"},
+                     {kDiagB, "Label77", " 6800"},
+                     {kDiagB, "Label84", " 13800"},  // the 700 F curve's last point
                      {kDiagB, "Label91", ".502113e-4"},
                      {kStiff, "Label37", "1.24"},
                      {kStiff, "Label38", "2."},
@@ -632,6 +644,12 @@ TEST(ExternalFlow, HeavyWallOverridesStiffener) {
   EXPECT_EQ(r.stiffener, Stiffener::None);
   EXPECT_EQ(captions(r).text(kMain, "Label106"), "9055.744");
   EXPECT_FALSE(r.hasSection);
+  // Do/t exactly 10 keeps the stiffener.
+  e.Do = 10;
+  e.L = 100;
+  const Result keep = calculate(e, with(Stiffener::Standard), Pass::Execute);
+  EXPECT_FALSE(keep.forcedNone);
+  EXPECT_TRUE(keep.hasInertia);
 }
 
 TEST(ExternalFlow, HeavyWallStressesMissing) {
@@ -732,7 +750,7 @@ TEST(ExternalFlow, UserRingPlotDrawnWhileAwaiting) {
 // --- Mends --------------------------------------------------------------------
 
 TEST(ExternalMends, BelowChartTemperatureUsesLowestCurve) {
-  // hand/lowest_curve.py: the Part's 2AE/(3 Do/t) gave 2658 psi.
+  // hand/lowest_curve.py: the elastic formula at any A gave 2658 psi here.
   const Entered e{.Do = 20, .t = 1, .L = 1000, .E = 29, .T = 100};
   const Result r = calculate(e, Options{}, Pass::Execute);
   ASSERT_TRUE(r.shown());

@@ -63,3 +63,8 @@ print('user: NA', na, 'Iavail', Iav, fixed(Iav, 2), 'B', B, fixed(B, 2), 'A', sc
       'Ireq', Ir, fixed(Ir, 2))
 print('  A=2e-4 Ireq', req(As, 2e-4, 10.9))
 print('  ybar', [fixed(e[1], 3) for e in els], 'terms', [sci(x, 3) for x in terms])
+
+# The standard ring's A on the 700 F curve (the band's upper curve), first
+# segment (2.13e-5, 250)-(5.64e-4, 6800), at B 661.224.
+B = 0.75 * P * Do / (t + 2.0 / L)
+print('A on 700 F', sci(lin(250, 2.13e-5, 6800, 5.64e-4, B), 5))
