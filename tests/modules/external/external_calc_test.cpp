@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <limits>
+#include <ostream>
 #include <vector>
 
 #include "kit/format.h"
@@ -260,6 +260,8 @@ struct ALookupCase {
   const char* msg;   // message when refused
 };
 
+void PrintTo(const ALookupCase& c, std::ostream* os) { *os << "Do/t " << c.dot << " L/Do " << c.ldo; }
+
 class FactorA : public ::testing::TestWithParam<ALookupCase> {};
 
 TEST_P(FactorA, Lookup) {
@@ -321,6 +323,10 @@ struct BLookupCase {
   const char* msg;
   BNote note;
 };
+
+void PrintTo(const BLookupCase& c, std::ostream* os) {
+  *os << "chart " << c.chart << " T " << c.T << (c.aFromB ? " B " : " A ") << c.given;
+}
 
 class FactorB : public ::testing::TestWithParam<BLookupCase> {};
 
@@ -526,6 +532,8 @@ struct CheckCase {
   const char* fatal;
   const char* focus;
 };
+
+void PrintTo(const CheckCase& c, std::ostream* os) { *os << c.name; }
 
 class InputCheck : public ::testing::TestWithParam<CheckCase> {};
 
