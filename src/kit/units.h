@@ -16,6 +16,11 @@ inline constexpr double kNmPerLbfFt = 1.356;        // N.m per lbf.ft
 inline constexpr double kKgm3PerLbft3 = 16.01846;   // kg/m3 per lb/ft3
 inline constexpr double kInPerFt = 12.0;            // inches per foot
 inline constexpr double kPsiPerKsi = 1000.0;
+// Temperature: deg F = deg C / kDegCPerDegF + kDegFAtZeroC. The divisor is the
+// program's defined 0.55556, not 5/9.
+inline constexpr double kDegCPerDegF = 0.55556;
+inline constexpr double kAbsZeroF = -459.67;        // absolute zero, deg F
+inline constexpr double kAbsZeroC = -273.15;        // absolute zero, deg C
 
 // Length factor of a window: lengths are held in inches and shown times this.
 inline constexpr double lengthFactor(bool si) { return si ? kMmPerIn : 1.0; }

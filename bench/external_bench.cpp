@@ -1,0 +1,30 @@
+// Execute of the external pressure module for the golden plain pipe: input
+// check, Fig. G and CS-2 lookups, Pa, and every caption.
+#include <benchmark/benchmark.h>
+
+#include "modules/external/externalcalc.h"
+#include "modules/external/externalcaptionscalc.h"
+
+static void BM_ExternalPlainPipeGolden(benchmark::State& state) {
+  const external::Entered e{.Do = 24, .t = 0.25, .L = 1500, .E = 27.0, .T = 500};
+  const external::Options o;
+  for (auto _ : state) {
+    const external::Result r = external::calculate(e, o, external::Pass::Execute);
+    const kit::CaptionSheet s = external::captions(r);
+    benchmark::DoNotOptimize(s.text(external::kMain, "Label106"));
+  }
+}
+BENCHMARK(BM_ExternalPlainPipeGolden);
+
+static void BM_ExternalStandardRingGolden(benchmark::State& state) {
+  const external::Entered e{.Do = 24, .t = 0.375, .L = 60, .E = 27.0, .T = 500, .Pex = 15,
+                            .I = 3, .A = 2, .ybar = 2, .w = 0.5};
+  external::Options o;
+  o.stiffener = external::Stiffener::Standard;
+  for (auto _ : state) {
+    const external::Result r = external::calculate(e, o, external::Pass::Execute);
+    const kit::CaptionSheet s = external::captions(r);
+    benchmark::DoNotOptimize(s.text(external::kMain, "Label29"));
+  }
+}
+BENCHMARK(BM_ExternalStandardRingGolden);

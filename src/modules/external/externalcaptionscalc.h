@@ -1,0 +1,39 @@
+#pragma once
+// Captions of the external pressure windows from a calculation: the input
+// window `vaccol1` (ratios, factors, Pa, inertias, verdict colours, panels),
+// the Factor A steps `diaga`, the Factor B steps `diagb` and the stiffener
+// table `stiff`, with the windows' number patterns.
+#include <QString>
+
+#include "kit/captionsheet.h"
+#include "modules/external/externalcalc.h"
+
+namespace external {
+
+inline constexpr const char* kMain = "vaccol1";
+inline constexpr const char* kDiagA = "diaga";
+inline constexpr const char* kDiagB = "diagb";
+inline constexpr const char* kStiff = "stiff";
+
+inline constexpr const char* kNoteCharts = "Factors A and B from charts. ";
+inline constexpr const char* kNoteBelowChart = "Below chart temp. Lowest curve used ";
+inline constexpr const char* kNoteElastic = "Left of material line. Young's mod. used ";
+inline constexpr const char* kWallIncluded = "Pipe wall stiffness INCLUDED.";
+inline constexpr const char* kWallExcluded = "Pipe wall stiffness EXCLUDED.";
+inline constexpr const char* kAcceptable = "Results Acceptable";
+inline constexpr const char* kNotAcceptable =
+    "Results NOT Acceptable. Attention to reinforcement is required.";
+
+// The unit captions a unit option writes on `vaccol1` and `stiff`.
+void unitCaptions(Units units, kit::CaptionSheet& sheet);
+
+// Every caption a calculation writes. Result panels are shown only for a
+// computed Pa or inertia check.
+kit::CaptionSheet captions(const Result& r);
+
+// UG-29 verdict on the shown captions: required (`Label29`) not above
+// available (`Label28`), both read back as numbers.
+bool inertiaAcceptable(const kit::CaptionSheet& sheet);
+QString inertiaVerdict(const kit::CaptionSheet& sheet);
+
+}  // namespace external

@@ -1,0 +1,1003 @@
+// External pressure calculation: golden cases caption for caption against the
+// hand calculations in hand/, the chart lookups and their limits, the input
+// check, and the mended behaviours.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <ostream>
+#include <vector>
+
+#include "kit/format.h"
+#include "modules/external/externalcalc.h"
+#include "modules/external/externalcaptionscalc.h"
+
+using namespace external;
+
+namespace {
+
+struct Cap {
+  const char* window;
+  const char* label;
+  const char* text;
+};
+
+void expectCaptions(const kit::CaptionSheet& s, std::initializer_list<Cap> caps) {
+  for (const Cap& c : caps)
+    EXPECT_EQ(s.text(c.window, c.label).toStdString(), c.text) << c.window << "." << c.label;
+}
+
+bool anyNonFinite(const kit::CaptionSheet& s) {
+  for (const QString& w : s.windows())
+    for (const kit::Caption& c : s.window(w)) {
+      const QString t = c.text.toLower();
+      if (t.contains("inf") || t.contains("nan")) return true;
+    }
+  return false;
+}
+
+// Golden plain pipe (hand/plain_pipe.py).
+Entered plainPipe() { return Entered{.Do = 24, .t = 0.25, .L = 1500, .E = 27.0, .T = 500}; }
+
+// Golden heavy wall (hand/heavy_wall.py).
+Entered heavyWall() {
+  return Entered{.Do = 3.5, .t = 1.0, .L = 35, .E = 27.0, .T = 500, .S = 20000, .Sy = 30000};
+}
+
+// Golden standard stiffener (hand/stiffener.py).
+Entered standardRing() {
+  return Entered{.Do = 24, .t = 0.375, .L = 60, .E = 27.0, .T = 500, .Pex = 15,
+                 .I = 3, .A = 2, .ybar = 2, .w = 0.5};
+}
+
+// User stiffener of the worked figures (hand/stiffener.py, hand/plot.py).
+Entered userRing() {
+  return Entered{.Do = 24, .t = 0.375, .L = 60, .E = 27.0, .T = 500, .Pex = 15,
+                 .x2 = 0.5, .x3 = 3, .y2 = 4, .y3 = 0.5};
+}
+
+Options with(Stiffener s, bool includeWall = true) {
+  Options o;
+  o.stiffener = s;
+  o.includeWall = includeWall;
+  return o;
+}
+
+bool hasNote(const Result& r, const char* text) {
+  for (const Message& m : r.notes)
+    if (m.text == QLatin1String(text)) return true;
+  return false;
+}
+
+}  // namespace
+
+// --- Golden cases ------------------------------------------------------------
+
+TEST(ExternalGolden, PlainPipe) {
+  const Result r = calculate(plainPipe(), Options{}, Pass::Execute);
+  ASSERT_TRUE(r.fatal.isEmpty()) << r.fatal.toStdString();
+  EXPECT_TRUE(r.shown());
+  EXPECT_TRUE(r.ldoLimited);
+  ASSERT_EQ(r.notes.size(), 1);  // the L/Do note only; Pa is above 15 psi
+  EXPECT_EQ(r.notes[0].text, kLdoNote);
+  EXPECT_EQ(r.notes[0].icon, Icon::Information);
+  EXPECT_EQ(r.notes[0].title, "Karvell Help ");
+  EXPECT_FALSE(r.atmWarning);
+  const kit::CaptionSheet s = captions(r);
+  expectCaptions(s, {{kMain, "Label6", "96."},
+                     {kMain, "Label98", "50."},
+                     {kMain, "Label4", ".122e-3"},
+                     {kMain, "Text9", ".122e-3"},
+                     {kMain, "Label96", "1624.69"},
+                     {kMain, "Label106", "22.565"},
+                     {kMain, "Label68", "1.556"},
+                     {kMain, "Label84", "Factors A and B from charts. "},
+                     // diaga: curves 80 and 100 at L/Do 50
+                     {kDiagA, "Label4", " 96.00"},
+                     {kDiagA, "Label288", " 80"},
+                     {kDiagA, "Label289", " 100"},
+                     {kDiagA, "Label294", ".172e-3"},
+                     {kDiagA, "Label300", ".11e-3"},
+                     {kDiagA, "Label297", " 50.0000"},
+                     {kDiagA, "Label302", " 19"},
+                     {kDiagA, "Label303", " 17"},
+                     {kDiagA, "Label23", ".122e-3"},
+                     {kDiagA, "Label200", " 0.054"},
+                     {kDiagA, "Label221", ".99e-1"},
+                     {kDiagA, "Label220", " 0"},   // point 21 of a 19-point curve
+                     {kDiagA, "Label241", ".e+0"},
+                     // diagb: on the 500 F curve, the band 500-700
+                     {kDiagB, "Label7", ".122e-3"},
+                     {kDiagB, "Label11", " 500"},
+                     {kDiagB, "Label17", " 700"},
+                     {kDiagB, "Label12", ".194e-4"},
+                     {kDiagB, "Label14", "250."},
+                     {kDiagB, "Label13", ".675e-3"},
+                     {kDiagB, "Label16", "9000."},
+                     {kDiagB, "Label15", "1624.69"},
+                     {kDiagB, "Label93", "1624.69"},
+                     {kDiagB, "Label44", " 250"},
+                     {kDiagB, "Label58", "0"}});  // 13th point of a 12-point curve
+  EXPECT_EQ(s.visibleOf(kMain, "Frame6"), 1);
+  EXPECT_EQ(s.visibleOf(kMain, "Frame9"), 0);
+  EXPECT_EQ(s.visibleOf(kMain, "Frame1"), 0);
+  EXPECT_EQ(s.visibleOf(kMain, "Label66"), 1);
+}
+
+TEST(ExternalGolden, HeavyWall) {
+  const Result r = calculate(heavyWall(), Options{}, Pass::Execute);
+  ASSERT_TRUE(r.fatal.isEmpty()) << r.fatal.toStdString();
+  EXPECT_TRUE(r.heavyWall);
+  EXPECT_TRUE(r.dotBelow4);
+  EXPECT_FALSE(r.faRun);  // below Do/t 4 A = 1.1/(Do/t)^2
+  const kit::CaptionSheet s = captions(r);
+  expectCaptions(s, {{kMain, "Label6", "3.5"},
+                     {kMain, "Label98", "10."},
+                     {kMain, "Label4", ".898e-1"},
+                     {kMain, "Label96", "16900."},
+                     {kMain, "Label106", "9055.744"},
+                     {kMain, "Label68", "624.37"}});
+  EXPECT_EQ(s.visibleOf(kMain, "Frame1"), 1);
+  EXPECT_FALSE(s.has(kDiagA, "Label23"));
+}
+
+TEST(ExternalGolden, StandardStiffener) {
+  const Result r = calculate(standardRing(), with(Stiffener::Standard), Pass::Execute);
+  ASSERT_TRUE(r.fatal.isEmpty()) << r.fatal.toStdString();
+  EXPECT_TRUE(r.shown());
+  const kit::CaptionSheet s = captions(r);
+  expectCaptions(s, {{kMain, "Label96", "661.22"},
+                     {kMain, "Label4", ".50211e-4"},
+                     {kMain, "Label28", "6.67"},
+                     {kMain, "Label29", ".07"},
+                     {kMain, "Label62", "Pipe wall stiffness INCLUDED."},
+                     {kDiagB, "Label6", "661.22"},
+                     {kDiagB, "Label3", " 500"},
+                     {kDiagB, "Label98", " 700"},
+                     {kDiagB, "Label24", ".50211e-4"},
+                     {kDiagB, "Label9", "250."},
+                     {kDiagB, "Label22", ".194e-4"},
+                     {kDiagB, "Label21", "9000."},
+                     {kDiagB, "Label23", ".675e-3"},
+                     {kDiagB, "Label25", "250."},
+                     {kDiagB, "Label65", ".213e-4"},
+                     {kDiagB, "Label51", "6800."},
+                     {kDiagB, "Label89", ".564e-3"},
+                     {kDiagB, "Label66", ".55372e-4"},
+                     {kDiagB, "Label61", ".213e-4"},
+                     {kDiagB, "Label77", " 6800"},
+                     {kDiagB, "Label84", " 13800"},  // the 700 F curve's last point
+                     {kDiagB, "Label91", ".502113e-4"},
+                     {kStiff, "Label37", "1.24"},
+                     {kStiff, "Label38", "2."},
+                     {kStiff, "Label39", ".19"},
+                     {kStiff, "Label40", "2.38"},
+                     {kStiff, "Label41", ".226e+1"},
+                     {kStiff, "Label42", ".14e+1"},
+                     {kStiff, "Label43", ".145e-1"},
+                     {kStiff, "Label44", ".3e+1"},
+                     {kStiff, "Label49", "in.2"}});
+  EXPECT_TRUE(inertiaAcceptable(s));
+  EXPECT_EQ(inertiaVerdict(s), "Results Acceptable");
+  EXPECT_EQ(s.colorOf(kMain, "Label29"), kit::kBlue);
+  EXPECT_EQ(s.colorOf(kMain, "Label27"), kit::kBlue);
+  EXPECT_NEAR(r.sec.Iavail, 6.672652290962838, 1e-12);
+  EXPECT_NEAR(r.Ireq, 0.06500712220183485, 1e-12);
+}
+
+TEST(ExternalGolden, StandardStiffenerWallExcluded) {
+  const Result r = calculate(standardRing(), with(Stiffener::Standard, false), Pass::Execute);
+  ASSERT_TRUE(r.fatal.isEmpty());
+  const kit::CaptionSheet s = captions(r);
+  // The section alone: available = entered I, divisor 14.
+  expectCaptions(s, {{kMain, "Label28", "3."},
+                     {kMain, "Label29", ".05"},
+                     {kMain, "Label62", "Pipe wall stiffness EXCLUDED."},
+                     {kStiff, "Label37", "."},
+                     {kStiff, "Label39", "."},
+                     {kStiff, "Label41", ".e+0"},
+                     {kStiff, "Label40", "2."}});
+  EXPECT_EQ(r.divisor, 14);
+}
+
+TEST(ExternalGolden, UserStiffener) {
+  const Result r = calculate(userRing(), with(Stiffener::User), Pass::Execute);
+  ASSERT_TRUE(r.fatal.isEmpty());
+  const kit::CaptionSheet s = captions(r);
+  expectCaptions(s, {{kMain, "Label96", "623.08"},
+                     {kMain, "Label4", ".47353e-4"},
+                     {kMain, "Label28", "16.13"},
+                     {kMain, "Label29", ".07"},
+                     {kMain, "Label22", "2in. to scale"},
+                     {kStiff, "Label11", "3.3"},
+                     {kStiff, "Label15", ".375"},
+                     {kStiff, "Label12", ".5"},
+                     {kStiff, "Label16", "4."},
+                     {kStiff, "Label14", "."},   // area 4 empty
+                     {kStiff, "Label23", ".188"},
+                     {kStiff, "Label24", "2.375"},
+                     {kStiff, "Label25", "4.625"},
+                     {kStiff, "Label26", "4.875"},
+                     {kStiff, "Label27", ".671e+1"},
+                     {kStiff, "Label28", ".398e-1"},
+                     {kStiff, "Label29", ".667e+1"},
+                     {kStiff, "Label30", ".e+0"}});
+  EXPECT_NEAR(r.sec.NA, 2.515996042216359, 1e-12);
+  EXPECT_NEAR(r.sec.Iavail, 16.13361852909246, 1e-12);
+  EXPECT_EQ(s.visibleOf(kMain, "Picuserplot"), 1);
+  EXPECT_EQ(s.visibleOf(kMain, "Label19"), 0);  // area 4 has no area: no label
+  EXPECT_EQ(s.visibleOf(kMain, "Label13"), 1);
+}
+
+// SI entry of the standard ring (hand/stiffener_si.py): P in bar, T in deg C
+// through the 0.55556 divisor, inertias in mm^4.
+TEST(ExternalGolden, StandardStiffenerSI) {
+  Entered e{.Do = 609.6, .t = 9.525, .L = 1524, .E = 186000, .T = 260, .Pex = 1,
+            .I = 1248694.2768, .A = 1290.32, .ybar = 50.8, .w = 12.7};
+  Options o = with(Stiffener::Standard);
+  o.units = Units::SI;
+  const Result r = calculate(e, o, Pass::Execute);
+  ASSERT_TRUE(r.fatal.isEmpty()) << r.fatal.toStdString();
+  EXPECT_NEAR(r.in.T, 499.9962560299517, 1e-9);
+  const kit::CaptionSheet s = captions(r);
+  expectCaptions(s, {{kMain, "Label96", "639.35"},
+                     {kMain, "Label4", ".48572e-4"},
+                     {kMain, "Label28", "2.777e+6"},
+                     {kMain, "Label29", "2.617e+4"},
+                     {kDiagB, "Label3", " 300"},
+                     {kDiagB, "Label98", " 500"},
+                     {kStiff, "Label38", "1290.32"},
+                     {kStiff, "Label40", "60.33"},
+                     {kStiff, "Label44", ".125e+7"},
+                     {kStiff, "Label47", "mm."},
+                     {kStiff, "Label49", "mm2"}});
+}
+
+// --- Factor A from Fig. G ----------------------------------------------------
+
+struct ALookupCase {
+  double dot, ldo;
+  const char* a;     // Factor A caption; nullptr when refused
+  const char* msg;   // message when refused
+};
+
+void PrintTo(const ALookupCase& c, std::ostream* os) { *os << "Do/t " << c.dot << " L/Do " << c.ldo; }
+
+class FactorA : public ::testing::TestWithParam<ALookupCase> {};
+
+TEST_P(FactorA, Lookup) {
+  const ALookupCase& c = GetParam();
+  const FactorALookup r = getfactora(c.dot, c.ldo);
+  if (c.a) {
+    ASSERT_TRUE(r.ok) << r.errmsg.toStdString();
+    EXPECT_EQ(kit::Format(r.A, ".###e+##"), c.a);
+  } else {
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.errmsg, c.msg);
+  }
+}
+
+// hand/lookups.py
+INSTANTIATE_TEST_SUITE_P(
+    ExternalLookups, FactorA,
+    ::testing::Values(ALookupCase{4, 2.2, ".959e-1", nullptr},
+                      ALookupCase{5, 1.5, ".866e-1", nullptr},
+                      ALookupCase{4.5, 2.0, nullptr, kATooLow},
+                      ALookupCase{4.5, 2.2, ".791e-1", nullptr},  // the band limit passes
+                      ALookupCase{8, 5, ".184e-1", nullptr},
+                      ALookupCase{30, 0.16, ".904e-1", nullptr},
+                      ALookupCase{30, 0.159, nullptr, kATooLow},
+                      ALookupCase{96, 10, ".136e-3", nullptr},
+                      ALookupCase{10, 3, ".139e-1", nullptr},
+                      ALookupCase{1000, 4.2, ".957e-5", nullptr},
+                      ALookupCase{1000, 4.3, nullptr, kATooHigh},
+                      ALookupCase{1000.001, 1, nullptr, kDotOver1000},
+                      ALookupCase{450, 16.01, nullptr, kATooHigh},
+                      // past the upper curve's end outside the tested bands (mend)
+                      ALookupCase{350, 20, nullptr, kATooHigh},
+                      ALookupCase{450, 14, nullptr, kATooHigh},
+                      ALookupCase{900, 5, nullptr, kATooHigh},
+                      ALookupCase{350, 16, ".115e-4", nullptr}));
+
+TEST(ExternalLookups, FactorAInterpolatesAcrossCurves) {
+  // Do/t 4.5 at L/Do 2.2: Do/t 4 point .959e-1, Do/t 5 between 2 and 2.4.
+  const FactorALookup r = getfactora(4.5, 2.2);
+  ASSERT_TRUE(r.ok);
+  EXPECT_EQ(r.lower.dot, 4);
+  EXPECT_EQ(r.upper.dot, 5);
+  EXPECT_NEAR(r.upper.aCurve, 0.0622, 1e-15);
+  EXPECT_NEAR(r.A, (0.0959 + 0.0622) / 2, 1e-15);
+  // A chart Do/t above 4 takes that curve as the upper one.
+  const FactorALookup on = getfactora(10, 3);
+  EXPECT_EQ(on.lower.dot, 8);
+  EXPECT_EQ(on.upper.dot, 10);
+  EXPECT_EQ(on.A, 0.0139);
+}
+
+// --- Factor B from the material charts ---------------------------------------
+
+struct BLookupCase {
+  int chart;
+  double T, given;
+  bool aFromB;
+  const char* value;  // caption of the result (B "#####.##", A ".#####e+##")
+  const char* msg;
+  BNote note;
+};
+
+void PrintTo(const BLookupCase& c, std::ostream* os) {
+  *os << "chart " << c.chart << " T " << c.T << (c.aFromB ? " B " : " A ") << c.given;
+}
+
+class FactorB : public ::testing::TestWithParam<BLookupCase> {};
+
+TEST_P(FactorB, Lookup) {
+  const BLookupCase& c = GetParam();
+  const double E = 27.0e6;
+  const FactorBLookup r =
+      c.aFromB ? factorAFromB(c.chart, c.given, c.T, E) : factorBFromA(c.chart, c.given, c.T, E);
+  if (c.value) {
+    ASSERT_TRUE(r.ok) << r.errmsg.toStdString();
+    EXPECT_EQ(kit::Format(r.value, c.aFromB ? ".#####e+##" : "#####.##"), c.value);
+  } else {
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.errmsg, c.msg);
+  }
+  EXPECT_EQ(r.note, c.note);
+}
+
+// hand/lookups.py, hand/lowest_curve.py
+INSTANTIATE_TEST_SUITE_P(
+    ExternalLookups, FactorB,
+    ::testing::Values(
+        BLookupCase{1, 400, 0.001, false, "11150.", nullptr, BNote::None},
+        BLookupCase{1, 400, 10000, true, ".84648e-3", nullptr, BNote::None},
+        BLookupCase{1, 300, 1.76e-5, false, "250.", nullptr, BNote::None},
+        BLookupCase{1, 900, 0.1, false, "11100.", nullptr, BNote::None},
+        BLookupCase{1, 900.01, 0.001, false, nullptr, kTempTooHigh, BNote::None},
+        BLookupCase{1, 900.01, 1000, true, nullptr, kTempTooHigh, BNote::None},
+        BLookupCase{1, 500, 0.1001, false, nullptr, kBATooHigh, BNote::None},
+        BLookupCase{3, 400, 1e-4, false, "1277.65", nullptr, BNote::None},
+        BLookupCase{2, 1200, 1e-3, false, "4160.", nullptr, BNote::None},
+        BLookupCase{1, 500, 13800, true, ".68889e-2", nullptr, BNote::None},
+        BLookupCase{1, 500, 13801, true, nullptr, kBAboveLimit, BNote::None},
+        // below the chart's lowest temperature: the lowest curve (mend)
+        BLookupCase{1, 100, 0.00275, false, "15900.", nullptr, BNote::BelowChartTemp},
+        BLookupCase{1, 299.99, 0.001, false, "12300.", nullptr, BNote::BelowChartTemp},
+        BLookupCase{1, 100, 661.2244897959184, true, ".46084e-4", nullptr, BNote::BelowChartTemp},
+        BLookupCase{1, 100, 17601, true, nullptr, kBAboveLimit, BNote::None},
+        // left of the material line: B = AE/2, A = 2B/E (mend)
+        BLookupCase{1, 500, 0.957e-5, false, "129.2", nullptr, BNote::Elastic},
+        BLookupCase{1, 500, 8.816326530612246, true, ".65306e-6", nullptr, BNote::Elastic},
+        BLookupCase{2, 50, 5000, true, ".35614e-3", nullptr, BNote::BelowChartTemp}));
+
+TEST(ExternalLookups, FactorBStepsOnTheCurves) {
+  // CS-2 at 400 F, A 0.001: a tabulated A on both curves.
+  const FactorBLookup r = factorBFromA(1, 0.001, 400, 27e6);
+  EXPECT_EQ(r.t1.tempF, 300);
+  EXPECT_EQ(r.t2.tempF, 500);
+  EXPECT_EQ(r.t1.value, 12300);
+  EXPECT_EQ(r.t2.value, 10000);
+  EXPECT_EQ(r.charttmin, 300);
+  // A from B 10000: 300 F curve between its first two points.
+  const FactorBLookup a = factorAFromB(1, 10000, 400, 27e6);
+  EXPECT_NEAR(a.t1.value, 0.0006929529411764706, 1e-18);
+  EXPECT_EQ(a.t1.bLo, 250);
+  EXPECT_EQ(a.t1.bHi, 11300);
+  EXPECT_EQ(a.t2.value, 0.001);
+  // On a flat final stretch A from B gives the stretch's start.
+  const FactorBLookup flat = factorAFromB(1, 17600, 200, 27e6);
+  EXPECT_EQ(flat.value, 2.5e-2);
+}
+
+// --- Boundaries of the calculation --------------------------------------------
+
+TEST(ExternalBoundaries, HeavyWallAtDoT10) {
+  // Do/t exactly 10 is a plain pipe (UG-28(c)(1)); 9.99 is a heavy wall.
+  Entered e{.Do = 10, .t = 1, .L = 30, .E = 27, .T = 500, .S = 20000, .Sy = 30000};
+  Result r = calculate(e, Options{}, Pass::Execute);
+  EXPECT_FALSE(r.heavyWall);
+  EXPECT_EQ(kit::Format(r.A, ".###e+##"), ".139e-1");
+  e.Do = 9.99;
+  r = calculate(e, Options{}, Pass::Execute);
+  EXPECT_TRUE(r.heavyWall);
+  EXPECT_FALSE(r.dotBelow4);
+  EXPECT_TRUE(r.faRun);  // Do/t from 4 up: A from Fig. G
+}
+
+TEST(ExternalBoundaries, ChartAOrFormulaAtDoT4) {
+  Entered e = heavyWall();
+  e.Do = 4;
+  e.L = 40;  // L/Do 10
+  Result r = calculate(e, Options{}, Pass::Execute);
+  EXPECT_FALSE(r.dotBelow4);
+  EXPECT_EQ(kit::Format(r.A, ".###e+##"), ".729e-1");  // Do/t 4 curve at L/Do 10
+  e.Do = 3.99;
+  r = calculate(e, Options{}, Pass::Execute);
+  EXPECT_TRUE(r.dotBelow4);
+  EXPECT_DOUBLE_EQ(r.A, 1.1 / (3.99 * 3.99));
+  e.Do = 3;  // 1.1/9 above 0.1: cut to 0.1 (hand/heavy_wall.py)
+  r = calculate(e, Options{}, Pass::Execute);
+  EXPECT_EQ(r.A, 0.1);
+  expectCaptions(captions(r), {{kMain, "Label4", ".1e+0"}, {kMain, "Label106", "10799.663"}});
+}
+
+TEST(ExternalBoundaries, HeavyWallStressSelection) {
+  // hand/heavy_wall.py: Pa2 governs with the smaller of 2S and 0.9Sy.
+  struct C { Units u; double S, Sy; const char* pa; };
+  for (const C& c : {C{Units::English, 5000, 30000, "4081.633"},
+                     C{Units::English, 20000, 10000, "3673.469"},
+                     C{Units::SI, 100, 200, "9055.751"}}) {
+    Entered e = heavyWall();
+    e.S = c.S;
+    e.Sy = c.Sy;
+    if (c.u == Units::SI) {
+      e.Do = 3.5 * 25.4;
+      e.t = 25.4;
+      e.L = 35 * 25.4;
+      e.E = 186000;
+      e.T = 260;
+    }
+    Options o;
+    o.units = c.u;
+    const Result r = calculate(e, o, Pass::Execute);
+    ASSERT_TRUE(r.fatal.isEmpty()) << r.fatal.toStdString();
+    EXPECT_EQ(captions(r).text(kMain, "Label106"), c.pa) << c.S;
+    if (c.u == Units::SI) {
+      EXPECT_NEAR(r.twoS, 200 * 145.038, 1e-9);
+      EXPECT_NEAR(r.Sused, 180 * 145.038, 1e-9);
+    }
+  }
+}
+
+TEST(ExternalBoundaries, LdoLimitedAbove50Only) {
+  Entered e = plainPipe();
+  e.L = 50 * 24;  // exactly 50: no note
+  Result r = calculate(e, Options{}, Pass::Execute);
+  EXPECT_FALSE(r.ldoLimited);
+  EXPECT_TRUE(r.notes.isEmpty());
+  e.L = 50.01 * 24;
+  r = calculate(e, Options{}, Pass::Execute);
+  EXPECT_TRUE(r.ldoLimited);
+  EXPECT_EQ(r.ldorat, 50);
+  EXPECT_EQ(captions(r).text(kMain, "Label98"), "50.");
+}
+
+TEST(ExternalBoundaries, AtmosphericWarningBelow15psiOnly) {
+  // Pa = 4B/(3 Do/t) with the user's B: 15 psi exactly at B = 11.25 Do/t.
+  Entered e = plainPipe();
+  e.L = 240;  // L/Do 10
+  e.factB = 11.25 * 96;
+  e.factBEmpty = false;
+  e.nameEmpty = false;
+  Options o;
+  o.userFactors = true;
+  Result r = calculate(e, o, Pass::Continue);
+  ASSERT_TRUE(r.shown());
+  EXPECT_EQ(r.Pa, 15);
+  EXPECT_FALSE(r.atmWarning);
+  e.factB = 11.24 * 96;
+  r = calculate(e, o, Pass::Continue);
+  EXPECT_TRUE(r.atmWarning);
+  ASSERT_FALSE(r.notes.isEmpty());
+  EXPECT_EQ(r.notes.last().text, kAtmWarning);
+}
+
+TEST(ExternalBoundaries, ChartMinimumTemperature) {
+  // T at the chart's lowest curve: read between 300 and 500 F, no note.
+  Entered e = plainPipe();
+  e.T = 300;
+  Result r = calculate(e, Options{}, Pass::Execute);
+  EXPECT_EQ(r.fb.note, BNote::None);
+  EXPECT_FALSE(hasNote(r, kTempBelowNote));
+  e.T = 299.9;
+  r = calculate(e, Options{}, Pass::Execute);
+  EXPECT_EQ(r.fb.note, BNote::BelowChartTemp);
+  EXPECT_TRUE(hasNote(r, kTempBelowNote));
+  EXPECT_EQ(captions(r).text(kMain, "Label84"), "Below chart temp. Lowest curve used ");
+  EXPECT_TRUE(r.shown());
+}
+
+TEST(ExternalBoundaries, EqualInertiaCaptionsAcceptable) {
+  kit::CaptionSheet s;
+  s.set(kMain, "Label28", "6.67");
+  s.set(kMain, "Label29", "6.67");
+  EXPECT_TRUE(inertiaAcceptable(s));
+  s.set(kMain, "Label29", "6.68");
+  EXPECT_FALSE(inertiaAcceptable(s));
+  EXPECT_EQ(inertiaVerdict(s), "Results NOT Acceptable. Attention to reinforcement is required.");
+  s.set(kMain, "Label28", "2.777e+6");
+  s.set(kMain, "Label29", "2.777e+6");
+  EXPECT_TRUE(inertiaAcceptable(s));
+}
+
+TEST(ExternalBoundaries, RequiredAboveAvailableIsRed) {
+  // A wide, closely loaded ring on a thin pipe: Do/t 320.
+  Entered e = standardRing();
+  e.Do = 120;
+  e.L = 120;
+  Result r = calculate(e, with(Stiffener::Standard), Pass::Execute);
+  ASSERT_TRUE(r.fatal.isEmpty()) << r.fatal.toStdString();
+  const kit::CaptionSheet s = captions(r);
+  EXPECT_FALSE(inertiaAcceptable(s));
+  EXPECT_EQ(s.colorOf(kMain, "Label29"), kit::kRed);
+  EXPECT_EQ(s.colorOf(kMain, "Label27"), kit::kRed);
+  EXPECT_EQ(s.colorOf(kMain, "Label28"), kit::kBlue);
+}
+
+// --- Input check --------------------------------------------------------------
+
+struct CheckCase {
+  const char* name;
+  void (*edit)(Entered&, Options&);
+  const char* fatal;
+  const char* focus;
+};
+
+void PrintTo(const CheckCase& c, std::ostream* os) { *os << c.name; }
+
+class InputCheck : public ::testing::TestWithParam<CheckCase> {};
+
+TEST_P(InputCheck, MessageAndFocus) {
+  const CheckCase& c = GetParam();
+  Entered e = standardRing();
+  e.nameEmpty = false;
+  Options o = with(Stiffener::Standard);
+  c.edit(e, o);
+  const Check k = errorcheck(e, o);
+  EXPECT_EQ(k.fatal, QString::fromLatin1(c.fatal));
+  EXPECT_EQ(k.focus, QString::fromLatin1(c.focus));
+  if (k.fatal.isEmpty()) return;
+  EXPECT_EQ(k.icon, Icon::Critical);
+  EXPECT_EQ(k.title, "Karvell Help");
+  // Execute stops: nothing is calculated.
+  const Result r = calculate(e, o, Pass::Execute);
+  EXPECT_EQ(r.fatal, k.fatal);
+  EXPECT_FALSE(r.inputsRead);
+  EXPECT_FALSE(r.shown());
+  EXPECT_EQ(captions(r).visibleOf(kMain, "Frame6"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    External, InputCheck,
+    ::testing::Values(
+        CheckCase{"complete", [](Entered&, Options&) {}, "", ""},
+        CheckCase{"DoEmpty", [](Entered& e, Options&) { e.Do = 0; }, kIncomplete, "Text1"},
+        CheckCase{"tNegative", [](Entered& e, Options&) { e.t = -1; }, kIncomplete, "Text3"},
+        CheckCase{"LZero", [](Entered& e, Options&) { e.L = 0; }, kIncomplete, "Text2"},
+        CheckCase{"EZero", [](Entered& e, Options&) { e.E = 0; }, kIncomplete, "Text6"},
+        CheckCase{"DoBeforeT", [](Entered& e, Options&) { e.Do = 0; e.t = 0; }, kIncomplete, "Text1"},
+        CheckCase{"TEmpty", [](Entered& e, Options&) { e.T = 0; e.tempEmpty = true; }, kIncomplete, "Text5"},
+        CheckCase{"TZeroAccepted", [](Entered& e, Options&) { e.T = 0; }, "", ""},
+        CheckCase{"TMinus20CAccepted",
+                  [](Entered& e, Options& o) { e.T = -20; o.units = Units::SI; }, "", ""},
+        CheckCase{"TAbsoluteZeroF", [](Entered& e, Options&) { e.T = -459.67; }, kIncomplete, "Text5"},
+        CheckCase{"TAbsoluteZeroC",
+                  [](Entered& e, Options& o) { e.T = -273.15; o.units = Units::SI; }, kIncomplete,
+                  "Text5"},
+        CheckCase{"WallZero", [](Entered& e, Options&) { e.ca = 0.2; e.tol = 0.175; }, kWallError, ""},
+        CheckCase{"WallHalfDiameter", [](Entered& e, Options&) { e.t = 12; }, kWallTooThick, ""},
+        CheckCase{"CaNegative", [](Entered& e, Options&) { e.ca = -0.1; }, kIncomplete, "ca"},
+        CheckCase{"TolNegative", [](Entered& e, Options&) { e.tol = -0.1; }, kIncomplete, "tol"},
+        CheckCase{"NameWithUserFactors",
+                  [](Entered& e, Options& o) { o.userFactors = true; e.nameEmpty = true; },
+                  kIncomplete, "Text13"},
+        CheckCase{"NameNotNeeded", [](Entered& e, Options&) { e.nameEmpty = true; }, "", ""},
+        CheckCase{"PexMissing", [](Entered& e, Options&) { e.Pex = 0; }, kIncomplete, "extpresin"},
+        CheckCase{"PexNotNeeded",
+                  [](Entered& e, Options& o) { e.Pex = 0; o.stiffener = Stiffener::None; }, "", ""},
+        CheckCase{"StdInertia", [](Entered& e, Options&) { e.I = 0; }, kIncomplete, "useri"},
+        CheckCase{"StdArea", [](Entered& e, Options&) { e.A = -2; }, kIncomplete, "usera"},
+        CheckCase{"StdYbar", [](Entered& e, Options&) { e.ybar = 0; }, kIncomplete, "usery"},
+        CheckCase{"StdWidth", [](Entered& e, Options&) { e.w = 0; }, kIncomplete, "userx"},
+        CheckCase{"UserEmptyPasses",
+                  [](Entered&, Options& o) { o.stiffener = Stiffener::User; }, "", ""},
+        CheckCase{"UserNoAreaWallExcluded",
+                  [](Entered&, Options& o) {
+                    o.stiffener = Stiffener::User;
+                    o.includeWall = false;
+                  },
+                  kIncomplete, "lx2in"},
+        CheckCase{"UserNegativeDimension",
+                  [](Entered& e, Options& o) {
+                    o.stiffener = Stiffener::User;
+                    e.x2 = 1;
+                    e.y3 = -1;
+                  },
+                  kIncomplete, "ly3in"},
+        CheckCase{"ModulusOverflowsPsi", [](Entered& e, Options&) { e.E = 1e308; }, kOutOfRange, "Text6"},
+        CheckCase{"TemperatureOverflows",
+                  [](Entered& e, Options& o) { e.T = 1e308; o.units = Units::SI; }, kOutOfRange,
+                  "Text5"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ExternalInput, UnitFactors) {
+  const UnitFactors si = unitFactors(Units::SI);
+  EXPECT_EQ(si.len, 1 / 25.4);
+  EXPECT_EQ(si.pres, 14.5038);
+  EXPECT_EQ(si.tempDiv, 0.55556);
+  EXPECT_EQ(si.tempAdd, 32);
+  EXPECT_EQ(si.modulus, 145.038);
+  EXPECT_EQ(si.stress, 145.038);
+  const UnitFactors cus = unitFactors(Units::Custom);
+  EXPECT_EQ(cus.len, 1 / 25.4);
+  EXPECT_EQ(cus.tempDiv, 1);
+  EXPECT_EQ(cus.modulus, 1e6);
+  EXPECT_EQ(cus.stress, 145.038);  // heavy-wall stresses in MPa
+  const UnitFactors eng = unitFactors(Units::English);
+  EXPECT_EQ(eng.len, 1);
+  EXPECT_EQ(eng.modulus, 1e6);
+  EXPECT_EQ(eng.stress, 1);
+  // 100 entered as Do is 100 in. in English and 100 mm in SI.
+  Entered e{.Do = 100};
+  Options o;
+  EXPECT_EQ(getinputs(e, o).Do, 100);
+  o.units = Units::SI;
+  EXPECT_EQ(getinputs(e, o).Do, 100 * (1 / 25.4));
+}
+
+TEST(ExternalInput, StressEntryForcesNoneBelowDoT4) {
+  EXPECT_TRUE(heavyStressEntry(10, 3));
+  EXPECT_FALSE(heavyStressEntry(12, 3));
+  EXPECT_FALSE(heavyStressEntry(10, 0));
+}
+
+// --- Heavy wall forces the plain case; user factors ----------------------------
+
+TEST(ExternalFlow, HeavyWallOverridesStiffener) {
+  Entered e = heavyWall();
+  e.Pex = 15;
+  e.I = 3; e.A = 2; e.ybar = 2; e.w = 0.5;
+  const Result r = calculate(e, with(Stiffener::Standard), Pass::Execute);
+  EXPECT_TRUE(r.forcedNone);
+  EXPECT_EQ(r.stiffener, Stiffener::None);
+  EXPECT_EQ(captions(r).text(kMain, "Label106"), "9055.744");
+  EXPECT_FALSE(r.hasSection);
+  // Do/t exactly 10 keeps the stiffener.
+  e.Do = 10;
+  e.L = 100;
+  const Result keep = calculate(e, with(Stiffener::Standard), Pass::Execute);
+  EXPECT_FALSE(keep.forcedNone);
+  EXPECT_TRUE(keep.hasInertia);
+}
+
+TEST(ExternalFlow, HeavyWallStressesMissing) {
+  struct C { double S, Sy; const char* focus; };
+  for (const C& c : {C{20000, 0, "Text8"}, C{0, 0, "Text7"}, C{0, 30000, "Text7"}}) {
+    Entered e = heavyWall();
+    e.S = c.S;
+    e.Sy = c.Sy;
+    const Result r = calculate(e, Options{}, Pass::Execute);
+    EXPECT_EQ(r.fatal, kHeavyStresses);
+    EXPECT_EQ(r.icon, Icon::Exclamation);
+    EXPECT_EQ(r.title, "Karvell Help ");
+    EXPECT_EQ(r.focus, c.focus);
+    EXPECT_FALSE(r.shown());
+    const kit::CaptionSheet s = captions(r);
+    EXPECT_FALSE(s.has(kMain, "Label106"));
+    EXPECT_EQ(s.visibleOf(kMain, "Frame6"), 0);
+  }
+}
+
+TEST(ExternalFlow, UserFactorBAwaitedThenContinue) {
+  Entered e = plainPipe();
+  e.nameEmpty = false;
+  e.factB = 3600;
+  e.factBEmpty = false;
+  Options o;
+  o.userFactors = true;
+  // Execute empties the factor fields: B is awaited, no result yet.
+  Result r = calculate(e, o, Pass::Execute);
+  EXPECT_TRUE(r.fatal.isEmpty());
+  EXPECT_EQ(r.awaiting, "Text10");
+  EXPECT_FALSE(r.shown());
+  kit::CaptionSheet s = captions(r);
+  EXPECT_EQ(s.visibleOf(kMain, "Frame9"), 1);
+  EXPECT_EQ(s.visibleOf(kMain, "Frame6"), 0);
+  EXPECT_EQ(s.text(kMain, "Text9"), ".122e-3");  // the A to take to the chart
+  EXPECT_FALSE(s.has(kMain, "Label106"));
+  // Continue with the factor: Pa = 4B/(3 Do/t) = 50 psi.
+  r = calculate(e, o, Pass::Continue);
+  ASSERT_TRUE(r.shown());
+  s = captions(r);
+  expectCaptions(s, {{kMain, "Label96", " 3600"}, {kMain, "Label106", "50."}});
+  EXPECT_FALSE(s.has(kMain, "Label84"));
+  // Continue still without it: the message, no result.
+  e.factBEmpty = true;
+  r = calculate(e, o, Pass::Continue);
+  EXPECT_EQ(r.fatal, kRequiredData);
+  EXPECT_EQ(r.icon, Icon::Exclamation);
+  EXPECT_EQ(r.focus, "Text10");
+  EXPECT_FALSE(r.shown());
+  // A zero factor is no factor.
+  e.factBEmpty = false;
+  e.factB = 0;
+  EXPECT_EQ(calculate(e, o, Pass::Continue).fatal, kRequiredData);
+}
+
+TEST(ExternalFlow, UserFactorAForRing) {
+  Entered e = standardRing();
+  e.nameEmpty = false;
+  Options o = with(Stiffener::Standard);
+  o.userFactors = true;
+  Result r = calculate(e, o, Pass::Execute);
+  EXPECT_EQ(r.awaiting, "Text9");
+  EXPECT_FALSE(r.shown());
+  kit::CaptionSheet s = captions(r);
+  EXPECT_EQ(s.text(kMain, "Text10"), "661.22");  // B for the user's chart
+  EXPECT_FALSE(s.has(kMain, "Label29"));
+  e.factA = 0.0001;
+  e.factAEmpty = false;
+  r = calculate(e, o, Pass::Continue);
+  ASSERT_TRUE(r.shown());
+  s = captions(r);
+  // Worked figure: A 0.0001 gives I_req 0.129468.
+  EXPECT_NEAR(r.Ireq, 0.1294678899082569, 1e-12);
+  expectCaptions(s, {{kMain, "Label4", ".1e-3"}, {kMain, "Label96", "661.22"},
+                     {kMain, "Label29", ".13"}, {kMain, "Label28", "6.67"}});
+  e.factAEmpty = true;
+  r = calculate(e, o, Pass::Continue);
+  EXPECT_EQ(r.fatal, kRequiredData);
+  EXPECT_EQ(r.focus, "Text9");
+}
+
+TEST(ExternalFlow, UserRingPlotDrawnWhileAwaiting) {
+  Entered e = userRing();
+  e.nameEmpty = false;
+  Options o = with(Stiffener::User);
+  o.userFactors = true;
+  Result r = calculate(e, o, Pass::Execute);
+  EXPECT_TRUE(r.hasPlot);
+  EXPECT_TRUE(r.plot.frame10Shown);
+  e.factA = 0.0002;
+  e.factAEmpty = false;
+  r = calculate(e, o, Pass::Continue);
+  EXPECT_FALSE(r.plot.frame10Shown);
+  EXPECT_NEAR(r.Ireq, 0.2747889908256881, 1e-12);  // worked figure
+}
+
+// --- Mends --------------------------------------------------------------------
+
+TEST(ExternalMends, BelowChartTemperatureUsesLowestCurve) {
+  // hand/lowest_curve.py: the elastic formula at any A gave 2658 psi here.
+  const Entered e{.Do = 20, .t = 1, .L = 1000, .E = 29, .T = 100};
+  const Result r = calculate(e, Options{}, Pass::Execute);
+  ASSERT_TRUE(r.shown());
+  EXPECT_TRUE(hasNote(r, kTempBelowNote));
+  EXPECT_FALSE(r.elasticPa);
+  expectCaptions(captions(r), {{kMain, "Label4", ".275e-2"},
+                               {kMain, "Label96", "15900."},
+                               {kMain, "Label106", "1060."},
+                               {kMain, "Label84", "Below chart temp. Lowest curve used "},
+                               {kDiagB, "Label11", " 300"},
+                               {kDiagB, "Label17", " 300"}});
+}
+
+TEST(ExternalMends, LeftOfMaterialLineIsElastic) {
+  // Do/t 1000, L/Do 4.2: A .957e-5 below CS-2's lowest A (hand/lowest_curve.py).
+  const Entered e{.Do = 1000, .t = 1, .L = 4200, .E = 27, .T = 500};
+  const Result r = calculate(e, Options{}, Pass::Execute);
+  ASSERT_TRUE(r.shown()) << r.fatal.toStdString();
+  EXPECT_TRUE(r.elasticPa);
+  EXPECT_TRUE(r.atmWarning);
+  expectCaptions(captions(r), {{kMain, "Label4", ".957e-5"},
+                               {kMain, "Label96", "129.2"},
+                               {kMain, "Label106", ".172"},
+                               {kMain, "Label84", "Left of material line. Young's mod. used "}});
+  // UG-29: B below the lowest B gives A = 2B/E.
+  Entered ring = standardRing();
+  ring.Pex = 0.2;
+  const Result rr = calculate(ring, with(Stiffener::Standard), Pass::Execute);
+  ASSERT_TRUE(rr.shown());
+  EXPECT_EQ(captions(rr).text(kMain, "Label4"), ".65306e-6");
+}
+
+TEST(ExternalMends, FailedLookupShowsNoResult) {
+  struct C { Entered e; Options o; const char* fatal; Icon icon; };
+  Entered tooLow = plainPipe();
+  tooLow.L = 0.04 * 24;  // L/Do 0.04 below the chart
+  Entered tooHot = plainPipe();
+  tooHot.T = 950;
+  Entered pastEnd{.Do = 350, .t = 1, .L = 7000, .E = 27, .T = 500};  // L/Do 20 past Do/t 400's end
+  Entered ringHot = standardRing();
+  ringHot.Pex = 400;  // B 17633 above the band's 13800
+  for (const C& c : {C{tooLow, Options{}, kATooLow, Icon::Exclamation},
+                     C{tooHot, Options{}, kTempTooHigh, Icon::Critical},
+                     C{pastEnd, Options{}, kATooHigh, Icon::Exclamation},
+                     C{ringHot, with(Stiffener::Standard), kBAboveLimit, Icon::Critical}}) {
+    const Result r = calculate(c.e, c.o, Pass::Execute);
+    EXPECT_EQ(r.fatal, c.fatal);
+    EXPECT_EQ(r.icon, c.icon);
+    EXPECT_EQ(r.title, "Karvell Help ");
+    EXPECT_FALSE(r.shown());
+    EXPECT_FALSE(r.hasPa);
+    EXPECT_FALSE(r.hasInertia);
+    const kit::CaptionSheet s = captions(r);
+    EXPECT_EQ(s.visibleOf(kMain, "Frame6"), 0);
+    EXPECT_FALSE(s.has(kMain, "Label106"));
+    EXPECT_FALSE(s.has(kMain, "Label29"));
+    EXPECT_FALSE(anyNonFinite(s));
+  }
+  // The failed Factor A lookup leaves the defined marks.
+  const kit::CaptionSheet s = captions(calculate(tooLow, Options{}, Pass::Execute));
+  expectCaptions(s, {{kMain, "Label4", " 0"}, {kMain, "Label96", "00"}, {kDiagA, "Label23", " 0"}});
+}
+
+TEST(ExternalMends, ExtremeInputsEndInMessageOrFiniteCaptions) {
+  const double big = 1e308;
+  std::vector<std::pair<Entered, Options>> cases;
+  const Options none, std_ = with(Stiffener::Standard), user = with(Stiffener::User);
+  for (Units u : {Units::English, Units::SI, Units::Custom}) {
+    for (Options o : {none, std_, user}) {
+      o.units = u;
+      for (double v : {big, -big, 0.0, 1e-300, -1.0}) {
+        const Entered bases[] = {plainPipe(), standardRing(), userRing(), heavyWall()};
+        for (Entered base : bases) {
+          double Entered::*fields[] = {&Entered::Do, &Entered::t, &Entered::ca, &Entered::tol,
+                                       &Entered::L, &Entered::E, &Entered::T, &Entered::Pex,
+                                       &Entered::S, &Entered::Sy, &Entered::I, &Entered::A,
+                                       &Entered::ybar, &Entered::w, &Entered::x2, &Entered::y2,
+                                       &Entered::x3, &Entered::y3, &Entered::x4, &Entered::y4};
+          for (auto f : fields) {
+            Entered e = base;
+            e.*f = v;
+            cases.push_back({e, o});
+          }
+        }
+      }
+    }
+  }
+  for (const auto& [e, o] : cases) {
+    for (Pass p : {Pass::Execute, Pass::Continue}) {
+      const Result r = calculate(e, o, p);
+      const kit::CaptionSheet s = captions(r);
+      ASSERT_FALSE(anyNonFinite(s)) << r.fatal.toStdString();
+      if (r.shown()) {
+        ASSERT_TRUE(std::isfinite(r.Pa) && std::isfinite(r.Ireq));
+        ASSERT_GE(r.Pa, 0);
+      }
+    }
+  }
+}
+
+TEST(ExternalMends, WallExcludedUserSectionWithoutArea) {
+  Options o = with(Stiffener::User, false);
+  Entered e = userRing();
+  e.x2 = e.x3 = 0;
+  EXPECT_EQ(errorcheck(e, o).fatal, kIncomplete);
+  EXPECT_EQ(errorcheck(e, o).focus, "lx2in");
+  // With the wall strip the section stands on its own.
+  o.includeWall = true;
+  const Result r = calculate(e, o, Pass::Execute);
+  ASSERT_TRUE(r.shown());
+  EXPECT_EQ(r.sec.As, 0);
+}
+
+TEST(ExternalMends, CustomUnitsStressesInMPa) {
+  kit::CaptionSheet s;
+  unitCaptions(Units::Custom, s);
+  expectCaptions(s, {{kMain, "Label50", "MPa"}, {kMain, "Label51", "MPa"},
+                     {kMain, "Label47", "10^6 psi"}, {kMain, "Label48", "deg. F."},
+                     {kMain, "Label38", "mm."}, {kMain, "Label49", "bar"}});
+  Entered e = heavyWall();
+  e.Do = 3.5 * 25.4;
+  e.t = 25.4;
+  e.L = 35 * 25.4;
+  e.S = 100;
+  e.Sy = 200;
+  Options o;
+  o.units = Units::Custom;
+  const Result r = calculate(e, o, Pass::Execute);
+  EXPECT_NEAR(r.Sused, 180 * 145.038, 1e-9);
+}
+
+TEST(ExternalCaptions, UnitTables) {
+  struct C { Units u; Cap caps[6]; };
+  const C cases[] = {
+      {Units::English,
+       {{kMain, "Label38", "in."}, {kMain, "Label47", "10^6 psi"}, {kMain, "Label52", "in.4"},
+        {kMain, "Label69", "(in.^4)"}, {kStiff, "Label49", "in^2."}, {kStiff, "Label51", "in^4."}}},
+      {Units::SI,
+       {{kMain, "Label61", "mm."}, {kMain, "Label47", "MPa"}, {kMain, "Label48", "deg. C."},
+        {kMain, "Label50", "MPa"}, {kStiff, "Label49", "mm^2."}, {kStiff, "Label47", "mm."}}},
+  };
+  for (const C& c : cases) {
+    kit::CaptionSheet s;
+    unitCaptions(c.u, s);
+    for (const Cap& cap : c.caps)
+      EXPECT_EQ(s.text(cap.window, cap.label), cap.text) << cap.label;
+  }
+}
+
+// --- Section plot ---------------------------------------------------------------
+
+TEST(ExternalPlot, WorkedFigureWallExcluded) {
+  // hand/plot.py
+  Entered e = userRing();
+  e.x3 = 2;
+  e.y3 = 1;
+  const Result r = calculate(e, with(Stiffener::User, false), Pass::Execute);
+  ASSERT_TRUE(r.hasPlot);
+  const SectionPlot& p = r.plot;
+  EXPECT_EQ(p.s, 700);
+  EXPECT_EQ(p.base, 4250);
+  EXPECT_EQ(p.shape[1].left, 1825);
+  EXPECT_EQ(p.shape[1].top, 1450);
+  EXPECT_EQ(p.shape[1].width, 350);
+  EXPECT_EQ(p.shape[1].height, 2800);
+  EXPECT_EQ(p.shape[2].left, 1300);
+  EXPECT_EQ(p.shape[2].top, 750);
+  EXPECT_EQ(p.shape[2].width, 1400);
+  EXPECT_EQ(p.shape[2].height, 700);
+  EXPECT_EQ(p.shape[0].width, 0);
+  EXPECT_EQ(p.shape[3].height, 0);
+  EXPECT_FALSE(p.areaShown[0]);
+  EXPECT_TRUE(p.areaShown[1]);
+  EXPECT_TRUE(p.areaShown[2]);
+  EXPECT_FALSE(p.areaShown[3]);
+  EXPECT_EQ(p.labelTop[1], 2650);
+  EXPECT_EQ(p.leader[1].x1, 2175);
+  EXPECT_EQ(p.leader[1].y1, 2850);
+  EXPECT_EQ(p.leader[1].x2, 3300);
+  EXPECT_EQ(p.leader[1].y2, 2770);
+  EXPECT_DOUBLE_EQ(p.labelTop[2], 750 + 700.0 / 3);
+  EXPECT_EQ(p.leader[2].x1, 2700);
+  EXPECT_EQ(p.leader[2].y1, 1100);
+  EXPECT_DOUBLE_EQ(p.leader[2].y2, 750 + 700.0 / 3 + 120);
+  EXPECT_EQ(p.barX.x2, 1540);
+  EXPECT_EQ(p.barY.y2, 3400);
+  EXPECT_EQ(p.tickY.x1, 90);
+  EXPECT_EQ(p.tickY.x2, 190);
+  EXPECT_EQ(p.tickX.y1, 4850);
+  EXPECT_EQ(p.yLabelTop, 3050);
+  EXPECT_EQ(p.xLabelLeft, 1590);
+  const kit::CaptionSheet s = captions(r);
+  EXPECT_EQ(s.visibleOf(kMain, "Label13"), 0);
+  EXPECT_EQ(s.visibleOf(kMain, "Line9"), 0);
+}
+
+TEST(ExternalPlot, WallLeaderFromMiddleOfWallTop) {
+  // hand/plot.py, wall included: the strip 3.3 in. wide is the widest element.
+  const Result r = calculate(userRing(), with(Stiffener::User), Pass::Execute);
+  const SectionPlot& p = r.plot;
+  EXPECT_EQ(p.base, 4249);
+  EXPECT_EQ(p.shape[0].left, 816);
+  EXPECT_EQ(p.shape[0].top, 3980);
+  EXPECT_EQ(p.shape[0].width, 2369);
+  EXPECT_EQ(p.shape[0].height, 269);
+  EXPECT_EQ(p.shape[1].top, 1108);
+  EXPECT_EQ(p.shape[2].left, 924);
+  EXPECT_EQ(p.labelTop[0], 4549);
+  EXPECT_EQ(p.leader[0].x1, 2000.5);
+  EXPECT_EQ(p.leader[0].y1, 3980);
+  EXPECT_EQ(p.leader[0].y2, 4799);
+  Options si = with(Stiffener::User);
+  si.units = Units::SI;
+  Entered e = userRing();
+  for (double Entered::*f : {&Entered::Do, &Entered::t, &Entered::L, &Entered::x2, &Entered::x3,
+                             &Entered::y2, &Entered::y3})
+    e.*f *= 25.4;
+  e.E = 186000;
+  e.T = 260;
+  e.Pex = 1;
+  const Result rs = calculate(e, si, Pass::Execute);
+  EXPECT_EQ(captions(rs).text(kMain, "Label22"), "50mm. to scale");
+  EXPECT_NEAR(rs.plot.s, p.s, 1e-9);  // the bar is 2 in. in every unit mode
+}
+
+TEST(ExternalFlow, HeavyWallWithUserFactorB) {
+  // Execute shows the A to read B with (1.1/(Do/t)^2 below Do/t 4) and awaits B;
+  // Continue with the chart's 16900 psi gives the golden heavy-wall Pa.
+  Entered e = heavyWall();
+  e.nameEmpty = false;
+  Options o;
+  o.userFactors = true;
+  Result r = calculate(e, o, Pass::Execute);
+  EXPECT_EQ(r.awaiting, "Text10");
+  EXPECT_EQ(captions(r).text(kMain, "Label4"), ".898e-1");
+  EXPECT_FALSE(r.shown());
+  e.factB = 16900;
+  e.factBEmpty = false;
+  r = calculate(e, o, Pass::Continue);
+  ASSERT_TRUE(r.shown());
+  expectCaptions(captions(r), {{kMain, "Label96", " 16900"}, {kMain, "Label106", "9055.744"}});
+}
