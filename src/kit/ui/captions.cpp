@@ -1,0 +1,52 @@
+#include "kit/ui/captions.h"
+
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "kit/twips.h"
+#include "kit/ui/control.h"
+
+namespace kit {
+namespace {
+// Window-system colour 0x00BBGGRR as a Qt colour.
+QColor systemColour(int c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+
+void setText(QWidget* w, const QString& text) {
+  if (auto* l = qobject_cast<QLabel*>(w)) {
+    l->setText(text);
+    if (l->property("autosize").toBool()) l->adjustSize();
+  } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
+    e->setText(text);
+  } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+    b->setText(text);
+  } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
+    g->setTitle(text);
+  }
+}
+}  // namespace
+
+void applyCaptions(QWidget* window, const CaptionSheet& sheet, const QString& windowName) {
+  const CaptionSheet::Labels& labels = sheet.window(windowName);
+  for (auto it = labels.cbegin(); it != labels.cend(); ++it) {
+    QWidget* w = control<QWidget>(window, it.key());
+    if (!w) continue;
+    const Caption& c = it.value();
+    if (c.hasText) setText(w, c.text);
+    if (c.color >= 0) {
+      QPalette p = w->palette();
+      p.setColor(QPalette::WindowText, systemColour(c.color));
+      p.setColor(QPalette::Text, systemColour(c.color));
+      w->setPalette(p);
+    }
+    if (c.top >= 0) w->move(w->x(), twipsToPixelsY(c.top));
+    if (c.visible >= 0) w->setVisible(c.visible == 1);
+  }
+}
+
+void applyCaptions(QWidget* window, const CaptionSheet& sheet) {
+  applyCaptions(window, sheet, window->objectName());
+}
+
+}  // namespace kit
