@@ -349,28 +349,62 @@ void formmain::readSetup() {
 }
 
 void formmain::defaultSetup(const app::SetupRead& failed) {
-  QString text = QString::fromLatin1(kNoSetupText);
-  bool keep = true;
-  if (failed.status == app::SetupRead::Status::Damaged) {
-    const QString bak = QDir::current().filePath(QString::fromLatin1(app::kSetupBackupName));
-    QFile::remove(bak);
-    keep = QFile::copy(setupPath(), bak);
-    text = keep ? QStringLiteral("The setup file kvsetup.kv2 is damaged (%1). It has been kept as "
-                                 "kvsetup.kv2.bak and a DEFAULT file will be generated in the current "
-                                 "directory. Use 'Set-up' from the main menu to alter the settings if required.")
-                      .arg(failed.reason)
-                : QStringLiteral("The setup file kvsetup.kv2 is damaged (%1) and no copy of it could be "
-                                 "kept, so it has been left as it is. Karvell uses DEFAULT settings for this "
-                                 "run. Use 'Set-up' from the main menu to alter the settings if required.")
-                      .arg(failed.reason);
-  }
-  kit::msgBox(text, kit::MsgButtons::Ok, kit::MsgIcon::Critical, QStringLiteral("Karvell Help"));
-  setup_ = app::SetupRecord::defaults(QDir::toNativeSeparators(QDir::currentPath()));
+  const QString here = QDir::toNativeSeparators(QDir::currentPath());
+  setup_ = app::SetupRecord::defaults(here);
   setInstalldir(setup_.installdir);
   setUserdir(setup_.userdir);
   setUnits(setup_.units);
   setPagetype(setup_.pagetype);
-  if (keep) writesetupfile();
+  const auto tell = [](const QString& text) {
+    kit::msgBox(text, kit::MsgButtons::Ok, kit::MsgIcon::Critical, QStringLiteral("Karvell Help"));
+  };
+  const QString forThisRun = QStringLiteral(
+      "Karvell uses DEFAULT settings for this run only; they will not be kept for the next start.");
+  // A directory the file's code page cannot hold would be stored mangled.
+  if (!app::pathFitsSetupFile(here)) {
+    memoryOnly_ = true;
+    tell(QStringLiteral("The current directory %1 cannot be stored in the set-up file kvsetup.kv2 (it holds a "
+                        "character outside the file's character set or a double quote). %2")
+             .arg(here, forThisRun));
+    return;
+  }
+  if (failed.status == app::SetupRead::Status::Damaged) {
+    // The copy is made under a new name first, so a failed copy never loses
+    // the backup of an earlier damaged file.
+    const QDir dir = QDir::current();
+    const QString bak = dir.filePath(QString::fromLatin1(app::kSetupBackupName));
+    const QString fresh = bak + QStringLiteral(".new");
+    QFile::remove(fresh);
+    const bool kept = QFile::copy(setupPath(), fresh) && (!QFile::exists(bak) || QFile::remove(bak)) &&
+                      QFile::rename(fresh, bak);
+    if (!kept) {
+      QFile::remove(fresh);
+      memoryOnly_ = true;
+      tell(QStringLiteral("The setup file kvsetup.kv2 is damaged (%1) and no copy of it could be kept, so it has "
+                          "been left as it is. %2 Use 'Set-up' from the main menu to alter the settings if "
+                          "required.")
+               .arg(failed.reason, forThisRun));
+      return;
+    }
+    tell(QStringLiteral("The setup file kvsetup.kv2 is damaged (%1). It has been kept as kvsetup.kv2.bak and a "
+                        "DEFAULT file will be generated in the current directory. Use 'Set-up' from the main "
+                        "menu to alter the settings if required.")
+             .arg(failed.reason));
+    writesetupfile();
+    return;
+  }
+  // No file: write the default one first, so a folder that cannot hold it
+  // gets one message saying so rather than the promise of a file.
+  QString error;
+  if (!kit::writeFileAtomically(setupPath(), app::menuSetupBytes(setup_, 0, 0), &error)) {
+    memoryOnly_ = true;
+    writeFailureShown_ = true;
+    tell(QStringLiteral("No setup file found, and none can be written in %1 (%2). %3")
+             .arg(here, error, forThisRun));
+    return;
+  }
+  tell(QString::fromLatin1(kNoSetupText));
+  writesetupfile();
 }
 
 void formmain::checkDrive() {
@@ -385,6 +419,7 @@ void formmain::checkDrive() {
 }
 
 void formmain::writesetupfile() {
+  if (memoryOnly_) return;
   const QRectF d = desktopTwips();
   const app::MenuPosition p =
       app::clampMenuPosition(leftTwips(), topTwips(), widthTwips(), heightTwips(), d.x(), d.y(), d.width(), d.height());

@@ -120,6 +120,10 @@ class formmain : public kit::Form {
   // the captions at each write).
   app::SetupRecord setup_;
   bool writeFailureShown_ = false;
+  // The settings stay in memory for this run and the set-up file is not
+  // written: a damaged file that could not be backed up is never overwritten
+  // unasked, and a folder that cannot hold the file gets one message.
+  bool memoryOnly_ = false;
   QString runningModule_;
 };
 

@@ -141,7 +141,19 @@ setupfile::setupfile() : kit::Form(QString::fromLatin1(kName)) {
   // A drive that cannot be read leaves the directory list where it is.
   connect(drive1_, &kit::DriveListBox::Change, this, [this] { dir1_->setPath(drive1_->drive()); });
   connect(dir1_, &kit::DirListBox::Change, this, [this] { userdir_->setText(QDir::toNativeSeparators(dir1_->path())); });
-  connect(apply, &QPushButton::clicked, this, [this] { lbldatafiles_->setText(userdir_->text()); });
+  connect(apply, &QPushButton::clicked, this, [this] {
+    // A path the file cannot hold exactly would come back mangled or cut.
+    const QString path = userdir_->text();
+    if (!app::pathFitsSetupFile(path)) {
+      kit::msgBox(QStringLiteral("The directory %1 cannot be stored in the set-up file kvsetup.kv2: it holds a "
+                                 "character outside the file's character set or a double quote. Choose another "
+                                 "data directory.")
+                      .arg(path),
+                  kit::MsgButtons::Ok, kit::MsgIcon::Exclamation, QStringLiteral("Karvell Help"));
+      return;
+    }
+    lbldatafiles_->setText(path);
+  });
   connect(opta4_, &kit::OptionButton::Click, this, [this] { pagetype_->setText(QStringLiteral("A4")); });
   connect(optyank_, &kit::OptionButton::Click, this, [this] { pagetype_->setText(QStringLiteral("Letter")); });
   connect(optquarto_, &kit::OptionButton::Click, this, [this] { pagetype_->setText(QStringLiteral("Quarto")); });

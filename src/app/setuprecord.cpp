@@ -1,6 +1,7 @@
 #include "app/setuprecord.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <cmath>
 
 namespace app {
@@ -40,6 +41,12 @@ std::vector<SeqValue> readValues(const QByteArray& bytes) { return kit::readSeqV
 
 }  // namespace
 
+bool pathFitsSetupFile(const QString& path) {
+  bool lossless = false;
+  kit::toWindows1252(path, &lossless);
+  return lossless && !path.contains(QLatin1Char('"'));
+}
+
 SetupRecord SetupRecord::defaults(const QString& dir) {
   SetupRecord r;
   r.installdir = dir;
@@ -54,11 +61,21 @@ SetupRecord SetupRecord::defaults(const QString& dir) {
 SetupRead parseSetup(const QByteArray& bytes) {
   SetupRead out;
   const auto v = readValues(bytes);
-  if (v.size() < 27) {
+  // 27 values as the menu writes them, 28 as the set-up editor does (its
+  // version text last).
+  if (v.size() != 27 && v.size() != 28) {
     out.status = SetupRead::Status::Damaged;
     out.reason = QStringLiteral("it holds %1 of its 27 values").arg(v.size());
     return out;
   }
+  // The directories, units and paper are quoted texts; a stray quote or comma
+  // shifts a number or an empty value into their place.
+  for (int i = 0; i < 4; ++i)
+    if (v[i].kind != SeqValue::Kind::String) {
+      out.status = SetupRead::Status::Damaged;
+      out.reason = QStringLiteral("value %1 is not a text").arg(i + 1);
+      return out;
+    }
   SetupRecord& r = out.record;
   r.installdir = asText(v[0]);
   r.userdir = asText(v[1]);
@@ -77,6 +94,12 @@ SetupRead parseSetup(const QByteArray& bytes) {
 
 SetupRead readSetupFile(const QString& path) {
   if (!QFile::exists(path)) return {};
+  if (QFileInfo(path).size() > kMaxSetupBytes) {
+    SetupRead out;
+    out.status = SetupRead::Status::Damaged;
+    out.reason = QStringLiteral("it is far larger than a set-up file");
+    return out;
+  }
   QString err;
   const auto bytes = kit::readWholeFile(path, &err);
   if (!bytes) {

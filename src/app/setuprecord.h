@@ -10,6 +10,12 @@ namespace app {
 // The set-up file kvsetup.kv2, kept in the program's current directory.
 inline constexpr const char* kSetupFileName = "kvsetup.kv2";
 inline constexpr const char* kSetupBackupName = "kvsetup.kv2.bak";
+// A set-up file is a few hundred bytes; anything much larger is not one.
+inline constexpr qint64 kMaxSetupBytes = 64 * 1024;
+
+// Whether a path can be stored in the set-up file exactly: every character in
+// its Windows-1252 code page and no double quote (which ends a stored string).
+bool pathFitsSetupFile(const QString& path);
 
 // The 27 values every reader takes from the set-up file. The reserved values
 // are kept exactly as read (kind and number text) and written back unchanged.

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <charconv>
+#include <limits>
 #include <string>
 
 namespace kit {
@@ -24,6 +25,11 @@ double Val(const QString& text) {
                                                                          : (std::tolower(s[i]) - 'a' + 10))
                         : 99;
       if (d >= base) break;
+      // A long text saturates instead of overflowing the integer.
+      if (v > (std::numeric_limits<long long>::max() - d) / base) {
+        v = std::numeric_limits<long long>::max();
+        break;
+      }
       v = v * base + d;
     }
     return static_cast<double>(v);

@@ -3,6 +3,7 @@
 // warning and the rotating-equipment sub-menu.
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QFile>
 #include <QMouseEvent>
 
 #include "app/menulayout.h"
@@ -106,7 +107,11 @@ INSTANTIATE_TEST_SUITE_P(
                       DamagedFile{"top_not_a_number",
                                   "\"a\",\"b\",\"si\",\"a4\"\r\n0,0,0,0,0,0,0,0,0,0\r\n0,0,0,0,0,0\r\n"
                                   "0,0,\"top\",0,0,0,0\r\n"},
-                      DamagedFile{"binary", QByteArray("\x00\x01\x02\xff", 4)}),
+                      DamagedFile{"binary", QByteArray("\x00\x01\x02\xff", 4)},
+                      // 40 commas: 41 empty values where the texts belong.
+                      DamagedFile{"commas", QByteArray(40, ',')},
+                      // Far larger than a set-up file: refused before it is read.
+                      DamagedFile{"oversized", QByteArray(200 * 1024, ',')}),
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(MenuTest, ReadsTheEditorsFileAndRewritesItInItsOwnLayout) {
@@ -160,15 +165,53 @@ TEST_F(MenuTest, UnwritableDirectoryGetsOneMessageAndSettingsStayInMemory) {
   // Nothing can be created in /proc, whoever runs the test.
   QDir::setCurrent(QStringLiteral("/proc"));
   formmain* m = menu();
-  ASSERT_EQ(testkit::messages().size(), 2u);
-  EXPECT_EQ(testkit::messages()[0].text, kNoSetup);
-  EXPECT_TRUE(testkit::messages()[1].text.contains(QLatin1String("cannot be written")));
+  ASSERT_EQ(testkit::messages().size(), 1u);
+  const QString text = testkit::messages()[0].text;
+  EXPECT_TRUE(text.contains(QLatin1String("none can be written"))) << text.toStdString();
+  EXPECT_TRUE(text.contains(QLatin1String("for this run only"))) << text.toStdString();
+  EXPECT_FALSE(text.contains(QLatin1String("will be generated")));
   EXPECT_EQ(m->userdir(), "/proc");
   EXPECT_EQ(m->units(), "si");
   app::registerStandIn(QStringLiteral("Supports"));
   click("Command1");
-  EXPECT_EQ(testkit::messages().size(), 2u);  // no second message at the next write
+  EXPECT_EQ(testkit::messages().size(), 1u);  // no second message at the next write
   EXPECT_EQ(m->currentprog(), "Pipe supports local stress");
+}
+
+// A damaged file that cannot be backed up is left as it is: the earlier
+// backup survives and no module launch overwrites the damaged file.
+TEST_F(MenuTest, DamagedFileThatCannotBeBackedUpIsNeverOverwritten) {
+  const QByteArray damaged = "\"a\",\"b\"\r\n";
+  writeSetup(damaged);
+  const QString bak = QDir::current().filePath(QStringLiteral("kvsetup.kv2.bak"));
+  QFile old(bak);
+  ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+  old.write("earlier backup");
+  old.close();
+  // The copy's new name is taken by a folder, so the copy fails.
+  ASSERT_TRUE(QDir::current().mkdir(QStringLiteral("kvsetup.kv2.bak.new")));
+  formmain* m = menu();
+  ASSERT_EQ(testkit::messages().size(), 1u);
+  EXPECT_TRUE(testkit::messages()[0].text.contains(QLatin1String("left as it is")));
+  EXPECT_EQ(readFile(bak), QByteArray("earlier backup"));
+  app::registerStandIn(QStringLiteral("Supports"));
+  click("Command1");
+  EXPECT_EQ(setupBytes(), damaged);
+  EXPECT_EQ(m->units(), "si");
+  QDir::current().rmdir(QStringLiteral("kvsetup.kv2.bak.new"));
+}
+
+// A working directory the file's code page cannot hold is never stored as
+// question marks: the settings keep it in memory, with one message.
+TEST_F(MenuTest, DirectoryTheFileCannotHoldStaysInMemory) {
+  const QString here = QDir::current().filePath(QStringLiteral("проект"));
+  ASSERT_TRUE(QDir().mkpath(here));
+  QDir::setCurrent(here);
+  formmain* m = menu();
+  ASSERT_EQ(testkit::messages().size(), 1u);
+  EXPECT_TRUE(testkit::messages()[0].text.contains(here)) << testkit::messages()[0].text.toStdString();
+  EXPECT_EQ(m->userdir(), QDir::toNativeSeparators(here));
+  EXPECT_FALSE(QFile::exists(QDir(here).filePath(QStringLiteral("kvsetup.kv2"))));
 }
 
 // Every row: the menu is held, the module window opens by name, currentprog

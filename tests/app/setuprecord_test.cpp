@@ -177,3 +177,13 @@ TEST(MenuPositionTest, MenuLargerThanTheDesktopSitsAtItsOrigin) {
 }
 
 }  // namespace
+
+namespace {
+// Paths the set-up file can hold exactly, and those it would mangle or cut.
+TEST(SetupPath, FitsTheFileOnlyWhenStoredExactly) {
+  EXPECT_TRUE(app::pathFitsSetupFile(QStringLiteral("/home/eng/data")));
+  EXPECT_TRUE(app::pathFitsSetupFile(QStringLiteral("C:\\Projekte\\Über")));  // in the code page
+  EXPECT_FALSE(app::pathFitsSetupFile(QStringLiteral("/home/eng/проект")));
+  EXPECT_FALSE(app::pathFitsSetupFile(QStringLiteral("/home/eng/a\"b")));
+}
+}  // namespace

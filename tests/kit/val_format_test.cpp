@@ -19,7 +19,10 @@ INSTANTIATE_TEST_SUITE_P(Table, ValTest, testing::Values(
     ValCase{"+4", 4}, ValCase{".5", 0.5}, ValCase{"5.", 5}, ValCase{"1,000", 1},
     ValCase{"1e3", 1000}, ValCase{"1.5E-2", 0.015}, ValCase{"2D2", 200}, ValCase{"3e", 3},
     ValCase{"12..5", 12}, ValCase{"-", 0}, ValCase{".", 0}, ValCase{"&H1F", 31},
-    ValCase{"0.125550251100502", 0.125550251100502}, ValCase{"12a34", 12}));
+    ValCase{"0.125550251100502", 0.125550251100502}, ValCase{"12a34", 12},
+    // Long hexadecimal and octal texts saturate rather than overflow.
+    ValCase{"&HFFFFFFFFFFFFFFFFFFFF", 9223372036854775807.0},
+    ValCase{"&O7777777777777777777777777", 9223372036854775807.0}));
 
 struct FormatCase { double value; const char* pattern; const char* expected; };
 
