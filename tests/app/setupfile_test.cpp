@@ -28,15 +28,24 @@ class SetupEditorTest : public ShellTest {
     EXPECT_TRUE(testkit::messages().empty());
     return m;
   }
+  // The main menu's "Set-up File" button.
   setupfile* open() {
-    app::mainMenu()->Comsetup_Click();
+    formmain* m = app::mainMenu();
+    m->show();
+    testkit::click(part(m, "Comsetup"));
     return kit::Forms::find<setupfile>();
   }
   bool chosen(const char* option) { return part<kit::OptionButton>(editor(), option)->value(); }
   QString caption(const char* name) { return part<QLabel>(editor(), name)->text(); }
   setupfile* editor() { return kit::Forms::find<setupfile>(); }
-  void click(const char* name) { part<QAbstractButton>(editor(), name)->click(); }
-  void browseTo(const QString& path) { part<kit::DirListBox>(editor(), "Dir1")->setPath(path); }
+  void click(const char* name) { testkit::click(part(editor(), name)); }
+  // A double click on the directory's row of the directory list.
+  void browseTo(const QString& path) {
+    auto* d = part<kit::DirListBox>(editor(), "Dir1");
+    for (int i = 0; i < d->count(); ++i)
+      if (d->item(i)->data(Qt::UserRole).toString() == path) return testkit::doubleClickRow(d, i);
+    ADD_FAILURE() << "no row for " << path.toStdString();
+  }
 
   app::SetupRecord record;
 };
@@ -62,8 +71,8 @@ TEST_F(SetupEditorTest, ShowsTheStoredChoices) {
 TEST_F(SetupEditorTest, OkSavesTheEditorsLayoutAndTheMenusCaptions) {
   formmain* m = startMenu();
   open();
-  part<kit::OptionButton>(editor(), "Optsi")->setValue(true);
-  part<kit::OptionButton>(editor(), "Optquarto")->setValue(true);
+  click("Optsi");
+  click("Optquarto");
   EXPECT_EQ(caption("pagetype"), "Quarto");
   const QString other = QDir::current().filePath(QStringLiteral("data/other"));
   browseTo(other);
@@ -111,7 +120,7 @@ TEST_P(SetupEditorCloseTest, NothingIsSaved) {
   formmain* m = startMenu();
   const QByteArray before = setupBytes();
   open();
-  part<kit::OptionButton>(editor(), "Optsi")->setValue(true);
+  click("Optsi");
   testkit::answerNext(GetParam().answer);
   click(GetParam().button);
   EXPECT_EQ(setupBytes(), before);
@@ -171,11 +180,41 @@ INSTANTIATE_TEST_SUITE_P(Files, SetupEditorFallbackTest,
 TEST_F(SetupEditorTest, OpeningAgainKeepsTheChoicesAndResetsTheDirectoryLabel) {
   startMenu();
   setupfile* e = open();
-  part<kit::OptionButton>(e, "Optsi")->setValue(true);
-  part<QLabel>(e, "userdir")->setText(QStringLiteral("elsewhere"));
+  click("Optsi");
+  browseTo(QDir::current().filePath(QStringLiteral("data/other")));
+  EXPECT_NE(caption("userdir"), record.userdir);
   EXPECT_EQ(open(), e);
   EXPECT_TRUE(chosen("Optsi"));
   EXPECT_EQ(caption("userdir"), record.userdir);
+}
+
+// A single click only marks a directory: the label follows the list's path,
+// which a double click changes.
+TEST_F(SetupEditorTest, SingleClickOnADirectoryMovesNothing) {
+  startMenu();
+  open();
+  auto* d = part<kit::DirListBox>(editor(), "Dir1");
+  const QString other = QDir::current().filePath(QStringLiteral("data/other"));
+  for (int i = 0; i < d->count(); ++i)
+    if (d->item(i)->data(Qt::UserRole).toString() == other) testkit::clickRow(d, i);
+  EXPECT_EQ(d->path(), record.userdir);
+  EXPECT_EQ(caption("userdir"), record.userdir);
+  browseTo(other);
+  EXPECT_EQ(caption("userdir"), other);
+}
+
+// Choosing a drive in the drop-down list takes the directory list to its root.
+TEST_F(SetupEditorTest, DriveListTakesTheDirectoryListToTheDrive) {
+  startMenu();
+  open();
+  auto* drives = part<kit::DriveListBox>(editor(), "Drive1");
+  const int root = drives->findText(QStringLiteral("/"));
+  ASSERT_GE(root, 0);
+  if (drives->count() < 2) GTEST_SKIP() << "one volume only: there is no other drive to choose";
+  drives->setCurrentIndex(root == 0 ? 1 : 0);  // shows another volume; nothing runs
+  testkit::chooseEntry(drives, root);
+  EXPECT_EQ(part<kit::DirListBox>(editor(), "Dir1")->path(), QStringLiteral("/"));
+  EXPECT_EQ(caption("userdir"), QStringLiteral("/"));
 }
 
 TEST_F(SetupEditorTest, MissingDataDirectoryStillOpensTheEditor) {

@@ -1,11 +1,20 @@
 #include "testkit.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QStyleOptionButton>
+#include <QTest>
 #include <QDir>
 #include <QEvent>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QWidget>
+#include <gtest/gtest.h>
 #include <memory>
 
 namespace testkit {
@@ -61,6 +70,94 @@ QString pdfText(const QString& pdfPath, bool layout) {
   p.start(QStringLiteral("pdftotext"), args);
   p.waitForFinished(30000);
   return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+namespace {
+
+// Where a user can reach a control; a test that asks for more fails here.
+bool reachable(const QWidget* w, const char* what) {
+  if (!w) {
+    ADD_FAILURE() << what << ": no such control";
+    return false;
+  }
+  if (!w->isVisible() || !w->isEnabled()) {
+    ADD_FAILURE() << what << " " << w->objectName().toStdString() << " is "
+                  << (w->isVisible() ? "disabled" : "not shown") << ": a user cannot reach it";
+    return false;
+  }
+  return true;
+}
+
+// The centre of a row in the list's viewport, the row scrolled into view.
+bool rowCentre(QAbstractItemView* list, int row, QPoint& at) {
+  if (!reachable(list, "list")) return false;
+  const QModelIndex index = list->model()->index(row, 0, list->rootIndex());
+  if (!index.isValid()) {
+    ADD_FAILURE() << "list " << list->objectName().toStdString() << " has no row " << row;
+    return false;
+  }
+  list->scrollTo(index);
+  // A row wider than the list is clicked on its part in view.
+  const QRect r = list->visualRect(index) & list->viewport()->rect();
+  if (r.isEmpty()) {
+    ADD_FAILURE() << "row " << row << " of " << list->objectName().toStdString() << " is not in view";
+    return false;
+  }
+  at = r.center();
+  return true;
+}
+
+}  // namespace
+
+void clickRow(QAbstractItemView* list, int row, Qt::KeyboardModifiers modifiers) {
+  QPoint at;
+  if (rowCentre(list, row, at)) QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers, at);
+}
+
+void doubleClickRow(QAbstractItemView* list, int row) {
+  QPoint at;
+  if (!rowCentre(list, row, at)) return;
+  // Press, release, then QTest's double click, which is the second press alone.
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+  QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+  QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, at);
+}
+
+void click(QWidget* button) {
+  if (!reachable(button, "button")) return;
+  QPoint at = button->rect().center();
+  // An option or check box takes a click on its mark (its text may end short of the middle).
+  if (qobject_cast<QRadioButton*>(button) || qobject_cast<QCheckBox*>(button)) {
+    QStyleOptionButton opt;
+    opt.initFrom(button);
+    const bool radio = qobject_cast<QRadioButton*>(button);
+    at = button->style()
+             ->subElementRect(radio ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator, &opt, button)
+             .center();
+  }
+  QTest::mouseClick(button, Qt::LeftButton, {}, at);
+}
+
+void type(QLineEdit* field, const QString& text) {
+  if (!reachable(field, "field")) return;
+  QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+  if (text.isEmpty()) QTest::keyClick(field, Qt::Key_Delete);
+  else QTest::keyClicks(field, text);
+}
+
+void chooseEntry(QComboBox* box, int index) {
+  if (!reachable(box, "drop-down list")) return;
+  QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
+  QAbstractItemView* popup = box->view();
+  if (!popup->isVisible()) {
+    ADD_FAILURE() << "the list of " << box->objectName().toStdString() << " did not open";
+    return;
+  }
+  QPoint at;
+  if (!rowCentre(popup, index, at)) return;
+  // The pointer passes over the entry before it is released there.
+  QTest::mouseMove(popup->viewport(), at);
+  QTest::mouseClick(popup->viewport(), Qt::LeftButton, {}, at);
 }
 
 QString tempDir() {

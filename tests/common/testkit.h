@@ -1,11 +1,15 @@
 #pragma once
 // Helpers shared by the tests.
 #include <QString>
+#include <Qt>
 #include <deque>
 #include <vector>
 
 #include "kit/ui/msgbox.h"
 
+class QAbstractItemView;
+class QComboBox;
+class QLineEdit;
 class QWidget;
 
 namespace testkit {
@@ -27,5 +31,21 @@ QString pdfText(const QString& pdfPath, bool layout = true);
 
 // A fresh temporary directory for the running test.
 QString tempDir();
+
+// What a user does, through the real input path: QTest mouse and key events
+// on the widget the user touches, never a setter or a handler. Each fails the
+// running test when the user could not do it (the control hidden or disabled,
+// the row absent).
+
+// Clicks a row of a list on its rectangle in the list's viewport, scrolled
+// into view first as a user scrolls to it.
+void clickRow(QAbstractItemView* list, int row, Qt::KeyboardModifiers modifiers = {});
+void doubleClickRow(QAbstractItemView* list, int row);
+// Clicks a button, an option or a check box.
+void click(QWidget* button);
+// Replaces a field's text as a user does: selects all of it, then types.
+void type(QLineEdit* field, const QString& text);
+// Opens a drop-down list with a click and clicks one of its entries.
+void chooseEntry(QComboBox* box, int index);
 
 }  // namespace testkit

@@ -1,10 +1,9 @@
-#include <QApplication>
 #include <QDir>
-#include <QMouseEvent>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "app/formmain.h"
@@ -45,8 +44,15 @@ class FilemanagerTest : public testing::Test {
   }
   void saveAs(const QString& name) {
     Filemanager* fm = openFm(true);
-    ctl<QLineEdit>(fm, "Filenameonly")->setText(name);
-    ctl<QPushButton>(fm, "Command1")->click();
+    testkit::type(ctl<QLineEdit>(fm, "Filenameonly"), name);
+    testkit::click(ctl<QPushButton>(fm, "Command1"));
+  }
+  // The row of the directory list that stands for a directory.
+  static int dirRow(kit::DirListBox* d, const QString& path) {
+    for (int i = 0; i < d->count(); ++i)
+      if (d->item(i)->data(Qt::UserRole).toString() == path) return i;
+    ADD_FAILURE() << "no row for " << path.toStdString();
+    return -1;
   }
   QString lastMessage() const {
     return testkit::messages().empty() ? QString() : testkit::messages().back().text;
@@ -64,11 +70,11 @@ TEST_F(FilemanagerTest, SaveListReadBackAndCancel) {
   EXPECT_EQ(ctl<QLabel>(fm, "source")->text(), QStringLiteral("tst"));
   auto* name = ctl<QLineEdit>(fm, "Filenameonly");
   EXPECT_EQ(name->text(), QStringLiteral("Filenameonly"));
-  name->setText(QStringLiteral("job1"));
+  testkit::type(name, QStringLiteral("job1"));
   const QString p = dir + QStringLiteral("/job1.tst");
   EXPECT_EQ(fm->fullname(), p);
   testkit::savePng(fm, QStringLiteral("filemanager_save"));
-  ctl<QPushButton>(fm, "Command1")->click();
+  testkit::click(ctl<QPushButton>(fm, "Command1"));
   EXPECT_FALSE(fmLoaded());
   EXPECT_TRUE(QFile::exists(p));
   EXPECT_EQ(m->filename->text(), p);
@@ -89,12 +95,12 @@ TEST_F(FilemanagerTest, SaveListReadBackAndCancel) {
   testkit::savePng(fm, QStringLiteral("filemanager_read"));
 
   // Open followed by Cancel changes nothing.
-  ctl<QPushButton>(fm, "Command2")->click();
+  testkit::click(ctl<QPushButton>(fm, "Command2"));
   EXPECT_FALSE(fmLoaded());
   EXPECT_EQ(m->Text1->text(), QStringLiteral("changed"));
 
   fm = openFm(false);
-  ctl<kit::FileListBox>(fm, "File1")->setCurrentRow(0);
+  testkit::clickRow(ctl<kit::FileListBox>(fm, "File1"), 0);
   EXPECT_FALSE(fmLoaded());
   EXPECT_EQ(m->Text1->text(), QStringLiteral("12.50"));
   EXPECT_TRUE(m->Opteng->value());
@@ -168,7 +174,7 @@ TEST_F(FilemanagerTest, ExtensionMatchIgnoresCaseAndTheRealNameIsRead) {
   auto* files = ctl<kit::FileListBox>(fm, "File1");
   ASSERT_EQ(files->count(), 1);
   EXPECT_EQ(files->item(0)->text(), QStringLiteral("UPPER.TST"));
-  files->setCurrentRow(0);
+  testkit::clickRow(files, 0);
   EXPECT_EQ(m->Text1->text(), QStringLiteral("12.50"));
   EXPECT_EQ(m->filename->text(), dir + QStringLiteral("/UPPER.TST"));
 }
@@ -180,7 +186,7 @@ TEST_F(FilemanagerTest, DamagedFileIsRefusedAndTheWindowStaysOpen) {
   f.close();
   m->filename->setText(QStringLiteral("earlier"));
   Filemanager* fm = openFm(false);
-  ctl<kit::FileListBox>(fm, "File1")->setCurrentRow(0);
+  testkit::clickRow(ctl<kit::FileListBox>(fm, "File1"), 0);
   EXPECT_TRUE(fmLoaded());
   EXPECT_TRUE(lastMessage().contains(dir + QStringLiteral("/bad.tst"))) << lastMessage().toStdString();
   EXPECT_EQ(m->Text1->text(), QStringLiteral("12.50"));
@@ -201,35 +207,68 @@ TEST_F(FilemanagerTest, MissingDataDirectoryFallsBackWithOneMessage) {
   EXPECT_EQ(testkit::messages().size(), 1u);
 }
 
-TEST_F(FilemanagerTest, DirectoryAndDriveListsMove) {
+// A single click or the arrow keys only mark a directory; a double click or
+// Enter moves there, and the file list follows.
+TEST_F(FilemanagerTest, DirectoryListMovesOnDoubleClickOrEnter) {
   QDir(dir).mkdir(QStringLiteral("sub"));
+  QDir(dir).mkdir(QStringLiteral("two"));
   Filemanager* fm = openFm(true);
   auto* d = ctl<kit::DirListBox>(fm, "Dir1");
   auto* files = ctl<kit::FileListBox>(fm, "File1");
-  ASSERT_TRUE(d->setPath(dir + QStringLiteral("/sub")));
-  EXPECT_EQ(files->path(), dir + QStringLiteral("/sub"));
-  ctl<QLineEdit>(fm, "Filenameonly")->setText(QStringLiteral("n"));
+  const QString sub = dir + QStringLiteral("/sub");
+  testkit::clickRow(d, dirRow(d, sub));
+  EXPECT_EQ(d->path(), dir);
+  testkit::doubleClickRow(d, dirRow(d, sub));
+  EXPECT_EQ(d->path(), sub);
+  EXPECT_EQ(files->path(), sub);
+  testkit::type(ctl<QLineEdit>(fm, "Filenameonly"), QStringLiteral("n"));
   EXPECT_EQ(fm->fullname(), dir + QStringLiteral("/sub/n.tst"));
   EXPECT_FALSE(d->setPath(dir + QStringLiteral("/missing")));
-  EXPECT_EQ(d->path(), dir + QStringLiteral("/sub"));
-  auto* drives = ctl<kit::DriveListBox>(fm, "Drive1");
-  EXPECT_GE(drives->findText(QStringLiteral("/")), 0);
-  drives->setCurrentIndex(drives->findText(QStringLiteral("/")));
-  fm->Drive1_Change();
-  EXPECT_EQ(d->path(), QStringLiteral("/"));
+  EXPECT_EQ(d->path(), sub);
+  // Up to the parent with the keyboard: the row above "sub" is its directory.
+  testkit::clickRow(d, dirRow(d, sub));
+  QTest::keyClick(d, Qt::Key_Up);
+  EXPECT_EQ(d->path(), sub);
+  QTest::keyClick(d, Qt::Key_Return);
+  EXPECT_EQ(d->path(), dir);
+  EXPECT_EQ(files->path(), dir);
+  testkit::doubleClickRow(d, dirRow(d, dir + QStringLiteral("/two")));
+  EXPECT_EQ(files->path(), dir + QStringLiteral("/two"));
   EXPECT_EQ(kit::joinPath(QStringLiteral("/"), QStringLiteral("a.tst")), QStringLiteral("/a.tst"));
   // Coming back to the window returns the list to the data directory.
   fm->formActivate();
   EXPECT_EQ(d->path(), dir);
 }
 
+// Choosing a drive in the drop-down list takes the directory list to its root.
+TEST_F(FilemanagerTest, DriveListTakesTheDirectoryListToTheDrive) {
+  Filemanager* fm = openFm(true);
+  auto* drives = ctl<kit::DriveListBox>(fm, "Drive1");
+  auto* d = ctl<kit::DirListBox>(fm, "Dir1");
+  const int root = drives->findText(QStringLiteral("/"));
+  ASSERT_GE(root, 0);
+  if (drives->count() < 2) GTEST_SKIP() << "one volume only: there is no other drive to choose";
+  // The list shows another volume (nothing runs), then the user chooses "/".
+  drives->setCurrentIndex(root == 0 ? 1 : 0);
+  EXPECT_EQ(d->path(), dir);
+  testkit::chooseEntry(drives, root);
+  EXPECT_EQ(drives->drive(), QStringLiteral("/"));
+  EXPECT_EQ(d->path(), QStringLiteral("/"));
+  EXPECT_EQ(ctl<kit::FileListBox>(fm, "File1")->path(), QStringLiteral("/"));
+}
+
 TEST_F(FilemanagerTest, ClickInSaveModeOnlyFillsTheName) {
   saveAs(QStringLiteral("picked"));
   m->Text1->setText(QStringLiteral("keep"));
+  saveAs(QStringLiteral("second"));
   Filemanager* fm = openFm(true);
-  ctl<kit::FileListBox>(fm, "File1")->setCurrentRow(0);
+  testkit::clickRow(ctl<kit::FileListBox>(fm, "File1"), 0);
   EXPECT_EQ(ctl<QLineEdit>(fm, "Filenameonly")->text(), QStringLiteral("picked"));
   EXPECT_EQ(fm->fullname(), dir + QStringLiteral("/picked.tst"));
+  // The arrow key moves to the next file as a click does.
+  QTest::keyClick(ctl<kit::FileListBox>(fm, "File1"), Qt::Key_Down);
+  EXPECT_EQ(ctl<QLineEdit>(fm, "Filenameonly")->text(), QStringLiteral("second"));
+  EXPECT_EQ(fm->fullname(), dir + QStringLiteral("/second.tst"));
   EXPECT_EQ(m->Text1->text(), QStringLiteral("keep"));
   EXPECT_TRUE(fmLoaded());
 }
@@ -237,7 +276,7 @@ TEST_F(FilemanagerTest, ClickInSaveModeOnlyFillsTheName) {
 TEST_F(FilemanagerTest, OkWithTheDesignNameSavesUnderItAndLabelsTheRealPath) {
   Filemanager* fm = openFm(true);
   EXPECT_EQ(fm->fullname(), QStringLiteral("full file name"));
-  ctl<QPushButton>(fm, "Command1")->click();
+  testkit::click(ctl<QPushButton>(fm, "Command1"));
   const QString p = dir + QStringLiteral("/Filenameonly.tst");
   EXPECT_TRUE(QFile::exists(p));
   EXPECT_EQ(m->filename->text(), p);
@@ -249,8 +288,8 @@ TEST_F(FilemanagerTest, VanishedDirectoryGetsAMessageAndTheWindowStays) {
   app::mainMenu()->setUserdir(sub);
   Filemanager* fm = openFm(true);
   QDir(sub).removeRecursively();
-  ctl<QLineEdit>(fm, "Filenameonly")->setText(QStringLiteral("x"));
-  ctl<QPushButton>(fm, "Command1")->click();
+  testkit::type(ctl<QLineEdit>(fm, "Filenameonly"), QStringLiteral("x"));
+  testkit::click(ctl<QPushButton>(fm, "Command1"));
   ASSERT_FALSE(testkit::messages().empty());
   const QString said = testkit::messages().front().text;
   EXPECT_TRUE(said.contains(sub)) << said.toStdString();
@@ -269,7 +308,7 @@ TEST_F(FilemanagerTest, OkAndCancelRunTheModulesHooksAndTitleBarCloseIsCancel) {
   datafiles::registerRecord(r);
   saveAs(QStringLiteral("h"));
   Filemanager* fm = openFm(false);
-  ctl<QPushButton>(fm, "Command2")->click();
+  testkit::click(ctl<QPushButton>(fm, "Command2"));
   fm = openFm(false);
   fm->close();
   EXPECT_FALSE(fmLoaded());
@@ -281,15 +320,6 @@ TEST_F(FilemanagerTest, OkAndCancelRunTheModulesHooksAndTitleBarCloseIsCancel) {
 
 namespace {
 
-void clickItem(QListWidget* list, int row) {
-  const QPoint at = list->visualItemRect(list->item(row)).center();
-  for (auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-    QMouseEvent e(type, at, list->viewport()->mapToGlobal(at), Qt::LeftButton,
-                  type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(list->viewport(), &e);
-  }
-}
-
 TEST_F(FilemanagerTest, ClickingTheSameFileAgainTriesTheReadAgain) {
   saveAs(QStringLiteral("again"));
   const QString p = dir + QStringLiteral("/again.tst");
@@ -299,14 +329,14 @@ TEST_F(FilemanagerTest, ClickingTheSameFileAgainTriesTheReadAgain) {
   Filemanager* fm = openFm(false);
   fm->show();
   auto* files = ctl<kit::FileListBox>(fm, "File1");
-  clickItem(files, 0);
+  testkit::clickRow(files, 0);
   EXPECT_EQ(testkit::messages().size(), 1u);  // one click, one read
   EXPECT_TRUE(lastMessage().contains(QStringLiteral("empty"))) << lastMessage().toStdString();
   EXPECT_EQ(m->Text1->text(), QStringLiteral("changed"));
   QFile::remove(p);
   QFile::rename(p + QStringLiteral(".keep"), p);
   const auto shown = testkit::messages().size();
-  clickItem(files, 0);
+  testkit::clickRow(files, 0);
   EXPECT_EQ(testkit::messages().size(), shown);
   EXPECT_EQ(m->Text1->text(), QStringLiteral("12.50"));
 }

@@ -4,7 +4,6 @@
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <algorithm>
 #include <vector>
@@ -32,7 +31,7 @@ QWidget* make(QWidget* parent, const Row& r) {
     case Kind::Box: return new QFrame(parent);
     case Kind::Option: return new OptionButton(caption, parent);
     case Kind::Check: return new CheckBox(caption, parent);
-    case Kind::List: return new QListWidget(parent);
+    case Kind::List: return new ListBox(parent);
     case Kind::Picture: return new PictureBox(QString::fromLatin1(r.name), parent);
     case Kind::DriveList: return new DriveListBox(parent);
     case Kind::DirList: return new DirListBox(parent);

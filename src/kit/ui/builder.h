@@ -35,7 +35,7 @@ enum class Kind : unsigned char {
   Box,      // QFrame: a plain container, a drawn box or a line (see Look::shape)
   Option,   // kit::OptionButton
   Check,    // kit::CheckBox
-  List,     // QListWidget
+  List,     // kit::ListBox (a single-choice QListWidget with its Click)
   Picture,  // kit::PictureBox
   DriveList,
   DirList,

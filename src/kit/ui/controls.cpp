@@ -1,6 +1,7 @@
 #include "kit/ui/controls.h"
 
 #include <QCoreApplication>
+#include <QMouseEvent>
 
 namespace kit {
 
@@ -41,6 +42,49 @@ void CheckBox::setValue(int v) {
   if (v == 2) setTristate(true);
   setCheckState(v == 1 ? Qt::Checked : (v == 2 ? Qt::PartiallyChecked : Qt::Unchecked));
   emit Click();
+}
+
+ListBox::ListBox(QWidget* parent) : QListWidget(parent) {
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  // The selection, not the current item: a mouse press makes the row current
+  // before it selects it, and a handler run at that moment sees no row.
+  connect(this, &QListWidget::itemSelectionChanged, this, [this] {
+    changedByPress_ = true;
+    if (listIndex() >= 0) emit Click();
+  });
+}
+
+int ListBox::listIndex() const {
+  const QModelIndexList rows = selectionModel()->selectedIndexes();
+  return rows.isEmpty() ? -1 : rows.first().row();
+}
+
+QString ListBox::text() const {
+  const int row = listIndex();
+  return row < 0 ? QString() : item(row)->text();
+}
+
+void ListBox::mousePressEvent(QMouseEvent* e) {
+  changedByPress_ = false;
+  QListWidget::mousePressEvent(e);
+  if (changedByPress_ || e->button() != Qt::LeftButton) return;
+  const QModelIndex at = indexAt(e->position().toPoint());
+  if (at.isValid() && selectionModel()->isSelected(at)) emit Click();
+}
+
+QItemSelectionModel::SelectionFlags ListBox::selectionCommand(const QModelIndex& index, const QEvent* event) const {
+  // A click beside the rows, or with another button than the left one, chooses nothing.
+  if (!index.isValid()) return QItemSelectionModel::NoUpdate;
+  if (event) {
+    const auto* mouse = dynamic_cast<const QMouseEvent*>(event);
+    const bool left = mouse && (event->type() == QEvent::MouseMove ? (mouse->buttons() & Qt::LeftButton)
+                                                                    : mouse->button() == Qt::LeftButton);
+    if (mouse && !left) return QItemSelectionModel::NoUpdate;
+  }
+  const auto flags = QListWidget::selectionCommand(index, event);
+  // Ctrl+click or Ctrl+Space on the chosen row would clear the choice.
+  if (flags & QItemSelectionModel::Deselect) return QItemSelectionModel::NoUpdate;
+  return flags;
 }
 
 void doEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }

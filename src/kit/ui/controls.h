@@ -1,5 +1,6 @@
 #pragma once
 #include <QCheckBox>
+#include <QListWidget>
 #include <QRadioButton>
 
 namespace kit {
@@ -30,6 +31,33 @@ class CheckBox : public QCheckBox {
   void setValue(int v);
  signals:
   void Click();
+};
+
+// Single-choice list box. Its Click signal runs once the selection stands on
+// a row: when the user clicks a row or moves the selection with the keyboard,
+// when code selects a row, and when the user clicks the row that is already
+// selected (a click on it is a click, even though nothing changes). The user
+// can move the choice but not clear it; a right click chooses nothing.
+// listIndex() and text() read the selected row, so a handler sees the row the
+// user chose, whatever the order in which the view moves its current item.
+class ListBox : public QListWidget {
+  Q_OBJECT
+ public:
+  explicit ListBox(QWidget* parent = nullptr);
+  // The selected row, -1 when none is selected.
+  int listIndex() const;
+  // The selected row's text, empty when none is selected.
+  QString text() const;
+ signals:
+  void Click();
+
+ protected:
+  void mousePressEvent(QMouseEvent* e) override;
+  QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                       const QEvent* event = nullptr) const override;
+
+ private:
+  bool changedByPress_ = false;
 };
 
 // Lets pending window events run once from inside a handler.

@@ -84,22 +84,7 @@ void DirListBox::rebuild() {
   }
 }
 
-FileListBox::FileListBox(QWidget* parent) : QListWidget(parent) {
-  connect(this, &QListWidget::currentRowChanged, this, [this](int row) {
-    changedByPress_ = true;
-    if (row >= 0) emit Click();
-  });
-  // A click on the file already selected changes nothing, yet is a click
-  // (a read refused with a message may be tried again).
-  connect(this, &QListWidget::itemClicked, this, [this] {
-    if (!changedByPress_) emit Click();
-  });
-}
-
-void FileListBox::mousePressEvent(QMouseEvent* e) {
-  changedByPress_ = false;
-  QListWidget::mousePressEvent(e);
-}
+FileListBox::FileListBox(QWidget* parent) : ListBox(parent) {}
 
 void FileListBox::setPath(const QString& p) {
   path_ = QDir::cleanPath(QFileInfo(p).absoluteFilePath());
@@ -111,10 +96,7 @@ void FileListBox::setPattern(const QString& p) {
   refresh();
 }
 
-QString FileListBox::fileName() const {
-  const QListWidgetItem* it = currentItem();
-  return it ? it->text() : QString();
-}
+QString FileListBox::fileName() const { return text(); }
 
 bool FileListBox::selectFile(const QString& name) {
   const auto found = findItems(name, Qt::MatchExactly);

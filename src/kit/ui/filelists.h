@@ -3,6 +3,8 @@
 #include <QListWidget>
 #include <QString>
 
+#include "kit/ui/controls.h"
+
 namespace kit {
 
 // The three file choosers of the windows that browse for files: a drive list,
@@ -41,9 +43,10 @@ class DirListBox : public QListWidget {
 
 // The file list: files of one directory whose names match a pattern such as
 // "*.flg". The match ignores case, so "ABC.FLG" is listed for "*.flg". Click
-// runs whenever the selected file changes, by mouse or by keyboard, and when
-// the selected file is clicked again.
-class FileListBox : public QListWidget {
+// (of ListBox) runs whenever the selected file changes, by mouse or by
+// keyboard, and when the selected file is clicked again (a read refused with a
+// message may be tried again).
+class FileListBox : public ListBox {
   Q_OBJECT
  public:
   explicit FileListBox(QWidget* parent = nullptr);
@@ -56,14 +59,8 @@ class FileListBox : public QListWidget {
   // Selects a file by name (exact match); runs Click when the selection changes.
   bool selectFile(const QString& name);
   void refresh();
- signals:
-  void Click();
-
- protected:
-  void mousePressEvent(QMouseEvent* e) override;
 
  private:
-  bool changedByPress_ = false;
   QString path_;
   QString pattern_ = QStringLiteral("*.*");
 };

@@ -6,7 +6,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMetaObject>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -135,7 +134,7 @@ void pipedata::buildControls() {
 
   Framedata = named(new QGroupBox(QStringLiteral("ANSI B36.10, B36.19 and API 5L Data"), this), "Framedata");
   kit::placeTwips(Framedata, 3240, 240, 3855, 2295);
-  pipelist = named(new QListWidget(Framedata), "pipelist");
+  pipelist = named(new kit::ListBox(Framedata), "pipelist");
   kit::placeTwips(pipelist, 120, 240, 1575, 1776);
   QFont mono(QStringLiteral("Liberation Mono"));
   mono.setStyleHint(QFont::TypeWriter);
@@ -280,7 +279,7 @@ void pipedata::connectHandlers() {
   connect(Optuser, &kit::OptionButton::Click, this, &pipedata::Optuser_Click);
   connect(Optdims, &kit::OptionButton::Click, this, &pipedata::Optdims_Click);
   connect(Optprops, &kit::OptionButton::Click, this, &pipedata::Optprops_Click);
-  connect(pipelist, &QListWidget::currentRowChanged, this, &pipedata::pipelist_Click);
+  connect(pipelist, &kit::ListBox::Click, this, &pipedata::pipelist_Click);
   connect(Cmdcalc, &QPushButton::clicked, this, &pipedata::Cmdcalc_Click);
   connect(Cmdcalcwgt, &QPushButton::clicked, this, &pipedata::Cmdcalcwgt_Click);
   connect(cmdprint, &QPushButton::clicked, this, &pipedata::cmdprint_Click);
@@ -463,14 +462,9 @@ void pipedata::Optprops_Click() {
   pipelist_Click();
 }
 
-QString pipedata::selectedRow() const {
-  const auto* item = pipelist->currentItem();
-  return item && item->isSelected() ? item->text() : QString();
-}
-
 void pipedata::pipelist_Click() {
   // The list is hidden with user dimensions; its selection then names no pipe.
-  const QString row = Optuser->isChecked() ? QString() : selectedRow();
+  const QString row = Optuser->isChecked() ? QString() : pipelist->text();
   const pipetable::PipeRow r = pipetable::readRow(row);
   lblpipename->setText(r.name);
   if (wherefrom->text().isEmpty()) {
@@ -579,7 +573,7 @@ void pipedata::Cmdcalcwgt_Click() {
 // A report always shows the section of the dimensions on screen.
 bool pipedata::sectionForPrint() {
   const bool ok = Optstd->isChecked()
-                      ? !selectedRow().isEmpty() && pipesection::isPipe(sectod, sectwall)
+                      ? !pipelist->text().isEmpty() && pipesection::isPipe(sectod, sectwall)
                       : pipesection::isPipe(kit::Val(Txtuserdia->text()), kit::Val(txtuserwt->text()));
   if (!ok) {
     kit::msgBox(kNoSection, kit::MsgButtons::Ok, kit::MsgIcon::Critical, QStringLiteral("Karvell Warning"));

@@ -10,9 +10,9 @@
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QPushButton;
 namespace kit {
+class ListBox;
 class OptionButton;
 }
 
@@ -64,7 +64,7 @@ class pipedata : public kit::Form {
   QGroupBox *Frameunits, *Frameuserdata, *Framedatareqd, *Framedata, *Frameuser, *Frame1,
       *Frameprops, *Framewgts, *Frameequiv, *Frame2;
   kit::OptionButton *Optsi, *Opteng, *Optstd, *Optuser, *Optdims, *Optprops;
-  QListWidget* pipelist;
+  kit::ListBox* pipelist;
   QLabel *lblpipename, *Lblpipedia, *Lblwallthk, *Label1, *Label2, *Label7, *Label8;
   QLineEdit *Txtuserdia, *txtuserwt;
   QPushButton *Cmdcalc, *Command2, *Cmdcalcwgt, *cmdprint, *calc;
@@ -91,7 +91,6 @@ class pipedata : public kit::Form {
   bool sectionForPrint();
   void handOver();
   void watchCaller();
-  QString selectedRow() const;
 
   QPointer<kit::Form> caller_;  // the window that opened the picker
 };

@@ -4,7 +4,6 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 
 #include "kit/format.h"
@@ -71,7 +70,7 @@ compdims::compdims() : kit::Form(QString::fromLatin1(kName)) {
   auto* h1 = makeLabel(this, "Label123", QStringLiteral("EQUAL SIZE FITTINGS"), 120, 1680, 1335, 495);
   h1->setWordWrap(true);
   auto* f9 = frame(this, "Frame9", "", 1560, 120, 1455, 2055);
-  singlist_ = named(new QListWidget(f9), "singlist");
+  singlist_ = named(new kit::ListBox(f9), "singlist");
   kit::placeTwips(singlist_, 360, 240, 735, 1700);
   auto* f10 = frame(this, "Frame10", "Flange", 120, 2400, 1335, 3135);
   auto* sel = named(new QPushButton(QStringLiteral("Select"), f10), "Flanges");
@@ -95,17 +94,17 @@ compdims::compdims() : kit::Form(QString::fromLatin1(kName)) {
   makeLabel(f6, "Label77", QString(), 720, 600, 600, 255);
   makeLabel(f6, "fithead1", QStringLiteral("Large   Small "), 120, 150, 1245, 210);
   makeLabel(f6, "fithead2", QStringLiteral("End      End"), 120, 360, 1245, 210);
-  fitlist_ = named(new QListWidget(f6), "fitlist");
+  fitlist_ = named(new kit::ListBox(f6), "fitlist");
   kit::placeTwips(fitlist_, 120, 600, 1245, 1500);
   QFont mono(QStringLiteral("Courier New"));
   mono.setStyleHint(QFont::TypeWriter);
   mono.setPointSize(7);
-  for (QListWidget* l : {singlist_, fitlist_}) {
+  for (kit::ListBox* l : {singlist_, fitlist_}) {
     l->setFont(mono);
     l->setSortingEnabled(false);
   }
-  connect(singlist_, &QListWidget::currentRowChanged, this, [this](int r) { if (r >= 0) singlist_Click(); });
-  connect(fitlist_, &QListWidget::currentRowChanged, this, [this](int r) { if (r >= 0) fitlist_Click(); });
+  connect(singlist_, &kit::ListBox::Click, this, &compdims::singlist_Click);
+  connect(fitlist_, &kit::ListBox::Click, this, &compdims::fitlist_Click);
 
   auto* note = makeLabel(this, "Label143",
                          QStringLiteral("Click on an equal or reducing fitting size to view component dimensions. "
@@ -329,10 +328,10 @@ void compdims::Comclear_Click() {
 }
 
 void compdims::singlist_Click() {
+  if (singlist_->listIndex() < 0) return;
   setShown("Picture5", true);
   setShown("Label144", true);
-  const QString row = singlist_->currentItem()->text();
-  const QByteArray r = row.toLatin1();
+  const QByteArray r = singlist_->text().toLatin1();
   E_ = cut(r.constData(), 1, 5);
   const double c = kit::Val(cut(r.constData(), 27, 5)), m = kit::Val(cut(r.constData(), 36, 7));
   const double b = kit::Val(cut(r.constData(), 47, 7)), cap = kit::Val(cut(r.constData(), 57, 6));
@@ -365,9 +364,10 @@ void compdims::doequal() {
 }
 
 void compdims::fitlist_Click() {
+  if (fitlist_->listIndex() < 0) return;
   setShown("Label145", true);
   setShown("Picture4", true);
-  const QByteArray r = fitlist_->currentItem()->text().toLatin1();
+  const QByteArray r = fitlist_->text().toLatin1();
   Lsize_ = cut(r.constData(), 1, 5);
   Ssize_ = cut(r.constData(), 9, 5);
   const double h = kit::Val(cut(r.constData(), 18, 7)), c = kit::Val(cut(r.constData(), 27, 5));

@@ -8,10 +8,10 @@
 #include "kit/ui/forms.h"
 
 class QLabel;
-class QListWidget;
 class QPushButton;
 class QFrame;
 namespace kit {
+class ListBox;
 class OptionButton;
 class PictureBox;
 }  // namespace kit
@@ -27,8 +27,8 @@ class compdims : public kit::Form {
 
   QLabel* label(const char* name) const;
   QWidget* control(const char* name) const;
-  QListWidget* singlist() const { return singlist_; }
-  QListWidget* fitlist() const { return fitlist_; }
+  kit::ListBox* singlist() const { return singlist_; }
+  kit::ListBox* fitlist() const { return fitlist_; }
   double unitFactor() const { return u_; }
 
  public slots:
@@ -64,8 +64,8 @@ class compdims : public kit::Form {
   QString E_, Lsize_, Ssize_;
   QString trunnionFlag_ = QStringLiteral("no");
   QHash<QString, QLabel*> labels_;
-  QListWidget* singlist_;
-  QListWidget* fitlist_;
+  kit::ListBox* singlist_;
+  kit::ListBox* fitlist_;
 };
 
 // "Component dimensions - Help".

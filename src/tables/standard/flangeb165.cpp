@@ -4,7 +4,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 
 #include "app/modulespec.h"
@@ -126,17 +125,15 @@ flangeb165::flangeb165() : kit::Form(QString::fromLatin1(kName)) {
   Labelb165tit_->setStyleSheet(QStringLiteral("color: white;"));
   Labelb165tit_->setFont(mono);
   kit::placeTwips(Labelb165tit_, 2760, 240, 2055, 255);
-  auto makeList = [&](QListWidget*& l, const char* name, double w) {
-    l = new QListWidget(this);
+  auto makeList = [&](kit::ListBox*& l, const char* name, double w) {
+    l = new kit::ListBox(this);
     l->setObjectName(QString::fromLatin1(name));
     l->setFont(mono);
     l->setStyleSheet(QString::fromLatin1(kYellow) +
                      QStringLiteral(" font-family: \"Courier New\", monospace; font-size: 6pt;"));
     l->setSortingEnabled(false);
     kit::placeTwips(l, 2760, 480, w, 2160);
-    connect(l, &QListWidget::currentRowChanged, this, [this, l](int row) {
-      if (row >= 0) rowClicked(l);
-    });
+    connect(l, &kit::ListBox::Click, this, [this, l] { rowClicked(l); });
   };
   makeList(Listb165_, "Listb165", 2265);
   makeList(Listb647_, "Listb647", 2370);
@@ -177,7 +174,7 @@ void flangeb165::formLoad() {
     setTopTwips(v - kDesignHeight / 2);
   }
   setFixedSize(kit::twipsToPixelsX(6000), kit::twipsToPixelsY(3600));
-  for (QListWidget* l : {Listb165_, Listb647_, Listapi_}) l->hide();
+  for (kit::ListBox* l : {Listb165_, Listb647_, Listapi_}) l->hide();
   findChild<QLineEdit*>(QStringLiteral("Textname"))->hide();
   Labelb165tit_->hide();
   findChild<QLineEdit*>(QStringLiteral("Textname"))->setText(QStringLiteral("None selected"));
@@ -189,7 +186,7 @@ QString flangeb165::wherefrom() const { return wherefrom_->text(); }
 
 QString flangeb165::box(const char* name) const { return childText(this, name); }
 
-QListWidget* flangeb165::list(FlangeTable t) const {
+kit::ListBox* flangeb165::list(FlangeTable t) const {
   switch (t) {
     case FlangeTable::B165: return Listb165_;
     case FlangeTable::Api: return Listapi_;
@@ -197,9 +194,9 @@ QListWidget* flangeb165::list(FlangeTable t) const {
   }
 }
 
-void flangeb165::chooseBase(QListWidget* show) {
+void flangeb165::chooseBase(kit::ListBox* show) {
   clearfields();
-  for (QListWidget* l : {Listb165_, Listb647_, Listapi_}) l->setVisible(l == show);
+  for (kit::ListBox* l : {Listb165_, Listb647_, Listapi_}) l->setVisible(l == show);
   Labelb165tit_->show();
   Frame1_->setStyleSheet(QString());
   show->blockSignals(true);
@@ -222,8 +219,9 @@ void flangeb165::clearfields() {
   for (const char* b : kCleared) setChildText(this, b, QString());
 }
 
-void flangeb165::rowClicked(QListWidget* l) {
-  int idx = l->currentRow();
+void flangeb165::rowClicked(kit::ListBox* l) {
+  int idx = l->listIndex();
+  if (idx < 0) return;
   FlangeTable t = l == Listb165_ ? FlangeTable::B165 : l == Listapi_ ? FlangeTable::Api : FlangeTable::B1647A;
   if (t == FlangeTable::B1647A && idx >= int(b1647ARows().size())) {
     t = FlangeTable::B1647B;

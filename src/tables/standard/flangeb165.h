@@ -12,10 +12,10 @@
 
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QFrame;
 class QPushButton;
 namespace kit {
+class ListBox;
 class OptionButton;
 }
 
@@ -42,7 +42,7 @@ class flangeb165 : public kit::Form {
   static Vars& vars();
 
   QString box(const char* name) const;
-  QListWidget* list(stdtables::FlangeTable t) const;
+  kit::ListBox* list(stdtables::FlangeTable t) const;
 
  public slots:
   void Optlistb165_Click();
@@ -52,9 +52,9 @@ class flangeb165 : public kit::Form {
   void getringdims();
 
  private:
-  void chooseBase(QListWidget* show);
+  void chooseBase(kit::ListBox* show);
   void clearfields();
-  void rowClicked(QListWidget* list);
+  void rowClicked(kit::ListBox* list);
   void sortTable(stdtables::FlangeTable t);
   void commonsort(QWidget* design);
   void EN1591loader();
@@ -69,9 +69,9 @@ class flangeb165 : public kit::Form {
   kit::OptionButton* Optb1647_;
   kit::OptionButton* Optapi_;
   QLabel* Labelb165tit_;
-  QListWidget* Listb165_;
-  QListWidget* Listb647_;
-  QListWidget* Listapi_;
+  kit::ListBox* Listb165_;
+  kit::ListBox* Listb647_;
+  kit::ListBox* Listapi_;
   QLabel* wherefrom_;
   QLabel* Label25_;
   QPushButton* Command1_;

@@ -4,7 +4,6 @@
 #include <QFont>
 #include <QGroupBox>
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 
 #include "kit/format.h"
@@ -136,7 +135,7 @@ valvedims::valvedims() : kit::Form(QString::fromLatin1(kName)) {
   f4->setObjectName(QStringLiteral("Frame4"));
   f4->setStyleSheet(QStringLiteral("QGroupBox { background-color: rgb(128,128,128); color: white; font-weight: bold; }"));
   kit::placeTwips(f4, 240, 1320, 3375, 3015);
-  vlvlist_ = new QListWidget(f4);
+  vlvlist_ = new kit::ListBox(f4);
   vlvlist_->setObjectName(QStringLiteral("vlvlist"));
   vlvlist_->setStyleSheet(QStringLiteral("background-color: rgb(255,255,0);"));
   QFont mono(QStringLiteral("Courier New"));
@@ -144,7 +143,7 @@ valvedims::valvedims() : kit::Form(QString::fromLatin1(kName)) {
   mono.setPointSize(8);
   vlvlist_->setFont(mono);
   kit::placeTwips(vlvlist_, 480, 360, 2350, 2352);
-  connect(vlvlist_, &QListWidget::currentRowChanged, this, [this](int r) { if (r >= 0) vlvlist_Click(); });
+  connect(vlvlist_, &kit::ListBox::Click, this, &valvedims::vlvlist_Click);
 
   auto* f5 = new QGroupBox(QStringLiteral("Select valve type:"), this);
   f5->setObjectName(QStringLiteral("Frame5"));
@@ -267,7 +266,7 @@ void valvedims::unitsChanged(double factor, const QString& note) {
   clearframes();
   label("Label119")->setText(note);
   // The grid follows the unit at once, so no inch value ever stands under mm.
-  if (vlvlist_->currentRow() >= 0) fillGrid();
+  if (vlvlist_->listIndex() >= 0) fillGrid();
 }
 
 void valvedims::showSketch(const char* frame) {
@@ -310,8 +309,7 @@ void valvedims::cleardims() {
 }
 
 void valvedims::fillGrid() {
-  const int row = vlvlist_->currentRow();
-  const FixedRow& r = valveRows()[row];
+  const FixedRow& r = valveRows()[vlvlist_->listIndex()];
   emptyFields_.clear();
   int n = 1;
   for (const Window& w : valveFieldWindows()) {
@@ -328,9 +326,10 @@ void valvedims::fillGrid() {
 }
 
 void valvedims::vlvlist_Click() {
+  if (vlvlist_->listIndex() < 0) return;
   control("Frame3")->setEnabled(true);
   clearcols();
-  const char* row = valveRows()[vlvlist_->currentRow()].text;
+  const char* row = valveRows()[vlvlist_->listIndex()].text;
   label("Label69")->setText(cut(row, valveSizeWindow()));
   label("Label70")->setText(cut(row, valveClassWindow()));
   fillGrid();

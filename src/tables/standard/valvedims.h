@@ -9,8 +9,10 @@
 #include "kit/ui/forms.h"
 
 class QLabel;
-class QListWidget;
 class QGroupBox;
+namespace kit {
+class ListBox;
+}
 
 class valvedims : public kit::Form {
   Q_OBJECT
@@ -22,7 +24,7 @@ class valvedims : public kit::Form {
   bool queryUnload(CloseReason) override;
 
   QLabel* label(const char* name) const;
-  QListWidget* vlvlist() const { return vlvlist_; }
+  kit::ListBox* vlvlist() const { return vlvlist_; }
   QWidget* control(const char* name) const;
   // The class highlight of a grid value label.
   bool highlighted(const char* name) const;
@@ -52,7 +54,7 @@ class valvedims : public kit::Form {
                     double h);
 
   QHash<QString, QLabel*> labels_;
-  QListWidget* vlvlist_;
+  kit::ListBox* vlvlist_;
   QList<QGroupBox*> sketches_;
   QSet<int> emptyFields_;  // fields of the chosen row the built-in table does not hold
 };

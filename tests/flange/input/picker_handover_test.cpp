@@ -8,7 +8,6 @@
 #include <QRegularExpression>
 
 #include "tables/standard/flangeb165.h"
-#include "tables/standard/formaccess.h"
 
 namespace {
 
@@ -27,12 +26,12 @@ class PickerHandOver : public FlangeWindow, public testing::WithParamInterface<P
     auto* p = kit::Forms::find<flangeb165>();
     ASSERT_NE(p, nullptr);
     EXPECT_FALSE(p->isHidden());
-    stdtables::chooseOption(p, "Optlistb165");
+    testkit::click(p->findChild<QWidget*>(QStringLiteral("Optlistb165")));
     QListWidget* l = p->list(stdtables::FlangeTable::B165);
     const QRegularExpression re(QStringLiteral("^ASME\\s+B16\\.5\\s+%1\\s+%2\\s").arg(rate, size));
     for (int i = 0; i < l->count(); ++i)
       if (re.match(l->item(i)->text()).hasMatch()) {
-        l->setCurrentRow(i);
+        testkit::clickRow(l, i);
         testkit::flushDeletes();
         return;
       }

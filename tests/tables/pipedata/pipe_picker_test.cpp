@@ -9,6 +9,7 @@
 
 #include <QGroupBox>
 #include <QListWidget>
+#include <QTest>
 
 namespace {
 
@@ -57,7 +58,7 @@ class PipePicker : public testing::Test {
   static void pick(pipedata* w, const QString& row) {
     const int i = piperows::indexOf(row);
     ASSERT_GE(i, 0);
-    w->pipelist->setCurrentRow(i);
+    testkit::clickRow(w->pipelist, i);
   }
   formmain* menu = nullptr;
 };
@@ -186,6 +187,17 @@ TEST_F(PipePicker, ClosesWithItsCaller) {
   kit::Forms::unload(QStringLiteral("Supports"));
   testkit::flushDeletes();
   EXPECT_TRUE(w.isNull());
+}
+
+// A keyboard user picks with the arrow keys: the first key press chooses a
+// row, and that row is handed over at once.
+TEST_F(PipePicker, ArrowKeyPicksAsAClickDoes) {
+  auto* c = caller("Supports", true);
+  auto* w = pipedata::openPicker(QStringLiteral("supportpipe"));
+  QTest::keyClick(w->pipelist, Qt::Key_Down);
+  EXPECT_EQ(c->text("pipedo"), "33.401");
+  EXPECT_EQ(c->text("Pipewt"), "1.651");
+  EXPECT_FALSE(kit::Forms::isLoaded(QStringLiteral("pipedata")));
 }
 
 // A second button of the same module re-tags the open picker.

@@ -27,11 +27,13 @@ class PipeReport : public testing::Test {
   pipedata* open(const char* units) {
     menu = app::mainMenu();
     menu->setUnits(QString::fromLatin1(units));
-    return kit::form<pipedata>();
+    auto* w = kit::form<pipedata>();
+    w->show();
+    return w;
   }
   // Add Titles and Print, then the print-title window's Print.
   void print(pipedata* w, const char* title1 = "Project / Description:", const char* title2 = "") {
-    w->cmdprint->click();
+    testkit::click(w->cmdprint);
     auto* p = kit::Forms::find<Printdata>();
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->source(), "pipedata");
@@ -58,10 +60,10 @@ class PipeReport : public testing::Test {
 // 6 in. STD in SI with the window's worked weights: the report's lines.
 TEST_F(PipeReport, StandardRowInSi) {
   auto* w = open("si");
-  w->pipelist->setCurrentRow(piperows::indexOf(piperows::starting("6 in.    STD")));
+  testkit::clickRow(w->pipelist, piperows::indexOf(piperows::starting("6 in.    STD")));
   const char* inputs[] = {"7850", "1000", "240", "50", "2700", "1"};
   QLineEdit* boxes[] = {w->pwgt, w->fwgt, w->iwgt, w->ithk, w->cwgt, w->cthk};
-  for (int i = 0; i < 6; ++i) boxes[i]->setText(QString::fromLatin1(inputs[i]));
+  for (int i = 0; i < 6; ++i) testkit::type(boxes[i], QString::fromLatin1(inputs[i]));
   print(w, "Plant 7 steam main", "Line 7-ST-104");
   EXPECT_EQ(menu->progname(), "WEIGHT OF PIPE, CONTENTS, INSULATION AND CLADDING.");
   const QString t = text();
@@ -81,11 +83,11 @@ TEST_F(PipeReport, StandardRowInSi) {
 // pi of 3.1415927 makes it 7.23260035, so seven decimals read 7.2326004.
 TEST_F(PipeReport, UserSectionInEnglish) {
   auto* w = open("eng");
-  w->Optuser->setValue(true);
-  w->Txtuserdia->setText(QStringLiteral("4.5"));
-  w->txtuserwt->setText(QStringLiteral("0.237"));
-  w->Cmdcalc->click();
-  w->pwgt->setText(QStringLiteral("490"));
+  testkit::click(w->Optuser);
+  testkit::type(w->Txtuserdia, QStringLiteral("4.5"));
+  testkit::type(w->txtuserwt, QStringLiteral("0.237"));
+  testkit::click(w->Cmdcalc);
+  testkit::type(w->pwgt, QStringLiteral("490"));
   print(w);
   const QString t = text();
   EXPECT_FALSE(t.contains("PIPE NAME"));
@@ -100,9 +102,9 @@ TEST_F(PipeReport, UserSectionInEnglish) {
 // No valid section: nothing printed, a message instead.
 TEST_F(PipeReport, RefusesWithoutASection) {
   auto* w = open("eng");
-  w->Optuser->setValue(true);
-  w->Txtuserdia->setText(QStringLiteral("4"));
-  w->txtuserwt->setText(QStringLiteral("2"));
+  testkit::click(w->Optuser);
+  testkit::type(w->Txtuserdia, QStringLiteral("4"));
+  testkit::type(w->txtuserwt, QStringLiteral("2"));
   w->Hardcopy();
   EXPECT_FALSE(QFile::exists(pdf));
   ASSERT_EQ(testkit::messages().size(), 1u);

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 
 #include "app/formmain.h"
 #include "kit/twips.h"
@@ -25,11 +26,11 @@ class PipeDataWindow : public testing::Test {
     menu->setHorcentre(QStringLiteral("7000"));
     menu->setVertcentre(QStringLiteral("5000"));
     menu->setExpfrom(QStringLiteral("module running"));
-    return kit::form<pipedata>();
+    auto* w = kit::form<pipedata>();
+    w->show();
+    return w;
   }
-  static void pick(pipedata* w, const QString& row) {
-    w->pipelist->setCurrentRow(piperows::indexOf(row));
-  }
+  static void pick(pipedata* w, const QString& row) { testkit::clickRow(w->pipelist, piperows::indexOf(row)); }
   static QStringList texts() {
     QStringList t;
     for (const auto& m : testkit::messages()) t << m.text;
@@ -88,16 +89,37 @@ TEST_F(PipeDataWindow, LoadsForModuleUse) {
 
 TEST_F(PipeDataWindow, RowClickShowsThePipeInTheWindowUnits) {
   auto* w = open("si");
-  pick(w, QStringLiteral("1 in.    Sch 5s           1.315       .065"));
+  ASSERT_EQ(w->pipelist->item(0)->text(), "1 in.    Sch 5s           1.315       .065");
+  testkit::clickRow(w->pipelist, 0);
   EXPECT_EQ(w->lblpipename->text(), "1 in.    Sch 5s    ");
   EXPECT_EQ(w->Lblpipedia->text(), "33.401");
   EXPECT_EQ(w->Lblwallthk->text(), "1.651");
-  w->pwgt->setText(QStringLiteral("7850"));
-  w->Opteng->setValue(true);
+  testkit::type(w->pwgt, QStringLiteral("7850"));
+  testkit::click(w->Opteng);
   EXPECT_EQ(w->Lblpipedia->text(), "1.315");
   EXPECT_EQ(w->Lblwallthk->text(), "0.065");
   EXPECT_EQ(w->Label1->text(), "in.");
   EXPECT_EQ(w->pwgt->text(), "");
+}
+
+// The arrow keys move the choice as a click does; a click on the chosen row
+// is a click too: it shows the pipe again with the weights of the boxes.
+TEST_F(PipeDataWindow, ArrowKeysAndAClickOnTheChosenRow) {
+  auto* w = open("si");
+  testkit::clickRow(w->pipelist, 0);
+  QTest::keyClick(w->pipelist, Qt::Key_Down);
+  EXPECT_EQ(w->lblpipename->text(), "1 in.    Sch 10s   ");
+  EXPECT_EQ(w->Lblpipedia->text(), "33.401");
+  EXPECT_EQ(w->Lblwallthk->text(), "2.7686");  // .109 x 25.4
+  QTest::keyClick(w->pipelist, Qt::Key_Up);
+  EXPECT_EQ(w->Lblwallthk->text(), "1.651");
+  testkit::type(w->pwgt, QStringLiteral("7850"));
+  EXPECT_EQ(w->pwgtout->text(), "0");  // a changed density clears the weights
+  testkit::clickRow(w->pipelist, 0);
+  EXPECT_EQ(w->Lblwallthk->text(), "1.651");
+  EXPECT_GT(kit::Val(w->pwgtout->text()), 0);
+  testkit::doubleClickRow(w->pipelist, 2);
+  EXPECT_EQ(w->Lblwallthk->text(), "3.3782");  // .133 x 25.4
 }
 
 // 4 in. Sch 40 through the window; hand calculations in pipe_section_test.cpp.
@@ -120,9 +142,9 @@ TEST_P(FourInchWindow, PropertiesWeightsAndEquivalentDensity) {
                          w->modulusout->text()}),
             c.props);
   QLineEdit* boxes[] = {w->pwgt, w->fwgt, w->iwgt, w->ithk, w->cwgt, w->cthk};
-  for (int i = 0; i < 6; ++i) boxes[i]->setText(QString::fromLatin1(c.dens[i]));
+  for (int i = 0; i < 6; ++i) testkit::type(boxes[i], QString::fromLatin1(c.dens[i]));
   EXPECT_TRUE(w->Frameequiv->isHidden());
-  w->Cmdcalcwgt->click();
+  testkit::click(w->Cmdcalcwgt);
   EXPECT_EQ((QStringList{w->pwgtout->text(), w->fwgtout->text(), w->iwgtout->text(), w->cwgtout->text(),
                          w->netwgt->text()}),
             c.weights);
@@ -132,10 +154,10 @@ TEST_P(FourInchWindow, PropertiesWeightsAndEquivalentDensity) {
   EXPECT_EQ(w->Label33->text(), c.thk);
   testkit::savePng(w, QStringLiteral("pipedata_4in_") + QString::fromLatin1(c.mode));
   // Removing one input hides the frame at once; the next calculation drops the density.
-  w->cthk->clear();
+  testkit::type(w->cthk, QString());
   EXPECT_TRUE(w->Frameequiv->isHidden());
   EXPECT_FALSE(w->Label36->isHidden());
-  w->Cmdcalcwgt->click();
+  testkit::click(w->Cmdcalcwgt);
   EXPECT_TRUE(w->Frameequiv->isHidden());
   EXPECT_EQ(w->eqdensity, 0);
 }
@@ -158,21 +180,21 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(PipeDataWindow, EquivalentThicknessPattern) {
   auto* w = open("eng");
   pick(w, piperows::starting("4 in.    Sch 40(s)"));
-  for (auto* b : {w->iwgt, w->cwgt, w->cthk}) b->setText(QStringLiteral("1"));
-  w->ithk->setText(QStringLiteral("0.5"));
-  w->Cmdcalcwgt->click();
+  for (auto* b : {w->iwgt, w->cwgt, w->cthk}) testkit::type(b, QStringLiteral("1"));
+  testkit::type(w->ithk, QStringLiteral("0.5"));
+  testkit::click(w->Cmdcalcwgt);
   EXPECT_EQ(w->Label33->text(), " .50");
 }
 
 TEST_F(PipeDataWindow, NumericEntryCheck) {
   auto* w = open("si");
-  w->pwgt->setText(QStringLiteral("12a"));
+  testkit::type(w->pwgt, QStringLiteral("12a"));
   EXPECT_EQ(texts(), QStringList{"Invalid Data Entry"});
   EXPECT_EQ(testkit::messages()[0].icon, kit::MsgIcon::Exclamation);
   EXPECT_EQ(w->pwgt->text(), "");
   testkit::resetMessages();
   for (const char* partial : {"-", ".", "-."}) {
-    w->fwgt->setText(QString::fromLatin1(partial));
+    testkit::type(w->fwgt, QString::fromLatin1(partial));
     EXPECT_EQ(w->fwgt->text(), partial);
   }
   EXPECT_TRUE(testkit::messages().empty());
@@ -180,11 +202,11 @@ TEST_F(PipeDataWindow, NumericEntryCheck) {
 
 TEST_F(PipeDataWindow, SifButtonNeedsAPipe) {
   auto* w = open("si");
-  w->Command2->click();
+  testkit::click(w->Command2);
   EXPECT_EQ(texts(), QStringList{"Standard pipesize not selected"});
   EXPECT_EQ(testkit::messages()[0].title, "Karvell Warning");
   EXPECT_EQ(testkit::messages()[0].icon, kit::MsgIcon::Critical);
-  w->Optuser->setValue(true);
+  testkit::click(w->Optuser);
   struct Case { const char* d; const char* t; const char* msg; };
   const Case cases[] = {{"", "", "Pipe diameter not entered"},
                         {"-3", "", "Pipe diameter not entered"},
@@ -192,16 +214,16 @@ TEST_F(PipeDataWindow, SifButtonNeedsAPipe) {
                         {"100", "50", "Wall thickness must be less than half the pipe diameter."}};
   for (const auto& c : cases) {
     testkit::resetMessages();
-    w->Txtuserdia->setText(QString::fromLatin1(c.d));
-    w->txtuserwt->setText(QString::fromLatin1(c.t));
-    w->Command2->click();
+    testkit::type(w->Txtuserdia, QString::fromLatin1(c.d));
+    testkit::type(w->txtuserwt, QString::fromLatin1(c.t));
+    testkit::click(w->Command2);
     EXPECT_EQ(texts(), QStringList{c.msg}) << c.d << "/" << c.t;
     EXPECT_FALSE(kit::Forms::isLoaded(QStringLiteral("Sifcalc")));
   }
   testkit::resetMessages();
-  w->Txtuserdia->setText(QStringLiteral("100"));
-  w->txtuserwt->setText(QStringLiteral("5"));
-  w->Command2->click();
+  testkit::type(w->Txtuserdia, QStringLiteral("100"));
+  testkit::type(w->txtuserwt, QStringLiteral("5"));
+  testkit::click(w->Command2);
   auto* s = kit::Forms::find<Sifcalc>();
   ASSERT_NE(s, nullptr);
   EXPECT_EQ(s->Label6->text(), "100");
@@ -210,21 +232,21 @@ TEST_F(PipeDataWindow, SifButtonNeedsAPipe) {
 
 TEST_F(PipeDataWindow, ContinueComputesOnlyAPipe) {
   auto* w = open("si");
-  w->Optuser->setValue(true);
-  w->Txtuserdia->setText(QStringLiteral("10"));
-  w->txtuserwt->setText(QStringLiteral("5"));
-  w->pwgt->setText(QStringLiteral("7850"));
-  w->Cmdcalc->click();
+  testkit::click(w->Optuser);
+  testkit::type(w->Txtuserdia, QStringLiteral("10"));
+  testkit::type(w->txtuserwt, QStringLiteral("5"));
+  testkit::type(w->pwgt, QStringLiteral("7850"));
+  testkit::click(w->Cmdcalc);
   EXPECT_EQ(w->pipeareaout->text(), "");
   EXPECT_EQ(w->pwgtout->text(), "0");
   EXPECT_EQ(texts(), QStringList{"Wall thickness must be less than half the pipe diameter."});
-  w->txtuserwt->setText(QStringLiteral("4.9"));
-  w->Cmdcalc->click();
+  testkit::type(w->txtuserwt, QStringLiteral("4.9"));
+  testkit::click(w->Cmdcalc);
   // A = pi/4 (10^2 - 0.2^2) = 78.5084 mm2; x 7850e-6 = 0.62 kg/m
   EXPECT_EQ(w->pipeareaout->text(), " 78.51");
   EXPECT_EQ(w->pwgtout->text(), " .62");
   EXPECT_TRUE(w->Cmdcalcwgt->isEnabled());
-  w->txtuserwt->setText(QStringLiteral("4.8"));
+  testkit::type(w->txtuserwt, QStringLiteral("4.8"));
   EXPECT_FALSE(w->Cmdcalcwgt->isEnabled());
   EXPECT_EQ(w->pipeareaout->text(), "");
 }
@@ -232,14 +254,14 @@ TEST_F(PipeDataWindow, ContinueComputesOnlyAPipe) {
 TEST_F(PipeDataWindow, DataSourceSwitch) {
   auto* w = open("si");
   pick(w, piperows::starting("2 in.    STD"));
-  w->Optuser->setValue(true);
+  testkit::click(w->Optuser);
   EXPECT_TRUE(w->pipelist->isHidden());
   EXPECT_EQ(w->Txtuserdia->palette().color(QPalette::Base), QColor(255, 255, 128));
   EXPECT_NE(w->Lblpipedia->palette().color(QPalette::Window), QColor(192, 255, 255));
   EXPECT_EQ(w->Lblpipedia->text(), "");
   testkit::savePng(w, "pipedata_user");
-  w->Txtuserdia->setText(QStringLiteral("100"));
-  w->Optstd->setValue(true);
+  testkit::type(w->Txtuserdia, QStringLiteral("100"));
+  testkit::click(w->Optstd);
   EXPECT_FALSE(w->pipelist->isHidden());
   EXPECT_EQ(w->pipelist->count(), 743);
   EXPECT_EQ(w->pipelist->currentRow(), -1);
@@ -261,12 +283,12 @@ TEST_F(PipeDataWindow, ResizingOrMinimisingClosesTheSifWindow) {
   auto* w = open("si");
   w->show();
   pick(w, piperows::starting("4 in.    Sch 40(s)"));
-  w->Command2->click();
+  testkit::click(w->Command2);
   ASSERT_TRUE(kit::Forms::isLoaded(QStringLiteral("Sifcalc")));
   w->setWindowState(Qt::WindowMinimized);
   EXPECT_FALSE(kit::Forms::isLoaded(QStringLiteral("Sifcalc")));
   w->setWindowState(Qt::WindowNoState);
-  w->Command2->click();
+  testkit::click(w->Command2);
   ASSERT_TRUE(kit::Forms::isLoaded(QStringLiteral("Sifcalc")));
   w->resize(w->width() + 10, w->height());
   kit::doEvents();
@@ -276,22 +298,22 @@ TEST_F(PipeDataWindow, ResizingOrMinimisingClosesTheSifWindow) {
 // Print never shows one pipe's section beside another's dimensions.
 TEST_F(PipeDataWindow, PrintRecomputesOrRefuses) {
   auto* w = open("eng");
-  w->cmdprint->click();
+  testkit::click(w->cmdprint);
   EXPECT_EQ(texts().size(), 1u);
   EXPECT_TRUE(texts()[0].startsWith("No valid pipe section to print"));
   testkit::resetMessages();
-  w->Optuser->setValue(true);
-  w->Txtuserdia->setText(QStringLiteral("4.5"));
-  w->txtuserwt->setText(QStringLiteral("0.237"));
-  w->Cmdcalc->click();
+  testkit::click(w->Optuser);
+  testkit::type(w->Txtuserdia, QStringLiteral("4.5"));
+  testkit::type(w->txtuserwt, QStringLiteral("0.237"));
+  testkit::click(w->Cmdcalc);
   // New dimensions typed without Continue: the report takes them.
-  w->Txtuserdia->setText(QStringLiteral("6.625"));
-  w->txtuserwt->setText(QStringLiteral("0.28"));
-  w->cmdprint->click();
+  testkit::type(w->Txtuserdia, QStringLiteral("6.625"));
+  testkit::type(w->txtuserwt, QStringLiteral("0.28"));
+  testkit::click(w->cmdprint);
   EXPECT_TRUE(testkit::messages().empty());
   EXPECT_EQ(w->pipeareaout->text(), " 5.58");  // 6 in. STD, English
-  w->txtuserwt->setText(QStringLiteral("4"));
-  w->cmdprint->click();
+  testkit::type(w->txtuserwt, QStringLiteral("4"));
+  testkit::click(w->cmdprint);
   EXPECT_EQ(texts().size(), 1u);
 }
 
@@ -302,7 +324,7 @@ namespace {
 TEST_F(PipeDataWindow, CalculatorOpensBesideTheWindowAndClosesWithIt) {
   auto* w = open("si");
   w->show();
-  w->calc->click();
+  testkit::click(w->calc);
   kit::Form* c = kit::Forms::find(QStringLiteral("Calculator"));
   ASSERT_NE(c, nullptr);
   EXPECT_TRUE(c->isVisible());

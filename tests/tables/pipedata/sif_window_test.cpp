@@ -24,12 +24,13 @@ class SifWindow : public testing::Test {
     m->setHorcentre(QStringLiteral("7000"));
     m->setVertcentre(QStringLiteral("5000"));
     pd = kit::form<pipedata>();
+    pd->show();
     pick(rowStart);
-    pd->Command2->click();
+    testkit::click(pd->Command2);
     return kit::Forms::find<Sifcalc>();
   }
   void pick(const char* rowStart) {
-    pd->pipelist->setCurrentRow(piperows::indexOf(piperows::starting(rowStart)));
+    testkit::clickRow(pd->pipelist, piperows::indexOf(piperows::starting(rowStart)));
   }
   static QStringList texts() {
     QStringList t;
@@ -161,10 +162,11 @@ TEST_F(SifWindow, UserPipeNeedsAConfirmedRadius) {
   auto* m = app::mainMenu();
   m->setUnits(QStringLiteral("eng"));
   pd = kit::form<pipedata>();
-  pd->Optuser->setValue(true);
-  pd->Txtuserdia->setText(QStringLiteral("4.5"));
-  pd->txtuserwt->setText(QStringLiteral("0.237"));
-  pd->Command2->click();
+  pd->show();
+  testkit::click(pd->Optuser);
+  testkit::type(pd->Txtuserdia, QStringLiteral("4.5"));
+  testkit::type(pd->txtuserwt, QStringLiteral("0.237"));
+  testkit::click(pd->Command2);
   auto* s = kit::Forms::find<Sifcalc>();
   ASSERT_NE(s, nullptr);
   EXPECT_FALSE(s->bend15d->isEnabled());
@@ -205,7 +207,7 @@ TEST_F(SifWindow, ModulusAndPressureComeBackNextTime) {
   s->close();
   EXPECT_FALSE(kit::Forms::isLoaded(QStringLiteral("Sifcalc")));
   EXPECT_EQ(pd->rememod->text(), "200");
-  pd->Command2->click();
+  testkit::click(pd->Command2);
   s = kit::Forms::find<Sifcalc>();
   EXPECT_EQ(s->Ymod->text(), "200");
   EXPECT_EQ(s->intpress->text(), "10");
@@ -216,7 +218,7 @@ TEST_F(SifWindow, PressingSifsAgainTakesTheNewPipe) {
   auto* s = openFor("eng", "4 in.    Sch 40(s)");
   s->Optone->setValue(true);
   pick("6 in.    STD");
-  pd->Command2->click();
+  testkit::click(pd->Command2);
   EXPECT_EQ(kit::Forms::find<Sifcalc>(), s);
   EXPECT_EQ(s->Label6->text(), "6.625");
   EXPECT_EQ(s->bendrad->text(), " 9.94");

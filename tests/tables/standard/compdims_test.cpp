@@ -4,6 +4,7 @@
 
 #include <QLabel>
 #include <QListWidget>
+#include <QTest>
 
 #include "app/formmain.h"
 #include "kit/twips.h"
@@ -33,25 +34,46 @@ class CompdimsTest : public ::testing::Test {
   }
   QString L(const char* name) { return w->label(name)->text(); }
   bool visible(const char* name) { return !w->control(name)->isHidden(); }
-  void equal(double nps) {
+  // A click on a button or an option of a window.
+  static void press(QWidget* form, const char* name) { testkit::click(form->findChild<QWidget*>(name)); }
+  void press(const char* name) { press(w, name); }
+  int equalRow(double nps) {
     for (int i = 0; i < w->singlist()->count(); ++i)
-      if (kit::Val(w->singlist()->item(i)->text().left(5)) == nps) return w->singlist()->setCurrentRow(i);
-    FAIL() << nps;
+      if (kit::Val(w->singlist()->item(i)->text().left(5)) == nps) return i;
+    ADD_FAILURE() << nps;
+    return -1;
   }
+  void equal(double nps) { testkit::clickRow(w->singlist(), equalRow(nps)); }
   void reducing(const char* large, const char* small) {
     for (int i = 0; i < w->fitlist()->count(); ++i) {
       const QString t = w->fitlist()->item(i)->text();
-      if (t.left(5) == large && t.mid(8, 5) == small) return w->fitlist()->setCurrentRow(i);
+      if (t.left(5) == large && t.mid(8, 5) == small) return testkit::clickRow(w->fitlist(), i);
     }
     FAIL() << large << "x" << small;
   }
   // "Select", then a row of a data base of the flange picker.
   void flange(const char* option, FlangeTable t, int row) {
-    w->Flanges_Click();
+    press("Flanges");
     auto* p = kit::Forms::find<flangeb165>();
-    chooseOption(p, option);
-    p->list(t)->setCurrentRow(row);
+    press(p, option);
+    testkit::clickRow(p->list(t), row);
     testkit::flushDeletes();
+  }
+  // "Trunnion", then the first row of the pipe picker that starts so.
+  void trunnion(const char* rowStart) {
+    press("Command1");
+    pickPipe(rowStart);
+  }
+  void pickPipe(const char* rowStart) {
+    auto* p = kit::Forms::find<pipedata>();
+    ASSERT_TRUE(p);
+    for (int i = 0; i < p->pipelist->count(); ++i)
+      if (p->pipelist->item(i)->text().startsWith(QLatin1String(rowStart))) {
+        testkit::clickRow(p->pipelist, i);
+        testkit::flushDeletes();
+        return;
+      }
+    FAIL() << rowStart;
   }
   compdims* w = nullptr;
 };
@@ -85,17 +107,25 @@ TEST_F(CompdimsTest, EqualSizeAndBendRadius) {
   EXPECT_EQ(L("Label107"), "2.5");
   EXPECT_EQ(L("Label105"), "4.1");
   EXPECT_EQ(L("Label110"), "  4  in. nb");
-  chooseOption(w, "Opt3");
+  press("Opt3");
   EXPECT_EQ(L("Label69"), "12.0");
   EXPECT_EQ(L("Label107"), "5.0");
-  chooseOption(w, "Opt5");
+  press("Opt5");
   EXPECT_EQ(L("Label69"), "20.0");
   EXPECT_EQ(L("Label107"), "8.3");
   testkit::savePng(w, "compdims_equal");
-  w->Comclear_Click();
+  press("Comclear");
   EXPECT_TRUE(optionChosen(w, "Opt15"));
   EXPECT_FALSE(visible("Picture5"));
-  EXPECT_EQ(w->singlist()->currentRow(), 4);
+  EXPECT_EQ(w->singlist()->listIndex(), 4);
+  // A click on the highlighted row shows its fittings again.
+  equal(4);
+  EXPECT_TRUE(visible("Picture5"));
+  EXPECT_EQ(L("Label10"), "4.00");
+  // The arrow keys move to the next size: NPS 5, elbow 1.5 x 5 = 7.5.
+  QTest::keyClick(w->singlist(), Qt::Key_Down);
+  EXPECT_EQ(L("Label10"), "5.00");
+  EXPECT_EQ(L("Label69"), "7.5");
 
   w->close();
   testkit::flushDeletes();
@@ -200,8 +230,8 @@ TEST_F(CompdimsTest, ReducingCompoundWithTrunnion) {
   EXPECT_EQ(L("Label58"), "21.5");
   EXPECT_EQ(L("Label54"), "10.1");
   EXPECT_EQ(L("Label100"), "---");
-  w->label("Label53")->setText("6.625");
-  w->redcomps();
+  trunnion("6 in.    Sch 40(s)");
+  EXPECT_EQ(L("Label53"), "6.625");
   EXPECT_EQ(L("Label100"), "13.8");
   EXPECT_EQ(L("Label125"), "16.3");
   EXPECT_EQ(L("Label126"), "30.1");
@@ -210,8 +240,8 @@ TEST_F(CompdimsTest, ReducingCompoundWithTrunnion) {
   EXPECT_EQ(L("Label129"), "36.7");
   EXPECT_FALSE(visible("Label142"));
   testkit::savePng(w, "compdims_reducing_compound");
-  w->label("Label53")->setText("8.625");
-  w->redcomps();
+  trunnion("8 in.    Sch 40(s)");
+  EXPECT_EQ(L("Label53"), "8.625");
   EXPECT_TRUE(visible("Label142"));
   EXPECT_EQ(L("Label100"), "---");
 }
@@ -246,7 +276,7 @@ TEST_F(CompdimsTest, MissingFlangeDimensionIsLeftEmptyAndNamed) {
 TEST_F(CompdimsTest, SlipOnWithoutDataSaysSo) {
   open("eng");
   flange("Optlistb165", FlangeTable::B165, 83);  // class 1500 NPS 3
-  chooseOption(w, "Optso");
+  press("Optso");
   EXPECT_TRUE(visible("Picture3"));
   EXPECT_TRUE(visible("Label95"));
   EXPECT_EQ(L("Label94"), "none");
@@ -254,8 +284,8 @@ TEST_F(CompdimsTest, SlipOnWithoutDataSaysSo) {
 
 TEST_F(CompdimsTest, ClosingTakesItsCompanionsAlongAndNoHandBackReachesIt) {
   open("eng");
-  w->Flanges_Click();
-  w->Comhelp_Click();
+  press("Flanges");
+  press("Comhelp");
   EXPECT_EQ(kit::Forms::find("comdimphelp")->findChild<QLabel*>("Line7")->text(),
             "Compound dimensions are not availalbe with API flange sizes.");
   app::mainMenu()->setExpfrom("x");
@@ -270,8 +300,9 @@ TEST_F(CompdimsTest, ClosingTakesItsCompanionsAlongAndNoHandBackReachesIt) {
   // and does not open the flange design window.
   auto* p = kit::form<flangeb165>();
   p->setWherefrom("compdims");
-  chooseOption(p, "Optlistb165");
-  p->list(FlangeTable::B165)->setCurrentRow(0);
+  p->show();
+  press(p, "Optlistb165");
+  testkit::clickRow(p->list(FlangeTable::B165), 0);
   testkit::flushDeletes();
   EXPECT_FALSE(kit::Forms::isLoaded("compdims"));
   EXPECT_FALSE(kit::Forms::isLoaded("Flangeinput1"));
@@ -282,26 +313,20 @@ TEST_F(CompdimsTest, TrunnionPipeFromThePipePicker) {
   open("si");
   reducing("  8  ", "  6  ");
   flange("Optlistb165", FlangeTable::B165, 6);
-  w->Command1_Click();
+  press("Command1");
   auto* p = kit::Forms::find<pipedata>();
   ASSERT_TRUE(p);
   EXPECT_EQ(p->windowTitle(), "Trunnion");
   EXPECT_NEAR(p->leftTwips(), 5300, 15);
   EXPECT_NEAR(p->topTwips(), 3000, 15);
-  auto* list = p->findChild<QListWidget*>("pipelist");
-  int row = -1;
-  for (int i = 0; i < list->count() && row < 0; ++i)
-    if (list->item(i)->text().startsWith("6 in.    Sch 40(s)")) row = i;
-  ASSERT_GE(row, 0);
-  list->setCurrentRow(row);
-  testkit::flushDeletes();
+  pickPipe("6 in.    Sch 40(s)");
   EXPECT_EQ(L("Label53"), "168.3");
   EXPECT_FALSE(kit::Forms::isLoaded("pipedata"));
   EXPECT_NE(L("Label100"), "---");  // 203.2 > 168.3: the leg is formed
 
   // Again, then closed without a pick: same window, same place, Label53 kept.
-  w->Command1_Click();
-  w->Command1_Click();
+  press("Command1");
+  press("Command1");
   p = kit::Forms::find<pipedata>();
   ASSERT_TRUE(p);
   EXPECT_NEAR(p->leftTwips(), 5300, 15);

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTest>
 
 #include "kit/twips.h"
 #include "kit/ui/controls.h"
@@ -31,9 +32,11 @@ class PickerTest : public ::testing::Test {
     p->show();
     return p;
   }
+  // Chooses a data base with its option, then clicks a row of its list.
+  static void choose(flangeb165* p, const char* option) { testkit::click(p->findChild<QWidget*>(option)); }
   void pick(flangeb165* p, const char* option, FlangeTable t, int row) {
-    chooseOption(p, option);
-    p->list(t)->setCurrentRow(row);
+    choose(p, option);
+    testkit::clickRow(p->list(t), row);
     testkit::flushDeletes();
   }
   QWidget* design() { return kit::Forms::find("Flangeinput1"); }
@@ -57,9 +60,9 @@ TEST_F(PickerTest, LoadsCutToItsViewWithNothingChosen) {
 
 TEST_F(PickerTest, EachDataBaseListsItsRowsOnceInTableOrder) {
   auto* p = open("flange", "E");
-  chooseOption(p, "Optlistb165");
-  chooseOption(p, "Optapi");
-  chooseOption(p, "Optlistb165");
+  choose(p, "Optlistb165");
+  choose(p, "Optapi");
+  choose(p, "Optlistb165");
   QListWidget* l = p->list(FlangeTable::B165);
   ASSERT_EQ(l->count(), 106);
   EXPECT_TRUE(l->isVisible());
@@ -68,13 +71,13 @@ TEST_F(PickerTest, EachDataBaseListsItsRowsOnceInTableOrder) {
   EXPECT_TRUE(l->item(16)->text().startsWith("ASME   B16.5    300     1 "));
   testkit::savePng(p, "flangeb165_b165");
 
-  chooseOption(p, "Optb1647");
+  choose(p, "Optb1647");
   QListWidget* a = p->list(FlangeTable::B1647A);
   ASSERT_EQ(a->count(), 196);
   EXPECT_TRUE(a->item(88)->text().trimmed().isEmpty());
   EXPECT_TRUE(a->item(89)->text().startsWith("ASME   B16.47B   75    26 "));
   EXPECT_TRUE(a->item(195)->text().startsWith("ASME   B16.47B  900    48 "));
-  chooseOption(p, "Optapi");
+  choose(p, "Optapi");
   EXPECT_EQ(p->list(FlangeTable::Api)->count(), 66);
   testkit::savePng(p, "flangeb165_api");
 }
@@ -163,8 +166,27 @@ TEST_F(PickerTest, ApiPickFixesWeldNeckRingJoint) {
 
 TEST_F(PickerTest, BlankSeparatorClickIsIgnored) {
   auto* p = open("flange", "E");
-  chooseOption(p, "Optlistb165");
-  p->list(FlangeTable::B165)->setCurrentRow(15);
+  pick(p, "Optlistb165", FlangeTable::B165, 15);
+  testkit::clickRow(p->list(FlangeTable::B165), 15);  // and clicked again
+  testkit::flushDeletes();
+  EXPECT_TRUE(kit::Forms::isLoaded("flangeb165"));
+  EXPECT_FALSE(kit::Forms::isLoaded("Flangeinput1"));
+  EXPECT_EQ(p->box("Textname"), "None selected");
+  // The next row, reached with the arrow key, is picked as a click picks it.
+  QTest::keyClick(p->list(FlangeTable::B165), Qt::Key_Down);
+  testkit::flushDeletes();
+  EXPECT_FALSE(kit::Forms::isLoaded("flangeb165"));
+  EXPECT_EQ(d("Label29"), "  300  #");
+}
+
+// Tabbing into a list only marks a row; nothing is picked until one is chosen.
+TEST_F(PickerTest, FocusOnTheListPicksNothing) {
+  auto* p = open("flange", "E");
+  choose(p, "Optlistb165");
+  p->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(p));
+  p->list(FlangeTable::B165)->setFocus(Qt::TabFocusReason);
+  ASSERT_EQ(p->list(FlangeTable::B165)->currentRow(), 0);  // the view marks its first row
   testkit::flushDeletes();
   EXPECT_TRUE(kit::Forms::isLoaded("flangeb165"));
   EXPECT_FALSE(kit::Forms::isLoaded("Flangeinput1"));
@@ -173,9 +195,9 @@ TEST_F(PickerTest, BlankSeparatorClickIsIgnored) {
 
 TEST_F(PickerTest, OkWithoutAPickAsksForOne) {
   auto* p = open("flange", "E");
-  chooseOption(p, "Optlistb165");
-  p->findChild<QWidget*>("Command1")->metaObject();
-  p->Command1_Click();
+  choose(p, "Optlistb165");
+  // OK lies below the part in view: a keyboard user reaches it with Tab.
+  QTest::keyClick(p->findChild<QWidget*>("Command1"), Qt::Key_Space);
   ASSERT_EQ(testkit::messages().size(), 1u);
   EXPECT_EQ(testkit::messages()[0].text, "You must select a data set first.");
   EXPECT_EQ(testkit::messages()[0].title, "Karvell Help");

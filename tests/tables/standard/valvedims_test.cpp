@@ -4,6 +4,7 @@
 
 #include <QLabel>
 #include <QListWidget>
+#include <QTest>
 
 #include "app/formmain.h"
 #include "standins.h"
@@ -28,7 +29,8 @@ class ValveTest : public ::testing::Test {
   QString L(const char* name) { return w->label(name)->text(); }
   // Field n of the grid.
   QString grid(int n) { return L(QStringLiteral("Label%1").arg(36 + n).toLatin1().constData()); }
-  void row(int index) { w->vlvlist()->setCurrentRow(index); }
+  void row(int index) { testkit::clickRow(w->vlvlist(), index); }
+  void press(const char* name) { testkit::click(w->findChild<QWidget*>(name)); }
   valvedims* w = nullptr;
 };
 
@@ -60,7 +62,7 @@ TEST_P(RingJoint, Nps2Class150) {
   row(1);
   EXPECT_TRUE(w->control("Frame3")->isEnabled());
   EXPECT_EQ(L("Label117"), "  2    in. nb.     150  lb.   Raised Face.");
-  chooseOption(w, "Optrtj");
+  press("Optrtj");
   EXPECT_EQ(grid(1), c.f1);
   EXPECT_EQ(grid(3), c.f3);
   EXPECT_EQ(grid(31), c.f31);
@@ -97,7 +99,8 @@ INSTANTIATE_TEST_SUITE_P(Classes, Highlight,
 
 TEST_F(ValveTest, Class1500ShortPatternFlangedIsNone) {
   open("eng");
-  row(100);  // NPS 2 class 1500, field 18 = 8.5
+  row(99);
+  QTest::keyClick(w->vlvlist(), Qt::Key_Down);  // NPS 2 class 1500, field 18 = 8.5
   EXPECT_EQ(L("Label96"), "8.50");
   EXPECT_EQ(L("Label100"), "8.50");
   EXPECT_EQ(L("Label102s"), "8.50");
@@ -122,35 +125,38 @@ TEST_F(ValveTest, AllZeroRow) {
 TEST_F(ValveTest, UnitsChangeConvertsTheGrid) {
   open("eng");
   row(1);
-  w->findChild<QWidget*>("comgate")->metaObject();
-  QMetaObject::invokeMethod(w->findChild<QWidget*>("comgate"), "click");
+  press("comgate");
   EXPECT_TRUE(w->control("gate")->isVisibleTo(w));
-  chooseOption(w, "Optsi");
+  press("Optsi");
   EXPECT_EQ(grid(1), "177.8");
   EXPECT_EQ(grid(31), "12.7");
   EXPECT_EQ(L("Label117"), "No size selected");
   EXPECT_EQ(L("Label35"), "0.00");
   EXPECT_FALSE(w->control("gate")->isVisibleTo(w));
-  EXPECT_EQ(w->vlvlist()->currentRow(), 1);
+  EXPECT_EQ(w->vlvlist()->listIndex(), 1);
   EXPECT_TRUE(w->highlighted("Label37"));
-  chooseOption(w, "Optrtj");  // facing after the change: captions in mm
+  press("Optrtj");  // facing after the change: captions in mm
   EXPECT_EQ(L("Label35"), "190.5");
+  // A click on the chosen row shows its summary again, in mm.
+  row(1);
+  EXPECT_EQ(L("Label117"), "  2    in. nb.     150  lb.   Ring Type Joint.");
+  EXPECT_EQ(grid(1), "177.8");
 }
 
 TEST_F(ValveTest, OneSketchAtATimeAndDataToggle) {
   open("eng");
   row(1);
-  QMetaObject::invokeMethod(w->findChild<QWidget*>("comgate"), "click");
+  press("comgate");
   testkit::savePng(w, "valvedims_grid");
-  w->Command1_Click();
+  press("Command1");
   EXPECT_FALSE(w->control("Frame1")->isVisibleTo(w));
   testkit::savePng(w, "valvedims_gate");
-  QMetaObject::invokeMethod(w->findChild<QWidget*>("complug"), "click");
+  press("complug");
   EXPECT_FALSE(w->control("gate")->isVisibleTo(w));
   EXPECT_TRUE(w->control("plug")->isVisibleTo(w));
   EXPECT_EQ(w->control("plug")->pos(), QPoint(kit::twipsToPixelsX(4000), kit::twipsToPixelsY(1320)));
   testkit::savePng(w, "valvedims_plug");
-  QMetaObject::invokeMethod(w->findChild<QWidget*>("Command3"), "click");
+  press("Command3");
   testkit::savePng(w, "valvedims_ckang");
   app::mainMenu()->setExpfrom("x");
   w->close();
