@@ -6,19 +6,21 @@
 #include "flange/calc/rigiditycalc.h"
 #include "flange/calc/shapefactorcalc.h"
 #include "kit/format.h"
+#include "kit/units.h"
 #include "kit/val.h"
 
 namespace flange {
 
 UnitFactors UnitFactors::of(bool si) {
+  namespace u = kit::units;
   if (!si) return {};
-  return {25.4, 145.038, 4.448, 1.356, 14.5038};
+  return {u::kMmPerIn, u::kPsiPerMpa, u::kNPerLbf, u::kNmPerLbfFt, u::kPsiPerBar};
 }
 
 FlangeInput workingInput(const std::function<double(const char*)>& cell, FlangeInput in) {
   const UnitFactors u = UnitFactors::of(in.si);
   const double kL = u.kL, kS = u.kS;
-  const double modulus = in.si ? 145.038e3 : 1e6;  // cell in GPa or psi x 10^6
+  const double modulus = kit::units::modulusFactor(in.si);  // cell in GPa or psi x 10^6
   in.E = cell("Texte") * modulus;
   in.Ec = cell("Textec") * modulus;
   in.Eb = cell("Texteb") * modulus;
@@ -40,9 +42,9 @@ FlangeInput workingInput(const std::function<double(const char*)>& cell, FlangeI
   in.Sfa = cell("Textfc") * kS;
   in.Sfo = cell("Textfh") * kS;
   in.P = cell("Textp") * u.kP;
-  // Moment cell in lb.ft (x 12) or kNm (x 8850.732 lbf.in); force cell in lbf or kN (x 1000/4.448).
-  in.Mext = std::fabs(cell("Textmo")) * (in.si ? 8850.732 : 12.0);
-  in.Fext = in.si ? 1000.0 * cell("Textfo") / u.kF : cell("Textfo");
+  // Moment cell in lbf.ft or kN.m, held in lbf.in; force cell in lbf or kN.
+  in.Mext = std::fabs(cell("Textmo")) * kit::units::momentFactor(in.si);
+  in.Fext = in.si ? kit::units::kNPerKn * cell("Textfo") / u.kF : cell("Textfo");
   in.n = cell("Textnb");
   in.ar = cell("Textba") / (kL * kL);
   in.db = cell("Textbd") / kL;
@@ -187,7 +189,7 @@ bool Run::narrowEntry() {
   if (!flat) {
     if (!(in.h > 0)) return fatal("Hub length h must be greater than zero.");
     s.taper = (s.g1 - s.g0) / in.h;
-    s.hubAngle = (wn || s.taper > 0) ? std::atan(s.taper) * 57.296 : 0.0;
+    s.hubAngle = (wn || s.taper > 0) ? std::atan(s.taper) * kit::units::kDegPerRad : 0.0;
   }
   s.Gi = in.Gi;
   if (flat) {
@@ -391,7 +393,7 @@ bool Run::hubSolver() {
 
   // PD 5500 3.8.3: flange allowables reduced for bores above 1000 mm.
   double Sfa = in.Sfa, Sfo = in.Sfo;
-  s.kLarge = in.code == DesignCode::Pd5500 ? pd5500LargeDiameterFactor(s.B * 25.4) : 1.0;
+  s.kLarge = in.code == DesignCode::Pd5500 ? pd5500LargeDiameterFactor(s.B * kit::units::kMmPerIn) : 1.0;
   Sfa /= s.kLarge;
   Sfo /= s.kLarge;
   if (!(Sfa > 0) || !(Sfo > 0)) return fatal("Flange allowable stresses must be greater than zero.");
@@ -554,7 +556,7 @@ FlangeResult calcasmefullf(const FlangeInput& in) {
   }
   if (in.h > 0) {
     s.taper = (s.g1 - s.g0) / in.h;
-    s.hubAngle = 57.296 * std::atan(s.taper);
+    s.hubAngle = kit::units::kDegPerRad * std::atan(s.taper);
   }
   s.Gc = in.Go;
   s.Gi = in.Gi;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "kit/format.h"
+#include "kit/units.h"
 #include "kit/val.h"
 
 namespace flange {
@@ -37,8 +38,8 @@ double writeBoltSpacing(CaptionSheet& s, bool applied, bool si, double a, double
   s.set(Win::Out2, "Label8", QString());
   if (!applied) return 1.0;
   for (const char* l : kGroup) s.show(Win::Out2, QString::fromLatin1(l));
-  const double kL = si ? 25.4 : 1.0;
-  s.set(Win::Out2, "Label8", si ? "(mm)" : "(in.)");
+  const double kL = kit::units::lengthFactor(si);
+  s.set(Win::Out2, "Label8", kit::units::lengthBracketWord(si));
   const BoltSpacing b = boltSpacing(kL, a, t, m, n, C);
   s.set(Win::Out2, "lblbsrec", kit::Format(b.bsmax, " #0.###"));
   s.set(Win::Out2, "lblbsact", kit::Format(b.actual, " #0.###"));

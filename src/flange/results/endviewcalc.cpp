@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "kit/format.h"
+#include "kit/units.h"
 
 namespace flange {
 
@@ -38,7 +39,7 @@ EndView endView(const FlangeDrawingInput& in) {
   EndView v;
   ScaleDrawing& d = v.drawing;
   d.widthTwips = d.heightTwips = 4245;
-  const double U = in.si ? 25.4 : 1.0;
+  const double U = kit::units::lengthFactor(in.si);
   const double A = in.A, B = in.B, C = in.C, db = in.db, n = in.n;
 
   d.labels = {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "kit/format.h"
+#include "kit/units.h"
 #include "kit/val.h"
 
 namespace flange {
@@ -50,7 +51,7 @@ FlangeDrawingInput drawingInputFromCells(const std::function<QString(const char*
   in.si = si;
   in.facing = facing;
   in.type = type;
-  const double u = si ? 25.4 : 1.0;
+  const double u = kit::units::lengthFactor(si);
   auto len = [&](const char* cell) { return kit::Val(text(cell)) / u; };
   in.A = len("Texta");
   in.B = len("Textb");
@@ -111,7 +112,7 @@ SectionPlot sectionPlot(const FlangeDrawingInput& in) {
   using Facing = FlangeDrawingInput::Facing;
   using Type = FlangeDrawingInput::Type;
   const bool ringJoint = in.facing == Facing::RingJoint;
-  const double U = in.si ? 25.4 : 1.0;
+  const double U = kit::units::lengthFactor(in.si);
   const double rf = in.facing == Facing::FlatFace ? 0.0 : in.rf;
   const double A = in.A, B = in.B, C = in.C, t = in.t, h = in.h, L = in.L;
   const double g0 = in.g0, g1 = in.g1, FD = in.FD, dh = in.dh, db = in.db, n = in.n;
@@ -123,7 +124,7 @@ SectionPlot sectionPlot(const FlangeDrawingInput& in) {
   const double v3 = kPi / 4 * (A * A - B * B) * t;
   const double v4 = kPi / 4 * (FD * FD - B * B) * rf;
   const double v5 = kPi / 4 * dh * dh * t * n;
-  const double density = in.si ? kSteelLbfPerIn3 * kNewtonsPerLbf : kSteelLbfPerIn3;
+  const double density = in.si ? kSteelLbfPerIn3 * kit::units::kNPerLbf : kSteelLbfPerIn3;
   p.flangeWeight = (v1 + v2 + v3 + v4 - v5) * density;
   p.flangeWeightCaption = kit::Format(p.flangeWeight, "####.#");
 

@@ -103,8 +103,7 @@ struct SectionPlot {
 
 SectionPlot sectionPlot(const FlangeDrawingInput& in);
 
-// Steel density, lbf per cubic inch, and lbf to N as the weights use them.
+// Steel density, lbf per cubic inch, as the weights use it (N through kit::units::kNPerLbf).
 inline constexpr double kSteelLbfPerIn3 = 0.28359929;
-inline constexpr double kNewtonsPerLbf = 4.448;
 
 }  // namespace flange
