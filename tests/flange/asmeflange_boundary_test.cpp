@@ -15,7 +15,7 @@ namespace {
 
 FlangeInput golden() { return hand::inputOf(hand::byName("GoldenWeldNeck")); }
 
-QString cap(const FlangeResult& r, Win w, const char* l) { return r.sheet.text(w, l); }
+QString cap(const FlangeResult& r, const char* w, const char* l) { return r.sheet.text(w, l); }
 
 TEST(FlangeBoundary, GasketWidthAtAndJustAboveQuarterInch) {
   // Sketch 1a: b0 = (14.0 - 13.0)/4 = 0.25 exactly -> b = b0, G = (14 + 13)/2 = 13.5.

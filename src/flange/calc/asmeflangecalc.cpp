@@ -60,7 +60,7 @@ double pd5500LargeDiameterFactor(double Bmm) {
   return 4.0 / 3.0;
 }
 
-bool percentageCheck(CaptionSheet& s, Win w, const QString& stress, const QString& allow, const QString& pct) {
+bool percentageCheck(CaptionSheet& s, const QString& w, const QString& stress, const QString& allow, const QString& pct) {
   const double q = s.val(w, stress) / s.val(w, allow);
   s.set(w, pct, kit::Format(100 * q, "###.#"));
   if (s.val(w, pct) > 100) {
@@ -115,7 +115,7 @@ struct Run {
     r.pass = !failed;
     r.warning = warn;
   }
-  void check(Win w, const char* stress, const char* allow, const char* pct) {
+  void check(const char* w, const char* stress, const char* allow, const char* pct) {
     if (!percentageCheck(c, w, stress, allow, pct)) failed = true;
   }
   void warnFlag(const char* flag) {

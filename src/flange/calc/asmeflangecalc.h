@@ -86,6 +86,6 @@ double pd5500LargeDiameterFactor(double Bmm);
 
 // 100 x stress / allowable from the captions as shown ("###.#"); failed when
 // the percentage shown is above 100. Writes the percentage caption.
-bool percentageCheck(CaptionSheet& s, Win w, const QString& stress, const QString& allow, const QString& pct);
+bool percentageCheck(CaptionSheet& s, const QString& w, const QString& stress, const QString& allow, const QString& pct);
 
 }  // namespace flange
