@@ -3,7 +3,7 @@
 #include <QString>
 #include <cstring>
 
-#include "flange/calc/asmeflangecalc.h"
+#include "flange/calc/flangecaptionscalc.h"
 #include "flange_hand_expected.h"
 
 namespace hand {

@@ -1,6 +1,11 @@
 #pragma once
-// The flange result captions as a calculation produces them, on the caption
-// sheet of the platform layer keyed by the results windows' names.
+// The flange results windows' captions of a calculation result: every number
+// formatted with its window's pattern and converted to the display units, the
+// colours, the labels each case hides or moves, and the verdicts that compare
+// the numbers as shown (the percentages of allowable, the bolt spacing).
+#include <QString>
+
+#include "flange/calc/asmeflangecalc.h"
 #include "kit/captionsheet.h"
 
 namespace flange {
@@ -18,5 +23,43 @@ struct Win {
   static constexpr const char* Blind = "blindflange";  // matching blind hand-over
   static constexpr const char* Check = "check";        // value display
 };
+
+// A calculation as the results windows show it.
+struct FlangeResult {
+  QString fatal;  // the calculation's refusal, or an allowable that shows as zero: no results then
+  FlangeState s;
+  CaptionSheet sheet;
+  bool pass = false;     // the verdict
+  bool warning = false;  // a non-mandatory warning was raised
+};
+
+// The captions of each calculation; `title` heads the results window.
+FlangeResult narrowFaceCaptions(const FlangeInput& in, const FlangeCalc& calc, const QString& title);
+FlangeResult flatPlateCaptions(const FlangeInput& in, const FlangeCalc& calc);
+FlangeResult fullFaceCaptions(const FlangeInput& in, const FlangeCalc& calc);
+
+// The calculation procedures of the flange design window: the calculation,
+// then its captions.
+FlangeResult calcasmewnrf(const FlangeInput& in);   // weld neck, ASME VIII-1 or PD 5500
+FlangeResult calcasmesorf(const FlangeInput& in);   // slip-on, ASME VIII-1 or PD 5500
+FlangeResult calcasmeflat(const FlangeInput& in);   // flat plate, ASME VIII-1
+FlangeResult calcasmefullf(const FlangeInput& in);  // full face, Appendix Y
+
+// 100 x stress / allowable from the captions as shown ("###.#"); failed when
+// the percentage shown is above 100. Writes the percentage caption.
+bool percentageCheck(CaptionSheet& s, const QString& w, const QString& stress, const QString& allow,
+                     const QString& pct);
+
+// Adequate when the actual spacing as shown (three decimals) is below the
+// recommended maximum as shown; equal counts as not adequate.
+bool boltSpacingAdequate(const BoltSpacing& b);
+
+// The bolt spacing group of the intermediate data window and the spacing
+// status of the results window; without the correction only hides the group.
+// False when the spacing is not adequate.
+bool writeBoltSpacing(CaptionSheet& s, bool si, const BoltSpacing& b);
+
+// Hides the eleven labels of the bolt spacing group.
+void hideBoltSpacingGroup(CaptionSheet& s);
 
 }  // namespace flange

@@ -8,7 +8,7 @@
 #include <QSet>
 #include <QString>
 
-#include "flange/calc/asmeflangecalc.h"
+#include "flange/calc/flangecaptionscalc.h"
 
 namespace flange {
 
