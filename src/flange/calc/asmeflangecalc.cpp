@@ -155,6 +155,9 @@ struct Calc {
   bool hubSolver();
   bool flatPlate();
   bool fullFace();
+  bool fullFaceEntry();
+  bool fullFaceFactors();
+  bool fullFaceStresses();
 };
 
 // Appendix 2 gasket, loads, bolting and moments of the narrow-face flanges.
@@ -328,12 +331,12 @@ bool Calc::flatPlate() {
 // Appendix Y: full-face flange with metal-to-metal contact outside the bolt
 // circle. Category 1 integral (weld neck), 2 loose with hub (slip-on), 3
 // loose without hub (flat plate).
-bool Calc::fullFace() {
-  const FlangeType type = in.type == FlangeType::SlipOn      ? FlangeType::SlipOn
-                          : in.type == FlangeType::FlatPlate ? FlangeType::FlatPlate
-                                                             : FlangeType::WeldNeck;
-  s.category = type == FlangeType::WeldNeck ? 1 : type == FlangeType::SlipOn ? 2 : 3;
-  const bool cat1 = s.category == 1, cat3 = s.category == 3;
+bool Calc::fullFace() { return fullFaceEntry() && fullFaceFactors() && fullFaceStresses(); }
+
+// Gasket, hC, rB, loads and moment arms (Y-5, Y-6).
+bool Calc::fullFaceEntry() {
+  s.category = in.type == FlangeType::SlipOn ? 2 : in.type == FlangeType::FlatPlate ? 3 : 1;
+  const bool cat1 = s.category == 1;
   corrodedDimensions(cat1);
   if (in.h > 0) {
     s.taper = (s.g1 - s.g0) / in.h;
@@ -365,7 +368,13 @@ bool Calc::fullFace() {
   s.HG = s.Hp;
   endForcesAndMoments(cat1);
   s.Ab = in.n * in.ar;
+  return true;
+}
 
+// Hub factors, B1, F' and the flange factors JS, JP; the moment MS at the
+// bolt circle and the operating bolt load (Y-6).
+bool Calc::fullFaceFactors() {
+  const bool cat1 = s.category == 1, cat3 = s.category == 3;
   if (!(in.t > 0)) return fatal("Flange thickness t must be greater than zero.");
   if (!cat3) {
     HubFactors hub;
@@ -396,6 +405,14 @@ bool Calc::fullFace() {
   s.EthetaB = 5.46 * (s.JS * s.MS + s.JP * s.Mo) / (kPi * t3);
   s.HC = (s.Mo + s.MS) / s.hC;
   s.Wm1 = operatingBoltLoad() + (s.Mo + s.MS) / s.hC;
+  return true;
+}
+
+// Bolt stresses, the radial, tangential and hub stresses and their
+// combination (Y-6, Y-7).
+bool Calc::fullFaceStresses() {
+  const bool cat1 = s.category == 1, cat3 = s.category == 3;
+  const double t2 = in.t * in.t, t3 = t2 * in.t;
   if (!(s.Ab > 0)) return fatal("Bolt root area must be greater than zero.");
   s.sigmaB = s.Wm1 / s.Ab;
   if (!(in.Eb > 0)) return fatal("Young's modulus for bolts not entered");
@@ -403,7 +420,6 @@ bool Calc::fullFace() {
   s.l = 2 * in.t + in.D;
   if (!(s.rE > 0)) return fatal("Young's modulus for flange body not entered");
   s.sigmaI = s.sigmaB - 1.159 * s.hC * s.hC * (s.Mo + s.MS) / (s.alphaY * t3 * s.l * s.rE * s.B1);
-  const double t2 = in.t * in.t;
   s.SRC = 6 * (s.Mo + s.MS) / (t2 * (kPi * in.C - in.n * in.D));
   if (cat3) {
     s.SRB = 0;

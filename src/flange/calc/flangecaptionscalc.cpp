@@ -170,6 +170,7 @@ struct Writer {
   void narrowEntry();
   FlangeResult narrow(const QString& title);
   FlangeResult flat();
+  void fullFaceLayout();
   FlangeResult fullFace();
 };
 
@@ -273,10 +274,8 @@ FlangeResult Writer::flat() {
   return verdict();
 }
 
-FlangeResult Writer::fullFace() {
-  if (refused()) return r;
-  const bool cat1 = s.category == 1, cat3 = s.category == 3;
-  const double kL = u.kL, kF = u.kF, kS = u.kS;
+// The results windows laid out for Appendix Y.
+void Writer::fullFaceLayout() {
   c.set(Win::Out1, "Label38", "ASME VIII Full Face Analysis");
   c.set(Win::Out3, "fullcat", kit::Str(s.category));
   c.show(Win::Out2, "Command2");
@@ -293,7 +292,13 @@ FlangeResult Writer::fullFace() {
   c.set(Win::Out1, "Label49", "Tangent Stress");
   // A seating rigidity is not computed for Appendix Y: its pair is hidden rather than left unwritten.
   c.hide(Win::Out1, {"Label41", "rigds"});
+}
 
+FlangeResult Writer::fullFace() {
+  if (refused()) return r;
+  const bool cat1 = s.category == 1, cat3 = s.category == 3;
+  const double kL = u.kL, kF = u.kF, kS = u.kS;
+  fullFaceLayout();
   gasket();
   hubAngle();
   pressures();
