@@ -57,10 +57,24 @@ double pd5500LargeDiameterFactor(double Bmm) {
   return 4.0 / 3.0;
 }
 
+double effectiveGasketWidth(double b0) { return b0 <= 0.25 ? b0 : 0.5 * std::sqrt(b0); }
+
 namespace {
 
-// Table 2-5.2: the effective gasket seating width of a basic width b0, in.
-double effectiveGasketWidth(double b0) { return b0 <= 0.25 ? b0 : 0.5 * std::sqrt(b0); }
+// G is the mean contact diameter while b0 <= 1/4 in., else the outer contact less 2b.
+GasketContact withReaction(GasketContact g) {
+  g.b = effectiveGasketWidth(g.b0);
+  g.G = g.b0 <= 0.25 ? (g.outer + g.inner) / 2 : g.outer - 2 * g.b;
+  return g;
+}
+
+}  // namespace
+
+GasketContact flatGasket(double outer, double inner) { return withReaction({outer, inner, (outer - inner) / 4}); }
+
+GasketContact ringJointGasket(double Gr, double w) { return withReaction({Gr + w, Gr - w, w / 8}); }
+
+namespace {
 
 double hubAngleOf(double taper) { return std::atan(taper) * kit::units::kDegPerRad; }
 
@@ -172,21 +186,16 @@ bool Calc::narrowEntry() {
     r.hubSlopeHigh = wn && s.taper > 1.0 / 3.0;
     r.hubAngleHigh = !wn && s.hubAngle > 7.0;
   }
-  s.Gi = in.Gi;
-  if (flat) {
-    s.Gc = in.Go;
-    s.b0 = (s.Gc - s.Gi) / 4;
-  } else if (in.facing == Facing::RingJoint) {
-    s.b0 = in.w / 8;
-    s.Gc = in.Gr + in.w;
-    s.Gi = in.Gr - in.w;
-  } else {
-    s.Gc = in.Go >= in.FD ? in.FD : in.Go;
-    s.b0 = (s.Gc - s.Gi) / 4;
-  }
+  // A raised face narrower than the gasket limits its contact to the face.
+  const GasketContact g = flat                               ? flatGasket(in.Go, in.Gi)
+                          : in.facing == Facing::RingJoint   ? ringJointGasket(in.Gr, in.w)
+                                                             : flatGasket(in.Go >= in.FD ? in.FD : in.Go, in.Gi);
+  s.Gc = g.outer;
+  s.Gi = g.inner;
+  s.b0 = g.b0;
   if (!(s.b0 > 0)) return fatal("Gasket seating width b0 is zero or negative: check the gasket diameters.");
-  s.b = effectiveGasketWidth(s.b0);
-  s.G = s.b0 <= 0.25 ? (s.Gc + s.Gi) / 2 : s.Gc - 2 * s.b;
+  s.b = g.b;
+  s.G = g.G;
   if (!(s.G > 0)) return fatal("Gasket reaction diameter G is zero or negative.");
   if (!(in.Sa > 0) || !(in.Sb > 0)) return fatal("Bolt allowable stresses must be greater than zero.");
   if (!(in.n > 0) || !(in.ar > 0)) return fatal("Number of bolts and bolt root area must be greater than zero.");

@@ -47,6 +47,18 @@ struct FlangeInput {
 // with Val) and the case options. `cell` returns the number of a cell by name.
 FlangeInput workingInput(const std::function<double(const char*)>& cell, FlangeInput options);
 
+// A gasket contact (Table 2-5.2), in.: contact diameters, basic seating
+// width b0, effective width b and the reaction diameter G.
+struct GasketContact {
+  double outer = 0, inner = 0, b0 = 0, b = 0, G = 0;
+};
+// Effective width b of a basic width b0: b0 up to 1/4 in., 0.5 sqrt(b0) above.
+double effectiveGasketWidth(double b0);
+// Flat gasket in contact from `outer` to `inner`: b0 = (outer - inner)/4.
+GasketContact flatGasket(double outer, double inner);
+// Ring joint of width w on the pitch diameter Gr: b0 = w/8, contact Gr +- w.
+GasketContact ringJointGasket(double Gr, double w);
+
 // Every working value of one run: in., psi, lbf, lbf.in.
 struct FlangeState {
   double B = 0, g0 = 0, g1 = 0, taper = 0, hubAngle = 0;  // hubAngle in degrees

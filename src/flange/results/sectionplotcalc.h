@@ -96,9 +96,6 @@ struct SectionPlot {
   double studLength = 0;   // in., after the length allowance
   double flangeWeight = 0; // lbf (English) or N (SI)
   double boltWeight = 0;   // studs and two nuts each, lbf or N
-  // Captions of the intermediate design data: stud length (in. or mm),
-  // flange weight, bolt-set weight.
-  QString studCaption, flangeWeightCaption, boltWeightCaption;
 };
 
 SectionPlot sectionPlot(const FlangeDrawingInput& in);
