@@ -8,6 +8,7 @@
 #include <QPrinterInfo>
 
 #include "kit/twips.h"
+#include "kit/units.h"
 
 namespace kit {
 namespace {
@@ -114,7 +115,7 @@ void PagePrinter::drawImage(double x, double y, const QImage& image) {
   Canvas& c = page();
   if (image.isNull()) return;
   const auto dpi = [](int dpm) {
-    const int d = qRound(dpm * 0.0254);
+    const int d = qRound(dpm * kit::units::kMPerIn);
     return d > 0 ? d : 96;
   };
   const QPointF at = c.toDevice(x, y);

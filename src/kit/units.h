@@ -60,4 +60,20 @@ inline constexpr double kMm2PerM2 = 1.0e6;         // mm2 per m2 (kg/m3 x mm2 ->
 inline constexpr double kLbftPerKgm = 0.671962;    // lb/ft per kg/m (0.671962, not 0.671969)
 inline constexpr double kPsiPerMsi = 1.0e6;        // psi per 10^6 psi (a modulus typed in millions of psi)
 
+// Flange and platform factors.
+inline constexpr double kPsiPerGpa = 145038.0;      // psi per GPa (moduli entered in GPa)
+inline constexpr double kNPerKn = 1000.0;           // N per kN
+inline constexpr double kMm2PerIn2 = 645.16;        // mm2 per in2
+inline constexpr double kMPerIn = 0.0254;           // metres per inch
+inline constexpr double kDegPerRad = 57.296;        // degrees per radian, as the hub angle captions use it
+
+// Modulus factor of a window: psi held for GPa (SI) or psi x 10^6 (English) entered.
+inline constexpr double modulusFactor(bool si) { return si ? kPsiPerGpa : kPsiPerMsi; }
+// External moment entered in kN.m (SI) or lbf.ft (English), held in lbf.in.
+inline constexpr double momentFactor(bool si) { return si ? kLbfInPerKnm : kInPerFt; }
+
+inline constexpr const char* kMmBracket = "(mm)";
+inline constexpr const char* kInBracket = "(in.)";
+inline constexpr const char* lengthBracketWord(bool si) { return si ? kMmBracket : kInBracket; }
+
 }  // namespace kit::units

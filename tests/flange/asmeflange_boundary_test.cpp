@@ -15,7 +15,7 @@ namespace {
 
 FlangeInput golden() { return hand::inputOf(hand::byName("GoldenWeldNeck")); }
 
-QString cap(const FlangeResult& r, Win w, const char* l) { return r.sheet.text(w, l); }
+QString cap(const FlangeResult& r, const char* w, const char* l) { return r.sheet.text(w, l); }
 
 TEST(FlangeBoundary, GasketWidthAtAndJustAboveQuarterInch) {
   // Sketch 1a: b0 = (14.0 - 13.0)/4 = 0.25 exactly -> b = b0, G = (14 + 13)/2 = 13.5.
@@ -155,6 +155,53 @@ TEST(FlangeBoundary, PercentageOf100Point0PassesAnd100Point1Fails) {
   EXPECT_FALSE(percentageCheck(s, Win::Out1, "s", "a", "p"));
   EXPECT_EQ(s.text(Win::Out1, "p"), "100.1");
   EXPECT_EQ(s.colorOf(Win::Out1, "s"), kRed);
+}
+
+// Table 2-5.2 gasket contact, worked by hand:
+//   flat 14.0 x 13.0: b0 = 0.25 -> b = b0, G = (14 + 13)/2 = 13.5;
+//   flat 14.5 x 13.0: b0 = 0.375 -> b = 0.5 sqrt(0.375) = 0.306186, G = 14.5 - 2b = 13.887628;
+//   ring joint Gr 14, w 0.5: b0 = w/8 = 0.0625, contact 14.5 x 13.5, G = 14.0;
+//   ring joint Gr 14, w 4: b0 = 0.5 -> b = 0.353553, contact 18 x 10, G = 18 - 2b = 17.292893.
+TEST(GasketContact, FlatAndRingJointByHand) {
+  struct Row {
+    GasketContact g;
+    double outer, inner, b0, b, G;
+  };
+  const Row rows[] = {{flatGasket(14.0, 13.0), 14.0, 13.0, 0.25, 0.25, 13.5},
+                      {flatGasket(14.5, 13.0), 14.5, 13.0, 0.375, 0.306186, 13.887628},
+                      {ringJointGasket(14, 0.5), 14.5, 13.5, 0.0625, 0.0625, 14.0},
+                      {ringJointGasket(14, 4), 18, 10, 0.5, 0.353553, 17.292893}};
+  for (const Row& r : rows) {
+    EXPECT_DOUBLE_EQ(r.g.outer, r.outer);
+    EXPECT_DOUBLE_EQ(r.g.inner, r.inner);
+    EXPECT_DOUBLE_EQ(r.g.b0, r.b0);
+    EXPECT_NEAR(r.g.b, r.b, 1e-6);
+    EXPECT_NEAR(r.g.G, r.G, 1e-6);
+  }
+  // A ring-joint weld neck seats on the ring, whatever the gasket cells hold.
+  FlangeInput in = golden();
+  in.facing = Facing::RingJoint;
+  in.Gr = 14;
+  in.w = 0.5;
+  const FlangeCalc c = narrowFaceCalc(in);
+  ASSERT_TRUE(c.fatal.isEmpty()) << c.fatal.toStdString();
+  EXPECT_DOUBLE_EQ(c.s.b0, 0.0625);
+  EXPECT_DOUBLE_EQ(c.s.G, 14.0);
+}
+
+// The calculation takes a tiny flange allowable; its caption shows 0, so the
+// percentages have no value and the captions refuse the run: a message, no
+// verdict, no captions.
+TEST(FlangeCaptions, AllowableShownAsZeroRefusesTheRun) {
+  FlangeInput in = golden();
+  in.Sfa = 1e-4;  // psi: 1.5 Sfa shows " 0." with three decimals
+  const FlangeCalc calc = narrowFaceCalc(in);
+  ASSERT_TRUE(calc.fatal.isEmpty()) << calc.fatal.toStdString();
+  const FlangeResult r = narrowFaceCaptions(in, calc, "ASME VIII WN RF Analysis");
+  EXPECT_EQ(r.fatal, "Fatal Error - An allowable stress shows as zero: the percentage of allowable has no value.");
+  EXPECT_FALSE(r.pass);
+  EXPECT_FALSE(r.warning);
+  EXPECT_TRUE(r.sheet.windows().isEmpty());
 }
 
 struct FatalCase {

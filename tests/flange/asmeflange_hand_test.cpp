@@ -39,7 +39,7 @@ TEST_P(HandCase, EveryCaptionAgreesWithTheHandCalculation) {
   const flange::FlangeResult r = hand::run(k);
   ASSERT_TRUE(r.fatal.isEmpty()) << r.fatal.toStdString();
   for (const hand::Expect& e : k.captions) {
-    const flange::Win w = hand::winOf(e.win);
+    const char* w = hand::winOf(e.win);
     EXPECT_EQ(r.sheet.text(w, e.label).toStdString(), std::string(e.text)) << "asmeout" << e.win << " " << e.label;
     if (std::string(e.label) != "lblottstr")
       EXPECT_EQ(r.sheet.colorOf(w, e.label) == flange::kRed, e.red) << "colour of " << e.label;

@@ -9,6 +9,7 @@
 
 #include "flange/calc/blindcalc.h"
 #include "flange/calc/boltspacingcalc.h"
+#include "flange/calc/flangecaptionscalc.h"
 #include "flange/calc/rigiditycalc.h"
 #include "flange/results/altmomentshandin.h"
 #include "flange/results/asmeout1.h"
@@ -18,6 +19,7 @@
 #include "hand_case.h"
 #include "window_probe.h"
 #include "kit/format.h"
+#include "kit/units.h"
 #include "kit/ui/controls.h"
 #include "testkit.h"
 
@@ -45,8 +47,8 @@ class BoltSpacingCheck : public testing::TestWithParam<SpacingCase> {};
 TEST_P(BoltSpacingCheck, CaptionsStatusAndFactor) {
   const SpacingCase& k = GetParam();
   CaptionSheet s;
-  bool failed = false;
-  const double mult = writeBoltSpacing(s, true, k.si, k.a, k.t, k.m, k.n, k.C, failed);
+  const BoltSpacing b = boltSpacing(true, kit::units::lengthFactor(k.si), k.a, k.t, k.m, k.n, k.C);
+  const bool failed = !writeBoltSpacing(s, k.si, b);
   EXPECT_EQ(s.text(Win::Out2, "lblbsrec"), k.rec);
   EXPECT_EQ(s.text(Win::Out2, "lblbsact"), k.act);
   EXPECT_EQ(s.text(Win::Out2, "Label10"), k.lim);
@@ -54,7 +56,7 @@ TEST_P(BoltSpacingCheck, CaptionsStatusAndFactor) {
   EXPECT_EQ(s.text(Win::Out1, "Lblspacingsatus"), k.status);
   EXPECT_EQ(failed, QString(k.status).contains("NOT"));
   EXPECT_EQ(s.colorOf(Win::Out1, "Lblspacingsatus"), failed ? kRed : kBlue);
-  EXPECT_DOUBLE_EQ(mult, k.bsc_);
+  EXPECT_DOUBLE_EQ(b.multiplier, k.bsc_);
   EXPECT_EQ(s.text(Win::Out2, "Label8"), k.si ? "(mm)" : "(in.)");
   EXPECT_EQ(s.visibleOf(Win::Out2, "Lblbsc"), 1);
 }
@@ -67,15 +69,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(BoltSpacing, NotAppliedHidesTheGroupAndLeavesTheMomentsAlone) {
   CaptionSheet s;
-  bool failed = false;
-  EXPECT_EQ(writeBoltSpacing(s, false, false, 0.75, 1.5, 3, 8, 12, failed), 1.0);
+  const BoltSpacing off = boltSpacing(false, 1, 0.75, 1.5, 3, 8, 12);
+  EXPECT_EQ(off.multiplier, 1.0);
+  EXPECT_TRUE(writeBoltSpacing(s, false, off));
   EXPECT_EQ(s.visibleOf(Win::Out2, "lblbsrec"), 0);
   EXPECT_EQ(s.text(Win::Out2, "Label8"), "");
   EXPECT_FALSE(s.has(Win::Out1, "Lblspacingsatus"));
   // Equal spacings as shown count as not adequate (strict test): 2 + 6/(0.5 + 0.5) = 8 = pi C/1.
-  const BoltSpacing b = boltSpacing(1, 1, 1, 0.5, 1, 8 / 3.141592654);
-  EXPECT_FALSE(b.adequate);
-  EXPECT_TRUE(boltSpacing(1, 1, 1, 0.5, 1, 7.99 / 3.141592654).adequate);
+  EXPECT_FALSE(boltSpacingAdequate(boltSpacing(true, 1, 1, 1, 0.5, 1, 8 / 3.141592654)));
+  EXPECT_TRUE(boltSpacingAdequate(boltSpacing(true, 1, 1, 1, 0.5, 1, 7.99 / 3.141592654)));
 }
 
 // --- Rigidity index ---------------------------------------------------------

@@ -3,7 +3,7 @@
 #include <QString>
 #include <cstring>
 
-#include "flange/calc/asmeflangecalc.h"
+#include "flange/calc/flangecaptionscalc.h"
 #include "flange_hand_expected.h"
 
 namespace hand {
@@ -37,7 +37,7 @@ inline flange::FlangeResult run(const Case& k) {
   }
 }
 
-inline flange::Win winOf(char w) {
+inline const char* winOf(char w) {
   return w == '1' ? flange::Win::Out1 : w == '2' ? flange::Win::Out2 : flange::Win::Out3;
 }
 

@@ -2,11 +2,12 @@
 // ASME VIII Div 1 flange calculations: Appendix 2 narrow-face weld-neck,
 // slip-on and flat-plate flanges (PD 5500 weld neck and slip-on through the
 // same hub solver) and Appendix Y full-face flanges. Working units: inches,
-// psi, lbf, lbf.in; the unit factors only convert captions for display.
+// psi, lbf, lbf.in. The numbers only: flange/calc/flangecaptionscalc.h turns
+// a result into the results windows' captions.
 #include <QString>
 #include <functional>
 
-#include "flange/calc/flangecaptionscalc.h"
+#include "flange/calc/boltspacingcalc.h"
 
 namespace flange {
 
@@ -46,9 +47,21 @@ struct FlangeInput {
 // with Val) and the case options. `cell` returns the number of a cell by name.
 FlangeInput workingInput(const std::function<double(const char*)>& cell, FlangeInput options);
 
-// Every working value of one run.
+// A gasket contact (Table 2-5.2), in.: contact diameters, basic seating
+// width b0, effective width b and the reaction diameter G.
+struct GasketContact {
+  double outer = 0, inner = 0, b0 = 0, b = 0, G = 0;
+};
+// Effective width b of a basic width b0: b0 up to 1/4 in., 0.5 sqrt(b0) above.
+double effectiveGasketWidth(double b0);
+// Flat gasket in contact from `outer` to `inner`: b0 = (outer - inner)/4.
+GasketContact flatGasket(double outer, double inner);
+// Ring joint of width w on the pitch diameter Gr: b0 = w/8, contact Gr +- w.
+GasketContact ringJointGasket(double Gr, double w);
+
+// Every working value of one run: in., psi, lbf, lbf.in.
 struct FlangeState {
-  double B = 0, g0 = 0, g1 = 0, taper = 0, hubAngle = 0;
+  double B = 0, g0 = 0, g1 = 0, taper = 0, hubAngle = 0;  // hubAngle in degrees
   double Gc = 0, Gi = 0, b0 = 0, b = 0, G = 0, N = 0;
   double Pe = 0, Pd = 0, SL = 0;
   double Wm1 = 0, Wm2 = 0, Hp = 0, H = 0, Am1 = 0, Am2 = 0, Am = 0, Ab = 0, W = 0;
@@ -60,7 +73,11 @@ struct FlangeState {
   double e = 0, d = 0, alpha = 0, beta = 0, gamma = 0, delta = 0, lambda = 0;
   double J = 0, Jatm = 0, multiplier = 1, Cf = 1, kLarge = 1;
   double SHatm = 0, SRatm = 0, STatm = 0, SHop = 0, SRop = 0, STop = 0;
-  double allowAtm = 0, allowOp = 0;
+  double SHSRatm = 0, SHSTatm = 0, SHSRop = 0, SHSTop = 0;  // (SH + SR)/2, (SH + ST)/2
+  double SBatm = 0, SBop = 0;                               // bolt stresses Wm2/Ab, Wm1/Ab
+  // allowables: flange (after the PD 5500 large-bore factor), ring at bolt-up
+  // and operating, hub 1.5 Sf, axial Sfo/2
+  double Sfa = 0, Sfo = 0, allowAtm = 0, allowOp = 0, hubAllowAtm = 0, hubAllowOp = 0, axialAllow = 0;
   // Appendix Y
   double hC = 0, AR = 0, rB = 0, B1 = 0, Fdash = 0, betaY = 0, alphaY = 0;
   double JS = 0, JP = 0, MS = 0, EthetaB = 0, HC = 0, rE = 0, l = 0;
@@ -68,24 +85,30 @@ struct FlangeState {
   int category = 0;
 };
 
-struct FlangeResult {
+// The stress the Appendix Y combined stress pairs with the hub stress.
+enum class Governing { RadialC, RadialB, Tangential };
+
+struct FlangeCalc {
   QString fatal;  // "Fatal Error - ..." when the input cannot be calculated: no results then
   FlangeState s;
-  CaptionSheet sheet;
-  bool pass = false;     // the verdict
-  bool warning = false;  // a non-mandatory warning was raised
+  BoltSpacing spacing;         // with the bolt spacing correction
+  bool chartLimits = false;    // K, g1/g0 or h/h0 outside the charts of Table 2-7.1
+  bool rigidityHigh = false;   // a rigidity index above 1 (2-14)
+  bool pressureHigh = false;   // Pe above P/2 with the external loads in the design pressure
+  bool hubSlopeHigh = false;   // hub slope above 1 in 3
+  bool hubAngleHigh = false;   // slip-on hub angle above 7 deg
+  bool boltAreaShort = false;  // Ab < Am
+  bool hasJ = false, hasJatm = false;
+  Governing governing = Governing::RadialC;
+  bool warning() const { return chartLimits || rigidityHigh || pressureHigh; }
 };
 
-FlangeResult calcasmewnrf(const FlangeInput& in);   // weld neck, ASME VIII-1 or PD 5500
-FlangeResult calcasmesorf(const FlangeInput& in);   // slip-on, ASME VIII-1 or PD 5500
-FlangeResult calcasmeflat(const FlangeInput& in);   // flat plate, ASME VIII-1
-FlangeResult calcasmefullf(const FlangeInput& in);  // full face, Appendix Y
+// Weld neck or slip-on (by in.type), ASME VIII-1 or PD 5500.
+FlangeCalc narrowFaceCalc(const FlangeInput& in);
+FlangeCalc flatPlateCalc(const FlangeInput& in);  // ASME VIII-1
+FlangeCalc fullFaceCalc(const FlangeInput& in);   // Appendix Y, category by in.type
 
 // PD 5500 large-diameter factor on the flange allowables, Bmm the bore in mm.
 double pd5500LargeDiameterFactor(double Bmm);
-
-// 100 x stress / allowable from the captions as shown ("###.#"); failed when
-// the percentage shown is above 100. Writes the percentage caption.
-bool percentageCheck(CaptionSheet& s, Win w, const QString& stress, const QString& allow, const QString& pct);
 
 }  // namespace flange

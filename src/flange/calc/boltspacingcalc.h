@@ -1,28 +1,23 @@
 #pragma once
 // Bolt spacing check and the bolt spacing correction factor Bsc.
-#include "flange/calc/flangecaptionscalc.h"
 
 namespace flange {
 
+// The pattern the spacings and Bsc are shown with.
+inline constexpr const char* kSpacingPattern = " #0.###";
+
 struct BoltSpacing {
-  double bsmax = 0;   // maximum recommended spacing 2a + 6t/(m + 0.5), display units
-  double actual = 0;  // pi C / n, display units
-  double limit = 0;   // 2a + t, display units
-  double bsc = 1;     // sqrt(actual / (2a + t)) from inch values, never below 1
-  bool adequate = false;  // decided on the captions as shown (three decimals), strict
+  bool applied = false;  // the correction was asked for; nothing else is set otherwise
+  double bsmax = 0;      // maximum recommended spacing 2a + 6t/(m + 0.5), display units
+  double actual = 0;     // pi C / n, display units
+  double limit = 0;      // 2a + t, display units
+  double bsc = 1;        // sqrt(actual / (2a + t)) from inch values, never below 1
+  // What the moments are multiplied by: Bsc to the three decimals it is
+  // shown with when applied, else 1.
+  double multiplier = 1;
 };
 
 // kL: display length factor (1 English, 25.4 SI); a, t, C in inches.
-BoltSpacing boltSpacing(double kL, double a, double t, double m, double n, double C);
-
-// The bolt spacing group of the intermediate data window and the spacing
-// status of the results window; with the correction not applied only hides
-// the group. Returns the moment multiplier the callers use: the Bsc caption
-// read back (three decimals) when applied, else 1.
-double writeBoltSpacing(CaptionSheet& s, bool applied, bool si, double a, double t, double m, double n,
-                        double C, bool& failed);
-
-// Hides the eleven labels of the bolt spacing group.
-void hideBoltSpacingGroup(CaptionSheet& s);
+BoltSpacing boltSpacing(bool applied, double kL, double a, double t, double m, double n, double C);
 
 }  // namespace flange

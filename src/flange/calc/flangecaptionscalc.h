@@ -1,49 +1,65 @@
 #pragma once
-// The flange result captions as a calculation produces them: for each results
-// window, label name -> caption text, colour, visibility and top position.
-// The calculations write here (formatting with the windows' patterns and
-// reading captions back for the percentage checks); the results windows
-// apply the sheet to their labels.
-#include <QMap>
+// The flange results windows' captions of a calculation result: every number
+// formatted with its window's pattern and converted to the display units, the
+// colours, the labels each case hides or moves, and the verdicts that compare
+// the numbers as shown (the percentages of allowable, the bolt spacing).
 #include <QString>
+
+#include "flange/calc/asmeflangecalc.h"
+#include "kit/captionsheet.h"
 
 namespace flange {
 
-enum class Win { Out1, Out2, Out3, Warn, Blind, Check };
-constexpr int kWinCount = 6;
+using kit::CaptionSheet;
+using kit::kBlue;
+using kit::kRed;
 
-// Window-system colours, red in the low byte.
-constexpr int kRed = 255;
-constexpr int kBlue = 0xFF0000;
-
-struct Caption {
-  bool hasText = false;
-  QString text;
-  int color = -1;    // -1: design colour
-  int visible = -1;  // -1: as designed, 0 hidden, 1 shown
-  int top = -1;      // twips; -1 as designed
+// The windows a flange calculation writes, by their defined names.
+struct Win {
+  static constexpr const char* Out1 = "asmeout1";      // results
+  static constexpr const char* Out2 = "asmeout2";      // intermediate data
+  static constexpr const char* Out3 = "asmeout3";      // Appendix Y data
+  static constexpr const char* Warn = "nonmand";       // non-mandatory warning flags
+  static constexpr const char* Blind = "blindflange";  // matching blind hand-over
+  static constexpr const char* Check = "check";        // value display
 };
 
-class CaptionSheet {
- public:
-  void set(Win w, const QString& label, const QString& text);
-  void color(Win w, const QString& label, int c) { at(w, label).color = c; }
-  void show(Win w, const QString& label, bool on = true) { at(w, label).visible = on ? 1 : 0; }
-  void hide(Win w, const QString& label) { show(w, label, false); }
-  void hide(Win w, std::initializer_list<const char*> labels);
-  void top(Win w, const QString& label, int twips) { at(w, label).top = twips; }
-
-  QString text(Win w, const QString& label) const;
-  double val(Win w, const QString& label) const;  // leading number of the caption
-  bool has(Win w, const QString& label) const { return w_[int(w)].contains(label); }
-  int colorOf(Win w, const QString& label) const;
-  // -1 when never set
-  int visibleOf(Win w, const QString& label) const;
-  const QMap<QString, Caption>& window(Win w) const { return w_[int(w)]; }
-
- private:
-  Caption& at(Win w, const QString& label) { return w_[int(w)][label]; }
-  QMap<QString, Caption> w_[kWinCount];
+// A calculation as the results windows show it.
+struct FlangeResult {
+  QString fatal;  // the calculation's refusal, or an allowable that shows as zero: no results then
+  FlangeState s;
+  CaptionSheet sheet;
+  bool pass = false;     // the verdict
+  bool warning = false;  // a non-mandatory warning was raised
 };
+
+// The captions of each calculation; `title` heads the results window.
+FlangeResult narrowFaceCaptions(const FlangeInput& in, const FlangeCalc& calc, const QString& title);
+FlangeResult flatPlateCaptions(const FlangeInput& in, const FlangeCalc& calc);
+FlangeResult fullFaceCaptions(const FlangeInput& in, const FlangeCalc& calc);
+
+// The calculation procedures of the flange design window: the calculation,
+// then its captions.
+FlangeResult calcasmewnrf(const FlangeInput& in);   // weld neck, ASME VIII-1 or PD 5500
+FlangeResult calcasmesorf(const FlangeInput& in);   // slip-on, ASME VIII-1 or PD 5500
+FlangeResult calcasmeflat(const FlangeInput& in);   // flat plate, ASME VIII-1
+FlangeResult calcasmefullf(const FlangeInput& in);  // full face, Appendix Y
+
+// 100 x stress / allowable from the captions as shown ("###.#"); failed when
+// the percentage shown is above 100. Writes the percentage caption.
+bool percentageCheck(CaptionSheet& s, const QString& w, const QString& stress, const QString& allow,
+                     const QString& pct);
+
+// Adequate when the actual spacing as shown (three decimals) is below the
+// recommended maximum as shown; equal counts as not adequate.
+bool boltSpacingAdequate(const BoltSpacing& b);
+
+// The bolt spacing group of the intermediate data window and the spacing
+// status of the results window; without the correction only hides the group.
+// False when the spacing is not adequate.
+bool writeBoltSpacing(CaptionSheet& s, bool si, const BoltSpacing& b);
+
+// Hides the eleven labels of the bolt spacing group.
+void hideBoltSpacingGroup(CaptionSheet& s);
 
 }  // namespace flange

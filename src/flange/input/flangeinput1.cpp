@@ -20,6 +20,7 @@
 #include "kit/ui/msgbox.h"
 #include "kit/val.h"
 #include "kit/ui/celltext.h"
+#include "kit/units.h"
 
 namespace {
 
@@ -140,7 +141,7 @@ QString Flangeinput1::chosenType() const { return firstChosen(*this, {"Optwn", "
 QString Flangeinput1::chosenFacing() const {
   return firstChosen(*this, {"Optrfflat", "Optrfsw", "Optrtj", "Optflatf", "Optfullf"});
 }
-double Flangeinput1::lengthFactor() const { return chosen(QStringLiteral("Optsi")) ? 25.4 : 1.0; }
+double Flangeinput1::lengthFactor() const { return kit::units::lengthFactor(chosen(QStringLiteral("Optsi"))); }
 
 quint32 Flangeinput1::backColor(const QWidget* w) { return w->property("backColor").toUInt(); }
 

@@ -16,6 +16,7 @@
 #include "kit/ui/controls.h"
 #include "kit/ui/msgbox.h"
 #include "kit/val.h"
+#include "kit/units.h"
 
 namespace {
 
@@ -658,7 +659,7 @@ void Flangeinput1::getotherdims() {
 
 void Flangeinput1::stdwnflgdims() {
   if (chosen(QStringLiteral("Opteng"))) f_ = 1;
-  if (chosen(QStringLiteral("Optsi"))) f_ = 25.4;
+  if (chosen(QStringLiteral("Optsi"))) f_ = kit::units::kMmPerIn;
   applyFill(flange::stdWeldNeckDims(stdData(), f_, cell(QStringLiteral("Textg0"))->text(),
                                     checkBox(QStringLiteral("Checklockstd"))->value() == 1));
 }
@@ -666,13 +667,13 @@ void Flangeinput1::stdwnflgdims() {
 void Flangeinput1::stdsoflgdims() {
   if (checkBox(QStringLiteral("Checklockstd"))->value() != 1) return;
   if (chosen(QStringLiteral("Opteng"))) f_ = 1;
-  if (chosen(QStringLiteral("Optsi"))) f_ = 25.4;
+  if (chosen(QStringLiteral("Optsi"))) f_ = kit::units::kMmPerIn;
   applyFill(flange::stdSlipOnDims(stdData(), f_, true));
 }
 
 void Flangeinput1::standfacedims() {
   if (lbl(QStringLiteral("Label13")) != QLatin1String("read")) {
-    f_ = chosen(QStringLiteral("Opteng")) ? 1 : 25.4;
+    f_ = kit::units::lengthFactor(!chosen(QStringLiteral("Opteng")));
     flange::StdFace facing = flange::StdFace::FlatFace;
     if (chosen(QStringLiteral("Optrtj"))) facing = flange::StdFace::Rtj;
     else if (chosen(QStringLiteral("Optrfflat"))) facing = flange::StdFace::RfFlat;

@@ -5,18 +5,14 @@
 #include "flange/input/flangeinput1.h"
 #include "kit/ui/controls.h"
 #include "kit/ui/msgbox.h"
-
-namespace {
-// SI cells to the English working units of the calculations.
-constexpr double kMmPerIn = 25.4;
-constexpr double kPsiPerMpa = 145.038;
-}  // namespace
+#include "kit/units.h"
 
 FlangeCheckValues Flangeinput1::checkValues() const {
   FlangeCheckValues v;
   const bool si = chosen(QStringLiteral("Optsi"));
-  v.kL = si ? kMmPerIn : 1.0;
-  const double len = v.kL, str = si ? kPsiPerMpa : 1.0, area = v.kL * v.kL;
+  // SI cells to the English working units of the calculations.
+  v.kL = kit::units::lengthFactor(si);
+  const double len = v.kL, str = kit::units::stressFactor(si), area = v.kL * v.kL;
   auto L = [&](const char* c) { return cellVal(QString::fromLatin1(c)) / len; };
   auto S = [&](const char* c) { return cellVal(QString::fromLatin1(c)) * str; };
   v.A = L("Texta");

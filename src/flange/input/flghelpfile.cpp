@@ -12,6 +12,7 @@
 #include "kit/format.h"
 #include "kit/ui/twipsgeometry.h"
 #include "kit/twips.h"
+#include "kit/units.h"
 
 namespace {
 
@@ -232,7 +233,8 @@ QString inchTable(const char* title, std::initializer_list<std::pair<const char*
     h += QStringLiteral("<tr><td>%1</td><td align=right>%2</td><td align=right>%3</td><td align=right>%4</td>"
                         "<td align=right>%5</td><td align=right>%6</td></tr>")
              .arg(QString::fromLatin1(size), kit::generalText(tpi), kit::generalText(r),
-                  kit::Format(r * 645.16, "0.0"), kit::generalText(s), kit::Format(s * 645.16, "0.0"));
+                  kit::Format(r * kit::units::kMm2PerIn2, "0.0"), kit::generalText(s),
+                  kit::Format(s * kit::units::kMm2PerIn2, "0.0"));
   }
   return h + QStringLiteral("</table>");
 }

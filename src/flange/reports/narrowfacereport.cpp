@@ -161,7 +161,7 @@ void loadsAndMomentArms(ReportWriter& w, const ReportSource& s, const Words& u) 
   heading(w, 6643, "INTERMEDIATE DESIGN DATA:");
   w.at(6792).col(17).line(L("Loads and Moment Arms: "));
   const char* sci = " 0.##### e+##";
-  struct Item { int col; const char* label; Win win; const char* caption; const char* pattern; const QString* unit; };
+  struct Item { int col; const char* label; const char* win; const char* caption; const char* pattern; const QString* unit; };
   const struct { double y; std::vector<Item> items; } rows[] = {
       {6959,
        {{17, "b0 = ", Win::Out1, "lblb0gas", "##.00", &u.len}, {45, "Wm1= ", Win::Out1, "lblwm1", sci, &u.load},

@@ -9,9 +9,9 @@
 
 namespace flange {
 
-QString SheetSource::caption(Win w, const QString& label) const {
-  if (sheet.has(w, label)) return sheet.text(w, label);
-  return extra[int(w)].value(label);
+QString SheetSource::caption(const QString& window, const QString& label) const {
+  if (sheet.has(window, label)) return sheet.text(window, label);
+  return extra.value(window).value(label);
 }
 
 void SheetSource::setCase(const FlangeInput& in) {
@@ -28,8 +28,8 @@ void SheetSource::setCase(const FlangeInput& in) {
 
 namespace {
 
-QWidget* control(const char* window, const QString& name) {
-  kit::Form* f = kit::Forms::find(QString::fromLatin1(window));
+QWidget* control(const QString& window, const QString& name) {
+  kit::Form* f = kit::Forms::find(window);
   return f ? f->findChild<QWidget*>(name) : nullptr;
 }
 
@@ -42,19 +42,19 @@ QString widgetText(QWidget* w) {
 
 }  // namespace
 
-QString WindowSource::text(const QString& name) const { return widgetText(control("Flangeinput1", name)); }
+QString WindowSource::text(const QString& name) const { return widgetText(control(QStringLiteral("Flangeinput1"), name)); }
 
 bool WindowSource::chosen(const QString& name) const {
-  auto* b = qobject_cast<QAbstractButton*>(control("Flangeinput1", name));
+  auto* b = qobject_cast<QAbstractButton*>(control(QStringLiteral("Flangeinput1"), name));
   return b && b->isChecked();
 }
 
 void WindowSource::setText(const QString& name, const QString& t) {
-  if (auto* e = qobject_cast<QLineEdit*>(control("Flangeinput1", name))) e->setText(t);
+  if (auto* e = qobject_cast<QLineEdit*>(control(QStringLiteral("Flangeinput1"), name))) e->setText(t);
 }
 
-QString WindowSource::caption(Win w, const QString& label) const {
-  return widgetText(control(w == Win::Out1 ? "asmeout1" : "asmeout2", label));
+QString WindowSource::caption(const QString& window, const QString& label) const {
+  return widgetText(control(window, label));
 }
 
 void WindowSource::setValueDisplay(const QString& label, const QString& t) {

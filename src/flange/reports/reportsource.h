@@ -8,7 +8,7 @@
 #include <QSet>
 #include <QString>
 
-#include "flange/calc/asmeflangecalc.h"
+#include "flange/calc/flangecaptionscalc.h"
 
 namespace flange {
 
@@ -22,7 +22,7 @@ class ReportSource {
   // Writes a text box as a typed entry would.
   virtual void setText(const QString& control, const QString& text) = 0;
   // A result caption of asmeout1 (Win::Out1) or asmeout2 (Win::Out2).
-  virtual QString caption(Win w, const QString& label) const = 0;
+  virtual QString caption(const QString& window, const QString& label) const = 0;
   // A caption of the value display "check"; the reports copy the
   // bolt-spacing captions there and read nothing back.
   virtual void setValueDisplay(const QString& label, const QString& text) { (void)label, (void)text; }
@@ -38,7 +38,7 @@ class SheetSource : public ReportSource {
   QString text(const QString& control) const override { return texts.value(control); }
   bool chosen(const QString& control) const override { return options.contains(control); }
   void setText(const QString& control, const QString& t) override { texts[control] = t; }
-  QString caption(Win w, const QString& label) const override;
+  QString caption(const QString& window, const QString& label) const override;
 
   // Chooses the options and check boxes of a flange case (type, facing,
   // code, load case, units, external loads, bolt spacing correction).
@@ -49,7 +49,7 @@ class SheetSource : public ReportSource {
   CaptionSheet sheet;
   // Captions a calculation does not write (the weights of the section
   // drawing, design-time texts); the sheet wins where both hold one.
-  QMap<QString, QString> extra[kWinCount];
+  QMap<QString, QMap<QString, QString>> extra;  // window -> label -> caption
   QMap<QString, QString> valueDisplay;
   void setValueDisplay(const QString& label, const QString& t) override { valueDisplay[label] = t; }
 };
@@ -61,7 +61,7 @@ class WindowSource : public ReportSource {
   QString text(const QString& control) const override;
   bool chosen(const QString& control) const override;
   void setText(const QString& control, const QString& text) override;
-  QString caption(Win w, const QString& label) const override;
+  QString caption(const QString& window, const QString& label) const override;
   void setValueDisplay(const QString& label, const QString& text) override;
 };
 

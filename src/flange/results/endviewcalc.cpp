@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "kit/format.h"
 
 namespace flange {
 
@@ -38,7 +37,6 @@ EndView endView(const FlangeDrawingInput& in) {
   EndView v;
   ScaleDrawing& d = v.drawing;
   d.widthTwips = d.heightTwips = 4245;
-  const double U = in.si ? 25.4 : 1.0;
   const double A = in.A, B = in.B, C = in.C, db = in.db, n = in.n;
 
   d.labels = {
@@ -112,9 +110,6 @@ EndView endView(const FlangeDrawingInput& in) {
     v.nutToNut = C * std::sin(kPi / n) - 1.85 * db;
     v.nutToOd = (A - C) / 2 - 1.85 * db / 2;
     v.nutToHub = C / 2 - (B / 2 + in.g1 + 1.85 * db / 2);
-    label("boltspace").text = kit::Format(U * v.nutToNut, " ###.##");
-    label("Boltdima").text = kit::Format(U * v.nutToOd, " ###.##");
-    label("Boltg1").text = kit::Format(U * v.nutToHub, " ###.##");
   }
 
   d.strokes.push_back(round(Stroke::Kind::Arc, kCx, kCy, s2 * C / 2, 0, 3.142 / 2, Pen::DashDot));

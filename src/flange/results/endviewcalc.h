@@ -15,7 +15,7 @@ struct EndView {
   bool boltsDrawn = false;
   std::vector<double> boltAngles;  // radians from the horizontal centre line, in drawing order
   // Clearances in inches: nut to nut, nut to outside diameter, nut to hub
-  // (nut 1.85 db across corners). Shown times 1 or 25.4 in the captions.
+  // (nut 1.85 db across corners); endviewcaptionscalc.h shows them.
   double nutToNut = 0, nutToOd = 0, nutToHub = 0;
 };
 

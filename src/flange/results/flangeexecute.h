@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "flange/calc/asmeflangecalc.h"
+#include "flange/calc/flangecaptionscalc.h"
 #include "flange/results/asmeout1.h"
 
 namespace kit { class Form; }

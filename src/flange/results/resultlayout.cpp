@@ -87,7 +87,7 @@ int foreColor(const QLabel* l) {
   return v.isValid() ? v.toInt() : -1;
 }
 
-QStringList applySheet(kit::Form* form, const QMap<QString, flange::Caption>& captions) {
+QStringList applySheet(kit::Form* form, const kit::CaptionSheet::Labels& captions) {
   QStringList missing;
   for (auto it = captions.cbegin(); it != captions.cend(); ++it) {
     QWidget* w = form->findChild<QWidget*>(it.key());
@@ -95,7 +95,7 @@ QStringList applySheet(kit::Form* form, const QMap<QString, flange::Caption>& ca
       missing << it.key();
       continue;
     }
-    const flange::Caption& c = it.value();
+    const kit::Caption& c = it.value();
     auto* l = qobject_cast<QLabel*>(w);
     if (c.hasText && l) {
       l->setText(c.text);

@@ -38,7 +38,7 @@ int foreColor(const QLabel* l);  // -1 when the design colour
 
 // Writes captions, colours, visibilities and positions onto the window's
 // controls by name. Returns the names the window has no control for.
-QStringList applySheet(kit::Form* form, const QMap<QString, flange::Caption>& captions);
+QStringList applySheet(kit::Form* form, const kit::CaptionSheet::Labels& captions);
 
 // Centres a window on the main menu's recorded centre (when there is one).
 void centreOnMenu(kit::Form* form);

@@ -2,14 +2,14 @@
 
 #include <cmath>
 
-#include "kit/format.h"
+#include "flange/calc/asmeflangecalc.h"
+#include "kit/units.h"
 #include "kit/val.h"
 
 namespace flange {
 
 namespace {
 
-constexpr double kPi = 3.141592654;
 constexpr double kPicWidth = 4605, kPicHeight = 4245;
 
 // Appends lines through a chain of points.
@@ -50,7 +50,7 @@ FlangeDrawingInput drawingInputFromCells(const std::function<QString(const char*
   in.si = si;
   in.facing = facing;
   in.type = type;
-  const double u = si ? 25.4 : 1.0;
+  const double u = kit::units::lengthFactor(si);
   auto len = [&](const char* cell) { return kit::Val(text(cell)) / u; };
   in.A = len("Texta");
   in.B = len("Textb");
@@ -111,7 +111,6 @@ SectionPlot sectionPlot(const FlangeDrawingInput& in) {
   using Facing = FlangeDrawingInput::Facing;
   using Type = FlangeDrawingInput::Type;
   const bool ringJoint = in.facing == Facing::RingJoint;
-  const double U = in.si ? 25.4 : 1.0;
   const double rf = in.facing == Facing::FlatFace ? 0.0 : in.rf;
   const double A = in.A, B = in.B, C = in.C, t = in.t, h = in.h, L = in.L;
   const double g0 = in.g0, g1 = in.g1, FD = in.FD, dh = in.dh, db = in.db, n = in.n;
@@ -123,9 +122,8 @@ SectionPlot sectionPlot(const FlangeDrawingInput& in) {
   const double v3 = kPi / 4 * (A * A - B * B) * t;
   const double v4 = kPi / 4 * (FD * FD - B * B) * rf;
   const double v5 = kPi / 4 * dh * dh * t * n;
-  const double density = in.si ? kSteelLbfPerIn3 * kNewtonsPerLbf : kSteelLbfPerIn3;
+  const double density = in.si ? kSteelLbfPerIn3 * kit::units::kNPerLbf : kSteelLbfPerIn3;
   p.flangeWeight = (v1 + v2 + v3 + v4 - v5) * density;
-  p.flangeWeightCaption = kit::Format(p.flangeWeight, "####.#");
 
   // Stud: two flanges, two nuts and a 6 mm (0.236 in.) gasket, plus a
   // length allowance growing with the stud.
@@ -141,29 +139,17 @@ SectionPlot sectionPlot(const FlangeDrawingInput& in) {
   else
     ls += 0.25;
   p.studLength = ls;
-  p.studCaption = kit::Format(U * ls, "####.##");
 
   // Bolt sets: studs, and two nuts per stud as rings 1.85 db across, db high.
   const double v6 = kPi / 4 * db * db * ls * n;
   const double v7 = kPi / 2 * (std::pow(1.85 * db, 2) - db * db) * n * db;
   p.boltWeight = (v6 + v7) * density;
-  p.boltWeightCaption = kit::Format(p.boltWeight, "####.#");
 
-  // Gasket reaction diameter G from the basic seating width b0 (ASME VIII
-  // Div 1 Table 2-5.2): G is the mean contact diameter while b0 <= 1/4 in.
-  double dc, dd, b0;
-  if (ringJoint) {
-    b0 = in.W / 8;
-    dc = in.Gr + in.W;
-    dd = in.Gr - in.W;
-  } else {
-    dc = in.Do >= FD ? FD : in.Do;
-    if (in.facing == Facing::FullFace) dc = in.Do;
-    dd = in.Di;
-    b0 = (dc - dd) / 4;
-  }
-  const double b = b0 <= 0.25 ? b0 : 0.5 * std::sqrt(b0);
-  p.G = b0 <= 0.25 ? (dc + dd) / 2 : dc - 2 * b;
+  // Gasket reaction diameter G (ASME VIII Div 1 Table 2-5.2) for the arrow
+  // at G; a full-face gasket is drawn to its own outside diameter.
+  const double outer = in.facing == Facing::FullFace ? in.Do : in.Do >= FD ? FD : in.Do;
+  const GasketContact contact = ringJoint ? ringJointGasket(in.Gr, in.W) : flatGasket(outer, in.Di);
+  p.G = contact.G;
 
   // The larger of the total length and the ring's diametral width is drawn
   // 4000 twips long.
@@ -262,9 +248,9 @@ SectionPlot sectionPlot(const FlangeDrawingInput& in) {
   OverlayShape ring{QStringLiteral("Shape2"), OverlayShape::Kind::Oval, OverlayShape::Hatch::DiagonalCross};
   if (ringJoint) {
     ring.visible = true;
-    ring.left = xOD + s * (A - dc) / 2;
+    ring.left = xOD + s * (A - contact.outer) / 2;
     ring.top = yR + 50;
-    ring.width = s * (dc - dd) / 2;
+    ring.width = s * (contact.outer - contact.inner) / 2;
     ring.height = 1.5 * ring.width;
   } else {
     gasket.visible = true;

@@ -96,15 +96,11 @@ struct SectionPlot {
   double studLength = 0;   // in., after the length allowance
   double flangeWeight = 0; // lbf (English) or N (SI)
   double boltWeight = 0;   // studs and two nuts each, lbf or N
-  // Captions of the intermediate design data: stud length (in. or mm),
-  // flange weight, bolt-set weight.
-  QString studCaption, flangeWeightCaption, boltWeightCaption;
 };
 
 SectionPlot sectionPlot(const FlangeDrawingInput& in);
 
-// Steel density, lbf per cubic inch, and lbf to N as the weights use them.
+// Steel density, lbf per cubic inch, as the weights use it (N through kit::units::kNPerLbf).
 inline constexpr double kSteelLbfPerIn3 = 0.28359929;
-inline constexpr double kNewtonsPerLbf = 4.448;
 
 }  // namespace flange

@@ -4,6 +4,9 @@
 #include <QLineEdit>
 #include <QPainter>
 
+#include "flange/results/endviewcaptionscalc.h"
+#include "flange/results/resultlayout.h"
+#include "flange/results/sectionplotcaptionscalc.h"
 #include "kit/twips.h"
 #include "kit/ui/twipsgeometry.h"
 #include "kit/ui/controls.h"
@@ -139,15 +142,11 @@ std::optional<FlangeDrawingInput> drawingInputFromFlangeinput1() {
 
 ScaleDrawings drawScalePlots(QWidget* asmeout1, const FlangeDrawingInput& in) {
   ScaleDrawings out{in, sectionPlot(in), endView(in)};
+  writeEndViewCaptions(out.end, in.si);
   showScaleDrawing(asmeout1, QStringLiteral("outpic1"), 240, 3600, out.section.drawing);
   showScaleDrawing(asmeout1, QStringLiteral("outpic2"), 5040, 3600, out.end.drawing);
-  if (kit::Form* data = kit::Forms::load(QStringLiteral("asmeout2"))) {
-    const std::pair<const char*, QString> captions[] = {{"Label115", out.section.studCaption},
-                                                        {"Label116", out.section.flangeWeightCaption},
-                                                        {"Label117", out.section.boltWeightCaption}};
-    for (const auto& [name, text] : captions)
-      if (auto* lab = data->findChild<QLabel*>(QLatin1String(name))) lab->setText(text);
-  }
+  if (kit::Form* data = kit::Forms::load(QStringLiteral("asmeout2")))
+    flangeui::applySheet(data, sectionPlotCaptions(out.section, in.si).window(QStringLiteral("asmeout2")));
   return out;
 }
 

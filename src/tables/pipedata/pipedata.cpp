@@ -27,6 +27,7 @@
 #include "tables/pipedata/pipetablecalc.h"
 #include "tables/pipedata/sif_window.h"
 #include "kit/ui/celltext.h"
+#include "kit/units.h"
 
 namespace {
 
@@ -472,7 +473,7 @@ void pipedata::pipelist_Click() {
     zerowgts();
     sectod = r.od;
     sectwall = r.wall;
-    const double f = Opteng->isChecked() ? 1.0 : 25.4;
+    const double f = kit::units::lengthFactor(!Opteng->isChecked());
     Lblpipedia->setText(kit::generalText(sectod * f));
     Lblwallthk->setText(kit::generalText(sectwall * f));
     if (Optprops->isChecked()) {
@@ -511,8 +512,8 @@ void pipedata::handOver() {
   }
   const bool si = isSi(f);
   if (si) {
-    sectod *= 25.4;
-    sectwall *= 25.4;
+    sectod *= kit::units::kMmPerIn;
+    sectwall *= kit::units::kMmPerIn;
   }
   if (tag == QLatin1String("compdims")) {
     member<QLabel>(f, t->dia)->setText(kit::Format(sectod, si ? QStringLiteral("#.0") : QStringLiteral("#.000")));
@@ -629,8 +630,8 @@ void pipedata::dothecalc() {
     d = kit::Val(Txtuserdia->text());
     id = d - 2 * kit::Val(txtuserwt->text());
     if (si) {
-      d /= 25.4;
-      id /= 25.4;
+      d /= kit::units::kMmPerIn;
+      id /= kit::units::kMmPerIn;
     }
     sectod = d;
   } else {

@@ -1,11 +1,12 @@
 #include "tables/pipedata/pipesectioncalc.h"
 
 #include "kit/format.h"
+#include "kit/units.h"
 #include "kit/val.h"
 
 namespace pipesection {
 namespace {
-constexpr double kMm = 25.4;
+constexpr double kMm = kit::units::kMmPerIn;
 
 // A weight as the window holds it: written as text, read back as a number.
 double asShown(double v) { return kit::Val(kit::generalText(v)); }

@@ -19,6 +19,7 @@
 #include "tables/pipedata/pipesectioncalc.h"
 #include "tables/pipedata/sifactorcalc.h"
 #include "kit/ui/celltext.h"
+#include "kit/units.h"
 
 namespace {
 
@@ -288,9 +289,9 @@ void Sifcalc::preparePipe() {
   if (!owner_) return;
   for (QLabel* u : unitLabels) u->setText(owner_->Label1->text());
   const bool si = owner_->Optsi->isChecked();
-  lengthFactor = si ? 25.4 : 1;
-  modulusFactor = si ? 145038 : 1000000;
-  pressureFactor = si ? 14.5038 : 1;
+  lengthFactor = kit::units::lengthFactor(si);
+  modulusFactor = kit::units::modulusFactor(si);
+  pressureFactor = kit::units::pressureFactor(si);
   Label15->setText(si ? QStringLiteral("GPa") : QStringLiteral("psi x 10^6"));
   Label16->setText(si ? QStringLiteral("bar G") : QStringLiteral("psi"));
   Label9->setText(kit::generalText(kit::Val(Label6->text()) / lengthFactor));

@@ -4,6 +4,7 @@
 #include <QPointer>
 
 #include "kit/ui/forms.h"
+#include "kit/units.h"
 
 class QGroupBox;
 class QLabel;
@@ -57,7 +58,8 @@ class Sifcalc : public kit::Form {
   QLabel *b169stat, *contstat, *exstat, *db05, *db125, *tc15;
   QList<QLabel*> unitLabels;  // the eight length-unit captions
 
-  double lengthFactor = 25.4, modulusFactor = 145038, pressureFactor = 14.5038;
+  double lengthFactor = kit::units::kMmPerIn, modulusFactor = kit::units::kPsiPerGpa,
+         pressureFactor = kit::units::kPsiPerBar;
   QString pressflag;
 
  private:

@@ -12,6 +12,7 @@
 #include "kit/ui/controls.h"
 #include "kit/ui/picturebox.h"
 #include "kit/val.h"
+#include "kit/units.h"
 #include "tables/pipedata/pipedata.h"
 #include "tables/standard/flangeb165.h"
 #include "tables/standard/formaccess.h"
@@ -65,7 +66,7 @@ compdims::compdims() : kit::Form(QString::fromLatin1(kName)) {
   auto* opteng = option(f1, "Opteng", "English ", 120, 300, 1150);
   auto* optsi = option(f1, "Optsi", "Metric (SI)", 120, 600, 1150);
   connect(opteng, &kit::OptionButton::Click, this, [this] { unitsChanged(1); });
-  connect(optsi, &kit::OptionButton::Click, this, [this] { unitsChanged(25.4); });
+  connect(optsi, &kit::OptionButton::Click, this, [this] { unitsChanged(kit::units::kMmPerIn); });
 
   auto* h1 = makeLabel(this, "Label123", QStringLiteral("EQUAL SIZE FITTINGS"), 120, 1680, 1335, 495);
   h1->setWordWrap(true);

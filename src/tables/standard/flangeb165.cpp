@@ -13,6 +13,7 @@
 #include "kit/ui/controls.h"
 #include "kit/ui/msgbox.h"
 #include "kit/val.h"
+#include "kit/units.h"
 #include "tables/standard/formaccess.h"
 #include "tables/standard/windowlayout.h"
 
@@ -319,9 +320,9 @@ void flangeb165::commonsort(QWidget* design) {
     v.lenfactor = 1;
     writeBa = true;
     textba = emptyBoxes_.contains(QStringLiteral("Textdimba")) ? QString()
-                                                               : kit::generalText(lengthOf("Textdimba") / 645.16);
+                                                               : kit::generalText(lengthOf("Textdimba") / kit::units::kMm2PerIn2);
   } else if (code == QLatin1String("M")) {
-    v.lenfactor = 25.4;
+    v.lenfactor = kit::units::kMmPerIn;
     writeBa = true;
     textba = emptyBoxes_.contains(QStringLiteral("Textdimba")) ? QString()
                                                                : kit::generalText(lengthOf("Textdimba"));
@@ -371,8 +372,8 @@ void flangeb165::EN1591loader() {
   if (optionChosen(gasket, "Optflat")) setChildText(holder, "gastype", QStringLiteral("flat"));
   else if (optionChosen(gasket, "Optrtj")) setChildText(holder, "gastype", QStringLiteral("rtj"));
   else if (optionChosen(gasket, "Optsw")) setChildText(holder, "gastype", QStringLiteral("sw"));
-  v.lenfactor = 25.4;
-  const double f = 25.4;
+  v.lenfactor = kit::units::kMmPerIn;
+  const double f = kit::units::kMmPerIn;
   setChildText(holder, "textba", scaled("Textdimba", 1));
   setChildText(holder, "Textname", box("Textname").left(15));
   setChildText(holder, "Textrating", box("Textrating") + QStringLiteral(" #"));

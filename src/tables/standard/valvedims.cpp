@@ -12,6 +12,7 @@
 #include "kit/ui/controls.h"
 #include "kit/ui/picturebox.h"
 #include "kit/val.h"
+#include "kit/units.h"
 #include "tables/standard/formaccess.h"
 #include "tables/standard/sketchdrawings.h"
 #include "tables/standard/stdtablescalc.h"
@@ -110,7 +111,7 @@ valvedims::valvedims() : kit::Form(QString::fromLatin1(kName)) {
   auto* opteng = option(f2, "Opteng", "English", 160, 240, 1260);
   auto* optsi = option(f2, "Optsi", "Metric (SI)", 160, 600, 1260);
   connect(opteng, &kit::OptionButton::Click, this, [this] { unitsChanged(1, QStringLiteral("Dimensions in inches")); });
-  connect(optsi, &kit::OptionButton::Click, this, [this] { unitsChanged(25.4, QStringLiteral("Dimensions in mm.")); });
+  connect(optsi, &kit::OptionButton::Click, this, [this] { unitsChanged(kit::units::kMmPerIn, QStringLiteral("Dimensions in mm.")); });
 
   auto* f3 = frame(this, "Frame3", "Face", 2640, 120, 975, 975);
   f3->setStyleSheet(QStringLiteral("QGroupBox { background-color: rgb(255,255,0); font-weight: bold; }"));

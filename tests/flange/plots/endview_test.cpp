@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "flange/results/endviewcalc.h"
+#include "flange/results/endviewcaptionscalc.h"
 #include "plots_fixture.h"
 
 using flange::endView;
@@ -22,6 +22,13 @@ std::vector<const Stroke*> ofKind(const flange::ScaleDrawing& d, Stroke::Kind k)
 
 bool visible(const flange::EndView& v, const char* name) { return v.drawing.label(QLatin1String(name))->visible; }
 
+// The view with its clearance captions, as the results window shows it.
+flange::EndView captioned(const flange::FlangeDrawingInput& in) {
+  flange::EndView v = endView(in);
+  flange::writeEndViewCaptions(v, in.si);
+  return v;
+}
+
 }  // namespace
 
 // Hand calculation, worked flange: s2 = 6500/12.5 = 520 twips/in, so the
@@ -34,7 +41,7 @@ bool visible(const flange::EndView& v, const char* name) { return v.drawing.labe
 // nut to OD (12.5 - 10.625)/2 - 0.69375 = 0.24375 (" .24");
 // nut to hub 5.3125 - (3.0325 + 0.71 + 0.69375) = 0.87625 (" .88").
 TEST(EndView, WorkedFlange) {
-  const auto v = endView(plotstest::workedFlange());
+  const auto v = captioned(plotstest::workedFlange());
   EXPECT_DOUBLE_EQ(v.s2, 520);
   const auto arcs = ofKind(v.drawing, Stroke::Kind::Arc);
   ASSERT_EQ(arcs.size(), 5u);  // OD, bore, hub ends, bolt circle
@@ -139,7 +146,7 @@ TEST(EndView, MillimetreClearances) {
   const auto in = plotstest::fromCells(plotstest::cellTexts(plotstest::workedFlange(), 25.4), true,
                                        flange::FlangeDrawingInput::Facing::RfFlat,
                                        flange::FlangeDrawingInput::Type::WeldNeck);
-  const auto v = endView(in);
+  const auto v = captioned(in);
   EXPECT_DOUBLE_EQ(v.s2, 520);
   EXPECT_EQ(v.drawing.label("boltspace")->text, " 34.61");
   EXPECT_EQ(v.drawing.label("Boltdima")->text, " 6.19");
@@ -154,7 +161,7 @@ TEST(EndView, MillimetreClearances) {
 TEST(EndView, OverlapShowsNegativeClearance) {
   auto in = plotstest::workedFlange();
   in.db = 1.25;
-  const auto v = endView(in);
+  const auto v = captioned(in);
   EXPECT_NEAR(v.nutToOd, -0.21875, 1e-9);
   EXPECT_TRUE(v.drawing.label("Boltdima")->text.startsWith('-'));
   EXPECT_TRUE(v.drawing.label("Boltdima")->text.contains(".22"));

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "flange/results/sectionplotcalc.h"
+#include "flange/results/sectionplotcaptionscalc.h"
 #include "plots_fixture.h"
 
 using flange::FlangeDrawingInput;
@@ -24,6 +24,11 @@ bool hasLine(const flange::ScaleDrawing& d, double x1, double y1, double x2, dou
   for (const auto& s : d.strokes)
     if (s.kind == Stroke::Kind::Line && sameLine(s, x1, y1, x2, y2)) return true;
   return false;
+}
+
+// asmeout2 Label115 (stud), Label116 (flange weight), Label117 (bolt sets) of a section.
+QString caption(const flange::SectionPlot& p, bool si, const char* label) {
+  return flange::sectionPlotCaptions(p, si).text(QStringLiteral("asmeout2"), QLatin1String(label));
 }
 
 }  // namespace
@@ -121,9 +126,9 @@ TEST(SectionPlot, StudLengthAndWeightsByHand) {
   EXPECT_NEAR(p.flangeWeight, 46.3464, 1e-3);
   EXPECT_NEAR(p.studLength, 4.856, 1e-9);
   EXPECT_NEAR(p.boltWeight, 12.7642, 1e-3);
-  EXPECT_EQ(p.flangeWeightCaption, "46.3");
-  EXPECT_EQ(p.studCaption, "4.86");
-  EXPECT_EQ(p.boltWeightCaption, "12.8");
+  EXPECT_EQ(caption(p, false, "Label116"), "46.3");
+  EXPECT_EQ(caption(p, false, "Label115"), "4.86");
+  EXPECT_EQ(caption(p, false, "Label117"), "12.8");
 }
 
 // Millimetre entry of the same flange draws the same picture; the stud shows
@@ -138,11 +143,11 @@ TEST(SectionPlot, MillimetreEntryDrawsTheSamePicture) {
     EXPECT_TRUE(sameLine(si.drawing.strokes[i], eng.drawing.strokes[i].x1, eng.drawing.strokes[i].y1,
                          eng.drawing.strokes[i].x2, eng.drawing.strokes[i].y2, 1e-6))
         << "stroke " << i;
-  EXPECT_EQ(si.studCaption, "123.34");
-  EXPECT_EQ(si.flangeWeightCaption, "206.1");
-  EXPECT_EQ(si.boltWeightCaption, "56.8");
+  EXPECT_EQ(caption(si, true, "Label115"), "123.34");
+  EXPECT_EQ(caption(si, true, "Label116"), "206.1");
+  EXPECT_EQ(caption(si, true, "Label117"), "56.8");
   EXPECT_EQ(si.drawing.label("scalename")->text, "50mm. to scale");
-  EXPECT_EQ(eng.studCaption, "4.86");
+  EXPECT_EQ(caption(eng, false, "Label115"), "4.86");
 }
 
 // Stud allowance a and the length allowance steps. Each stud worked by hand
@@ -163,7 +168,7 @@ TEST_P(StudLength, Caption) {
   in.t = c.t;
   in.db = c.db;
   in.rf = c.rf;
-  EXPECT_EQ(sectionPlot(in).studCaption, c.caption) << c.what;
+  EXPECT_EQ(caption(sectionPlot(in), in.si, "Label115"), c.caption) << c.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -268,5 +273,5 @@ TEST(SectionPlot, NothingToScaleDrawsNothingAndSaysWhy) {
   EXPECT_TRUE(p.drawing.strokes.empty());
   EXPECT_FALSE(p.drawing.problem.isEmpty());
   EXPECT_TRUE(plotstest::allFinite(p.drawing));
-  EXPECT_EQ(p.studCaption, ".36");  // 2(0.03) + 0.236 + 0.06 = 0.356: no leading zero
+  EXPECT_EQ(caption(p, false, "Label115"), ".36");  // 2(0.03) + 0.236 + 0.06 = 0.356: no leading zero
 }

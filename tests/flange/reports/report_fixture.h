@@ -50,9 +50,9 @@ inline std::shared_ptr<flange::SheetSource> sourceOf(const hand::Case& k,
   s->texts[QStringLiteral("Textrf")] = QStringLiteral("0.0625");
   s->texts[QStringLiteral("Textthl")] = QStringLiteral("8.3125");
   // Weights and stud length come from the results window's section drawing.
-  s->extra[int(Win::Out2)][QStringLiteral("Label115")] = QStringLiteral("13.25");
-  s->extra[int(Win::Out2)][QStringLiteral("Label116")] = QStringLiteral("352.4");
-  s->extra[int(Win::Out2)][QStringLiteral("Label117")] = QStringLiteral("61.8");
+  s->extra[Win::Out2][QStringLiteral("Label115")] = QStringLiteral("13.25");
+  s->extra[Win::Out2][QStringLiteral("Label116")] = QStringLiteral("352.4");
+  s->extra[Win::Out2][QStringLiteral("Label117")] = QStringLiteral("61.8");
   return s;
 }
 

@@ -1,0 +1,18 @@
+#include "flange/results/endviewcaptionscalc.h"
+
+#include "kit/format.h"
+#include "kit/units.h"
+
+namespace flange {
+
+void writeEndViewCaptions(EndView& v, bool si) {
+  if (!v.boltsDrawn) return;
+  const double U = kit::units::lengthFactor(si);
+  const std::pair<const char*, double> clearances[] = {
+      {"boltspace", v.nutToNut}, {"Boltdima", v.nutToOd}, {"Boltg1", v.nutToHub}};
+  for (const auto& [name, inches] : clearances)
+    for (OverlayLabel& l : v.drawing.labels)
+      if (l.name == QLatin1String(name)) l.text = kit::Format(U * inches, " ###.##");
+}
+
+}  // namespace flange
