@@ -9,7 +9,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
@@ -21,6 +20,7 @@
 #include "kit/ui/control.h"
 #include "modules/shoeheat_wind/en1991.h"
 #include "testkit.h"
+#include "userinput.h"
 
 namespace {
 
@@ -43,34 +43,14 @@ class WindWindow : public testing::Test {
     testkit::resetMessages();
   }
   QLineEdit* field(const char* name) { return w->field(name); }
-  // Select the field's text and type over it.
-  void type(const char* name, const QString& text) {
-    QLineEdit* f = field(name);
-    f->setFocus();
-    QTest::keyClick(f, Qt::Key_A, Qt::ControlModifier);
-    if (text.isEmpty()) QTest::keyClick(f, Qt::Key_Delete);
-    else QTest::keyClicks(f, text);
-  }
-  // Select the field's text and paste over it (Ctrl+V).
-  void paste(const char* name, const QString& text) {
-    QApplication::clipboard()->setText(text);
-    QLineEdit* f = field(name);
-    f->setFocus();
-    QTest::keyClick(f, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(f, Qt::Key_V, Qt::ControlModifier);
-  }
+  void type(const char* name, const QString& text) { shoewindtest::typeInto(field(name), text); }
+  void paste(const char* name, const QString& text) { shoewindtest::pasteInto(field(name), text); }
   void typeAll(const char* const values[14]) {
     for (size_t i = 0; i < kWindFields.size(); ++i) type(kWindFields[i].name, QString::fromLatin1(values[i]));
   }
   void click(QPushButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
   QString shown(const char* label) { return kit::control<QLabel>(w, label)->text(); }
-  // Labels of one line whose text is wider than the label (cut off).
-  QStringList cutOff() {
-    QStringList cut;
-    for (QLabel* l : w->findChildren<QLabel*>())
-      if (l->isVisible() && !l->wordWrap() && l->sizeHint().width() > l->width() + 1) cut << l->text();
-    return cut;
-  }
+  QStringList cutOff() { return shoewindtest::cutOffLabels(w); }
   std::vector<kit::MsgRequest>& msgs() { return testkit::messages(); }
   EN1991* w = nullptr;
 };
@@ -340,11 +320,7 @@ TEST_F(WindFile, DamagedOrForeignFileIsRefusedAndChangesNothing) {
   };
   for (const auto& b : bad) {
     SCOPED_TRACE(b.name);
-    const QString path = testkit::tempDir() + "/" + b.name + ".wnd";
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(b.content);
-    f.close();
+    const QString path = shoewindtest::writeFile(QString::fromLatin1(b.name) + ".wnd", b.content);
     EXPECT_FALSE(datafiles::loadRecord(*rec(), path).isEmpty());
     EXPECT_EQ(inputs(), before);
     EXPECT_EQ(w->filename->text(), label);
@@ -379,10 +355,7 @@ TEST_F(WindWindow, ReportPrintsInputsResultsAndEndInOrder) {
   type("titl1", "Rack 4 line 12");
   click(w->Execute);
   click(w->Commprint);
-  // Compared without blanks: pdftotext spaces words by their gaps on the page.
-  const QRegularExpression blanks(QStringLiteral("\\s+"));
-  const QString text = testkit::pdfText(pdf).remove(blanks);
-  const QStringList order = {
+  shoewindtest::expectInOrder(pdf, {
       "CALCULATION OF WIND LOAD ON PIPES TO EN 1991-1-4",
       "File Name:",
       "Rack 4 line 12",
@@ -416,17 +389,8 @@ TEST_F(WindWindow, ReportPrintsInputsResultsAndEndInOrder) {
       "This calculation is intended to simplify the EN 1991 Code",
       "It should not be applied to other shapes such as buildings.",
       "End",
-  };
-  qsizetype at = 0;
-  for (QString s : order) {
-    s.remove(blanks);
-    const qsizetype found = text.indexOf(s, at);
-    ASSERT_GE(found, 0) << s.toStdString() << "\n---\n" << text.toStdString();
-    at = found + s.size();
-  }
+  }, QStringLiteral("en1991_report"));
   EXPECT_FALSE(kit::Forms::isLoaded(QStringLiteral("printheader")));
-  QProcess::execute(QStringLiteral("pdftoppm"), {"-png", "-r", "60", "-singlefile", pdf,
-                                                 QStringLiteral(KARVELL_PICTURES_DIR "/en1991_report")});
 }
 
 }  // namespace

@@ -9,10 +9,10 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTimer>
 
 #include "app/formmain.h"
 #include "datafiles/filemanager.h"
@@ -24,6 +24,7 @@
 #include "kit/ui/picturebox.h"
 #include "modules/shoeheat_wind/shoeheat.h"
 #include "testkit.h"
+#include "userinput.h"
 
 namespace {
 
@@ -74,12 +75,7 @@ class ShoeWindow : public testing::Test {
     testkit::resetMessages();
   }
   QLineEdit* field(const char* name) { return w->field(name); }
-  void type(QLineEdit* f, const QString& text) {
-    f->setFocus();
-    QTest::keyClick(f, Qt::Key_A, Qt::ControlModifier);
-    if (text.isEmpty()) QTest::keyClick(f, Qt::Key_Delete);
-    else QTest::keyClicks(f, text);
-  }
+  void type(QLineEdit* f, const QString& text) { shoewindtest::typeInto(f, text); }
   void type(const char* name, const QString& text) { type(field(name), text); }
   void click(QAbstractButton* b) {
     ASSERT_TRUE(b->isVisible() && b->isEnabled()) << b->objectName().toStdString();
@@ -94,12 +90,7 @@ class ShoeWindow : public testing::Test {
   }
   QString shown(const char* label) { return kit::control<QLabel>(w, label)->text(); }
   std::vector<kit::MsgRequest>& msgs() { return testkit::messages(); }
-  QStringList cutOff() {
-    QStringList cut;
-    for (QLabel* l : w->findChildren<QLabel*>())
-      if (l->isVisible() && !l->wordWrap() && l->sizeHint().width() > l->width() + 1) cut << l->text();
-    return cut;
-  }
+  QStringList cutOff() { return shoewindtest::cutOffLabels(w); }
   // Execute, expecting a refusal with the message and the focus.
   void refused(const char* message, const char* focus) {
     w->Command2->setFocus();
@@ -379,11 +370,7 @@ TEST_F(ShoeFile, DamagedOrForeignFileIsRefusedAndChangesNothing) {
   };
   for (const auto& b : bad) {
     SCOPED_TRACE(b.name);
-    const QString path = testkit::tempDir() + "/" + b.name + ".sho";
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(b.content);
-    f.close();
+    const QString path = shoewindtest::writeFile(QString::fromLatin1(b.name) + ".sho", b.content);
     EXPECT_FALSE(datafiles::loadRecord(*rec(), path).isEmpty());
     EXPECT_EQ(state(), before);
     EXPECT_TRUE(w->Command15->isEnabled());
@@ -414,10 +401,16 @@ TEST_F(ShoeWindow, ReportPrintsInputsPlotLabelsResultsAndEndInOrder) {
   enter(false, 1, kS2);
   type(w->titl1, "Line 40 shoes");
   click(w->Command2);
+  // Mended: the report runs no pending events, so an edit queued meanwhile
+  // cannot clear the plot half way through the page.
+  bool edited = false;
+  QTimer::singleShot(0, w, [&] {
+    edited = true;
+    QTest::keyClicks(field("Ambtemp"), QStringLiteral("1"));
+  });
   click(w->Command15);
-  const QRegularExpression blanks(QStringLiteral("\\s+"));
-  const QString text = testkit::pdfText(pdf).remove(blanks);
-  const QStringList order = {
+  EXPECT_FALSE(edited);
+  shoewindtest::expectInOrder(pdf, {
       "PIPE SUPPORT SHOE HEAT TRANSFER CALCULATION",
       "File Name: Filename",
       "Line 40 shoes",
@@ -448,19 +441,13 @@ TEST_F(ShoeWindow, ReportPrintsInputsPlotLabelsResultsAndEndInOrder) {
       "Temp. at end of insulation: 690.0 deg F.",
       "Temp. at shoe base plate: 492.0 deg F.",
       "End",
-  };
-  qsizetype at = 0;
-  for (QString s : order) {
-    s.remove(blanks);
-    const qsizetype found = text.indexOf(s, at);
-    ASSERT_GE(found, 0) << s.toStdString() << "\n---\n" << testkit::pdfText(pdf).toStdString();
-    at = found + s.size();
-  }
+  }, QStringLiteral("shoeheat_report"));
   EXPECT_FALSE(kit::Forms::isLoaded(QStringLiteral("printheader")));
   EXPECT_FALSE(kit::Forms::isLoaded(QStringLiteral("printcontrol")));
   EXPECT_TRUE(w->plot().has_value());  // the window keeps its results
-  QProcess::execute(QStringLiteral("pdftoppm"), {"-png", "-r", "60", "-singlefile", pdf,
-                                                 QStringLiteral(KARVELL_PICTURES_DIR "/shoeheat_report")});
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(edited);
+  EXPECT_FALSE(w->plot().has_value());
 }
 
 }  // namespace
