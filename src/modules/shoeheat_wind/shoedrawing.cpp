@@ -83,13 +83,13 @@ void drawShoeSketch(kit::Canvas& c, ShoeType type) {
       c.setFillStyle(kit::FillStyle::Solid);
       c.box(kPipeX - kPlateOff, pipeUnderside(kPipeX - kPlateOff), kPipeX + kPlateOff, kBaseTop);
       c.setFillStyle(kit::FillStyle::Transparent);
-      label(c, kPipeX - 90, 1010, QStringLiteral("Pw"));
+      label(c, kPipeX - 90, 1130, QStringLiteral("Pw"));
     }
     plate(c, kPipeX - kPlateOff);
     plate(c, kPipeX + kPlateOff);
     label(c, kPipeX + kPlateOff + 60, 1150, QStringLiteral("P"));
-    dimension(c, kPipeX - kPlateOff + kPlate / 2, 1480, kPipeX + kPlateOff - kPlate / 2, 1480, QStringLiteral("W"),
-              kPipeX - 50, 1300);
+    dimension(c, kPipeX - kPlateOff + kPlate / 2, 1560, kPipeX + kPlateOff - kPlate / 2, 1560, QStringLiteral("W"),
+              kPipeX - 50, 1380);
   }
   // L: from the top of the base plate to the bottom of the pipe.
   dimension(c, 2700, bottom, 2700, kBaseTop, QStringLiteral("L"), 2770, (bottom + kBaseTop) / 2 - 100);

@@ -293,6 +293,7 @@ TEST_F(ShoeWindow, ShowTitleClearHelpAndQuit) {
   ASSERT_NE(help, nullptr);
   EXPECT_TRUE(help->isVisible());
   EXPECT_EQ(kit::control<QLabel>(help, "Label13")->text(), "Carbon steel: 36 to 54");
+  EXPECT_TRUE(shoewindtest::cutOffLabels(help).isEmpty());
   testkit::savePng(help, QStringLiteral("shoeheathelp"));
   click(help->Command1);
   EXPECT_FALSE(help->isVisible());
