@@ -298,6 +298,24 @@ TEST_F(WindFile, SavedAndReadBackRestoresEveryInputWithoutResults) {
   EXPECT_FALSE(w->resultsShown());
 }
 
+// The spare values are read and never used: other numbers there read back
+// the same inputs.
+TEST_F(WindFile, OtherNumbersInTheSparesAreIgnored) {
+  typeAll(kGolden);
+  const QStringList before = inputs();
+  const QString path = testkit::tempDir() + "/spares.wnd";
+  ASSERT_TRUE(datafiles::saveRecord(*rec(), path).ok);
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  QByteArray bytes = f.readAll();
+  f.close();
+  bytes.replace("0,0,0,0,0,0,0,0,0,0\r\n", "1,2,3,4.5,-6,7,8,9,10,11\r\n");
+  const QString other = shoewindtest::writeFile(QStringLiteral("spares2.wnd"), bytes);
+  click(w->Clear);
+  ASSERT_EQ(datafiles::loadRecord(*rec(), other), QString());
+  EXPECT_EQ(inputs(), before);
+}
+
 TEST_F(WindFile, DamagedOrForeignFileIsRefusedAndChangesNothing) {
   typeAll(kGolden);
   const QString good = testkit::tempDir() + "/good.wnd";
