@@ -29,3 +29,39 @@ static void BM_WindGolden(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_WindGolden);
+
+// The same through the windows: fields read, calculation, captions applied
+// and (for the shoe) the plot's model handed to its picture box.
+#include <QLineEdit>
+
+#include "kit/ui/controls.h"
+#include "modules/shoeheat_wind/en1991.h"
+#include "modules/shoeheat_wind/shoeheat.h"
+
+static void BM_ShoeheatWindowExecute(benchmark::State& state) {
+  auto* w = kit::form<Shoeheat>();
+  w->Opteng->setValue(true);
+  w->Option1->setValue(true);
+  const char* values[] = {"12.75", "0.406", "5", "14", "9", "10", "0.375", "8", "0.0", "25", "0.5", "3", "750", "90"};
+  for (size_t i = 0; i < shoeheat_wind::kShoeFields.size(); ++i)
+    w->field(shoeheat_wind::kShoeFields[i].name)->setText(QString::fromLatin1(values[i]));
+  for (auto _ : state) {
+    w->Command2_Click();
+    benchmark::DoNotOptimize(w->plot());
+  }
+  kit::Forms::unload(w);
+}
+BENCHMARK(BM_ShoeheatWindowExecute);
+
+static void BM_EN1991WindowExecute(benchmark::State& state) {
+  auto* w = kit::form<EN1991>();
+  const char* values[] = {"22", "100", "20", "0.05", "2", "10", "1", "0.15", "1", "1.226", "2", "219.1", "0.000015", "0.05"};
+  for (size_t i = 0; i < shoeheat_wind::kWindFields.size(); ++i)
+    w->field(shoeheat_wind::kWindFields[i].name)->setText(QString::fromLatin1(values[i]));
+  for (auto _ : state) {
+    w->Execute_Click();
+    benchmark::DoNotOptimize(w->resultsShown());
+  }
+  kit::Forms::unload(w);
+}
+BENCHMARK(BM_EN1991WindowExecute);

@@ -1,13 +1,16 @@
 // The module's manifest: what the main menu, the file manager, the print-title
-// dialog and the pickers need to know of it. Its windows are not in the
-// program yet, so its menu row opens the stand-in with the module's title.
+// dialog and the pickers need to know of it.
 #include "app/modulespec.h"
+#include "modules/shoeheat_wind/en1991.h"
+#include "modules/shoeheat_wind/records.h"
+#include "modules/shoeheat_wind/shoeheat.h"
 
 void registerShoeheatWindModule() {
   using C = app::ModuleRow::Column;
   using O = app::ModuleRow::Order;
   app::ModuleSpec m;
   m.name = "shoeheat_wind";
+  m.windows = {app::window<Shoeheat>(), app::window<Shoeheathelp>(), app::window<EN1991>()};
   m.menuRows = {
       {.column = C::Left,
        .position = 11,
@@ -31,8 +34,8 @@ void registerShoeheatWindModule() {
        .order = O::First},
   };
   m.dataFiles = {
-      {"sho", "Shoeheat", "filename", 31, 31, 8, nullptr},
-      {"wnd", "EN1991", "filename", 26, 26, 5, nullptr},
+      {"sho", "Shoeheat", "filename", 31, 31, 8, &shoeheat_wind::registerShoRecord},
+      {"wnd", "EN1991", "filename", 26, 26, 5, &shoeheat_wind::registerWndRecord},
   };
   app::registerModule(std::move(m));
 }

@@ -1,0 +1,414 @@
+// The wind load window driven as a user drives it: typed inputs, Execute,
+// the input check's field order, the guards, Clear, the help and note frames,
+// the quit question, the data file and the report.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+
+#include "app/formmain.h"
+#include "datafiles/filemanager.h"
+#include "datafiles/record.h"
+#include "kit/pageprinter.h"
+#include "kit/ui/control.h"
+#include "modules/shoeheat_wind/en1991.h"
+#include "testkit.h"
+#include "userinput.h"
+
+namespace {
+
+using shoeheat_wind::kWindFields;
+
+const char* const kMissing = "Fatal Error - Value less than zero entered or required data missed.";
+
+// The worked example: vb,map 22, A 100, z 20, cr 1, I(z)flat 0.15, kIT 1,
+// rho 1.226, ce(z) 2, b 219.1, nu 0.000015, k 0.05; z0, zmin and the distance
+// to shore only have to be positive.
+const char* const kGolden[14] = {"22", "100", "20", "0.05", "2", "10", "1",
+                                 "0.15", "1", "1.226", "2", "219.1", "0.000015", "0.05"};
+
+class WindWindow : public testing::Test {
+ protected:
+  void SetUp() override {
+    app::mainMenu();
+    w = kit::form<EN1991>();
+    w->show();
+    testkit::resetMessages();
+  }
+  QLineEdit* field(const char* name) { return w->field(name); }
+  void type(const char* name, const QString& text) { shoewindtest::typeInto(field(name), text); }
+  void paste(const char* name, const QString& text) { shoewindtest::pasteInto(field(name), text); }
+  void typeAll(const char* const values[14]) {
+    for (size_t i = 0; i < kWindFields.size(); ++i) type(kWindFields[i].name, QString::fromLatin1(values[i]));
+  }
+  void click(QPushButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
+  QString shown(const char* label) { return kit::control<QLabel>(w, label)->text(); }
+  QStringList cutOff() { return shoewindtest::cutOffLabels(w); }
+  std::vector<kit::MsgRequest>& msgs() { return testkit::messages(); }
+  EN1991* w = nullptr;
+};
+
+TEST_F(WindWindow, OpensClearedWithTheNoteAndNoResults) {
+  for (const auto& f : kWindFields) EXPECT_EQ(field(f.name)->text(), "0") << f.name;
+  EXPECT_EQ(w->titl1->text(), "Project  / Description:");
+  EXPECT_EQ(w->titl2->text(), "Calculation Details:");
+  EXPECT_EQ(w->filename->text(), " ");
+  EXPECT_TRUE(w->Frame2->isVisible());
+  EXPECT_FALSE(w->Framehelp->isVisible());
+  EXPECT_FALSE(w->Frameresult->isVisible());
+  EXPECT_FALSE(w->Commprint->isVisible());
+  EXPECT_EQ(w->windowTitle(), "EN 1991 -1-4");
+  // What a person sees names each field and display.
+  EXPECT_EQ(field("vbmap")->accessibleName(), "Basic wind speed (Ref. Fig. NA-1)");
+  EXPECT_EQ(field("b1")->accessibleName(), "Pipe or Insulation O.D.");
+  EXPECT_EQ(w->webox->accessibleName(), "Calculated Wind Pressure                            we:");
+  EXPECT_EQ(w->Commprint->accessibleName(), "Print");
+  EXPECT_EQ(field("rho1")->toolTip(), "Commonly taken as 1.226 kg/m3");
+  testkit::savePng(w, QStringLiteral("en1991_open"));
+}
+
+// The golden cases typed in: the calculated exposure factor wins with ce(z) 2,
+// the typed one with 3.5 (hand/wind_cases.py).
+TEST_F(WindWindow, GoldenCasesFromTypedInputsToShownCaptions) {
+  struct Case {
+    const char* cez;
+    const char *qp, *v, *re, *cf0, *we;
+  };
+  const Case cases[] = {{"2", "718.7", "34.241", "500152.3", "0.65944", "473.95"},
+                        {"3.5", "1227.1", "44.741", "653520.7", "0.68656", "842.47"}};
+  typeAll(kGolden);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.cez);
+    type("cez1", QString::fromLatin1(c.cez));
+    EXPECT_FALSE(w->resultsShown());
+    click(w->Execute);
+    EXPECT_TRUE(msgs().empty());
+    EXPECT_TRUE(w->Frameresult->isVisible());
+    EXPECT_TRUE(w->Commprint->isVisible());
+    EXPECT_EQ(shown("qpzf1"), c.qp);
+    EXPECT_EQ(shown("Label57"), c.v);
+    EXPECT_EQ(shown("Label55"), c.re);
+    EXPECT_EQ(shown("cfobox"), c.cf0);
+    EXPECT_EQ(shown("webox"), c.we);
+  }
+  EXPECT_TRUE(cutOff().isEmpty()) << cutOff().join(" | ").toStdString();
+  testkit::savePng(w, QStringLiteral("en1991_results"));
+}
+
+TEST_F(WindWindow, AnyChangeAfterExecuteHidesResultsAndPrint) {
+  typeAll(kGolden);
+  click(w->Execute);
+  ASSERT_TRUE(w->resultsShown());
+  QTest::keyClicks(field("A"), QStringLiteral("5"));
+  EXPECT_FALSE(w->Frameresult->isVisible());
+  EXPECT_FALSE(w->Commprint->isVisible());
+  for (const char* l : {"qpzf1", "cfobox", "webox"}) EXPECT_EQ(shown(l), "0") << l;
+}
+
+// Each field in turn left at zero, negative, "-" or ".": the message with the
+// stop icon, the focus on that field, no results; no later field is tested.
+TEST_F(WindWindow, RefusedInputsNameTheFirstFailingFieldInCheckOrder) {
+  typeAll(kGolden);
+  for (const char* bad : {"0", "-3", "-", "."}) {
+    for (const auto& f : kWindFields) {
+      SCOPED_TRACE(std::string(f.name) + " = " + bad);
+      const QString keep = field(f.name)->text();
+      type(f.name, QString::fromLatin1(bad));
+      w->Execute->setFocus();
+      testkit::resetMessages();
+      click(w->Execute);
+      ASSERT_EQ(msgs().size(), 1u);
+      EXPECT_EQ(msgs()[0].text, kMissing);
+      EXPECT_EQ(msgs()[0].title, "Karvell Help");
+      EXPECT_EQ(msgs()[0].icon, kit::MsgIcon::Critical);
+      EXPECT_EQ(w->focusWidget(), field(f.name));
+      EXPECT_FALSE(w->resultsShown());
+      type(f.name, keep);
+    }
+  }
+}
+
+TEST_F(WindWindow, ExecuteRightAfterOpeningAndTheFirstOfTwoZeros) {
+  click(w->Execute);
+  ASSERT_EQ(msgs().size(), 1u);
+  EXPECT_EQ(msgs()[0].text, kMissing);
+  EXPECT_EQ(w->focusWidget(), field("vbmap"));
+  typeAll(kGolden);
+  type("A", "0");
+  type("k1", "0");
+  testkit::resetMessages();
+  click(w->Execute);
+  ASSERT_EQ(msgs().size(), 1u);
+  EXPECT_EQ(w->focusWidget(), field("A"));
+}
+
+// Text that is not a number is refused as it is typed and the field emptied;
+// the partial entries stand.
+TEST_F(WindWindow, LettersAreRefusedAsTypedAndTheFieldEmptied) {
+  struct Case {
+    const char* typed;
+    const char* stands;
+    size_t messages;
+  };
+  const Case cases[] = {{"abc", "", 3}, {"2x", "", 1}, {"-", "-", 0}, {".", ".", 0}, {"-.", "-.", 0}, {"", "", 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    type("vbmap", "");
+    testkit::resetMessages();
+    QTest::keyClicks(field("vbmap"), QString::fromLatin1(c.typed));
+    EXPECT_EQ(field("vbmap")->text(), c.stands);
+    ASSERT_EQ(msgs().size(), c.messages);
+    if (c.messages) EXPECT_EQ(msgs()[0].text, "Invalid Data Entry");
+  }
+  // An exponent cannot be typed key by key ("1e" is refused on its way), but
+  // it can be pasted: a finite one stands, one beyond double range does not.
+  for (const auto& [pasted, stands] : {std::pair{"1e308", "1e308"}, {"1e999", ""}}) {
+    type("vbmap", "");
+    testkit::resetMessages();
+    paste("vbmap", QString::fromLatin1(pasted));
+    EXPECT_EQ(field("vbmap")->text(), stands);
+    EXPECT_EQ(msgs().size(), *stands ? 0u : 1u);
+  }
+}
+
+// Mended: a Reynolds number at or below 10^3.5 (the cf0 formula's denominator
+// zero or negative) and inputs whose results overflow are refused, never shown.
+TEST_F(WindWindow, ReynoldsBelowTheFormulaAndOverflowAreRefused) {
+  struct Case {
+    const char* field;
+    const char* value;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"b1", "0.01", "Fatal Error - Reynolds number below the range of the cf0 formula."},
+      {"mu1", "1000", "Fatal Error - Reynolds number below the range of the cf0 formula."},
+      {"vbmap", "1e308", "Fatal Error - Input values give results out of range."},
+      {"b1", "1e308", "Fatal Error - Input values give results out of range."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.value);
+    typeAll(kGolden);
+    click(w->Execute);
+    ASSERT_TRUE(w->resultsShown());
+    paste(c.field, QString::fromLatin1(c.value));
+    testkit::resetMessages();
+    click(w->Execute);
+    ASSERT_EQ(msgs().size(), 1u);
+    EXPECT_EQ(msgs()[0].text, c.message);
+    EXPECT_EQ(msgs()[0].title, "Karvell Help");
+    EXPECT_EQ(msgs()[0].icon, kit::MsgIcon::Critical);
+    EXPECT_FALSE(w->resultsShown());
+    EXPECT_FALSE(w->Commprint->isVisible());
+    for (const char* l : {"qpzf1", "Label57", "Label55", "cfobox", "webox"}) {
+      EXPECT_FALSE(shown(l).contains(QStringLiteral("inf"), Qt::CaseInsensitive)) << l;
+      EXPECT_FALSE(shown(l).contains(QStringLiteral("nan"), Qt::CaseInsensitive)) << l;
+    }
+  }
+}
+
+TEST_F(WindWindow, ClearResetsTitlesInputsAndResults) {
+  typeAll(kGolden);
+  type("titl1", "Rack 4");
+  click(w->Execute);
+  click(w->Clear);
+  for (const auto& f : kWindFields) EXPECT_EQ(field(f.name)->text(), "0") << f.name;
+  EXPECT_EQ(w->titl1->text(), "Project  / Description:");
+  EXPECT_FALSE(w->resultsShown());
+  for (const char* l : {"qpzf1", "Label57", "Label55", "cfobox", "webox"}) EXPECT_EQ(shown(l), "0") << l;
+}
+
+TEST_F(WindWindow, HelpFrameAndApplicationNoteShowAndHide) {
+  click(w->help);
+  EXPECT_TRUE(w->Framehelp->isVisible());
+  EXPECT_TRUE(cutOff().isEmpty()) << cutOff().join(" | ").toStdString();
+  testkit::savePng(w, QStringLiteral("en1991_help"));
+  click(w->Command2);
+  EXPECT_FALSE(w->Framehelp->isVisible());
+  click(w->help);
+  click(w->hidehelp);
+  EXPECT_FALSE(w->Framehelp->isVisible());
+  click(w->Command1);
+  EXPECT_FALSE(w->Frame2->isVisible());
+}
+
+TEST_F(WindWindow, QuitCancelKeepsTheWindowOkHandsTheMenuBack) {
+  typeAll(kGolden);
+  click(w->Commcalc);
+  EXPECT_TRUE(kit::Forms::isLoaded(QStringLiteral("Calculator")));
+  testkit::answerNext(kit::MsgAnswer::Cancel);
+  w->close();
+  ASSERT_EQ(msgs().size(), 1u);
+  EXPECT_EQ(msgs()[0].text, "Are you sure you want to quit ?   All unsaved data will be lost.");
+  ASSERT_TRUE(kit::Forms::isLoaded(QStringLiteral("EN1991")));
+  EXPECT_EQ(field("vbmap")->text(), "22");
+  w->close();
+  testkit::flushDeletes();
+  EXPECT_FALSE(kit::Forms::isLoaded(QStringLiteral("EN1991")));
+  EXPECT_FALSE(kit::Forms::isLoaded(QStringLiteral("Calculator")));
+}
+
+// ---- the .wnd data file ----
+
+class WindFile : public WindWindow {
+ protected:
+  const datafiles::Record* rec() { return datafiles::findRecord(QStringLiteral("wnd")); }
+  QStringList inputs() {
+    QStringList s{w->titl1->text(), w->titl2->text()};
+    for (const auto& f : kWindFields) s << field(f.name)->text();
+    return s;
+  }
+};
+
+TEST_F(WindFile, RecordIsTwentySixValuesOnFiveLines) {
+  ASSERT_NE(rec(), nullptr);
+  EXPECT_EQ(rec()->writtenCount(), 26);
+  EXPECT_EQ(rec()->lineCount(), 5);
+  EXPECT_TRUE(datafiles::verifyRecord(*rec()).isEmpty());
+}
+
+TEST_F(WindFile, SavedAndReadBackRestoresEveryInputWithoutResults) {
+  typeAll(kGolden);
+  type("titl1", "Rack 4 line 12");
+  type("titl2", "");
+  type("km1", "");  // an empty input reads back empty
+  const QStringList before = inputs();
+  const QString path = testkit::tempDir() + "/site.wnd";
+  ASSERT_TRUE(datafiles::saveRecord(*rec(), path).ok);
+  EXPECT_EQ(w->filename->text(), path);
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QByteArray bytes = f.readAll();
+  EXPECT_EQ(bytes.count("\r\n"), 5);
+  EXPECT_TRUE(bytes.startsWith("\"Rack 4 line 12\",\"\"\r\n\"22\",\"100\",\"20\",\"0.05\",\"2\"\r\n"));
+  EXPECT_TRUE(bytes.endsWith("0,0,0,0,0,0,0,0,0,0\r\n"));
+
+  type("km1", "10");
+  click(w->Execute);
+  click(w->Clear);
+  ASSERT_EQ(datafiles::loadRecord(*rec(), path), QString());
+  EXPECT_EQ(inputs(), before);
+  EXPECT_EQ(w->filename->text(), path);
+  EXPECT_FALSE(w->resultsShown());
+}
+
+// The spare values are read and never used: other numbers there read back
+// the same inputs.
+TEST_F(WindFile, OtherNumbersInTheSparesAreIgnored) {
+  typeAll(kGolden);
+  const QStringList before = inputs();
+  const QString path = testkit::tempDir() + "/spares.wnd";
+  ASSERT_TRUE(datafiles::saveRecord(*rec(), path).ok);
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  QByteArray bytes = f.readAll();
+  f.close();
+  bytes.replace("0,0,0,0,0,0,0,0,0,0\r\n", "1,2,3,4.5,-6,7,8,9,10,11\r\n");
+  const QString other = shoewindtest::writeFile(QStringLiteral("spares2.wnd"), bytes);
+  click(w->Clear);
+  ASSERT_EQ(datafiles::loadRecord(*rec(), other), QString());
+  EXPECT_EQ(inputs(), before);
+}
+
+TEST_F(WindFile, DamagedOrForeignFileIsRefusedAndChangesNothing) {
+  typeAll(kGolden);
+  const QString good = testkit::tempDir() + "/good.wnd";
+  ASSERT_TRUE(datafiles::saveRecord(*rec(), good).ok);
+  QFile g(good);
+  ASSERT_TRUE(g.open(QIODevice::ReadOnly));
+  const QByteArray bytes = g.readAll();
+  g.close();
+  type("vbmap", "30");
+  click(w->Execute);
+  const QStringList before = inputs();
+  const QString label = w->filename->text();
+  const struct {
+    const char* name;
+    QByteArray content;
+  } bad[] = {
+      {"short", bytes.left(bytes.indexOf("\r\n") + 2)},
+      {"empty", QByteArray()},
+      {"foreign", QByteArray("\"t1\",\"t2\"\r\n#TRUE#,#FALSE#\r\n#FALSE#,#TRUE#,#FALSE#\r\n")},
+  };
+  for (const auto& b : bad) {
+    SCOPED_TRACE(b.name);
+    const QString path = shoewindtest::writeFile(QString::fromLatin1(b.name) + ".wnd", b.content);
+    EXPECT_FALSE(datafiles::loadRecord(*rec(), path).isEmpty());
+    EXPECT_EQ(inputs(), before);
+    EXPECT_EQ(w->filename->text(), label);
+    EXPECT_TRUE(w->resultsShown());
+  }
+}
+
+// Mended: Open hands the window to the file manager without clearing it, so
+// cancelling the file manager loses nothing typed.
+TEST_F(WindFile, OpenThenCancelKeepsTheInputs) {
+  typeAll(kGolden);
+  click(w->Commread);
+  auto* fm = kit::Forms::find<Filemanager>();
+  ASSERT_NE(fm, nullptr);
+  EXPECT_EQ(fm->source(), "wnd");
+  EXPECT_EQ(fm->mode(), "read");
+  fm->close();
+  testkit::flushDeletes();
+  EXPECT_EQ(field("vbmap")->text(), "22");
+  click(w->Commsave);
+  fm = kit::Forms::find<Filemanager>();
+  ASSERT_NE(fm, nullptr);
+  EXPECT_EQ(fm->mode(), "write");
+}
+
+// ---- the report ----
+
+TEST_F(WindWindow, ReportPrintsInputsResultsAndEndInOrder) {
+  const QString pdf = testkit::tempDir() + "/wind.pdf";
+  kit::PagePrinter::setPdfOverride(pdf);
+  typeAll(kGolden);
+  type("titl1", "Rack 4 line 12");
+  click(w->Execute);
+  click(w->Commprint);
+  shoewindtest::expectInOrder(pdf, {
+      "CALCULATION OF WIND LOAD ON PIPES TO EN 1991-1-4",
+      "File Name:",
+      "Rack 4 line 12",
+      "Calculation Details:",
+      "INPUT DATA:",
+      "Basic Wind Velocity",
+      "Basic wind speed (Ref. Fig. NA-1): 22 m/s",
+      "Altitude above sea level: 100 m",
+      "Height above ground (Ref. Fig 6.1 or 7.4): 20 m",
+      "Mean wind and roughness",
+      "Terrain category (Ref. Table 4.1) z0: 0.05 m",
+      "Zmin: 2 m",
+      "Distance to shore (Ref NA.2.11 for UK): 10 km",
+      "Roughness factor (from Fig NA-3 for UK) cr(z): 1",
+      "Wind turbulence",
+      "Basic turbulence factor I(z)flat: 0.15 (Ref. Fig NA.5 for UK)",
+      "Town or built up terrain factor kIT: 1 (Ref Fig NA.6 for UK)",
+      "Peak velocity pressure",
+      "Air density rho: 1.226 kg/m3",
+      "Exposure factor (Fig. NA-7) ce(z): 2",
+      "Peak velocity pressure qpz : 718.7 N/m2",
+      "Wind pressure on surfaces",
+      "Pipe or Insulation O.D.: 219.1 mm",
+      "Kinematic viscosity of air mu: 0.000015 m2/s",
+      "Equivalent roughness (Table 7.13) k: 0.05",
+      "RESULTS:",
+      "Peak velocity at height ze vze: 34.241 m/s",
+      "Force coefficient Cf0 (factor): 0.65944",
+      "Reynold's Number Re : 500152.3",
+      "Calculated Wind Pressure we: 473.95 N/m2",
+      "This calculation is intended to simplify the EN 1991 Code",
+      "It should not be applied to other shapes such as buildings.",
+      "End",
+  }, QStringLiteral("en1991_report"));
+  EXPECT_FALSE(kit::Forms::isLoaded(QStringLiteral("printheader")));
+}
+
+}  // namespace
