@@ -721,8 +721,11 @@ wallthk::Choice wallthkin::choice() const {
 }
 
 void wallthkin::Command5_Click() {
-  // Every Execute starts without results, so a refused case prints nothing.
+  // Every Execute starts without results, so a refused case prints nothing;
+  // the size count belongs to the chosen range, which stays.
+  const QString count = Label136->text();
   killresults();
+  Label136->setText(count);
   const wallthk::Input in = wallthk::toWorking(cells(), choice());
   const wallthk::Result r = wallthk::execute(in);
   if (!r.ok()) {
