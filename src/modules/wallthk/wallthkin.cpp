@@ -47,6 +47,16 @@ void setCaption(QLabel* l, const char* text) {
 
 void choose(kit::OptionButton* o, bool on = true) { o->setValue(on); }
 
+// A frame's caption is bold, its controls are not unless their row says so.
+void plainInside(QGroupBox* frame) {
+  for (QWidget* c : frame->findChildren<QWidget*>()) {
+    if (c->testAttribute(Qt::WA_SetFont)) continue;
+    QFont f = c->font();
+    f.setBold(false);
+    c->setFont(f);
+  }
+}
+
 }  // namespace
 
 wallthkin::wallthkin() : kit::Form(QString::fromLatin1(kName)) {
@@ -116,26 +126,26 @@ void wallthkin::buildControls() {
   Label18 = label18;
 
   const kit::Row units[] = {
-      {"Optsi", Kind::Option, "Metric(SI)", 120, 240, 1455, 285, {}, &Optsi},
-      {"Opteng", Kind::Option, "English", 120, 600, 1455, 285, {}, &Opteng},
+      {"Optsi", Kind::Option, "Metric(SI)", 60, 240, 1575, 285, {}, &Optsi},
+      {"Opteng", Kind::Option, "English", 60, 600, 1575, 285, {}, &Opteng},
   };
   kit::build(Frame1, units);
   const kit::Row codes[] = {
-      {"Opt311", Kind::Option, "ASME B31.1", 120, 240, 1455, 285, {}, &Opt311},
-      {"Opt313", Kind::Option, "ASME B31.3", 120, 720, 1455, 285, {}, &Opt313},
-      {"Opt313chIX", Kind::Option, "B31.3 Chapter IX", 120, 1080, 1455, 285, {}, &Opt313chIX},
-      {"Opt314", Kind::Option, "ASME B31.4", 120, 1440, 1455, 285, {}, &Opt314},
-      {"Opt318", Kind::Option, "ASME B31.8", 120, 1800, 1455, 285, {}, &Opt318},
+      {"Opt311", Kind::Option, "ASME B31.1", 60, 240, 1575, 285, {}, &Opt311},
+      {"Opt313", Kind::Option, "ASME B31.3", 60, 720, 1575, 285, {}, &Opt313},
+      {"Opt313chIX", Kind::Option, "B31.3 Chapter IX", 60, 1080, 1575, 285, {}, &Opt313chIX},
+      {"Opt314", Kind::Option, "ASME B31.4", 60, 1440, 1575, 285, {}, &Opt314},
+      {"Opt318", Kind::Option, "ASME B31.8", 60, 1800, 1575, 285, {}, &Opt318},
   };
   kit::build(Frame3, codes);
   const kit::Row forms[] = {
-      {"Optstr", Kind::Option, "Straight Pipe", 120, 240, 1455, 285, {}, &Optstr},
-      {"Optell", Kind::Option, "Elbow (Bend)", 120, 600, 1455, 285, {}, &Optell},
+      {"Optstr", Kind::Option, "Straight Pipe", 60, 240, 1575, 285, {}, &Optstr},
+      {"Optell", Kind::Option, "Elbow (Bend)", 60, 600, 1575, 285, {}, &Optell},
   };
   kit::build(Frame313, forms);
   const kit::Row outputs[] = {
-      {"Opt1size", Kind::Option, "One pipe size", 120, 240, 1455, 285, {}, &Opt1size},
-      {"Optmanysize", Kind::Option, "Several sizes", 120, 600, 1455, 285, {}, &Optmanysize},
+      {"Opt1size", Kind::Option, "One pipe size", 60, 240, 1575, 285, {}, &Opt1size},
+      {"Optmanysize", Kind::Option, "Several sizes", 60, 600, 1575, 285, {}, &Optmanysize},
   };
   kit::build(Frame5, outputs);
   const kit::Row basis[] = {
@@ -204,8 +214,8 @@ void wallthkin::buildControls() {
        {.accessible = "Max. size chosen", .shape = QFrame::Box}, &Label58},
       {"Label59", Kind::Label, "0", 0, 0, 15, 15, {.hidden = true}, &Label59},
       {"Label60", Kind::Label, "0", 0, 0, 15, 15, {.hidden = true}, &Label60},
-      {"Label135", Kind::Label, "No. of sizes to compute:", 240, 2160, 1695, 285, {}},
-      {"Label136", Kind::Label, " ", 1980, 2160, 555, 285,
+      {"Label135", Kind::Label, "No. of sizes to compute:", 120, 2160, 1860, 285, {}},
+      {"Label136", Kind::Label, " ", 2040, 2160, 555, 285,
        {.accessible = "No. of sizes to compute", .align = Qt::AlignCenter, .shape = QFrame::Box}, &Label136},
   };
   kit::build(Frame6, range);
@@ -244,9 +254,9 @@ void wallthkin::buildControls() {
       {"Label142", Kind::Label, "Intrados", 120, 780, 960, 285, {}, &Label142},
       {"Label147", Kind::Label, "0", 1200, 780, 975, 285, {.accessible = "Intrados Bare minimum calc'd thk.", .align = Qt::AlignCenter, .shape = QFrame::Box}},
       {"Label150", Kind::Label, "0", 2520, 780, 975, 285, {.accessible = "Intrados Min wall incl. corr. and tol.", .align = Qt::AlignCenter, .shape = QFrame::Box}},
-      {"Label143", Kind::Label, "Centre Line", 120, 1140, 960, 285, {}, &Label143},
-      {"Label148", Kind::Label, "0", 1200, 1140, 975, 285, {.accessible = "Centre Line Bare minimum calc'd thk.", .align = Qt::AlignCenter, .shape = QFrame::Box}},
-      {"Label151", Kind::Label, "0", 2520, 1140, 975, 285, {.accessible = "Centre Line Min wall incl. corr. and tol.", .align = Qt::AlignCenter, .shape = QFrame::Box}},
+      {"Label143", Kind::Label, "Centre Line", 120, 1110, 960, 285, {}, &Label143},
+      {"Label148", Kind::Label, "0", 1200, 1110, 975, 285, {.accessible = "Centre Line Bare minimum calc'd thk.", .align = Qt::AlignCenter, .shape = QFrame::Box}},
+      {"Label151", Kind::Label, "0", 2520, 1110, 975, 285, {.accessible = "Centre Line Min wall incl. corr. and tol.", .align = Qt::AlignCenter, .shape = QFrame::Box}},
       {"Label144", Kind::Label, "Extrados", 120, 1440, 960, 285, {}, &Label144},
       {"Label149", Kind::Label, "0", 1200, 1440, 975, 285, {.accessible = "Extrados Bare minimum calc'd thk.", .align = Qt::AlignCenter, .shape = QFrame::Box}},
       {"Label152", Kind::Label, "0", 2520, 1440, 975, 285, {.accessible = "Extrados Min wall incl. corr. and tol.", .align = Qt::AlignCenter, .shape = QFrame::Box}},
@@ -293,8 +303,12 @@ void wallthkin::buildControls() {
   }
   for (double x : {1280.0, 2360.0, 3395.0, 4475.0})
     kit::build(Frame4, kit::Row{"", Kind::Box, "", x, 240, 15, 7110, {.fore = kDarkBlue, .shape = QFrame::VLine}});
+  // The results table covers the right half of the window while it shows.
+  Frame4->setAutoFillBackground(true);
   Frame4->hide();
   Frame4->raise();
+  for (QGroupBox* f : {Frame1, Frame3, Frame313, Frame5, Frame9, Frame10, Frame2, Frame6, Frame7, Frame8, Frame4})
+    plainInside(f);
 
   thredcut->setReadOnly(true);
   thredcut2->setReadOnly(true);

@@ -394,3 +394,48 @@ TEST_F(WallWindow, QuitAsksAndOkUnloadsTheHelp) {
 }
 
 }  // namespace
+
+namespace {
+
+// Pictures of the window for each code in both unit systems, with results,
+// and of the help window, for a person to look at (build/pictures).
+TEST_F(WallWindow, PicturesOfEachCodeInBothUnitSystems) {
+  const std::pair<const char*, std::vector<const char*>> layouts[] = {
+      {"B311", {"Opt311"}}, {"B313_Elbow", {"Opt313", "Optell"}}, {"B313_Run", {"Opt313", "Optmanysize"}},
+      {"B314", {"Opt314"}}, {"B318", {"Opt318"}}, {"ChIX", {"Opt313chIX"}}};
+  for (const char* units : {"si", "eng"}) {
+    open(units);
+    for (const auto& [name, options] : layouts) {
+      for (const char* o : options) choose(o);
+      testkit::savePng(w, QStringLiteral("wallthkin_%1_%2").arg(QString::fromLatin1(name), QString::fromLatin1(units)));
+    }
+    kit::Forms::unload(w);
+    testkit::flushDeletes();
+  }
+  open("eng");
+  choose("Opt313");
+  for (const auto& [c, v] : kNps4) type(c, QString::fromLatin1(v));
+  press("Command5");
+  testkit::savePng(w, QStringLiteral("wallthkin_B313_results_eng"));
+  choose("Opt313");
+  choose("Optell");
+  for (const auto& [c, v] : with(kNps4, {{"odin", "4.5"}, {"radin", "6.75"}})) type(c, QString::fromLatin1(v));
+  press("Command5");
+  testkit::savePng(w, QStringLiteral("wallthkin_B313_elbow_results_eng"));
+  choose("Opt313chIX");
+  for (const auto& [c, v] : kChIX) type(c, QString::fromLatin1(v));
+  press("Command5");
+  testkit::savePng(w, QStringLiteral("wallthkin_ChIX_results_eng"));
+  choose("Opt313");
+  choose("Optmanysize");
+  for (const auto& [c, v] : kNps4) if (QString::fromLatin1(c) != QLatin1String("odin")) type(c, QString::fromLatin1(v));
+  pickSize("Listmin", 5);
+  pickSize("Listmax", 22);
+  press("Command5");
+  testkit::savePng(w, QStringLiteral("wallthkin_B313_run_results_eng"));
+  press("Command6");
+  testkit::savePng(kit::Forms::find(QStringLiteral("wallthkhelp")), QStringLiteral("wallthkhelp"));
+  EXPECT_TRUE(shown("Frame4"));
+}
+
+}  // namespace
