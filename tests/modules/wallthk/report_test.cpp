@@ -39,12 +39,7 @@ class Printed : public WallWindow, public testing::WithParamInterface<Report> {}
 TEST_P(Printed, PageShowsTheCaseInOrder) {
   const Report& r = GetParam();
   open(r.units);
-  for (const char* o : r.options) choose(o);
-  for (const auto& [c, v] : r.cells) type(c, QString::fromLatin1(v));
-  if (r.first) {
-    pickSize("Listmin", r.first);
-    pickSize("Listmax", r.last);
-  }
+  enter(r.options, r.cells, r.first, r.last);
   type("titl1", QStringLiteral("Unit 12 steam"));
   press("Command5");
   ASSERT_TRUE(printable());

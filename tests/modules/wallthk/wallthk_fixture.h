@@ -60,6 +60,17 @@ class WallWindow : public testing::Test {
     l->scrollToItem(item);
     QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(item).center());
   }
+  // A case as a user enters it: options in order, typed cells, then the
+  // first and last size of a run (0: none).
+  using Cells = std::vector<std::pair<const char*, const char*>>;
+  void enter(const std::vector<const char*>& options, const Cells& cells, int first = 0, int last = 0) {
+    for (const char* o : options) choose(o);
+    for (const auto& [c, v] : cells) type(c, QString::fromLatin1(v));
+    if (first) {
+      pickSize("Listmin", first);
+      pickSize("Listmax", last);
+    }
+  }
   std::vector<QString> texts() const {
     std::vector<QString> out;
     for (const auto& m : testkit::messages()) out.push_back(m.text);

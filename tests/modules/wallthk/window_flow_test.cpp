@@ -55,12 +55,7 @@ TEST_P(Golden, TypedInputsShowTheHandCalculatedCaptions) {
   const Flow& f = GetParam();
   open(f.units);
   choose(f.code);
-  for (const char* o : f.options) choose(o);
-  for (const auto& [c, v] : f.cells) type(c, QString::fromLatin1(v));
-  if (f.first) {
-    pickSize("Listmin", f.first);
-    pickSize("Listmax", f.last);
-  }
+  enter(f.options, f.cells, f.first, f.last);
   EXPECT_FALSE(printable());
   testkit::resetMessages();
   press("Command5");
@@ -140,8 +135,7 @@ TEST_P(Refused, ExecuteSaysWhyAndShowsNothing) {
   const Refusal& r = GetParam();
   open(r.units);
   choose(r.code);
-  for (const char* o : r.options) choose(o);
-  for (const auto& [c, v] : r.cells) type(c, QString::fromLatin1(v));
+  enter(r.options, r.cells);
   testkit::resetMessages();
   press("Command5");
   const QString want = QString::fromLatin1(r.message);

@@ -48,12 +48,7 @@ class WtkFile : public WallWindow, public testing::WithParamInterface<Case> {
     return s;
   }
   void enter(const Case& c) {
-    for (const char* o : c.options) choose(o);
-    for (const auto& [cell, v] : c.cells) type(cell, QString::fromLatin1(v));
-    if (c.first) {
-      pickSize("Listmin", c.first);
-      pickSize("Listmax", c.last);
-    }
+    WallWindow::enter(c.options, c.cells, c.first, c.last);
     type("titl1", QStringLiteral("Unit 12 steam"));
     type("titl2", QStringLiteral("Header, rev. B"));
   }
