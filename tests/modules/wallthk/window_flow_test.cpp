@@ -372,10 +372,12 @@ TEST_F(WallWindow, HideMeHidesTheTableAndPrintStillPrintsIt) {
   EXPECT_EQ(lbl("Label29"), "2");
 }
 
-TEST_F(WallWindow, QuitAsksAndOkUnloadsTheHelp) {
+TEST_F(WallWindow, QuitAsksAndOkUnloadsTheHelpAndTheCalculator) {
   open("eng");
   press("Command6");
+  press("Command7");
   ASSERT_TRUE(kit::Forms::isLoaded(QStringLiteral("wallthkhelp")));
+  ASSERT_TRUE(kit::Forms::isLoaded(QStringLiteral("Calculator")));
   testkit::resetMessages();
   testkit::answerNext(kit::MsgAnswer::Cancel);
   w->close();
@@ -385,6 +387,7 @@ TEST_F(WallWindow, QuitAsksAndOkUnloadsTheHelp) {
   w->close();
   EXPECT_FALSE(kit::Forms::isLoaded(QStringLiteral("wallthkin")));
   EXPECT_FALSE(kit::Forms::isLoaded(QStringLiteral("wallthkhelp")));
+  EXPECT_FALSE(kit::Forms::isLoaded(QStringLiteral("Calculator")));
 }
 
 }  // namespace
@@ -430,6 +433,24 @@ TEST_F(WallWindow, PicturesOfEachCodeInBothUnitSystems) {
   press("Command6");
   testkit::savePng(kit::Forms::find(QStringLiteral("wallthkhelp")), QStringLiteral("wallthkhelp"));
   EXPECT_TRUE(shown("Frame4"));
+}
+
+}  // namespace
+
+namespace {
+
+// After Clear the code stays chosen with its cells hidden: Execute refuses the
+// zero pressure and moves the focus nowhere.
+TEST_F(WallWindow, ExecuteAfterClearRefusesWithoutMovingTheFocus) {
+  open("eng");
+  choose("Opt313");
+  press("Command1");
+  testkit::resetMessages();
+  press("Command5");
+  ASSERT_EQ(texts().size(), 1u);
+  EXPECT_EQ(texts()[0], wallthk::kM1);
+  EXPECT_NE(focused(), "presin");
+  EXPECT_FALSE(printable());
 }
 
 }  // namespace
