@@ -1,13 +1,16 @@
 // The module's manifest: what the main menu, the file manager, the print-title
-// dialog and the pickers need to know of it. Its windows are not in the
-// program yet, so its menu row opens the stand-in with the module's title.
+// dialog and the pickers need to know of it.
 #include "app/modulespec.h"
+#include "modules/wallthk/wallthkhelp.h"
+#include "modules/wallthk/wallthkin.h"
+#include "modules/wallthk/wtkrecord.h"
 
 void registerWallthkModule() {
   using C = app::ModuleRow::Column;
   using O = app::ModuleRow::Order;
   app::ModuleSpec m;
   m.name = "wallthk";
+  m.windows = {app::window<wallthkin>(), app::window<wallthkhelp>()};
   m.menuRows = {
       {.column = C::Right,
        .position = 5,
@@ -20,7 +23,7 @@ void registerWallthkModule() {
        .order = O::Last},
   };
   m.dataFiles = {
-      {"wtk", "wallthkin", "filename", 35, 35, 9, nullptr},
+      {"wtk", "wallthkin", "filename", 35, 35, 9, &wallthk::registerWtkRecord},
   };
   app::registerModule(std::move(m));
 }

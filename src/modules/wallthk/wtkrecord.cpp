@@ -1,0 +1,79 @@
+// The wall thickness data file (.wtk): 35 values on 9 lines, 31 from the
+// window and four spare zeros. Loading clears the window, puts the options
+// back and runs their handlers, then the cells, the size-range captions and
+// the title lines, then the Chapter IX options.
+#include "modules/wallthk/wtkrecord.h"
+
+#include <QLabel>
+
+#include "datafiles/record.h"
+#include "kit/ui/control.h"
+#include "kit/ui/controls.h"
+#include "modules/wallthk/wallthkin.h"
+
+namespace wallthk {
+
+void registerWtkRecord() {
+  using namespace datafiles;
+  Record r;
+  r.code = QStringLiteral("wtk");
+  r.window = QString::fromLatin1(wallthkin::kName);
+  r.fileLabel = QStringLiteral("filename");
+  auto T = [](const char* c) { return text(QString::fromLatin1(c)); };
+  auto O = [](const char* c) { return option(QString::fromLatin1(c)); };
+  auto L = [](const char* c) { return caption(QString::fromLatin1(c)); };
+  r.statements = {
+      {{T("tempin"), T("presin"), T("odin")}},
+      {{T("strin"), T("efacin"), T("wfacin")}},
+      {{T("yfacin"), T("tolin"), T("corin")}},
+      {{T("radin"), O("Opt313"), O("Opt314"), O("Opt318")}},
+      {{O("Opteng"), O("Optsi"), O("Optstr")}},
+      {{O("Optell"), O("Opt1size"), O("Optmanysize")}},
+      {{L("Label57"), L("Label58"), L("Label59")}},
+      {{L("Label60"), T("titl1"), T("titl2")}},
+      {{O("Opt311"), O("Opt313chIX"), O("Optplus"), O("Optminus"), O("Optsta1"), O("Optsta1155"), spare(0),
+        spare(0), spare(0), spare(0)}},
+  };
+
+  // The read button's Clear, run only once the file has checked out.
+  r.aboutToLoad = [] {
+    if (wallthkin* w = kit::Forms::find<wallthkin>()) w->Command1_Click();
+  };
+  auto ifChosen = [](const char* option) {
+    const QString o = QString::fromLatin1(option);
+    return runIfChosen(o, o + QStringLiteral("_Click"));
+  };
+  auto& a = r.apply;
+  // Units: each handler clears the window.
+  a.push_back(put(15));
+  a.push_back(put(14));
+  a.push_back(ifChosen("Optsi"));
+  a.push_back(ifChosen("Opteng"));
+  // Design code; Chapter IX is laid out after the geometry below.
+  for (int n : {26, 11, 27, 12, 13}) a.push_back(put(n));
+  for (const char* o : {"Opt311", "Opt313", "Opt314", "Opt318"}) a.push_back(ifChosen(o));
+  for (int n : {16, 17}) a.push_back(put(n));
+  a.push_back(ifChosen("Optstr"));
+  a.push_back(ifChosen("Optell"));
+  for (int n : {18, 19}) a.push_back(put(n));
+  a.push_back(ifChosen("Opt1size"));
+  a.push_back(ifChosen("Optmanysize"));
+  a.push_back(ifChosen("Opt313chIX"));
+  // The clears above blanked the file name.
+  a.push_back(call([](Load& l) {
+    if (wallthkin* w = kit::Forms::find<wallthkin>()) w->filename->setText(l.path());
+  }));
+  a.push_back(putRange(1, 10));
+  a.push_back(putRange(20, 25));
+  // The straight-pipe handler wrote the nominal-size wording back: B31.4 and
+  // B31.8 take an outside diameter.
+  a.push_back(call([](Load&) {
+    wallthkin* w = kit::Forms::find<wallthkin>();
+    if (w && (w->Opt314->value() || w->Opt318->value())) w->Label4->setText(QStringLiteral("Outside Diameter          D"));
+  }));
+  a.push_back(whenTrue(27, {put(28), put(29), put(30), put(31), ifChosen("Optplus"), ifChosen("Optminus"),
+                            ifChosen("Optsta1"), ifChosen("Optsta1155")}));
+  registerRecord(std::move(r));
+}
+
+}  // namespace wallthk

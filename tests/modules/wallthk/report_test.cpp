@@ -1,0 +1,135 @@
+// The wall thickness reports printed to PDF through the window's Print
+// button after Execute, read back in print order; each page kept as a PNG.
+#include "wallthk_fixture.h"
+
+#include <QDir>
+#include <QProcess>
+
+#include "kit/pageprinter.h"
+
+namespace {
+
+using Pairs = std::vector<std::pair<const char*, const char*>>;
+
+// pdftotext gives runs of blanks and line ends as one blank.
+void expectInOrder(const QString& printed, const QStringList& items) {
+  const QString text = printed.simplified();
+  qsizetype at = 0;
+  for (const QString& raw : items) {
+    const QString item = raw.simplified();
+    const qsizetype found = text.indexOf(item, at);
+    ASSERT_GE(found, 0) << "not found after position " << at << ": \"" << item.toStdString() << "\"\n"
+                        << text.toStdString();
+    at = found + item.size();
+  }
+}
+
+struct Report {
+  const char* name;
+  const char* units;
+  std::vector<const char*> options;
+  Pairs cells;
+  int first = 0, last = 0;
+  QStringList lines;  // in print order
+};
+void PrintTo(const Report& r, std::ostream* os) { *os << r.name; }
+
+class Printed : public WallWindow, public testing::WithParamInterface<Report> {};
+
+TEST_P(Printed, PageShowsTheCaseInOrder) {
+  const Report& r = GetParam();
+  open(r.units);
+  enter(r.options, r.cells, r.first, r.last);
+  type("titl1", QStringLiteral("Unit 12 steam"));
+  press("Command5");
+  ASSERT_TRUE(printable());
+  press("Command11");
+  const QString pdf = kit::printer().lastOutput();
+  ASSERT_FALSE(pdf.isEmpty());
+  const QString text = testkit::pdfText(pdf, true);
+  QStringList want = {QStringLiteral("KARVELL - Piping Engineering, Design and Analysis")};
+  want << r.lines << QStringLiteral("RESULTS EXCLUDE ANY ALLOWANCE FOR THREAD CUTTING.")
+       << QStringLiteral("page 1 of 1");
+  expectInOrder(text, want);
+  EXPECT_EQ(text.count(QStringLiteral("page 1 of 1")), 1);
+  // The page as a picture, for a person to look at.
+  const QString png = QStringLiteral(KARVELL_PICTURES_DIR "/wallthk_report_") + QString::fromLatin1(r.name);
+  QDir().mkpath(QStringLiteral(KARVELL_PICTURES_DIR));
+  QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"),
+                                                 QStringLiteral("-singlefile"), pdf, png});
+}
+
+const Pairs kRun = {{"presin", "1500"}, {"strin", "15000"}, {"efacin", "1"}, {"wfacin", "1"},
+                    {"yfacin", "0.4"},  {"tolin", "12.5"},  {"corin", "0.0625"}};
+const Pairs kChIX = {{"tempin", "10.75"}, {"presin", "0.05"}, {"odin", "0.02"},   {"strin", "0.0625"},
+                     {"efacin", "12.5"},  {"wfacin", "10000"}, {"yfacin", "5000"}, {"tolin", "20000"},
+                     {"corin", "14500"}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Wallthk, Printed,
+    testing::Values(
+        Report{"B311_Straight", "eng", {"Opt311"},
+               {{"presin", "1500"}, {"odin", "6"}, {"strin", "15000"}, {"efacin", "1"}, {"yfacin", "0.4"},
+                {"tolin", "12.5"}, {"corin", "0.0625"}},
+               0, 0,
+               {"PIPE WALL THICKNESS CALCULATION TO  ASME B31.1 (2012) para 104.1", "Unit 12 steam",
+                "Filename:", "INPUT DATA:", "Straight Pipe", "Material (reference only):", "Reference only",
+                "Internal Pressure P", "1500 lb/in2", "Nominal Diameter D", "6 (in.)", "Joint Efficiency E",
+                "Basic thickness equation", "Yield factor Y", "0.4", "Tolerance", "12.5 %", "RESULTS:",
+                "Bare minimum calculated thk.", "0.319 in", "Min wall including corrosion and tolerance", "0.435 in",
+                "Nearest standard wall", "0.500 in", "Nearest standard wall schedule or thk (in.)", "0.500 in."}},
+        Report{"B313_Elbow_SI", "si", {"Opt313", "Optell"},
+               {{"presin", "34.474"}, {"odin", "4.5"}, {"strin", "137.895"}, {"efacin", "1"}, {"wfacin", "1"},
+                {"yfacin", "0.4"}, {"tolin", "12.5"}, {"corin", "1.5875"}, {"radin", "171.45"}},
+               0, 0,
+               {"ELBOW WALL THICKNESS CALCULATION TO  ASME B31.3 (2012) para 304.2.1", "INPUT DATA:", "Curved Elbow",
+                "34.474 bar G", "Outside Diameter Do", "4.5 (in.)", "Weld Joint factor W", "Bend Radius R",
+                "171.45 mm", "RESULTS:", "Dimensions (mm)", "Bare minimum calc'd thk.",
+                "Min wall incl. corr. and tol.", "Intrados", "1.764", "3.830", "Centre Line", "1.415", "3.431",
+                "Extrados", "1.239", "3.231"}},
+        Report{"B314", "eng", {"Opt314"},
+               {{"presin", "1000"}, {"odin", "12.75"}, {"strin", "52000"}, {"efacin", "1"}, {"tolin", "12.5"},
+                {"corin", "0.05"}},
+               0, 0,
+               {"PIPE WALL THICKNESS CALCULATION TO  ASME B31.4 (2009) para 404.1.1", "INPUT DATA:",
+                "Internal Pressure P", "1000 lb/in2", "Outside Diameter D", "12.75", "Specified Yield Stress Sy",
+                "52000", "Tolerance", "Basic thickness equation", "Corrosion Allowance", "0.05 in",
+                "Factor F ref 402.3.1 (Default 0.72)", "0.72", "RESULTS:", "0.170 in", "0.252 in"}},
+        Report{"B318", "eng", {"Opt318"},
+               {{"presin", "1000"}, {"odin", "12.75"}, {"strin", "52000"}, {"efacin", "1"}, {"wfacin", "0.72"},
+                {"yfacin", "0.9"}, {"tolin", "12.5"}, {"corin", "0.05"}},
+               0, 0,
+               {"PIPE WALL THICKNESS CALCULATION TO  ASME B31.8 (2010) para 841.11", "INPUT DATA:",
+                "Long. joint factor (841.115A) E", "Location factor (841.114B) F", "Basic thickness equation",
+                "Temp derating factor(841.116A) T", "0.9", "RESULTS:", "0.189 in", "0.273 in"}},
+        Report{"ChIX_Plus", "eng", {"Opt313chIX", "Optsta1155"}, kChIX, 0, 0,
+               {"PIPE WALL THICKNESS CALCULATION TO  ASME B31.3 (2012) Ch. IX, para K304.1.2", "INPUT DATA:",
+                "Outside diameter", "10.75 in.", "External Wall Tolerance c0", "0.05 in.",
+                "Manufacturing W.T. Tolerance", "12.5 %", "Basic thickness equation", "Sustained Internal Pressure",
+                "10000 lb/in2", "Allowable Stress Intensity", "14500 lb/in2",
+                "Solution treated austenitic and similar nickel alloys",
+                "otherwise sta = 1.0 (ref. equation above).", "Calculation based on:", "sta= 1.155",
+                "Bare minimum calculated thk.", "2.380 in", "2.871 in", "Min. Thk. for Fatigue", "2.380 in",
+                "Cyclic Fatigue Stress (ref. K304.8.3)", "14599.766 psi", "Allowable stress intensity for an infinite",
+                "including austenitic stainless, at moderate temperature."}},
+        Report{"ChIX_Minus_SI", "si", {"Opt313chIX", "Optminus"},
+               {{"tempin", "273.1"}, {"presin", "1.0"}, {"odin", "0.5"}, {"strin", "1.5"}, {"efacin", "12.5"},
+                {"wfacin", "700"}, {"yfacin", "350"}, {"tolin", "140"}, {"corin", "100"}},
+               0, 0,
+               {"Ch. IX, para K304.1.2", "INPUT DATA:", "273.1 mm", "700 barG", "140 MPa", "Calculation based on:",
+                "sta= 1.00", "Cyclic Fatigue Stress (ref. K304.8.3)", "MPa"}},
+        Report{"B311_Range", "eng", {"Opt311", "Optmanysize"}, kRun, 5, 9,
+               {"PIPE WALL THICKNESS CALCULATION TO  ASME B31.1 (2012) para 104.1", "INPUT DATA:", "Straight Pipe",
+                "1500 lb/in2", "Basic thickness equation", "Yield factor", "RESULTS:", "Pipe N.B.", "Bare Minimum",
+                "Min. wall Including", "Nearest", "Schedule", "(in.)", "Calculated Wall", "Tolerance and Corr.",
+                "Std. Wall", "or thk. (in.)", "(in)", "(in)", "in", "2", "0.114", "0.202", "0.218", "Sch 80(s)",
+                "3", "0.168", "0.264", "0.281", "0.281 in.", "6", "0.319", "0.435", "0.500", "0.500 in."}},
+        Report{"B313_Range_SI", "si", {"Opt313", "Optmanysize"},
+               {{"presin", "103.42"}, {"strin", "103.42"}, {"efacin", "1"}, {"wfacin", "1"}, {"yfacin", "0.4"},
+                {"tolin", "12.5"}, {"corin", "1.5875"}},
+               5, 22,
+               {"PIPE WALL THICKNESS CALCULATION TO  ASME B31.3 (2012) para 304.1.2", "Weld Joint factor W",
+                "RESULTS:", "(mm)", "(mm)", "(mm)", "2", "2.900", "5.129", "5.537", "Sch 80(s)", "32"}}),
+    [](const testing::TestParamInfo<Report>& i) { return std::string(i.param.name); });
+
+}  // namespace

@@ -1,0 +1,456 @@
+// The wall thickness window driven through its controls: golden cases from
+// typed inputs to the captions shown (same hand calculations as
+// wallthk_hand_test.cpp, tests/modules/wallthk/hand/), the refused inputs
+// with their message and focus, the entry check, the size lists and the
+// window's life (start-up, Clear, quit).
+#include "wallthk_fixture.h"
+
+#include <utility>
+#include <vector>
+
+#include "modules/wallthk/wallthkcalc.h"
+
+namespace {
+
+using Pairs = std::vector<std::pair<const char*, const char*>>;
+
+const Pairs kNps4 = {{"presin", "500"},  {"odin", "4"},     {"strin", "20000"}, {"efacin", "1"},
+                     {"wfacin", "1"},    {"yfacin", "0.4"}, {"tolin", "12.5"},  {"corin", "0.0625"}};
+const Pairs kNps4Si = {{"presin", "34.474"}, {"odin", "4"},     {"strin", "137.895"}, {"efacin", "1"},
+                       {"wfacin", "1"},      {"yfacin", "0.4"}, {"tolin", "12.5"},    {"corin", "1.5875"}};
+const Pairs kLine = {{"presin", "1000"}, {"odin", "12.75"}, {"strin", "52000"}, {"efacin", "1"},
+                     {"tolin", "12.5"},  {"corin", "0.05"}};
+const Pairs kChIX = {{"tempin", "10.75"}, {"presin", "0.05"}, {"odin", "0.02"},   {"strin", "0.0625"},
+                     {"efacin", "12.5"},  {"wfacin", "10000"}, {"yfacin", "5000"}, {"tolin", "20000"},
+                     {"corin", "14500"}};
+
+Pairs with(Pairs base, const Pairs& changes) {
+  for (const auto& [c, v] : changes) {
+    bool found = false;
+    for (auto& [bc, bv] : base)
+      if (QString::fromLatin1(bc) == QLatin1String(c)) {
+        bv = v;
+        found = true;
+      }
+    if (!found) base.emplace_back(c, v);
+  }
+  return base;
+}
+
+struct Flow {
+  const char* name;
+  const char* units;
+  const char* code;
+  std::vector<const char*> options;  // clicked after the code
+  Pairs cells;
+  int first = 0, last = 0;  // size run, list indices
+  Pairs captions;
+  const char* frame = "Frame7";
+};
+void PrintTo(const Flow& f, std::ostream* os) { *os << f.name; }
+
+class Golden : public WallWindow, public testing::WithParamInterface<Flow> {};
+
+TEST_P(Golden, TypedInputsShowTheHandCalculatedCaptions) {
+  const Flow& f = GetParam();
+  open(f.units);
+  choose(f.code);
+  enter(f.options, f.cells, f.first, f.last);
+  EXPECT_FALSE(printable());
+  testkit::resetMessages();
+  press("Command5");
+  EXPECT_TRUE(texts().empty()) << texts().front().toStdString();
+  for (const auto& [l, v] : f.captions) EXPECT_EQ(lbl(l), QString::fromUtf8(v)) << l;
+  EXPECT_TRUE(shown(f.frame));
+  EXPECT_TRUE(shown("thredcut2"));
+  EXPECT_TRUE(printable());
+  // Any change of an input takes the results away again.
+  type("corin", QStringLiteral("0.07"));
+  EXPECT_FALSE(shown(f.frame));
+  EXPECT_FALSE(printable());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Wallthk, Golden,
+    testing::Values(
+        Flow{"B313_NPS4", "eng", "Opt313", {}, kNps4, 0, 0,
+             {{"Label137", "0.056"}, {"Label138", "0.135"}, {"Label139", "0.141"}, {"Label140", "0.141 in."},
+              {"Label23", "in"}}},
+        Flow{"B313_NPS4_SI", "si", "Opt313", {}, kNps4Si, 0, 0,
+             {{"Label137", "1.415"}, {"Label138", "3.431"}, {"Label139", "3.581"}, {"Label140", "0.141 in."},
+              {"Label23", "mm"}}},
+        Flow{"B313_Bend", "eng", "Opt313", {"Optell"}, with(kNps4, {{"odin", "4.5"}, {"radin", "6.75"}}), 0, 0,
+             {{"Label147", "0.069"}, {"Label150", "0.151"}, {"Label148", "0.056"}, {"Label151", "0.135"},
+              {"Label149", "0.049"}, {"Label152", "0.127"}},
+             "Frame8"},
+        Flow{"B311_NPS6", "eng", "Opt311", {},
+             {{"presin", "1500"}, {"odin", "6"}, {"strin", "15000"}, {"efacin", "1"}, {"yfacin", "0.4"},
+              {"tolin", "12.5"}, {"corin", "0.0625"}},
+             0, 0, {{"Label137", "0.319"}, {"Label138", "0.435"}, {"Label139", "0.500"}, {"Label140", "0.500 in."}}},
+        Flow{"B314", "eng", "Opt314", {}, kLine, 0, 0, {{"Label137", "0.170"}, {"Label138", "0.252"}}},
+        Flow{"B314_SI", "si", "Opt314", {},
+             {{"presin", "68.948"}, {"odin", "12.75"}, {"strin", "358.527"}, {"efacin", "1"}, {"tolin", "12.5"},
+              {"corin", "1.27"}},
+             0, 0, {{"Label137", "4.325"}, {"Label138", "6.394"}}},
+        Flow{"B318_T09", "eng", "Opt318", {}, with(kLine, {{"wfacin", "0.72"}, {"yfacin", "0.9"}}), 0, 0,
+             {{"Label137", "0.189"}, {"Label138", "0.273"}}},
+        Flow{"ChIX_Plus_sta1155", "eng", "Opt313chIX", {"Optsta1155"}, kChIX, 0, 0,
+             {{"Label137", "2.380"}, {"Label138", "2.871"}, {"Label139", "2.380"}, {"Label140", "14599.766"},
+              {"Label161", "psi"}, {"Label54", "Min. Thk. for Fatigue"},
+              {"Label12", "Cyclic Fatigue Stress (ref. K304.8.3)"}}},
+        Flow{"ChIX_Minus_sta1155", "eng", "Opt313chIX", {"Optminus", "Optsta1155"}, kChIX, 0, 0,
+             {{"Label137", "2.336"}, {"Label138", "2.821"}, {"Label140", "14797.299"}}},
+        Flow{"ChIX_SI", "si", "Opt313chIX", {"Optsta1155"},
+             {{"tempin", "273.1"}, {"presin", "1.0"}, {"odin", "0.5"}, {"strin", "1.5"}, {"efacin", "12.5"},
+              {"wfacin", "700"}, {"yfacin", "350"}, {"tolin", "140"}, {"corin", "100"}},
+             0, 0,
+             {{"Label137", "60.343"}, {"Label138", "72.392"}, {"Label139", "60.343"}, {"Label140", "102.198"},
+              {"Label161", "MPa"}}},
+        Flow{"B311_Run_SI", "si", "Opt311", {"Optmanysize"},
+             {{"presin", "103.42"}, {"strin", "103.42"}, {"efacin", "1"}, {"yfacin", "0.4"}, {"tolin", "12.5"},
+              {"corin", "1.5875"}},
+             5, 9,
+             {{"Label136", "5"}, {"Label29", "2"}, {"Label47", "2.900"}, {"Label73", "5.129"}, {"Label91", "5.537"},
+              {"Label115", "Sch 80(s)"}, {"Label33", "6"}, {"Label51", "8.090"}, {"Label77", "11.060"},
+              {"Label99", "12.700"}, {"Label119", "0.500 in."}, {"Label34", "0"}, {"Label120", "0"}},
+             "Frame4"}),
+    [](const testing::TestParamInfo<Flow>& i) { return std::string(i.param.name); });
+
+// Refused inputs: the message, the cell that takes the focus and nothing shown
+// or printable. An empty message: the case is accepted.
+struct Refusal {
+  const char* name;
+  const char* units;
+  const char* code;
+  std::vector<const char*> options;
+  Pairs cells;
+  const char* message;
+  const char* focus;
+};
+void PrintTo(const Refusal& r, std::ostream* os) { *os << r.name; }
+
+class Refused : public WallWindow, public testing::WithParamInterface<Refusal> {};
+
+TEST_P(Refused, ExecuteSaysWhyAndShowsNothing) {
+  const Refusal& r = GetParam();
+  open(r.units);
+  choose(r.code);
+  enter(r.options, r.cells);
+  testkit::resetMessages();
+  press("Command5");
+  const QString want = QString::fromLatin1(r.message);
+  if (want.isEmpty()) {
+    EXPECT_TRUE(texts().empty());
+    EXPECT_TRUE(shown("Frame7") || shown("Frame8") || shown("Frame4"));
+    EXPECT_TRUE(printable());
+    return;
+  }
+  ASSERT_EQ(texts().size(), 1u);
+  EXPECT_EQ(texts()[0], want);
+  EXPECT_EQ(testkit::messages()[0].title, "Karvell Help");
+  EXPECT_EQ(testkit::messages()[0].icon, kit::MsgIcon::Critical);
+  if (*r.focus) EXPECT_EQ(focused(), QString::fromLatin1(r.focus));
+  EXPECT_FALSE(shown("Frame7"));
+  EXPECT_FALSE(shown("Frame8"));
+  EXPECT_FALSE(shown("Frame4"));
+  EXPECT_FALSE(shown("thredcut2"));
+  EXPECT_FALSE(printable());
+  for (const char* l : {"Label137", "Label138", "Label139", "Label147"}) EXPECT_EQ(lbl(l), "0");
+}
+
+const char* M1 = wallthk::kM1;
+// 1e308 bar, typed digit by digit (the entry check refuses "1e" on the way).
+const std::string kHuge = "1" + std::string(308, '0');
+INSTANTIATE_TEST_SUITE_P(
+    Wallthk, Refused,
+    testing::Values(
+        Refusal{"B313_Tol0", "eng", "Opt313", {}, with(kNps4, {{"tolin", "0"}}), M1, "tolin"},
+        Refusal{"B313_Tol100", "eng", "Opt313", {}, with(kNps4, {{"tolin", "100"}}), M1, "tolin"},
+        Refusal{"B313_PressureEmpty", "eng", "Opt313", {}, with(kNps4, {{"presin", ""}}), M1, "presin"},
+        Refusal{"B313_W049", "eng", "Opt313", {}, with(kNps4, {{"wfacin", "0.49"}}), wallthk::kM3, "wfacin"},
+        Refusal{"B313_W101", "eng", "Opt313", {}, with(kNps4, {{"wfacin", "1.01"}}), wallthk::kM3, "wfacin"},
+        Refusal{"B313_W05", "eng", "Opt313", {}, with(kNps4, {{"wfacin", "0.5"}}), "", ""},
+        Refusal{"B313_BendRadiusIsDiameter", "eng", "Opt313", {"Optell"},
+                with(kNps4, {{"odin", "4.5"}, {"radin", "4.5"}}), wallthk::kM2, "radin"},
+        Refusal{"B313_BendDiameter0", "eng", "Opt313", {"Optell"}, with(kNps4, {{"odin", "0"}, {"radin", "6.75"}}),
+                M1, "odin"},
+        Refusal{"B311_Diameter0", "eng", "Opt311", {}, with(kNps4, {{"odin", "0"}}), M1, "odin"},
+        Refusal{"B313_NoSizeRange", "eng", "Opt313", {"Optmanysize"}, kNps4, wallthk::kRangeIllogical, ""},
+        Refusal{"B313_SI_Overflow", "si", "Opt313", {}, with(kNps4Si, {{"presin", kHuge.c_str()}}), wallthk::kOutOfRange,
+                "presin"},
+        Refusal{"B314_F073", "eng", "Opt314", {}, with(kLine, {{"wfacin", "0.73"}}), wallthk::kM4, "wfacin"},
+        Refusal{"B314_FEmpty", "eng", "Opt314", {}, with(kLine, {{"wfacin", ""}}), M1, "wfacin"},
+        Refusal{"B314_F072", "eng", "Opt314", {}, kLine, "", ""},
+        Refusal{"B314_Tol100", "eng", "Opt314", {}, with(kLine, {{"tolin", "100"}}), M1, "tolin"},
+        Refusal{"B318_Diameter0", "eng", "Opt318", {},
+                with(kLine, {{"odin", "0"}, {"wfacin", "0.72"}, {"yfacin", "1"}}), M1, "odin"},
+        Refusal{"B318_Tol0", "eng", "Opt318", {}, with(kLine, {{"tolin", "0"}, {"wfacin", "0.72"}, {"yfacin", "1"}}),
+                "", ""},
+        Refusal{"ChIX_Pressure0", "eng", "Opt313chIX", {}, with(kChIX, {{"wfacin", "0"}}), M1, "wfacin"},
+        Refusal{"ChIX_Fluctuating0", "eng", "Opt313chIX", {}, with(kChIX, {{"yfacin", "0"}}), "", ""},
+        Refusal{"ChIX_MinusBasisNoDiameterLeft", "eng", "Opt313chIX", {"Optminus"},
+                with(kChIX, {{"presin", "5.375"}}), M1, "presin"}),
+    [](const testing::TestParamInfo<Refusal>& i) { return std::string(i.param.name); });
+
+TEST_F(WallWindow, StartUpTakesTheMenuUnitsAndShowsNoCode) {
+  for (const char* units : {"si", "eng"}) {
+    SCOPED_TRACE(units);
+    const bool si = QString::fromLatin1(units) == QLatin1String("si");
+    open(units);
+    EXPECT_EQ(chosen("Optsi"), si);
+    EXPECT_EQ(chosen("Opteng"), !si);
+    EXPECT_EQ(lbl("Label26"), "None");
+    EXPECT_FALSE(shown("Frame2"));
+    EXPECT_FALSE(printable());
+    EXPECT_EQ(lbl("Label14"), si ? "Deg. C" : "Deg. F");
+    EXPECT_EQ(lbl("Label15"), si ? "bar G" : "lb/in2");
+    EXPECT_EQ(lbl("Label17"), si ? "MPa" : "lb/in2");
+    EXPECT_EQ(lbl("Label21"), si ? "mm" : "in");
+    EXPECT_EQ(lbl("Label113"), si ? "(mm)" : "(in)");
+    EXPECT_EQ(lbl("Label133"), si ? "(mm)" : "in");
+    EXPECT_EQ(w->windowTitle(), "Wall Thickness Calculation");
+    kit::Forms::unload(w);
+    testkit::flushDeletes();
+  }
+}
+
+TEST_F(WallWindow, B314StartsFreshWithFactorFAndTwoResultRows) {
+  open("eng");
+  choose("Opt313");
+  type("presin", "500");
+  type("strin", "20000");
+  choose("Opt314");
+  EXPECT_EQ(text("presin"), "0");
+  EXPECT_EQ(text("strin"), "0");
+  EXPECT_EQ(text("wfacin"), "0.72");
+  EXPECT_EQ(lbl("Label10"), "Factor F ref 402.3.1 (Default 0.72)");
+  EXPECT_EQ(lbl("Label4"), "Outside Diameter         D");
+  EXPECT_EQ(lbl("Label26"), " ASME B31.4 (2009) para 404.1.1 ");
+  EXPECT_EQ(cell("wfacin")->accessibleName(), "Factor F ref 402.3.1 (Default 0.72)");
+  EXPECT_FALSE(shown("tempin"));
+  EXPECT_FALSE(shown("yfacin"));
+  EXPECT_FALSE(kit::control<QWidget>(w, "Frame1")->isEnabled());
+  EXPECT_EQ(kit::control<QWidget>(w, "Frame7")->height(), kit::twipsToPixelsY(1215));
+  // Back to B31.1: the standard wall rows show again.
+  choose("Opt311");
+  EXPECT_EQ(kit::control<QWidget>(w, "Frame7")->height(), kit::twipsToPixelsY(2175));
+  EXPECT_FALSE(shown("wfacin"));
+}
+
+TEST_F(WallWindow, ElbowAndStraightSetTheCodeReference) {
+  open("eng");
+  choose("Opt311");
+  choose("Optell");
+  EXPECT_EQ(lbl("Label26"), " ASME B31.1 (2010) para 102.4.5 ");
+  EXPECT_FALSE(shown("Label154"));
+  EXPECT_TRUE(shown("radin"));
+  choose("Optstr");
+  EXPECT_EQ(lbl("Label26"), " ASME B31.1 (2012) para 104.1 ");
+  // The bend radius row is clipped by the straight-pipe frame height.
+  EXPECT_EQ(kit::control<QWidget>(w, "Frame2")->height(), kit::twipsToPixelsY(3960));
+  choose("Opt313");
+  choose("Optell");
+  EXPECT_TRUE(shown("Label154"));
+  EXPECT_EQ(lbl("Label4"), "Outside Diameter       Do");
+  choose("Optstr");
+  EXPECT_FALSE(shown("Label154"));
+  EXPECT_EQ(lbl("Label26"), " ASME B31.3 (2012) para 304.1.2 ");
+}
+
+TEST_F(WallWindow, ChapterIXRelabelsTheCells) {
+  open("eng");
+  choose("Opt313chIX");
+  EXPECT_EQ(lbl("Label2"), "Outside diameter              ");
+  EXPECT_EQ(cell("tempin")->accessibleName(), "Outside diameter");
+  EXPECT_EQ(lbl("Label14"), "in.");
+  EXPECT_EQ(lbl("Label158"), "lb/in2");
+  EXPECT_EQ(lbl("Label20"), "lb/in2");
+  EXPECT_TRUE(chosen("Optplus"));
+  EXPECT_TRUE(chosen("Optsta1"));
+  EXPECT_FALSE(chosen("Opt1size"));
+  EXPECT_FALSE(chosen("Optmanysize"));
+  EXPECT_FALSE(shown("radin"));
+  EXPECT_TRUE(shown("picch91"));
+  choose("Optminus");
+  EXPECT_TRUE(shown("picch92"));
+  EXPECT_FALSE(shown("picch91"));
+}
+
+TEST_F(WallWindow, EntryCheckEmptiesALetteredCell) {
+  open("eng");
+  choose("Opt313");
+  testkit::resetMessages();
+  type("presin", "12a");
+  ASSERT_EQ(texts().size(), 1u);
+  EXPECT_EQ(texts()[0], "Invalid Data Entry");
+  EXPECT_EQ(text("presin"), "");
+  testkit::resetMessages();
+  type("presin", "-");
+  type("odin", ".");
+  EXPECT_TRUE(texts().empty());
+}
+
+TEST_F(WallWindow, SizeListsCountTheRangeAndSayWhenItIsWrong) {
+  open("eng");
+  choose("Opt313");
+  choose("Optmanysize");
+  choose("Opt1size");
+  choose("Optmanysize");  // the lists are filled afresh, not added to
+  EXPECT_EQ(kit::control<QListWidget>(w, "Listmin")->count(), 38);
+  testkit::resetMessages();
+  pickSize("Listmax", 22);  // one end only: no check yet
+  EXPECT_EQ(lbl("Label136"), " ");
+  pickSize("Listmin", 5);
+  EXPECT_EQ(lbl("Label136"), "18");
+  EXPECT_EQ(lbl("Label57").trimmed(), "2in nb.");
+  EXPECT_EQ(lbl("Label58").trimmed(), "32in nb.");
+  EXPECT_TRUE(texts().empty());
+  pickSize("Listmax", 23);
+  EXPECT_EQ(lbl("Label136"), "19");
+  ASSERT_EQ(texts().size(), 1u);
+  EXPECT_EQ(texts()[0], wallthk::kRangeTooLarge);
+  testkit::resetMessages();
+  pickSize("Listmin", 10);
+  pickSize("Listmax", 3);
+  EXPECT_EQ(lbl("Label136"), "0");
+  EXPECT_EQ(texts().back(), wallthk::kRangeIllogical);
+}
+
+TEST_F(WallWindow, NonStandardSizeIsToldAndTakenAsOutsideDiameter) {
+  open("eng");
+  choose("Opt313");
+  for (const auto& [c, v] : with(kNps4, {{"odin", "2.5"}})) type(c, QString::fromLatin1(v));
+  testkit::resetMessages();
+  press("Command5");
+  ASSERT_EQ(texts().size(), 1u);
+  EXPECT_EQ(texts()[0], wallthk::kNonStandard);
+  EXPECT_EQ(testkit::messages()[0].icon, kit::MsgIcon::Exclamation);
+  EXPECT_EQ(lbl("Label137"), "0.031");
+  EXPECT_EQ(lbl("Label139"), "none");
+  EXPECT_EQ(lbl("Label140"), "No match");
+  EXPECT_TRUE(printable());
+}
+
+TEST_F(WallWindow, ExecuteWithoutACodeComputesAndPrintsNothing) {
+  open("eng");
+  testkit::resetMessages();
+  press("Command5");
+  EXPECT_TRUE(texts().empty());
+  EXPECT_FALSE(printable());
+  EXPECT_FALSE(shown("Frame7"));
+}
+
+TEST_F(WallWindow, ClearKeepsTheCodeAndAClickOnItLaysItOutAgain) {
+  open("si");
+  choose("Opt313");
+  type("presin", "10");
+  press("Command1");
+  EXPECT_TRUE(chosen("Opt313"));
+  EXPECT_EQ(lbl("Label26"), "None");
+  EXPECT_FALSE(shown("Frame2"));
+  EXPECT_TRUE(kit::control<QWidget>(w, "Frame1")->isEnabled());
+  EXPECT_EQ(text("presin"), "0");
+  choose("Opt313");
+  EXPECT_TRUE(shown("Frame2"));
+  EXPECT_EQ(lbl("Label26"), " ASME B31.3 (2012) para 304.1.2 ");
+}
+
+TEST_F(WallWindow, HideMeHidesTheTableAndPrintStillPrintsIt) {
+  open("eng");
+  choose("Opt311");
+  choose("Optmanysize");
+  for (const auto& [c, v] : Pairs{{"presin", "1500"}, {"strin", "15000"}, {"efacin", "1"}, {"yfacin", "0.4"},
+                                  {"tolin", "12.5"}, {"corin", "0.0625"}})
+    type(c, QString::fromLatin1(v));
+  pickSize("Listmin", 5);
+  pickSize("Listmax", 9);
+  press("Command5");
+  ASSERT_TRUE(shown("Frame4"));
+  press("Command8");
+  EXPECT_FALSE(shown("Frame4"));
+  EXPECT_TRUE(printable());
+  EXPECT_EQ(lbl("Label29"), "2");
+}
+
+TEST_F(WallWindow, QuitAsksAndOkUnloadsTheHelpAndTheCalculator) {
+  open("eng");
+  press("Command6");
+  press("Command7");
+  ASSERT_TRUE(kit::Forms::isLoaded(QStringLiteral("wallthkhelp")));
+  ASSERT_TRUE(kit::Forms::isLoaded(QStringLiteral("Calculator")));
+  testkit::resetMessages();
+  testkit::answerNext(kit::MsgAnswer::Cancel);
+  w->close();
+  ASSERT_EQ(texts().size(), 1u);
+  EXPECT_EQ(texts()[0], "Are you sure you want to quit ?   All unsaved data will be lost.");
+  EXPECT_TRUE(kit::Forms::isLoaded(QStringLiteral("wallthkin")));
+  w->close();
+  EXPECT_FALSE(kit::Forms::isLoaded(QStringLiteral("wallthkin")));
+  EXPECT_FALSE(kit::Forms::isLoaded(QStringLiteral("wallthkhelp")));
+  EXPECT_FALSE(kit::Forms::isLoaded(QStringLiteral("Calculator")));
+}
+
+}  // namespace
+
+namespace {
+
+// Pictures of the window for each code in both unit systems, with results,
+// and of the help window, for a person to look at (build/pictures).
+TEST_F(WallWindow, PicturesOfEachCodeInBothUnitSystems) {
+  const std::pair<const char*, std::vector<const char*>> layouts[] = {
+      {"B311", {"Opt311"}}, {"B313_Elbow", {"Opt313", "Optell"}}, {"B313_Run", {"Opt313", "Optmanysize"}},
+      {"B314", {"Opt314"}}, {"B318", {"Opt318"}}, {"ChIX", {"Opt313chIX"}}};
+  for (const char* units : {"si", "eng"}) {
+    open(units);
+    for (const auto& [name, options] : layouts) {
+      for (const char* o : options) choose(o);
+      testkit::savePng(w, QStringLiteral("wallthkin_%1_%2").arg(QString::fromLatin1(name), QString::fromLatin1(units)));
+    }
+    kit::Forms::unload(w);
+    testkit::flushDeletes();
+  }
+  open("eng");
+  choose("Opt313");
+  for (const auto& [c, v] : kNps4) type(c, QString::fromLatin1(v));
+  press("Command5");
+  testkit::savePng(w, QStringLiteral("wallthkin_B313_results_eng"));
+  choose("Opt313");
+  choose("Optell");
+  for (const auto& [c, v] : with(kNps4, {{"odin", "4.5"}, {"radin", "6.75"}})) type(c, QString::fromLatin1(v));
+  press("Command5");
+  testkit::savePng(w, QStringLiteral("wallthkin_B313_elbow_results_eng"));
+  choose("Opt313chIX");
+  for (const auto& [c, v] : kChIX) type(c, QString::fromLatin1(v));
+  press("Command5");
+  testkit::savePng(w, QStringLiteral("wallthkin_ChIX_results_eng"));
+  choose("Opt313");
+  choose("Optmanysize");
+  for (const auto& [c, v] : kNps4) if (QString::fromLatin1(c) != QLatin1String("odin")) type(c, QString::fromLatin1(v));
+  pickSize("Listmin", 5);
+  pickSize("Listmax", 22);
+  press("Command5");
+  testkit::savePng(w, QStringLiteral("wallthkin_B313_run_results_eng"));
+  press("Command6");
+  testkit::savePng(kit::Forms::find(QStringLiteral("wallthkhelp")), QStringLiteral("wallthkhelp"));
+  EXPECT_TRUE(shown("Frame4"));
+}
+
+}  // namespace
+
+namespace {
+
+// After Clear the code stays chosen with its cells hidden: Execute refuses the
+// zero pressure and moves the focus nowhere.
+TEST_F(WallWindow, ExecuteAfterClearRefusesWithoutMovingTheFocus) {
+  open("eng");
+  choose("Opt313");
+  press("Command1");
+  testkit::resetMessages();
+  press("Command5");
+  ASSERT_EQ(texts().size(), 1u);
+  EXPECT_EQ(texts()[0], wallthk::kM1);
+  EXPECT_NE(focused(), "presin");
+  EXPECT_FALSE(printable());
+}
+
+}  // namespace

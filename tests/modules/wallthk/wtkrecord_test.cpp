@@ -1,0 +1,185 @@
+// The wall thickness data file written and read back through the record
+// frame: every case restores its code, geometry, output, Chapter IX options,
+// units, cells, size range and titles; a damaged or foreign file is refused
+// and changes nothing; Open then Cancel loses nothing.
+#include "wallthk_fixture.h"
+
+#include <QFile>
+#include <QMap>
+
+#include "datafiles/filemanager.h"
+#include "datafiles/record.h"
+
+namespace {
+
+const char* const kTexts[] = {"tempin", "presin", "odin", "strin", "efacin", "wfacin", "yfacin",
+                              "tolin",  "corin",  "radin", "titl1", "titl2"};
+const char* const kOptions[] = {"Optsi",   "Opteng",   "Opt311",      "Opt313",  "Opt313chIX", "Opt314",
+                                "Opt318",  "Optstr",   "Optell",      "Opt1size", "Optmanysize", "Optplus",
+                                "Optminus", "Optsta1", "Optsta1155"};
+const char* const kCaptions[] = {"Label57", "Label58", "Label59", "Label60", "Label26", "Label4", "Label14",
+                                 "Label20", "Label10"};
+
+struct Snapshot {
+  QMap<QString, QString> texts;
+  QMap<QString, bool> options;
+  QMap<QString, bool> shown;
+  bool operator==(const Snapshot&) const = default;
+};
+
+struct Case {
+  const char* name;
+  const char* units;
+  std::vector<const char*> options;  // code first
+  std::vector<std::pair<const char*, const char*>> cells;
+  int first = 0, last = 0;
+};
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
+class WtkFile : public WallWindow, public testing::WithParamInterface<Case> {
+ protected:
+  Snapshot snap() const {
+    Snapshot s;
+    for (const char* t : kTexts) s.texts[t] = text(t);
+    for (const char* c : kCaptions) s.texts[c] = lbl(c);
+    for (const char* o : kOptions) s.options[o] = chosen(o);
+    for (const char* f : {"Frame2", "Frame5", "Frame6", "Frame9", "Frame10", "tempin", "wfacin", "yfacin"})
+      s.shown[f] = shown(f);
+    return s;
+  }
+  void enter(const Case& c) {
+    WallWindow::enter(c.options, c.cells, c.first, c.last);
+    type("titl1", QStringLiteral("Unit 12 steam"));
+    type("titl2", QStringLiteral("Header, rev. B"));
+  }
+  const datafiles::Record& record() const { return *datafiles::findRecord(QStringLiteral("wtk")); }
+};
+
+TEST_P(WtkFile, WrittenAndReadBackRestoresTheCase) {
+  const Case& c = GetParam();
+  open(c.units);
+  enter(c);
+  const Snapshot before = snap();
+  const QString path = testkit::tempDir() + QStringLiteral("/case.wtk");
+  ASSERT_TRUE(datafiles::saveRecord(record(), path).ok);
+  EXPECT_EQ(lbl("filename"), path);
+
+  kit::Forms::unload(w);
+  testkit::flushDeletes();
+  open(QString::fromLatin1(c.units) == QLatin1String("si") ? "eng" : "si");  // the file decides the units
+  ASSERT_EQ(datafiles::loadRecord(record(), path), QString());
+  const Snapshot after = snap();
+  Snapshot want = before;
+  // The reader's own wording of the pipeline codes' diameter row.
+  if (chosen("Opt314") || chosen("Opt318")) want.texts["Label4"] = QStringLiteral("Outside Diameter          D");
+  for (auto it = want.texts.cbegin(); it != want.texts.cend(); ++it)
+    EXPECT_EQ(after.texts.value(it.key()), it.value()) << it.key().toStdString();
+  EXPECT_EQ(after.options, before.options);
+  EXPECT_EQ(after.shown, before.shown);
+  EXPECT_EQ(lbl("filename"), path);
+  EXPECT_FALSE(printable());
+  // The case computes as it did before it was saved.
+  testkit::resetMessages();
+  press("Command5");
+  EXPECT_TRUE(printable()) << (texts().empty() ? "" : texts().front().toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Wallthk, WtkFile,
+    testing::Values(
+        Case{"B311_Straight_Eng", "eng", {"Opt311"},
+             {{"tempin", "400"}, {"presin", "1500"}, {"odin", "6"}, {"strin", "15000"}, {"efacin", "1"},
+              {"yfacin", "0.4"}, {"tolin", "12.5"}, {"corin", "0.0625"}}},
+        Case{"B313_Elbow_SI", "si", {"Opt313", "Optell"},
+             {{"tempin", "200"}, {"presin", "34.474"}, {"odin", "4.5"}, {"strin", "137.895"}, {"efacin", "1"},
+              {"wfacin", "0.9"}, {"yfacin", "0.4"}, {"tolin", "12.5"}, {"corin", "1.5875"}, {"radin", "171.45"}}},
+        Case{"B313_Run_Eng", "eng", {"Opt313", "Optmanysize"},
+             {{"presin", "500"}, {"strin", "20000"}, {"efacin", "1"}, {"wfacin", "1"}, {"yfacin", "0.4"},
+              {"tolin", "12.5"}, {"corin", "0.0625"}},
+             5, 12},
+        Case{"B314_SI", "si", {"Opt314"},
+             {{"presin", "68.948"}, {"odin", "12.75"}, {"strin", "358.527"}, {"efacin", "1"}, {"wfacin", "0.6"},
+              {"tolin", "12.5"}, {"corin", "1.27"}}},
+        Case{"B318_Eng", "eng", {"Opt318"},
+             {{"presin", "1000"}, {"odin", "12.75"}, {"strin", "52000"}, {"efacin", "1"}, {"wfacin", "0.72"},
+              {"yfacin", "0.9"}, {"tolin", "0"}, {"corin", "0.05"}}},
+        Case{"ChIX_Minus_sta1155_Eng", "eng", {"Opt313chIX", "Optminus", "Optsta1155"},
+             {{"tempin", "10.75"}, {"presin", "0.05"}, {"odin", "0.02"}, {"strin", "0.0625"}, {"efacin", "12.5"},
+              {"wfacin", "10000"}, {"yfacin", "5000"}, {"tolin", "20000"}, {"corin", "14500"}}},
+        Case{"ChIX_Plus_sta1_SI", "si", {"Opt313chIX"},
+             {{"tempin", "273.1"}, {"presin", "1.0"}, {"odin", "0.5"}, {"strin", "1.5"}, {"efacin", "12.5"},
+              {"wfacin", "700"}, {"yfacin", "350"}, {"tolin", "140"}, {"corin", "100"}}}),
+    [](const testing::TestParamInfo<Case>& i) { return std::string(i.param.name); });
+
+TEST_F(WallWindow, TheFileHoldsNineLinesInTheirOrder) {
+  open("eng");
+  choose("Opt314");
+  type("presin", "1000");
+  const QString path = testkit::tempDir() + QStringLiteral("/line.wtk");
+  ASSERT_TRUE(datafiles::saveRecord(*datafiles::findRecord(QStringLiteral("wtk")), path).ok);
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QList<QByteArray> lines = f.readAll().split('\n');
+  ASSERT_EQ(lines.size(), 10);  // nine lines, each ending CR LF
+  EXPECT_EQ(lines[0], "\"0\",\"1000\",\"0\"\r");
+  EXPECT_EQ(lines[1], "\"0\",\"0\",\"0.72\"\r");
+  EXPECT_EQ(lines[3], "\"0\",#FALSE#,#TRUE#,#FALSE#\r");
+  EXPECT_EQ(lines[4], "#TRUE#,#FALSE#,#TRUE#\r");
+  EXPECT_EQ(lines[8], "#FALSE#,#FALSE#,#TRUE#,#FALSE#,#TRUE#,#FALSE#,0,0,0,0\r");
+}
+
+// A file cut short or of another kind is refused and the window keeps its case.
+TEST_F(WallWindow, DamagedOrForeignFileIsRefusedAndChangesNothing) {
+  open("eng");
+  choose("Opt313");
+  type("presin", "500");
+  const datafiles::Record& rec = *datafiles::findRecord(QStringLiteral("wtk"));
+  const QString dir = testkit::tempDir();
+  ASSERT_TRUE(datafiles::saveRecord(rec, dir + QStringLiteral("/good.wtk")).ok);
+  QFile good(dir + QStringLiteral("/good.wtk"));
+  ASSERT_TRUE(good.open(QIODevice::ReadOnly));
+  const QByteArray bytes = good.readAll();
+  type("presin", "750");
+  type("titl1", "Kept");
+  const QString filename = lbl("filename");
+  const std::pair<const char*, QByteArray> bad[] = {
+      {"cut", bytes.left(bytes.size() / 2)},
+      {"foreign", QByteArray("\"Flange\",\"4\",\"150\"\r\n#TRUE#,#FALSE#\r\n")},
+      {"option as text", QByteArray(bytes).replace("#TRUE#", "\"yes\"")},
+      {"empty", QByteArray()},
+  };
+  for (const auto& [name, content] : bad) {
+    SCOPED_TRACE(name);
+    const QString path = dir + QStringLiteral("/") + QString::fromLatin1(name) + QStringLiteral(".wtk");
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(content);
+    f.close();
+    EXPECT_FALSE(datafiles::loadRecord(rec, path).isEmpty());
+    EXPECT_EQ(text("presin"), "750");
+    EXPECT_EQ(text("titl1"), "Kept");
+    EXPECT_EQ(lbl("filename"), filename);
+    EXPECT_TRUE(chosen("Opt313"));
+    EXPECT_TRUE(shown("Frame2"));
+  }
+}
+
+TEST_F(WallWindow, OpenThenCancelLosesNothing) {
+  open("eng");
+  choose("Opt313");
+  type("presin", "500");
+  press("Command9");
+  Filemanager* fm = kit::Forms::find<Filemanager>();
+  ASSERT_NE(fm, nullptr);
+  EXPECT_EQ(fm->source(), "wtk");
+  EXPECT_EQ(fm->mode(), "read");
+  fm->close();
+  EXPECT_EQ(text("presin"), "500");
+  EXPECT_EQ(lbl("Label26"), " ASME B31.3 (2012) para 304.1.2 ");
+  press("Command10");
+  fm = kit::Forms::find<Filemanager>();
+  ASSERT_NE(fm, nullptr);
+  EXPECT_EQ(fm->mode(), "write");
+}
+
+}  // namespace
