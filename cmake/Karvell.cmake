@@ -57,7 +57,7 @@ function(karvell_test_folder name dir)
   endif()
   add_executable(${name} ${srcs} ${CMAKE_SOURCE_DIR}/tests/common/test_main.cpp
     ${CMAKE_SOURCE_DIR}/tests/common/testkit.h ${CMAKE_SOURCE_DIR}/tests/common/testkit.cpp)
-  target_link_libraries(${name} PRIVATE karvell_all GTest::gtest GTest::gmock)
+  target_link_libraries(${name} PRIVATE karvell_all GTest::gtest GTest::gmock Qt6::Test)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/common ${CMAKE_SOURCE_DIR}/src)
   target_compile_definitions(${name} PRIVATE
     KARVELL_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data"

@@ -14,7 +14,7 @@ using kit::Kind;
 namespace {
 
 constexpr int kCellBack = 0xFFFFFF;
-const kit::Look kCell{.align = Qt::AlignCenter, .back = kCellBack, .shape = QFrame::Panel,
+const kit::Look kCell{.align = Qt::AlignCenter, .fore = 0x000000, .back = kCellBack, .shape = QFrame::Panel,
                       .shadow = QFrame::Sunken};
 
 // Row tables made in loops keep their names here while the builder runs.
@@ -100,8 +100,8 @@ diaga::diaga() : kit::Form(QString::fromLatin1(kName)) {
   s.cell(295, 3960, 1140, 975);
   s.cell(302, 6720, 840, 735);
   s.cell(4, 120, 1320, 855);
-  s.cell(23, 5400, 1320, 975, 255, {.bold = kit::Face::Bold, .align = Qt::AlignCenter, .back = kCellBack,
-                                    .shape = QFrame::Box});
+  s.cell(23, 5400, 1320, 975, 255, {.bold = kit::Face::Bold, .align = Qt::AlignCenter, .fore = 0x000000,
+                                    .back = kCellBack, .shape = QFrame::Box});
   s.cell(289, 1200, 1800, 855);
   s.cell(296, 2640, 1500, 975);
   s.cell(299, 3960, 1500, 975);
@@ -151,7 +151,7 @@ diagb::diagb() : kit::Form(QString::fromLatin1(kName)) {
   QWidget* frame = nullptr;
   kit::build(this, {{"Frame1", Kind::Frame, "", 240, 240, 11175, 6615, {.fore = 0xFFFFFF}, &frame}});
   const kit::Look head{.fore = 0xFFFFFF};
-  const kit::Look bordered{.align = Qt::AlignCenter, .back = kCellBack, .shape = QFrame::Box};
+  const kit::Look bordered{.align = Qt::AlignCenter, .fore = 0x000000, .back = kCellBack, .shape = QFrame::Box};
   Rows r;
   r.add(QStringLiteral("Label1"), Kind::Label, "INTERPOLATE B FROM A:", 360, 120, 3000, 255, head);
   r.add(QStringLiteral("Label90"), Kind::Label, "factor A", 1440, 540, 975, 255, head);

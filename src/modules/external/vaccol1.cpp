@@ -117,13 +117,13 @@ void vaccol1::buildControls() {
       {"Label79", Kind::Label, "File name", 4680, 7200, 4575, 255, {.accessible = "File name"}, &Label79},
       {"Label84", Kind::Label, "", 9360, 7320, 4095, 255, {.accessible = "Chart note", .fore = 0x800000},
        &Label84},
-      {"Text11", Kind::Field, "Project / Description:", 120, 8160, 6015, 315,
+      {"Text11", Kind::Field, "Project / Description:", 120, 8160, 4455, 315,
        {.accessible = "Project / Description"}, &Text11},
-      {"Text12", Kind::Field, "Calculation Details:", 120, 8520, 6015, 315,
+      {"Text12", Kind::Field, "Calculation Details:", 120, 8520, 4455, 315,
        {.accessible = "Calculation Details"}, &Text12},
-      {"Command1", Kind::Button, "Calculate Allowable External Pressure", 6240, 7560, 3015, 675,
+      {"Command19", Kind::Button, "Clear", 4680, 7560, 1095, 495, {}, &Command19},
+      {"Command1", Kind::Button, "Calculate Allowable External Pressure", 4680, 8160, 4575, 675,
        {.back = kCyan}, &Command1},
-      {"Command19", Kind::Button, "Clear", 6240, 8280, 1095, 555, {}, &Command19},
       {"Commreadfile", Kind::Button, "", 9360, 8160, 735, 675, {.accessible = "Read file", .tip = "Read file"},
        &Commreadfile},
       {"Command20", Kind::Button, "", 10200, 8160, 735, 675, {.accessible = "Save file", .tip = "Save file"},
@@ -134,7 +134,7 @@ void vaccol1::buildControls() {
        &calc},
       {"Command6", Kind::Button, "", 12720, 8160, 735, 675, {.accessible = "Notes", .tip = "Notes"},
        &Command6},
-      {"Frame2", Kind::Frame, "transfer file", 7440, 8280, 1815, 555, {.hidden = true}, &Frame2},
+      {"Frame2", Kind::Frame, "transfer file", 7440, 7560, 1815, 555, {.hidden = true}, &Frame2},
   });
   Commreadfile->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
   Command20->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
@@ -832,13 +832,15 @@ void vaccol1::drawUserPlot(kit::Canvas& c, bool blackOnly) const {
   }
   const char* labels[4] = {"Label13", "Label14", "Label15", "Label19"};
   const char* lines[4] = {"Line9", "Line10", "Line11", "Line12"};
-  const char* words[4] = {"Area 1 (wall)", "Area 2", "Area 3", "Area 4"};
+  // "Area 1 (wall)" stands on two lines, within the picture's width.
+  const char* words[4][2] = {{"Area 1", "(wall)"}, {"Area 2", ""}, {"Area 3", ""}, {"Area 4", ""}};
   for (int k = 0; k < 4; ++k) {
     if (shown(lines[k])) c.line(p.leader[k].x1, p.leader[k].y1, p.leader[k].x2, p.leader[k].y2, ink);
-    if (shown(labels[k])) {
-      c.moveTo(p.labelLeft, p.labelTop[k]);
-      c.printText(QString::fromLatin1(words[k]));
-    }
+    if (!shown(labels[k])) continue;
+    c.moveTo(p.labelLeft, p.labelTop[k]);
+    c.print(QString::fromLatin1(words[k][0]));
+    c.setCurrentX(p.labelLeft);
+    c.printText(QString::fromLatin1(words[k][1]));
   }
   for (const PlotLine& l : {p.barX, p.barY, p.tickY, p.tickX}) c.line(l.x1, l.y1, l.x2, l.y2, ink);
   c.moveTo(p.xLabelLeft, p.xLabelTop);
