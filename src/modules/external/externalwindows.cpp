@@ -227,21 +227,21 @@ void drawElements(kit::Canvas& c) {
   c.setFont(QStringLiteral("Arial"), 8);
   const QColor ink = Qt::black;
   struct Box { double x1, y1, x2, y2; const char* name; };
-  const Box boxes[4] = {{200, 3000, 2200, 3300, "Area 1"},
-                        {1050, 1500, 1350, 3000, "Area 2"},
-                        {500, 1200, 1900, 1500, "Area 3"},
-                        {800, 600, 1600, 1200, "Area 4"}};
+  const Box boxes[4] = {{300, 3000, 1700, 3300, "Area 1"},
+                        {880, 1500, 1120, 3000, "Area 2"},
+                        {500, 1200, 1500, 1500, "Area 3"},
+                        {700, 600, 1300, 1200, "Area 4"}};
   for (const Box& b : boxes) {
     c.box(b.x1, b.y1, b.x2, b.y2, ink, kit::Canvas::Box::Outline);
     c.moveTo(b.x2 + 60, (b.y1 + b.y2) / 2 - 100);
     c.printText(QString::fromLatin1(b.name));
   }
   // x across the top flange, y up its side.
-  c.line(800, 400, 1600, 400, ink);
-  c.moveTo(1150, 180);
+  c.line(700, 400, 1300, 400, ink);
+  c.moveTo(950, 180);
   c.printText(QStringLiteral("x"));
-  c.line(650, 600, 650, 1200, ink);
-  c.moveTo(430, 800);
+  c.line(550, 600, 550, 1200, ink);
+  c.moveTo(330, 800);
   c.printText(QStringLiteral("y"));
   c.setDrawStyle(Qt::DashLine);
   c.line(100, 3300, 2300, 3300, ink);
@@ -401,12 +401,12 @@ void sectionhelp::drawShapes(kit::Canvas& c) {
   arrow(600, 960, 1540, 960);
   label(100, 1380, "Area 2");
   arrow(600, 1480, 1300, 1570);
-  label(100, 1950, "Area 1");
-  arrow(600, 2040, 1000, 1720);
-  c.line(300, 2700, 800, 2700, ink);
-  c.line(300, 2700, 300, 2200, ink);
-  label(850, 2600, "x");
-  label(250, 1980, "y");
+  label(100, 1850, "Area 1");
+  arrow(600, 1940, 1000, 1720);
+  c.line(300, 2750, 800, 2750, ink);
+  c.line(300, 2750, 300, 2300, ink);
+  label(850, 2650, "x");
+  label(380, 2250, "y");
   // Upper right: the tee, area 2 set to zero.
   label(3900, 0, "Typical Tee, area 2");
   label(3900, 200, "set to zero");
