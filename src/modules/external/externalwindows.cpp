@@ -159,42 +159,28 @@ diagb::diagb() : kit::Form(QString::fromLatin1(kName)) {
   r.add(QStringLiteral("Label92"), Kind::Label, "interpolate B", 3480, 540, 1215, 255, head);
   r.add(QStringLiteral("Label8"), Kind::Label, "lo:", 960, 840, 360, 255, head);
   r.add(QStringLiteral("Label10"), Kind::Label, "hi:", 960, 1560, 360, 255, head);
-  r.cell(11, 360, 1200, 795, 255, bordered);
-  r.cell(17, 360, 2400, 795, 255, bordered);
-  r.cell(7, 1200, 1200, 855);
-  r.cell(19, 1200, 2400, 855);
-  r.cell(12, 1440, 840, 975);
-  r.cell(13, 1440, 1560, 975);
-  r.cell(18, 1440, 2040, 975);
-  r.cell(20, 1440, 2760, 975);
-  r.cell(14, 2520, 840, 855);
-  r.cell(16, 2520, 1560, 855);
-  r.cell(26, 2520, 2040, 855);
-  r.cell(28, 2520, 2760, 855);
-  r.cell(15, 2880, 1200, 855);
-  r.cell(27, 2880, 2400, 855);
-  r.cell(93, 3720, 1680, 975, 255, bordered);
   r.add(QStringLiteral("Label2"), Kind::Label, "INTERPOLATE A FROM B:", 5640, 120, 3000, 255, head);
   r.add(QStringLiteral("Label95"), Kind::Label, "factor B", 7200, 540, 975, 255, head);
   r.add(QStringLiteral("Label97"), Kind::Label, "factor A", 8640, 540, 975, 255, head);
   r.add(QStringLiteral("Label96"), Kind::Label, "interpolate A", 9720, 540, 1215, 255, head);
   r.add(QStringLiteral("Label4"), Kind::Label, "lo:", 6720, 840, 360, 255, head);
   r.add(QStringLiteral("Label5"), Kind::Label, "hi:", 6720, 1560, 360, 255, head);
-  r.cell(3, 5640, 1200, 795, 255, bordered);
-  r.cell(98, 5640, 2400, 795, 255, bordered);
-  r.cell(6, 6840, 1200, 855);
-  r.cell(49, 6840, 2400, 855);
-  r.cell(9, 7200, 840, 855);
-  r.cell(21, 7200, 1560, 855);
-  r.cell(25, 7200, 2040, 855);
-  r.cell(51, 7200, 2760, 855);
-  r.cell(22, 8640, 840, 975);
-  r.cell(23, 8640, 1560, 975);
-  r.cell(65, 8640, 2040, 975);
-  r.cell(89, 8640, 2760, 975);
-  r.cell(24, 9240, 1200, 975);
-  r.cell(66, 9240, 2400, 975);
-  r.cell(91, 9840, 1800, 1095, 255, bordered);
+  // The step cells of both directions: label, left, top, width; the
+  // temperature and result cells are boxed.
+  struct Step { int label; double x, y, w; bool boxed; };
+  const Step steps[] = {
+      {11, 360, 1200, 795, true},  {17, 360, 2400, 795, true},  {7, 1200, 1200, 855, false},
+      {19, 1200, 2400, 855, false}, {12, 1440, 840, 975, false}, {13, 1440, 1560, 975, false},
+      {18, 1440, 2040, 975, false}, {20, 1440, 2760, 975, false}, {14, 2520, 840, 855, false},
+      {16, 2520, 1560, 855, false}, {26, 2520, 2040, 855, false}, {28, 2520, 2760, 855, false},
+      {15, 2880, 1200, 855, false}, {27, 2880, 2400, 855, false}, {93, 3720, 1680, 975, true},
+      {3, 5640, 1200, 795, true},  {98, 5640, 2400, 795, true},  {6, 6840, 1200, 855, false},
+      {49, 6840, 2400, 855, false}, {9, 7200, 840, 855, false},  {21, 7200, 1560, 855, false},
+      {25, 7200, 2040, 855, false}, {51, 7200, 2760, 855, false}, {22, 8640, 840, 975, false},
+      {23, 8640, 1560, 975, false}, {65, 8640, 2040, 975, false}, {89, 8640, 2760, 975, false},
+      {24, 9240, 1200, 975, false}, {66, 9240, 2400, 975, false}, {91, 9840, 1800, 1095, true},
+  };
+  for (const Step& st : steps) r.cell(st.label, st.x, st.y, st.w, 255, st.boxed ? bordered : kCell);
   r.add(QStringLiteral("Line1"), Kind::Box, "", 5280, 240, 15, 3120, {.back = 0xFFFFFF});
   r.add(QStringLiteral("Line2"), Kind::Box, "", 360, 3360, 10560, 15, {.back = 0xFFFFFF});
   r.add(QStringLiteral("Label101"), Kind::Label, "Interpolation points", 360, 3360, 2400, 255, head);

@@ -135,9 +135,7 @@ TEST_F(ExternalRecord, FileLayoutTwoLinesSecondLeftOpenAndNoUserFactors) {
 
 TEST_F(ExternalRecord, HeavyWallFileComesBackWithNoStiffener) {
   open("eng");
-  choose("Optstandard");
-  typeAll({{"Text1", "3.5"}, {"Text3", "1.0"}, {"Text2", "35"}, {"Text6", "27.0"}, {"Text5", "500"},
-           {"extpresin", "15"}, {"useri", "3"}, {"usera", "2"}, {"usery", "2"}, {"userx", "0.5"}});
+  heavyWallWithRing();
   click("Command1");
   ASSERT_TRUE(shown("Frame1"));
   typeAll({{"Text7", "20000"}, {"Text8", "30000"}});

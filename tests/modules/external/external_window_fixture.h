@@ -94,9 +94,11 @@ class ExternalWindow : public testing::Test {
              {"Text5", "500"}, {"extpresin", "15"}, {"lx2in", "0.5"}, {"ly2in", "4"}, {"lx3in", "3"},
              {"ly3in", "0.5"}, {"lx4in", "0"}, {"ly4in", "0"}});
   }
-  void heavyWall() {
-    typeAll({{"Text1", "3.5"}, {"Text3", "1.0"}, {"ca", "0"}, {"tol", "0"}, {"Text2", "35"}, {"Text6", "27.0"},
-             {"Text5", "500"}, {"Text7", "20000"}, {"Text8", "30000"}});
+  // The heavy wall (Do/t 3.5) entered with a standard ring, which Execute drops.
+  void heavyWallWithRing() {
+    choose("Optstandard");
+    typeAll({{"Text1", "3.5"}, {"Text3", "1.0"}, {"Text2", "35"}, {"Text6", "27.0"}, {"Text5", "500"},
+             {"extpresin", "15"}, {"useri", "3"}, {"usera", "2"}, {"usery", "2"}, {"userx", "0.5"}});
   }
 
   vaccol1* w = nullptr;

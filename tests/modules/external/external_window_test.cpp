@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QResizeEvent>
 
+#include "datafiles/filemanager.h"
+
 namespace {
 
 using kit::MsgAnswer;
@@ -83,9 +85,7 @@ TEST_F(ExternalWindow, BelowChartTemperatureReadsTheLowestCurve) {
 
 TEST_F(ExternalWindow, HeavyWallAsksForStressesThenComputes) {
   open("eng");
-  choose("Optstandard");
-  typeAll({{"Text1", "3.5"}, {"Text3", "1.0"}, {"Text2", "35"}, {"Text6", "27.0"}, {"Text5", "500"},
-           {"extpresin", "15"}, {"useri", "3"}, {"usera", "2"}, {"usery", "2"}, {"userx", "0.5"}});
+  heavyWallWithRing();
   click("Command1");
   // UG-28(c)(2): no stiffener for Do/t below 10.
   EXPECT_TRUE(chosen("Optnostiff"));
@@ -394,6 +394,45 @@ TEST_F(ExternalWindow, PicturesToLookAt) {
   choose("Optcustom");
   click("Command8");
   testkit::savePng(kit::Forms::find(QStringLiteral("sectionhelp")), QStringLiteral("external_sectionhelp"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ExternalWindow, FileButtonsHandTheModuleToTheFileManager) {
+  open("eng");
+  plainPipe();
+  click("Commreadfile");
+  auto* fm = kit::Forms::find<Filemanager>();
+  ASSERT_NE(fm, nullptr);
+  EXPECT_EQ(fm->source(), "exp");
+  EXPECT_EQ(fm->mode(), "read");
+  // Nothing is cleared or locked until a file has been read.
+  EXPECT_EQ(text("Text1"), "24");
+  EXPECT_TRUE(enabled("Opteng"));
+  kit::Forms::unload(fm);
+  click("Command20");
+  fm = kit::Forms::find<Filemanager>();
+  ASSERT_NE(fm, nullptr);
+  EXPECT_EQ(fm->mode(), "write");
+}
+
+TEST_F(ExternalWindow, ResizeUnloadsTheCompanions) {
+  open("eng");
+  plainPipe();
+  click("Command1");
+  click("Command6");
+  ASSERT_TRUE(kit::Forms::isLoaded(QStringLiteral("diaga")));
+  w->resize(w->width() + 20, w->height());
+  QResizeEvent e(w->size(), w->size());
+  QCoreApplication::sendEvent(w, &e);
+  testkit::flushDeletes();
+  for (const char* n : {"diaga", "diagb", "stiff", "vaccollnotes"})
+    EXPECT_FALSE(kit::Forms::isLoaded(QString::fromLatin1(n))) << n;
+  // The A button loads its window again, from its initial captions.
+  click("Command2");
+  EXPECT_EQ(kit::control<QLabel>(kit::Forms::find(QStringLiteral("diaga")), "Label23")->text(), "0");
 }
 
 }  // namespace
