@@ -65,15 +65,23 @@ void greyGround(kit::Form* f, const QColor& c) {
   f->setAutoFillBackground(true);
 }
 
+// Caption, font and client size in twips of one of these windows.
+void dress(kit::Form* f, const char* caption, const QFont& font, double width, double height) {
+  f->setWindowTitle(QString::fromLatin1(caption));
+  f->setFont(font);
+  f->setWidthTwips(width);
+  f->setHeightTwips(height);
+}
+
+QFont arial8() { return QFont(QStringLiteral("Arial"), 8); }
+const QColor kHelpGrey(192, 192, 192);
+
 }  // namespace
 
 // ---- diaga -------------------------------------------------------------------------
 
 diaga::diaga() : kit::Form(QString::fromLatin1(kName)) {
-  setWindowTitle(QStringLiteral("Interpolation data - factor A"));
-  setFont(QFont(QStringLiteral("Arial"), 8));
-  setWidthTwips(10200);
-  setHeightTwips(7080);
+  dress(this, "Interpolation data - factor A", arial8(), 10200, 7080);
   QWidget *steps = nullptr, *table = nullptr;
   kit::build(this, {
       {"Frame6", Kind::Frame, "Interpolation steps ", 120, 120, 7800, 2520, {}, &steps},
@@ -141,12 +149,9 @@ void diaga::formLoad() { kit::centreOnMenu(this); }
 // ---- diagb -------------------------------------------------------------------------
 
 diagb::diagb() : kit::Form(QString::fromLatin1(kName)) {
-  setWindowTitle(QStringLiteral("Interpolation - Factor B"));
   QFont f(QStringLiteral("MS Sans Serif"), 8);
   f.setBold(true);
-  setFont(f);
-  setWidthTwips(11664);
-  setHeightTwips(7704);
+  dress(this, "Interpolation - Factor B", f, 11664, 7704);
   greyGround(this, QColor(64, 64, 64));
   QWidget* frame = nullptr;
   kit::build(this, {{"Frame1", Kind::Frame, "", 240, 240, 11175, 6615, {.fore = 0xFFFFFF}, &frame}});
@@ -239,10 +244,7 @@ void drawElements(kit::Canvas& c) {
 }  // namespace
 
 stiff::stiff() : kit::Form(QString::fromLatin1(kName)) {
-  setWindowTitle(QStringLiteral("Stiffener Details"));
-  setFont(QFont(QStringLiteral("Arial"), 8));
-  setWidthTwips(9720);
-  setHeightTwips(4320);
+  dress(this, "Stiffener Details", arial8(), 9720, 4320);
   kit::PictureBox* pic = nullptr;
   kit::build(this, {{"Picstiff", Kind::Picture, "", 120, 120, 2520, 3735,
                      {.accessible = "Stiffener elements"}, &pic}});
@@ -283,14 +285,11 @@ void stiff::formLoad() { kit::centreOnMenu(this); }
 // ---- help windows ----------------------------------------------------------------
 
 vaccollnotes::vaccollnotes() : kit::Form(QString::fromLatin1(kName)) {
-  setWindowTitle(QStringLiteral("Karvell Help - External Pressure Calculation"));
-  setFont(QFont(QStringLiteral("Arial"), 8));
-  setWidthTwips(8208);
-  setHeightTwips(6768);
-  greyGround(this, QColor(192, 192, 192));
+  dress(this, "Karvell Help - External Pressure Calculation", arial8(), 8208, 6768);
+  greyGround(this, kHelpGrey);
   kit::PictureBox* img = nullptr;
   kit::build(this, {{"Image1", Kind::Picture, "", 600, 360, 7035, 5325, {.accessible = "GENERAL NOTES:"}, &img}});
-  img->setBackColor(QColor(192, 192, 192));
+  img->setBackColor(kHelpGrey);
   img->setDrawing(drawNotes);
   Command1 = okButton(this, "OK", 7080, 6240, 975, 375, true);
 }
@@ -335,11 +334,8 @@ void vaccollnotes::drawNotes(kit::Canvas& c) {
 void vaccollnotes::formLoad() { kit::centreOnMenu(this); }
 
 sectionhelp::sectionhelp() : kit::Form(QString::fromLatin1(kName)) {
-  setWindowTitle(QStringLiteral("Karvell Help"));
-  setFont(QFont(QStringLiteral("Arial"), 8));
-  setWidthTwips(7368);
-  setHeightTwips(7320);
-  greyGround(this, QColor(192, 192, 192));
+  dress(this, "Karvell Help", arial8(), 7368, 7320);
+  greyGround(this, kHelpGrey);
   kit::PictureBox* img = nullptr;
   kit::build(this, {
       {"Label1", Kind::Label, "Area 1 is a part of the pipe wall and is calculated internally.", 480, 120, 5175,
@@ -353,7 +349,7 @@ sectionhelp::sectionhelp() : kit::Form(QString::fromLatin1(kName)) {
        480, 1080, 6135, 855, {.wrap = true}},
       {"Image1", Kind::Picture, "", 480, 1920, 6708, 4692, {.accessible = "Typical 'I-beam'"}, &img},
   });
-  img->setBackColor(QColor(192, 192, 192));
+  img->setBackColor(kHelpGrey);
   img->setDrawing(drawShapes);
   Command1 = okButton(this, "ok", 6240, 6720, 855, 375, true);
 }
