@@ -20,18 +20,23 @@ const kit::Look kCell{.align = Qt::AlignCenter, .fore = 0x000000, .back = kCellB
 // Row tables made in loops keep their names here while the builder runs.
 class Rows {
  public:
-  void add(const QString& name, Kind kind, const char* caption, double l, double t, double w, double h,
-           kit::Look look = {}) {
+  Rows& add(const QString& name, Kind kind, const char* caption, double l, double t, double w, double h,
+            kit::Look look = {}) {
     names_.push_back(name.toLatin1());
+    access_.emplace_back();
     specs_.push_back({kind, caption, l, t, w, h, look});
+    return *this;
   }
-  void cell(int label, double l, double t, double w = 800, double h = 255, kit::Look look = kCell) {
-    add(QStringLiteral("Label%1").arg(label), Kind::Label, "0", l, t, w, h, look);
+  Rows& cell(int label, double l, double t, double w = 800, double h = 255, kit::Look look = kCell) {
+    return add(QStringLiteral("Label%1").arg(label), Kind::Label, "0", l, t, w, h, look);
   }
+  // What a screen reader calls the last row: its row and column heads.
+  void named(const QString& accessible) { access_.back() = accessible.toUtf8(); }
   void build(QWidget* parent) {
     std::vector<kit::Row> rows;
     for (size_t k = 0; k < specs_.size(); ++k) {
-      const Spec& s = specs_[k];
+      Spec s = specs_[k];
+      if (!access_[k].isEmpty()) s.look.accessible = access_[k].constData();
       rows.push_back({names_[k].constData(), s.kind, s.caption, s.l, s.t, s.w, s.h, s.look});
     }
     kit::build(parent, rows);
@@ -45,6 +50,7 @@ class Rows {
     kit::Look look;
   };
   std::vector<QByteArray> names_;
+  std::vector<QByteArray> access_;
   std::vector<Spec> specs_;
 };
 
@@ -99,25 +105,25 @@ diaga::diaga() : kit::Form(QString::fromLatin1(kName)) {
   s.add(QStringLiteral("Label22"), Kind::Label, "hi:", 2280, 1140, 360, 255);
   s.add(QStringLiteral("Label1"), Kind::Label, "lo:", 2280, 1500, 360, 255);
   s.add(QStringLiteral("Label2"), Kind::Label, "hi:", 2280, 2100, 360, 255);
-  s.cell(288, 1200, 840, 855);
-  s.cell(290, 2640, 540, 975);
-  s.cell(293, 3960, 540, 975);
-  s.cell(291, 2640, 840, 975);
-  s.cell(294, 5400, 840, 975);
-  s.cell(292, 2640, 1140, 975);
-  s.cell(295, 3960, 1140, 975);
-  s.cell(302, 6720, 840, 735);
-  s.cell(4, 120, 1320, 855);
+  s.cell(288, 1200, 840, 855).named("Lower curve Do/T curve");
+  s.cell(290, 2640, 540, 975).named("Lower curve lo: l / Do");
+  s.cell(293, 3960, 540, 975).named("Lower curve lo: A-interpolate");
+  s.cell(291, 2640, 840, 975).named("Lower curve pipe l / Do");
+  s.cell(294, 5400, 840, 975).named("Lower curve Factor  A");
+  s.cell(292, 2640, 1140, 975).named("Lower curve hi: l / Do");
+  s.cell(295, 3960, 1140, 975).named("Lower curve hi: A-interpolate");
+  s.cell(302, 6720, 840, 735).named("Lower curve filelength");
+  s.cell(4, 120, 1320, 855).named("Pipe Do/t");
   s.cell(23, 5400, 1320, 975, 255, {.bold = kit::Face::Bold, .align = Qt::AlignCenter, .fore = 0x000000,
-                                    .back = kCellBack, .shape = QFrame::Box});
-  s.cell(289, 1200, 1800, 855);
-  s.cell(296, 2640, 1500, 975);
-  s.cell(299, 3960, 1500, 975);
-  s.cell(297, 2640, 1800, 975);
-  s.cell(300, 5400, 1800, 975);
-  s.cell(298, 2640, 2100, 975);
-  s.cell(301, 3960, 2100, 975);
-  s.cell(303, 6720, 1800, 735);
+                                    .back = kCellBack, .shape = QFrame::Box}).named("Factor  A");
+  s.cell(289, 1200, 1800, 855).named("Upper curve Do/T curve");
+  s.cell(296, 2640, 1500, 975).named("Upper curve lo: l / Do");
+  s.cell(299, 3960, 1500, 975).named("Upper curve lo: A-interpolate");
+  s.cell(297, 2640, 1800, 975).named("Upper curve pipe l / Do");
+  s.cell(300, 5400, 1800, 975).named("Upper curve Factor  A");
+  s.cell(298, 2640, 2100, 975).named("Upper curve hi: l / Do");
+  s.cell(301, 3960, 2100, 975).named("Upper curve hi: A-interpolate");
+  s.cell(303, 6720, 1800, 735).named("Upper curve filelength");
   s.build(steps);
 
   Rows t;
@@ -128,17 +134,17 @@ diaga::diaga() : kit::Form(QString::fromLatin1(kName)) {
   // Points 1-10 from left 1320, points 11-21 from left 480, 840 apart.
   for (int k = 0; k < 10; ++k) {
     const double x = 1320 + 840 * k;
-    t.cell(200 + k, x, 300);
-    t.cell(221 + k, x, 600);
-    t.cell(242 + k, x, 1020);
-    t.cell(263 + k, x, 1320);
+    t.cell(200 + k, x, 300).named(QStringLiteral("Lower curve point %1 L / Do").arg(k + 1));
+    t.cell(221 + k, x, 600).named(QStringLiteral("Lower curve point %1 factor A").arg(k + 1));
+    t.cell(242 + k, x, 1020).named(QStringLiteral("Upper curve point %1 L / Do").arg(k + 1));
+    t.cell(263 + k, x, 1320).named(QStringLiteral("Upper curve point %1 factor A").arg(k + 1));
   }
   for (int k = 0; k < 11; ++k) {
     const double x = 480 + 840 * k;
-    t.cell(210 + k, x, 1860);
-    t.cell(231 + k, x, 2160);
-    t.cell(252 + k, x, 2580);
-    t.cell(273 + k, x, 2880);
+    t.cell(210 + k, x, 1860).named(QStringLiteral("Lower curve point %1 L / Do").arg(k + 11));
+    t.cell(231 + k, x, 2160).named(QStringLiteral("Lower curve point %1 factor A").arg(k + 11));
+    t.cell(252 + k, x, 2580).named(QStringLiteral("Upper curve point %1 L / Do").arg(k + 11));
+    t.cell(273 + k, x, 2880).named(QStringLiteral("Upper curve point %1 factor A").arg(k + 11));
   }
   t.build(table);
   Command1 = okButton(this, "OK", 9120, 6480, 855, 375, false);
@@ -172,20 +178,41 @@ diagb::diagb() : kit::Form(QString::fromLatin1(kName)) {
   r.add(QStringLiteral("Label5"), Kind::Label, "hi:", 6720, 1560, 360, 255, head);
   // The step cells of both directions: label, left, top, width; the
   // temperature and result cells are boxed.
-  struct Step { int label; double x, y, w; bool boxed; };
+  struct Step { int label; double x, y, w; bool boxed; const char* name; };
   const Step steps[] = {
-      {11, 360, 1200, 795, true},  {17, 360, 2400, 795, true},  {7, 1200, 1200, 855, false},
-      {19, 1200, 2400, 855, false}, {12, 1440, 840, 975, false}, {13, 1440, 1560, 975, false},
-      {18, 1440, 2040, 975, false}, {20, 1440, 2760, 975, false}, {14, 2520, 840, 855, false},
-      {16, 2520, 1560, 855, false}, {26, 2520, 2040, 855, false}, {28, 2520, 2760, 855, false},
-      {15, 2880, 1200, 855, false}, {27, 2880, 2400, 855, false}, {93, 3720, 1680, 975, true},
-      {3, 5640, 1200, 795, true},  {98, 5640, 2400, 795, true},  {6, 6840, 1200, 855, false},
-      {49, 6840, 2400, 855, false}, {9, 7200, 840, 855, false},  {21, 7200, 1560, 855, false},
-      {25, 7200, 2040, 855, false}, {51, 7200, 2760, 855, false}, {22, 8640, 840, 975, false},
-      {23, 8640, 1560, 975, false}, {65, 8640, 2040, 975, false}, {89, 8640, 2760, 975, false},
-      {24, 9240, 1200, 975, false}, {66, 9240, 2400, 975, false}, {91, 9840, 1800, 1095, true},
+      {11, 360, 1200, 795, true, "B from A T1"},
+      {17, 360, 2400, 795, true, "B from A T2"},
+      {7, 1200, 1200, 855, false, "B from A T1 factor A"},
+      {19, 1200, 2400, 855, false, "B from A T2 factor A"},
+      {12, 1440, 840, 975, false, "B from A T1 lo: factor A"},
+      {13, 1440, 1560, 975, false, "B from A T1 hi: factor A"},
+      {18, 1440, 2040, 975, false, "B from A T2 lo: factor A"},
+      {20, 1440, 2760, 975, false, "B from A T2 hi: factor A"},
+      {14, 2520, 840, 855, false, "B from A T1 lo: factor B"},
+      {16, 2520, 1560, 855, false, "B from A T1 hi: factor B"},
+      {26, 2520, 2040, 855, false, "B from A T2 lo: factor B"},
+      {28, 2520, 2760, 855, false, "B from A T2 hi: factor B"},
+      {15, 2880, 1200, 855, false, "B from A T1 interpolate B"},
+      {27, 2880, 2400, 855, false, "B from A T2 interpolate B"},
+      {93, 3720, 1680, 975, true, "Factor B"},
+      {3, 5640, 1200, 795, true, "A from B T1"},
+      {98, 5640, 2400, 795, true, "A from B T2"},
+      {6, 6840, 1200, 855, false, "A from B T1 factor B"},
+      {49, 6840, 2400, 855, false, "A from B T2 factor B"},
+      {9, 7200, 840, 855, false, "A from B T1 lo: factor B"},
+      {21, 7200, 1560, 855, false, "A from B T1 hi: factor B"},
+      {25, 7200, 2040, 855, false, "A from B T2 lo: factor B"},
+      {51, 7200, 2760, 855, false, "A from B T2 hi: factor B"},
+      {22, 8640, 840, 975, false, "A from B T1 lo: factor A"},
+      {23, 8640, 1560, 975, false, "A from B T1 hi: factor A"},
+      {65, 8640, 2040, 975, false, "A from B T2 lo: factor A"},
+      {89, 8640, 2760, 975, false, "A from B T2 hi: factor A"},
+      {24, 9240, 1200, 975, false, "A from B T1 interpolate A"},
+      {66, 9240, 2400, 975, false, "A from B T2 interpolate A"},
+      {91, 9840, 1800, 1095, true, "Factor A"},
   };
-  for (const Step& st : steps) r.cell(st.label, st.x, st.y, st.w, 255, st.boxed ? bordered : kCell);
+  for (const Step& st : steps)
+    r.cell(st.label, st.x, st.y, st.w, 255, st.boxed ? bordered : kCell).named(QString::fromLatin1(st.name));
   r.add(QStringLiteral("Line1"), Kind::Box, "", 5280, 240, 15, 3120, {.back = 0xFFFFFF});
   r.add(QStringLiteral("Line2"), Kind::Box, "", 360, 3360, 10560, 15, {.back = 0xFFFFFF});
   r.add(QStringLiteral("Label101"), Kind::Label, "Interpolation points", 360, 3360, 2400, 255, head);
@@ -200,8 +227,9 @@ diagb::diagb() : kit::Form(QString::fromLatin1(kName)) {
                           76, 77, 78, 79, 80, 81, 82, 83, 84, 85, 86, 87, 88};
   for (int k = 0; k < 26; ++k) {
     const int row = k / 9, col = k % 9;
-    r.cell(aCells[k], 3360 + 840 * col, rowsY[2 * row]);
-    r.cell(bCells[k], 3360 + 840 * col, rowsY[2 * row + 1]);
+    const QString point = QStringLiteral("T%1 curve point %2 ").arg(k < 13 ? 1 : 2).arg(k % 13 + 1);
+    r.cell(aCells[k], 3360 + 840 * col, rowsY[2 * row]).named(point + QStringLiteral("factor A"));
+    r.cell(bCells[k], 3360 + 840 * col, rowsY[2 * row + 1]).named(point + QStringLiteral("Factor B"));
   }
   r.build(frame);
   Command1 = okButton(this, "OK", 10320, 7080, 1095, 495, false);
@@ -266,15 +294,18 @@ stiff::stiff() : kit::Form(QString::fromLatin1(kName)) {
   for (int a = 0; a < 4; ++a) {
     const double y = 1140 + 300 * a;
     r.add(QStringLiteral("Label%1").arg(7 + a), Kind::Label, areaNames[a], 2760, y, 1200, 255);
-    for (int k = 0; k < 6; ++k) r.cell(11 + 4 * k + a, 4080 + 900 * k, y, 860);
+    for (int k = 0; k < 6; ++k)
+      r.cell(11 + 4 * k + a, 4080 + 900 * k, y, 860)
+          .named(QString::fromLatin1(areaNames[a]) + QLatin1Char(' ') + QString::fromLatin1(columns[k]));
   }
   r.add(QStringLiteral("Label36"), Kind::Label, "STANDARD SECTION:", 2760, 2460, 3000, 255,
         {.bold = kit::Face::Bold});
   r.add(QStringLiteral("Label45"), Kind::Label, "Pipe wall:", 2760, 2760, 1200, 255);
   r.add(QStringLiteral("Label46"), Kind::Label, "Std. section:", 2760, 3060, 1200, 255);
   for (int k = 0; k < 4; ++k) {
-    r.cell(37 + 2 * k, 5880 + 900 * k, 2760, 860);
-    r.cell(38 + 2 * k, 5880 + 900 * k, 3060, 860);
+    r.cell(37 + 2 * k, 5880 + 900 * k, 2760, 860).named(QStringLiteral("Pipe wall: ") + QString::fromLatin1(columns[k + 2]));
+    r.cell(38 + 2 * k, 5880 + 900 * k, 3060, 860)
+        .named(QStringLiteral("Std. section: ") + QString::fromLatin1(columns[k + 2]));
   }
   r.build(this);
   Command1 = okButton(this, "OK", 8520, 3600, 975, 435, false);
