@@ -709,7 +709,10 @@ void vaccol1::runCalculation(Pass pass) {
   Frame4->setEnabled(true);
   const Result r = calculate(entered(), options(), pass);
   if (!r.inputsRead) {
-    // The input check (or a wall no ratio can be formed on) stopped it.
+    // The input check (or a wall no ratio can be formed on) stopped it: no result.
+    calcdone_.clear();
+    Frame6->hide();
+    printbutton->setEnabled(false);
     if (!r.focus.isEmpty()) kit::control<QWidget>(this, r.focus)->setFocus();
     kit::msgBox(r.fatal, kit::MsgButtons::Ok, msgIcon(r.icon), r.title);
     if (pass == Pass::Continue && Optuserab->value()) {

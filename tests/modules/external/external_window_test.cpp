@@ -190,6 +190,46 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"AboveChartTemperature", {{"Text5", "950"}}, "", "Can't find B: Temperature too high.", ""}),
     [](const testing::TestParamInfo<Refusal>& i) { return i.param.name; });
 
+TEST_F(ExternalWindow, DoTOf10KeepsTheStiffener) {
+  open("eng");
+  standardRing();
+  typeAll({{"Text1", "10"}, {"Text3", "1"}, {"Text2", "20"}});
+  click("Command1");
+  EXPECT_TRUE(chosen("Optstandard"));
+  EXPECT_TRUE(enabled("Frame4"));
+  EXPECT_FALSE(shown("Frame1"));
+  EXPECT_TRUE(shown("standardframe"));
+  EXPECT_EQ(lbl("Label6"), "10.");
+}
+
+TEST_F(ExternalWindow, StressEntryBelowDoT4DropsTheStiffener) {
+  open("eng");
+  choose("Optcustom");
+  typeAll({{"Text1", "10"}, {"Text3", "3"}});
+  type("Text7", "20000");
+  EXPECT_TRUE(chosen("Optnostiff"));
+  EXPECT_FALSE(enabled("Frame4"));
+  click("Command19");
+  EXPECT_TRUE(enabled("Frame4"));
+}
+
+TEST_F(ExternalWindow, UserSectionWithoutWallOrAreaIsRefused) {
+  open("eng");
+  choose("Optcustom");
+  click("Command15");
+  choose("Optexcludewall");
+  click("Command16");
+  plainPipe();
+  type("extpresin", "15");
+  for (const char* d : {"lx2in", "ly2in", "lx3in", "ly3in", "lx4in", "ly4in"}) type(d, "");
+  testkit::resetMessages();
+  click("Command1");
+  EXPECT_EQ(texts(), std::vector<QString>{"Essential input data is incomplete.  Please check."});
+  EXPECT_EQ(focusName(), "lx2in");
+  EXPECT_FALSE(shown("Frame6"));
+  EXPECT_FALSE(shown("Picuserplot"));
+}
+
 TEST_F(ExternalWindow, LettersAreRefusedAndTheFieldEmptied) {
   open("eng");
   type("Text1", "12x");
