@@ -422,6 +422,14 @@ TEST_F(ExternalWindow, PicturesToLookAt) {
   kit::Forms::unloadAll();
   testkit::flushDeletes();
   open("eng");
+  choose("Optuserab");
+  userRing();
+  type("Text13", "SA-36");
+  click("Command1");
+  testkit::savePng(w, QStringLiteral("external_vaccol1_awaiting_a"));
+  kit::Forms::unloadAll();
+  testkit::flushDeletes();
+  open("eng");
   plainPipe();
   click("Command1");
   testkit::savePng(w, QStringLiteral("external_vaccol1_plain_eng"));
