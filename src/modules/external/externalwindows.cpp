@@ -24,7 +24,7 @@ class Rows {
             kit::Look look = {}) {
     names_.push_back(name.toLatin1());
     access_.emplace_back();
-    specs_.push_back({kind, caption, l, t, w, h, look});
+    entries_.push_back({kind, caption, l, t, w, h, look});
     return *this;
   }
   Rows& cell(int label, double l, double t, double w = 800, double h = 255, kit::Look look = kCell) {
@@ -34,8 +34,8 @@ class Rows {
   void named(const QString& accessible) { access_.back() = accessible.toUtf8(); }
   void build(QWidget* parent) {
     std::vector<kit::Row> rows;
-    for (size_t k = 0; k < specs_.size(); ++k) {
-      Spec s = specs_[k];
+    for (size_t k = 0; k < entries_.size(); ++k) {
+      Entry s = entries_[k];
       if (!access_[k].isEmpty()) s.look.accessible = access_[k].constData();
       rows.push_back({names_[k].constData(), s.kind, s.caption, s.l, s.t, s.w, s.h, s.look});
     }
@@ -43,7 +43,7 @@ class Rows {
   }
 
  private:
-  struct Spec {
+  struct Entry {
     Kind kind;
     const char* caption;
     double l, t, w, h;
@@ -51,7 +51,7 @@ class Rows {
   };
   std::vector<QByteArray> names_;
   std::vector<QByteArray> access_;
-  std::vector<Spec> specs_;
+  std::vector<Entry> entries_;
 };
 
 QPushButton* okButton(kit::Form* f, const char* caption, double l, double t, double w, double h, bool unload) {
