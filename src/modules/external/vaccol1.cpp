@@ -70,10 +70,6 @@ kit::MsgIcon msgIcon(Icon i) {
   return kit::MsgIcon::Information;
 }
 
-constexpr const char* kPrintGate =
-    "Printing is allowed only following calculation. No subsequent changes to input data may be may prior to "
-    "printing. If you have made an input change, simply run the calculation again.";
-
 const char* const kCompanions[] = {"Calculator", "vaccollnotes", "sectionhelp", "diaga", "diagb", "stiff",
                                    "Filemanager"};
 
@@ -98,7 +94,8 @@ void vaccol1::buildControls() {
        {.pointSize = 10, .bold = kit::Face::Bold, .align = Qt::AlignCenter}, &Label34},
       {"Frame11", Kind::Frame, "Select Units", 4680, 480, 4095, 1095, {}, &Frame11},
       {"Frame10", Kind::Frame, "Diagram:", 4680, 1680, 4095, 5415, {}, &Frame10},
-      {"picuserplot2", Kind::Picture, "", 4680, 1680, 4095, 5415, {.hidden = true}, &picuserplot2},
+      {"picuserplot2", Kind::Picture, "", 4680, 1680, 4095, 5415,
+       {.accessible = "Typical standard section stiffeners", .hidden = true}, &picuserplot2},
       {"Picuserplot", Kind::Picture, "", 4680, 1680, 4095, 5415,
        {.accessible = "User Defined Section - Scale Plot", .hidden = true}, &Picuserplot},
       {"Frame12", Kind::Frame, "Stiffener Set-up", 4680, 1680, 4095, 3255, {.hidden = true}, &Frame12},
