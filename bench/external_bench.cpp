@@ -2,8 +2,15 @@
 // check, Fig. G and CS-2 lookups, Pa, and every caption.
 #include <benchmark/benchmark.h>
 
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <utility>
+
+#include "kit/ui/forms.h"
 #include "modules/external/externalcalc.h"
 #include "modules/external/externalcaptionscalc.h"
+#include "modules/external/vaccol1.h"
 
 static void BM_ExternalPlainPipeGolden(benchmark::State& state) {
   const external::Entered e{.Do = 24, .t = 0.25, .L = 1500, .E = 27.0, .T = 500};
@@ -28,3 +35,18 @@ static void BM_ExternalStandardRingGolden(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ExternalStandardRingGolden);
+
+// The window's Execute for the golden plain pipe: inputs read from the fields,
+// the calculation, and the captions written on vaccol1, diaga and diagb.
+static void BM_ExternalWindowExecute(benchmark::State& state) {
+  auto* w = kit::Forms::load<vaccol1>();
+  const std::pair<QLineEdit*, const char*> fields[] = {{w->Text1, "24"}, {w->Text3, "0.25"}, {w->Text2, "1500"},
+                                                       {w->Text6, "27.0"}, {w->Text5, "500"}};
+  for (const auto& [f, v] : fields) f->setText(QString::fromLatin1(v));
+  for (auto _ : state) {
+    w->Command1->click();
+    benchmark::DoNotOptimize(w->Label106->text());
+  }
+  kit::Forms::unloadAll();
+}
+BENCHMARK(BM_ExternalWindowExecute);

@@ -160,12 +160,13 @@ void plotCaptions(const Result& r, kit::CaptionSheet& s) {
   const SectionPlot& p = r.plot;
   s.show(kMain, "Picuserplot");
   s.show(kMain, "Frame10", p.frame10Shown);
-  s.set(kMain, "Label22", p.english ? "2in. to scale" : "50mm. to scale");
+  // The plot's own labels and leaders are drawn on the picture's canvas.
+  s.set(kPlot, "Label22", p.english ? "2in. to scale" : "50mm. to scale");
   const char* labels[4] = {"Label13", "Label14", "Label15", "Label19"};
   const char* lines[4] = {"Line9", "Line10", "Line11", "Line12"};
   for (int k = 0; k < 4; ++k) {
-    s.show(kMain, labels[k], p.areaShown[k]);
-    s.show(kMain, lines[k], p.areaShown[k]);
+    s.show(kPlot, labels[k], p.areaShown[k]);
+    s.show(kPlot, lines[k], p.areaShown[k]);
   }
 }
 

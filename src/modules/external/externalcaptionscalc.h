@@ -14,6 +14,8 @@ inline constexpr const char* kMain = "vaccol1";
 inline constexpr const char* kDiagA = "diaga";
 inline constexpr const char* kDiagB = "diagb";
 inline constexpr const char* kStiff = "stiff";
+// The user section plot on `vaccol1`: its labels and leader lines.
+inline constexpr const char* kPlot = "Picuserplot";
 
 inline constexpr const char* kNoteCharts = "Factors A and B from charts. ";
 inline constexpr const char* kNoteBelowChart = "Below chart temp. Lowest curve used ";

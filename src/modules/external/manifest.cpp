@@ -1,13 +1,17 @@
 // The module's manifest: what the main menu, the file manager, the print-title
-// dialog and the pickers need to know of it. Its windows are not in the
-// program yet, so its menu row opens the stand-in with the module's title.
+// dialog and the pickers need to know of it.
 #include "app/modulespec.h"
+#include "modules/external/externalrecord.h"
+#include "modules/external/externalwindows.h"
+#include "modules/external/vaccol1.h"
 
 void registerExternalModule() {
   using C = app::ModuleRow::Column;
   using O = app::ModuleRow::Order;
   app::ModuleSpec m;
   m.name = "external";
+  m.windows = {app::window<vaccol1>(), app::window<diaga>(),        app::window<diagb>(),
+               app::window<stiff>(),   app::window<vaccollnotes>(), app::window<sectionhelp>()};
   m.menuRows = {
       {.column = C::Left,
        .position = 7,
@@ -19,7 +23,7 @@ void registerExternalModule() {
        .order = O::Last},
   };
   m.dataFiles = {
-      {"exp", "vaccol1", "Label79", 44, 43, 2, nullptr},
+      {"exp", "vaccol1", "Label79", 44, 43, 2, &external::registerExpRecord},
   };
   app::registerModule(std::move(m));
 }

@@ -207,7 +207,7 @@ TEST(ExternalGolden, UserStiffener) {
                      {kMain, "Label4", ".47353e-4"},
                      {kMain, "Label28", "16.13"},
                      {kMain, "Label29", ".07"},
-                     {kMain, "Label22", "2in. to scale"},
+                     {kPlot, "Label22", "2in. to scale"},
                      {kStiff, "Label11", "3.3"},
                      {kStiff, "Label15", ".375"},
                      {kStiff, "Label12", ".5"},
@@ -224,8 +224,8 @@ TEST(ExternalGolden, UserStiffener) {
   EXPECT_NEAR(r.sec.NA, 2.515996042216359, 1e-12);
   EXPECT_NEAR(r.sec.Iavail, 16.13361852909246, 1e-12);
   EXPECT_EQ(s.visibleOf(kMain, "Picuserplot"), 1);
-  EXPECT_EQ(s.visibleOf(kMain, "Label19"), 0);  // area 4 has no area: no label
-  EXPECT_EQ(s.visibleOf(kMain, "Label13"), 1);
+  EXPECT_EQ(s.visibleOf(kPlot, "Label19"), 0);  // area 4 has no area: no label
+  EXPECT_EQ(s.visibleOf(kPlot, "Label13"), 1);
 }
 
 // SI entry of the standard ring (hand/stiffener_si.py): P in bar, T in deg C
@@ -951,8 +951,8 @@ TEST(ExternalPlot, WorkedFigureWallExcluded) {
   EXPECT_EQ(p.yLabelTop, 3050);
   EXPECT_EQ(p.xLabelLeft, 1590);
   const kit::CaptionSheet s = captions(r);
-  EXPECT_EQ(s.visibleOf(kMain, "Label13"), 0);
-  EXPECT_EQ(s.visibleOf(kMain, "Line9"), 0);
+  EXPECT_EQ(s.visibleOf(kPlot, "Label13"), 0);
+  EXPECT_EQ(s.visibleOf(kPlot, "Line9"), 0);
 }
 
 TEST(ExternalPlot, WallLeaderFromMiddleOfWallTop) {
@@ -980,7 +980,7 @@ TEST(ExternalPlot, WallLeaderFromMiddleOfWallTop) {
   e.T = 260;
   e.Pex = 1;
   const Result rs = calculate(e, si, Pass::Execute);
-  EXPECT_EQ(captions(rs).text(kMain, "Label22"), "50mm. to scale");
+  EXPECT_EQ(captions(rs).text(kPlot, "Label22"), "50mm. to scale");
   EXPECT_NEAR(rs.plot.s, p.s, 1e-9);  // the bar is 2 in. in every unit mode
 }
 

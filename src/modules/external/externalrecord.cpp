@@ -1,0 +1,55 @@
+// The external pressure data file (.exp): the inputs of one calculation, 35
+// values on the first line and 9 on the second, which is left open with a
+// trailing comma. The reader takes 43 values; the four spare zeros it reads
+// are dropped. Loading sets the stiffener type first, then the options (whose
+// handlers empty the heavy-wall stresses), then the fields, so the stored
+// stresses stand.
+#include "modules/external/externalrecord.h"
+
+#include <QGroupBox>
+
+#include "datafiles/record.h"
+#include "modules/external/vaccol1.h"
+
+namespace external {
+
+void registerExpRecord() {
+  using namespace datafiles;
+  Record r;
+  r.code = QStringLiteral("exp");
+  r.window = QString::fromLatin1(vaccol1::kName);
+  r.fileLabel = QStringLiteral("Label79");
+  auto T = [](const char* c) { return text(QString::fromLatin1(c)); };
+  auto O = [](const char* c) { return option(QString::fromLatin1(c)); };
+  r.statements = {
+      {{T("Text1"), T("Text2"), T("Text3"), T("Text5"), T("Text6"), T("Text9"), T("Text10"), T("Text13"),
+        T("ca"), T("tol"), T("extpresin"), T("lx2in"), T("lx3in"), T("lx4in"), T("ly2in"), T("ly3in"),
+        T("ly4in"), T("usera"), T("useri"), T("usery"), T("userx"), O("Opteng"), O("Optcus"), O("Optsi"),
+        O("Option1"), O("Option2"), O("Option3"), O("Optstdab"), O("Optuserab"), O("Optincludewall"),
+        O("Optexcludewall"), T("Text11"), T("Text12"), T("Text7"), T("Text8")}},
+      {{visible(QStringLiteral("Frame1")), O("Optnostiff"), O("Optstandard"), O("Optcustom"), spare(0),
+        spare(0), spare(0), spare(0), spare(0)},
+       Open},
+  };
+  r.readCount = 43;
+  r.aboutToLoad = [] {
+    // The read button's clearing, run only once the file has checked out.
+    if (auto* w = kit::Forms::find<vaccol1>()) {
+      w->Command19_Click();
+      w->Frame11->setEnabled(false);
+    }
+  };
+  auto& a = r.apply;
+  for (int n : {37, 38, 39}) a.push_back(put(n));
+  a.push_back(runIfChosen(QStringLiteral("Optnostiff"), QStringLiteral("optnostiff_Click")));
+  a.push_back(runIfChosen(QStringLiteral("Optstandard"), QStringLiteral("optstandard_Click")));
+  a.push_back(runIfChosen(QStringLiteral("Optcustom"), QStringLiteral("optcustom_Click")));
+  a.push_back(putRange(22, 31));
+  for (int n : {1, 2, 3, 4, 5, 34, 35, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 32, 33})
+    a.push_back(put(n));
+  a.push_back(put(36));
+  a.push_back(run(QStringLiteral("readFileFixups")));
+  registerRecord(std::move(r));
+}
+
+}  // namespace external

@@ -1,0 +1,139 @@
+// The external pressure report printed to PDF from the window's Print button:
+// the lines in order for each kind of case, and the gate while nothing is
+// calculated.
+#include "external_window_fixture.h"
+
+#include <QFile>
+#include <QProcess>
+
+#include "kit/pageprinter.h"
+#include "kit/ui/control.h"
+#include "kit/val.h"
+
+namespace {
+
+const char* const kTitle = "PIPE DESIGN FOR EXTERNAL PRESSURE TO ASME VIII Div. 1 (2013) UG-28 and 29";
+
+// Blanks collapse in the PDF's text: compare with single blanks.
+void expectInOrder(const QString& pdfText, const QStringList& expected) {
+  const QString text = pdfText.simplified();
+  qsizetype at = 0;
+  for (const QString& line : expected) {
+    const QString l = line.simplified();
+    const qsizetype found = text.indexOf(l, at);
+    EXPECT_GE(found, 0) << "missing or out of order: " << l.toStdString() << "\n" << text.toStdString();
+    if (found >= 0) at = found + l.size();
+  }
+}
+
+class ExternalReport : public ExternalWindow {
+ protected:
+  // Prints through the Print button; keeps a copy and a PNG of the page.
+  QString print(const char* keep) {
+    const QString before = kit::printer().lastOutput();
+    click("printbutton");
+    const QString pdf = kit::printer().lastOutput();
+    EXPECT_FALSE(pdf.isEmpty());
+    const QString copy = testkit::tempDir() + QStringLiteral("/%1.pdf").arg(QString::fromLatin1(keep));
+    QFile::remove(copy);
+    QFile::copy(pdf, copy);
+    const QString pictures = QStringLiteral(KARVELL_PICTURES_DIR);
+    QProcess::execute(QStringLiteral("pdftoppm"),
+                      {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"), QStringLiteral("-singlefile"),
+                       copy, pictures + QStringLiteral("/report_") + QString::fromLatin1(keep)});
+    return testkit::pdfText(copy, true);
+  }
+};
+
+TEST_F(ExternalReport, PlainPipeWithTheLdoNote) {
+  open("eng");
+  plainPipe();
+  type("Text11", "Vacuum line 24-VL-101");
+  click("Command1");
+  const QString t = print("external_plain");
+  expectInOrder(t, {kTitle, "Vacuum line 24-VL-101", "Calculation Details:", "File name: File name", "INPUT DATA:",
+                    "Outside Diameter", "24", "in.", "Wall Thickness", "0.25", "Element Length", "1500",
+                    "Young's Mod. (hot)", "27.0", "10^6 psi", "Temperature", "500", "deg. F.",
+                    "Material Data Source:  Factors extracted from ASME II Subpart 3, Chart G and CS-2",
+                    "OUTPUT DATA and FACTORS:", "Note: L/Do >=50. Limit 50 substituted.", "Ratio  Do/t", "96.",
+                    "Ratio  L/Do", "50.", "Factor A", ".122e-3", "Factor B", "1624.69",
+                    "Maximum Allowable External Pressure:", "22.565", "psi", "1.556", "bar"});
+  EXPECT_FALSE(t.contains("WARNING"));
+  EXPECT_FALSE(t.contains("End"));
+  EXPECT_FALSE(t.contains("External Pressure  P.ex:"));
+}
+
+TEST_F(ExternalReport, LowPressureWarningAndEnd) {
+  open("eng");
+  typeAll({{"Text1", "48"}, {"Text3", "0.1875"}, {"Text2", "480"}, {"Text6", "27.0"}, {"Text5", "500"}});
+  click("Command1");
+  ASSERT_GT(w->pallow(), 0);
+  ASSERT_LT(w->pallow(), 15);
+  const QString t = print("external_warning");
+  expectInOrder(t, {"Maximum Allowable External Pressure:", "WARNING  -",
+                    "ALLOWABLE EXTERNAL PRESSURE IS CLOSE TO, OR BELOW ATMOSPHERIC PRESSURE.",
+                    "This may indicate that a thicker wall or reinforcement is required.", "End"});
+}
+
+TEST_F(ExternalReport, HeavyWallLinesHaveTheirOwnRoom) {
+  open("si");
+  typeAll({{"Text1", "88.9"}, {"Text3", "25.4"}, {"Text2", "889"}, {"Text6", "186000"}, {"Text5", "260"},
+           {"Text7", "137.9"}, {"Text8", "206.8"}});
+  click("Command1");
+  ASSERT_TRUE(w->heavywall());
+  const QString t = print("external_heavywall");
+  expectInOrder(t, {"Material Data Source:  Factors extracted from ASME II Subpart 3, Chart G and CS-2",
+                    "HEAVY WALL CALCULATION, ref UG-28 (c).", "Allw. Stress", "137.9", "MPa", "Yield Stress",
+                    "206.8", "MPa", "OUTPUT DATA and FACTORS:", "Maximum Allowable External Pressure:"});
+}
+
+TEST_F(ExternalReport, StandardSectionAcceptable) {
+  open("eng");
+  standardRing();
+  click("Command1");
+  const QString t = print("external_standard");
+  expectInOrder(t, {"External Pressure  P.ex:", "15", "psi", "STANDARD SECTION STIFFENER:",
+                    "Sect. Moment of Inertia", "3", "in.4", "Sect. Nett Area", "2", "in.2", "Wall to neutral axis",
+                    "Width at pipe wall", "0.5", "Values above are for the stiffener only.",
+                    "In calculation: Pipe wall stiffness INCLUDED.", "OUTPUT DATA and FACTORS:", "661.22",
+                    "Moment of Inertia:", "Available", "6.67", "(in.^4)", "Required", ".07", "(in.^4)",
+                    "Results Acceptable", "End"});
+  EXPECT_FALSE(t.contains("NOT Acceptable"));
+}
+
+TEST_F(ExternalReport, UserSectionNotAcceptableWithUserFactors) {
+  open("eng");
+  choose("Optuserab");
+  userRing();
+  type("Text13", "SA-36");
+  type("extpresin", "150");
+  click("Command1");
+  type("Text9", "0.02");
+  click("Continue");
+  ASSERT_GT(kit::Val(lbl("Label29")), kit::Val(lbl("Label28")));
+  const QString t = print("external_user");
+  expectInOrder(t, {"Material Data Source:  Factors defined by User.", "Name:", "SA-36", "Ref. ASME II Subpart 3",
+                    "Factor A:", "0.02", "Factor B:", "USER DEFINED STIFFENER:", "x", "y", "y-bar", "inertia",
+                    "in.", "in.4", "Area 4", "Area 3", "3.", ".5", "Area 2", ".5", "4.", "2.375", "Area 1", "3.3",
+                    ".375", "In calculation: Pipe wall stiffness INCLUDED.",
+                    "Dimension 'y-bar' is the distance from base-line to", "centroid of each element.",
+                    "OUTPUT DATA and FACTORS:", "Moment of Inertia:",
+                    "Results NOT Acceptable. Attention to reinforcement is required.", "End"});
+  EXPECT_FALSE(t.contains("Results Acceptable"));
+}
+
+TEST_F(ExternalReport, NothingIsPrintedBeforeACalculation) {
+  open("eng");
+  plainPipe();
+  EXPECT_FALSE(enabled("printbutton"));
+  const QString before = kit::printer().lastOutput();
+  kit::callProcedure(w, "Hardcopy");
+  ASSERT_EQ(testkit::messages().size(), 1u);
+  EXPECT_EQ(testkit::messages()[0].title, "Karvell Help");
+  EXPECT_EQ(testkit::messages()[0].icon, kit::MsgIcon::Exclamation);
+  EXPECT_TRUE(testkit::messages()[0].text.startsWith("Printing is allowed only following calculation."));
+  EXPECT_FALSE(kit::printer().isPrinting());
+  EXPECT_EQ(kit::printer().lastOutput(), before);
+}
+
+}  // namespace

@@ -1,0 +1,491 @@
+// The external pressure window driven as a user drives it: typed inputs to
+// shown captions for the golden cases, the refused inputs, the user-factor
+// passes with Continue, the heavy wall, the test data set and closing.
+#include "external_window_fixture.h"
+
+#include <QApplication>
+#include <QResizeEvent>
+
+#include "datafiles/filemanager.h"
+
+namespace {
+
+using kit::MsgAnswer;
+using kit::MsgIcon;
+
+const char* const kLdoNote = "Note: L/Do >=50. Limit 50 substituted.";
+const char* const kIncomplete = "Essential input data is incomplete.  Please check.";
+
+TEST_F(ExternalWindow, StartsInTheMenuUnitsWithNoResult) {
+  open("si");
+  EXPECT_EQ(w->windowTitle(), "External Pressure /  Vacuum");
+  EXPECT_TRUE(chosen("Optsi"));
+  EXPECT_TRUE(chosen("Optstdab"));
+  EXPECT_TRUE(chosen("Option1"));
+  EXPECT_TRUE(chosen("Optnostiff"));
+  EXPECT_EQ(lbl("Label38"), "mm.");
+  EXPECT_EQ(lbl("Label47"), "MPa");
+  EXPECT_EQ(lbl("Label48"), "deg. C.");
+  EXPECT_EQ(text("Text1"), "0");
+  EXPECT_EQ(text("Text11"), "Project / Description:");
+  EXPECT_EQ(lbl("Label79"), "File name");
+  EXPECT_FALSE(shown("Frame6"));
+  EXPECT_FALSE(enabled("printbutton"));
+  EXPECT_FALSE(shown("extpresin"));
+  EXPECT_EQ(kit::control<QPushButton>(w, "Command1")->text(), "Calculate Allowable External Pressure");
+  // Every field is named by its prompt.
+  EXPECT_EQ(field("Text1")->accessibleName(), "Outside Diameter        Do:");
+  EXPECT_EQ(field("useri")->accessibleName(), "Sect. Moment of Inertia    I:");
+  EXPECT_EQ(field("Text9")->accessibleName(), "Factor A:");
+}
+
+TEST_F(ExternalWindow, GoldenPlainPipeFromTypedInputs) {
+  open("eng");
+  plainPipe();
+  click("Command1");
+  ASSERT_EQ(texts(), std::vector<QString>{kLdoNote});
+  EXPECT_EQ(testkit::messages()[0].title, "Karvell Help ");
+  EXPECT_EQ(lbl("Label6"), "96.");
+  EXPECT_EQ(lbl("Label98"), "50.");
+  EXPECT_EQ(lbl("Label4"), ".122e-3");
+  EXPECT_EQ(lbl("Label96"), "1624.69");
+  EXPECT_EQ(lbl("Label106"), "22.565");
+  EXPECT_EQ(lbl("Label68"), "1.556");
+  EXPECT_EQ(lbl("Label84"), "Factors A and B from charts. ");
+  EXPECT_TRUE(shown("Frame6"));
+  EXPECT_TRUE(shown("Label66"));
+  EXPECT_TRUE(enabled("printbutton"));
+  EXPECT_EQ(w->calcdone(), "yes");
+  EXPECT_EQ(w->ldolimit(), 50);
+  // The interpolation windows carry the steps.
+  kit::Form* a = kit::Forms::find(QStringLiteral("diaga"));
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(kit::control<QLabel>(a, "Label23")->text(), ".122e-3");
+  kit::Form* b = kit::Forms::find(QStringLiteral("diagb"));
+  ASSERT_NE(b, nullptr);
+  EXPECT_EQ(kit::control<QLabel>(b, "Label93")->text(), "1624.69");
+  EXPECT_EQ(kit::control<QLabel>(b, "Label76")->accessibleName(), "T2 curve point 1 Factor B");
+  EXPECT_EQ(kit::control<QLabel>(a, "Label263")->accessibleName(), "Upper curve point 1 factor A");
+  // Any change forgets the result.
+  type("Text5", "501");
+  EXPECT_EQ(w->calcdone(), "");
+  EXPECT_FALSE(enabled("printbutton"));
+}
+
+TEST_F(ExternalWindow, BelowChartTemperatureReadsTheLowestCurve) {
+  // Mend: Do 20, t 1, L 1000, 100 deg F on CS-2 (lowest curve 300 deg F).
+  open("eng");
+  typeAll({{"Text1", "20"}, {"Text3", "1"}, {"Text2", "1000"}, {"Text6", "29"}, {"Text5", "100"}});
+  click("Command1");
+  EXPECT_EQ(texts(), std::vector<QString>{"Temperature below chart range: lowest temperature curve used."});
+  EXPECT_EQ(lbl("Label98"), "50.");  // L/Do of exactly 50 is not limited: no note
+  EXPECT_EQ(lbl("Label4"), ".275e-2");
+  EXPECT_EQ(lbl("Label96"), "15900.");
+  EXPECT_EQ(lbl("Label106"), "1060.");
+  EXPECT_EQ(lbl("Label84"), "Below chart temp. Lowest curve used ");
+}
+
+TEST_F(ExternalWindow, HeavyWallAsksForStressesThenComputes) {
+  open("eng");
+  heavyWallWithRing();
+  click("Command1");
+  // UG-28(c)(2): no stiffener for Do/t below 10.
+  EXPECT_TRUE(chosen("Optnostiff"));
+  EXPECT_FALSE(enabled("Frame4"));
+  EXPECT_TRUE(shown("Frame1"));
+  EXPECT_FALSE(shown("standardframe"));
+  ASSERT_FALSE(texts().empty());
+  EXPECT_EQ(texts().back(), "( Do / t ) <10 .....Max allowable stress and yield stress are required.");
+  EXPECT_FALSE(shown("Frame6"));
+  EXPECT_FALSE(enabled("printbutton"));
+  typeAll({{"Text7", "20000"}, {"Text8", "30000"}});
+  testkit::resetMessages();
+  click("Command1");
+  EXPECT_TRUE(texts().empty());
+  EXPECT_EQ(lbl("Label4"), ".898e-1");
+  EXPECT_EQ(lbl("Label96"), "16900.");
+  EXPECT_EQ(lbl("Label106"), "9055.744");
+  EXPECT_TRUE(w->heavywall());
+  EXPECT_TRUE(enabled("printbutton"));
+}
+
+TEST_F(ExternalWindow, GoldenStandardStiffener) {
+  open("eng");
+  standardRing();
+  EXPECT_EQ(kit::control<QPushButton>(w, "Command1")->text(),
+            "Calculate Required Moment of Inertia in Wall and Stiffener");
+  click("Command1");
+  EXPECT_TRUE(texts().empty());
+  EXPECT_EQ(lbl("Label96"), "661.22");
+  EXPECT_EQ(lbl("Label4"), ".50211e-4");
+  EXPECT_EQ(lbl("Label28"), "6.67");
+  EXPECT_EQ(lbl("Label29"), ".07");
+  EXPECT_EQ(lbl("Label62"), "Pipe wall stiffness INCLUDED.");
+  EXPECT_EQ(kit::control<QLabel>(w, "Label29")->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+  EXPECT_TRUE(shown("Frame6"));
+  EXPECT_TRUE(enabled("printbutton"));
+  kit::Form* s = kit::Forms::find(QStringLiteral("stiff"));
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(kit::control<QLabel>(s, "Label37")->text(), "1.24");
+  EXPECT_EQ(kit::control<QLabel>(s, "Label40")->text(), "2.38");
+  // Cells are named by their row and column heads.
+  EXPECT_EQ(kit::control<QLabel>(s, "Label37")->accessibleName(), "Pipe wall: Area");
+  EXPECT_EQ(kit::control<QLabel>(s, "Label31")->accessibleName(), "Area 1 inertia");
+}
+
+TEST_F(ExternalWindow, UserStiffenerDrawsThePlot) {
+  open("eng");
+  userRing();
+  click("Command1");
+  EXPECT_EQ(lbl("Label28"), "16.13");
+  EXPECT_TRUE(shown("Picuserplot"));
+  EXPECT_FALSE(shown("picuserplot2"));
+  EXPECT_TRUE(w->lastResult().hasPlot);
+}
+
+struct Refusal {
+  const char* name;
+  std::vector<std::pair<const char*, const char*>> typed;  // after the golden plain pipe
+  const char* stiffener;
+  const char* message;
+  const char* focus;  // "" when no field takes the focus
+};
+
+class ExternalRefusal : public ExternalWindow, public testing::WithParamInterface<Refusal> {};
+
+TEST_P(ExternalRefusal, MessageFocusAndNoResult) {
+  const Refusal& c = GetParam();
+  open("eng");
+  if (*c.stiffener) choose(c.stiffener);
+  plainPipe();
+  for (const auto& [n, v] : c.typed) paste(n, QString::fromLatin1(v));
+  testkit::resetMessages();
+  click("Command1");
+  ASSERT_FALSE(texts().empty());
+  EXPECT_EQ(texts().back(), QString::fromLatin1(c.message));
+  if (*c.focus) EXPECT_EQ(focusName(), QString::fromLatin1(c.focus));
+  EXPECT_FALSE(shown("Frame6"));
+  EXPECT_FALSE(enabled("printbutton"));
+  EXPECT_EQ(w->calcdone(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    External, ExternalRefusal,
+    testing::Values(
+        Refusal{"DoEmpty", {{"Text1", ""}}, "", kIncomplete, "Text1"},
+        Refusal{"WallZero", {{"Text3", "0"}}, "", kIncomplete, "Text3"},
+        Refusal{"LengthNegative", {{"Text2", "-5"}}, "", kIncomplete, "Text2"},
+        Refusal{"ModulusEmpty", {{"Text6", ""}}, "", kIncomplete, "Text6"},
+        Refusal{"TemperatureEmpty", {{"Text5", ""}}, "", kIncomplete, "Text5"},
+        Refusal{"TemperatureBelowAbsoluteZero", {{"Text5", "-500"}}, "", kIncomplete, "Text5"},
+        Refusal{"CorrodedWallZero", {{"ca", "0.15"}, {"tol", "0.1"}}, "",
+                "Wall thickness error { t - ( tol + ca ) } <= 0.  Please check.", ""},
+        Refusal{"ModulusOverflow", {{"Text6", "1e308"}}, "", "Input value out of range.  Please check.", "Text6"},
+        Refusal{"StiffenerWithoutPressure", {}, "Optstandard", kIncomplete, "extpresin"},
+        Refusal{"StandardWithoutYbar",
+                {{"extpresin", "15"}, {"useri", "3"}, {"usera", "2"}, {"usery", ""}, {"userx", "0.5"}},
+                "Optstandard", kIncomplete, "usery"},
+        Refusal{"ShortElementAboveTheChart", {{"Text2", "1"}}, "",
+                "Can't find A: L/Do ratio out of range. Ref ASME II Table G .... too low", ""},
+        Refusal{"AboveChartTemperature", {{"Text5", "950"}}, "", "Can't find B: Temperature too high.", ""}),
+    [](const testing::TestParamInfo<Refusal>& i) { return i.param.name; });
+
+TEST_F(ExternalWindow, DoTOf10KeepsTheStiffener) {
+  open("eng");
+  standardRing();
+  typeAll({{"Text1", "10"}, {"Text3", "1"}, {"Text2", "20"}});
+  click("Command1");
+  EXPECT_TRUE(chosen("Optstandard"));
+  EXPECT_TRUE(enabled("Frame4"));
+  EXPECT_FALSE(shown("Frame1"));
+  EXPECT_TRUE(shown("standardframe"));
+  EXPECT_EQ(lbl("Label6"), "10.");
+}
+
+TEST_F(ExternalWindow, StressEntryBelowDoT4DropsTheStiffener) {
+  open("eng");
+  choose("Optcustom");
+  typeAll({{"Text1", "10"}, {"Text3", "3"}});
+  type("Text7", "20000");
+  EXPECT_TRUE(chosen("Optnostiff"));
+  EXPECT_FALSE(enabled("Frame4"));
+  click("Command19");
+  EXPECT_TRUE(enabled("Frame4"));
+}
+
+TEST_F(ExternalWindow, UserSectionWithoutWallOrAreaIsRefused) {
+  open("eng");
+  choose("Optcustom");
+  click("Command15");
+  choose("Optexcludewall");
+  click("Command16");
+  plainPipe();
+  type("extpresin", "15");
+  for (const char* d : {"lx2in", "ly2in", "lx3in", "ly3in", "lx4in", "ly4in"}) type(d, "");
+  testkit::resetMessages();
+  click("Command1");
+  EXPECT_EQ(texts(), std::vector<QString>{"Essential input data is incomplete.  Please check."});
+  EXPECT_EQ(focusName(), "lx2in");
+  EXPECT_FALSE(shown("Frame6"));
+  EXPECT_FALSE(shown("Picuserplot"));
+}
+
+TEST_F(ExternalWindow, LettersAreRefusedAndTheFieldEmptied) {
+  open("eng");
+  type("Text1", "12x");
+  EXPECT_EQ(texts(), std::vector<QString>{"Invalid Data Entry"});
+  EXPECT_EQ(text("Text1"), "");
+  testkit::resetMessages();
+  paste("Text3", "nan");
+  EXPECT_EQ(texts(), std::vector<QString>{"Invalid Data Entry"});
+  EXPECT_EQ(text("Text3"), "");
+  // Partial entries pass while typing.
+  testkit::resetMessages();
+  type("Text5", "-.");
+  EXPECT_TRUE(texts().empty());
+}
+
+TEST_F(ExternalWindow, ZeroAndNegativeTemperaturesAreDesignTemperatures) {
+  open("si");
+  typeAll({{"Text1", "609.6"}, {"Text3", "6.35"}, {"Text2", "38100"}, {"Text6", "186000"}, {"Text5", "-20"}});
+  click("Command1");
+  EXPECT_TRUE(shown("Frame6"));
+  EXPECT_NE(lbl("Label106"), "");
+  type("Text5", "0");
+  click("Command1");
+  EXPECT_TRUE(shown("Frame6"));
+}
+
+TEST_F(ExternalWindow, UserFactorsTakeTwoPassesWithContinue) {
+  open("eng");
+  choose("Optuserab");
+  EXPECT_TRUE(shown("Frame5"));
+  EXPECT_FALSE(shown("Frame8"));
+  EXPECT_FALSE(enabled("Command2"));
+  plainPipe();
+  type("Text13", "SA-106 B");
+  click("Command1");
+  // Factor B is awaited: no result meanwhile.
+  EXPECT_TRUE(shown("Frame9"));
+  EXPECT_EQ(focusName(), "Text10");
+  EXPECT_FALSE(shown("Frame6"));
+  EXPECT_FALSE(enabled("printbutton"));
+  EXPECT_EQ(text("Text9"), ".122e-3");
+  // Continue with the box still empty says so and still shows nothing.
+  testkit::resetMessages();
+  click("Continue");
+  ASSERT_FALSE(texts().empty());
+  EXPECT_EQ(texts().back(), "Required data not entered !");
+  EXPECT_FALSE(shown("Frame6"));
+  EXPECT_TRUE(shown("Frame9"));
+  EXPECT_TRUE(enabled("Text10"));
+  type("Text10", "10000");
+  click("Continue");
+  EXPECT_FALSE(shown("Frame9"));
+  EXPECT_TRUE(shown("Frame6"));
+  EXPECT_EQ(lbl("Label96"), " 10000");
+  EXPECT_EQ(lbl("Label106"), "138.889");  // 4B/(3 Do/t) = 40000/288
+  EXPECT_TRUE(enabled("printbutton"));
+}
+
+TEST_F(ExternalWindow, ContinueChecksTheInputsFirst) {
+  open("eng");
+  choose("Optuserab");
+  plainPipe();
+  type("Text13", "SA-106 B");
+  click("Command1");
+  type("Text10", "10000");
+  type("Text1", "");  // changed after Execute
+  testkit::resetMessages();
+  click("Continue");
+  EXPECT_EQ(texts(), std::vector<QString>{kIncomplete});
+  EXPECT_EQ(focusName(), "Text1");
+  EXPECT_FALSE(shown("Frame6"));
+}
+
+TEST_F(ExternalWindow, UserFactorsForAStiffenerAskForA) {
+  open("eng");
+  choose("Optuserab");
+  standardRing();
+  type("Text13", "SA-106 B");
+  click("Command1");
+  EXPECT_EQ(text("Text10"), "661.22");
+  EXPECT_EQ(focusName(), "Text9");
+  EXPECT_FALSE(shown("Frame6"));
+  type("Text9", "0.0001");
+  click("Continue");
+  EXPECT_EQ(lbl("Label4"), ".1e-3");
+  EXPECT_EQ(lbl("Label29"), ".13");  // 0.129468 in^4, hand figure
+  EXPECT_TRUE(enabled("printbutton"));
+}
+
+TEST_F(ExternalWindow, OptionsReshapeTheWindowAndClearKeepsThem) {
+  open("eng");
+  choose("Optstandard");
+  EXPECT_TRUE(shown("standardframe"));
+  EXPECT_TRUE(shown("picuserplot2"));
+  EXPECT_TRUE(shown("extpresin"));
+  EXPECT_TRUE(enabled("Command3"));
+  choose("Optcustom");
+  EXPECT_TRUE(shown("customframe"));
+  EXPECT_FALSE(shown("standardframe"));
+  EXPECT_EQ(text("useri"), "");
+  type("Text7", "100");
+  choose("Option2");
+  EXPECT_EQ(text("Text4"), "2");
+  EXPECT_EQ(text("Text7"), "");  // another chart empties the stresses
+  click("Command15");
+  EXPECT_TRUE(shown("Frame12"));
+  choose("Optexcludewall");
+  click("Command16");
+  EXPECT_FALSE(shown("Frame12"));
+  choose("Optsi");
+  EXPECT_EQ(lbl("Label69"), "(mm.^4)");
+  type("Text1", "100");
+  click("Command19");
+  EXPECT_EQ(text("Text1"), "0");
+  EXPECT_TRUE(chosen("Optcustom"));
+  EXPECT_TRUE(chosen("Optsi"));
+  EXPECT_TRUE(chosen("Option2"));
+  EXPECT_TRUE(chosen("Optexcludewall"));
+}
+
+TEST_F(ExternalWindow, TestDataSetFillsTheFields) {
+  open("si");
+  choose("Optstandard");
+  QLabel* l = kit::control<QLabel>(w, "Label71");
+  ASSERT_TRUE(l->isVisibleTo(w));
+  QTest::mouseClick(l, Qt::LeftButton);
+  const std::pair<const char*, const char*> expected[] = {
+      {"Text1", "168.275"}, {"Text3", "0.3125"}, {"ca", "0"},    {"tol", "0"},     {"Text2", "39"},
+      {"Text6", "24.9"},    {"Text5", "700"},    {"extpresin", "15"}, {"Text9", "0.003"}, {"Text10", "3600"},
+      {"Text13", "dummy"},  {"lx2in", "2"},      {"lx3in", "0.5"}, {"lx4in", "3"},    {"ly2in", "0.5"},
+      {"ly3in", "3"},       {"ly4in", "0.5"},    {"usera", "10"},  {"useri", "6"},    {"usery", "2.323"},
+      {"userx", "0.1"}};
+  for (const auto& [n, v] : expected) EXPECT_EQ(text(n), QString::fromLatin1(v)) << n;
+}
+
+TEST_F(ExternalWindow, HelpButtonsAndWindows) {
+  open("eng");
+  click("Command11");
+  ASSERT_EQ(testkit::messages().size(), 1u);
+  EXPECT_EQ(testkit::messages()[0].title, "Karvell Help ");
+  EXPECT_EQ(testkit::messages()[0].icon, MsgIcon::Information);
+  EXPECT_TRUE(texts()[0].startsWith("If 'None' (no stiffener) is selected"));
+  click("Command10");
+  EXPECT_TRUE(texts()[1].startsWith("Three commonly used charts"));
+  click("Command6");
+  kit::Form* notes = kit::Forms::find(QStringLiteral("vaccollnotes"));
+  ASSERT_NE(notes, nullptr);
+  EXPECT_TRUE(notes->isVisible());
+  choose("Optcustom");
+  click("Command8");
+  kit::Form* sec = kit::Forms::find(QStringLiteral("sectionhelp"));
+  ASSERT_NE(sec, nullptr);
+  EXPECT_EQ(kit::control<QPushButton>(sec, "Command1")->text(), "ok");
+  QTest::mouseClick(kit::control<QPushButton>(sec, "Command1"), Qt::LeftButton);
+  testkit::flushDeletes();
+  EXPECT_FALSE(kit::Forms::isLoaded(QStringLiteral("sectionhelp")));
+}
+
+TEST_F(ExternalWindow, QuitCancelKeepsInputsOkClosesEverything) {
+  open("eng");
+  plainPipe();
+  click("Command1");
+  click("Command2");
+  EXPECT_TRUE(kit::Forms::find(QStringLiteral("diaga"))->isVisible());
+  testkit::resetMessages();
+  testkit::answerNext(MsgAnswer::Cancel);
+  w->close();
+  EXPECT_EQ(texts(), std::vector<QString>{"Are you sure you want to quit ?   All unsaved data will be lost."});
+  EXPECT_TRUE(kit::Forms::isLoaded(QStringLiteral("vaccol1")));
+  EXPECT_EQ(text("Text1"), "24");
+  w->close();
+  testkit::flushDeletes();
+  EXPECT_FALSE(kit::Forms::isLoaded(QStringLiteral("vaccol1")));
+  EXPECT_FALSE(kit::Forms::isLoaded(QStringLiteral("diaga")));
+}
+
+TEST_F(ExternalWindow, PicturesToLookAt) {
+  for (const char* units : {"eng", "si"}) {
+    open(units);
+    standardRing();
+    testkit::savePng(w, QStringLiteral("external_vaccol1_standard_%1").arg(QString::fromLatin1(units)));
+    kit::Forms::unloadAll();
+    testkit::flushDeletes();
+  }
+  open("eng");
+  choose("Optcus");
+  userRing();
+  click("Command1");
+  testkit::savePng(w, QStringLiteral("external_vaccol1_user_custom"));
+  kit::Forms::unloadAll();
+  testkit::flushDeletes();
+  open("eng");
+  choose("Optuserab");
+  userRing();
+  type("Text13", "SA-36");
+  click("Command1");
+  testkit::savePng(w, QStringLiteral("external_vaccol1_awaiting_a"));
+  kit::Forms::unloadAll();
+  testkit::flushDeletes();
+  open("eng");
+  plainPipe();
+  click("Command1");
+  testkit::savePng(w, QStringLiteral("external_vaccol1_plain_eng"));
+  for (const char* n : {"diaga", "diagb"}) {
+    kit::Form* f = kit::Forms::find(QString::fromLatin1(n));
+    f->show();
+    testkit::savePng(f, QStringLiteral("external_%1").arg(QString::fromLatin1(n)));
+  }
+  standardRing();
+  click("Command1");
+  click("Command3");
+  testkit::savePng(kit::Forms::find(QStringLiteral("stiff")), QStringLiteral("external_stiff"));
+  click("Command6");
+  testkit::savePng(kit::Forms::find(QStringLiteral("vaccollnotes")), QStringLiteral("external_notes"));
+  choose("Optcustom");
+  click("Command8");
+  testkit::savePng(kit::Forms::find(QStringLiteral("sectionhelp")), QStringLiteral("external_sectionhelp"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ExternalWindow, FileButtonsHandTheModuleToTheFileManager) {
+  open("eng");
+  plainPipe();
+  click("Commreadfile");
+  auto* fm = kit::Forms::find<Filemanager>();
+  ASSERT_NE(fm, nullptr);
+  EXPECT_EQ(fm->source(), "exp");
+  EXPECT_EQ(fm->mode(), "read");
+  // Nothing is cleared or locked until a file has been read.
+  EXPECT_EQ(text("Text1"), "24");
+  EXPECT_TRUE(enabled("Opteng"));
+  kit::Forms::unload(fm);
+  click("Command20");
+  fm = kit::Forms::find<Filemanager>();
+  ASSERT_NE(fm, nullptr);
+  EXPECT_EQ(fm->mode(), "write");
+}
+
+TEST_F(ExternalWindow, ResizeUnloadsTheCompanions) {
+  open("eng");
+  plainPipe();
+  click("Command1");
+  click("Command6");
+  ASSERT_TRUE(kit::Forms::isLoaded(QStringLiteral("diaga")));
+  w->resize(w->width() + 20, w->height());
+  QResizeEvent e(w->size(), w->size());
+  QCoreApplication::sendEvent(w, &e);
+  testkit::flushDeletes();
+  for (const char* n : {"diaga", "diagb", "stiff", "vaccollnotes"})
+    EXPECT_FALSE(kit::Forms::isLoaded(QString::fromLatin1(n))) << n;
+  // The A button loads its window again, from its initial captions.
+  click("Command2");
+  EXPECT_EQ(kit::control<QLabel>(kit::Forms::find(QStringLiteral("diaga")), "Label23")->text(), "0");
+}
+
+}  // namespace
