@@ -49,7 +49,10 @@ function(karvell_area target)
   set_property(GLOBAL APPEND PROPERTY KARVELL_AREAS ${target})
 endfunction()
 
-# A GoogleTest executable for one top folder of tests/, headless.
+# A GoogleTest executable for one top folder of tests/, headless. Test names
+# carry the parameter's index, not its printed bytes, so they stay the same from
+# run to run; tests with "Pictures" in their name write pictures for a person to
+# look at and carry the label `pictures` (the test main checks the name).
 function(karvell_test_folder name dir)
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h)
   if(NOT srcs)
@@ -63,7 +66,10 @@ function(karvell_test_folder name dir)
     KARVELL_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data"
     KARVELL_DATA_DIR="${CMAKE_SOURCE_DIR}/data"
     KARVELL_PICTURES_DIR="${CMAKE_BINARY_DIR}/pictures")
-  gtest_discover_tests(${name}
+  gtest_discover_tests(${name} TEST_FILTER "-*Pictures*" NO_PRETTY_VALUES
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+    DISCOVERY_TIMEOUT 60)
+  gtest_discover_tests(${name} TEST_FILTER "*Pictures*" NO_PRETTY_VALUES
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS pictures
     DISCOVERY_TIMEOUT 60)
 endfunction()

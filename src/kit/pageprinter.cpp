@@ -100,8 +100,11 @@ Canvas& PagePrinter::page() {
   if (canvas_) return *canvas_;
   ensureDevice();
   const QRectF area(0, 0, scaleWidth(), scaleHeight());
+  // The PDF writer opens its file only as painting begins, and a file it cannot
+  // open would first be logged by Qt as a painter failure: try it here.
+  const auto writable = [](const QString& path) { return QFile(path).open(QIODevice::WriteOnly); };
   painter_ = std::make_unique<QPainter>();
-  if (!painter_->begin(device_.get())) {
+  if ((!pdfPath_.isEmpty() && !writable(pdfPath_)) || !painter_->begin(device_.get())) {
     fail(pdfPath_.isEmpty()
              ? QStringLiteral("The printer could not start the report.")
              : QStringLiteral("The report could not be written to %1.").arg(pdfPath_));

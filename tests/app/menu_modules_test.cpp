@@ -5,21 +5,13 @@
 
 #include "app/moduletable.h"
 #include "app/standin.h"
-#include "register_windows.h"
 #include "shellfixture.h"
 
 namespace {
 
-class BuiltModuleRow : public ShellTest, public ::testing::WithParamInterface<const char*> {
- protected:
-  void SetUp() override {
-    ShellTest::SetUp();
-    // Another menu test may have put stand-ins in place of the real windows.
-    registerAllWindows();
-  }
-};
+class BuiltModuleRow : public ShellTest, public ::testing::WithParamInterface<const char*> {};
 
-TEST_P(BuiltModuleRow, OpensTheRealWindowAndHandsTheMenuBack) {
+TEST_P(BuiltModuleRow, OpensTheRealWindowAndHandsTheMenuBackWithPictures) {
   const QString window = QString::fromLatin1(GetParam());
   const app::ModuleRow* row = nullptr;
   for (const app::ModuleRow& r : app::moduleRows())

@@ -151,7 +151,7 @@ TEST_F(PrintdataTest, UnknownTagPrintsNothing) {
 
 // The whole hand-shake onto paper: a module report that prints the title
 // boxes below the page header, then unloads the dialog.
-TEST_F(PrintdataTest, ReportPrintsTheTitlesUnderTheHeader) {
+TEST_F(PrintdataTest, ReportPrintsTheTitlesUnderTheHeaderWithPictures) {
   const QString pdf = testkit::tempDir() + QStringLiteral("/titles.pdf");
   const QString saved = kit::PagePrinter::pdfOverride();
   kit::PagePrinter::setPdfOverride(pdf);

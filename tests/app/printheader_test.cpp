@@ -72,7 +72,7 @@ class ReportPage : public ::testing::Test {
   QString saved_, pdf_;
 };
 
-TEST_F(ReportPage, HeaderReadsBackFromThePdf) {
+TEST_F(ReportPage, HeaderReadsBackFromThePdfWithPictures) {
   printPage(QStringLiteral("Pipe span calculation"));
   const QString text = testkit::pdfText(pdf_);
   EXPECT_TRUE(text.contains(QStringLiteral("KARVELL - Piping Engineering, Design and Analysis")));
@@ -87,10 +87,7 @@ TEST_F(ReportPage, HeaderReadsBackFromThePdf) {
   EXPECT_TRUE(sign.match(text).hasMatch()) << text.toStdString();
   EXPECT_TRUE(text.contains(QStringLiteral("Body line")));
   // For a person to look at: <build>/pictures/report_header.png.
-  QProcess::execute(QStringLiteral("pdftoppm"),
-                    {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-png"),
-                     QStringLiteral("-singlefile"), pdf_,
-                     QStringLiteral(KARVELL_PICTURES_DIR "/report_header")});
+  testkit::savePdfPage(pdf_, QStringLiteral("report_header"), 100);
   // The order on the page: title line, version, report title, rule, signatures.
   EXPECT_LT(text.indexOf(QStringLiteral("KARVELL")), text.indexOf(QStringLiteral("Version")));
   EXPECT_LT(text.indexOf(QStringLiteral("Version")), text.indexOf(QStringLiteral("Pipe span")));

@@ -31,7 +31,7 @@ QString shown(Calculator* c) {
   return c->findChild<QLabel*>(QStringLiteral("display1"))->text();
 }
 
-TEST(CalculatorWindow, ButtonsDriveTheDisplayAndTheKeyGroups) {
+TEST(CalculatorWindow, ButtonsDriveTheDisplayAndTheKeyGroupsWithPictures) {
   auto* module = kit::form<FlangeStandIn>();
   module->move(200, 150);
   Calculator::openBeside(module);
@@ -96,7 +96,7 @@ struct DisplayCase {
 
 class ValueDisplays : public ::testing::TestWithParam<DisplayCase> {};
 
-TEST_P(ValueDisplays, HundredAndTwentyNumberedLabels) {
+TEST_P(ValueDisplays, HundredAndTwentyNumberedLabelsWithPictures) {
   const DisplayCase c = GetParam();
   const QString name = QString::fromLatin1(c.name);
   auto* d = static_cast<ValueDisplay*>(kit::Forms::load(name));
@@ -140,7 +140,7 @@ TEST(ValueDisplay, WritingALabelLoadsTheDisplayHidden) {
   EXPECT_EQ(d->caption(120), QStringLiteral("last"));
 }
 
-TEST(GeneralHelp, RevisionRecordAndDeveloperCode) {
+TEST(GeneralHelp, RevisionRecordAndDeveloperCodeWithPictures) {
   formmain* menu = app::mainMenu();
   menu->move(300, 200);
   auto* h = kit::form<mainhelp>();

@@ -2,12 +2,16 @@
 // window factory registered, the working directory in a fresh temporary
 // folder holding a default set-up file (it lives in the current directory),
 // no message box ever waiting for a click, reports printed to a PDF file there, and every
-// window unloaded after each test.
+// window unloaded and the program's own window factories put back after each test.
+// A Qt warning or critical message fails the running test.
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QLocale>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <cstdio>
+#include <string>
 
 #include "kit/pageprinter.h"
 #include "app/setuprecord.h"
@@ -17,19 +21,69 @@
 #include "testkit.h"
 
 namespace {
+
+QtMessageHandler qtHandler = nullptr;
+int warningsOutsideTests = 0;
+
+// The offscreen platform has no window manager: it leaves two window requests
+// to Qt's base platform window, which says it cannot do them. Under a real
+// display the same calls raise the window and pass its size limits on.
+bool offscreenCannot(const QString& msg) {
+  return QGuiApplication::platformName() == QLatin1String("offscreen") &&
+         (msg == QLatin1String("This plugin does not support raise()") ||
+          msg == QLatin1String("This plugin does not support propagateSizeHints()"));
+}
+
+void failOnQtWarning(QtMsgType type, const QMessageLogContext& ctx, const QString& msg) {
+  if (type == QtDebugMsg || type == QtInfoMsg || type == QtFatalMsg) return qtHandler(type, ctx, msg);
+  if (offscreenCannot(msg)) return;
+  std::string text = std::string(type == QtWarningMsg ? "Qt warning" : "Qt critical");
+  if (ctx.category && std::string(ctx.category) != "default") text += std::string(" (") + ctx.category + ")";
+  text += ": " + msg.toStdString();
+  if (ctx.function) text += std::string("\n  in ") + ctx.function;
+  if (!testing::UnitTest::GetInstance()->current_test_info()) {
+    // Start-up, suite set-up or the end of the run: no test to fail, so the
+    // run's exit status carries it.
+    ++warningsOutsideTests;
+    std::fprintf(stderr, "%s\n", text.c_str());
+    return;
+  }
+  if (ctx.file) ADD_FAILURE_AT(ctx.file, ctx.line) << text;
+  else ADD_FAILURE() << text;
+}
+
 class Cleanup : public testing::EmptyTestEventListener {
-  void OnTestStart(const testing::TestInfo&) override { testkit::resetMessages(); }
-  void OnTestEnd(const testing::TestInfo&) override {
+ public:
+  explicit Cleanup(kit::Forms::FactoryMap factories) : factories_(std::move(factories)) {}
+
+ private:
+  void OnTestStart(const testing::TestInfo&) override {
+    testkit::resetMessages();
+    testkit::resetPictures();
+  }
+  // End events reach this listener before the result printer, so a failure
+  // raised here is the test's own.
+  void OnTestEnd(const testing::TestInfo& t) override {
     kit::printer().killDoc();
     kit::Forms::unloadAll();
     testkit::flushDeletes();
     testkit::resetMessages();
+    kit::Forms::setFactoryMap(factories_);
+    if (!t.result()->Skipped()) testkit::checkPicturesMatchTheName();
   }
+  kit::Forms::FactoryMap factories_;
 };
+
 }  // namespace
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
+  qtHandler = qInstallMessageHandler(failOnQtWarning);
+  // Qt looks for its per-user runtime folder as the application starts and
+  // warns when a bare session (a build machine, a container) has none; the
+  // run gets a private one, as a desktop session would give it.
+  QTemporaryDir runtime;
+  if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
   QLocale::setDefault(QLocale::c());
   QApplication a(argc, argv);
   QApplication::setApplicationName(QStringLiteral("karvell-tests"));
@@ -44,6 +98,11 @@ int main(int argc, char** argv) {
   kit::PagePrinter::setPdfOverride(work.path() + QStringLiteral("/printed.pdf"));
   registerAllWindows();
   testing::InitGoogleTest(&argc, argv);
-  testing::UnitTest::GetInstance()->listeners().Append(new Cleanup);
-  return RUN_ALL_TESTS();
+  testing::UnitTest::GetInstance()->listeners().Append(new Cleanup(kit::Forms::factoryMap()));
+  const int failed = RUN_ALL_TESTS();
+  if (warningsOutsideTests > 0) {
+    std::fprintf(stderr, "%d Qt warning(s) outside any test\n", warningsOutsideTests);
+    return 1;
+  }
+  return failed;
 }

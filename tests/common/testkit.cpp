@@ -11,11 +11,16 @@
 #include <QTest>
 #include <QDir>
 #include <QEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QPixmap>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
 
 namespace testkit {
 namespace {
@@ -55,11 +60,93 @@ void flushDeletes() {
   }
 }
 
-QString savePng(QWidget* w, const QString& name) {
+namespace {
+int picturesWritten = 0;
+
+std::string runningTest() {
+  const auto* t = testing::UnitTest::GetInstance()->current_test_info();
+  return t ? std::string(t->test_suite_name()) + "." + t->name() : std::string();
+}
+bool namedForPictures(const std::string& test) { return test.find("Pictures") != std::string::npos; }
+}  // namespace
+
+void resetPictures() { picturesWritten = 0; }
+
+void checkPicturesMatchTheName() {
+  const std::string test = runningTest();
+  if (namedForPictures(test) && picturesWritten == 0)
+    ADD_FAILURE() << test << " is named for pictures but wrote none; the ctest label `pictures` follows the name";
+}
+
+QString picturePath(const QString& file) {
+  const std::string test = runningTest();
+  if (!namedForPictures(test))
+    ADD_FAILURE() << test << " writes the picture " << file.toStdString()
+                  << ": a test that writes pictures has \"Pictures\" in its name, so ctest labels it `pictures`";
+  ++picturesWritten;
   QDir().mkpath(QStringLiteral(KARVELL_PICTURES_DIR));
-  const QString path = QStringLiteral(KARVELL_PICTURES_DIR "/") + name + QStringLiteral(".png");
-  w->grab().save(path);
+  const QString path = QStringLiteral(KARVELL_PICTURES_DIR "/") + file;
+  QFile::remove(path);
   return path;
+}
+
+void expectPicture(const QImage& img, const QString& what) {
+  ASSERT_FALSE(img.isNull()) << what.toStdString() << ": no picture";
+  const QImage rgb = img.convertToFormat(QImage::Format_RGB32);
+  const QRgb first = rgb.pixel(0, 0);
+  bool varies = false;
+  for (int y = 0; y < rgb.height() && !varies; ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+    for (int x = 0; x < rgb.width(); ++x)
+      if (line[x] != first) {
+        varies = true;
+        break;
+      }
+  }
+  EXPECT_TRUE(varies) << what.toStdString() << ": one colour all over (" << rgb.width() << " x " << rgb.height() << ")";
+}
+
+QString savePng(QWidget* w, const QString& name) {
+  const QString path = picturePath(name + QStringLiteral(".png"));
+  if (!w) {
+    ADD_FAILURE() << name.toStdString() << ": no widget to picture";
+    return path;
+  }
+  const QPixmap p = w->grab();
+  EXPECT_EQ(p.deviceIndependentSize().toSize(), w->size()) << name.toStdString();
+  expectPicture(p.toImage(), name);
+  EXPECT_TRUE(p.save(path)) << path.toStdString();
+  return path;
+}
+
+QString savePdfPage(const QString& pdf, const QString& name, int dpi) {
+  const QString path = picturePath(name + QStringLiteral(".png"));
+  QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"),
+                                                 QStringLiteral("-singlefile"), pdf,
+                                                 path.chopped(4)});
+  expectPicture(QImage(path), name);
+  return path;
+}
+
+QStringList savePdfPages(const QString& pdf, const QString& name, int dpi) {
+  const QString base = picturePath(name);
+  const QDir dir(QFileInfo(base).absolutePath());
+  const QString pattern = name + QStringLiteral("-*.png");
+  for (const QString& old : dir.entryList({pattern}, QDir::Files)) QFile::remove(dir.filePath(old));
+  QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"), pdf, base});
+  QStringList pages;
+  for (const QString& f : dir.entryList({pattern}, QDir::Files, QDir::Name)) pages << dir.filePath(f);
+  EXPECT_FALSE(pages.isEmpty()) << name.toStdString() << ": no page rendered from " << pdf.toStdString();
+  for (const QString& p : pages) expectPicture(QImage(p), QFileInfo(p).fileName());
+  return pages;
+}
+
+QString keepPdf(const QString& pdf, const QString& name) {
+  const QString to = picturePath(name + QStringLiteral(".pdf"));
+  EXPECT_TRUE(QFile::copy(pdf, to)) << pdf.toStdString();
+  EXPECT_GT(QFileInfo(to).size(), 0) << to.toStdString();
+  EXPECT_FALSE(pdfText(to).trimmed().isEmpty()) << to.toStdString() << ": no text on the printed pages";
+  return to;
 }
 
 QString pdfText(const QString& pdfPath, bool layout) {

@@ -1,6 +1,7 @@
 #pragma once
 // Helpers shared by the tests.
 #include <QString>
+#include <QStringList>
 #include <Qt>
 #include <deque>
 #include <vector>
@@ -9,6 +10,7 @@
 
 class QAbstractItemView;
 class QComboBox;
+class QImage;
 class QLineEdit;
 class QWidget;
 
@@ -23,8 +25,27 @@ void resetMessages();
 // Runs deferred deletions, so unloaded windows are really gone.
 void flushDeletes();
 
-// Saves a picture of a widget to <build>/pictures/<name>.png for a person to look at.
+// Pictures for a person to look at go to <build>/pictures. A test that writes
+// one has "Pictures" in its name (ctest labels those tests `pictures`), and
+// every picture written is checked: it has the expected size and is not one
+// colour all over.
+//
+// <build>/pictures/<file>, counting it as a picture of the running test.
+QString picturePath(const QString& file);
+// A widget as shown, to <name>.png.
 QString savePng(QWidget* w, const QString& name);
+// The first page of a PDF at `dpi`, to <name>.png.
+QString savePdfPage(const QString& pdf, const QString& name, int dpi);
+// Every page of a PDF at `dpi`, to <name>-<page>.png.
+QStringList savePdfPages(const QString& pdf, const QString& name, int dpi);
+// A copy of a printed report, to <name>.pdf.
+QString keepPdf(const QString& pdf, const QString& name);
+// Fails the test when a picture written is blank (null or one colour).
+void expectPicture(const QImage& img, const QString& what);
+// Per test, from the test main: the count starts again, and at the end a test
+// named for pictures must have written one.
+void resetPictures();
+void checkPicturesMatchTheName();
 
 // Text of a PDF file through pdftotext (-layout when asked).
 QString pdfText(const QString& pdfPath, bool layout = true);

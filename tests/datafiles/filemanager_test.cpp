@@ -62,7 +62,7 @@ class FilemanagerTest : public testing::Test {
   Testmodule* m = nullptr;
 };
 
-TEST_F(FilemanagerTest, SaveListReadBackAndCancel) {
+TEST_F(FilemanagerTest, SaveListReadBackAndCancelWithPictures) {
   Filemanager* fm = openFm(true);
   EXPECT_EQ(fm->windowTitle(), QStringLiteral("Karvell File Manager - Save"));
   EXPECT_EQ(ctl<QLabel>(fm, "lblinstr")->text(), QStringLiteral("Enter file name. The file type is NOT required."));

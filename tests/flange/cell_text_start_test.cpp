@@ -62,7 +62,7 @@ TEST_P(CellTextStart, TypingKeepsTheCaretAndLeavingShowsTheStart) {
 
 // Captions placed at fixed positions show all their text: on one line, or
 // wrapped within the label's height, once drawn.
-TEST_P(CellTextStart, EveryPlacedCaptionShowsAllItsText) {
+TEST_P(CellTextStart, EveryPlacedCaptionShowsAllItsTextWithPictures) {
   cells();
   kit::Form* w = kit::Forms::find(QString::fromLatin1(GetParam().window));
   ASSERT_NE(w, nullptr);

@@ -15,15 +15,10 @@
 #include "kit/ui/picturebox.h"
 #include "window_probe.h"
 
-void registerFlangeModule();
-
 namespace {
 
 class FlangeExecute : public FlangeWindow {
  protected:
-  void SetUp() override {
-    registerFlangeModule();  // other tests may re-register stubs
-  }
   // NPS 4 class 150 weld neck (the fixture's user design), English units,
   // "Pressure" load case, with these materials and gasket.
   void nps4WeldNeck() {
@@ -76,7 +71,7 @@ TEST_F(FlangeExecute, RefusedInputShowsNoResults) {
 
 // Execute draws the scale section and end view into the results window,
 // fills the stud length and weights, and writes the value display.
-TEST_F(FlangeExecute, ResultsCarryTheScaleDrawingsAndTheValueDisplay) {
+TEST_F(FlangeExecute, ResultsCarryTheScaleDrawingsAndTheValueDisplayWithPictures) {
   nps4WeldNeck();
   click("Commandexec");
   auto* out = qobject_cast<asmeout1*>(kit::Forms::find("asmeout1"));
@@ -109,7 +104,7 @@ TEST_F(FlangeExecute, ResultsCarryTheScaleDrawingsAndTheValueDisplay) {
 
 // "Copy Plots and Text": page 1 the report, page 2 its upper part with the
 // scale drawings, their notes and the stud length and weights below.
-TEST_F(FlangeExecute, CopyPlotsAndTextPrintsTheDrawingsOnPageTwo) {
+TEST_F(FlangeExecute, CopyPlotsAndTextPrintsTheDrawingsOnPageTwoWithPictures) {
   nps4WeldNeck();
   click("Commandexec");
   ASSERT_TRUE(kit::Forms::isLoaded("asmeout1"));
@@ -142,7 +137,7 @@ TEST_F(FlangeExecute, CopyPlotsAndTextPrintsTheDrawingsOnPageTwo) {
                             "Stud-bolts:\\s*Approx weight =\\s*" + QRegularExpression::escape(shown("Label117", "#####.")),
                             "Approx. length =\\s*" + QRegularExpression::escape(shown("Label115", "####.0"))})
     EXPECT_TRUE(pages[0].contains(QRegularExpression(re))) << re.toStdString();
-  QProcess::execute("pdftoppm", {"-r", "60", "-png", pdf, QStringLiteral(KARVELL_PICTURES_DIR "/copyplots_and_text")});
+  EXPECT_EQ(testkit::savePdfPages(pdf, QStringLiteral("copyplots_and_text"), 60).size(), 2);
 }
 
 }  // namespace

@@ -136,7 +136,7 @@ TEST(WarningsWindow, ExternalLoadOnly) {
   EXPECT_TRUE(shown("nonmand", "Label25"));
 }
 
-TEST(WarningsWindow, ChartLimitRowsAtTheirEdges) {
+TEST(WarningsWindow, ChartLimitRowsAtTheirEdgesWithPictures) {
   // K 5, g1/g0 1 inside; h/h0 2 inside 0.1..2 but outside 0..1.3.
   showWarnings(DesignCode::AsmeDiv1, {"lblwarn1"});
   EXPECT_TRUE(shown("nonmand", "Framegraph"));
@@ -167,7 +167,7 @@ TEST(WarningsWindow, Div2ShowsEquationLimitAndRigidityOnly) {
   EXPECT_EQ(label("nonmand", "Label24")->text(), "Value Xh is within Code limits");
 }
 
-TEST(WarningsWindow, PictureOfAllPassLines) {
+TEST(WarningsWindow, PicturesOfAllPassLines) {
   showWarnings(DesignCode::AsmeDiv1, {});
   testkit::savePng(kit::Forms::find("nonmand"), "nonmand_all_passed");
   EXPECT_FALSE(shown("nonmand", "Framerigid"));
@@ -267,7 +267,7 @@ struct BlindWindowCase {
   const char *amb, *oper, *design, *min;
 };
 class BlindWindow : public testing::TestWithParam<BlindWindowCase> {};
-TEST_P(BlindWindow, ExecuteShowsTheThicknesses) {
+TEST_P(BlindWindow, ExecuteShowsTheThicknessesWithPictures) {
   const BlindWindowCase& k = GetParam();
   openBlind(k.code, k.si);
   ASSERT_TRUE(kit::Forms::find("blindflange")->isVisible());
@@ -300,7 +300,7 @@ INSTANTIATE_TEST_SUITE_P(Flange, BlindWindow,
                                          BlindWindowCase{DesignCode::Pd5500, false, "", "", " .78", " .69"},
                                          BlindWindowCase{DesignCode::Pd5500, true, "", "", " 19.80", " 17.55"}));
 
-TEST(BlindWindowRefusals, FullFaceCenAndBadInput) {
+TEST(BlindWindowRefusals, FullFaceCenAndBadInputWithPictures) {
   openBlind(DesignCode::AsmeDiv1, false, Facing::FullFace);
   ASSERT_EQ(testkit::messages().size(), 1u);
   EXPECT_EQ(testkit::messages()[0].text, "Blind flanges cannot currently be designed for full flace flanges.");
@@ -345,8 +345,11 @@ TEST(AltMomentsHandIn, CopiesBoltingGasketAndPressure) {
 
 // The cells and options of the flange design window, as far as Execute reads them.
 class FakeFlangeInput : public kit::Form {
+  Q_OBJECT
  public:
   static constexpr const char* kName = "Flangeinput1";
+  // The calculator asks the design window by name to redraw its sketch.
+  Q_INVOKABLE void retrieve() {}
   FakeFlangeInput() : kit::Form(QString::fromLatin1(kName)) {
     for (const hand::Cell& c : hand::byName("GoldenWeldNeck").cells) {
       auto* e = new QLineEdit(kit::generalText(c.value), this);
@@ -379,3 +382,5 @@ TEST(ExecuteGlue, RunsFromTheCellsAndAnInputChangeMakesPrintAndBlindStale) {
 }
 
 }  // namespace
+
+#include "flange_companions_test.moc"

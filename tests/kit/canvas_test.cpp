@@ -93,20 +93,23 @@ TEST(Canvas, ArcRunsCounterClockwiseFromThreeOClock) {
 
 TEST(Canvas, TextKeepsACurrentPosition) {
   QImage img = twipImage(3000, 3000);
-  QPainter p(&img);
-  kit::Canvas cv(p, QRectF(0, 0, 3000, 3000));
-  cv.setFont(QStringLiteral("Arial"), 10);
-  cv.moveTo(200, 300);
-  cv.printText(QStringLiteral("AB"));
-  EXPECT_NEAR(cv.currentX(), 200 + cv.textWidth(QStringLiteral("AB")), 1e-9);
-  EXPECT_DOUBLE_EQ(cv.currentY(), 300);
-  cv.print(QStringLiteral("C"));
-  EXPECT_DOUBLE_EQ(cv.currentX(), 0);  // back to the left edge
-  EXPECT_NEAR(cv.currentY(), 300 + cv.textHeight(), 1e-9);
-  // 10 pt lines are a little more than 200 twips apart.
-  EXPECT_GT(cv.textHeight(), 200);
-  EXPECT_LT(cv.textHeight(), 260);
-  p.end();
+  {
+    // The canvas gives the painter back its state as it goes, before the
+    // painter ends and the picture is read.
+    QPainter p(&img);
+    kit::Canvas cv(p, QRectF(0, 0, 3000, 3000));
+    cv.setFont(QStringLiteral("Arial"), 10);
+    cv.moveTo(200, 300);
+    cv.printText(QStringLiteral("AB"));
+    EXPECT_NEAR(cv.currentX(), 200 + cv.textWidth(QStringLiteral("AB")), 1e-9);
+    EXPECT_DOUBLE_EQ(cv.currentY(), 300);
+    cv.print(QStringLiteral("C"));
+    EXPECT_DOUBLE_EQ(cv.currentX(), 0);  // back to the left edge
+    EXPECT_NEAR(cv.currentY(), 300 + cv.textHeight(), 1e-9);
+    // 10 pt lines are a little more than 200 twips apart.
+    EXPECT_GT(cv.textHeight(), 200);
+    EXPECT_LT(cv.textHeight(), 260);
+  }
   bool ink = false;
   for (int y = 300; y < 500 && !ink; ++y)
     for (int x = 200; x < 300 && !ink; ++x) ink = dark(img, x, y);

@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(Papers, PaperSizes,
                                            PaperCase{kit::Paper::Letter, 612, 792},
                                            PaperCase{kit::Paper::Quarto, 609.45, 779.53}));
 
-TEST_F(PagePrinterTest, TextPagesAndTrueSizePictures) {
+TEST_F(PagePrinterTest, TextPagesAndTrueSizeImages) {
   kit::PagePrinter& pr = kit::printer();
   pr.setDocumentName(QStringLiteral("Test report"));
   kit::Canvas& c = pr.page();

@@ -9,8 +9,8 @@
 
 namespace kit {
 namespace {
-QHash<QString, Forms::Factory>& factories() {
-  static QHash<QString, Forms::Factory> f;
+Forms::FactoryMap& factories() {
+  static Forms::FactoryMap f;
   return f;
 }
 // Insertion order kept so unloadAll destroys the newest windows first.
@@ -54,6 +54,8 @@ void Form::changeEvent(QEvent* e) {
 
 void Forms::registerFactory(const QString& name, Factory f) { factories()[name] = std::move(f); }
 bool Forms::hasFactory(const QString& name) { return factories().contains(name); }
+Forms::FactoryMap Forms::factoryMap() { return factories(); }
+void Forms::setFactoryMap(FactoryMap m) { factories() = std::move(m); }
 
 void Forms::adopt(Form* f) {
   registry().append(f);

@@ -48,9 +48,14 @@ class Form : public QWidget {
 class Forms {
  public:
   using Factory = std::function<Form*()>;
+  using FactoryMap = QHash<QString, Factory>;
 
   static void registerFactory(const QString& name, Factory f);
   static bool hasFactory(const QString& name);
+  // Every factory as registered now, and putting such a set back whole (the
+  // test harness puts the program's own set back after each test).
+  static FactoryMap factoryMap();
+  static void setFactoryMap(FactoryMap m);
 
   // Loads the window by name through its factory (nullptr when none is known).
   static Form* load(const QString& name);

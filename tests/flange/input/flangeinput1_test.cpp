@@ -2,9 +2,12 @@
 // guidance, unit captions, entry check, defaults, standard geometry fill.
 #include "flange_fixture.h"
 
+#include <QScopeGuard>
 #include <QTabWidget>
 
 #include "flange/input/flghelpfile.h"
+
+void registerFlangeModule();
 
 namespace {
 
@@ -90,12 +93,13 @@ TEST_F(FlangeWindow, ExecuteRunsTheRegisteredProcedureOnceAndFillsEmptyCaAndL) {
   put("Textca", QString());
   put("Textl", QString());
   int runs = 0;
+  // The real procedures come back however this test ends.
+  const auto restore = qScopeGuard([] { registerFlangeModule(); });
   Flangeinput1::registerProcedure(QStringLiteral("calcasmewnrf"), [&](Flangeinput1& f) {
     ++runs;
     EXPECT_EQ(f.proceed(), "");
   });
   click("Commandexec");
-  Flangeinput1::registerProcedure(QStringLiteral("calcasmewnrf"), [](Flangeinput1& f) { f.validinput(); });
   EXPECT_EQ(runs, 1);
   EXPECT_EQ(w->calledProcedures(), QStringList{"calcasmewnrf"});
   EXPECT_EQ(text("Textca"), "0");
@@ -410,7 +414,7 @@ TEST_F(FlangeWindow, EntryJustAfterAFillIsStillChecked) {
 
 // ---- the help card ----
 
-TEST_F(FlangeWindow, HelpCardOpensOnBoltAreasAndItsOkRedraws) {
+TEST_F(FlangeWindow, HelpCardOpensOnBoltAreasAndItsOkRedrawsWithPictures) {
   open("eng");
   click("Commuser");
   choose("Optwn");

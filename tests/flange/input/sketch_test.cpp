@@ -31,7 +31,7 @@ struct SketchCase {
 
 class Sketch : public FlangeWindow, public testing::WithParamInterface<SketchCase> {};
 
-TEST_P(Sketch, ShowsThePiecesAndMarksOfTheCase) {
+TEST_P(Sketch, ShowsThePiecesAndMarksOfTheCaseWithPictures) {
   const SketchCase& c = GetParam();
   open(QString::fromLatin1(c.code) == QLatin1String("Optcen") ? "si" : "eng");
   click("Commuser");
@@ -107,7 +107,7 @@ TEST_F(FlangeWindow, RfAfterRtjLeavesNoRingJointPieces) {
   EXPECT_TRUE(s->shape(5).visible);
 }
 
-TEST_F(FlangeWindow, MouseInACellFramesItsMarksInRed) {
+TEST_F(FlangeWindow, MouseInACellFramesItsMarksInRedWithPictures) {
   open("eng");
   click("Commuser");
   choose("Optwn");

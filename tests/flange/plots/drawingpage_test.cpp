@@ -31,11 +31,7 @@ class DrawingPage : public ::testing::Test {
     kit::PagePrinter::setPdfOverride(saved_);
   }
   // The page as PNG beside the window pictures, for a person to look at.
-  void savePage(const QString& name) {
-    const QString base = QStringLiteral(KARVELL_PICTURES_DIR "/") + name;
-    QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-png"),
-                                                   QStringLiteral("-singlefile"), pdf_, base});
-  }
+  void savePage(const QString& name) { testkit::savePdfPage(pdf_, name, 100); }
   QString saved_, pdf_;
 };
 
@@ -45,7 +41,7 @@ class DrawingPage : public ::testing::Test {
 // NPS 4 class 150 weld neck, 9.0 OD, 0.06 raised face, eight 5/8 studs.
 class DrawingInputFromWindow : public FlangeWindow {};
 
-TEST_F(DrawingInputFromWindow, ReadsTheDesignWindowByName) {
+TEST_F(DrawingInputFromWindow, ReadsTheDesignWindowByNameWithPictures) {
   EXPECT_FALSE(flange::drawingInputFromFlangeinput1().has_value());
   open("si");
   userWeldNeck();
@@ -113,7 +109,7 @@ TEST_F(DrawingPage, WindowPicturesAndPrintedPage) {
 
 // Millimetre flange with six bolts: the 50 mm notes, and no clearance values
 // when the bolts could not be drawn.
-TEST_F(DrawingPage, MetricPageWithOddBolts) {
+TEST_F(DrawingPage, MetricPageWithOddBoltsWithPictures) {
   auto in = plotstest::fromCells(plotstest::cellTexts(plotstest::workedFlange(), 25.4), true,
                                  flange::FlangeDrawingInput::Facing::RingJoint,
                                  flange::FlangeDrawingInput::Type::SlipOn);

@@ -263,7 +263,7 @@ void savePlot(flange::flangegraph* w, const char* name) { testkit::savePng(w, QS
 // The window opens on F against g1/g0 with its button and the fixed h/h0 box
 // yellow; each button fills the table and the graph; f of a slip-on shows the
 // all-1.0 notice in place of the graph frame, and the next plot brings it back.
-TEST(ShapeGraphWindow, PlotsFromTheButtons) {
+TEST(ShapeGraphWindow, PlotsFromTheButtonsWithPictures) {
   auto* w = kit::form<flange::flangegraph>();
   w->getdata(weldNeck());
   w->Command7_Click();
@@ -336,7 +336,7 @@ TEST(ShapeGraphWindow, PlotsFromTheButtons) {
 
 // Opened with no calculation on show (no intermediate data window): nothing
 // to mark and no hub to plot; the window says so instead of guessing.
-TEST(ShapeGraphWindow, OpensWithoutACalculation) {
+TEST(ShapeGraphWindow, OpensWithoutACalculationWithPictures) {
   auto* w = kit::form<flange::flangegraph>();
   EXPECT_FALSE(w->graph().line("Line58")->visible);
   EXPECT_FALSE(w->graph().notice.isEmpty());

@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Route{"EnLapJoint", "Optlap", "Optrfflat", "Optcen", FlangeReport::None}),
     [](const testing::TestParamInfo<Route>& i) { return std::string(i.param.name); });
 
-TEST(Copyplots, WindowShowsTheKeyDiagramOfTheCase) {
+TEST(Copyplots, WindowShowsTheKeyDiagramOfTheCaseWithPictures) {
   auto src = rep::sourceOf(hand::byName("SlipOn"));
   auto* w = kit::Forms::load<copyplots>();
   w->setSource(src);

@@ -14,7 +14,7 @@ using rep::expectInOrder;
 
 const QString kAsmeTitle = QStringLiteral("FLANGE DESIGN TO ASME VIII Div. 1 Appendix 2 (2013)");
 
-TEST(NarrowFaceReport, GoldenWeldNeckPrintsOnePageInOrder) {
+TEST(NarrowFaceReport, GoldenWeldNeckPrintsOnePageInOrderWithPictures) {
   auto src = rep::sourceOf(hand::byName("GoldenWeldNeck"));
   const QString pdf = rep::press(src, false);
   ASSERT_FALSE(pdf.isEmpty());
@@ -94,7 +94,7 @@ TEST(NarrowFaceReport, GoldenStressTableIsTheResultsWindow) {
   expectInOrder(testkit::pdfText(pdf), expected);
 }
 
-TEST(NarrowFaceReport, CopyPlotsAndTextPrintsTwoPages) {
+TEST(NarrowFaceReport, CopyPlotsAndTextPrintsTwoPagesWithPictures) {
   auto src = rep::sourceOf(hand::byName("GoldenWeldNeck"));
   const QString pdf = rep::press(src, true);
   ASSERT_FALSE(pdf.isEmpty());
@@ -111,7 +111,7 @@ TEST(NarrowFaceReport, CopyPlotsAndTextPrintsTwoPages) {
     EXPECT_FALSE(p[1].contains(QString::fromLatin1(absent))) << absent;
 }
 
-TEST(NarrowFaceReport, SlipOnCombinedLoads) {
+TEST(NarrowFaceReport, SlipOnCombinedLoadsWithPictures) {
   auto src = rep::sourceOf(hand::byName("SlipOn"));
   const QString pdf = rep::press(src, false);
   rep::keep(pdf, "report_slipon");
@@ -128,7 +128,7 @@ TEST(NarrowFaceReport, SlipOnCombinedLoads) {
   EXPECT_TRUE(t.contains(src->out1(QStringLiteral("lblottstr"))));
 }
 
-TEST(NarrowFaceReport, FlatPlate) {
+TEST(NarrowFaceReport, FlatPlateWithPictures) {
   auto src = rep::sourceOf(hand::byName("FlatPlate"));
   const QString pdf = rep::press(src, false);
   rep::keep(pdf, "report_flatplate");
@@ -145,7 +145,7 @@ TEST(NarrowFaceReport, FlatPlate) {
   EXPECT_FALSE(testkit::pdfText(pdf).contains(QStringLiteral("hub length")));
 }
 
-TEST(NarrowFaceReport, Pd5500WeldNeckPrintsTheBoltPitchRow) {
+TEST(NarrowFaceReport, Pd5500WeldNeckPrintsTheBoltPitchRowWithPictures) {
   auto src = rep::sourceOf(hand::byName("GoldenWeldNeck"), flange::DesignCode::Pd5500);
   const QString pdf = rep::press(src, false);
   rep::keep(pdf, "report_pd5500_weldneck");
@@ -158,7 +158,7 @@ TEST(NarrowFaceReport, Pd5500WeldNeckPrintsTheBoltPitchRow) {
   EXPECT_FALSE(t.contains(QStringLiteral("Rigidity Index")));
 }
 
-TEST(NarrowFaceReport, BoltSpacingCheckLines) {
+TEST(NarrowFaceReport, BoltSpacingCheckLinesWithPictures) {
   auto src = rep::sourceOf(hand::byName("GoldenWeldNeck"), flange::DesignCode::AsmeDiv1, true);
   const QString pdf = rep::press(src, false);
   rep::keep(pdf, "report_weldneck_bolt_spacing");

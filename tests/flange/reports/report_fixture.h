@@ -78,12 +78,7 @@ inline QStringList pages(const QString& pdf) {
 }
 
 // Keeps a copy of a printed report beside the window pictures.
-inline void keep(const QString& pdf, const QString& name) {
-  QDir().mkpath(QStringLiteral(KARVELL_PICTURES_DIR));
-  const QString to = QStringLiteral(KARVELL_PICTURES_DIR "/") + name + QStringLiteral(".pdf");
-  QFile::remove(to);
-  QFile::copy(pdf, to);
-}
+inline void keep(const QString& pdf, const QString& name) { testkit::keepPdf(pdf, name); }
 
 // Prints through the printed-output window as its buttons do.
 inline QString press(const std::shared_ptr<flange::ReportSource>& src, bool twoPages) {

@@ -8,13 +8,10 @@
 #include "kit/formattext.h"
 #include "report_fixture.h"
 
-void registerFlangeModule();
-
 namespace {
 
 class ReportFromWindows : public FlangeWindow {
  protected:
-  void SetUp() override { registerFlangeModule(); }
   // The NPS 4 class 150 weld neck of the Execute test (hand-checked there:
   // b0 .4225, G 5.54, SH operating 7845.886 against 26250, 29.9 %).
   copyplots* executeAndPrint() {
@@ -36,7 +33,7 @@ class ReportFromWindows : public FlangeWindow {
   static QString shown(const char* label) { return wintest::label("asmeout1", label)->text(); }
 };
 
-TEST_F(ReportFromWindows, PaperShowsTheResultsWindowFigures) {
+TEST_F(ReportFromWindows, PaperShowsTheResultsWindowFiguresWithPictures) {
   copyplots* p = executeAndPrint();
   ASSERT_TRUE(p);
   testkit::savePng(p, QStringLiteral("copyplots_from_results"));

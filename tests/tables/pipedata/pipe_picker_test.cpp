@@ -147,7 +147,7 @@ TEST_F(PipePicker, FittingsWindowTakesTheDiameter) {
   EXPECT_EQ(label53->text(), "6.625");
 }
 
-TEST_F(PipePicker, OpensAsTheStandardTableAloneAtTheModulePlace) {
+TEST_F(PipePicker, OpensAsTheStandardTableAloneAtTheModulePlaceWithPictures) {
   caller("Supports", true);
   auto* w = pipedata::openPicker(QStringLiteral("supportpipe"));
   EXPECT_EQ(w->viewsetting->text(), "stdonly");

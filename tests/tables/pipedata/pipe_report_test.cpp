@@ -47,18 +47,13 @@ class PipeReport : public testing::Test {
   QString text() const {
     return testkit::pdfText(pdf).replace(QRegularExpression(QStringLiteral("[ \\t]+")), QStringLiteral(" "));
   }
-  void savePage(const QString& name) const {
-    QDir().mkpath(QStringLiteral(KARVELL_PICTURES_DIR));
-    QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
-                                                   QStringLiteral("-singlefile"), pdf,
-                                                   QStringLiteral(KARVELL_PICTURES_DIR "/") + name});
-  }
+  void savePage(const QString& name) const { testkit::savePdfPage(pdf, name, 60); }
   QString pdf;
   formmain* menu = nullptr;
 };
 
 // 6 in. STD in SI with the window's worked weights: the report's lines.
-TEST_F(PipeReport, StandardRowInSi) {
+TEST_F(PipeReport, StandardRowInSiWithPictures) {
   auto* w = open("si");
   testkit::clickRow(w->pipelist, piperows::indexOf(piperows::starting("6 in.    STD")));
   const char* inputs[] = {"7850", "1000", "240", "50", "2700", "1"};
@@ -81,7 +76,7 @@ TEST_F(PipeReport, StandardRowInSi) {
 
 // I = pi/64 (4.5^4 - 4.026^4) = 7.23260025 in4 with the full pi; the window's
 // pi of 3.1415927 makes it 7.23260035, so seven decimals read 7.2326004.
-TEST_F(PipeReport, UserSectionInEnglish) {
+TEST_F(PipeReport, UserSectionInEnglishWithPictures) {
   auto* w = open("eng");
   testkit::click(w->Optuser);
   testkit::type(w->Txtuserdia, QStringLiteral("4.5"));

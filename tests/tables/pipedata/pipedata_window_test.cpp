@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
                     UnitCase{"Units in use", true,
                              {"mm", "mm2", "mm4", "mm3", "Dens.  (kg/m3)", "Thk. (mm.)", "kg/m", "kg/m3"}}));
 
-TEST_F(PipeDataWindow, LoadsForModuleUse) {
+TEST_F(PipeDataWindow, LoadsForModuleUseWithPictures) {
   auto* w = open("si");
   EXPECT_EQ(w->viewsetting->text(), "default");
   EXPECT_NEAR(w->widthTwips(), 7450, kit::twipsPerPixelX());
@@ -134,7 +134,7 @@ struct FourInchCase {
 
 class FourInchWindow : public PipeDataWindow, public testing::WithParamInterface<FourInchCase> {};
 
-TEST_P(FourInchWindow, PropertiesWeightsAndEquivalentDensity) {
+TEST_P(FourInchWindow, PropertiesWeightsAndEquivalentDensityWithPictures) {
   const auto& c = GetParam();
   auto* w = open(c.mode);
   pick(w, piperows::starting("4 in.    Sch 40(s)"));
@@ -251,7 +251,7 @@ TEST_F(PipeDataWindow, ContinueComputesOnlyAPipe) {
   EXPECT_EQ(w->pipeareaout->text(), "");
 }
 
-TEST_F(PipeDataWindow, DataSourceSwitch) {
+TEST_F(PipeDataWindow, DataSourceSwitchWithPictures) {
   auto* w = open("si");
   pick(w, piperows::starting("2 in.    STD"));
   testkit::click(w->Optuser);

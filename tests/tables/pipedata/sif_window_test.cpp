@@ -66,7 +66,7 @@ struct SifCase {
 
 class FourInchSif : public SifWindow, public testing::WithParamInterface<SifCase> {};
 
-TEST_P(FourInchSif, BendAndTeeFactors) {
+TEST_P(FourInchSif, BendAndTeeFactorsWithPictures) {
   const auto& c = GetParam();
   auto* s = openFor(c.units, "4 in.    Sch 40(s)");
   ASSERT_NE(s, nullptr);

@@ -97,7 +97,7 @@ TEST_F(CompdimsTest, OpensInTheMenuUnitsWithEverythingHidden) {
 // NPS 4: 90 deg long-radius elbow 1.5 x 4 = 6 in.; at 3 D 6 x 3 / 1.5 = 12,
 // 45 deg elbow 2.5 x 2 = 5; at 5 D 6 x 5 / 1.5 = 20 and 2.5 x 5 / 1.5 = 8.33.
 // In mm: 4 x 25.4 = 101.6, OD 4.5 x 25.4 = 114.3, elbow 1.5 x 101.6 = 152.4.
-TEST_F(CompdimsTest, EqualSizeAndBendRadius) {
+TEST_F(CompdimsTest, EqualSizeAndBendRadiusWithPictures) {
   open("eng");
   equal(4);
   EXPECT_TRUE(visible("Picture5"));
@@ -199,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Equal NPS 1 with the class 150 NPS 1 weld neck: THL 2.19 + 90 deg elbow
 // 1.5 = 3.69; + 45 deg elbow .9 = 3.09; tee run 1.5 + 2.19 = 3.69.
-TEST_F(CompdimsTest, EqualCompoundWhenSizesAgree) {
+TEST_F(CompdimsTest, EqualCompoundWhenSizesAgreeWithPictures) {
   open("eng");
   equal(1);
   flange("Optlistb165", FlangeTable::B165, 0);
@@ -221,7 +221,7 @@ TEST_F(CompdimsTest, EqualCompoundWhenSizesAgree) {
 // flange + reducer + 1.5 D elbow = 3.5 + 6 + 1.5 x 8 = 21.5; tee 3.5 + 6.6 = 10.1;
 // leg 1 + 3.5 + 6 + 6.625 / 2 = 13.81 -> 13.8, 1 + 3.3125 + 12 = 16.31 -> 16.3, sum 30.1;
 // pad 1 + 3.5 + 6 + 6.625 = 17.125 -> 17.1, 1 + 6.625 + 12 = 19.6, sum 36.7.
-TEST_F(CompdimsTest, ReducingCompoundWithTrunnion) {
+TEST_F(CompdimsTest, ReducingCompoundWithTrunnionWithPictures) {
   open("eng");
   reducing("  8  ", "  6  ");
   flange("Optlistb165", FlangeTable::B165, 6);

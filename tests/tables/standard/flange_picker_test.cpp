@@ -44,7 +44,7 @@ class PickerTest : public ::testing::Test {
   bool enabled(const char* name) { return design()->findChild<QWidget*>(name)->isEnabled(); }
 };
 
-TEST_F(PickerTest, LoadsCutToItsViewWithNothingChosen) {
+TEST_F(PickerTest, LoadsCutToItsViewWithNothingChosenWithPictures) {
   auto* p = open("flange", "E");
   EXPECT_NEAR(kit::pixelsToTwipsX(p->width()), 6000, 15);
   EXPECT_NEAR(kit::pixelsToTwipsY(p->height()), 3600, 15);
@@ -58,7 +58,7 @@ TEST_F(PickerTest, LoadsCutToItsViewWithNothingChosen) {
   testkit::savePng(p, "flangeb165_loaded");
 }
 
-TEST_F(PickerTest, EachDataBaseListsItsRowsOnceInTableOrder) {
+TEST_F(PickerTest, EachDataBaseListsItsRowsOnceInTableOrderWithPictures) {
   auto* p = open("flange", "E");
   choose(p, "Optlistb165");
   choose(p, "Optapi");

@@ -143,7 +143,7 @@ TEST_F(ValveTest, UnitsChangeConvertsTheGrid) {
   EXPECT_EQ(grid(1), "177.8");
 }
 
-TEST_F(ValveTest, OneSketchAtATimeAndDataToggle) {
+TEST_F(ValveTest, OneSketchAtATimeAndDataToggleWithPictures) {
   open("eng");
   row(1);
   press("comgate");
