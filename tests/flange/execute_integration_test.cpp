@@ -1,7 +1,6 @@
 // Execute of the flange design window runs the calculation registered under
 // the dispatched name and shows its results.
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 
 #include "app/calculator.h"

@@ -36,4 +36,20 @@ TEST(FormsFallbackTest, FallbackOnlyWithoutAFactory) {
   EXPECT_EQ(made, 1);
 }
 
+// The set of factories taken whole and put back whole: a factory replaced or
+// added meanwhile is gone, and the original makes the window again (the test
+// main does this after every test).
+TEST(FormsFallbackTest, FactorySetPutBackWhole) {
+  const QString name = QStringLiteral("snapshotprobe"), added = QStringLiteral("addedprobe");
+  kit::Forms::registerFactory(name, [] { return new Made(QStringLiteral("original")); });
+  const kit::Forms::FactoryMap saved = kit::Forms::factoryMap();
+  kit::Forms::registerFactory(name, [] { return new Made(QStringLiteral("replaced")); });
+  kit::Forms::registerFactory(added, [] { return new Made(QStringLiteral("added")); });
+  kit::Forms::setFactoryMap(saved);
+  EXPECT_FALSE(kit::Forms::hasFactory(added));
+  auto* f = static_cast<Made*>(kit::Forms::load(name));
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(f->how, "original");
+}
+
 }  // namespace

@@ -1,7 +1,6 @@
 #pragma once
 // Prints narrow-face flange reports of the worked cases (tests/flange/hand)
 // to PDF and reads them back.
-#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QStringList>

@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 
