@@ -1,13 +1,9 @@
 #include <QApplication>
 
-#include "app/startup.h"
-#include "register_windows.h"
+#include "start_karvell.h"
 
 int main(int argc, char** argv) {
   QApplication a(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("Karvell"));
-  QApplication::setQuitOnLastWindowClosed(true);
-  registerAllWindows();
-  app::startProgram();
+  startKarvell();
   return QApplication::exec();
 }
