@@ -11,6 +11,7 @@
 #include "app/standin.h"
 #include "datafiles/record.h"
 #include "kit/ui/forms.h"
+#include "testkit.h"
 
 namespace {
 
@@ -45,15 +46,20 @@ TEST(Manifests, NamesAreUniqueAcrossModules) {
   EXPECT_EQ(codes.size(), 21);
 }
 
+// A module's windows are loaded in manifest order and stay until the module is
+// done: a companion window opens over its module's main window (the SIF
+// window takes its pipe from the pipe data window), as the program opens it.
 TEST(Manifests, WindowsAreMadeUnderTheirNames) {
-  for (const app::ModuleSpec& m : app::modules())
+  for (const app::ModuleSpec& m : app::modules()) {
     for (const app::WindowFactory& w : m.windows) {
       SCOPED_TRACE(std::string(m.name) + " " + w.name);
       kit::Form* f = kit::Forms::load(q(w.name));
       ASSERT_NE(f, nullptr);
       EXPECT_EQ(f->objectName(), q(w.name));
-      kit::Forms::unload(f);
     }
+    kit::Forms::unloadAll();
+    testkit::flushDeletes();
+  }
 }
 
 TEST(Manifests, EveryMenuRowOpensItsWindowOrItsStandIn) {
