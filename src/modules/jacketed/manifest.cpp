@@ -1,13 +1,16 @@
 // The module's manifest: what the main menu, the file manager, the print-title
-// dialog and the pickers need to know of it. Its windows are not in the
-// program yet, so its menu row opens the stand-in with the module's title.
+// dialog and the pickers need to know of it. The jacketed pipe windows are not
+// in the program yet, so that menu row opens the stand-in with its title.
 #include "app/modulespec.h"
+#include "modules/jacketed/refractory.h"
+#include "modules/jacketed/refractoryrecord.h"
 
 void registerJacketedModule() {
   using C = app::ModuleRow::Column;
   using O = app::ModuleRow::Order;
   app::ModuleSpec m;
   m.name = "jacketed";
+  m.windows = {app::window<Refractory>()};
   m.menuRows = {
       {.column = C::Right,
        .position = 1,
@@ -28,7 +31,7 @@ void registerJacketedModule() {
   };
   m.dataFiles = {
       {"jkt", "jacketpipe", "filename", 42, 42, 8, nullptr},
-      {"rfr", "Refractory", "filename", 20, 20, 4, nullptr},
+      {"rfr", "Refractory", "Filename", 20, 20, 4, &jacketed::registerRefractoryRecord},
   };
   app::registerModule(std::move(m));
 }
