@@ -56,7 +56,7 @@ void Refractory::buildControls() {
       {"Commhelp", Kind::Button, "", 9600, 7200, 660, 615, {}, &Commhelp},
       {"Commcalc", Kind::Button, "", 10320, 7200, 660, 615, {}, &Commcalc},
       {"Commclear", Kind::Button, "Clear", 11040, 7200, 700, 615, {}, &Commclear},
-      {"Framehelp", Kind::Frame, "Refractory Stiffness - Help", 3120, 1080, 5895, 5655,
+      {"Framehelp", Kind::Frame, "Refractory Stiffness - Help", 3120, 1080, 5895, 4560,
        {.back = 0xE0FFFF, .hidden = true}, &Framehelp},
   });
   kit::build(Frame1, {
@@ -122,7 +122,7 @@ void Refractory::buildControls() {
       {"Label33", Kind::Label,
        "It will be necessary to include the weight of refractory in a piping stress calculation.", 240, 3660,
        5415, 780, {.wrap = true}},
-      {"Command2", Kind::Button, "Hide Me", 2160, 4800, 1455, 495, {}, &Command2},
+      {"Command2", Kind::Button, "Hide Me", 2220, 3900, 1455, 420, {}, &Command2},
   });
 
   jacketed::makeIconButton(Commprint, jacketed::Icon::Print);
