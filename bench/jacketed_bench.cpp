@@ -1,6 +1,13 @@
 // The jacketed pipe and refractory lining golden cases: input to captions.
 #include <benchmark/benchmark.h>
 
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "kit/ui/controls.h"
+#include "kit/ui/forms.h"
+#include "modules/jacketed/refractory.h"
+
 #include "modules/jacketed/jacketcaptionscalc.h"
 #include "modules/jacketed/refractorycalc.h"
 #include "modules/jacketed/refractorycaptionscalc.h"
@@ -13,6 +20,18 @@ static void BM_RefractoryEnglishGolden(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_RefractoryEnglishGolden);
+
+// Execute on the window: read the fields, calculate, write the captions.
+static void BM_RefractoryWindowExecute(benchmark::State& state) {
+  auto* w = kit::form<Refractory>();
+  w->Opteng->setValue(true);
+  const char* typed[] = {"10.75", "0.365", "29.5", "2", "125", "700"};
+  QLineEdit* fields[] = {w->pdoin, w->pwtin, w->Epin, w->rwtin, w->rwgtin, w->rarmin};
+  for (int i = 0; i < 6; ++i) fields[i]->setText(QString::fromLatin1(typed[i]));
+  for (auto _ : state) w->Commexec->click();
+  kit::Forms::unload(w);
+}
+BENCHMARK(BM_RefractoryWindowExecute);
 
 static void BM_JacketExecuteAllGolden(benchmark::State& state) {
   jacketed::JacketEntry e;
