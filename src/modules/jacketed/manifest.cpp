@@ -1,7 +1,10 @@
 // The module's manifest: what the main menu, the file manager, the print-title
-// dialog and the pickers need to know of it. The jacketed pipe windows are not
-// in the program yet, so that menu row opens the stand-in with its title.
+// dialog and the pickers need to know of it.
 #include "app/modulespec.h"
+#include "modules/jacketed/jacketpipe.h"
+#include "modules/jacketed/jackethelp.h"
+#include "modules/jacketed/jktpipeout.h"
+#include "modules/jacketed/jktrecord.h"
 #include "modules/jacketed/refractory.h"
 #include "modules/jacketed/refractoryrecord.h"
 
@@ -10,7 +13,9 @@ void registerJacketedModule() {
   using O = app::ModuleRow::Order;
   app::ModuleSpec m;
   m.name = "jacketed";
-  m.windows = {app::window<Refractory>()};
+  m.windows = {app::window<jacketpipe>(),   app::window<jktpipeout>(),   app::window<jktmainhelp>(),
+               app::window<jktstiffhelp>(), app::window<jktaxialhelp>(), app::window<jktstresshelp>(),
+               app::window<Refractory>()};
   m.menuRows = {
       {.column = C::Right,
        .position = 1,
@@ -30,7 +35,7 @@ void registerJacketedModule() {
        .order = O::First},
   };
   m.dataFiles = {
-      {"jkt", "jacketpipe", "filename", 42, 42, 8, nullptr},
+      {"jkt", "jacketpipe", "filename", 42, 42, 8, &jacketed::registerJktRecord},
       {"rfr", "Refractory", "Filename", 20, 20, 4, &jacketed::registerRefractoryRecord},
   };
   app::registerModule(std::move(m));
