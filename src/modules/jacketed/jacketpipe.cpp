@@ -82,7 +82,7 @@ void jacketpipe::buildControls() {
       {"Frame2", Kind::Frame, "1. Compound Stiffness and Weight", 240, 1200, 6135, 2415, {}, &Frame2},
       {"Frame4", Kind::Frame, "2. Axial force, Stress and Buckling Calculation", 240, 3720, 6135, 3975, {}, &Frame4},
       {"Frame3", Kind::Frame, "3. Closure Plate Stresses", 6720, 3720, 4815, 2535, {}, &Frame3},
-      {"Command15", Kind::Button, "Execute All", 6600, 7080, 780, 615, {}, &Command15},
+      {"Command15", Kind::Button, "Execute All", 6420, 7080, 960, 615, {}, &Command15},
       {"Command4", Kind::Button, "Main", 7440, 7080, 780, 615, {}, &Command4},
       {"Command19", Kind::Button, "", 8280, 7080, 780, 615, {}, &Command19},
       {"Command13", Kind::Button, "", 9120, 7080, 780, 615, {}, &Command13},

@@ -109,11 +109,11 @@ void jktpipeout::buildControls() {
       {"Label156", Kind::Label, "Core pipe thermal  loads are shown, jacket loads are equal and opposite.", 240, 2640,
        3000, 600, {.align = Qt::AlignCenter, .wrap = true, .back = 0xFFFF00}},
       {"Label168", Kind::Label, "Axial Pressure Stresses:", 3480, 300, 2000, 240, kBold},
-      {"Label169", Kind::Label, "", 5520, 300, 900, 240},
+      {"Label169", Kind::Label, "", 5760, 300, 900, 240},
       {"Label129", Kind::Label, "Critical Buckling Lengths:", 3480, 1140, 2000, 240, kBold},
-      {"Label130", Kind::Label, "", 5520, 1140, 900, 240},
+      {"Label130", Kind::Label, "", 5760, 1140, 900, 240},
       {"Label126", Kind::Label, "Combined Axial Stresses:", 3480, 2640, 2000, 240, kBold},
-      {"Label170", Kind::Label, "", 5520, 2640, 900, 240},
+      {"Label170", Kind::Label, "", 5760, 2640, 900, 240},
   });
   rows(Frame2, {{"Label80", "Jacket Axial Stress (New)", "Label91", nullptr, 600},
                 {"Label70", "Jacket Axial Stress (Corr.)", "Label78", nullptr, 840},
@@ -193,10 +193,15 @@ void jktpipeout::buildControls() {
     kit::build(Frame3, {{a.name, Kind::Label, a.text, a.x, a.y, 700, 240},
                         {a.value, Kind::Label, a.value, a.vx, a.y, 800, 240, kValue}});
 
-  // The frames' captions are bold, their contents plain unless a row says so.
+  // The frames' captions are bold, their contents plain but for the headings.
+  static const QStringList headings{"Label46", "Label86",  "Label87",  "Label90",  "Label127", "Label124",
+                                    "Label168", "Label129", "Label126", "Label131", "Label132"};
   for (QGroupBox* f : {Frame1, Frame2, Frame4, Frame5})
-    for (QWidget* child : f->findChildren<QWidget*>())
-      if (!child->testAttribute(Qt::WA_SetFont)) child->setFont(font());
+    for (QWidget* child : f->findChildren<QWidget*>()) {
+      QFont plain = font();
+      plain.setBold(headings.contains(child->objectName()));
+      child->setFont(plain);
+    }
 }
 
 void jktpipeout::formLoad() {

@@ -141,7 +141,7 @@ void jktpipeout::Hardcopy() {
                   {5500, "Label35", "Label40", "tempjin", "tempcin"}, {5700, "Label36", "Label41", "exratejin", "exratecin"}};
       for (const auto& r : rows)
         printLine(c, r.y, s, {{25, src.in(r.cap)}, {45, src.in(r.unit)}, {65, src.in(r.j)}, {80, src.in(r.k)}});
-      printLine(c, 5900, s, {{25, src.in("Label45")}, {46, src.in("Label46")}, {65, src.in("ambtempin")}});
+      printLine(c, 5900, s, {{25, src.in("Label45")}, {45, src.in("Label46")}, {65, src.in("ambtempin")}});
     } else {
       picture(printer, 3200, 4500, s, in->Picture1);
     }
