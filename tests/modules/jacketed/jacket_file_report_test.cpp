@@ -2,62 +2,26 @@
 // field and the file's units with the rates as saved; Read clears only for a
 // good file; a damaged or foreign file changes nothing; the report prints one
 // or two pages by the sections computed, as one document.
-#include <gtest/gtest.h>
+#include "jacket_fixture.h"
 
-#include <QClipboard>
 #include <QFile>
-#include <QGroupBox>
-#include <QGuiApplication>
-#include <QLabel>
-#include <QLineEdit>
 #include <QProcess>
-#include <QPushButton>
-#include <QTest>
 
-#include "app/formmain.h"
 #include "datafiles/filemanager.h"
 #include "datafiles/record.h"
-#include "jacketed_hand_expected.h"
 #include "kit/pageprinter.h"
-#include "kit/ui/controls.h"
-#include "kit/ui/forms.h"
-#include "modules/jacketed/jacketpipe.h"
-#include "modules/jacketed/jktpipeout.h"
-#include "testkit.h"
 
 namespace {
 
-class JacketFile : public testing::Test {
+using namespace jacketedtest;
+
+class JacketFile : public JacketWindow {
  protected:
   void SetUp() override {
     pdf = testkit::tempDir() + QStringLiteral("/jacket.pdf");
     kit::PagePrinter::setPdfOverride(pdf);
   }
   void TearDown() override { kit::PagePrinter::setPdfOverride(QString()); }
-  jacketpipe* open(const char* units) {
-    formmain* menu = app::mainMenu();
-    menu->setUnits(QString::fromLatin1(units));
-    w = kit::form<jacketpipe>();
-    w->show();
-    out = kit::Forms::find<jktpipeout>();
-    return w;
-  }
-  static void click(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center()); }
-  static void enter(QLineEdit* f, const QString& text) {
-    f->setFocus();
-    f->selectAll();
-    if (text.contains(QLatin1Char('e'), Qt::CaseInsensitive)) {
-      QGuiApplication::clipboard()->setText(text);
-      QTest::keyClick(f, Qt::Key_V, Qt::ControlModifier);
-    } else {
-      QTest::keyClicks(f, text);
-    }
-  }
-  void typeCase(const jackethand::Case& c) {
-    for (QLineEdit* f : w->numericFields())
-      for (const auto& v : c.entry)
-        if (f->objectName() == QLatin1String(v.name)) enter(f, QString::number(v.value, 'g', 12));
-  }
   QStringList state() const {
     QStringList s{w->Optsi->isChecked() ? "si" : "", w->Opteng->isChecked() ? "eng" : "", w->titl1->text(),
                   w->titl2->text(), w->filename->text()};
@@ -75,19 +39,18 @@ class JacketFile : public testing::Test {
                                                    pdf, QStringLiteral(KARVELL_PICTURES_DIR "/") + name});
   }
 
-  jacketpipe* w = nullptr;
-  jktpipeout* out = nullptr;
   QString pdf;
 };
 
 TEST_F(JacketFile, EnglishFileReadIntoSiComesBackEnglishWithTheRatesAsSaved) {
   open("eng");
-  const jackethand::Case& english = jackethand::cases().back();
+  const std::vector<jackethand::Case> all = jackethand::cases();
+  const jackethand::Case& english = all.back();
   ASSERT_FALSE(english.si);
   typeCase(english);
   enter(w->exratejin, "6.5e-6");
   enter(w->exratecin, "6.4e-6");
-  enter(w->titl1, "Line 9, tracer");
+  testkit::type(w->titl1, "Line 9, tracer");
   const QString path = testkit::tempDir() + "/run.jkt";
   ASSERT_TRUE(datafiles::saveRecord(jkt(), path).ok);
   const QStringList saved = state();

@@ -2,24 +2,11 @@
 // cases typed and executed, refused inputs through the window (one message a
 // press, no later stage), field handling, units, Return to Input, help, the
 // quit question and the menu row.
-#include <gtest/gtest.h>
+#include "jacket_fixture.h"
 
-#include <QClipboard>
-#include <QGroupBox>
-#include <QGuiApplication>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QTest>
 
-#include "app/formmain.h"
-#include "jacketed_hand_expected.h"
-#include "kit/ui/controls.h"
-#include "kit/ui/forms.h"
-#include "modules/jacketed/jacketpipe.h"
 #include "modules/jacketed/jackethelp.h"
-#include "modules/jacketed/jktpipeout.h"
-#include "testkit.h"
 
 namespace jackethand {
 void PrintTo(const Case& c, std::ostream* os);  // in jacket_calc_test.cpp
@@ -27,54 +14,7 @@ void PrintTo(const Case& c, std::ostream* os);  // in jacket_calc_test.cpp
 
 namespace {
 
-class JacketWindow : public testing::Test {
- protected:
-  jacketpipe* open(const char* units) {
-    formmain* menu = app::mainMenu();
-    menu->setUnits(QString::fromLatin1(units));
-    menu->setHorcentre(QStringLiteral("7000"));
-    menu->setVertcentre(QStringLiteral("5000"));
-    w = kit::form<jacketpipe>();
-    w->show();
-    out = kit::Forms::find<jktpipeout>();
-    return w;
-  }
-  static void click(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center()); }
-  QLineEdit* field(const char* name) const { return w->findChild<QLineEdit*>(QString::fromLatin1(name)); }
-  // Typed over the field's text; a number with an exponent is pasted whole
-  // (the entry check would refuse "1e" on its way in the checked fields).
-  static void enter(QLineEdit* f, const QString& text) {
-    f->setFocus();
-    f->selectAll();
-    if (text.contains(QLatin1Char('e'), Qt::CaseInsensitive)) {
-      QGuiApplication::clipboard()->setText(text);
-      QTest::keyClick(f, Qt::Key_V, Qt::ControlModifier);
-    } else if (text.isEmpty()) {
-      QTest::keyClick(f, Qt::Key_Delete);
-    } else {
-      QTest::keyClicks(f, text);
-    }
-  }
-  // The case's inputs in the window's order, temperatures before rates.
-  void typeCase(const jackethand::Case& c) {
-    for (QLineEdit* f : w->numericFields())
-      for (const auto& v : c.entry)
-        if (f->objectName() == QLatin1String(v.name)) enter(f, QString::number(v.value, 'g', 12));
-  }
-  QString shown(const char* label) const { return out->label(label)->text(); }
-  QStringList flags() const { return {w->sectionFlag(1), w->sectionFlag(2), w->sectionFlag(3)}; }
-  QPushButton* chainButton(int stages) const {
-    return stages == 1 ? w->Command1 : stages == 2 ? w->Command5 : w->Command15;
-  }
-  static QStringList messageTexts() {
-    QStringList t;
-    for (const auto& m : testkit::messages()) t << m.text;
-    return t;
-  }
-
-  jacketpipe* w = nullptr;
-  jktpipeout* out = nullptr;
-};
+using namespace jacketedtest;
 
 class JacketTyped : public JacketWindow, public testing::WithParamInterface<jackethand::Case> {};
 
@@ -242,7 +182,7 @@ TEST_F(JacketWindow, LoadUnitsClearAndUnitSwitch) {
     EXPECT_FALSE(kit::Forms::find(h)->isVisible()) << h;
   }
   enter(field("jdoin"), "24");
-  enter(w->titl1, "Line 4");
+  testkit::type(w->titl1, "Line 4");
   click(w->Optsi);
   EXPECT_EQ(field("jdoin")->text(), "0");
   EXPECT_EQ(w->titl1->text(), "Project / Description:");

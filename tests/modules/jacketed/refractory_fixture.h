@@ -5,8 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +12,7 @@
 #include <QTest>
 
 #include "app/formmain.h"
+#include "entry.h"
 #include "kit/ui/controls.h"
 #include "modules/jacketed/refractory.h"
 #include "testkit.h"
@@ -37,30 +36,10 @@ class RefractoryWindow : public testing::Test {
     return w;
   }
   QList<QLineEdit*> inputs() const { return {w->pdoin, w->pwtin, w->Epin, w->rwtin, w->rwgtin, w->rarmin}; }
-  static void click(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center()); }
-  static void type(QLineEdit* f, const QString& text) {
-    f->setFocus();
-    f->selectAll();
-    if (text.isEmpty())
-      QTest::keyClick(f, Qt::Key_Delete);
-    else
-      QTest::keyClicks(f, text);
-  }
-  // A whole text pasted over the field's text (Ctrl+V).
-  static void paste(QLineEdit* f, const QString& text) {
-    QGuiApplication::clipboard()->setText(text);
-    f->setFocus();
-    f->selectAll();
-    QTest::keyClick(f, Qt::Key_V, Qt::ControlModifier);
-  }
-  // Typed key by key; a number with an exponent cannot be typed so (the entry
-  // check refuses "1e" on its way), so a user pastes it whole.
-  static void enter(QLineEdit* f, const QString& text) {
-    if (text.contains(QLatin1Char('e'), Qt::CaseInsensitive))
-      paste(f, text);
-    else
-      type(f, text);
-  }
+  static void click(QWidget* b) { testkit::click(b); }
+  static void type(QLineEdit* f, const QString& text) { testkit::type(f, text); }
+  static void paste(QLineEdit* f, const QString& text) { jacketedtest::paste(f, text); }
+  static void enter(QLineEdit* f, const QString& text) { jacketedtest::enter(f, text); }
   void typeAll(const Typed& t) {
     const auto fields = inputs();
     for (int i = 0; i < 6; ++i) enter(fields[i], QString::fromLatin1(t[i]));
