@@ -9,6 +9,7 @@
 #include "app/reportpage.h"
 #include "kit/canvas.h"
 #include "kit/pageprinter.h"
+#include "modules/jacketed/reportlines.h"
 #include "kit/ui/control.h"
 #include "kit/ui/forms.h"
 #include "kit/ui/msgbox.h"
@@ -18,20 +19,8 @@
 
 namespace {
 
-struct Item {
-  int column;
-  QString text;
-};
-
-void printLine(kit::Canvas& c, double y, double scale, std::initializer_list<Item> items) {
-  c.setCurrentY(y * scale);
-  c.setCurrentX(0);
-  for (const Item& i : items) {
-    c.tab(i.column);
-    c.printText(i.text);
-  }
-  c.newLine();
-}
+using jacketed::printLine;
+using Item = jacketed::ReportItem;
 
 void heading(kit::Canvas& c, double y, double scale, const QString& text, std::initializer_list<Item> more = {}) {
   c.setFontSize(10);

@@ -8,25 +8,13 @@
 #include "app/reportpage.h"
 #include "kit/canvas.h"
 #include "kit/pageprinter.h"
+#include "modules/jacketed/reportlines.h"
 #include "modules/jacketed/refractory.h"
 
 namespace {
 
-struct Item {
-  int column;  // print column of the current font, 0: where the line stands
-  QString text;
-};
-
-// One line at y twips (times the page scale), its items at their columns.
-void printLine(kit::Canvas& c, double y, double scale, std::initializer_list<Item> items) {
-  c.setCurrentY(y * scale);
-  c.setCurrentX(0);
-  for (const Item& i : items) {
-    if (i.column > 0) c.tab(i.column);
-    c.printText(i.text);
-  }
-  c.newLine();
-}
+using jacketed::printLine;
+using Item = jacketed::ReportItem;
 
 void setArial(kit::Canvas& c, double points, bool bold) { c.setFont(QStringLiteral("Arial"), points, bold); }
 
