@@ -34,6 +34,8 @@ TEST_P(JacketTyped, TypedCaseShowsTheHandCalculation) {
   EXPECT_EQ(out->Frame4->isVisible(), c.stages >= 3);
   EXPECT_FALSE(out->Frame3->isVisible());
   EXPECT_FALSE(out->Command2->isVisible());
+  EXPECT_EQ(testkit::cutOffLabels(w), QStringList{});
+  EXPECT_EQ(testkit::cutOffLabels(out), QStringList{});
   if (QString::fromLatin1(c.name) == QLatin1String("GoldenSi")) {
     testkit::savePng(w, QStringLiteral("jacketpipe_si"));
     testkit::savePng(out, QStringLiteral("jktpipeout_si"));

@@ -68,6 +68,7 @@ TEST_P(RefractoryTyped, ExecuteShowsTheHandCalculationAndAKeystrokeHidesIt) {
   EXPECT_TRUE(w->Frameresults->isVisible());
   EXPECT_TRUE(w->Commprint->isVisible());
   EXPECT_GE(w->Label28->text().toDouble(), 1.0);  // the lining only adds stiffness
+  EXPECT_EQ(testkit::cutOffLabels(w), QStringList{});
   testkit::savePng(w, QStringLiteral("refractory_%1_results").arg(QString::fromLatin1(c.name)));
   click(w->Commhelp);
   EXPECT_TRUE(w->Framehelp->isVisible());
