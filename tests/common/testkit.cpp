@@ -10,6 +10,7 @@
 #include <QStyleOptionButton>
 #include <QTest>
 #include <QDir>
+#include <QLabel>
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
@@ -245,6 +246,13 @@ void chooseEntry(QComboBox* box, int index) {
   // The pointer passes over the entry before it is released there.
   QTest::mouseMove(popup->viewport(), at);
   QTest::mouseClick(popup->viewport(), Qt::LeftButton, {}, at);
+}
+
+QStringList cutOffLabels(QWidget* window) {
+  QStringList cut;
+  for (QLabel* l : window->findChildren<QLabel*>())
+    if (l->isVisible() && !l->wordWrap() && l->sizeHint().width() > l->width() + 1) cut << l->text();
+  return cut;
 }
 
 QString tempDir() {

@@ -53,6 +53,9 @@ QString pdfText(const QString& pdfPath, bool layout = true);
 // A fresh temporary directory for the running test.
 QString tempDir();
 
+// Visible one-line labels of the window whose text is wider than the label.
+QStringList cutOffLabels(QWidget* window);
+
 // What a user does, through the real input path: QTest mouse and key events
 // on the widget the user touches, never a setter or a handler. Each fails the
 // running test when the user could not do it (the control hidden or disabled,

@@ -28,12 +28,7 @@ void pasteInto(QLineEdit* f, const QString& text) {
   QTest::keyClick(f, Qt::Key_V, Qt::ControlModifier);
 }
 
-QStringList cutOffLabels(QWidget* window) {
-  QStringList cut;
-  for (QLabel* l : window->findChildren<QLabel*>())
-    if (l->isVisible() && !l->wordWrap() && l->sizeHint().width() > l->width() + 1) cut << l->text();
-  return cut;
-}
+QStringList cutOffLabels(QWidget* window) { return testkit::cutOffLabels(window); }
 
 void expectInOrder(const QString& pdf, const QStringList& lines, const QString& pngName) {
   const QRegularExpression blanks(QStringLiteral("\\s+"));

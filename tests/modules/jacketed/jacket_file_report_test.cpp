@@ -1,0 +1,149 @@
+// The jacketed pipe data file and report: a save and read restore every
+// field and the file's units with the rates as saved; Read clears only for a
+// good file; a damaged or foreign file changes nothing; the report prints one
+// or two pages by the sections computed, as one document.
+#include "jacket_fixture.h"
+
+#include <QFile>
+#include <QProcess>
+
+#include "datafiles/filemanager.h"
+#include "datafiles/record.h"
+#include "kit/pageprinter.h"
+
+namespace {
+
+using namespace jacketedtest;
+
+class JacketFile : public JacketWindow {
+ protected:
+  void SetUp() override {
+    pdf = testkit::tempDir() + QStringLiteral("/jacket.pdf");
+    kit::PagePrinter::setPdfOverride(pdf);
+  }
+  void TearDown() override { kit::PagePrinter::setPdfOverride(QString()); }
+  QStringList state() const {
+    QStringList s{w->Optsi->isChecked() ? "si" : "", w->Opteng->isChecked() ? "eng" : "", w->titl1->text(),
+                  w->titl2->text(), w->filename->text()};
+    for (QLineEdit* f : w->numericFields()) s << f->text();
+    return s;
+  }
+  static const datafiles::Record& jkt() { return *datafiles::findRecord("jkt"); }
+  QStringList pages() const {
+    QStringList p = testkit::pdfText(pdf).split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+    while (!p.isEmpty() && p.last().trimmed().isEmpty()) p.removeLast();
+    return p;
+  }
+  void savePages(const QString& name) const {
+    QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("70"),
+                                                   pdf, QStringLiteral(KARVELL_PICTURES_DIR "/") + name});
+  }
+
+  QString pdf;
+};
+
+TEST_F(JacketFile, EnglishFileReadIntoSiComesBackEnglishWithTheRatesAsSaved) {
+  open("eng");
+  const std::vector<jackethand::Case> all = jackethand::cases();
+  const jackethand::Case& english = all.back();
+  ASSERT_FALSE(english.si);
+  typeCase(english);
+  enter(w->exratejin, "6.5e-6");
+  enter(w->exratecin, "6.4e-6");
+  testkit::type(w->titl1, "Line 9, tracer");
+  const QString path = testkit::tempDir() + "/run.jkt";
+  ASSERT_TRUE(datafiles::saveRecord(jkt(), path).ok);
+  const QStringList saved = state();
+  EXPECT_EQ(saved.at(4), path);
+
+  kit::Forms::unload(w);
+  testkit::flushDeletes();
+  open("si");
+  ASSERT_EQ(datafiles::loadRecord(jkt(), path), QString());
+  EXPECT_EQ(state(), saved);
+  EXPECT_EQ(w->exratejin->text(), "6.5e-6");
+  EXPECT_EQ(w->findChild<QLabel*>("Label7")->text(), "in");
+  EXPECT_FALSE(w->Frame5->isVisible());
+}
+
+TEST_F(JacketFile, ReadButtonClearsNothingUntilAFileChecksOutAndBadFilesChangeNothing) {
+  open("si");
+  typeCase(jackethand::cases().front());
+  click(w->Command13);
+  auto* fm = kit::Forms::find<Filemanager>();
+  ASSERT_NE(fm, nullptr);
+  EXPECT_EQ(fm->source(), "jkt");
+  EXPECT_EQ(fm->mode(), "read");
+  kit::Forms::unload(fm);
+  const QStringList before = state();
+  ASSERT_EQ(before.at(5), "219.1");
+  const QByteArray bad[] = {"\"219.1\",\"168.3\",\"8.18\",\"7.11\"\r\n",
+                            "GIF89a\x01\x00\x01\x00",
+                            QByteArray()};
+  for (const QByteArray& bytes : bad) {
+    const QString path = testkit::tempDir() + "/bad.jkt";
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+    f.close();
+    EXPECT_FALSE(datafiles::loadRecord(jkt(), path).isEmpty());
+    EXPECT_EQ(state(), before);
+  }
+}
+
+struct PagesCase {
+  const char* name;
+  int chain;  // 1, 2, 3
+  QStringList footers;
+  QStringList present, absent;
+};
+
+class JacketReport : public JacketFile, public testing::WithParamInterface<PagesCase> {};
+
+TEST_P(JacketReport, PagesBySectionsComputedInOneDocument) {
+  const PagesCase& c = GetParam();
+  open("si");
+  typeCase(jackethand::cases().front());
+  click(c.chain == 1 ? w->Command1 : c.chain == 2 ? w->Command5 : w->Command15);
+  click(out->Command4);
+  EXPECT_TRUE(testkit::messages().empty());
+  EXPECT_FALSE(kit::Forms::isLoaded("printheader"));
+  const QStringList p = pages();
+  ASSERT_EQ(p.size(), c.footers.size());
+  const QString all = p.join('\n').simplified();
+  for (int i = 0; i < p.size(); ++i) {
+    EXPECT_TRUE(p[i].contains("JACKETED PIPE DESIGN AND ANALYSIS"));
+    EXPECT_TRUE(p[i].simplified().endsWith(c.footers[i])) << p[i].toStdString();
+  }
+  // Section 1 in order, the headings and the values as shown.
+  const QStringList order{"Filename: File name", "INPUT DATA:", "1. Compound Stiffness and Weight",
+                          "Outside Diameter mm 219.1 168.3", "OUTPUT DATA:",
+                          "Combined I 4.190318e+07 (mm4)", "Equivalent wall 11.967 mm"};
+  int at = 0;
+  for (const QString& s : order) {
+    const int next = all.indexOf(s, at);
+    EXPECT_GE(next, at) << s.toStdString();
+    if (next >= 0) at = next;
+  }
+  for (const QString& s : c.present) EXPECT_TRUE(all.contains(s)) << s.toStdString();
+  for (const QString& s : c.absent) EXPECT_FALSE(all.contains(s)) << s.toStdString();
+  savePages(QStringLiteral("jacket_report_%1").arg(QString::fromLatin1(c.name)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, JacketReport,
+    testing::Values(
+        PagesCase{"section1", 1, {"page 1 of 1"}, {}, {"2. Axial force", "Relative Expansion Diagram", "A negative axial"}},
+        PagesCase{"sections12", 2, {"page 1 of 1"},
+                  {"2. Axial force, Stress and Buckling Calculation", "Relative Expansion Diagram",
+                   "Min wall ( corroded) 8.9258E+04 (N)", "Jacket (Corroded) 21.479 (m)",
+                   "Core Longitudinal Stress 7.3136E+01 \" (N/mm2)", "A negative axial force or stress is compressive."},
+                  {"OUPUT DATA", "3. Closure Plate Stresses"}},
+        PagesCase{"sections123", 3, {"page 1 of 2", "page 2 of 2"},
+                  {"3. Closure Plate Stresses", "OUPUT DATA (Cont'd.):", "3. Stresses in Flat Closure Plate",
+                   "Jacket / Outer edge 75.976 2.406 78.382", "4. Auxiliary Data",
+                   "Karvell's computation in accordance with ASME VIII Div. 1, section UG-28 may be applied"},
+                  {}}),
+    [](const auto& i) { return std::string(i.param.name); });
+
+}  // namespace

@@ -1,0 +1,260 @@
+// The jacketed pipe windows through a user's input: the hand-calculated
+// cases typed and executed, refused inputs through the window (one message a
+// press, no later stage), field handling, units, Return to Input, help, the
+// quit question and the menu row.
+#include "jacket_fixture.h"
+
+#include <QTest>
+
+#include "modules/jacketed/jackethelp.h"
+
+namespace jackethand {
+void PrintTo(const Case& c, std::ostream* os);  // in jacket_calc_test.cpp
+}  // namespace jackethand
+
+namespace {
+
+using namespace jacketedtest;
+
+class JacketTyped : public JacketWindow, public testing::WithParamInterface<jackethand::Case> {};
+
+TEST_P(JacketTyped, TypedCaseShowsTheHandCalculation) {
+  const jackethand::Case& c = GetParam();
+  open(c.si ? "si" : "eng");
+  typeCase(c);
+  click(chainButton(c.stages));
+  EXPECT_EQ(messageTexts(), QStringList{});
+  ASSERT_TRUE(out->isVisible());
+  for (const auto& cap : c.captions) EXPECT_EQ(shown(cap.label).toStdString(), cap.text) << cap.label;
+  const QStringList want = {"yes", c.stages >= 2 ? "yes" : "none", c.stages >= 3 ? "yes" : "none"};
+  EXPECT_EQ(flags(), want);
+  EXPECT_TRUE(out->Frame1->isVisible());
+  EXPECT_EQ(out->Frame2->isVisible(), c.stages >= 2);
+  EXPECT_EQ(out->Frame5->isVisible(), c.stages >= 2);
+  EXPECT_EQ(out->Frame4->isVisible(), c.stages >= 3);
+  EXPECT_FALSE(out->Frame3->isVisible());
+  EXPECT_FALSE(out->Command2->isVisible());
+  EXPECT_EQ(testkit::cutOffLabels(w), QStringList{});
+  EXPECT_EQ(testkit::cutOffLabels(out), QStringList{});
+  if (QString::fromLatin1(c.name) == QLatin1String("GoldenSi")) {
+    testkit::savePng(w, QStringLiteral("jacketpipe_si"));
+    testkit::savePng(out, QStringLiteral("jktpipeout_si"));
+  }
+  if (!c.si) {
+    testkit::savePng(w, QStringLiteral("jacketpipe_eng"));
+    testkit::savePng(out, QStringLiteral("jktpipeout_eng"));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, JacketTyped, testing::ValuesIn(jackethand::cases()),
+                         [](const auto& i) { return std::string(i.param.name); });
+
+// Refused through the window: one message a press, the cursor where it
+// belongs, no stage after the one that refused.
+struct RefusedCase {
+  const char* name;
+  std::vector<std::pair<const char*, const char*>> typed;  // over the golden case
+  int chain;           // 1, 2 or 3 (Execute 1, 1 and 2, All)
+  const char* message;
+  const char* focus;
+  int stagesShown;     // result frames left visible
+};
+void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.name; }
+
+const char* const kMissing = "Fatal Error - Value less than zero entered or required data missed.";
+const char* const kDims = "Fatal Error - Dimensions are not feasible.";
+
+class JacketRefusedTyped : public JacketWindow, public testing::WithParamInterface<RefusedCase> {};
+
+TEST_P(JacketRefusedTyped, OneMessageFocusAndNoLaterStage) {
+  const RefusedCase& c = GetParam();
+  open("si");
+  typeCase(jackethand::cases().front());
+  for (const auto& [name, text] : c.typed) enter(field(name), QString::fromLatin1(text));
+  w->Command10->setFocus();
+  testkit::resetMessages();
+  click(chainButton(c.chain));
+  ASSERT_EQ(messageTexts(), QStringList{QString::fromLatin1(c.message)});
+  EXPECT_EQ(testkit::messages()[0].title, "Karvell Help");
+  EXPECT_EQ(testkit::messages()[0].icon, kit::MsgIcon::Critical);
+  ASSERT_NE(w->focusWidget(), nullptr);
+  // A refusal that names no field leaves the cursor on the button pressed.
+  EXPECT_EQ(w->focusWidget()->objectName(), *c.focus ? QString::fromLatin1(c.focus) : chainButton(c.chain)->objectName());
+  EXPECT_EQ(out->isVisible(), c.stagesShown >= 1);
+  EXPECT_EQ(out->Frame1->isVisible(), c.stagesShown >= 1);
+  EXPECT_EQ(out->Frame2->isVisible(), c.stagesShown >= 2);
+  EXPECT_FALSE(out->Frame4->isVisible());
+  EXPECT_EQ(w->sectionFlag(c.stagesShown + 1), "no");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, JacketRefusedTyped,
+    testing::Values(
+        RefusedCase{"empty_jacket_diameter", {{"jdoin", ""}}, 3, kMissing, "jdoin", 0},
+        RefusedCase{"zero_metal_density", {{"cdenin", "0"}}, 1, kMissing, "cdenin", 0},
+        RefusedCase{"jacket_equals_core", {{"jdoin", "168.3"}}, 3, kDims, "", 0},
+        RefusedCase{"core_larger_than_bore", {{"cdoin", "205"}}, 2, kDims, "", 0},
+        RefusedCase{"zero_modulus", {{"emodcin", "0"}}, 2, kMissing, "emodcin", 1},
+        RefusedCase{"negative_mill_tolerance", {{"toljin", "-1"}}, 3, kMissing, "toljin", 1},
+        RefusedCase{"rate_zero", {{"exratecin", "0"}}, 3, kMissing, "exratecin", 1},
+        RefusedCase{"jacket_wall_consumed", {{"cajin", "8"}}, 2, "Fatal Error - Inadaquate  jacket wall thickness.", "", 1},
+        RefusedCase{"plate_zero", {{"plthkin", "0"}}, 3, kMissing, "plthkin", 2},
+        RefusedCase{"poisson_zero", {{"Poisin", "0"}}, 3, kMissing, "Poisin", 2},
+        RefusedCase{"plate_not_thicker_than_allowance", {{"plcain", "16"}}, 3,
+                    "Fatal Error - Plate thickness not greater than its corrosion allowance.", "plthkin", 2}),
+    [](const auto& i) { return std::string(i.param.name); });
+
+TEST_F(JacketWindow, EqualTemperaturesShowNoAxialLoad) {
+  open("si");
+  typeCase(jackethand::cases().front());
+  for (const char* t : {"tempjin", "tempcin", "ambtempin"}) enter(field(t), "20");
+  enter(field("exratejin"), "1.212e-5");
+  enter(field("exratecin"), "1.18715e-5");
+  click(w->Command15);
+  EXPECT_EQ(messageTexts(), QStringList{});
+  for (const char* l : {"Label93", "Label94", "Label95", "Label96"}) EXPECT_EQ(shown(l), "no axial load") << l;
+  for (QLabel* l : out->findChildren<QLabel*>()) {
+    const QString t = l->text().toLower();
+    EXPECT_FALSE(t.contains("inf") || t.contains("nan")) << l->objectName().toStdString();
+  }
+}
+
+TEST_F(JacketWindow, FieldsCheckEntriesTemperatureVoidsItsRateAndAnyChangeVoidsTheResults) {
+  open("si");
+  enter(field("ithkin"), "5x");
+  EXPECT_EQ(messageTexts(), QStringList{"Invalid Data Entry"});
+  EXPECT_EQ(field("ithkin")->text(), "");
+  EXPECT_EQ(field("jdoin")->text(), "0");
+  testkit::resetMessages();
+  // The rates take what is typed, exponent included, key by key.
+  w->exratejin->setFocus();
+  w->exratejin->selectAll();
+  QTest::keyClicks(w->exratejin, "1.2505e-5");
+  EXPECT_EQ(w->exratejin->text(), "1.2505e-5");
+  EXPECT_EQ(messageTexts(), QStringList{});
+  enter(field("exratecin"), "1.3e-5");
+  enter(field("tempjin"), "200");
+  EXPECT_EQ(w->exratejin->text(), " ");
+  EXPECT_EQ(w->exratecin->text(), "1.3e-5");
+
+  typeCase(jackethand::cases().front());
+  click(w->Command15);
+  ASSERT_EQ(flags(), (QStringList{"yes", "yes", "yes"}));
+  const QString before = shown("Label16");
+  enter(field("plcain"), "2");
+  EXPECT_EQ(flags(), (QStringList{"none", "none", "none"}));
+  EXPECT_EQ(shown("Label16"), before);
+  // The report waits for the next Execute.
+  testkit::resetMessages();
+  click(out->Command4);
+  EXPECT_EQ(messageTexts(), QStringList{"Execute the calculation before printing."});
+}
+
+TEST_F(JacketWindow, StageOneFaultUnderExecuteAllSaysSoOnceAndRunsNoLaterStage) {
+  open("si");
+  typeCase(jackethand::cases().front());
+  click(w->Command15);
+  ASSERT_TRUE(out->Frame4->isVisible());
+  enter(field("jthkin"), "0");
+  testkit::resetMessages();
+  click(w->Command15);
+  EXPECT_EQ(messageTexts(), QStringList{kMissing});
+  EXPECT_FALSE(out->Frame1->isVisible());
+  EXPECT_FALSE(out->Frame2->isVisible());
+  EXPECT_FALSE(out->Frame4->isVisible());
+  EXPECT_EQ(flags(), (QStringList{"no", "none", "none"}));
+}
+
+TEST_F(JacketWindow, LoadUnitsClearAndUnitSwitch) {
+  open("eng");
+  EXPECT_TRUE(w->Opteng->isChecked());
+  EXPECT_EQ(w->windowTitle(), "Jacketed Pipe Input");
+  for (QLineEdit* f : w->numericFields())
+    EXPECT_EQ(f->text(), f == w->Poisin ? "0.3" : "0") << f->objectName().toStdString();
+  EXPECT_EQ(w->titl1->text(), "Project / Description:");
+  EXPECT_EQ(w->filename->text(), "File name");
+  EXPECT_EQ(flags(), (QStringList{"none", "none", "none"}));
+  EXPECT_EQ(w->findChild<QLabel*>("Label41")->text(), "in/in/deg.F");
+  EXPECT_EQ(shown("Label130"), "(ft.)");
+  EXPECT_EQ(w->jdoin->accessibleName(), "Outside Diameter Jacket Pipe");
+  EXPECT_EQ(w->clthkin->accessibleName(), "Nom. Thickness Cladding");
+  // Every kit help window is loaded, hidden.
+  for (const char* h : {"jktmainhelp", "jktstiffhelp", "jktaxialhelp", "jktstresshelp"}) {
+    ASSERT_TRUE(kit::Forms::isLoaded(h)) << h;
+    EXPECT_FALSE(kit::Forms::find(h)->isVisible()) << h;
+  }
+  enter(field("jdoin"), "24");
+  testkit::type(w->titl1, "Line 4");
+  click(w->Optsi);
+  EXPECT_EQ(field("jdoin")->text(), "0");
+  EXPECT_EQ(w->titl1->text(), "Project / Description:");
+  EXPECT_EQ(w->findChild<QLabel*>("Label18")->text(), "bar G");
+  EXPECT_EQ(shown("Label101"), "kg/m");
+  enter(field("jdoin"), "219.1");
+  click(w->Command10);
+  EXPECT_EQ(field("jdoin")->text(), "0");
+  EXPECT_TRUE(w->Optsi->isChecked());
+}
+
+TEST_F(JacketWindow, ReturnToInputMarksTheSectionsAndHelpButtonsShowTheirWindows) {
+  open("si");
+  typeCase(jackethand::cases().front());
+  click(w->Command5);
+  ASSERT_TRUE(out->isVisible());
+  const QString force = shown("Label77");
+  click(out->Command1);
+  EXPECT_FALSE(out->isVisible());
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_EQ(flags(), (QStringList{"no out", "no out", "no out"}));
+  EXPECT_EQ(shown("Label77"), force);
+
+  const std::pair<QPushButton*, const char*> helps[] = {
+      {w->Command4, "jktmainhelp"}, {w->Command2, "jktstiffhelp"}, {w->Command6, "jktaxialhelp"},
+      {w->Command16, "jktstresshelp"}};
+  for (const auto& [button, name] : helps) {
+    SCOPED_TRACE(name);
+    click(button);
+    auto* help = static_cast<JacketHelp*>(kit::Forms::find(name));
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->isVisible());
+    testkit::savePng(help, QString::fromLatin1(name));
+    click(help->Command1);
+    EXPECT_FALSE(help->isVisible());
+    EXPECT_TRUE(kit::Forms::isLoaded(name));
+  }
+  click(w->Command8);
+  EXPECT_TRUE(w->Frame5->isVisible());
+  EXPECT_EQ(w->Label101->text(), "Jacket");
+  EXPECT_EQ(w->Label30->text(), "jacket");
+  EXPECT_EQ(app::mainMenu()->expfrom(), "jacket");
+}
+
+TEST_F(JacketWindow, QuitLeavesTheResultsWindowLoaded) {
+  open("si");
+  typeCase(jackethand::cases().front());
+  click(w->Command1);
+  testkit::answerNext(kit::MsgAnswer::Cancel);
+  w->close();
+  EXPECT_TRUE(kit::Forms::isLoaded("jacketpipe"));
+  w->close();
+  testkit::flushDeletes();
+  EXPECT_FALSE(kit::Forms::isLoaded("jacketpipe"));
+  EXPECT_FALSE(kit::Forms::isLoaded("jktmainhelp"));
+  EXPECT_TRUE(kit::Forms::isLoaded("jktpipeout"));
+}
+
+TEST_F(JacketWindow, MenuRowOpensTheRealWindow) {
+  formmain* menu = app::mainMenu();
+  menu->setUnits("si");
+  menu->show();
+  auto* row = menu->findChild<QAbstractButton*>("Command19");
+  ASSERT_NE(row, nullptr);
+  click(row);
+  auto* opened = kit::Forms::find<jacketpipe>();
+  ASSERT_NE(opened, nullptr);
+  EXPECT_TRUE(opened->isVisible());
+  EXPECT_TRUE(opened->Optsi->isChecked());
+  EXPECT_EQ(menu->currentprog(), "Jacketed Pipe Design and Analysis");
+}
+
+}  // namespace

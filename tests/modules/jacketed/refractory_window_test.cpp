@@ -1,0 +1,238 @@
+// The refractory lining window through a user's input: load in the menu's
+// units, the golden cases typed and executed, refused inputs, the entry
+// check, the unit switch and Clear, help, the quit question and the menu row.
+#include "refractory_fixture.h"
+
+#include "kit/twips.h"
+#include "kit/ui/forms.h"
+
+namespace {
+
+using namespace refractorytest;
+
+struct LoadCase {
+  const char* mode;
+  bool eng, si;
+  QStringList units;
+};
+
+class RefractoryLoad : public RefractoryWindow, public testing::WithParamInterface<LoadCase> {};
+
+TEST_P(RefractoryLoad, StartsClearInTheMenuUnitsCentredOnTheMenu) {
+  const LoadCase& c = GetParam();
+  open(c.mode);
+  EXPECT_EQ(w->Opteng->isChecked(), c.eng);
+  EXPECT_EQ(w->Optsi->isChecked(), c.si);
+  EXPECT_EQ(unitCaptions(), c.units);
+  EXPECT_EQ(typedTexts(), QStringList(6, QString()));
+  EXPECT_EQ(w->titl1->text(), "Project  / Description:");
+  EXPECT_EQ(w->titl2->text(), "Calculation Details:");
+  EXPECT_EQ(w->Filename->text(), " ");
+  EXPECT_FALSE(resultsShown());
+  EXPECT_FALSE(w->Framehelp->isVisible());
+  EXPECT_EQ(w->windowTitle(), "Equivalent Refractory Stiffness");
+  EXPECT_NEAR(w->widthTwips(), 11820, kit::twipsPerPixelX());
+  EXPECT_NEAR(w->heightTwips(), 8136, kit::twipsPerPixelY());
+  EXPECT_NEAR(w->leftTwips(), 7000 - 11820 / 2, kit::twipsPerPixelX());
+  EXPECT_NEAR(w->topTwips(), 5000 - 8136 / 2, kit::twipsPerPixelY());
+  // What a person sees names each field.
+  EXPECT_EQ(w->pdoin->accessibleName(), "Pipe Outside Diameter                PDo");
+  EXPECT_EQ(w->rarmin->accessibleName(), "Average Rupture Modulus     Rarm");
+  EXPECT_EQ(w->Label25->accessibleName(), "Equivalent Modulus                     Eq");
+  EXPECT_EQ(w->Commprint->accessibleName(), "Print");
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, RefractoryLoad,
+                         testing::Values(LoadCase{"eng", true, false, kEnglishUnits},
+                                         LoadCase{"si", false, true, kSiUnits},
+                                         LoadCase{"other", false, false, QStringList(10, QString())}),
+                         [](const auto& i) { return std::string(i.param.mode); });
+
+// The hand-calculated golden cases (hand/refractory_golden.py), typed.
+struct GoldenCase {
+  const char* name;
+  const char* mode;
+  Typed typed;
+  QStringList shown;
+};
+
+class RefractoryTyped : public RefractoryWindow, public testing::WithParamInterface<GoldenCase> {};
+
+TEST_P(RefractoryTyped, ExecuteShowsTheHandCalculationAndAKeystrokeHidesIt) {
+  const GoldenCase& c = GetParam();
+  open(c.mode);
+  typeAll(c.typed);
+  click(w->Commexec);
+  EXPECT_TRUE(testkit::messages().empty());
+  EXPECT_EQ(results(), c.shown);
+  EXPECT_TRUE(w->Frameresults->isVisible());
+  EXPECT_TRUE(w->Commprint->isVisible());
+  EXPECT_GE(w->Label28->text().toDouble(), 1.0);  // the lining only adds stiffness
+  EXPECT_EQ(testkit::cutOffLabels(w), QStringList{});
+  testkit::savePng(w, QStringLiteral("refractory_%1_results").arg(QString::fromLatin1(c.name)));
+  click(w->Commhelp);
+  EXPECT_TRUE(w->Framehelp->isVisible());
+  testkit::savePng(w, QStringLiteral("refractory_%1_help").arg(QString::fromLatin1(c.name)));
+  click(w->Command2);
+  EXPECT_FALSE(w->Framehelp->isVisible());
+  EXPECT_TRUE(w->Frameresults->isVisible());  // help does not touch the results
+
+  // Any keystroke in any input hides the results and the print button.
+  for (QLineEdit* f : inputs()) {
+    click(w->Commexec);
+    ASSERT_TRUE(resultsShown());
+    f->setFocus();
+    QTest::keyClick(f, Qt::Key_End);
+    QTest::keyClick(f, Qt::Key_Backspace);
+    EXPECT_FALSE(w->Frameresults->isVisible()) << f->objectName().toStdString();
+    EXPECT_FALSE(w->Commprint->isVisible()) << f->objectName().toStdString();
+    QTest::keyClick(f, QString::fromLatin1(c.typed[inputs().indexOf(f)]).back().toLatin1());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RefractoryTyped,
+    testing::Values(GoldenCase{"english", "eng", kEnglish,
+                               {"1.6073E+02", "4.3034E+02", "1.22019E+06", "3.27669E+07", "1.11"}},
+                    GoldenCase{"si", "si", kSi, {"6.6903E+07", "1.7912E+08", "8.41069E+03", "2.25518E+05", "1.11"}}),
+    [](const auto& i) { return std::string(i.param.name); });
+
+// Refused inputs: the message once in the plain box, the cursor where it
+// belongs, no results, and every input as it was typed.
+struct RefusedCase {
+  const char* name;
+  Typed typed;
+  const char* message;
+  const char* focus;  // "" when the check names no field
+};
+
+const char* const kMissing = "Fatal Error -  Essential input data is missing or invalid.";
+
+class RefractoryWindowRefused : public RefractoryWindow, public testing::WithParamInterface<RefusedCase> {};
+
+TEST_P(RefractoryWindowRefused, MessageFocusNoResultsInputsKept) {
+  const RefusedCase& c = GetParam();
+  open("eng");
+  typeAll(c.typed);
+  w->Commclear->setFocus();
+  const QStringList typed = typedTexts();
+  testkit::resetMessages();
+  click(w->Commexec);
+  ASSERT_EQ(testkit::messages().size(), 1u);
+  const kit::MsgRequest& m = testkit::messages()[0];
+  EXPECT_EQ(m.text, c.message);
+  EXPECT_EQ(m.title, "Karvell Help");
+  EXPECT_EQ(m.icon, kit::MsgIcon::Critical);
+  EXPECT_EQ(m.buttons, kit::MsgButtons::Ok);
+  if (*c.focus) {
+    ASSERT_NE(w->focusWidget(), nullptr);
+    EXPECT_EQ(w->focusWidget()->objectName(), c.focus);
+  } else {
+    EXPECT_EQ(w->focusWidget(), w->Commexec);
+  }
+  EXPECT_FALSE(resultsShown());
+  EXPECT_EQ(typedTexts(), typed);
+  for (const QString& r : results()) EXPECT_FALSE(r.contains("inf", Qt::CaseInsensitive) || r.contains("nan", Qt::CaseInsensitive));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RefractoryWindowRefused,
+    testing::Values(
+        RefusedCase{"all_empty", {"", "", "", "", "", ""}, kMissing, "pdoin"},
+        RefusedCase{"negative_rupture", {"10.75", "0.365", "29.5", "2", "125", "-1"}, kMissing, "rarmin"},
+        RefusedCase{"zero_modulus", {"10.75", "0.365", "0", "2", "125", "700"}, kMissing, "Epin"},
+        RefusedCase{"partial_entry_reads_zero", {"10.75", "-.", "29.5", "2", "125", "700"}, kMissing, "pwtin"},
+        RefusedCase{"wall_half_the_diameter", {"10", "5", "29.5", "2", "125", "700"},
+                    "Pipe diameter or wall thickness is not feasible.", ""},
+        RefusedCase{"lining_closes_the_bore", {"10.75", "0.365", "29.5", "5.01", "125", "700"},
+                    "refractory wall thickness is not feasible.", ""},
+        // Past what double precision carries: refused, not shown as inf.
+        RefusedCase{"diameter_1e100", {"1e100", "0.365", "29.5", "2", "125", "700"}, kMissing, "pdoin"},
+        RefusedCase{"density_1e300", {"10.75", "0.365", "29.5", "2", "1e300", "700"}, kMissing, "rwgtin"},
+        RefusedCase{"modulus_1e308", {"10.75", "0.365", "1e308", "2", "125", "700"}, kMissing, "Epin"}),
+    [](const auto& i) { return std::string(i.param.name); });
+
+TEST_F(RefractoryWindow, EntryCheckRefusesLettersAndLetsPartialNumbersStand) {
+  open("si");
+  const struct {
+    const char* typed;
+    bool pasted;
+    const char* stands;
+    bool refused;
+  } cases[] = {{"12a", false, "", true},    {"-", false, "-", false},     {".", false, ".", false},
+               {"-.", false, "-.", false},  {"1e", false, "", true},      {"1e5", true, "1e5", false},
+               {"1e999", true, "", true},   {"abc", true, "", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    testkit::resetMessages();
+    if (c.pasted)
+      paste(w->pwtin, QString::fromLatin1(c.typed));
+    else
+      type(w->pwtin, QString::fromLatin1(c.typed));
+    EXPECT_EQ(w->pwtin->text(), c.stands);
+    // A refused text says so once, the moment its bad character is typed.
+    EXPECT_EQ(messageTexts(), c.refused ? QStringList{"Invalid Data Entry"} : QStringList{});
+  }
+}
+
+TEST_F(RefractoryWindow, UnitSwitchAndClearEmptyTheWindowButClearKeepsTheUnits) {
+  open("eng");
+  typeAll(kEnglish);
+  type(w->titl1, "Line 12 riser");
+  click(w->Commexec);
+  ASSERT_TRUE(resultsShown());
+  click(w->Optsi);
+  EXPECT_EQ(typedTexts(), QStringList(6, QString()));
+  EXPECT_EQ(w->titl1->text(), "Project  / Description:");
+  EXPECT_EQ(unitCaptions(), kSiUnits);
+  EXPECT_FALSE(resultsShown());
+
+  // Clear, then new inputs: calculated in the units still chosen (SI).
+  typeAll(kSi);
+  click(w->Commclear);
+  EXPECT_EQ(typedTexts(), QStringList(6, QString()));
+  EXPECT_EQ(w->Filename->text(), " ");
+  EXPECT_TRUE(w->Optsi->isChecked());
+  EXPECT_EQ(unitCaptions(), kSiUnits);
+  typeAll(kSi);
+  click(w->Commexec);
+  EXPECT_EQ(w->Label25->text(), "2.25518E+05");
+  click(w->Opteng);
+  EXPECT_EQ(unitCaptions(), kEnglishUnits);
+  EXPECT_FALSE(resultsShown());
+}
+
+TEST_F(RefractoryWindow, QuitQuestionKeepsTheWindowOnCancelAndFreesTheMenuOnOk) {
+  open("eng");
+  kit::form<formmain>()->holdallbuttons();
+  typeAll(kEnglish);
+  testkit::answerNext(kit::MsgAnswer::Cancel);
+  w->close();
+  ASSERT_EQ(testkit::messages().size(), 1u);
+  EXPECT_EQ(testkit::messages()[0].text, "Are you sure you want to quit ?   All unsaved data will be lost.");
+  ASSERT_TRUE(kit::Forms::isLoaded("Refractory"));
+  EXPECT_EQ(w->pdoin->text(), "10.75");
+  click(w->Commcalc);
+  EXPECT_TRUE(kit::Forms::isLoaded("Calculator"));
+  w->close();
+  testkit::flushDeletes();
+  EXPECT_FALSE(kit::Forms::isLoaded("Refractory"));
+  EXPECT_FALSE(kit::Forms::isLoaded("Calculator"));
+  EXPECT_TRUE(app::mainMenu()->findChild<QWidget*>("Frame2")->isEnabled());
+}
+
+TEST_F(RefractoryWindow, MenuRowOpensTheRealWindow) {
+  formmain* menu = app::mainMenu();
+  menu->setUnits("si");
+  menu->show();
+  auto* row = menu->findChild<QAbstractButton*>("Command33");
+  ASSERT_NE(row, nullptr);
+  click(row);
+  auto* opened = kit::Forms::find<Refractory>();
+  ASSERT_NE(opened, nullptr);
+  EXPECT_TRUE(opened->isVisible());
+  EXPECT_TRUE(opened->Optsi->isChecked());
+  EXPECT_EQ(menu->currentprog(), "Refractory Lining Stiffness");
+}
+
+}  // namespace
