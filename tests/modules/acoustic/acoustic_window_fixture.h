@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTest>
 
 #include "kit/ui/control.h"
 #include "kit/ui/controls.h"
@@ -39,25 +38,9 @@ class AcousticWindow : public testing::Test {
   QString text(const char* n) const { return field(n)->text(); }
   QString lbl(const char* n) const { return kit::control<QLabel>(w, n)->text(); }
   bool shown(const char* n) const { return kit::control<QWidget>(w, n)->isVisibleTo(w); }
-  void press(const char* n) {
-    auto* b = kit::control<QPushButton>(w, n);
-    ASSERT_TRUE(b->isVisible() && b->isEnabled()) << n;
-    QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
-  }
-  void choose(const char* n) {
-    auto* o = kit::control<kit::OptionButton>(w, n);
-    QTest::mouseClick(o, Qt::LeftButton, {}, QPoint(8, o->height() / 2));
-  }
-  // Select the field's text and type over it (an empty text deletes it).
-  void type(const char* n, const QString& t) {
-    QLineEdit* e = field(n);
-    QTest::mouseClick(e, Qt::LeftButton, {}, e->rect().center());
-    QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
-    if (t.isEmpty())
-      QTest::keyClick(e, Qt::Key_Delete);
-    else
-      QTest::keyClicks(e, t);
-  }
+  void press(const char* n) { testkit::click(kit::control<QPushButton>(w, n)); }
+  void choose(const char* n) { testkit::click(kit::control<kit::OptionButton>(w, n)); }
+  void type(const char* n, const QString& t) { testkit::type(field(n), t); }
   void enter(const Fields& fields) {
     for (const auto& [n, v] : fields) type(n, QString::fromLatin1(v));
   }

@@ -75,7 +75,7 @@ TEST_F(AcousticWindow, GoldenCaseFromTypedInputsToShownCaptions) {
   testkit::savePng(t, QStringLiteral("acoustic_table_golden"));
 
   // Return, then RESULTS TABLE: the same figures.
-  QTest::mouseClick(t->Command1, Qt::LeftButton, {}, t->Command1->rect().center());
+  testkit::click(t->Command1);
   EXPECT_FALSE(t->isVisible());
   press("Comrec");
   EXPECT_TRUE(table()->isVisible());
@@ -205,7 +205,7 @@ TEST_F(AcousticWindow, HelpShowsBesideTheWindowAndClosingTakesCompanions) {
   EXPECT_NEAR(h->leftTwips(), w->leftTwips() + 2500, 30);
   EXPECT_NEAR(h->topTwips(), w->topTwips() + 1500, 30);
   testkit::savePng(h, QStringLiteral("acoustic_help"));
-  QTest::mouseClick(h->Command1, Qt::LeftButton, {}, h->Command1->rect().center());
+  testkit::click(h->Command1);
   EXPECT_FALSE(h->isVisible());
   enter(golden());
   press("Command1");
