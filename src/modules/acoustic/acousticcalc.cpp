@@ -110,12 +110,15 @@ double getsoundpower(const Input& in) {
          kPwlConst;
 }
 
+bool aboveGraph(double levelDb) { return levelDb > kGraphTop; }
+bool belowGraph(double levelDb) { return levelDb < kGraphFoot; }
+
 namespace {
 
 void checkRow(Result& r, Row& row) {
   row.limit = splimit(row.diaM);
-  if (row.pwl > kGraphTop) r.aboveGraph = true;
-  if (row.pwl < kGraphFoot) r.belowGraph = true;
+  if (aboveGraph(row.pwl)) r.aboveGraph = true;
+  if (belowGraph(row.pwl)) r.belowGraph = true;
   if (!(row.pwl > row.limit)) return;
   row.over = true;
   row.excess = row.pwl - row.limit;

@@ -76,6 +76,11 @@ QChar actcode(double excessDb);
 // The caption rounds it to 0.1 m first ("#0.0") and shows it with "#.00".
 double dslength(QChar code, double excessDb, double diaM);
 
+// Chart notes: a level above 190 dB or below 145 dB lies off the chart's
+// level axis.
+bool aboveGraph(double levelDb);
+bool belowGraph(double levelDb);
+
 struct Row {
   double pwl = 0;        // sound power level at the row's point, dB
   double diaM = 0;       // pipe diameter of the row, m

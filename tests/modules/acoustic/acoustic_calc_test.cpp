@@ -215,6 +215,13 @@ TEST(AcousticLimits, ChartNotesAtTheAxisEnds) {
   }
 }
 
+TEST(AcousticLimits, ChartNoteBoundsAreStrict) {
+  EXPECT_FALSE(acoustic::aboveGraph(190.0));
+  EXPECT_TRUE(acoustic::aboveGraph(190.01));
+  EXPECT_FALSE(acoustic::belowGraph(145.0));
+  EXPECT_TRUE(acoustic::belowGraph(144.99));
+}
+
 TEST(AcousticSections, LeadingRunOfCompleteSections) {
   Entry e = air("150");
   e.d2 = "100";
