@@ -76,4 +76,7 @@ inline constexpr const char* kMmBracket = "(mm)";
 inline constexpr const char* kInBracket = "(in.)";
 inline constexpr const char* lengthBracketWord(bool si) { return si ? kMmBracket : kInBracket; }
 
+// Gas flow factors.
+inline constexpr double kPaPerBar = 1.0e5;          // Pa per bar
+
 }  // namespace kit::units

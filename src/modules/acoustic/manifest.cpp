@@ -1,13 +1,15 @@
 // The module's manifest: what the main menu, the file manager, the print-title
-// dialog and the pickers need to know of it. Its windows are not in the
-// program yet, so its menu row opens the stand-in with the module's title.
+// dialog and the pickers need to know of it.
 #include "app/modulespec.h"
+#include "modules/acoustic/acousticwindows.h"
+#include "modules/acoustic/afprecord.h"
 
 void registerAcousticModule() {
   using C = app::ModuleRow::Column;
   using O = app::ModuleRow::Order;
   app::ModuleSpec m;
   m.name = "acoustic";
+  m.windows = {app::window<Acousticfatigue>(), app::window<Acousticfatigue2>(), app::window<acfathelp>()};
   m.menuRows = {
       {.column = C::Left,
        .position = 6,
@@ -20,7 +22,7 @@ void registerAcousticModule() {
        .asksQuit = false},
   };
   m.dataFiles = {
-      {"afp", "Acousticfatigue", "filename", 29, 29, 8, nullptr},
+      {"afp", "Acousticfatigue", "filename", 29, 29, 8, &acoustic::registerAfpRecord},
   };
   app::registerModule(std::move(m));
 }

@@ -1,0 +1,126 @@
+#pragma once
+// Acoustic fatigue of piping downstream of a pressure-reducing device
+// (relief, blow-down or control valve): the sound power level generated at
+// the device after Carruci and Mueller (ASME paper 82-WA/PVP-8), its decay
+// of 0.06 dB per pipe diameter along up to five downstream sections, the
+// design limit of sound power for the pipe diameter with the action codes
+// A to E, and the gas velocity of each section against 0.5 c (continuous
+// service) or 0.75 c (intermittent service). SI only: bar G, deg C, kg/s,
+// mm entered; the working values below.
+#include <QString>
+#include <array>
+
+namespace acoustic {
+
+// The seventeen input fields as typed (the window's texts). The checks
+// compare the two temperatures by text as well as by value.
+struct Entry {
+  QString P1, P2, T1, T2, W, m, kc, d1, d2, D3, D4, D5, L1, L2, L3, L4, L5;
+};
+
+inline constexpr int kSections = 5;  // downstream sections; row 0 is the source
+
+// The case in working units.
+struct Input {
+  double t1k = 0;        // upstream temperature, K
+  double p1mpa = 0;      // upstream pressure, bar G / 10 (MPa gauge)
+  double p2mpa = 0;      // downstream pressure, bar G / 10 (MPa gauge)
+  std::array<double, kSections + 1> dia{};  // [1..5] section diameter, m (section 1 = source pipe); [0] unused
+  std::array<double, kSections + 1> len{};  // [1..5] section length, m; [0] unused
+  double molwt = 0;      // molecular weight, kg/kmol
+  double rgas = 0;       // specific gas constant 8314 / molwt, J/(kg K)
+  double massflow = 0;   // mass flow rate, kg/s
+  double kratio = 0;     // ratio of specific heats cp/cv, -
+  bool continuous = true;  // Optcon: continuous service (> 12 h); else intermittent (PSV)
+};
+
+// The fields to working values: deg C + 273.15, bar G / 10, mm / 1000; each
+// field read as its leading number (empty reads 0).
+Input getandsetvals(const Entry& e, bool continuous);
+
+inline constexpr const char* kTempIncompatible = "Fatal Error - Temperatures are incompatible.";
+inline constexpr const char* kPressIncompatible = "Fatal Error - Pressures are incompatible.";
+inline constexpr const char* kDiaBelow = "Diameter is below valid range";
+inline constexpr const char* kDiaAbove = "Diameter is above valid range";
+inline constexpr const char* kIncomplete = "Fatal Error - Input data incomplete";
+inline constexpr const char* kInvalidEntry = "Invalid Data Entry";
+// Inputs that pass the checks but overflow the formulas (1e308 and the like).
+inline constexpr const char* kOutOfRange = "Fatal Error - Input data out of range";
+
+inline constexpr double kMinDiaMm = 50.0;   // smallest diameter of the design-limit table, mm
+inline constexpr double kMaxDiaMm = 920.0;  // largest diameter admitted, mm
+
+// A refused input: the message and the field (by its window name) that
+// takes the focus. Empty message: the inputs pass.
+struct Check {
+  QString message;
+  QString focus;
+  bool ok() const { return message.isEmpty(); }
+};
+
+// The input checks in their order, first failure wins; then the guards
+// the formulas need (P1 > 0 bar G, T1 above absolute zero, kc > 1).
+Check errorcheck(const Entry& e);
+
+// Design limit of sound power level, dB, for a pipe diameter in m: linear
+// between the table points 0.05 ... 0.9 m; the last interval is extended to
+// 0.92 m (157.24 dB), the first below 0.05 m.
+double splimit(double diaM);
+
+// Action code for an excess over the limit (dB, > 0): A up to 3, B up to
+// 5, C up to 10, D up to 15, E above.
+QChar actcode(double excessDb);
+
+// Downstream length applied for an action, m: 50 D for A, 50 D E / 3 for B
+// to D (the excess decays at 0.06 dB per diameter); -1 for E ("N/A").
+// The caption rounds it to 0.1 m first ("#0.0") and shows it with "#.00".
+double dslength(QChar code, double excessDb, double diaM);
+
+// Chart notes: a level above 190 dB or below 145 dB lies off the chart's
+// level axis.
+bool aboveGraph(double levelDb);
+bool belowGraph(double levelDb);
+
+struct Row {
+  double pwl = 0;        // sound power level at the row's point, dB
+  double diaM = 0;       // pipe diameter of the row, m
+  double limit = 0;      // design limit for that diameter, dB
+  bool over = false;     // level above its limit (strictly)
+  double excess = 0;     // level - limit when over, dB
+  QChar act;             // 'A'..'E' when over
+  double length = 0;     // downstream length applied, m (-1: N/A) when over
+  double velocity = 0;   // gas velocity, m/s
+  double mach = 0;       // velocity / csound
+  bool fast = false;     // velocity above vellimit (strictly)
+};
+
+struct Result {
+  QString fatal;          // refused input; nothing below is set
+  QString focus;          // field that takes the focus with fatal
+  int sectioncount = 0;   // leading run of complete sections, 0..5
+  std::array<Row, kSections + 1> rows{};  // [0] source, [k] end of section k; rows > sectioncount unused
+  double pcrit = 0;       // critical pressure, bar abs
+  double rhocrit = 0;     // gas density at pcrit and T1, kg/m3
+  double csound = 0;      // speed of sound at T1, m/s
+  double vellimit = 0;    // velocity limit, m/s
+  bool aboveGraph = false;   // some level above 190 dB
+  bool belowGraph = false;   // some level below 145 dB
+  bool spExceeded = false;   // some row over its sound power limit
+  bool modify = false;       // some row needs an action A to D (Frame1)
+  bool redesign = false;     // some row needs action E (Frame2)
+  bool overmach = false;     // some row over the velocity limit (Frame3)
+  double sourcepwl() const { return rows[0].pwl; }
+};
+
+// Source sound power, dB (gauge pressures: only their ratio enters):
+// PWL = 10 log10[((P1 - P2)/P1)^3.6 W^2 (T1/M)^1.2] + 126.1.
+double getsoundpower(const Input& in);
+
+// The whole chain on inputs that passed errorcheck: section count, levels,
+// limits and actions, velocities.
+Result calculate(const Input& in);
+
+// errorcheck, then calculate; a result that is not finite is refused too.
+Result execute(const Entry& e, bool continuous);
+
+}  // namespace acoustic

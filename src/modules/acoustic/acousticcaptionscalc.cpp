@@ -1,0 +1,74 @@
+#include "modules/acoustic/acousticcaptionscalc.h"
+
+#include "kit/format.h"
+#include "kit/units.h"
+#include "kit/val.h"
+
+namespace acoustic {
+
+namespace {
+
+QString cell(const char* stem, int row) { return QString::fromLatin1(stem) + QString::number(row); }
+
+}  // namespace
+
+kit::CaptionSheet acousticCaptions(const Result& r) {
+  kit::CaptionSheet s;
+  if (!r.fatal.isEmpty()) return s;
+  const QString in = QString::fromLatin1(kInputWindow);
+  const QString tab = QString::fromLatin1(kTableWindow);
+
+  // A fresh table: every cell "0.0", velocities and limits black.
+  for (const char* stem : kColumns)
+    for (int row = 0; row <= kSections; ++row) s.set(tab, cell(stem, row), QStringLiteral("0.0"));
+  for (int row = 0; row <= kSections; ++row) {
+    s.color(tab, cell("m", row), kit::kBlack);
+    s.color(tab, cell("ml", row), kit::kBlack);
+  }
+
+  const QString sspl0 = kit::Format(r.sourcepwl(), QStringLiteral("#.00"));
+  s.set(in, QStringLiteral("sspl0"), sspl0);
+  // spl0 is the caption of sspl0 formatted again: the same digits with a
+  // leading zero below 1.
+  s.set(tab, QStringLiteral("spl0"), kit::Format(kit::Val(sspl0), QStringLiteral("#0.00")));
+  s.set(in, QStringLiteral("d1c"), kit::generalText(r.rows[0].diaM * kit::units::kMmPerM));
+  s.set(in, QStringLiteral("m0"), kit::Format(r.rows[0].mach, QStringLiteral("#0.000")));
+
+  for (int k = 0; k <= r.sectioncount; ++k) {
+    const Row& row = r.rows[k];
+    if (k > 0) s.set(tab, cell("spl", k), kit::Format(row.pwl, QStringLiteral("#0.00")));
+    if (row.over) {
+      s.set(tab, cell("overdb", k), kit::Format(row.excess, QStringLiteral("#.00")));
+      s.set(tab, cell("act", k), QStringLiteral("Action ") + row.act);
+      // The length is held as "#0.0" text and then shown with "#.00".
+      s.set(tab, cell("ds", k),
+            row.act == 'E' ? QStringLiteral("N/A")
+                           : kit::Format(kit::Val(kit::Format(row.length, QStringLiteral("#0.0"))),
+                                         QStringLiteral("#.00")));
+    } else {
+      s.set(tab, cell("act", k), QStringLiteral("None"));
+    }
+    s.set(tab, cell("m", k), kit::Format(row.velocity, QStringLiteral("#0.0")));
+    s.set(tab, cell("ms", k), kit::Format(row.mach, QStringLiteral("#0.000")));
+    s.set(tab, cell("ml", k), kit::Format(r.vellimit, QStringLiteral("#0.0")));
+    if (row.fast) {
+      s.color(tab, cell("m", k), kit::kRed);
+      s.color(tab, cell("ml", k), kit::kRed);
+    }
+  }
+
+  s.set(in, QStringLiteral("Label17"), r.spExceeded ? QString::fromLatin1(kSpExceeded) : QString());
+  s.set(in, QStringLiteral("Label18"), r.aboveGraph ? QString::fromLatin1(kAboveGraph) : QString());
+  s.set(in, QStringLiteral("Label19"), r.belowGraph ? QString::fromLatin1(kBelowGraph) : QString());
+
+  s.show(tab, QStringLiteral("Frame1"), r.modify);
+  s.show(tab, QStringLiteral("Frame2"), r.redesign);
+  s.show(tab, QStringLiteral("Frame3"), r.overmach);
+  s.show(tab, QStringLiteral("Label27"), !r.overmach);  // seen exactly while Frame3 is hidden
+  s.set(tab, QStringLiteral("Label15"), QString::fromLatin1(r.spExceeded ? kSpFailed : kSpComplied));
+  s.set(tab, QStringLiteral("Label14"), QString::fromLatin1(r.overmach ? kVelFailed : kVelComplied));
+  s.set(tab, QStringLiteral("overmach"), r.overmach ? QStringLiteral("yes") : QString());
+  return s;
+}
+
+}  // namespace acoustic

@@ -1,0 +1,31 @@
+#pragma once
+// The captions of an acoustic fatigue run: on the input window
+// `Acousticfatigue` the source sound power, the source Mach number, the
+// section 1 diameter and the chart notes; on the recommendations window
+// `Acousticfatigue2` the 42 table cells with their colours, the three
+// recommendation frames, the summary verdicts and the `overmach` flag.
+#include "kit/captionsheet.h"
+#include "modules/acoustic/acousticcalc.h"
+
+namespace acoustic {
+
+inline constexpr const char* kInputWindow = "Acousticfatigue";
+inline constexpr const char* kTableWindow = "Acousticfatigue2";
+
+inline constexpr const char* kSpExceeded = "SP Limit Exceeded";
+inline constexpr const char* kAboveGraph = "WARNING - ONE OR MORE RESULT(S) ABOVE GRAPH !";
+inline constexpr const char* kBelowGraph = "One or more result(s) below graph !";
+inline constexpr const char* kSpComplied = "Sound power limits are complied with.";
+inline constexpr const char* kSpFailed = "Sound power level EXCEEDED";
+inline constexpr const char* kVelComplied = "Fluid velocity limits are complied with.";
+inline constexpr const char* kVelFailed = "Fluid velocity limit EXCEEDED";
+
+// The stems of the table's columns, left to right (cells stem0 .. stem5).
+inline constexpr const char* kColumns[] = {"spl", "overdb", "act", "ds", "m", "ms", "ml"};
+
+// A run's captions. Every cell is written ("0.0" for rows not in use), so
+// the sheet replaces all of a previous run. A refused run gives an empty
+// sheet: the windows keep what they show.
+kit::CaptionSheet acousticCaptions(const Result& r);
+
+}  // namespace acoustic

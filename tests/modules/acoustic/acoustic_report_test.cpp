@@ -1,0 +1,97 @@
+// The acoustic fatigue report printed to PDF through the print button after
+// EXECUTE, read back in print order; the page kept as a PNG.
+#include <QDir>
+#include <QProcess>
+
+#include "acoustic_window_fixture.h"
+#include "kit/pageprinter.h"
+
+namespace {
+
+// pdftotext gives runs of blanks and line ends as one blank.
+void expectInOrder(const QString& printed, const QStringList& items) {
+  const QString text = printed.simplified();
+  qsizetype at = 0;
+  for (const QString& raw : items) {
+    const QString item = raw.simplified();
+    const qsizetype found = text.indexOf(item, at);
+    ASSERT_GE(found, 0) << "not found after position " << at << ": \"" << item.toStdString() << "\"\n"
+                        << text.toStdString();
+    at = found + item.size();
+  }
+}
+
+class AcousticReport : public AcousticWindow {
+ protected:
+  QString print(const char* png) {
+    press("Command6");
+    const QString pdf = kit::printer().lastOutput();
+    EXPECT_FALSE(pdf.isEmpty());
+    QDir().mkpath(QStringLiteral(KARVELL_PICTURES_DIR));
+    QProcess::execute(QStringLiteral("pdftoppm"),
+                      {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"), QStringLiteral("-singlefile"),
+                       pdf, QStringLiteral(KARVELL_PICTURES_DIR "/") + QString::fromLatin1(png)});
+    return testkit::pdfText(pdf, true);
+  }
+};
+
+TEST_F(AcousticReport, GoldenPageInOrder) {
+  open();
+  enter(golden());
+  choose("Optnon");
+  type("titl1", QStringLiteral("Flare header"));
+  press("Command1");
+  const QString text = print("acoustic_report_golden");
+  expectInOrder(text, {
+      "ACOUSTIC FATIGUE DUE TO PRESSURE REDUCTION (Carruci and Mueller)",
+      "File Name:", "Flare header", "Description:",
+      "INPUT DATA:", "NOISE SOURCE INPUT DATA:", "DOWNSTREAM PIPE DATA",
+      "Pressure (bar G) Upstream P1 100 Point Length (m) Nom. Dia. (mm)",
+      "Downstream P2 5 1 10 200",
+      "Temperature (deg. C) Upstream T1 60 2 20 300",
+      "Downstream T2 50 3 40 400",
+      "Flowrate (kg/s) W 60 4 0 0",
+      "Ratio Cp / Cv kc 1.3 5 0 0",
+      "Molecular weight m 20",
+      "Nominal Pipe Dia. at Source (mm) D1 200",
+      "Service is defined as: Intermittent Operation (<12 hours)",
+      "CALCULATED RESULTS:",
+      "Pipe Section Sound Power Db's Over Recomm. Downstream Velocity Mach No. Velocity",
+      "Source 175.52 3.02 Action B 10.1 48 .113 318.2",
+      "Source to point 1 172.52 .02 Action A 10 48 .113 318.2",
+      "point 1 to point 2 168.52 0 None 0 21.3 .05 318.2",
+      "point 2 to point 3 162.52 0 None 0 12 .028 318.2",
+      "point 3 to point 4 0 0 0.0 0 0 0 0",
+      "point 4 to point 5 0 0 0.0 0 0 0 0",
+      "Modify, Action Code A to D:", "Remove or brace all vents, drains etc.",
+      "Action Codes A, B and C: Minimum wall thickness recommended is 12.7mm (0.5\")",
+      "Action Code D: Minimum wall thickness recommended is 19.1mm (0.75\")",
+      "Apply at least to recommended downstream length.",
+      "Re-Design, Action Code E:", "System as currently designed is not acceptable and is prone to failure.",
+      "Flow rates, pipe size and valve type should be further considered.",
+      "Fluid velocities are acceptable.",
+      "SUMMARY", "Sound power level EXCEEDED", "Fluid velocity limits are complied with.", "End",
+  });
+  EXPECT_FALSE(text.contains(QLatin1String("Revise the design")));
+}
+
+// 180-type captions print without zeros, "N/A" as 0, and the velocity block
+// follows overmach.
+TEST_F(AcousticReport, RedesignAndActionE) {
+  open();
+  // 50 mm at 1000 kg/s of air: far over the sound power limit and too fast.
+  enter({{"P1", "10"}, {"T1", "20"}, {"T2", "10"}, {"W", "1000"}, {"m", "29"}, {"kc", "1.4"}, {"d1", "50"},
+         {"L1", "1"}});
+  press("Command1");
+  press("Comrec");
+  ASSERT_EQ(cell("ds0"), "N/A");
+  ASSERT_EQ(cell("act0"), "Action E");
+  const QString text = print("acoustic_report_redesign");
+  expectInOrder(text, {"Service is defined as: Continuous Operation (>12 hours)",
+                       "Source", "Action E 0",
+                       "Re-Design required due to excessive fluid velocity",
+                       "Revise the design with larger pipe size to reduce velocity to within allowed limits.",
+                       "SUMMARY", "Fluid velocity limit EXCEEDED", "End"});
+}
+
+}  // namespace

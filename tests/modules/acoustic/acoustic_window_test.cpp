@@ -1,0 +1,246 @@
+// The acoustic fatigue windows through real input: the golden case typed in
+// and executed, the refused inputs, the clearing of results on every change,
+// the recommendations and help windows, closing.
+#include <QPalette>
+
+#include "acoustic_window_fixture.h"
+#include "kit/ui/picturebox.h"
+
+namespace {
+
+TEST_F(AcousticWindow, OpensWithEveryInputZeroAndNoResults) {
+  open();
+  for (const char* f : {"P1", "P2", "T1", "T2", "W", "m", "kc", "d1", "d2", "D3", "D4", "D5", "L1", "L2", "L3", "L4",
+                        "L5"})
+    EXPECT_EQ(text(f), "0") << f;
+  EXPECT_EQ(text("titl1"), "Project:");
+  EXPECT_EQ(text("titl2"), "Description:");
+  EXPECT_EQ(lbl("filename"), "");
+  EXPECT_EQ(lbl("sspl0"), "0");
+  EXPECT_EQ(lbl("d1c"), "0");
+  EXPECT_TRUE(w->Optcon->value());
+  EXPECT_FALSE(shown("Comrec"));
+  EXPECT_FALSE(printable());
+  EXPECT_TRUE(w->marks().points.isEmpty());
+  EXPECT_EQ(w->windowTitle(), " Acoustic Fatigue Prediction - Input");
+  EXPECT_EQ(field("P1")->accessibleName(), "Upstream       P1");
+  EXPECT_EQ(field("L3")->accessibleName(), "3 Element Length");
+  EXPECT_EQ(field("D4")->accessibleName(), "4 Pipe Dia");
+  // EXECUTE at once: both temperature texts read "0".
+  press("Command1");
+  ASSERT_EQ(testkit::messages().size(), 1u);
+  EXPECT_EQ(testkit::messages()[0].text, "Fatal Error - Temperatures are incompatible.");
+  EXPECT_EQ(testkit::messages()[0].title, "Help");
+  EXPECT_EQ(testkit::messages()[0].icon, kit::MsgIcon::Critical);
+  EXPECT_EQ(focused(), "T1");
+}
+
+TEST_F(AcousticWindow, GoldenCaseFromTypedInputsToShownCaptions) {
+  open();
+  enter(golden());
+  choose("Optnon");
+  press("Command1");
+  EXPECT_TRUE(testkit::messages().empty());
+  EXPECT_EQ(lbl("sspl0"), "175.52");
+  EXPECT_EQ(lbl("m0"), "0.113");
+  EXPECT_EQ(lbl("d1c"), "200");
+  EXPECT_EQ(lbl("Label17"), "SP Limit Exceeded");
+  EXPECT_TRUE(printable());
+  ASSERT_TRUE(shown("Comrec"));
+  EXPECT_EQ(w->marks().points.size(), 4);
+  testkit::savePng(w, QStringLiteral("acoustic_input_golden"));
+
+  press("Comrec");
+  Acousticfatigue2* t = table();
+  ASSERT_NE(t, nullptr);
+  EXPECT_TRUE(t->isVisible());
+  const char* want[6][7] = {
+      {"175.52", "3.02", "Action B", "10.10", "48.0", "0.113", "318.2"},
+      {"172.52", ".02", "Action A", "10.00", "48.0", "0.113", "318.2"},
+      {"168.52", "0.0", "None", "0.0", "21.3", "0.050", "318.2"},
+      {"162.52", "0.0", "None", "0.0", "12.0", "0.028", "318.2"},
+      {"0.0", "0.0", "0.0", "0.0", "0.0", "0.0", "0.0"},
+      {"0.0", "0.0", "0.0", "0.0", "0.0", "0.0", "0.0"},
+  };
+  static const char* const stems[] = {"spl", "overdb", "act", "ds", "m", "ms", "ml"};
+  for (int k = 0; k < 6; ++k)
+    for (int c = 0; c < 7; ++c) EXPECT_EQ(cell(QString::fromLatin1(stems[c]) + QString::number(k)), want[k][c]);
+  EXPECT_EQ(t->Label15->text(), "Sound power level EXCEEDED");
+  EXPECT_EQ(t->Label14->text(), "Fluid velocity limits are complied with.");
+  EXPECT_TRUE(t->Frame1->isVisible());
+  EXPECT_FALSE(t->Frame2->isVisible());
+  EXPECT_FALSE(t->Frame3->isVisible());
+  EXPECT_TRUE(t->Label27->isVisible());
+  EXPECT_EQ(t->overmach->text(), "");
+  testkit::savePng(t, QStringLiteral("acoustic_table_golden"));
+
+  // Return, then RESULTS TABLE: the same figures.
+  testkit::click(t->Command1);
+  EXPECT_FALSE(t->isVisible());
+  press("Comrec");
+  EXPECT_TRUE(table()->isVisible());
+  EXPECT_EQ(cell("spl2"), "168.52");
+}
+
+TEST_F(AcousticWindow, FastFlowShowsTheRedesignInRed) {
+  open();
+  enter({{"P1", "10"}, {"T1", "20"}, {"T2", "10"}, {"W", "10"}, {"m", "29"}, {"kc", "1.4"}, {"d1", "50"}, {"L1", "5"}});
+  press("Command1");
+  press("Comrec");
+  Acousticfatigue2* t = table();
+  EXPECT_EQ(cell("m0"), "736.6");
+  EXPECT_EQ(cell("ms0"), "2.147");
+  EXPECT_EQ(kit::control<QLabel>(t, "m0")->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+  EXPECT_EQ(kit::control<QLabel>(t, "m2")->palette().color(QPalette::WindowText), QColor(0, 0, 0));
+  EXPECT_TRUE(t->Frame3->isVisible());
+  EXPECT_FALSE(t->Label27->isVisible());
+  EXPECT_EQ(t->overmach->text(), "yes");
+  EXPECT_EQ(t->Label14->text(), "Fluid velocity limit EXCEEDED");
+  testkit::savePng(t, QStringLiteral("acoustic_table_fast"));
+}
+
+// Each refusal of the check table through the window: message and focus;
+// nothing calculated.
+TEST_F(AcousticWindow, RefusedInputsSayWhyAndFocusTheField) {
+  struct C {
+    const char* field;
+    const char* text;
+    const char* message;
+    const char* focus;
+  };
+  const C cases[] = {
+      {"T2", "60", "Fatal Error - Temperatures are incompatible.", "T1"},
+      {"P2", "100.0", "Fatal Error - Pressures are incompatible.", "P1"},
+      {"D3", "49.9", "Diameter is below valid range", "D3"},
+      {"d2", "920.1", "Diameter is above valid range", "d2"},
+      {"W", "0", "Fatal Error - Input data incomplete", "W"},
+      {"kc", "1", "Fatal Error - Input data incomplete", "kc"},
+      {"L1", "", "Fatal Error - Input data incomplete", "L1"},
+      {"L4", "-1", "Fatal Error - Input data incomplete", "L4"},
+  };
+  for (const C& c : cases) {
+    SCOPED_TRACE(c.field);
+    open();
+    enter(golden());
+    type(c.field, QString::fromLatin1(c.text));
+    testkit::resetMessages();
+    press("Command1");
+    ASSERT_EQ(testkit::messages().size(), 1u);
+    EXPECT_EQ(testkit::messages()[0].text, c.message);
+    EXPECT_EQ(focused(), c.focus);
+    EXPECT_FALSE(shown("Comrec"));
+    EXPECT_FALSE(printable());
+    EXPECT_EQ(lbl("sspl0"), "0");
+    kit::Forms::unload(w);
+    testkit::flushDeletes();
+  }
+}
+
+TEST_F(AcousticWindow, LettersAreRefusedAndTheFieldEmptied) {
+  open();
+  enter(golden());
+  press("Command1");
+  ASSERT_TRUE(shown("Comrec"));
+  testkit::resetMessages();
+  type("W", "12a");
+  ASSERT_EQ(testkit::messages().size(), 1u);
+  EXPECT_EQ(testkit::messages()[0].text, "Invalid Data Entry");
+  EXPECT_EQ(text("W"), "");
+  EXPECT_FALSE(shown("Comrec"));
+  EXPECT_TRUE(w->marks().points.isEmpty());
+  testkit::resetMessages();
+  type("L2", "-");
+  type("L3", ".");
+  EXPECT_TRUE(testkit::messages().empty());
+}
+
+// Any change of an input or of the service throws the results away.
+TEST_F(AcousticWindow, EveryChangeClearsTheResults) {
+  for (const char* change : {"field", "service", "clear"}) {
+    SCOPED_TRACE(change);
+    open();
+    enter(golden());
+    press("Command1");
+    press("Comrec");
+    ASSERT_NE(table(), nullptr);
+    if (QByteArray(change) == "field") type("T2", "51");
+    if (QByteArray(change) == "service") choose("Optnon");
+    if (QByteArray(change) == "clear") press("Command2");
+    testkit::flushDeletes();
+    EXPECT_EQ(table(), nullptr);
+    EXPECT_FALSE(shown("Comrec"));
+    EXPECT_FALSE(printable());
+    EXPECT_EQ(lbl("sspl0"), "0");
+    EXPECT_EQ(lbl("d1c"), "0");
+    EXPECT_EQ(lbl("Label17"), "");
+    EXPECT_TRUE(w->marks().points.isEmpty());
+    if (QByteArray(change) == "clear") {
+      EXPECT_EQ(text("P1"), "0");
+      EXPECT_EQ(text("titl1"), "Project:");
+    }
+    kit::Forms::unload(w);
+    testkit::flushDeletes();
+  }
+}
+
+// A second run with fewer sections leaves no trace of the first.
+TEST_F(AcousticWindow, FewerSectionsRewriteEveryCell) {
+  open();
+  enter(golden());
+  press("Command1");
+  type("L2", "0");
+  press("Command1");
+  press("Comrec");
+  EXPECT_EQ(cell("spl2"), "0.0");
+  EXPECT_EQ(cell("m3"), "0.0");
+  EXPECT_EQ(w->marks().points.size(), 2);
+}
+
+TEST_F(AcousticWindow, HelpShowsBesideTheWindowAndClosingTakesCompanions) {
+  open();
+  press("Command5");
+  auto* h = kit::Forms::find<acfathelp>();
+  ASSERT_NE(h, nullptr);
+  EXPECT_TRUE(h->isVisible());
+  EXPECT_NEAR(h->leftTwips(), w->leftTwips() + 2500, 30);
+  EXPECT_NEAR(h->topTwips(), w->topTwips() + 1500, 30);
+  testkit::savePng(h, QStringLiteral("acoustic_help"));
+  testkit::click(h->Command1);
+  EXPECT_FALSE(h->isVisible());
+  enter(golden());
+  press("Command1");
+  press("Comrec");
+  testkit::resetMessages();
+  w->close();
+  testkit::flushDeletes();
+  EXPECT_TRUE(testkit::messages().empty());  // no question
+  EXPECT_FALSE(kit::Forms::isLoaded(QStringLiteral("Acousticfatigue")));
+  EXPECT_FALSE(kit::Forms::isLoaded(QStringLiteral("Acousticfatigue2")));
+  EXPECT_FALSE(kit::Forms::isLoaded(QStringLiteral("acfathelp")));
+}
+
+// No input a user can type ends in Inf or NaN on the screen.
+TEST_F(AcousticWindow, ExtremeInputsEndInAMessageOrFiniteCaptions) {
+  for (const char* f : {"P1", "T1", "W", "m", "kc", "L1"}) {
+    for (const char* v : {"1e308", "1e-300"}) {
+      SCOPED_TRACE(std::string(f) + "=" + v);
+      open();
+      enter(golden());
+      type(f, QString::fromLatin1(v));
+      testkit::resetMessages();
+      press("Command1");
+      if (testkit::messages().empty()) {
+        press("Comrec");
+        for (QLabel* l : table()->findChildren<QLabel*>()) {
+          EXPECT_FALSE(l->text().contains(QLatin1String("inf"), Qt::CaseInsensitive)) << l->objectName().toStdString();
+          EXPECT_FALSE(l->text().contains(QLatin1String("nan"), Qt::CaseInsensitive)) << l->objectName().toStdString();
+        }
+        for (const char* l : {"sspl0", "m0"}) EXPECT_FALSE(lbl(l).contains(QLatin1String("inf")));
+      }
+      kit::Forms::unload(w);
+      testkit::flushDeletes();
+    }
+  }
+}
+
+}  // namespace
