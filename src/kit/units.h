@@ -77,3 +77,8 @@ inline constexpr const char* kInBracket = "(in.)";
 inline constexpr const char* lengthBracketWord(bool si) { return si ? kMmBracket : kInBracket; }
 
 }  // namespace kit::units
+
+namespace kit::units {
+// Conical reducer moments: lbf.in per N.m, the program's 8.85075.
+inline constexpr double kLbfInPerNm = 8.85075;
+}  // namespace kit::units
