@@ -33,7 +33,8 @@ constexpr int kGrey128 = 0x808080;
 constexpr int kGrey224 = 0xE0E0E0;
 constexpr int kGrey192 = 0xC0C0C0;
 
-QFont sansSerif() { return QFont(QStringLiteral("MS Sans Serif"), 8); }
+// Arial: its metrics keep the padded captions inside their rows.
+QFont sansSerif() { return QFont(QStringLiteral("Arial"), 8); }
 
 void ground(QWidget* w, int c) {
   QPalette p = w->palette();
@@ -140,14 +141,14 @@ void Reducer::buildControls() {
   kit::build(this, {
       {"Frameunits", Kind::Frame, "Select Units", 120, 120, 1455, 975, {}, &Frameunits},
       {"Frametol", Kind::Frame, "Tolerance", 120, 1200, 1455, 975, {}, &Frametol},
-      {"Label29", Kind::Label, "CONICAL REDUCER TO ASME VIII Div. 2 (2010) Section 4.3", 1800, 240, 5415, 375,
-       {.pointSize = 9.75, .bold = kit::Face::Bold}, &Label29},
+      {"Label29", Kind::Label, "CONICAL REDUCER TO ASME VIII Div. 2 (2010) Section 4.3", 1800, 240, 5535, 375,
+       {.bold = kit::Face::Bold}, &Label29},
       {"titl1", Kind::Field, "", 1800, 960, 5400, 285, {.accessible = "Project / Description"}, &titl1},
       {"titl2", Kind::Field, "", 1800, 1440, 5400, 285, {.accessible = "Calculation Details"}, &titl2},
       {"Filename", Kind::Label, "Filename: ", 1800, 1920, 5400, 255, {.accessible = "File name"}, &Filename},
       {"Picture1", Kind::Picture, "", 7440, 120, 4095, 2772,
        {.accessible = "Conical reducer sketch", .back = 0xFFFFFF, .shape = QFrame::Box}, &Picture1},
-      {"Frameinput", Kind::Frame, " Input Data", 1800, 3120, 8175, 4455, {}, &Frameinput},
+      {"Frameinput", Kind::Frame, " Input Data", 1800, 3120, 8535, 4455, {}, &Frameinput},
       {"Command1", Kind::Button, "Check", 5400, 7800, 735, 615, {.hidden = true}, &Command1},
       {"Commexec", Kind::Button, "Execute", 6240, 7800, 855, 615, {}, &Commexec},
       {"Commprint", Kind::Button, "", 7200, 7800, 735, 615,
@@ -169,7 +170,7 @@ void Reducer::buildControls() {
   Picture1->setDrawing(&Reducer::drawSketch);
 
   kit::build(Frameunits, {
-      {"Opteng", Kind::Option, "English Units", 120, 240, 1215, 255, {}, &Opteng},
+      {"Opteng", Kind::Option, "English Units", 120, 240, 1300, 255, {}, &Opteng},
       {"Optsi", Kind::Option, "SI Units", 120, 600, 1095, 255, {}, &Optsi},
   });
   kit::build(Frametol, {
@@ -183,13 +184,15 @@ void Reducer::buildControls() {
     const bool right = in.column == 1;
     const bool narrowLeft = !right && (in.row == 7 || in.row == 8);
     const bool wideRight = right && (in.row == 1 || in.row >= 8);
-    const double labelLeft = right ? (wideRight ? 4200 : 4215) : (narrowLeft ? 120 : 135);
-    r.add(in.label, Kind::Label, in.caption, labelLeft, top, 2340, 285, {.prompts = in.field});
-    r.add(in.field, Kind::Field, "", right ? 6600 : 2520, top, 855, 285, {.tip = in.tip});
-    if (in.unit) r.add(in.unit, Kind::Label, "", right ? 7560 : 3480, top, 600, 285, {}, QString());
+    // The columns sit 120 and 240 twips right of the design so that the
+    // padded captions show whole in Arial.
+    const double labelLeft = right ? (wideRight ? 4320 : 4335) : (narrowLeft ? 120 : 135);
+    r.add(in.label, Kind::Label, in.caption, labelLeft, top, 2490, 285, {.prompts = in.field});
+    r.add(in.field, Kind::Field, "", right ? 6840 : 2640, top, 855, 285, {.tip = in.tip});
+    if (in.unit) r.add(in.unit, Kind::Label, "", right ? 7800 : 3600, top, 600, 285, {}, QString());
   }
   // The cone row's second unit label, at the same place as Label34.
-  r.add("Label30", Kind::Label, "", 3480, 360 * 5, 600, 285, {.hidden = true});
+  r.add("Label30", Kind::Label, "", 3600, 360 * 5, 600, 285, {.hidden = true});
   r.build(Frameinput);
   QLineEdit** members[] = {&LDoin, &Lwtin, &Sdoin, &Swtin, &Cwtin, &LCin, &CAin, &TOLin, &Pintin, &Pextin, &EHin,
                            &SAin,  &SHin,  &YSambin, &YStin, &UTSambin, &Efacin, &Poisin, &FAin, &MLin, &MTin};
@@ -401,7 +404,7 @@ Redout::Redout() : kit::Form(QString::fromLatin1(kName)) {
       {"Frame4", Kind::Frame, "Compressive Stress Checks: ", 6720, 4320, 4815, 1935, {.bold = kit::Face::Bold},
        &f4},
       {"Frame5", Kind::Box, "", 6720, 6600, 3375, 1095, {.back = kGrey224}, &f5},
-      {"Commreturn", Kind::Button, "Return to Input and Print", 10560, 6840, 1335, 615,
+      {"Commreturn", Kind::Button, "Return to Input and Print", 9600, 7800, 2295, 495,
        {.back = kLightYellow}, &Commreturn},
       {"Command2", Kind::Button, "Check", 10560, 7560, 1335, 375, {.hidden = true}, &Command2},
       {"Command3", Kind::Button, "Check1", 10560, 8040, 1335, 375, {.hidden = true}, &Command3},
@@ -487,17 +490,17 @@ Redout::Redout() : kit::Form(QString::fromLatin1(kName)) {
                                   "4.3.6 S.End Moment Resultant, Line load", "4.3.6 S.End Shear Resultant, Line load"};
   for (int i = 0; i < 8; ++i) {
     const double top = 360 + 360 * i + (i >= 4 ? 360 : 0);
-    m.add(resRows[i].first, Kind::Label, "", 120, top, 3660, 255, plain);
-    m.add(resRows[i].second, Kind::Label, "", 3840, top, 855, 255, value, QString::fromLatin1(resNames[i]));
+    m.add(resRows[i].first, Kind::Label, "", 120, top, 3780, 255, plain);
+    m.add(resRows[i].second, Kind::Label, "", 3930, top, 795, 255, value, QString::fromLatin1(resNames[i]));
   }
   m.build(f3);
 
   Rows c;
-  c.add("Label53", Kind::Label, "", 120, 360, 3660, 255, plain);
-  c.add("Fxasigsm", Kind::Label, "", 3840, 360, 855, 255, value, "Meridional Stress sigma sm");
-  c.add("Label42", Kind::Label, "", 120, 720, 3660, 255, plain);
-  c.add("Fxalim", Kind::Label, "", 3840, 720, 855, 255, value, "Allowable Compressive Stress Fxa");
-  c.add("Label54", Kind::Label, "", 3840, 1140, 855, 255, markLook, "Compressive stress check mark");
+  c.add("Label53", Kind::Label, "", 120, 360, 3780, 255, plain);
+  c.add("Fxasigsm", Kind::Label, "", 3930, 360, 795, 255, value, "Meridional Stress sigma sm");
+  c.add("Label42", Kind::Label, "", 120, 720, 3780, 255, plain);
+  c.add("Fxalim", Kind::Label, "", 3930, 720, 795, 255, value, "Allowable Compressive Stress Fxa");
+  c.add("Label54", Kind::Label, "", 3930, 1140, 795, 255, markLook, "Compressive stress check mark");
   c.build(f4);
 
   kit::build(f5, {
@@ -535,8 +538,8 @@ redout1::redout1() : kit::Form(QString::fromLatin1(kName)) {
        {.bold = kit::Face::Bold}, &f1},
       {"Frame2", Kind::Frame, "External Pressure + external loads, Local Stresses:", 360, 4560, 11775, 3975,
        {.bold = kit::Face::Bold}, &f2},
-      {"Command1", Kind::Button, "Return to Global and Combined Stresses", 10320, 8760, 1815, 615,
-       {.wrap = true, .back = kLightYellow}, &Command1},
+      {"Command1", Kind::Button, "Return to Global and Combined Stresses", 9015, 8760, 3120, 615,
+       {.back = kLightYellow}, &Command1},
   });
   for (QGroupBox* f : {f1, f2}) ground(f, 0xC0C0C0);
   const kit::Look plain{.bold = kit::Face::Plain};
@@ -566,21 +569,21 @@ redout1::redout1() : kit::Form(QString::fromLatin1(kName)) {
     const char* const* heads = k == 0 ? headsInt : headsExt;
     Rows r;
     for (int c = 0; c < 5; ++c)
-      r.add(fr.headings[c], Kind::Label, heads[c], 3120 + 1680 * c, 300, 1560, 255, head);
+      r.add(fr.headings[c], Kind::Label, heads[c], 3480 + 1560 * c, 300, 1500, 255, head);
     for (int i = 0; i < 12; ++i) {
       const double top = 600 + 240 * i + (i >= 4 ? 120 : 0) + (i >= 8 ? 120 : 0);
       const QString rowName = QString::fromLatin1(fr.pass) + QLatin1Char(' ') + QString::fromLatin1(fr.rows[i].caption);
-      r.add(QStringLiteral("Label%1").arg(fr.captions[i]), Kind::Label, fr.rows[i].caption, 120, top, 2940, 225,
+      r.add(QStringLiteral("Label%1").arg(fr.captions[i]), Kind::Label, fr.rows[i].caption, 120, top, 3300, 225,
             plain);
       for (int c = 0; c < 4; ++c) {
         const QString col = QString::fromLatin1(heads[c]).trimmed();
-        r.add(fr.rows[i].value[c], Kind::Label, "", 3120 + 1680 * c, top, 1020, 225, value,
+        r.add(fr.rows[i].value[c], Kind::Label, "", 3480 + 1560 * c, top, 960, 225, value,
               rowName + QLatin1Char(' ') + col);
-        r.add(fr.rows[i].mark[c], Kind::Label, "", 4170 + 1680 * c, top, 540, 225, markLook,
+        r.add(fr.rows[i].mark[c], Kind::Label, "", 4470 + 1560 * c, top, 540, 225, markLook,
               rowName + QLatin1Char(' ') + col + QStringLiteral(" mark"));
       }
       if (i == 0 || i == 4)
-        r.add(fr.stall[i == 0 ? 0 : 1], Kind::Label, "", 3120 + 1680 * 4, top, 1020, 225, value,
+        r.add(fr.stall[i == 0 ? 0 : 1], Kind::Label, "", 3480 + 1560 * 4, top, 960, 225, value,
               rowName + QStringLiteral(" Allowable"));
     }
     r.build(fr.frame);
