@@ -80,3 +80,8 @@ inline constexpr const char* lengthBracketWord(bool si) { return si ? kMmBracket
 inline constexpr double kPaPerBar = 1.0e5;          // Pa per bar
 
 }  // namespace kit::units
+
+namespace kit::units {
+// Conical reducer moments: lbf.in per N.m, the program's 8.85075.
+inline constexpr double kLbfInPerNm = 8.85075;
+}  // namespace kit::units

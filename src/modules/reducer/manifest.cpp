@@ -1,13 +1,15 @@
 // The module's manifest: what the main menu, the file manager, the print-title
-// dialog and the pickers need to know of it. Its windows are not in the
-// program yet, so its menu row opens the stand-in with the module's title.
+// dialog and the pickers need to know of it.
 #include "app/modulespec.h"
+#include "modules/reducer/reducerrecord.h"
+#include "modules/reducer/reducerwindows.h"
 
 void registerReducerModule() {
   using C = app::ModuleRow::Column;
   using O = app::ModuleRow::Order;
   app::ModuleSpec m;
   m.name = "reducer";
+  m.windows = {app::window<Reducer>(), app::window<Redout>(), app::window<redout1>(), app::window<Redhelp>()};
   m.menuRows = {
       {.column = C::Right,
        .position = 4,
@@ -19,7 +21,7 @@ void registerReducerModule() {
        .order = O::First},
   };
   m.dataFiles = {
-      {"lcr", "Reducer", "filename", 35, 35, 8, nullptr},
+      {"lcr", "Reducer", "Filename", 35, 35, 8, &reducer::registerLcrRecord},
   };
   app::registerModule(std::move(m));
 }

@@ -1,0 +1,314 @@
+#include "modules/reducer/reducercaptionscalc.h"
+
+#include <cmath>
+
+#include "kit/format.h"
+
+namespace reducer {
+
+namespace {
+
+QString F(double v) { return kit::Format(v, "#0.000"); }
+QString F5(double v) { return kit::Format(v, "#0.00000"); }
+QString L(int n) { return QStringLiteral("Label%1").arg(n); }
+const char* mark(bool ok) { return ok ? "OK" : "FAIL"; }
+
+// Redout's checked values: value label, mark label.
+const char* const kRedoutValues[] = {"Label23", "Label16", "Label25", "Label34", "Label21", "Label22",
+                                     "Label24", "Label26", "Label27", "Label28", "Label29", "Label30",
+                                     "Label31", "Label52", "Label32", "Label47", "Label33", "Label35",
+                                     "Label61", "Label37", "Label38", "Label39", "Label40", "Label63",
+                                     "Label64", "Label65", "Label66", "Fxalim",  "Fxasigsm"};
+const char* const kRedoutMarks[] = {"lrgwall", "smlwall",   "coneangle", "conwall", "cstress",
+                                    "mincone", "rltlratio", "tctlratio", "rstsratio", "Label54"};
+
+}  // namespace
+
+const LocalRow kInternalRows[12] = {
+    {"sigma sm pos", {"Label67", "Label22", "Label37", "Label63"}, {"ssmlcylpos", "ssmlcopos", "ssmscylpos", "ssmscopos"}},
+    {"sigma sm neg", {"Label68", "Label23", "Label38", "Label62"}, {"ssmlcylneg", "ssmlconeg", "ssmscylneg", "ssmsconeg"}},
+    {"sigma theta m pos", {"Label69", "Label24", "Label39", "Label61"}, {"sthlcylpos", "sthlcopos", "sthscylpos", "sthscopos"}},
+    {"sigma theta m neg", {"Label70", "Label26", "Label40", "Label54"}, {"sthlcylneg", "sthlconeg", "sthscylneg", "sthsconeg"}},
+    {"sigma sb pos + sigma sm pos", {"Label75", "Label1", "Label11", "Label89"}, {"Label75ok", "Label1ok", "Label11ok", "Label89ok"}},
+    {"sigma sb pos - sigma sm pos", {"Label76", "Label4", "Label12", "Label88"}, {"Label76ok", "Label4ok", "Label12ok", "Label88ok"}},
+    {"sigma sb neg + sigma sm neg", {"Label77", "Label6", "Label17", "Label87"}, {"Label77ok", "Label6ok", "Label17ok", "Label87ok"}},
+    {"sigma sb neg - sigma sm neg", {"Label78", "Label7", "Label18", "Label86"}, {"Label78ok", "Label7ok", "Label18ok", "Label86ok"}},
+    {"sigma theta b pos + sigma theta m pos", {"Label79", "Label8", "Label19", "Label85"}, {"Label79ok", "Label8ok", "Label19ok", "Label85ok"}},
+    {"sigma theta b pos - sigma theta m pos", {"Label80", "Label9", "Label20", "Label84"}, {"Label80ok", "Label9ok", "Label20ok", "Label84ok"}},
+    {"sigma theta b neg + sigma theta m neg", {"Label14", "Label13", "Label29", "Label74"}, {"Label14ok", "Label13ok", "Label29ok", "Label74ok"}},
+    {"sigma theta b neg - sigma theta m neg", {"Label25", "Label15", "Label30", "Label73"}, {"Label25ok", "Label15ok", "Label30ok", "Label73ok"}},
+};
+
+const LocalRow kExternalRows[12] = {
+    {"sigma sm pos", {"Label122", "Label41", "Label163", "Label147"}, {"ssmlcylpoe", "ssmlcopoe", "ssmscylpoe", "ssmscopoe"}},
+    {"sigma sm neg", {"Label123", "Label36", "Label162", "Label148"}, {"ssmlcylnee", "ssmlconee", "ssmscylnee", "ssmsconee"}},
+    {"sigma theta m pos", {"Label124", "Label35", "Label161", "Label149"}, {"sthlcylpoe", "sthlcopoe", "sthscylpoe", "sthscopoe"}},
+    {"sigma theta m neg", {"Label125", "Label34", "Label160", "Label150"}, {"sthlcylnee", "sthlconee", "sthscylnee", "sthsconee"}},
+    {"sigma sb pos + sigma sm pos", {"Label100", "Label91", "Label179", "Label131"}, {"Label100ok", "Label91ok", "Label179ok", "Label131ok"}},
+    {"sigma sb pos - sigma sm pos", {"Label101", "Label83", "Label178", "Label132"}, {"Label101ok", "Label83ok", "Label178ok", "Label132ok"}},
+    {"sigma sb neg + sigma sm neg", {"Label102", "Label82", "Label177", "Label133"}, {"Label102ok", "Label82ok", "Label177ok", "Label133ok"}},
+    {"sigma sb neg - sigma sm neg", {"Label103", "Label81", "Label176", "Label134"}, {"Label103ok", "Label81ok", "Label176ok", "Label134ok"}},
+    {"sigma theta b pos + sigma theta m pos", {"Label104", "Label72", "Label175", "Label135"}, {"Label104ok", "Label72ok", "Label175ok", "Label135ok"}},
+    {"sigma theta b pos - sigma theta m pos", {"Label105", "Label71", "Label174", "Label136"}, {"Label105ok", "Label71ok", "Label174ok", "Label136ok"}},
+    {"sigma theta b neg + sigma theta m neg", {"Label110", "Label53", "Label170", "Label140"}, {"Label110ok", "Label53ok", "Label170ok", "Label140ok"}},
+    {"sigma theta b neg - sigma theta m neg", {"Label112", "Label52", "Label169", "Label141"}, {"Label112ok", "Label52ok", "Label169ok", "Label141ok"}},
+};
+
+QStringList redoutResultLabels() {
+  QStringList l;
+  for (const char* n : kRedoutValues) l << n;
+  for (const char* n : kRedoutMarks) l << n;
+  l << "finalstress";
+  return l;
+}
+
+QStringList redout1ResultLabels() {
+  QStringList l{"stall1", "stall5", "stall1e", "stall5e"};
+  for (const LocalRow* rows : {kInternalRows, kExternalRows}) {
+    for (int i = 0; i < 12; ++i) {
+      for (int c = 0; c < 4; ++c) l << rows[i].value[c] << rows[i].mark[c];
+    }
+  }
+  return l;
+}
+
+kit::CaptionSheet blankResults() {
+  kit::CaptionSheet s;
+  for (const QString& n : redoutResultLabels()) s.set(kRedout, n, QString());
+  for (const QString& n : redout1ResultLabels()) s.set(kRedout1, n, QString());
+  s.hide(kReducer, "Commprint");
+  return s;
+}
+
+namespace {
+
+// The row's quantity from the location's stresses, pos [0] or neg [1].
+double rowValue(int row, const Stresses& s) {
+  const int c = (row == 0 || row == 2 || row == 4 || row == 5 || row == 8 || row == 9) ? 0 : 1;
+  switch (row) {
+    case 0: case 1: return s.sm[c];
+    case 2: case 3: return s.thm[c];
+    case 4: case 6: return s.sb[c] + s.sm[c];
+    case 5: case 7: return s.sb[c] - s.sm[c];
+    case 8: case 10: return s.thb[c] + s.thm[c];
+    default: return s.thb[c] - s.thm[c];
+  }
+}
+
+// Check1 bending stress pairs of one pass: caption label, caption, value label per
+// location and quantity [sb pos, sb neg, thb pos, thb neg].
+struct Check1Pair {
+  int caption;
+  const char* text;
+  int value;
+};
+const Check1Pair kCheck1Internal[4][4] = {
+    {{41, "sigsbLCYLpos ", 61}, {42, "sigsbLCYLneg ", 62}, {43, "sigthetabLCYLpos ", 63}, {44, "sigthetabLCYLneg ", 64}},
+    {{45, "sigsbLCpos ", 65}, {46, "sigsbLCneg ", 66}, {47, "sigthetabLCpos ", 67}, {48, "sigthetabLCneg ", 68}},
+    {{49, "sigsbSCYLpos ", 69}, {50, "sigsbSCYLneg ", 70}, {51, "sigthetabSCYLpos ", 71}, {52, "sigthetabSCYLneg ", 72}},
+    {{53, "sigsbSCpos ", 73}, {54, "sigsbSCneg ", 74}, {55, "sigthetabSCpos ", 75}, {56, "sigthetabSCneg ", 76}},
+};
+const Check1Pair kCheck1External[4][4] = {
+    {{57, "sigsbLCYLpos ext ", 77}, {58, "sigsbLCYLneg ext", 78}, {59, "sigthetabLCYLpos ext", 79}, {60, "sigthetabLCYLneg ext", 80}},
+    {{81, "sigsbLCpos ext", 101}, {82, "sigsbLCneg ext", 102}, {83, "sigthetabLCpos ext", 103}, {84, "sigthetabLCneg ext", 104}},
+    {{85, "sigsbSCYLpos ext", 105}, {86, "sigsbSCYLneg ext", 106}, {87, "sigthetabSCYLpos ext", 107}, {88, "sigthetabSCYLneg ext", 108}},
+    {{89, "sigsbSCpos ext", 109}, {90, "sigsbSCneg ext", 110}, {91, "sigthetabSCpos ext", 111}, {92, "sigthetabSCneg ext", 112}},
+};
+
+void checkPair(kit::CaptionSheet& s, const char* window, int caption, const QString& text,
+               const QString& value) {
+  s.set(window, L(caption), text);
+  s.set(window, L(caption + 20), value);
+}
+
+void localCaptions(const Result& r, kit::CaptionSheet& s) {
+  const double fs = r.in.f.stress;
+  s.set(kRedout1, "stall1", F(r.in.Sh / fs));
+  s.set(kRedout1, "stall5", F(r.sPs / fs));
+  s.set(kRedout1, "stall1e", F(r.in.Sh / fs));
+  s.set(kRedout1, "stall5e", F(r.sPs / fs));
+  for (int pass = 0; pass < 2; ++pass) {
+    const LocalRow* rows = pass == 0 ? kInternalRows : kExternalRows;
+    const auto& pairs = pass == 0 ? kCheck1Internal : kCheck1External;
+    for (int loc = 0; loc < 4; ++loc) {
+      const bool made = loc < 2 ? r.largeEnd : r.smallEnd;
+      const Stresses& st = r.local[pass][loc];
+      for (int i = 0; i < 12; ++i) {
+        const double v = rowValue(i, st);
+        const double limit = i < 4 ? r.in.Sh : r.sPs;
+        s.set(kRedout1, rows[i].value[loc], made ? F(v / fs) : QString());
+        s.set(kRedout1, rows[i].mark[loc], made ? mark(std::fabs(v) <= limit) : "");
+      }
+      const double bend[4] = {st.sb[0], st.sb[1], st.thb[0], st.thb[1]};
+      for (int k = 0; k < 4; ++k) {
+        checkPair(s, kCheck1, pairs[loc][k].caption, pairs[loc][k].text, made ? F(bend[k]) : QString());
+      }
+    }
+  }
+}
+
+void checkCaptions(const Result& r, kit::CaptionSheet& s) {
+  // Global stage, internal units.
+  checkPair(s, kCheck, 1, "alpha", F(r.alpha));
+  checkPair(s, kCheck, 90, "32 * ML * Dout", F(32 * r.in.ML * r.in.D));
+  checkPair(s, kCheck, 91, "pi * (Dout ^ 4 - d ^ 4) * Cos(alpha)", F5(r.piA4cos));
+  checkPair(s, kCheck, 92, "eqpt3", F5(r.bendTerm));
+  checkPair(s, kCheck, 93, "ML", F5(r.in.ML));
+  checkPair(s, kCheck, 2, "sig1", F(r.s1));
+  checkPair(s, kCheck, 3, "sig2", F(r.s2));
+  checkPair(s, kCheck, 4, "sig3", F(r.s3));
+  checkPair(s, kCheck, 59, "rs", F(r.RS));
+  checkPair(s, kCheck, 60, "Swtact", F(r.tS));
+  // Line loads and fit parameters.
+  checkPair(s, kCheck, 5, "XLpos ", F(r.XLpos));
+  checkPair(s, kCheck, 6, "XLneg ", F(r.XLneg));
+  checkPair(s, kCheck, 7, "XL", F(r.XL));
+  checkPair(s, kCheck, 8, "n ", F(r.nL));
+  checkPair(s, kCheck, 9, "H", F(r.HL));
+  checkPair(s, kCheck, 10, "Tan(alpha) ", F(r.B));
+  checkPair(s, kCheck, 81, "XSpos", F(r.XSpos));
+  checkPair(s, kCheck, 82, "XSneg", F(r.XSneg));
+  checkPair(s, kCheck, 83, "XS", F(r.XS));
+  checkPair(s, kCheck, 84, "n ", F(r.nS));
+  checkPair(s, kCheck, 85, "H", F(r.HS));
+  // Compressive check.
+  const Compressive& c = r.comp;
+  const std::pair<const char*, double> comp[] = {
+      {"Lcone ", c.Lcone}, {"Dcone ", c.Do},     {"Fhestep6 ", c.Fhe}, {"FheSy ", c.FheSy},
+      {"Fic1 ", c.Fic1},   {"Fic2 ", c.Fic2},    {"Fic3 ", c.Fic3},    {"Fic4 ", c.Fic4},
+      {"FS1 ", c.FS1},     {"FSa ", c.FSa},      {"FS ", c.FS},        {"Fxa135 ", c.Fxa135},
+      {"Fxa600 ", c.Fxa600}, {"Fxa2000 ", c.Fxa2000}, {"Fha ", c.Fha}, {"Dot ", c.Dot},
+      {"Fxa ", c.Fxa}};
+  for (int i = 0; i < 17; ++i) checkPair(s, kCheck, 41 + i, comp[i].first, F(comp[i].second));
+  // Last location routines (small end, external pass).
+  const Working& w = r.work;
+  const double a = r.alpha;
+  const std::pair<const char*, double> last[] = {
+      {"McsP ", w.McsP},     {"McsXpos ", w.McsXpos}, {"Mcspos ", w.Mcspos},
+      {"Qcpos ", w.Qcpos},   {"betaco ", w.betaco},   {"Ncspos ", w.Ncspos},
+      {"Ncthetapos ", w.Nctpos}, {"Rc ", w.Rc},       {"Catwt ", r.tC},
+      {"Nspos * Cos(alpha) ", w.Nspos * std::cos(a)}, {"Qpos * Sin(alpha) ", w.Qpos * std::sin(a)}};
+  for (int i = 0; i < 11; ++i) {
+    const bool made = r.smallEnd || i == 8;
+    checkPair(s, kCheck1, 1 + i, last[i].first, made ? F(last[i].second) : QString());
+  }
+}
+
+}  // namespace
+
+kit::CaptionSheet captions(const Result& r) {
+  kit::CaptionSheet s;
+  const Factors& f = r.in.f;
+  const char* R = kRedout;
+  s.set(R, "Label23", F(r.sPs / f.stress));
+  s.set(R, "Label16", F(r.tL / f.length));
+  s.set(R, "Label25", F(r.tS / f.length));
+  s.set(R, "Label34", F(r.tC / f.length));
+  s.set(R, "Label21", F(r.tLreq / f.length));
+  s.set(R, "lrgwall", mark(r.lrgwall));
+  s.set(R, "Label22", F(r.tSreq / f.length));
+  s.set(R, "smlwall", mark(r.smlwall));
+  s.set(R, "Label24", F(r.alphaDeg));
+  s.set(R, "coneangle", mark(r.coneangle));
+  s.set(R, "Label26", F(r.tCreq / f.length));
+  s.set(R, "conwall", mark(r.conwall));
+  s.set(R, "Label27", F(r.sthm / f.stress));
+  s.set(R, "Label28", F(r.ssm / f.stress));
+  s.set(R, "Label29", F(r.tau / f.stress));
+  s.set(R, "Label30", F(r.sigma / f.stress));
+  s.set(R, "Label31", F(r.in.Sh / f.stress));
+  s.set(R, "Label52", F(r.in.Sh / f.stress));
+  s.set(R, "cstress", mark(r.cstress));
+  s.set(R, "Label32", F(r.LcMin / f.length));
+  s.set(R, "Label47", F(r.in.LC / f.length));
+  s.set(R, "mincone", mark(r.mincone));
+  s.set(R, "Label33", F(r.rlTl));
+  s.set(R, "rltlratio", mark(r.rltl));
+  s.set(R, "Label35", F(r.tcTl));
+  s.set(R, "tctlratio", mark(r.tctl));
+  s.set(R, "Label61", F(r.rsTs));
+  s.set(R, "rstsratio", mark(r.rsts));
+
+  // Resultants: moments per moment unit, shears per force unit.
+  const char* const values[4][2] = {{"Label37", "Label38"}, {"Label39", "Label40"},
+                                    {"Label63", "Label64"}, {"Label65", "Label66"}};
+  for (int t = 0; t < 4; ++t) {
+    const bool on = r.available[t];
+    s.set(R, values[t][0], on ? F(r.resultant[t][0] / f.moment) : QString());
+    s.set(R, values[t][1], on ? F(r.resultant[t][1] / f.force) : QString());
+  }
+
+  localCaptions(r, s);
+
+  s.set(R, "Fxalim", F(r.comp.Fxa / f.stress));
+  s.set(R, "Fxasigsm", F(r.ssm / f.stress));
+  s.set(R, "Label54", mark(r.comp.ok));
+  s.set(R, "Label89", r.failed ? "FAIL" : "OK");
+  const bool made = r.largeEnd && r.smallEnd;
+  if (!made) {
+    s.set(R, "finalstress", kNotMade);
+    s.color(R, "finalstress", kit::kRed);
+  } else if (r.failed) {
+    s.set(R, "finalstress", kFailed);
+    s.color(R, "finalstress", kit::kRed);
+  } else {
+    s.set(R, "finalstress", kComplied);
+    s.color(R, "finalstress", kit::kBlue);
+  }
+  checkCaptions(r, s);
+  // Print only for a run whose junctions were checked.
+  s.show(kReducer, "Commprint", made);
+  return s;
+}
+
+QString toleranceUnit(bool si, bool lengthTol) {
+  if (!lengthTol) return QStringLiteral("%");
+  return si ? QStringLiteral("mm.") : QStringLiteral("in.");
+}
+
+kit::CaptionSheet unitCaptions(bool si) {
+  kit::CaptionSheet s;
+  const QString len = si ? "mm." : "in.";
+  const QString pres = si ? "bar G." : "psi.";
+  const QString str = si ? "MPa." : "psi.";
+  const QString force = si ? "N." : "lbf.";
+  const QString mom = si ? "N.m." : "lb.ft";
+  s.set(kReducer, "Label22", "%");
+  s.set(kReducer, "Optlentol", len);
+  for (int n : {17, 30, 42, 31, 32, 33, 34, 35}) s.set(kReducer, L(n), len);
+  for (int n : {18, 36}) s.set(kReducer, L(n), pres);
+  for (int n : {23, 37, 38, 39, 40, 41}) s.set(kReducer, L(n), str);
+  s.set(kReducer, "Label27", force);
+  for (int n : {28, 19}) s.set(kReducer, L(n), mom);
+
+  const QString l = si ? "(mm.)" : "(in.)";
+  const QString p = si ? "MPa" : "psi";
+  const QString m = si ? "(N.m)" : "(lb.ft)";
+  const QString q = si ? "(N)" : "(lbf)";
+  const char* R = kRedout;
+  s.set(R, "Label1", "Min wall thk., large cylinder " + l);
+  s.set(R, "Label2", "Min wall thk., small cylinder " + l);
+  s.set(R, "Label6", "Min wall thk., cone              " + l);
+  s.set(R, "Label4", "Half Apex Angle                  (deg.)");
+  s.set(R, "Label12", "Min Cone Length                 " + l);
+  for (const char* n : {"Label57", "Label58", "Label59"}) s.set(R, n, p);
+  s.set(R, "Label53", "Meridional Stress                      sigma sm  (" + p + ")");
+  s.set(R, "Label42", "Allowable Compressive Stress         Fxa    (" + p + ")");
+  s.set(R, "Label7", "sigma theta m                  (" + p + ")");
+  s.set(R, "Label8", "sigma sm                         (" + p + ")");
+  s.set(R, "Label9", "tor                                   (" + p + ")");
+  s.set(R, "Label10", "Combined stress  sigma   (" + p + ")");
+  s.set(R, "Label17", "4.3.3 L.End Moment Resultant, Pressure " + m);
+  s.set(R, "Label18", "4.3.3 L.End Shear Resultant, Pressure    " + q);
+  s.set(R, "Label19", "4.3.4 L.End Moment Resultant, Line load " + m);
+  s.set(R, "Label20", "4.3.4 L.End Shear Resultant, Line load    " + q);
+  s.set(R, "Label43", "4.3.5 S.End Moment Resultant, Pressure " + m);
+  s.set(R, "Label44", "4.3.5 S.End Shear Resultant, Pressure    " + q);
+  s.set(R, "Label45", "4.3.6 S.End Moment Resultant, Line load " + m);
+  s.set(R, "Label46", "4.3.6 S.End Shear Resultant, Line load    " + q);
+  s.set(kRedout1, "Frame1", "Internal Pressure + external loads, Local Stresses (" + p + "):");
+  s.set(kRedout1, "Frame2", "External Pressure + external loads, Local Stresses (" + p + "):");
+  return s;
+}
+
+}  // namespace reducer

@@ -1,0 +1,271 @@
+// The conical reducer windows through real input: loading in each unit
+// system, typing and the entry check, Execute of the golden case to the shown
+// captions, refusals, the missing-coefficient run, Print availability, unit
+// and tolerance switches, CLEAR, the help notes and the quit question.
+#include "reducer_window_fixture.h"
+
+#include <QApplication>
+
+namespace {
+
+const char* const kFatal = "Fatal Error -  Essential input data is missing or invalid.";
+
+TEST_F(ReducerWindow, LoadsInSiWithEmptyFieldsAndSiUnits) {
+  open("si");
+  EXPECT_TRUE(chosen("Optsi"));
+  EXPECT_TRUE(chosen("Optpercent"));
+  for (const char* n : {"Label17", "Label31", "Label32", "Label33", "Label34", "Label35", "Label42"})
+    EXPECT_EQ(lbl(n), "mm.") << n;
+  EXPECT_EQ(lbl("Label18"), "bar G.");
+  EXPECT_EQ(lbl("Label36"), "bar G.");
+  EXPECT_EQ(lbl("Label37"), "MPa.");
+  EXPECT_EQ(lbl("Label27"), "N.");
+  EXPECT_EQ(lbl("Label28"), "N.m.");
+  EXPECT_EQ(lbl("Label22"), "%");
+  EXPECT_EQ(kit::control<kit::OptionButton>(w, "Optlentol")->text(), "mm.");
+  EXPECT_EQ(text("LDoin"), "");
+  EXPECT_EQ(text("titl1"), "Project  / Description:");
+  EXPECT_EQ(lbl("Filename"), "Filename: ");
+  EXPECT_FALSE(shown("Commprint"));
+  EXPECT_EQ(field("Pextin")->toolTip(), "Do NOT include a minus sign.");
+  EXPECT_EQ(field("LDoin")->accessibleName(), "Large End Outside Diameter   D");
+  testkit::savePng(w, QStringLiteral("reducer_input_si"));
+}
+
+TEST_F(ReducerWindow, EnglishThenSiThenEnglishRelabels) {
+  open("eng");
+  EXPECT_EQ(lbl("Label17"), "in.");
+  EXPECT_EQ(lbl("Label23"), "psi.");
+  EXPECT_EQ(lbl("Label19"), "lb.ft");
+  choose("Optsi");
+  choose("Optlentol");
+  EXPECT_EQ(lbl("Label22"), "mm.");
+  choose("Opteng");
+  EXPECT_TRUE(chosen("Optpercent"));
+  EXPECT_EQ(lbl("Label22"), "%");
+  EXPECT_EQ(kit::control<kit::OptionButton>(w, "Optlentol")->text(), "in.");
+  EXPECT_EQ(out("Label4"), "Half Apex Angle                  (deg.)");
+  EXPECT_EQ(out("Label1"), "Min wall thk., large cylinder (in.)");
+  choose("Optlentol");
+  EXPECT_EQ(lbl("Label22"), "in.");
+  choose("Optpercent");
+  EXPECT_EQ(lbl("Label22"), "%");
+  testkit::savePng(w, QStringLiteral("reducer_input_eng"));
+}
+
+TEST_F(ReducerWindow, PartialEntriesPassLettersEmptyTheField) {
+  open("eng");
+  for (const char* t : {"-", ".", "-."}) {
+    type("LDoin", QString::fromLatin1(t));
+    EXPECT_EQ(text("LDoin"), t);
+  }
+  EXPECT_TRUE(testkit::messages().empty());
+  type("LDoin", "12a");
+  EXPECT_EQ(text("LDoin"), "");
+  ASSERT_FALSE(testkit::messages().empty());
+  EXPECT_EQ(testkit::messages().back().text, "Invalid Data Entry");
+}
+
+TEST_F(ReducerWindow, GoldenR1FromTypedInputsToShownCaptions) {
+  open("si");
+  r1();
+  click("Commexec");
+  EXPECT_TRUE(testkit::messages().empty());
+  Redout* o = kit::Forms::find<Redout>();
+  ASSERT_TRUE(o && o->isVisible());
+  EXPECT_EQ(out("Label23"), "531.000");
+  EXPECT_EQ(out("Label21"), "8.846");
+  EXPECT_EQ(out("Label22"), "5.775");
+  EXPECT_EQ(out("Label26"), "9.281");
+  EXPECT_EQ(out("Label24"), "17.615");
+  EXPECT_EQ(out("Label30"), "95.495");
+  EXPECT_EQ(out("Label32"), "334.585");
+  EXPECT_EQ(out("Label33"), "51.552");
+  EXPECT_EQ(out("Label38"), "-17.634");
+  EXPECT_EQ(out("Label66"), "-0.702");
+  EXPECT_EQ(out("Fxalim"), "134.973");
+  EXPECT_EQ(out("Fxasigsm"), "56.887");
+  EXPECT_EQ(out("Label54"), "OK");
+  EXPECT_EQ(out("finalstress"), "GEOMETRY AND STRESS LIMITS COMPLIED WITH.");
+  EXPECT_TRUE(shown("Commprint"));
+  testkit::savePng(o, QStringLiteral("reducer_redout_si"));
+  testkit::click(o->Command1);
+  redout1* l = kit::Forms::find<redout1>();
+  ASSERT_TRUE(l && l->isVisible());
+  EXPECT_EQ(local("Label78"), "-199.429");
+  EXPECT_EQ(local("Label78ok"), "OK");
+  EXPECT_EQ(local("Label103"), "-7.708");
+  EXPECT_EQ(local("stall5"), "531.000");
+  testkit::savePng(l, QStringLiteral("reducer_redout1_si"));
+  // The value displays are filled, not shown.
+  EXPECT_EQ(kit::control<QLabel>(kit::Forms::find(QStringLiteral("check")), "Label57")->text(), "Fxa ");
+  EXPECT_FALSE(kit::Forms::find(QStringLiteral("check"))->isVisible());
+  // Return buttons only hide.
+  testkit::click(l->Command1);
+  EXPECT_FALSE(l->isVisible());
+  testkit::click(o->Commreturn);
+  EXPECT_FALSE(o->isVisible());
+  EXPECT_EQ(out("Label23"), "531.000");
+}
+
+TEST_F(ReducerWindow, EnglishWindowShowsPsi) {
+  open("eng");
+  typeAll({{"LDoin", "60"}, {"Lwtin", "0.75"}, {"Sdoin", "40"}, {"Swtin", "0.75"}, {"Cwtin", "0.75"},
+           {"LCin", "30"}, {"CAin", "0.125"}, {"TOLin", "12.5"}, {"Pintin", "290"}, {"Pextin", "15"},
+           {"EHin", "27000000"}, {"SAin", "26700"}, {"SHin", "24600"}, {"YSambin", "38000"}, {"YStin", "32600"},
+           {"UTSambin", "70000"}, {"Efacin", "1"}, {"Poisin", "0.3"}, {"FAin", "0"}, {"MLin", "0"}, {"MTin", "0"}});
+  click("Commexec");
+  EXPECT_EQ(out("Label23"), "76950.000");  // 1.5 (26700 + 24600) psi
+  EXPECT_EQ(out("Label16"), "0.531");      // 0.75 x 0.875 - 0.125 in.
+  EXPECT_EQ(out("Label10"), "Combined stress  sigma   (psi)");
+  testkit::savePng(kit::Forms::find<Redout>(), QStringLiteral("reducer_redout_eng"));
+  testkit::click(kit::Forms::find<Redout>()->Command1);
+  testkit::savePng(kit::Forms::find<redout1>(), QStringLiteral("reducer_redout1_eng"));
+}
+
+// Refusals through the window: the message, the focus, nothing calculated.
+struct WindowRefusal {
+  const char* name;
+  const char* field;
+  QString value;
+  const char* focus;
+};
+
+class ReducerWindowRefusal : public ReducerWindow, public testing::WithParamInterface<WindowRefusal> {};
+
+TEST_P(ReducerWindowRefusal, MessageFocusAndBlankResults) {
+  open("si");
+  r1();
+  click("Commexec");
+  ASSERT_EQ(out("Label23"), "531.000");
+  testkit::resetMessages();
+  type(GetParam().field, GetParam().value);
+  click("Commexec");
+  ASSERT_EQ(testkit::messages().size(), 1u);
+  EXPECT_EQ(testkit::messages()[0].text, kFatal);
+  EXPECT_EQ(testkit::messages()[0].title, "Karvell Help");
+  EXPECT_EQ(focusName(), GetParam().focus);
+  // Every Execute first blanks both results windows.
+  EXPECT_EQ(out("Label23"), "");
+  EXPECT_EQ(local("Label78"), "");
+  EXPECT_FALSE(shown("Commprint"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ReducerWindowRefusal,
+                         testing::Values(WindowRefusal{"empty_D", "LDoin", "", "LDoin"},
+                                         WindowRefusal{"minus_only", "Lwtin", "-", "Lwtin"},
+                                         WindowRefusal{"nu_half", "Poisin", "0.5", "Poisin"},
+                                         WindowRefusal{"negative_ML", "MLin", "-5", "MLin"},
+                                         // ca + tolerance leave no large-end wall
+                                         WindowRefusal{"wall_eaten", "CAin", "30", "Lwtin"},
+                                         WindowRefusal{"small_end_larger", "Sdoin", "1600", "Sdoin"},
+                                         // 1e308 MPa is beyond a double in psi
+                                         WindowRefusal{"huge", "EHin", "1" + QString(308, '0'), "EHin"}),
+                         [](const auto& i) { return std::string(i.param.name); });
+
+TEST_F(ReducerWindow, AllEmptyFocusesTheFirstField) {
+  open("eng");
+  click("Commexec");
+  ASSERT_EQ(testkit::messages().size(), 1u);
+  EXPECT_EQ(testkit::messages()[0].text, kFatal);
+  EXPECT_EQ(focusName(), "LDoin");
+}
+
+TEST_F(ReducerWindow, ThickConeReportsMissingCoefficients) {
+  open("si");
+  r1("25");
+  click("Commexec");
+  ASSERT_EQ(testkit::messages().size(), 1u);
+  const QString m = testkit::messages()[0].text;
+  EXPECT_TRUE(m.contains("Table 4.3.3: coefficients for n = 1.25 not available (large end n = 1.302)."));
+  EXPECT_TRUE(m.contains("Table 4.3.5"));
+  EXPECT_TRUE(m.contains("Table 4.3.6"));
+  EXPECT_FALSE(m.contains("Table 4.3.4"));
+  EXPECT_EQ(out("finalstress"), "JUNCTION CHECKS NOT MADE - COEFFICIENTS MISSING");
+  EXPECT_EQ(out("Label37"), "");
+  EXPECT_EQ(out("Label39"), "-0.050");
+  EXPECT_EQ(out("Label23"), "531.000");
+  EXPECT_EQ(local("Label78"), "");
+  EXPECT_FALSE(shown("Commprint"));
+}
+
+TEST_F(ReducerWindow, PrintFollowsTheLastExecute) {
+  open("si");
+  r1();
+  click("Commexec");
+  ASSERT_TRUE(shown("Commprint"));
+  type("titl1", "Line 60-P-1001");
+  EXPECT_TRUE(shown("Commprint"));
+  type("MTin", "20001");
+  EXPECT_FALSE(shown("Commprint"));
+  click("Commexec");
+  ASSERT_TRUE(shown("Commprint"));
+  // A unit switch relabels: the shown numbers belonged to the other system.
+  choose("Opteng");
+  EXPECT_FALSE(shown("Commprint"));
+  EXPECT_EQ(out("Label23"), "");
+  EXPECT_EQ(out("finalstress"), "");
+  EXPECT_EQ(local("Label67"), "");
+  EXPECT_EQ(text("LDoin"), "1524");
+}
+
+TEST_F(ReducerWindow, ClearEmptiesEverythingButTheUnits) {
+  open("si");
+  r1();
+  choose("Optlentol");
+  type("titl2", "x");
+  click("Commexec");
+  click("Commclear");
+  for (const char* n : {"LDoin", "Lwtin", "Cwtin", "TOLin", "MTin"}) EXPECT_EQ(text(n), "") << n;
+  EXPECT_EQ(text("titl1"), "Project  / Description:");
+  EXPECT_EQ(text("titl2"), "Calculation Details:");
+  EXPECT_EQ(lbl("Filename"), "Filename: ");
+  EXPECT_TRUE(chosen("Optpercent"));
+  EXPECT_EQ(lbl("Label22"), "%");
+  EXPECT_TRUE(chosen("Optsi"));
+  EXPECT_FALSE(shown("Commprint"));
+}
+
+TEST_F(ReducerWindow, LengthToleranceReadsInTheLengthUnit) {
+  open("si");
+  r1();
+  choose("Optlentol");
+  type("TOLin", "2.5");  // 20 - (3 + 2.5) = 14.5 mm, as 12.5 % gives
+  click("Commexec");
+  EXPECT_EQ(out("Label16"), "14.500");
+  EXPECT_EQ(out("Label21"), "8.846");
+}
+
+TEST_F(ReducerWindow, HelpNotesOnceAndCloseUnloads) {
+  open("eng");
+  click("Commhelp");
+  click("Commhelp");
+  Redhelp* h = kit::Forms::find<Redhelp>();
+  ASSERT_TRUE(h && h->isVisible());
+  EXPECT_EQ(h->windowTitle(), "Karvell Help");
+  EXPECT_EQ(kit::control<QLabel>(h, "Label3")->text(),
+            "All calculations are carried out in the corroded state including tolerance.");
+  testkit::savePng(h, QStringLiteral("reducer_redhelp"));
+  testkit::click(h->Command1);
+  testkit::flushDeletes();
+  EXPECT_EQ(kit::Forms::find<Redhelp>(), nullptr);
+}
+
+TEST_F(ReducerWindow, QuitCancelKeepsOkClosesEverything) {
+  open("si");
+  r1();
+  click("Commexec");
+  click("Commhelp");
+  testkit::answerNext(kit::MsgAnswer::Cancel);
+  w->close();
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_EQ(text("LDoin"), "1524");
+  testkit::answerNext(kit::MsgAnswer::Ok);
+  w->close();
+  testkit::flushDeletes();
+  for (const char* n : {"Reducer", "Redout", "redout1", "Redhelp", "check", "Check1"})
+    EXPECT_EQ(kit::Forms::find(QString::fromLatin1(n)), nullptr) << n;
+  w = nullptr;
+}
+
+}  // namespace
