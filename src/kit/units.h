@@ -76,4 +76,14 @@ inline constexpr const char* kMmBracket = "(mm)";
 inline constexpr const char* kInBracket = "(in.)";
 inline constexpr const char* lengthBracketWord(bool si) { return si ? kMmBracket : kInBracket; }
 
+// Safety-valve reaction forces (the sonic check of an English case goes
+// through SI with these rounded factors).
+inline constexpr double kPaPerBar = 1.0e5;          // Pa per bar
+inline constexpr double kLbPerKg = 2.2046;          // lb per kg
+inline constexpr double kFtPerMSonic = 3.281;       // ft per m, as the sonic check rounds it
+inline constexpr double kLbft3PerKgm3 = 0.06242796; // lb/ft3 per kg/m3
+inline constexpr double kIn2PerFt2 = 144.0;         // in2 per ft2
+inline constexpr double kSecPerHour = 3600.0;
+inline constexpr double kDegRAtZeroF = 459.7;       // deg R at 0 deg F, as API RP 520 rounds it
+
 }  // namespace kit::units
