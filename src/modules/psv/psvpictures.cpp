@@ -84,22 +84,22 @@ void drawSketch(kit::Canvas& c, int caseNo) {
 
 void drawEquation(kit::Canvas& c, const QString& name) {
   static const QHash<QString, QStringList> eq = {
-      {QStringLiteral("f1met"), {QStringLiteral("F1 = 0.0359 . Wa . [ kc . (T + 273.15) / ((kc + 1) . M) ]^0.5")}},
-      {QStringLiteral("f1eng"), {QStringLiteral("F1 = (Wa / 366) . [ kc . (T + 459.7) / ((kc + 1) . M) ]^0.5")}},
+      {QStringLiteral("f1met"), {QStringLiteral("F1 = 0.0359 . Wa . [ kc . (T + 273.15)"), QStringLiteral("        / ((kc + 1) . M) ]^0.5")}},
+      {QStringLiteral("f1eng"), {QStringLiteral("F1 = (Wa / 366) . [ kc . (T + 459.7)"), QStringLiteral("        / ((kc + 1) . M) ]^0.5")}},
       {QStringLiteral("f2met"),
-       {QStringLiteral("F2 = (Wa / 3600)^2 . 98 . R . (T + 273.15) / (g . P1 . Aa)"),
+       {QStringLiteral("F2 = (Wa / 3600)^2 . 98 . R . (T + 273.15)"), QStringLiteral("        / (g . P1 . Aa)"),
         QStringLiteral("R = 8314 / M,  g = 9.81,  P1 = P + 1")}},
       {QStringLiteral("f2eng"),
-       {QStringLiteral("F2 = (Wa / 3600)^2 . R . (T + 459.7) / (g . P1 . Aa)"),
+       {QStringLiteral("F2 = (Wa / 3600)^2 . R . (T + 459.7)"), QStringLiteral("        / (g . P1 . Aa)"),
         QStringLiteral("R = 1544 / M,  g = 32.2,  P1 = P + 14.5")}},
       {QStringLiteral("f3"), {QStringLiteral("F3 = Pd . Ad")}},
       {QStringLiteral("f4"), {QStringLiteral("F4 = daf . F1")}},
       {QStringLiteral("f5"), {QStringLiteral("F5 = daf . F2")}},
       {QStringLiteral("liqmet"),
-       {QStringLiteral("F1 = sqrt(2) . Qa . Rho . [ (P - Pd) . 10^5 / Rho"), QStringLiteral("        + Qa^2 / (2 . Ap^2) ]^0.5")}},
+       {QStringLiteral("F1 = sqrt(2) . Qa . Rho"), QStringLiteral("   . [ (P - Pd) . 10^5 / Rho"), QStringLiteral("   + Qa^2 / (2 . Ap^2) ]^0.5")}},
       {QStringLiteral("liqeng"),
-       {QStringLiteral("F1 = sqrt(2) . Qa . (Rho / g) . [ (P - Pd) . 144 / (Rho / g)"),
-        QStringLiteral("        + Qa^2 / (2 . Ap^2) ]^0.5,  g = 32.174")}},
+       {QStringLiteral("F1 = sqrt(2) . Qa . (Rho / g)"), QStringLiteral("   . [ (P - Pd) . 144 / (Rho / g)"),
+        QStringLiteral("   + Qa^2 / (2 . Ap^2) ]^0.5,  g = 32.174")}},
       {QStringLiteral("apmet"), {QStringLiteral("Ap = (pi / 4) . (Do - 2 . t)^2 . 10^-6   (m2)")}},
       {QStringLiteral("apeng"), {QStringLiteral("Ap = (pi / 4) . (Do - 2 . t)^2 / 144   (ft2)")}},
       {QStringLiteral("qa"), {QStringLiteral("Qa = Qr . Aa / Ar")}},
@@ -135,7 +135,7 @@ void drawEquation(kit::Canvas& c, const QString& name) {
   const QStringList lines = eq.value(alias.value(name, name));
   c.setFont(QStringLiteral("Arial"), 8, false, true);
   c.setForeColor(Qt::black);
-  c.moveTo(30, 30);
+  c.moveTo(30, 15);
   for (const QString& l : lines) {
     c.setCurrentX(30);
     c.print(l);
