@@ -97,6 +97,9 @@ PSV::PSV() : kit::Form(QString::fromLatin1(kName)) {
   setAutoFillBackground(true);
   QPalette pal = palette();
   pal.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
+  // Greyed prompts stay readable on the grey window.
+  pal.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x80, 0x80, 0x80));
+  pal.setColor(QPalette::Disabled, QPalette::Text, QColor(0x80, 0x80, 0x80));
   setPalette(pal);
   buildControls();
   connectHandlers();
@@ -132,10 +135,10 @@ void PSV::buildControls() {
       {"lblfilename", Kind::Label, "File name:", 360, 7680, 5055, 255, {.accessible = "File name"}, &lblfilename},
   });
   kit::build(Framechoose, {
-      {"Option1", Kind::Option, "Gas or vapour, with open pipe", 120, 300, 2460, 300, {.checked = true}, &Option1},
-      {"Option2", Kind::Option, "Gas or vapour, closed system", 120, 660, 2460, 300, {}, &Option2},
-      {"Option3", Kind::Option, "Liquid, to closed system", 120, 1020, 2460, 300, {}, &Option3},
-      {"Option4", Kind::Option, "Rupture disc,  gas or vapour", 120, 1380, 2460, 300, {}, &Option4},
+      {"Option1", Kind::Option, "Gas or vapour, with open pipe", 60, 300, 2560, 300, {.pointSize = 7.5, .checked = true}, &Option1},
+      {"Option2", Kind::Option, "Gas or vapour, closed system", 60, 660, 2560, 300, {.pointSize = 7.5}, &Option2},
+      {"Option3", Kind::Option, "Liquid, to closed system", 60, 1020, 2560, 300, {.pointSize = 7.5}, &Option3},
+      {"Option4", Kind::Option, "Rupture disc,  gas or vapour", 60, 1380, 2560, 300, {.pointSize = 7.5}, &Option4},
   });
   kit::build(Frame3, {
       {"Optsi", Kind::Option, "Metric (SI)", 120, 300, 1800, 300, {}, &Optsi},
@@ -149,20 +152,20 @@ void PSV::buildControls() {
   orificebox = kit::adopt(new QComboBox(Frameorifsize),
                           {"orificebox", Kind::Own, "", 120, 480, 2295, 315, {.accessible = "Standard Orifice Size"}});
   kit::build(Frameoutpipe, {
-      {"Label9", Kind::Label, "Outlet Pipe Outside diameter    Do:", 120, 270, 2460, 255, {.prompts = "Txtoutpipe"}},
+      {"Label9", Kind::Label, "Outlet Pipe Outside diameter    Do:", 60, 270, 2560, 255, {.prompts = "Txtoutpipe", .pointSize = 7}},
       {"Txtoutpipe", Kind::Field, "", 2640, 240, 735, 285, {}, &Txtoutpipe},
       {"Label19", Kind::Label, "", 3420, 270, 500, 255},
-      {"Label10", Kind::Label, "Outlet Pipe Wall Thickness         t : ", 120, 630, 2460, 255, {.prompts = "Txtoutwall"}},
+      {"Label10", Kind::Label, "Outlet Pipe Wall Thickness         t : ", 60, 630, 2560, 255, {.prompts = "Txtoutwall", .pointSize = 7}},
       {"Txtoutwall", Kind::Field, "", 2640, 600, 735, 285, {}, &Txtoutwall},
       {"Label20", Kind::Label, "", 3420, 630, 500, 255},
       {"Cmdoutpipe", Kind::Button, "Std. Pipe", 4020, 200, 915, 330, {.accessible = "Outlet Std. Pipe"}, &Cmdoutpipe},
       {"Cancelout", Kind::Button, "Cancel", 4020, 570, 915, 330, {.accessible = "Outlet Cancel"}, &Cancelout},
   });
   kit::build(Frameinpipe, {
-      {"Label1", Kind::Label, "Inlet Pipe Outside diameter       Do:", 120, 270, 2460, 255, {.prompts = "Txtinpipe"}},
+      {"Label1", Kind::Label, "Inlet Pipe Outside diameter       Do:", 60, 270, 2560, 255, {.prompts = "Txtinpipe", .pointSize = 7}},
       {"Txtinpipe", Kind::Field, "", 2640, 240, 735, 285, {}, &Txtinpipe},
       {"Label11", Kind::Label, "", 3420, 270, 500, 255},
-      {"Label2", Kind::Label, "Inlet Pipe Wall Thickness           t :", 120, 630, 2460, 255, {.prompts = "Txtinwall"}},
+      {"Label2", Kind::Label, "Inlet Pipe Wall Thickness           t :", 60, 630, 2560, 255, {.prompts = "Txtinwall", .pointSize = 7}},
       {"Txtinwall", Kind::Field, "", 2640, 600, 735, 285, {}, &Txtinwall},
       {"Label12", Kind::Label, "", 3420, 630, 500, 255},
       {"Cmdinpipe", Kind::Button, "Std. Pipe", 4020, 200, 915, 330, {.accessible = "Inlet Std. Pipe"}, &Cmdinpipe},
@@ -172,7 +175,7 @@ void PSV::buildControls() {
   for (size_t i = 0; i < std::size(kRows); ++i) {
     const InputRow& r = kRows[i];
     std::vector<kit::Row> row = {
-        {r.prompt, Kind::Label, r.promptText, 120, r.designTop + 30.0, 2460, 255, {.prompts = r.box}},
+        {r.prompt, Kind::Label, r.promptText, 60, r.designTop + 30.0, 2560, 255, {.prompts = r.box, .pointSize = 7}},
         {r.box, Kind::Field, "", 2640, double(r.designTop), 735, 285, {}, boxes[i]},
     };
     if (r.unit) row.push_back({r.unit, Kind::Label, "", 3420, r.designTop + 30.0, 540, 255});
@@ -235,14 +238,14 @@ void PSV::buildControls() {
     }
   };
   resultRows(Framego, gasRows, 6, 3540, 240);
-  machframe = kit::build<QGroupBox>(Framego, {"machframe", Kind::Frame, "Warning !!", 120, 1860, 1980, 1440, {.fore = kRedText, .hidden = true}});
+  machframe = kit::build<QGroupBox>(Framego, {"machframe", Kind::Frame, "Warning !!", 120, 1860, 1980, 1490, {.fore = kRedText, .hidden = true}});
   kit::build(machframe, {
-      {"Label49", Kind::Label, "These API loads result from a theoretical velocity which exceeds Mach speed.", 60, 200, 1860, 520,
+      {"Label49", Kind::Label, "These API loads result from a theoretical velocity which exceeds Mach speed.", 60, 170, 1860, 500,
        {.pointSize = 7, .wrap = true, .fore = kRedText}},
-      {"Label52", Kind::Label, "Click here to re-calculate force due to limit velocity of Mach speed in orifice.", 60, 700, 1860, 500,
-       {.pointSize = 7, .wrap = true}},
-      {"calcmach", Kind::Button, "Mach", 60, 1180, 900, 240, {}, &calcmach},
-      {"hidemach", Kind::Button, "Hide", 1000, 1180, 900, 240, {}, &hidemach},
+      {"Label52", Kind::Label, "Click here to re-calculate force due to limit velocity of Mach speed in orifice.", 60, 680, 1860, 520,
+       {.pointSize = 7, .wrap = true, .fore = 0x000000}},
+      {"calcmach", Kind::Button, "Mach", 60, 1220, 900, 240, {}, &calcmach},
+      {"hidemach", Kind::Button, "Hide", 1000, 1220, 900, 240, {}, &hidemach},
   });
 
   // Liquid results.
@@ -278,24 +281,24 @@ void PSV::buildControls() {
   };
   const MachRow machRows[] = {
       {"Label53", "Critical pres.     Cp  =", "Label55", "Label57", 120, 300},
-      {"Label54", "Density at Cp         =", "Label56", "Label58", 120, 660},
-      {"Label59", "API calc. velocity   =", "Label61", "Label63", 120, 1020},
-      {"Label60", "Mach velocity Mcv=      =", "Label62", "Label64", 120, 1380},
-      {"Label65", "Force at Mcv  Fm=", "Label66", "Label69", 2880, 300},
-      {"Label67", "2 Fm =", "Label68", "Label70", 2880, 660},
-      {"Label74", "F3 =", "Label75", "Label76", 2880, 1020},
-      {"Label77", "F1 + F3 =", "Label78", "Label79", 2880, 1380},
+      {"Label54", "Density at Cp         =", "Label56", "Label58", 120, 600},
+      {"Label59", "API calc. velocity   =", "Label61", "Label63", 120, 900},
+      {"Label60", "Mach velocity Mcv=      =", "Label62", "Label64", 120, 1200},
+      {"Label65", "Force at Mcv  Fm=", "Label66", "Label69", 120, 1500},
+      {"Label67", "2 Fm =", "Label68", "Label70", 120, 1800},
+      {"Label74", "F3 =", "Label75", "Label76", 120, 2100},
+      {"Label77", "F1 + F3 =", "Label78", "Label79", 120, 2400},
   };
   for (const MachRow& r : machRows)
     kit::build(framemachres, {
-        {r.prompt, Kind::Label, r.text, r.left, r.top, 1380, 255, {.prompts = r.value}},
-        {r.value, Kind::Label, "0.0", r.left + 1400, r.top, 900, 255, {.shape = QFrame::Panel, .shadow = QFrame::Sunken}},
-        {r.unit, Kind::Label, "", r.left + 2320, r.top, 300, 255},
+        {r.prompt, Kind::Label, r.text, r.left, r.top, 2200, 255, {.prompts = r.value}},
+        {r.value, Kind::Label, "0.0", r.left + 2220, r.top, 1100, 255, {.shape = QFrame::Panel, .shadow = QFrame::Sunken}},
+        {r.unit, Kind::Label, "", r.left + 3360, r.top, 700, 255},
     });
   kit::build(framemachres, {
-      {"Label73", Kind::Label, "F1 = Fm", 2880, 1740, 1380, 255},
-      {"Label72", Kind::Label, "", 120, 2160, 5200, 255, {.accessible = "Note"}, &Label72},
-      {"Label71", Kind::Label, "Refer to Help File for equations used", 120, 2520, 5200, 255},
+      {"Label73", Kind::Label, "F1 = Fm", 4320, 2100, 1140, 255},
+      {"Label72", Kind::Label, "", 120, 2700, 5300, 255, {.accessible = "Note"}, &Label72},
+      {"Label71", Kind::Label, "Refer to Help File for equations used", 120, 2960, 5300, 255},
   });
 
   for (QLineEdit* b : {Text3, Text4, Text5, Text6, Text7, Text8, Text11, Text12, Text13, Text14, Text15, Text16,

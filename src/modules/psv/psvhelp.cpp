@@ -49,8 +49,8 @@ psvhelp::psvhelp() : kit::Form(QString::fromLatin1(kName)) {
   const Pic pics[] = {
       {"Image4", "helpv", 2400, 1440, 1620, 720},   {"Image3", "helpvs", 6120, 1560, 1560, 540},
       {"Image1", "helppcr", 1560, 2520, 2400, 720}, {"Image2", "helprho", 6120, 2760, 1560, 528},
-      {"Image5", "helpf", 4080, 3740, 2400, 300},   {"Imagersi", "rsi", 2160, 5040, 900, 396},
-      {"imagereng", "reng", 4080, 5040, 900, 396},  {"Imagead", "ad", 2160, 5760, 2400, 396},
+      {"Image5", "helpf", 4080, 3740, 2400, 300},   {"Imagersi", "rsi", 2160, 5040, 940, 396},
+      {"imagereng", "reng", 4080, 5040, 940, 396},  {"Imagead", "ad", 2160, 5760, 2400, 396},
   };
   for (const Pic& p : pics) {
     auto* box = kit::build<kit::PictureBox>(this, {p.name, Kind::Picture, "", p.l, p.t, p.w, p.h, {.accessible = p.name}});

@@ -1,6 +1,7 @@
 #include "modules/psv/psvpictures.h"
 
 #include <QHash>
+#include <algorithm>
 #include <QStringList>
 
 namespace psv {
@@ -107,13 +108,13 @@ void drawEquation(kit::Canvas& c, const QString& name) {
       {QStringLiteral("rupsi"), {QStringLiteral("F = 0.63 . daf . (kc + 0.2) . ac . (P + 1) . 10^5")}},
       {QStringLiteral("rupeng"), {QStringLiteral("F = 0.63 . daf . (kc + 0.2) . ac . (P + 14.7)")}},
       // Help window.
-      {QStringLiteral("helpv"), {QStringLiteral("v = (W . Aa / (3600 . Ar))"), QStringLiteral("     / (rho . Aa . 10^-6)")}},
-      {QStringLiteral("helpvs"), {QStringLiteral("Vs = (kc . Pcr . 10^5 / rho)^0.5")}},
-      {QStringLiteral("helppcr"), {QStringLiteral("Pcr = (P + 1) . (2 / (kc + 1))"), QStringLiteral("        ^(kc / (kc - 1))")}},
-      {QStringLiteral("helprho"), {QStringLiteral("rho = Pcr . 10^5 / (R . (T + 273.15))")}},
+      {QStringLiteral("helpv"), {QStringLiteral("v = W.Aa / (3600.Ar)"), QStringLiteral("     / (rho.Aa.10^-6)")}},
+      {QStringLiteral("helpvs"), {QStringLiteral("Vs = (kc.Pcr.10^5"), QStringLiteral("        / rho)^0.5")}},
+      {QStringLiteral("helppcr"), {QStringLiteral("Pcr = (P + 1) . (2 / (kc + 1))"), QStringLiteral("          ^(kc / (kc - 1))")}},
+      {QStringLiteral("helprho"), {QStringLiteral("rho = Pcr.10^5"), QStringLiteral("   / (R.(T + 273.15))")}},
       {QStringLiteral("helpf"), {QStringLiteral("F = Pcr . Aa . kc . 10^5")}},
-      {QStringLiteral("rsi"), {QStringLiteral("R = 8314 / M")}},
-      {QStringLiteral("reng"), {QStringLiteral("R = 1544 / M")}},
+      {QStringLiteral("rsi"), {QStringLiteral("R = 8314/M")}},
+      {QStringLiteral("reng"), {QStringLiteral("R = 1544/M")}},
       {QStringLiteral("ad"), {QStringLiteral("Ad = (pi / 4) . (Do - 2 . t)^2")}},
   };
   // The window's and the report's names of one equation.
@@ -134,6 +135,10 @@ void drawEquation(kit::Canvas& c, const QString& name) {
   };
   const QStringList lines = eq.value(alias.value(name, name));
   c.setFont(QStringLiteral("Arial"), 8, false, true);
+  // A picture too narrow for 8 pt takes 7 pt.
+  double widest = 0;
+  for (const QString& l : lines) widest = std::max(widest, c.textWidth(l));
+  if (widest + 60 > c.scaleWidth()) c.setFontSize(7);
   c.setForeColor(Qt::black);
   c.moveTo(30, 15);
   for (const QString& l : lines) {
