@@ -436,19 +436,12 @@ void PSV::Option4_Click() {
   caseLayout(4);
 }
 
-void PSV::Optsi_Click() {
-  kit::applyCaptions(this, psv::unitCaptions(true), QString::fromLatin1(kName));
-  killinput();
-  cancelin_Click();
-  Cancelout_Click();
-  if (Option1->isChecked()) Option1_Click();
-  else if (Option2->isChecked()) Option2_Click();
-  else if (Option3->isChecked()) Option3_Click();
-  else if (Option4->isChecked()) Option4_Click();
-}
+void PSV::Optsi_Click() { unitsChanged(true); }
+void PSV::Opteng_Click() { unitsChanged(false); }
 
-void PSV::Opteng_Click() {
-  kit::applyCaptions(this, psv::unitCaptions(false), QString::fromLatin1(kName));
+// A change of units empties the inputs instead of converting them.
+void PSV::unitsChanged(bool toSi) {
+  kit::applyCaptions(this, psv::unitCaptions(toSi), QString::fromLatin1(kName));
   killinput();
   cancelin_Click();
   Cancelout_Click();

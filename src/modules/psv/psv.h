@@ -89,6 +89,7 @@ class PSV : public kit::Form {
   void buildControls();
   void connectHandlers();
   void caseLayout(int caseNo);
+  void unitsChanged(bool toSi);
   void numericChanged(QLineEdit* box);
   bool errorchecker();
   QLabel* label(const char* name) const;
