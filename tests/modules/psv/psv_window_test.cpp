@@ -9,17 +9,19 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 
 #include "datafiles/record.h"
 #include "kit/pageprinter.h"
 #include "kit/ui/control.h"
 #include "kit/ui/controls.h"
 #include "kit/ui/picturebox.h"
+#include "kit/val.h"
 #include "modules/psv/psv.h"
 #include "modules/psv/psvhelp.h"
 #include "testkit.h"
-#include "user_input.h"
 
 namespace {
 
@@ -33,13 +35,13 @@ class PsvWindow : public testing::Test {
     w->show();
     choose(si ? w->Optsi : w->Opteng);
   }
-  void choose(kit::OptionButton* o) { input::mouseClick(o, QPoint(6, o->height() / 2)); }
-  void press(QPushButton* b) { input::mouseClick(b); }
+  void choose(kit::OptionButton* o) { QTest::mouseClick(o, Qt::LeftButton, {}, QPoint(6, o->height() / 2)); }
+  void press(QPushButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
   void type(QLineEdit* box, const QString& text) {
     box->setFocus();
     box->selectAll();
-    input::keyClick(box, Qt::Key_Backspace);
-    input::keyClicks(box, text);
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QTest::keyClicks(box, text);
   }
   // The orifice list row by its letter, picked with the arrow keys.
   void pickOrifice(const QString& letter) {
@@ -47,8 +49,8 @@ class PsvWindow : public testing::Test {
     b->setFocus();
     const int want = b->findText(letter, Qt::MatchStartsWith);
     ASSERT_GE(want, 0);
-    while (b->currentIndex() < want) input::keyClick(b, Qt::Key_Down);
-    while (b->currentIndex() > want) input::keyClick(b, Qt::Key_Up);
+    while (b->currentIndex() < want) QTest::keyClick(b, Qt::Key_Down);
+    while (b->currentIndex() > want) QTest::keyClick(b, Qt::Key_Up);
   }
   QString lbl(const char* name) { return kit::control<QLabel>(w, name)->text(); }
   bool shown(const char* name) { return kit::control<QWidget>(w, name)->isVisibleTo(w); }
@@ -266,7 +268,7 @@ TEST_F(PsvWindow, OrificeChecksAndUserDefinedArea) {
 
 TEST_F(PsvWindow, LettersRefusedAndFieldEmptied) {
   open(true);
-  input::keyClicks(w->Text3, "1x");
+  QTest::keyClicks(w->Text3, "1x");
   ASSERT_FALSE(testkit::messages().empty());
   EXPECT_EQ(testkit::messages().back().text, "Invalid Data Entry");
   EXPECT_EQ(w->Text3->text(), "");
@@ -292,36 +294,53 @@ TEST_F(PsvWindow, UnitChangeEmptiesInputsKeepsTitlesAndFreesPipes) {
   EXPECT_EQ(lbl("Label19"), "in.");
 }
 
-TEST_F(PsvWindow, PipePickerAnswerConvertsWithTheUnitsInForce) {
+// The pipe picker hands the size back in inches; the window converts it with
+// the units in force and locks the boxes until Cancel.
+TEST_F(PsvWindow, PickedPipeConvertsWithTheUnitsInForce) {
+  auto pickRow = [](double od, double wall) {
+    auto* picker = kit::Forms::find(QStringLiteral("pipedata"));
+    ASSERT_NE(picker, nullptr);
+    auto* list = kit::control<QListWidget>(picker, "pipelist");
+    for (int i = 0; i < list->count(); ++i) {
+      const QString row = list->item(i)->text();
+      if (kit::Val(row.mid(20, 12)) == od && kit::Val(row.right(7)) == wall) {
+        testkit::clickRow(list, i);
+        return;
+      }
+    }
+    FAIL() << "no standard pipe " << od << " x " << wall;
+  };
   open(true);
-  press(w->Cmdinpipe);  // case 1 shows the outlet pipe only; the inlet button is reached in case 3
   choose(w->Option3);
   press(w->Cmdinpipe);
   EXPECT_FALSE(w->Txtinpipe->isEnabled());
-  auto* picker = kit::Forms::find(QStringLiteral("pipedata"));
-  ASSERT_NE(picker, nullptr);
-  // The picker's hand-back: mailbox labels, then the window's procedures.
-  w->inpipename->setText("4\" SCH 40");
-  w->getinpipe->setText("4.5");
-  w->getinwall->setText("0.237");
-  kit::callProcedure(w, "getinpipe_Click");
-  kit::callProcedure(w, "getinwall_Click");
+  pickRow(4.5, 0.237);
+  EXPECT_FALSE(kit::Forms::isLoaded(QStringLiteral("pipedata")));
+  EXPECT_EQ(lbl("getinpipe"), "4.5");
+  EXPECT_EQ(lbl("getinwall"), "0.237");
+  EXPECT_TRUE(lbl("inpipename").startsWith("4 in."));
   EXPECT_EQ(w->Txtinpipe->text(), "  114.3");
   EXPECT_EQ(w->Txtinwall->text(), "  6.02");
+  EXPECT_FALSE(w->Txtinpipe->isEnabled());
   EXPECT_FALSE(w->Cmdinpipe->isEnabled());
+  const QString name = lbl("inpipename");
   press(w->cancelin);
   EXPECT_EQ(w->Txtinpipe->text(), "");
   EXPECT_TRUE(w->Txtinpipe->isEnabled());
   EXPECT_TRUE(w->Cmdinpipe->isEnabled());
-  EXPECT_EQ(w->inpipename->text(), "4\" SCH 40");
+  EXPECT_EQ(lbl("inpipename"), name);
+
   choose(w->Opteng);
   choose(w->Option1);
-  w->getoutpipe->setText("20");
-  w->getoutwall->setText("0.237");
-  kit::callProcedure(w, "getoutpipe_Click");
-  kit::callProcedure(w, "getoutwall_Click");
+  press(w->Cmdoutpipe);
+  pickRow(20, 0.375);
   EXPECT_EQ(w->Txtoutpipe->text(), "  20.");
-  EXPECT_EQ(w->Txtoutwall->text(), "  .237");
+  EXPECT_EQ(w->Txtoutwall->text(), "  .375");
+  choose(w->Optsi);
+  press(w->Cmdoutpipe);
+  pickRow(20, 0.375);
+  EXPECT_EQ(w->Txtoutpipe->text(), "  508.");
+  EXPECT_EQ(w->Txtoutwall->text(), "  9.53");
 }
 
 TEST_F(PsvWindow, ClearResetsTitlesAndEnablesUnits) {
