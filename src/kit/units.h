@@ -79,9 +79,16 @@ inline constexpr const char* lengthBracketWord(bool si) { return si ? kMmBracket
 // Gas flow factors.
 inline constexpr double kPaPerBar = 1.0e5;          // Pa per bar
 
-}  // namespace kit::units
-
-namespace kit::units {
 // Conical reducer moments: lbf.in per N.m, the program's 8.85075.
 inline constexpr double kLbfInPerNm = 8.85075;
+
+// Safety-valve reaction forces (the sonic check of an English case goes
+// through SI with these rounded factors).
+inline constexpr double kLbPerKg = 2.2046;          // lb per kg
+inline constexpr double kFtPerMSonic = 3.281;       // ft per m, as the sonic check rounds it
+inline constexpr double kLbft3PerKgm3 = 0.06242796; // lb/ft3 per kg/m3
+inline constexpr double kIn2PerFt2 = 144.0;         // in2 per ft2
+inline constexpr double kSecPerHour = 3600.0;
+inline constexpr double kDegRAtZeroF = 459.7;       // deg R at 0 deg F, as API RP 520 rounds it
+
 }  // namespace kit::units

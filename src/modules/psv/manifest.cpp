@@ -1,13 +1,15 @@
-// The module's manifest: what the main menu, the file manager, the print-title
-// dialog and the pickers need to know of it. Its windows are not in the
-// program yet, so its menu row opens the stand-in with the module's title.
+// The module's manifest: what the main menu, the file manager and the pipe
+// picker need to know of the safety-valve module.
 #include "app/modulespec.h"
+#include "modules/psv/psv.h"
+#include "modules/psv/psvhelp.h"
 
 void registerPsvModule() {
   using C = app::ModuleRow::Column;
   using O = app::ModuleRow::Order;
   app::ModuleSpec m;
   m.name = "psv";
+  m.windows = {app::window<PSV>(), app::window<psvhelp>()};
   m.menuRows = {
       {.column = C::Left,
        .position = 5,
@@ -19,7 +21,7 @@ void registerPsvModule() {
        .order = O::First},
   };
   m.dataFiles = {
-      {"psv", "PSV", "lblfilename", 44, 44, 3, nullptr},
+      {"psv", "PSV", "lblfilename", 44, 44, 3, &registerPsvRecord},
   };
   m.pickerTargets = {
       {app::kPipePicker, "psvinlet", "PSV", {"getinpipe", "getinwall", "inpipename"}},

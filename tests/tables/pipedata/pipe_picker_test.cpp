@@ -40,8 +40,6 @@ class PipePicker : public testing::Test {
       if (!kit::Forms::hasFactory(name))
         kit::Forms::registerFactory(name, [name, boxes] { return new standin::Caller(name, boxes); });
     }
-    if (!kit::Forms::hasFactory(QStringLiteral("PSV")))
-      kit::Forms::registerFactory(QStringLiteral("PSV"), [] { return new standin::Psv; });
     if (!kit::Forms::hasFactory(QStringLiteral("compdims")))
       kit::Forms::registerFactory(QStringLiteral("compdims"), [] { return new standin::Compdims; });
     menu = app::mainMenu();
@@ -107,28 +105,8 @@ INSTANTIATE_TEST_SUITE_P(
         TagCase{"Y5000pipe", "ArtY5000", true, &k6inSch40, "pdoin", "tpin", "168.275", "7.112"},
         TagCase{"Y5000trun", "ArtY5000", false, &k6inSch40, "tdoin", "ttin", "6.625", "0.28"}));
 
-// The safety-valve module takes inches whatever its units, and converts them itself.
-TEST_F(PipePicker, SafetyValveTakesInchesAndConvertsThemItself) {
-  auto* psv = static_cast<standin::Psv*>(kit::Forms::load(QStringLiteral("PSV")));
-  psv->Optsi->setValue(true);
-  pick(pipedata::openPicker(QStringLiteral("psvinlet")), k10inSch40);
-  EXPECT_EQ(psv->label("inpipename"), "10 in.   Sch 40(s) ");
-  EXPECT_EQ(psv->label("getinpipe"), "10.75");
-  EXPECT_EQ(psv->label("getinwall"), "0.365");
-  EXPECT_EQ(psv->ran, (QStringList{"getinpipe_Click", "getinwall_Click"}));
-  EXPECT_EQ(psv->box("Txtinpipe"), "  273.05");
-  EXPECT_EQ(psv->box("Txtinwall"), "  9.27");
-  EXPECT_EQ(psv->label("outpipename"), "");
-  EXPECT_FALSE(kit::Forms::isLoaded(QStringLiteral("pipedata")));
-  EXPECT_TRUE(psv->isVisible());
-
-  psv->Optsi->setValue(false);
-  pick(pipedata::openPicker(QStringLiteral("psvoutlet")), k1inSch5s);
-  EXPECT_EQ(psv->label("outpipename"), "1 in.    Sch 5s    ");
-  EXPECT_EQ(psv->label("getoutwall"), "0.065");
-  EXPECT_EQ(psv->box("Txtoutpipe"), "  1.315");
-  EXPECT_EQ(psv->box("Txtoutwall"), "  .065");
-}
+// The safety-valve window's hand-back is tested with the real window
+// (tests/modules/psv/psv_window_test.cpp).
 
 // The fittings window takes the diameter alone, "#.0" in SI, "#.000" in English
 // (through its own Trunnion button once the real window is registered).

@@ -33,41 +33,6 @@ class Caller : public kit::Form {
   QStringList changes;  // the boxes whose change handling ran, in order
 };
 
-// The safety-valve module: inches into hidden labels, converted by its own handlers.
-class Psv : public kit::Form {
-  Q_OBJECT
- public:
-  Psv() : kit::Form(QStringLiteral("PSV")) {
-    Optsi = new kit::OptionButton(QStringLiteral("SI"), this);
-    Optsi->setObjectName(QStringLiteral("Optsi"));
-    for (const char* n : {"inpipename", "outpipename", "getinpipe", "getinwall", "getoutpipe", "getoutwall"}) {
-      auto* l = new QLabel(this);
-      l->setObjectName(QString::fromLatin1(n));
-    }
-    for (const char* n : {"Txtinpipe", "Txtinwall", "Txtoutpipe", "Txtoutwall"}) {
-      auto* e = new QLineEdit(this);
-      e->setObjectName(QString::fromLatin1(n));
-    }
-  }
-  QString label(const char* n) const { return findChild<QLabel*>(QString::fromLatin1(n))->text(); }
-  QString box(const char* n) const { return findChild<QLineEdit*>(QString::fromLatin1(n))->text(); }
-  Q_INVOKABLE void getinpipe_Click() { put("getinpipe", "Txtinpipe", "  ####.##", "  ###.###"); }
-  Q_INVOKABLE void getinwall_Click() { put("getinwall", "Txtinwall", "  ###.##", "  ##.###"); }
-  Q_INVOKABLE void getoutpipe_Click() { put("getoutpipe", "Txtoutpipe", "  ####.##", "  ###.###"); }
-  Q_INVOKABLE void getoutwall_Click() { put("getoutwall", "Txtoutwall", "  ###.##", "  ##.###"); }
-  kit::OptionButton* Optsi;
-  QStringList ran;
-
- private:
-  void put(const char* from, const char* to, const char* si, const char* eng) {
-    ran << QString::fromLatin1(from) + QStringLiteral("_Click");
-    const double v = kit::Val(label(from));
-    findChild<QLineEdit*>(QString::fromLatin1(to))
-        ->setText(Optsi->isChecked() ? kit::Format(v * 25.4, QString::fromLatin1(si))
-                                     : kit::Format(v, QString::fromLatin1(eng)));
-  }
-};
-
 // The fittings window: the trunnion diameter into Label53, then redcomps.
 class Compdims : public kit::Form {
   Q_OBJECT

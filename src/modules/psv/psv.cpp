@@ -1,0 +1,630 @@
+#include "modules/psv/psv.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <vector>
+
+#include "app/entrycheck.h"
+#include "app/messagebox.h"
+#include "datafiles/filemanager.h"
+#include "kit/ui/builder.h"
+#include "kit/ui/captions.h"
+#include "kit/ui/control.h"
+#include "kit/ui/controls.h"
+#include "kit/ui/menulink.h"
+#include "kit/ui/msgbox.h"
+#include "kit/twips.h"
+#include "kit/ui/picturebox.h"
+#include "kit/val.h"
+#include "modules/psv/psvcaptionscalc.h"
+#include "modules/psv/psvhelp.h"
+#include "modules/psv/psvpictures.h"
+#include "tables/pipedata/pipedata.h"
+
+using kit::Kind;
+
+namespace {
+
+constexpr int kGrey = 0xC0C0C0;
+constexpr int kRedText = 0x0000C0;
+
+// One input row of Framein: prompt, box and unit label, moved and shown as one.
+struct InputRow {
+  const char* box;
+  const char* prompt;
+  const char* promptText;
+  const char* unit;  // nullptr: no unit
+  int designTop;
+};
+constexpr InputRow kRows[] = {
+    {"Text5", "Label5", "Relief Temperature                      T:", "Label15", 240},
+    {"Text3", "Label3", "Set Pressure                                P:", "Label13", 600},
+    {"Text11", "Label21", "Downstream Pressure                Pd: ", "Label27", 960},
+    {"Text4", "Label4", "Required Mass Flow Rate      W:  ", "Label14", 1320},
+    {"Text6", "Label6", "Molecular Weight                        M:", nullptr, 1680},
+    {"Text12", "Label22", "Ratio of Specific Heats  kc=Cp/Cv:", nullptr, 2040},
+    {"Text7", "Label7", "Required Orifice Area                  Ar:", "Label17", 2400},
+    {"Text8", "Label8", "Actual orifice Area                      Aa: ", "Label18", 2760},
+    {"Text14", "Label24", "Dynamic Amplification Factor    daf: ", nullptr, 3120},
+    {"Text13", "Label23", "Carrier Inside Diameter             CDi:", "Label29", 3600},
+    {"Text15", "Label25", "Liquid Density:                        Rho:", "Label31", 3840},
+    {"Text16", "Label26", "Required Volume Flow Rate:     Qr:", "Label32", 4080},
+};
+
+// Rows shown per case and their tops (0: hidden).
+struct CaseLayout {
+  const char* title;
+  int top[12];  // in kRows order
+  int frameHeight;
+};
+constexpr CaseLayout kCases[4] = {
+    {"Based on API RP 520", {240, 600, 960, 1320, 1680, 2040, 2400, 2760, 3120, 0, 0, 0}, 3495},
+    {"Based on API RP 520", {240, 600, 960, 1320, 1680, 2040, 2400, 2760, 3120, 0, 0, 0}, 3495},
+    {"Calc. based on Mass Momentum theory", {0, 600, 960, 0, 0, 0, 2400, 2760, 3120, 0, 240, 1320}, 3495},
+    {"RUPTURE DISC ", {0, 600, 0, 0, 0, 960, 0, 0, 1680, 240, 0, 0}, 2415},
+};
+
+const char* const kTitleTexts[][2] = {
+    {"Txttitl1", "Project / Description:"}, {"Txttagno", "PSV Tag No.:"},
+    {"Txtdatashtno", "PSV Data Sht. No.:"},  {"txtisono", "Stress Isometric No.:"},
+    {"Txtpsvrev", "Rev."},                   {"Txtdatashtrev", "Rev."},
+    {"Txtisorev", "Rev."},
+};
+
+kit::PictureBox* picture(QWidget* parent, const char* name, double l, double t, double w, double h,
+                         kit::CanvasDrawing draw, bool hidden = false) {
+  auto* p = kit::build<kit::PictureBox>(parent, {name, Kind::Picture, "", l, t, w, h,
+                                                  {.accessible = name, .hidden = hidden}});
+  p->setDrawing(std::move(draw));
+  return p;
+}
+
+kit::CanvasDrawing equation(const QString& key) {
+  return [key](kit::Canvas& c) {
+    c.setScale(0, 0, c.areaTwips().width(), c.areaTwips().height());
+    psv::drawEquation(c, key);
+  };
+}
+
+}  // namespace
+
+PSV::PSV() : kit::Form(QString::fromLatin1(kName)) {
+  setWindowTitle(QStringLiteral("PSV and Rupture Disc Force Calculation"));
+  setFont(QFont(QStringLiteral("Arial"), 8));
+  setAutoFillBackground(true);
+  QPalette pal = palette();
+  pal.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
+  // Greyed prompts stay readable on the grey window.
+  pal.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x80, 0x80, 0x80));
+  pal.setColor(QPalette::Disabled, QPalette::Text, QColor(0x80, 0x80, 0x80));
+  setPalette(pal);
+  buildControls();
+  connectHandlers();
+}
+
+QLabel* PSV::label(const char* name) const { return kit::control<QLabel>(this, name); }
+
+void PSV::buildControls() {
+  kit::build(this, {
+      {"Framechoose", Kind::Frame, "Calculation Basis", 360, 120, 2655, 1815, {}, &Framechoose},
+      {"calctype", Kind::Label, "", 3360, 120, 2055, 615, {.bold = kit::Face::Bold, .wrap = true}, &calctype},
+      {"Frame3", Kind::Frame, "Units", 3360, 960, 2055, 975, {}, &Frame3},
+      {"Txttitl1", Kind::Field, "Project / Description:", 5760, 120, 5655, 285, {.accessible = "Project / Description"}, &Txttitl1},
+      {"Txttagno", Kind::Field, "PSV Tag No.:", 5760, 480, 4695, 285, {.accessible = "PSV Tag No."}, &Txttagno},
+      {"Txtpsvrev", Kind::Field, "Rev.", 10560, 480, 855, 285, {.accessible = "PSV Tag Rev."}, &Txtpsvrev},
+      {"Txtdatashtno", Kind::Field, "PSV Data Sht. No.:", 5760, 840, 4695, 285, {.accessible = "PSV Data Sht. No."}, &Txtdatashtno},
+      {"Txtdatashtrev", Kind::Field, "Rev.", 10560, 840, 855, 285, {.accessible = "PSV Data Sht. Rev."}, &Txtdatashtrev},
+      {"txtisono", Kind::Field, "Stress Isometric No.:", 5760, 1200, 4695, 285, {.accessible = "Stress Isometric No."}, &txtisono},
+      {"Txtisorev", Kind::Field, "Rev.", 10560, 1200, 855, 285, {.accessible = "Stress Isometric Rev."}, &Txtisorev},
+      {"Frame1", Kind::Frame, "Orifice ", 360, 2040, 2055, 855, {}, &Frame1},
+      {"Frameorifsize", Kind::Frame, "Standard Orifice Size", 2760, 2040, 2655, 855, {}, &Frameorifsize},
+      {"Frameoutpipe", Kind::Frame, "Outlet Pipe", 360, 3000, 5055, 975, {}, &Frameoutpipe},
+      {"Frameinpipe", Kind::Frame, "Inlet Pipe", 360, 3000, 5055, 975, {.hidden = true}, &Frameinpipe},
+      {"Framein", Kind::Frame, "Input Data", 360, 4080, 5055, 3495, {}, &Framein},
+      {"Frame4", Kind::Frame, "frametransfer", 0, 0, 100, 100, {.hidden = true}, &Frame4},
+      {"Cmdcalc", Kind::Button, "Execute", 5760, 7380, 1095, 495, {}, &Cmdcalc},
+      {"Cmdprint", Kind::Button, "Print", 6960, 7380, 735, 495, {.tip = "Print a hard copy", .disabled = true}, &Cmdprint},
+      {"calc", Kind::Button, "Calc.", 7800, 7380, 615, 495, {.tip = "Calculator"}, &calc},
+      {"Cmdread", Kind::Button, "Read", 8520, 7380, 615, 495, {.tip = "Read file"}, &Cmdread},
+      {"Cmdsave", Kind::Button, "Save", 9240, 7380, 615, 495, {.tip = "Save file"}, &Cmdsave},
+      {"Command1", Kind::Button, "Help", 9960, 7380, 615, 495, {.tip = "Help"}, &Command1},
+      {"Cmdclear", Kind::Button, "Clear", 10680, 7380, 735, 495, {}, &Cmdclear},
+      {"lblfilename", Kind::Label, "File name:", 360, 7680, 5055, 255, {.accessible = "File name"}, &lblfilename},
+  });
+  kit::build(Framechoose, {
+      {"Option1", Kind::Option, "Gas or vapour, with open pipe", 60, 300, 2560, 300, {.pointSize = 7.5, .checked = true}, &Option1},
+      {"Option2", Kind::Option, "Gas or vapour, closed system", 60, 660, 2560, 300, {.pointSize = 7.5}, &Option2},
+      {"Option3", Kind::Option, "Liquid, to closed system", 60, 1020, 2560, 300, {.pointSize = 7.5}, &Option3},
+      {"Option4", Kind::Option, "Rupture disc,  gas or vapour", 60, 1380, 2560, 300, {.pointSize = 7.5}, &Option4},
+  });
+  kit::build(Frame3, {
+      {"Optsi", Kind::Option, "Metric (SI)", 120, 300, 1800, 300, {}, &Optsi},
+      {"Opteng", Kind::Option, "English", 120, 600, 1800, 300, {}, &Opteng},
+  });
+  kit::build(Frame1, {
+      {"Optstdorif", Kind::Option, "Standard Size", 120, 240, 1800, 270, {.checked = true}, &Optstdorif},
+      {"Optuserorif", Kind::Option, "User Defined", 120, 540, 1800, 270, {}, &Optuserorif},
+  });
+  kit::build(Frameorifsize, {{"Label28", Kind::Label, "Label        (in.2)       (mm2)", 120, 220, 2400, 255}});
+  orificebox = kit::adopt(new QComboBox(Frameorifsize),
+                          {"orificebox", Kind::Own, "", 120, 480, 2295, 315, {.accessible = "Standard Orifice Size"}});
+  kit::build(Frameoutpipe, {
+      {"Label9", Kind::Label, "Outlet Pipe Outside diameter    Do:", 60, 270, 2560, 255, {.prompts = "Txtoutpipe", .pointSize = 7}},
+      {"Txtoutpipe", Kind::Field, "", 2640, 240, 735, 285, {}, &Txtoutpipe},
+      {"Label19", Kind::Label, "", 3420, 270, 500, 255},
+      {"Label10", Kind::Label, "Outlet Pipe Wall Thickness         t : ", 60, 630, 2560, 255, {.prompts = "Txtoutwall", .pointSize = 7}},
+      {"Txtoutwall", Kind::Field, "", 2640, 600, 735, 285, {}, &Txtoutwall},
+      {"Label20", Kind::Label, "", 3420, 630, 500, 255},
+      {"Cmdoutpipe", Kind::Button, "Std. Pipe", 4020, 200, 915, 330, {.accessible = "Outlet Std. Pipe"}, &Cmdoutpipe},
+      {"Cancelout", Kind::Button, "Cancel", 4020, 570, 915, 330, {.accessible = "Outlet Cancel"}, &Cancelout},
+  });
+  kit::build(Frameinpipe, {
+      {"Label1", Kind::Label, "Inlet Pipe Outside diameter       Do:", 60, 270, 2560, 255, {.prompts = "Txtinpipe", .pointSize = 7}},
+      {"Txtinpipe", Kind::Field, "", 2640, 240, 735, 285, {}, &Txtinpipe},
+      {"Label11", Kind::Label, "", 3420, 270, 500, 255},
+      {"Label2", Kind::Label, "Inlet Pipe Wall Thickness           t :", 60, 630, 2560, 255, {.prompts = "Txtinwall", .pointSize = 7}},
+      {"Txtinwall", Kind::Field, "", 2640, 600, 735, 285, {}, &Txtinwall},
+      {"Label12", Kind::Label, "", 3420, 630, 500, 255},
+      {"Cmdinpipe", Kind::Button, "Std. Pipe", 4020, 200, 915, 330, {.accessible = "Inlet Std. Pipe"}, &Cmdinpipe},
+      {"cancelin", Kind::Button, "Cancel", 4020, 570, 915, 330, {.accessible = "Inlet Cancel"}, &cancelin},
+  });
+  QLineEdit** boxes[] = {&Text5, &Text3, &Text11, &Text4, &Text6, &Text12, &Text7, &Text8, &Text14, &Text13, &Text15, &Text16};
+  for (size_t i = 0; i < std::size(kRows); ++i) {
+    const InputRow& r = kRows[i];
+    std::vector<kit::Row> row = {
+        {r.prompt, Kind::Label, r.promptText, 60, r.designTop + 30.0, 2560, 255, {.prompts = r.box, .pointSize = 7}},
+        {r.box, Kind::Field, "", 2640, double(r.designTop), 735, 285, {}, boxes[i]},
+    };
+    if (r.unit) row.push_back({r.unit, Kind::Label, "", 3420, r.designTop + 30.0, 540, 255});
+    kit::build(Framein, row);
+  }
+  Label8 = label("Label8");
+  Label18 = label("Label18");
+  kit::build(Framein, {
+      {"Label16", Kind::Label, "Orifice", 3960, 2790, 540, 255, {}, &Label16},
+      {"Lblsize", Kind::Label, "", 4500, 2790, 420, 255, {.accessible = "Orifice letter", .bold = kit::Face::Bold}, &Lblsize},
+      {"domach", Kind::Label, "", 0, 0, 10, 10, {.hidden = true}, &domach},
+      {"Label81", Kind::Label, "Label81", 0, 0, 10, 10, {.hidden = true}, &Label81},
+      {"Label43", Kind::Label, "", 0, 0, 10, 10, {.hidden = true}, &Label43},
+  });
+  kit::build(Frame4, {
+      {"orilabel", Kind::Label, "", 0, 0, 10, 10, {}, &orilabel},
+      {"inorif", Kind::Label, "", 0, 0, 10, 10, {}, &inorif},
+      {"mmorif", Kind::Label, "", 0, 0, 10, 10, {}, &mmorif},
+      {"getinpipe", Kind::Label, "", 0, 0, 10, 10, {}, &getinpipe},
+      {"getinwall", Kind::Label, "", 0, 0, 10, 10, {}, &getinwall},
+      {"getoutpipe", Kind::Label, "", 0, 0, 10, 10, {}, &getoutpipe},
+      {"getoutwall", Kind::Label, "", 0, 0, 10, 10, {}, &getoutwall},
+      {"inpipename", Kind::Label, "", 0, 0, 10, 10, {}, &inpipename},
+      {"outpipename", Kind::Label, "", 0, 0, 10, 10, {}, &outpipename},
+  });
+
+  // Case sketches.
+  const char* sketches[] = {"Picopen", "picclosed", "Picliq", "Picrup"};
+  kit::PictureBox** sketchSlots[] = {&Picopen, &picclosed, &Picliq, &Picrup};
+  for (int k = 0; k < 4; ++k)
+    *sketchSlots[k] = picture(this, sketches[k], 6360, 1560, 4455, 2295,
+                              [k](kit::Canvas& c) { psv::drawSketch(c, k + 1); }, k > 0);
+
+  // Gas results.
+  Framego = kit::build<QGroupBox>(this, {"Framego", Kind::Frame, "Calculated Results", 5760, 3960, 5655, 3360, {.hidden = true}});
+  auto* Picgas = picture(Framego, "Picgas", 120, 240, 3360, 2880, {});
+  for (const char* n : {"Imagef1met", "Imagef1eng"}) picture(Picgas, n, 0, 0, 3360, 660, equation(QString::fromLatin1(n)));
+  for (const char* n : {"Imagef2met", "Imagef2eng"}) picture(Picgas, n, 0, 720, 3360, 840, equation(QString::fromLatin1(n)));
+  picture(Picgas, "Imagef3", 2040, 1800, 1300, 330, equation(QStringLiteral("f3")));
+  picture(Picgas, "Imagef4", 2040, 2160, 1300, 330, equation(QStringLiteral("f4")));
+  picture(Picgas, "Imagef5", 2040, 2520, 1300, 330, equation(QStringLiteral("f5")));
+  struct ResultRow {
+    const char *prompt, *text, *value, *unit;
+    QLabel** slot;
+  };
+  const ResultRow gasRows[] = {
+      {"Label33", "F1 = ", "Lblf1go", "Label37", &Lblf1go},   {"Label34", "F2 =", "Lblf2go", "Label38", &Lblf2go},
+      {"Label35", "F3 =", "Lblf3go", "Label39", &Lblf3go},    {"Label42", "F4 =", "Lblf4go", "Label40", &Lblf4go},
+      {"Label30", "F5 =", "Lblf5go", "Label41", &Lblf5go},    {"Label36", "F1+F3 =", "Lblf1f3go", "Label44", &Lblf1f3go},
+  };
+  auto resultRows = [](QWidget* parent, const ResultRow* rows, int n, double left, double top) {
+    for (int i = 0; i < n; ++i) {
+      const ResultRow& r = rows[i];
+      const double y = top + 360.0 * i;
+      kit::build(parent, {
+          {r.prompt, Kind::Label, r.text, left, y, 620, 255, {.prompts = r.value}},
+          {r.value, Kind::Label, "", left + 620, y, 1060, 255, {.shape = QFrame::Panel, .shadow = QFrame::Sunken}, r.slot},
+          {r.unit, Kind::Label, "", left + 1700, y, 380, 255},
+      });
+    }
+  };
+  resultRows(Framego, gasRows, 6, 3540, 240);
+  machframe = kit::build<QGroupBox>(Framego, {"machframe", Kind::Frame, "Warning !!", 120, 1860, 1980, 1490, {.fore = kRedText, .hidden = true}});
+  kit::build(machframe, {
+      {"Label49", Kind::Label, "These API loads result from a theoretical velocity which exceeds Mach speed.", 60, 170, 1860, 500,
+       {.pointSize = 7, .wrap = true, .fore = kRedText}},
+      {"Label52", Kind::Label, "Click here to re-calculate force due to limit velocity of Mach speed in orifice.", 60, 680, 1860, 520,
+       {.pointSize = 7, .wrap = true, .fore = 0x000000}},
+      {"calcmach", Kind::Button, "Mach", 60, 1220, 900, 240, {}, &calcmach},
+      {"hidemach", Kind::Button, "Hide", 1000, 1220, 900, 240, {}, &hidemach},
+  });
+
+  // Liquid results.
+  Frameliq = kit::build<QGroupBox>(this, {"Frameliq", Kind::Frame, "Calculated Results", 5760, 3960, 5655, 3360, {.hidden = true}});
+  auto* Picliquid = picture(Frameliq, "Picliquid", 120, 240, 3360, 2880, {});
+  picture(Picliquid, "Imageliqf1met", 120, 120, 3180, 840, equation(QStringLiteral("liqmet")));
+  picture(Picliquid, "Imageliqf1eng", 120, 120, 3180, 840, equation(QStringLiteral("liqeng")), true);
+  picture(Picliquid, "Image3", 120, 1080, 3180, 400, equation(QStringLiteral("qa")));
+  picture(Picliquid, "Image4", 120, 1560, 3180, 400, equation(QStringLiteral("f4")));
+  picture(Picliquid, "Imageapmet", 120, 2040, 3180, 600, equation(QStringLiteral("apmet")));
+  picture(Picliquid, "Imageapeng", 120, 2040, 3180, 600, equation(QStringLiteral("apeng")), true);
+  const ResultRow liqRows[] = {{"Label45", "F1 = ", "lblf1lc", "Label47", &lblf1lc},
+                               {"Label46", "F4 =", "lblf4lc", "Label48", &lblf4lc}};
+  resultRows(Frameliq, liqRows, 2, 3540, 240);
+
+  // Rupture disc results.
+  Framerup = kit::build<QGroupBox>(this, {"Framerup", Kind::Frame, "Calculated Results", 5760, 4080, 5655, 3180, {.hidden = true}});
+  auto* Picrupsi = picture(Framerup, "Picrupsi", 120, 240, 3360, 1200, {});
+  picture(Picrupsi, "Image6", 0, 0, 3360, 500, equation(QStringLiteral("ac")));
+  picture(Picrupsi, "Image5", 0, 560, 3360, 500, equation(QStringLiteral("rupsi")));
+  auto* Picrupeng = picture(Framerup, "Picrupeng", 120, 240, 3360, 1200, {}, true);
+  picture(Picrupeng, "Image2", 0, 0, 3360, 500, equation(QStringLiteral("ac")));
+  picture(Picrupeng, "Image1", 0, 560, 3360, 500, equation(QStringLiteral("rupeng")));
+  const ResultRow rupRows[] = {{"Label50", "F = ", "Lblfrup", "Label51", &Lblfrup}};
+  resultRows(Framerup, rupRows, 1, 3540, 240);
+
+  // Forces limited by sonic flow.
+  Picmach = picture(this, "Picmach", 5760, 3960, 5655, 3360, {}, true);
+  framemachres = kit::build<QGroupBox>(Picmach, {"framemachres", Kind::Frame, "Forces limited by mach speed in orifice:", 60, 60, 5535, 3240});
+  struct MachRow {
+    const char *prompt, *text, *value, *unit;
+    double left, top;
+  };
+  const MachRow machRows[] = {
+      {"Label53", "Critical pres.     Cp  =", "Label55", "Label57", 120, 300},
+      {"Label54", "Density at Cp         =", "Label56", "Label58", 120, 600},
+      {"Label59", "API calc. velocity   =", "Label61", "Label63", 120, 900},
+      {"Label60", "Mach velocity Mcv=      =", "Label62", "Label64", 120, 1200},
+      {"Label65", "Force at Mcv  Fm=", "Label66", "Label69", 120, 1500},
+      {"Label67", "2 Fm =", "Label68", "Label70", 120, 1800},
+      {"Label74", "F3 =", "Label75", "Label76", 120, 2100},
+      {"Label77", "F1 + F3 =", "Label78", "Label79", 120, 2400},
+  };
+  for (const MachRow& r : machRows)
+    kit::build(framemachres, {
+        {r.prompt, Kind::Label, r.text, r.left, r.top, 2200, 255, {.prompts = r.value}},
+        {r.value, Kind::Label, "0.0", r.left + 2220, r.top, 1100, 255, {.shape = QFrame::Panel, .shadow = QFrame::Sunken}},
+        {r.unit, Kind::Label, "", r.left + 3360, r.top, 700, 255},
+    });
+  kit::build(framemachres, {
+      {"Label73", Kind::Label, "F1 = Fm", 4320, 2100, 1140, 255},
+      {"Label72", Kind::Label, "", 120, 2700, 5300, 255, {.accessible = "Note"}, &Label72},
+      {"Label71", Kind::Label, "Refer to Help File for equations used", 120, 2960, 5300, 255},
+  });
+
+  for (QLineEdit* b : {Text3, Text4, Text5, Text6, Text7, Text8, Text11, Text12, Text13, Text14, Text15, Text16,
+                       Txtinpipe, Txtinwall, Txtoutpipe, Txtoutwall})
+    b->setProperty("numeric", true);
+}
+
+void PSV::connectHandlers() {
+  connect(Option1, &kit::OptionButton::Click, this, &PSV::Option1_Click);
+  connect(Option2, &kit::OptionButton::Click, this, &PSV::Option2_Click);
+  connect(Option3, &kit::OptionButton::Click, this, &PSV::Option3_Click);
+  connect(Option4, &kit::OptionButton::Click, this, &PSV::Option4_Click);
+  connect(Optsi, &kit::OptionButton::Click, this, &PSV::Optsi_Click);
+  connect(Opteng, &kit::OptionButton::Click, this, &PSV::Opteng_Click);
+  connect(Optstdorif, &kit::OptionButton::Click, this, &PSV::Optstdorif_Click);
+  connect(Optuserorif, &kit::OptionButton::Click, this, &PSV::Optuserorif_Click);
+  connect(orificebox, &QComboBox::activated, this, &PSV::orificebox_Click);
+  connect(Cmdcalc, &QPushButton::clicked, this, &PSV::Cmdcalc_Click);
+  connect(Cmdprint, &QPushButton::clicked, this, &PSV::psvhardcopy);
+  connect(calc, &QPushButton::clicked, this, &PSV::calc_Click);
+  connect(Cmdread, &QPushButton::clicked, this, &PSV::Cmdread_Click);
+  connect(Cmdsave, &QPushButton::clicked, this, &PSV::Cmdsave_Click);
+  connect(Command1, &QPushButton::clicked, this, &PSV::Command1_Click);
+  connect(Cmdclear, &QPushButton::clicked, this, &PSV::Cmdclear_Click);
+  connect(calcmach, &QPushButton::clicked, this, &PSV::calcmach_Click);
+  connect(hidemach, &QPushButton::clicked, this, &PSV::hidemach_Click);
+  connect(Cmdinpipe, &QPushButton::clicked, this, &PSV::Cmdinpipe_Click);
+  connect(Cmdoutpipe, &QPushButton::clicked, this, &PSV::Cmdoutpipe_Click);
+  connect(cancelin, &QPushButton::clicked, this, &PSV::cancelin_Click);
+  connect(Cancelout, &QPushButton::clicked, this, &PSV::Cancelout_Click);
+  for (QLineEdit* b : {Text3, Text4, Text5, Text6, Text7, Text8, Text11, Text12, Text13, Text14, Text15, Text16,
+                       Txtinpipe, Txtinwall, Txtoutpipe, Txtoutwall})
+    connect(b, &QLineEdit::textChanged, this, [this, b] { numericChanged(b); });
+}
+
+void PSV::formLoad() {
+  Cmdclear_Click();
+  setWidthTwips(12000);
+  setHeightTwips(8550);
+  kit::centreOnMenu(this);
+  const QString units = kit::menuMailbox("units");
+  if (units == QLatin1String("si")) Optsi->setValue(true);
+  if (units == QLatin1String("eng")) Opteng->setValue(true);
+  Option1_Click();
+  // orificelist
+  orificebox->addItems(psv::orificeRows());
+  orificebox->setCurrentIndex(-1);
+  Optstdorif_Click();
+}
+
+bool PSV::queryUnload(CloseReason) {
+  if (!app::askQuestion(QString::fromLatin1(app::kQuitQuestion))) return false;
+  return true;
+}
+
+void PSV::formUnload() {
+  for (const char* n : {"Calculator", "Filemanager", "psvhelp"}) kit::Forms::unload(QString::fromLatin1(n));
+  kit::menuFreeAllButtons();
+}
+
+void PSV::resizeEvent(QResizeEvent* e) {
+  kit::Form::resizeEvent(e);
+  if (kit::Forms::isLoaded(QStringLiteral("Calculator"))) kit::Forms::unload(QStringLiteral("Calculator"));
+}
+
+bool PSV::si() const { return Optsi->isChecked(); }
+
+psv::Case PSV::currentCase() const {
+  if (Option2->isChecked()) return psv::Case::ClosedGas;
+  if (Option3->isChecked()) return psv::Case::Liquid;
+  if (Option4->isChecked()) return psv::Case::Rupture;
+  return psv::Case::OpenGas;
+}
+
+psv::PsvEntry PSV::entry() const {
+  auto v = [](const QLineEdit* b) { return kit::Val(b->text()); };
+  psv::PsvEntry e;
+  e.T = v(Text5), e.P = v(Text3), e.Pd = v(Text11), e.W = v(Text4), e.M = v(Text6), e.kc = v(Text12);
+  e.Ar = v(Text7), e.Aa = v(Text8), e.daf = v(Text14), e.CDi = v(Text13), e.Rho = v(Text15), e.Qr = v(Text16);
+  e.inDo = v(Txtinpipe), e.inT = v(Txtinwall), e.outDo = v(Txtoutpipe), e.outT = v(Txtoutwall);
+  return e;
+}
+
+void PSV::caseLayout(int caseNo) {
+  const CaseLayout& L = kCases[caseNo - 1];
+  calctype->setText(QString::fromLatin1(L.title));
+  for (size_t i = 0; i < std::size(kRows); ++i) {
+    const InputRow& r = kRows[i];
+    const int top = L.top[i];
+    QWidget* parts[] = {label(r.prompt), kit::control<QLineEdit>(this, r.box),
+                        r.unit ? label(r.unit) : nullptr};
+    for (QWidget* w : parts) {
+      if (!w) continue;
+      w->setVisible(top > 0);
+      if (top > 0) {
+        const double t = w == parts[1] ? top : top + 30;
+        w->move(w->x(), kit::twipsToPixelsY(t));
+      }
+    }
+    if (QLatin1String(r.box) == QLatin1String("Text8")) {
+      Label16->setVisible(top > 0);
+      Lblsize->setVisible(top > 0 && Optstdorif->isChecked());
+    }
+  }
+  Framein->resize(Framein->width(), kit::twipsToPixelsY(L.frameHeight));
+  Frameoutpipe->setVisible(caseNo == 1);
+  Frameinpipe->setVisible(caseNo == 3);
+  Frame1->setVisible(caseNo != 4);
+  if (caseNo == 4)
+    Frameorifsize->hide();
+  else if (Optstdorif->isChecked())
+    Frameorifsize->show();
+  Picopen->setVisible(caseNo == 1);
+  picclosed->setVisible(caseNo == 2);
+  Picliq->setVisible(caseNo == 3);
+  Picrup->setVisible(caseNo == 4);
+}
+
+void PSV::Option1_Click() {
+  killresults();
+  caseLayout(1);
+}
+void PSV::Option2_Click() {
+  Txtoutpipe->clear();
+  Txtoutwall->clear();
+  killresults();
+  caseLayout(2);
+}
+void PSV::Option3_Click() {
+  killresults();
+  caseLayout(3);
+}
+void PSV::Option4_Click() {
+  killresults();
+  caseLayout(4);
+}
+
+void PSV::Optsi_Click() { unitsChanged(true); }
+void PSV::Opteng_Click() { unitsChanged(false); }
+
+// A change of units empties the inputs instead of converting them.
+void PSV::unitsChanged(bool toSi) {
+  kit::applyCaptions(this, psv::unitCaptions(toSi), QString::fromLatin1(kName));
+  killinput();
+  cancelin_Click();
+  Cancelout_Click();
+  if (Option1->isChecked()) Option1_Click();
+  else if (Option2->isChecked()) Option2_Click();
+  else if (Option3->isChecked()) Option3_Click();
+  else if (Option4->isChecked()) Option4_Click();
+}
+
+void PSV::Optstdorif_Click() {
+  Text8->clear();
+  Text8->setEnabled(false);
+  Label8->setEnabled(false);
+  Label18->setEnabled(false);
+  if (!Option4->isChecked()) Frameorifsize->show();
+  Label16->setVisible(Text8->isVisibleTo(Framein));
+  Lblsize->clear();
+  Lblsize->setVisible(Text8->isVisibleTo(Framein));
+}
+
+void PSV::Optuserorif_Click() {
+  Text8->setEnabled(true);
+  Text8->clear();
+  Label8->setEnabled(true);
+  Label18->setEnabled(true);
+  Frameorifsize->hide();
+  Label16->hide();
+  Lblsize->hide();
+  Lblsize->clear();
+}
+
+void PSV::orificebox_Click(int row) {
+  if (row < 0 || row >= orificebox->count()) return;
+  const psv::OrificePick p = psv::orificePick(orificebox->itemText(row));
+  orilabel->setText(p.letter);
+  inorif->setText(p.inText);
+  mmorif->setText(p.mmText);
+  Text8->setText(si() ? mmorif->text() : inorif->text());
+  Lblsize->setText(orilabel->text());
+}
+
+void PSV::numericChanged(QLineEdit* box) {
+  if (box == Txtinpipe || box == Txtinwall) Cmdinpipe->setEnabled(false);
+  if (box == Txtoutpipe || box == Txtoutwall) Cmdoutpipe->setEnabled(false);
+  killresults();
+  app::checknumber(box);
+}
+
+void PSV::killresults() {
+  kit::applyCaptions(this, psv::killresultsCaptions(), QString::fromLatin1(kName));
+  Cmdprint->setEnabled(false);
+}
+
+void PSV::killinput() {
+  for (QLineEdit* b : {Txtinpipe, Txtinwall, Txtoutpipe, Txtoutwall, Text7, Text8, Text5, Text3, Text11, Text4,
+                       Text14, Text6, Text12, Text13, Text15, Text16})
+    b->clear();
+  Lblsize->clear();
+  Cmdprint->setEnabled(false);
+}
+
+void PSV::Cmdclear_Click() {
+  Optsi->setEnabled(true);
+  Opteng->setEnabled(true);
+  Lblsize->clear();
+  for (QLineEdit* b : {Text5, Text3, Text11, Text4, Text6, Text12, Text7, Text8, Text14, Text13, Text15, Text16,
+                       Txtinpipe, Txtoutpipe, Txtinwall, Txtoutwall})
+    b->clear();
+  for (const auto& t : kTitleTexts) kit::control<QLineEdit>(this, t[0])->setText(QString::fromLatin1(t[1]));
+  for (QLabel* l : {Lblf1go, Lblf2go, Lblf3go, Lblf4go, Lblf5go, Lblf1f3go, domach}) l->clear();
+}
+
+bool PSV::errorchecker() {
+  flag_.clear();
+  const psv::Refusal r = psv::errorchecker(currentCase(), entry(), Optstdorif->isChecked());
+  if (r.ok()) return true;
+  if (r.resetPipe == QLatin1String("out")) Cancelout_Click();
+  if (r.resetPipe == QLatin1String("in")) cancelin_Click();
+  if (!r.focus.isEmpty()) kit::control<QLineEdit>(this, r.focus)->setFocus();
+  kit::msgBox(r.message, kit::MsgButtons::Ok, kit::MsgIcon::Critical);
+  flag_ = QStringLiteral("no");
+  return false;
+}
+
+void PSV::Cmdcalc_Click() {
+  // A failed check must not leave the forces of an earlier run on view.
+  killresults();
+  if (!errorchecker()) return;
+  const psv::PsvEntry e = entry();
+  kit::CaptionSheet sheet;
+  QString fatal, focus;
+  switch (currentCase()) {
+    case psv::Case::OpenGas:
+    case psv::Case::ClosedGas:
+      gas_ = psv::calcgas(e, si(), currentCase() == psv::Case::OpenGas);
+      fatal = gas_.fatal, focus = gas_.focus;
+      sheet = psv::gasCaptions(gas_);
+      break;
+    case psv::Case::Liquid: {
+      const auto r = psv::calcclosedliq(e, si());
+      fatal = r.fatal, focus = r.focus;
+      sheet = psv::liquidCaptions(r);
+      break;
+    }
+    case psv::Case::Rupture: {
+      const auto r = psv::calcrup(e, si());
+      fatal = r.fatal, focus = r.focus;
+      sheet = psv::ruptureCaptions(r);
+      break;
+    }
+  }
+  if (!fatal.isEmpty()) {
+    if (!focus.isEmpty()) kit::control<QLineEdit>(this, focus)->setFocus();
+    kit::msgBox(fatal, kit::MsgButtons::Ok, kit::MsgIcon::Critical);
+    flag_ = QStringLiteral("no");
+    return;
+  }
+  kit::applyCaptions(this, sheet, QString::fromLatin1(kName));
+  Cmdprint->setEnabled(true);
+  Picmach->hide();
+}
+
+void PSV::calcmach_Click() {
+  kit::applyCaptions(this, psv::machCaptions(gas_), QString::fromLatin1(kName));
+  Picmach->raise();
+  Label81->setText(QStringLiteral("print"));
+}
+
+void PSV::hidemach_Click() {
+  machframe->hide();
+  Picmach->hide();
+  Label81->setText(QStringLiteral("warn"));
+}
+
+void PSV::Cmdinpipe_Click() {
+  Txtinpipe->setEnabled(false);
+  Txtinwall->setEnabled(false);
+  pipedata::openPicker(QStringLiteral("psvinlet"));
+}
+
+void PSV::Cmdoutpipe_Click() {
+  Txtoutpipe->setEnabled(false);
+  Txtoutwall->setEnabled(false);
+  pipedata::openPicker(QStringLiteral("psvoutlet"));
+}
+
+void PSV::cancelin_Click() {
+  Txtinpipe->setEnabled(true);
+  Txtinwall->setEnabled(true);
+  Txtinpipe->clear();
+  Txtinwall->clear();
+  Cmdinpipe->setEnabled(true);
+}
+
+void PSV::Cancelout_Click() {
+  Txtoutpipe->setEnabled(true);
+  Txtoutwall->setEnabled(true);
+  Txtoutpipe->clear();
+  Txtoutwall->clear();
+  Cmdoutpipe->setEnabled(true);
+}
+
+void PSV::getinpipe_Click() { Txtinpipe->setText(psv::pipeText(kit::Val(getinpipe->text()), si(), false)); }
+void PSV::getinwall_Click() { Txtinwall->setText(psv::pipeText(kit::Val(getinwall->text()), si(), true)); }
+void PSV::getoutpipe_Click() { Txtoutpipe->setText(psv::pipeText(kit::Val(getoutpipe->text()), si(), false)); }
+void PSV::getoutwall_Click() { Txtoutwall->setText(psv::pipeText(kit::Val(getoutwall->text()), si(), true)); }
+
+void PSV::Cmdread_Click() {
+  // The clearing runs once a good file has been chosen (the record's
+  // aboutToLoad), so Read then Cancel loses nothing.
+  Label43->setText(QStringLiteral("read"));
+  Filemanager::open(QStringLiteral("psv"), false);
+}
+
+void PSV::Cmdsave_Click() {
+  Label43->setText(QStringLiteral("write"));
+  Filemanager::open(QStringLiteral("psv"), true);
+}
+
+void PSV::Command1_Click() {
+  auto* h = kit::form<psvhelp>();
+  h->show();
+  h->raise();
+}
+
+void PSV::calc_Click() { kit::showCalculatorBeside(this); }

@@ -1,0 +1,125 @@
+#pragma once
+// Reaction forces of a pressure safety valve or a rupture disc on its piping.
+// Gas or vapour, open and closed discharge: API RP 520 Part II (F1 and the
+// momentum force F2 through the installed orifice, the outlet pressure force
+// F3 = Pd Ad), with a check of the orifice velocity against the speed of sound
+// at the critical pressure and the force of sonic flow Fm = kc Pcr Aa.
+// Liquid to a closed system: mass momentum through the installed orifice.
+// Rupture disc: F = 0.63 daf (kc + 0.2) ac (P + Patm).
+// Every formula works in the units the values are entered in (SI or English);
+// only the sonic check of an English case goes through SI and back.
+#include <QString>
+#include <QStringList>
+
+namespace psv {
+
+// The discharge case, as the four basis options.
+enum class Case { OpenGas = 1, ClosedGas = 2, Liquid = 3, Rupture = 4 };
+
+// pi as the module defines it (seven decimals), for every area.
+inline constexpr double kPi = 3.1415927;
+
+// The sixteen numeric inputs as entered (the leading number of each field).
+// Units: SI / English.
+struct PsvEntry {
+  double T = 0;      // Text5 relief temperature, deg C / deg F
+  double P = 0;      // Text3 set pressure, bar G / psig
+  double Pd = 0;     // Text11 downstream pressure, bar G / psig
+  double W = 0;      // Text4 required mass flow, kg/h / lb/h
+  double M = 0;      // Text6 molecular weight, -
+  double kc = 0;     // Text12 ratio of specific heats Cp/Cv, -
+  double Ar = 0;     // Text7 required orifice area, mm2 / in2
+  double Aa = 0;     // Text8 actual orifice area, mm2 / in2
+  double daf = 0;    // Text14 dynamic amplification factor, -
+  double CDi = 0;    // Text13 rupture disc carrier inside diameter, mm / in
+  double Rho = 0;    // Text15 liquid density, kg/m3 / lb/ft3
+  double Qr = 0;     // Text16 required volume flow, m3/s / ft3/s
+  double inDo = 0;   // Txtinpipe inlet pipe outside diameter, mm / in
+  double inT = 0;    // Txtinwall inlet pipe wall, mm / in
+  double outDo = 0;  // Txtoutpipe outlet pipe outside diameter, mm / in
+  double outT = 0;   // Txtoutwall outlet pipe wall, mm / in
+};
+
+inline constexpr const char* kMissing = "Fatal Error -  Essential input data is missing or invalid.";
+inline constexpr const char* kNoOrifice =
+    "Fatal Error -  Standard orifice has been selected but not defined.";
+
+// The outcome of the input check: empty message when the inputs can be used.
+struct Refusal {
+  QString message;
+  QString focus;      // field that takes the cursor ("" for none)
+  QString resetPipe;  // "out" or "in": that pipe's fields are emptied and freed first
+  bool ok() const { return message.isEmpty(); }
+};
+
+// The input check of one case: the case's fields in their order, each must be
+// a finite number greater than 0. Beyond positivity a gas case needs kc > 1
+// (kc / (kc - 1) in the critical pressure), and a pipe needs a bore (Do > 2t).
+// stdOrifice: the standard orifice option is on (an orifice area of 0 then
+// means no orifice was picked).
+Refusal errorchecker(Case c, const PsvEntry& e, bool stdOrifice);
+
+// Gas, cases 1 and 2 (API RP 520 Part II), with the sonic check.
+struct GasResult {
+  QString fatal;  // empty when the forces are valid
+  QString focus;
+  bool open = true;   // case 1: outlet pipe force F3 and F1 + F3
+  bool si = true;
+  double Wa = 0;      // actual mass flow, kg/h / lb/h
+  double P1 = 0;      // absolute set pressure, bar / psi
+  double T1 = 0;      // absolute temperature, K / deg R
+  double R = 0;       // gas constant, J/(kg K) / ft lbf/(lb deg R)
+  double g = 0;       // m/s2 / ft/s2
+  double Ad = 0;      // outlet pipe bore area, mm2 / in2
+  double F1 = 0, F2 = 0, F3 = 0, F4 = 0, F5 = 0, F1F3 = 0;  // N / lbf
+  // Sonic check at the critical pressure.
+  double Cp = 0;      // critical pressure, bar A / psi A
+  double rhoc = 0;    // density at Cp, kg/m3 / lb/ft3
+  double vapi = 0;    // orifice velocity of the API flow, m/s / ft/s
+  double Mcv = 0;     // sonic velocity at Cp, m/s / ft/s
+  double Fm = 0;      // force of sonic flow, N / lbf
+  bool machWarning = false;  // vapi > Mcv
+};
+
+// Liquid, case 3 (mass momentum).
+struct LiquidResult {
+  QString fatal;
+  QString focus;
+  bool si = true;
+  double Qa = 0;  // actual volume flow, m3/s / ft3/s
+  double Ap = 0;  // inlet pipe bore area, m2 / ft2
+  double F1 = 0, F4 = 0;  // N / lbf
+};
+
+// Rupture disc, case 4.
+struct RuptureResult {
+  QString fatal;
+  QString focus;
+  bool si = true;
+  double ac = 0;  // carrier bore area, mm2 / in2
+  double F = 0;   // N / lbf
+};
+
+// The case calculations on checked inputs. A result that is not a finite
+// number (inputs beyond what double precision carries) comes back with the
+// essential-data message; a liquid case whose pressure drop term turns the
+// root negative (Pd well above P) too, with the focus on Pd.
+GasResult calcgas(const PsvEntry& e, bool si, bool open);
+LiquidResult calcclosedliq(const PsvEntry& e, bool si);
+RuptureResult calcrup(const PsvEntry& e, bool si);
+
+// The fourteen lettered standard orifices, as the list rows stand.
+const QStringList& orificeRows();
+struct OrificePick {
+  QString letter;  // orilabel / Lblsize
+  QString inText;  // inorif: in2, shortest decimal ("0.11", "16")
+  QString mmText;  // mmorif: mm2 ("71", "126.5")
+};
+OrificePick orificePick(const QString& row);
+
+// A pipe size handed back by the pipe picker (inches) as its field shows it:
+// SI x 25.4 with "  ####.##" (diameter) / "  ###.##" (wall), English
+// "  ###.###" / "  ##.###".
+QString pipeText(double inches, bool si, bool wall);
+
+}  // namespace psv

@@ -1,0 +1,42 @@
+// The safety-valve data file (.psv): 44 values on 3 lines, the last line left
+// open with a trailing comma. Loading sets the unit, case and orifice options
+// first (their handlers empty fields), then the texts and hand-over captions,
+// so every stored value stands whatever the window showed before.
+#include "datafiles/record.h"
+#include "modules/psv/psv.h"
+
+void registerPsvRecord() {
+  using namespace datafiles;
+  Record r;
+  r.code = QStringLiteral("psv");
+  r.window = QString::fromLatin1(PSV::kName);
+  r.fileLabel = QStringLiteral("lblfilename");
+  auto T = [](const char* c) { return text(QString::fromLatin1(c)); };
+  auto O = [](const char* c) { return option(QString::fromLatin1(c)); };
+  auto L = [](const char* c) { return caption(QString::fromLatin1(c)); };
+  r.statements = {
+      {{T("Text5"), T("Text3"), T("Text11"), T("Text4"), T("Text6"), T("Text12"), T("Text7"), T("Text8"),
+        T("Text14"), T("Text13"), T("Text15"), T("Text16"), T("Txtinpipe"), T("Txtinwall"), T("Txtoutpipe"),
+        T("Txtoutwall"), L("orilabel"), L("mmorif"), L("inorif"), L("inpipename"), L("outpipename"),
+        T("Txttitl1"), T("Txttagno"), T("Txtdatashtno"), T("txtisono"), T("Txtpsvrev"), T("Txtdatashtrev"),
+        T("Txtisorev")}},
+      {{O("Optsi"), O("Opteng"), O("Option1"), O("Option2"), O("Option3"), O("Option4"), O("Optstdorif"),
+        O("Optuserorif")}},
+      {{spare(0), spare(0), spare(0), spare(0), spare(0), spare(0), spare(0), spare(0)}, Open},
+  };
+  r.aboutToLoad = [] {
+    if (PSV* w = kit::Forms::find<PSV>()) w->Cmdclear_Click();
+  };
+  auto& a = r.apply;
+  // Options first: a unit, case or orifice option that becomes chosen runs its
+  // handler, which empties fields before the stored values arrive.
+  for (int n = 29; n <= 36; ++n) a.push_back(put(n));
+  a.push_back(putRange(1, 16));
+  a.push_back(put(17));
+  a.push_back(put(17, {QStringLiteral("Lblsize")}));
+  a.push_back(putRange(18, 28));
+  // A loaded calculation keeps its unit system until the window is cleared.
+  a.push_back(enable({QStringLiteral("Optsi")}, false));
+  a.push_back(enable({QStringLiteral("Opteng")}, false));
+  registerRecord(std::move(r));
+}

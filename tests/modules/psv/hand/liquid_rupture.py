@@ -1,0 +1,37 @@
+# Liquid to a closed system by mass momentum: the orifice flow Qa = Qr Aa / Ar leaves
+# with v^2 / 2 = dp / rho + (Qa / Ap)^2 / 2, F1 = m' v = rho Qa v (English: mass
+# density rho / g in slug/ft3, dp in lbf/ft2). Rupture disc: F = 0.63 daf (k + 0.2) ac (P + Patm).
+import math
+PI = 3.1415927
+
+def liq_si(P, Pd, Qr, Rho, Ar, Aa, daf, Do, t):
+    Qa = Qr * Aa / Ar
+    Ap = PI / 4 * ((Do - 2 * t) / 1000) ** 2
+    v = math.sqrt(2 * ((P - Pd) * 1e5 / Rho + 0.5 * (Qa / Ap) ** 2))
+    F1 = Rho * Qa * v
+    return dict(Qa=Qa, Ap=Ap, F1=F1, F4=daf * F1)
+
+def liq_eng(P, Pd, Qr, Rho, Ar, Aa, daf, Do, t):
+    Qa = Qr * Aa / Ar
+    Ap = PI / 4 * ((Do - 2 * t) / 12) ** 2
+    m = Rho / 32.174
+    v = math.sqrt(2 * ((P - Pd) * 144 / m + 0.5 * (Qa / Ap) ** 2))
+    F1 = m * Qa * v
+    return dict(Qa=Qa, Ap=Ap, F1=F1, F4=daf * F1)
+
+def rup(P, k, CDi, daf, si):
+    ac = PI / 4 * CDi ** 2
+    F = 0.63 * daf * (k + 0.2) * (ac * 1e-6) * (P + 1) * 1e5 if si else 0.63 * daf * (k + 0.2) * ac * (P + 14.7)
+    return dict(ac=ac, F=F)
+
+def show(name, d):
+    print(name)
+    for key, val in d.items():
+        print(f"  {key:5s} {val:.6f}")
+
+show("Liquid SI (golden)", liq_si(10, 1, 0.05, 1000, 1000, 1186, 2, 114.3, 6.02))
+show("Liquid English", liq_eng(150, 15, 1.5, 62.4, 1.5, 1.838, 2, 4.5, 0.237))
+show("Liquid SI, Pd = P", liq_si(10, 10, 0.05, 1000, 1000, 1186, 2, 114.3, 6.02))
+show("Rupture SI CDi 100 (golden)", rup(10, 1.4, 100, 2, True))
+show("Rupture SI CDi 300", rup(10, 1.4, 300, 2, True))
+show("Rupture English CDi 4", rup(150, 1.4, 4, 2, False))

@@ -1,0 +1,593 @@
+// The PSV window driven as a user does: clicks on options and buttons, typed
+// inputs, orifice rows picked from the list with the keyboard; the golden
+// cases from typed inputs to shown captions, the refusals, the pipe picker's
+// answer, the data file and the printed report.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+#include "datafiles/record.h"
+#include "kit/pageprinter.h"
+#include "kit/ui/control.h"
+#include "kit/ui/controls.h"
+#include "kit/ui/picturebox.h"
+#include "kit/val.h"
+#include "modules/psv/psv.h"
+#include "modules/psv/psvhelp.h"
+#include "testkit.h"
+
+namespace {
+
+const QString kMissing = QStringLiteral("Fatal Error -  Essential input data is missing or invalid.");
+const QString kNoOrifice = QStringLiteral("Fatal Error -  Standard orifice has been selected but not defined.");
+
+class PsvWindow : public testing::Test {
+ protected:
+  void open(bool si) {
+    w = kit::form<PSV>();
+    w->show();
+    choose(si ? w->Optsi : w->Opteng);
+  }
+  void choose(kit::OptionButton* o) { QTest::mouseClick(o, Qt::LeftButton, {}, QPoint(6, o->height() / 2)); }
+  void press(QPushButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
+  void type(QLineEdit* box, const QString& text) {
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QTest::keyClicks(box, text);
+  }
+  // The orifice list row by its letter, picked with the arrow keys.
+  void pickOrifice(const QString& letter) {
+    QComboBox* b = w->orificebox;
+    b->setFocus();
+    const int want = b->findText(letter, Qt::MatchStartsWith);
+    ASSERT_GE(want, 0);
+    while (b->currentIndex() < want) QTest::keyClick(b, Qt::Key_Down);
+    while (b->currentIndex() > want) QTest::keyClick(b, Qt::Key_Up);
+  }
+  QString lbl(const char* name) { return kit::control<QLabel>(w, name)->text(); }
+  bool shown(const char* name) { return kit::control<QWidget>(w, name)->isVisibleTo(w); }
+  QString lastMessage() { return testkit::messages().empty() ? QString() : testkit::messages().back().text; }
+
+  void typeGasSi() {
+    type(w->Txtoutpipe, "168.3");
+    type(w->Txtoutwall, "7.11");
+    type(w->Text5, "100");
+    type(w->Text3, "10");
+    type(w->Text11, "1");
+    type(w->Text4, "10000");
+    type(w->Text6, "28");
+    type(w->Text12, "1.4");
+    type(w->Text7, "1000");
+    pickOrifice("K");
+    type(w->Text14, "2");
+  }
+
+  PSV* w = nullptr;
+};
+
+TEST_F(PsvWindow, GoldenOpenGasSiFromTypedInputsToCaptions) {
+  open(true);
+  typeGasSi();
+  EXPECT_EQ(w->Text8->text(), "1186");
+  EXPECT_EQ(w->Lblsize->text(), "K");
+  EXPECT_FALSE(w->Cmdoutpipe->isEnabled());  // typing locks the Std. Pipe button
+  press(w->Cmdcalc);
+  EXPECT_TRUE(testkit::messages().empty()) << lastMessage().toStdString();
+  EXPECT_EQ(lbl("Lblf1go"), " 1187.14");
+  EXPECT_EQ(lbl("Lblf2go"), " 920.83");
+  EXPECT_EQ(lbl("Lblf3go"), " 1864.59");
+  EXPECT_EQ(lbl("Lblf4go"), " 2374.27");
+  EXPECT_EQ(lbl("Lblf5go"), " 1841.66");
+  EXPECT_EQ(lbl("Lblf1f3go"), " 3051.72");
+  EXPECT_EQ(lbl("Label37"), "N.");
+  EXPECT_TRUE(shown("Framego"));
+  EXPECT_TRUE(shown("machframe"));
+  EXPECT_FALSE(shown("Picmach"));
+  EXPECT_EQ(lbl("domach"), "yes");
+  EXPECT_TRUE(w->Cmdprint->isEnabled());
+  press(w->calcmach);
+  EXPECT_TRUE(shown("Picmach"));
+  EXPECT_EQ(lbl("Label55"), " 5.811");
+  EXPECT_EQ(lbl("Label56"), " 5.245");
+  EXPECT_EQ(lbl("Label61"), " 529.6");
+  EXPECT_EQ(lbl("Label62"), " 393.9");
+  EXPECT_EQ(lbl("Label66"), " 964.9");
+  EXPECT_EQ(lbl("Label68"), " 1929.7");
+  EXPECT_EQ(lbl("Label81"), "print");
+  testkit::savePng(w, "psv_open_si_mach");
+  // Any edit throws the results away.
+  type(w->Text14, "3");
+  EXPECT_FALSE(shown("Framego"));
+  EXPECT_FALSE(shown("Picmach"));
+  EXPECT_EQ(lbl("Label66"), "0.0");
+  EXPECT_EQ(lbl("Lblf1go"), "");
+  EXPECT_EQ(lbl("domach"), "");
+  EXPECT_FALSE(w->Cmdprint->isEnabled());
+}
+
+TEST_F(PsvWindow, GoldenOpenGasEnglish) {
+  open(false);
+  type(w->Txtoutpipe, "6.625");
+  type(w->Txtoutwall, "0.28");
+  for (auto [box, v] : {std::pair{w->Text5, "200"}, {w->Text3, "150"}, {w->Text11, "15"}, {w->Text4, "20000"},
+                        {w->Text6, "28"}, {w->Text12, "1.4"}, {w->Text7, "1.5"}, {w->Text14, "2"}})
+    type(box, v);
+  pickOrifice("K");
+  EXPECT_EQ(w->Text8->text(), "1.838");
+  press(w->Cmdcalc);
+  EXPECT_EQ(lbl("Lblf1go"), " 248.23");
+  EXPECT_EQ(lbl("Lblf3go"), " 433.35");
+  EXPECT_EQ(lbl("Label37"), "lbf.");
+  EXPECT_TRUE(shown("Imagef1eng"));
+  EXPECT_FALSE(shown("Imagef1met"));
+  testkit::savePng(w, "psv_open_english");
+}
+
+TEST_F(PsvWindow, ClosedGasHidesF3AndEmptiesTheOutletPipe) {
+  open(true);
+  typeGasSi();
+  choose(w->Option2);
+  EXPECT_EQ(w->Txtoutpipe->text(), "");
+  EXPECT_FALSE(shown("Frameoutpipe"));
+  press(w->Cmdcalc);
+  EXPECT_EQ(lbl("Lblf1go"), " 1187.14");
+  EXPECT_FALSE(shown("Lblf3go"));
+  EXPECT_FALSE(shown("Lblf1f3go"));
+  EXPECT_EQ(lbl("Label72"), "For closed system: F4= F5= 2Fm");
+  testkit::savePng(w, "psv_closed_si");
+  choose(w->Option1);
+  EXPECT_EQ(w->Txtoutpipe->text(), "");
+}
+
+TEST_F(PsvWindow, GoldenLiquidAndRuptureDisc) {
+  open(true);
+  choose(w->Option3);
+  EXPECT_EQ(w->calctype->text(), "Calc. based on Mass Momentum theory");
+  EXPECT_TRUE(shown("Frameinpipe"));
+  for (auto [box, v] : {std::pair{w->Txtinpipe, "114.3"}, {w->Txtinwall, "6.02"}, {w->Text15, "1000"},
+                        {w->Text3, "10"}, {w->Text11, "1"}, {w->Text16, "0.05"}, {w->Text7, "1000"},
+                        {w->Text14, "2"}})
+    type(box, v);
+  pickOrifice("K");
+  press(w->Cmdcalc);
+  EXPECT_EQ(lbl("lblf1lc"), " 2552.06");
+  EXPECT_EQ(lbl("lblf4lc"), " 5104.12");
+  EXPECT_TRUE(shown("Frameliq"));
+  testkit::savePng(w, "psv_liquid_si");
+
+  choose(w->Option4);
+  EXPECT_EQ(w->calctype->text(), "RUPTURE DISC ");
+  EXPECT_FALSE(shown("Frame1"));
+  EXPECT_FALSE(shown("Frameorifsize"));
+  EXPECT_EQ(w->Text12->y(), kit::control<QLineEdit>(w, "Text11")->y());  // kc moved to 960
+  type(w->Text13, "100");
+  type(w->Text12, "1.4");
+  press(w->Cmdcalc);
+  EXPECT_EQ(lbl("Lblfrup"), " 17416.99");
+  testkit::savePng(w, "psv_rupture_si");
+  type(w->Text13, "300");
+  press(w->Cmdcalc);
+  EXPECT_EQ(lbl("Lblfrup"), " 1.5675 e+5");
+}
+
+struct Refusal {
+  const char* name;
+  kit::OptionButton* PSV::*option;
+  const char* field;  // emptied, zeroed or made negative
+  const char* value;
+  QString message;
+  const char* focus;
+};
+void PrintTo(const Refusal& r, std::ostream* os) { *os << r.name; }
+
+class PsvRefusal : public PsvWindow, public testing::WithParamInterface<Refusal> {};
+
+TEST_P(PsvRefusal, MessageFocusAndNoForces) {
+  const Refusal& r = GetParam();
+  open(true);
+  typeGasSi();
+  press(w->Cmdcalc);
+  ASSERT_EQ(lbl("Lblf1go"), " 1187.14");
+  choose(w->*r.option);
+  if (w->*r.option == w->Option1 || w->*r.option == w->Option2) typeGasSi();
+  if (w->*r.option == w->Option2) {
+    w->Txtoutpipe->clear();
+  }
+  if (w->*r.option == w->Option3) type(w->Txtinpipe, "114.3");
+  if (w->*r.option == w->Option4) {
+    type(w->Text13, "100");
+    type(w->Text12, "1.4");
+  }
+  type(kit::control<QLineEdit>(w, r.field), r.value);
+  testkit::resetMessages();
+  press(w->Cmdcalc);
+  ASSERT_EQ(testkit::messages().size(), 1u);
+  EXPECT_EQ(testkit::messages()[0].text, r.message);
+  EXPECT_EQ(testkit::messages()[0].title, "Karvell Help");
+  EXPECT_EQ(testkit::messages()[0].icon, kit::MsgIcon::Critical);
+  if (*r.focus) EXPECT_EQ(w->focusWidget(), kit::control<QLineEdit>(w, r.focus));
+  EXPECT_EQ(w->flag(), "no");
+  EXPECT_FALSE(shown("Framego"));
+  EXPECT_FALSE(shown("Framerup"));
+  EXPECT_EQ(lbl("Lblf1go"), "");
+  EXPECT_FALSE(w->Cmdprint->isEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PsvRefusal,
+    testing::Values(Refusal{"OpenEmptyOutletDo", &PSV::Option1, "Txtoutpipe", "", kMissing, "Txtoutpipe"},
+                    Refusal{"OpenNoBore", &PSV::Option1, "Txtoutwall", "90", kMissing, "Txtoutwall"},
+                    Refusal{"OpenZeroT", &PSV::Option1, "Text5", "0", kMissing, "Text5"},
+                    Refusal{"OpenNegativePd", &PSV::Option1, "Text11", "-1", kMissing, "Text11"},
+                    Refusal{"OpenKcOne", &PSV::Option1, "Text12", "1", kMissing, "Text12"},
+                    Refusal{"ClosedEmptyM", &PSV::Option2, "Text6", "", kMissing, "Text6"},
+                    Refusal{"ClosedEmptyDaf", &PSV::Option2, "Text14", "-", kMissing, "Text14"},
+                    Refusal{"LiquidEmptyInletWall", &PSV::Option3, "Txtinwall", "", kMissing, "Txtinwall"},
+                    Refusal{"RuptureEmptyP", &PSV::Option4, "Text3", "", kMissing, "Text3"},
+                    Refusal{"RuptureEmptyKc", &PSV::Option4, "Text12", "", kMissing, "Text12"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PsvWindow, OrificeChecksAndUserDefinedArea) {
+  open(true);
+  type(w->Txtoutpipe, "168.3");
+  type(w->Txtoutwall, "7.11");
+  for (auto [box, v] : {std::pair{w->Text5, "100"}, {w->Text3, "10"}, {w->Text11, "1"}, {w->Text4, "10000"},
+                        {w->Text6, "28"}, {w->Text12, "1.4"}, {w->Text7, "1000"}, {w->Text14, "2"}})
+    type(box, v);
+  w->Text5->setFocus();
+  press(w->Cmdcalc);
+  ASSERT_EQ(testkit::messages().size(), 1u);
+  EXPECT_EQ(testkit::messages()[0].text, kNoOrifice);
+  pickOrifice("K");
+  choose(w->Optuserorif);
+  EXPECT_TRUE(w->Text8->isEnabled());
+  EXPECT_EQ(w->Text8->text(), "");
+  EXPECT_FALSE(shown("Frameorifsize"));
+  type(w->Text8, "0");
+  testkit::resetMessages();
+  press(w->Cmdcalc);
+  ASSERT_EQ(testkit::messages().size(), 1u);
+  EXPECT_EQ(testkit::messages()[0].text, kMissing);
+  EXPECT_EQ(w->focusWidget(), w->Text8);
+  type(w->Text8, "1186");
+  press(w->Cmdcalc);
+  EXPECT_EQ(lbl("Lblf1go"), " 1187.14");
+  choose(w->Optstdorif);
+  EXPECT_FALSE(w->Text8->isEnabled());
+  EXPECT_EQ(w->Text8->text(), "");
+  EXPECT_EQ(w->Lblsize->text(), "");
+}
+
+TEST_F(PsvWindow, LettersRefusedAndFieldEmptied) {
+  open(true);
+  QTest::keyClicks(w->Text3, "1x");
+  ASSERT_FALSE(testkit::messages().empty());
+  EXPECT_EQ(testkit::messages().back().text, "Invalid Data Entry");
+  EXPECT_EQ(w->Text3->text(), "");
+  testkit::resetMessages();
+  for (const char* partial : {"-", ".", "-."}) {
+    type(w->Text3, partial);
+    EXPECT_EQ(w->Text3->text(), partial);
+  }
+  EXPECT_TRUE(testkit::messages().empty());
+}
+
+TEST_F(PsvWindow, UnitChangeEmptiesInputsKeepsTitlesAndFreesPipes) {
+  open(true);
+  typeGasSi();
+  type(w->Txttagno, "PSV-101");
+  choose(w->Opteng);
+  EXPECT_EQ(w->Text3->text(), "");
+  EXPECT_EQ(w->Txtoutpipe->text(), "");
+  EXPECT_EQ(w->Lblsize->text(), "");
+  EXPECT_TRUE(w->Cmdoutpipe->isEnabled());
+  EXPECT_EQ(w->Txttagno->text(), "PSV-101");
+  EXPECT_EQ(lbl("Label13"), "psig");
+  EXPECT_EQ(lbl("Label19"), "in.");
+}
+
+// The pipe picker hands the size back in inches; the window converts it with
+// the units in force and locks the boxes until Cancel.
+TEST_F(PsvWindow, PickedPipeConvertsWithTheUnitsInForce) {
+  auto pickRow = [](double od, double wall) {
+    auto* picker = kit::Forms::find(QStringLiteral("pipedata"));
+    ASSERT_NE(picker, nullptr);
+    auto* list = kit::control<QListWidget>(picker, "pipelist");
+    for (int i = 0; i < list->count(); ++i) {
+      const QString row = list->item(i)->text();
+      if (kit::Val(row.mid(20, 12)) == od && kit::Val(row.right(7)) == wall) {
+        testkit::clickRow(list, i);
+        return;
+      }
+    }
+    FAIL() << "no standard pipe " << od << " x " << wall;
+  };
+  open(true);
+  choose(w->Option3);
+  press(w->Cmdinpipe);
+  EXPECT_FALSE(w->Txtinpipe->isEnabled());
+  pickRow(4.5, 0.237);
+  EXPECT_FALSE(kit::Forms::isLoaded(QStringLiteral("pipedata")));
+  EXPECT_EQ(lbl("getinpipe"), "4.5");
+  EXPECT_EQ(lbl("getinwall"), "0.237");
+  EXPECT_TRUE(lbl("inpipename").startsWith("4 in."));
+  EXPECT_EQ(w->Txtinpipe->text(), "  114.3");
+  EXPECT_EQ(w->Txtinwall->text(), "  6.02");
+  EXPECT_FALSE(w->Txtinpipe->isEnabled());
+  EXPECT_FALSE(w->Cmdinpipe->isEnabled());
+  const QString name = lbl("inpipename");
+  press(w->cancelin);
+  EXPECT_EQ(w->Txtinpipe->text(), "");
+  EXPECT_TRUE(w->Txtinpipe->isEnabled());
+  EXPECT_TRUE(w->Cmdinpipe->isEnabled());
+  EXPECT_EQ(lbl("inpipename"), name);
+
+  choose(w->Opteng);
+  choose(w->Option1);
+  press(w->Cmdoutpipe);
+  pickRow(20, 0.375);
+  EXPECT_EQ(w->Txtoutpipe->text(), "  20.");
+  EXPECT_EQ(w->Txtoutwall->text(), "  .375");
+  choose(w->Optsi);
+  press(w->Cmdoutpipe);
+  pickRow(20, 0.375);
+  EXPECT_EQ(w->Txtoutpipe->text(), "  508.");
+  EXPECT_EQ(w->Txtoutwall->text(), "  9.53");
+}
+
+TEST_F(PsvWindow, ClearResetsTitlesAndEnablesUnits) {
+  open(true);
+  typeGasSi();
+  type(w->Txttitl1, "Unit 7");
+  press(w->Cmdclear);
+  EXPECT_EQ(w->Txttitl1->text(), "Project / Description:");
+  EXPECT_EQ(w->Txtisorev->text(), "Rev.");
+  EXPECT_EQ(w->Text3->text(), "");
+  EXPECT_TRUE(w->Option1->isChecked());
+  EXPECT_TRUE(w->Optsi->isChecked());
+}
+
+TEST_F(PsvWindow, QuitAsksAndCancelKeepsTheWindow) {
+  open(true);
+  type(w->Text3, "10");
+  testkit::answerNext(kit::MsgAnswer::Cancel);
+  w->close();
+  testkit::flushDeletes();
+  ASSERT_TRUE(kit::Forms::isLoaded("PSV"));
+  EXPECT_EQ(testkit::messages().back().text,
+            "Are you sure you want to quit ?   All unsaved data will be lost.");
+  EXPECT_EQ(w->Text3->text(), "10");
+  press(w->Command1);
+  EXPECT_TRUE(kit::Forms::isLoaded("psvhelp"));
+  testkit::savePng(kit::Forms::find("psvhelp"), "psv_help");
+  w->close();
+  testkit::flushDeletes();
+  EXPECT_FALSE(kit::Forms::isLoaded("PSV"));
+  EXPECT_FALSE(kit::Forms::isLoaded("psvhelp"));
+}
+
+// ---- the data file ----
+
+struct Snapshot {
+  QMap<QString, QString> texts;
+  QMap<QString, bool> options;
+  bool operator==(const Snapshot&) const = default;
+};
+
+const char* const kTexts[] = {"Text5", "Text3", "Text11", "Text4", "Text6", "Text12", "Text7", "Text8",
+                              "Text14", "Text13", "Text15", "Text16", "Txtinpipe", "Txtinwall", "Txtoutpipe",
+                              "Txtoutwall", "Txttitl1", "Txttagno", "Txtdatashtno", "txtisono", "Txtpsvrev",
+                              "Txtdatashtrev", "Txtisorev"};
+const char* const kCaptions[] = {"orilabel", "Lblsize", "mmorif", "inorif", "inpipename", "outpipename"};
+const char* const kOptions[] = {"Optsi", "Opteng", "Option1", "Option2", "Option3", "Option4", "Optstdorif",
+                                "Optuserorif"};
+
+Snapshot snap(PSV* w) {
+  Snapshot s;
+  for (const char* t : kTexts) s.texts[t] = kit::control<QLineEdit>(w, t)->text();
+  for (const char* l : kCaptions) s.texts[l] = kit::control<QLabel>(w, l)->text();
+  for (const char* o : kOptions) s.options[o] = kit::control<kit::OptionButton>(w, o)->isChecked();
+  return s;
+}
+
+struct FileCase {
+  const char* name;
+  bool si;
+  int caseNo;
+  bool userOrifice;
+};
+void PrintTo(const FileCase& c, std::ostream* os) { *os << c.name; }
+
+class PsvFile : public PsvWindow, public testing::WithParamInterface<FileCase> {
+ protected:
+  // Each case's inputs, typed.
+  void fill(const FileCase& c) {
+    kit::OptionButton* opts[] = {w->Option1, w->Option2, w->Option3, w->Option4};
+    choose(opts[c.caseNo - 1]);
+    if (c.userOrifice) choose(w->Optuserorif);
+    if (c.caseNo == 1) {
+      type(w->Txtoutpipe, "168.3");
+      type(w->Txtoutwall, "7.11");
+    }
+    if (c.caseNo == 3) {
+      type(w->Txtinpipe, "114.3");
+      type(w->Txtinwall, "6.02");
+    }
+    for (auto [box, v] : {std::pair{w->Text5, "100"}, {w->Text3, "10"}, {w->Text11, "1"}, {w->Text4, "10000"},
+                          {w->Text6, "28"}, {w->Text12, "1.4"}, {w->Text7, "1000"}, {w->Text14, "2"},
+                          {w->Text13, "100"}, {w->Text15, "1000"}, {w->Text16, "0.05"}})
+      if (box->isVisibleTo(w)) type(box, v);
+    if (c.caseNo != 4) {
+      if (c.userOrifice)
+        type(w->Text8, "1200");
+      else
+        pickOrifice("K");
+    }
+    type(w->Txttitl1, "Unit 7 relief, \"hot\" side");
+    type(w->Txttagno, "PSV-101");
+    w->outpipename->setText("6 in. SCH 40");
+  }
+};
+
+TEST_P(PsvFile, RoundTripIntoAWindowSetOtherwise) {
+  const FileCase& c = GetParam();
+  const datafiles::Record* rec = datafiles::findRecord("psv");
+  ASSERT_NE(rec, nullptr);
+  EXPECT_TRUE(datafiles::verifyRecord(*rec).isEmpty());
+  open(c.si);
+  fill(c);
+  const Snapshot before = snap(w);
+  const QString path = testkit::tempDir() + "/case.psv";
+  ASSERT_TRUE(datafiles::saveRecord(*rec, path).ok);
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QByteArray bytes = f.readAll();
+  EXPECT_EQ(bytes.count("\r\n"), 2);
+  EXPECT_TRUE(bytes.endsWith("0,0,0,0,0,0,0,0,"));
+
+  kit::Forms::unload(w);
+  testkit::flushDeletes();
+  // The other units, another case and the other orifice option.
+  open(!c.si);
+  choose(c.caseNo == 2 ? w->Option3 : w->Option2);
+  choose(c.userOrifice ? w->Optstdorif : w->Optuserorif);
+  testkit::resetMessages();
+  ASSERT_EQ(datafiles::loadRecord(*rec, path), QString());
+  Snapshot want = before;
+  want.texts["Txttitl1"] = "Unit 7 relief, 'hot' side";
+  const Snapshot after = snap(w);
+  for (auto it = want.texts.cbegin(); it != want.texts.cend(); ++it)
+    EXPECT_EQ(after.texts.value(it.key()), it.value()) << it.key().toStdString();
+  EXPECT_EQ(after.options, want.options);
+  EXPECT_FALSE(w->Optsi->isEnabled());
+  EXPECT_FALSE(w->Opteng->isEnabled());
+  EXPECT_EQ(lbl("lblfilename"), path);
+  press(w->Cmdcalc);
+  EXPECT_TRUE(w->Cmdprint->isEnabled()) << (testkit::messages().empty() ? "" : lastMessage().toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PsvFile,
+                         testing::Values(FileCase{"OpenSi", true, 1, false}, FileCase{"OpenEnglish", false, 1, true},
+                                         FileCase{"ClosedSi", true, 2, true}, FileCase{"ClosedEnglish", false, 2, false},
+                                         FileCase{"LiquidSi", true, 3, false}, FileCase{"LiquidEnglish", false, 3, true},
+                                         FileCase{"RuptureSi", true, 4, false}, FileCase{"RuptureEnglish", false, 4, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PsvWindow, DamagedOrForeignFileRefusedAndNothingChanges) {
+  const datafiles::Record* rec = datafiles::findRecord("psv");
+  open(true);
+  typeGasSi();
+  const Snapshot before = snap(w);
+  const QString dir = testkit::tempDir();
+  const QString good = dir + "/good.psv";
+  ASSERT_TRUE(datafiles::saveRecord(*rec, good).ok);
+  QFile g(good);
+  ASSERT_TRUE(g.open(QIODevice::ReadOnly));
+  const QByteArray bytes = g.readAll();
+  struct Bad {
+    const char* name;
+    QByteArray content;
+  };
+  const Bad bad[] = {
+      {"cut.psv", bytes.left(bytes.size() / 2)},
+      {"foreign.psv", QByteArray("\"a\",\"b\",#TRUE#\r\n1,2,3\r\n")},
+      {"booleans.psv", QByteArray(bytes).replace("#TRUE#", "\"yes\"")},
+  };
+  for (const Bad& b : bad) {
+    const QString path = dir + "/" + b.name;
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(b.content);
+    f.close();
+    EXPECT_NE(datafiles::loadRecord(*rec, path), QString()) << b.name;
+    EXPECT_EQ(snap(w), before) << b.name;
+  }
+}
+
+// ---- the report ----
+
+struct ReportCase {
+  const char* name;
+  int caseNo;
+  bool mach;  // press Mach before printing
+  QStringList want;
+};
+void PrintTo(const ReportCase& c, std::ostream* os) { *os << c.name; }
+
+class PsvReport : public PsvWindow, public testing::WithParamInterface<ReportCase> {};
+
+TEST_P(PsvReport, PrintsHeadingInputsForcesAndEndingInOrder) {
+  const ReportCase& c = GetParam();
+  open(true);
+  if (c.caseNo <= 2) {
+    typeGasSi();
+    if (c.caseNo == 2) choose(w->Option2);
+    if (c.name == std::string("GasNoMach")) type(w->Text7, "10000");
+  } else if (c.caseNo == 3) {
+    choose(w->Option3);
+    for (auto [box, v] : {std::pair{w->Txtinpipe, "114.3"}, {w->Txtinwall, "6.02"}, {w->Text15, "1000"},
+                          {w->Text3, "10"}, {w->Text11, "1"}, {w->Text16, "0.05"}, {w->Text7, "1000"},
+                          {w->Text14, "2"}})
+      type(box, v);
+    pickOrifice("K");
+  } else {
+    choose(w->Option4);
+    for (auto [box, v] : {std::pair{w->Text13, "100"}, {w->Text3, "10"}, {w->Text12, "1.4"}, {w->Text14, "2"}})
+      type(box, v);
+  }
+  press(w->Cmdcalc);
+  if (c.mach) press(w->calcmach);
+  QFile::remove(kit::PagePrinter::pdfOverride());
+  press(w->Cmdprint);
+  const QString pdf = kit::PagePrinter::pdfOverride();
+  ASSERT_TRUE(QFile::exists(pdf));
+  QFile::remove(QString::fromLatin1(KARVELL_PICTURES_DIR "/") + c.name + ".pdf");
+  QFile::copy(pdf, QString::fromLatin1(KARVELL_PICTURES_DIR "/psv_report_") + c.name + ".pdf");
+  const QString text = testkit::pdfText(pdf).simplified();
+  qsizetype at = 0;
+  for (const QString& p : c.want) {
+    const qsizetype i = text.indexOf(p.simplified(), at);
+    EXPECT_GE(i, 0) << "not found in order: \"" << p.toStdString() << "\"\n" << text.toStdString();
+    if (i >= 0) at = i + p.simplified().size();
+  }
+}
+
+const QString kTitle = QStringLiteral("PSV AND RUPTURE DISC REACTION FORCE CALCULATION");
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PsvReport,
+    testing::Values(
+        ReportCase{"OpenGasWarning", 1, false,
+                   {kTitle, "File Name: File name:",
+                    "OPEN DISCHARGE PSV FORCES BASED ON API RP 520 pt. II (2011), VAPOUR AND GAS",
+                    "PSV Tag No.: Rev.", "INPUT DATA:", "FORCE LOCATION DIAGRAM:", "168.3 mm.", "7.11 mm.",
+                    "100 deg. C.", "10 bar G", "10000 kg/hr.", "28", "1.4", "1000 mm.2", "1186 mm.2",
+                    "Valve Orifice Designation: K", "OUTPUT DATA:", "F1 = 1187.14 N.", "F2 = 920.83 N.",
+                    "F3 = 1864.59 N.", "F4 = 2374.27 N.", "F5 = 1841.66 N.",
+                    "Theoretical velocity from API calculation exceeds Mach speed. Results are conservative.",
+                    "End of calculation"}},
+        ReportCase{"ClosedGasMach", 2, true,
+                   {"CLOSED DISCHARGE PSV FORCES BASED ON API RP 520pt. II (2011), VAPOUR AND GAS", "INPUT DATA:",
+                    "100 deg. C.", "OUTPUT DATA:", "F1 = 1187.14 N.", "F4 = 2374.27 N.",
+                    "Theoretical velocity from API calculation exceeds Mach speed.", "Limiting velocity to Mach speed:",
+                    "5.811", "bar A", "5.245", "kg/m3", "529.6", "393.9", "964.9", "For closed system: F4= F5= 2Fm",
+                    "1929.7", "End of calculation"}},
+        ReportCase{"GasNoMach", 1, false, {"OUTPUT DATA:", "F1 = 118.71 N.", "End of calculation"}},
+        ReportCase{"Liquid", 3, false,
+                   {"CLOSED DISCHARGE PSV FORCES BASED ON MASS MOMENTUM, LIQUIDS", "INPUT DATA:", "114.3 mm.",
+                    "1000 kg/m3.", ".05 m3/sec.", "Valve Orifice Designation: K", "OUTPUT DATA:",
+                    "F1 = 2552.06 N.", "F4 = daf . F1", "F4 = 5104.12 N.", "End of calculation"}},
+        ReportCase{"RuptureDisc", 4, false,
+                   {"RUPTURE DISC REACTION FORCE.", "INPUT DATA:", "100 mm.", "10 bar G", "1.4", "2",
+                    "OUTPUT DATA:", "F = 17416.99 N.", "End of calculation"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
