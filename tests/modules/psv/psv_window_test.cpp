@@ -472,6 +472,7 @@ TEST_P(PsvFile, RoundTripIntoAWindowSetOtherwise) {
   EXPECT_EQ(lbl("lblfilename"), path);
   press(w->Cmdcalc);
   EXPECT_TRUE(w->Cmdprint->isEnabled()) << (testkit::messages().empty() ? "" : lastMessage().toStdString());
+  testkit::savePng(w, QStringLiteral("psv_file_") + c.name);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PsvFile,
