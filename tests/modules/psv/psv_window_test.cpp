@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "datafiles/filemanager.h"
 #include "datafiles/record.h"
 #include "kit/pageprinter.h"
 #include "kit/ui/control.h"
@@ -374,7 +375,38 @@ TEST_F(PsvWindow, QuitAsksAndCancelKeepsTheWindow) {
   EXPECT_FALSE(kit::Forms::isLoaded("psvhelp"));
 }
 
+TEST_F(PsvWindow, CalculatorBesideUntilTheWindowIsResized) {
+  open(true);
+  press(w->calc);
+  ASSERT_TRUE(kit::Forms::isLoaded("Calculator"));
+  w->resize(w->width() + 20, w->height());
+  testkit::flushDeletes();
+  EXPECT_FALSE(kit::Forms::isLoaded("Calculator"));
+}
+
 // ---- the data file ----
+
+// Read hands the window to the file manager; the clearing waits for a good
+// file, so Read then Cancel loses nothing.
+TEST_F(PsvWindow, ReadThenCancelLosesNothing) {
+  open(true);
+  typeGasSi();
+  press(w->Cmdread);
+  auto* fm = kit::Forms::find<Filemanager>();
+  ASSERT_NE(fm, nullptr);
+  EXPECT_EQ(fm->source(), "psv");
+  EXPECT_EQ(fm->mode(), "read");
+  EXPECT_EQ(lbl("Label43"), "read");
+  fm->close();
+  testkit::flushDeletes();
+  EXPECT_FALSE(kit::Forms::isLoaded("Filemanager"));
+  EXPECT_EQ(w->Text3->text(), "10");
+  EXPECT_EQ(w->Text8->text(), "1186");
+  press(w->Cmdsave);
+  ASSERT_NE(kit::Forms::find<Filemanager>(), nullptr);
+  EXPECT_EQ(kit::Forms::find<Filemanager>()->mode(), "write");
+  EXPECT_EQ(lbl("Label43"), "write");
+}
 
 struct Snapshot {
   QMap<QString, QString> texts;
