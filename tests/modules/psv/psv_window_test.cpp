@@ -552,6 +552,7 @@ struct ReportCase {
   int caseNo;
   bool mach;  // press Mach before printing
   QStringList want;
+  bool si = true;
 };
 void PrintTo(const ReportCase& c, std::ostream* os) { *os << c.name; }
 
@@ -559,8 +560,12 @@ class PsvReport : public PsvWindow, public testing::WithParamInterface<ReportCas
 
 TEST_P(PsvReport, PrintsHeadingInputsForcesAndEndingInOrder) {
   const ReportCase& c = GetParam();
-  open(true);
-  if (c.caseNo <= 2) {
+  open(c.si);
+  if (!c.si) {
+    choose(w->Option4);
+    for (auto [box, v] : {std::pair{w->Text13, "4"}, {w->Text3, "150"}, {w->Text12, "1.4"}, {w->Text14, "2"}})
+      type(box, v);
+  } else if (c.caseNo <= 2) {
     typeGasSi();
     if (c.caseNo == 2) choose(w->Option2);
     if (c.name == std::string("GasNoMach")) type(w->Text7, "10000");
@@ -620,7 +625,11 @@ INSTANTIATE_TEST_SUITE_P(
                     "F1 = 2552.06 N.", "F4 = daf . F1", "F4 = 5104.12 N.", "End of calculation"}},
         ReportCase{"RuptureDisc", 4, false,
                    {"RUPTURE DISC REACTION FORCE.", "INPUT DATA:", "100 mm.", "10 bar G", "1.4", "2",
-                    "OUTPUT DATA:", "F = 17416.99 N.", "End of calculation"}}),
+                    "OUTPUT DATA:", "F = 17416.99 N.", "End of calculation"}},
+        ReportCase{"RuptureDiscEnglish", 4, false,
+                   {"RUPTURE DISC REACTION FORCE.", "INPUT DATA:", "4 in.", "150 psig", "OUTPUT DATA:",
+                    "F = 4172.48 lbf.", "End of calculation"},
+                   false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
