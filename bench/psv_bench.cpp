@@ -1,5 +1,15 @@
-// The safety-valve open gas golden case: check, forces, sonic check and captions.
+// The safety-valve open gas golden case: check, forces, sonic check and
+// captions, alone and through the window's Execute.
 #include <benchmark/benchmark.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <utility>
+
+#include "kit/ui/controls.h"
+#include "kit/ui/forms.h"
+#include "modules/psv/psv.h"
 
 #include "modules/psv/psvcalc.h"
 #include "modules/psv/psvcaptionscalc.h"
@@ -19,3 +29,23 @@ static void BM_PsvOpenGasGolden(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PsvOpenGasGolden);
+
+// The window's Execute for the golden open gas case: inputs read from the
+// fields, the check, the forces and the captions written on PSV.
+static void BM_PsvWindowExecute(benchmark::State& state) {
+  auto* w = kit::Forms::load<PSV>();
+  w->Optsi->setValue(true);
+  const std::pair<QLineEdit*, const char*> fields[] = {
+      {w->Txtoutpipe, "168.3"}, {w->Txtoutwall, "7.11"}, {w->Text5, "100"}, {w->Text3, "10"},
+      {w->Text11, "1"},         {w->Text4, "10000"},     {w->Text6, "28"},  {w->Text12, "1.4"},
+      {w->Text7, "1000"},       {w->Text14, "2"}};
+  for (const auto& [f, v] : fields) f->setText(QString::fromLatin1(v));
+  w->Optuserorif->setValue(true);
+  w->Text8->setText(QStringLiteral("1186"));
+  for (auto _ : state) {
+    w->Cmdcalc->click();
+    benchmark::DoNotOptimize(w->Lblf1go->text());
+  }
+  kit::Forms::unloadAll();
+}
+BENCHMARK(BM_PsvWindowExecute);

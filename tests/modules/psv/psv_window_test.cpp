@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "datafiles/filemanager.h"
 #include "datafiles/record.h"
 #include "kit/pageprinter.h"
 #include "kit/ui/control.h"
@@ -374,7 +375,38 @@ TEST_F(PsvWindow, QuitAsksAndCancelKeepsTheWindow) {
   EXPECT_FALSE(kit::Forms::isLoaded("psvhelp"));
 }
 
+TEST_F(PsvWindow, CalculatorBesideUntilTheWindowIsResized) {
+  open(true);
+  press(w->calc);
+  ASSERT_TRUE(kit::Forms::isLoaded("Calculator"));
+  w->resize(w->width() + 20, w->height());
+  testkit::flushDeletes();
+  EXPECT_FALSE(kit::Forms::isLoaded("Calculator"));
+}
+
 // ---- the data file ----
+
+// Read hands the window to the file manager; the clearing waits for a good
+// file, so Read then Cancel loses nothing.
+TEST_F(PsvWindow, ReadThenCancelLosesNothing) {
+  open(true);
+  typeGasSi();
+  press(w->Cmdread);
+  auto* fm = kit::Forms::find<Filemanager>();
+  ASSERT_NE(fm, nullptr);
+  EXPECT_EQ(fm->source(), "psv");
+  EXPECT_EQ(fm->mode(), "read");
+  EXPECT_EQ(lbl("Label43"), "read");
+  fm->close();
+  testkit::flushDeletes();
+  EXPECT_FALSE(kit::Forms::isLoaded("Filemanager"));
+  EXPECT_EQ(w->Text3->text(), "10");
+  EXPECT_EQ(w->Text8->text(), "1186");
+  press(w->Cmdsave);
+  ASSERT_NE(kit::Forms::find<Filemanager>(), nullptr);
+  EXPECT_EQ(kit::Forms::find<Filemanager>()->mode(), "write");
+  EXPECT_EQ(lbl("Label43"), "write");
+}
 
 struct Snapshot {
   QMap<QString, QString> texts;
@@ -472,6 +504,7 @@ TEST_P(PsvFile, RoundTripIntoAWindowSetOtherwise) {
   EXPECT_EQ(lbl("lblfilename"), path);
   press(w->Cmdcalc);
   EXPECT_TRUE(w->Cmdprint->isEnabled()) << (testkit::messages().empty() ? "" : lastMessage().toStdString());
+  testkit::savePng(w, QStringLiteral("psv_file_") + c.name);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PsvFile,
@@ -519,6 +552,7 @@ struct ReportCase {
   int caseNo;
   bool mach;  // press Mach before printing
   QStringList want;
+  bool si = true;
 };
 void PrintTo(const ReportCase& c, std::ostream* os) { *os << c.name; }
 
@@ -526,8 +560,12 @@ class PsvReport : public PsvWindow, public testing::WithParamInterface<ReportCas
 
 TEST_P(PsvReport, PrintsHeadingInputsForcesAndEndingInOrder) {
   const ReportCase& c = GetParam();
-  open(true);
-  if (c.caseNo <= 2) {
+  open(c.si);
+  if (!c.si) {
+    choose(w->Option4);
+    for (auto [box, v] : {std::pair{w->Text13, "4"}, {w->Text3, "150"}, {w->Text12, "1.4"}, {w->Text14, "2"}})
+      type(box, v);
+  } else if (c.caseNo <= 2) {
     typeGasSi();
     if (c.caseNo == 2) choose(w->Option2);
     if (c.name == std::string("GasNoMach")) type(w->Text7, "10000");
@@ -587,7 +625,11 @@ INSTANTIATE_TEST_SUITE_P(
                     "F1 = 2552.06 N.", "F4 = daf . F1", "F4 = 5104.12 N.", "End of calculation"}},
         ReportCase{"RuptureDisc", 4, false,
                    {"RUPTURE DISC REACTION FORCE.", "INPUT DATA:", "100 mm.", "10 bar G", "1.4", "2",
-                    "OUTPUT DATA:", "F = 17416.99 N.", "End of calculation"}}),
+                    "OUTPUT DATA:", "F = 17416.99 N.", "End of calculation"}},
+        ReportCase{"RuptureDiscEnglish", 4, false,
+                   {"RUPTURE DISC REACTION FORCE.", "INPUT DATA:", "4 in.", "150 psig", "OUTPUT DATA:",
+                    "F = 4172.48 lbf.", "End of calculation"},
+                   false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
