@@ -75,7 +75,10 @@ void resetPictures() { picturesWritten = 0; }
 
 void checkPicturesMatchTheName() {
   const std::string test = runningTest();
-  if (namedForPictures(test) && picturesWritten == 0)
+  // A parameterised test may write pictures for some of its cases only.
+  const auto* info = testing::UnitTest::GetInstance()->current_test_info();
+  const bool parameterised = info && info->value_param();
+  if (namedForPictures(test) && picturesWritten == 0 && !parameterised)
     ADD_FAILURE() << test << " is named for pictures but wrote none; the ctest label `pictures` follows the name";
 }
 

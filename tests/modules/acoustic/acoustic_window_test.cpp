@@ -35,7 +35,7 @@ TEST_F(AcousticWindow, OpensWithEveryInputZeroAndNoResults) {
   EXPECT_EQ(focused(), "T1");
 }
 
-TEST_F(AcousticWindow, GoldenCaseFromTypedInputsToShownCaptions) {
+TEST_F(AcousticWindow, GoldenCaseFromTypedInputsToShownCaptionsPictures) {
   open();
   enter(golden());
   choose("Optnon");
@@ -82,7 +82,7 @@ TEST_F(AcousticWindow, GoldenCaseFromTypedInputsToShownCaptions) {
   EXPECT_EQ(cell("spl2"), "168.52");
 }
 
-TEST_F(AcousticWindow, FastFlowShowsTheRedesignInRed) {
+TEST_F(AcousticWindow, FastFlowShowsTheRedesignInRedPictures) {
   open();
   enter({{"P1", "10"}, {"T1", "20"}, {"T2", "10"}, {"W", "10"}, {"m", "29"}, {"kc", "1.4"}, {"d1", "50"}, {"L1", "5"}});
   press("Command1");
@@ -196,7 +196,7 @@ TEST_F(AcousticWindow, FewerSectionsRewriteEveryCell) {
   EXPECT_EQ(w->marks().points.size(), 2);
 }
 
-TEST_F(AcousticWindow, HelpShowsBesideTheWindowAndClosingTakesCompanions) {
+TEST_F(AcousticWindow, HelpShowsBesideTheWindowAndClosingTakesCompanionsPictures) {
   open();
   press("Command5");
   auto* h = kit::Forms::find<acfathelp>();

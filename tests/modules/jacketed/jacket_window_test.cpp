@@ -18,7 +18,7 @@ using namespace jacketedtest;
 
 class JacketTyped : public JacketWindow, public testing::WithParamInterface<jackethand::Case> {};
 
-TEST_P(JacketTyped, TypedCaseShowsTheHandCalculation) {
+TEST_P(JacketTyped, TypedCaseShowsTheHandCalculationPictures) {
   const jackethand::Case& c = GetParam();
   open(c.si ? "si" : "eng");
   typeCase(c);
@@ -196,7 +196,7 @@ TEST_F(JacketWindow, LoadUnitsClearAndUnitSwitch) {
   EXPECT_TRUE(w->Optsi->isChecked());
 }
 
-TEST_F(JacketWindow, ReturnToInputMarksTheSectionsAndHelpButtonsShowTheirWindows) {
+TEST_F(JacketWindow, ReturnToInputMarksTheSectionsAndHelpButtonsShowTheirWindowsPictures) {
   open("si");
   typeCase(jackethand::cases().front());
   click(w->Command5);

@@ -58,7 +58,7 @@ struct GoldenCase {
 
 class RefractoryTyped : public RefractoryWindow, public testing::WithParamInterface<GoldenCase> {};
 
-TEST_P(RefractoryTyped, ExecuteShowsTheHandCalculationAndAKeystrokeHidesIt) {
+TEST_P(RefractoryTyped, ExecuteShowsTheHandCalculationAndAKeystrokeHidesItPictures) {
   const GoldenCase& c = GetParam();
   open(c.mode);
   typeAll(c.typed);

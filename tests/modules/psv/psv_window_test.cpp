@@ -74,7 +74,7 @@ class PsvWindow : public testing::Test {
   PSV* w = nullptr;
 };
 
-TEST_F(PsvWindow, GoldenOpenGasSiFromTypedInputsToCaptions) {
+TEST_F(PsvWindow, GoldenOpenGasSiFromTypedInputsToCaptionsPictures) {
   open(true);
   typeGasSi();
   EXPECT_EQ(w->Text8->text(), "1186");
@@ -114,7 +114,7 @@ TEST_F(PsvWindow, GoldenOpenGasSiFromTypedInputsToCaptions) {
   EXPECT_FALSE(w->Cmdprint->isEnabled());
 }
 
-TEST_F(PsvWindow, GoldenOpenGasEnglish) {
+TEST_F(PsvWindow, GoldenOpenGasEnglishPictures) {
   open(false);
   type(w->Txtoutpipe, "6.625");
   type(w->Txtoutwall, "0.28");
@@ -132,7 +132,7 @@ TEST_F(PsvWindow, GoldenOpenGasEnglish) {
   testkit::savePng(w, "psv_open_english");
 }
 
-TEST_F(PsvWindow, ClosedGasHidesF3AndEmptiesTheOutletPipe) {
+TEST_F(PsvWindow, ClosedGasHidesF3AndEmptiesTheOutletPipePictures) {
   open(true);
   typeGasSi();
   choose(w->Option2);
@@ -148,7 +148,7 @@ TEST_F(PsvWindow, ClosedGasHidesF3AndEmptiesTheOutletPipe) {
   EXPECT_EQ(w->Txtoutpipe->text(), "");
 }
 
-TEST_F(PsvWindow, GoldenLiquidAndRuptureDisc) {
+TEST_F(PsvWindow, GoldenLiquidAndRuptureDiscPictures) {
   open(true);
   choose(w->Option3);
   EXPECT_EQ(w->calctype->text(), "Calc. based on Mass Momentum theory");
@@ -356,7 +356,7 @@ TEST_F(PsvWindow, ClearResetsTitlesAndEnablesUnits) {
   EXPECT_TRUE(w->Optsi->isChecked());
 }
 
-TEST_F(PsvWindow, QuitAsksAndCancelKeepsTheWindow) {
+TEST_F(PsvWindow, QuitAsksAndCancelKeepsTheWindowPictures) {
   open(true);
   type(w->Text3, "10");
   testkit::answerNext(kit::MsgAnswer::Cancel);
@@ -469,7 +469,7 @@ class PsvFile : public PsvWindow, public testing::WithParamInterface<FileCase> {
   }
 };
 
-TEST_P(PsvFile, RoundTripIntoAWindowSetOtherwise) {
+TEST_P(PsvFile, RoundTripIntoAWindowSetOtherwisePictures) {
   const FileCase& c = GetParam();
   const datafiles::Record* rec = datafiles::findRecord("psv");
   ASSERT_NE(rec, nullptr);

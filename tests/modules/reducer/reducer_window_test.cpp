@@ -10,7 +10,7 @@ namespace {
 
 const char* const kFatal = "Fatal Error -  Essential input data is missing or invalid.";
 
-TEST_F(ReducerWindow, LoadsInSiWithEmptyFieldsAndSiUnits) {
+TEST_F(ReducerWindow, LoadsInSiWithEmptyFieldsAndSiUnitsPictures) {
   open("si");
   EXPECT_TRUE(chosen("Optsi"));
   EXPECT_TRUE(chosen("Optpercent"));
@@ -32,7 +32,7 @@ TEST_F(ReducerWindow, LoadsInSiWithEmptyFieldsAndSiUnits) {
   testkit::savePng(w, QStringLiteral("reducer_input_si"));
 }
 
-TEST_F(ReducerWindow, EnglishThenSiThenEnglishRelabels) {
+TEST_F(ReducerWindow, EnglishThenSiThenEnglishRelabelsPictures) {
   open("eng");
   EXPECT_EQ(lbl("Label17"), "in.");
   EXPECT_EQ(lbl("Label23"), "psi.");
@@ -66,7 +66,7 @@ TEST_F(ReducerWindow, PartialEntriesPassLettersEmptyTheField) {
   EXPECT_EQ(testkit::messages().back().text, "Invalid Data Entry");
 }
 
-TEST_F(ReducerWindow, GoldenR1FromTypedInputsToShownCaptions) {
+TEST_F(ReducerWindow, GoldenR1FromTypedInputsToShownCaptionsPictures) {
   open("si");
   r1();
   click("Commexec");
@@ -108,7 +108,7 @@ TEST_F(ReducerWindow, GoldenR1FromTypedInputsToShownCaptions) {
   EXPECT_EQ(out("Label23"), "531.000");
 }
 
-TEST_F(ReducerWindow, EnglishWindowShowsPsi) {
+TEST_F(ReducerWindow, EnglishWindowShowsPsiPictures) {
   open("eng");
   typeAll({{"LDoin", "60"}, {"Lwtin", "0.75"}, {"Sdoin", "40"}, {"Swtin", "0.75"}, {"Cwtin", "0.75"},
            {"LCin", "30"}, {"CAin", "0.125"}, {"TOLin", "12.5"}, {"Pintin", "290"}, {"Pextin", "15"},
@@ -236,7 +236,7 @@ TEST_F(ReducerWindow, LengthToleranceReadsInTheLengthUnit) {
   EXPECT_EQ(out("Label21"), "8.846");
 }
 
-TEST_F(ReducerWindow, HelpNotesOnceAndCloseUnloads) {
+TEST_F(ReducerWindow, HelpNotesOnceAndCloseUnloadsPictures) {
   open("eng");
   click("Commhelp");
   click("Commhelp");

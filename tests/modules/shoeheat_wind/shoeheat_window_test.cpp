@@ -132,7 +132,7 @@ TEST_F(ShoeWindow, OpensEmptyWithTheSinglePlateLayoutAndNoResults) {
 }
 
 // The worked cases typed in, in both unit systems, hot and cold.
-TEST_F(ShoeWindow, GoldenCasesFromTypedInputsToShownCaptionsAndPlotLabels) {
+TEST_F(ShoeWindow, GoldenCasesFromTypedInputsToShownCaptionsAndPlotLabelsPictures) {
   for (const Golden& g : kGolden) {
     SCOPED_TRACE(g.name);
     enter(g.si, g.type, g.in);
@@ -279,7 +279,7 @@ TEST_F(ShoeWindow, AnyChangeAfterExecuteClearsResultsPlotAndPrint) {
   for (const char* l : {"v00", "v10", "h00", "Vaxisname", "haxisname"}) EXPECT_EQ(shown(l), "") << l;
 }
 
-TEST_F(ShoeWindow, ShowTitleClearHelpAndQuit) {
+TEST_F(ShoeWindow, ShowTitleClearHelpAndQuitPictures) {
   enter(false, 1, kS2);
   click(w->Command2);
   click(w->Command10);
