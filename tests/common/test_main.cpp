@@ -25,13 +25,15 @@ namespace {
 QtMessageHandler qtHandler = nullptr;
 int warningsOutsideTests = 0;
 
-// The offscreen platform has no window manager: it leaves two window requests
-// to Qt's base platform window, which says it cannot do them. Under a real
-// display the same calls raise the window and pass its size limits on.
+// The offscreen platform has no window manager and no keyboard: it leaves
+// three window requests to Qt's base platform window, which says it cannot do
+// them. Under a real display the same calls raise the window, pass its size
+// limits on, and let a drop-down list's popup take the keyboard.
 bool offscreenCannot(const QString& msg) {
   return QGuiApplication::platformName() == QLatin1String("offscreen") &&
          (msg == QLatin1String("This plugin does not support raise()") ||
-          msg == QLatin1String("This plugin does not support propagateSizeHints()"));
+          msg == QLatin1String("This plugin does not support propagateSizeHints()") ||
+          msg == QLatin1String("This plugin does not support grabbing the keyboard"));
 }
 
 void failOnQtWarning(QtMsgType type, const QMessageLogContext& ctx, const QString& msg) {
