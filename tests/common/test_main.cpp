@@ -25,9 +25,10 @@ namespace {
 QtMessageHandler qtHandler = nullptr;
 int warningsOutsideTests = 0;
 
-// The offscreen platform has no window manager: it leaves three window requests
-// to Qt's base platform window, which says it cannot do them. Under a real
-// display the same calls raise the window and pass its size limits on.
+// The offscreen platform has no window manager and no keyboard: it leaves
+// three window requests to Qt's base platform window, which says it cannot do
+// them. Under a real display the same calls raise the window, pass its size
+// limits on, and let a drop-down list's popup take the keyboard.
 bool offscreenCannot(const QString& msg) {
   return QGuiApplication::platformName() == QLatin1String("offscreen") &&
          (msg == QLatin1String("This plugin does not support raise()") ||

@@ -4,6 +4,7 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QImage>
 #include <QLoggingCategory>
 #include <QPainter>
@@ -44,7 +45,7 @@ TEST(StrictMessages, FailureIsReportedWhereTheWarningIsWritten) {
   EXPECT_EQ(failures.GetTestPartResult(0).line_number(), line);
 }
 
-// Debug and info messages are a developer's notes, not faults; and the two
+// Debug and info messages are a developer's notes, not faults; and the
 // window requests the offscreen platform cannot carry out pass, while any
 // other message from it still fails.
 TEST(StrictMessages, DebugInfoAndTheOffscreenPlatformsLimitsPass) {
@@ -58,10 +59,15 @@ TEST(StrictMessages, DebugInfoAndTheOffscreenPlatformsLimitsPass) {
     w.show();
     w.raise();
     w.setFixedSize(200, 100);
+    QComboBox box(&w);
+    box.addItems({QStringLiteral("c:"), QStringLiteral("d:")});
+    box.show();
+    box.showPopup();  // the popup takes the keyboard
+    box.hidePopup();
   }
   EXPECT_EQ(failures.size(), 0);
-  EXPECT_NONFATAL_FAILURE(qWarning("This plugin does not support grabbing the keyboard"),
-                          "This plugin does not support grabbing the keyboard");
+  EXPECT_NONFATAL_FAILURE(qWarning("This plugin does not support setWindowOpacity()"),
+                          "This plugin does not support setWindowOpacity()");
 }
 
 // Q_ASSERT in the platform layer stops the program in a test build: a scale

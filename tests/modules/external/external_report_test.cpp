@@ -4,7 +4,6 @@
 #include "external_window_fixture.h"
 
 #include <QFile>
-#include <QProcess>
 
 #include "kit/pageprinter.h"
 #include "kit/ui/control.h"
@@ -37,15 +36,12 @@ class ExternalReport : public ExternalWindow {
     const QString copy = testkit::tempDir() + QStringLiteral("/%1.pdf").arg(QString::fromLatin1(keep));
     QFile::remove(copy);
     QFile::copy(pdf, copy);
-    const QString pictures = QStringLiteral(KARVELL_PICTURES_DIR);
-    QProcess::execute(QStringLiteral("pdftoppm"),
-                      {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"), QStringLiteral("-singlefile"),
-                       copy, pictures + QStringLiteral("/report_") + QString::fromLatin1(keep)});
+    testkit::savePdfPage(copy, QStringLiteral("report_") + QString::fromLatin1(keep), 80);
     return testkit::pdfText(copy, true);
   }
 };
 
-TEST_F(ExternalReport, PlainPipeWithTheLdoNote) {
+TEST_F(ExternalReport, PlainPipeWithTheLdoNoteWithPictures) {
   open("eng");
   plainPipe();
   type("Text11", "Vacuum line 24-VL-101");
@@ -63,7 +59,7 @@ TEST_F(ExternalReport, PlainPipeWithTheLdoNote) {
   EXPECT_FALSE(t.contains("External Pressure  P.ex:"));
 }
 
-TEST_F(ExternalReport, LowPressureWarningAndEnd) {
+TEST_F(ExternalReport, LowPressureWarningAndEndWithPictures) {
   open("eng");
   typeAll({{"Text1", "48"}, {"Text3", "0.1875"}, {"Text2", "480"}, {"Text6", "27.0"}, {"Text5", "500"}});
   click("Command1");
@@ -75,7 +71,7 @@ TEST_F(ExternalReport, LowPressureWarningAndEnd) {
                     "This may indicate that a thicker wall or reinforcement is required.", "End"});
 }
 
-TEST_F(ExternalReport, HeavyWallLinesHaveTheirOwnRoom) {
+TEST_F(ExternalReport, HeavyWallLinesHaveTheirOwnRoomWithPictures) {
   open("si");
   typeAll({{"Text1", "88.9"}, {"Text3", "25.4"}, {"Text2", "889"}, {"Text6", "186000"}, {"Text5", "260"},
            {"Text7", "137.9"}, {"Text8", "206.8"}});
@@ -87,7 +83,7 @@ TEST_F(ExternalReport, HeavyWallLinesHaveTheirOwnRoom) {
                     "206.8", "MPa", "OUTPUT DATA and FACTORS:", "Maximum Allowable External Pressure:"});
 }
 
-TEST_F(ExternalReport, StandardSectionAcceptable) {
+TEST_F(ExternalReport, StandardSectionAcceptableWithPictures) {
   open("eng");
   standardRing();
   click("Command1");
@@ -101,7 +97,7 @@ TEST_F(ExternalReport, StandardSectionAcceptable) {
   EXPECT_FALSE(t.contains("NOT Acceptable"));
 }
 
-TEST_F(ExternalReport, UserSectionNotAcceptableWithUserFactors) {
+TEST_F(ExternalReport, UserSectionNotAcceptableWithUserFactorsWithPictures) {
   open("eng");
   choose("Optuserab");
   userRing();

@@ -55,7 +55,7 @@ class WindWindow : public testing::Test {
   EN1991* w = nullptr;
 };
 
-TEST_F(WindWindow, OpensClearedWithTheNoteAndNoResultsPictures) {
+TEST_F(WindWindow, OpensClearedWithTheNoteAndNoResultsWithPictures) {
   for (const auto& f : kWindFields) EXPECT_EQ(field(f.name)->text(), "0") << f.name;
   EXPECT_EQ(w->titl1->text(), "Project  / Description:");
   EXPECT_EQ(w->titl2->text(), "Calculation Details:");
@@ -76,7 +76,7 @@ TEST_F(WindWindow, OpensClearedWithTheNoteAndNoResultsPictures) {
 
 // The golden cases typed in: the calculated exposure factor wins with ce(z) 2,
 // the typed one with 3.5 (hand/wind_cases.py).
-TEST_F(WindWindow, GoldenCasesFromTypedInputsToShownCaptionsPictures) {
+TEST_F(WindWindow, GoldenCasesFromTypedInputsToShownCaptionsWithPictures) {
   struct Case {
     const char* cez;
     const char *qp, *v, *re, *cf0, *we;
@@ -224,7 +224,7 @@ TEST_F(WindWindow, ClearResetsTitlesInputsAndResults) {
   for (const char* l : {"qpzf1", "Label57", "Label55", "cfobox", "webox"}) EXPECT_EQ(shown(l), "0") << l;
 }
 
-TEST_F(WindWindow, HelpFrameAndApplicationNoteShowAndHidePictures) {
+TEST_F(WindWindow, HelpFrameAndApplicationNoteShowAndHideWithPictures) {
   click(w->help);
   EXPECT_TRUE(w->Framehelp->isVisible());
   EXPECT_TRUE(cutOff().isEmpty()) << cutOff().join(" | ").toStdString();
@@ -366,7 +366,7 @@ TEST_F(WindFile, OpenThenCancelKeepsTheInputs) {
 
 // ---- the report ----
 
-TEST_F(WindWindow, ReportPrintsInputsResultsAndEndInOrder) {
+TEST_F(WindWindow, ReportPrintsInputsResultsAndEndInOrderWithPictures) {
   const QString pdf = testkit::tempDir() + "/wind.pdf";
   kit::PagePrinter::setPdfOverride(pdf);
   typeAll(kGolden);

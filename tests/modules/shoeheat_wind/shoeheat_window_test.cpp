@@ -132,7 +132,7 @@ TEST_F(ShoeWindow, OpensEmptyWithTheSinglePlateLayoutAndNoResults) {
 }
 
 // The worked cases typed in, in both unit systems, hot and cold.
-TEST_F(ShoeWindow, GoldenCasesFromTypedInputsToShownCaptionsAndPlotLabelsPictures) {
+TEST_F(ShoeWindow, GoldenCasesFromTypedInputsToShownCaptionsAndPlotLabelsWithPictures) {
   for (const Golden& g : kGolden) {
     SCOPED_TRACE(g.name);
     enter(g.si, g.type, g.in);
@@ -279,7 +279,7 @@ TEST_F(ShoeWindow, AnyChangeAfterExecuteClearsResultsPlotAndPrint) {
   for (const char* l : {"v00", "v10", "h00", "Vaxisname", "haxisname"}) EXPECT_EQ(shown(l), "") << l;
 }
 
-TEST_F(ShoeWindow, ShowTitleClearHelpAndQuitPictures) {
+TEST_F(ShoeWindow, ShowTitleClearHelpAndQuitWithPictures) {
   enter(false, 1, kS2);
   click(w->Command2);
   click(w->Command10);
@@ -396,7 +396,7 @@ TEST_F(ShoeFile, OpenThenCancelKeepsTheInputs) {
 
 // ---- the report ----
 
-TEST_F(ShoeWindow, ReportPrintsInputsPlotLabelsResultsAndEndInOrder) {
+TEST_F(ShoeWindow, ReportPrintsInputsPlotLabelsResultsAndEndInOrderWithPictures) {
   const QString pdf = testkit::tempDir() + "/shoe.pdf";
   kit::PagePrinter::setPdfOverride(pdf);
   enter(false, 1, kS2);

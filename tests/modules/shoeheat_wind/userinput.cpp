@@ -5,7 +5,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -40,9 +39,7 @@ void expectInOrder(const QString& pdf, const QStringList& lines, const QString& 
     ASSERT_GE(found, 0) << s.toStdString() << "\n---\n" << testkit::pdfText(pdf).toStdString();
     at = found + s.size();
   }
-  QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
-                                                 QStringLiteral("-singlefile"), pdf,
-                                                 QStringLiteral(KARVELL_PICTURES_DIR "/") + pngName});
+  testkit::savePdfPage(pdf, pngName, 60);
 }
 
 QString writeFile(const QString& name, const QByteArray& bytes) {

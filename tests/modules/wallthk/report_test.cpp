@@ -2,8 +2,6 @@
 // button after Execute, read back in print order; each page kept as a PNG.
 #include "wallthk_fixture.h"
 
-#include <QDir>
-#include <QProcess>
 
 #include "kit/pageprinter.h"
 
@@ -36,7 +34,7 @@ void PrintTo(const Report& r, std::ostream* os) { *os << r.name; }
 
 class Printed : public WallWindow, public testing::WithParamInterface<Report> {};
 
-TEST_P(Printed, PageShowsTheCaseInOrder) {
+TEST_P(Printed, PageShowsTheCaseInOrderWithPictures) {
   const Report& r = GetParam();
   open(r.units);
   enter(r.options, r.cells, r.first, r.last);
@@ -53,10 +51,7 @@ TEST_P(Printed, PageShowsTheCaseInOrder) {
   expectInOrder(text, want);
   EXPECT_EQ(text.count(QStringLiteral("page 1 of 1")), 1);
   // The page as a picture, for a person to look at.
-  const QString png = QStringLiteral(KARVELL_PICTURES_DIR "/wallthk_report_") + QString::fromLatin1(r.name);
-  QDir().mkpath(QStringLiteral(KARVELL_PICTURES_DIR));
-  QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"),
-                                                 QStringLiteral("-singlefile"), pdf, png});
+  testkit::savePdfPage(pdf, QStringLiteral("wallthk_report_") + QString::fromLatin1(r.name), 80);
 }
 
 const Pairs kRun = {{"presin", "1500"}, {"strin", "15000"}, {"efacin", "1"}, {"wfacin", "1"},
