@@ -1,11 +1,13 @@
-// The quick calculations' manifest. Their windows are not in the program yet,
-// so the menu rows open stand-ins with the modules' titles.
+// The quick calculations' manifest: the quick-calculation menu and the
+// thermal expansion window on the main menu.
 #include "app/modulespec.h"
+#include "quickcalc/qcalcexp.h"
 
 void registerQuickcalcModule() {
   using C = app::ModuleRow::Column;
   app::ModuleSpec m;
   m.name = "quickcalc";
+  m.windows = {app::window<qcalcexp>()};
   m.menuRows = {{.column = C::Right,
                  .position = 7,
                  .button = "Command23",
