@@ -2,13 +2,14 @@
 // thermal expansion window on the main menu.
 #include "app/modulespec.h"
 #include "quickcalc/qcalcexp.h"
+#include "quickcalc/qcalcinter.h"
 #include "quickcalc/varicalcs.h"
 
 void registerQuickcalcModule() {
   using C = app::ModuleRow::Column;
   app::ModuleSpec m;
   m.name = "quickcalc";
-  m.windows = {app::window<Varicalcs>(), app::window<qcalcexp>()};
+  m.windows = {app::window<Varicalcs>(), app::window<qcalcexp>(), app::window<qcalcinter>()};
   m.menuRows = {{.column = C::Right,
                  .position = 7,
                  .button = "Command23",

@@ -12,6 +12,7 @@
 #include "kit/ui/controls.h"
 #include "kit/ui/menulink.h"
 #include "quickcalc/qcalcexp.h"
+#include "quickcalc/quickplace.h"
 
 using kit::Kind;
 
@@ -39,14 +40,6 @@ void call(const Quick& q, const char* procedure) {
 
 void showQuick(const Quick& q) {
   if (kit::Form* f = app::loadMenuWindow(QString::fromLatin1(q.name), QString::fromLatin1(q.title))) f->show();
-}
-
-// Quick windows sit at fixed offsets (twips) from the main menu's top-left corner.
-void placeFromMenu(kit::Form* f, double dx, double dy) {
-  if (kit::Form* menu = kit::Forms::find(QStringLiteral("formmain"))) {
-    f->setLeftTwips(menu->leftTwips() + dx);
-    f->setTopTwips(menu->topTwips() + dy);
-  }
 }
 
 }  // namespace
@@ -106,7 +99,7 @@ Varicalcs::Varicalcs() : kit::Form(QString::fromLatin1(kName)) {
 }
 
 void Varicalcs::formLoad() {
-  placeFromMenu(this, 500, 500);
+  quickcalc::placeFromMenu(this, 500, 500);
   const QString units = kit::menuMailbox("units");
   if (units == QLatin1String("si")) Optsi->setValue(true);
   if (units == QLatin1String("eng")) Opteng->setValue(true);
