@@ -1,6 +1,7 @@
 // The quick calculations' manifest: the quick-calculation menu and the
 // thermal expansion window on the main menu.
 #include "app/modulespec.h"
+#include "quickcalc/qcalcelong.h"
 #include "quickcalc/qcalcexp.h"
 #include "quickcalc/qcalcinter.h"
 #include "quickcalc/varicalcs.h"
@@ -9,7 +10,8 @@ void registerQuickcalcModule() {
   using C = app::ModuleRow::Column;
   app::ModuleSpec m;
   m.name = "quickcalc";
-  m.windows = {app::window<Varicalcs>(), app::window<qcalcexp>(), app::window<qcalcinter>()};
+  m.windows = {app::window<Varicalcs>(), app::window<qcalcexp>(), app::window<qcalcinter>(),
+               app::window<qcalcelong>()};
   m.menuRows = {{.column = C::Right,
                  .position = 7,
                  .button = "Command23",
