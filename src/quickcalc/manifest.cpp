@@ -4,6 +4,7 @@
 #include "quickcalc/qcalcelong.h"
 #include "quickcalc/qcalcexp.h"
 #include "quickcalc/qcalcinter.h"
+#include "quickcalc/qcalcskirt.h"
 #include "quickcalc/varicalcs.h"
 
 void registerQuickcalcModule() {
@@ -11,7 +12,7 @@ void registerQuickcalcModule() {
   app::ModuleSpec m;
   m.name = "quickcalc";
   m.windows = {app::window<Varicalcs>(), app::window<qcalcexp>(), app::window<qcalcinter>(),
-               app::window<qcalcelong>()};
+               app::window<qcalcelong>(), app::window<qcalcskirt>()};
   m.menuRows = {{.column = C::Right,
                  .position = 7,
                  .button = "Command23",
