@@ -76,4 +76,9 @@ inline constexpr const char* kMmBracket = "(mm)";
 inline constexpr const char* kInBracket = "(in.)";
 inline constexpr const char* lengthBracketWord(bool si) { return si ? kMmBracket : kInBracket; }
 
+// Slug forces at a bend: the velocity and density factors as that window
+// defines them (3.2808399 ft per m, 16.018623 kg/m3 per lb/ft3).
+inline constexpr double kFtPerMSlug = 3.2808399;       // feet per metre
+inline constexpr double kKgm3PerLbft3Slug = 16.018623; // kg/m3 per lb/ft3
+
 }  // namespace kit::units

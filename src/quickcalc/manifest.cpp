@@ -5,6 +5,7 @@
 #include "quickcalc/qcalcexp.h"
 #include "quickcalc/qcalcinter.h"
 #include "quickcalc/qcalcskirt.h"
+#include "quickcalc/qcalcslug.h"
 #include "quickcalc/varicalcs.h"
 
 void registerQuickcalcModule() {
@@ -12,7 +13,8 @@ void registerQuickcalcModule() {
   app::ModuleSpec m;
   m.name = "quickcalc";
   m.windows = {app::window<Varicalcs>(), app::window<qcalcexp>(), app::window<qcalcinter>(),
-               app::window<qcalcelong>(), app::window<qcalcskirt>()};
+               app::window<qcalcelong>(), app::window<qcalcskirt>(),
+               app::window<qcalcslug>()};
   m.menuRows = {{.column = C::Right,
                  .position = 7,
                  .button = "Command23",
