@@ -81,4 +81,9 @@ inline constexpr const char* lengthBracketWord(bool si) { return si ? kMmBracket
 inline constexpr double kFtPerMSlug = 3.2808399;       // feet per metre
 inline constexpr double kKgm3PerLbft3Slug = 16.018623; // kg/m3 per lb/ft3
 
+// Alternative flange moments: lbf.in to the shown moment units, as defined
+// there (0.0833333, not 1/12; 0.1129848 N.m per lbf.in).
+inline constexpr double kLbfFtPerLbfIn = 0.0833333;
+inline constexpr double kNmPerLbfIn = 0.1129848;
+
 }  // namespace kit::units

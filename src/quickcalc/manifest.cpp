@@ -3,6 +3,7 @@
 #include "app/modulespec.h"
 #include "quickcalc/qcalcelong.h"
 #include "quickcalc/qcalcexp.h"
+#include "quickcalc/qcalcflg.h"
 #include "quickcalc/qcalcinter.h"
 #include "quickcalc/qcalcskirt.h"
 #include "quickcalc/qcalcslug.h"
@@ -14,7 +15,7 @@ void registerQuickcalcModule() {
   m.name = "quickcalc";
   m.windows = {app::window<Varicalcs>(), app::window<qcalcexp>(), app::window<qcalcinter>(),
                app::window<qcalcelong>(), app::window<qcalcskirt>(),
-               app::window<qcalcslug>()};
+               app::window<qcalcslug>(), app::window<qcalcflg>()};
   m.menuRows = {{.column = C::Right,
                  .position = 7,
                  .button = "Command23",

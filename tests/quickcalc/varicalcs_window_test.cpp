@@ -31,7 +31,7 @@ class VaricalcsWindow : public testing::Test {
     return w;
   }
   static QString flgUnits() {
-    return kit::control<QLabel>(kit::Forms::find(QStringLiteral("qcalcflg")), "lblunits")->text();
+    return kit::control<QLabel>(kit::Forms::find(QStringLiteral("qcalcflg")), "Label19")->text();
   }
   formmain* menu = nullptr;
   Varicalcs* w = nullptr;
@@ -52,7 +52,7 @@ TEST_F(VaricalcsWindow, LoadingPushesTheMenuUnitsIntoEveryQuickWindow) {
   EXPECT_FALSE(exp->isVisible());
   EXPECT_TRUE(exp->Optsi->value());
   EXPECT_EQ(exp->Label5->text(), "Deg. C.");
-  EXPECT_EQ(flgUnits(), "SI");
+  EXPECT_EQ(flgUnits(), "N.m.");
   testkit::savePng(w, "varicalcs_si");
 }
 
@@ -67,7 +67,7 @@ TEST_F(VaricalcsWindow, PushChoosesTheLookupsOptionSoCaptionsAndConversionAgree)
   EXPECT_TRUE(exp->Opteng->value());
   EXPECT_FALSE(exp->Optsi->value());
   EXPECT_EQ(exp->Label5->text(), "Deg. F.");
-  EXPECT_EQ(flgUnits(), "English");
+  EXPECT_EQ(flgUnits(), "lb.ft.");
   exp->show();
   testkit::type(exp->basetemp, "70");
   testkit::type(exp->destemp, "500");
@@ -90,7 +90,7 @@ TEST_F(VaricalcsWindow, PipeLoopPushOnAnUnloadedMenuEndsInSi) {
   ASSERT_NE(exp, nullptr);
   EXPECT_TRUE(exp->Optsi->value());
   EXPECT_EQ(exp->Label8->text(), "mm. per 100m.");
-  EXPECT_EQ(flgUnits(), "SI");
+  EXPECT_EQ(flgUnits(), "N.m.");
 }
 
 TEST_F(VaricalcsWindow, ButtonsOpenTheirWindows) {
