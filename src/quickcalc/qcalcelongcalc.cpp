@@ -4,6 +4,7 @@
 
 #include "kit/format.h"
 #include "kit/units.h"
+#include "quickcalc/quickrefusalcalc.h"
 #include "quickcalc/qcalcexpcalc.h"
 
 namespace quickcalc {
@@ -19,28 +20,18 @@ ElongInput elongInput(const ElongEntry& e, bool si, bool outside) {
 
 ElongResult qcalcelongCalc(const ElongInput& in) {
   ElongResult r;
-  auto refuse = [&r](const char* reason, const char* field) {
-    r.fatal = QStringLiteral("Input error detected - ") + QString::fromLatin1(reason);
-    r.focus = QString::fromLatin1(field);
-    return r;
-  };
-  if (in.Do <= 0) return refuse("Pipe outside dia. <= 0", "Text1");
-  if (in.t <= 0) return refuse("Pipe wall thk <= 0", "Text2");
-  if (2 * in.t > in.Do) return refuse("Wall > Do/2 <= 0", "Text2");
-  if (in.E <= 0) return refuse("Young's Modulus <= 0", "Text3");
-  if (in.nu <= 0.2) return refuse("Poisson's Ratio <= 0.2", "Text4");
-  if (in.nu >= 0.4) return refuse("Poisson's Ratio >= 0.4", "Text4");
-  if (in.P <= 0) return refuse("Pressure <= 0", "Text5");
+  if (in.Do <= 0) return inputError<ElongResult>("Pipe outside dia. <= 0", "Text1");
+  if (in.t <= 0) return inputError<ElongResult>("Pipe wall thk <= 0", "Text2");
+  if (2 * in.t > in.Do) return inputError<ElongResult>("Wall > Do/2 <= 0", "Text2");
+  if (in.E <= 0) return inputError<ElongResult>("Young's Modulus <= 0", "Text3");
+  if (in.nu <= 0.2) return inputError<ElongResult>("Poisson's Ratio <= 0.2", "Text4");
+  if (in.nu >= 0.4) return inputError<ElongResult>("Poisson's Ratio >= 0.4", "Text4");
+  if (in.P <= 0) return inputError<ElongResult>("Pressure <= 0", "Text5");
   r.d = in.outside ? in.Do : in.Do - 2 * in.t;
   r.strain = (0.5 - in.nu) * (r.d * in.P) / (2 * in.t * in.E);
   r.elong = r.strain * in.lengthFactor;
   // Inputs near the double range (1e308) overflow: refuse rather than show inf.
-  if (!std::isfinite(r.strain) || !std::isfinite(r.elong)) {
-    ElongResult bad;
-    bad.fatal = QStringLiteral("Input error detected - Values too large");
-    bad.focus = QStringLiteral("Text1");
-    return bad;
-  }
+  if (!std::isfinite(r.strain) || !std::isfinite(r.elong)) return inputError<ElongResult>("Values too large", "Text1");
   return r;
 }
 

@@ -4,6 +4,7 @@
 
 #include "kit/format.h"
 #include "kit/units.h"
+#include "quickcalc/quickrefusalcalc.h"
 
 namespace quickcalc {
 
@@ -11,24 +12,18 @@ using namespace kit::units;
 
 FlgResult qcalcflgCalc(const FlgEntry& e, bool si) {
   FlgResult r;
-  auto refuse = [&r](const char* reason, const char* field) {
-    r = FlgResult{};
-    r.fatal = QStringLiteral("Input error detected - ") + QString::fromLatin1(reason);
-    r.focus = QString::fromLatin1(field);
-    return r;
-  };
   const double len = si ? kMmPerIn : 1.0;
   const double area = si ? kMmPerIn * kMmPerIn : 1.0;
   const double stress = si ? kPsiPerMpa : 1.0;
   const double C = e.C / len, Ab = e.Ab / area, nb = e.nb, Df = e.Df / len, P = e.P * stress,
                Sy = e.Sy * stress;
-  if (Df > C) return refuse("Gasket OD > Bolt circle C", "Text4");
-  if (C <= 0) return refuse("Bolt circle <= 0", "Text1");
-  if (Ab <= 0) return refuse("Bolt area <= 0", "Text2");
-  if (nb <= 0) return refuse("No of bolts <= 0", "Text3");
-  if (Df <= 0) return refuse("Gasket OD <= 0", "Text4");
-  if (P <= 0) return refuse("Pressure <= 0", "Text5");
-  if (Sy <= 0) return refuse("Yield stress <= 0", "Text6");
+  if (Df > C) return inputError<FlgResult>("Gasket OD > Bolt circle C", "Text4");
+  if (C <= 0) return inputError<FlgResult>("Bolt circle <= 0", "Text1");
+  if (Ab <= 0) return inputError<FlgResult>("Bolt area <= 0", "Text2");
+  if (nb <= 0) return inputError<FlgResult>("No of bolts <= 0", "Text3");
+  if (Df <= 0) return inputError<FlgResult>("Gasket OD <= 0", "Text4");
+  if (P <= 0) return inputError<FlgResult>("Pressure <= 0", "Text5");
+  if (Sy <= 0) return inputError<FlgResult>("Yield stress <= 0", "Text6");
   constexpr double pi = 3.1415927;
   const double Abt = nb * Ab;
   const double Ap = Df * Df * (pi / 4);
@@ -37,7 +32,7 @@ FlgResult qcalcflgCalc(const FlgEntry& e, bool si) {
   r.Mfs = Abt * C * (k * 3125);
   r.Mfd = k * C * (11250 * Abt - P * Df * Df * (pi / 16));
   r.outFactor = si ? kNmPerLbfIn : kLbfFtPerLbfIn;
-  if (!std::isfinite(r.ML) || !std::isfinite(r.Mfs) || !std::isfinite(r.Mfd)) return refuse("Values too large", "Text1");
+  if (!std::isfinite(r.ML) || !std::isfinite(r.Mfs) || !std::isfinite(r.Mfd)) return inputError<FlgResult>("Values too large", "Text1");
   return r;
 }
 

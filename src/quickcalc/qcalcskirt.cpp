@@ -22,20 +22,13 @@
 #include "quickcalc/qcalcexp.h"
 #include "quickcalc/qcalcskirtcalc.h"
 #include "quickcalc/quickplace.h"
+#include "quickcalc/quickreport.h"
 
 using kit::Kind;
 
 namespace {
 constexpr double kSketchW = 2175, kSketchH = 2415;
 
-void reportLine(kit::Canvas& c, double y, double s, std::initializer_list<std::pair<int, QString>> items) {
-  c.setCurrentY(static_cast<float>(y * s));
-  for (const auto& [column, text] : items) {
-    c.tab(column);
-    c.printText(text);
-  }
-  c.newLine();
-}
 }  // namespace
 
 qcalcskirt::qcalcskirt() : kit::Form(QString::fromLatin1(kName)) {
@@ -224,34 +217,28 @@ void qcalcskirt::printReport() {
   const QString sp = QStringLiteral(" ");
   c.setFontSize(10);
   c.setFontBold(true);
-  reportLine(c, 5500, s, {{11, QStringLiteral("INPUT DATA:")}});
+  quickcalc::reportLine(c, 5500, s, {{11, QStringLiteral("INPUT DATA:")}});
   c.setFontSize(8);
   c.setFontBold(false);
   c.print(sp);
-  reportLine(c, 5600, s, {{55, Label1->text()}, {77, ambt->text() + sp + Label6->text()}});
-  reportLine(c, 5900, s, {{55, Label2->text()}, {77, temptop->text() + sp + Label7->text()}});
-  reportLine(c, 6200, s, {{55, Label3->text()}, {77, heighth->text() + sp + Label8->text()}});
-  reportLine(c, 6500, s, {{55, Label4->text()}, {77, thk->text() + sp + Label9->text()}});
-  reportLine(c, 6800, s, {{55, Label14->text()}, {77, Label10->text()}});
-  reportLine(c, 7200, s, {{15, QString(98, QLatin1Char('_'))}});
+  quickcalc::reportLine(c, 5600, s, {{55, Label1->text()}, {77, ambt->text() + sp + Label6->text()}});
+  quickcalc::reportLine(c, 5900, s, {{55, Label2->text()}, {77, temptop->text() + sp + Label7->text()}});
+  quickcalc::reportLine(c, 6200, s, {{55, Label3->text()}, {77, heighth->text() + sp + Label8->text()}});
+  quickcalc::reportLine(c, 6500, s, {{55, Label4->text()}, {77, thk->text() + sp + Label9->text()}});
+  quickcalc::reportLine(c, 6800, s, {{55, Label14->text()}, {77, Label10->text()}});
+  quickcalc::reportLine(c, 7200, s, {{15, QString(98, QLatin1Char('_'))}});
   c.setFontSize(10);
   c.setFontBold(true);
-  reportLine(c, 7500, s, {{11, QStringLiteral("CALCULATED RESULTS:")}});
+  quickcalc::reportLine(c, 7500, s, {{11, QStringLiteral("CALCULATED RESULTS:")}});
   c.setFontSize(8);
   c.setFontBold(false);
-  reportLine(c, 8300, s, {{55, Label11->text()}, {77, Label12->text() + sp + Label13->text()}});
+  quickcalc::reportLine(c, 8300, s, {{55, Label11->text()}, {77, Label12->text() + sp + Label13->text()}});
   const QString strain =
       Label16->text() == QLatin1String("0.0") ? QStringLiteral("Not defined") : Label16->text();
-  reportLine(c, 8600, s, {{55, QStringLiteral("Expansion rate:")}, {77, strain + sp + Label5->text()}});
-  reportLine(c, 8900, s, {{55, Label20->text()}, {77, Label17->text() + sp + Label19->text()}});
-  reportLine(c, 9200, s, {{15, QStringLiteral("End")}});
+  quickcalc::reportLine(c, 8600, s, {{55, QStringLiteral("Expansion rate:")}, {77, strain + sp + Label5->text()}});
+  quickcalc::reportLine(c, 8900, s, {{55, Label20->text()}, {77, Label17->text() + sp + Label19->text()}});
+  quickcalc::reportLine(c, 9200, s, {{15, QStringLiteral("End")}});
 
-  auto* pc = kit::form<printcontrol>();
-  pc->printposx()->setText(QString::number(3500 * s));
-  pc->printposy()->setText(QString::number(2300 * s));
-  kit::placeTwips(pc->Picture1(), 0, 0, kSketchW, kSketchH);
-  pc->Picture1()->setDrawing([](kit::Canvas& sc) { drawSketch(sc); });
-  app::printpicture(printer, *pc->Picture1());
-  kit::Forms::unload(pc);
+  quickcalc::printPictureAt(printer, 3500 * s, 2300 * s, kSketchW, kSketchH, [](kit::Canvas& sc) { drawSketch(sc); });
   app::endReportPage();
 }

@@ -5,6 +5,7 @@
 
 #include "kit/format.h"
 #include "kit/units.h"
+#include "quickcalc/quickrefusalcalc.h"
 
 namespace quickcalc {
 
@@ -12,15 +13,10 @@ using namespace kit::units;
 
 SkirtResult qcalcskirtCalc(const SkirtEntry& e, bool english) {
   SkirtResult r;
-  auto refuse = [&r](const char* reason, const char* field) {
-    r.fatal = QStringLiteral("Input error detected - ") + QString::fromLatin1(reason);
-    r.focus = QString::fromLatin1(field);
-    return r;
-  };
-  if (e.Ttop <= e.Tamb) return refuse("Temp <= amb. temp. Only positive temp change is allowed", "temptop");
-  if (e.h <= 0) return refuse("Skirt height not entered or invalid", "heighth");
-  if (e.t <= 0) return refuse("Skirt thickness not entered or invalid", "thk");
-  if (e.K < 1) return refuse("Insulation 'K' value not defined.", "");
+  if (e.Ttop <= e.Tamb) return inputError<SkirtResult>("Temp <= amb. temp. Only positive temp change is allowed", "temptop");
+  if (e.h <= 0) return inputError<SkirtResult>("Skirt height not entered or invalid", "heighth");
+  if (e.t <= 0) return inputError<SkirtResult>("Skirt thickness not entered or invalid", "thk");
+  if (e.K < 1) return inputError<SkirtResult>("Insulation 'K' value not defined.", "");
   double Tamb = e.Tamb, Ttop = e.Ttop, h = e.h, t = e.t;
   if (english) {
     Tamb = (Tamb - kDegFAtZeroC) / kDegFPerDegC;
@@ -33,10 +29,7 @@ SkirtResult qcalcskirtCalc(const SkirtEntry& e, bool english) {
   r.x = std::max(h * e.K / std::sqrt(t), 120.0);
   double Tavg = Tamb + 83.6 * (Ttop - Tamb) / (15.5 + r.x);
   if (english) Tavg = Tavg * kDegFPerDegC + kDegFAtZeroC;
-  if (!std::isfinite(Tavg)) {
-    r = SkirtResult{};
-    return refuse("Values too large", "temptop");
-  }
+  if (!std::isfinite(Tavg)) return inputError<SkirtResult>("Values too large", "temptop");
   r.Tavg = Tavg;
   return r;
 }

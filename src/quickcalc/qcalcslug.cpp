@@ -19,6 +19,7 @@
 #include "kit/val.h"
 #include "quickcalc/qcalcslugcalc.h"
 #include "quickcalc/quickplace.h"
+#include "quickcalc/quickreport.h"
 
 using kit::Kind;
 
@@ -26,25 +27,6 @@ namespace {
 constexpr double kBendW = 3735, kBendH = 1695;    // twips
 constexpr double kFormW = 2415, kFormH = 1335;
 
-void reportLine(kit::Canvas& c, double y, double s, std::initializer_list<std::pair<int, QString>> items) {
-  c.setCurrentY(static_cast<float>(y * s));
-  for (const auto& [column, text] : items) {
-    c.tab(column);
-    c.printText(text);
-  }
-  c.newLine();
-}
-
-void printAt(kit::PagePrinter& printer, double x, double y, double w, double h,
-             std::function<void(kit::Canvas&)> draw) {
-  auto* pc = kit::form<printcontrol>();
-  pc->printposx()->setText(QString::number(x));
-  pc->printposy()->setText(QString::number(y));
-  kit::placeTwips(pc->Picture1(), 0, 0, w, h);
-  pc->Picture1()->setDrawing(std::move(draw));
-  app::printpicture(printer, *pc->Picture1());
-  kit::Forms::unload(pc);
-}
 }  // namespace
 
 qcalcslug::qcalcslug() : kit::Form(QString::fromLatin1(kName)) {
@@ -231,28 +213,28 @@ void qcalcslug::printReport() {
   const QString sp = QStringLiteral(" ");
   c.setFontSize(10);
   c.setFontBold(true);
-  reportLine(c, 4500, s, {{11, QStringLiteral("INPUT DATA:")}});
+  quickcalc::reportLine(c, 4500, s, {{11, QStringLiteral("INPUT DATA:")}});
   c.setFontSize(8);
   c.setFontBold(false);
-  reportLine(c, 4800, s, {{15, Label1->text()}, {37, Text1->text()}});
-  reportLine(c, 5100, s, {{15, Label2->text()}, {37, Text2->text() + sp + Label8->text()}});
-  reportLine(c, 5400, s, {{15, Label3->text()}, {37, Text3->text() + sp + Label9->text()}});
-  reportLine(c, 5700, s, {{15, Label4->text()}, {37, Text4->text() + sp + Label10->text()}});
-  reportLine(c, 6000, s, {{15, QStringLiteral("Density (rho)")}, {37, Text5->text() + sp + Label11->text()}});
-  reportLine(c, 6300, s, {{15, Label6->text()}, {37, Text6->text() + sp + Label12->text()}});
-  reportLine(c, 6600, s, {{15, Label7->text()}, {37, Text7->text()}});
-  reportLine(c, 6900, s, {{15, QString(98, QLatin1Char('_'))}});
+  quickcalc::reportLine(c, 4800, s, {{15, Label1->text()}, {37, Text1->text()}});
+  quickcalc::reportLine(c, 5100, s, {{15, Label2->text()}, {37, Text2->text() + sp + Label8->text()}});
+  quickcalc::reportLine(c, 5400, s, {{15, Label3->text()}, {37, Text3->text() + sp + Label9->text()}});
+  quickcalc::reportLine(c, 5700, s, {{15, Label4->text()}, {37, Text4->text() + sp + Label10->text()}});
+  quickcalc::reportLine(c, 6000, s, {{15, QStringLiteral("Density (rho)")}, {37, Text5->text() + sp + Label11->text()}});
+  quickcalc::reportLine(c, 6300, s, {{15, Label6->text()}, {37, Text6->text() + sp + Label12->text()}});
+  quickcalc::reportLine(c, 6600, s, {{15, Label7->text()}, {37, Text7->text()}});
+  quickcalc::reportLine(c, 6900, s, {{15, QString(98, QLatin1Char('_'))}});
   c.setFontSize(10);
   c.setFontBold(true);
-  reportLine(c, 7300, s, {{11, QStringLiteral("CALCULATED RESULTS:")}});
+  quickcalc::reportLine(c, 7300, s, {{11, QStringLiteral("CALCULATED RESULTS:")}});
   c.setFontSize(8);
   c.setFontBold(false);
-  reportLine(c, 8600, s, {{15, Label13->text()}, {37, Label16->text() + sp + Label19->text()}});
-  reportLine(c, 8900, s, {{15, Label14->text()}, {37, Label17->text() + sp + Label20->text()}});
-  reportLine(c, 9200, s, {{15, Label15->text()}, {37, Label18->text() + sp + Label21->text()}});
-  reportLine(c, 9500, s, {{15, Label23->text()}});
-  reportLine(c, 9800, s, {{15, QStringLiteral("End")}});
-  printAt(printer, 2500 * s, 2300 * s, kBendW, kBendH, [](kit::Canvas& pc) { drawBend(pc); });
-  printAt(printer, 3750 * s, 7300 * s, kFormW, kFormH, [](kit::Canvas& pc) { drawFormulas(pc, false); });
+  quickcalc::reportLine(c, 8600, s, {{15, Label13->text()}, {37, Label16->text() + sp + Label19->text()}});
+  quickcalc::reportLine(c, 8900, s, {{15, Label14->text()}, {37, Label17->text() + sp + Label20->text()}});
+  quickcalc::reportLine(c, 9200, s, {{15, Label15->text()}, {37, Label18->text() + sp + Label21->text()}});
+  quickcalc::reportLine(c, 9500, s, {{15, Label23->text()}});
+  quickcalc::reportLine(c, 9800, s, {{15, QStringLiteral("End")}});
+  quickcalc::printPictureAt(printer, 2500 * s, 2300 * s, kBendW, kBendH, [](kit::Canvas& pc) { drawBend(pc); });
+  quickcalc::printPictureAt(printer, 3750 * s, 7300 * s, kFormW, kFormH, [](kit::Canvas& pc) { drawFormulas(pc, false); });
   app::endReportPage();
 }
