@@ -14,8 +14,10 @@ void registerAllWindows() {
   registerDatafilesWindows();
   registerPipeDataModule();
   registerStandardTablesModules();
+  // The quick calculations first: their alternative flange moments window
+  // takes the place of the flange module's stand-in.
+  registerQuickcalcModule();
   registerFlangeModule();
   registerEn1591Module();
-  registerQuickcalcModule();
   registerModulesWindows();
 }

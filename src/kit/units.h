@@ -90,5 +90,14 @@ inline constexpr double kLbft3PerKgm3 = 0.06242796; // lb/ft3 per kg/m3
 inline constexpr double kIn2PerFt2 = 144.0;         // in2 per ft2
 inline constexpr double kSecPerHour = 3600.0;
 inline constexpr double kDegRAtZeroF = 459.7;       // deg R at 0 deg F, as API RP 520 rounds it
+// Slug forces at a bend: the velocity and density factors as that window
+// defines them (3.2808399 ft per m, 16.018623 kg/m3 per lb/ft3).
+inline constexpr double kFtPerMSlug = 3.2808399;       // feet per metre
+inline constexpr double kKgm3PerLbft3Slug = 16.018623; // kg/m3 per lb/ft3
+
+// Alternative flange moments: lbf.in to the shown moment units, as defined
+// there (0.0833333, not 1/12; 0.1129848 N.m per lbf.in).
+inline constexpr double kLbfFtPerLbfIn = 0.0833333;
+inline constexpr double kNmPerLbfIn = 0.1129848;
 
 }  // namespace kit::units

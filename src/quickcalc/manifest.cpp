@@ -1,11 +1,21 @@
-// The quick calculations' manifest. Their windows are not in the program yet,
-// so the menu rows open stand-ins with the modules' titles.
+// The quick calculations' manifest: the quick-calculation menu and the
+// thermal expansion window on the main menu.
 #include "app/modulespec.h"
+#include "quickcalc/qcalcelong.h"
+#include "quickcalc/qcalcexp.h"
+#include "quickcalc/qcalcflg.h"
+#include "quickcalc/qcalcinter.h"
+#include "quickcalc/qcalcskirt.h"
+#include "quickcalc/qcalcslug.h"
+#include "quickcalc/varicalcs.h"
 
 void registerQuickcalcModule() {
   using C = app::ModuleRow::Column;
   app::ModuleSpec m;
   m.name = "quickcalc";
+  m.windows = {app::window<Varicalcs>(), app::window<qcalcexp>(), app::window<qcalcinter>(),
+               app::window<qcalcelong>(), app::window<qcalcskirt>(),
+               app::window<qcalcslug>(), app::window<qcalcflg>()};
   m.menuRows = {{.column = C::Right,
                  .position = 7,
                  .button = "Command23",

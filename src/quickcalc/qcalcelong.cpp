@@ -1,0 +1,118 @@
+#include "quickcalc/qcalcelong.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "app/entrycheck.h"
+#include "kit/ui/builder.h"
+#include "kit/ui/captions.h"
+#include "kit/ui/controls.h"
+#include "kit/ui/msgbox.h"
+#include "kit/val.h"
+#include "quickcalc/qcalcelongcalc.h"
+#include "quickcalc/quickplace.h"
+
+using kit::Kind;
+
+qcalcelong::qcalcelong() : kit::Form(QString::fromLatin1(kName)) {
+  setWindowTitle(QStringLiteral("Pressure Elongation"));
+  setFont(QFont(QStringLiteral("Arial"), 8));
+  setWidthTwips(5652);  // a little wider than designed so that no caption is cut
+  setHeightTwips(5124);
+  const kit::Look res{.align = Qt::AlignRight | Qt::AlignVCenter, .back = 0xFFFFC0, .shape = QFrame::Panel,
+                      .shadow = QFrame::Sunken};
+  kit::build(this, {
+      {"Label1", Kind::Label,
+       "This program calculates the axial pressure extension of a straight, uniform pipe subjected to internal "
+       "pressure. It is assumed that longitudinal pressure stress may be simplified to (Pd/4t)",
+       360, 120, 4800, 855, {.wrap = true}},
+      {"Frame1", Kind::Frame, "Base calc. on:", 360, 1080, 1575, 855, {}, &Frame1},
+      {"Label2", Kind::Label, "Outside Diameter  Do", 2040, 1080, 1755, 300, {.prompts = "Text1"}},
+      {"Text1", Kind::Field, "", 3840, 1080, 795, 300, {}, &Text1},
+      {"Label8", Kind::Label, "Label8", 4680, 1080, 900, 300, {}, &Label8},
+      {"Label3", Kind::Label, "Wall Thickness       t", 2040, 1440, 1755, 300, {.prompts = "Text2"}},
+      {"Text2", Kind::Field, "", 3840, 1440, 795, 300, {}, &Text2},
+      {"Label9", Kind::Label, "Label9", 4680, 1440, 900, 300, {}, &Label9},
+      {"Label4", Kind::Label, "Young's Modulus    E", 2040, 1800, 1755, 300, {.prompts = "Text3"}},
+      {"Text3", Kind::Field, "", 3840, 1800, 795, 300, {}, &Text3},
+      {"Label10", Kind::Label, "Label10", 4680, 1800, 900, 300, {}, &Label10},
+      {"Label5", Kind::Label, "Poisson's Ratio \u03BD", 2040, 2180, 1755, 300, {.prompts = "Text4"}},
+      {"Text4", Kind::Field, "", 3840, 2180, 795, 300, {}, &Text4},
+      {"Label6", Kind::Label, "Internal Pressure    P", 2040, 2540, 1755, 300, {.prompts = "Text5"}},
+      {"Text5", Kind::Field, "", 3840, 2540, 795, 300, {}, &Text5},
+      {"Label11", Kind::Label, "Label11", 4680, 2540, 900, 300, {}, &Label11},
+      {"Picture1", Kind::Label, "\u03B5 = (P\u00B7d / (2\u00B7t\u00B7E)) \u00B7 (1/2 \u2212 \u03BD)", 360, 3000,
+       4800, 240, {.accessible = "Strain formula"}},
+      {"Label14", Kind::Label, "Strain \u03B5 =", 360, 3360, 1575, 300, {}},
+      {"Label15", Kind::Label, "0.0", 2040, 3360, 1515, 300, {.accessible = "Strain"}, &Label15},
+      {"Label16", Kind::Label, "Label16", 3600, 3360, 900, 300, {}, &Label16},
+      {"Label17", Kind::Label, "Label17", 360, 3840, 3195, 300, {.wrap = true}, &Label17},
+      {"Label18", Kind::Label, "0.0", 3840, 3840, 795, 300, {.accessible = "Elongation"}, &Label18},
+      {"Label19", Kind::Label, "Label19", 4680, 3840, 900, 300, {}, &Label19},
+      {"Command1", Kind::Button, "Execute", 4440, 4560, 1095, 435, {}, &Command1},
+  });
+  for (QLabel* l : {Label15, Label18}) {
+    l->setAlignment(res.align);
+    l->setFrameShape(res.shape);
+    l->setFrameShadow(res.shadow);
+  }
+  kit::build(Frame1, {
+      {"Option1", Kind::Option, "Outside dia.", 120, 240, 1335, 255, {}, &Option1},
+      {"Option2", Kind::Option, "Inside dia.", 120, 540, 1335, 255, {.checked = true}, &Option2},
+  });
+  for (QLineEdit* f : {Text1, Text2, Text3, Text4, Text5})
+    connect(f, &QLineEdit::textChanged, this, [this, f] {
+      app::checknumber(f);
+      killresults();
+    });
+  connect(Option1, &kit::OptionButton::Click, this, &qcalcelong::killresults);
+  connect(Option2, &kit::OptionButton::Click, this, &qcalcelong::killresults);
+  connect(Command1, &QPushButton::clicked, this, &qcalcelong::Command1_Click);
+}
+
+void qcalcelong::formLoad() { quickcalc::placeFromMenu(this, 4200, 2250); }
+
+void qcalcelong::killdata() {
+  for (QLineEdit* f : {Text1, Text2, Text3, Text4, Text5}) f->setText(QString());
+}
+
+void qcalcelong::killresults() {
+  Label15->setText(QStringLiteral("0.0"));
+  Label18->setText(QStringLiteral("0.0"));
+}
+
+void qcalcelong::engunits() {
+  si_ = false;
+  killdata();
+  killresults();
+  for (QLabel* l : {Label8, Label9, Label19}) l->setText(QStringLiteral("in."));
+  Label10->setText(QStringLiteral("10^6 psi"));
+  Label11->setText(QStringLiteral("psi"));
+  Label16->setText(QStringLiteral("in/in."));
+  Label17->setText(QStringLiteral("Elongation of a 100ft length of pipe         = "));
+}
+
+void qcalcelong::siunits() {
+  si_ = true;
+  killdata();
+  killresults();
+  for (QLabel* l : {Label8, Label9, Label19}) l->setText(QStringLiteral("mm"));
+  Label10->setText(QStringLiteral("MPa"));
+  Label11->setText(QStringLiteral("bar G"));
+  Label16->setText(QStringLiteral("mm/mm"));
+  Label17->setText(QStringLiteral("Elongation of a 100m length of pipe         = "));
+}
+
+void qcalcelong::Command1_Click() {
+  const quickcalc::ElongEntry e{kit::Val(Text1->text()), kit::Val(Text2->text()), kit::Val(Text3->text()),
+                                kit::Val(Text4->text()), kit::Val(Text5->text())};
+  const quickcalc::ElongResult r = quickcalc::qcalcelongCalc(quickcalc::elongInput(e, si_, Option1->value()));
+  if (!r.fatal.isEmpty()) {
+    kit::msgBox(r.fatal, kit::MsgButtons::Ok, kit::MsgIcon::Critical);
+    if (auto* f = findChild<QLineEdit*>(r.focus)) f->setFocus();
+    return;
+  }
+  kit::applyCaptions(this, quickcalc::qcalcelongCaptions(r), QString::fromLatin1(kName));
+}

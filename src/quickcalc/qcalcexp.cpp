@@ -1,0 +1,234 @@
+#include "quickcalc/qcalcexp.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "app/entrycheck.h"
+#include "app/formmain.h"
+#include "kit/ui/builder.h"
+#include "kit/ui/captions.h"
+#include "kit/ui/control.h"
+#include "kit/ui/controls.h"
+#include "kit/ui/menulink.h"
+#include "kit/ui/msgbox.h"
+#include "quickcalc/qcalcexpcaptionscalc.h"
+
+using kit::Kind;
+using namespace quickcalc;
+
+namespace {
+constexpr int kResultBack = 0xFFFFC0;
+
+// A caller window by name, when it is loaded.
+kit::Form* caller(const char* name) { return kit::Forms::find(QString::fromLatin1(name)); }
+
+QString labelText(kit::Form* w, const char* name) {
+  auto* l = w ? w->findChild<QLabel*>(QString::fromLatin1(name)) : nullptr;
+  return l ? l->text() : QString();
+}
+
+void exclaim(const QString& text) { kit::msgBox(text, kit::MsgButtons::Ok, kit::MsgIcon::Exclamation); }
+}  // namespace
+
+qcalcexp::qcalcexp() : kit::Form(QString::fromLatin1(kName)) {
+  setWindowTitle(QStringLiteral("Thermal Expansion"));
+  setFont(QFont(QStringLiteral("Arial"), 8));
+  setWidthTwips(6120);
+  setHeightTwips(6600);
+  const kit::Look res{.align = Qt::AlignRight | Qt::AlignVCenter, .back = kResultBack, .shape = QFrame::Panel,
+                      .shadow = QFrame::Sunken};
+  kit::build(this, {
+      {"Label3", Kind::Label,
+       "Enter the Base Temperature, from which expansion (or contraction) will originate.  Enter the Design "
+       "Temperature for which the expansion rate is required. Select the required material from the list "
+       "below.  Values are taken from ASME B31.3.",
+       120, 120, 5880, 900, {.wrap = true}, &Label3},
+      {"Frame1", Kind::Frame, "Units", 120, 1080, 5880, 555, {}, &Frame1},
+      {"Label2", Kind::Label, "DesignTemperature", 120, 1740, 2400, 300, {.prompts = "destemp"}},
+      {"destemp", Kind::Field, "", 2580, 1740, 1500, 300, {}, &destemp},
+      {"Label5", Kind::Label, "Deg. F.", 4140, 1740, 1800, 300, {}, &Label5},
+      {"Label1", Kind::Label, "Base Temperature", 120, 2100, 2400, 300, {.prompts = "basetemp"}},
+      {"basetemp", Kind::Field, "", 2580, 2100, 1500, 300, {}, &basetemp},
+      {"Label4", Kind::Label, "Deg. F.", 4140, 2100, 1800, 300, {}, &Label4},
+      {"matlist", Kind::List, "", 120, 2520, 5880, 2100, {.accessible = "Material"}, &matlist},
+      {"Label7", Kind::Label, "Lin.Thermal Expansion ", 120, 4740, 2400, 300, {}, &Label7},
+      {"netexp", Kind::Label, "", 2580, 4740, 1500, 300, res, &netexp},
+      {"Label8", Kind::Label, "in. per 100 ft.", 4140, 4740, 1800, 300, {}, &Label8},
+      {"Label9", Kind::Label, "Lin.Thermal Expansion", 120, 5100, 2400, 300, {}, &Label9},
+      {"linexp", Kind::Label, "", 2580, 5100, 1500, 300, res, &linexp},
+      {"Label10", Kind::Label, "in. per in.", 4140, 5100, 1800, 300, {}, &Label10},
+      {"Label12", Kind::Label, "Unit Thermal Expansion", 120, 5460, 2400, 300, {.prompts = "unitexptext"},
+       &Label12},
+      {"unitexptext", Kind::Field, "", 2580, 5460, 1500, 300, {}, &unitexptext},
+      {"Label14", Kind::Label, "per deg. F.", 4140, 5460, 1800, 300, {}, &Label14},
+      {"Execute", Kind::Button, "Execute", 2580, 5880, 1500, 495, {}, &Execute},
+      {"Frame2", Kind::Frame, "interpolation data", 0, 0, 600, 600, {.hidden = true}, &Frame2},
+  });
+  kit::build(Frame1, {
+      {"Optsi", Kind::Option, "SI Units", 240, 240, 1800, 255, {}, &Optsi},
+      {"Opteng", Kind::Option, "English", 2400, 240, 1800, 255, {}, &Opteng},
+  });
+  kit::build(Frame2, {
+      {"cdestemp", Kind::Label, "", 0, 0, 60, 60, {}, &cdestemp},
+      {"cbasetemp", Kind::Label, "", 0, 0, 60, 60, {}, &cbasetemp},
+      {"TL", Kind::Label, "", 0, 0, 60, 60, {}, &TL},
+      {"TU", Kind::Label, "", 0, 0, 60, 60, {}, &TU},
+      {"explo", Kind::Label, "", 0, 0, 60, 60, {}, &explo},
+      {"exphi", Kind::Label, "", 0, 0, 60, 60, {}, &exphi},
+      {"TLB", Kind::Label, "", 0, 0, 60, 60, {}, &TLB},
+      {"TUB", Kind::Label, "", 0, 0, 60, 60, {}, &TUB},
+      {"explob", Kind::Label, "", 0, 0, 60, 60, {}, &explob},
+      {"exphib", Kind::Label, "", 0, 0, 60, 60, {}, &exphib},
+      {"result", Kind::Label, "", 0, 0, 60, 60, {}, &result},
+      {"resultb", Kind::Label, "", 0, 0, 60, 60, {}, &resultb},
+  });
+  netexp->setAccessibleName(QStringLiteral("Lin. Thermal Expansion per 100 length units"));
+  linexp->setAccessibleName(QStringLiteral("Lin. Thermal Expansion strain"));
+  unitexptext->setReadOnly(true);
+  matlist->setFont(QFont(QStringLiteral("Courier New"), 8));
+
+  connect(destemp, &QLineEdit::textChanged, this, [this] { fieldChanged(destemp); });
+  connect(basetemp, &QLineEdit::textChanged, this, [this] { fieldChanged(basetemp); });
+  connect(matlist, &kit::ListBox::Click, this, [this] {
+    code_ = matlistCode(matlist->text());
+    killresults();
+  });
+  connect(Optsi, &kit::OptionButton::Click, this, &qcalcexp::Optsi_Click);
+  connect(Opteng, &kit::OptionButton::Click, this, &qcalcexp::Opteng_Click);
+  connect(Execute, &QPushButton::clicked, this, &qcalcexp::Execute_Click);
+}
+
+void qcalcexp::formLoad() {
+  kit::centreOnMenu(this);
+  const QString units = kit::menuMailbox("units");
+  if (units == QLatin1String("si")) Optsi->setValue(true);
+  else if (units == QLatin1String("eng")) Opteng->setValue(true);
+  matlister();
+  killdata();
+  code_ = 0;
+}
+
+void qcalcexp::matlister() {
+  for (const auto& m : expMaterials()) matlist->addItem(matlistItem(m));
+}
+
+void qcalcexp::fieldChanged(QLineEdit* f) {
+  app::checknumber(f);
+  killresults();
+}
+
+void qcalcexp::siunits() {
+  Label4->setText(QStringLiteral("Deg. C."));
+  Label5->setText(QStringLiteral("Deg. C."));
+  Label8->setText(QStringLiteral("mm. per 100m."));
+  Label10->setText(QStringLiteral("mm. per mm."));
+  Label14->setText(QStringLiteral("per deg. C."));
+  killdata();
+}
+
+void qcalcexp::engunits() {
+  Label4->setText(QStringLiteral("Deg. F."));
+  Label5->setText(QStringLiteral("Deg. F."));
+  Label8->setText(QStringLiteral("in. per 100 ft."));
+  Label10->setText(QStringLiteral("in. per in."));
+  Label14->setText(QStringLiteral("per deg. F."));
+  killdata();
+}
+
+void qcalcexp::Optsi_Click() { siunits(); }
+void qcalcexp::Opteng_Click() { engunits(); }
+
+void qcalcexp::killdata() {
+  basetemp->setText(QStringLiteral("0.0"));
+  destemp->setText(QStringLiteral("0.0"));
+  netexp->setText(QStringLiteral("0.0"));
+  linexp->setText(QStringLiteral("0.0"));
+  unitexptext->setText(QStringLiteral("0.0"));
+}
+
+void qcalcexp::killresults() {
+  result_ = ExpResult{};
+  kit::applyCaptions(this, qcalcexpClearedCaptions(), QString::fromLatin1(kQcalcexp));
+}
+
+void qcalcexp::Execute_Click() {
+  const ExpEntry e{destemp->text(), basetemp->text(), Optsi->value(), code_};
+  const ExpRefusal ref = expPrecheck(e);
+  if (!ref.message.isEmpty()) {
+    // Only the material check comes after the results are cleared.
+    if (ref.message == QLatin1String(kExpNoMaterial)) killresults();
+    exclaim(ref.message);
+    if (ref.focus == QLatin1String("destemp")) destemp->setFocus();
+    else if (ref.focus == QLatin1String("basetemp")) basetemp->setFocus();
+    return;
+  }
+  killresults();
+  if (expBaseHigh(e) &&
+      kit::msgBox(QString::fromLatin1(kExpBaseHigh), kit::MsgButtons::OkCancel, kit::MsgIcon::Exclamation) !=
+          kit::MsgAnswer::Ok)
+    return;
+  const ExpResult r = expCalc(e);
+  if (!r.fatal.isEmpty()) {
+    exclaim(r.fatal);
+    return;
+  }
+  result_ = r;
+  kit::applyCaptions(this, qcalcexpCaptions(e, r), QString::fromLatin1(kQcalcexp));
+  handBack();
+}
+
+void qcalcexp::skirtHandBack() {
+  kit::Form* skirt = caller("qcalcskirt");
+  kit::control<QLabel>(skirt, "Label16")->setText(linexp->text());
+  kit::control<QLabel>(skirt, "Label17")
+      ->setText(qcalcexpSkirtExpansion(linexp->text(), kit::control<QLineEdit>(skirt, "heighth")->text()));
+  kit::control<QWidget>(skirt, "Label18")->hide();
+}
+
+// The thermal expansion hand-back: the caller named by the main menu's
+// `expfrom` receives the result as shown here, and this window steps aside.
+void qcalcexp::handBack() {
+  const QString from = kit::menuMailbox("expfrom");
+  if (from == QLatin1String("qcalcskirt")) {
+    if (labelText(caller("qcalcskirt"), "Label15") != QLatin1String("yes")) return;
+    skirtHandBack();
+    hide();
+  } else if (from == QLatin1String("jacket") || from == QLatin1String("core")) {
+    kit::Form* jp = caller("jacketpipe");
+    if (!jp) return;
+    // The jacketed pipe takes the mean coefficient strain/dT, positive for a
+    // cooled metal as for a heated one.
+    kit::control<QLineEdit>(jp, from == QLatin1String("jacket") ? "exratejin" : "exratecin")
+        ->setText(qcalcexpJacketRate(result_));
+    kit::control<QLabel>(jp, "Label30")->setText(QStringLiteral("done"));
+    kit::control<QWidget>(jp, "Frame5")->hide();
+    hide();
+  } else if (from == QLatin1String("pipeloop")) {
+    kit::Form* loop = caller("Pipeloop");
+    if (!loop) return;
+    if (auto* m = loop->findChild<QWidget*>(QStringLiteral("Material")))
+      m->setProperty("text", result_.shortName);
+    if (auto* x = loop->findChild<QWidget*>(QStringLiteral("expansion"))) x->setProperty("text", linexp->text());
+    hide();
+  }
+}
+
+bool qcalcexp::queryUnload(CloseReason) {
+  kit::Form* skirt = caller("qcalcskirt");
+  kit::Form* jp = caller("jacketpipe");
+  const QString jflag = labelText(jp, "Label30");
+  if (labelText(skirt, "Label15") == QLatin1String("yes")) {
+    skirtHandBack();
+    hide();
+  } else if (jflag == QLatin1String("jacket") || jflag == QLatin1String("core")) {
+    kit::control<QWidget>(jp, "Frame5")->hide();
+  } else {
+    // The menu is ours to free only when it launched this window as its module,
+    // never while another module (quick calculations, pipe loop) holds it.
+    auto* menu = kit::Forms::find<formmain>();
+    if (menu && menu->runningModule() == QLatin1String(kName)) menu->freeallbuttons();
+  }
+  return true;
+}

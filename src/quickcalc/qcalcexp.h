@@ -1,0 +1,53 @@
+#pragma once
+// The thermal expansion window: a module of its own from the main menu and the
+// lookup that the vessel skirt, jacketed pipe and pipe loop windows call
+// through the main menu's `expfrom` tag (the thermal expansion hand-back).
+#include "kit/ui/forms.h"
+#include "quickcalc/qcalcexpcalc.h"
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+namespace kit {
+class OptionButton;
+class ListBox;
+}  // namespace kit
+
+class qcalcexp : public kit::Form {
+  Q_OBJECT
+ public:
+  static constexpr const char* kName = "qcalcexp";
+  qcalcexp();
+
+  void formLoad() override;
+  bool queryUnload(CloseReason reason) override;
+
+  // Procedures other windows call (the units push and the callers).
+  Q_INVOKABLE void engunits();
+  Q_INVOKABLE void siunits();
+  Q_INVOKABLE void killdata();
+  Q_INVOKABLE void killresults();
+  Q_INVOKABLE void Optsi_Click();
+  Q_INVOKABLE void Opteng_Click();
+  Q_INVOKABLE void Execute_Click();
+
+  const quickcalc::ExpResult& lastResult() const { return result_; }
+
+  QGroupBox *Frame1, *Frame2;
+  kit::OptionButton *Optsi, *Opteng;
+  QLineEdit *destemp, *basetemp, *unitexptext;
+  kit::ListBox* matlist;
+  QLabel *Label3, *Label4, *Label5, *Label7, *Label8, *Label9, *Label10, *Label12, *Label14, *netexp, *linexp;
+  QLabel *cdestemp, *cbasetemp, *TL, *TU, *explo, *exphi, *TLB, *TUB, *explob, *exphib, *result, *resultb;
+  QPushButton* Execute;
+
+ private:
+  void matlister();
+  void fieldChanged(QLineEdit* f);
+  void handBack();
+  void skirtHandBack();
+
+  int code_ = 0;
+  quickcalc::ExpResult result_;
+};

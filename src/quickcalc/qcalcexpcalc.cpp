@@ -1,0 +1,111 @@
+#include "quickcalc/qcalcexpcalc.h"
+
+#include <QRegularExpression>
+#include <array>
+#include <cmath>
+
+#include "kit/format.h"
+#include "kit/units.h"
+#include "kit/val.h"
+
+namespace quickcalc {
+namespace {
+
+using kit::units::kDegFAtZeroC;
+using kit::units::kDegFPerDegC;
+
+constexpr std::array<ExpMaterial, 9> kMaterials{{
+    {"Carbon Steel", 100, ExpTable::carbonsteel, -325, 1400, "Carbon Steel"},
+    {"Moly Steel", 200, ExpTable::carbonsteel, -325, 1400, "Moly Steel"},
+    {"Low Chrome to 3Cr-Mo", 300, ExpTable::carbonsteel, -325, 1400, "Low Chrome to 3Cr-Mo"},
+    {"5Cr-Mo thru 9Cr -Mo Steel", 400, ExpTable::cr5and9, -325, 1400, "5Cr-Mo thru 9Cr-Mo "},
+    {"Austenitic Stainless", 500, ExpTable::austen, -325, 1500, "Austenitic St. Stl"},
+    {"12Cr, 17Cr and 27Cr Steel", 600, ExpTable::hichrome, -325, 1400, "12Cr, 17Cr and 27Cr "},
+    {"25Cr-20Ni Stainless Steel", 700, ExpTable::chrome25, 70, 1400, "25Cr-20Ni St. Steel "},
+    {"3.5% Ni Steel", 800, ExpTable::Nickel35, -325, 1000, "3.5% Ni Steel "},
+    {"Aluminium", 900, ExpTable::aluminium, -325, 600, "Aluminium"},
+}};
+
+// Strain per (in. per 100 ft): 100 ft of 12 in.
+constexpr double kInPer100Ft = 100 * kit::units::kInPerFt;
+constexpr double kMmPer100M = 100 * kit::units::kMmPerM;
+
+bool holdsNumber(const QString& s) {
+  static const QRegularExpression digit(QStringLiteral("[0-9]"));
+  return s.contains(digit);
+}
+
+// A value as its caption shows it, read back.
+double shown(double v, const char* pattern) { return kit::Val(kit::Format(v, QString::fromLatin1(pattern))); }
+
+// deg F of an entry: SI converted and written as a plain number; English as typed.
+double toF(const QString& text, bool si) {
+  if (!si) return kit::Val(text);
+  const double f = kit::Val(text) * kDegFPerDegC + kDegFAtZeroC;
+  // Beyond double range (1e308 C) the text would not read back: keep the
+  // infinity, which the range check refuses.
+  return std::isfinite(f) ? kit::Val(kit::generalText(f)) : f;
+}
+
+}  // namespace
+
+std::span<const ExpMaterial> expMaterials() { return kMaterials; }
+
+const ExpMaterial* expMaterial(int code) {
+  for (const auto& m : kMaterials)
+    if (m.code == code) return &m;
+  return nullptr;
+}
+
+QString matlistItem(const ExpMaterial& m) {
+  return QString::fromLatin1(m.name).leftJustified(47, QLatin1Char(' '), true) + QString::number(m.code);
+}
+
+int matlistCode(const QString& item) { return static_cast<int>(kit::Val(item.mid(39))); }
+
+double expUnitFactor(bool si) { return si ? kMmPer100M : kInPer100Ft; }
+
+ExpRefusal expPrecheck(const ExpEntry& e) {
+  // 0 is a temperature; "", "-", "." are not (they would read as 0).
+  if (!holdsNumber(e.destemp)) return {QString::fromLatin1(kExpNotEntered), QStringLiteral("destemp")};
+  if (!holdsNumber(e.basetemp)) return {QString::fromLatin1(kExpNotEntered), QStringLiteral("basetemp")};
+  if (kit::Val(e.basetemp) == kit::Val(e.destemp)) return {QString::fromLatin1(kExpNoGradient), QString()};
+  if (e.code < 100 || e.code > 900 || !expMaterial(e.code))
+    return {QString::fromLatin1(kExpNoMaterial), QString()};
+  return {};
+}
+
+bool expBaseHigh(const ExpEntry& e) { return toF(e.basetemp, e.si) > 100; }
+
+ExpResult expCalc(const ExpEntry& e) {
+  ExpResult r;
+  r.unitFactor = expUnitFactor(e.si);
+  r.cdestemp = toF(e.destemp, e.si);
+  r.cbasetemp = toF(e.basetemp, e.si);
+  const ExpMaterial* m = expMaterial(e.code);
+  if (!m) {
+    r.fatal = QString::fromLatin1(kExpNoMaterial);
+    return r;
+  }
+  r.shortName = QString::fromLatin1(m->shortName);
+  // Design first, then base; a bound itself passes.
+  for (double t : {r.cdestemp, r.cbasetemp}) {
+    if (t > m->upperF) r.fatal = QString::fromLatin1(kExpAbove);
+    else if (t < m->lowerF) r.fatal = QString::fromLatin1(kExpBelow);
+    if (!r.fatal.isEmpty()) return r;
+  }
+  r.design = findBracket(m->table, r.cdestemp);
+  r.base = findBracket(m->table, r.cbasetemp);
+  r.result = shown(interpolate(r.design, r.cdestemp), " #.000");
+  r.resultb = shown(interpolate(r.base, r.cbasetemp), " #.000");
+  r.D = r.result - r.resultb;
+  r.linexp = shown(r.D / kInPer100Ft, "0.####e+##");
+  r.netexp = shown(r.linexp * r.unitFactor, "#.0000");
+  r.contraction = r.netexp < 0;
+  const double dT = kit::Val(e.destemp) - kit::Val(e.basetemp);
+  r.rate = shown(r.D >= 0 ? r.linexp / dT : -r.linexp / dT, " 0.#####e+##");
+  r.meanCoefficient = shown(r.linexp / dT, " 0.#####e+##");
+  return r;
+}
+
+}  // namespace quickcalc

@@ -1,0 +1,158 @@
+#include "quickcalc/qcalcflg.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "app/entrycheck.h"
+#include "kit/canvas.h"
+#include "kit/ui/builder.h"
+#include "kit/ui/captions.h"
+#include "kit/ui/controls.h"
+#include "kit/ui/msgbox.h"
+#include "kit/ui/picturebox.h"
+#include "kit/val.h"
+#include "quickcalc/qcalcflgcalc.h"
+#include "quickcalc/quickplace.h"
+
+using kit::Kind;
+
+namespace {
+constexpr int kPaleYellow = 0xC0FFFF;
+constexpr double kPicW = 3000, kPicH = 420;
+
+void formula(kit::Canvas& c, const QString& text) {
+  c.box(0, 0, kPicW - 1, kPicH - 1, Qt::white, kit::Canvas::Box::Filled);
+  c.setForeColor(Qt::black);
+  c.setFont(QStringLiteral("Arial"), 8);
+  c.moveTo(60, 90);
+  c.print(text);
+}
+
+// The English option of a window reached by name (a higher area's window).
+bool englishChosen(const char* window) {
+  kit::Form* f = kit::Forms::find(QString::fromLatin1(window));
+  auto* o = f ? f->findChild<kit::OptionButton*>(QStringLiteral("Opteng")) : nullptr;
+  return o && o->value();
+}
+}  // namespace
+
+qcalcflg::qcalcflg() : kit::Form(QString::fromLatin1(kName)) {
+  setWindowTitle(QStringLiteral("Alternative Flange Moment Calcs"));
+  setFont(QFont(QStringLiteral("Arial"), 8));
+  setWidthTwips(7800);
+  setHeightTwips(5040);
+  const kit::Look note{.wrap = true, .back = kPaleYellow};
+  const kit::Look res{.align = Qt::AlignRight | Qt::AlignVCenter, .back = 0xFFFFC0, .shape = QFrame::Panel,
+                      .shadow = QFrame::Sunken};
+  kit::build(this, {
+      {"Label22", Kind::Label,
+       "These calculation methods are included for completeness and for comparison with the equivalent "
+       "pressure method .",
+       120, 60, 7560, 450, note},
+      {"Label1", Kind::Label, "Bolt Circle Dia.           C=", 120, 600, 1935, 285, {.prompts = "Text1"}},
+      {"Text1", Kind::Field, "0.0", 2100, 600, 1095, 285, {}, &Text1},
+      {"Label8", Kind::Label, "", 3240, 600, 600, 285, {}, &Label8},
+      {"Label2", Kind::Label, "Area of one bolt   Ab(1)=", 120, 960, 1935, 285, {.prompts = "Text2"}},
+      {"Text2", Kind::Field, "0.0", 2100, 960, 1095, 285, {}, &Text2},
+      {"Label9", Kind::Label, "", 3240, 960, 600, 285, {}, &Label9},
+      {"Label3", Kind::Label, "Number of Bolts       nb=", 120, 1320, 1935, 285, {.prompts = "Text3"}},
+      {"Text3", Kind::Field, "0.0", 2100, 1320, 1095, 285, {}, &Text3},
+      {"Label4", Kind::Label, "Gasket OD              Df =", 120, 1680, 1935, 285, {.prompts = "Text4"}},
+      {"Text4", Kind::Field, "0.0", 2100, 1680, 1095, 285, {}, &Text4},
+      {"Label10", Kind::Label, "", 3240, 1680, 600, 285, {}, &Label10},
+      {"Label5", Kind::Label, "Design Pressure        P=", 120, 2040, 1935, 285, {.prompts = "Text5"}},
+      {"Text5", Kind::Field, "0.0", 2100, 2040, 1095, 285, {}, &Text5},
+      {"Label11", Kind::Label, "", 3240, 2040, 600, 285, {}, &Label11},
+      {"Label6", Kind::Label, "Flg. Yield Stress Sb, Sy=", 120, 2400, 1935, 285, {.prompts = "Text6"}},
+      {"Text6", Kind::Field, "0.0", 2100, 2400, 1095, 285, {}, &Text6},
+      {"Label12", Kind::Label, "", 3240, 2400, 600, 285, {}, &Label12},
+      {"Label23", Kind::Label,
+       "Note that these methods do not address gasket type or seating stress, or loss of material due to "
+       "corrosion or counterboring to match pipe ",
+       120, 2880, 3720, 855, note},
+      {"Label13", Kind::Label, "ASME B31.8 Table E1 (14):", 4080, 600, 3600, 255, note},
+      {"Picture1", Kind::Picture, "", 4080, 900, kPicW, kPicH, {.accessible = "ML formula"}, &Picture1},
+      {"Label16", Kind::Label, "0.0", 4080, 1380, 1500, 285, {.accessible = "ML", .align = res.align}, &Label16},
+      {"Label19", Kind::Label, "", 5640, 1380, 700, 285, {}, &Label19},
+      {"Label14", Kind::Label, "ASME III NB / NC-3658:", 4080, 1860, 3600, 255, note},
+      {"Picture3", Kind::Picture, "", 4080, 2160, kPicW + 600, kPicH, {.accessible = "Mfd formula"}, &Picture3},
+      {"Label18", Kind::Label, "0.0", 4080, 2640, 1500, 285, {.accessible = "Mfd", .align = res.align}, &Label18},
+      {"Label20", Kind::Label, "", 5640, 2640, 700, 285, {}, &Label20},
+      {"Picture2", Kind::Picture, "", 4080, 3060, kPicW, kPicH, {.accessible = "Mfs formula"}, &Picture2},
+      {"Label17", Kind::Label, "0.0", 4080, 3540, 1500, 285, {.accessible = "Mfs", .align = res.align}, &Label17},
+      {"Label21", Kind::Label, "", 5640, 3540, 700, 285, {}, &Label21},
+      {"source", Kind::Label, "source", 120, 4200, 600, 255, {.hidden = true}, &source},
+      {"Command1", Kind::Button, "Execute", 6480, 4320, 1095, 495, {}, &Command1},
+  });
+  for (QLabel* l : {Label16, Label17, Label18}) {
+    l->setFrameShape(res.shape);
+    l->setFrameShadow(res.shadow);
+  }
+  Picture1->setDrawing([](kit::Canvas& c) { formula(c, QStringLiteral("ML = (C/4)\u00B7(Sb\u00B7Ab \u2212 P\u00B7Ap)")); });
+  Picture2->setDrawing([](kit::Canvas& c) { formula(c, QStringLiteral("Mfs = 3125\u00B7(Sy/36)\u00B7C\u00B7Ab")); });
+  Picture3->setDrawing([](kit::Canvas& c) {
+    formula(c, QStringLiteral("Mfd = [11250\u00B7Ab \u2212 (\u03C0/16)\u00B7Df\u00B2\u00B7Pfd]\u00B7C\u00B7(Sy/36)"));
+  });
+  for (QLineEdit* f : {Text1, Text2, Text3, Text4, Text5, Text6})
+    connect(f, &QLineEdit::textChanged, this, [this, f] {
+      clearresults();
+      app::checknumber(f);
+    });
+  connect(Command1, &QPushButton::clicked, this, &qcalcflg::Command1_Click);
+}
+
+void qcalcflg::formActivate() {
+  if (source->text() == QLatin1String("varicalcs")) {
+    quickcalc::placeFromMenu(this, 4700, 2600);
+  } else if (source->text() == QLatin1String("flange")) {
+    if (kit::Form* f = kit::Forms::find(QStringLiteral("Flangeinput1"))) {
+      setLeftTwips(f->leftTwips() + f->widthTwips() / 2 - widthTwips() / 2);
+      setTopTwips(f->topTwips() + f->heightTwips() / 2 - heightTwips() / 2);
+    }
+  }
+}
+
+bool qcalcflg::si() const {
+  if (source->text() == QLatin1String("flange")) return !englishChosen("Flangeinput1");
+  return !englishChosen("Varicalcs");
+}
+
+void qcalcflg::engunits() {
+  Label8->setText(QStringLiteral("in."));
+  Label9->setText(QStringLiteral("in2."));
+  Label10->setText(QStringLiteral("in."));
+  Label11->setText(QStringLiteral("psi."));
+  Label12->setText(QStringLiteral("psi."));
+  for (QLabel* l : {Label19, Label20, Label21}) l->setText(QStringLiteral("lb.ft."));
+}
+
+void qcalcflg::siunits() {
+  Label8->setText(QStringLiteral("mm."));
+  Label9->setText(QStringLiteral("mm2."));
+  Label10->setText(QStringLiteral("mm."));
+  Label11->setText(QStringLiteral("MPa."));
+  Label12->setText(QStringLiteral("MPa."));
+  for (QLabel* l : {Label19, Label20, Label21}) l->setText(QStringLiteral("N.m."));
+}
+
+void qcalcflg::cleardata() {
+  for (QLineEdit* f : {Text1, Text2, Text3, Text4, Text5, Text6}) f->setText(QStringLiteral("0.0"));
+  clearresults();
+}
+
+void qcalcflg::clearresults() {
+  for (QLabel* l : {Label16, Label17, Label18}) l->setText(QStringLiteral("0.0"));
+}
+
+void qcalcflg::Command1_Click() {
+  const quickcalc::FlgEntry e{kit::Val(Text1->text()), kit::Val(Text2->text()), kit::Val(Text3->text()),
+                              kit::Val(Text4->text()), kit::Val(Text5->text()), kit::Val(Text6->text())};
+  const quickcalc::FlgResult r = quickcalc::qcalcflgCalc(e, si());
+  if (!r.fatal.isEmpty()) {
+    kit::msgBox(r.fatal, kit::MsgButtons::Ok, kit::MsgIcon::Critical);
+    if (auto* f = findChild<QLineEdit*>(r.focus)) f->setFocus();
+    return;
+  }
+  kit::applyCaptions(this, quickcalc::qcalcflgCaptions(r), QString::fromLatin1(kName));
+}

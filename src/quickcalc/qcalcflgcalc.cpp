@@ -1,0 +1,48 @@
+#include "quickcalc/qcalcflgcalc.h"
+
+#include <cmath>
+
+#include "kit/format.h"
+#include "kit/units.h"
+#include "quickcalc/quickrefusalcalc.h"
+
+namespace quickcalc {
+
+using namespace kit::units;
+
+FlgResult qcalcflgCalc(const FlgEntry& e, bool si) {
+  FlgResult r;
+  const double len = si ? kMmPerIn : 1.0;
+  const double area = si ? kMmPerIn * kMmPerIn : 1.0;
+  const double stress = si ? kPsiPerMpa : 1.0;
+  const double C = e.C / len, Ab = e.Ab / area, nb = e.nb, Df = e.Df / len, P = e.P * stress,
+               Sy = e.Sy * stress;
+  if (Df > C) return inputError<FlgResult>("Gasket OD > Bolt circle C", "Text4");
+  if (C <= 0) return inputError<FlgResult>("Bolt circle <= 0", "Text1");
+  if (Ab <= 0) return inputError<FlgResult>("Bolt area <= 0", "Text2");
+  if (nb <= 0) return inputError<FlgResult>("No of bolts <= 0", "Text3");
+  if (Df <= 0) return inputError<FlgResult>("Gasket OD <= 0", "Text4");
+  if (P <= 0) return inputError<FlgResult>("Pressure <= 0", "Text5");
+  if (Sy <= 0) return inputError<FlgResult>("Yield stress <= 0", "Text6");
+  constexpr double pi = 3.1415927;
+  const double Abt = nb * Ab;
+  const double Ap = Df * Df * (pi / 4);
+  const double k = Sy / 36000;  // Sy/36 with Sy in ksi
+  r.ML = (C / 4) * (Sy * Abt - Ap * P);
+  r.Mfs = Abt * C * (k * 3125);
+  r.Mfd = k * C * (11250 * Abt - P * Df * Df * (pi / 16));
+  r.outFactor = si ? kNmPerLbfIn : kLbfFtPerLbfIn;
+  if (!std::isfinite(r.ML) || !std::isfinite(r.Mfs) || !std::isfinite(r.Mfd)) return inputError<FlgResult>("Values too large", "Text1");
+  return r;
+}
+
+kit::CaptionSheet qcalcflgCaptions(const FlgResult& r) {
+  kit::CaptionSheet s;
+  const QString W = QStringLiteral("qcalcflg"), pat = QStringLiteral(" 0.##### e+##");
+  s.set(W, QStringLiteral("Label16"), kit::Format(r.ML * r.outFactor, pat));
+  s.set(W, QStringLiteral("Label17"), kit::Format(r.Mfs * r.outFactor, pat));
+  s.set(W, QStringLiteral("Label18"), kit::Format(r.Mfd * r.outFactor, pat));
+  return s;
+}
+
+}  // namespace quickcalc

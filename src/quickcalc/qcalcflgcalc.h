@@ -1,0 +1,36 @@
+#pragma once
+// Alternative allowable external moments on a bolted flange joint:
+// ASME B31.8 Table E1 (14) ML = (C/4)(Sb Ab - P Ap), taken with the flange
+// yield stress Sy in place of the bolt stress Sb as the window's caption
+// says (no Sy/36 ksi cap); ASME III NB/NC-3658 Mfs = 3125 (Sy/36) C Ab and
+// Mfd = [11250 Ab - (pi/16) Df^2 P] C (Sy/36), Ab the total bolt area, Sy in
+// ksi. Works in inches, psi and lbf.in.
+#include <QString>
+
+#include "kit/captionsheet.h"
+
+namespace quickcalc {
+
+// The six fields as typed: English in., in2, -, in., psi, psi; SI mm, mm2, -, mm, MPa, MPa.
+struct FlgEntry {
+  double C = 0;   // bolt circle diameter
+  double Ab = 0;  // area of one bolt
+  double nb = 0;  // number of bolts (not rounded)
+  double Df = 0;  // gasket outside diameter
+  double P = 0;   // design pressure
+  double Sy = 0;  // flange yield stress
+};
+
+struct FlgResult {
+  QString fatal;  // "Input error detected - " + reason
+  QString focus;
+  double ML = 0, Mfs = 0, Mfd = 0;  // lbf.in
+  double outFactor = 1;            // lbf.in -> lbf.ft or N.m
+};
+
+FlgResult qcalcflgCalc(const FlgEntry& e, bool si);
+
+// `Label16` ML, `Label17` Mfs, `Label18` Mfd of `qcalcflg`, " 0.##### e+##".
+kit::CaptionSheet qcalcflgCaptions(const FlgResult& r);
+
+}  // namespace quickcalc

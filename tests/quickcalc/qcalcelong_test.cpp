@@ -1,0 +1,138 @@
+// Pressure elongation: golden cases from hand/elongation.py caption for
+// caption, the seven checks, the strain pattern switch, and the window driven
+// from the menu's units push with typed input.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "app/formmain.h"
+#include "kit/ui/controls.h"
+#include "kit/ui/forms.h"
+#include "quickcalc/qcalcelong.h"
+#include "quickcalc/qcalcelongcalc.h"
+#include "quickcalc/varicalcs.h"
+#include "testkit.h"
+
+namespace {
+
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+using quickcalc::ElongEntry;
+
+TEST(Elongation, GoldenCasesCaptionForCaption) {
+  struct Case {
+    ElongEntry e;
+    bool si, outside;
+    const char *strain, *elong;
+  };
+  const Case cases[] = {
+      {{323.9, 9.53, 200000, 0.3, 100}, true, false, ".16e-3", " 15.994"},
+      {{1219, 35, 200000, 0.3, 500}, true, false, ".821e-3", " 82.071"},
+      {{1219, 35, 200000, 0.3, 500}, true, true, ".871e-3", " 87.071"},
+      {{47.992, 1.37795, 29.0076, 0.3, 7251.9}, false, false, ".821e-3", " .985"},
+      {{47.992, 1.37795, 29.0076, 0.3, 7251.9}, false, true, ".871e-3", " 1.045"},
+      {{100, 50, 200000, 0.3, 100}, true, false, ".e+0", " .000"},  // wall exactly Do/2 passes: d = 0
+      // thin wall: e = 0.2 x 1000 x 4 / (2 x 1 x 200000) = 0.002, five decimals above 0.001
+      {{1002, 1, 200000, 0.3, 40}, true, false, " .00200", " 200.000"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.e.Do << " x " << c.e.t << (c.outside ? " outside" : " inside"));
+    const auto r = quickcalc::qcalcelongCalc(quickcalc::elongInput(c.e, c.si, c.outside));
+    ASSERT_TRUE(r.fatal.isEmpty()) << r.fatal.toStdString();
+    const auto s = quickcalc::qcalcelongCaptions(r);
+    EXPECT_EQ(s.text("qcalcelong", "Label15"), c.strain);
+    EXPECT_EQ(s.text("qcalcelong", "Label18"), c.elong);
+  }
+}
+
+TEST(Elongation, ChecksInOrderWithTheirField) {
+  struct Case {
+    ElongEntry e;
+    const char *message, *focus;
+  };
+  const Case cases[] = {
+      {{0, 0, 0, 0, 0}, "Pipe outside dia. <= 0", "Text1"},
+      {{-10, 1, 200000, 0.3, 10}, "Pipe outside dia. <= 0", "Text1"},
+      {{100, 0, 200000, 0.3, 10}, "Pipe wall thk <= 0", "Text2"},
+      {{100, 50.01, 200000, 0.3, 10}, "Wall > Do/2 <= 0", "Text2"},
+      {{100, 5, 0, 0.3, 10}, "Young's Modulus <= 0", "Text3"},
+      {{100, 5, 200000, 0.2, 10}, "Poisson's Ratio <= 0.2", "Text4"},
+      {{100, 5, 200000, 0.4, 10}, "Poisson's Ratio >= 0.4", "Text4"},
+      {{100, 5, 200000, 0.3, 0}, "Pressure <= 0", "Text5"},
+      {{1e308, 1e307, 1e-300, 0.3, 1e308}, "Values too large", "Text1"},
+  };
+  for (const Case& c : cases) {
+    const auto r = quickcalc::qcalcelongCalc(quickcalc::elongInput(c.e, true, false));
+    EXPECT_EQ(r.fatal, QStringLiteral("Input error detected - ") + c.message);
+    EXPECT_EQ(r.focus, c.focus);
+  }
+}
+
+class ElongWindow : public testing::Test {
+ protected:
+  void open(const char* units) {
+    app::mainMenu()->setUnits(QString::fromLatin1(units));
+    menu = kit::form<Varicalcs>();
+    menu->show();
+    testkit::click(menu->Command6);
+    w = kit::Forms::find<qcalcelong>();
+    ASSERT_NE(w, nullptr);
+    testkit::resetMessages();
+  }
+  void typeAll(const char* a, const char* b, const char* c, const char* d, const char* e) {
+    testkit::type(w->Text1, a);
+    testkit::type(w->Text2, b);
+    testkit::type(w->Text3, c);
+    testkit::type(w->Text4, d);
+    testkit::type(w->Text5, e);
+  }
+  Varicalcs* menu = nullptr;
+  qcalcelong* w = nullptr;
+};
+
+TEST_F(ElongWindow, SiGoldenFromTypedInputThenOptionClears) {
+  open("si");
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_EQ(w->Label11->text(), "bar G");
+  EXPECT_TRUE(w->Option2->value());
+  typeAll("323.9", "9.53", "200000", "0.3", "100");
+  testkit::click(w->Command1);
+  EXPECT_EQ(w->Label18->text(), " 15.994");
+  EXPECT_EQ(w->Label15->text(), ".16e-3");
+  testkit::savePng(w, "qcalcelong_si");
+  testkit::click(w->Option1);
+  EXPECT_EQ(w->Label18->text(), "0.0");
+}
+
+TEST_F(ElongWindow, EnglishGoldenAndAPushResetsTheWindow) {
+  open("eng");
+  EXPECT_EQ(w->Label10->text(), "10^6 psi");
+  typeAll("47.992", "1.37795", "29.0076", "0.3", "7251.9");
+  testkit::click(w->Command1);
+  EXPECT_EQ(w->Label18->text(), " .985");
+  testkit::savePng(w, "qcalcelong_eng");
+  testkit::click(menu->Optsi);
+  EXPECT_EQ(w->Text1->text(), "");
+  EXPECT_EQ(w->Label18->text(), "0.0");
+  EXPECT_EQ(w->Label17->text(), "Elongation of a 100m length of pipe         = ");
+}
+
+TEST_F(ElongWindow, RefusalKeepsResultsAndShowsTheCriticalBox) {
+  open("si");
+  typeAll("323.9", "9.53", "200000", "0.3", "100");
+  testkit::click(w->Command1);
+  testkit::type(w->Text4, "0.4");
+  testkit::click(w->Command1);
+  ASSERT_EQ(testkit::messages().size(), 1u);
+  EXPECT_EQ(testkit::messages()[0].text, "Input error detected - Poisson's Ratio >= 0.4");
+  EXPECT_EQ(testkit::messages()[0].icon, kit::MsgIcon::Critical);
+  EXPECT_EQ(testkit::messages()[0].title, "Karvell Help");
+  EXPECT_EQ(w->Label18->text(), "0.0");  // cleared by the edit, not by the refusal
+  testkit::type(w->Text1, "12a");
+  EXPECT_EQ(testkit::messages().back().text, "Invalid Data Entry");
+  EXPECT_EQ(w->Text1->text(), "");
+}
+
+}  // namespace

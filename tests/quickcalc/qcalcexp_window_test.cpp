@@ -1,0 +1,288 @@
+// The thermal expansion window through real input: typed temperatures, a
+// clicked material, Execute; its messages; the hand-back to fake callers for
+// every tag; the closing rules.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "app/formmain.h"
+#include "kit/ui/builder.h"
+#include "kit/ui/control.h"
+#include "kit/ui/controls.h"
+#include "kit/ui/forms.h"
+#include "quickcalc/qcalcexp.h"
+#include "testkit.h"
+
+namespace {
+
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+// Callers as their windows hold the hand-back's fields.
+class FakeSkirt : public kit::Form {
+ public:
+  static constexpr const char* kName = "qcalcskirt";
+  FakeSkirt() : kit::Form(QString::fromLatin1(kName)) {
+    kit::build(this, {{"Label15", kit::Kind::Label, "yes", 0, 0, 600, 300, {}, &Label15},
+                      {"Label16", kit::Kind::Label, "", 0, 300, 600, 300, {}, &Label16},
+                      {"Label17", kit::Kind::Label, "", 0, 600, 600, 300, {}, &Label17},
+                      {"Label18", kit::Kind::Label, "waiting", 0, 900, 600, 300, {}, &Label18},
+                      {"heighth", kit::Kind::Field, "2500", 0, 1200, 600, 300, {}, &heighth}});
+  }
+  QLabel *Label15, *Label16, *Label17, *Label18;
+  QLineEdit* heighth;
+};
+
+class FakeJacket : public kit::Form {
+ public:
+  static constexpr const char* kName = "jacketpipe";
+  FakeJacket() : kit::Form(QString::fromLatin1(kName)) {
+    kit::build(this, {{"Label30", kit::Kind::Label, "", 0, 0, 600, 300, {}, &Label30},
+                      {"exratejin", kit::Kind::Field, "", 0, 300, 600, 300, {}, &exratejin},
+                      {"exratecin", kit::Kind::Field, "", 0, 600, 600, 300, {}, &exratecin},
+                      {"Frame5", kit::Kind::Frame, "", 0, 900, 600, 300, {}, &Frame5}});
+  }
+  QLabel* Label30;
+  QLineEdit *exratejin, *exratecin;
+  QWidget* Frame5;
+};
+
+class FakeLoop : public kit::Form {
+ public:
+  static constexpr const char* kName = "Pipeloop";
+  FakeLoop() : kit::Form(QString::fromLatin1(kName)) {
+    kit::build(this, {{"Material", kit::Kind::Label, "", 0, 0, 600, 300, {}, &Material},
+                      {"expansion", kit::Kind::Field, "", 0, 300, 600, 300, {}, &expansion}});
+  }
+  QLabel* Material;
+  QLineEdit* expansion;
+};
+
+class QcalcexpWindow : public testing::Test {
+ protected:
+  qcalcexp* open(const char* units, const char* from = " ") {
+    app::mainMenu()->setUnits(QString::fromLatin1(units));
+    app::mainMenu()->setExpfrom(QString::fromLatin1(from));
+    w = kit::form<qcalcexp>();
+    w->show();
+    testkit::resetMessages();
+    return w;
+  }
+  // What a user does: type both temperatures, click a material, Execute.
+  void run(const char* base, const char* design, int materialRow = 0) {
+    testkit::type(w->basetemp, QString::fromLatin1(base));
+    testkit::type(w->destemp, QString::fromLatin1(design));
+    if (materialRow >= 0) testkit::clickRow(w->matlist, materialRow);
+    testkit::click(w->Execute);
+  }
+  std::vector<QString> texts() const {
+    std::vector<QString> out;
+    for (const auto& m : testkit::messages()) out.push_back(m.text);
+    return out;
+  }
+  qcalcexp* w = nullptr;
+};
+
+TEST_F(QcalcexpWindow, LoadsInTheMenuUnitsWithTheNineGroups) {
+  open("si");
+  EXPECT_EQ(w->windowTitle(), "Thermal Expansion");
+  EXPECT_TRUE(w->Optsi->value());
+  EXPECT_FALSE(w->Opteng->value());
+  EXPECT_EQ(w->Label5->text(), "Deg. C.");
+  EXPECT_EQ(w->Label8->text(), "mm. per 100m.");
+  ASSERT_EQ(w->matlist->count(), 9);
+  EXPECT_TRUE(w->matlist->item(6)->text().startsWith("25Cr-20Ni Stainless Steel"));
+  EXPECT_EQ(w->matlist->listIndex(), -1);
+  EXPECT_EQ(w->basetemp->text(), "0.0");
+  EXPECT_EQ(w->destemp->accessibleName(), "DesignTemperature");
+  EXPECT_EQ(w->basetemp->accessibleName(), "Base Temperature");
+  testkit::savePng(w, "qcalcexp_si_loaded");
+}
+
+TEST_F(QcalcexpWindow, GoldenLookupsFromTypedInput) {
+  struct Case {
+    const char* units;
+    const char *base, *design, *netexp, *linexp, *rate, *label7;
+  };
+  const Case cases[] = {
+      {"si", "20", "250", "289.0000", "2.89e-3", " 1.25652e-5", "Lin. Thermal Expansion"},
+      {"eng", "70", "500", "3.6200", "3.0167e-3", " 7.01558e-6", "Lin. Thermal Expansion"},
+      {"eng", "70", "-100", "-1.1500", "-9.5833e-4", "- 5.63724e-6", "Lin. Thermal Contraction"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.design);
+    open(c.units);
+    run(c.base, c.design);
+    EXPECT_TRUE(texts().empty());
+    EXPECT_EQ(w->netexp->text(), c.netexp);
+    EXPECT_EQ(w->linexp->text(), c.linexp);
+    EXPECT_EQ(w->unitexptext->text(), c.rate);
+    EXPECT_EQ(w->Label7->text(), c.label7);
+    EXPECT_TRUE(w->isVisible());  // no caller: the results stay on screen
+    if (QString::fromLatin1(c.units) == "si") {
+      EXPECT_EQ(w->result->text(), " 3.454");
+      EXPECT_EQ(w->resultb->text(), "- .014");
+      testkit::savePng(w, "qcalcexp_si_result");
+    } else if (QString::fromLatin1(c.design) == "-100") {
+      testkit::savePng(w, "qcalcexp_eng_contraction");
+    }
+    kit::Forms::unloadAll();
+  }
+}
+
+TEST_F(QcalcexpWindow, MessagesThroughTheWindow) {
+  struct Case {
+    const char *base, *design;
+    int row;
+    const char* message;  // "" for none
+  };
+  const Case cases[] = {
+      {"70", "70.0", -1, "No temperature gradient."},
+      {"70", "500", -1, "Material type not defined."},
+      {"", "500", 0, "Temperature not entered."},
+      {"-", "500", 0, "Temperature not entered."},
+      {"70", "1401", 0, "Temperature entered is above max. allowed."},
+      {"70", "1400", 0, ""},
+      {"0", "500", 6, "Temperature entered is below min. allowed."},
+      {"100", "500", 0, ""},
+      {"101", "500", 0, "The base temperature is high. Are you sure it is correct ?"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.base << " -> " << c.design);
+    open("eng");
+    run(c.base, c.design, c.row);
+    const auto t = texts();
+    if (*c.message) {
+      ASSERT_EQ(t.size(), 1u);
+      EXPECT_EQ(t[0], c.message);
+      EXPECT_EQ(testkit::messages()[0].title, "Karvell Help");
+      EXPECT_EQ(testkit::messages()[0].icon, kit::MsgIcon::Exclamation);
+    } else {
+      EXPECT_TRUE(t.empty());
+    }
+    kit::Forms::unloadAll();
+  }
+}
+
+TEST_F(QcalcexpWindow, BaseQuestionCancelLeavesResultsClearedOkGoesOn) {
+  open("eng");
+  testkit::answerNext(kit::MsgAnswer::Cancel);
+  run("101", "500");
+  EXPECT_EQ(w->linexp->text(), "0.0");
+  testkit::answerNext(kit::MsgAnswer::Ok);
+  testkit::click(w->Execute);
+  EXPECT_EQ(w->result->text(), " 3.620");
+  EXPECT_NE(w->linexp->text(), "0.0");
+}
+
+TEST_F(QcalcexpWindow, LettersAreRefusedAndTheFieldEmptied) {
+  open("eng");
+  testkit::type(w->destemp, QStringLiteral("12a"));
+  ASSERT_FALSE(texts().empty());
+  EXPECT_EQ(texts().back(), "Invalid Data Entry");
+  EXPECT_EQ(w->destemp->text(), "");
+}
+
+TEST_F(QcalcexpWindow, UnitOptionClearsAndMaterialClickKeepsTemperatures) {
+  open("eng");
+  run("70", "500");
+  testkit::clickRow(w->matlist, 4);
+  EXPECT_EQ(w->destemp->text(), "500");
+  EXPECT_EQ(w->linexp->text(), "0.0");
+  testkit::click(w->Optsi);
+  EXPECT_EQ(w->destemp->text(), "0.0");
+  EXPECT_EQ(w->Label14->text(), "per deg. C.");
+}
+
+TEST_F(QcalcexpWindow, HandBackToEveryCaller) {
+  // Skirt, SI, carbon steel 20 -> 400 C: 752 F in 750..775: 6.16 + 0.27 x 2/25 = 6.182;
+  // D = 6.196, strain 5.1633e-3, x 2500 mm = 12.91 mm.
+  auto* skirt = kit::form<FakeSkirt>();
+  open("si", "qcalcskirt");
+  run("20", "400");
+  EXPECT_EQ(skirt->Label16->text(), "5.1633e-3");
+  EXPECT_EQ(skirt->Label17->text(), " 12.91");
+  EXPECT_TRUE(skirt->Label18->isHidden());
+  EXPECT_FALSE(w->isVisible());
+  EXPECT_TRUE(kit::Forms::isLoaded("qcalcexp"));
+  kit::Forms::unloadAll();
+
+  // A skirt whose flag is not "yes" gets nothing; the results stay on screen.
+  skirt = kit::form<FakeSkirt>();
+  skirt->Label15->setText("no");
+  open("si", "qcalcskirt");
+  run("20", "400");
+  EXPECT_EQ(skirt->Label16->text(), "");
+  EXPECT_TRUE(w->isVisible());
+  kit::Forms::unloadAll();
+
+  // A cooled jacket gets the mean coefficient, positive; the window keeps its signed rate.
+  auto* jp = kit::form<FakeJacket>();
+  jp->Label30->setText("jacket");
+  open("eng", "jacket");
+  run("70", "-100");
+  EXPECT_EQ(w->unitexptext->text(), "- 5.63724e-6");
+  EXPECT_EQ(jp->exratejin->text(), " 5.63724e-6");
+  EXPECT_EQ(jp->Label30->text(), "done");
+  EXPECT_TRUE(jp->Frame5->isHidden());
+  EXPECT_FALSE(w->isVisible());
+  kit::Forms::unloadAll();
+
+  jp = kit::form<FakeJacket>();
+  jp->Label30->setText("core");
+  open("eng", "core");
+  run("70", "500");
+  EXPECT_EQ(jp->exratecin->text(), " 7.01558e-6");
+  EXPECT_EQ(jp->exratejin->text(), "");
+  kit::Forms::unloadAll();
+
+  auto* loop = kit::form<FakeLoop>();
+  open("eng", "pipeloop");
+  run("70", "500", 3);
+  EXPECT_EQ(loop->Material->text(), "5Cr-Mo thru 9Cr-Mo ");
+  EXPECT_EQ(loop->expansion->text(), w->linexp->text());
+  EXPECT_FALSE(w->isVisible());
+}
+
+TEST_F(QcalcexpWindow, ClosingRules) {
+  // The skirt waiting: the strain as shown goes over ("0.0" before any Execute).
+  auto* skirt = kit::form<FakeSkirt>();
+  open("si", "qcalcskirt");
+  w->close();
+  EXPECT_EQ(skirt->Label16->text(), "0.0");
+  EXPECT_TRUE(skirt->Label18->isHidden());
+  EXPECT_FALSE(kit::Forms::isLoaded("qcalcexp"));
+  kit::Forms::unloadAll();
+
+  // The jacket waiting: its frame hides, no rate is written.
+  auto* jp = kit::form<FakeJacket>();
+  jp->Label30->setText("core");
+  open("eng", "core");
+  w->close();
+  EXPECT_TRUE(jp->Frame5->isHidden());
+  EXPECT_EQ(jp->exratecin->text(), "");
+  kit::Forms::unloadAll();
+}
+
+TEST_F(QcalcexpWindow, ClosingFreesTheMenuOnlyWhenItLaunchedThisWindow) {
+  formmain* menu = app::mainMenu();
+  menu->show();
+  // Launched from the menu's own row.
+  testkit::click(kit::control<QWidget>(menu, "Command30"));
+  w = kit::Forms::find<qcalcexp>();
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(menu->runningModule(), "qcalcexp");
+  w->close();
+  EXPECT_EQ(menu->runningModule(), "");
+
+  // Another module holds the menu: closing the lookup leaves it held.
+  menu->holdallbuttons();
+  menu->setExpfrom("pipeloop");
+  w = kit::form<qcalcexp>();
+  w->close();
+  EXPECT_EQ(menu->expfrom(), "pipeloop");
+}
+
+}  // namespace

@@ -1,0 +1,149 @@
+// Slug forces: golden cases from hand/slug.py caption for caption, the checks
+// (density included), the window from the menu with typed input, and the report.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "app/formmain.h"
+#include "kit/pageprinter.h"
+#include "kit/ui/controls.h"
+#include "kit/ui/forms.h"
+#include "quickcalc/qcalcslug.h"
+#include "quickcalc/qcalcslugcalc.h"
+#include "quickcalc/varicalcs.h"
+#include "testkit.h"
+
+namespace {
+
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+using quickcalc::SlugEntry;
+
+TEST(SlugCalc, GoldenForcesInBothUnitSystems) {
+  struct Case {
+    SlugEntry e;
+    bool englishIn, englishOut;
+    const char *fx, *fy, *fr;
+  };
+  const Case cases[] = {
+      {{219.1, 8.18, 10, 1000, 45, 2}, false, false, "1.89", "-4.57", "4.94"},
+      {{219.1, 8.18, 10, 1000, 45, 2}, false, true, "425.2", "-1026.4", "1111.0"},
+      {{235.8412, 10, 14, 860, 90, 2}, false, false, "12.34", "-12.34", "17.44"},
+      {{9.285, 0.3937, 45.9318, 53.68, 90, 2}, true, true, "2772.7", "-2772.7", "3921.3"},
+      {{100, 50, 10, 1000, 90, 1}, false, false, ".00", ".00", ".00"},  // wall Do/2: no bore
+  };
+  for (const Case& c : cases) {
+    const auto r = quickcalc::qcalcslugCalc(c.e, c.englishIn);
+    ASSERT_TRUE(r.fatal.isEmpty()) << r.fatal.toStdString();
+    const auto s = quickcalc::qcalcslugCaptions(r, c.englishOut);
+    EXPECT_EQ(s.text("qcalcslug", "Label16"), c.fx);
+    EXPECT_EQ(s.text("qcalcslug", "Label17"), c.fy);
+    EXPECT_EQ(s.text("qcalcslug", "Label18"), c.fr);
+  }
+}
+
+TEST(SlugCalc, ChecksInOrder) {
+  struct Case {
+    SlugEntry e;
+    const char *reason, *focus;
+  };
+  const Case cases[] = {
+      {{0, 0, 0, 0, 90, 2}, "Pipe outside dia. <= 0", "Text2"},
+      {{219.1, 0, 10, 1000, 45, 2}, "Pipe wall thk <= 0", "Text3"},
+      {{219.1, 110, 10, 1000, 45, 2}, "Wall > Do/2 <= 0", "Text3"},
+      {{219.1, 8, -1, 1000, 45, 2}, "Velocity <= 0", "Text4"},
+      {{219.1, 8, 10, 0, 45, 2}, "Density <= 0", "Text5"},
+      {{219.1, 8, 10, -1000, 45, 2}, "Density <= 0", "Text5"},
+      {{219.1, 8, 10, 1000, 0, 2}, "Bend angle <= 0", "Text6"},
+      {{219.1, 8, 10, 1000, 45, 0.99}, "D.A.F. < 1", "Text7"},
+      {{219.1, 8, 10, 1000, 45, 2.01}, "D.A.F. > 2", "Text7"},
+      {{1e308, 1, 1e308, 1e308, 45, 2}, "Values too large", "Text2"},
+  };
+  for (const Case& c : cases) {
+    const auto r = quickcalc::qcalcslugCalc(c.e, false);
+    EXPECT_EQ(r.fatal, QStringLiteral("Input error detected - ") + c.reason);
+    EXPECT_EQ(r.focus, c.focus);
+  }
+  for (double d : {1.0, 2.0}) EXPECT_TRUE(quickcalc::qcalcslugCalc({219.1, 8, 10, 1000, 45, d}, false).fatal.isEmpty());
+}
+
+class SlugWindow : public testing::Test {
+ protected:
+  void open(const char* units) {
+    app::mainMenu()->setUnits(QString::fromLatin1(units));
+    menu = kit::form<Varicalcs>();
+    menu->show();
+    testkit::click(menu->Command3);
+    w = kit::Forms::find<qcalcslug>();
+    ASSERT_NE(w, nullptr);
+    testkit::resetMessages();
+  }
+  Varicalcs* menu = nullptr;
+  qcalcslug* w = nullptr;
+};
+
+TEST_F(SlugWindow, TypedGoldenThenReportInOrder) {
+  open("si");
+  EXPECT_EQ(w->Text6->text(), "90.0");
+  EXPECT_EQ(w->Label19->text(), "kN.");
+  testkit::click(w->Command3);  // nothing calculated yet
+  ASSERT_EQ(testkit::messages().size(), 1u);
+  EXPECT_EQ(testkit::messages()[0].text, "Execute the calculation before printing.");
+  testkit::type(w->Text1, "L-101");
+  testkit::type(w->Text2, "219.1");
+  testkit::type(w->Text3, "8.18");
+  testkit::type(w->Text4, "10");
+  testkit::type(w->Text5, "1000");
+  testkit::type(w->Text6, "45");
+  testkit::click(w->Command1);
+  EXPECT_EQ(w->Label16->text(), "1.89");
+  EXPECT_EQ(w->Label17->text(), "-4.57");
+  EXPECT_EQ(w->Label18->text(), "4.94");
+  const QString png = testkit::savePng(w, "qcalcslug_si");
+  QFile::remove(kit::PagePrinter::pdfOverride());
+  testkit::click(w->Command3);
+  testkit::flushDeletes();
+  ASSERT_TRUE(QFile::exists(kit::PagePrinter::pdfOverride()));
+  const QString text = testkit::pdfText(kit::PagePrinter::pdfOverride());
+  const QStringList order = {"FORCES DUE TO LIQUID SLUG FLOW AT AN ELBOW", "INPUT DATA:", "Line No.", "L-101",
+                             "219.1 mm.", "8.18 mm.", "10 m/sec.", "Density (rho)", "1000 kg/m3.", "45 Deg.",
+                             "2.0", "CALCULATED RESULTS:", "Fx =", "1.89 kN.", "Fy =", "-4.57 kN.", "Fr =",
+                             "4.94 kN.", "Slug is assumed", "End"};
+  qsizetype at = 0;
+  for (const QString& s : order) {
+    const qsizetype i = text.indexOf(s, at);
+    EXPECT_GE(i, 0) << s.toStdString() << "\n" << text.toStdString();
+    if (i >= 0) at = i + s.size();
+  }
+  const QString keep = QFileInfo(png).absolutePath() + QStringLiteral("/qcalcslug_report.pdf");
+  QFile::remove(keep);
+  QFile::copy(kit::PagePrinter::pdfOverride(), keep);
+}
+
+TEST_F(SlugWindow, EnglishStandardAndRefusals) {
+  open("eng");
+  testkit::click(w->Command2);
+  testkit::click(w->Command1);
+  EXPECT_EQ(w->Label16->text(), "2772.7");
+  EXPECT_EQ(w->Label18->text(), "3921.3");
+  testkit::savePng(w, "qcalcslug_eng");
+  testkit::type(w->Text5, "0");
+  EXPECT_EQ(w->Label16->text(), "0.0");
+  testkit::click(w->Command1);
+  ASSERT_EQ(testkit::messages().size(), 1u);
+  EXPECT_EQ(testkit::messages()[0].text, "Input error detected - Density <= 0");
+  EXPECT_EQ(testkit::messages()[0].icon, kit::MsgIcon::Critical);
+  testkit::type(w->Text4, "12a");
+  EXPECT_EQ(testkit::messages().back().text, "Invalid Data Entry");
+  EXPECT_EQ(w->Text4->text(), "");
+  // A units push restores the defaults.
+  testkit::click(menu->Optsi);
+  EXPECT_EQ(w->Text2->text(), "0.0");
+  EXPECT_EQ(w->Label11->text(), "kg/m3.");
+}
+
+}  // namespace
