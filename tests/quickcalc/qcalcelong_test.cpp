@@ -92,7 +92,7 @@ class ElongWindow : public testing::Test {
   qcalcelong* w = nullptr;
 };
 
-TEST_F(ElongWindow, SiGoldenFromTypedInputThenOptionClears) {
+TEST_F(ElongWindow, SiGoldenFromTypedInputThenOptionClearsWithPictures) {
   open("si");
   EXPECT_TRUE(w->isVisible());
   EXPECT_EQ(w->Label11->text(), "bar G");
@@ -106,7 +106,7 @@ TEST_F(ElongWindow, SiGoldenFromTypedInputThenOptionClears) {
   EXPECT_EQ(w->Label18->text(), "0.0");
 }
 
-TEST_F(ElongWindow, EnglishGoldenAndAPushResetsTheWindow) {
+TEST_F(ElongWindow, EnglishGoldenAndAPushResetsTheWindowWithPictures) {
   open("eng");
   EXPECT_EQ(w->Label10->text(), "10^6 psi");
   typeAll("47.992", "1.37795", "29.0076", "0.3", "7251.9");

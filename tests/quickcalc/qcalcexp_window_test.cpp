@@ -85,7 +85,7 @@ class QcalcexpWindow : public testing::Test {
   qcalcexp* w = nullptr;
 };
 
-TEST_F(QcalcexpWindow, LoadsInTheMenuUnitsWithTheNineGroups) {
+TEST_F(QcalcexpWindow, LoadsInTheMenuUnitsWithTheNineGroupsWithPictures) {
   open("si");
   EXPECT_EQ(w->windowTitle(), "Thermal Expansion");
   EXPECT_TRUE(w->Optsi->value());
@@ -101,7 +101,7 @@ TEST_F(QcalcexpWindow, LoadsInTheMenuUnitsWithTheNineGroups) {
   testkit::savePng(w, "qcalcexp_si_loaded");
 }
 
-TEST_F(QcalcexpWindow, GoldenLookupsFromTypedInput) {
+TEST_F(QcalcexpWindow, GoldenLookupsFromTypedInputWithPictures) {
   struct Case {
     const char* units;
     const char *base, *design, *netexp, *linexp, *rate, *label7;

@@ -64,7 +64,7 @@ TEST(FlangeMoments, ChecksInOrder) {
   EXPECT_TRUE(quickcalc::qcalcflgCalc({10, 0.3, 12, 10, 740, 36000}, false).fatal.isEmpty());  // Df = C passes
 }
 
-TEST(FlangeMomentsWindow, FromTheMenuTypedGoldenAndRefusal) {
+TEST(FlangeMomentsWindow, FromTheMenuTypedGoldenAndRefusalWithPictures) {
   app::mainMenu()->setUnits("eng");
   auto* menu = kit::form<Varicalcs>();
   menu->show();

@@ -56,7 +56,7 @@ class InterWindow : public testing::Test {
   qcalcinter* w = nullptr;
 };
 
-TEST_F(InterWindow, ExampleTypedGivesTheResultAndAnEditClearsIt) {
+TEST_F(InterWindow, ExampleTypedGivesTheResultAndAnEditClearsItWithPictures) {
   testkit::type(w->Text1, "730");
   testkit::type(w->Text2, "700");
   testkit::type(w->Text3, "750");

@@ -84,7 +84,7 @@ class SkirtWindow : public testing::Test {
   qcalcskirt* w = nullptr;
 };
 
-TEST_F(SkirtWindow, BareSkirtThenCarbonSteelExpansionThroughTheLookup) {
+TEST_F(SkirtWindow, BareSkirtThenCarbonSteelExpansionThroughTheLookupWithPictures) {
   open("si");
   EXPECT_EQ(w->Label6->text(), "deg C.");
   EXPECT_FALSE(w->Command2->isEnabled());
@@ -129,7 +129,7 @@ TEST_F(SkirtWindow, BareSkirtThenCarbonSteelExpansionThroughTheLookup) {
   QFile::copy(kit::PagePrinter::pdfOverride(), keep);
 }
 
-TEST_F(SkirtWindow, ReportBeforeTheLookupSaysNotDefined) {
+TEST_F(SkirtWindow, ReportBeforeTheLookupSaysNotDefinedWithPictures) {
   open("eng");
   enter("70", "650", "70.866", "0.63", w->Option2);
   testkit::click(w->Command1);

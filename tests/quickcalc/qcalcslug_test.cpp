@@ -86,7 +86,7 @@ class SlugWindow : public testing::Test {
   qcalcslug* w = nullptr;
 };
 
-TEST_F(SlugWindow, TypedGoldenThenReportInOrder) {
+TEST_F(SlugWindow, TypedGoldenThenReportInOrderWithPictures) {
   open("si");
   EXPECT_EQ(w->Text6->text(), "90.0");
   EXPECT_EQ(w->Label19->text(), "kN.");
@@ -124,7 +124,7 @@ TEST_F(SlugWindow, TypedGoldenThenReportInOrder) {
   QFile::copy(kit::PagePrinter::pdfOverride(), keep);
 }
 
-TEST_F(SlugWindow, EnglishStandardAndRefusals) {
+TEST_F(SlugWindow, EnglishStandardAndRefusalsWithPictures) {
   open("eng");
   testkit::click(w->Command2);
   testkit::click(w->Command1);

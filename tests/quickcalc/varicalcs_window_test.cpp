@@ -37,7 +37,7 @@ class VaricalcsWindow : public testing::Test {
   Varicalcs* w = nullptr;
 };
 
-TEST_F(VaricalcsWindow, LoadingPushesTheMenuUnitsIntoEveryQuickWindow) {
+TEST_F(VaricalcsWindow, LoadingPushesTheMenuUnitsIntoEveryQuickWindowWithPictures) {
   launch("si");
   ASSERT_NE(w, nullptr);
   EXPECT_TRUE(w->isVisible());
