@@ -186,7 +186,9 @@ std::vector<SeqValue> readSeqValues(const QByteArray& b, std::vector<int>* lines
       int j = i;
       while (j < n && b[j] != ',' && !isEol(j)) ++j;
       QByteArray tok = b.mid(i, j - i).trimmed();
-      if (tok == "#TRUE#") v = SeqValue::fromBool(true);
+      if (tok.isEmpty()) {
+        // Only blanks (a form feed, a vertical tab): an empty value, as it is written back.
+      } else if (tok == "#TRUE#") v = SeqValue::fromBool(true);
       else if (tok == "#FALSE#") v = SeqValue::fromBool(false);
       else if (isNumberToken(tok)) {
         v.kind = SeqValue::Kind::Number;

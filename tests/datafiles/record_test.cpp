@@ -124,7 +124,7 @@ TEST_F(RecordTest, DamagedOrForeignFilesAreRefusedAndChangeNothing) {
       {"number_for_truth", QByteArray(kFilled).replace("#FALSE#,#TRUE#", "0,#TRUE#"), "value 4 is the number 0"},
       {"check_out_of_range", QByteArray(kFilled).replace("#TRUE#,1\r\n", "#TRUE#,7\r\n"), "value 6"},
       {"other_module", "\"Project\",\"Calc\",\"10\",\"20\",\"30\"\r\n\"1\",\"2\",\"3\",\"4\"\r\n0,0,0,0\r\n",
-       "value 4 is the text \"20\" where #TRUE# or #FALSE# belongs"},
+       "on line 1, value 1 is the text \"Project\" where a number in double quotes belongs"},
       {"binary_junk", QByteArray("\x7f" "ELF\x02\x01\x01\0\0\0garbage,,\"\xff\xfe", 21), "binary data"},
       {"empty", QByteArray(), "the file is empty"},
       {"unreadable_entry", QByteArray(kFilled).replace("0.125", "abc"), "value 8 is the unreadable entry abc"},
@@ -272,14 +272,14 @@ TEST_F(RecordTest, ComposedStepsRunInTheirOrder) {
   };
   ASSERT_TRUE(verifyRecord(r).isEmpty());
   const QString p = path("c.tst");
-  writeBytes(p, "\"t1\",\"t2\",\"cap\"\r\n#TRUE#,#FALSE#,0\r\n#TRUE#,2,#FALSE#,0,");
+  writeBytes(p, "\"1.5\",\"t2\",\"cap\"\r\n#TRUE#,#FALSE#,0\r\n#TRUE#,2,#FALSE#,0,");
   m->Opteng->setValue(true);
   m->log.clear();
   ASSERT_EQ(loadRecord(r, p), QString());
   EXPECT_EQ(m->log, (QStringList{"Optsi_Click", "Optsi.Click", "Check1.Click"}));
   EXPECT_TRUE(m->Optsi->value());
   EXPECT_EQ(m->Text2->text(), QStringLiteral("t2"));
-  EXPECT_EQ(m->Label5->text(), QStringLiteral("t1"));
+  EXPECT_EQ(m->Label5->text(), QStringLiteral("1.5"));
 }
 
 }  // namespace

@@ -129,6 +129,7 @@ void makeFile(const QString& path, qint64 ageSeconds) {
   QFile f(path);
   ASSERT_TRUE(f.open(QIODevice::WriteOnly));
   f.write("partial");
+  f.flush();
   ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-ageSeconds), QFileDevice::FileModificationTime));
 }
 

@@ -204,13 +204,13 @@ TEST_F(PipeDataWindow, NotFiniteNumberPastedIsRefused) {
   for (const char* bad : {"nan", "inf", "-inf", "1e999", "-1e400"}) {
     SCOPED_TRACE(bad);
     testkit::resetMessages();
-    pasteInto(w->Txtuserdia, QString::fromLatin1(bad));
+    pasteInto(w->pwgt, QString::fromLatin1(bad));
     EXPECT_EQ(texts(), QStringList{"Invalid Data Entry"});
-    EXPECT_EQ(w->Txtuserdia->text(), "");
+    EXPECT_EQ(w->pwgt->text(), "");
   }
   testkit::resetMessages();
-  pasteInto(w->Txtuserdia, QStringLiteral("1e300"));
-  EXPECT_EQ(w->Txtuserdia->text(), "1e300");
+  pasteInto(w->pwgt, QStringLiteral("1e300"));
+  EXPECT_EQ(w->pwgt->text(), "1e300");
   EXPECT_TRUE(texts().isEmpty());
 }
 
