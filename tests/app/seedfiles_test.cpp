@@ -3,9 +3,8 @@
 // writes it afresh.
 #include <gtest/gtest.h>
 
-#include <QFile>
-
 #include "app/setuprecord.h"
+#include "testkit.h"
 
 namespace {
 
@@ -15,14 +14,7 @@ TEST(SeedFiles, SetupFileIsWhatTheMenuWrites) {
   r.units = QStringLiteral("eng");
   r.pagetype = QStringLiteral("letter");
   const QByteArray bytes = app::menuSetupBytes(r, 2400, 3600);
-  QFile seed(QStringLiteral(KARVELL_TEST_DATA "/kvsetup.kv2"));
-  if (qEnvironmentVariableIsSet("KARVELL_WRITE_TEST_DATA")) {
-    ASSERT_TRUE(seed.open(QIODevice::WriteOnly));
-    seed.write(bytes);
-    seed.close();
-  }
-  ASSERT_TRUE(seed.open(QIODevice::ReadOnly));
-  EXPECT_EQ(seed.readAll(), bytes);
+  EXPECT_TRUE(testkit::matchesTestData(QStringLiteral("kvsetup.kv2"), bytes));
   const app::SetupRead back = app::parseSetup(bytes);
   ASSERT_EQ(back.status, app::SetupRead::Status::Ok) << back.reason.toStdString();
   EXPECT_EQ(back.record.userdir, r.userdir);

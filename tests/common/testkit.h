@@ -1,6 +1,8 @@
 #pragma once
 // Helpers shared by the tests.
+#include <QByteArray>
 #include <QString>
+#include <gtest/gtest.h>
 #include <Qt>
 #include <deque>
 #include <vector>
@@ -31,6 +33,11 @@ QString pdfText(const QString& pdfPath, bool layout = true);
 
 // A fresh temporary directory for the running test.
 QString tempDir();
+
+// Whether tests/data/<name> holds exactly bytes (files there are written by
+// the program's own writers). With KARVELL_WRITE_TEST_DATA set, bytes are
+// written there first.
+::testing::AssertionResult matchesTestData(const QString& name, const QByteArray& bytes);
 
 // What a user does, through the real input path: QTest mouse and key events
 // on the widget the user touches, never a setter or a handler. Each fails the

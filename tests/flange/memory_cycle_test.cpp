@@ -78,13 +78,7 @@ TEST_F(FlangeCycle, HundredRunsKeepNothing) {
   const QString dir = testkit::tempDir();
   app::mainMenu()->setUserdir(dir);
   open("eng");
-  userWeldNeck();
-  choose("Optasme");
-  choose("Optponly");
-  for (auto [c, v] : {std::pair{"Texte", "27.9"}, {"Textec", "29.4"}, {"Textm", "2.75"}, {"Texty", "3700"},
-                      {"textbc", "25000"}, {"Textbh", "25000"}, {"Textfc", "20000"}, {"Textfh", "17500"},
-                      {"Textmo", "0"}, {"Textfo", "0"}})
-    put(c, QString::fromLatin1(v));
+  asmePressureCase();
   ASSERT_TRUE(datafiles::saveRecord(*datafiles::findRecord("flg"), dir + "/case.flg").ok);
   testkit::answerNext(kit::MsgAnswer::Ok);
   w->close();

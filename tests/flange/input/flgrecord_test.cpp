@@ -101,14 +101,7 @@ TEST_P(FlgFile, SeedFileIsWhatTheWriterSaves) {
   QFile saved(path);
   ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
   const QByteArray bytes = saved.readAll();
-  QFile seed(QStringLiteral(KARVELL_TEST_DATA "/") + QString::fromLatin1(GetParam().name) + ".flg");
-  if (qEnvironmentVariableIsSet("KARVELL_WRITE_TEST_DATA")) {
-    ASSERT_TRUE(seed.open(QIODevice::WriteOnly));
-    seed.write(bytes);
-    seed.close();
-  }
-  ASSERT_TRUE(seed.open(QIODevice::ReadOnly)) << seed.fileName().toStdString();
-  EXPECT_EQ(seed.readAll(), bytes);
+  EXPECT_TRUE(testkit::matchesTestData(QString::fromLatin1(GetParam().name) + ".flg", bytes));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -192,14 +185,7 @@ TEST_F(FlangeWindow, FlgKindsFileIsTheRecordsLayout) {
     }
   }
   want += "read " + QByteArray::number(l.readCount) + "\n";
-  QFile f(QStringLiteral(KARVELL_TEST_DATA "/flg.kinds"));
-  if (qEnvironmentVariableIsSet("KARVELL_WRITE_TEST_DATA")) {
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(want);
-    f.close();
-  }
-  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-  EXPECT_EQ(f.readAll(), want);
+  EXPECT_TRUE(testkit::matchesTestData(QStringLiteral("flg.kinds"), want));
 }
 
 // A value the window's entry check would refuse, or a check-box value beyond
