@@ -119,6 +119,7 @@ QString failure(const QString& path, const QString& what) {
 }  // namespace
 
 Field text(const QString& c, const QString& w) { return makeField(Field::Source::Text, ValueKind::Text, c, w); }
+Field number(const QString& c, const QString& w) { return makeField(Field::Source::Text, ValueKind::NumberText, c, w); }
 Field caption(const QString& c, const QString& w) { return text(c, w); }
 Field option(const QString& c, const QString& w) { return makeField(Field::Source::Option, ValueKind::Truth, c, w); }
 Field visible(const QString& c, const QString& w) { return makeField(Field::Source::Visible, ValueKind::Truth, c, w); }

@@ -33,6 +33,9 @@
 // Field kinds and how they are written:
 //   text/caption  the text of a text box, label, button or frame: "..." (a double
 //                 quote is saved as an apostrophe and the user is told)
+//   number        the text of a numeric text box: "..." as text, but a file whose
+//                 value there is not empty, a partial entry or a finite number
+//                 ("abc", "nan", "1e999") is refused whole
 //   option        an option button's (or any checkable button's) value: #TRUE#/#FALSE#
 //   visible       whether the control is shown (its own flag): #TRUE#/#FALSE#
 //   check         a check box: 0, 1 or 2
@@ -82,6 +85,7 @@ struct Field {
 };
 
 Field text(const QString& control, const QString& window = {});
+Field number(const QString& control, const QString& window = {});
 Field caption(const QString& control, const QString& window = {});
 Field option(const QString& control, const QString& window = {});
 Field visible(const QString& control, const QString& window = {});

@@ -2,16 +2,29 @@
 
 #include <cmath>
 
+#include "app/entrycheck.h"
+
 namespace datafiles {
 namespace {
+
+// A bare number whose text is beyond the double range ("1e400") must not
+// pass as the 0 it reads as.
+bool inRange(const kit::SeqValue& v) {
+  QString t = v.text;
+  t.replace(QLatin1Char('D'), QLatin1Char('E')).replace(QLatin1Char('d'), QLatin1Char('E'));
+  bool ok = false;
+  const double d = t.toDouble(&ok);
+  return ok && std::isfinite(d) && std::isfinite(v.number);
+}
 
 bool fits(const kit::SeqValue& v, ValueKind k) {
   switch (k) {
     case ValueKind::Text: return v.isString();
     case ValueKind::Truth: return v.isBool();
     case ValueKind::CheckState:
-      return v.isNumber() && (v.number == 0.0 || v.number == 1.0 || v.number == 2.0);
-    case ValueKind::Number: return v.isNumber() && std::isfinite(v.number);
+      return v.isNumber() && inRange(v) && (v.number == 0.0 || v.number == 1.0 || v.number == 2.0);
+    case ValueKind::Number: return v.isNumber() && inRange(v);
+    case ValueKind::NumberText: return v.isString() && app::isNumericEntry(v.text);
   }
   return false;
 }
@@ -50,6 +63,7 @@ QString kindName(ValueKind k) {
     case ValueKind::Truth: return QStringLiteral("#TRUE# or #FALSE#");
     case ValueKind::CheckState: return QStringLiteral("a check-box value 0, 1 or 2");
     case ValueKind::Number: return QStringLiteral("a number");
+    case ValueKind::NumberText: return QStringLiteral("a number in double quotes");
   }
   return {};
 }
@@ -74,7 +88,8 @@ RecordCheck checkRecord(const QByteArray& bytes, const RecordLayout& layout) {
     r.problem = QStringLiteral("a text in double quotes is not closed, so the file is cut short or damaged");
     return r;
   }
-  std::vector<kit::SeqValue> all = kit::readSeqValues(bytes);
+  std::vector<int> lines;
+  std::vector<kit::SeqValue> all = kit::readSeqValues(bytes, &lines);
   if (static_cast<int>(all.size()) < want) {
     r.problem = QStringLiteral("the file ends after %1 values, but this kind of data file holds %2")
                     .arg(all.size())
@@ -84,7 +99,8 @@ RecordCheck checkRecord(const QByteArray& bytes, const RecordLayout& layout) {
   for (int i = 0; i < want; ++i) {
     const ValueKind k = layout.kinds[static_cast<size_t>(i)];
     if (!fits(all[static_cast<size_t>(i)], k)) {
-      r.problem = QStringLiteral("value %1 is %2 where %3 belongs")
+      r.problem = QStringLiteral("on line %1, value %2 is %3 where %4 belongs")
+                      .arg(lines[static_cast<size_t>(i)])
                       .arg(i + 1)
                       .arg(describe(all[static_cast<size_t>(i)]), kindName(k));
       return r;

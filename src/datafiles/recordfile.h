@@ -16,6 +16,7 @@ enum class ValueKind {
   Truth,       // #TRUE# / #FALSE#: an option, a visibility, a pressed state
   CheckState,  // 0, 1 or 2: a check box
   Number,      // any bare number: spare values, numeric window variables
+  NumberText,  // "..." : a numeric field's text: empty, a partial entry ("-", ".") or a finite number
 };
 
 struct RecordLayout {
@@ -29,6 +30,7 @@ constexpr qsizetype kMaxRecordBytes = 256 * 1024;
 struct RecordCheck {
   std::vector<kit::SeqValue> values;  // the first readCount values, when the file checked out
   QString problem;                    // otherwise what is wrong, as a clause for the user's message
+                                      // (with the line and the value it found there)
   bool ok() const { return problem.isEmpty(); }
 };
 

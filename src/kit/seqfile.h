@@ -62,15 +62,22 @@ class SeqWriter {
 // to the separator is dropped. Two separators in a row hold an empty value, so
 // "0,<CR><LF>" ends with an empty value; a trailing comma at the very end of
 // the file (a last statement that left its line open) adds no value.
-std::vector<SeqValue> readSeqValues(const QByteArray& bytes);
+// With lines, the line (from 1) each value starts on goes there too.
+std::vector<SeqValue> readSeqValues(const QByteArray& bytes, std::vector<int>* lines = nullptr);
 
 // The data files' code page.
 QByteArray toWindows1252(const QString& s, bool* lossless = nullptr);
 QString fromWindows1252(const QByteArray& b);
 
 // Whole-file helpers. writeFileAtomically writes to a temporary file beside
-// the target and renames it, so a failed write never destroys the old file.
+// the target ("<name>.kvtmp-" and six letters or digits) and renames it, so a
+// failed write never destroys the old file. A save that was cut short can
+// leave such a file; each save removes those of its folder that are older
+// than ten minutes.
 bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+QString temporaryNameFor(const QString& path);
+// Removes the stale temporary files of our saves in dir; returns how many.
+int removeStaleTemporaries(const QString& dir);
 std::optional<QByteArray> readWholeFile(const QString& path, QString* error = nullptr);
 
 }  // namespace kit

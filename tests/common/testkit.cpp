@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFile>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QStyleOptionButton>
@@ -262,6 +263,20 @@ QString tempDir() {
   static std::vector<std::unique_ptr<QTemporaryDir>> dirs;
   dirs.push_back(std::make_unique<QTemporaryDir>());
   return dirs.back()->path();
+}
+
+::testing::AssertionResult matchesTestData(const QString& name, const QByteArray& bytes) {
+  QFile f(QStringLiteral(KARVELL_TEST_DATA "/") + name);
+  if (qEnvironmentVariableIsSet("KARVELL_WRITE_TEST_DATA")) {
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+      return ::testing::AssertionFailure() << "cannot write " << f.fileName().toStdString();
+    f.close();
+  }
+  if (!f.open(QIODevice::ReadOnly)) return ::testing::AssertionFailure() << "cannot read " << f.fileName().toStdString();
+  if (f.readAll() != bytes)
+    return ::testing::AssertionFailure() << f.fileName().toStdString()
+                                         << " is not what the writer writes now (KARVELL_WRITE_TEST_DATA=1 rewrites it)";
+  return ::testing::AssertionSuccess();
 }
 
 }  // namespace testkit

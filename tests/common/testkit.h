@@ -1,7 +1,9 @@
 #pragma once
 // Helpers shared by the tests.
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <gtest/gtest.h>
 #include <Qt>
 #include <deque>
 #include <vector>
@@ -55,6 +57,10 @@ QString tempDir();
 
 // Visible one-line labels of the window whose text is wider than the label.
 QStringList cutOffLabels(QWidget* window);
+// Whether tests/data/<name> holds exactly bytes (files there are written by
+// the program's own writers). With KARVELL_WRITE_TEST_DATA set, bytes are
+// written there first.
+::testing::AssertionResult matchesTestData(const QString& name, const QByteArray& bytes);
 
 // What a user does, through the real input path: QTest mouse and key events
 // on the widget the user touches, never a setter or a handler. Each fails the

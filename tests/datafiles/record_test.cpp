@@ -93,9 +93,9 @@ TEST_F(RecordTest, ChosenOptionRunsItsClickAndTheRecordsHandler) {
 
 TEST_F(RecordTest, LineBreaksAnywhereAndValuesAfterTheRecordAreIgnored) {
   const QString p = path("lines.tst");
-  writeBytes(p, "\"x\"\r\n\"\"\r\n\"c\",#FALSE#\r\n#TRUE#\r\n2,#TRUE#,7.5,#FALSE#,0,99,\"extra\"\r\n");
+  writeBytes(p, "\"7\"\r\n\"\"\r\n\"c\",#FALSE#\r\n#TRUE#\r\n2,#TRUE#,7.5,#FALSE#,0,99,\"extra\"\r\n");
   ASSERT_EQ(datafiles::loadRecord(rec(), p), QString());
-  EXPECT_EQ(m->Text1->text(), QStringLiteral("x"));
+  EXPECT_EQ(m->Text1->text(), QStringLiteral("7"));
   EXPECT_EQ(m->Check1->value(), 2);
   EXPECT_DOUBLE_EQ(m->ratio, 7.5);
 }
@@ -104,9 +104,9 @@ TEST_F(RecordTest, FewerValuesReadThanWrittenStopsAtTheReadCount) {
   datafiles::Record r = testmodule::record();
   r.readCount = 9;  // the spare is written but never read
   const QString p = path("short.tst");
-  writeBytes(p, "\"a\",\"b\",\"c\"\r\n#TRUE#,#FALSE#,0\r\n#TRUE#,1,#FALSE#\r\n");
+  writeBytes(p, "\"3\",\"b\",\"c\"\r\n#TRUE#,#FALSE#,0\r\n#TRUE#,1,#FALSE#\r\n");
   EXPECT_EQ(datafiles::loadRecord(r, p), QString());
-  EXPECT_EQ(m->Text1->text(), QStringLiteral("a"));
+  EXPECT_EQ(m->Text1->text(), QStringLiteral("3"));
 }
 
 struct Damaged {
@@ -124,10 +124,20 @@ TEST_F(RecordTest, DamagedOrForeignFilesAreRefusedAndChangeNothing) {
       {"number_for_truth", QByteArray(kFilled).replace("#FALSE#,#TRUE#", "0,#TRUE#"), "value 4 is the number 0"},
       {"check_out_of_range", QByteArray(kFilled).replace("#TRUE#,1\r\n", "#TRUE#,7\r\n"), "value 6"},
       {"other_module", "\"Project\",\"Calc\",\"10\",\"20\",\"30\"\r\n\"1\",\"2\",\"3\",\"4\"\r\n0,0,0,0\r\n",
-       "value 4 is the text \"20\" where #TRUE# or #FALSE# belongs"},
+       "on line 1, value 1 is the text \"Project\" where a number in double quotes belongs"},
       {"binary_junk", QByteArray("\x7f" "ELF\x02\x01\x01\0\0\0garbage,,\"\xff\xfe", 21), "binary data"},
       {"empty", QByteArray(), "the file is empty"},
       {"unreadable_entry", QByteArray(kFilled).replace("0.125", "abc"), "value 8 is the unreadable entry abc"},
+      // Beyond the double range a bare number read as 0, a valid check-box value.
+      {"check_beyond_range", QByteArray(kFilled).replace("#TRUE#,1\r\n", "#TRUE#,1e400\r\n"),
+       "on line 2, value 6 is the number 1e400 where a check-box value"},
+      {"number_beyond_range", QByteArray(kFilled).replace("0.125", "-1D999"), "on line 3, value 8 is the number -1D999"},
+      // A numeric field holds what its entry check lets stand, nothing else.
+      {"letters_in_numeric_field", QByteArray(kFilled).replace("\"12.50\"", "\"abc\""),
+       "on line 1, value 1 is the text \"abc\" where a number in double quotes belongs"},
+      {"nan_in_numeric_field", QByteArray(kFilled).replace("\"12.50\"", "\"nan\""), "on line 1, value 1 is the text \"nan\""},
+      {"huge_in_numeric_field", QByteArray(kFilled).replace("\"12.50\"", "\"1e999\""),
+       "on line 1, value 1 is the text \"1e999\""},
   };
   for (const Damaged& c : cases) {
     SCOPED_TRACE(c.name);
@@ -160,16 +170,16 @@ TEST_F(RecordTest, MissingAndOversizedFilesAreRefused) {
 
 TEST_F(RecordTest, DoubleQuoteIsSavedAsApostropheAndTheUserIsTold) {
   testmodule::fill(m);
-  m->Text1->setText(QStringLiteral("say \"hi\""));
+  m->Text2->setText(QStringLiteral("say \"hi\""));
   const QString p = path("q.tst");
   const auto res = datafiles::saveRecord(rec(), p);
   ASSERT_TRUE(res.ok);
-  EXPECT_TRUE(res.notice.contains(QStringLiteral("Text1"))) << res.notice.toStdString();
-  EXPECT_TRUE(readBytes(p).startsWith("\"say 'hi'\",\"\","));
-  m->Text1->clear();
+  EXPECT_TRUE(res.notice.contains(QStringLiteral("Text2"))) << res.notice.toStdString();
+  EXPECT_TRUE(readBytes(p).startsWith("\"12.50\",\"say 'hi'\","));
+  m->Text2->clear();
   ASSERT_EQ(datafiles::loadRecord(rec(), p), QString());
-  EXPECT_EQ(m->Text1->text(), QStringLiteral("say 'hi'"));
-  EXPECT_EQ(m->Text2->text(), QString());
+  EXPECT_EQ(m->Text2->text(), QStringLiteral("say 'hi'"));
+  EXPECT_EQ(m->Text1->text(), QStringLiteral("12.50"));
 }
 
 TEST_F(RecordTest, CharactersOutsideTheCodePageAreReported) {
@@ -262,14 +272,14 @@ TEST_F(RecordTest, ComposedStepsRunInTheirOrder) {
   };
   ASSERT_TRUE(verifyRecord(r).isEmpty());
   const QString p = path("c.tst");
-  writeBytes(p, "\"t1\",\"t2\",\"cap\"\r\n#TRUE#,#FALSE#,0\r\n#TRUE#,2,#FALSE#,0,");
+  writeBytes(p, "\"1.5\",\"t2\",\"cap\"\r\n#TRUE#,#FALSE#,0\r\n#TRUE#,2,#FALSE#,0,");
   m->Opteng->setValue(true);
   m->log.clear();
   ASSERT_EQ(loadRecord(r, p), QString());
   EXPECT_EQ(m->log, (QStringList{"Optsi_Click", "Optsi.Click", "Check1.Click"}));
   EXPECT_TRUE(m->Optsi->value());
   EXPECT_EQ(m->Text2->text(), QStringLiteral("t2"));
-  EXPECT_EQ(m->Label5->text(), QStringLiteral("t1"));
+  EXPECT_EQ(m->Label5->text(), QStringLiteral("1.5"));
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ Record record() {
   r.window = QString::fromLatin1(Testmodule::kName);
   r.fileLabel = QStringLiteral("filename");
   r.statements = {
-      {{text(QStringLiteral("Text1")), text(QStringLiteral("Text2")), caption(QStringLiteral("Label5"))}},
+      {{number(QStringLiteral("Text1")), text(QStringLiteral("Text2")), caption(QStringLiteral("Label5"))}},
       {{option(QStringLiteral("Optsi")), option(QStringLiteral("Opteng")), check(QStringLiteral("Check1"))}},
       {{visible(QStringLiteral("Frame1")),
         variable(ValueKind::Number,

@@ -22,13 +22,7 @@ class FlangeExecute : public FlangeWindow {
   // "Pressure" load case, with these materials and gasket.
   void nps4WeldNeck() {
     open("eng");
-    userWeldNeck();
-    choose("Optasme");
-    choose("Optponly");
-    for (auto [c, v] : {std::pair{"Texte", "27.9"}, {"Textec", "29.4"}, {"Textm", "2.75"}, {"Texty", "3700"},
-                        {"textbc", "25000"}, {"Textbh", "25000"}, {"Textfc", "20000"}, {"Textfh", "17500"},
-                        {"Textmo", "0"}, {"Textfo", "0"}})
-      put(c, QString::fromLatin1(v));
+    asmePressureCase();
   }
 };
 

@@ -1,15 +1,32 @@
-// Runs many randomly mutated data-file records through the reader and the
-// record check, built with AddressSanitizer and UBSan. Any crash, hang or
-// sanitizer report fails the test; so does a record that checks out with the
-// wrong count or kind of values. Deterministic: a fixed seed per run.
+// Runs many randomly mutated data files through the readers, built with
+// AddressSanitizer and UBSan: data-file records through the record check and
+// set-up files through the set-up reader. Any crash, hang or sanitizer report
+// fails the test; so does a record that checks out with the wrong count or
+// kind of values, or a set-up file that reads as good but does not survive
+// being written and read again. Deterministic: a fixed seed per run.
+//
+//   datafiles_fuzz [runs] [data directory]
+//
+// runs: mutated files in all (CI 50000; a long run is 1000000). The data
+// directory (tests/data) holds the seeds: every *.flg saved by the program
+// with its value kinds in flg.kinds, and a kvsetup.kv2.
+#include <QDir>
+#include <QFile>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
 #include <vector>
 
+#include "app/entrycheck.h"
+#include "app/setuprecord.h"
 #include "datafiles/recordfile.h"
 #include "kit/seqfile.h"
+
+#ifndef KARVELL_TEST_DATA
+#define KARVELL_TEST_DATA "tests/data"
+#endif
 
 using datafiles::RecordLayout;
 using datafiles::ValueKind;
@@ -21,7 +38,32 @@ struct Seed {
   QByteArray bytes;
 };
 
-std::vector<Seed> seeds() {
+bool readFile(const QString& path, QByteArray& out) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) return false;
+  out = f.readAll();
+  return true;
+}
+
+// flg.kinds: a letter per value in file order (T text, Q numeric text,
+// B #TRUE#/#FALSE#, C check box, N number), then "read <count>".
+bool readLayout(const QString& path, RecordLayout& layout) {
+  QByteArray b;
+  if (!readFile(path, b)) return false;
+  for (const QByteArray& line : b.split('\n')) {
+    const QByteArray t = line.trimmed();
+    if (t.startsWith("read ")) layout.readCount = t.mid(5).toInt();
+    else if (t == "T") layout.kinds.push_back(ValueKind::Text);
+    else if (t == "Q") layout.kinds.push_back(ValueKind::NumberText);
+    else if (t == "B") layout.kinds.push_back(ValueKind::Truth);
+    else if (t == "C") layout.kinds.push_back(ValueKind::CheckState);
+    else if (t == "N") layout.kinds.push_back(ValueKind::Number);
+    else if (!t.isEmpty()) return false;
+  }
+  return layout.readCount > 0 && layout.readCount <= static_cast<int>(layout.kinds.size());
+}
+
+std::vector<Seed> seeds(const QString& dataDir) {
   using K = ValueKind;
   std::vector<Seed> s;
   s.push_back({{{K::Text, K::Text, K::Text, K::Truth, K::Truth, K::CheckState, K::Truth, K::Number, K::Truth,
@@ -30,20 +72,37 @@ std::vector<Seed> seeds() {
                "\"12.50\",\"\",\"Flange, class 150 \x96 std\"\r\n#FALSE#,#TRUE#,1\r\n#FALSE#,0.125,#FALSE#,0,"});
   s.push_back({{{K::Text, K::Text, K::Number, K::Number}, 3}, "\"a\",\"b\",-1.5E+03\r\n0\r\n"});
   s.push_back({{{K::Truth, K::Truth, K::Text, K::CheckState}, 4}, "#TRUE#,#FALSE#,\"x,y\",2\r\n"});
+  RecordLayout flg;
+  if (!readLayout(dataDir + QStringLiteral("/flg.kinds"), flg)) return {};
+  const QStringList files = QDir(dataDir).entryList({QStringLiteral("*.flg")}, QDir::Files, QDir::Name);
+  for (const QString& f : files) {
+    Seed seed{flg, {}};
+    if (!readFile(dataDir + QLatin1Char('/') + f, seed.bytes)) return {};
+    s.push_back(seed);
+  }
+  if (files.isEmpty()) return {};
   return s;
 }
 
 bool fits(const kit::SeqValue& v, ValueKind k) {
+  auto finite = [&] {
+    QString t = v.text;
+    t.replace(QLatin1Char('D'), QLatin1Char('E')).replace(QLatin1Char('d'), QLatin1Char('E'));
+    bool ok = false;
+    return std::isfinite(t.toDouble(&ok)) && ok;
+  };
   switch (k) {
     case ValueKind::Text: return v.isString();
+    case ValueKind::NumberText: return v.isString() && app::isNumericEntry(v.text);
     case ValueKind::Truth: return v.isBool();
-    case ValueKind::CheckState: return v.isNumber() && (v.number == 0 || v.number == 1 || v.number == 2);
-    case ValueKind::Number: return v.isNumber();
+    case ValueKind::CheckState: return v.isNumber() && finite() && (v.number == 0 || v.number == 1 || v.number == 2);
+    case ValueKind::Number: return v.isNumber() && finite();
   }
   return false;
 }
 
-const char kTokens[][8] = {"\"", ",", "\r\n", "\r", "\n", "#TRUE#", "#FALSE#", " ", "1e308", "-", ".", "E", "\0", "\xff"};
+const char kTokens[][8] = {"\"", ",", "\r\n", "\r", "\n", "#TRUE#", "#FALSE#", " ", "1e308", "1e400", "nan",
+                           "inf", "-", ".", "E", "D", "&H", "\0", "\xff"};
 
 QByteArray mutate(QByteArray b, std::mt19937& rng) {
   auto pick = [&](int n) { return n <= 0 ? 0 : static_cast<int>(rng() % static_cast<unsigned>(n)); };
@@ -153,20 +212,59 @@ bool roundTrip(std::mt19937& rng, long run) {
   return true;
 }
 
+// A set-up file that reads as good is written as the menu writes it and read
+// again: the same texts and settings come back.
+bool setupRoundTrip(const QByteArray& b, long run, long& accepted) {
+  const app::SetupRead first = app::parseSetup(b);
+  if (first.status != app::SetupRead::Status::Ok) {
+    if (first.reason.isEmpty()) {
+      std::fprintf(stderr, "set-up run %ld: refused without a reason\n", run);
+      return false;
+    }
+    return true;
+  }
+  ++accepted;
+  const app::SetupRecord& r = first.record;
+  const app::SetupRead again = app::parseSetup(app::menuSetupBytes(r, 0, 0));
+  const app::SetupRecord& s = again.record;
+  if (again.status != app::SetupRead::Status::Ok || s.installdir != r.installdir || s.userdir != r.userdir ||
+      s.units != r.units || s.pagetype != r.pagetype || s.reserved != r.reserved || s.trailing != r.trailing) {
+    std::fprintf(stderr, "set-up run %ld: accepted, but not the same when written and read again "
+                 "(input in fuzz_setup_failure.kv2)\n", run);
+    QFile dump(QStringLiteral("fuzz_setup_failure.kv2"));
+    if (dump.open(QIODevice::WriteOnly)) dump.write(b);
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const long runs = argc > 1 ? std::strtol(argv[1], nullptr, 10) : 20000;
+  const QString dataDir = QString::fromLocal8Bit(argc > 2 ? argv[2] : KARVELL_TEST_DATA);
+  const auto started = std::chrono::steady_clock::now();
   std::mt19937 rng(20261212u);
-  const std::vector<Seed> all = seeds();
-  long accepted = 0;
+  const std::vector<Seed> all = seeds(dataDir);
+  QByteArray setupSeed;
+  if (all.empty() || !readFile(dataDir + QStringLiteral("/kvsetup.kv2"), setupSeed)) {
+    std::fprintf(stderr, "no seed files (*.flg, flg.kinds, kvsetup.kv2) in %s\n", qPrintable(dataDir));
+    return 1;
+  }
+  if (app::parseSetup(setupSeed).status != app::SetupRead::Status::Ok) {
+    std::fprintf(stderr, "seed set-up file refused\n");
+    return 1;
+  }
+  long accepted = 0, setupAccepted = 0;
   for (const Seed& s : all) {
-    if (!datafiles::checkRecord(s.bytes, s.layout).ok()) {
-      std::fprintf(stderr, "seed record refused: %s\n", s.bytes.constData());
+    if (const auto c = datafiles::checkRecord(s.bytes, s.layout); !c.ok()) {
+      std::fprintf(stderr, "seed record refused: %s\n%s\n", qPrintable(c.problem), s.bytes.constData());
       return 1;
     }
   }
-  for (long i = 0; i < runs; ++i) {
+  // Four in five runs mutate a data-file record, one a set-up file.
+  const long setupRuns = runs / 5, recordRuns = runs - setupRuns;
+  for (long i = 0; i < recordRuns; ++i) {
     const Seed& s = all[static_cast<size_t>(i) % all.size()];
     QByteArray b = mutate(s.bytes, rng);
     if (i % 7 == 0) b = mutate(b, rng);
@@ -188,8 +286,17 @@ int main(int argc, char** argv) {
     }
     (void)values;
   }
+  for (long i = 0; i < setupRuns; ++i) {
+    QByteArray b = mutate(setupSeed, rng);
+    if (i % 7 == 0) b = mutate(b, rng);
+    if (!setupRoundTrip(b, i, setupAccepted)) return 1;
+  }
   for (long i = 0; i < runs / 5; ++i)
     if (!roundTrip(rng, i)) return 1;
-  std::printf("%ld mutated records, %ld still well-formed\n", runs, accepted);
+  const double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  std::printf("%ld mutated records (%ld still well-formed), %ld mutated set-up files (%ld read as good), "
+              "%ld written and read back; %.1f s\n",
+              recordRuns, accepted, setupRuns, setupAccepted, runs / 5, seconds);
   return 0;
 }

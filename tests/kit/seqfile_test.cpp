@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include "kit/seqfile.h"
 #include "testkit.h"
@@ -109,6 +111,67 @@ TEST(SeqFileTest, AtomicWriteKeepsOldFileWhenDirectoryIsGone) {
   EXPECT_FALSE(kit::writeFileAtomically(dir + "/missing/b.flg", "x", &err));
   EXPECT_FALSE(err.isEmpty());
   EXPECT_FALSE(kit::readWholeFile(dir + "/none.flg").has_value());
+}
+
+// A save that fails after its temporary file was made (here the rename, onto
+// a directory of the same name) removes that file again.
+TEST(SeqFileTest, FailedSaveLeavesNoTemporaryFile) {
+  const QString dir = testkit::tempDir();
+  QDir().mkpath(dir + "/good.flg/inside");
+  QString err;
+  EXPECT_FALSE(kit::writeFileAtomically(dir + "/good.flg", "x", &err));
+  EXPECT_FALSE(err.isEmpty());
+  EXPECT_EQ(QDir(dir).entryList(QDir::Files | QDir::Hidden), QStringList());
+  EXPECT_TRUE(QFileInfo(dir + "/good.flg/inside").isDir());
+}
+
+void makeFile(const QString& path, qint64 ageSeconds) {
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("partial");
+  f.flush();
+  ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-ageSeconds), QFileDevice::FileModificationTime));
+}
+
+// A save killed at the rename leaves "<name>.kvtmp-XXXXXX"; the next save
+// into that folder removes it once it is stale, and nothing else.
+TEST(SeqFileTest, NextSaveRemovesStaleTemporaryFilesOfOurs) {
+  const QString dir = testkit::tempDir();
+  const QString killed = kit::temporaryNameFor(dir + "/good.flg");
+  EXPECT_TRUE(QFileInfo(killed).fileName().startsWith("good.flg.kvtmp-"));
+  EXPECT_EQ(QFileInfo(killed).fileName().size(), QString("good.flg.kvtmp-").size() + 6);
+  makeFile(killed, 3600);
+  const QString running = kit::temporaryNameFor(dir + "/other.flg");  // a save in progress elsewhere
+  makeFile(running, 5);
+  const QStringList notOurs = {"good.flg.lNRvel", "notes.kvtmp-abc", "good.flg.kvtmp-abcdefg", "kvtmp-abcdef"};
+  for (const QString& n : notOurs) makeFile(dir + "/" + n, 3600);
+  ASSERT_TRUE(kit::writeFileAtomically(dir + "/new.flg", "saved"));
+  EXPECT_FALSE(QFileInfo::exists(killed));
+  EXPECT_TRUE(QFileInfo::exists(running));
+  for (const QString& n : notOurs) EXPECT_TRUE(QFileInfo::exists(dir + "/" + n)) << n.toStdString();
+  EXPECT_EQ(kit::readWholeFile(dir + "/new.flg").value(), QByteArray("saved"));
+}
+
+TEST(SeqFileTest, ReplacedFileKeepsItsPermissions) {
+  const QString path = testkit::tempDir() + "/p.flg";
+  ASSERT_TRUE(kit::writeFileAtomically(path, "one"));
+  EXPECT_TRUE(QFile::permissions(path) & QFileDevice::ReadOwner);
+  EXPECT_TRUE(QFile::permissions(path) & QFileDevice::WriteOwner);
+  const auto perms = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
+                     QFileDevice::WriteUser | QFileDevice::ReadGroup;
+  ASSERT_TRUE(QFile::setPermissions(path, perms));
+  ASSERT_TRUE(kit::writeFileAtomically(path, "two"));
+  EXPECT_EQ(QFile::permissions(path), perms);
+}
+
+// The record check names the line of a damaged value: line ends inside a
+// quoted text count too.
+TEST(SeqFileTest, LineOfEachValue) {
+  std::vector<int> lines;
+  const auto v = kit::readSeqValues("1,2\r\n\"a\r\nb\",3\n4\r5", &lines);
+  ASSERT_EQ(v.size(), 6u);
+  EXPECT_EQ(lines, (std::vector<int>{1, 1, 2, 3, 4, 5}));
+  EXPECT_EQ(v[4].text, "4");
 }
 
 }  // namespace

@@ -5,8 +5,8 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QRegularExpression>
 
+#include "app/entrycheck.h"
 #include "app/messagebox.h"
 #include "flange/input/flangeinput1.h"
 #include "flange/input/flangesketch.h"
@@ -196,12 +196,7 @@ void Flangeinput1::cellChanged(QLineEdit* e, char kind) {
   if (kind == 'W') setBack(e, kWhite);
 }
 
-bool Flangeinput1::numericEntry(const QString& text) {
-  if (text.isEmpty() || text == QLatin1String(".") || text == QLatin1String("-") || text == QLatin1String("-."))
-    return true;
-  static const QRegularExpression re(QStringLiteral(R"(^\s*[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?\s*$)"));
-  return re.match(text).hasMatch();
-}
+bool Flangeinput1::numericEntry(const QString& text) { return app::isNumericEntry(text); }
 
 void Flangeinput1::checkinput(QString& entry, bool rederive) {
   cell(QStringLiteral("Textdef"))->hide();

@@ -113,6 +113,8 @@ void Flangeinput1::validinput(const FlangeCheckValues& v) {
       {kBolting, v.db < 0.1, "Textbd"},
       {kBolting, v.ar < 0.01, "Textba"},
       {kBolting, cellVal(QStringLiteral("Textbhd")) < 0.1, "Textbhd"},
+      // A negative allowance would thicken the corroded hub and flange.
+      {"Fatal Error - Corrosion allowance must not be negative.", v.c < 0, "Textca"},
       {"Fatal Error - Design pressure must not be negative.", pCell < 0, "Textp"},
       {"Fatal Error - No loads entered. A pressure load must be entered.", pressureOnly && pCell < 0.001, "Textp"},
       {"Fatal Error - No loads entered. A pressure load, or a force or moment must be entered.",

@@ -20,25 +20,27 @@ void registerFlgRecord() {
   r.window = QString::fromLatin1(Flangeinput1::kName);
   r.fileLabel = QStringLiteral("filename");
   auto T = [](const char* c) { return text(QString::fromLatin1(c)); };
+  // A cell of the entry check: the file must hold a number (or nothing) there.
+  auto N = [](const char* c) { return number(QString::fromLatin1(c)); };
   auto O = [](const char* c) { return option(QString::fromLatin1(c)); };
   auto C = [](const char* c) { return check(QString::fromLatin1(c)); };
   auto L = [](const char* c) { return caption(QString::fromLatin1(c)); };
   // The design-basis buttons' pressed state, false whenever a file is saved.
   const Field pressed = literal(kit::SeqValue::fromBool(false));
   r.statements = {
-      {{T("Texta"), T("Textb"), T("Textc"), T("Texte"), T("Textpdo"), T("Textg0"), T("Textg1"), T("Textfd"),
-        T("Textl")}},
-      {{T("Texth"), T("Textt"), T("Textrf"), T("Textca"), T("Textthl"), T("Textgdi"), T("Textgdo"), T("Textg"),
-        T("Textw")}},
-      {{T("Textm"), T("Texty"), T("Textfd"), T("Textnb"), T("Textbd"), T("Textba"), T("Textbhd"), T("Textfc"),
-        T("Textfh")}},
-      {{T("textbc"), T("Textbh"), T("Textp"), T("Textmo"), T("Textfo"), T("Texttitl1"), T("Texttitl2")}},
+      {{N("Texta"), N("Textb"), N("Textc"), N("Texte"), N("Textpdo"), N("Textg0"), N("Textg1"), N("Textfd"),
+        N("Textl")}},
+      {{N("Texth"), N("Textt"), N("Textrf"), N("Textca"), N("Textthl"), N("Textgdi"), N("Textgdo"), N("Textg"),
+        N("Textw")}},
+      {{N("Textm"), N("Texty"), N("Textfd"), N("Textnb"), N("Textbd"), N("Textba"), N("Textbhd"), N("Textfc"),
+        N("Textfh")}},
+      {{N("textbc"), N("Textbh"), N("Textp"), N("Textmo"), N("Textfo"), T("Texttitl1"), T("Texttitl2")}},
       {{O("Opteng"), O("Optsi"), pressed, pressed, O("Optasme"), O("Opt5500"), O("Optcen")}},
       {{O("Optwn"), O("Optso"), O("Optlap"), O("Optflatpl"), O("Optrfflat"), O("Optrfsw"), O("Optrtj"),
         O("Optflatf")}},
       {{O("Optfullf"), O("Optponly"), O("Optpw"), O("Optcomb"), C("Checkext"), C("Checklockstd"), L("Label28"),
         L("Label29"), L("Label30")}},
-      {{L("Label11"), T("Texteb"), T("Textec"), O("Optasme2"), C("Checkbsc"), spare(0), spare(0), spare(0), spare(0),
+      {{L("Label11"), N("Texteb"), N("Textec"), O("Optasme2"), C("Checkbsc"), spare(0), spare(0), spare(0), spare(0),
         spare(0), spare(0)}},
   };
   r.readCount = 68;

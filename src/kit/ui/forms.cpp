@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QEvent>
 #include <QMap>
+#include <QPixmapCache>
 #include <cmath>
 
 #include "kit/twips.h"
@@ -18,6 +19,11 @@ QList<QPointer<Form>>& registry() {
   static QList<QPointer<Form>> r;
   return r;
 }
+// The style draws buttons, frames and fields once into the shared pixmap
+// cache, keyed by size, state and palette. A window loaded again gets new
+// palettes, so the pictures of an unloaded window are never used again, yet
+// stayed until the cache's 10 MB limit: memory grew with every module run.
+void dropStyleCache() { QPixmapCache::clear(); }
 }  // namespace
 
 Form::Form(const QString& name, QWidget* parent) : QWidget(parent, Qt::Window) {
@@ -101,6 +107,7 @@ void Forms::unload(Form* f) {
   f->formUnload();
   f->hide();
   f->deleteLater();
+  dropStyleCache();
 }
 
 void Forms::unloadAll() {
@@ -112,6 +119,7 @@ void Forms::unloadAll() {
       p->deleteLater();
     }
   }
+  dropStyleCache();
 }
 
 QList<Form*> Forms::loaded() {

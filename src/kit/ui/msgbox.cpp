@@ -14,27 +14,54 @@ MsgHandler& handler() {
 void setMsgBoxHandler(MsgHandler h) { handler() = std::move(h); }
 bool hasMsgBoxHandler() { return static_cast<bool>(handler()); }
 
-MsgAnswer msgBox(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title) {
-  if (handler()) return handler()(MsgRequest{text, title, buttons, icon});
-  QMessageBox box(QApplication::activeWindow());
-  box.setWindowTitle(title);
-  box.setText(text);
-  switch (icon) {
-    case MsgIcon::Critical: box.setIcon(QMessageBox::Critical); break;
-    case MsgIcon::Question: box.setIcon(QMessageBox::Question); break;
-    case MsgIcon::Exclamation: box.setIcon(QMessageBox::Warning); break;
-    case MsgIcon::Information: box.setIcon(QMessageBox::Information); break;
+QString wrappableText(const QString& text) {
+  constexpr int kLongestPiece = 40;
+  const QChar zwsp(0x200B);
+  QString out;
+  out.reserve(text.size() + text.size() / 8);
+  int run = 0;  // characters since the last place the line may break
+  for (QChar c : text) {
+    out += c;
+    if (c.isSpace()) {
+      run = 0;
+      continue;
+    }
+    if (c == QLatin1Char('/') || c == QLatin1Char('\\') || ++run >= kLongestPiece) {
+      out += zwsp;
+      run = 0;
+    }
+  }
+  return out;
+}
+
+std::unique_ptr<QMessageBox> makeMsgBox(const MsgRequest& r, QWidget* parent) {
+  auto box = std::make_unique<QMessageBox>(parent);
+  box->setWindowTitle(r.title);
+  box->setTextFormat(Qt::PlainText);
+  box->setText(wrappableText(r.text));
+  switch (r.icon) {
+    case MsgIcon::Critical: box->setIcon(QMessageBox::Critical); break;
+    case MsgIcon::Question: box->setIcon(QMessageBox::Question); break;
+    case MsgIcon::Exclamation: box->setIcon(QMessageBox::Warning); break;
+    case MsgIcon::Information: box->setIcon(QMessageBox::Information); break;
     default: break;
   }
-  switch (buttons) {
-    case MsgButtons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
-    case MsgButtons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
-    case MsgButtons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+  switch (r.buttons) {
+    case MsgButtons::Ok: box->setStandardButtons(QMessageBox::Ok); break;
+    case MsgButtons::OkCancel: box->setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
+    case MsgButtons::YesNo: box->setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
     case MsgButtons::YesNoCancel:
-      box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+      box->setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
       break;
   }
-  switch (box.exec()) {
+  return box;
+}
+
+MsgAnswer msgBox(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title) {
+  const MsgRequest request{text, title, buttons, icon};
+  if (handler()) return handler()(request);
+  const auto box = makeMsgBox(request, QApplication::activeWindow());
+  switch (box->exec()) {
     case QMessageBox::Yes: return MsgAnswer::Yes;
     case QMessageBox::No: return MsgAnswer::No;
     case QMessageBox::Cancel: return MsgAnswer::Cancel;

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "app/entrycheck.h"
 #include "kit/twips.h"
 #include "kit/ui/twipsgeometry.h"
 #include "kit/ui/forms.h"
@@ -32,13 +33,11 @@ QLabel* note(const QString& text, QWidget* parent, double l, double t, double w,
 
 void checkEntry(QLineEdit* box, bool refuseNegative) {
   const QString t = box->text();
-  if (t.isEmpty() || t == QLatin1String(".") || t == QLatin1String("-") || t == QLatin1String("-."))
-    return;
-  bool ok = false;
-  const double v = t.trimmed().toDouble(&ok);
   QString message;
-  if (!ok) message = QStringLiteral("Invalid Data Entry");
-  else if (refuseNegative && v < 0) message = QStringLiteral("Invalid (-ve) Data Entry");
+  // "nan", "inf" and numbers beyond the double range ("1e999") are refused
+  // with the letters, never read as 0.
+  if (!app::isNumericEntry(t)) message = QStringLiteral("Invalid Data Entry");
+  else if (refuseNegative && t.trimmed().toDouble() < 0) message = QStringLiteral("Invalid (-ve) Data Entry");
   else return;
   kit::msgBox(message, kit::MsgButtons::Ok, kit::MsgIcon::Exclamation);
   box->clear();

@@ -21,7 +21,7 @@ QLabel* caption(const QString& text, QWidget* parent, double l, double t, double
 QLabel* note(const QString& text, QWidget* parent, double l, double t, double w, double h);
 
 // The partial entries "", ".", "-" and "-." pass while typing; other text
-// that is not a number is refused with "Invalid Data Entry" (and, when
+// that is not a finite number (letters, "nan", "inf", "1e999") is refused with "Invalid Data Entry" (and, when
 // negatives are refused, a negative number with "Invalid (-ve) Data Entry")
 // and the box is emptied.
 void checkEntry(QLineEdit* box, bool refuseNegative);

@@ -551,8 +551,11 @@ void pipedata::Cmdcalc_Click() {
   const double d = kit::Val(Txtuserdia->text());
   const double t = kit::Val(txtuserwt->text());
   if (pipesection::isPipe(d, t)) {
-    dothecalc();
-    Cmdcalcwgt_Click();
+    if (dothecalc()) {
+      Cmdcalcwgt_Click();
+      return;
+    }
+    zerowgts();
     return;
   }
   // No section: no weights either, so nothing of an earlier pipe is shown.
@@ -580,8 +583,7 @@ bool pipedata::sectionForPrint() {
     kit::msgBox(kNoSection, kit::MsgButtons::Ok, kit::MsgIcon::Critical, QStringLiteral("Karvell Warning"));
     return false;
   }
-  dothecalc();
-  return true;
+  return dothecalc();
 }
 
 void pipedata::cmdprint_Click() {
@@ -623,7 +625,7 @@ void pipedata::Command2_Click() {
   s->raise();
 }
 
-void pipedata::dothecalc() {
+bool pipedata::dothecalc() {
   const bool si = Optsi->isChecked();
   double d = 0, id = 0;
   if (!Optstd->isChecked()) {
@@ -643,9 +645,15 @@ void pipedata::dothecalc() {
     // Not a pipe: no properties rather than meaningless ones.
     sectarea = sectflow = sectinertia = sectmodulus = 0;
     for (QLabel* l : {inertiaout, modulusout, pipeareaout, flowareaout}) l->clear();
-    return;
+    return false;
   }
   const pipesection::Section s = pipesection::sectionProperties(d, id, si);
+  if (!s.fatal.isEmpty()) {
+    sectarea = sectflow = sectinertia = sectmodulus = 0;
+    for (QLabel* l : {inertiaout, modulusout, pipeareaout, flowareaout}) l->clear();
+    kit::msgBox(s.fatal, kit::MsgButtons::Ok, kit::MsgIcon::Critical, QStringLiteral("Karvell Warning"));
+    return false;
+  }
   sectarea = s.area;
   sectflow = s.flow;
   sectinertia = s.inertia;
@@ -654,6 +662,7 @@ void pipedata::dothecalc() {
   modulusout->setText(pipesection::propertyText(sectmodulus));
   pipeareaout->setText(pipesection::propertyText(sectarea));
   flowareaout->setText(pipesection::propertyText(sectflow));
+  return true;
 }
 
 void pipedata::getweights() {

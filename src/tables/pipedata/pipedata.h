@@ -50,7 +50,7 @@ class pipedata : public kit::Form {
   void Command2_Click();
 
   // Section calculation and weights.
-  void dothecalc();
+  bool dothecalc();  // false: no section (and, when too large, the user told)
   void getweights();
   void zerowgts();
   void killwgtinput();

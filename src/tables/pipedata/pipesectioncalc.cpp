@@ -1,5 +1,7 @@
 #include "tables/pipedata/pipesectioncalc.h"
 
+#include <cmath>
+
 #include "kit/format.h"
 #include "kit/units.h"
 #include "kit/val.h"
@@ -27,6 +29,13 @@ Section sectionProperties(double od, double id, bool si) {
     if (s.modulus > 0) s.modulus *= kMm * kMm * kMm;
     if (s.area > 0) s.area *= kMm * kMm;
     if (s.flow > 0) s.flow *= kMm * kMm;
+  }
+  // inf - inf gives NaN for I and Z; a section shown as "NaN" or "Inf" is
+  // worse than none.
+  if (!std::isfinite(s.area) || !std::isfinite(s.flow) || !std::isfinite(s.inertia) ||
+      !std::isfinite(s.modulus)) {
+    s.area = s.flow = s.inertia = s.modulus = 0;
+    s.fatal = QString::fromLatin1(kSectionTooLarge);
   }
   return s;
 }

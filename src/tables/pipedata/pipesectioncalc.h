@@ -17,7 +17,14 @@ struct Section {
   double flow = 0;     // bore area: in2 or mm2
   double inertia = 0;  // in4 or mm4
   double modulus = 0;  // in3 or mm3
+  // Set when a property is beyond the double range (D of about 1e77 in. and
+  // up: D^4 overflows); the properties are then 0 and not to be shown.
+  QString fatal;
 };
+
+// The message of a section that cannot be calculated.
+inline const char* const kSectionTooLarge =
+    "The pipe dimensions are too large: the section properties cannot be calculated.";
 
 // D and d in inches; the four properties come back in the unit system asked for.
 Section sectionProperties(double od, double id, bool si);

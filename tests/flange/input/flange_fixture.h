@@ -71,6 +71,19 @@ class FlangeWindow : public testing::Test {
     put("Textp", si ? QStringLiteral("19.6") : QStringLiteral("285"));
   }
 
+  // userWeldNeck under ASME VIII Div 1, "Pressure" load case, with the
+  // materials and gasket of the hand-checked Execute case; the external
+  // moment and force cells get mo and fo.
+  void asmePressureCase(const char* mo = "0", const char* fo = "0") {
+    userWeldNeck();
+    choose("Optasme");
+    choose("Optponly");
+    for (auto [c, v] : {std::pair{"Texte", "27.9"}, {"Textec", "29.4"}, {"Textm", "2.75"}, {"Texty", "3700"},
+                        {"textbc", "25000"}, {"Textbh", "25000"}, {"Textfc", "20000"}, {"Textfh", "17500"},
+                        {"Textmo", mo}, {"Textfo", fo}})
+      put(c, QString::fromLatin1(v));
+  }
+
   // The standard flange picker's hand-over of ASME B16.5 NPS 4 class 150
   // (class 600 with rate "600"), in the window's units.
   void takeStandardNps4(const char* rate = "150") {

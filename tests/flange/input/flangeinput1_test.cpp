@@ -3,7 +3,10 @@
 #include "flange_fixture.h"
 
 #include <QScopeGuard>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QTabWidget>
+#include <QTest>
 
 #include "flange/input/flghelpfile.h"
 
@@ -298,7 +301,7 @@ TEST_F(FlangeWindow, UnitCaptionsFollowTheUnitsAndConvertNothing) {
 TEST(EntryCheck, AcceptedAndRefusedTexts) {
   for (const char* ok : {"", ".", "-", "-.", "-.5", "5.", ".5", "12", "+4", " 3.5 ", "1e5", "-2.5E-3", "0"})
     EXPECT_TRUE(Flangeinput1::numericEntry(QString::fromLatin1(ok))) << ok;
-  for (const char* bad : {"+", "abc", "12a", "1,5", "1.2.3", "e5", "1e", "--1", "$5"})
+  for (const char* bad : {"+", "abc", "12a", "1,5", "1.2.3", "e5", "1e", "--1", "$5", "1e999", "-1e999", "nan", "inf"})
     EXPECT_FALSE(Flangeinput1::numericEntry(QString::fromLatin1(bad))) << bad;
 }
 
@@ -310,6 +313,24 @@ TEST_F(FlangeWindow, RefusedEntryIsEmptiedWithTheMessage) {
   testkit::resetMessages();
   put("Texth", QStringLiteral("12a"));
   EXPECT_EQ(text("Texth"), "");
+  EXPECT_EQ(texts(), std::vector<QString>{"Invalid Data Entry"});
+}
+
+// A number beyond the double range is refused as typed, not read as 0 and
+// later reported as "not entered".
+TEST_F(FlangeWindow, OutOfRangeNumberTypedIsRefused) {
+  open("eng");
+  click("Commuser");
+  choose("Optwn");
+  choose("Optrfflat");
+  testkit::resetMessages();
+  QLineEdit* e = w->findChild<QLineEdit*>(QStringLiteral("Texth"));
+  e->clear();
+  e->setFocus();
+  // Typed key by key "1e" is refused on its way, so the whole number is pasted.
+  QGuiApplication::clipboard()->setText(QStringLiteral("1e999"));
+  QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(e->text(), "");
   EXPECT_EQ(texts(), std::vector<QString>{"Invalid Data Entry"});
 }
 

@@ -40,23 +40,28 @@ struct RoundTrip {
   const char* load;
 };
 
-class FlgFile : public FlangeWindow, public testing::WithParamInterface<RoundTrip> {};
+class FlgFile : public FlangeWindow, public testing::WithParamInterface<RoundTrip> {
+ protected:
+  void fillCase(const RoundTrip& c) {
+    open(c.units);
+    userWeldNeck(c.facing);
+    choose(c.code);
+    choose(c.load);
+    put("Textmo", "12.5");
+    put("Textfo", "-300");
+    put("Textca", "0.05");
+    put("Texttitl1", "Line 7 header flange");
+    put("Texttitl2", "Case \"A\"");
+    if (QString::fromLatin1(c.facing) == QLatin1String("Optfullf")) put("Texteb", "30");
+    w->setCheck("Checkext", 0);
+  }
+};
 
 TEST_P(FlgFile, WrittenAndReadBackRestoresTheCase) {
   const RoundTrip& c = GetParam();
   const datafiles::Record* rec = datafiles::findRecord("flg");
   ASSERT_NE(rec, nullptr);
-  open(c.units);
-  userWeldNeck(c.facing);
-  choose(c.code);
-  choose(c.load);
-  put("Textmo", "12.5");
-  put("Textfo", "-300");
-  put("Textca", "0.05");
-  put("Texttitl1", "Line 7 header flange");
-  put("Texttitl2", "Case \"A\"");
-  if (QString::fromLatin1(c.facing) == QLatin1String("Optfullf")) put("Texteb", "30");
-  w->setCheck("Checkext", 0);
+  fillCase(c);
   const Snapshot before = snap(w);
   const QString path = testkit::tempDir() + "/case.flg";
   ASSERT_TRUE(datafiles::saveRecord(*rec, path).ok);
@@ -84,6 +89,19 @@ TEST_P(FlgFile, WrittenAndReadBackRestoresTheCase) {
   EXPECT_TRUE(w->sketch()->shows("plotweldneck"));
   // The facing handlers kept m, y and the defaults as stored.
   EXPECT_FALSE(shown("Textdef"));
+}
+
+// The fuzz test's seeds in tests/data are files this writer saves; they stay
+// what it writes. KARVELL_WRITE_TEST_DATA=1 writes them afresh.
+TEST_P(FlgFile, SeedFileIsWhatTheWriterSaves) {
+  const datafiles::Record* rec = datafiles::findRecord("flg");
+  fillCase(GetParam());
+  const QString path = testkit::tempDir() + "/seed.flg";
+  ASSERT_TRUE(datafiles::saveRecord(*rec, path).ok);
+  QFile saved(path);
+  ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+  const QByteArray bytes = saved.readAll();
+  EXPECT_TRUE(testkit::matchesTestData(QString::fromLatin1(GetParam().name) + ".flg", bytes));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -150,6 +168,71 @@ TEST_F(FlangeWindow, DamagedFlgIsRefusedAndChangesNothing) {
   EXPECT_NE(datafiles::loadRecord(*rec, path), QString());
   EXPECT_EQ(snap(w).texts, before.texts);
   EXPECT_EQ(lbl("Label13"), "");
+}
+
+// flg.kinds beside the seeds tells the fuzz test (which has no windows) what
+// each value of a .flg is.
+TEST_F(FlangeWindow, FlgKindsFileIsTheRecordsLayout) {
+  const datafiles::RecordLayout l = datafiles::findRecord("flg")->layout();
+  QByteArray want;
+  for (datafiles::ValueKind k : l.kinds) {
+    switch (k) {
+      case datafiles::ValueKind::Text: want += "T\n"; break;
+      case datafiles::ValueKind::NumberText: want += "Q\n"; break;
+      case datafiles::ValueKind::Truth: want += "B\n"; break;
+      case datafiles::ValueKind::CheckState: want += "C\n"; break;
+      case datafiles::ValueKind::Number: want += "N\n"; break;
+    }
+  }
+  want += "read " + QByteArray::number(l.readCount) + "\n";
+  EXPECT_TRUE(testkit::matchesTestData(QStringLiteral("flg.kinds"), want));
+}
+
+// A value the window's entry check would refuse, or a check-box value beyond
+// the double range, refuses the whole file: the message names the file, the
+// line and the value, and the window keeps its case.
+TEST_F(FlangeWindow, FlgWithValuesTheCellsCannotHoldIsRefused) {
+  const datafiles::Record* rec = datafiles::findRecord("flg");
+  open("eng");
+  userWeldNeck();
+  const QString good = testkit::tempDir() + "/good.flg";
+  ASSERT_TRUE(datafiles::saveRecord(*rec, good).ok);
+  QFile f(good);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QList<QByteArray> lines = f.readAll().split('\n');
+  f.close();
+  struct Case {
+    int line;      // from 1
+    int index;     // value on that line, from 0
+    const char* value;
+    const char* says;
+  };
+  // Line 2, value 1 is Texth; line 7, value 5 is the check box Checkext.
+  const Case cases[] = {
+      {2, 0, "\"abc\"", "on line 2, value 10 is the text \"abc\" where a number in double quotes belongs"},
+      {2, 0, "\"nan\"", "on line 2, value 10 is the text \"nan\""},
+      {2, 0, "\"1e999\"", "on line 2, value 10 is the text \"1e999\""},
+      {7, 4, "1e400", "on line 7, value 54 is the number 1e400 where a check-box value 0, 1 or 2 belongs"},
+  };
+  const Snapshot before = snap(w);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.value);
+    QList<QByteArray> l = lines;
+    QList<QByteArray> v = l[c.line - 1].split(',');
+    v[c.index] = c.value;
+    l[c.line - 1] = v.join(',');
+    const QString bad = testkit::tempDir() + "/bad.flg";
+    QFile out(bad);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(l.join('\n'));
+    out.close();
+    const QString msg = datafiles::loadRecord(*rec, bad);
+    EXPECT_TRUE(msg.contains(bad)) << msg.toStdString();
+    EXPECT_TRUE(msg.contains(QLatin1String(c.says))) << msg.toStdString();
+    EXPECT_TRUE(msg.contains(QLatin1String("Nothing was changed"))) << msg.toStdString();
+    EXPECT_EQ(snap(w).texts, before.texts);
+    EXPECT_EQ(snap(w).options, before.options);
+  }
 }
 
 }  // namespace

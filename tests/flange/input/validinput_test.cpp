@@ -68,6 +68,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "Fatal Error - Load data incomplete. Analysis including external loads has been selected. Either "
                  "force or moment may be zero, but not both.",
                  "Textmo", "Optcomb"},
+        BadInput{"negative_ca", "Optrfflat", {{"Textca", "-0.1"}},
+                 "Fatal Error - Corrosion allowance must not be negative.", "Textca"},
         BadInput{"negative_pressure", "Optrfflat", {{"Textp", "-5"}},
                  "Fatal Error - Design pressure must not be negative.", "Textp"},
         BadInput{"gasket_di_do", "Optrfflat", {{"Textgdi", "6.88"}}, "Gasket Di >= Do", ""},

@@ -16,13 +16,7 @@ class ReportFromWindows : public FlangeWindow {
   // b0 .4225, G 5.54, SH operating 7845.886 against 26250, 29.9 %).
   copyplots* executeAndPrint() {
     open("eng");
-    userWeldNeck();
-    choose("Optasme");
-    choose("Optponly");
-    for (auto [c, v] : {std::pair{"Texte", "27.9"}, {"Textec", "29.4"}, {"Textm", "2.75"}, {"Texty", "3700"},
-                        {"textbc", "25000"}, {"Textbh", "25000"}, {"Textfc", "20000"}, {"Textfh", "17500"},
-                        {"Textmo", ""}, {"Textfo", ""}})
-      put(c, QString::fromLatin1(v));
+    asmePressureCase("", "");
     click("Commandexec");
     EXPECT_TRUE(kit::Forms::isLoaded("asmeout1"));
     kit::Forms::find("asmeout1")->findChild<QPushButton*>("Command4")->click();

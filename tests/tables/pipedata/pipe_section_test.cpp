@@ -115,6 +115,21 @@ TEST(PipeSection, CladdingOnBarePipeAndSolidInsulationWithoutSection) {
   EXPECT_EQ(pipesection::weightText(solid.insul.toDouble()), " .33");
 }
 
+// D^4 = 1e320 overflows; I = (inf - inf) pi/64 was NaN. 1e70 in. still works:
+// I = pi/64 (1e280 - 0.8^4 1e280) = 2.8981e278 in4.
+TEST(PipeSection, BeyondTheDoubleRangeIsFatal) {
+  for (bool si : {false, true}) {
+    const auto s = pipesection::sectionProperties(1e80, 8e79, si);
+    EXPECT_EQ(s.fatal, QString::fromLatin1(pipesection::kSectionTooLarge));
+    EXPECT_EQ(s.inertia, 0);
+    EXPECT_EQ(s.modulus, 0);
+    EXPECT_EQ(s.area, 0);
+  }
+  const auto ok = pipesection::sectionProperties(1e70, 8e69, false);
+  EXPECT_TRUE(ok.fatal.isEmpty());
+  EXPECT_NEAR(ok.inertia / 2.8981e278, 1, 1e-4);
+}
+
 TEST(PipeSection, IsPipe) {
   EXPECT_TRUE(pipesection::isPipe(10, 4.9));
   EXPECT_FALSE(pipesection::isPipe(10, 5));

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QClipboard>
 #include <QGroupBox>
+#include <QGuiApplication>
+#include <QTest>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -12,6 +15,7 @@
 #include "kit/val.h"
 #include "kit/ui/controls.h"
 #include "tables/pipedata/pipedata.h"
+#include "tables/pipedata/pipesectioncalc.h"
 #include "pipe_rows.h"
 #include "tables/pipedata/sif_window.h"
 #include "testkit.h"
@@ -186,6 +190,30 @@ TEST_F(PipeDataWindow, EquivalentThicknessPattern) {
   EXPECT_EQ(w->Label33->text(), " .50");
 }
 
+// Typed key by key these fail at their first letter; pasted whole they were
+// read as 0 before. Each is refused as a whole text.
+static void pasteInto(QLineEdit* e, const QString& text) {
+  e->clear();
+  e->setFocus();
+  QGuiApplication::clipboard()->setText(text);
+  QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
+}
+
+TEST_F(PipeDataWindow, NotFiniteNumberPastedIsRefused) {
+  auto* w = open("si");
+  for (const char* bad : {"nan", "inf", "-inf", "1e999", "-1e400"}) {
+    SCOPED_TRACE(bad);
+    testkit::resetMessages();
+    pasteInto(w->pwgt, QString::fromLatin1(bad));
+    EXPECT_EQ(texts(), QStringList{"Invalid Data Entry"});
+    EXPECT_EQ(w->pwgt->text(), "");
+  }
+  testkit::resetMessages();
+  pasteInto(w->pwgt, QStringLiteral("1e300"));
+  EXPECT_EQ(w->pwgt->text(), "1e300");
+  EXPECT_TRUE(texts().isEmpty());
+}
+
 TEST_F(PipeDataWindow, NumericEntryCheck) {
   auto* w = open("si");
   testkit::type(w->pwgt, QStringLiteral("12a"));
@@ -249,6 +277,22 @@ TEST_F(PipeDataWindow, ContinueComputesOnlyAPipe) {
   testkit::type(w->txtuserwt, QStringLiteral("4.8"));
   EXPECT_FALSE(w->Cmdcalcwgt->isEnabled());
   EXPECT_EQ(w->pipeareaout->text(), "");
+}
+
+// D = 1e80 in.: D^4 overflows, I and Z were shown as "NaN".
+TEST_F(PipeDataWindow, SectionBeyondTheDoubleRangeIsRefused) {
+  auto* w = open("eng");
+  QTest::mouseClick(w->Optuser, Qt::LeftButton, {}, w->Optuser->rect().center());
+  pasteInto(w->Txtuserdia, QStringLiteral("1e80"));
+  pasteInto(w->txtuserwt, QStringLiteral("1e79"));
+  testkit::resetMessages();
+  QTest::mouseClick(w->Cmdcalc, Qt::LeftButton, {}, w->Cmdcalc->rect().center());
+  EXPECT_EQ(texts(), QStringList{QString::fromLatin1(pipesection::kSectionTooLarge)});
+  for (QLabel* l : {w->inertiaout, w->modulusout, w->pipeareaout, w->flowareaout}) EXPECT_EQ(l->text(), "");
+  for (QLabel* l : w->findChildren<QLabel*>()) {
+    EXPECT_FALSE(l->text().contains(QLatin1String("nan"), Qt::CaseInsensitive)) << l->objectName().toStdString();
+    EXPECT_FALSE(l->text().contains(QLatin1String("inf"), Qt::CaseInsensitive)) << l->objectName().toStdString();
+  }
 }
 
 TEST_F(PipeDataWindow, DataSourceSwitchWithPictures) {

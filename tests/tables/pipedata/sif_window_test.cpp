@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QClipboard>
 #include <QGroupBox>
+#include <QGuiApplication>
+#include <QTest>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -198,6 +201,17 @@ TEST_F(SifWindow, NumericEntryCheck) {
   s->Ymod->setText(QStringLiteral("-"));
   EXPECT_EQ(s->Ymod->text(), "-");
   EXPECT_EQ(texts().size(), 1);
+  // Pasted whole: not finite or beyond the double range, refused as letters are.
+  for (const char* bad : {"nan", "inf", "-inf", "1e999"}) {
+    SCOPED_TRACE(bad);
+    testkit::resetMessages();
+    s->Ymod->clear();
+    s->Ymod->setFocus();
+    QGuiApplication::clipboard()->setText(QString::fromLatin1(bad));
+    QTest::keyClick(s->Ymod, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(texts(), QStringList{"Invalid Data Entry"});
+    EXPECT_EQ(s->Ymod->text(), "");
+  }
 }
 
 TEST_F(SifWindow, ModulusAndPressureComeBackNextTime) {
