@@ -9,7 +9,7 @@
 
 namespace {
 
-TEST(MsgBoxLayout, LongPathWrapsWithinTheScreen) {
+TEST(MsgBoxLayout, LongPathWrapsWithinTheScreenWithPictures) {
   const QString path = QStringLiteral("/home/engineer/") + QString(300, QLatin1Char('n')) + QStringLiteral(".flg");
   const QString text = QStringLiteral("The file \"%1\" cannot be loaded: the file is empty; it is damaged or not a "
                                       "\"flg\" data file. Nothing was changed.")
