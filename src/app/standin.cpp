@@ -7,6 +7,7 @@
 #include "app/formmain.h"
 #include "app/messagebox.h"
 #include "app/moduletable.h"
+#include "kit/ui/menulink.h"
 
 ModuleStandIn::ModuleStandIn(const QString& name, const QString& title, bool asksQuit, Kind kind)
     : kit::Form(name), asksQuit_(asksQuit), kind_(kind) {
@@ -45,8 +46,7 @@ void ModuleStandIn::formLoad() {
   auto* menu = kit::Forms::find<formmain>();
   if (!menu) return;
   currentprogAtLoad_ = menu->currentprog();
-  double x = 0, y = 0;
-  if (menu->recordedCentre(x, y)) centreOnTwips(x, y);
+  kit::centreOnMenu(this);
 }
 
 bool ModuleStandIn::queryUnload(CloseReason) {

@@ -6,6 +6,7 @@
 
 #include "flange/input/flangeinput1.h"
 #include "kit/canvas.h"
+#include "kit/ui/control.h"
 #include "kit/ui/twipsgeometry.h"
 #include "kit/twips.h"
 
@@ -96,7 +97,11 @@ FlangeSketch::FlangeSketch(Flangeinput1* win, QWidget* parent) : QWidget(parent)
   setPalette(pal);
 }
 
-QLabel* FlangeSketch::label(const QString& name) const { return labels_.value(name); }
+QLabel* FlangeSketch::label(const QString& name) const {
+  QLabel* l = labels_.value(name);
+  if (!l) kit::detail::controlMissing(this, name, "QLabel");
+  return l;
+}
 
 void FlangeSketch::showLabel(const QString& name, bool on) {
   if (QLabel* l = label(name)) l->setVisible(on);

@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <algorithm>
-#include <vector>
 
 #include "kit/twips.h"
 #include "kit/ui/control.h"
@@ -60,8 +59,9 @@ void place(QWidget* w, const Row& r) {
   placeTwips(w, r.left, r.top, r.width, r.height);
 }
 
-// The control a prompt names, among the rows just made.
-QWidget* promptTarget(const QHash<QString, QWidget*>& made, QWidget* parent, const char* name) {
+// The control a row names (its container or the control it prompts), among
+// the rows just made or else under the parent.
+QWidget* named(const QHash<QString, QWidget*>& made, QWidget* parent, const char* name) {
   if (QWidget* w = made.value(QString::fromLatin1(name))) return w;
   return control<QWidget>(parent, name);
 }
@@ -109,8 +109,8 @@ void apply(QWidget* w, const Row& r) {
     p.setColor(QPalette::Window, colourOf(k.back));
     p.setColor(QPalette::Base, colourOf(k.back));
     w->setPalette(p);
-    w->setAutoFillBackground(true);
   }
+  if (k.back != kNoColour || k.opaque) w->setAutoFillBackground(true);
   if (k.shape != QFrame::NoFrame)
     if (auto* f = qobject_cast<QFrame*>(w)) {
       f->setFrameShape(k.shape);
@@ -139,19 +139,19 @@ void Slot::fill(QWidget* w, const char* name) const {
 }
 
 QWidget* build(QWidget* parent, const Row& row) {
-  QWidget* w = make(parent, row);
+  QWidget* w = make(row.look.in ? control<QWidget>(parent, row.look.in) : parent, row);
   detail::apply(w, row);
   row.slot.fill(w, row.name);
   if (row.look.prompts) tiePrompt(w, control<QWidget>(parent, row.look.prompts));
   return w;
 }
 
-void build(QWidget* parent, std::span<const Row> rows) {
+QWidgetList build(QWidget* parent, std::span<const Row> rows) {
   QHash<QString, QWidget*> made;
-  std::vector<QWidget*> widgets;
-  widgets.reserve(rows.size());
+  QWidgetList widgets;
+  widgets.reserve(qsizetype(rows.size()));
   for (const Row& r : rows) {
-    QWidget* w = make(parent, r);
+    QWidget* w = make(r.look.in ? named(made, parent, r.look.in) : parent, r);
     detail::apply(w, r);
     r.slot.fill(w, r.name);
     widgets.push_back(w);
@@ -160,8 +160,9 @@ void build(QWidget* parent, std::span<const Row> rows) {
   for (size_t i = 0; i < rows.size(); ++i) {
     const char* target = rows[i].look.prompts;
     if (!target) continue;
-    tiePrompt(widgets[i], promptTarget(made, parent, target));
+    tiePrompt(widgets[qsizetype(i)], named(made, parent, target));
   }
+  return widgets;
 }
 
 }  // namespace kit

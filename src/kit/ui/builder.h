@@ -16,7 +16,8 @@
 //   kit::build(Frameunits, units);
 //
 // The rows of one table are made in their order (the tab order and, where
-// controls overlap, the stacking order). A row with a slot (&member) hands the
+// controls overlap, the stacking order); a row sits in the table's parent or
+// in the container its look names (.in = "Frame1"). A row with a slot (&member) hands the
 // control back typed; the member's type must be what the kind makes.
 #include <QFrame>
 #include <QString>
@@ -51,6 +52,10 @@ enum class Face : signed char { Inherit = -1, Plain = 0, Bold = 1 };
 constexpr int kNoColour = -1;
 
 struct Look {
+  // The container the control sits in: a Frame or Box row made earlier in the
+  // same table (or already under the table's parent). nullptr: the parent
+  // the table is built under. Left and top are in that container.
+  const char* in = nullptr;
   // This row is the prompt of the control named here (in the same table, or
   // already under the parent): the prompt becomes the control's buddy and its
   // text, trimmed, the control's accessible name unless it has one.
@@ -64,6 +69,7 @@ struct Look {
   bool wrap = false;                 // word wrap of a label
   int fore = kNoColour;              // text colour 0x00BBGGRR
   int back = kNoColour;              // background colour 0x00BBGGRR, filled
+  bool opaque = false;               // fills its background (back, else its palette's)
   QFrame::Shape shape = QFrame::NoFrame;  // a label's or box's frame
   QFrame::Shadow shadow = QFrame::Plain;
   bool checked = false;              // an option or check box starts chosen
@@ -106,10 +112,10 @@ template <class T>
 T* build(QWidget* parent, const Row& row);
 
 // Makes every row of a table under parent, in order, then ties prompts to
-// their controls.
-void build(QWidget* parent, std::span<const Row> rows);
-inline void build(QWidget* parent, std::initializer_list<Row> rows) {
-  build(parent, std::span<const Row>(rows.begin(), rows.size()));
+// their controls. Returns the controls in the rows' order.
+QWidgetList build(QWidget* parent, std::span<const Row> rows);
+inline QWidgetList build(QWidget* parent, std::initializer_list<Row> rows) {
+  return build(parent, std::span<const Row>(rows.begin(), rows.size()));
 }
 
 // Names, places and styles a control the window made itself (kind Own, or any

@@ -4,7 +4,6 @@
 #include <QMetaObject>
 
 #include "kit/ui/forms.h"
-#include "kit/val.h"
 
 namespace kit {
 namespace {
@@ -27,10 +26,12 @@ void setMenuMailbox(const char* name, const QString& text) {
 
 bool menuCentre(double& x, double& y) {
   if (!menu()) return false;
-  const QString h = menuMailbox("horcentre"), v = menuMailbox("vertcentre");
-  if (h.trimmed().isEmpty() || v.trimmed().isEmpty()) return false;
-  x = Val(h);
-  y = Val(v);
+  // Until the menu records its centre the mailboxes hold their design texts.
+  bool okx = false, oky = false;
+  const double h = menuMailbox("horcentre").toDouble(&okx), v = menuMailbox("vertcentre").toDouble(&oky);
+  if (!okx || !oky) return false;
+  x = h;
+  y = v;
   return true;
 }
 
