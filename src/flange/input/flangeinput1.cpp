@@ -107,22 +107,15 @@ Flangeinput1::Flangeinput1() : kit::Form(QString::fromLatin1(kName)) {
   kit::fitCaptions(this);
 }
 
-template <class T>
-T* Flangeinput1::ctl(const QString& name) const {
-  auto* t = qobject_cast<T*>(ctl_.value(name));
-  if (!t) kit::detail::controlMissing(this, name, T::staticMetaObject.className());
-  return t;
-}
-
-QLineEdit* Flangeinput1::cell(const QString& name) const { return ctl<QLineEdit>(name); }
-kit::OptionButton* Flangeinput1::option(const QString& name) const { return ctl<kit::OptionButton>(name); }
-kit::CheckBox* Flangeinput1::checkBox(const QString& name) const { return ctl<kit::CheckBox>(name); }
+QLineEdit* Flangeinput1::cell(const QString& name) const { return ctl_.get<QLineEdit>(name); }
+kit::OptionButton* Flangeinput1::option(const QString& name) const { return ctl_.get<kit::OptionButton>(name); }
+kit::CheckBox* Flangeinput1::checkBox(const QString& name) const { return ctl_.get<kit::CheckBox>(name); }
 QLabel* Flangeinput1::label(const QString& name) const {
-  if (auto* l = qobject_cast<QLabel*>(ctl_.value(name))) return l;
+  if (auto* l = qobject_cast<QLabel*>(ctl_.find(name))) return l;
   return inpic_->label(name);
 }
-QGroupBox* Flangeinput1::frame(const QString& name) const { return ctl<QGroupBox>(name); }
-QPushButton* Flangeinput1::button(const QString& name) const { return ctl<QPushButton>(name); }
+QGroupBox* Flangeinput1::frame(const QString& name) const { return ctl_.get<QGroupBox>(name); }
+QPushButton* Flangeinput1::button(const QString& name) const { return ctl_.get<QPushButton>(name); }
 bool Flangeinput1::chosen(const QString& optionName) const { return option(optionName)->value(); }
 double Flangeinput1::cellVal(const QString& name) const { return kit::Val(cell(name)->text()); }
 QString Flangeinput1::lbl(const QString& name) const { return label(name)->text(); }
@@ -167,9 +160,7 @@ void Flangeinput1::setBack(QWidget* w, quint32 c) {
 }
 
 void Flangeinput1::add(QWidget* parent, std::initializer_list<kit::Row> rows) {
-  const QWidgetList made = kit::build(parent, rows);
-  for (QWidget* w : made)
-    if (!w->objectName().isEmpty()) ctl_.insert(w->objectName(), w);
+  ctl_.add(kit::build(parent, rows));
 }
 
 void Flangeinput1::buildWindow() {
@@ -223,13 +214,13 @@ void Flangeinput1::buildWindow() {
   for (const char* n : {"Frame1", "Frame7", "Frame2", "Frame3", "Frame4", "Frame6", "Opteng", "Optsi", "Optasme",
                         "Optasme2", "Opt5500", "Optcen", "Optwn", "Optso", "Optlap", "Optflatpl", "Optrfflat",
                         "Optrfsw", "Optrtj", "Optflatf", "Optfullf", "Optponly", "Optpw", "Optcomb"})
-    setBack(ctl_.value(QString::fromLatin1(n)), kFrameInitial);
+    setBack(ctl_.get(n), kFrameInitial);
   option(QStringLiteral("Optasme"))->setValue(true);
   option(QStringLiteral("Optponly"))->setValue(true);
 
   // Geometry diagram with its hidden state labels and the through-hub length.
   inpic_ = kit::adopt(new flange::FlangeSketch(this, this), {"inpic", Kind::Own, "", 1800, 1200, 5415, 6375});
-  ctl_.insert(QStringLiteral("inpic"), inpic_);
+  ctl_.add(inpic_);
   add(inpic_, {
       {"Label1", Kind::Label, "Geometry Diagram", 0, 0, 1815, 240, {.bold = kit::Face::Bold}},
       {"Label28", Kind::Label, "", 0, 240, 2700, 240},
@@ -618,7 +609,7 @@ void Flangeinput1::resetchoice() {
 }
 
 QWidget* Flangeinput1::control(const QString& name) const {
-  if (QWidget* w = ctl_.value(name)) return w;
+  if (QWidget* w = ctl_.find(name)) return w;
   return label(name);
 }
 
@@ -633,5 +624,5 @@ void Flangeinput1::setVisibleNames(const QStringList& names, bool on) {
 }
 
 void Flangeinput1::setBackNames(const QStringList& names, quint32 colour) {
-  for (const QString& n : names) setBack(ctl<QWidget>(n), colour);
+  for (const QString& n : names) setBack(ctl_.get(n), colour);
 }

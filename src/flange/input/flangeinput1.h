@@ -177,8 +177,6 @@ class Flangeinput1 : public kit::Form {
  private:
   // Builds the rows under parent and keeps their controls by name.
   void add(QWidget* parent, std::initializer_list<kit::Row> rows);
-  template <class T>
-  T* ctl(const QString& name) const;
   QWidget* control(const QString& name) const;
   void buildWindow();
   void buildCells();
@@ -203,7 +201,7 @@ class Flangeinput1 : public kit::Form {
   QString lbl(const QString& name) const;
   void setLbl(const QString& name, const QString& text);
 
-  QHash<QString, QWidget*> ctl_;
+  kit::NamedControls ctl_;
   flange::FlangeSketch* inpic_ = nullptr;
   QString proceed_;
   QString warning_;

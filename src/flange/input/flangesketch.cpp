@@ -7,7 +7,6 @@
 #include "flange/input/flangeinput1.h"
 #include "kit/canvas.h"
 #include "kit/ui/builder.h"
-#include "kit/ui/control.h"
 #include "kit/ui/twipsgeometry.h"
 #include "kit/twips.h"
 
@@ -53,13 +52,12 @@ FlangeSketch::FlangeSketch(Flangeinput1* win, QWidget* parent) : QWidget(parent)
   setObjectName(QStringLiteral("inpic"));
   sketchcolour = black();
   for (QWidget* w : kit::build(this, kLabels)) {
-    auto* l = static_cast<QLabel*>(w);
-    labels_.insert(l->objectName(), l);
-    setLabelFramed(l->objectName(), false);
+    labels_.add(w);
+    setLabelFramed(w->objectName(), false);
   }
   // Labelbp stands on the button face colour, the others on the sketch background.
   {
-    QLabel* bp = labels_.value(QStringLiteral("Labelbp"));
+    QLabel* bp = label(QStringLiteral("Labelbp"));
     QPalette pal = bp->palette();
     pal.setColor(QPalette::Window, palette().color(QPalette::Button));
     bp->setPalette(pal);
@@ -104,9 +102,7 @@ FlangeSketch::FlangeSketch(Flangeinput1* win, QWidget* parent) : QWidget(parent)
 }
 
 QLabel* FlangeSketch::label(const QString& name) const {
-  QLabel* l = labels_.value(name);
-  if (!l) kit::detail::controlMissing(this, name, "QLabel");
-  return l;
+  return labels_.get<QLabel>(name);
 }
 
 void FlangeSketch::showLabel(const QString& name, bool on) {

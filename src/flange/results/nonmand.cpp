@@ -29,7 +29,7 @@ nonmand::nonmand() : kit::Form(QString::fromLatin1(kName)) {
   setFixedSize(kit::twipsToPixelsX(9000), kit::twipsToPixelsY(7572));
   setAutoFillBackground(true);
   QPalette p = palette();
-  p.setColor(QPalette::Window, colorOf(0x808080));
+  p.setColor(QPalette::Window, kit::colourOf(0x808080));
   setPalette(p);
   QGroupBox *xh = nullptr, *g = nullptr, *r = nullptr, *e = nullptr, *flags = nullptr;
   QPushButton* ok = nullptr;

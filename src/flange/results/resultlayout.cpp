@@ -14,11 +14,9 @@ void useWindowFont(QWidget* w) {
   w->setFont(f);
 }
 
-QColor colorOf(int bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
-
 void setForeColor(QLabel* l, int bgr) {
   QPalette p = l->palette();
-  p.setColor(QPalette::WindowText, colorOf(bgr));
+  p.setColor(QPalette::WindowText, kit::colourOf(bgr));
   l->setPalette(p);
   l->setProperty("forecolor", bgr);
 }

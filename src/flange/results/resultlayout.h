@@ -18,8 +18,6 @@ namespace flangeui {
 // reports' Arial, so the designed twip positions hold their captions.
 void useWindowFont(QWidget* w);
 
-// Window-system colour value (red in the low byte) as a QColor.
-QColor colorOf(int bgr);
 constexpr int kHeadingBlue = 0xFF0000;
 
 // Looks of the results windows' rows: a frame's title is bold, its controls

@@ -16,9 +16,9 @@
 
 namespace kit {
 
-namespace {
-
 QColor colourOf(int bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
+
+namespace {
 
 QWidget* make(QWidget* parent, const Row& r) {
   const QString caption = QString::fromUtf8(r.caption ? r.caption : "");
@@ -119,6 +119,7 @@ void apply(QWidget* w, const Row& r) {
   if (k.checked) {
     if (auto* b = qobject_cast<QAbstractButton*>(w)) b->setChecked(true);
   }
+  if (k.sheet) w->setStyleSheet(QString::fromUtf8(k.sheet));
   if (k.tip) w->setToolTip(QString::fromUtf8(k.tip));
   if (k.accessible) w->setAccessibleName(QString::fromUtf8(k.accessible));
   place(w, r);
@@ -132,7 +133,21 @@ void reportWrongClass(const char* name, const char* wanted) {
   qWarning("kit::build: %s", what.constData());
 }
 
+void reportMissing(const QString& name, const char* wanted) {
+  const QByteArray what = "no " + QByteArray(wanted) + " \"" + name.toLatin1() + "\" among the window's controls";
+  Q_ASSERT_X(false, "kit::NamedControls", what.constData());
+  qWarning("kit::NamedControls: %s", what.constData());
+}
+
 }  // namespace detail
+
+void NamedControls::add(QWidget* w) {
+  if (!w->objectName().isEmpty()) map_.insert(w->objectName(), w);
+}
+
+void NamedControls::add(const QWidgetList& made) {
+  for (QWidget* w : made) add(w);
+}
 
 void Slot::fill(QWidget* w, const char* name) const {
   if (put_ && !put_(target_, w)) detail::reportWrongClass(name, "member of the slot's class");

@@ -1,11 +1,7 @@
 #include "tables/pipedata/formparts.h"
 
-#include <QLabel>
 #include <QLineEdit>
 
-#include "kit/twips.h"
-#include "kit/ui/twipsgeometry.h"
-#include "kit/ui/forms.h"
 #include "kit/ui/msgbox.h"
 
 namespace formparts {
@@ -16,18 +12,6 @@ void paint(QWidget* w, const QColor& c) {
   p.setColor(QPalette::Base, c);
   w->setPalette(p);
   w->setAutoFillBackground(true);
-}
-
-QLabel* caption(const QString& text, QWidget* parent, double l, double t, double w, double h) {
-  auto* c = new QLabel(text, parent);
-  kit::placeTwips(c, l, t, w, h);
-  return c;
-}
-
-QLabel* note(const QString& text, QWidget* parent, double l, double t, double w, double h) {
-  auto* c = caption(text, parent, l, t, w, h);
-  c->setWordWrap(true);
-  return c;
 }
 
 void checkEntry(QLineEdit* box, bool refuseNegative) {
