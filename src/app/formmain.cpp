@@ -20,6 +20,7 @@
 #include "app/moduletable.h"
 #include "app/setupfile.h"
 #include "app/standin.h"
+#include "kit/ui/control.h"
 #include "kit/format.h"
 #include "kit/twips.h"
 #include "kit/ui/twipsgeometry.h"
@@ -571,4 +572,11 @@ bool formmain::recordedCentre(double& x, double& y) const {
 
 namespace app {
 formmain* mainMenu() { return kit::form<formmain>(); }
+
+void redrawFlangeInput() {
+  const formmain* menu = kit::Forms::find<formmain>();
+  if (!menu || menu->currentprog() != QLatin1String("Flange design and analysis")) return;
+  kit::Form* f = kit::Forms::find(QStringLiteral("Flangeinput1"));
+  if (f && kit::hasProcedure(f, "retrieve")) kit::callProcedure(f, "retrieve");
+}
 }  // namespace app

@@ -12,7 +12,6 @@
 #include "kit/ui/twipsgeometry.h"
 
 namespace {
-const char* const kFlangeTitle = "Flange design and analysis";
 const char* const kEn1591Title = "Flange design to EN-1591";
 
 QString currentprog() {
@@ -140,12 +139,7 @@ bool messagebox::ask(const QString& text) {
   }
 }
 
-void messagebox::afterOk() {
-  if (currentprog() != QLatin1String(kFlangeTitle)) return;
-  kit::Form* flange = kit::Forms::find(QStringLiteral("Flangeinput1"));
-  if (flange && flange->metaObject()->indexOfMethod("retrieve()") >= 0)
-    QMetaObject::invokeMethod(flange, "retrieve");
-}
+void messagebox::afterOk() { app::redrawFlangeInput(); }
 
 void messagebox::Command1_Click() {
   hide();

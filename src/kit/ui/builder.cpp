@@ -84,6 +84,14 @@ namespace detail {
 void apply(QWidget* w, const Row& r) {
   const Look& k = r.look;
   if (r.name && *r.name) w->setObjectName(QString::fromLatin1(r.name));
+  // A control the window made itself takes its caption here.
+  if (r.kind == Kind::Own && r.caption && *r.caption) {
+    const QString caption = QString::fromUtf8(r.caption);
+    if (auto* b = qobject_cast<QAbstractButton*>(w)) b->setText(caption);
+    else if (auto* l = qobject_cast<QLabel*>(w)) l->setText(caption);
+    else if (auto* g = qobject_cast<QGroupBox*>(w)) g->setTitle(caption);
+    else if (auto* e = qobject_cast<QLineEdit*>(w)) e->setText(caption);
+  }
   if (k.family || k.pointSize > 0 || k.bold != Face::Inherit) {
     QFont f = w->font();
     if (k.family) f.setFamily(QString::fromLatin1(k.family));
