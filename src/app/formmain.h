@@ -79,8 +79,6 @@ class formmain : public kit::Form {
   void paintEvent(QPaintEvent* e) override;
 
  private:
-  QLabel* mailbox(const char* name, const QString& initial);
-  QLabel* label(QWidget* parent, const char* name, const QString& text);
   void buildRows();
   void buildRotating();
   void buildDriveWarning();

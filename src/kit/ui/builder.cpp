@@ -73,6 +73,9 @@ void tiePrompt(QWidget* prompt, QWidget* target) {
     return;
   }
   label->setBuddy(target);
+  // A button says what it is itself; a field or value is named by its prompt.
+  auto* button = qobject_cast<QAbstractButton*>(target);
+  if (button && !button->text().isEmpty()) return;
   if (target->accessibleName().isEmpty() && !label->text().trimmed().isEmpty())
     target->setAccessibleName(label->text().trimmed());
 }
