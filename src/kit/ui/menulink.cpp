@@ -1,17 +1,18 @@
 #include "kit/ui/menulink.h"
 
 #include <QLabel>
-#include <QMetaObject>
 
+#include "kit/ui/control.h"
 #include "kit/ui/forms.h"
 
 namespace kit {
 namespace {
 Form* menu() { return Forms::find(QStringLiteral("formmain")); }
 
+// The menu lives in a higher area: its mailboxes are reached by name.
 QLabel* mailboxLabel(const char* name) {
   Form* m = menu();
-  return m ? m->findChild<QLabel*>(QString::fromLatin1(name)) : nullptr;
+  return m ? control<QLabel>(m, name) : nullptr;
 }
 }  // namespace
 
@@ -45,7 +46,10 @@ bool centreOnMenu(Form* f) {
 void menuFreeAllButtons() {
   Form* m = menu();
   if (!m) return;
-  if (!QMetaObject::invokeMethod(m, "freeallbuttons", Qt::DirectConnection)) setMenuMailbox("expfrom", QStringLiteral(" "));
+  if (hasProcedure(m, "freeallbuttons"))
+    callProcedure(m, "freeallbuttons");
+  else
+    setMenuMailbox("expfrom", QStringLiteral(" "));
 }
 
 void showCalculatorBeside(const Form* from) {

@@ -10,6 +10,7 @@
 #include "kit/format.h"
 #include "kit/twips.h"
 #include "kit/ui/builder.h"
+#include "kit/ui/control.h"
 #include "kit/ui/menulink.h"
 #include "kit/ui/controls.h"
 #include "kit/ui/msgbox.h"
@@ -256,7 +257,7 @@ void flangeb165::sortTable(FlangeTable t) {
       setChildText(design, "lbltrapiminbore", box("Textdimbore"));
       setChildText(design, "lbltrapirxw", box("Textdimrx"));
       setChildText(design, "lbltrapibtype", box("Textbtype"));
-      if (auto* c = design->findChild<kit::CheckBox*>(QStringLiteral("Checklockstd"))) c->setValue(0);
+      kit::control<kit::CheckBox>(design, "Checklockstd")->setValue(0);
       setChildEnabled(design, "Checklockstd", false);
     }
     setChildText(design, "temp1", b165 ? QStringLiteral("b165") : api ? QStringLiteral("api") : QStringLiteral("b1647"));
@@ -420,7 +421,7 @@ void flangeb165::dimsoutput() {
   callProcedure(cd, "doflanges");
   chooseOption(cd, "Optwn");
   chooseOption(cd, "Optrf");
-  if (auto* p = cd->findChild<QWidget*>(QStringLiteral("Picture2"))) p->setVisible(true);
+  kit::control(cd, "Picture2")->setVisible(true);
   callProcedure(cd, "equalcomps");
   callProcedure(cd, "redcomps");
 }
