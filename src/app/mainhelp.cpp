@@ -101,7 +101,11 @@ mainhelp::mainhelp() : kit::Form(QString::fromLatin1(kName)) {
       {"Label7", Kind::Label,
        "Revision Record from version 2.00 onward:",
        240, 3660, 9720, 255, kText},
-      {"Listrevs", Kind::List, "", 240, 3960, 7095, 1968, {.accessible = "Revision record"}, &listrevs_},
+  });
+  // A plain list to read, not a choice: the window makes it itself.
+  listrevs_ = kit::adopt(new QListWidget(this),
+                         {"Listrevs", Kind::Own, "", 240, 3960, 7095, 1968, {.accessible = "Revision record"}});
+  kit::build(this, {
       {"devcode", Kind::Field, "", 240, 6840, 735, 285,
        {.accessible = "Developer code", .sheet = "lineedit-password-character: 42;"}, &devcode_},
       {"Command1", Kind::Button, "OK", 8760, 6720, 1215, 435, {}, &ok},
