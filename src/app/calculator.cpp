@@ -2,58 +2,59 @@
 
 #include <QFrame>
 #include <QLabel>
-#include <QMetaObject>
 #include <QPushButton>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
 #include "app/formmain.h"
-#include "app/placement.h"
 #include "kit/twips.h"
+#include "kit/ui/builder.h"
+#include "kit/ui/menulink.h"
 
 using app::CalcKey;
 
 namespace {
+using kit::Kind;
+
+// A key: what it does, and its row (the number keys sit in Frame1).
 struct KeyDef {
   CalcKey key;
-  const char* name;
-  const char* caption;
-  int left, top, width, height;
-  bool inFrame;  // the number keys sit in Frame1
+  kit::Row row;
 };
 
+constexpr kit::Look kInFrame{.in = "Frame1"};
 const KeyDef kKeys[] = {
-    {CalcKey::D7, "button7", "7", 120, 120, 495, 300, true},
-    {CalcKey::D8, "button8", "8", 900, 120, 495, 300, true},
-    {CalcKey::D9, "button9", "9", 1650, 120, 495, 300, true},
-    {CalcKey::D4, "button4", "4", 120, 600, 495, 300, true},
-    {CalcKey::D5, "button5", "5", 900, 600, 495, 300, true},
-    {CalcKey::D6, "button6", "6", 1650, 600, 495, 300, true},
-    {CalcKey::D1, "button1", "1", 120, 1080, 495, 300, true},
-    {CalcKey::D2, "button2", "2", 900, 1080, 495, 300, true},
-    {CalcKey::D3, "button3", "3", 1650, 1080, 495, 300, true},
-    {CalcKey::D0, "button0", "0", 120, 1560, 495, 300, true},
-    {CalcKey::Point, "buttondecpt", ".", 900, 1560, 495, 300, true},
-    {CalcKey::ChangeSign, "buttonchs", "-/+", 1650, 1560, 495, 300, true},
-    {CalcKey::Add, "addbutton", "+", 3600, 840, 615, 350, false},
-    {CalcKey::Minus, "minusbutton", "-", 3600, 1320, 615, 350, false},
-    {CalcKey::Times, "timesbutton", "x", 3600, 1800, 615, 350, false},
-    {CalcKey::Divide, "divbutton", "/", 3600, 2280, 615, 350, false},
-    {CalcKey::ClearEntry, "clearentry", "Clear entry", 4560, 840, 615, 500, false},
-    {CalcKey::ClearAll, "clearall", "Clear all", 4560, 1485, 615, 500, false},
-    {CalcKey::Equals, "eqbutton", "=", 4560, 2160, 615, 500, false},
-    {CalcKey::Store, "Storemem", "Store", 240, 840, 700, 350, false},
-    {CalcKey::Recall, "Command1", "Recall", 240, 1320, 700, 350, false},
-    {CalcKey::MemAdd, "memadd", "Mem. +", 240, 1800, 700, 350, false},
-    {CalcKey::MemMinus, "memminus", "Mem. --", 240, 2280, 700, 350, false},
-    {CalcKey::ClearMem, "clrmem", "Clr Mem", 240, 2760, 700, 350, false},
-    {CalcKey::Pi, "pikey", "\xCF\x80", 1080, 2760, 495, 350, false},
-    {CalcKey::Reciprocal, "invx", "1/x", 1680, 2760, 495, 350, false},
-    {CalcKey::Root, "rootkey", "\xE2\x88\x9A", 2280, 2760, 495, 350, false},
-    {CalcKey::Square, "x2key", "x^2", 2880, 2760, 495, 350, false},
-    {CalcKey::Sin, "sinkey", "sin", 3480, 2760, 495, 350, false},
-    {CalcKey::Cos, "coskey", "cos", 4080, 2760, 495, 350, false},
-    {CalcKey::Tan, "tankey", "tan", 4680, 2760, 495, 350, false},
+    {CalcKey::D7, {"button7", Kind::Own, "7", 120, 120, 495, 300, kInFrame}},
+    {CalcKey::D8, {"button8", Kind::Own, "8", 900, 120, 495, 300, kInFrame}},
+    {CalcKey::D9, {"button9", Kind::Own, "9", 1650, 120, 495, 300, kInFrame}},
+    {CalcKey::D4, {"button4", Kind::Own, "4", 120, 600, 495, 300, kInFrame}},
+    {CalcKey::D5, {"button5", Kind::Own, "5", 900, 600, 495, 300, kInFrame}},
+    {CalcKey::D6, {"button6", Kind::Own, "6", 1650, 600, 495, 300, kInFrame}},
+    {CalcKey::D1, {"button1", Kind::Own, "1", 120, 1080, 495, 300, kInFrame}},
+    {CalcKey::D2, {"button2", Kind::Own, "2", 900, 1080, 495, 300, kInFrame}},
+    {CalcKey::D3, {"button3", Kind::Own, "3", 1650, 1080, 495, 300, kInFrame}},
+    {CalcKey::D0, {"button0", Kind::Own, "0", 120, 1560, 495, 300, kInFrame}},
+    {CalcKey::Point, {"buttondecpt", Kind::Own, ".", 900, 1560, 495, 300, kInFrame}},
+    {CalcKey::ChangeSign, {"buttonchs", Kind::Own, "-/+", 1650, 1560, 495, 300, kInFrame}},
+    {CalcKey::Add, {"addbutton", Kind::Own, "+", 3600, 840, 615, 350}},
+    {CalcKey::Minus, {"minusbutton", Kind::Own, "-", 3600, 1320, 615, 350}},
+    {CalcKey::Times, {"timesbutton", Kind::Own, "x", 3600, 1800, 615, 350}},
+    {CalcKey::Divide, {"divbutton", Kind::Own, "/", 3600, 2280, 615, 350}},
+    {CalcKey::ClearEntry, {"clearentry", Kind::Own, "Clear entry", 4560, 840, 615, 500}},
+    {CalcKey::ClearAll, {"clearall", Kind::Own, "Clear all", 4560, 1485, 615, 500}},
+    {CalcKey::Equals, {"eqbutton", Kind::Own, "=", 4560, 2160, 615, 500}},
+    {CalcKey::Store, {"Storemem", Kind::Own, "Store", 240, 840, 700, 350}},
+    {CalcKey::Recall, {"Command1", Kind::Own, "Recall", 240, 1320, 700, 350}},
+    {CalcKey::MemAdd, {"memadd", Kind::Own, "Mem. +", 240, 1800, 700, 350}},
+    {CalcKey::MemMinus, {"memminus", Kind::Own, "Mem. --", 240, 2280, 700, 350}},
+    {CalcKey::ClearMem, {"clrmem", Kind::Own, "Clr Mem", 240, 2760, 700, 350}},
+    {CalcKey::Pi, {"pikey", Kind::Own, "\xCF\x80", 1080, 2760, 495, 350}},
+    {CalcKey::Reciprocal, {"invx", Kind::Own, "1/x", 1680, 2760, 495, 350}},
+    {CalcKey::Root, {"rootkey", Kind::Own, "\xE2\x88\x9A", 2280, 2760, 495, 350}},
+    {CalcKey::Square, {"x2key", Kind::Own, "x^2", 2880, 2760, 495, 350}},
+    {CalcKey::Sin, {"sinkey", Kind::Own, "sin", 3480, 2760, 495, 350}},
+    {CalcKey::Cos, {"coskey", Kind::Own, "cos", 4080, 2760, 495, 350}},
+    {CalcKey::Tan, {"tankey", Kind::Own, "tan", 4680, 2760, 495, 350}},
 };
 
 // A key whose caption wraps onto a second line when it is wider than the key
@@ -86,27 +87,19 @@ Calculator::Calculator() : kit::Form(QString::fromLatin1(kName)) {
   setWindowTitle(QStringLiteral("Karvell Calculator"));
   setWidthTwips(5364);
   setHeightTwips(3252);
-  display1_ = new QLabel(this);
-  app::placed(display1_, "display1", 2400, 120, 2775, 375);
-  display1_->setFrameShape(QFrame::Panel);
-  display1_->setFrameShadow(QFrame::Sunken);
-  display1_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  display1_->setStyleSheet(QStringLiteral("background: white; font-size: 11pt;"));
-  display1_->setAccessibleName(QStringLiteral("Calculator display"));
-  funclabel_ = new QLabel(this);
-  app::placed(funclabel_, "funclabel", 1440, 200, 615, 255);
-  functioncalled_ = new QLabel(QStringLiteral("needed"), this);
-  app::placed(functioncalled_, "functioncalled", 240, 120, 615, 255);
-  functioncalled_->hide();
-  dofunction_ = new QLabel(QStringLiteral("Needed"), this);
-  app::placed(dofunction_, "dofunction", 240, 360, 615, 255);
-  dofunction_->hide();
-  auto* frame = new QFrame(this);
-  app::placed(frame, "Frame1", 1080, 720, 2295, 1935);
-  frame->setFrameShape(QFrame::Box);
+  QFrame* frame = nullptr;
+  kit::build(this, {
+      {"display1", Kind::Label, "", 2400, 120, 2775, 375,
+       {.accessible = "Calculator display", .align = Qt::AlignRight | Qt::AlignVCenter, .shape = QFrame::Panel,
+        .shadow = QFrame::Sunken, .sheet = "background: white; font-size: 11pt;"},
+       &display1_},
+      {"funclabel", Kind::Label, "", 1440, 200, 615, 255, {}, &funclabel_},
+      {"functioncalled", Kind::Label, "needed", 240, 120, 615, 255, {.hidden = true}, &functioncalled_},
+      {"dofunction", Kind::Label, "Needed", 240, 360, 615, 255, {.hidden = true}, &dofunction_},
+      {"Frame1", Kind::Box, "", 1080, 720, 2295, 1935, {.shape = QFrame::Box}, &frame},
+  });
   for (const KeyDef& d : kKeys) {
-    auto* b = new WrappingKey(QString::fromUtf8(d.caption), d.inFrame ? static_cast<QWidget*>(frame) : this);
-    app::placed(b, d.name, d.left, d.top, d.width, d.height);
+    auto* b = kit::adopt(new WrappingKey(d.row.look.in ? static_cast<QWidget*>(frame) : this), d.row);
     b->setFocusPolicy(Qt::TabFocus);
     buttons_.insert(d.key, b);
     const CalcKey k = d.key;
@@ -117,9 +110,7 @@ Calculator::Calculator() : kit::Form(QString::fromLatin1(kName)) {
 }
 
 void Calculator::formLoad() {
-  const formmain* menu = app::mainMenu();
-  setLeftTwips(menu->leftTwips() + menu->widthTwips() / 2 - widthTwips() / 2);
-  setTopTwips(menu->topTwips() + menu->heightTwips() / 2 - heightTwips() / 2);
+  kit::centreOnMenu(this);
   refresh();
 }
 
@@ -146,17 +137,9 @@ void Calculator::refresh() {
     it.value()->setEnabled(engine_.enabled(it.key()));
 }
 
-// The flange input screen's sketch may have been covered: redraw it.
-void Calculator::retrieveFlange() {
-  const formmain* menu = kit::Forms::find<formmain>();
-  if (!menu || menu->currentprog() != QLatin1String("Flange design and analysis")) return;
-  if (kit::Form* f = kit::Forms::find(QStringLiteral("Flangeinput1")))
-    QMetaObject::invokeMethod(f, "retrieve");
-}
-
 void Calculator::resizeEvent(QResizeEvent* e) {
   kit::Form::resizeEvent(e);
-  retrieveFlange();
+  app::redrawFlangeInput();
 }
 
-void Calculator::formUnload() { retrieveFlange(); }
+void Calculator::formUnload() { app::redrawFlangeInput(); }

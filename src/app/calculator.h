@@ -30,7 +30,6 @@ class Calculator : public kit::Form {
 
  private:
   void refresh();
-  void retrieveFlange();
 
   app::CalculatorEngine engine_;
   QHash<app::CalcKey, QPushButton*> buttons_;

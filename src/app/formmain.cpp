@@ -20,9 +20,10 @@
 #include "app/moduletable.h"
 #include "app/setupfile.h"
 #include "app/standin.h"
+#include "kit/ui/control.h"
 #include "kit/format.h"
 #include "kit/twips.h"
-#include "kit/ui/twipsgeometry.h"
+#include "kit/ui/builder.h"
 #include "kit/ui/msgbox.h"
 #include "kit/volumes.h"
 
@@ -51,13 +52,15 @@ QRectF desktopTwips() {
           kit::pixelsToTwipsY(r.height())};
 }
 
-QToolButton* pictureButton(QWidget* parent, const char* name, const QString& tip) {
-  auto* b = new QToolButton(parent);
-  b->setObjectName(QString::fromLatin1(name));
+using kit::Kind;
+
+// A picture button at left/top with its icon; what it opens is its tool tip
+// and accessible name.
+QToolButton* pictureButton(QWidget* parent, const char* name, const QString& tip, double left, double top) {
+  auto* b = kit::adopt(new QToolButton(parent), {name, Kind::Own, "", left, top, kPictureWidth, kPictureHeight});
   b->setToolTip(tip);
   b->setAccessibleName(tip);
-  const QSize px(kit::twipsToPixelsX(kPictureWidth), kit::twipsToPixelsY(kPictureHeight));
-  b->resize(px);
+  const QSize px = b->size();
   b->setIconSize(px - QSize(6, 6));
   b->setIcon(app::menuIcon(b->objectName(), px - QSize(6, 6)));
   return b;
@@ -71,69 +74,51 @@ const char* const kNoSetupText =
 
 formmain::formmain() : kit::Form(QString::fromLatin1(kName)) {
   setWindowTitle(QStringLiteral("Karvell  Main Menu"));
-  horcentre_ = mailbox("horcentre", QStringLiteral("horcentre"));
-  vertcentre_ = mailbox("vertcentre", QStringLiteral("vertcentre"));
-  units_ = mailbox("units", QStringLiteral("Units in use"));
-  userdir_ = mailbox("userdir", QStringLiteral("No file directory defined."));
-  installdir_ = mailbox("installdir", QStringLiteral("source directory"));
-  pagetype_ = mailbox("pagetype", QStringLiteral("pagetype"));
-  progname_ = mailbox("progname", QStringLiteral("progname"));
-  progversion_ = mailbox("progversion", QStringLiteral("version no."));
-  expfrom_ = mailbox("expfrom", QStringLiteral("expfrom"));
-  devcode_ = mailbox("devcode", QStringLiteral("devcode"));
-
-  frame1_ = new QGroupBox(this);
-  frame1_->setObjectName(QStringLiteral("Frame1"));
-  frame2_ = new QGroupBox(this);
-  frame2_->setObjectName(QStringLiteral("Frame2"));
-  for (QGroupBox* f : {frame1_, frame2_}) f->resize(kit::twipsToPixelsX(app::kFrameWidth), kit::twipsToPixelsY(app::kFrameHeight));
+  // Mailboxes: the other windows read and write the menu's state here.
+  constexpr kit::Look kMailbox{.hidden = true, .laidOut = true};
+  kit::build(this, {
+      {"horcentre", Kind::Label, "horcentre", 0, 0, 0, 0, kMailbox, &horcentre_},
+      {"vertcentre", Kind::Label, "vertcentre", 0, 0, 0, 0, kMailbox, &vertcentre_},
+      {"units", Kind::Label, "Units in use", 0, 0, 0, 0, kMailbox, &units_},
+      {"userdir", Kind::Label, "No file directory defined.", 0, 0, 0, 0, kMailbox, &userdir_},
+      {"installdir", Kind::Label, "source directory", 0, 0, 0, 0, kMailbox, &installdir_},
+      {"pagetype", Kind::Label, "pagetype", 0, 0, 0, 0, kMailbox, &pagetype_},
+      {"progname", Kind::Label, "progname", 0, 0, 0, 0, kMailbox, &progname_},
+      {"progversion", Kind::Label, "version no.", 0, 0, 0, 0, kMailbox, &progversion_},
+      {"expfrom", Kind::Label, "expfrom", 0, 0, 0, 0, kMailbox, &expfrom_},
+      {"devcode", Kind::Label, "devcode", 0, 0, 0, 0, kMailbox, &devcode_},
+      // The two columns of module rows; arrange places them.
+      {"Frame1", Kind::Frame, "", 0, 0, app::kFrameWidth, app::kFrameHeight, {}, &frame1_},
+      {"Frame2", Kind::Frame, "", 0, 0, app::kFrameWidth, app::kFrameHeight, {}, &frame2_},
+  });
   buildRows();
   buildRotating();
   buildDriveWarning();
   buildRunningPanel();
 
-  labelverno_ = label(this, "Labelverno", QString());
-  labelverno_->setFont(sized(font(), 9, true));
-  labelverno_->resize(kit::twipsToPixelsX(3000), kit::twipsToPixelsY(300));
-  label35_ = label(this, "Label35", QString());
-  label35_->resize(kit::twipsToPixelsX(3000), kit::twipsToPixelsY(300));
-
-  comsetup_ = new QPushButton(tr("Set-up File"), this);
-  comsetup_->setObjectName(QStringLiteral("Comsetup"));
-  comsetup_->resize(kit::twipsToPixelsX(app::kSetupButtonWidth), kit::twipsToPixelsY(app::kHelpButtonHeight));
+  kit::build(this, {
+      {"Labelverno", Kind::Label, "", 0, 0, 3000, 300, {.pointSize = 9, .bold = kit::Face::Bold}, &labelverno_},
+      {"Label35", Kind::Label, "", 0, 0, 3000, 300, {}, &label35_},
+      {"Comsetup", Kind::Button, "Set-up File", 0, 0, app::kSetupButtonWidth, app::kHelpButtonHeight, {}, &comsetup_},
+  });
   connect(comsetup_, &QPushButton::clicked, this, &formmain::Comsetup_Click);
-  command21_ = pictureButton(this, "Command21", tr("General Help and Information"));
+  command21_ = pictureButton(this, "Command21", tr("General Help and Information"), 0, 0);
   connect(command21_, &QToolButton::clicked, this, [] {
     if (kit::Form* f = app::loadMenuWindow(QStringLiteral("mainhelp"), tr("General Help and Information"))) f->show();
   });
 }
 
-QLabel* formmain::mailbox(const char* name, const QString& initial) {
-  auto* l = new QLabel(initial, this);
-  l->setObjectName(QString::fromLatin1(name));
-  l->hide();
-  return l;
-}
-
-QLabel* formmain::label(QWidget* parent, const char* name, const QString& text) {
-  auto* l = new QLabel(text, parent);
-  l->setObjectName(QString::fromLatin1(name));
-  return l;
-}
-
 void formmain::buildRows() {
   const QFont titleFont = sized(font(), 8, true);
   const QFont descFont = sized(font(), 7, false);
-  auto heading = [&](QGroupBox* frame, const char* name, const QString& text, double top) {
-    QLabel* h = label(frame, name, text);
-    h->setFont(sized(font(), 9, true));
-    h->setAlignment(Qt::AlignCenter);
-    kit::placeTwips(h, 120, top, app::kFrameWidth - 240, 300);
-  };
-  const QString designTitle = QStringLiteral("Design and Analysis Programs");
-  heading(frame1_, "Label42", designTitle, 120);
-  heading(frame2_, "Label43", designTitle, 120);
-  heading(frame2_, "Label44", QStringLiteral("Data Base and Dimensional Facilities"), kRowTop + 7 * kRowPitch);
+  constexpr kit::Look kHeading{.pointSize = 9, .bold = kit::Face::Bold, .align = Qt::AlignCenter};
+  constexpr double kHeadingWidth = app::kFrameWidth - 240;
+  kit::build(frame1_, {{"Label42", Kind::Label, "Design and Analysis Programs", 120, 120, kHeadingWidth, 300, kHeading}});
+  kit::build(frame2_, {
+      {"Label43", Kind::Label, "Design and Analysis Programs", 120, 120, kHeadingWidth, 300, kHeading},
+      {"Label44", Kind::Label, "Data Base and Dimensional Facilities", 120, kRowTop + 7 * kRowPitch, kHeadingWidth,
+       300, kHeading},
+  });
 
   int left = 0, right = 0;
   for (const ModuleRow& row : app::moduleRows()) {
@@ -147,19 +132,18 @@ void formmain::buildRows() {
     if (row.hidden) {
       // Built complete but never offered: the caption button with its picture
       // button, both hidden.
-      auto* b = new QPushButton(QString::fromLatin1(row.caption), frame);
-      b->setObjectName(QString::fromLatin1(row.button));
+      auto* b = kit::build<QPushButton>(frame, {row.button, Kind::Button, row.caption, 150, top, kPictureWidth,
+                                                kPictureHeight});
       b->setAccessibleName(title.simplified());
-      QToolButton* picture = pictureButton(frame, "Command15", title.simplified());
-      kit::moveTwips(picture, 150, top);
+      QToolButton* picture = pictureButton(frame, "Command15", title.simplified(), 150, top);
       picture->setEnabled(false);
       picture->hide();
       button = b;
     } else {
-      button = pictureButton(frame, row.button, title.simplified());
+      button = pictureButton(frame, row.button, title.simplified(), 150, top);
     }
-    kit::placeTwips(button, 150, top, kPictureWidth, kPictureHeight);
-    QLabel* t = label(frame, row.titleLabel, title);
+    QLabel* t = kit::build<QLabel>(frame, {row.titleLabel, Kind::Label, "", 0, 0, 0, 0, {.laidOut = true}});
+    t->setText(title);
     // The longest titles stand alone and need three lines.
     t->setFont(title.size() > 100 ? descFont : titleFont);
     t->setWordWrap(true);
@@ -167,7 +151,7 @@ void formmain::buildRows() {
     QLabel* d = nullptr;
     if (row.descLabel) {
       kit::placeTwips(t, 900, top - 30, app::kFrameWidth - 1000, 270);
-      d = label(frame, row.descLabel, QString::fromLatin1(row.descText));
+      d = kit::build<QLabel>(frame, {row.descLabel, Kind::Label, row.descText, 0, 0, 0, 0, {.laidOut = true}});
       d->setFont(descFont);
       d->setWordWrap(true);
       d->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -195,110 +179,84 @@ void formmain::buildRows() {
 }
 
 void formmain::buildRotating() {
-  framerotate_ = new QGroupBox(QStringLiteral("  Rotating Equipment Nozzle Load Evaluation"), frame1_);
-  framerotate_->setObjectName(QStringLiteral("Framerotate"));
-  framerotate_->setFont(sized(font(), 8, true));
-  framerotate_->setAutoFillBackground(true);
-  framerotate_->resize(kit::twipsToPixelsX(5600), kit::twipsToPixelsY(3700));
-  const QFont labelFont = sized(font(), 8, false);
+  framerotate_ = kit::build<QGroupBox>(frame1_, {"Framerotate", Kind::Frame,
+                                                 "  Rotating Equipment Nozzle Load Evaluation", 0, 0, 5600, 3700,
+                                                 {.pointSize = 8, .bold = kit::Face::Bold, .opaque = true}});
   int i = 0;
   for (const ModuleRow& row : app::moduleRows()) {
     if (row.column != ModuleRow::Column::Rotating) continue;
     const double top = 420 + 520 * i++;
     const QString title = QString::fromLatin1(row.titleText);
-    auto* b = new QPushButton(QString::fromLatin1(row.caption), framerotate_);
-    b->setObjectName(QString::fromLatin1(row.button));
+    auto* b = kit::build<QPushButton>(framerotate_, {row.button, Kind::Button, row.caption, 200, top, 950, 420});
     b->setToolTip(title.simplified());
     b->setAccessibleName(title.simplified());
-    kit::placeTwips(b, 200, top, 950, 420);
-    QLabel* t = label(framerotate_, row.titleLabel, title);
-    t->setFont(labelFont);
-    t->setWordWrap(true);
+    QLabel* t = kit::build<QLabel>(framerotate_, {row.titleLabel, Kind::Label, "", 1250, top, 4250, 420,
+                                                  {.pointSize = 8, .bold = kit::Face::Plain, .wrap = true}});
+    t->setText(title);
     t->setBuddy(b);
-    kit::placeTwips(t, 1250, top, 4250, 420);
     connect(b, &QPushButton::clicked, this, [this, row] { launch(row); });
   }
-  QToolButton* help = pictureButton(framerotate_, "Command9", tr("Help file for rotating equipment"));
-  kit::moveTwips(help, 200, 3080);
+  QToolButton* help = pictureButton(framerotate_, "Command9", tr("Help file for rotating equipment"), 200, 3080);
   connect(help, &QToolButton::clicked, this, [this] {
     recordCentre();
     if (kit::Form* f = app::loadMenuWindow(QStringLiteral("eqphelp"), tr("Help file for rotating equipment"))) f->show();
   });
-  auto* hideButton = new QPushButton(tr("Hide"), framerotate_);
-  hideButton->setObjectName(QStringLiteral("Command16"));
-  kit::placeTwips(hideButton, 4300, 3130, 1100, 420);
+  auto* hideButton = kit::build<QPushButton>(framerotate_, {"Command16", Kind::Button, "Hide", 4300, 3130, 1100, 420});
   connect(hideButton, &QPushButton::clicked, framerotate_, &QWidget::hide);
   framerotate_->hide();
 }
 
 void formmain::buildDriveWarning() {
-  frame3_ = new QGroupBox(QStringLiteral("WARNING !"), frame1_);
-  frame3_->setObjectName(QStringLiteral("Frame3"));
-  frame3_->setAutoFillBackground(true);
-  frame3_->setFont(sized(font(), 9, true));
-  kit::placeTwips(frame3_, 100, 420, app::kFrameWidth - 200, 4200);
-  const QFont body = sized(font(), 8, false);
-  auto text = [&](const char* name, const QString& s, double left, double top, double width, double height) {
-    QLabel* l = label(frame3_, name, s);
-    l->setFont(body);
-    l->setWordWrap(true);
-    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    kit::placeTwips(l, left, top, width, height);
-    return l;
-  };
-  const double w = app::kFrameWidth - 600;
-  text("Label38", QStringLiteral("The current drive is not the same as stored in the set-up file. This probably "
-                                 "results from using the software on a different computer."),
-       200, 380, w, 700);
-  text("Label31", QStringLiteral("Current drive:"), 200, 1200, 1800, 300);
-  drivenow_ = text("drivenow", QString(), 2050, 1200, w - 1850, 300);
-  text("Label37", QStringLiteral("Drive name saved:"), 200, 1550, 1800, 300);
-  drivesaved_ = text("drivesaved", QString(), 2050, 1550, w - 1850, 300);
-  for (QLabel* l : {drivenow_, drivesaved_}) l->setFont(sized(font(), 8, true));
-  text("Label52",
-       QStringLiteral("Drive assignments are controlled by your computer and not by Karvell. If a non-existent "
-                      "drive is defined in the set-up file, usually from previous use on a different machine, a "
-                      "fatal error will result when the input file manager is invoked."),
-       200, 2000, w, 1150);
-  text("Label53", QStringLiteral("Go to the set-up file and define a legal drive."), 200, 3250, w, 300)
-      ->setFont(sized(font(), 8, true));
-  auto* ignore = new QPushButton(tr("Ignore"), frame3_);
-  ignore->setObjectName(QStringLiteral("Command24"));
-  kit::placeTwips(ignore, 400, 3750, 1900, 450);
+  constexpr double w = app::kFrameWidth - 600;
+  constexpr kit::Look kBody{.in = "Frame3", .pointSize = 8, .bold = kit::Face::Plain,
+                            .align = Qt::AlignLeft | Qt::AlignTop, .wrap = true};
+  constexpr kit::Look kBold{.in = "Frame3", .pointSize = 8, .bold = kit::Face::Bold,
+                            .align = Qt::AlignLeft | Qt::AlignTop, .wrap = true};
+  QPushButton *ignore = nullptr, *go = nullptr;
+  kit::build(frame1_, {
+      {"Frame3", Kind::Frame, "WARNING !", 100, 420, app::kFrameWidth - 200, 4200,
+       {.pointSize = 9, .bold = kit::Face::Bold, .opaque = true}, &frame3_},
+      {"Label38", Kind::Label,
+       "The current drive is not the same as stored in the set-up file. This probably results from using the "
+       "software on a different computer.",
+       200, 380, w, 700, kBody},
+      {"Label31", Kind::Label, "Current drive:", 200, 1200, 1800, 300, kBody},
+      {"drivenow", Kind::Label, "", 2050, 1200, w - 1850, 300, kBold, &drivenow_},
+      {"Label37", Kind::Label, "Drive name saved:", 200, 1550, 1800, 300, kBody},
+      {"drivesaved", Kind::Label, "", 2050, 1550, w - 1850, 300, kBold, &drivesaved_},
+      {"Label52", Kind::Label,
+       "Drive assignments are controlled by your computer and not by Karvell. If a non-existent drive is defined in "
+       "the set-up file, usually from previous use on a different machine, a fatal error will result when the input "
+       "file manager is invoked.",
+       200, 2000, w, 1150, kBody},
+      {"Label53", Kind::Label, "Go to the set-up file and define a legal drive.", 200, 3250, w, 300, kBold},
+      {"Command24", Kind::Button, "Ignore", 400, 3750, 1900, 450, {.in = "Frame3"}, &ignore},
+      {"Command27", Kind::Button, "Go to Set-up File", 2700, 3750, 2300, 450, {.in = "Frame3"}, &go},
+  });
   connect(ignore, &QPushButton::clicked, frame3_, &QWidget::hide);
-  auto* go = new QPushButton(tr("Go to Set-up File"), frame3_);
-  go->setObjectName(QStringLiteral("Command27"));
-  kit::placeTwips(go, 2700, 3750, 2300, 450);
   connect(go, &QPushButton::clicked, this, &formmain::Comsetup_Click);
   frame3_->hide();
 }
 
 void formmain::buildRunningPanel() {
-  frameprog_ = new QGroupBox(this);
-  frameprog_->setObjectName(QStringLiteral("frameprog"));
-  frameprog_->setAutoFillBackground(true);
-  frameprog_->resize(kit::twipsToPixelsX(app::kProgFrameWidth), kit::twipsToPixelsY(app::kProgFrameHeight));
-  const double w = app::kProgFrameWidth - 600;
-  QLabel* l5 = label(frameprog_, "Label5", QStringLiteral("Karvell is currently running:"));
-  l5->setFont(sized(font(), 9, false));
-  kit::placeTwips(l5, 300, 300, w, 300);
-  currentprog_ = label(frameprog_, "currentprog", QStringLiteral("currentprog"));
-  currentprog_->setFont(sized(font(), 12, true));
-  currentprog_->setAlignment(Qt::AlignCenter);
-  currentprog_->setWordWrap(true);
-  kit::placeTwips(currentprog_, 300, 700, w, 600);
-  QLabel* l28 = label(frameprog_, "Label28",
-                      QStringLiteral("Karvell can be minimised and will remain in memory using the ' - ' button above."));
-  QLabel* l27 = label(frameprog_, "Label27",
-                      QStringLiteral("You need to maximise Karvell from the Windows bar, and return to the Main Menu "
-                                     "to start another element of the program."));
-  for (QLabel* l : {l28, l27}) {
-    l->setWordWrap(true);
-    l->setFont(sized(font(), 8, false));
-    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  }
-  kit::placeTwips(l28, 300, 1450, w, 600);
-  kit::placeTwips(l27, 300, 2150, w, 800);
+  constexpr double w = app::kProgFrameWidth - 600;
+  constexpr kit::Look kNote{.in = "frameprog", .pointSize = 8, .bold = kit::Face::Plain,
+                            .align = Qt::AlignLeft | Qt::AlignTop, .wrap = true};
+  kit::build(this, {
+      {"frameprog", Kind::Frame, "", 0, 0, app::kProgFrameWidth, app::kProgFrameHeight, {.opaque = true},
+       &frameprog_},
+      {"Label5", Kind::Label, "Karvell is currently running:", 300, 300, w, 300,
+       {.in = "frameprog", .pointSize = 9, .bold = kit::Face::Plain}},
+      {"currentprog", Kind::Label, "currentprog", 300, 700, w, 600,
+       {.in = "frameprog", .pointSize = 12, .bold = kit::Face::Bold, .align = Qt::AlignCenter, .wrap = true},
+       &currentprog_},
+      {"Label28", Kind::Label, "Karvell can be minimised and will remain in memory using the ' - ' button above.",
+       300, 1450, w, 600, kNote},
+      {"Label27", Kind::Label,
+       "You need to maximise Karvell from the Windows bar, and return to the Main Menu to start another element of "
+       "the program.",
+       300, 2150, w, 800, kNote},
+  });
   frameprog_->hide();
 }
 
@@ -498,7 +456,7 @@ void formmain::launch(const ModuleRow& row) {
   }
   if (auto* standIn = qobject_cast<ModuleStandIn*>(f)) standIn->setTitle(title);
   if (row.source)
-    if (auto* source = f->findChild<QLabel*>(QStringLiteral("source"))) source->setText(QString::fromLatin1(row.source));
+    kit::control<QLabel>(f, "source")->setText(QString::fromLatin1(row.source));
   f->show();
   f->raise();
   if (row.order == ModuleRow::Order::Last) setCurrentprog(title);
@@ -571,4 +529,11 @@ bool formmain::recordedCentre(double& x, double& y) const {
 
 namespace app {
 formmain* mainMenu() { return kit::form<formmain>(); }
+
+void redrawFlangeInput() {
+  const formmain* menu = kit::Forms::find<formmain>();
+  if (!menu || menu->currentprog() != QLatin1String("Flange design and analysis")) return;
+  kit::Form* f = kit::Forms::find(QStringLiteral("Flangeinput1"));
+  if (f && kit::hasProcedure(f, "retrieve")) kit::callProcedure(f, "retrieve");
+}
 }  // namespace app

@@ -79,8 +79,6 @@ class formmain : public kit::Form {
   void paintEvent(QPaintEvent* e) override;
 
  private:
-  QLabel* mailbox(const char* name, const QString& initial);
-  QLabel* label(QWidget* parent, const char* name, const QString& text);
   void buildRows();
   void buildRotating();
   void buildDriveWarning();
@@ -130,4 +128,10 @@ class formmain : public kit::Form {
 namespace app {
 // The main menu, loaded on first use.
 formmain* mainMenu();
+
+// While the flange design window is the running module, redraws its sketch
+// (its retrieve procedure, reached by name: the window lives in a higher
+// area), which a window closing over it may have covered. A stand-in for the
+// window has no sketch and is left alone.
+void redrawFlangeInput();
 }  // namespace app

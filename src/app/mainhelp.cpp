@@ -6,20 +6,15 @@
 #include <QPushButton>
 
 #include "app/formmain.h"
-#include "app/placement.h"
 #include "kit/twips.h"
-#include "kit/val.h"
-
-using app::placed;
+#include "kit/ui/builder.h"
+#include "kit/ui/menulink.h"
 
 namespace {
 
-QLabel* text(QWidget* parent, const char* name, const char* s, int top, int height) {
-  auto* l = placed(new QLabel(QString::fromUtf8(s), parent), name, 240, top, 9720, height);
-  l->setWordWrap(true);
-  l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  return l;
-}
+using kit::Kind;
+// The help texts: wrapped from the top left, the window's full width.
+constexpr kit::Look kText{.align = Qt::AlignLeft | Qt::AlignTop, .wrap = true};
 
 const char* const kRevisions[] = {
     "4.00",
@@ -74,50 +69,55 @@ mainhelp::mainhelp() : kit::Form(QString::fromLatin1(kName)) {
   setWindowTitle(QStringLiteral("Karvell help - General"));
   setWidthTwips(10212);
   setHeightTwips(7356);
-  text(this, "Label1",
+  QPushButton* ok = nullptr;
+  kit::build(this, {
+      {"Label1", Kind::Label,
        "Karvell has been written by a professional engineer with more than twenty five years "
        "experience in piping engineering, design and stress analysis. The aim of the software is to "
        "improve accuracy, speed  and reliability of complex calculations carried out day to day by "
        "practicing engineers and designers, whilst reducing the boredom that often leads to "
        "inaccuracy.",
-       120, 900);
-  text(this, "Label4",
+       240, 120, 9720, 900, kText},
+      {"Label4", Kind::Label,
        "Karvell runs on a 64-bit Linux desktop with Qt 6 (Debian 12 or later). Minimum system: "
        "a 1 GHz processor, 2 GB of memory, 200 MB of free disk space and a screen of 1024 x 768 "
        "pixels; a printer, or a folder to save reports as PDF files.",
-       1080, 720);
-  text(this, "Label10", "Printed output is designed to use A4 and similar sized format.  ", 1860,
-       255);
-  text(this, "Label3",
+       240, 1080, 9720, 720, kText},
+      {"Label10", Kind::Label,
+       "Printed output is designed to use A4 and similar sized format.  ",
+       240, 1860, 9720, 255, kText},
+      {"Label3", Kind::Label,
        "There are many help files within each individual part of the program, accessible from the "
        "relevant area.",
-       2160, 255);
-  text(this, "Label16",
+       240, 2160, 9720, 255, kText},
+      {"Label16", Kind::Label,
        "Many example input files are contained on the flash memory stick, which may be copied to "
        "another drive or accessed directly from the running program.",
-       2520, 480);
-  text(this, "Label5",
+       240, 2520, 9720, 480, kText},
+      {"Label5", Kind::Label,
        "Comments and queries are welcome; please send them to the Karvell support address given "
        "with your licence.",
-       3060, 480);
-  text(this, "Label7", "Revision Record from version 2.00 onward:", 3660, 255);
-  listrevs_ = placed(new QListWidget(this), "Listrevs", 240, 3960, 7095, 1968);
-  listrevs_->setAccessibleName(QStringLiteral("Revision record"));
-  devcode_ = placed(new QLineEdit(this), "devcode", 240, 6840, 735, 285);
-  devcode_->setAccessibleName(QStringLiteral("Developer code"));
-  devcode_->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
+       240, 3060, 9720, 480, kText},
+      {"Label7", Kind::Label,
+       "Revision Record from version 2.00 onward:",
+       240, 3660, 9720, 255, kText},
+  });
+  // A plain list to read, not a choice: the window makes it itself.
+  listrevs_ = kit::adopt(new QListWidget(this),
+                         {"Listrevs", Kind::Own, "", 240, 3960, 7095, 1968, {.accessible = "Revision record"}});
+  kit::build(this, {
+      {"devcode", Kind::Field, "", 240, 6840, 735, 285,
+       {.accessible = "Developer code", .sheet = "lineedit-password-character: 42;"}, &devcode_},
+      {"Command1", Kind::Button, "OK", 8760, 6720, 1215, 435, {}, &ok},
+  });
   connect(devcode_, &QLineEdit::textChanged, this,
           [this] { devcode_->setEchoMode(QLineEdit::Password); });
-  auto* ok = placed(new QPushButton(QStringLiteral("OK"), this), "Command1", 8760, 6720, 1215, 435);
   connect(ok, &QPushButton::clicked, this, [this] { kit::Forms::unload(this); });
 }
 
 void mainhelp::formLoad() {
   formmain* menu = app::mainMenu();
-  if (kit::Val(menu->horcentre()) > 0) {
-    setLeftTwips(kit::Val(menu->horcentre()) - widthTwips() / 2);
-    setTopTwips(kit::Val(menu->vertcentre()) - heightTwips() / 2);
-  } else {
+  if (!kit::centreOnMenu(this)) {
     setLeftTwips(menu->leftTwips() + 1400);
     setTopTwips(menu->topTwips() + 1800);
   }

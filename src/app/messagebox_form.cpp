@@ -9,10 +9,9 @@
 
 #include "app/formmain.h"
 #include "kit/twips.h"
-#include "kit/ui/twipsgeometry.h"
+#include "kit/ui/builder.h"
 
 namespace {
-const char* const kFlangeTitle = "Flange design and analysis";
 const char* const kEn1591Title = "Flange design to EN-1591";
 
 QString currentprog() {
@@ -28,39 +27,24 @@ messagebox::messagebox() : kit::Form(QString::fromLatin1(kName)) {
   setHeightTwips(2820);
   setFixedSize(size());
 
-  message_ = new QLabel(this);
-  message_->setObjectName(QStringLiteral("message"));
-  message_->setWordWrap(true);
-  message_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  kit::placeTwips(message_, 360, 960, 3015, 1140);
-
-  icontype_ = new QLabel(this);
-  icontype_->setObjectName(QStringLiteral("icontype"));
-  icontype_->hide();
-  todo_ = new QLabel(this);
-  todo_->setObjectName(QStringLiteral("todo"));
-  todo_->hide();
-
+  using kit::Kind;
+  kit::build(this, {
+      {"message", Kind::Label, "", 360, 960, 3015, 1140, {.align = Qt::AlignHCenter | Qt::AlignTop, .wrap = true},
+       &message_},
+      {"icontype", Kind::Label, "", 0, 0, 0, 0, {.hidden = true, .laidOut = true}, &icontype_},
+      {"todo", Kind::Label, "", 0, 0, 0, 0, {.hidden = true, .laidOut = true}, &todo_},
+      {"Picture1", Kind::Label, "", 0, 0, 0, 0, {.hidden = true, .laidOut = true}, &picture1_},
+      {"Picture2", Kind::Label, "", 0, 0, 0, 0, {.hidden = true, .laidOut = true}, &picture2_},
+      {"Command2", Kind::Button, "Cancel", 1200, 2160, 1095, 375, {.hidden = true}, &command2_},
+      {"Command1", Kind::Button, "OK", 2400, 2160, 1095, 375, {}, &command1_},
+  });
+  // The warning and question pictures at the icon size the window places.
   const int icon = 32;
-  picture1_ = new QLabel(this);
-  picture1_->setObjectName(QStringLiteral("Picture1"));
   picture1_->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(icon, icon));
   picture1_->resize(icon, icon);
-  picture1_->hide();
-  picture2_ = new QLabel(this);
-  picture2_->setObjectName(QStringLiteral("Picture2"));
   picture2_->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxQuestion).pixmap(icon, icon));
   picture2_->resize(icon, icon);
-  picture2_->hide();
-
-  command2_ = new QPushButton(tr("Cancel"), this);
-  command2_->setObjectName(QStringLiteral("Command2"));
-  kit::placeTwips(command2_, 1200, 2160, 1095, 375);
-  command2_->hide();
-  command1_ = new QPushButton(tr("OK"), this);
-  command1_->setObjectName(QStringLiteral("Command1"));
   command1_->setDefault(true);
-  kit::placeTwips(command1_, 2400, 2160, 1095, 375);
   connect(command1_, &QPushButton::clicked, this, &messagebox::Command1_Click);
   connect(command2_, &QPushButton::clicked, this, &messagebox::Command2_Click);
 }
@@ -140,12 +124,7 @@ bool messagebox::ask(const QString& text) {
   }
 }
 
-void messagebox::afterOk() {
-  if (currentprog() != QLatin1String(kFlangeTitle)) return;
-  kit::Form* flange = kit::Forms::find(QStringLiteral("Flangeinput1"));
-  if (flange && flange->metaObject()->indexOfMethod("retrieve()") >= 0)
-    QMetaObject::invokeMethod(flange, "retrieve");
-}
+void messagebox::afterOk() { app::redrawFlangeInput(); }
 
 void messagebox::Command1_Click() {
   hide();

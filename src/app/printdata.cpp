@@ -7,11 +7,11 @@
 #include <QPushButton>
 
 #include "app/modulespec.h"
-#include "app/placement.h"
 #include "app/reportpage.h"
 #include "kit/twips.h"
-
-using app::placed;
+#include "kit/ui/builder.h"
+#include "kit/ui/control.h"
+#include "kit/ui/menulink.h"
 
 namespace {
 using Binding = app::PrintTitleSpec;
@@ -28,24 +28,22 @@ Printdata::Printdata() : kit::Form(QString::fromLatin1(kName)) {
   setWindowTitle(QStringLiteral("Print Data"));
   setWidthTwips(5400);
   setHeightTwips(1755);
-  auto* prompt = placed(new QLabel(QStringLiteral("Add required title data:"), this), "Label3", 120,
-                        120, 2655, 255);
-  txttitl1_ = placed(new QLineEdit(QStringLiteral("Project / Description:"), this), "Txttitl1",
-                     120, 360, 5055, 285);
-  txttitl2_ = placed(new QLineEdit(QStringLiteral("Calculation Details:"), this), "txttitl2", 120,
-                     720, 5055, 285);
-  txttitl1_->setAccessibleName(QStringLiteral("Title line 1"));
-  txttitl2_->setAccessibleName(QStringLiteral("Title line 2"));
-  prompt->setBuddy(txttitl1_);
-  source_ = placed(new QLabel(this), "source", 120, 1200, 2295, 375);
-  source_->hide();
-  cancel_ = placed(new QPushButton(QStringLiteral("Cancel"), this), "Command2", 3240, 1200, 855, 375);
-  print_ = placed(new QPushButton(QStringLiteral("Print"), this), "Command1", 4320, 1200, 855, 375);
+  using kit::Kind;
+  kit::build(this, {
+      {"Label3", Kind::Label, "Add required title data:", 120, 120, 2655, 255, {.prompts = "Txttitl1"}},
+      {"Txttitl1", Kind::Field, "Project / Description:", 120, 360, 5055, 285, {.accessible = "Title line 1"},
+       &txttitl1_},
+      {"txttitl2", Kind::Field, "Calculation Details:", 120, 720, 5055, 285, {.accessible = "Title line 2"},
+       &txttitl2_},
+      {"source", Kind::Label, "", 120, 1200, 2295, 375, {.hidden = true}, &source_},
+      {"Command2", Kind::Button, "Cancel", 3240, 1200, 855, 375, {}, &cancel_},
+      {"Command1", Kind::Button, "Print", 4320, 1200, 855, 375, {}, &print_},
+  });
   connect(print_, &QPushButton::clicked, this, &Printdata::Command1_Click);
   connect(cancel_, &QPushButton::clicked, this, &Printdata::Command2_Click);
 }
 
-void Printdata::formLoad() { app::centreOnMenu(this); }
+void Printdata::formLoad() { kit::centreOnMenu(this); }
 
 Printdata* Printdata::open(const QString& tag) {
   auto* d = kit::form<Printdata>();
@@ -65,8 +63,7 @@ std::pair<QLabel*, QLabel*> Printdata::titleLabels() const {
   const Binding* b = binding(source());
   kit::Form* w = b && b->line1 ? kit::Forms::find(QString::fromLatin1(b->window)) : nullptr;
   if (!w) return {};
-  return {w->findChild<QLabel*>(QString::fromLatin1(b->line1)),
-          w->findChild<QLabel*>(QString::fromLatin1(b->line2))};
+  return {kit::control<QLabel>(w, b->line1), kit::control<QLabel>(w, b->line2)};
 }
 
 void Printdata::formActivate() {
@@ -96,7 +93,7 @@ void Printdata::Command1_Click() {
     const QPointer<kit::Form> module(w);
     const char* method = b->report;
     report = [module, method] {
-      if (module) QMetaObject::invokeMethod(module, method);
+      if (module) kit::callProcedure(module, method);
     };
   }
   app::runReport(report);

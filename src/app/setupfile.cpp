@@ -8,51 +8,68 @@
 #include <QVBoxLayout>
 
 #include "app/formmain.h"
+#include "kit/ui/builder.h"
 #include "kit/ui/controls.h"
 #include "kit/ui/filelists.h"
 #include "kit/ui/msgbox.h"
-
-namespace {
-
-QLabel* named(QWidget* parent, const char* name, const QString& text, bool wrap = false) {
-  auto* l = new QLabel(text, parent);
-  l->setObjectName(QString::fromLatin1(name));
-  l->setWordWrap(wrap);
-  return l;
-}
-
-QGroupBox* frame(QWidget* parent, const char* name, const QString& title) {
-  auto* g = new QGroupBox(title, parent);
-  g->setObjectName(QString::fromLatin1(name));
-  return g;
-}
-
-kit::OptionButton* option(QWidget* parent, const char* name, const QString& text) {
-  auto* o = new kit::OptionButton(text, parent);
-  o->setObjectName(QString::fromLatin1(name));
-  return o;
-}
-
-}  // namespace
 
 setupfile::setupfile() : kit::Form(QString::fromLatin1(kName)) {
   setWindowTitle(QStringLiteral("Karvell Setup File"));
   setWidthTwips(10200);
   setHeightTwips(7600);
 
-  QGroupBox* frame3 = frame(this, "Frame3", QStringLiteral("Define Location of Data Files"));
-  drive1_ = new kit::DriveListBox(frame3);
-  drive1_->setObjectName(QStringLiteral("Drive1"));
-  drive1_->setAccessibleName(tr("Drive"));
-  dir1_ = new kit::DirListBox(frame3);
-  dir1_->setObjectName(QStringLiteral("Dir1"));
-  dir1_->setAccessibleName(tr("Data file directory"));
-  QGroupBox* frame5 = frame(frame3, "Frame5", QStringLiteral("Move to another existing Data File Directory: "));
-  userdir_ = named(frame5, "userdir", QStringLiteral("Current drive and path"), true);
-  QLabel* label9 = named(frame5, "Label9", QStringLiteral("Click on 'Apply to confirm:"));
-  auto* apply = new QPushButton(QStringLiteral("Apply"), frame5);
-  apply->setObjectName(QStringLiteral("Comdriveok"));
-  label9->setBuddy(apply);
+  using kit::Kind;
+  constexpr kit::Look kWrap{.wrap = true, .laidOut = true};
+  constexpr kit::Look kLaid{.laidOut = true};
+  QGroupBox *frame3, *frame5, *frame4, *frame1, *frame6;
+  QLabel *label9, *label5, *label1, *label2, *label8, *label6, *label4, *lblv, *label7;
+  QPushButton *apply, *ok, *cancel;
+  kit::build(this, {
+      {"Frame3", Kind::Frame, "Define Location of Data Files", 0, 0, 0, 0, kLaid, &frame3},
+      {"Drive1", Kind::DriveList, "", 0, 0, 0, 0, {.in = "Frame3", .accessible = "Drive", .laidOut = true}, &drive1_},
+      {"Dir1", Kind::DirList, "", 0, 0, 0, 0, {.in = "Frame3", .accessible = "Data file directory", .laidOut = true},
+       &dir1_},
+      {"Frame5", Kind::Frame, "Move to another existing Data File Directory: ", 0, 0, 0, 0,
+       {.in = "Frame3", .laidOut = true}, &frame5},
+      {"userdir", Kind::Label, "Current drive and path", 0, 0, 0, 0, {.in = "Frame5", .wrap = true, .laidOut = true},
+       &userdir_},
+      {"Label9", Kind::Label, "Click on 'Apply to confirm:", 0, 0, 0, 0,
+       {.in = "Frame5", .prompts = "Comdriveok", .laidOut = true}, &label9},
+      {"Comdriveok", Kind::Button, "Apply", 0, 0, 0, 0, {.in = "Frame5", .laidOut = true}, &apply},
+      {"Frame4", Kind::Frame, "Current File Structure:", 0, 0, 0, 0, kLaid, &frame4},
+      {"Label5", Kind::Label, "Data files:", 0, 0, 0, 0, {.in = "Frame4", .laidOut = true}, &label5},
+      {"lbldatafiles", Kind::Label, "", 0, 0, 0, 0, {.in = "Frame4", .wrap = true, .laidOut = true}, &lbldatafiles_},
+      {"Frame1", Kind::Frame, "Select System of Units ", 0, 0, 0, 0, kLaid, &frame1},
+      {"Optsi", Kind::Option, "SI Units", 0, 0, 0, 0, {.in = "Frame1", .laidOut = true}, &optsi_},
+      {"Opteng", Kind::Option, "English Units", 0, 0, 0, 0, {.in = "Frame1", .laidOut = true}, &opteng_},
+      {"Label1", Kind::Label, "All programs will start up using the system of units defined here.", 0, 0, 0, 0,
+       {.in = "Frame1", .wrap = true, .laidOut = true}, &label1},
+      {"Label2", Kind::Label,
+       "Note that if a data file is read in differing units, the units in the data file will be applied and cannot "
+       "be changed thereafter.",
+       0, 0, 0, 0, {.in = "Frame1", .wrap = true, .laidOut = true}, &label2},
+      {"Frame6", Kind::Frame, "Select Paper Size:", 0, 0, 0, 0, kLaid, &frame6},
+      {"Opta4", Kind::Option, "A4 (210 x 297mm)", 0, 0, 0, 0, {.in = "Frame6", .laidOut = true}, &opta4_},
+      {"Optyank", Kind::Option, "8.5\" x 11\" (216mm x 279mm)", 0, 0, 0, 0, {.in = "Frame6", .laidOut = true},
+       &optyank_},
+      {"Optquarto", Kind::Option, "8.5 x 10.8\" (215 x 275mm)", 0, 0, 0, 0, {.in = "Frame6", .laidOut = true},
+       &optquarto_},
+      {"Label8", Kind::Label, "All printed output will be set to this paper size.", 0, 0, 0, 0,
+       {.in = "Frame6", .wrap = true, .laidOut = true}, &label8},
+      {"pagetype", Kind::Label, "Nothing yet", 0, 0, 0, 0, {.bold = kit::Face::Bold, .laidOut = true}, &pagetype_},
+      {"Lblunits", Kind::Label, "", 0, 0, 0, 0, {.bold = kit::Face::Bold, .laidOut = true}, &lblunits_},
+      {"lblversion", Kind::Label, "", 0, 0, 0, 0, {.bold = kit::Face::Bold, .laidOut = true}, &lblversion_},
+      {"Label6", Kind::Label, "Paper size", 0, 0, 0, 0, kLaid, &label6},
+      {"Label4", Kind::Label, "Current units:", 0, 0, 0, 0, kLaid, &label4},
+      {"lblv", Kind::Label, "Current version", 0, 0, 0, 0, kLaid, &lblv},
+      {"Label7", Kind::Label,
+       "To accommodate large and multi-screen systems, when initially started Karvell will locate at the top left of "
+       "your screen area. The main menu may then be 'dragged and dropped' to any location, which the system will "
+       "remember and use for subsequent start-ups.",
+       0, 0, 0, 0, kWrap, &label7},
+      {"Commok", Kind::Button, "OK - Use This Setup", 0, 0, 0, 0, kLaid, &ok},
+      {"Command1", Kind::Button, "Cancel", 0, 0, 0, 0, kLaid, &cancel},
+  });
   auto* f5 = new QGridLayout(frame5);
   f5->addWidget(userdir_, 0, 0, 1, 2);
   f5->addWidget(label9, 1, 0);
@@ -61,64 +78,26 @@ setupfile::setupfile() : kit::Form(QString::fromLatin1(kName)) {
   f3->addWidget(drive1_);
   f3->addWidget(dir1_, 1);
   f3->addWidget(frame5);
-
-  QGroupBox* frame4 = frame(this, "Frame4", QStringLiteral("Current File Structure:"));
-  QLabel* label5 = named(frame4, "Label5", QStringLiteral("Data files:"));
-  lbldatafiles_ = named(frame4, "lbldatafiles", QString(), true);
   auto* f4 = new QHBoxLayout(frame4);
   f4->addWidget(label5, 0, Qt::AlignTop);
   f4->addWidget(lbldatafiles_, 1);
-
-  QGroupBox* frame1 = frame(this, "Frame1", QStringLiteral("Select System of Units "));
-  optsi_ = option(frame1, "Optsi", QStringLiteral("SI Units"));
-  opteng_ = option(frame1, "Opteng", QStringLiteral("English Units"));
   auto* f1 = new QGridLayout(frame1);
   f1->addWidget(optsi_, 0, 0);
   f1->addWidget(opteng_, 0, 1);
-  f1->addWidget(named(frame1, "Label1", QStringLiteral("All programs will start up using the system of units defined here."), true), 1, 0, 1, 2);
-  f1->addWidget(named(frame1, "Label2",
-                      QStringLiteral("Note that if a data file is read in differing units, the units in the data "
-                                     "file will be applied and cannot be changed thereafter."),
-                      true),
-                2, 0, 1, 2);
-
-  QGroupBox* frame6 = frame(this, "Frame6", QStringLiteral("Select Paper Size:"));
-  opta4_ = option(frame6, "Opta4", QStringLiteral("A4 (210 x 297mm)"));
-  optyank_ = option(frame6, "Optyank", QStringLiteral("8.5\" x 11\" (216mm x 279mm)"));
-  optquarto_ = option(frame6, "Optquarto", QStringLiteral("8.5 x 10.8\" (215 x 275mm)"));
+  f1->addWidget(label1, 1, 0, 1, 2);
+  f1->addWidget(label2, 2, 0, 1, 2);
   auto* f6 = new QVBoxLayout(frame6);
   f6->addWidget(opta4_);
   f6->addWidget(optyank_);
   f6->addWidget(optquarto_);
-  f6->addWidget(named(frame6, "Label8", QStringLiteral("All printed output will be set to this paper size."), true));
-
-  pagetype_ = named(this, "pagetype", QStringLiteral("Nothing yet"));
-  lblunits_ = named(this, "Lblunits", QString());
-  lblversion_ = named(this, "lblversion", QString());
+  f6->addWidget(label8);
   auto* facts = new QGridLayout;
-  const std::pair<QLabel*, QLabel*> pairs[] = {
-      {named(this, "Label6", QStringLiteral("Paper size")), pagetype_},
-      {named(this, "Label4", QStringLiteral("Current units:")), lblunits_},
-      {named(this, "lblv", QStringLiteral("Current version")), lblversion_}};
+  const std::pair<QLabel*, QLabel*> pairs[] = {{label6, pagetype_}, {label4, lblunits_}, {lblv, lblversion_}};
   int row = 0;
   for (const auto& [caption, value] : pairs) {
-    QFont bold = value->font();
-    bold.setBold(true);
-    value->setFont(bold);
     facts->addWidget(caption, row, 0);
     facts->addWidget(value, row++, 1);
   }
-
-  QLabel* label7 = named(this, "Label7",
-                         QStringLiteral("To accommodate large and multi-screen systems, when initially started Karvell "
-                                        "will locate at the top left of your screen area. The main menu may then be "
-                                        "'dragged and dropped' to any location, which the system will remember and "
-                                        "use for subsequent start-ups."),
-                         true);
-  auto* ok = new QPushButton(QStringLiteral("OK - Use This Setup"), this);
-  ok->setObjectName(QStringLiteral("Commok"));
-  auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
-  cancel->setObjectName(QStringLiteral("Command1"));
 
   auto* right = new QVBoxLayout;
   right->addWidget(frame4);

@@ -7,28 +7,29 @@
 #include "app/formmain.h"
 #include "app/messagebox.h"
 #include "app/moduletable.h"
+#include "kit/ui/builder.h"
+#include "kit/ui/menulink.h"
 
 ModuleStandIn::ModuleStandIn(const QString& name, const QString& title, bool asksQuit, Kind kind)
     : kit::Form(name), asksQuit_(asksQuit), kind_(kind) {
   setWidthTwips(5400);
   setHeightTwips(1900);
   auto* lay = new QVBoxLayout(this);
-  heading_ = new QLabel(this);
-  heading_->setObjectName(QStringLiteral("standintitle"));
+  QLabel* note = nullptr;
+  QPushButton* close = nullptr;
+  kit::build(this, {
+      {"standintitle", kit::Kind::Label, "", 0, 0, 0, 0, {.bold = kit::Face::Bold, .wrap = true, .laidOut = true},
+       &heading_},
+      {"", kit::Kind::Label, "This part of Karvell is not in the program yet.", 0, 0, 0, 0,
+       {.wrap = true, .laidOut = true}, &note},
+      {"standinclose", kit::Kind::Button, "Close", 0, 0, 0, 0, {.laidOut = true}, &close},
+      // The compressor window learns its design code from the menu through this label.
+      {"source", kit::Kind::Label, "", 0, 0, 0, 0, {.hidden = true, .laidOut = true}},
+  });
   QFont f = heading_->font();
-  f.setBold(true);
   f.setPointSizeF(f.pointSizeF() * 1.2);
   heading_->setFont(f);
-  heading_->setWordWrap(true);
-  auto* note = new QLabel(tr("This part of Karvell is not in the program yet."), this);
-  note->setWordWrap(true);
-  auto* close = new QPushButton(tr("Close"), this);
-  close->setObjectName(QStringLiteral("standinclose"));
   connect(close, &QPushButton::clicked, this, &QWidget::close);
-  // The compressor window learns its design code from the menu through this label.
-  auto* source = new QLabel(this);
-  source->setObjectName(QStringLiteral("source"));
-  source->hide();
   lay->addWidget(heading_);
   lay->addWidget(note);
   lay->addStretch();
@@ -45,8 +46,7 @@ void ModuleStandIn::formLoad() {
   auto* menu = kit::Forms::find<formmain>();
   if (!menu) return;
   currentprogAtLoad_ = menu->currentprog();
-  double x = 0, y = 0;
-  if (menu->recordedCentre(x, y)) centreOnTwips(x, y);
+  kit::centreOnMenu(this);
 }
 
 bool ModuleStandIn::queryUnload(CloseReason) {

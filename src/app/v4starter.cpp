@@ -8,6 +8,7 @@
 
 #include "app/formmain.h"
 #include "kit/twips.h"
+#include "kit/ui/builder.h"
 #include "kit/ui/controls.h"
 
 v4starter::v4starter() : kit::Form(QString::fromLatin1(kName)) {
@@ -15,28 +16,22 @@ v4starter::v4starter() : kit::Form(QString::fromLatin1(kName)) {
   setWidthTwips(6600);
   setHeightTwips(4800);
 
-  auto* label1 = new QLabel(QStringLiteral("KARVELL Version 4"), this);
-  label1->setObjectName(QStringLiteral("Label1"));
-  QFont big = label1->font();
-  big.setPointSizeF(18);
-  big.setBold(true);
-  label1->setFont(big);
-  label1->setAlignment(Qt::AlignCenter);
-
-  auto* note = new QGroupBox(QStringLiteral("Numeric Format Note"), this);
-  note->setObjectName(QStringLiteral("Frame1"));
-  auto* label6 = new QLabel(
-      QStringLiteral("Karvell requires input data numerics to be in standard decimal format, e.g. 123456.789"), note);
-  label6->setObjectName(QStringLiteral("Label6"));
-  label6->setWordWrap(true);
+  using kit::Kind;
+  QLabel *label1 = nullptr, *label6 = nullptr;
+  QGroupBox *note = nullptr, *choose = nullptr;
+  kit::OptionButton *option1 = nullptr, *option2 = nullptr;
+  kit::build(this, {
+      {"Label1", Kind::Label, "KARVELL Version 4", 0, 0, 0, 0,
+       {.pointSize = 18, .bold = kit::Face::Bold, .align = Qt::AlignCenter, .laidOut = true}, &label1},
+      {"Frame1", Kind::Frame, "Numeric Format Note", 0, 0, 0, 0, {.laidOut = true}, &note},
+      {"Label6", Kind::Label, "Karvell requires input data numerics to be in standard decimal format, e.g. 123456.789",
+       0, 0, 0, 0, {.in = "Frame1", .wrap = true, .laidOut = true}, &label6},
+      {"Frame2", Kind::Frame, "Click one button", 0, 0, 0, 0, {.laidOut = true}, &choose},
+      {"Option1", Kind::Option, "Not now thanks", 0, 0, 0, 0, {.in = "Frame2", .laidOut = true}, &option1},
+      {"Option2", Kind::Option, "Check out the program and its features.", 0, 0, 0, 0,
+       {.in = "Frame2", .laidOut = true}, &option2},
+  });
   (new QVBoxLayout(note))->addWidget(label6);
-
-  auto* choose = new QGroupBox(QStringLiteral("Click one button"), this);
-  choose->setObjectName(QStringLiteral("Frame2"));
-  auto* option1 = new kit::OptionButton(QStringLiteral("Not now thanks"), choose);
-  option1->setObjectName(QStringLiteral("Option1"));
-  auto* option2 = new kit::OptionButton(QStringLiteral("Check out the program and its features."), choose);
-  option2->setObjectName(QStringLiteral("Option2"));
   auto* c = new QVBoxLayout(choose);
   c->addWidget(option2);
   c->addWidget(option1);

@@ -3,8 +3,9 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "app/placement.h"
 #include "kit/twips.h"
+#include "kit/ui/builder.h"
+#include "kit/ui/menulink.h"
 
 namespace {
 constexpr int kLabelWidth = 1335, kLabelHeight = 255, kButtonWidth = 1095, kButtonHeight = 375;
@@ -20,28 +21,29 @@ ValueDisplay::ValueDisplay(const char* name, const Layout& layout)
   setWindowTitle(QString::fromLatin1(layout.caption));
   setWidthTwips(layout.width);
   setHeightTwips(layout.height);
+  using kit::Kind;
+  // Numbered labels column by column, each showing its own name until written.
   for (int n = 1; n <= kLabels; ++n) {
-    const QString id = QStringLiteral("Label%1").arg(n);
-    auto* l = new QLabel(id, this);
-    l->setObjectName(id);
+    const QByteArray id = "Label" + QByteArray::number(n);
     const int column = (n - 1) / kRows + 1;
     const int row = (n - 1) % kRows + 1;
     const int width = column == layout.wideColumn ? layout.wideWidth : kLabelWidth;
-    kit::placeTwips(l, layout.columns[column - 1], layout.firstTop + (row - 1) * layout.step, width,
-          kLabelHeight);
-    labels_[n - 1] = l;
+    kit::build(this, {id.constData(), Kind::Label, id.constData(), double(layout.columns[column - 1]),
+                      double(layout.firstTop + (row - 1) * layout.step), double(width), kLabelHeight, {},
+                      &labels_[n - 1]});
   }
-  auto* hide = new QPushButton(QStringLiteral("Hide this"), this);
-  hide->setObjectName(QStringLiteral("Command1"));
-  kit::placeTwips(hide, layout.hideLeft, layout.hideTop, kButtonWidth, kButtonHeight);
-  auto* unload = new QPushButton(QStringLiteral("Unload me"), this);
-  unload->setObjectName(QStringLiteral("Command2"));
-  kit::placeTwips(unload, layout.unloadLeft, layout.unloadTop, kButtonWidth, kButtonHeight);
+  QPushButton *hide = nullptr, *unload = nullptr;
+  kit::build(this, {
+      {"Command1", Kind::Button, "Hide this", double(layout.hideLeft), double(layout.hideTop), kButtonWidth,
+       kButtonHeight, {}, &hide},
+      {"Command2", Kind::Button, "Unload me", double(layout.unloadLeft), double(layout.unloadTop), kButtonWidth,
+       kButtonHeight, {}, &unload},
+  });
   connect(hide, &QPushButton::clicked, this, &ValueDisplay::Command1_Click);
   connect(unload, &QPushButton::clicked, this, &ValueDisplay::Command2_Click);
 }
 
-void ValueDisplay::formLoad() { app::centreOnMenu(this); }
+void ValueDisplay::formLoad() { kit::centreOnMenu(this); }
 
 QLabel* ValueDisplay::label(int n) const {
   Q_ASSERT(n >= 1 && n <= kLabels);

@@ -8,11 +8,11 @@
 #include <QPushButton>
 
 #include "app/formmain.h"
-#include "app/placement.h"
 #include "datafiles/record.h"
 #include "kit/twips.h"
-#include "kit/ui/twipsgeometry.h"
+#include "kit/ui/builder.h"
 #include "kit/ui/filelists.h"
+#include "kit/ui/menulink.h"
 #include "kit/ui/msgbox.h"
 
 namespace {
@@ -24,17 +24,7 @@ constexpr double kReadHeight = 3765;
 constexpr double kWriteHeight = 4600;
 constexpr double kWidth = 6255;
 
-using kit::placed;
-
-QLabel* label(QWidget* parent, const QString& text, bool bold = false) {
-  auto* l = new QLabel(text, parent);
-  if (bold) {
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
-  }
-  return l;
-}
+using kit::Kind;
 
 void tell(const QString& text) { kit::msgBox(text, kit::MsgButtons::Ok, kit::MsgIcon::Exclamation); }
 
@@ -44,31 +34,27 @@ Filemanager::Filemanager() : kit::Form(QString::fromLatin1(kName)) {
   setWindowTitle(QStringLiteral("File Manager"));
   // The design positions fit an 8-point sans serif of Arial's metrics.
   setFont(QFont(QStringLiteral("Arial"), 8));
-  lblinstr_ = placed(label(this, QString(), true), "lblinstr", 240, 240, 5055, 255);
-  placed(label(this, QStringLiteral("File type:")), "Label1", 240, 480, 735, 255);
-  source_ = placed(label(this, QStringLiteral("source")), "source", 960, 480, 495, 255);
-  fullname_ = placed(label(this, QStringLiteral("full file name")), "fullname", 1680, 480, 3735, 255);
-  drive1_ = placed(new kit::DriveListBox(this), "Drive1", 240, 840, 2055, 315);
-  dir1_ = placed(new kit::DirListBox(this), "Dir1", 240, 1380, 2055, 2055);
-  file1_ = placed(new kit::FileListBox(this), "File1", 2520, 840, 2655, 2376);
-  lblmode_ = placed(label(this, QStringLiteral("lblmode")), "lblmode", 5400, 2280, 615, 255);
-  command2_ = placed(new QPushButton(QStringLiteral("Cancel"), this), "Command2", 5280, 2880, 735, 375);
-  shape1_ = placed(new QFrame(this), "Shape1", 240, 3555, 4935, 525);
-  shape1_->setFrameShape(QFrame::Box);
-  lblfilename_ = placed(label(this, QStringLiteral("Enter file name here:"), true), "Lblfilename", 480, 3720, 1815, 255);
-  filenameonly_ = placed(new QLineEdit(QStringLiteral("Filenameonly"), this), "Filenameonly", 2520, 3675, 2415, 285);
-  command1_ = placed(new QPushButton(QStringLiteral("OK"), this), "Command1", 5280, 3650, 735, 375);
-  QFont bold = command1_->font();
-  bold.setBold(true);
-  command1_->setFont(bold);
+  constexpr kit::Look kBold{.bold = kit::Face::Bold};
+  kit::build(this, {
+      {"lblinstr", Kind::Label, "", 240, 240, 5055, 255, kBold, &lblinstr_},
+      {"Label1", Kind::Label, "File type:", 240, 480, 735, 255},
+      {"source", Kind::Label, "source", 960, 480, 495, 255, {}, &source_},
+      {"fullname", Kind::Label, "full file name", 1680, 480, 3735, 255, {}, &fullname_},
+      {"Drive1", Kind::DriveList, "", 240, 840, 2055, 315, {.accessible = "Drive"}, &drive1_},
+      {"Dir1", Kind::DirList, "", 240, 1380, 2055, 2055, {.accessible = "Directory"}, &dir1_},
+      {"File1", Kind::FileList, "", 2520, 840, 2655, 2376, {.accessible = "Data files"}, &file1_},
+      {"lblmode", Kind::Label, "lblmode", 5400, 2280, 615, 255, {}, &lblmode_},
+      {"Command2", Kind::Button, "Cancel", 5280, 2880, 735, 375, {}, &command2_},
+      {"Shape1", Kind::Box, "", 240, 3555, 4935, 525, {.shape = QFrame::Box}, &shape1_},
+      {"Lblfilename", Kind::Label, "Enter file name here:", 480, 3720, 1815, 255,
+       {.prompts = "Filenameonly", .bold = kit::Face::Bold}, &lblfilename_},
+      {"Filenameonly", Kind::Field, "Filenameonly", 2520, 3675, 2415, 285, {}, &filenameonly_},
+      {"Command1", Kind::Button, "OK", 5280, 3650, 735, 375, kBold, &command1_},
+  });
   shape1_->lower();
 
-  lblfilename_->setBuddy(filenameonly_);
-  drive1_->setAccessibleName(QStringLiteral("Drive"));
   dir1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   dir1_->setTextElideMode(Qt::ElideRight);
-  dir1_->setAccessibleName(QStringLiteral("Directory"));
-  file1_->setAccessibleName(QStringLiteral("Data files"));
 
   connect(drive1_, &kit::DriveListBox::Change, this, &Filemanager::Drive1_Change);
   connect(dir1_, &kit::DirListBox::Change, this, &Filemanager::Dir1_Change);
@@ -102,7 +88,7 @@ void Filemanager::setFullname(const QString& s) {
 }
 
 void Filemanager::formActivate() {
-  app::centreOnMenu(this);
+  kit::centreOnMenu(this);
   lblmode_->hide();
 
   const QString userdir = app::mainMenu()->userdir();

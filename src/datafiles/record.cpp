@@ -12,6 +12,7 @@
 
 #include "datafiles/modulecodes.h"
 #include "kit/ui/controls.h"
+#include "kit/ui/control.h"
 #include "kit/ui/forms.h"
 
 namespace datafiles {
@@ -28,9 +29,18 @@ kit::Form* windowOf(const Record& r, const QString& name) {
   return kit::Forms::load(w);
 }
 
+// Whether the record's window holds the control: verifyRecord asks before a
+// file is read or written, so a record naming a control its window lacks is
+// refused with a message.
+bool hasControl(const Record& r, const Target& t) {
+  kit::Form* f = windowOf(r, t.window);
+  return f && f->findChild<QWidget*>(t.control);
+}
+
+// A control of a verified record.
 QWidget* controlOf(const Record& r, const Target& t) {
   kit::Form* f = windowOf(r, t.window);
-  return f ? f->findChild<QWidget*>(t.control) : nullptr;
+  return f ? kit::control(f, t.control) : nullptr;
 }
 
 QString controlText(QWidget* w) {
@@ -226,7 +236,7 @@ Step run(const QString& handler, const QString& window) {
   Step s;
   s.handlers = {{window, handler}};
   s.run = [handler, window](Load& l) {
-    QMetaObject::invokeMethod(l.window(window), handler.toLatin1().constData(), Qt::DirectConnection);
+    kit::callProcedure(l.window(window), handler.toLatin1().constData());
   };
   return s;
 }
@@ -326,7 +336,7 @@ QStringList verifyRecord(const Record& r) {
   auto checkControl = [&](const Target& t) {
     const QString w = t.window.isEmpty() ? r.window : t.window;
     if (!windowOf(r, t.window)) out << QStringLiteral("window %1 is not loaded").arg(w);
-    else if (!controlOf(r, t)) out << QStringLiteral("window %1 has no control %2").arg(w, t.control);
+    else if (!hasControl(r, t)) out << QStringLiteral("window %1 has no control %2").arg(w, t.control);
   };
   checkControl({r.fileLabel});
   for (const Statement& s : r.statements)
@@ -339,8 +349,7 @@ QStringList verifyRecord(const Record& r) {
     for (const Target& t : s.controls) checkControl(t);
     for (const auto& [window, method] : s.handlers) {
       kit::Form* f = windowOf(r, window);
-      const QByteArray sig = QMetaObject::normalizedSignature((method + QStringLiteral("()")).toLatin1().constData());
-      if (f && f->metaObject()->indexOfMethod(sig.constData()) < 0)
+      if (f && !kit::hasProcedure(f, method.toLatin1().constData()))
         out << QStringLiteral("window %1 has no handler %2").arg(f->objectName(), method);
     }
   }

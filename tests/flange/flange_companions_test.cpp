@@ -355,12 +355,19 @@ class FakeFlangeInput : public kit::Form {
       auto* e = new QLineEdit(kit::generalText(c.value), this);
       e->setObjectName(c.name);
     }
-    for (const char* n : {"Opteng", "Optwn", "Optrfflat", "Optasme", "Optpw"}) {
+    // Every option, check box and unit caption Execute reads; the case's
+    // options chosen.
+    const QStringList chosen = {"Opteng", "Optwn", "Optrfflat", "Optasme", "Optpw"};
+    for (const char* n : {"Opteng", "Optsi", "Optwn", "Optso", "Optlap", "Optflatpl", "Optrfflat", "Optrfsw",
+                          "Optrtj", "Optflatf", "Optfullf", "Optasme", "Optasme2", "Opt5500", "Optcen", "Optponly",
+                          "Optpw", "Optcomb"}) {
       auto* o = new kit::OptionButton(this);
       o->setObjectName(n);
       o->setAutoExclusive(false);
-      o->setValue(true);
+      o->setValue(chosen.contains(n));
     }
+    for (const char* n : {"Checkext", "Checkbsc"}) (new kit::CheckBox(this))->setObjectName(n);
+    for (const char* n : {"Label35", "Label55", "Label64"}) (new QLabel(this))->setObjectName(n);
   }
 };
 

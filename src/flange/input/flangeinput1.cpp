@@ -13,14 +13,18 @@
 #include "app/valuedisplay.h"
 #include "datafiles/filemanager.h"
 #include "flange/input/flangesketch.h"
-#include "kit/ui/menulink.h"
-#include "kit/ui/twipsgeometry.h"
+#include "flange/input/flghelpfile.h"
 #include "kit/twips.h"
-#include "kit/ui/controls.h"
-#include "kit/ui/msgbox.h"
-#include "kit/val.h"
+#include "kit/ui/builder.h"
 #include "kit/ui/celltext.h"
+#include "kit/ui/control.h"
+#include "kit/ui/controls.h"
+#include "kit/ui/menulink.h"
+#include "kit/ui/msgbox.h"
+#include "kit/ui/twipsgeometry.h"
+#include "kit/val.h"
 #include "kit/units.h"
+#include "tables/standard/flangeb165.h"
 
 namespace {
 
@@ -34,12 +38,6 @@ constexpr quint32 kFrameInitial = 0x8000000A;
 std::map<QString, Flangeinput1::Procedure>& procedures() {
   static std::map<QString, Flangeinput1::Procedure> p;
   return p;
-}
-
-// Sets a caption of a label of another window, found by name.
-void setFormLabel(kit::Form* f, const char* name, const QString& text) {
-  if (!f) return;
-  if (auto* l = f->findChild<QLabel*>(QString::fromLatin1(name))) l->setText(text);
 }
 
 }  // namespace
@@ -109,21 +107,16 @@ Flangeinput1::Flangeinput1() : kit::Form(QString::fromLatin1(kName)) {
   kit::fitCaptions(this);
 }
 
-QLineEdit* Flangeinput1::cell(const QString& name) const { return qobject_cast<QLineEdit*>(ctl_.value(name)); }
-kit::OptionButton* Flangeinput1::option(const QString& name) const {
-  return qobject_cast<kit::OptionButton*>(ctl_.value(name));
-}
-kit::CheckBox* Flangeinput1::checkBox(const QString& name) const { return qobject_cast<kit::CheckBox*>(ctl_.value(name)); }
+QLineEdit* Flangeinput1::cell(const QString& name) const { return ctl_.get<QLineEdit>(name); }
+kit::OptionButton* Flangeinput1::option(const QString& name) const { return ctl_.get<kit::OptionButton>(name); }
+kit::CheckBox* Flangeinput1::checkBox(const QString& name) const { return ctl_.get<kit::CheckBox>(name); }
 QLabel* Flangeinput1::label(const QString& name) const {
-  if (auto* l = qobject_cast<QLabel*>(ctl_.value(name))) return l;
-  return inpic_ ? inpic_->label(name) : nullptr;
+  if (auto* l = qobject_cast<QLabel*>(ctl_.find(name))) return l;
+  return inpic_->label(name);
 }
-QGroupBox* Flangeinput1::frame(const QString& name) const { return qobject_cast<QGroupBox*>(ctl_.value(name)); }
-QPushButton* Flangeinput1::button(const QString& name) const { return qobject_cast<QPushButton*>(ctl_.value(name)); }
-bool Flangeinput1::chosen(const QString& optionName) const {
-  auto* o = option(optionName);
-  return o && o->value();
-}
+QGroupBox* Flangeinput1::frame(const QString& name) const { return ctl_.get<QGroupBox>(name); }
+QPushButton* Flangeinput1::button(const QString& name) const { return ctl_.get<QPushButton>(name); }
+bool Flangeinput1::chosen(const QString& optionName) const { return option(optionName)->value(); }
 double Flangeinput1::cellVal(const QString& name) const { return kit::Val(cell(name)->text()); }
 QString Flangeinput1::lbl(const QString& name) const { return label(name)->text(); }
 void Flangeinput1::setLbl(const QString& name, const QString& text) { label(name)->setText(text); }
@@ -166,166 +159,143 @@ void Flangeinput1::setBack(QWidget* w, quint32 c) {
   w->setPalette(pal);
 }
 
+void Flangeinput1::add(QWidget* parent, std::initializer_list<kit::Row> rows) {
+  ctl_.add(kit::build(parent, rows));
+}
+
 void Flangeinput1::buildWindow() {
+  using kit::Kind;
   setWindowTitle(QStringLiteral("Flange Design and Analysis"));
   resize(kit::twipsToPixelsX(11892), kit::twipsToPixelsY(8208));
   QFont small = font();
   small.setPointSize(8);
   setFont(small);
 
-  auto reg = [this](QWidget* w, const char* name) {
-    w->setObjectName(QString::fromLatin1(name));
-    ctl_.insert(w->objectName(), w);
-    return w;
-  };
-  auto mkFrame = [&](const char* name, const char* caption, double l, double t, double w, double h) {
-    auto* f = new QGroupBox(QString::fromLatin1(caption), this);
-    reg(f, name);
-    placeTwips(f, l, t, w, h);
-    setBack(f, kFrameInitial);
-    return f;
-  };
-  auto mkOpt = [&](QWidget* parent, const char* name, const char* caption, double top) {
-    auto* o = new kit::OptionButton(QString::fromLatin1(caption), parent);
-    reg(o, name);
-    placeTwips(o, 100, top, 1300, 255);
-    setBack(o, kFrameInitial);
-    return o;
-  };
-  auto mkButton = [&](QWidget* parent, const char* name, const char* caption, double l, double t, double w,
-                      double h) {
-    auto* b = new QPushButton(QString::fromLatin1(caption), parent);
-    reg(b, name);
-    placeTwips(b, l, t, w, h);
-    return b;
-  };
-
-  QGroupBox* f1 = mkFrame("Frame1", "Select Units", 120, 120, 1455, 855);
-  mkOpt(f1, "Opteng", "English ", 260);
-  mkOpt(f1, "Optsi", "Metric (SI)", 540);
-  QGroupBox* f7 = mkFrame("Frame7", "Design Basis", 120, 1080, 1455, 975);
-  mkButton(f7, "Commstd", "Standard", 120, 240, 1215, 315);
-  mkButton(f7, "Commuser", "User Design", 120, 600, 1215, 315);
-  QGroupBox* f2 = mkFrame("Frame2", "Analysis Code", 120, 2280, 1455, 1455);
-  mkOpt(f2, "Optasme", "ASME VIII-1", 260);
-  mkOpt(f2, "Optasme2", "ASME VIII-2", 540);
-  mkOpt(f2, "Opt5500", "PD 5500", 820);
-  mkOpt(f2, "Optcen", "EN 13445", 1100);
-  QGroupBox* f3 = mkFrame("Frame3", "Flange Type", 120, 3840, 1455, 1335);
-  mkOpt(f3, "Optwn", "Weld Neck", 260);
-  mkOpt(f3, "Optso", "Slip-on", 520);
-  mkOpt(f3, "Optlap", "Lap Joint", 780);
-  mkOpt(f3, "Optflatpl", "Flat Plate", 1040);
-  QGroupBox* f4 = mkFrame("Frame4", "Facing type", 120, 5280, 1455, 1575);
-  mkOpt(f4, "Optrfflat", "RF - Flat", 260);
-  mkOpt(f4, "Optrfsw", "R F Spiral ", 520);
-  mkOpt(f4, "Optrtj", "R. T. J.", 780);
-  mkOpt(f4, "Optflatf", "Flat Face", 1040);
-  mkOpt(f4, "Optfullf", "Full Face", 1300);
-  QGroupBox* f6 = mkFrame("Frame6", "Design Loads", 120, 6960, 1455, 1095);
-  mkOpt(f6, "Optponly", "Pressure", 260);
-  mkOpt(f6, "Optpw", "Pres. + Wgt.", 520);
-  mkOpt(f6, "Optcomb", "Combined ", 780);
+  add(this, {
+      {"Frame1", Kind::Frame, "Select Units", 120, 120, 1455, 855},
+      {"Frame7", Kind::Frame, "Design Basis", 120, 1080, 1455, 975},
+      {"Frame2", Kind::Frame, "Analysis Code", 120, 2280, 1455, 1455},
+      {"Frame3", Kind::Frame, "Flange Type", 120, 3840, 1455, 1335},
+      {"Frame4", Kind::Frame, "Facing type", 120, 5280, 1455, 1575},
+      {"Frame6", Kind::Frame, "Design Loads", 120, 6960, 1455, 1095},
+  });
+  add(frame(QStringLiteral("Frame1")), {
+      {"Opteng", Kind::Option, "English ", 100, 260, 1300, 255},
+      {"Optsi", Kind::Option, "Metric (SI)", 100, 540, 1300, 255},
+  });
+  add(frame(QStringLiteral("Frame7")), {
+      {"Commstd", Kind::Button, "Standard", 120, 240, 1215, 315},
+      {"Commuser", Kind::Button, "User Design", 120, 600, 1215, 315},
+  });
+  add(frame(QStringLiteral("Frame2")), {
+      {"Optasme", Kind::Option, "ASME VIII-1", 100, 260, 1300, 255},
+      {"Optasme2", Kind::Option, "ASME VIII-2", 100, 540, 1300, 255},
+      {"Opt5500", Kind::Option, "PD 5500", 100, 820, 1300, 255},
+      {"Optcen", Kind::Option, "EN 13445", 100, 1100, 1300, 255},
+  });
+  add(frame(QStringLiteral("Frame3")), {
+      {"Optwn", Kind::Option, "Weld Neck", 100, 260, 1300, 255},
+      {"Optso", Kind::Option, "Slip-on", 100, 520, 1300, 255},
+      {"Optlap", Kind::Option, "Lap Joint", 100, 780, 1300, 255},
+      {"Optflatpl", Kind::Option, "Flat Plate", 100, 1040, 1300, 255},
+  });
+  add(frame(QStringLiteral("Frame4")), {
+      {"Optrfflat", Kind::Option, "RF - Flat", 100, 260, 1300, 255},
+      {"Optrfsw", Kind::Option, "R F Spiral ", 100, 520, 1300, 255},
+      {"Optrtj", Kind::Option, "R. T. J.", 100, 780, 1300, 255},
+      {"Optflatf", Kind::Option, "Flat Face", 100, 1040, 1300, 255},
+      {"Optfullf", Kind::Option, "Full Face", 100, 1300, 1300, 255},
+  });
+  add(frame(QStringLiteral("Frame6")), {
+      {"Optponly", Kind::Option, "Pressure", 100, 260, 1300, 255},
+      {"Optpw", Kind::Option, "Pres. + Wgt.", 100, 520, 1300, 255},
+      {"Optcomb", Kind::Option, "Combined ", 100, 780, 1300, 255},
+  });
+  for (const char* n : {"Frame1", "Frame7", "Frame2", "Frame3", "Frame4", "Frame6", "Opteng", "Optsi", "Optasme",
+                        "Optasme2", "Opt5500", "Optcen", "Optwn", "Optso", "Optlap", "Optflatpl", "Optrfflat",
+                        "Optrfsw", "Optrtj", "Optflatf", "Optfullf", "Optponly", "Optpw", "Optcomb"})
+    setBack(ctl_.get(n), kFrameInitial);
   option(QStringLiteral("Optasme"))->setValue(true);
   option(QStringLiteral("Optponly"))->setValue(true);
 
   // Geometry diagram with its hidden state labels and the through-hub length.
-  inpic_ = new flange::FlangeSketch(this, this);
-  ctl_.insert(QStringLiteral("inpic"), inpic_);
-  placeTwips(inpic_, 1800, 1200, 5415, 6375);
-  auto mkLabel = [&](QWidget* parent, const char* name, const QString& caption, double l, double t, double w,
-                     double h) {
-    auto* lb = new QLabel(caption, parent);
-    reg(lb, name);
-    placeTwips(lb, l, t, w, h);
-    return lb;
-  };
-  QLabel* title = mkLabel(inpic_, "Label1", QStringLiteral("Geometry Diagram"), 0, 0, 1815, 240);
-  QFont bold = title->font();
-  bold.setBold(true);
-  title->setFont(bold);
-  for (auto [name, top] : {std::pair{"Label28", 240}, {"Label29", 480}, {"Label30", 720}})
-    mkLabel(inpic_, name, QString(), 0, top, 2700, 240);
-  for (auto [name, top] : {std::pair{"Label11", 6360}, {"Label12", 6360}, {"Label13", 6360}, {"Label14", 6360}})
-    mkLabel(inpic_, name, QString::fromLatin1(name), 120, top, 600, 240)->hide();
-  QLabel* thlNote = mkLabel(inpic_, "Labelthlcomm", QStringLiteral("THL is the sum of L + h + t + rf (as appropriate)"),
-                            120, 6060, 3375, 240);
-  QFont noteFont = thlNote->font();
-  noteFont.setPointSize(7);
-  thlNote->setFont(noteFont);
-  mkLabel(inpic_, "Labeldimthl", QStringLiteral("THL"), 3720, 6060, 420, 240);
-  mkLabel(inpic_, "Label45", QString(), 5040, 6060, 360, 240);
-  auto* thl = new QLineEdit(inpic_);
-  reg(thl, "Textthl");
-  placeTwips(thl, 4200, 6000, 735, 285);
-  thl->setEnabled(false);
+  inpic_ = kit::adopt(new flange::FlangeSketch(this, this), {"inpic", Kind::Own, "", 1800, 1200, 5415, 6375});
+  ctl_.add(inpic_);
+  add(inpic_, {
+      {"Label1", Kind::Label, "Geometry Diagram", 0, 0, 1815, 240, {.bold = kit::Face::Bold}},
+      {"Label28", Kind::Label, "", 0, 240, 2700, 240},
+      {"Label29", Kind::Label, "", 0, 480, 2700, 240},
+      {"Label30", Kind::Label, "", 0, 720, 2700, 240},
+      {"Label11", Kind::Label, "Label11", 120, 6360, 600, 240, {.hidden = true}},
+      {"Label12", Kind::Label, "Label12", 120, 6360, 600, 240, {.hidden = true}},
+      {"Label13", Kind::Label, "Label13", 120, 6360, 600, 240, {.hidden = true}},
+      {"Label14", Kind::Label, "Label14", 120, 6360, 600, 240, {.hidden = true}},
+      {"Labelthlcomm", Kind::Label, "THL is the sum of L + h + t + rf (as appropriate)", 120, 6060, 3375, 240,
+       {.pointSize = 7}},
+      {"Labeldimthl", Kind::Label, "THL", 3720, 6060, 420, 240},
+      {"Label45", Kind::Label, "", 5040, 6060, 360, 240},
+      {"Textthl", Kind::Field, "", 4200, 6000, 735, 285, {.disabled = true}},
+  });
 
-  auto* t1 = new QLineEdit(QStringLiteral("Project / Description"), this);
-  reg(t1, "Texttitl1");
-  placeTwips(t1, 1800, 120, 5415, 285);
-  auto* t2 = new QLineEdit(QStringLiteral("Calculation Details"), this);
-  reg(t2, "Texttitl2");
-  placeTwips(t2, 1800, 480, 5415, 285);
-  mkLabel(this, "Label7", QStringLiteral("File name:"), 1800, 850, 800, 255);
-  mkLabel(this, "filename", QString(), 2640, 850, 4575, 255);
-  auto* def = new QLineEdit(QStringLiteral("    Default value only"), this);
-  reg(def, "Textdef");
-  placeTwips(def, 1800, 7710, 1815, 285);
-  def->setEnabled(false);
-  setBack(def, 0xFFFF00);
-
-  QGroupBox* f5 = mkFrame("Frame5", "Input Data", 7440, 120, 4335, 7335);
+  add(this, {
+      {"Texttitl1", Kind::Field, "Project / Description", 1800, 120, 5415, 285},
+      {"Texttitl2", Kind::Field, "Calculation Details", 1800, 480, 5415, 285},
+      {"Label7", Kind::Label, "File name:", 1800, 850, 800, 255},
+      {"filename", Kind::Label, "", 2640, 850, 4575, 255},
+      {"Textdef", Kind::Field, "    Default value only", 1800, 7710, 1815, 285, {.disabled = true}},
+      {"Frame5", Kind::Frame, "Input Data", 7440, 120, 4335, 7335},
+  });
+  setBack(cell(QStringLiteral("Textdef")), 0xFFFF00);
+  setBack(frame(QStringLiteral("Frame5")), kFrameInitial);
   buildCells();
-  Q_UNUSED(f5);
 
   // Settings panel and the transfer holder.
-  QGroupBox* f8 = mkFrame("Frame8", "Set-up File", 1920, 4560, 5415, 2535);
+  add(this, {{"Frame8", Kind::Frame, "Set-up File", 1920, 4560, 5415, 2535}});
+  QGroupBox* f8 = frame(QStringLiteral("Frame8"));
+  setBack(f8, kFrameInitial);
   setBack(f8, 0xFF0000);
   {
     QPalette pal = f8->palette();
     pal.setColor(QPalette::WindowText, Qt::white);
     f8->setPalette(pal);
   }
-  auto mkCheck = [&](const char* name, const QString& caption, double top, int value) {
-    auto* c = new kit::CheckBox(caption, f8);
-    reg(c, name);
-    placeTwips(c, 120, top, 5175, 480);
-    c->setCheckState(value ? Qt::Checked : Qt::Unchecked);
-    c->setToolTip(caption);
-    return c;
-  };
-  mkCheck("Checkbsc",
-          QStringLiteral("If checked, Bolt Spacing Correction Factor Bsc and limit Bsmax will be applied in all "
-                         "relevant ASME calculation cases.  Default is NOT considered.          (New for Version 4)"),
-          300, 0);
-  mkCheck("Checkext",
-          QStringLiteral("If checked, include equivalent pressure due to external loads in all pressure equations "
-                         "(a conservative approach). If unchecked, equivalent pressure will be excluded from gasket "
-                         "seating loads."),
-          900, 1);
-  mkCheck("Checklockstd", QStringLiteral("Lock geometry cells for standard flange dimensions"), 1500, 1);
-  mkButton(f8, "Command2", "OK", 4560, 2040, 735, 375);
+  constexpr const char* kBsc =
+      "If checked, Bolt Spacing Correction Factor Bsc and limit Bsmax will be applied in all relevant ASME "
+      "calculation cases.  Default is NOT considered.          (New for Version 4)";
+  constexpr const char* kExt =
+      "If checked, include equivalent pressure due to external loads in all pressure equations (a conservative "
+      "approach). If unchecked, equivalent pressure will be excluded from gasket seating loads.";
+  constexpr const char* kLock = "Lock geometry cells for standard flange dimensions";
+  add(f8, {
+      {"Checkbsc", Kind::Check, kBsc, 120, 300, 5175, 480, {.tip = kBsc}},
+      {"Checkext", Kind::Check, kExt, 120, 900, 5175, 480, {.tip = kExt, .checked = true}},
+      {"Checklockstd", Kind::Check, kLock, 120, 1500, 5175, 480, {.tip = kLock, .checked = true}},
+      {"Command2", Kind::Button, "OK", 4560, 2040, 735, 375},
+  });
   f8->hide();
 
-  QGroupBox* f9 = mkFrame("Frame9", "Transfer file", 2520, 2400, 4575, 4695);
+  add(this, {{"Frame9", Kind::Frame, "Transfer file", 2520, 2400, 4575, 4695, {.hidden = true}}});
+  QGroupBox* f9 = frame(QStringLiteral("Frame9"));
+  setBack(f9, kFrameInitial);
   int row = 0;
   for (const char* n : {"lbltrcodis", "lbltrrate", "lbltrpipeod", "lbltrapiminbore", "lbltrapibtype", "lbltrbso",
                         "lbltrthlwn", "lbltrthlso", "lbltrdimt", "lbltrdimg1", "lbltrdimrfrtj", "lbltrdimfdrf",
                         "lbltrdimfdrtj", "lbltrdimg", "lbltrdimw", "lbltrflgasid", "lbltrflgasod", "lbltrswgasid",
                         "lbltrswgasod", "lbltrnombore", "lbltrapirxw", "temp1", "temp2", "gotstdone"})
-    mkLabel(f9, n, QString::fromLatin1(n), 120, 240 + 180 * row++, 2000, 180);
-  f9->hide();
+    add(f9, {{n, Kind::Label, n, 120, 240.0 + 180 * row++, 2000, 180}});
 
   // Bottom row of buttons.
-  mkButton(this, "Command1", "Refresh", 5520, 7680, 735, 375);
-  mkButton(this, "Commandsetup", "Set-up", 6360, 7680, 855, 375)
-      ->setToolTip(QStringLiteral("Set Bolt Spacing Correction useage and geometry operation here."));
-  mkButton(this, "Commandexec", "Execute", 7440, 7560, 975, 540)->setToolTip(QStringLiteral("Execute"));
-  mkButton(this, "Command5", "?", 8520, 7560, 495, 540)->setToolTip(QStringLiteral("Help"));
-  mkButton(this, "calc", "Calc", 9120, 7560, 615, 540)->setToolTip(QStringLiteral("Calculator"));
-  mkButton(this, "Command4", "Open", 9840, 7560, 495, 540)->setToolTip(QStringLiteral("Read from file"));
-  mkButton(this, "Command7", "Save", 10440, 7560, 495, 540)->setToolTip(QStringLiteral("Save to file"));
-  mkButton(this, "Command3", "Clear ", 11040, 7560, 735, 540);
+  add(this, {
+      {"Command1", Kind::Button, "Refresh", 5520, 7680, 735, 375},
+      {"Commandsetup", Kind::Button, "Set-up", 6360, 7680, 855, 375,
+       {.tip = "Set Bolt Spacing Correction useage and geometry operation here."}},
+      {"Commandexec", Kind::Button, "Execute", 7440, 7560, 975, 540, {.tip = "Execute"}},
+      {"Command5", Kind::Button, "?", 8520, 7560, 495, 540, {.tip = "Help"}},
+      {"calc", Kind::Button, "Calc", 9120, 7560, 615, 540, {.tip = "Calculator"}},
+      {"Command4", Kind::Button, "Open", 9840, 7560, 495, 540, {.tip = "Read from file"}},
+      {"Command7", Kind::Button, "Save", 10440, 7560, 495, 540, {.tip = "Save to file"}},
+      {"Command3", Kind::Button, "Clear ", 11040, 7560, 735, 540},
+  });
 
   // Handlers, connected once every control holds its design value.
   auto onClick = [this](const char* name, void (Flangeinput1::*h)()) {
@@ -360,8 +330,7 @@ void Flangeinput1::buildWindow() {
 
 void Flangeinput1::formLoad() {
   formmain* menu = app::mainMenu();
-  double x = 0, y = 0;
-  if (menu->recordedCentre(x, y)) centreOnTwips(x, y);
+  kit::centreOnMenu(this);
   clearflange();
   typeChosen_.clear();
   facingChosen_.clear();
@@ -469,8 +438,8 @@ void Flangeinput1::datafound() {
 }
 
 void Flangeinput1::Commstd_Click() {
-  kit::Form* picker = kit::Forms::load(QStringLiteral("flangeb165"));
-  setFormLabel(picker, "wherefrom", QStringLiteral("flange"));
+  auto* picker = qobject_cast<flangeb165*>(kit::Forms::load(QString::fromLatin1(flangeb165::kName)));
+  if (picker) picker->setWherefrom(QStringLiteral("flange"));
   setLbl(QStringLiteral("gotstdone"), QStringLiteral("no"));
   setCheck(QStringLiteral("Checklockstd"), 1);
   setVisibleNames({QStringLiteral("Label28"), QStringLiteral("Label29"), QStringLiteral("Label30")}, true);
@@ -482,9 +451,9 @@ void Flangeinput1::Commstd_Click() {
     frame(QStringLiteral("Frame3"))->setEnabled(true);
     setEnabledNames({QStringLiteral("Frame1"), QStringLiteral("Frame7"), QStringLiteral("Commuser")}, false);
     if (picker) {
-      setFormLabel(picker, "Label25",
-                   chosen(QStringLiteral("Opteng")) ? QStringLiteral("E")
-                                                    : (chosen(QStringLiteral("Optsi")) ? QStringLiteral("M") : QString()));
+      picker->setUnitsCode(chosen(QStringLiteral("Opteng"))  ? QStringLiteral("E")
+                           : chosen(QStringLiteral("Optsi")) ? QStringLiteral("M")
+                                                             : QString());
       picker->show();
     }
     retrieve();
@@ -588,10 +557,9 @@ void Flangeinput1::Command2_Click() {
 void Flangeinput1::Command1_Click() { retrieve(); }
 
 void Flangeinput1::Command5_Click() {
-  if (kit::Form* help = kit::Forms::load(QStringLiteral("flghelpfile"))) {
-    setFormLabel(help, "from", QStringLiteral("flg"));
-    help->show();
-  }
+  auto* help = kit::form<flghelpfile>();
+  help->setFrom(QStringLiteral("flg"));
+  help->show();
   retrieve();
 }
 
@@ -640,24 +608,21 @@ void Flangeinput1::resetchoice() {
   setBackNames({QStringLiteral("Frame1"), QStringLiteral("Opteng"), QStringLiteral("Optsi")}, kYellow);
 }
 
+QWidget* Flangeinput1::control(const QString& name) const {
+  if (QWidget* w = ctl_.find(name)) return w;
+  return label(name);
+}
+
 void Flangeinput1::setEnabledNames(const QStringList& names, bool on) {
-  for (const QString& n : names) {
-    QWidget* w = ctl_.value(n);
-    if (!w) w = label(n);
-    Q_ASSERT_X(w, "setEnabledNames", qPrintable(n));
-    if (w) w->setEnabled(on);
-  }
+  for (const QString& n : names)
+    if (QWidget* w = control(n)) w->setEnabled(on);
 }
 
 void Flangeinput1::setVisibleNames(const QStringList& names, bool on) {
-  for (const QString& n : names) {
-    QWidget* w = ctl_.value(n);
-    if (!w) w = label(n);
-    Q_ASSERT_X(w, "setVisibleNames", qPrintable(n));
-    if (w) w->setVisible(on);
-  }
+  for (const QString& n : names)
+    if (QWidget* w = control(n)) w->setVisible(on);
 }
 
 void Flangeinput1::setBackNames(const QStringList& names, quint32 colour) {
-  for (const QString& n : names) setBack(ctl_.value(n), colour);
+  for (const QString& n : names) setBack(ctl_.get(n), colour);
 }

@@ -9,6 +9,7 @@
 #include <map>
 
 #include "flange/input/flangegeomcalc.h"
+#include "kit/ui/builder.h"
 #include "kit/ui/forms.h"
 
 class QGroupBox;
@@ -55,7 +56,7 @@ class Flangeinput1 : public kit::Form {
   bool queryUnload(CloseReason) override;
   void formUnload() override;
 
-  // Controls by their defined names.
+  // Controls by their defined names; a name the window has not fails loudly.
   QLineEdit* cell(const QString& name) const;
   kit::OptionButton* option(const QString& name) const;
   kit::CheckBox* checkBox(const QString& name) const;
@@ -174,6 +175,9 @@ class Flangeinput1 : public kit::Form {
   void resizeEvent(QResizeEvent* e) override;
 
  private:
+  // Builds the rows under parent and keeps their controls by name.
+  void add(QWidget* parent, std::initializer_list<kit::Row> rows);
+  QWidget* control(const QString& name) const;
   void buildWindow();
   void buildCells();
   void buildSketchLabels();
@@ -197,7 +201,7 @@ class Flangeinput1 : public kit::Form {
   QString lbl(const QString& name) const;
   void setLbl(const QString& name, const QString& text);
 
-  QHash<QString, QWidget*> ctl_;
+  kit::NamedControls ctl_;
   flange::FlangeSketch* inpic_ = nullptr;
   QString proceed_;
   QString warning_;

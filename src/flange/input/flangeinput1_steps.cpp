@@ -11,8 +11,9 @@
 #include "flange/input/flangeinput1.h"
 #include "flange/input/flangesketch.h"
 #include "kit/format.h"
-#include "kit/ui/twipsgeometry.h"
 #include "kit/twips.h"
+#include "kit/ui/builder.h"
+#include "kit/ui/twipsgeometry.h"
 #include "kit/ui/controls.h"
 #include "kit/ui/msgbox.h"
 #include "kit/val.h"
@@ -65,115 +66,127 @@ QStringList withCaptions(std::initializer_list<const char*> symbols) {
 // ---- the cells ----
 
 void Flangeinput1::buildCells() {
-  QGroupBox* f5 = frame(QStringLiteral("Frame5"));
-  auto reg = [this](QWidget* w, const QString& name) {
-    w->setObjectName(name);
-    ctl_.insert(name, w);
-  };
-  auto mkLabel = [&](const char* name, const QString& caption, double l, double t, double w, bool blue = false) {
-    auto* lb = new QLabel(caption, f5);
-    reg(lb, QString::fromLatin1(name));
-    placeTwips(lb, l, t, w, 255);
-    if (blue) {
-      QPalette pal = lb->palette();
-      pal.setColor(QPalette::WindowText, QColor(0, 0, 255));
-      lb->setPalette(pal);
-    }
-    return lb;
-  };
-  struct CellDef {
-    const char* cell;
-    const char* captionName;
-    const char* caption;
-    const char* unitLabel;
-    char kind;  // P plain, G guarded, 1 guarded and clearing the fill flag, W plain then white
-    int left, top;
-    const char* initial;
-    const char* tooltip;
-  };
-  // In tab order; "E. cold" takes the last tab position.
-  static const CellDef defs[] = {
-      {"Texta", "Labeldima", "A", "Label35", 'P', 600, 600, "", ""},
-      {"Textb", "Labeldimb", "B", "Label36", 'G', 600, 960, "", ""},
-      {"Textc", "Labeldimc", "C", "Label37", 'P', 600, 1320, "", ""},
-      {"Textpdo", "Labeldimpdo", "PDo", "Label38", 'P', 600, 1680, "", ""},
-      {"Textg0", "Labeldimg0", "g0", "Label39", 'P', 600, 2040, "", ""},
-      {"Textg1", "Labeldimg1", "g1", "Label40", '1', 600, 2400, "", ""},
-      {"Textl", "Labeldiml", "L", "Label41", 'G', 600, 2760, "", ""},
-      {"Texth", "Labeldimh", "h", "Label42", 'G', 600, 3120, "", ""},
-      {"Textt", "Labeldimt", "t", "Label43", 'P', 600, 3480, "", ""},
-      {"Textrf", "Labeldimrf", "   rf", "Label44", 'G', 600, 3840, "", ""},
-      {"Textca", "Labeldimca", "ca", "Label46", 'P', 600, 4200, "0", ""},
-      {"Texte", "Labelehot", "E. hot", "Label8", 'W', 600, 4560, "", ""},
-      {"Textgdi", "Labelgasketid", "Ins Dia.       Di", "Label47", 'P', 3000, 600, "", ""},
-      {"Textgdo", "Labelgasketod", "Out. Dia.     Do", "Label48", 'P', 3000, 960, "", ""},
-      {"Textg", "Labelgasg", "Pitch Circle  G", "Label49", 'P', 3000, 1320, "", ""},
-      {"Textw", "Labelgasw", "Width          W", "Label50", 'P', 3000, 1680, "", ""},
-      {"Textm", "Labelgasm", "Factor          m", nullptr, 'W', 3000, 2040, "", ""},
-      {"Texty", "Labelgasy", "Factor          y", "Label54", 'W', 3000, 2400, "", ""},
-      {"Textfd", "Labeldimfd", "Face Dia.   FD", "Label51", 'P', 3000, 2760, "", ""},
-      {"Textnb", "Labelboltno", "No. of Bolts", nullptr, 'P', 3000, 3480, "", ""},
-      {"Textbd", "Labelboltdia", "Bolt Dia.", "Label52", 'P', 3000, 3840, "", ""},
-      {"Textba", "Labelboltarea", "Bolt Area", "Label64", 'P', 3000, 4200, "", "Area of one bolt only"},
-      {"Textbhd", "Labelholedia", "Hole  Dia.", "Label53", 'P', 3000, 4560, "", ""},
-      {"Texteb", "Label65", "E. Mod. (bolt)", "Label66", 'W', 3000, 4920, "", ""},
-      {"Textp", "Labelpress", "Press.", "Label55", 'P', 600, 5950, "0", ""},
-      {"Textmo", "Labelmoment", "Moment", "Label62", 'P', 3000, 5600, "0", "Moments are always +ve."},
-      {"Textfo", "Labelforce", "Axial Force", "Label63", 'P', 3000, 5950, "",
-       "Axially tensile force = +ve, compressive = -ve."},
-      {"Textfc", nullptr, nullptr, "Label58", 'W', 1320, 6650, "", ""},
-      {"Textfh", nullptr, nullptr, "Label59", 'W', 1320, 6960, "", ""},
-      {"textbc", nullptr, nullptr, "Label60", 'W', 2760, 6650, "", ""},
-      {"Textbh", nullptr, nullptr, "Label61", 'W', 2760, 6960, "", ""},
-      {"Textec", "Label67", "E. cold", "Label68", 'W', 600, 4920, "", ""},
-  };
-  for (const CellDef& d : defs) {
-    const QString name = QString::fromLatin1(d.cell);
-    const bool right = d.left == 3000;
-    const bool stress = name == QLatin1String("Textfc") || name == QLatin1String("Textfh") ||
-                        name == QLatin1String("textbc") || name == QLatin1String("Textbh");
-    auto* e = new QLineEdit(QString::fromLatin1(d.initial), f5);
-    reg(e, name);
-    placeTwips(e, d.left, d.top, stress ? 975 : 735, 285);
-    if (*d.tooltip) e->setToolTip(QString::fromLatin1(d.tooltip));
-    if (d.captionName) {
-      double cl = right ? 1920 : 240;
-      if (name == QLatin1String("Textpdo") || name == QLatin1String("Textrf") || name == QLatin1String("Textp")) cl = 120;
-      if (name == QLatin1String("Texte")) cl = 80;
-      if (name == QLatin1String("Textec")) cl = 75;
-      double ct = d.top + 40;
-      if (name == QLatin1String("Textmo")) { cl = 2040; ct = 5640; }
-      if (name == QLatin1String("Textfo")) { cl = 2040; ct = 6000; }
-      QLabel* cap = mkLabel(d.captionName, QString::fromLatin1(d.caption), cl, ct, right ? 1060 : (600 - cl));
-      cap->setBuddy(e);
-      e->setAccessibleName(QString::fromLatin1(d.caption).trimmed());
-    }
-    if (d.unitLabel) {
-      double ul = right ? 3840 : 1440, ut = d.top + 40;
-      if (stress) ul = d.left == 1320 ? 2400 : 3840;
-      if (name == QLatin1String("Textp")) ut = 6000;
-      if (name == QLatin1String("Textmo")) ut = 5640;
-      if (name == QLatin1String("Textfo")) ut = 6000;
-      mkLabel(d.unitLabel, QString(), ul, ut, 480);
-    }
-    const char kind = d.kind;
-    connect(e, &QLineEdit::textChanged, this, [this, e, kind] { cellChanged(e, kind); });
+  using kit::Kind;
+  constexpr kit::Look kBlue{.fore = 0xFF0000};
+  // In tab order; "E. cold" takes the last tab position. Each cell, then its
+  // prompt and its unit caption.
+  add(frame(QStringLiteral("Frame5")), {
+      {"Texta", Kind::Field, "", 600, 600, 735, 285},
+      {"Labeldima", Kind::Label, "A", 240, 640, 360, 255, {.prompts = "Texta"}},
+      {"Label35", Kind::Label, "", 1440, 640, 480, 255},
+      {"Textb", Kind::Field, "", 600, 960, 735, 285},
+      {"Labeldimb", Kind::Label, "B", 240, 1000, 360, 255, {.prompts = "Textb"}},
+      {"Label36", Kind::Label, "", 1440, 1000, 480, 255},
+      {"Textc", Kind::Field, "", 600, 1320, 735, 285},
+      {"Labeldimc", Kind::Label, "C", 240, 1360, 360, 255, {.prompts = "Textc"}},
+      {"Label37", Kind::Label, "", 1440, 1360, 480, 255},
+      {"Textpdo", Kind::Field, "", 600, 1680, 735, 285},
+      {"Labeldimpdo", Kind::Label, "PDo", 120, 1720, 480, 255, {.prompts = "Textpdo"}},
+      {"Label38", Kind::Label, "", 1440, 1720, 480, 255},
+      {"Textg0", Kind::Field, "", 600, 2040, 735, 285},
+      {"Labeldimg0", Kind::Label, "g0", 240, 2080, 360, 255, {.prompts = "Textg0"}},
+      {"Label39", Kind::Label, "", 1440, 2080, 480, 255},
+      {"Textg1", Kind::Field, "", 600, 2400, 735, 285},
+      {"Labeldimg1", Kind::Label, "g1", 240, 2440, 360, 255, {.prompts = "Textg1"}},
+      {"Label40", Kind::Label, "", 1440, 2440, 480, 255},
+      {"Textl", Kind::Field, "", 600, 2760, 735, 285},
+      {"Labeldiml", Kind::Label, "L", 240, 2800, 360, 255, {.prompts = "Textl"}},
+      {"Label41", Kind::Label, "", 1440, 2800, 480, 255},
+      {"Texth", Kind::Field, "", 600, 3120, 735, 285},
+      {"Labeldimh", Kind::Label, "h", 240, 3160, 360, 255, {.prompts = "Texth"}},
+      {"Label42", Kind::Label, "", 1440, 3160, 480, 255},
+      {"Textt", Kind::Field, "", 600, 3480, 735, 285},
+      {"Labeldimt", Kind::Label, "t", 240, 3520, 360, 255, {.prompts = "Textt"}},
+      {"Label43", Kind::Label, "", 1440, 3520, 480, 255},
+      {"Textrf", Kind::Field, "", 600, 3840, 735, 285},
+      {"Labeldimrf", Kind::Label, "   rf", 120, 3880, 480, 255, {.prompts = "Textrf"}},
+      {"Label44", Kind::Label, "", 1440, 3880, 480, 255},
+      {"Textca", Kind::Field, "0", 600, 4200, 735, 285},
+      {"Labeldimca", Kind::Label, "ca", 240, 4240, 360, 255, {.prompts = "Textca"}},
+      {"Label46", Kind::Label, "", 1440, 4240, 480, 255},
+      {"Texte", Kind::Field, "", 600, 4560, 735, 285},
+      {"Labelehot", Kind::Label, "E. hot", 80, 4600, 520, 255, {.prompts = "Texte"}},
+      {"Label8", Kind::Label, "", 1440, 4600, 480, 255},
+      {"Textgdi", Kind::Field, "", 3000, 600, 735, 285},
+      {"Labelgasketid", Kind::Label, "Ins Dia.       Di", 1920, 640, 1060, 255, {.prompts = "Textgdi"}},
+      {"Label47", Kind::Label, "", 3840, 640, 480, 255},
+      {"Textgdo", Kind::Field, "", 3000, 960, 735, 285},
+      {"Labelgasketod", Kind::Label, "Out. Dia.     Do", 1920, 1000, 1060, 255, {.prompts = "Textgdo"}},
+      {"Label48", Kind::Label, "", 3840, 1000, 480, 255},
+      {"Textg", Kind::Field, "", 3000, 1320, 735, 285},
+      {"Labelgasg", Kind::Label, "Pitch Circle  G", 1920, 1360, 1060, 255, {.prompts = "Textg"}},
+      {"Label49", Kind::Label, "", 3840, 1360, 480, 255},
+      {"Textw", Kind::Field, "", 3000, 1680, 735, 285},
+      {"Labelgasw", Kind::Label, "Width          W", 1920, 1720, 1060, 255, {.prompts = "Textw"}},
+      {"Label50", Kind::Label, "", 3840, 1720, 480, 255},
+      {"Textm", Kind::Field, "", 3000, 2040, 735, 285},
+      {"Labelgasm", Kind::Label, "Factor          m", 1920, 2080, 1060, 255, {.prompts = "Textm"}},
+      {"Texty", Kind::Field, "", 3000, 2400, 735, 285},
+      {"Labelgasy", Kind::Label, "Factor          y", 1920, 2440, 1060, 255, {.prompts = "Texty"}},
+      {"Label54", Kind::Label, "", 3840, 2440, 480, 255},
+      {"Textfd", Kind::Field, "", 3000, 2760, 735, 285},
+      {"Labeldimfd", Kind::Label, "Face Dia.   FD", 1920, 2800, 1060, 255, {.prompts = "Textfd"}},
+      {"Label51", Kind::Label, "", 3840, 2800, 480, 255},
+      {"Textnb", Kind::Field, "", 3000, 3480, 735, 285},
+      {"Labelboltno", Kind::Label, "No. of Bolts", 1920, 3520, 1060, 255, {.prompts = "Textnb"}},
+      {"Textbd", Kind::Field, "", 3000, 3840, 735, 285},
+      {"Labelboltdia", Kind::Label, "Bolt Dia.", 1920, 3880, 1060, 255, {.prompts = "Textbd"}},
+      {"Label52", Kind::Label, "", 3840, 3880, 480, 255},
+      {"Textba", Kind::Field, "", 3000, 4200, 735, 285, {.tip = "Area of one bolt only"}},
+      {"Labelboltarea", Kind::Label, "Bolt Area", 1920, 4240, 1060, 255, {.prompts = "Textba"}},
+      {"Label64", Kind::Label, "", 3840, 4240, 480, 255},
+      {"Textbhd", Kind::Field, "", 3000, 4560, 735, 285},
+      {"Labelholedia", Kind::Label, "Hole  Dia.", 1920, 4600, 1060, 255, {.prompts = "Textbhd"}},
+      {"Label53", Kind::Label, "", 3840, 4600, 480, 255},
+      {"Texteb", Kind::Field, "", 3000, 4920, 735, 285},
+      {"Label65", Kind::Label, "E. Mod. (bolt)", 1920, 4960, 1060, 255, {.prompts = "Texteb"}},
+      {"Label66", Kind::Label, "", 3840, 4960, 480, 255},
+      {"Textp", Kind::Field, "0", 600, 5950, 735, 285},
+      {"Labelpress", Kind::Label, "Press.", 120, 5990, 480, 255, {.prompts = "Textp"}},
+      {"Label55", Kind::Label, "", 1440, 6000, 480, 255},
+      {"Textmo", Kind::Field, "0", 3000, 5600, 735, 285, {.tip = "Moments are always +ve."}},
+      {"Labelmoment", Kind::Label, "Moment", 2040, 5640, 1060, 255, {.prompts = "Textmo"}},
+      {"Label62", Kind::Label, "", 3840, 5640, 480, 255},
+      {"Textfo", Kind::Field, "", 3000, 5950, 735, 285, {.tip = "Axially tensile force = +ve, compressive = -ve."}},
+      {"Labelforce", Kind::Label, "Axial Force", 2040, 6000, 1060, 255, {.prompts = "Textfo"}},
+      {"Label63", Kind::Label, "", 3840, 6000, 480, 255},
+      {"Textfc", Kind::Field, "", 1320, 6650, 975, 285, {.accessible = "Flange allowable stress, ambient"}},
+      {"Label58", Kind::Label, "", 2400, 6690, 480, 255},
+      {"Textfh", Kind::Field, "", 1320, 6960, 975, 285, {.accessible = "Flange allowable stress, operating"}},
+      {"Label59", Kind::Label, "", 2400, 7000, 480, 255},
+      {"textbc", Kind::Field, "", 2760, 6650, 975, 285, {.accessible = "Bolt allowable stress, ambient"}},
+      {"Label60", Kind::Label, "", 3840, 6690, 480, 255},
+      {"Textbh", Kind::Field, "", 2760, 6960, 975, 285, {.accessible = "Bolt allowable stress, operating"}},
+      {"Label61", Kind::Label, "", 3840, 7000, 480, 255},
+      {"Textec", Kind::Field, "", 600, 4920, 735, 285},
+      {"Label67", Kind::Label, "E. cold", 75, 4960, 525, 255, {.prompts = "Textec"}},
+      {"Label68", Kind::Label, "", 1440, 4960, 480, 255},
+      {"Label9", Kind::Label, "", 120, 5250, 1650, 255},
+      {"Labelbody", Kind::Label, "Flange Body:", 240, 240, 1200, 255, kBlue},
+      {"Labelgasket", Kind::Label, "Gasket Data:", 1920, 240, 1200, 255, kBlue},
+      {"Labelbolting", Kind::Label, "Bolt Data:", 1920, 3120, 1200, 255, kBlue},
+      {"Labelloads", Kind::Label, "Loads:", 120, 5640, 900, 255, kBlue},
+      {"Labelallow", Kind::Label, "Allowable Stresses: ", 120, 6360, 1560, 255, kBlue},
+      {"Labelflgcol", Kind::Label, "Flange", 1680, 6360, 700, 255},
+      {"Labelboltcol", Kind::Label, "Bolts", 3120, 6360, 700, 255},
+      {"Labelambient", Kind::Label, "Ambient Temp.", 120, 6670, 1200, 255},
+      {"Labeloperating", Kind::Label, "Operating Temp.", 120, 6960, 1200, 255},
+  });
+  // How each cell's entry is checked: P plain, G guarded, 1 guarded and
+  // clearing the fill flag, W plain then white.
+  static const std::pair<const char*, char> kEntry[] = {
+      {"Texta", 'P'},  {"Textb", 'G'},   {"Textc", 'P'},   {"Textpdo", 'P'}, {"Textg0", 'P'}, {"Textg1", '1'},
+      {"Textl", 'G'},  {"Texth", 'G'},   {"Textt", 'P'},   {"Textrf", 'G'},  {"Textca", 'P'}, {"Texte", 'W'},
+      {"Textgdi", 'P'}, {"Textgdo", 'P'}, {"Textg", 'P'},  {"Textw", 'P'},   {"Textm", 'W'},  {"Texty", 'W'},
+      {"Textfd", 'P'}, {"Textnb", 'P'},  {"Textbd", 'P'},  {"Textba", 'P'},  {"Textbhd", 'P'}, {"Texteb", 'W'},
+      {"Textp", 'P'},  {"Textmo", 'P'},  {"Textfo", 'P'},  {"Textfc", 'W'},  {"Textfh", 'W'}, {"textbc", 'W'},
+      {"Textbh", 'W'}, {"Textec", 'W'}};
+  for (const auto& [name, kind] : kEntry) {
+    QLineEdit* e = cell(QString::fromLatin1(name));
+    const char k = kind;
+    connect(e, &QLineEdit::textChanged, this, [this, e, k] { cellChanged(e, k); });
     e->installEventFilter(this);
   }
-  cell(QStringLiteral("Textfc"))->setAccessibleName(QStringLiteral("Flange allowable stress, ambient"));
-  cell(QStringLiteral("Textfh"))->setAccessibleName(QStringLiteral("Flange allowable stress, operating"));
-  cell(QStringLiteral("textbc"))->setAccessibleName(QStringLiteral("Bolt allowable stress, ambient"));
-  cell(QStringLiteral("Textbh"))->setAccessibleName(QStringLiteral("Bolt allowable stress, operating"));
-  mkLabel("Label9", QString(), 120, 5250, 1650);
-  mkLabel("Labelbody", QStringLiteral("Flange Body:"), 240, 240, 1200, true);
-  mkLabel("Labelgasket", QStringLiteral("Gasket Data:"), 1920, 240, 1200, true);
-  mkLabel("Labelbolting", QStringLiteral("Bolt Data:"), 1920, 3120, 1200, true);
-  mkLabel("Labelloads", QStringLiteral("Loads:"), 120, 5640, 900, true);
-  mkLabel("Labelallow", QStringLiteral("Allowable Stresses: "), 120, 6360, 1560, true);
-  mkLabel("Labelflgcol", QStringLiteral("Flange"), 1680, 6360, 700);
-  mkLabel("Labelboltcol", QStringLiteral("Bolts"), 3120, 6360, 700);
-  mkLabel("Labelambient", QStringLiteral("Ambient Temp."), 120, 6670, 1200);
-  mkLabel("Labeloperating", QStringLiteral("Operating Temp."), 120, 6960, 1200);
 }
 
 bool Flangeinput1::eventFilter(QObject* o, QEvent* e) {

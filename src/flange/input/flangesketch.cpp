@@ -6,30 +6,38 @@
 
 #include "flange/input/flangeinput1.h"
 #include "kit/canvas.h"
+#include "kit/ui/builder.h"
 #include "kit/ui/twipsgeometry.h"
 #include "kit/twips.h"
 
 namespace flange {
 namespace {
 
-struct LabelDef {
-  const char* name;
-  const char* caption;
-  int left, top, width, height;
-};
+using kit::Kind;
 
-// Dimension labels, hidden until a procedure shows them.
-constexpr LabelDef kLabels[] = {
-    {"Labelpdo", " PDo", 2880, 50, 465, 285},  {"Labelb", "  B", 2880, 420, 375, 260},
-    {"Labelg0", "g0", 4560, 440, 255, 255},    {"Labell", " L", 120, 1080, 255, 255},
-    {"Labelh", " h", 120, 1560, 255, 255},     {"Labelhs", " h", 120, 1920, 255, 255},
-    {"Labelg1", "g1", 3840, 2280, 250, 250},   {"Labelt", "  t", 120, 2400, 255, 255},
-    {"Labelrf", " rf", 120, 2880, 255, 255},   {"Labeldi", " Di", 2880, 3100, 375, 315},
-    {"Labelbp", "B", 3000, 3240, 135, 195},    {"Labelg", "  G", 2880, 3450, 375, 255},
-    {"Labelfd", " FD", 2880, 3800, 370, 255},  {"Labelc", "  C", 2880, 4150, 375, 255},
-    {"Labela", "  A", 2880, 4530, 375, 255},   {"Labelgid", "  di", 2910, 5280, 375, 255},
-    {"Labelw", "  W", 1200, 5520, 375, 255},   {"Labelgod", "  do", 2880, 5620, 375, 255},
-    {"Labelggas", "  G", 2880, 5750, 375, 255},
+// Dimension labels, hidden until a procedure shows them; the sketch's
+// background behind them.
+constexpr kit::Look kDim{.back = 0xC8D0D4, .hidden = true};
+constexpr kit::Row kLabels[] = {
+    {"Labelpdo", Kind::Label, " PDo", 2880, 50, 465, 285, kDim},
+    {"Labelb", Kind::Label, "  B", 2880, 420, 375, 260, kDim},
+    {"Labelg0", Kind::Label, "g0", 4560, 440, 255, 255, kDim},
+    {"Labell", Kind::Label, " L", 120, 1080, 255, 255, kDim},
+    {"Labelh", Kind::Label, " h", 120, 1560, 255, 255, kDim},
+    {"Labelhs", Kind::Label, " h", 120, 1920, 255, 255, kDim},
+    {"Labelg1", Kind::Label, "g1", 3840, 2280, 250, 250, kDim},
+    {"Labelt", Kind::Label, "  t", 120, 2400, 255, 255, kDim},
+    {"Labelrf", Kind::Label, " rf", 120, 2880, 255, 255, kDim},
+    {"Labeldi", Kind::Label, " Di", 2880, 3100, 375, 315, kDim},
+    {"Labelbp", Kind::Label, "B", 3000, 3240, 135, 195, kDim},
+    {"Labelg", Kind::Label, "  G", 2880, 3450, 375, 255, kDim},
+    {"Labelfd", Kind::Label, " FD", 2880, 3800, 370, 255, kDim},
+    {"Labelc", Kind::Label, "  C", 2880, 4150, 375, 255, kDim},
+    {"Labela", Kind::Label, "  A", 2880, 4530, 375, 255, kDim},
+    {"Labelgid", Kind::Label, "  di", 2910, 5280, 375, 255, kDim},
+    {"Labelw", Kind::Label, "  W", 1200, 5520, 375, 255, kDim},
+    {"Labelgod", Kind::Label, "  do", 2880, 5620, 375, 255, kDim},
+    {"Labelggas", Kind::Label, "  G", 2880, 5750, 375, 255, kDim},
 };
 
 constexpr QColor kSolidPipe(255, 255, 128);
@@ -43,19 +51,16 @@ QColor FlangeSketch::background() { return QColor(212, 208, 200); }
 FlangeSketch::FlangeSketch(Flangeinput1* win, QWidget* parent) : QWidget(parent), win_(win) {
   setObjectName(QStringLiteral("inpic"));
   sketchcolour = black();
-  for (const auto& d : kLabels) {
-    auto* l = new QLabel(QString::fromLatin1(d.caption), this);
-    l->setObjectName(QString::fromLatin1(d.name));
-    kit::placeTwips(l, d.left, d.top, d.width, d.height);
-    l->setAutoFillBackground(true);
-    QPalette pal = l->palette();
-    pal.setColor(QPalette::Window, QString::fromLatin1(d.name) == QLatin1String("Labelbp")
-                                       ? palette().color(QPalette::Button)
-                                       : background());
-    l->setPalette(pal);
-    l->hide();
-    labels_.insert(l->objectName(), l);
-    setLabelFramed(l->objectName(), false);
+  for (QWidget* w : kit::build(this, kLabels)) {
+    labels_.add(w);
+    setLabelFramed(w->objectName(), false);
+  }
+  // Labelbp stands on the button face colour, the others on the sketch background.
+  {
+    QLabel* bp = label(QStringLiteral("Labelbp"));
+    QPalette pal = bp->palette();
+    pal.setColor(QPalette::Window, palette().color(QPalette::Button));
+    bp->setPalette(pal);
   }
   // Placed shapes: width, height (0 = set when placed), kind and fill as designed.
   struct ShapeDef {
@@ -96,7 +101,9 @@ FlangeSketch::FlangeSketch(Flangeinput1* win, QWidget* parent) : QWidget(parent)
   setPalette(pal);
 }
 
-QLabel* FlangeSketch::label(const QString& name) const { return labels_.value(name); }
+QLabel* FlangeSketch::label(const QString& name) const {
+  return labels_.get<QLabel>(name);
+}
 
 void FlangeSketch::showLabel(const QString& name, bool on) {
   if (QLabel* l = label(name)) l->setVisible(on);

@@ -12,6 +12,8 @@
 #include <QVector>
 #include <QWidget>
 
+#include "kit/ui/builder.h"
+
 class QLabel;
 class QPainter;
 namespace kit {
@@ -129,7 +131,7 @@ class FlangeSketch : public QWidget {
   void placeShape(int n, double left, double top, double height, Fill fill);
 
   Flangeinput1* win_;
-  QHash<QString, QLabel*> labels_;
+  kit::NamedControls labels_;
   QHash<int, Shape> shapes_;
   QHash<int, PlacedLine> placed_;
   QVector<Drawn> drawn_;

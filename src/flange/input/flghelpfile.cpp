@@ -6,26 +6,25 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-#include "app/formmain.h"
-#include "app/placement.h"
 #include "flange/input/flangeinput1.h"
 #include "kit/format.h"
-#include "kit/ui/twipsgeometry.h"
 #include "kit/twips.h"
+#include "kit/ui/builder.h"
+#include "kit/ui/menulink.h"
+#include "kit/ui/twipsgeometry.h"
 #include "kit/units.h"
 
 namespace {
 
-using kit::placeTwips;
-using app::centreOnMenu;
+using kit::Kind;
 
 QWidget* notePage(const QString& html) {
   auto* page = new QWidget;
   auto* lay = new QVBoxLayout(page);
-  auto* l = new QLabel(html, page);
-  l->setWordWrap(true);
+  auto* l = kit::build<QLabel>(page, {"", Kind::Label, "", 0, 0, 0, 0,
+                                      {.align = Qt::AlignTop | Qt::AlignLeft, .wrap = true, .laidOut = true}});
   l->setTextFormat(Qt::RichText);
-  l->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+  l->setText(html);
   lay->addWidget(l);
   return page;
 }
@@ -56,9 +55,7 @@ flghelpfile::flghelpfile() : kit::Form(QString::fromLatin1(kName)) {
   QFont small = font();
   small.setPointSize(8);
   setFont(small);
-  tabs_ = new QTabWidget(this);
-  tabs_->setObjectName(QStringLiteral("SSTab1"));
-  placeTwips(tabs_, 240, 240, 7935, 4815);
+  tabs_ = kit::adopt(new QTabWidget(this), {"SSTab1", Kind::Own, "", 240, 240, 7935, 4815});
   auto note = [this](const char* tab, const QString& html) { tabs_->addTab(notePage(html), QString::fromLatin1(tab)); };
   note("General",
        QStringLiteral(
@@ -102,9 +99,8 @@ flghelpfile::flghelpfile() : kit::Form(QString::fromLatin1(kName)) {
            "pressure, which a test at 1.5 times the design pressure may not cover.</li></ol>"));
   {
     auto* page = new QWidget;
-    auto* b = new QPushButton(QStringLiteral(" CLICK FOR BOLT AREA DATA"), page);
-    b->setObjectName(QStringLiteral("commBoltData"));
-    placeTwips(b, 2880, 2280, 2052, 612);
+    auto* b = kit::build<QPushButton>(page, {"commBoltData", Kind::Button, " CLICK FOR BOLT AREA DATA", 2880, 2280,
+                                             2052, 612});
     connect(b, &QPushButton::clicked, this, &flghelpfile::commBoltData_Click);
     tabs_->addTab(page, QStringLiteral("Bolt Areas"));
   }
@@ -176,25 +172,26 @@ flghelpfile::flghelpfile() : kit::Form(QString::fromLatin1(kName)) {
   note("Not Used", QStringLiteral("<p>Not currently in use </p>"));
   tabs_->setCurrentIndex(4);
 
-  auto* ok = new QPushButton(QStringLiteral("OK"), this);
-  ok->setObjectName(QStringLiteral("Command1"));
-  placeTwips(ok, 7080, 5280, 1095, 375);
+  QPushButton* ok = nullptr;
+  kit::build(this, {
+      {"Command1", Kind::Button, "OK", 7080, 5280, 1095, 375, {}, &ok},
+      {"from", Kind::Label, "from", 0, 0, 0, 0, {.hidden = true, .laidOut = true}, &from_},
+  });
   connect(ok, &QPushButton::clicked, this, &flghelpfile::Command1_Click);
-  from_ = new QLabel(QStringLiteral("from"), this);
-  from_->setObjectName(QStringLiteral("from"));
-  from_->hide();
 }
 
 QString flghelpfile::from() const { return from_->text(); }
+void flghelpfile::setFrom(const QString& from) { from_->setText(from); }
 
 void flghelpfile::formLoad() {
-  centreOnMenu(this);
+  kit::centreOnMenu(this);
   kit::form<boltdata>();
 }
 
 void flghelpfile::Command1_Click() {
   if (from_->text() == QLatin1String("flg"))
-    if (auto* w = kit::Forms::find<Flangeinput1>()) w->retrieve();
+    if (auto* w = qobject_cast<Flangeinput1*>(kit::Forms::find(QString::fromLatin1(Flangeinput1::kName))))
+      w->retrieve();
   kit::Forms::unload(this);
 }
 
@@ -263,54 +260,53 @@ boltdata::boltdata() : kit::Form(QString::fromLatin1(kName)) {
   QFont small = font();
   small.setPointSize(8);
   setFont(small);
-  auto button = [this](const char* name, const char* caption, double top, void (boltdata::*h)()) {
-    auto* b = new QPushButton(QString::fromLatin1(caption), this);
-    b->setObjectName(QString::fromLatin1(name));
-    placeTwips(b, 170, top, 852, 492);
-    connect(b, &QPushButton::clicked, this, h);
-  };
-  button("Commtable6", "UNC", 240, &boltdata::Commtable6_Click);
-  button("Commtable7", "UNF", 840, &boltdata::Commtable7_Click);
-  button("Commmetric", "METRIC", 1440, &boltdata::Commmetric_Click);
-  button("Command1", "OK", 7920, &boltdata::Command1_Click);
-  findChild<QPushButton*>(QStringLiteral("Command1"))->move(kit::twipsToPixelsX(5400), kit::twipsToPixelsY(7920));
-  auto table = [this](const char* name, const QString& html) {
-    auto* l = new QLabel(html, this);
-    l->setObjectName(QString::fromLatin1(name));
+  QPushButton *unc = nullptr, *unf = nullptr, *metricButton = nullptr, *ok = nullptr;
+  constexpr kit::Look kTable{.align = Qt::AlignTop | Qt::AlignLeft, .hidden = true};
+  kit::build(this, {
+      {"Commtable6", Kind::Button, "UNC", 170, 240, 852, 492, {}, &unc},
+      {"Commtable7", Kind::Button, "UNF", 170, 840, 852, 492, {}, &unf},
+      {"Commmetric", Kind::Button, "METRIC", 170, 1440, 852, 492, {}, &metricButton},
+      {"Command1", Kind::Button, "OK", 5400, 7920, 852, 492, {}, &ok},
+      {"Table6", Kind::Label, "", 1200, 240, 5300, 7600, kTable, &Table6},
+      {"Table7", Kind::Label, "", 1200, 240, 5300, 7600, kTable, &Table7},
+      {"metric", Kind::Label, "", 1200, 240, 5300, 7600, kTable, &metric},
+  });
+  connect(unc, &QPushButton::clicked, this, &boltdata::Commtable6_Click);
+  connect(unf, &QPushButton::clicked, this, &boltdata::Commtable7_Click);
+  connect(metricButton, &QPushButton::clicked, this, &boltdata::Commmetric_Click);
+  connect(ok, &QPushButton::clicked, this, &boltdata::Command1_Click);
+  auto table = [](QLabel* l, const QString& html) {
     l->setTextFormat(Qt::RichText);
-    l->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    placeTwips(l, 1200, 240, 5300, 7600);
-    l->hide();
+    l->setText(html);
   };
-  table("Table6", inchTable("ASME B1.1 (2003) Table 6, coarse thread series UNC",
+  table(Table6, inchTable("ASME B1.1 (2003) Table 6, coarse thread series UNC",
                             {{"1/2", 13}, {"9/16", 12}, {"5/8", 11}, {"3/4", 10}, {"7/8", 9}, {"1", 8},
                              {"1-1/8", 7}, {"1-1/4", 7}, {"1-3/8", 6}, {"1-1/2", 6}, {"1-3/4", 5}, {"2", 4.5},
                              {"2-1/4", 4.5}, {"2-1/2", 4}, {"2-3/4", 4}, {"3", 4}, {"3-1/4", 4}, {"3-1/2", 4},
                              {"3-3/4", 4}, {"4", 4}},
                             {0.5, 0.5625, 0.625, 0.75, 0.875, 1, 1.125, 1.25, 1.375, 1.5, 1.75, 2, 2.25, 2.5, 2.75,
                              3, 3.25, 3.5, 3.75, 4}));
-  table("Table7", inchTable("ASME B1.1 (2003) Table 7, fine thread series UNF",
+  table(Table7, inchTable("ASME B1.1 (2003) Table 7, fine thread series UNF",
                             {{"1/2", 20}, {"9/16", 18}, {"5/8", 18}, {"3/4", 16}, {"7/8", 14}, {"1", 12},
                              {"1-1/8", 12}, {"1-1/4", 12}, {"1-3/8", 12}, {"1-1/2", 12}},
                             {0.5, 0.5625, 0.625, 0.75, 0.875, 1, 1.125, 1.25, 1.375, 1.5}));
-  table("metric", metricTable());
+  table(metric, metricTable());
 }
 
 void boltdata::formLoad() {
   setWidthTwips(6636);
   setHeightTwips(9072);
-  centreOnMenu(this);
+  kit::centreOnMenu(this);
 }
 
-void boltdata::showOnly(QWidget* table) {
-  for (const char* n : {"Table6", "Table7", "metric"}) {
-    auto* w = findChild<QLabel*>(QString::fromLatin1(n));
+void boltdata::showOnly(QLabel* table) {
+  for (QLabel* w : {Table6, Table7, metric}) {
     w->setVisible(w == table);
-    if (w == table) w->move(kit::twipsToPixelsX(1200), kit::twipsToPixelsY(240));
+    if (w == table) kit::moveTwips(w, 1200, 240);
   }
 }
 
-void boltdata::Commtable6_Click() { showOnly(findChild<QLabel*>(QStringLiteral("Table6"))); }
-void boltdata::Commtable7_Click() { showOnly(findChild<QLabel*>(QStringLiteral("Table7"))); }
-void boltdata::Commmetric_Click() { showOnly(findChild<QLabel*>(QStringLiteral("metric"))); }
+void boltdata::Commtable6_Click() { showOnly(Table6); }
+void boltdata::Commtable7_Click() { showOnly(Table7); }
+void boltdata::Commmetric_Click() { showOnly(metric); }
 void boltdata::Command1_Click() { hide(); }

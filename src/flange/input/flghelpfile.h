@@ -16,6 +16,8 @@ class flghelpfile : public kit::Form {
   void formLoad() override;
   QTabWidget* tabs() const { return tabs_; }
   QString from() const;
+  // Which window opened the card ("flg": the flange design window).
+  void setFrom(const QString& from);
 
  public slots:
   void Command1_Click();
@@ -39,6 +41,9 @@ class boltdata : public kit::Form {
   void Commmetric_Click();
   void Command1_Click();
 
+ public:
+  QLabel *Table6, *Table7, *metric;
+
  private:
-  void showOnly(QWidget* table);
+  void showOnly(QLabel* table);
 };

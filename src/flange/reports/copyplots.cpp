@@ -4,21 +4,22 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMetaObject>
 #include <QPushButton>
 #include <map>
 
 #include "app/formmain.h"
-#include "app/placement.h"
 #include "app/printcontrol.h"
 #include "app/reportpage.h"
 #include "flange/reports/keydiagrams.h"
+#include "flange/results/asmeout1.h"
 #include "kit/canvas.h"
 #include "kit/pageprinter.h"
 #include "kit/twips.h"
-#include "kit/ui/twipsgeometry.h"
+#include "kit/ui/builder.h"
+#include "kit/ui/menulink.h"
 #include "kit/ui/msgbox.h"
 #include "kit/ui/picturebox.h"
+#include "kit/ui/twipsgeometry.h"
 
 namespace flange {
 
@@ -43,22 +44,9 @@ namespace {
 
 using flange::KeyDiagram;
 
-QLabel* label(QWidget* parent, const char* name, const QString& text) {
-  auto* l = new QLabel(text, parent);
-  l->setObjectName(QString::fromLatin1(name));
-  return l;
-}
+using kit::Kind;
 
-QPushButton* button(QWidget* parent, const char* name, const char* text) {
-  auto* b = new QPushButton(QString::fromLatin1(text), parent);
-  b->setObjectName(QString::fromLatin1(name));
-  return b;
-}
-
-QLabel* asmeout1Label(const char* name) {
-  kit::Form* out = kit::Forms::find(QStringLiteral("asmeout1"));
-  return out ? out->findChild<QLabel*>(QString::fromLatin1(name)) : nullptr;
-}
+asmeout1* results() { return qobject_cast<asmeout1*>(kit::Forms::find(QString::fromLatin1(asmeout1::kName))); }
 
 }  // namespace
 
@@ -70,40 +58,36 @@ copyplots::copyplots() : kit::Form(QString::fromLatin1(kName)), src_(std::make_s
   setFont(small);
   const char* largeNames[] = {"Picwnrf", "picsorf", "Picflat", "Picwnff", "Picsoff"};
   const char* smallNames[] = {"picsmlwnrf", "picsmlsorf", "picsmlflat", "picsmlwnff", "picsmlsoff"};
+  // The key diagram of each case, large on the window and small on the page.
   for (int i = 0; i < 5; ++i) {
     const auto d = KeyDiagram(i);
-    large_[i] = new kit::PictureBox(QString::fromLatin1(largeNames[i]), this);
+    large_[i] = kit::build<kit::PictureBox>(this, {largeNames[i], Kind::Picture, "", 240, 4200, 3615, 3255,
+                                                   {.hidden = true}});
     large_[i]->setDrawing([d](kit::Canvas& c) { flange::drawKeyDiagram(c, d); });
-    kit::placeTwips(large_[i], 240, 4200, 3615, 3255);
-    large_[i]->hide();
-    small_[i] = new kit::PictureBox(QString::fromLatin1(smallNames[i]), this);
+    small_[i] = kit::build<kit::PictureBox>(this, {smallNames[i], Kind::Picture, "", 240, 8000,
+                                                   flange::kKeyDiagramWidth, flange::kKeyDiagramHeight,
+                                                   {.hidden = true}});
     small_[i]->setDrawing([d](kit::Canvas& c) { flange::drawKeyDiagram(c, d); });
-    kit::placeTwips(small_[i], 240, 8000, flange::kKeyDiagramWidth, flange::kKeyDiagramHeight);
-    small_[i]->hide();
   }
-  auto* frame = new QGroupBox(QStringLiteral("Hard Copy Options"), this);
-  frame->setObjectName(QStringLiteral("Frame1"));
-  kit::placeTwips(frame, 4560, 240, 3495, 2430);
-  auto* l1 = label(frame, "Label1",
-                   QStringLiteral("By default, all input, intermediate and output data will be hard copied together "
-                                  "with the geometry key diagram as shown to the left."));
-  kit::placeTwips(l1, 240, 360, 3015, 855);
-  auto* l2 = label(frame, "Label2",
-                   QStringLiteral("If required the two scale plots may also be copied. This may take several seconds."));
-  kit::placeTwips(l2, 240, 1320, 3015, 1095);
-  for (QLabel* l : {l1, l2}) l->setWordWrap(true);
-  Command2_ = button(this, "Command2", "Copy Plots and Text");
-  kit::placeTwips(Command2_, 4560, 2880, 1695, 495);
-  Command1_ = button(this, "Command1", "Hard Copy Text");
-  kit::placeTwips(Command1_, 6360, 2880, 1695, 495);
-  Command3_ = button(this, "Command3", "Cancel");
-  kit::placeTwips(Command3_, 6360, 3600, 1695, 375);
-  assemble_ = label(this, "assemble", QStringLiteral("  Assembling print files"));
-  kit::placeTwips(assemble_, 240, 3660, 2295, 255);
-  twopages_ = label(this, "twopages", QStringLiteral("twopages"));
-  scaleplots_ = label(this, "scaleplots", QStringLiteral("scaleplots"));
-  twopages_->hide();
-  scaleplots_->hide();
+  QGroupBox* frame = nullptr;
+  kit::build(this, {
+      {"Frame1", Kind::Frame, "Hard Copy Options", 4560, 240, 3495, 2430, {}, &frame},
+      {"Command2", Kind::Button, "Copy Plots and Text", 4560, 2880, 1695, 495, {}, &Command2_},
+      {"Command1", Kind::Button, "Hard Copy Text", 6360, 2880, 1695, 495, {}, &Command1_},
+      {"Command3", Kind::Button, "Cancel", 6360, 3600, 1695, 375, {}, &Command3_},
+      {"assemble", Kind::Label, "  Assembling print files", 240, 3660, 2295, 255, {}, &assemble_},
+      {"twopages", Kind::Label, "twopages", 0, 0, 0, 0, {.hidden = true, .laidOut = true}, &twopages_},
+      {"scaleplots", Kind::Label, "scaleplots", 0, 0, 0, 0, {.hidden = true, .laidOut = true}, &scaleplots_},
+  });
+  kit::build(frame, {
+      {"Label1", Kind::Label,
+       "By default, all input, intermediate and output data will be hard copied together with the geometry key "
+       "diagram as shown to the left.",
+       240, 360, 3015, 855, {.wrap = true}},
+      {"Label2", Kind::Label,
+       "If required the two scale plots may also be copied. This may take several seconds.", 240, 1320, 3015, 1095,
+       {.wrap = true}},
+  });
   connect(Command1_, &QPushButton::clicked, this, &copyplots::Command1_Click);
   connect(Command2_, &QPushButton::clicked, this, &copyplots::Command2_Click);
   connect(Command3_, &QPushButton::clicked, this, &copyplots::Command3_Click);
@@ -112,7 +96,7 @@ copyplots::copyplots() : kit::Form(QString::fromLatin1(kName)), src_(std::make_s
 void copyplots::formLoad() {
   setHeightTwips(3960);
   setWidthTwips(8490);
-  app::centreOnMenu(this);
+  kit::centreOnMenu(this);
   assemble_->hide();
   showCase();
 }
@@ -148,7 +132,8 @@ void copyplots::doplot(double x, double y) {
 bool copyplots::runPass(const QString& scaleplots, const QString& twopages, const QString& pagenum) {
   scaleplots_->setText(scaleplots);
   twopages_->setText(twopages);
-  if (QLabel* p = asmeout1Label("pagenum")) p->setText(pagenum);
+  asmeout1* out = results();
+  if (out) out->pagenum->setText(pagenum);
   const flange::FlangeReport r = flange::reportFor(flange::CaseOptions::of(*src_));
   if (r == flange::FlangeReport::None) {
     kit::msgBox(QStringLiteral("There is no printed report for a lap joint flange under this design code: "
@@ -164,8 +149,7 @@ bool copyplots::runPass(const QString& scaleplots, const QString& twopages, cons
                 kit::MsgButtons::Ok, kit::MsgIcon::Exclamation);
     return false;
   }
-  flange::PrintPass pass{scaleplots_->text(), twopages_->text(),
-                         asmeout1Label("pagenum") ? asmeout1Label("pagenum")->text() : pagenum};
+  flange::PrintPass pass{scaleplots_->text(), twopages_->text(), out ? out->pagenum->text() : pagenum};
   routine(*src_, pass, [this](double x, double y) { doplot(x, y); });
   return true;
 }
@@ -174,16 +158,10 @@ bool copyplots::runPass(const QString& scaleplots, const QString& twopages, cons
 // matching blind report, each of which ends the document. Without either,
 // the page gets its footer here, so no page is left unsent.
 void copyplots::finishPageTwo() {
-  kit::Form* out = kit::Forms::find(QStringLiteral("asmeout1"));
-  const QLabel* source = asmeout1Label("p2source");
-  const QByteArray procedure = !source                                   ? QByteArray()
-                               : source->text() == QLatin1String("copyplots") ? QByteArray("scaleplots")
-                               : source->text() == QLatin1String("blind")     ? QByteArray("printblind")
-                                                                              : QByteArray();
-  if (out && !procedure.isEmpty() &&
-      out->metaObject()->indexOfMethod(QByteArray(procedure + "()").constData()) >= 0) {
-    QMetaObject::invokeMethod(out, procedure.constData(), Qt::DirectConnection);
-  }
+  // The matching blind's report ("blind") is not in the program: its page
+  // gets the footer below.
+  asmeout1* out = results();
+  if (out && out->p2source->text() == QLatin1String("copyplots")) out->scaleplots();
   kit::PagePrinter& pr = kit::printer();
   if (pr.isPrinting()) {
     flange::ReportWriter w(pr.page(), pr.scaleHeight() / 15000.0);

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "kit/ui/control.h"
 #include "kit/ui/forms.h"
 
 namespace flange {
@@ -28,9 +29,11 @@ void SheetSource::setCase(const FlangeInput& in) {
 
 namespace {
 
+// A control of a loaded window by the name the report tables give; nothing
+// while the window is not loaded.
 QWidget* control(const QString& window, const QString& name) {
   kit::Form* f = kit::Forms::find(window);
-  return f ? f->findChild<QWidget*>(name) : nullptr;
+  return f ? kit::control(f, name) : nullptr;
 }
 
 QString widgetText(QWidget* w) {
@@ -61,7 +64,7 @@ void WindowSource::setValueDisplay(const QString& label, const QString& t) {
   if (!kit::Forms::hasFactory(QStringLiteral("check"))) return;
   kit::Form* check = kit::Forms::find(QStringLiteral("check"));
   if (!check) check = kit::Forms::load(QStringLiteral("check"));
-  if (auto* l = check ? check->findChild<QLabel*>(label) : nullptr) l->setText(t);
+  if (check) kit::control<QLabel>(check, label)->setText(t);
 }
 
 }  // namespace flange

@@ -6,20 +6,23 @@
 #include "flange/results/resultlayout.h"
 #include "kit/format.h"
 #include "kit/twips.h"
-#include "kit/ui/twipsgeometry.h"
+#include "kit/ui/builder.h"
+#include "kit/ui/control.h"
 #include "kit/val.h"
 
 void altMomentsHandIn(const std::function<QString(const char*)>& cell, bool si, bool ringJoint) {
   kit::Form* q = kit::Forms::load("qcalcflg");
   if (!q) return;
-  auto text = [q](const char* n) { return q->findChild<QLineEdit*>(QString::fromLatin1(n)); };
-  if (auto* s = q->findChild<QLabel*>("source")) s->setText("flange");
-  QMetaObject::invokeMethod(q, "cleardata");
+  // The window belongs to the quick calculations, which this area cannot
+  // see: its fields and procedures are reached by their names.
+  auto text = [q](const char* n) { return kit::control<QLineEdit>(q, n); };
+  kit::control<QLabel>(q, "source")->setText("flange");
+  kit::callProcedure(q, "cleardata");
   if (si) {
-    QMetaObject::invokeMethod(q, "siunits");
+    kit::callProcedure(q, "siunits");
     text("Text5")->setText(kit::generalText(kit::Val(cell("Textp")) / 10));  // bar to MPa
   } else {
-    QMetaObject::invokeMethod(q, "engunits");
+    kit::callProcedure(q, "engunits");
     text("Text5")->setText(kit::generalText(kit::Val(cell("Textp"))));
   }
   text("Text1")->setText(cell("Textc"));
@@ -39,23 +42,32 @@ qcalcflgStandIn::qcalcflgStandIn() : kit::Form(QString::fromLatin1(kName)) {
   flangeui::useWindowFont(this);
   setWindowTitle("Alternative Flange Moments");
   setFixedSize(kit::twipsToPixelsX(6000), kit::twipsToPixelsY(3000));
-  flangeui::label(this, "source", QString(), 0, 0)->hide();
-  const char* caps[] = {"Bolt circle", "Area of one bolt", "Number of bolts", "Gasket OD", "Design pressure",
-                        "Flange yield stress"};
-  for (int i = 0; i < 6; ++i) {
-    const QString name = QString("Text%1").arg(i + 1);
-    QLabel* c = flangeui::label(this, qPrintable("Label" + QString::number(i + 1)), caps[i], 240, 240 + 360 * i);
-    auto* e = new QLineEdit(this);
-    e->setObjectName(name);
-    kit::placeTwips(e, 2400, 240 + 360 * i, 1200, 285);
-    c->setBuddy(e);
-  }
-  flangeui::label(this, "lblunits", QString(), 3840, 240);
+  using kit::Kind;
+  kit::build(this, {
+      {"source", Kind::Label, "", 0, 0, 0, 255, {.bold = kit::Face::Plain, .hidden = true, .toText = true}},
+      {"Label1", Kind::Label, "Bolt circle", 240, 240, 0, 255, {.prompts = "Text1", .bold = kit::Face::Plain, .toText = true}},
+      {"Text1", Kind::Field, "", 2400, 240, 1200, 285, {}, &Text1},
+      {"Label2", Kind::Label, "Area of one bolt", 240, 600, 0, 255,
+       {.prompts = "Text2", .bold = kit::Face::Plain, .toText = true}},
+      {"Text2", Kind::Field, "", 2400, 600, 1200, 285, {}, &Text2},
+      {"Label3", Kind::Label, "Number of bolts", 240, 960, 0, 255,
+       {.prompts = "Text3", .bold = kit::Face::Plain, .toText = true}},
+      {"Text3", Kind::Field, "", 2400, 960, 1200, 285, {}, &Text3},
+      {"Label4", Kind::Label, "Gasket OD", 240, 1320, 0, 255, {.prompts = "Text4", .bold = kit::Face::Plain, .toText = true}},
+      {"Text4", Kind::Field, "", 2400, 1320, 1200, 285, {}, &Text4},
+      {"Label5", Kind::Label, "Design pressure", 240, 1680, 0, 255,
+       {.prompts = "Text5", .bold = kit::Face::Plain, .toText = true}},
+      {"Text5", Kind::Field, "", 2400, 1680, 1200, 285, {}, &Text5},
+      {"Label6", Kind::Label, "Flange yield stress", 240, 2040, 0, 255,
+       {.prompts = "Text6", .bold = kit::Face::Plain, .toText = true}},
+      {"Text6", Kind::Field, "", 2400, 2040, 1200, 285, {}, &Text6},
+      {"lblunits", Kind::Label, "", 3840, 240, 0, 255, {.bold = kit::Face::Plain, .toText = true}, &lblunits},
+  });
   cleardata();
 }
 
 void qcalcflgStandIn::cleardata() {
-  for (int i = 1; i <= 6; ++i) findChild<QLineEdit*>(QString("Text%1").arg(i))->setText("0.0");
+  for (QLineEdit* e : {Text1, Text2, Text3, Text4, Text5, Text6}) e->setText("0.0");
 }
-void qcalcflgStandIn::siunits() { findChild<QLabel*>("lblunits")->setText("SI"); }
-void qcalcflgStandIn::engunits() { findChild<QLabel*>("lblunits")->setText("English"); }
+void qcalcflgStandIn::siunits() { lblunits->setText("SI"); }
+void qcalcflgStandIn::engunits() { lblunits->setText("English"); }

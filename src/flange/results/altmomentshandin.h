@@ -4,6 +4,9 @@
 
 #include "kit/ui/forms.h"
 
+class QLabel;
+class QLineEdit;
+
 // Hands the flange's bolting, gasket diameter and pressure to the alternative
 // flange moments window (qcalcflg) and shows it. `cell` gives the text of an
 // input cell of the flange design window.
@@ -20,4 +23,8 @@ class qcalcflgStandIn : public kit::Form {
   Q_INVOKABLE void cleardata();
   Q_INVOKABLE void siunits();
   Q_INVOKABLE void engunits();
+
+ private:
+  QLineEdit *Text1, *Text2, *Text3, *Text4, *Text5, *Text6;
+  QLabel* lblunits;
 };

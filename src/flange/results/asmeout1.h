@@ -51,7 +51,14 @@ class asmeout1 : public kit::Form {
   // notes on the page being printed, ending the document.
   void scaleplots();
 
+ public:
+  // Mailboxes of the printed report: which window completes page 2
+  // ("copyplots" or "blind") and the page being printed.
+  QLabel *p2source, *pagenum;
+
  private:
+  QGroupBox *Frame1, *Frame2, *Frame3, *Frame4;
+  QPushButton *Command1, *Command2, *Command3, *Command4, *comaltmom;
   std::optional<flange::ScaleDrawings> drawings_;
   flange::FlangeInput case_;
   bool closing_ = false;

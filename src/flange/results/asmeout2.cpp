@@ -6,24 +6,18 @@
 #include "flange/results/asmeout1.h"
 #include "flange/results/resultlayout.h"
 #include "kit/twips.h"
-#include "kit/ui/twipsgeometry.h"
+#include "kit/ui/builder.h"
 #include "kit/ui/celltext.h"
+#include "kit/ui/control.h"
 
 using namespace flangeui;
 
 namespace {
 
-void hideAll(kit::Form* f, std::initializer_list<const char*> names) {
-  for (const char* n : names)
-    if (QWidget* w = f->findChild<QWidget*>(QString::fromLatin1(n))) w->hide();
-}
+using kit::Kind;
 
-void line(QWidget* parent, const char* name, int x1, int y1, int x2, int y2) {
-  auto* l = new QFrame(parent);
-  l->setObjectName(name);
-  l->setFrameShape(x1 == x2 ? QFrame::VLine : QFrame::HLine);
-  l->setGeometry(kit::twipsToPixelsX(x1), kit::twipsToPixelsY(y1), std::max(2, kit::twipsToPixelsX(x2 - x1)),
-                 std::max(2, kit::twipsToPixelsY(y2 - y1)));
+void hideAll(kit::Form* f, std::initializer_list<const char*> names) {
+  for (const char* n : names) kit::control(f, n)->hide();
 }
 
 }  // namespace
@@ -33,98 +27,117 @@ asmeout2::asmeout2() : kit::Form(QString::fromLatin1(kName)) {
   setWindowTitle("Intermediate design data");
   setFixedSize(kit::twipsToPixelsX(7752), kit::twipsToPixelsY(5640));
   setAutoFillBackground(true);
-  line(this, "Line1", 0, 2760, 7800, 2760);
-  line(this, "Line2", 2880, 0, 2880, 6240);
-  line(this, "Line3", 4920, 0, 4920, 6240);
-  label(this, "Label126", "Force and moment components:", 120, 120);
-  struct R { const char *cap, *text, *val; int top, width; const char* unit; };
-  const R left[] = {{"Label20", "hD =", "lblhhd", 480, 735, "Label89"}, {"Label18", "hG =", "lblhhg", 720, 735, nullptr},
-                    {"Label19", "hT =", "lblhht", 960, 735, nullptr},   {"Label21", "HD =", "lblhd", 1200, 975, "Label90"},
-                    {"Label22", "HG =", "lblhg", 1440, 975, nullptr},   {"Label23", "HT=", "lblht", 1680, 975, nullptr},
-                    {"Label24", "hDHD =", "lblhdhd", 1920, 975, "Label91"}, {"Label25", "hGHG =", "lblhghg", 2160, 975, nullptr},
-                    {"Label26", "hTHT =", "lblhtht", 2400, 975, nullptr}};
-  for (const R& r : left) {
-    label(this, r.cap, r.text, 120, r.top);
-    value(this, r.val, 960, r.top, r.width);
-    if (r.unit) label(this, r.unit, QString(), 2040, r.top);
-  }
-  label(this, "Label93", "Ratios:", 240, 2880);
-  const R ratios[] = {{"Label94", "K        =", "lblk", 3240, 975, nullptr},
-                      {"Label95", "g1/g0 =", "lblg1g0", 3480, 975, nullptr},
-                      {"Label97", "h0       =", "lblh0", 3720, 975, nullptr},
-                      {"Label96", "h/h0   =", "lblhh0", 3960, 975, nullptr}};
-  for (const R& r : ratios) {
-    label(this, r.cap, r.text, 240, r.top);
-    value(this, r.val, 1080, r.top, r.width);
-  }
-  label(this, "Label106", "Hub taper angle:", 240, 4440);
-  label(this, "Label7", "angle =", 240, 4680);
-  value(this, "lblhan", 840, 4680, 600);
-  label(this, "Label81", "Deg.", 1440, 4680);
-  value(this, "Label107", 240, 4920, 2172);
-  label(this, "Label92", "Shape Factors:", 3240, 120);
-  const R shape[] = {{"Label32", "T =", "lblts", 480, 975, nullptr},  {"Label33", "U =", "lblus", 720, 975, nullptr},
-                     {"Label34", "Y =", "lblys", 960, 975, nullptr},  {"Label35", "Z =", "lblzs", 1200, 975, nullptr},
-                     {"Label36", "F =", "lblffi", 1560, 975, nullptr}, {"Label37", "V =", "lblvvi", 1800, 975, nullptr},
-                     {"Label38", "f =", "lblfff", 2040, 975, nullptr}, {"Label1", "f. Init.=", "Lblfinit", 2400, 975, nullptr}};
-  for (const R& r : shape) {
-    label(this, r.cap, r.text, 3240, r.top);
-    value(this, r.val, 3720, r.top, r.width);
-  }
-  label(this, "Label43", "Stress Factors:", 3240, 2880);
-  const R stress[] = {{"Label40", "d =", "lblddd", 3240, 855, nullptr}, {"Label39", "e =", "lbleee", 3480, 855, nullptr},
-                      {"Label42", "beta =", "lblbet", 3840, 855, nullptr}, {"Label45", "lamda =", "lbllam", 4080, 855, nullptr}};
-  for (const R& r : stress) {
-    label(this, r.cap, r.text, 3240, r.top);
-    value(this, r.val, 3960, r.top, r.width);
-  }
-  label(this, "Label108", "Bolt pitch correction factor:", 3000, 4440);
-  label(this, "Label41", "(PD 5500) Cf =", 3000, 4680);
-  value(this, "lblpcf", 4440, 4680, 492);
-  label(this, "Label127", "Approx weights:", 5280, 120);
-  label(this, "Label113",
-        "Approx stud-bolt length based on 6mm (0.25in.) gasket. Excludes points and any increased length for "
-        "tensioner. Calculated to ASME B16.5.",
-        5280, 360, 2175, 975)
-      ->setWordWrap(true);
-  findChild<QLabel*>("Label113")->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  label(this, "Label114", "Length: ", 5520, 1440);
-  value(this, "Label115", 6240, 1440, 800);
-  label(this, "Label118", QString(), 7080, 1440);
-  auto* box = new QFrame(this);
-  box->setObjectName("Shape1");
-  box->setFrameShape(QFrame::Box);
-  kit::placeTwips(box, 5160, 1680, 2295, 975);
-  heading(this, "Label110", "Approx. Weights (steel):", 5280, 1755);
-  heading(this, "Label111", "Flange:", 5520, 2040);
-  setForeColor(value(this, "Label116", 6240, 2040, 700), kHeadingBlue);
-  setForeColor(label(this, "Label119", QString(), 6960, 2040), kHeadingBlue);
-  heading(this, "Label112", "Bolt sets:", 5520, 2350);
-  setForeColor(value(this, "Label117", 6240, 2350, 700), kHeadingBlue);
-  setForeColor(label(this, "Label120", QString(), 6960, 2350), kHeadingBlue);
-  label(this, "Label4", "Bolt Spacing:", 5160, 2880);
-  label(this, "Label8", "units", 6360, 2880);
-  label(this, "Label2", "Max allowed spacing", 5160, 3120);
-  value(this, "lblbsrec", 6840, 3120, 800);
-  label(this, "Label3", "Actual spacing:", 5160, 3360);
-  value(this, "lblbsact", 6840, 3360, 800);
-  label(this, "Label6", "If actual spacing exceeds (2a+t) then calc'd stresses are factored by Bsc.", 5160, 3600,
-        2412, 612)
-      ->setWordWrap(true);
-  label(this, "Label9", "Factor limit (2a+t)", 5160, 4200);
-  value(this, "Label10", 6840, 4200, 800);
-  label(this, "Label5", "Correction Factor Bsc =", 5160, 4440);
-  value(this, "Lblbsc", 6840, 4440, 800);
-  value(this, "lblhardcopywarn", 5040, 4800, 300)->hide();
-  QPushButton* full = button(this, "Command2", "Full Face", 6720, 4680, 852, 375);
+  QPushButton* full = nullptr;
+  QPushButton* ok = nullptr;
+  kit::build(this, {
+      {"Line1", Kind::Box, "", 0, 2760, 7800, 0, {.shape = QFrame::HLine}},
+      {"Line2", Kind::Box, "", 2880, 0, 0, 6240, {.shape = QFrame::VLine}},
+      {"Line3", Kind::Box, "", 4920, 0, 0, 6240, {.shape = QFrame::VLine}},
+      {"Label126", Kind::Label, "Force and moment components:", 120, 120, 0, 255, kText},
+      {"Label20", Kind::Label, "hD =", 120, 480, 0, 255, kText},
+      {"lblhhd", Kind::Label, "", 960, 480, 735, 255, kPlain},
+      {"Label89", Kind::Label, "", 2040, 480, 0, 255, kText},
+      {"Label18", Kind::Label, "hG =", 120, 720, 0, 255, kText},
+      {"lblhhg", Kind::Label, "", 960, 720, 735, 255, kPlain},
+      {"Label19", Kind::Label, "hT =", 120, 960, 0, 255, kText},
+      {"lblhht", Kind::Label, "", 960, 960, 735, 255, kPlain},
+      {"Label21", Kind::Label, "HD =", 120, 1200, 0, 255, kText},
+      {"lblhd", Kind::Label, "", 960, 1200, 975, 255, kPlain},
+      {"Label90", Kind::Label, "", 2040, 1200, 0, 255, kText},
+      {"Label22", Kind::Label, "HG =", 120, 1440, 0, 255, kText},
+      {"lblhg", Kind::Label, "", 960, 1440, 975, 255, kPlain},
+      {"Label23", Kind::Label, "HT=", 120, 1680, 0, 255, kText},
+      {"lblht", Kind::Label, "", 960, 1680, 975, 255, kPlain},
+      {"Label24", Kind::Label, "hDHD =", 120, 1920, 0, 255, kText},
+      {"lblhdhd", Kind::Label, "", 960, 1920, 975, 255, kPlain},
+      {"Label91", Kind::Label, "", 2040, 1920, 0, 255, kText},
+      {"Label25", Kind::Label, "hGHG =", 120, 2160, 0, 255, kText},
+      {"lblhghg", Kind::Label, "", 960, 2160, 975, 255, kPlain},
+      {"Label26", Kind::Label, "hTHT =", 120, 2400, 0, 255, kText},
+      {"lblhtht", Kind::Label, "", 960, 2400, 975, 255, kPlain},
+      {"Label93", Kind::Label, "Ratios:", 240, 2880, 0, 255, kText},
+      {"Label94", Kind::Label, "K        =", 240, 3240, 0, 255, kText},
+      {"lblk", Kind::Label, "", 1080, 3240, 975, 255, kPlain},
+      {"Label95", Kind::Label, "g1/g0 =", 240, 3480, 0, 255, kText},
+      {"lblg1g0", Kind::Label, "", 1080, 3480, 975, 255, kPlain},
+      {"Label97", Kind::Label, "h0       =", 240, 3720, 0, 255, kText},
+      {"lblh0", Kind::Label, "", 1080, 3720, 975, 255, kPlain},
+      {"Label96", Kind::Label, "h/h0   =", 240, 3960, 0, 255, kText},
+      {"lblhh0", Kind::Label, "", 1080, 3960, 975, 255, kPlain},
+      {"Label106", Kind::Label, "Hub taper angle:", 240, 4440, 0, 255, kText},
+      {"Label7", Kind::Label, "angle =", 240, 4680, 0, 255, kText},
+      {"lblhan", Kind::Label, "", 840, 4680, 600, 255, kPlain},
+      {"Label81", Kind::Label, "Deg.", 1440, 4680, 0, 255, kText},
+      {"Label107", Kind::Label, "", 240, 4920, 2172, 255, kPlain},
+      {"Label92", Kind::Label, "Shape Factors:", 3240, 120, 0, 255, kText},
+      {"Label32", Kind::Label, "T =", 3240, 480, 0, 255, kText},
+      {"lblts", Kind::Label, "", 3720, 480, 975, 255, kPlain},
+      {"Label33", Kind::Label, "U =", 3240, 720, 0, 255, kText},
+      {"lblus", Kind::Label, "", 3720, 720, 975, 255, kPlain},
+      {"Label34", Kind::Label, "Y =", 3240, 960, 0, 255, kText},
+      {"lblys", Kind::Label, "", 3720, 960, 975, 255, kPlain},
+      {"Label35", Kind::Label, "Z =", 3240, 1200, 0, 255, kText},
+      {"lblzs", Kind::Label, "", 3720, 1200, 975, 255, kPlain},
+      {"Label36", Kind::Label, "F =", 3240, 1560, 0, 255, kText},
+      {"lblffi", Kind::Label, "", 3720, 1560, 975, 255, kPlain},
+      {"Label37", Kind::Label, "V =", 3240, 1800, 0, 255, kText},
+      {"lblvvi", Kind::Label, "", 3720, 1800, 975, 255, kPlain},
+      {"Label38", Kind::Label, "f =", 3240, 2040, 0, 255, kText},
+      {"lblfff", Kind::Label, "", 3720, 2040, 975, 255, kPlain},
+      {"Label1", Kind::Label, "f. Init.=", 3240, 2400, 0, 255, kText},
+      {"Lblfinit", Kind::Label, "", 3720, 2400, 975, 255, kPlain},
+      {"Label43", Kind::Label, "Stress Factors:", 3240, 2880, 0, 255, kText},
+      {"Label40", Kind::Label, "d =", 3240, 3240, 0, 255, kText},
+      {"lblddd", Kind::Label, "", 3960, 3240, 855, 255, kPlain},
+      {"Label39", Kind::Label, "e =", 3240, 3480, 0, 255, kText},
+      {"lbleee", Kind::Label, "", 3960, 3480, 855, 255, kPlain},
+      {"Label42", Kind::Label, "beta =", 3240, 3840, 0, 255, kText},
+      {"lblbet", Kind::Label, "", 3960, 3840, 855, 255, kPlain},
+      {"Label45", Kind::Label, "lamda =", 3240, 4080, 0, 255, kText},
+      {"lbllam", Kind::Label, "", 3960, 4080, 855, 255, kPlain},
+      {"Label108", Kind::Label, "Bolt pitch correction factor:", 3000, 4440, 0, 255, kText},
+      {"Label41", Kind::Label, "(PD 5500) Cf =", 3000, 4680, 0, 255, kText},
+      {"lblpcf", Kind::Label, "", 4440, 4680, 492, 255, kPlain},
+      {"Label127", Kind::Label, "Approx weights:", 5280, 120, 0, 255, kText},
+      {"Label113", Kind::Label,
+       "Approx stud-bolt length based on 6mm (0.25in.) gasket. Excludes points and any increased length for "
+       "tensioner. Calculated to ASME B16.5.",
+       5280, 360, 2175, 975, {.bold = kit::Face::Plain, .align = Qt::AlignLeft | Qt::AlignTop, .wrap = true}},
+      {"Label114", Kind::Label, "Length: ", 5520, 1440, 0, 255, kText},
+      {"Label115", Kind::Label, "", 6240, 1440, 800, 255, kPlain},
+      {"Label118", Kind::Label, "", 7080, 1440, 0, 255, kText},
+      {"Shape1", Kind::Box, "", 5160, 1680, 2295, 975, {.shape = QFrame::Box}},
+      {"Label110", Kind::Label, "Approx. Weights (steel):", 5280, 1755, 0, 255, kHeading},
+      {"Label111", Kind::Label, "Flange:", 5520, 2040, 0, 255, kHeading},
+      {"Label116", Kind::Label, "", 6240, 2040, 700, 255, kHeadingSized},
+      {"Label119", Kind::Label, "", 6960, 2040, 0, 255, kHeading},
+      {"Label112", Kind::Label, "Bolt sets:", 5520, 2350, 0, 255, kHeading},
+      {"Label117", Kind::Label, "", 6240, 2350, 700, 255, kHeadingSized},
+      {"Label120", Kind::Label, "", 6960, 2350, 0, 255, kHeading},
+      {"Label4", Kind::Label, "Bolt Spacing:", 5160, 2880, 0, 255, kText},
+      {"Label8", Kind::Label, "units", 6360, 2880, 0, 255, kText},
+      {"Label2", Kind::Label, "Max allowed spacing", 5160, 3120, 0, 255, kText},
+      {"lblbsrec", Kind::Label, "", 6840, 3120, 800, 255, kPlain},
+      {"Label3", Kind::Label, "Actual spacing:", 5160, 3360, 0, 255, kText},
+      {"lblbsact", Kind::Label, "", 6840, 3360, 800, 255, kPlain},
+      {"Label6", Kind::Label, "If actual spacing exceeds (2a+t) then calc'd stresses are factored by Bsc.", 5160,
+       3600, 2412, 612, kWrapped},
+      {"Label9", Kind::Label, "Factor limit (2a+t)", 5160, 4200, 0, 255, kText},
+      {"Label10", Kind::Label, "", 6840, 4200, 800, 255, kPlain},
+      {"Label5", Kind::Label, "Correction Factor Bsc =", 5160, 4440, 0, 255, kText},
+      {"Lblbsc", Kind::Label, "", 6840, 4440, 800, 255, kPlain},
+      {"lblhardcopywarn", Kind::Label, "", 5040, 4800, 300, 255, {.bold = kit::Face::Plain, .hidden = true}},
+      {"Command2", Kind::Button, "Full Face", 6720, 4680, 852, 375, kPlain, &full},
+      {"Command1", Kind::Button, "OK", 6720, 5160, 855, 375, kPlain, &ok},
+  });
   connect(full, &QPushButton::clicked, this, [] { kit::form<asmeout3>()->show(); });
-  connect(button(this, "Command1", "OK", 6720, 5160, 855, 375), &QPushButton::clicked, this, &QWidget::hide);
+  connect(ok, &QPushButton::clicked, this, &QWidget::hide);
   kit::fitCaptions(this);
 }
 
 void asmeout2::formLoad() {
   hideAll(this, {"Label1", "Lblfinit"});
-  findChild<QWidget*>("lblpcf")->show();
+  kit::control(this, "lblpcf")->show();
 }
 
 bool asmeout2::queryUnload(CloseReason why) {
@@ -142,7 +155,7 @@ void asmeout2::arrange(const flange::FlangeInput& c, const FlangeUnitTexts& u) {
   if (c.facing == flange::Facing::FullFace)
     hideAll(this, {"Label43", "Label40", "Label39", "Label42", "Label45", "lblddd", "lbleee", "lblbet", "lbllam"});
   auto set = [this](const char* n, const QString& t) {
-    QLabel* l = findChild<QLabel*>(QString::fromLatin1(n));
+    QLabel* l = kit::control<QLabel>(this, n);
     l->setText(t);
     l->adjustSize();
   };
@@ -155,31 +168,54 @@ void asmeout2::arrange(const flange::FlangeInput& c, const FlangeUnitTexts& u) {
 }
 
 void asmeout2::setFactorCaptions(const QString& f, const QString& v, const QString& smallf) {
-  findChild<QLabel*>("Label36")->setText(f);
-  findChild<QLabel*>("Label37")->setText(v);
-  findChild<QLabel*>("Label38")->setText(smallf);
+  kit::control<QLabel>(this, "Label36")->setText(f);
+  kit::control<QLabel>(this, "Label37")->setText(v);
+  kit::control<QLabel>(this, "Label38")->setText(smallf);
 }
 
 asmeout3::asmeout3() : kit::Form(QString::fromLatin1(kName)) {
   flangeui::useWindowFont(this);
   setWindowTitle("Additional Factors for ASME Full Face Flanges");
   setFixedSize(kit::twipsToPixelsX(7788), kit::twipsToPixelsY(1932));
-  struct C { const char *cap, *text, *val; int left, top; };
-  const C cells[] = {{"Label22", "C =", "lblc", 360, 360},      {"Label5", "beta =", "lblbeta", 360, 600},
-                     {"Label20", "B1 =", "lblb1", 360, 840},     {"Label21", "hC =", "lbllithc", 360, 1080},
-                     {"Label8", "a =", "lbllita", 360, 1320},    {"Label3", "R =", "lblr", 3000, 120},
-                     {"Label2", "AR = ", "lblar", 3000, 360},    {"Label1", "rB = ", "lblrb", 3000, 600},
-                     {"Label6", "fdash=", "lblfdash", 3000, 840}, {"Label11", "rE =", "lblre", 3000, 1080},
-                     {"Label13", "l  =", "lbllll", 3000, 1320},  {"Label4", "JS =", "lbljs", 5640, 120},
-                     {"Label7", "JP =", "lbljp", 5640, 360},     {"Label10", "MS =", "lblms", 5640, 600},
-                     {"Label12", "E t B=", "lbletb", 5640, 840}, {"Label14", "HC =", "lblhc", 5640, 1080}};
-  label(this, "Label23", "Category:", 360, 120);
-  value(this, "fullcat", 1200, 120, 375);
-  for (const C& c : cells) {
-    label(this, c.cap, c.text, c.left, c.top);
-    value(this, c.val, c.left + 720, c.top, 1215);
-  }
-  connect(button(this, "Command1", "OK", 6720, 1440, 855, 375), &QPushButton::clicked, this, &QWidget::hide);
+  QPushButton* ok = nullptr;
+  kit::build(this, {
+      {"Label23", Kind::Label, "Category:", 360, 120, 0, 255, kText},
+      {"fullcat", Kind::Label, "", 1200, 120, 375, 255, kPlain},
+      {"Label22", Kind::Label, "C =", 360, 360, 0, 255, kText},
+      {"lblc", Kind::Label, "", 1080, 360, 1215, 255, kPlain},
+      {"Label5", Kind::Label, "beta =", 360, 600, 0, 255, kText},
+      {"lblbeta", Kind::Label, "", 1080, 600, 1215, 255, kPlain},
+      {"Label20", Kind::Label, "B1 =", 360, 840, 0, 255, kText},
+      {"lblb1", Kind::Label, "", 1080, 840, 1215, 255, kPlain},
+      {"Label21", Kind::Label, "hC =", 360, 1080, 0, 255, kText},
+      {"lbllithc", Kind::Label, "", 1080, 1080, 1215, 255, kPlain},
+      {"Label8", Kind::Label, "a =", 360, 1320, 0, 255, kText},
+      {"lbllita", Kind::Label, "", 1080, 1320, 1215, 255, kPlain},
+      {"Label3", Kind::Label, "R =", 3000, 120, 0, 255, kText},
+      {"lblr", Kind::Label, "", 3720, 120, 1215, 255, kPlain},
+      {"Label2", Kind::Label, "AR = ", 3000, 360, 0, 255, kText},
+      {"lblar", Kind::Label, "", 3720, 360, 1215, 255, kPlain},
+      {"Label1", Kind::Label, "rB = ", 3000, 600, 0, 255, kText},
+      {"lblrb", Kind::Label, "", 3720, 600, 1215, 255, kPlain},
+      {"Label6", Kind::Label, "fdash=", 3000, 840, 0, 255, kText},
+      {"lblfdash", Kind::Label, "", 3720, 840, 1215, 255, kPlain},
+      {"Label11", Kind::Label, "rE =", 3000, 1080, 0, 255, kText},
+      {"lblre", Kind::Label, "", 3720, 1080, 1215, 255, kPlain},
+      {"Label13", Kind::Label, "l  =", 3000, 1320, 0, 255, kText},
+      {"lbllll", Kind::Label, "", 3720, 1320, 1215, 255, kPlain},
+      {"Label4", Kind::Label, "JS =", 5640, 120, 0, 255, kText},
+      {"lbljs", Kind::Label, "", 6360, 120, 1215, 255, kPlain},
+      {"Label7", Kind::Label, "JP =", 5640, 360, 0, 255, kText},
+      {"lbljp", Kind::Label, "", 6360, 360, 1215, 255, kPlain},
+      {"Label10", Kind::Label, "MS =", 5640, 600, 0, 255, kText},
+      {"lblms", Kind::Label, "", 6360, 600, 1215, 255, kPlain},
+      {"Label12", Kind::Label, "E t B=", 5640, 840, 0, 255, kText},
+      {"lbletb", Kind::Label, "", 6360, 840, 1215, 255, kPlain},
+      {"Label14", Kind::Label, "HC =", 5640, 1080, 0, 255, kText},
+      {"lblhc", Kind::Label, "", 6360, 1080, 1215, 255, kPlain},
+      {"Command1", Kind::Button, "OK", 6720, 1440, 855, 375, kPlain, &ok},
+  });
+  connect(ok, &QPushButton::clicked, this, &QWidget::hide);
   kit::fitCaptions(this);
 }
 

@@ -7,13 +7,17 @@
 
 #include "app/messagebox.h"
 #include "flange/calc/blindcalc.h"
+#include "flange/reports/copyplots.h"
+#include "flange/results/asmeout1.h"
 #include "flange/results/resultlayout.h"
 #include "kit/format.h"
 #include "kit/twips.h"
-#include "kit/ui/twipsgeometry.h"
+#include "kit/ui/builder.h"
+#include "kit/ui/celltext.h"
+#include "kit/ui/control.h"
+#include "kit/ui/menulink.h"
 #include "kit/ui/msgbox.h"
 #include "kit/val.h"
-#include "kit/ui/celltext.h"
 
 using namespace flangeui;
 using flange::DesignCode;
@@ -21,18 +25,10 @@ using flange::Facing;
 
 namespace {
 
-QLabel* L(kit::Form* f, const char* n) { return f->findChild<QLabel*>(QString::fromLatin1(n)); }
-QLineEdit* T(kit::Form* f, const char* n) { return f->findChild<QLineEdit*>(QString::fromLatin1(n)); }
-double num(kit::Form* f, const char* n) { return kit::Val(L(f, n)->text()); }
+using kit::Kind;
 
-QWidget* picture(QWidget* parent, const char* name, const QString& facing) {
-  auto* p = new QLabel(facing, parent);
-  p->setObjectName(name);
-  p->setAlignment(Qt::AlignCenter);
-  p->setFrameShape(QFrame::Box);
-  kit::placeTwips(p, 3960, 240, 3975, 2895);
-  return p;
-}
+QLabel* L(kit::Form* f, const char* n) { return kit::control<QLabel>(f, n); }
+double num(kit::Form* f, const char* n) { return kit::Val(L(f, n)->text()); }
 
 bool numericInProgress(const QString& s) {
   if (s.isEmpty() || s == "." || s == "-" || s == "-.") return true;
@@ -47,92 +43,137 @@ blindflange::blindflange() : kit::Form(QString::fromLatin1(kName)) {
   flangeui::useWindowFont(this);
   setWindowTitle("Matching Blind Design");
   setFixedSize(kit::twipsToPixelsX(8280), kit::twipsToPixelsY(6228));
-  QGroupBox* ca = frame(this, "ca", "Matching Blind Design", 0, 0, 600, 300);
-  const char* data[] = {"flthk", "pres", "dimc", "dimg", "sh", "sc", "face", "wop", "watm", "hg", "corrall", "units",
-                        "lfactor", "strfactor", "fofactor", "prfactor"};
-  for (const char* n : data) value(ca, n, 0, 0, 100);
-  ca->hide();
-
-  QGroupBox* f1 = frame(this, "Frame1", "Specific Data for Bind Flange:", 240, 240, 3495, 1935);
-  f1->setToolTip("The base values are extracted from flange data and can be changed.");
-  const char* rows[][4] = {{"Label33", "Allw. Stress, Amb. ", "Text1", "Label37"},
-                           {"Label35", "Allw. Stress, Oper. ", "Text2", "Label38"},
-                           {"Label36", "Corrosion Allw. ", "Text3", "Label39"},
-                           {"Label40", "Joint Efficiency", "Text4", nullptr}};
-  for (int i = 0; i < 4; ++i) {
-    QLabel* cap = label(f1, rows[i][0], rows[i][1], 240, 360 + 360 * i, 1320);  // up to the cell
-    auto* e = new QLineEdit(f1);
-    e->setObjectName(rows[i][2]);
-    kit::placeTwips(e, 1560, 360 + 360 * i, 975, 285);
-    e->setAlignment(Qt::AlignCenter);
+  QGroupBox *ca = nullptr, *f1 = nullptr, *f2 = nullptr;
+  QPushButton *execute = nullptr, *back = nullptr;
+  constexpr kit::Look kPicture{.align = Qt::AlignCenter, .shape = QFrame::Box};
+  kit::build(this, {
+      {"ca", Kind::Frame, "Matching Blind Design", 0, 0, 600, 300, {.bold = kit::Face::Bold, .opaque = true, .hidden = true},
+       &ca},
+      {"Frame1", Kind::Frame, "Specific Data for Bind Flange:", 240, 240, 3495, 1935,
+       {.tip = "The base values are extracted from flange data and can be changed.", .bold = kit::Face::Bold,
+        .opaque = true},
+       &f1},
+      {"Frame2", Kind::Frame, "Reference Data (from mating flange)", 240, 2400, 3495, 2895,
+       {.tip = "This data is extracted from the base flange design and cannot be altered here. To change any data "
+               "you must return to the flange input",
+        .bold = kit::Face::Bold, .opaque = true},
+       &f2},
+      {"Picff", Kind::Label, "Blind flange - flat face", 3960, 240, 3975, 2895, kPicture, &Picff},
+      {"Picrf", Kind::Label, "Blind flange - raised face", 3960, 240, 3975, 2895, kPicture, &Picrf},
+      {"Picrtj", Kind::Label, "Blind flange - ring type joint", 3960, 240, 3975, 2895, kPicture, &Picrtj},
+      {"Frame3", Kind::Frame, "Results", 3960, 3240, 3975, 2055, kFrame, &Frame3},
+      {"Frame4", Kind::Frame, "Results", 3960, 3240, 3975, 2055, kFrame, &Frame4},
+  });
+  // The mating flange's data as the flange calculation hands it over.
+  kit::build(ca, {
+      {"flthk", Kind::Label, "", 0, 0, 100, 255, kPlain},
+      {"pres", Kind::Label, "", 0, 0, 100, 255, kPlain},
+      {"dimc", Kind::Label, "", 0, 0, 100, 255, kPlain},
+      {"dimg", Kind::Label, "", 0, 0, 100, 255, kPlain},
+      {"sh", Kind::Label, "", 0, 0, 100, 255, kPlain},
+      {"sc", Kind::Label, "", 0, 0, 100, 255, kPlain},
+      {"face", Kind::Label, "", 0, 0, 100, 255, kPlain},
+      {"wop", Kind::Label, "", 0, 0, 100, 255, kPlain},
+      {"watm", Kind::Label, "", 0, 0, 100, 255, kPlain},
+      {"hg", Kind::Label, "", 0, 0, 100, 255, kPlain},
+      {"corrall", Kind::Label, "", 0, 0, 100, 255, kPlain},
+      {"units", Kind::Label, "", 0, 0, 100, 255, kPlain},
+      {"lfactor", Kind::Label, "", 0, 0, 100, 255, kPlain},
+      {"strfactor", Kind::Label, "", 0, 0, 100, 255, kPlain},
+      {"fofactor", Kind::Label, "", 0, 0, 100, 255, kPlain},
+      {"prfactor", Kind::Label, "", 0, 0, 100, 255, kPlain},
+  });
+  kit::build(f1, {
+      {"Label33", Kind::Label, "Allw. Stress, Amb. ", 240, 360, 1320, 255, {.prompts = "Text1", .bold = kit::Face::Plain}},
+      {"Text1", Kind::Field, "", 1560, 360, 975, 285, {.align = Qt::AlignCenter}, &Text1},
+      {"Label37", Kind::Label, "", 2640, 360, 0, 255, kText},
+      {"Label35", Kind::Label, "Allw. Stress, Oper. ", 240, 720, 1320, 255, {.prompts = "Text2", .bold = kit::Face::Plain}},
+      {"Text2", Kind::Field, "", 1560, 720, 975, 285, {.align = Qt::AlignCenter}, &Text2},
+      {"Label38", Kind::Label, "", 2640, 720, 0, 255, kText},
+      {"Label36", Kind::Label, "Corrosion Allw. ", 240, 1080, 1320, 255, {.prompts = "Text3", .bold = kit::Face::Plain}},
+      {"Text3", Kind::Field, "", 1560, 1080, 975, 285, {.align = Qt::AlignCenter}, &Text3},
+      {"Label39", Kind::Label, "", 2640, 1080, 0, 255, kText},
+      {"Label40", Kind::Label, "Joint Efficiency", 240, 1440, 1320, 255, {.prompts = "Text4", .bold = kit::Face::Plain},
+       &Label40},
+      {"Text4", Kind::Field, "", 1560, 1440, 975, 285, {.align = Qt::AlignCenter}, &Text4},
+  });
+  for (QLineEdit* e : {Text1, Text2, Text3, Text4}) {
     e->setStyleSheet("QLineEdit:enabled { background: #ffff00; }");
-    cap->setBuddy(e);
-    if (rows[i][3]) label(f1, rows[i][3], QString(), 2640, 360 + 360 * i);
     connect(e, &QLineEdit::textChanged, this, [this, e] { onEdit(e); });
   }
   writing_ = true;
-  T(this, "Text4")->setText("1.0");
+  Text4->setText("1.0");
   writing_ = false;
-
-  QGroupBox* f2 = frame(this, "Frame2", "Reference Data (from mating flange)", 240, 2400, 3495, 2895);
-  f2->setToolTip("This data is extracted from the base flange design and cannot be altered here. To change any "
-                 "data you must return to the flange input");
-  const char* ref[][3] = {{"Label10", "Pressure             P", "Label17"}, {"Label11", "Bolt Circle           C", "Label18"},
-                          {"Label12", "Gasket Eff. Dia.  G", "Label19"},  {"Label13", "Face Type:", "Label20"},
-                          {"Label14", "Bolt-up Load      W", "Label21"},  {"Label15", "Oper. Load   Wm1", "Label22"},
-                          {"Label16", "Dimn.                hg", "Label23"}};
-  const char* units[] = {"Label24", "Label25", "Label26", nullptr, "Label27", "Label28", "Label29"};
-  for (int i = 0; i < 7; ++i) {
-    label(f2, ref[i][0], ref[i][1], 120, 360 + 360 * i);
-    value(f2, ref[i][2], 1560, 360 + 360 * i, 1050);
-    if (units[i]) label(f2, units[i], QString(), 2640, 360 + 360 * i);
-  }
-  picture(this, "Picff", "Blind flange - flat face");
-  picture(this, "Picrf", "Blind flange - raised face");
-  picture(this, "Picrtj", "Blind flange - ring type joint");
-
-  QGroupBox* f3 = frame(this, "Frame3", "Results", 3960, 3240, 3975, 2055);
-  const char* res[][4] = {{"Label46", "Mating Flange", "Label47", "Label48"},
-                          {"Label41", "t (amb) =", "ambthk", "Label43"},
-                          {"Label42", "t (oper) =", "operthk", "Label44"},
-                          {"Label57", "t (design) =", "Label58", "Label59"},
-                          {"Label60", "tmin =", "Label61", "Label62"}};
-  for (int i = 0; i < 5; ++i) {
-    label(f3, res[i][0], res[i][1], 120, 240 + 360 * i);
-    value(f3, res[i][2], 1200, 240 + 360 * i, 800);
-    label(f3, res[i][3], QString(), 2040, 240 + 360 * i);
-  }
-  label(f3, "Label53", "(for reference)", 2520, 240);
-  label(f3, "Label49", "(overall thk.)", 2520, 1320);
-  label(f3, "Label50", "(at ring / undercut)", 2520, 1680);
-  QGroupBox* f4 = frame(this, "Frame4", "Results", 3960, 3240, 3975, 2055);
-  QLabel* none = label(f4, "Label51", "None", 1680, 600, 855, 255);
-  none->setFrameShape(QFrame::Box);
-  none->setAlignment(Qt::AlignCenter);
-  QLabel* prompt = label(f4, "Label52", "Check input data and revise if required, then press Execute", 840, 1200, 2415, 495);
-  prompt->setWordWrap(true);
-  prompt->setStyleSheet("background: #ffff00;");
-
-  connect(button(this, "Command2", "Execute", 4800, 5520, 975, 495), &QPushButton::clicked, this,
-          &blindflange::Command2_Click);
-  QPushButton* print = button(this, "Command3", "Print", 5880, 5520, 975, 495);
-  print->setToolTip("Print");
-  connect(print, &QPushButton::clicked, this, &blindflange::Command3_Click);
-  connect(button(this, "Command1", "Return", 6960, 5520, 975, 495), &QPushButton::clicked, this, &QWidget::hide);
+  kit::build(f2, {
+      {"Label10", Kind::Label, "Pressure             P", 120, 360, 0, 255, kText},
+      {"Label17", Kind::Label, "", 1560, 360, 1050, 255, kPlain},
+      {"Label24", Kind::Label, "", 2640, 360, 0, 255, kText},
+      {"Label11", Kind::Label, "Bolt Circle           C", 120, 720, 0, 255, kText},
+      {"Label18", Kind::Label, "", 1560, 720, 1050, 255, kPlain},
+      {"Label25", Kind::Label, "", 2640, 720, 0, 255, kText},
+      {"Label12", Kind::Label, "Gasket Eff. Dia.  G", 120, 1080, 0, 255, kText},
+      {"Label19", Kind::Label, "", 1560, 1080, 1050, 255, kPlain},
+      {"Label26", Kind::Label, "", 2640, 1080, 0, 255, kText},
+      {"Label13", Kind::Label, "Face Type:", 120, 1440, 0, 255, kText},
+      {"Label20", Kind::Label, "", 1560, 1440, 1050, 255, kPlain},
+      {"Label14", Kind::Label, "Bolt-up Load      W", 120, 1800, 0, 255, kText},
+      {"Label21", Kind::Label, "", 1560, 1800, 1050, 255, kPlain},
+      {"Label27", Kind::Label, "", 2640, 1800, 0, 255, kText},
+      {"Label15", Kind::Label, "Oper. Load   Wm1", 120, 2160, 0, 255, kText},
+      {"Label22", Kind::Label, "", 1560, 2160, 1050, 255, kPlain},
+      {"Label28", Kind::Label, "", 2640, 2160, 0, 255, kText},
+      {"Label16", Kind::Label, "Dimn.                hg", 120, 2520, 0, 255, kText},
+      {"Label23", Kind::Label, "", 1560, 2520, 1050, 255, kPlain},
+      {"Label29", Kind::Label, "", 2640, 2520, 0, 255, kText},
+  });
+  kit::build(Frame3, {
+      {"Label46", Kind::Label, "Mating Flange", 120, 240, 0, 255, kText},
+      {"Label47", Kind::Label, "", 1200, 240, 800, 255, kPlain},
+      {"Label48", Kind::Label, "", 2040, 240, 0, 255, kText},
+      {"Label41", Kind::Label, "t (amb) =", 120, 600, 0, 255, kText},
+      {"ambthk", Kind::Label, "", 1200, 600, 800, 255, kPlain},
+      {"Label43", Kind::Label, "", 2040, 600, 0, 255, kText},
+      {"Label42", Kind::Label, "t (oper) =", 120, 960, 0, 255, kText},
+      {"operthk", Kind::Label, "", 1200, 960, 800, 255, kPlain},
+      {"Label44", Kind::Label, "", 2040, 960, 0, 255, kText},
+      {"Label57", Kind::Label, "t (design) =", 120, 1320, 0, 255, kText},
+      {"Label58", Kind::Label, "", 1200, 1320, 800, 255, kPlain},
+      {"Label59", Kind::Label, "", 2040, 1320, 0, 255, kText},
+      {"Label60", Kind::Label, "tmin =", 120, 1680, 0, 255, kText},
+      {"Label61", Kind::Label, "", 1200, 1680, 800, 255, kPlain},
+      {"Label62", Kind::Label, "", 2040, 1680, 0, 255, kText},
+      {"Label53", Kind::Label, "(for reference)", 2520, 240, 0, 255, kText},
+      {"Label49", Kind::Label, "(overall thk.)", 2520, 1320, 0, 255, kText},
+      {"Label50", Kind::Label, "(at ring / undercut)", 2520, 1680, 0, 255, kText},
+  });
+  kit::build(Frame4, {
+      {"Label51", Kind::Label, "None", 1680, 600, 855, 255,
+       {.bold = kit::Face::Plain, .align = Qt::AlignCenter, .shape = QFrame::Box}},
+      {"Label52", Kind::Label, "Check input data and revise if required, then press Execute", 840, 1200, 2415, 495,
+       {.bold = kit::Face::Plain, .wrap = true, .back = 0x00FFFF}},
+  });
+  kit::build(this, {
+      {"Command2", Kind::Button, "Execute", 4800, 5520, 975, 495, kPlain, &execute},
+      {"Command3", Kind::Button, "Print", 5880, 5520, 975, 495, {.tip = "Print", .bold = kit::Face::Plain}, &Command3},
+      {"Command1", Kind::Button, "Return", 6960, 5520, 975, 495, kPlain, &back},
+  });
+  connect(execute, &QPushButton::clicked, this, &blindflange::Command2_Click);
+  connect(Command3, &QPushButton::clicked, this, &blindflange::Command3_Click);
+  connect(back, &QPushButton::clicked, this, &QWidget::hide);
   kit::showTextStart(this);
   kit::fitCaptions(this);
 }
 
 void blindflange::formLoad() {
-  centreOnMenu(this);
-  findChild<QWidget*>("Frame4")->move(findChild<QWidget*>("Frame3")->pos());
-  findChild<QWidget*>("Frame4")->show();
+  kit::centreOnMenu(this);
+  Frame4->move(Frame3->pos());
+  Frame4->show();
 }
 
 void blindflange::killvals() {
-  findChild<QWidget*>("Frame3")->hide();
+  Frame3->hide();
   for (const char* n : {"ambthk", "operthk", "Label58", "Label61"}) L(this, n)->setText("0");
-  findChild<QWidget*>("Command3")->setEnabled(false);
+  Command3->setEnabled(false);
 }
 
 void blindflange::onEdit(QLineEdit* field) {
@@ -164,10 +205,10 @@ void blindflange::handOver(const flange::FlangeInput& c) {
     return;
   }
   b->case_ = c;
-  L(b, "Label40")->setEnabled(asme);
-  T(b, "Text4")->setEnabled(asme);
+  b->Label40->setEnabled(asme);
+  b->Text4->setEnabled(asme);
   b->setWindowTitle(asme ? "Blind Flange Design to ASME VIII" : "Blind Flange Design to PD 5500");
-  b->findChild<QWidget*>("Frame4")->show();
+  b->Frame4->show();
   const bool si = c.si;
   const struct { const char* n; const char* si; const char* en; } texts[] = {
       {"lfactor", "25.4", "1"},   {"strfactor", "145.038", "1"}, {"fofactor", "4.448", "1"},
@@ -189,18 +230,17 @@ void blindflange::handOver(const flange::FlangeInput& c) {
   L(b, "Label20")->setText(c.facing == Facing::RingJoint ? "Ring Type Joint"
                            : c.facing == Facing::FlatFace ? "Flat Face"
                                                           : "Raised Face");
-  T(b, "Text1")->setText(kit::Format(num(b, "sc") / sf, " #.000"));
-  T(b, "Text2")->setText(kit::Format(num(b, "sh") / sf, " #.000"));
-  T(b, "Text3")->setText(kit::Format(num(b, "corrall") * lf, " #.000"));
-  for (const char* p : {"Picrtj", "Picff", "Picrf"}) b->findChild<QWidget*>(p)->hide();
-  b->findChild<QWidget*>(c.facing == Facing::RingJoint ? "Picrtj" : c.facing == Facing::FlatFace ? "Picff" : "Picrf")
-      ->show();
+  b->Text1->setText(kit::Format(num(b, "sc") / sf, " #.000"));
+  b->Text2->setText(kit::Format(num(b, "sh") / sf, " #.000"));
+  b->Text3->setText(kit::Format(num(b, "corrall") * lf, " #.000"));
+  for (QLabel* p : {b->Picrtj, b->Picff, b->Picrf}) p->hide();
+  (c.facing == Facing::RingJoint ? b->Picrtj : c.facing == Facing::FlatFace ? b->Picff : b->Picrf)->show();
   b->show();
 }
 
 void blindflange::Command2_Click() {
   killvals();
-  findChild<QWidget*>("Frame3")->show();
+  Frame3->show();
   const double lf = num(this, "lfactor") > 0 ? num(this, "lfactor") : 1.0;
   const double sf = num(this, "strfactor") > 0 ? num(this, "strfactor") : 1.0;
   L(this, "Label47")->setText(kit::Format(num(this, "flthk") * lf, " #.00"));
@@ -217,30 +257,29 @@ void blindflange::Command2_Click() {
   in.hG = num(this, "hg");
   in.W = num(this, "watm");
   in.Wm1 = num(this, "wop");
-  in.Samb = kit::Val(T(this, "Text1")->text()) * sf;
-  in.Soper = kit::Val(T(this, "Text2")->text()) * sf;
-  in.ca = kit::Val(T(this, "Text3")->text()) / lf;
-  in.E = kit::Val(T(this, "Text4")->text());
+  in.Samb = kit::Val(Text1->text()) * sf;
+  in.Soper = kit::Val(Text2->text()) * sf;
+  in.ca = kit::Val(Text3->text()) / lf;
+  in.E = kit::Val(Text4->text());
   const flange::BlindResult r = flange::blindThickness(in);
   if (!r.refusal.isEmpty()) {
     kit::msgBox(r.refusal, kit::MsgButtons::Ok, kit::MsgIcon::Critical);
     return;
   }
-  findChild<QWidget*>("Frame4")->hide();
+  Frame4->hide();
   const bool asme = in.code == DesignCode::AsmeDiv1;
   for (const char* n : {"Label41", "Label42", "Label43", "Label44", "ambthk", "operthk"})
-    findChild<QWidget*>(n)->setVisible(asme);
+    kit::control(this, n)->setVisible(asme);
   if (asme) {
     L(this, "ambthk")->setText(kit::Format(r.tAmb * lf, " #.00"));
     L(this, "operthk")->setText(kit::Format(r.tOper * lf, " #.00"));
   }
   L(this, "Label58")->setText(kit::Format(r.tDesign * lf, " #.00"));
   if (r.hasMin) L(this, "Label61")->setText(kit::Format(r.tMin * lf, " #.00"));
-  findChild<QWidget*>("Command3")->setEnabled(true);
+  Command3->setEnabled(true);
 }
 
 void blindflange::Command3_Click() {
-  if (kit::Form* out = kit::Forms::find("asmeout1"))
-    if (auto* l = out->findChild<QLabel*>("p2source")) l->setText("blind");
-  if (kit::Form* p = kit::Forms::load("copyplots")) QMetaObject::invokeMethod(p, "Command2_Click");
+  if (auto* out = kit::Forms::find<asmeout1>()) out->p2source->setText("blind");
+  kit::form<copyplots>()->Command2_Click();
 }

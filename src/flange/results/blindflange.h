@@ -2,7 +2,10 @@
 #include "flange/calc/asmeflangecalc.h"
 #include "kit/ui/forms.h"
 
+class QGroupBox;
+class QLabel;
 class QLineEdit;
+class QPushButton;
 
 // "Matching Blind Design": the blind flange closing the joint just
 // calculated, to ASME VIII Div 1 UG-34 or PD 5500, from the mating flange's
@@ -24,6 +27,10 @@ class blindflange : public kit::Form {
 
  private:
   void onEdit(QLineEdit* field);
+  QGroupBox *Frame3, *Frame4;
+  QLineEdit *Text1, *Text2, *Text3, *Text4;
+  QLabel *Label40, *Picff, *Picrf, *Picrtj;
+  QPushButton* Command3;
   flange::FlangeInput case_;
   bool writing_ = false;
 };

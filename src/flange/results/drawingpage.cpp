@@ -2,6 +2,7 @@
 
 #include <QLabel>
 
+#include "flange/reports/copyplots.h"
 #include "kit/pageprinter.h"
 #include "kit/ui/forms.h"
 
@@ -10,9 +11,8 @@ namespace flange {
 namespace {
 
 void progress(const QString& text) {
-  kit::Form* w = kit::Forms::find(QStringLiteral("copyplots"));
-  if (!w) return;
-  if (auto* lab = w->findChild<QLabel*>(QStringLiteral("assemble"))) lab->setText(text);
+  if (auto* w = qobject_cast<copyplots*>(kit::Forms::find(QString::fromLatin1(copyplots::kName))))
+    w->assemble()->setText(text);
 }
 
 QString caption(const ScaleDrawing& d, const char* name) {
@@ -96,9 +96,6 @@ void scaleplots(kit::PagePrinter& printer, const ScaleDrawings& drawings, Drawin
   c.print(QStringLiteral("  "));
   tabLine(c, size, {{120, QStringLiteral("Page 2 of 2")}});
   printer.endDoc();
-
-  if (kit::Form* w = kit::Forms::find(QStringLiteral("copyplots")))
-    if (auto* bar = w->findChild<QWidget*>(QStringLiteral("ProgressBar1"))) bar->hide();
 }
 
 }  // namespace flange

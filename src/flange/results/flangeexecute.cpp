@@ -8,6 +8,7 @@
 #include "flange/results/blindflange.h"
 #include "flange/results/nonmand.h"
 #include "flange/results/resultlayout.h"
+#include "kit/ui/control.h"
 #include "kit/ui/controls.h"
 #include "kit/ui/msgbox.h"
 #include "kit/val.h"
@@ -69,15 +70,11 @@ FlangeResult calculate(const QString& p, const FlangeInput& in) {
 
 namespace {
 
-bool option(kit::Form* f, const char* name) {
-  auto* o = f->findChild<kit::OptionButton*>(QString::fromLatin1(name));
-  return o && o->value();
-}
+// The design window's controls by their names: the window or a stand-in
+// holding the same controls.
+bool option(kit::Form* f, const char* name) { return kit::control<kit::OptionButton>(f, name)->value(); }
 
-int check(kit::Form* f, const char* name) {
-  auto* c = f->findChild<kit::CheckBox*>(QString::fromLatin1(name));
-  return c ? c->value() : 0;
-}
+int check(kit::Form* f, const char* name) { return kit::control<kit::CheckBox>(f, name)->value(); }
 
 // An input change after Execute takes Print and Matching Blind out of use:
 // they would otherwise serve a case that no longer matches the input.
@@ -115,10 +112,7 @@ FlangeInput readFlangeInput(kit::Form* f) {
   o.extInGasketLoad = check(f, "Checkext") == 1;
   o.boltSpacingCorrection = check(f, "Checkbsc") == 1;
   return workingInput(
-      [f](const char* name) {
-        auto* e = f->findChild<QLineEdit*>(QString::fromLatin1(name));
-        return e ? kit::Val(e->text()) : 0.0;
-      },
+      [f](const char* name) { return kit::Val(kit::control<QLineEdit>(f, name)->text()); },
       o);
 }
 
@@ -127,7 +121,7 @@ bool runProcedure(const QString& procedure, kit::Form* f, bool* warned) {
   const FlangeInput in = readFlangeInput(f);
   FlangeUnitTexts units = FlangeUnitTexts::defaults(in.si);
   auto unit = [f](const char* n, QString& into) {
-    if (auto* l = f->findChild<QLabel*>(QString::fromLatin1(n)); l && !l->text().isEmpty()) into = l->text();
+    if (const QString t = kit::control<QLabel>(f, n)->text(); !t.isEmpty()) into = t;
   };
   unit("Label35", units.length);
   unit("Label55", units.pressure);

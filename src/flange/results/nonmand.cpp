@@ -8,16 +8,18 @@
 #include "flange/results/resultlayout.h"
 #include "kit/format.h"
 #include "kit/twips.h"
-#include "kit/val.h"
+#include "kit/ui/builder.h"
 #include "kit/ui/celltext.h"
+#include "kit/ui/control.h"
+#include "kit/ui/menulink.h"
+#include "kit/val.h"
 
 using namespace flangeui;
 
 namespace {
-QLabel* wrap(QLabel* l) {
-  l->setWordWrap(true);
-  return l;
-}
+using kit::Kind;
+constexpr kit::Look kRedText{.bold = kit::Face::Plain, .fore = flange::kRed, .toText = true};
+constexpr kit::Look kRedValue{.bold = kit::Face::Plain, .fore = flange::kRed};
 void red(QLabel* l) { setForeColor(l, flange::kRed); }
 }  // namespace
 
@@ -27,84 +29,102 @@ nonmand::nonmand() : kit::Form(QString::fromLatin1(kName)) {
   setFixedSize(kit::twipsToPixelsX(9000), kit::twipsToPixelsY(7572));
   setAutoFillBackground(true);
   QPalette p = palette();
-  p.setColor(QPalette::Window, colorOf(0x808080));
+  p.setColor(QPalette::Window, kit::colourOf(0x808080));
   setPalette(p);
-  QLabel* pass = label(this, "Label24", QString(), 4320, 1320, 4560, 480);
-  pass->setWordWrap(true);
-  setForeColor(pass, kHeadingBlue);
-  setForeColor(label(this, "Label25", "RIGIDITY INDEX CHECK - PASSED (OR NOT APPLIED TO CALC.)", 1920, 3720),
-               kHeadingBlue);
-  setForeColor(label(this, "Label26", "EQUIVALENT PRESSURE CHECK -       PASSED OR NOT REQUIRED", 2760, 5520),
-               kHeadingBlue);
-
-  QGroupBox* xh = frame(this, "xhlimit", "EQUATION LIMIT WARNING", 240, 120, 8535, 2775);
-  red(value(xh, "Label30", 240, 360, 3000));
-  wrap(label(xh, "Label29",
-             "Value of Xh falls outside limits set in Table 4.16.5, 0.5 <= Xh <= 2. This may affect all calculated "
-             "stresses and a sensitivity study should be conducted.",
-             240, 840, 8000, 855));
-
-  QGroupBox* g = frame(this, "Framegraph", "GRAPHICAL LIMITS WARNING:", 240, 120, 8535, 2775);
-  wrap(label(g, "Label2",
-             "Graphical limits of one or more factors has been exceeded. Equations given in the code have been used "
-             "to extrapolate the factors. This may lead to unreliable results.",
-             120, 240, 5400, 615));
-  label(g, "Label3", "Ref. ASME VIII  2-7.1 to 2-7.6  and PD 5500  Fig. 3.8.4 to 3.8.9", 120, 900);
-  label(g, "Label27", "or prEN13445-3 part 11.5:", 120, 1140);
-  label(g, "Label4", "limit values:                  actual:", 4560, 1140);
-  const char* rows[][2] = {
-      {"Label5", "For T,  U,  Y  and  Z:      K  limits:     1.02  <=        K        <=  5.0"},
-      {"Label6", "For F(l) and V(l)       g1/g0   limits:     1.0    <=   (g1/g0)   <=  5.0"},
-      {"Label7", "  h/h0    limits:      0.1   <=    (h/h0)    <=  2.0                   "},
-      {"Label8", "For f:                       g1/g0  limits:      1.0   <=    (g1/g0)   <=  5.0"},
-      {"Label9", "  h/h0    limits:      0.0   <=    (h/h0)     <=  1.3"}};
-  const char* values[] = {"Label10", "Label11", "Label12", "Label13", "Label14"};
-  for (int i = 0; i < 5; ++i) {
-    label(g, rows[i][0], rows[i][1], 120, 1440 + 240 * i);
-    value(g, values[i], 7560, 1440 + 240 * i, 800);
-  }
-  QGroupBox* v = frame(g, "Frame2", "View graphs", 5640, 120, 2760, 1000);
-  wrap(label(v, "Label28", "Press to judge whether results may or may not be valid:", 120, 240, 1800, 615));
-  QPushButton* graphs = button(v, "Command2", QString::fromUtf8("\u2197"), 2040, 300, 540, 540);
-  graphs->setToolTip("Shape-factor graphs");
+  QGroupBox *xh = nullptr, *g = nullptr, *r = nullptr, *e = nullptr, *flags = nullptr;
+  QPushButton* ok = nullptr;
+  kit::build(this, {
+      {"Label24", Kind::Label, "", 4320, 1320, 4560, 480, kHeadingWrapped},
+      {"Label25", Kind::Label, "RIGIDITY INDEX CHECK - PASSED (OR NOT APPLIED TO CALC.)", 1920, 3720, 0, 255, kHeading},
+      {"Label26", Kind::Label, "EQUIVALENT PRESSURE CHECK -       PASSED OR NOT REQUIRED", 2760, 5520, 0, 255,
+       kHeading},
+      {"xhlimit", Kind::Frame, "EQUATION LIMIT WARNING", 240, 120, 8535, 2775, kFrame, &xh},
+      {"Framegraph", Kind::Frame, "GRAPHICAL LIMITS WARNING:", 240, 120, 8535, 2775, kFrame, &g},
+      {"Framerigid", Kind::Frame, "RIGIDITY INDEX WARNING:", 240, 3120, 8535, 1695, kFrame, &r},
+      {"Frameext", Kind::Frame, "EXTERNAL LOAD (Equivalent Pressure) WARNING:", 240, 5040, 8535, 1815, kFrame, &e},
+      {"Frame1", Kind::Frame, "", 0, 0, 600, 300, kFrame, &flags},
+  });
+  kit::build(xh, {
+      {"Label30", Kind::Label, "", 240, 360, 3000, 255, kRedValue},
+      {"Label29", Kind::Label,
+       "Value of Xh falls outside limits set in Table 4.16.5, 0.5 <= Xh <= 2. This may affect all calculated "
+       "stresses and a sensitivity study should be conducted.",
+       240, 840, 8000, 855, kWrapped},
+  });
+  QGroupBox* v = nullptr;
+  QPushButton* graphs = nullptr;
+  kit::build(g, {
+      {"Label2", Kind::Label,
+       "Graphical limits of one or more factors has been exceeded. Equations given in the code have been used to "
+       "extrapolate the factors. This may lead to unreliable results.",
+       120, 240, 5400, 615, kWrapped},
+      {"Label3", Kind::Label, "Ref. ASME VIII  2-7.1 to 2-7.6  and PD 5500  Fig. 3.8.4 to 3.8.9", 120, 900, 0, 255,
+       kText},
+      {"Label27", Kind::Label, "or prEN13445-3 part 11.5:", 120, 1140, 0, 255, kText},
+      {"Label4", Kind::Label, "limit values:                  actual:", 4560, 1140, 0, 255, kText},
+      {"Label5", Kind::Label, "For T,  U,  Y  and  Z:      K  limits:     1.02  <=        K        <=  5.0", 120,
+       1440, 0, 255, kText},
+      {"Label10", Kind::Label, "", 7560, 1440, 800, 255, kPlain},
+      {"Label6", Kind::Label, "For F(l) and V(l)       g1/g0   limits:     1.0    <=   (g1/g0)   <=  5.0", 120,
+       1680, 0, 255, kText},
+      {"Label11", Kind::Label, "", 7560, 1680, 800, 255, kPlain},
+      {"Label7", Kind::Label, "  h/h0    limits:      0.1   <=    (h/h0)    <=  2.0                   ", 120, 1920, 0,
+       255, kText},
+      {"Label12", Kind::Label, "", 7560, 1920, 800, 255, kPlain},
+      {"Label8", Kind::Label, "For f:                       g1/g0  limits:      1.0   <=    (g1/g0)   <=  5.0", 120,
+       2160, 0, 255, kText},
+      {"Label13", Kind::Label, "", 7560, 2160, 800, 255, kPlain},
+      {"Label9", Kind::Label, "  h/h0    limits:      0.0   <=    (h/h0)     <=  1.3", 120, 2400, 0, 255, kText},
+      {"Label14", Kind::Label, "", 7560, 2400, 800, 255, kPlain},
+      {"Frame2", Kind::Frame, "View graphs", 5640, 120, 2760, 1000, kFrame, &v},
+  });
+  kit::build(v, {
+      {"Label28", Kind::Label, "Press to judge whether results may or may not be valid:", 120, 240, 1800, 615,
+       kWrapped},
+      {"Command2", Kind::Button, "\u2197", 2040, 300, 540, 540,
+       {.tip = "Shape-factor graphs", .bold = kit::Face::Plain}, &graphs},
+  });
+  kit::build(r, {
+      {"Label1", Kind::Label,
+       "The rigidity index is a measure of flange stiffness, equations for which are  quoted in ASME VIII div 1. If "
+       "the index should exceed 1.0 then leakage may be expected and revision to the design is strongly "
+       "recommended.",
+       120, 240, 8200, 855, kWrapped},
+      {"Label15", Kind::Label, "Rigidity Index:", 120, 1200, 0, 255, kRedText},
+      {"Label16", Kind::Label, "", 1560, 1200, 1000, 255, kRedValue},
+  });
+  kit::build(e, {
+      {"Label17", Kind::Label,
+       "The calculated equivalent pressure exceeds 1.5 times the design pressure. Assuming that the flange will be "
+       "hydrotested at no more than 1.5 times design pressure, the effect of pressure plus external loads will not "
+       "be reproduced even under testing. Some revision to the design or design conditions is indicated.",
+       120, 240, 8200, 855, kWrapped},
+      {"Label18", Kind::Label, "Internal Pressure:", 120, 1200, 0, 255, kRedText},
+      {"Label20", Kind::Label, "", 1800, 1200, 1000, 255, kRedValue},
+      {"Label22", Kind::Label, "", 2880, 1200, 0, 255, kRedText},
+      {"Label19", Kind::Label, "Equivalent Pressure:", 4200, 1200, 0, 255, kRedText},
+      {"Label21", Kind::Label, "", 6000, 1200, 1000, 255, kRedValue},
+      {"Label23", Kind::Label, "", 7080, 1200, 0, 255, kRedText},
+  });
+  // The calculation's warning flags.
+  kit::build(flags, {
+      {"lblwarn1", Kind::Label, "", 0, 0, 100, 255, kPlain},
+      {"lblwarn2", Kind::Label, "", 0, 0, 100, 255, kPlain},
+      {"lblwarn3", Kind::Label, "", 0, 0, 100, 255, kPlain},
+  });
+  kit::build(this, {
+      {"Command1", Kind::Button, "OK", 7680, 7080, 975, 375, kPlain, &ok},
+  });
   connect(graphs, &QPushButton::clicked, this, [] {
     if (kit::Form* f = kit::Forms::load("flangegraph")) f->show();
   });
-
-  QGroupBox* r = frame(this, "Framerigid", "RIGIDITY INDEX WARNING:", 240, 3120, 8535, 1695);
-  wrap(label(r, "Label1",
-             "The rigidity index is a measure of flange stiffness, equations for which are  quoted in ASME VIII div 1. "
-             "If the index should exceed 1.0 then leakage may be expected and revision to the design is strongly "
-             "recommended.",
-             120, 240, 8200, 855));
-  red(label(r, "Label15", "Rigidity Index:", 120, 1200));
-  red(value(r, "Label16", 1560, 1200, 1000));
-
-  QGroupBox* e = frame(this, "Frameext", "EXTERNAL LOAD (Equivalent Pressure) WARNING:", 240, 5040, 8535, 1815);
-  wrap(label(e, "Label17",
-             "The calculated equivalent pressure exceeds 1.5 times the design pressure. Assuming that the flange will "
-             "be hydrotested at no more than 1.5 times design pressure, the effect of pressure plus external loads "
-             "will not be reproduced even under testing. Some revision to the design or design conditions is "
-             "indicated.",
-             120, 240, 8200, 855));
-  red(label(e, "Label18", "Internal Pressure:", 120, 1200));
-  red(value(e, "Label20", 1800, 1200, 1000));
-  red(label(e, "Label22", QString(), 2880, 1200));
-  red(label(e, "Label19", "Equivalent Pressure:", 4200, 1200));
-  red(value(e, "Label21", 6000, 1200, 1000));
-  red(label(e, "Label23", QString(), 7080, 1200));
-
-  QGroupBox* flags = frame(this, "Frame1", QString(), 0, 0, 600, 300);
-  for (const char* n : {"lblwarn1", "lblwarn2", "lblwarn3"}) value(flags, n, 0, 0, 100);
-  connect(button(this, "Command1", "OK", 7680, 7080, 975, 375), &QPushButton::clicked, this,
-          [this] { kit::Forms::unload(this); });
+  connect(ok, &QPushButton::clicked, this, [this] { kit::Forms::unload(this); });
   kit::fitCaptions(this);
 }
 
 void nonmand::formLoad() {
-  for (const char* n : {"Framegraph", "Framerigid", "Frameext", "xhlimit", "Frame1"})
-    findChild<QWidget*>(n)->hide();
-  centreOnMenu(this);
+  for (const char* n : {"Framegraph", "Framerigid", "Frameext", "xhlimit", "Frame1"}) kit::control(this, n)->hide();
+  kit::centreOnMenu(this);
 }
 
 void nonmand::showEvent(QShowEvent* e) {
@@ -116,9 +136,9 @@ void nonmand::formActivate() {
   const asmeout1* out = kit::Forms::find<asmeout1>();
   const flange::DesignCode code = out ? out->flangeCase().code : flange::DesignCode::AsmeDiv1;
   const bool div2 = code == flange::DesignCode::AsmeDiv2, pd = code == flange::DesignCode::Pd5500;
-  auto flag = [this](const char* n) { return findChild<QLabel*>(QString::fromLatin1(n))->text() == "y"; };
-  auto w = [this](const char* n) { return findChild<QWidget*>(QString::fromLatin1(n)); };
-  auto* l24 = findChild<QLabel*>("Label24");
+  auto flag = [this](const char* n) { return kit::control<QLabel>(this, n)->text() == "y"; };
+  auto w = [this](const char* n) { return kit::control(this, n); };
+  auto* l24 = kit::control<QLabel>(this, "Label24");
   w("xhlimit")->hide();
   if (!div2) l24->setText("GRAPHICAL LIMITS CHECK - PASSED (OR NOT APPLIED TO CALC)");
   if (div2) {
@@ -146,7 +166,7 @@ void nonmand::checkgraphs() {
   const char* names[] = {"Label10", "Label11", "Label12", "Label13", "Label14"};
   QLabel* l[5];
   for (int i = 0; i < 5; ++i) {
-    l[i] = findChild<QLabel*>(QString::fromLatin1(names[i]));
+    l[i] = kit::control<QLabel>(this, names[i]);
     setForeColor(l[i], 0);
   }
   const double K = kit::Val(caption("asmeout2", "lblk"));
@@ -170,13 +190,13 @@ void nonmand::checkrigid() {
   // The warning may come from the bolt-up index alone: show the larger index.
   const double op = kit::Val(caption("asmeout1", "Label98"));
   const double seat = kit::Val(caption("asmeout1", "rigds"));
-  findChild<QLabel*>("Label16")->setText(kit::Format(std::max(op, seat), " ##.###"));
+  kit::control<QLabel>(this, "Label16")->setText(kit::Format(std::max(op, seat), " ##.###"));
 }
 
 void nonmand::extloads() {
-  findChild<QLabel*>("Label20")->setText(caption("asmeout1", "Lblpp"));
-  findChild<QLabel*>("Label21")->setText(caption("asmeout1", "lblpe"));
+  kit::control<QLabel>(this, "Label20")->setText(caption("asmeout1", "Lblpp"));
+  kit::control<QLabel>(this, "Label21")->setText(caption("asmeout1", "lblpe"));
   const QString unit = caption("asmeout1", "Label63");
-  findChild<QLabel*>("Label22")->setText(unit);
-  findChild<QLabel*>("Label23")->setText(unit);
+  kit::control<QLabel>(this, "Label22")->setText(unit);
+  kit::control<QLabel>(this, "Label23")->setText(unit);
 }

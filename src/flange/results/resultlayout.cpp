@@ -1,12 +1,9 @@
 #include "flange/results/resultlayout.h"
 
-#include <QGroupBox>
 #include <QLabel>
-#include <QPushButton>
 
-#include "app/formmain.h"
 #include "kit/twips.h"
-#include "kit/ui/twipsgeometry.h"
+#include "kit/ui/control.h"
 #include "kit/ui/forms.h"
 
 namespace flangeui {
@@ -17,67 +14,9 @@ void useWindowFont(QWidget* w) {
   w->setFont(f);
 }
 
-QColor colorOf(int bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
-
-namespace {
-void place(QWidget* w, int left, int top, int width, int height) {
-  if (width > 0)
-    kit::placeTwips(w, left, top, width, height);
-  else
-    kit::moveTwips(w, left, top);
-}
-// Only a frame's title is bold: its controls keep the plain face.
-void plain(QWidget* w) {
-  QFont f = w->font();
-  f.setBold(false);
-  w->setFont(f);
-}
-}  // namespace
-
-QLabel* label(QWidget* parent, const char* name, const QString& caption, int left, int top, int width, int height) {
-  auto* l = new QLabel(caption, parent);
-  l->setObjectName(QString::fromLatin1(name));
-  plain(l);
-  place(l, left, top, width, height);
-  if (width <= 0) l->adjustSize();
-  l->setProperty("autosize", width <= 0);
-  return l;
-}
-
-QLabel* value(QWidget* parent, const char* name, int left, int top, int width) {
-  return label(parent, name, QString(), left, top, width);
-}
-
-QLabel* heading(QWidget* parent, const char* name, const QString& caption, int left, int top, int width,
-                int height) {
-  QLabel* l = label(parent, name, caption, left, top, width, height);
-  setForeColor(l, kHeadingBlue);
-  return l;
-}
-
-QGroupBox* frame(QWidget* parent, const char* name, const QString& caption, int left, int top, int width, int height) {
-  auto* g = new QGroupBox(caption, parent);
-  g->setObjectName(QString::fromLatin1(name));
-  QFont f = g->font();
-  f.setBold(true);
-  g->setFont(f);
-  g->setAutoFillBackground(true);
-  place(g, left, top, width, height);
-  return g;
-}
-
-QPushButton* button(QWidget* parent, const char* name, const QString& caption, int left, int top, int width,
-                    int height) {
-  auto* b = new QPushButton(caption, parent);
-  b->setObjectName(QString::fromLatin1(name));
-  plain(b);
-  place(b, left, top, width, height);
-  return b;
-}
-
 void setForeColor(QLabel* l, int bgr) {
   QPalette p = l->palette();
-  p.setColor(QPalette::WindowText, colorOf(bgr));
+  p.setColor(QPalette::WindowText, kit::colourOf(bgr));
   l->setPalette(p);
   l->setProperty("forecolor", bgr);
 }
@@ -90,7 +29,7 @@ int foreColor(const QLabel* l) {
 QStringList applySheet(kit::Form* form, const kit::CaptionSheet::Labels& captions) {
   QStringList missing;
   for (auto it = captions.cbegin(); it != captions.cend(); ++it) {
-    QWidget* w = form->findChild<QWidget*>(it.key());
+    QWidget* w = kit::control(form, it.key());
     if (!w) {
       missing << it.key();
       continue;
@@ -108,16 +47,9 @@ QStringList applySheet(kit::Form* form, const kit::CaptionSheet::Labels& caption
   return missing;
 }
 
-void centreOnMenu(kit::Form* form) {
-  double x = 0, y = 0;
-  if (kit::Forms::find("formmain") && app::mainMenu()->recordedCentre(x, y)) form->centreOnTwips(x, y);
-}
-
-QString caption(const QString& window, const QString& name) {
+QString caption(const QString& window, const char* label) {
   kit::Form* f = kit::Forms::find(window);
-  if (!f) return QString();
-  auto* l = f->findChild<QLabel*>(name);
-  return l ? l->text() : QString();
+  return f ? kit::control<QLabel>(f, label)->text() : QString();
 }
 
 }  // namespace flangeui

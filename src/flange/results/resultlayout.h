@@ -6,10 +6,9 @@
 #include <QStringList>
 
 #include "flange/calc/flangecaptionscalc.h"
+#include "kit/ui/builder.h"
 
 class QLabel;
-class QGroupBox;
-class QPushButton;
 class QWidget;
 namespace kit { class Form; }
 
@@ -19,31 +18,30 @@ namespace flangeui {
 // reports' Arial, so the designed twip positions hold their captions.
 void useWindowFont(QWidget* w);
 
-// Window-system colour value (red in the low byte) as a QColor.
-QColor colorOf(int bgr);
 constexpr int kHeadingBlue = 0xFF0000;
 
-// A label at left/top (twips) with its caption; width 0 sizes it to the text.
-QLabel* label(QWidget* parent, const char* name, const QString& caption, int left, int top, int width = 0,
-              int height = 255);
-// A value label: starts blank (a result never written shows nothing, never its name).
-QLabel* value(QWidget* parent, const char* name, int left, int top, int width = 975);
-QLabel* heading(QWidget* parent, const char* name, const QString& caption, int left, int top, int width = 0,
-                int height = 255);
-QGroupBox* frame(QWidget* parent, const char* name, const QString& caption, int left, int top, int width, int height);
-QPushButton* button(QWidget* parent, const char* name, const QString& caption, int left, int top, int width,
-                    int height);
+// Looks of the results windows' rows: a frame's title is bold, its controls
+// keep the plain face; captions take the width of their text unless the
+// design gives one; headings are blue.
+inline constexpr kit::Look kText{.bold = kit::Face::Plain, .toText = true};
+inline constexpr kit::Look kPlain{.bold = kit::Face::Plain};
+inline constexpr kit::Look kHeading{.bold = kit::Face::Plain, .fore = kHeadingBlue, .toText = true};
+inline constexpr kit::Look kHeadingSized{.bold = kit::Face::Plain, .fore = kHeadingBlue};
+inline constexpr kit::Look kHeadingWrapped{.bold = kit::Face::Plain, .wrap = true, .fore = kHeadingBlue};
+inline constexpr kit::Look kWrapped{.bold = kit::Face::Plain, .wrap = true};
+inline constexpr kit::Look kFrame{.bold = kit::Face::Bold, .opaque = true};
+// A value label in its designed width (975 twips unless given), 255 high.
+constexpr double kValueHeight = 255;
+
 void setForeColor(QLabel* l, int bgr);
 int foreColor(const QLabel* l);  // -1 when the design colour
 
 // Writes captions, colours, visibilities and positions onto the window's
-// controls by name. Returns the names the window has no control for.
+// controls by name. A name the window has no control for fails loudly; the
+// names are returned too.
 QStringList applySheet(kit::Form* form, const kit::CaptionSheet::Labels& captions);
 
-// Centres a window on the main menu's recorded centre (when there is one).
-void centreOnMenu(kit::Form* form);
-
-// Caption of a label of a loaded window ("" when the window or label is missing).
-QString caption(const QString& window, const QString& label);
+// Caption of a label of a results window; "" while the window is not loaded.
+QString caption(const QString& window, const char* label);
 
 }  // namespace flangeui

@@ -8,10 +8,13 @@
 #include "flange/results/resultlayout.h"
 #include "flange/results/sectionplotcaptionscalc.h"
 #include "kit/twips.h"
-#include "kit/ui/twipsgeometry.h"
+#include "flange/input/flangeinput1.h"
+#include "kit/ui/builder.h"
+#include "kit/ui/control.h"
 #include "kit/ui/controls.h"
 #include "kit/ui/forms.h"
 #include "kit/ui/picturebox.h"
+#include "kit/ui/twipsgeometry.h"
 
 namespace flange {
 
@@ -78,23 +81,27 @@ void paintScaleDrawing(kit::Canvas& c, const ScaleDrawing& d, bool overlays) {
 
 kit::PictureBox* showScaleDrawing(QWidget* parent, const QString& name, double leftTwips, double topTwips,
                                   const ScaleDrawing& d) {
-  auto* box = parent->findChild<kit::PictureBox*>(name, Qt::FindDirectChildrenOnly);
+  // Made the first time a drawing is shown there; a design-time placeholder
+  // of that name (the results window's) gives way to it.
+  QWidget* shown = parent->findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
+  auto* box = qobject_cast<kit::PictureBox*>(shown);
   if (!box) {
-    // A design-time placeholder of that name gives way to the picture box.
-    if (auto* old = parent->findChild<QWidget*>(name, Qt::FindDirectChildrenOnly)) {
-      old->setObjectName(QString());
-      old->hide();
-      old->deleteLater();
+    if (shown) {
+      shown->setObjectName(QString());
+      shown->hide();
+      shown->deleteLater();
     }
-    box = new kit::PictureBox(name, parent);
+    box = kit::build<kit::PictureBox>(parent, {"", kit::Kind::Picture, "", 0, 0, 0, 0, {.laidOut = true}});
+    box->setObjectName(name);
   }
   kit::placeTwips(box, leftTwips, topTwips, d.widthTwips, d.heightTwips);
   box->setBackColor(Qt::white);
   box->setDrawing([d](kit::Canvas& c) { paintScaleDrawing(c, d, true); });
+  // The drawing's captions, made the first time and rewritten on a redraw.
   auto place = [box](const QString& labelName, const QString& text, double l, double t, double w, double h,
                      bool visible, bool bold, bool panel) {
-    auto* lab = box->findChild<QLabel*>(labelName);
-    if (!lab) lab = new QLabel(box);
+    auto* lab = box->findChild<QLabel*>(labelName, Qt::FindDirectChildrenOnly);
+    if (!lab) lab = kit::build<QLabel>(box, {"", kit::Kind::Label, "", 0, 0, 0, 0, {.laidOut = true}});
     lab->setObjectName(labelName);
     lab->setText(text);
     kit::placeTwips(lab, l, t, w, h);
@@ -109,18 +116,15 @@ kit::PictureBox* showScaleDrawing(QWidget* parent, const QString& name, double l
     place(l.name, l.text, l.left, l.top, l.width, l.height, l.visible, l.bold, l.panel);
   place(QStringLiteral("lblplotproblem"), d.problem, 120, 480, d.widthTwips - 240, 500, !d.problem.isEmpty(),
         false, false);
-  if (auto* lab = box->findChild<QLabel*>(QStringLiteral("lblplotproblem"))) lab->setWordWrap(true);
+  box->findChild<QLabel*>(QStringLiteral("lblplotproblem"), Qt::FindDirectChildrenOnly)->setWordWrap(true);
   box->show();
   return box;
 }
 
 std::optional<FlangeDrawingInput> drawingInputFromFlangeinput1() {
-  kit::Form* w = kit::Forms::find(QStringLiteral("Flangeinput1"));
+  auto* w = qobject_cast<Flangeinput1*>(kit::Forms::find(QString::fromLatin1(Flangeinput1::kName)));
   if (!w) return std::nullopt;
-  auto chosen = [w](const char* name) {
-    auto* o = w->findChild<kit::OptionButton*>(QLatin1String(name));
-    return o && o->value();
-  };
+  auto chosen = [w](const char* name) { return w->chosen(QString::fromLatin1(name)); };
   using Facing = FlangeDrawingInput::Facing;
   using Type = FlangeDrawingInput::Type;
   Facing facing = Facing::RfFlat;
@@ -133,10 +137,7 @@ std::optional<FlangeDrawingInput> drawingInputFromFlangeinput1() {
   if (chosen("Optlap")) type = Type::LapJoint;
   if (chosen("Optflatpl")) type = Type::FlatPlate;
   return drawingInputFromCells(
-      [w](const char* cell) {
-        auto* e = w->findChild<QLineEdit*>(QLatin1String(cell));
-        return e ? e->text() : QString();
-      },
+      [w](const char* cell) { return w->cell(QString::fromLatin1(cell))->text(); },
       !chosen("Opteng"), facing, type);
 }
 

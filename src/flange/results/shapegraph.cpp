@@ -8,26 +8,22 @@
 #include <QPushButton>
 #include <QRegularExpression>
 
+#include "flange/input/flangeinput1.h"
 #include "flange/results/resultlayout.h"
 #include "kit/format.h"
 #include "kit/twips.h"
+#include "kit/ui/builder.h"
+#include "kit/ui/control.h"
 #include "kit/ui/controls.h"
+#include "kit/ui/menulink.h"
 #include "kit/ui/picturebox.h"
-#include "kit/ui/twipsgeometry.h"
 #include "kit/val.h"
 
 namespace flange {
 
 namespace {
 
-using kit::placeTwips;
-
-QLabel* label(QWidget* parent, const char* name, const QString& text, double l, double t, double w, double h) {
-  auto* lab = new QLabel(text, parent);
-  lab->setObjectName(QLatin1String(name));
-  placeTwips(lab, l, t, w, h);
-  return lab;
-}
+using kit::Kind;
 
 // The caption begins with a number, leading blanks skipped.
 bool beginsWithNumber(const QString& text) {
@@ -77,9 +73,6 @@ void paintGraph(kit::Canvas& c, const ShapeGraph& g, const QString& caption, con
     text(g.notice, kAxisX, 5500, 5300, 260, Qt::red, 8, true, Qt::AlignLeft | Qt::AlignTop);
 }
 
-const char* const kButtonNames[] = {"Command3", "Command4", "Command5", "Command6",  "Command7",
-                                    "Command8", "Command9", "Command2", "Command10", "Command11"};
-
 }  // namespace
 
 flangegraph::flangegraph() : kit::Form(QString::fromLatin1(kName)) {
@@ -90,14 +83,16 @@ flangegraph::flangegraph() : kit::Form(QString::fromLatin1(kName)) {
   font.setPointSizeF(8);
   setFont(font);
 
-  frame2_ = new kit::PictureBox(QStringLiteral("Frame2"), this);
-  placeTwips(frame2_, 240, 240, kFrameWidth, kFrameHeight);
+  QGroupBox *frame3 = nullptr, *frame4 = nullptr;
+  QPushButton* ok = nullptr;
+  kit::build(this, {
+      {"Frame2", Kind::Picture, "", 240, 240, kFrameWidth, kFrameHeight, {}, &frame2_},
+      {"Frame3", Kind::Frame, "Plot Points:", 7320, 240, 3015, 3255, {}, &frame3},
+      {"Frame4", Kind::Frame, "Choose Plot Type:", 7320, 3600, 3015, 1815, {}, &frame4},
+  });
   frame2_->setDrawing([this](kit::Canvas& c) { paintGraph(c, graph_, table_.frameCaption, table_.label83); });
-
-  auto* frame3 = new QGroupBox(QStringLiteral("Plot Points:"), this);
-  frame3->setObjectName(QStringLiteral("Frame3"));
-  placeTwips(frame3, 7320, 240, 3015, 3255);
-  label(frame3, "Label86", QString(), 120, 240, 2800, 255);
+  // The sample table: x captions, then the factor read at each x.
+  kit::build(frame3, {{"Label86", Kind::Label, "", 120, 240, 2800, 255}});
   static const char* leftCaps[11][2] = {{"Label95", "0.01"}, {"Label94", "0.05"}, {"Label91", "0.1"},
                                         {"Label30", "0.2"},  {"Label31", "0.4"},  {"Label32", "0.6"},
                                         {"Label33", "0.8"},  {"Label8", "1.0"},   {"Label9", "1.5"},
@@ -108,80 +103,65 @@ flangegraph::flangegraph() : kit::Form(QString::fromLatin1(kName)) {
                                          {"Label38", "7.5"}, {"Label39", "8.0"}};
   for (int row = 0; row < 11; ++row) {
     const double top = 480 + 240 * row;
-    label(frame3, leftCaps[row][0], QLatin1String(leftCaps[row][1]), 240, top, 480, 240);
-    label(frame3, rightCaps[row][0], QLatin1String(rightCaps[row][1]), 1680, top, 480, 240);
-    label(frame3, "", QString(), 720, top, 900, 240)->setObjectName(sampleLabelName(row));
-    label(frame3, "", QString(), 2160, top, 840, 240)->setObjectName(sampleLabelName(row + 11));
+    const QByteArray left = sampleLabelName(row).toLatin1(), right = sampleLabelName(row + 11).toLatin1();
+    kit::build(frame3, {
+        {leftCaps[row][0], Kind::Label, leftCaps[row][1], 240, top, 480, 240, {}, row == 7 ? &label8_ : kit::Slot()},
+        {rightCaps[row][0], Kind::Label, rightCaps[row][1], 1680, top, 480, 240},
+        {left.constData(), Kind::Label, "", 720, top, 900, 240, {}, &samples_[row]},
+        {right.constData(), Kind::Label, "", 2160, top, 840, 240, {}, &samples_[row + 11]},
+    });
   }
-
-  auto* frame4 = new QGroupBox(QStringLiteral("Choose Plot Type:"), this);
-  frame4->setObjectName(QStringLiteral("Frame4"));
-  placeTwips(frame4, 7320, 3600, 3015, 1815);
-  label(frame4, "Label90", QStringLiteral("K=A/B varied:"), 240, 360, 1200, 255);
-  label(frame4, "Label21", QStringLiteral("h/h0 fixed:"), 240, 840, 860, 255);
-  label(frame4, "Label89", QStringLiteral("g1/g0 fixed:"), 240, 1320, 860, 255);
-  for (auto** box : {&label92_, &label93_}) {
-    *box = label(frame4, box == &label92_ ? "Label92" : "Label93", QString(), 1100, box == &label92_ ? 840 : 1320,
-                 615, 255);
-    (*box)->setFrameShape(QFrame::Box);
-    (*box)->setAlignment(Qt::AlignCenter);
-    (*box)->setAutoFillBackground(true);
-  }
-  struct Btn {
-    const char* name;
-    const char* text;
-    double left, top;
-    void (flangegraph::*click)();
-  };
-  const Btn buttons[] = {{"Command3", "T", 1440, 360, &flangegraph::Command3_Click},
-                         {"Command4", "U", 1800, 360, &flangegraph::Command4_Click},
-                         {"Command5", "Y", 2160, 360, &flangegraph::Command5_Click},
-                         {"Command6", "Z", 2520, 360, &flangegraph::Command6_Click},
-                         {"Command7", "F", 1800, 840, &flangegraph::Command7_Click},
-                         {"Command8", "V", 2160, 840, &flangegraph::Command8_Click},
-                         {"Command9", "f", 2520, 840, &flangegraph::Command9_Click},
-                         {"Command2", "F", 1800, 1320, &flangegraph::Command2_Click},
-                         {"Command10", "V", 2160, 1320, &flangegraph::Command10_Click},
-                         {"Command11", "f", 2520, 1320, &flangegraph::Command11_Click}};
-  for (const Btn& b : buttons) {
-    auto* btn = new QPushButton(QLatin1String(b.text), frame4);
-    btn->setObjectName(QLatin1String(b.name));
-    placeTwips(btn, b.left, b.top, 255, 255);
-    connect(btn, &QPushButton::clicked, this, b.click);
-  }
-
-  auto* ok = new QPushButton(QStringLiteral("OK"), this);
-  ok->setObjectName(QStringLiteral("Command1"));
-  placeTwips(ok, 9360, 5640, 975, 375);
+  label86_ = kit::control<QLabel>(frame3, "Label86");
+  constexpr kit::Look kRatio{.align = Qt::AlignCenter, .opaque = true, .shape = QFrame::Box};
+  kit::build(frame4, {
+      {"Label90", Kind::Label, "K=A/B varied:", 240, 360, 1200, 255},
+      {"Label21", Kind::Label, "h/h0 fixed:", 240, 840, 860, 255},
+      {"Label89", Kind::Label, "g1/g0 fixed:", 240, 1320, 860, 255},
+      {"Label92", Kind::Label, "", 1100, 840, 615, 255, kRatio, &label92_},
+      {"Label93", Kind::Label, "", 1100, 1320, 615, 255, kRatio, &label93_},
+      // In the order of the plots they draw (PlotButton).
+      {"Command3", Kind::Button, "T", 1440, 360, 255, 255, {}, &buttons_[0]},
+      {"Command4", Kind::Button, "U", 1800, 360, 255, 255, {}, &buttons_[1]},
+      {"Command5", Kind::Button, "Y", 2160, 360, 255, 255, {}, &buttons_[2]},
+      {"Command6", Kind::Button, "Z", 2520, 360, 255, 255, {}, &buttons_[3]},
+      {"Command7", Kind::Button, "F", 1800, 840, 255, 255, {}, &buttons_[4]},
+      {"Command8", Kind::Button, "V", 2160, 840, 255, 255, {}, &buttons_[5]},
+      {"Command9", Kind::Button, "f", 2520, 840, 255, 255, {}, &buttons_[6]},
+      {"Command2", Kind::Button, "F", 1800, 1320, 255, 255, {}, &buttons_[7]},
+      {"Command10", Kind::Button, "V", 2160, 1320, 255, 255, {}, &buttons_[8]},
+      {"Command11", Kind::Button, "f", 2520, 1320, 255, 255, {}, &buttons_[9]},
+  });
+  kit::build(this, {
+      {"Command1", Kind::Button, "OK", 9360, 5640, 975, 375, {}, &ok},
+      {"Label79", Kind::Label, "All values are 1.0. No plot required.", 2520, 3120, 2775, 255,
+       {.align = Qt::AlignCenter, .shape = QFrame::Box, .hidden = true}, &label79_},
+  });
+  void (flangegraph::*const clicks[])() = {
+      &flangegraph::Command3_Click, &flangegraph::Command4_Click, &flangegraph::Command5_Click,
+      &flangegraph::Command6_Click, &flangegraph::Command7_Click, &flangegraph::Command8_Click,
+      &flangegraph::Command9_Click, &flangegraph::Command2_Click, &flangegraph::Command10_Click,
+      &flangegraph::Command11_Click};
+  for (int i = 0; i < 10; ++i) connect(buttons_[i], &QPushButton::clicked, this, clicks[i]);
   connect(ok, &QPushButton::clicked, this, &flangegraph::Command1_Click);
-
-  label79_ = label(this, "Label79", QStringLiteral("All values are 1.0. No plot required."), 2520, 3120, 2775, 255);
-  label79_->setAlignment(Qt::AlignCenter);
-  label79_->setFrameShape(QFrame::Box);
   setYellow(label79_, true);
-  label79_->hide();
   greybuttons();
 }
 
 void flangegraph::formLoad() {
-  flangeui::centreOnMenu(this);
+  kit::centreOnMenu(this);
   getdata();
   Command7_Click();
 }
 
 void flangegraph::getdata() {
   GraphSource src;
-  src.k = flangeui::caption(QStringLiteral("asmeout2"), QStringLiteral("lblk"));
-  src.hh0 = flangeui::caption(QStringLiteral("asmeout2"), QStringLiteral("lblhh0"));
-  src.g1g0 = flangeui::caption(QStringLiteral("asmeout2"), QStringLiteral("lblg1g0"));
-  if (kit::Form* in = kit::Forms::find(QStringLiteral("Flangeinput1"))) {
-    auto chosen = [in](const char* name) {
-      auto* o = in->findChild<kit::OptionButton*>(QLatin1String(name));
-      return o && o->value();
-    };
-    if (chosen("Optwn"))
+  src.k = flangeui::caption(QStringLiteral("asmeout2"), "lblk");
+  src.hh0 = flangeui::caption(QStringLiteral("asmeout2"), "lblhh0");
+  src.g1g0 = flangeui::caption(QStringLiteral("asmeout2"), "lblg1g0");
+  if (auto* in = qobject_cast<Flangeinput1*>(kit::Forms::find(QString::fromLatin1(Flangeinput1::kName)))) {
+    if (in->chosen(QStringLiteral("Optwn")))
       src.hub = HubKind::Integral;
-    else if (chosen("Optso"))
+    else if (in->chosen(QStringLiteral("Optso")))
       src.hub = HubKind::Loose;
   }
   getdata(src);
@@ -213,12 +193,10 @@ void flangegraph::setYellow(QWidget* w, bool on) {
   if (auto* b = qobject_cast<QPushButton*>(w)) b->setFlat(on);
 }
 
-QPushButton* flangegraph::button(PlotButton b) const {
-  return findChild<QPushButton*>(QLatin1String(kButtonNames[static_cast<int>(b)]));
-}
+QPushButton* flangegraph::button(PlotButton b) const { return buttons_[static_cast<int>(b)]; }
 
 void flangegraph::greybuttons() {
-  for (const char* name : kButtonNames) setYellow(findChild<QPushButton*>(QLatin1String(name)), false);
+  for (QPushButton* b : buttons_) setYellow(b, false);
 }
 
 void flangegraph::plot(PlotButton b) {
@@ -241,10 +219,9 @@ void flangegraph::plot(PlotButton b) {
   else
     gg0val_ = 8;
 
-  findChild<QLabel*>(QStringLiteral("Label8"))->setText(table_.label8);
-  findChild<QLabel*>(QStringLiteral("Label86"))->setText(table_.label86);
-  for (int row = 0; row < kGraphSamples; ++row)
-    findChild<QLabel*>(sampleLabelName(row))->setText(table_.captions[row]);
+  label8_->setText(table_.label8);
+  label86_->setText(table_.label86);
+  for (int row = 0; row < kGraphSamples; ++row) samples_[row]->setText(table_.captions[row]);
   frame2_->setAccessibleName(table_.frameCaption);
 
   MarkedValue marked;

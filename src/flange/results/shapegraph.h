@@ -63,6 +63,10 @@ class flangegraph : public kit::Form {
   QPushButton* button(PlotButton b) const;
 
   kit::PictureBox* frame2_ = nullptr;
+  QPushButton* buttons_[10] = {};  // by PlotButton
+  QLabel* samples_[kGraphSamples] = {};
+  QLabel* label8_ = nullptr;
+  QLabel* label86_ = nullptr;
   QLabel* label79_ = nullptr;
   QLabel* label92_ = nullptr;
   QLabel* label93_ = nullptr;

@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <algorithm>
-#include <vector>
 
 #include "kit/twips.h"
 #include "kit/ui/control.h"
@@ -17,9 +16,9 @@
 
 namespace kit {
 
-namespace {
-
 QColor colourOf(int bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
+
+namespace {
 
 QWidget* make(QWidget* parent, const Row& r) {
   const QString caption = QString::fromUtf8(r.caption ? r.caption : "");
@@ -60,8 +59,9 @@ void place(QWidget* w, const Row& r) {
   placeTwips(w, r.left, r.top, r.width, r.height);
 }
 
-// The control a prompt names, among the rows just made.
-QWidget* promptTarget(const QHash<QString, QWidget*>& made, QWidget* parent, const char* name) {
+// The control a row names (its container or the control it prompts), among
+// the rows just made or else under the parent.
+QWidget* named(const QHash<QString, QWidget*>& made, QWidget* parent, const char* name) {
   if (QWidget* w = made.value(QString::fromLatin1(name))) return w;
   return control<QWidget>(parent, name);
 }
@@ -73,6 +73,9 @@ void tiePrompt(QWidget* prompt, QWidget* target) {
     return;
   }
   label->setBuddy(target);
+  // A button says what it is itself; a field or value is named by its prompt.
+  auto* button = qobject_cast<QAbstractButton*>(target);
+  if (button && !button->text().isEmpty()) return;
   if (target->accessibleName().isEmpty() && !label->text().trimmed().isEmpty())
     target->setAccessibleName(label->text().trimmed());
 }
@@ -84,6 +87,14 @@ namespace detail {
 void apply(QWidget* w, const Row& r) {
   const Look& k = r.look;
   if (r.name && *r.name) w->setObjectName(QString::fromLatin1(r.name));
+  // A control the window made itself takes its caption here.
+  if (r.kind == Kind::Own && r.caption && *r.caption) {
+    const QString caption = QString::fromUtf8(r.caption);
+    if (auto* b = qobject_cast<QAbstractButton*>(w)) b->setText(caption);
+    else if (auto* l = qobject_cast<QLabel*>(w)) l->setText(caption);
+    else if (auto* g = qobject_cast<QGroupBox*>(w)) g->setTitle(caption);
+    else if (auto* e = qobject_cast<QLineEdit*>(w)) e->setText(caption);
+  }
   if (k.family || k.pointSize > 0 || k.bold != Face::Inherit) {
     QFont f = w->font();
     if (k.family) f.setFamily(QString::fromLatin1(k.family));
@@ -109,8 +120,8 @@ void apply(QWidget* w, const Row& r) {
     p.setColor(QPalette::Window, colourOf(k.back));
     p.setColor(QPalette::Base, colourOf(k.back));
     w->setPalette(p);
-    w->setAutoFillBackground(true);
   }
+  if (k.back != kNoColour || k.opaque) w->setAutoFillBackground(true);
   if (k.shape != QFrame::NoFrame)
     if (auto* f = qobject_cast<QFrame*>(w)) {
       f->setFrameShape(k.shape);
@@ -119,6 +130,7 @@ void apply(QWidget* w, const Row& r) {
   if (k.checked) {
     if (auto* b = qobject_cast<QAbstractButton*>(w)) b->setChecked(true);
   }
+  if (k.sheet) w->setStyleSheet(QString::fromUtf8(k.sheet));
   if (k.tip) w->setToolTip(QString::fromUtf8(k.tip));
   if (k.accessible) w->setAccessibleName(QString::fromUtf8(k.accessible));
   place(w, r);
@@ -132,26 +144,40 @@ void reportWrongClass(const char* name, const char* wanted) {
   qWarning("kit::build: %s", what.constData());
 }
 
+void reportMissing(const QString& name, const char* wanted) {
+  const QByteArray what = "no " + QByteArray(wanted) + " \"" + name.toLatin1() + "\" among the window's controls";
+  Q_ASSERT_X(false, "kit::NamedControls", what.constData());
+  qWarning("kit::NamedControls: %s", what.constData());
+}
+
 }  // namespace detail
+
+void NamedControls::add(QWidget* w) {
+  if (!w->objectName().isEmpty()) map_.insert(w->objectName(), w);
+}
+
+void NamedControls::add(const QWidgetList& made) {
+  for (QWidget* w : made) add(w);
+}
 
 void Slot::fill(QWidget* w, const char* name) const {
   if (put_ && !put_(target_, w)) detail::reportWrongClass(name, "member of the slot's class");
 }
 
 QWidget* build(QWidget* parent, const Row& row) {
-  QWidget* w = make(parent, row);
+  QWidget* w = make(row.look.in ? control<QWidget>(parent, row.look.in) : parent, row);
   detail::apply(w, row);
   row.slot.fill(w, row.name);
   if (row.look.prompts) tiePrompt(w, control<QWidget>(parent, row.look.prompts));
   return w;
 }
 
-void build(QWidget* parent, std::span<const Row> rows) {
+QWidgetList build(QWidget* parent, std::span<const Row> rows) {
   QHash<QString, QWidget*> made;
-  std::vector<QWidget*> widgets;
-  widgets.reserve(rows.size());
+  QWidgetList widgets;
+  widgets.reserve(qsizetype(rows.size()));
   for (const Row& r : rows) {
-    QWidget* w = make(parent, r);
+    QWidget* w = make(r.look.in ? named(made, parent, r.look.in) : parent, r);
     detail::apply(w, r);
     r.slot.fill(w, r.name);
     widgets.push_back(w);
@@ -160,8 +186,9 @@ void build(QWidget* parent, std::span<const Row> rows) {
   for (size_t i = 0; i < rows.size(); ++i) {
     const char* target = rows[i].look.prompts;
     if (!target) continue;
-    tiePrompt(widgets[i], promptTarget(made, parent, target));
+    tiePrompt(widgets[qsizetype(i)], named(made, parent, target));
   }
+  return widgets;
 }
 
 }  // namespace kit

@@ -16,14 +16,19 @@
 //   kit::build(Frameunits, units);
 //
 // The rows of one table are made in their order (the tab order and, where
-// controls overlap, the stacking order). A row with a slot (&member) hands the
+// controls overlap, the stacking order); a row sits in the table's parent or
+// in the container its look names (.in = "Frame1"). A row with a slot (&member) hands the
 // control back typed; the member's type must be what the kind makes.
+#include <QColor>
 #include <QFrame>
+#include <QHash>
 #include <QString>
 #include <QWidget>
 #include <Qt>
 #include <initializer_list>
 #include <span>
+
+#include "kit/ui/twipsgeometry.h"
 
 namespace kit {
 
@@ -49,8 +54,13 @@ enum class Face : signed char { Inherit = -1, Plain = 0, Bold = 1 };
 // A colour as the window designs give it: 0x00BBGGRR (red in the low byte).
 // kNoColour leaves the control's palette alone.
 constexpr int kNoColour = -1;
+QColor colourOf(int bgr);
 
 struct Look {
+  // The container the control sits in: a Frame or Box row made earlier in the
+  // same table (or already under the table's parent). nullptr: the parent
+  // the table is built under. Left and top are in that container.
+  const char* in = nullptr;
   // This row is the prompt of the control named here (in the same table, or
   // already under the parent): the prompt becomes the control's buddy and its
   // text, trimmed, the control's accessible name unless it has one.
@@ -64,8 +74,10 @@ struct Look {
   bool wrap = false;                 // word wrap of a label
   int fore = kNoColour;              // text colour 0x00BBGGRR
   int back = kNoColour;              // background colour 0x00BBGGRR, filled
+  bool opaque = false;               // fills its background (back, else its palette's)
   QFrame::Shape shape = QFrame::NoFrame;  // a label's or box's frame
   QFrame::Shadow shadow = QFrame::Plain;
+  const char* sheet = nullptr;       // a style sheet, where the window styles by sheets
   bool checked = false;              // an option or check box starts chosen
   bool hidden = false;
   bool disabled = false;
@@ -106,10 +118,10 @@ template <class T>
 T* build(QWidget* parent, const Row& row);
 
 // Makes every row of a table under parent, in order, then ties prompts to
-// their controls.
-void build(QWidget* parent, std::span<const Row> rows);
-inline void build(QWidget* parent, std::initializer_list<Row> rows) {
-  build(parent, std::span<const Row>(rows.begin(), rows.size()));
+// their controls. Returns the controls in the rows' order.
+QWidgetList build(QWidget* parent, std::span<const Row> rows);
+inline QWidgetList build(QWidget* parent, std::initializer_list<Row> rows) {
+  return build(parent, std::span<const Row>(rows.begin(), rows.size()));
 }
 
 // Names, places and styles a control the window made itself (kind Own, or any
@@ -117,12 +129,39 @@ inline void build(QWidget* parent, std::initializer_list<Row> rows) {
 template <class W>
 W* adopt(W* w, const Row& row);
 
+// The controls of a window by their defined names, for windows whose
+// procedures work through lists of names: filled from what the builder
+// made; a name it does not hold fails loudly.
+class NamedControls {
+ public:
+  void add(const QWidgetList& made);
+  void add(QWidget* w);
+  QWidget* find(const QString& name) const { return map_.value(name); }
+  template <class T = QWidget>
+  T* get(const QString& name) const;
+  template <class T = QWidget>
+  T* get(const char* name) const {
+    return get<T>(QString::fromLatin1(name));
+  }
+
+ private:
+  QHash<QString, QWidget*> map_;
+};
+
 // ---- implementation ----
 
 namespace detail {
 void apply(QWidget* w, const Row& row);
 void reportWrongClass(const char* name, const char* wanted);
+void reportMissing(const QString& name, const char* wanted);
 }  // namespace detail
+
+template <class T>
+T* NamedControls::get(const QString& name) const {
+  T* t = qobject_cast<T*>(map_.value(name));
+  if (!t) detail::reportMissing(name, T::staticMetaObject.className());
+  return t;
+}
 
 template <class T>
 bool Slot::put(void* target, QWidget* w) {

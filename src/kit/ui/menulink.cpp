@@ -1,18 +1,18 @@
 #include "kit/ui/menulink.h"
 
 #include <QLabel>
-#include <QMetaObject>
 
+#include "kit/ui/control.h"
 #include "kit/ui/forms.h"
-#include "kit/val.h"
 
 namespace kit {
 namespace {
 Form* menu() { return Forms::find(QStringLiteral("formmain")); }
 
+// The menu lives in a higher area: its mailboxes are reached by name.
 QLabel* mailboxLabel(const char* name) {
   Form* m = menu();
-  return m ? m->findChild<QLabel*>(QString::fromLatin1(name)) : nullptr;
+  return m ? control<QLabel>(m, name) : nullptr;
 }
 }  // namespace
 
@@ -27,10 +27,12 @@ void setMenuMailbox(const char* name, const QString& text) {
 
 bool menuCentre(double& x, double& y) {
   if (!menu()) return false;
-  const QString h = menuMailbox("horcentre"), v = menuMailbox("vertcentre");
-  if (h.trimmed().isEmpty() || v.trimmed().isEmpty()) return false;
-  x = Val(h);
-  y = Val(v);
+  // Until the menu records its centre the mailboxes hold their design texts.
+  bool okx = false, oky = false;
+  const double h = menuMailbox("horcentre").toDouble(&okx), v = menuMailbox("vertcentre").toDouble(&oky);
+  if (!okx || !oky) return false;
+  x = h;
+  y = v;
   return true;
 }
 
@@ -44,7 +46,10 @@ bool centreOnMenu(Form* f) {
 void menuFreeAllButtons() {
   Form* m = menu();
   if (!m) return;
-  if (!QMetaObject::invokeMethod(m, "freeallbuttons", Qt::DirectConnection)) setMenuMailbox("expfrom", QStringLiteral(" "));
+  if (hasProcedure(m, "freeallbuttons"))
+    callProcedure(m, "freeallbuttons");
+  else
+    setMenuMailbox("expfrom", QStringLiteral(" "));
 }
 
 void showCalculatorBeside(const Form* from) {

@@ -15,7 +15,7 @@ QString menuMailbox(const char* name);
 void setMenuMailbox(const char* name, const QString& text);
 
 // The menu's recorded centre in twips; false, leaving x and y alone, when the
-// menu is not loaded or either mailbox is blank.
+// menu is not loaded or has not recorded a centre (a mailbox holds no number).
 bool menuCentre(double& x, double& y);
 
 // Centres a window on the menu's recorded centre; false, leaving the window

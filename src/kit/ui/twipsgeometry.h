@@ -1,5 +1,4 @@
 #pragma once
-#include <QString>
 #include <QWidget>
 
 #include "kit/twips.h"
@@ -13,23 +12,5 @@ inline void placeTwips(QWidget* w, double left, double top, double width, double
 }
 
 inline void moveTwips(QWidget* w, double left, double top) { w->move(twipsToPixelsX(left), twipsToPixelsY(top)); }
-
-// Gives a control its design name (the objectName other windows find it by).
-template <class W>
-W* named(W* w, const QString& name) {
-  w->setObjectName(name);
-  return w;
-}
-template <class W>
-W* named(W* w, const char* name) {
-  return named(w, QString::fromLatin1(name));
-}
-
-// Names a control and places it by its design position in twips.
-template <class W>
-W* placed(W* w, const char* name, double left, double top, double width, double height) {
-  placeTwips(named(w, name), left, top, width, height);
-  return w;
-}
 
 }  // namespace kit

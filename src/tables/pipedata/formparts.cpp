@@ -1,12 +1,8 @@
 #include "tables/pipedata/formparts.h"
 
-#include <QLabel>
 #include <QLineEdit>
 
 #include "app/entrycheck.h"
-#include "kit/twips.h"
-#include "kit/ui/twipsgeometry.h"
-#include "kit/ui/forms.h"
 #include "kit/ui/msgbox.h"
 
 namespace formparts {
@@ -17,18 +13,6 @@ void paint(QWidget* w, const QColor& c) {
   p.setColor(QPalette::Base, c);
   w->setPalette(p);
   w->setAutoFillBackground(true);
-}
-
-QLabel* caption(const QString& text, QWidget* parent, double l, double t, double w, double h) {
-  auto* c = new QLabel(text, parent);
-  kit::placeTwips(c, l, t, w, h);
-  return c;
-}
-
-QLabel* note(const QString& text, QWidget* parent, double l, double t, double w, double h) {
-  auto* c = caption(text, parent, l, t, w, h);
-  c->setWordWrap(true);
-  return c;
 }
 
 void checkEntry(QLineEdit* box, bool refuseNegative) {

@@ -1,12 +1,9 @@
 #pragma once
-// Building blocks the pipe data and SIF windows share: coloured backgrounds,
-// captions and the numeric entry check.
+// What the pipe data and SIF windows share beyond their rows: recolouring a
+// control and the numeric entry check.
 #include <QColor>
 #include <QString>
 
-#include "kit/ui/twipsgeometry.h"
-
-class QLabel;
 class QLineEdit;
 class QWidget;
 
@@ -14,11 +11,6 @@ namespace formparts {
 
 // Background of a label (Window) or a text box (Base).
 void paint(QWidget* w, const QColor& c);
-
-using kit::named;
-
-QLabel* caption(const QString& text, QWidget* parent, double l, double t, double w, double h);
-QLabel* note(const QString& text, QWidget* parent, double l, double t, double w, double h);
 
 // The partial entries "", ".", "-" and "-." pass while typing; other text
 // that is not a finite number (letters, "nan", "inf", "1e999") is refused with "Invalid Data Entry" (and, when

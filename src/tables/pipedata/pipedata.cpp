@@ -6,7 +6,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMetaObject>
+#include <QListWidget>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QStyle>
@@ -14,11 +14,13 @@
 
 #include "app/modulespec.h"
 #include "app/reportpage.h"
+#include "app/printdata.h"
 #include "kit/canvas.h"
 #include "kit/format.h"
 #include "kit/pageprinter.h"
 #include "kit/twips.h"
-#include "kit/ui/twipsgeometry.h"
+#include "kit/ui/builder.h"
+#include "kit/ui/control.h"
 #include "kit/ui/controls.h"
 #include "kit/ui/msgbox.h"
 #include "kit/val.h"
@@ -33,46 +35,21 @@ namespace {
 
 using namespace formparts;
 
-const QColor kInputYellow(255, 255, 128);
+constexpr int kInputYellow = 0x80FFFF, kResultCyan = 0xFFFFC0;  // 0x00BBGGRR
 constexpr double kCaptionBar = 420;  // twips
-const QColor kResultCyan(192, 255, 255);
 
 void grey(QWidget* w) { paint(w, w->style()->standardPalette().color(QPalette::Button)); }
 
-QLabel* result(const char* name, QWidget* parent, double l, double t, double w, double h) {
-  auto* r = named(new QLabel(parent), name);
-  r->setFrameShape(QFrame::Panel);
-  r->setFrameShadow(QFrame::Sunken);
-  kit::placeTwips(r, l, t, w, h);
-  return r;
-}
-
-QLineEdit* input(const char* name, QWidget* parent, double l, double t, double w, double h,
-                 QLabel* prompt) {
-  auto* e = named(new QLineEdit(parent), name);
-  kit::placeTwips(e, l, t, w, h);
-  paint(e, kInputYellow);
-  if (prompt) prompt->setBuddy(e);
-  return e;
-}
-
-bool isSi(kit::Form* f) {
-  auto* o = f->findChild<QAbstractButton*>(QStringLiteral("Optsi"));
-  return o && o->isChecked();
-}
+// The caller's window lives in a higher area: its fields and procedures are
+// reached by the names its picker target gives.
+bool isSi(kit::Form* f) { return kit::control<QAbstractButton>(f, "Optsi")->isChecked(); }
 
 template <class W>
 W* member(kit::Form* f, const char* name) {
-  W* w = f->findChild<W*>(QString::fromLatin1(name));
-  Q_ASSERT_X(w, "pipe picker", name);
-  return w;
+  return kit::control<W>(f, name);
 }
 
-void run(kit::Form* f, const char* procedure) {
-  const bool ok = QMetaObject::invokeMethod(f, procedure, Qt::DirectConnection);
-  Q_ASSERT_X(ok, "pipe picker", procedure);
-  Q_UNUSED(ok);
-}
+void run(kit::Form* f, const char* procedure) { kit::callProcedure(f, procedure); }
 
 // Where each caller of the picker takes the picked pipe: its manifest's
 // diameter and wall cells (the fittings window takes no wall) and, for the
@@ -106,171 +83,151 @@ pipedata::pipedata() : kit::Form(QString::fromLatin1(kName)) {
 }
 
 void pipedata::buildControls() {
-  Frameunits = named(new QGroupBox(QStringLiteral("Units"), this), "Frameunits");
-  kit::placeTwips(Frameunits, 240, 1440, 2655, 1095);
-  Optsi = named(new kit::OptionButton(QStringLiteral("Metric (SI)"), Frameunits), "Optsi");
-  kit::placeTwips(Optsi, 240, 300, 2200, 300);
-  Optsi->setChecked(true);
-  Opteng = named(new kit::OptionButton(QStringLiteral("English"), Frameunits), "Opteng");
-  kit::placeTwips(Opteng, 240, 660, 2200, 300);
+  using kit::Kind;
+  constexpr kit::Look kNote{.wrap = true};
+  auto in = [](const char* frame, kit::Look look = {}) {
+    look.in = frame;
+    return look;
+  };
+  auto note = [](const char* frame) { return kit::Look{.in = frame, .wrap = true}; };
+  auto result = [](const char* frame, int back = kit::kNoColour) {
+    return kit::Look{.in = frame, .back = back, .shape = QFrame::Panel, .shadow = QFrame::Sunken};
+  };
+  auto input = [](const char* frame) { return kit::Look{.in = frame, .back = kInputYellow}; };
+  auto prompt = [](const char* frame, const char* field, bool wrap = true) {
+    return kit::Look{.in = frame, .prompts = field, .wrap = wrap};
+  };
+  kit::build(this, {
+      {"Frameunits", Kind::Frame, "Units", 240, 1440, 2655, 1095, {}, &Frameunits},
+      {"Optsi", Kind::Option, "Metric (SI)", 240, 300, 2200, 300, {.in = "Frameunits", .checked = true}, &Optsi},
+      {"Opteng", Kind::Option, "English", 240, 660, 2200, 300, in("Frameunits"), &Opteng},
+      {"Frameuserdata", Kind::Frame, "Data Source", 240, 240, 2655, 1095, {}, &Frameuserdata},
+      {"Optstd", Kind::Option, "Standard dimensions", 240, 300, 2300, 300, {.in = "Frameuserdata", .checked = true},
+       &Optstd},
+      {"Optuser", Kind::Option, "User Input Dimensions", 240, 660, 2300, 300, in("Frameuserdata"), &Optuser},
+      {"Framedatareqd", Kind::Frame, "Data Required:", 240, 240, 2775, 1095, {}, &Framedatareqd},
+      {"Optdims", Kind::Option, "Dimensions only", 120, 240, 2500, 300, in("Framedatareqd"), &Optdims},
+      {"Optprops", Kind::Option, "Properties, including inertia, section modulus and weights", 120, 560, 2600, 450,
+       {.in = "Framedatareqd", .checked = true}, &Optprops},
 
-  Frameuserdata = named(new QGroupBox(QStringLiteral("Data Source"), this), "Frameuserdata");
-  kit::placeTwips(Frameuserdata, 240, 240, 2655, 1095);
-  Optstd = named(new kit::OptionButton(QStringLiteral("Standard dimensions"), Frameuserdata), "Optstd");
-  kit::placeTwips(Optstd, 240, 300, 2300, 300);
-  Optstd->setChecked(true);
-  Optuser = named(new kit::OptionButton(QStringLiteral("User Input Dimensions"), Frameuserdata), "Optuser");
-  kit::placeTwips(Optuser, 240, 660, 2300, 300);
+      {"Framedata", Kind::Frame, "ANSI B36.10, B36.19 and API 5L Data", 3240, 240, 3855, 2295, {}, &Framedata},
+      {"pipelist", Kind::List, "", 120, 240, 1575, 1776, {.in = "Framedata", .accessible = "Standard pipe sizes"},
+       &pipelist},
+      {"", Kind::Label, "Selected pipe size:", 1800, 240, 1935, 255, note("Framedata")},
+      {"lblpipename", Kind::Label, "", 1800, 520, 1935, 300, result("Framedata", kResultCyan), &lblpipename},
+      {"", Kind::Label, "Dia.", 1800, 1000, 450, 300, prompt("Framedata", "Lblpipedia")},
+      {"Lblpipedia", Kind::Label, "", 2280, 1000, 1000, 300, result("Framedata", kResultCyan), &Lblpipedia},
+      {"Label1", Kind::Label, "", 3330, 1000, 450, 300, note("Framedata"), &Label1},
+      {"", Kind::Label, "Wt.", 1800, 1480, 450, 300, prompt("Framedata", "Lblwallthk")},
+      {"Lblwallthk", Kind::Label, "", 2280, 1480, 1000, 300, result("Framedata", kResultCyan), &Lblwallthk},
+      {"Label2", Kind::Label, "", 3330, 1480, 450, 300, note("Framedata"), &Label2},
 
-  Framedatareqd = named(new QGroupBox(QStringLiteral("Data Required:"), this), "Framedatareqd");
-  kit::placeTwips(Framedatareqd, 240, 240, 2775, 1095);
-  Optdims = named(new kit::OptionButton(QStringLiteral("Dimensions only"), Framedatareqd), "Optdims");
-  kit::placeTwips(Optdims, 120, 240, 2500, 300);
-  Optprops = named(new kit::OptionButton(
-                       QStringLiteral("Properties, including inertia, section modulus and weights"),
-                       Framedatareqd),
-                   "Optprops");
-  kit::placeTwips(Optprops, 120, 560, 2600, 450);
-  Optprops->setChecked(true);
+      {"Frameuser", Kind::Frame, "User Input Dimensions", 3240, 2640, 3855, 1095, {}, &Frameuser},
+      {"", Kind::Label, "Dia.", 120, 300, 450, 315, prompt("Frameuser", "Txtuserdia")},
+      {"Txtuserdia", Kind::Field, "", 600, 300, 1200, 315, input("Frameuser"), &Txtuserdia},
+      {"Label7", Kind::Label, "", 1860, 300, 450, 315, note("Frameuser"), &Label7},
+      {"", Kind::Label, "Wt.", 120, 700, 450, 315, prompt("Frameuser", "txtuserwt")},
+      {"txtuserwt", Kind::Field, "", 600, 700, 1200, 315, input("Frameuser"), &txtuserwt},
+      {"Label8", Kind::Label, "", 1860, 700, 450, 315, note("Frameuser"), &Label8},
+      {"Cmdcalc", Kind::Button, "Continue", 2520, 360, 1215, 495, in("Frameuser"), &Cmdcalc},
 
-  Framedata = named(new QGroupBox(QStringLiteral("ANSI B36.10, B36.19 and API 5L Data"), this), "Framedata");
-  kit::placeTwips(Framedata, 3240, 240, 3855, 2295);
-  pipelist = named(new kit::ListBox(Framedata), "pipelist");
-  kit::placeTwips(pipelist, 120, 240, 1575, 1776);
+      {"Frame1", Kind::Frame, "Stress Intensification ", 240, 2640, 2655, 1095, {}, &Frame1},
+      {"", Kind::Label, "Factors", 120, 180, 1400, 240, note("Frame1")},
+      {"", Kind::Label, "Calculate Code sif's for various fittings", 120, 420, 1500, 600, note("Frame1")},
+      {"Command2", Kind::Button, "SIF's", 1680, 360, 855, 495, in("Frame1"), &Command2},
+
+      {"Frameprops", Kind::Frame, "Pipe Properties", 240, 3840, 2655, 2055, {}, &Frameprops},
+      {"", Kind::Label, "Pipe Area", 120, 360, 900, 300, prompt("Frameprops", "pipeareaout", false)},
+      {"pipeareaout", Kind::Label, "", 1000, 360, 1150, 300, result("Frameprops"), &pipeareaout},
+      {"Label13", Kind::Label, "", 2190, 360, 450, 300, note("Frameprops"), &Label13},
+      {"", Kind::Label, "Flow Area", 120, 780, 900, 300, prompt("Frameprops", "flowareaout", false)},
+      {"flowareaout", Kind::Label, "", 1000, 780, 1150, 300, result("Frameprops"), &flowareaout},
+      {"Label14", Kind::Label, "", 2190, 780, 450, 300, note("Frameprops"), &Label14},
+      {"", Kind::Label, "Inertia      I", 120, 1200, 900, 300, prompt("Frameprops", "inertiaout", false)},
+      {"inertiaout", Kind::Label, "", 1000, 1200, 1150, 300, result("Frameprops"), &inertiaout},
+      {"Label15", Kind::Label, "", 2190, 1200, 450, 300, note("Frameprops"), &Label15},
+      {"", Kind::Label, "Modulus  Z", 120, 1620, 900, 300, prompt("Frameprops", "modulusout", false)},
+      {"modulusout", Kind::Label, "", 1000, 1620, 1150, 300, result("Frameprops"), &modulusout},
+      {"Label16", Kind::Label, "", 2190, 1620, 450, 300, note("Frameprops"), &Label16},
+
+      {"Framewgts", Kind::Frame, "Pipe Weights", 3240, 3840, 3855, 3015, {}, &Framewgts},
+      {"", Kind::Label, "   Density and        Thickness", 960, 200, 1420, 420,
+       {.in = "Framewgts", .align = Qt::AlignCenter, .wrap = true, .shape = QFrame::Box}},
+      {"Label22", Kind::Label, "", 960, 640, 800, 400, note("Framewgts"), &Label22},
+      {"Label23", Kind::Label, "", 1780, 640, 600, 400, note("Framewgts"), &Label23},
+      {"", Kind::Label, "Pipe:", 100, 1060, 850, 315, prompt("Framewgts", "pwgt")},
+      {"pwgt", Kind::Field, "", 960, 1060, 780, 315,
+       {.in = "Framewgts",
+        .tip = "Aluminium = 2700 kg/m3 (168.5 lb/ft3).  C. steel = 7850 kg/m3 (490 lb/ft3).  St steel = 8000 kg/m3 "
+               "(499 lb/ft3).  Titanium  = 4487 kg/m3 (280.1 lb/ft3)",
+        .back = kInputYellow},
+       &pwgt},
+      {"pwgtout", Kind::Label, "", 2420, 1060, 880, 315, result("Framewgts"), &pwgtout},
+      {"Label26", Kind::Label, "", 3330, 1060, 500, 315, note("Framewgts"), &Label26},
+      {"", Kind::Label, "Fluid:", 100, 1450, 850, 315, prompt("Framewgts", "fwgt")},
+      {"fwgt", Kind::Field, "", 960, 1450, 780, 315, input("Framewgts"), &fwgt},
+      {"fwgtout", Kind::Label, "", 2420, 1450, 880, 315, result("Framewgts"), &fwgtout},
+      {"Label27", Kind::Label, "", 3330, 1450, 500, 315, note("Framewgts"), &Label27},
+      {"", Kind::Label, "Insulation:", 100, 1840, 850, 315, prompt("Framewgts", "iwgt")},
+      {"iwgt", Kind::Field, "", 960, 1840, 780, 315,
+       {.in = "Framewgts",
+        .tip = "Calcium silicate = 240 kg/m3 (15 lb/ft3).   Rockwool = 140 kg/m3 (8.7 lb/ft3).  Foam glass = 125 "
+               "kg/m3 (7.8 lb/ft3).  Urethane foam = 40 kg/m3 (2.5 lb/ft3).  ",
+        .back = kInputYellow},
+       &iwgt},
+      {"ithk", Kind::Field, "", 1780, 1840, 600, 315,
+       {.in = "Framewgts", .accessible = "Insulation: thickness", .back = kInputYellow}, &ithk},
+      {"iwgtout", Kind::Label, "", 2420, 1840, 880, 315, result("Framewgts"), &iwgtout},
+      {"Label28", Kind::Label, "", 3330, 1840, 500, 315, note("Framewgts"), &Label28},
+      {"", Kind::Label, "Cladding:", 100, 2230, 850, 315, prompt("Framewgts", "cwgt")},
+      {"cwgt", Kind::Field, "", 960, 2230, 780, 315,
+       {.in = "Framewgts",
+        .tip = "Aluminium = 2700 kg/m3 (168.5 lb/ft3).   St steel = 8000 kg/m3 (499 lb/ft3). ",
+        .back = kInputYellow},
+       &cwgt},
+      {"cthk", Kind::Field, "", 1780, 2230, 600, 315,
+       {.in = "Framewgts", .accessible = "Cladding: thickness", .back = kInputYellow}, &cthk},
+      {"cwgtout", Kind::Label, "", 2420, 2230, 880, 315, result("Framewgts"), &cwgtout},
+      {"Label29", Kind::Label, "", 3330, 2230, 500, 315, note("Framewgts"), &Label29},
+      {"", Kind::Label, "Net Weight =", 1300, 2660, 1100, 315, note("Framewgts")},
+      {"netwgt", Kind::Label, "", 2420, 2660, 880, 315, result("Framewgts"), &netwgt},
+      {"Label30", Kind::Label, "", 3330, 2660, 500, 315, note("Framewgts"), &Label30},
+      {"Cmdcalcwgt", Kind::Button, "Execute", 100, 2620, 1100, 380, in("Framewgts"), &Cmdcalcwgt},
+
+      {"Frameequiv", Kind::Frame, "Equivalent Density", 240, 6000, 2655, 1575, {}, &Frameequiv},
+      {"", Kind::Label,
+       "Use with pipe-stress programs that do not have inputs for cladding mass and thk. ENTER INSUL. THK.        "
+       "                            DENSITY:          ",
+       120, 200, 2415, 860, {.in = "Frameequiv", .family = "Arial", .pointSize = 7, .wrap = true}},
+      {"Label33", Kind::Label, "", 120, 1080, 700, 300, result("Frameequiv"), &Label33},
+      {"Label35", Kind::Label, "", 840, 1080, 400, 300, note("Frameequiv"), &Label35},
+      {"Label32", Kind::Label, "", 1260, 1080, 800, 300, result("Frameequiv"), &Label32},
+      {"Label34", Kind::Label, "", 2080, 1080, 560, 300, note("Frameequiv"), &Label34},
+
+      // The values handed to the SIF window.
+      {"Frame2", Kind::Frame, "", 3120, 5280, 1815, 2055, {.hidden = true}, &Frame2},
+      {"rempress", Kind::Label, "0.0", 0, 0, 0, 0, {.in = "Frame2", .laidOut = true}, &rempress},
+      {"rememod", Kind::Label, "0.0", 0, 0, 0, 0, {.in = "Frame2", .laidOut = true}, &rememod},
+
+      {"Label36", Kind::Label,
+       "Intended for use in stress programs that allow data entry for insulation but not cladding, an equivalent "
+       "INSULATION ONLY density will be calculated equal to insulation and cladding weight if all relevant fields "
+       "are filled under 'Pipe Weights'.",
+       240, 6000, 2655, 1455, kNote, &Label36},
+      {"cmdprint", Kind::Button, "Add Titles and Print", 3240, 6960, 1575, 640, {}, &cmdprint},
+      {"calc", Kind::Button, "", 4920, 6960, 615, 640, {.accessible = "Calculator", .tip = "Calculator"}, &calc},
+      {"Label37", Kind::Label, "Calculated weights are quoted in kg/m (lb/ft) run of pipe.", 5640, 6960, 1455, 645,
+       kNote, &Label37},
+      // Mailboxes: the caller's tag and the layout it asked for.
+      {"wherefrom", Kind::Label, "", 0, 0, 0, 0, {.hidden = true, .laidOut = true}, &wherefrom},
+      {"viewsetting", Kind::Label, "", 0, 0, 0, 0, {.hidden = true, .laidOut = true}, &viewsetting},
+  });
   QFont mono(QStringLiteral("Liberation Mono"));
   mono.setStyleHint(QFont::TypeWriter);
   mono.setPixelSize(9);  // size label and name readable in the list's width
   pipelist->setFont(mono);
-  pipelist->setAccessibleName(QStringLiteral("Standard pipe sizes"));
-  note(QStringLiteral("Selected pipe size:"), Framedata, 1800, 240, 1935, 255);
-  lblpipename = result("lblpipename", Framedata, 1800, 520, 1935, 300);
   lblpipename->setFont(mono);
-  auto* dia = note(QStringLiteral("Dia."), Framedata, 1800, 1000, 450, 300);
-  Lblpipedia = result("Lblpipedia", Framedata, 2280, 1000, 1000, 300);
-  Label1 = named(note(QString(), Framedata, 3330, 1000, 450, 300), "Label1");
-  auto* wt = note(QStringLiteral("Wt."), Framedata, 1800, 1480, 450, 300);
-  Lblwallthk = result("Lblwallthk", Framedata, 2280, 1480, 1000, 300);
-  Label2 = named(note(QString(), Framedata, 3330, 1480, 450, 300), "Label2");
-  dia->setBuddy(Lblpipedia);
-  wt->setBuddy(Lblwallthk);
-  for (auto* l : {lblpipename, Lblpipedia, Lblwallthk}) paint(l, kResultCyan);
-
-  Frameuser = named(new QGroupBox(QStringLiteral("User Input Dimensions"), this), "Frameuser");
-  kit::placeTwips(Frameuser, 3240, 2640, 3855, 1095);
-  auto* udia = note(QStringLiteral("Dia."), Frameuser, 120, 300, 450, 315);
-  Txtuserdia = input("Txtuserdia", Frameuser, 600, 300, 1200, 315, udia);
-  Label7 = named(note(QString(), Frameuser, 1860, 300, 450, 315), "Label7");
-  auto* uwt = note(QStringLiteral("Wt."), Frameuser, 120, 700, 450, 315);
-  txtuserwt = input("txtuserwt", Frameuser, 600, 700, 1200, 315, uwt);
-  Label8 = named(note(QString(), Frameuser, 1860, 700, 450, 315), "Label8");
-  Cmdcalc = named(new QPushButton(QStringLiteral("Continue"), Frameuser), "Cmdcalc");
-  kit::placeTwips(Cmdcalc, 2520, 360, 1215, 495);
-
-  Frame1 = named(new QGroupBox(QStringLiteral("Stress Intensification "), this), "Frame1");
-  kit::placeTwips(Frame1, 240, 2640, 2655, 1095);
-  note(QStringLiteral("Factors"), Frame1, 120, 180, 1400, 240);
-  note(QStringLiteral("Calculate Code sif's for various fittings"), Frame1, 120, 420, 1500, 600);
-  Command2 = named(new QPushButton(QStringLiteral("SIF's"), Frame1), "Command2");
-  kit::placeTwips(Command2, 1680, 360, 855, 495);
-
-  Frameprops = named(new QGroupBox(QStringLiteral("Pipe Properties"), this), "Frameprops");
-  kit::placeTwips(Frameprops, 240, 3840, 2655, 2055);
-  const struct { const char* cap; QLabel** out; const char* name; QLabel** unit; const char* uname; } props[] = {
-      {"Pipe Area", &pipeareaout, "pipeareaout", &Label13, "Label13"},
-      {"Flow Area", &flowareaout, "flowareaout", &Label14, "Label14"},
-      {"Inertia      I", &inertiaout, "inertiaout", &Label15, "Label15"},
-      {"Modulus  Z", &modulusout, "modulusout", &Label16, "Label16"},
-  };
-  double y = 360;
-  for (const auto& p : props) {
-    auto* c = note(QString::fromLatin1(p.cap), Frameprops, 120, y, 900, 300);
-    c->setWordWrap(false);
-    *p.out = result(p.name, Frameprops, 1000, y, 1150, 300);
-    c->setBuddy(*p.out);
-    *p.unit = named(note(QString(), Frameprops, 2190, y, 450, 300), p.uname);
-    y += 420;
-  }
-
-  Framewgts = named(new QGroupBox(QStringLiteral("Pipe Weights"), this), "Framewgts");
-  kit::placeTwips(Framewgts, 3240, 3840, 3855, 3015);
-  auto* head = note(QStringLiteral("   Density and        Thickness"), Framewgts, 960, 200, 1420, 420);
-  head->setAlignment(Qt::AlignCenter);
-  head->setFrameShape(QFrame::Box);
-  Label22 = named(note(QString(), Framewgts, 960, 640, 800, 400), "Label22");
-  Label23 = named(note(QString(), Framewgts, 1780, 640, 600, 400), "Label23");
-  const struct {
-    const char* cap; QLineEdit** dens; const char* dname; QLineEdit** thk; const char* tname;
-    QLabel** out; const char* oname; QLabel** unit; const char* uname;
-  } rows[] = {
-      {"Pipe:", &pwgt, "pwgt", nullptr, nullptr, &pwgtout, "pwgtout", &Label26, "Label26"},
-      {"Fluid:", &fwgt, "fwgt", nullptr, nullptr, &fwgtout, "fwgtout", &Label27, "Label27"},
-      {"Insulation:", &iwgt, "iwgt", &ithk, "ithk", &iwgtout, "iwgtout", &Label28, "Label28"},
-      {"Cladding:", &cwgt, "cwgt", &cthk, "cthk", &cwgtout, "cwgtout", &Label29, "Label29"},
-  };
-  y = 1060;
-  for (const auto& r : rows) {
-    auto* c = note(QString::fromLatin1(r.cap), Framewgts, 100, y, 850, 315);
-    *r.dens = input(r.dname, Framewgts, 960, y, 780, 315, c);
-    if (r.thk) {
-      *r.thk = input(r.tname, Framewgts, 1780, y, 600, 315, nullptr);
-      (*r.thk)->setAccessibleName(QString::fromLatin1(r.cap) + QStringLiteral(" thickness"));
-    }
-    *r.out = result(r.oname, Framewgts, 2420, y, 880, 315);
-    *r.unit = named(note(QString(), Framewgts, 3330, y, 500, 315), r.uname);
-    y += 390;
-  }
-  note(QStringLiteral("Net Weight ="), Framewgts, 1300, 2660, 1100, 315);
-  netwgt = result("netwgt", Framewgts, 2420, 2660, 880, 315);
-  Label30 = named(note(QString(), Framewgts, 3330, 2660, 500, 315), "Label30");
-  Cmdcalcwgt = named(new QPushButton(QStringLiteral("Execute"), Framewgts), "Cmdcalcwgt");
-  kit::placeTwips(Cmdcalcwgt, 100, 2620, 1100, 380);
-  pwgt->setToolTip(QStringLiteral(
-      "Aluminium = 2700 kg/m3 (168.5 lb/ft3).  C. steel = 7850 kg/m3 (490 lb/ft3).  St steel = 8000 "
-      "kg/m3 (499 lb/ft3).  Titanium  = 4487 kg/m3 (280.1 lb/ft3)"));
-  iwgt->setToolTip(QStringLiteral(
-      "Calcium silicate = 240 kg/m3 (15 lb/ft3).   Rockwool = 140 kg/m3 (8.7 lb/ft3).  Foam glass = "
-      "125 kg/m3 (7.8 lb/ft3).  Urethane foam = 40 kg/m3 (2.5 lb/ft3).  "));
-  cwgt->setToolTip(QStringLiteral(
-      "Aluminium = 2700 kg/m3 (168.5 lb/ft3).   St steel = 8000 kg/m3 (499 lb/ft3). "));
-
-  Frameequiv = named(new QGroupBox(QStringLiteral("Equivalent Density"), this), "Frameequiv");
-  kit::placeTwips(Frameequiv, 240, 6000, 2655, 1575);
-  auto* equivNote = note(QStringLiteral("Use with pipe-stress programs that do not have inputs for cladding mass and "
-                                      "thk. ENTER INSUL. THK.                                    DENSITY:          "),
-                       Frameequiv, 120, 200, 2415, 860);
-  equivNote->setFont(QFont(QStringLiteral("Arial"), 7));
-  Label33 = result("Label33", Frameequiv, 120, 1080, 700, 300);
-  Label35 = named(note(QString(), Frameequiv, 840, 1080, 400, 300), "Label35");
-  Label32 = result("Label32", Frameequiv, 1260, 1080, 800, 300);
-  Label34 = named(note(QString(), Frameequiv, 2080, 1080, 560, 300), "Label34");
-
-  Frame2 = named(new QGroupBox(this), "Frame2");
-  kit::placeTwips(Frame2, 3120, 5280, 1815, 2055);
-  Frame2->hide();
-  rempress = named(new QLabel(QStringLiteral("0.0"), Frame2), "rempress");
-  rememod = named(new QLabel(QStringLiteral("0.0"), Frame2), "rememod");
-
-  Label36 = named(note(QStringLiteral(
-                              "Intended for use in stress programs that allow data entry for insulation "
-                              "but not cladding, an equivalent INSULATION ONLY density will be calculated "
-                              "equal to insulation and cladding weight if all relevant fields are filled "
-                              "under 'Pipe Weights'."),
-                          this, 240, 6000, 2655, 1455),
-                  "Label36");
-  cmdprint = named(new QPushButton(QStringLiteral("Add Titles and Print"), this), "cmdprint");
-  kit::placeTwips(cmdprint, 3240, 6960, 1575, 640);
-  calc = named(new QPushButton(this), "calc");
   calc->setIcon(style()->standardIcon(QStyle::SP_ComputerIcon));
-  calc->setAccessibleName(QStringLiteral("Calculator"));
-  calc->setToolTip(QStringLiteral("Calculator"));
-  kit::placeTwips(calc, 4920, 6960, 615, 640);
-  Label37 = named(note(QStringLiteral("Calculated weights are quoted in kg/m (lb/ft) run of pipe."),
-                          this, 5640, 6960, 1455, 645),
-                  "Label37");
-  wherefrom = named(new QLabel(this), "wherefrom");
-  wherefrom->hide();
-  viewsetting = named(new QLabel(this), "viewsetting");
-  viewsetting->hide();
 }
 
 void pipedata::connectHandlers() {
@@ -408,7 +365,7 @@ void pipedata::Optstd_Click() {
   Framedata->setEnabled(true);
   Frameuser->setEnabled(false);
   Framedatareqd->setEnabled(true);
-  for (QLabel* l : {lblpipename, Lblpipedia, Lblwallthk}) paint(l, kResultCyan);
+  for (QLabel* l : {lblpipename, Lblpipedia, Lblwallthk}) paint(l, kit::colourOf(kResultCyan));
   Txtuserdia->clear();
   txtuserwt->clear();
   Cmdcalcwgt->setEnabled(true);
@@ -435,8 +392,8 @@ void pipedata::Optuser_Click() {
     l->clear();
   }
   pipelist->hide();
-  paint(Txtuserdia, kInputYellow);
-  paint(txtuserwt, kInputYellow);
+  paint(Txtuserdia, kit::colourOf(kInputYellow));
+  paint(txtuserwt, kit::colourOf(kInputYellow));
   clearvals();
   zerowgts();
 }
@@ -444,9 +401,7 @@ void pipedata::Optuser_Click() {
 void pipedata::centreAtHeight(double height) {
   if (viewsetting->text() != QLatin1String("default")) return;
   setHeightTwips(height);
-  double x = 0, y = 0;
-  kit::menuCentre(x, y);
-  centreOnTwips(x, y);
+  kit::centreOnMenu(this);
 }
 
 void pipedata::Optdims_Click() {
@@ -588,13 +543,10 @@ bool pipedata::sectionForPrint() {
 
 void pipedata::cmdprint_Click() {
   if (!sectionForPrint()) return;
-  kit::Form* p = kit::Forms::load(QStringLiteral("Printdata"));
-  if (p) {
-    if (auto* source = p->findChild<QLabel*>(QStringLiteral("source")))
-      source->setText(QString::fromLatin1(kName));
-  }
+  auto* p = kit::form<Printdata>();
+  p->setSource(QString::fromLatin1(kName));
   Cmdcalcwgt_Click();
-  if (p) p->show();
+  p->show();
 }
 
 void pipedata::calc_Click() { kit::showCalculatorBeside(this); }
@@ -740,10 +692,10 @@ void reportLine(kit::Canvas& c, double y, double scale,
   c.newLine();
 }
 
-QString titleLine(const char* box) {
-  kit::Form* p = kit::Forms::find(QStringLiteral("Printdata"));
-  auto* e = p ? p->findChild<QLineEdit*>(QString::fromLatin1(box)) : nullptr;
-  return e ? e->text() : QString();
+// A title line of the print-title dialog ("" once it has gone).
+QString titleLine(QLineEdit* (Printdata::*box)() const) {
+  const auto* p = kit::Forms::find<Printdata>();
+  return p ? (p->*box)()->text() : QString();
 }
 
 }  // namespace
@@ -768,8 +720,8 @@ void pipedata::Hardcopy() {
   kit::PagePrinter& printer = kit::printer();
   kit::Canvas& c = printer.page();
 
-  reportLine(c, 2000, s, {{20, titleLine("Txttitl1")}});
-  reportLine(c, 2300, s, {{20, titleLine("txttitl2")}});
+  reportLine(c, 2000, s, {{20, titleLine(&Printdata::Txttitl1)}});
+  reportLine(c, 2300, s, {{20, titleLine(&Printdata::txttitl2)}});
   c.setFontName(QStringLiteral("Arial"));
   c.print(QStringLiteral(" "));
   c.setFontBold(true);

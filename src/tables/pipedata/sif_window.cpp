@@ -9,7 +9,7 @@
 
 #include "kit/format.h"
 #include "kit/twips.h"
-#include "kit/ui/twipsgeometry.h"
+#include "kit/ui/builder.h"
 #include "kit/ui/controls.h"
 #include "kit/ui/msgbox.h"
 #include "kit/val.h"
@@ -23,29 +23,12 @@
 
 namespace {
 
-using formparts::caption;
-using formparts::note;
-using formparts::paint;
+using kit::Kind;
 
-using kit::named;
-
-QLabel* result(const QString& name, QWidget* parent, double l, double t, double w, double h,
-               const QString& text = QString()) {
-  auto* r = named(new QLabel(text, parent), name);
-  r->setFrameShape(QFrame::Panel);
-  r->setFrameShadow(QFrame::Sunken);
-  r->setAlignment(Qt::AlignCenter);
-  kit::placeTwips(r, l, t, w, h);
-  return r;
-}
-
-QLineEdit* field(const QString& name, QWidget* parent, double l, double t, double w, QLabel* prompt) {
-  auto* e = named(new QLineEdit(QStringLiteral("0.0"), parent), name);
-  e->setAlignment(Qt::AlignCenter);
-  kit::placeTwips(e, l, t, w, 300);
-  if (prompt) prompt->setBuddy(e);
-  return e;
-}
+constexpr int kBendYellow = 0x80FFFF, kTeeCyan = 0xFFFFC0;  // 0x00BBGGRR
+// A result: a sunken panel, centred.
+constexpr kit::Look kResult{.align = Qt::AlignCenter, .shape = QFrame::Panel, .shadow = QFrame::Sunken};
+constexpr kit::Look kNote{.wrap = true};
 
 void stop(const QString& text, const QString& title) {
   kit::msgBox(text, kit::MsgButtons::Ok, kit::MsgIcon::Critical, title);
@@ -66,174 +49,158 @@ Sifcalc::Sifcalc() : kit::Form(QString::fromLatin1(kName)) {
 }
 
 void Sifcalc::build() {
-  const QColor bendYellow(255, 255, 128), teeCyan(192, 255, 255);
-  auto unit = [this](QWidget* parent, double l, double t) {
-    auto* u = caption(QString(), parent, l, t, 420, 300);
-    unitLabels.append(u);
-    return u;
-  };
+  QLabel* unit[8];
+  kit::build(this, {
+      {"Frame1", Kind::Frame, "Bend Variables", 240, 120, 2895, 3855, {.back = kBendYellow}, &Frame1},
+      {"bend1d", Kind::Option, "1.0 D", 120, 300, 1200, 285, {.in = "Frame1"}, &bend1d},
+      {"bend15d", Kind::Option, "1.5 D", 120, 600, 1200, 285, {.in = "Frame1", .checked = true}, &bend15d},
+      {"bend3d", Kind::Option, "3.0 D", 120, 900, 1200, 285, {.in = "Frame1"}, &bend3d},
+      {"benduser", Kind::Option, "User", 120, 1200, 1200, 285, {.in = "Frame1"}, &benduser},
+      {"bendrad", Kind::Label, "", 1380, 600, 960, 300,
+       {.in = "Frame1", .accessible = "Bend radius", .align = Qt::AlignCenter, .shape = QFrame::Panel,
+        .shadow = QFrame::Sunken},
+       &bendrad},
+      {"", Kind::Label, "", 2400, 600, 420, 300, {.in = "Frame1"}, &unit[0]},
+      {"", Kind::Label, "User defined bend radius:", 120, 1560, 2600, 285, {.in = "Frame1", .prompts = "userrad"}},
+      {"userrad", Kind::Field, "0.0", 120, 1880, 1100, 300, {.in = "Frame1", .align = Qt::AlignCenter}, &userrad},
+      {"", Kind::Label, "", 1260, 1880, 420, 300, {.in = "Frame1"}, &unit[1]},
+      {"sifok", Kind::Button, "OK", 1800, 1840, 900, 380, {.in = "Frame1"}, &sifok},
+      {"Frame2", Kind::Frame, "Material Data", 120, 2400, 2655, 1335, {.in = "Frame1"}, &Frame2},
+      {"", Kind::Label, "E mod.", 120, 300, 650, 300, {.in = "Frame2", .prompts = "Ymod"}},
+      {"Ymod", Kind::Field, "0.0", 780, 300, 900, 300, {.in = "Frame2", .align = Qt::AlignCenter}, &Ymod},
+      {"Label15", Kind::Label, "", 1720, 300, 900, 300, {.in = "Frame2"}, &Label15},
+      {"", Kind::Label, "Pres.", 120, 660, 650, 300, {.in = "Frame2", .prompts = "intpress"}},
+      {"intpress", Kind::Field, "0.0", 780, 660, 900, 300, {.in = "Frame2", .align = Qt::AlignCenter}, &intpress},
+      {"Label16", Kind::Label, "", 1720, 660, 900, 300, {.in = "Frame2"}, &Label16},
+      {"Command2", Kind::Button, "OK", 780, 1000, 900, 300, {.in = "Frame2"}, &Command2},
 
-  Frame1 = named(new QGroupBox(QStringLiteral("Bend Variables"), this), QStringLiteral("Frame1"));
-  kit::placeTwips(Frame1, 240, 120, 2895, 3855);
-  paint(Frame1, bendYellow);
-  bend1d = named(new kit::OptionButton(QStringLiteral("1.0 D"), Frame1), QStringLiteral("bend1d"));
-  kit::placeTwips(bend1d, 120, 300, 1200, 285);
-  bend15d = named(new kit::OptionButton(QStringLiteral("1.5 D"), Frame1), QStringLiteral("bend15d"));
-  kit::placeTwips(bend15d, 120, 600, 1200, 285);
-  bend15d->setChecked(true);
-  bend3d = named(new kit::OptionButton(QStringLiteral("3.0 D"), Frame1), QStringLiteral("bend3d"));
-  kit::placeTwips(bend3d, 120, 900, 1200, 285);
-  benduser = named(new kit::OptionButton(QStringLiteral("User"), Frame1), QStringLiteral("benduser"));
-  kit::placeTwips(benduser, 120, 1200, 1200, 285);
-  bendrad = result(QStringLiteral("bendrad"), Frame1, 1380, 600, 960, 300);
-  bendrad->setAccessibleName(QStringLiteral("Bend radius"));
-  unit(Frame1, 2400, 600);
-  auto* ur = caption(QStringLiteral("User defined bend radius:"), Frame1, 120, 1560, 2600, 285);
-  userrad = field(QStringLiteral("userrad"), Frame1, 120, 1880, 1100, ur);
-  unit(Frame1, 1260, 1880);
-  sifok = named(new QPushButton(QStringLiteral("OK"), Frame1), QStringLiteral("sifok"));
-  kit::placeTwips(sifok, 1800, 1840, 900, 380);
+      {"b313ell", Kind::Frame, "Bend to ASME B31.3 App. D", 3360, 120, 3615, 2655, {.back = kBendYellow}, &b313ell},
+  });
+  // App. D values, then the pressure-corrected ones (none for h).
+  kit::build(b313ell, {
+      {"", Kind::Label, "App. D calc.", 1620, 240, 1000, 285},
+      {"", Kind::Label, "SIF's", 2700, 240, 800, 285},
+      {"", Kind::Label, "Flex characteristic  h", 120, 560, 1480, 285},
+      {"b313h", Kind::Label, "0.0", 1620, 560, 950, 285, kResult, &b313h},
+      {"", Kind::Label, "Flex factor         k", 120, 860, 1480, 285},
+      {"b313k", Kind::Label, "0.0", 1620, 860, 950, 285, kResult, &b313k},
+      {"kpres", Kind::Label, "0.0", 2640, 860, 880, 285, kResult, &kpres},
+      {"", Kind::Label, "In-plane         SIFi", 120, 1160, 1480, 285},
+      {"b313i", Kind::Label, "0.0", 1620, 1160, 950, 285, kResult, &b313i},
+      {"ipres", Kind::Label, "0.0", 2640, 1160, 880, 285, kResult, &ipres},
+      {"", Kind::Label, "Out of plane  SIFo", 120, 1460, 1480, 285},
+      {"b313o", Kind::Label, "0.0", 1620, 1460, 950, 285, kResult, &b313o},
+      {"opres", Kind::Label, "0.0", 2640, 1460, 880, 285, kResult, &opres},
+      {"Optnone", Kind::Option, "No flanged ends", 120, 1820, 1800, 260, {.checked = true}, &Optnone},
+      {"Optone", Kind::Option, "One flanged end", 120, 2080, 1800, 260, {}, &Optone},
+      {"Optboth", Kind::Option, "Both ends flanged", 120, 2340, 1800, 260, {}, &Optboth},
+      {"Checkpress", Kind::Check, "Include pressure\nstiffening", 1980, 1900, 1600, 560,
+       {.accessible = "Include pressure stiffening"}, &Checkpress},
+  });
+  kit::build(this, {
+      {"Frame3", Kind::Frame, "Bend to CEN F1 and F3", 7200, 120, 2775, 2655, {.back = kBendYellow}, &Frame3},
+      {"", Kind::Label, "Table F-1", 120, 300, 1200, 285, {.in = "Frame3"}},
+      {"", Kind::Label, "k", 120, 600, 300, 285, {.in = "Frame3"}},
+      {"cenk1", Kind::Label, "0.0", 420, 600, 850, 285, {.in = "Frame3", .align = Qt::AlignCenter,
+                                                          .shape = QFrame::Panel, .shadow = QFrame::Sunken}, &cenk1},
+      {"", Kind::Label, "SIF", 1380, 600, 450, 285, {.in = "Frame3"}},
+      {"ceni1", Kind::Label, "0.0", 1840, 600, 850, 285, {.in = "Frame3", .align = Qt::AlignCenter,
+                                                           .shape = QFrame::Panel, .shadow = QFrame::Sunken}, &ceni1},
+      {"", Kind::Label, "Table F-3", 120, 960, 1200, 285, {.in = "Frame3"}},
+      {"", Kind::Label, "k", 120, 1260, 300, 285, {.in = "Frame3"}},
+      {"cenk3", Kind::Label, "0.0", 420, 1260, 850, 285, {.in = "Frame3", .align = Qt::AlignCenter,
+                                                           .shape = QFrame::Panel, .shadow = QFrame::Sunken}, &cenk3},
+      {"", Kind::Label, "SIFi", 1380, 1260, 450, 285, {.in = "Frame3"}},
+      {"cenii3", Kind::Label, "0.0", 1840, 1260, 850, 285, {.in = "Frame3", .align = Qt::AlignCenter,
+                                                             .shape = QFrame::Panel, .shadow = QFrame::Sunken}, &cenii3},
+      {"", Kind::Label, "SIFo", 1380, 1580, 450, 285, {.in = "Frame3"}},
+      {"cenio3", Kind::Label, "0.0", 1840, 1580, 850, 285, {.in = "Frame3", .align = Qt::AlignCenter,
+                                                             .shape = QFrame::Panel, .shadow = QFrame::Sunken}, &cenio3},
+      {"", Kind::Label,
+       "The CEN Code does not currently address the effects of pressure stiffening or flanged ends.", 120, 1940, 2560,
+       640, {.in = "Frame3", .wrap = true}},
 
-  Frame2 = named(new QGroupBox(QStringLiteral("Material Data"), Frame1), QStringLiteral("Frame2"));
-  kit::placeTwips(Frame2, 120, 2400, 2655, 1335);
-  auto* em = caption(QStringLiteral("E mod."), Frame2, 120, 300, 650, 300);
-  Ymod = field(QStringLiteral("Ymod"), Frame2, 780, 300, 900, em);
-  Label15 = named(caption(QString(), Frame2, 1720, 300, 900, 300), QStringLiteral("Label15"));
-  auto* pr = caption(QStringLiteral("Pres."), Frame2, 120, 660, 650, 300);
-  intpress = field(QStringLiteral("intpress"), Frame2, 780, 660, 900, pr);
-  Label16 = named(caption(QString(), Frame2, 1720, 660, 900, 300), QStringLiteral("Label16"));
-  Command2 = named(new QPushButton(QStringLiteral("OK"), Frame2), QStringLiteral("Command2"));
-  kit::placeTwips(Command2, 780, 1000, 900, 300);
-
-  b313ell = named(new QGroupBox(QStringLiteral("Bend to ASME B31.3 App. D"), this), QStringLiteral("b313ell"));
-  kit::placeTwips(b313ell, 3360, 120, 3615, 2655);
-  paint(b313ell, bendYellow);
-  caption(QStringLiteral("App. D calc."), b313ell, 1620, 240, 1000, 285);
-  caption(QStringLiteral("SIF's"), b313ell, 2700, 240, 800, 285);
-  const char* rows[] = {"Flex characteristic  h", "Flex factor         k", "In-plane         SIFi",
-                        "Out of plane  SIFo"};
-  QLabel** appd[] = {&b313h, &b313k, &b313i, &b313o};
-  const char* appdNames[] = {"b313h", "b313k", "b313i", "b313o"};
-  QLabel** corr[] = {nullptr, &kpres, &ipres, &opres};
-  const char* corrNames[] = {nullptr, "kpres", "ipres", "opres"};
-  for (int i = 0; i < 4; ++i) {
-    const double y = 560 + i * 300;
-    caption(QString::fromLatin1(rows[i]), b313ell, 120, y, 1480, 285);
-    *appd[i] = result(QString::fromLatin1(appdNames[i]), b313ell, 1620, y, 950, 285, QStringLiteral("0.0"));
-    if (corr[i]) *corr[i] = result(QString::fromLatin1(corrNames[i]), b313ell, 2640, y, 880, 285, QStringLiteral("0.0"));
-  }
-  Optnone = named(new kit::OptionButton(QStringLiteral("No flanged ends"), b313ell), QStringLiteral("Optnone"));
-  kit::placeTwips(Optnone, 120, 1820, 1800, 260);
-  Optnone->setChecked(true);
-  Optone = named(new kit::OptionButton(QStringLiteral("One flanged end"), b313ell), QStringLiteral("Optone"));
-  kit::placeTwips(Optone, 120, 2080, 1800, 260);
-  Optboth = named(new kit::OptionButton(QStringLiteral("Both ends flanged"), b313ell), QStringLiteral("Optboth"));
-  kit::placeTwips(Optboth, 120, 2340, 1800, 260);
-  Checkpress = named(new kit::CheckBox(QStringLiteral("Include pressure\nstiffening"), b313ell), QStringLiteral("Checkpress"));
-  Checkpress->setAccessibleName(QStringLiteral("Include pressure stiffening"));
-  kit::placeTwips(Checkpress, 1980, 1900, 1600, 560);
-
-  Frame3 = named(new QGroupBox(QStringLiteral("Bend to CEN F1 and F3"), this), QStringLiteral("Frame3"));
-  kit::placeTwips(Frame3, 7200, 120, 2775, 2655);
-  paint(Frame3, bendYellow);
-  caption(QStringLiteral("Table F-1"), Frame3, 120, 300, 1200, 285);
-  caption(QStringLiteral("k"), Frame3, 120, 600, 300, 285);
-  cenk1 = result(QStringLiteral("cenk1"), Frame3, 420, 600, 850, 285, QStringLiteral("0.0"));
-  caption(QStringLiteral("SIF"), Frame3, 1380, 600, 450, 285);
-  ceni1 = result(QStringLiteral("ceni1"), Frame3, 1840, 600, 850, 285, QStringLiteral("0.0"));
-  caption(QStringLiteral("Table F-3"), Frame3, 120, 960, 1200, 285);
-  caption(QStringLiteral("k"), Frame3, 120, 1260, 300, 285);
-  cenk3 = result(QStringLiteral("cenk3"), Frame3, 420, 1260, 850, 285, QStringLiteral("0.0"));
-  caption(QStringLiteral("SIFi"), Frame3, 1380, 1260, 450, 285);
-  cenii3 = result(QStringLiteral("cenii3"), Frame3, 1840, 1260, 850, 285, QStringLiteral("0.0"));
-  caption(QStringLiteral("SIFo"), Frame3, 1380, 1580, 450, 285);
-  cenio3 = result(QStringLiteral("cenio3"), Frame3, 1840, 1580, 850, 285, QStringLiteral("0.0"));
-  note(QStringLiteral("The CEN Code does not currently address the effects of pressure stiffening or "
-                         "flanged ends."),
-          Frame3, 120, 1940, 2560, 640);
-
-  Frame4 = named(new QGroupBox(QStringLiteral("Tees to 31.3 App. D"), this), QStringLiteral("Frame4"));
-  kit::placeTwips(Frame4, 3360, 2880, 6615, 2535);
-  paint(Frame4, teeCyan);
-  const char* teeRows[] = {"Flex char.       h", "In-plane      SIFi", "Out plane   SIFo"};
-  for (int r = 0; r < 3; ++r) caption(QString::fromLatin1(teeRows[r]), Frame4, 120, 680 + r * 300, 1240, 285);
-  // Columns left to right; the numbers are those of the result labels.
+      {"Frame4", Kind::Frame, "Tees to 31.3 App. D", 3360, 2880, 6615, 2535, {.back = kTeeCyan}, &Frame4},
+  });
+  // The tee table: a column per tee type (its result labels numbered by the
+  // type), rows h, SIFi, SIFo.
+  kit::build(Frame4, {
+      {"", Kind::Label, "Flex char.       h", 120, 680, 1240, 285},
+      {"", Kind::Label, "In-plane      SIFi", 120, 980, 1240, 285},
+      {"", Kind::Label, "Out plane   SIFo", 120, 1280, 1240, 285},
+  });
   const struct { int n; const char* head; } cols[] = {{1, "To ASME B16.9"}, {2, "Stub-in "},
                                                       {3, "Reinf. stub-in"}, {5, "Contour insert"},
                                                       {4, "Integral reinf."}, {6, "Extruded "}};
   const char rowKey[] = {'h', 'i', 'o'};
   for (int c = 0; c < 6; ++c) {
     const double x = 1380 + c * 870;
-    note(QString::fromLatin1(cols[c].head), Frame4, x, 220, 840, 440)->setAlignment(Qt::AlignCenter);
-    for (int r = 0; r < 3; ++r)
-      tee[cols[c].n - 1][r] = result(QStringLiteral("tee%1%2").arg(cols[c].n).arg(QLatin1Char(rowKey[r])),
-                                     Frame4, x, 680 + r * 300, 840, 285);
+    kit::build(Frame4, {{"", Kind::Label, cols[c].head, x, 220, 840, 440, {.align = Qt::AlignCenter, .wrap = true}}});
+    for (int r = 0; r < 3; ++r) {
+      const QByteArray name = QStringLiteral("tee%1%2").arg(cols[c].n).arg(QLatin1Char(rowKey[r])).toLatin1();
+      kit::build(Frame4, {{name.constData(), Kind::Label, "", x, 680.0 + r * 300, 840, 285, kResult,
+                           &tee[cols[c].n - 1][r]}});
+    }
   }
-  caption(QStringLiteral("Code notes"), Frame4, 120, 1640, 1240, 285);
-  caption(QStringLiteral("Status"), Frame4, 120, 2140, 1240, 285);
-  const char* notes[] = {"B16.9 tee note    rx>= 0.125 x Db     Tc >=1.5 T",
-                         "Contour insert note: rx >=0.125*Db      Tc >=1.5T",
-                         "Extruded tee note: rx  >= 0.05 x Db    Tc < 1.5 x T"};
-  QLabel** stats[] = {&b169stat, &contstat, &exstat};
-  const char* statNames[] = {"b169stat", "contstat", "exstat"};
-  for (int j = 0; j < 3; ++j) {
-    const double x = 1380 + j * 1740;
-    note(QString::fromLatin1(notes[j]), Frame4, x, 1560, 1700, 520);
-    *stats[j] = result(QString::fromLatin1(statNames[j]), Frame4, x, 2140, 1700, 285);
-  }
+  kit::build(Frame4, {
+      {"", Kind::Label, "Code notes", 120, 1640, 1240, 285},
+      {"", Kind::Label, "Status", 120, 2140, 1240, 285},
+      {"", Kind::Label, "B16.9 tee note    rx>= 0.125 x Db     Tc >=1.5 T", 1380, 1560, 1700, 520, kNote},
+      {"b169stat", Kind::Label, "", 1380, 2140, 1700, 285, kResult, &b169stat},
+      {"", Kind::Label, "Contour insert note: rx >=0.125*Db      Tc >=1.5T", 3120, 1560, 1700, 520, kNote},
+      {"contstat", Kind::Label, "", 3120, 2140, 1700, 285, kResult, &contstat},
+      {"", Kind::Label, "Extruded tee note: rx  >= 0.05 x Db    Tc < 1.5 x T", 4860, 1560, 1700, 520, kNote},
+      {"exstat", Kind::Label, "", 4860, 2140, 1700, 285, kResult, &exstat},
+  });
+  kit::build(this, {
+      {"Frame5", Kind::Frame, "Tee variables", 240, 4080, 2895, 3255, {.back = kTeeCyan}, &Frame5},
+      {"", Kind::Label, "Crotch radius             rx", 120, 300, 1500, 300, {.in = "Frame5", .prompts = "exteerx"}},
+      {"exteerx", Kind::Field, "0.0", 1620, 300, 800, 300, {.in = "Frame5", .align = Qt::AlignCenter}, &exteerx},
+      {"", Kind::Label, "", 2460, 300, 420, 300, {.in = "Frame5"}, &unit[2]},
+      {"", Kind::Label, "rx is required to compute SIF's for an extruded tee to ASME B31.3", 120, 640, 2655, 460,
+       {.in = "Frame5", .wrap = true}},
+      {"", Kind::Label, "Crotch thk.               Tc", 120, 1140, 1500, 300, {.in = "Frame5", .prompts = "teetc"}},
+      {"teetc", Kind::Field, "0.0", 1620, 1140, 800, 300, {.in = "Frame5", .align = Qt::AlignCenter}, &teetc},
+      {"", Kind::Label, "", 2460, 1140, 420, 300, {.in = "Frame5"}, &unit[3]},
+      {"", Kind::Label, "Reinf fab'd pad thk. Tp", 120, 1500, 1500, 300, {.in = "Frame5", .prompts = "pad3"}},
+      {"pad3", Kind::Field, "0.0", 1620, 1500, 800, 300, {.in = "Frame5", .align = Qt::AlignCenter}, &pad3},
+      {"", Kind::Label, "", 2460, 1500, 420, 300, {.in = "Frame5"}, &unit[4]},
+      {"", Kind::Label, "Branch dia.              Db ", 120, 1860, 1500, 300, {.in = "Frame5", .prompts = "teedb"}},
+      {"teedb", Kind::Field, "0.0", 1620, 1860, 800, 300, {.in = "Frame5", .align = Qt::AlignCenter}, &teedb},
+      {"", Kind::Label, "", 2460, 1860, 420, 300, {.in = "Frame5"}, &unit[5]},
+      {"", Kind::Label, "rx: 0.05Db   =", 120, 2300, 1100, 285, {.in = "Frame5"}},
+      {"db05", Kind::Label, "", 1220, 2300, 800, 285, {.in = "Frame5", .align = Qt::AlignCenter,
+                                                        .shape = QFrame::Panel, .shadow = QFrame::Sunken}, &db05},
+      {"", Kind::Label, "rx: 0.125Db =", 120, 2600, 1100, 285, {.in = "Frame5"}},
+      {"db125", Kind::Label, "", 1220, 2600, 800, 285, {.in = "Frame5", .align = Qt::AlignCenter,
+                                                         .shape = QFrame::Panel, .shadow = QFrame::Sunken}, &db125},
+      {"", Kind::Label, "Tc:1.5T       =", 120, 2900, 1100, 285, {.in = "Frame5"}},
+      {"tc15", Kind::Label, "", 1220, 2900, 800, 285, {.in = "Frame5", .align = Qt::AlignCenter,
+                                                        .shape = QFrame::Panel, .shadow = QFrame::Sunken}, &tc15},
+      {"Command1", Kind::Button, "OK", 2140, 2560, 660, 560, {.in = "Frame5"}, &Command1},
 
-  Frame5 = named(new QGroupBox(QStringLiteral("Tee variables"), this), QStringLiteral("Frame5"));
-  kit::placeTwips(Frame5, 240, 4080, 2895, 3255);
-  paint(Frame5, teeCyan);
-  auto* rxc = caption(QStringLiteral("Crotch radius             rx"), Frame5, 120, 300, 1500, 300);
-  exteerx = field(QStringLiteral("exteerx"), Frame5, 1620, 300, 800, rxc);
-  unit(Frame5, 2460, 300);
-  note(QStringLiteral("rx is required to compute SIF's for an extruded tee to ASME B31.3"), Frame5, 120,
-          640, 2655, 460);
-  auto* tcc = caption(QStringLiteral("Crotch thk.               Tc"), Frame5, 120, 1140, 1500, 300);
-  teetc = field(QStringLiteral("teetc"), Frame5, 1620, 1140, 800, tcc);
-  unit(Frame5, 2460, 1140);
-  auto* tpc = caption(QStringLiteral("Reinf fab'd pad thk. Tp"), Frame5, 120, 1500, 1500, 300);
-  pad3 = field(QStringLiteral("pad3"), Frame5, 1620, 1500, 800, tpc);
-  unit(Frame5, 2460, 1500);
-  auto* dbc = caption(QStringLiteral("Branch dia.              Db "), Frame5, 120, 1860, 1500, 300);
-  teedb = field(QStringLiteral("teedb"), Frame5, 1620, 1860, 800, dbc);
-  unit(Frame5, 2460, 1860);
-  caption(QStringLiteral("rx: 0.05Db   ="), Frame5, 120, 2300, 1100, 285);
-  db05 = result(QStringLiteral("db05"), Frame5, 1220, 2300, 800, 285);
-  caption(QStringLiteral("rx: 0.125Db ="), Frame5, 120, 2600, 1100, 285);
-  db125 = result(QStringLiteral("db125"), Frame5, 1220, 2600, 800, 285);
-  caption(QStringLiteral("Tc:1.5T       ="), Frame5, 120, 2900, 1100, 285);
-  tc15 = result(QStringLiteral("tc15"), Frame5, 1220, 2900, 800, 285);
-  Command1 = named(new QPushButton(QStringLiteral("OK"), Frame5), QStringLiteral("Command1"));
-  kit::placeTwips(Command1, 2140, 2560, 660, 560);
+      {"Frame7", Kind::Frame, "Tees to CEN Code Table F1 and F3", 3360, 5640, 6615, 1695, {.back = kTeeCyan}, &Frame7},
+      {"", Kind::Label,
+       "Table F1 stress intensifications factors (one only for each type) are equal to ASME B31.3 App. D values for "
+       "out of plane SIF's.",
+       120, 300, 6375, 560, {.in = "Frame7", .wrap = true}},
+      {"", Kind::Label, "Table F-3 values are equal to ASME B31.3 App. D values in all cases.", 120, 960, 6375, 400,
+       {.in = "Frame7", .wrap = true}},
 
-  Frame7 = named(new QGroupBox(QStringLiteral("Tees to CEN Code Table F1 and F3"), this), QStringLiteral("Frame7"));
-  kit::placeTwips(Frame7, 3360, 5640, 6615, 1695);
-  paint(Frame7, teeCyan);
-  note(QStringLiteral("Table F1 stress intensifications factors (one only for each type) are equal to ASME "
-                         "B31.3 App. D values for out of plane SIF's."),
-          Frame7, 120, 300, 6375, 560);
-  note(QStringLiteral("Table F-3 values are equal to ASME B31.3 App. D values in all cases."), Frame7, 120,
-          960, 6375, 400);
-
-  Frame6 = named(new QGroupBox(QStringLiteral("Pipe parameters"), this), QStringLiteral("Frame6"));
-  kit::placeTwips(Frame6, 3360, 7440, 5655, 495);
-  auto* dc = caption(QStringLiteral("Diameter"), Frame6, 120, 200, 800, 270);
-  Label6 = result(QStringLiteral("Label6"), Frame6, 940, 200, 1100, 270);
-  dc->setBuddy(Label6);
-  unit(Frame6, 2080, 200);
-  auto* wc = caption(QStringLiteral("Wall thk."), Frame6, 2700, 200, 800, 270);
-  Label7 = result(QStringLiteral("Label7"), Frame6, 3520, 200, 1100, 270);
-  wc->setBuddy(Label7);
-  unit(Frame6, 4660, 200);
-  Label9 = named(new QLabel(this), QStringLiteral("Label9"));
-  Label9->hide();
-
-  Commcalc = named(new QPushButton(this), QStringLiteral("Commcalc"));
+      {"Frame6", Kind::Frame, "Pipe parameters", 3360, 7440, 5655, 495, {}, &Frame6},
+      {"", Kind::Label, "Diameter", 120, 200, 800, 270, {.in = "Frame6", .prompts = "Label6"}},
+      {"Label6", Kind::Label, "", 940, 200, 1100, 270, {.in = "Frame6", .align = Qt::AlignCenter,
+                                                          .shape = QFrame::Panel, .shadow = QFrame::Sunken}, &Label6},
+      {"", Kind::Label, "", 2080, 200, 420, 300, {.in = "Frame6"}, &unit[6]},
+      {"", Kind::Label, "Wall thk.", 2700, 200, 800, 270, {.in = "Frame6", .prompts = "Label7"}},
+      {"Label7", Kind::Label, "", 3520, 200, 1100, 270, {.in = "Frame6", .align = Qt::AlignCenter,
+                                                           .shape = QFrame::Panel, .shadow = QFrame::Sunken}, &Label7},
+      {"", Kind::Label, "", 4660, 200, 420, 300, {.in = "Frame6"}, &unit[7]},
+      {"Label9", Kind::Label, "", 0, 0, 0, 0, {.hidden = true, .laidOut = true}, &Label9},
+      {"Commcalc", Kind::Button, "", 9240, 7440, 735, 495, {.accessible = "Calculator"}, &Commcalc},
+  });
+  unitLabels = {unit, unit + 8};
   Commcalc->setIcon(style()->standardIcon(QStyle::SP_ComputerIcon));
-  Commcalc->setAccessibleName(QStringLiteral("Calculator"));
-  kit::placeTwips(Commcalc, 9240, 7440, 735, 495);
 
   for (auto* o : {bend1d, bend15d, bend3d})
     connect(o, &kit::OptionButton::Click, this, [this] {
@@ -262,9 +229,7 @@ void Sifcalc::formLoad() {
   Q_ASSERT(owner_);
   if (!owner_) return;
   setHeightTwips(owner_->heightTwips());
-  double x = 0, y = 0;
-  kit::menuCentre(x, y);
-  centreOnTwips(x, y);
+  kit::centreOnMenu(this);
   Frame2->hide();
   sifok->setEnabled(false);
   userrad->setEnabled(false);

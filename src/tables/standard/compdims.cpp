@@ -8,6 +8,7 @@
 
 #include "kit/format.h"
 #include "kit/twips.h"
+#include "kit/ui/builder.h"
 #include "kit/ui/menulink.h"
 #include "kit/ui/controls.h"
 #include "kit/ui/picturebox.h"
@@ -15,7 +16,6 @@
 #include "kit/units.h"
 #include "tables/pipedata/pipedata.h"
 #include "tables/standard/flangeb165.h"
-#include "tables/standard/formaccess.h"
 #include "tables/standard/sketchdrawings.h"
 #include "tables/standard/stdtablescalc.h"
 #include "tables/standard/windowlayout.h"
@@ -27,13 +27,23 @@ namespace {
 QString F(double x, const char* pattern) { return kit::Format(x, QString::fromLatin1(pattern)); }
 QString plain(double x) { return kit::generalText(x); }
 
-kit::PictureBox* picture(QWidget* parent, const char* name, kit::CanvasDrawing draw, double l, double t, double w,
-                         double h) {
-  auto* p = new kit::PictureBox(QString::fromLatin1(name), parent);
-  p->setObjectName(QString::fromLatin1(name));
-  p->setDrawing(std::move(draw));
-  kit::placeTwips(p, l, t, w, h);
-  return p;
+using kit::Kind;
+
+// The value labels over a flange sketch, by their names in the order name,
+// rating, nominal size, facing, units, OD, bolt circle, face diameter, face
+// height, thickness, hub, through-hub length, bolts, bolt size, no data.
+QWidgetList flangeLabels(QWidget* p, const char* const (&n)[15]) {
+  constexpr kit::Look kRed{.sheet = "color: red;"};
+  return kit::build(p, {
+      {n[0], Kind::Label, "", 120, 60, 1500, 210},    {n[1], Kind::Label, "", 1700, 60, 1000, 210},
+      {n[2], Kind::Label, "", 2800, 60, 1900, 210},   {n[3], Kind::Label, "", 120, 300, 1300, 210},
+      {n[4], Kind::Label, "", 3400, 300, 1300, 210},  {n[5], Kind::Label, "", 3250, 700, 900, 210},
+      {n[6], Kind::Label, "", 3250, 1000, 900, 210},  {n[7], Kind::Label, "", 3250, 1300, 900, 210},
+      {n[8], Kind::Label, "", 1650, 2150, 700, 210},  {n[9], Kind::Label, "", 1000, 2600, 700, 210},
+      {n[10], Kind::Label, "", 380, 2860, 700, 210},  {n[11], Kind::Label, "", 2000, 2860, 900, 210},
+      {n[12], Kind::Label, "", 3250, 1700, 1300, 210}, {n[13], Kind::Label, "", 3250, 1950, 1300, 210},
+      {n[14], Kind::Label, "**** NO DATA AVAILABLE ***", 1300, 1500, 2200, 210, kRed},
+  });
 }
 
 // Value labels of the killvals reset, by the text they go back to.
@@ -62,41 +72,46 @@ compdims::compdims() : kit::Form(QString::fromLatin1(kName)) {
   setFont(small);
   setFixedSize(px(11484), py(8052));
 
-  auto* f1 = frame(this, "Frame1", "Select Units", 120, 120, 1335, 975);
-  auto* opteng = option(f1, "Opteng", "English ", 120, 300, 1150);
-  auto* optsi = option(f1, "Optsi", "Metric (SI)", 120, 600, 1150);
+  constexpr kit::Look kWrap{.wrap = true};
+  kit::OptionButton *opteng, *optsi, *optwn, *optso, *optrf, *optrtj, *opt15, *opt3, *opt5;
+  QPushButton* sel = nullptr;
+  names_.add(kit::build(this, {
+      {"Frame1", Kind::Frame, "Select Units", 120, 120, 1335, 975},
+      {"Opteng", Kind::Option, "English ", 120, 300, 1150, 255, {.in = "Frame1"}, &opteng},
+      {"Optsi", Kind::Option, "Metric (SI)", 120, 600, 1150, 255, {.in = "Frame1"}, &optsi},
+      {"Label123", Kind::Label, "EQUAL SIZE FITTINGS", 120, 1680, 1335, 495, kWrap},
+      {"Frame9", Kind::Frame, "", 1560, 120, 1455, 2055},
+      {"singlist", Kind::List, "", 360, 240, 735, 1700, {.in = "Frame9"}, &singlist_},
+      {"Frame10", Kind::Frame, "Flange", 120, 2400, 1335, 3135},
+      {"Flanges", Kind::Button, "Select", 240, 300, 855, 375, {.in = "Frame10"}, &sel},
+      {"Frame7", Kind::Frame, "Type:", 120, 840, 1095, 975, {.in = "Frame10"}},
+      {"Optwn", Kind::Option, "W. N.", 120, 300, 900, 255, {.in = "Frame7"}, &optwn},
+      {"Optso", Kind::Option, "slip-on", 120, 600, 900, 255, {.in = "Frame7"}, &optso},
+      {"Frame8", Kind::Frame, "Face:", 120, 1920, 1095, 975, {.in = "Frame10"}},
+      {"Optrf", Kind::Option, "R. F.", 120, 300, 900, 255, {.in = "Frame8"}, &optrf},
+      {"Optrtj", Kind::Option, "R.T.J.", 120, 600, 900, 255, {.in = "Frame8"}, &optrtj},
+      {"Label124", Kind::Label, "REDUCING FITTINGS", 120, 5760, 1335, 495, kWrap},
+      {"Frame6", Kind::Frame, "", 1560, 5760, 1455, 2175},
+      {"Label76", Kind::Label, "", 120, 600, 600, 255, {.in = "Frame6"}},
+      {"Label77", Kind::Label, "", 720, 600, 600, 255, {.in = "Frame6"}},
+      {"fithead1", Kind::Label, "Large   Small ", 120, 150, 1245, 210, {.in = "Frame6"}},
+      {"fithead2", Kind::Label, "End      End", 120, 360, 1245, 210, {.in = "Frame6"}},
+      {"fitlist", Kind::List, "", 120, 600, 1245, 1500, {.in = "Frame6"}, &fitlist_},
+      {"Label143", Kind::Label,
+       "Click on an equal or reducing fitting size to view component dimensions. To view flange dimensions, click "
+       "'Select' and choose a flange group, rating and size.",
+       2760, 3000, 2775, 1575, kWrap},
+      // Hidden panels holding the values the drawings read.
+      {"Frame2", Kind::Frame, "Fittings", 3120, 4200, 100, 100},
+      {"Frame4", Kind::Frame, "Flange dims.", 3240, 4200, 100, 100},
+  }));
   connect(opteng, &kit::OptionButton::Click, this, [this] { unitsChanged(1); });
   connect(optsi, &kit::OptionButton::Click, this, [this] { unitsChanged(kit::units::kMmPerIn); });
-
-  auto* h1 = makeLabel(this, "Label123", QStringLiteral("EQUAL SIZE FITTINGS"), 120, 1680, 1335, 495);
-  h1->setWordWrap(true);
-  auto* f9 = frame(this, "Frame9", "", 1560, 120, 1455, 2055);
-  singlist_ = named(new kit::ListBox(f9), "singlist");
-  kit::placeTwips(singlist_, 360, 240, 735, 1700);
-  auto* f10 = frame(this, "Frame10", "Flange", 120, 2400, 1335, 3135);
-  auto* sel = named(new QPushButton(QStringLiteral("Select"), f10), "Flanges");
-  kit::placeTwips(sel, 240, 300, 855, 375);
   connect(sel, &QPushButton::clicked, this, &compdims::Flanges_Click);
-  auto* f7 = frame(f10, "Frame7", "Type:", 120, 840, 1095, 975);
-  auto* optwn = option(f7, "Optwn", "W. N.", 120, 300, 900);
-  auto* optso = option(f7, "Optso", "slip-on", 120, 600, 900);
-  auto* f8 = frame(f10, "Frame8", "Face:", 120, 1920, 1095, 975);
-  auto* optrf = option(f8, "Optrf", "R. F.", 120, 300, 900);
-  auto* optrtj = option(f8, "Optrtj", "R.T.J.", 120, 600, 900);
   for (auto* o : {optwn, optso})
     connect(o, &kit::OptionButton::Click, this, [this] { doflanges(), equalcomps(), redcomps(); });
   connect(optrf, &kit::OptionButton::Click, this, [this] { faceChanged(QStringLiteral("Raised face")); });
   connect(optrtj, &kit::OptionButton::Click, this, [this] { faceChanged(QStringLiteral("R.T.J")); });
-
-  auto* h2 = makeLabel(this, "Label124", QStringLiteral("REDUCING FITTINGS"), 120, 5760, 1335, 495);
-  h2->setWordWrap(true);
-  auto* f6 = frame(this, "Frame6", "", 1560, 5760, 1455, 2175);
-  makeLabel(f6, "Label76", QString(), 120, 600, 600, 255);
-  makeLabel(f6, "Label77", QString(), 720, 600, 600, 255);
-  makeLabel(f6, "fithead1", QStringLiteral("Large   Small "), 120, 150, 1245, 210);
-  makeLabel(f6, "fithead2", QStringLiteral("End      End"), 120, 360, 1245, 210);
-  fitlist_ = named(new kit::ListBox(f6), "fitlist");
-  kit::placeTwips(fitlist_, 120, 600, 1245, 1500);
   QFont mono(QStringLiteral("Courier New"));
   mono.setStyleHint(QFont::TypeWriter);
   mono.setPointSize(7);
@@ -107,170 +122,130 @@ compdims::compdims() : kit::Form(QString::fromLatin1(kName)) {
   connect(singlist_, &kit::ListBox::Click, this, &compdims::singlist_Click);
   connect(fitlist_, &kit::ListBox::Click, this, &compdims::fitlist_Click);
 
-  auto* note = makeLabel(this, "Label143",
-                         QStringLiteral("Click on an equal or reducing fitting size to view component dimensions. "
-                                        "To view flange dimensions, click 'Select' and choose a flange group, "
-                                        "rating and size."),
-                         2760, 3000, 2775, 1575);
-  note->setWordWrap(true);
-
-  // Hidden panels holding the values the drawings read.
-  auto* f2 = frame(this, "Frame2", "Fittings", 3120, 4200, 100, 100);
   for (const char* n : {"Label10", "Label12", "Label13", "Label14", "Label15", "Label63", "Label66", "Label67"})
-    makeLabel(f2, n, QString(), 0, 0, 10, 10);
-  auto* f4 = frame(this, "Frame4", "Flange dims.", 3240, 4200, 100, 100);
+    names_.add(kit::build(control("Frame2"), {n, Kind::Label, "", 0, 0, 10, 10}));
   for (const char* n : {"Label28", "Label29", "Label30", "Label31", "Label32", "Label33", "Label34", "Label35",
                         "Label36", "Label39", "Label40", "Label43", "Label44", "Label46", "Label48", "Label51",
                         "Label52", "Label55", "Label56", "Label57", "apiflag", "noso"})
-    makeLabel(f4, n, QString(), 0, 0, 10, 10);
+    names_.add(kit::build(control("Frame4"), {n, Kind::Label, "", 0, 0, 10, 10}));
 
   // Drawings and their value labels.
-  QWidget* p5 = picture(this, "Picture5", sketches::equalFittings, 3120, 120, 3255, 2055);
-  makeLabel(p5, "Label110", QString(), 120, 60, 1600, 210);
-  makeLabel(p5, "Label99", QString(), 1900, 60, 1300, 210);
-  makeLabel(p5, "Label105", QString(), 600, 1000, 500, 210);
-  makeLabel(p5, "Label106", QString(), 1250, 1000, 500, 210);
-  makeLabel(p5, "Label108", QString(), 1450, 600, 500, 210);
-  makeLabel(p5, "Label109", QString(), 800, 300, 450, 210);
-  makeLabel(p5, "Label107", QString(), 120, 300, 450, 210);
-  makeLabel(p5, "Label69", QString(), 1750, 1200, 500, 210);
-  auto* opt15 = option(p5, "Opt15", "1.5 D", 120, 1760, 800);
-  auto* opt3 = option(p5, "Opt3", "3 D", 1000, 1760, 700);
-  auto* opt5 = option(p5, "Opt5", "5 D", 1800, 1760, 700);
+  names_.add(kit::build(this, {
+      {"Picture5", Kind::Picture, "", 3120, 120, 3255, 2055},
+      {"Label110", Kind::Label, "", 120, 60, 1600, 210, {.in = "Picture5"}},
+      {"Label99", Kind::Label, "", 1900, 60, 1300, 210, {.in = "Picture5"}},
+      {"Label105", Kind::Label, "", 600, 1000, 500, 210, {.in = "Picture5"}},
+      {"Label106", Kind::Label, "", 1250, 1000, 500, 210, {.in = "Picture5"}},
+      {"Label108", Kind::Label, "", 1450, 600, 500, 210, {.in = "Picture5"}},
+      {"Label109", Kind::Label, "", 800, 300, 450, 210, {.in = "Picture5"}},
+      {"Label107", Kind::Label, "", 120, 300, 450, 210, {.in = "Picture5"}},
+      {"Label69", Kind::Label, "", 1750, 1200, 500, 210, {.in = "Picture5"}},
+      {"Opt15", Kind::Option, "1.5 D", 120, 1760, 800, 255, {.in = "Picture5"}, &opt15},
+      {"Opt3", Kind::Option, "3 D", 1000, 1760, 700, 255, {.in = "Picture5"}, &opt3},
+      {"Opt5", Kind::Option, "5 D", 1800, 1760, 700, 255, {.in = "Picture5"}, &opt5},
+      {"Picture4", Kind::Picture, "", 3120, 5760, 3255, 2175},
+      {"Label61", Kind::Label, "", 1900, 60, 1300, 210, {.in = "Picture4"}},
+      {"Label70", Kind::Label, "", 560, 1020, 600, 210, {.in = "Picture4"}},
+      {"Label71", Kind::Label, "", 1420, 520, 600, 210, {.in = "Picture4"}},
+      {"Label72", Kind::Label, "", 2220, 520, 600, 210, {.in = "Picture4"}},
+      {"Label73", Kind::Label, "", 2380, 1300, 600, 210, {.in = "Picture4"}},
+      {"Label74", Kind::Label, "", 120, 1300, 600, 210, {.in = "Picture4"}},
+      {"Label75", Kind::Label, "", 120, 1780, 1900, 210, {.in = "Picture4"}},
+      {"Label78", Kind::Label, "", 1500, 1960, 1700, 210, {.in = "Picture4"}},
+      {"Line1", Kind::Box, "", 700, 1400, 30, 380, {.in = "Picture4", .shape = QFrame::VLine}},
+      {"Line4", Kind::Box, "", 1900, 1600, 30, 360, {.in = "Picture4", .shape = QFrame::VLine}},
+      {"Picture2", Kind::Picture, "", 1560, 2400, 4815, 3135},
+  }));
   for (auto* o : {opt15, opt3, opt5})
     connect(o, &kit::OptionButton::Click, this, [this] { doequal(), equalcomps(); });
-
-  QWidget* p4 = picture(this, "Picture4", sketches::reducingFittings, 3120, 5760, 3255, 2175);
-  makeLabel(p4, "Label61", QString(), 1900, 60, 1300, 210);
-  makeLabel(p4, "Label70", QString(), 560, 1020, 600, 210);
-  makeLabel(p4, "Label71", QString(), 1420, 520, 600, 210);
-  makeLabel(p4, "Label72", QString(), 2220, 520, 600, 210);
-  makeLabel(p4, "Label73", QString(), 2380, 1300, 600, 210);
-  makeLabel(p4, "Label74", QString(), 120, 1300, 600, 210);
-  makeLabel(p4, "Label75", QString(), 120, 1780, 1900, 210);
-  makeLabel(p4, "Label78", QString(), 1500, 1960, 1700, 210);
-  auto* line1 = named(new QFrame(p4), "Line1");
-  line1->setFrameShape(QFrame::VLine);
-  kit::placeTwips(line1, 700, 1400, 30, 380);
-  auto* line4 = named(new QFrame(p4), "Line4");
-  line4->setFrameShape(QFrame::VLine);
-  kit::placeTwips(line4, 1900, 1600, 30, 360);
-
-  auto flangeLabels = [this](QWidget* p, const char* name, const char* rating, const char* nominal,
-                             const char* facing, const char* units, const char* od, const char* bc,
-                             const char* faceDia, const char* faceH, const char* thk, const char* hub,
-                             const char* thl, const char* bolts, const char* boltDia, const char* noData) {
-    makeLabel(p, name, QString(), 120, 60, 1500, 210);
-    makeLabel(p, rating, QString(), 1700, 60, 1000, 210);
-    makeLabel(p, nominal, QString(), 2800, 60, 1900, 210);
-    makeLabel(p, facing, QString(), 120, 300, 1300, 210);
-    makeLabel(p, units, QString(), 3400, 300, 1300, 210);
-    makeLabel(p, od, QString(), 3250, 700, 900, 210);
-    makeLabel(p, bc, QString(), 3250, 1000, 900, 210);
-    makeLabel(p, faceDia, QString(), 3250, 1300, 900, 210);
-    makeLabel(p, faceH, QString(), 1650, 2150, 700, 210);
-    makeLabel(p, thk, QString(), 1000, 2600, 700, 210);
-    makeLabel(p, hub, QString(), 380, 2860, 700, 210);
-    auto* t = makeLabel(p, thl, QString(), 2000, 2860, 900, 210);
-    t->setIndent(px(380));
-    makeLabel(p, bolts, QString(), 3250, 1700, 1300, 210);
-    makeLabel(p, boltDia, QString(), 3250, 1950, 1300, 210);
-    auto* nd = makeLabel(p, noData, QStringLiteral("**** NO DATA AVAILABLE ***"), 1300, 1500, 2200, 210);
-    nd->setStyleSheet(QStringLiteral("color: red;"));
-  };
-  QWidget* p2 = picture(this, "Picture2", sketches::weldNeckFlange, 1560, 2400, 4815, 3135);
-  flangeLabels(p2, "Label81", "Label97", "Label98", "Label101", "Label103", "Label83", "Label79", "Label80",
-               "Label82", "Label85", "Label84", "Label93", "Label121", "Label122", "Label139");
-  QWidget* p3 = picture(this, "Picture3", sketches::slipOnFlange, 1560, 2400, 4815, 3135);
-  flangeLabels(p3, "Label92", "Label68", "Label96", "Label102", "Label104", "Label86", "Label87", "Label88",
-               "Label89", "Label90", "Label91", "Label94", "Label119", "Label120", "Label95");
-  for (QWidget* p : {p2, p3}) {
-    auto* thl = new QLabel(QStringLiteral("THL="), p);
-    kit::placeTwips(thl, 2000, 2860, 380, 210);
-    thl->lower();
+  names_.add(flangeLabels(control("Picture2"), {"Label81", "Label97", "Label98", "Label101", "Label103", "Label83",
+                                                "Label79", "Label80", "Label82", "Label85", "Label84", "Label93",
+                                                "Label121", "Label122", "Label139"}));
+  names_.add(kit::build(this, {{"Picture3", Kind::Picture, "", 1560, 2400, 4815, 3135}}));
+  names_.add(flangeLabels(control("Picture3"), {"Label92", "Label68", "Label96", "Label102", "Label104", "Label86",
+                                                "Label87", "Label88", "Label89", "Label90", "Label91", "Label94",
+                                                "Label119", "Label120", "Label95"}));
+  // The through-hub caption sits under its value, which is indented past it.
+  for (const char* p : {"Picture2", "Picture3"}) {
+    kit::build<QLabel>(control(p), {"", Kind::Label, "THL=", 2000, 2860, 380, 210})->lower();
   }
+  for (const char* thl : {"Label93", "Label94"}) label(thl)->setIndent(px(380));
 
-  auto* h144 = makeLabel(this, "Label144",
-                         QStringLiteral("Choose the same equal pipe and flange size to view compound dimensions "
-                                        "for flange and fittings"),
-                         7560, 1560, 2895, 1095);
-  auto* h145 = makeLabel(this, "Label145",
-                         QStringLiteral("Choose the same small end of a reducing fitting and flange size to view "
-                                        "compound dimensions, including a trunnion leg. "),
-                         7560, 5160, 2895, 1095);
-  for (QLabel* h : {h144, h145}) {
-    h->setWordWrap(true);
-    h->setStyleSheet(QStringLiteral("color: blue;"));
-  }
-
-  QWidget* p1 = picture(this, "Picture1", sketches::equalCompound, 6600, 120, 4695, 3735);
-  makeLabel(p1, "Compound", QString(), 120, 60, 4400, 210);
-  makeLabel(p1, "Label117", QString(), 120, 300, 2000, 210);
-  makeLabel(p1, "Label118", QString(), 2400, 300, 2000, 210);
-  const double cx[3] = {420, 1920, 3420}, cy[2] = {1540, 3300};
-  const char* comp[6] = {"Label111", "Label112", "Label113", "Label114", "Label115", "Label116"};
-  for (int i = 0; i < 6; ++i) makeLabel(p1, comp[i], QString(), cx[i % 3], cy[i / 3], 900, 210);
-  makeLabel(p1, "cap113", QStringLiteral("90+45 deg"), cx[2], cy[0] - 220, 900, 210);
-
-  QWidget* p6 = picture(this, "Picture6", sketches::reducingCompound, 6600, 3960, 4695, 3375);
-  makeLabel(p6, "Label41", QString(), 120, 60, 4400, 210);
-  makeLabel(p6, "Label132", QString(), 120, 300, 2000, 210);
-  makeLabel(p6, "Label133", QString(), 2200, 300, 2400, 210);
-  makeLabel(p6, "Label58", QString(), 600, 1350, 800, 210);
-  makeLabel(p6, "Label54", QString(), 3200, 1350, 800, 210);
-  makeLabel(p6, "cap54", QStringLiteral("Red. Tee"), 3200, 1130, 800, 210);
-  makeLabel(p6, "Label100", QString(), 380, 2900, 700, 210);
-  makeLabel(p6, "Label125", QString(), 1100, 2900, 700, 210);
-  makeLabel(p6, "Label126", QString(), 700, 3120, 700, 210);
-  makeLabel(p6, "Label127", QString(), 2720, 2900, 700, 210);
-  makeLabel(p6, "Label128", QString(), 3440, 2900, 700, 210);
-  makeLabel(p6, "Label129", QString(), 3040, 3120, 700, 210);
-  makeLabel(p6, "cap53", QStringLiteral("Trunnion"), 1900, 1800, 900, 210);
-  makeLabel(p6, "Label53", QString(), 1900, 2020, 900, 210);
-  makeLabel(p6, "note1", QStringLiteral("Elbow dim's are based on 1.5D"), 2400, 1800, 2200, 210);
-  auto* warn = makeLabel(p6, "Label142", QStringLiteral(" TRUNNION IS LARGER THAN PIPE ! "), 1200, 2400, 2600, 210);
-  warn->setStyleSheet(QStringLiteral("color: red;"));
-
-  auto* trun = named(new QPushButton(QStringLiteral("Trunnion"), this), "Command1");
-  kit::placeTwips(trun, 7800, 7440, 975, 495);
+  constexpr kit::Look kBlueNote{.wrap = true, .sheet = "color: blue;"};
+  QPushButton *trun = nullptr, *help = nullptr, *calc = nullptr, *clear = nullptr;
+  names_.add(kit::build(this, {
+      {"Label144", Kind::Label,
+       "Choose the same equal pipe and flange size to view compound dimensions for flange and fittings", 7560, 1560,
+       2895, 1095, kBlueNote},
+      {"Label145", Kind::Label,
+       "Choose the same small end of a reducing fitting and flange size to view compound dimensions, including a "
+       "trunnion leg. ",
+       7560, 5160, 2895, 1095, kBlueNote},
+      {"Picture1", Kind::Picture, "", 6600, 120, 4695, 3735},
+      {"Compound", Kind::Label, "", 120, 60, 4400, 210, {.in = "Picture1"}},
+      {"Label117", Kind::Label, "", 120, 300, 2000, 210, {.in = "Picture1"}},
+      {"Label118", Kind::Label, "", 2400, 300, 2000, 210, {.in = "Picture1"}},
+      {"Label111", Kind::Label, "", 420, 1540, 900, 210, {.in = "Picture1"}},
+      {"Label112", Kind::Label, "", 1920, 1540, 900, 210, {.in = "Picture1"}},
+      {"Label113", Kind::Label, "", 3420, 1540, 900, 210, {.in = "Picture1"}},
+      {"Label114", Kind::Label, "", 420, 3300, 900, 210, {.in = "Picture1"}},
+      {"Label115", Kind::Label, "", 1920, 3300, 900, 210, {.in = "Picture1"}},
+      {"Label116", Kind::Label, "", 3420, 3300, 900, 210, {.in = "Picture1"}},
+      {"cap113", Kind::Label, "90+45 deg", 3420, 1320, 900, 210, {.in = "Picture1"}},
+      {"Picture6", Kind::Picture, "", 6600, 3960, 4695, 3375},
+      {"Label41", Kind::Label, "", 120, 60, 4400, 210, {.in = "Picture6"}},
+      {"Label132", Kind::Label, "", 120, 300, 2000, 210, {.in = "Picture6"}},
+      {"Label133", Kind::Label, "", 2200, 300, 2400, 210, {.in = "Picture6"}},
+      {"Label58", Kind::Label, "", 600, 1350, 800, 210, {.in = "Picture6"}},
+      {"Label54", Kind::Label, "", 3200, 1350, 800, 210, {.in = "Picture6"}},
+      {"cap54", Kind::Label, "Red. Tee", 3200, 1130, 800, 210, {.in = "Picture6"}},
+      {"Label100", Kind::Label, "", 380, 2900, 700, 210, {.in = "Picture6"}},
+      {"Label125", Kind::Label, "", 1100, 2900, 700, 210, {.in = "Picture6"}},
+      {"Label126", Kind::Label, "", 700, 3120, 700, 210, {.in = "Picture6"}},
+      {"Label127", Kind::Label, "", 2720, 2900, 700, 210, {.in = "Picture6"}},
+      {"Label128", Kind::Label, "", 3440, 2900, 700, 210, {.in = "Picture6"}},
+      {"Label129", Kind::Label, "", 3040, 3120, 700, 210, {.in = "Picture6"}},
+      {"cap53", Kind::Label, "Trunnion", 1900, 1800, 900, 210, {.in = "Picture6"}},
+      {"Label53", Kind::Label, "", 1900, 2020, 900, 210, {.in = "Picture6"}},
+      {"note1", Kind::Label, "Elbow dim's are based on 1.5D", 2400, 1800, 2200, 210, {.in = "Picture6"}},
+      {"Label142", Kind::Label, " TRUNNION IS LARGER THAN PIPE ! ", 1200, 2400, 2600, 210,
+       {.in = "Picture6", .sheet = "color: red;"}},
+      {"Command1", Kind::Button, "Trunnion", 7800, 7440, 975, 495, {}, &trun},
+      {"Comhelp", Kind::Button, "?", 8880, 7440, 735, 495, {}, &help},
+      {"Comcalc", Kind::Button, "Calc", 9720, 7440, 735, 495, {}, &calc},
+      {"Comclear", Kind::Button, "Clear", 10560, 7440, 735, 495, {}, &clear},
+  }));
+  const std::pair<const char*, kit::CanvasDrawing> drawings[] = {
+      {"Picture5", sketches::equalFittings},  {"Picture4", sketches::reducingFittings},
+      {"Picture2", sketches::weldNeckFlange}, {"Picture3", sketches::slipOnFlange},
+      {"Picture1", sketches::equalCompound},  {"Picture6", sketches::reducingCompound}};
+  for (const auto& [name, draw] : drawings) names_.get<kit::PictureBox>(name)->setDrawing(draw);
   connect(trun, &QPushButton::clicked, this, &compdims::Command1_Click);
-  auto* help = named(new QPushButton(QStringLiteral("?"), this), "Comhelp");
-  kit::placeTwips(help, 8880, 7440, 735, 495);
   connect(help, &QPushButton::clicked, this, &compdims::Comhelp_Click);
-  auto* calc = named(new QPushButton(QStringLiteral("Calc"), this), "Comcalc");
-  kit::placeTwips(calc, 9720, 7440, 735, 495);
   connect(calc, &QPushButton::clicked, this, &compdims::Comcalc_Click);
-  auto* clear = named(new QPushButton(QStringLiteral("Clear"), this), "Comclear");
-  kit::placeTwips(clear, 10560, 7440, 735, 495);
   connect(clear, &QPushButton::clicked, this, &compdims::Comclear_Click);
 
+  // Chosen once every handler is connected: their clicks fill the window.
   opt15->setChecked(true);
   optwn->setChecked(true);
 }
 
-QLabel* compdims::makeLabel(QWidget* parent, const char* name, const QString& text, double l, double t, double w,
-                            double h) {
-  auto* lab = named(new QLabel(text, parent), name);
-  kit::placeTwips(lab, l, t, w, h);
-  labels_.insert(QString::fromLatin1(name), lab);
-  return lab;
-}
-
-QLabel* compdims::label(const char* name) const { return labels_.value(QString::fromLatin1(name)); }
-QWidget* compdims::control(const char* name) const { return findChild<QWidget*>(QString::fromLatin1(name)); }
+QLabel* compdims::label(const char* name) const { return names_.get<QLabel>(name); }
+QWidget* compdims::control(const char* name) const { return names_.get(name); }
 void compdims::setL(const char* name, const QString& text) { label(name)->setText(text); }
 QString compdims::L(const char* name) const { return label(name)->text(); }
 double compdims::V(const char* name) const { return kit::Val(L(name)); }
-bool compdims::chosen(const char* o) const { return stdtables::optionChosen(this, o); }
+bool compdims::chosen(const char* o) const { return names_.get<kit::OptionButton>(o)->value(); }
 void compdims::setShown(const char* name, bool on) { control(name)->setVisible(on); }
 bool compdims::shown(const char* name) const { return !control(name)->isHidden(); }
 
+void compdims::choose(const char* option) { names_.get<kit::OptionButton>(option)->setValue(true); }
+
 void compdims::formLoad() {
-  double h = 0, v = 0;
-  if (kit::menuCentre(h, v)) centreOnTwips(h, v);
+  kit::centreOnMenu(this);
   const QString units = kit::menuMailbox("units");
-  if (units == QLatin1String("si")) stdtables::chooseOption(this, "Optsi");
-  else if (units == QLatin1String("eng")) stdtables::chooseOption(this, "Opteng");
+  if (units == QLatin1String("si")) choose("Optsi");
+  else if (units == QLatin1String("eng")) choose("Opteng");
   kit::form<flangeb165>();
   clearframes();
   killvals();
@@ -311,7 +286,7 @@ void compdims::faceChanged(const QString& facing) {
 void compdims::clearframes() {
   for (const char* n : {"Label144", "Label145", "Frame2", "Frame4", "Command1"}) setShown(n, false);
   for (const char* p : kPictures) setShown(p, false);
-  stdtables::chooseOption(this, "Opt15");
+  choose("Opt15");
 }
 
 void compdims::killvals() {
@@ -320,7 +295,7 @@ void compdims::killvals() {
   setL("Label89", QStringLiteral("0.00"));
   for (const char* n : kBlank) setL(n, QStringLiteral(" "));
   setL("Label110", QStringLiteral("none"));
-  stdtables::chooseOption(this, "Opt15");
+  choose("Opt15");
 }
 
 void compdims::Comclear_Click() {
@@ -410,8 +385,8 @@ void compdims::doreducing() {
 void compdims::doflanges() {
   for (const char* o : {"Optso", "Optrf"}) control(o)->setEnabled(true);
   if (L("apiflag") == QLatin1String("api")) {
-    stdtables::chooseOption(this, "Optwn");
-    stdtables::chooseOption(this, "Optrtj");
+    choose("Optwn");
+    choose("Optrtj");
     for (const char* o : {"Optso", "Optrf"}) control(o)->setEnabled(false);
   }
   setShown("Label95", false);
@@ -575,22 +550,12 @@ comdimphelp::comdimphelp() : kit::Form(QString::fromLatin1(kName)) {
       "Elbows in reducing compound lengths are always 1.5 x nominal diameter",
       "Pad diameter is based on 2 x trunnion diameter.",
       "Clearance from trunnion weld to butt weld and pad to butt weld dimensions is set to 25mm."};
-  double top = 120;
-  int i = 1;
-  for (const char* l : lines) {
-    auto* lab = new QLabel(QString::fromLatin1(l), this);
-    lab->setObjectName(QStringLiteral("Line%1").arg(i++));
-    lab->setWordWrap(true);
-    kit::placeTwips(lab, 240, top, 6100, 390);
-    top += 400;
+  for (int i = 0; i < 10; ++i) {
+    const QByteArray name = "Line" + QByteArray::number(i + 1);
+    kit::build(this, {name.constData(), Kind::Label, lines[i], 240, 120.0 + 400 * i, 6100, 390, {.wrap = true}});
   }
-  auto* ok = new QPushButton(QStringLiteral("OK"), this);
-  ok->setObjectName(QStringLiteral("Command1"));
-  kit::placeTwips(ok, 2640, 4200, 1215, 375);
+  auto* ok = kit::build<QPushButton>(this, {"Command1", Kind::Button, "OK", 2640, 4200, 1215, 375});
   connect(ok, &QPushButton::clicked, this, [this] { kit::Forms::unload(this); });
 }
 
-void comdimphelp::formLoad() {
-  double h = 0, v = 0;
-  if (kit::menuCentre(h, v)) centreOnTwips(h, v);
-}
+void comdimphelp::formLoad() { kit::centreOnMenu(this); }

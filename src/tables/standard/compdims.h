@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QString>
 
+#include "kit/ui/builder.h"
 #include "kit/ui/forms.h"
 
 class QLabel;
@@ -51,8 +52,7 @@ class compdims : public kit::Form {
   void faceChanged(const QString& facing);
   void killvals();
   void clearframes();
-  QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, double l, double t,
-                    double w, double h);
+  void choose(const char* option);
   void setL(const char* name, const QString& text);
   QString L(const char* name) const;
   double V(const char* name) const;
@@ -63,7 +63,7 @@ class compdims : public kit::Form {
   double u_ = 1;
   QString E_, Lsize_, Ssize_;
   QString trunnionFlag_ = QStringLiteral("no");
-  QHash<QString, QLabel*> labels_;
+  kit::NamedControls names_;
   kit::ListBox* singlist_;
   kit::ListBox* fitlist_;
 };

@@ -9,6 +9,8 @@
 #include "app/modulespec.h"
 #include "kit/format.h"
 #include "kit/twips.h"
+#include "kit/ui/builder.h"
+#include "kit/ui/control.h"
 #include "kit/ui/menulink.h"
 #include "kit/ui/controls.h"
 #include "kit/ui/msgbox.h"
@@ -21,8 +23,9 @@ using namespace stdtables;
 
 namespace {
 
-constexpr double kDesignWidth = 10164, kDesignHeight = 6156;
-const char* const kYellow = "background-color: rgb(255,255,0);";
+constexpr const char* kYellow = "background-color: rgb(255,255,0);";
+constexpr const char* kListSheet =
+    "background-color: rgb(255,255,0); font-family: \"Courier New\", monospace; font-size: 6pt;";
 
 // Field boxes of the panel: name, caption, design text.
 struct BoxDef {
@@ -96,44 +99,30 @@ flangeb165::flangeb165() : kit::Form(QString::fromLatin1(kName)) {
   setStyleSheet(QStringLiteral("flangeb165 { background-color: rgb(128,128,128); } "
                                "QRadioButton { font-size: 7pt; }"));
 
-  Frame1_ = new QFrame(this);
-  Frame1_->setObjectName(QStringLiteral("Frame1"));
-  Frame1_->setFrameShape(QFrame::Box);
-  Frame1_->setStyleSheet(QString::fromLatin1(kYellow));
-  kit::placeTwips(Frame1_, 240, 360, 2295, 1575);
-  auto* ft = new QLabel(QStringLiteral("Select Data Base"), Frame1_);
-  QFont bold = ft->font();
-  bold.setBold(true);
-  ft->setFont(bold);
-  kit::placeTwips(ft, 60, 40, 2100, 255);
-  Optlistb165_ = option(Frame1_, "Optlistb165", "ASME B16.5", 120, 360, 2150);
-  Optb1647_ = option(Frame1_, "Optb1647", "ASME B16.47 A and B", 120, 720, 2150);
-  Optapi_ = option(Frame1_, "Optapi", "API 6A tp. 6B and 6BX", 120, 1080, 2150);
+  using kit::Kind;
+  kit::build(this, {
+      {"Frame1", Kind::Box, "", 240, 360, 2295, 1575, {.shape = QFrame::Box, .sheet = kYellow}, &Frame1_},
+      {"", Kind::Label, "Select Data Base", 60, 40, 2100, 255, {.in = "Frame1", .bold = kit::Face::Bold}},
+      {"Optlistb165", Kind::Option, "ASME B16.5", 120, 360, 2150, 255, {.in = "Frame1"}, &Optlistb165_},
+      {"Optb1647", Kind::Option, "ASME B16.47 A and B", 120, 720, 2150, 255, {.in = "Frame1"}, &Optb1647_},
+      {"Optapi", Kind::Option, "API 6A tp. 6B and 6BX", 120, 1080, 2150, 255, {.in = "Frame1"}, &Optapi_},
+      {"Label28", Kind::Label, "Select a data base, then choose a flange rating and size", 240, 2160, 2295, 495,
+       {.wrap = true}},
+      {"Labelb165tit", Kind::Label, " Code    Group  Rating   Size", 2760, 240, 2055, 255, {.sheet = "color: white;"},
+       &Labelb165tit_},
+  });
   connect(Optlistb165_, &kit::OptionButton::Click, this, &flangeb165::Optlistb165_Click);
   connect(Optb1647_, &kit::OptionButton::Click, this, &flangeb165::Optb1647_Click);
   connect(Optapi_, &kit::OptionButton::Click, this, &flangeb165::Optapi_Click);
 
-  auto* prompt = new QLabel(QStringLiteral("Select a data base, then choose a flange rating and size"), this);
-  prompt->setObjectName(QStringLiteral("Label28"));
-  prompt->setWordWrap(true);
-  kit::placeTwips(prompt, 240, 2160, 2295, 495);
-
   QFont mono(QStringLiteral("Courier New"));
   mono.setStyleHint(QFont::TypeWriter);
   mono.setPointSizeF(6.5);
-  Labelb165tit_ = new QLabel(QStringLiteral(" Code    Group  Rating   Size"), this);
-  Labelb165tit_->setObjectName(QStringLiteral("Labelb165tit"));
-  Labelb165tit_->setStyleSheet(QStringLiteral("color: white;"));
   Labelb165tit_->setFont(mono);
-  kit::placeTwips(Labelb165tit_, 2760, 240, 2055, 255);
   auto makeList = [&](kit::ListBox*& l, const char* name, double w) {
-    l = new kit::ListBox(this);
-    l->setObjectName(QString::fromLatin1(name));
+    l = kit::build<kit::ListBox>(this, {name, Kind::List, "", 2760, 480, w, 2160, {.sheet = kListSheet}});
     l->setFont(mono);
-    l->setStyleSheet(QString::fromLatin1(kYellow) +
-                     QStringLiteral(" font-family: \"Courier New\", monospace; font-size: 6pt;"));
     l->setSortingEnabled(false);
-    kit::placeTwips(l, 2760, 480, w, 2160);
     connect(l, &kit::ListBox::Click, this, [this, l] { rowClicked(l); });
   };
   makeList(Listb165_, "Listb165", 2265);
@@ -141,51 +130,40 @@ flangeb165::flangeb165() : kit::Form(QString::fromLatin1(kName)) {
   makeList(Listapi_, "Listapi", 2715);
 
   // The field panel: the working store of the picked row, beyond the part in view.
-  auto* panel = new QFrame(this);
-  panel->setObjectName(QStringLiteral("fieldpanel"));
-  kit::placeTwips(panel, 6000, 0, 4164, 6156);
+  auto* panel = kit::build<QFrame>(this, {"fieldpanel", Kind::Box, "", 6000, 0, 4164, 6156});
   int i = 0;
   for (const BoxDef& b : kBoxes) {
     const double top = 120 + 195 * i++;
-    auto* cap = new QLabel(QString::fromLatin1(b.caption), panel);
-    kit::placeTwips(cap, 60, top, 1400, 195);
-    auto* e = new QLineEdit(QString::fromLatin1(b.design), panel);
-    e->setObjectName(QString::fromLatin1(b.name));
-    kit::placeTwips(e, 1500, top, 1600, 195);
+    boxes_.add(kit::build(panel, {
+        {"", Kind::Label, b.caption, 60, top, 1400, 195, {.prompts = b.name}},
+        {b.name, Kind::Field, b.design, 1500, top, 1600, 195},
+    }));
   }
-  auto* unitsCap = new QLabel(QStringLiteral("Units are"), panel);
-  kit::placeTwips(unitsCap, 3150, 120, 900, 195);
-  Label25_ = new QLabel(QStringLiteral("Label25"), panel);
-  Label25_->setObjectName(QStringLiteral("Label25"));
-  kit::placeTwips(Label25_, 3150, 330, 900, 195);
-  wherefrom_ = new QLabel(panel);
-  wherefrom_->setObjectName(QStringLiteral("wherefrom"));
-  kit::placeTwips(wherefrom_, 3150, 540, 900, 195);
+  kit::build(panel, {
+      {"", Kind::Label, "Units are", 3150, 120, 900, 195},
+      {"Label25", Kind::Label, "Label25", 3150, 330, 900, 195, {}, &Label25_},
+      {"wherefrom", Kind::Label, "", 3150, 540, 900, 195, {}, &wherefrom_},
+  });
 
-  Command1_ = new QPushButton(QStringLiteral("OK"), this);
-  Command1_->setObjectName(QStringLiteral("Command1"));
-  kit::placeTwips(Command1_, 3120, 3600, 1575, 375);
+  Command1_ = kit::build<QPushButton>(this, {"Command1", Kind::Button, "OK", 3120, 3600, 1575, 375});
   connect(Command1_, &QPushButton::clicked, this, &flangeb165::Command1_Click);
 }
 
 void flangeb165::formLoad() {
-  double h = 0, v = 0;
-  if (kit::menuCentre(h, v)) {
-    setLeftTwips(h - kDesignWidth / 2);
-    setTopTwips(v - kDesignHeight / 2);
-  }
   setFixedSize(kit::twipsToPixelsX(6000), kit::twipsToPixelsY(3600));
+  kit::centreOnMenu(this);
   for (kit::ListBox* l : {Listb165_, Listb647_, Listapi_}) l->hide();
-  findChild<QLineEdit*>(QStringLiteral("Textname"))->hide();
+  boxes_.get("Textname")->hide();
   Labelb165tit_->hide();
-  findChild<QLineEdit*>(QStringLiteral("Textname"))->setText(QStringLiteral("None selected"));
+  boxes_.get<QLineEdit>("Textname")->setText(QStringLiteral("None selected"));
 }
 
 void flangeb165::setWherefrom(const QString& tag) { wherefrom_->setText(tag); }
 void flangeb165::setUnitsCode(const QString& code) { Label25_->setText(code); }
 QString flangeb165::wherefrom() const { return wherefrom_->text(); }
 
-QString flangeb165::box(const char* name) const { return childText(this, name); }
+QString flangeb165::box(const char* name) const { return boxes_.get<QLineEdit>(name)->text(); }
+void flangeb165::setBox(const char* name, const QString& text) { boxes_.get<QLineEdit>(name)->setText(text); }
 
 kit::ListBox* flangeb165::list(FlangeTable t) const {
   switch (t) {
@@ -216,8 +194,8 @@ void flangeb165::Optb1647_Click() { chooseBase(Listb647_); }
 void flangeb165::Optapi_Click() { chooseBase(Listapi_); }
 
 void flangeb165::clearfields() {
-  setChildText(this, "Textname", QStringLiteral("None selected"));
-  for (const char* b : kCleared) setChildText(this, b, QString());
+  setBox("Textname", QStringLiteral("None selected"));
+  for (const char* b : kCleared) setBox(b, QString());
 }
 
 void flangeb165::rowClicked(kit::ListBox* l) {
@@ -233,7 +211,7 @@ void flangeb165::rowClicked(kit::ListBox* l) {
   if (isBlankRow(row.text)) return;
   emptyBoxes_.clear();
   for (const Window& w : flangeWindows(t)) {
-    setChildText(this, w.box, cut(row.text, w));
+    setBox(w.box, cut(row.text, w));
     if (isEmptyCell(row.emptyMask, flangeColumns(t), w.box)) emptyBoxes_.insert(QString::fromLatin1(w.box));
   }
   sortTable(t);
@@ -279,7 +257,7 @@ void flangeb165::sortTable(FlangeTable t) {
       setChildText(design, "lbltrapiminbore", box("Textdimbore"));
       setChildText(design, "lbltrapirxw", box("Textdimrx"));
       setChildText(design, "lbltrapibtype", box("Textbtype"));
-      if (auto* c = design->findChild<kit::CheckBox*>(QStringLiteral("Checklockstd"))) c->setValue(0);
+      kit::control<kit::CheckBox>(design, "Checklockstd")->setValue(0);
       setChildEnabled(design, "Checklockstd", false);
     }
     setChildText(design, "temp1", b165 ? QStringLiteral("b165") : api ? QStringLiteral("api") : QStringLiteral("b1647"));
@@ -443,7 +421,7 @@ void flangeb165::dimsoutput() {
   callProcedure(cd, "doflanges");
   chooseOption(cd, "Optwn");
   chooseOption(cd, "Optrf");
-  if (auto* p = cd->findChild<QWidget*>(QStringLiteral("Picture2"))) p->setVisible(true);
+  kit::control(cd, "Picture2")->setVisible(true);
   callProcedure(cd, "equalcomps");
   callProcedure(cd, "redcomps");
 }

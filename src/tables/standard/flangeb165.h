@@ -7,6 +7,7 @@
 #include <QString>
 #include <optional>
 
+#include "kit/ui/builder.h"
 #include "kit/ui/forms.h"
 #include "tables/standard/stdtablescalc.h"
 
@@ -42,6 +43,7 @@ class flangeb165 : public kit::Form {
   static Vars& vars();
 
   QString box(const char* name) const;
+  void setBox(const char* name, const QString& text);
   kit::ListBox* list(stdtables::FlangeTable t) const;
 
  public slots:
@@ -75,6 +77,7 @@ class flangeb165 : public kit::Form {
   QLabel* wherefrom_;
   QLabel* Label25_;
   QPushButton* Command1_;
+  kit::NamedControls boxes_;  // the field panel's boxes
   // The picked row's cells that the built-in table does not hold (box names)
   // and the captions of the dimensions the hand-over therefore left empty.
   QSet<QString> emptyBoxes_;

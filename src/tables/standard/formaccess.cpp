@@ -3,55 +3,56 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMetaObject>
 
-#include "kit/twips.h"
+#include "kit/ui/control.h"
 #include "kit/ui/controls.h"
-#include "kit/ui/forms.h"
-#include "kit/val.h"
 
 namespace stdtables {
 
+namespace {
+// The caption of a label or the text box's text; the control must be one of the two.
+QLabel* asLabel(QWidget* w) { return qobject_cast<QLabel*>(w); }
+QLineEdit* asBox(QWidget* w) { return qobject_cast<QLineEdit*>(w); }
+}  // namespace
+
 QString childText(const QWidget* form, const char* name) {
   if (!form) return {};
-  const QString n = QString::fromLatin1(name);
-  if (auto* l = form->findChild<QLabel*>(n)) return l->text();
-  if (auto* e = form->findChild<QLineEdit*>(n)) return e->text();
+  QWidget* w = kit::control(form, name);
+  if (QLabel* l = asLabel(w)) return l->text();
+  if (QLineEdit* e = asBox(w)) return e->text();
+  if (w) kit::control<QLineEdit>(form, name);  // neither: fails as the wrong class
   return {};
 }
 
 bool setChildText(QWidget* form, const char* name, const QString& text) {
   if (!form) return false;
-  const QString n = QString::fromLatin1(name);
-  if (auto* l = form->findChild<QLabel*>(n)) {
+  QWidget* w = kit::control(form, name);
+  if (QLabel* l = asLabel(w)) {
     l->setText(text);
     return true;
   }
-  if (auto* e = form->findChild<QLineEdit*>(n)) {
+  if (QLineEdit* e = asBox(w)) {
     e->setText(text);
     return true;
   }
+  if (w) kit::control<QLineEdit>(form, name);
   return false;
 }
 
 void setChildEnabled(QWidget* form, const char* name, bool on) {
-  if (!form) return;
-  if (auto* w = form->findChild<QWidget*>(QString::fromLatin1(name))) w->setEnabled(on);
+  if (form) kit::control(form, name)->setEnabled(on);
 }
 
 void chooseOption(QWidget* form, const char* name) {
-  if (!form) return;
-  if (auto* o = form->findChild<kit::OptionButton*>(QString::fromLatin1(name))) o->setValue(true);
+  if (form) kit::control<kit::OptionButton>(form, name)->setValue(true);
 }
 
 bool optionChosen(const QWidget* form, const char* name) {
-  if (!form) return false;
-  auto* b = form->findChild<QAbstractButton*>(QString::fromLatin1(name));
-  return b && b->isChecked();
+  return form && kit::control<QAbstractButton>(form, name)->isChecked();
 }
 
-bool callProcedure(QWidget* form, const char* name) {
-  return form && QMetaObject::invokeMethod(form, name, Qt::DirectConnection);
+void callProcedure(QWidget* form, const char* name) {
+  if (form) kit::callProcedure(form, name);
 }
 
 }  // namespace stdtables

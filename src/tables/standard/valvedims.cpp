@@ -8,6 +8,7 @@
 
 #include "kit/format.h"
 #include "kit/twips.h"
+#include "kit/ui/builder.h"
 #include "kit/ui/menulink.h"
 #include "kit/ui/controls.h"
 #include "kit/ui/picturebox.h"
@@ -95,6 +96,7 @@ QString valueLabel(int field) { return QStringLiteral("Label%1").arg(36 + field)
 }  // namespace
 
 valvedims::valvedims() : kit::Form(QString::fromLatin1(kName)) {
+  using kit::Kind;
   setWindowTitle(QStringLiteral("Valve dimensions to ASME B16.10"));
   QFont small = font();
   small.setPointSize(7);
@@ -104,76 +106,59 @@ valvedims::valvedims() : kit::Form(QString::fromLatin1(kName)) {
   QPalette pal = palette();
   pal.setColor(QPalette::Window, QColor(64, 64, 64));
   setPalette(pal);
-  const QString whiteCaption = QStringLiteral("QGroupBox { color: white; font-weight: bold; }");
-
-  auto* f2 = frame(this, "Frame2", "Select Units", 240, 120, 1455, 975);
-  f2->setStyleSheet(whiteCaption + QStringLiteral(" QRadioButton { color: white; }"));
-  auto* opteng = option(f2, "Opteng", "English", 160, 240, 1260);
-  auto* optsi = option(f2, "Optsi", "Metric (SI)", 160, 600, 1260);
+  constexpr const char* kGreyFrame =
+      "QGroupBox { background-color: rgb(128,128,128); color: white; font-weight: bold; }";
+  constexpr const char* kBlueText = "color: rgb(80,160,255);";
+  kit::OptionButton *opteng = nullptr, *optsi = nullptr, *optrf = nullptr, *optrtj = nullptr;
+  QLabel* summary = nullptr;
+  names_.add(kit::build(this, {
+      {"Frame2", Kind::Frame, "Select Units", 240, 120, 1455, 975,
+       {.sheet = "QGroupBox { color: white; font-weight: bold; } QRadioButton { color: white; }"}},
+      {"Opteng", Kind::Option, "English", 160, 240, 1260, 255, {.in = "Frame2"}, &opteng},
+      {"Optsi", Kind::Option, "Metric (SI)", 160, 600, 1260, 255, {.in = "Frame2"}, &optsi},
+      {"Frame3", Kind::Frame, "Face", 2640, 120, 975, 975,
+       {.sheet = "QGroupBox { background-color: rgb(255,255,0); font-weight: bold; }"}},
+      {"Optrf", Kind::Option, "R. F.", 120, 240, 800, 255, {.in = "Frame3", .checked = true}, &optrf},
+      {"Optrtj", Kind::Option, "R.T.J.", 120, 600, 800, 255, {.in = "Frame3"}, &optrtj},
+      {"Label117", Kind::Label, "", 4080, 120, 5000, 360, {.pointSize = 12, .bold = kit::Face::Bold, .sheet = kBlueText},
+       &summary},
+      {"Label119", Kind::Label, "", 4080, 840, 2400, 255, {.sheet = kBlueText}},
+      {"Frame4", Kind::Frame, "Select size and rating:", 240, 1320, 3375, 3015, {.sheet = kGreyFrame}},
+      {"vlvlist", Kind::List, "", 480, 360, 2350, 2352, {.in = "Frame4", .sheet = "background-color: rgb(255,255,0);"},
+       &vlvlist_},
+      {"Frame5", Kind::Frame, "Select valve type:", 240, 4560, 3375, 3375, {.sheet = kGreyFrame}},
+      {"Label118", Kind::Label, "No valve type selected", 4080, 2400, 3200, 360,
+       {.pointSize = 12, .sheet = kBlueText}},
+  }));
+  summary->setMinimumWidth(px(5000));
   connect(opteng, &kit::OptionButton::Click, this, [this] { unitsChanged(1, QStringLiteral("Dimensions in inches")); });
   connect(optsi, &kit::OptionButton::Click, this, [this] { unitsChanged(kit::units::kMmPerIn, QStringLiteral("Dimensions in mm.")); });
-
-  auto* f3 = frame(this, "Frame3", "Face", 2640, 120, 975, 975);
-  f3->setStyleSheet(QStringLiteral("QGroupBox { background-color: rgb(255,255,0); font-weight: bold; }"));
-  auto* optrf = option(f3, "Optrf", "R. F.", 120, 240, 800);
-  auto* optrtj = option(f3, "Optrtj", "R.T.J.", 120, 600, 800);
-  optrf->setChecked(true);
   connect(optrf, &kit::OptionButton::Click, this, &valvedims::loaddims);
   connect(optrtj, &kit::OptionButton::Click, this, &valvedims::loaddims);
-
-  auto* summary = makeLabel(this, "Label117", QString(), 4080, 120, 2055, 360);
-  QFont big = summary->font();
-  big.setPointSize(12);
-  big.setBold(true);
-  summary->setFont(big);
-  summary->setStyleSheet(QStringLiteral("color: rgb(80,160,255);"));
-  summary->setMinimumWidth(px(5000));
-  summary->resize(px(5000), py(360));
-  auto* note = makeLabel(this, "Label119", QString(), 4080, 840, 2400, 255);
-  note->setStyleSheet(QStringLiteral("color: rgb(80,160,255);"));
-
-  auto* f4 = new QGroupBox(QStringLiteral("Select size and rating:"), this);
-  f4->setObjectName(QStringLiteral("Frame4"));
-  f4->setStyleSheet(QStringLiteral("QGroupBox { background-color: rgb(128,128,128); color: white; font-weight: bold; }"));
-  kit::placeTwips(f4, 240, 1320, 3375, 3015);
-  vlvlist_ = new kit::ListBox(f4);
-  vlvlist_->setObjectName(QStringLiteral("vlvlist"));
-  vlvlist_->setStyleSheet(QStringLiteral("background-color: rgb(255,255,0);"));
   QFont mono(QStringLiteral("Courier New"));
   mono.setStyleHint(QFont::TypeWriter);
   mono.setPointSize(8);
   vlvlist_->setFont(mono);
-  kit::placeTwips(vlvlist_, 480, 360, 2350, 2352);
   connect(vlvlist_, &kit::ListBox::Click, this, &valvedims::vlvlist_Click);
 
-  auto* f5 = new QGroupBox(QStringLiteral("Select valve type:"), this);
-  f5->setObjectName(QStringLiteral("Frame5"));
-  f5->setStyleSheet(QStringLiteral("QGroupBox { background-color: rgb(128,128,128); color: white; font-weight: bold; }"));
-  kit::placeTwips(f5, 240, 4560, 3375, 3375);
-
-  auto* none = makeLabel(this, "Label118", QStringLiteral("No valve type selected"), 4080, 2400, 2415, 360);
-  QFont mid = none->font();
-  mid.setPointSize(12);
-  none->setFont(mid);
-  none->setStyleSheet(QStringLiteral("color: rgb(80,160,255);"));
-  none->resize(px(3200), py(360));
-
+  // A button per valve type, and its sketch: a frame with the drawing and the
+  // dimension captions over each valve drawn.
+  constexpr const char* kSketchCaption = "color: red; background: transparent;";
   for (const Sketch& s : sketchTable()) {
-    auto* b = new QPushButton(QString::fromLatin1(s.buttonCaption), f5);
-    b->setObjectName(QString::fromLatin1(s.button));
-    b->setStyleSheet(QStringLiteral("background-color: rgb(128,255,255);"));
-    kit::placeTwips(b, s.bl, s.bt, 1335, 375);
+    const QByteArray pic = QByteArray(s.frame) + "pic";
+    names_.add(kit::build(this, {
+        {s.button, Kind::Button, s.buttonCaption, s.bl, s.bt, 1335, 375,
+         {.in = "Frame5", .sheet = "background-color: rgb(128,255,255);"}},
+        {s.frame, Kind::Frame, s.caption, 4000, 1320, s.width, s.height,
+         {.sheet = "QGroupBox { background-color: white; color: blue; font-weight: bold; }"}},
+        {pic.constData(), Kind::Picture, "", 60, 300, s.width - 120, s.height - 360, {.in = s.frame}},
+    }));
     const char* frameName = s.frame;
-    connect(b, &QPushButton::clicked, this, [this, frameName] { showSketch(frameName); });
-
-    auto* g = new QGroupBox(QString::fromLatin1(s.caption), this);
-    g->setObjectName(QString::fromLatin1(s.frame));
-    g->setStyleSheet(QStringLiteral("QGroupBox { background-color: white; color: blue; font-weight: bold; }"));
-    kit::placeTwips(g, 4000, 1320, s.width, s.height);
     const double w = s.width, h = s.height;
-    auto* pic = new kit::PictureBox(QString::fromLatin1(s.frame) + "pic", g);
-    pic->setDrawing([frameName, w, h](kit::Canvas& c) { sketches::valve(c, frameName, w - 120, h - 360); });
-    kit::placeTwips(pic, 60, 300, w - 120, h - 360);
+    connect(names_.get<QPushButton>(s.button), &QPushButton::clicked, this, [this, frameName] { showSketch(frameName); });
+    names_.get<kit::PictureBox>(pic.constData())->setDrawing(
+        [frameName, w, h](kit::Canvas& c) { sketches::valve(c, frameName, w - 120, h - 360); });
+    auto* g = names_.get<QGroupBox>(s.frame);
     const int n = int(s.valves.size());
     for (int i = 0; i < n; ++i) {
       const auto cell = sketches::valveCell(i, n, w - 120, h - 360);
@@ -182,66 +167,59 @@ valvedims::valvedims() : kit::Form(QString::fromLatin1(kName)) {
       for (int k = 0; k < 2; ++k) {
         const Caption& cap = k == 0 ? s.valves[i].a : s.valves[i].b;
         if (!cap.label) continue;
-        auto* l = makeLabel(g, QString::fromLatin1(cap.label), QString(), k == 0 ? x - 700 : x + 60, y, 640, 210);
-        l->setAlignment(k == 0 ? Qt::AlignRight : Qt::AlignLeft);
+        names_.add(kit::build(g, {cap.label, Kind::Label, "", k == 0 ? x - 700 : x + 60, y, 640, 210,
+                                  {.align = k == 0 ? Qt::AlignRight : Qt::AlignLeft, .sheet = kSketchCaption}}));
       }
     }
     sketches_ << g;
   }
   for (const Placed& p : kPlaced)
-    makeLabel(findChild<QGroupBox*>(QString::fromLatin1(p.frame)), QString::fromLatin1(p.cap.label), QString(),
-              p.left, p.top, 640, 210);
-  for (QGroupBox* g : sketches_)
-    for (QLabel* l : g->findChildren<QLabel*>()) l->setStyleSheet(QStringLiteral("color: red; background: transparent;"));
+    names_.add(kit::build(names_.get<QGroupBox>(p.frame),
+                          {p.cap.label, Kind::Label, "", p.left, p.top, 640, 210, {.sheet = kSketchCaption}}));
 
-  auto* f1 = new QGroupBox(this);
-  f1->setObjectName(QStringLiteral("Frame1"));
-  f1->setStyleSheet(QStringLiteral("QGroupBox { background-color: rgb(200,200,200); }"));
-  kit::placeTwips(f1, 5280, 120, 6015, 7095);
+  // The grid of the chosen row: a caption and a value label per field.
+  auto* f1 = kit::build<QGroupBox>(this, {"Frame1", Kind::Frame, "", 5280, 120, 6015, 7095,
+                                          {.sheet = "QGroupBox { background-color: rgb(200,200,200); }"}});
+  names_.add(f1);
   for (int k = 0; k < 18; ++k) {
-    const Window& w = valveFieldWindows()[k];
-    makeLabel(f1, QStringLiteral("Label%1").arg(k + 1), QString::fromLatin1(w.caption), 240, 240 + 360 * k, 2505, 255);
-    makeLabel(f1, valueLabel(k + 1), QString(), 2640, 240 + 360 * k, 615, 255);
+    const QByteArray cap = QStringLiteral("Label%1").arg(k + 1).toLatin1(), value = valueLabel(k + 1).toLatin1();
+    const double top = 240 + 360 * k;
+    names_.add(kit::build(f1, {
+        {cap.constData(), Kind::Label, valveFieldWindows()[k].caption, 240, top, 2505, 255},
+        {value.constData(), Kind::Label, "", 2640, top, 615, 255, {.opaque = true}},
+    }));
   }
   // Right block: fields 19 to 32, then size and class.
   const int rightHeads[] = {19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 36, 29, 30, 31, 32, 33};
   for (int k = 0; k < 16; ++k) {
-    const QString cap = k < 14 ? QString::fromLatin1(valveFieldWindows()[18 + k].caption)
-                               : QString::fromLatin1(k == 14 ? "Pipe size" : "Flange rating");
-    makeLabel(f1, QStringLiteral("Label%1").arg(rightHeads[k]), cap, 3480, 240 + 360 * k, 1500, 255);
-    makeLabel(f1, QStringLiteral("Label%1").arg(55 + k), QString(), 5040, 240 + 360 * k, 615, 255);
+    const char* text = k < 14 ? valveFieldWindows()[18 + k].caption : (k == 14 ? "Pipe size" : "Flange rating");
+    const QByteArray cap = QStringLiteral("Label%1").arg(rightHeads[k]).toLatin1(),
+                     value = QStringLiteral("Label%1").arg(55 + k).toLatin1();
+    const double top = 240 + 360 * k;
+    names_.add(kit::build(f1, {
+        {cap.constData(), Kind::Label, text, 3480, top, 1500, 255},
+        {value.constData(), Kind::Label, "", 5040, top, 615, 255, {.opaque = true}},
+    }));
   }
-  for (int n = 37; n <= 70; ++n) label(QStringLiteral("Label%1").arg(n).toLatin1().constData())->setAutoFillBackground(true);
 
-  auto* data = new QPushButton(QStringLiteral("data"), this);
-  data->setObjectName(QStringLiteral("Command1"));
-  kit::placeTwips(data, 7920, 7440, 615, 375);
+  QPushButton *data = nullptr, *calc = nullptr;
+  names_.add(kit::build(this, {
+      {"Command1", Kind::Button, "data", 7920, 7440, 615, 375, {}, &data},
+      {"Command7", Kind::Button, "Calc", 10440, 7200, 735, 615, {}, &calc},
+  }));
   connect(data, &QPushButton::clicked, this, &valvedims::Command1_Click);
-  auto* calc = new QPushButton(QStringLiteral("Calc"), this);
-  calc->setObjectName(QStringLiteral("Command7"));
-  kit::placeTwips(calc, 10440, 7200, 735, 615);
   connect(calc, &QPushButton::clicked, this, &valvedims::Command7_Click);
 }
 
-QLabel* valvedims::makeLabel(QWidget* parent, const QString& name, const QString& text, double l, double t, double w,
-                             double h) {
-  auto* lab = new QLabel(text, parent);
-  lab->setObjectName(name);
-  kit::placeTwips(lab, l, t, w, h);
-  labels_.insert(name, lab);
-  return lab;
-}
-
-QLabel* valvedims::label(const char* name) const { return labels_.value(QString::fromLatin1(name)); }
-QWidget* valvedims::control(const char* name) const { return findChild<QWidget*>(QString::fromLatin1(name)); }
+QLabel* valvedims::label(const char* name) const { return names_.get<QLabel>(name); }
+QWidget* valvedims::control(const char* name) const { return names_.get(name); }
 
 bool valvedims::highlighted(const char* name) const {
   return label(name)->palette().color(QPalette::Window) == QColor(0, 255, 255);
 }
 
 void valvedims::formLoad() {
-  double h = 0, v = 0;
-  if (kit::menuCentre(h, v)) centreOnTwips(h, v);
+  kit::centreOnMenu(this);
   control("Frame1")->move(px(5280), py(120));
   const QString units = kit::menuMailbox("units");
   if (units == QLatin1String("si")) chooseOption(this, "Optsi");
@@ -272,7 +250,7 @@ void valvedims::unitsChanged(double factor, const QString& note) {
 
 void valvedims::showSketch(const char* frame) {
   clearframes();
-  auto* g = findChild<QGroupBox*>(QString::fromLatin1(frame));
+  auto* g = names_.get<QGroupBox>(frame);
   g->move(px(sketchleft), py(sketchtop));
   g->show();
   g->raise();

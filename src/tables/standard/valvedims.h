@@ -6,6 +6,7 @@
 #include <QSet>
 #include <QString>
 
+#include "kit/ui/builder.h"
 #include "kit/ui/forms.h"
 
 class QLabel;
@@ -50,10 +51,8 @@ class valvedims : public kit::Form {
   void unitsChanged(double factor, const QString& note);
   void fillGrid();
   void showSketch(const char* frame);
-  QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, double l, double t, double w,
-                    double h);
 
-  QHash<QString, QLabel*> labels_;
+  kit::NamedControls names_;
   kit::ListBox* vlvlist_;
   QList<QGroupBox*> sketches_;
   QSet<int> emptyFields_;  // fields of the chosen row the built-in table does not hold
