@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "app/modulespec.h"
+#include "app/modulemanifest.h"
 
 namespace app {
 

@@ -6,7 +6,7 @@
 #include <QPointer>
 #include <QPushButton>
 
-#include "app/modulespec.h"
+#include "app/modulemanifest.h"
 #include "app/reportpage.h"
 #include "kit/twips.h"
 #include "kit/ui/builder.h"

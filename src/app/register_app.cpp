@@ -4,7 +4,7 @@
 #include "app/formmain.h"
 #include "app/mainhelp.h"
 #include "app/messagebox_form.h"
-#include "app/modulespec.h"
+#include "app/modulemanifest.h"
 #include "app/printcontrol.h"
 #include "app/printdata.h"
 #include "app/printheader.h"

@@ -2,7 +2,7 @@
 #include <QString>
 #include <vector>
 
-#include "app/modulespec.h"
+#include "app/modulemanifest.h"
 
 namespace datafiles {
 

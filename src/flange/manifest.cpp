@@ -1,7 +1,7 @@
 // The flange design module's manifest: the design window and its companions,
 // the results and printed-output windows, the "flg" data file and the
 // standard flange picker's hand-over into the design window.
-#include "app/modulespec.h"
+#include "app/modulemanifest.h"
 #include "flange/input/flangeinput1.h"
 #include "flange/input/flghelpfile.h"
 #include "flange/input/flgrecord.h"

@@ -1,6 +1,6 @@
 // The quick calculations' manifest: the quick-calculation menu and the
 // thermal expansion window on the main menu.
-#include "app/modulespec.h"
+#include "app/modulemanifest.h"
 #include "quickcalc/qcalcelong.h"
 #include "quickcalc/qcalcexp.h"
 #include "quickcalc/qcalcflg.h"

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "app/formmain.h"
-#include "app/modulespec.h"
+#include "app/modulemanifest.h"
 #include "app/standin.h"
 #include "datafiles/record.h"
 #include "kit/ui/forms.h"

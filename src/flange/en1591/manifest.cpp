@@ -1,6 +1,6 @@
 // The EN 1591 flange module's manifest. Its windows are not in the program
 // yet: the menu row (built, never shown) opens the stand-in.
-#include "app/modulespec.h"
+#include "app/modulemanifest.h"
 
 void registerEn1591Module() {
   using C = app::ModuleRow::Column;

@@ -1,7 +1,7 @@
 // The module's manifest: what the main menu, the file manager, the print-title
 // dialog and the pickers need to know of it. Its windows are not in the
 // program yet, so its menu row opens the stand-in with the module's title.
-#include "app/modulespec.h"
+#include "app/modulemanifest.h"
 
 void registerApi610Module() {
   using C = app::ModuleRow::Column;

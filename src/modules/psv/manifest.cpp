@@ -1,6 +1,6 @@
 // The module's manifest: what the main menu, the file manager and the pipe
 // picker need to know of the safety-valve module.
-#include "app/modulespec.h"
+#include "app/modulemanifest.h"
 #include "modules/psv/psv.h"
 #include "modules/psv/psvhelp.h"
 

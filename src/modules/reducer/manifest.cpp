@@ -1,6 +1,6 @@
 // The module's manifest: what the main menu, the file manager, the print-title
 // dialog and the pickers need to know of it.
-#include "app/modulespec.h"
+#include "app/modulemanifest.h"
 #include "modules/reducer/reducerrecord.h"
 #include "modules/reducer/reducerwindows.h"
 

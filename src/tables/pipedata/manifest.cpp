@@ -1,6 +1,6 @@
 // The pipe data module's manifest. Its window is also the pipe picker of the
 // modules whose manifests name it as a picker.
-#include "app/modulespec.h"
+#include "app/modulemanifest.h"
 #include "tables/pipedata/pipedata.h"
 #include "tables/pipedata/sif_window.h"
 

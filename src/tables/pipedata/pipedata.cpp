@@ -12,7 +12,7 @@
 #include <QStyle>
 #include <optional>
 
-#include "app/modulespec.h"
+#include "app/modulemanifest.h"
 #include "app/reportpage.h"
 #include "app/printdata.h"
 #include "kit/canvas.h"

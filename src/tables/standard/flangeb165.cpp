@@ -6,7 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/modulespec.h"
+#include "app/modulemanifest.h"
 #include "kit/format.h"
 #include "kit/twips.h"
 #include "kit/ui/builder.h"

@@ -1,6 +1,6 @@
 // Manifests of the standard component modules: fittings (with the standard
 // flange picker, which also serves the flange modules) and valves.
-#include "app/modulespec.h"
+#include "app/modulemanifest.h"
 #include "tables/standard/compdims.h"
 #include "tables/standard/flangeb165.h"
 #include "tables/standard/valvedims.h"

@@ -1,4 +1,4 @@
-#include "app/modulespec.h"
+#include "app/modulemanifest.h"
 
 #include <cstring>
 
