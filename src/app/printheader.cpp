@@ -6,11 +6,12 @@
 #include "app/formmain.h"
 #include "kit/format.h"
 #include "kit/pageprinter.h"
+#include "kit/ui/builder.h"
 #include "kit/val.h"
 
 printheader::printheader() : kit::Form(QString::fromLatin1(kName)) {
-  prfac_ = new QLabel(QStringLiteral("label1"), this);
-  prfac_->setObjectName(QStringLiteral("prfac"));
+  // The page scale of the report being printed, for the report routines.
+  prfac_ = kit::build<QLabel>(this, {"prfac", kit::Kind::Label, "label1", 0, 0, 0, 0, {.laidOut = true}});
 }
 
 void printheader::formLoad() {

@@ -144,6 +144,32 @@ TEST(Builder, OwnControlsAreAdoptedAndLinesKeepAVisibleThickness) {
   EXPECT_EQ(line->frameShape(), QFrame::HLine);
 }
 
+TEST(Builder, ARowSitsInTheContainerItNamesAndAWindowsOwnControlTakesItsCaption) {
+  Probe w;
+  kit::OptionButton* si = nullptr;
+  QPushButton* own = nullptr;
+  kit::build(&w, {
+      {"Frame1", Kind::Frame, "Units", 240, 240, 2000, 1000},
+      {"Optsi", Kind::Option, "SI", 120, 300, 1200, 255, {.in = "Frame1"}, &si},
+  });
+  ASSERT_NE(si, nullptr);
+  EXPECT_EQ(si->parentWidget()->objectName(), "Frame1");
+  EXPECT_EQ(si->geometry(), twips(120, 300, 1200, 255));
+  own = kit::adopt(new QPushButton(&w), {"Command1", Kind::Own, "OK", 0, 0, 600, 300, {.sheet = "color: red;"}});
+  EXPECT_EQ(own->text(), "OK");
+  EXPECT_EQ(own->styleSheet(), "color: red;");
+}
+
+TEST(Builder, NamedControlsGiveTheTypedControlAndFailLoudlyOnAnUnknownName) {
+  Probe w;
+  kit::NamedControls names;
+  names.add(kit::build(&w, {{"Textb", Kind::Field, "1", 0, 0, 500, 285}, {"Label1", Kind::Label, "", 0, 0, 0, 0}}));
+  EXPECT_EQ(names.get<QLineEdit>("Textb")->text(), "1");
+  EXPECT_EQ(names.find(QStringLiteral("Nothing")), nullptr);  // asking is not a failure
+  EXPECT_LOUD(names.get<QLineEdit>("Texbt"), "Texbt");
+  EXPECT_LOUD(names.get<QLineEdit>("Label1"), "Label1");
+}
+
 TEST(Builder, ASlotOfAnotherClassFailsLoudly) {
   Probe w;
   QLabel* wrong = nullptr;
