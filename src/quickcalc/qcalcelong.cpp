@@ -8,6 +8,7 @@
 #include "app/entrycheck.h"
 #include "kit/ui/builder.h"
 #include "kit/ui/captions.h"
+#include "kit/ui/control.h"
 #include "kit/ui/controls.h"
 #include "kit/ui/msgbox.h"
 #include "kit/val.h"
@@ -111,7 +112,7 @@ void qcalcelong::Command1_Click() {
   const quickcalc::ElongResult r = quickcalc::qcalcelongCalc(quickcalc::elongInput(e, si_, Option1->value()));
   if (!r.fatal.isEmpty()) {
     kit::msgBox(r.fatal, kit::MsgButtons::Ok, kit::MsgIcon::Critical);
-    if (auto* f = findChild<QLineEdit*>(r.focus)) f->setFocus();
+    kit::focusControl(this, r.focus);
     return;
   }
   kit::applyCaptions(this, quickcalc::qcalcelongCaptions(r), QString::fromLatin1(kName));

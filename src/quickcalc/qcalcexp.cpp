@@ -25,8 +25,7 @@ constexpr int kResultBack = 0xFFFFC0;
 kit::Form* caller(const char* name) { return kit::Forms::find(QString::fromLatin1(name)); }
 
 QString labelText(kit::Form* w, const char* name) {
-  auto* l = w ? w->findChild<QLabel*>(QString::fromLatin1(name)) : nullptr;
-  return l ? l->text() : QString();
+  return w ? kit::control<QLabel>(w, name)->text() : QString();
 }
 
 void exclaim(const QString& text) { kit::msgBox(text, kit::MsgButtons::Ok, kit::MsgIcon::Exclamation); }
@@ -208,9 +207,8 @@ void qcalcexp::handBack() {
   } else if (from == QLatin1String("pipeloop")) {
     kit::Form* loop = caller("Pipeloop");
     if (!loop) return;
-    if (auto* m = loop->findChild<QWidget*>(QStringLiteral("Material")))
-      m->setProperty("text", result_.shortName);
-    if (auto* x = loop->findChild<QWidget*>(QStringLiteral("expansion"))) x->setProperty("text", linexp->text());
+    kit::control(loop, "Material")->setProperty("text", result_.shortName);
+    kit::control(loop, "expansion")->setProperty("text", linexp->text());
     hide();
   }
 }

@@ -8,6 +8,7 @@
 #include "kit/canvas.h"
 #include "kit/ui/builder.h"
 #include "kit/ui/captions.h"
+#include "kit/ui/control.h"
 #include "kit/ui/controls.h"
 #include "kit/ui/msgbox.h"
 #include "kit/ui/picturebox.h"
@@ -32,8 +33,7 @@ void formula(kit::Canvas& c, const QString& text) {
 // The English option of a window reached by name (a higher area's window).
 bool englishChosen(const char* window) {
   kit::Form* f = kit::Forms::find(QString::fromLatin1(window));
-  auto* o = f ? f->findChild<kit::OptionButton*>(QStringLiteral("Opteng")) : nullptr;
-  return o && o->value();
+  return f && kit::control<kit::OptionButton>(f, "Opteng")->value();
 }
 }  // namespace
 
@@ -151,7 +151,7 @@ void qcalcflg::Command1_Click() {
   const quickcalc::FlgResult r = quickcalc::qcalcflgCalc(e, si());
   if (!r.fatal.isEmpty()) {
     kit::msgBox(r.fatal, kit::MsgButtons::Ok, kit::MsgIcon::Critical);
-    if (auto* f = findChild<QLineEdit*>(r.focus)) f->setFocus();
+    kit::focusControl(this, r.focus);
     return;
   }
   kit::applyCaptions(this, quickcalc::qcalcflgCaptions(r), QString::fromLatin1(kName));

@@ -13,6 +13,7 @@
 #include "kit/pageprinter.h"
 #include "kit/ui/builder.h"
 #include "kit/ui/captions.h"
+#include "kit/ui/control.h"
 #include "kit/ui/controls.h"
 #include "kit/ui/menulink.h"
 #include "kit/ui/msgbox.h"
@@ -146,7 +147,7 @@ void qcalcskirt::Command1_Click() {
   const quickcalc::SkirtResult r = quickcalc::qcalcskirtCalc(e, english_);
   if (!r.fatal.isEmpty()) {
     kit::msgBox(r.fatal, kit::MsgButtons::Ok, kit::MsgIcon::Critical);
-    if (auto* f = findChild<QLineEdit*>(r.focus)) f->setFocus();
+    kit::focusControl(this, r.focus);
     return;
   }
   kit::applyCaptions(this, quickcalc::qcalcskirtCaptions(r), QString::fromLatin1(kName));

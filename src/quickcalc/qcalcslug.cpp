@@ -13,6 +13,7 @@
 #include "kit/pageprinter.h"
 #include "kit/ui/builder.h"
 #include "kit/ui/captions.h"
+#include "kit/ui/control.h"
 #include "kit/ui/msgbox.h"
 #include "kit/ui/picturebox.h"
 #include "kit/ui/twipsgeometry.h"
@@ -139,7 +140,7 @@ void qcalcslug::Command1_Click() {
   const quickcalc::SlugResult r = quickcalc::qcalcslugCalc(e, english_);
   if (!r.fatal.isEmpty()) {
     kit::msgBox(r.fatal, kit::MsgButtons::Ok, kit::MsgIcon::Critical);
-    if (auto* f = findChild<QLineEdit*>(r.focus)) f->setFocus();
+    kit::focusControl(this, r.focus);
     return;
   }
   kit::applyCaptions(this, quickcalc::qcalcslugCaptions(r, english_), QString::fromLatin1(kName));

@@ -89,8 +89,7 @@ Varicalcs::Varicalcs() : kit::Form(QString::fromLatin1(kName)) {
   });
   connect(Command7, &QPushButton::clicked, this, [this] {
     kit::Form* flg = app::loadMenuWindow(QString::fromLatin1(kFlg.name), QString::fromLatin1(kFlg.title));
-    if (auto* source = flg ? flg->findChild<QLabel*>(QStringLiteral("source")) : nullptr)
-      source->setText(QStringLiteral("varicalcs"));
+    if (flg) kit::control<QLabel>(flg, "source")->setText(QStringLiteral("varicalcs"));
     call(kFlg, "cleardata");
     pushChosen();
     if (flg) flg->show();

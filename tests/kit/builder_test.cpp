@@ -170,6 +170,36 @@ TEST(Builder, NamedControlsGiveTheTypedControlAndFailLoudlyOnAnUnknownName) {
   EXPECT_LOUD(names.get<QLineEdit>("Label1"), "Label1");
 }
 
+TEST(Builder, ARowListKeepsTheTextsItMakesInALoop) {
+  Probe w;
+  QLineEdit* cells[3] = {};
+  kit::RowList rows;
+  for (int i = 0; i < 3; ++i) {
+    const QString n = QString::number(i + 1);
+    rows.add(QStringLiteral("Label") + n, Kind::Label, QStringLiteral("Row ") + n, 120, 300.0 * i, 900, 255);
+    rows.add(QStringLiteral("Text") + n, Kind::Field, "", 1080, 300.0 * i, 900, 285, {},
+             QStringLiteral("Row %1 value").arg(n), &cells[i]);
+  }
+  const QWidgetList made = rows.build(&w);
+  ASSERT_EQ(made.size(), 6);
+  EXPECT_EQ(qobject_cast<QLabel*>(made[2])->text(), "Row 2");
+  ASSERT_NE(cells[2], nullptr);
+  EXPECT_EQ(cells[2]->objectName(), "Text3");
+  EXPECT_EQ(cells[2]->accessibleName(), "Row 3 value");
+  EXPECT_EQ(cells[2]->geometry(), twips(1080, 600, 900, 285));
+}
+
+TEST(ControlLookup, TheFocusGoesToTheNamedFieldAndAnUnknownNameFailsLoudly) {
+  auto* w = kit::form<Probe>();
+  auto* b = kit::build<QLineEdit>(w, {"Textb", Kind::Field, "", 0, 0, 500, 285});
+  w->show();
+  w->activateWindow();
+  kit::focusControl(w, QString());  // nothing named: the focus stays
+  kit::focusControl(w, QStringLiteral("Textb"));
+  EXPECT_EQ(w->focusWidget(), b);
+  EXPECT_LOUD(kit::focusControl(w, QStringLiteral("Textbb")), "Textbb");
+}
+
 TEST(Builder, ASlotOfAnotherClassFailsLoudly) {
   Probe w;
   QLabel* wrong = nullptr;

@@ -160,6 +160,26 @@ void NamedControls::add(const QWidgetList& made) {
   for (QWidget* w : made) add(w);
 }
 
+RowList& RowList::add(const QString& name, Kind kind, const QString& caption, double left, double top, double width,
+                      double height, Look look, const QString& accessible, Slot slot) {
+  entries_.push_back({name.toLatin1(), caption.toUtf8(), accessible.toUtf8(),
+                      Row{nullptr, kind, nullptr, left, top, width, height, look, slot}});
+  return *this;
+}
+
+QWidgetList RowList::build(QWidget* parent) const {
+  std::vector<Row> rows;
+  rows.reserve(entries_.size());
+  for (const Entry& e : entries_) {
+    Row r = e.row;
+    r.name = e.name.constData();
+    r.caption = e.caption.constData();
+    if (!e.accessible.isEmpty()) r.look.accessible = e.accessible.constData();
+    rows.push_back(r);
+  }
+  return kit::build(parent, rows);
+}
+
 void Slot::fill(QWidget* w, const char* name) const {
   if (put_ && !put_(target_, w)) detail::reportWrongClass(name, "member of the slot's class");
 }

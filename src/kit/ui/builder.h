@@ -19,6 +19,7 @@
 // controls overlap, the stacking order); a row sits in the table's parent or
 // in the container its look names (.in = "Frame1"). A row with a slot (&member) hands the
 // control back typed; the member's type must be what the kind makes.
+#include <QByteArray>
 #include <QColor>
 #include <QFrame>
 #include <QHash>
@@ -27,6 +28,7 @@
 #include <Qt>
 #include <initializer_list>
 #include <span>
+#include <vector>
 
 #include "kit/ui/twipsgeometry.h"
 
@@ -123,6 +125,22 @@ QWidgetList build(QWidget* parent, std::span<const Row> rows);
 inline QWidgetList build(QWidget* parent, std::initializer_list<Row> rows) {
   return build(parent, std::span<const Row>(rows.begin(), rows.size()));
 }
+
+// A row table made at run time, where names, captions or accessible names are
+// computed in a loop: it keeps their texts until it is built.
+class RowList {
+ public:
+  RowList& add(const QString& name, Kind kind, const QString& caption, double left, double top, double width,
+               double height, Look look = {}, const QString& accessible = {}, Slot slot = {});
+  QWidgetList build(QWidget* parent) const;
+
+ private:
+  struct Entry {
+    QByteArray name, caption, accessible;
+    Row row;
+  };
+  std::vector<Entry> entries_;
+};
 
 // Names, places and styles a control the window made itself (kind Own, or any
 // control of a class the kinds do not make); returns it.

@@ -27,6 +27,11 @@ void controlMissing(const QWidget* window, const QString& name, const char* want
 }
 }  // namespace detail
 
+void focusControl(const QWidget* window, const QString& name) {
+  if (name.isEmpty()) return;
+  if (QWidget* w = control(window, name)) w->setFocus();
+}
+
 bool hasProcedure(const QObject* window, const char* name) {
   if (!window) return false;
   const QByteArray sig = QMetaObject::normalizedSignature(QByteArray(name) + "()");

@@ -25,6 +25,10 @@ T* control(const QWidget* window, const char* name) {
   return control<T>(window, QString::fromLatin1(name));
 }
 
+// Puts the focus on the window's control `name`: a calculation that refuses
+// its input names the field to correct. "" leaves the focus where it is.
+void focusControl(const QWidget* window, const QString& name);
+
 // Whether the window has a procedure of that name (a slot or Q_INVOKABLE
 // method without arguments).
 bool hasProcedure(const QObject* window, const char* name);

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "kit/twips.h"
+#include "kit/ui/builder.h"
 #include "kit/ui/menulink.h"
 
 JacketHelp::JacketHelp(const char* name, const char* caption, double widthTwips, double heightTwips,
@@ -20,20 +21,15 @@ JacketHelp::JacketHelp(const char* name, const char* caption, double widthTwips,
   lay->setSpacing(kit::twipsToPixelsY(90));
   int n = 0;
   for (const Text& t : texts) {
-    auto* l = new QLabel(QString::fromLatin1(t.text), this);
-    l->setObjectName(QStringLiteral("Label%1").arg(++n));
-    l->setWordWrap(true);
-    if (t.heading) {
-      QFont f = l->font();
-      f.setBold(true);
-      l->setFont(f);
-    }
+    const QByteArray name = "Label" + QByteArray::number(++n);
+    auto* l = kit::build<QLabel>(this, {name.constData(), kit::Kind::Label, t.text, 0, 0, 0, 0,
+                                        {.bold = t.heading ? kit::Face::Bold : kit::Face::Inherit, .wrap = true,
+                                         .laidOut = true}});
     if (t.indented) l->setContentsMargins(kit::twipsToPixelsX(360), 0, 0, 0);
     lay->addWidget(l);
   }
   lay->addStretch();
-  Command1 = new QPushButton(QStringLiteral("OK"), this);
-  Command1->setObjectName(QStringLiteral("Command1"));
+  Command1 = kit::build<QPushButton>(this, {"Command1", kit::Kind::Button, "OK", 0, 0, 0, 0, {.laidOut = true}});
   auto* row = new QHBoxLayout;
   row->addStretch();
   row->addWidget(Command1);

@@ -13,6 +13,7 @@
 #include "kit/captionsheet.h"
 #include "kit/ui/builder.h"
 #include "kit/ui/captions.h"
+#include "kit/ui/control.h"
 #include "kit/ui/controls.h"
 #include "kit/ui/menulink.h"
 #include "kit/ui/msgbox.h"
@@ -309,8 +310,7 @@ void jacketpipe::runChain(jacketed::Chain chain) {
   kit::applyCaptions(this, sheet, QString::fromLatin1(kName));
   if (r.stagesDone >= 1) out->show();
   if (r.fatal.isEmpty()) return;
-  if (!r.focus.isEmpty())
-    if (auto* f = findChild<QLineEdit*>(r.focus)) f->setFocus();
+  kit::focusControl(this, r.focus);
   kit::msgBox(r.fatal, kit::MsgButtons::Ok, kit::MsgIcon::Critical);
 }
 
@@ -327,14 +327,15 @@ void jacketpipe::getthermal(const char* pipe, const char* shown, QLineEdit* temp
   if (!kit::Forms::hasFactory(QStringLiteral("qcalcexp"))) return;
   kit::Form* lookup = kit::Forms::load(QStringLiteral("qcalcexp"));
   const bool si = Optsi->isChecked();
+  // The lookup belongs to the quick calculations, which this module cannot see:
+  // its controls and procedures are reached by their names.
   if (Optsi->isChecked() || Opteng->isChecked()) {
-    QMetaObject::invokeMethod(lookup, si ? "Optsi_Click" : "Opteng_Click", Qt::DirectConnection);
-    if (auto* o = lookup->findChild<kit::OptionButton*>(si ? QStringLiteral("Optsi") : QStringLiteral("Opteng")))
-      o->setValue(true);
+    kit::callProcedure(lookup, si ? "Optsi_Click" : "Opteng_Click");
+    kit::control<kit::OptionButton>(lookup, si ? "Optsi" : "Opteng")->setValue(true);
   }
-  if (auto* base = lookup->findChild<QLineEdit*>(QStringLiteral("basetemp"))) base->setText(ambtempin->text());
+  kit::control<QLineEdit>(lookup, "basetemp")->setText(ambtempin->text());
   lookup->show();
-  if (auto* des = lookup->findChild<QLineEdit*>(QStringLiteral("destemp"))) des->setText(temperature->text());
+  kit::control<QLineEdit>(lookup, "destemp")->setText(temperature->text());
 }
 
 void jacketpipe::Command8_Click() { getthermal("jacket", "Jacket", tempjin); }

@@ -15,6 +15,7 @@
 #include "kit/canvas.h"
 #include "kit/ui/builder.h"
 #include "kit/ui/captions.h"
+#include "kit/ui/control.h"
 #include "kit/ui/controls.h"
 #include "kit/ui/menulink.h"
 #include "kit/ui/msgbox.h"
@@ -43,32 +44,7 @@ void ground(QWidget* w, int c) {
   w->setAutoFillBackground(true);
 }
 
-// Row tables made in loops keep their names here while the builder runs.
-class Rows {
- public:
-  void add(const QString& name, Kind kind, const QString& caption, double l, double t, double w, double h,
-           kit::Look look = {}, const QString& accessible = {}) {
-    entries_.push_back({name.toLatin1(), caption.toUtf8(), accessible.toUtf8(), kind, l, t, w, h, look});
-  }
-  void build(QWidget* parent) {
-    std::vector<kit::Row> rows;
-    for (Entry& e : entries_) {
-      kit::Look look = e.look;
-      if (!e.access.isEmpty()) look.accessible = e.access.constData();
-      rows.push_back({e.name.constData(), e.kind, e.caption.constData(), e.l, e.t, e.w, e.h, look});
-    }
-    kit::build(parent, rows);
-  }
-
- private:
-  struct Entry {
-    QByteArray name, caption, access;
-    Kind kind;
-    double l, t, w, h;
-    kit::Look look;
-  };
-  std::vector<Entry> entries_;
-};
+using Rows = kit::RowList;
 
 const kit::Look kValue{.align = Qt::AlignCenter, .shape = QFrame::Panel, .shadow = QFrame::Sunken};
 const kit::Look kBold{.bold = kit::Face::Bold};
@@ -179,6 +155,8 @@ void Reducer::buildControls() {
   });
 
   Rows r;
+  QLineEdit** members[] = {&LDoin, &Lwtin, &Sdoin, &Swtin, &Cwtin, &LCin, &CAin, &TOLin, &Pintin, &Pextin, &EHin,
+                           &SAin,  &SHin,  &YSambin, &YStin, &UTSambin, &Efacin, &Poisin, &FAin, &MLin, &MTin};
   for (const InputRow& in : kInputRows) {
     const double top = 360.0 * in.row;
     const bool right = in.column == 1;
@@ -188,22 +166,16 @@ void Reducer::buildControls() {
     // padded captions show whole in Arial.
     const double labelLeft = right ? (wideRight ? 4320 : 4335) : (narrowLeft ? 120 : 135);
     r.add(in.label, Kind::Label, in.caption, labelLeft, top, 2490, 285, {.prompts = in.field});
-    r.add(in.field, Kind::Field, "", right ? 6840 : 2640, top, 855, 285, {.tip = in.tip});
-    if (in.unit) r.add(in.unit, Kind::Label, "", right ? 7800 : 3600, top, 600, 285, {}, QString());
+    r.add(in.field, Kind::Field, "", right ? 6840 : 2640, top, 855, 285, {.tip = in.tip}, {},
+          members[&in - kInputRows]);
+    // A unit label names its row for a screen reader.
+    if (in.unit)
+      r.add(in.unit, Kind::Label, "", right ? 7800 : 3600, top, 600, 285, {},
+            QString::fromLatin1(in.caption).simplified() + QStringLiteral(" unit"));
   }
   // The cone row's second unit label, at the same place as Label34.
   r.add("Label30", Kind::Label, "", 3600, 360 * 5, 600, 285, {.hidden = true});
   r.build(Frameinput);
-  QLineEdit** members[] = {&LDoin, &Lwtin, &Sdoin, &Swtin, &Cwtin, &LCin, &CAin, &TOLin, &Pintin, &Pextin, &EHin,
-                           &SAin,  &SHin,  &YSambin, &YStin, &UTSambin, &Efacin, &Poisin, &FAin, &MLin, &MTin};
-  for (const InputRow& in : kInputRows)
-    *members[&in - kInputRows] = Frameinput->findChild<QLineEdit*>(QString::fromLatin1(in.field));
-  // Unit labels name their row for a screen reader.
-  for (const InputRow& in : kInputRows) {
-    if (!in.unit) continue;
-    auto* u = Frameinput->findChild<QLabel*>(QString::fromLatin1(in.unit));
-    u->setAccessibleName(QString::fromLatin1(in.caption).simplified() + QStringLiteral(" unit"));
-  }
 }
 
 void Reducer::connectHandlers() {
@@ -264,11 +236,11 @@ void Reducer::fieldChanged(QLineEdit* box) {
 void Reducer::Commclear_Click() {
   titl1->setText(QStringLiteral("Project  / Description:"));
   titl2->setText(QStringLiteral("Calculation Details:"));
-  for (const char* n : kClearOrder) Frameinput->findChild<QLineEdit*>(QString::fromLatin1(n))->clear();
+  for (const char* n : kClearOrder) kit::control<QLineEdit>(Frameinput, n)->clear();
   Filename->setText(QStringLiteral("Filename: "));
   Optpercent->setValue(true);
   Optpercent_Click();
-  Optlentol->setText(Frameinput->findChild<QLabel*>(QStringLiteral("Label17"))->text());
+  Optlentol->setText(kit::control<QLabel>(Frameinput, "Label17")->text());
   Commprint->hide();
 }
 
@@ -297,11 +269,11 @@ void Reducer::Optsi_Click() { unitHandler(true); }
 
 void Reducer::Optlentol_Click() {
   if (Optsi->value() || Opteng->value())
-    Frameinput->findChild<QLabel*>(QStringLiteral("Label22"))->setText(toleranceUnit(Optsi->value(), true));
+    kit::control<QLabel>(Frameinput, "Label22")->setText(toleranceUnit(Optsi->value(), true));
 }
 
 void Reducer::Optpercent_Click() {
-  Frameinput->findChild<QLabel*>(QStringLiteral("Label22"))->setText(toleranceUnit(false, false));
+  kit::control<QLabel>(Frameinput, "Label22")->setText(toleranceUnit(false, false));
 }
 
 bool Reducer::lengthTolerance() const { return Optlentol->value(); }
@@ -331,7 +303,7 @@ void Reducer::Commexec_Click() {
   blankResults();
   result_ = execute(entered());
   if (!result_.fatal.isEmpty()) {
-    if (QWidget* f = Frameinput->findChild<QLineEdit*>(result_.focus)) f->setFocus();
+    kit::focusControl(Frameinput, result_.focus);
     kit::msgBox(result_.fatal, kit::MsgButtons::Ok, kit::MsgIcon::Critical, QString::fromLatin1(kTitle));
     return;
   }
