@@ -111,12 +111,13 @@ kit::PictureBox* showScaleDrawing(QWidget* parent, const QString& name, double l
     lab->setFont(f);
     lab->setAutoFillBackground(panel);
     lab->setVisible(visible);
+    return lab;
   };
   for (const OverlayLabel& l : d.labels)
     place(l.name, l.text, l.left, l.top, l.width, l.height, l.visible, l.bold, l.panel);
   place(QStringLiteral("lblplotproblem"), d.problem, 120, 480, d.widthTwips - 240, 500, !d.problem.isEmpty(),
-        false, false);
-  box->findChild<QLabel*>(QStringLiteral("lblplotproblem"), Qt::FindDirectChildrenOnly)->setWordWrap(true);
+        false, false)
+      ->setWordWrap(true);
   box->show();
   return box;
 }
