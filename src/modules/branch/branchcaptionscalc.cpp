@@ -1,0 +1,423 @@
+#include "modules/branch/branchcaptionscalc.h"
+
+#include "kit/format.h"
+#include "kit/units.h"
+
+namespace branch {
+
+namespace {
+
+using kit::kBlack;
+using kit::kBlue;
+using kit::kRed;
+using kit::units::kMmPerIn;
+
+const char* const kB313Values[] = {
+    "minrunweld", "dhtnh", "dbdh", "lwb", "awb", "Label67", "lwr", "awr", "thcalcmin", "tbcalcmin",
+    "thabsmin", "tbabsmin", "d1", "d21", "d2", "L41", "L42", "L4", "A1", "A2", "A3", "avr", "minA4",
+    "areaavail", "drmin", "maxring", "trmin", "usifo", "usifi", "rsifo", "rsifi", "usifob", "usifib",
+    "rsifob", "rsifib", "Label50", "Label1", "Label20", "Label3"};
+// Titles the area verdict colours.
+const char* const kB313AreaTitles[] = {"Label26", "Label68", "Label2", "Label70", "Label4"};
+const char* const kB313Frames[] = {"Framepres", "Frameweld", "Framedims", "framering", "Framearea", "Framesif"};
+
+const char* const kCentValues[] = {
+    "thcalcmin", "tbcalcmin", "thabsmin", "tbabsmin", "dbidbh", "thickratio", "pallw", "ls", "lb",
+    "effring", "aps", "afs", "afpl", "apbphi", "apb", "afb", "calcs", "calcb", "pcaps", "pcapb",
+    "minringtk", "minringod", "usifo", "usifi", "rsifo", "rsifi", "usifob", "usifib", "rsifob", "rsifib",
+    "Label33", "Label34", "Label1", "Label20", "Label31"};
+const char* const kCentBalanceTitles[] = {"Label32", "Label38", "Label37", "Label39"};
+const char* const kCentFrames[] = {"Frame1", "Frame2", "Frame3", "Frame4", "Frame6"};
+
+const char* const kSummary[] = {"Label40", "Label41", "Label42", "Label43", "Label44", "Label45",
+                                "Label46", "Label47", "Label48", "Label49", "Label50"};
+
+QString F(double v, const char* pattern) { return kit::Format(v, QString::fromLatin1(pattern)); }
+
+// Every result label empty in its design colour, every frame hidden, the
+// summary empty: the state each run starts from.
+void blank(kit::CaptionSheet& s, const char* window, const char* const* list, int n) {
+  for (int i = 0; i < n; ++i) {
+    s.set(window, list[i], QString());
+    s.color(window, list[i], kBlack);
+  }
+}
+
+void blankSummary(kit::CaptionSheet& s) {
+  for (const char* l : kSummary) {
+    s.set(kTeedesign, l, QString());
+    s.color(kTeedesign, l, kBlack);
+  }
+}
+
+// B31.3 display: mm and mm2 in SI, inches and square inches in English units.
+struct B313Fmt {
+  bool si;
+  QString len(double mm) const { return si ? F(mm, " #0.0") : F(mm / kMmPerIn, " #0.000"); }
+  QString len2(double mm) const { return si ? F(mm, " #0.00") : F(mm / kMmPerIn, " #0.000"); }
+  QString area(double mm2) const { return si ? F(mm2, " #0.0") : F(mm2 / (kMmPerIn * kMmPerIn), " #0.000"); }
+  QString area2(double mm2) const {
+    return si ? F(mm2, " #0.00") : F(mm2 / (kMmPerIn * kMmPerIn), " #0.000");
+  }
+  QString ratio(double v) const { return si ? F(v, " #0.0") : F(v, " #0.000"); }
+};
+
+QString sif(double v) { return F(v, " #0.000"); }
+
+}  // namespace
+
+QStringList b313ResultLabels() {
+  QStringList l;
+  for (const char* n : kB313Values) l << QString::fromLatin1(n);
+  return l;
+}
+
+QStringList centResultLabels() {
+  QStringList l;
+  for (const char* n : kCentValues) l << QString::fromLatin1(n);
+  return l;
+}
+
+QStringList summaryLabels() {
+  QStringList l;
+  for (const char* n : kSummary) l << QString::fromLatin1(n);
+  return l;
+}
+
+kit::CaptionSheet b313Captions(const B313Result& r) {
+  kit::CaptionSheet s;
+  const char* W = kB313out;
+  blank(s, W, kB313Values, int(std::size(kB313Values)));
+  s.color(W, "Label3", kRed);  // red at design
+  for (const char* t : kB313AreaTitles) s.color(W, t, kBlack);
+  for (const char* f : kB313Frames) s.hide(W, f);
+  blankSummary(s);
+  const B313Fmt fmt{r.si};
+  auto at = [&r](B313Stage st) { return int(r.reached) >= int(st); };
+
+  s.color(W, "Label50", kBlue);
+  s.show(W, "Frameweld");
+  if (r.limitsShown) {
+    s.set(W, "minrunweld", fmt.len(r.minleg));
+    s.set(W, "dhtnh", fmt.ratio(r.dhtnh));
+    s.set(W, "dbdh", fmt.ratio(r.dbdh));
+    if (r.stop == B313Stop::Limits) {
+      s.color(W, "Label50", kRed);
+      s.set(W, "Label50", QStringLiteral("Dh/Tnh and Db/Dh exceeded"));
+    } else {
+      s.set(W, "Label50", QStringLiteral("Dh/Tnh and Db / Dh within limits"));
+    }
+  }
+  if (r.weldShown) {
+    s.color(W, "lwb", r.stop == B313Stop::BranchWeld ? kRed : kBlue);
+    s.set(W, "lwb", fmt.len(r.Lwb));
+    s.set(W, "awb", fmt.area(r.Aw));
+    s.set(W, "Label67", fmt.area(r.Aw));
+  }
+  if (r.ringWeldShown) {
+    const bool bad = r.stop == B313Stop::RingWeldThin || r.stop == B313Stop::RingWeldThick;
+    s.color(W, "lwr", bad ? kRed : kBlue);
+    s.set(W, "lwr", fmt.len(r.Lwr));
+    s.set(W, "awr", fmt.area(r.Awr));
+  }
+  if (at(B313Stage::Pressure)) s.show(W, "Framepres");
+  if (r.wallsShown) {
+    s.set(W, "thcalcmin", fmt.len2(r.th));
+    s.set(W, "tbcalcmin", fmt.len2(r.tb));
+    s.set(W, "thabsmin", fmt.len2(r.Tha));
+    s.set(W, "tbabsmin", fmt.len2(r.Tba));
+    for (const char* l : {"thcalcmin", "thabsmin"}) s.color(W, l, r.thFail ? kRed : kBlue);
+    for (const char* l : {"tbcalcmin", "tbabsmin"}) s.color(W, l, r.tbFail ? kRed : kBlue);
+  }
+  if (at(B313Stage::Zone)) s.show(W, "Framedims");
+  if (r.zoneShown) {
+    const std::pair<const char*, double> dims[] = {{"d1", r.d1},   {"d21", r.d21}, {"d2", r.d2},
+                                                   {"L41", r.L41}, {"L42", r.L42}, {"L4", r.L4}};
+    for (const auto& [l, v] : dims) s.set(W, l, fmt.len(v));
+  }
+  if (at(B313Stage::Area)) {
+    for (const char* l : {"avr", "minA4", "areaavail", "Label26", "Label68", "Label2", "Label70", "Label4"})
+      s.color(W, l, kBlue);
+    s.show(W, "Framearea");
+  }
+  if (r.areasShown) {
+    s.set(W, "A1", fmt.area(r.A1));
+    s.set(W, "A2", fmt.area(r.A2));
+    s.set(W, "A3", fmt.area(r.A3));
+    s.set(W, "avr", fmt.area(r.Aavail));
+    s.set(W, "minA4", fmt.area(r.A4min));
+    if (r.ringNotRequired) {
+      for (const char* l : {"areaavail", "minA4", "drmin", "maxring", "trmin"}) s.set(W, l, QStringLiteral("N/A"));
+      s.color(W, "Label20", kBlue);
+      s.set(W, "Label20", QStringLiteral("Ring not required for pressure reinforcement."));
+    }
+  }
+  // The ring step runs only for a positive A4.
+  if (at(B313Stage::Ring) && !r.ringNotRequired) {
+    s.show(W, "framering");
+    if (r.stop == B313Stop::DrOverMax) s.color(W, "Label3", kRed);
+    if (r.stop == B313Stop::DrminOverMax) {
+      s.color(W, "drmin", kRed);
+      s.hide(W, "Framearea");
+    } else if (r.stop != B313Stop::DrOverMax) {
+      s.color(W, "drmin", kBlue);
+    }
+    if (r.ringShown) {
+      s.color(W, "trmin", kBlue);
+      s.set(W, "drmin", fmt.len(r.drmin));
+      s.set(W, "maxring", fmt.len(r.maxring));
+      s.set(W, "trmin", fmt.len2(r.trmin));
+      s.set(W, "areaavail", fmt.area2(r.Aring));
+    }
+    if (r.stop == B313Stop::DrminOverDr) {
+      s.color(W, "drmin", kRed);
+      s.hide(W, "Framearea");
+    }
+    if (r.stop == B313Stop::None) {
+      if (r.insufficient) {
+        for (const char* l : {"areaavail", "Label26", "Label68", "avr", "minA4", "Label2", "Label70", "Label4",
+                              "Label3"})
+          s.color(W, l, kRed);
+        s.set(W, "Label3", QStringLiteral("Insufficient Reinforcement area. Increase wall or add / increase ring."));
+      } else {
+        s.color(W, "Label3", kBlue);
+        s.color(W, "Label20", kBlue);
+        s.set(W, "Label20", QStringLiteral("Reinforcement is acceptable."));
+      }
+    }
+  }
+  if (at(B313Stage::Sif)) s.show(W, "Framesif");
+  if (r.reached == B313Stage::Done) {
+    const std::pair<const char*, double> f[] = {{"usifo", r.io},   {"usifi", r.ii},   {"rsifo", r.ior},
+                                                {"rsifi", r.iir},  {"usifob", r.iob}, {"usifib", r.iib},
+                                                {"rsifob", r.iorb}, {"rsifib", r.iirb}};
+    for (const auto& [l, v] : f) s.set(W, l, sif(v));
+  }
+  if (r.stop != B313Stop::None) {
+    s.color(W, "Label1", kRed);
+    s.color(W, "Label20", kRed);
+    s.set(W, "Label1", QString::fromLatin1(kStopped));
+    s.set(W, "Label20", r.message);
+  }
+
+  // The results summary of teedesign, copied from b313out.
+  const char* T = kTeedesign;
+  const std::pair<const char*, const char*> colours[] = {{"Label41", "drmin"}, {"Label45", "maxring"},
+                                                         {"Label46", "trmin"}, {"Label49", "Label1"},
+                                                         {"Label47", "Label20"}, {"Label48", "Label3"}};
+  for (const auto& [to, from] : colours) s.color(T, to, s.colorOf(W, from));
+  if (r.ringShown && r.maxring > 0) {
+    s.set(T, "Label40", QStringLiteral("Min. ring dia. for thk. Tr:"));
+    s.set(T, "Label42", QStringLiteral("Max allowed ring dia. (2.d2)"));
+    s.set(T, "Label43", QStringLiteral("Min. ring thk for dia. Dr:"));
+    s.set(T, "Label41", s.text(W, "drmin"));
+    s.set(T, "Label45", s.text(W, "maxring"));
+    s.set(T, "Label46", s.text(W, "trmin"));
+  }
+  s.set(T, "Label44", QStringLiteral("Errors and warnings:"));
+  s.set(T, "Label49", s.text(W, "Label1"));
+  s.set(T, "Label47", s.text(W, "Label20"));
+  s.set(T, "Label48", s.text(W, "Label3"));
+  return s;
+}
+
+kit::CaptionSheet centCaptions(const EnResult& r) {
+  kit::CaptionSheet s;
+  const char* W = kCentout;
+  const char* T = kTeedesign;
+  blank(s, W, kCentValues, int(std::size(kCentValues)));
+  for (const char* t : kCentBalanceTitles) s.color(W, t, kBlack);
+  for (const char* f : kCentFrames) s.hide(W, f);
+  blankSummary(s);
+  auto at = [&r](EnStage st) { return int(r.reached) >= int(st); };
+
+  s.set(T, "Label40", QStringLiteral("Min. ring dia. (for thk. Tr):"));
+  s.set(T, "Label43", QStringLiteral("Min. ring thk (for dia. Dr):"));
+  for (const char* l : {"Label1", "Label20", "Label31"}) s.color(W, l, kBlue);
+  for (const char* l : {"Label46", "Label41", "Label49", "Label47", "Label50", "Label48"}) s.color(T, l, kBlue);
+
+  s.show(W, "Frame1");
+  if (r.wallsShown) {
+    s.set(W, "thcalcmin", F(r.ereqs, " #0.00"));
+    s.set(W, "tbcalcmin", F(r.ereqb, " #0.00"));
+    s.set(W, "thabsmin", F(r.eus, " #0.00"));
+    s.set(W, "tbabsmin", F(r.eub, " #0.00"));
+    const bool h = r.stop == EnStop::HeaderWall, b = r.stop == EnStop::BranchWall;
+    for (const char* l : {"thcalcmin", "thabsmin"}) s.color(W, l, h ? kRed : kBlue);
+    for (const char* l : {"tbcalcmin", "tbabsmin"}) s.color(W, l, b ? kRed : kBlue);
+  }
+  if (at(EnStage::Dims)) s.show(W, "Frame2");
+  if (r.dimsShown) {
+    const double x = r.dbi / r.dhi;
+    if (!r.ratioShown) {
+      s.set(W, "dbidbh", F(x, "0.00"));
+      if (r.stop == EnStop::RatioLow) s.set(W, "thickratio", F(r.ratio, " 0.00"));
+    } else {
+      s.set(W, "dbidbh", F(x, " 0.00"));
+      s.set(W, "thickratio", F(r.ratio, " 0.00"));
+    }
+    const bool ringChecksReached = r.ratioShown && r.stop != EnStop::RatioMid && r.stop != EnStop::RatioHigh;
+    if (r.pallowKnown) {
+      s.set(W, "pallw", F(r.pallow, " 0.00"));
+    } else if (ringChecksReached && (!r.ring || r.stop == EnStop::RingTemp)) {
+      s.set(W, "pallw", QStringLiteral("N / A."));
+    }
+  }
+  if (r.lengths) {
+    s.set(W, "ls", F(r.ls, " #0.00"));
+    s.set(W, "lb", F(r.lb, " #0.00"));
+    s.set(W, "effring", F(r.Lh, " #0.00"));
+    s.set(T, "Label42", QStringLiteral("Max allw. dia. 2.ls+db/sin(beta)"));
+    s.set(T, "Label45", s.text(W, "effring"));
+  }
+  if (at(EnStage::Areas)) s.show(W, "Frame3");
+  if (r.areasShown) {
+    const std::pair<const char*, double> a[] = {{"aps", r.Aps},     {"afs", r.Afs}, {"afpl", r.Afpl},
+                                                {"apbphi", r.Apphi}, {"apb", r.Apb}, {"afb", r.Afb}};
+    for (const auto& [l, v] : a) s.set(W, l, F(v, " #0.0"));
+    // Ring sizing (steps 28 to 30).
+    if (!r.ring) {
+      s.set(W, "minringtk", QStringLiteral("0.00"));
+      s.set(W, "minringod", QStringLiteral("0.00"));
+      s.set(T, "Label41", QStringLiteral("0.00"));
+      s.set(T, "Label46", QStringLiteral("0.00"));
+    } else if (r.ringSized) {
+      s.set(W, "minringtk", F(r.trmin, " #0.000"));
+      s.set(T, "Label46", s.text(W, "minringtk"));
+      const int c = r.stop == EnStop::RingThk ? kRed : kBlue;
+      s.color(W, "minringtk", c);
+      s.color(T, "Label46", c);
+      if (r.drminKnown) {
+        s.set(W, "minringod", F(r.drmin, " #0.00"));
+        s.set(T, "Label41", s.text(W, "minringod"));
+        const int d = r.stop == EnStop::RingOd ? kRed : kBlue;
+        s.color(W, "minringod", d);
+        s.color(T, "Label41", d);
+      }
+    }
+  }
+  if (at(EnStage::Summary)) {
+    s.show(W, "Frame4");
+    for (const char* l : {"calcs", "Label32", "Label33", "pcaps", "Label38", "calcb", "Label37", "Label34", "pcapb",
+                          "Label39", "Label31"})
+      s.color(W, l, kBlue);
+    s.set(W, "Label33", QStringLiteral(">="));
+    s.set(W, "Label34", QStringLiteral(">="));
+    s.set(W, "Label31", QStringLiteral("Reinforcement design is acceptable."));
+    if (r.headerShort) {
+      for (const char* l : {"calcs", "Label32", "Label33", "pcaps", "Label38", "Label31"}) s.color(W, l, kRed);
+      for (const char* l : {"Label47", "Label48", "Label49"}) s.color(T, l, kRed);
+      s.set(W, "Label33", QStringLiteral("<"));
+      s.set(W, "Label31", QStringLiteral("Reinforcement design is NOT acceptable."));
+    }
+    if (r.branchShort) {
+      for (const char* l : {"calcb", "Label37", "Label34", "pcapb", "Label39", "Label31"}) s.color(W, l, kRed);
+      for (const char* l : {"Label47", "Label48", "Label49"}) s.color(T, l, kRed);
+      s.set(W, "Label34", QStringLiteral("<"));
+      s.set(W, "Label31", QStringLiteral("Reinforcement design is NOT acceptable."));
+    }
+    s.set(W, "calcs", F(r.Fs, " #0.0"));
+    s.set(W, "calcb", F(r.Fb, " #0.0"));
+    s.set(W, "pcaps", F(r.Ps, " #0.0"));
+    s.set(W, "pcapb", F(r.Pb, " #0.0"));
+  }
+  if (at(EnStage::Sif)) s.show(W, "Frame6");
+  if (r.reached == EnStage::Done) {
+    const std::pair<const char*, double> f[] = {{"usifo", r.iou},   {"usifi", r.iiu},   {"rsifo", r.ior},
+                                                {"rsifi", r.iir},   {"usifob", r.iob},  {"usifib", r.iib},
+                                                {"rsifob", r.iorb}, {"rsifib", r.iirb}};
+    for (const auto& [l, v] : f) s.set(W, l, sif(v));
+  }
+  if (r.stop == EnStop::None) {
+    s.set(T, "Label47", s.text(W, "Label31"));
+    s.set(T, "Label50", s.text(W, "Label1"));
+    s.set(T, "Label48", s.text(W, "Label20"));
+  } else {
+    s.color(W, "Label1", kRed);
+    s.color(W, "Label20", kRed);
+    s.set(W, "Label1", QString::fromLatin1(kStopped));
+    for (const char* l : {"Label47", "Label48", "Label49", "Label50"}) s.color(T, l, kRed);
+    s.set(T, "Label49", s.text(W, "Label1"));
+    s.set(W, "Label20", r.message);
+    s.set(T, "Label47", r.message);
+  }
+  s.set(T, "Label44", QStringLiteral("Errors and Warnings:"));
+  return s;
+}
+
+kit::CaptionSheet b313UnitCaptions(bool si) {
+  kit::CaptionSheet s;
+  const QString len = QString::fromLatin1(si ? "mm." : "in.");
+  const QString area = QString::fromLatin1(si ? "mm2." : "in.2.");
+  for (const char* l : {"Label22", "Label23", "Label25", "Label29", "Label30", "Label31", "Label49", "Label51",
+                        "Label52", "Label53", "Label54", "Label55", "Label62", "Label63", "Label64", "Label65"})
+    s.set(kB313out, l, len);
+  for (const char* l : {"Label24", "Label56", "Label57", "Label58", "Label59", "Label60", "Label61", "Label66",
+                        "Label69"})
+    s.set(kB313out, l, area);
+  return s;
+}
+
+kit::CaptionSheet codeCaptions(Code code) {
+  kit::CaptionSheet s;
+  const bool b = code == Code::B313;
+  const char* T = kTeedesign;
+  struct Pair {
+    const char *label, *b313, *cen;
+  };
+  const Pair pairs[] = {
+      {"Label35", "TEE Ref. ASME B31.3 Section 304.3 (2012)", "TEE Ref. CEN prEN IPMA -6/97 (DRAFT)"},
+      {"Label2", "Outside Dia.                 Dh:", "Outside Dia.                  D:"},
+      {"Label3", "Nom. Wall Thk.            Th:", "Nom. Wall Thk.      e(ord)s:"},
+      {"Label4", "Factor   y                       yh:", "Joint Coefficient             z:"},
+      {"Label5", "Factor E                        Eh:", nullptr},
+      {"Label6", "Alllowable Stress           Sh:", "Alllowable Stress           fs:"},
+      {"Label7", "Tolerance                 tol(h):", "Tolerance                  tol(s):"},
+      {"Label33", "Internal Pressure            P:", "Internal Pressure            P:"},
+      {"Label8", "Corrosion Allowance    ca:", "Corrosion Allowance    ca:"},
+      {"Label9", "Branch Angle            beta:", "Branch Angle            beta:"},
+      {"Label14", "Branch Weld Leg      Lwb:", "Branch Weld Leg      Lwb:"},
+      {"Label10", "Ring Diameter       Dr:", "Ring Diameter       Dr:"},
+      {"Label11", "Min. Ring Thk.      Tr:", "Min. Ring Thk.      Tr:"},
+      {"Label12", "Ring Weld Leg   Lwr:", "Ring Weld Leg   Lwr:"},
+      {"Label36", "Allowable  Stress  Sr:", "Allowable  Stress  fpl:"},
+      {"Label27", "Db:", "  d:"},
+      {"Label28", "       Tb:", "e(ord)b:"},
+      {"Label29", "yb:", nullptr},
+      {"Label30", "Eb:", nullptr},
+      {"Label31", "Sb:", "fb:"},
+      {"Label32", " tol(b):", " tol(b):"},
+  };
+  for (const Pair& p : pairs) {
+    const char* text = b ? p.b313 : p.cen;
+    if (text) s.set(T, p.label, QString::fromLatin1(text));
+  }
+  for (const char* l : {"Label5", "Label29", "Label30"}) s.show(T, l, b);
+  s.show(T, "Label4");
+  for (const char* f : {"yhin", "EHin", "ybin", "ebin"}) s.set(T, f, QStringLiteral("0"));
+  s.show(T, "yhin");
+  s.show(T, "ybin");
+  s.show(T, "EHin", b);
+  s.show(T, "ebin", b);
+  s.show(T, "Picture1", b);
+  s.show(T, "Picture2", !b);
+  return s;
+}
+
+kit::CaptionSheet unitCaptions(bool si) {
+  kit::CaptionSheet s;
+  const QString len = QString::fromLatin1(si ? "mm." : "in.");
+  for (const char* l : {"Label15", "Label16", "Label17", "Label18", "Label21", "Label25", "Label23", "Label24",
+                        "Label26", "optbrdim", "opthdrdim"})
+    s.set(kTeedesign, l, len);
+  for (const char* l : {"Label19", "Label38", "Label37"}) s.set(kTeedesign, l, QString::fromLatin1(si ? "MPa." : "psi."));
+  s.set(kTeedesign, "Label34", QString::fromLatin1(si ? "bar G." : "psi."));
+  return s;
+}
+
+QString toleranceUnit(bool si, bool length) {
+  if (!length) return QStringLiteral("%");
+  return QString::fromLatin1(si ? "mm" : "in.");
+}
+
+}  // namespace branch

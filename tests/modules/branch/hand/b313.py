@@ -1,0 +1,73 @@
+# ASME B31.3 (2012) branch connection, worked from the code clauses:
+#   328.5.4: branch fillet throat tc = min(0.7 Tb, 6 mm (1/4 in.)), leg = tc / 0.7071;
+#            ring edge fillet throat at least 0.5 Tr, so leg >= 0.7071 Tr.
+#   304.1.2 eq. (3a): t = P D / (2 (S E W + P Y)).
+#   304.3.3: d1 = (Db - 2 (Tb - c)) / sin(beta); d2 = max(d1, (Tb - c) + (Th - c) + d1/2), <= Dh;
+#            L4 = min(2.5 (Th - c), 2.5 (Tb - c) + Tr);
+#            A1 = th d1 (2 - sin beta); A2 = (2 d2 - d1)(T - th - c); A3 = 2 L4 (T - tb - c)/sin beta;
+#            A4 = ring area Tr (Dr - Db/sin beta) + ring weld, ring credited at Sr/Sh (<= 1).
+#   Appendix D, welded tee / reinforced fabricated tee: h = T/r2, h = (T + Tr/2)^2.5/(r2 T^1.5),
+#            io = 0.9/h^(2/3), ii = 0.75 io + 0.25 (each >= 1).
+#   CODETI 91 C3.2.6: the out-plane denominator times (sin beta)^1.5.
+# The program's 2 pi is 6.2831854. Ring sizing divides by the stress ratio once.
+import math
+
+TWO_PI = 6.2831854
+
+def b313(Dh, Tnh, yh, Eh, Sh, tolh, Db, Tnb, yb, Eb, Sb, tolb, Pbar, ca, beta, Lwb, W,
+         Dr=0.0, Tr=0.0, Lwr=0.0, Sr=0.0, si=True):
+    P = Pbar / 10.0                      # MPa
+    s = math.sin(beta * TWO_PI / 360.0)
+    fr = min(Sr / Sh, 1.0) if Dr > 0 else 1.0
+    tc = min(0.7 * Tnb, 6.0 if si else 6.35)
+    out = {}
+    out['minrunweld'] = tc / 0.7071
+    out['dhtnh'] = Dh / Tnh
+    out['dbdh'] = Db / Dh
+    out['awb'] = Lwb ** 2
+    out['awr'] = Lwr ** 2
+    th = P * Dh / (2 * (Sh * Eh * W + P * yh))
+    tb = P * Db / (2 * (Sb * Eb * W + P * yb))
+    Tha = Tnh * (1 - tolh / 100) - ca
+    Tba = Tnb * (1 - tolb / 100) - ca
+    out.update(thcalcmin=th, tbcalcmin=tb, thabsmin=Tha, tbabsmin=Tba)
+    d1 = (Db - 2 * Tba) / s
+    d21 = Tha + Tba + d1 / 2
+    d2 = min(max(d1, d21), Dh)
+    L41, L42 = 2.5 * Tha, 2.5 * Tba + Tr
+    L4 = min(L41, L42)
+    out.update(d1=d1, d21=d21, d2=d2, L41=L41, L42=L42, L4=L4)
+    A1 = th * d1 * (2 - s)
+    A2 = (2 * d2 - d1) * (Tha - th)
+    A3 = 2 * L4 * (Tba - tb) / s
+    avr = A2 + A3 + Lwb ** 2
+    A4 = max((A1 - avr) / fr, 0.0)
+    out.update(A1=A1, A2=A2, A3=A3, avr=avr, minA4=A4)
+    out['maxring'] = 2 * d2
+    if Tr > 0:
+        out['drmin'] = Db / s + A4 / Tr
+        out['trmin'] = A4 / (Dr - Db / s)
+        out['areaavail'] = Tr * (Dr - Db / s) + Lwr ** 2
+    r2 = (Dh - Tnh) / 2
+    h = Tnh / r2
+    hr = (Tnh + 0.5 * Tr) ** 2.5 / (r2 * Tnh ** 1.5)
+    io = max(0.9 / h ** (2 / 3), 1); ior = max(0.9 / hr ** (2 / 3), 1)
+    out.update(usifo=io, usifi=0.75 * io + 0.25, rsifo=ior, rsifi=0.75 * ior + 0.25)
+    k = s ** 1.5
+    iob = max(0.9 / (k * h ** (2 / 3)), 1); iorb = max(0.9 / (k * hr ** (2 / 3)), 1)
+    out.update(usifob=iob, usifib=0.75 * iob + 0.25, rsifob=iorb, rsifib=0.75 * iorb + 0.25)
+    return out
+
+def show(name, d):
+    print(name)
+    for key, val in d.items():
+        print(f"  {key:10s} {val:.6f}")
+
+base = dict(Dh=219.1, Tnh=8.18, yh=0.4, Eh=1, Sh=137.9, tolh=12.5, Db=168.3, Tnb=7.11, yb=0.4, Eb=1,
+            Sb=137.9, tolb=12.5, Pbar=60, ca=1.5, beta=75, Lwb=7.1, W=1)
+show("golden ring Dr 280 Tr 8 Lwr 6 Sr 137.9", b313(**base, Dr=280, Tr=8, Lwr=6, Sr=137.9))
+show("ring Sr 68.95 Dr 320", b313(**base, Dr=320, Tr=8, Lwr=6, Sr=68.95))
+show("no ring", b313(**base))
+# English: Tnb 0.5 in. gives the 1/4 in. throat.
+print("english minleg in.", 6.35 / 0.7071 / 25.4)
+print("SI Tnb 10 minleg", 6.0 / 0.7071)
