@@ -1,13 +1,14 @@
 // The module's manifest: what the main menu, the file manager, the print-title
-// dialog and the pickers need to know of it. Its windows are not in the
-// program yet, so its menu row opens the stand-in with the module's title.
+// dialog and the pickers need to know of it.
 #include "app/modulemanifest.h"
+#include "modules/branch/branchwindows.h"
 
 void registerBranchModule() {
   using C = app::ModuleRow::Column;
   using O = app::ModuleRow::Order;
   app::ModuleSpec m;
   m.name = "branch";
+  m.windows = {app::window<teedesign>(), app::window<b313out>(), app::window<centout>()};
   m.menuRows = {
       {.column = C::Right,
        .position = 2,
@@ -19,7 +20,7 @@ void registerBranchModule() {
        .order = O::First},
   };
   m.dataFiles = {
-      {"tee", "teedesign", "filename", 41, 41, 2, nullptr},
+      {"tee", "teedesign", "filename", 41, 41, 2, &branch::registerTeeRecord},
   };
   m.printTitles = {
       {"teedesign", "teedesign", "title1", "title2", "Hardcopy"},

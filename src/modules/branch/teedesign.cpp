@@ -1,0 +1,469 @@
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+
+#include "app/entrycheck.h"
+#include "app/messagebox.h"
+#include "app/printdata.h"
+#include "datafiles/filemanager.h"
+#include "kit/ui/builder.h"
+#include "kit/ui/captions.h"
+#include "kit/ui/control.h"
+#include "kit/ui/controls.h"
+#include "kit/ui/menulink.h"
+#include "kit/ui/msgbox.h"
+#include "kit/ui/picturebox.h"
+#include "kit/ui/twipsgeometry.h"
+#include "kit/val.h"
+#include "modules/branch/branchcaptionscalc.h"
+#include "modules/branch/branchwindows.h"
+#include "tables/pipedata/pipedata.h"
+
+using kit::Kind;
+using namespace branch;
+
+namespace {
+
+constexpr int kHelpGrey = 0x404040;  // RGB 64, 64, 64
+constexpr int kWhite = 0xFFFFFF;
+
+// The 22 fields in the order Clear empties them (and the data file holds them).
+const char* const kFieldOrder[] = {"dhin", "tnhin", "yhin", "EHin", "SHin",  "tolhin", "dbin",  "tnbin",
+                                   "ybin", "ebin",  "sbin", "tolbin", "pin", "cain",   "betain", "lwbin",
+                                   "drin", "trin",  "srin", "lwrin", "tdin", "win"};
+
+const char* const kKilled[] = {"Label40", "Label42", "Label43", "Label41", "Label45",
+                               "Label46", "Label47", "Label44", "Label49", "Label48"};
+
+const kit::Look kValueLook{.shape = QFrame::Panel, .shadow = QFrame::Sunken};
+
+}  // namespace
+
+teedesign::teedesign() : kit::Form(QString::fromLatin1(kName)) {
+  setWindowTitle(QStringLiteral("Tee Design"));
+  setFont(QFont(QStringLiteral("Arial"), 8));
+  buildControls();
+  connectHandlers();
+}
+
+void teedesign::buildControls() {
+  kit::build(this, {
+      {"Frame1", Kind::Frame, "Units", 120, 120, 1215, 975, {}, &Frame1},
+      {"Frame7", Kind::Frame, "Design Code", 1440, 120, 1455, 975, {}, &Frame7},
+      {"Frame6", Kind::Frame, "Reinforcing Ring", 4680, 120, 1695, 975, {}, &Frame6},
+      {"Frameinput", Kind::Frame, "Input Data", 120, 1200, 6255, 4920, {}, &Frameinput},
+      {"framering", Kind::Frame, "Reinforcing Ring", 120, 6200, 6255, 1335, {.hidden = true}, &framering},
+      // Built after the input frame: expanded, it reaches down over it.
+      {"Frame3", Kind::Frame, "Tolerances", 3000, 120, 1575, 975, {}, &Frame3},
+      {"Label35", Kind::Label, "TEE Ref. ASME B31.3 Section 304.3 (2012)", 6600, 120, 5175, 495,
+       {.accessible = "Code reference", .pointSize = 10, .bold = kit::Face::Bold}, &Label35},
+      {"filename", Kind::Label, "Filename", 6600, 840, 5175, 255, {.accessible = "File name"}, &filename},
+      {"Picture1", Kind::Picture, "", 6600, 1320, 5175, 3375,
+       {.accessible = "ASME B31.3 branch sketch", .back = kWhite, .shape = QFrame::Box}, &Picture1},
+      {"Picture2", Kind::Picture, "", 6600, 1320, 5175, 3375,
+       {.accessible = "EN 13480 branch sketch", .back = kWhite, .shape = QFrame::Box, .hidden = true}, &Picture2},
+      {"Frameresults", Kind::Frame, "Results Summary (from previous calculation)", 6600, 5040, 5175, 2175, {},
+       &Frameresults},
+      {"Frame2", Kind::Frame, "transfer", 0, 0, 100, 100, {.hidden = true}, &Frame2},
+      {"Cmdcalc", Kind::Button, "Execute", 6720, 7400, 855, 495, {}, &Cmdcalc},
+      {"Cmdprint", Kind::Button, "", 7680, 7400, 615, 495,
+       {.accessible = "Print", .tip = "Print a hard copy", .disabled = true}, &Cmdprint},
+      {"calc", Kind::Button, "", 8400, 7400, 615, 495, {.accessible = "Calculator", .tip = "Calculator"}, &calc},
+      {"Cmdread", Kind::Button, "", 9100, 7400, 615, 495, {.accessible = "Read file", .tip = "Read file"}, &Cmdread},
+      {"Cmdsave", Kind::Button, "", 9770, 7400, 615, 495, {.accessible = "Save file", .tip = "Save file"}, &Cmdsave},
+      {"Command2", Kind::Button, "", 10420, 7400, 555, 495, {.accessible = "Help file", .tip = "Help file"},
+       &Command2},
+      {"Cmdclear", Kind::Button, "Clear", 11040, 7400, 855, 495, {}, &Cmdclear},
+      {"Framehelp", Kind::Frame, "Karvell Help", 2520, 1920, 6375, 4695,
+       {.fore = kWhite, .back = kHelpGrey, .hidden = true}, &Framehelp},
+  });
+  Cmdprint->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+  calc->setIcon(style()->standardIcon(QStyle::SP_ComputerIcon));
+  Cmdread->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
+  Cmdsave->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+  Command2->setIcon(style()->standardIcon(QStyle::SP_MessageBoxQuestion));
+  Picture1->setDrawing(&teedesign::drawB313Sketch);
+  Picture2->setDrawing(&teedesign::drawEnSketch);
+
+  kit::build(Frame1, {
+      {"Optsi", Kind::Option, "SI Units", 120, 300, 1000, 255, {}, &Optsi},
+      {"Opteng", Kind::Option, "English", 120, 600, 1000, 255, {}, &Opteng},
+  });
+  kit::build(Frame7, {
+      {"Optb313", Kind::Option, "ASME B31.3", 100, 300, 1340, 255, {.checked = true}, &Optb313},
+      {"Optcen", Kind::Option, "BS EN 13480", 100, 600, 1340, 255, {.disabled = true}, &Optcen},
+  });
+  kit::build(Frame6, {
+      {"Optnoring", Kind::Option, "Not Specified", 120, 300, 1450, 255, {.checked = true}, &Optnoring},
+      {"Optring", Kind::Option, "Specified", 120, 600, 1450, 255, {}, &Optring},
+  });
+  kit::build(Frame3, {
+      {"Label56", Kind::Label, "Select (dimension)", 80, 240, 1460, 220},
+      {"Label57", Kind::Label, "or  (%).", 80, 480, 700, 220},
+      {"Command4", Kind::Button, "Change", 840, 460, 615, 375, {}, &Command4},
+      {"Frame4", Kind::Frame, "Header ", 120, 1000, 1335, 900, {}, &Frame4},
+      {"Frame5", Kind::Frame, "Branch ", 120, 1960, 1335, 900, {}, &Frame5},
+      {"Command3", Kind::Button, "ok", 480, 2900, 615, 300, {}, &Command3},
+  });
+  kit::build(Frame4, {
+      {"opthdrdim", Kind::Option, "mm.", 120, 260, 1100, 255, {.accessible = "Header tolerance as a length"},
+       &opthdrdim},
+      {"opthdrpct", Kind::Option, "%", 120, 560, 1100, 255,
+       {.accessible = "Header tolerance in percent", .checked = true}, &opthdrpct},
+  });
+  kit::build(Frame5, {
+      {"optbrdim", Kind::Option, "mm.", 120, 260, 1100, 255, {.accessible = "Branch tolerance as a length"},
+       &optbrdim},
+      {"optbrpct", Kind::Option, "%", 120, 560, 1100, 255,
+       {.accessible = "Branch tolerance in percent", .checked = true}, &optbrpct},
+  });
+
+  // Input rows: prompt, field, unit label, each as the window's design places them.
+  struct In {
+    const char *field, *prompt, *caption, *unit, *unitCaption;
+    double promptLeft, promptWidth, fieldLeft, top;
+    QLineEdit** slot;
+    const char* tip;
+  };
+  const In header[] = {
+      {"dhin", "Label2", "Outside Dia.                 Dh:", "Label15", "mm.", 120, 2100, 2280, 600, &dhin, nullptr},
+      {"tnhin", "Label3", "Nom. Wall Thk.            Th:", "Label16", "mm.", 120, 2100, 2280, 960, &tnhin, nullptr},
+      {"yhin", "Label4", "Factor   y                       yh:", "Label54", "", 120, 2100, 2280, 1920, &yhin, nullptr},
+      {"EHin", "Label5", "Factor E                        Eh:", nullptr, nullptr, 120, 2100, 2280, 2280, &EHin, nullptr},
+      {"SHin", "Label6", "Alllowable Stress           Sh:", "Label19", "MPa.", 120, 2100, 2280, 2640, &SHin, nullptr},
+      {"tolhin", "Label7", "Tolerance                 tol(h):", "Label20", "%", 120, 2100, 2280, 3000, &tolhin, nullptr},
+      {"dbin", "Label27", "Db:", "Label17", "mm.", 3720, 780, 4560, 600, &dbin, nullptr},
+      {"tnbin", "Label28", "       Tb:", "Label18", "mm.", 3720, 780, 4560, 960, &tnbin, nullptr},
+      {"ybin", "Label29", "yb:", nullptr, nullptr, 3720, 780, 4560, 1920, &ybin, nullptr},
+      {"ebin", "Label30", "Eb:", nullptr, nullptr, 3720, 780, 4560, 2280, &ebin, nullptr},
+      {"sbin", "Label31", "Sb:", "Label38", "MPa.", 3720, 780, 4560, 2640, &sbin, nullptr},
+      {"tolbin", "Label32", " tol(b):", "Label39", "%", 3720, 780, 4560, 3000, &tolbin, nullptr},
+      {"pin", "Label33", "Internal Pressure            P:", "Label34", "bar G.", 60, 1970, 2040, 3600, &pin, nullptr},
+      {"cain", "Label8", "Corrosion Allowance    ca:", "Label21", "mm.", 60, 1970, 2040, 4080, &cain, nullptr},
+      {"betain", "Label9", "Branch Angle            beta:", "Label22", "Deg.", 60, 1970, 2040, 4440, &betain, nullptr},
+      {"lwbin", "Label14", "Branch Weld Leg      Lwb:", "Label25", "mm.", 3240, 1900, 5160, 3600, &lwbin,
+       "B31.3: Min = lesser of 8.5mm (.354\") or nominal branch thk."},
+      {"tdin", "Label59", "Design Temperature    Td:", "Label58", "deg C.", 3240, 1900, 5160, 4080, &tdin, nullptr},
+      {"win", "Label61", "Weld Factor                  W", nullptr, nullptr, 3240, 1900, 5160, 4440, &win, nullptr},
+  };
+  kit::RowList rows;
+  rows.add("Label1", Kind::Label, "HEADER:", 120, 300, 1200, 255, {.bold = kit::Face::Bold});
+  rows.add("Label13", Kind::Label, "BRANCH:", 3720, 300, 1200, 255, {.bold = kit::Face::Bold});
+  for (const In& in : header) {
+    const bool narrow = in.fieldLeft >= 5160;
+    rows.add(in.prompt, Kind::Label, in.caption, in.promptLeft, in.top, in.promptWidth, 255,
+             {.prompts = in.field});
+    rows.add(in.field, Kind::Field, "", in.fieldLeft, in.top, narrow ? 555 : 735, 285, {.tip = in.tip}, {},
+             in.slot);
+    if (in.unit)
+      rows.add(in.unit, Kind::Label, in.unitCaption, in.fieldLeft + (narrow ? 580 : 760), in.top, 560, 255, {},
+               QString::fromLatin1(in.caption).remove(QLatin1Char(':')).simplified() + QStringLiteral(" unit"));
+  }
+  rows.add("Cmdstdhdr", Kind::Button, "Standard", 2280, 1360, 855, 375, {.accessible = "Standard header pipe"}, {},
+           &Cmdstdhdr);
+  rows.add("cmdstdbr", Kind::Button, "Standard ", 4560, 1360, 855, 375, {.accessible = "Standard branch pipe"}, {},
+           &cmdstdbr);
+  rows.build(Frameinput);
+
+  kit::RowList ring;
+  const In ringRows[] = {
+      {"drin", "Label10", "Ring Diameter       Dr:", "Label23", "mm.", 120, 1600, 1800, 360, &drin, nullptr},
+      {"trin", "Label11", "Min. Ring Thk.      Tr:", "Label24", "mm.", 120, 1600, 1800, 840, &trin,
+       "Minimum dimn. is required excluding tolerance and corrosion."},
+      {"lwrin", "Label12", "Ring Weld Leg   Lwr:", "Label26", "mm.", 3240, 1600, 4920, 360, &lwrin,
+       "B31.3: Min = 0.7071Tr"},
+      {"srin", "Label36", "Allowable  Stress  Sr:", "Label37", "MPa.", 3240, 1600, 4920, 840, &srin, nullptr},
+  };
+  for (const In& in : ringRows) {
+    ring.add(in.prompt, Kind::Label, in.caption, in.promptLeft, in.top, in.promptWidth, 255, {.prompts = in.field});
+    ring.add(in.field, Kind::Field, "", in.fieldLeft, in.top, 735, 285, {.tip = in.tip}, {}, in.slot);
+    ring.add(in.unit, Kind::Label, in.unitCaption, in.fieldLeft + 760, in.top, 520, 255, {},
+             QString::fromLatin1(in.caption).remove(QLatin1Char(':')).simplified() + QStringLiteral(" unit"));
+  }
+  ring.build(framering);
+
+  // Results summary: three ring rows, the heading and the message lines.
+  kit::build(Frameresults, {
+      {"Label40", Kind::Label, "", 120, 260, 2940, 220, {.accessible = "Ring row 1"}, &Label40},
+      {"Label41", Kind::Label, "", 3120, 260, 1900, 220, {.accessible = "Ring row 1 value"}, &Label41},
+      {"Label42", Kind::Label, "", 120, 480, 2940, 220, {.accessible = "Ring row 2"}, &Label42},
+      {"Label45", Kind::Label, "", 3120, 480, 1900, 220, {.accessible = "Ring row 2 value"}, &Label45},
+      {"Label43", Kind::Label, "", 120, 700, 2940, 220, {.accessible = "Ring row 3"}, &Label43},
+      {"Label46", Kind::Label, "", 3120, 700, 1900, 220, {.accessible = "Ring row 3 value"}, &Label46},
+      {"Label44", Kind::Label, "", 120, 940, 2400, 220, {.accessible = "Errors and warnings", .bold = kit::Face::Bold},
+       &Label44},
+      {"Label50", Kind::Label, "", 2640, 940, 2400, 220, {.accessible = "Calculation state"}, &Label50},
+      {"Label49", Kind::Label, "", 120, 1160, 4900, 220, {.accessible = "Fatal error"}, &Label49},
+      {"Label47", Kind::Label, "", 120, 1380, 4900, 380, {.accessible = "Verdict", .wrap = true}, &Label47},
+      {"Label48", Kind::Label, "", 120, 1760, 4900, 380, {.accessible = "Warning", .wrap = true}, &Label48},
+  });
+  kit::build(Frame2, {
+      {"title1", Kind::Label, "Project / Description:", 0, 0, 100, 50, {}, &title1},
+      {"title2", Kind::Label, "Calculation Details", 0, 50, 100, 50, {}, &title2},
+  });
+
+  const kit::Look note{.wrap = true, .fore = kWhite};
+  kit::build(Framehelp, {
+      {"Label60", Kind::Label,
+       "Weld leg length is used in preference to weld throat dimension. leg = throat / .7071", 120, 300, 6135, 400,
+       note},
+      {"Label55", Kind::Label,
+       "The program assumes that the attaching weld between reinforcing ring and header is a fillet weld. This is "
+       "reflected in the minimum dimension criteria.",
+       120, 720, 6135, 420, note},
+      {"Label53", Kind::Label,
+       "Stress intensification factors from ASME B31.3 Appendix D and CEN Appendix E apply only to branch "
+       "connections at 90 deg. to the header. Further factors between 1.5 and 2.5 are then commonly applied to a "
+       "lateral connection. Karvell does not add any factor to B31.3 or CEN s.i.f. values. Instead the method "
+       "from the French National Piping Code (Codeti 91, table C3.2.6) is presented. This is similar to ASME "
+       "B31.3 / CEN but includes a factor (sin a)^3/2 in the s.i.f.o. equation denominator, where 'a' is the "
+       "lateral angle. This effectively raises the s.i.f. as the angle reduces from 90 to 45 degrees. ",
+       120, 1160, 6135, 1500, note},
+      {"Label52", Kind::Label,
+       "Minimum allowed ring proportions and required ring area are calculated including the effects of a lower "
+       "allowable stress for the ring than the pipe, if this is the case. A higher allowable stress for the ring  "
+       "than the pipe will not be considered.",
+       120, 2700, 6135, 640, note},
+      {"Label51", Kind::Label,
+       "When calculating required ring area, the existing area considered includes A2, A3 and weld areas (if "
+       "defined). ",
+       120, 3380, 6135, 420, note},
+      {"Command1", Kind::Button, "OK", 2880, 4080, 735, 375, {}, &Command1},
+  });
+}
+
+void teedesign::connectHandlers() {
+  using OB = kit::OptionButton;
+  connect(Optb313, &OB::Click, this, &teedesign::Optb313_Click);
+  connect(Optcen, &OB::Click, this, &teedesign::Optcen_Click);
+  connect(Optsi, &OB::Click, this, &teedesign::Optsi_Click);
+  connect(Opteng, &OB::Click, this, &teedesign::Opteng_Click);
+  connect(opthdrdim, &OB::Click, this, &teedesign::opthdrdim_Click);
+  connect(opthdrpct, &OB::Click, this, &teedesign::opthdrpct_Click);
+  connect(optbrdim, &OB::Click, this, &teedesign::optbrdim_Click);
+  connect(optbrpct, &OB::Click, this, &teedesign::optbrpct_Click);
+  connect(Optring, &OB::Click, this, &teedesign::Optring_Click);
+  connect(Optnoring, &OB::Click, this, &teedesign::Optnoring_Click);
+  for (const char* n : kFieldOrder) {
+    QLineEdit* f = field(QString::fromLatin1(n));
+    connect(f, &QLineEdit::textChanged, this, [this, f] { fieldChanged(f); });
+  }
+  connect(Cmdcalc, &QPushButton::clicked, this, &teedesign::Cmdcalc_Click);
+  connect(Cmdclear, &QPushButton::clicked, this, &teedesign::Cmdclear_Click);
+  connect(Cmdprint, &QPushButton::clicked, this, [] { Printdata::open(QStringLiteral("teedesign")); });
+  connect(Cmdread, &QPushButton::clicked, this, [] { Filemanager::open(QStringLiteral("tee"), false); });
+  connect(Cmdsave, &QPushButton::clicked, this, [] { Filemanager::open(QStringLiteral("tee"), true); });
+  connect(Cmdstdhdr, &QPushButton::clicked, this, [] { pipedata::openPicker(QStringLiteral("teeheader")); });
+  connect(cmdstdbr, &QPushButton::clicked, this, [] { pipedata::openPicker(QStringLiteral("teebranch")); });
+  connect(calc, &QPushButton::clicked, this, [this] { kit::showCalculatorBeside(this); });
+  connect(Command2, &QPushButton::clicked, this, [this] {
+    kit::moveTwips(Framehelp, 2520, 1920);
+    Framehelp->show();
+    Framehelp->raise();
+  });
+  connect(Command1, &QPushButton::clicked, Framehelp, &QWidget::hide);
+  connect(Command4, &QPushButton::clicked, this, [this] {
+    Frame3->resize(Frame3->width(), kit::twipsToPixelsY(3255));
+    Frame3->raise();
+  });
+  connect(Command3, &QPushButton::clicked, this, [this] { Frame3->resize(Frame3->width(), kit::twipsToPixelsY(975)); });
+}
+
+QLineEdit* teedesign::field(const QString& name) const { return kit::control<QLineEdit>(this, name); }
+
+void teedesign::formLoad() {
+  setWidthTwips(12000);
+  setHeightTwips(8550);
+  kit::centreOnMenu(this);
+  const QString units = kit::menuMailbox("units");
+  if (units == QLatin1String("si")) Optsi->setValue(true);
+  if (units == QLatin1String("eng")) Opteng->setValue(true);
+  kit::moveTwips(framering, 120, 6200);
+  Optnoring_Click();
+  Optb313_Click();
+  Cmdprint->setEnabled(false);
+  Framehelp->hide();
+  Frame3->resize(Frame3->width(), kit::twipsToPixelsY(975));
+}
+
+bool teedesign::queryUnload(CloseReason) { return app::askQuestion(QString::fromLatin1(app::kQuitQuestion)); }
+
+void teedesign::formUnload() {
+  unloadCompanions();
+  kit::menuFreeAllButtons();
+}
+
+void teedesign::unloadCompanions() {
+  for (const char* n : {"Calculator", "Filemanager", "b313out", "centout"}) kit::Forms::unload(QString::fromLatin1(n));
+}
+
+// Resizing, minimising and restoring close the results windows, the
+// calculator and the file manager.
+void teedesign::resizeEvent(QResizeEvent* e) {
+  kit::Form::resizeEvent(e);
+  unloadCompanions();
+}
+
+void teedesign::changeEvent(QEvent* e) {
+  kit::Form::changeEvent(e);
+  if (e->type() == QEvent::WindowStateChange) unloadCompanions();
+}
+
+void teedesign::fieldChanged(QLineEdit* f) {
+  app::checknumber(f);
+  killresults();
+  if (f == EHin) kit::moveTwips(framering, 120, 6200);
+}
+
+void teedesign::killresults() {
+  for (const char* l : kKilled) kit::control<QLabel>(Frameresults, l)->clear();
+  Cmdprint->setEnabled(false);
+  b313_.reset();
+  cen_.reset();
+}
+
+void teedesign::Cmdclear_Click() {
+  for (const char* n : kFieldOrder) field(QString::fromLatin1(n))->clear();
+  title1->setText(QStringLiteral("Project / Description:"));
+  title2->setText(QStringLiteral("Calculation Details"));
+  filename->setText(QStringLiteral(" "));
+  kit::Forms::unload(QString::fromLatin1(b313out::kName));
+  for (const char* l : kKilled) kit::control<QLabel>(Frameresults, l)->clear();
+  Optsi->setEnabled(true);
+  Opteng->setEnabled(true);
+  Optnoring->setValue(true);
+}
+
+void teedesign::Optb313_Click() {
+  killresults();
+  kit::Forms::unload(QString::fromLatin1(b313out::kName));
+  kit::Forms::unload(QString::fromLatin1(centout::kName));
+  Frame1->setEnabled(true);
+  Frameinput->resize(Frameinput->width(), kit::twipsToPixelsY(4920));
+  kit::applyCaptions(this, codeCaptions(Code::B313), QString::fromLatin1(kTeedesign));
+  Cmdprint->setEnabled(false);
+}
+
+void teedesign::Optcen_Click() {
+  killresults();
+  kit::Forms::unload(QString::fromLatin1(b313out::kName));
+  kit::Forms::unload(QString::fromLatin1(centout::kName));
+  Frameinput->resize(Frameinput->width(), kit::twipsToPixelsY(5295));
+  Picture1->hide();
+  Picture2->show();
+  if (Opteng->value()) {
+    kit::msgBox(QString::fromLatin1(kCenSiOnly), kit::MsgButtons::Ok, kit::MsgIcon::Critical,
+                QString::fromLatin1(kTitle));
+    Cmdclear_Click();
+  }
+  Frame1->setEnabled(false);
+  Optsi->setValue(true);
+  kit::applyCaptions(this, codeCaptions(Code::EN), QString::fromLatin1(kTeedesign));
+  Cmdprint->setEnabled(false);
+}
+
+void teedesign::unitHandler(bool si) {
+  Cmdclear_Click();
+  kit::applyCaptions(this, unitCaptions(si), QString::fromLatin1(kTeedesign));
+  gettols();
+}
+
+void teedesign::Optsi_Click() { unitHandler(true); }
+void teedesign::Opteng_Click() { unitHandler(false); }
+
+void teedesign::gettols() {
+  auto unit = [this](bool length) {
+    if (length && !Optsi->value() && !Opteng->value()) return QString();
+    return toleranceUnit(Optsi->value(), length);
+  };
+  kit::control<QLabel>(Frameinput, "Label20")->setText(unit(opthdrdim->value()));
+  kit::control<QLabel>(Frameinput, "Label39")->setText(unit(optbrdim->value()));
+}
+
+void teedesign::opthdrdim_Click() {
+  tolhin->clear();
+  gettols();
+}
+void teedesign::opthdrpct_Click() {
+  tolhin->clear();
+  gettols();
+}
+void teedesign::optbrdim_Click() {
+  tolbin->clear();
+  gettols();
+}
+void teedesign::optbrpct_Click() {
+  tolbin->clear();
+  gettols();
+}
+
+void teedesign::Optring_Click() { framering->show(); }
+
+void teedesign::Optnoring_Click() {
+  framering->hide();
+  for (QLineEdit* f : {drin, trin, srin, lwrin}) f->clear();
+}
+
+Entered teedesign::entered() const {
+  auto v = [](const QLineEdit* f) { return kit::Val(f->text()); };
+  Entered e;
+  e.dh = v(dhin), e.tnh = v(tnhin), e.yh = v(yhin), e.eh = v(EHin), e.sh = v(SHin), e.tolh = v(tolhin);
+  e.db = v(dbin), e.tnb = v(tnbin), e.yb = v(ybin), e.eb = v(ebin), e.sb = v(sbin), e.tolb = v(tolbin);
+  e.p = v(pin), e.ca = v(cain), e.beta = v(betain), e.lwb = v(lwbin), e.td = v(tdin), e.w = v(win);
+  e.dr = v(drin), e.tr = v(trin), e.lwr = v(lwrin), e.sr = v(srin);
+  e.code = Optcen->value() ? Code::EN : Code::B313;
+  e.si = !Opteng->value();
+  e.ring = Optring->value();
+  e.tolhLength = opthdrdim->value();
+  e.tolbLength = optbrdim->value();
+  return e;
+}
+
+// An empty tolerance or corrosion allowance is written as "0" before the
+// calculation reads it.
+void teedesign::zeroBlank(QLineEdit* f) {
+  if (kit::Val(f->text()) == 0) f->setText(QStringLiteral("0"));
+}
+
+void teedesign::Cmdcalc_Click() {
+  const Refusal refusal = errorchecker(entered());
+  if (!refusal.ok) {
+    if (!refusal.focus.isEmpty()) {
+      QLineEdit* f = field(refusal.focus);
+      if (f->isVisibleTo(this)) f->setFocus();
+    }
+    kit::msgBox(refusal.message, kit::MsgButtons::Ok, kit::MsgIcon::Critical, QString::fromLatin1(kTitle));
+    return;
+  }
+  for (QLineEdit* f : {tolhin, tolbin, cain}) zeroBlank(f);
+  const Input in = toInput(entered());
+  if (Optb313->value()) {
+    const B313Result r = b313calc(in);
+    const kit::CaptionSheet s = b313Captions(r);
+    auto* out = kit::Forms::load<b313out>();
+    kit::applyCaptions(out, s, QString::fromLatin1(kB313out));
+    kit::applyCaptions(this, s, QString::fromLatin1(kTeedesign));
+    out->show();
+    out->raise();
+    const bool done = r.stop == B313Stop::None;
+    Cmdprint->setEnabled(done);
+    if (done) b313_ = r;
+  }
+  if (Optcen->value()) {
+    const EnResult r = cencalc(in);
+    const kit::CaptionSheet s = centCaptions(r);
+    auto* out = kit::Forms::load<centout>();
+    kit::applyCaptions(out, s, QString::fromLatin1(kCentout));
+    kit::applyCaptions(this, s, QString::fromLatin1(kTeedesign));
+    out->show();
+    out->raise();
+    const bool done = r.stop == EnStop::None;
+    Cmdprint->setEnabled(done);
+    if (done) cen_ = r;
+  }
+}
+
+void teedesign::Hardcopy() { printReport(); }

@@ -1,0 +1,221 @@
+// The tee design window through real input: loading in each unit system, the
+// entry check, Execute of the golden cases to the shown captions on b313out
+// and in the summary, refusals with their messages and focus, stops, the
+// tolerance, ring, unit and help panels, Clear, the results windows' life and
+// the quit question.
+#include "branch_window_fixture.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+const char* const kFatal = "Fatal Error -  Essential input data is missing or invalid.";
+
+TEST_F(TeeWindow, LoadsInSiPictures) {
+  open("si");
+  EXPECT_TRUE(chosen("Optsi"));
+  EXPECT_TRUE(chosen("Optb313"));
+  EXPECT_FALSE(enabled("Optcen"));
+  EXPECT_TRUE(chosen("opthdrpct"));
+  EXPECT_TRUE(chosen("Optnoring"));
+  EXPECT_FALSE(shown("framering"));
+  EXPECT_FALSE(enabled("Cmdprint"));
+  EXPECT_FALSE(shown("Framehelp"));
+  for (const char* n : {"Label15", "Label16", "Label17", "Label18", "Label21", "Label25"}) EXPECT_EQ(lbl(n), "mm.") << n;
+  EXPECT_EQ(lbl("Label19"), "MPa.");
+  EXPECT_EQ(lbl("Label34"), "bar G.");
+  EXPECT_EQ(lbl("Label20"), "%");
+  EXPECT_EQ(lbl("Label35"), "TEE Ref. ASME B31.3 Section 304.3 (2012)");
+  for (const char* f : {"yhin", "EHin", "ybin", "ebin"}) EXPECT_EQ(text(f), "0") << f;
+  EXPECT_EQ(text("win"), "");
+  EXPECT_EQ(field("dhin")->accessibleName(), "Outside Dia.                 Dh:");
+  EXPECT_EQ(field("lwrin")->toolTip(), "B31.3: Min = 0.7071Tr");
+  EXPECT_TRUE(testkit::cutOffLabels(w).isEmpty()) << testkit::cutOffLabels(w).join(QLatin1Char(',')).toStdString();
+  testkit::savePng(w, QStringLiteral("teedesign_si"));
+}
+
+TEST_F(TeeWindow, GoldenThroughTheWindowPictures) {
+  open("si");
+  golden();
+  click("Cmdcalc");
+  ASSERT_TRUE(texts().empty());
+  ASSERT_NE(kit::Forms::find<b313out>(), nullptr);
+  EXPECT_TRUE(kit::Forms::find<b313out>()->isVisible());
+  const std::pair<const char*, const char*> want[] = {
+      {"minrunweld", " 7.0"}, {"d1", " 164.5"}, {"L4", " 14.1"}, {"A1", " 796.7"}, {"A2", " 159.9"},
+      {"A3", " 32.9"}, {"minA4", " 553.5"}, {"drmin", " 243.4"}, {"trmin", " 5.23"}, {"areaavail", " 882.10"},
+      {"usifo", " 4.948"}, {"rsifo", " 2.549"}, {"usifob", " 5.213"}, {"Label20", "Reinforcement is acceptable."},
+      {"Label22", "mm."}, {"Label24", "mm2."}};
+  for (const auto& [l, t] : want) EXPECT_EQ(b313(l), t) << l;
+  EXPECT_EQ(lbl("Label41"), " 243.4");
+  EXPECT_EQ(lbl("Label47"), "Reinforcement is acceptable.");
+  EXPECT_TRUE(enabled("Cmdprint"));
+  const QStringList cut = testkit::cutOffLabels(kit::Forms::find<b313out>());
+  EXPECT_TRUE(cut.isEmpty()) << cut.join(QLatin1Char(',')).toStdString();
+  testkit::savePng(kit::Forms::find<b313out>(), QStringLiteral("b313out_golden"));
+  testkit::savePng(w, QStringLiteral("teedesign_golden"));
+  // Any keystroke clears the summary and Print, the results window stays.
+  type("cain", "1.6");
+  EXPECT_EQ(lbl("Label41"), "");
+  EXPECT_FALSE(enabled("Cmdprint"));
+  EXPECT_EQ(b313("A1"), " 796.7");
+  // Continue hides; Execute shows it again with the new results.
+  testkit::click(kit::Forms::find<b313out>()->Command1);
+  EXPECT_FALSE(kit::Forms::find<b313out>()->isVisible());
+  click("Cmdcalc");
+  EXPECT_TRUE(kit::Forms::find<b313out>()->isVisible());
+}
+
+TEST_F(TeeWindow, EnglishUnitsPictures) {
+  open("eng");
+  EXPECT_EQ(lbl("Label15"), "in.");
+  EXPECT_EQ(lbl("Label19"), "psi.");
+  EXPECT_EQ(lbl("Label34"), "psi.");
+  choose("Command4" == nullptr ? "Optsi" : "Opteng");
+  click("Command4");
+  choose("opthdrdim");
+  EXPECT_EQ(lbl("Label20"), "in.");
+  EXPECT_EQ(kit::control<kit::OptionButton>(w, "opthdrdim")->text(), "in.");
+  typeAll({{"dhin", "8.625"}, {"tnhin", "0.322"}, {"yhin", "0.4"}, {"EHin", "1"}, {"SHin", "20000"}, {"tolhin", "0.03"},
+           {"dbin", "6.625"}, {"tnbin", "0.5"}, {"ybin", "0.4"}, {"ebin", "1"}, {"sbin", "20000"}, {"tolbin", "12.5"},
+           {"pin", "870"}, {"cain", "0.06"}, {"betain", "75"}, {"lwbin", "0.4"}, {"win", "1"}});
+  click("Command3");
+  click("Cmdcalc");
+  ASSERT_TRUE(texts().empty());
+  EXPECT_EQ(b313("minrunweld"), " 0.354");
+  EXPECT_EQ(b313("thabsmin"), " 0.232");
+  EXPECT_EQ(b313("Label22"), "in.");
+  EXPECT_EQ(b313("Label24"), "in.2.");
+  testkit::savePng(w, QStringLiteral("teedesign_eng"));
+  testkit::savePng(kit::Forms::find<b313out>(), QStringLiteral("b313out_eng"));
+}
+
+// Letters refuse at once; partial entries stay.
+TEST_F(TeeWindow, EntryCheck) {
+  open("si");
+  for (const char* t : {"-", ".", "-."}) {
+    type("dhin", QString::fromLatin1(t));
+    EXPECT_EQ(text("dhin"), t);
+  }
+  EXPECT_TRUE(texts().empty());
+  type("dhin", "abc");
+  EXPECT_EQ(text("dhin"), "");
+  ASSERT_FALSE(texts().empty());
+  EXPECT_EQ(texts().back(), "Invalid Data Entry");
+}
+
+// Refusals through the window: the message in the system box and the focus
+// on the field; nothing calculated.
+TEST_F(TeeWindow, RefusedInputs) {
+  struct Case {
+    const char* field;
+    const char* entry;
+    const char* message;
+    const char* focus;
+  };
+  const Case cases[] = {
+      {"dhin", "", kFatal, "dhin"},
+      {"tnhin", "0", kFatal, "tnhin"},
+      {"SHin", "-5", kFatal, "SHin"},
+      {"pin", "-", kFatal, "pin"},
+      {"tnbin", "100", kFatal, "tnbin"},
+      {"betain", "44.9", "Branch angle cannot be less than 45 deg.", "betain"},
+      {"win", "1.01", "Weld factor W is missing or invalid.  0.5 <= W <= 1.0", "win"},
+      {"dbin", "219.11", "Branch is a larger diameter than the header !!!", "dhin"},
+      {"trin", "", kFatal, "trin"},
+  };
+  open("si");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.field);
+    golden();
+    type(c.field, QString::fromLatin1(c.entry));
+    testkit::resetMessages();
+    click("Cmdcalc");
+    ASSERT_EQ(testkit::messages().size(), 1u);
+    EXPECT_EQ(testkit::messages()[0].text, c.message);
+    EXPECT_EQ(testkit::messages()[0].title, "Karvell Help");
+    EXPECT_EQ(focusName(), c.focus);
+    EXPECT_FALSE(enabled("Cmdprint"));
+    click("Cmdclear");
+  }
+}
+
+// 1e308 in any field ends in a message or a result, never Inf or NaN.
+TEST_F(TeeWindow, HugeEntriesShowNoInfinity) {
+  open("si");
+  for (const char* f : {"dhin", "tnhin", "SHin", "pin", "lwbin", "drin", "srin", "cain", "tolhin"}) {
+    SCOPED_TRACE(f);
+    golden();
+    type(f, "1e308");
+    click("Cmdcalc");
+    if (auto* out = kit::Forms::find<b313out>()) {
+      const QRegularExpression notANumber(QStringLiteral("\\b(inf|nan)\\b"),
+                                          QRegularExpression::CaseInsensitiveOption);
+      for (QLabel* l : out->findChildren<QLabel*>())
+        EXPECT_FALSE(l->text().contains(notANumber)) << l->objectName().toStdString();
+    }
+    click("Cmdclear");
+    testkit::resetMessages();
+  }
+}
+
+// A stop: the fatal pair on b313out, the summary, Print disabled; the next
+// Execute leaves nothing of the earlier run.
+TEST_F(TeeWindow, StopClearsTheEarlierRun) {
+  open("si");
+  golden();
+  click("Cmdcalc");
+  EXPECT_EQ(b313("maxring"), " 328.9");
+  type("lwbin", "6.9");
+  click("Cmdcalc");
+  EXPECT_EQ(b313("Label1"), "Fatal error detected - calculation stopped.");
+  EXPECT_EQ(b313("Label20"), "Branch to header weld is less than allowed by para 328.5.4.");
+  EXPECT_EQ(b313("maxring"), "");
+  EXPECT_EQ(b313("drmin"), "");
+  EXPECT_EQ(lbl("Label45"), "");
+  EXPECT_EQ(lbl("Label47"), "Branch to header weld is less than allowed by para 328.5.4.");
+  EXPECT_FALSE(enabled("Cmdprint"));
+  EXPECT_FALSE(kit::control<QWidget>(kit::Forms::find<b313out>(), "Framepres")->isVisibleTo(kit::Forms::find<b313out>()));
+}
+
+TEST_F(TeeWindow, PanelsRingAndClear) {
+  open("si");
+  click("Command2");
+  EXPECT_TRUE(shown("Framehelp"));
+  click("Command1");
+  EXPECT_FALSE(shown("Framehelp"));
+  click("Command4");
+  choose("optbrdim");
+  EXPECT_EQ(lbl("Label39"), "mm");
+  EXPECT_EQ(kit::control<kit::OptionButton>(w, "optbrdim")->text(), "mm.");
+  click("Command3");
+  choose("Optring");
+  EXPECT_TRUE(shown("framering"));
+  type("drin", "280");
+  choose("Optnoring");
+  EXPECT_FALSE(shown("framering"));
+  EXPECT_EQ(text("drin"), "");
+  golden();
+  click("Cmdcalc");
+  click("Cmdclear");
+  EXPECT_EQ(text("dhin"), "");
+  EXPECT_EQ(text("yhin"), "");
+  EXPECT_EQ(lbl("filename"), " ");
+  EXPECT_EQ(lbl("title1"), "Project / Description:");
+  EXPECT_EQ(kit::Forms::find<b313out>(), nullptr);
+  // A unit switch clears every field, the weld factor too.
+  golden();
+  choose("Opteng");
+  EXPECT_EQ(text("win"), "");
+  EXPECT_EQ(text("dhin"), "");
+}
+
+TEST_F(TeeWindow, QuitQuestion) {
+  open("si");
+  testkit::answerNext(kit::MsgAnswer::Cancel);
+  w->close();
+  testkit::flushDeletes();
+  ASSERT_NE(kit::Forms::find<teedesign>(), nullptr);
+}
+
+}  // namespace
