@@ -223,7 +223,8 @@ void teedesign::printReport() {
                    {110, r("Label34")}, {115, r("pcapb") + mm2}});
   }
 
-  p.line(12100, {{15, QStringLiteral("STRESS INTENSIFICATION FACTORS:")}});
+  // Below the third ring row (12000), clear of its line.
+  p.line(12200, {{15, QStringLiteral("STRESS INTENSIFICATION FACTORS:")}});
   const char* in90 = b313 ? "Label18" : "Label44";
   const char* out90 = b313 ? "Label10" : "Label45";
   p.line(12500, {{46, QString::fromLatin1(b313 ? "ASME B31.3 Appendix D:" : "CEN Annex E:")},

@@ -5,7 +5,10 @@
 // the quit question.
 #include "branch_window_fixture.h"
 
+#include <QListWidget>
 #include <QRegularExpression>
+
+#include "kit/val.h"
 
 namespace {
 
@@ -216,6 +219,55 @@ TEST_F(TeeWindow, QuitQuestion) {
   w->close();
   testkit::flushDeletes();
   ASSERT_NE(kit::Forms::find<teedesign>(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+void pickRow(double od, double wall) {
+  auto* picker = kit::Forms::find(QStringLiteral("pipedata"));
+  ASSERT_NE(picker, nullptr);
+  auto* list = kit::control<QListWidget>(picker, "pipelist");
+  for (int i = 0; i < list->count(); ++i) {
+    const QString row = list->item(i)->text();
+    if (kit::Val(row.mid(20, 12)) == od && kit::Val(row.right(7)) == wall) {
+      testkit::clickRow(list, i);
+      return;
+    }
+  }
+  FAIL() << "no standard pipe " << od << " x " << wall;
+}
+
+// The Standard buttons: the picked pipe in mm in SI, in inches in English.
+TEST_F(TeeWindow, StandardPipesFromThePicker) {
+  open("si");
+  click("Cmdstdhdr");
+  pickRow(8.625, 0.322);
+  EXPECT_FALSE(kit::Forms::isLoaded(QStringLiteral("pipedata")));
+  EXPECT_EQ(text("dhin"), "219.075");
+  EXPECT_EQ(text("tnhin"), "8.1788");
+  choose("Opteng");
+  click("cmdstdbr");
+  pickRow(6.625, 0.28);
+  EXPECT_EQ(text("dbin"), "6.625");
+  EXPECT_EQ(text("tnbin"), "0.28");
+}
+
+// The calculator sits beside the window; a resize closes it and the results
+// windows, leaving the summary and Print as they were.
+TEST_F(TeeWindow, ResizeClosesCompanions) {
+  open("si");
+  golden();
+  click("Cmdcalc");
+  click("calc");
+  ASSERT_TRUE(kit::Forms::isLoaded(QStringLiteral("Calculator")));
+  w->resize(w->width() + 20, w->height());
+  testkit::flushDeletes();
+  EXPECT_FALSE(kit::Forms::isLoaded(QStringLiteral("Calculator")));
+  EXPECT_FALSE(kit::Forms::isLoaded(QStringLiteral("b313out")));
+  EXPECT_EQ(lbl("Label47"), "Reinforcement is acceptable.");
+  EXPECT_TRUE(enabled("Cmdprint"));
 }
 
 }  // namespace

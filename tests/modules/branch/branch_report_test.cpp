@@ -1,0 +1,113 @@
+// The tee design report printed to PDF through Print and the print-title
+// dialog: B31.3 with and without a ring, EN; rows in order; the last complete
+// Execute printed even after a resize closed the results window.
+#include "branch_window_fixture.h"
+
+#include <QFile>
+#include <QProcess>
+
+#include "app/printdata.h"
+#include "datafiles/record.h"
+#include "kit/pageprinter.h"
+
+namespace {
+
+void expectInOrder(const QString& pdfText, const QStringList& expected) {
+  const QString text = pdfText.simplified();
+  qsizetype at = 0;
+  for (const QString& line : expected) {
+    const QString l = line.simplified();
+    const qsizetype found = text.indexOf(l, at);
+    EXPECT_GE(found, 0) << "missing or out of order: " << l.toStdString() << "\n" << text.toStdString();
+    if (found >= 0) at = found + l.size();
+  }
+}
+
+class TeeReport : public TeeWindow {
+ protected:
+  QString print(const char* keep, const char* title1 = nullptr) {
+    click("Cmdprint");
+    auto* pd = kit::Forms::find<Printdata>();
+    EXPECT_NE(pd, nullptr);
+    if (!pd) return {};
+    if (title1) testkit::type(pd->Txttitl1(), QString::fromLatin1(title1));
+    testkit::click(kit::control<QPushButton>(pd, "Command1"));
+    const QString pdf = kit::printer().lastOutput();
+    EXPECT_FALSE(pdf.isEmpty());
+    const QString copy = testkit::tempDir() + QStringLiteral("/%1.pdf").arg(QString::fromLatin1(keep));
+    QFile::remove(copy);
+    QFile::copy(pdf, copy);
+    testkit::savePdfPage(copy, QStringLiteral("report_") + QString::fromLatin1(keep), 80);
+    EXPECT_EQ(kit::Forms::find<Printdata>(), nullptr);
+    return testkit::pdfText(copy, true);
+  }
+};
+
+TEST_F(TeeReport, B313WithRingPictures) {
+  open("si");
+  golden();
+  click("Cmdcalc");
+  // A resize closes the results window; the report prints the last Execute.
+  w->resize(w->width() + 10, w->height());
+  ASSERT_EQ(kit::Forms::find<b313out>(), nullptr);
+  const QString t = print("tee_b313_ring", "Line 60-P-1001");
+  expectInOrder(t, {"BRANCH CONNECTION DESIGN TO ASME B31.3 (2012) para 304.3.", "File Name:", "Line 60-P-1001",
+                    "Calculation Details", "INPUT DATA:", "HEADER PIPE:", "Outside Diameter:", "Dh", "219.1 mm.",
+                    "BRANCH PIPE:", "Db", "168.3 mm.", "Factor y:", "Factor E:", "Allowable Stress:", "137.9 MPa.",
+                    "Tolerance:", "12.5 %", "COMMON DATA:", "REINFORCING RING", "Internal Pressure:", "60 bar G.",
+                    "Ring Diameter", "Dr", "280 mm.", "Weld factor", "W", "CALCULATED RESULTS:",
+                    "DIMENSIONAL LIMITS:", "BRANCH WELDING DETAILS:", "INTERMEDIATE DIMENSIONS:", "26.8",
+                    "7.0 mm.", "164.5 mm.", "WALL THICKNESS FOR PRESSURE CONTAINMENT:", "4.68 mm.",
+                    "MINIMUM AREA REQUIREMENTS:", "796.7 mm2.", "553.5 mm2.", "882.10 mm2.",
+                    "REINFORCING RING DATA:", "243.4 mm.", "328.9 mm.", "5.23 mm.",
+                    "STRESS INTENSIFICATION FACTORS:", "ASME B31.3 Appendix D:", "CODETI '91",
+                    "sifi: 3.961", "sifo: 4.948", "sifi: 4.159", "sifo: 5.213", "sifo: 2.549",
+                    "ASME B31.3 App. D sif's take no account of branch angle.", "SUMMARY:",
+                    "Errors and warnings:", "Reinforcement is acceptable."});
+  EXPECT_FALSE(t.contains(QLatin1String("minrunweld")));
+}
+
+TEST_F(TeeReport, B313NoRingPictures) {
+  open("si");
+  golden(false);
+  click("Cmdcalc");
+  ASSERT_TRUE(enabled("Cmdprint"));
+  const QString t = print("tee_b313_noring");
+  expectInOrder(t, {"COMMON DATA:", "REINFORCING RING - NONE SPECIFIED.", "Internal Pressure:", "P)", "60 bar G.",
+                    "Corrosion Allw.:", "ca)", "CALCULATED RESULTS:", "REINFORCING RING DATA- NONE SPECIFIED:",
+                    "STRESS INTENSIFICATION FACTORS:", "SUMMARY:",
+                    "Insufficient Reinforcement area. Increase wall or add / increase ring."});
+}
+
+TEST_F(TeeReport, EnPictures) {
+  open("si");
+  typeAll({{"dhin", "219.1"}, {"tnhin", "8.18"}, {"yhin", "1"}, {"SHin", "130"}, {"tolhin", "12.5"},
+           {"dbin", "114.3"}, {"tnbin", "6.02"}, {"ybin", "1"}, {"sbin", "130"}, {"tolbin", "12.5"},
+           {"pin", "20"}, {"cain", "1"}, {"betain", "90"}, {"lwbin", "6"}, {"tdin", "100"}});
+  const auto& rec = *datafiles::findRecord(QStringLiteral("tee"));
+  const QString path = testkit::tempDir() + QStringLiteral("/en.tee");
+  ASSERT_TRUE(datafiles::saveRecord(rec, path).ok);
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  QByteArray b = f.readAll();
+  f.close();
+  b.replace(0, 15, "#TRUE#,#FALSE#,");
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  f.write(b);
+  f.close();
+  ASSERT_EQ(datafiles::loadRecord(rec, path), QString());
+  click("Cmdcalc");
+  const QString t = print("tee_en");
+  expectInOrder(t, {"BRANCH CONNECTION DESIGN TO CEN prEN IPMA3 - 6/97 (DRAFT)", "INPUT DATA:", "HEADER PIPE:",
+                    "Allowable Stress:", "fs", "130 MPa.", "Tolerance:", "COMMON DATA:",
+                    "REINFORCING RING - NONE SPECIFIED.", "Design temperature:", "100 deg. C.",
+                    "CALCULATED RESULTS:", "WALL THICKNESS:", "DIMENSIONAL PARAMETERS:", "6.16 mm.", "0.51",
+                    "36.21 mm.", "186.72 mm.", "N / A. bar G.", "AVAILABLE / REQUIRED REINFORCEMENT:",
+                    "REINFORCEMENT SUMMARY:", "19631.2 mm2.", "57525.1 mm2.", ">=", "39262.3 mm2.",
+                    "28502.4 mm2.", "4583.7 mm2.", "STRESS INTENSIFICATION FACTORS:", "CEN Annex E:",
+                    "sifi: 3.961", "sifo: 4.948", "CEN Annex E sif's take no account of branch angle.", "SUMMARY:",
+                    "Errors and Warnings:", "Reinforcement design is acceptable."});
+  EXPECT_FALSE(t.contains(QLatin1String("Factor y:")));
+}
+
+}  // namespace
