@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <array>
 
 #include "kit/ui/builder.h"
 #include "kit/ui/captions.h"
@@ -46,6 +47,19 @@ void buildLines(QWidget* frame, std::initializer_list<Line> lines) {
              QString::fromLatin1(l.titleText ? l.titleText : l.value).remove(QLatin1Char(':')).simplified());
     if (l.unit) rows.add(l.unit, Kind::Label, l.unit, l.unitLeft + 40, l.top, 560, 240, kPlain);
   }
+  rows.build(frame);
+}
+
+// The factor grid: unreinforced and ring-reinforced rows, in-plane and
+// out-plane values for 90 degrees and by CODETI, at the columns' lefts.
+void sifGrid(QWidget* frame, std::array<double, 4> lefts, double width) {
+  const char* const names[2][4] = {{"usifi", "usifo", "usifib", "usifob"}, {"rsifi", "rsifo", "rsifib", "rsifob"}};
+  kit::RowList rows;
+  for (int row = 0; row < 2; ++row)
+    for (int col = 0; col < 4; ++col)
+      rows.add(names[row][col], Kind::Label, names[row][col], lefts[col], row == 0 ? 1320 : 1800, width, 240, kValue,
+               QString::fromLatin1(row == 0 ? "Unreinforced " : "Ring reinforced ") +
+                   QString::fromLatin1(names[row][col]));
   rows.build(frame);
 }
 
@@ -131,15 +145,7 @@ b313out::b313out() : kit::Form(QString::fromLatin1(kName)) {
       {"Label28", Kind::Label, "Ring reinforced ", 120, 1800, 2000, 240, kPlain},
       {"Line1", Kind::Box, "", 120, 1200, 6600, 15, {.shape = QFrame::HLine}},
   });
-  const std::pair<const char*, double> sifs[2][4] = {
-      {{"usifi", 2280}, {"usifo", 3360}, {"usifib", 4560}, {"usifob", 5760}},
-      {{"rsifi", 2280}, {"rsifo", 3360}, {"rsifib", 4560}, {"rsifob", 5760}}};
-  kit::RowList sifRows;
-  for (int row = 0; row < 2; ++row)
-    for (const auto& [name, left] : sifs[row])
-      sifRows.add(name, Kind::Label, name, left, row == 0 ? 1320 : 1800, 900, 240, kValue,
-                  QString::fromLatin1(row == 0 ? "Unreinforced " : "Ring reinforced ") + QString::fromLatin1(name));
-  sifRows.build(sif);
+  sifGrid(sif, {2280, 3360, 4560, 5760}, 900);
   kit::build(modify, {
       {"Label19", Kind::Label, "Note that title lines are added immediately prior to printing.", 120, 240, 4800, 300,
        kPlain},
@@ -231,15 +237,7 @@ centout::centout() : kit::Form(QString::fromLatin1(kName)) {
       {"Label49", Kind::Label, "Ring reinforced", 120, 1800, 1400, 240, kPlain},
       {"Line1", Kind::Box, "", 120, 1200, 4560, 15, {.shape = QFrame::HLine}},
   });
-  const std::pair<const char*, double> sifs[2][4] = {
-      {{"usifi", 1560}, {"usifo", 2280}, {"usifib", 3120}, {"usifob", 3960}},
-      {{"rsifi", 1560}, {"rsifo", 2280}, {"rsifib", 3120}, {"rsifob", 3960}}};
-  kit::RowList sifRows;
-  for (int row = 0; row < 2; ++row)
-    for (const auto& [name, left] : sifs[row])
-      sifRows.add(name, Kind::Label, name, left, row == 0 ? 1320 : 1800, 700, 240, kValue,
-                  QString::fromLatin1(row == 0 ? "Unreinforced " : "Ring reinforced ") + QString::fromLatin1(name));
-  sifRows.build(f6);
+  sifGrid(f6, {1560, 2280, 3120, 3960}, 700);
   kit::build(f5, {
       {"Label41", Kind::Label, "Note that title lines are added immediately prior to printing.", 120, 240, 3015, 495,
        {.bold = kit::Face::Plain, .wrap = true}},

@@ -184,6 +184,8 @@ void teedesign::buildControls() {
              QString::fromLatin1(in.caption).remove(QLatin1Char(':')).simplified() + QStringLiteral(" unit"));
   }
   ring.build(framering);
+  // The weld factor comes last in the tab order, after the ring.
+  QWidget::setTabOrder(srin, win);
 
   // Results summary: three ring rows, the heading and the message lines.
   kit::build(Frameresults, {
