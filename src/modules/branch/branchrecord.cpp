@@ -5,6 +5,7 @@
 // unit or code switch clears the window), then the texts, then the titles,
 // and leaves the unit options disabled until the next Clear.
 #include "datafiles/record.h"
+#include "kit/ui/controls.h"
 #include "kit/ui/forms.h"
 #include "modules/branch/branchwindows.h"
 
@@ -34,6 +35,12 @@ void registerTeeRecord() {
   };
   auto& a = r.apply;
   for (int n = 1; n <= 10; ++n) a.push_back(put(n));
+  // The draft runs in SI only: a file that stores it with English units (no
+  // window writes one) is read in SI, before the texts are put back.
+  a.push_back(call([](Load&) {
+    teedesign* w = kit::Forms::find<teedesign>();
+    if (w && w->Optcen->value() && !w->Optsi->value()) w->Optsi->setValue(true);
+  }));
   a.push_back(putRange(11, 30));
   a.push_back(put(33));
   a.push_back(put(34));

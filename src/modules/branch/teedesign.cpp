@@ -433,10 +433,9 @@ void teedesign::zeroBlank(QLineEdit* f) {
 void teedesign::Cmdcalc_Click() {
   const Refusal refusal = errorchecker(entered());
   if (!refusal.ok) {
-    if (!refusal.focus.isEmpty()) {
-      QLineEdit* f = field(refusal.focus);
-      if (f->isVisibleTo(this)) f->setFocus();
-    }
+    // A ring field of a hidden ring frame (a file with contradictory entries)
+    // cannot take the focus; the message still stops the run.
+    kit::focusControl(this, refusal.focus);
     kit::msgBox(refusal.message, kit::MsgButtons::Ok, kit::MsgIcon::Critical, QString::fromLatin1(kTitle));
     return;
   }

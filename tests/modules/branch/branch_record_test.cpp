@@ -52,6 +52,19 @@ class TeeRecord : public TeeWindow {
              {"dbin", "114.3"}, {"tnbin", "6.02"}, {"ybin", "1"}, {"sbin", "130"}, {"tolbin", "12.5"},
              {"pin", "20"}, {"cain", "1"}, {"betain", "90"}, {"lwbin", "6"}, {"tdin", "100"}});
   }
+  // The window in EN mode as only a data file puts it: the B31.3 file of the
+  // typed EN example, with its code options turned round.
+  void loadEn(bool englishFirst = false) {
+    enGolden();
+    QByteArray b = bytes(save("b313.tee"));
+    ASSERT_TRUE(b.startsWith("#FALSE#,#TRUE#,"));
+    b.replace(0, 15, "#TRUE#,#FALSE#,");
+    const QString enPath = testkit::tempDir() + QStringLiteral("/en.tee");
+    write(enPath, b);
+    if (englishFirst) choose("Opteng");
+    testkit::resetMessages();
+    ASSERT_EQ(datafiles::loadRecord(rec(), enPath), QString());
+  }
 };
 
 TEST_F(TeeRecord, B313RoundTripWithEveryControl) {
@@ -86,17 +99,7 @@ TEST_F(TeeRecord, B313RoundTripWithEveryControl) {
 // example; saved again in EN mode it comes back whole.
 TEST_F(TeeRecord, EnFileReadInEnglishPictures) {
   open("si");
-  enGolden();
-  const QString b313Path = save("b313.tee");
-  QByteArray b = bytes(b313Path);
-  ASSERT_TRUE(b.startsWith("#FALSE#,#TRUE#,"));
-  b.replace(0, 15, "#TRUE#,#FALSE#,");
-  const QString enPath = testkit::tempDir() + QStringLiteral("/en.tee");
-  write(enPath, b);
-  click("Cmdclear");
-  choose("Opteng");
-  testkit::resetMessages();
-  ASSERT_EQ(datafiles::loadRecord(rec(), enPath), QString());
+  loadEn(true);
   ASSERT_EQ(texts().size(), 1u);
   EXPECT_EQ(texts()[0], "CEN calculation runs in SI units only. All existing data will be cleared when 'OK' is pressed.");
   EXPECT_TRUE(chosen("Optcen"));
@@ -133,6 +136,51 @@ TEST_F(TeeRecord, EnFileReadInEnglishPictures) {
   EXPECT_TRUE(enabled("Frame1"));
   EXPECT_TRUE(chosen("Optsi"));
   EXPECT_EQ(text("EHin"), "0");
+}
+
+// A file that stores the draft together with English units (no window
+// writes one) is read in SI: the draft runs in SI only.
+TEST_F(TeeRecord, EnFileWithEnglishUnitsReadsInSi) {
+  open("eng");
+  enGolden();
+  QByteArray b = bytes(save("eng.tee"));
+  ASSERT_TRUE(b.startsWith("#FALSE#,#TRUE#,#FALSE#,#TRUE#,"));
+  b.replace(0, 15, "#TRUE#,#FALSE#,");
+  const QString path = testkit::tempDir() + QStringLiteral("/en_eng.tee");
+  write(path, b);
+  ASSERT_EQ(datafiles::loadRecord(rec(), path), QString());
+  EXPECT_TRUE(chosen("Optcen"));
+  EXPECT_TRUE(chosen("Optsi"));
+  EXPECT_EQ(lbl("Label15"), "mm.");
+  EXPECT_EQ(text("dhin"), "219.1");
+  click("Cmdcalc");
+  EXPECT_EQ(cen("effring"), " 186.72");
+}
+
+// An EN stop: the fatal pair in red on centout, the stop in the summary,
+// Print disabled, the later frames hidden.
+TEST_F(TeeRecord, EnStopThroughTheWindow) {
+  open("si");
+  loadEn();
+  type("pin", "1300");
+  click("Cmdcalc");
+  ASSERT_NE(kit::Forms::find<centout>(), nullptr);
+  EXPECT_EQ(cen("Label1"), "Fatal error detected - calculation stopped.");
+  EXPECT_EQ(cen("Label20"), "Pressure exceeds f.z: required wall cannot be calculated.");
+  EXPECT_EQ(cen("thcalcmin"), "");
+  EXPECT_EQ(lbl("Label47"), "Pressure exceeds f.z: required wall cannot be calculated.");
+  EXPECT_EQ(lbl("Label49"), "Fatal error detected - calculation stopped.");
+  EXPECT_FALSE(enabled("Cmdprint"));
+  auto* out = kit::Forms::find<centout>();
+  EXPECT_TRUE(kit::control<QWidget>(out, "Frame1")->isVisibleTo(out));
+  EXPECT_FALSE(kit::control<QWidget>(out, "Frame2")->isVisibleTo(out));
+  // A ring whose stress does not exceed p/2 stops before its sizing divides by it.
+  type("pin", "20");
+  choose("Optring");
+  typeAll({{"drin", "200"}, {"trin", "5"}, {"lwrin", "4"}, {"srin", "1"}});
+  click("Cmdcalc");
+  EXPECT_EQ(cen("Label20"), "Ring allowable stress fpl must exceed P/2.");
+  EXPECT_FALSE(enabled("Cmdprint"));
 }
 
 TEST_F(TeeRecord, DamagedOrForeignFileChangesNothing) {

@@ -37,7 +37,8 @@ class TeeReport : public TeeWindow {
     const QString copy = testkit::tempDir() + QStringLiteral("/%1.pdf").arg(QString::fromLatin1(keep));
     QFile::remove(copy);
     QFile::copy(pdf, copy);
-    testkit::savePdfPage(copy, QStringLiteral("report_") + QString::fromLatin1(keep), 80);
+    // One page, whatever the code and the ring.
+    EXPECT_EQ(testkit::savePdfPages(copy, QStringLiteral("report_") + QString::fromLatin1(keep), 80).size(), 1);
     EXPECT_EQ(kit::Forms::find<Printdata>(), nullptr);
     return testkit::pdfText(copy, true);
   }
