@@ -162,8 +162,15 @@ TEST_F(TeeRecord, EnFileWithEnglishUnitsReadsInSi) {
 TEST_F(TeeRecord, EnStopThroughTheWindow) {
   open("si");
   loadEn();
+  click("Cmdcalc");
+  ASSERT_EQ(lbl("Label45"), " 186.72");
   type("pin", "1300");
   click("Cmdcalc");
+  // Nothing of the earlier run stays after the stop.
+  EXPECT_EQ(lbl("Label42"), "");
+  EXPECT_EQ(lbl("Label45"), "");
+  EXPECT_EQ(cen("ls"), "");
+  EXPECT_EQ(cen("effring"), "");
   ASSERT_NE(kit::Forms::find<centout>(), nullptr);
   EXPECT_EQ(cen("Label1"), "Fatal error detected - calculation stopped.");
   EXPECT_EQ(cen("Label20"), "Pressure exceeds f.z: required wall cannot be calculated.");

@@ -213,12 +213,21 @@ TEST_F(TeeWindow, PanelsRingAndClear) {
   EXPECT_EQ(text("dhin"), "");
 }
 
+// Cancel keeps everything; OK closes the window with its results window.
 TEST_F(TeeWindow, QuitQuestion) {
   open("si");
+  golden();
+  click("Cmdcalc");
   testkit::answerNext(kit::MsgAnswer::Cancel);
   w->close();
   testkit::flushDeletes();
   ASSERT_NE(kit::Forms::find<teedesign>(), nullptr);
+  EXPECT_EQ(text("dhin"), "219.1");
+  testkit::answerNext(kit::MsgAnswer::Ok);
+  w->close();
+  testkit::flushDeletes();
+  EXPECT_EQ(kit::Forms::find<teedesign>(), nullptr);
+  EXPECT_EQ(kit::Forms::find<b313out>(), nullptr);
 }
 
 }  // namespace
