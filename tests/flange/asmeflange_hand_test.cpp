@@ -25,6 +25,10 @@
 //   J = 52.14 V Mo/(lambda E g0^2 0.3 h0) = 0.186372, Jatm (Ec, Mg) = 0.38469
 //   bolt-up: SH 20627.7, SR 5140.18, ST 13553.6; operating: SH 9483.71, SR 2363.22, ST 6231.35
 //   percentages from the captions, e.g. SH bolt-up 20627.7 / 30000 = 68.8 %; verdict pass.
+// Every case is corroded (Appendix 2-1(b)): the slip-on and flat plate as the
+// weld neck. CorrodedSlipOn, NPS 8 class 300, ca 0.125 in., 20 bar: corroded
+// B 8.97, g0 0.53932, g1 0.64 give the bolt-up ST 20830.808 psi, 104.2 % of
+// 20000: over-stressed (uncorroded it would show 19103.5 and pass).
 // The thin variant (t 2.5, h 3.0) gives (SH + ST)/2 at bolt-up 20193.444 against 20000: 101.0 %, fails.
 #include <gtest/gtest.h>
 

@@ -95,10 +95,10 @@ TEST(RigidityIndex, HandCalculationsOfAppendix2Dash14) {
 }
 
 TEST(RigidityIndex, SlipOnUsesTheLooseFactorInTheCalculation) {
-  // The worked slip-on (hand/cases.py, K 0.2 with VL): J 0.497, Jatm 0.911.
+  // The worked slip-on, corroded (hand/cases.py, K 0.2 with VL): J 0.509, Jatm 0.942.
   const FlangeResult r = hand::run(hand::byName("SlipOn"));
-  EXPECT_EQ(r.sheet.text(Win::Out1, "Label98"), " 0.497");
-  EXPECT_EQ(r.sheet.text(Win::Out1, "rigds"), " 0.911");
+  EXPECT_EQ(r.sheet.text(Win::Out1, "Label98"), " 0.509");
+  EXPECT_EQ(r.sheet.text(Win::Out1, "rigds"), " 0.942");
 }
 
 // --- Non-mandatory warnings window ------------------------------------------

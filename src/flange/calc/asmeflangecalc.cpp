@@ -89,18 +89,14 @@ struct Calc {
     return false;
   }
 
-  // An integral hub (weld neck) is corroded on the bore and on the hub: B
-  // grows by 2c, g0 and g1 lose c. A loose flange keeps its dimensions.
-  void corrodedDimensions(bool integral) {
-    if (integral) {
-      s.B = in.Bu + 2 * in.c;
-      s.g0 = in.g0u - in.c;
-      s.g1 = in.g1u - in.c;
-    } else {
-      s.B = in.Bu;
-      s.g0 = in.g0u;
-      s.g1 = in.g1u;
-    }
+  // Every flange is calculated corroded (Appendix 2-1(b), Y-3): the bore B
+  // grows by 2c and a hub, integral or loose, loses c on g0 and g1. A flat
+  // plate has no hub thicknesses to corrode.
+  void corrodedDimensions() {
+    const bool hub = in.type != FlangeType::FlatPlate;
+    s.B = in.Bu + 2 * in.c;
+    s.g0 = hub ? in.g0u - in.c : in.g0u;
+    s.g1 = hub ? in.g1u - in.c : in.g1u;
   }
 
   // Equivalent pressure of the external moment and force on the gasket
@@ -178,7 +174,7 @@ struct Calc {
 bool Calc::narrowEntry() {
   const bool wn = in.type == FlangeType::WeldNeck;
   const bool flat = in.type == FlangeType::FlatPlate;
-  corrodedDimensions(wn);
+  corrodedDimensions();
   if (!flat) {
     if (!(in.h > 0)) return fatal("Hub length h must be greater than zero.");
     s.taper = (s.g1 - s.g0) / in.h;
@@ -346,7 +342,7 @@ bool Calc::fullFace() { return fullFaceEntry() && fullFaceFactors() && fullFaceS
 bool Calc::fullFaceEntry() {
   s.category = in.type == FlangeType::SlipOn ? 2 : in.type == FlangeType::FlatPlate ? 3 : 1;
   const bool cat1 = s.category == 1;
-  corrodedDimensions(cat1);
+  corrodedDimensions();
   if (in.h > 0) {
     s.taper = (s.g1 - s.g0) / in.h;
     s.hubAngle = hubAngleOf(s.taper);
@@ -365,7 +361,9 @@ bool Calc::fullFaceEntry() {
   }
   s.hC = in.Go > in.C ? (in.Go - in.C) / 2 : (in.A - in.C) / 2;
   if (!(s.hC > 0)) return fatal("Moment arm hC is zero: the outside diameter (or gasket) must extend beyond the bolt circle.");
-  s.R = (in.C - s.B) / 2 - in.g1u;
+  // Category 1 keeps its entered hub thicknesses in R, F' and the SH ratio as
+  // it always has; the loose categories use their corroded hub throughout.
+  s.R = (in.C - s.B) / 2 - (cat1 ? in.g1u : s.g1);
   if (!(in.C > 0) || !(in.n > 0)) return fatal("Bolt circle and number of bolts must be greater than zero.");
   s.AR = in.n * in.D / (kPi * in.C);
   if (!(s.AR < 1) || !(kPi * in.C - in.n * in.D > 0))
@@ -397,9 +395,10 @@ bool Calc::fullFaceFactors() {
     if (in.h == 0) s.B1 = s.B;
     r.spacing = spacing();
     s.multiplier = r.spacing.multiplier;
-    s.Fdash = in.g0u * in.g0u * (s.h0 + s.F * in.t) / s.V;
+    const double g0F = cat1 ? in.g0u : s.g0;
+    s.Fdash = g0F * g0F * (s.h0 + s.F * in.t) / s.V;
   } else {
-    s.B1 = in.Bu;
+    s.B1 = s.B;
     s.Fdash = 0;
   }
   if (!(s.B1 > 0)) return fatal("Bore B1 must be greater than zero.");
@@ -440,7 +439,7 @@ bool Calc::fullFaceStresses() {
     if (!(hF != 0)) return fatal("Appendix Y factor h0 + F t is zero.");
     s.SRB = -(2 * s.F * in.t / hF + 6) * s.MS / (kPi * s.B1 * t2);
     s.ST = in.t * s.EthetaB / s.B1 + (2 * s.F * in.t * s.Z / hF - 1.8) * s.MS / (kPi * s.B1 * t2);
-    const double ratio = in.g1u / in.g0u;
+    const double ratio = cat1 ? in.g1u / in.g0u : s.g1 / s.g0;
     s.SH = s.h0 * s.EthetaB / (0.91 * s.B1 * s.V * ratio * ratio);
     if (cat1) s.SH *= s.f;
     // The hub stress pairs with the largest of the radial and tangential stresses.

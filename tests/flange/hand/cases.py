@@ -39,9 +39,11 @@ def narrow(x, si, iv):
     cap = {}
     red = set()
     typ = x['type']
-    B = x['Bu'] + (2 * x['c'] if typ == 'wn' else 0)
-    g0 = x['g0'] - (x['c'] if typ == 'wn' else 0)
-    g1 = x['g1'] - (x['c'] if typ == 'wn' else 0)
+    # Appendix 2-1(b): every flange is calculated corroded. The bore grows by
+    # 2c; a hub (integral or loose) loses c on its thicknesses.
+    B = x['Bu'] + 2 * x['c']
+    g0 = x['g0'] - (x['c'] if typ != 'flat' else 0)
+    g1 = x['g1'] - (x['c'] if typ != 'flat' else 0)
     if typ != 'flat':
         taper = (g1 - g0) / x['h']
         ang = math.atan(taper) * 57.296 if (typ == 'wn' or taper > 0) else 0
@@ -233,8 +235,12 @@ def fullface(x, si, iv):
     red = set()
     typ = x['type']
     cat = {'wn': 1, 'so': 2, 'flat': 3}[typ]
-    c_ = x['c'] if cat == 1 else 0
-    B, g0, g1 = x['Bu'] + 2 * c_, x['g0'] - c_, x['g1'] - c_
+    # Corroded bore for every category, corroded hub for 1 and 2. Category 1
+    # keeps the entered hub thicknesses in R, F' and the SH ratio; the loose
+    # categories use the corroded ones throughout (Y-3 symbols).
+    c_ = x['c'] if cat != 3 else 0
+    B, g0, g1 = x['Bu'] + 2 * x['c'], x['g0'] - c_, x['g1'] - c_
+    g0r, g1r = (x['g0'], x['g1']) if cat == 1 else (g0, g1)
     ang = 57.296 * math.atan((g1 - g0) / x['h']) if x['h'] > 0 else 0
     Go, Gi = x['Go'], x['Gi']
     G = (Go + Gi) / 2
@@ -246,7 +252,7 @@ def fullface(x, si, iv):
     warn = Pe > P / 2 and x['load'] != 'p'
     A, C, n, D, t = x['A'], x['C'], x['n'], x['D'], x['t']
     hC = (Go - C) / 2 if Go > C else (A - C) / 2
-    R = (C - B) / 2 - x['g1']
+    R = (C - B) / 2 - g1r
     AR = n * D / (PI * C)
     rB = (1 / n) * (4 / math.sqrt(1 - AR**2) * math.atan(math.sqrt((1 + AR) / (1 - AR))) - PI - 2 * AR)
     b0 = N / 2
@@ -295,7 +301,7 @@ def fullface(x, si, iv):
         B1 = B + g1 if fraw < 1 else B + g0
         if x['h'] == 0:
             B1 = B
-        Fd = x['g0']**2 * (h0 + F * t) / V
+        Fd = g0r**2 * (h0 + F * t) / V
         iv.update(dict(h0=h0, K=K, T=T, U=U, Y=Y, Z=Z, F=F, V=V, fraw=fraw, f=f))
         o2('lblk', fmt(K, ' ###.###')); o2('lblg1g0', fmt(g1 / g0, ' ###.###'))
         o2('lblhh0', fmt(x['h'] / h0, ' ###.###')); o2('lblh0', fmt(h0 * kL, ' ###.###'))
@@ -304,7 +310,7 @@ def fullface(x, si, iv):
         o2('Lblfinit', fmt(fraw, ' ##.###'))
         warn = warn or K < 1.02 or K > 5 or g1 / g0 < 1 or g1 / g0 > 5 or x['h'] / h0 > 1.3
     else:
-        B1 = x['Bu']
+        B1 = B
         Fd = 0
     bY = (C + B1) / (2 * B1)
     aY = (A + C) / (2 * B1)
@@ -324,7 +330,7 @@ def fullface(x, si, iv):
     else:
         SRB = -(2 * F * t / (h0 + F * t) + 6) * MS / (PI * B1 * t**2)
         ST = t * EtB / B1 + (2 * F * t * Z / (h0 + F * t) - 1.8) * MS / (PI * B1 * t**2)
-        SH = h0 * EtB / (0.91 * B1 * V * (x['g1'] / x['g0'])**2) * (f if cat == 1 else 1)
+        SH = h0 * EtB / (0.91 * B1 * V * (g1r / g0r)**2) * (f if cat == 1 else 1)
         S, name = SRC, 'Hub + Radial C'
         if SRB > SRC:
             S, name = SRB, 'Hub + Radial B'
