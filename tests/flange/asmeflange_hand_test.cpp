@@ -29,6 +29,8 @@
 // weld neck. CorrodedSlipOn, NPS 8 class 300, ca 0.125 in., 20 bar: corroded
 // B 8.97, g0 0.53932, g1 0.64 give the bolt-up ST 20830.808 psi, 104.2 % of
 // 20000: over-stressed (uncorroded it would show 19103.5 and pass).
+// FullFaceSlipOn (Appendix Y category 2, loose): f init 1.06187 >= 1, yet
+// B1 = B + g1 = 12.875 + 0.6875 = 13.5625 (loose), not B + g0; ST 845.053 psi.
 // The thin variant (t 2.5, h 3.0) gives (SH + ST)/2 at bolt-up 20193.444 against 20000: 101.0 %, fails.
 #include <gtest/gtest.h>
 

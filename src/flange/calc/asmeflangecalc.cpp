@@ -391,7 +391,9 @@ bool Calc::fullFaceFactors() {
     s.fInit = hub.fRaw;
     // Appendix Y keeps the computed f of a loose hub; it decides B1 and is not used in SH.
     s.f = cat1 ? hub.f : hub.fRaw;
-    s.B1 = s.fInit < 1 ? s.B + s.g1 : s.B + s.g0;
+    // Y-3: B1 = B + g1 for a loose flange and for an integral one with f < 1;
+    // B + g0 only for an integral flange with f >= 1.
+    s.B1 = (!cat1 || s.fInit < 1) ? s.B + s.g1 : s.B + s.g0;
     if (in.h == 0) s.B1 = s.B;
     r.spacing = spacing();
     s.multiplier = r.spacing.multiplier;

@@ -298,7 +298,9 @@ def fullface(x, si, iv):
         T, U, Y, Z = shape(K)
         F, V, fraw = hub('integral' if cat == 1 else 'loose', g1 / g0, x['h'] / h0)
         f = max(fraw, 1) if cat == 1 else fraw
-        B1 = B + g1 if fraw < 1 else B + g0
+        # Y-3: B1 = B + g1 for loose flanges and for integral ones with f < 1,
+        # B + g0 for integral flanges with f >= 1.
+        B1 = B + g1 if (cat == 2 or fraw < 1) else B + g0
         if x['h'] == 0:
             B1 = B
         Fd = g0r**2 * (h0 + F * t) / V
