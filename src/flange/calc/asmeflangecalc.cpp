@@ -327,9 +327,13 @@ bool Calc::flatPlate() {
   s.SBatm = s.Wm2 / s.Ab;
   s.SBop = s.Wm1 / s.Ab;
   allowables(in.Sfa, in.Sfo);
+  // 2-14 applies to both conditions: operating (Mo, E hot) and gasket
+  // seating (Matm, E cold).
+  if (!(in.Ec > 0)) return fatal("Young's modulus for flange body (cold) not entered");
   s.J = rigidityFlat(s.Mo, in.E, in.t, s.K);
-  r.hasJ = true;
-  r.rigidityHigh = s.J > 1.0;
+  s.Jatm = rigidityFlat(s.Matm, in.Ec, in.t, s.K);
+  r.hasJ = r.hasJatm = true;
+  r.rigidityHigh = s.J > 1.0 || s.Jatm > 1.0;
   return true;
 }
 

@@ -295,6 +295,11 @@ void notes(ReportWriter& w, const ReportSource& s, const Words& u, Kind k) {
                        "Rigidity Index = ") + s.out1(L("Label98")));
       w.spacer();
     }
+    if (asme && kit::Val(s.out1(L("rigds"))) > 1.0) {
+      w.col(17).line(L("Gasket seating case rigidity index exceeds 1.0  Joint sealing may present difficulties. "
+                       "Rigidity Index = ") + s.out1(L("rigds")));
+      w.spacer();
+    }
   } else {
     if (asme && J <= 1.0) {
       w.col(17).line(L("Rigidity Index - Operating case  = ") + s.out1(L("Label98")));

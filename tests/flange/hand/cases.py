@@ -129,8 +129,11 @@ def narrow(x, si, iv):
         t = x['t']
         STa = Y * Matm / (t * t * B)
         STo = Y * Mo / (t * t * B)
+        # 2-14, loose flange without hub: J = 109.4 M/(E t^3 KL ln K), KL 0.2,
+        # operating with Mo and E hot, gasket seating with Matm and E cold.
         J = 109.4 * Mo / (x['E'] * t**3 * math.log(K) * 0.2)
-        iv.update(dict(K=K, q=q, Y=Y, STa=STa, STo=STo, J=J))
+        Jatm = 109.4 * Matm / (x['Ec'] * t**3 * math.log(K) * 0.2)
+        iv.update(dict(K=K, q=q, Y=Y, STa=STa, STo=STo, J=J, Jatm=Jatm))
         o2('lblk', fmt(K, ' ##.###'))
         o2('lblhh0', fmt(Y, ' ##.###'))
         p2 = ' ######.##'
@@ -143,7 +146,8 @@ def narrow(x, si, iv):
             if not check(cap, s_, a_, p_, red):
                 failed = True
         o1('Label98', fmt(J, ' ##.###'))
-        warn = warn or J > 1
+        o1('rigds', fmt(Jatm, ' ##.###'))
+        warn = warn or J > 1 or Jatm > 1
     else:
         h0 = math.sqrt(B * g0)
         hh0 = x['h'] / h0

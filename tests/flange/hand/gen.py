@@ -22,6 +22,11 @@ CASES = [
                                             t=1.56, FD=10.62, c=0.125, Go=10.38, Gi=9.19, m=3.0, y=10000.0,
                                             Sfa=20000.0, Sfo=20000.0, P=20 * 14.5038, Mext_lbft=0.0, Fext=0.0,
                                             n=12, ar=0.419, db=0.875, D=1.0, E=29e6, Ec=29e6, load='p')),
+    # The flat plate thinner (t 2.2) with Sfa 25000: stresses pass, the
+    # gasket-seating rigidity index is above 1 while the operating one is not.
+    ('FlatPlateSeating', 'flat', 'narrow', dict(A=21.0, Bu=12.0, C=18.5, Go=15.0, Gi=13.0, h=0, g0=0, g1=0, t=2.2,
+                                                Sfa=25000.0, Mext_lbft=2000.0, Fext=-500.0, n=12, ar=0.551, db=1.0,
+                                                P=150.0)),
     ('FullFaceWeldNeck', 'wn', 'full', dict(A=23.0, C=20.0, Go=23.0, Gi=12.25, P=100.0, m=0.5, y=0.0,
                                             Mext_lbft=1000.0, Fext=0.0, t=2.0)),
     ('FullFaceSlipOn', 'so', 'full', dict(A=23.0, Bu=12.75, g0=0.375, g1=0.75, h=1.25, C=20.0, Go=23.0, Gi=12.75,

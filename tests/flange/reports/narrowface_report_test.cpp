@@ -145,6 +145,14 @@ TEST(NarrowFaceReport, FlatPlateWithPictures) {
   EXPECT_FALSE(testkit::pdfText(pdf).contains(QStringLiteral("hub length")));
 }
 
+TEST(NarrowFaceReport, FlatPlateNotesTheGasketSeatingRigidityIndex) {
+  // Seating J 1.084 above 1 (operating .479): the report says so with the index.
+  const QString t = testkit::pdfText(rep::press(rep::sourceOf(hand::byName("FlatPlateSeating")), false));
+  expectInOrder(t, {"NOTES AND WARNINGS:", "Gasket seating case rigidity index exceeds 1.0",
+                    "Rigidity Index = 1.084", "Stresses within limits"});
+  EXPECT_FALSE(t.contains(QStringLiteral("Rigidity Index (Ref ASME VIII App S-2)")));
+}
+
 TEST(NarrowFaceReport, Pd5500WeldNeckPrintsTheBoltPitchRowWithPictures) {
   auto src = rep::sourceOf(hand::byName("GoldenWeldNeck"), flange::DesignCode::Pd5500);
   const QString pdf = rep::press(src, false);
