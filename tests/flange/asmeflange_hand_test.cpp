@@ -31,6 +31,10 @@
 // 20000: over-stressed (uncorroded it would show 19103.5 and pass).
 // FullFaceSlipOn (Appendix Y category 2, loose): f init 1.06187 >= 1, yet
 // B1 = B + g1 = 12.875 + 0.6875 = 13.5625 (loose), not B + g0; ST 845.053 psi.
+// SpacingOnlyFails: the golden weld neck on 8 bolts with the spacing
+// correction; pi 20/8 = 7.854 in. against 2 (1.125) + 6 (2.75)/3.5 = 6.964 in.:
+// "Bolt spacing NOT adaquate." in red, Bsc 1.253 on the moments, the largest
+// flange stress 70.4 % and the bolts 91.7 %: "Stresses within limits".
 // The thin variant (t 2.5, h 3.0) gives (SH + ST)/2 at bolt-up 20193.444 against 20000: 101.0 %, fails.
 #include <gtest/gtest.h>
 
@@ -51,6 +55,7 @@ TEST_P(HandCase, EveryCaptionAgreesWithTheHandCalculation) {
       EXPECT_EQ(r.sheet.colorOf(w, e.label) == flange::kRed, e.red) << "colour of " << e.label;
   }
   EXPECT_EQ(r.pass, k.pass);
+  EXPECT_EQ(r.spacingAdequate, r.sheet.colorOf(flange::Win::Out1, "Lblspacingsatus") != flange::kRed);
   EXPECT_EQ(r.warning, k.warning);
   EXPECT_EQ(r.sheet.colorOf(flange::Win::Out1, "lblottstr"), k.pass ? flange::kBlue : flange::kRed);
   EXPECT_EQ(r.sheet.visibleOf(flange::Win::Out1, "lblottstr"), 1);

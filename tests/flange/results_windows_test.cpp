@@ -92,6 +92,12 @@ TEST(ResultsWindows, PicturesOfPassingAndFailingWeldNeck) {
   testkit::savePng(kit::Forms::find("asmeout1"), "asmeout1_thin_fail_si");
   testkit::savePng(kit::Forms::find("asmeout2"), "asmeout2_thin_fail_si");
   testkit::savePng(kit::Forms::find("nonmand"), "nonmand_thin_fail_si");
+  // Only the bolt spacing fails: its line red, the stress verdict blue.
+  present(hand::byName("SpacingOnlyFails"));
+  EXPECT_TRUE(shown("asmeout1", "Lblspacingsatus"));
+  EXPECT_EQ(flangeui::foreColor(label("asmeout1", "Lblspacingsatus")), kRed);
+  EXPECT_EQ(label("asmeout1", "lblottstr")->text(), "Stresses within limits");
+  testkit::savePng(kit::Forms::find("asmeout1"), "asmeout1_spacing_only_fails");
   present(hand::byName("FlatPlate"));
   testkit::savePng(kit::Forms::find("asmeout1"), "asmeout1_flat_pass");
   testkit::savePng(kit::Forms::find("asmeout2"), "asmeout2_flat_pass");

@@ -84,8 +84,10 @@ struct Writer {
     for (const Pct& p : checks)
       if (!percentageCheck(c, Win::Out1, p.stress, p.allow, p.pct)) failed = true;
   }
+  // A bolt spacing beyond the recommended maximum is its own finding: its
+  // status line turns red, the stress verdict stays what the stresses say.
   void spacing() {
-    if (!writeBoltSpacing(c, in.si, calc.spacing)) failed = true;
+    if (!writeBoltSpacing(c, in.si, calc.spacing)) r.spacingAdequate = false;
   }
 
   FlangeResult verdict() {

@@ -169,6 +169,24 @@ def narrow(x, si, iv):
         Jatm = 52.14 * V * Matm / (lam * x['Ec'] * g0**2 * KR * h0)
         mult = 1.0
         Cf = None
+        if x.get('bsc'):
+            # Bolt spacing (2-5(a)): recommended maximum 2a + 6t/(m + 0.5); the
+            # moments are factored by sqrt(spacing/(2a + t)) when the spacing
+            # exceeds 2a + t, taken as shown (three decimals). A spacing too wide
+            # is its own finding, not a stress.
+            pitch = PI * x['C'] / x['n']
+            bsmax = 2 * x['db'] + 6 * t / (x['m'] + 0.5)
+            limit = t + 2 * x['db']
+            bsc = math.sqrt(pitch / limit) if pitch > limit else 1.0
+            mult = val(fmt(bsc, ' #0.###'))
+            o2('lblbsrec', fmt(bsmax * kL, ' #0.###'))
+            o2('lblbsact', fmt(pitch * kL, ' #0.###'))
+            o2('Lblbsc', fmt(bsc, ' #0.###'))
+            spaced = val(fmt(pitch * kL, ' #0.###')) < val(fmt(bsmax * kL, ' #0.###'))
+            o1('Lblspacingsatus', 'Bolt spacing adaquate.' if spaced else 'Bolt spacing NOT adaquate.')
+            if not spaced:
+                red.add('Lblspacingsatus')
+            iv.update(dict(pitch=pitch, bsmax=bsmax, limit=limit, bsc=bsc))
         if x.get('code') == 'pd5500':
             Cf = max(1.0, math.sqrt((PI * x['C'] / x['n']) / (2 * x['db'] + 6 * t / (x['m'] + 0.5))))
             mult = Cf

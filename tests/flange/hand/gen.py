@@ -27,6 +27,10 @@ CASES = [
     ('FlatPlateSeating', 'flat', 'narrow', dict(A=21.0, Bu=12.0, C=18.5, Go=15.0, Gi=13.0, h=0, g0=0, g1=0, t=2.2,
                                                 Sfa=25000.0, Mext_lbft=2000.0, Fext=-500.0, n=12, ar=0.551, db=1.0,
                                                 P=150.0)),
+    # The golden weld neck on 8 bolts with the bolt spacing correction: the
+    # spacing 7.854 in. exceeds 2a + 6t/(m + 0.5) = 6.964 in., every stress
+    # stays far below its allowable.
+    ('SpacingOnlyFails', 'wn', 'narrow', dict(n=8, bsc=True)),
     ('FullFaceWeldNeck', 'wn', 'full', dict(A=23.0, C=20.0, Go=23.0, Gi=12.25, P=100.0, m=0.5, y=0.0,
                                             Mext_lbft=1000.0, Fext=0.0, t=2.0)),
     ('FullFaceSlipOn', 'so', 'full', dict(A=23.0, Bu=12.75, g0=0.375, g1=0.75, h=1.25, C=20.0, Go=23.0, Gi=12.75,
@@ -57,7 +61,8 @@ def main():
           'struct Cell { const char* name; double value; };',
           'struct Expect { char win; const char* label; const char* text; bool red; };',
           'struct Case { const char* name; const char* type; bool fullFace; bool si; char load; bool ext;',
-          '  std::vector<Cell> cells; std::vector<Expect> captions; bool pass; bool warning; };', '',
+          '  std::vector<Cell> cells; std::vector<Expect> captions; bool pass; bool warning;',
+          '  bool spacingCorrection = false; };', '',
           'inline std::vector<Case> cases() {', '  return {']
     for name, typ, kind, over in CASES:
         x = dict(BASE)
@@ -72,10 +77,10 @@ def main():
             cells = ', '.join('{"%s", %.17g}' % (cn, cell_value(x, k, kd, si)) for cn, k, kd in TO_CELL)
             caps = ',\n     '.join('{\'%s\', "%s", "%s", %s}' % (w[1], l, t, 'true' if l in red else 'false')
                                    for (w, l), t in cap.items())
-            out.append('    {"%s%s", "%s", %s, %s, \'%s\', %s, {%s},\n     {%s}, %s, %s},' % (
+            out.append('    {"%s%s", "%s", %s, %s, \'%s\', %s, {%s},\n     {%s}, %s, %s, %s},' % (
                 name, 'SI' if si else '', typ, 'true' if kind == 'full' else 'false', 'true' if si else 'false',
                 x['load'], 'true' if x.get('ext') else 'false', cells, caps, 'true' if ok else 'false',
-                'true' if warn else 'false'))
+                'true' if warn else 'false', 'true' if x.get('bsc') else 'false'))
     out += ['  };', '}', '}  // namespace hand', '']
     open(sys.argv[1], 'w').write('\n'.join(out))
 
