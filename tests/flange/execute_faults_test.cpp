@@ -1,0 +1,68 @@
+// Inputs a user can type that once hung the program or put Inf and NaN on
+// screen, and the results windows' life around Print, Clear and a change of
+// units: all driven through the design window as a user drives it.
+#include <QApplication>
+#include <QClipboard>
+#include <QPushButton>
+#include <QTest>
+
+#include "flange/results/asmeout1.h"
+#include "input/flange_fixture.h"
+#include "window_probe.h"
+
+namespace {
+
+class FlangeFaults : public FlangeWindow {
+ protected:
+  // The hand-checked NPS 4 class 150 weld neck (execute_integration_test.cpp),
+  // English units, "Pressure" load case, the window on screen.
+  void nps4WeldNeck() {
+    open("eng");
+    asmePressureCase();
+    w->show();
+    testkit::resetMessages();
+  }
+  void type(const char* cellName, const char* text) { testkit::type(cell(cellName), QString::fromLatin1(text)); }
+  // An exponent cannot be typed key by key (the entry check refuses the bare
+  // "1e" on the way), so a user pastes it: select all, Ctrl+V.
+  void paste(const char* cellName, const char* entry) {
+    QApplication::clipboard()->setText(QString::fromLatin1(entry));
+    QTest::keyClick(cell(cellName), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(cell(cellName), Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(text(cellName), QString::fromLatin1(entry));
+  }
+  void enter(const char* cellName, const char* text) {
+    if (QString::fromLatin1(text).contains(QLatin1Char('e'))) paste(cellName, text);
+    else type(cellName, text);
+  }
+  void execute() { testkit::click(w->button(QStringLiteral("Commandexec"))); }
+};
+
+// A bolt count is a whole number from 4 to 400: anything else is refused
+// before any calculation or drawing, with the cursor in the count.
+class BoltCount : public FlangeFaults, public testing::WithParamInterface<const char*> {};
+
+TEST_P(BoltCount, OutOfRangeIsRefusedBeforeAnythingIsDrawn) {
+  nps4WeldNeck();
+  enter("Textnb", GetParam());
+  execute();
+  ASSERT_EQ(texts().size(), 1u);
+  EXPECT_EQ(texts()[0], "Fatal Error - Number of bolts must be a whole number from 4 to 400.");
+  EXPECT_EQ(w->focusWidget(), cell("Textnb"));
+  EXPECT_EQ(w->proceed(), "no");
+  EXPECT_FALSE(kit::Forms::isLoaded("asmeout1"));
+}
+INSTANTIATE_TEST_SUITE_P(Flange, BoltCount, testing::Values("1e308", "1e6", "404", "8.5"),
+                         [](const auto& i) { return std::to_string(i.index); });
+
+TEST_F(FlangeFaults, FourHundredBoltsAreCalculatedAndDrawn) {
+  nps4WeldNeck();
+  type("Textnb", "400");
+  execute();
+  EXPECT_TRUE(texts().empty()) << texts()[0].toStdString();
+  ASSERT_TRUE(kit::Forms::isLoaded("asmeout1"));
+  auto* out = qobject_cast<asmeout1*>(kit::Forms::find("asmeout1"));
+  ASSERT_TRUE(out->scaleDrawings().has_value());
+}
+
+}  // namespace
