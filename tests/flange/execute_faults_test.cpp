@@ -3,7 +3,9 @@
 // units: all driven through the design window as a user drives it.
 #include <QApplication>
 #include <QClipboard>
+#include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 
 #include "flange/results/asmeout1.h"
@@ -64,5 +66,33 @@ TEST_F(FlangeFaults, FourHundredBoltsAreCalculatedAndDrawn) {
   auto* out = qobject_cast<asmeout1*>(kit::Forms::find("asmeout1"));
   ASSERT_TRUE(out->scaleDrawings().has_value());
 }
+
+// A pressure or an outside diameter of 1e308 overflows the calculation: one
+// "Fatal Error - " message, no results window, nothing Inf or NaN anywhere.
+struct Overflow {
+  const char* cell;
+  const char* message;
+};
+class OverflowingInput : public FlangeFaults, public testing::WithParamInterface<Overflow> {};
+
+TEST_P(OverflowingInput, EndsInAFatalMessageAndNoResults) {
+  nps4WeldNeck();
+  enter(GetParam().cell, "1e308");
+  execute();
+  ASSERT_EQ(texts().size(), 1u);
+  EXPECT_EQ(texts()[0], QString::fromLatin1(GetParam().message));
+  EXPECT_FALSE(kit::Forms::isLoaded("asmeout1"));
+  EXPECT_FALSE(kit::Forms::isLoaded("asmeout2"));
+  const QRegularExpression bad(QStringLiteral(R"(\b(inf|nan)\b)"), QRegularExpression::CaseInsensitiveOption);
+  for (QWidget* top : QApplication::topLevelWidgets())
+    for (QLabel* l : top->findChildren<QLabel*>())
+      EXPECT_FALSE(l->text().contains(bad)) << l->objectName().toStdString() << " " << l->text().toStdString();
+}
+INSTANTIATE_TEST_SUITE_P(
+    Flange, OverflowingInput,
+    testing::Values(Overflow{"Textp", "Fatal Error - The input gives results too large to calculate. Check the values entered."},
+                    Overflow{"Texta", "Fatal Error - Shape factors T, U, Y, Z cannot be calculated: K = A/B is too large. "
+                                      "Check the outside diameter and the bore."}),
+    [](const auto& i) { return std::string(i.param.cell); });
 
 }  // namespace

@@ -78,6 +78,22 @@ namespace {
 
 double hubAngleOf(double taper) { return std::atan(taper) * kit::units::kDegPerRad; }
 
+// Every number a run may show, finite: an input at the edge of the number
+// range (a pressure of 1e308) overflows somewhere on the way.
+bool finite(const FlangeState& s, const BoltSpacing& b) {
+  for (double v : {
+    s.B, s.g0, s.g1, s.taper, s.hubAngle, s.Gc, s.Gi, s.b0, s.b, s.G, s.N, s.Pe, s.Pd, s.SL, s.Wm1, s.Wm2, s.Hp,
+    s.H, s.Am1, s.Am2, s.Am, s.Ab, s.W, s.HD, s.HG, s.HT, s.R, s.hD, s.hG, s.hT, s.MD, s.MG, s.MT, s.Mo, s.Matm,
+    s.h0, s.hh0, s.K, s.g1g0, s.T, s.U, s.Y, s.Z, s.F, s.V, s.f, s.fInit, s.e, s.d, s.alpha, s.beta, s.gamma,
+    s.delta, s.lambda, s.J, s.Jatm, s.multiplier, s.Cf, s.kLarge, s.SHatm, s.SRatm, s.STatm, s.SHop, s.SRop,
+    s.STop, s.SHSRatm, s.SHSTatm, s.SHSRop, s.SHSTop, s.SBatm, s.SBop, s.Sfa, s.Sfo, s.allowAtm, s.allowOp,
+    s.hubAllowAtm, s.hubAllowOp, s.axialAllow, s.hC, s.AR, s.rB, s.B1, s.Fdash, s.betaY, s.alphaY, s.JS, s.JP,
+    s.MS, s.EthetaB, s.HC, s.rE, s.l, s.sigmaB, s.sigmaI, s.SRB, s.SRC, s.ST, s.SH, s.Scomb,
+           b.bsmax, b.actual, b.limit, b.bsc, b.multiplier})
+    if (!std::isfinite(v)) return false;
+  return true;
+}
+
 struct Calc {
   const FlangeInput& in;
   FlangeCalc r;
@@ -233,7 +249,7 @@ bool Calc::hubChart(HubKind kind, HubFactors& hub) {
   const bool outH = s.hh0 < 0 || s.hh0 > 1.3;
   r.chartLimits = outK || outG || outH;
   const ShapeFactors sf = shapeFactors(s.K);
-  if (!sf.ok) return fatal("Shape factors T, U, Y, Z have no value for K = A/B <= 1.");
+  if (!sf.ok) return fatal("Shape factors T, U, Y, Z cannot be calculated: K = A/B is too large. Check the outside diameter and the bore.");
   s.T = sf.T;
   s.U = sf.U;
   s.Y = sf.Y;
@@ -318,7 +334,9 @@ bool Calc::flatPlate() {
   if (!(s.K > 1)) return fatal("Flange outside diameter must exceed the bore (K = A/B must be greater than 1).");
   if (!(in.t > 0)) return fatal("Flange thickness t must be greater than zero.");
   if (!(in.E > 0)) return fatal("Young's modulus for flange body not entered");
-  s.Y = shapeFactors(s.K).Y;
+  const ShapeFactors sf = shapeFactors(s.K);
+  if (!sf.ok) return fatal("Shape factors T, U, Y, Z cannot be calculated: K = A/B is too large. Check the outside diameter and the bore.");
+  s.Y = sf.Y;
   // The bolt spacing correction, when applied, factors the moments as it does
   // for hub flanges (the note on the intermediate data window says so).
   r.spacing = spacing();
@@ -469,25 +487,29 @@ bool Calc::fullFaceStresses() {
   return true;
 }
 
+// A refused step has set the fatal text; the result then carries no verdict.
+// So has a run whose numbers overflowed: nothing of it is shown.
+FlangeCalc checked(Calc& c, bool ran) {
+  if (ran && !finite(c.s, c.r.spacing))
+    c.fatal("The input gives results too large to calculate. Check the values entered.");
+  return std::move(c.r);
+}
+
 }  // namespace
 
-// A refused step has set the fatal text; the result then carries no verdict.
 FlangeCalc narrowFaceCalc(const FlangeInput& in) {
   Calc c(in);
-  if (c.narrowEntry()) c.hubSolver();
-  return std::move(c.r);
+  return checked(c, c.narrowEntry() && c.hubSolver());
 }
 
 FlangeCalc flatPlateCalc(const FlangeInput& in) {
   Calc c(in);
-  c.flatPlate();
-  return std::move(c.r);
+  return checked(c, c.flatPlate());
 }
 
 FlangeCalc fullFaceCalc(const FlangeInput& in) {
   Calc c(in);
-  c.fullFace();
-  return std::move(c.r);
+  return checked(c, c.fullFace());
 }
 
 }  // namespace flange
