@@ -3,12 +3,14 @@
 // units: all driven through the design window as a user drives it.
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
 
 #include "flange/results/asmeout1.h"
+#include "kit/pageprinter.h"
 #include "input/flange_fixture.h"
 #include "window_probe.h"
 
@@ -65,6 +67,32 @@ TEST_F(FlangeFaults, FourHundredBoltsAreCalculatedAndDrawn) {
   ASSERT_TRUE(kit::Forms::isLoaded("asmeout1"));
   auto* out = qobject_cast<asmeout1*>(kit::Forms::find("asmeout1"));
   ASSERT_TRUE(out->scaleDrawings().has_value());
+}
+
+// Printing reads the input, it never writes it: empty moment and force cells
+// stay empty (they print as 0) and Print and Matching Blind stay in use.
+TEST_F(FlangeFaults, PrintingLeavesTheInputAndTheResultsCurrent) {
+  nps4WeldNeck();
+  type("Textmo", "");
+  type("Textfo", "");
+  execute();
+  ASSERT_TRUE(kit::Forms::isLoaded("asmeout1"));
+  testkit::resetMessages();
+  kit::Form* out = kit::Forms::find("asmeout1");
+  testkit::click(out->findChild<QPushButton*>("Command4"));
+  kit::Form* plots = kit::Forms::find("copyplots");
+  ASSERT_TRUE(plots && plots->isVisible());
+  const QString pdf = kit::PagePrinter::pdfOverride();
+  QFile::remove(pdf);
+  testkit::click(plots->findChild<QPushButton*>("Command1"));
+  testkit::flushDeletes();
+  ASSERT_TRUE(QFile::exists(pdf));
+  EXPECT_TRUE(testkit::pdfText(pdf).contains(QRegularExpression(QStringLiteral(R"(Long\. mom\. =\s*0\.0)"))));
+  EXPECT_EQ(text("Textmo"), "");
+  EXPECT_EQ(text("Textfo"), "");
+  ASSERT_TRUE(kit::Forms::isLoaded("asmeout1"));
+  EXPECT_TRUE(out->findChild<QPushButton*>("Command4")->isEnabled());
+  EXPECT_TRUE(out->findChild<QPushButton*>("Command3")->isEnabled());
 }
 
 // A pressure or an outside diameter of 1e308 overflows the calculation: one

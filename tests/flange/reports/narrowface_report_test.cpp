@@ -239,13 +239,13 @@ TEST(NarrowFaceReport, PressureOnlyPrintsNoEquivalentPressureNote) {
   EXPECT_FALSE(t.contains(QStringLiteral("Equivalent pressure included")));
 }
 
-TEST(NarrowFaceReport, EmptyLoadCellsAreFilledAndPrintedAsZero) {
+TEST(NarrowFaceReport, EmptyLoadCellsPrintAsZeroAndStayEmpty) {
   auto src = rep::sourceOf(hand::byName("GoldenWeldNeckSI"));
   src->texts[QStringLiteral("Textmo")].clear();
   src->texts[QStringLiteral("Textfo")].clear();
   const QString t = testkit::pdfText(rep::press(src, false));
-  EXPECT_EQ(src->texts.value(QStringLiteral("Textmo")), QStringLiteral("0.0"));
-  EXPECT_EQ(src->texts.value(QStringLiteral("Textfo")), QStringLiteral("0.0"));
+  EXPECT_EQ(src->texts.value(QStringLiteral("Textmo")), QString());
+  EXPECT_EQ(src->texts.value(QStringLiteral("Textfo")), QString());
   // SI: moments in kN.m with three decimals, forces in kN, loads in N.
   expectInOrder(t, {"E.Cold.= 202.71 GPa", "Seat Stress 'y' = 68.95 MPa", "Int.pressure = 20.68 bar G",
                     "Cold = 137.895 MPa", "Long. mom. = 0.000 kN.m", "Ax. Force = 0.00 kN", "Wm1=", " N ",
