@@ -95,6 +95,26 @@ TEST_F(FlangeFaults, PrintingLeavesTheInputAndTheResultsCurrent) {
   EXPECT_TRUE(out->findChild<QPushButton*>("Command3")->isEnabled());
 }
 
+// Clear starts a new case: the results of the old one, and every window
+// opened from them, go; Execute again shows fresh results.
+TEST_F(FlangeFaults, ClearTakesTheResultsOffTheScreen) {
+  nps4WeldNeck();
+  execute();
+  ASSERT_TRUE(kit::Forms::isLoaded("asmeout1"));
+  kit::Form* out = kit::Forms::find("asmeout1");
+  testkit::click(out->findChild<QPushButton*>("Command2"));  // Intermediate Data
+  ASSERT_TRUE(kit::Forms::find("asmeout2")->isVisible());
+  ASSERT_TRUE(kit::Forms::isLoaded("nonmand"));  // h/h0 beyond the charts
+  testkit::click(w->button(QStringLiteral("Command3")));
+  testkit::flushDeletes();
+  for (const char* n : {"asmeout1", "asmeout2", "asmeout3", "nonmand", "blindflange", "copyplots"})
+    EXPECT_FALSE(kit::Forms::isLoaded(n)) << n;
+  // The units step is open again after Clear; choosing units shows nothing old.
+  testkit::click(w->option(QStringLiteral("Optsi")));
+  EXPECT_TRUE(chosen("Optsi"));
+  EXPECT_FALSE(kit::Forms::isLoaded("asmeout1"));
+}
+
 // A pressure or an outside diameter of 1e308 overflows the calculation: one
 // "Fatal Error - " message, no results window, nothing Inf or NaN anywhere.
 struct Overflow {
