@@ -222,6 +222,16 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(FatalCase{"KOne", [](FlangeInput& i) { i.A = i.Bu + 2 * i.c; }, false},
                     FatalCase{"KBelowOne", [](FlangeInput& i) { i.A = 10; }, false},
                     FatalCase{"NoHub", [](FlangeInput& i) { i.h = 0; }, false},
+                    FatalCase{"HugeBoltCount", [](FlangeInput& i) { i.n = 1e308; }, false},
+                    FatalCase{"FractionalBoltCount", [](FlangeInput& i) { i.n = 8.5; }, false},
+                    FatalCase{"FullFaceBoltCount",
+                              [](FlangeInput& i) {
+                                i.facing = Facing::FullFace;
+                                i.Go = 23;
+                                i.Gi = 12.5;
+                                i.n = 1e6;
+                              },
+                              true},
                     FatalCase{"ZeroArmHC",
                               [](FlangeInput& i) {
                                 i.facing = Facing::FullFace;

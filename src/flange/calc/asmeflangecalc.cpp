@@ -172,6 +172,13 @@ struct Calc {
     s.axialAllow = Sfo / 2;
   }
 
+  // A bolt count beyond any flange, or a fraction, has no calculation (the
+  // input check refuses it first; this keeps a direct call as safe).
+  bool wholeBoltCount() {
+    if (in.n <= kMaxBolts && in.n == std::floor(in.n)) return true;
+    return fatal(QStringLiteral("Number of bolts must be a whole number from 4 to %1.").arg(kMaxBolts));
+  }
+
   BoltSpacing spacing() const {
     return boltSpacing(in.boltSpacingCorrection, UnitFactors::of(in.si).kL, in.db, in.t, in.m, in.n, in.C);
   }
@@ -211,8 +218,7 @@ bool Calc::narrowEntry() {
   if (!(s.G > 0)) return fatal("Gasket reaction diameter G is zero or negative.");
   if (!(in.Sa > 0) || !(in.Sb > 0)) return fatal("Bolt allowable stresses must be greater than zero.");
   if (!(in.n > 0) || !(in.ar > 0)) return fatal("Number of bolts and bolt root area must be greater than zero.");
-  if (!(in.n <= kMaxBolts) || in.n != std::floor(in.n))
-    return fatal(QStringLiteral("Number of bolts must be a whole number from 4 to %1.").arg(kMaxBolts));
+  if (!wholeBoltCount()) return false;
   if (!(s.B > 0)) return fatal("Bore B must be greater than zero.");
   pressures();
   if (wn) {
@@ -389,8 +395,7 @@ bool Calc::fullFaceEntry() {
   // it always has; the loose categories use their corroded hub throughout.
   s.R = (in.C - s.B) / 2 - (cat1 ? in.g1u : s.g1);
   if (!(in.C > 0) || !(in.n > 0)) return fatal("Bolt circle and number of bolts must be greater than zero.");
-  if (!(in.n <= kMaxBolts) || in.n != std::floor(in.n))
-    return fatal(QStringLiteral("Number of bolts must be a whole number from 4 to %1.").arg(kMaxBolts));
+  if (!wholeBoltCount()) return false;
   s.AR = in.n * in.D / (kPi * in.C);
   if (!(s.AR < 1) || !(kPi * in.C - in.n * in.D > 0))
     return fatal("Bolt holes fill the bolt circle (n D >= pi C): factor rB has no value.");
