@@ -241,6 +241,21 @@ TEST(BlindThickness, Pd5500DesignIsTheLargerOfOperatingAndBoltUp) {
   EXPECT_EQ(kit::Format(r.tDesign * 25.4, " #.00"), " 29.66");
 }
 
+TEST(BlindThickness, OverflowIsRefused) {
+  for (DesignCode code : {DesignCode::AsmeDiv1, DesignCode::Pd5500}) {
+    BlindInput in;
+    in.code = code;
+    in.G = 10;
+    in.P = 1e308;
+    in.Samb = in.Soper = 1e-300;
+    in.W = in.Wm1 = 1e308;
+    in.hG = 1;
+    const BlindResult r = blindThickness(in);
+    EXPECT_TRUE(r.refusal.startsWith("Fatal Error - ")) << r.refusal.toStdString();
+    EXPECT_EQ(r.tDesign, 0);
+  }
+}
+
 TEST(BlindThickness, Refusals) {
   BlindInput in;
   in.G = 10;

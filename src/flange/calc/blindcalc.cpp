@@ -50,6 +50,10 @@ BlindResult blindThickness(const BlindInput& in) {
   r.tOper += in.ca;
   r.tDesign += in.ca;
   if (r.hasMin) r.tMin += in.ca;
+  // A tiny allowable (1e-308 psi) overflows: refused, never shown as Inf.
+  for (double t : {r.tAmb, r.tOper, r.tDesign, r.tMin})
+    if (!std::isfinite(t)) return {QStringLiteral("Fatal Error - The input gives a thickness too large to calculate. "
+                                                  "Check the values entered.")};
   return r;
 }
 
