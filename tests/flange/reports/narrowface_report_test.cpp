@@ -145,9 +145,11 @@ TEST(NarrowFaceReport, FlatPlateWithPictures) {
   EXPECT_FALSE(testkit::pdfText(pdf).contains(QStringLiteral("hub length")));
 }
 
-TEST(NarrowFaceReport, FlatPlateNotesTheGasketSeatingRigidityIndex) {
+TEST(NarrowFaceReport, FlatPlateNotesTheGasketSeatingRigidityIndexWithPictures) {
   // Seating J 1.084 above 1 (operating .479): the report says so with the index.
-  const QString t = testkit::pdfText(rep::press(rep::sourceOf(hand::byName("FlatPlateSeating")), false));
+  const QString pdf = rep::press(rep::sourceOf(hand::byName("FlatPlateSeating")), false);
+  testkit::savePdfPages(pdf, QStringLiteral("report_flat_seating"), 60);
+  const QString t = testkit::pdfText(pdf);
   expectInOrder(t, {"NOTES AND WARNINGS:", "Gasket seating case rigidity index exceeds 1.0",
                     "Rigidity Index = 1.084", "Stresses within limits"});
   EXPECT_FALSE(t.contains(QStringLiteral("Rigidity Index (Ref ASME VIII App S-2)")));
