@@ -222,6 +222,16 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(FatalCase{"KOne", [](FlangeInput& i) { i.A = i.Bu + 2 * i.c; }, false},
                     FatalCase{"KBelowOne", [](FlangeInput& i) { i.A = 10; }, false},
                     FatalCase{"NoHub", [](FlangeInput& i) { i.h = 0; }, false},
+                    FatalCase{"HugeBoltCount", [](FlangeInput& i) { i.n = 1e308; }, false},
+                    FatalCase{"FractionalBoltCount", [](FlangeInput& i) { i.n = 8.5; }, false},
+                    FatalCase{"FullFaceBoltCount",
+                              [](FlangeInput& i) {
+                                i.facing = Facing::FullFace;
+                                i.Go = 23;
+                                i.Gi = 12.5;
+                                i.n = 1e6;
+                              },
+                              true},
                     FatalCase{"ZeroArmHC",
                               [](FlangeInput& i) {
                                 i.facing = Facing::FullFace;
@@ -239,6 +249,45 @@ INSTANTIATE_TEST_SUITE_P(
                               },
                               true}),
     [](const testing::TestParamInfo<FatalCase>& i) { return std::string(i.param.name); });
+
+// Inputs at the edge of the number range: every flange type, narrow and full
+// face, with a pressure or an outside diameter of 1e308 ends in a "Fatal Error - "
+// message and no captions at all, never an Inf or NaN on screen; a huge A is
+// not reported as K <= 1.
+struct EdgeCase {
+  const char* name;
+  const char* worked;  // hand case
+  std::function<void(FlangeInput&)> change;
+};
+class RangeEdge : public testing::TestWithParam<EdgeCase> {};
+TEST_P(RangeEdge, OverflowIsRefusedWithNoResults) {
+  const hand::Case& k = hand::byName(GetParam().worked);
+  FlangeInput in = hand::inputOf(k);
+  GetParam().change(in);
+  const FlangeResult r = in.facing == Facing::FullFace      ? calcasmefullf(in)
+                         : in.type == FlangeType::WeldNeck ? calcasmewnrf(in)
+                         : in.type == FlangeType::SlipOn   ? calcasmesorf(in)
+                                                           : calcasmeflat(in);
+  EXPECT_TRUE(r.fatal.startsWith("Fatal Error - ")) << r.fatal.toStdString();
+  EXPECT_FALSE(r.fatal.contains("<= 1")) << r.fatal.toStdString();
+  EXPECT_FALSE(r.pass);
+  EXPECT_TRUE(r.sheet.windows().isEmpty());
+}
+const auto hugeP = [](FlangeInput& i) { i.P = 1e308; };
+const auto hugeA = [](FlangeInput& i) { i.A = 1e308; };
+INSTANTIATE_TEST_SUITE_P(
+    Flange, RangeEdge,
+    testing::Values(EdgeCase{"WeldNeckPressure", "GoldenWeldNeck", hugeP}, EdgeCase{"WeldNeckA", "GoldenWeldNeck", hugeA},
+                    EdgeCase{"SlipOnPressure", "SlipOn", hugeP}, EdgeCase{"SlipOnA", "SlipOn", hugeA},
+                    EdgeCase{"FlatPressure", "FlatPlate", hugeP}, EdgeCase{"FlatA", "FlatPlate", hugeA},
+                    EdgeCase{"FullFaceWeldNeckPressure", "FullFaceWeldNeck", hugeP},
+                    EdgeCase{"FullFaceSlipOnA", "FullFaceSlipOn", hugeA},
+                    EdgeCase{"FullFaceFlatPressure", "FullFaceFlatPlate", hugeP},
+                    EdgeCase{"WeldNeckMoment", "GoldenWeldNeck", [](FlangeInput& i) {
+                               i.loadCase = LoadCase::PressureWeight;
+                               i.Mext = 1e308;
+                             }}),
+    [](const testing::TestParamInfo<EdgeCase>& i) { return std::string(i.param.name); });
 
 TEST(ShapeFactors, ClosedFormValuesAndRefusals) {
   // K = 2: T 1.50664, U 3.2561, Y 2.96306, Z 1.66667 (Fig. 2-7.1 equations).

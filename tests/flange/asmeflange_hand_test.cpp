@@ -25,6 +25,16 @@
 //   J = 52.14 V Mo/(lambda E g0^2 0.3 h0) = 0.186372, Jatm (Ec, Mg) = 0.38469
 //   bolt-up: SH 20627.7, SR 5140.18, ST 13553.6; operating: SH 9483.71, SR 2363.22, ST 6231.35
 //   percentages from the captions, e.g. SH bolt-up 20627.7 / 30000 = 68.8 %; verdict pass.
+// Every case is corroded (Appendix 2-1(b)): the slip-on and flat plate as the
+// weld neck. CorrodedSlipOn, NPS 8 class 300, ca 0.125 in., 20 bar: corroded
+// B 8.97, g0 0.53932, g1 0.64 give the bolt-up ST 20830.808 psi, 104.2 % of
+// 20000: over-stressed (uncorroded it would show 19103.5 and pass).
+// FullFaceSlipOn (Appendix Y category 2, loose): f init 1.06187 >= 1, yet
+// B1 = B + g1 = 12.875 + 0.6875 = 13.5625 (loose), not B + g0; ST 845.053 psi.
+// SpacingOnlyFails: the golden weld neck on 8 bolts with the spacing
+// correction; pi 20/8 = 7.854 in. against 2 (1.125) + 6 (2.75)/3.5 = 6.964 in.:
+// "Bolt spacing NOT adaquate." in red, Bsc 1.253 on the moments, the largest
+// flange stress 70.4 % and the bolts 91.7 %: "Stresses within limits".
 // The thin variant (t 2.5, h 3.0) gives (SH + ST)/2 at bolt-up 20193.444 against 20000: 101.0 %, fails.
 #include <gtest/gtest.h>
 
@@ -45,6 +55,7 @@ TEST_P(HandCase, EveryCaptionAgreesWithTheHandCalculation) {
       EXPECT_EQ(r.sheet.colorOf(w, e.label) == flange::kRed, e.red) << "colour of " << e.label;
   }
   EXPECT_EQ(r.pass, k.pass);
+  EXPECT_EQ(r.spacingAdequate, r.sheet.colorOf(flange::Win::Out1, "Lblspacingsatus") != flange::kRed);
   EXPECT_EQ(r.warning, k.warning);
   EXPECT_EQ(r.sheet.colorOf(flange::Win::Out1, "lblottstr"), k.pass ? flange::kBlue : flange::kRed);
   EXPECT_EQ(r.sheet.visibleOf(flange::Win::Out1, "lblottstr"), 1);

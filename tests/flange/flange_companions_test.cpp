@@ -95,10 +95,10 @@ TEST(RigidityIndex, HandCalculationsOfAppendix2Dash14) {
 }
 
 TEST(RigidityIndex, SlipOnUsesTheLooseFactorInTheCalculation) {
-  // The worked slip-on (hand/cases.py, K 0.2 with VL): J 0.497, Jatm 0.911.
+  // The worked slip-on, corroded (hand/cases.py, K 0.2 with VL): J 0.509, Jatm 0.942.
   const FlangeResult r = hand::run(hand::byName("SlipOn"));
-  EXPECT_EQ(r.sheet.text(Win::Out1, "Label98"), " 0.497");
-  EXPECT_EQ(r.sheet.text(Win::Out1, "rigds"), " 0.911");
+  EXPECT_EQ(r.sheet.text(Win::Out1, "Label98"), " 0.509");
+  EXPECT_EQ(r.sheet.text(Win::Out1, "rigds"), " 0.942");
 }
 
 // --- Non-mandatory warnings window ------------------------------------------
@@ -189,6 +189,9 @@ class BlindThickness : public testing::TestWithParam<BlindCase> {};
 //   ea = sqrt(1.909 x 50000/(20000 x 10)) = 0.69083.
 // Second: G 15, P 250, S 20000/16000, E 0.85, W 120000, Wm1 90000, hG 1.5, c 0.125:
 //   UG-34: 1.15809 + c, 1.58056 + c; PD 5500 (no E): 1.45894 + c, tmin 1.07023 + c.
+// PD 5500 with the bolt-up load governing (hand/blind.py): G 10, P 30, f 17500
+//   both, W 100000, Wm1 30000, hG 1.25: operating alone 0.67860, bolting-up
+//   ea = sqrt(1.909 x 100000 x 1.25/(17500 x 10)) = 1.16772 = design thickness.
 TEST_P(BlindThickness, AgreesWithTheHandCalculation) {
   const BlindCase& k = GetParam();
   BlindInput in;
@@ -216,8 +219,42 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(BlindCase{"Ug34Example", DesignCode::AsmeDiv1, 10, 100, 20000, 17500, 1, 50000, 40000, 1, 0, 0.689202, 0.778276, 0.778276, 0.689202},
                     BlindCase{"Pd5500Example", DesignCode::Pd5500, 10, 100, 20000, 17500, 1, 50000, 40000, 1, 0, 0, 0, 0.779597, 0.690833},
                     BlindCase{"Ug34Corroded", DesignCode::AsmeDiv1, 15, 250, 20000, 16000, 0.85, 120000, 90000, 1.5, 0.125, 1.283092, 1.705557, 1.705557, 1.283092},
-                    BlindCase{"Pd5500Corroded", DesignCode::Pd5500, 15, 250, 20000, 16000, 0, 120000, 90000, 1.5, 0.125, 0, 0, 1.583938, 1.195234}),
+                    BlindCase{"Pd5500Corroded", DesignCode::Pd5500, 15, 250, 20000, 16000, 0, 120000, 90000, 1.5, 0.125, 0, 0, 1.583938, 1.195234},
+                    BlindCase{"Pd5500BoltUpGoverns", DesignCode::Pd5500, 10, 30, 17500, 17500, 0, 100000, 30000, 1.25, 0, 0, 0, 1.167721, 1.167721},
+                    BlindCase{"Pd5500BoltUpGovernsCorroded", DesignCode::Pd5500, 10, 30, 17500, 17500, 0, 100000, 30000, 1.25, 0.125, 0, 0, 1.292721, 1.292721}),
     [](const testing::TestParamInfo<BlindCase>& i) { return std::string(i.param.name); });
+
+// As shown (" #.00"): the bolt-up condition governs the PD 5500 design
+// thickness, 1.17 in. where the operating condition alone would show .68.
+TEST(BlindThickness, Pd5500DesignIsTheLargerOfOperatingAndBoltUp) {
+  BlindInput in;
+  in.code = DesignCode::Pd5500;
+  in.G = 10;
+  in.P = 30;
+  in.Samb = in.Soper = 17500;
+  in.W = 100000;
+  in.Wm1 = 30000;
+  in.hG = 1.25;
+  const BlindResult r = blindThickness(in);
+  EXPECT_EQ(kit::Format(r.tDesign, " #.00"), " 1.17");
+  EXPECT_EQ(kit::Format(r.tMin, " #.00"), " 1.17");
+  EXPECT_EQ(kit::Format(r.tDesign * 25.4, " #.00"), " 29.66");
+}
+
+TEST(BlindThickness, OverflowIsRefused) {
+  for (DesignCode code : {DesignCode::AsmeDiv1, DesignCode::Pd5500}) {
+    BlindInput in;
+    in.code = code;
+    in.G = 10;
+    in.P = 1e308;
+    in.Samb = in.Soper = 1e-300;
+    in.W = in.Wm1 = 1e308;
+    in.hG = 1;
+    const BlindResult r = blindThickness(in);
+    EXPECT_TRUE(r.refusal.startsWith("Fatal Error - ")) << r.refusal.toStdString();
+    EXPECT_EQ(r.tDesign, 0);
+  }
+}
 
 TEST(BlindThickness, Refusals) {
   BlindInput in;

@@ -18,6 +18,7 @@ inline flange::FlangeInput inputOf(const Case& k) {
   o.facing = k.fullFace ? Facing::FullFace : o.type == FlangeType::FlatPlate ? Facing::FlatFace : Facing::RfFlat;
   o.loadCase = k.load == 'p' ? LoadCase::Pressure : k.load == 'c' ? LoadCase::Combined : LoadCase::PressureWeight;
   o.extInGasketLoad = k.ext;
+  o.boltSpacingCorrection = k.spacingCorrection;
   return workingInput(
       [&](const char* name) {
         for (const Cell& c : k.cells)

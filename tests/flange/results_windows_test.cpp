@@ -92,9 +92,29 @@ TEST(ResultsWindows, PicturesOfPassingAndFailingWeldNeck) {
   testkit::savePng(kit::Forms::find("asmeout1"), "asmeout1_thin_fail_si");
   testkit::savePng(kit::Forms::find("asmeout2"), "asmeout2_thin_fail_si");
   testkit::savePng(kit::Forms::find("nonmand"), "nonmand_thin_fail_si");
+  // Only the bolt spacing fails: its line red, the stress verdict blue.
+  present(hand::byName("SpacingOnlyFails"));
+  EXPECT_TRUE(shown("asmeout1", "Lblspacingsatus"));
+  EXPECT_EQ(flangeui::foreColor(label("asmeout1", "Lblspacingsatus")), kRed);
+  EXPECT_EQ(label("asmeout1", "lblottstr")->text(), "Stresses within limits");
+  testkit::savePng(kit::Forms::find("asmeout1"), "asmeout1_spacing_only_fails");
   present(hand::byName("FlatPlate"));
   testkit::savePng(kit::Forms::find("asmeout1"), "asmeout1_flat_pass");
   testkit::savePng(kit::Forms::find("asmeout2"), "asmeout2_flat_pass");
+}
+
+// 2-14 for a flat plate at gasket seating (hand/cases.py FlatPlateSeating):
+// J seat 1.084 beside its caption, the operating .479, and the warning.
+TEST(ResultsWindows, FlatPlateShowsTheSeatingRigidityIndexWithPictures) {
+  present(hand::byName("FlatPlateSeating"));
+  EXPECT_TRUE(shown("asmeout1", "Label41"));
+  EXPECT_TRUE(shown("asmeout1", "rigds"));
+  EXPECT_EQ(label("asmeout1", "rigds")->text(), " 1.084");
+  EXPECT_EQ(label("asmeout1", "Label98")->text(), " .479");
+  ASSERT_TRUE(kit::Forms::isLoaded("nonmand"));
+  EXPECT_TRUE(kit::Forms::find("nonmand")->isVisible());
+  EXPECT_EQ(label("nonmand", "Label16")->text(), " 1.084");
+  testkit::savePng(kit::Forms::find("asmeout1"), "asmeout1_flat_seating");
 }
 
 TEST(ResultsWindows, EveryRunStartsFromFreshWindows) {

@@ -78,6 +78,22 @@ namespace {
 
 double hubAngleOf(double taper) { return std::atan(taper) * kit::units::kDegPerRad; }
 
+// Every number a run may show, finite: an input at the edge of the number
+// range (a pressure of 1e308) overflows somewhere on the way.
+bool finite(const FlangeState& s, const BoltSpacing& b) {
+  for (double v : {
+    s.B, s.g0, s.g1, s.taper, s.hubAngle, s.Gc, s.Gi, s.b0, s.b, s.G, s.N, s.Pe, s.Pd, s.SL, s.Wm1, s.Wm2, s.Hp,
+    s.H, s.Am1, s.Am2, s.Am, s.Ab, s.W, s.HD, s.HG, s.HT, s.R, s.hD, s.hG, s.hT, s.MD, s.MG, s.MT, s.Mo, s.Matm,
+    s.h0, s.hh0, s.K, s.g1g0, s.T, s.U, s.Y, s.Z, s.F, s.V, s.f, s.fInit, s.e, s.d, s.alpha, s.beta, s.gamma,
+    s.delta, s.lambda, s.J, s.Jatm, s.multiplier, s.Cf, s.kLarge, s.SHatm, s.SRatm, s.STatm, s.SHop, s.SRop,
+    s.STop, s.SHSRatm, s.SHSTatm, s.SHSRop, s.SHSTop, s.SBatm, s.SBop, s.Sfa, s.Sfo, s.allowAtm, s.allowOp,
+    s.hubAllowAtm, s.hubAllowOp, s.axialAllow, s.hC, s.AR, s.rB, s.B1, s.Fdash, s.betaY, s.alphaY, s.JS, s.JP,
+    s.MS, s.EthetaB, s.HC, s.rE, s.l, s.sigmaB, s.sigmaI, s.SRB, s.SRC, s.ST, s.SH, s.Scomb,
+           b.bsmax, b.actual, b.limit, b.bsc, b.multiplier})
+    if (!std::isfinite(v)) return false;
+  return true;
+}
+
 struct Calc {
   const FlangeInput& in;
   FlangeCalc r;
@@ -89,18 +105,14 @@ struct Calc {
     return false;
   }
 
-  // An integral hub (weld neck) is corroded on the bore and on the hub: B
-  // grows by 2c, g0 and g1 lose c. A loose flange keeps its dimensions.
-  void corrodedDimensions(bool integral) {
-    if (integral) {
-      s.B = in.Bu + 2 * in.c;
-      s.g0 = in.g0u - in.c;
-      s.g1 = in.g1u - in.c;
-    } else {
-      s.B = in.Bu;
-      s.g0 = in.g0u;
-      s.g1 = in.g1u;
-    }
+  // Every flange is calculated corroded (Appendix 2-1(b), Y-3): the bore B
+  // grows by 2c and a hub, integral or loose, loses c on g0 and g1. A flat
+  // plate has no hub thicknesses to corrode.
+  void corrodedDimensions() {
+    const bool hub = in.type != FlangeType::FlatPlate;
+    s.B = in.Bu + 2 * in.c;
+    s.g0 = hub ? in.g0u - in.c : in.g0u;
+    s.g1 = hub ? in.g1u - in.c : in.g1u;
   }
 
   // Equivalent pressure of the external moment and force on the gasket
@@ -160,6 +172,13 @@ struct Calc {
     s.axialAllow = Sfo / 2;
   }
 
+  // A bolt count beyond any flange, or a fraction, has no calculation (the
+  // input check refuses it first; this keeps a direct call as safe).
+  bool wholeBoltCount() {
+    if (in.n <= kMaxBolts && in.n == std::floor(in.n)) return true;
+    return fatal(QStringLiteral("Number of bolts must be a whole number from 4 to %1.").arg(kMaxBolts));
+  }
+
   BoltSpacing spacing() const {
     return boltSpacing(in.boltSpacingCorrection, UnitFactors::of(in.si).kL, in.db, in.t, in.m, in.n, in.C);
   }
@@ -178,7 +197,7 @@ struct Calc {
 bool Calc::narrowEntry() {
   const bool wn = in.type == FlangeType::WeldNeck;
   const bool flat = in.type == FlangeType::FlatPlate;
-  corrodedDimensions(wn);
+  corrodedDimensions();
   if (!flat) {
     if (!(in.h > 0)) return fatal("Hub length h must be greater than zero.");
     s.taper = (s.g1 - s.g0) / in.h;
@@ -199,6 +218,7 @@ bool Calc::narrowEntry() {
   if (!(s.G > 0)) return fatal("Gasket reaction diameter G is zero or negative.");
   if (!(in.Sa > 0) || !(in.Sb > 0)) return fatal("Bolt allowable stresses must be greater than zero.");
   if (!(in.n > 0) || !(in.ar > 0)) return fatal("Number of bolts and bolt root area must be greater than zero.");
+  if (!wholeBoltCount()) return false;
   if (!(s.B > 0)) return fatal("Bore B must be greater than zero.");
   pressures();
   if (wn) {
@@ -235,7 +255,7 @@ bool Calc::hubChart(HubKind kind, HubFactors& hub) {
   const bool outH = s.hh0 < 0 || s.hh0 > 1.3;
   r.chartLimits = outK || outG || outH;
   const ShapeFactors sf = shapeFactors(s.K);
-  if (!sf.ok) return fatal("Shape factors T, U, Y, Z have no value for K = A/B <= 1.");
+  if (!sf.ok) return fatal("Shape factors T, U, Y, Z cannot be calculated: K = A/B is too large. Check the outside diameter and the bore.");
   s.T = sf.T;
   s.U = sf.U;
   s.Y = sf.Y;
@@ -320,7 +340,9 @@ bool Calc::flatPlate() {
   if (!(s.K > 1)) return fatal("Flange outside diameter must exceed the bore (K = A/B must be greater than 1).");
   if (!(in.t > 0)) return fatal("Flange thickness t must be greater than zero.");
   if (!(in.E > 0)) return fatal("Young's modulus for flange body not entered");
-  s.Y = shapeFactors(s.K).Y;
+  const ShapeFactors sf = shapeFactors(s.K);
+  if (!sf.ok) return fatal("Shape factors T, U, Y, Z cannot be calculated: K = A/B is too large. Check the outside diameter and the bore.");
+  s.Y = sf.Y;
   // The bolt spacing correction, when applied, factors the moments as it does
   // for hub flanges (the note on the intermediate data window says so).
   r.spacing = spacing();
@@ -331,9 +353,13 @@ bool Calc::flatPlate() {
   s.SBatm = s.Wm2 / s.Ab;
   s.SBop = s.Wm1 / s.Ab;
   allowables(in.Sfa, in.Sfo);
+  // 2-14 applies to both conditions: operating (Mo, E hot) and gasket
+  // seating (Matm, E cold).
+  if (!(in.Ec > 0)) return fatal("Young's modulus for flange body (cold) not entered");
   s.J = rigidityFlat(s.Mo, in.E, in.t, s.K);
-  r.hasJ = true;
-  r.rigidityHigh = s.J > 1.0;
+  s.Jatm = rigidityFlat(s.Matm, in.Ec, in.t, s.K);
+  r.hasJ = r.hasJatm = true;
+  r.rigidityHigh = s.J > 1.0 || s.Jatm > 1.0;
   return true;
 }
 
@@ -346,7 +372,7 @@ bool Calc::fullFace() { return fullFaceEntry() && fullFaceFactors() && fullFaceS
 bool Calc::fullFaceEntry() {
   s.category = in.type == FlangeType::SlipOn ? 2 : in.type == FlangeType::FlatPlate ? 3 : 1;
   const bool cat1 = s.category == 1;
-  corrodedDimensions(cat1);
+  corrodedDimensions();
   if (in.h > 0) {
     s.taper = (s.g1 - s.g0) / in.h;
     s.hubAngle = hubAngleOf(s.taper);
@@ -365,8 +391,11 @@ bool Calc::fullFaceEntry() {
   }
   s.hC = in.Go > in.C ? (in.Go - in.C) / 2 : (in.A - in.C) / 2;
   if (!(s.hC > 0)) return fatal("Moment arm hC is zero: the outside diameter (or gasket) must extend beyond the bolt circle.");
-  s.R = (in.C - s.B) / 2 - in.g1u;
+  // Category 1 keeps its entered hub thicknesses in R, F' and the SH ratio as
+  // it always has; the loose categories use their corroded hub throughout.
+  s.R = (in.C - s.B) / 2 - (cat1 ? in.g1u : s.g1);
   if (!(in.C > 0) || !(in.n > 0)) return fatal("Bolt circle and number of bolts must be greater than zero.");
+  if (!wholeBoltCount()) return false;
   s.AR = in.n * in.D / (kPi * in.C);
   if (!(s.AR < 1) || !(kPi * in.C - in.n * in.D > 0))
     return fatal("Bolt holes fill the bolt circle (n D >= pi C): factor rB has no value.");
@@ -393,13 +422,16 @@ bool Calc::fullFaceFactors() {
     s.fInit = hub.fRaw;
     // Appendix Y keeps the computed f of a loose hub; it decides B1 and is not used in SH.
     s.f = cat1 ? hub.f : hub.fRaw;
-    s.B1 = s.fInit < 1 ? s.B + s.g1 : s.B + s.g0;
+    // Y-3: B1 = B + g1 for a loose flange and for an integral one with f < 1;
+    // B + g0 only for an integral flange with f >= 1.
+    s.B1 = (!cat1 || s.fInit < 1) ? s.B + s.g1 : s.B + s.g0;
     if (in.h == 0) s.B1 = s.B;
     r.spacing = spacing();
     s.multiplier = r.spacing.multiplier;
-    s.Fdash = in.g0u * in.g0u * (s.h0 + s.F * in.t) / s.V;
+    const double g0F = cat1 ? in.g0u : s.g0;
+    s.Fdash = g0F * g0F * (s.h0 + s.F * in.t) / s.V;
   } else {
-    s.B1 = in.Bu;
+    s.B1 = s.B;
     s.Fdash = 0;
   }
   if (!(s.B1 > 0)) return fatal("Bore B1 must be greater than zero.");
@@ -440,7 +472,7 @@ bool Calc::fullFaceStresses() {
     if (!(hF != 0)) return fatal("Appendix Y factor h0 + F t is zero.");
     s.SRB = -(2 * s.F * in.t / hF + 6) * s.MS / (kPi * s.B1 * t2);
     s.ST = in.t * s.EthetaB / s.B1 + (2 * s.F * in.t * s.Z / hF - 1.8) * s.MS / (kPi * s.B1 * t2);
-    const double ratio = in.g1u / in.g0u;
+    const double ratio = cat1 ? in.g1u / in.g0u : s.g1 / s.g0;
     s.SH = s.h0 * s.EthetaB / (0.91 * s.B1 * s.V * ratio * ratio);
     if (cat1) s.SH *= s.f;
     // The hub stress pairs with the largest of the radial and tangential stresses.
@@ -460,25 +492,29 @@ bool Calc::fullFaceStresses() {
   return true;
 }
 
+// A refused step has set the fatal text; the result then carries no verdict.
+// So has a run whose numbers overflowed: nothing of it is shown.
+FlangeCalc checked(Calc& c, bool ran) {
+  if (ran && !finite(c.s, c.r.spacing))
+    c.fatal("The input gives results too large to calculate. Check the values entered.");
+  return std::move(c.r);
+}
+
 }  // namespace
 
-// A refused step has set the fatal text; the result then carries no verdict.
 FlangeCalc narrowFaceCalc(const FlangeInput& in) {
   Calc c(in);
-  if (c.narrowEntry()) c.hubSolver();
-  return std::move(c.r);
+  return checked(c, c.narrowEntry() && c.hubSolver());
 }
 
 FlangeCalc flatPlateCalc(const FlangeInput& in) {
   Calc c(in);
-  c.flatPlate();
-  return std::move(c.r);
+  return checked(c, c.flatPlate());
 }
 
 FlangeCalc fullFaceCalc(const FlangeInput& in) {
   Calc c(in);
-  c.fullFace();
-  return std::move(c.r);
+  return checked(c, c.fullFace());
 }
 
 }  // namespace flange

@@ -7,6 +7,7 @@
 #include <QString>
 #include <functional>
 
+#include "flange/calc/boltcountcalc.h"
 #include "flange/calc/boltspacingcalc.h"
 
 namespace flange {

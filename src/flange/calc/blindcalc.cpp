@@ -36,10 +36,13 @@ BlindResult blindThickness(const BlindInput& in) {
     r.hasMin = true;
   } else {
     // PD 5500 3.5.5 flat cover with narrow-face gasket; no joint efficiency.
+    // The cover must carry both conditions: operating (pressure and gasket
+    // moment at f) and bolting-up (gasket moment of W at fa), whichever is thicker.
     const double G = in.G;
-    r.tDesign = std::sqrt(0.3 * G * G * in.P / in.Soper + 1.909 * in.Wm1 * in.hG / (in.Soper * G));
+    const double eOper = std::sqrt(0.3 * G * G * in.P / in.Soper + 1.909 * in.Wm1 * in.hG / (in.Soper * G));
     const double ea = std::sqrt(1.909 * in.W * in.hG / (in.Samb * G));
     const double eg = std::sqrt(1.909 * in.Wm1 * in.hG / (in.Soper * G));
+    r.tDesign = std::max(eOper, ea);
     r.tMin = std::max(ea, eg);
     r.hasMin = true;
   }
@@ -47,6 +50,10 @@ BlindResult blindThickness(const BlindInput& in) {
   r.tOper += in.ca;
   r.tDesign += in.ca;
   if (r.hasMin) r.tMin += in.ca;
+  // A tiny allowable (1e-308 psi) overflows: refused, never shown as Inf.
+  for (double t : {r.tAmb, r.tOper, r.tDesign, r.tMin})
+    if (!std::isfinite(t)) return {QStringLiteral("Fatal Error - The input gives a thickness too large to calculate. "
+                                                  "Check the values entered.")};
   return r;
 }
 

@@ -84,8 +84,10 @@ struct Writer {
     for (const Pct& p : checks)
       if (!percentageCheck(c, Win::Out1, p.stress, p.allow, p.pct)) failed = true;
   }
+  // A bolt spacing beyond the recommended maximum is its own finding: its
+  // status line turns red, the stress verdict stays what the stresses say.
   void spacing() {
-    if (!writeBoltSpacing(c, in.si, calc.spacing)) failed = true;
+    if (!writeBoltSpacing(c, in.si, calc.spacing)) r.spacingAdequate = false;
   }
 
   FlangeResult verdict() {
@@ -254,7 +256,6 @@ FlangeResult Writer::flat() {
   narrowEntry();
   spacing();
   c.hide(Win::Out2, {"Label108", "Label41", "lblpcf", "lblhh0"});
-  c.hide(Win::Out1, {"Label41", "rigds"});
   put(Win::Out2, {{"lblk", s.K, " ##.###"}, {"lblhh0", s.Y, " ##.###"}, {"lblpcf", s.multiplier, " #.###"}});
   c.set(Win::Out1, "Label38", "ASME VIII Flat Plate analysis");
   stresses({{"Label18", s.STatm}, {"Label25", s.SBatm}, {"Label21", s.STop}, {"Label33", s.SBop},
@@ -270,6 +271,9 @@ FlangeResult Writer::flat() {
   }
   check({{"Label33", "Label34", "Label35"}});
   c.set(Win::Out1, "Label98", F(s.J, " ##.###"));
+  c.set(Win::Out1, "rigds", F(s.Jatm, " ##.###"));
+  c.show(Win::Out1, "Label41");
+  c.show(Win::Out1, "rigds");
   blindData("rf");
   return verdict();
 }

@@ -29,7 +29,8 @@ struct FlangeResult {
   QString fatal;  // the calculation's refusal, or an allowable that shows as zero: no results then
   FlangeState s;
   CaptionSheet sheet;
-  bool pass = false;     // the verdict
+  bool pass = false;     // the stress verdict: every stress and bolt area within its allowable
+  bool spacingAdequate = true;  // the bolt spacing check (when applied), shown on its own status line
   bool warning = false;  // a non-mandatory warning was raised
 };
 

@@ -488,6 +488,7 @@ void Flangeinput1::Commuser_Click() {
 }
 
 void Flangeinput1::Command3_Click() {
+  dropResults();
   typeCode_.clear();
   option(QStringLiteral("Optponly"))->setValue(true);
   setEnabledNames({QStringLiteral("Opteng"), QStringLiteral("Optsi")}, true);
@@ -578,6 +579,12 @@ void Flangeinput1::setCheck(const QString& name, int v) {
 }
 
 // ---- resets ----
+
+void Flangeinput1::dropResults() {
+  for (const char* n : {"asmeout1", "nonmand", "copyplots", "asmeout2", "asmeout3", "qcalcflg", "blindflange",
+                        "flangegraph"})
+    kit::Forms::unload(QString::fromLatin1(n));
+}
 
 void Flangeinput1::killchoice() {
   for (const char* n : {"Optwn", "Optso", "Optlap", "Optflatpl", "Optrfflat", "Optrfsw", "Optrtj", "Optflatf",

@@ -142,6 +142,9 @@ class Flangeinput1 : public kit::Form {
   void greyframes();
   void unitcaptions();
   void killchoice();
+  // Unloads the results windows and every window opened from them: after
+  // Clear or a change of units they no longer belong to the input.
+  void dropResults();
   void killinput();
   void resetchoice();
   void datafound();

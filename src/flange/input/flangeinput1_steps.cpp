@@ -265,8 +265,14 @@ void Flangeinput1::highlight() {
 
 // ---- units ----
 
-void Flangeinput1::Optsi_Click() { unitcaptions(); }
-void Flangeinput1::Opteng_Click() { unitcaptions(); }
+void Flangeinput1::Optsi_Click() {
+  dropResults();
+  unitcaptions();
+}
+void Flangeinput1::Opteng_Click() {
+  dropResults();
+  unitcaptions();
+}
 
 void Flangeinput1::unitcaptions() {
   auto set = [this](std::initializer_list<std::pair<const char*, const char*>> l) {

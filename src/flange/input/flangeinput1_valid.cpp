@@ -2,6 +2,7 @@
 #include <QLineEdit>
 #include <cmath>
 
+#include "flange/calc/asmeflangecalc.h"
 #include "flange/input/flangeinput1.h"
 #include "kit/ui/controls.h"
 #include "kit/ui/msgbox.h"
@@ -80,6 +81,8 @@ void Flangeinput1::validinput(const FlangeCheckValues& v) {
   const char* kBolting = "Fatal Error - Bolting data incomplete";
   const char* kModulus = "Fatal Error - Young's modulus for flange body not entered";
   const bool hub = !flatpl;
+  static const QByteArray boltCount =
+      QStringLiteral("Fatal Error - Number of bolts must be a whole number from 4 to %1.").arg(flange::kMaxBolts).toLatin1();
   const Row rows[] = {
       {kAllow, v.Sfa < 1, "Textfc"},
       {kAllow, v.Sfo < 1, "Textfh"},
@@ -110,6 +113,9 @@ void Flangeinput1::validinput(const FlangeCheckValues& v) {
       {"Fatal Error - Young's modulus for bolts not entered.", fullf && cellVal(QStringLiteral("Texteb")) < 0.1,
        "Texteb"},
       {kBolting, v.n < 4, "Textnb"},
+      // A count the calculation and the end view can work with; a huge or
+      // fractional entry would otherwise run the drawing for ever.
+      {boltCount.constData(), !flange::boltCountSane(v.n), "Textnb"},
       {kBolting, v.db < 0.1, "Textbd"},
       {kBolting, v.ar < 0.01, "Textba"},
       {kBolting, cellVal(QStringLiteral("Textbhd")) < 0.1, "Textbhd"},

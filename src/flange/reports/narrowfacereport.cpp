@@ -107,6 +107,11 @@ void geometry(ReportWriter& w, const ReportSource& s, const Words& u, Kind k) {
 void boltingAndGasket(ReportWriter& w, const ReportSource& s, const Words& u, Kind k, const Layout& y,
                       const KeyDiagramPrinter& doplot) {
   const auto v = [&](const char* name, const char* pattern) { return F(s.text(L(name)), pattern); };
+  // An empty load cell reads as 0 and prints as 0; the report never writes it.
+  const auto load = [&](const char* name, const char* pattern) {
+    const QString t = s.text(L(name));
+    return F(t.isEmpty() ? L("0") : t, pattern);
+  };
   const auto row = [&](double at, const QString& left, const QString& right) {
     w.at(at).col(17).put(left).col(50).line(right);
   };
@@ -132,23 +137,26 @@ void loadsAndAllowables(ReportWriter& w, ReportSource& s, const Words& u, const 
   w.bold(true);
   w.at(y.loads).col(14).put(L("ALLOWABLE STRESSES:")).col(63).line(L("IMPOSED LOADS:"));
   w.bold(false);
-  for (const char* cell : {"Textfo", "Textmo"})
-    if (s.text(L(cell)).isEmpty()) s.setText(L(cell), L("0.0"));
   const bool eng = s.chosen(L("Opteng"));
   const int c = eng ? 69 : 72;
   const char* pP = eng ? "####0.0" : "###0.00";
   const char* pS = eng ? "#####.0" : "####.000";
   const auto v = [&](const char* name, const char* pattern) { return F(s.text(L(name)), pattern); };
+  // An empty load cell reads as 0 and prints as 0; the report never writes it.
+  const auto load = [&](const char* name, const char* pattern) {
+    const QString t = s.text(L(name));
+    return F(t.isEmpty() ? L("0") : t, pattern);
+  };
   w.at(y.loadRow1).col(17).put(L("Flange:")).col(40).put(L("Bolts:"));
   w.col(c).put(L("Int.pressure = ") + v("Textp", pP) + u.pres);
   w.col(109).line(L(eng ? "Equiv. pres.   = " : "Equiv. pres. = ") + F(s.out1(L("lblpe")), pP) + u.pres);
   w.at(y.loadRow1 + 166).col(17).put(L("Cold = ") + v("Textfc", pS) + u.stress);
   w.col(43).put(L("Cold = ") + v("textbc", pS) + u.stress);
-  w.col(c).put(L("Long. mom. = ") + v("Textmo", eng ? "######0.0" : "###0.000") + u.mom);
+  w.col(c).put(L("Long. mom. = ") + load("Textmo", eng ? "######0.0" : "###0.000") + u.mom);
   w.col(109).line(L("Design pres. = ") + F(s.out1(L("lblp")), eng ? "#####.0" : "####.00") + u.pres);
   w.at(y.loadRow1 + 333).col(17).put(L("Oper.= ") + v("Textfh", pS) + u.stress);
   w.col(43).put(L("Oper.= ") + v("Textbh", pS) + u.stress);
-  w.col(c).line(L(eng ? "Ax. Force   = " : "Ax. Force  = ") + v("Textfo", eng ? " ######0.0" : " ###0.00") +
+  w.col(c).line(L(eng ? "Ax. Force   = " : "Ax. Force  = ") + load("Textfo", eng ? " ######0.0" : " ###0.00") +
                 u.force);
   if (s.chosen(L("Optcomb")))
     w.at(y.note).col(17).line(
@@ -293,6 +301,11 @@ void notes(ReportWriter& w, const ReportSource& s, const Words& u, Kind k) {
     if (asme && J > 1.0) {
       w.col(17).line(L("Rigidity Index (Ref ASME VIII App S-2) exceeds 1.0  Joint sealing may present difficulties. "
                        "Rigidity Index = ") + s.out1(L("Label98")));
+      w.spacer();
+    }
+    if (asme && kit::Val(s.out1(L("rigds"))) > 1.0) {
+      w.col(17).line(L("Gasket seating case rigidity index exceeds 1.0  Joint sealing may present difficulties. "
+                       "Rigidity Index = ") + s.out1(L("rigds")));
       w.spacer();
     }
   } else {

@@ -52,10 +52,6 @@ bool WindowSource::chosen(const QString& name) const {
   return b && b->isChecked();
 }
 
-void WindowSource::setText(const QString& name, const QString& t) {
-  if (auto* e = qobject_cast<QLineEdit*>(control(QStringLiteral("Flangeinput1"), name))) e->setText(t);
-}
-
 QString WindowSource::caption(const QString& window, const QString& label) const {
   return widgetText(control(window, label));
 }

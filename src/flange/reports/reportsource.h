@@ -2,8 +2,8 @@
 // What the narrow-face flange reports read: the cells, labels, options and
 // check boxes of the flange design window (by control name) and the result
 // captions of the results windows asmeout1 / asmeout2 (by label name). The
-// reports write back only the two load cells they fill with "0.0" and the
-// bolt-spacing captions of the value display.
+// reports never write an input: they write back only the bolt-spacing
+// captions of the value display.
 #include <QMap>
 #include <QSet>
 #include <QString>
@@ -19,8 +19,6 @@ class ReportSource {
   virtual QString text(const QString& control) const = 0;
   // An option button chosen or a check box checked.
   virtual bool chosen(const QString& control) const = 0;
-  // Writes a text box as a typed entry would.
-  virtual void setText(const QString& control, const QString& text) = 0;
   // A result caption of asmeout1 (Win::Out1) or asmeout2 (Win::Out2).
   virtual QString caption(const QString& window, const QString& label) const = 0;
   // A caption of the value display "check"; the reports copy the
@@ -37,7 +35,6 @@ class SheetSource : public ReportSource {
  public:
   QString text(const QString& control) const override { return texts.value(control); }
   bool chosen(const QString& control) const override { return options.contains(control); }
-  void setText(const QString& control, const QString& t) override { texts[control] = t; }
   QString caption(const QString& window, const QString& label) const override;
 
   // Chooses the options and check boxes of a flange case (type, facing,
@@ -60,7 +57,6 @@ class WindowSource : public ReportSource {
  public:
   QString text(const QString& control) const override;
   bool chosen(const QString& control) const override;
-  void setText(const QString& control, const QString& text) override;
   QString caption(const QString& window, const QString& label) const override;
   void setValueDisplay(const QString& label, const QString& text) override;
 };

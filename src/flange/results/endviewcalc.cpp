@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "flange/calc/boltcountcalc.h"
 
 namespace flange {
 
@@ -79,10 +80,11 @@ EndView endView(const FlangeDrawingInput& in) {
   for (double r : {s2 * A / 2, s2 * B / 2, s2 * (B / 2 + in.g0), s2 * (B / 2 + in.g1)})
     d.strokes.push_back(round(Stroke::Kind::Arc, kCx, kCy, r, 0, kPi / 2));
 
-  // Bolts only when each quarter holds the same whole number of them; a zero
-  // count would put the first bolt at an angle divided by zero.
+  // Bolts only when each quarter holds the same whole number of them, and
+  // never more than a calculable flange has: a zero count would put the first
+  // bolt at an angle divided by zero, a huge one would never end.
   const double q = n / 4;
-  if (!(q >= 1) || q != std::floor(q) || !std::isfinite(q)) {
+  if (!(q >= 1) || q != std::floor(q) || !(n <= kMaxBolts)) {
     label("Lbloddbolt").visible = true;
     for (const char* name : {"Label101", "Label102", "Label103", "Label104", "Label105", "boltspace", "Boltdima",
                              "Boltg1"})

@@ -39,9 +39,11 @@ def narrow(x, si, iv):
     cap = {}
     red = set()
     typ = x['type']
-    B = x['Bu'] + (2 * x['c'] if typ == 'wn' else 0)
-    g0 = x['g0'] - (x['c'] if typ == 'wn' else 0)
-    g1 = x['g1'] - (x['c'] if typ == 'wn' else 0)
+    # Appendix 2-1(b): every flange is calculated corroded. The bore grows by
+    # 2c; a hub (integral or loose) loses c on its thicknesses.
+    B = x['Bu'] + 2 * x['c']
+    g0 = x['g0'] - (x['c'] if typ != 'flat' else 0)
+    g1 = x['g1'] - (x['c'] if typ != 'flat' else 0)
     if typ != 'flat':
         taper = (g1 - g0) / x['h']
         ang = math.atan(taper) * 57.296 if (typ == 'wn' or taper > 0) else 0
@@ -127,8 +129,11 @@ def narrow(x, si, iv):
         t = x['t']
         STa = Y * Matm / (t * t * B)
         STo = Y * Mo / (t * t * B)
+        # 2-14, loose flange without hub: J = 109.4 M/(E t^3 KL ln K), KL 0.2,
+        # operating with Mo and E hot, gasket seating with Matm and E cold.
         J = 109.4 * Mo / (x['E'] * t**3 * math.log(K) * 0.2)
-        iv.update(dict(K=K, q=q, Y=Y, STa=STa, STo=STo, J=J))
+        Jatm = 109.4 * Matm / (x['Ec'] * t**3 * math.log(K) * 0.2)
+        iv.update(dict(K=K, q=q, Y=Y, STa=STa, STo=STo, J=J, Jatm=Jatm))
         o2('lblk', fmt(K, ' ##.###'))
         o2('lblhh0', fmt(Y, ' ##.###'))
         p2 = ' ######.##'
@@ -141,7 +146,8 @@ def narrow(x, si, iv):
             if not check(cap, s_, a_, p_, red):
                 failed = True
         o1('Label98', fmt(J, ' ##.###'))
-        warn = warn or J > 1
+        o1('rigds', fmt(Jatm, ' ##.###'))
+        warn = warn or J > 1 or Jatm > 1
     else:
         h0 = math.sqrt(B * g0)
         hh0 = x['h'] / h0
@@ -163,6 +169,24 @@ def narrow(x, si, iv):
         Jatm = 52.14 * V * Matm / (lam * x['Ec'] * g0**2 * KR * h0)
         mult = 1.0
         Cf = None
+        if x.get('bsc'):
+            # Bolt spacing (2-5(a)): recommended maximum 2a + 6t/(m + 0.5); the
+            # moments are factored by sqrt(spacing/(2a + t)) when the spacing
+            # exceeds 2a + t, taken as shown (three decimals). A spacing too wide
+            # is its own finding, not a stress.
+            pitch = PI * x['C'] / x['n']
+            bsmax = 2 * x['db'] + 6 * t / (x['m'] + 0.5)
+            limit = t + 2 * x['db']
+            bsc = math.sqrt(pitch / limit) if pitch > limit else 1.0
+            mult = val(fmt(bsc, ' #0.###'))
+            o2('lblbsrec', fmt(bsmax * kL, ' #0.###'))
+            o2('lblbsact', fmt(pitch * kL, ' #0.###'))
+            o2('Lblbsc', fmt(bsc, ' #0.###'))
+            spaced = val(fmt(pitch * kL, ' #0.###')) < val(fmt(bsmax * kL, ' #0.###'))
+            o1('Lblspacingsatus', 'Bolt spacing adaquate.' if spaced else 'Bolt spacing NOT adaquate.')
+            if not spaced:
+                red.add('Lblspacingsatus')
+            iv.update(dict(pitch=pitch, bsmax=bsmax, limit=limit, bsc=bsc))
         if x.get('code') == 'pd5500':
             Cf = max(1.0, math.sqrt((PI * x['C'] / x['n']) / (2 * x['db'] + 6 * t / (x['m'] + 0.5))))
             mult = Cf
@@ -233,8 +257,12 @@ def fullface(x, si, iv):
     red = set()
     typ = x['type']
     cat = {'wn': 1, 'so': 2, 'flat': 3}[typ]
-    c_ = x['c'] if cat == 1 else 0
-    B, g0, g1 = x['Bu'] + 2 * c_, x['g0'] - c_, x['g1'] - c_
+    # Corroded bore for every category, corroded hub for 1 and 2. Category 1
+    # keeps the entered hub thicknesses in R, F' and the SH ratio; the loose
+    # categories use the corroded ones throughout (Y-3 symbols).
+    c_ = x['c'] if cat != 3 else 0
+    B, g0, g1 = x['Bu'] + 2 * x['c'], x['g0'] - c_, x['g1'] - c_
+    g0r, g1r = (x['g0'], x['g1']) if cat == 1 else (g0, g1)
     ang = 57.296 * math.atan((g1 - g0) / x['h']) if x['h'] > 0 else 0
     Go, Gi = x['Go'], x['Gi']
     G = (Go + Gi) / 2
@@ -246,7 +274,7 @@ def fullface(x, si, iv):
     warn = Pe > P / 2 and x['load'] != 'p'
     A, C, n, D, t = x['A'], x['C'], x['n'], x['D'], x['t']
     hC = (Go - C) / 2 if Go > C else (A - C) / 2
-    R = (C - B) / 2 - x['g1']
+    R = (C - B) / 2 - g1r
     AR = n * D / (PI * C)
     rB = (1 / n) * (4 / math.sqrt(1 - AR**2) * math.atan(math.sqrt((1 + AR) / (1 - AR))) - PI - 2 * AR)
     b0 = N / 2
@@ -292,10 +320,12 @@ def fullface(x, si, iv):
         T, U, Y, Z = shape(K)
         F, V, fraw = hub('integral' if cat == 1 else 'loose', g1 / g0, x['h'] / h0)
         f = max(fraw, 1) if cat == 1 else fraw
-        B1 = B + g1 if fraw < 1 else B + g0
+        # Y-3: B1 = B + g1 for loose flanges and for integral ones with f < 1,
+        # B + g0 for integral flanges with f >= 1.
+        B1 = B + g1 if (cat == 2 or fraw < 1) else B + g0
         if x['h'] == 0:
             B1 = B
-        Fd = x['g0']**2 * (h0 + F * t) / V
+        Fd = g0r**2 * (h0 + F * t) / V
         iv.update(dict(h0=h0, K=K, T=T, U=U, Y=Y, Z=Z, F=F, V=V, fraw=fraw, f=f))
         o2('lblk', fmt(K, ' ###.###')); o2('lblg1g0', fmt(g1 / g0, ' ###.###'))
         o2('lblhh0', fmt(x['h'] / h0, ' ###.###')); o2('lblh0', fmt(h0 * kL, ' ###.###'))
@@ -304,7 +334,7 @@ def fullface(x, si, iv):
         o2('Lblfinit', fmt(fraw, ' ##.###'))
         warn = warn or K < 1.02 or K > 5 or g1 / g0 < 1 or g1 / g0 > 5 or x['h'] / h0 > 1.3
     else:
-        B1 = x['Bu']
+        B1 = B
         Fd = 0
     bY = (C + B1) / (2 * B1)
     aY = (A + C) / (2 * B1)
@@ -324,7 +354,7 @@ def fullface(x, si, iv):
     else:
         SRB = -(2 * F * t / (h0 + F * t) + 6) * MS / (PI * B1 * t**2)
         ST = t * EtB / B1 + (2 * F * t * Z / (h0 + F * t) - 1.8) * MS / (PI * B1 * t**2)
-        SH = h0 * EtB / (0.91 * B1 * V * (x['g1'] / x['g0'])**2) * (f if cat == 1 else 1)
+        SH = h0 * EtB / (0.91 * B1 * V * (g1r / g0r)**2) * (f if cat == 1 else 1)
         S, name = SRC, 'Hub + Radial C'
         if SRB > SRC:
             S, name = SRB, 'Hub + Radial B'

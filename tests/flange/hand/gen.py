@@ -14,6 +14,23 @@ CASES = [
     ('SlipOn', 'so', 'narrow', dict(Bu=12.75, g0=0.375, g1=0.75, h=1.25, t=2.75, c=0.0625, load='c', ext=True)),
     ('FlatPlate', 'flat', 'narrow', dict(A=21.0, Bu=12.0, C=18.5, Go=15.0, Gi=13.0, h=0, g0=0, g1=0, t=2.5,
                                          Mext_lbft=2000.0, Fext=-500.0, n=12, ar=0.551, db=1.0, P=150.0)),
+    # NPS 8 class 300 slip-on as the B16.5 hand-over fills it (t = 1.62 - 0.06,
+    # h = 2.44 - 1.62, g1 = (10.25 - 8.72)/2, g0 = g1 - 0.12278 h), spiral wound
+    # 9.19 x 10.38, 20 bar, pressure only, ca 0.125 in.: corroded, the bolt-up
+    # ST passes 20000 psi.
+    ('CorrodedSlipOn', 'so', 'narrow', dict(A=15.0, Bu=8.72, C=13.0, g1=0.765, g0=0.765 - 0.12278 * 0.82, h=0.82,
+                                            t=1.56, FD=10.62, c=0.125, Go=10.38, Gi=9.19, m=3.0, y=10000.0,
+                                            Sfa=20000.0, Sfo=20000.0, P=20 * 14.5038, Mext_lbft=0.0, Fext=0.0,
+                                            n=12, ar=0.419, db=0.875, D=1.0, E=29e6, Ec=29e6, load='p')),
+    # The flat plate thinner (t 2.2) with Sfa 25000: stresses pass, the
+    # gasket-seating rigidity index is above 1 while the operating one is not.
+    ('FlatPlateSeating', 'flat', 'narrow', dict(A=21.0, Bu=12.0, C=18.5, Go=15.0, Gi=13.0, h=0, g0=0, g1=0, t=2.2,
+                                                Sfa=25000.0, Mext_lbft=2000.0, Fext=-500.0, n=12, ar=0.551, db=1.0,
+                                                P=150.0)),
+    # The golden weld neck on 8 bolts with the bolt spacing correction: the
+    # spacing 7.854 in. exceeds 2a + 6t/(m + 0.5) = 6.964 in., every stress
+    # stays far below its allowable.
+    ('SpacingOnlyFails', 'wn', 'narrow', dict(n=8, bsc=True)),
     ('FullFaceWeldNeck', 'wn', 'full', dict(A=23.0, C=20.0, Go=23.0, Gi=12.25, P=100.0, m=0.5, y=0.0,
                                             Mext_lbft=1000.0, Fext=0.0, t=2.0)),
     ('FullFaceSlipOn', 'so', 'full', dict(A=23.0, Bu=12.75, g0=0.375, g1=0.75, h=1.25, C=20.0, Go=23.0, Gi=12.75,
@@ -44,7 +61,8 @@ def main():
           'struct Cell { const char* name; double value; };',
           'struct Expect { char win; const char* label; const char* text; bool red; };',
           'struct Case { const char* name; const char* type; bool fullFace; bool si; char load; bool ext;',
-          '  std::vector<Cell> cells; std::vector<Expect> captions; bool pass; bool warning; };', '',
+          '  std::vector<Cell> cells; std::vector<Expect> captions; bool pass; bool warning;',
+          '  bool spacingCorrection = false; };', '',
           'inline std::vector<Case> cases() {', '  return {']
     for name, typ, kind, over in CASES:
         x = dict(BASE)
@@ -59,10 +77,10 @@ def main():
             cells = ', '.join('{"%s", %.17g}' % (cn, cell_value(x, k, kd, si)) for cn, k, kd in TO_CELL)
             caps = ',\n     '.join('{\'%s\', "%s", "%s", %s}' % (w[1], l, t, 'true' if l in red else 'false')
                                    for (w, l), t in cap.items())
-            out.append('    {"%s%s", "%s", %s, %s, \'%s\', %s, {%s},\n     {%s}, %s, %s},' % (
+            out.append('    {"%s%s", "%s", %s, %s, \'%s\', %s, {%s},\n     {%s}, %s, %s, %s},' % (
                 name, 'SI' if si else '', typ, 'true' if kind == 'full' else 'false', 'true' if si else 'false',
                 x['load'], 'true' if x.get('ext') else 'false', cells, caps, 'true' if ok else 'false',
-                'true' if warn else 'false'))
+                'true' if warn else 'false', 'true' if x.get('bsc') else 'false'))
     out += ['  };', '}', '}  // namespace hand', '']
     open(sys.argv[1], 'w').write('\n'.join(out))
 

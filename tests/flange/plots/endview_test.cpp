@@ -138,7 +138,9 @@ TEST_P(OddBolts, CannotPlotBolts) {
   EXPECT_TRUE(plotstest::allFinite(v.drawing));
 }
 
-INSTANTIATE_TEST_SUITE_P(Counts, OddBolts, ::testing::Values(6.0, 10.0, 14.0, 0.0, 8.5));
+// Counts beyond any flange (whole and shared out over four, or not) draw no
+// bolts either: 1e308 once turned n/4 into an int and looped for ever.
+INSTANTIATE_TEST_SUITE_P(Counts, OddBolts, ::testing::Values(6.0, 10.0, 14.0, 0.0, 8.5, 404.0, 1e6, 1e308));
 
 // Millimetre entry: clearances in mm, 1.36245 x 25.4 = 34.6062 (" 34.61"),
 // 0.24375 x 25.4 = 6.19125 (" 6.19"), 0.87625 x 25.4 = 22.25675 (" 22.26").

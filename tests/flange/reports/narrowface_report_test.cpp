@@ -132,17 +132,27 @@ TEST(NarrowFaceReport, FlatPlateWithPictures) {
   auto src = rep::sourceOf(hand::byName("FlatPlate"));
   const QString pdf = rep::press(src, false);
   rep::keep(pdf, "report_flatplate");
-  // Y = 3.642 as "#######.00" -> 3.64; ring stress 16551.04 / 20000 = 82.8 %.
+  // Corroded bore 12.125: Y = 3.708 as "#######.00" -> 3.71; ring stress 16677.03 / 20000 = 83.4 %.
   expectInOrder(testkit::pdfText(pdf),
                 {kAsmeTitle, "Flat plate, Flat face type", "FLANGE GEOMETRY:", "t = 2.50 in.", "A = 21.00 in.",
                  "B = 12.00 in.", "C = 18.50 in.", "E. hot 27.90 10^6 psi", "BOLTING:", "GASKET DATA:",
                  "Outside dia. = 15.00 in.", "ALLOWABLE STRESSES:", "Ax. Force = - 500.0 lbf.", "____",
-                 "Shape Factors and Stress Factors:", "K = 1.75", "Y = 3.64", "____", "STRESSES:", "Stress:",
-                 "Flange ring: 16551.0 20000.0 82.8 7002.2 17500.0 40.0",
+                 "Shape Factors and Stress Factors:", "K = 1.73", "Y = 3.71", "____", "STRESSES:", "Stress:",
+                 "Flange ring: 16677.0 20000.0 83.4 6988.4 17500.0 39.9",
                  "Bolting: 24010.0 25000.0 96.0 7299.2 25000.0 29.2", "____", "NOTES AND WARNINGS:",
                  "Stud-bolts: Approx weight", "Bolt space limitation not considered.", "Stresses within limits",
                  "End", "Page 1 of 1"});
   EXPECT_FALSE(testkit::pdfText(pdf).contains(QStringLiteral("hub length")));
+}
+
+TEST(NarrowFaceReport, FlatPlateNotesTheGasketSeatingRigidityIndexWithPictures) {
+  // Seating J 1.084 above 1 (operating .479): the report says so with the index.
+  const QString pdf = rep::press(rep::sourceOf(hand::byName("FlatPlateSeating")), false);
+  testkit::savePdfPages(pdf, QStringLiteral("report_flat_seating"), 60);
+  const QString t = testkit::pdfText(pdf);
+  expectInOrder(t, {"NOTES AND WARNINGS:", "Gasket seating case rigidity index exceeds 1.0",
+                    "Rigidity Index = 1.084", "Stresses within limits"});
+  EXPECT_FALSE(t.contains(QStringLiteral("Rigidity Index (Ref ASME VIII App S-2)")));
 }
 
 TEST(NarrowFaceReport, Pd5500WeldNeckPrintsTheBoltPitchRowWithPictures) {
@@ -231,13 +241,13 @@ TEST(NarrowFaceReport, PressureOnlyPrintsNoEquivalentPressureNote) {
   EXPECT_FALSE(t.contains(QStringLiteral("Equivalent pressure included")));
 }
 
-TEST(NarrowFaceReport, EmptyLoadCellsAreFilledAndPrintedAsZero) {
+TEST(NarrowFaceReport, EmptyLoadCellsPrintAsZeroAndStayEmpty) {
   auto src = rep::sourceOf(hand::byName("GoldenWeldNeckSI"));
   src->texts[QStringLiteral("Textmo")].clear();
   src->texts[QStringLiteral("Textfo")].clear();
   const QString t = testkit::pdfText(rep::press(src, false));
-  EXPECT_EQ(src->texts.value(QStringLiteral("Textmo")), QStringLiteral("0.0"));
-  EXPECT_EQ(src->texts.value(QStringLiteral("Textfo")), QStringLiteral("0.0"));
+  EXPECT_EQ(src->texts.value(QStringLiteral("Textmo")), QString());
+  EXPECT_EQ(src->texts.value(QStringLiteral("Textfo")), QString());
   // SI: moments in kN.m with three decimals, forces in kN, loads in N.
   expectInOrder(t, {"E.Cold.= 202.71 GPa", "Seat Stress 'y' = 68.95 MPa", "Int.pressure = 20.68 bar G",
                     "Cold = 137.895 MPa", "Long. mom. = 0.000 kN.m", "Ax. Force = 0.00 kN", "Wm1=", " N ",

@@ -36,9 +36,9 @@ TEST_F(ReportFromWindows, PaperShowsTheResultsWindowFiguresWithPictures) {
   testkit::flushDeletes();
   ASSERT_TRUE(QFile::exists(kit::PagePrinter::pdfOverride()));
   rep::keep(kit::PagePrinter::pdfOverride(), "report_from_windows");
-  // The report filled the empty load cells as typed entries.
-  EXPECT_EQ(text("Textmo"), QStringLiteral("0.0"));
-  EXPECT_EQ(text("Textfo"), QStringLiteral("0.0"));
+  // The report reads the empty load cells as 0 and leaves them empty.
+  EXPECT_EQ(text("Textmo"), QString());
+  EXPECT_EQ(text("Textfo"), QString());
   const auto f = [](const QString& caption, const char* pattern) {
     return kit::FormatText(caption, QString::fromLatin1(pattern));
   };

@@ -1,0 +1,146 @@
+// Inputs a user can type that once hung the program or put Inf and NaN on
+// screen, and the results windows' life around Print, Clear and a change of
+// units: all driven through the design window as a user drives it.
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+
+#include "flange/results/asmeout1.h"
+#include "kit/pageprinter.h"
+#include "input/flange_fixture.h"
+#include "window_probe.h"
+
+namespace {
+
+class FlangeFaults : public FlangeWindow {
+ protected:
+  // The hand-checked NPS 4 class 150 weld neck (execute_integration_test.cpp),
+  // English units, "Pressure" load case, the window on screen.
+  void nps4WeldNeck() {
+    open("eng");
+    asmePressureCase();
+    w->show();
+    testkit::resetMessages();
+  }
+  void type(const char* cellName, const char* text) { testkit::type(cell(cellName), QString::fromLatin1(text)); }
+  // An exponent cannot be typed key by key (the entry check refuses the bare
+  // "1e" on the way), so a user pastes it: select all, Ctrl+V.
+  void paste(const char* cellName, const char* entry) {
+    QApplication::clipboard()->setText(QString::fromLatin1(entry));
+    QTest::keyClick(cell(cellName), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(cell(cellName), Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(text(cellName), QString::fromLatin1(entry));
+  }
+  void enter(const char* cellName, const char* text) {
+    if (QString::fromLatin1(text).contains(QLatin1Char('e'))) paste(cellName, text);
+    else type(cellName, text);
+  }
+  void execute() { testkit::click(w->button(QStringLiteral("Commandexec"))); }
+};
+
+// A bolt count is a whole number from 4 to 400: anything else is refused
+// before any calculation or drawing, with the cursor in the count.
+class BoltCount : public FlangeFaults, public testing::WithParamInterface<const char*> {};
+
+TEST_P(BoltCount, OutOfRangeIsRefusedBeforeAnythingIsDrawn) {
+  nps4WeldNeck();
+  enter("Textnb", GetParam());
+  execute();
+  ASSERT_EQ(texts().size(), 1u);
+  EXPECT_EQ(texts()[0], "Fatal Error - Number of bolts must be a whole number from 4 to 400.");
+  EXPECT_EQ(w->focusWidget(), cell("Textnb"));
+  EXPECT_EQ(w->proceed(), "no");
+  EXPECT_FALSE(kit::Forms::isLoaded("asmeout1"));
+}
+INSTANTIATE_TEST_SUITE_P(Flange, BoltCount, testing::Values("1e308", "1e6", "404", "8.5"),
+                         [](const auto& i) { return std::to_string(i.index); });
+
+TEST_F(FlangeFaults, FourHundredBoltsAreCalculatedAndDrawn) {
+  nps4WeldNeck();
+  type("Textnb", "400");
+  execute();
+  EXPECT_TRUE(texts().empty()) << texts()[0].toStdString();
+  ASSERT_TRUE(kit::Forms::isLoaded("asmeout1"));
+  auto* out = qobject_cast<asmeout1*>(kit::Forms::find("asmeout1"));
+  ASSERT_TRUE(out->scaleDrawings().has_value());
+}
+
+// Printing reads the input, it never writes it: empty moment and force cells
+// stay empty (they print as 0) and Print and Matching Blind stay in use.
+TEST_F(FlangeFaults, PrintingLeavesTheInputAndTheResultsCurrent) {
+  nps4WeldNeck();
+  type("Textmo", "");
+  type("Textfo", "");
+  execute();
+  ASSERT_TRUE(kit::Forms::isLoaded("asmeout1"));
+  testkit::resetMessages();
+  kit::Form* out = kit::Forms::find("asmeout1");
+  testkit::click(out->findChild<QPushButton*>("Command4"));
+  kit::Form* plots = kit::Forms::find("copyplots");
+  ASSERT_TRUE(plots && plots->isVisible());
+  const QString pdf = kit::PagePrinter::pdfOverride();
+  QFile::remove(pdf);
+  testkit::click(plots->findChild<QPushButton*>("Command1"));
+  testkit::flushDeletes();
+  ASSERT_TRUE(QFile::exists(pdf));
+  EXPECT_TRUE(testkit::pdfText(pdf).contains(QRegularExpression(QStringLiteral(R"(Long\. mom\. =\s*0\.0)"))));
+  EXPECT_EQ(text("Textmo"), "");
+  EXPECT_EQ(text("Textfo"), "");
+  ASSERT_TRUE(kit::Forms::isLoaded("asmeout1"));
+  EXPECT_TRUE(out->findChild<QPushButton*>("Command4")->isEnabled());
+  EXPECT_TRUE(out->findChild<QPushButton*>("Command3")->isEnabled());
+}
+
+// Clear starts a new case: the results of the old one, and every window
+// opened from them, go; Execute again shows fresh results.
+TEST_F(FlangeFaults, ClearTakesTheResultsOffTheScreen) {
+  nps4WeldNeck();
+  execute();
+  ASSERT_TRUE(kit::Forms::isLoaded("asmeout1"));
+  kit::Form* out = kit::Forms::find("asmeout1");
+  testkit::click(out->findChild<QPushButton*>("Command2"));  // Intermediate Data
+  ASSERT_TRUE(kit::Forms::find("asmeout2")->isVisible());
+  ASSERT_TRUE(kit::Forms::isLoaded("nonmand"));  // h/h0 beyond the charts
+  testkit::click(w->button(QStringLiteral("Command3")));
+  testkit::flushDeletes();
+  for (const char* n : {"asmeout1", "asmeout2", "asmeout3", "nonmand", "blindflange", "copyplots"})
+    EXPECT_FALSE(kit::Forms::isLoaded(n)) << n;
+  // The units step is open again after Clear; choosing units shows nothing old.
+  testkit::click(w->option(QStringLiteral("Optsi")));
+  EXPECT_TRUE(chosen("Optsi"));
+  EXPECT_FALSE(kit::Forms::isLoaded("asmeout1"));
+}
+
+// A pressure or an outside diameter of 1e308 overflows the calculation: one
+// "Fatal Error - " message, no results window, nothing Inf or NaN anywhere.
+struct Overflow {
+  const char* cell;
+  const char* message;
+};
+class OverflowingInput : public FlangeFaults, public testing::WithParamInterface<Overflow> {};
+
+TEST_P(OverflowingInput, EndsInAFatalMessageAndNoResults) {
+  nps4WeldNeck();
+  enter(GetParam().cell, "1e308");
+  execute();
+  ASSERT_EQ(texts().size(), 1u);
+  EXPECT_EQ(texts()[0], QString::fromLatin1(GetParam().message));
+  EXPECT_FALSE(kit::Forms::isLoaded("asmeout1"));
+  EXPECT_FALSE(kit::Forms::isLoaded("asmeout2"));
+  const QRegularExpression bad(QStringLiteral(R"(\b(inf|nan)\b)"), QRegularExpression::CaseInsensitiveOption);
+  for (QWidget* top : QApplication::topLevelWidgets())
+    for (QLabel* l : top->findChildren<QLabel*>())
+      EXPECT_FALSE(l->text().contains(bad)) << l->objectName().toStdString() << " " << l->text().toStdString();
+}
+INSTANTIATE_TEST_SUITE_P(
+    Flange, OverflowingInput,
+    testing::Values(Overflow{"Textp", "Fatal Error - The input gives results too large to calculate. Check the values entered."},
+                    Overflow{"Texta", "Fatal Error - Shape factors T, U, Y, Z cannot be calculated: K = A/B is too large. "
+                                      "Check the outside diameter and the bore."}),
+    [](const auto& i) { return std::string(i.param.cell); });
+
+}  // namespace
