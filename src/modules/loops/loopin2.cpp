@@ -68,7 +68,7 @@ void loopin2::buildControls() {
   Checkmom = kit::build<kit::CheckBox>(this, {"Checkmom", Kind::Check, "Mom rel end A ?", 120, 3120, 2655, 285});
 
   // Node table.
-  const double colX[5] = {3000, 3480, 4440, 5400, 6360};
+  const double colX[5] = {3960, 4440, 5400, 6360, 7320};
   kit::build(this, {
       {"", Kind::Label, "Node", colX[0], 240, 450, 255},
       {"", Kind::Label, "X dir", colX[1], 240, 900, 255},
@@ -80,7 +80,7 @@ void loopin2::buildControls() {
   for (int n = 1; n <= 7; ++n) {
     const double top = 480 + 360.0 * (n - 1);
     const QString row = QStringLiteral("To node %1").arg(n);
-    nodes.add(QString(), Kind::Label, row, 2100, top + 30, 900, 255);
+    nodes.add(QString(), Kind::Label, row, 3000, top + 30, 900, 255);
     nodes.add(QStringLiteral("n%1").arg(n), Kind::Field, QString::number(n), colX[0], top, 420, 285, {},
               QStringLiteral("%1 Node").arg(row));
     nodes.add(QStringLiteral("xin%1").arg(n), Kind::Field, "0", colX[1], top, 900, 285, {}, row + " X dir", &xin[n - 1]);
@@ -95,7 +95,7 @@ void loopin2::buildControls() {
   for (int e = 0; e < 2; ++e) {
     const double top = 480 + 360.0 * (7 + e);
     const QString row = e == 0 ? QStringLiteral("Displ. end A") : QStringLiteral("Displ. end B");
-    nodes.add(QString(), Kind::Label, row, 2100, top + 30, 1300, 255);
+    nodes.add(QString(), Kind::Label, row, 3000, top + 30, 1300, 255);
     for (int k = 0; k < 3; ++k)
       nodes.add(QString::fromLatin1(dnames[e][k]), Kind::Field, "0", colX[1 + k], top, 900, 285, {},
                 row + (k == 0 ? " X dir" : k == 1 ? " Y dir" : " Z dir (m)"), disp[e][k]);
@@ -104,13 +104,13 @@ void loopin2::buildControls() {
 
   // The walk: node counter, elbow angles beside the rows of nodes 2 to 6, end B.
   kit::build(this, {
-      {"", Kind::Label, "Node no.", 7440, 240, 800, 255},
-      {"thisnode", Kind::Label, "Node no.", 8280, 240, 800, 255, {.accessible = "Node no."}, &thisnode},
-      {"Label38", Kind::Label, "Label38", 7440, 870, 1000, 255, {.accessible = "Elbow angle node 1"}},
-      {"Label39", Kind::Label, "Label39", 7440, 1230, 1000, 255, {.accessible = "Elbow angle node 2"}},
-      {"Label40", Kind::Label, "Label40", 7440, 1590, 1000, 255, {.accessible = "Elbow angle node 3"}},
-      {"Label41", Kind::Label, "Label41", 7440, 1950, 1000, 255, {.accessible = "Elbow angle node 4"}},
-      {"Label54", Kind::Label, "Label54", 7440, 2310, 1000, 255,
+      {"", Kind::Label, "Node no.", 8400, 240, 800, 255},
+      {"thisnode", Kind::Label, "Node no.", 9240, 240, 800, 255, {.accessible = "Node no."}, &thisnode},
+      {"Label38", Kind::Label, "Label38", 8400, 870, 1000, 255, {.accessible = "Elbow angle node 1"}},
+      {"Label39", Kind::Label, "Label39", 8400, 1230, 1000, 255, {.accessible = "Elbow angle node 2"}},
+      {"Label40", Kind::Label, "Label40", 8400, 1590, 1000, 255, {.accessible = "Elbow angle node 3"}},
+      {"Label41", Kind::Label, "Label41", 8400, 1950, 1000, 255, {.accessible = "Elbow angle node 4"}},
+      {"Label54", Kind::Label, "Label54", 8400, 2310, 1000, 255,
        {.accessible = "Elbow angle node 5", .fore = 0x0000FF, .back = kWhite}},
       {"", Kind::Label, "X dir.", colX[1], 3720, 900, 255},
       {"", Kind::Label, "Y dir.", colX[2], 3720, 900, 255},
@@ -142,7 +142,7 @@ void loopin2::buildControls() {
   out.build(this);
   kit::build(this, {
       {"Label103", Kind::Label, "Label103", 10080, 4800, 1300, 255, {.accessible = "Elbow of the last node"}, &Label103},
-      {"Label65", Kind::Label, "Label65", 10080, 5100, 1300, 255, {.accessible = "Last elbow SIF"}, &Label65},
+      {"Label65", Kind::Label, "Label65", 10080, 5100, 1600, 255, {.accessible = "Last elbow SIF"}, &Label65},
       {"Label85", Kind::Label, "Label85", 10080, 5400, 1300, 255, {.accessible = "Run state"}, &Label85},
       {"ottflag", Kind::Label, "", 10080, 5700, 600, 255, {.accessible = "Over-stress mark", .hidden = true}, &ottflag},
   });
@@ -152,20 +152,20 @@ void loopin2::buildControls() {
       {"lblstkx", Kind::Label, "stack X", 10800, 6000, 700, 255},
       {"", Kind::Label, "stack Y", 10080, 6270, 700, 255},
       {"lblstky", Kind::Label, "stack Y", 10800, 6270, 700, 255},
-      {"", Kind::Label, "stack Z", 11520, 6000, 700, 255},
-      {"lblstkz", Kind::Label, "stack Z", 12240, 6000, 700, 255},
-      {"", Kind::Label, "stack T", 11520, 6270, 700, 255},
-      {"lblstkt", Kind::Label, "stack T", 12240, 6270, 700, 255},
+      {"", Kind::Label, "stack Z", 11760, 6000, 700, 255},
+      {"lblstkz", Kind::Label, "stack Z", 12600, 6000, 700, 255},
+      {"", Kind::Label, "stack T", 11760, 6270, 700, 255},
+      {"lblstkt", Kind::Label, "stack T", 12600, 6270, 700, 255},
       {"", Kind::Label, "indsto", 10080, 6540, 700, 255},
       {"Label97", Kind::Label, "Label97", 10800, 6540, 700, 255},
-      {"", Kind::Label, "retsto", 11520, 6540, 700, 255},
-      {"Label98", Kind::Label, "Label98", 12240, 6540, 700, 255},
-      {"Label64", Kind::Label, "Label64", 11520, 4800, 700, 255},
-      {"Label66", Kind::Label, "totalels", 11520, 5100, 700, 255},
-      {"Label67", Kind::Label, "Label67", 11520, 5400, 700, 255},
-      {"Label68", Kind::Label, "Label68", 12240, 4800, 700, 255},
-      {"Label101", Kind::Label, "Label101", 12240, 5100, 700, 255},
-      {"Label104", Kind::Label, "Label104", 12240, 5400, 700, 255, {.fore = kBlueText}},
+      {"", Kind::Label, "retsto", 11760, 6540, 700, 255},
+      {"Label98", Kind::Label, "Label98", 12600, 6540, 700, 255},
+      {"Label64", Kind::Label, "Label64", 11760, 4800, 700, 255},
+      {"Label66", Kind::Label, "totalels", 11760, 5100, 700, 255},
+      {"Label67", Kind::Label, "Label67", 11760, 5400, 700, 255},
+      {"Label68", Kind::Label, "Label68", 12600, 4800, 700, 255},
+      {"Label101", Kind::Label, "Label101", 12600, 5100, 700, 255},
+      {"Label104", Kind::Label, "Label104", 12600, 5400, 700, 255, {.fore = kBlueText}},
       {"Label78", Kind::Label, "Label78", 10080, 6810, 700, 255},
       {"Label37", Kind::Label, "stress", 10800, 6810, 700, 255},
   });
@@ -186,7 +186,7 @@ void loopin2::buildControls() {
   const std::pair<int, const char*> markers[] = {{50, "I"}, {51, "Z"}, {43, "Exp"}, {38, " Do"}, {39, "Wt"}, {53, "node"}};
   for (const auto& [n, text] : markers)
     grid.add(QString(), Kind::Label, QString::fromLatin1(text), 600 + 1560.0 * (n / 10) + 1210, 7530 + 300.0 * (n % 10),
-             340, 240);
+             n == 53 ? 450 : 340, 240);
   grid.build(this);
 
   kit::build(this, {

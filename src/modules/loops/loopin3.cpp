@@ -64,8 +64,8 @@ void Loopin3::buildControls() {
        {.align = Qt::AlignCenter, .wrap = true, .shape = QFrame::Box}},
       {"Picloop", Kind::Picture, "", 6120, 1200, 5355, 3255, {.accessible = "Loop drawing"}, &Picloop},
       {"Picaxis", Kind::Picture, "", 10560, 360, 855, 735, {.accessible = "Axes"}, &Picaxis},
-      {"Hardcopy", Kind::Button, "", 9480, 7320, 975, 615, {.accessible = "Print", .tip = "Print"}, &Hardcopy},
-      {"Command1", Kind::Button, "Return to Input", 10560, 7320, 975, 615, {.wrap = true}, &Command1},
+      {"Hardcopy", Kind::Button, "", 9120, 7320, 975, 615, {.accessible = "Print", .tip = "Print"}, &Hardcopy},
+      {"Command1", Kind::Button, "Return to Input", 10200, 7320, 1335, 615, {}, &Command1},
   });
   Hardcopy->setIcon(printerIcon());
   Hardcopy->setIconSize(QSize(28, 28));
@@ -78,10 +78,10 @@ void Loopin3::buildControls() {
   const kit::Look bold{.family = kHeadFont, .pointSize = 7.8, .bold = kit::Face::Bold};
   const kit::Look value{.align = Qt::AlignCenter};
   kit::build(frstresses, {
-      {"Label6", Kind::Label, "Allowable Stress Range SA =", 1200, 360, 2100, 255, {.prompts = "allstr"}},
+      {"Label6", Kind::Label, "Allowable Stress Range SA =", 1000, 360, 2350, 255, {.prompts = "allstr"}},
       {"allstr", Kind::Label, "", 3360, 360, 900, 255, {}, &allstr},
       {"Label42", Kind::Label, "", 4320, 360, 600, 255, {.accessible = "SA unit"}},
-      {"Label43", Kind::Label, "Overstressed points:", 1200, 720, 1500, 255, {.prompts = "ottflag"}},
+      {"Label43", Kind::Label, "Overstressed points:", 1000, 720, 1750, 255, {.prompts = "ottflag"}},
       {"ottflag", Kind::Label, "", 2760, 720, 1300, 255, {.shape = QFrame::Box}, &ottflag},
       {"Label4", Kind::Label, "Node", 240, 1320, 700, 255, bold},
       {"Label7", Kind::Label, "Start", 1200, 1320, 600, 255, bold},
@@ -190,6 +190,18 @@ void Loopin3::buildControls() {
                QStringLiteral("%1 %2").arg(QLatin1String(ends[e]), QLatin1String(dh[k])));
   }
   disp.build(Frdispls);
+
+  // The frames carry the bold heading face; their contents take the window's
+  // own font except the column headings.
+  static const char* const headings[] = {"Label4", "Label7", "Label8", "Label9", "Label36", "Label37", "Label19",
+                                         "Label20", "Label21", "Label25", "Label26", "Label27", "Label48", "Label51",
+                                         "Label52"};
+  for (QGroupBox* f : {frstresses, Frdispls, Frendforces, frendloads})
+    for (QLabel* l : f->findChildren<QLabel*>()) {
+      bool head = false;
+      for (const char* h : headings) head = head || l->objectName() == QLatin1String(h);
+      if (!head) l->setFont(font());
+    }
 }
 
 void Loopin3::formLoad() {

@@ -33,8 +33,12 @@ bool allFinite(std::initializer_list<double> v) {
 }  // namespace
 
 bool strictNumber(const QString& text, double* value) {
+  // The whole text a number; blanks may stand around it and after its sign,
+  // as the displacement patterns write them ("- 85.0392").
+  QString t = text.trimmed();
+  if (t.startsWith(QLatin1Char('-')) || t.startsWith(QLatin1Char('+'))) t = t.left(1) + t.mid(1).trimmed();
   bool ok = false;
-  const double v = text.trimmed().toDouble(&ok);
+  const double v = t.toDouble(&ok);
   if (!ok || !std::isfinite(v)) return false;
   if (value) *value = v;
   return true;
@@ -142,6 +146,18 @@ void clearResults(kit::CaptionSheet& s) {
 SetupResult setup(const LoopEntry& e) {
   SetupResult out;
   kit::CaptionSheet& s = out.sheet;
+  // A value beyond double precision (1e308 typed somewhere) is never shown:
+  // the run is refused with the essential-data message.
+  bool infinite = false;
+  auto fmt = [&](double v, const char* pattern) {
+    if (!std::isfinite(v)) infinite = true;
+    return std::isfinite(v) ? Format(v, QString::fromLatin1(pattern)) : QString();
+  };
+  auto gen = [&](double v) {
+    if (!std::isfinite(v)) infinite = true;
+    return std::isfinite(v) ? generalText(v) : QString();
+  };
+  auto big = [&](double v) { return std::isfinite(v) ? bigOrOne(v) : fmt(v, ""); };
   const bool si = e.si;
   // getvariables / getweights: the section in inches whatever the units.
   const double a = Val(e.indima), b = Val(e.indimb), c = Val(e.indimc), d = Val(e.indimd), ee = Val(e.indime);
@@ -161,12 +177,12 @@ SetupResult setup(const LoopEntry& e) {
     if (out.A > 0) out.A *= kMmPerIn * kMmPerIn;
     if (out.Af > 0) out.Af *= kMmPerIn * kMmPerIn;
   }
-  s.set(kPipeloop, "pmodulus", generalText(out.Z));
+  s.set(kPipeloop, "pmodulus", gen(out.Z));
   out.h = R * t / std::pow((D - t) / 2, 2);
   out.sifi = 0.9 / std::pow(out.h, 2.0 / 3.0);
   out.sifo = 0.75 / std::pow(out.h, 2.0 / 3.0);
-  s.set(kPipeloop, "sifi", Format(out.sifi, "#.0000"));
-  s.set(kPipeloop, "sifo", Format(out.sifo, "#.0000"));
+  s.set(kPipeloop, "sifi", fmt(out.sifi, "#.0000"));
+  s.set(kPipeloop, "sifo", fmt(out.sifo, "#.0000"));
 
   // Weights per length: kg/m from kg/m3 x mm2 x 10^-6, lb/ft from lb/ft3 x in2 / 144.
   const double pwgt = Val(e.pwgt), fwgt = Val(e.fwgt), iwgt = Val(e.iwgt), cwgt = Val(e.cwgt);
@@ -179,12 +195,12 @@ SetupResult setup(const LoopEntry& e) {
   if (iwgt > 0 && ithk > 0) out.iw = r15(iwgt * kPi / 4 * (Di * Di - Do * Do) * per);
   if (cwgt > 0 && cthk > 0) out.cw = r15(cwgt * kPi / 4 * (Dc * Dc - Di * Di) * per);
   out.net = out.pw + out.fw + out.iw + out.cw;
-  const QString netwgt = bigOrOne(out.net);
+  const QString netwgt = big(out.net);
   s.set(kLoopin3, "netwgt", netwgt);
-  s.set(kPipeloop, "pwgtout", Format(out.pw, " #####.##"));
-  s.set(kPipeloop, "fwgtout", Format(out.fw, " #####.##"));
-  s.set(kPipeloop, "iwgtout", Format(out.iw, " #####.##"));
-  s.set(kPipeloop, "cwgtout", Format(out.cw, " #####.##"));
+  s.set(kPipeloop, "pwgtout", fmt(out.pw, " #####.##"));
+  s.set(kPipeloop, "fwgtout", fmt(out.fw, " #####.##"));
+  s.set(kPipeloop, "iwgtout", fmt(out.iw, " #####.##"));
+  s.set(kPipeloop, "cwgtout", fmt(out.cw, " #####.##"));
 
   // dofriction: against the growth, on the net weight as shown.
   const double gravfac = si ? kNPerKgf : 1.0;
@@ -196,13 +212,13 @@ SetupResult setup(const LoopEntry& e) {
     case Shape::Z: out.L = 0; break;
   }
   out.F = e.shape == Shape::Z ? 0 : gravfac * Val(e.infric) * Val(netwgt) * sign * out.L;
-  const QString fric = bigOrOne(out.F);
+  const QString fric = big(out.F);
   s.set(kLoopin3, "fric", fric);
   // doexpansion: guided run growth in mm (SI) or in (English).
   const double expfac = si ? kMmPerM : kInPerFt;
   // getallows: B31.3 302.3.5 (1a).
   out.SA = Val(e.fcin) * (1.25 * Val(e.scin) + 0.25 * Val(e.SHin));
-  const QString allstr = generalText(out.SA);
+  const QString allstr = gen(out.SA);
   s.set(kPipeloop, "allstr", allstr);
   s.set(kLoopin3, "allstr", allstr);
 
@@ -211,15 +227,15 @@ SetupResult setup(const LoopEntry& e) {
   const double dispfac = si ? 1.0 : kMmPerIn;
   SolverInput& in = out.solver;
   const QString w2 = kLoopin2;
-  const QString ecin = generalText(si ? Val(e.inemod) * kPsiPerMpa / kPsiPerMsi : Val(e.inemod));
+  const QString ecin = gen(si ? Val(e.inemod) * kPsiPerMpa / kPsiPerMsi : Val(e.inemod));
   s.set(w2, "ecin", ecin);
   s.set(w2, "EHin", ecin);
-  s.set(w2, "Poisin", generalText(Val(e.inpois)));
-  s.set(w2, "exrin", generalText(1000 * eps));
+  s.set(w2, "Poisin", gen(Val(e.inpois)));
+  s.set(w2, "exrin", gen(1000 * eps));
   const double sec = si ? kMmPerIn : 1.0;
-  s.set(w2, "diain", generalText(Val(e.india) / sec));
-  s.set(w2, "wtin", generalText(Val(e.inwall) / sec));
-  s.set(w2, "bendrad", generalText(Val(e.inrad) / sec));
+  s.set(w2, "diain", gen(Val(e.india) / sec));
+  s.set(w2, "wtin", gen(Val(e.inwall) / sec));
+  s.set(w2, "bendrad", gen(Val(e.inrad) / sec));
   for (const char* l : {"Label10", "Label11", "Label12"}) s.set(kLoopin3, l, si ? "MPa" : "psi");
   s.show(kLoopin3, "Labeld");
   s.show(kLoopin3, "Labelf");
@@ -257,10 +273,10 @@ SetupResult setup(const LoopEntry& e) {
       break;
   }
   static const char* const axes[3] = {"xin", "yin", "zin"};
-  const QString radText = generalText(Val(e.inrad) / sec);
+  const QString radText = gen(Val(e.inrad) / sec);
   for (int n = 0; n < 7; ++n) {
     for (int k = 0; k < 3; ++k) {
-      const QString text = leg[n][k] == 0 ? QStringLiteral("0") : generalText(leg[n][k] * lenfac);
+      const QString text = leg[n][k] == 0 ? QStringLiteral("0") : gen(leg[n][k] * lenfac);
       s.set(w2, QStringLiteral("%1%2").arg(QLatin1String(axes[k])).arg(n + 1), text);
       in.leg[n][k] = Val(text);
     }
@@ -296,19 +312,19 @@ SetupResult setup(const LoopEntry& e) {
       double v = 0;
       strictNumber(typed, &v);  // checked at stage 1
       (i < 3 ? in.dA[i] : in.dB[i - 3]) = v * dispfac;
-      s.set(w2, dn[i], generalText(v * dispfac));
+      s.set(w2, dn[i], gen(v * dispfac));
       s.set(kLoopin3, dn[i], typed);
     }
   } else {
-    const QString dxa = Format(dispfac * a * expfac * eps, " #.0000");
-    const QString dxb = Format(-dispfac * a * expfac * eps, " #.0000");
+    const QString dxa = fmt(dispfac * a * expfac * eps, " #.0000");
+    const QString dxb = fmt(-dispfac * a * expfac * eps, " #.0000");
     s.set(w2, "dxa", dxa);
     s.set(w2, "dxb", dxb);
     for (const char* n : {"dya", "dza", "dyb", "dzb"}) s.set(w2, n, "0");
     in.dA = {Val(dxa), 0, 0};
     in.dB = {Val(dxb), 0, 0};
-    s.set(kLoopin3, "expguide", Format(a * expfac * eps, " #.0"));
-    s.set(kLoopin3, "expelbow", Format((a + b) * expfac * eps, " #.0"));
+    s.set(kLoopin3, "expguide", fmt(a * expfac * eps, " #.0"));
+    s.set(kLoopin3, "expelbow", fmt((a + b) * expfac * eps, " #.0"));
   }
 
   // What the solver reads, as read back from the texts.
@@ -325,6 +341,7 @@ SetupResult setup(const LoopEntry& e) {
   in.SA = Val(allstr);
   in.fric = Val(fric);
 
+  if (infinite) out.fatal = QString::fromLatin1(kFatal);
   if (!allFinite({out.A, out.Af, out.I, out.Z, out.h, out.sifi, out.sifo, out.net, out.F, out.SA, in.ec, in.dia,
                   in.wall, in.bendrad, in.exrin, in.dA[0], in.dB[0]}))
     out.fatal = QString::fromLatin1(kFatal);

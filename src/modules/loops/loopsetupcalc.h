@@ -70,7 +70,7 @@ RunResult execute(const LoopEntry& e);
 void clearResults(kit::CaptionSheet& s);
 
 // The strict number of an end displacement text (the whole text a number,
-// blanks around it allowed); false when it is not one.
+// blanks around it and after its sign allowed); false when it is not one.
 bool strictNumber(const QString& text, double* value);
 
 }  // namespace loops

@@ -66,7 +66,7 @@ Pipeloop::Pipeloop() : kit::Form(QString::fromLatin1(kName)) {
 void Pipeloop::buildControls() {
   kit::build(this, {
       {"Frame1", Kind::Frame, "Units", 120, 120, 1335, 855, {}, &Frame1},
-      {"Frame2", Kind::Frame, "Geometry", 120, 1200, 1335, 2415, {}, &Frame2},
+      {"Frame2", Kind::Frame, "Geometry", 120, 1200, 1455, 2415, {}, &Frame2},
       {"filename", Kind::Label, "filename", 1680, 120, 4335, 255, {.accessible = "File name"}, &filename},
       {"titl1", Kind::Field, "Project  / Description", 6240, 120, 4455, 285, {.accessible = "Project / Description"}, &titl1},
       {"titl2", Kind::Field, "Calculation Details", 6240, 480, 4455, 285, {.accessible = "Calculation Details"}, &titl2},
@@ -88,10 +88,10 @@ void Pipeloop::buildControls() {
       {"Opteng", Kind::Option, "English", 120, 540, 1100, 285, {}, &Opteng},
   });
   kit::build(Frame2, {
-      {"Opt90loop", Kind::Option, "6 Ell. Loop", 120, 300, 1150, 400, {}, &Opt90loop},
-      {"Opt45loop", Kind::Option, "45 set-over loop", 120, 780, 1150, 400, {.wrap = true}, &Opt45loop},
-      {"Optflatloop", Kind::Option, "Flat Loop", 120, 1260, 1150, 400, {}, &Optflatloop},
-      {"Optzloop", Kind::Option, "Z- Offset", 120, 1740, 1150, 400, {}, &Optzloop},
+      {"Opt90loop", Kind::Option, "6 Ell. Loop", 60, 300, 1380, 400, {.pointSize = 7}, &Opt90loop},
+      {"Opt45loop", Kind::Option, "45 set-over loop", 60, 780, 1380, 400, {.pointSize = 7}, &Opt45loop},
+      {"Optflatloop", Kind::Option, "Flat Loop", 60, 1260, 1380, 400, {.pointSize = 7}, &Optflatloop},
+      {"Optzloop", Kind::Option, "Z- Offset", 60, 1740, 1380, 400, {.pointSize = 7}, &Optzloop},
   });
 
   // Input data: prompt, box at 1560, unit at 2520.
@@ -131,11 +131,11 @@ void Pipeloop::buildControls() {
   kit::build(Frame3, {
       {"Label39", Kind::Label, "f =", 3240, 2280, 300, 255, {.prompts = "fcin"}},
       {"fcin", Kind::Field, "", 3600, 2250, 600, 285, {}, &fcin},
-      {"Command8", Kind::Button, "Std. Pipe Size", 3240, 300, 975, 615,
-       {.tip = "Select a standard diameter and wall thicknees from data base", .wrap = true}, &Command8},
-      {"Command9", Kind::Button, "Get Expansion", 3240, 2760, 975, 615,
+      {"Command8", Kind::Button, "Std. Pipe Size", 3180, 300, 1095, 615,
+       {.tip = "Select a standard diameter and wall thicknees from data base", .pointSize = 7}, &Command8},
+      {"Command9", Kind::Button, "Get Expansion", 3180, 2760, 1095, 615,
        {.tip = "Enter the base and oper. temperatures here, then get expansion from the material data base",
-        .wrap = true},
+        .pointSize = 7},
        &Command9},
       {"", Kind::Box, "", 60, 2640, 4215, 15, {.shape = QFrame::HLine}},
       {"", Kind::Box, "", 60, 4320, 4215, 15, {.shape = QFrame::HLine}},

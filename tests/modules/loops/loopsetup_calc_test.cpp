@@ -215,3 +215,16 @@ TEST(LoopSetup, ExecuteEndToEnd) {
 }
 
 }  // namespace
+
+namespace {
+// The end displacement texts the solver takes: the whole text a number.
+TEST(LoopSetup, StrictEndDisplacementText) {
+  double v = 0;
+  EXPECT_TRUE(loops::strictNumber("- 85.0392", &v));
+  EXPECT_DOUBLE_EQ(v, -85.0392);
+  EXPECT_TRUE(loops::strictNumber(" 2 ", &v));
+  EXPECT_DOUBLE_EQ(v, 2);
+  for (const char* bad : {"", "-", ".", "1,5", "abc", "2x", "inf", "nan", "1e999"})
+    EXPECT_FALSE(loops::strictNumber(bad, &v)) << bad;
+}
+}  // namespace
