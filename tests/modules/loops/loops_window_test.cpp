@@ -21,6 +21,8 @@
 #include "modules/loops/loopin2.h"
 #include "modules/loops/loopin3.h"
 #include "modules/loops/pipeloop.h"
+#include "quickcalc/qcalcexp.h"
+#include "tables/pipedata/pipedata.h"
 #include "testkit.h"
 
 namespace {
@@ -493,6 +495,36 @@ TEST_F(LoopWindow, OpenThenCancelAndDamagedFilesChangeNothing) {
     EXPECT_TRUE(snap(w) == before) << name;
     EXPECT_TRUE(w->Frame1->isEnabled());
   }
+}
+
+// The tools: the results window over the input window, the thermal expansion
+// hand-back, the pipe picker and the calculator.
+TEST_F(LoopWindow, ToolsHandValuesBack) {
+  open("eng");
+  EXPECT_DOUBLE_EQ(results->widthTwips(), w->widthTwips());
+  EXPECT_DOUBLE_EQ(results->heightTwips(), w->heightTwips());
+  EXPECT_NEAR(results->leftTwips(), w->leftTwips(), 15);
+  EXPECT_NEAR(results->topTwips(), w->topTwips(), 15);
+  type(w->basetemp, "70");
+  type(w->Optemp, "500");
+  press(w->Command9);
+  EXPECT_EQ(app::mainMenu()->expfrom(), "pipeloop");
+  auto* lookup = kit::Forms::find<qcalcexp>();
+  ASSERT_NE(lookup, nullptr);
+  EXPECT_TRUE(lookup->isVisible());
+  EXPECT_EQ(lookup->basetemp->text(), "70");
+  EXPECT_EQ(lookup->destemp->text(), "500");
+  testkit::clickRow(lookup->matlist, 3);
+  testkit::click(lookup->Execute);
+  EXPECT_FALSE(w->Material->text().isEmpty());
+  EXPECT_EQ(w->expansion->text(), lookup->linexp->text());
+  EXPECT_NE(w->expansion->text().trimmed(), "");
+  press(w->Command8);
+  auto* picker = kit::Forms::find<pipedata>();
+  ASSERT_NE(picker, nullptr);
+  EXPECT_EQ(picker->wherefrom->text(), "pipeloop");
+  press(w->Command3);
+  EXPECT_TRUE(kit::Forms::isLoaded("Calculator"));
 }
 
 TEST_F(LoopWindow, QuitQuestionKeepsOrClosesTheModule) {
