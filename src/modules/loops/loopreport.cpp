@@ -16,20 +16,7 @@
 namespace loops {
 namespace {
 
-struct Item {
-  int column;  // 0: straight after the previous item
-  QString text;
-};
-
-void printLine(kit::Canvas& c, double y, double scale, std::initializer_list<Item> items) {
-  c.setCurrentY(y * scale);
-  c.setCurrentX(0);
-  for (const Item& i : items) {
-    if (i.column > 0) c.tab(i.column);
-    c.printText(i.text);
-  }
-  c.newLine();
-}
+using app::printLine;
 
 void heading(kit::Canvas& c, bool on) { c.setFont(QStringLiteral("Arial"), on ? 10 : 8, on); }
 

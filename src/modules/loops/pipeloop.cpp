@@ -54,6 +54,15 @@ constexpr UnitCaption kUnits[] = {
     {"Loopin3", "Label32", "Nm", "lb.ft"},
 };
 
+// A prompted input row: prompt label, box and unit label.
+struct InputRow {
+  const char* prompt;
+  const char* caption;
+  const char* box;
+  const char* unit;  // nullptr: none
+  QLineEdit** slot;
+};
+
 }  // namespace
 
 Pipeloop::Pipeloop() : kit::Form(QString::fromLatin1(kName)) {
@@ -95,14 +104,7 @@ void Pipeloop::buildControls() {
   });
 
   // Input data: prompt, box at 1560, unit at 2520.
-  struct In {
-    const char* prompt;
-    const char* caption;
-    const char* box;
-    const char* unit;
-    QLineEdit** slot;
-  };
-  const In rows[] = {
+  const InputRow rows[] = {
       {"Label2", "Outside Dia.", "india", "Label18", &india},
       {"Label3", "Wall thk.", "inwall", "Label19", &inwall},
       {"Label4", "Young's mod. ", "inemod", "Label20", &inemod},
@@ -116,7 +118,7 @@ void Pipeloop::buildControls() {
       {"Label37", "Suppt Friction", "infric", "Label55", &infric},
   };
   for (int i = 0; i < int(std::size(rows)); ++i) {
-    const In& r = rows[i];
+    const InputRow& r = rows[i];
     const double top = 300 + 390.0 * i + (i >= 6 ? 120 : 0) + (i >= 10 ? 120 : 0);
     const bool wide = QLatin1String(r.box) == QLatin1String("Material");
     kit::build(Frame3, {
@@ -141,20 +143,13 @@ void Pipeloop::buildControls() {
       {"", Kind::Box, "", 60, 4320, 4215, 15, {.shape = QFrame::HLine}},
   });
 
-  struct Dim {
-    const char* prompt;
-    const char* caption;
-    const char* box;
-    const char* unit;
-    QLineEdit** slot;
-  };
-  const Dim dims[] = {
+  const InputRow dims[] = {
       {"Label11", "a (1 to 2)", "indima", "Label25", &indima}, {"Label12", "b (2 to 3)", "indimb", "Label26", &indimb},
       {"Label13", "c (3 to 4)", "indimc", "Label27", &indimc}, {"Label14", "d (4 to 5)", "indimd", "Label28", &indimd},
       {"Label15", "e (5 to 6)", "indime", "Label29", &indime}, {"Label17", "Bend radius", "inrad", "Label21", &inrad},
   };
   for (int i = 0; i < 6; ++i) {
-    const Dim& d = dims[i];
+    const InputRow& d = dims[i];
     const double top = 300 + 390.0 * i;
     kit::build(Frdims, {
         {d.prompt, Kind::Label, d.caption, 1320, top + 30, 1150, 255, {.prompts = d.box}},
