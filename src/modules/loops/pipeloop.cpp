@@ -471,7 +471,7 @@ pipeloophelp::pipeloophelp() : kit::Form(QString::fromLatin1(kName)) {
   rows.add("Label1", Kind::Label, "NOTES:", 240, 120, 3000, 255, {.bold = kit::Face::Bold});
   double top = 420;
   for (int i = 0; i < 6; ++i) {
-    const double h = i == 0 || i == 2 ? 480 : 300;
+    const double h = i == 0 || i == 2 || i == 3 ? 480 : 300;
     rows.add(QStringLiteral("Note%1").arg(i + 1), Kind::Label, QString::fromLatin1(notes[i]), 360, top, 6600, h,
              {.wrap = true});
     top += h + 60;

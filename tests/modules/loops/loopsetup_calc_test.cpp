@@ -112,6 +112,29 @@ TEST(LoopSetup, SiCaseOfTheSectionWeightsAndFriction) {
   EXPECT_EQ(cap(s, k3, "Label11"), "MPa");
 }
 
+// The Z offset's end displacements: the typed texts on the results window,
+// millimetres for the solver in both unit systems.
+TEST(LoopSetup, ZOffsetEndDisplacements) {
+  LoopEntry e = goldenEntry(Shape::Z);
+  e.dA = {"2", "0", "-0.5"};
+  e.dB = {"- 1", "0", "0"};
+  const loops::SetupResult eng = loops::setup(e);
+  EXPECT_DOUBLE_EQ(eng.solver.dA[0], 50.8);
+  EXPECT_DOUBLE_EQ(eng.solver.dA[2], -12.7);
+  EXPECT_DOUBLE_EQ(eng.solver.dB[0], -25.4);
+  EXPECT_EQ(cap(eng.sheet, k3, "dxa"), "2");
+  EXPECT_EQ(cap(eng.sheet, k3, "dxb"), "- 1");
+  EXPECT_EQ(cap(eng.sheet, k2, "dxa"), "50.8");
+  EXPECT_FALSE(eng.sheet.has(k3, "expguide"));
+  e.si = true;
+  const loops::SetupResult si = loops::setup(e);
+  EXPECT_DOUBLE_EQ(si.solver.dA[0], 2);
+  EXPECT_DOUBLE_EQ(si.solver.dB[0], -1);
+  EXPECT_EQ(cap(si.sheet, k2, "dxb"), "-1");
+  EXPECT_EQ(cap(si.sheet, k3, "Labela"), "Node 1");
+  EXPECT_EQ(si.sheet.visibleOf(k3, "Frdispls"), 1);
+}
+
 TEST(LoopSetup, SlidingLengthAndFrictionSign) {
   LoopEntry six = goldenEntry(Shape::SixEll);
   six.indima = "100", six.indimb = "10", six.indimc = "8", six.indimd = "6";
