@@ -63,7 +63,11 @@ void drawLoop(kit::Canvas& c, Shape shape) {
       polyline(c, p);
       anchor(c, p[0], QStringLiteral("Anchor A"), true);
       anchor(c, p[10], QStringLiteral("Anchor B"), false);
-      for (int n = 1; n <= 10; ++n) number(c, p[n - 1], n, n == 5 || n == 6 || n == 7 ? 0.8 : 0.8, n >= 5 && n <= 7 ? 1.2 : -4.2);
+      for (int n = 1; n <= 10; ++n) {
+        const bool below = n >= 5 && n <= 7;
+        const double dx = n == 1 ? 2.0 : n == 3 ? -2.6 : n == 9 ? -2.6 : 0.8;
+        number(c, p[n - 1], n, dx, below ? 1.2 : -4.2);
+      }
       leg(c, p[0], p[1], "a", 0, -4.5);
       leg(c, p[1], p[2], "b", 0, -4.5);
       leg(c, p[2], p[3], "c", -3, -1);
@@ -79,7 +83,7 @@ void drawLoop(kit::Canvas& c, Shape shape) {
       polyline(c, p);
       anchor(c, p[0], QStringLiteral("Anchor A"), true);
       anchor(c, p[8], QStringLiteral("Anchor B"), false);
-      for (int n = 1; n <= 8; ++n) number(c, p[n - 1], n);
+      for (int n = 1; n <= 8; ++n) number(c, p[n - 1], n, n == 1 ? 2.0 : 0.8);
       leg(c, p[0], p[1], "a", 0, -4.5);
       leg(c, p[1], p[2], "b", 0, -4.5);
       leg(c, p[2], p[3], "c", -3, 0);

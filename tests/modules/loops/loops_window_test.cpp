@@ -325,7 +325,7 @@ TEST_F(LoopWindow, DeveloperWindowRepeatsTheRunAndRefusesUndefinedInputsPictures
 
 // ---- the report ----
 
-TEST_F(LoopWindow, ReportPerShapeInOrder) {
+TEST_F(LoopWindow, ReportPerShapeInOrderPictures) {
   open("eng");
   struct Case {
     loops::Shape shape;
@@ -352,7 +352,9 @@ TEST_F(LoopWindow, ReportPerShapeInOrder) {
     typeGolden(c.shape);
     press(w->Command4);
     ASSERT_TRUE(results->isVisible());
-    const QString text = testkit::pdfText(printed()).simplified();
+    const QString pdf = printed();
+    testkit::savePdfPage(pdf, QStringLiteral("loops_report_shape%1").arg(int(c.shape)), 90);
+    const QString text = testkit::pdfText(pdf).simplified();
     qsizetype at = 0;
     for (const QString& p : c.want) {
       const qsizetype i = text.indexOf(p, at);
