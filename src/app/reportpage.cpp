@@ -10,6 +10,7 @@
 #include "app/printcontrol.h"
 #include "app/printdata.h"
 #include "app/printheader.h"
+#include "kit/canvas.h"
 #include "kit/pageprinter.h"
 #include "kit/ui/msgbox.h"
 #include "kit/ui/picturebox.h"
@@ -103,6 +104,16 @@ void installPdfChooser() {
       path += QStringLiteral(".pdf");
     return path;
   });
+}
+
+void printLine(kit::Canvas& c, double y, double scale, std::initializer_list<ReportItem> items) {
+  c.setCurrentY(y * scale);
+  c.setCurrentX(0);
+  for (const ReportItem& i : items) {
+    if (i.column > 0) c.tab(i.column);
+    c.printText(i.text);
+  }
+  c.newLine();
 }
 
 }  // namespace app

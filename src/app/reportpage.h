@@ -1,8 +1,10 @@
 #pragma once
 #include <QString>
 #include <functional>
+#include <initializer_list>
 
 namespace kit {
+class Canvas;
 class PagePrinter;
 class PictureBox;
 }  // namespace kit
@@ -35,5 +37,14 @@ bool runReport(const std::function<void()>& report);
 QString defaultPdfPath(const QString& title);
 // Installs the question for that file name (a save-file dialog).
 void installPdfChooser();
+
+// One report line: the current y at y twips times the page scale, each item
+// at its print column of the current font (column 0: straight after the
+// previous item), then the next line.
+struct ReportItem {
+  int column;
+  QString text;
+};
+void printLine(kit::Canvas& c, double y, double scale, std::initializer_list<ReportItem> items);
 
 }  // namespace app

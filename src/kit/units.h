@@ -100,4 +100,9 @@ inline constexpr double kKgm3PerLbft3Slug = 16.018623; // kg/m3 per lb/ft3
 inline constexpr double kLbfFtPerLbfIn = 0.0833333;
 inline constexpr double kNmPerLbfIn = 0.1129848;
 
+// Pipe loop: metres per foot (legs in m, the loop solver walks in ft), and
+// the weight-to-force factor of the guide friction (N per kg).
+inline constexpr double kMPerFt = 0.3048;
+inline constexpr double kNPerKgf = 9.81;
+
 }  // namespace kit::units

@@ -1,13 +1,16 @@
-// The module's manifest: what the main menu, the file manager, the print-title
-// dialog and the pickers need to know of it. Its windows are not in the
-// program yet, so its menu row opens the stand-in with the module's title.
+// The module's manifest: what the main menu, the file manager and the pipe
+// picker need to know of the pipe expansion loop.
 #include "app/modulemanifest.h"
+#include "modules/loops/loopin2.h"
+#include "modules/loops/loopin3.h"
+#include "modules/loops/pipeloop.h"
 
 void registerLoopsModule() {
   using C = app::ModuleRow::Column;
   using O = app::ModuleRow::Order;
   app::ModuleSpec m;
   m.name = "loops";
+  m.windows = {app::window<Pipeloop>(), app::window<loopin2>(), app::window<Loopin3>(), app::window<pipeloophelp>()};
   m.menuRows = {
       {.column = C::Left,
        .position = 3,
@@ -21,7 +24,7 @@ void registerLoopsModule() {
        .order = O::First},
   };
   m.dataFiles = {
-      {"plp", "Pipeloop", "filename", 49, 49, 13, nullptr},
+      {"plp", "Pipeloop", "filename", 49, 49, 13, &registerLoopsRecord},
   };
   m.pickerTargets = {
       {app::kPipePicker, "pipeloop", "Pipeloop", {"india", "inwall"}},

@@ -33,11 +33,13 @@ const CallerSpec kCallers[] = {
 class PipePicker : public testing::Test {
  protected:
   void SetUp() override {
+    // Each caller is the stand-in that records what reaches it, also where the
+    // module's real window is built (the test harness puts the program's own
+    // factories back after each test).
     for (const auto& c : kCallers) {
       const QString name = QString::fromLatin1(c.form);
       const QStringList boxes = c.boxes;
-      if (!kit::Forms::hasFactory(name))
-        kit::Forms::registerFactory(name, [name, boxes] { return new standin::Caller(name, boxes); });
+      kit::Forms::registerFactory(name, [name, boxes] { return new standin::Caller(name, boxes); });
     }
     if (!kit::Forms::hasFactory(QStringLiteral("compdims")))
       kit::Forms::registerFactory(QStringLiteral("compdims"), [] { return new standin::Compdims; });

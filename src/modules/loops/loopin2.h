@@ -1,0 +1,48 @@
+#pragma once
+// The loop solver's working window: the 41 loop solver inputs in the solver's
+// fixed units, the walk display, the end loads, the node stresses and the
+// sixty registers of the loop reaction matrix. Hidden in normal use; the
+// developer button of the pipe loop window shows it, and its Execute runs the
+// solver again on the inputs as they stand.
+#include <QString>
+
+#include "kit/ui/forms.h"
+#include "modules/loops/loopsolvercalc.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+namespace kit {
+class CheckBox;
+}
+
+class loopin2 : public kit::Form {
+  Q_OBJECT
+ public:
+  static constexpr const char* kName = "loopin2";
+  loopin2();
+
+  // Every loop solver input to "0" (Checkmom and the labels keep their state).
+  Q_INVOKABLE void clearinput();
+  // The solver on the boxes as they stand; false (with a message in the
+  // message dialog, nothing written) when they have no defined result.
+  bool stresscalc();
+  void Command1_Click();
+
+  // The boxes as the solver reads them (end displacements strictly, the rest
+  // by their leading numbers) with what the stress pass reads of the input and
+  // results windows; false with the box at fault when an end displacement
+  // text is not a number.
+  bool solverInput(loops::SolverInput& in, QString& badBox) const;
+
+  QLineEdit *ecin, *EHin, *Poisin, *exrin, *diain, *wtin, *bendrad;
+  QLineEdit *xin[7], *yin[7], *zin[7], *bendradN[7];
+  QLineEdit *dxa, *dya, *dza, *dxb, *dyb, *dzb;
+  kit::CheckBox* Checkmom;
+  QLabel *thisnode, *xcoord, *ycoord, *zcoord, *Label85, *Label103, *Label65, *ottflag;
+  QLabel* store[60];
+  QPushButton *Command1, *Command2, *Command3, *Command4, *Dummy;
+
+ private:
+  void buildControls();
+};

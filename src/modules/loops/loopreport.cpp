@@ -1,0 +1,167 @@
+// The pipe loop report: the input window's fields as they stand, the loop and
+// axis pictures, the results window's captions and a verdict per stress row.
+#include "modules/loops/loopreport.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+#include "app/reportpage.h"
+#include "kit/pageprinter.h"
+#include "kit/ui/control.h"
+#include "kit/ui/picturebox.h"
+#include "modules/loops/loopdrawings.h"
+#include "modules/loops/loopin3.h"
+#include "modules/loops/pipeloop.h"
+
+namespace loops {
+namespace {
+
+using app::printLine;
+
+void heading(kit::Canvas& c, bool on) { c.setFont(QStringLiteral("Arial"), on ? 10 : 8, on); }
+
+const QString kOk = QStringLiteral("   ok");
+const QString kOver = QStringLiteral("**over**");
+
+}  // namespace
+
+void printReport(Loopin3* results, Pipeloop* input) {
+  if (!results || !input) return;
+  app::runReport([results, input] {
+    const Shape shape = input->shape();
+    const bool z = shape == Shape::Z, flat = shape == Shape::Flat;
+    QString title;
+    if (shape == Shape::Set45) title = QStringLiteral("PIPE LOOP FORCES, DISPLACEMENTS AND STRESSES, 45 Deg. OFFSET");
+    if (shape == Shape::SixEll) title = QStringLiteral("PIPE LOOP FORCES, DISPLACEMENTS AND STRESSES, 6 x 90 Deg. ELBOWS");
+    if (flat) title = QStringLiteral("PIPE LOOP FORCES, DISPLACEMENTS AND STRESSES, 4 x 90 Deg. ELBOWS");
+    if (z) title = QStringLiteral("'Z' OFFSET FORCES, MOMENTS AND STRESSES");
+    const double s = app::startReportPage(title);
+    kit::PagePrinter& printer = kit::printer();
+    kit::Canvas& c = printer.page();
+    auto L = [input](const char* n) { return kit::control<QLabel>(input, n)->text(); };
+    auto T = [input](const char* n) { return kit::control<QLineEdit>(input, n)->text(); };
+    auto R = [results](const char* n) { return kit::control<QLabel>(results, n)->text(); };
+    const QString sp = QStringLiteral(" "), sp2 = QStringLiteral("  ");
+
+    printLine(c, 1900, s, {{10, T("titl1")}, {80, QStringLiteral("Filename:   ") + L("filename")}});
+    printLine(c, 2100, s, {{10, T("titl2")}});
+    heading(c, true);
+    printLine(c, 2400, s, {{8, QStringLiteral("INPUT DATA:")}});
+    heading(c, false);
+
+    // The pictures, drawn at their own size by the windows' drawing code.
+    printer.drawPicture(5000 * s, 5000 * s, 5355, 3255, [shape](kit::Canvas& k) { drawLoop(k, shape); });
+    printer.drawPicture(8750 * s, 4800 * s, 855, 735, [](kit::Canvas& k) { drawAxes(k); });
+
+    printLine(c, 2800, s, {{10, QStringLiteral("PROPERTIES:")}});
+    printLine(c, 3300, s, {{10, L("Label2")}, {30, T("india") + sp + L("Label18")}, {50, L("Label8")},
+                           {70, T("basetemp") + sp + L("Label22")}});
+    printLine(c, 3600, s, {{10, L("Label3")}, {30, T("inwall") + sp + L("Label19")}, {50, L("Label9")},
+                           {70, T("Optemp") + sp + L("Label23")}});
+    printLine(c, 3900, s, {{10, L("Label4")}, {30, T("inemod") + sp + L("Label20")}, {50, L("Label6")},
+                           {70, T("Material")}});
+    printLine(c, 4200, s, {{10, L("Label5")}, {30, T("inpois") + sp}, {50, L("Label7")},
+                           {70, T("expansion") + sp + L("Label24")}});
+    printLine(c, 4500, s, {{10, L("Label16")}, {30, T("scin") + sp + L("Label36")}, {50, L("Label37")},
+                           {70, T("infric") + sp + L("Label55")}});
+    printLine(c, 4800, s, {{10, L("Label35")}, {30, T("SHin") + sp + L("Label38")}, {50, QStringLiteral("Fat. Factor 'f'")},
+                           {70, T("fcin")}});
+    if (!z) {
+      printLine(c, 2800, s, {{100, QStringLiteral("WEIGHT LOADS:")}});
+      printLine(c, 3100, s, {{115, QStringLiteral("Mass")}, {135, QStringLiteral("Thickness")}});
+      printLine(c, 3400, s, {{100, L("Label62")}, {115, T("pwgt") + sp + L("Label56")}, {135, L("Label63") + sp + L("Label18")}});
+      printLine(c, 3700, s, {{100, L("Label59")}, {115, T("fwgt") + sp + L("Label56")}});
+      printLine(c, 4000, s, {{100, L("Label60")}, {115, T("iwgt") + sp + L("Label56")}, {135, T("ithk") + sp + L("Label18")}});
+      printLine(c, 4300, s, {{100, L("Label61")}, {115, T("cwgt") + sp + L("Label56")}, {135, T("cthk") + sp + L("Label18")}});
+    } else {
+      printLine(c, 2800, s, {{100, QStringLiteral("IMPOSED DISPLACEMENTS:")}});
+      printLine(c, 3100, s, {{100, QStringLiteral("Anchor A")}, {115, QStringLiteral("dX")}, {125, QStringLiteral("dY")},
+                             {135, QStringLiteral("dZ") + sp2 + L("Label18")}});
+      printLine(c, 3400, s, {{100, QStringLiteral("Anchor A")}, {115, T("dxa")}, {125, T("dya")}, {135, T("dza")}});
+      printLine(c, 3700, s, {{100, QStringLiteral("Anchor B")}, {115, T("dxb")}, {125, T("dyb")}, {135, T("dzb")}});
+    }
+
+    printLine(c, 5400, s, {{10, QStringLiteral("GEOMETRY:")}});
+    printLine(c, 5800, s, {{10, L("Label11")},
+                           {30, T("indima") + sp + L("Label25") + sp2 +
+                                    (z ? QStringLiteral(" ") : QStringLiteral(" (Primary expansion length)"))}});
+    printLine(c, 6100, s, {{10, L("Label12")}, {30, T("indimb") + sp + L("Label26")}});
+    printLine(c, 6400, s, {{10, L("Label13")}, {30, T("indimc") + sp + L("Label27")}});
+    if (!z) printLine(c, 6700, s, {{10, L("Label14")}, {30, T("indimd") + sp + L("Label28")}});
+    if (!z && !flat) printLine(c, 7000, s, {{10, L("Label15")}, {30, T("indime") + sp + L("Label29")}});
+    printLine(c, 7300, s, {{10, L("Label17")}, {30, T("inrad") + sp + L("Label21")}});
+    const QString rule(114, QLatin1Char('_'));
+    printLine(c, 8000, s, {{10, rule}});
+
+    heading(c, true);
+    printLine(c, 8400, s, {{8, QStringLiteral("RESULTS:")}});
+    heading(c, false);
+    printLine(c, 8800, s, {{10, QStringLiteral("Allowable stresses and calculated stresses are in accordance with ASME B31.3 methods.")}});
+    printLine(c, 9000, s, {{10, QStringLiteral("Stresses are calculated at three points on each elbow centreline.")}});
+    printLine(c, 9200, s, {{10, QStringLiteral("Allowable Stress Range SA =") + sp + R("allstr") + sp + R("Label42")}});
+    printLine(c, 9600, s, {{10, QStringLiteral("ELEMENT STRESSES:")}});
+    const QString unit = QStringLiteral("(") + R("Label10") + QStringLiteral(")");
+    printLine(c, 9900, s, {{10, QStringLiteral("Node")}, {20, QStringLiteral("Start ") + unit},
+                           {40, QStringLiteral("Midpoint ") + unit}, {60, QStringLiteral("End ") + unit},
+                           {80, QStringLiteral("Status")}});
+
+    struct StressRow {
+      double y;
+      const char* node;
+      const char *start, *mid, *end;
+      bool printed;
+    };
+    const StressRow rows[9] = {
+        {10200, "Labela", "strA", nullptr, nullptr, true},
+        {10500, "Labelb", "b1start", "b1mid", "b1end", true},
+        {10800, "Labelc", "b2start", "b2mid", "b2end", true},
+        {11100, "Labeld", "b3start", "b3mid", "b3end", !flat},
+        {11400, "Labele", nullptr, "mids", nullptr, !z},
+        {11700, "Labelf", "b4start", "b4mid", "b4end", !z && !flat},
+        {12000, "Labelg", "b5start", "b5mid", "b5end", !z},
+        {12300, "Labelh", "b6start", "b6mid", "b6end", !z},
+        {12600, "Labeli", nullptr, nullptr, "strB", !z},
+    };
+    auto cell = [&](const char* n) { return n ? R(n) : QString(); };
+    for (const StressRow& r : rows) {
+      if (!r.printed) continue;
+      // The verdict of the screen's colour: a stress above SA before rounding.
+      bool over = false;
+      for (const char* n : {r.start, r.mid, r.end})
+        if (n && results->over(QString::fromLatin1(n))) over = true;
+      printLine(c, r.y, s, {{10, R(r.node)}, {20, cell(r.start)}, {40, cell(r.mid)}, {60, cell(r.end)},
+                            {80, over ? kOver : kOk}});
+    }
+
+    if (!z) {
+      printLine(c, 9600, s, {{100, QStringLiteral("END LOADS:")}});
+      printLine(c, 9900, s, {{100, R("Label5")}, {130, R("fric") + sp2 + R("Label15")}});
+      printLine(c, 10200, s, {{100, R("Label13")}, {130, R("thermal") + sp2 + R("Label16")}});
+      printLine(c, 10500, s, {{100, R("Label14")}, {130, R("netforce") + sp2 + R("Label33")}});
+      printLine(c, 10800, s, {{100, R("Label35")}});
+      printLine(c, 11100, s, {{100, R("Label2")}, {130, R("netwgt") + sp2 + R("Label34")}});
+      printLine(c, 11700, s, {{100, QStringLiteral("DISPLACEMENTS:")}});
+      printLine(c, 12000, s, {{100, R("Label38")}, {130, R("expguide") + sp2 + R("Label40")}});
+      printLine(c, 12300, s, {{100, R("Label39")}, {130, R("expelbow") + sp2 + R("Label41")}});
+      printLine(c, 12900, s, {{10, rule}});
+      printLine(c, 13200, s, {{15, QStringLiteral("Anchor loads may be balanced during operation in symmetical systems, "
+                                                  "however un-balanced start-up loads may be considerable.")}});
+      printLine(c, 13500, s, {{15, QStringLiteral("End")}});
+    } else {
+      printLine(c, 11700, s, {{10, QStringLiteral("END FORCES AND MOMENTS:")}});
+      const QString f = QStringLiteral("(") + R("Label28") + QStringLiteral(")");
+      const QString m = QStringLiteral("(") + R("Label32") + QStringLiteral(")");
+      printLine(c, 12000, s, {{20, QStringLiteral("Fx ") + f}, {40, QStringLiteral("Fy ") + f}, {60, QStringLiteral("Fz ") + f},
+                              {80, QStringLiteral("Mx ") + m}, {100, QStringLiteral("My ") + m}, {120, QStringLiteral("Mz ") + m}});
+      printLine(c, 12300, s, {{10, R("Label46")}, {20, R("fxa")}, {40, R("fya")}, {60, R("fza")}, {80, R("mxa")},
+                              {100, R("mya")}, {120, R("mza")}});
+      printLine(c, 12600, s, {{10, R("Label47")}, {20, R("fxb")}, {40, R("fyb")}, {60, R("fzb")}, {80, R("mxb")},
+                              {100, R("myb")}, {120, R("mzb")}});
+      printLine(c, 12900, s, {{10, rule}});
+      printLine(c, 13100, s, {{10, QStringLiteral("End")}});
+    }
+    app::endReportPage();
+  });
+}
+
+}  // namespace loops

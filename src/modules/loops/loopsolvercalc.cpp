@@ -1,0 +1,763 @@
+#include "modules/loops/loopsolvercalc.h"
+
+#include <cmath>
+#include <functional>
+
+#include "kit/format.h"
+#include "kit/units.h"
+#include "kit/val.h"
+
+namespace loops {
+namespace {
+
+using kit::units::kMmPerIn;
+using kit::units::kMPerFt;
+
+// 10^6 / 1728 (lengths in ft, displacements in in, E in 10^6 psi) as the
+// stiffness scale is kept: 578.
+constexpr double kStiffScale = 578.0;
+// 1 + Poisson's ratio 0.3: torsional compliance of a member over its bending one.
+constexpr double kTorsion = 1.3;
+// 1.65 / 4: Appendix D flexibility factor k = 1.65 / h with h = t R / r2^2.
+constexpr double kFlex = 0.413;
+// In-plane SIF of the node pass, 0.9 / h^0.666 (exponent kept at 0.666).
+constexpr double kNodeSifExp = 0.666;
+// 32 x 12: bending stress M D / (2 I) with I = pi (D^4 - d^4) / 64, M in ft.lbf.
+constexpr double kNodeStress = 384.0;
+// q = 1 - cos 45 deg, the middle of a 90 deg elbow from its corner along each leg.
+constexpr double kQ = 0.2929;
+
+// A number through its 15-significant-digit text and back.
+double r15(double v) { return kit::Val(kit::generalText(v)); }
+
+// The diagonal register of row i of the packed system: 10, 17, 23, 28, 32, 35.
+double diagOf(double i) { return 9 + i + (i - 1) * (7 - i / 2); }
+
+// The loop counters i.fff: whole part the current value, three decimals the last.
+double wholeOf(double c) { return std::floor(c); }
+double lastOf(double c) { return std::round((c - std::floor(c)) * 1000.0 * 1000.0) / 1000.0; }
+bool goesOn(double c) { return wholeOf(c) <= lastOf(c); }
+
+class Machine {
+ public:
+  explicit Machine(const SolverInput& in, SolverResult& out) : in_(in), out_(out), R(out.R) {}
+
+  bool run();
+
+ private:
+  // Indirect register access by number: a number that is not a register
+  // does nothing (a recall keeps its previous result).
+  double* reg(double n) {
+    if (n < 0 || n > 59 || n != std::floor(n)) return nullptr;
+    return &R[static_cast<size_t>(n)];
+  }
+  double recall(double n, double prev) {
+    double* r = reg(n);
+    return r ? *r : prev;
+  }
+  void store(double n, double v) {
+    if (double* r = reg(n)) *r = v;
+  }
+
+  void readNext();
+  void takeRadius() {
+    R[45] = R[59] = r15(nodeRad_);
+    r_ = R[45];
+  }
+  bool measure();
+  bool addMember();
+  void assemble();
+  void swapLegs();
+  bool buildElbow();
+  bool walk();
+  void endConditions();
+  void eliminate();
+  void endLoads();
+  void nodePass();
+  bool fail(const QString& why, const QString& focus) {
+    out_.fatal = why;
+    out_.focus = focus;
+    return false;
+  }
+
+  const SolverInput& in_;
+  SolverResult& out_;
+  std::array<double, 60>& R;
+  double nodeRad_ = 0;  // bend radius of the node last read, in (unrounded)
+  double r_ = 0;        // current radius
+  double eh_ = 0, ec_ = 0;
+};
+
+void Machine::readNext() {
+  R[53] += 1;
+  out_.lastNode = static_cast<int>(R[53]);
+  const int n = static_cast<int>(R[53]);
+  std::array<double, 3> leg{0, 0, 0};
+  double rad = 0;
+  if (n >= 1 && n <= 7) {
+    leg = in_.leg[n - 1];
+    rad = in_.nodeRad[n - 1];
+  }
+  R[0] = r15(leg[0]) / kMPerFt;
+  R[1] = r15(leg[1]) / kMPerFt;
+  R[2] = r15(leg[2]) / kMPerFt;
+  nodeRad_ = rad;
+}
+
+bool Machine::measure() {
+  R[6] = R[0];
+  R[7] = R[1];
+  R[8] = R[2];
+  const double L = std::sqrt(R[6] * R[6] + R[7] * R[7] + R[8] * R[8]);
+  if (L == 0) return false;  // the end of the walk
+  R[6] /= L;
+  R[7] /= L;
+  R[8] /= L;
+  R[9] = L;
+  return true;
+}
+
+bool Machine::addMember() {
+  R[47] += R[0];
+  R[31] += R[0];
+  R[40] = R[47] - R[0] / 2;
+  R[48] += R[1];
+  R[34] += R[1];
+  R[41] = R[48] - R[1] / 2;
+  R[49] += R[2];
+  R[36] += R[2];
+  R[42] = R[49] - R[2] / 2;
+  if (!measure()) return false;
+  assemble();
+  return true;
+}
+
+// One straight member's share of the flexibility coefficients: rotation about
+// each axis with the moment arms of its mid-point (own-axis compliance only),
+// then its spread about the mid-point in bending.
+void Machine::assemble() {
+  const double ux = R[6], uy = R[7], uz = R[8], L = R[9];
+  const double x = R[40], y = R[41], z = R[42], k = R[46];
+  R[52] = (L * L * L / 12) * k * R[44];
+  auto f = [&](double w) { return (w * w * (kTorsion - k) + k) * (R[44] * L); };
+  double g = f(ux);
+  R[10] += g;
+  R[14] += g * z;
+  R[32] += g * z * z;
+  R[33] -= g * z * y;
+  R[15] -= g * y;
+  R[35] += g * y * y;
+  g = f(uz);
+  R[23] += g;
+  R[24] += g * y;
+  R[28] += g * y * y;
+  R[29] -= g * y * x;
+  R[25] -= g * x;
+  R[32] += g * x * x;
+  g = f(uy);
+  R[17] += g;
+  R[21] += g * x;
+  R[35] += g * x * x;
+  R[30] -= g * x * z;
+  R[19] -= g * z;
+  R[28] += g * z * z;
+  auto sp = [&](double v, double w) { return (v * v + w * w) * R[52]; };
+  auto cr = [&](double v, double w) { return R[52] * v * w; };
+  R[29] -= cr(uy, ux);
+  R[35] += sp(uy, ux);
+  R[33] -= cr(uz, uy);
+  R[28] += sp(uz, uy);
+  R[30] -= cr(uz, ux);
+  R[32] += sp(uz, ux);
+  R[46] = 1;
+}
+
+void Machine::swapLegs() {
+  std::swap(R[0], R[3]);
+  std::swap(R[1], R[4]);
+  std::swap(R[2], R[5]);
+  R[54] = in_.bendrad;
+  R[45] = nodeRad_;
+  r_ = R[45];
+}
+
+// An elbow at node R53 joining the leg in R00..R02 to the next leg: both
+// shortened by the tangent, and the chord assembled with the elbow's factor.
+// False when the walk ends inside (a zero-length member) or the elbow has no
+// defined geometry (fatal set).
+bool Machine::buildElbow() {
+  if (!measure()) return false;
+  swapLegs();
+  R[55] = R[6];
+  R[56] = R[7];
+  R[57] = R[8];
+  const int elbowNode = static_cast<int>(R[53]);
+  readNext();
+  takeRadius();
+  if (!measure()) return false;
+  const double c = r15(R[6] * R[55] + R[7] * R[56] + R[8] * R[57]);
+  if (std::abs(c) >= 1)
+    return fail(QStringLiteral("Legs %1 and %2 are parallel or opposite: no elbow can join them.")
+                    .arg(elbowNode)
+                    .arg(elbowNode + 1),
+                QStringLiteral("bendrad%1").arg(elbowNode));
+  if (R[54] <= 0)
+    return fail(QStringLiteral("The elbow at node %1 needs a bend radius above 0 (bendrad).").arg(elbowNode),
+                QStringLiteral("bendrad"));
+  // arccos in its arctan form, at full precision; degrees through the module's pi.
+  const double A = c == 0 ? 90.0 : (std::atan(-c / std::sqrt(1 - c * c)) + 2 * std::atan(1.0)) * 360 / (2 * kPi);
+  const int row = static_cast<int>(R[53]) - 2;  // node after the elbow's node
+  if (row >= 0 && row < 5) {
+    out_.angle[row] = A;
+    out_.angleShown[row] = true;
+  }
+  const double a = A * 2 * kPi / 360;
+  double f = 1 / (2 * std::sin(a / 2));
+  f = a * f;
+  R[58] = f * kFlex * (R[38] - R[39]) * (R[38] - R[39]) / R[39] / R[54];
+  const double T = R[54] * std::tan(a / 2) / kit::units::kInPerFt;
+  for (int i = 0; i < 3; ++i) {
+    R[6 + i] *= T;
+    R[55 + i] *= T;
+  }
+  R[3] -= R[55];
+  R[4] -= R[56];
+  R[5] -= R[57];
+  R[0] -= R[6];
+  R[55] += R[6];
+  R[1] -= R[7];
+  R[56] += R[7];
+  R[2] -= R[8];
+  R[57] += R[8];
+  swapLegs();
+  if (!addMember()) return false;
+  R[0] = R[55];
+  R[1] = R[56];
+  R[2] = R[57];
+  R[46] = R[58];
+  if (!addMember()) return false;
+  swapLegs();
+  return true;
+}
+
+// The walk from end A: false only when it stopped on a fault (fatal set).
+bool Machine::walk() {
+  for (;;) {
+    readNext();
+    takeRadius();
+    for (;;) {
+      if (r_ == 0) {
+        if (!addMember()) return true;
+        break;
+      }
+      if (!buildElbow()) return out_.fatal.isEmpty();
+    }
+  }
+}
+
+void Machine::endConditions() {
+  R[31] *= R[43];
+  R[34] *= R[43];
+  R[36] *= R[43];
+  if (in_.checkmom) R[10] = R[17] = R[23] = 0;
+  for (int i = 0; i < 3; ++i) R[i] = in_.dA[i] / kMmPerIn;
+  R[31] += R[0];
+  R[34] += R[1];
+  R[36] += R[2];
+  for (int i = 0; i < 3; ++i) R[i] = in_.dB[i] / kMmPerIn;
+  R[31] -= R[0];
+  R[34] -= R[1];
+  R[36] -= R[2];
+  const double EI = R[37] * R[50];
+  R[31] *= EI;
+  R[34] *= EI;
+  R[36] *= EI;
+  for (int i = 0; i < 3; ++i) out_.endB[i] = R[47 + i] * kMPerFt;
+}
+
+// Gaussian elimination of the packed upper triangle (no pivoting; a zero
+// pivot gives a multiplier 0), then back substitution into the diagonals:
+// x solves a x = -b.
+void Machine::eliminate() {
+  R[3] = 1.005;
+  do {
+    const double i = wholeOf(R[3]);
+    R[0] = diagOf(i);
+    R[7] = R[0] + 1;
+    R[4] = i + 1.006;
+    do {
+      const double k = wholeOf(R[4]);
+      R[2] = R[7];
+      R[5] = k + 0.007;
+      R[6] = diagOf(k);
+      double v = recall(R[7], 0);
+      if (v != 0) {
+        const double p = recall(R[0], 0);
+        v = p != 0 ? v / p : 0;
+      }
+      R[9] = -v;
+      do {
+        store(R[6], recall(R[2], 0) * R[9] + recall(R[6], 0));
+        R[2] += 1;
+        R[6] += 1;
+        R[5] += 1;
+      } while (goesOn(R[5]));
+      R[7] += 1;
+      R[4] += 1;
+    } while (goesOn(R[4]));
+    R[3] += 1;
+  } while (goesOn(R[3]));
+
+  R[3] = 6;
+  for (;;) {
+    const double i = R[3];
+    R[4] = i + 1.007;
+    R[7] = 0;
+    R[9] = diagOf(i);
+    R[6] = R[9] + 1;
+    do {
+      R[7] += recall(R[6], 0);
+      R[6] += 1;
+      R[4] += 1;
+    } while (goesOn(R[4]));
+    const double p = recall(R[9], 0);
+    const double v = p != 0 ? -1 / p : 0;
+    R[2] = v * R[7];
+    store(R[9], R[2]);
+    if (i == 1) break;
+    R[5] = i - 1;
+    R[0] = 8 - i;
+    do {
+      R[9] = R[9] - R[0];
+      store(R[9], R[2] * recall(R[9], 0));
+      R[0] += 1;
+      R[5] -= 1;
+    } while (R[5] > 0);
+    R[3] -= 1;
+    if (!(R[3] > 0)) break;
+  }
+}
+
+void Machine::endLoads() {
+  const double f = in_.si ? kit::units::kNPerLbf : 1.0;
+  const double m = in_.si ? kit::units::kNmPerLbfFt : 1.0;
+  const double Fx = R[28], Fy = R[32], Fz = R[35];
+  out_.fA[0] = f * Fx;
+  out_.fA[1] = f * Fy;
+  out_.fA[2] = f * Fz;
+  out_.thermal = f * Fx;
+  out_.netforce = in_.fric + f * Fx;
+  for (int i = 0; i < 3; ++i) out_.fB[i] = -out_.fA[i];
+  out_.mA[0] = m * R[10];
+  out_.mA[1] = m * R[17];
+  out_.mA[2] = m * R[23];
+  const double X = R[47], Y = R[48], Zb = R[49];
+  out_.mB[0] = m * ((Fz * Y - Fy * Zb) - R[10]);
+  out_.mB[1] = m * ((Fx * Zb - Fz * X) - R[17]);
+  out_.mB[2] = m * ((Fy * X - Fx * Y) - R[23]);
+}
+
+// The developer view's node stresses: the resultant moment at each node from
+// end A, scaled by Ec / Eh, with the node pass's in-plane SIF at elbow nodes.
+void Machine::nodePass() {
+  R[45] = 0;
+  R[51] = eh_ / ec_;
+  R[0] = R[1] = R[2] = R[3] = 0;
+  R[53] = 0;
+  R[4] = R[5] = R[6] = 0;
+  const double Fx = R[28], Fy = R[32], Fz = R[35];
+  const double D = R[38], t = R[39], d = D - 2 * t;
+  auto evaluate = [&](const std::array<double, 3>& leg, double r) {
+    R[0] += leg[0] / kMPerFt;
+    R[1] += leg[1] / kMPerFt;
+    R[2] += leg[2] / kMPerFt;
+    R[45] = in_.bendrad;
+    const double x = R[0], y = R[1], z = R[2];
+    R[3] += std::pow(R[10] - (Fz * y - Fy * z), 2);
+    R[3] += std::pow(R[17] - (Fx * z - Fz * x), 2);
+    R[3] += std::pow(R[23] - (Fy * x - Fx * y), 2);
+    const double S0 = kNodeStress * D * std::sqrt(R[3]) / (kPi * R[51]) / (std::pow(D, 4) - std::pow(d, 4));
+    double stress;
+    if (r == 0) {
+      out_.lastWithElbow = false;
+      stress = S0 / kit::units::kPsiPerMpa;
+    } else {
+      out_.lastWithElbow = true;
+      const double r2 = (D - t) / 2;
+      double i = 0.9 * std::pow(r2 * r2 / (t * R[45]), kNodeSifExp);
+      out_.hasSif = true;
+      out_.sif = i;
+      if (i < 1) i = 1;
+      stress = S0 * i / kit::units::kPsiPerMpa;
+    }
+    R[4] = S0;
+    R[3] = 0;
+    return stress;
+  };
+  out_.nodeStress[0] = evaluate({0, 0, 0}, 0);
+  for (int k = 1; k <= out_.legcount; ++k) {
+    const double r = k == out_.legcount ? 0 : in_.bendrad;
+    out_.nodeStress[k] = evaluate(in_.leg[k - 1], r);
+  }
+}
+
+bool Machine::run() {
+  R.fill(0);
+  R[46] = 1;
+  out_.legcount = 7;
+  for (int n = 3; n <= 7; ++n) {
+    const auto& l = in_.leg[n - 1];
+    if (std::sqrt(l[0] * l[0] + l[1] * l[1] + l[2] * l[2]) == 0) {
+      out_.legcount = n - 1;
+      break;
+    }
+  }
+  eh_ = in_.eh;
+  ec_ = in_.ec;
+  R[37] = kStiffScale * eh_;
+  R[43] = in_.exrin * kit::units::kInPerFt / kit::units::kMmPerM;
+  const double D = in_.dia, t = in_.wall, d = D - 2 * t;
+  R[0] = D;
+  R[1] = t;
+  R[38] = D;
+  R[39] = t;
+  R[50] = (kPi / 64) * (std::pow(D, 4) - std::pow(d, 4));
+  R[51] = R[50] / (D / 2);
+  R[44] = 1;
+  if (!walk()) return false;
+  endConditions();
+  eliminate();
+  endLoads();
+  nodePass();
+  return true;
+}
+
+// The stress pass: end A, then the points of the shape.
+class StressPass {
+ public:
+  StressPass(const SolverInput& in, SolverResult& out) : in_(in), out_(out) {
+    const auto& R = out.R;
+    F_ = {R[28], R[32], R[35]};
+    // ft.lbf to in.lbf through N.m: 1.356 x 8.85075 = 12.001617.
+    const double mf = kit::units::kNmPerLbfFt * kit::units::kLbfInPerNm;
+    MA_ = {mf * R[10], mf * R[17], mf * R[23]};
+    sfac_ = in.si ? 1 / kit::units::kPsiPerMpa : 1.0;
+    k_ = kit::units::kInPerFt / kMPerFt;
+    R_ = in.bendrad;
+  }
+  void run();
+
+ private:
+  using V3 = std::array<double, 3>;
+  // r x F_A - M_A at P (in, in.lbf).
+  V3 momentAt(const V3& P) const {
+    return {P[1] * F_[2] - P[2] * F_[1] - MA_[0], P[2] * F_[0] - P[0] * F_[2] - MA_[1],
+            P[0] * F_[1] - P[1] * F_[0] - MA_[2]};
+  }
+  double stressOf(double Mi, double Mo, double Mt, double radius) {
+    if (radius > 0) {
+      ii_ = std::max(in_.sifi, 1.0);
+      io_ = std::max(in_.sifo, 1.0);
+    } else if (radius == 0) {
+      ii_ = io_ = 1;
+    }
+    const double Sb = std::pow(std::pow(ii_ * Mi, 2) + std::pow(io_ * Mo, 2), 0.5) / in_.Z;
+    const double St = Mt / (2 * in_.Z);
+    return std::pow(Sb * Sb + 4 * St * St, 0.5) * sfac_;
+  }
+  void put(const char* caption, double S) {
+    const bool over = S > in_.SA;
+    if (over) out_.overstress = true;
+    out_.points.push_back({caption, S, over});
+  }
+  // One point: P, its radius value and the rule giving (Mi, Mo, Mt).
+  void point(const char* caption, const V3& P, double radius,
+             const std::function<V3(const V3&)>& rule) {
+    const V3 m = rule(momentAt(P));
+    put(caption, stressOf(m[0], m[1], m[2], radius));
+  }
+  // Leg sums (m) times k.
+  V3 corner(int n) const {
+    V3 c{0, 0, 0};
+    for (int j = 0; j < n; ++j)
+      for (int a = 0; a < 3; ++a) c[a] += in_.leg[j][a];
+    return {k_ * c[0], k_ * c[1], k_ * c[2]};
+  }
+  double leg(int n, int axis) const { return in_.leg[n - 1][axis]; }
+  void flat();
+  void zOffset();
+  void set45First();
+  void set45Second();
+  void sixFirst();
+  void sixSecond();
+  void shared();
+
+  const SolverInput& in_;
+  SolverResult& out_;
+  V3 F_{}, MA_{};
+  double sfac_ = 1, k_ = 0, R_ = 0;
+  double ii_ = 1, io_ = 1;
+};
+
+Resolved resolve90(double U, double V, double C1, double C2) { return midResolve(U, V, C1, C2, 90); }
+
+void StressPass::run() {
+  // End A on straight pipe: in-plane about y, out-of-plane about z, torsion about x.
+  put("strA", stressOf(MA_[1], MA_[2], MA_[0], 0));
+  switch (in_.shape) {
+    case Shape::Set45:
+      set45First();
+      shared();
+      set45Second();
+      break;
+    case Shape::Flat:
+      flat();
+      return;
+    case Shape::Z:
+      zOffset();
+      return;
+    case Shape::SixEll:
+      sixFirst();
+      shared();
+      sixSecond();
+      break;
+  }
+  // End B: leg 7 along x.
+  V3 P{0, 0, 0};
+  for (int j = 1; j <= 7; ++j) P[0] += leg(j, 0);
+  for (int j = 1; j <= 6; ++j) {
+    P[1] += leg(j, 1);
+    P[2] += leg(j, 2);
+  }
+  point("strB", {k_ * P[0], k_ * P[1], k_ * P[2]}, 0, [](const V3& m) { return V3{m[2], m[1], m[0]}; });
+}
+
+// Flat loop, in the x-z plane: only the bending about y enters.
+void StressPass::flat() {
+  const double R = R_, q = kQ * R_, k = k_;
+  const double x1 = leg(1, 0), x3 = leg(3, 0), x5 = leg(5, 0), z1 = leg(1, 2), z2 = leg(2, 2);
+  auto my = [](const V3& m) { return V3{m[1], 0, 0}; };
+  point("b1start", {k * x1 - R, 0, 0}, R, my);
+  point("b1mid", {k * x1 - q, 0, k * z1 - q}, R, my);
+  point("b1end", {k * x1, 0, k * z1 - R}, R, my);
+  point("b2start", {k * x1, 0, k * z2 + R}, R, my);
+  point("b2mid", {k * x1 + q, 0, k * z2 + q}, R, my);
+  point("b2end", {k * x1 + R, 0, k * z2}, R, my);
+  point("mids", {k * (x1 + x3 / 2), 0, k * z2}, 0, my);
+  point("b5start", {k * (x1 + x3) - R, 0, k * z2}, R, my);
+  point("b5mid", {k * (x1 + x3) - q, 0, k * z2 + q}, R, my);
+  point("b5end", {k * (x1 + x3), 0, k * z2 + R}, R, my);
+  point("b6start", {k * (x1 + x3), 0, -R}, R, my);
+  point("b6mid", {k * (x1 + x3) + q, 0, -q}, R, my);
+  point("b6end", {k * (x1 + x3) + R, 0, 0}, R, my);
+  point("strB", {k * (x1 + x3 + x5), 0, 0}, 0, my);
+}
+
+void StressPass::zOffset() {
+  const double R = R_, q = kQ * R_, k = k_;
+  const double x1 = leg(1, 0), x2 = leg(2, 0), x3 = leg(3, 0), z1 = leg(1, 2), z2 = leg(2, 2);
+  auto alongX = [](const V3& m) { return V3{m[1], m[2], m[0]}; };
+  auto alongZ = [](const V3& m) { return V3{m[1], m[0], m[2]}; };
+  auto middle = [](const V3& m) {
+    const Resolved r = resolve90(m[1], m[0], m[0], m[2]);
+    return V3{m[1], r.cosPart, r.sinPart};
+  };
+  point("b1start", {k * x1 - R, 0, 0}, R, alongX);
+  point("b1mid", {k * x1 - q, 0, k * z1 - q}, R, middle);
+  point("b1end", {k * x1, 0, -R}, R, alongZ);
+  point("b2start", {k * x1, 0, k * z2 + R}, R, alongZ);
+  point("b2mid", {k * x1 + q, 0, k * z2 + q}, R, middle);
+  point("b2end", {k * x1 + R, 0, k * z2}, R, alongX);
+  point("b3end", {k * (x1 + x2 + x3), 0, k * z2}, 0, alongX);
+}
+
+// Six-elbow loop, elbows 1 and 2 (x-y and y-z planes).
+void StressPass::sixFirst() {
+  const double R = R_, q = kQ * R_;
+  const V3 c1 = corner(1), c2 = corner(2);
+  auto at = [](const V3& c, double dx, double dy, double dz) { return V3{c[0] + dx, c[1] + dy, c[2] + dz}; };
+  point("b1start", at(c1, -R, 0, 0), R, [](const V3& m) { return V3{m[2], m[1], m[0]}; });
+  point("b1mid", at(c1, -q, q, 0), R, [](const V3& m) {
+    const Resolved r = resolve90(m[0], m[1], m[0], m[1]);
+    return V3{m[2], r.sinPart, r.cosPart};
+  });
+  point("b1end", at(c1, 0, R, 0), R, [](const V3& m) { return V3{m[2], m[0], m[1]}; });
+  point("b2start", at(c2, 0, -R, 0), R, [](const V3& m) { return V3{m[0], m[2], m[1]}; });
+  point("b2mid", at(c2, 0, -q, -q), R, [](const V3& m) {
+    const Resolved r = resolve90(m[1], m[2], m[1], m[2]);
+    return V3{m[0], r.sinPart, r.cosPart};
+  });
+  point("b2end", at(c2, 0, 0, -R), R, [](const V3& m) { return V3{m[0], m[1], m[2]}; });
+}
+
+void StressPass::sixSecond() {
+  const double R = R_, q = kQ * R_;
+  const V3 c5 = corner(5), c6 = corner(6);
+  auto at = [](const V3& c, double dx, double dy, double dz) { return V3{c[0] + dx, c[1] + dy, c[2] + dz}; };
+  point("b5start", at(c5, 0, 0, -R), R, [](const V3& m) { return V3{m[0], m[1], m[2]}; });
+  point("b5mid", at(c5, 0, -q, -q), R, [](const V3& m) {
+    const Resolved r = resolve90(m[1], m[2], m[1], m[2]);
+    return V3{m[0], r.sinPart, r.cosPart};
+  });
+  point("b5end", at(c5, 0, -R, 0), R, [](const V3& m) { return V3{m[0], m[2], m[1]}; });
+  point("b6start", at(c6, 0, R, 0), R, [](const V3& m) { return V3{m[2], m[0], m[1]}; });
+  point("b6mid", at(c6, q, q, 0), R, [](const V3& m) {
+    const Resolved r = resolve90(m[0], m[1], m[0], m[1]);
+    return V3{m[2], r.sinPart, r.cosPart};
+  });
+  point("b6end", at(c6, R, 0, 0), R, [](const V3& m) { return V3{m[2], m[1], m[0]}; });
+}
+
+// Elbows 3 and 4 (x-z plane) and the middle of leg 4, shared by the
+// six-elbow and the 45 degree loops.
+void StressPass::shared() {
+  const double R = R_, q = kQ * R_;
+  const V3 c3 = corner(3), c4 = corner(4);
+  auto at = [](const V3& c, double dx, double dy, double dz) { return V3{c[0] + dx, c[1] + dy, c[2] + dz}; };
+  auto middle = [](const V3& m) {
+    const Resolved r = resolve90(m[1], m[0], m[0], m[2]);
+    return V3{m[1], r.cosPart, r.sinPart};
+  };
+  point("b3start", at(c3, 0, 0, R), R, [](const V3& m) { return V3{m[1], m[0], m[2]}; });
+  point("b3mid", at(c3, q, 0, q), R, middle);
+  point("b3end", at(c3, R, 0, 0), R, [](const V3& m) { return V3{m[1], m[2], m[0]}; });
+  const V3 mid{k_ * (leg(1, 0) + leg(2, 0) + leg(3, 0) + leg(4, 0) / 2), k_ * (leg(1, 1) + leg(2, 1) + leg(3, 1)),
+               k_ * (leg(1, 2) + leg(2, 2) + leg(3, 2))};
+  point("mids", mid, 0, [](const V3& m) { return V3{m[1], m[2], m[0]}; });
+  point("b4start", at(c4, -R, 0, 0), R, [](const V3& m) { return V3{m[1], m[2], m[0]}; });
+  point("b4mid", at(c4, -q, 0, q), R, middle);
+  point("b4end", at(c4, 0, 0, R), R, [](const V3& m) { return V3{m[1], m[0], m[2]}; });
+}
+
+// The 45 degree set-over loop: the angle split of My and Mz by magnitude,
+// and the turn of the moment through -45 deg at the middles of elbows 1 and 6.
+struct Split {
+  double c, s;
+};
+Split angleSplit(const std::array<double, 3>& m, double theta) {
+  const double S = std::sqrt(m[1] * m[1] + m[2] * m[2]);
+  const double phi = std::atan2(std::abs(m[2]), std::abs(m[1]));
+  return {S * std::cos(theta - phi), S * std::sin(theta - phi)};
+}
+std::array<double, 3> turn(const std::array<double, 3>& m) {
+  const double al = -kPi / 4;
+  const double A = m[1] * std::cos(al) - m[2] * std::sin(al);
+  const double B = m[1] * std::sin(al) + m[2] * std::cos(al);
+  const double C = B * std::cos(al) - m[0] * std::sin(al);
+  const double D = B * std::sin(al) + m[0] * std::cos(al);
+  return {A, D, C};
+}
+
+constexpr double k45 = kPi / 4;
+constexpr double k675 = 3 * kPi / 8;
+// Offsets of the points on a 45 degree set-over loop's elbows (x R).
+constexpr double kSin45 = 0.7071;            // sin 45
+constexpr double kDiagQ = 0.2071;            // (1 - cos 45) sin 45
+constexpr double kOneMinusCos225 = 0.07612;  // 1 - cos 22.5
+constexpr double kTanMinusSin225 = 0.03153;  // tan 22.5 - sin 22.5
+constexpr double kTan225 = 0.4142;           // tan 22.5
+
+void StressPass::set45First() {
+  const double R = R_;
+  const V3 c1 = corner(1), c2 = corner(2);
+  auto at = [](const V3& c, double dx, double dy, double dz) { return V3{c[0] + dx, c[1] + dy, c[2] + dz}; };
+  point("b1start", at(c1, -R, 0, 0), R, [](const V3& m) {
+    const Split s = angleSplit(m, k45);
+    return V3{s.c, s.s, m[0]};
+  });
+  point("b1mid", at(c1, -kQ * R, kDiagQ * R, -kDiagQ * R), R, turn);
+  point("b1end", at(c1, 0, kSin45 * R, -kSin45 * R), R, [](const V3& m) {
+    const Split s = angleSplit(m, k45);
+    return V3{s.c, m[0], s.s};
+  });
+  point("b2start", at(c2, 0, -kQ * R, kQ * R), R, [](const V3& m) {
+    const Split s = angleSplit(m, k45);
+    return V3{m[0], s.s, s.c};
+  });
+  point("b2mid", at(c2, 0, -kOneMinusCos225 * R, -kTanMinusSin225 * R), R, [](const V3& m) {
+    const Split s = angleSplit(m, k675);
+    return V3{m[0], s.s, s.c};
+  });
+  point("b2end", at(c2, 0, 0, -kTan225 * R), R, [](const V3& m) { return V3{m[0], m[1], m[2]}; });
+}
+
+void StressPass::set45Second() {
+  const double R = R_;
+  const V3 c5 = corner(5), c6 = corner(6);
+  auto at = [](const V3& c, double dx, double dy, double dz) { return V3{c[0] + dx, c[1] + dy, c[2] + dz}; };
+  point("b5start", at(c5, 0, 0, -kTan225 * R), R, [](const V3& m) { return V3{m[0], m[1], m[2]}; });
+  point("b5mid", at(c5, 0, -kOneMinusCos225 * R, -kTanMinusSin225 * R), R, [](const V3& m) {
+    const Split s = angleSplit(m, k675);
+    return V3{m[0], s.s, s.c};
+  });
+  point("b5end", at(c5, 0, -kQ * R, kQ * R), R, [](const V3& m) {
+    const Split s = angleSplit(m, k45);
+    return V3{m[0], s.s, s.c};
+  });
+  point("b6start", at(c6, 0, kSin45 * R, -kSin45 * R), R, [](const V3& m) {
+    const Split s = angleSplit(m, k45);
+    return V3{s.c, m[0], s.s};
+  });
+  point("b6mid", at(c6, kQ * R, kDiagQ * R, -kDiagQ * R), R, turn);
+  point("b6end", at(c6, R, 0, 0), R, [](const V3& m) {
+    const Split s = angleSplit(m, k45);
+    return V3{s.c, s.s, m[0]};
+  });
+}
+
+bool allFinite(const SolverResult& r) {
+  for (double v : r.R)
+    if (!std::isfinite(v)) return false;
+  for (const double* a : {r.fA, r.fB, r.mA, r.mB, r.endB})
+    for (int i = 0; i < 3; ++i)
+      if (!std::isfinite(a[i])) return false;
+  if (!std::isfinite(r.thermal) || !std::isfinite(r.netforce) || !std::isfinite(r.sif)) return false;
+  for (double v : r.nodeStress)
+    if (!std::isfinite(v)) return false;
+  for (double v : r.angle)
+    if (!std::isfinite(v)) return false;
+  for (const PointStress& p : r.points)
+    if (!std::isfinite(p.S)) return false;
+  return true;
+}
+
+SolverResult refused(const QString& why, const QString& focus) {
+  SolverResult r;
+  r.fatal = why;
+  r.focus = focus;
+  return r;
+}
+
+}  // namespace
+
+Resolved midResolve(double U, double V, double C1, double C2, double A) {
+  // phi from the magnitudes, atan2 so that U = 0 (V along the normal) is pi/2
+  // and a point with no load at all gives 0.
+  const double phi = std::atan2(std::abs(V), std::abs(U));
+  const double theta = A * kPi / 360;
+  const double Mp = std::sqrt(C1 * C1 + C2 * C2);
+  return {Mp * std::cos(theta - phi), Mp * std::sin(theta - phi)};
+}
+
+SolverResult stresscalc(const SolverInput& in) {
+  if (!(in.ec > 0)) return refused(QStringLiteral("Ec must be a number above 0."), QStringLiteral("ecin"));
+  if (!(in.eh > 0)) return refused(QStringLiteral("Eh must be a number above 0."), QStringLiteral("EHin"));
+  if (!(in.dia > 0)) return refused(QStringLiteral("The diameter must be a number above 0."), QStringLiteral("diain"));
+  if (!(in.wall > 0) || !(in.wall < in.dia / 2))
+    return refused(QStringLiteral("The wall must be above 0 and less than half the diameter."),
+                   QStringLiteral("wtin"));
+  if (!(in.Z > 0))
+    return refused(QStringLiteral("No section modulus: execute the pipe loop window first."), QString());
+  SolverResult out;
+  Machine m(in, out);
+  if (!m.run()) {
+    SolverResult r = refused(out.fatal, out.focus);
+    return r;
+  }
+  StressPass(in, out).run();
+  if (!allFinite(out))
+    return refused(QStringLiteral("The loop has no finite solution for these inputs."), QString());
+  return out;
+}
+
+}  // namespace loops

@@ -1,0 +1,100 @@
+#pragma once
+// Flexibility solution of a pipe loop held by anchors at both ends (ASME B31.3
+// 319.4): the line is a chain of at most seven straight legs, each elbow
+// replaced by its chord with the Appendix D flexibility factor
+// k = 1.65 / h (as 0.413 (D - t)^2 / (t R)) times the arc-to-chord ratio
+// a / (2 sin(a / 2)); end B is held and the six loads of the line on end A are
+// the unknowns of six compatibility equations about end A (no rotation of A
+// relative to B; free growth plus imposed end displacements). The packed
+// symmetric system lives in the sixty registers R00..R59 that the developer
+// view shows, and is solved by Gaussian elimination without pivoting.
+// Then the end loads at both anchors, a node stress pass, and the B31.3
+// 319.4.4 displacement stress range S = sqrt(Sb^2 + 4 St^2) at end A, the
+// start, middle and end of every elbow, the far leg and end B of each shape.
+//
+// Fixed working units whatever the user's system: legs in m (ft inside),
+// D, t and radii in in, end displacements in mm, moduli in 10^6 psi,
+// forces lbf, moments ft.lbf (in.lbf in the stress pass).
+#include <QString>
+#include <array>
+#include <vector>
+
+namespace loops {
+
+// The module's pi (eight significant digits, not the full constant).
+inline constexpr double kPi = 3.1415927;
+
+enum class Shape { SixEll, Set45, Flat, Z };
+
+// The 41 loop solver inputs (the text boxes of `loopin2`) as numbers, and
+// what the stress pass reads of the input window.
+struct SolverInput {
+  double ec = 0;       // ecin, cold Young's modulus, 10^6 psi
+  double eh = 0;       // EHin, hot Young's modulus, 10^6 psi
+  double exrin = 0;    // exrin, expansion rate, mm per m (1000 x strain)
+  double dia = 0;      // diain, outside diameter D, in
+  double wall = 0;     // wtin, wall t, in
+  double bendrad = 0;  // bendrad, common bend radius of every elbow, in
+  std::array<std::array<double, 3>, 7> leg{};  // xin/yin/zin 1..7, m
+  std::array<double, 7> nodeRad{};             // bendrad1..7, in (non-zero: elbow at that node)
+  std::array<double, 3> dA{};                  // dxa, dya, dza, mm
+  std::array<double, 3> dB{};                  // dxb, dyb, dzb, mm
+  bool checkmom = false;                       // Checkmom: moments released at end A
+  // The stress pass (read from the input window and the results window).
+  Shape shape = Shape::SixEll;
+  bool si = false;     // Optsi: SI display units (N, N.m, MPa)
+  double Z = 0;        // pmodulus, section modulus, in^3
+  double sifi = 0;     // sifi, in-plane SIF of the elbows
+  double sifo = 0;     // sifo, out-of-plane SIF
+  double SA = 0;       // allstr, allowable displacement stress range, psi or MPa
+  double fric = 0;     // fric caption, guide friction force, lbf or N
+};
+
+// A stress of the stress pass with the caption that shows it.
+struct PointStress {
+  const char* caption = "";  // strA, b1start .. b6end, mids, strB
+  double S = 0;              // psi (English) or MPa (SI)
+  bool over = false;         // S > SA, strictly
+};
+
+struct SolverResult {
+  QString fatal;  // empty when solved; else why the inputs have no result
+  QString focus;  // the solver input at fault
+  std::array<double, 60> R{};  // the loop reaction matrix after the run
+  int legcount = 0;            // legs of the line, 2..7
+  int lastNode = 0;            // thisnode: the node the walk read last
+  // Deflection angles (degrees) of the elbows at nodes 1..5, shown in
+  // Label38, Label39, Label40, Label41, Label54; unset ones stay as they were.
+  std::array<double, 5> angle{};
+  std::array<bool, 5> angleShown{};
+  double endB[3] = {0, 0, 0};  // position of end B from end A, m
+  // End loads in display units (lbf / ft.lbf, or N / N.m), loads of the line
+  // on its anchors.
+  double fA[3] = {0, 0, 0}, mA[3] = {0, 0, 0};
+  double fB[3] = {0, 0, 0}, mB[3] = {0, 0, 0};
+  double thermal = 0, netforce = 0;
+  // Node stresses of the second pass (MPa): [0] end A, [k] node k, k = 1..legcount.
+  std::array<double, 8> nodeStress{};
+  bool lastWithElbow = false;  // Label103 for the node evaluated last
+  bool hasSif = false;         // Label65 written (an elbow node was evaluated)
+  double sif = 0;              // Label65: the last elbow node's factor, before it is raised to 1
+  std::vector<PointStress> points;  // strA first, then the shape's points in order
+  bool overstress = false;          // any point above SA
+};
+
+// The whole run: walk, flexibility equations, end loads, node pass and the
+// stress pass of the input's shape. Inputs with no defined result (Ec, Eh,
+// D, t, Z not positive, t >= D/2, an elbow with no common bend radius, two
+// parallel or opposite legs at an elbow, a result that is not finite) come
+// back with `fatal` and no results.
+SolverResult stresscalc(const SolverInput& in);
+
+// The mid-point resolution of an elbow middle: phi = atan2(|V|, |U|) (0 when
+// both are 0), theta = A x pi / 360 with the module's pi, Mp = sqrt(C1^2 + C2^2);
+// gives Mp cos(theta - phi) and Mp sin(theta - phi).
+struct Resolved {
+  double cosPart = 0, sinPart = 0;
+};
+Resolved midResolve(double U, double V, double C1, double C2, double A = 90);
+
+}  // namespace loops

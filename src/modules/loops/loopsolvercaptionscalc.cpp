@@ -1,0 +1,62 @@
+#include "modules/loops/loopsolvercaptionscalc.h"
+
+#include "kit/format.h"
+
+namespace loops {
+
+using kit::Format;
+
+QString stressCaption(double S, bool si) { return Format(S, si ? " #.000" : " #."); }
+
+kit::CaptionSheet solverCaptions(const SolverResult& r, bool si) {
+  Q_ASSERT(r.fatal.isEmpty());
+  kit::CaptionSheet s;
+  const QString w2 = kLoopin2, w3 = kLoopin3;
+  s.set(w2, "thisnode", kit::generalText(r.lastNode));
+  static const char* const angleLabels[5] = {"Label38", "Label39", "Label40", "Label41", "Label54"};
+  for (int i = 0; i < 5; ++i)
+    if (r.angleShown[i]) s.set(w2, angleLabels[i], Format(r.angle[i], " #.0000"));
+  s.set(w2, "xcoord", Format(r.endB[0], "#.000"));
+  s.set(w2, "ycoord", Format(r.endB[1], "#.000"));
+  s.set(w2, "zcoord", Format(r.endB[2], "#.000"));
+
+  static const char* const fa[3] = {"fxa", "fya", "fza"};
+  static const char* const fb[3] = {"fxb", "fyb", "fzb"};
+  static const char* const ma[3] = {"mxa", "mya", "mza"};
+  static const char* const mb[3] = {"mxb", "myb", "mzb"};
+  for (int i = 0; i < 3; ++i) {
+    s.set(w2, fa[i], Format(r.fA[i], "#.00"));
+    s.set(w2, fb[i], Format(r.fB[i], "#.00"));
+    s.set(w2, ma[i], Format(r.mA[i], "#.00"));
+    s.set(w2, mb[i], Format(r.mB[i], "#.00"));
+    s.set(w3, fa[i], Format(r.fA[i], "#.0"));
+    s.set(w3, fb[i], Format(r.fB[i], "#.0"));
+    s.set(w3, ma[i], Format(r.mA[i], "#.0"));
+    s.set(w3, mb[i], Format(r.mB[i], "#.0"));
+  }
+  s.set(w3, "thermal", Format(r.thermal, "#.0"));
+  s.set(w3, "netforce", Format(r.netforce, "#.0"));
+
+  // Node stresses (MPa): end A, nodes 1 .. legcount; end B repeats the last.
+  s.set(w2, "sa", Format(r.nodeStress[0], "#.00"));
+  for (int k = 1; k <= r.legcount; ++k) s.set(w2, QStringLiteral("s%1").arg(k), Format(r.nodeStress[k], "#.00"));
+  s.set(w2, "sb", Format(r.nodeStress[r.legcount], "#.00"));
+  s.set(w2, "Label103", r.lastWithElbow ? "with elbow" : "no elbow");
+  if (r.hasSif) s.set(w2, "Label65", kit::generalText(r.sif));
+  for (int i = 0; i < 60; ++i)
+    s.set(w2, QStringLiteral("store%1").arg(i, 2, 10, QLatin1Char('0')), Format(r.R[i], " #.0000"));
+  s.set(w2, "Label85", "end reached");
+
+  // The stress pass: the note, every point in order, and the point flag of
+  // the point evaluated last.
+  s.set(w3, "ottflag", r.overstress ? "highlighted." : "none.");
+  s.color(w3, "ottflag", r.overstress ? kit::kRed : kButtonText);
+  for (const PointStress& p : r.points) {
+    s.set(w3, p.caption, stressCaption(p.S, si));
+    s.color(w3, p.caption, p.over ? kit::kRed : kit::kBlue);
+  }
+  s.set(w2, "ottflag", !r.points.empty() && r.points.back().over ? "ott" : "");
+  return s;
+}
+
+}  // namespace loops

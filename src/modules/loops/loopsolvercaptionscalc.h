@@ -1,0 +1,26 @@
+#pragma once
+// The captions of one loop solver run: the developer view `loopin2` (walk
+// display, end loads "#.00", node stresses, the register grid " #.0000") and
+// the loop result captions of `Loopin3` (end loads "#.0", the stress of every
+// point in " #." or " #.000", blue within SA and red above, the overstress
+// note).
+#include "kit/captionsheet.h"
+#include "modules/loops/loopsolvercalc.h"
+
+namespace loops {
+
+inline constexpr const char* kLoopin2 = "loopin2";
+inline constexpr const char* kLoopin3 = "Loopin3";
+
+// The overstress note's colour before any point exceeds SA: the system's
+// button-text colour (black).
+inline constexpr int kButtonText = kit::kBlack;
+
+// The stress pattern of the display units.
+QString stressCaption(double S, bool si);
+
+// Every caption a solved run writes on both windows. r must be solved
+// (r.fatal empty).
+kit::CaptionSheet solverCaptions(const SolverResult& r, bool si);
+
+}  // namespace loops

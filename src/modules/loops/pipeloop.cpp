@@ -1,0 +1,493 @@
+#include "modules/loops/pipeloop.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "app/entrycheck.h"
+#include "app/messagebox.h"
+#include "datafiles/filemanager.h"
+#include "kit/ui/builder.h"
+#include "kit/ui/captions.h"
+#include "kit/ui/control.h"
+#include "kit/ui/controls.h"
+#include "kit/ui/menulink.h"
+#include "kit/ui/msgbox.h"
+#include "kit/ui/picturebox.h"
+#include "kit/format.h"
+#include "kit/val.h"
+#include "modules/loops/loopdrawings.h"
+#include "modules/loops/loopin2.h"
+#include "modules/loops/loopin3.h"
+#include "modules/loops/loopsolvercaptionscalc.h"
+#include "tables/pipedata/pipedata.h"
+
+using kit::Kind;
+using loops::Shape;
+
+namespace {
+
+constexpr const char* kDeveloperCode = "804726";
+
+// One unit caption in both systems.
+struct UnitCaption {
+  const char* window;
+  const char* label;
+  const char* si;
+  const char* eng;
+};
+constexpr UnitCaption kUnits[] = {
+    {"Pipeloop", "Label18", "mm", "in"},         {"Pipeloop", "Label19", "mm", "in"},
+    {"Pipeloop", "Label20", "MPa", "10^6 psi"},  {"Pipeloop", "Label36", "MPa", "psi"},
+    {"Pipeloop", "Label38", "MPa", "psi"},       {"Pipeloop", "Label22", "deg. C", "deg. F"},
+    {"Pipeloop", "Label23", "deg. C", "deg. F"}, {"Pipeloop", "Label24", "mm/mm", "in/in"},
+    {"Pipeloop", "Label21", "mm", "in"},         {"Pipeloop", "Label25", "m", "ft"},
+    {"Pipeloop", "Label26", "m", "ft"},          {"Pipeloop", "Label27", "m", "ft"},
+    {"Pipeloop", "Label28", "m", "ft"},          {"Pipeloop", "Label29", "m", "ft"},
+    {"Pipeloop", "Label56", "kg/m3", "lb/ft3"},  {"Pipeloop", "Label58", "mm", "in"},
+    {"Pipeloop", "Label34", "mm", "in"},         {"Loopin3", "Label34", "kg/m", "lb/ft"},
+    {"Loopin3", "Label15", "N", "lbf"},          {"Loopin3", "Label16", "N", "lbf"},
+    {"Loopin3", "Label33", "N", "lbf"},          {"Loopin3", "Label28", "N", "lbf"},
+    {"Loopin3", "Label40", "mm", "in"},          {"Loopin3", "Label41", "mm", "in"},
+    {"Loopin3", "Label53", "mm", "in"},          {"Loopin3", "Label42", "MPa", "psi"},
+    {"Loopin3", "Label32", "Nm", "lb.ft"},
+};
+
+// A prompted input row: prompt label, box and unit label.
+struct InputRow {
+  const char* prompt;
+  const char* caption;
+  const char* box;
+  const char* unit;  // nullptr: none
+  QLineEdit** slot;
+};
+
+}  // namespace
+
+Pipeloop::Pipeloop() : kit::Form(QString::fromLatin1(kName)) {
+  setWindowTitle(QStringLiteral("Pipe Loop Stresses and Loads"));
+  setFont(QFont(QStringLiteral("Arial"), 8));
+  buildControls();
+  connectHandlers();
+}
+
+void Pipeloop::buildControls() {
+  kit::build(this, {
+      {"Frame1", Kind::Frame, "Units", 120, 120, 1335, 855, {}, &Frame1},
+      {"Frame2", Kind::Frame, "Geometry", 120, 1200, 1455, 2415, {}, &Frame2},
+      {"filename", Kind::Label, "filename", 1680, 120, 4335, 255, {.accessible = "File name"}, &filename},
+      {"titl1", Kind::Field, "Project  / Description", 6240, 120, 4455, 285, {.accessible = "Project / Description"}, &titl1},
+      {"titl2", Kind::Field, "Calculation Details", 6240, 480, 4455, 285, {.accessible = "Calculation Details"}, &titl2},
+      {"Picture1", Kind::Picture, "", 10920, 120, 855, 735, {.accessible = "Axes"}, &Picture1},
+      {"Frame3", Kind::Frame, "Input Data", 1680, 480, 4335, 4815, {}, &Frame3},
+      {"Frdims", Kind::Frame, "Dimensions", 6240, 4680, 5535, 2775, {}, &Frdims},
+      {"Frweights", Kind::Frame, "Weights", 1680, 5400, 4335, 2055, {}, &Frweights},
+      {"Frdispls", Kind::Frame, "End Displacements", 1680, 5400, 4335, 2055, {.hidden = true}, &Frdispls},
+      {"Command1", Kind::Button, "L   2", 6240, 7680, 495, 495, {.accessible = "Developer view", .hidden = true}, &Command1},
+      {"Command4", Kind::Button, "Execute", 7080, 7680, 855, 495, {}, &Command4},
+      {"Command3", Kind::Button, "Calc.", 8040, 7680, 615, 495, {.accessible = "Calculator", .tip = "Calculator"}, &Command3},
+      {"Command2", Kind::Button, "Help", 8760, 7680, 615, 495, {.tip = "Help"}, &Command2},
+      {"Command5", Kind::Button, "Open", 9480, 7680, 615, 495, {.tip = "Open a data file"}, &Command5},
+      {"Command6", Kind::Button, "Save", 10200, 7680, 615, 495, {.tip = "Save a data file"}, &Command6},
+      {"Command7", Kind::Button, "Clear", 10920, 7680, 855, 495, {}, &Command7},
+  });
+  kit::build(Frame1, {
+      {"Optsi", Kind::Option, "Metric", 120, 240, 1100, 285, {}, &Optsi},
+      {"Opteng", Kind::Option, "English", 120, 540, 1100, 285, {}, &Opteng},
+  });
+  kit::build(Frame2, {
+      {"Opt90loop", Kind::Option, "6 Ell. Loop", 60, 300, 1380, 400, {.pointSize = 7}, &Opt90loop},
+      {"Opt45loop", Kind::Option, "45 set-over loop", 60, 780, 1380, 400, {.pointSize = 7}, &Opt45loop},
+      {"Optflatloop", Kind::Option, "Flat Loop", 60, 1260, 1380, 400, {.pointSize = 7}, &Optflatloop},
+      {"Optzloop", Kind::Option, "Z- Offset", 60, 1740, 1380, 400, {.pointSize = 7}, &Optzloop},
+  });
+
+  // Input data: prompt, box at 1560, unit at 2520.
+  const InputRow rows[] = {
+      {"Label2", "Outside Dia.", "india", "Label18", &india},
+      {"Label3", "Wall thk.", "inwall", "Label19", &inwall},
+      {"Label4", "Young's mod. ", "inemod", "Label20", &inemod},
+      {"Label5", "Poisson's ratio", "inpois", nullptr, &inpois},
+      {"Label16", "Allow. Stress, Cold", "scin", "Label36", &scin},
+      {"Label35", "Allow. Stress, Hot", "SHin", "Label38", &SHin},
+      {"Label8", "Base temp.", "basetemp", "Label22", &basetemp},
+      {"Label9", "Oper. Temp", "Optemp", "Label23", &Optemp},
+      {"Label6", "Material", "Material", nullptr, &Material},
+      {"Label7", "Expansion", "expansion", "Label24", &expansion},
+      {"Label37", "Suppt Friction", "infric", "Label55", &infric},
+  };
+  for (int i = 0; i < int(std::size(rows)); ++i) {
+    const InputRow& r = rows[i];
+    const double top = 300 + 390.0 * i + (i >= 6 ? 120 : 0) + (i >= 10 ? 120 : 0);
+    const bool wide = QLatin1String(r.box) == QLatin1String("Material");
+    kit::build(Frame3, {
+        {r.prompt, Kind::Label, r.caption, 120, top + 30, 1420, 255, {.prompts = r.box}},
+        {r.box, Kind::Field, "", 1560, top, wide ? 2640 : 855, 285, {}, r.slot},
+    });
+    if (r.unit)
+      kit::build(Frame3, {{r.unit, Kind::Label, QLatin1String(r.box) == QLatin1String("infric") ? "Coeff." : "",
+                            2520, top + 30, 700, 255, {.accessible = "unit"}}});
+  }
+  inpois->setEnabled(false);
+  kit::build(Frame3, {
+      {"Label39", Kind::Label, "f =", 3240, 2280, 300, 255, {.prompts = "fcin"}},
+      {"fcin", Kind::Field, "", 3600, 2250, 600, 285, {}, &fcin},
+      {"Command8", Kind::Button, "Std. Pipe Size", 3180, 300, 1095, 615,
+       {.tip = "Select a standard diameter and wall thicknees from data base", .pointSize = 7}, &Command8},
+      {"Command9", Kind::Button, "Get Expansion", 3180, 2760, 1095, 615,
+       {.tip = "Enter the base and oper. temperatures here, then get expansion from the material data base",
+        .pointSize = 7},
+       &Command9},
+      {"", Kind::Box, "", 60, 2640, 4215, 15, {.shape = QFrame::HLine}},
+      {"", Kind::Box, "", 60, 4320, 4215, 15, {.shape = QFrame::HLine}},
+  });
+
+  const InputRow dims[] = {
+      {"Label11", "a (1 to 2)", "indima", "Label25", &indima}, {"Label12", "b (2 to 3)", "indimb", "Label26", &indimb},
+      {"Label13", "c (3 to 4)", "indimc", "Label27", &indimc}, {"Label14", "d (4 to 5)", "indimd", "Label28", &indimd},
+      {"Label15", "e (5 to 6)", "indime", "Label29", &indime}, {"Label17", "Bend radius", "inrad", "Label21", &inrad},
+  };
+  for (int i = 0; i < 6; ++i) {
+    const InputRow& d = dims[i];
+    const double top = 300 + 390.0 * i;
+    kit::build(Frdims, {
+        {d.prompt, Kind::Label, d.caption, 1320, top + 30, 1150, 255, {.prompts = d.box}},
+        {d.box, Kind::Field, "", 2520, top, 855, 285, {}, d.slot},
+        {d.unit, Kind::Label, "", 3480, top + 30, 600, 255, {.accessible = "unit"}},
+    });
+  }
+  indima->setToolTip(QStringLiteral("'a@ is the primary expansion length."));
+
+  kit::build(Frweights, {
+      {"Label57", Kind::Label, "Mass", 1320, 300, 600, 255},
+      {"Label56", Kind::Label, "", 1920, 300, 700, 255, {.accessible = "Mass unit"}},
+      {"Label64", Kind::Label, "Thk.", 2760, 300, 450, 255},
+      {"Label58", Kind::Label, "", 3240, 300, 500, 255, {.accessible = "Thickness unit"}},
+      {"Label62", Kind::Label, "Pipe", 120, 630, 1150, 255},
+      {"pwgt", Kind::Field, "", 1320, 600, 1000, 285, {.accessible = "Pipe Mass"}, &pwgt},
+      {"Label63", Kind::Label, "", 2760, 630, 900, 255, {.accessible = "Pipe Thk."}, &Label63},
+      {"Label59", Kind::Label, "Fluid", 120, 1020, 1150, 255},
+      {"fwgt", Kind::Field, "", 1320, 990, 1000, 285, {.accessible = "Fluid Mass"}, &fwgt},
+      {"Label60", Kind::Label, "Insulation", 120, 1410, 1150, 255},
+      {"iwgt", Kind::Field, "", 1320, 1380, 1000, 285, {.accessible = "Insulation Mass"}, &iwgt},
+      {"ithk", Kind::Field, "", 2760, 1380, 900, 285, {.accessible = "Insulation Thk."}, &ithk},
+      {"Label61", Kind::Label, "Cladding", 120, 1800, 1150, 255},
+      {"cwgt", Kind::Field, "", 1320, 1770, 1000, 285, {.accessible = "Cladding Mass"}, &cwgt},
+      {"cthk", Kind::Field, "", 2760, 1770, 900, 285, {.accessible = "Cladding Thk."}, &cthk},
+  });
+  kit::build(Frdispls, {
+      {"Label30", Kind::Label, "dX", 1320, 360, 600, 255},
+      {"Label31", Kind::Label, "dY", 2280, 360, 600, 255},
+      {"Label32", Kind::Label, "dZ", 3240, 360, 500, 255},
+      {"Label34", Kind::Label, "", 3720, 360, 500, 255, {.accessible = "Displacement unit"}},
+      {"Label40", Kind::Label, "Anchor A", 120, 750, 1150, 255},
+      {"dxa", Kind::Field, "", 1320, 720, 855, 285, {.accessible = "Anchor A dX"}, &dxa},
+      {"dya", Kind::Field, "", 2280, 720, 855, 285, {.accessible = "Anchor A dY"}, &dya},
+      {"dza", Kind::Field, "", 3240, 720, 855, 285, {.accessible = "Anchor A dZ"}, &dza},
+      {"Label41", Kind::Label, "Anchor B", 120, 1140, 1150, 255},
+      {"dxb", Kind::Field, "", 1320, 1110, 855, 285, {.accessible = "Anchor B dX"}, &dxb},
+      {"dyb", Kind::Field, "", 2280, 1110, 855, 285, {.accessible = "Anchor B dY"}, &dyb},
+      {"dzb", Kind::Field, "", 3240, 1110, 855, 285, {.accessible = "Anchor B dZ"}, &dzb},
+  });
+
+  struct Pic {
+    const char* name;
+    Shape shape;
+    kit::PictureBox** slot;
+  };
+  const Pic pics[] = {{"pic90loop", Shape::SixEll, &pic90loop},
+                      {"Pic45loop", Shape::Set45, &Pic45loop},
+                      {"Picflatloop", Shape::Flat, &Picflatloop},
+                      {"Piczloop", Shape::Z, &Piczloop}};
+  for (const Pic& p : pics) {
+    *p.slot = kit::build<kit::PictureBox>(this, {p.name, Kind::Picture, "", 6240, 1080, 5535, 3375,
+                                                 {.accessible = "Loop drawing", .hidden = true}});
+    (*p.slot)->setBackColor(Qt::white);
+    const Shape s = p.shape;
+    (*p.slot)->setDrawing([s](kit::Canvas& c) { loops::drawLoop(c, s); });
+  }
+  Picture1->setBackColor(Qt::white);
+  Picture1->setDrawing([](kit::Canvas& c) { loops::drawAxes(c); });
+
+  // The set-up's hidden value labels.
+  kit::build(this, {
+      {"pmodulus", Kind::Label, "0", 0, 0, 10, 10, {.hidden = true}, &pmodulus},
+      {"sifi", Kind::Label, "", 0, 0, 10, 10, {.hidden = true}, &sifi},
+      {"sifo", Kind::Label, "", 0, 0, 10, 10, {.hidden = true}, &sifo},
+      {"pwgtout", Kind::Label, "0", 0, 0, 10, 10, {.hidden = true}, &pwgtout},
+      {"fwgtout", Kind::Label, "0", 0, 0, 10, 10, {.hidden = true}, &fwgtout},
+      {"iwgtout", Kind::Label, "0", 0, 0, 10, 10, {.hidden = true}, &iwgtout},
+      {"cwgtout", Kind::Label, "0", 0, 0, 10, 10, {.hidden = true}, &cwgtout},
+      {"allstr", Kind::Label, "", 0, 0, 10, 10, {.hidden = true}, &allstr},
+  });
+}
+
+void Pipeloop::connectHandlers() {
+  connect(Opt90loop, &kit::OptionButton::Click, this, &Pipeloop::Opt90loop_Click);
+  connect(Opt45loop, &kit::OptionButton::Click, this, &Pipeloop::Opt45loop_Click);
+  connect(Optflatloop, &kit::OptionButton::Click, this, &Pipeloop::Optflatloop_Click);
+  connect(Optzloop, &kit::OptionButton::Click, this, &Pipeloop::Optzloop_Click);
+  connect(Optsi, &kit::OptionButton::Click, this, &Pipeloop::Optsi_Click);
+  connect(Opteng, &kit::OptionButton::Click, this, &Pipeloop::Opteng_Click);
+  connect(Command4, &QPushButton::clicked, this, &Pipeloop::Command4_Click);
+  connect(Command7, &QPushButton::clicked, this, &Pipeloop::clearinput);
+  connect(Command1, &QPushButton::clicked, this, &Pipeloop::Command1_Click);
+  connect(Command2, &QPushButton::clicked, this, &Pipeloop::Command2_Click);
+  connect(Command3, &QPushButton::clicked, this, &Pipeloop::Command3_Click);
+  connect(Command5, &QPushButton::clicked, this, &Pipeloop::Command5_Click);
+  connect(Command6, &QPushButton::clicked, this, &Pipeloop::Command6_Click);
+  connect(Command8, &QPushButton::clicked, this, &Pipeloop::Command8_Click);
+  connect(Command9, &QPushButton::clicked, this, &Pipeloop::Command9_Click);
+  // The numeric entry check on change; the wall is copied to the weights
+  // table, and a new temperature or material asks for the expansion again.
+  for (QLineEdit* b : {india, inwall, inemod, inpois, basetemp, Optemp, infric, inrad, indima, indimb, indimc,
+                       indimd, indime, pwgt, fwgt, iwgt, ithk, cwgt, cthk})
+    connect(b, &QLineEdit::textChanged, this, [this, b] {
+      app::checknumber(b);
+      if (b == inwall) Label63->setText(inwall->text());
+      if (b == basetemp || b == Optemp) expansion->setText(QStringLiteral(" "));
+    });
+  connect(Material, &QLineEdit::textChanged, this, [this] { expansion->setText(QStringLiteral(" ")); });
+  for (QLineEdit* b : findChildren<QLineEdit*>())
+    connect(b, &QLineEdit::textChanged, this, [this] { changed_ = true; });
+  for (kit::OptionButton* o : {Optsi, Opteng, Opt90loop, Opt45loop, Optflatloop, Optzloop})
+    connect(o, &kit::OptionButton::Click, this, [this] { changed_ = true; });
+}
+
+void Pipeloop::formLoad() {
+  setWidthTwips(12015);
+  setHeightTwips(8760);
+  kit::centreOnMenu(this);
+  kit::form<loopin2>();
+  auto* results = kit::form<Loopin3>();
+  results->setWidthTwips(widthTwips());
+  results->setHeightTwips(heightTwips());
+  results->setLeftTwips(leftTwips());
+  results->setTopTwips(topTwips());
+  const QString units = kit::menuMailbox("units");
+  if (units == QLatin1String("si")) Optsi->setValue(true);
+  if (units == QLatin1String("eng")) Opteng->setValue(true);
+  if (!Optsi->isChecked() && !Opteng->isChecked()) Opteng->setValue(true);
+  clearinput();
+  Opt90loop->setValue(true);
+  Opt90loop_Click();
+  if (kit::menuMailbox("devcode") == QLatin1String(kDeveloperCode)) Command1->show();
+  changed_ = false;
+}
+
+bool Pipeloop::queryUnload(CloseReason) { return app::askQuestion(QString::fromLatin1(app::kQuitQuestion)); }
+
+void Pipeloop::formUnload() {
+  for (const char* n : {"pipeloophelp", "Calculator", "Filemanager", "loopin2", "Loopin3", "qcalcexp"})
+    kit::Forms::unload(QString::fromLatin1(n));
+  kit::menuFreeAllButtons();
+}
+
+bool Pipeloop::si() const { return Optsi->isChecked(); }
+
+Shape Pipeloop::shape() const {
+  if (Opt45loop->isChecked()) return Shape::Set45;
+  if (Optflatloop->isChecked()) return Shape::Flat;
+  if (Optzloop->isChecked()) return Shape::Z;
+  return Shape::SixEll;
+}
+
+loops::LoopEntry Pipeloop::entry() const {
+  loops::LoopEntry e;
+  e.si = si();
+  e.shape = shape();
+  e.india = india->text(), e.inwall = inwall->text(), e.inemod = inemod->text(), e.inpois = inpois->text();
+  e.scin = scin->text(), e.SHin = SHin->text(), e.fcin = fcin->text();
+  e.basetemp = basetemp->text(), e.Optemp = Optemp->text(), e.Material = Material->text();
+  e.expansion = expansion->text(), e.infric = infric->text(), e.inrad = inrad->text();
+  e.indima = indima->text(), e.indimb = indimb->text(), e.indimc = indimc->text();
+  e.indimd = indimd->text(), e.indime = indime->text();
+  e.pwgt = pwgt->text(), e.fwgt = fwgt->text(), e.iwgt = iwgt->text(), e.cwgt = cwgt->text();
+  e.ithk = ithk->text(), e.cthk = cthk->text();
+  e.dA = {dxa->text(), dya->text(), dza->text()};
+  e.dB = {dxb->text(), dyb->text(), dzb->text()};
+  return e;
+}
+
+void Pipeloop::stressPassInput(loops::SolverInput& in) const {
+  in.shape = shape();
+  in.si = si();
+  in.Z = kit::Val(pmodulus->text());
+  in.sifi = kit::Val(sifi->text());
+  in.sifo = kit::Val(sifo->text());
+  in.SA = kit::Val(allstr->text());
+}
+
+void Pipeloop::hidepics() {
+  for (kit::PictureBox* p : {pic90loop, Pic45loop, Picflatloop, Piczloop}) p->hide();
+}
+
+void Pipeloop::shapeLayout(Shape s) {
+  hidepics();
+  (s == Shape::SixEll ? pic90loop : s == Shape::Set45 ? Pic45loop : s == Shape::Flat ? Picflatloop : Piczloop)->show();
+  const bool rowD = s != Shape::Z, rowE = s == Shape::SixEll || s == Shape::Set45;
+  for (const char* n : {"Label14", "Label28"}) kit::control<QWidget>(this, n)->setVisible(rowD);
+  indimd->setVisible(rowD);
+  if (!rowD) indimd->setText(QStringLiteral("0"));
+  for (const char* n : {"Label15", "Label29"}) kit::control<QWidget>(this, n)->setVisible(rowE);
+  indime->setVisible(rowE);
+  if (!rowE) indime->setText(QStringLiteral("0"));
+  if (s == Shape::Z) {
+    Frweights->hide();
+    for (QLineEdit* b : {pwgt, cwgt, iwgt, fwgt, cthk, ithk}) b->setText(QStringLiteral("0"));
+    Frdispls->show();
+  } else {
+    Frweights->show();
+    Frdims->show();
+    Frdispls->hide();
+    cleardispls();
+  }
+}
+
+void Pipeloop::Opt90loop_Click() { shapeLayout(Shape::SixEll); }
+void Pipeloop::Opt45loop_Click() { shapeLayout(Shape::Set45); }
+void Pipeloop::Optflatloop_Click() { shapeLayout(Shape::Flat); }
+void Pipeloop::Optzloop_Click() { shapeLayout(Shape::Z); }
+
+void Pipeloop::cleardispls() {
+  for (QLineEdit* b : {dxa, dya, dza, dxb, dyb, dzb}) b->setText(QStringLiteral("0"));
+}
+
+// Switching units clears every input: values are never converted.
+void Pipeloop::unitCaptions(bool toSi) {
+  clearinput();
+  kit::CaptionSheet s;
+  for (const UnitCaption& u : kUnits) s.set(u.window, u.label, toSi ? u.si : u.eng);
+  kit::applyCaptions(this, s, QString::fromLatin1(kName));
+  kit::applyCaptions(kit::form<Loopin3>(), s, QString::fromLatin1(Loopin3::kName));
+}
+void Pipeloop::Optsi_Click() { unitCaptions(true); }
+void Pipeloop::Opteng_Click() { unitCaptions(false); }
+
+void Pipeloop::clearinput() {
+  titl1->setText(QStringLiteral("Project  / Description"));
+  titl2->setText(QStringLiteral("Calculation Details"));
+  for (QLineEdit* b : {india, inwall, inemod}) b->setText(QStringLiteral("0"));
+  inpois->setText(kit::generalText(0.3));
+  for (QLineEdit* b : {inrad, basetemp, Optemp}) b->setText(QStringLiteral("0"));
+  Material->clear();
+  for (QLineEdit* b : {expansion, infric, pwgt, fwgt, iwgt, cwgt, ithk, cthk, indima, indimb, indimc, indimd, indime,
+                       SHin, scin})
+    b->setText(QStringLiteral("0"));
+  fcin->setText(QStringLiteral("1.0"));
+  for (QLabel* l : {pwgtout, fwgtout, iwgtout, cwgtout, pmodulus}) l->setText(QStringLiteral("0"));
+  Frame1->setEnabled(true);
+  cleardispls();
+}
+
+void Pipeloop::Command4_Click() {
+  errorFlag_.clear();
+  const loops::RunResult r = loops::execute(entry());
+  auto* results = kit::form<Loopin3>();
+  if (!r.refusal.ok()) {
+    // Refused: the results of an earlier run no longer stand beside these inputs.
+    results->hide();
+    kit::focusControl(this, r.refusal.focus);
+    kit::msgBox(r.refusal.message, kit::MsgButtons::Ok, kit::MsgIcon::Critical,
+                QString::fromLatin1(loops::kHelpTitle));
+    errorFlag_ = QStringLiteral("yes");
+    return;
+  }
+  auto* solver = kit::form<loopin2>();
+  solver->clearinput();
+  results->clearinput();
+  kit::applyCaptions(this, r.sheet, QString::fromLatin1(kName));
+  kit::applyCaptions(solver, r.sheet, QString::fromLatin1(loopin2::kName));
+  kit::applyCaptions(results, r.sheet, QString::fromLatin1(Loopin3::kName));
+  results->layoutFor(shape());
+  results->takeRun(r.solved);
+  results->show();
+  results->raise();
+  changed_ = false;
+}
+
+void Pipeloop::Command1_Click() {
+  auto* w = kit::form<loopin2>();
+  w->show();
+  w->raise();
+}
+
+void Pipeloop::Command2_Click() {
+  auto* h = kit::form<pipeloophelp>();
+  h->show();
+  h->raise();
+}
+
+void Pipeloop::Command3_Click() { kit::showCalculatorBeside(this); }
+
+// The inputs are cleared once a good file is read (the record's aboutToLoad),
+// so Open then Cancel loses nothing.
+void Pipeloop::Command5_Click() { Filemanager::open(QStringLiteral("plp"), false); }
+void Pipeloop::Command6_Click() { Filemanager::open(QStringLiteral("plp"), true); }
+
+void Pipeloop::Command8_Click() { pipedata::openPicker(QStringLiteral("pipeloop")); }
+
+void Pipeloop::Command9_Click() {
+  kit::setMenuMailbox("expfrom", QStringLiteral("pipeloop"));
+  // The quick calculations live above this module: reached by name.
+  if (kit::Forms::hasFactory(QStringLiteral("Varicalcs"))) {
+    kit::Form* menu = kit::Forms::load(QStringLiteral("Varicalcs"));
+    kit::callProcedure(menu, si() ? "Optsi_Click" : "Opteng_Click");
+  }
+  if (!kit::Forms::hasFactory(QStringLiteral("qcalcexp"))) return;
+  kit::Form* lookup = kit::Forms::load(QStringLiteral("qcalcexp"));
+  kit::control<QLineEdit>(lookup, "basetemp")->setText(basetemp->text());
+  kit::control<QLineEdit>(lookup, "destemp")->setText(Optemp->text());
+  lookup->show();
+  lookup->raise();
+}
+
+// ---- help ----
+
+pipeloophelp::pipeloophelp() : kit::Form(QString::fromLatin1(kName)) {
+  setWindowTitle(QStringLiteral("Pipe Loop Help"));
+  setFont(QFont(QStringLiteral("Arial"), 8));
+  setWidthTwips(7200);
+  setHeightTwips(6240);
+  const char* notes[] = {
+      "This calculation employs a stiffness matrix solution and results will normally compare well with other finite "
+      "element based software.",
+      "Loops and straight runs are assumed to be symmetrical.",
+      "Straight runs of pipe approaching the loop are assumed to be adaquately guided, such that rotation through the "
+      "close guide is negligable. ",
+      "Pressure elongation is not considered, but may be included as an equivalent thermal change.",
+      "Stresses are calculated in acordance with ASME B31.3 including App. D.",
+      "When calculating friction reaction component weights, bend radii are ignored.",
+  };
+  const char* operation[] = {
+      "Data bases may be accessed to obtain pipe diameter and wall thickness. Just press the button, or enter data "
+      "manually.",
+      "Expansion may be obtained from a data base. Just enter the base and operating temps then press the 'expansion' "
+      "button. Now define the material and press 'Execute'. The material and expansion coefficient will be returned. "
+      "All data may otherwise be entered manually.",
+  };
+  kit::RowList rows;
+  rows.add("Label1", Kind::Label, "NOTES:", 240, 120, 3000, 255, {.bold = kit::Face::Bold});
+  double top = 420;
+  for (int i = 0; i < 6; ++i) {
+    const double h = i == 0 || i == 2 || i == 3 ? 480 : 300;
+    rows.add(QStringLiteral("Note%1").arg(i + 1), Kind::Label, QString::fromLatin1(notes[i]), 360, top, 6600, h,
+             {.wrap = true});
+    top += h + 60;
+  }
+  top += 120;
+  rows.add("Label2", Kind::Label, "OPERATION:", 240, top, 3000, 255, {.bold = kit::Face::Bold});
+  top += 300;
+  for (int i = 0; i < 2; ++i) {
+    const double h = i == 0 ? 480 : 900;
+    rows.add(QStringLiteral("Operation%1").arg(i + 1), Kind::Label, QString::fromLatin1(operation[i]), 360, top, 6600,
+             h, {.wrap = true});
+    top += h + 60;
+  }
+  rows.add("Command1", Kind::Button, "OK", 6120, 5520, 855, 435, {}, QString(), &Command1);
+  rows.build(this);
+  connect(Command1, &QPushButton::clicked, this, &QWidget::hide);
+}
+
+void pipeloophelp::formLoad() { kit::centreOnMenu(this); }

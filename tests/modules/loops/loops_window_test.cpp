@@ -1,0 +1,560 @@
+// The pipe loop windows driven as a user does: options clicked, inputs typed,
+// Execute pressed; the golden loops from typed inputs to the results window,
+// the refusals, the developer window, the data file and the report.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+
+#include "app/formmain.h"
+#include "app/messagebox.h"
+#include "datafiles/filemanager.h"
+#include "datafiles/record.h"
+#include "kit/pageprinter.h"
+#include "kit/ui/control.h"
+#include "kit/ui/controls.h"
+#include "modules/loops/loopin2.h"
+#include "modules/loops/loopin3.h"
+#include "modules/loops/pipeloop.h"
+#include "quickcalc/qcalcexp.h"
+#include "tables/pipedata/pipedata.h"
+#include "testkit.h"
+
+namespace {
+
+const QString kFatal = QStringLiteral("Fatal Error -  Essential input data is missing or invalid.");
+constexpr int kBlueText = 0xFF0000, kRedText = 0x0000FF;
+
+// The golden pipe (English): 8.625 x 0.322 in, R 12 in, E 29.5, Sc = Sh 20000,
+// strain 0.00186, friction 0.3, densities 490 / 62.4 / 11 (2 in) / 169 (0.04 in).
+struct Typed {
+  const char* box;
+  const char* text;
+};
+const Typed kGoldenPipe[] = {
+    {"india", "8.625"},  {"inwall", "0.322"}, {"inemod", "29.5"},   {"scin", "20000"},     {"SHin", "20000"},
+    {"basetemp", "70"},  {"Optemp", "230"},   {"Material", "Carbon steel"}, {"expansion", "0.00186"},
+    {"infric", "0.3"},   {"inrad", "12"},
+};
+const Typed kWeights[] = {{"pwgt", "490"}, {"fwgt", "62.4"}, {"iwgt", "11"}, {"ithk", "2"}, {"cwgt", "169"}, {"cthk", "0.04"}};
+
+class LoopWindow : public testing::Test {
+ protected:
+  void open(const char* units, const char* devcode = "") {
+    formmain* menu = app::mainMenu();
+    menu->setUnits(QString::fromLatin1(units));
+    menu->setHorcentre(QStringLiteral("7000"));
+    menu->setVertcentre(QStringLiteral("5000"));
+    menu->setDevcode(QString::fromLatin1(devcode));
+    w = kit::form<Pipeloop>();
+    w->show();
+    results = kit::Forms::find<Loopin3>();
+    solver = kit::Forms::find<loopin2>();
+  }
+  void choose(kit::OptionButton* o) { QTest::mouseClick(o, Qt::LeftButton, {}, QPoint(6, o->height() / 2)); }
+  void press(QPushButton* b) { testkit::click(b); }
+  QLineEdit* box(const char* name) const { return kit::control<QLineEdit>(w, name); }
+  void type(QLineEdit* b, const QString& text) {
+    b->setFocus();
+    b->selectAll();
+    QTest::keyClick(b, Qt::Key_Backspace);
+    QTest::keyClicks(b, text);
+  }
+  void typeAll(std::initializer_list<Typed> list) {
+    for (const Typed& t : list) type(box(t.box), QString::fromLatin1(t.text));
+  }
+  void typeGolden(loops::Shape shape) {
+    for (const Typed& t : kGoldenPipe) type(box(t.box), QString::fromLatin1(t.text));
+    switch (shape) {
+      case loops::Shape::SixEll:
+      case loops::Shape::Set45:
+        typeAll({{"indima", "150"}, {"indimb", "10"}, {"indimc", "6"}, {"indimd", "15"}, {"indime", "8"}});
+        break;
+      case loops::Shape::Flat:
+        typeAll({{"indima", "150"}, {"indimb", "10"}, {"indimc", "15"}, {"indimd", "8"}});
+        break;
+      case loops::Shape::Z:
+        typeAll({{"indima", "30"}, {"indimb", "15"}, {"indimc", "30"}});
+        return;
+    }
+    for (const Typed& t : kWeights) type(box(t.box), QString::fromLatin1(t.text));
+  }
+  kit::OptionButton* shapeOption(loops::Shape s) const {
+    return s == loops::Shape::SixEll ? w->Opt90loop
+           : s == loops::Shape::Set45 ? w->Opt45loop
+           : s == loops::Shape::Flat  ? w->Optflatloop
+                                      : w->Optzloop;
+  }
+  QString res(const char* name) const { return kit::control<QLabel>(results, name)->text(); }
+  int colour(const char* name) const {
+    const QColor c = kit::control<QLabel>(results, name)->palette().color(QPalette::WindowText);
+    return c.red() | (c.green() << 8) | (c.blue() << 16);
+  }
+  QString lastMessage() const { return testkit::messages().empty() ? QString() : testkit::messages().back().text; }
+  QString printed() {
+    QFile::remove(kit::PagePrinter::pdfOverride());
+    press(results->Hardcopy);
+    const QString pdf = kit::PagePrinter::pdfOverride();
+    EXPECT_TRUE(QFile::exists(pdf));
+    return pdf;
+  }
+
+  Pipeloop* w = nullptr;
+  Loopin3* results = nullptr;
+  loopin2* solver = nullptr;
+};
+
+// ---- golden loops from typed inputs to shown captions ----
+
+TEST_F(LoopWindow, GoldenLoopsFromTypedInputsToTheResultsWindowPictures) {
+  struct Case {
+    loops::Shape shape;
+    const char* file;
+    std::vector<std::pair<const char*, const char*>> captions;
+  };
+  const Case cases[] = {
+      {loops::Shape::SixEll, "six", {{"mya", ""}, {"b3end", " 23850."}, {"strA", " 8156."}, {"b1mid", " 14695."}}},
+      {loops::Shape::Set45, "set45", {{"b3end", " 17891."}, {"b1start", " 16246."}}},
+      {loops::Shape::Flat, "flat",
+       {{"thermal", "-2092.4"}, {"b2end", " 28366."}, {"fric", "- 2874.3"}, {"netwgt", " 57.2"},
+        {"netforce", "-4966.7"}, {"allstr", "30000"}, {"expguide", " 3.3"}, {"expelbow", " 3.6"},
+        {"ottflag", "none."}, {"Labele", "Node 5"}, {"b3start", " "}}},
+      {loops::Shape::Z, "z", {{"fza", "367.3"}, {"b2end", " 11224."}, {"b3end", " 3003."}, {"dxa", "0"}}},
+  };
+  open("eng");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    choose(shapeOption(c.shape));
+    typeGolden(c.shape);
+    testkit::resetMessages();
+    press(w->Command4);
+    ASSERT_TRUE(testkit::messages().empty()) << lastMessage().toStdString();
+    ASSERT_TRUE(results->isVisible());
+    EXPECT_EQ(w->errorFlag(), "");
+    for (const auto& [label, text] : c.captions)
+      if (*text) EXPECT_EQ(res(label).toStdString(), text) << label;
+    EXPECT_EQ(colour("b2end"), kBlueText);
+    EXPECT_EQ(res("Label10"), "psi");
+    EXPECT_EQ(res("Label15"), "lbf");
+    EXPECT_EQ(results->Frendforces->isVisibleTo(results), c.shape != loops::Shape::Z);
+    EXPECT_EQ(results->frendloads->isVisibleTo(results), c.shape == loops::Shape::Z);
+    testkit::savePng(results, QStringLiteral("loops_results_%1").arg(QLatin1String(c.file)));
+    EXPECT_TRUE(testkit::cutOffLabels(results).isEmpty()) << testkit::cutOffLabels(results).join(", ").toStdString();
+    press(results->Command1);  // Return to Input
+    EXPECT_FALSE(results->isVisible());
+  }
+}
+
+TEST_F(LoopWindow, InputWindowPerShapeAndUnitsPictures) {
+  for (const char* units : {"eng", "si"}) {
+    open(units);
+    const bool si = QLatin1String(units) == QLatin1String("si");
+    EXPECT_EQ(w->Optsi->isChecked(), si);
+    EXPECT_EQ(kit::control<QLabel>(w, "Label18")->text(), si ? "mm" : "in");
+    EXPECT_EQ(kit::control<QLabel>(w, "Label20")->text(), si ? "MPa" : "10^6 psi");
+    for (loops::Shape s : {loops::Shape::SixEll, loops::Shape::Set45, loops::Shape::Flat, loops::Shape::Z}) {
+      choose(shapeOption(s));
+      const bool z = s == loops::Shape::Z;
+      EXPECT_EQ(w->indimd->isVisibleTo(w), !z);
+      EXPECT_EQ(w->indime->isVisibleTo(w), s == loops::Shape::SixEll || s == loops::Shape::Set45);
+      EXPECT_EQ(w->Frweights->isVisibleTo(w), !z);
+      EXPECT_EQ(w->Frdispls->isVisibleTo(w), z);
+      testkit::savePng(w, QStringLiteral("loops_input_%1_%2").arg(QLatin1String(units)).arg(int(s)));
+      EXPECT_TRUE(testkit::cutOffLabels(w).isEmpty()) << testkit::cutOffLabels(w).join(", ").toStdString();
+    }
+    kit::Forms::unload(w);
+    testkit::flushDeletes();
+  }
+  open("eng");
+  press(w->Command2);
+  auto* help = kit::Forms::find<pipeloophelp>();
+  ASSERT_NE(help, nullptr);
+  EXPECT_EQ(help->windowTitle(), "Pipe Loop Help");
+  testkit::savePng(help, "loops_help");
+  EXPECT_TRUE(testkit::cutOffLabels(help).isEmpty());
+}
+
+// Shape and unit switches: defaults back, nothing converted.
+TEST_F(LoopWindow, ShapeAndUnitSwitches) {
+  open("si");
+  EXPECT_FALSE(w->Command1->isVisible());  // no developer code
+  EXPECT_EQ(w->titl1->text(), "Project  / Description");
+  EXPECT_EQ(w->inpois->text(), "0.3");
+  EXPECT_FALSE(w->inpois->isEnabled());
+  EXPECT_EQ(w->fcin->text(), "1.0");
+  type(w->indime, "3");
+  type(w->pwgt, "7850");
+  choose(w->Optflatloop);
+  EXPECT_EQ(w->indime->text(), "0");
+  choose(w->Optzloop);
+  EXPECT_EQ(w->pwgt->text(), "0");
+  EXPECT_EQ(w->indimd->text(), "0");
+  type(w->dxa, "5");
+  choose(w->Opt90loop);
+  EXPECT_EQ(w->dxa->text(), "0");
+  type(w->india, "219.1");
+  type(w->inwall, "8.18");
+  EXPECT_EQ(w->Label63->text(), "8.18");
+  type(w->expansion, "0.0012");
+  type(w->basetemp, "20");
+  EXPECT_EQ(w->expansion->text(), " ");
+  choose(w->Opteng);
+  EXPECT_EQ(w->india->text(), "0");
+  EXPECT_EQ(kit::control<QLabel>(w, "Label18")->text(), "in");
+}
+
+// Every input a user can type ends in a message or a result.
+TEST_F(LoopWindow, RefusedInputsThroughTheWindow) {
+  open("eng");
+  choose(w->Optflatloop);
+  typeGolden(loops::Shape::Flat);
+  press(w->Command4);
+  ASSERT_TRUE(results->isVisible());
+  struct Case {
+    const char* box;
+    const char* text;
+    const char* message;
+    const char* focus;
+  };
+  const Case cases[] = {
+      {"india", "abc", "Invalid Data Entry", nullptr},
+      {"india", "", nullptr, "india"},
+      {"inwall", "-1", nullptr, "inwall"},
+      {"inwall", "5", nullptr, "inwall"},  // the wall of more than half the diameter
+      {"inemod", "0", nullptr, "inemod"},
+      {"inemod", "1e308", "Invalid Data Entry", nullptr},  // "1e" is refused as it is typed
+      {"expansion", "1e308", nullptr, ""},
+      {"inrad", "8", "Bend radius is less than 1D", "inrad"},
+      {"indimc", "1.9", "Length 'c' is less than two bend radii.", "indimc"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.box) + " = " + c.text);
+    choose(w->Optflatloop);
+    typeGolden(loops::Shape::Flat);
+    press(w->Command4);
+    ASSERT_TRUE(results->isVisible());
+    testkit::resetMessages();
+    type(box(c.box), QString::fromLatin1(c.text));
+    if (c.message && !c.focus) {
+      ASSERT_FALSE(testkit::messages().empty());
+      EXPECT_EQ(lastMessage(), c.message);
+      EXPECT_NE(box(c.box)->text(), c.text);
+      continue;
+    }
+    press(w->Command4);
+    ASSERT_FALSE(testkit::messages().empty());
+      EXPECT_EQ(lastMessage(), c.message && c.focus ? QString::fromLatin1(c.message) : kFatal);
+    EXPECT_EQ(testkit::messages().back().title, "Karvell Help");
+    EXPECT_EQ(w->errorFlag(), "yes");
+    EXPECT_FALSE(results->isVisible());  // a refused Execute hides the earlier results
+    if (c.focus && *c.focus && w->focusWidget()) EXPECT_EQ(w->focusWidget()->objectName(), c.focus);
+    for (const char* l : {"b1start", "thermal", "fric", "netforce"}) {
+      EXPECT_FALSE(res(l).contains("inf", Qt::CaseInsensitive)) << l;
+      EXPECT_FALSE(res(l).contains("nan", Qt::CaseInsensitive)) << l;
+    }
+  }
+}
+
+// ---- the developer window ----
+
+TEST_F(LoopWindow, DeveloperWindowRepeatsTheRunAndRefusesUndefinedInputsPictures) {
+  open("eng", "804726");
+  ASSERT_TRUE(w->Command1->isVisible());
+  choose(w->Opt90loop);
+  typeGolden(loops::Shape::SixEll);
+  press(w->Command4);
+  ASSERT_TRUE(testkit::messages().empty()) << lastMessage().toStdString();
+  press(w->Command1);
+  ASSERT_TRUE(solver->isVisible());
+  auto lbl = [this](const char* n) { return kit::control<QLabel>(solver, n)->text(); };
+  EXPECT_EQ(lbl("thisnode"), "8");
+  EXPECT_EQ(lbl("Label38"), " 90.0000");
+  EXPECT_EQ(lbl("Label85"), "end reached");
+  EXPECT_EQ(lbl("mya"), "9752.65");
+  const QString b3end = res("b3end"), store17 = lbl("store17");
+  testkit::savePng(solver, "loops_loopin2_six_elbow");
+  EXPECT_TRUE(testkit::cutOffLabels(solver).isEmpty()) << testkit::cutOffLabels(solver).join(", ").toStdString();
+  // Execute again without an edit: the same solution.
+  kit::control<QLabel>(results, "b3end")->setText("x");
+  press(solver->Command1);
+  EXPECT_EQ(res("b3end"), b3end);
+  EXPECT_EQ(lbl("store17"), store17);
+  // "Clear" and "Dummy vals" do nothing.
+  press(solver->Command3);
+  press(solver->Dummy);
+  EXPECT_EQ(solver->ecin->text(), "29.5");
+  EXPECT_EQ(lbl("store17"), store17);
+  // A line of two legs: end B repeats node 2, nodes 3 to 7 keep the earlier run's captions.
+  const QString s5 = lbl("s5");
+  type(solver->xin[2], "0");
+  type(solver->yin[2], "0");
+  type(solver->zin[2], "0");
+  press(solver->Command1);
+  EXPECT_EQ(lbl("sb"), lbl("s2"));
+  EXPECT_EQ(lbl("s5"), s5);
+  // Inputs with no defined result: a message, nothing written.
+  struct Bad {
+    QLineEdit* box;
+    const char* text;
+  };
+  const Bad bad[] = {{solver->dxa, "abc"}, {solver->dyb, "-"}, {solver->ecin, "0"}, {solver->wtin, "5"},
+                     {solver->diain, "0"}};
+  for (const Bad& b : bad) {
+    SCOPED_TRACE(b.text);
+    const QString before = lbl("fxa");
+    const QString keep = b.box->text();
+    kit::control<QLabel>(solver, "fxa")->setText("mark");
+    testkit::resetMessages();
+    type(b.box, QString::fromLatin1(b.text));
+    press(solver->Command1);
+    ASSERT_FALSE(testkit::messages().empty());
+    EXPECT_EQ(lbl("fxa"), "mark");
+    type(b.box, keep);
+    kit::control<QLabel>(solver, "fxa")->setText(before);
+  }
+  press(solver->Command2);  // Hide me
+  EXPECT_FALSE(solver->isVisible());
+  press(w->Command1);
+  EXPECT_TRUE(solver->isVisible());
+}
+
+// ---- the report ----
+
+TEST_F(LoopWindow, ReportPerShapeInOrderPictures) {
+  open("eng");
+  struct Case {
+    loops::Shape shape;
+    std::vector<QString> want;
+    std::vector<QString> absent;
+  };
+  const Case cases[] = {
+      {loops::Shape::SixEll,
+       {"PIPE LOOP FORCES, DISPLACEMENTS AND STRESSES, 6 x 90 Deg. ELBOWS", "INPUT DATA:", "PROPERTIES:",
+        "WEIGHT LOADS:", "GEOMETRY:", "e (5 to 6)", "RESULTS:", "ELEMENT STRESSES:", "END LOADS:", "Node 2",
+        "DISPLACEMENTS:", "Node 10", "Anchor loads may be balanced", "End"},
+       {"IMPOSED DISPLACEMENTS:", "END FORCES AND MOMENTS:"}},
+      {loops::Shape::Set45, {"PIPE LOOP FORCES, DISPLACEMENTS AND STRESSES, 45 Deg. OFFSET", "Node 10", "End"}, {}},
+      {loops::Shape::Flat,
+       {"PIPE LOOP FORCES, DISPLACEMENTS AND STRESSES, 4 x 90 Deg. ELBOWS", "d (4 to 5)", "Node 8", "End"},
+       {"e (5 to 6)"}},
+      {loops::Shape::Z,
+       {"'Z' OFFSET FORCES, MOMENTS AND STRESSES", "IMPOSED DISPLACEMENTS:", "Anchor A", "Node 4",
+        "END FORCES AND MOMENTS:", "End A", "End B", "End"},
+       {"WEIGHT LOADS:", "END LOADS:", "d (4 to 5)", "Primary expansion length"}},
+  };
+  for (const Case& c : cases) {
+    choose(shapeOption(c.shape));
+    typeGolden(c.shape);
+    press(w->Command4);
+    ASSERT_TRUE(results->isVisible());
+    const QString pdf = printed();
+    testkit::savePdfPage(pdf, QStringLiteral("loops_report_shape%1").arg(int(c.shape)), 90);
+    const QString text = testkit::pdfText(pdf).simplified();
+    qsizetype at = 0;
+    for (const QString& p : c.want) {
+      const qsizetype i = text.indexOf(p, at);
+      EXPECT_GE(i, 0) << "not in order: " << p.toStdString() << "\n" << text.toStdString();
+      if (i >= 0) at = i + p.size();
+    }
+    for (const QString& p : c.absent) EXPECT_LT(text.indexOf(p), 0) << p.toStdString();
+  }
+}
+
+// SA 24000 (Sc 15200): the flat loop's rows b, c, g, h over, a, e, i within;
+// the verdict follows the unrounded comparison the screen colours show.
+TEST_F(LoopWindow, ReportVerdictsAndStaleInputsPictures) {
+  open("eng");
+  choose(w->Optflatloop);
+  typeGolden(loops::Shape::Flat);
+  type(w->scin, "15200");
+  press(w->Command4);
+  ASSERT_TRUE(results->isVisible());
+  EXPECT_EQ(res("allstr"), "24000");
+  EXPECT_EQ(res("ottflag"), "highlighted.");
+  EXPECT_EQ(colour("b2end"), kRedText);
+  EXPECT_EQ(colour("mids"), kBlueText);
+  const QString pdf = printed();
+  testkit::savePdfPage(pdf, "loops_report_flat", 60);
+  const QStringList lines = testkit::pdfText(pdf).split('\n');
+  // The row's line starts with its node name.
+  auto verdictOf = [&](const QString& node) {
+    const QRegularExpression start(QStringLiteral("^\\s*") + node + QStringLiteral("\\s"));
+    for (const QString& l : lines)
+      if (start.match(l).hasMatch())
+        return l.contains("**over**") ? QStringLiteral("over") : l.contains(" ok") ? QStringLiteral("ok") : QString();
+    return QStringLiteral("missing");
+  };
+  const std::pair<const char*, const char*> want[] = {{"Node 2", "ok"},   {"Node 3", "over"}, {"Node 4", "over"},
+                                                      {"Node 5", "ok"},   {"Node 6", "over"}, {"Node 7", "over"},
+                                                      {"Node 8", "ok"}};
+  for (const auto& [node, verdict] : want) EXPECT_EQ(verdictOf(node).toStdString(), verdict) << node;
+  // A stress above SA that its caption rounds down to SA or below is still
+  // "**over**", as its red caption says: b2end 28366.1 against SA 28366.05.
+  type(w->scin, "20000");
+  type(w->fcin, "0.945535");
+  press(w->Command4);
+  ASSERT_TRUE(results->isVisible());
+  EXPECT_EQ(res("allstr"), "28366.05");
+  EXPECT_EQ(res("b2end"), " 28366.");
+  EXPECT_EQ(colour("b2end"), kRedText);
+  const QStringList again = testkit::pdfText(printed()).split('\n');
+  bool rowC = false;
+  for (const QString& l : again)
+    if (QRegularExpression(QStringLiteral("^\\s*Node 4\\s")).match(l).hasMatch()) rowC = l.contains("**over**");
+  EXPECT_TRUE(rowC);
+  // An input changed since the run: Print refuses.
+  testkit::resetMessages();
+  type(w->titl1, "Unit 4 steam");
+  press(results->Hardcopy);
+  ASSERT_FALSE(testkit::messages().empty());
+  EXPECT_EQ(lastMessage(), "Inputs have changed since the last Execute - press Execute before printing.");
+}
+
+// ---- the data file ----
+
+struct Snapshot {
+  QMap<QString, QString> texts;
+  QMap<QString, bool> options;
+  bool operator==(const Snapshot&) const = default;
+};
+const char* const kTexts[] = {"titl1", "titl2", "india", "inwall", "inemod", "inpois", "inrad", "basetemp", "Optemp",
+                              "Material", "expansion", "infric", "pwgt", "fwgt", "iwgt", "cwgt", "ithk", "cthk",
+                              "indima", "indimb", "indimc", "indimd", "indime", "dxa", "dya", "dza", "dxb", "dyb",
+                              "dzb", "scin", "SHin", "fcin"};
+const char* const kOptions[] = {"Optsi", "Opteng", "Opt90loop", "Opt45loop", "Optflatloop", "Optzloop"};
+Snapshot snap(Pipeloop* w) {
+  Snapshot s;
+  for (const char* t : kTexts) s.texts[t] = kit::control<QLineEdit>(w, t)->text();
+  for (const char* o : kOptions) s.options[o] = kit::control<kit::OptionButton>(w, o)->isChecked();
+  return s;
+}
+
+TEST_F(LoopWindow, RecordRoundTripPerShapeAndUnits) {
+  const datafiles::Record* rec = datafiles::findRecord("plp");
+  ASSERT_NE(rec, nullptr);
+  EXPECT_TRUE(datafiles::verifyRecord(*rec).isEmpty());
+  for (const char* units : {"eng", "si"})
+    for (loops::Shape s : {loops::Shape::SixEll, loops::Shape::Set45, loops::Shape::Flat, loops::Shape::Z}) {
+      SCOPED_TRACE(std::string(units) + " shape " + std::to_string(int(s)));
+      open(units);
+      choose(shapeOption(s));
+      typeGolden(s);
+      type(w->titl1, "Unit 4 \"hot\" loop");
+      if (s == loops::Shape::Z) typeAll({{"dxa", "2"}, {"dyb", "-0.5"}});
+      const Snapshot before = snap(w);
+      const QString path = testkit::tempDir() + "/loop.plp";
+      ASSERT_TRUE(datafiles::saveRecord(*rec, path).ok);
+      QFile f(path);
+      ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+      const QByteArray bytes = f.readAll();
+      EXPECT_EQ(bytes.count("\r\n"), 13);
+      EXPECT_TRUE(bytes.endsWith("0,0,0,0,0,0,0,0,0,0\r\n"));
+      kit::Forms::unload(w);
+      testkit::flushDeletes();
+      open(QLatin1String(units) == QLatin1String("si") ? "eng" : "si");
+      choose(s == loops::Shape::Flat ? w->Optzloop : w->Optflatloop);
+      ASSERT_EQ(datafiles::loadRecord(*rec, path), QString());
+      Snapshot want = before;
+      want.texts["titl1"] = "Unit 4 'hot' loop";
+      const Snapshot after = snap(w);
+      EXPECT_EQ(after.texts, want.texts);
+      EXPECT_EQ(after.options, want.options);
+      EXPECT_FALSE(w->Frame1->isEnabled());
+      EXPECT_EQ(w->filename->text(), path);
+      testkit::resetMessages();
+      press(w->Command4);
+      EXPECT_TRUE(testkit::messages().empty()) << lastMessage().toStdString();
+      press(w->Command7);  // Clear frees the units
+      EXPECT_TRUE(w->Frame1->isEnabled());
+      kit::Forms::unload(w);
+      testkit::flushDeletes();
+    }
+}
+
+TEST_F(LoopWindow, OpenThenCancelAndDamagedFilesChangeNothing) {
+  const datafiles::Record* rec = datafiles::findRecord("plp");
+  open("eng");
+  choose(w->Optflatloop);
+  typeGolden(loops::Shape::Flat);
+  const Snapshot before = snap(w);
+  press(w->Command5);
+  auto* fm = kit::Forms::find<Filemanager>();
+  ASSERT_NE(fm, nullptr);
+  EXPECT_EQ(fm->source(), "plp");
+  EXPECT_EQ(fm->mode(), "read");
+  fm->close();
+  testkit::flushDeletes();
+  EXPECT_TRUE(snap(w) == before);
+  const QString dir = testkit::tempDir();
+  const QString good = dir + "/good.plp";
+  ASSERT_TRUE(datafiles::saveRecord(*rec, good).ok);
+  QFile g(good);
+  ASSERT_TRUE(g.open(QIODevice::ReadOnly));
+  const QByteArray bytes = g.readAll();
+  const std::pair<const char*, QByteArray> bad[] = {
+      {"cut.plp", bytes.left(bytes.size() / 2)},
+      {"foreign.plp", QByteArray("\"a\",\"b\",#TRUE#\r\n1,2,3\r\n")},
+      {"letters.plp", QByteArray(bytes).replace("\"8.625\"", "\"abc\"")},
+  };
+  for (const auto& [name, content] : bad) {
+    const QString path = dir + "/" + name;
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(content);
+    f.close();
+    EXPECT_NE(datafiles::loadRecord(*rec, path), QString()) << name;
+    EXPECT_TRUE(snap(w) == before) << name;
+    EXPECT_TRUE(w->Frame1->isEnabled());
+  }
+}
+
+// The tools: the results window over the input window, the thermal expansion
+// hand-back, the pipe picker and the calculator.
+TEST_F(LoopWindow, ToolsHandValuesBack) {
+  open("eng");
+  EXPECT_DOUBLE_EQ(results->widthTwips(), w->widthTwips());
+  EXPECT_DOUBLE_EQ(results->heightTwips(), w->heightTwips());
+  EXPECT_NEAR(results->leftTwips(), w->leftTwips(), 15);
+  EXPECT_NEAR(results->topTwips(), w->topTwips(), 15);
+  type(w->basetemp, "70");
+  type(w->Optemp, "500");
+  press(w->Command9);
+  EXPECT_EQ(app::mainMenu()->expfrom(), "pipeloop");
+  auto* lookup = kit::Forms::find<qcalcexp>();
+  ASSERT_NE(lookup, nullptr);
+  EXPECT_TRUE(lookup->isVisible());
+  EXPECT_EQ(lookup->basetemp->text(), "70");
+  EXPECT_EQ(lookup->destemp->text(), "500");
+  testkit::clickRow(lookup->matlist, 3);
+  testkit::click(lookup->Execute);
+  EXPECT_FALSE(w->Material->text().isEmpty());
+  EXPECT_EQ(w->expansion->text(), lookup->linexp->text());
+  EXPECT_NE(w->expansion->text().trimmed(), "");
+  press(w->Command8);
+  auto* picker = kit::Forms::find<pipedata>();
+  ASSERT_NE(picker, nullptr);
+  EXPECT_EQ(picker->wherefrom->text(), "pipeloop");
+  press(w->Command3);
+  EXPECT_TRUE(kit::Forms::isLoaded("Calculator"));
+}
+
+TEST_F(LoopWindow, QuitQuestionKeepsOrClosesTheModule) {
+  open("eng");
+  testkit::answerNext(kit::MsgAnswer::Cancel);
+  w->close();
+  testkit::flushDeletes();
+  EXPECT_TRUE(kit::Forms::isLoaded("Pipeloop"));
+  EXPECT_EQ(lastMessage().toStdString(), app::kQuitQuestion);
+  w->close();
+  testkit::flushDeletes();
+  EXPECT_FALSE(kit::Forms::isLoaded("Pipeloop"));
+  EXPECT_FALSE(kit::Forms::isLoaded("loopin2"));
+  EXPECT_FALSE(kit::Forms::isLoaded("Loopin3"));
+}
+
+}  // namespace

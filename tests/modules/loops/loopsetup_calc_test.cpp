@@ -1,0 +1,253 @@
+// The loop set-up and input checks against tests/modules/loops/hand/loop_setup.py.
+#include <gtest/gtest.h>
+
+#include "modules/loops/loopsetupcalc.h"
+#include "modules/loops/loopsolvercaptionscalc.h"
+
+namespace {
+
+using loops::LoopEntry;
+using loops::Shape;
+
+const QString kP = QString::fromLatin1(loops::kPipeloop);
+const QString k2 = QString::fromLatin1(loops::kLoopin2);
+const QString k3 = QString::fromLatin1(loops::kLoopin3);
+
+// The golden pipe in English units, flat loop a 150, b 10, c 15, d 8 ft.
+LoopEntry goldenEntry(Shape shape = Shape::Flat) {
+  LoopEntry e;
+  e.si = false;
+  e.shape = shape;
+  e.india = "8.625", e.inwall = "0.322", e.inemod = "29.5", e.inpois = "0.3";
+  e.scin = "20000", e.SHin = "20000", e.fcin = "1.0";
+  e.basetemp = "70", e.Optemp = "230", e.Material = "Carbon steel", e.expansion = "0.00186";
+  e.infric = "0.3", e.inrad = "12";
+  e.indima = "150", e.indimb = "10", e.indimc = "15", e.indimd = "8", e.indime = "0";
+  e.pwgt = "490", e.fwgt = "62.4", e.iwgt = "11", e.ithk = "2", e.cwgt = "169", e.cthk = "0.04";
+  e.dA = {"0", "0", "0"};
+  e.dB = {"0", "0", "0"};
+  if (shape == Shape::SixEll || shape == Shape::Set45) e.indimc = "6", e.indimd = "15", e.indime = "8";
+  if (shape == Shape::Z) {
+    e.indima = "30", e.indimb = "15", e.indimc = "30", e.indimd = "0", e.indime = "0";
+    e.pwgt = e.fwgt = e.iwgt = e.ithk = e.cwgt = e.cthk = "0";
+  }
+  return e;
+}
+
+LoopEntry siEntry() {
+  LoopEntry e = goldenEntry();
+  e.si = true;
+  e.india = "219.1", e.inwall = "8.18", e.inrad = "304.8", e.inemod = "207000";
+  e.scin = e.SHin = "137.9", e.expansion = "0.0012";
+  e.pwgt = "7850", e.fwgt = "1000", e.iwgt = "140", e.ithk = "50", e.cwgt = "2700", e.cthk = "1";
+  e.indima = "50", e.indimb = "2", e.indimc = "4", e.indimd = "3";
+  return e;
+}
+
+std::string cap(const kit::CaptionSheet& s, const QString& w, const char* l) {
+  EXPECT_TRUE(s.has(w, l)) << l;
+  return s.text(w, l).toStdString();
+}
+
+TEST(LoopSetup, GoldenEnglishCaptions) {
+  const loops::SetupResult r = loops::setup(goldenEntry());
+  ASSERT_TRUE(r.fatal.isEmpty());
+  const kit::CaptionSheet& s = r.sheet;
+  EXPECT_EQ(cap(s, kP, "pmodulus"), "16.80909951848");
+  EXPECT_EQ(cap(s, kP, "sifi"), "2.4387");
+  EXPECT_EQ(cap(s, kP, "sifo"), "2.0322");
+  EXPECT_EQ(cap(s, kP, "pwgtout"), " 28.58");
+  EXPECT_EQ(cap(s, kP, "fwgtout"), " 21.68");
+  EXPECT_EQ(cap(s, kP, "iwgtout"), " 5.1");
+  EXPECT_EQ(cap(s, kP, "cwgtout"), " 1.87");
+  EXPECT_EQ(cap(s, k3, "netwgt"), " 57.2");
+  // The pattern puts the sign before its leading blank.
+  EXPECT_EQ(cap(s, k3, "fric"), "- 2874.3");
+  EXPECT_EQ(cap(s, kP, "allstr"), "30000");
+  EXPECT_EQ(cap(s, k3, "allstr"), "30000");
+  EXPECT_EQ(cap(s, k3, "expguide"), " 3.3");
+  EXPECT_EQ(cap(s, k3, "expelbow"), " 3.6");
+  EXPECT_EQ(cap(s, k2, "dxa"), " 85.0392");
+  EXPECT_EQ(cap(s, k2, "dxb"), "- 85.0392");
+  EXPECT_EQ(cap(s, k2, "ecin"), "29.5");
+  EXPECT_EQ(cap(s, k2, "EHin"), "29.5");
+  EXPECT_EQ(cap(s, k2, "exrin"), "1.86");
+  EXPECT_EQ(cap(s, k3, "Label10"), "psi");
+  // The flat loop: five legs in m, bends on nodes 1 to 4, rows d and f hidden.
+  EXPECT_EQ(cap(s, k2, "xin1"), "3.048");
+  EXPECT_EQ(cap(s, k2, "zin2"), "-4.572");
+  EXPECT_EQ(cap(s, k2, "xin3"), "4.8768");
+  EXPECT_EQ(cap(s, k2, "bendrad4"), "12");
+  EXPECT_EQ(cap(s, k2, "bendrad5"), "0");
+  EXPECT_EQ(cap(s, k2, "xin6"), "0");
+  EXPECT_EQ(s.visibleOf(k3, "Labeld"), 0);
+  EXPECT_EQ(cap(s, k3, "Labele"), "Node 5");
+  EXPECT_EQ(s.visibleOf(k3, "Frendforces"), 1);
+  EXPECT_EQ(s.visibleOf(k3, "frendloads"), 0);
+}
+
+TEST(LoopSetup, SiCaseOfTheSectionWeightsAndFriction) {
+  const loops::SetupResult r = loops::setup(siEntry());
+  const kit::CaptionSheet& s = r.sheet;
+  EXPECT_NEAR(r.A, 5420.27, 0.005);
+  EXPECT_NEAR(r.Af, 32282.6, 0.05);
+  EXPECT_NEAR(r.I, 72.5244, 5e-5);
+  EXPECT_NEAR(r.Z, 16.8153, 5e-5);
+  EXPECT_NEAR(r.h, 0.224178, 5e-7);
+  EXPECT_EQ(cap(s, kP, "sifi"), "2.4388");
+  EXPECT_EQ(cap(s, kP, "sifo"), "2.0324");
+  EXPECT_EQ(cap(s, kP, "pwgtout"), " 42.55");
+  EXPECT_EQ(cap(s, kP, "fwgtout"), " 32.28");
+  EXPECT_EQ(cap(s, kP, "iwgtout"), " 5.92");
+  EXPECT_EQ(cap(s, kP, "cwgtout"), " 2.72");
+  EXPECT_EQ(cap(s, k3, "netwgt"), " 83.5");
+  // Friction on the net weight as shown (83.5, not 83.4647), L = 50 + 2 + 4/2 m.
+  EXPECT_NEAR(r.F, -13269.987, 0.0005);
+  EXPECT_EQ(cap(s, k3, "fric"), "- 13270.0");
+  EXPECT_EQ(cap(s, kP, "allstr"), "206.85");
+  EXPECT_EQ(cap(s, k2, "ecin"), "30.022866");
+  EXPECT_EQ(cap(s, k2, "dxa"), " 60.0000");
+  EXPECT_EQ(cap(s, k3, "expguide"), " 60.0");
+  EXPECT_EQ(cap(s, k3, "expelbow"), " 62.4");
+  EXPECT_EQ(cap(s, k3, "Label11"), "MPa");
+}
+
+// The Z offset's end displacements: the typed texts on the results window,
+// millimetres for the solver in both unit systems.
+TEST(LoopSetup, ZOffsetEndDisplacements) {
+  LoopEntry e = goldenEntry(Shape::Z);
+  e.dA = {"2", "0", "-0.5"};
+  e.dB = {"- 1", "0", "0"};
+  const loops::SetupResult eng = loops::setup(e);
+  EXPECT_DOUBLE_EQ(eng.solver.dA[0], 50.8);
+  EXPECT_DOUBLE_EQ(eng.solver.dA[2], -12.7);
+  EXPECT_DOUBLE_EQ(eng.solver.dB[0], -25.4);
+  EXPECT_EQ(cap(eng.sheet, k3, "dxa"), "2");
+  EXPECT_EQ(cap(eng.sheet, k3, "dxb"), "- 1");
+  EXPECT_EQ(cap(eng.sheet, k2, "dxa"), "50.8");
+  EXPECT_FALSE(eng.sheet.has(k3, "expguide"));
+  e.si = true;
+  const loops::SetupResult si = loops::setup(e);
+  EXPECT_DOUBLE_EQ(si.solver.dA[0], 2);
+  EXPECT_DOUBLE_EQ(si.solver.dB[0], -1);
+  EXPECT_EQ(cap(si.sheet, k2, "dxb"), "-1");
+  EXPECT_EQ(cap(si.sheet, k3, "Labela"), "Node 1");
+  EXPECT_EQ(si.sheet.visibleOf(k3, "Frdispls"), 1);
+}
+
+TEST(LoopSetup, SlidingLengthAndFrictionSign) {
+  LoopEntry six = goldenEntry(Shape::SixEll);
+  six.indima = "100", six.indimb = "10", six.indimc = "8", six.indimd = "6";
+  six.pwgt = "490", six.fwgt = "62.4", six.iwgt = six.cwgt = "0";
+  six.expansion = "0.0015";
+  const loops::SetupResult r6 = loops::setup(six);
+  EXPECT_EQ(cap(r6.sheet, k3, "netwgt"), " 50.3");
+  EXPECT_NEAR(r6.F, -1825.89, 0.005);
+  LoopEntry s45 = six;
+  s45.shape = Shape::Set45;
+  EXPECT_NEAR(loops::setup(s45).L, 118.6569, 5e-5);
+  six.expansion = "-0.0015";  // cooling: the friction turns
+  EXPECT_NEAR(loops::setup(six).F, 1825.89, 0.005);
+  EXPECT_EQ(loops::setup(goldenEntry(Shape::Z)).F, 0);
+}
+
+// The checks: the cases of the window's definition and the mends, one table.
+TEST(LoopSetup, InputChecks) {
+  const std::string fatal = loops::kFatal;
+  struct Case {
+    const char* name;
+    LoopEntry e;
+    std::string message;
+    const char* focus;
+  };
+  auto with = [](LoopEntry e, void (*f)(LoopEntry&)) {
+    f(e);
+    return e;
+  };
+  LoopEntry si = siEntry();
+  si.india = "168.3";
+  si.inwall = "7.11";
+  si.inrad = "168.3";
+  si.indimb = "2";
+  LoopEntry flat = si;
+  flat.inrad = "100";
+  flat.india = "100";
+  LoopEntry s45 = flat;
+  s45.shape = Shape::Set45;
+  s45.indimd = "1", s45.indime = "1";
+  LoopEntry z = goldenEntry(Shape::Z);
+  const Case cases[] = {
+      {"SI radius equal to D passes", si, "", ""},
+      {"SI radius under D", with(si, [](LoopEntry& e) { e.inrad = "168.2"; }), "Bend radius is less than 1D", "inrad"},
+      {"flat c = 2r passes", with(flat, [](LoopEntry& e) { e.indimc = "0.2"; }), "", ""},
+      {"flat c under 2r", with(flat, [](LoopEntry& e) { e.indimc = "0.199"; }),
+       "Length 'c' is less than two bend radii.", "indimc"},
+      {"45 c above 1.41422 r", with(s45, [](LoopEntry& e) { e.indimc = "0.1415"; }), "", ""},
+      {"45 c under 1.41422 r", with(s45, [](LoopEntry& e) { e.indimc = "0.1414"; }),
+       "Length 'c' is less than two bend radii.", "indimc"},
+      {"f 0.2 refused", with(si, [](LoopEntry& e) { e.fcin = "0.2"; }), fatal, "fcin"},
+      {"f 0.21 passes", with(si, [](LoopEntry& e) { e.fcin = "0.21"; }), "", ""},
+      {"expansion one blank", with(si, [](LoopEntry& e) { e.expansion = " "; }), fatal, "expansion"},
+      {"contraction passes", with(si, [](LoopEntry& e) { e.expansion = "-0.0012"; }), "", ""},
+      {"Poisson 0.5 passes", with(si, [](LoopEntry& e) { e.inpois = "0.5"; }), "", ""},
+      {"Poisson 0.51", with(si, [](LoopEntry& e) { e.inpois = "0.51"; }), fatal, ""},
+      {"friction 0 passes", with(si, [](LoopEntry& e) { e.infric = "0"; }), "", ""},
+      {"negative density", with(si, [](LoopEntry& e) { e.fwgt = "-1"; }), fatal, "fwgt"},
+      {"wall half the diameter", with(si, [](LoopEntry& e) { e.inwall = "84.15"; }), fatal, "inwall"},
+      {"six-elbow e under r", with(goldenEntry(Shape::SixEll), [](LoopEntry& e) { e.indime = "0.9"; }),
+       "Half-length 'e' is less than one bend radii.", "indime"},
+      {"Z b under 2r", with(z, [](LoopEntry& e) { e.indimb = "1.9"; }), "Length 'b' is less than two bend radii.",
+       "indimb"},
+      {"Z negative density not tested", with(z, [](LoopEntry& e) { e.pwgt = "-5"; }), "", ""},
+      {"Z dyb a lone minus", with(z, [](LoopEntry& e) { e.dB[1] = "-"; }), fatal, "dyb"},
+      {"Z dxa empty", with(z, [](LoopEntry& e) { e.dA[0] = ""; }), fatal, "dxa"},
+      {"Z dza 1,5", with(z, [](LoopEntry& e) { e.dA[2] = "1,5"; }), fatal, "dza"},
+      {"several faults: the first", with(si, [](LoopEntry& e) { e.inemod = "0", e.indimb = "0", e.inrad = "1"; }),
+       fatal, "inemod"},
+      {"letters in the diameter", with(si, [](LoopEntry& e) { e.india = "abc"; }), fatal, "india"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const loops::Refusal r = loops::errorchecker(c.e);
+    EXPECT_EQ(r.message.toStdString(), c.message);
+    EXPECT_EQ(r.focus.toStdString(), c.focus);
+  }
+}
+
+// Execute end to end: the clearing, the set-up and the solver in one sheet;
+// inputs beyond any pipe end in the essential-data message, never Inf or NaN.
+TEST(LoopSetup, ExecuteEndToEnd) {
+  const loops::RunResult r = loops::execute(goldenEntry(Shape::Flat));
+  ASSERT_TRUE(r.refusal.ok());
+  EXPECT_EQ(cap(r.sheet, k3, "thermal"), "-2092.4");
+  EXPECT_EQ(cap(r.sheet, k3, "b2end"), " 28366.");
+  EXPECT_EQ(cap(r.sheet, k3, "b3start"), " ");  // cleared, not written by the flat loop
+  EXPECT_EQ(cap(r.sheet, k3, "fxa"), "-2092.4");
+  const loops::RunResult z = loops::execute(goldenEntry(Shape::Z));
+  ASSERT_TRUE(z.refusal.ok());
+  EXPECT_EQ(cap(z.sheet, k3, "fza"), "367.3");
+  EXPECT_EQ(cap(z.sheet, k3, "b2end"), " 11224.");
+  EXPECT_EQ(cap(z.sheet, k3, "dxa"), "0");
+  for (const char* big : {"1e308", "1e200"}) {
+    LoopEntry e = goldenEntry();
+    e.inemod = big;
+    e.expansion = big;
+    const loops::RunResult rb = loops::execute(e);
+    EXPECT_EQ(rb.refusal.message.toStdString(), loops::kFatal) << big;
+  }
+}
+
+}  // namespace
+
+namespace {
+// The end displacement texts the solver takes: the whole text a number.
+TEST(LoopSetup, StrictEndDisplacementText) {
+  double v = 0;
+  EXPECT_TRUE(loops::strictNumber("- 85.0392", &v));
+  EXPECT_DOUBLE_EQ(v, -85.0392);
+  EXPECT_TRUE(loops::strictNumber(" 2 ", &v));
+  EXPECT_DOUBLE_EQ(v, 2);
+  for (const char* bad : {"", "-", ".", "1,5", "abc", "2x", "inf", "nan", "1e999"})
+    EXPECT_FALSE(loops::strictNumber(bad, &v)) << bad;
+}
+}  // namespace

@@ -1,0 +1,356 @@
+// The loop flexibility solver against the hand check in
+// tests/modules/loops/hand/loop_flexibility.py (closed-form bending integrals
+// of an L line, a full 6 x 6 solve of the chord model, B31.3 319.4.4 stresses).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "modules/loops/loopsolvercalc.h"
+#include "modules/loops/loopsolvercaptionscalc.h"
+
+namespace {
+
+using loops::Shape;
+using loops::SolverInput;
+using loops::SolverResult;
+
+const QString k2 = QString::fromLatin1(loops::kLoopin2);
+const QString k3 = QString::fromLatin1(loops::kLoopin3);
+
+// 8.625 x 0.322 in, E 29.5 x 10^6 psi, no elbows, no end displacements.
+SolverInput pipe(double exrin = 1.2) {
+  SolverInput in;
+  in.ec = in.eh = 29.5;
+  in.exrin = exrin;
+  in.dia = 8.625;
+  in.wall = 0.322;
+  in.Z = 16.80909951848;
+  in.sifi = 2.4387;
+  in.sifo = 2.0322;
+  in.SA = 30000;
+  return in;
+}
+
+// Legs in m and an elbow of R at every node but the last.
+void legs(SolverInput& in, std::initializer_list<std::array<double, 3>> l, double R) {
+  int n = 0;
+  for (const auto& v : l) in.leg[n++] = v;
+  in.bendrad = R;
+  for (int i = 0; i + 1 < n; ++i) in.nodeRad[i] = R;
+}
+
+// The golden loops of the input window's golden pipe (English, R 12 in,
+// strain 0.00186, guided run a 150 ft pushing both ends in by 85.0392 mm).
+SolverInput golden(Shape s) {
+  SolverInput in = pipe(1.86);
+  in.shape = s;
+  const double ft = 0.3048;
+  const double dA = 85.0392;
+  switch (s) {
+    case Shape::SixEll: {
+      const double b = 10 * ft, c = 6 * ft, d = 15 * ft, e = 8 * ft;
+      legs(in, {{b, 0, 0}, {0, c, 0}, {0, 0, -d}, {2 * e, 0, 0}, {0, 0, d}, {0, -c, 0}, {b, 0, 0}}, 12);
+      break;
+    }
+    case Shape::Set45: {
+      const double b = 10 * ft, c = 6 * ft, d = 15 * ft, e = 8 * ft;
+      legs(in, {{b, 0, 0}, {0, c, -c}, {0, 0, -d}, {2 * e, 0, 0}, {0, 0, d}, {0, -c, c}, {b, 0, 0}}, 12);
+      break;
+    }
+    case Shape::Flat: {
+      const double b = 10 * ft, c = 15 * ft, d = 8 * ft;
+      legs(in, {{b, 0, 0}, {0, 0, -c}, {2 * d, 0, 0}, {0, 0, c}, {b, 0, 0}}, 12);
+      in.fric = -2874.3;
+      break;
+    }
+    case Shape::Z:
+      legs(in, {{30 * ft, 0, 0}, {0, 0, -15 * ft}, {30 * ft, 0, 0}}, 12);
+      return in;  // imposed displacements only (none here): the growth alone
+  }
+  in.dA = {dA, 0, 0};
+  in.dB = {-dA, 0, 0};
+  return in;
+}
+
+std::string cap(const kit::CaptionSheet& s, const QString& w, const QString& label) {
+  EXPECT_TRUE(s.has(w, label)) << label.toStdString();
+  return s.text(w, label).toStdString();
+}
+
+// ---- end A reactions against the hand check ----
+TEST(LoopSolver, EndAReactionsMatchTheHandCheck) {
+  struct Case {
+    const char* name;
+    SolverInput in;
+    double Mx, My, Mz, Fx, Fy, Fz, tol;
+  };
+  SolverInput L = pipe();
+  legs(L, {{6, 0, 0}, {0, 0, 4}}, 0);
+  SolverInput pinned = L;
+  pinned.checkmom = true;
+  SolverInput flat = pipe();
+  legs(flat, {{2, 0, 0}, {0, 0, -4}, {6, 0, 0}, {0, 0, 4}, {2, 0, 0}}, 12);
+  flat.dA = {60, 0, 0};
+  flat.dB = {-60, 0, 0};
+  SolverInput straight = pipe();
+  legs(straight, {{6, 0, 0}}, 0);
+  SolverInput still = pipe(0);  // no growth, equal end displacements
+  legs(still, {{6, 0, 0}, {0, 0, 4}}, 0);
+  still.dA = still.dB = {10, -5, 3};
+  const Case cases[] = {
+      {"L line, exact bending integrals", L, 0, 5334.597, 0, -1271.162, 0, -629.265, 0.0005},
+      {"L line, moments released at A", pinned, 0, 0, 0, -1067.914, 0, -267.935, 0.0005},
+      {"flat loop with imposed ends", flat, 0, 14256.26, 0, -2035.46, 0, 0, 0.005},
+      {"single straight leg", straight, 0, 0, 0, 0, 0, 0, 1e-9},
+      {"equal end displacements", still, 0, 0, 0, 0, 0, 0, 1e-6},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const SolverResult r = loops::stresscalc(c.in);
+    ASSERT_TRUE(r.fatal.isEmpty()) << r.fatal.toStdString();
+    EXPECT_NEAR(r.R[10], c.Mx, c.tol);
+    EXPECT_NEAR(r.R[17], c.My, c.tol);
+    EXPECT_NEAR(r.R[23], c.Mz, c.tol);
+    EXPECT_NEAR(r.R[28], c.Fx, c.tol);
+    EXPECT_NEAR(r.R[32], c.Fy, c.tol);
+    EXPECT_NEAR(r.R[35], c.Fz, c.tol);
+  }
+}
+
+// Section, elbow factor, tangent and the angles of the walk.
+TEST(LoopSolver, WalkShowsSectionElbowAndAngles) {
+  SolverInput L = pipe();
+  legs(L, {{6, 0, 0}, {0, 0, 4}}, 12);
+  const SolverResult r = loops::stresscalc(L);
+  ASSERT_TRUE(r.fatal.isEmpty());
+  EXPECT_NEAR(r.R[50], 72.48924, 5e-6);     // I, in^4
+  EXPECT_NEAR(r.R[58], 8.184420, 5e-7);     // k x a / (2 sin a/2), 90 deg
+  // R52 keeps L^3 / 12 of the last real member: leg 2 after its tangent of
+  // 1.0000000232 ft.
+  EXPECT_NEAR(std::cbrt(12 * r.R[52]), 4 / 0.3048 - 1.0000000232, 2e-9);
+  EXPECT_EQ(r.legcount, 2);
+  EXPECT_EQ(r.lastNode, 3);
+  const kit::CaptionSheet s = loops::solverCaptions(r, false);
+  EXPECT_EQ(cap(s, k2, "Label38"), " 90.0000");
+  EXPECT_FALSE(s.has(k2, "Label39"));
+  // Node 1 is an elbow node of the node pass: 0.9 / h^0.666 (hand: 2.436267).
+  EXPECT_NEAR(r.sif, 2.436267, 5e-7);
+  EXPECT_TRUE(s.has(k2, "Label65"));
+
+  const SolverResult r45 = loops::stresscalc(golden(Shape::Set45));
+  ASSERT_TRUE(r45.fatal.isEmpty());
+  EXPECT_NEAR(r45.angle[1], 44.9999993, 5e-8);  // elbow 2, shown on the row of node 3
+  EXPECT_EQ(loops::solverCaptions(r45, false).text(k2, "Label39").toStdString(), " 45.0000");
+  EXPECT_EQ(r45.legcount, 7);
+  EXPECT_EQ(r45.lastNode, 8);
+  // The packed system keeps no coupling of rotations about different axes,
+  // nor of a moment with the force along its own axis.
+  for (int n : {11, 12, 13, 16, 18, 20, 22, 26, 27}) EXPECT_EQ(r45.R[n], 0) << "R" << n;
+
+  SolverInput flat = pipe();
+  legs(flat, {{2, 0, 0}, {0, 0, -4}, {6, 0, 0}, {0, 0, 4}, {2, 0, 0}}, 12);
+  const SolverResult rf = loops::stresscalc(flat);
+  const kit::CaptionSheet sf = loops::solverCaptions(rf, true);
+  EXPECT_EQ(rf.legcount, 5);
+  EXPECT_EQ(cap(sf, k2, "thisnode"), "6");
+  for (const char* l : {"Label38", "Label39", "Label40", "Label41"}) EXPECT_EQ(cap(sf, k2, l), " 90.0000");
+  EXPECT_EQ(cap(sf, k2, "xcoord"), "10.000");
+  EXPECT_EQ(cap(sf, k2, "ycoord"), ".000");
+}
+
+// The four golden loops, caption for caption at the shown precision.
+TEST(LoopSolver, GoldenLoopsCaptions) {
+  struct Row {
+    Shape shape;
+    const char* window;
+    const char* label;
+    const char* text;
+  };
+  const Row rows[] = {
+      {Shape::SixEll, "Loopin3", "mya", "9752.7"},      {Shape::SixEll, "Loopin3", "mza", "5948.3"},
+      {Shape::SixEll, "Loopin3", "fxa", "-1544.7"},     {Shape::SixEll, "Loopin3", "b3end", " 23850."},
+      {Shape::SixEll, "Loopin3", "b1mid", " 14695."},   {Shape::SixEll, "Loopin3", "b3mid", " 22888."},
+      {Shape::SixEll, "Loopin3", "strA", " 8156."},     {Shape::SixEll, "Loopin3", "strB", " 8156."},
+      {Shape::Set45, "Loopin3", "mza", "3479.1"},       {Shape::Set45, "Loopin3", "mya", "8914.2"},
+      {Shape::Set45, "Loopin3", "b3end", " 17891."},    {Shape::Set45, "Loopin3", "b1start", " 16246."},
+      {Shape::Set45, "Loopin3", "b2mid", " 4179."},     {Shape::Set45, "Loopin3", "b1mid", " 15435."},
+      {Shape::Flat, "Loopin3", "thermal", "-2092.4"},   {Shape::Flat, "Loopin3", "netforce", "-4966.7"},
+      {Shape::Flat, "Loopin3", "b2end", " 28366."},     {Shape::Flat, "Loopin3", "mids", " 11632."},
+      {Shape::Flat, "Loopin3", "b1start", " 26278."},   {Shape::Flat, "Loopin3", "strB", " 10775."},
+      {Shape::Flat, "Loopin3", "b2mid", " 27299."},     {Shape::Z, "Loopin3", "fza", "367.3"},
+      {Shape::Z, "Loopin3", "fxa", "-908.5"},           {Shape::Z, "Loopin3", "mya", "-4206.4"},
+      {Shape::Z, "Loopin3", "b2end", " 11224."},        {Shape::Z, "Loopin3", "b1start", " 11222."},
+      {Shape::Z, "Loopin3", "b3end", " 3003."},         {Shape::Z, "Loopin3", "strA", " 3003."},
+      {Shape::Z, "loopin2", "fxa", "-908.48"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(std::string(row.label) + " shape " + std::to_string(int(row.shape)));
+    const SolverResult r = loops::stresscalc(golden(row.shape));
+    ASSERT_TRUE(r.fatal.isEmpty());
+    const kit::CaptionSheet s = loops::solverCaptions(r, false);
+    EXPECT_EQ(cap(s, row.window, row.label), row.text);
+  }
+}
+
+// Which captions each shape writes, and that the flat loop leaves elbows 3, 4 alone.
+TEST(LoopSolver, EachShapeWritesItsPoints) {
+  struct Case {
+    Shape shape;
+    int points;
+    const char* last;
+  };
+  for (const Case& c : {Case{Shape::SixEll, 21, "strB"}, Case{Shape::Set45, 21, "strB"},
+                        Case{Shape::Flat, 15, "strB"}, Case{Shape::Z, 8, "b3end"}}) {
+    const SolverResult r = loops::stresscalc(golden(c.shape));
+    ASSERT_EQ(int(r.points.size()), c.points);
+    EXPECT_STREQ(r.points.front().caption, "strA");
+    EXPECT_STREQ(r.points.back().caption, c.last);
+    const kit::CaptionSheet s = loops::solverCaptions(r, false);
+    if (c.shape == Shape::Flat || c.shape == Shape::Z)
+      for (const char* l : {"b3start", "b4start", "b4mid", "b4end"}) EXPECT_FALSE(s.has(k3, l)) << l;
+  }
+}
+
+// Node stresses of the developer view (MPa), and a line of two legs.
+TEST(LoopSolver, NodePassOfATwoLegLine) {
+  SolverInput L = pipe();
+  legs(L, {{6, 0, 0}, {0, 0, 4}}, 0);
+  const SolverResult r = loops::stresscalc(L);
+  const kit::CaptionSheet s = loops::solverCaptions(r, false);
+  EXPECT_EQ(cap(s, k2, "sa"), "26.26");
+  EXPECT_EQ(cap(s, k2, "s1"), "34.71");
+  EXPECT_EQ(cap(s, k2, "s2"), "47.40");
+  EXPECT_EQ(cap(s, k2, "sb"), "47.40");
+  EXPECT_EQ(cap(s, k2, "Label103"), "no elbow");
+  EXPECT_FALSE(s.has(k2, "Label65"));  // no elbow node: the earlier caption stays
+  for (const char* l : {"s3", "s4", "s5", "s6", "s7"}) EXPECT_FALSE(s.has(k2, l)) << l;
+  EXPECT_EQ(cap(s, k2, "Label85"), "end reached");
+  EXPECT_EQ(cap(s, k2, "store17"), " 5334.5971");
+}
+
+// End loads in SI and English, the friction in the net load.
+TEST(LoopSolver, EndLoadUnits) {
+  SolverInput L = pipe();
+  legs(L, {{6, 0, 0}, {0, 0, 4}}, 0);
+  L.fric = 250;
+  const SolverResult e = loops::stresscalc(L);
+  const kit::CaptionSheet se = loops::solverCaptions(e, false);
+  EXPECT_EQ(cap(se, k3, "thermal"), "-1271.2");
+  EXPECT_EQ(cap(se, k3, "fxb"), "1271.2");
+  EXPECT_EQ(cap(se, k3, "netforce"), "-1021.2");
+  EXPECT_EQ(cap(se, k3, "mxa"), ".0");
+  EXPECT_EQ(cap(se, k2, "mxa"), ".00");
+  L.si = true;
+  const SolverResult s = loops::stresscalc(L);
+  const kit::CaptionSheet ss = loops::solverCaptions(s, true);
+  EXPECT_EQ(cap(ss, k3, "thermal"), "-5654.1");   // x 4.448
+  EXPECT_EQ(cap(ss, k3, "mya"), "7233.7");        // x 1.356
+  // End B moment by statics: r x F_A - M_A about y, end B at (19.685, 0, 13.123) ft.
+  EXPECT_NEAR(e.mB[1], (-1271.162 * 4 / 0.3048 + 629.265 * 6 / 0.3048) - 5334.597, 0.05);
+}
+
+// The stress pass: SIFs below 1, a stress equal to SA, the note, zero loads.
+TEST(LoopSolver, StressPassBoundaries) {
+  // SIFs below 1 are raised to 1 at elbow points.
+  SolverInput low = golden(Shape::Flat);
+  low.sifi = 0.8;
+  low.sifo = 0.6;
+  SolverInput one = golden(Shape::Flat);
+  one.sifi = one.sifo = 1;
+  const SolverResult rl = loops::stresscalc(low), r1 = loops::stresscalc(one);
+  for (size_t i = 0; i < rl.points.size(); ++i) EXPECT_DOUBLE_EQ(rl.points[i].S, r1.points[i].S);
+
+  // A stress equal to SA stays blue; the note stays "none.".
+  SolverInput eq = golden(Shape::SixEll);
+  const SolverResult base = loops::stresscalc(eq);
+  double top = 0;
+  for (const auto& p : base.points) top = std::max(top, p.S);
+  eq.SA = top;
+  const SolverResult atSA = loops::stresscalc(eq);
+  const kit::CaptionSheet sa = loops::solverCaptions(atSA, false);
+  EXPECT_FALSE(atSA.overstress);
+  EXPECT_EQ(cap(sa, k3, "ottflag"), "none.");
+  EXPECT_EQ(sa.colorOf(k3, "ottflag"), loops::kButtonText);
+  for (const auto& p : atSA.points) EXPECT_EQ(sa.colorOf(k3, p.caption), kit::kBlue) << p.caption;
+
+  // Sc 15200 (SA 24000): the golden flat loop's rows b, c, g, h go over.
+  SolverInput over = golden(Shape::Flat);
+  over.SA = 24000;
+  const SolverResult ro = loops::stresscalc(over);
+  const kit::CaptionSheet so = loops::solverCaptions(ro, false);
+  EXPECT_EQ(cap(so, k3, "ottflag"), "highlighted.");
+  EXPECT_EQ(so.colorOf(k3, "ottflag"), kit::kRed);
+  EXPECT_EQ(so.colorOf(k3, "b2end"), kit::kRed);
+  EXPECT_EQ(so.colorOf(k3, "mids"), kit::kBlue);
+  EXPECT_EQ(cap(so, k2, "ottflag"), "");  // end B, the last point, is within SA
+
+  // No load at all: every stress a blank and a point (English) or ".000" (SI),
+  // in blue; the Z offset's middles have U = 0 and resolve to 0, not NaN.
+  for (Shape shape : {Shape::SixEll, Shape::Set45, Shape::Flat, Shape::Z}) {
+    SolverInput zero = golden(shape);
+    zero.exrin = 0;
+    zero.dA = zero.dB = {0, 0, 0};
+    for (bool si : {false, true}) {
+      zero.si = si;
+      const SolverResult rz = loops::stresscalc(zero);
+      ASSERT_TRUE(rz.fatal.isEmpty());
+      const kit::CaptionSheet sz = loops::solverCaptions(rz, si);
+      for (const auto& p : rz.points) {
+        EXPECT_EQ(cap(sz, k3, p.caption), si ? " .000" : " .") << p.caption;
+        EXPECT_EQ(sz.colorOf(k3, p.caption), kit::kBlue);
+      }
+    }
+  }
+  // 17906 psi shows as 123.457 MPa.
+  EXPECT_EQ(loops::stressCaption(17906 / 145.038, true).toStdString(), " 123.457");
+  EXPECT_EQ(loops::stressCaption(17906.4, false).toStdString(), " 17906.");
+}
+
+TEST(LoopSolver, MidPointResolution) {
+  const double th = 90 * loops::kPi / 360;
+  const loops::Resolved along = loops::midResolve(0, 5, 3, 4);  // U = 0: phi = pi/2
+  EXPECT_NEAR(along.cosPart, 5 * std::cos(th - std::acos(0.0)), 1e-12);
+  EXPECT_NEAR(along.sinPart, 5 * std::sin(th - std::acos(0.0)), 1e-12);
+  const loops::Resolved none = loops::midResolve(0, 0, 0, 0);
+  EXPECT_EQ(none.cosPart, 0);
+  EXPECT_EQ(none.sinPart, 0);
+  // Signs do not matter, only sizes.
+  const loops::Resolved a = loops::midResolve(-3, 2, -1, 7), b = loops::midResolve(3, -2, 1, -7);
+  EXPECT_DOUBLE_EQ(a.cosPart, b.cosPart);
+  EXPECT_DOUBLE_EQ(a.sinPart, b.sinPart);
+}
+
+// Inputs with no defined result are refused with their field, never solved.
+TEST(LoopSolver, RefusedInputs) {
+  struct Case {
+    const char* name;
+    void (*edit)(SolverInput&);
+    const char* focus;
+  };
+  const Case cases[] = {
+      {"Ec 0", [](SolverInput& in) { in.ec = 0; }, "ecin"},
+      {"Ec negative", [](SolverInput& in) { in.ec = -29.5; }, "ecin"},
+      {"Eh 0", [](SolverInput& in) { in.eh = 0; }, "EHin"},
+      {"D 0", [](SolverInput& in) { in.dia = 0; }, "diain"},
+      {"t 0", [](SolverInput& in) { in.wall = 0; }, "wtin"},
+      {"t = D/2", [](SolverInput& in) { in.wall = in.dia / 2; }, "wtin"},
+      {"no common radius at an elbow", [](SolverInput& in) { in.bendrad = 0; }, "bendrad"},
+      {"parallel legs at an elbow", [](SolverInput& in) { in.leg[1] = {3, 0, 0}; }, "bendrad1"},
+      {"opposite legs at an elbow", [](SolverInput& in) { in.leg[1] = {-3, 0, 0}; }, "bendrad1"},
+      {"no section modulus", [](SolverInput& in) { in.Z = 0; }, ""},
+      {"NaN modulus", [](SolverInput& in) { in.ec = std::numeric_limits<double>::quiet_NaN(); }, "ecin"},
+      {"huge legs", [](SolverInput& in) { in.leg[0] = {1e308, 0, 0}; }, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SolverInput in = golden(Shape::Flat);
+    c.edit(in);
+    const SolverResult r = loops::stresscalc(in);
+    EXPECT_FALSE(r.fatal.isEmpty());
+    EXPECT_EQ(r.focus.toStdString(), c.focus);
+    EXPECT_TRUE(r.points.empty());
+  }
+}
+
+}  // namespace
