@@ -100,4 +100,9 @@ inline constexpr double kKgm3PerLbft3Slug = 16.018623; // kg/m3 per lb/ft3
 inline constexpr double kLbfFtPerLbfIn = 0.0833333;
 inline constexpr double kNmPerLbfIn = 0.1129848;
 
+// Pipe supports: bar per MPa (a pressure typed in bar G is divided by it).
+inline constexpr double kBarPerMpa = 10.0;
+// Line load N/mm shown in lbf/in. (25.4 / 4.448 rounded to four decimals, as stored).
+inline constexpr double kLbfInPerNmm = 5.7104;
+
 }  // namespace kit::units
