@@ -105,11 +105,11 @@ StackResult stackcalc(const StackInput& in, const RingCoefficients& previous) {
   o.shearflag = std::abs(o.Tmax / shown) > o.Talw;
 
   for (double v : {o.rm, o.tc, o.sh, o.M, o.L, o.H, h[0], h[1], h[2], m[0], m[1], m[2], o.Tmax, o.Talw, o.allow})
-    if (!std::isfinite(v)) o.fatal = QString::fromLatin1(kFatal);
+    if (!std::isfinite(v * kDisplayHeadroom)) o.fatal = QString::fromLatin1(kFatal);
   if (o.ring)
     for (double v : {o.ring->As, o.ring->Asys, o.ring->Asys2, o.ring->Is, o.ring->Ar, o.ring->Aryr, o.ring->Aryr2,
                      o.ring->Ir, o.ring->SumA, o.ring->SumM, o.ring->SumI})
-      if (!std::isfinite(v)) o.fatal = QString::fromLatin1(kFatal);
+      if (!std::isfinite(v * kDisplayHeadroom)) o.fatal = QString::fromLatin1(kFatal);
   return o;
 }
 

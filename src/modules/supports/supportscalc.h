@@ -83,6 +83,10 @@ struct Check {
   bool ok() const { return message.isEmpty(); }
 };
 
+// A result must stay finite in every unit it is shown in (the largest
+// display factor is 25.4^4 = 416231); a larger one is refused with kFatal.
+inline constexpr double kDisplayHeadroom = 1.0e6;
+
 // errorchecker: the first failing test wins. Besides the missing and negative
 // entries it refuses what has no sound stress: a pipe or trunnion wall of half
 // its diameter or more, a trunnion mill tolerance of 100 % or more, a

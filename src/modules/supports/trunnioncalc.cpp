@@ -50,7 +50,7 @@ TrunnionResult truncalc(const TrunnionInput& in) {
 
   for (double v : {o.R, o.r, o.Tc, o.FFl, o.FFc, o.FFa, o.SLP, o.SCP, o.SL, o.SC, o.SA, o.slcom, o.sccom, o.SAL,
                    o.Fs, o.Zt, o.Sbt, o.Asw, o.Sw, o.Swallow})
-    if (!std::isfinite(v)) o.fatal = QString::fromLatin1(kFatal);
+    if (!std::isfinite(v * kDisplayHeadroom)) o.fatal = QString::fromLatin1(kFatal);
   return o;
 }
 
