@@ -1,6 +1,7 @@
 #include "modules/supports/supportspictures.h"
 
 #include <QString>
+#include <algorithm>
 #include <cmath>
 
 namespace supports {
@@ -28,10 +29,19 @@ void dimension(kit::Canvas& c, double x1, double y1, double x2, double y2, const
   text(c, (x1 + x2) / 2 + dx, (y1 + y2) / 2 + dy, label);
 }
 
+// The sketches are drawn in their design twips, stretched over whatever area
+// they are given (the window's picture box, or the smaller place on the
+// page), with the lettering shrunk alike but kept readable.
+void fitTo(kit::Canvas& c, double width, double height) {
+  const double k = c.areaTwips().height() / height;
+  c.setScale(0, 0, width, height);
+  c.setFont(QStringLiteral("Arial"), std::max(5.0, 7 * k));
+}
+
 }  // namespace
 
 void drawTrunnion(kit::Canvas& c) {
-  c.setFont(QStringLiteral("Arial"), 7);
+  fitTo(c, kTrunnionWidth, kTrunnionHeight);
   c.setForeColor(Qt::black);
   c.box(0, 0, kTrunnionWidth - 15, kTrunnionHeight - 15);
 
@@ -73,7 +83,7 @@ void drawTrunnion(kit::Canvas& c) {
 }
 
 void drawRiser(kit::Canvas& c) {
-  c.setFont(QStringLiteral("Arial"), 7);
+  fitTo(c, kRiserWidth, kRiserHeight);
   c.setForeColor(Qt::black);
   c.box(0, 0, kRiserWidth - 15, kRiserHeight - 15);
 

@@ -4,6 +4,7 @@
 // Vertical places are twips times the page scale, horizontal places print
 // columns of the current font.
 #include <QLabel>
+#include <algorithm>
 #include <QLineEdit>
 
 #include "app/printdata.h"
@@ -57,6 +58,7 @@ class Page {
 };
 
 const QString kRule = QString(98, QLatin1Char('_'));
+constexpr double kSketchBottom = 4300;  // twips, above the "INPUT DATA:" heading
 
 }  // namespace
 
@@ -82,9 +84,13 @@ void Supports::Hardcopy() {
   p.line(2100, {{15, t1}});
   p.line(2400, {{15, t2}});
   p.line(2700, {{15, QString()}});
+  // The sketch to the right of the title lines, shrunk where its own size
+  // would run into the input data below it.
   const kit::PictureBox* picture = trunnion ? Picture1 : Picture2;
-  kit::printer().drawPicture(3750 * p.scale(), (trunnion ? 2550 : 2750) * p.scale(), picture->widthTwips(),
-                             picture->heightTwips(), picture->drawing());
+  const double top = trunnion ? 2550 : 2750;
+  const double fit = std::min(1.0, (kSketchBottom - top) * p.scale() / picture->heightTwips());
+  kit::printer().drawPicture(3750 * p.scale(), top * p.scale(), picture->widthTwips() * fit,
+                             picture->heightTwips() * fit, picture->drawing());
   p.heading(4400, QStringLiteral("INPUT DATA:"));
 
   const QString two = QStringLiteral("  ");
