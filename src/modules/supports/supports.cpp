@@ -50,6 +50,7 @@ struct InputRow {
   const char* promptText;
   const char* box;
   const char* unit;
+  QLineEdit** member;
 };
 
 void addInputs(kit::RowList& rows, std::initializer_list<InputRow> list, double promptWidth, double boxLeft,
@@ -57,7 +58,8 @@ void addInputs(kit::RowList& rows, std::initializer_list<InputRow> list, double 
   for (const InputRow& r : list) {
     rows.add(QString::fromLatin1(r.prompt), Kind::Label, QString::fromLatin1(r.promptText), 120, top, promptWidth,
              285, {.prompts = r.box, .bold = kit::Face::Plain});
-    rows.add(QString::fromLatin1(r.box), Kind::Field, QStringLiteral("0.0"), boxLeft, top, 1035, 285, kPlain);
+    rows.add(QString::fromLatin1(r.box), Kind::Field, QStringLiteral("0.0"), boxLeft, top, 1035, 285, kPlain, {},
+             r.member);
     rows.add(QString::fromLatin1(r.unit), Kind::Label, QString(), unitLeft, top, 600, 285,
              {.accessible = nullptr, .bold = kit::Face::Plain});
     top += pitch;
@@ -143,95 +145,64 @@ void Supports::buildControls() {
 
   kit::RowList pipe;
   addInputs(pipe,
-            {{"Label1", "Parent Pipe Outside dia.   Dp:   ", "pipedo", "Label15"},
-             {"Label2", "Wall thk.  Tp:", "Pipewt", "Label16"},
-             {"Label3", "Corrosion Allowance:", "pipeca", "Label17"},
-             {"Label4", "Mill Tolerance:", "pipemt", "Label18"},
-             {"Label11", "Design Pressure   P:   ", "pres", "Label25"},
-             {"Label13", "Hot allowable stress  Sh: ", "allstr", "Label28"}},
+            {{"Label1", "Parent Pipe Outside dia.   Dp:   ", "pipedo", "Label15", &pipedo},
+             {"Label2", "Wall thk.  Tp:", "Pipewt", "Label16", &Pipewt},
+             {"Label3", "Corrosion Allowance:", "pipeca", "Label17", &pipeca},
+             {"Label4", "Mill Tolerance:", "pipemt", "Label18", &pipemt},
+             {"Label11", "Design Pressure   P:   ", "pres", "Label25", &pres},
+             {"Label13", "Hot allowable stress  Sh: ", "allstr", "Label28", &allstr}},
             2535, 2760, 3900, 240, 315);
-  pipe.add(QStringLiteral("Command1"), Kind::Button, QStringLiteral("Standard Pipe size"), 120, 2100, 1935, 255, {});
+  pipe.add(QStringLiteral("Command1"), Kind::Button, QStringLiteral("Standard Pipe size"), 120, 2100, 1935, 255, {},
+           {}, &Command1);
   pipe.build(Frame3);
 
   kit::RowList trun;
   addInputs(trun,
-            {{"Label5", "Trunnion: Outside dia.  Dt:  ", "trundo", "Label19"},
-             {"Label6", "Wall thk.  Tt", "trunwt", "Label20"},
-             {"Label7", "Mill Tolerance:", "trunmt", "Label21"},
-             {"Label29", "Length  Lt:  ", "trunlen", "Label30"},
-             {"Label8", "Applied Loads:  Longitudinal   FL:", "ffl", "Label22"},
-             {"Label9", "Circumferential   FC:", "ffc", "Label23"},
-             {"Label10", "Axial (direct)    FA:", "ffa", "Label24"},
-             {"Label12", "Reinforcing pad thk  Tr.", "tr", "Label26"},
-             {"Label14", "Attachment weld length   Lw:", "lw", "Label27"}},
+            {{"Label5", "Trunnion: Outside dia.  Dt:  ", "trundo", "Label19", &trundo},
+             {"Label6", "Wall thk.  Tt", "trunwt", "Label20", &trunwt},
+             {"Label7", "Mill Tolerance:", "trunmt", "Label21", &trunmt},
+             {"Label29", "Length  Lt:  ", "trunlen", "Label30", &trunlen},
+             {"Label8", "Applied Loads:  Longitudinal   FL:", "ffl", "Label22", &ffl},
+             {"Label9", "Circumferential   FC:", "ffc", "Label23", &ffc},
+             {"Label10", "Axial (direct)    FA:", "ffa", "Label24", &ffa},
+             {"Label12", "Reinforcing pad thk  Tr.", "tr", "Label26", &trField},
+             {"Label14", "Attachment weld length   Lw:", "lw", "Label27", &lw}},
             2535, 2760, 3840);
   trun.add(QStringLiteral("Label57"), Kind::Label, QStringLiteral("  NO PAD SPECIFIED"), 4320, 2700, 1035, 450,
-           {.bold = kit::Face::Bold, .wrap = true, .fore = kBlueText}, QStringLiteral("No pad specified"));
-  trun.add(QStringLiteral("Command2"), Kind::Button, QStringLiteral("Standard Trun. size"), 120, 3330, 1935, 285, {});
+           {.bold = kit::Face::Bold, .wrap = true, .fore = kBlueText}, QStringLiteral("No pad specified"), &Label57);
+  trun.add(QStringLiteral("Command2"), Kind::Button, QStringLiteral("Standard Trun. size"), 120, 3330, 1935, 285, {},
+           {}, &Command2);
   trun.build(Frame1);
 
   kit::RowList riser;
   addInputs(riser,
-            {{"Label84", "Dimn. pipe wall to support point     A:", "dima", "Label94"},
-             {"Label93", "Height of vertical plate                   B:", "dimb", "Label95"},
-             {"Label85", "Radial Width of ring                       C:", "dimc", "Label96"},
-             {"Label83", "Thickness of Vertical Plate          T1:", "thk1", "Label97"},
-             {"Label81", "Thickness of each stiffener ring  T2:", "thk2", "Label98"},
-             {"Label99", "Net vertical load on all points      Fv:", "vertfor", "Label100"}},
+            {{"Label84", "Dimn. pipe wall to support point     A:", "dima", "Label94", &dima},
+             {"Label93", "Height of vertical plate                   B:", "dimb", "Label95", &dimb},
+             {"Label85", "Radial Width of ring                       C:", "dimc", "Label96", &dimc},
+             {"Label83", "Thickness of Vertical Plate          T1:", "thk1", "Label97", &thk1},
+             {"Label81", "Thickness of each stiffener ring  T2:", "thk2", "Label98", &thk2},
+             {"Label99", "Net vertical load on all points      Fv:", "vertfor", "Label100", &vertfor}},
             3135, 3300, 4440);
   riser.add(QStringLiteral("Label82"), Kind::Label, QStringLiteral("Number of support points:"), 120, 2400, 2000, 285,
             kPlain);
   riser.add(QStringLiteral("Shape2"), Kind::Box, QString(), 2160, 2340, 3000, 405,
             {.shape = QFrame::Box, .sheet = "QFrame#Shape2 { border: 1px solid black; border-radius: 6px; }"});
-  const char* const options[] = {"Option2", "Option3", "Option4", "Option6", "Option8"};
+  kit::OptionButton** const options[] = {&Option2, &Option3, &Option4, &Option6, &Option8};
   const char* const numbers[] = {"2", "3", "4", "6", "8"};
   for (int i = 0; i < 5; ++i)
-    riser.add(QString::fromLatin1(options[i]), Kind::Option, QString::fromLatin1(numbers[i]), 2280 + 570.0 * i, 2400,
-              495, 285, kPlain, QStringLiteral("Number of support points ") + QString::fromLatin1(numbers[i]));
-  riser.add(QStringLiteral("bracknum"), Kind::Label, QString(), 0, 0, 15, 15, {.hidden = true});
-  riser.add(QStringLiteral("Label101"), Kind::Label, QString(), 0, 0, 15, 15, {.hidden = true});
+    riser.add(QStringLiteral("Option") + QString::fromLatin1(numbers[i]), Kind::Option,
+              QString::fromLatin1(numbers[i]), 2280 + 570.0 * i, 2400, 495, 285, kPlain,
+              QStringLiteral("Number of support points ") + QString::fromLatin1(numbers[i]), options[i]);
+  riser.add(QStringLiteral("bracknum"), Kind::Label, QString(), 0, 0, 15, 15, {.hidden = true}, {}, &bracknum);
+  riser.add(QStringLiteral("Label101"), Kind::Label, QString(), 0, 0, 15, 15, {.hidden = true}, {}, &Label101);
   riser.add(QStringLiteral("Label80"), Kind::Label, QStringLiteral("RING STIFFENER PLATES NOT DEFINED."), 120, 2940,
-            5175, 285, {.bold = kit::Face::Bold, .fore = kBlueText}, QStringLiteral("Ring stiffener note"));
+            5175, 285, {.bold = kit::Face::Bold, .fore = kBlueText}, QStringLiteral("Ring stiffener note"), &Label80);
   riser.build(Frame5);
+  // Prompts and units the handlers enable, disable or recaption.
+  for (auto [member, name] : {std::pair{&Label4, "Label4"}, {&Label7, "Label7"}, {&Label13, "Label13"},
+                              {&Label18, "Label18"}, {&Label21, "Label21"}})
+    *member = kit::control<QLabel>(this, name);
 
-  auto c = [this](const char* n) { return kit::control<QWidget>(this, n); };
-  pipedo = qobject_cast<QLineEdit*>(c("pipedo"));
-  Pipewt = qobject_cast<QLineEdit*>(c("Pipewt"));
-  pipeca = qobject_cast<QLineEdit*>(c("pipeca"));
-  pipemt = qobject_cast<QLineEdit*>(c("pipemt"));
-  pres = qobject_cast<QLineEdit*>(c("pres"));
-  allstr = qobject_cast<QLineEdit*>(c("allstr"));
-  trundo = qobject_cast<QLineEdit*>(c("trundo"));
-  trunwt = qobject_cast<QLineEdit*>(c("trunwt"));
-  trunmt = qobject_cast<QLineEdit*>(c("trunmt"));
-  trunlen = qobject_cast<QLineEdit*>(c("trunlen"));
-  ffl = qobject_cast<QLineEdit*>(c("ffl"));
-  ffc = qobject_cast<QLineEdit*>(c("ffc"));
-  ffa = qobject_cast<QLineEdit*>(c("ffa"));
-  trField = qobject_cast<QLineEdit*>(c("tr"));
-  lw = qobject_cast<QLineEdit*>(c("lw"));
-  dima = qobject_cast<QLineEdit*>(c("dima"));
-  dimb = qobject_cast<QLineEdit*>(c("dimb"));
-  dimc = qobject_cast<QLineEdit*>(c("dimc"));
-  thk1 = qobject_cast<QLineEdit*>(c("thk1"));
-  thk2 = qobject_cast<QLineEdit*>(c("thk2"));
-  vertfor = qobject_cast<QLineEdit*>(c("vertfor"));
-  Option2 = kit::control<kit::OptionButton>(this, "Option2");
-  Option3 = kit::control<kit::OptionButton>(this, "Option3");
-  Option4 = kit::control<kit::OptionButton>(this, "Option4");
-  Option6 = kit::control<kit::OptionButton>(this, "Option6");
-  Option8 = kit::control<kit::OptionButton>(this, "Option8");
-  Label4 = kit::control<QLabel>(this, "Label4");
-  Label7 = kit::control<QLabel>(this, "Label7");
-  Label13 = kit::control<QLabel>(this, "Label13");
-  Label18 = kit::control<QLabel>(this, "Label18");
-  Label21 = kit::control<QLabel>(this, "Label21");
-  Label57 = kit::control<QLabel>(this, "Label57");
-  Label80 = kit::control<QLabel>(this, "Label80");
-  Label101 = kit::control<QLabel>(this, "Label101");
-  bracknum = kit::control<QLabel>(this, "bracknum");
-  Command1 = kit::control<QPushButton>(this, "Command1");
-  Command2 = kit::control<QPushButton>(this, "Command2");
   Picture1->setDrawing(&supports::drawTrunnion);
   Picture2->setDrawing(&supports::drawRiser);
   Picture2->hide();

@@ -72,6 +72,12 @@ class SupportWindow : public testing::Test {
   }
   bool printable() const { return kit::control<QPushButton>(w, "Command3")->isEnabled(); }
   QString focused() const { return w->focusWidget() ? w->focusWidget()->objectName() : QString(); }
+  void expectNoInfOrNaN() const {
+    for (QLabel* l : w->findChildren<QLabel*>()) {
+      EXPECT_FALSE(l->text().contains(QLatin1String("Inf"))) << l->objectName().toStdString();
+      EXPECT_FALSE(l->text().contains(QLatin1String("NaN"))) << l->objectName().toStdString();
+    }
+  }
   std::vector<QString> texts() const {
     std::vector<QString> out;
     for (const auto& m : testkit::messages()) out.push_back(m.text);

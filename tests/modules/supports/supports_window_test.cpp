@@ -2,6 +2,9 @@
 // cases typed in and executed, the refused entries and their messages, the
 // kind, unit, support-point and mill-tolerance handlers, Clear, quit.
 #include <QFocusEvent>
+#include <QListWidget>
+
+#include "kit/val.h"
 
 #include "kit/ui/forms.h"
 #include "supports_fixture.h"
@@ -209,10 +212,7 @@ TEST_P(TrunnionEntry, EndsInAMessageOrAResult) {
     EXPECT_TRUE(texts().empty());
     EXPECT_TRUE(printable());
   }
-  for (QLabel* l : w->findChildren<QLabel*>()) {
-    EXPECT_FALSE(l->text().contains(QLatin1String("Inf"))) << l->objectName().toStdString();
-    EXPECT_FALSE(l->text().contains(QLatin1String("NaN"))) << l->objectName().toStdString();
-  }
+  expectNoInfOrNaN();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -248,10 +248,7 @@ TEST_P(RiserEntry, EndsInAMessageOrAResult) {
     EXPECT_TRUE(texts().empty());
     EXPECT_TRUE(shown("Frame6"));
   }
-  for (QLabel* l : w->findChildren<QLabel*>()) {
-    EXPECT_FALSE(l->text().contains(QLatin1String("Inf"))) << l->objectName().toStdString();
-    EXPECT_FALSE(l->text().contains(QLatin1String("NaN"))) << l->objectName().toStdString();
-  }
+  expectNoInfOrNaN();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -294,6 +291,56 @@ TEST_F(SupportWindow, QuitAsksAndCancelKeepsEverything) {
   w->close();
   EXPECT_FALSE(kit::Forms::isLoaded(QStringLiteral("Supports")));
   EXPECT_FALSE(kit::Forms::isLoaded(QStringLiteral("Calculator")));
+}
+
+}  // namespace
+
+namespace {
+
+// A standard size picked for the pipe (SI: mm) and for the trunnion (English:
+// inches) lands in its two boxes and makes any results stale.
+TEST_F(SupportWindow, PickedSizesLandInTheirBoxesInTheUnitsInForce) {
+  auto pickRow = [](double od, double wall) {
+    auto* picker = kit::Forms::find(QStringLiteral("pipedata"));
+    ASSERT_NE(picker, nullptr);
+    auto* list = kit::control<QListWidget>(picker, "pipelist");
+    for (int i = 0; i < list->count(); ++i) {
+      const QString row = list->item(i)->text();
+      if (kit::Val(row.mid(20, 12)) == od && kit::Val(row.right(7)) == wall) {
+        testkit::clickRow(list, i);
+        return;
+      }
+    }
+    FAIL() << "no standard pipe " << od << " x " << wall;
+  };
+  open("si");
+  enter(trunnionSi());
+  press("Cmdcalc");
+  ASSERT_TRUE(printable());
+  press("Command1");
+  pickRow(10.75, 0.365);
+  EXPECT_FALSE(kit::Forms::isLoaded(QStringLiteral("pipedata")));
+  EXPECT_DOUBLE_EQ(kit::Val(text("pipedo")), 273.05);
+  EXPECT_DOUBLE_EQ(kit::Val(text("Pipewt")), 9.271);
+  EXPECT_FALSE(printable());
+  choose("Opteng");
+  press("Command2");
+  pickRow(4.5, 0.237);
+  EXPECT_DOUBLE_EQ(kit::Val(text("trundo")), 4.5);
+  EXPECT_DOUBLE_EQ(kit::Val(text("trunwt")), 0.237);
+}
+
+// Resizing the window closes the calculator and the file manager.
+TEST_F(SupportWindow, ResizeClosesCalculatorAndFileManager) {
+  open("si");
+  press("calc");
+  press("calc");  // a second press while it shows does nothing
+  ASSERT_TRUE(kit::Forms::isLoaded(QStringLiteral("Calculator")));
+  press("Cmdread");
+  ASSERT_TRUE(kit::Forms::isLoaded(QStringLiteral("Filemanager")));
+  w->resize(w->width() - 40, w->height() - 40);
+  EXPECT_FALSE(kit::Forms::isLoaded(QStringLiteral("Calculator")));
+  EXPECT_FALSE(kit::Forms::isLoaded(QStringLiteral("Filemanager")));
 }
 
 }  // namespace
