@@ -34,11 +34,13 @@ const CallerSpec kCallers[] = {
 class PipePicker : public testing::Test {
  protected:
   void SetUp() override {
+    // The stand-in callers replace the real windows of built modules too (the
+    // harness puts the program's factories back after each test): the picker
+    // is tested here, each module's own hand-back with its real window.
     for (const auto& c : kCallers) {
       const QString name = QString::fromLatin1(c.form);
       const QStringList boxes = c.boxes;
-      if (!kit::Forms::hasFactory(name))
-        kit::Forms::registerFactory(name, [name, boxes] { return new standin::Caller(name, boxes); });
+      kit::Forms::registerFactory(name, [name, boxes] { return new standin::Caller(name, boxes); });
     }
     if (!kit::Forms::hasFactory(QStringLiteral("compdims")))
       kit::Forms::registerFactory(QStringLiteral("compdims"), [] { return new standin::Compdims; });
