@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QMap>
 
+#include "datafiles/filemanager.h"
 #include "datafiles/record.h"
 #include "supports_fixture.h"
 
@@ -143,6 +144,31 @@ TEST_F(SptFile, DamagedOrForeignFilesAreRefusedAndChangeNothing) {
     EXPECT_EQ(snap(), before) << name;
     EXPECT_TRUE(enabled("Optsi")) << name;
   }
+}
+
+// Open asks the file manager for an spt file; closing it without a pick
+// keeps every input (the window is cleared only for a file that checks out).
+TEST_F(SptFile, OpenThenCancelLosesNothing) {
+  open("eng");
+  choose("Optstack");
+  enter(riserEng());
+  choose("Option3");
+  press("Cmdcalc");
+  ASSERT_TRUE(shown("Frame6"));
+  const Snapshot before = snap();
+  press("Cmdread");
+  Filemanager* fm = kit::Forms::find<Filemanager>();
+  ASSERT_NE(fm, nullptr);
+  EXPECT_EQ(fm->source(), "spt");
+  EXPECT_EQ(fm->mode(), "read");
+  EXPECT_FALSE(shown("Frame6"));  // the point handler the Open button runs clears the results
+  fm->close();
+  EXPECT_EQ(snap(), before);
+  press("Cmdsave");
+  fm = kit::Forms::find<Filemanager>();
+  ASSERT_NE(fm, nullptr);
+  EXPECT_EQ(fm->mode(), "write");
+  fm->close();
 }
 
 }  // namespace
