@@ -1,5 +1,6 @@
 #include "modules/supports/supports.h"
 
+#include <QEvent>
 #include <QFont>
 #include <QGroupBox>
 #include <QLabel>
@@ -432,8 +433,19 @@ void Supports::formUnload() {
   kit::menuFreeAllButtons();
 }
 
+// Any change of the window's size or state (minimised, maximised) closes the
+// calculator and the file manager.
 void Supports::resizeEvent(QResizeEvent* e) {
   kit::Form::resizeEvent(e);
+  closeCompanions();
+}
+
+void Supports::changeEvent(QEvent* e) {
+  kit::Form::changeEvent(e);
+  if (e->type() == QEvent::WindowStateChange) closeCompanions();
+}
+
+void Supports::closeCompanions() {
   for (const char* n : {"Calculator", "Filemanager"})
     if (kit::Forms::isLoaded(QString::fromLatin1(n))) kit::Forms::unload(QString::fromLatin1(n));
 }

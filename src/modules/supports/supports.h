@@ -78,6 +78,7 @@ class Supports : public kit::Form {
 
  protected:
   void resizeEvent(QResizeEvent* e) override;
+  void changeEvent(QEvent* e) override;
 
  private:
   void buildControls();
@@ -88,6 +89,7 @@ class Supports : public kit::Form {
   void ringNote();
   void padNote();
   void pointChosen(const char* number);
+  void closeCompanions();
 
   std::optional<supports::StackResult> lastStack_;
   std::optional<supports::RingSection> lastRing_;

@@ -341,6 +341,10 @@ TEST_F(SupportWindow, ResizeClosesCalculatorAndFileManager) {
   w->resize(w->width() - 40, w->height() - 40);
   EXPECT_FALSE(kit::Forms::isLoaded(QStringLiteral("Calculator")));
   EXPECT_FALSE(kit::Forms::isLoaded(QStringLiteral("Filemanager")));
+  press("calc");
+  ASSERT_TRUE(kit::Forms::isLoaded(QStringLiteral("Calculator")));
+  w->setWindowState(Qt::WindowMinimized);
+  EXPECT_FALSE(kit::Forms::isLoaded(QStringLiteral("Calculator")));
 }
 
 }  // namespace
