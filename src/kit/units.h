@@ -104,5 +104,9 @@ inline constexpr double kNmPerLbfIn = 0.1129848;
 // the weight-to-force factor of the guide friction (N per kg).
 inline constexpr double kMPerFt = 0.3048;
 inline constexpr double kNPerKgf = 9.81;
+// Pipe supports: bar per MPa (a pressure typed in bar G is divided by it).
+inline constexpr double kBarPerMpa = 10.0;
+// Line load N/mm shown in lbf/in. (25.4 / 4.448 rounded to four decimals, as stored).
+inline constexpr double kLbfInPerNmm = 5.7104;
 
 }  // namespace kit::units

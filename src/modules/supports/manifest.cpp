@@ -1,13 +1,15 @@
 // The module's manifest: what the main menu, the file manager, the print-title
-// dialog and the pickers need to know of it. Its windows are not in the
-// program yet, so its menu row opens the stand-in with the module's title.
+// dialog and the pipe picker need to know of the pipe support module.
 #include "app/modulemanifest.h"
+#include "modules/supports/sptrecord.h"
+#include "modules/supports/supports.h"
 
 void registerSupportsModule() {
   using C = app::ModuleRow::Column;
   using O = app::ModuleRow::Order;
   app::ModuleSpec m;
   m.name = "supports";
+  m.windows = {app::window<Supports>()};
   m.menuRows = {
       {.column = C::Left,
        .position = 9,
@@ -21,7 +23,7 @@ void registerSupportsModule() {
        .order = O::First},
   };
   m.dataFiles = {
-      {"spt", "Supports", "filename", 37, 37, 3, nullptr},
+      {"spt", "Supports", "filename", 37, 37, 3, &supports::registerSptRecord},
   };
   m.printTitles = {
       {"supports", "Supports", "title1", "title2", "Hardcopy"},

@@ -1,0 +1,650 @@
+#include "modules/supports/supports.h"
+
+#include <QEvent>
+#include <QFont>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "app/entrycheck.h"
+#include "app/messagebox.h"
+#include "app/printdata.h"
+#include "app/valuedisplay.h"
+#include "datafiles/filemanager.h"
+#include "kit/ui/builder.h"
+#include "kit/ui/captions.h"
+#include "kit/ui/control.h"
+#include "kit/ui/controls.h"
+#include "kit/ui/menulink.h"
+#include "kit/ui/msgbox.h"
+#include "kit/ui/picturebox.h"
+#include "kit/ui/twipsgeometry.h"
+#include "kit/val.h"
+#include "modules/supports/supportscaptionscalc.h"
+#include "modules/supports/supportspictures.h"
+#include "modules/supports/trunnioncalc.h"
+#include "tables/pipedata/pipedata.h"
+
+namespace {
+
+using kit::Kind;
+using kit::Look;
+
+constexpr int kGrey = 0x808080;
+constexpr int kLightGrey = 0xC0C0C0;
+constexpr int kBlueText = 0xFF0000;
+constexpr int kRedText = 0x0000FF;
+constexpr int kYellow = 0x00FFFF;
+
+const Look kBold{.bold = kit::Face::Bold};
+const Look kPlain{.bold = kit::Face::Plain};
+const Look kValue{.bold = kit::Face::Plain, .align = Qt::AlignRight | Qt::AlignVCenter};
+const Look kSmall{.pointSize = 7, .bold = kit::Face::Plain};
+
+const QString kProjectTitle = QStringLiteral("Project / Description:");
+const QString kDetailsTitle = QStringLiteral("Calculation Details:");
+
+// One input row: prompt, box and unit label, in twips within its frame.
+struct InputRow {
+  const char* prompt;
+  const char* promptText;
+  const char* box;
+  const char* unit;
+  QLineEdit** member;
+};
+
+void addInputs(kit::RowList& rows, std::initializer_list<InputRow> list, double promptWidth, double boxLeft,
+               double unitLeft, double top = 300, double pitch = 330) {
+  for (const InputRow& r : list) {
+    rows.add(QString::fromLatin1(r.prompt), Kind::Label, QString::fromLatin1(r.promptText), 120, top, promptWidth,
+             285, {.prompts = r.box, .bold = kit::Face::Plain});
+    rows.add(QString::fromLatin1(r.box), Kind::Field, QStringLiteral("0.0"), boxLeft, top, 1035, 285, kPlain, {},
+             r.member);
+    rows.add(QString::fromLatin1(r.unit), Kind::Label, QString(), unitLeft, top, 600, 285,
+             {.accessible = nullptr, .bold = kit::Face::Plain});
+    top += pitch;
+  }
+}
+
+}  // namespace
+
+Supports::Supports() : kit::Form(QString::fromLatin1(kName)) {
+  setWindowTitle(QStringLiteral("Pipe Support Stress Calculation"));
+  setFont(QFont(QStringLiteral("Arial"), 8));
+  setAutoFillBackground(true);
+  QPalette p = palette();
+  p.setColor(QPalette::Window, kit::colourOf(kGrey));
+  setPalette(p);
+  buildControls();
+  buildResults();
+  connectHandlers();
+}
+
+void Supports::buildControls() {
+  const Look frameLook{.bold = kit::Face::Bold, .opaque = true};
+  const kit::Row top[] = {
+      {"Frame2", Kind::Frame, "Units", 240, 120, 1695, 1215, frameLook, &Frame2},
+      {"Frame4", Kind::Frame, "Calculation", 2160, 120, 3495, 1215, frameLook, &Frame4},
+      {"Frame3", Kind::Frame, "Pipe Properties:", 240, 1440, 5415, 2415, frameLook, &Frame3},
+      {"Frame1", Kind::Frame, "Trunnion Data", 240, 3960, 5415, 3735, frameLook, &Frame1},
+      {"Frame5", Kind::Frame, "Riser / Stack Support Data", 240, 3960, 5415, 3735, frameLook, &Frame5},
+      {"Label31", Kind::Label, "TRUNNION DESIGN -  GLOBAL AND LOCAL STRESSES", 5880, 120, 5655, 255,
+       {.bold = kit::Face::Bold, .align = Qt::AlignCenter, .fore = 0xFFFFFF}, &Label31},
+      {"Picture1", Kind::Picture, "", 5880, 480, supports::kTrunnionWidth, supports::kTrunnionHeight,
+       {.accessible = "Trunnion sketch"}, &Picture1},
+      {"Picture2", Kind::Picture, "", 5880, 480, supports::kRiserWidth, supports::kRiserHeight,
+       {.accessible = "Riser sketch"}, &Picture2},
+      {"lblsummary1", Kind::Label, "", 5880, 3360, 2775, 255,
+       {.accessible = "Local verdict", .bold = kit::Face::Bold, .align = Qt::AlignCenter, .back = kLightGrey,
+        .hidden = true},
+       &lblsummary1},
+      {"lblsummary2", Kind::Label, "", 8760, 3360, 2775, 255,
+       {.accessible = "Global verdict", .bold = kit::Face::Bold, .align = Qt::AlignCenter, .back = kLightGrey,
+        .hidden = true},
+       &lblsummary2},
+      {"legwarn", Kind::Label, "Warning !!! Weld leg length is greater than the corroded pipe thickness.", 5880, 3680,
+       5655, 255,
+       {.accessible = "Weld leg warning", .pointSize = 7, .bold = kit::Face::Plain, .align = Qt::AlignCenter,
+        .fore = kRedText, .back = kLightGrey, .hidden = true},
+       &legwarn},
+      {"Label32", Kind::Label, "File Name:", 240, 7850, 840, 255, {.fore = 0xFFFFFF}},
+      {"filename", Kind::Label, "File name", 1080, 7800, 4575, 315,
+       {.accessible = "File Name", .back = kLightGrey, .shape = QFrame::Box}, &filename},
+      {"Frame7", Kind::Frame, "", 0, 0, 1500, 900, {.hidden = true}, &Frame7},
+      {"Shape1", Kind::Box, "", 5880, 7320, 5655, 735,
+       {.fore = 0xFF0000, .shape = QFrame::Box, .sheet = "QFrame#Shape1 { border: 2px solid blue; border-radius: 8px; }"}},
+      {"Cmdcalc", Kind::Button, "Execute", 6000, 7380, 1095, 620, {}, &Cmdcalc},
+      {"Command3", Kind::Button, "Print", 7200, 7380, 735, 620,
+       {.accessible = "Print a hard copy", .tip = "Print a hard copy"}, &Command3},
+      {"calc", Kind::Button, "Calc.", 8040, 7380, 735, 620, {.accessible = "Calculator", .tip = "Calculator"}, &calc},
+      {"Cmdread", Kind::Button, "Open", 8880, 7380, 735, 620, {.accessible = "Read file", .tip = "Read file"},
+       &Cmdread},
+      {"Cmdsave", Kind::Button, "Save", 9720, 7380, 735, 620, {.accessible = "Save file", .tip = "Save file"},
+       &Cmdsave},
+      {"Cmdclear", Kind::Button, "Clear", 10560, 7380, 855, 620, {}, &Cmdclear},
+      {"Command4", Kind::Button, "Ck", 11470, 7440, 375, 495, {.accessible = "Value display", .hidden = true},
+       &Command4},
+  };
+  kit::build(this, top);
+
+  kit::build(Frame7, {
+                         {"title1", Kind::Label, "Project / Description:", 60, 240, 1400, 255, {}, &title1},
+                         {"title2", Kind::Label, "Calculation Details:", 60, 540, 1400, 255, {}, &title2},
+                     });
+  kit::build(Frame2, {
+                         {"Optsi", Kind::Option, "SI Units", 120, 360, 1455, 285, kPlain, &Optsi},
+                         {"Opteng", Kind::Option, "English Units", 120, 720, 1455, 285, kPlain, &Opteng},
+                     });
+  kit::build(Frame4, {
+                         {"Opttrun", Kind::Option, "Trunnion stresses", 120, 240, 1695, 285,
+                          {.bold = kit::Face::Plain, .checked = true}, &Opttrun},
+                         {"Optstack", Kind::Option, "Stack Support", 120, 540, 1695, 285, kPlain, &Optstack},
+                         {"Check1", Kind::Check, "Include Mill Tolerance", 120, 840, 3000, 285,
+                          {.bold = kit::Face::Plain, .checked = true}, &Check1},
+                     });
+
+  kit::RowList pipe;
+  addInputs(pipe,
+            {{"Label1", "Parent Pipe Outside dia.   Dp:   ", "pipedo", "Label15", &pipedo},
+             {"Label2", "Wall thk.  Tp:", "Pipewt", "Label16", &Pipewt},
+             {"Label3", "Corrosion Allowance:", "pipeca", "Label17", &pipeca},
+             {"Label4", "Mill Tolerance:", "pipemt", "Label18", &pipemt},
+             {"Label11", "Design Pressure   P:   ", "pres", "Label25", &pres},
+             {"Label13", "Hot allowable stress  Sh: ", "allstr", "Label28", &allstr}},
+            2535, 2760, 3900, 240, 315);
+  pipe.add(QStringLiteral("Command1"), Kind::Button, QStringLiteral("Standard Pipe size"), 120, 2100, 1935, 255, {},
+           {}, &Command1);
+  pipe.build(Frame3);
+
+  kit::RowList trun;
+  addInputs(trun,
+            {{"Label5", "Trunnion: Outside dia.  Dt:  ", "trundo", "Label19", &trundo},
+             {"Label6", "Wall thk.  Tt", "trunwt", "Label20", &trunwt},
+             {"Label7", "Mill Tolerance:", "trunmt", "Label21", &trunmt},
+             {"Label29", "Length  Lt:  ", "trunlen", "Label30", &trunlen},
+             {"Label8", "Applied Loads:  Longitudinal   FL:", "ffl", "Label22", &ffl},
+             {"Label9", "Circumferential   FC:", "ffc", "Label23", &ffc},
+             {"Label10", "Axial (direct)    FA:", "ffa", "Label24", &ffa},
+             {"Label12", "Reinforcing pad thk  Tr.", "tr", "Label26", &trField},
+             {"Label14", "Attachment weld length   Lw:", "lw", "Label27", &lw}},
+            2535, 2760, 3840);
+  trun.add(QStringLiteral("Label57"), Kind::Label, QStringLiteral("  NO PAD SPECIFIED"), 4320, 2700, 1035, 450,
+           {.bold = kit::Face::Bold, .wrap = true, .fore = kBlueText}, QStringLiteral("No pad specified"), &Label57);
+  trun.add(QStringLiteral("Command2"), Kind::Button, QStringLiteral("Standard Trun. size"), 120, 3330, 1935, 285, {},
+           {}, &Command2);
+  trun.build(Frame1);
+
+  kit::RowList riser;
+  addInputs(riser,
+            {{"Label84", "Dimn. pipe wall to support point     A:", "dima", "Label94", &dima},
+             {"Label93", "Height of vertical plate                   B:", "dimb", "Label95", &dimb},
+             {"Label85", "Radial Width of ring                       C:", "dimc", "Label96", &dimc},
+             {"Label83", "Thickness of Vertical Plate          T1:", "thk1", "Label97", &thk1},
+             {"Label81", "Thickness of each stiffener ring  T2:", "thk2", "Label98", &thk2},
+             {"Label99", "Net vertical load on all points      Fv:", "vertfor", "Label100", &vertfor}},
+            3135, 3300, 4440);
+  riser.add(QStringLiteral("Label82"), Kind::Label, QStringLiteral("Number of support points:"), 120, 2400, 2000, 285,
+            kPlain);
+  riser.add(QStringLiteral("Shape2"), Kind::Box, QString(), 2160, 2340, 3000, 405,
+            {.shape = QFrame::Box, .sheet = "QFrame#Shape2 { border: 1px solid black; border-radius: 6px; }"});
+  kit::OptionButton** const options[] = {&Option2, &Option3, &Option4, &Option6, &Option8};
+  const char* const numbers[] = {"2", "3", "4", "6", "8"};
+  for (int i = 0; i < 5; ++i)
+    riser.add(QStringLiteral("Option") + QString::fromLatin1(numbers[i]), Kind::Option,
+              QString::fromLatin1(numbers[i]), 2280 + 570.0 * i, 2400, 495, 285, kPlain,
+              QStringLiteral("Number of support points ") + QString::fromLatin1(numbers[i]), options[i]);
+  riser.add(QStringLiteral("bracknum"), Kind::Label, QString(), 0, 0, 15, 15, {.hidden = true}, {}, &bracknum);
+  riser.add(QStringLiteral("Label101"), Kind::Label, QString(), 0, 0, 15, 15, {.hidden = true}, {}, &Label101);
+  riser.add(QStringLiteral("Label80"), Kind::Label, QStringLiteral("RING STIFFENER PLATES NOT DEFINED."), 120, 2940,
+            5175, 285, {.bold = kit::Face::Bold, .fore = kBlueText}, QStringLiteral("Ring stiffener note"), &Label80);
+  riser.build(Frame5);
+  // Prompts and units the handlers enable, disable or recaption.
+  for (auto [member, name] : {std::pair{&Label4, "Label4"}, {&Label7, "Label7"}, {&Label13, "Label13"},
+                              {&Label18, "Label18"}, {&Label21, "Label21"}})
+    *member = kit::control<QLabel>(this, name);
+
+  Picture1->setDrawing(&supports::drawTrunnion);
+  Picture2->setDrawing(&supports::drawRiser);
+  Picture2->hide();
+  Frame5->hide();
+}
+
+void Supports::buildResults() {
+  const Look frameLook{.bold = kit::Face::Bold, .opaque = true};
+  kit::build(this, {
+                       {"Frameglobal", Kind::Frame, "Global Stresses", 5880, 3960, 5655, 3255, frameLook, &Frameglobal},
+                       {"Framelocal", Kind::Frame, "Local Stresses", 5880, 3960, 5655, 3255, frameLook, &Framelocal},
+                       {"Frame6", Kind::Frame, "Results", 5880, 3360, 5655, 3855, frameLook, &Frame6},
+                   });
+
+  // Local stresses: left column dimensions, pressure, combined and allowable;
+  // right column line loads and local stresses.
+  kit::RowList local;
+  auto head = [&local](const char* name, const char* text, double left, double top) {
+    local.add(QString::fromLatin1(name), Kind::Label, QString::fromLatin1(text), left, top, 2700, 240, kBold);
+  };
+  auto unit = [&local](const char* name, double left, double top) {
+    local.add(QString::fromLatin1(name), Kind::Label, QString(), left, top, 700, 240, kPlain);
+  };
+  auto row = [&local](const char* name, const char* text, const char* value, double left, double top,
+                      double width) {
+    local.add(QString::fromLatin1(name), Kind::Label, QString::fromLatin1(text), left, top, width, 240,
+              {.prompts = value, .pointSize = 7, .bold = kit::Face::Plain});
+    local.add(QString::fromLatin1(value), Kind::Label, QStringLiteral("0"), left + width, top, 800, 240, kValue);
+  };
+  const double L = 90, R = 2900;
+  head("Label60", "Dimensions:", L, 240);
+  unit("Label61", L + 1150, 240);
+  row("Label33", "Pipe radius                    R =", "piper", L, 480, 1650);
+  row("Label34", "Trunnion radius               r =", "trunr", L, 720, 1650);
+  row("Label35", "Corr. pipe + pad thk.    Tc =", "corrpip", L, 960, 1650);
+  head("Label40", "Pressure stress: ", L, 1260);
+  unit("Label63", L + 1450, 1260);
+  row("Label42", "SCP = P.R/Tc       SCP =", "calcscp", L, 1500, 1650);
+  row("Label41", "SLP = P.R/2.Tc     SLP =", "calcslp", L, 1740, 1650);
+  head("Label47", "Combined local stresses:", L, 2040);
+  row("Label48", "SL + SA + SLP =", "slcom", L, 2280, 1650);
+  unit("Label70", L + 2500, 2280);
+  row("Label49", "SC + SA + SCP =", "sccom", L, 2520, 1650);
+  unit("Label71", L + 2500, 2520);
+  head("Label50", "Allowable local stress: (1.5 Sh)", L, 2790);
+  row("Label72", "SAL =", "salcom", L, 3000, 1650);
+  unit("Label74", L + 2500, 3000);
+  head("Label36", "Line loads:", R, 240);
+  unit("Label62", R + 1000, 240);
+  row("Label37", "FFl  = FL.Lt/(pi.r^2)     FFl  =", "calcffl", R, 480, 1850);
+  row("Label38", "FFc = FC.Lt/(pi . r^2)  FFc =", "calcffc", R, 720, 1850);
+  row("Label39", "FFa = FA/(2.pi.r)         FFa =", "calcffa", R, 960, 1850);
+  head("Label43", "Local stress:", R, 1260);
+  unit("Label64", R + 1150, 1260);
+  local.add(QStringLiteral("Label51"), Kind::Label, QStringLiteral("fac = (R^0.5) / (Tc^1.5)"), R, 1500, 2500, 240,
+            kSmall);
+  row("Label44", "SL = 1.17 FFl .fac   SL=", "calcsl", R, 1740, 1850);
+  row("Label45", "SC = 2.34 FFc .fac SC=", "calcsc", R, 1980, 1850);
+  row("Label46", "SA = 1.75 FFa .fac SA=", "calcsa", R, 2220, 1850);
+  local.add(QStringLiteral("Cmdglobal"), Kind::Button, QStringLiteral("Global"), 4920, 2760, 615, 375,
+            {.back = kYellow});
+  local.build(Framelocal);
+  Cmdglobal = kit::control<QPushButton>(this, "Cmdglobal");
+
+  kit::RowList global;
+  auto grow = [&global](const char* name, const char* text, const char* value, const char* unitName, double left,
+                        double top, double width) {
+    global.add(QString::fromLatin1(name), Kind::Label, QString::fromLatin1(text), left, top, width, 240,
+               {.prompts = value, .pointSize = 7, .bold = kit::Face::Plain});
+    global.add(QString::fromLatin1(value), Kind::Label, QStringLiteral("0"), left + width, top, 1000, 240, kValue);
+    global.add(QString::fromLatin1(unitName), Kind::Label, QString(), left + width + 1050, top, 450, 240, kPlain);
+  };
+  auto gtext = [&global](const char* name, const char* text, double left, double top, const Look& look) {
+    global.add(QString::fromLatin1(name), Kind::Label, QString::fromLatin1(text), left, top, 2700, 240, look);
+  };
+  gtext("Label52", "TRUNNION BENDING STRESS:", L, 240, kBold);
+  grow("Label53", "Applied force  Fs  =", "shforce", "Label86", L, 540, 1150);
+  grow("Label54", "Section mod.  Zt =", "secmod", "Label87", L, 780, 1150);
+  gtext("Label55", "Bending stress   ", L, 1080, kPlain);
+  gtext("Label67", "Sbt = Fs . Lt / Zt     ", L, 1320, kSmall);
+  grow("Label75", "Sbt =", "trstr", "Label88", L, 1560, 1150);
+  gtext("Label56", "Allowable bending stress:", L, 1860, kPlain);
+  grow("Label79", "Sh = ", "trallw", "Label89", L, 2100, 1150);
+  gtext("Label73", "SHEAR STRESS IN FILLET WELD:", R, 240, kBold);
+  gtext("Label58", "Shear area  in weld:", R, 540, kPlain);
+  gtext("Label78", "Asw = 0.707 pi Dt Lw ", R, 780, kSmall);
+  grow("Label76", "Asw = ", "sharea", "Label90", R, 1020, 900);
+  gtext("Label69", "Shear stress  in weld:", R, 1320, kPlain);
+  gtext("Label66", "Sw = Fs / Asw ", R, 1560, kSmall);
+  grow("Label65", "Sw =", "shstr", "Label91", R, 1800, 900);
+  gtext("Label59", "Allowable shear stress:", R, 2100, kPlain);
+  grow("Label77", "(0.8 Sh) =", "shrallw", "Label92", R, 2340, 900);
+  global.add(QStringLiteral("Label68"), Kind::Label,
+             QStringLiteral("Shear area is approximated, assuming trunnion is welded to a flat plate."), L, 2700, 4700,
+             480, {.pointSize = 7, .bold = kit::Face::Plain, .wrap = true});
+  global.add(QStringLiteral("Cmdlocal"), Kind::Button, QStringLiteral("Local"), 4920, 2760, 615, 375,
+             {.back = kYellow});
+  global.build(Frameglobal);
+  Cmdlocal = kit::control<QPushButton>(this, "Cmdlocal");
+
+  // Riser results: section properties, component stresses, shear, verdict.
+  kit::RowList res;
+  const double cols[] = {1620, 2640, 3660, 4620};
+  const char* const heads[] = {"A", "M", "Ix", "Iq"};
+  const char* const unitNames[] = {"Label122", "Label124", "Label126", "Label129"};
+  res.add(QString(), Kind::Label, QStringLiteral("Stiff. ring / wall"), L, 240, 1500, 240, kBold);
+  for (int i = 0; i < 4; ++i) {
+    res.add(QString(), Kind::Label, QStringLiteral("e"), cols[i] + 200, 240, 150, 240,
+            {.family = "Symbol", .bold = kit::Face::Plain});
+    res.add(QString(), Kind::Label, QString::fromLatin1(heads[i]), cols[i] + 350, 240, 400, 240, kPlain);
+    res.add(QString::fromLatin1(unitNames[i]), Kind::Label, QString(), cols[i] + 200, 480, 600, 240, kPlain);
+  }
+  struct SectionRow {
+    const char* caption;
+    double top;
+    int labels[4];
+  };
+  const SectionRow sections[] = {{"Pipe wall:", 720, {115, 112, 134, 117}},
+                                 {"Pipe ring:", 960, {111, 138, 136, 113}},
+                                 {"Sum values:", 1200, {116, 133, 0, 0}}};
+  const QString initial[] = {QStringLiteral("k1h"), QStringLiteral("k1m"), QStringLiteral("k2h"),
+                             QStringLiteral("k2m")};
+  for (const SectionRow& s : sections) {
+    res.add(QString(), Kind::Label, QString::fromLatin1(s.caption), L, s.top, 1500, 240, kPlain);
+    for (int i = 0; i < 4; ++i) {
+      if (!s.labels[i]) continue;
+      const int n = s.labels[i];
+      const QString caption = n == 111 ? initial[0] : n == 112 ? initial[1] : n == 113 ? initial[2] : QString();
+      res.add(QStringLiteral("Label%1").arg(n), Kind::Label, caption, cols[i], s.top, 960, 240, kValue,
+              QString::fromLatin1(s.caption) + QLatin1Char(' ') + QString::fromLatin1(heads[i]));
+    }
+  }
+  res.add(QStringLiteral("Label118"), Kind::Label, QString(), (cols[2] + cols[3]) / 2, 1200, 960, 240, kValue,
+          QStringLiteral("Sum values: Ix and Iq"));
+  res.add(QString(), Kind::Label, QStringLiteral("Component stresses"), L, 1500, 1800, 240, kBold);
+  res.add(QStringLiteral("Label108"), Kind::Label, QString(), L, 1740, 800, 240, kPlain);
+  const char* const stressHeads[][3] = {{"Label102", "Label137", "Cp"}, {"Label104", "Label135", "Ct"},
+                                        {"Label107", "Label105", "Cb"}};
+  for (int i = 0; i < 3; ++i) {
+    res.add(QString::fromLatin1(stressHeads[i][0]), Kind::Label, QStringLiteral("s"), cols[i] + 300, 1500, 150, 240,
+            {.family = "Symbol", .bold = kit::Face::Plain});
+    res.add(QString::fromLatin1(stressHeads[i][1]), Kind::Label, QString::fromLatin1(stressHeads[i][2]),
+            cols[i] + 450, 1500, 400, 240, kPlain);
+  }
+  res.add(QStringLiteral("Label140"), Kind::Label, QStringLiteral("Allowable"), cols[3] + 200, 1500, 800, 240, kPlain);
+  const char* const stressNames[] = {"sCp", "sCt", "sCb", "Allowable"};
+  struct StressRow {
+    const char* caption;
+    double top;
+    int labels[4];
+  };
+  const StressRow stresses[] = {{"At hanger loc.", 1980, {142, 141, 143, 114}},
+                                {"At mid-point:", 2220, {144, 145, 146, 147}}};
+  for (const StressRow& s : stresses) {
+    res.add(QString(), Kind::Label, QString::fromLatin1(s.caption), L, s.top, 1500, 240, kPlain);
+    for (int i = 0; i < 4; ++i) {
+      const int n = s.labels[i];
+      res.add(QStringLiteral("Label%1").arg(n), Kind::Label, n == 114 ? initial[3] : QString(), cols[i], s.top, 960,
+              240, kValue, QString::fromLatin1(s.caption) + QLatin1Char(' ') + QString::fromLatin1(stressNames[i]));
+    }
+  }
+  res.add(QString(), Kind::Label, QStringLiteral("Max shear stress 0.5 (sCp + sCt + sCb)   ="), L, 2580, 3400, 240,
+          kPlain);
+  res.add(QStringLiteral("Label155"), Kind::Label, QString(), cols[2], 2580, 960, 240, kValue,
+          QStringLiteral("Max shear stress"));
+  res.add(QStringLiteral("Label156"), Kind::Label, QString(), cols[3] + 100, 2580, 600, 240, kPlain);
+  res.add(QString(), Kind::Label, QStringLiteral("Allowable shear stress = (1/3)  Sy ="), L, 2850, 3400, 240, kPlain);
+  res.add(QStringLiteral("Label158"), Kind::Label, QString(), cols[2], 2850, 960, 240, kValue,
+          QStringLiteral("Allowable shear stress"));
+  res.add(QStringLiteral("Label159"), Kind::Label, QString(), cols[3] + 100, 2850, 600, 240, kPlain);
+  res.add(QStringLiteral("Label162"), Kind::Label, QString(), L, 3150, 5400, 255,
+          {.bold = kit::Face::Bold, .align = Qt::AlignCenter}, QStringLiteral("Verdict"));
+  res.add(QStringLiteral("Label160"), Kind::Label,
+          QStringLiteral("Code Check !  Some Design Codes require differing allowable values."), L, 3450, 5400, 255,
+          {.pointSize = 7, .bold = kit::Face::Plain, .align = Qt::AlignCenter});
+  res.build(Frame6);
+  Label162 = kit::control<QLabel>(this, "Label162");
+}
+
+QList<QLineEdit*> Supports::inputs() const {
+  return {pipedo, Pipewt, pipeca, pipemt, pres, allstr, trundo, trunwt, trunmt, trunlen, ffl,
+          ffc,    ffa,    trField,     lw,     dima, dimb,   dimc,   thk1,   thk2,   vertfor};
+}
+
+void Supports::connectHandlers() {
+  for (QLineEdit* box : inputs()) connect(box, &QLineEdit::textChanged, this, [this, box] { changed(box); });
+  const std::pair<kit::OptionButton*, void (Supports::*)()> options[] = {
+      {Optsi, &Supports::Optsi_Click},     {Opteng, &Supports::Opteng_Click},   {Opttrun, &Supports::opttrun_Click},
+      {Optstack, &Supports::Optstack_Click}, {Option2, &Supports::Option2_Click}, {Option3, &Supports::Option3_Click},
+      {Option4, &Supports::Option4_Click}, {Option6, &Supports::Option6_Click}, {Option8, &Supports::Option8_Click},
+  };
+  for (auto [o, h] : options) connect(o, &kit::OptionButton::Click, this, h);
+  connect(Check1, &kit::CheckBox::Click, this, &Supports::Check1_Click);
+  const std::pair<QPushButton*, void (Supports::*)()> buttons[] = {
+      {Cmdcalc, &Supports::Cmdcalc_Click},     {Command3, &Supports::Command3_Click},
+      {Cmdread, &Supports::Cmdread_Click},     {Cmdsave, &Supports::Cmdsave_Click},
+      {Cmdclear, &Supports::Cmdclear_Click},   {Command1, &Supports::Command1_Click},
+      {Command2, &Supports::Command2_Click},   {Command4, &Supports::Command4_Click},
+      {Cmdglobal, &Supports::Cmdglobal_Click}, {Cmdlocal, &Supports::Cmdlocal_Click},
+  };
+  for (auto [b, h] : buttons) connect(b, &QPushButton::clicked, this, h);
+  connect(calc, &QPushButton::clicked, this, [this] { kit::showCalculatorBeside(this); });
+}
+
+void Supports::formLoad() {
+  setWidthTwips(12000);
+  setHeightTwips(8550);
+  kit::centreOnMenu(this);
+  const QString units = kit::menuMailbox("units");
+  if (units == QLatin1String("si")) Optsi->setValue(true);
+  if (units == QLatin1String("eng")) Opteng->setValue(true);
+  opttrun_Click();
+  killtrunout();
+  kit::moveTwips(Framelocal, 5880, 3960);
+  kit::moveTwips(Frameglobal, 5880, 3960);
+  Framelocal->hide();
+  Frameglobal->hide();
+  Command3->setEnabled(false);
+  kit::moveTwips(Frame6, 5880, 3360);
+  Frame6->hide();
+}
+
+bool Supports::queryUnload(CloseReason) { return app::askQuestion(QString::fromLatin1(app::kQuitQuestion)); }
+
+void Supports::formUnload() {
+  for (const char* n : {"Calculator", "Filemanager"}) kit::Forms::unload(QString::fromLatin1(n));
+  kit::menuFreeAllButtons();
+}
+
+// Any change of the window's size or state (minimised, maximised) closes the
+// calculator and the file manager.
+void Supports::resizeEvent(QResizeEvent* e) {
+  kit::Form::resizeEvent(e);
+  closeCompanions();
+}
+
+void Supports::changeEvent(QEvent* e) {
+  kit::Form::changeEvent(e);
+  if (e->type() == QEvent::WindowStateChange) closeCompanions();
+}
+
+void Supports::closeCompanions() {
+  for (const char* n : {"Calculator", "Filemanager"})
+    if (kit::Forms::isLoaded(QString::fromLatin1(n))) kit::Forms::unload(QString::fromLatin1(n));
+}
+
+void Supports::changed(QLineEdit* box) {
+  if (Opttrun->value()) killtrunout();
+  if (Optstack->value()) killstackout();
+  app::checknumber(box);
+  Frameglobal->hide();
+  Framelocal->hide();
+  Frame6->hide();
+  Command3->setEnabled(false);
+  if (box == dimc || box == thk2) ringNote();
+  if (box == trField) padNote();
+}
+
+void Supports::ringNote() {
+  const bool rings = kit::Val(dimc->text()) != 0 && kit::Val(thk2->text()) != 0;
+  Label80->setText(rings ? QStringLiteral("DESIGN INCLUDES RING STIFFENER PLATES")
+                         : QStringLiteral("RING STIFFENER PLATES NOT DEFINED."));
+  Label101->setText(rings ? QStringLiteral("yes") : QString());
+}
+
+void Supports::padNote() { Label57->setVisible(!(kit::Val(trField->text()) > 0)); }
+
+void Supports::Optsi_Click() {
+  kit::applyCaptions(this, supports::unitCaptions(true), QString::fromLatin1(kName));
+  Cmdclear_Click();
+}
+
+void Supports::Opteng_Click() {
+  kit::applyCaptions(this, supports::unitCaptions(false), QString::fromLatin1(kName));
+  Cmdclear_Click();
+}
+
+void Supports::opttrun_Click() {
+  killstackout();
+  Picture1->show();
+  Picture2->hide();
+  Label31->setText(QStringLiteral("TRUNNION DESIGN -  GLOBAL AND LOCAL STRESSES"));
+  Frame5->hide();
+  Frame6->hide();
+  kit::moveTwips(Frame1, 240, 3960);
+  Frame1->show();
+  for (QLineEdit* b : {dima, dimb, dimc, thk1, thk2}) b->setText(QStringLiteral("0.0"));
+  Label13->setText(QStringLiteral("Hot allowable stress  Sh: "));
+  allstr->setAccessibleName(Label13->text().trimmed());
+}
+
+void Supports::Optstack_Click() {
+  killtrunout();
+  Picture1->hide();
+  Picture2->show();
+  Label31->setText(QStringLiteral("VERTICAL RISER / STACK SUPPORT - LOCAL STRESSES"));
+  Frame1->hide();
+  kit::moveTwips(Frame5, 240, 3960);
+  Frame5->show();
+  for (QLineEdit* b : {trundo, trunwt, trunmt, trunlen, ffl, ffc, ffa, trField, lw}) b->setText(QStringLiteral("0.0"));
+  Label13->setText(QStringLiteral("Hot   YIELD   stress  Sy: "));
+  allstr->setAccessibleName(Label13->text().simplified());
+}
+
+void Supports::pointChosen(const char* number) {
+  bracknum->setText(QString::fromLatin1(number));
+  killstackout();
+}
+
+void Supports::Option2_Click() { pointChosen("2"); }
+void Supports::Option3_Click() { pointChosen("3"); }
+void Supports::Option4_Click() { pointChosen("4"); }
+void Supports::Option6_Click() { pointChosen("6"); }
+void Supports::Option8_Click() { pointChosen("8"); }
+
+void Supports::Check1_Click() {
+  const bool on = Check1->value() == 1;
+  for (QWidget* w : std::initializer_list<QWidget*>{Label4, Label18, pipemt, Label7, Label21, trunmt})
+    w->setEnabled(on);
+  if (!on) {
+    pipemt->setText(QString());
+    trunmt->setText(QString());
+  }
+}
+
+void Supports::killtrunout() {
+  kit::applyCaptions(this, supports::killtrunout(), QString::fromLatin1(kName));
+  Cmdglobal->setEnabled(false);
+  Cmdlocal->setEnabled(false);
+}
+
+void Supports::killstackout() {
+  kit::applyCaptions(this, supports::killstackout(), QString::fromLatin1(kName));
+}
+
+void Supports::Cmdclear_Click() {
+  for (QLineEdit* b : inputs()) b->setText(QString());
+  for (kit::OptionButton* o : {Option2, Option3, Option4, Option6, Option8}) o->setValue(false);
+  title1->setText(kProjectTitle);
+  title2->setText(kDetailsTitle);
+  killtrunout();
+  Optsi->setEnabled(true);
+  Opteng->setEnabled(true);
+  kit::moveTwips(Picture1, 5880, 480);
+  kit::moveTwips(Picture2, 5880, 480);
+}
+
+supports::Boxes Supports::boxes() const {
+  auto v = [](const QLineEdit* e) { return kit::Val(e->text()); };
+  supports::Boxes b;
+  b.pipedo = v(pipedo), b.Pipewt = v(Pipewt), b.pipeca = v(pipeca), b.pipemt = v(pipemt), b.pres = v(pres);
+  b.allstr = v(allstr), b.trundo = v(trundo), b.trunwt = v(trunwt), b.trunmt = v(trunmt), b.trunlen = v(trunlen);
+  b.ffl = v(ffl), b.ffc = v(ffc), b.ffa = v(ffa), b.tr = v(trField), b.lw = v(lw), b.dima = v(dima), b.dimb = v(dimb);
+  b.dimc = v(dimc), b.thk1 = v(thk1), b.thk2 = v(thk2), b.vertfor = v(vertfor);
+  return b;
+}
+
+supports::Choice Supports::choice() const {
+  supports::Choice c;
+  c.kind = Optstack->value() ? supports::Kind::Stack : supports::Kind::Trunnion;
+  c.si = Optsi->value();
+  c.pointChosen = Option2->value() || Option3->value() || Option4->value() || Option6->value() || Option8->value();
+  c.rings = !Label101->text().isEmpty();
+  c.points = static_cast<int>(kit::Val(bracknum->text()));
+  return c;
+}
+
+void Supports::Cmdcalc_Click() {
+  const supports::Boxes b = boxes();
+  const supports::Choice c = choice();
+  const supports::Check refusal = supports::errorchecker(b, c);
+  auto refuse = [this](const supports::Check& k) {
+    kit::focusControl(this, k.focus);
+    kit::msgBox(k.message, kit::MsgButtons::Ok, kit::MsgIcon::Critical);
+  };
+  if (!refusal.ok()) return refuse(refusal);
+
+  if (Opttrun->value()) {
+    const supports::TrunnionInput in = supports::trunnionInput(b, c.si);
+    const supports::TrunnionResult r = supports::truncalc(in);
+    if (!r.ok()) return refuse({r.fatal, QString()});
+    kit::applyCaptions(this, supports::trunnionCaptions(r, c.si), QString::fromLatin1(kName));
+    for (const auto& [n, text] : supports::trunnionValueDisplay(in, r)) check::set(n, text);
+    Frameglobal->hide();
+    Framelocal->show();
+    Framelocal->raise();
+    Cmdglobal->setEnabled(true);
+    Cmdlocal->setEnabled(true);
+  }
+  if (Optstack->value()) {
+    const supports::StackInput in = supports::stackInput(b, c);
+    const supports::StackResult r = supports::stackcalc(in, lastCoefficients_);
+    if (!r.ok()) return refuse({r.fatal, QString()});
+    lastCoefficients_ = r.k;
+    if (r.ring) lastRing_ = r.ring;
+    lastStack_ = r;
+    kit::applyCaptions(this, supports::stackCaptions(r, c.si), QString::fromLatin1(kName));
+    const QStringList values = supports::tempcalc(in, r, lastRing_);
+    for (int i = 0; i < values.size(); ++i) check::set(i + 1, values[i]);
+    Frame6->show();
+    Frame6->raise();
+  }
+  Command3->setEnabled(true);
+  if (bracknum->text().isEmpty()) bracknum->setText(QStringLiteral("4"));
+}
+
+void Supports::Cmdglobal_Click() {
+  Framelocal->hide();
+  Frameglobal->show();
+  Frameglobal->raise();
+}
+
+void Supports::Cmdlocal_Click() {
+  Framelocal->show();
+  Framelocal->raise();
+  Frameglobal->hide();
+}
+
+void Supports::Cmdread_Click() {
+  // The window is cleared when the chosen file has checked out (the record's
+  // aboutToLoad), so Open then Cancel loses nothing.
+  Filemanager::open(QStringLiteral("spt"), false);
+  const QString n = bracknum->text();
+  if (n == QLatin1String("2")) Option2_Click();
+  if (n == QLatin1String("3")) Option3_Click();
+  if (n == QLatin1String("4")) Option4_Click();
+  if (n == QLatin1String("6")) Option6_Click();
+  if (n == QLatin1String("8")) Option8_Click();
+}
+
+void Supports::Cmdsave_Click() {
+  if (bracknum->text().isEmpty() && Optstack->value()) bracknum->setText(QStringLiteral("4"));
+  Filemanager::open(QStringLiteral("spt"), true);
+}
+
+void Supports::Command1_Click() { pipedata::openPicker(QStringLiteral("supportpipe")); }
+void Supports::Command2_Click() { pipedata::openPicker(QStringLiteral("supporttrun")); }
+void Supports::Command3_Click() { Printdata::open(QStringLiteral("supports")); }
+
+void Supports::Command4_Click() {
+  auto* d = kit::form<check>();
+  d->show();
+  d->raise();
+}

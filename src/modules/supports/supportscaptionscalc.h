@@ -1,0 +1,42 @@
+#pragma once
+// The pipe support results as captions of the window "Supports": the
+// trunnion's Local Stresses (Framelocal) and Global Stresses (Frameglobal)
+// frames with their verdicts, the riser's Results frame (Frame6), the unit
+// captions of both unit systems, and the value-display entries.
+#include <QList>
+#include <QPair>
+
+#include "kit/captionsheet.h"
+#include "modules/supports/stackcalc.h"
+#include "modules/supports/trunnioncalc.h"
+
+namespace supports {
+
+inline constexpr const char* kWindow = "Supports";
+
+// The 42 unit captions of the inputs and result frames for a unit system.
+kit::CaptionSheet unitCaptions(bool si);
+
+// killtrunout: the fourteen local results back to "0", the three local rows
+// blue, the verdicts and the weld-leg warning hidden (the window disables
+// the view buttons). The global results keep their last values.
+kit::CaptionSheet killtrunout();
+// truncalc's captions: 21 values in the window's units, colour rows,
+// verdicts; the weld-leg warning shown when it applies (a run never hides it).
+kit::CaptionSheet trunnionCaptions(const TrunnionResult& r, bool si);
+// The trunnion's eight value-display entries: (label, text), names in
+// Label1..8 and values in calculation units in Label21..28.
+QList<QPair<int, QString>> trunnionValueDisplay(const TrunnionInput& in, const TrunnionResult& r);
+
+// killstackout: Frame6 hidden and its 21 result labels emptied; the verdict
+// and the colours stay.
+kit::CaptionSheet killstackout();
+// stackcalc's captions on Frame6.
+kit::CaptionSheet stackCaptions(const StackResult& r, bool si);
+
+// A number as the report prints it without a pattern: its shortest decimal
+// form without a 0 before the point, a blank or "-" before it and one blank
+// after (0.5 prints " .5 ", -0.182 "-.182 ").
+QString printedNumber(double v);
+
+}  // namespace supports

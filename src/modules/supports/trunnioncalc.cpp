@@ -1,0 +1,57 @@
+#include "modules/supports/trunnioncalc.h"
+
+#include <cmath>
+#include <initializer_list>
+
+namespace supports {
+
+TrunnionResult truncalc(const TrunnionInput& in) {
+  TrunnionResult o;
+  const double pi = kPiTrunnion;
+  o.Tpm = in.mp > 0 ? in.Tp - in.Tp * in.mp / 100 : in.Tp;
+  o.Ttm = in.mt > 0 ? in.Tt - in.Tt * in.mt / 100 : in.Tt;
+  o.Di = in.Dt - 2 * o.Ttm;
+  o.R = in.Dp / 2;
+  o.r = in.Dt / 2;
+  o.Tc = (o.Tpm - in.CA) + in.Tr;
+
+  // Line loads on the pipe wall: the moments FL.Lt and FC.Lt over the
+  // trunnion's section area, FA over its circumference (N/mm).
+  o.FFl = (in.FL * in.Lt) / (pi * std::pow(o.r, 2.0));
+  o.FFc = (in.FC * in.Lt) / (pi * std::pow(o.r, 2.0));
+  o.FFa = in.FA / (2 * pi * o.r);
+
+  o.SLP = (in.P * o.R) / (2 * o.Tc);
+  o.SCP = 2 * o.SLP;
+
+  // Local stresses: coefficient x line load x R^0.5 / Tc^1.5 (SL on the
+  // outside radius with 1.17).
+  o.SL = 1.17 * o.FFl * std::pow(o.R, 0.5) / std::pow(o.Tc, 1.5);
+  o.SC = 2.34 * o.FFc * std::pow(o.R, 0.5) / std::pow(o.Tc, 1.5);
+  o.SA = 1.75 * o.FFa * std::pow(o.R, 0.5) / std::pow(o.Tc, 1.5);
+  o.slcom = o.SL + o.SA + o.SLP;
+  o.sccom = o.SC + o.SA + o.SCP;
+  o.SAL = 1.5 * in.Sh;
+  o.longOver = o.slcom > o.SAL;
+  o.circOver = o.sccom > o.SAL;
+
+  // Global: Zt = pi/32 (Dt^3 - Di^4 / Dt); the weld throat 0.7071 of the leg
+  // on the trunnion's outside circumference.
+  o.Zt = (pi / 32) * (std::pow(in.Dt, 3.0) - std::pow(o.Di, 4.0) / in.Dt);
+  o.Fs = std::pow(std::pow(in.FL, 2.0) + std::pow(in.FC, 2.0), 0.5);
+  o.Sbt = (o.Fs * in.Lt) / o.Zt;
+  o.Asw = pi * in.Dt * 0.7071 * in.Lw;
+  o.Sw = o.Fs / o.Asw;
+  o.Sh = in.Sh;
+  o.Swallow = 0.8 * in.Sh;
+  o.bendOver = o.Sbt > in.Sh;
+  o.shearOver = o.Sw > o.Swallow;
+  o.legwarn = in.Lw > o.Tpm - in.CA;
+
+  for (double v : {o.R, o.r, o.Tc, o.FFl, o.FFc, o.FFa, o.SLP, o.SCP, o.SL, o.SC, o.SA, o.slcom, o.sccom, o.SAL,
+                   o.Fs, o.Zt, o.Sbt, o.Asw, o.Sw, o.Swallow})
+    if (!std::isfinite(v * kDisplayHeadroom)) o.fatal = QString::fromLatin1(kFatal);
+  return o;
+}
+
+}  // namespace supports

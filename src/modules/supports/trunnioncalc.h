@@ -1,0 +1,43 @@
+#pragma once
+// Trunnion welded to a pipe (Kellogg line-load method): global stresses in
+// the trunnion (bending at the root, shear in the fillet weld) against Sh and
+// 0.8 Sh, and local stresses in the pipe wall from the line loads of FL, FC
+// and FA combined with the pressure stresses against 1.5 Sh. In mm, N, MPa.
+#include "modules/supports/supportscalc.h"
+
+namespace supports {
+
+// The trunnion calculation's own value of pi.
+inline constexpr double kPiTrunnion = 3.141592654;
+
+struct TrunnionResult {
+  QString fatal;  // a result that is not a finite number: nothing below is shown
+  double Tpm = 0, Ttm = 0, Di = 0;   // walls less mill tolerance, trunnion bore, mm
+  double R = 0, r = 0, Tc = 0;       // pipe and trunnion outside radius, corroded wall + pad, mm
+  double FFl = 0, FFc = 0, FFa = 0;  // line loads, N/mm
+  double SLP = 0, SCP = 0;           // pressure stresses, MPa
+  double SL = 0, SC = 0, SA = 0;     // local stresses, MPa
+  double slcom = 0, sccom = 0;       // SL + SA + SLP, SC + SA + SCP, MPa
+  double SAL = 0;                    // 1.5 Sh, MPa
+  double Fs = 0;                     // shear force, N
+  double Zt = 0;                     // trunnion section modulus, mm3
+  double Sbt = 0;                    // trunnion bending stress, MPa
+  double Sh = 0;                     // allowable bending stress, MPa
+  double Asw = 0;                    // weld shear area, mm2
+  double Sw = 0;                     // weld shear stress, MPa
+  double Swallow = 0;                // 0.8 Sh, MPa
+  bool longOver = false;             // SL + SA + SLP > SAL
+  bool circOver = false;             // SC + SA + SCP > SAL
+  bool bendOver = false;             // Sbt > Sh
+  bool shearOver = false;            // Sw > 0.8 Sh
+  bool legwarn = false;              // weld leg above the corroded pipe wall (pad not counted)
+  bool localFail() const { return longOver || circOver; }
+  bool globalFail() const { return bendOver || shearOver; }
+  bool ok() const { return fatal.isEmpty(); }
+};
+
+// truncalc, in double precision; every comparison is strict, so a stress
+// equal to its allowable passes.
+TrunnionResult truncalc(const TrunnionInput& in);
+
+}  // namespace supports

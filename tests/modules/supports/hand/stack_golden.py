@@ -1,0 +1,89 @@
+# Riser or stack support on n brackets, worked by hand from thin-ring theory
+# (Roark: ring loaded by n equal radial loads): hoop force factors 0.5 cot a
+# (at a load) and 0.5 / sin a (midway), moment factors 0.5 (1/a - cot a) and
+# 0.5 (1/a - 1/sin a), a = pi / n, rounded to three places as the design
+# table gives them. The bracket moment Fv A / n is carried as a radial line
+# load H = 6 M / ((2L + B)(L + B)) over the plate height plus the effective
+# wall length L = sqrt(rm tc) / 2 (at most 12 tc) each side.
+import math
+from fmtpat import pattern
+
+TABLE = {2: (0, 0.5, 0.318, -0.182), 3: (0.289, 0.577, 0.188, -0.1), 4: (0.5, 0.707, 0.136, -0.071),
+         6: (0.866, 1, 0.089, -0.045), 8: (1.207, 1.306, 0.065, -0.033)}
+
+# The table against the formulas, to three places (the table's own roundings
+# differ in the last digit for a few entries).
+for n, row in TABLE.items():
+    a = math.pi / n
+    f = (0.5 / math.tan(a), 0.5 / math.sin(a), 0.5 * (1 / a - 1 / math.tan(a)), 0.5 * (1 / a - 1 / math.sin(a)))
+    assert all(abs(x - y) < 0.0015 for x, y in zip(row, f)), (n, row, f)
+
+
+def stack(D, t, c, m, P, SyE, A, B, n, Fv, T2=0.0, C=0.0, si=False):
+    k1h, k1m, k2h, k2m = TABLE[n]
+    tc = t * (1 - m / 100.0) - c
+    rm = (D - tc) / 2
+    sh = P * rm / tc
+    M = Fv * A / n
+    L = min(math.sqrt(rm * tc) / 2, 12 * tc)
+    H = 6 * M / ((2 * L + B) * (L + B))
+    rings = T2 != 0 and C != 0
+    sec = None
+    if not rings:
+        Z = tc * tc / 6
+        hang = (sh, H * k1h / tc, rm * H * k2h / Z)
+        mid = (sh, H * k1m / tc, rm * H * k2m / Z)
+    else:
+        w = T2 + 2 * L
+        As, ys = tc * w, C + tc / 2
+        Ar, yr = T2 * C, C / 2
+        Is, Ir = w * tc ** 3 / 12, T2 * C ** 3 / 12
+        SA = As + Ar
+        SM = As * ys + Ar * yr
+        SI = Is + As * ys ** 2 + Ir + Ar * yr ** 2
+        ybar = SM / SA
+        Ina = SI - SA * ybar ** 2
+        Hp = Fv / n * A / B
+        sCp = sh * As / SA
+        hang = (sCp, k1h * Hp / SA, rm * Hp * k2h * ybar / Ina)
+        mid = (sCp, k1m * Hp / SA, rm * Hp * k2m * ybar / Ina)
+        sec = [As, As * ys, As * ys ** 2, Is, Ar, Ar * yr, Ar * yr ** 2, Ir, SA, SM, SI]
+    Th, Tm = sum(hang) / 2, sum(mid) / 2
+    Tmax = Tm if abs(Tm) > abs(Th) else Th
+    f = 145.038 if si else 1.0
+    allow, Talw = 0.666667 * SyE, 0.333333 * SyE
+    hf = any(abs(x / f) > allow for x in hang)
+    mf = any(abs(x / f) > allow for x in mid)
+    sf = abs(Tmax / f) > Talw
+    S = ' 0.#### e+##'
+    out = {}
+    names = [115, 112, 134, 117, 111, 138, 136, 113, 116, 133, 118]
+    ks = [2, 3, 4, 4, 2, 3, 4, 4, 2, 3, 4]
+    for i, lab in enumerate(names):
+        out['Label%d' % lab] = pattern(sec[i] * (25.4 ** ks[i] if si else 1), S) if sec else '0.00'
+    for lab, v in zip((142, 141, 143), hang):
+        out['Label%d' % lab] = pattern(v / f, S)
+    for lab, v in zip((144, 145, 146), mid):
+        out['Label%d' % lab] = pattern(v / f, S)
+    out['Label114'] = out['Label147'] = pattern(allow, S)
+    out['Label155'] = pattern(Tmax / f, S)
+    out['Label158'] = pattern(Talw, S)
+    out['flags'] = (hf, mf, sf)
+    out['rm,tc'] = (rm, tc)
+    return out
+
+
+def dump(title, o):
+    print(title)
+    for k in sorted(o):
+        print('  %-9s %s' % (k, o[k] if not isinstance(o[k], str) else '"%s"' % o[k]))
+
+
+dump('English golden, no rings', stack(12.75, 0.375, 0.0625, 12.5, 150, 30000, 6, 10, 4, 20000))
+dump('English golden, rings T2 0.5 C 4', stack(12.75, 0.375, 0.0625, 12.5, 150, 30000, 6, 10, 4, 20000, 0.5, 4))
+dump('English uplift Fv -20000, no rings', stack(12.75, 0.375, 0.0625, 12.5, 150, 30000, 6, 10, 4, -20000))
+dump('English n = 2, Fv = 0', stack(12.75, 0.375, 0.0625, 12.5, 150, 30000, 6, 10, 2, 0))
+# SI: 323.85 x 9.525 mm, 1.5875 mm CA, 12.5 %, 10 bar, Sy 200 MPa, A 150,
+# B 250, C 100, T2 12 mm, 6 points, 90 kN.
+dump('SI, rings, 6 points', stack(323.85 / 25.4, 9.525 / 25.4, 1.5875 / 25.4, 12.5, 10 / 10 * 145.038, 200,
+                                   150 / 25.4, 250 / 25.4, 6, 90 * 1000 / 4.448, 12 / 25.4, 100 / 25.4, si=True))

@@ -1,0 +1,431 @@
+// The trunnion and riser calculations and their captions against the hand
+// calculations of tests/modules/supports/hand (trunnion_golden.py,
+// stack_golden.py), the input checks and the boundaries of each verdict.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "modules/supports/supportscaptionscalc.h"
+
+namespace {
+
+using namespace supports;
+
+const QString kW = QStringLiteral("Supports");
+
+std::string cap(const kit::CaptionSheet& s, const char* label) { return s.text(kW, label).toStdString(); }
+
+Boxes trunnionSi() {
+  Boxes b;
+  b.pipedo = 273.05, b.Pipewt = 9.27, b.pipeca = 1.5, b.pres = 20, b.allstr = 120;
+  b.trundo = 114.3, b.trunwt = 6.02, b.trunlen = 250, b.ffl = 8000, b.ffc = 6000, b.ffa = 3000, b.lw = 6;
+  return b;
+}
+Boxes trunnionEng() {
+  Boxes b;
+  b.pipedo = 10.75, b.Pipewt = 0.365, b.pipeca = 0.0625, b.pipemt = 12.5, b.pres = 300, b.allstr = 20000;
+  b.trundo = 4.5, b.trunwt = 0.237, b.trunmt = 12.5, b.trunlen = 12, b.ffl = 2000, b.ffc = 1500, b.ffa = 800;
+  b.tr = 0.25, b.lw = 0.3125;
+  return b;
+}
+Boxes riserEng(double fv = 20000) {
+  Boxes b;
+  b.pipedo = 12.75, b.Pipewt = 0.375, b.pipeca = 0.0625, b.pipemt = 12.5, b.pres = 150, b.allstr = 30000;
+  b.dima = 6, b.dimb = 10, b.thk1 = 0.5, b.vertfor = fv;
+  return b;
+}
+Choice stack(int n, bool rings = false, bool si = false) {
+  return {.kind = Kind::Stack, .si = si, .pointChosen = true, .rings = rings, .points = n};
+}
+
+struct Golden {
+  const char* name;
+  Boxes boxes;
+  bool si;
+  std::vector<std::pair<const char*, const char*>> captions;
+  bool localRed, longRed, circRed, bendRed, shearRed, legwarn;
+};
+void PrintTo(const Golden& g, std::ostream* os) { *os << g.name; }
+
+class TrunnionGolden : public testing::TestWithParam<Golden> {};
+
+TEST_P(TrunnionGolden, CaptionsMatchTheHandCalculation) {
+  const Golden& g = GetParam();
+  const TrunnionResult r = truncalc(trunnionInput(g.boxes, g.si));
+  ASSERT_TRUE(r.ok());
+  const kit::CaptionSheet s = trunnionCaptions(r, g.si);
+  for (const auto& [label, text] : g.captions) EXPECT_EQ(cap(s, label), text) << label;
+  auto colour = [](bool red) { return red ? kit::kRed : kit::kBlue; };
+  for (const char* l : {"Label48", "slcom", "Label70"}) EXPECT_EQ(s.colorOf(kW, l), colour(g.longRed)) << l;
+  for (const char* l : {"Label49", "sccom", "Label71"}) EXPECT_EQ(s.colorOf(kW, l), colour(g.circRed)) << l;
+  for (const char* l : {"Label72", "salcom", "Label74"}) EXPECT_EQ(s.colorOf(kW, l), colour(g.localRed)) << l;
+  for (const char* l : {"Label75", "trstr", "Label88", "Label79", "trallw", "Label89"})
+    EXPECT_EQ(s.colorOf(kW, l), colour(g.bendRed)) << l;
+  for (const char* l : {"Label65", "shstr", "Label91", "Label77", "shrallw", "Label92"})
+    EXPECT_EQ(s.colorOf(kW, l), colour(g.shearRed)) << l;
+  EXPECT_EQ(cap(s, "lblsummary1"), g.localRed ? "Local stress excessive." : "Local stress acceptable.");
+  EXPECT_EQ(cap(s, "lblsummary2"), g.bendRed || g.shearRed ? "Global stress excessive." : "Global stress acceptable.");
+  EXPECT_EQ(s.visibleOf(kW, "legwarn"), g.legwarn ? 1 : -1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Hand, TrunnionGolden,
+    testing::Values(
+        Golden{"SI",
+               trunnionSi(),
+               true,
+               {{"piper", " 136.53"},   {"trunr", " 57.15"},     {"corrpip", " 7.77"},     {"calcffl", " 194.92"},
+                {"calcffc", " 146.19"}, {"calcffa", " 8.35"},    {"calcscp", " 35.14"},    {"calcslp", " 17.57"},
+                {"calcsl", " 123.03"},  {"calcsc", " 184.54"},   {"calcsa", " 7.89"},      {"salcom", " 180."},
+                {"slcom", " 148.49"},   {"sccom", " 227.57"},    {"shforce", " 10000."},   {"secmod", " 5.268 e+4"},
+                {"trstr", " 47.46"},    {"trallw", " 120."},     {"sharea", " 1523.45"},   {"shstr", " 6.56"},
+                {"shrallw", " 96."}},
+               true, false, true, false, false, false},
+        Golden{"English",
+               trunnionEng(),
+               false,
+               {{"piper", " 5.38"},       {"trunr", " 2.25"},       {"corrpip", " .51"},      {"calcffl", " 1509.02"},
+                {"calcffc", " 1131.76"},  {"calcffa", " 56.59"},    {"calcscp", " 3181.26"},  {"calcslp", " 1590.63"},
+                {"calcsl", " 11342.25"},  {"calcsc", " 17013.38"},  {"calcsa", " 636.18"},    {"salcom", " 30000."},
+                {"slcom", " 13569.06"},   {"sccom", " 20830.82"},   {"shforce", " 2500."},    {"secmod", " 2.87 e+0"},
+                {"trstr", " 10454.07"},   {"trallw", " 20000."},    {"sharea", " 3.12"},      {"shstr", " 800.25"},
+                {"shrallw", " 16000."}},
+               false, false, false, false, false, true}));
+
+TEST(Trunnion, MillTolerancePadAndWeldLeg) {
+  TrunnionInput in = trunnionInput(trunnionSi(), true);
+  in.Tp = 10, in.mp = 12.5;
+  TrunnionResult r = truncalc(in);
+  EXPECT_DOUBLE_EQ(r.Tpm, 8.75);
+  EXPECT_DOUBLE_EQ(r.Tc, 8.75 - 1.5);
+  // A pad adds to Tc but not to the wall the weld leg is compared with.
+  in.Tr = 6, in.Lw = 7.25;
+  r = truncalc(in);
+  EXPECT_DOUBLE_EQ(r.Tc, 8.75 - 1.5 + 6);
+  EXPECT_FALSE(r.legwarn);  // equal passes
+  in.Lw = 7.26;
+  EXPECT_TRUE(truncalc(in).legwarn);
+  // A negative tolerance leaves the wall.
+  in.mp = -5;
+  EXPECT_DOUBLE_EQ(truncalc(in).Tpm, 10);
+}
+
+TEST(Trunnion, NoBendingLoadsLeaveTheGlobalCheckAcceptable) {
+  TrunnionInput in = trunnionInput(trunnionSi(), true);
+  in.FL = in.FC = 0, in.FA = 50000;
+  const TrunnionResult r = truncalc(in);
+  EXPECT_EQ(r.Fs, 0);
+  EXPECT_EQ(r.Sbt, 0);
+  EXPECT_EQ(r.Sw, 0);
+  EXPECT_FALSE(r.globalFail());
+  EXPECT_GT(r.SA, 0);
+}
+
+// Allowables met exactly pass; only the longitudinal row over turns that row
+// and the allowable row red.
+// The smallest Sh whose allowable (factor x Sh) is not below the stress.
+double exactAllowable(double stress, double factor) {
+  double sh = stress / factor;
+  while (factor * sh < stress) sh = std::nextafter(sh, 1e300);
+  while (factor * std::nextafter(sh, 0.0) >= stress) sh = std::nextafter(sh, 0.0);
+  return sh;
+}
+
+TEST(Trunnion, EqualityPassesAndOnlyTheOverRowTurnsRed) {
+  TrunnionInput in = trunnionInput(trunnionSi(), true);
+  const TrunnionResult base = truncalc(in);
+  in.Sh = exactAllowable(base.Sbt, 1.0);
+  EXPECT_FALSE(truncalc(in).bendOver);
+  in.Sh = std::nextafter(in.Sh, 0.0);
+  EXPECT_TRUE(truncalc(in).bendOver);
+  in.Sh = exactAllowable(base.Sw, 0.8);
+  EXPECT_FALSE(truncalc(in).shearOver);
+  in.Sh = std::nextafter(in.Sh, 0.0);
+  EXPECT_TRUE(truncalc(in).shearOver);
+  in.FC = 0;
+  in.Sh = exactAllowable(truncalc(in).slcom, 1.5);
+  EXPECT_FALSE(truncalc(in).longOver);
+  in.Sh = std::nextafter(in.Sh, 0.0);
+  const TrunnionResult r = truncalc(in);
+  ASSERT_TRUE(r.longOver);
+  ASSERT_FALSE(r.circOver);
+  const kit::CaptionSheet s = trunnionCaptions(r, true);
+  EXPECT_EQ(s.colorOf(kW, "slcom"), kit::kRed);
+  EXPECT_EQ(s.colorOf(kW, "salcom"), kit::kRed);
+  EXPECT_EQ(s.colorOf(kW, "sccom"), kit::kBlue);
+  EXPECT_EQ(cap(s, "lblsummary1"), "Local stress excessive.");
+}
+
+TEST(Trunnion, EnglishLineLoadUsesTheStoredFactor) {
+  TrunnionResult r;
+  r.FFl = 1;  // N/mm
+  EXPECT_EQ(cap(trunnionCaptions(r, false), "calcffl"), " 5.71");
+  EXPECT_EQ(cap(trunnionCaptions(r, true), "calcffl"), " 1.");
+}
+
+TEST(Trunnion, GetvalsConverts) {
+  Boxes b;
+  b.pres = 10, b.allstr = 137.9;
+  TrunnionInput si = trunnionInput(b, true);
+  EXPECT_DOUBLE_EQ(si.P, 1.0);
+  EXPECT_DOUBLE_EQ(si.Sh, 137.9);
+  b.pres = 145.038, b.ffl = 1, b.pipedo = 1;
+  TrunnionInput eng = trunnionInput(b, false);
+  EXPECT_DOUBLE_EQ(eng.P, 1.0);
+  EXPECT_DOUBLE_EQ(eng.FL, 4.448);
+  EXPECT_DOUBLE_EQ(eng.Dp, 25.4);
+}
+
+TEST(Trunnion, KilledCaptions) {
+  const kit::CaptionSheet s = killtrunout();
+  EXPECT_EQ(cap(s, "calcsl"), "0");
+  EXPECT_FALSE(s.has(kW, "trstr"));  // the global results stay
+  EXPECT_EQ(s.visibleOf(kW, "legwarn"), 0);
+  EXPECT_EQ(s.colorOf(kW, "Label74"), kit::kBlue);
+}
+
+TEST(Trunnion, ValueDisplayEntries) {
+  const TrunnionInput in = trunnionInput(trunnionSi(), true);
+  const auto entries = trunnionValueDisplay(in, truncalc(in));
+  ASSERT_EQ(entries.size(), 16);
+  EXPECT_EQ(entries[0], (QPair<int, QString>{1, QStringLiteral("shlong")}));
+  EXPECT_EQ(entries[15], (QPair<int, QString>{28, QStringLiteral("2")}));
+}
+
+// ---- riser or stack ----
+
+struct StackGolden {
+  const char* name;
+  Boxes boxes;
+  Choice choice;
+  std::vector<std::pair<const char*, const char*>> captions;
+  bool hanger, mid, shear;
+};
+void PrintTo(const StackGolden& g, std::ostream* os) { *os << g.name; }
+
+class StackHand : public testing::TestWithParam<StackGolden> {};
+
+TEST_P(StackHand, CaptionsMatchTheHandCalculation) {
+  const StackGolden& g = GetParam();
+  const StackResult r = stackcalc(stackInput(g.boxes, g.choice));
+  ASSERT_TRUE(r.ok());
+  const kit::CaptionSheet s = stackCaptions(r, g.choice.si);
+  for (const auto& [label, text] : g.captions) EXPECT_EQ(cap(s, label), text) << label;
+  EXPECT_EQ(r.hangerflag, g.hanger);
+  EXPECT_EQ(r.midflag, g.mid);
+  EXPECT_EQ(r.shearflag, g.shear);
+  const bool ok = !g.hanger && !g.mid && !g.shear;
+  EXPECT_EQ(cap(s, "Label162"), ok ? "All calculated stresses are acceptable."
+                                   : "One or more calculated stresses is excessive.");
+  EXPECT_EQ(s.colorOf(kW, "Label162"), ok ? kit::kBlue : kit::kRed);
+  EXPECT_EQ(s.colorOf(kW, "Label114"), g.hanger ? kit::kRed : kit::kBlue);
+  EXPECT_EQ(s.colorOf(kW, "Label147"), g.mid ? kit::kRed : kit::kBlue);
+  for (const char* l : {"Label155", "Label156", "Label158", "Label159"})
+    EXPECT_EQ(s.colorOf(kW, l), g.shear ? kit::kRed : kit::kBlue) << l;
+}
+
+Boxes withRings(Boxes b, double t2, double c) {
+  b.thk2 = t2, b.dimc = c;
+  return b;
+}
+Boxes riserSi() {
+  Boxes b;
+  b.pipedo = 323.85, b.Pipewt = 9.525, b.pipeca = 1.5875, b.pipemt = 12.5, b.pres = 10, b.allstr = 200;
+  b.dima = 150, b.dimb = 250, b.thk1 = 10, b.thk2 = 12, b.dimc = 100, b.vertfor = 90;
+  return b;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Hand, StackHand,
+    testing::Values(
+        StackGolden{"EnglishNoRings", riserEng(), stack(4),
+                    {{"Label142", " 3.525 e+3"}, {"Label141", " 2.8201 e+3"}, {"Label143", " 1.0816 e+5"},
+                     {"Label114", " 2. e+4"}, {"Label144", " 3.525 e+3"}, {"Label145", " 3.9877 e+3"},
+                     {"Label146", "- 5.6465 e+4"}, {"Label147", " 2. e+4"}, {"Label155", " 5.7252 e+4"},
+                     {"Label158", " 1. e+4"}, {"Label115", "0.00"}, {"Label118", "0.00"}},
+                    true, true, true},
+        StackGolden{"EnglishRings", withRings(riserEng(), 0.5, 4), stack(4, true),
+                    {{"Label115", " 4.7485 e-1"}, {"Label112", " 1.9625 e+0"}, {"Label134", " 8.1105 e+0"},
+                     {"Label117", " 2.792 e-3"},  {"Label111", " 2. e+0"},     {"Label138", " 4. e+0"},
+                     {"Label136", " 8. e+0"},     {"Label113", " 2.6667 e+0"}, {"Label116", " 2.4748 e+0"},
+                     {"Label133", " 5.9625 e+0"}, {"Label118", " 1.878 e+1"},  {"Label142", " 6.7634 e+2"},
+                     {"Label141", " 6.061 e+2"},  {"Label143", " 1.3898 e+3"}, {"Label145", " 8.5702 e+2"},
+                     {"Label146", "- 7.2553 e+2"}, {"Label155", " 1.3361 e+3"}},
+                    false, false, false},
+        // Uplift: the hanger shear of larger magnitude is kept with its sign.
+        StackGolden{"EnglishUplift", riserEng(-20000), stack(4),
+                    {{"Label143", "- 1.0816 e+5"}, {"Label146", " 5.6465 e+4"}, {"Label155", "- 5.3727 e+4"}},
+                    true, true, true},
+        // Two points: no hoop force at the hanger; no load: Tmax = sCp / 2.
+        StackGolden{"TwoPointsNoLoad", riserEng(0), stack(2),
+                    {{"Label141", " 0. e+0"}, {"Label143", " 0. e+0"}, {"Label155", " 1.7625 e+3"}},
+                    false, false, false},
+        StackGolden{"SiRingsSixPoints", riserSi(), stack(6, true, true),
+                    {{"Label111", " 1.2 e+3"},    {"Label112", " 3.1181 e+4"}, {"Label113", " 1. e+6"},
+                     {"Label115", " 3.0163 e+2"}, {"Label116", " 1.5016 e+3"}, {"Label117", " 1.1442 e+3"},
+                     {"Label118", " 7.2244 e+6"}, {"Label133", " 9.1181 e+4"}, {"Label134", " 3.2232 e+6"},
+                     {"Label136", " 3. e+6"},     {"Label138", " 6. e+4"},     {"Label141", " 5.1906 e+0"},
+                     {"Label142", " 4.7204 e+0"}, {"Label143", " 4.5692 e+0"}, {"Label145", " 5.9938 e+0"},
+                     {"Label146", "- 2.3103 e+0"}, {"Label114", " 1.3333 e+2"}, {"Label147", " 1.3333 e+2"},
+                     {"Label155", " 7.2401 e+0"}, {"Label158", " 6.6667 e+1"}},
+                    false, false, false}));
+
+TEST(Stack, StoredCoefficientsBind) {
+  EXPECT_EQ(ringCoefficients(8)->k2h, 0.065);
+  EXPECT_EQ(ringCoefficients(8)->k1m, 1.306);
+  EXPECT_EQ(ringCoefficients(4)->k2m, -0.071);
+  EXPECT_EQ(ringCoefficients(3)->k2h, 0.188);
+  EXPECT_FALSE(ringCoefficients(5).has_value());
+  EXPECT_EQ(printedNumber(0), " 0 ");
+  EXPECT_EQ(printedNumber(0.5), " .5 ");
+  EXPECT_EQ(printedNumber(-0.182), "-.182 ");
+  EXPECT_EQ(printedNumber(1.207), " 1.207 ");
+}
+
+TEST(Stack, EffectiveLengthCapsAtTwelveWalls) {
+  StackInput in = stackInput(riserEng(), stack(4));
+  in.D = 2000, in.t = 0.1, in.c = 0, in.m = 0;  // rm > 576 tc
+  const StackResult r = stackcalc(in);
+  EXPECT_DOUBLE_EQ(r.L, 1.2);
+}
+
+TEST(Stack, SiShowsMegapascalsAndAllowablesAsEntered) {
+  StackResult r;
+  r.hanger.sCp = 14503.8;
+  r.allow = 0.666667 * 200;
+  r.Talw = 0.333333 * 200;
+  const kit::CaptionSheet s = stackCaptions(r, true);
+  EXPECT_EQ(cap(s, "Label142"), " 1. e+2");
+  EXPECT_EQ(cap(s, "Label114"), " 1.3333 e+2");
+  EXPECT_EQ(cap(s, "Label158"), " 6.6667 e+1");
+}
+
+TEST(Stack, GetvalsConvertsSiEntries) {
+  Boxes b = riserSi();
+  b.vertfor = 1, b.dima = 254, b.pres = 10;
+  const StackInput in = stackInput(b, stack(4, false, true));
+  EXPECT_NEAR(in.Fv, 224.82, 0.005);
+  EXPECT_DOUBLE_EQ(in.A, 10);
+  EXPECT_DOUBLE_EQ(in.P, 145.038);
+  EXPECT_DOUBLE_EQ(in.SyEntered, 200);
+}
+
+TEST(Stack, ValueDisplayHoldsSixtyThreeEntries) {
+  const StackInput in = stackInput(riserEng(), stack(4));
+  const StackResult r = stackcalc(in);
+  QStringList t = tempcalc(in, r, std::nullopt);
+  ASSERT_EQ(t.size(), 63);
+  EXPECT_EQ(t[0], "12.75");
+  EXPECT_EQ(t[34], "");   // As before any run with rings
+  EXPECT_EQ(t[40], "0");  // yr
+  EXPECT_EQ(t[43], "0");  // Ir
+  EXPECT_EQ(t[54], "0");  // M'h
+  const StackInput ringIn = stackInput(withRings(riserEng(), 0.5, 4), stack(4, true));
+  const StackResult rr = stackcalc(ringIn);
+  t = tempcalc(ringIn, rr, rr.ring);
+  EXPECT_EQ(t[40], "2");
+  EXPECT_EQ(t[49], "3000");  // H'
+}
+
+TEST(Stack, KilledCaptions) {
+  const kit::CaptionSheet s = killstackout();
+  EXPECT_EQ(s.visibleOf(kW, "Frame6"), 0);
+  EXPECT_EQ(cap(s, "Label155"), "");
+  EXPECT_FALSE(s.has(kW, "Label162"));
+}
+
+// ---- errorchecker ----
+
+struct Refusal {
+  const char* name;
+  Boxes boxes;
+  Choice choice;
+  const char* message;
+  const char* focus;
+};
+void PrintTo(const Refusal& r, std::ostream* os) { *os << r.name; }
+
+template <class F>
+Boxes edit(Boxes b, F f) {
+  f(b);
+  return b;
+}
+
+class Refused : public testing::TestWithParam<Refusal> {};
+
+TEST_P(Refused, MessageAndFocus) {
+  const Refusal& c = GetParam();
+  const Check k = errorchecker(c.boxes, c.choice);
+  EXPECT_EQ(k.message.toStdString(), c.message);
+  EXPECT_EQ(k.focus.toStdString(), c.focus);
+}
+
+const Choice kTrun{.kind = Kind::Trunnion, .si = true};
+const Choice kTrunEng{.kind = Kind::Trunnion, .si = false};
+const char* const F = kFatal;
+const double kHuge = 1e308;
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Refused,
+    testing::Values(
+        Refusal{"TrunnionPasses", trunnionSi(), kTrun, "", ""},
+        Refusal{"NoPipe", edit(trunnionSi(), [](Boxes& b) { b.pipedo = 0; }), kTrun, F, "pipedo"},
+        Refusal{"NoWall", edit(trunnionSi(), [](Boxes& b) { b.Pipewt = 0; }), kTrun, F, "Pipewt"},
+        Refusal{"NegativeCorrosion", edit(trunnionSi(), [](Boxes& b) { b.pipeca = -1; }), kTrun, F, "pipeca"},
+        Refusal{"NegativeTolerance", edit(trunnionSi(), [](Boxes& b) { b.pipemt = -1; }), kTrun, F, "pipemt"},
+        Refusal{"NoStress", edit(trunnionSi(), [](Boxes& b) { b.allstr = 0; }), kTrun, F, "allstr"},
+        Refusal{"NoTrunnion", edit(trunnionSi(), [](Boxes& b) { b.trundo = 0; }), kTrun, F, "trundo"},
+        Refusal{"NoTrunnionWall", edit(trunnionSi(), [](Boxes& b) { b.trunwt = 0; }), kTrun, F, "trunwt"},
+        Refusal{"NoLength", edit(trunnionSi(), [](Boxes& b) { b.trunlen = 0; }), kTrun, F, "trunlen"},
+        Refusal{"NegativeTrunTol", edit(trunnionSi(), [](Boxes& b) { b.trunmt = -1; }), kTrun, F, "trunmt"},
+        Refusal{"NegativeFL", edit(trunnionSi(), [](Boxes& b) { b.ffl = -1; }), kTrun, F, "ffl"},
+        Refusal{"NegativeFC", edit(trunnionSi(), [](Boxes& b) { b.ffc = -1; }), kTrun, F, "ffc"},
+        Refusal{"NegativeFA", edit(trunnionSi(), [](Boxes& b) { b.ffa = -1; }), kTrun, F, "ffa"},
+        Refusal{"NegativePad", edit(trunnionSi(), [](Boxes& b) { b.tr = -1; }), kTrun, F, "tr"},
+        Refusal{"NoWeld", edit(trunnionSi(), [](Boxes& b) { b.lw = 0; }), kTrun, F, "lw"},
+        Refusal{"ZerosPass", edit(trunnionSi(), [](Boxes& b) { b.pipeca = b.ffl = b.ffc = b.ffa = b.tr = 0; }), kTrun,
+                "", ""},
+        Refusal{"SameDiameterPasses", edit(trunnionSi(), [](Boxes& b) { b.trundo = b.pipedo; }), kTrun, "", ""},
+        Refusal{"LargerTrunnion", edit(trunnionSi(), [](Boxes& b) { b.trundo = 273.06; }), kTrun, kLargerTrunnion,
+                "trundo"},
+        // Mends: walls of half the diameter, tolerance of 100 %, no corroded wall.
+        Refusal{"SolidPipe", edit(trunnionSi(), [](Boxes& b) { b.Pipewt = b.pipedo / 2; }), kTrun, F, "Pipewt"},
+        Refusal{"SolidTrunnion", edit(trunnionSi(), [](Boxes& b) { b.trunwt = b.trundo / 2; }), kTrun, F, "trunwt"},
+        Refusal{"WholeTrunnionTolerance", edit(trunnionSi(), [](Boxes& b) { b.trunmt = 100; }), kTrun, F, "trunmt"},
+        Refusal{"CorrodedAway", edit(trunnionSi(), [](Boxes& b) { b.pipeca = 9.27; }), kTrun, F, "pipeca"},
+        Refusal{"PadKeepsAWall", edit(trunnionSi(), [](Boxes& b) { b.pipeca = 9.27, b.tr = 1; }), kTrun, "", ""},
+        Refusal{"OverflowingLength", edit(trunnionSi(), [](Boxes& b) { b.pipedo = kHuge; }), kTrunEng, F, "pipedo"},
+        Refusal{"RiserPasses", riserEng(), stack(4), "", ""},
+        Refusal{"NoDimA", edit(riserEng(), [](Boxes& b) { b.dima = 0; }), stack(4), F, "dima"},
+        Refusal{"NoDimB", edit(riserEng(), [](Boxes& b) { b.dimb = -1; }), stack(4), F, "dimb"},
+        Refusal{"NoPlate", edit(riserEng(), [](Boxes& b) { b.thk1 = 0; }), stack(4), F, "thk1"},
+        Refusal{"NoPoints", riserEng(), Choice{.kind = Kind::Stack}, kNoPoints, ""},
+        Refusal{"RiserCorrodedAway", edit(riserEng(), [](Boxes& b) { b.pipeca = 0.33; }), stack(4), F, "pipeca"},
+        Refusal{"NegativeRingWidth", edit(riserEng(), [](Boxes& b) { b.dimc = -4, b.thk2 = 0.5; }), stack(4, true), F,
+                "dimc"},
+        Refusal{"NegativeRingThickness", edit(riserEng(), [](Boxes& b) { b.dimc = 4, b.thk2 = -0.5; }),
+                stack(4, true), F, "thk2"},
+        Refusal{"OverflowingLoad", edit(riserSi(), [](Boxes& b) { b.vertfor = kHuge; }), stack(4, true, true), F,
+                "vertfor"}));
+
+TEST(Results, HugeButFiniteEntriesNeverShowInfOrNaN) {
+  Boxes b = trunnionSi();
+  b.pipedo = b.trundo = 1e300;
+  b.Pipewt = 1e299;
+  ASSERT_TRUE(errorchecker(b, kTrun).ok());
+  const TrunnionResult r = truncalc(trunnionInput(b, true));
+  if (r.ok()) {
+    const kit::CaptionSheet s = trunnionCaptions(r, true);
+    for (auto it = s.window(kW).cbegin(); it != s.window(kW).cend(); ++it) {
+      EXPECT_FALSE(it->text.contains(QLatin1String("Inf"))) << it.key().toStdString();
+      EXPECT_FALSE(it->text.contains(QLatin1String("NaN"))) << it.key().toStdString();
+    }
+  }
+  Boxes s = riserEng(1e308);
+  s.dima = 1e308;
+  const StackResult sr = stackcalc(stackInput(s, stack(4)));
+  EXPECT_FALSE(sr.ok());
+}
+
+}  // namespace

@@ -1,0 +1,128 @@
+// The pipe support report printed to PDF through Print and the print-title
+// dialog after Execute, read back in print order, in both kinds and both unit
+// systems; each page kept as a PNG.
+#include "app/printdata.h"
+#include "kit/pageprinter.h"
+#include "supports_fixture.h"
+
+namespace {
+
+// pdftotext gives runs of blanks and line ends as one blank.
+void expectInOrder(const QString& printed, const QStringList& items) {
+  const QString text = printed.simplified();
+  qsizetype at = 0;
+  for (const QString& raw : items) {
+    const QString item = raw.simplified();
+    const qsizetype found = text.indexOf(item, at);
+    ASSERT_GE(found, 0) << "not found after position " << at << ": \"" << item.toStdString() << "\"\n"
+                        << text.toStdString();
+    at = found + item.size();
+  }
+}
+
+struct Report {
+  const char* name;
+  const char* units;
+  bool stack;
+  const char* points;
+  std::vector<std::pair<const char*, const char*>> entries;
+  QStringList lines;
+  QStringList absent;
+};
+void PrintTo(const Report& r, std::ostream* os) { *os << r.name; }
+
+class Printed : public SupportWindow, public testing::WithParamInterface<Report> {};
+
+TEST_P(Printed, PageShowsTheCaseInOrderPictures) {
+  const Report& r = GetParam();
+  open(r.units);
+  if (r.stack) choose("Optstack");
+  enter(r.entries);
+  if (r.points) choose(r.points);
+  press("Cmdcalc");
+  ASSERT_TRUE(printable());
+  press("Command3");
+  auto* d = kit::Forms::find<Printdata>();
+  ASSERT_NE(d, nullptr);
+  d->Txttitl1()->setText(QStringLiteral("Unit 7 steam header"));
+  QTest::mouseClick(kit::control<QPushButton>(d, "Command1"), Qt::LeftButton);
+  const QString pdf = kit::printer().lastOutput();
+  ASSERT_FALSE(pdf.isEmpty());
+  EXPECT_FALSE(kit::Forms::isLoaded(QStringLiteral("Printdata")));
+  EXPECT_EQ(lbl("title1"), "Unit 7 steam header");
+  const QString text = testkit::pdfText(pdf, true);
+  QStringList want = {QStringLiteral("KARVELL - Piping Engineering, Design and Analysis")};
+  want << (r.stack ? QStringLiteral("RISER OR STACK TYPE SUPPORT STRESS CALCULATION")
+                   : QStringLiteral("PIPE SUPPORT TRUNNION STRESS CALCULATION"))
+       << QStringLiteral("File Name:") << QStringLiteral("Unit 7 steam header") << QStringLiteral("Calculation Details:")
+       << QStringLiteral("INPUT DATA:") << r.lines << QStringLiteral("End of Calculation");
+  expectInOrder(text, want);
+  EXPECT_EQ(text.count(QStringLiteral("End of Calculation")), 1);
+  for (const QString& a : r.absent) EXPECT_FALSE(text.contains(a)) << a.toStdString();
+  testkit::savePdfPage(pdf, QStringLiteral("supports_report_") + QString::fromLatin1(r.name), 80);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Supports, Printed,
+    testing::Values(
+        Report{"TrunnionSi", "si", false, nullptr,
+               {{"pipedo", "273.05"}, {"Pipewt", "9.27"}, {"pipeca", "1.5"}, {"pres", "20"}, {"allstr", "120"},
+                {"trundo", "114.3"}, {"trunwt", "6.02"}, {"trunlen", "250"}, {"ffl", "8000"}, {"ffc", "6000"},
+                {"ffa", "3000"}, {"tr", "0.0"}, {"lw", "6"}},
+               {"PARENT PIPE:", "Outside Diameter", "Dp", "273.05 mm.", "TRUNNION:", "Dt", "114.3 mm.",
+                "Design Pressure", "20 bar G.", "Hot Allowable Stress", "120 MPa.", "APPLIED LOADS:", "8000 N.",
+                "DETAILS:", "Reinforcing Pad Thk", "Tr", "0.0 mm.", "CALCULATED RESULTS:", "GLOBAL STRESS:",
+                "TRUNNION BENDING STRESS:", "SHEAR STRESS IN FILLET WELD:", "Applied force Fs = 10000. N.",
+                "Asw = 0.707 pi Dt Lw", "Section mod. Zt = 5.268 e+4 mm3.", "Asw = 1523.45 mm2.",
+                "Sbt = 47.46 MPa.", "Sw = 6.56 MPa.", "Sh = 120. MPa.", "(0.8 Sh) = 96. MPa.",
+                "Shear area is approximated", "LOCAL STRESS:", "Dimensions:", "Line loads:",
+                "Pipe radius R = 136.53 (mm.)", "FFl = FL.Lt/(pi.r^2) FFl = 194.92 (N/mm.)",
+                "Corr. pipe + pad thk. Tc = 7.77 (mm.)", "SCP = P.R/Tc SCP = 35.14 (MPa.)",
+                "fac = (R^0.5) / (Tc^1.5)", "SL = 1.17 FFl .fac SL= 123.03 (MPa.)",
+                "SC = 2.34 FFc .fac SC= 184.54 (MPa.)", "Combined local stresses:",
+                "SL + SA + SLP = 148.49 MPa.", "Allowable local stress: (1.5 Sh)", "SC + SA + SCP = 227.57 MPa.",
+                "SAL = 180. MPa.", "SUMMARY:", "REINFORCING PAD NOT SPECIFIED.", "Local stress excessive.",
+                "Global stress acceptable."},
+               {"Warning !!!"}},
+        Report{"TrunnionEng", "eng", false, nullptr,
+               {{"pipedo", "10.75"}, {"Pipewt", "0.365"}, {"pipeca", "0.0625"}, {"pipemt", "12.5"},
+                {"pres", "300"}, {"allstr", "20000"}, {"trundo", "4.5"}, {"trunwt", "0.237"}, {"trunmt", "12.5"},
+                {"trunlen", "12"}, {"ffl", "2000"}, {"ffc", "1500"}, {"ffa", "800"}, {"tr", "0.25"},
+                {"lw", "0.3125"}},
+               {"10.75 in.", "4.5 in.", "300 psi. G.", "20000 psi.", "2000 lbf.", "0.25 in.",
+                "Applied force Fs = 2500. lbf.", "FFl = FL.Lt/(pi.r^2) FFl = 1509.02 (lbf/in.)",
+                "REINFORCING PAD SPECIFIED.",
+                "Warning !!! Weld leg length is greater than the corroded pipe thickness.",
+                "Local stress acceptable.", "Global stress acceptable."},
+               {"NOT SPECIFIED"}},
+        Report{"RiserEng", "eng", true, "Option4",
+               {{"pipedo", "12.75"}, {"Pipewt", "0.375"}, {"pipeca", "0.0625"}, {"pipemt", "12.5"},
+                {"pres", "150"}, {"allstr", "30000"}, {"dima", "6"}, {"dimb", "10"}, {"thk1", "0.5"},
+                {"vertfor", "20000"}},
+               {"PARENT PIPE:", "12.75 in.", "Hot Allowable Stress", "Sh", "30000 psi.", "SUPPORT DATA:",
+                "No.of Support Points:", "4", "Dimn. pipe wall to support point A:", "6 in.", "20000 lbf.",
+                "CALCULATED RESULTS:", "Local data:", "Min. Pipe Wall Radius:", "6.24 in.",
+                "Min. Pipe Wall Thk.:", ".266 in.", "Factors:", "k1h", "k1m", "k2h", "k2m", ".5", ".707", ".136",
+                "-.071", "Stiffening Ring / Wall:", "Sum A (in.2)", "Sum Iq (in.4)", "Pipe Wall: 0.00 0.00 0.00 0.00",
+                "Summed Values: 0.00 0.00 0.00", "Component Stress:", "sCp", "sCt", "sCb", "Allowable", "(psi)",
+                "At Hanger Location: 3.525 e+3 2.8201 e+3 1.0816 e+5 2. e+4",
+                "At Mid Point: 3.525 e+3 3.9877 e+3 - 5.6465 e+4 2. e+4",
+                "Max Shear Stress: Tmax = 0.5 (sCp + sCt + sCb)", "Tmax = 5.7252 e+4 psi",
+                "Talw = 1. e+4 psi", "SUMMARY:", "RING STIFFENER PLATES NOT DEFINED.",
+                "EXCESSIVE STRESS AT HANGER LOCATION.", "EXCESSIVE STRESS AT MID-POINT LOCATION.",
+                "EXCESSIVE COMBINED MAX SHEAR STRESS."},
+               {"ACCEPTABLE"}},
+        Report{"RiserSi", "si", true, "Option6",
+               {{"pipedo", "323.85"}, {"Pipewt", "9.525"}, {"pipeca", "1.5875"}, {"pipemt", "12.5"},
+                {"pres", "10"}, {"allstr", "200"}, {"dima", "150"}, {"dimb", "250"}, {"dimc", "100"},
+                {"thk1", "10"}, {"thk2", "12"}, {"vertfor", "90"}},
+               {"323.85 mm.", "10 bar G.", "200 MPa.", "No.of Support Points:", "6", "90 kN.",
+                "Min. Pipe Wall Radius:", "158.55 mm.", "Min. Pipe Wall Thk.:", "6.75 mm.", ".866", "1", ".089",
+                "-.045", "Sum A (mm2)", "Sum Ix (mm4)", "Pipe Wall: 3.0163 e+2 3.1181 e+4 3.2232 e+6 1.1442 e+3",
+                "Pipe Ring: 1.2 e+3 6. e+4 3. e+6 1. e+6", "Summed Values: 1.5016 e+3 9.1181 e+4 7.2244 e+6",
+                "(MPa)", "At Hanger Location: 4.7204 e+0 5.1906 e+0 4.5692 e+0 1.3333 e+2",
+                "Tmax = 7.2401 e+0 MPa", "Talw = 6.6667 e+1 MPa", "DESIGN INCLUDES RING STIFFENER PLATES",
+                "Calculated Stresses are ACCEPTABLE."},
+               {"EXCESSIVE"}}));
+
+}  // namespace

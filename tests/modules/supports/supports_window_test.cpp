@@ -1,0 +1,350 @@
+// The pipe support window driven through the real input path: the golden
+// cases typed in and executed, the refused entries and their messages, the
+// kind, unit, support-point and mill-tolerance handlers, Clear, quit.
+#include <QFocusEvent>
+#include <QListWidget>
+
+#include "kit/val.h"
+
+#include "kit/ui/forms.h"
+#include "supports_fixture.h"
+
+namespace {
+
+const char* const kFatal = "Fatal Error -  Essential input data is missing or invalid.";
+
+TEST_F(SupportWindow, LoadsEmptyForTheTrunnionInTheMenuUnits) {
+  open("si");
+  EXPECT_TRUE(chosen("Optsi"));
+  EXPECT_TRUE(chosen("Opttrun"));
+  EXPECT_EQ(w->windowTitle(), "Pipe Support Stress Calculation");
+  EXPECT_EQ(text("pipedo"), "");
+  EXPECT_EQ(text("dima"), "0.0");
+  EXPECT_EQ(text("vertfor"), "");
+  EXPECT_EQ(lbl("Label80"), "RING STIFFENER PLATES NOT DEFINED.");
+  EXPECT_TRUE(shown("Label57"));
+  EXPECT_EQ(lbl("Label15"), "mm.");
+  EXPECT_EQ(lbl("Label25"), "bar G.");
+  EXPECT_FALSE(printable());
+  EXPECT_FALSE(shown("Framelocal"));
+  EXPECT_FALSE(shown("Frame6"));
+  EXPECT_EQ(box("pipedo")->accessibleName(), "Parent Pipe Outside dia.   Dp:");
+  EXPECT_EQ(kit::control<QWidget>(w, "Label143")->accessibleName(), "At hanger loc. sCb");
+}
+
+TEST_F(SupportWindow, GoldenTrunnionTypedInShowsItsResults) {
+  open("si");
+  enter(trunnionSi());
+  press("Cmdcalc");
+  EXPECT_TRUE(testkit::messages().empty());
+  EXPECT_TRUE(shown("Framelocal"));
+  EXPECT_FALSE(shown("Frameglobal"));
+  EXPECT_EQ(lbl("corrpip"), " 7.77");
+  EXPECT_EQ(lbl("calcsl"), " 123.03");
+  EXPECT_EQ(lbl("calcsc"), " 184.54");
+  EXPECT_EQ(lbl("slcom"), " 148.49");
+  EXPECT_EQ(lbl("sccom"), " 227.57");
+  EXPECT_EQ(lbl("salcom"), " 180.");
+  EXPECT_EQ(colour("slcom"), kit::kBlue);
+  EXPECT_EQ(colour("sccom"), kit::kRed);
+  EXPECT_EQ(colour("salcom"), kit::kRed);
+  EXPECT_EQ(lbl("lblsummary1"), "Local stress excessive.");
+  EXPECT_EQ(lbl("lblsummary2"), "Global stress acceptable.");
+  EXPECT_FALSE(shown("legwarn"));
+  EXPECT_TRUE(printable());
+  EXPECT_EQ(lbl("bracknum"), "4");  // supplied by Execute
+  press("Cmdglobal");
+  EXPECT_TRUE(shown("Frameglobal"));
+  EXPECT_FALSE(shown("Framelocal"));
+  EXPECT_EQ(lbl("secmod"), " 5.268 e+4");
+  EXPECT_EQ(lbl("trstr"), " 47.46");
+  EXPECT_EQ(lbl("shstr"), " 6.56");
+  press("Cmdlocal");
+  EXPECT_TRUE(shown("Framelocal"));
+  // The value display holds the intermediate values in calculation units.
+  press("Cmdcalc");
+  auto* d = kit::Forms::find(QStringLiteral("check"));
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(kit::control<QLabel>(d, "Label5")->text(), "shal");
+  EXPECT_EQ(kit::control<QLabel>(d, "Label25")->text(), "180");
+}
+
+TEST_F(SupportWindow, EnglishTrunnionShowsTheWeldLegWarningUntilTheNextChange) {
+  open("eng");
+  enter(trunnionEng());
+  EXPECT_FALSE(shown("Label57"));  // a pad is given
+  press("Cmdcalc");
+  EXPECT_EQ(lbl("calcffl"), " 1509.02");
+  EXPECT_EQ(lbl("sccom"), " 20830.82");
+  EXPECT_EQ(lbl("Label62"), "(lbf/in.)");
+  EXPECT_TRUE(shown("legwarn"));
+  // A keystroke makes the results stale: hidden, print off, local captions "0".
+  type("ffa", "801");
+  EXPECT_FALSE(shown("legwarn"));
+  EXPECT_FALSE(shown("Framelocal"));
+  EXPECT_FALSE(printable());
+  EXPECT_EQ(lbl("calcsl"), "0");
+  EXPECT_EQ(lbl("trstr"), " 10454.07");  // the global captions keep the last run
+  EXPECT_FALSE(enabled("Cmdglobal"));
+}
+
+TEST_F(SupportWindow, GoldenRiserWithAndWithoutRings) {
+  open("eng");
+  choose("Optstack");
+  EXPECT_EQ(text("trundo"), "0.0");
+  EXPECT_EQ(lbl("Label13"), "Hot   YIELD   stress  Sy: ");
+  enter(riserEng());
+  choose("Option4");
+  EXPECT_EQ(lbl("bracknum"), "4");
+  press("Cmdcalc");
+  EXPECT_TRUE(shown("Frame6"));
+  EXPECT_EQ(lbl("Label143"), " 1.0816 e+5");
+  EXPECT_EQ(lbl("Label155"), " 5.7252 e+4");
+  EXPECT_EQ(lbl("Label114"), " 2. e+4");
+  EXPECT_EQ(lbl("Label115"), "0.00");
+  EXPECT_EQ(lbl("Label162"), "One or more calculated stresses is excessive.");
+  EXPECT_EQ(colour("Label143"), kit::kRed);
+  EXPECT_EQ(colour("Label142"), kit::kBlue);
+  type("thk2", "0.5");
+  EXPECT_EQ(lbl("Label80"), "RING STIFFENER PLATES NOT DEFINED.");
+  EXPECT_FALSE(shown("Frame6"));
+  EXPECT_EQ(lbl("Label155"), "");
+  type("dimc", "4");
+  EXPECT_EQ(lbl("Label80"), "DESIGN INCLUDES RING STIFFENER PLATES");
+  press("Cmdcalc");
+  EXPECT_EQ(lbl("Label155"), " 1.3361 e+3");
+  EXPECT_EQ(lbl("Label111"), " 2. e+0");
+  EXPECT_EQ(lbl("Label162"), "All calculated stresses are acceptable.");
+  EXPECT_EQ(colour("Label143"), kit::kBlue);
+  EXPECT_EQ(colour("Label162"), kit::kBlue);
+  // Back to the trunnion: the riser load stays, the riser dimensions reset.
+  choose("Opttrun");
+  EXPECT_EQ(text("vertfor"), "20000");
+  EXPECT_EQ(text("dima"), "0.0");
+  EXPECT_FALSE(shown("Frame6"));
+}
+
+TEST_F(SupportWindow, RiserWithoutPointsIsRefusedWithoutFocus) {
+  open("si");
+  choose("Optstack");
+  enter(riserSi());
+  press("Cmdcalc");
+  ASSERT_EQ(texts().size(), 1u);
+  EXPECT_EQ(texts()[0], "Number of support points is not defined.");
+  EXPECT_EQ(testkit::messages()[0].title, "Karvell Help");
+  EXPECT_EQ(testkit::messages()[0].icon, kit::MsgIcon::Critical);
+  EXPECT_FALSE(shown("Frame6"));
+  choose("Option6");
+  press("Cmdcalc");
+  EXPECT_EQ(lbl("Label158"), " 6.6667 e+1");
+  // Clear deselects the options but keeps the count; Execute is refused again.
+  press("Cmdclear");
+  EXPECT_EQ(lbl("bracknum"), "6");
+  enter(riserSi());
+  testkit::resetMessages();
+  press("Cmdcalc");
+  ASSERT_EQ(texts().size(), 1u);
+  EXPECT_EQ(texts()[0], "Number of support points is not defined.");
+}
+
+TEST_F(SupportWindow, UnitsChangeEmptiesInputsAndTitlesButKeepsKindTickAndCount) {
+  open("si");
+  choose("Optstack");
+  enter(riserSi());
+  choose("Option8");
+  kit::control<QLabel>(w, "title1")->setText(QStringLiteral("Unit 4"));
+  choose("Opteng");
+  for (const char* b : {"pipedo", "allstr", "dima", "vertfor", "trundo"}) EXPECT_EQ(text(b), "") << b;
+  EXPECT_EQ(lbl("title1"), "Project / Description:");
+  EXPECT_TRUE(chosen("Optstack"));
+  EXPECT_FALSE(chosen("Option8"));
+  EXPECT_EQ(lbl("bracknum"), "8");
+  EXPECT_EQ(lbl("Label100"), "lbf.");
+  EXPECT_EQ(lbl("Label108"), "(psi)");
+}
+
+TEST_F(SupportWindow, UntickingMillToleranceEmptiesAndDisablesBoth) {
+  open("si");
+  type("pipemt", "12.5");
+  type("trunmt", "10");
+  choose("Check1");
+  EXPECT_EQ(text("pipemt"), "");
+  EXPECT_EQ(text("trunmt"), "");
+  EXPECT_FALSE(enabled("pipemt"));
+  EXPECT_FALSE(enabled("Label21"));
+  choose("Check1");
+  EXPECT_TRUE(enabled("trunmt"));
+  EXPECT_EQ(text("trunmt"), "");
+}
+
+// Every kind of entry a user can type ends in a message or a result, never a
+// hang and never Inf or NaN on screen.
+struct Entry {
+  const char* box;
+  const char* typed;
+  const char* message;  // "" : a result
+  const char* focus;  // "": a result out of range, no box to blame
+};
+void PrintTo(const Entry& e, std::ostream* os) { *os << e.box << " = '" << e.typed << "'"; }
+
+class TrunnionEntry : public SupportWindow, public testing::WithParamInterface<Entry> {};
+
+TEST_P(TrunnionEntry, EndsInAMessageOrAResult) {
+  const Entry& e = GetParam();
+  open("eng");
+  enter(trunnionEng());
+  testkit::resetMessages();
+  type(e.box, QString::fromLatin1(e.typed));
+  const bool letters = QString::fromLatin1(e.typed).contains(QLatin1Char('x'));
+  if (letters) {
+    ASSERT_FALSE(texts().empty());
+    EXPECT_EQ(texts()[0], "Invalid Data Entry");
+    EXPECT_EQ(text(e.box), "");
+  }
+  testkit::resetMessages();
+  press("Cmdcalc");
+  if (*e.message) {
+    ASSERT_EQ(texts().size(), 1u);
+    EXPECT_EQ(texts()[0], e.message);
+    if (*e.focus) EXPECT_EQ(focused(), e.focus);
+    EXPECT_FALSE(printable());
+  } else {
+    EXPECT_TRUE(texts().empty());
+    EXPECT_TRUE(printable());
+  }
+  expectNoInfOrNaN();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, TrunnionEntry,
+    testing::Values(Entry{"pipedo", "1x", kFatal, "pipedo"}, Entry{"pipedo", "", kFatal, "pipedo"},
+                    Entry{"pipedo", "0", kFatal, "pipedo"}, Entry{"pipedo", "-10", kFatal, "pipedo"},
+                    Entry{"pipedo", "1e308", kFatal, "pipedo"}, Entry{"Pipewt", "5.375", kFatal, "Pipewt"},
+                    Entry{"pipeca", "-1", kFatal, "pipeca"}, Entry{"pipeca", "0.6", kFatal, "pipeca"},
+                    Entry{"allstr", "1e308", kFatal, ""}, Entry{"pres", "-300", "", ""},
+                    Entry{"pres", "1e308", kFatal, ""}, Entry{"trunwt", "2.25", kFatal, "trunwt"},
+                    Entry{"trunmt", "100", kFatal, "trunmt"}, Entry{"ffl", "-1", kFatal, "ffl"},
+                    Entry{"ffl", "1e308", kFatal, "ffl"}, Entry{"lw", "0", kFatal, "lw"},
+                    Entry{"trundo", "10.76", "Trunnion is a larger diameter than the pipe !!!", "trundo"},
+                    Entry{"trundo", "10.75", "", ""}, Entry{"tr", "", "", ""}));
+
+class RiserEntry : public SupportWindow, public testing::WithParamInterface<Entry> {};
+
+TEST_P(RiserEntry, EndsInAMessageOrAResult) {
+  const Entry& e = GetParam();
+  open("si");
+  choose("Optstack");
+  enter(riserSi());
+  choose("Option4");
+  type(e.box, QString::fromLatin1(e.typed));
+  testkit::resetMessages();
+  press("Cmdcalc");
+  if (*e.message) {
+    ASSERT_EQ(texts().size(), 1u);
+    EXPECT_EQ(texts()[0], e.message);
+    if (*e.focus) EXPECT_EQ(focused(), e.focus);
+    EXPECT_FALSE(shown("Frame6"));
+  } else {
+    EXPECT_TRUE(texts().empty());
+    EXPECT_TRUE(shown("Frame6"));
+  }
+  expectNoInfOrNaN();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, RiserEntry,
+    testing::Values(Entry{"dima", "", kFatal, "dima"}, Entry{"dimb", "-1", kFatal, "dimb"},
+                    Entry{"thk1", "0", kFatal, "thk1"}, Entry{"dimc", "-100", kFatal, "dimc"},
+                    Entry{"thk2", "-12", kFatal, "thk2"}, Entry{"pipeca", "9", kFatal, "pipeca"},
+                    Entry{"vertfor", "1e308", kFatal, "vertfor"}, Entry{"vertfor", "-90", "", ""},
+                    Entry{"vertfor", "0", "", ""}, Entry{"pres", "", "", ""},
+                    Entry{"dima", "1e308", kFatal, ""}));
+
+TEST_F(SupportWindow, PartialEntriesPassAndLettersEmptyTheBox) {
+  open("si");
+  for (const char* partial : {"-", ".", "-."}) {
+    type("pipedo", QString::fromLatin1(partial));
+    EXPECT_TRUE(texts().empty()) << partial;
+  }
+  type("pipedo", QStringLiteral("12"));
+  QTest::keyClicks(box("pipedo"), QStringLiteral("a"));
+  ASSERT_EQ(texts().size(), 1u);
+  EXPECT_EQ(texts()[0], "Invalid Data Entry");
+  EXPECT_EQ(text("pipedo"), "");
+  type("pipedo", QStringLiteral("1e3"));
+  EXPECT_EQ(text("pipedo"), "1e3");
+}
+
+TEST_F(SupportWindow, QuitAsksAndCancelKeepsEverything) {
+  open("si");
+  enter(trunnionSi());
+  press("Cmdcalc");
+  press("calc");
+  testkit::resetMessages();
+  testkit::answerNext(kit::MsgAnswer::Cancel);
+  w->close();
+  ASSERT_EQ(texts().size(), 1u);
+  EXPECT_EQ(texts()[0], "Are you sure you want to quit ?   All unsaved data will be lost.");
+  EXPECT_TRUE(kit::Forms::isLoaded(QStringLiteral("Supports")));
+  EXPECT_EQ(text("pipedo"), "273.05");
+  EXPECT_TRUE(printable());
+  w->close();
+  EXPECT_FALSE(kit::Forms::isLoaded(QStringLiteral("Supports")));
+  EXPECT_FALSE(kit::Forms::isLoaded(QStringLiteral("Calculator")));
+}
+
+}  // namespace
+
+namespace {
+
+// A standard size picked for the pipe (SI: mm) and for the trunnion (English:
+// inches) lands in its two boxes and makes any results stale.
+TEST_F(SupportWindow, PickedSizesLandInTheirBoxesInTheUnitsInForce) {
+  auto pickRow = [](double od, double wall) {
+    auto* picker = kit::Forms::find(QStringLiteral("pipedata"));
+    ASSERT_NE(picker, nullptr);
+    auto* list = kit::control<QListWidget>(picker, "pipelist");
+    for (int i = 0; i < list->count(); ++i) {
+      const QString row = list->item(i)->text();
+      if (kit::Val(row.mid(20, 12)) == od && kit::Val(row.right(7)) == wall) {
+        testkit::clickRow(list, i);
+        return;
+      }
+    }
+    FAIL() << "no standard pipe " << od << " x " << wall;
+  };
+  open("si");
+  enter(trunnionSi());
+  press("Cmdcalc");
+  ASSERT_TRUE(printable());
+  press("Command1");
+  pickRow(10.75, 0.365);
+  EXPECT_FALSE(kit::Forms::isLoaded(QStringLiteral("pipedata")));
+  EXPECT_DOUBLE_EQ(kit::Val(text("pipedo")), 273.05);
+  EXPECT_DOUBLE_EQ(kit::Val(text("Pipewt")), 9.271);
+  EXPECT_FALSE(printable());
+  choose("Opteng");
+  press("Command2");
+  pickRow(4.5, 0.237);
+  EXPECT_DOUBLE_EQ(kit::Val(text("trundo")), 4.5);
+  EXPECT_DOUBLE_EQ(kit::Val(text("trunwt")), 0.237);
+}
+
+// Resizing the window closes the calculator and the file manager.
+TEST_F(SupportWindow, ResizeClosesCalculatorAndFileManager) {
+  open("si");
+  press("calc");
+  press("calc");  // a second press while it shows does nothing
+  ASSERT_TRUE(kit::Forms::isLoaded(QStringLiteral("Calculator")));
+  press("Cmdread");
+  ASSERT_TRUE(kit::Forms::isLoaded(QStringLiteral("Filemanager")));
+  w->resize(w->width() - 40, w->height() - 40);
+  EXPECT_FALSE(kit::Forms::isLoaded(QStringLiteral("Calculator")));
+  EXPECT_FALSE(kit::Forms::isLoaded(QStringLiteral("Filemanager")));
+  press("calc");
+  ASSERT_TRUE(kit::Forms::isLoaded(QStringLiteral("Calculator")));
+  w->setWindowState(Qt::WindowMinimized);
+  EXPECT_FALSE(kit::Forms::isLoaded(QStringLiteral("Calculator")));
+}
+
+}  // namespace
