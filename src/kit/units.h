@@ -100,4 +100,9 @@ inline constexpr double kKgm3PerLbft3Slug = 16.018623; // kg/m3 per lb/ft3
 inline constexpr double kLbfFtPerLbfIn = 0.0833333;
 inline constexpr double kNmPerLbfIn = 0.1129848;
 
+// Clamp connector loads: the axial force entered in kN, held in lbf; moments
+// held in lbf.in, shown in N.mm.
+inline constexpr double kLbfPerKn = 224.8089;       // lbf per kN
+inline constexpr double kNmmPerLbfIn = 112.9848;    // N.mm per lbf.in
+
 }  // namespace kit::units
