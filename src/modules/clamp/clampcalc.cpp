@@ -20,31 +20,40 @@ CheckStep fail(const char* text, const char* focus = "") {
 
 double lengthIn(bool si) { return kit::units::lengthFactor(si); }
 
+// A derived cell's text. A negative value keeps its sign next to its digits
+// ("-70.938", not "- 70.938"): the cell is a checked field, and a text the
+// entry check refuses would be emptied and derived again without end.
+QString derived(double v, const char* pattern) {
+  QString t = kit::Format(v, QString::fromLatin1(pattern));
+  while (t.startsWith(QLatin1String("- "))) t.remove(1, 1);
+  return t;
+}
+
 }  // namespace
 
 // ---- derived dimensions ---------------------------------------------------
 
 Dims getdims(const DimsEntry& e) {
   Dims d;
-  const QString thick = QStringLiteral(" ##0.000");
+  const char* thick = " ##0.000";
   if (e.basis == Basis::MatchPipe) {
     // The bore follows from the pipe: B = D - 2 g0.
     if (e.D > 0 && e.g0 > 0 && e.N > 0 && e.A > 0) {
       const double B = e.D - 2 * e.g0;
-      d.hubb = kit::Format(B, QStringLiteral(" ###0.00"));
-      d.hubg1 = kit::Format((e.N - B) / 2, thick);
-      d.hubg2 = kit::Format((e.A - e.N) / 2, thick);
+      d.hubb = derived(B, " ###0.00");
+      d.hubg1 = derived((e.N - B) / 2, thick);
+      d.hubg2 = derived((e.A - e.N) / 2, thick);
     }
   } else if (e.D > 0 && e.A > 0 && e.B > 0 && e.N > 0) {
-    d.hubg2 = kit::Format((e.A - e.N) / 2, thick);
-    d.hubg1 = kit::Format((e.N - e.B) / 2, thick);
-    d.hubg0 = kit::Format((e.D - e.B) / 2, thick);
+    d.hubg2 = derived((e.A - e.N) / 2, thick);
+    d.hubg1 = derived((e.N - e.B) / 2, thick);
+    d.hubg0 = derived((e.D - e.B) / 2, thick);
   }
   // Lug length: the bolt circle less the clamp's outer reach R = Ci/2 + lc +
   // Ct projected past the lug height, La = Bc - sqrt(R^2 - Lh^2).
   const double R = e.Ci / 2 + e.lc + e.Ct;
   if (R - e.Lh > 0 && e.Ci > 0 && e.lc > 0 && e.Lh > 0 && e.Bc > 0 && e.Ct > 0)
-    d.clpla = kit::Format(e.Bc - std::sqrt(R * R - e.Lh * e.Lh), QStringLiteral(" #0.00"));
+    d.clpla = derived(e.Bc - std::sqrt(R * R - e.Lh * e.Lh), " #0.00");
   else
     d.clpla = QStringLiteral("0.0");
   return d;

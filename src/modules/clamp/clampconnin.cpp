@@ -43,6 +43,9 @@ void paint(QWidget* w, int bgr) {
   const QColor c = kit::colourOf(bgr);
   p.setColor(QPalette::Base, c);
   p.setColor(QPalette::Window, c);
+  // A derived cell is disabled but must stay readable.
+  p.setColor(QPalette::Disabled, QPalette::Text, Qt::black);
+  p.setColor(QPalette::Disabled, QPalette::WindowText, Qt::black);
   w->setPalette(p);
   w->setAutoFillBackground(true);
 }
@@ -100,13 +103,13 @@ clampconnin::clampconnin() : kit::Form(QString::fromLatin1(kName)) {
   setFont(QFont(QStringLiteral("Arial"), 8));
   setWidthTwips(11892);
   setHeightTwips(8208);
+  buildControls();
+  buildSketches();
+  connectHandlers();
   setAutoFillBackground(true);
   QPalette pal = palette();
   pal.setColor(QPalette::Window, kit::colourOf(kGreyBack));
   setPalette(pal);
-  buildControls();
-  buildSketches();
-  connectHandlers();
 }
 
 void clampconnin::buildControls() {
@@ -117,7 +120,7 @@ void clampconnin::buildControls() {
       {"Frame5", Kind::Frame, "Get Dimensions From:", 2520, 720, 2415, 975, {.bold = kit::Face::Bold}, &Frame5},
       {"titline1", Kind::Field, "Project / description:", 120, 1800, 4815, 285, {.accessible = "Project / description"}, &titline1},
       {"titline2", Kind::Field, "Calculation details:", 120, 2160, 4815, 285, {.accessible = "Calculation details"}, &titline2},
-      {"Label2", Kind::Label, "File name:", 120, 2520, 735, 255, {.prompts = "filename", .fore = kWhite}, &Label2},
+      {"Label2", Kind::Label, "File name:", 120, 2520, 840, 255, {.prompts = "filename", .fore = kWhite}, &Label2},
       {"filename", Kind::Label, "filename", 960, 2520, 3975, 255, {.opaque = true, .shape = QFrame::Box}, &filename},
       {"Frameinput1", Kind::Frame, "Hub Input Data", 5040, 120, 6735, 2175, {.bold = kit::Face::Bold}, &Frameinput1},
       {"Frame2", Kind::Frame, "Clamp Input data", 5040, 2480, 6735, 1695, {.bold = kit::Face::Bold}, &Frame2},
@@ -268,13 +271,13 @@ void clampconnin::buildControls() {
       {"Label23", Kind::Label, "", 5280, 1520, 540, 285, plain, &Label23},
   });
   kit::build(Frame4, {
-      {"", Kind::Label, "Internal Pressure  P =", 120, 300, 1680, 285, P("prs")},
-      {"prs", Kind::Field, "", 1860, 300, 735, 285, plain, &prs},
-      {"Label80", Kind::Label, "", 2640, 300, 600, 285, plain, &Label80},
-      {"", Kind::Label, "Bending moment Mb = ", 3240, 300, 1620, 285, P("mb")},
+      {"", Kind::Label, "Internal Pressure  P =", 30, 300, 1620, 285, P("prs")},
+      {"prs", Kind::Field, "", 1680, 300, 735, 285, plain, &prs},
+      {"Label80", Kind::Label, "", 2460, 300, 540, 285, plain, &Label80},
+      {"", Kind::Label, "Bending moment Mb = ", 3000, 300, 1860, 285, P("mb")},
       {"mb", Kind::Field, "", 4920, 300, 615, 285, plain, &mb},
       {"Label81", Kind::Label, "", 5580, 300, 720, 285, plain, &Label81},
-      {"", Kind::Label, "Axial force           Fa = ", 3240, 620, 1620, 285, P("fa")},
+      {"", Kind::Label, "Axial force           Fa = ", 3000, 620, 1860, 285, P("fa")},
       {"fa", Kind::Field, "", 4920, 620, 615, 285, plain, &fa},
       {"Label83", Kind::Label, "", 5580, 620, 720, 285, plain, &Label83},
   });
@@ -413,6 +416,9 @@ void clampconnin::Comclear_Click() {
 }
 
 void clampconnin::cleardims() {
+  // Choosing a basis is no entry: the friction angle's " 5" coming back does
+  // not make Execute available.
+  const bool executable = Command1->isEnabled();
   for (QLineEdit* f : {hubdo, huba, hubb, hubn, hubt, hubh, hubhn, hubg0}) f->setText(QString());
   hubg1->clear();
   hubg2->clear();
@@ -420,6 +426,7 @@ void clampconnin::cleardims() {
   floorMu();
   clpbc->setText(QString());
   clpci->setText(QString());
+  Command1->setEnabled(executable);
 }
 
 void clampconnin::floorMu() {

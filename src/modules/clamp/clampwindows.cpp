@@ -58,8 +58,8 @@ clampconnout::clampconnout() : kit::Form(QString::fromLatin1(kName)) {
   setFont(QFont(QStringLiteral("Arial"), 7.5));
   setWidthTwips(11760);
   setHeightTwips(8196);
-  greyWindow(this);
   buildControls();
+  greyWindow(this);
 }
 
 void clampconnout::buildControls() {
@@ -272,7 +272,6 @@ clampconnaux::clampconnaux() : kit::Form(QString::fromLatin1(kName)) {
   setFont(QFont(QStringLiteral("Arial"), 7.5));
   setWidthTwips(10680);
   setHeightTwips(4896);
-  greyWindow(this);
   kit::build(this, {
       {"Frame1", Kind::Frame, "Values used to derive ", 120, 120, 2535, 4095, kBold, &Frame1},
       {"Frame2", Kind::Frame, "Moments:", 2760, 120, 2655, 4095, kBold, &Frame2},
@@ -346,6 +345,7 @@ clampconnaux::clampconnaux() : kit::Form(QString::fromLatin1(kName)) {
     top += 360;
   }
   f3.build(Frame3);
+  greyWindow(this);
   connect(Command2, &QPushButton::clicked, this, &QWidget::hide);
 }
 
