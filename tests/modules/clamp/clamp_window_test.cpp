@@ -3,6 +3,8 @@
 // one Execute each, the entry check and the friction-angle floor, derived
 // dimensions, the sketch marks, the help window and the quit question.
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QTabWidget>
 
 #include "clamp_fixture.h"
@@ -199,6 +201,38 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"LugLengthNotPositive", "eng", {{"clpbc", "5.0"}},
                   {"Fatal Error - Lug length La must be greater than 0."}, false, "clpbc"}),
     [](const auto& i) { return std::string(i.param.name); });
+
+// Whatever a user puts into a field ends in a message or a result, and no
+// caption of either results window shows inf or nan.
+TEST_F(ClampWindow, AnyEntryEndsInAMessageOrAFiniteResult) {
+  const char* fields[] = {"prs", "mb", "fa", "hubdo", "hubt", "clpcw", "clpct", "boltab", "gasky", "hubca"};
+  const char* entries[] = {"-5", "0", "1e308", "", "abc"};
+  golden(false);
+  for (const char* name : fields) {
+    const QString kept = field(name)->text();
+    for (const char* entry : entries) {
+      SCOPED_TRACE(std::string(name) + " = " + entry);
+      testkit::resetMessages();
+      // An exponent cannot be typed key by key past the entry check: pasted whole.
+      QGuiApplication::clipboard()->setText(QString::fromLatin1(entry));
+      field(name)->setFocus();
+      QTest::keyClick(field(name), Qt::Key_A, Qt::ControlModifier);
+      if (*entry)
+        QTest::keyClick(field(name), Qt::Key_V, Qt::ControlModifier);
+      else
+        QTest::keyClick(field(name), Qt::Key_Delete);
+      execute();
+      EXPECT_TRUE(!messageTexts().isEmpty() || results()) << "neither a message nor a result";
+      for (const char* window : {"clampconnout", "clampconnaux"})
+        if (kit::Form* f = kit::Forms::find(QString::fromLatin1(window)))
+          for (QLabel* l : f->findChildren<QLabel*>()) {
+            EXPECT_FALSE(l->text().contains("inf", Qt::CaseInsensitive)) << l->objectName().toStdString();
+            EXPECT_FALSE(l->text().contains("nan", Qt::CaseInsensitive)) << l->objectName().toStdString();
+          }
+    }
+    testkit::type(field(name), kept);
+  }
+}
 
 TEST_F(ClampWindow, PhiBelowFiveIsRevisedAndTheAnswerDecides) {
   golden(false);
