@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QListWidget>
 #include <QTabWidget>
 
 #include "clamp_fixture.h"
@@ -274,11 +275,19 @@ TEST_F(ClampWindow, FrictionAngleTypesFreelyAndIsFlooredWhenFinished) {
 
 // Derived dimensions follow the typing; the basis locks after the first.
 TEST_F(ClampWindow, DerivedDimensionsFollowTheTypingUnderEitherBasis) {
+  // The standard pipe table opens for the hub and hands back D and g0 in
+  // the window's units: 6 in. Sch 40 is 6.625 x 0.280 in.
   open("si");
   click(w->Optmatpipe);
   auto* picker = kit::Forms::find<pipedata>();
-  ASSERT_NE(picker, nullptr);  // the standard pipe table opens for the hub
-  kit::Forms::unload(picker);
+  ASSERT_NE(picker, nullptr);
+  auto* list = kit::control<QListWidget>(picker, "pipelist");
+  const auto rows = list->findItems(QStringLiteral("6 in.    Sch 40(s)"), Qt::MatchStartsWith);
+  ASSERT_FALSE(rows.isEmpty());
+  testkit::clickRow(list, list->row(rows.first()));
+  EXPECT_FALSE(kit::Forms::isLoaded(QStringLiteral("pipedata")));
+  EXPECT_EQ(w->hubdo->text(), "168.275");
+  EXPECT_EQ(w->hubg0->text(), "7.112");
   EXPECT_FALSE(w->hubb->isEnabled());
   typeAll({{"hubdo", "168.3"}, {"hubg0", "7.1"}, {"hubn", "200"}, {"huba", "250"}});
   EXPECT_EQ(w->hubb->text(), " 154.10");
