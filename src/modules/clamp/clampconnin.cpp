@@ -375,10 +375,21 @@ bool clampconnin::queryUnload(CloseReason) {
   return quit;
 }
 
-void clampconnin::resizeEvent(QResizeEvent* e) {
-  kit::Form::resizeEvent(e);
+// Resizing, minimising or restoring the window closes the calculator and the
+// file manager beside it.
+void clampconnin::closeCompanions() {
   for (const char* n : {"Calculator", "Filemanager"})
     if (kit::Forms::isLoaded(QString::fromLatin1(n))) kit::Forms::unload(QString::fromLatin1(n));
+}
+
+void clampconnin::resizeEvent(QResizeEvent* e) {
+  kit::Form::resizeEvent(e);
+  closeCompanions();
+}
+
+void clampconnin::changeEvent(QEvent* e) {
+  kit::Form::changeEvent(e);
+  if (e->type() == QEvent::WindowStateChange) closeCompanions();
 }
 
 bool clampconnin::si() const { return Optsi->isChecked(); }

@@ -70,9 +70,11 @@ class clampconnin : public kit::Form {
  protected:
   bool eventFilter(QObject* watched, QEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
+  void changeEvent(QEvent* e) override;
 
  private:
   void buildControls();
+  void closeCompanions();
   void buildSketches();
   void connectHandlers();
   void fieldChanged(QLineEdit* field);

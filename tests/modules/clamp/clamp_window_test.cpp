@@ -347,6 +347,18 @@ TEST_F(ClampWindow, HelpOpensTheFlangeHelpCardAndOkClosesBoth) {
   EXPECT_FALSE(kit::Forms::isLoaded(QStringLiteral("flghelpfile")));
 }
 
+TEST_F(ClampWindow, MinimisingClosesTheCalculatorAndTheFileManager) {
+  open("eng");
+  click(w->Comgetcalc);
+  click(w->comsave);
+  ASSERT_TRUE(kit::Forms::isLoaded(QStringLiteral("Calculator")));
+  ASSERT_TRUE(kit::Forms::isLoaded(QStringLiteral("Filemanager")));
+  w->showMinimized();
+  testkit::flushDeletes();
+  EXPECT_FALSE(kit::Forms::isLoaded(QStringLiteral("Calculator")));
+  EXPECT_FALSE(kit::Forms::isLoaded(QStringLiteral("Filemanager")));
+}
+
 TEST_F(ClampWindow, QuitCancelKeepsEverythingOkUnloadsTheResultsToo) {
   golden(false);
   execute();
