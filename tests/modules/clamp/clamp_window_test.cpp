@@ -188,6 +188,16 @@ INSTANTIATE_TEST_SUITE_P(
                    "data prior to execution. ",
                    "Fatal Error - Angle phi must be greater than angle mu."},
                   false, "hubphi"},
+        CheckCase{"PhiNotANumber", "eng", {{"hubphi", "."}},
+                  {"Fatal Error - Hub geometry data incomplete",
+                   "Minimum design angle for 'Phi' is 5 deg, even if there is no slope. This will be revised in input "
+                   "data prior to execution. ",
+                   "Fatal Error - Angle phi must be greater than angle mu."},
+                  false, "hubphi"},
+        CheckCase{"GasketFactorZeroAsksThenRuns", "eng", {{"gaskm", "0"}},
+                  {"Gasket parameters 'm' or 'y' (or both) is set to zero. This is not illegal, but may be an error. "
+                   "Do you want to continue with the calculation (OK) or return to input (Cancel) ? "},
+                  true, ""},
         CheckCase{"HubSoAboveSa", "eng", {{"hubsa", "100"}, {"hubso", "150"}},
                   {"Allw. hub Stress Sa < Allw Stress So"}, false, ""},
         CheckCase{"GasketOdEqualsId", "eng", {{"gaskod", "6.0"}}, {"Gasket ID and OD are not compatible."}, false, ""},
