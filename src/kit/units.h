@@ -108,5 +108,9 @@ inline constexpr double kNPerKgf = 9.81;
 inline constexpr double kBarPerMpa = 10.0;
 // Line load N/mm shown in lbf/in. (25.4 / 4.448 rounded to four decimals, as stored).
 inline constexpr double kLbfInPerNmm = 5.7104;
+// Clamp connector loads: the axial force entered in kN, held in lbf; moments
+// held in lbf.in, shown in N.mm.
+inline constexpr double kLbfPerKn = 224.8089;       // lbf per kN
+inline constexpr double kNmmPerLbfIn = 112.9848;    // N.mm per lbf.in
 
 }  // namespace kit::units

@@ -1,13 +1,17 @@
 // The module's manifest: what the main menu, the file manager, the print-title
-// dialog and the pickers need to know of it. Its windows are not in the
-// program yet, so its menu row opens the stand-in with the module's title.
+// dialog and the pickers need to know of it.
 #include "app/modulemanifest.h"
+#include "modules/clamp/clampconnin.h"
+#include "modules/clamp/clampwindows.h"
+#include "modules/clamp/clmrecord.h"
 
 void registerClampModule() {
   using C = app::ModuleRow::Column;
   using O = app::ModuleRow::Order;
   app::ModuleSpec m;
   m.name = "clamp";
+  m.windows = {app::window<clampconnin>(), app::window<clampconnout>(), app::window<clampconnaux>(),
+               app::window<clamphelp>()};
   m.menuRows = {
       {.column = C::Left,
        .position = 2,
@@ -19,7 +23,7 @@ void registerClampModule() {
        .order = O::Last},
   };
   m.dataFiles = {
-      {"clm", "clampconnin", "filename", 50, 50, 10, nullptr},
+      {"clm", "clampconnin", "filename", 50, 50, 10, &clamp::registerClmRecord},
   };
   m.pickerTargets = {
       {app::kPipePicker, "clampconnin", "clampconnin", {"hubdo", "hubg0"}},

@@ -1,0 +1,381 @@
+#include "modules/clamp/clampcalc.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "flange/calc/shapefactorcalc.h"
+#include "kit/format.h"
+#include "kit/units.h"
+
+namespace clamp {
+
+namespace {
+
+using Kind = CheckStep::Kind;
+
+CheckStep fail(const char* text, const char* focus = "") {
+  return {Kind::Fail, QString::fromLatin1(text), QString::fromLatin1(focus)};
+}
+
+double lengthIn(bool si) { return kit::units::lengthFactor(si); }
+
+// A derived cell's text. A negative value keeps its sign next to its digits
+// ("-70.938", not "- 70.938"): the cell is a checked field, and a text the
+// entry check refuses would be emptied and derived again without end.
+QString derived(double v, const char* pattern) {
+  QString t = kit::Format(v, QString::fromLatin1(pattern));
+  while (t.startsWith(QLatin1String("- "))) t.remove(1, 1);
+  return t;
+}
+
+}  // namespace
+
+// ---- derived dimensions ---------------------------------------------------
+
+Dims getdims(const DimsEntry& e) {
+  Dims d;
+  const char* thick = " ##0.000";
+  if (e.basis == Basis::MatchPipe) {
+    // The bore follows from the pipe: B = D - 2 g0.
+    if (e.D > 0 && e.g0 > 0 && e.N > 0 && e.A > 0) {
+      const double B = e.D - 2 * e.g0;
+      d.hubb = derived(B, " ###0.00");
+      d.hubg1 = derived((e.N - B) / 2, thick);
+      d.hubg2 = derived((e.A - e.N) / 2, thick);
+    }
+  } else if (e.D > 0 && e.A > 0 && e.B > 0 && e.N > 0) {
+    d.hubg2 = derived((e.A - e.N) / 2, thick);
+    d.hubg1 = derived((e.N - e.B) / 2, thick);
+    d.hubg0 = derived((e.D - e.B) / 2, thick);
+  }
+  // Lug length: the bolt circle less the clamp's outer reach R = Ci/2 + lc +
+  // Ct projected past the lug height, La = Bc - sqrt(R^2 - Lh^2).
+  const double R = e.Ci / 2 + e.lc + e.Ct;
+  if (R - e.Lh > 0 && e.Ci > 0 && e.lc > 0 && e.Lh > 0 && e.Bc > 0 && e.Ct > 0)
+    d.clpla = derived(e.Bc - std::sqrt(R * R - e.Lh * e.Lh), " #0.00");
+  else
+    d.clpla = QStringLiteral("0.0");
+  return d;
+}
+
+// ---- input checks -----------------------------------------------------------
+
+std::vector<CheckStep> errorcheck(const ClampEntry& e) {
+  std::vector<CheckStep> steps;
+  const auto stop = [&](CheckStep s) {
+    steps.push_back(std::move(s));
+    return steps;
+  };
+  const double uf = lengthIn(e.si);
+
+  const std::pair<double, const char*> allowable[] = {
+      {e.hubsa, "hubsa"}, {e.hubso, "hubso"},   {e.clpsa, "clpsa"},
+      {e.clpso, "clpso"}, {e.boltsa, "boltsa"}, {e.boltso, "boltso"}};
+  for (const auto& [v, name] : allowable)
+    if (v < 1) return stop(fail("Fatal Error - Allowable stress not entered.", name));
+
+  const std::pair<double, const char*> hub[] = {
+      {e.hubdo, "hubdo"}, {e.huba, "huba"}, {e.hubb, "hubb"},   {e.hubn, "hubn"},   {e.hubt, "hubt"},
+      {e.hubh, "hubh"},   {e.hubhn, "hubhn"}, {e.hubg0, "hubg0"}, {e.hubmu, "hubmu"}, {e.hubphi, "hubphi"}};
+  for (const auto& [v, name] : hub)
+    if (v < 0.01) return stop(fail("Fatal Error - Hub geometry data incomplete", name));
+
+  // App. 24: hn at least the greater of 0.5 g1 and 0.25 in.
+  if (e.hubhn < std::max(0.5 * e.hubg1, 0.25 * uf))
+    return stop(fail("Fatal Error - Minimum length of hn is greater of 0.25in. or 0.5g1 ", "hubhn"));
+  if (e.hubphi > 40) return stop(fail("Fatal Error - Max allowable angle phi = 40 deg.", "hubphi"));
+
+  const std::pair<double, const char*> clampData[] = {
+      {e.clpbc, "clpbc"}, {e.clpcw, "clpcw"}, {e.clpci, "clpci"}, {e.clplh, "clplh"}, {e.clplc, "clplc"}};
+  for (const auto& [v, name] : clampData)
+    if (v < 0.1) return stop(fail("Fatal Error - Clamp data incomplete", name));
+  if (e.clpct / uf < 0.25) return stop(fail("Fatal Error - Minimum thk. of clamp Ct is 0.25in. (6.35mm)", "clpct"));
+
+  const std::pair<double, const char*> gasket[] = {{e.gaskid, "gaskid"}, {e.gaskod, "gaskod"}, {e.gasktg, "gasktg"}};
+  for (const auto& [v, name] : gasket)
+    if (v < 0.1) return stop(fail("Fatal Error - Gasket data incomplete", name));
+
+  // The contact bearing stress S9 divides by A - Ci: A = Ci is refused too.
+  if (e.huba <= e.clpci) return stop(fail("Clamp Ci > hub A dimn"));
+  if (e.huba > e.clpci + 2 * e.clplc) return stop(fail("Clamp Ci + (2.lc) < hub A dimn"));
+
+  const std::pair<double, const char*> bolt[] = {{e.boltbd, "boltbd"}, {e.boltab, "boltab"}};
+  for (const auto& [v, name] : bolt)
+    if (v < 0.1) return stop(fail("Fatal Error - Bolt data incomplete", name));
+
+  if (e.gaskm < 0.01 || e.gasky < 0.01)
+    steps.push_back({Kind::Question,
+                     QStringLiteral("Gasket parameters 'm' or 'y' (or both) is set to zero. This is not illegal, "
+                                    "but may be an error. Do you want to continue with the calculation (OK) or "
+                                    "return to input (Cancel) ? "),
+                     QStringLiteral("gasky")});
+  if (e.hubt < e.hubg2) return stop(fail("Fatal Error - dimn. g2 must not exceed T.", "hubt"));
+  return steps;
+}
+
+std::vector<CheckStep> validcheck(const ClampEntry& e) {
+  std::vector<CheckStep> steps;
+  const auto stop = [&](CheckStep s) {
+    steps.push_back(std::move(s));
+    return steps;
+  };
+  if (e.hubb > e.huba) return stop(fail("Dimn A < dimn B"));
+  if (e.hubn > e.huba) return stop(fail("Dimn A < dimn N"));
+  if (e.hubdo > e.huba) return stop(fail("Dimn A < Pipe dia. D"));
+  if (e.hubdo > e.hubn) return stop(fail("Dimn N < Pipe dia. D"));
+  if (e.hubso > e.hubsa) return stop(fail("Allw. hub Stress Sa < Allw Stress So"));
+  // A corroded g0 of 0 divides g1/g0 and h/h0; g0 = 0 itself is already
+  // refused as missing hub data.
+  if (e.hubca > e.hubg0 || (e.hubg0 > 0 && e.hubca >= e.hubg0))
+    return stop(fail("Hub corrosion allowance exceeds thk. g0"));
+  if (e.clpso > e.clpsa) return stop(fail("Allw. clamp Stress Sa < Allw Stress So"));
+  if (e.hubn > e.clpci) return stop(fail("Clamp ID (Ci) < hub dimn. N"));
+  if (e.clpci == 0) return stop(fail("Dimn. Ci=0 "));
+  if (e.clpci / 2 > e.clpbc) return stop(fail("Dimn. Bc < dimn (Ci/2)"));
+  // The lug: S8 = 3 W La / (Cw Lh^2) needs a lug that reaches past the clamp
+  // body (La > 0), and La = Bc - sqrt(R^2 - Lh^2) a lug lower than R.
+  if (e.clplh >= e.clpci / 2 + e.clplc + e.clpct)
+    return stop(fail("Fatal Error - Lug height Lh must be less than Ci/2 + lc + Ct.", "clplh"));
+  if (!(e.clpla > 0)) return stop(fail("Fatal Error - Lug length La must be greater than 0.", "clpbc"));
+
+  double phi = e.hubphi;
+  if (phi < 5) {
+    steps.push_back({Kind::RevisePhi, QStringLiteral("5"), QStringLiteral("hubphi")});
+    steps.push_back({Kind::Question,
+                     QStringLiteral("Minimum design angle for 'Phi' is 5 deg, even if there is no slope. This will be "
+                                    "revised in input data prior to execution. "),
+                     QString()});
+    phi = 5;
+  }
+  if (e.huba < e.gaskod) return stop(fail("Gasket OD exceeds hub outside dia."));
+  if (e.hubb > e.gaskid) return stop(fail("Gasket ID is less than hub inside dia."));
+  if (e.gaskod <= e.gaskid) return stop(fail("Gasket ID and OD are not compatible."));
+  if (e.boltso > e.boltsa) return stop(fail("Allw. bolt Stress Sa < Allw Stress So"));
+  if (e.si && e.boltbd < 12.7) return stop(fail("Minimum bolt diameter is 12.7mm"));
+  if (!e.si && e.boltbd < 0.5) return stop(fail("Minimum bolt diameter is 0.5in."));
+  // The operating stresses divide by tan(phi - mu): phi must exceed mu.
+  if (phi <= e.hubmu) return stop(fail("Fatal Error - Angle phi must be greater than angle mu.", "hubphi"));
+  return steps;
+}
+
+// ---- the calculation ----------------------------------------------------------
+
+ClampInput clampInput(const ClampEntry& e) {
+  using namespace kit::units;
+  const double len = lengthIn(e.si);
+  const double area = e.si ? kMm2PerIn2 : 1.0;
+  const double stress = stressFactor(e.si);   // MPa -> psi
+  const double pressure = pressureFactor(e.si);  // bar -> psi
+  ClampInput in;
+  in.si = e.si;
+  in.combined = e.combined;
+  in.addequiv = e.addequiv;
+  in.ca = e.hubca / len;
+  in.A = e.huba / len;
+  // Appendix 24 works on the corroded hub: the bore grows by 2 ca, the walls
+  // and the neck length lose ca.
+  in.B = e.hubb / len + 2 * in.ca;
+  in.N = e.hubn / len;
+  in.T = e.hubt / len;
+  in.h = e.hubh / len;
+  in.hn = e.hubhn / len - in.ca;
+  in.g0 = e.hubg0 / len - in.ca;
+  in.g1 = e.hubg1 / len - in.ca;
+  in.g2 = e.hubg2 / len;
+  in.muDeg = e.hubmu;
+  in.phiDeg = e.hubphi;
+  in.Bc = e.clpbc / len;
+  in.Cw = e.clpcw / len;
+  in.Ci = e.clpci / len;
+  in.La = e.clpla / len;
+  in.Lh = e.clplh / len;
+  in.lc = e.clplc / len;
+  in.Ct = e.clpct / len;
+  in.Bd = e.boltbd / len;
+  in.Ab = e.boltab / area;
+  in.n = e.boltn;
+  in.SAbolt = e.boltsa * stress;
+  in.SObolt = e.boltso * stress;
+  in.gOD = e.gaskod / len;
+  in.gID = e.gaskid / len;
+  in.y = e.gasky * stress;
+  in.m = e.gaskm;
+  in.tg = e.gasktg / len;
+  in.P = e.prs * pressure;
+  in.Mb = e.mb * momentFactor(e.si);
+  in.Fa = e.fa * (e.si ? kLbfPerKn : 1.0);
+  return in;
+}
+
+namespace {
+
+bool allFinite(const ClampResult& r) {
+  const double scalars[] = {r.alpha, r.C, r.Cg, r.A1, r.A2, r.A3, r.AC, r.X, r.lm, r.e, r.b, r.G, r.Peq, r.Pd,
+                            r.Pasm, r.T1, r.hbar, r.gbar, r.Ih, r.Ic, r.nAb, r.Hm, r.Wm2, r.Am2, r.Wop, r.HD,
+                            r.hD, r.HG, r.hG, r.HT, r.hT, r.MD, r.MG, r.MT, r.MF, r.MP, r.MR, r.Mop, r.Z,
+                            r.MHop, r.Qop, r.gg0, r.hh0, r.fRaw, r.f};
+  for (double v : scalars)
+    if (!std::isfinite(v)) return false;
+  for (const LoadSet& s : r.set)
+    for (double v : {s.p, s.H, s.Hp, s.Wm1, s.Wm3, s.Am1, s.Am3, s.Am, s.Wasm, s.Masm, s.MH, s.Q})
+      if (!std::isfinite(v)) return false;
+  for (const auto& row : r.S)
+    for (double v : row)
+      if (!std::isfinite(v)) return false;
+  return true;
+}
+
+ClampResult stopped(const char* message) {
+  ClampResult r;
+  r.fatal = QString::fromLatin1(message);
+  return r;
+}
+
+}  // namespace
+
+ClampResult dothecalc(const ClampInput& in) {
+  constexpr double pi = kPi;
+  ClampResult r;
+  r.si = in.si;
+  r.in = in;
+  const double B = in.B, g0 = in.g0, g1 = in.g1, g2 = in.g2, T = in.T;
+
+  // App. 24: hub taper angle, at most 45 deg.
+  r.alpha = std::atan((g1 - g0) / in.h) * 360 / (2 * pi);
+  if (r.alpha > 45) return stopped(kAlphaStop);
+  r.phi = in.phiDeg * 2 * pi / 360;
+  r.mu = in.muDeg * 2 * pi / 360;
+  const double tanPhi = std::tan(r.phi);
+
+  // Reaction circle and the effective clamp gap; the lip shear S7 divides by
+  // Cw - Cg, so a gap as wide as the clamp stops the run as well.
+  r.C = (in.A + in.Ci) / 2;
+  r.Cg = (2 * T + in.tg) - (r.C - in.N) * tanPhi;
+  if (r.Cg >= in.Cw) return stopped(kGapStop);
+
+  // Clamp section: body, the two rounded corners (1.571 Ct^2), the lips.
+  r.A1 = std::max(0.0, in.Ct * (in.Cw - 2 * in.Ct));
+  r.A2 = std::max(0.0, 1.571 * in.Ct * in.Ct);
+  r.A3 = std::max(0.0, in.lc * (in.Cw - r.Cg));
+  r.AC = r.A1 + r.A2 + r.A3;
+  r.X = (in.Ct * in.Ct * (in.Cw / 2 - in.Ct / 3) - in.lc * in.lc * (in.Cw - r.Cg) / 2) / r.AC;
+  r.lm = in.lc - (r.C - in.Ci) / 2;
+  r.e = in.Bc - in.Ci / 2 - in.lc - r.X;
+
+  // Gasket: App. 2 Table 2-5.2, b = b0 up to 0.25 in., else 0.5 sqrt(b0).
+  const double b0 = (in.gOD - in.gID) / 2 / 2;
+  if (b0 <= 0.25) {
+    r.b = b0;
+    r.G = (in.gOD + in.gID) / 2;
+  } else {
+    r.b = 0.5 * std::sqrt(b0);
+    r.G = in.gOD - 2 * r.b;
+  }
+
+  // Equivalent pressure of the external loads: 16 Mb/(pi G^3) + 4 Fa/(pi G^2).
+  r.Peq = in.combined ? 16 * in.Mb / (pi * std::pow(r.G, 3)) + 4 * in.Fa / (pi * r.G * r.G) : 0.0;
+  r.Pd = in.P + r.Peq;
+  r.Pasm = in.addequiv ? r.Pd : in.P;
+
+  // Hub shoulder section: rectangles g1 x T and g2 x T1.
+  r.T1 = T - g2 * tanPhi / 2;
+  const double area = g1 * T + g2 * r.T1;
+  r.hbar = (g1 * T * T + g2 * r.T1 * r.T1) / (2 * area);
+  r.gbar = (g1 * g1 * T + g2 * r.T1 * (2 * g1 + g2)) / (2 * area);
+  r.Ih = (g1 * std::pow(T, 3) + g2 * std::pow(r.T1, 3)) / 3 - r.hbar * r.hbar * area;
+  r.Ic = in.Ct * in.Ct * (r.A1 / 3 + r.A2 / 4) + in.lc * in.lc * r.A3 / 3 - r.X * r.X * r.AC;
+
+  // Bolt loads: phi - mu for Wm1 and mu for Wm2, Wm3 are taken as at least 5 deg.
+  const double five = 10 * pi / 360;
+  const double phiMinusMu5 = r.phi - r.mu < five ? five : r.phi - r.mu;
+  const double mu5 = r.mu < five ? five : r.mu;
+  r.nAb = in.n * in.Ab;
+  r.Hm = pi * r.b * r.G * in.y;
+  r.Wm2 = 0.637 * r.Hm * std::tan(mu5 + r.phi);
+  r.Am2 = r.Wm2 / (2 * in.SAbolt);
+  r.set[kAssembly].p = r.Pasm;
+  r.set[kOperating].p = r.Pd;
+  for (LoadSet& s : r.set) {
+    s.H = pi / 4 * r.G * r.G * s.p;
+    s.Hp = 2 * pi * r.b * r.G * in.m * s.p;
+    s.Wm1 = 0.637 * (s.H + s.Hp) * std::tan(phiMinusMu5);
+    s.Wm3 = 0.637 * (s.H + s.Hp) * std::tan(mu5 + r.phi);
+    s.Am1 = s.Wm1 / (2 * in.SObolt);
+    s.Am3 = s.Wm3 / (2 * in.SAbolt);
+    s.Am = s.Am1 > r.Am2 ? s.Am1 : r.Am2;
+    if (s.Am3 > s.Am) s.Am = s.Am3;
+    s.Wasm = in.SAbolt * (r.nAb + s.Am) * 0.5;
+  }
+  const LoadSet& op = r.set[kOperating];
+  r.Wop = op.Wm1;
+
+  // Moments, from the operating loads.
+  const double tanPlus = std::tan(r.phi + r.mu);
+  for (LoadSet& s : r.set) s.Masm = pi / 4 * s.Wasm * (r.C - r.G) / tanPlus;
+  r.HD = pi / 4 * B * B * r.Pd;
+  r.hD = (r.C - B - g1) / 2;
+  r.HG = 1.571 * r.Wop / tanPlus - (op.H + op.Hp);
+  r.hG = std::max(0.0, (r.C - in.gOD) / 2);
+  r.HT = op.H - r.HD;
+  r.hT = (r.C - (B + r.G) / 2) * 0.5;
+  r.MD = r.HD * r.hD;
+  r.MG = r.HG * r.hG;
+  r.MT = r.HT * r.hT;
+  r.MF = r.HD * (g1 - g0) / 2;
+  r.MP = pi * r.Pd * B * T * (T / 2 - r.hbar);
+  r.MR = 1.571 * r.Wop * ((r.C - in.N) * tanPhi / 2 + r.hbar - T);
+  r.Mop = r.MD + r.MG + r.MT + r.MF + r.MP + r.MR;
+
+  // Hub moment factor Z = 1 / [1 + (1.818/sqrt(B g1)) (T - hbar + 3.305 Ih/(g1^2 (B/2 + gbar)))].
+  const double rootBg1 = std::sqrt(B * g1);
+  r.Z = 1 / (1 + 1.818 / rootBg1 * (T - r.hbar + 3.305 * r.Ih / (g1 * g1 * (B / 2 + r.gbar))));
+  for (LoadSet& s : r.set) {
+    s.MH = r.Z * s.Masm;
+    s.Q = 1.818 * s.MH / rootBg1;
+  }
+  r.MHop = r.Z * r.Mop;
+  r.Qop = 1.818 * r.MHop / rootBg1;
+
+  // Shape factor f of App. 2 Table 2-7.1 (integral hub) and the chart range
+  // of Fig. 2-7.6: 1 <= g1/g0 <= 5, 0 <= h/h0 <= 1.3.
+  r.gg0 = g1 / g0;
+  r.hh0 = in.h / std::sqrt(B * g0);
+  r.limok = !(r.gg0 < 1 || r.gg0 > 5 || r.hh0 < 0 || r.hh0 > 1.3);
+  const flange::HubFactors hub = flange::hubFactors(flange::HubKind::Integral, r.gg0, r.hh0);
+  if (!hub.ok) return stopped(kCalcFailed);
+  r.fRaw = hub.fRaw;
+  r.f = std::max(1.0, hub.fRaw);
+
+  // App. 24 stresses S1..S9: assembly with Wasm and tan(phi + mu), operating
+  // with Wop and tan(phi - mu), neither floored.
+  const double tanMinus = std::tan(r.phi - r.mu);
+  const double bg1 = g1 * g1 * (B + g1);
+  for (int c : {kAssembly, kOperating}) {
+    const bool asmCase = c == kAssembly;
+    const double W = asmCase ? r.set[kAssembly].Wasm : r.Wop;
+    const double MH = asmCase ? r.set[kAssembly].MH : r.MHop;
+    const double Q = asmCase ? r.set[kAssembly].Q : r.Qop;
+    const double tanTheta = asmCase ? tanPlus : tanMinus;
+    auto& S = r.S[c];
+    S[0] = asmCase ? r.f * 1.91 * MH / bg1
+                   : r.f * (r.Pd * B * B / (4 * g1 * (B + g1)) + 1.91 * MH / bg1);
+    S[1] = asmCase ? 0.0 : in.P * (in.N * in.N + B * B) / (in.N * in.N - B * B);
+    S[2] = 0.75 * W / (T * (B + 2 * g1) * tanTheta);
+    S[3] = 0.477 * Q / (g1 * (B + g1));
+    S[4] = W / (2 * r.C * tanTheta) * (1 / in.Ct + 3 * (in.Ct + 2 * r.lm) / (in.Ct * in.Ct));
+    S[5] = W / 2 * (1 / r.AC + std::abs(r.e) * (in.Ct - r.X) / r.Ic);
+    S[6] = 1.5 * W / (r.C * (in.Cw - r.Cg) * tanTheta);
+    S[7] = 3 * W * in.La / (in.Cw * in.Lh * in.Lh);
+    S[8] = W / (r.C * (in.A - in.Ci) * tanTheta);
+  }
+  if (!allFinite(r)) return stopped(kCalcFailed);
+  return r;
+}
+
+std::array<double, 9> allowables(double hub, double clamp) {
+  return {1.5 * hub,   hub,         0.8 * hub,   0.8 * hub, 1.5 * clamp,
+          1.5 * clamp, 0.8 * clamp, clamp,       1.6 * std::min(hub, clamp)};
+}
+
+}  // namespace clamp

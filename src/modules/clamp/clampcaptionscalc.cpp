@@ -1,0 +1,234 @@
+#include "modules/clamp/clampcaptionscalc.h"
+
+#include <cmath>
+
+#include "kit/format.h"
+#include "kit/units.h"
+#include "kit/val.h"
+
+namespace clamp {
+
+namespace {
+
+QString L(const char* s) { return QString::fromLatin1(s); }
+
+struct UnitRow {
+  const char* label;
+  const char* si;
+  const char* eng;
+};
+
+kit::CaptionSheet unitSheet(const char* window, std::initializer_list<UnitRow> rows, bool si) {
+  kit::CaptionSheet s;
+  for (const UnitRow& row : rows) s.set(L(window), L(row.label), L(si ? row.si : row.eng));
+  return s;
+}
+
+constexpr int kAllowColour = kit::kBlack;  // the allowables' design colour
+constexpr int kRatioColour = kit::kBlack;
+
+}  // namespace
+
+kit::CaptionSheet inUnitCaptions(bool si) {
+  // Label85 and Label28 are the masters; dounits copies them down.
+  return unitSheet(kInWindow,
+                   {{"Label85", "mm", "in."},     {"Label23", "mm", "in."},      {"Label28", "MPa", "psi"},
+                    {"Label67", "mm2", "in2"},    {"Label80", "bar G", "psi"},   {"Label81", "kN.m", "lb.ft."},
+                    {"Label83", "kN", "lb"},      {"Label22", "mm", "in."},      {"Label49", "mm", "in."},
+                    {"Label53", "mm", "in."},     {"Label66", "mm", "in."},      {"Label75", "mm", "in."},
+                    {"Label3", "mm", "in."},      {"Label29", "MPa", "psi"},     {"Label58", "MPa", "psi"},
+                    {"Label59", "MPa", "psi"},    {"Label69", "MPa", "psi"},     {"Label70", "MPa", "psi"},
+                    {"Label77", "MPa", "psi"}},
+                   si);
+}
+
+kit::CaptionSheet outUnitCaptions(bool si) {
+  return unitSheet(kOutWindow,
+                   {{"Label108", "mm", "in."},    {"Label109", "barG.", "psi"}, {"Label110", "N.", "lbf."},
+                    {"Label111", "mm2.", "in2."}, {"Label112", "Nmm.", "lb.in."}, {"Label113", "N.", "lbf"},
+                    {"Label51", "MPa", "psi"},    {"Label52", "MPa", "psi"},
+                    {"Label53", "MPa", "psi"},    {"Label54", "MPa", "psi"}},
+                   si);
+}
+
+kit::CaptionSheet auxUnitCaptions(bool si) {
+  return unitSheet(kAuxWindow,
+                   {{"Label17", "mm2", "in2"},
+                    {"Label4", "N.", "lbf"},
+                    {"Label20", "N.", "lbf"},
+                    {"Label15", "Nmm.", "lb.in."},
+                    {"Label19", "Nmm.", "lb.in."},
+                    {"Label13", "barG.", "psi"}},
+                   si);
+}
+
+kit::CaptionSheet clampCaptions(const ClampResult& r, const AllowTexts& allow) {
+  kit::CaptionSheet s;
+  if (!r.fatal.isEmpty()) return s;
+  using namespace kit::units;
+  const bool si = r.si;
+  // Shown = held (inch-pound) times these.
+  const double len = lengthFactor(si);
+  const double area = si ? kMm2PerIn2 : 1.0;
+  const double stress = 1.0 / stressFactor(si);
+  const double pressure = 1.0 / pressureFactor(si);
+  const double force = forceFactor(si);
+  const double moment = si ? kNmmPerLbfIn : 1.0;
+  const double inertia = std::pow(len, 4);
+
+  const QString out = L(kOutWindow), aux = L(kAuxWindow);
+  const QString sci5 = QStringLiteral(" 0.##### e+##"), sci4 = QStringLiteral(" 0.#### e+##");
+  const QString f3 = QStringLiteral(" #.000"), f2 = QStringLiteral(" #.00"), f1 = QStringLiteral(" #.0");
+  const auto put = [&s](const QString& w, const char* label, double v, const QString& pattern) {
+    s.set(w, L(label), kit::Format(v, pattern));
+  };
+  const auto plain = [&s, &out](const char* label, double v) { s.set(out, L(label), kit::generalText(v)); };
+
+  // Allowables as typed, for setallows.
+  s.set(out, QStringLiteral("sha"), allow.hubsa);
+  s.set(out, QStringLiteral("sho"), allow.hubso);
+  s.set(out, QStringLiteral("sca"), allow.clpsa);
+  s.set(out, QStringLiteral("sco"), allow.clpso);
+  s.set(out, QStringLiteral("sba"), allow.boltsa);
+  s.set(out, QStringLiteral("sbo"), allow.boltso);
+
+  // Transfer labels for the drawings and the report: plain inches.
+  const ClampInput& in = r.in;
+  const std::pair<const char*, double> dims[] = {
+      {"dima", in.A},   {"dimb", in.B},   {"dimn", in.N},   {"dimh", in.h},   {"dimhn", in.hn},
+      {"dimg0", in.g0}, {"dimg1", in.g1}, {"dimg2", in.g2}, {"dimt", in.T},   {"dimtg", in.tg},
+      {"dimci", in.Ci}, {"dimct", in.Ct}, {"dimlc", in.lc}, {"dimcw", in.Cw}, {"dimbc", in.Bc},
+      {"dimbd", in.Bd}, {"dimla", in.La}, {"dimlh", in.Lh}, {"gdo", in.gOD},  {"gdi", in.gID},
+      {"dimc", r.C},    {"phi", r.phi},   {"dimcg", r.Cg},  {"dimg", r.G}};
+  for (const auto& [label, v] : dims) plain(label, v);
+
+  // Geometry, gasket, pressures.
+  put(out, "Label84", r.C * len, f3);
+  put(aux, "ccg", r.Cg * len, f2);
+  put(aux, "dima1", r.A1 * area, f2);
+  put(aux, "dima2", r.A2 * area, f2);
+  put(aux, "dima3", r.A3 * area, f2);
+  put(aux, "dimac", r.AC * area, f2);
+  put(aux, "dimx", r.X * len, f2);
+  put(out, "Label83", r.b * len, f3);
+  put(out, "Label85", r.G * len, f3);
+  put(out, "Label86", r.in.P * pressure, f3);
+  put(out, "Label87", r.Peq * pressure, f3);
+  put(out, "Label88", r.Pd * pressure, f3);
+  put(aux, "iprs", r.Pasm * pressure, sci5);
+  put(aux, "hbar", r.hbar * len, f2);
+  put(aux, "gbar", r.gbar * len, f2);
+  put(aux, "ih", r.Ih * inertia, sci5);
+  put(aux, "ic", r.Ic * inertia, sci5);
+
+  // Bolting.
+  const LoadSet& a = r.set[kAssembly];
+  const LoadSet& o = r.set[kOperating];
+  put(aux, "h", a.H * force, sci5);
+  put(out, "Label89", o.H * force, sci5);
+  put(aux, "hp", a.Hp * force, sci5);
+  put(out, "Label90", o.Hp * force, sci5);
+  put(out, "Label91", r.Hm * force, sci5);
+  put(aux, "wm1", a.Wm1 * force, sci5);
+  put(out, "Label92", o.Wm1 * force, sci5);
+  put(aux, "wm2", r.Wm2 * force, sci5);
+  put(out, "Label93", r.Wm2 * force, sci5);
+  put(out, "Label94", o.Wm3 * force, sci5);
+  put(aux, "wm3", a.Wm3 * force, sci5);
+  put(aux, "wasm", a.Wasm * force, sci5);
+  put(out, "Label95", r.Wop * force, sci5);
+  put(out, "Label96", o.Wasm * force, sci5);
+  put(out, "Label97", o.Am1 * area, f1);
+  put(out, "Label98", r.Am2 * area, f1);
+  put(out, "Label99", o.Am3 * area, f1);
+  put(out, "Label100", o.Am * area, f1);
+  put(out, "Label101", r.nAb * area, f1);
+  put(aux, "am1", a.Am1 * area, f1);
+  put(aux, "am2", r.Am2 * area, f1);
+  put(aux, "am3", a.Am3 * area, f1);
+
+  // Moments, hub factors.
+  put(out, "Label102", o.Masm * moment, sci5);
+  put(aux, "masm", a.Masm * moment, sci5);
+  const std::pair<const char*, double> moments[] = {{"md", r.MD}, {"mg", r.MG}, {"mt", r.MT},
+                                                    {"mf", r.MF}, {"mp", r.MP}, {"mr", r.MR}};
+  for (const auto& [label, v] : moments) put(aux, label, v * moment, sci4);
+  put(out, "Label103", r.Mop * moment, sci5);
+  put(out, "Label104", o.MH * moment, sci5);
+  put(aux, "mhasm", a.MH * moment, sci5);
+  put(out, "Label105", r.MHop * moment, sci5);
+  put(out, "Label106", o.Q * force, sci5);
+  put(aux, "qasm", a.Q * force, sci5);
+  put(out, "Label107", r.Qop * force, sci5);
+  s.set(out, QStringLiteral("limok"), r.limok ? QStringLiteral("yes") : QStringLiteral("no"));
+  put(out, "gg0", r.gg0, QStringLiteral(" #0.###"));
+  put(out, "hh0", r.hh0, QStringLiteral(" #0.###"));
+  put(aux, "gg0", r.gg0, f3);
+  put(aux, "hh0", r.hh0, f3);
+  put(aux, "fff", r.f, f3);
+  put(aux, "ffact", r.fRaw, f3);
+  put(aux, "alpha", r.alpha, QStringLiteral(" #0.00"));
+
+  // Stresses, last.
+  const QString sp = QStringLiteral("#0.###");
+  for (int k = 0; k < 9; ++k) {
+    s.set(out, QStringLiteral("Label%1").arg(11 + k), kit::Format(r.S[kAssembly][k] * stress, sp));
+    s.set(out, QStringLiteral("Label%1").arg(31 + k), kit::Format(r.S[kOperating][k] * stress, sp));
+  }
+  return s;
+}
+
+kit::CaptionSheet setallows(const QString& sha, const QString& sho, const QString& sca, const QString& sco) {
+  kit::CaptionSheet s;
+  const QString out = L(kOutWindow);
+  const auto asmAllow = allowables(kit::Val(sha), kit::Val(sca));
+  const auto opAllow = allowables(kit::Val(sho), kit::Val(sco));
+  for (int k = 0; k < 9; ++k) {
+    s.set(out, QStringLiteral("Label%1").arg(21 + k), kit::Format(asmAllow[k], QStringLiteral("#.000")));
+    s.set(out, QStringLiteral("Label%1").arg(41 + k), kit::Format(opAllow[k], QStringLiteral("#.000")));
+  }
+  return s;
+}
+
+kit::CaptionSheet checkallows(const Shown& shown, double Am, double nAb) {
+  kit::CaptionSheet s;
+  const QString out = L(kOutWindow);
+  bool over = false;
+  const auto row = [&](const QString& stressText, const QString& allowText, int stressLabel, int allowLabel) {
+    const QString st = QStringLiteral("Label%1").arg(stressLabel), al = QStringLiteral("Label%1").arg(allowLabel);
+    // Table 24-8: the shown (rounded) stress against the shown allowable.
+    const bool fails = kit::Val(allowText) < kit::Val(stressText);
+    s.color(out, st, fails ? kit::kRed : kit::kBlue);
+    s.color(out, al, fails ? kit::kRed : kAllowColour);
+    over = over || fails;
+  };
+  for (int k = 0; k < 9; ++k) row(shown.asmStress[k], shown.asmAllow[k], 11 + k, 21 + k);
+  for (int k = 0; k < 9; ++k) row(shown.opStress[k], shown.opAllow[k], 31 + k, 41 + k);
+
+  // Bolting is judged on the unrounded areas: a rounded caption may hide a
+  // shortfall in one unit system and show it in the other.
+  const bool boltShort = nAb < Am;
+  for (const char* label : {"Label100", "Label101"}) s.color(out, L(label), boltShort ? kit::kRed : kit::kBlue);
+  for (const char* label : {"Label114", "Label115", "Label133"}) s.show(out, L(label), boltShort);
+  over = over || boltShort;
+
+  s.set(out, QStringLiteral("ottchk"), over ? QStringLiteral("yes") : QStringLiteral("ottchk"));
+  s.set(out, QStringLiteral("stressok"), over ? QStringLiteral("Over-stressed.") : QStringLiteral("Stresses Acceptable"));
+  s.color(out, QStringLiteral("stressok"), over ? kit::kRed : kit::kBlue);
+  return s;
+}
+
+kit::CaptionSheet graphicalCheck(const QString& gg0, const QString& hh0, const QString& limok) {
+  kit::CaptionSheet s;
+  const QString out = L(kOutWindow);
+  const double g = kit::Val(gg0), h = kit::Val(hh0);
+  const bool gOut = g < 1.0 || g > 5.0;
+  const bool hOut = h < 0.0 || h > 1.3;
+  for (const char* label : {"Label126", "gg0"}) s.color(out, L(label), gOut ? kit::kRed : kRatioColour);
+  for (const char* label : {"Label125", "hh0"}) s.color(out, L(label), hOut ? kit::kRed : kRatioColour);
+  s.show(out, QStringLiteral("Label132"), gOut || hOut);
+  s.show(out, QStringLiteral("Frame9"), limok == QLatin1String("no"));
+  return s;
+}
+
+}  // namespace clamp

@@ -1,0 +1,56 @@
+#pragma once
+// The captions of the clamp connector windows: the unit captions of the
+// input, results and additional-data windows, the result captions of a run
+// (in the shown units with the windows' patterns; plain inch values in the
+// results window's transfer labels for the drawings), the Table 24-8
+// allowables, the stress and bolt checks with the verdict, and the
+// graphical-limit check of g1/g0 and h/h0.
+#include <QString>
+#include <array>
+
+#include "kit/captionsheet.h"
+#include "modules/clamp/clampcalc.h"
+
+namespace clamp {
+
+inline constexpr const char* kInWindow = "clampconnin";
+inline constexpr const char* kOutWindow = "clampconnout";
+inline constexpr const char* kAuxWindow = "clampconnaux";
+
+// The input window's unit labels (the two masters, the stand-alone ones and
+// the copies dounits makes).
+kit::CaptionSheet inUnitCaptions(bool si);
+// The results window's unit labels (Label108 to Label113, Label51 to Label54).
+kit::CaptionSheet outUnitCaptions(bool si);
+// The additional-data window's unit labels.
+kit::CaptionSheet auxUnitCaptions(bool si);
+
+// The six allowable texts as entered, copied to sha .. sbo.
+struct AllowTexts {
+  QString hubsa, hubso, clpsa, clpso, boltsa, boltso;
+};
+
+// Every result caption of a run on both windows. A stopped run writes none.
+kit::CaptionSheet clampCaptions(const ClampResult& r, const AllowTexts& allow);
+
+// setallows: Label21..Label29 and Label41..Label49 with "#.000" from the
+// captions of sha, sho, sca, sco (read as numbers).
+kit::CaptionSheet setallows(const QString& sha, const QString& sho, const QString& sca, const QString& sco);
+
+// What checkallows reads of the results window.
+struct Shown {
+  std::array<QString, 9> asmStress, asmAllow, opStress, opAllow;  // Label11.., Label21.., Label31.., Label41..
+};
+
+// checkallows: every mark of an earlier run reset, then each stress shown
+// above its shown allowable and both labels red; the bolt area provided
+// below the required one (unrounded, in2) marks Label100, Label101 and shows
+// the three bolt labels; the verdict in stressok and ottchk.
+kit::CaptionSheet checkallows(const Shown& shown, double Am, double nAb);
+
+// The graphical-limit check on the shown g1/g0 and h/h0 and the
+// calculation's limok: the two ratios and their captions red when out of the
+// chart range, Label132 and the warning frame Frame9.
+kit::CaptionSheet graphicalCheck(const QString& gg0, const QString& hh0, const QString& limok);
+
+}  // namespace clamp

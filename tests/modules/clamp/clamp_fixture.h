@@ -1,0 +1,100 @@
+#pragma once
+// The clamp connector window as a user meets it: opened from the main menu in
+// a unit system, a dimension basis clicked, values typed into the fields,
+// Execute clicked; the results window's checks run once Execute returns.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <utility>
+#include <vector>
+
+#include "app/formmain.h"
+#include "kit/ui/control.h"
+#include "kit/ui/controls.h"
+#include "kit/val.h"
+#include "kit/ui/forms.h"
+#include "modules/clamp/clampconnin.h"
+#include "modules/clamp/clampwindows.h"
+#include "testkit.h"
+
+namespace clamptest {
+
+using Typed = std::vector<std::pair<const char*, const char*>>;
+
+// The golden joint as typed (tests/modules/clamp/hand/clamp_golden.py), after
+// "Dims from hub ID (B)" and "Combined" are chosen.
+inline const Typed kEnglishTyped{
+    {"hubdo", "6.625"}, {"huba", "9.125"},  {"hubb", "5.625"},   {"hubn", "7.625"},  {"hubt", "1.25"},
+    {"hubh", "1.5"},    {"hubhn", "0.75"},  {"hubca", "0.0625"}, {"hubmu", "5"},     {"hubphi", "20"},
+    {"hubsa", "20000"}, {"hubso", "18800"}, {"clpbc", "7.25"},   {"clpcw", "3.5"},   {"clpci", "8.625"},
+    {"clplh", "1.5"},   {"clplc", "0.5"},   {"clpct", "1.0"},    {"clpsa", "20000"}, {"clpso", "18800"},
+    {"boltbd", "0.875"}, {"boltab", "0.419"}, {"boltsa", "25000"}, {"boltso", "25000"}, {"gaskod", "7.125"},
+    {"gaskid", "6.0"},  {"gasky", "10000"}, {"gaskm", "3"},      {"gasktg", "0.125"}, {"prs", "1000"},
+    {"mb", "2000"},     {"fa", "1000"}};
+// The same joint in mm, MPa, bar, kN.m and kN.
+inline const Typed kSiTyped{
+    {"hubdo", "168.275"}, {"huba", "231.775"}, {"hubb", "142.875"}, {"hubn", "193.675"}, {"hubt", "31.75"},
+    {"hubh", "38.1"},     {"hubhn", "19.05"},  {"hubca", "1.5875"},  {"hubmu", "5"},       {"hubphi", "20"},
+    {"hubsa", "137.895"}, {"hubso", "129.621"}, {"clpbc", "184.15"},  {"clpcw", "88.9"},    {"clpci", "219.075"},
+    {"clplh", "38.1"},    {"clplc", "12.7"},   {"clpct", "25.4"},    {"clpsa", "137.895"}, {"clpso", "129.621"},
+    {"boltbd", "22.225"}, {"boltab", "270.322"}, {"boltsa", "172.368"}, {"boltso", "172.368"},
+    {"gaskod", "180.975"}, {"gaskid", "152.4"}, {"gasky", "68.9474"}, {"gaskm", "3"}, {"gasktg", "3.175"},
+    {"prs", "68.9474"},   {"mb", "2.71164"},   {"fa", "4.44822"}};
+
+class ClampWindow : public testing::Test {
+ protected:
+  clampconnin* open(const char* units) {
+    formmain* menu = app::mainMenu();
+    menu->setUnits(QString::fromLatin1(units));
+    menu->setHorcentre(QStringLiteral("7000"));
+    menu->setVertcentre(QStringLiteral("5000"));
+    w = kit::form<clampconnin>();
+    w->show();
+    return w;
+  }
+  QLineEdit* field(const char* name) const { return w->findChild<QLineEdit*>(QString::fromLatin1(name)); }
+  static void click(QWidget* b) { testkit::click(b); }
+  void type(const char* name, const char* text) {
+    QLineEdit* f = field(name);
+    ASSERT_NE(f, nullptr) << name;
+    testkit::type(f, QString::fromLatin1(text));
+    QTest::keyClick(f, Qt::Key_Return);
+  }
+  void typeAll(const Typed& t) {
+    for (const auto& [name, text] : t) type(name, text);
+  }
+  // A whole golden joint: basis, design loads, every field.
+  void golden(bool si) {
+    open(si ? "si" : "eng");
+    click(w->Optderdims);
+    click(w->Optcomb);
+    typeAll(si ? kSiTyped : kEnglishTyped);
+  }
+  // Execute, then whatever Execute left queued (the results window's checks).
+  void execute() {
+    testkit::resetMessages();
+    click(w->Command1);
+    QCoreApplication::processEvents();
+  }
+  clampconnout* results() const { return kit::Forms::find<clampconnout>(); }
+  static QString out(const char* label) {
+    return kit::control<QLabel>(kit::Forms::find<clampconnout>(), label)->text();
+  }
+  static QString aux(const char* label) {
+    return kit::control<QLabel>(kit::Forms::find<clampconnaux>(), label)->text();
+  }
+  static QStringList messageTexts() {
+    QStringList t;
+    for (const auto& m : testkit::messages()) t << m.text;
+    return t;
+  }
+
+  clampconnin* w = nullptr;
+};
+
+}  // namespace clamptest

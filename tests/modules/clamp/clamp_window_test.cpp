@@ -1,0 +1,414 @@
+// The clamp connector windows through a user's input: start-up in the menu's
+// units, the golden joint typed and executed to the verdict, the input checks
+// one Execute each, the entry check and the friction-angle floor, derived
+// dimensions, the sketch marks, the help window and the quit question.
+#include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QListWidget>
+#include <QTabWidget>
+
+#include "clamp_fixture.h"
+#include "kit/twips.h"
+#include "tables/pipedata/pipedata.h"
+
+namespace {
+
+using namespace clamptest;
+
+struct LoadCase {
+  const char* mode;
+  bool si;
+  QStringList units;  // Label85, Label28, Label67, Label80, Label81, Label83, Label49, Label77
+};
+
+class ClampLoad : public ClampWindow, public testing::WithParamInterface<LoadCase> {};
+
+TEST_P(ClampLoad, StartsClearInTheMenuUnitsWithInputsLocked) {
+  const LoadCase& c = GetParam();
+  open(c.mode);
+  EXPECT_EQ(w->Optsi->isChecked(), c.si);
+  EXPECT_EQ(w->Opteng->isChecked(), !c.si);
+  QStringList units;
+  for (QLabel* l : {w->Label85, w->Label28, w->Label67, w->Label80, w->Label81, w->Label83, w->Label49, w->Label77})
+    units << l->text();
+  EXPECT_EQ(units, c.units);
+  EXPECT_EQ(w->windowTitle(), "Clamp Connector to ASME VIII Div. 1 Appendix 24");
+  EXPECT_NEAR(w->widthTwips(), 11892, kit::twipsPerPixelX());
+  EXPECT_NEAR(w->leftTwips(), 7000 - 11892 / 2, kit::twipsPerPixelX());
+  EXPECT_FALSE(w->Command1->isEnabled());
+  EXPECT_FALSE(w->Frameinput1->isEnabled());
+  EXPECT_FALSE(w->Frame2->isEnabled());
+  EXPECT_FALSE(w->Frame3->isEnabled());
+  EXPECT_TRUE(w->Optprs->isChecked());
+  EXPECT_EQ(w->titline1->text(), "Project / Description:");
+  EXPECT_EQ(w->hubmu->text(), "5");
+  EXPECT_EQ(w->boltn->text(), "2");
+  EXPECT_EQ(w->SSTab1->currentIndex(), 0);
+  EXPECT_EQ(w->SSTab1->tabText(1), "Hub && Gasket");
+  EXPECT_EQ(w->hubca->accessibleName(), "Corrosion allowance        ca =");
+  EXPECT_EQ(w->hubg1->accessibleName(), "g1 =");
+  EXPECT_EQ(w->Comopenfile->accessibleName(), "Read file");
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, ClampLoad,
+                         testing::Values(LoadCase{"eng", false, {"in.", "psi", "in2", "psi", "lb.ft.", "lb", "in.", "psi"}},
+                                         LoadCase{"si", true, {"mm", "MPa", "mm2", "bar G", "kN.m", "kN", "mm", "MPa"}}),
+                         [](const auto& i) { return std::string(i.param.mode); });
+
+// The hand-calculated joint typed in English: every shown figure, the
+// allowables and the verdict after Execute returns.
+TEST_F(ClampWindow, GoldenJointTypedShowsTheHandCalculationAndItsVerdict) {
+  golden(false);
+  EXPECT_EQ(w->hubg0->text(), " 0.500");
+  EXPECT_EQ(w->hubg1->text(), " 1.000");
+  EXPECT_EQ(w->clpla->text(), " 1.63");
+  execute();
+  EXPECT_EQ(messageTexts(), QStringList{});
+  ASSERT_NE(results(), nullptr);
+  EXPECT_TRUE(results()->isVisible());
+  const std::pair<const char*, const char*> shown[] = {
+      {"Label84", " 8.875"},     {"Label85", " 6.595"},    {"Label87", " 455.466"},  {"Label103", " 2.03452 e+4"},
+      {"Label11", "11324.276"},  {"Label16", "22485.554"}, {"Label31", "5799.204"},  {"Label32", "3636.76"},
+      {"Label35", "21911.149"},  {"Label39", "14023.136"}, {"Label100", " .6"},      {"Label101", " .8"},
+      {"Label21", "30000.000"},  {"Label49", "30080.000"}, {"Label51", "psi"},       {"Label113", "lbf"},
+      {"Label110", "lbf."},      {"stressok", "Stresses Acceptable"}};
+  for (const auto& [label, text] : shown) EXPECT_EQ(out(label), text) << label;
+  EXPECT_EQ(aux("alpha"), " 18.43");
+  EXPECT_EQ(aux("gg0"), " 2.143");
+  EXPECT_EQ(aux("Label19"), "lb.in.");
+  EXPECT_EQ(aux("Label13"), "psi");
+  EXPECT_FALSE(results()->Label133->isVisible());
+  EXPECT_FALSE(results()->Frame9->isVisible());
+  EXPECT_EQ(testkit::cutOffLabels(results()), QStringList{});
+
+  click(results()->Command4);  // More results
+  auto* a = kit::Forms::find<clampconnaux>();
+  ASSERT_NE(a, nullptr);
+  EXPECT_TRUE(a->isVisible());
+  EXPECT_NEAR(a->widthTwips(), 5670, kit::twipsPerPixelX());
+  EXPECT_EQ(testkit::cutOffLabels(a), QStringList{});
+  click(a->Command2);  // OK hides, keeps the values
+  EXPECT_FALSE(a->isVisible());
+  EXPECT_EQ(aux("alpha"), " 18.43");
+
+  click(results()->Command2);  // the report is not in this build
+  EXPECT_EQ(messageTexts().last(), "The clamp connector report is not available yet.");
+  click(results()->Command3);  // Return to Input
+  testkit::flushDeletes();
+  EXPECT_EQ(results(), nullptr);
+  EXPECT_EQ(kit::Forms::find<clampconnaux>(), nullptr);
+}
+
+TEST_F(ClampWindow, GoldenJointTypedInSiAgreesAndShowsSiUnits) {
+  golden(true);
+  execute();
+  EXPECT_EQ(messageTexts(), QStringList{});
+  ASSERT_NE(results(), nullptr);
+  EXPECT_EQ(out("stressok"), "Stresses Acceptable");
+  EXPECT_NEAR(kit::Val(out("Label11")), 11324.276 / 145.038, 0.005 * 78.08);
+  EXPECT_NEAR(kit::Val(out("Label39")), 14023.136 / 145.038, 0.005 * 96.69);
+  EXPECT_EQ(out("Label51"), "MPa");
+  EXPECT_EQ(out("Label112"), "Nmm.");
+  EXPECT_EQ(aux("Label19"), "Nmm.");
+  EXPECT_EQ(aux("Label13"), "barG.");
+}
+
+// Heavier loads overload the bolts; the verdict of a re-run follows the new
+// inputs, and a refused run leaves no results window behind.
+TEST_F(ClampWindow, VerdictFollowsEachRunAndRefusalsLeaveNoResults) {
+  golden(false);
+  type("mb", "5000");
+  type("fa", "2000");
+  execute();
+  ASSERT_NE(results(), nullptr);
+  EXPECT_EQ(out("stressok"), "Over-stressed.");
+  EXPECT_TRUE(results()->Label133->isVisible());
+  EXPECT_TRUE(results()->Label114->isVisible());
+  type("mb", "2000");
+  type("fa", "1000");
+  execute();
+  EXPECT_EQ(out("stressok"), "Stresses Acceptable");
+  EXPECT_FALSE(results()->Label133->isVisible());
+  type("hubh", "0.49");  // alpha beyond 45 deg.
+  execute();
+  testkit::flushDeletes();
+  EXPECT_EQ(messageTexts(), QStringList{"Fatal Error - Max allowable angle alpha = 45 deg.  Check entries for B, N and h. "});
+  EXPECT_EQ(results(), nullptr);
+}
+
+// One Execute per row, from the golden joint (or a fresh window), the
+// messages in order.
+struct CheckCase {
+  const char* name;
+  const char* units;  // "" a fresh English window with only the edits typed
+  Typed edits;
+  QStringList messages;
+  bool runs;
+  const char* focus;  // field that holds the focus afterwards ("" not checked)
+};
+
+class ClampChecks : public ClampWindow, public testing::WithParamInterface<CheckCase> {};
+
+TEST_P(ClampChecks, OneExecute) {
+  const CheckCase& c = GetParam();
+  if (*c.units) {
+    golden(QLatin1String(c.units) == QLatin1String("si"));
+  } else {
+    open("eng");
+  }
+  typeAll(c.edits);
+  execute();
+  testkit::flushDeletes();
+  EXPECT_EQ(messageTexts(), c.messages);
+  EXPECT_EQ(results() != nullptr, c.runs);
+  if (*c.focus) EXPECT_EQ(QApplication::focusWidget(), field(c.focus));
+}
+
+const QString kAllow = "Fatal Error - Allowable stress not entered.";
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, ClampChecks,
+    testing::Values(
+        CheckCase{"OnlyPressure", "", {{"prs", "1000"}}, {kAllow, "Dimn. Ci=0 "}, false, ""},
+        CheckCase{"AllowableHalf", "eng", {{"boltso", "0.5"}}, {kAllow}, false, "boltso"},
+        CheckCase{"AllowableOne", "eng", {{"boltso", "1"}}, {}, true, ""},
+        CheckCase{"SiCtBelow", "si", {{"clpct", "6.3"}},
+                  {"Fatal Error - Minimum thk. of clamp Ct is 0.25in. (6.35mm)"}, false, "clpct"},
+        CheckCase{"SiCtAtMinimum", "si", {{"clpct", "6.35"}}, {}, true, ""},
+        CheckCase{"SiHnBelowHalfG1", "si", {{"hubdo", "160"}, {"hubn", "162.875"}, {"hubt", "35"}, {"hubhn", "6"}},
+                  {"Fatal Error - Minimum length of hn is greater of 0.25in. or 0.5g1 "}, false, "hubhn"},
+        CheckCase{"SiHnAtMinimum", "si", {{"hubdo", "160"}, {"hubn", "162.875"}, {"hubt", "35"}, {"hubhn", "6.35"}},
+                  {}, true, ""},
+        CheckCase{"PhiForty", "eng", {{"hubphi", "40"}}, {}, true, ""},
+        CheckCase{"PhiBeyondForty", "eng", {{"hubphi", "40.01"}}, {"Fatal Error - Max allowable angle phi = 40 deg."},
+                  false, "hubphi"},
+        CheckCase{"PhiThree", "eng", {{"hubphi", "3"}},
+                  {"Minimum design angle for 'Phi' is 5 deg, even if there is no slope. This will be revised in input "
+                   "data prior to execution. ",
+                   "Fatal Error - Angle phi must be greater than angle mu."},
+                  false, "hubphi"},
+        CheckCase{"PhiNotANumber", "eng", {{"hubphi", "."}},
+                  {"Fatal Error - Hub geometry data incomplete",
+                   "Minimum design angle for 'Phi' is 5 deg, even if there is no slope. This will be revised in input "
+                   "data prior to execution. ",
+                   "Fatal Error - Angle phi must be greater than angle mu."},
+                  false, "hubphi"},
+        CheckCase{"GasketFactorZeroAsksThenRuns", "eng", {{"gaskm", "0"}},
+                  {"Gasket parameters 'm' or 'y' (or both) is set to zero. This is not illegal, but may be an error. "
+                   "Do you want to continue with the calculation (OK) or return to input (Cancel) ? "},
+                  true, ""},
+        CheckCase{"HubSoAboveSa", "eng", {{"hubsa", "100"}, {"hubso", "150"}},
+                  {"Allw. hub Stress Sa < Allw Stress So"}, false, ""},
+        CheckCase{"GasketOdEqualsId", "eng", {{"gaskod", "6.0"}}, {"Gasket ID and OD are not compatible."}, false, ""},
+        CheckCase{"SiBoltBelow", "si", {{"boltbd", "12"}}, {"Minimum bolt diameter is 12.7mm"}, false, ""},
+        CheckCase{"EnglishBoltAtMinimum", "eng", {{"boltbd", "0.5"}}, {}, true, ""},
+        CheckCase{"ALipReach", "eng", {{"huba", "9.625"}}, {}, true, ""},
+        CheckCase{"AEqualsCi", "eng", {{"huba", "8.625"}}, {"Clamp Ci > hub A dimn"}, false, ""},
+        CheckCase{"CorrosionEqualsG0", "eng", {{"hubca", "0.5"}}, {"Hub corrosion allowance exceeds thk. g0"}, false,
+                  ""},
+        CheckCase{"LugHeightAtReach", "eng", {{"clplh", "5.8125"}},
+                  {"Fatal Error - Lug height Lh must be less than Ci/2 + lc + Ct."}, false, "clplh"},
+        CheckCase{"LugLengthNotPositive", "eng", {{"clpbc", "5.0"}},
+                  {"Fatal Error - Lug length La must be greater than 0."}, false, "clpbc"}),
+    [](const auto& i) { return std::string(i.param.name); });
+
+// Whatever a user puts into a field ends in a message or a result, and no
+// caption of either results window shows inf or nan.
+TEST_F(ClampWindow, AnyEntryEndsInAMessageOrAFiniteResult) {
+  const char* fields[] = {"prs", "mb", "fa", "hubdo", "hubt", "clpcw", "clpct", "boltab", "gasky", "hubca"};
+  const char* entries[] = {"-5", "0", "1e308", "", "abc"};
+  golden(false);
+  for (const char* name : fields) {
+    const QString kept = field(name)->text();
+    for (const char* entry : entries) {
+      SCOPED_TRACE(std::string(name) + " = " + entry);
+      testkit::resetMessages();
+      // An exponent cannot be typed key by key past the entry check: pasted whole.
+      QGuiApplication::clipboard()->setText(QString::fromLatin1(entry));
+      field(name)->setFocus();
+      QTest::keyClick(field(name), Qt::Key_A, Qt::ControlModifier);
+      if (*entry)
+        QTest::keyClick(field(name), Qt::Key_V, Qt::ControlModifier);
+      else
+        QTest::keyClick(field(name), Qt::Key_Delete);
+      execute();
+      EXPECT_TRUE(!messageTexts().isEmpty() || results()) << "neither a message nor a result";
+      for (const char* window : {"clampconnout", "clampconnaux"})
+        if (kit::Form* f = kit::Forms::find(QString::fromLatin1(window)))
+          for (QLabel* l : f->findChildren<QLabel*>()) {
+            EXPECT_FALSE(l->text().contains("inf", Qt::CaseInsensitive)) << l->objectName().toStdString();
+            EXPECT_FALSE(l->text().contains("nan", Qt::CaseInsensitive)) << l->objectName().toStdString();
+          }
+    }
+    testkit::type(field(name), kept);
+  }
+}
+
+TEST_F(ClampWindow, PhiBelowFiveIsRevisedAndTheAnswerDecides) {
+  golden(false);
+  type("hubmu", "5");
+  type("hubphi", "4");
+  type("hubmu", "5");
+  // With mu 5 the revised phi of 5 cannot exceed mu: a Cancel stops it anyway.
+  testkit::answerNext(kit::MsgAnswer::Cancel);
+  execute();
+  EXPECT_EQ(w->hubphi->text(), "5");
+  EXPECT_EQ(messageTexts().size(), 2);
+  EXPECT_EQ(results(), nullptr);
+}
+
+TEST_F(ClampWindow, LettersAreRefusedEmptiedAndExecuteComesOn) {
+  open("eng");
+  click(w->Optderdims);
+  EXPECT_FALSE(w->Command1->isEnabled());
+  testkit::type(w->hubt, QStringLiteral("-"));
+  EXPECT_FALSE(w->Command1->isEnabled());
+  testkit::type(w->hubt, QStringLiteral("x"));
+  EXPECT_EQ(messageTexts(), QStringList{"Invalid Data Entry"});
+  EXPECT_EQ(w->hubt->text(), "");
+  EXPECT_TRUE(w->Command1->isEnabled());
+}
+
+// The 5 degree floor of the friction angle applies when the entry ends.
+TEST_F(ClampWindow, FrictionAngleTypesFreelyAndIsFlooredWhenFinished) {
+  open("eng");
+  click(w->Optderdims);
+  type("hubmu", "12");
+  EXPECT_EQ(w->hubmu->text(), "12");
+  type("hubmu", "3");
+  EXPECT_EQ(w->hubmu->text(), " 5");
+  testkit::type(w->hubmu, QString());
+  QTest::keyClick(w->hubmu, Qt::Key_Return);
+  EXPECT_EQ(w->hubmu->text(), " 5");
+}
+
+// Derived dimensions follow the typing; the basis locks after the first.
+TEST_F(ClampWindow, DerivedDimensionsFollowTheTypingUnderEitherBasis) {
+  // The standard pipe table opens for the hub and hands back D and g0 in
+  // the window's units: 6 in. Sch 40 is 6.625 x 0.280 in.
+  open("si");
+  click(w->Optmatpipe);
+  auto* picker = kit::Forms::find<pipedata>();
+  ASSERT_NE(picker, nullptr);
+  auto* list = kit::control<QListWidget>(picker, "pipelist");
+  const auto rows = list->findItems(QStringLiteral("6 in.    Sch 40(s)"), Qt::MatchStartsWith);
+  ASSERT_FALSE(rows.isEmpty());
+  testkit::clickRow(list, list->row(rows.first()));
+  EXPECT_FALSE(kit::Forms::isLoaded(QStringLiteral("pipedata")));
+  EXPECT_EQ(w->hubdo->text(), "168.275");
+  EXPECT_EQ(w->hubg0->text(), "7.112");
+  EXPECT_FALSE(w->hubb->isEnabled());
+  typeAll({{"hubdo", "168.3"}, {"hubg0", "7.1"}, {"hubn", "200"}, {"huba", "250"}});
+  EXPECT_EQ(w->hubb->text(), " 154.10");
+  EXPECT_EQ(w->hubg1->text(), " 22.950");
+  EXPECT_EQ(w->hubg2->text(), " 25.000");
+  EXPECT_FALSE(w->Frame5->isEnabled());
+
+  click(w->Comclear);
+  EXPECT_TRUE(w->Frame5->isEnabled());
+  click(w->Optderdims);
+  EXPECT_FALSE(w->hubg0->isEnabled());
+  typeAll({{"hubdo", "168.3"}, {"hubb", "150"}, {"hubn", "190"}, {"huba", "230"}});
+  EXPECT_EQ(w->hubg0->text(), " 9.150");
+  EXPECT_EQ(w->hubg1->text(), " 20.000");
+  EXPECT_EQ(w->hubg2->text(), " 20.000");
+  typeAll({{"clpci", "200"}, {"clplc", "20"}, {"clpct", "25"}, {"clplh", "40"}, {"clpbc", "180"}});
+  EXPECT_EQ(w->clpla->text(), " 40.63");
+  type("clplh", "145");
+  EXPECT_EQ(w->clpla->text(), "0.0");
+}
+
+// A click into a field marks its dimension on the sketch and shows its tab.
+TEST_F(ClampWindow, ClicksMarkTheDimensionAndShowItsTab) {
+  open("eng");
+  click(w->Optderdims);
+  const auto boxed = [this](const char* name) {
+    return kit::control<QLabel>(w, name)->frameShape() == QFrame::Box;
+  };
+  QTest::mouseClick(w->clpci, Qt::LeftButton);
+  EXPECT_EQ(w->SSTab1->currentIndex(), 2);
+  EXPECT_TRUE(boxed("dimci"));
+  EXPECT_TRUE(boxed("dimci2"));
+  QTest::mouseClick(w->hubsa, Qt::LeftButton);
+  EXPECT_EQ(w->SSTab1->currentIndex(), 1);
+  EXPECT_FALSE(boxed("dimci"));
+  EXPECT_FALSE(boxed("dimci2"));
+  QTest::mouseClick(w->gasktg, Qt::LeftButton);
+  EXPECT_TRUE(boxed("Label20"));
+  QTest::mouseClick(w->Frame3, Qt::LeftButton, {}, QPoint(5, w->Frame3->height() - 5));
+  EXPECT_EQ(w->SSTab1->currentIndex(), 0);
+  EXPECT_TRUE(boxed("Label20"));  // frame clicks leave the mark
+}
+
+TEST_F(ClampWindow, HelpOpensTheFlangeHelpCardAndOkClosesBoth) {
+  open("eng");
+  click(w->Comhelp);
+  auto* h = kit::Forms::find<clamphelp>();
+  ASSERT_NE(h, nullptr);
+  EXPECT_EQ(testkit::cutOffLabels(h), QStringList{});
+  click(h->Command2);
+  kit::Form* card = kit::Forms::find(QStringLiteral("flghelpfile"));
+  ASSERT_NE(card, nullptr);
+  EXPECT_EQ(kit::control<QLabel>(card, "from")->text(), "clp");
+  click(h->Command1);
+  testkit::flushDeletes();
+  EXPECT_FALSE(kit::Forms::isLoaded(QStringLiteral("clamphelp")));
+  EXPECT_FALSE(kit::Forms::isLoaded(QStringLiteral("flghelpfile")));
+}
+
+TEST_F(ClampWindow, MinimisingClosesTheCalculatorAndTheFileManager) {
+  open("eng");
+  click(w->Comgetcalc);
+  click(w->comsave);
+  ASSERT_TRUE(kit::Forms::isLoaded(QStringLiteral("Calculator")));
+  ASSERT_TRUE(kit::Forms::isLoaded(QStringLiteral("Filemanager")));
+  w->showMinimized();
+  testkit::flushDeletes();
+  EXPECT_FALSE(kit::Forms::isLoaded(QStringLiteral("Calculator")));
+  EXPECT_FALSE(kit::Forms::isLoaded(QStringLiteral("Filemanager")));
+}
+
+TEST_F(ClampWindow, QuitCancelKeepsEverythingOkUnloadsTheResultsToo) {
+  golden(false);
+  execute();
+  ASSERT_NE(results(), nullptr);
+  testkit::answerNext(kit::MsgAnswer::Cancel);
+  w->close();
+  EXPECT_TRUE(kit::Forms::isLoaded(QStringLiteral("clampconnin")));
+  EXPECT_EQ(w->hubdo->text(), "6.625");
+  w->close();
+  testkit::flushDeletes();
+  EXPECT_FALSE(kit::Forms::isLoaded(QStringLiteral("clampconnin")));
+  EXPECT_EQ(results(), nullptr);
+  EXPECT_FALSE(kit::Forms::isLoaded(QStringLiteral("clampconnaux")));
+}
+
+// The windows to look at, in both unit systems.
+TEST_F(ClampWindow, WindowsInBothUnitSystemsPictures) {
+  for (bool si : {false, true}) {
+    const QString u = si ? QStringLiteral("si") : QStringLiteral("eng");
+    golden(si);
+    EXPECT_EQ(testkit::cutOffLabels(w), QStringList{});
+    QTest::mouseClick(w->hubphi, Qt::LeftButton);
+    testkit::savePng(w, "clampconnin_" + u + "_hub");
+    QTest::mouseClick(w->clpci, Qt::LeftButton);
+    testkit::savePng(w, "clampconnin_" + u + "_clamp");
+    QTest::mouseClick(w->Frame3, Qt::LeftButton, {}, QPoint(5, w->Frame3->height() - 5));
+    testkit::savePng(w, "clampconnin_" + u + "_schematic");
+    execute();
+    ASSERT_NE(results(), nullptr);
+    testkit::savePng(results(), "clampconnout_" + u);
+    click(results()->Command4);
+    testkit::savePng(kit::Forms::find<clampconnaux>(), "clampconnaux_" + u);
+    results()->Frame9->show();
+    testkit::savePng(results(), "clampconnout_" + u + "_warning");
+    kit::Forms::unloadAll();
+    testkit::flushDeletes();
+  }
+  open("eng");
+  click(w->Comhelp);
+  testkit::savePng(kit::Forms::find<clamphelp>(), "clamphelp");
+}
+
+}  // namespace
