@@ -108,6 +108,7 @@ BlindResult calcblind(const Entered& e) {
   const double P = designPressure(e);
   BlindResult r;
   r.tmin = e.tol * std::sqrt(3 * P / (16 * e.S * e.E * e.W)) + 2 * e.c;
+  if (!std::isfinite(r.tmin)) r.fatal = refuse(kNoThickness, "tolhin");
   return r;
 }
 
@@ -123,6 +124,7 @@ CapResult calccap(const Entered& e) {
   r.tmin = e.tolPercent ? 100 * r.tr / (100 - e.tol) + e.c : r.tr + e.c + e.tol;
   r.r = 0.17 * r.Di;
   r.R = 0.9 * r.Di;
+  if (!finite({r.Di, r.tr, r.tmin, r.R, r.r})) r.fatal = refuse(kNoThickness, "dhin");
   return r;
 }
 
@@ -192,6 +194,7 @@ MitreResult b313mitre(const Entered& e, MitreResult r) {
   const double m2 = tn * (e.R1 - r2);
   r.M = m1 > m2 ? m1 : m2;
   if (r.i < 1) r.i = 1;
+  if (!finite({r.s, r.B, r.h, r.i, r.M})) return stopAt(r, kNoAllowable);
   r.stage = MitreStage::Complete;
   return r;
 }
@@ -242,6 +245,7 @@ MitreResult cenmitre(const Entered& e, MitreResult r) {
   r.h = 4 * Re * eord / (Dm * Dm);
   r.i = 1.52 / std::pow(r.h, 5.0 / 6.0);
   if (r.i < 1) r.i = 1;
+  if (!finite({r.s, r.h, r.i, r.M})) return stopAt(r, kNoAllowable);
   r.stage = MitreStage::Complete;
   return r;
 }
@@ -273,6 +277,9 @@ RedResult calcb313red(const Entered& e) {
   r.availSmall = lessTolerance(e.ts, e.tols, e.tolsPercent) - e.c;
   r.pseLarge = P / (e.S * e.E);
   r.pseSmall = P / (e.Ss * e.Es);
+  if (!finite({r.alpha, r.tLarge, r.tSmall, r.tConeLarge, r.tConeSmall, r.availLarge, r.availSmall, r.availCone,
+               r.pseLarge, r.pseSmall}))
+    r.fatal = refuse(kNoThickness, "dhin");
   return r;
 }
 

@@ -64,7 +64,10 @@ double designPressure(const Entered& e);
 
 // ---- Line blind: tmin = Dg sqrt(3 P / (16 S E W)) + 2 c (304.5.3 eq. 15,
 // with the allowance on both faces). ----
+// A result that double precision cannot carry (an input such as 1e308)
+// comes back with kNoThickness and the field to correct.
 struct BlindResult {
+  Refusal fatal;
   double tmin = 0;  // mm | in.
 };
 BlindResult calcblind(const Entered& e);
@@ -72,6 +75,7 @@ BlindResult calcblind(const Entered& e);
 // ---- 2:1 elliptical cap, UG-32(d): t = P D / (2 S E - 0.2 P) on the pipe's
 // uncorroded bore, the mill tolerance on t only, then the allowance. ----
 struct CapResult {
+  Refusal fatal;
   bool cen = false;  // CEN: only the code note, no values
   double Di = 0;     // inside diameter D - 2 t
   double tr = 0;     // thickness the code requires
@@ -116,6 +120,7 @@ inline const char* const kNoAllowable = "Wall or bend radius gives no allowable 
 // walls available after tolerance and allowance. The Appendix 1-5 junction
 // reinforcement needs its tables and is not made. ----
 struct RedResult {
+  Refusal fatal;
   double alpha = 0;                    // half-apex angle, degrees
   double tLarge = 0, tSmall = 0;       // cylinders, required
   double tConeLarge = 0, tConeSmall = 0;  // cone at the large and small ends, required

@@ -71,7 +71,8 @@ TEST(ComponentsHand, Blind) {
     EXPECT_EQ(vari(s, "Label36"), "Minimum thk.   t(min) =");
   }
   // Four integer digits, no separator.
-  BlindResult big{1234.5};
+  BlindResult big;
+  big.tmin = 1234.5;
   EXPECT_EQ(vari(blindCaptions(big, true), "Label40"), " 1234.500");
 }
 

@@ -25,7 +25,6 @@ struct CallerSpec {
 const CallerSpec kCallers[] = {
     {"Supports", {"pipedo", "Pipewt", "trundo", "trunwt"}},
     {"teedesign", {"dhin", "tnhin", "dbin", "tnbin"}},
-    {"Varicomp", {"dhin", "thin", "dsin", "tsin"}},
     {"clampconnin", {"hubdo", "hubg0"}},
     {"Pipeloop", {"india", "inwall"}},
     {"ArtY5000", {"pdoin", "tpin", "tdoin", "ttin"}},
@@ -96,8 +95,6 @@ INSTANTIATE_TEST_SUITE_P(
         TagCase{"supporttrun", "Supports", false, &k1inSch5s, "trundo", "trunwt", "1.315", "0.065"},
         TagCase{"teeheader", "teedesign", false, &k1inSch5s, "dhin", "tnhin", "1.315", "0.065"},
         TagCase{"teebranch", "teedesign", true, &k10inSch40, "dbin", "tnbin", "273.05", "9.271"},
-        TagCase{"varicomplrg", "Varicomp", true, &k10inSch40, "dhin", "thin", "273.05", "9.271"},
-        TagCase{"varicompsml", "Varicomp", false, &k10inSch40, "dsin", "tsin", "10.75", "0.365"},
         TagCase{"clampconnin", "clampconnin", true, &k1inSch5s, "hubdo", "hubg0", "33.401", "1.651"},
         TagCase{"clampconnin", "clampconnin", false, &k80in, "hubdo", "hubg0", "80", "1.25"},
         TagCase{"pipeloop", "Pipeloop", true, &k80in, "india", "inwall", "2032", "31.75"},
@@ -105,8 +102,9 @@ INSTANTIATE_TEST_SUITE_P(
         TagCase{"Y5000pipe", "ArtY5000", true, &k6inSch40, "pdoin", "tpin", "168.275", "7.112"},
         TagCase{"Y5000trun", "ArtY5000", false, &k6inSch40, "tdoin", "ttin", "6.625", "0.28"}));
 
-// The safety-valve window's hand-back is tested with the real window
-// (tests/modules/psv/psv_window_test.cpp).
+// The safety-valve and pressure component windows' hand-backs are tested
+// with the real windows (tests/modules/psv/psv_window_test.cpp,
+// tests/modules/components/varicomp_window_test.cpp).
 
 // The fittings window takes the diameter alone, "#.0" in SI, "#.000" in English
 // (through its own Trunnion button once the real window is registered).
