@@ -98,38 +98,46 @@ void drawCap(kit::Canvas& c) {
 
 void drawMitre(kit::Canvas& c, bool cen) {
   start(c);
-  // Two cuts: an inlet leg, one segment, an outlet leg, on the bend radius.
-  const double ox = 600, oy = 3400;  // bend centre
-  const double R = 2300, r = 450;
-  const double a[] = {0, 0.5236, 1.0472};  // leg and segment directions
-  // Inlet leg along +x from the centreline of the first cut.
-  c.line(ox, oy - R - r, ox + 1100, oy - R - r);
-  c.line(ox, oy - R + r, ox + 1100, oy - R + r);
-  // Segment and outlet as straight pieces between the cut lines.
-  auto pt = [&](double ang, double rad) { return QPointF(ox + rad * std::sin(ang), oy - rad * std::cos(ang)); };
+  // A 90 degree bend of three pieces on the bend radius R1 about C: the inlet
+  // leg rises to the first cut, one segment, the outlet leg runs right.
+  const double cx = 3300, cy = 3300, R = 2000, r = 420;
+  auto pt = [&](double deg, double rad) {
+    const double a = deg * 3.1415927 / 180;
+    return QPointF(cx - rad * std::cos(a), cy - rad * std::sin(a));
+  };
+  const double cuts[] = {22.5, 67.5};
   for (double rad : {R - r, R + r}) {
-    const QPointF p0 = pt(0, rad), p1 = pt(a[1], rad), p2 = pt(a[2], rad);
-    c.line(p0.x(), p0.y(), p1.x(), p1.y());
-    c.line(p1.x(), p1.y(), p2.x(), p2.y());
+    const QPointF a = pt(cuts[0], rad), b = pt(cuts[1], rad);
+    // Inlet leg: vertical below the first cut; outlet leg: horizontal after the second.
+    c.line(a.x(), a.y(), a.x(), cy + 300);
+    c.line(a.x(), a.y(), b.x(), b.y());
+    c.line(b.x(), b.y(), cx + 400, b.y());
   }
-  for (double ang : {0.0, a[1], a[2]}) {
-    const QPointF i = pt(ang, R - r), o = pt(ang, R + r);
+  for (double d : cuts) {
+    const QPointF i = pt(d, R - r), o = pt(d, R + r);
     c.line(i.x(), i.y(), o.x(), o.y());
   }
   c.setDrawStyle(Qt::DashDotLine);
-  const QPointF m = pt(a[1], R);
-  c.line(ox, oy, m.x(), m.y());
-  c.line(ox, oy, ox, oy - R);
+  const QPointF m = pt(45, R);
+  c.line(cx, cy, m.x(), m.y());
+  const QPointF k = pt(cuts[0], R + r);
+  c.line(cx, cy, k.x(), k.y());
   c.setDrawStyle(Qt::SolidLine);
-  text(c, ox + 200, oy - R / 2, QStringLiteral("R1"));
-  text(c, ox + 60, oy - 500, QStringLiteral("theta"));
-  text(c, ox + 1150, oy - R - r - 120, QStringLiteral("M"));
-  text(c, ox + 700, oy - R + r + 20, QStringLiteral("T"));
-  text(c, ox - 500, oy - R - 100, QStringLiteral("D"));
-  dimV(c, ox - 250, oy - R - r, oy - R + r);
-  text(c, pt(a[1], R + r).x() + 80, pt(a[1], R + r).y() - 200, QStringLiteral("alpha"));
-  text(c, pt(a[2], R).x() + 150, pt(a[2], R).y(), QStringLiteral("r2"));
-  if (cen) text(c, 2600, 3500, QStringLiteral("CEN prEN IPMA-3"));
+  text(c, (cx + m.x()) / 2 + 60, (cy + m.y()) / 2 - 60, QStringLiteral("R1"));
+  text(c, cx - 900, cy - 250, QStringLiteral("theta"));
+  c.arc(cx, cy, 600, 3.1416 - 0.7854, 3.1416 - 0.3927);
+  // D across the inlet leg, M along the outlet leg, T on its wall.
+  const QPointF li = pt(cuts[0], R - r), lo = pt(cuts[0], R + r);
+  c.line(lo.x(), cy + 150, li.x(), cy + 150);
+  text(c, (lo.x() + li.x()) / 2 - 60, cy + 200, QStringLiteral("D"));
+  const QPointF bo = pt(cuts[1], R + r);
+  text(c, bo.x() + 300, bo.y() - 260, QStringLiteral("M"));
+  c.line(bo.x(), bo.y() - 60, cx + 400, bo.y() - 60);
+  const QPointF bi = pt(cuts[1], R - r);
+  text(c, cx + 150, bi.y() - 220, QStringLiteral("T"));
+  text(c, pt(45, R + r).x() - 250, pt(45, R + r).y() - 300, QStringLiteral("alpha"));
+  text(c, pt(45, R).x() + 150, pt(45, R).y() + 80, QStringLiteral("r2"));
+  if (cen) text(c, 200, 3550, QStringLiteral("CEN prEN IPMA-3"));
 }
 
 void drawReducer(kit::Canvas& c) {

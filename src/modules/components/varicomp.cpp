@@ -101,8 +101,8 @@ void Varicomp::buildControls() {
       {"cmdmitre", Kind::Button, "Mitre Bend", 2640, 400, 1095, 375, {}, &cmdmitre},
       {"Cmdred", Kind::Button, "Reducer", 240, 400, 1095, 375,
        {.tip = "See stand-alone program", .hidden = true, .disabled = true}, &Cmdred},
-      {"Frame3", Kind::Frame, "Design Code", 240, 840, 2175, 855, {}, &Frame3},
-      {"Frame1", Kind::Frame, "Units", 2520, 840, 1335, 855, {}, &Frame1},
+      {"Frame3", Kind::Frame, "Design Code", 240, 840, 2055, 855, {}, &Frame3},
+      {"Frame1", Kind::Frame, "Units", 2400, 840, 1500, 855, {}, &Frame1},
       {"Label62", Kind::Label, "", 240, 1800, 7080, 495, {.accessible = "Component title", .bold = kit::Face::Bold,
                                                           .wrap = true}, &Label62},
       {"activebutton", Kind::Label, "", 0, 0, 100, 100, {.hidden = true}, &activebutton},
@@ -110,7 +110,7 @@ void Varicomp::buildControls() {
       {"Framecommon", Kind::Frame, "Input Data", 240, 2400, 3135, 4860, {.hidden = true}, &Framecommon},
       {"Framered", Kind::Frame, "", 3480, 2400, 3840, 4860, {.hidden = true}, &Framered},
       {"Frame10", Kind::Frame, "Reinforcement", 5640, 120, 1695, 975, {.hidden = true}, &Frame10},
-      {"Frame5", Kind::Frame, "Tolerance", 3960, 120, 1575, 975, {.disabled = true}, &Frame5},
+      {"Frame5", Kind::Frame, "Tolerance", 3960, 120, 1635, 975, {.disabled = true}, &Frame5},
       {"filename", Kind::Label, "filename", 240, 7320, 7080, 255, {.accessible = "File name"}, &filename},
       {"titl1", Kind::Field, kTitle1, 240, 7680, 5175, 285, {.accessible = "Report title line 1"}, &titl1},
       {"titl2", Kind::Field, kTitle2, 240, 8040, 5175, 285, {.accessible = "Report title line 2"}, &titl2},
@@ -130,12 +130,12 @@ void Varicomp::buildControls() {
   calc->setIcon(style()->standardIcon(QStyle::SP_ComputerIcon));
 
   kit::build(Frame3, {
-      {"Optasme", Kind::Option, "ASME VIIII / B31.3", 120, 240, 1935, 255, {.checked = true}, &Optasme},
-      {"Optcen", Kind::Option, "BS EN 13480", 120, 540, 1935, 255, {.disabled = true}, &Optcen},
+      {"Optasme", Kind::Option, "ASME VIIII / B31.3", 120, 240, 1875, 255, {.checked = true}, &Optasme},
+      {"Optcen", Kind::Option, "BS EN 13480", 120, 540, 1875, 255, {.disabled = true}, &Optcen},
   });
   kit::build(Frame1, {
-      {"Optsi", Kind::Option, "SI Units", 120, 240, 1155, 255, {.checked = true}, &Optsi},
-      {"opteng", Kind::Option, "English Units", 120, 540, 1155, 255, {}, &opteng},
+      {"Optsi", Kind::Option, "SI Units", 90, 240, 1380, 255, {.checked = true}, &Optsi},
+      {"opteng", Kind::Option, "English Units", 90, 540, 1380, 255, {}, &opteng},
   });
   kit::build(Frame10, {
       {"Option2", Kind::Option, "Yes", 120, 240, 615, 255, {.accessible = "Reinforcement Yes", .checked = true},
@@ -144,7 +144,7 @@ void Varicomp::buildControls() {
       {"Cmdrf", Kind::Button, "Show", 840, 360, 735, 375, {.accessible = "Stiffener details"}, &Cmdrf},
   });
   kit::build(Frame5, {
-      {"Label29", Kind::Label, "Select (dimension) ", 120, 240, 1335, 255},
+      {"Label29", Kind::Label, "Select (dimension) ", 60, 240, 1500, 255},
       {"Command10", Kind::Button, "Change", 120, 540, 735, 330, {.accessible = "Tolerance Change"}, &Command10},
       {"Label31", Kind::Label, "or (%)", 900, 600, 555, 255},
       {"Frametolbig", Kind::Frame, "Frame2", 120, 960, 1335, 975, {}, &Frametolbig},
