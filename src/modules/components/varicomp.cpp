@@ -191,12 +191,12 @@ void Varicomp::buildControls() {
   c.add("Label1", Kind::Label, "Large End:", 120, 200, 1695, 255, {.bold = kit::Face::Bold, .hidden = true});
   for (const In& r : common) {
     c.add(r.label, Kind::Label, r.caption, 120, r.top, 1800, 255, {.prompts = r.field});
-    c.add(r.field, Kind::Field, "", 1920, r.top - 30, 735, 285, {}, {}, r.slot);
+    c.add(r.field, Kind::Field, "", 1860, r.top - 30, 700, 285, {}, {}, r.slot);
     if (r.unit)
-      c.add(r.unit, Kind::Label, "", 2700, r.top, 400, 255, {},
+      c.add(r.unit, Kind::Label, "", 2600, r.top, 500, 255, {},
             QString::fromLatin1(r.caption).simplified() + QStringLiteral(" unit"));
   }
-  c.add("Command8", Kind::Button, "Standard", 1920, 1180, 735, 300, {.accessible = "Standard pipe"}, {},
+  c.add("Command8", Kind::Button, "Standard", 1860, 1180, 700, 300, {.accessible = "Standard pipe"}, {},
         &Command8);
   c.build(Framecommon);
 

@@ -1,0 +1,193 @@
+// The vrs data file through the window: each component round-trips in both
+// unit systems, a "red" file opens the reducer, the second copies of the
+// doubled fields are the ones put back, and a damaged or foreign file is
+// refused and changes nothing.
+#include "varicomp_fixture.h"
+
+#include <QFile>
+#include <QMap>
+
+#include "datafiles/record.h"
+#include "modules/components/componentscaptionscalc.h"
+
+namespace {
+
+const char* const kFields[] = {"dhin", "thin", "ehin", "shin", "tolhin", "pin", "win", "bradin", "bangin",
+                               "mitrin", "ttin", "etin", "stin", "toltin", "dsin", "tsin", "esin", "ssin",
+                               "tolsin", "cain", "lentin", "largei", "largea", "largey", "smalli", "smalla",
+                               "smally", "largedist", "smalldist", "conedist", "ymodl", "ymodt", "ymods",
+                               "ringstr", "ringmod", "axforces", "titl1", "titl2"};
+const char* const kOptions[] = {"Optsi", "opteng", "Optasme", "Optcen", "Option1", "Option3", "Option4",
+                                "Option5", "Option6", "Option7", "Option2", "Option8", "Option9", "Option10"};
+
+class VrsRecord : public VaricompWindow {
+ protected:
+  QMap<QString, QString> snap() const {
+    QMap<QString, QString> s;
+    for (const char* f : kFields) s[f] = text(f);
+    for (const char* o : kOptions) s[o] = chosen(o) ? "on" : "off";
+    for (const char* l : {"comptype", "activebutton", "filename", "Label62", "Label13"}) s[l] = lbl(l);
+    return s;
+  }
+  const datafiles::Record& rec() const { return *datafiles::findRecord(QStringLiteral("vrs")); }
+  QString save(const char* name) {
+    const QString path = testkit::tempDir() + QLatin1Char('/') + QString::fromLatin1(name);
+    const auto r = datafiles::saveRecord(rec(), path);
+    EXPECT_TRUE(r.ok) << r.error.toStdString();
+    return path;
+  }
+  static QByteArray bytes(const QString& path) {
+    QFile f(path);
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+  }
+  static void write(const QString& path, const QByteArray& b) {
+    QFile f(path);
+    f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    f.write(b);
+  }
+  // The file's values with value n (from 1) replaced.
+  static QByteArray withValues(QByteArray b, std::initializer_list<std::pair<int, const char*>> values) {
+    b.chop(2);
+    QList<QByteArray> v = b.split(',');
+    for (const auto& [n, x] : values) v[n - 1] = x;
+    return v.join(',') + "\r\n";
+  }
+};
+
+struct Trip {
+  const char* name;
+  const char* units;
+  const char* button;
+  const char* result;  // window label holding the result
+  const char* shown;   // its caption after Execute
+};
+
+class VrsRoundTrip : public VrsRecord, public testing::WithParamInterface<Trip> {};
+
+TEST_P(VrsRoundTrip, EveryInputComesBack) {
+  const Trip& t = GetParam();
+  open(t.units);
+  const bool si = QString::fromLatin1(t.units) == "si";
+  const QString c = QString::fromLatin1(t.button);
+  if (c == "cmdblind") si ? goldenBlind() : (void)(click("cmdblind"), typeAll({{"pin", "150"}, {"shin", "20000"},
+                                               {"ehin", "1"}, {"win", "1"}, {"tolhin", "4"}, {"cain", "0.0625"}}));
+  if (c == "Cmdcap") {
+    if (si) {
+      goldenCap();
+      click("Command10");
+      testkit::click(w->Option5);
+      type("tolhin", "1");
+    } else {
+      click("Cmdcap");
+      typeAll({{"dhin", "20"}, {"thin", "0.5"}, {"ehin", "1"}, {"shin", "20000"}, {"pin", "150"},
+               {"cain", "0.0625"}});
+      click("Command10");
+      testkit::click(w->Option5);
+      type("tolhin", "0.03");
+    }
+  }
+  if (c == "cmdmitre") {
+    goldenMitre();
+    if (!si) typeAll({{"pin", "150"}, {"dhin", "24"}, {"thin", "0.375"}, {"cain", "0.0625"}, {"shin", "20000"},
+                      {"bradin", "60"}});
+  }
+  type("titl1", "Line 60-P-1001");
+  const QString path = save("case.vrs");
+  const QByteArray file = bytes(path);
+  EXPECT_EQ(file.count("\r\n"), 1);
+  EXPECT_EQ(file.count(',') + 1, 65);
+  EXPECT_TRUE(file.endsWith(",0,0,0,0,0,0,0\r\n"));
+  const auto before = snap();
+  click("Command2");
+  ASSERT_EQ(datafiles::loadRecord(rec(), path), QString());
+  EXPECT_EQ(snap(), before);
+  EXPECT_FALSE(enabled("Frame1"));
+  click("Command7");
+  EXPECT_EQ(QString::fromLatin1(t.result).startsWith("Label") ? lbl(t.result) : out("b313mitreout", t.result + 1),
+            t.shown);
+  // Clear unlocks the units.
+  click("Command2");
+  EXPECT_TRUE(enabled("Frame1"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, VrsRoundTrip,
+                         testing::Values(Trip{"blind_si", "si", "cmdblind", "Label40", " 21.430"},
+                                         Trip{"blind_eng", "eng", "cmdblind", "Label40", " 0.275"},
+                                         Trip{"cap_si", "si", "Cmdcap", "Label54", " 8.430"},
+                                         Trip{"cap_eng", "eng", "Cmdcap", "Label54", " 0.164"},
+                                         Trip{"mitre_si", "si", "cmdmitre", "*Label18", " 14.65"},
+                                         Trip{"mitre_eng", "eng", "cmdmitre", "*Label29",
+                                              components::kAcceptable}),
+                         [](const auto& i) { return std::string(i.param.name); });
+
+TEST_F(VrsRecord, RedFileOpensTheReducerPictures) {
+  open("si");
+  goldenMitre();
+  const QString path = save("red.vrs");
+  write(path, withValues(bytes(path), {{15, "\"red\""}, {27, "\"323.85\""}, {28, "\"9.53\""}, {29, "\"1\""},
+                                       {30, "\"138\""}, {31, "\"\""}, {32, "\"20\""}, {46, "\"203\""},
+                                       {51, "\"9.53\""}, {52, "\"1\""}, {53, "\"138\""}, {54, "\"\""},
+                                       {36, "\"99\""}, {40, "\"219.1\""}, {41, "\"8.18\""}, {42, "\"1\""},
+                                       {43, "\"138\""}, {45, "\"\""}}));
+  click("Command2");
+  ASSERT_EQ(datafiles::loadRecord(rec(), path), QString());
+  EXPECT_EQ(lbl("activebutton"), "red");
+  EXPECT_TRUE(shown("Framered"));
+  EXPECT_TRUE(shown("Frame10"));
+  EXPECT_TRUE(shown("picb313red"));
+  EXPECT_FALSE(shown("Cmdred"));
+  EXPECT_FALSE(shown("Frame11"));
+  EXPECT_EQ(kit::control<QPushButton>(w, "Cmdrf")->text(), "Show");
+  // Value 51, not 36, is the taper wall.
+  EXPECT_EQ(text("ttin"), "9.53");
+  EXPECT_EQ(lbl("Label62"), "Conc. Reducer to ASME VIII Div. 1 (2013) UG-32 and App. 1-5. (Internal Pres.)");
+  EXPECT_TRUE(testkit::cutOffLabels(w).isEmpty()) << testkit::cutOffLabels(w).join(", ").toStdString();
+  testkit::savePng(w, QStringLiteral("varicomp_reducer_si"));
+  click("Command7");
+  kit::Form* o = kit::Forms::find<b313redout>();
+  ASSERT_TRUE(o && o->isVisible());
+  const std::pair<const char*, const char*> rows[] = {
+      {"Label17", " 14.467"}, {"Label18", " 2.333"}, {"Label19", " 1.579"}, {"Label20", " 2.410"},
+      {"Label21", " 1.630"},  {"Label6", "mm."},     {"Label55", "mm2."},   {"Label37", components::kNoJunctionCheck}};
+  for (const auto& [l, v] : rows) EXPECT_EQ(out("b313redout", l), v) << l;
+  EXPECT_TRUE(enabled("Command6"));
+  testkit::savePng(o, QStringLiteral("varicomp_b313redout_si"));
+}
+
+TEST_F(VrsRecord, DamagedOrForeignFileChangesNothing) {
+  open("si");
+  goldenMitre();
+  const QString good = save("good.vrs");
+  const QByteArray b = bytes(good);
+  type("dhin", "999");
+  const auto before = snap();
+  QByteArray wrongKind = b;
+  wrongKind.replace("#TRUE#", "\"x\"");
+  const std::pair<const char*, QByteArray> files[] = {
+      {"cut.vrs", b.left(b.size() / 2)},
+      {"kind.vrs", wrongKind},
+      {"letters.vrs", withValues(b, {{27, "\"6l0\""}})},
+      {"foreign.vrs", QByteArray("\"a\",\"b\"\r\n#TRUE#,#FALSE#\r\n1,2,3\r\n")},
+      {"empty.vrs", QByteArray()}};
+  for (const auto& [name, content] : files) {
+    const QString path = testkit::tempDir() + QLatin1Char('/') + QString::fromLatin1(name);
+    write(path, content);
+    EXPECT_NE(datafiles::loadRecord(rec(), path), QString()) << name;
+    EXPECT_EQ(snap(), before) << name;
+  }
+}
+
+TEST_F(VrsRecord, UnknownComponentCodeLoadsNoLayout) {
+  open("si");
+  goldenBlind();
+  const QString path = save("odd.vrs");
+  write(path, withValues(bytes(path), {{15, "\"Blind\""}}));
+  click("Command2");
+  ASSERT_EQ(datafiles::loadRecord(rec(), path), QString());
+  EXPECT_EQ(lbl("comptype"), "Blind");
+  EXPECT_EQ(lbl("activebutton"), "");
+  EXPECT_FALSE(shown("Framecommon"));
+}
+
+}  // namespace
