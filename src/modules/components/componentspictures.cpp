@@ -166,8 +166,9 @@ void drawReducer(kit::Canvas& c) {
 
 void drawBlindFormula(kit::Canvas& c) {
   start(c);
-  text(c, 120, 160, QStringLiteral("t(min) = Dg x SQRT( 3 P / (16 S E W) ) + 2 ca + tol"));
-  c.line(120, 560, kBlindBoxW - 120, 560);
+  text(c, 120, 100, QStringLiteral("t(min) = Dg x SQRT( 3 P / (16 S E W) )"));
+  text(c, 720, 340, QStringLiteral("+ 2 ca + tol"));
+  c.line(120, 640, kBlindBoxW - 120, 640);
 }
 
 void drawCapRows(kit::Canvas& c) {
@@ -179,8 +180,9 @@ void drawCapRows(kit::Canvas& c) {
 
 void drawCapFormula(kit::Canvas& c) {
   start(c);
-  text(c, 120, 120, QStringLiteral("tmin = P Di / ((2 S E) - (0.2 P)) + tol + ca"));
-  c.line(120, 480, kCapBox2W - 120, 480);
+  text(c, 120, 60, QStringLiteral("tmin = P Di / ((2 S E) - (0.2 P))"));
+  text(c, 600, 300, QStringLiteral("+ tol + ca"));
+  c.line(120, 560, kCapBox2W - 120, 560);
 }
 
 void drawTexts(kit::Canvas& c, const BoxText* texts, int n) {
