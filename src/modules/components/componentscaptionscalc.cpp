@@ -50,6 +50,11 @@ kit::CaptionSheet mitreCaptions(const MitreResult& r) {
   auto set = [&](const char* n, const QString& t) { s.set(w, L(n), t); };
   const QString len = r.si ? QStringLiteral("mm.") : QStringLiteral("in.");
   const QString pres = r.si ? QStringLiteral("bar G.") : QStringLiteral("psi.");
+  // A run starts from the window as loaded: every value label empty.
+  for (const char* n : {"Label11", "Label13", "Label14", "Label33", "Label15", "Label16", "Label17", "Label19",
+                        "Label20", "Label27", "Label28"})
+    set(n, QString());
+  set("Label32", QStringLiteral("Label32"));
   for (const char* n : {"Label4", "Label21", "Label22", "Label34"}) set(n, len);
   for (const char* n : {"Label23", "Label24", "Label25", "Label2"}) set(n, pres);
   // What a freshly loaded window shows in the labels the mirror reads.

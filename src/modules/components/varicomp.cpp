@@ -643,10 +643,16 @@ void Varicomp::killtype() {
 // ---- Execute and Print ----
 
 void Varicomp::Command7_Click() {
-  // Every run starts from empty results.
-  killresults();
-  kit::Forms::unload(QStringLiteral("cenmitreout"));
+  // Every run starts from empty results; the mitre window of the code stays
+  // loaded and is written whole.
   const components::Entered e = entered();
+  Frame8->hide();
+  Frame6->hide();
+  Frame2->hide();
+  Command6->setEnabled(false);
+  const bool keepMitre = e.component == Component::Mitre;
+  if (!keepMitre || e.cen) kit::Forms::unload(QStringLiteral("b313mitreout"));
+  if (!keepMitre || !e.cen) kit::Forms::unload(QStringLiteral("cenmitreout"));
   if (e.component == Component::Red) Frame11->hide();
   const components::Refusal r = components::errorcheck(e);
   auto refuse = [this](const components::Refusal& f) {
@@ -654,6 +660,8 @@ void Varicomp::Command7_Click() {
     kit::msgBox(f.message, kit::MsgButtons::Ok, kit::MsgIcon::Critical, QStringLiteral("Karvell Help"));
   };
   if (!r.ok()) {
+    kit::Forms::unload(QStringLiteral("b313mitreout"));
+    kit::Forms::unload(QStringLiteral("cenmitreout"));
     if (r.stiffener) {
       Frame11->show();
       Frame11->raise();
