@@ -378,22 +378,22 @@ void Varicomp::buildControls() {
     double top;
   };
   kit::RowList s;
-  s.add("Label69", Kind::Label, "", 120, 240, 4095, 255, {.wrap = true}, "Verdict");
-  s.add("Label70", Kind::Label, "", 120, 500, 4095, 255, {.wrap = true}, "Stop message");
-  const Sum sums[] = {{"Label63", "Label67", "Label71", "Max Allowable Pressure", 840},
-                      {"Label64", "Label74", "Label77", "Minimum wall thk.", 1100},
-                      {"Label65", "Label75", "Label78", "Minimum rad. R1", 1360},
-                      {"Label66", "Label76", "Label79", "Third geometry row", 1620}};
+  s.add("Label69", Kind::Label, "", 120, 240, 4095, 450, {.wrap = true}, "Verdict");
+  s.add("Label70", Kind::Label, "", 120, 690, 4095, 255, {.wrap = true}, "Stop message");
+  const Sum sums[] = {{"Label63", "Label67", "Label71", "Max Allowable Pressure", 960},
+                      {"Label64", "Label74", "Label77", "Minimum wall thk.", 1200},
+                      {"Label65", "Label75", "Label78", "Minimum rad. R1", 1440},
+                      {"Label66", "Label76", "Label79", "Third geometry row", 1680}};
   for (const Sum& x : sums) {
     const QString n = QString::fromLatin1(x.name);
     s.add(x.cap, Kind::Label, "", 120, x.top, 1900, 255, {}, n + QStringLiteral(" caption"));
     s.add(x.value, Kind::Label, "", 2040, x.top, 855, 255, {}, n);
     s.add(x.unit, Kind::Label, "", 2940, x.top, 700, 255, {}, n + QStringLiteral(" unit"));
   }
-  s.add("Label72", Kind::Label, "Stress Intens. Factors:", 120, 1920, 1900, 255, bold);
-  s.add("Label80", Kind::Label, "", 2040, 1920, 2175, 255, {}, "Spacing");
-  s.add("Label81", Kind::Label, "", 120, 2180, 1900, 255, {}, "Stress intensification caption");
-  s.add("Label82", Kind::Label, "", 2040, 2180, 855, 255, {}, "Stress intensification factor");
+  s.add("Label72", Kind::Label, "Stress Intens. Factors:", 120, 1980, 1900, 255, bold);
+  s.add("Label80", Kind::Label, "", 2040, 1980, 2175, 255, {}, "Spacing");
+  s.add("Label81", Kind::Label, "", 120, 2220, 1900, 255, {}, "Stress intensification caption");
+  s.add("Label82", Kind::Label, "", 2040, 2220, 855, 255, {}, "Stress intensification factor");
   s.build(Frame8);
 }
 
@@ -840,8 +840,8 @@ MitreOut::MitreOut(const char* name, bool cen) : kit::Form(QString::fromLatin1(n
       {"Frame1", Kind::Frame, "Geometry", 120, 120, 3255, 1695, bold, &f1},
       {"Frame3", Kind::Frame, "Stress Intensification Factors", 3480, 120, 3015, 1695, bold, &f3},
       {"Frame2", Kind::Frame, "Pressure Calculation:", 120, 1920, 3255, 1695, bold, &f2},
-      {"Label29", Kind::Label, "", 120, 3720, 4815, 255, {.accessible = "Verdict"}},
-      {"Label30", Kind::Label, "", 120, 4080, 4815, 255, {.accessible = "Stop message"}},
+      {"Label29", Kind::Label, "", 120, 3690, 6396, 255, {.accessible = "Verdict"}},
+      {"Label30", Kind::Label, "", 120, 4020, 5220, 255, {.accessible = "Stop message"}},
       {"Command1", Kind::Button, "Continue", 5400, 3960, 1095, 375, {}, &Command1},
   });
   const kit::Look plain{.bold = kit::Face::Plain};
@@ -859,9 +859,9 @@ MitreOut::MitreOut(const char* name, bool cen) : kit::Form(QString::fromLatin1(n
   for (int i = 0; i < 4; ++i) {
     const Row& r = geometry[i];
     const QString n = QString::fromLatin1(names[i]);
-    g.add(r.cap, Kind::Label, r.text, 120, r.top, 1335, 255, plain);
-    g.add(r.value, Kind::Label, "", 1560, r.top, 735, 255, plain, n);
-    g.add(r.unit, Kind::Label, r.unit, 2280, r.top, 375, 255, plain, n + QStringLiteral(" unit"));
+    g.add(r.cap, Kind::Label, r.text, 120, r.top, 1500, 255, plain);
+    g.add(r.value, Kind::Label, "", 1640, r.top, 700, 255, plain, n);
+    g.add(r.unit, Kind::Label, r.unit, 2360, r.top, 500, 255, plain, n + QStringLiteral(" unit"));
   }
   g.build(f1);
   const Row pressure[] = {{"Label5", cen ? "" : "Allow. pressure, eq. 4a", "Label15", "Label23", 240},
@@ -876,7 +876,7 @@ MitreOut::MitreOut(const char* name, bool cen) : kit::Form(QString::fromLatin1(n
   for (int i = 0; i < 4; ++i) {
     const Row& r = pressure[i];
     const QString n = QString::fromLatin1(pnames[i]);
-    p.add(r.cap, Kind::Label, r.text, 240, r.top, i == 3 && !cen ? 1812 : 1695, 255, plain);
+    p.add(r.cap, Kind::Label, r.text, 120, r.top, 1900, 255, plain);
     p.add(r.value, Kind::Label, "", 2040, r.top, 615, 255, plain, n);
     p.add(r.unit, Kind::Label, r.unit, 2640, r.top, 495, 255, plain, n + QStringLiteral(" unit"));
   }

@@ -4,6 +4,9 @@
 #include "varicomp_fixture.h"
 
 #include <QApplication>
+#include <QListWidget>
+
+#include "kit/val.h"
 
 #include "modules/components/componentscalc.h"
 #include "modules/components/componentscaptionscalc.h"
@@ -95,12 +98,14 @@ TEST_F(VaricompWindow, GoldenMitreFromTypedInputsPictures) {
       {"Label32", "App. D - wide spaced"}, {"Label29", kAcceptable}, {"Label4", "mm."}, {"Label2", "bar G."}};
   for (const auto& [l, v] : rows) EXPECT_EQ(out("b313mitreout", l), v) << l;
   EXPECT_TRUE(enabled("Command6"));
+  EXPECT_TRUE(testkit::cutOffLabels(o).isEmpty()) << testkit::cutOffLabels(o).join(", ").toStdString();
   testkit::savePng(o, QStringLiteral("varicomp_b313mitreout_si"));
   testkit::click(kit::control<QPushButton>(o, "Command1"));
   EXPECT_FALSE(o->isVisible());
   EXPECT_TRUE(shown("Frame8"));
   EXPECT_EQ(lbl("Label67"), " 14.65");
   EXPECT_EQ(lbl("Label82"), " 5.060");
+  EXPECT_TRUE(testkit::cutOffLabels(w).isEmpty()) << testkit::cutOffLabels(w).join(", ").toStdString();
   testkit::savePng(w, QStringLiteral("varicomp_mitre_summary_si"));
   // A keystroke clears the results and closes the results window.
   type("mitrin", "2");
@@ -120,6 +125,8 @@ TEST_F(VaricompWindow, MitreStopStillPrintsEnglishPictures) {
   EXPECT_EQ(out("b313mitreout", "Label4"), "in.");
   EXPECT_EQ(out("b313mitreout", "Label2"), "psi.");
   EXPECT_TRUE(enabled("Command6"));
+  EXPECT_TRUE(testkit::cutOffLabels(kit::Forms::find<b313mitreout>()).isEmpty())
+      << testkit::cutOffLabels(kit::Forms::find<b313mitreout>()).join(", ").toStdString();
   testkit::savePng(kit::Forms::find<b313mitreout>(), QStringLiteral("varicomp_b313mitreout_stop_eng"));
 }
 
@@ -276,6 +283,74 @@ TEST_F(VaricompWindow, ClearEmptiesAndHidesEverything) {
   EXPECT_FALSE(shown("Picb313blind"));
   EXPECT_FALSE(enabled("Command7"));
   EXPECT_FALSE(enabled("Command6"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(VaricompWindow, StandardPipeFillsTheLargeEndInMillimetres) {
+  open("si");
+  goldenCap();
+  click("Command7");
+  click("Command8");
+  auto* picker = kit::Forms::find(QStringLiteral("pipedata"));
+  ASSERT_NE(picker, nullptr);
+  auto* list = kit::control<QListWidget>(picker, "pipelist");
+  int row = -1;
+  for (int i = 0; i < list->count() && row < 0; ++i)
+    if (kit::Val(list->item(i)->text().mid(20, 12)) == 12.75 && kit::Val(list->item(i)->text().right(7)) == 0.375)
+      row = i;
+  ASSERT_GE(row, 0);
+  testkit::clickRow(list, row);
+  EXPECT_DOUBLE_EQ(kit::Val(text("dhin")), 323.85);
+  EXPECT_DOUBLE_EQ(kit::Val(text("thin")), 9.525);
+  EXPECT_FALSE(shown("Frame2"));
+  EXPECT_FALSE(enabled("Command6"));
+}
+
+TEST_F(VaricompWindow, QuitAsksAndOkUnloadsTheResultsWindows) {
+  open("si");
+  goldenMitre();
+  click("Command7");
+  testkit::answerNext(kit::MsgAnswer::Cancel);
+  w->close();
+  testkit::flushDeletes();
+  ASSERT_TRUE(kit::Forms::isLoaded("Varicomp"));
+  EXPECT_EQ(testkit::messages().back().text, "Are you sure you want to quit ?   All unsaved data will be lost.");
+  EXPECT_EQ(text("dhin"), "610");
+  w->close();
+  testkit::flushDeletes();
+  EXPECT_FALSE(kit::Forms::isLoaded("Varicomp"));
+  EXPECT_FALSE(kit::Forms::isLoaded("b313mitreout"));
+}
+
+TEST_F(VaricompWindow, CalculatorBesideUntilTheWindowIsResized) {
+  open("si");
+  goldenMitre();
+  click("Command7");
+  click("calc");
+  ASSERT_TRUE(kit::Forms::isLoaded("Calculator"));
+  w->resize(w->width() + 20, w->height());
+  EXPECT_FALSE(kit::Forms::isLoaded("Calculator"));
+  EXPECT_FALSE(kit::Forms::isLoaded("b313mitreout"));
+}
+
+TEST_F(VaricompWindow, AStopAfterACompleteRunShowsNoOldFactors) {
+  open("si");
+  goldenMitre();
+  click("Command7");
+  ASSERT_EQ(out("b313mitreout", "Label28"), " 5.060");
+  // Execute again without a change: the window is written whole.
+  click("Command7");
+  type("bradin", "300");
+  click("Command7");
+  EXPECT_EQ(out("b313mitreout", "Label28"), "");
+  EXPECT_EQ(out("b313mitreout", "Label30"), kRadiusLow);
+  EXPECT_FALSE(kit::control<QWidget>(kit::Forms::find<b313mitreout>(), "Frame3")->isVisibleTo(
+      kit::Forms::find<b313mitreout>()));
+  EXPECT_EQ(lbl("Label82"), "N/A");
+  EXPECT_TRUE(enabled("Command6"));
 }
 
 }  // namespace

@@ -155,6 +155,44 @@ TEST_F(VrsRecord, RedFileOpensTheReducerPictures) {
   testkit::savePng(o, QStringLiteral("varicomp_b313redout_si"));
 }
 
+TEST_F(VrsRecord, CenFileRunsTheDraftInSiPictures) {
+  open("eng");
+  goldenMitre();
+  const QString path = save("cen.vrs");
+  write(path, withValues(bytes(path), {{1, "#TRUE#"}, {2, "#FALSE#"}, {3, "#FALSE#"}, {4, "#TRUE#"}}));
+  click("Command2");
+  ASSERT_EQ(datafiles::loadRecord(rec(), path), QString());
+  EXPECT_TRUE(chosen("Optcen"));
+  EXPECT_TRUE(chosen("Optsi"));
+  EXPECT_FALSE(enabled("opteng"));
+  EXPECT_TRUE(shown("Piccenmitre"));
+  EXPECT_EQ(lbl("Label62"), "Mitre Elbow to CEN prEN IPMA-3 DRAFT (June 1997)  Section 6.2.3.");
+  EXPECT_EQ(lbl("Label3"), "Wall Thk.  (T)    e.ord:");
+  click("Command7");
+  kit::Form* o = kit::Forms::find<cenmitreout>();
+  ASSERT_TRUE(o && o->isVisible());
+  EXPECT_FALSE(kit::Forms::isLoaded(QStringLiteral("b313mitreout")));
+  const std::pair<const char*, const char*> rows[] = {{"Label14", " 603.17"}, {"Label18", " 14.57"},
+                                                      {"Label27", ""},        {"Label28", " 10.261"},
+                                                      {"Label32", "Annex E-close spaced"}, {"Label26", ""}};
+  for (const auto& [l, v] : rows) EXPECT_EQ(out("cenmitreout", l), v) << l;
+  testkit::savePng(o, QStringLiteral("varicomp_cenmitreout_si"));
+  testkit::savePng(w, QStringLiteral("varicomp_cen_mitre_si"));
+
+  // A CEN cap shows the note, no values and no sketch.
+  click("Command2");
+  goldenCap();
+  const QString capPath = save("cencap.vrs");
+  write(capPath, withValues(bytes(capPath), {{3, "#FALSE#"}, {4, "#TRUE#"}}));
+  click("Command2");
+  ASSERT_EQ(datafiles::loadRecord(rec(), capPath), QString());
+  EXPECT_FALSE(shown("Picb313cap"));
+  click("Command7");
+  EXPECT_EQ(lbl("Label41"), components::kCenCapNote);
+  EXPECT_EQ(lbl("Label54"), "");
+  EXPECT_EQ(lbl("Label45"), "");
+}
+
 TEST_F(VrsRecord, DamagedOrForeignFileChangesNothing) {
   open("si");
   goldenMitre();
