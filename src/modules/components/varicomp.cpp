@@ -249,7 +249,7 @@ void Varicomp::buildControls() {
         495, {.wrap = true});
   r.build(Framered);
   // Stiffener details over the input frames.
-  kit::build(this, {{"Frame11", Kind::Frame, "Stiffener details", 1680, 1980, 5535, 5055, {.hidden = true},
+  kit::build(this, {{"Frame11", Kind::Frame, "Stiffener details", 1680, 1980, 5535, 5235, {.opaque = true, .hidden = true},
                      &Frame11}});
   const kit::Look off{.disabled = true};
   kit::build(Frame11, {
@@ -272,35 +272,35 @@ void Varicomp::buildControls() {
       {"smalla", Kind::Field, "", 2760, 1110, 855, 285, {.accessible = "Small end Area"}, &smalla},
       {"smally", Kind::Field, "", 3720, 1110, 855, 285, {.accessible = "Small end Neutral axis", .disabled = true},
        &smally},
-      {"Label98", Kind::Label, "Dist. from weld to stiffener:  Large end:", 120, 1560, 2800, 255,
+      {"Label98", Kind::Label, "Dist. from weld to stiffener:  Large end:", 120, 1560, 2980, 255,
        {.prompts = "largedist", .disabled = true}},
-      {"largedist", Kind::Field, "", 3000, 1530, 735, 285, {.disabled = true}, &largedist},
-      {"Label100", Kind::Label, "", 3780, 1560, 555, 255, {.accessible = "Large end distance unit"}},
-      {"Label99", Kind::Label, "Small end:", 2040, 1920, 880, 255, {.prompts = "smalldist", .disabled = true}},
-      {"smalldist", Kind::Field, "", 3000, 1890, 735, 285, {.disabled = true}, &smalldist},
-      {"Label101", Kind::Label, "", 3780, 1920, 555, 255, {.accessible = "Small end distance unit"}},
-      {"Label102", Kind::Label, "Max. distance to stiffener along cone:", 120, 2280, 2800, 255,
+      {"largedist", Kind::Field, "", 3180, 1530, 735, 285, {.disabled = true}, &largedist},
+      {"Label100", Kind::Label, "", 3960, 1560, 555, 255, {.accessible = "Large end distance unit"}},
+      {"Label99", Kind::Label, "Small end:", 2220, 1920, 880, 255, {.prompts = "smalldist", .disabled = true}},
+      {"smalldist", Kind::Field, "", 3180, 1890, 735, 285, {.disabled = true}, &smalldist},
+      {"Label101", Kind::Label, "", 3960, 1920, 555, 255, {.accessible = "Small end distance unit"}},
+      {"Label102", Kind::Label, "Max. distance to stiffener along cone:", 120, 2280, 2980, 255,
        {.prompts = "conedist", .disabled = true}},
-      {"conedist", Kind::Field, "", 3000, 2250, 735, 285, {.disabled = true}, &conedist},
-      {"Label103", Kind::Label, "", 3780, 2280, 555, 255, {.accessible = "Cone distance unit"}},
-      {"Label104", Kind::Label, "(Measured along cone surface)", 120, 2520, 2800, 255},
-      {"Label106", Kind::Label, "Reinforcing ring: Allowable stress:", 120, 2880, 2800, 255, {.prompts = "ringstr"}},
-      {"ringstr", Kind::Field, "", 3000, 2850, 735, 285, {}, &ringstr},
-      {"Label108", Kind::Label, "", 3780, 2880, 1000, 255, {.accessible = "Ring allowable stress unit"}},
-      {"Label107", Kind::Label, "Young's Modulus:", 120, 3240, 2800, 255, {.prompts = "ringmod"}},
-      {"ringmod", Kind::Field, "", 3000, 3210, 735, 285, {}, &ringmod},
-      {"Label109", Kind::Label, "", 3780, 3240, 1000, 255, {.accessible = "Ring modulus unit"}},
-      {"Frame12", Kind::Frame, "Factor: 1 - (delta/alpha)", 120, 3600, 2895, 735, {}, &Frame12},
+      {"conedist", Kind::Field, "", 3180, 2250, 735, 285, {.disabled = true}, &conedist},
+      {"Label103", Kind::Label, "", 3960, 2280, 555, 255, {.accessible = "Cone distance unit"}},
+      {"Label104", Kind::Label, "(Measured along cone surface)", 120, 2520, 2980, 255},
+      {"Label106", Kind::Label, "Reinforcing ring: Allowable stress:", 120, 2880, 2980, 255, {.prompts = "ringstr"}},
+      {"ringstr", Kind::Field, "", 3180, 2850, 735, 285, {}, &ringstr},
+      {"Label108", Kind::Label, "", 3960, 2880, 1000, 255, {.accessible = "Ring allowable stress unit"}},
+      {"Label107", Kind::Label, "Young's Modulus:", 120, 3240, 2980, 255, {.prompts = "ringmod"}},
+      {"ringmod", Kind::Field, "", 3180, 3210, 735, 285, {}, &ringmod},
+      {"Label109", Kind::Label, "", 3960, 3240, 1000, 255, {.accessible = "Ring modulus unit"}},
+      {"Frame12", Kind::Frame, "Factor: 1 - (delta/alpha)", 120, 3600, 3480, 735, {}, &Frame12},
       {"Command11", Kind::Button, "Hide This", 4200, 3840, 1095, 375, {}, &Command11},
       {"Label111", Kind::Label,
        "Note !!!     Fields not currently accessible are not required for internal pressure.\nThese fields are "
        "reserved for external pressure calculations, to be added at a later issue of Karvell.",
-       120, 4380, 5295, 615, {.wrap = true}},
+       120, 4380, 5295, 780, {.wrap = true}},
   });
   kit::build(Frame12, {
       {"Option10", Kind::Option, "Include", 120, 240, 975, 255, {.checked = true}, &Option10},
-      {"Option9", Kind::Option, "Exclude", 1200, 240, 975, 255, {}, &Option9},
-      {"Label110", Kind::Label, "Refer to Help File ", 2160, 240, 700, 255, {.wrap = true}},
+      {"Option9", Kind::Option, "Exclude", 1080, 240, 945, 255, {}, &Option9},
+      {"Label110", Kind::Label, "Refer to Help File ", 2040, 240, 1400, 255},
   });
 
   // Sketches, one shown at a time.
@@ -588,6 +588,7 @@ void Varicomp::choose(Component c) {
 // ---- Clear, entry check and the results ----
 
 void Varicomp::Command2_Click() {
+  killresults();
   Label62->setText(QString());
   kit::Forms::unload(QStringLiteral("b313redout"));
   killvals();
@@ -758,12 +759,14 @@ void Varicomp::Opteng_Click() { unitHandler(false); }
 
 // A tolerance option only rewrites its unit label; the shown results belong
 // to the other mode, so they go.
+// For a blind tolhin holds the gasket diameter: its unit stays a length
+// whatever the tolerance option a data file sets.
 void Varicomp::Option4_Click() {
-  label("Label13")->setText(QStringLiteral("%"));
+  label("Label13")->setText(component() == Component::Blind ? label("Label47")->text() : QStringLiteral("%"));
   killresults();
 }
 void Varicomp::Option5_Click() {
-  label("Label13")->setText(Option5->text());
+  label("Label13")->setText(component() == Component::Blind ? label("Label47")->text() : Option5->text());
   killresults();
 }
 void Varicomp::Option6_Click() {

@@ -8,6 +8,7 @@
 #include "modules/components/vrsrecord.h"
 
 #include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
 
 #include "datafiles/record.h"
@@ -46,6 +47,10 @@ void registerVrsRecord() {
       v->Command2_Click();
       v->setLoading(true);
     }
+  };
+  // A saved file can be executed, even with no component chosen.
+  r.afterOk = [window] {
+    if (Varicomp* v = window()) v->Command7->setEnabled(true);
   };
   auto& a = r.apply;
   a.push_back(put(1));

@@ -193,6 +193,46 @@ TEST_F(VrsRecord, CenFileRunsTheDraftInSiPictures) {
   EXPECT_EQ(lbl("Label45"), "");
 }
 
+TEST_F(VrsRecord, ReducerRingsAreCheckedInTheStiffenerFramePictures) {
+  open("si");
+  goldenMitre();
+  const QString path = save("rings.vrs");
+  write(path, withValues(bytes(path), {{11, "#TRUE#"}, {12, "#FALSE#"}, {15, "\"red\""}, {27, "\"323.85\""},
+                                       {28, "\"9.53\""}, {30, "\"138\""}, {32, "\"20\""}, {46, "\"203\""},
+                                       {51, "\"9.53\""}, {52, "\"1\""}, {53, "\"138\""}, {40, "\"219.1\""},
+                                       {41, "\"8.18\""}, {42, "\"1\""}, {43, "\"138\""}}));
+  click("Command2");
+  ASSERT_EQ(datafiles::loadRecord(rec(), path), QString());
+  EXPECT_TRUE(chosen("Option2"));
+  EXPECT_FALSE(shown("Frame11"));
+  click("Command10");
+  EXPECT_TRUE(shown("Frame7"));
+  click("Command10");
+  click("Cmdrf");
+  EXPECT_TRUE(shown("Frame11"));
+  EXPECT_TRUE(testkit::cutOffLabels(w).isEmpty()) << testkit::cutOffLabels(w).join(", ").toStdString();
+  testkit::savePng(w, QStringLiteral("varicomp_stiffener_si"));
+  click("Command11");
+  EXPECT_FALSE(shown("Frame11"));
+  click("Command7");
+  ASSERT_EQ(testkit::messages().size(), 1u);
+  EXPECT_EQ(testkit::messages()[0].text, components::kRing);
+  EXPECT_TRUE(shown("Frame11"));
+  EXPECT_EQ(focusName(), "ringstr");
+  EXPECT_EQ(kit::control<QPushButton>(w, "Cmdrf")->text(), "Hide");
+  EXPECT_FALSE(enabled("Command6"));
+  type("ringstr", "138");
+  type("ringmod", "200");
+  click("Command7");
+  EXPECT_EQ(testkit::messages().size(), 1u);
+  EXPECT_FALSE(shown("Frame11"));
+  EXPECT_EQ(kit::control<QPushButton>(w, "Cmdrf")->text(), "Show");
+  EXPECT_EQ(out("b313redout", "Label18"), " 2.333");
+  // "No" empties the ring fields.
+  testkit::click(w->Option8);
+  EXPECT_EQ(text("ringstr"), "");
+}
+
 TEST_F(VrsRecord, DamagedOrForeignFileChangesNothing) {
   open("si");
   goldenMitre();
@@ -214,6 +254,21 @@ TEST_F(VrsRecord, DamagedOrForeignFileChangesNothing) {
     EXPECT_NE(datafiles::loadRecord(rec(), path), QString()) << name;
     EXPECT_EQ(snap(), before) << name;
   }
+}
+
+TEST_F(VrsRecord, BlindFileKeepsTheGasketDiameterUnit) {
+  open("si");
+  goldenBlind();
+  const QString path = save("blind.vrs");
+  click("Cmdcap");
+  click("Command10");
+  testkit::click(w->Option5);
+  click("Command2");
+  ASSERT_EQ(datafiles::loadRecord(rec(), path), QString());
+  EXPECT_TRUE(chosen("Option4"));
+  EXPECT_EQ(lbl("Label6"), "Gasket        Dia.   Dg:");
+  EXPECT_EQ(lbl("Label13"), "mm.");
+  EXPECT_EQ(text("tolhin"), "250");
 }
 
 TEST_F(VrsRecord, UnknownComponentCodeLoadsNoLayout) {
