@@ -5,7 +5,10 @@
 #include "varicomp_fixture.h"
 
 #include <QFile>
+#include <QListWidget>
 #include <QMap>
+
+#include "kit/val.h"
 
 #include "datafiles/record.h"
 #include "modules/components/componentscaptionscalc.h"
@@ -231,6 +234,27 @@ TEST_F(VrsRecord, ReducerRingsAreCheckedInTheStiffenerFramePictures) {
   // "No" empties the ring fields.
   testkit::click(w->Option8);
   EXPECT_EQ(text("ringstr"), "");
+}
+
+TEST_F(VrsRecord, StandardPipeFillsTheSmallEndInInches) {
+  open("eng");
+  goldenMitre();
+  const QString path = save("redeng.vrs");
+  write(path, withValues(bytes(path), {{15, "\"red\""}}));
+  click("Command2");
+  ASSERT_EQ(datafiles::loadRecord(rec(), path), QString());
+  click("Command9");
+  auto* picker = kit::Forms::find(QStringLiteral("pipedata"));
+  ASSERT_NE(picker, nullptr);
+  auto* list = kit::control<QListWidget>(picker, "pipelist");
+  int row = -1;
+  for (int i = 0; i < list->count() && row < 0; ++i)
+    if (list->item(i)->text().simplified() == "10 in. Sch 40(s) 10.750 .365") row = i;
+  ASSERT_GE(row, 0);
+  testkit::clickRow(list, row);
+  EXPECT_DOUBLE_EQ(kit::Val(text("dsin")), 10.75);
+  EXPECT_DOUBLE_EQ(kit::Val(text("tsin")), 0.365);
+  EXPECT_EQ(lbl("Label34"), "in.");
 }
 
 TEST_F(VrsRecord, DamagedOrForeignFileChangesNothing) {
