@@ -24,7 +24,6 @@ struct CallerSpec {
 };
 const CallerSpec kCallers[] = {
     {"Supports", {"pipedo", "Pipewt", "trundo", "trunwt"}},
-    {"Varicomp", {"dhin", "thin", "dsin", "tsin"}},
     {"Pipeloop", {"india", "inwall"}},
     {"ArtY5000", {"pdoin", "tpin", "tdoin", "ttin"}},
 };
@@ -94,16 +93,14 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         TagCase{"supportpipe", "Supports", true, &k1inSch5s, "pipedo", "Pipewt", "33.401", "1.651"},
         TagCase{"supporttrun", "Supports", false, &k1inSch5s, "trundo", "trunwt", "1.315", "0.065"},
-        TagCase{"varicomplrg", "Varicomp", true, &k10inSch40, "dhin", "thin", "273.05", "9.271"},
-        TagCase{"varicompsml", "Varicomp", false, &k10inSch40, "dsin", "tsin", "10.75", "0.365"},
         TagCase{"pipeloop", "Pipeloop", true, &k80in, "india", "inwall", "2032", "31.75"},
         TagCase{"pipeloop", "Pipeloop", false, &k6inSch40, "india", "inwall", "6.625", "0.28"},
         TagCase{"Y5000pipe", "ArtY5000", true, &k6inSch40, "pdoin", "tpin", "168.275", "7.112"},
         TagCase{"Y5000trun", "ArtY5000", false, &k6inSch40, "tdoin", "ttin", "6.625", "0.28"}));
 
-// The safety-valve, tee design and clamp connector windows' hand-backs are
-// tested with the real windows (tests/modules/psv, tests/modules/branch,
-// tests/modules/clamp).
+// The safety-valve, tee design, clamp connector and pressure component
+// windows' hand-backs are tested with the real windows (tests/modules/psv,
+// tests/modules/branch, tests/modules/clamp, tests/modules/components).
 
 // The fittings window takes the diameter alone, "#.0" in SI, "#.000" in English
 // (through its own Trunnion button once the real window is registered).

@@ -1,0 +1,286 @@
+#include "modules/components/componentscalc.h"
+
+#include <cmath>
+#include <initializer_list>
+#include <utility>
+
+#include "kit/units.h"
+
+namespace components {
+
+namespace {
+
+using Test = std::pair<double, const char*>;  // value, field
+
+// The first value not above 0, refused as `message`.
+Refusal firstNotPositive(std::initializer_list<Test> tests, const char* message) {
+  for (const auto& [v, field] : tests)
+    if (!(v > 0)) return {QString::fromLatin1(message), QString::fromLatin1(field)};
+  return {};
+}
+
+Refusal refuse(const char* message, const char* field) {
+  return {QString::fromLatin1(message), QString::fromLatin1(field)};
+}
+
+// The weld strength reduction factor W of 302.3.5(e) lies between 0.5 and 1.0.
+Refusal weldFactor(double W) {
+  if (!(W >= 0.5) || !(W <= 1.0)) return refuse(kWeldFactor, "win");
+  return {};
+}
+
+// Wall after the mill tolerance, given as a percentage of it or as a length.
+double lessTolerance(double wall, double tol, bool percent) {
+  return percent ? wall * (100 - tol) / 100 : wall - tol;
+}
+
+bool finite(std::initializer_list<double> vs) {
+  for (double v : vs)
+    if (!std::isfinite(v)) return false;
+  return true;
+}
+
+}  // namespace
+
+double designPressure(const Entered& e) { return e.si ? e.P * kit::units::kMpaPerBar : e.P; }
+
+Refusal errorcheck(const Entered& e) {
+  switch (e.component) {
+    case Component::None:
+      return {};
+    case Component::Blind: {
+      // Dg and W sit in the formula: an empty Dg gives no blind and an empty
+      // W divides by zero.
+      if (Refusal r = firstNotPositive({{e.E, "ehin"}, {e.S, "shin"}, {e.P, "pin"}, {e.tol, "tolhin"}}, kMissing);
+          !r.ok())
+        return r;
+      return weldFactor(e.W);
+    }
+    case Component::Mitre: {
+      if (Refusal r = firstNotPositive({{e.D, "dhin"}, {e.t, "thin"}, {e.E, "ehin"}, {e.S, "shin"}, {e.P, "pin"},
+                                        {e.theta, "bangin"}, {e.R1, "bradin"}, {e.N, "mitrin"}},
+                                       kMissing);
+          !r.ok())
+        return r;
+      // 304.2.3 knows a single mitre (one cut) and multiple mitres; less than
+      // one cut is no bend.
+      if (e.N < 1) return refuse(kMissing, "mitrin");
+      if (Refusal r = weldFactor(e.W); !r.ok()) return r;
+      if (e.t >= e.D / 2) return refuse(kNoThickness, "thin");
+      return {};
+    }
+    case Component::Red: {
+      if (Refusal r = firstNotPositive({{e.D, "dhin"}, {e.t, "thin"}, {e.E, "ehin"}, {e.S, "shin"}, {e.P, "pin"},
+                                        {e.tt, "ttin"}, {e.lent, "lentin"}, {e.Et, "etin"}, {e.St, "stin"},
+                                        {e.Ds, "dsin"}, {e.ts, "tsin"}, {e.Es, "esin"}, {e.Ss, "ssin"}},
+                                       kMissing);
+          !r.ok())
+        return r;
+      if (!e.reinforced) return {};
+      const Test stiffeners[] = {{e.largei, "largei"},       {e.largea, "largea"},       {e.largey, "largey"},
+                                 {e.smalli, "smalli"},       {e.smalla, "smalla"},       {e.smally, "smally"},
+                                 {e.smalldist, "smalldist"}, {e.largedist, "largedist"}, {e.conedist, "conedist"}};
+      for (const auto& [v, field] : stiffeners)
+        if (v < 0) return {QString::fromLatin1(kStiffener), QString::fromLatin1(field), true};
+      for (const Test& r : {Test{e.ringstr, "ringstr"}, Test{e.ringmod, "ringmod"}})
+        if (!(r.first > 0)) return {QString::fromLatin1(kRing), QString::fromLatin1(r.second), true};
+      return {};
+    }
+    case Component::Cap: {
+      if (Refusal r = firstNotPositive({{e.D, "dhin"}, {e.t, "thin"}, {e.E, "ehin"}, {e.S, "shin"}, {e.P, "pin"}},
+                                       kMissing);
+          !r.ok())
+        return r;
+      // Di = D - 2t must be a bore; the UG-32(d) divisor 2SE - 0.2P and the
+      // percentage divisor 100 - tol must stay above 0.
+      if (e.t >= e.D / 2) return refuse(kNoThickness, "thin");
+      if (e.cen) return {};
+      if (e.tolPercent && e.tol >= 100) return refuse(kNoThickness, "tolhin");
+      const double P = designPressure(e);
+      if (2 * e.S * e.E <= 0.2 * P) return refuse(kNoThickness, "pin");
+      return {};
+    }
+  }
+  return {};
+}
+
+BlindResult calcblind(const Entered& e) {
+  const double P = designPressure(e);
+  BlindResult r;
+  r.tmin = e.tol * std::sqrt(3 * P / (16 * e.S * e.E * e.W)) + 2 * e.c;
+  if (!std::isfinite(r.tmin)) r.fatal = refuse(kNoThickness, "tolhin");
+  return r;
+}
+
+CapResult calccap(const Entered& e) {
+  CapResult r;
+  r.Di = e.D - 2 * e.t;
+  if (e.cen) {
+    r.cen = true;
+    return r;
+  }
+  const double P = designPressure(e);
+  r.tr = P * r.Di / (2 * e.S * e.E - 0.2 * P);
+  r.tmin = e.tolPercent ? 100 * r.tr / (100 - e.tol) + e.c : r.tr + e.c + e.tol;
+  r.r = 0.17 * r.Di;
+  r.R = 0.9 * r.Di;
+  if (!finite({r.Di, r.tr, r.tmin, r.R, r.r})) r.fatal = refuse(kNoThickness, "dhin");
+  return r;
+}
+
+namespace {
+
+// The empirical A of 304.2.3 from the wall, by the unit system.
+double empiricalA(double T, bool si) {
+  if (si) {
+    if (T <= 13) return 25;
+    if (T < 22) return 2 * T;
+    return 2 * T / 3 + 30;
+  }
+  if (T <= 0.5) return 1.0;
+  if (T < 0.88) return 2 * T;
+  return 2 * T / 3 + 1.17;
+}
+
+MitreResult stopAt(MitreResult r, const char* message) {
+  r.stop = QString::fromLatin1(message);
+  return r;
+}
+
+MitreResult b313mitre(const Entered& e, MitreResult r) {
+  const double th = e.theta * 2 * kPi / 360;
+  const double tn = std::tan(th);
+  const double Tm = lessTolerance(e.t, e.tol, e.tolPercent);
+  const double Tc = Tm - e.c;
+  r.wall = Tc;
+  if (!(Tc > 0)) return stopAt(r, kNoAllowable);
+  r.A = empiricalA(Tc, e.si);
+  r.R1min = r.A / tn + e.D / 2;
+  r.hasR1min = true;
+  if (e.R1 < r.R1min) {
+    r.radiusRed = true;
+    return stopAt(r, kRadiusLow);
+  }
+  const double r2 = (e.D - e.t) / 2;
+  r.r2 = r2;
+  r.hasR2 = true;
+  // (4b) divides by R1 - r2/2.
+  if (e.R1 == 0.5 * r2) return stopAt(r, kNoAllowable);
+  const double K = e.S * e.E * e.W * Tc / r2;
+  const double toShown = e.si ? 1 / kit::units::kMpaPerBar : 1.0;
+  r.p1 = K * Tc / (Tc + 0.643 * tn * std::sqrt(r2 * Tc)) * toShown;   // (4a)
+  r.p2 = K * (e.R1 - r2) / (e.R1 - 0.5 * r2) * toShown;                // (4b)
+  r.p3 = K * Tc / (Tc + 1.25 * tn * std::sqrt(r2 * Tc)) * toShown;    // (4c)
+  if (!finite({r.R1min, r.p1, r.p2, r.p3})) return stopAt(r, kNoAllowable);
+  r.stage = MitreStage::Pressures;
+  if (e.N > 1 && e.theta <= 22.5) r.Pmax = r.p1 < r.p2 ? r.p1 : r.p2;
+  else if (e.N > 1) return stopAt(r, kMultipleAngle);
+  else if (e.theta <= 22.5) r.Pmax = r.p1;
+  else r.Pmax = r.p3;
+  r.hasPmax = true;
+  // Pmax is shown in bar G (SI) or psi, the units P is entered in.
+  if (r.Pmax < e.P) {
+    r.pressureRed = true;
+    return stopAt(r, kPressureLow);
+  }
+  // Appendix D on the nominal wall and the bend radius as entered.
+  const double cot = 1 / tn;
+  r.s = 2 * e.R1 * tn;
+  r.B = r2 * (tn + 1);
+  r.wide = r.s > r.B;
+  r.h = r.wide ? (1 + cot) * e.t / (2 * r2) : (cot / 2) * (r.s * e.t / (r2 * r2));
+  r.i = 0.9 / std::pow(r.h, 2.0 / 3.0);
+  const double m1 = 2.5 * std::sqrt(r2 * Tm);
+  const double m2 = tn * (e.R1 - r2);
+  r.M = m1 > m2 ? m1 : m2;
+  if (r.i < 1) r.i = 1;
+  if (!finite({r.s, r.B, r.h, r.i, r.M})) return stopAt(r, kNoAllowable);
+  r.stage = MitreStage::Complete;
+  return r;
+}
+
+// CEN draft 6.2.3, always in SI.
+MitreResult cenmitre(const Entered& e, MitreResult r) {
+  const double th = e.theta * 2 * kPi / 360;
+  const double tn = std::tan(th);
+  const double eord = e.t;
+  const double ee = e.tolPercent ? eord * (100 - e.tol) / 100 - e.c : eord - (e.tol + e.c);
+  r.wall = ee;
+  if (!(ee > 0)) return stopAt(r, kNoAllowable);
+  r.A = empiricalA(ee, true);
+  const double Dm = e.D - ee;
+  r.r2 = Dm;
+  r.hasR2 = true;
+  r.R1min = r.A / tn + e.D / 2;
+  r.hasR1min = true;
+  if (e.R1 < r.R1min) {
+    r.radiusRed = true;
+    return stopAt(r, kRadiusLow);
+  }
+  // 6.2.3.3-2 divides by R - Dm/4.
+  if (e.R1 == 0.25 * Dm) return stopAt(r, kNoAllowable);
+  const double K = e.S * e.E * ee / (Dm / 2);
+  const double toBar = 1 / kit::units::kMpaPerBar;
+  r.p1 = K * ee / (ee + 0.643 * tn * std::sqrt(0.5 * Dm * ee)) * toBar;  // 6.2.3.3-1
+  r.p2 = K * (e.R1 - 0.5 * Dm) / (e.R1 - 0.25 * Dm) * toBar;              // 6.2.3.3-2
+  r.p3 = K * ee / (ee + 1.25 * tn * std::sqrt(0.5 * Dm * ee)) * toBar;   // 6.2.3.4-1
+  if (!finite({r.R1min, r.p1, r.p2, r.p3})) return stopAt(r, kNoAllowable);
+  r.stage = MitreStage::Pressures;
+  const double Pmin = r.p1 < r.p2 ? r.p1 : r.p2;
+  r.Pmax = e.theta <= 22.5 ? Pmin : r.p3;
+  r.hasPmax = true;
+  // Pd = P/10 MPa, compared in bar.
+  if (r.Pmax < e.P) {
+    r.pressureRed = true;
+    return stopAt(r, kPressureLow);
+  }
+  const double m1 = 2.5 * std::sqrt(0.5 * Dm * ee);
+  const double m2 = (e.R1 - Dm / 2) * tn;
+  r.M = m1 > m2 ? m1 : m2;
+  // Annex E on the ordered wall; the mitres are spaced by the angle alone.
+  const double cot = 1 / tn;
+  r.s = 2 * e.R1 * std::sin(th);
+  r.wide = e.theta > 22.5;
+  const double Re = r.wide ? Dm * (1 + cot) / 4 : r.s * cot / 2;
+  r.h = 4 * Re * eord / (Dm * Dm);
+  r.i = 1.52 / std::pow(r.h, 5.0 / 6.0);
+  if (r.i < 1) r.i = 1;
+  if (!finite({r.s, r.h, r.i, r.M})) return stopAt(r, kNoAllowable);
+  r.stage = MitreStage::Complete;
+  return r;
+}
+
+}  // namespace
+
+MitreResult calcmitre(const Entered& e) {
+  MitreResult r;
+  r.cen = e.cen;
+  r.si = e.cen || e.si;
+  r.stage = MitreStage::Geometry;
+  return e.cen ? cenmitre(e, r) : b313mitre(e, r);
+}
+
+RedResult calcb313red(const Entered& e) {
+  const double P = designPressure(e);
+  RedResult r;
+  const double a = std::atan((e.D - e.Ds) / 2 / e.lent);
+  r.alpha = a * 180 / kPi;
+  // Appendix 1-1: t = P Ro / (S E + 0.4 P).
+  r.tLarge = P * (e.D / 2) / (e.S * e.E + 0.4 * P);
+  r.tSmall = P * (e.Ds / 2) / (e.Ss * e.Es + 0.4 * P);
+  // Appendix 1-4(e): t = P Do / (2 cos a (S E + 0.4 P)), the taper's S and E.
+  const double cone = 2 * std::cos(a) * (e.St * e.Et + 0.4 * P);
+  r.tConeLarge = P * e.D / cone;
+  r.tConeSmall = P * e.Ds / cone;
+  r.availLarge = lessTolerance(e.t, e.tol, e.tolPercent) - e.c;
+  r.availCone = lessTolerance(e.tt, e.tolt, e.toltPercent) - e.c;
+  r.availSmall = lessTolerance(e.ts, e.tols, e.tolsPercent) - e.c;
+  r.pseLarge = P / (e.S * e.E);
+  r.pseSmall = P / (e.Ss * e.Es);
+  if (!finite({r.alpha, r.tLarge, r.tSmall, r.tConeLarge, r.tConeSmall, r.availLarge, r.availSmall, r.availCone,
+               r.pseLarge, r.pseSmall}))
+    r.fatal = refuse(kNoThickness, "dhin");
+  return r;
+}
+
+}  // namespace components

@@ -1,0 +1,132 @@
+#pragma once
+// Pressure components under internal pressure: a line blind (ASME B31.3
+// 304.5.3), a 2:1 elliptical cap (ASME VIII-1 UG-32(d)), a mitre bend (ASME
+// B31.3 304.2.3 with the Appendix D flexibility and SIF, or the CEN draft
+// prEN IPMA-3 6.2.3 with its Annex E) and a concentric reducer (ASME VIII-1
+// Appendix 1-1 and 1-4(e)). Everything works in the window's own units:
+// mm, MPa and bar gauge (SI) or in., psi and psi (English); only the pressure
+// is converted, bar gauge to MPa.
+#include <QString>
+
+namespace components {
+
+enum class Component { None, Blind, Cap, Mitre, Red };
+
+// The window's inputs as entered (the leading number of each field).
+struct Entered {
+  Component component = Component::None;
+  bool si = true;           // SI units (mm, MPa, bar G); else in., psi
+  bool cen = false;         // CEN draft chosen in place of ASME / B31.3
+  bool tolPercent = false;  // tolhin is a percentage of the wall, else a length
+  bool toltPercent = false; // toltin likewise (reducer taper)
+  bool tolsPercent = false; // tolsin likewise (reducer small end)
+  bool reinforced = false;  // reducer stiffener rings given ("Yes")
+  double D = 0;      // dhin: outside diameter (large end of a reducer), mm | in.
+  double t = 0;      // thin: nominal wall, mm | in.
+  double E = 0;      // ehin: joint or quality factor, -
+  double S = 0;      // shin: allowable stress, MPa | psi
+  double tol = 0;    // tolhin: mill tolerance, % or mm | in.; the gasket diameter Dg of a blind
+  double W = 0;      // win: weld strength reduction factor, -
+  double P = 0;      // pin: design pressure, bar G | psi
+  double c = 0;      // cain: corrosion allowance, mm | in.
+  double R1 = 0;     // bradin: mitre bend radius, mm | in.
+  double theta = 0;  // bangin: mitre angle, degrees (the large-end axial load of a reducer)
+  double N = 0;      // mitrin: number of mitre cuts
+  // Reducer: taper and small end.
+  double tt = 0, lent = 0, Et = 0, St = 0, tolt = 0;  // cone wall, length along the axis, E, S, tolerance
+  double Ds = 0, ts = 0, Es = 0, Ss = 0, tols = 0;    // small-end diameter, wall, E, S, tolerance
+  // Stiffener and ring data: inertia, area, neutral axis y of each end,
+  // distances to the stiffeners, ring allowable stress and modulus.
+  double largei = 0, largea = 0, largey = 0, smalli = 0, smalla = 0, smally = 0;
+  double largedist = 0, smalldist = 0, conedist = 0, ringstr = 0, ringmod = 0;
+};
+
+// An input refused before any calculation: the message and the field that
+// takes the focus. `stiffener` marks a refusal inside the stiffener frame.
+struct Refusal {
+  QString message;
+  QString focus;
+  bool stiffener = false;
+  bool ok() const { return message.isEmpty(); }
+};
+
+inline const char* const kMissing = "Essential input data is missing.";
+inline const char* const kWeldFactor = "Weld factor W is invalid.";
+inline const char* const kStiffener = "Stiffener data is incorrect.";
+inline const char* const kRing = "Ring properties are missing.";
+inline const char* const kNoThickness = "Input data gives no valid thickness.";
+
+// The checks Execute makes first, in their order; the first failure is returned.
+Refusal errorcheck(const Entered& e);
+
+// Working design pressure: bar G to MPa in SI, psi as entered.
+double designPressure(const Entered& e);
+
+// ---- Line blind: tmin = Dg sqrt(3 P / (16 S E W)) + 2 c (304.5.3 eq. 15,
+// with the allowance on both faces). ----
+// A result that double precision cannot carry (an input such as 1e308)
+// comes back with kNoThickness and the field to correct.
+struct BlindResult {
+  Refusal fatal;
+  double tmin = 0;  // mm | in.
+};
+BlindResult calcblind(const Entered& e);
+
+// ---- 2:1 elliptical cap, UG-32(d): t = P D / (2 S E - 0.2 P) on the pipe's
+// uncorroded bore, the mill tolerance on t only, then the allowance. ----
+struct CapResult {
+  Refusal fatal;
+  bool cen = false;  // CEN: only the code note, no values
+  double Di = 0;     // inside diameter D - 2 t
+  double tr = 0;     // thickness the code requires
+  double tmin = 0;   // with tolerance and allowance
+  double R = 0;      // spherical radius 0.9 Di
+  double r = 0;      // knuckle radius 0.17 Di
+};
+CapResult calccap(const Entered& e);
+
+// ---- Mitre bend ----
+enum class MitreStage { Opened, Geometry, Pressures, Complete };
+struct MitreResult {
+  bool cen = false;
+  bool si = true;
+  MitreStage stage = MitreStage::Opened;  // the last stage reached
+  QString stop;        // the stop message; empty when complete
+  bool hasR1min = false, hasR2 = false;  // reached the minimum radius, r2 (or Dm)
+  bool radiusRed = false;    // R1 below its minimum
+  bool pressureRed = false;  // Pmax below the design pressure
+  double wall = 0;     // B31.3 Tc; CEN e
+  double A = 0;        // the 304.2.3 empirical value
+  double R1min = 0;    // minimum bend radius
+  double r2 = 0;       // B31.3: mean radius on the nominal wall; CEN: mean diameter Dm
+  double p1 = 0, p2 = 0, p3 = 0;  // allowable pressures: (4a), (4b), (4c) | P1, P2, P3; bar G | psi
+  bool hasPmax = false;
+  double Pmax = 0;     // bar G | psi
+  bool wide = false;   // widely spaced mitres
+  double h = 0, s = 0, B = 0, i = 0, M = 0;
+};
+// pi as the bend calculations take it.
+inline constexpr double kPi = 3.1415927;
+MitreResult calcmitre(const Entered& e);
+
+inline const char* const kRadiusLow = "Radius R1 is less than minimum allowed.";
+inline const char* const kMultipleAngle = "For a multiple cut mitre then angle 'theta' must not exceed 22.5 deg.";
+inline const char* const kPressureLow = "Allowable pressure is less than defined Internal pressure.";
+inline const char* const kNoAllowable = "Wall or bend radius gives no allowable pressure.";
+
+// ---- Concentric reducer: cylinders by Appendix 1-1 (t = P Ro / (S E + 0.4 P)),
+// the cone at each end by Appendix 1-4(e) (t = P Do / (2 cos a (S E + 0.4 P))),
+// the half-apex angle from the two diameters and the taper length, and the
+// walls available after tolerance and allowance. The Appendix 1-5 junction
+// reinforcement needs its tables and is not made. ----
+struct RedResult {
+  Refusal fatal;
+  double alpha = 0;                    // half-apex angle, degrees
+  double tLarge = 0, tSmall = 0;       // cylinders, required
+  double tConeLarge = 0, tConeSmall = 0;  // cone at the large and small ends, required
+  double availLarge = 0, availSmall = 0, availCone = 0;
+  double pseLarge = 0, pseSmall = 0;   // P / S E at each end
+};
+RedResult calcb313red(const Entered& e);
+
+}  // namespace components

@@ -1,0 +1,5 @@
+#pragma once
+namespace components {
+// The pressure component data file (.vrs) through the record frame.
+void registerVrsRecord();
+}  // namespace components

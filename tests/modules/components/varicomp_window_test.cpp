@@ -1,0 +1,356 @@
+// The pressure component window through real input: component choice and
+// layout, the golden cases from typed inputs to shown captions, refusals,
+// what clears the results, and the windows looked at in both unit systems.
+#include "varicomp_fixture.h"
+
+#include <QApplication>
+#include <QListWidget>
+
+#include "kit/val.h"
+
+#include "modules/components/componentscalc.h"
+#include "modules/components/componentscaptionscalc.h"
+
+namespace {
+
+using namespace components;
+
+TEST_F(VaricompWindow, OpensWithNoComponentPictures) {
+  open("si");
+  EXPECT_EQ(w->windowTitle(), "Various Large Component Design - Internal Pressure");
+  EXPECT_TRUE(chosen("Optsi"));
+  EXPECT_TRUE(chosen("Optasme"));
+  EXPECT_FALSE(enabled("Optcen"));
+  EXPECT_FALSE(shown("Cmdred"));
+  EXPECT_FALSE(shown("Framecommon"));
+  EXPECT_FALSE(enabled("Command7"));
+  EXPECT_FALSE(enabled("Command6"));
+  EXPECT_FALSE(enabled("Frame5"));
+  EXPECT_EQ(lbl("filename"), "filename");
+  EXPECT_EQ(text("titl1"), "Project / Description:");
+  EXPECT_TRUE(chosen("Option8"));
+  testkit::savePng(w, QStringLiteral("varicomp_empty_si"));
+}
+
+struct Layout {
+  const char* button;
+  const char* units;
+  const char* title;
+  const char* label6;
+  bool win, bradin, bangin, tolerance;
+  const char* sketch;
+};
+
+class VaricompLayout : public VaricompWindow, public testing::WithParamInterface<Layout> {};
+
+TEST_P(VaricompLayout, ComponentLayoutPictures) {
+  const Layout& l = GetParam();
+  open(l.units);
+  click(l.button);
+  EXPECT_EQ(lbl("Label62"), l.title);
+  EXPECT_EQ(lbl("Label6"), l.label6);
+  EXPECT_EQ(shown("win"), l.win);
+  EXPECT_EQ(shown("bradin"), l.bradin);
+  EXPECT_EQ(shown("bangin"), l.bangin);
+  EXPECT_EQ(enabled("Frame5"), l.tolerance);
+  EXPECT_TRUE(shown(l.sketch));
+  EXPECT_TRUE(enabled("Command7"));
+  EXPECT_TRUE(shown("Framecommon"));
+  EXPECT_FALSE(shown("Framered"));
+  // The chosen button is cyan.
+  EXPECT_EQ(kit::control<QPushButton>(w, l.button)->palette().color(QPalette::Button), QColor(0, 255, 255));
+  if (l.tolerance) {
+    click("Command10");
+    EXPECT_EQ(kit::control<QPushButton>(w, "Command10")->text(), "ok");
+  }
+  EXPECT_TRUE(testkit::cutOffLabels(w).isEmpty()) << testkit::cutOffLabels(w).join(", ").toStdString() << "";
+  testkit::savePng(w, QStringLiteral("varicomp_%1_%2").arg(QString::fromLatin1(l.button), QString::fromLatin1(l.units)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Components, VaricompLayout,
+    testing::Values(
+        Layout{"cmdblind", "si", "Line Blind (trapped between flanges) to ASME B31.3 (2012) Section 304.5.3.",
+               "Gasket        Dia.   Dg:", true, false, false, false, "Picb313blind"},
+        Layout{"cmdblind", "eng", "Line Blind (trapped between flanges) to ASME B31.3 (2012) Section 304.5.3.",
+               "Gasket        Dia.   Dg:", true, false, false, false, "Picb313blind"},
+        Layout{"Cmdcap", "si", "Elliptical Cap to ASME VIII Div. 1 (2013)  Section UG-32(d) (Pres. on concave side).",
+               "Tolerance", false, false, false, true, "Picb313cap"},
+        Layout{"Cmdcap", "eng", "Elliptical Cap to ASME VIII Div. 1 (2013)  Section UG-32(d) (Pres. on concave side).",
+               "Tolerance", false, false, false, true, "Picb313cap"},
+        Layout{"cmdmitre", "si", "Mitre Elbow to ASME B31.3 (2012) Section 304.2.3 (Internal Pres.)", "Tolerance",
+               true, true, true, true, "Picb313mitre"},
+        Layout{"cmdmitre", "eng", "Mitre Elbow to ASME B31.3 (2012) Section 304.2.3 (Internal Pres.)", "Tolerance",
+               true, true, true, true, "Picb313mitre"}),
+    [](const auto& i) { return std::string(i.param.button) + "_" + i.param.units; });
+
+TEST_F(VaricompWindow, GoldenMitreFromTypedInputsPictures) {
+  open("si");
+  goldenMitre();
+  click("Command7");
+  EXPECT_TRUE(testkit::messages().empty());
+  kit::Form* o = kit::Forms::find<b313mitreout>();
+  ASSERT_TRUE(o && o->isVisible());
+  const std::pair<const char*, const char*> rows[] = {
+      {"Label11", " 6.83"},  {"Label13", " 398.30"}, {"Label14", " 300.24"}, {"Label15", " 14.65"},
+      {"Label16", " 25.85"}, {"Label17", " 9.75"},   {"Label18", " 14.65"},  {"Label33", " 187.50"},
+      {"Label19", " 0.075"}, {"Label20", " 535.90"}, {"Label27", " 380.69"}, {"Label28", " 5.060"},
+      {"Label32", "App. D - wide spaced"}, {"Label29", kAcceptable}, {"Label4", "mm."}, {"Label2", "bar G."}};
+  for (const auto& [l, v] : rows) EXPECT_EQ(out("b313mitreout", l), v) << l;
+  EXPECT_TRUE(enabled("Command6"));
+  EXPECT_TRUE(testkit::cutOffLabels(o).isEmpty()) << testkit::cutOffLabels(o).join(", ").toStdString();
+  testkit::savePng(o, QStringLiteral("varicomp_b313mitreout_si"));
+  testkit::click(kit::control<QPushButton>(o, "Command1"));
+  EXPECT_FALSE(o->isVisible());
+  EXPECT_TRUE(shown("Frame8"));
+  EXPECT_EQ(lbl("Label67"), " 14.65");
+  EXPECT_EQ(lbl("Label82"), " 5.060");
+  EXPECT_TRUE(testkit::cutOffLabels(w).isEmpty()) << testkit::cutOffLabels(w).join(", ").toStdString();
+  testkit::savePng(w, QStringLiteral("varicomp_mitre_summary_si"));
+  // A keystroke clears the results and closes the results window.
+  type("mitrin", "2");
+  EXPECT_FALSE(shown("Frame8"));
+  EXPECT_FALSE(enabled("Command6"));
+  EXPECT_FALSE(kit::Forms::isLoaded(QStringLiteral("b313mitreout")));
+}
+
+TEST_F(VaricompWindow, MitreStopStillPrintsEnglishPictures) {
+  open("eng");
+  click("cmdmitre");
+  typeAll({{"pin", "150"}, {"dhin", "24"}, {"thin", "0.375"}, {"tolhin", "12.5"}, {"cain", "0.0625"},
+           {"ehin", "1"}, {"shin", "20000"}, {"win", "1"}, {"bangin", "30"}, {"bradin", "60"}, {"mitrin", "2"}});
+  click("Command7");
+  EXPECT_EQ(out("b313mitreout", "Label29"), kStopped);
+  EXPECT_EQ(out("b313mitreout", "Label30"), kMultipleAngle);
+  EXPECT_EQ(out("b313mitreout", "Label4"), "in.");
+  EXPECT_EQ(out("b313mitreout", "Label2"), "psi.");
+  EXPECT_TRUE(enabled("Command6"));
+  EXPECT_TRUE(testkit::cutOffLabels(kit::Forms::find<b313mitreout>()).isEmpty())
+      << testkit::cutOffLabels(kit::Forms::find<b313mitreout>()).join(", ").toStdString();
+  testkit::savePng(kit::Forms::find<b313mitreout>(), QStringLiteral("varicomp_b313mitreout_stop_eng"));
+}
+
+TEST_F(VaricompWindow, GoldenBlindAndCapInTheWindow) {
+  open("si");
+  goldenBlind();
+  click("Command7");
+  EXPECT_TRUE(shown("Frame6"));
+  EXPECT_EQ(lbl("Label40"), " 21.430");
+  EXPECT_EQ(lbl("Label42"), "mm.");
+  EXPECT_EQ(lbl("Label39"), kBlindNote);
+  EXPECT_TRUE(enabled("Command6"));
+  goldenCap();
+  EXPECT_FALSE(shown("Frame6"));
+  click("Command7");
+  EXPECT_TRUE(shown("Frame2"));
+  EXPECT_EQ(lbl("Label45"), " 304.790");
+  EXPECT_EQ(lbl("Label52"), " 274.311");
+  EXPECT_EQ(lbl("Label53"), " 51.814");
+  EXPECT_EQ(lbl("Label54"), " 8.063");
+  EXPECT_EQ(lbl("Label55"), "mm.");
+  // A change of the tolerance option clears the results.
+  click("Command10");
+  testkit::click(w->Option5);
+  EXPECT_EQ(lbl("Label13"), "mm.");
+  EXPECT_FALSE(shown("Frame2"));
+  EXPECT_FALSE(enabled("Command6"));
+}
+
+TEST_F(VaricompWindow, ChoosingAComponentEmptiesTheInputs) {
+  open("si");
+  goldenCap();
+  type("titl1", "Line 7");
+  click("cmdmitre");
+  EXPECT_EQ(text("dhin"), "");
+  EXPECT_EQ(text("titl1"), "Project / Description:");
+  // Switching units empties them too.
+  type("dhin", "610");
+  testkit::click(w->opteng);
+  EXPECT_EQ(text("dhin"), "");
+  EXPECT_EQ(lbl("label10"), "in.");
+  EXPECT_EQ(lbl("Label14"), "psi");
+}
+
+TEST_F(VaricompWindow, ExecuteWithNoComponentLeavesPrintOff) {
+  open("si");
+  w->Command7->setEnabled(true);  // as a Save leaves it
+  click("Command7");
+  EXPECT_FALSE(enabled("Command6"));
+  EXPECT_TRUE(testkit::messages().empty());
+}
+
+// Refusals through the window: message and focus, no result, Print off.
+struct Refused {
+  const char* name;
+  const char* component;
+  const char* field;
+  QString value;
+  const char* message;
+  const char* focus;
+};
+
+class VaricompRefusal : public VaricompWindow, public testing::WithParamInterface<Refused> {};
+
+TEST_P(VaricompRefusal, MessageAndFocus) {
+  const Refused& r = GetParam();
+  open("si");
+  if (QString::fromLatin1(r.component) == "blind") goldenBlind();
+  if (QString::fromLatin1(r.component) == "cap") goldenCap();
+  if (QString::fromLatin1(r.component) == "mitre") goldenMitre();
+  click("Command7");
+  ASSERT_TRUE(enabled("Command6"));
+  testkit::resetMessages();
+  type(r.field, r.value);
+  click("Command7");
+  ASSERT_EQ(testkit::messages().size(), 1u);
+  EXPECT_EQ(testkit::messages()[0].text, r.message);
+  EXPECT_EQ(testkit::messages()[0].title, "Karvell Help");
+  EXPECT_EQ(focusName(), r.focus);
+  EXPECT_FALSE(enabled("Command6"));
+  EXPECT_FALSE(shown("Frame6"));
+  EXPECT_FALSE(shown("Frame2"));
+}
+
+const QString kHuge = "1" + QString(308, '0');
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, VaricompRefusal,
+    testing::Values(Refused{"blind_empty_E", "blind", "ehin", "", kMissing, "ehin"},
+                    Refused{"blind_zero_P", "blind", "pin", "0", kMissing, "pin"},
+                    Refused{"blind_minus_S", "blind", "shin", "-", kMissing, "shin"},
+                    Refused{"blind_empty_Dg", "blind", "tolhin", "", kMissing, "tolhin"},
+                    Refused{"blind_W_049", "blind", "win", "0.49", kWeldFactor, "win"},
+                    Refused{"blind_W_empty", "blind", "win", "", kWeldFactor, "win"},
+                    Refused{"cap_negative_t", "cap", "thin", "-2", kMissing, "thin"},
+                    Refused{"cap_thick_wall", "cap", "thin", "170", kNoThickness, "thin"},
+                    Refused{"cap_tol_100", "cap", "tolhin", "100", kNoThickness, "tolhin"},
+                    Refused{"cap_huge_P", "cap", "pin", kHuge, kNoThickness, "pin"},
+                    Refused{"mitre_empty_D", "mitre", "dhin", "", kMissing, "dhin"},
+                    Refused{"mitre_half_cut", "mitre", "mitrin", "0.5", kMissing, "mitrin"},
+                    Refused{"mitre_W_101", "mitre", "win", "1.01", kWeldFactor, "win"},
+                    Refused{"mitre_wall_half_D", "mitre", "thin", "305", kNoThickness, "thin"}),
+    [](const auto& i) { return std::string(i.param.name); });
+
+TEST_F(VaricompWindow, LettersSayInvalidAndEmptyTheField) {
+  open("si");
+  goldenMitre();
+  click("Command7");
+  testkit::resetMessages();
+  type("dhin", "abc");
+  ASSERT_FALSE(testkit::messages().empty());
+  EXPECT_EQ(testkit::messages().back().text, "Invalid Data Entry");
+  EXPECT_EQ(text("dhin"), "");
+  EXPECT_FALSE(enabled("Command6"));
+}
+
+TEST_F(VaricompWindow, HugeBlindIsRefusedNotInf) {
+  open("si");
+  goldenBlind();
+  type("tolhin", kHuge);
+  type("pin", "100000");
+  click("Command7");
+  ASSERT_EQ(testkit::messages().size(), 1u);
+  EXPECT_EQ(testkit::messages()[0].text, kNoThickness);
+  EXPECT_EQ(focusName(), "tolhin");
+  EXPECT_FALSE(shown("Frame6"));
+}
+
+TEST_F(VaricompWindow, HugeMitreInputsEndInAResultNeverInfOrNan) {
+  open("si");
+  goldenMitre();
+  for (const char* f : {"bradin", "dhin", "shin", "pin"}) {
+    goldenMitre();
+    type(f, kHuge);
+    click("Command7");
+    kit::Form* o = kit::Forms::find<b313mitreout>();
+    if (!o) continue;  // refused with a message
+    for (QLabel* l : o->findChildren<QLabel*>()) {
+      EXPECT_FALSE(l->text().contains("inf", Qt::CaseInsensitive)) << f << " " << l->objectName().toStdString();
+      EXPECT_FALSE(l->text().contains("nan", Qt::CaseInsensitive)) << f << " " << l->objectName().toStdString();
+    }
+  }
+}
+
+TEST_F(VaricompWindow, ClearEmptiesAndHidesEverything) {
+  open("si");
+  goldenBlind();
+  click("Command7");
+  click("Command2");
+  EXPECT_EQ(text("tolhin"), "");
+  EXPECT_EQ(lbl("filename"), "");
+  EXPECT_EQ(lbl("Label62"), "");
+  EXPECT_FALSE(shown("Framecommon"));
+  EXPECT_FALSE(shown("Picb313blind"));
+  EXPECT_FALSE(enabled("Command7"));
+  EXPECT_FALSE(enabled("Command6"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(VaricompWindow, StandardPipeFillsTheLargeEndInMillimetres) {
+  open("si");
+  goldenCap();
+  click("Command7");
+  click("Command8");
+  auto* picker = kit::Forms::find(QStringLiteral("pipedata"));
+  ASSERT_NE(picker, nullptr);
+  auto* list = kit::control<QListWidget>(picker, "pipelist");
+  int row = -1;
+  for (int i = 0; i < list->count() && row < 0; ++i)
+    if (kit::Val(list->item(i)->text().mid(20, 12)) == 12.75 && kit::Val(list->item(i)->text().right(7)) == 0.375)
+      row = i;
+  ASSERT_GE(row, 0);
+  testkit::clickRow(list, row);
+  EXPECT_DOUBLE_EQ(kit::Val(text("dhin")), 323.85);
+  EXPECT_DOUBLE_EQ(kit::Val(text("thin")), 9.525);
+  EXPECT_FALSE(shown("Frame2"));
+  EXPECT_FALSE(enabled("Command6"));
+}
+
+TEST_F(VaricompWindow, QuitAsksAndOkUnloadsTheResultsWindows) {
+  open("si");
+  goldenMitre();
+  click("Command7");
+  testkit::answerNext(kit::MsgAnswer::Cancel);
+  w->close();
+  testkit::flushDeletes();
+  ASSERT_TRUE(kit::Forms::isLoaded("Varicomp"));
+  EXPECT_EQ(testkit::messages().back().text, "Are you sure you want to quit ?   All unsaved data will be lost.");
+  EXPECT_EQ(text("dhin"), "610");
+  w->close();
+  testkit::flushDeletes();
+  EXPECT_FALSE(kit::Forms::isLoaded("Varicomp"));
+  EXPECT_FALSE(kit::Forms::isLoaded("b313mitreout"));
+}
+
+TEST_F(VaricompWindow, CalculatorBesideUntilTheWindowIsResized) {
+  open("si");
+  goldenMitre();
+  click("Command7");
+  click("calc");
+  ASSERT_TRUE(kit::Forms::isLoaded("Calculator"));
+  w->resize(w->width() + 20, w->height());
+  EXPECT_FALSE(kit::Forms::isLoaded("Calculator"));
+  EXPECT_FALSE(kit::Forms::isLoaded("b313mitreout"));
+}
+
+TEST_F(VaricompWindow, AStopAfterACompleteRunShowsNoOldFactors) {
+  open("si");
+  goldenMitre();
+  click("Command7");
+  ASSERT_EQ(out("b313mitreout", "Label28"), " 5.060");
+  // Execute again without a change: the window is written whole.
+  click("Command7");
+  type("bradin", "300");
+  click("Command7");
+  EXPECT_EQ(out("b313mitreout", "Label28"), "");
+  EXPECT_EQ(out("b313mitreout", "Label30"), kRadiusLow);
+  EXPECT_FALSE(kit::control<QWidget>(kit::Forms::find<b313mitreout>(), "Frame3")->isVisibleTo(
+      kit::Forms::find<b313mitreout>()));
+  EXPECT_EQ(lbl("Label82"), "N/A");
+  EXPECT_TRUE(enabled("Command6"));
+}
+
+}  // namespace

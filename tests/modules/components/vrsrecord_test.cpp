@@ -1,0 +1,310 @@
+// The vrs data file through the window: each component round-trips in both
+// unit systems, a "red" file opens the reducer, the second copies of the
+// doubled fields are the ones put back, and a damaged or foreign file is
+// refused and changes nothing.
+#include "varicomp_fixture.h"
+
+#include <QFile>
+#include <QListWidget>
+#include <QMap>
+
+#include "kit/val.h"
+
+#include "datafiles/record.h"
+#include "modules/components/componentscaptionscalc.h"
+
+namespace {
+
+const char* const kFields[] = {"dhin", "thin", "ehin", "shin", "tolhin", "pin", "win", "bradin", "bangin",
+                               "mitrin", "ttin", "etin", "stin", "toltin", "dsin", "tsin", "esin", "ssin",
+                               "tolsin", "cain", "lentin", "largei", "largea", "largey", "smalli", "smalla",
+                               "smally", "largedist", "smalldist", "conedist", "ymodl", "ymodt", "ymods",
+                               "ringstr", "ringmod", "axforces", "titl1", "titl2"};
+const char* const kOptions[] = {"Optsi", "opteng", "Optasme", "Optcen", "Option1", "Option3", "Option4",
+                                "Option5", "Option6", "Option7", "Option2", "Option8", "Option9", "Option10"};
+
+class VrsRecord : public VaricompWindow {
+ protected:
+  QMap<QString, QString> snap() const {
+    QMap<QString, QString> s;
+    for (const char* f : kFields) s[f] = text(f);
+    for (const char* o : kOptions) s[o] = chosen(o) ? "on" : "off";
+    for (const char* l : {"comptype", "activebutton", "filename", "Label62", "Label13"}) s[l] = lbl(l);
+    return s;
+  }
+  const datafiles::Record& rec() const { return *datafiles::findRecord(QStringLiteral("vrs")); }
+  QString save(const char* name) {
+    const QString path = testkit::tempDir() + QLatin1Char('/') + QString::fromLatin1(name);
+    const auto r = datafiles::saveRecord(rec(), path);
+    EXPECT_TRUE(r.ok) << r.error.toStdString();
+    return path;
+  }
+  static QByteArray bytes(const QString& path) {
+    QFile f(path);
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+  }
+  static void write(const QString& path, const QByteArray& b) {
+    QFile f(path);
+    f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    f.write(b);
+  }
+  // The file's values with value n (from 1) replaced.
+  static QByteArray withValues(QByteArray b, std::initializer_list<std::pair<int, const char*>> values) {
+    b.chop(2);
+    QList<QByteArray> v = b.split(',');
+    for (const auto& [n, x] : values) v[n - 1] = x;
+    return v.join(',') + "\r\n";
+  }
+};
+
+struct Trip {
+  const char* name;
+  const char* units;
+  const char* button;
+  const char* result;  // window label holding the result
+  const char* shown;   // its caption after Execute
+};
+
+class VrsRoundTrip : public VrsRecord, public testing::WithParamInterface<Trip> {};
+
+TEST_P(VrsRoundTrip, EveryInputComesBack) {
+  const Trip& t = GetParam();
+  open(t.units);
+  const bool si = QString::fromLatin1(t.units) == "si";
+  const QString c = QString::fromLatin1(t.button);
+  if (c == "cmdblind") si ? goldenBlind() : (void)(click("cmdblind"), typeAll({{"pin", "150"}, {"shin", "20000"},
+                                               {"ehin", "1"}, {"win", "1"}, {"tolhin", "4"}, {"cain", "0.0625"}}));
+  if (c == "Cmdcap") {
+    if (si) {
+      goldenCap();
+      click("Command10");
+      testkit::click(w->Option5);
+      type("tolhin", "1");
+    } else {
+      click("Cmdcap");
+      typeAll({{"dhin", "20"}, {"thin", "0.5"}, {"ehin", "1"}, {"shin", "20000"}, {"pin", "150"},
+               {"cain", "0.0625"}});
+      click("Command10");
+      testkit::click(w->Option5);
+      type("tolhin", "0.03");
+    }
+  }
+  if (c == "cmdmitre") {
+    goldenMitre();
+    if (!si) typeAll({{"pin", "150"}, {"dhin", "24"}, {"thin", "0.375"}, {"cain", "0.0625"}, {"shin", "20000"},
+                      {"bradin", "60"}});
+  }
+  type("titl1", "Line 60-P-1001");
+  const QString path = save("case.vrs");
+  const QByteArray file = bytes(path);
+  EXPECT_EQ(file.count("\r\n"), 1);
+  EXPECT_EQ(file.count(',') + 1, 65);
+  EXPECT_TRUE(file.endsWith(",0,0,0,0,0,0,0\r\n"));
+  const auto before = snap();
+  click("Command2");
+  ASSERT_EQ(datafiles::loadRecord(rec(), path), QString());
+  EXPECT_EQ(snap(), before);
+  EXPECT_FALSE(enabled("Frame1"));
+  click("Command7");
+  EXPECT_EQ(QString::fromLatin1(t.result).startsWith("Label") ? lbl(t.result) : out("b313mitreout", t.result + 1),
+            t.shown);
+  // Clear unlocks the units.
+  click("Command2");
+  EXPECT_TRUE(enabled("Frame1"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, VrsRoundTrip,
+                         testing::Values(Trip{"blind_si", "si", "cmdblind", "Label40", " 21.430"},
+                                         Trip{"blind_eng", "eng", "cmdblind", "Label40", " 0.275"},
+                                         Trip{"cap_si", "si", "Cmdcap", "Label54", " 8.430"},
+                                         Trip{"cap_eng", "eng", "Cmdcap", "Label54", " 0.164"},
+                                         Trip{"mitre_si", "si", "cmdmitre", "*Label18", " 14.65"},
+                                         Trip{"mitre_eng", "eng", "cmdmitre", "*Label29",
+                                              components::kAcceptable}),
+                         [](const auto& i) { return std::string(i.param.name); });
+
+TEST_F(VrsRecord, RedFileOpensTheReducerPictures) {
+  open("si");
+  goldenMitre();
+  const QString path = save("red.vrs");
+  write(path, withValues(bytes(path), {{15, "\"red\""}, {27, "\"323.85\""}, {28, "\"9.53\""}, {29, "\"1\""},
+                                       {30, "\"138\""}, {31, "\"\""}, {32, "\"20\""}, {46, "\"203\""},
+                                       {51, "\"9.53\""}, {52, "\"1\""}, {53, "\"138\""}, {54, "\"\""},
+                                       {36, "\"99\""}, {40, "\"219.1\""}, {41, "\"8.18\""}, {42, "\"1\""},
+                                       {43, "\"138\""}, {45, "\"\""}}));
+  click("Command2");
+  ASSERT_EQ(datafiles::loadRecord(rec(), path), QString());
+  EXPECT_EQ(lbl("activebutton"), "red");
+  EXPECT_TRUE(shown("Framered"));
+  EXPECT_TRUE(shown("Frame10"));
+  EXPECT_TRUE(shown("picb313red"));
+  EXPECT_FALSE(shown("Cmdred"));
+  EXPECT_FALSE(shown("Frame11"));
+  EXPECT_EQ(kit::control<QPushButton>(w, "Cmdrf")->text(), "Show");
+  // Value 51, not 36, is the taper wall.
+  EXPECT_EQ(text("ttin"), "9.53");
+  EXPECT_EQ(lbl("Label62"), "Conc. Reducer to ASME VIII Div. 1 (2013) UG-32 and App. 1-5. (Internal Pres.)");
+  EXPECT_TRUE(testkit::cutOffLabels(w).isEmpty()) << testkit::cutOffLabels(w).join(", ").toStdString();
+  testkit::savePng(w, QStringLiteral("varicomp_reducer_si"));
+  click("Command7");
+  kit::Form* o = kit::Forms::find<b313redout>();
+  ASSERT_TRUE(o && o->isVisible());
+  const std::pair<const char*, const char*> rows[] = {
+      {"Label17", " 14.467"}, {"Label18", " 2.333"}, {"Label19", " 1.579"}, {"Label20", " 2.410"},
+      {"Label21", " 1.630"},  {"Label6", "mm."},     {"Label55", "mm2."},   {"Label37", components::kNoJunctionCheck}};
+  for (const auto& [l, v] : rows) EXPECT_EQ(out("b313redout", l), v) << l;
+  EXPECT_TRUE(enabled("Command6"));
+  testkit::savePng(o, QStringLiteral("varicomp_b313redout_si"));
+}
+
+TEST_F(VrsRecord, CenFileRunsTheDraftInSiPictures) {
+  open("eng");
+  goldenMitre();
+  const QString path = save("cen.vrs");
+  write(path, withValues(bytes(path), {{1, "#TRUE#"}, {2, "#FALSE#"}, {3, "#FALSE#"}, {4, "#TRUE#"}}));
+  click("Command2");
+  ASSERT_EQ(datafiles::loadRecord(rec(), path), QString());
+  EXPECT_TRUE(chosen("Optcen"));
+  EXPECT_TRUE(chosen("Optsi"));
+  EXPECT_FALSE(enabled("opteng"));
+  EXPECT_TRUE(shown("Piccenmitre"));
+  EXPECT_EQ(lbl("Label62"), "Mitre Elbow to CEN prEN IPMA-3 DRAFT (June 1997)  Section 6.2.3.");
+  EXPECT_EQ(lbl("Label3"), "Wall Thk.  (T)    e.ord:");
+  click("Command7");
+  kit::Form* o = kit::Forms::find<cenmitreout>();
+  ASSERT_TRUE(o && o->isVisible());
+  EXPECT_FALSE(kit::Forms::isLoaded(QStringLiteral("b313mitreout")));
+  const std::pair<const char*, const char*> rows[] = {{"Label14", " 603.17"}, {"Label18", " 14.57"},
+                                                      {"Label27", ""},        {"Label28", " 10.261"},
+                                                      {"Label32", "Annex E-close spaced"}, {"Label26", ""}};
+  for (const auto& [l, v] : rows) EXPECT_EQ(out("cenmitreout", l), v) << l;
+  testkit::savePng(o, QStringLiteral("varicomp_cenmitreout_si"));
+  testkit::savePng(w, QStringLiteral("varicomp_cen_mitre_si"));
+
+  // A CEN cap shows the note, no values and no sketch.
+  click("Command2");
+  goldenCap();
+  const QString capPath = save("cencap.vrs");
+  write(capPath, withValues(bytes(capPath), {{3, "#FALSE#"}, {4, "#TRUE#"}}));
+  click("Command2");
+  ASSERT_EQ(datafiles::loadRecord(rec(), capPath), QString());
+  EXPECT_FALSE(shown("Picb313cap"));
+  click("Command7");
+  EXPECT_EQ(lbl("Label41"), components::kCenCapNote);
+  EXPECT_EQ(lbl("Label54"), "");
+  EXPECT_EQ(lbl("Label45"), "");
+}
+
+TEST_F(VrsRecord, ReducerRingsAreCheckedInTheStiffenerFramePictures) {
+  open("si");
+  goldenMitre();
+  const QString path = save("rings.vrs");
+  write(path, withValues(bytes(path), {{11, "#TRUE#"}, {12, "#FALSE#"}, {15, "\"red\""}, {27, "\"323.85\""},
+                                       {28, "\"9.53\""}, {30, "\"138\""}, {32, "\"20\""}, {46, "\"203\""},
+                                       {51, "\"9.53\""}, {52, "\"1\""}, {53, "\"138\""}, {40, "\"219.1\""},
+                                       {41, "\"8.18\""}, {42, "\"1\""}, {43, "\"138\""}}));
+  click("Command2");
+  ASSERT_EQ(datafiles::loadRecord(rec(), path), QString());
+  EXPECT_TRUE(chosen("Option2"));
+  EXPECT_FALSE(shown("Frame11"));
+  click("Command10");
+  EXPECT_TRUE(shown("Frame7"));
+  click("Command10");
+  click("Cmdrf");
+  EXPECT_TRUE(shown("Frame11"));
+  EXPECT_TRUE(testkit::cutOffLabels(w).isEmpty()) << testkit::cutOffLabels(w).join(", ").toStdString();
+  testkit::savePng(w, QStringLiteral("varicomp_stiffener_si"));
+  click("Command11");
+  EXPECT_FALSE(shown("Frame11"));
+  click("Command7");
+  ASSERT_EQ(testkit::messages().size(), 1u);
+  EXPECT_EQ(testkit::messages()[0].text, components::kRing);
+  EXPECT_TRUE(shown("Frame11"));
+  EXPECT_EQ(focusName(), "ringstr");
+  EXPECT_EQ(kit::control<QPushButton>(w, "Cmdrf")->text(), "Hide");
+  EXPECT_FALSE(enabled("Command6"));
+  type("ringstr", "138");
+  type("ringmod", "200");
+  click("Command7");
+  EXPECT_EQ(testkit::messages().size(), 1u);
+  EXPECT_FALSE(shown("Frame11"));
+  EXPECT_EQ(kit::control<QPushButton>(w, "Cmdrf")->text(), "Show");
+  EXPECT_EQ(out("b313redout", "Label18"), " 2.333");
+  // "No" empties the ring fields.
+  testkit::click(w->Option8);
+  EXPECT_EQ(text("ringstr"), "");
+}
+
+TEST_F(VrsRecord, StandardPipeFillsTheSmallEndInInches) {
+  open("eng");
+  goldenMitre();
+  const QString path = save("redeng.vrs");
+  write(path, withValues(bytes(path), {{15, "\"red\""}}));
+  click("Command2");
+  ASSERT_EQ(datafiles::loadRecord(rec(), path), QString());
+  click("Command9");
+  auto* picker = kit::Forms::find(QStringLiteral("pipedata"));
+  ASSERT_NE(picker, nullptr);
+  auto* list = kit::control<QListWidget>(picker, "pipelist");
+  int row = -1;
+  for (int i = 0; i < list->count() && row < 0; ++i)
+    if (list->item(i)->text().simplified() == "10 in. Sch 40(s) 10.750 .365") row = i;
+  ASSERT_GE(row, 0);
+  testkit::clickRow(list, row);
+  EXPECT_DOUBLE_EQ(kit::Val(text("dsin")), 10.75);
+  EXPECT_DOUBLE_EQ(kit::Val(text("tsin")), 0.365);
+  EXPECT_EQ(lbl("Label34"), "in.");
+}
+
+TEST_F(VrsRecord, DamagedOrForeignFileChangesNothing) {
+  open("si");
+  goldenMitre();
+  const QString good = save("good.vrs");
+  const QByteArray b = bytes(good);
+  type("dhin", "999");
+  const auto before = snap();
+  QByteArray wrongKind = b;
+  wrongKind.replace("#TRUE#", "\"x\"");
+  const std::pair<const char*, QByteArray> files[] = {
+      {"cut.vrs", b.left(b.size() / 2)},
+      {"kind.vrs", wrongKind},
+      {"letters.vrs", withValues(b, {{27, "\"6l0\""}})},
+      {"foreign.vrs", QByteArray("\"a\",\"b\"\r\n#TRUE#,#FALSE#\r\n1,2,3\r\n")},
+      {"empty.vrs", QByteArray()}};
+  for (const auto& [name, content] : files) {
+    const QString path = testkit::tempDir() + QLatin1Char('/') + QString::fromLatin1(name);
+    write(path, content);
+    EXPECT_NE(datafiles::loadRecord(rec(), path), QString()) << name;
+    EXPECT_EQ(snap(), before) << name;
+  }
+}
+
+TEST_F(VrsRecord, BlindFileKeepsTheGasketDiameterUnit) {
+  open("si");
+  goldenBlind();
+  const QString path = save("blind.vrs");
+  click("Cmdcap");
+  click("Command10");
+  testkit::click(w->Option5);
+  click("Command2");
+  ASSERT_EQ(datafiles::loadRecord(rec(), path), QString());
+  EXPECT_TRUE(chosen("Option4"));
+  EXPECT_EQ(lbl("Label6"), "Gasket        Dia.   Dg:");
+  EXPECT_EQ(lbl("Label13"), "mm.");
+  EXPECT_EQ(text("tolhin"), "250");
+}
+
+TEST_F(VrsRecord, UnknownComponentCodeLoadsNoLayout) {
+  open("si");
+  goldenBlind();
+  const QString path = save("odd.vrs");
+  write(path, withValues(bytes(path), {{15, "\"Blind\""}}));
+  click("Command2");
+  ASSERT_EQ(datafiles::loadRecord(rec(), path), QString());
+  EXPECT_EQ(lbl("comptype"), "Blind");
+  EXPECT_EQ(lbl("activebutton"), "");
+  EXPECT_FALSE(shown("Framecommon"));
+}
+
+}  // namespace
