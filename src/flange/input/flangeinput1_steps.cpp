@@ -105,7 +105,7 @@ void Flangeinput1::buildCells() {
       {"Labeldimca", Kind::Label, "ca", 240, 4240, 360, 255, {.prompts = "Textca"}},
       {"Label46", Kind::Label, "", 1440, 4240, 480, 255},
       {"Texte", Kind::Field, "", 600, 4560, 735, 285},
-      {"Labelehot", Kind::Label, "E. hot", 80, 4600, 520, 255, {.prompts = "Texte"}},
+      {"LabeldimE", Kind::Label, "E. hot", 80, 4600, 520, 255, {.prompts = "Texte"}},
       {"Label8", Kind::Label, "", 1440, 4600, 480, 255},
       {"Textgdi", Kind::Field, "", 3000, 600, 735, 285},
       {"Labelgasketid", Kind::Label, "Ins Dia.       Di", 1920, 640, 1060, 255, {.prompts = "Textgdi"}},
