@@ -7,6 +7,7 @@
 
 #include "app/printheader.h"
 #include "flange/input/flangeinput1.h"
+#include "flange/reports/copyplots.h"
 #include "flange/results/altmomentshandin.h"
 #include "flange/results/asmeout2.h"
 #include "flange/results/blindflange.h"
@@ -18,6 +19,7 @@
 #include "kit/ui/celltext.h"
 #include "kit/ui/control.h"
 #include "kit/ui/controls.h"
+#include "kit/ui/msgbox.h"
 #include "kit/ui/twipsgeometry.h"
 
 using namespace flangeui;
@@ -328,6 +330,12 @@ void asmeout1::Command2_Click() { kit::form<asmeout2>()->show(); }
 void asmeout1::Command3_Click() { blindflange::handOver(case_); }
 
 void asmeout1::Command4_Click() {
+  // A case without a printed report is told so before the print options.
+  const QString refusal = flange::printRefusal(flange::CaseOptions::of(flange::WindowSource()));
+  if (!refusal.isEmpty()) {
+    kit::msgBox(refusal, kit::MsgButtons::Ok, kit::MsgIcon::Exclamation);
+    return;
+  }
   p2source->setText("copyplots");
   if (kit::Form* p = kit::Forms::load("copyplots")) p->show();
 }

@@ -279,7 +279,8 @@ void blindflange::Command2_Click() {
   Command3->setEnabled(true);
 }
 
+// The matching blind's page of the report is not in this version: the user
+// is told before anything is printed, and no page 1 goes out without it.
 void blindflange::Command3_Click() {
-  if (auto* out = kit::Forms::find<asmeout1>()) out->p2source->setText("blind");
-  kit::form<copyplots>()->Command2_Click();
+  kit::msgBox(flange::blindPrintRefusal(), kit::MsgButtons::Ok, kit::MsgIcon::Exclamation);
 }
