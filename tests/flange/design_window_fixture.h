@@ -12,6 +12,7 @@
 #include "flange/input/flangeinput1.h"
 #include "hand_case.h"
 #include "kit/format.h"
+#include "kit/val.h"
 #include "kit/ui/controls.h"
 #include "kit/ui/forms.h"
 #include "testkit.h"
@@ -40,12 +41,13 @@ class DesignWindow : public testing::Test {
   }
 
   // A worked case under ASME VIII Div 1 (or PD 5500), typed into the window.
-  void enter(const hand::Case& k, const char* code = "Optasme") {
+  // `facing` replaces the case's own facing option.
+  void enter(const hand::Case& k, const char* code = "Optasme", const char* facing = nullptr) {
     open(k.si);
     click("Commuser");
     const std::string t = k.type;
     click(t == "wn" ? "Optwn" : t == "so" ? "Optso" : "Optflatpl");
-    click(k.fullFace ? "Optfullf" : t == "flat" ? "Optflatf" : "Optrfflat");
+    click(facing ? facing : k.fullFace ? "Optfullf" : t == "flat" ? "Optflatf" : "Optrfflat");
     click(code);
     click(k.load == 'p' ? "Optponly" : k.load == 'c' ? "Optcomb" : "Optpw");
     for (const hand::Cell& c : k.cells)
@@ -53,8 +55,9 @@ class DesignWindow : public testing::Test {
         type(c.name, kit::generalText(c.value));
     // The worked cases leave out what the calculation does not read.
     const double f = k.si ? 25.4 : 1;
-    for (auto [n, v] : {std::pair{"Textl", 3.0}, {"Textpdo", 13.0}, {"Textrf", 0.0625}})
-      if (open(n) && w->cell(QString::fromLatin1(n))->text().isEmpty()) type(n, kit::generalText(v * f));
+    for (auto [n, v] : {std::pair{"Textl", 3.0}, {"Textpdo", 13.0}, {"Textrf", 0.0625}, {"Textg", 14.0},
+                        {"Textw", 0.4375}})
+      if (open(n) && kit::Val(w->cell(QString::fromLatin1(n))->text()) == 0) type(n, kit::generalText(v * f));
   }
   // Execute, answering any question with Ok; the results window afterwards.
   kit::Form* execute() {

@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "kit/pageprinter.h"
+#include "kit/ui/picturebox.h"
 #include "design_window_fixture.h"
 
 namespace {
@@ -52,6 +53,38 @@ TEST_F(Unfinished, MatchingBlindPrintSaysSoBeforeAnythingIsPrinted) {
   testkit::flushDeletes();
   expectOnePlainMessage("matching blind flange");
   expectNothingPrinted();
+}
+
+// The matching blind window shows the drawing of the mating flange's facing,
+// one picture at a time, each drawn (not a caption standing in for it).
+TEST_F(Unfinished, MatchingBlindDrawsTheFacingWithPictures) {
+  const struct { const char *worked, *facing, *picture; } facings[] = {
+      {"GoldenWeldNeck", "Optrfflat", "Picrf"}, {"GoldenWeldNeck", "Optrtj", "Picrtj"}, {"FlatPlate", "Optflatf", "Picff"}};
+  QList<QImage> drawn;
+  for (const auto& [worked, facing, picture] : facings) {
+    enter(hand::byName(worked), "Optasme", facing);
+    kit::Form* out = execute();
+    for (const auto& m : testkit::messages()) ADD_FAILURE() << m.text.toStdString();
+    ASSERT_TRUE(out) << facing;
+    testkit::click(button("asmeout1", "Command3"));
+    kit::Form* b = kit::Forms::find(QStringLiteral("blindflange"));
+    ASSERT_TRUE(b && b->isVisible()) << facing;
+    for (const char* p : {"Picff", "Picrf", "Picrtj"}) {
+      auto* box = b->findChild<kit::PictureBox*>(QString::fromLatin1(p));
+      ASSERT_TRUE(box) << p;
+      EXPECT_EQ(box->isVisible(), std::strcmp(p, picture) == 0) << facing << " " << p;
+      EXPECT_TRUE(box->drawing()) << p;
+    }
+    testkit::savePng(b, QStringLiteral("blindflange_") + QString::fromLatin1(facing));
+    drawn << b->findChild<kit::PictureBox*>(QString::fromLatin1(picture))->image();
+    testkit::click(button("asmeout1", "Command1"));
+    kit::Forms::unload(QStringLiteral("Flangeinput1"));
+    testkit::flushDeletes();
+  }
+  ASSERT_EQ(drawn.size(), 3);
+  EXPECT_NE(drawn[0], drawn[1]);
+  EXPECT_NE(drawn[1], drawn[2]);
+  EXPECT_NE(drawn[0], drawn[2]);
 }
 
 }  // namespace
