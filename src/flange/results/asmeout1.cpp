@@ -19,6 +19,7 @@
 #include "kit/ui/celltext.h"
 #include "kit/ui/control.h"
 #include "kit/ui/controls.h"
+#include "kit/ui/menulink.h"
 #include "kit/ui/msgbox.h"
 #include "kit/ui/twipsgeometry.h"
 
@@ -236,6 +237,7 @@ asmeout1::asmeout1() : kit::Form(QString::fromLatin1(kName)) {
 }
 
 void asmeout1::formLoad() {
+  kit::centreOnMenu(this);
   showNamed(this, {"Label38", "lblottstr"}, false);
   for (QWidget* f : {Frame2, Frame3, Frame4}) kit::moveTwips(f, 5040, 240);
 }

@@ -9,6 +9,7 @@
 #include "kit/ui/builder.h"
 #include "kit/ui/celltext.h"
 #include "kit/ui/control.h"
+#include "kit/ui/menulink.h"
 
 using namespace flangeui;
 
@@ -136,6 +137,7 @@ asmeout2::asmeout2() : kit::Form(QString::fromLatin1(kName)) {
 }
 
 void asmeout2::formLoad() {
+  kit::centreOnMenu(this);
   hideAll(this, {"Label1", "Lblfinit"});
   kit::control(this, "lblpcf")->show();
 }
@@ -218,6 +220,8 @@ asmeout3::asmeout3() : kit::Form(QString::fromLatin1(kName)) {
   connect(ok, &QPushButton::clicked, this, &QWidget::hide);
   kit::fitCaptions(this);
 }
+
+void asmeout3::formLoad() { kit::centreOnMenu(this); }
 
 bool asmeout3::queryUnload(CloseReason why) {
   if (why != CloseReason::User) return true;
