@@ -1,9 +1,11 @@
-// What the flange windows show can be read whole: the warnings window says
-// which rigidity index it shows.
+// What the flange windows show can be read whole: numbers in narrow cells
+// from their first character, every fixed caption whole at 7 pt or more, and
+// the warnings window says which rigidity index it shows.
 #include <QLabel>
 #include <QPushButton>
 
 #include "design_window_fixture.h"
+#include "kit/ui/celltext.h"
 #include "kit/val.h"
 
 namespace {
@@ -38,6 +40,41 @@ TEST_F(Legibility, WarningsWindowNamesTheRigidityIndexItShowsWithPictures) {
   EXPECT_EQ(label("nonmand", "Label16")->text(), QStringLiteral(" 4.3"));
   EXPECT_EQ(label("nonmand", "lblrigidcase")->text(), QStringLiteral("(operating case)"));
   EXPECT_TRUE(testkit::cutOffLabels(warn).isEmpty()) << testkit::cutOffLabels(warn).join(", ").toStdString();
+}
+
+// A locked cell holding a number wider than itself shows the number from its
+// first character (the sign included) with fewer decimals; its value stays.
+TEST_F(Legibility, LockedCellShowsItsNumberFromTheFirstCharacterWithPictures) {
+  open(false);
+  click("Commuser");
+  click("Optwn");
+  click("Optrfflat");
+  for (auto [c, v] : {std::pair{"Textl", "0.4318501"}, {"Texth", "1.6281499"}, {"Textt", "0.8812345"},
+                      {"Textrf", "0.0625"}})
+    type(c, QString::fromLatin1(v));
+  QLineEdit* thl = w->cell(QStringLiteral("Textthl"));
+  ASSERT_FALSE(thl->isEnabled());
+  EXPECT_EQ(thl->text(), QStringLiteral("3.0037345"));
+  EXPECT_EQ(kit::shownCellText(thl), QStringLiteral("3.0037"));
+  testkit::savePng(w, QStringLiteral("flangeinput1_locked_thl"));
+  // A user's own long entry reads from its start once the user leaves it.
+  EXPECT_EQ(w->cell(QStringLiteral("Textl"))->text(), QStringLiteral("0.4318501"));
+  click("Textp");
+  EXPECT_TRUE(kit::shownCellText(w->cell(QStringLiteral("Textl"))).startsWith(QStringLiteral("0.43")));
+}
+
+TEST(CellNumbers, TooWideNumbersLoseDecimalsNeverTheirStart) {
+  QLineEdit cell;
+  cell.setFont(QFont(QStringLiteral("Arial"), 8));
+  cell.setFixedWidth(49);
+  const struct { const char *text, *shown; } cases[] = {
+      {"0.4318501", "0.43185"}, {"-2.809146", "-2.80915"}, {"12.5", "12.5"},
+      {"123456789.25", "1.2e+08"}, {"-0.000012345", "-1.2e-05"}, {"abcdefghijklmn", "abcdefghijklmn"}};
+  for (const auto& c : cases) {
+    cell.setText(QString::fromLatin1(c.text));
+    const QString shown = kit::shownCellText(&cell);
+    EXPECT_EQ(shown, QString::fromLatin1(c.shown)) << c.text;
+  }
 }
 
 }  // namespace

@@ -104,6 +104,7 @@ void Flangeinput1::Commandexec_Click() {
 Flangeinput1::Flangeinput1() : kit::Form(QString::fromLatin1(kName)) {
   buildWindow();
   kit::showTextStart(this);
+  kit::showFittedNumbers(this);
   kit::fitCaptions(this);
 }
 
