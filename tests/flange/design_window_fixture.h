@@ -35,7 +35,7 @@ class DesignWindow : public testing::Test {
   }
   void click(const char* control) const { testkit::click(w->findChild<QWidget*>(QString::fromLatin1(control))); }
   void type(const char* cell, const QString& text) const { testkit::type(w->cell(QString::fromLatin1(cell)), text); }
-  bool open(const char* cell) const {
+  bool reachable(const char* cell) const {
     QLineEdit* e = w->cell(QString::fromLatin1(cell));
     return e->isVisible() && e->isEnabled();
   }
@@ -51,13 +51,13 @@ class DesignWindow : public testing::Test {
     click(code);
     click(k.load == 'p' ? "Optponly" : k.load == 'c' ? "Optcomb" : "Optpw");
     for (const hand::Cell& c : k.cells)
-      if (w->findChild<QLineEdit*>(QString::fromLatin1(c.name)) && open(c.name))
+      if (w->findChild<QLineEdit*>(QString::fromLatin1(c.name)) && reachable(c.name))
         type(c.name, kit::generalText(c.value));
     // The worked cases leave out what the calculation does not read.
     const double f = k.si ? 25.4 : 1;
     for (auto [n, v] : {std::pair{"Textl", 3.0}, {"Textpdo", 13.0}, {"Textrf", 0.0625}, {"Textg", 14.0},
                         {"Textw", 0.4375}})
-      if (open(n) && kit::Val(w->cell(QString::fromLatin1(n))->text()) == 0) type(n, kit::generalText(v * f));
+      if (reachable(n) && kit::Val(w->cell(QString::fromLatin1(n))->text()) == 0) type(n, kit::generalText(v * f));
   }
   // Execute, answering any question with Ok; the results window afterwards.
   kit::Form* execute() {

@@ -99,8 +99,8 @@ flghelpfile::flghelpfile() : kit::Form(QString::fromLatin1(kName)) {
            "pressure, which a test at 1.5 times the design pressure may not cover.</li></ol>"));
   {
     auto* page = new QWidget;
-    auto* b = kit::build<QPushButton>(page, {"commBoltData", Kind::Button, " CLICK FOR BOLT AREA DATA", 2880, 2280,
-                                             2052, 612});
+    auto* b = kit::build<QPushButton>(page, {"commBoltData", Kind::Button, " CLICK FOR BOLT AREA DATA", 2640, 2280,
+                                             2700, 612});
     connect(b, &QPushButton::clicked, this, &flghelpfile::commBoltData_Click);
     tabs_->addTab(page, QStringLiteral("Bolt Areas"));
   }

@@ -108,7 +108,7 @@ copyplots::copyplots() : kit::Form(QString::fromLatin1(kName)), src_(std::make_s
   QGroupBox* frame = nullptr;
   kit::build(this, {
       {"Frame1", Kind::Frame, "Hard Copy Options", 4560, 240, 3495, 2430, {}, &frame},
-      {"Command2", Kind::Button, "Copy Plots and Text", 4560, 2880, 1695, 495, {}, &Command2_},
+      {"Command2", Kind::Button, "Copy Plots and Text", 4500, 2880, 1800, 495, {}, &Command2_},
       {"Command1", Kind::Button, "Hard Copy Text", 6360, 2880, 1695, 495, {}, &Command1_},
       {"Command3", Kind::Button, "Cancel", 6360, 3600, 1695, 375, {}, &Command3_},
       {"assemble", Kind::Label, "  Assembling print files", 240, 3660, 2295, 255, {}, &assemble_},

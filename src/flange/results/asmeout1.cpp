@@ -156,8 +156,8 @@ void buildFrame3(QWidget* f) {
       {"Label33", Kind::Label, "", 4080, 1680, 900, 255, kPlain},
       {"Label22", Kind::Label, "", 4920, 1320, 900, 255, kPlain},
       {"Label34", Kind::Label, "", 4920, 1680, 900, 255, kPlain},
-      {"Label23", Kind::Label, "", 5880, 1320, 900, 255, kPlain},
-      {"Label35", Kind::Label, "", 5880, 1680, 900, 255, kPlain},
+      {"Label23", Kind::Label, "", 5880, 1320, 700, 255, kPlain},
+      {"Label35", Kind::Label, "", 5880, 1680, 700, 255, kPlain},
   });
 }
 

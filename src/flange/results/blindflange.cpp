@@ -93,10 +93,10 @@ blindflange::blindflange() : kit::Form(QString::fromLatin1(kName)) {
       {"prfactor", Kind::Label, "", 0, 0, 100, 255, kPlain},
   });
   kit::build(f1, {
-      {"Label33", Kind::Label, "Allw. Stress, Amb. ", 240, 360, 1320, 255, {.prompts = "Text1", .bold = kit::Face::Plain}},
+      {"Label33", Kind::Label, "Allw. Stress, Amb. ", 150, 360, 1410, 255, {.prompts = "Text1", .bold = kit::Face::Plain}},
       {"Text1", Kind::Field, "", 1560, 360, 975, 285, {.align = Qt::AlignCenter}, &Text1},
       {"Label37", Kind::Label, "", 2640, 360, 0, 255, kText},
-      {"Label35", Kind::Label, "Allw. Stress, Oper. ", 240, 720, 1320, 255, {.prompts = "Text2", .bold = kit::Face::Plain}},
+      {"Label35", Kind::Label, "Allw. Stress, Oper. ", 150, 720, 1410, 255, {.prompts = "Text2", .bold = kit::Face::Plain}},
       {"Text2", Kind::Field, "", 1560, 720, 975, 285, {.align = Qt::AlignCenter}, &Text2},
       {"Label38", Kind::Label, "", 2640, 720, 0, 255, kText},
       {"Label36", Kind::Label, "Corrosion Allw. ", 240, 1080, 1320, 255, {.prompts = "Text3", .bold = kit::Face::Plain}},

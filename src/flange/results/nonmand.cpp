@@ -203,6 +203,9 @@ void nonmand::extloads() {
   kit::control<QLabel>(this, "Label20")->setText(caption("asmeout1", "Lblpp"));
   kit::control<QLabel>(this, "Label21")->setText(caption("asmeout1", "lblpe"));
   const QString unit = caption("asmeout1", "Label63");
-  kit::control<QLabel>(this, "Label22")->setText(unit);
-  kit::control<QLabel>(this, "Label23")->setText(unit);
+  for (const char* n : {"Label22", "Label23"}) {
+    QLabel* l = kit::control<QLabel>(this, n);
+    l->setText(unit);
+    l->adjustSize();
+  }
 }
