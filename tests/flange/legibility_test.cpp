@@ -8,6 +8,7 @@
 #include <QLayout>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 
 #include "design_window_fixture.h"
 #include "kit/pageprinter.h"
@@ -40,6 +41,10 @@ QStringList unreadable(QWidget* window) {
     if (!fits) say(l, l->text(), "cut");
     if (!p->rect().contains(l->geometry())) say(l, l->text(), "runs past its frame");
   }
+  // Tabs: every tab's caption whole, with no scrolling along the tab bar.
+  for (QTabBar* bar : window->findChildren<QTabBar*>())
+    for (int i = 0; i < bar->count(); ++i)
+      if (bar->isVisibleTo(window) && !bar->rect().contains(bar->tabRect(i))) say(bar, bar->tabText(i), "cut");
   for (QAbstractButton* b : window->findChildren<QAbstractButton*>()) {
     if (!b->isVisibleTo(window) || b->text().isEmpty()) continue;
     if (b->font().pointSizeF() < 7) say(b, b->text(), "below 7 pt");
