@@ -18,6 +18,11 @@
 
 namespace {
 
+QLabel* label(const char* window, const char* name) {
+  kit::Form* f = kit::Forms::find(QString::fromLatin1(window));
+  return f ? f->findChild<QLabel*>(QString::fromLatin1(name)) : nullptr;
+}
+
 // Every caption of a window shown that does not read whole: cut (wider or
 // taller than its label, or running past its frame), set below 7 pt, or
 // shrunk below the size it was laid out for.
@@ -57,13 +62,7 @@ QStringList unreadable(QWidget* window) {
   return out;
 }
 
-class Legibility : public flangeui_test::DesignWindow {
- protected:
-  static QLabel* label(const char* window, const char* name) {
-    kit::Form* f = kit::Forms::find(QString::fromLatin1(window));
-    return f ? f->findChild<QLabel*>(QString::fromLatin1(name)) : nullptr;
-  }
-};
+class Legibility : public flangeui_test::DesignWindow {};
 
 TEST_F(Legibility, WarningsWindowNamesTheRigidityIndexItShowsWithPictures) {
   // The slip-on made thin: both indexes over 1.0, the seating one larger.
@@ -157,6 +156,10 @@ TEST_P(EveryCaption, EveryWindowOfTheCaseReadsWholeWithPictures) {
   look("nonmand");
   testkit::click(button("asmeout1", "Command2"));
   look("asmeout2");
+  // Under ASME VIII Div 1 the PD 5500 bolt pitch correction line stays away
+  // rather than standing there blank.
+  EXPECT_FALSE(label("asmeout2", "Label41")->isVisible());
+  EXPECT_FALSE(label("asmeout2", "lblpcf")->isVisible());
   if (QPushButton* full = button("asmeout2", "Command2"); full && full->isVisible()) {
     testkit::click(full);
     look("asmeout3");
