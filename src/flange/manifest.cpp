@@ -6,7 +6,6 @@
 #include "flange/input/flghelpfile.h"
 #include "flange/input/flgrecord.h"
 #include "flange/reports/copyplots.h"
-#include "flange/results/altmomentshandin.h"
 #include "flange/results/asmeout1.h"
 #include "flange/results/asmeout2.h"
 #include "flange/results/blindflange.h"
@@ -38,9 +37,6 @@ void registerFlangeModule() {
                app::window<asmeout1>(),     app::window<asmeout2>(),    app::window<asmeout3>(),
                app::window<nonmand>(),      app::window<blindflange>(), app::window<flange::flangegraph>(),
                app::window<copyplots>()};
-  // Until the quick calculations provide the alternative flange moments window.
-  if (!kit::Forms::hasFactory(QStringLiteral("qcalcflg")))
-    m.windows.push_back({"qcalcflg", [] { return static_cast<kit::Form*>(new qcalcflgStandIn); }});
   m.menuRows = {{.column = C::Left,
                  .position = 1,
                  .button = "Command10",

@@ -205,8 +205,8 @@ FlangeResult Writer::narrow(const QString& title) {
   const bool pd = in.code == DesignCode::Pd5500;
   c.set(Win::Out1, "Label38", title);
   narrowEntry();
-  if (wn)
-    for (const char* l : {"Label108", "Label41", "lblpcf"}) c.show(Win::Out2, l, pd);
+  // The PD 5500 bolt pitch correction line, blank under the other codes.
+  for (const char* l : {"Label108", "Label41", "lblpcf"}) c.show(Win::Out2, l, pd);
   blindData(in.facing == Facing::FullFace ? "full" : "rf");
 
   hubChart();

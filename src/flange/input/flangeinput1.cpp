@@ -14,6 +14,7 @@
 #include "datafiles/filemanager.h"
 #include "flange/input/flangesketch.h"
 #include "flange/input/flghelpfile.h"
+#include "flange/results/resultlayout.h"
 #include "kit/twips.h"
 #include "kit/ui/builder.h"
 #include "kit/ui/celltext.h"
@@ -104,6 +105,7 @@ void Flangeinput1::Commandexec_Click() {
 Flangeinput1::Flangeinput1() : kit::Form(QString::fromLatin1(kName)) {
   buildWindow();
   kit::showTextStart(this);
+  kit::showFittedNumbers(this);
   kit::fitCaptions(this);
 }
 
@@ -167,9 +169,9 @@ void Flangeinput1::buildWindow() {
   using kit::Kind;
   setWindowTitle(QStringLiteral("Flange Design and Analysis"));
   resize(kit::twipsToPixelsX(11892), kit::twipsToPixelsY(8208));
-  QFont small = font();
-  small.setPointSize(8);
-  setFont(small);
+  // The face the results windows and reports use (metric-compatible with
+  // Arial), so that the layout in twips holds its captions on every system.
+  flangeui::useWindowFont(this);
 
   add(this, {
       {"Frame1", Kind::Frame, "Select Units", 120, 120, 1455, 855},
@@ -267,9 +269,10 @@ void Flangeinput1::buildWindow() {
       "approach). If unchecked, equivalent pressure will be excluded from gasket seating loads.";
   constexpr const char* kLock = "Lock geometry cells for standard flange dimensions";
   add(f8, {
-      {"Checkbsc", Kind::Check, kBsc, 120, 300, 5175, 480, {.tip = kBsc}},
-      {"Checkext", Kind::Check, kExt, 120, 900, 5175, 480, {.tip = kExt, .checked = true}},
-      {"Checklockstd", Kind::Check, kLock, 120, 1500, 5175, 480, {.tip = kLock, .checked = true}},
+      // The two long captions run on over three and four lines.
+      {"Checkbsc", Kind::Check, kBsc, 120, 240, 5175, 780, {.tip = kBsc, .wrap = true}},
+      {"Checkext", Kind::Check, kExt, 120, 1020, 5175, 1020, {.tip = kExt, .wrap = true, .checked = true}},
+      {"Checklockstd", Kind::Check, kLock, 120, 2100, 4320, 300, {.tip = kLock, .checked = true}},
       {"Command2", Kind::Button, "OK", 4560, 2040, 735, 375},
   });
   f8->hide();

@@ -1,7 +1,11 @@
 #include "flange/input/flghelpfile.h"
 
+#include "flange/results/resultlayout.h"
+
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <cmath>
@@ -52,10 +56,11 @@ QString gasketTable(const char* heading, std::initializer_list<GasketRow> rows) 
 flghelpfile::flghelpfile() : kit::Form(QString::fromLatin1(kName)) {
   setWindowTitle(QStringLiteral("Flange Design Help File"));
   resize(kit::twipsToPixelsX(8412), kit::twipsToPixelsY(5820));
-  QFont small = font();
-  small.setPointSize(8);
-  setFont(small);
-  tabs_ = kit::adopt(new QTabWidget(this), {"SSTab1", Kind::Own, "", 240, 240, 7935, 4815});
+  flangeui::useWindowFont(this);
+  // Fifteen topics do not fit one row of tabs: they are listed down the
+  // left, each caption whole, and the list turns the pages.
+  tabs_ = kit::adopt(new QTabWidget(this), {"SSTab1", Kind::Own, "", 2040, 240, 6135, 4815});
+  tabs_->tabBar()->hide();
   auto note = [this](const char* tab, const QString& html) { tabs_->addTab(notePage(html), QString::fromLatin1(tab)); };
   note("General",
        QStringLiteral(
@@ -99,8 +104,8 @@ flghelpfile::flghelpfile() : kit::Form(QString::fromLatin1(kName)) {
            "pressure, which a test at 1.5 times the design pressure may not cover.</li></ol>"));
   {
     auto* page = new QWidget;
-    auto* b = kit::build<QPushButton>(page, {"commBoltData", Kind::Button, " CLICK FOR BOLT AREA DATA", 2880, 2280,
-                                             2052, 612});
+    auto* b = kit::build<QPushButton>(page, {"commBoltData", Kind::Button, " CLICK FOR BOLT AREA DATA", 1680, 2280,
+                                             2700, 612});
     connect(b, &QPushButton::clicked, this, &flghelpfile::commBoltData_Click);
     tabs_->addTab(page, QStringLiteral("Bolt Areas"));
   }
@@ -170,7 +175,13 @@ flghelpfile::flghelpfile() : kit::Form(QString::fromLatin1(kName)) {
            "S<sub>bg</sub> / A<sub>b</sub></p>"));
   note("CEN Rules", QStringLiteral("<p>Refer to calculation method for EN 13445</p>"));
   note("Not Used", QStringLiteral("<p>Not currently in use </p>"));
+  auto* topics = kit::adopt(new QListWidget(this), {"lsttopics", Kind::Own, "", 240, 240, 1740, 4815});
+  topics->setAccessibleName(QStringLiteral("Help topics"));
+  for (int i = 0; i < tabs_->count(); ++i) topics->addItem(tabs_->tabText(i));
+  connect(topics, &QListWidget::currentRowChanged, tabs_, &QTabWidget::setCurrentIndex);
+  connect(tabs_, &QTabWidget::currentChanged, topics, [topics](int i) { topics->setCurrentRow(i); });
   tabs_->setCurrentIndex(4);
+  topics->setCurrentRow(4);
 
   QPushButton* ok = nullptr;
   kit::build(this, {
@@ -257,9 +268,7 @@ QString metricTable() {
 
 boltdata::boltdata() : kit::Form(QString::fromLatin1(kName)) {
   setWindowTitle(QStringLiteral("BOLT AREA DATA"));
-  QFont small = font();
-  small.setPointSize(8);
-  setFont(small);
+  flangeui::useWindowFont(this);
   QPushButton *unc = nullptr, *unf = nullptr, *metricButton = nullptr, *ok = nullptr;
   constexpr kit::Look kTable{.align = Qt::AlignTop | Qt::AlignLeft, .hidden = true};
   kit::build(this, {

@@ -38,6 +38,42 @@ ReportRoutine flangeReport(FlangeReport r) {
   return it == routines().end() ? ReportRoutine() : it->second;
 }
 
+namespace {
+// The flange family a report routine prints, in the words of the design window.
+QString familyWords(FlangeReport r) {
+  switch (r) {
+    case FlangeReport::hardcopycen: return QStringLiteral("weld-neck and slip-on flanges to EN 13445-3");
+    case FlangeReport::hardcopyfullcen: return QStringLiteral("full-face flanges to EN 13445-3");
+    case FlangeReport::hardcopyfullbs5500: return QStringLiteral("full-face flanges to PD 5500");
+    case FlangeReport::hardcopyfullwnasme:
+      return QStringLiteral("full-face weld-neck and slip-on flanges to ASME VIII Div. 1 (Appendix Y)");
+    case FlangeReport::hardcopyfullflatasme:
+      return QStringLiteral("full-face flat-plate flanges to ASME VIII Div. 1 (Appendix Y)");
+    case FlangeReport::Hardcopyasmediv2: return QStringLiteral("flanges to ASME VIII Div. 2");
+    case FlangeReport::Hardcopy: return QStringLiteral("weld-neck and slip-on flanges");
+    case FlangeReport::hardcopyflat: return QStringLiteral("flat-plate flanges");
+    case FlangeReport::None: break;
+  }
+  return {};
+}
+}  // namespace
+
+QString printRefusal(const CaseOptions& o) {
+  const FlangeReport r = reportFor(o);
+  if (r == FlangeReport::None)
+    return QStringLiteral("There is no printed report for a lap joint flange under this design code: "
+                          "lap joint flanges are reported under ASME VIII-2 only. Nothing was printed.");
+  if (flangeReport(r)) return {};
+  return QStringLiteral("The printed report for %1 is not available in this version of the program. "
+                        "The results are shown on screen only; nothing was printed.")
+      .arg(familyWords(r));
+}
+
+QString blindPrintRefusal() {
+  return QStringLiteral("The printed report of the matching blind flange is not available in this version of the "
+                        "program. The results are shown on screen only; nothing was printed.");
+}
+
 }  // namespace flange
 
 namespace {
@@ -72,7 +108,7 @@ copyplots::copyplots() : kit::Form(QString::fromLatin1(kName)), src_(std::make_s
   QGroupBox* frame = nullptr;
   kit::build(this, {
       {"Frame1", Kind::Frame, "Hard Copy Options", 4560, 240, 3495, 2430, {}, &frame},
-      {"Command2", Kind::Button, "Copy Plots and Text", 4560, 2880, 1695, 495, {}, &Command2_},
+      {"Command2", Kind::Button, "Copy Plots and Text", 4500, 2880, 1800, 495, {}, &Command2_},
       {"Command1", Kind::Button, "Hard Copy Text", 6360, 2880, 1695, 495, {}, &Command1_},
       {"Command3", Kind::Button, "Cancel", 6360, 3600, 1695, 375, {}, &Command3_},
       {"assemble", Kind::Label, "  Assembling print files", 240, 3660, 2295, 255, {}, &assemble_},
@@ -134,21 +170,12 @@ bool copyplots::runPass(const QString& scaleplots, const QString& twopages, cons
   twopages_->setText(twopages);
   asmeout1* out = results();
   if (out) out->pagenum->setText(pagenum);
-  const flange::FlangeReport r = flange::reportFor(flange::CaseOptions::of(*src_));
-  if (r == flange::FlangeReport::None) {
-    kit::msgBox(QStringLiteral("There is no printed report for a lap joint flange under this design code: "
-                               "lap joint flanges are reported under ASME VIII-2 only. Nothing was printed."),
-                kit::MsgButtons::Ok, kit::MsgIcon::Exclamation);
+  const flange::CaseOptions o = flange::CaseOptions::of(*src_);
+  if (const QString refusal = flange::printRefusal(o); !refusal.isEmpty()) {
+    kit::msgBox(refusal, kit::MsgButtons::Ok, kit::MsgIcon::Exclamation);
     return false;
   }
-  const flange::ReportRoutine routine = flange::flangeReport(r);
-  if (!routine) {
-    kit::msgBox(QStringLiteral("The printed report of this flange case (%1) is not available in this version. "
-                               "Nothing was printed.")
-                    .arg(flange::reportName(r)),
-                kit::MsgButtons::Ok, kit::MsgIcon::Exclamation);
-    return false;
-  }
+  const flange::ReportRoutine routine = flange::flangeReport(flange::reportFor(o));
   flange::PrintPass pass{scaleplots_->text(), twopages_->text(), out ? out->pagenum->text() : pagenum};
   routine(*src_, pass, [this](double x, double y) { doplot(x, y); });
   return true;

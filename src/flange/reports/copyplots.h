@@ -24,6 +24,11 @@ using ReportRoutine = std::function<void(ReportSource&, const PrintPass&, const 
 // ASME VIII-2). Hardcopy and hardcopyflat are built in.
 void registerFlangeReport(FlangeReport r, ReportRoutine routine);
 ReportRoutine flangeReport(FlangeReport r);
+// What the user is told when the case has no printed report in this version
+// ("" when it has one), said before anything is printed.
+QString printRefusal(const CaseOptions& o);
+// The same for the matching blind flange's report.
+QString blindPrintRefusal();
 }  // namespace flange
 
 class copyplots : public kit::Form {

@@ -102,4 +102,65 @@ void drawKeyDiagram(kit::Canvas& c, KeyDiagram d) {
   c.resetScale();
 }
 
+// Scale: 100 wide, 75 high; the plate between y 30 and 42 and x 10 and 90,
+// the bolt holes on x 18 and 82, the gasket side at the bottom.
+void drawBlindFacing(kit::Canvas& c, BlindFacing f) {
+  c.setScale(0, 0, 100, 75);
+  c.setFont(QStringLiteral("Arial"), 8);
+  c.setForeColor(Qt::black);
+  c.setDrawWidth(1);
+  const char* title = f == BlindFacing::FlatFace     ? "Blind flange - flat face"
+                      : f == BlindFacing::RaisedFace ? "Blind flange - raised face"
+                                                     : "Blind flange - ring type joint";
+  label(c, 4, 3, title);
+
+  // centre line and bolt centre lines
+  c.setDrawStyle(Qt::DashDotLine);
+  c.line(50, 24, 50, 60);
+  c.line(18, 26, 18, 47);
+  c.line(82, 26, 82, 47);
+  c.setDrawStyle(Qt::SolidLine);
+
+  // the plate with its bolt holes
+  c.box(10, 30, 90, 42);
+  c.setDrawStyle(Qt::DashLine);
+  for (double x : {15.5, 20.5, 79.5, 84.5}) c.line(x, 30, x, 42);
+  c.setDrawStyle(Qt::SolidLine);
+
+  // facing and gasket (grey)
+  c.setFillColor(QColor(160, 160, 160));
+  double g1 = 34, g2 = 66;  // gasket reaction diameter G
+  switch (f) {
+    case BlindFacing::FlatFace:
+      c.setFillStyle(kit::FillStyle::Solid);
+      c.box(10, 42, 90, 44);  // full-width gasket
+      g1 = 30, g2 = 70;
+      break;
+    case BlindFacing::RaisedFace:
+      c.box(26, 42, 74, 45);  // raised face
+      c.setFillStyle(kit::FillStyle::Solid);
+      c.box(30, 45, 70, 47);
+      break;
+    case BlindFacing::RingJoint:
+      c.box(26, 42, 74, 45);
+      // the ring grooves cut into the raised face, the rings seated in them
+      for (double x : {g1, g2}) polyline(c, {{x - 2.5, 45}, {x - 1.5, 41}, {x + 1.5, 41}, {x + 2.5, 45}});
+      c.setFillStyle(kit::FillStyle::Solid);
+      for (double x : {g1, g2}) c.box(x - 1.5, 42, x + 1.5, 48);
+      break;
+  }
+  c.setFillStyle(kit::FillStyle::Transparent);
+
+  // dimensions
+  dimX(c, 18, 82, 20);
+  label(c, 49, 13, "C");
+  dimX(c, g1, g2, 56);
+  label(c, 49, 60, "G");
+  c.line(95, 30, 95, 42);
+  c.line(93.5, 30, 96.5, 30);
+  c.line(93.5, 42, 96.5, 42);
+  label(c, 96.5, 33, "t");
+  c.resetScale();
+}
+
 }  // namespace flange

@@ -12,6 +12,12 @@ namespace flange {
 
 void drawKeyDiagram(kit::Canvas& c, KeyDiagram d);
 
+// The matching blind flange in section across its diameter, gasket face
+// down, with the facing of the mating flange: bolt circle C, gasket
+// reaction diameter G and thickness t marked.
+enum class BlindFacing { FlatFace, RaisedFace, RingJoint };
+void drawBlindFacing(kit::Canvas& c, BlindFacing f);
+
 // Size of the printed key diagram, twips.
 constexpr double kKeyDiagramWidth = 2415;
 constexpr double kKeyDiagramHeight = 2055;

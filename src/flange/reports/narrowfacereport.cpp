@@ -346,7 +346,20 @@ void notes(ReportWriter& w, const ReportSource& s, const Words& u, Kind k) {
   w.line(L(" "));
 }
 
-void verdict(ReportWriter& w, const ReportSource& s) {
+// The design page's footer row and the height of one 8-point row (twips).
+constexpr double kFooterY = 14500;
+constexpr double kRowHeight = 167;
+
+// The verdict, its spacer and "End" stand above the footer row: when the
+// notes have run too far down, this sheet says so at the footer and the
+// verdict goes on a new sheet under the same page header.
+void verdict(ReportWriter& w, const ReportSource& s, const QString& title) {
+  if (w.designY() + 3 * kRowHeight > kFooterY - kRowHeight) {
+    w.at(kFooterY).col(120).line(L("Continued"));
+    kit::printer().newPage();
+    w.setScale(openReportPage(title));
+    w.at(2000);
+  }
   w.bold(true);
   w.col(16).line(s.out1(L("lblottstr")));
   w.bold(false);
@@ -357,7 +370,7 @@ void verdict(ReportWriter& w, const ReportSource& s) {
 void footer(ReportWriter& w, const PrintPass& pass) {
   if (pass.pagenum != L("1")) return;  // the page-2 procedure completes the page
   const bool two = pass.twopages == L("yes");
-  w.at(14500).col(120).line(L(two ? "Page 1 of 2" : "Page 1 of 1"));
+  w.at(kFooterY).col(120).line(L(two ? "Page 1 of 2" : "Page 1 of 1"));
   // Both pages of "Copy Plots and Text" go into one document.
   if (two) kit::printer().newPage();
   else app::endReportPage();
@@ -374,7 +387,7 @@ void run(Kind k, ReportSource& src, const PrintPass& pass, const KeyDiagramPrint
   const Words u = wordsOf(src);
   QString title = app::mainMenu()->progname();
   if (src.chosen(L("Optasme"))) title = L("FLANGE DESIGN TO ASME VIII Div. 1 Appendix 2 (2013)");
-  else if (src.chosen(L("Opt5500"))) title = L("FLANGE DESIGN TO PD 5500 Section 3.8 2012/13 Issue)");
+  else if (src.chosen(L("Opt5500"))) title = L("FLANGE DESIGN TO PD 5500 Section 3.8 (2012/13 Issue)");
   else if (k == Kind::Flat && src.chosen(L("Optcen"))) title = L("FLANGE DESIGN TO EN13445-3 (2012)");
   const double scale = openReportPage(title);
   ReportWriter w(kit::printer().page(), scale);
@@ -383,15 +396,16 @@ void run(Kind k, ReportSource& src, const PrintPass& pass, const KeyDiagramPrint
   geometry(w, src, u, k);
   boltingAndGasket(w, src, u, k, y, doplot);
   loadsAndAllowables(w, src, u, y);
+  // The key diagram belongs to the first sheet, whatever the notes run to.
+  if (k == Kind::Hub) doplot(4850 * scale, 2300 * scale);
   const bool wholePage = pass.scaleplots != L("yes");
   if (wholePage) {
     loadsAndMomentArms(w, src, u);
     shapeFactors(w, src, k);
     stressTable(w, src, k, y);
     notes(w, src, u, k);
-    verdict(w, src);
+    verdict(w, src, title);
   }
-  if (k == Kind::Hub) doplot(4850 * scale, 2300 * scale);
   footer(w, pass);
 }
 

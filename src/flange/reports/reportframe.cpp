@@ -12,6 +12,8 @@ ReportWriter& ReportWriter::at(double designY) {
   return *this;
 }
 
+double ReportWriter::designY() const { return c_.currentY() / scale_; }
+
 ReportWriter& ReportWriter::col(int column) {
   c_.tab(column);
   return *this;

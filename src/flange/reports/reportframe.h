@@ -22,6 +22,9 @@ class ReportWriter {
  public:
   ReportWriter(kit::Canvas& c, double scale) : c_(c), scale_(scale) {}
   double scale() const { return scale_; }
+  void setScale(double scale) { scale_ = scale; }
+  // The current row in design twips.
+  double designY() const;
   kit::Canvas& canvas() { return c_; }
 
   // A row at design Y: the current position goes to the left edge there.

@@ -7,6 +7,7 @@
 
 #include "app/printheader.h"
 #include "flange/input/flangeinput1.h"
+#include "flange/reports/copyplots.h"
 #include "flange/results/altmomentshandin.h"
 #include "flange/results/asmeout2.h"
 #include "flange/results/blindflange.h"
@@ -18,6 +19,8 @@
 #include "kit/ui/celltext.h"
 #include "kit/ui/control.h"
 #include "kit/ui/controls.h"
+#include "kit/ui/menulink.h"
+#include "kit/ui/msgbox.h"
 #include "kit/ui/twipsgeometry.h"
 
 using namespace flangeui;
@@ -153,8 +156,8 @@ void buildFrame3(QWidget* f) {
       {"Label33", Kind::Label, "", 4080, 1680, 900, 255, kPlain},
       {"Label22", Kind::Label, "", 4920, 1320, 900, 255, kPlain},
       {"Label34", Kind::Label, "", 4920, 1680, 900, 255, kPlain},
-      {"Label23", Kind::Label, "", 5880, 1320, 900, 255, kPlain},
-      {"Label35", Kind::Label, "", 5880, 1680, 900, 255, kPlain},
+      {"Label23", Kind::Label, "", 5880, 1320, 700, 255, kPlain},
+      {"Label35", Kind::Label, "", 5880, 1680, 700, 255, kPlain},
   });
 }
 
@@ -234,6 +237,7 @@ asmeout1::asmeout1() : kit::Form(QString::fromLatin1(kName)) {
 }
 
 void asmeout1::formLoad() {
+  kit::centreOnMenu(this);
   showNamed(this, {"Label38", "lblottstr"}, false);
   for (QWidget* f : {Frame2, Frame3, Frame4}) kit::moveTwips(f, 5040, 240);
 }
@@ -328,6 +332,12 @@ void asmeout1::Command2_Click() { kit::form<asmeout2>()->show(); }
 void asmeout1::Command3_Click() { blindflange::handOver(case_); }
 
 void asmeout1::Command4_Click() {
+  // A case without a printed report is told so before the print options.
+  const QString refusal = flange::printRefusal(flange::CaseOptions::of(flange::WindowSource()));
+  if (!refusal.isEmpty()) {
+    kit::msgBox(refusal, kit::MsgButtons::Ok, kit::MsgIcon::Exclamation);
+    return;
+  }
   p2source->setText("copyplots");
   if (kit::Form* p = kit::Forms::load("copyplots")) p->show();
 }

@@ -9,6 +9,7 @@
 #include "kit/ui/builder.h"
 #include "kit/ui/celltext.h"
 #include "kit/ui/control.h"
+#include "kit/ui/menulink.h"
 
 using namespace flangeui;
 
@@ -78,11 +79,11 @@ asmeout2::asmeout2() : kit::Form(QString::fromLatin1(kName)) {
       {"lblys", Kind::Label, "", 3720, 960, 975, 255, kPlain},
       {"Label35", Kind::Label, "Z =", 3240, 1200, 0, 255, kText},
       {"lblzs", Kind::Label, "", 3720, 1200, 975, 255, kPlain},
-      {"Label36", Kind::Label, "F =", 3240, 1560, 0, 255, kText},
+      {"Label36", Kind::Label, "F =", 3240, 1560, 420, 255, kPlain},
       {"lblffi", Kind::Label, "", 3720, 1560, 975, 255, kPlain},
-      {"Label37", Kind::Label, "V =", 3240, 1800, 0, 255, kText},
+      {"Label37", Kind::Label, "V =", 3240, 1800, 420, 255, kPlain},
       {"lblvvi", Kind::Label, "", 3720, 1800, 975, 255, kPlain},
-      {"Label38", Kind::Label, "f =", 3240, 2040, 0, 255, kText},
+      {"Label38", Kind::Label, "f =", 3240, 2040, 420, 255, kPlain},
       {"lblfff", Kind::Label, "", 3720, 2040, 975, 255, kPlain},
       {"Label1", Kind::Label, "f. Init.=", 3240, 2400, 0, 255, kText},
       {"Lblfinit", Kind::Label, "", 3720, 2400, 975, 255, kPlain},
@@ -95,14 +96,15 @@ asmeout2::asmeout2() : kit::Form(QString::fromLatin1(kName)) {
       {"lblbet", Kind::Label, "", 3960, 3840, 855, 255, kPlain},
       {"Label45", Kind::Label, "lamda =", 3240, 4080, 0, 255, kText},
       {"lbllam", Kind::Label, "", 3960, 4080, 855, 255, kPlain},
-      {"Label108", Kind::Label, "Bolt pitch correction factor:", 3000, 4440, 0, 255, kText},
-      {"Label41", Kind::Label, "(PD 5500) Cf =", 3000, 4680, 0, 255, kText},
-      {"lblpcf", Kind::Label, "", 4440, 4680, 492, 255, kPlain},
+      // Kept inside its column: the caption may run on to a second line.
+      {"Label108", Kind::Label, "Bolt pitch correction factor:", 3000, 4440, 1860, 480, kWrapped},
+      {"Label41", Kind::Label, "(PD 5500) Cf =", 3000, 4920, 0, 255, kText},
+      {"lblpcf", Kind::Label, "", 4320, 4920, 540, 255, kPlain},
       {"Label127", Kind::Label, "Approx weights:", 5280, 120, 0, 255, kText},
       {"Label113", Kind::Label,
        "Approx stud-bolt length based on 6mm (0.25in.) gasket. Excludes points and any increased length for "
        "tensioner. Calculated to ASME B16.5.",
-       5280, 360, 2175, 975, {.bold = kit::Face::Plain, .align = Qt::AlignLeft | Qt::AlignTop, .wrap = true}},
+       5280, 300, 2400, 1080, {.bold = kit::Face::Plain, .align = Qt::AlignLeft | Qt::AlignTop, .wrap = true}},
       {"Label114", Kind::Label, "Length: ", 5520, 1440, 0, 255, kText},
       {"Label115", Kind::Label, "", 6240, 1440, 800, 255, kPlain},
       {"Label118", Kind::Label, "", 7080, 1440, 0, 255, kText},
@@ -136,6 +138,7 @@ asmeout2::asmeout2() : kit::Form(QString::fromLatin1(kName)) {
 }
 
 void asmeout2::formLoad() {
+  kit::centreOnMenu(this);
   hideAll(this, {"Label1", "Lblfinit"});
   kit::control(this, "lblpcf")->show();
 }
@@ -218,6 +221,8 @@ asmeout3::asmeout3() : kit::Form(QString::fromLatin1(kName)) {
   connect(ok, &QPushButton::clicked, this, &QWidget::hide);
   kit::fitCaptions(this);
 }
+
+void asmeout3::formLoad() { kit::centreOnMenu(this); }
 
 bool asmeout3::queryUnload(CloseReason why) {
   if (why != CloseReason::User) return true;

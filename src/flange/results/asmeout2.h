@@ -26,5 +26,6 @@ class asmeout3 : public kit::Form {
  public:
   static constexpr const char* kName = "asmeout3";
   asmeout3();
+  void formLoad() override;
   bool queryUnload(CloseReason why) override;
 };

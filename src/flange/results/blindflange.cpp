@@ -7,6 +7,7 @@
 
 #include "app/messagebox.h"
 #include "flange/calc/blindcalc.h"
+#include "flange/reports/keydiagrams.h"
 #include "flange/reports/copyplots.h"
 #include "flange/results/asmeout1.h"
 #include "flange/results/resultlayout.h"
@@ -17,6 +18,7 @@
 #include "kit/ui/control.h"
 #include "kit/ui/menulink.h"
 #include "kit/ui/msgbox.h"
+#include "kit/ui/picturebox.h"
 #include "kit/val.h"
 
 using namespace flangeui;
@@ -45,7 +47,6 @@ blindflange::blindflange() : kit::Form(QString::fromLatin1(kName)) {
   setFixedSize(kit::twipsToPixelsX(8280), kit::twipsToPixelsY(6228));
   QGroupBox *ca = nullptr, *f1 = nullptr, *f2 = nullptr;
   QPushButton *execute = nullptr, *back = nullptr;
-  constexpr kit::Look kPicture{.align = Qt::AlignCenter, .shape = QFrame::Box};
   kit::build(this, {
       {"ca", Kind::Frame, "Matching Blind Design", 0, 0, 600, 300, {.bold = kit::Face::Bold, .opaque = true, .hidden = true},
        &ca},
@@ -58,12 +59,20 @@ blindflange::blindflange() : kit::Form(QString::fromLatin1(kName)) {
                "you must return to the flange input",
         .bold = kit::Face::Bold, .opaque = true},
        &f2},
-      {"Picff", Kind::Label, "Blind flange - flat face", 3960, 240, 3975, 2895, kPicture, &Picff},
-      {"Picrf", Kind::Label, "Blind flange - raised face", 3960, 240, 3975, 2895, kPicture, &Picrf},
-      {"Picrtj", Kind::Label, "Blind flange - ring type joint", 3960, 240, 3975, 2895, kPicture, &Picrtj},
       {"Frame3", Kind::Frame, "Results", 3960, 3240, 3975, 2055, kFrame, &Frame3},
       {"Frame4", Kind::Frame, "Results", 3960, 3240, 3975, 2055, kFrame, &Frame4},
   });
+  // The blind with each facing, drawn on the canvas so that the report can
+  // print the same drawing.
+  const std::pair<const char*, flange::BlindFacing> pictures[] = {{"Picff", flange::BlindFacing::FlatFace},
+                                                                  {"Picrf", flange::BlindFacing::RaisedFace},
+                                                                  {"Picrtj", flange::BlindFacing::RingJoint}};
+  kit::PictureBox** boxes[] = {&Picff, &Picrf, &Picrtj};
+  for (int i = 0; i < 3; ++i) {
+    const flange::BlindFacing f = pictures[i].second;
+    *boxes[i] = kit::build<kit::PictureBox>(this, {pictures[i].first, Kind::Picture, "", 3960, 240, 3975, 2895, {}});
+    (*boxes[i])->setDrawing([f](kit::Canvas& c) { flange::drawBlindFacing(c, f); });
+  }
   // The mating flange's data as the flange calculation hands it over.
   kit::build(ca, {
       {"flthk", Kind::Label, "", 0, 0, 100, 255, kPlain},
@@ -84,10 +93,10 @@ blindflange::blindflange() : kit::Form(QString::fromLatin1(kName)) {
       {"prfactor", Kind::Label, "", 0, 0, 100, 255, kPlain},
   });
   kit::build(f1, {
-      {"Label33", Kind::Label, "Allw. Stress, Amb. ", 240, 360, 1320, 255, {.prompts = "Text1", .bold = kit::Face::Plain}},
+      {"Label33", Kind::Label, "Allw. Stress, Amb. ", 150, 360, 1410, 255, {.prompts = "Text1", .bold = kit::Face::Plain}},
       {"Text1", Kind::Field, "", 1560, 360, 975, 285, {.align = Qt::AlignCenter}, &Text1},
       {"Label37", Kind::Label, "", 2640, 360, 0, 255, kText},
-      {"Label35", Kind::Label, "Allw. Stress, Oper. ", 240, 720, 1320, 255, {.prompts = "Text2", .bold = kit::Face::Plain}},
+      {"Label35", Kind::Label, "Allw. Stress, Oper. ", 150, 720, 1410, 255, {.prompts = "Text2", .bold = kit::Face::Plain}},
       {"Text2", Kind::Field, "", 1560, 720, 975, 285, {.align = Qt::AlignCenter}, &Text2},
       {"Label38", Kind::Label, "", 2640, 720, 0, 255, kText},
       {"Label36", Kind::Label, "Corrosion Allw. ", 240, 1080, 1320, 255, {.prompts = "Text3", .bold = kit::Face::Plain}},
@@ -233,7 +242,7 @@ void blindflange::handOver(const flange::FlangeInput& c) {
   b->Text1->setText(kit::Format(num(b, "sc") / sf, " #.000"));
   b->Text2->setText(kit::Format(num(b, "sh") / sf, " #.000"));
   b->Text3->setText(kit::Format(num(b, "corrall") * lf, " #.000"));
-  for (QLabel* p : {b->Picrtj, b->Picff, b->Picrf}) p->hide();
+  for (kit::PictureBox* p : {b->Picrtj, b->Picff, b->Picrf}) p->hide();
   (c.facing == Facing::RingJoint ? b->Picrtj : c.facing == Facing::FlatFace ? b->Picff : b->Picrf)->show();
   b->show();
 }
@@ -279,7 +288,8 @@ void blindflange::Command2_Click() {
   Command3->setEnabled(true);
 }
 
+// The matching blind's page of the report is not in this version: the user
+// is told before anything is printed, and no page 1 goes out without it.
 void blindflange::Command3_Click() {
-  if (auto* out = kit::Forms::find<asmeout1>()) out->p2source->setText("blind");
-  kit::form<copyplots>()->Command2_Click();
+  kit::msgBox(flange::blindPrintRefusal(), kit::MsgButtons::Ok, kit::MsgIcon::Exclamation);
 }

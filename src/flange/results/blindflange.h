@@ -6,6 +6,9 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+namespace kit {
+class PictureBox;
+}
 
 // "Matching Blind Design": the blind flange closing the joint just
 // calculated, to ASME VIII Div 1 UG-34 or PD 5500, from the mating flange's
@@ -29,7 +32,8 @@ class blindflange : public kit::Form {
   void onEdit(QLineEdit* field);
   QGroupBox *Frame3, *Frame4;
   QLineEdit *Text1, *Text2, *Text3, *Text4;
-  QLabel *Label40, *Picff, *Picrf, *Picrtj;
+  QLabel* Label40;
+  kit::PictureBox *Picff, *Picrf, *Picrtj;
   QPushButton* Command3;
   flange::FlangeInput case_;
   bool writing_ = false;

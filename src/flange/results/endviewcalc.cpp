@@ -42,10 +42,10 @@ EndView endView(const FlangeDrawingInput& in) {
 
   d.labels = {
       {QStringLiteral("Label29"), QStringLiteral("Scale Quarter End Plot"), 120, 120, 2175, 255, true, true},
-      {QStringLiteral("Label102"), QStringLiteral("Approx. Clearance"), 2280, 120, 1335, 255},
+      {QStringLiteral("Label102"), QStringLiteral("Approx. Clearance"), 2280, 120, 1425, 255},
       {QStringLiteral("Lbloddbolt"), QStringLiteral("Cannot plot bolts"), 2280, 120, 1335, 255, false, false,
        true},
-      {QStringLiteral("Label103"), in.si ? QStringLiteral("(mm.)") : QStringLiteral("(in.)"), 3720, 120, 375, 255},
+      {QStringLiteral("Label103"), in.si ? QStringLiteral("(mm.)") : QStringLiteral("(in.)"), 3720, 120, 480, 255},
       {QStringLiteral("Label101"), QStringLiteral("Nut to nut:"), 2280, 360, 855, 255},
       {QStringLiteral("boltspace"), QString(), 3480, 360, 615, 255},
       {QStringLiteral("Label104"), QStringLiteral("Nut to OD (A):"), 2280, 600, 1095, 255},

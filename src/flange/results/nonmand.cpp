@@ -92,6 +92,8 @@ nonmand::nonmand() : kit::Form(QString::fromLatin1(kName)) {
        120, 240, 8200, 855, kWrapped},
       {"Label15", Kind::Label, "Rigidity Index:", 120, 1200, 0, 255, kRedText},
       {"Label16", Kind::Label, "", 1560, 1200, 1000, 255, kRedValue},
+      // Which of the two indexes Label16 holds.
+      {"lblrigidcase", Kind::Label, "", 2640, 1200, 0, 255, kRedText},
   });
   kit::build(e, {
       {"Label17", Kind::Label,
@@ -187,16 +189,23 @@ void nonmand::checkgraphs() {
 }
 
 void nonmand::checkrigid() {
-  // The warning may come from the bolt-up index alone: show the larger index.
+  // The warning may come from the gasket seating index alone: show the
+  // larger index and say which one it is.
   const double op = kit::Val(caption("asmeout1", "Label98"));
   const double seat = kit::Val(caption("asmeout1", "rigds"));
   kit::control<QLabel>(this, "Label16")->setText(kit::Format(std::max(op, seat), " ##.###"));
+  QLabel* which = kit::control<QLabel>(this, "lblrigidcase");
+  which->setText(seat > op ? QStringLiteral("(gasket seating case)") : QStringLiteral("(operating case)"));
+  which->adjustSize();
 }
 
 void nonmand::extloads() {
   kit::control<QLabel>(this, "Label20")->setText(caption("asmeout1", "Lblpp"));
   kit::control<QLabel>(this, "Label21")->setText(caption("asmeout1", "lblpe"));
   const QString unit = caption("asmeout1", "Label63");
-  kit::control<QLabel>(this, "Label22")->setText(unit);
-  kit::control<QLabel>(this, "Label23")->setText(unit);
+  for (const char* n : {"Label22", "Label23"}) {
+    QLabel* l = kit::control<QLabel>(this, n);
+    l->setText(unit);
+    l->adjustSize();
+  }
 }

@@ -111,9 +111,13 @@ SectionPlot sectionPlot(const FlangeDrawingInput& in) {
   using Facing = FlangeDrawingInput::Facing;
   using Type = FlangeDrawingInput::Type;
   const bool ringJoint = in.facing == Facing::RingJoint;
-  const double rf = in.facing == Facing::FlatFace ? 0.0 : in.rf;
   const double A = in.A, B = in.B, C = in.C, t = in.t, h = in.h, L = in.L;
-  const double g0 = in.g0, g1 = in.g1, FD = in.FD, dh = in.dh, db = in.db, n = in.n;
+  const double g0 = in.g0, g1 = in.g1, dh = in.dh, db = in.db, n = in.n;
+  // A flat or full face, or a face diameter left empty (a flat plate has
+  // none), is the flange's whole face: no raised-face step, the face out to A.
+  const bool wholeFace = in.facing == Facing::FlatFace || in.facing == Facing::FullFace || !(in.FD > B);
+  const double FD = wholeFace ? A : in.FD;
+  const double rf = in.facing == Facing::FlatFace || (wholeFace && in.facing != Facing::FullFace) ? 0.0 : in.rf;
 
   // Steel volume, in^3: pipe wall over stub and hub, the hub taper as half
   // the annulus between g0 and g1, the ring, the raised face, less the holes.
@@ -147,7 +151,7 @@ SectionPlot sectionPlot(const FlangeDrawingInput& in) {
 
   // Gasket reaction diameter G (ASME VIII Div 1 Table 2-5.2) for the arrow
   // at G; a full-face gasket is drawn to its own outside diameter.
-  const double outer = in.facing == Facing::FullFace ? in.Do : in.Do >= FD ? FD : in.Do;
+  const double outer = wholeFace ? in.Do : in.Do >= FD ? FD : in.Do;
   const GasketContact contact = ringJoint ? ringJointGasket(in.Gr, in.W) : flatGasket(outer, in.Di);
   p.G = contact.G;
 

@@ -64,11 +64,12 @@ void paintGraph(kit::Canvas& c, const ShapeGraph& g, const QString& caption, con
       text(l.text, l.left, l.top, l.width, l.height, Qt::blue, 8, true, Qt::AlignCenter | Qt::TextWordWrap,
            Qt::yellow);
     else if (l.height == 150)
-      text(l.text, l.left, l.top, l.width + 300, l.height + 30, Qt::black, 6, false, Qt::AlignLeft | Qt::AlignTop);
+      text(l.text, l.left, l.top, l.width + 300, l.height + 40, Qt::black, 7, false, Qt::AlignLeft | Qt::AlignTop);
     else
       text(l.text, l.left, l.top, l.width, l.height, rgbColor(l.rgb), 8, false, Qt::AlignLeft | Qt::TextWordWrap);
   }
-  text(xCaption, 6360, 5520, 435, 195, Qt::blue, 8, false, Qt::AlignLeft | Qt::AlignTop);
+  // The axis caption whole inside the frame ("K=A/B" is the widest).
+  text(xCaption, 6360, 5500, kFrameWidth - 6360 - 45, 240, Qt::blue, 8, false, Qt::AlignLeft | Qt::AlignTop);
   if (!g.notice.isEmpty())
     text(g.notice, kAxisX, 5500, 5300, 260, Qt::red, 8, true, Qt::AlignLeft | Qt::AlignTop);
 }

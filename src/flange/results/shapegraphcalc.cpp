@@ -190,7 +190,7 @@ ShapeGraph plotGraph(const SampleTable& table, const MarkedValue& marked) {
   addLine(QStringLiteral("Line56"), kAxisX + 50, barY - 20, kAxisX + 50, barY + 20, kBlue);
   addLine(QStringLiteral("Line57"), Xs(g.validlimit) - 50, barY - 20, Xs(g.validlimit) - 50, barY + 20, kBlue);
   addLabel(QStringLiteral("Label82"), QStringLiteral("Valid Range"), (kAxisX + Xs(g.validlimit)) * 0.5 - 975 / 2.0,
-           barY - 250, 975, 255, kLightBlue);
+           barY - 300, 975, 255, kLightBlue);  // clear of the bar beneath it
 
   // The flange's own ratio: never drawn from a value that is missing, zero
   // or not finite; the graph says why instead.

@@ -108,6 +108,7 @@ void apply(QWidget* w, const Row& r) {
     if (auto* e = qobject_cast<QLineEdit*>(w)) e->setAlignment(k.align);
   }
   if (k.wrap && label) label->setWordWrap(true);
+  if (auto* box = qobject_cast<CheckBox*>(w); box && k.wrap) box->setWordWrap(true);
   if (k.fore != kNoColour) {
     QPalette p = w->palette();
     p.setColor(QPalette::WindowText, colourOf(k.fore));

@@ -73,7 +73,7 @@ struct Look {
   double pointSize = 0;              // 0 keeps the parent's
   Face bold = Face::Inherit;
   Qt::Alignment align = {};          // {} keeps the kind's own
-  bool wrap = false;                 // word wrap of a label
+  bool wrap = false;                 // word wrap of a label or a check box's caption
   int fore = kNoColour;              // text colour 0x00BBGGRR
   int back = kNoColour;              // background colour 0x00BBGGRR, filled
   bool opaque = false;               // fills its background (back, else its palette's)

@@ -1,4 +1,5 @@
 #pragma once
+#include <QString>
 class QLineEdit;
 class QWidget;
 
@@ -11,6 +12,15 @@ namespace kit {
 void showTextStart(QLineEdit* cell);
 // The same for every cell under root that exists now.
 void showTextStart(QWidget* root);
+
+// A cell too narrow for the number it holds draws the number, whenever it is
+// not being edited, from its first character with as many decimals as fit
+// (a sign is never hidden). The text, and so the value read from the cell,
+// stays whole; the tooltip shows it. For every cell under root that exists now.
+void showFittedNumbers(QWidget* root);
+// What such a cell shows: its text when it fits, else the number rounded to
+// fit.
+QString shownCellText(const QLineEdit* cell);
 
 }  // namespace kit
 

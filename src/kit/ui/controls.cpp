@@ -1,5 +1,9 @@
 #include "kit/ui/controls.h"
 
+#include <QFontMetrics>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
 #include <QCoreApplication>
 #include <QMouseEvent>
 
@@ -29,6 +33,50 @@ CheckBox::CheckBox(QWidget* parent) : CheckBox(QString(), parent) {}
 CheckBox::CheckBox(const QString& text, QWidget* parent) : QCheckBox(text, parent) {
   connect(this, &QCheckBox::clicked, this, [this] { emit Click(); });
 }
+
+void CheckBox::setWordWrap(bool on) {
+  wrap_ = on;
+  update();
+}
+
+QRect CheckBox::captionRect() const {
+  QStyleOptionButton opt;
+  initStyleOption(&opt);
+  const QRect mark = style()->subElementRect(QStyle::SE_CheckBoxIndicator, &opt, this);
+  const int gap = style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, &opt, this);
+  return QRect(mark.right() + 1 + gap, 0, width() - mark.right() - 1 - gap, height());
+}
+
+bool CheckBox::captionFits() const {
+  const QFontMetrics fm(font());
+  if (!wrap_) return fm.horizontalAdvance(text()) <= captionRect().width();
+  const QRect r = captionRect();
+  return fm.boundingRect(r, Qt::TextWordWrap, text()).height() <= r.height() &&
+         fm.boundingRect(r, Qt::TextWordWrap, text()).width() <= r.width();
+}
+
+void CheckBox::paintEvent(QPaintEvent* e) {
+  if (!wrap_) {
+    QCheckBox::paintEvent(e);
+    return;
+  }
+  QStylePainter p(this);
+  QStyleOptionButton opt;
+  initStyleOption(&opt);
+  opt.text.clear();
+  // The mark level with the caption's first line.
+  const QRect mark = style()->subElementRect(QStyle::SE_CheckBoxIndicator, &opt, this);
+  const QRect r = captionRect();
+  const QRect text = fontMetrics().boundingRect(r, Qt::TextWordWrap, this->text());
+  const int top = r.top() + (r.height() - text.height()) / 2;
+  opt.rect = QRect(mark.left(), top + (fontMetrics().height() - mark.height()) / 2, mark.width(), mark.height());
+  p.drawPrimitive(QStyle::PE_IndicatorCheckBox, opt);
+  p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+  p.drawText(QRect(r.left(), top, r.width(), text.height()), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop,
+             this->text());
+}
+
+bool CheckBox::hitButton(const QPoint& pos) const { return wrap_ ? rect().contains(pos) : QCheckBox::hitButton(pos); }
 
 int CheckBox::value() const {
   switch (checkState()) {

@@ -29,8 +29,22 @@ class CheckBox : public QCheckBox {
   explicit CheckBox(const QString& text, QWidget* parent = nullptr);
   int value() const;
   void setValue(int v);
+  // A caption longer than the box's width runs on over as many lines as the
+  // box's height holds, beside the mark; the whole box takes the click.
+  void setWordWrap(bool on);
+  bool wordWrap() const { return wrap_; }
+  // Whether the caption shows whole at the box's size.
+  bool captionFits() const;
  signals:
   void Click();
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+  bool hitButton(const QPoint& pos) const override;
+
+ private:
+  QRect captionRect() const;
+  bool wrap_ = false;
 };
 
 // Single-choice list box. Its Click signal runs once the selection stands on

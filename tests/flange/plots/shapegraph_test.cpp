@@ -147,6 +147,8 @@ TEST(ShapeGraphPlot, KPlotCurveRangeAndMarker) {
   EXPECT_NEAR(g.line("Line54")->x1, 4107.51, 0.01);
   EXPECT_NEAR(g.line("Line55")->y1, 1680, 1e-9);
   EXPECT_NEAR(g.label("Label82")->left, (960 + 4107.507) / 2 - 487.5, 0.01);
+  // "Valid Range" stands clear above its bar, not struck through by it.
+  EXPECT_LE(g.label("Label82")->top + g.label("Label82")->height, g.line("Line55")->y1 - 30);
   EXPECT_EQ(g.line("Line53")->width, 3);
   const auto* marker = g.line("Line58");
   EXPECT_TRUE(marker->visible);

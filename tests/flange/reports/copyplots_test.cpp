@@ -105,7 +105,8 @@ TEST(Copyplots, ReportNotYetAvailableIsSaid) {
   src->options.insert(QStringLiteral("Optasme2"));
   EXPECT_TRUE(rep::press(src, true).isEmpty());
   ASSERT_EQ(testkit::messages().size(), 1u);
-  EXPECT_TRUE(testkit::messages()[0].text.contains(QStringLiteral("Hardcopyasmediv2")));
+  EXPECT_TRUE(testkit::messages()[0].text.contains(QStringLiteral("flanges to ASME VIII Div. 2 is not available")));
+  EXPECT_FALSE(testkit::messages()[0].text.contains(QStringLiteral("Hardcopyasmediv2")));
 }
 
 // A routine registered for a family prints through the same passes.

@@ -161,7 +161,7 @@ TEST(NarrowFaceReport, Pd5500WeldNeckPrintsTheBoltPitchRowWithPictures) {
   rep::keep(pdf, "report_pd5500_weldneck");
   const QString t = testkit::pdfText(pdf);
   const QString pcf = kit::Format(kit::Val(src->out2(QStringLiteral("lblpcf"))), QStringLiteral("#0.0##"));
-  expectInOrder(t, {"FLANGE DESIGN TO PD 5500 Section 3.8 2012/13 Issue)", "Weld neck, R.F. Flat gasket",
+  expectInOrder(t, {"FLANGE DESIGN TO PD 5500 Section 3.8 (2012/13 Issue)", "Weld neck, R.F. Flat gasket",
                     "Shape Factors and Stress Factors:", "lamda=", QStringLiteral("Bolt Pitch Correction Factor = ") + pcf,
                     "____", "STRESSES:", "NOTES AND WARNINGS:", "Bolt space limitation not considered.", "End",
                     "Page 1 of 1"});
