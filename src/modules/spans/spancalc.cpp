@@ -171,11 +171,17 @@ Chart dospancalc(const Entered& e) {
       return ch;
     }
     Size s = getresults(c, D, t, tmin, k, f.spanfac);
-    bool ok = finite(s.wtotal) && finite(s.icorr) && finite(s.zcorr);
-    for (int i = 0; i < 4; ++i) ok = ok && finite(s.span[i]) && finite(s.ls[i]) && finite(s.ld[i]) && finite(s.li[i]);
-    if (!ok) {
+    // Numbers too large to work with: point at what overflowed.
+    QString bad;
+    if (!finite(s.wtotal) || !finite(s.icorr) || !finite(s.zcorr)) bad = row("Din", r);
+    for (int i = 0; i < 4 && bad.isEmpty(); ++i) {
+      if (!finite(s.ls[i]) || !finite(s.li[i])) bad = QStringLiteral("stressin");
+      else if (!finite(s.ld[i])) bad = QStringLiteral("modin");
+      else if (!finite(s.span[i])) bad = row("Din", r);
+    }
+    if (!bad.isEmpty()) {
       ch.fatal = kFatal;
-      ch.focus = row("Din", r);
+      ch.focus = bad;
       return ch;
     }
     ch.row[r] = s;
