@@ -1,6 +1,7 @@
 // The span window: span chart rows, common properties, sloping line inputs
 // and its results panel. No arithmetic here: Execute reads the fields into
 // spans::Entered, runs spancalc and shows spancaptionscalc's sheets.
+#include <QAbstractButton>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -88,6 +89,7 @@ const char* const kCheckLabels[][3] = {
 
 spanchart::spanchart() : kit::Form(QString::fromLatin1(kName)) {
   setWindowTitle(QStringLiteral("Pipe Span Calculation"));
+  setFont(QFont(QStringLiteral("Arial"), 8));
   setWidthTwips(11880);
   setHeightTwips(8184);
   buildControls();
@@ -141,19 +143,32 @@ void spanchart::buildControls() {
       {"Command3", Kind::Button, "Pocket Free Sloping Line", 120, 1080, 1335, 495,
        {.bold = kit::Face::Plain, .wrap = true}, &Command3},
   });
+  // The captions wrap inside their design widths, as the option and button
+  // captions did on the design; the accessible names keep the one-line text.
+  auto wrapAs = [](QAbstractButton* b, const char* lines) {
+    b->setAccessibleName(b->text());
+    b->setText(QString::fromLatin1(lines));
+  };
+  wrapAs(Command2, "Create Span\nChart");
+  wrapAs(Command3, "Pocket Free\nSloping Line");
   kit::build(Frame6, {
       {"Label3", Kind::Label, "See Help", 240, 240, 1095, 255, {.bold = kit::Face::Bold}, &Label3},
-      {"Optsim", Kind::Option, "Simply supported", 120, 600, 1395, 375, plain, &Optsim},
-      {"Optkel", Kind::Option, "Kellogg Section 8", 120, 1080, 1395, 375, {.bold = kit::Face::Plain, .checked = true},
+      {"Optsim", Kind::Option, "Simply supported", 120, 540, 1395, 435, plain, &Optsim},
+      {"Optkel", Kind::Option, "Kellogg Section 8", 120, 1020, 1395, 435, {.bold = kit::Face::Plain, .checked = true},
        &Optkel},
       {"Optfix", Kind::Option, "Fixed ends", 120, 1560, 1395, 375, plain, &Optfix},
   });
   kit::build(Frame7, {
-      {"Option1", Kind::Option, "Find required slope for calc'd spans", 120, 360, 1395, 495,
+      {"Option1", Kind::Option, "Find required slope for calc'd spans", 120, 300, 1395, 615,
        {.bold = kit::Face::Plain, .wrap = true, .checked = true}, &Option1},
-      {"Option2", Kind::Option, "Find maximum span for user defined slope", 120, 960, 1395, 495,
+      {"Option2", Kind::Option, "Find maximum span for user defined slope", 120, 960, 1395, 615,
        {.bold = kit::Face::Plain, .wrap = true}, &Option2},
   });
+
+  wrapAs(Optsim, "Simply\nsupported");
+  wrapAs(Optkel, "Kellogg\nSection 8");
+  wrapAs(Option1, "Find required\nslope for calc'd\nspans");
+  wrapAs(Option2, "Find maximum\nspan for user\ndefined slope");
 
   // Common properties.
   kit::RowList c;
@@ -195,8 +210,8 @@ void spanchart::buildControls() {
     s.add("Din" + n, Kind::Field, "", 960 + x, top, 735, 285, f, "Row " + n + " Pipe OD", &Din[k]);
     s.add("Tin" + n, Kind::Field, "", 2040 + x, top, 615, 285, f, "Row " + n + " Pipe WT", &Tin[k]);
   }
-  s.add("Label36", Kind::Label, "Load NOMINAL pipe sizes and COMMON walls: (See Help)", 240, 5040, 4095, 285,
-        {.bold = kit::Face::Plain});
+  s.add("Label36", Kind::Label, "Load NOMINAL pipe sizes and COMMON walls: (See Help)", 240, 4980, 4095, 465,
+        {.bold = kit::Face::Plain, .wrap = true});
   s.add("Command1", Kind::Button, "Nominal", 4440, 5040, 1095, 375, {.bold = kit::Face::Plain}, {}, &Command1);
   s.build(Frame2);
 
@@ -249,7 +264,7 @@ void spanchart::buildControls() {
       {"slspanpif", Kind::Label, "", 3840, 3120, 975, 255, {.accessible = "Pipe + Insulation: Fixed Ends Max Span", .bold = kit::Face::Plain}},
       {"slpof", Kind::Label, "", 4920, 2760, 735, 255, {.accessible = "Pipe Only: Fixed Ends Slope", .bold = kit::Face::Plain}},
       {"slpif", Kind::Label, "", 4920, 3120, 735, 255, {.accessible = "Pipe + Insulation: Fixed Ends Slope", .bold = kit::Face::Plain}},
-      {"Label90", Kind::Label, kWarning, 720, 3600, 3975, 255, {.bold = kit::Face::Bold, .fore = kit::kRed, .hidden = true},
+      {"Label90", Kind::Label, kWarning, 720, 3600, 4155, 255, {.bold = kit::Face::Plain, .fore = kit::kRed, .hidden = true},
        &Label90},
       {"hardcopyslope", Kind::Button, "", 4920, 3480, 735, 495, {.accessible = "Print", .tip = "Print"}, &hardcopyslope},
   });
@@ -484,6 +499,7 @@ void spanchart::doslopecalc() {
 
 spanout::spanout() : kit::Form(QString::fromLatin1(kName)) {
   setWindowTitle(QStringLiteral("Spanchart output"));
+  setFont(QFont(QStringLiteral("Arial"), 8));
   setWidthTwips(11880);
   setHeightTwips(8184);
   kit::RowList r;

@@ -13,6 +13,7 @@ using kit::Kind;
 
 Spanhelp::Spanhelp() : kit::Form(QString::fromLatin1(kName)) {
   setWindowTitle(QStringLiteral("Karvell Help"));
+  setFont(QFont(QStringLiteral("Arial"), 8));
   setWidthTwips(7368);
   setHeightTwips(5124);
   const QString q = QStringLiteral("\"");
@@ -48,7 +49,8 @@ Spanhelp::Spanhelp() : kit::Form(QString::fromLatin1(kName)) {
        240, 3240, 6975, 495, w},
       {"Command3", Kind::Button, "Show plots", 4800, 4320, 1095, 495, {}, &Command3},
       {"Command1", Kind::Button, "Hide me", 6240, 4320, 975, 495, {}, &Command1},
-      {"Frame1", Kind::Frame, "Span Displacement Diagrams", 120, 240, 6615, 4815, {.hidden = true}, &Frame1},
+      {"Frame1", Kind::Frame, "Span Displacement Diagrams", 120, 240, 7128, 4815, {.opaque = true, .hidden = true},
+       &Frame1},
   });
   kit::build(Frame1, {
       {"Picture1", Kind::Picture, "", 120, 240, 5295, 4455,
@@ -56,6 +58,8 @@ Spanhelp::Spanhelp() : kit::Form(QString::fromLatin1(kName)) {
       {"Command2", Kind::Button, "Hide me", 5520, 4080, 855, 495, {.accessible = "Hide diagrams"}, &Command2},
   });
   Picture1->setDrawing(&Spanhelp::drawDiagrams);
+  // Over the help texts, the widest of which runs past the design width.
+  Frame1->raise();
   connect(Command3, &QPushButton::clicked, Frame1, &QWidget::show);
   connect(Command2, &QPushButton::clicked, Frame1, &QWidget::hide);
   connect(Command1, &QPushButton::clicked, this, &QWidget::hide);

@@ -66,3 +66,24 @@ TEST_F(SpanReport, SlopingLineBothLayouts) {
 }
 
 }  // namespace
+
+namespace {
+
+// The report pages for a person to look at, English units.
+TEST_F(SpanReport, PagesPictures) {
+  open("eng");
+  click("Command2");
+  commonEnglish();
+  click("Command1");
+  click("Comexec");
+  printed("span_chart_eng");
+  testkit::savePdfPage(kit::printer().lastOutput(), QStringLiteral("span_chart_report_eng"), 80);
+  click("Command3");
+  commonEnglish();
+  typeAll({{"slpdo", "6.625"}, {"slwt", "0.28"}});
+  click("Comexec");
+  click("hardcopyslope");
+  testkit::savePdfPage(kit::printer().lastOutput(), QStringLiteral("span_slope_report_eng"), 80);
+}
+
+}  // namespace

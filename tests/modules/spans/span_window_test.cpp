@@ -302,3 +302,42 @@ TEST_F(SpanWindow, QuitQuestion) {
 }
 
 }  // namespace
+
+namespace {
+
+// Each mode in both unit systems, the results panel, both help views.
+TEST_F(SpanWindow, ModesAndHelpPictures) {
+  for (const char* units : {"si", "eng"}) {
+    const QString u = QString::fromLatin1(units);
+    open(units);
+    click("Command2");
+    click("Command1");
+    testkit::savePng(w, "spanchart_chart_" + u);
+    EXPECT_TRUE(testkit::cutOffLabels(w).isEmpty()) << testkit::cutOffLabels(w).join(", ").toStdString();
+    click("Command3");
+    if (u == "si") {
+      common();
+    } else {
+      commonEnglish();
+    }
+    typeAll({{"slpdo", u == "si" ? "168.3" : "6.625"}, {"slwt", u == "si" ? "7.11" : "0.28"}});
+    click("Comexec");
+    testkit::savePng(w, "spanchart_slope1_" + u);
+    EXPECT_TRUE(testkit::cutOffLabels(w).isEmpty()) << testkit::cutOffLabels(w).join(", ").toStdString();
+    choose("Option2");
+    type("slope", "0.5");
+    click("Comexec");
+    testkit::savePng(w, "spanchart_slope2_" + u);
+    EXPECT_TRUE(testkit::cutOffLabels(w).isEmpty()) << testkit::cutOffLabels(w).join(", ").toStdString();
+    TearDown();
+  }
+  open("si");
+  click("Command4");
+  auto* h = kit::Forms::find<Spanhelp>();
+  testkit::savePng(h, "spanhelp_texts");
+  EXPECT_TRUE(testkit::cutOffLabels(h).isEmpty()) << testkit::cutOffLabels(h).join(", ").toStdString();
+  testkit::click(h->Command3);
+  testkit::savePng(h, "spanhelp_diagrams");
+}
+
+}  // namespace
