@@ -120,35 +120,25 @@ void Spanhelp::drawDiagrams(kit::Canvas& c) {
   c.setForeColor(Qt::black);
   c.setFont(QStringLiteral("Arial"), 8);
   const double xl = 500, xr = 4300, xm = (xl + xr) / 2;
-  // 1. Fixed ends.
-  double y = 500;
-  c.line(xl, y - 250, xr, y - 250);  // dimension line L
-  c.line(xl, y - 320, xl, y - 180);
-  c.line(xr, y - 320, xr, y - 180);
-  caption(c, xm - 40, y - 470, QStringLiteral("L"));
-  c.setDrawStyle(Qt::DashDotLine);
-  c.line(xl - 200, y, xr + 200, y);
-  c.setDrawStyle(Qt::SolidLine);
-  sag(c, xl, y, xr, y, 300, true);
-  support(c, xl, y);
-  support(c, xr, y);
-  deflection(c, xm + 300, y, y + 300);
-  caption(c, xm - 400, y + 480, QStringLiteral("FIXED ENDS"));
-  // 2. Simply supported.
-  y = 1750;
-  c.line(xl, y - 250, xr, y - 250);
-  c.line(xl, y - 320, xl, y - 180);
-  c.line(xr, y - 320, xr, y - 180);
-  caption(c, xm - 40, y - 470, QStringLiteral("L"));
-  c.setDrawStyle(Qt::DashDotLine);
-  c.line(xl - 200, y, xr + 200, y);
-  c.setDrawStyle(Qt::SolidLine);
-  sag(c, xl, y, xr, y, 300, false);
-  support(c, xl, y);
-  support(c, xr, y);
-  deflection(c, xm + 300, y, y + 300);
-  caption(c, xm - 600, y + 480, QStringLiteral("SIMPLY SUPPORTED"));
-  caption(c, xm - 600, y + 680, QStringLiteral("(no moment restraint)"));
+  // A level span with its dimension L, chain line, sagging pipe, supports and delta.
+  const auto level = [&](double y, bool fixed) {
+    c.line(xl, y - 250, xr, y - 250);
+    c.line(xl, y - 320, xl, y - 180);
+    c.line(xr, y - 320, xr, y - 180);
+    caption(c, xm - 40, y - 470, QStringLiteral("L"));
+    c.setDrawStyle(Qt::DashDotLine);
+    c.line(xl - 200, y, xr + 200, y);
+    c.setDrawStyle(Qt::SolidLine);
+    sag(c, xl, y, xr, y, 300, fixed);
+    support(c, xl, y);
+    support(c, xr, y);
+    deflection(c, xm + 300, y, y + 300);
+  };
+  level(500, true);
+  caption(c, xm - 400, 980, QStringLiteral("FIXED ENDS"));
+  level(1750, false);
+  caption(c, xm - 600, 2230, QStringLiteral("SIMPLY SUPPORTED"));
+  caption(c, xm - 600, 2430, QStringLiteral("(no moment restraint)"));
   // 3. Self-draining slope: chord from the high support to the low one; the
   // pipe reaches the low support along a flatter tangent that still falls.
   const double y1 = 3000, y2 = 3700;
