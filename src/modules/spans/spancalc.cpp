@@ -205,6 +205,7 @@ Slope doslopecalc(const Entered& e) {
   }
   const double D = e.slpdo * f.mmfac;
   const Size simple = getresults(c, D, wall, sl.minwall, coefs(End::Simple), f.spanfac);
+  sl.last = simple;
   sl.wpipe = simple.wpipe;
   sl.winsul = simple.winsul;
   sl.E = c.modulus * u::kPsiPerMpa;
@@ -217,6 +218,7 @@ Slope doslopecalc(const Entered& e) {
   constexpr double kSimple = 600, kFixed = 116;
   if (!e.option2) {
     const Size fixed = getresults(c, D, wall, sl.minwall, coefs(End::Fixed), f.spanfac);
+    sl.last = fixed;
     for (int i = 0; i < 2; ++i) {
       const int cs = i == 0 ? 0 : 2;  // pipe only, pipe + insulation
       sl.spanSimple[i] = simple.span[cs];

@@ -126,6 +126,7 @@ struct Slope {
   // [pipe only, pipe + insulation]; spans in the window span unit.
   std::array<double, 2> spanSimple{}, spanFixed{}, slopeSimple{}, slopeFixed{};
   std::array<double, 2> Lsimple{}, Lfixed{};  // spans in ft (check labels)
+  Size last;  // the last size run of the span rules (fixed ends after an option1 run)
 };
 Slope doslopecalc(const Entered& e);
 

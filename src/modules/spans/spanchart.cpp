@@ -493,6 +493,9 @@ void spanchart::doslopecalc() {
     return;
   }
   kit::applyCaptions(this, slopeCaptions(r, si()), QString::fromLatin1(kSpanchart));
+  kit::CaptionSheet held;
+  spanoutCaptions(held, r.last);
+  kit::applyCaptions(kit::Forms::load<spanout>(), held, QString::fromLatin1(kSpanout));
 }
 
 // ---- spanout -----------------------------------------------------------------

@@ -235,6 +235,7 @@ TEST_F(SpanWindow, GoldenSlopingLineTyped) {
     EXPECT_EQ(lbl(l), t) << l;
   }
   EXPECT_FALSE(shown("Label90"));
+  EXPECT_EQ(out("spanp"), "8.6923");  // spanout holds the fixed-end run
   // Any change hides the panel.
   type("tolin", "12.5");
   EXPECT_FALSE(shown("Frame9"));
