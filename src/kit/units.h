@@ -105,11 +105,10 @@ inline constexpr double kNmPerLbfIn = 0.1129848;
 inline constexpr double kMPerFt = 0.3048;
 inline constexpr double kNPerKgf = 9.81;
 
-// Pipe spans: the modulus typed in millions of psi (MPa per 10^6 psi), gravity
-// as the span weights take it, and a weight per length in N/mm shown as kg/m
-// (1000 / 9.81) or lb/ft (2.2046 x 1000 / (9.81 x 3.2808399), rounded as shown).
+// Pipe spans: the modulus typed in millions of psi (MPa per 10^6 psi), and a
+// weight per length in N/mm shown as kg/m (1000 / 9.81) or lb/ft
+// (2.2046 x 1000 / (9.81 x 3.2808399), rounded as shown); gravity is kNPerKgf.
 inline constexpr double kMpaPerMsi = 6894.744824;
-inline constexpr double kGravity = 9.81;           // m/s2
 inline constexpr double kKgmPerNmm = 101.9368;     // kg/m per N/mm
 inline constexpr double kLbftPerNmm = 68.497664;   // lb/ft per N/mm
 

@@ -114,7 +114,7 @@ Size getresults(const Common& c, double D, double t, double tmin, Coefs k, doubl
   s.corid = D - 2 * tmin;
   // Ring area mm2 x kg/m3 / 1e9 = kg/mm; x g = N/mm.
   const auto ring = [](double a, double b) { return (a * a - b * b) / 1e9 * (kPi / 4); };
-  const double g = u::kGravity;
+  const double g = u::kNPerKgf;
   s.wpipe = g * c.pipedens * ring(D, s.curid);
   s.winsulmat = g * c.insuldens * ring(D + 2 * c.insulthk, D);
   s.wclad = g * c.claddens * ring(D + 2 * (c.cladthk + c.insulthk), D + 2 * c.insulthk);
@@ -211,7 +211,7 @@ Slope doslopecalc(const Entered& e) {
   sl.E = c.modulus * u::kPsiPerMpa;
   sl.I = simple.icorr / std::pow(u::kMmPerIn, 4);
   // N/mm -> lb/ft: kg/mm = N/mm / g, x 1000 mm per m, / ft per m, x lb per kg.
-  const double lbft = u::kLbPerKg * u::kMmPerM / (u::kGravity * u::kFtPerMSlug);
+  const double lbft = u::kLbPerKg * u::kMmPerM / (u::kNPerKgf * u::kFtPerMSlug);
   sl.wp = sl.wpipe * lbft;
   sl.wpi = (sl.wpipe + sl.winsul) * lbft;
   const std::array<double, 2> w = {sl.wp, sl.wpi};
