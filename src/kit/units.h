@@ -113,4 +113,11 @@ inline constexpr double kLbfInPerNmm = 5.7104;
 inline constexpr double kLbfPerKn = 224.8089;       // lbf per kN
 inline constexpr double kNmmPerLbfIn = 112.9848;    // N.mm per lbf.in
 
+// Pipe spans: the modulus typed in millions of psi (MPa per 10^6 psi), and a
+// weight per length in N/mm shown as kg/m (1000 / 9.81) or lb/ft
+// (2.2046 x 1000 / (9.81 x 3.2808399), rounded as shown); gravity is kNPerKgf.
+inline constexpr double kMpaPerMsi = 6894.744824;
+inline constexpr double kKgmPerNmm = 101.9368;     // kg/m per N/mm
+inline constexpr double kLbftPerNmm = 68.497664;   // lb/ft per N/mm
+
 }  // namespace kit::units

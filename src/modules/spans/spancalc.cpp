@@ -1,0 +1,270 @@
+#include "modules/spans/spancalc.h"
+
+#include <cmath>
+
+#include "kit/units.h"
+#include "kit/val.h"
+
+namespace spans {
+
+namespace u = kit::units;
+
+namespace {
+
+QString row(const char* field, int k) { return QStringLiteral("%1%2").arg(field).arg(k + 1); }
+
+bool finite(double v) { return std::isfinite(v); }
+
+// Sloping line, imperial: required slope per 100 and the span for a slope.
+double requiredSlope(double K, double w, double L, double E, double I) { return K * w * L * L * L / (E * I); }
+double maxSpan(double su, double K, double w, double E, double I) {
+  return std::pow(su * E * I / (K * w), 1.0 / 3.0);
+}
+
+}  // namespace
+
+Coefs coefs(End e) {
+  switch (e) {
+    case End::Simple: return {5, 8};
+    case End::Fixed: return {1, 12};
+    case End::Kellogg: break;
+  }
+  return {3.8, 10};
+}
+
+Factors factors(bool si) {
+  Factors f;
+  if (si) {
+    f.inchfac = u::kMmPerIn;
+    f.ftfac = u::kFtPerMSlug;
+  } else {
+    f.mmfac = u::kMmPerIn;
+    f.spanfac = u::kFtPerMSlug;
+    f.densfac = u::kKgm3PerLbft3;
+    f.stressfac = 1.0 / u::kPsiPerMpa;
+    f.modfac = u::kMpaPerMsi;
+  }
+  return f;
+}
+
+Common loaddata(const Entered& e) {
+  const Factors f = factors(e.si);
+  Common c;
+  c.pipedens = e.pipedens * f.densfac;
+  c.corall = e.corr * f.mmfac;
+  c.tolpct = e.tol;
+  c.allowstress = e.stress * f.stressfac;
+  c.modulus = e.modulus * f.modfac;
+  c.liqdens = e.liqdens * f.densfac;
+  c.insuldens = e.insuldens * f.densfac;
+  c.insulthk = e.insulthk * f.mmfac;
+  c.claddens = e.claddens * f.densfac;
+  c.cladthk = e.cladthk * f.mmfac;
+  c.suplength = e.diml * f.mmfac;
+  c.supwidth = e.dimb * f.mmfac;
+  c.maxdefl = e.defl * f.mmfac;
+  for (int k = 0; k < kRows; ++k) {
+    c.rowod[k] = e.od[k] * f.mmfac;
+    c.rowwall[k] = e.wall[k] * f.mmfac;
+  }
+  return c;
+}
+
+Refusal spanerrorchecker(const Entered& e) {
+  struct Test {
+    double v;
+    bool positive;  // > 0, else >= 0
+    const char* field;
+    bool hiddenInOption2;
+  };
+  const Test tests[] = {
+      {e.pipedens, true, "pipedensin", false}, {e.corr, false, "corin", false},
+      {e.tol, false, "tolin", false},          {e.stress, true, "stressin", false},
+      {e.modulus, true, "modin", false},       {e.liqdens, false, "liqdensin", false},
+      {e.insuldens, false, "insuldensin", false}, {e.insulthk, false, "insulthkin", false},
+      {e.claddens, false, "claddensin", false},   {e.cladthk, false, "cladthkin", false},
+      {e.diml, false, "dimlin", true},         {e.dimb, true, "dimbin", true},
+      {e.defl, true, "deflin", true},
+  };
+  const bool option2Slope = e.slopeline && e.option2;
+  for (const Test& t : tests) {
+    if (t.hiddenInOption2 && option2Slope) continue;
+    if (t.positive ? !(t.v > 0) : !(t.v >= 0)) return {false, t.field};
+  }
+  if (!e.slopeline) return {};
+  if (!(e.slpdo > 0)) return {false, "slpdo"};
+  if (!(e.slwt > 0) || e.slwt >= e.slpdo / 2) return {false, "slwt"};
+  if (e.option2 && !(e.slope > 0)) return {false, "slope"};
+  return {};
+}
+
+double minimumWall(const Common& c, double wall) { return wall * (100 - c.tolpct) / 100 - c.corall; }
+
+Governing govern(double ls, double ld, double li) {
+  Governing g{ld, '~'};
+  if (!(ls >= ld)) g = {ls, '*'};
+  if (g.span >= li) g = {li, '^'};
+  return g;
+}
+
+Size getresults(const Common& c, double D, double t, double tmin, Coefs k, double spanfac) {
+  Size s;
+  s.tmin = tmin;
+  s.curid = D - 2 * t;
+  s.corid = D - 2 * tmin;
+  // Ring area mm2 x kg/m3 / 1e9 = kg/mm; x g = N/mm.
+  const auto ring = [](double a, double b) { return (a * a - b * b) / 1e9 * (kPi / 4); };
+  const double g = u::kNPerKgf;
+  s.wpipe = g * c.pipedens * ring(D, s.curid);
+  s.winsulmat = g * c.insuldens * ring(D + 2 * c.insulthk, D);
+  s.wclad = g * c.claddens * ring(D + 2 * (c.cladthk + c.insulthk), D + 2 * c.insulthk);
+  s.wcont = g * c.liqdens * ring(s.curid, 0);
+  s.winsul = s.wclad + s.winsulmat;
+  s.wtotal = s.winsul + s.wcont + s.wpipe;
+  // All the loss on the inside: the outside diameter stays.
+  s.icorr = (kPi / 64) * (std::pow(D, 4) - std::pow(s.corid, 4));
+  s.zcorr = s.icorr / (D / 2);
+  const double allowbend = c.allowstress / 4;
+  const std::array<double, 4> w = {s.wpipe, s.wcont + s.wpipe, s.winsul + s.wpipe,
+                                   s.wcont + s.winsul + s.wpipe};
+  for (int i = 0; i < 4; ++i) {
+    s.ls[i] = std::sqrt(allowbend * s.zcorr * k.m / w[i]);
+    s.ld[i] = std::pow(384 * c.modulus * s.icorr * c.maxdefl / (w[i] * k.c), 0.25);
+    s.li[i] = (tmin * tmin * (c.suplength + c.supwidth) * 0.67 * c.allowstress) /
+              (0.644 * w[i] * std::sqrt(D * tmin / 2));
+  }
+  for (int i = 0; i < 4; ++i) {
+    const Governing g = govern(s.ls[i], s.ld[i], s.li[i]);
+    s.span[i] = g.span / u::kMmPerM * spanfac;
+    s.mark[i] = g.mark;
+  }
+  return s;
+}
+
+Chart dospancalc(const Entered& e) {
+  Chart ch;
+  const Common c = loaddata(e);
+  const Factors f = factors(e.si);
+  const Coefs k = coefs(e.end);
+  for (int r = 0; r < kRows; ++r) {
+    const double D = c.rowod[r], t = c.rowwall[r];
+    if (D == 0) break;
+    // A negative diameter or a wall of half the diameter leaves no pipe:
+    // negative weights and roots of negative numbers.
+    if (!(D > 0) || !finite(D)) {
+      ch.fatal = kFatal;
+      ch.focus = row("Din", r);
+      return ch;
+    }
+    const double tmin = minimumWall(c, t);
+    if (!(tmin > 0)) {
+      ch.fatal = kMinWall;
+      ch.tminStop = tmin;
+      for (int j = 0; j < kRows; ++j) {
+        if (c.rowwall[j] == t) ch.focus = row("Tin", j);
+      }
+      return ch;
+    }
+    if (t >= D / 2) {
+      ch.fatal = kFatal;
+      ch.focus = row("Tin", r);
+      return ch;
+    }
+    Size s = getresults(c, D, t, tmin, k, f.spanfac);
+    // Numbers too large to work with: point at what overflowed.
+    QString bad;
+    if (!finite(s.wtotal) || !finite(s.icorr) || !finite(s.zcorr)) bad = row("Din", r);
+    for (int i = 0; i < 4 && bad.isEmpty(); ++i) {
+      if (!finite(s.ls[i]) || !finite(s.li[i])) bad = QStringLiteral("stressin");
+      else if (!finite(s.ld[i])) bad = QStringLiteral("modin");
+      else if (!finite(s.span[i])) bad = row("Din", r);
+    }
+    if (!bad.isEmpty()) {
+      ch.fatal = kFatal;
+      ch.focus = bad;
+      return ch;
+    }
+    ch.row[r] = s;
+    ch.rows = r + 1;
+  }
+  return ch;
+}
+
+Slope doslopecalc(const Entered& e) {
+  Slope sl;
+  sl.option2 = e.option2;
+  const Common c = loaddata(e);
+  const Factors f = factors(e.si);
+  const double wall = e.slwt * f.mmfac;
+  sl.minwall = minimumWall(c, wall);
+  if (!(sl.minwall > 0)) {
+    sl.fatal = kMinWall;
+    sl.focus = "slwt";
+    sl.minWallStop = true;
+    return sl;
+  }
+  const double D = e.slpdo * f.mmfac;
+  const Size simple = getresults(c, D, wall, sl.minwall, coefs(End::Simple), f.spanfac);
+  sl.last = simple;
+  sl.wpipe = simple.wpipe;
+  sl.winsul = simple.winsul;
+  sl.E = c.modulus * u::kPsiPerMpa;
+  sl.I = simple.icorr / std::pow(u::kMmPerIn, 4);
+  // N/mm -> lb/ft: kg/mm = N/mm / g, x 1000 mm per m, / ft per m, x lb per kg.
+  const double lbft = u::kLbPerKg * u::kMmPerM / (u::kNPerKgf * u::kFtPerMSlug);
+  sl.wp = sl.wpipe * lbft;
+  sl.wpi = (sl.wpipe + sl.winsul) * lbft;
+  const std::array<double, 2> w = {sl.wp, sl.wpi};
+  constexpr double kSimple = 600, kFixed = 116;
+  if (!e.option2) {
+    const Size fixed = getresults(c, D, wall, sl.minwall, coefs(End::Fixed), f.spanfac);
+    sl.last = fixed;
+    for (int i = 0; i < 2; ++i) {
+      const int cs = i == 0 ? 0 : 2;  // pipe only, pipe + insulation
+      sl.spanSimple[i] = simple.span[cs];
+      sl.spanFixed[i] = fixed.span[cs];
+      sl.Lsimple[i] = f.ftfac * simple.span[cs];
+      sl.Lfixed[i] = f.ftfac * fixed.span[cs];
+      sl.slopeSimple[i] = requiredSlope(kSimple, w[i], sl.Lsimple[i], sl.E, sl.I);
+      sl.slopeFixed[i] = requiredSlope(kFixed, w[i], sl.Lfixed[i], sl.E, sl.I);
+    }
+  } else {
+    for (int i = 0; i < 2; ++i) {
+      sl.spanSimple[i] = maxSpan(e.slope, kSimple, w[i], sl.E, sl.I) / f.ftfac;
+      sl.spanFixed[i] = maxSpan(e.slope, kFixed, w[i], sl.E, sl.I) / f.ftfac;
+    }
+  }
+  bool ok = finite(sl.wp) && finite(sl.wpi) && finite(sl.I) && finite(sl.E) && finite(sl.minwall);
+  for (int i = 0; i < 2; ++i) {
+    ok = ok && finite(sl.spanSimple[i]) && finite(sl.spanFixed[i]) && finite(sl.slopeSimple[i]) &&
+         finite(sl.slopeFixed[i]);
+  }
+  if (!ok) {
+    sl.fatal = kFatal;
+    sl.focus = "slpdo";
+  }
+  return sl;
+}
+
+double getnominal(const QString& nomsize) {
+  static constexpr double kNom[] = {0.5, 0.75, 1, 1.5, 2, 3, 4, 5, 6, 8, 10, 12};
+  static constexpr double kOd[] = {0.84, 1.05, 1.315, 1.9, 2.375, 3.5, 4.5, 5.563, 6.625, 8.625, 10.75, 12.75};
+  bool isNumber = false;
+  const double v = nomsize.trimmed().toDouble(&isNumber);
+  if (isNumber) {
+    for (int i = 0; i < 12; ++i) {
+      if (v == kNom[i]) return kOd[i];
+    }
+  }
+  if (nomsize.isEmpty()) return 0;
+  return kit::Val(nomsize);
+}
+
+const std::array<NominalRow, kRows> kNominalRows = {{
+    {"0.5", 0.188}, {"0.75", 0.219}, {"1.0", 0.179}, {"1.5", 0.200}, {"2", 0.154},
+    {"3", 0.216},   {"4", 0.237},    {"6", 0.280},   {"8", 0.322},   {"10", 0.365},
+    {"12", 0.375},  {"14", 0.375},   {"16", 0.375},  {"18", 0.375},  {"20", 0.375},
+    {"22", 0.375},  {"24", 0.375},   {"26", 0.375},  {"28", 0.375},  {"30", 0.375},
+}};
+
+}  // namespace spans

@@ -1,0 +1,122 @@
+// The spn data file through the window: 100 values on 26 lines for either
+// kind; the kind chooses its handler; a stored diameter beats the table; a
+// file saved before a kind was chosen loads with neither; a damaged or
+// foreign file is refused and changes nothing.
+#include <QFile>
+#include <QMap>
+
+#include "datafiles/record.h"
+#include "span_window_fixture.h"
+
+namespace {
+
+class SpanRecord : public SpanWindow {
+ protected:
+  QMap<QString, QString> snap() const {
+    QMap<QString, QString> s;
+    for (QLineEdit* f : w->findChildren<QLineEdit*>()) s[f->objectName()] = f->text();
+    for (const char* o : {"Opteng", "Optsi", "Optsim", "Optkel", "Optfix", "Option1", "Option2"})
+      s[o] = chosen(o) ? "on" : "off";
+    for (const char* n : {"Frame2", "Frame5", "Frame7", "slope", "deflin"}) s[QString("shown ") + n] = shown(n) ? "y" : "n";
+    s["calctype"] = lbl("calctype");
+    s["Label27"] = lbl("Label27");
+    return s;
+  }
+  const datafiles::Record& rec() const { return *datafiles::findRecord(QStringLiteral("spn")); }
+  QString save(const char* name) {
+    const QString path = testkit::tempDir() + QLatin1Char('/') + QString::fromLatin1(name);
+    const auto r = datafiles::saveRecord(rec(), path);
+    EXPECT_TRUE(r.ok) << r.error.toStdString();
+    return path;
+  }
+  static QByteArray bytes(const QString& path) {
+    QFile f(path);
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+  }
+  static void write(const QString& path, const QByteArray& b) {
+    QFile f(path);
+    f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    f.write(b);
+  }
+};
+
+TEST_F(SpanRecord, SpanChartRoundTrip) {
+  open("si");
+  click("Command2");
+  common();
+  click("Command1");          // twenty rows
+  type("Din4", "48.3");       // a diameter typed over the table's 48.26
+  typeAll({{"pipspec", "A1"}, {"pipename", "CS pipe"}, {"insulname", "Rockwool"}, {"cladname", "Al"},
+           {"titl1", "Unit 12"}});
+  choose("Optfix");
+  const QString path = save("chart.spn");
+  const auto before = snap();
+  const QByteArray file = bytes(path);
+  EXPECT_EQ(file.count("\r\n"), 26);
+  EXPECT_TRUE(file.contains("\"spanchart\""));
+  EXPECT_TRUE(file.endsWith("0,0,0,0,0,0,0,0,0,0\r\n"));
+  choose("Opteng");  // clears, and a different unit system
+  ASSERT_EQ(datafiles::loadRecord(rec(), path), QString());
+  auto after = snap();
+  EXPECT_EQ(after, before);
+  EXPECT_EQ(text("Din4"), "48.3");
+  EXPECT_TRUE(chosen("Optfix"));
+  EXPECT_FALSE(enabled("Frame4"));
+  EXPECT_TRUE(enabled("Frame3"));
+}
+
+TEST_F(SpanRecord, SlopingLineRoundTrip) {
+  for (const char* question : {"Option1", "Option2"}) {
+    open("eng");
+    click("Command3");
+    commonEnglish();
+    choose(question);
+    typeAll({{"slpdo", "6.625"}, {"slwt", "0.28"}});
+    if (QString(question) == "Option2") type("slope", "0.5");
+    const QString path = save("slope.spn");
+    const auto before = snap();
+    click("Clear");
+    choose("Optsi");
+    click("Command2");
+    ASSERT_EQ(datafiles::loadRecord(rec(), path), QString());
+    EXPECT_EQ(snap(), before) << question;
+    EXPECT_FALSE(chosen("Optsim") || chosen("Optkel") || chosen("Optfix"));
+    EXPECT_EQ(shown("slope"), QString(question) == "Option2");
+    TearDown();
+  }
+}
+
+TEST_F(SpanRecord, KindNotChosenLoadsWithNeither) {
+  open("si");
+  type("titl2", "not yet");
+  const QString path = save("fresh.spn");
+  EXPECT_TRUE(bytes(path).contains("\"calctype\""));
+  click("Clear");
+  ASSERT_EQ(datafiles::loadRecord(rec(), path), QString());
+  EXPECT_EQ(lbl("calctype"), "calctype");
+  EXPECT_FALSE(shown("Frame2"));
+  EXPECT_FALSE(shown("Frame5"));
+  EXPECT_EQ(text("titl2"), "not yet");
+}
+
+TEST_F(SpanRecord, DamagedOrForeignFileRefused) {
+  open("si");
+  click("Command2");
+  common();
+  typeAll({{"Din1", "168.3"}, {"Tin1", "7.11"}});
+  const QString good = save("good.spn");
+  const QByteArray b = bytes(good);
+  const QString cut = testkit::tempDir() + "/cut.spn";
+  write(cut, b.left(b.size() / 2));
+  const QString foreign = testkit::tempDir() + "/foreign.spn";
+  write(foreign, "\"Opteng\",#TRUE#\r\n1,2,3\r\n");
+  type("corin", "2");
+  const auto before = snap();
+  for (const QString& p : {cut, foreign}) {
+    EXPECT_NE(datafiles::loadRecord(rec(), p), QString()) << p.toStdString();
+    EXPECT_EQ(snap(), before) << p.toStdString();
+  }
+}
+
+}  // namespace

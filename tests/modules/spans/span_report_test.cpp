@@ -1,0 +1,89 @@
+// Both reports printed to PDF and read back in order; printing twice gives
+// the same document.
+#include "span_window_fixture.h"
+
+namespace {
+
+class SpanReport : public SpanWindow {};
+
+TEST_F(SpanReport, ChartPrintedInOrder) {
+  open("si");
+  click("Command2");
+  common();
+  typeAll({{"Pin1", "6"}, {"Din1", "168.3"}, {"Tin1", "7.11"}, {"Pin2", "24"}, {"Tin2", "9.53"},
+           {"pipspec", "A1"}, {"titl1", "Unit 12 racks"}});
+  click("Comexec");
+  const QString t = printed("span_chart");
+  expectInOrder(t, {"PIPE SPAN CHART", "File Name: File name", "Unit 12 racks", "Calculation Details",
+                    "PIPE SPEC NAME: A1", "INPUT DATA:", "Pipe Density: 7850 kg/m3", "Insulation Density: 140 kg/m3",
+                    "Corrosion Allw.: 1.5 mm", "Tolerance: 12.5 %", "Allowable Stress Sh: 138 MPa",
+                    "Suppt. Contact Length: 100 mm", "Fluid Density: 1000 kg/m3", "Tolerance: 12.5 %",
+                    "Suppt. Contact Width: 50 mm", "Max Mid-span Defl.: 2.5 mm", "Young's Modulus Eh: 203000 MPa",
+                    "ALLOWABLE PIPE SPANS", "Nom. Pipe", "Out. Dia.", "Wall Thk.", "Pipe Only", "Size (in)", "mm",
+                    "(m)", "6", "168.300", "7.110", "6.226 ~", "5.936 ~", "5.485 ~", "5.324 ~", "24", "609.600",
+                    "9.530", "Limit Symbols:", "* = limited by bending stress.", "~ = limited by deflection.",
+                    "^ = limited by local indentation.",
+                    "Results based on beam equations representing end conditions between simply supported and "
+                    "fully fixed ends",
+                    "as recommended in Section 8 of Kellogg Design of Piping Systems."});
+  EXPECT_EQ(t.count("168.300"), 1);
+  // Twice the same.
+  click("Comexec");
+  EXPECT_EQ(printed("span_chart2"), t);
+}
+
+TEST_F(SpanReport, SlopingLineBothLayouts) {
+  open("si");
+  click("Command3");
+  common();
+  typeAll({{"slpdo", "168.3"}, {"slwt", "7.11"}});
+  click("Comexec");
+  click("hardcopyslope");
+  const QString one = printed("slope_option1");
+  expectInOrder(one, {"CALCULATION FOR A SLOPING LINE AVOIDING POCKETS", "POCKET FREE SLOPING LINE CALCULATION",
+                      "Pipe Outside Diameter: 168.3 mm", "Wall Thickness: 7.11 mm", "Minimum wall thk. 4.721 mm",
+                      "Pipe Only Weight 28.264 kg/m", "Insulation Weight 5.941 kg/m",
+                      "REQUIRED SLOPE TO AVOID POCKETS IN MAXIMUM ALLOWED SPANS:", "SIMPLY SUPPORTED", "FIXED ENDS",
+                      "Max Span", "Slope", "(m)", "(m per 100m)", "Pipe Only:", "5.813", "0.138", "8.692", "0.089",
+                      "Pipe + Insulation:", "5.542", "0.144", "8.287", "0.093",
+                      "Results based on FIXED END beam theory ARE NOT conservative"});
+  EXPECT_FALSE(one.contains("User Specified Slope:"));
+  EXPECT_FALSE(one.contains("THE MAXIMUM SPANS QUOTED"));
+  click("hardcopyslope");
+  EXPECT_EQ(printed("slope_option1_again"), one);
+
+  choose("Option2");
+  type("slope", "0.5");
+  click("Comexec");
+  click("hardcopyslope");
+  const QString two = printed("slope_option2");
+  expectInOrder(two, {"User Specified Slope: 0.5 m per 100m", "MAXIMUM ALLOWED SPANS FOR A USER DEFINED SLOPE:",
+                      "Pipe Only:", "8.937", "15.456", "Pipe + Insulation:", "8.386", "14.504",
+                      "THE MAXIMUM SPANS QUOTED ARE A FUNCTION OF THE USER DEFINED SLOPE ONLY.",
+                      "SPANS LIMITED BY STRESS, DEFLECTION OR INDENTATION MAY BE SMALLER AND",
+                      "MUST BE CHECKED BY SELECTING THE OPTION FROM INPUT."});
+  EXPECT_FALSE(two.contains("REQUIRED SLOPE TO AVOID"));
+}
+
+}  // namespace
+
+namespace {
+
+// The report pages for a person to look at, English units.
+TEST_F(SpanReport, PagesPictures) {
+  open("eng");
+  click("Command2");
+  commonEnglish();
+  click("Command1");
+  click("Comexec");
+  printed("span_chart_eng");
+  testkit::savePdfPage(kit::printer().lastOutput(), QStringLiteral("span_chart_report_eng"), 80);
+  click("Command3");
+  commonEnglish();
+  typeAll({{"slpdo", "6.625"}, {"slwt", "0.28"}});
+  click("Comexec");
+  click("hardcopyslope");
+  testkit::savePdfPage(kit::printer().lastOutput(), QStringLiteral("span_slope_report_eng"), 80);
+}
+
+}  // namespace

@@ -1,0 +1,105 @@
+#pragma once
+// The span window opened as the main menu opens it, driven as a user drives
+// it: typing into fields, clicking options and buttons.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTest>
+#include <initializer_list>
+#include <utility>
+
+#include "app/formmain.h"
+#include "kit/pageprinter.h"
+#include "kit/ui/control.h"
+#include "kit/ui/controls.h"
+#include "kit/ui/forms.h"
+#include "modules/spans/spanwindows.h"
+#include "testkit.h"
+
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+class SpanWindow : public testing::Test {
+ protected:
+  void TearDown() override {
+    testkit::resetMessages();
+    for (const char* n : {"spanchart", "spanout", "Spanhelp", "Filemanager", "Calculator"})
+      if (kit::Form* f = kit::Forms::find(QString::fromLatin1(n))) {
+        f->hide();
+        kit::Forms::unload(f);
+      }
+    testkit::flushDeletes();
+  }
+  spanchart* open(const char* units) {
+    app::mainMenu()->setUnits(QString::fromLatin1(units));
+    w = kit::form<spanchart>();
+    w->show();
+    return w;
+  }
+  QLineEdit* field(const char* n) const { return kit::control<QLineEdit>(w, n); }
+  QString text(const char* n) const { return field(n)->text(); }
+  QString lbl(const char* n) const {
+    QWidget* c = kit::control<QWidget>(w, n);
+    if (auto* g = qobject_cast<QGroupBox*>(c)) return g->title();
+    return c->property("text").toString();
+  }
+  // 1e308 as it can be typed key by key ("1e" alone is refused as it is typed).
+  static QString huge() { return QStringLiteral("1") + QString(308, QLatin1Char('0')); }
+  static QString out(const char* n) { return kit::control<QLabel>(kit::Forms::find<spanout>(), n)->text(); }
+  void type(const char* n, const QString& t) { testkit::type(field(n), t); }
+  void typeAll(std::initializer_list<std::pair<const char*, const char*>> values) {
+    for (const auto& [n, v] : values) type(n, QString::fromLatin1(v));
+  }
+  void click(const char* b) { testkit::click(kit::control<QWidget>(w, b)); }
+  void choose(const char* o) { testkit::click(kit::control<kit::OptionButton>(w, o)); }
+  bool chosen(const char* o) const { return kit::control<kit::OptionButton>(w, o)->isChecked(); }
+  bool shown(const char* n) const { return kit::control<QWidget>(w, n)->isVisibleTo(w); }
+  bool enabled(const char* n) const { return kit::control<QWidget>(w, n)->isEnabled(); }
+  QString focusName() const {
+    QWidget* f = w->focusWidget();
+    return f ? f->objectName() : QString();
+  }
+  std::vector<QString> texts() const {
+    std::vector<QString> m;
+    for (const auto& x : testkit::messages()) m.push_back(x.text);
+    return m;
+  }
+  // The golden common properties in SI.
+  void common() {
+    typeAll({{"pipedensin", "7850"}, {"corin", "1.5"}, {"tolin", "12.5"}, {"stressin", "138"},
+             {"modin", "203000"}, {"liqdensin", "1000"}, {"insuldensin", "140"}, {"insulthkin", "50"},
+             {"claddensin", "2700"}, {"cladthkin", "0.5"}, {"dimlin", "100"}, {"dimbin", "50"}, {"deflin", "2.5"}});
+  }
+  // The golden common properties in English units.
+  void commonEnglish() {
+    typeAll({{"pipedensin", "490"}, {"corin", "0.0625"}, {"tolin", "12.5"}, {"stressin", "20000"},
+             {"modin", "29.5"}, {"liqdensin", "62.4"}, {"insuldensin", "8.74"}, {"insulthkin", "2"},
+             {"claddensin", "168.6"}, {"cladthkin", "0.02"}, {"dimlin", "4"}, {"dimbin", "2"}, {"deflin", "0.1"}});
+  }
+  // The report last printed: its text, with the PDF kept and its pages as PNG.
+  static QString printed(const char* keep) {
+    const QString pdf = kit::printer().lastOutput();
+    EXPECT_FALSE(pdf.isEmpty());
+    const QString copy = testkit::tempDir() + QStringLiteral("/%1.pdf").arg(QString::fromLatin1(keep));
+    QFile::remove(copy);
+    QFile::copy(pdf, copy);
+    return testkit::pdfText(copy, true);
+  }
+
+  spanchart* w = nullptr;
+};
+
+inline void expectInOrder(const QString& pdfText, const QStringList& expected) {
+  const QString text = pdfText.simplified();
+  qsizetype at = 0;
+  for (const QString& line : expected) {
+    const QString l = line.simplified();
+    const qsizetype found = text.indexOf(l, at);
+    EXPECT_GE(found, 0) << "missing or out of order: " << l.toStdString() << "\n" << text.toStdString();
+    if (found >= 0) at = found + l.size();
+  }
+}

@@ -1,0 +1,344 @@
+// The span window through real input: opening in either unit system, the
+// kinds and their panels, the nominal sizes, typed golden cases to the shown
+// captions, refused input and the help card.
+#include <cmath>
+
+#include "span_window_fixture.h"
+
+namespace {
+
+TEST_F(SpanWindow, OpensInEitherUnitSystem) {
+  struct C {
+    const char* units;
+    const char* length;
+    const char* dens;
+    const char* modulus;
+    const char* slope;
+    const char* span;
+    const char* weight;
+  };
+  for (const C& c : {C{"si", "mm", "kg/m3", "MPa", "m per 100m", "m", "kg/m"},
+                     C{"eng", "in.", "lb/ft3", "*10^6 psi.", "ft. per 100ft.", "ft.", "lb/ft."}}) {
+    open(c.units);
+    EXPECT_EQ(lbl("Label11"), c.length);
+    EXPECT_EQ(lbl("Label40"), c.length);
+    EXPECT_EQ(lbl("Label27"), c.dens);
+    EXPECT_EQ(lbl("Label13"), c.modulus);
+    EXPECT_EQ(lbl("Label50"), c.slope);
+    EXPECT_EQ(lbl("Label82"), c.span);
+    EXPECT_EQ(lbl("Label87"), c.weight);
+    EXPECT_EQ(text("titl1"), "Project  / Description");
+    EXPECT_EQ(text("titl2"), "Calculation Details");
+    EXPECT_FALSE(shown("Frame2"));
+    EXPECT_FALSE(shown("Frame5"));
+    EXPECT_FALSE(enabled("Frame3"));
+    EXPECT_TRUE(chosen("Optkel"));
+    // Execute before a kind is chosen does nothing and says nothing.
+    click("Comexec");
+    EXPECT_TRUE(testkit::messages().empty());
+    TearDown();
+  }
+}
+
+TEST_F(SpanWindow, KindsShowTheirPanels) {
+  open("si");
+  choose("Optfix");
+  click("Command2");
+  EXPECT_TRUE(shown("Frame2"));
+  EXPECT_FALSE(shown("Frame7"));
+  EXPECT_TRUE(enabled("Frame3"));
+  EXPECT_TRUE(chosen("Optkel"));  // a span chart starts from Kellogg
+  EXPECT_EQ(lbl("calctype"), "spanchart");
+  click("Command3");
+  EXPECT_TRUE(shown("Frame5"));
+  EXPECT_FALSE(shown("Frame2"));
+  EXPECT_TRUE(shown("Frame7"));
+  EXPECT_FALSE(enabled("Frame6"));
+  EXPECT_FALSE(chosen("Optsim") || chosen("Optkel") || chosen("Optfix"));
+  EXPECT_TRUE(shown("deflin"));
+  EXPECT_FALSE(shown("slope"));
+  choose("Option2");
+  EXPECT_FALSE(shown("deflin"));
+  EXPECT_TRUE(shown("slope"));
+  // Pressing the kind again keeps the cells of the chosen question.
+  click("Command3");
+  EXPECT_TRUE(chosen("Option2"));
+  EXPECT_TRUE(shown("slope"));
+  // A unit change clears and re-opens the choice of kind.
+  type("corin", "3");
+  choose("Opteng");
+  EXPECT_EQ(text("corin"), "");
+  EXPECT_TRUE(enabled("Frame4"));
+  EXPECT_FALSE(enabled("Frame3"));
+  EXPECT_EQ(lbl("calctype"), "slopeline");
+}
+
+TEST_F(SpanWindow, NominalSizesFillDiameters) {
+  struct C {
+    const char* units;
+    const char* pin;
+    const char* din;
+  };
+  for (const C& c : {C{"eng", "8", "8.625"}, C{"si", "8", "219.075"}, C{"eng", "2.5", "2.5"}, C{"si", "2.5", "63.5"},
+                     C{"eng", ".5", "0.84"}, C{"eng", "0.50", "0.84"}, C{"si", "14", "355.6"}, C{"eng", "", "0"}}) {
+    open(c.units);
+    click("Command2");
+    type("Pin3", "1");
+    type("Pin3", c.pin);
+    EXPECT_EQ(text("Din3"), c.din) << c.units << " " << c.pin;
+    TearDown();
+  }
+  open("eng");
+  click("Command2");
+  type("Pin2", "x");
+  EXPECT_EQ(texts().back(), "Invalid Data Entry");
+  EXPECT_EQ(text("Pin2"), "");
+  EXPECT_EQ(text("Din2"), "0");
+  click("Command1");
+  EXPECT_EQ(text("Pin3") + "|" + text("Din3") + "|" + text("Tin3"), "1.0|1.315|.179");
+  EXPECT_EQ(text("Pin20") + "|" + text("Din20") + "|" + text("Tin20"), "30|30|.375");
+  choose("Optsi");
+  click("Command2");
+  click("Command1");
+  EXPECT_EQ(text("Pin20") + "|" + text("Din20") + "|" + text("Tin20"), "30|762|9.525");
+  EXPECT_EQ(text("Tin1"), "4.775");
+}
+
+// The golden pipe typed in: spanout's captions and the print question.
+TEST_F(SpanWindow, GoldenSpanRowTyped) {
+  open("si");
+  click("Command2");
+  common();
+  typeAll({{"Din1", "168.3"}, {"Tin1", "7.11"}});
+  testkit::answerNext(kit::MsgAnswer::Cancel);
+  click("Comexec");
+  ASSERT_EQ(texts().size(), 1u);
+  const auto& q = testkit::messages().back();
+  EXPECT_EQ(q.text, "Results will be routed directly to your printer");
+  EXPECT_EQ(q.buttons, kit::MsgButtons::OkCancel);
+  EXPECT_EQ(q.icon, kit::MsgIcon::None);
+  EXPECT_EQ(q.title, "Karvell Help");
+  EXPECT_EQ(out("wtmin"), "4.7213");
+  EXPECT_EQ(out("wgtpip"), ".2773");
+  EXPECT_EQ(out("icor"), "8121928.7416");
+  for (const auto& [l, t] : {std::pair{"spanp", "6.2257"}, {"spanpc", "5.4850"}, {"spanpi", "5.9357"},
+                             {"spanpic", "5.3239"}, {"symp", "~"}}) {
+    EXPECT_EQ(out(l), t) << l;
+  }
+  EXPECT_FALSE(kit::Forms::find<spanout>()->isVisible());
+}
+
+// Stops of the span run: the message and the focus field, nothing printed.
+TEST_F(SpanWindow, SpanRunStops) {
+  struct C {
+    const char* name;
+    std::vector<std::pair<const char*, const char*>> rows;
+    const char* message;
+    const char* focus;
+  };
+  const char* const minWall = "Fatal Error -  Calculated minimum wall is <= 0 !! ";
+  const char* const fatal = "Fatal Error -  Essential input data is missing or invalid.";
+  const C cases[] = {
+      {"empty wall", {{"Din1", "168.3"}, {"Tin1", "7.11"}, {"Din2", "60.3"}}, minWall, "Tin20"},
+      {"thin walls 2 and 5", {{"Din1", "168.3"}, {"Tin1", "7.11"}, {"Din2", "60.3"}, {"Tin2", "1.5"},
+                              {"Din3", "60.3"}, {"Tin3", "3"}, {"Din4", "60.3"}, {"Tin4", "3"},
+                              {"Din5", "60.3"}, {"Tin5", "1.5"}}, minWall, "Tin5"},
+      {"negative diameter", {{"Din1", "-60.3"}, {"Tin1", "3"}}, fatal, "Din1"},
+      {"wall half the diameter", {{"Din1", "60"}, {"Tin1", "30"}}, fatal, "Tin1"},
+      {"huge diameter", {{"Din1", "HUGE"}, {"Tin1", "3"}}, fatal, "Din1"},
+  };
+  for (const C& c : cases) {
+    open("si");
+    click("Command2");
+    common();
+    for (const auto& [f, v] : c.rows) type(f, QLatin1String(v) == QLatin1String("HUGE") ? huge() : QString::fromLatin1(v));
+    const QString before = kit::printer().lastOutput();
+    click("Comexec");
+    ASSERT_EQ(texts().size(), 1u) << c.name;
+    EXPECT_EQ(texts().back(), c.message) << c.name;
+    EXPECT_EQ(testkit::messages().back().icon, kit::MsgIcon::Critical);
+    EXPECT_EQ(focusName(), c.focus) << c.name;
+    EXPECT_EQ(kit::printer().lastOutput(), before) << c.name;
+    for (const char* l : {"spanp", "spanpc", "spanpi", "spanpic"}) {
+      const QString t = out(l);
+      EXPECT_FALSE(t.contains("inf", Qt::CaseInsensitive) || t.contains("nan", Qt::CaseInsensitive)) << c.name;
+    }
+    TearDown();
+  }
+}
+
+// Refused input: a message or a result, never Inf or NaN on screen.
+TEST_F(SpanWindow, RefusedInput) {
+  struct C {
+    const char* field;
+    const char* typed;
+    const char* stays;    // the field's text afterwards
+    const char* message;  // the last message after Execute ("" none beyond the print question)
+    const char* focus;
+  };
+  const char* const fatal = "Fatal Error -  Essential input data is missing or invalid.";
+  const C cases[] = {
+      {"corin", "12a", "", "", ""},                // emptied on typing; 0 passes
+      {"corin", "-1", "-1", fatal, "corin"},
+      {"pipedensin", "", "", fatal, "pipedensin"},
+      {"pipedensin", "0", "0", fatal, "pipedensin"},
+      {"insulthkin", "-2", "-2", fatal, "insulthkin"},
+      {"cladthkin", "-0.5", "-0.5", fatal, "cladthkin"},
+      {"dimlin", "0", "0", "", ""},
+      {"dimbin", "0", "0", fatal, "dimbin"},
+      {"deflin", "0", "0", fatal, "deflin"},
+      {"stressin", "HUGE", "HUGE", fatal, "stressin"},
+      {"modin", "HUGE", "HUGE", fatal, "modin"},
+      {"tolin", "-", "-", "", ""},
+  };
+  for (const C& c : cases) {
+    open("si");
+    click("Command2");
+    common();
+    typeAll({{"Din1", "168.3"}, {"Tin1", "7.11"}});
+    auto typed = [](const char* t) { return QLatin1String(t) == QLatin1String("HUGE") ? huge() : QString::fromLatin1(t); };
+    type(c.field, typed(c.typed));
+    EXPECT_EQ(text(c.field), typed(c.stays)) << c.field << " " << c.typed;
+    testkit::resetMessages();
+    testkit::answerNext(kit::MsgAnswer::Cancel);
+    click("Comexec");
+    ASSERT_FALSE(texts().empty());
+    if (*c.message) {
+      EXPECT_EQ(texts().back(), c.message) << c.field << " " << c.typed;
+      EXPECT_EQ(focusName(), c.focus);
+    } else {
+      EXPECT_EQ(texts().back(), "Results will be routed directly to your printer") << c.field << " " << c.typed;
+      for (const char* l : {"spanp", "spanpc", "spanpi", "spanpic", "wgtnew"}) {
+        bool ok = false;
+        const double v = out(l).toDouble(&ok);
+        EXPECT_TRUE(ok && std::isfinite(v)) << c.field << " " << l << " " << out(l).toStdString();
+      }
+    }
+    TearDown();
+  }
+}
+
+// The golden sloping line typed in, both questions; the mends on a stop.
+TEST_F(SpanWindow, GoldenSlopingLineTyped) {
+  open("si");
+  click("Command3");
+  common();
+  typeAll({{"slpdo", "168.3"}, {"slwt", "7.11"}});
+  click("Comexec");
+  EXPECT_TRUE(texts().empty());
+  EXPECT_TRUE(shown("Frame9"));
+  EXPECT_EQ(lbl("Frame9"), "Required Slope for Max Allowed Spans:");
+  for (const auto& [l, t] :
+       {std::pair{"slwtmin", "4.721"}, {"Label68", "28.264"}, {"Label69", "5.941"}, {"slspanpos", "5.813"},
+        {"slspanpis", "5.542"}, {"slpos", "0.138"}, {"slpis", "0.144"}, {"slspanpof", "8.692"},
+        {"slspanpif", "8.287"}, {"slpof", "0.089"}, {"slpif", "0.093"}}) {
+    EXPECT_EQ(lbl(l), t) << l;
+  }
+  EXPECT_FALSE(shown("Label90"));
+  EXPECT_EQ(out("spanp"), "8.6923");  // spanout holds the fixed-end run
+  // Any change hides the panel.
+  type("tolin", "12.5");
+  EXPECT_FALSE(shown("Frame9"));
+
+  choose("Option2");
+  click("Comexec");
+  EXPECT_EQ(texts().back(), "Fatal Error -  Essential input data is missing or invalid.");
+  EXPECT_EQ(focusName(), "slope");
+  type("slope", "0.5");
+  testkit::resetMessages();
+  click("Comexec");
+  EXPECT_TRUE(texts().empty());
+  EXPECT_EQ(lbl("Frame9"), "Maximum Span for Defined slope:");
+  for (const auto& [l, t] : {std::pair{"slspanpos", "8.937"}, {"slspanpof", "15.456"}, {"slspanpis", "8.386"},
+                             {"slspanpif", "14.504"}}) {
+    EXPECT_EQ(lbl(l), t) << l;
+  }
+  EXPECT_TRUE(shown("Label90"));
+  EXPECT_FALSE(shown("slpos"));
+
+  // A wall the tolerance and corrosion eat: the message, the panel stays hidden.
+  typeAll({{"slwt", "4"}, {"tolin", "0"}, {"corin", "4"}});
+  click("Comexec");
+  EXPECT_EQ(texts().back(), "Fatal Error -  Calculated minimum wall is <= 0 !! ");
+  EXPECT_FALSE(shown("Frame9"));
+  // A wall of half the diameter is refused at the wall.
+  typeAll({{"corin", "1"}, {"slwt", "84.15"}});
+  click("Comexec");
+  EXPECT_EQ(texts().back(), "Fatal Error -  Essential input data is missing or invalid.");
+  EXPECT_EQ(focusName(), "slwt");
+  EXPECT_FALSE(shown("Frame9"));
+}
+
+TEST_F(SpanWindow, HelpCardViews) {
+  open("si");
+  click("Command4");
+  auto* h = kit::Forms::find<Spanhelp>();
+  ASSERT_TRUE(h && h->isVisible());
+  EXPECT_FALSE(h->Frame1->isVisible());
+  testkit::click(h->Command3);
+  EXPECT_TRUE(h->Frame1->isVisible());
+  testkit::click(h->Command1);
+  EXPECT_FALSE(h->isVisible());
+  click("Command4");
+  EXPECT_TRUE(h->Frame1->isVisible());  // shown again as it was left
+  testkit::click(h->Command2);
+  EXPECT_FALSE(h->Frame1->isVisible());
+  EXPECT_TRUE(h->isVisible());
+}
+
+TEST_F(SpanWindow, QuitQuestion) {
+  open("si");
+  click("Command2");
+  type("corin", "3");
+  click("Command4");
+  testkit::answerNext(kit::MsgAnswer::Cancel);
+  w->close();
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_EQ(text("corin"), "3");
+  testkit::answerNext(kit::MsgAnswer::Ok);
+  w->close();
+  testkit::flushDeletes();
+  for (const char* n : {"spanchart", "Spanhelp"}) EXPECT_EQ(kit::Forms::find(QString::fromLatin1(n)), nullptr) << n;
+  w = nullptr;
+}
+
+}  // namespace
+
+namespace {
+
+// Each mode in both unit systems, the results panel, both help views.
+TEST_F(SpanWindow, ModesAndHelpPictures) {
+  for (const char* units : {"si", "eng"}) {
+    const QString u = QString::fromLatin1(units);
+    open(units);
+    click("Command2");
+    click("Command1");
+    testkit::savePng(w, "spanchart_chart_" + u);
+    EXPECT_TRUE(testkit::cutOffLabels(w).isEmpty()) << testkit::cutOffLabels(w).join(", ").toStdString();
+    click("Command3");
+    if (u == "si") {
+      common();
+    } else {
+      commonEnglish();
+    }
+    typeAll({{"slpdo", u == "si" ? "168.3" : "6.625"}, {"slwt", u == "si" ? "7.11" : "0.28"}});
+    click("Comexec");
+    testkit::savePng(w, "spanchart_slope1_" + u);
+    EXPECT_TRUE(testkit::cutOffLabels(w).isEmpty()) << testkit::cutOffLabels(w).join(", ").toStdString();
+    choose("Option2");
+    type("slope", "0.5");
+    click("Comexec");
+    testkit::savePng(w, "spanchart_slope2_" + u);
+    EXPECT_TRUE(testkit::cutOffLabels(w).isEmpty()) << testkit::cutOffLabels(w).join(", ").toStdString();
+    TearDown();
+  }
+  open("si");
+  click("Command4");
+  auto* h = kit::Forms::find<Spanhelp>();
+  testkit::savePng(h, "spanhelp_texts");
+  EXPECT_TRUE(testkit::cutOffLabels(h).isEmpty()) << testkit::cutOffLabels(h).join(", ").toStdString();
+  testkit::click(h->Command3);
+  testkit::savePng(h, "spanhelp_diagrams");
+}
+
+}  // namespace
