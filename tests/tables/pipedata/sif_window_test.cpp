@@ -131,6 +131,24 @@ INSTANTIATE_TEST_SUITE_P(
                     SifCase{"si", "114.3", "6.0198", " 171.45", "200", "20", {" 4.618", " 1.775", " 1.479"},
                             "14.29"}));
 
+// A pad of 0.50 in. on NPS 6 Sch 40 is over 1.5 T: SIFo 1.802, not the 1.568 of
+// the plain formula (hand/reinforced_tee.py). Typed, then "OK" clicked.
+TEST_F(SifWindow, ThickPadTeeTypedAndConfirmed) {
+  for (const char* units : {"eng", "si"}) {
+    SCOPED_TRACE(units);
+    auto* s = openFor(units, "6 in.    Sch 40(s)");
+    ASSERT_NE(s, nullptr);
+    const bool si = QString::fromLatin1(units) == QLatin1String("si");
+    testkit::type(s->pad3, si ? QStringLiteral("12.7") : QStringLiteral("0.5"));
+    testkit::click(s->Command1);
+    EXPECT_EQ(teeCol(s, 3), (QStringList{"0.353", "1.601", "1.802"}));
+    EXPECT_TRUE(testkit::messages().empty());
+    s->close();
+    pd->close();
+    testkit::flushDeletes();
+  }
+}
+
 TEST_F(SifWindow, OneInchInSiNeedsNoUserRadius) {
   auto* s = openFor("si", "1 in.    Sch 40(s)");
   EXPECT_TRUE(testkit::messages().empty());
