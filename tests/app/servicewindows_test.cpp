@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -85,6 +86,29 @@ TEST(CalculatorWindow, RedrawsTheFlangeSketchItCovered) {
   kit::Forms::unload(QStringLiteral("Calculator"));
   EXPECT_EQ(module->retrieved, onShow + 1);
   app::mainMenu()->setCurrentprog(QStringLiteral("currentprog"));
+}
+
+// 90 then "cos": a tiny negative number; the display shows all of it, sign
+// first, in type no smaller than 7 pt, and says it to a screen reader.
+TEST(CalculatorWindow, LongNegativeResultIsShownWholeWithPictures) {
+  auto* module = kit::form<FlangeStandIn>();
+  Calculator::openBeside(module);
+  auto* c = kit::Forms::find<Calculator>();
+  ASSERT_NE(c, nullptr);
+  for (const char* k : {"button9", "button0", "coskey"}) testkit::click(key(c, k));
+  auto* display = c->findChild<QLabel*>(QStringLiteral("display1"));
+  EXPECT_EQ(display->text(), QStringLiteral("-2.05103428515331E-10"));
+  EXPECT_TRUE(testkit::unreadableCaptions(c).isEmpty()) << testkit::unreadableCaptions(c).join(u'\n').toStdString();
+  QAccessibleInterface* a = QAccessible::queryAccessibleInterface(display);
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(a->text(QAccessible::Name), QStringLiteral("Calculator display"));
+  EXPECT_EQ(a->text(QAccessible::Value), QStringLiteral("-2.05103428515331E-10"));
+  testkit::savePng(c, QStringLiteral("calculator_negative"));
+  // A short number goes back to the full size.
+  testkit::click(key(c, "clearall"));
+  testkit::click(key(c, "button7"));
+  EXPECT_EQ(display->font().pointSizeF(), 11);
+  kit::Forms::unload(QStringLiteral("Calculator"));
 }
 
 struct DisplayCase {

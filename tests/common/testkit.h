@@ -57,6 +57,12 @@ QString tempDir();
 
 // Visible one-line labels of the window whose text is wider than the label.
 QStringList cutOffLabels(QWidget* window);
+// Fixed captions of the window's visible labels, buttons, options, check
+// boxes and frame titles that do not fit their control (cut off) or are set
+// below 7 points, each as "<name> \"<text>\": <why>". A label's text is fitted
+// as it wraps; a push button may wrap its caption onto a second line where it
+// is tall enough.
+QStringList unreadableCaptions(QWidget* window);
 // Whether tests/data/<name> holds exactly bytes (files there are written by
 // the program's own writers). With KARVELL_WRITE_TEST_DATA set, bytes are
 // written there first.
