@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QLabel>
+#include <QTest>
 #include <QLineEdit>
 #include <QPointer>
 
@@ -97,6 +99,31 @@ TEST(ControlsTest, CheckBoxAndTextRunHandlersWhenSetFromCode) {
   EXPECT_EQ(f->check->value(), 2);
   f->text->setText(QStringLiteral("12"));
   EXPECT_EQ(f->log, "cct");
+}
+
+// Each way a check box's value changes runs its handler once: a click, Space,
+// a screen reader's toggle, code that sets the state; setValue runs it even
+// when the value stays.
+TEST(ControlsTest, CheckBoxRunsItsHandlerOnEveryChangeOfValue) {
+  auto* f = kit::form<ProbeForm>();
+  f->show();
+  testkit::click(f->check);
+  EXPECT_EQ(f->log, "c");
+  f->check->setFocus();
+  QTest::keyClick(f->check, Qt::Key_Space);
+  EXPECT_EQ(f->check->value(), 0);
+  EXPECT_EQ(f->log, "cc");
+  QAccessibleInterface* a = QAccessible::queryAccessibleInterface(f->check);
+  ASSERT_NE(a, nullptr);
+  ASSERT_NE(a->actionInterface(), nullptr);
+  a->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+  EXPECT_EQ(f->check->value(), 1);
+  EXPECT_EQ(f->log, "ccc");
+  f->check->setChecked(false);
+  EXPECT_EQ(f->log, "cccc");
+  f->check->setValue(0);
+  EXPECT_EQ(f->log, "ccccc");
+  kit::Forms::unload(f);
 }
 
 TEST(TwipsTest, FifteenTwipsAPixelAt96Dpi) {

@@ -27,7 +27,9 @@ void OptionButton::setValue(bool on) {
 
 CheckBox::CheckBox(QWidget* parent) : CheckBox(QString(), parent) {}
 CheckBox::CheckBox(const QString& text, QWidget* parent) : QCheckBox(text, parent) {
-  connect(this, &QCheckBox::clicked, this, [this] { emit Click(); });
+  // Every change of value, whatever made it: a click, Space, its accelerator,
+  // an accessibility tool's toggle, or code.
+  connect(this, &QCheckBox::stateChanged, this, [this] { emit Click(); });
 }
 
 int CheckBox::value() const {
@@ -40,8 +42,10 @@ int CheckBox::value() const {
 
 void CheckBox::setValue(int v) {
   if (v == 2) setTristate(true);
+  const int before = value();
   setCheckState(v == 1 ? Qt::Checked : (v == 2 ? Qt::PartiallyChecked : Qt::Unchecked));
-  emit Click();
+  // Setting the value it has runs the handler too, as the windows' code expects.
+  if (value() == before) emit Click();
 }
 
 ListBox::ListBox(QWidget* parent) : QListWidget(parent) {

@@ -20,8 +20,9 @@ class OptionButton : public QRadioButton {
   void Click();
 };
 
-// Check box whose Click signal runs on the user's click and whenever its value
-// is set from code. Values: 0 clear, 1 ticked, 2 greyed.
+// Check box whose Click signal runs whenever its value changes (by a click,
+// Space, its accelerator, an accessibility tool or code) and whenever its value
+// is set from code through setValue. Values: 0 clear, 1 ticked, 2 greyed.
 class CheckBox : public QCheckBox {
   Q_OBJECT
  public:

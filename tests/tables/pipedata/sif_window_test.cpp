@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -147,6 +148,25 @@ TEST_F(SifWindow, ThickPadTeeTypedAndConfirmed) {
     pd->close();
     testkit::flushDeletes();
   }
+}
+
+// Ticked by a screen reader instead of a click, the box still shows the
+// material frame and clears the results; untick hides it and recomputes.
+TEST_F(SifWindow, PressureStiffeningTickedWithoutTheMouse) {
+  auto* s = openFor("eng", "6 in.    STD");
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(s->kpres->text(), " 5.967");
+  s->Ymod->clear();
+  QAccessibleInterface* a = QAccessible::queryAccessibleInterface(s->Checkpress);
+  ASSERT_NE(a, nullptr);
+  a->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+  EXPECT_EQ(s->Checkpress->value(), 1);
+  EXPECT_FALSE(s->Frame2->isHidden());
+  EXPECT_EQ(s->kpres->text(), "");
+  s->Checkpress->setFocus();
+  QTest::keyClick(s->Checkpress, Qt::Key_Space);
+  EXPECT_TRUE(s->Frame2->isHidden());
+  EXPECT_EQ(s->kpres->text(), " 5.967");
 }
 
 TEST_F(SifWindow, OneInchInSiNeedsNoUserRadius) {
