@@ -124,7 +124,10 @@ valvedims::valvedims() : kit::Form(QString::fromLatin1(kName)) {
        &summary},
       {"Label119", Kind::Label, "", 4080, 840, 2400, 255, {.sheet = kBlueText}},
       {"Frame4", Kind::Frame, "Select size and rating:", 240, 1320, 3375, 3015, {.sheet = kGreyFrame}},
-      {"vlvlist", Kind::List, "", 480, 360, 2350, 2352, {.in = "Frame4", .sheet = "background-color: rgb(255,255,0);"},
+      // Wide enough that each row shows its code, size and class whole; the
+      // dimensions further along the row are read in the grid, not in the list.
+      {"vlvlist", Kind::List, "", 120, 360, 3135, 2535,
+       {.in = "Frame4", .accessible = "Select size and rating", .sheet = "background-color: rgb(255,255,0);"},
        &vlvlist_},
       {"Frame5", Kind::Frame, "Select valve type:", 240, 4560, 3375, 3375, {.sheet = kGreyFrame}},
       {"Label118", Kind::Label, "No valve type selected", 4080, 2400, 3200, 360,
@@ -139,6 +142,8 @@ valvedims::valvedims() : kit::Form(QString::fromLatin1(kName)) {
   mono.setStyleHint(QFont::TypeWriter);
   mono.setPointSize(8);
   vlvlist_->setFont(mono);
+  vlvlist_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  vlvlist_->setTextElideMode(Qt::ElideNone);
   connect(vlvlist_, &kit::ListBox::Click, this, &valvedims::vlvlist_Click);
 
   // A button per valve type, and its sketch: a frame with the drawing and the

@@ -48,6 +48,24 @@ TEST_F(ValveTest, LoadsWithNothingChosen) {
   EXPECT_TRUE(w->control("Frame1")->isVisibleTo(w));
 }
 
+// Every row shows its code, size and class whole in the list (the class ends
+// in column 28), and the row a user clicks is the one the summary names.
+TEST_F(ValveTest, ListShowsCodeSizeAndClassOfEveryRow) {
+  open("eng");
+  auto* list = w->vlvlist();
+  EXPECT_EQ(list->accessibleName(), "Select size and rating");
+  EXPECT_EQ(list->textElideMode(), Qt::ElideNone);  // no "..." over the class
+  const QFontMetrics fm(list->font());
+  for (int i = 0; i < list->count(); ++i) {
+    const QString shown = list->item(i)->text().left(28);
+    EXPECT_LE(fm.horizontalAdvance(shown), list->viewport()->width() - 4) << shown.toStdString();
+  }
+  row(125);
+  EXPECT_EQ(L("Label117").simplified(), "18 in. nb. 2500 lb. Raised Face.");
+  const QRect r = list->visualItemRect(list->item(125));
+  EXPECT_GE(list->viewport()->rect().intersected(r).width(), fm.horizontalAdvance(list->item(125)->text().left(28)));
+}
+
 // NPS 2 class 150: gate flanged 7, butt-welding 8.5, RTJ X 0.5; with ring-type
 // joint the flanged caption is 7 + 0.5 = 7.50. In mm: 7 x 25.4 = 177.8,
 // 8.5 x 25.4 = 215.9, 0.5 x 25.4 = 12.7, 177.8 + 12.7 = 190.5.
