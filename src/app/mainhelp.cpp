@@ -112,6 +112,7 @@ mainhelp::mainhelp() : kit::Form(QString::fromLatin1(kName)) {
   });
   connect(devcode_, &QLineEdit::textChanged, this,
           [this] { devcode_->setEchoMode(QLineEdit::Password); });
+  setDialogButtons(ok);
   connect(ok, &QPushButton::clicked, this, [this] { kit::Forms::unload(this); });
 }
 

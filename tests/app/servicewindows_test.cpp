@@ -164,6 +164,23 @@ TEST(ValueDisplay, WritingALabelLoadsTheDisplayHidden) {
   EXPECT_EQ(d->caption(120), QStringLiteral("last"));
 }
 
+// Enter in the code box closes with the code; Escape closes too.
+TEST(GeneralHelp, EnterAndEscapeClose) {
+  formmain* menu = app::mainMenu();
+  auto* h = kit::form<mainhelp>();
+  h->show();
+  testkit::type(h->devcode(), QStringLiteral("k9"));
+  testkit::pressKey(h, Qt::Key_Return);
+  testkit::flushDeletes();
+  EXPECT_FALSE(kit::Forms::isLoaded(QStringLiteral("mainhelp")));
+  EXPECT_EQ(menu->devcode(), QStringLiteral("k9"));
+  h = kit::form<mainhelp>();
+  h->show();
+  testkit::pressKey(h, Qt::Key_Escape);
+  testkit::flushDeletes();
+  EXPECT_FALSE(kit::Forms::isLoaded(QStringLiteral("mainhelp")));
+}
+
 TEST(GeneralHelp, RevisionRecordAndDeveloperCodeWithPictures) {
   formmain* menu = app::mainMenu();
   menu->move(300, 200);

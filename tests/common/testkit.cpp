@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -237,6 +238,20 @@ void type(QLineEdit* field, const QString& text) {
   QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
   if (text.isEmpty()) QTest::keyClick(field, Qt::Key_Delete);
   else QTest::keyClicks(field, text);
+}
+
+void activate(QWidget* window) {
+  if (!reachable(window, "window")) return;
+  window->activateWindow();
+  QApplication::setActiveWindow(window);
+}
+
+void pressKey(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+  if (!reachable(window, "window")) return;
+  if (QApplication::activeWindow() != window) activate(window);
+  QWidget* focus = window->focusWidget();
+  if (!focus || !focus->isVisible()) focus = window;
+  QTest::keyClick(focus, key, modifiers);
 }
 
 void chooseEntry(QComboBox* box, int index) {

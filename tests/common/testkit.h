@@ -81,6 +81,13 @@ void doubleClickRow(QAbstractItemView* list, int row);
 void click(QWidget* button);
 // Replaces a field's text as a user does: selects all of it, then types.
 void type(QLineEdit* field, const QString& text);
+// Makes the window the active one, as a user's click on it does (its
+// activation handler runs).
+void activate(QWidget* window);
+// Presses a key in the window as a user does: the window becomes the active
+// one when it is not, and the key goes to whatever control has the focus
+// there (the window itself when none has).
+void pressKey(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers = {});
 // Opens a drop-down list with a click and clicks one of its entries.
 void chooseEntry(QComboBox* box, int index);
 
