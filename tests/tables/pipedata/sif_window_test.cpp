@@ -12,6 +12,7 @@
 #include <QRegularExpression>
 
 #include "app/formmain.h"
+#include "app/messagebox_form.h"
 #include "kit/ui/controls.h"
 #include "tables/pipedata/pipedata.h"
 #include "pipe_rows.h"
@@ -169,6 +170,25 @@ TEST_F(SifWindow, PressureStiffeningTickedWithoutTheMouse) {
   EXPECT_EQ(s->kpres->text(), " 5.967");
 }
 
+// Every fixed caption reads in full at 7 pt or more, and the pipe parameters
+// sit inside their frame, in both unit systems.
+TEST_F(SifWindow, CaptionsReadInFullWithPictures) {
+  for (const char* units : {"eng", "si"}) {
+    SCOPED_TRACE(units);
+    auto* s = openFor(units, "6 in.    Sch 40(s)");
+    ASSERT_NE(s, nullptr);
+    testkit::click(s->Checkpress);
+    EXPECT_TRUE(testkit::unreadableCaptions(s).isEmpty()) << testkit::unreadableCaptions(s).join(u'\n').toStdString();
+    auto* frame = s->findChild<QGroupBox*>(QStringLiteral("Frame6"));
+    ASSERT_NE(frame, nullptr);
+    for (QLabel* l : {s->Label6, s->Label7}) EXPECT_TRUE(frame->contentsRect().contains(l->geometry()));
+    testkit::savePng(s, QStringLiteral("sifcalc_captions_") + QString::fromLatin1(units));
+    s->close();
+    pd->close();
+    testkit::flushDeletes();
+  }
+}
+
 TEST_F(SifWindow, OneInchInSiNeedsNoUserRadius) {
   auto* s = openFor("si", "1 in.    Sch 40(s)");
   EXPECT_TRUE(testkit::messages().empty());
@@ -250,6 +270,31 @@ TEST_F(SifWindow, NumericEntryCheck) {
     EXPECT_EQ(texts(), QStringList{"Invalid Data Entry"});
     EXPECT_EQ(s->Ymod->text(), "");
   }
+}
+
+// The refusal shows in the program's own dialog, modeless, with the field
+// already empty; typing goes on beside it and Enter closes it.
+TEST_F(SifWindow, RefusedEntryEmptiesTheFieldAndShowsTheProgramsDialog) {
+  auto* s = openFor("si", "4 in.    Sch 40(s)");
+  testkit::click(s->Checkpress);
+  kit::setMsgBoxHandler(nullptr);
+  testkit::type(s->Ymod, QStringLiteral("-5"));
+  auto* d = kit::Forms::find<messagebox>();
+  ASSERT_NE(d, nullptr);
+  EXPECT_TRUE(d->isVisible());
+  EXPECT_EQ(d->message(), "Invalid (-ve) Data Entry");
+  EXPECT_EQ(d->icontype(), "excl");
+  EXPECT_EQ(s->Ymod->text(), "");
+  testkit::type(s->Ymod, QStringLiteral("200"));
+  EXPECT_EQ(s->Ymod->text(), "200");
+  testkit::pressKey(d, Qt::Key_Return);
+  EXPECT_FALSE(d->isVisible());
+  testkit::type(s->pad3, QStringLiteral("x"));
+  EXPECT_EQ(d->message(), "Invalid Data Entry");
+  EXPECT_EQ(s->pad3->text(), "");
+  testkit::pressKey(d, Qt::Key_Escape);
+  EXPECT_FALSE(d->isVisible());
+  testkit::resetMessages();
 }
 
 TEST_F(SifWindow, ModulusAndPressureComeBackNextTime) {
