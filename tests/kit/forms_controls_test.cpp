@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QApplication>
 #include <QLabel>
 #include <QTest>
 #include <QLineEdit>
@@ -123,6 +124,26 @@ TEST(ControlsTest, CheckBoxRunsItsHandlerOnEveryChangeOfValue) {
   EXPECT_EQ(f->log, "cccc");
   f->check->setValue(0);
   EXPECT_EQ(f->log, "ccccc");
+  kit::Forms::unload(f);
+}
+
+// Tab reaches the option group at its chosen option and leaves it next.
+TEST(ControlsTest, TabStopsAtTheChosenOptionOnly) {
+  auto* f = kit::form<ProbeForm>();
+  f->show();
+  testkit::click(f->b);
+  f->text->setFocus();
+  testkit::pressKey(f, Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), f->b);
+  testkit::pressKey(f, Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), f->check);
+  testkit::pressKey(f, Qt::Key_Backtab);
+  EXPECT_EQ(QApplication::focusWidget(), f->b);
+  EXPECT_EQ(f->a->focusPolicy(), Qt::ClickFocus);
+  // With none chosen, Tab stops at each option.
+  f->b->setValue(false);
+  EXPECT_EQ(f->a->focusPolicy(), Qt::StrongFocus);
+  EXPECT_EQ(f->b->focusPolicy(), Qt::StrongFocus);
   kit::Forms::unload(f);
 }
 

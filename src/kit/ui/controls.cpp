@@ -5,11 +5,36 @@
 
 namespace kit {
 
+namespace {
+
+// Tab reaches a group of options at its chosen option, as on the arrow keys
+// the choice moves within the group: the others take the focus only by a
+// click. With none chosen, Tab stops at each.
+void keepTabOnTheChosen(QWidget* parent) {
+  if (!parent) return;
+  QList<OptionButton*> group;
+  bool anyChosen = false;
+  for (OptionButton* o : parent->findChildren<OptionButton*>(Qt::FindDirectChildrenOnly))
+    if (o->autoExclusive()) {
+      group << o;
+      anyChosen = anyChosen || o->isChecked();
+    }
+  for (OptionButton* o : group) o->setFocusPolicy(!anyChosen || o->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+}  // namespace
+
 OptionButton::OptionButton(QWidget* parent) : OptionButton(QString(), parent) {}
 OptionButton::OptionButton(const QString& text, QWidget* parent) : QRadioButton(text, parent) {
   connect(this, &QRadioButton::toggled, this, [this](bool on) {
+    keepTabOnTheChosen(parentWidget());
     if (on) emit Click();
   });
+}
+
+void OptionButton::showEvent(QShowEvent* e) {
+  QRadioButton::showEvent(e);
+  keepTabOnTheChosen(parentWidget());
 }
 
 void OptionButton::setValue(bool on) {

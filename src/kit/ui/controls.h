@@ -8,7 +8,8 @@ namespace kit {
 // Option button of a group (the options sharing a parent). Its Click signal
 // runs whenever the option becomes chosen, by the user's click or by
 // setValue(true) from code; setValue(false) clears it without running
-// anything, so a group may have no option chosen.
+// anything, so a group may have no option chosen. Tab reaches the group at
+// its chosen option.
 class OptionButton : public QRadioButton {
   Q_OBJECT
  public:
@@ -18,6 +19,9 @@ class OptionButton : public QRadioButton {
   void setValue(bool on);
  signals:
   void Click();
+
+ protected:
+  void showEvent(QShowEvent* e) override;
 };
 
 // Check box whose Click signal runs whenever its value changes (by a click,

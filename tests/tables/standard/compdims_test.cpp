@@ -136,6 +136,24 @@ TEST_F(CompdimsTest, EqualSizeAndBendRadiusWithPictures) {
   EXPECT_EQ(L("Label63"), "152.4");
 }
 
+// After a unit change or Clear the reducing row stays highlighted; a click on
+// it shows its fittings again, in the new unit (OD 4.5 x 25.4 = 114.30 mm).
+TEST_F(CompdimsTest, HighlightedReducingRowClickedAgainAfterUnitsAndClear) {
+  open("eng");
+  reducing("  6  ", "  4  ");
+  EXPECT_EQ(L("Label67"), "4.50");
+  press("Optsi");
+  EXPECT_FALSE(visible("Picture4"));
+  reducing("  6  ", "  4  ");
+  EXPECT_TRUE(visible("Picture4"));
+  EXPECT_EQ(L("Label67"), "114.30");
+  press("Comclear");
+  EXPECT_FALSE(visible("Picture4"));
+  reducing("  6  ", "  4  ");
+  EXPECT_TRUE(visible("Picture4"));
+  EXPECT_EQ(L("Label67"), "114.30");
+}
+
 struct ReducingCase {
   const char* large, *small;
   const char* l66, *l67, *l12, *l74, *l75, *l78;
