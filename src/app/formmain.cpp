@@ -230,8 +230,9 @@ void formmain::buildDriveWarning() {
        "file manager is invoked.",
        200, 2000, w, 1150, kBody},
       {"Label53", Kind::Label, "Go to the set-up file and define a legal drive.", 200, 3250, w, 300, kBold},
-      {"Command24", Kind::Button, "Ignore", 400, 3750, 1900, 450, {.in = "Frame3"}, &ignore},
-      {"Command27", Kind::Button, "Go to Set-up File", 2700, 3750, 2300, 450, {.in = "Frame3"}, &go},
+      // Clear of the frame's bottom edge.
+      {"Command24", Kind::Button, "Ignore", 400, 3620, 1900, 420, {.in = "Frame3"}, &ignore},
+      {"Command27", Kind::Button, "Go to Set-up File", 2700, 3620, 2300, 420, {.in = "Frame3"}, &go},
   });
   connect(ignore, &QPushButton::clicked, frame3_, &QWidget::hide);
   connect(go, &QPushButton::clicked, this, &formmain::Comsetup_Click);

@@ -358,6 +358,9 @@ TEST_F(MenuTest, DriveWarningButtons) {
   writeSetup(app::menuSetupBytes(r, 0, 0));
   formmain* m = menu();
   ASSERT_TRUE(shows(part(m, "Frame3")));
+  // The buttons sit inside the frame, clear of its edge.
+  for (const char* b : {"Command24", "Command27"})
+    EXPECT_TRUE(part(m, "Frame3")->contentsRect().contains(part(m, b)->geometry())) << b;
   click("Command24");
   EXPECT_FALSE(shows(part(m, "Frame3")));
   part(m, "Frame3")->show();

@@ -201,6 +201,10 @@ TEST(GeneralHelp, RevisionRecordAndDeveloperCodeWithPictures) {
             QStringLiteral("Anomoly in bolt stress calculation for ASME VIII with external loads fixed. "));
   EXPECT_EQ(list->item(43)->text(), QString());
   h->show();
+  // Every revision line reads whole across the list.
+  for (int i = 0; i < list->count(); ++i)
+    EXPECT_LE(list->fontMetrics().horizontalAdvance(list->item(i)->text()), list->viewport()->width() - 6)
+        << list->item(i)->text().toStdString();
   testkit::savePng(h, QStringLiteral("mainhelp"));
 
   h->devcode()->setText(QStringLiteral("k7x"));
