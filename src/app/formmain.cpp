@@ -144,8 +144,7 @@ void formmain::buildRows() {
     }
     QLabel* t = kit::build<QLabel>(frame, {row.titleLabel, Kind::Label, "", 0, 0, 0, 0, {.laidOut = true}});
     t->setText(title);
-    // The longest titles stand alone and need three lines.
-    t->setFont(title.size() > 100 ? descFont : titleFont);
+    t->setFont(titleFont);
     t->setWordWrap(true);
     t->setBuddy(button);
     QLabel* d = nullptr;
@@ -159,6 +158,9 @@ void formmain::buildRows() {
     } else {
       kit::placeTwips(t, 900, top - 30, app::kFrameWidth - 1000, 640);
       t->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+      // A title standing alone is bold like every other; one too long for its
+      // lines at 8 points is set in bold at 7.
+      if (t->heightForWidth(t->width()) > t->height()) t->setFont(sized(font(), 7, true));
     }
     if (row.hidden) {
       button->hide();

@@ -272,6 +272,20 @@ TEST_F(MenuTest, RowButtonsAreNamedForScreenReaders) {
   EXPECT_FALSE(part(m, "Command15")->isEnabled());
 }
 
+// Every row title is bold and reads whole in its label, the long wall
+// thickness title too.
+TEST_F(MenuTest, RowTitlesAreBoldAndReadInFull) {
+  formmain* m = menu();
+  for (const ModuleRow& row : app::moduleRows()) {
+    if (row.hidden || row.column == ModuleRow::Column::Rotating) continue;
+    SCOPED_TRACE(row.button);
+    auto* t = part<QLabel>(m, row.titleLabel);
+    EXPECT_TRUE(t->font().bold());
+    EXPECT_GE(t->font().pointSizeF(), 7);
+    EXPECT_LE(t->heightForWidth(t->width()), t->height());
+  }
+}
+
 struct QuitCase {
   kit::MsgAnswer answer;
   bool closes;
