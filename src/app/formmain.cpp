@@ -62,7 +62,7 @@ QToolButton* pictureButton(QWidget* parent, const char* name, const QString& tip
   b->setAccessibleName(tip);
   const QSize px = b->size();
   b->setIconSize(px - QSize(6, 6));
-  b->setIcon(app::menuIcon(b->objectName(), px - QSize(6, 6)));
+  b->setIcon(app::menuButtonIcon(b->objectName(), px - QSize(6, 6)));
   return b;
 }
 

@@ -272,6 +272,25 @@ TEST_F(MenuTest, RowButtonsAreNamedForScreenReaders) {
   EXPECT_FALSE(part(m, "Command15")->isEnabled());
 }
 
+// While a module runs, the help button is disabled and its picture is faded:
+// it does not look as if a click would open anything.
+TEST_F(MenuTest, DisabledHelpButtonLooksDisabled) {
+  formmain* m = menu();
+  m->show();
+  auto* help = part<QAbstractButton>(m, "Command21");
+  const QImage on = help->grab().toImage();
+  testkit::click(part(m, "Command4"));  // pipe properties: the module runs, the menu holds
+  ASSERT_TRUE(held());
+  const QImage off = help->grab().toImage();
+  const auto darkness = [](const QImage& img) {
+    double sum = 0;
+    for (int y = 0; y < img.height(); ++y)
+      for (int x = 0; x < img.width(); ++x) sum += 255 - qGray(img.pixel(x, y));
+    return sum;
+  };
+  EXPECT_LT(darkness(off), 0.75 * darkness(on));
+}
+
 // Every row title is bold and reads whole in its label, the long wall
 // thickness title too.
 TEST_F(MenuTest, RowTitlesAreBoldAndReadInFull) {
