@@ -1,5 +1,7 @@
 #include "app/calculator.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -57,16 +59,78 @@ const KeyDef kKeys[] = {
     {CalcKey::Tan, {"tankey", Kind::Own, "tan", 4680, 2760, 495, 350}},
 };
 
+// Largest and smallest type of the display and the keys, points.
+constexpr double kDisplayPt = 11;
+constexpr double kSmallestPt = 7;
+
+// The largest type from `from` down to kSmallestPt, in half points, in which
+// text takes no more than width pixels.
+QFont fittedFont(QFont f, const QString& text, int width, double from) {
+  for (double pt = from; pt >= kSmallestPt; pt -= 0.5) {
+    f.setPointSizeF(pt);
+    if (QFontMetrics(f).horizontalAdvance(text) <= width) break;
+  }
+  return f;
+}
+
+// The display shows the whole number: a number wider than the panel is set in
+// smaller type, never cut at its left end, where the sign is. A screen reader
+// reads the number as the display's value.
+class CalcDisplay : public QLabel {
+  Q_OBJECT
+ public:
+  using QLabel::QLabel;
+  void showNumber(const QString& t) {
+    setText(t);
+    fit();
+  }
+
+ protected:
+  void resizeEvent(QResizeEvent* e) override {
+    QLabel::resizeEvent(e);
+    fit();
+  }
+
+ private:
+  void fit() {
+    // A few pixels of the sunken panel stay clear on each side.
+    setFont(fittedFont(font(), text(), contentsRect().width() - 2 * margin() - 4, kDisplayPt));
+  }
+};
+
+class CalcDisplayAccessible : public QAccessibleWidget {
+ public:
+  explicit CalcDisplayAccessible(QWidget* w) : QAccessibleWidget(w, QAccessible::StaticText) {}
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Value) return static_cast<const QLabel*>(widget())->text();
+    return QAccessibleWidget::text(t);
+  }
+};
+
+QAccessibleInterface* calcDisplayAccessible(const QString& cls, QObject* o) {
+  if (cls == QLatin1String("CalcDisplay") && o && o->isWidgetType())
+    return new CalcDisplayAccessible(static_cast<QWidget*>(o));
+  return nullptr;
+}
+
 // A key whose caption wraps onto a second line when it is wider than the key
-// ("Clear entry" on its 615-twip key).
+// ("Clear entry" on its 615-twip key), and is set in smaller type where the
+// key has no room for a second line ("Clr Mem").
 class WrappingKey : public QPushButton {
  public:
   using QPushButton::QPushButton;
 
  protected:
+  void resizeEvent(QResizeEvent* e) override {
+    QPushButton::resizeEvent(e);
+    if (basePt_ == 0) basePt_ = font().pointSizeF();
+    QFont f = font();
+    f.setPointSizeF(basePt_);
+    if (!oneLine(f) && !twoLines(f)) f = fittedFont(f, text(), width() - kKeyMargin, basePt_);
+    setFont(f);
+  }
   void paintEvent(QPaintEvent* e) override {
-    if (fontMetrics().horizontalAdvance(text()) <= width() ||
-        height() < 2 * fontMetrics().lineSpacing() + 4) {
+    if (oneLine(font())) {
       QPushButton::paintEvent(e);
       return;
     }
@@ -79,6 +143,13 @@ class WrappingKey : public QPushButton {
                              QPalette::ButtonText));
     p.drawText(rect().adjusted(2, 2, -2, -2), Qt::AlignCenter | Qt::TextWordWrap, text());
   }
+
+ private:
+  // The button frame's edges on both sides, pixels.
+  static constexpr int kKeyMargin = 6;
+  bool oneLine(const QFont& f) const { return QFontMetrics(f).horizontalAdvance(text()) + kKeyMargin <= width(); }
+  bool twoLines(const QFont& f) const { return height() >= 2 * QFontMetrics(f).lineSpacing() + 4; }
+  double basePt_ = 0;
 };
 
 }  // namespace
@@ -88,11 +159,14 @@ Calculator::Calculator() : kit::Form(QString::fromLatin1(kName)) {
   setWidthTwips(5364);
   setHeightTwips(3252);
   QFrame* frame = nullptr;
+  static const bool factory = (QAccessible::installFactory(calcDisplayAccessible), true);
+  Q_UNUSED(factory);
+  display1_ = kit::adopt(new CalcDisplay(this),
+                         {"display1", Kind::Own, "", 2400, 120, 2775, 375,
+                          {.accessible = "Calculator display", .pointSize = kDisplayPt,
+                           .align = Qt::AlignRight | Qt::AlignVCenter, .back = 0xFFFFFF, .shape = QFrame::Panel,
+                           .shadow = QFrame::Sunken}});
   kit::build(this, {
-      {"display1", Kind::Label, "", 2400, 120, 2775, 375,
-       {.accessible = "Calculator display", .align = Qt::AlignRight | Qt::AlignVCenter, .shape = QFrame::Panel,
-        .shadow = QFrame::Sunken, .sheet = "background: white; font-size: 11pt;"},
-       &display1_},
       {"funclabel", Kind::Label, "", 1440, 200, 615, 255, {}, &funclabel_},
       {"functioncalled", Kind::Label, "needed", 240, 120, 615, 255, {.hidden = true}, &functioncalled_},
       {"dofunction", Kind::Label, "Needed", 240, 360, 615, 255, {.hidden = true}, &dofunction_},
@@ -129,7 +203,7 @@ void Calculator::press(CalcKey k) {
 
 void Calculator::refresh() {
   const app::CalculatorState& s = engine_.state();
-  display1_->setText(s.display);
+  static_cast<CalcDisplay*>(display1_)->showNumber(s.display);
   funclabel_->setText(s.funclabel);
   functioncalled_->setText(s.functioncalled);
   dofunction_->setText(s.dofunction);
@@ -143,3 +217,5 @@ void Calculator::resizeEvent(QResizeEvent* e) {
 }
 
 void Calculator::formUnload() { app::redrawFlangeInput(); }
+
+#include "calculator.moc"

@@ -62,7 +62,7 @@ QToolButton* pictureButton(QWidget* parent, const char* name, const QString& tip
   b->setAccessibleName(tip);
   const QSize px = b->size();
   b->setIconSize(px - QSize(6, 6));
-  b->setIcon(app::menuIcon(b->objectName(), px - QSize(6, 6)));
+  b->setIcon(app::menuButtonIcon(b->objectName(), px - QSize(6, 6)));
   return b;
 }
 
@@ -144,8 +144,7 @@ void formmain::buildRows() {
     }
     QLabel* t = kit::build<QLabel>(frame, {row.titleLabel, Kind::Label, "", 0, 0, 0, 0, {.laidOut = true}});
     t->setText(title);
-    // The longest titles stand alone and need three lines.
-    t->setFont(title.size() > 100 ? descFont : titleFont);
+    t->setFont(titleFont);
     t->setWordWrap(true);
     t->setBuddy(button);
     QLabel* d = nullptr;
@@ -159,6 +158,9 @@ void formmain::buildRows() {
     } else {
       kit::placeTwips(t, 900, top - 30, app::kFrameWidth - 1000, 640);
       t->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+      // A title standing alone is bold like every other; one too long for its
+      // lines at 8 points is set in bold at 7.
+      if (t->heightForWidth(t->width()) > t->height()) t->setFont(sized(font(), 7, true));
     }
     if (row.hidden) {
       button->hide();
@@ -230,8 +232,9 @@ void formmain::buildDriveWarning() {
        "file manager is invoked.",
        200, 2000, w, 1150, kBody},
       {"Label53", Kind::Label, "Go to the set-up file and define a legal drive.", 200, 3250, w, 300, kBold},
-      {"Command24", Kind::Button, "Ignore", 400, 3750, 1900, 450, {.in = "Frame3"}, &ignore},
-      {"Command27", Kind::Button, "Go to Set-up File", 2700, 3750, 2300, 450, {.in = "Frame3"}, &go},
+      // Clear of the frame's bottom edge.
+      {"Command24", Kind::Button, "Ignore", 400, 3620, 1900, 420, {.in = "Frame3"}, &ignore},
+      {"Command27", Kind::Button, "Go to Set-up File", 2700, 3620, 2300, 420, {.in = "Frame3"}, &go},
   });
   connect(ignore, &QPushButton::clicked, frame3_, &QWidget::hide);
   connect(go, &QPushButton::clicked, this, &formmain::Comsetup_Click);

@@ -102,9 +102,10 @@ mainhelp::mainhelp() : kit::Form(QString::fromLatin1(kName)) {
        "Revision Record from version 2.00 onward:",
        240, 3660, 9720, 255, kText},
   });
-  // A plain list to read, not a choice: the window makes it itself.
+  // A plain list to read, not a choice: the window makes it itself, across the
+  // window's width and down to the code box, so each revision line reads whole.
   listrevs_ = kit::adopt(new QListWidget(this),
-                         {"Listrevs", Kind::Own, "", 240, 3960, 7095, 1968, {.accessible = "Revision record"}});
+                         {"Listrevs", Kind::Own, "", 240, 3960, 9720, 2640, {.accessible = "Revision record"}});
   kit::build(this, {
       {"devcode", Kind::Field, "", 240, 6840, 735, 285,
        {.accessible = "Developer code", .sheet = "lineedit-password-character: 42;"}, &devcode_},
@@ -112,6 +113,7 @@ mainhelp::mainhelp() : kit::Form(QString::fromLatin1(kName)) {
   });
   connect(devcode_, &QLineEdit::textChanged, this,
           [this] { devcode_->setEchoMode(QLineEdit::Password); });
+  setDialogButtons(ok);
   connect(ok, &QPushButton::clicked, this, [this] { kit::Forms::unload(this); });
 }
 

@@ -1,6 +1,7 @@
 #include "app/menuicons.h"
 
 #include <QHash>
+#include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -228,6 +229,22 @@ QPixmap menuIcon(const QString& button, const QSize& size) {
   p.scale(size.width() / 40.0, size.height() / 32.0);
   draw(p, glyphOf(button));
   return pm;
+}
+
+QIcon menuButtonIcon(const QString& button, const QSize& size) {
+  const QPixmap normal = menuIcon(button, size);
+  QImage grey = normal.toImage().convertToFormat(QImage::Format_ARGB32);
+  for (int y = 0; y < grey.height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(grey.scanLine(y));
+    for (int x = 0; x < grey.width(); ++x) {
+      const int g = qGray(line[x]);
+      line[x] = qRgba(g, g, g, qAlpha(line[x]) * 2 / 5);
+    }
+  }
+  QIcon icon;
+  icon.addPixmap(normal, QIcon::Normal);
+  icon.addPixmap(QPixmap::fromImage(grey), QIcon::Disabled);
+  return icon;
 }
 
 }  // namespace app

@@ -45,6 +45,7 @@ messagebox::messagebox() : kit::Form(QString::fromLatin1(kName)) {
   picture2_->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxQuestion).pixmap(icon, icon));
   picture2_->resize(icon, icon);
   command1_->setDefault(true);
+  setDialogButtons(command1_, command2_);
   connect(command1_, &QPushButton::clicked, this, &messagebox::Command1_Click);
   connect(command2_, &QPushButton::clicked, this, &messagebox::Command2_Click);
 }
@@ -99,6 +100,7 @@ void messagebox::inform(const QString& text) {
   place();
   show();
   raise();
+  command1_->setFocus();
 }
 
 bool messagebox::ask(const QString& text) {
@@ -113,6 +115,7 @@ bool messagebox::ask(const QString& text) {
     show();
     raise();
     activateWindow();
+    command1_->setFocus();
     QEventLoop loop;
     connect(this, &messagebox::answered, &loop, &QEventLoop::quit);
     connect(qApp, &QCoreApplication::aboutToQuit, &loop, &QEventLoop::quit);

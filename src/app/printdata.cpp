@@ -39,6 +39,7 @@ Printdata::Printdata() : kit::Form(QString::fromLatin1(kName)) {
       {"Command2", Kind::Button, "Cancel", 3240, 1200, 855, 375, {}, &cancel_},
       {"Command1", Kind::Button, "Print", 4320, 1200, 855, 375, {}, &print_},
   });
+  setDialogButtons(print_, cancel_);
   connect(print_, &QPushButton::clicked, this, &Printdata::Command1_Click);
   connect(cancel_, &QPushButton::clicked, this, &Printdata::Command2_Click);
 }

@@ -91,6 +91,8 @@ QString defaultPdfPath(const QString& title) {
   QString name = title.trimmed();
   for (QChar& c : name)
     if (QStringLiteral("/\\:*?\"<>|").contains(c)) c = QLatin1Char('_');
+  // A title that ends a sentence would give "name..pdf".
+  while (name.endsWith(QLatin1Char('.')) || name.endsWith(QLatin1Char(' '))) name.chop(1);
   if (name.isEmpty()) name = QStringLiteral("report");
   return QDir(dir).filePath(name + QStringLiteral(".pdf"));
 }

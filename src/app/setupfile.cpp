@@ -136,6 +136,7 @@ setupfile::setupfile() : kit::Form(QString::fromLatin1(kName)) {
   connect(opta4_, &kit::OptionButton::Click, this, [this] { pagetype_->setText(QStringLiteral("A4")); });
   connect(optyank_, &kit::OptionButton::Click, this, [this] { pagetype_->setText(QStringLiteral("Letter")); });
   connect(optquarto_, &kit::OptionButton::Click, this, [this] { pagetype_->setText(QStringLiteral("Quarto")); });
+  setDialogButtons(ok, cancel);
   connect(ok, &QPushButton::clicked, this, &setupfile::Commok_Click);
   connect(cancel, &QPushButton::clicked, this, &setupfile::Command1_Click);
 }

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -63,6 +64,7 @@ Filemanager::Filemanager() : kit::Form(QString::fromLatin1(kName)) {
   connect(command1_, &QPushButton::clicked, this, &Filemanager::Command1_Click);
   connect(command2_, &QPushButton::clicked, this, &Filemanager::Command2_Click);
 
+  setDialogButtons(command1_, command2_);
   setFixedSize(kit::twipsToPixelsX(kWidth), kit::twipsToPixelsY(kWriteHeight - kFrameTwips));
   file1_->setPath(dir1_->path());
 }
@@ -116,6 +118,16 @@ void Filemanager::formActivate() {
                      static_cast<QWidget*>(filenameonly_), static_cast<QWidget*>(lblfilename_)})
     w->setVisible(write);
   setFixedHeight(kit::twipsToPixelsY((read ? kReadHeight : kWriteHeight) - kFrameTwips));
+}
+
+void Filemanager::keyPressEvent(QKeyEvent* e) {
+  const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+  if (enter && !(e->modifiers() & ~Qt::KeypadModifier) && focusWidget() == file1_ && !file1_->fileName().isEmpty()) {
+    if (mode() == QStringLiteral("read")) File1_Click();
+    else if (mode() == QStringLiteral("write")) Command1_Click();
+    return;
+  }
+  kit::Form::keyPressEvent(e);
 }
 
 bool Filemanager::queryUnload(CloseReason reason) {

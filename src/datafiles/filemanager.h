@@ -51,6 +51,10 @@ class Filemanager : public kit::Form {
   void Command1_Click();
   void Command2_Click();
 
+ protected:
+  // Enter in the file list reads the chosen file, or saves under its name.
+  void keyPressEvent(QKeyEvent* e) override;
+
  private:
   QString typedName() const;
   void setFullname(const QString& s);

@@ -272,6 +272,39 @@ TEST_F(MenuTest, RowButtonsAreNamedForScreenReaders) {
   EXPECT_FALSE(part(m, "Command15")->isEnabled());
 }
 
+// While a module runs, the help button is disabled and its picture is faded:
+// it does not look as if a click would open anything.
+TEST_F(MenuTest, DisabledHelpButtonLooksDisabled) {
+  formmain* m = menu();
+  m->show();
+  auto* help = part<QAbstractButton>(m, "Command21");
+  const QImage on = help->grab().toImage();
+  testkit::click(part(m, "Command4"));  // pipe properties: the module runs, the menu holds
+  ASSERT_TRUE(held());
+  const QImage off = help->grab().toImage();
+  const auto darkness = [](const QImage& img) {
+    double sum = 0;
+    for (int y = 0; y < img.height(); ++y)
+      for (int x = 0; x < img.width(); ++x) sum += 255 - qGray(img.pixel(x, y));
+    return sum;
+  };
+  EXPECT_LT(darkness(off), 0.75 * darkness(on));
+}
+
+// Every row title is bold and reads whole in its label, the long wall
+// thickness title too.
+TEST_F(MenuTest, RowTitlesAreBoldAndReadInFull) {
+  formmain* m = menu();
+  for (const ModuleRow& row : app::moduleRows()) {
+    if (row.hidden || row.column == ModuleRow::Column::Rotating) continue;
+    SCOPED_TRACE(row.button);
+    auto* t = part<QLabel>(m, row.titleLabel);
+    EXPECT_TRUE(t->font().bold());
+    EXPECT_GE(t->font().pointSizeF(), 7);
+    EXPECT_LE(t->heightForWidth(t->width()), t->height());
+  }
+}
+
 struct QuitCase {
   kit::MsgAnswer answer;
   bool closes;
@@ -358,6 +391,9 @@ TEST_F(MenuTest, DriveWarningButtons) {
   writeSetup(app::menuSetupBytes(r, 0, 0));
   formmain* m = menu();
   ASSERT_TRUE(shows(part(m, "Frame3")));
+  // The buttons sit inside the frame, clear of its edge.
+  for (const char* b : {"Command24", "Command27"})
+    EXPECT_TRUE(part(m, "Frame3")->contentsRect().contains(part(m, b)->geometry())) << b;
   click("Command24");
   EXPECT_FALSE(shows(part(m, "Frame3")));
   part(m, "Frame3")->show();

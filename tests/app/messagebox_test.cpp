@@ -158,6 +158,40 @@ TEST_P(WaitingQuestionTest, WaitsOnTheEventLoopForTheClick) {
 INSTANTIATE_TEST_SUITE_P(Buttons, WaitingQuestionTest,
                          ::testing::Values(WaitCase{"Command1", true, "ok"}, WaitCase{"Command2", false, "cancel"}));
 
+// The keys: Enter presses OK (where the focus starts) or the button tabbed to;
+// Escape presses Cancel, or OK where the message has no Cancel.
+struct KeyCase {
+  Qt::Key key;
+  int tabs;  // Tab presses before the key
+  bool answer;
+};
+class QuestionKeysTest : public MessageBoxTest, public ::testing::WithParamInterface<KeyCase> {};
+
+TEST_P(QuestionKeysTest, EnterAndEscapeAnswer) {
+  RealDialog real;
+  const KeyCase c = GetParam();
+  QTimer::singleShot(0, [this, c] {
+    for (int i = 0; i < c.tabs; ++i) testkit::pressKey(dialog(), Qt::Key_Tab);
+    testkit::pressKey(dialog(), c.key);
+  });
+  EXPECT_EQ(app::askQuestion(QStringLiteral("Save first?")), c.answer);
+  EXPECT_FALSE(dialog()->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, QuestionKeysTest,
+                         ::testing::Values(KeyCase{Qt::Key_Return, 0, true}, KeyCase{Qt::Key_Enter, 0, true},
+                                           KeyCase{Qt::Key_Escape, 0, false}, KeyCase{Qt::Key_Return, 1, false}));
+
+TEST_F(MessageBoxTest, EnterOrEscapeClosesAnInformation) {
+  RealDialog real;
+  for (Qt::Key k : {Qt::Key_Return, Qt::Key_Escape}) {
+    app::showMessage(QStringLiteral("Invalid Data Entry"));
+    ASSERT_TRUE(dialog()->isVisible());
+    testkit::pressKey(dialog(), k);
+    EXPECT_FALSE(dialog()->isVisible());
+  }
+}
+
 TEST_F(MessageBoxTest, ClosingTheWindowAnswersCancel) {
   RealDialog real;
   QTimer::singleShot(0, [this] { dialog()->close(); });

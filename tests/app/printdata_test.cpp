@@ -107,6 +107,27 @@ TEST_F(PrintdataTest, PrintHandsTheTitlesOverAndStartsTheReport) {
   EXPECT_TRUE(kit::Forms::isLoaded(QStringLiteral("Printdata")));
 }
 
+// Typed titles, then Enter in the second box prints; Escape cancels.
+TEST_F(PrintdataTest, EnterPrintsAndEscapeCancels) {
+  auto* m = kit::form<Eqpt>();
+  Printdata* d = Printdata::open(QStringLiteral("apipump"));
+  testkit::activate(d);
+  testkit::type(d->Txttitl1(), QStringLiteral("Pump P-101"));
+  testkit::type(d->txttitl2(), QStringLiteral("Suction nozzle"));
+  d->txttitl2()->setFocus();
+  testkit::pressKey(d, Qt::Key_Return);
+  EXPECT_EQ(printed, std::vector<std::string>{"apipump"});
+  EXPECT_EQ(m->caption("titl2tr"), QStringLiteral("Suction nozzle"));
+  EXPECT_FALSE(d->isVisible());
+  d = Printdata::open(QStringLiteral("apipump"));
+  testkit::activate(d);
+  testkit::type(d->Txttitl1(), QStringLiteral("Pump P-102"));
+  testkit::pressKey(d, Qt::Key_Escape);
+  testkit::flushDeletes();
+  EXPECT_EQ(printed.size(), 1U);
+  EXPECT_FALSE(kit::Forms::isLoaded(QStringLiteral("Printdata")));
+}
+
 TEST_F(PrintdataTest, CancelKeepsTheTitlesForTheNextOpening) {
   auto* m = kit::form<Compressor>();
   Printdata* d = Printdata::open(QStringLiteral("nemacalc"));

@@ -270,6 +270,10 @@ TEST(ReportPdfPath, DataDirectoryAndTitle) {
   EXPECT_EQ(app::defaultPdfPath(QStringLiteral("Pipe support: shoe")),
             dir + QStringLiteral("/Pipe support_ shoe.pdf"));
   EXPECT_EQ(app::defaultPdfPath(QString()), dir + QStringLiteral("/report.pdf"));
+  // A title ending in a full stop gives one dot before the type.
+  EXPECT_EQ(app::defaultPdfPath(QStringLiteral("PIPE DATA - WEIGHTS WITH CLADDING.")),
+            dir + QStringLiteral("/PIPE DATA - WEIGHTS WITH CLADDING.pdf"));
+  EXPECT_EQ(app::defaultPdfPath(QStringLiteral("...")), dir + QStringLiteral("/report.pdf"));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -87,6 +88,29 @@ TEST(CalculatorWindow, RedrawsTheFlangeSketchItCovered) {
   app::mainMenu()->setCurrentprog(QStringLiteral("currentprog"));
 }
 
+// 90 then "cos": a tiny negative number; the display shows all of it, sign
+// first, in type no smaller than 7 pt, and says it to a screen reader.
+TEST(CalculatorWindow, LongNegativeResultIsShownWholeWithPictures) {
+  auto* module = kit::form<FlangeStandIn>();
+  Calculator::openBeside(module);
+  auto* c = kit::Forms::find<Calculator>();
+  ASSERT_NE(c, nullptr);
+  for (const char* k : {"button9", "button0", "coskey"}) testkit::click(key(c, k));
+  auto* display = c->findChild<QLabel*>(QStringLiteral("display1"));
+  EXPECT_EQ(display->text(), QStringLiteral("-2.05103428515331E-10"));
+  EXPECT_TRUE(testkit::unreadableCaptions(c).isEmpty()) << testkit::unreadableCaptions(c).join(u'\n').toStdString();
+  QAccessibleInterface* a = QAccessible::queryAccessibleInterface(display);
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(a->text(QAccessible::Name), QStringLiteral("Calculator display"));
+  EXPECT_EQ(a->text(QAccessible::Value), QStringLiteral("-2.05103428515331E-10"));
+  testkit::savePng(c, QStringLiteral("calculator_negative"));
+  // A short number goes back to the full size.
+  testkit::click(key(c, "clearall"));
+  testkit::click(key(c, "button7"));
+  EXPECT_EQ(display->font().pointSizeF(), 11);
+  kit::Forms::unload(QStringLiteral("Calculator"));
+}
+
 struct DisplayCase {
   const char* name;
   int width, height;
@@ -140,6 +164,23 @@ TEST(ValueDisplay, WritingALabelLoadsTheDisplayHidden) {
   EXPECT_EQ(d->caption(120), QStringLiteral("last"));
 }
 
+// Enter in the code box closes with the code; Escape closes too.
+TEST(GeneralHelp, EnterAndEscapeClose) {
+  formmain* menu = app::mainMenu();
+  auto* h = kit::form<mainhelp>();
+  h->show();
+  testkit::type(h->devcode(), QStringLiteral("k9"));
+  testkit::pressKey(h, Qt::Key_Return);
+  testkit::flushDeletes();
+  EXPECT_FALSE(kit::Forms::isLoaded(QStringLiteral("mainhelp")));
+  EXPECT_EQ(menu->devcode(), QStringLiteral("k9"));
+  h = kit::form<mainhelp>();
+  h->show();
+  testkit::pressKey(h, Qt::Key_Escape);
+  testkit::flushDeletes();
+  EXPECT_FALSE(kit::Forms::isLoaded(QStringLiteral("mainhelp")));
+}
+
 TEST(GeneralHelp, RevisionRecordAndDeveloperCodeWithPictures) {
   formmain* menu = app::mainMenu();
   menu->move(300, 200);
@@ -160,6 +201,10 @@ TEST(GeneralHelp, RevisionRecordAndDeveloperCodeWithPictures) {
             QStringLiteral("Anomoly in bolt stress calculation for ASME VIII with external loads fixed. "));
   EXPECT_EQ(list->item(43)->text(), QString());
   h->show();
+  // Every revision line reads whole across the list.
+  for (int i = 0; i < list->count(); ++i)
+    EXPECT_LE(list->fontMetrics().horizontalAdvance(list->item(i)->text()), list->viewport()->width() - 6)
+        << list->item(i)->text().toStdString();
   testkit::savePng(h, QStringLiteral("mainhelp"));
 
   h->devcode()->setText(QStringLiteral("k7x"));

@@ -107,6 +107,25 @@ TEST_F(SetupEditorTest, BrowsingWithoutApplyKeepsTheOldDirectory) {
   EXPECT_EQ(app::readSetupFile(setupPath()).record.userdir, record.userdir);
 }
 
+// Enter after a click on an option saves (after the question); Escape cancels.
+TEST_F(SetupEditorTest, EnterSavesAndEscapeCancels) {
+  formmain* m = startMenu();
+  const QByteArray before = setupBytes();
+  open();
+  click("Optsi");
+  testkit::pressKey(editor(), Qt::Key_Escape);
+  EXPECT_FALSE(kit::Forms::isLoaded(QStringLiteral("setupfile")));
+  EXPECT_EQ(setupBytes(), before);
+  testkit::flushDeletes();
+  open();
+  click("Optsi");
+  testkit::resetMessages();
+  testkit::pressKey(editor(), Qt::Key_Return);
+  ASSERT_EQ(testkit::messages().size(), 1u);
+  EXPECT_EQ(m->units(), "si");
+  EXPECT_FALSE(kit::Forms::isLoaded(QStringLiteral("setupfile")));
+}
+
 struct AnswerCase {
   const char* what;
   const char* button;

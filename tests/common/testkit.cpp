@@ -2,11 +2,14 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFile>
+#include <QGroupBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QStyleOptionButton>
 #include <QTest>
@@ -237,6 +240,20 @@ void type(QLineEdit* field, const QString& text) {
   else QTest::keyClicks(field, text);
 }
 
+void activate(QWidget* window) {
+  if (!reachable(window, "window")) return;
+  window->activateWindow();
+  QApplication::setActiveWindow(window);
+}
+
+void pressKey(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+  if (!reachable(window, "window")) return;
+  if (QApplication::activeWindow() != window) activate(window);
+  QWidget* focus = window->focusWidget();
+  if (!focus || !focus->isVisible()) focus = window;
+  QTest::keyClick(focus, key, modifiers);
+}
+
 void chooseEntry(QComboBox* box, int index) {
   if (!reachable(box, "drop-down list")) return;
   QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
@@ -257,6 +274,43 @@ QStringList cutOffLabels(QWidget* window) {
   for (QLabel* l : window->findChildren<QLabel*>())
     if (l->isVisible() && !l->wordWrap() && l->sizeHint().width() > l->width() + 1) cut << l->text();
   return cut;
+}
+
+QStringList unreadableCaptions(QWidget* window) {
+  QStringList bad;
+  const auto note = [&bad](const QWidget* w, const QString& text, const char* why) {
+    bad << QStringLiteral("%1 \"%2\": %3").arg(w->objectName(), text, QLatin1String(why));
+  };
+  const auto check = [&](const QWidget* w, const QString& text, bool fits) {
+    if (text.trimmed().isEmpty() || !w->isVisible()) return;
+    if (w->font().pointSizeF() < 7) note(w, text, "below 7 pt");
+    if (!fits) note(w, text, "cut off");
+  };
+  for (QLabel* l : window->findChildren<QLabel*>()) {
+    if (l->textFormat() == Qt::RichText || !l->pixmap().isNull()) continue;
+    const QRect r = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
+    const bool fits = l->wordWrap() ? l->heightForWidth(l->width()) <= l->height()
+                                    : l->fontMetrics().horizontalAdvance(l->text()) <= r.width() + 1 &&
+                                          l->fontMetrics().height() <= r.height() + 2;
+    check(l, l->text(), fits);
+  }
+  for (QAbstractButton* b : window->findChildren<QAbstractButton*>()) {
+    const QString text = b->text().remove(QLatin1Char('&'));
+    // A push button's size hint has a style's minimum width; its caption needs the text and the frame.
+    const bool push = qobject_cast<QPushButton*>(b) != nullptr;
+    bool fits = push ? b->fontMetrics().horizontalAdvance(text) + 6 <= b->width()
+                     : b->sizeHint().width() <= b->width() + 1;
+    if (push && !fits) {
+      // A push button's caption may wrap onto two lines where the button is tall enough.
+      const QRect room = b->rect().adjusted(3, 2, -3, -2);
+      const QRect need = b->fontMetrics().boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, text);
+      fits = need.width() <= room.width() && need.height() <= room.height();
+    }
+    check(b, text, fits);
+  }
+  for (QGroupBox* g : window->findChildren<QGroupBox*>())
+    check(g, g->title(), g->fontMetrics().horizontalAdvance(g->title()) + 12 <= g->width());
+  return bad;
 }
 
 QString tempDir() {

@@ -57,6 +57,12 @@ QString tempDir();
 
 // Visible one-line labels of the window whose text is wider than the label.
 QStringList cutOffLabels(QWidget* window);
+// Fixed captions of the window's visible labels, buttons, options, check
+// boxes and frame titles that do not fit their control (cut off) or are set
+// below 7 points, each as "<name> \"<text>\": <why>". A label's text is fitted
+// as it wraps; a push button may wrap its caption onto a second line where it
+// is tall enough.
+QStringList unreadableCaptions(QWidget* window);
 // Whether tests/data/<name> holds exactly bytes (files there are written by
 // the program's own writers). With KARVELL_WRITE_TEST_DATA set, bytes are
 // written there first.
@@ -75,6 +81,13 @@ void doubleClickRow(QAbstractItemView* list, int row);
 void click(QWidget* button);
 // Replaces a field's text as a user does: selects all of it, then types.
 void type(QLineEdit* field, const QString& text);
+// Makes the window the active one, as a user's click on it does (its
+// activation handler runs).
+void activate(QWidget* window);
+// Presses a key in the window as a user does: the window becomes the active
+// one when it is not, and the key goes to whatever control has the focus
+// there (the window itself when none has).
+void pressKey(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers = {});
 // Opens a drop-down list with a click and clicks one of its entries.
 void chooseEntry(QComboBox* box, int index);
 

@@ -341,6 +341,38 @@ TEST_F(FilemanagerTest, ClickingTheSameFileAgainTriesTheReadAgain) {
   EXPECT_EQ(m->Text1->text(), QStringLiteral("12.50"));
 }
 
+// Enter in the name box saves; Escape cancels; in read mode Enter on the
+// chosen file reads it (again, after a refused read).
+TEST_F(FilemanagerTest, EnterSavesOrReadsAndEscapeCancels) {
+  Filemanager* fm = openFm(true);
+  testkit::type(ctl<QLineEdit>(fm, "Filenameonly"), QStringLiteral("keyed"));
+  testkit::pressKey(fm, Qt::Key_Return);
+  EXPECT_FALSE(fmLoaded());
+  const QString p = dir + QStringLiteral("/keyed.tst");
+  EXPECT_TRUE(QFile::exists(p));
+  EXPECT_EQ(m->filename->text(), p);
+
+  fm = openFm(true);
+  testkit::type(ctl<QLineEdit>(fm, "Filenameonly"), QStringLiteral("never"));
+  testkit::pressKey(fm, Qt::Key_Escape);
+  EXPECT_FALSE(fmLoaded());
+  EXPECT_FALSE(QFile::exists(dir + QStringLiteral("/never.tst")));
+
+  QFile::rename(p, p + QStringLiteral(".keep"));
+  QFile(p).open(QIODevice::WriteOnly);  // empty for now
+  m->Text1->setText(QStringLiteral("changed"));
+  fm = openFm(false);
+  testkit::activate(fm);
+  auto* files = ctl<kit::FileListBox>(fm, "File1");
+  testkit::clickRow(files, 0);
+  EXPECT_EQ(testkit::messages().size(), 1u);
+  QFile::remove(p);
+  QFile::rename(p + QStringLiteral(".keep"), p);
+  testkit::pressKey(fm, Qt::Key_Return);
+  EXPECT_EQ(testkit::messages().size(), 1u);
+  EXPECT_EQ(m->Text1->text(), QStringLiteral("12.50"));
+}
+
 TEST_F(FilemanagerTest, ModuleButtonWhileOpenSwitchesTheModeAtTheNextActivation) {
   Filemanager* fm = openFm(true);
   EXPECT_EQ(openFm(false), fm);

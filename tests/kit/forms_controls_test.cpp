@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QApplication>
 #include <QLabel>
+#include <QTest>
 #include <QLineEdit>
 #include <QPointer>
 
@@ -97,6 +100,51 @@ TEST(ControlsTest, CheckBoxAndTextRunHandlersWhenSetFromCode) {
   EXPECT_EQ(f->check->value(), 2);
   f->text->setText(QStringLiteral("12"));
   EXPECT_EQ(f->log, "cct");
+}
+
+// Each way a check box's value changes runs its handler once: a click, Space,
+// a screen reader's toggle, code that sets the state; setValue runs it even
+// when the value stays.
+TEST(ControlsTest, CheckBoxRunsItsHandlerOnEveryChangeOfValue) {
+  auto* f = kit::form<ProbeForm>();
+  f->show();
+  testkit::click(f->check);
+  EXPECT_EQ(f->log, "c");
+  f->check->setFocus();
+  QTest::keyClick(f->check, Qt::Key_Space);
+  EXPECT_EQ(f->check->value(), 0);
+  EXPECT_EQ(f->log, "cc");
+  QAccessibleInterface* a = QAccessible::queryAccessibleInterface(f->check);
+  ASSERT_NE(a, nullptr);
+  ASSERT_NE(a->actionInterface(), nullptr);
+  a->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+  EXPECT_EQ(f->check->value(), 1);
+  EXPECT_EQ(f->log, "ccc");
+  f->check->setChecked(false);
+  EXPECT_EQ(f->log, "cccc");
+  f->check->setValue(0);
+  EXPECT_EQ(f->log, "ccccc");
+  kit::Forms::unload(f);
+}
+
+// Tab reaches the option group at its chosen option and leaves it next.
+TEST(ControlsTest, TabStopsAtTheChosenOptionOnly) {
+  auto* f = kit::form<ProbeForm>();
+  f->show();
+  testkit::click(f->b);
+  f->text->setFocus();
+  testkit::pressKey(f, Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), f->b);
+  testkit::pressKey(f, Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), f->check);
+  testkit::pressKey(f, Qt::Key_Backtab);
+  EXPECT_EQ(QApplication::focusWidget(), f->b);
+  EXPECT_EQ(f->a->focusPolicy(), Qt::ClickFocus);
+  // With none chosen, Tab stops at each option.
+  f->b->setValue(false);
+  EXPECT_EQ(f->a->focusPolicy(), Qt::StrongFocus);
+  EXPECT_EQ(f->b->focusPolicy(), Qt::StrongFocus);
+  kit::Forms::unload(f);
 }
 
 TEST(TwipsTest, FifteenTwipsAPixelAt96Dpi) {

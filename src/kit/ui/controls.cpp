@@ -9,11 +9,36 @@
 
 namespace kit {
 
+namespace {
+
+// Tab reaches a group of options at its chosen option, as on the arrow keys
+// the choice moves within the group: the others take the focus only by a
+// click. With none chosen, Tab stops at each.
+void keepTabOnTheChosen(QWidget* parent) {
+  if (!parent) return;
+  QList<OptionButton*> group;
+  bool anyChosen = false;
+  for (OptionButton* o : parent->findChildren<OptionButton*>(Qt::FindDirectChildrenOnly))
+    if (o->autoExclusive()) {
+      group << o;
+      anyChosen = anyChosen || o->isChecked();
+    }
+  for (OptionButton* o : group) o->setFocusPolicy(!anyChosen || o->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+}  // namespace
+
 OptionButton::OptionButton(QWidget* parent) : OptionButton(QString(), parent) {}
 OptionButton::OptionButton(const QString& text, QWidget* parent) : QRadioButton(text, parent) {
   connect(this, &QRadioButton::toggled, this, [this](bool on) {
+    keepTabOnTheChosen(parentWidget());
     if (on) emit Click();
   });
+}
+
+void OptionButton::showEvent(QShowEvent* e) {
+  QRadioButton::showEvent(e);
+  keepTabOnTheChosen(parentWidget());
 }
 
 void OptionButton::setValue(bool on) {
@@ -31,7 +56,9 @@ void OptionButton::setValue(bool on) {
 
 CheckBox::CheckBox(QWidget* parent) : CheckBox(QString(), parent) {}
 CheckBox::CheckBox(const QString& text, QWidget* parent) : QCheckBox(text, parent) {
-  connect(this, &QCheckBox::clicked, this, [this] { emit Click(); });
+  // Every change of value, whatever made it: a click, Space, its accelerator,
+  // an accessibility tool's toggle, or code.
+  connect(this, &QCheckBox::stateChanged, this, [this] { emit Click(); });
 }
 
 void CheckBox::setWordWrap(bool on) {
@@ -88,8 +115,10 @@ int CheckBox::value() const {
 
 void CheckBox::setValue(int v) {
   if (v == 2) setTristate(true);
+  const int before = value();
   setCheckState(v == 1 ? Qt::Checked : (v == 2 ? Qt::PartiallyChecked : Qt::Unchecked));
-  emit Click();
+  // Setting the value it has runs the handler too, as the windows' code expects.
+  if (value() == before) emit Click();
 }
 
 ListBox::ListBox(QWidget* parent) : QListWidget(parent) {

@@ -8,7 +8,8 @@ namespace kit {
 // Option button of a group (the options sharing a parent). Its Click signal
 // runs whenever the option becomes chosen, by the user's click or by
 // setValue(true) from code; setValue(false) clears it without running
-// anything, so a group may have no option chosen.
+// anything, so a group may have no option chosen. Tab reaches the group at
+// its chosen option.
 class OptionButton : public QRadioButton {
   Q_OBJECT
  public:
@@ -18,10 +19,14 @@ class OptionButton : public QRadioButton {
   void setValue(bool on);
  signals:
   void Click();
+
+ protected:
+  void showEvent(QShowEvent* e) override;
 };
 
-// Check box whose Click signal runs on the user's click and whenever its value
-// is set from code. Values: 0 clear, 1 ticked, 2 greyed.
+// Check box whose Click signal runs whenever its value changes (by a click,
+// Space, its accelerator, an accessibility tool or code) and whenever its value
+// is set from code through setValue. Values: 0 clear, 1 ticked, 2 greyed.
 class CheckBox : public QCheckBox {
   Q_OBJECT
  public:

@@ -1,12 +1,15 @@
 #include "kit/ui/forms.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPushButton>
 #include <QEvent>
 #include <QMap>
 #include <QPixmapCache>
 #include <cmath>
 
 #include "kit/twips.h"
+#include "kit/ui/filelists.h"
 
 namespace kit {
 namespace {
@@ -51,6 +54,37 @@ void Form::closeEvent(QCloseEvent* e) {
   e->accept();
   // The window may already have unloaded itself inside queryUnload.
   if (Forms::find(objectName()) == this) Forms::unload(this);
+}
+
+void Form::setDialogButtons(QPushButton* ok, QPushButton* cancel) {
+  dialogKeys_ = true;
+  ok_ = ok;
+  cancel_ = cancel;
+}
+
+void Form::keyPressEvent(QKeyEvent* e) {
+  const auto usable = [this](QPushButton* b) { return b && b->isVisibleTo(this) && b->isEnabled(); };
+  const bool plain = !(e->modifiers() & ~Qt::KeypadModifier);
+  if (!dialogKeys_ || !plain) {
+    QWidget::keyPressEvent(e);
+    return;
+  }
+  // The window's own focus control, which holds even while another window is active.
+  QWidget* focus = focusWidget();
+  if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+    auto* button = qobject_cast<QPushButton*>(focus);
+    // A directory list moves into the directory on Enter; it presses nothing.
+    if (!usable(button)) button = qobject_cast<DirListBox*>(focus) ? nullptr : ok_.data();
+    if (usable(button)) {
+      button->click();
+      return;
+    }
+  } else if (e->key() == Qt::Key_Escape) {
+    if (usable(cancel_)) cancel_->click();
+    else close();
+    return;
+  }
+  QWidget::keyPressEvent(e);
 }
 
 void Form::changeEvent(QEvent* e) {

@@ -5,6 +5,8 @@
 #include <QWidget>
 #include <functional>
 
+class QPushButton;
+
 namespace kit {
 
 // Base of every defined window. One instance per window name for the run:
@@ -39,9 +41,20 @@ class Form : public QWidget {
   // Centre on a point given in twips (the main menu's recorded centre).
   void centreOnTwips(double x, double y);
 
+  // Makes the window answer the dialog keys: Enter presses the push button
+  // that has the focus, else `ok` (not from a directory list, which moves
+  // into the directory on Enter); Escape presses `cancel`, or closes the
+  // window when it has none or it is hidden.
+  void setDialogButtons(QPushButton* ok, QPushButton* cancel = nullptr);
+
  protected:
   void closeEvent(QCloseEvent* e) override;
   void changeEvent(QEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+
+ private:
+  bool dialogKeys_ = false;
+  QPointer<QPushButton> ok_, cancel_;
 };
 
 // The window registry.

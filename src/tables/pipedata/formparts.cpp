@@ -3,7 +3,7 @@
 #include <QLineEdit>
 
 #include "app/entrycheck.h"
-#include "kit/ui/msgbox.h"
+#include "app/messagebox.h"
 
 namespace formparts {
 
@@ -23,8 +23,10 @@ void checkEntry(QLineEdit* box, bool refuseNegative) {
   if (!app::isNumericEntry(t)) message = QStringLiteral("Invalid Data Entry");
   else if (refuseNegative && t.trimmed().toDouble() < 0) message = QStringLiteral("Invalid (-ve) Data Entry");
   else return;
-  kit::msgBox(message, kit::MsgButtons::Ok, kit::MsgIcon::Exclamation);
+  // Emptied before the message shows: the refused text never stands in the box.
+  // The program's own dialog, modeless: typing goes on without waiting for OK.
   box->clear();
+  app::showMessage(message);
 }
 
 }  // namespace formparts

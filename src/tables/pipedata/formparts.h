@@ -15,7 +15,8 @@ void paint(QWidget* w, const QColor& c);
 // The partial entries "", ".", "-" and "-." pass while typing; other text
 // that is not a finite number (letters, "nan", "inf", "1e999") is refused with "Invalid Data Entry" (and, when
 // negatives are refused, a negative number with "Invalid (-ve) Data Entry")
-// and the box is emptied.
+// and the box is emptied, then the message shows in the program's own dialog,
+// not waited for.
 void checkEntry(QLineEdit* box, bool refuseNegative);
 
 }  // namespace formparts

@@ -111,16 +111,18 @@ void pipedata::buildControls() {
        {.in = "Framedatareqd", .checked = true}, &Optprops},
 
       {"Framedata", Kind::Frame, "ANSI B36.10, B36.19 and API 5L Data", 3240, 240, 3855, 2295, {}, &Framedata},
-      {"pipelist", Kind::List, "", 120, 240, 1575, 1776, {.in = "Framedata", .accessible = "Standard pipe sizes"},
+      // Wide enough for each row's size and name ("1.5in.   Sch 40(s)") in full;
+      // diameter and wall are shown beside it.
+      {"pipelist", Kind::List, "", 120, 240, 2040, 1935, {.in = "Framedata", .accessible = "Standard pipe sizes"},
        &pipelist},
-      {"", Kind::Label, "Selected pipe size:", 1800, 240, 1935, 255, note("Framedata")},
-      {"lblpipename", Kind::Label, "", 1800, 520, 1935, 300, result("Framedata", kResultCyan), &lblpipename},
-      {"", Kind::Label, "Dia.", 1800, 1000, 450, 300, prompt("Framedata", "Lblpipedia")},
-      {"Lblpipedia", Kind::Label, "", 2280, 1000, 1000, 300, result("Framedata", kResultCyan), &Lblpipedia},
-      {"Label1", Kind::Label, "", 3330, 1000, 450, 300, note("Framedata"), &Label1},
-      {"", Kind::Label, "Wt.", 1800, 1480, 450, 300, prompt("Framedata", "Lblwallthk")},
-      {"Lblwallthk", Kind::Label, "", 2280, 1480, 1000, 300, result("Framedata", kResultCyan), &Lblwallthk},
-      {"Label2", Kind::Label, "", 3330, 1480, 450, 300, note("Framedata"), &Label2},
+      {"", Kind::Label, "Selected pipe size:", 2250, 240, 1500, 255, note("Framedata")},
+      {"lblpipename", Kind::Label, "", 2250, 520, 1500, 300, result("Framedata", kResultCyan), &lblpipename},
+      {"", Kind::Label, "Dia.", 2250, 1000, 400, 300, prompt("Framedata", "Lblpipedia")},
+      {"Lblpipedia", Kind::Label, "", 2650, 1000, 760, 300, result("Framedata", kResultCyan), &Lblpipedia},
+      {"Label1", Kind::Label, "", 3440, 1000, 380, 300, note("Framedata"), &Label1},
+      {"", Kind::Label, "Wt.", 2250, 1480, 400, 300, prompt("Framedata", "Lblwallthk")},
+      {"Lblwallthk", Kind::Label, "", 2650, 1480, 760, 300, result("Framedata", kResultCyan), &Lblwallthk},
+      {"Label2", Kind::Label, "", 3440, 1480, 380, 300, note("Framedata"), &Label2},
 
       {"Frameuser", Kind::Frame, "User Input Dimensions", 3240, 2640, 3855, 1095, {}, &Frameuser},
       {"", Kind::Label, "Dia.", 120, 300, 450, 315, prompt("Frameuser", "Txtuserdia")},
@@ -224,9 +226,10 @@ void pipedata::buildControls() {
   });
   QFont mono(QStringLiteral("Liberation Mono"));
   mono.setStyleHint(QFont::TypeWriter);
-  mono.setPixelSize(9);  // size label and name readable in the list's width
+  mono.setPointSizeF(7.5);
   pipelist->setFont(mono);
-  lblpipename->setFont(mono);
+  pipelist->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  pipelist->setTextElideMode(Qt::ElideNone);
   calc->setIcon(style()->standardIcon(QStyle::SP_ComputerIcon));
 }
 

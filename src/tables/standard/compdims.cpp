@@ -81,7 +81,8 @@ compdims::compdims() : kit::Form(QString::fromLatin1(kName)) {
       {"Optsi", Kind::Option, "Metric (SI)", 120, 600, 1150, 255, {.in = "Frame1"}, &optsi},
       {"Label123", Kind::Label, "EQUAL SIZE FITTINGS", 120, 1680, 1335, 495, kWrap},
       {"Frame9", Kind::Frame, "", 1560, 120, 1455, 2055},
-      {"singlist", Kind::List, "", 360, 240, 735, 1700, {.in = "Frame9"}, &singlist_},
+      {"singlist", Kind::List, "", 360, 240, 735, 1700, {.in = "Frame9", .accessible = "Equal size fittings"},
+       &singlist_},
       {"Frame10", Kind::Frame, "Flange", 120, 2400, 1335, 3135},
       {"Flanges", Kind::Button, "Select", 240, 300, 855, 375, {.in = "Frame10"}, &sel},
       {"Frame7", Kind::Frame, "Type:", 120, 840, 1095, 975, {.in = "Frame10"}},
@@ -96,7 +97,8 @@ compdims::compdims() : kit::Form(QString::fromLatin1(kName)) {
       {"Label77", Kind::Label, "", 720, 600, 600, 255, {.in = "Frame6"}},
       {"fithead1", Kind::Label, "Large   Small ", 120, 150, 1245, 210, {.in = "Frame6"}},
       {"fithead2", Kind::Label, "End      End", 120, 360, 1245, 210, {.in = "Frame6"}},
-      {"fitlist", Kind::List, "", 120, 600, 1245, 1500, {.in = "Frame6"}, &fitlist_},
+      {"fitlist", Kind::List, "", 120, 600, 1245, 1500, {.in = "Frame6", .accessible = "Reducing fittings"},
+       &fitlist_},
       {"Label143", Kind::Label,
        "Click on an equal or reducing fitting size to view component dimensions. To view flange dimensions, click "
        "'Select' and choose a flange group, rating and size.",
@@ -207,7 +209,8 @@ compdims::compdims() : kit::Form(QString::fromLatin1(kName)) {
       {"Label129", Kind::Label, "", 3040, 3120, 700, 210, {.in = "Picture6"}},
       {"cap53", Kind::Label, "Trunnion", 1900, 1800, 900, 210, {.in = "Picture6"}},
       {"Label53", Kind::Label, "", 1900, 2020, 900, 210, {.in = "Picture6"}},
-      {"note1", Kind::Label, "Elbow dim's are based on 1.5D", 2400, 1800, 2200, 210, {.in = "Picture6"}},
+      // Beside the trunnion's caption and diameter, clear of them.
+      {"note1", Kind::Label, "Elbow dim's are based on 1.5D", 2850, 1780, 1760, 440, {.in = "Picture6", .wrap = true}},
       {"Label142", Kind::Label, " TRUNNION IS LARGER THAN PIPE ! ", 1200, 2400, 2600, 210,
        {.in = "Picture6", .sheet = "color: red;"}},
       {"Command1", Kind::Button, "Trunnion", 7800, 7440, 975, 495, {}, &trun},
@@ -550,9 +553,13 @@ comdimphelp::comdimphelp() : kit::Form(QString::fromLatin1(kName)) {
       "Elbows in reducing compound lengths are always 1.5 x nominal diameter",
       "Pad diameter is based on 2 x trunnion diameter.",
       "Clearance from trunnion weld to butt weld and pad to butt weld dimensions is set to 25mm."};
+  // Each line as tall as its wrapped text, the next below it: none runs into another.
+  int y = py(120);
   for (int i = 0; i < 10; ++i) {
     const QByteArray name = "Line" + QByteArray::number(i + 1);
-    kit::build(this, {name.constData(), Kind::Label, lines[i], 240, 120.0 + 400 * i, 6100, 390, {.wrap = true}});
+    auto* l = kit::build<QLabel>(this, {name.constData(), Kind::Label, lines[i], 240, 120, 6100, 390, {.wrap = true}});
+    l->setGeometry(l->x(), y, l->width(), l->heightForWidth(l->width()));
+    y += l->height() + 2;
   }
   auto* ok = kit::build<QPushButton>(this, {"Command1", Kind::Button, "OK", 2640, 4200, 1215, 375});
   connect(ok, &QPushButton::clicked, this, [this] { kit::Forms::unload(this); });

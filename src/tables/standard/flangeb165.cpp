@@ -25,7 +25,7 @@ namespace {
 
 constexpr const char* kYellow = "background-color: rgb(255,255,0);";
 constexpr const char* kListSheet =
-    "background-color: rgb(255,255,0); font-family: \"Courier New\", monospace; font-size: 6pt;";
+    "background-color: rgb(255,255,0); font-family: \"Courier New\", monospace; font-size: 7.5pt;";
 
 // Field boxes of the panel: name, caption, design text.
 struct BoxDef {
@@ -108,7 +108,7 @@ flangeb165::flangeb165() : kit::Form(QString::fromLatin1(kName)) {
       {"Optapi", Kind::Option, "API 6A tp. 6B and 6BX", 120, 1080, 2150, 255, {.in = "Frame1"}, &Optapi_},
       {"Label28", Kind::Label, "Select a data base, then choose a flange rating and size", 240, 2160, 2295, 495,
        {.wrap = true}},
-      {"Labelb165tit", Kind::Label, " Code    Group  Rating   Size", 2760, 240, 2055, 255, {.sheet = "color: white;"},
+      {"Labelb165tit", Kind::Label, " Code    Group  Rating   Size", 2760, 240, 3000, 255, {.sheet = "color: white;"},
        &Labelb165tit_},
   });
   connect(Optlistb165_, &kit::OptionButton::Click, this, &flangeb165::Optlistb165_Click);
@@ -117,17 +117,20 @@ flangeb165::flangeb165() : kit::Form(QString::fromLatin1(kName)) {
 
   QFont mono(QStringLiteral("Courier New"));
   mono.setStyleHint(QFont::TypeWriter);
-  mono.setPointSizeF(6.5);
+  mono.setPointSizeF(7.5);
   Labelb165tit_->setFont(mono);
   auto makeList = [&](kit::ListBox*& l, const char* name, double w) {
     l = kit::build<kit::ListBox>(this, {name, Kind::List, "", 2760, 480, w, 2160, {.sheet = kListSheet}});
     l->setFont(mono);
     l->setSortingEnabled(false);
+    l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    l->setTextElideMode(Qt::ElideNone);
     connect(l, &kit::ListBox::Click, this, [this, l] { rowClicked(l); });
   };
-  makeList(Listb165_, "Listb165", 2265);
-  makeList(Listb647_, "Listb647", 2370);
-  makeList(Listapi_, "Listapi", 2715);
+  // Each row's code, group, rating and size show in full at a readable size.
+  makeList(Listb165_, "Listb165", 3000);
+  makeList(Listb647_, "Listb647", 3000);
+  makeList(Listapi_, "Listapi", 3000);
 
   // The field panel: the working store of the picked row, beyond the part in view.
   auto* panel = kit::build<QFrame>(this, {"fieldpanel", Kind::Box, "", 6000, 0, 4164, 6156});

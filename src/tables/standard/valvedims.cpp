@@ -120,17 +120,20 @@ valvedims::valvedims() : kit::Form(QString::fromLatin1(kName)) {
        {.sheet = "QGroupBox { background-color: rgb(255,255,0); font-weight: bold; }"}},
       {"Optrf", Kind::Option, "R. F.", 120, 240, 800, 255, {.in = "Frame3", .checked = true}, &optrf},
       {"Optrtj", Kind::Option, "R.T.J.", 120, 600, 800, 255, {.in = "Frame3"}, &optrtj},
-      {"Label117", Kind::Label, "", 4080, 120, 5000, 360, {.pointSize = 12, .bold = kit::Face::Bold, .sheet = kBlueText},
+      {"Label117", Kind::Label, "", 4080, 120, 7140, 360, {.pointSize = 12, .bold = kit::Face::Bold, .sheet = kBlueText},
        &summary},
       {"Label119", Kind::Label, "", 4080, 840, 2400, 255, {.sheet = kBlueText}},
       {"Frame4", Kind::Frame, "Select size and rating:", 240, 1320, 3375, 3015, {.sheet = kGreyFrame}},
-      {"vlvlist", Kind::List, "", 480, 360, 2350, 2352, {.in = "Frame4", .sheet = "background-color: rgb(255,255,0);"},
+      // Wide enough that each row shows its code, size and class whole; the
+      // dimensions further along the row are read in the grid, not in the list.
+      {"vlvlist", Kind::List, "", 120, 360, 3135, 2535,
+       {.in = "Frame4", .accessible = "Select size and rating", .sheet = "background-color: rgb(255,255,0);"},
        &vlvlist_},
       {"Frame5", Kind::Frame, "Select valve type:", 240, 4560, 3375, 3375, {.sheet = kGreyFrame}},
       {"Label118", Kind::Label, "No valve type selected", 4080, 2400, 3200, 360,
        {.pointSize = 12, .sheet = kBlueText}},
   }));
-  summary->setMinimumWidth(px(5000));
+  summary->setMinimumWidth(px(7140));
   connect(opteng, &kit::OptionButton::Click, this, [this] { unitsChanged(1, QStringLiteral("Dimensions in inches")); });
   connect(optsi, &kit::OptionButton::Click, this, [this] { unitsChanged(kit::units::kMmPerIn, QStringLiteral("Dimensions in mm.")); });
   connect(optrf, &kit::OptionButton::Click, this, &valvedims::loaddims);
@@ -139,6 +142,8 @@ valvedims::valvedims() : kit::Form(QString::fromLatin1(kName)) {
   mono.setStyleHint(QFont::TypeWriter);
   mono.setPointSize(8);
   vlvlist_->setFont(mono);
+  vlvlist_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  vlvlist_->setTextElideMode(Qt::ElideNone);
   connect(vlvlist_, &kit::ListBox::Click, this, &valvedims::vlvlist_Click);
 
   // A button per valve type, and its sketch: a frame with the drawing and the
@@ -185,7 +190,9 @@ valvedims::valvedims() : kit::Form(QString::fromLatin1(kName)) {
     const QByteArray cap = QStringLiteral("Label%1").arg(k + 1).toLatin1(), value = valueLabel(k + 1).toLatin1();
     const double top = 240 + 360 * k;
     names_.add(kit::build(f1, {
-        {cap.constData(), Kind::Label, valveFieldWindows()[k].caption, 240, top, 2505, 255},
+        // A heading wraps onto a second line within its row rather than run under its value.
+        {cap.constData(), Kind::Label, valveFieldWindows()[k].caption, 120, top - 60, 2460, 360,
+         {.pointSize = 7.5, .wrap = true}},
         {value.constData(), Kind::Label, "", 2640, top, 615, 255, {.opaque = true}},
     }));
   }
@@ -197,7 +204,7 @@ valvedims::valvedims() : kit::Form(QString::fromLatin1(kName)) {
                      value = QStringLiteral("Label%1").arg(55 + k).toLatin1();
     const double top = 240 + 360 * k;
     names_.add(kit::build(f1, {
-        {cap.constData(), Kind::Label, text, 3480, top, 1500, 255},
+        {cap.constData(), Kind::Label, text, 3360, top - 60, 1640, 360, {.pointSize = 7.5, .wrap = true}},
         {value.constData(), Kind::Label, "", 5040, top, 615, 255, {.opaque = true}},
     }));
   }

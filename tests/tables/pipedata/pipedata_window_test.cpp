@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include "app/formmain.h"
+#include "app/messagebox_form.h"
 #include "kit/twips.h"
 #include "kit/val.h"
 #include "kit/ui/controls.h"
@@ -226,6 +227,43 @@ TEST_F(PipeDataWindow, NumericEntryCheck) {
     EXPECT_EQ(w->fwgt->text(), partial);
   }
   EXPECT_TRUE(testkit::messages().empty());
+}
+
+TEST_F(PipeDataWindow, RefusedEntryEmptiesTheBoxAndShowsTheProgramsDialog) {
+  auto* w = open("eng");
+  kit::setMsgBoxHandler(nullptr);
+  testkit::type(w->pwgt, QStringLiteral("12a"));
+  auto* d = kit::Forms::find<messagebox>();
+  ASSERT_NE(d, nullptr);
+  EXPECT_TRUE(d->isVisible());
+  EXPECT_EQ(d->message(), "Invalid Data Entry");
+  EXPECT_EQ(w->pwgt->text(), "");
+  testkit::pressKey(d, Qt::Key_Return);
+  EXPECT_FALSE(d->isVisible());
+  testkit::resetMessages();
+}
+
+// Every row's size and name ("1.5in.   Sch 40(s)") shows in full at 7 pt or
+// more, with no sideways scrolling; the chosen name reads in full beside it.
+TEST_F(PipeDataWindow, PipeListShowsEachNameInFullWithPictures) {
+  for (const char* units : {"eng", "si"}) {
+    SCOPED_TRACE(units);
+    auto* w = open(units);
+    QListWidget* l = w->pipelist;
+    EXPECT_GE(l->font().pointSizeF(), 7);
+    EXPECT_EQ(l->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    const QFontMetrics fm(l->font());
+    for (int i = 0; i < l->count(); ++i) {
+      const QString name = l->item(i)->text().left(18).trimmed();
+      EXPECT_LE(fm.horizontalAdvance(name), l->viewport()->width() - 4) << name.toStdString();
+    }
+    pick(w, piperows::starting("1.5in.   Sch 40(s)"));
+    EXPECT_EQ(w->lblpipename->text().trimmed(), "1.5in.   Sch 40(s)");
+    EXPECT_TRUE(testkit::unreadableCaptions(w).isEmpty()) << testkit::unreadableCaptions(w).join(u'\n').toStdString();
+    testkit::savePng(w, QStringLiteral("pipedata_list_") + QString::fromLatin1(units));
+    w->close();
+    testkit::flushDeletes();
+  }
 }
 
 TEST_F(PipeDataWindow, SifButtonNeedsAPipe) {

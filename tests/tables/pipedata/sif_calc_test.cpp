@@ -115,6 +115,23 @@ INSTANTIATE_TEST_SUITE_P(
                     TeeCase{sif::Tee::Extruded, 0, 0.5, "0.137", "2.787", "3.382"},
                     TeeCase{sif::Tee::Extruded, 0, 0, "0.000", "0.000", "0.000"}));
 
+// Reinforced fabricated tee on NPS 6 Sch 40 (T = 0.280, r2 = 3.1725): a pad
+// above 1.5 T = 0.42 counts as h = 4 T / r2 (hand/reinforced_tee.py).
+TEST(ReinforcedTee, PadAboveOneAndAHalfWallsUsesFourTOverR2) {
+  struct Case {
+    double tp;
+    const char *h, *ii, *io;
+  };
+  for (const Case& c : {Case{0.28, "0.243", "1.982", "2.310"}, Case{0.42, "0.358", "1.590", "1.787"},
+                        Case{0.50, "0.353", "1.601", "1.802"}}) {
+    SCOPED_TRACE(c.tp);
+    const auto t = sif::tee(sif::Tee::ReinforcedStubIn, 0.28, 3.1725, c.tp);
+    EXPECT_EQ(f3(t.h), c.h);
+    EXPECT_EQ(f3(t.ii), c.ii);
+    EXPECT_EQ(f3(t.io), c.io);
+  }
+}
+
 TEST(TeeChecks, Limits) {
   // rx 0.5 < 0.125 x 6.625 = 0.83 and Tc 0.4 < 1.5 x 0.28 = 0.42: B16.9 and
   // contour insert exceed; extruded needs rx >= 0.33 and Tc < 0.42: OK.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -11,6 +12,7 @@
 #include <QRegularExpression>
 
 #include "app/formmain.h"
+#include "app/messagebox_form.h"
 #include "kit/ui/controls.h"
 #include "tables/pipedata/pipedata.h"
 #include "pipe_rows.h"
@@ -131,6 +133,62 @@ INSTANTIATE_TEST_SUITE_P(
                     SifCase{"si", "114.3", "6.0198", " 171.45", "200", "20", {" 4.618", " 1.775", " 1.479"},
                             "14.29"}));
 
+// A pad of 0.50 in. on NPS 6 Sch 40 is over 1.5 T: SIFo 1.802, not the 1.568 of
+// the plain formula (hand/reinforced_tee.py). Typed, then "OK" clicked.
+TEST_F(SifWindow, ThickPadTeeTypedAndConfirmed) {
+  for (const char* units : {"eng", "si"}) {
+    SCOPED_TRACE(units);
+    auto* s = openFor(units, "6 in.    Sch 40(s)");
+    ASSERT_NE(s, nullptr);
+    const bool si = QString::fromLatin1(units) == QLatin1String("si");
+    testkit::type(s->pad3, si ? QStringLiteral("12.7") : QStringLiteral("0.5"));
+    testkit::click(s->Command1);
+    EXPECT_EQ(teeCol(s, 3), (QStringList{"0.353", "1.601", "1.802"}));
+    EXPECT_TRUE(testkit::messages().empty());
+    s->close();
+    pd->close();
+    testkit::flushDeletes();
+  }
+}
+
+// Ticked by a screen reader instead of a click, the box still shows the
+// material frame and clears the results; untick hides it and recomputes.
+TEST_F(SifWindow, PressureStiffeningTickedWithoutTheMouse) {
+  auto* s = openFor("eng", "6 in.    STD");
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(s->kpres->text(), " 5.967");
+  s->Ymod->clear();
+  QAccessibleInterface* a = QAccessible::queryAccessibleInterface(s->Checkpress);
+  ASSERT_NE(a, nullptr);
+  a->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+  EXPECT_EQ(s->Checkpress->value(), 1);
+  EXPECT_FALSE(s->Frame2->isHidden());
+  EXPECT_EQ(s->kpres->text(), "");
+  s->Checkpress->setFocus();
+  QTest::keyClick(s->Checkpress, Qt::Key_Space);
+  EXPECT_TRUE(s->Frame2->isHidden());
+  EXPECT_EQ(s->kpres->text(), " 5.967");
+}
+
+// Every fixed caption reads in full at 7 pt or more, and the pipe parameters
+// sit inside their frame, in both unit systems.
+TEST_F(SifWindow, CaptionsReadInFullWithPictures) {
+  for (const char* units : {"eng", "si"}) {
+    SCOPED_TRACE(units);
+    auto* s = openFor(units, "6 in.    Sch 40(s)");
+    ASSERT_NE(s, nullptr);
+    testkit::click(s->Checkpress);
+    EXPECT_TRUE(testkit::unreadableCaptions(s).isEmpty()) << testkit::unreadableCaptions(s).join(u'\n').toStdString();
+    auto* frame = s->findChild<QGroupBox*>(QStringLiteral("Frame6"));
+    ASSERT_NE(frame, nullptr);
+    for (QLabel* l : {s->Label6, s->Label7}) EXPECT_TRUE(frame->contentsRect().contains(l->geometry()));
+    testkit::savePng(s, QStringLiteral("sifcalc_captions_") + QString::fromLatin1(units));
+    s->close();
+    pd->close();
+    testkit::flushDeletes();
+  }
+}
+
 TEST_F(SifWindow, OneInchInSiNeedsNoUserRadius) {
   auto* s = openFor("si", "1 in.    Sch 40(s)");
   EXPECT_TRUE(testkit::messages().empty());
@@ -212,6 +270,31 @@ TEST_F(SifWindow, NumericEntryCheck) {
     EXPECT_EQ(texts(), QStringList{"Invalid Data Entry"});
     EXPECT_EQ(s->Ymod->text(), "");
   }
+}
+
+// The refusal shows in the program's own dialog, modeless, with the field
+// already empty; typing goes on beside it and Enter closes it.
+TEST_F(SifWindow, RefusedEntryEmptiesTheFieldAndShowsTheProgramsDialog) {
+  auto* s = openFor("si", "4 in.    Sch 40(s)");
+  testkit::click(s->Checkpress);
+  kit::setMsgBoxHandler(nullptr);
+  testkit::type(s->Ymod, QStringLiteral("-5"));
+  auto* d = kit::Forms::find<messagebox>();
+  ASSERT_NE(d, nullptr);
+  EXPECT_TRUE(d->isVisible());
+  EXPECT_EQ(d->message(), "Invalid (-ve) Data Entry");
+  EXPECT_EQ(d->icontype(), "excl");
+  EXPECT_EQ(s->Ymod->text(), "");
+  testkit::type(s->Ymod, QStringLiteral("200"));
+  EXPECT_EQ(s->Ymod->text(), "200");
+  testkit::pressKey(d, Qt::Key_Return);
+  EXPECT_FALSE(d->isVisible());
+  testkit::type(s->pad3, QStringLiteral("x"));
+  EXPECT_EQ(d->message(), "Invalid Data Entry");
+  EXPECT_EQ(s->pad3->text(), "");
+  testkit::pressKey(d, Qt::Key_Escape);
+  EXPECT_FALSE(d->isVisible());
+  testkit::resetMessages();
 }
 
 TEST_F(SifWindow, ModulusAndPressureComeBackNextTime) {

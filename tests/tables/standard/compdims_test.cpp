@@ -136,6 +136,50 @@ TEST_F(CompdimsTest, EqualSizeAndBendRadiusWithPictures) {
   EXPECT_EQ(L("Label63"), "152.4");
 }
 
+// After a unit change or Clear the reducing row stays highlighted; a click on
+// it shows its fittings again, in the new unit (OD 4.5 x 25.4 = 114.30 mm).
+TEST_F(CompdimsTest, HighlightedReducingRowClickedAgainAfterUnitsAndClear) {
+  open("eng");
+  reducing("  6  ", "  4  ");
+  EXPECT_EQ(L("Label67"), "4.50");
+  press("Optsi");
+  EXPECT_FALSE(visible("Picture4"));
+  reducing("  6  ", "  4  ");
+  EXPECT_TRUE(visible("Picture4"));
+  EXPECT_EQ(L("Label67"), "114.30");
+  press("Comclear");
+  EXPECT_FALSE(visible("Picture4"));
+  reducing("  6  ", "  4  ");
+  EXPECT_TRUE(visible("Picture4"));
+  EXPECT_EQ(L("Label67"), "114.30");
+}
+
+// The lists say what they hold; the trunnion caption and the elbow note stand
+// clear of each other; the help lines do not run into each other.
+TEST_F(CompdimsTest, ListNamesAndCaptionsClearOfEachOtherWithPictures) {
+  open("eng");
+  EXPECT_EQ(w->singlist()->accessibleName(), "Equal size fittings");
+  EXPECT_EQ(w->fitlist()->accessibleName(), "Reducing fittings");
+  QLabel* trunnion = w->label("cap53");
+  QLabel* note = w->findChild<QLabel*>(QStringLiteral("note1"));
+  ASSERT_NE(note, nullptr);
+  EXPECT_FALSE(trunnion->geometry().intersects(note->geometry()));
+  EXPECT_LE(note->heightForWidth(note->width()), note->height());
+  press("Comhelp");
+  auto* help = kit::Forms::find<comdimphelp>();
+  ASSERT_NE(help, nullptr);
+  QRect above;
+  for (int i = 1; i <= 10; ++i) {
+    QLabel* l = help->findChild<QLabel*>(QStringLiteral("Line%1").arg(i));
+    ASSERT_NE(l, nullptr);
+    EXPECT_FALSE(l->geometry().intersects(above)) << i;
+    EXPECT_TRUE(help->rect().contains(l->geometry())) << i;
+    above = l->geometry();
+  }
+  EXPECT_TRUE(testkit::unreadableCaptions(help).isEmpty()) << testkit::unreadableCaptions(help).join(u'\n').toStdString();
+  testkit::savePng(help, "compdims_help");
+}
+
 struct ReducingCase {
   const char* large, *small;
   const char* l66, *l67, *l12, *l74, *l75, *l78;

@@ -82,6 +82,26 @@ TEST_F(PickerTest, EachDataBaseListsItsRowsOnceInTableOrderWithPictures) {
   testkit::savePng(p, "flangeb165_api");
 }
 
+// Every row shows its code, group, rating and size in full, at 7 pt or more,
+// with no "..." over them; the heading over the list reads in full.
+TEST_F(PickerTest, RowsShowTheirKeyColumnsInFull) {
+  auto* p = open("flange", "E");
+  for (const auto& [option, table] : {std::pair{"Optlistb165", FlangeTable::B165},
+                                      std::pair{"Optb1647", FlangeTable::B1647A}, std::pair{"Optapi", FlangeTable::Api}}) {
+    SCOPED_TRACE(option);
+    choose(p, option);
+    QListWidget* l = p->list(table);
+    EXPECT_GE(l->font().pointSizeF(), 7);
+    EXPECT_EQ(l->textElideMode(), Qt::ElideNone);
+    const QFontMetrics fm(l->font());
+    for (int i = 0; i < l->count(); ++i) {
+      const QString key = l->item(i)->text().left(29).trimmed();
+      EXPECT_LE(fm.horizontalAdvance(key), l->viewport()->width() - 4) << key.toStdString();
+    }
+    EXPECT_TRUE(testkit::unreadableCaptions(p).isEmpty()) << testkit::unreadableCaptions(p).join(u'\n').toStdString();
+  }
+}
+
 struct HandOverCase {
   const char* units;
   const char* texta, *textc, *textnb, *textbd, *textbhd, *textba, *lbltrdimt, *lbltrbso;

@@ -48,6 +48,59 @@ TEST_F(ValveTest, LoadsWithNothingChosen) {
   EXPECT_TRUE(w->control("Frame1")->isVisibleTo(w));
 }
 
+// Every row shows its code, size and class whole in the list (the class ends
+// in column 28), and the row a user clicks is the one the summary names.
+TEST_F(ValveTest, ListShowsCodeSizeAndClassOfEveryRow) {
+  open("eng");
+  auto* list = w->vlvlist();
+  EXPECT_EQ(list->accessibleName(), "Select size and rating");
+  EXPECT_EQ(list->textElideMode(), Qt::ElideNone);  // no "..." over the class
+  const QFontMetrics fm(list->font());
+  for (int i = 0; i < list->count(); ++i) {
+    const QString shown = list->item(i)->text().left(28);
+    EXPECT_LE(fm.horizontalAdvance(shown), list->viewport()->width() - 4) << shown.toStdString();
+  }
+  row(125);
+  EXPECT_EQ(L("Label117").simplified(), "18 in. nb. 2500 lb. Raised Face.");
+  const QRect r = list->visualItemRect(list->item(125));
+  EXPECT_GE(list->viewport()->rect().intersected(r).width(), fm.horizontalAdvance(list->item(125)->text().left(28)));
+}
+
+// A unit change clears the summary and sketches; a click on the row still
+// highlighted brings them back in the new unit (7 in. x 25.4 = 177.8 mm).
+TEST_F(ValveTest, HighlightedRowClickedAgainAfterAUnitChange) {
+  open("eng");
+  row(1);
+  press("Optsi");
+  EXPECT_EQ(L("Label117"), "No size selected");
+  EXPECT_EQ(w->vlvlist()->listIndex(), 1);
+  row(1);
+  EXPECT_EQ(L("Label117").simplified(), "2 in. nb. 150 lb. Raised Face.");
+  EXPECT_EQ(grid(1), "177.8");
+  EXPECT_EQ(L("Label35"), "177.8");
+}
+
+// The grid's headings read in full beside their values, never under them; with
+// the grid put away the summary reads in full, ring-type joint included.
+TEST_F(ValveTest, GridHeadingsAndSummaryReadInFullWithPictures) {
+  open("si");
+  row(1);
+  QWidget* grid = w->control("Frame1");
+  EXPECT_TRUE(testkit::unreadableCaptions(grid).isEmpty()) << testkit::unreadableCaptions(grid).join(u'\n').toStdString();
+  for (int k = 1; k <= 18; ++k) {
+    QLabel* head = w->label(QStringLiteral("Label%1").arg(k).toLatin1().constData());
+    QLabel* value = w->label(QStringLiteral("Label%1").arg(36 + k).toLatin1().constData());
+    EXPECT_FALSE(head->geometry().intersects(value->geometry())) << head->text().toStdString();
+  }
+  testkit::savePng(w, "valvedims_grid_si");
+  press("Command1");
+  press("Optrtj");
+  QLabel* summary = w->label("Label117");
+  EXPECT_TRUE(summary->text().endsWith("Ring Type Joint."));
+  EXPECT_LE(summary->fontMetrics().horizontalAdvance(summary->text()), summary->contentsRect().width());
+  testkit::savePng(w, "valvedims_summary_rtj");
+}
+
 // NPS 2 class 150: gate flanged 7, butt-welding 8.5, RTJ X 0.5; with ring-type
 // joint the flanged caption is 7 + 0.5 = 7.50. In mm: 7 x 25.4 = 177.8,
 // 8.5 x 25.4 = 215.9, 0.5 x 25.4 = 12.7, 177.8 + 12.7 = 190.5.
