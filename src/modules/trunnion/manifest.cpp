@@ -1,13 +1,15 @@
 // The module's manifest: what the main menu, the file manager, the print-title
-// dialog and the pickers need to know of it. Its windows are not in the
-// program yet, so its menu row opens the stand-in with the module's title.
+// dialog and the pickers need to know of it.
 #include "app/modulemanifest.h"
+#include "modules/trunnion/trunnionwindows.h"
 
 void registerTrunnionModule() {
   using C = app::ModuleRow::Column;
   using O = app::ModuleRow::Order;
   app::ModuleSpec m;
   m.name = "trunnion";
+  m.windows = {app::window<ArtY5000>(), app::window<Y5000out>(), app::window<y5000help>(),
+               app::window<y5000fatal>()};
   m.menuRows = {
       {.column = C::Left,
        .position = 10,
