@@ -1,6 +1,7 @@
 // The module's manifest: what the main menu, the file manager, the print-title
 // dialog and the pickers need to know of it.
 #include "app/modulemanifest.h"
+#include "modules/trunnion/trunnionrecord.h"
 #include "modules/trunnion/trunnionwindows.h"
 
 void registerTrunnionModule() {
@@ -23,7 +24,7 @@ void registerTrunnionModule() {
        .order = O::First},
   };
   m.dataFiles = {
-      {"ytr", "ArtY5000", "filename", 69, 69, 10, nullptr},
+      {"ytr", "ArtY5000", "filename", 69, 69, 10, &trunnion::registerTrunnionRecord},
   };
   m.pickerTargets = {
       {app::kPipePicker, "Y5000pipe", "ArtY5000", {"pdoin", "tpin"}},
