@@ -20,21 +20,6 @@
 
 namespace {
 
-struct Item {
-  int column;  // print column of the current font; 0 where the line stands
-  QString text;
-};
-
-// A line at y twips times the page scale.
-void line(kit::Canvas& c, double y, double scale, std::initializer_list<Item> items) {
-  c.setCurrentY(y * scale);
-  c.setCurrentX(0);
-  for (const Item& i : items) {
-    if (i.column > 0) c.tab(i.column);
-    c.printText(i.text);
-  }
-  c.newLine();
-}
 
 void setArial(kit::Canvas& c, double points, bool bold) { c.setFont(QStringLiteral("Arial"), points, bold); }
 
@@ -53,34 +38,34 @@ void ArtY5000::Hardcopy() {
     c.resetScale();
     const double s = app::startReportPage(cap("lbltitle"));
 
-    line(c, 1900, s, {{15, QStringLiteral("File Name: ") + filename->text()}});
+    app::printLine(c, 1900, s, {{15, QStringLiteral("File Name: ") + filename->text()}});
     setArial(c, 8, false);
-    line(c, 2100, s, {{15, titleline1->text()}});
-    line(c, 2300, s, {{15, titleline2->text()}});
+    app::printLine(c, 2100, s, {{15, titleline1->text()}});
+    app::printLine(c, 2300, s, {{15, titleline2->text()}});
 
     setArial(c, 10, true);
     const QString weld = Optfullpen->isChecked() ? QStringLiteral("FULL PENETRATION")
                                                  : QStringLiteral("FILLET WELD OR PARTIAL PEN.");
-    line(c, 2600, s, {{11, QStringLiteral("INPUT DATA:")}});
-    if (Optpipe->isChecked()) line(c, 2600, s, {{26, QStringLiteral("PERPENDICULAR PIPE ATTACHMENT, ") + weld}});
+    app::printLine(c, 2600, s, {{11, QStringLiteral("INPUT DATA:")}});
+    if (Optpipe->isChecked()) app::printLine(c, 2600, s, {{26, QStringLiteral("PERPENDICULAR PIPE ATTACHMENT, ") + weld}});
     if (Optell->isChecked())
-      line(c, 2600, s, {{26, QStringLiteral("CENTRE LINE LOCATED ELBOW ATTACHMENT, ") + weld}});
+      app::printLine(c, 2600, s, {{26, QStringLiteral("CENTRE LINE LOCATED ELBOW ATTACHMENT, ") + weld}});
     QString level;
     if (Optnor->isChecked()) level = QStringLiteral("NORMAL");
     if (Optupset->isChecked()) level = QStringLiteral("UPSET");
     if (Optemerg->isChecked()) level = QStringLiteral("EMERGENCY");
     if (Optfault->isChecked()) level = QStringLiteral("FAULTED");
-    line(c, 2800, s, {{26, QStringLiteral("SERVICE LEVEL: ") + level}});
-    if (Optcalc->isChecked()) line(c, 3000, s, {{26, QStringLiteral("LOCAL MOMENTS CALCULATED FROM IMPOSED FORCES")}});
-    if (Optdefine->isChecked()) line(c, 3000, s, {{26, QStringLiteral("LOCAL MOMENTS DEFINED")}});
+    app::printLine(c, 2800, s, {{26, QStringLiteral("SERVICE LEVEL: ") + level}});
+    if (Optcalc->isChecked()) app::printLine(c, 3000, s, {{26, QStringLiteral("LOCAL MOMENTS CALCULATED FROM IMPOSED FORCES")}});
+    if (Optdefine->isChecked()) app::printLine(c, 3000, s, {{26, QStringLiteral("LOCAL MOMENTS DEFINED")}});
 
     setArial(c, 8, false);
     const auto input = [&](int y, const QString& caption, const char* field, const char* unit) {
       const QString u = unit ? QStringLiteral(" ") + mine(unit) : QString();
-      line(c, y, s, {{20, caption}, {48, box(field) + u}});
+      app::printLine(c, y, s, {{20, caption}, {48, box(field) + u}});
     };
     const auto prompt = [this](const char* field) { return kit::control<QLineEdit>(this, field)->accessibleName(); };
-    line(c, 3400, s, {{20, Framepipeprops->title() + QStringLiteral(":")}});
+    app::printLine(c, 3400, s, {{20, Framepipeprops->title() + QStringLiteral(":")}});
     struct In {
       int y;
       const char *field, *unit;
@@ -101,25 +86,25 @@ void ArtY5000::Hardcopy() {
     };
     for (const In& i : pipe)
       if (i.on) input(i.y, prompt(i.field), i.field, i.unit);
-    line(c, 6000, s, {{20, Frame1->title() + QStringLiteral(":")}});
+    app::printLine(c, 6000, s, {{20, Frame1->title() + QStringLiteral(":")}});
 
     if (Optfillet->isChecked()) {
       const auto weldLine = [&](int y, const QString& caption, int column, const char* value, const char* unit) {
-        line(c, y, s, {{80, caption}, {column, cap(value) + QStringLiteral(" ") + cap(unit)}});
+        app::printLine(c, y, s, {{80, caption}, {column, cap(value) + QStringLiteral(" ") + cap(unit)}});
       };
-      line(c, 6000, s, {{80, QStringLiteral("Fillet Weld Properties")}});
+      app::printLine(c, 6000, s, {{80, QStringLiteral("Fillet Weld Properties")}});
       weldLine(6200, cap("Label22"), 116, "Label89", "Label108");
       weldLine(6400, cap("Label21"), 115, "Label90", "Label109");
       weldLine(6600, cap("Label33"), 115, "Label91", "Label110");
       weldLine(6800, cap("Label86"), 115, "Label96", "Label122");
-      line(c, 7000, s, {{80, QStringLiteral("Mean Weld Circ.")}, {103, QStringLiteral("Mwc:")},
+      app::printLine(c, 7000, s, {{80, QStringLiteral("Mean Weld Circ.")}, {103, QStringLiteral("Mwc:")},
                         {116, cap("Label106") + QStringLiteral(" ") + cap("Label123")}});
-      line(c, 7200, s, {{80, QStringLiteral("Weld Area")}, {104, QStringLiteral("Aw:")},
+      app::printLine(c, 7200, s, {{80, QStringLiteral("Weld Area")}, {104, QStringLiteral("Aw:")},
                         {116, cap("Label107") + QStringLiteral(" ") + cap("Label124")}});
     }
 
     // Imposed loads: forces, and the moments when they are defined.
-    line(c, 7800, s, {{20, QStringLiteral("Imposed Loads")}});
+    app::printLine(c, 7800, s, {{20, QStringLiteral("Imposed Loads")}});
     const int columns = Optdefine->isChecked() ? trunnion::kComponents : 3;
     static constexpr const char* kHead[][2] = {{"Label44", "Label17"}, {"Label51", "Label50"}, {"Label53", "Label52"},
                                               {"Label55", "Label54"}, {"Label57", "Label56"}, {"Label61", "Label60"}};
@@ -142,21 +127,21 @@ void ArtY5000::Hardcopy() {
       }
       c.newLine();
     }
-    line(c, 9200, s, {{0, kRule}});
+    app::printLine(c, 9200, s, {{0, kRule}});
 
     setArial(c, 10, true);
-    line(c, 9500, s, {{11, QStringLiteral("RESULTS:")}});
+    app::printLine(c, 9500, s, {{11, QStringLiteral("RESULTS:")}});
     setArial(c, 8, false);
     int base = 9500;
     const QString three = QStringLiteral("   ");
     if (!Optfillet->isChecked()) {
-      line(c, 9500, s, {{30, cap("lblY5300") + QStringLiteral("  ") + cap("Label121")},
+      app::printLine(c, 9500, s, {{30, cap("lblY5300") + QStringLiteral("  ") + cap("Label121")},
                         {80, cap("lblY5410") + QStringLiteral("  ") + cap("Label120")}});
-      line(c, 9700, s, {{40, cap("Label50")}, {55, cap("Label70")}, {90, cap("Label19")}, {107, cap("Label39")}});
-      line(c, 9900, s, {{40, cap("Label51")}, {55, cap("Label71")}, {90, cap("Label20")}, {107, cap("Label40")}});
-      line(c, 10100, s, {{40, cap("Label52")}, {55, cap("Label72")}, {90, cap("Label41")}, {107, cap("Label61")}});
-      line(c, 10300, s, {{40, cap("Label53")}, {55, cap("Label73")}});
-      line(c, 10600, s, {{30, QStringLiteral("Y-5410 (b) Ref.")}, {65, QStringLiteral("Stress Dir.")},
+      app::printLine(c, 9700, s, {{40, cap("Label50")}, {55, cap("Label70")}, {90, cap("Label19")}, {107, cap("Label39")}});
+      app::printLine(c, 9900, s, {{40, cap("Label51")}, {55, cap("Label71")}, {90, cap("Label20")}, {107, cap("Label40")}});
+      app::printLine(c, 10100, s, {{40, cap("Label52")}, {55, cap("Label72")}, {90, cap("Label41")}, {107, cap("Label61")}});
+      app::printLine(c, 10300, s, {{40, cap("Label53")}, {55, cap("Label73")}});
+      app::printLine(c, 10600, s, {{30, QStringLiteral("Y-5410 (b) Ref.")}, {65, QStringLiteral("Stress Dir.")},
                          {82, QStringLiteral("Value")}, {100, QStringLiteral("Allowed") + three + cap("Label117")}});
       struct Row {
         int y;
@@ -174,15 +159,15 @@ void ArtY5000::Hardcopy() {
           {12000, nullptr, 40, "Label60", "Label80", "Label105", "Label85"},
       };
       for (const Row& r : rows)
-        line(c, r.y, s, {{r.refColumn, r.ref ? cap(r.ref) : QStringLiteral(" ")}, {65, cap(r.dir)},
+        app::printLine(c, r.y, s, {{r.refColumn, r.ref ? cap(r.ref) : QStringLiteral(" ")}, {65, cap(r.dir)},
                          {82, cap(r.value)}, {100, cap(r.allowed) + three + cap(r.status)}});
       base = 13000;
     } else {
-      line(c, 9500, s, {{30, cap("Label13")}});
-      line(c, 9700, s, {{40, cap("Label14")}, {82, cap("Label34")}, {95, cap("Label37") + three + cap("Label125")}});
-      line(c, 9900, s, {{40, cap("Label36")}, {82, cap("Label17")}, {95, cap("Label1")}});
-      line(c, 10100, s, {{40, cap("Label15")}, {82, cap("Label35")}, {95, cap("Label38") + three + cap("Label127")}});
-      line(c, 10300, s, {{40, cap("Label16")}, {82, cap("Label18")}, {95, cap("Label2")}});
+      app::printLine(c, 9500, s, {{30, cap("Label13")}});
+      app::printLine(c, 9700, s, {{40, cap("Label14")}, {82, cap("Label34")}, {95, cap("Label37") + three + cap("Label125")}});
+      app::printLine(c, 9900, s, {{40, cap("Label36")}, {82, cap("Label17")}, {95, cap("Label1")}});
+      app::printLine(c, 10100, s, {{40, cap("Label15")}, {82, cap("Label35")}, {95, cap("Label38") + three + cap("Label127")}});
+      app::printLine(c, 10300, s, {{40, cap("Label16")}, {82, cap("Label18")}, {95, cap("Label2")}});
       base = 10500;
     }
 
@@ -200,16 +185,16 @@ void ArtY5000::Hardcopy() {
     kit::Forms::unload(pc);
 
     setArial(c, 10, true);
-    line(c, base + 100, s, {{11, cap("lblwarn1")}});
+    app::printLine(c, base + 100, s, {{11, cap("lblwarn1")}});
     setArial(c, 8, false);
     // With a fillet weld the Y-5410 table is not printed; what failed in it is.
-    if (Optfillet->isChecked() && !cap("lblwarn2").isEmpty()) line(c, base + 250, s, {{11, cap("lblwarn2")}});
-    line(c, base + 400, s, {{0, kRule}});
-    line(c, base + 600, s, {{15, cap("lblnote0")}});
-    line(c, base + 800, s,
+    if (Optfillet->isChecked() && !cap("lblwarn2").isEmpty()) app::printLine(c, base + 250, s, {{11, cap("lblwarn2")}});
+    app::printLine(c, base + 400, s, {{0, kRule}});
+    app::printLine(c, base + 600, s, {{15, cap("lblnote0")}});
+    app::printLine(c, base + 800, s,
          {{25, QStringLiteral("In contrast to the Code, all calculations are based on the MINIMUM wall thickness,")}});
-    line(c, base + 1000, s, {{25, QStringLiteral("including corrosion and tolerance. This is a conservative approach.")}});
-    if (elbow) line(c, base + 1200, s, {{25, cap("lblnote1")}});
+    app::printLine(c, base + 1000, s, {{25, QStringLiteral("including corrosion and tolerance. This is a conservative approach.")}});
+    if (elbow) app::printLine(c, base + 1200, s, {{25, cap("lblnote1")}});
     app::endReportPage();
   });
 }
