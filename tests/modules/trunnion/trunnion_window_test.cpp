@@ -2,6 +2,10 @@
 // golden cases typed and executed, the entry check, refusals, the limit
 // window, Print's life, help, the quit question and the menu row.
 #include <QAbstractButton>
+#include <QListWidget>
+
+#include "app/valuedisplay.h"
+#include "kit/val.h"
 
 #include "kit/twips.h"
 #include "trunnion_window_fixture.h"
@@ -65,6 +69,12 @@ TEST_F(TrunnionWindow, GoldenElbowCaseTypedShowsTheHandCalculation) {
   };
   for (const auto& [label, text] : shown) EXPECT_EQ(cell(label), text) << label;
   EXPECT_EQ(kit::control<QGroupBox>(results(), "Framepipeprops")->title(), "Elbow Properties");
+  // The value display: the elbow's flexibility h = t R / r^2 and the index rows.
+  auto* display = kit::Forms::find<check>();
+  ASSERT_NE(display, nullptr);
+  EXPECT_EQ(display->caption(52), "hflex ");
+  EXPECT_EQ(display->caption(72), "0.224");
+  EXPECT_EQ(display->caption(99), "CT");
   EXPECT_TRUE(kit::control<QWidget>(results(), "Framefillet")->isVisible());
   EXPECT_EQ(testkit::cutOffLabels(results()), QStringList{});
 }
@@ -273,6 +283,49 @@ TEST_F(TrunnionWindow, WindowsLookedAtPictures) {
   ASSERT_NE(f, nullptr);
   EXPECT_EQ(testkit::cutOffLabels(f), QStringList{});
   testkit::savePng(f, QStringLiteral("trunnion_fatal"));
+}
+
+}  // namespace
+
+namespace {
+
+using namespace trunniontest;
+
+// The standard sizes come back from the pipe picker in mm in SI, in inches in
+// English units, through the fields' entry check.
+TEST_F(TrunnionWindow, StandardSizesFromThePipePicker) {
+  const auto pickRow = [](double od, double wall) {
+    auto* picker = kit::Forms::find(QStringLiteral("pipedata"));
+    ASSERT_NE(picker, nullptr);
+    auto* list = kit::control<QListWidget>(picker, "pipelist");
+    for (int i = 0; i < list->count(); ++i) {
+      const QString row = list->item(i)->text();
+      if (kit::Val(row.mid(20, 12)) == od && kit::Val(row.right(7)) == wall) {
+        testkit::clickRow(list, i);
+        return;
+      }
+    }
+    FAIL() << "no standard pipe " << od << " x " << wall;
+  };
+  struct Case {
+    const char* units;
+    QPushButton* ArtY5000::*button;
+    const char *dia, *wall, *od, *t;
+  };
+  const Case cases[] = {
+      {"si", &ArtY5000::Commstdpipe, "pdoin", "tpin", "114.3", "6.0198"},
+      {"eng", &ArtY5000::Commstdtrun, "tdoin", "ttin", "4.5", "0.237"},
+  };
+  for (const Case& c : cases) {
+    open(c.units);
+    click(w->*c.button);
+    pickRow(4.5, 0.237);
+    EXPECT_EQ(field(c.dia)->text(), c.od) << c.units;
+    EXPECT_NEAR(kit::Val(field(c.wall)->text()), kit::Val(QString::fromLatin1(c.t)), 1e-9) << c.units;
+    kit::Forms::unload(QStringLiteral("pipedata"));
+    kit::Forms::unload(w);
+    testkit::flushDeletes();
+  }
 }
 
 }  // namespace
