@@ -1,13 +1,16 @@
 // The module's manifest: what the main menu, the file manager, the print-title
-// dialog and the pickers need to know of it. Its windows are not in the
-// program yet, so its menu row opens the stand-in with the module's title.
+// dialog and the pickers need to know of it.
 #include "app/modulemanifest.h"
+#include "modules/trunnion/trunnionrecord.h"
+#include "modules/trunnion/trunnionwindows.h"
 
 void registerTrunnionModule() {
   using C = app::ModuleRow::Column;
   using O = app::ModuleRow::Order;
   app::ModuleSpec m;
   m.name = "trunnion";
+  m.windows = {app::window<ArtY5000>(), app::window<Y5000out>(), app::window<y5000help>(),
+               app::window<y5000fatal>()};
   m.menuRows = {
       {.column = C::Left,
        .position = 10,
@@ -21,7 +24,7 @@ void registerTrunnionModule() {
        .order = O::First},
   };
   m.dataFiles = {
-      {"ytr", "ArtY5000", "filename", 69, 69, 10, nullptr},
+      {"ytr", "ArtY5000", "filename", 69, 69, 10, &trunnion::registerTrunnionRecord},
   };
   m.pickerTargets = {
       {app::kPipePicker, "Y5000pipe", "ArtY5000", {"pdoin", "tpin"}},

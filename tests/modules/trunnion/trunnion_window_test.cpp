@@ -1,0 +1,331 @@
+// The trunnion window through a user's input: load in the menu's units, the
+// golden cases typed and executed, the entry check, refusals, the limit
+// window, Print's life, help, the quit question and the menu row.
+#include <QAbstractButton>
+#include <QListWidget>
+
+#include "app/valuedisplay.h"
+#include "kit/val.h"
+
+#include "kit/twips.h"
+#include "trunnion_window_fixture.h"
+
+namespace {
+
+using namespace trunniontest;
+
+TEST_F(TrunnionWindow, LoadsClearInTheMenuUnits) {
+  for (const char* units : {"si", "eng"}) {
+    open(units);
+    const bool si = QString::fromLatin1(units) == "si";
+    EXPECT_EQ(w->Optsi->isChecked(), si);
+    EXPECT_EQ(kit::control<QLabel>(w, "Label21")->text(), si ? "mm." : "in.");
+    EXPECT_EQ(kit::control<QLabel>(w, "Label25")->text(), si ? "barG" : "lb/in2");
+    EXPECT_EQ(kit::control<QLabel>(w, "Label54")->text(), si ? "Nm" : "lb.ft");
+    EXPECT_EQ(w->Label42->text(), si ? "Fillet Weld Size (mm.)" : "Fillet Weld Size (in.)");
+    for (QLineEdit* f : w->numericFields()) EXPECT_EQ(f->text(), "0") << f->objectName().toStdString();
+    EXPECT_EQ(w->titleline1->text(), "Project:");
+    EXPECT_EQ(w->titleline2->text(), "Calculation Details:");
+    EXPECT_FALSE(w->Commprint->isEnabled());
+    EXPECT_TRUE(w->Picwithtrun->isVisible());
+    EXPECT_FALSE(w->Framemoms->isVisible());
+    EXPECT_FALSE(w->Bradin->isVisible());
+    EXPECT_TRUE(w->Tlenin->isVisible());
+    EXPECT_TRUE(w->fwsin->isVisible());
+    EXPECT_EQ(w->pdoin->accessibleName(), "Outside Diameter  PDo:");
+    EXPECT_EQ(w->loads[trunnion::Q2][trunnion::MaxLoad]->accessibleName(), "Max Loading Q2");
+    EXPECT_NEAR(w->leftTwips(), 7000 - 12015 / 2, kit::twipsPerPixelX());
+    kit::Forms::unload(w);
+    testkit::flushDeletes();
+  }
+}
+
+TEST_F(TrunnionWindow, GoldenPipeCaseTypedShowsTheHandCalculation) {
+  runCase1();
+  ASSERT_EQ(messageTexts(), QStringList{});
+  ASSERT_NE(results(), nullptr);
+  EXPECT_TRUE(results()->isVisible());
+  const std::pair<const char*, const char*> shown[] = {
+      {"Label23", "6.611"},   {"Label25", "360044.036"}, {"Label30", "0.616"},  {"Label31", "20.654"},
+      {"Label32", "0.514"},   {"Label28", "71175.618"},  {"Label39", "52.648"}, {"Label40", "102.457"},
+      {"Label61", "184.423"}, {"Label74", "74.718"},     {"Label115", "195.000"}, {"Label79", "337.309"},
+      {"Label80", "14.136"},  {"Label105", "220.000"},   {"lblwarn1", "DESIGN IS ACCEPTABLE."},
+      {"Label92", "mm."},     {"Label121", "N.mm"},
+  };
+  for (const auto& [label, text] : shown) EXPECT_EQ(cell(label), text) << label;
+  EXPECT_EQ(kit::control<QGroupBox>(results(), "Framepipeprops")->title(), "Pipe Properties");
+  EXPECT_TRUE(kit::control<QWidget>(results(), "Framefullpen")->isVisible());
+  EXPECT_FALSE(kit::control<QWidget>(results(), "Framefillet")->isVisible());
+  EXPECT_EQ(testkit::cutOffLabels(results()), QStringList{});
+}
+
+TEST_F(TrunnionWindow, GoldenElbowCaseTypedShowsTheHandCalculation) {
+  runCase2();
+  ASSERT_EQ(messageTexts(), QStringList{});
+  const std::pair<const char*, const char*> shown[] = {
+      {"Label89", "4.243"},  {"Label107", "2472.745"}, {"Label74", "83.741"}, {"Label75", "98.355"},
+      {"Label76", "141.773"}, {"Label78", "232.636"},  {"Label79", "291.276"}, {"Label34", "37.926"},
+      {"Label35", "7.779"},  {"lblwarn1", "DESIGN IS ACCEPTABLE."}, {"lblservicelevel", "Upset (B)"},
+  };
+  for (const auto& [label, text] : shown) EXPECT_EQ(cell(label), text) << label;
+  EXPECT_EQ(kit::control<QGroupBox>(results(), "Framepipeprops")->title(), "Elbow Properties");
+  // The value display: the elbow's flexibility h = t R / r^2 and the index rows.
+  auto* display = kit::Forms::find<check>();
+  ASSERT_NE(display, nullptr);
+  EXPECT_EQ(display->caption(52), "hflex ");
+  EXPECT_EQ(display->caption(72), "0.224");
+  EXPECT_EQ(display->caption(99), "CT");
+  EXPECT_TRUE(kit::control<QWidget>(results(), "Framefillet")->isVisible());
+  EXPECT_EQ(testkit::cutOffLabels(results()), QStringList{});
+}
+
+TEST_F(TrunnionWindow, InputAndPrintEnablesPrintUntilTheNextChange) {
+  runCase1();
+  ASSERT_NE(results(), nullptr);
+  EXPECT_FALSE(w->Commprint->isEnabled());
+  click(kit::control<QPushButton>(results(), "Command1"));
+  EXPECT_TRUE(w->Commprint->isEnabled());
+  EXPECT_FALSE(results()->isVisible());
+  // A keystroke in a numeric field, or any location, weld or level option, puts it out again.
+  for (QWidget* change : std::initializer_list<QWidget*>{w->pdoin, w->Optupset, w->Optfillet, w->Optell}) {
+    click(w->Commexec);
+    testkit::flushDeletes();
+    if (results()) click(kit::control<QPushButton>(results(), "Command1"));
+    if (auto* f = qobject_cast<QLineEdit*>(change)) {
+      f->setFocus();
+      QTest::keyClick(f, Qt::Key_End);
+      QTest::keyClick(f, Qt::Key_1);
+    } else {
+      click(change);
+    }
+    testkit::flushDeletes();
+    EXPECT_FALSE(w->Commprint->isEnabled()) << change->objectName().toStdString();
+    EXPECT_EQ(results(), nullptr) << change->objectName().toStdString();
+  }
+}
+
+TEST_F(TrunnionWindow, EntryCheckKeepsNumbersAndMagnitudes) {
+  open("si");
+  struct Row {
+    const char* text;
+    bool pasted;
+    const char* kept;
+    bool message;
+  };
+  const Row rows[] = {
+      {"+", false, "", true},          {"12a", false, "", true},   {"-12abc", true, "12", false},
+      {"-", false, "-", false},        {"-.", false, "-.", false}, {"-5", false, "5", false},
+      {"1e3", true, "1e3", false},     {".", false, ".", false},
+  };
+  for (const Row& r : rows) {
+    testkit::resetMessages();
+    if (r.pasted)
+      paste(w->cain, QString::fromLatin1(r.text));
+    else
+      type(w->cain, QString::fromLatin1(r.text));
+    EXPECT_EQ(w->cain->text(), r.kept) << r.text;
+    EXPECT_EQ(messageTexts().contains("Invalid Data Entry"), r.message) << r.text;
+  }
+}
+
+TEST_F(TrunnionWindow, RefusalsNameTheirFieldAndKeepTheInputs) {
+  struct Row {
+    const char *name, *text, *message, *focus;
+  };
+  const Row rows[] = {
+      {"pdoin", "0", "Fatal Error -  Essential input data is missing or invalid.", "pdoin"},
+      {"sytin", "", "Fatal Error -  Essential input data is missing or invalid.", "sytin"},
+      {"tpin", "1.5", "Fatal Error -  PIPE wall thickness is inadaquate for tolerance and corrosion allowance.",
+       "tpin"},
+      {"pdoin", "5", "Fatal Error -  Essential input data is missing or invalid.", "tpin"},
+  };
+  for (const Row& r : rows) {
+    runCase1();
+    type(field(r.name), QString::fromLatin1(r.text));
+    testkit::resetMessages();
+    click(w->Commexec);
+    ASSERT_EQ(messageTexts(), QStringList{QString::fromLatin1(r.message)}) << r.name;
+    EXPECT_EQ(testkit::messages()[0].icon, kit::MsgIcon::Critical);
+    EXPECT_EQ(w->focusWidget(), field(r.focus)) << r.name;
+    EXPECT_EQ(results(), nullptr);
+    EXPECT_EQ(field(r.name)->text(), r.text);
+    kit::Forms::unload(w);
+    testkit::flushDeletes();
+  }
+  // Calculated moments with the trunnion ending inside the pipe: no lever arm.
+  open("si");
+  click(w->Optfullpen);
+  for (const auto& [name, text] : kCase1)
+    if (field(name)->isVisible()) type(field(name), QString::fromLatin1(text));  // no moment fields
+  type(w->Tlenin, "100");
+  testkit::resetMessages();
+  click(w->Commexec);
+  EXPECT_EQ(messageTexts(), QStringList{"Fatal Error -  Essential input data is missing or invalid."});
+  EXPECT_EQ(w->focusWidget(), w->Tlenin);
+  // A bend radius too big for a double: a message, never Inf on screen.
+  click(w->Optell);
+  paste(w->Bradin, "1e308");
+  type(w->Tlenin, "600");
+  testkit::resetMessages();
+  click(w->Commexec);
+  EXPECT_EQ(messageTexts().size(), 1);
+}
+
+TEST_F(TrunnionWindow, LimitFailureShowsTheLimitWindowOnly) {
+  open("si");
+  click(w->Optell);
+  typeAll(kCase2);
+  type(w->tdoin, "200");  // beta 0.913 > 0.8 on an elbow
+  click(w->Commexec);
+  EXPECT_EQ(messageTexts(), QStringList{});
+  EXPECT_EQ(results(), nullptr);
+  auto* f = kit::Forms::find<y5000fatal>();
+  ASSERT_NE(f, nullptr);
+  EXPECT_TRUE(f->isVisible());
+  EXPECT_EQ(kit::control<QLabel>(f, "Label1")->text(), "TR-107453 Section 7.1 Limits Exceeded:");
+  EXPECT_EQ(kit::control<QLabel>(f, "Label2")->text(), "0.3 <= Beta <= 0.8");
+  EXPECT_EQ(kit::control<QLabel>(f, "beta")->text(), "0.913");
+  click(f->Command1);
+  testkit::flushDeletes();
+  EXPECT_FALSE(kit::Forms::isLoaded("y5000fatal"));
+}
+
+TEST_F(TrunnionWindow, OptionsShapeTheWindow) {
+  open("si");
+  click(w->Optdefine);
+  typeAll(kCase1);
+  EXPECT_TRUE(w->Framemoms->isVisible());
+  EXPECT_FALSE(w->Tlenin->isVisible());
+  EXPECT_TRUE(w->Picturepipe->isVisible());
+  type(field("mnmin"), "1700");
+  click(w->Optell);
+  EXPECT_TRUE(w->Pictureelbow->isVisible());
+  EXPECT_FALSE(w->Picturepipe->isVisible());
+  EXPECT_TRUE(w->Bradin->isVisible());
+  click(w->Optcalc);
+  EXPECT_EQ(field("mnmin")->text(), "0");
+  EXPECT_TRUE(w->Picwithtrun->isVisible());
+  click(w->Optdefine);
+  EXPECT_EQ(field("mnmin")->text(), "0");  // not restored
+  click(w->Optfullpen);
+  EXPECT_FALSE(w->fwsin->isVisible());
+  // Changing the unit system empties every input; the options stay.
+  click(w->Opteng);
+  EXPECT_EQ(w->pdoin->text(), "0");
+  EXPECT_EQ(w->titleline1->text(), "Project:");
+  EXPECT_TRUE(w->Optell->isChecked());
+  EXPECT_EQ(kit::control<QLabel>(w, "Label37")->text(), "in.");
+}
+
+TEST_F(TrunnionWindow, QuitQuestionKeepsTheWindowOnCancelAndClosesItsWindowsOnOk) {
+  runCase1();
+  click(w->Command1);
+  EXPECT_TRUE(kit::Forms::isLoaded("y5000help"));
+  testkit::resetMessages();
+  testkit::answerNext(kit::MsgAnswer::Cancel);
+  w->close();
+  ASSERT_EQ(messageTexts(), QStringList{"Are you sure you want to quit ?   All unsaved data will be lost."});
+  ASSERT_TRUE(kit::Forms::isLoaded("ArtY5000"));
+  EXPECT_EQ(w->pdoin->text(), "273.1");
+  w->close();
+  testkit::flushDeletes();
+  for (const char* n : {"ArtY5000", "Y5000out", "y5000help", "y5000fatal"})
+    EXPECT_FALSE(kit::Forms::isLoaded(QString::fromLatin1(n))) << n;
+}
+
+TEST_F(TrunnionWindow, InputAndPrintAfterTheInputWindowClosedOnlyHides) {
+  runCase1();
+  Y5000out* out = results();
+  ASSERT_NE(out, nullptr);
+  kit::Forms::unload(w);  // closed without the question, as at program end
+  testkit::flushDeletes();
+  click(kit::control<QPushButton>(out, "Command1"));
+  EXPECT_FALSE(out->isVisible());
+  EXPECT_FALSE(kit::Forms::isLoaded("ArtY5000"));
+}
+
+TEST_F(TrunnionWindow, MenuRowOpensTheRealWindow) {
+  formmain* menu = app::mainMenu();
+  menu->setUnits("eng");
+  menu->show();
+  auto* row = menu->findChild<QAbstractButton*>("Command36");
+  ASSERT_NE(row, nullptr);
+  click(row);
+  auto* opened = kit::Forms::find<ArtY5000>();
+  ASSERT_NE(opened, nullptr);
+  EXPECT_TRUE(opened->isVisible());
+  EXPECT_TRUE(opened->Opteng->isChecked());
+}
+
+TEST_F(TrunnionWindow, WindowsLookedAtPictures) {
+  for (const char* units : {"si", "eng"}) {
+    open(units);
+    EXPECT_EQ(testkit::cutOffLabels(w), QStringList{});
+    testkit::savePng(w, QStringLiteral("trunnion_input_%1").arg(QString::fromLatin1(units)));
+    click(w->Optdefine);
+    testkit::savePng(w, QStringLiteral("trunnion_input_defined_%1").arg(QString::fromLatin1(units)));
+    kit::Forms::unload(w);
+    testkit::flushDeletes();
+  }
+  runCase1();
+  testkit::savePng(results(), QStringLiteral("trunnion_out_fullpen"));
+  kit::Forms::unload(w);
+  testkit::flushDeletes();
+  runCase2();
+  testkit::savePng(results(), QStringLiteral("trunnion_out_fillet"));
+  click(w->Command1);
+  auto* h = kit::Forms::find<y5000help>();
+  EXPECT_EQ(testkit::cutOffLabels(h), QStringList{});
+  testkit::savePng(h, QStringLiteral("trunnion_help"));
+  type(w->tdoin, "200");
+  click(w->Commexec);
+  auto* f = kit::Forms::find<y5000fatal>();
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(testkit::cutOffLabels(f), QStringList{});
+  testkit::savePng(f, QStringLiteral("trunnion_fatal"));
+}
+
+}  // namespace
+
+namespace {
+
+using namespace trunniontest;
+
+// The standard sizes come back from the pipe picker in mm in SI, in inches in
+// English units, through the fields' entry check.
+TEST_F(TrunnionWindow, StandardSizesFromThePipePicker) {
+  const auto pickRow = [](double od, double wall) {
+    auto* picker = kit::Forms::find(QStringLiteral("pipedata"));
+    ASSERT_NE(picker, nullptr);
+    auto* list = kit::control<QListWidget>(picker, "pipelist");
+    for (int i = 0; i < list->count(); ++i) {
+      const QString row = list->item(i)->text();
+      if (kit::Val(row.mid(20, 12)) == od && kit::Val(row.right(7)) == wall) {
+        testkit::clickRow(list, i);
+        return;
+      }
+    }
+    FAIL() << "no standard pipe " << od << " x " << wall;
+  };
+  struct Case {
+    const char* units;
+    QPushButton* ArtY5000::*button;
+    const char *dia, *wall, *od, *t;
+  };
+  const Case cases[] = {
+      {"si", &ArtY5000::Commstdpipe, "pdoin", "tpin", "114.3", "6.0198"},
+      {"eng", &ArtY5000::Commstdtrun, "tdoin", "ttin", "4.5", "0.237"},
+  };
+  for (const Case& c : cases) {
+    open(c.units);
+    click(w->*c.button);
+    pickRow(4.5, 0.237);
+    EXPECT_EQ(field(c.dia)->text(), c.od) << c.units;
+    EXPECT_NEAR(kit::Val(field(c.wall)->text()), kit::Val(QString::fromLatin1(c.t)), 1e-9) << c.units;
+    kit::Forms::unload(QStringLiteral("pipedata"));
+    kit::Forms::unload(w);
+    testkit::flushDeletes();
+  }
+}
+
+}  // namespace
