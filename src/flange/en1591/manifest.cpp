@@ -1,12 +1,17 @@
-// The EN 1591 flange module's manifest. Its windows are not in the program
-// yet: the menu row (built, never shown) opens the stand-in.
+// The EN 1591 flange module's manifest: the main window, its five input
+// panels and the standard flange holder, the en2 data file and the picker's
+// hand-over targets.
 #include "app/modulemanifest.h"
+#include "flange/en1591/en1591.h"
 
 void registerEn1591Module() {
   using C = app::ModuleRow::Column;
   using O = app::ModuleRow::Order;
   app::ModuleSpec m;
   m.name = "en1591";
+  m.windows = {app::window<EN15912main>(),   app::window<EN15912body>(),  app::window<EN15912bolts>(),
+               app::window<EN15912gasket>(), app::window<EN15912loads>(), app::window<EN15912setup>(),
+               app::window<EN15912tranfile>()};
   m.menuRows = {{.column = C::Left,
                  .position = 13,
                  .button = "Command35",

@@ -1,0 +1,251 @@
+// The EN 1591 input windows driven as a user does: the main window's panel
+// buttons and dimension source, typed entries with their checks, and a
+// standard flange taken from the picker and completed from a typed e1.
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+
+#include "flange/en1591/en1591.h"
+#include "kit/ui/controls.h"
+#include "kit/ui/picturebox.h"
+#include "tables/standard/flangeb165.h"
+#include "tables/standard/stdtablescalc.h"
+#include "testkit.h"
+
+namespace {
+
+const QString kInvalid = QStringLiteral("Invalid Data Entry");
+
+class En1591Window : public testing::Test {
+ protected:
+  void SetUp() override {
+    flangeb165::vars() = {};
+    m = kit::form<EN15912main>();
+    m->show();
+    body = kit::Forms::find<EN15912body>();
+    gasket = kit::Forms::find<EN15912gasket>();
+    loads = kit::Forms::find<EN15912loads>();
+    setup = kit::Forms::find<EN15912setup>();
+  }
+  static void type(QLineEdit* f, const QString& text) {
+    f->window()->show();
+    testkit::type(f, text);
+  }
+  QString lastMessage() { return testkit::messages().empty() ? QString() : testkit::messages().back().text; }
+  // The standard flange row of the ASME B16.5 list for a class and a nominal size.
+  void pickB165(int klass, const QString& nps) {
+    auto* p = kit::Forms::find<flangeb165>();
+    ASSERT_NE(p, nullptr);
+    testkit::click(p->findChild<QWidget*>(QStringLiteral("Optlistb165")));
+    QListWidget* list = p->list(stdtables::FlangeTable::B165);
+    const QRegularExpression want(QStringLiteral("B16\\.5\\s+%1\\s+%2\\s").arg(klass).arg(nps));
+    for (int r = 0; r < list->count(); ++r)
+      if (want.match(list->item(r)->text()).hasMatch()) {
+        testkit::clickRow(list, r);
+        testkit::flushDeletes();
+        return;
+      }
+    FAIL() << "no row for class " << klass << " NPS " << nps.toStdString();
+  }
+  void standardFlat() {
+    testkit::click(m->Commgasket);
+    testkit::click(gasket->Optflat);
+    testkit::click(m->Optstd);
+  }
+
+  EN15912main* m = nullptr;
+  EN15912body* body = nullptr;
+  EN15912gasket* gasket = nullptr;
+  EN15912loads* loads = nullptr;
+  EN15912setup* setup = nullptr;
+};
+
+TEST_F(En1591Window, OpensClearedWithTheBodyPanelAndNoSketch) {
+  EXPECT_EQ(m->titl1->text(), "Project / Description:");
+  EXPECT_EQ(m->titl2->text(), "Calculation Details:");
+  EXPECT_EQ(m->filename->text(), "None");
+  EXPECT_EQ(m->Label72->text(), "None");
+  EXPECT_EQ(m->Label73->text(), "0");
+  EXPECT_EQ(m->Label74->text(), "0");
+  EXPECT_EQ(m->stdflg->text(), "");
+  EXPECT_TRUE(body->isVisible());
+  for (auto* p : {m->Picwn, m->Picbolts, m->Picflatgas, m->Picrtjgas, m->Picswgas}) EXPECT_FALSE(p->isVisible());
+  EXPECT_EQ(setup->Textcfac->text(), "0");
+  EXPECT_EQ(setup->Textambt->text(), "0");
+  EXPECT_EQ(setup->iterlimit->text(), "50000");
+  EXPECT_TRUE(setup->Option22->isChecked());
+  EXPECT_EQ(loads->bigN->text(), "0");
+  EXPECT_TRUE(m->Optwn->isChecked());
+  EXPECT_FALSE(m->Optlap->isEnabled());
+}
+
+TEST_F(En1591Window, PanelButtonsBringTheirPanelAndSketch) {
+  testkit::click(m->Commbolts);
+  EXPECT_EQ(m->currentpanel(), "bolts");
+  EXPECT_TRUE(m->Picbolts->isVisible());
+  testkit::click(m->Commloads);  // Loads keeps the sketch shown before it
+  EXPECT_EQ(m->currentpanel(), "loads");
+  EXPECT_TRUE(loads->isVisible());
+  EXPECT_TRUE(m->Picbolts->isVisible());
+  testkit::click(m->Commgasket);
+  testkit::click(gasket->Optrtj);
+  EXPECT_TRUE(m->Picrtjgas->isVisible());
+  EXPECT_FALSE(m->Picbolts->isVisible());
+  testkit::click(m->Commsetup);
+  EXPECT_EQ(setup->leftTwips(), body->leftTwips());
+  EXPECT_EQ(setup->topTwips(), body->topTwips());
+}
+
+TEST_F(En1591Window, StandardWantsAGasketKindFirst) {
+  testkit::click(m->Optstd);
+  EXPECT_EQ(lastMessage(),
+            "You must first define the gasket geometry (Flat or RTJ) in the gasket input area . ");
+  EXPECT_FALSE(m->Optstd->isChecked());
+  EXPECT_EQ(m->currentpanel(), "gasket");
+  EXPECT_EQ(m->stdflg->text(), "");
+
+  testkit::resetMessages();
+  testkit::click(gasket->Optflat);
+  testkit::click(m->Optstd);
+  EXPECT_TRUE(testkit::messages().empty());
+  EXPECT_EQ(m->stdflg->text(), "yes");
+  auto* p = kit::Forms::find<flangeb165>();
+  ASSERT_NE(p, nullptr);
+  EXPECT_TRUE(p->isVisible());
+  EXPECT_EQ(p->wherefrom(), "EN15912");
+  EXPECT_FALSE(p->findChild<QWidget*>(QStringLiteral("Optapi"))->isEnabled());
+}
+
+// NPS 6 class 150 weld neck, flat gasket, cells locked, e1 typed as 7.11 mm:
+// numbers from hand/stddims.py.
+TEST_F(En1591Window, StandardFlangeCompletedFromTypedE1) {
+  standardFlat();
+  pickB165(150, QStringLiteral("6"));
+  EXPECT_EQ(body->Textd4->text(), "279.4");  // 11 in.
+  EXPECT_EQ(body->pipeod->text(), "168.275");
+  EXPECT_EQ(body->dimg1->text(), "192.024");
+  EXPECT_EQ(m->Label73->text().trimmed(), "150  #");
+  EXPECT_TRUE(m->Picflatgas->isVisible());
+
+  type(body->Texte1, QStringLiteral("7.11"));
+  EXPECT_EQ(body->Texte2->text(), "18.9845");
+  EXPECT_EQ(body->Textef->text(), "23.876");
+  EXPECT_EQ(body->Textl->text(), "11.805503");
+  EXPECT_EQ(body->Textlh->text(), "51.694497");
+  EXPECT_EQ(body->Textd0->text(), "154.055");
+  EXPECT_EQ(body->Textrf->text(), "1.524");
+  EXPECT_EQ(body->Textfd->text(), "215.9");
+  EXPECT_EQ(body->Label14->text(), "<=300");
+
+  // Clear leaves every cell at "0", the standard flange in use or not.
+  testkit::click(m->Commclear);
+  for (QLineEdit* f : {body->pipeod, body->Textd0, body->Texte1, body->Texte2, body->Textef, body->Textl,
+                       body->Textlh, body->Textrf, body->Textfd})
+    EXPECT_EQ(f->text(), "0") << f->objectName().toStdString();
+  EXPECT_EQ(body->thlval->text(), "0");
+  EXPECT_EQ(m->stdflg->text(), "");
+}
+
+TEST_F(En1591Window, Class600TakesTheHighFace) {
+  standardFlat();
+  pickB165(600, QStringLiteral("6"));
+  type(body->Texte1, QStringLiteral("10"));
+  EXPECT_EQ(body->Textrf->text(), "6.35");
+  EXPECT_EQ(body->Label14->text(), ">300");
+}
+
+TEST_F(En1591Window, UserGeometryAddsTheThroughHubLength) {
+  testkit::click(m->Optuser);
+  EXPECT_EQ(m->stdflg->text(), "no");
+  EXPECT_EQ(m->Label72->text(), "User defined");
+  type(body->Textl, QStringLiteral("20"));
+  type(body->Textlh, QStringLiteral("30"));
+  type(body->Textef, QStringLiteral("40"));
+  type(body->Textrf, QStringLiteral("2"));
+  type(body->Texte1, QStringLiteral("5"));  // e1 runs the completion
+  EXPECT_EQ(body->thlval->text(), "92");
+  // A typed L alone does not: only e1 runs it.
+  type(body->Textl, QStringLiteral("21"));
+  EXPECT_EQ(body->thlval->text(), "92");
+}
+
+struct EntryCase {
+  const char* panel;
+  const char* field;
+  const char* typed;
+  const char* shown;
+  bool message;
+};
+
+TEST_F(En1591Window, TypedEntriesAreCheckedAsTheyChange) {
+  const EntryCase cases[] = {
+      {"EN15912loads", "Textp1", "12a", "", true},       {"EN15912loads", "Textp1", "-", "-", false},
+      {"EN15912loads", "Textp1", ".", ".", false},       {"EN15912loads", "Textaf1", "-25", "-25", false},
+      {"EN15912loads", "bigN", "5", "5", false},         {"EN15912setup", "Textambt", "-1", "0", false},
+      {"EN15912setup", "Textambt", "-", "-", false},     {"EN15912setup", "Textcfac", "abc", "", true},
+      {"EN15912body", "Textd4", "1e308", "308", true}, {"EN15912body", "Texte1", "x", "", true},
+      {"EN15912body", "Textca", "", "", false},
+  };
+  for (const auto& c : cases) {
+    testkit::resetMessages();
+    auto* f = kit::Forms::find(QString::fromLatin1(c.panel))->findChild<QLineEdit*>(QString::fromLatin1(c.field));
+    ASSERT_NE(f, nullptr) << c.field;
+    type(f, QString::fromLatin1(c.typed));
+    EXPECT_EQ(f->text(), c.shown) << c.field << " " << c.typed;
+    EXPECT_EQ(!testkit::messages().empty() && lastMessage() == kInvalid, c.message) << c.field << " " << c.typed;
+  }
+}
+
+// A negative ambient temperature pasted whole becomes 0 deg C, the lowest
+// gasket table temperature.
+TEST_F(En1591Window, PastedNegativeAmbientBecomesZero) {
+  QGuiApplication::clipboard()->setText(QStringLiteral("-12"));
+  setup->show();
+  setup->Textambt->setFocus();
+  setup->Textambt->selectAll();
+  QTest::keyClick(setup->Textambt, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(setup->Textambt->text(), "0");
+  EXPECT_TRUE(testkit::messages().empty());
+}
+
+TEST_F(En1591Window, QuitCancelKeepsTheModuleOpen) {
+  testkit::answerNext(kit::MsgAnswer::Cancel);
+  m->close();
+  EXPECT_TRUE(kit::Forms::isLoaded(EN15912main::kName));
+  m->close();
+  testkit::flushDeletes();
+  EXPECT_FALSE(kit::Forms::isLoaded(EN15912main::kName));
+  EXPECT_FALSE(kit::Forms::isLoaded(EN15912body::kName));
+}
+
+TEST_F(En1591Window, PicturesOfTheWindowAndPanels) {
+  testkit::click(m->Commbody);
+  testkit::savePng(m, QStringLiteral("en1591_main_body"));
+  testkit::savePng(body, QStringLiteral("en1591_body"));
+  testkit::click(m->Commbolts);
+  testkit::savePng(m, QStringLiteral("en1591_main_bolts"));
+  testkit::click(m->Commgasket);
+  testkit::click(gasket->Optrtj);
+  testkit::savePng(m, QStringLiteral("en1591_main_rtj"));
+  testkit::savePng(gasket, QStringLiteral("en1591_gasket"));
+  testkit::click(gasket->Optsw);
+  testkit::savePng(m, QStringLiteral("en1591_main_sw"));
+  testkit::click(gasket->Optflat);
+  testkit::savePng(m, QStringLiteral("en1591_main_flat"));
+  testkit::click(m->Commloads);
+  testkit::savePng(loads, QStringLiteral("en1591_loads"));
+  testkit::click(m->Commsetup);
+  testkit::savePng(setup, QStringLiteral("en1591_setup"));
+  for (QWidget* w : {static_cast<QWidget*>(m), static_cast<QWidget*>(body), static_cast<QWidget*>(loads),
+                     static_cast<QWidget*>(setup)})
+    EXPECT_TRUE(testkit::cutOffLabels(w).isEmpty()) << testkit::cutOffLabels(w).join(", ").toStdString();
+}
+
+}  // namespace
