@@ -12,6 +12,7 @@ class QLineEdit;
 class QPushButton;
 namespace kit {
 class OptionButton;
+class ListBox;
 class PictureBox;
 }  // namespace kit
 
@@ -64,8 +65,26 @@ class EN15912bolts : public En1591Panel {
  public:
   static constexpr const char* kName = "EN15912bolts";
   EN15912bolts();
+  void formActivate() override;
   Q_INVOKABLE void killboltvars();
-  QLineEdit *Textdb0, *Textnb, *Textba;
+  Q_INVOKABLE void listbolts();
+  Q_INVOKABLE void Option8_Click();
+  Q_INVOKABLE void Option9_Click();
+  Q_INVOKABLE void Option10_Click();
+  Q_INVOKABLE void Option11_Click();
+  void Listboltdata_Click();
+
+  QLineEdit *Textdb0, *Textdbe, *Textdbs, *Textroll, *Textls, *Textnb, *Textba, *Textmub, *Textmux, *Texteb0,
+      *Texteb1, *Textfb0, *Textfb1, *Textalb, *Texttb;
+  kit::OptionButton *Option1, *Option2, *Option3, *Option4, *Option5, *Option6, *Option7, *Option8, *Option9,
+      *Option10, *Option11;
+  QGroupBox *Frame3, *Frame7;
+  QPushButton *Command1, *Command10;
+  QLabel *Label22, *Label19 = nullptr, *Label21 = nullptr;
+  kit::ListBox* Listboltdata;
+
+ private:
+  void methodChosen(int i);
 };
 
 class EN15912gasket : public En1591Panel {
@@ -73,19 +92,39 @@ class EN15912gasket : public En1591Panel {
  public:
   static constexpr const char* kName = "EN15912gasket";
   EN15912gasket();
+  void formActivate() override;
   Q_INVOKABLE void Optflat_Click();
   Q_INVOKABLE void Optrtj_Click();
   Q_INVOKABLE void Optsw_Click();
+  Q_INVOKABLE void Optoval_Click();
+  Q_INVOKABLE void Optoct_Click();
   Q_INVOKABLE void killgasketdata();
+  Q_INVOKABLE void clrstdgasket();
+  Q_INVOKABLE void selgasket();
+  // The file manager's calls after a read; the creep, bGe and data-source
+  // options carry no layout of their own here.
+  Q_INVOKABLE void Optgc_Click() {}
+  Q_INVOKABLE void Optpqr_Click() {}
+  Q_INVOKABLE void Option13_Click() {}
+  Q_INVOKABLE void Option14_Click() {}
+  Q_INVOKABLE void Option21_Click() {}
 
-  QGroupBox* Frame1;
-  kit::OptionButton *Optflat, *Optsw, *Optrtj;
-  QLineEdit* Textphig;
+  QGroupBox *Frame1, *Frame9, *Frame10, *Frameringtype, *Frameglist;
+  kit::OptionButton *Optflat, *Optsw, *Optrtj, *Optoval, *Optoct, *Optgc, *Optpqr, *Option13, *Option14, *Option15,
+      *Option16, *Option17, *Option18, *Option19, *Option20, *Option21, *Option22;
+  QLineEdit *Textdgi, *Textdgo, *Texteg, *Textr2, *ringc, *Textphig, *fmax, *egrv, *gq0min, *gqmax0, *gqmax1,
+      *gemod0, *gemod1, *gk1, *gmi, *ggc0, *ggc1, *ggc2, *Textalg, *Texttg;
+  QLabel *gastype, *gtype, *Labelgasdesc, *leavedata, *Label90;
+  QPushButton* Communlock;
   // Mailboxes dimloader fills from the holder.
   QLabel *gasket1621id, *gasket1621od, *gasketswid, *gasketswod, *gasketrtjdia, *gasketrtjw, *facefdrf, *facefdrtj,
       *b165rtjgroovef, *b165rtjringc, *b165rtjringb, *b165rtjringh, *b165egrv;
 
  private:
+  QLabel* label(const char* name) const;
+  bool standard() const;
+  void clearForKind();
+  void layOutFlat(const char* picture, const char* kind);
   void showKind(const char* picture);
 };
 

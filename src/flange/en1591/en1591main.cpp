@@ -225,6 +225,7 @@ void EN15912main::formLoad() {
   kit::Forms::load<EN15912tranfile>()->hide();
   kit::form<check>();
   Commclear_Click();
+  killplots();  // the gasket panel's flat layout at its load shows no sketch yet
 }
 
 bool EN15912main::queryUnload(CloseReason) {

@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <optional>
 
@@ -11,6 +12,7 @@
 #include "app/valuedisplay.h"
 #include "flange/en1591/en1591.h"
 #include "kit/format.h"
+#include "kit/twips.h"
 #include "kit/ui/builder.h"
 #include "kit/ui/controls.h"
 #include "kit/units.h"
@@ -49,13 +51,14 @@ struct FieldRow {
   int top;
   const char* tip;
   QLineEdit** slot;
+  const char* promptName = nullptr;  // where code reaches the prompt
 };
 
 void buildFieldRows(QWidget* parent, std::initializer_list<FieldRow> rows, int promptLeft = 480,
                     int fieldLeft = 2280, int unitLeft = 3600) {
   kit::RowList list;
   for (const auto& r : rows) {
-    list.add(QString(), Kind::Label, QString::fromLatin1(r.prompt), promptLeft, r.top + 30, fieldLeft - promptLeft - 60,
+    list.add(QString::fromLatin1(r.promptName), Kind::Label, QString::fromLatin1(r.prompt), promptLeft, r.top + 30, fieldLeft - promptLeft - 60,
              255, {.prompts = r.name});
     list.add(QString::fromLatin1(r.name), Kind::Field, QStringLiteral("0"), fieldLeft, r.top, 1100, 285,
              {.tip = r.tip, .align = Qt::AlignHCenter}, {}, r.slot);
@@ -230,43 +233,261 @@ void EN15912body::sortstddims() {
   }
 }
 
-// ---- bolt panel (the fields a standard flange fills) ----
+// ---- bolt panel ----
+
+namespace {
+// Metric bolts: size, dB0, dBe (mean of the ISO 724 pitch and ISO 898-1 minor
+// diameters), dBs, a diameter below the pitch diameter, tensile stress area
+// (ISO 898-1; 0 for the 6 mm fine-pitch sizes). mm and mm2.
+constexpr const char* kMetricBolts[][6] = {
+    {"M6", "6", "5.06", "0", "5.3", "20.1"},          {"M8", "8", "6.83", "0", "7.1", "36.6"},
+    {"M10", "10", "8.59", "0", "9.0", "58.0"},        {"M12", "12", "10.36", "8.5", "10.8", "84.3"},
+    {"M14", "14", "12.12", "10.0", "0", "115.0"},     {"M16", "16", "14.12", "12.0", "14.6", "157.0"},
+    {"M18", "18", "15.65", "13.0", "0", "192.0"},     {"M20", "20", "17.65", "15.0", "18.3", "245.0"},
+    {"M22", "22", "19.65", "17.0", "0", "303.0"},     {"M24", "24", "21.19", "18.0", "22.0", "353.0"},
+    {"M27", "27", "24.19", "20.5", "0", "459.0"},     {"M30", "30", "26.72", "23.0", "27.7", "561.0"},
+    {"M33", "33", "29.72", "25.5", "0", "694.0"},     {"M36", "36", "32.25", "27.5", "33.3", "817.0"},
+    {"M39", "39", "35.25", "30.5", "0", "976.0"},     {"M42", "42", "37.78", "32.5", "39.0", "1121.0"},
+    {"M45", "45", "40.78", "35.5", "0", "1306.0"},    {"M48", "48", "43.31", "37.5", "44.7", "1473.0"},
+    {"M52", "52", "47.31", "41.0", "0", "1758.0"},    {"M56", "56", "50.84", "44.0", "52.4", "2030.0"},
+    {"M64", "64", "58.37", "51.0", "60.0", "2676.0"}, {"M72*6", "72", "66.37", "58.5", "68.0", "0.0"},
+    {"M80*6", "80", "74.37", "66.0", "76.0", "0.0"},  {"M90*6", "90", "84.37", "75.0", "86.0", "0.0"},
+    {"M100*6", "100", "94.37", "84.0", "96.0", "0.0"}};
+
+// One fixed-column row of 57 characters: widths 11, 8, 10, 10, 8, 10.
+QString boltRow(const char* const (&r)[6]) {
+  const int widths[6] = {11, 8, 10, 10, 8, 10};
+  QString row;
+  for (int i = 0; i < 6; ++i) row += QString::fromLatin1(r[i]).leftJustified(widths[i], QLatin1Char(' '));
+  return row;
+}
+
+constexpr const char* kMethods[7] = {"Uncontrolled",
+                                     "Impact wrench",
+                                     "Torque wrench",
+                                     "Hydraulic tensioner measuring pressure",
+                                     "Hydraulic tensioner or wrench, measuring elongation",
+                                     "Wrench, measuring turn of nut, near to bolt yield point.",
+                                     "Wrench, measuring torque, near to bolt yield point."};
+}  // namespace
 
 EN15912bolts::EN15912bolts() : En1591Panel(QString::fromLatin1(kName)) {
   setFont(QFont(QStringLiteral("Arial"), 8));
+  QGroupBox *Frame4 = nullptr, *Frame5 = nullptr;
   buildFieldRows(this, {
       {"Textdb0", "Nominal dia.          dB0", nullptr, 3120, nullptr, &Textdb0},
+      {"Textdbe", "Effective dia.         dBe", nullptr, 3435, nullptr, &Textdbe},
+      {"Textdbs", "Shank dia.             dBs", nullptr, 3720, "May be same as dBe. Value MUST be entered.", &Textdbs, "Label19"},
+      {"Textroll", "Effective length       lBf", nullptr, 4065,
+       "If zero will default to 2 x flange + gasket thickness. Enter a greater length if spacers / washers are used.",
+       &Textroll},
+      {"Textls", "Shank length            ls", nullptr, 4380, nullptr, &Textls, "Label21"},
       {"Textnb", "No of bolts               nB", "(none)", 4680, nullptr, &Textnb},
       {"Textba", "Bolt Area                  AB", "mm2", 5040, "Note that effective bolt area ABeff is calculated.",
        &Textba},
+      {"Textmub", "Thread friction      mu(B)", "(none)", 5340, nullptr, &Textmub},
+      {"Textmux", "Friction below nut mu(X)", nullptr, 5640, nullptr, &Textmux},
+      {"Texteb0", "Young's mod. cold  EB0", "MPa", 6000, nullptr, &Texteb0},
+      {"Texteb1", "Young's mod. hot   EB1", "MPa", 6285, nullptr, &Texteb1},
+      {"Textfb0", "Allow. stress cold     fB0", "MPa", 6600, nullptr, &Textfb0},
+      {"Textfb1", "Allow. stress hot       fB1", "MPa", 6960, nullptr, &Textfb1},
+      {"Textalb", "Expansion coeff      alB", "per deg C.", 7215, nullptr, &Textalb},
+      {"Texttb", "Design temp.           Tb", "deg C.", 7515, nullptr, &Texttb},
+  }, 240, 2040, 3120);
+  Label19 = findChild<QLabel*>(QStringLiteral("Label19"));
+  Label21 = findChild<QLabel*>(QStringLiteral("Label21"));
+  kit::build(this, {
+      {"Frame4", Kind::Frame, "Data source", 240, 120, 1575, 800, {}, &Frame4},
+      {"Option8", Kind::Option, "Std. Metric", 120, 240, 1335, 255, {.in = "Frame4"}, &Option8},
+      {"Option9", Kind::Option, "User define ", 120, 480, 1335, 255, {.in = "Frame4"}, &Option9},
+      {"Listboltdata", Kind::List, "", 1920, 240, 900, 1392,
+       {.accessible = "Metric bolt sizes", .tip = "Bolt areas are taken from ISO data"}, &Listboltdata},
+      {"Frame5", Kind::Frame, "Bolt type", 240, 960, 1575, 825, {}, &Frame5},
+      {"Option10", Kind::Option, "Stud bolt", 120, 240, 1335, 255, {.in = "Frame5", .checked = true}, &Option10},
+      {"Option11", Kind::Option, "Bolt + shank", 120, 480, 1335, 255, {.in = "Frame5"}, &Option11},
+      {"Frame7", Kind::Frame, "Bolt-up method", 360, 1850, 2655, 1150, {}, &Frame7},
+      {"Command1", Kind::Button, "Select", 120, 240, 1335, 255, {.in = "Frame7"}, &Command1},
+      {"Label22", Kind::Label, "None defined", 120, 600, 2415, 495,
+       {.in = "Frame7", .accessible = "Bolt-up method chosen", .wrap = true}, &Label22},
+      {"Frame3", Kind::Frame, "Bolt-up method", 840, 1560, 2655, 3855,
+       {.tip = "Selection applies statistical scatter to likely accuracy of bolt loads", .back = 0xC0C0C0,
+        .hidden = true},
+       &Frame3},
+      {"Option1", Kind::Option, kMethods[0], 120, 240, 2415, 255, {.in = "Frame3"}, &Option1},
+      {"Option2", Kind::Option, kMethods[1], 120, 600, 2415, 255, {.in = "Frame3"}, &Option2},
+      {"Option3", Kind::Option, kMethods[2], 120, 960, 2415, 255, {.in = "Frame3"}, &Option3},
+      {"Option4", Kind::Option, kMethods[3], 120, 1320, 2415, 495, {.in = "Frame3"}, &Option4},
+      {"Option5", Kind::Option, kMethods[4], 120, 1920, 2415, 495, {.in = "Frame3"}, &Option5},
+      {"Option6", Kind::Option, kMethods[5], 120, 2520, 2415, 495, {.in = "Frame3"}, &Option6},
+      {"Option7", Kind::Option, kMethods[6], 120, 3000, 2415, 495, {.in = "Frame3"}, &Option7},
+      {"Command10", Kind::Button, "hide", 1800, 3480, 735, 285, {.in = "Frame3"}, &Command10},
   });
-  numeric(Textdb0);
-  numeric(Textnb);
+  for (QLineEdit* f : {Textalb, Textdb0, Textdbe, Textdbs, Texteb0, Texteb1, Textfb0, Textfb1, Textls, Textmub, Textnb,
+                       Textroll, Texttb})
+    numeric(f);
+  kit::OptionButton* const methods[7] = {Option1, Option2, Option3, Option4, Option5, Option6, Option7};
+  for (int i = 0; i < 7; ++i)
+    connect(methods[i], &kit::OptionButton::Click, this, [this, i] { methodChosen(i); });
+  connect(Option8, &kit::OptionButton::Click, this, &EN15912bolts::Option8_Click);
+  connect(Option9, &kit::OptionButton::Click, this, &EN15912bolts::Option9_Click);
+  connect(Option10, &kit::OptionButton::Click, this, &EN15912bolts::Option10_Click);
+  connect(Option11, &kit::OptionButton::Click, this, &EN15912bolts::Option11_Click);
+  connect(Command1, &QPushButton::clicked, Frame3, [this] {
+    Frame3->show();
+    Frame3->raise();
+  });
+  connect(Command10, &QPushButton::clicked, Frame3, &QWidget::hide);
+  connect(Listboltdata, &QListWidget::itemClicked, this, &EN15912bolts::Listboltdata_Click);
   setWidthTwips(4860);
   setHeightTwips(7884);
+  Option10_Click();
+}
+
+void EN15912bolts::formActivate() {
+  En1591Panel::formActivate();
+  setWidthTwips(4860);
+  Frame3->hide();
+}
+
+void EN15912bolts::methodChosen(int i) {
+  Label22->setText(QString::fromLatin1(kMethods[i]));
+  Frame3->hide();
+  Command1->setText(QStringLiteral("Revise"));
+}
+
+void EN15912bolts::listbolts() {
+  // Emptied first: choosing Std. Metric twice lists each size once.
+  Listboltdata->clear();
+  for (const auto& r : kMetricBolts) Listboltdata->addItem(boltRow(r));
+}
+
+void EN15912bolts::Listboltdata_Click() {
+  auto* item = Listboltdata->currentItem();
+  if (!item) return;
+  const QString row = item->text();
+  auto cut = [&row](int from, int to) { return num(kit::Val(row.mid(from - 1, to - from + 1))); };
+  Textdb0->setText(cut(10, 15));
+  Textdbe->setText(cut(18, 25));
+  Textdbs->setText(cut(28, 35));
+  // The fifth column (a diameter) is not a length: lBf keeps what the user set.
+  Textba->setText(cut(46, 55));
+}
+
+void EN15912bolts::Option8_Click() {
+  listbolts();
+  Listboltdata->show();
+  Listboltdata->setEnabled(true);
+}
+
+void EN15912bolts::Option9_Click() {
+  Listboltdata->hide();
+  for (QLineEdit* f : {Textdb0, Textdbe, Textdbs, Textroll}) f->setText(QStringLiteral("0"));
+}
+
+void EN15912bolts::Option10_Click() {
+  for (QWidget* w : {static_cast<QWidget*>(Textls), static_cast<QWidget*>(Label21), static_cast<QWidget*>(Label19),
+                     static_cast<QWidget*>(Textdbs)})
+    if (w) w->hide();
+  Textls->setText(QStringLiteral("0.0"));
+}
+
+void EN15912bolts::Option11_Click() {
+  for (QWidget* w : {static_cast<QWidget*>(Textls), static_cast<QWidget*>(Label21), static_cast<QWidget*>(Label19),
+                     static_cast<QWidget*>(Textdbs)})
+    if (w) w->show();
 }
 
 void EN15912bolts::killboltvars() {
-  for (QLineEdit* f : {Textdb0, Textnb, Textba}) f->setText(QStringLiteral("0"));
+  for (QLineEdit* f : {Textdb0, Textdbe, Textdbs, Textroll, Textls, Textnb, Textmub, Textmux, Textba, Texteb0,
+                       Texteb1, Textfb0, Textfb1, Textalb, Texttb})
+    f->setText(QStringLiteral("0"));
+  for (auto* o : {Option1, Option2, Option3, Option4, Option5, Option6, Option7, Option8, Option9, Option10, Option11})
+    o->setValue(false);
+  // The shown method follows the options, so the screen never shows one that is not saved.
+  Label22->setText(QStringLiteral("None defined"));
+  Command1->setText(QStringLiteral("Select"));
 }
 
-// ---- gasket panel (kind and the standard flange's mailboxes) ----
+// ---- gasket panel: kind, geometry and the property fields ----
+
+namespace {
+const char* const kFlatCaptions[3] = {"Inside dia.                    dGi", "Outside dia.                  dGo",
+                                      "Thickness                     eG"};
+const char* const kRtjCaptions[3] = {"Ring pitch dia              dGp", "Ring width.                  Gw",
+                                     "Ring overall height       Rh"};
+}  // namespace
 
 EN15912gasket::EN15912gasket() : En1591Panel(QString::fromLatin1(kName)) {
   setFont(QFont(QStringLiteral("Arial"), 8));
+  QGroupBox *Frame2 = nullptr, *Frame16 = nullptr;
   kit::build(this, {
-      {"Frame1", Kind::Frame, "Gasket", 240, 120, 1575, 1095, {}, &Frame1},
-      {"Optflat", Kind::Option, "Flat", 120, 240, 1200, 255,
+      {"Frame9", Kind::Frame, "Data Source", 50, 120, 1215, 975, {}, &Frame9},
+      {"Option13", Kind::Option, "EN 1591", 60, 240, 1100, 255, {.in = "Frame9"}, &Option13},
+      {"Option14", Kind::Option, "User ", 60, 600, 1100, 255, {.in = "Frame9"}, &Option14},
+      {"", Kind::Label, "Type (Table 1)", 1800, 150, 1800, 255, {.prompts = "gastype"}},
+      {"gastype", Kind::Label, "", 3720, 120, 1000, 255, {.shape = QFrame::Box}, &gastype},
+      {"", Kind::Label, "ENV 1591 -2 Table:", 1800, 510, 1800, 255, {.prompts = "gtype"}},
+      {"gtype", Kind::Label, "", 3720, 480, 600, 255, {.shape = QFrame::Box}, &gtype},
+      {"Labelgasdesc", Kind::Label, "", 1560, 840, 3015, 255,
+       {.accessible = "Gasket description", .shape = QFrame::Box}, &Labelgasdesc},
+      {"Frame1", Kind::Frame, "Gasket", 50, 1320, 880, 1095, {}, &Frame1},
+      {"Optflat", Kind::Option, "Flat", 60, 240, 780, 255,
        {.in = "Frame1", .tip = "Conventional flat gasket to ASME B16.21"}, &Optflat},
-      {"Optsw", Kind::Option, "SW", 120, 480, 1200, 255,
+      {"Optsw", Kind::Option, "SW", 60, 480, 780, 255,
        {.in = "Frame1",
         .tip = "Spiral Wound. Calcs are currently as flat gasket, outer ring ignored. Dimensions from Flexitallic."},
        &Optsw},
-      {"Optrtj", Kind::Option, "RTJ", 120, 720, 1200, 255, {.in = "Frame1", .tip = "Metal ring type joint"}, &Optrtj},
-      {"", Kind::Label, "Groove angle               phiG", 480, 2430, 1700, 255, {.prompts = "Textphig"}},
-      {"Textphig", Kind::Field, "0.0", 2280, 2400, 1100, 285, {.align = Qt::AlignHCenter}, &Textphig},
-      {"", Kind::Label, "deg.", 3600, 2430, 600, 255},
+      {"Optrtj", Kind::Option, "RTJ", 60, 720, 780, 255, {.in = "Frame1", .tip = "Metal ring type joint"}, &Optrtj},
+      {"Frameringtype", Kind::Frame, "Ring", 50, 2400, 880, 735, {.hidden = true}, &Frameringtype},
+      {"Optoval", Kind::Option, "Oval", 60, 240, 780, 255, {.in = "Frameringtype", .checked = true}, &Optoval},
+      {"Optoct", Kind::Option, "Oct.", 60, 480, 780, 255, {.in = "Frameringtype"}, &Optoct},
+      {"Communlock", Kind::Button, "Unlock gasket", 50, 3240, 880, 375,
+       {.tip = "If a an existing file is read the gasket type will be fixed. Click here to access and modify ",
+        .pointSize = 7},
+       &Communlock},
+      {"Frame2", Kind::Frame, "gC/PQR", 50, 3840, 880, 735, {}, &Frame2},
+      {"Optgc", Kind::Option, "gC", 60, 240, 780, 255, {.in = "Frame2", .checked = true}, &Optgc},
+      {"Optpqr", Kind::Option, "PQR", 60, 480, 780, 255, {.in = "Frame2"}, &Optpqr},
+      {"Frame16", Kind::Frame, "Fix bGe", 50, 4680, 880, 735, {}, &Frame16},
+      {"Option22", Kind::Option, "Yes", 60, 240, 780, 255, {.in = "Frame16"}, &Option22},
+      {"Option21", Kind::Option, "No", 60, 480, 780, 255, {.in = "Frame16", .checked = true}, &Option21},
+      // Table choice: lies beyond the visible width until shown.
+      {"Frame10", Kind::Frame, "ENV 1591-2 gasket tables", 6000, 2520, 3615, 2295, {.hidden = true}, &Frame10},
+      {"Option19", Kind::Option, "Table 1", 120, 240, 3300, 255, {.in = "Frame10"}, &Option19},
+      {"Option15", Kind::Option, "Table 2", 120, 540, 3300, 255, {.in = "Frame10"}, &Option15},
+      {"Option16", Kind::Option, "Table 3", 120, 840, 3300, 255, {.in = "Frame10"}, &Option16},
+      {"Option17", Kind::Option, "Table 4", 120, 1140, 3300, 255, {.in = "Frame10"}, &Option17},
+      {"Option18", Kind::Option, "Table 5", 120, 1440, 3300, 255, {.in = "Frame10"}, &Option18},
+      {"Option20", Kind::Option, "Table 6", 120, 1740, 3300, 255, {.in = "Frame10"}, &Option20},
+      {"Frameglist", Kind::Frame, "Gasket list", 6000, 5000, 3615, 2295, {.hidden = true}, &Frameglist},
+      {"leavedata", Kind::Label, "", 10000, 120, 1000, 255, {.accessible = "leavedata", .hidden = true}, &leavedata},
   });
+  buildFieldRows(this, {
+      {"Textdgi", kFlatCaptions[0], nullptr, 1320, nullptr, &Textdgi, "Label12"},
+      {"Textdgo", kFlatCaptions[1], nullptr, 1620, nullptr, &Textdgo, "Label24"},
+      {"Texteg", kFlatCaptions[2], nullptr, 1920, nullptr, &Texteg, "Label25"},
+      {"Textr2", "Face Radius                 R2", nullptr, 2220, nullptr, &Textr2, "Label61"},
+      {"ringc", "Ring face width            ringc", nullptr, 2520, nullptr, &ringc, "Label1"},
+      {"Textphig", "Groove angle               phiG", nullptr, 2820, nullptr, &Textphig, "Label62"},
+      {"fmax", "Groove width at face    Fmax", nullptr, 3120, nullptr, &fmax, "Label105"},
+      {"egrv", "Groove depth               Egrv", nullptr, 3420, nullptr, &egrv, "Label106"},
+      {"gq0min", "Min compr. load        gQ0min", "MPa", 3780, nullptr, &gq0min, "Label64"},
+      {"gqmax0", "Max.compr. stress Qmax0 (MPa)", nullptr, 4080, "Maximum allowed compressive stress, any condition",
+       &gqmax0, "Label31"},
+      {"gqmax1", "Max.compr. stress Qmax1 (MPa)", nullptr, 4380, nullptr, &gqmax1},
+      {"gemod0", "Compressive Young's mod. E0", "(MPa)", 4680, nullptr, &gemod0, "Label32"},
+      {"gemod1", "Compressive Young's mod. E1", "(MPa)", 4980, nullptr, &gemod1},
+      {"gk1", "Rate of change of E0, K1", "(no units)", 5280, nullptr, &gk1, "Label33"},
+      {"gmi", "Gasket compr. factor   mI", "(no units)", 5580, nullptr, &gmi, "Label34"},
+      {"ggc0", "Creep factor gC0", "(no units)", 5880, nullptr, &ggc0, "Label35"},
+      {"ggc1", "Creep factor gC1", "(no units)", 6180, nullptr, &ggc1},
+      {"ggc2", "Creep factor gC2", "(no units)", 6480, nullptr, &ggc2},
+      {"Textalg", "Expansion coeff         alG", "per deg.C", 6780,
+       "It is normal practice to ignore thermal expansion in non metallic gaskets <=5mm thk.", &Textalg, "Label39"},
+      {"Texttg", "Design temp.              Tg", "deg. C", 7080,
+       "It is normal practice to ignore thermal expansion in non metallic gaskets <=5mm thk.", &Texttg, "Label42"},
+  }, 960, 3240, 4400);
+  Label90 = kit::build<QLabel>(this, {"Label90", Kind::Label, "deg.", 4200, 2850, 500, 255});
   const struct { const char* name; QLabel** slot; } boxes[] = {
       {"gasket1621id", &gasket1621id}, {"gasket1621od", &gasket1621od}, {"gasketswid", &gasketswid},
       {"gasketswod", &gasketswod},     {"gasketrtjdia", &gasketrtjdia}, {"gasketrtjw", &gasketrtjw},
@@ -274,16 +495,97 @@ EN15912gasket::EN15912gasket() : En1591Panel(QString::fromLatin1(kName)) {
       {"b165rtjringc", &b165rtjringc}, {"b165rtjringb", &b165rtjringb}, {"b165rtjringh", &b165rtjringh},
       {"b165egrv", &b165egrv}};
   kit::RowList mail;
+  // Each mailbox reads its own name (the number 0) until a standard flange is taken.
   for (const auto& b : boxes)
-    mail.add(QString::fromLatin1(b.name), Kind::Label, QString(), 0, 0, 100, 100, {.hidden = true},
+    mail.add(QString::fromLatin1(b.name), Kind::Label, QString::fromLatin1(b.name), 0, 0, 100, 100, {.hidden = true},
              QString::fromLatin1(b.name), b.slot);
   mail.build(this);
-  numeric(Textphig);
+  for (QLineEdit* f : {Textdgi, Textdgo, Texteg, Textr2, ringc, Textphig, fmax, egrv, gq0min, gqmax0, gqmax1, gemod0,
+                       gemod1, gk1, gmi, ggc0, ggc1, ggc2, Textalg, Texttg})
+    numeric(f);
   connect(Optflat, &kit::OptionButton::Click, this, &EN15912gasket::Optflat_Click);
   connect(Optsw, &kit::OptionButton::Click, this, &EN15912gasket::Optsw_Click);
   connect(Optrtj, &kit::OptionButton::Click, this, &EN15912gasket::Optrtj_Click);
+  connect(Optoval, &kit::OptionButton::Click, this, &EN15912gasket::Optoval_Click);
+  connect(Optoct, &kit::OptionButton::Click, this, &EN15912gasket::Optoct_Click);
+  connect(Communlock, &QPushButton::clicked, this, [this] {
+    for (QWidget* w : {Frame1, Frame9, Frameringtype}) w->setEnabled(true);
+  });
   setWidthTwips(4860);
-  setHeightTwips(7476);
+  setHeightTwips(7848);
+  // Loaded in the flat layout with nothing chosen.
+  Optflat_Click();
+  label("Label1")->hide();
+  ringc->hide();
+}
+
+QLabel* EN15912gasket::label(const char* name) const { return findChild<QLabel*>(QString::fromLatin1(name)); }
+
+void EN15912gasket::formActivate() {
+  En1591Panel::formActivate();
+  setWidthTwips(4860);
+  kit::moveTwips(Frameglist, 840, 2040);
+  kit::moveTwips(Frame10, 600, 2520);
+}
+
+bool EN15912gasket::standard() const {
+  auto* main = kit::Forms::find<EN15912main>();
+  return main && main->stdflg->text() == QLatin1String("yes");
+}
+
+void EN15912gasket::killgasketdata() {
+  for (QLineEdit* f : {Textdgi, Textdgo, Texteg, gq0min, gqmax0, gqmax1, gemod0, gemod1, gk1, gmi, ggc0, ggc1, ggc2,
+                       Textalg, Texttg, Textphig, Textr2, fmax, egrv})
+    f->setText(QStringLiteral("0.0"));
+  ringc->setText(QStringLiteral("0"));
+  gtype->clear();
+  gastype->clear();
+  Labelgasdesc->clear();
+  for (auto* o : {Option13, Option14, Option15, Option16, Option17, Option18, Option19, Option20, Option22})
+    o->setValue(false);
+  Optgc->setValue(true);
+  Option21->setValue(true);
+  for (QWidget* w : {Frame1, Frame9, Frameringtype}) w->setEnabled(true);
+}
+
+void EN15912gasket::clrstdgasket() {
+  for (QLineEdit* f : {Textdgi, Textdgo, egrv, fmax, Textphig, Textr2}) f->setText(QStringLiteral("0"));
+  Frame9->setEnabled(true);
+}
+
+void EN15912gasket::selgasket() {
+  kit::OptionButton* const tables[6] = {Option19, Option15, Option16, Option17, Option18, Option20};
+  for (auto* o : tables) o->setValue(false);
+  if (Option14->isChecked()) return;
+  if (Optflat->isChecked())
+    for (int t = 0; t < 6; ++t) tables[t]->setEnabled(t != 2);
+  else if (Optrtj->isChecked())
+    for (int t = 0; t < 6; ++t) tables[t]->setEnabled(t == 3);
+}
+
+void EN15912gasket::clearForKind() {
+  killgasketdata();
+  clrstdgasket();
+  selgasket();
+}
+
+void EN15912gasket::layOutFlat(const char* picture, const char* kind) {
+  Frameringtype->hide();
+  Frameglist->hide();
+  clearForKind();
+  showKind(picture);
+  for (int i = 0; i < 3; ++i)
+    label(i == 0 ? "Label12" : i == 1 ? "Label24" : "Label25")->setText(QString::fromLatin1(kFlatCaptions[i]));
+  gastype->setText(QString::fromLatin1(kind));
+  for (QWidget* w : {static_cast<QWidget*>(Textr2), static_cast<QWidget*>(label("Label61")),
+                     static_cast<QWidget*>(label("Label1")), static_cast<QWidget*>(ringc),
+                     static_cast<QWidget*>(Textphig), static_cast<QWidget*>(label("Label62")),
+                     static_cast<QWidget*>(Label90), static_cast<QWidget*>(fmax),
+                     static_cast<QWidget*>(label("Label105")), static_cast<QWidget*>(egrv),
+                     static_cast<QWidget*>(label("Label106"))})
+    w->hide();
+  label("Label25")->show();
+  findChild<QGroupBox*>(QStringLiteral("Frame16"))->setEnabled(true);
 }
 
 void EN15912gasket::showKind(const char* picture) {
@@ -293,19 +595,72 @@ void EN15912gasket::showKind(const char* picture) {
   if (auto* p = main->findChild<QWidget*>(QString::fromLatin1(picture))) p->show();
 }
 
-void EN15912gasket::Optflat_Click() { showKind("Picflatgas"); }
-void EN15912gasket::Optsw_Click() { showKind("Picswgas"); }
-void EN15912gasket::Optrtj_Click() {
-  showKind("Picrtjgas");
-  auto* holder = kit::Forms::find<EN15912tranfile>();
-  auto* main = kit::Forms::find<EN15912main>();
-  // ASME B16.5 ring grooves are cut at 23 degrees.
-  if (holder && main && main->stdflg->text() == QLatin1String("yes") &&
-      holder->value("codis") == QLatin1String("165"))
-    Textphig->setText(QStringLiteral("23"));
+void EN15912gasket::Optflat_Click() {
+  layOutFlat("Picflatgas", "Type 1");
+  if (standard()) {
+    Textdgi->setText(num(num(gasket1621id)));
+    Textdgo->setText(num(num(gasket1621od)));
+  }
+  for (QWidget* w : {Frame9, Frame10, Frameringtype}) w->setEnabled(true);
 }
 
-void EN15912gasket::killgasketdata() { Textphig->setText(QStringLiteral("0.0")); }
+void EN15912gasket::Optsw_Click() {
+  layOutFlat("Picswgas", "Spiral Wnd");
+  if (standard()) {
+    Textdgi->setText(num(num(gasketswid)));
+    Textdgo->setText(num(num(gasketswod)));
+  }
+  // A spiral-wound gasket always takes user-entered properties.
+  Frame10->setEnabled(true);
+  Option14->setValue(true);
+  Frame10->hide();
+  Frame9->setEnabled(false);
+}
+
+void EN15912gasket::Optrtj_Click() {
+  Frameringtype->show();
+  Frameglist->hide();
+  clearForKind();
+  showKind("Picrtjgas");
+  Optoval->setValue(true);
+  Optoval_Click();
+  label("Label12")->setText(QString::fromLatin1(kRtjCaptions[0]));
+  label("Label24")->setText(QString::fromLatin1(kRtjCaptions[1]));
+  gastype->setText(QStringLiteral("RTJ"));
+  label("Label25")->setText(QString::fromLatin1(kRtjCaptions[2]));
+  for (QWidget* w : {static_cast<QWidget*>(label("Label61")), static_cast<QWidget*>(Textr2),
+                     static_cast<QWidget*>(label("Label62")), static_cast<QWidget*>(Textphig),
+                     static_cast<QWidget*>(Label90), static_cast<QWidget*>(fmax),
+                     static_cast<QWidget*>(label("Label105")), static_cast<QWidget*>(egrv),
+                     static_cast<QWidget*>(label("Label106"))})
+    w->show();
+  Frame9->setEnabled(true);
+  // The groove angle field is not free to hold bGe for a ring joint.
+  findChild<QGroupBox*>(QStringLiteral("Frame16"))->setEnabled(false);
+  if (!standard()) return;
+  Textdgi->setText(num(num(gasketrtjdia)));
+  Textdgo->setText(num(num(gasketrtjw)));
+  fmax->setText(num(num(b165rtjgroovef)));
+  egrv->setText(num(num(b165egrv)));
+  ringc->setText(num(num(b165rtjringc)));
+  // ASME B16.5 ring grooves are cut at 23 degrees.
+  auto* holder = kit::Forms::find<EN15912tranfile>();
+  if (holder && holder->value("codis") == QLatin1String("165")) Textphig->setText(QStringLiteral("23"));
+  // The face radius is half the ring width.
+  Textr2->setText(num(num(gasketrtjw) / 2));
+}
+
+void EN15912gasket::Optoval_Click() {
+  label("Label1")->hide();
+  ringc->hide();
+  if (standard()) Texteg->setText(num(num(b165rtjringb)));
+}
+
+void EN15912gasket::Optoct_Click() {
+  label("Label1")->show();
+  ringc->show();
+  if (standard()) Texteg->setText(num(num(b165rtjringh)));
+}
 
 // ---- loads panel ----
 

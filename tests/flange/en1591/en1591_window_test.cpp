@@ -13,7 +13,9 @@
 #include <QTest>
 
 #include "flange/en1591/en1591.h"
+#include "kit/format.h"
 #include "kit/ui/controls.h"
+#include "kit/val.h"
 #include "kit/ui/picturebox.h"
 #include "tables/standard/flangeb165.h"
 #include "tables/standard/stdtablescalc.h"
@@ -246,6 +248,56 @@ TEST_F(En1591Window, PicturesOfTheWindowAndPanels) {
   for (QWidget* w : {static_cast<QWidget*>(m), static_cast<QWidget*>(body), static_cast<QWidget*>(loads),
                      static_cast<QWidget*>(setup)})
     EXPECT_TRUE(testkit::cutOffLabels(w).isEmpty()) << testkit::cutOffLabels(w).join(", ").toStdString();
+}
+
+}  // namespace
+
+namespace {
+
+// Metric bolt picks fill dB0, dBe, dBs and AB; lBf keeps the user's value.
+TEST_F(En1591Window, MetricBoltPicks) {
+  auto* bolts = kit::Forms::find<EN15912bolts>();
+  testkit::click(m->Commbolts);
+  testkit::click(bolts->Option11);
+  type(bolts->Textroll, QStringLiteral("120"));
+  testkit::click(bolts->Option8);
+  testkit::click(bolts->Option8);  // chosen again: each size is listed once
+  ASSERT_EQ(bolts->Listboltdata->count(), 25);
+  EXPECT_EQ(bolts->Listboltdata->item(0)->text(), "M6         6       5.06      0         5.3     20.1      ");
+  testkit::clickRow(bolts->Listboltdata, 7);  // M20
+  EXPECT_EQ(bolts->Textdb0->text(), "20");
+  EXPECT_EQ(bolts->Textdbe->text(), "17.65");
+  EXPECT_EQ(bolts->Textdbs->text(), "15");
+  EXPECT_EQ(bolts->Textba->text(), "245");
+  EXPECT_EQ(bolts->Textroll->text(), "120");
+  testkit::clickRow(bolts->Listboltdata, 21);  // M72*6: no tensile area listed
+  EXPECT_EQ(bolts->Textba->text(), "0");
+
+  testkit::click(bolts->Command1);
+  testkit::click(bolts->Option3);
+  EXPECT_EQ(bolts->Label22->text(), "Torque wrench");
+  EXPECT_EQ(bolts->Command1->text(), "Revise");
+  testkit::click(m->Commclear);
+  EXPECT_EQ(bolts->Label22->text(), "None defined");
+  EXPECT_EQ(bolts->Command1->text(), "Select");
+  EXPECT_FALSE(bolts->Option3->isChecked());
+}
+
+TEST_F(En1591Window, RingJointFromAStandardB165Flange) {
+  testkit::click(m->Commgasket);
+  testkit::click(gasket->Optrtj);
+  testkit::click(m->Optstd);
+  pickB165(150, QStringLiteral("6"));
+  EXPECT_TRUE(m->Picrtjgas->isVisible());
+  EXPECT_EQ(gasket->gastype->text(), "RTJ");
+  EXPECT_EQ(gasket->Textphig->text(), "23");
+  EXPECT_NE(gasket->Textdgi->text(), "0");
+  EXPECT_EQ(gasket->Textr2->text(), kit::generalText(kit::Val(gasket->Textdgo->text()) / 2));
+  EXPECT_FALSE(gasket->findChild<QWidget*>(QStringLiteral("Frame16"))->isEnabled());
+  testkit::click(gasket->Optflat);  // a kind change clears the picked ring
+  EXPECT_EQ(gasket->gastype->text(), "Type 1");
+  EXPECT_EQ(gasket->Texteg->text(), "0.0");
+  EXPECT_TRUE(gasket->findChild<QWidget*>(QStringLiteral("Frame16"))->isEnabled());
 }
 
 }  // namespace
