@@ -191,3 +191,6 @@ class EN15912main : public kit::Form {
   void showPanel(const QString& which);
   QString currentpanel_;
 };
+
+// The en2 data file's record (registered by the module's manifest).
+void registerEn1591Record();

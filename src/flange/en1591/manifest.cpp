@@ -25,7 +25,7 @@ void registerEn1591Module() {
                  .title = "Flange design to EN-1591",
                  .order = O::Last,
                  .hidden = true}};
-  m.dataFiles = {{"en2", "EN15912main", "filename", 178, 178, 37, nullptr}};
+  m.dataFiles = {{"en2", "EN15912main", "filename", 178, 178, 37, &registerEn1591Record}};
   // The standard flange picker hands a pick to the holder window and the
   // body panel's g1, reads the gasket panel and runs the main window's dimloader.
   m.pickerTargets = {
