@@ -101,13 +101,15 @@ class EN15912gasket : public En1591Panel {
   Q_INVOKABLE void killgasketdata();
   Q_INVOKABLE void clrstdgasket();
   Q_INVOKABLE void selgasket();
-  // The file manager's calls after a read; the creep, bGe and data-source
-  // options carry no layout of their own here.
-  Q_INVOKABLE void Optgc_Click() {}
-  Q_INVOKABLE void Optpqr_Click() {}
-  Q_INVOKABLE void Option13_Click() {}
-  Q_INVOKABLE void Option14_Click() {}
-  Q_INVOKABLE void Option21_Click() {}
+  Q_INVOKABLE void Optgc_Click();
+  Q_INVOKABLE void Optpqr_Click();
+  Q_INVOKABLE void Option13_Click();
+  Q_INVOKABLE void Option14_Click();
+  Q_INVOKABLE void Option21_Click();
+  Q_INVOKABLE void Option22_Click();
+  Q_INVOKABLE void nogasketdata();
+  void chooseTable(int table);
+  void pickRow(int table);
 
   QGroupBox *Frame1, *Frame9, *Frame10, *Frameringtype, *Frameglist;
   kit::OptionButton *Optflat, *Optsw, *Optrtj, *Optoval, *Optoct, *Optgc, *Optpqr, *Option13, *Option14, *Option15,
@@ -116,6 +118,7 @@ class EN15912gasket : public En1591Panel {
       *gemod0, *gemod1, *gk1, *gmi, *ggc0, *ggc1, *ggc2, *Textalg, *Texttg;
   QLabel *gastype, *gtype, *Labelgasdesc, *leavedata, *Label90;
   QPushButton* Communlock;
+  kit::ListBox* Listg[6];  // Listg91 .. Listg96
   // Mailboxes dimloader fills from the holder.
   QLabel *gasket1621id, *gasket1621od, *gasketswid, *gasketswod, *gasketrtjdia, *gasketrtjw, *facefdrf, *facefdrtj,
       *b165rtjgroovef, *b165rtjringc, *b165rtjringb, *b165rtjringh, *b165egrv;

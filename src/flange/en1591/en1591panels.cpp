@@ -11,6 +11,7 @@
 #include "app/entrycheck.h"
 #include "app/valuedisplay.h"
 #include "flange/en1591/en1591.h"
+#include "flange/en1591/gaskettablescalc.h"
 #include "kit/format.h"
 #include "kit/twips.h"
 #include "kit/ui/builder.h"
@@ -452,14 +453,19 @@ EN15912gasket::EN15912gasket() : En1591Panel(QString::fromLatin1(kName)) {
       {"Option22", Kind::Option, "Yes", 60, 240, 780, 255, {.in = "Frame16"}, &Option22},
       {"Option21", Kind::Option, "No", 60, 480, 780, 255, {.in = "Frame16", .checked = true}, &Option21},
       // Table choice: lies beyond the visible width until shown.
-      {"Frame10", Kind::Frame, "ENV 1591-2 gasket tables", 6000, 2520, 3615, 2295, {.hidden = true}, &Frame10},
-      {"Option19", Kind::Option, "Table 1", 120, 240, 3300, 255, {.in = "Frame10"}, &Option19},
-      {"Option15", Kind::Option, "Table 2", 120, 540, 3300, 255, {.in = "Frame10"}, &Option15},
-      {"Option16", Kind::Option, "Table 3", 120, 840, 3300, 255, {.in = "Frame10"}, &Option16},
-      {"Option17", Kind::Option, "Table 4", 120, 1140, 3300, 255, {.in = "Frame10"}, &Option17},
-      {"Option18", Kind::Option, "Table 5", 120, 1440, 3300, 255, {.in = "Frame10"}, &Option18},
-      {"Option20", Kind::Option, "Table 6", 120, 1740, 3300, 255, {.in = "Frame10"}, &Option20},
-      {"Frameglist", Kind::Frame, "Gasket list", 6000, 5000, 3615, 2295, {.hidden = true}, &Frameglist},
+      {"Frame10", Kind::Frame, "Gasket type", 6000, 2520, 3615, 2295, {.back = 0xC0C0C0, .hidden = true}, &Frame10},
+      {"Option19", Kind::Option, "Table 1: Non-metallic flat and with                   metal insert", 120, 240, 3300,
+       255, {.in = "Frame10", .pointSize = 7}, &Option19},
+      {"Option15", Kind::Option, "Table 2: Grooved soft layer both sides", 120, 510, 3300, 255, {.in = "Frame10"},
+       &Option15},
+      {"Option16", Kind::Option, "Table 3: Spiral wound with soft filler", 120, 780, 3300, 255, {.in = "Frame10"},
+       &Option16},
+      {"Option17", Kind::Option, "Table 4: Solid metal section", 120, 1050, 3300, 255, {.in = "Frame10"}, &Option17},
+      {"Option18", Kind::Option, "Table 5: Covered metal jacketed", 120, 1320, 3300, 255, {.in = "Frame10"},
+       &Option18},
+      {"Option20", Kind::Option, "Table 6: Metal jacketed", 120, 1590, 3300, 255, {.in = "Frame10"}, &Option20},
+      {"Frameglist", Kind::Frame, "Description and Temp. range (deg C) ", 6000, 5000, 3615, 2175,
+       {.back = 0xC0C0C0, .hidden = true}, &Frameglist},
       {"leavedata", Kind::Label, "", 10000, 120, 1000, 255, {.accessible = "leavedata", .hidden = true}, &leavedata},
   });
   buildFieldRows(this, {
@@ -479,15 +485,46 @@ EN15912gasket::EN15912gasket() : En1591Panel(QString::fromLatin1(kName)) {
       {"gemod1", "Compressive Young's mod. E1", "(MPa)", 4980, nullptr, &gemod1},
       {"gk1", "Rate of change of E0, K1", "(no units)", 5280, nullptr, &gk1, "Label33"},
       {"gmi", "Gasket compr. factor   mI", "(no units)", 5580, nullptr, &gmi, "Label34"},
-      {"ggc0", "Creep factor gC0", "(no units)", 5880, nullptr, &ggc0, "Label35"},
-      {"ggc1", "Creep factor gC1", "(no units)", 6180, nullptr, &ggc1},
-      {"ggc2", "Creep factor gC2", "(no units)", 6480, nullptr, &ggc2},
-      {"Textalg", "Expansion coeff         alG", "per deg.C", 6780,
+      {"Textalg", "Expansion coeff         alG", "per deg.C", 6480,
        "It is normal practice to ignore thermal expansion in non metallic gaskets <=5mm thk.", &Textalg, "Label39"},
-      {"Texttg", "Design temp.              Tg", "deg. C", 7080,
+      {"Texttg", "Design temp.              Tg", "deg. C", 6780,
        "It is normal practice to ignore thermal expansion in non metallic gaskets <=5mm thk.", &Texttg, "Label42"},
   }, 960, 3240, 4400);
   Label90 = kit::build<QLabel>(this, {"Label90", Kind::Label, "deg.", 4200, 2850, 500, 255});
+  // The three creep values side by side under one heading (gC or PQR).
+  kit::build(this, {
+      {"Label35", Kind::Label, "Creep factor                            gC0      gC1        gC2", 960, 5880, 3800,
+       255},
+      {"ggc0", Kind::Field, "0", 2520, 6150, 660, 285, {.accessible = "Creep factor 0", .align = Qt::AlignHCenter},
+       &ggc0},
+      {"ggc1", Kind::Field, "0", 3240, 6150, 660, 285, {.accessible = "Creep factor 1", .align = Qt::AlignHCenter},
+       &ggc1},
+      {"ggc2", Kind::Field, "0", 3960, 6150, 660, 285, {.accessible = "Creep factor 2", .align = Qt::AlignHCenter},
+       &ggc2},
+      {"", Kind::Label, "(no units)", 960, 6180, 1400, 255},
+  });
+  kit::RowList lists;
+  for (int t = 0; t < 6; ++t)
+    lists.add(QStringLiteral("Listg9%1").arg(t + 1), Kind::List, QString(), 120, 240, 2600, 1800,
+              {.in = "Frameglist"}, QStringLiteral("Gasket table %1 rows").arg(t + 1), &Listg[t]);
+  lists.add(QStringLiteral("Command12"), Kind::Button, QStringLiteral("Hide"), 2760, 240, 735, 375,
+            {.in = "Frameglist"});
+  lists.add(QStringLiteral("hide"), Kind::Button, QStringLiteral("Hide"), 2760, 1920, 735, 285, {.in = "Frame10"});
+  lists.build(this);
+  connect(findChild<QPushButton*>(QStringLiteral("Command12")), &QPushButton::clicked, Frameglist, &QWidget::hide);
+  connect(findChild<QPushButton*>(QStringLiteral("hide")), &QPushButton::clicked, Frame10, &QWidget::hide);
+  kit::OptionButton* const tableOptions[6] = {Option19, Option15, Option16, Option17, Option18, Option20};
+  for (int t = 0; t < 6; ++t) {
+    Listg[t]->hide();
+    connect(tableOptions[t], &kit::OptionButton::Click, this, [this, t] { chooseTable(t + 1); });
+    connect(Listg[t], &QListWidget::itemClicked, this, [this, t] { pickRow(t + 1); });
+  }
+  connect(Option13, &kit::OptionButton::Click, this, &EN15912gasket::Option13_Click);
+  connect(Option14, &kit::OptionButton::Click, this, &EN15912gasket::Option14_Click);
+  connect(Optgc, &kit::OptionButton::Click, this, &EN15912gasket::Optgc_Click);
+  connect(Optpqr, &kit::OptionButton::Click, this, &EN15912gasket::Optpqr_Click);
+  connect(Option21, &kit::OptionButton::Click, this, &EN15912gasket::Option21_Click);
+  connect(Option22, &kit::OptionButton::Click, this, &EN15912gasket::Option22_Click);
   const struct { const char* name; QLabel** slot; } boxes[] = {
       {"gasket1621id", &gasket1621id}, {"gasket1621od", &gasket1621od}, {"gasketswid", &gasketswid},
       {"gasketswod", &gasketswod},     {"gasketrtjdia", &gasketrtjdia}, {"gasketrtjw", &gasketrtjw},
@@ -648,6 +685,72 @@ void EN15912gasket::Optrtj_Click() {
   if (holder && holder->value("codis") == QLatin1String("165")) Textphig->setText(QStringLiteral("23"));
   // The face radius is half the ring width.
   Textr2->setText(num(num(gasketrtjw) / 2));
+}
+
+void EN15912gasket::nogasketdata() {
+  for (auto* o : {Option19, Option15, Option16, Option17, Option18, Option20}) o->setValue(false);
+  Labelgasdesc->setText(QStringLiteral("None selected"));
+}
+
+void EN15912gasket::Option13_Click() {
+  Frame10->show();
+  Frame10->raise();
+  for (auto* o : {Option19, Option15, Option16, Option17, Option18, Option20}) o->setValue(false);
+  leavedata->setText(QStringLiteral("write"));
+}
+
+void EN15912gasket::Option14_Click() {
+  Frame10->hide();
+  leavedata->setText(QStringLiteral("write"));
+}
+
+void EN15912gasket::chooseTable(int table) {
+  for (int t = 0; t < 6; ++t) Listg[t]->setVisible(t == table - 1);
+  // Emptied first: choosing a table again lists it once.
+  Listg[table - 1]->clear();
+  Listg[table - 1]->addItems(en1591::gasketTableRows(table));
+  Frame10->hide();
+  Frameglist->show();
+  Frameglist->raise();
+}
+
+void EN15912gasket::pickRow(int table) {
+  auto* item = Listg[table - 1]->currentItem();
+  if (!item) return;
+  const en1591::GasketPick p = en1591::readGasketRow(item->text());
+  gtype->setText(QString::number(table));
+  const std::pair<QLineEdit*, const QString*> values[] = {
+      {Texttg, &p.tg}, {gq0min, &p.q0min}, {gqmax1, &p.qmax1}, {gemod1, &p.e1}, {gk1, &p.k1},
+      {gmi, &p.mi},    {ggc1, &p.gc1},     {gemod0, &p.e0},    {ggc0, &p.gc0},  {gqmax0, &p.qmax0}};
+  for (const auto& [field, value] : values) field->setText(*value);
+  Frameglist->hide();
+  Labelgasdesc->setText(p.desc);
+  // Any all-blank row is a separator: nothing taken.
+  if (p.separator) nogasketdata();
+  if (table <= 5) ggc2->setText(ggc0->text());
+}
+
+void EN15912gasket::Optgc_Click() {
+  label("Label35")->setText(QStringLiteral("Creep factor                            gC0      gC1        gC2"));
+}
+
+void EN15912gasket::Optpqr_Click() {
+  label("Label35")->setText(QStringLiteral("Creep factor                           PQR0    PQR1     PQR2"));
+}
+
+void EN15912gasket::Option22_Click() {
+  label("Label62")->setText(QStringLiteral("Eff. gasket width           bGe"));
+  label("Label62")->show();
+  Label90->clear();
+  Textphig->show();
+  Textphig->setText(QStringLiteral("0"));
+}
+
+void EN15912gasket::Option21_Click() {
+  label("Label62")->clear();
+  Label90->clear();
+  label("Label62")->hide();
+  Textphig->hide();
 }
 
 void EN15912gasket::Optoval_Click() {

@@ -102,6 +102,8 @@ void registerEn1591Record() {
   // 5. and 6. Gasket texts, captions and options (the spiral-wound option without its layout).
   for (int n : {54, 55, 56, 58, 59, 60, 61, 62, 63, 64, 65, 66, 67, 68, 69, 70, 72, 73, 74, 75, 76}) a.push_back(put(n));
   for (int n : {77, 78, 79, 80, 81, 82, 83, 84, 85, 86, 87, 88, 89, 90}) a.push_back(put(n));
+  // A fixed bGe ("Yes") empties its field as it is chosen: the saved width goes back.
+  a.push_back(put(73));
   a.push_back(call([](Load& l) {
     auto* g = kit::form<EN15912gasket>();
     const QSignalBlocker quiet(g->Optsw);

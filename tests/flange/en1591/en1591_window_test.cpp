@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include "flange/en1591/en1591.h"
+#include "flange/en1591/gaskettablescalc.h"
 #include "kit/format.h"
 #include "kit/ui/controls.h"
 #include "kit/val.h"
@@ -298,6 +299,88 @@ TEST_F(En1591Window, RingJointFromAStandardB165Flange) {
   EXPECT_EQ(gasket->gastype->text(), "Type 1");
   EXPECT_EQ(gasket->Texteg->text(), "0.0");
   EXPECT_TRUE(gasket->findChild<QWidget*>(QStringLiteral("Frame16"))->isEnabled());
+}
+
+}  // namespace
+
+namespace {
+
+struct GasketPickCase {
+  int table;
+  const char* desc;
+  const char* temp;
+  std::vector<std::pair<const char*, const char*>> want;  // field, text
+};
+
+// Rows picked from the built-in ENV 1591-2 tables through the panel.
+TEST_F(En1591Window, GasketTablePicks) {
+  const GasketPickCase cases[] = {
+      {1, "Rubber only", "100",
+       {{"gq0min", "0.5"}, {"gqmax1", "18"}, {"gemod1", "200"}, {"gk1", "10"}, {"gmi", "0.9"}, {"gtype", "1"}}},
+      {4, "Steel (soft)", "500",
+       {{"gq0min", "200"}, {"gqmax1", "140"}, {"gemod1", "165000"}, {"ggc1", "0.7"}, {"gqmax0", "440"}}},
+      {1, "Exp. graphite, no insert", "100",
+       {{"gemod1", "1"}, {"gemod0", "1"}, {"gk1", "26"}, {"ggc0", "1"}, {"ggc2", "1"}}},
+      {1, "Exp.graphite+adh. metal", "300", {{"gq0min", "10"}}},
+      {2, "PTFE on st. steel", "300", {{"gk1", "0"}}},
+      {1, "Fibre w/ binder <1mm", "0", {{"ggc1", "0"}, {"ggc0", "0"}, {"ggc2", "0"}}},
+  };
+  testkit::click(m->Commgasket);
+  testkit::click(gasket->Optflat);
+  kit::OptionButton* const options[6] = {gasket->Option19, gasket->Option15, gasket->Option16,
+                                         gasket->Option17, gasket->Option18, gasket->Option20};
+  for (const auto& c : cases) {
+    testkit::click(gasket->Option14);  // the data source chosen afresh shows the tables
+    testkit::click(gasket->Option13);
+    testkit::click(options[c.table - 1]);
+    QListWidget* list = gasket->Listg[c.table - 1];
+    int row = -1;
+    for (int r = 0; r < list->count(); ++r)
+      if (list->item(r)->text().left(26).trimmed() == QLatin1String(c.desc) &&
+          list->item(r)->text().mid(25, 6).trimmed() == QLatin1String(c.temp))
+        row = r;
+    ASSERT_GE(row, 0) << c.desc;
+    testkit::clickRow(list, row);
+    EXPECT_EQ(gasket->Labelgasdesc->text().trimmed(), c.desc);
+    EXPECT_EQ(gasket->Texttg->text(), c.temp);
+    for (const auto& [field, text] : c.want) {
+      QWidget* w = gasket->findChild<QWidget*>(QString::fromLatin1(field));
+      const QString shown = qobject_cast<QLineEdit*>(w) ? qobject_cast<QLineEdit*>(w)->text()
+                                                         : qobject_cast<QLabel*>(w)->text();
+      EXPECT_EQ(shown, text) << c.desc << " " << field;
+    }
+  }
+}
+
+TEST_F(En1591Window, GasketTablesByKindAndSeparators) {
+  EXPECT_EQ(en1591::gasketTableRows(1).size(), 31 + 9);
+  EXPECT_EQ(en1591::gasketTableRows(2).size(), 30 + 5);
+  EXPECT_EQ(en1591::gasketTableRows(3).size(), 18 + 3);
+  EXPECT_EQ(en1591::gasketTableRows(4).size(), 39 + 7);
+  EXPECT_EQ(en1591::gasketTableRows(5).size(), 32 + 6);
+  EXPECT_EQ(en1591::gasketTableRows(6).size(), 38 + 6);
+  testkit::click(m->Commgasket);
+  testkit::click(gasket->Optrtj);
+  for (auto* o : {gasket->Option19, gasket->Option15, gasket->Option16, gasket->Option18, gasket->Option20})
+    EXPECT_FALSE(o->isEnabled());
+  EXPECT_TRUE(gasket->Option17->isEnabled());
+  testkit::click(gasket->Optflat);
+  EXPECT_FALSE(gasket->Option16->isEnabled());
+  // Every all-blank row of Table 6 (the two-blank one too) takes nothing.
+  testkit::click(gasket->Option13);
+  testkit::click(gasket->Option20);
+  QListWidget* list = gasket->Listg[5];
+  EXPECT_EQ(list->count(), 44);  // chosen once or twice, listed once
+  for (int r = 0; r < list->count(); ++r) {
+    if (!list->item(r)->text().trimmed().isEmpty()) continue;
+    testkit::click(gasket->Option14);
+    testkit::click(gasket->Option13);
+    testkit::click(gasket->Option20);
+    testkit::clickRow(list, r);
+    EXPECT_EQ(gasket->Labelgasdesc->text(), "None selected") << r;
+    EXPECT_EQ(gasket->gq0min->text(), "0") << r;
+    EXPECT_FALSE(gasket->Option20->isChecked()) << r;
+  }
 }
 
 }  // namespace
