@@ -174,6 +174,7 @@ class EN15912main : public kit::Form {
   void Optstd_Click();
   void Optuser_Click();
   void Commexec_Click();
+  void Commhelp_Click();
   void Commread_Click();
   void Commwrite_Click();
   void commcheck_Click();

@@ -11,6 +11,8 @@
 #include "app/valuedisplay.h"
 #include "datafiles/filemanager.h"
 #include "flange/en1591/en1591.h"
+#include "flange/en1591/en1591help.h"
+#include "app/formmain.h"
 #include "kit/canvas.h"
 #include "kit/format.h"
 #include "kit/ui/builder.h"
@@ -210,6 +212,7 @@ EN15912main::EN15912main() : kit::Form(QString::fromLatin1(kName)) {
   connect(commcheck, &QPushButton::clicked, this, &EN15912main::commcheck_Click);
   connect(Commread, &QPushButton::clicked, this, &EN15912main::Commread_Click);
   connect(Commwrite, &QPushButton::clicked, this, &EN15912main::Commwrite_Click);
+  connect(Commhelp, &QPushButton::clicked, this, &EN15912main::Commhelp_Click);
   connect(Commcalc, &QPushButton::clicked, this, [this] { kit::showCalculatorBeside(this); });
   connect(Optstd, &kit::OptionButton::Click, this, &EN15912main::Optstd_Click);
   connect(Optuser, &kit::OptionButton::Click, this, &EN15912main::Optuser_Click);
@@ -379,6 +382,16 @@ void EN15912main::commcheck_Click() {
   auto* c = kit::form<check>();
   c->show();
   c->raise();
+}
+
+void EN15912main::Commhelp_Click() {
+  auto* notes = kit::form<EN1591notes>();
+  auto* menu = kit::Forms::find<formmain>();
+  // The developer's code uncovers the three option frames at the bottom.
+  const bool developer = menu && menu->devcode() == QLatin1String(EN1591notes::kDeveloperCode);
+  notes->setHeightTwips(developer ? 8475 : 7800);
+  notes->show();
+  notes->raise();
 }
 
 void EN15912main::Commread_Click() { Filemanager::open(QStringLiteral("en2"), false); }

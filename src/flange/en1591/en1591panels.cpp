@@ -11,6 +11,7 @@
 #include "app/entrycheck.h"
 #include "app/valuedisplay.h"
 #include "flange/en1591/en1591.h"
+#include "flange/en1591/en1591help.h"
 #include "flange/en1591/gaskettablescalc.h"
 #include "kit/format.h"
 #include "kit/twips.h"
@@ -56,12 +57,12 @@ struct FieldRow {
 };
 
 void buildFieldRows(QWidget* parent, std::initializer_list<FieldRow> rows, int promptLeft = 480,
-                    int fieldLeft = 2280, int unitLeft = 3600) {
+                    int fieldLeft = 2280, int unitLeft = 3600, int fieldWidth = 1100) {
   kit::RowList list;
   for (const auto& r : rows) {
     list.add(QString::fromLatin1(r.promptName), Kind::Label, QString::fromLatin1(r.prompt), promptLeft, r.top + 30, fieldLeft - promptLeft - 60,
              255, {.prompts = r.name});
-    list.add(QString::fromLatin1(r.name), Kind::Field, QStringLiteral("0"), fieldLeft, r.top, 1100, 285,
+    list.add(QString::fromLatin1(r.name), Kind::Field, QStringLiteral("0"), fieldLeft, r.top, fieldWidth, 285,
              {.tip = r.tip, .align = Qt::AlignHCenter}, {}, r.slot);
     if (r.unit)
       list.add(QString(), Kind::Label, QString::fromLatin1(r.unit), unitLeft, r.top + 30, 1000, 255);
@@ -478,30 +479,37 @@ EN15912gasket::EN15912gasket() : En1591Panel(QString::fromLatin1(kName)) {
       {"fmax", "Groove width at face    Fmax", nullptr, 3120, nullptr, &fmax, "Label105"},
       {"egrv", "Groove depth               Egrv", nullptr, 3420, nullptr, &egrv, "Label106"},
       {"gq0min", "Min compr. load        gQ0min", "MPa", 3780, nullptr, &gq0min, "Label64"},
-      {"gqmax0", "Max.compr. stress Qmax0 (MPa)", nullptr, 4080, "Maximum allowed compressive stress, any condition",
-       &gqmax0, "Label31"},
-      {"gqmax1", "Max.compr. stress Qmax1 (MPa)", nullptr, 4380, nullptr, &gqmax1},
-      {"gemod0", "Compressive Young's mod. E0", "(MPa)", 4680, nullptr, &gemod0, "Label32"},
-      {"gemod1", "Compressive Young's mod. E1", "(MPa)", 4980, nullptr, &gemod1},
       {"gk1", "Rate of change of E0, K1", "(no units)", 5280, nullptr, &gk1, "Label33"},
       {"gmi", "Gasket compr. factor   mI", "(no units)", 5580, nullptr, &gmi, "Label34"},
       {"Textalg", "Expansion coeff         alG", "per deg.C", 6480,
        "It is normal practice to ignore thermal expansion in non metallic gaskets <=5mm thk.", &Textalg, "Label39"},
       {"Texttg", "Design temp.              Tg", "deg. C", 6780,
        "It is normal practice to ignore thermal expansion in non metallic gaskets <=5mm thk.", &Texttg, "Label42"},
-  }, 960, 3240, 4400);
+  }, 960, 3240, 4080, 780);
   Label90 = kit::build<QLabel>(this, {"Label90", Kind::Label, "deg.", 4200, 2850, 500, 255});
-  // The three creep values side by side under one heading (gC or PQR).
+  // Pairs and the three creep values side by side under one heading each.
   kit::build(this, {
+      {"Label31", Kind::Label, "Max.compr. stress  (MPa)           Qmax0       Qmax1", 960, 4080, 3800, 255,
+       {.tip = "Maximum allowed compressive stress, any condition"}},
+      {"gqmax0", Kind::Field, "0", 2520, 4350, 780, 285, {.accessible = "Max. compr. stress Qmax0", .align = Qt::AlignHCenter},
+       &gqmax0},
+      {"gqmax1", Kind::Field, "0", 3420, 4350, 780, 285, {.accessible = "Max. compr. stress Qmax1", .align = Qt::AlignHCenter},
+       &gqmax1},
+      {"Label32", Kind::Label, "Compressive Young's mod.          E0               E1", 960, 4680, 3800, 255},
+      {"gemod0", Kind::Field, "0", 2520, 4950, 780, 285, {.accessible = "Compressive Young's mod. E0", .align = Qt::AlignHCenter},
+       &gemod0},
+      {"gemod1", Kind::Field, "0", 3420, 4950, 780, 285, {.accessible = "Compressive Young's mod. E1", .align = Qt::AlignHCenter},
+       &gemod1},
+      {"", Kind::Label, "(MPa)", 4260, 4980, 560, 255},
       {"Label35", Kind::Label, "Creep factor                            gC0      gC1        gC2", 960, 5880, 3800,
        255},
-      {"ggc0", Kind::Field, "0", 2520, 6150, 660, 285, {.accessible = "Creep factor 0", .align = Qt::AlignHCenter},
+      {"ggc0", Kind::Field, "0", 2520, 6150, 600, 285, {.accessible = "Creep factor 0", .align = Qt::AlignHCenter},
        &ggc0},
-      {"ggc1", Kind::Field, "0", 3240, 6150, 660, 285, {.accessible = "Creep factor 1", .align = Qt::AlignHCenter},
+      {"ggc1", Kind::Field, "0", 3180, 6150, 600, 285, {.accessible = "Creep factor 1", .align = Qt::AlignHCenter},
        &ggc1},
-      {"ggc2", Kind::Field, "0", 3960, 6150, 660, 285, {.accessible = "Creep factor 2", .align = Qt::AlignHCenter},
+      {"ggc2", Kind::Field, "0", 3840, 6150, 600, 285, {.accessible = "Creep factor 2", .align = Qt::AlignHCenter},
        &ggc2},
-      {"", Kind::Label, "(no units)", 960, 6180, 1400, 255},
+      {"", Kind::Label, "(no units)", 960, 6180, 1400, 255, {.pointSize = 7}},
   });
   kit::RowList lists;
   for (int t = 0; t < 6; ++t)
@@ -859,6 +867,11 @@ EN15912setup::EN15912setup() : En1591Panel(QString::fromLatin1(kName)) {
       {"Label11", Kind::Label, "Default value is 50000, this may be varied.", 360, 6960, 3600, 255},
   });
   for (QLineEdit* f : {Textcfac, anglephi, iterlimit}) numeric(f);
+  connect(Command16, &QPushButton::clicked, this, [] {
+    auto* h = kit::form<EN1591factorchelp>();
+    h->show();
+    h->raise();
+  });
   // The ambient temperature is never below 0 deg C, the lowest gasket table temperature.
   connect(Textambt, &QLineEdit::textChanged, this, [this] {
     if (app::checknumber(Textambt) && kit::Val(Textambt->text()) < 0) Textambt->setText(QStringLiteral("0"));

@@ -3,6 +3,7 @@
 // hand-over targets.
 #include "app/modulemanifest.h"
 #include "flange/en1591/en1591.h"
+#include "flange/en1591/en1591help.h"
 
 void registerEn1591Module() {
   using C = app::ModuleRow::Column;
@@ -11,7 +12,7 @@ void registerEn1591Module() {
   m.name = "en1591";
   m.windows = {app::window<EN15912main>(),   app::window<EN15912body>(),  app::window<EN15912bolts>(),
                app::window<EN15912gasket>(), app::window<EN15912loads>(), app::window<EN15912setup>(),
-               app::window<EN15912tranfile>()};
+               app::window<EN15912tranfile>(), app::window<EN1591notes>(),   app::window<EN1591factorchelp>()};
   m.menuRows = {{.column = C::Left,
                  .position = 13,
                  .button = "Command35",

@@ -14,6 +14,9 @@
 
 #include "flange/en1591/en1591.h"
 #include "flange/en1591/gaskettablescalc.h"
+#include "flange/en1591/en1591help.h"
+#include "flange/input/flghelpfile.h"
+#include <QTabWidget>
 #include "kit/format.h"
 #include "kit/ui/controls.h"
 #include "kit/val.h"
@@ -234,6 +237,10 @@ TEST_F(En1591Window, PicturesOfTheWindowAndPanels) {
   testkit::savePng(body, QStringLiteral("en1591_body"));
   testkit::click(m->Commbolts);
   testkit::savePng(m, QStringLiteral("en1591_main_bolts"));
+  auto* bolts = kit::Forms::find<EN15912bolts>();
+  testkit::click(bolts->Option11);
+  testkit::savePng(bolts, QStringLiteral("en1591_bolts"));
+  EXPECT_TRUE(testkit::cutOffLabels(bolts).isEmpty()) << testkit::cutOffLabels(bolts).join(", ").toStdString();
   testkit::click(m->Commgasket);
   testkit::click(gasket->Optrtj);
   testkit::savePng(m, QStringLiteral("en1591_main_rtj"));
@@ -381,6 +388,52 @@ TEST_F(En1591Window, GasketTablesByKindAndSeparators) {
     EXPECT_EQ(gasket->gq0min->text(), "0") << r;
     EXPECT_FALSE(gasket->Option20->isChecked()) << r;
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(En1591Window, HelpWindows) {
+  testkit::click(m->Commhelp);
+  testkit::click(m->Commhelp);
+  auto* notes = kit::Forms::find<EN1591notes>();
+  ASSERT_NE(notes, nullptr);
+  EXPECT_TRUE(notes->isVisible());
+  EXPECT_EQ(notes->heightTwips(), 7800);
+  EXPECT_EQ(notes->SSTab1->count(), 10);
+  EXPECT_EQ(notes->SSTab1->tabText(3), "Quick Start");
+  EXPECT_TRUE(notes->optdisable->isChecked());
+  testkit::click(notes->Command2);
+  auto* card = kit::Forms::find<flghelpfile>();
+  ASSERT_NE(card, nullptr);
+  EXPECT_EQ(card->from(), "en1");
+  testkit::click(notes->Command1);
+  EXPECT_FALSE(notes->isVisible());
+
+  testkit::click(m->Commsetup);
+  testkit::click(setup->Command16);
+  auto* c = kit::Forms::find<EN1591factorchelp>();
+  ASSERT_NE(c, nullptr);
+  QStringList texts;
+  for (const char* n : {"Label3", "Label4", "Label5"})
+    texts << c->findChild<QLabel*>(QString::fromLatin1(n))->text().left(9);
+  EXPECT_EQ(texts, (QStringList{"C = 1.00 ", "C = 1.333", "C = 0.00 "}));
+  testkit::click(c->Command1);
+  testkit::flushDeletes();
+  EXPECT_FALSE(kit::Forms::isLoaded(EN1591factorchelp::kName));
+}
+
+TEST_F(En1591Window, PicturesOfTheHelpWindows) {
+  testkit::click(m->Commhelp);
+  auto* notes = kit::Forms::find<EN1591notes>();
+  notes->SSTab1->setCurrentIndex(3);
+  testkit::savePng(notes, QStringLiteral("en1591_notes_quickstart"));
+  testkit::click(m->Commsetup);
+  testkit::click(setup->Command16);
+  auto* c = kit::Forms::find<EN1591factorchelp>();
+  testkit::savePng(c, QStringLiteral("en1591_factorc"));
+  EXPECT_TRUE(testkit::cutOffLabels(c).isEmpty()) << testkit::cutOffLabels(c).join(", ").toStdString();
 }
 
 }  // namespace
