@@ -295,7 +295,7 @@ EN15912bolts::EN15912bolts() : En1591Panel(QString::fromLatin1(kName)) {
       {"Textfb1", "Allow. stress hot       fB1", "MPa", 6960, nullptr, &Textfb1},
       {"Textalb", "Expansion coeff      alB", "per deg C.", 7215, nullptr, &Textalb},
       {"Texttb", "Design temp.           Tb", "deg C.", 7515, nullptr, &Texttb},
-  }, 240, 2040, 3120);
+  }, 120, 2040, 3120);
   Label19 = findChild<QLabel*>(QStringLiteral("Label19"));
   Label21 = findChild<QLabel*>(QStringLiteral("Label21"));
   kit::build(this, {
