@@ -17,6 +17,7 @@
 #include "kit/ui/controls.h"
 #include "tables/standard/flangeb165.h"
 #include "tables/standard/stdtablescalc.h"
+#include "en1591_fixture.h"
 #include "testkit.h"
 
 namespace {
@@ -40,20 +41,7 @@ class En1591Record : public testing::Test {
     f->window()->show();
     testkit::type(f, t);
   }
-  void pickB165(int klass, const QString& nps) {
-    auto* p = kit::Forms::find<flangeb165>();
-    ASSERT_NE(p, nullptr);
-    testkit::click(p->findChild<QWidget*>(QStringLiteral("Optlistb165")));
-    QListWidget* list = p->list(stdtables::FlangeTable::B165);
-    const QRegularExpression want(QStringLiteral("B16\\.5\\s+%1\\s+%2\\s").arg(klass).arg(nps));
-    for (int r = 0; r < list->count(); ++r)
-      if (want.match(list->item(r)->text()).hasMatch()) {
-        testkit::clickRow(list, r);
-        testkit::flushDeletes();
-        return;
-      }
-    FAIL() << "no row";
-  }
+  static void pickB165(int klass, const QString& nps) { en1591test::pickB165(klass, nps); }
   QByteArray save(const QString& name) {
     const QString path = dir + "/" + name;
     EXPECT_TRUE(datafiles::saveRecord(*rec, path).ok);

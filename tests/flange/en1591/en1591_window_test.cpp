@@ -23,6 +23,7 @@
 #include "kit/ui/picturebox.h"
 #include "tables/standard/flangeb165.h"
 #include "tables/standard/stdtablescalc.h"
+#include "en1591_fixture.h"
 #include "testkit.h"
 
 namespace {
@@ -46,20 +47,7 @@ class En1591Window : public testing::Test {
   }
   QString lastMessage() { return testkit::messages().empty() ? QString() : testkit::messages().back().text; }
   // The standard flange row of the ASME B16.5 list for a class and a nominal size.
-  void pickB165(int klass, const QString& nps) {
-    auto* p = kit::Forms::find<flangeb165>();
-    ASSERT_NE(p, nullptr);
-    testkit::click(p->findChild<QWidget*>(QStringLiteral("Optlistb165")));
-    QListWidget* list = p->list(stdtables::FlangeTable::B165);
-    const QRegularExpression want(QStringLiteral("B16\\.5\\s+%1\\s+%2\\s").arg(klass).arg(nps));
-    for (int r = 0; r < list->count(); ++r)
-      if (want.match(list->item(r)->text()).hasMatch()) {
-        testkit::clickRow(list, r);
-        testkit::flushDeletes();
-        return;
-      }
-    FAIL() << "no row for class " << klass << " NPS " << nps.toStdString();
-  }
+  static void pickB165(int klass, const QString& nps) { en1591test::pickB165(klass, nps); }
   void standardFlat() {
     testkit::click(m->Commgasket);
     testkit::click(gasket->Optflat);
