@@ -1,12 +1,18 @@
-// The EN 1591 flange module's manifest. Its windows are not in the program
-// yet: the menu row (built, never shown) opens the stand-in.
+// The EN 1591 flange module's manifest: the main window, its five input
+// panels and the standard flange holder, the en2 data file and the picker's
+// hand-over targets.
 #include "app/modulemanifest.h"
+#include "flange/en1591/en1591.h"
+#include "flange/en1591/en1591help.h"
 
 void registerEn1591Module() {
   using C = app::ModuleRow::Column;
   using O = app::ModuleRow::Order;
   app::ModuleSpec m;
   m.name = "en1591";
+  m.windows = {app::window<EN15912main>(),   app::window<EN15912body>(),  app::window<EN15912bolts>(),
+               app::window<EN15912gasket>(), app::window<EN15912loads>(), app::window<EN15912setup>(),
+               app::window<EN15912tranfile>(), app::window<EN1591notes>(),   app::window<EN1591factorchelp>()};
   m.menuRows = {{.column = C::Left,
                  .position = 13,
                  .button = "Command35",
@@ -20,7 +26,7 @@ void registerEn1591Module() {
                  .title = "Flange design to EN-1591",
                  .order = O::Last,
                  .hidden = true}};
-  m.dataFiles = {{"en2", "EN15912main", "filename", 178, 178, 37, nullptr}};
+  m.dataFiles = {{"en2", "EN15912main", "filename", 178, 178, 37, &registerEn1591Record}};
   // The standard flange picker hands a pick to the holder window and the
   // body panel's g1, reads the gasket panel and runs the main window's dimloader.
   m.pickerTargets = {

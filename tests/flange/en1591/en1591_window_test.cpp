@@ -1,0 +1,427 @@
+// The EN 1591 input windows driven as a user does: the main window's panel
+// buttons and dimension source, typed entries with their checks, and a
+// standard flange taken from the picker and completed from a typed e1.
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+
+#include "flange/en1591/en1591.h"
+#include "flange/en1591/gaskettablescalc.h"
+#include "flange/en1591/en1591help.h"
+#include "flange/input/flghelpfile.h"
+#include <QTabWidget>
+#include "kit/format.h"
+#include "kit/ui/controls.h"
+#include "kit/val.h"
+#include "kit/ui/picturebox.h"
+#include "tables/standard/flangeb165.h"
+#include "tables/standard/stdtablescalc.h"
+#include "en1591_fixture.h"
+#include "testkit.h"
+
+namespace {
+
+const QString kInvalid = QStringLiteral("Invalid Data Entry");
+
+class En1591Window : public testing::Test {
+ protected:
+  void SetUp() override {
+    flangeb165::vars() = {};
+    m = kit::form<EN15912main>();
+    m->show();
+    body = kit::Forms::find<EN15912body>();
+    gasket = kit::Forms::find<EN15912gasket>();
+    loads = kit::Forms::find<EN15912loads>();
+    setup = kit::Forms::find<EN15912setup>();
+  }
+  static void type(QLineEdit* f, const QString& text) {
+    f->window()->show();
+    testkit::type(f, text);
+  }
+  QString lastMessage() { return testkit::messages().empty() ? QString() : testkit::messages().back().text; }
+  // The standard flange row of the ASME B16.5 list for a class and a nominal size.
+  static void pickB165(int klass, const QString& nps) { en1591test::pickB165(klass, nps); }
+  void standardFlat() {
+    testkit::click(m->Commgasket);
+    testkit::click(gasket->Optflat);
+    testkit::click(m->Optstd);
+  }
+
+  EN15912main* m = nullptr;
+  EN15912body* body = nullptr;
+  EN15912gasket* gasket = nullptr;
+  EN15912loads* loads = nullptr;
+  EN15912setup* setup = nullptr;
+};
+
+TEST_F(En1591Window, OpensClearedWithTheBodyPanelAndNoSketch) {
+  EXPECT_EQ(m->titl1->text(), "Project / Description:");
+  EXPECT_EQ(m->titl2->text(), "Calculation Details:");
+  EXPECT_EQ(m->filename->text(), "None");
+  EXPECT_EQ(m->Label72->text(), "None");
+  EXPECT_EQ(m->Label73->text(), "0");
+  EXPECT_EQ(m->Label74->text(), "0");
+  EXPECT_EQ(m->stdflg->text(), "");
+  EXPECT_TRUE(body->isVisible());
+  for (auto* p : {m->Picwn, m->Picbolts, m->Picflatgas, m->Picrtjgas, m->Picswgas}) EXPECT_FALSE(p->isVisible());
+  EXPECT_EQ(setup->Textcfac->text(), "0");
+  EXPECT_EQ(setup->Textambt->text(), "0");
+  EXPECT_EQ(setup->iterlimit->text(), "50000");
+  EXPECT_TRUE(setup->Option22->isChecked());
+  EXPECT_EQ(loads->bigN->text(), "0");
+  EXPECT_TRUE(m->Optwn->isChecked());
+  EXPECT_FALSE(m->Optlap->isEnabled());
+}
+
+TEST_F(En1591Window, PanelButtonsBringTheirPanelAndSketch) {
+  testkit::click(m->Commbolts);
+  EXPECT_EQ(m->currentpanel(), "bolts");
+  EXPECT_TRUE(m->Picbolts->isVisible());
+  testkit::click(m->Commloads);  // Loads keeps the sketch shown before it
+  EXPECT_EQ(m->currentpanel(), "loads");
+  EXPECT_TRUE(loads->isVisible());
+  EXPECT_TRUE(m->Picbolts->isVisible());
+  testkit::click(m->Commgasket);
+  testkit::click(gasket->Optrtj);
+  EXPECT_TRUE(m->Picrtjgas->isVisible());
+  EXPECT_FALSE(m->Picbolts->isVisible());
+  testkit::click(m->Commsetup);
+  EXPECT_EQ(setup->leftTwips(), body->leftTwips());
+  EXPECT_EQ(setup->topTwips(), body->topTwips());
+}
+
+TEST_F(En1591Window, StandardWantsAGasketKindFirst) {
+  testkit::click(m->Optstd);
+  EXPECT_EQ(lastMessage(),
+            "You must first define the gasket geometry (Flat or RTJ) in the gasket input area . ");
+  EXPECT_FALSE(m->Optstd->isChecked());
+  EXPECT_EQ(m->currentpanel(), "gasket");
+  EXPECT_EQ(m->stdflg->text(), "");
+
+  testkit::resetMessages();
+  testkit::click(gasket->Optflat);
+  testkit::click(m->Optstd);
+  EXPECT_TRUE(testkit::messages().empty());
+  EXPECT_EQ(m->stdflg->text(), "yes");
+  auto* p = kit::Forms::find<flangeb165>();
+  ASSERT_NE(p, nullptr);
+  EXPECT_TRUE(p->isVisible());
+  EXPECT_EQ(p->wherefrom(), "EN15912");
+  EXPECT_FALSE(p->findChild<QWidget*>(QStringLiteral("Optapi"))->isEnabled());
+}
+
+// NPS 6 class 150 weld neck, flat gasket, cells locked, e1 typed as 7.11 mm:
+// numbers from hand/stddims.py.
+TEST_F(En1591Window, StandardFlangeCompletedFromTypedE1) {
+  standardFlat();
+  pickB165(150, QStringLiteral("6"));
+  EXPECT_EQ(body->Textd4->text(), "279.4");  // 11 in.
+  EXPECT_EQ(body->pipeod->text(), "168.275");
+  EXPECT_EQ(body->dimg1->text(), "192.024");
+  EXPECT_EQ(m->Label73->text().trimmed(), "150  #");
+  EXPECT_TRUE(m->Picflatgas->isVisible());
+
+  type(body->Texte1, QStringLiteral("7.11"));
+  EXPECT_EQ(body->Texte2->text(), "18.9845");
+  EXPECT_EQ(body->Textef->text(), "23.876");
+  EXPECT_EQ(body->Textl->text(), "11.805503");
+  EXPECT_EQ(body->Textlh->text(), "51.694497");
+  EXPECT_EQ(body->Textd0->text(), "154.055");
+  EXPECT_EQ(body->Textrf->text(), "1.524");
+  EXPECT_EQ(body->Textfd->text(), "215.9");
+  EXPECT_EQ(body->Label14->text(), "<=300");
+
+  // Clear leaves every cell at "0", the standard flange in use or not.
+  testkit::click(m->Commclear);
+  for (QLineEdit* f : {body->pipeod, body->Textd0, body->Texte1, body->Texte2, body->Textef, body->Textl,
+                       body->Textlh, body->Textrf, body->Textfd})
+    EXPECT_EQ(f->text(), "0") << f->objectName().toStdString();
+  EXPECT_EQ(body->thlval->text(), "0");
+  EXPECT_EQ(m->stdflg->text(), "");
+}
+
+TEST_F(En1591Window, Class600TakesTheHighFace) {
+  standardFlat();
+  pickB165(600, QStringLiteral("6"));
+  type(body->Texte1, QStringLiteral("10"));
+  EXPECT_EQ(body->Textrf->text(), "6.35");
+  EXPECT_EQ(body->Label14->text(), ">300");
+}
+
+TEST_F(En1591Window, UserGeometryAddsTheThroughHubLength) {
+  testkit::click(m->Optuser);
+  EXPECT_EQ(m->stdflg->text(), "no");
+  EXPECT_EQ(m->Label72->text(), "User defined");
+  type(body->Textl, QStringLiteral("20"));
+  type(body->Textlh, QStringLiteral("30"));
+  type(body->Textef, QStringLiteral("40"));
+  type(body->Textrf, QStringLiteral("2"));
+  type(body->Texte1, QStringLiteral("5"));  // e1 runs the completion
+  EXPECT_EQ(body->thlval->text(), "92");
+  // A typed L alone does not: only e1 runs it.
+  type(body->Textl, QStringLiteral("21"));
+  EXPECT_EQ(body->thlval->text(), "92");
+}
+
+struct EntryCase {
+  const char* panel;
+  const char* field;
+  const char* typed;
+  const char* shown;
+  bool message;
+};
+
+TEST_F(En1591Window, TypedEntriesAreCheckedAsTheyChange) {
+  const EntryCase cases[] = {
+      {"EN15912loads", "Textp1", "12a", "", true},       {"EN15912loads", "Textp1", "-", "-", false},
+      {"EN15912loads", "Textp1", ".", ".", false},       {"EN15912loads", "Textaf1", "-25", "-25", false},
+      {"EN15912loads", "bigN", "5", "5", false},         {"EN15912setup", "Textambt", "-1", "0", false},
+      {"EN15912setup", "Textambt", "-", "-", false},     {"EN15912setup", "Textcfac", "abc", "", true},
+      {"EN15912body", "Textd4", "1e308", "308", true}, {"EN15912body", "Texte1", "x", "", true},
+      {"EN15912body", "Textca", "", "", false},
+  };
+  for (const auto& c : cases) {
+    testkit::resetMessages();
+    auto* f = kit::Forms::find(QString::fromLatin1(c.panel))->findChild<QLineEdit*>(QString::fromLatin1(c.field));
+    ASSERT_NE(f, nullptr) << c.field;
+    type(f, QString::fromLatin1(c.typed));
+    EXPECT_EQ(f->text(), c.shown) << c.field << " " << c.typed;
+    EXPECT_EQ(!testkit::messages().empty() && lastMessage() == kInvalid, c.message) << c.field << " " << c.typed;
+  }
+}
+
+// A negative ambient temperature pasted whole becomes 0 deg C, the lowest
+// gasket table temperature.
+TEST_F(En1591Window, PastedNegativeAmbientBecomesZero) {
+  QGuiApplication::clipboard()->setText(QStringLiteral("-12"));
+  setup->show();
+  setup->Textambt->setFocus();
+  setup->Textambt->selectAll();
+  QTest::keyClick(setup->Textambt, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(setup->Textambt->text(), "0");
+  EXPECT_TRUE(testkit::messages().empty());
+}
+
+TEST_F(En1591Window, QuitCancelKeepsTheModuleOpen) {
+  testkit::answerNext(kit::MsgAnswer::Cancel);
+  m->close();
+  EXPECT_TRUE(kit::Forms::isLoaded(EN15912main::kName));
+  m->close();
+  testkit::flushDeletes();
+  EXPECT_FALSE(kit::Forms::isLoaded(EN15912main::kName));
+  EXPECT_FALSE(kit::Forms::isLoaded(EN15912body::kName));
+}
+
+TEST_F(En1591Window, PicturesOfTheWindowAndPanels) {
+  testkit::click(m->Commbody);
+  testkit::savePng(m, QStringLiteral("en1591_main_body"));
+  testkit::savePng(body, QStringLiteral("en1591_body"));
+  testkit::click(m->Commbolts);
+  testkit::savePng(m, QStringLiteral("en1591_main_bolts"));
+  auto* bolts = kit::Forms::find<EN15912bolts>();
+  testkit::click(bolts->Option11);
+  testkit::savePng(bolts, QStringLiteral("en1591_bolts"));
+  EXPECT_TRUE(testkit::cutOffLabels(bolts).isEmpty()) << testkit::cutOffLabels(bolts).join(", ").toStdString();
+  testkit::click(m->Commgasket);
+  testkit::click(gasket->Optrtj);
+  testkit::savePng(m, QStringLiteral("en1591_main_rtj"));
+  testkit::savePng(gasket, QStringLiteral("en1591_gasket"));
+  testkit::click(gasket->Optsw);
+  testkit::savePng(m, QStringLiteral("en1591_main_sw"));
+  testkit::click(gasket->Optflat);
+  testkit::savePng(m, QStringLiteral("en1591_main_flat"));
+  testkit::click(m->Commloads);
+  testkit::savePng(loads, QStringLiteral("en1591_loads"));
+  testkit::click(m->Commsetup);
+  testkit::savePng(setup, QStringLiteral("en1591_setup"));
+  for (QWidget* w : {static_cast<QWidget*>(m), static_cast<QWidget*>(body), static_cast<QWidget*>(loads),
+                     static_cast<QWidget*>(setup)})
+    EXPECT_TRUE(testkit::cutOffLabels(w).isEmpty()) << testkit::cutOffLabels(w).join(", ").toStdString();
+}
+
+}  // namespace
+
+namespace {
+
+// Metric bolt picks fill dB0, dBe, dBs and AB; lBf keeps the user's value.
+TEST_F(En1591Window, MetricBoltPicks) {
+  auto* bolts = kit::Forms::find<EN15912bolts>();
+  testkit::click(m->Commbolts);
+  testkit::click(bolts->Option11);
+  type(bolts->Textroll, QStringLiteral("120"));
+  testkit::click(bolts->Option8);
+  testkit::click(bolts->Option8);  // chosen again: each size is listed once
+  ASSERT_EQ(bolts->Listboltdata->count(), 25);
+  EXPECT_EQ(bolts->Listboltdata->item(0)->text(), "M6         6       5.06      0         5.3     20.1      ");
+  testkit::clickRow(bolts->Listboltdata, 7);  // M20
+  EXPECT_EQ(bolts->Textdb0->text(), "20");
+  EXPECT_EQ(bolts->Textdbe->text(), "17.65");
+  EXPECT_EQ(bolts->Textdbs->text(), "15");
+  EXPECT_EQ(bolts->Textba->text(), "245");
+  EXPECT_EQ(bolts->Textroll->text(), "120");
+  testkit::clickRow(bolts->Listboltdata, 21);  // M72*6: no tensile area listed
+  EXPECT_EQ(bolts->Textba->text(), "0");
+
+  testkit::click(bolts->Command1);
+  testkit::click(bolts->Option3);
+  EXPECT_EQ(bolts->Label22->text(), "Torque wrench");
+  EXPECT_EQ(bolts->Command1->text(), "Revise");
+  testkit::click(m->Commclear);
+  EXPECT_EQ(bolts->Label22->text(), "None defined");
+  EXPECT_EQ(bolts->Command1->text(), "Select");
+  EXPECT_FALSE(bolts->Option3->isChecked());
+}
+
+TEST_F(En1591Window, RingJointFromAStandardB165Flange) {
+  testkit::click(m->Commgasket);
+  testkit::click(gasket->Optrtj);
+  testkit::click(m->Optstd);
+  pickB165(150, QStringLiteral("6"));
+  EXPECT_TRUE(m->Picrtjgas->isVisible());
+  EXPECT_EQ(gasket->gastype->text(), "RTJ");
+  EXPECT_EQ(gasket->Textphig->text(), "23");
+  EXPECT_NE(gasket->Textdgi->text(), "0");
+  EXPECT_EQ(gasket->Textr2->text(), kit::generalText(kit::Val(gasket->Textdgo->text()) / 2));
+  EXPECT_FALSE(gasket->findChild<QWidget*>(QStringLiteral("Frame16"))->isEnabled());
+  testkit::click(gasket->Optflat);  // a kind change clears the picked ring
+  EXPECT_EQ(gasket->gastype->text(), "Type 1");
+  EXPECT_EQ(gasket->Texteg->text(), "0.0");
+  EXPECT_TRUE(gasket->findChild<QWidget*>(QStringLiteral("Frame16"))->isEnabled());
+}
+
+}  // namespace
+
+namespace {
+
+struct GasketPickCase {
+  int table;
+  const char* desc;
+  const char* temp;
+  std::vector<std::pair<const char*, const char*>> want;  // field, text
+};
+
+// Rows picked from the built-in ENV 1591-2 tables through the panel.
+TEST_F(En1591Window, GasketTablePicks) {
+  const GasketPickCase cases[] = {
+      {1, "Rubber only", "100",
+       {{"gq0min", "0.5"}, {"gqmax1", "18"}, {"gemod1", "200"}, {"gk1", "10"}, {"gmi", "0.9"}, {"gtype", "1"}}},
+      {4, "Steel (soft)", "500",
+       {{"gq0min", "200"}, {"gqmax1", "140"}, {"gemod1", "165000"}, {"ggc1", "0.7"}, {"gqmax0", "440"}}},
+      {1, "Exp. graphite, no insert", "100",
+       {{"gemod1", "1"}, {"gemod0", "1"}, {"gk1", "26"}, {"ggc0", "1"}, {"ggc2", "1"}}},
+      {1, "Exp.graphite+adh. metal", "300", {{"gq0min", "10"}}},
+      {2, "PTFE on st. steel", "300", {{"gk1", "0"}}},
+      {1, "Fibre w/ binder <1mm", "0", {{"ggc1", "0"}, {"ggc0", "0"}, {"ggc2", "0"}}},
+  };
+  testkit::click(m->Commgasket);
+  testkit::click(gasket->Optflat);
+  kit::OptionButton* const options[6] = {gasket->Option19, gasket->Option15, gasket->Option16,
+                                         gasket->Option17, gasket->Option18, gasket->Option20};
+  for (const auto& c : cases) {
+    testkit::click(gasket->Option14);  // the data source chosen afresh shows the tables
+    testkit::click(gasket->Option13);
+    testkit::click(options[c.table - 1]);
+    QListWidget* list = gasket->Listg[c.table - 1];
+    int row = -1;
+    for (int r = 0; r < list->count(); ++r)
+      if (list->item(r)->text().left(26).trimmed() == QLatin1String(c.desc) &&
+          list->item(r)->text().mid(25, 6).trimmed() == QLatin1String(c.temp))
+        row = r;
+    ASSERT_GE(row, 0) << c.desc;
+    testkit::clickRow(list, row);
+    EXPECT_EQ(gasket->Labelgasdesc->text().trimmed(), c.desc);
+    EXPECT_EQ(gasket->Texttg->text(), c.temp);
+    for (const auto& [field, text] : c.want) {
+      QWidget* w = gasket->findChild<QWidget*>(QString::fromLatin1(field));
+      const QString shown = qobject_cast<QLineEdit*>(w) ? qobject_cast<QLineEdit*>(w)->text()
+                                                         : qobject_cast<QLabel*>(w)->text();
+      EXPECT_EQ(shown, text) << c.desc << " " << field;
+    }
+  }
+}
+
+TEST_F(En1591Window, GasketTablesByKindAndSeparators) {
+  EXPECT_EQ(en1591::gasketTableRows(1).size(), 31 + 9);
+  EXPECT_EQ(en1591::gasketTableRows(2).size(), 30 + 5);
+  EXPECT_EQ(en1591::gasketTableRows(3).size(), 18 + 3);
+  EXPECT_EQ(en1591::gasketTableRows(4).size(), 39 + 7);
+  EXPECT_EQ(en1591::gasketTableRows(5).size(), 32 + 6);
+  EXPECT_EQ(en1591::gasketTableRows(6).size(), 38 + 6);
+  testkit::click(m->Commgasket);
+  testkit::click(gasket->Optrtj);
+  for (auto* o : {gasket->Option19, gasket->Option15, gasket->Option16, gasket->Option18, gasket->Option20})
+    EXPECT_FALSE(o->isEnabled());
+  EXPECT_TRUE(gasket->Option17->isEnabled());
+  testkit::click(gasket->Optflat);
+  EXPECT_FALSE(gasket->Option16->isEnabled());
+  // Every all-blank row of Table 6 (the two-blank one too) takes nothing.
+  testkit::click(gasket->Option13);
+  testkit::click(gasket->Option20);
+  QListWidget* list = gasket->Listg[5];
+  EXPECT_EQ(list->count(), 44);  // chosen once or twice, listed once
+  for (int r = 0; r < list->count(); ++r) {
+    if (!list->item(r)->text().trimmed().isEmpty()) continue;
+    testkit::click(gasket->Option14);
+    testkit::click(gasket->Option13);
+    testkit::click(gasket->Option20);
+    testkit::clickRow(list, r);
+    EXPECT_EQ(gasket->Labelgasdesc->text(), "None selected") << r;
+    EXPECT_EQ(gasket->gq0min->text(), "0") << r;
+    EXPECT_FALSE(gasket->Option20->isChecked()) << r;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(En1591Window, HelpWindows) {
+  testkit::click(m->Commhelp);
+  testkit::click(m->Commhelp);
+  auto* notes = kit::Forms::find<EN1591notes>();
+  ASSERT_NE(notes, nullptr);
+  EXPECT_TRUE(notes->isVisible());
+  EXPECT_EQ(notes->heightTwips(), 7800);
+  EXPECT_EQ(notes->SSTab1->count(), 10);
+  EXPECT_EQ(notes->SSTab1->tabText(3), "Quick Start");
+  EXPECT_TRUE(notes->optdisable->isChecked());
+  testkit::click(notes->Command2);
+  auto* card = kit::Forms::find<flghelpfile>();
+  ASSERT_NE(card, nullptr);
+  EXPECT_EQ(card->from(), "en1");
+  testkit::click(notes->Command1);
+  EXPECT_FALSE(notes->isVisible());
+
+  testkit::click(m->Commsetup);
+  testkit::click(setup->Command16);
+  auto* c = kit::Forms::find<EN1591factorchelp>();
+  ASSERT_NE(c, nullptr);
+  QStringList texts;
+  for (const char* n : {"Label3", "Label4", "Label5"})
+    texts << c->findChild<QLabel*>(QString::fromLatin1(n))->text().left(9);
+  EXPECT_EQ(texts, (QStringList{"C = 1.00 ", "C = 1.333", "C = 0.00 "}));
+  testkit::click(c->Command1);
+  testkit::flushDeletes();
+  EXPECT_FALSE(kit::Forms::isLoaded(EN1591factorchelp::kName));
+}
+
+TEST_F(En1591Window, PicturesOfTheHelpWindows) {
+  testkit::click(m->Commhelp);
+  auto* notes = kit::Forms::find<EN1591notes>();
+  notes->SSTab1->setCurrentIndex(3);
+  testkit::savePng(notes, QStringLiteral("en1591_notes_quickstart"));
+  testkit::click(m->Commsetup);
+  testkit::click(setup->Command16);
+  auto* c = kit::Forms::find<EN1591factorchelp>();
+  testkit::savePng(c, QStringLiteral("en1591_factorc"));
+  EXPECT_TRUE(testkit::cutOffLabels(c).isEmpty()) << testkit::cutOffLabels(c).join(", ").toStdString();
+}
+
+}  // namespace
