@@ -11,6 +11,7 @@
 #include "kit/val.h"
 
 #include "datafiles/record.h"
+#include "kit/ui/picturebox.h"
 #include "modules/components/componentscaptionscalc.h"
 
 namespace {
@@ -234,6 +235,40 @@ TEST_F(VrsRecord, ReducerRingsAreCheckedInTheStiffenerFramePictures) {
   // "No" empties the ring fields.
   testkit::click(w->Option8);
   EXPECT_EQ(text("ringstr"), "");
+}
+
+// Choosing "Yes" for reinforcement opens the stiffener details with the
+// stiffener section drawn beside the fields, and "Hide This" closes them.
+TEST_F(VrsRecord, YesOpensTheStiffenerSketchPictures) {
+  open("si");
+  goldenMitre();
+  const QString path = save("red.vrs");
+  write(path, withValues(bytes(path), {{15, "\"red\""}, {27, "\"323.85\""}, {28, "\"9.53\""}, {30, "\"138\""},
+                                       {32, "\"20\""}, {46, "\"203\""}, {51, "\"9.53\""}, {52, "\"1\""},
+                                       {53, "\"138\""}, {40, "\"219.1\""}, {41, "\"8.18\""}, {42, "\"1\""},
+                                       {43, "\"138\""}}));
+  click("Command2");
+  ASSERT_EQ(datafiles::loadRecord(rec(), path), QString());
+  ASSERT_TRUE(chosen("Option8"));
+  EXPECT_FALSE(shown("Picstiffener"));
+  click("Option2");
+  ASSERT_TRUE(shown("Frame11"));
+  auto* sketch = kit::control<kit::PictureBox>(w, "Picstiffener");
+  EXPECT_TRUE(sketch->isVisible());
+  EXPECT_EQ(sketch->accessibleName(), "Stiffener section sketch");
+  // Drawn: dark strokes on the white box, not the blank box alone.
+  const QImage img = sketch->grab().toImage();
+  testkit::expectPicture(img, QStringLiteral("stiffener sketch"));
+  int dark = 0;
+  for (int y = 2; y < img.height() - 2; ++y)
+    for (int x = 2; x < img.width() - 2; ++x) dark += qGray(img.pixel(x, y)) < 128;
+  EXPECT_GT(dark, 200);
+  EXPECT_TRUE(testkit::cutOffLabels(w).isEmpty()) << testkit::cutOffLabels(w).join(", ").toStdString();
+  testkit::savePng(sketch, QStringLiteral("varicomp_stiffener_sketch"));
+  testkit::savePng(w, QStringLiteral("varicomp_stiffener_yes_si"));
+  click("Command11");
+  EXPECT_FALSE(shown("Frame11"));
+  EXPECT_FALSE(sketch->isVisible());
 }
 
 TEST_F(VrsRecord, StandardPipeFillsTheSmallEndInInches) {
