@@ -164,6 +164,27 @@ void drawReducer(kit::Canvas& c) {
   text(c, xl1 + 950, yc - rl + 20, QStringLiteral("alpha"));
 }
 
+void drawStiffener(kit::Canvas& c) {
+  start(c);
+  text(c, 60, 60, QStringLiteral("Define y, Inertia and "));
+  text(c, 60, 300, QStringLiteral("Area of stiffener"));
+  // A tee ring standing on the shell wall, in section.
+  const double shellTop = 2700, shellBot = 2850;
+  const double webL = 750, webR = 900, flangeL = 450, flangeR = 1200, flangeTop = 1350, flangeBot = 1500;
+  c.box(100, shellTop, 1600, shellBot);
+  c.box(flangeL, flangeTop, flangeR, flangeBot);
+  c.box(webL, flangeBot, webR, shellTop);
+  // Neutral axis through the centroid of flange and web together.
+  const double aFlange = (flangeR - flangeL) * (flangeBot - flangeTop), aWeb = (webR - webL) * (shellTop - flangeBot);
+  const double na = (aFlange * (flangeTop + flangeBot) / 2 + aWeb * (flangeBot + shellTop) / 2) / (aFlange + aWeb);
+  c.setDrawStyle(Qt::DashDotLine);
+  c.line(250, na, 1450, na);
+  c.setDrawStyle(Qt::SolidLine);
+  // y: from the shell surface to the ring's neutral axis.
+  dimV(c, 1300, na, shellTop);
+  text(c, 1380, (na + shellTop) / 2 - 100, QStringLiteral("y"));
+}
+
 void drawBlindFormula(kit::Canvas& c) {
   start(c);
   text(c, 120, 100, QStringLiteral("t(min) = Dg x SQRT( 3 P / (16 S E W) )"));

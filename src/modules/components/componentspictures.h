@@ -17,6 +17,10 @@ void drawCap(kit::Canvas& c);
 void drawMitre(kit::Canvas& c, bool cen);
 void drawReducer(kit::Canvas& c);
 
+// The stiffener section beside the stiffener details, in its own box.
+inline constexpr double kStiffenerW = 1695, kStiffenerH = 3255;
+void drawStiffener(kit::Canvas& c);
+
 // The results boxes: the blind's Picture3 (3135 x 1215), the cap's Picture1
 // (3975 x 735) and Picture2 (2895 x 975). The formulas alone; with texts the
 // caption, value and unit labels at their places as well (for the page).

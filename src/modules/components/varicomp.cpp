@@ -249,7 +249,7 @@ void Varicomp::buildControls() {
         495, {.wrap = true});
   r.build(Framered);
   // Stiffener details over the input frames.
-  kit::build(this, {{"Frame11", Kind::Frame, "Stiffener details", 1680, 1980, 5535, 5235, {.opaque = true, .hidden = true},
+  kit::build(this, {{"Frame11", Kind::Frame, "Stiffener details", 1680, 1980, 7335, 5235, {.opaque = true, .hidden = true},
                      &Frame11}});
   const kit::Look off{.disabled = true};
   kit::build(Frame11, {
@@ -290,6 +290,8 @@ void Varicomp::buildControls() {
       {"Label107", Kind::Label, "Young's Modulus:", 120, 3240, 2980, 255, {.prompts = "ringmod"}},
       {"ringmod", Kind::Field, "", 3180, 3210, 735, 285, {}, &ringmod},
       {"Label109", Kind::Label, "", 3960, 3240, 1000, 255, {.accessible = "Ring modulus unit"}},
+      {"Picstiffener", Kind::Picture, "", 5520, 240, components::kStiffenerW, components::kStiffenerH,
+       {.accessible = "Stiffener section sketch", .back = kWhite, .shape = QFrame::Box}, &Picstiffener},
       {"Frame12", Kind::Frame, "Factor: 1 - (delta/alpha)", 120, 3600, 3480, 735, {}, &Frame12},
       {"Command11", Kind::Button, "Hide This", 4200, 3840, 1095, 375, {}, &Command11},
       {"Label111", Kind::Label,
@@ -297,6 +299,7 @@ void Varicomp::buildControls() {
        "reserved for external pressure calculations, to be added at a later issue of Karvell.",
        120, 4380, 5295, 780, {.wrap = true}},
   });
+  Picstiffener->setDrawing(fitted(&components::drawStiffener, components::kStiffenerW, components::kStiffenerH));
   kit::build(Frame12, {
       {"Option10", Kind::Option, "Include", 120, 240, 975, 255, {.checked = true}, &Option10},
       {"Option9", Kind::Option, "Exclude", 1080, 240, 945, 255, {}, &Option9},

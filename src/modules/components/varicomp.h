@@ -81,7 +81,7 @@ class Varicomp : public kit::Form {
   QPushButton *cmdblind, *Cmdcap, *cmdmitre, *Cmdred, *Command2, *Command4, *Command5, *Command6, *Command7,
       *Command8, *Command9, *Command10, *Command11, *Cmdrf, *calc;
   kit::PictureBox *Picb313blind, *Picb313cap, *Picb313mitre, *Piccenmitre, *picb313red, *Picture1, *Picture2,
-      *Picture3;
+      *Picture3, *Picstiffener;
 
  protected:
   void resizeEvent(QResizeEvent* e) override;

@@ -11,6 +11,7 @@
 #include "kit/val.h"
 
 #include "datafiles/record.h"
+#include "kit/ui/picturebox.h"
 #include "modules/components/componentscaptionscalc.h"
 
 namespace {
@@ -55,6 +56,19 @@ class VrsRecord : public VaricompWindow {
     QList<QByteArray> v = b.split(',');
     for (const auto& [n, x] : values) v[n - 1] = x;
     return v.join(',') + "\r\n";
+  }
+  // From the golden mitre, a SI reducer file: the common reducer values, then
+  // `extra` over them; read through Clear and the file reader.
+  void readReducer(const char* name, std::initializer_list<std::pair<int, const char*>> extra = {}) {
+    goldenMitre();
+    const QString path = save(name);
+    QByteArray b = withValues(bytes(path), {{15, "\"red\""}, {27, "\"323.85\""}, {28, "\"9.53\""}, {30, "\"138\""},
+                                            {32, "\"20\""}, {46, "\"203\""}, {51, "\"9.53\""}, {52, "\"1\""},
+                                            {53, "\"138\""}, {40, "\"219.1\""}, {41, "\"8.18\""}, {42, "\"1\""},
+                                            {43, "\"138\""}});
+    write(path, withValues(b, extra));
+    click("Command2");
+    ASSERT_EQ(datafiles::loadRecord(rec(), path), QString());
   }
 };
 
@@ -126,15 +140,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, VrsRoundTrip,
 
 TEST_F(VrsRecord, RedFileOpensTheReducerPictures) {
   open("si");
-  goldenMitre();
-  const QString path = save("red.vrs");
-  write(path, withValues(bytes(path), {{15, "\"red\""}, {27, "\"323.85\""}, {28, "\"9.53\""}, {29, "\"1\""},
-                                       {30, "\"138\""}, {31, "\"\""}, {32, "\"20\""}, {46, "\"203\""},
-                                       {51, "\"9.53\""}, {52, "\"1\""}, {53, "\"138\""}, {54, "\"\""},
-                                       {36, "\"99\""}, {40, "\"219.1\""}, {41, "\"8.18\""}, {42, "\"1\""},
-                                       {43, "\"138\""}, {45, "\"\""}}));
-  click("Command2");
-  ASSERT_EQ(datafiles::loadRecord(rec(), path), QString());
+  readReducer("red.vrs", {{29, "\"1\""}, {31, "\"\""}, {54, "\"\""}, {36, "\"99\""}, {45, "\"\""}});
   EXPECT_EQ(lbl("activebutton"), "red");
   EXPECT_TRUE(shown("Framered"));
   EXPECT_TRUE(shown("Frame10"));
@@ -198,14 +204,7 @@ TEST_F(VrsRecord, CenFileRunsTheDraftInSiPictures) {
 
 TEST_F(VrsRecord, ReducerRingsAreCheckedInTheStiffenerFramePictures) {
   open("si");
-  goldenMitre();
-  const QString path = save("rings.vrs");
-  write(path, withValues(bytes(path), {{11, "#TRUE#"}, {12, "#FALSE#"}, {15, "\"red\""}, {27, "\"323.85\""},
-                                       {28, "\"9.53\""}, {30, "\"138\""}, {32, "\"20\""}, {46, "\"203\""},
-                                       {51, "\"9.53\""}, {52, "\"1\""}, {53, "\"138\""}, {40, "\"219.1\""},
-                                       {41, "\"8.18\""}, {42, "\"1\""}, {43, "\"138\""}}));
-  click("Command2");
-  ASSERT_EQ(datafiles::loadRecord(rec(), path), QString());
+  readReducer("rings.vrs", {{11, "#TRUE#"}, {12, "#FALSE#"}});
   EXPECT_TRUE(chosen("Option2"));
   EXPECT_FALSE(shown("Frame11"));
   click("Command10");
@@ -234,6 +233,33 @@ TEST_F(VrsRecord, ReducerRingsAreCheckedInTheStiffenerFramePictures) {
   // "No" empties the ring fields.
   testkit::click(w->Option8);
   EXPECT_EQ(text("ringstr"), "");
+}
+
+// Choosing "Yes" for reinforcement opens the stiffener details with the
+// stiffener section drawn beside the fields, and "Hide This" closes them.
+TEST_F(VrsRecord, YesOpensTheStiffenerSketchPictures) {
+  open("si");
+  readReducer("red.vrs");
+  ASSERT_TRUE(chosen("Option8"));
+  EXPECT_FALSE(shown("Picstiffener"));
+  click("Option2");
+  ASSERT_TRUE(shown("Frame11"));
+  auto* sketch = kit::control<kit::PictureBox>(w, "Picstiffener");
+  EXPECT_TRUE(sketch->isVisible());
+  EXPECT_EQ(sketch->accessibleName(), "Stiffener section sketch");
+  // Drawn: dark strokes on the white box, not the blank box alone.
+  const QImage img = sketch->grab().toImage();
+  testkit::expectPicture(img, QStringLiteral("stiffener sketch"));
+  int dark = 0;
+  for (int y = 2; y < img.height() - 2; ++y)
+    for (int x = 2; x < img.width() - 2; ++x) dark += qGray(img.pixel(x, y)) < 128;
+  EXPECT_GT(dark, 200);
+  EXPECT_TRUE(testkit::cutOffLabels(w).isEmpty()) << testkit::cutOffLabels(w).join(", ").toStdString();
+  testkit::savePng(sketch, QStringLiteral("varicomp_stiffener_sketch"));
+  testkit::savePng(w, QStringLiteral("varicomp_stiffener_yes_si"));
+  click("Command11");
+  EXPECT_FALSE(shown("Frame11"));
+  EXPECT_FALSE(sketch->isVisible());
 }
 
 TEST_F(VrsRecord, StandardPipeFillsTheSmallEndInInches) {
