@@ -276,4 +276,42 @@ Result calcapipump(const Input& in) {
   return r;
 }
 
+UserRefusal checkUserAllowables(const UserEntry& suc, const UserEntry& dis, bool pipeBorne) {
+  auto positive = [](std::initializer_list<double> v) {
+    for (double x : v)
+      if (!(x > 0)) return false;
+    return true;
+  };
+  const std::pair<const UserEntry*, const char*> nozzles[] = {{&suc, "suction"}, {&dis, "discharge"}};
+  for (const auto& [n, name] : nozzles) {
+    if (!n->needed) continue;
+    const UserAllow& u = n->values;
+    if (!positive({u.fx, u.fy, u.fz, u.fr}))
+      return {false, QString("Error - A %1 allowable force is negative or zero").arg(name), "", false};
+    if (!positive({u.mx, u.my, u.mz, u.mr}))
+      return {false, QString("Error - A %1 allowable moment is negative or zero").arg(name), "", false};
+  }
+  if (!pipeBorne) return {};
+  // Equivalent pipe for F.2, suction first; a bore must remain (OD - 2t > 0).
+  struct Pipe {
+    const UserEntry* n;
+    const char *od, *wt, *thick, *odField, *wtField;
+  };
+  const Pipe pipes[] = {
+      {&suc, "Error - Suction nozzle equivalent OD not entered. ",
+       "Error - Suction nozzle equivalent WT. not entered. ",
+       "Error - Suction nozzle equivalent WT. must be less than OD/2. ", "nssucod", "nssucwt"},
+      {&dis, "Error - Discharge nozzle equivalent OD not entered. ",
+       "Error - Discharge nozzle equivalent WT not entered. ",
+       "Error - Discharge nozzle equivalent WT. must be less than OD/2. ", "nsdisod", "nsdiswt"}};
+  for (const Pipe& p : pipes) {
+    if (!p.n->needed) continue;
+    const UserAllow& u = p.n->values;
+    if (!(u.od > 0)) return {false, p.od, p.odField, true};
+    if (!(u.wall > 0)) return {false, p.wt, p.wtField, true};
+    if (2 * u.wall >= u.od) return {false, p.thick, p.wtField, true};
+  }
+  return {};
+}
+
 }  // namespace api610

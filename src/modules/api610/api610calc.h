@@ -164,3 +164,25 @@ double shownValue(double v, const char* pattern);
 inline constexpr const char* kAllowPattern = " #####.#";
 
 }  // namespace api610
+
+namespace api610 {
+
+// ---- User allowables window, OK ---------------------------------------------
+// The twenty fields as typed, read by their leading number (empty is 0).
+struct UserEntry {
+  bool needed = false;        // this nozzle's size is outside Table 5
+  UserAllow values;           // window units; OD and wall in.
+};
+// Allowable forces, then moments, suction before discharge (exclamation icon,
+// no focus); under the pipe-borne in-line pump the equivalent pipe OD and
+// wall of each nozzle that needs them, and a wall below OD/2 so that the bore
+// exists (stop icon, focus on the field).
+struct UserRefusal {
+  bool ok = true;
+  QString message;
+  QString focus;
+  bool critical = false;      // stop icon (else exclamation)
+};
+UserRefusal checkUserAllowables(const UserEntry& suc, const UserEntry& dis, bool pipeBorne);
+
+}  // namespace api610

@@ -448,3 +448,56 @@ TEST(Api610Captions, BlankResultsHideVerdicts) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace api610;
+
+// OK of the user allowables window: forces before moments, suction before
+// discharge, then the equivalent pipe of the pipe-borne in-line pump.
+TEST(Api610UserAllowables, RefusalsInOrder) {
+  const UserAllow good{100, 100, 100, 200, 100, 100, 100, 200, 6.0, 0.3};
+  struct Case {
+    bool sucNeeded, disNeeded, pipe;
+    void (*spoil)(UserAllow& s, UserAllow& d);
+    const char* message;
+    const char* focus;
+    bool critical;
+  } cases[] = {
+      {true, true, false, [](UserAllow& s, UserAllow& d) { s.mx = 0; d.fx = -1; },
+       "Error - A suction allowable moment is negative or zero", "", false},
+      {true, true, false, [](UserAllow& s, UserAllow&) { s.fr = 0; s.my = -5; },
+       "Error - A suction allowable force is negative or zero", "", false},
+      {true, true, false, [](UserAllow&, UserAllow& d) { d.fz = -1; },
+       "Error - A discharge allowable force is negative or zero", "", false},
+      {false, true, false, [](UserAllow& s, UserAllow& d) { s = {}; d.mr = 0; },
+       "Error - A discharge allowable moment is negative or zero", "", false},
+      {true, true, true, [](UserAllow& s, UserAllow& d) { s.od = 0; d.wall = 0; },
+       "Error - Suction nozzle equivalent OD not entered. ", "nssucod", true},
+      {true, true, true, [](UserAllow& s, UserAllow&) { s.wall = -0.1; },
+       "Error - Suction nozzle equivalent WT. not entered. ", "nssucwt", true},
+      {true, true, true, [](UserAllow&, UserAllow& d) { d.od = 0; },
+       "Error - Discharge nozzle equivalent OD not entered. ", "nsdisod", true},
+      {true, true, true, [](UserAllow&, UserAllow& d) { d.wall = 0; },
+       "Error - Discharge nozzle equivalent WT not entered. ", "nsdiswt", true},
+      {true, false, true, [](UserAllow& s, UserAllow&) { s.wall = 3.0; },
+       "Error - Suction nozzle equivalent WT. must be less than OD/2. ", "nssucwt", true},
+      {true, true, true, [](UserAllow&, UserAllow& d) { d.wall = 4.0; },
+       "Error - Discharge nozzle equivalent WT. must be less than OD/2. ", "nsdiswt", true},
+  };
+  for (const auto& c : cases) {
+    UserAllow s = good, d = good;
+    c.spoil(s, d);
+    const UserRefusal r = checkUserAllowables({c.sucNeeded, s}, {c.disNeeded, d}, c.pipe);
+    EXPECT_FALSE(r.ok) << c.message;
+    EXPECT_EQ(r.message, c.message);
+    EXPECT_EQ(r.focus, c.focus) << c.message;
+    EXPECT_EQ(r.critical, c.critical) << c.message;
+  }
+  // Not pipe-borne: an empty equivalent pipe is fine; a nozzle from the table
+  // is not checked at all.
+  EXPECT_TRUE(checkUserAllowables({true, {1, 1, 1, 1, 1, 1, 1, 1, 0, 0}}, {false, {}}, false).ok);
+  EXPECT_TRUE(checkUserAllowables({false, {}}, {true, good}, true).ok);
+}
+
+}  // namespace
