@@ -1,13 +1,14 @@
 // The module's manifest: what the main menu, the file manager, the print-title
-// dialog and the pickers need to know of it. Its windows are not in the
-// program yet, so its menu row opens the stand-in with the module's title.
+// dialog and the pickers need to know of it.
 #include "app/modulemanifest.h"
+#include "modules/api610/api610windows.h"
 
 void registerApi610Module() {
   using C = app::ModuleRow::Column;
   using O = app::ModuleRow::Order;
   app::ModuleSpec m;
   m.name = "api610";
+  m.windows = {app::window<Eqptloads>(), app::window<apipumpout>(), app::window<apioutrange>()};
   m.menuRows = {
       {.column = C::Rotating,
        .position = 1,
@@ -21,9 +22,6 @@ void registerApi610Module() {
   };
   m.dataFiles = {
       {"eqp", "Eqptloads", "lblfilename", 69, 69, 2, nullptr},
-  };
-  m.printTitles = {
-      {"apipump", "Eqptloads", "titl1tr", "titl2tr", "apihardcopy"},
   };
   app::registerModule(std::move(m));
 }
