@@ -9,6 +9,7 @@
 #include "app/entrycheck.h"
 #include "app/messagebox.h"
 #include "app/valuedisplay.h"
+#include "datafiles/filemanager.h"
 #include "kit/canvas.h"
 #include "kit/ui/builder.h"
 #include "kit/ui/captions.h"
@@ -103,9 +104,9 @@ void Eqptloads::buildControls() {
       {"Command1", Kind::Button, "", 5400, 7260, 600, 540,
        {.accessible = "Print", .tip = "Print a hard copy", .disabled = true}, &Command1},
       {"Cmdread", Kind::Button, "", 6120, 7260, 600, 540,
-       {.accessible = "Read from file", .tip = "Read from file", .disabled = true}, &Cmdread},
-      {"Cmdsave", Kind::Button, "", 6840, 7260, 600, 540,
-       {.accessible = "Save to file", .tip = "Save to file", .disabled = true}, &Cmdsave},
+       {.accessible = "Read from file", .tip = "Read from file"}, &Cmdread},
+      {"Cmdsave", Kind::Button, "", 6840, 7260, 600, 540, {.accessible = "Save to file", .tip = "Save to file"},
+       &Cmdsave},
       {"Command2", Kind::Button, "", 7560, 7260, 600, 540,
        {.accessible = "Help", .tip = "Help", .disabled = true}, &Command2},
       {"Cmdclear", Kind::Button, "Clear", 8280, 7260, 1200, 540, {}, &Cmdclear},
@@ -232,6 +233,11 @@ void Eqptloads::connectHandlers() {
   for (QLineEdit* f : {sucnb, disnb}) connect(f, &QLineEdit::textChanged, this, [this, f] { fieldChanged(f, false); });
   connect(Cmdcalc, &QPushButton::clicked, this, &Eqptloads::Cmdcalc_Click);
   connect(Cmdclear, &QPushButton::clicked, this, &Eqptloads::Cmdclear_Click);
+  connect(Cmdread, &QPushButton::clicked, this, [this] {
+    Cmdclear_Click();
+    Filemanager::open(QStringLiteral("eqp"), false);
+  });
+  connect(Cmdsave, &QPushButton::clicked, this, [] { Filemanager::open(QStringLiteral("eqp"), true); });
   connect(calc, &QPushButton::clicked, this, [this] { kit::showCalculatorBeside(this); });
 }
 
@@ -419,6 +425,9 @@ void Eqptloads::Cmdclear_Click() {
   }
   if (!Option10->value()) Option10->setValue(true);
   for (QLineEdit* f : {suciso, sucdp, sucnb, disiso, disdp, disnb}) f->clear();
+  // A read locks the units; Clear frees them.
+  Optsi->setEnabled(true);
+  Opteng->setEnabled(true);
 }
 
 Entered Eqptloads::entered() const {

@@ -80,6 +80,8 @@ class Eqptloads : public kit::Form {
   api610::Result result_;
 };
 
+void registerApi610Record();
+
 class apipumpout : public kit::Form {
   Q_OBJECT
  public:

@@ -21,7 +21,7 @@ void registerApi610Module() {
        .order = O::First},
   };
   m.dataFiles = {
-      {"eqp", "Eqptloads", "lblfilename", 69, 69, 2, nullptr},
+      {"eqp", "Eqptloads", "lblfilename", 69, 69, 2, &registerApi610Record},
   };
   app::registerModule(std::move(m));
 }
