@@ -21,6 +21,7 @@
 #include "kit/ui/twipsgeometry.h"
 #include "kit/val.h"
 #include "modules/api610/api610captionscalc.h"
+#include "modules/api610/eqphelp.h"
 
 using kit::Kind;
 using namespace api610;
@@ -107,8 +108,7 @@ void Eqptloads::buildControls() {
        {.accessible = "Read from file", .tip = "Read from file"}, &Cmdread},
       {"Cmdsave", Kind::Button, "", 6840, 7260, 600, 540, {.accessible = "Save to file", .tip = "Save to file"},
        &Cmdsave},
-      {"Command2", Kind::Button, "", 7560, 7260, 600, 540,
-       {.accessible = "Help", .tip = "Help", .disabled = true}, &Command2},
+      {"Command2", Kind::Button, "", 7560, 7260, 600, 540, {.accessible = "Help", .tip = "Help"}, &Command2},
       {"Cmdclear", Kind::Button, "Clear", 8280, 7260, 1200, 540, {}, &Cmdclear},
       {"Frame11", Kind::Frame, "tranfile", 0, 0, 100, 100, {.hidden = true}, &Frame11},
   });
@@ -238,6 +238,11 @@ void Eqptloads::connectHandlers() {
     Filemanager::open(QStringLiteral("eqp"), false);
   });
   connect(Cmdsave, &QPushButton::clicked, this, [] { Filemanager::open(QStringLiteral("eqp"), true); });
+  connect(Command2, &QPushButton::clicked, this, [] {
+    auto* h = kit::Forms::load<eqphelp>();
+    h->show();
+    h->raise();
+  });
   connect(calc, &QPushButton::clicked, this, [this] { kit::showCalculatorBeside(this); });
 }
 

@@ -2,13 +2,15 @@
 // dialog and the pickers need to know of it.
 #include "app/modulemanifest.h"
 #include "modules/api610/api610windows.h"
+#include "modules/api610/eqphelp.h"
 
 void registerApi610Module() {
   using C = app::ModuleRow::Column;
   using O = app::ModuleRow::Order;
   app::ModuleSpec m;
   m.name = "api610";
-  m.windows = {app::window<Eqptloads>(), app::window<apipumpout>(), app::window<apioutrange>()};
+  m.windows = {app::window<Eqptloads>(), app::window<apipumpout>(), app::window<apioutrange>(),
+               app::window<eqphelp>()};
   m.menuRows = {
       {.column = C::Rotating,
        .position = 1,

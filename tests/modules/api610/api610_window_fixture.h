@@ -16,13 +16,14 @@
 #include "kit/ui/forms.h"
 #include "kit/ui/picturebox.h"
 #include "modules/api610/api610windows.h"
+#include "modules/api610/eqphelp.h"
 #include "testkit.h"
 
 class PumpWindow : public testing::Test {
  protected:
   void TearDown() override {
     testkit::resetMessages();
-    for (const char* n : {"apioutrange", "apipumpout", "Eqptloads", "check", "Calculator"})
+    for (const char* n : {"apioutrange", "apipumpout", "eqphelp", "Eqptloads", "check", "Calculator", "Filemanager"})
       if (kit::Form* f = kit::Forms::find(QString::fromLatin1(n))) {
         f->hide();
         kit::Forms::unload(f);

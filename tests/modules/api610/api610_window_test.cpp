@@ -201,3 +201,28 @@ TEST_F(PumpWindow, WindowPictures) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PumpWindow, HelpPicturesOpenOnApi610AndAgainAfterOk) {
+  open("eng");
+  click("Command2");
+  auto* h = kit::Forms::find<eqphelp>();
+  ASSERT_NE(h, nullptr);
+  EXPECT_TRUE(h->isVisible());
+  EXPECT_EQ(h->windowTitle(), "Karvell Help");
+  EXPECT_EQ(h->SSTab1->tabText(h->SSTab1->currentIndex()), "API 610");
+  EXPECT_EQ(h->SSTab1->count(), 5);
+  EXPECT_EQ(kit::control<QLabel>(h, "Label10")->text(),
+            "Parts of the calculation require English units are used in results regardless of the input units "
+            "selected.");
+  h->SSTab1->setCurrentIndex(3);
+  testkit::click(h->Command1);
+  testkit::flushDeletes();
+  EXPECT_EQ(kit::Forms::find<eqphelp>(), nullptr);
+  click("Command2");
+  EXPECT_EQ(kit::Forms::find<eqphelp>()->SSTab1->currentIndex(), 1);
+  testkit::savePng(kit::Forms::find<eqphelp>(), "api610_eqphelp");
+}
+
+}  // namespace
