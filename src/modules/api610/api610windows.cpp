@@ -8,6 +8,7 @@
 
 #include "app/entrycheck.h"
 #include "app/messagebox.h"
+#include "app/printdata.h"
 #include "app/valuedisplay.h"
 #include "datafiles/filemanager.h"
 #include "kit/canvas.h"
@@ -156,9 +157,9 @@ void Eqptloads::buildControls() {
 
   kit::build(Frame6, {
       {"Label41", Kind::Label, "Global Axis System:", 120, 240, 1500, 255},
-      {"Picture1", Kind::Picture, "", 120, 520, 1200, 960,
+      {"Picture1", Kind::Picture, "", 120, 520, 975, 865,
        {.accessible = "Global axis diagram", .back = 0xFFFFFF}, &Picture1},
-      {"Label14", Kind::Label, " Global Axis", 120, 1500, 1200, 255, {.back = kCyan}},
+      {"Label14", Kind::Label, " Global Axis", 120, 1440, 975, 255, {.back = kCyan}},
       {"Frame7", Kind::Frame, "Relative to Global Axis:", 1440, 240, 2160, 1440, {}, &Frame7},
   });
   Picture1->setDrawing(&Eqptloads::drawGlobalAxes);
@@ -233,6 +234,7 @@ void Eqptloads::connectHandlers() {
   for (QLineEdit* f : {sucnb, disnb}) connect(f, &QLineEdit::textChanged, this, [this, f] { fieldChanged(f, false); });
   connect(Cmdcalc, &QPushButton::clicked, this, &Eqptloads::Cmdcalc_Click);
   connect(Cmdclear, &QPushButton::clicked, this, &Eqptloads::Cmdclear_Click);
+  connect(Command1, &QPushButton::clicked, this, [] { Printdata::open(QStringLiteral("apipump")); });
   connect(Cmdread, &QPushButton::clicked, this, [this] {
     Cmdclear_Click();
     Filemanager::open(QStringLiteral("eqp"), false);
@@ -531,14 +533,17 @@ void Eqptloads::calcapipump() {
   if (in.arr == Arrangement::InlinePipe) out->Frame4->move(out->Frame2->pos());
   out->show();
   out->raise();
-  // Print (Command1) stays disabled: the printed report is not in the program yet.
+  // Print only once an evaluation stands on the results window.
+  Command1->setEnabled(true);
 }
 
 // Local axes of each arrangement (API 610 Figures F.1 to F.5): Z up; front
 // and top suction pumps X along the shaft, side-suction and in-line pumps Y
 // along the suction nozzle. Drawn in a 2400 x 2700 twip box.
 void Eqptloads::drawArrangement(kit::Canvas& c, Arrangement a) {
-  c.setScale(0, 0, 2400, 2700);
+  // The drawing keeps to the upper part of its box: on the report the box
+  // reaches down to the diagram captions.
+  c.setScale(0, 0, 2400, 3200);
   c.setForeColor(Qt::black);
   c.setFont(QStringLiteral("Arial"), 7);
   auto text = [&c](double x, double y, const QString& t) {
@@ -592,20 +597,20 @@ void Eqptloads::drawArrangement(kit::Canvas& c, Arrangement a) {
 }
 
 void Eqptloads::drawGlobalAxes(kit::Canvas& c) {
-  c.setScale(0, 0, 1200, 960);
+  c.setScale(0, 0, 975, 865);
   c.setForeColor(Qt::black);
   c.setFont(QStringLiteral("Arial"), 7);
-  const double x = 500, y = 650;
-  c.line(x, y, x, y - 450);
-  c.line(x, y, x + 450, y);
-  c.line(x, y, x - 300, y + 250);
+  const double x = 420, y = 520;
+  c.line(x, y, x, y - 330);
+  c.line(x, y, x + 330, y);
+  c.line(x, y, x - 220, y + 150);
   auto text = [&c](double tx, double ty, const char* t) {
     c.moveTo(tx, ty);
     c.printText(QString::fromLatin1(t));
   };
-  text(x - 40, y - 640, "Y");
-  text(x + 480, y - 100, "X");
-  text(x - 420, y + 160, "Z");
+  text(x - 40, y - 520, "Y");
+  text(x + 360, y - 100, "X");
+  text(x - 380, y - 20, "Z");
 }
 
 // ---- apipumpout --------------------------------------------------------------

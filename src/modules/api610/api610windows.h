@@ -30,6 +30,8 @@ class Eqptloads : public kit::Form {
 
   Q_INVOKABLE void Cmdcalc_Click();
   Q_INVOKABLE void Cmdclear_Click();
+  // The report, run by the print-title dialog's Print.
+  Q_INVOKABLE void apihardcopy();
   // The evaluation: allowables, F.1.2 or F.2, results window shown.
   void calcapipump();
   void translocal();

@@ -25,5 +25,8 @@ void registerApi610Module() {
   m.dataFiles = {
       {"eqp", "Eqptloads", "lblfilename", 69, 69, 2, &registerApi610Record},
   };
+  m.printTitles = {
+      {"apipump", "Eqptloads", "titl1tr", "titl2tr", "apihardcopy"},
+  };
   app::registerModule(std::move(m));
 }

@@ -23,7 +23,7 @@ class PumpWindow : public testing::Test {
  protected:
   void TearDown() override {
     testkit::resetMessages();
-    for (const char* n : {"apioutrange", "apipumpout", "eqphelp", "Eqptloads", "check", "Calculator", "Filemanager"})
+    for (const char* n : {"apioutrange", "apipumpout", "eqphelp", "Printdata", "Eqptloads", "check", "Calculator", "Filemanager"})
       if (kit::Form* f = kit::Forms::find(QString::fromLatin1(n))) {
         f->hide();
         kit::Forms::unload(f);
