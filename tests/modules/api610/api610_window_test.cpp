@@ -226,3 +226,24 @@ TEST_F(PumpWindow, HelpPicturesOpenOnApi610AndAgainAfterOk) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PumpWindow, QuitCancelKeepsOkClosesResults) {
+  open("eng");
+  a2();
+  click("Cmdcalc");
+  ASSERT_NE(outWin(), nullptr);
+  testkit::answerNext(kit::MsgAnswer::Cancel);
+  w->close();
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_EQ(kit::control<QLineEdit>(w, "fxsuc")->text(), "900");
+  testkit::answerNext(kit::MsgAnswer::Ok);
+  w->close();
+  testkit::flushDeletes();
+  for (const char* n : {"Eqptloads", "apipumpout", "apioutrange"})
+    EXPECT_EQ(kit::Forms::find(QString::fromLatin1(n)), nullptr) << n;
+  w = nullptr;
+}
+
+}  // namespace
