@@ -1,13 +1,16 @@
 // The module's manifest: what the main menu, the file manager, the print-title
-// dialog and the pickers need to know of it. Its windows are not in the
-// program yet, so its menu row opens the stand-in with the module's title.
+// dialog and the pickers need to know of it.
 #include "app/modulemanifest.h"
+#include "modules/api610/api610windows.h"
+#include "modules/api610/eqphelp.h"
 
 void registerApi610Module() {
   using C = app::ModuleRow::Column;
   using O = app::ModuleRow::Order;
   app::ModuleSpec m;
   m.name = "api610";
+  m.windows = {app::window<Eqptloads>(), app::window<apipumpout>(), app::window<apioutrange>(),
+               app::window<eqphelp>()};
   m.menuRows = {
       {.column = C::Rotating,
        .position = 1,
@@ -20,7 +23,7 @@ void registerApi610Module() {
        .order = O::First},
   };
   m.dataFiles = {
-      {"eqp", "Eqptloads", "lblfilename", 69, 69, 2, nullptr},
+      {"eqp", "Eqptloads", "lblfilename", 69, 69, 2, &registerApi610Record},
   };
   m.printTitles = {
       {"apipump", "Eqptloads", "titl1tr", "titl2tr", "apihardcopy"},

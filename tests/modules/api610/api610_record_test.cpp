@@ -1,0 +1,131 @@
+// The eqp data file through the record frame: every option and field comes
+// back in either unit system, a damaged or foreign file changes nothing.
+#include <QFile>
+
+#include "api610_window_fixture.h"
+#include "datafiles/filemanager.h"
+#include "datafiles/record.h"
+
+namespace {
+
+const char* const kTexts[] = {"fxsuc", "fysuc", "fzsuc", "mxsuc", "mysuc", "mzsuc", "fxdis", "fydis", "fzdis",
+                              "mxdis", "mydis", "mzdis", "vecsucx", "vecsucy", "vecsucz", "vecdisx", "vecdisy",
+                              "vecdisz", "suciso", "sucdp", "sucnb", "disiso", "disdp", "disnb", "apifac"};
+const char* const kOptions[] = {"Optsi", "Opteng", "Option1", "Option2", "Option3", "Option4", "Option5",
+                                "Option6", "Option7", "Option8", "Option9", "Option10", "Option11"};
+
+class EqpFile : public PumpWindow {
+ protected:
+  const datafiles::Record& record() const { return *datafiles::findRecord(QStringLiteral("eqp")); }
+  QMap<QString, QString> snap() const {
+    QMap<QString, QString> s;
+    for (const char* t : kTexts) s[t] = kit::control<QLineEdit>(w, t)->text();
+    for (const char* o : kOptions) s[o] = kit::control<kit::OptionButton>(w, o)->isChecked() ? "1" : "0";
+    for (QLabel* l : w->transfer) s[l->objectName()] = l->text();
+    for (QLabel* l : w->locals) s[l->objectName()] = l->text();
+    for (QLabel* l : {w->defsucallws, w->defdisallws, w->titl1tr, w->titl2tr}) s[l->objectName()] = l->text();
+    return s;
+  }
+  void expectSame(const QMap<QString, QString>& before) const {
+    const auto now = snap();
+    for (auto it = before.begin(); it != before.end(); ++it)
+      EXPECT_EQ(now.value(it.key()).toStdString(), it.value().toStdString()) << it.key().toStdString();
+  }
+  QString save(const char* name) {
+    const QString path = testkit::tempDir() + QLatin1Char('/') + QString::fromLatin1(name);
+    EXPECT_TRUE(datafiles::saveRecord(record(), path).ok);
+    return path;
+  }
+};
+
+TEST_F(EqpFile, EnglishLocalRoundTrip) {
+  open("eng");
+  a2();
+  type("suciso", "ISO-1");
+  type("disdp", "DP 20");
+  click("Cmdcalc");
+  w->transfer[3]->setText("2000.5");
+  auto before = snap();
+  before["Option7"] = "1";  // a plane not stored as X comes back as Z
+  const QString path = save("a2.eqp");
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QByteArray bytes = f.readAll();
+  EXPECT_TRUE(bytes.endsWith("\r\n0,0,0,0,0,0,0,0,"));
+  EXPECT_EQ(bytes.count("\r\n"), 1);
+  click("Cmdclear");
+  choose("Option3");
+  ASSERT_EQ(datafiles::loadRecord(record(), path), QString());
+  expectSame(before);
+  EXPECT_FALSE(w->Optsi->isEnabled());
+  EXPECT_FALSE(w->Opteng->isEnabled());
+  EXPECT_EQ(lbl("lblfilename"), path);
+  click("Cmdclear");
+  EXPECT_TRUE(w->Opteng->isEnabled());
+}
+
+TEST_F(EqpFile, SiGlobalRoundTripAndZPlane) {
+  open("si");
+  choose("Option2");
+  choose("Option7");
+  choose("Option9");
+  type("sucnb", "8");
+  type("disnb", "6");
+  type("fxsuc", "1200");
+  type("vecsucz", "-350");
+  type("mzdis", "-80.5");
+  type("apifac", "2.5");
+  const auto before = snap();
+  ASSERT_EQ(before["Option7"], "1");
+  ASSERT_EQ(before["Option9"], "1");
+  const QString path = save("global.eqp");
+  click("Cmdclear");
+  choose("Opteng");
+  choose("Option11");
+  ASSERT_EQ(datafiles::loadRecord(record(), path), QString());
+  expectSame(before);
+  EXPECT_TRUE(w->Frame1->isEnabled());
+  EXPECT_EQ(w->Option9->text(), "-- X");  // side suction, Z plane: the X direction buttons
+}
+
+TEST_F(EqpFile, DamagedOrForeignFileIsRefusedAndChangesNothing) {
+  open("eng");
+  a2();
+  const QString good = save("good.eqp");
+  QFile g(good);
+  ASSERT_TRUE(g.open(QIODevice::ReadOnly));
+  const QByteArray bytes = g.readAll();
+  type("fxsuc", "1");
+  const auto before = snap();
+  const std::pair<const char*, QByteArray> bad[] = {
+      {"cut", bytes.left(bytes.size() / 2)},
+      {"foreign", QByteArray("\"0\",\"1000\",\"0\"\r\n#TRUE#,#FALSE#\r\n")},
+      {"spare as text", QByteArray(bytes).replace("0,0,0,0,0,0,0,0,", "\"a\",0,0,0,0,0,0,0,")},
+      {"empty", QByteArray()},
+  };
+  for (const auto& [name, content] : bad) {
+    SCOPED_TRACE(name);
+    const QString path = testkit::tempDir() + QLatin1Char('/') + QString::fromLatin1(name) + ".eqp";
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(content);
+    f.close();
+    EXPECT_FALSE(datafiles::loadRecord(record(), path).isEmpty());
+    expectSame(before);
+  }
+}
+
+TEST_F(EqpFile, OpenClearsFirst) {
+  open("eng");
+  a2();
+  click("Cmdread");
+  Filemanager* fm = kit::Forms::find<Filemanager>();
+  ASSERT_NE(fm, nullptr);
+  EXPECT_EQ(fm->source(), "eqp");
+  EXPECT_EQ(fm->mode(), "read");
+  kit::Forms::unload(fm);
+  EXPECT_EQ(kit::control<QLineEdit>(w, "fxsuc")->text(), "");
+  EXPECT_TRUE(w->Option10->isChecked());
+}
+
+}  // namespace

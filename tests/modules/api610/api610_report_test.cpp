@@ -1,0 +1,128 @@
+// The pump nozzle report printed to PDF through Print and the print-title
+// dialog: golden A2 (local axes), a global-axis run and the pipe-borne
+// in-line pump; lines in order.
+#include <QFile>
+
+#include "api610_window_fixture.h"
+#include "app/printdata.h"
+#include "kit/pageprinter.h"
+
+namespace {
+
+void expectInOrder(const QString& pdfText, const QStringList& expected) {
+  const QString text = pdfText.simplified();
+  qsizetype at = 0;
+  for (const QString& line : expected) {
+    const QString l = line.simplified();
+    const qsizetype found = text.indexOf(l, at);
+    EXPECT_GE(found, 0) << "missing or out of order: " << l.toStdString() << "\n" << text.toStdString();
+    if (found >= 0) at = found + l.size();
+  }
+}
+
+class PumpReport : public PumpWindow {
+ protected:
+  QString print(const char* keep) {
+    EXPECT_TRUE(w->Command1->isEnabled());
+    click("Command1");
+    auto* pd = kit::Forms::find<Printdata>();
+    EXPECT_NE(pd, nullptr);
+    if (!pd) return {};
+    testkit::type(pd->Txttitl1(), QStringLiteral("Unit 12 feed pump"));
+    testkit::click(kit::control<QPushButton>(pd, "Command1"));
+    const QString pdf = kit::printer().lastOutput();
+    EXPECT_FALSE(pdf.isEmpty());
+    const QString copy = testkit::tempDir() + QStringLiteral("/%1.pdf").arg(QString::fromLatin1(keep));
+    QFile::remove(copy);
+    QFile::copy(pdf, copy);
+    EXPECT_EQ(testkit::savePdfPages(copy, QStringLiteral("report_") + QString::fromLatin1(keep), 80).size(), 1);
+    return testkit::pdfText(copy, true);
+  }
+};
+
+TEST_F(PumpReport, GoldenA2LocalPictures) {
+  open("eng");
+  a2();
+  click("Cmdcalc");
+  const QString t = print("api610_a2");
+  expectInOrder(t, {"PUMP NOZZLE LOADS EVALUATION TO API 610 (11th. Edition)", "File Name:", "PUMP TYPE:",
+                    "FRONT SUCTION, TOP DISCHARGE.", "Unit 12 feed pump", "SUCTION:", "6 in. (nom.)",
+                    "DISCHARGE:", "4 in. (nom.)", "API Factor applied to allowable loads: 2.00",
+                    "Diagram shows LOCAL AXIS system", "Para. F.1.2.1: VECTORS AND LOADS:", "SUCTION:", "Vector X",
+                    "in.", "lbf.", "lb.ft.", "LOCAL AXIS:", "-10", "900", "-700", "Table 4 allowable loads x factor",
+                    "1400.", "Status:", "- ok -", "DISCHARGE:", "LOCAL AXIS:", "500", "Status:", "Para. F.1",
+                    "F1 =", "1.65", "Within Allowable", "F2 =", "2.08", "Exceeded !!", "Para. F.1", "2370.",
+                    "1432.7", "- 275.", "3228.4",
+                    "Failed to comply with API 610 Para F1. LOADS ARE NOT ACCEPTABLE.", "End of calculation"});
+  EXPECT_FALSE(t.contains("GLOBAL AXIS"));
+  EXPECT_FALSE(t.contains("** over**"));
+}
+
+TEST_F(PumpReport, GlobalAxesSiPictures) {
+  open("si");
+  choose("Option2");
+  choose("Option6");
+  choose("Option8");
+  type("sucnb", "8");
+  type("disnb", "6");
+  type("fxsuc", "5000");
+  type("fysuc", "-2000");
+  type("mzsuc", "900");
+  type("fxdis", "1500");
+  type("mxdis", "700");
+  type("vecsucx", "300");
+  type("vecdisz", "-400");
+  type("apifac", "2.5");
+  click("Cmdcalc");
+  const QString t = print("api610_global_si");
+  expectInOrder(t, {"SIDE SUCTION, SIDE DISCHARGE.", "GLOBAL AXIS System", "ORIENTATION relative to GLOBAL axis:",
+                    "Suction nozzle is:", "In 'X' plane", "Vector FROM suction nozzle TO pump centre: + Z",
+                    "converted to SI units.", "mm.", "N.", "Nm.", "GLOBAL AXIS:", "5000", "LOCAL AXIS:",
+                    "Table 4 allowable loads x factor", "2.5", "Status:", "Para. F.1", "End of calculation"});
+}
+
+TEST_F(PumpReport, InlinePipeF2Pictures) {
+  open("eng");
+  choose("Option11");
+  choose("Option5");
+  type("sucnb", "4");
+  type("disnb", "4");
+  type("fysuc", "200");
+  type("mxsuc", "700");
+  type("mysuc", "400");
+  type("fydis", "-200");
+  type("mxdis", "700");
+  type("mydis", "400");
+  click("Cmdcalc");
+  const QString t = print("api610_f2");
+  expectInOrder(t, {"VERTICAL IN-LINE, SUPPORTED BY PIPE.", "API Factor applied to allowable loads: 0", "LOCAL AXIS:",
+                    "Para. F.2:", "Nozzle O.D.", "psi", "Suction Nozzle:", "4.500", "0.237", "2671.1", "745.2",
+                    "2864.9", "5950.0", "Within Allowable", "Discharge Nozzle:", "Nozzle loads are acceptable.",
+                    "End of calculation"});
+  EXPECT_FALSE(t.contains("Table 4 allowable"));
+  EXPECT_FALSE(t.contains("F1 ="));
+}
+
+// Print waits for a completed evaluation and goes with any later entry or a
+// resize that closes the results.
+TEST_F(PumpReport, PrintOnlyAfterACompletedEvaluation) {
+  open("eng");
+  a2();
+  EXPECT_FALSE(w->Command1->isEnabled());
+  click("Cmdcalc");
+  EXPECT_TRUE(w->Command1->isEnabled());
+  type("fxsuc", "901");
+  EXPECT_FALSE(w->Command1->isEnabled());
+  click("Cmdcalc");
+  w->resize(w->width() + 10, w->height());
+  EXPECT_FALSE(w->Command1->isEnabled());
+  // Sizes outside the table: Print waits for the user allowables' OK.
+  type("sucnb", "5");
+  click("Cmdcalc");
+  ASSERT_NE(kit::Forms::find<apioutrange>(), nullptr);
+  EXPECT_FALSE(w->Command1->isEnabled());
+  testkit::click(kit::Forms::find<apioutrange>()->Command2);
+  EXPECT_FALSE(w->Command1->isEnabled());
+}
+
+}  // namespace
