@@ -110,12 +110,22 @@ void installPdfChooser() {
 
 void printLine(kit::Canvas& c, double y, double scale, std::initializer_list<ReportItem> items) {
   c.setCurrentY(y * scale);
+  printHere(c, items);
+}
+
+void printHere(kit::Canvas& c, std::initializer_list<ReportItem> items) {
   c.setCurrentX(0);
   for (const ReportItem& i : items) {
     if (i.column > 0) c.tab(i.column);
     c.printText(i.text);
   }
   c.newLine();
+}
+
+void reportFont(kit::Canvas& c, double points, bool bold) {
+  c.setFontName(QStringLiteral("Arial"));
+  c.setFontSize(points);
+  c.setFontBold(bold);
 }
 
 }  // namespace app

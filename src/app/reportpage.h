@@ -46,5 +46,26 @@ struct ReportItem {
   QString text;
 };
 void printLine(kit::Canvas& c, double y, double scale, std::initializer_list<ReportItem> items);
+// The same line where the previous one left the print position.
+void printHere(kit::Canvas& c, std::initializer_list<ReportItem> items);
+// The report font: Arial at `points` pt, bold or regular.
+void reportFont(kit::Canvas& c, double points, bool bold);
+
+// A report page: printLine / printHere / reportFont bound to one canvas and
+// its page scale.
+class ReportPage {
+ public:
+  ReportPage(kit::Canvas& c, double scale) : c_(&c), scale_(scale) {}
+  void line(double y, std::initializer_list<ReportItem> items) { printLine(*c_, y, scale_, items); }
+  void here(std::initializer_list<ReportItem> items) { printHere(*c_, items); }
+  void font(double points, bool bold) { reportFont(*c_, points, bold); }
+  kit::Canvas& canvas() const { return *c_; }
+  double scale() const { return scale_; }
+  void setScale(double s) { scale_ = s; }
+
+ private:
+  kit::Canvas* c_;
+  double scale_;
+};
 
 }  // namespace app

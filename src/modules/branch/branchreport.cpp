@@ -20,34 +20,7 @@
 
 namespace {
 
-struct Item {
-  int column;  // print column; 0 follows the previous item
-  QString text;
-};
-
-// Rows at twips times the page scale, items at print columns.
-class Page {
- public:
-  Page(kit::Canvas& c, double scale) : c_(c), scale_(scale) {}
-  void line(double y, std::initializer_list<Item> items) {
-    c_.setCurrentY(static_cast<float>(y * scale_));
-    c_.setCurrentX(c_.scaleLeft());
-    for (const Item& it : items) {
-      if (it.column > 0) c_.tab(it.column);
-      c_.printText(it.text);
-    }
-    c_.newLine();
-  }
-  void font(double points, bool bold) {
-    c_.setFontName(QStringLiteral("Arial"));
-    c_.setFontSize(points);
-    c_.setFontBold(bold);
-  }
-
- private:
-  kit::Canvas& c_;
-  double scale_;
-};
+using Page = app::ReportPage;
 
 // Captions of a results window: the run's sheet where it writes the label,
 // else the window's own (static titles, unit labels).

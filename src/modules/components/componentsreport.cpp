@@ -20,40 +20,14 @@
 
 namespace {
 
-struct Item {
-  int column;  // 0: follows the previous item
-  QString text;
-};
+using Page = app::ReportPage;
 
-class Page {
- public:
-  Page(kit::Canvas& c, double scale) : c_(c), scale_(scale) {}
-  void line(double y, std::initializer_list<Item> items) {
-    c_.setCurrentY(y * scale_);
-    c_.setCurrentX(c_.scaleLeft());
-    for (const Item& it : items) {
-      if (it.column > 0) c_.tab(it.column);
-      c_.printText(it.text);
-    }
-    c_.newLine();
-  }
-  void font(double points, bool bold) {
-    c_.setFontName(QStringLiteral("Arial"));
-    c_.setFontSize(points);
-    c_.setFontBold(bold);
-  }
-  void heading(double y, const char* text) {
-    font(10, true);
-    line(y, {{11, QString::fromLatin1(text)}});
-    font(8, false);
-  }
-  void rule(double y) { line(y, {{15, QString(98, QLatin1Char('_'))}}); }
-  double scale() const { return scale_; }
-
- private:
-  kit::Canvas& c_;
-  double scale_;
-};
+void heading(Page& p, double y, const char* text) {
+  p.font(10, true);
+  p.line(y, {{11, QString::fromLatin1(text)}});
+  p.font(8, false);
+}
+void rule(Page& p, double y) { p.line(y, {{15, QString(98, QLatin1Char('_'))}}); }
 
 QString cap(const QWidget* w, const char* n) { return kit::control<QWidget>(w, n)->property("text").toString(); }
 
@@ -73,7 +47,7 @@ Page head(Varicomp* v) {
   p.line(2200, {{15, v->titl1->text()}});
   p.line(2500, {{15, v->titl2->text()}});
   p.line(2900, {{15, QString()}});
-  p.heading(3000, "INPUT DATA:");
+  heading(p, 3000, "INPUT DATA:");
   return p;
 }
 
@@ -103,13 +77,13 @@ void Varicomp::hardcopyblind() {
   inputRow(p, this, 4600, "Label7", pin->text(), "Label14");
   inputRow(p, this, 4900, "Label46", orZero(cain), "Label22");
   p.line(5200, {{15, cap(this, "Label138")}, {42, win->text() + QStringLiteral("  ")}});
-  p.rule(6000);
-  p.heading(6400, "CALCULATED RESULTS:");
+  rule(p, 6000);
+  heading(p, 6400, "CALCULATED RESULTS:");
   // Picture3 at (600, 840) in Frame6, shifted by (3500, 7000).
   box(4100, 7840, components::kBlindBoxW, components::kBlindBoxH, &components::drawBlindFormula,
       {{120, 780, cap(this, "Label36")}, {1860, 780, cap(this, "Label40")}, {2640, 780, cap(this, "Label42")}});
-  p.rule(9000);
-  p.heading(9400, "NOTES:");
+  rule(p, 9000);
+  heading(p, 9400, "NOTES:");
   p.line(9700, {{15, cap(this, "Label39")}});
   p.line(10000, {{15, QStringLiteral("If the gasket is an RTJ type, ensure that the dimension 't.min' is adaquate to "
                                      "resist  ")}});
@@ -127,8 +101,8 @@ void Varicomp::hardcopycap() {
   inputRow(p, this, 4900, "Label6", tolhin->text(), "Label13");
   inputRow(p, this, 5200, "Label7", pin->text(), "Label14");
   inputRow(p, this, 5500, "Label46", orZero(cain), "Label47");
-  p.rule(5800);
-  p.heading(6100, "CALCULATED RESULTS:");
+  rule(p, 5800);
+  heading(p, 6100, "CALCULATED RESULTS:");
   auto t = [this](const char* n) { return cap(this, n); };
   box(3740, 7100, components::kCapBox1W, components::kCapBox1H, &components::drawCapRows,
       {{60, 0, t("Label59")}, {60, 245, t("Label60")}, {60, 490, t("Label61")}, {2280, 0, t("Label50")},
@@ -136,8 +110,8 @@ void Varicomp::hardcopycap() {
        {2460, 490, t("Label53")}, {3360, 0, t("Label55")}, {3360, 245, t("Label56")}, {3360, 490, t("Label57")}});
   box(3740, 8440, components::kCapBox2W, components::kCapBox2H, &components::drawCapFormula,
       {{120, 660, t("Label51")}, {900, 660, t("Label54")}, {1800, 660, t("Label58")}});
-  p.rule(9000);
-  p.heading(9300, "NOTES:");
+  rule(p, 9000);
+  heading(p, 9300, "NOTES:");
   p.line(9600, {{15, t("Label41")}});
   app::endReportPage();
 }
@@ -159,8 +133,8 @@ void Varicomp::hardcopymitre() {
   inputRow(p, this, 5800, "Label21", bradin->text(), "Label22");
   inputRow(p, this, 6100, "Label8", bangin->text(), "Label15");
   p.line(6400, {{15, cap(this, "Label16")}, {42, mitrin->text() + QStringLiteral("  ")}});
-  p.rule(6700);
-  p.heading(7000, "CALCULATED RESULTS:");
+  rule(p, 6700);
+  heading(p, 7000, "CALCULATED RESULTS:");
   auto o = [out](const char* n) { return cap(out, n); };
   auto withUnit = [out](const char* v, const char* u) { return cap(out, v) + QStringLiteral("  ") + cap(out, u); };
   p.line(7500, {{55, QStringLiteral("GEOMETRY:")}});
@@ -179,8 +153,8 @@ void Varicomp::hardcopymitre() {
   p.line(11800, {{55, o("Label10")}, {82, o("Label20")}});
   p.line(12100, {{55, o("Label26")}, {82, o("Label27")}});
   p.line(12400, {{55, o("Label31")}, {82, o("Label28")}});
-  p.rule(12700);
-  p.heading(13000, "NOTES:");
+  rule(p, 12700);
+  heading(p, 13000, "NOTES:");
   p.line(13300, {{15, o("Label29")}});
   p.line(13600, {{15, o("Label30")}});
   app::endReportPage();
@@ -217,8 +191,8 @@ void Varicomp::hardcopyred() {
   p.line(6000, {{15, QStringLiteral("Ring Young's Modulus")}, {45, u(f(ringmod), "Label109")}});
   p.line(6300, {{15, t("Label46")}, {45, u(orZero(cain), "label10")}});
   p.line(6500, {{15, t("Label7")}, {45, u(f(pin), "Label14")}});
-  p.rule(6700);
-  p.heading(7100, "CALCULATED RESULTS:");
+  rule(p, 6700);
+  heading(p, 7100, "CALCULATED RESULTS:");
   auto o = [out](const char* n) { return cap(out, n); };
   auto ou = [out](const char* n, const char* unit) { return cap(out, n) + QStringLiteral("  ") + cap(out, unit); };
   const QString deg = QStringLiteral("   Deg.");
@@ -245,8 +219,8 @@ void Varicomp::hardcopyred() {
   p.line(10900, {{15, o("Label14")}, {57, ou("Label30", "Label55")}, {75, ou("Label46", "Label55")}});
   p.line(11100, {{15, o("Label15")}, {57, ou("Label31", "Label55")}, {75, ou("Label47", "Label55")}});
   p.line(11300, {{15, o("Label16")}, {57, o("Label32")}, {75, o("Label48")}});
-  p.rule(11500);
-  p.heading(11800, "SUMMARY:");
+  rule(p, 11500);
+  heading(p, 11800, "SUMMARY:");
   p.line(12100, {{15, o("Label37")}});
   p.line(12300, {{15, o("Label38")}});
   // picb313red at (7440, 720) on the window, shifted by (-1000, +7000).

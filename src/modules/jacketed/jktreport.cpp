@@ -9,7 +9,6 @@
 #include "app/reportpage.h"
 #include "kit/canvas.h"
 #include "kit/pageprinter.h"
-#include "modules/jacketed/reportlines.h"
 #include "kit/ui/control.h"
 #include "kit/ui/forms.h"
 #include "kit/ui/msgbox.h"
@@ -19,8 +18,8 @@
 
 namespace {
 
-using jacketed::printLine;
-using Item = jacketed::ReportItem;
+using app::printLine;
+using Item = app::ReportItem;
 
 void heading(kit::Canvas& c, double y, double scale, const QString& text, std::initializer_list<Item> more = {}) {
   c.setFontSize(10);

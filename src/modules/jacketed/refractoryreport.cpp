@@ -8,13 +8,12 @@
 #include "app/reportpage.h"
 #include "kit/canvas.h"
 #include "kit/pageprinter.h"
-#include "modules/jacketed/reportlines.h"
 #include "modules/jacketed/refractory.h"
 
 namespace {
 
-using jacketed::printLine;
-using Item = jacketed::ReportItem;
+using app::printLine;
+using Item = app::ReportItem;
 
 void setArial(kit::Canvas& c, double points, bool bold) { c.setFont(QStringLiteral("Arial"), points, bold); }
 

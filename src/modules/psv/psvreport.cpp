@@ -15,20 +15,7 @@
 
 namespace {
 
-struct Item {
-  int column;  // 0: straight after the previous item
-  QString text;
-};
-
-void printLine(kit::Canvas& c, double y, double scale, std::initializer_list<Item> items) {
-  c.setCurrentY(y * scale);
-  c.setCurrentX(0);
-  for (const Item& i : items) {
-    if (i.column > 0) c.tab(i.column);
-    c.printText(i.text);
-  }
-  c.newLine();
-}
+using app::printLine;
 
 // A number handed to the printer: a blank for the sign of a positive value,
 // the digits, one blank.

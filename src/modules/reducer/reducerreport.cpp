@@ -20,39 +20,7 @@ namespace {
 
 const char* const kReportTitle = "CONICAL REDUCER TO ASME VIII Div. 2 (2013) Section 4.3";
 
-struct Item {
-  int column;  // 0: follows the previous item
-  QString text;
-};
-
-class Page {
- public:
-  Page(kit::Canvas& c, double scale) : c_(c), scale_(scale) {}
-  void line(double y, std::initializer_list<Item> items) {
-    c_.setCurrentY(static_cast<float>(y * scale_));
-    here(items);
-  }
-  // A line where the previous one left the print position.
-  void here(std::initializer_list<Item> items) {
-    c_.setCurrentX(c_.scaleLeft());
-    for (const Item& it : items) {
-      if (it.column > 0) c_.tab(it.column);
-      c_.printText(it.text);
-    }
-    c_.newLine();
-  }
-  void font(double points, bool bold) {
-    c_.setFontName(QStringLiteral("Arial"));
-    c_.setFontSize(points);
-    c_.setFontBold(bold);
-  }
-  void bold(bool on) { c_.setFontBold(on); }
-  void scale(double s) { scale_ = s; }
-
- private:
-  kit::Canvas& c_;
-  double scale_;
-};
+using Page = app::ReportPage;
 
 QString cap(kit::Form* w, const char* n) { return kit::control<QWidget>(w, n)->property("text").toString(); }
 QString frameTitle(kit::Form* w, const char* n) { return kit::control<QGroupBox>(w, n)->title(); }
@@ -152,9 +120,9 @@ void Reducer::printReport() {
   p.line(5300, {{11, QStringLiteral("RESULTS:")}});
   p.font(8, false);
   p.here({{0, QStringLiteral(" ")}});
-  p.bold(true);
+  p.canvas().setFontBold(true);
   p.line(5600, {{20, frameTitle(out, "Frame1")}});
-  p.bold(false);
+  p.canvas().setFontBold(false);
   p.line(5600, {{55, QStringLiteral("Req'd")}, {70, cap(out, "Label14")}, {90, frameTitle(out, "Frame3")}});
   struct GeoRow {
     double y;
@@ -179,9 +147,9 @@ void Reducer::printReport() {
                  {140, cap(out, g.val)}});
   }
 
-  p.bold(true);
+  p.canvas().setFontBold(true);
   p.line(7600, {{19, frameTitle(out, "Frame2")}});
-  p.bold(false);
+  p.canvas().setFontBold(false);
   p.line(7600, {{90, frameTitle(out, "Frame4")}});
   p.line(7900, {{20, cap(out, "Label11")}, {55, cap(out, "Label31")}, {90, cap(out, "Label53")},
                 {140, cap(out, "Fxasigsm")}});
@@ -195,9 +163,9 @@ void Reducer::printReport() {
   p.line(9300, {{20, cap(out, "Label10")}, {55, cap(out, "Label30")}, {70, cap(out, "Label52")},
                 {82, cap(out, "cstress")}});
 
-  p.bold(true);
+  p.canvas().setFontBold(true);
   p.line(9600, {{19, frameTitle(r1, "Frame1")}});
-  p.bold(false);
+  p.canvas().setFontBold(false);
   columnHeads(p, 9900);
   const double ys1[12] = {10200, 10400, 10600, 10800, 11100, 11300, 11500, 11700, 12000, 12200, 12400, 12600};
   localRows(p, r1, reducer::kInternalRows, ys1);
@@ -208,11 +176,11 @@ void Reducer::printReport() {
   if (two) {
     kit::printer().newPage();
     kit::Forms::unload(QStringLiteral("printheader"));
-    p.scale(app::startReportPage(title));
+    p.setScale(app::startReportPage(title));
     head(p, in);
-    p.bold(true);
+    p.canvas().setFontBold(true);
     p.line(2700, {{19, frameTitle(r1, "Frame2")}});
-    p.bold(false);
+    p.canvas().setFontBold(false);
     p.here({{0, QStringLiteral(" ")}});
     columnHeads(p, 3000);
     // Row 6 sits at 4420.

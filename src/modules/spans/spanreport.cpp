@@ -17,36 +17,7 @@
 
 namespace {
 
-struct Item {
-  int column;  // 0: no Tab, follows the previous item
-  QString text;
-};
-
-class Page {
- public:
-  Page(kit::Canvas& c, double scale) : c_(c), scale_(scale) {}
-  void line(double y, std::initializer_list<Item> items) {
-    c_.setCurrentY(static_cast<float>(y * scale_));
-    here(items);
-  }
-  void here(std::initializer_list<Item> items) {
-    c_.setCurrentX(c_.scaleLeft());
-    for (const Item& it : items) {
-      if (it.column > 0) c_.tab(it.column);
-      c_.printText(it.text);
-    }
-    c_.newLine();
-  }
-  void font(double points, bool bold) {
-    c_.setFontName(QStringLiteral("Arial"));
-    c_.setFontSize(points);
-    c_.setFontBold(bold);
-  }
-
- private:
-  kit::Canvas& c_;
-  double scale_;
-};
+using Page = app::ReportPage;
 
 QString cap(const QWidget* w, const char* n) { return kit::control<QWidget>(w, n)->property("text").toString(); }
 // A value with its unit: the text as typed, two blanks, the unit caption.
