@@ -27,6 +27,8 @@
 #include <memory>
 #include <string>
 
+#include "datafiles/record.h"
+
 namespace testkit {
 namespace {
 std::deque<kit::MsgAnswer>& answers() {
@@ -317,6 +319,24 @@ QString tempDir() {
   static std::vector<std::unique_ptr<QTemporaryDir>> dirs;
   dirs.push_back(std::make_unique<QTemporaryDir>());
   return dirs.back()->path();
+}
+
+QString saveRecordFile(const datafiles::Record& record, const char* name) {
+  const QString path = tempDir() + QLatin1Char('/') + QString::fromLatin1(name);
+  const auto r = datafiles::saveRecord(record, path);
+  EXPECT_TRUE(r.ok) << r.error.toStdString();
+  return path;
+}
+
+QByteArray readBytes(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes) {
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
+  f.write(bytes);
 }
 
 ::testing::AssertionResult matchesTestData(const QString& name, const QByteArray& bytes) {

@@ -15,6 +15,9 @@ class QComboBox;
 class QImage;
 class QLineEdit;
 class QWidget;
+namespace datafiles {
+struct Record;
+}
 
 namespace testkit {
 
@@ -54,6 +57,15 @@ QString pdfText(const QString& pdfPath, bool layout = true);
 
 // A fresh temporary directory for the running test.
 QString tempDir();
+
+// Data files of the record tests. saveRecordFile writes `record` (its windows
+// as they stand) to <tempDir>/<name> and returns the path; a failed save
+// fails the running test. readBytes gives a file's bytes (empty when it
+// cannot be read); writeBytes puts bytes over a file and fails the running
+// test when it cannot be opened.
+QString saveRecordFile(const datafiles::Record& record, const char* name);
+QByteArray readBytes(const QString& path);
+void writeBytes(const QString& path, const QByteArray& bytes);
 
 // Visible one-line labels of the window whose text is wider than the label.
 QStringList cutOffLabels(QWidget* window);

@@ -30,22 +30,7 @@ class TeeRecord : public TeeWindow {
     return s;
   }
   const datafiles::Record& rec() const { return *datafiles::findRecord(QStringLiteral("tee")); }
-  QString save(const char* name) {
-    const QString path = testkit::tempDir() + QLatin1Char('/') + QString::fromLatin1(name);
-    const auto r = datafiles::saveRecord(rec(), path);
-    EXPECT_TRUE(r.ok) << r.error.toStdString();
-    return path;
-  }
-  static QByteArray bytes(const QString& path) {
-    QFile f(path);
-    f.open(QIODevice::ReadOnly);
-    return f.readAll();
-  }
-  static void write(const QString& path, const QByteArray& b) {
-    QFile f(path);
-    f.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    f.write(b);
-  }
+  QString save(const char* name) { return testkit::saveRecordFile(rec(), name); }
   // The worked EN example without a ring, typed in B31.3 mode.
   void enGolden() {
     typeAll({{"dhin", "219.1"}, {"tnhin", "8.18"}, {"yhin", "1"}, {"SHin", "130"}, {"tolhin", "12.5"},
@@ -56,11 +41,11 @@ class TeeRecord : public TeeWindow {
   // typed EN example, with its code options turned round.
   void loadEn(bool englishFirst = false) {
     enGolden();
-    QByteArray b = bytes(save("b313.tee"));
+    QByteArray b = testkit::readBytes(save("b313.tee"));
     ASSERT_TRUE(b.startsWith("#FALSE#,#TRUE#,"));
     b.replace(0, 15, "#TRUE#,#FALSE#,");
     const QString enPath = testkit::tempDir() + QStringLiteral("/en.tee");
-    write(enPath, b);
+    testkit::writeBytes(enPath, b);
     if (englishFirst) choose("Opteng");
     testkit::resetMessages();
     ASSERT_EQ(datafiles::loadRecord(rec(), enPath), QString());
@@ -77,7 +62,7 @@ TEST_F(TeeRecord, B313RoundTripWithEveryControl) {
   w->title1->setText(QStringLiteral("Line 60-P-1001"));
   const QString path = save("case.tee");
   const auto before = snap();
-  const QByteArray file = bytes(path);
+  const QByteArray file = testkit::readBytes(path);
   EXPECT_EQ(file.count("\r\n"), 2);
   EXPECT_TRUE(file.startsWith("#FALSE#,#TRUE#,#TRUE#,#FALSE#,#TRUE#,#FALSE#,#FALSE#,#TRUE#,#TRUE#,#FALSE#,"));
   EXPECT_TRUE(file.endsWith("\"1\",0,0,0,0,0,0,0\r\n"));
@@ -143,11 +128,11 @@ TEST_F(TeeRecord, EnFileReadInEnglishPictures) {
 TEST_F(TeeRecord, EnFileWithEnglishUnitsReadsInSi) {
   open("eng");
   enGolden();
-  QByteArray b = bytes(save("eng.tee"));
+  QByteArray b = testkit::readBytes(save("eng.tee"));
   ASSERT_TRUE(b.startsWith("#FALSE#,#TRUE#,#FALSE#,#TRUE#,"));
   b.replace(0, 15, "#TRUE#,#FALSE#,");
   const QString path = testkit::tempDir() + QStringLiteral("/en_eng.tee");
-  write(path, b);
+  testkit::writeBytes(path, b);
   ASSERT_EQ(datafiles::loadRecord(rec(), path), QString());
   EXPECT_TRUE(chosen("Optcen"));
   EXPECT_TRUE(chosen("Optsi"));
@@ -194,7 +179,7 @@ TEST_F(TeeRecord, DamagedOrForeignFileChangesNothing) {
   open("si");
   golden();
   const QString good = save("good.tee");
-  const QByteArray b = bytes(good);
+  const QByteArray b = testkit::readBytes(good);
   type("dhin", "999");
   const auto before = snap();
   QByteArray wrongKind = b;
@@ -209,7 +194,7 @@ TEST_F(TeeRecord, DamagedOrForeignFileChangesNothing) {
       {"empty.tee", QByteArray()}};
   for (const auto& [name, content] : files) {
     const QString path = testkit::tempDir() + QLatin1Char('/') + QString::fromLatin1(name);
-    write(path, content);
+    testkit::writeBytes(path, content);
     EXPECT_NE(datafiles::loadRecord(rec(), path), QString()) << name;
     EXPECT_EQ(snap(), before) << name;
   }

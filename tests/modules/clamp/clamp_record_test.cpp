@@ -21,17 +21,6 @@ const datafiles::Record& clm() {
   return *r;
 }
 
-void writeFile(const QString& path, const QByteArray& bytes) {
-  QFile f(path);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.write(bytes);
-}
-
-QByteArray readFile(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 class ClampFile : public ClampWindow {
  protected:
   // Every control the file holds, the shown units and the file name.
@@ -86,7 +75,7 @@ TEST_P(ClampTrip, EveryValueComesBackInTheUnitsOfTheFile) {
   const QString path = testkit::tempDir() + "/joint.clm";
   const datafiles::SaveResult saved = datafiles::saveRecord(clm(), path);
   ASSERT_TRUE(saved.ok) << saved.error.toStdString();
-  const QByteArray bytes = readFile(path);
+  const QByteArray bytes = testkit::readBytes(path);
   std::vector<int> lines;
   EXPECT_EQ(kit::readSeqValues(bytes, &lines).size(), 50u);
   EXPECT_EQ(bytes.count("\r\n"), 10);
@@ -120,13 +109,13 @@ TEST_F(ClampFile, HandEditedValuesAreSettledOnLoad) {
   golden(false);
   const QString path = testkit::tempDir() + "/edited.clm";
   ASSERT_TRUE(datafiles::saveRecord(clm(), path).ok);
-  QByteArray bytes = readFile(path);
+  QByteArray bytes = testkit::readBytes(path);
   ASSERT_TRUE(bytes.contains("\" 1.63\""));
   bytes.replace("\" 1.63\"", "\"99\"");                  // value 24, La
   ASSERT_TRUE(bytes.contains("\" 0.750\",\"5\""));
   bytes.replace("\" 0.750\",\"5\"", "\" 0.750\",\"2\"");  // value 17, mu
   bytes.replace(",1,0,0,0,0,0\r\n", ",0,0,0,0,0,0\r\n");  // value 45
-  writeFile(path, bytes);
+  testkit::writeBytes(path, bytes);
   click(w->Comclear);
   ASSERT_EQ(datafiles::loadRecord(clm(), path), QString());
   EXPECT_EQ(w->clpla->text(), " 1.63");
@@ -138,7 +127,7 @@ TEST_F(ClampFile, DamagedOrForeignFileIsRefusedAndChangesNothing) {
   golden(false);
   const QString good = testkit::tempDir() + "/good.clm";
   ASSERT_TRUE(datafiles::saveRecord(clm(), good).ok);
-  const QByteArray bytes = readFile(good);
+  const QByteArray bytes = testkit::readBytes(good);
   QByteArray letters = bytes;
   letters.replace("\"6.625\"", "\"six\"");
   const struct {
@@ -155,7 +144,7 @@ TEST_F(ClampFile, DamagedOrForeignFileIsRefusedAndChangesNothing) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const QString path = testkit::tempDir() + "/bad.clm";
-    writeFile(path, c.bytes);
+    testkit::writeBytes(path, c.bytes);
     EXPECT_FALSE(datafiles::loadRecord(clm(), path).isEmpty());
     EXPECT_EQ(state().join('|').toStdString(), before.join('|').toStdString());
   }

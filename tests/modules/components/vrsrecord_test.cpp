@@ -34,22 +34,7 @@ class VrsRecord : public VaricompWindow {
     return s;
   }
   const datafiles::Record& rec() const { return *datafiles::findRecord(QStringLiteral("vrs")); }
-  QString save(const char* name) {
-    const QString path = testkit::tempDir() + QLatin1Char('/') + QString::fromLatin1(name);
-    const auto r = datafiles::saveRecord(rec(), path);
-    EXPECT_TRUE(r.ok) << r.error.toStdString();
-    return path;
-  }
-  static QByteArray bytes(const QString& path) {
-    QFile f(path);
-    f.open(QIODevice::ReadOnly);
-    return f.readAll();
-  }
-  static void write(const QString& path, const QByteArray& b) {
-    QFile f(path);
-    f.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    f.write(b);
-  }
+  QString save(const char* name) { return testkit::saveRecordFile(rec(), name); }
   // The file's values with value n (from 1) replaced.
   static QByteArray withValues(QByteArray b, std::initializer_list<std::pair<int, const char*>> values) {
     b.chop(2);
@@ -62,11 +47,11 @@ class VrsRecord : public VaricompWindow {
   void readReducer(const char* name, std::initializer_list<std::pair<int, const char*>> extra = {}) {
     goldenMitre();
     const QString path = save(name);
-    QByteArray b = withValues(bytes(path), {{15, "\"red\""}, {27, "\"323.85\""}, {28, "\"9.53\""}, {30, "\"138\""},
+    QByteArray b = withValues(testkit::readBytes(path), {{15, "\"red\""}, {27, "\"323.85\""}, {28, "\"9.53\""}, {30, "\"138\""},
                                             {32, "\"20\""}, {46, "\"203\""}, {51, "\"9.53\""}, {52, "\"1\""},
                                             {53, "\"138\""}, {40, "\"219.1\""}, {41, "\"8.18\""}, {42, "\"1\""},
                                             {43, "\"138\""}});
-    write(path, withValues(b, extra));
+    testkit::writeBytes(path, withValues(b, extra));
     click("Command2");
     ASSERT_EQ(datafiles::loadRecord(rec(), path), QString());
   }
@@ -111,7 +96,7 @@ TEST_P(VrsRoundTrip, EveryInputComesBack) {
   }
   type("titl1", "Line 60-P-1001");
   const QString path = save("case.vrs");
-  const QByteArray file = bytes(path);
+  const QByteArray file = testkit::readBytes(path);
   EXPECT_EQ(file.count("\r\n"), 1);
   EXPECT_EQ(file.count(',') + 1, 65);
   EXPECT_TRUE(file.endsWith(",0,0,0,0,0,0,0\r\n"));
@@ -168,7 +153,7 @@ TEST_F(VrsRecord, CenFileRunsTheDraftInSiPictures) {
   open("eng");
   goldenMitre();
   const QString path = save("cen.vrs");
-  write(path, withValues(bytes(path), {{1, "#TRUE#"}, {2, "#FALSE#"}, {3, "#FALSE#"}, {4, "#TRUE#"}}));
+  testkit::writeBytes(path, withValues(testkit::readBytes(path), {{1, "#TRUE#"}, {2, "#FALSE#"}, {3, "#FALSE#"}, {4, "#TRUE#"}}));
   click("Command2");
   ASSERT_EQ(datafiles::loadRecord(rec(), path), QString());
   EXPECT_TRUE(chosen("Optcen"));
@@ -192,7 +177,7 @@ TEST_F(VrsRecord, CenFileRunsTheDraftInSiPictures) {
   click("Command2");
   goldenCap();
   const QString capPath = save("cencap.vrs");
-  write(capPath, withValues(bytes(capPath), {{3, "#FALSE#"}, {4, "#TRUE#"}}));
+  testkit::writeBytes(capPath, withValues(testkit::readBytes(capPath), {{3, "#FALSE#"}, {4, "#TRUE#"}}));
   click("Command2");
   ASSERT_EQ(datafiles::loadRecord(rec(), capPath), QString());
   EXPECT_FALSE(shown("Picb313cap"));
@@ -266,7 +251,7 @@ TEST_F(VrsRecord, StandardPipeFillsTheSmallEndInInches) {
   open("eng");
   goldenMitre();
   const QString path = save("redeng.vrs");
-  write(path, withValues(bytes(path), {{15, "\"red\""}}));
+  testkit::writeBytes(path, withValues(testkit::readBytes(path), {{15, "\"red\""}}));
   click("Command2");
   ASSERT_EQ(datafiles::loadRecord(rec(), path), QString());
   click("Command9");
@@ -287,7 +272,7 @@ TEST_F(VrsRecord, DamagedOrForeignFileChangesNothing) {
   open("si");
   goldenMitre();
   const QString good = save("good.vrs");
-  const QByteArray b = bytes(good);
+  const QByteArray b = testkit::readBytes(good);
   type("dhin", "999");
   const auto before = snap();
   QByteArray wrongKind = b;
@@ -300,7 +285,7 @@ TEST_F(VrsRecord, DamagedOrForeignFileChangesNothing) {
       {"empty.vrs", QByteArray()}};
   for (const auto& [name, content] : files) {
     const QString path = testkit::tempDir() + QLatin1Char('/') + QString::fromLatin1(name);
-    write(path, content);
+    testkit::writeBytes(path, content);
     EXPECT_NE(datafiles::loadRecord(rec(), path), QString()) << name;
     EXPECT_EQ(snap(), before) << name;
   }
@@ -325,7 +310,7 @@ TEST_F(VrsRecord, UnknownComponentCodeLoadsNoLayout) {
   open("si");
   goldenBlind();
   const QString path = save("odd.vrs");
-  write(path, withValues(bytes(path), {{15, "\"Blind\""}}));
+  testkit::writeBytes(path, withValues(testkit::readBytes(path), {{15, "\"Blind\""}}));
   click("Command2");
   ASSERT_EQ(datafiles::loadRecord(rec(), path), QString());
   EXPECT_EQ(lbl("comptype"), "Blind");

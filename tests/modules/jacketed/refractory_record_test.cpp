@@ -20,17 +20,6 @@ const datafiles::Record& rfr() {
   return *r;
 }
 
-void writeFile(const QString& path, const QByteArray& bytes) {
-  QFile f(path);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.write(bytes);
-}
-
-QByteArray readFile(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 class RefractoryFile : public RefractoryWindow {
  protected:
   // Every control the file holds, with the units shown and the file name.
@@ -73,7 +62,7 @@ TEST_P(RefractoryTrip, SavedAndReadBackInTheUnitsOfTheFile) {
   type(w->titl1, "Line 12, riser");
   const QString path = testkit::tempDir() + "/lined.rfr";
   ASSERT_TRUE(datafiles::saveRecord(rfr(), path).ok);
-  EXPECT_EQ(readFile(path), c.bytes);
+  EXPECT_EQ(testkit::readBytes(path), c.bytes);
   EXPECT_EQ(w->Filename->text(), path);
   const QStringList saved = state();
 
@@ -106,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(RefractoryFile, NeitherUnitStoredKeepsTheWindowUnitsAndSparesAreIgnored) {
   open("si");
   const QString path = testkit::tempDir() + "/nounits.rfr";
-  writeFile(path,
+  testkit::writeBytes(path,
             "\"T1\",\"T2\"\r\n#FALSE#,#FALSE#\r\n"
             "\"273.05\",\"9.271\",\"203000\",\"50.8\",\"2002\",\"4.826\"\r\n1,2,3,4,5,6,7,8,9,10\r\n");
   ASSERT_EQ(datafiles::loadRecord(rfr(), path), QString());
@@ -137,7 +126,7 @@ TEST_F(RefractoryFile, DamagedOrForeignFileIsRefusedAndChangesNothing) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const QString path = testkit::tempDir() + "/bad.rfr";
-    writeFile(path, c.bytes);
+    testkit::writeBytes(path, c.bytes);
     EXPECT_FALSE(datafiles::loadRecord(rfr(), path).isEmpty());
     EXPECT_EQ(state(), before);
     EXPECT_EQ(results(), shown);

@@ -25,22 +25,7 @@ class ReducerRecord : public ReducerWindow {
     return s;
   }
   const datafiles::Record& rec() const { return *datafiles::findRecord(QStringLiteral("lcr")); }
-  QString save(const char* name) {
-    const QString path = testkit::tempDir() + QLatin1Char('/') + QString::fromLatin1(name);
-    const auto r = datafiles::saveRecord(rec(), path);
-    EXPECT_TRUE(r.ok) << r.error.toStdString();
-    return path;
-  }
-  static QByteArray bytes(const QString& path) {
-    QFile f(path);
-    f.open(QIODevice::ReadOnly);
-    return f.readAll();
-  }
-  static void write(const QString& path, const QByteArray& b) {
-    QFile f(path);
-    f.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    f.write(b);
-  }
+  QString save(const char* name) { return testkit::saveRecordFile(rec(), name); }
 };
 
 struct Case {
@@ -61,7 +46,7 @@ TEST_P(LcrRoundTrip, EveryFieldUnitAndToleranceModeComesBack) {
   const QString path = save("case.lcr");
   auto before = snap();
   before["titl2"] = "Reducer R-7 'hot'";  // a double quote is saved as an apostrophe
-  const QByteArray file = bytes(path);
+  const QByteArray file = testkit::readBytes(path);
   EXPECT_EQ(file.count("\r\n"), 8);
   EXPECT_TRUE(file.endsWith(GetParam().lengthTol ? "1,0,0,0,0,0,0,0,0,0\r\n" : "0,0,0,0,0,0,0,0,0,0\r\n"));
   click("Commclear");
@@ -84,9 +69,9 @@ TEST_F(ReducerRecord, OldFileReadsAsPercent) {
   r1();
   choose("Optlentol");
   const QString path = save("old.lcr");
-  QByteArray b = bytes(path);
+  QByteArray b = testkit::readBytes(path);
   b.replace("1,0,0,0,0,0,0,0,0,0\r\n", "0,0,0,0,0,0,0,0,0,0\r\n");
-  write(path, b);
+  testkit::writeBytes(path, b);
   click("Commclear");
   ASSERT_EQ(datafiles::loadRecord(rec(), path), QString());
   EXPECT_TRUE(chosen("Optpercent"));
@@ -98,7 +83,7 @@ TEST_F(ReducerRecord, DamagedOrForeignFileChangesNothing) {
   open("si");
   r1();
   const QString good = save("good.lcr");
-  const QByteArray b = bytes(good);
+  const QByteArray b = testkit::readBytes(good);
   type("LDoin", "999");
   const auto before = snap();
   QByteArray cut = b.left(b.size() / 2);
@@ -111,7 +96,7 @@ TEST_F(ReducerRecord, DamagedOrForeignFileChangesNothing) {
       {"empty.lcr", QByteArray()}};
   for (const auto& [name, content] : files) {
     const QString path = testkit::tempDir() + QLatin1Char('/') + QString::fromLatin1(name);
-    write(path, content);
+    testkit::writeBytes(path, content);
     EXPECT_NE(datafiles::loadRecord(rec(), path), QString()) << name;
     EXPECT_EQ(snap(), before) << name;
   }

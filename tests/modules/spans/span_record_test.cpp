@@ -23,22 +23,7 @@ class SpanRecord : public SpanWindow {
     return s;
   }
   const datafiles::Record& rec() const { return *datafiles::findRecord(QStringLiteral("spn")); }
-  QString save(const char* name) {
-    const QString path = testkit::tempDir() + QLatin1Char('/') + QString::fromLatin1(name);
-    const auto r = datafiles::saveRecord(rec(), path);
-    EXPECT_TRUE(r.ok) << r.error.toStdString();
-    return path;
-  }
-  static QByteArray bytes(const QString& path) {
-    QFile f(path);
-    f.open(QIODevice::ReadOnly);
-    return f.readAll();
-  }
-  static void write(const QString& path, const QByteArray& b) {
-    QFile f(path);
-    f.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    f.write(b);
-  }
+  QString save(const char* name) { return testkit::saveRecordFile(rec(), name); }
 };
 
 TEST_F(SpanRecord, SpanChartRoundTrip) {
@@ -52,7 +37,7 @@ TEST_F(SpanRecord, SpanChartRoundTrip) {
   choose("Optfix");
   const QString path = save("chart.spn");
   const auto before = snap();
-  const QByteArray file = bytes(path);
+  const QByteArray file = testkit::readBytes(path);
   EXPECT_EQ(file.count("\r\n"), 26);
   EXPECT_TRUE(file.contains("\"spanchart\""));
   EXPECT_TRUE(file.endsWith("0,0,0,0,0,0,0,0,0,0\r\n"));
@@ -91,7 +76,7 @@ TEST_F(SpanRecord, KindNotChosenLoadsWithNeither) {
   open("si");
   type("titl2", "not yet");
   const QString path = save("fresh.spn");
-  EXPECT_TRUE(bytes(path).contains("\"calctype\""));
+  EXPECT_TRUE(testkit::readBytes(path).contains("\"calctype\""));
   click("Clear");
   ASSERT_EQ(datafiles::loadRecord(rec(), path), QString());
   EXPECT_EQ(lbl("calctype"), "calctype");
@@ -106,11 +91,11 @@ TEST_F(SpanRecord, DamagedOrForeignFileRefused) {
   common();
   typeAll({{"Din1", "168.3"}, {"Tin1", "7.11"}});
   const QString good = save("good.spn");
-  const QByteArray b = bytes(good);
+  const QByteArray b = testkit::readBytes(good);
   const QString cut = testkit::tempDir() + "/cut.spn";
-  write(cut, b.left(b.size() / 2));
+  testkit::writeBytes(cut, b.left(b.size() / 2));
   const QString foreign = testkit::tempDir() + "/foreign.spn";
-  write(foreign, "\"Opteng\",#TRUE#\r\n1,2,3\r\n");
+  testkit::writeBytes(foreign, "\"Opteng\",#TRUE#\r\n1,2,3\r\n");
   type("corin", "2");
   const auto before = snap();
   for (const QString& p : {cut, foreign}) {

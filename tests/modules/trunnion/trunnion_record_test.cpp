@@ -18,17 +18,6 @@ const datafiles::Record& ytr() {
   return *r;
 }
 
-void writeFile(const QString& path, const QByteArray& bytes) {
-  QFile f(path);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.write(bytes);
-}
-
-QByteArray readFile(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 class TrunnionFile : public TrunnionWindow {
  protected:
   QStringList state() const {
@@ -90,7 +79,7 @@ TEST_F(TrunnionFile, EveryOptionCombinationRoundTrips) {
     const QString path = testkit::tempDir() + "/t.ytr";
     ASSERT_TRUE(datafiles::saveRecord(ytr(), path).ok);
     const QStringList saved = state();
-    const QByteArray bytes = readFile(path);
+    const QByteArray bytes = testkit::readBytes(path);
     EXPECT_EQ(bytes.count("\r\n"), 10);
     kit::Forms::unload(w);
     testkit::flushDeletes();
@@ -117,16 +106,16 @@ TEST_F(TrunnionFile, FileLayoutAndCalculatedMomentsReloadAtZero) {
   typeAll(kCase1);
   const QString path = testkit::tempDir() + "/c1.ytr";
   ASSERT_TRUE(datafiles::saveRecord(ytr(), path).ok);
-  const QList<QByteArray> lines = readFile(path).split('\n');
+  const QList<QByteArray> lines = testkit::readBytes(path).split('\n');
   EXPECT_EQ(lines[0], "\"Project:\",\"Calculation Details:\"\r");
   EXPECT_EQ(lines[1], "#TRUE#,#TRUE#,#TRUE#,#FALSE#,#FALSE#\r");
   EXPECT_EQ(lines[2], "#FALSE#,#TRUE#,#FALSE#,#FALSE#,#TRUE#\r");
   EXPECT_EQ(lines[5].left(27), "\"1.0\",\"0\",\"1500\",\"2000\",\"15");
   EXPECT_EQ(lines[9], "#FALSE#,#FALSE#,#TRUE#,\"0\",\"0\",0,0,0,0,0\r");
   // The same file with Calc'd chosen: the moments come back at "0".
-  QByteArray calc = readFile(path);
+  QByteArray calc = testkit::readBytes(path);
   calc.replace("#FALSE#,#FALSE#,#TRUE#,\"0\",\"0\"", "#FALSE#,#TRUE#,#FALSE#,\"600\",\"0\"");
-  writeFile(path, calc);
+  testkit::writeBytes(path, calc);
   ASSERT_EQ(datafiles::loadRecord(ytr(), path), QString());
   EXPECT_TRUE(w->Optcalc->isChecked());
   EXPECT_EQ(field("mnmin")->text(), "0");
@@ -138,7 +127,7 @@ TEST_F(TrunnionFile, DamagedOrForeignFileIsRefusedAndChangesNothing) {
   runCase1();
   const QString good = testkit::tempDir() + "/good.ytr";
   ASSERT_TRUE(datafiles::saveRecord(ytr(), good).ok);
-  const QByteArray bytes = readFile(good);
+  const QByteArray bytes = testkit::readBytes(good);
   QByteArray shortFile = bytes.left(bytes.size() / 2);
   QByteArray notTruth = bytes;
   notTruth.replace("#TRUE#", "yes");
@@ -152,7 +141,7 @@ TEST_F(TrunnionFile, DamagedOrForeignFileIsRefusedAndChangesNothing) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const QString path = testkit::tempDir() + "/bad.ytr";
-    writeFile(path, c.bytes);
+    testkit::writeBytes(path, c.bytes);
     EXPECT_FALSE(datafiles::loadRecord(ytr(), path).isEmpty());
     EXPECT_EQ(state(), before);
   }
