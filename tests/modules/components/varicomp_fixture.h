@@ -18,49 +18,18 @@
 #include "kit/ui/forms.h"
 #include "modules/components/varicomp.h"
 #include "testkit.h"
+#include "windowfixture.h"
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
-class VaricompWindow : public testing::Test {
+class VaricompWindow : public testkit::WindowFixture<Varicomp> {
  protected:
-  void TearDown() override {
-    testkit::resetMessages();
-    for (const char* n : {"Varicomp", "b313mitreout", "cenmitreout", "b313redout", "Filemanager", "Calculator",
-                          "pipedata"})
-      if (kit::Form* f = kit::Forms::find(QString::fromLatin1(n))) {
-        f->hide();
-        kit::Forms::unload(f);
-      }
-    testkit::flushDeletes();
-  }
-  Varicomp* open(const char* units) {
-    app::mainMenu()->setUnits(QString::fromLatin1(units));
-    w = kit::form<Varicomp>();
-    w->show();
-    return w;
-  }
-  QLineEdit* field(const char* n) const { return kit::control<QLineEdit>(w, n); }
-  QString text(const char* n) const { return field(n)->text(); }
+  VaricompWindow()
+      : WindowFixture({"Varicomp", "b313mitreout", "cenmitreout", "b313redout", "Filemanager", "Calculator",
+                       "pipedata"}) {}
   QString lbl(const char* n) const { return kit::control<QLabel>(w, n)->text(); }
   static QString out(const char* window, const char* n) {
     return kit::control<QLabel>(kit::Forms::find(QString::fromLatin1(window)), n)->text();
-  }
-  void type(const char* n, const QString& t) { testkit::type(field(n), t); }
-  void typeAll(std::initializer_list<std::pair<const char*, const char*>> values) {
-    for (const auto& [n, v] : values) type(n, QString::fromLatin1(v));
-  }
-  void click(const char* b) { testkit::click(kit::control<QWidget>(w, b)); }
-  bool chosen(const char* o) const { return kit::control<kit::OptionButton>(w, o)->isChecked(); }
-  bool shown(const char* n) const { return kit::control<QWidget>(w, n)->isVisibleTo(w); }
-  bool enabled(const char* n) const { return kit::control<QWidget>(w, n)->isEnabled(); }
-  QString focusName() const {
-    QWidget* f = w->focusWidget();
-    return f ? f->objectName() : QString();
-  }
-  std::vector<QString> texts() const {
-    std::vector<QString> m;
-    for (const auto& x : testkit::messages()) m.push_back(x.text);
-    return m;
   }
   // The worked mitre of hand/components_hand.py, SI.
   void goldenMitre() {
@@ -77,6 +46,4 @@ class VaricompWindow : public testing::Test {
     typeAll({{"dhin", "323.85"}, {"thin", "9.53"}, {"ehin", "1"}, {"shin", "138"}, {"pin", "40"}, {"cain", "3"},
              {"tolhin", "12.5"}});
   }
-
-  Varicomp* w = nullptr;
 };

@@ -20,28 +20,13 @@
 #include "kit/ui/forms.h"
 #include "modules/spans/spanwindows.h"
 #include "testkit.h"
+#include "windowfixture.h"
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
-class SpanWindow : public testing::Test {
+class SpanWindow : public testkit::WindowFixture<spanchart> {
  protected:
-  void TearDown() override {
-    testkit::resetMessages();
-    for (const char* n : {"spanchart", "spanout", "Spanhelp", "Filemanager", "Calculator"})
-      if (kit::Form* f = kit::Forms::find(QString::fromLatin1(n))) {
-        f->hide();
-        kit::Forms::unload(f);
-      }
-    testkit::flushDeletes();
-  }
-  spanchart* open(const char* units) {
-    app::mainMenu()->setUnits(QString::fromLatin1(units));
-    w = kit::form<spanchart>();
-    w->show();
-    return w;
-  }
-  QLineEdit* field(const char* n) const { return kit::control<QLineEdit>(w, n); }
-  QString text(const char* n) const { return field(n)->text(); }
+  SpanWindow() : WindowFixture({"spanchart", "spanout", "Spanhelp", "Filemanager", "Calculator"}) {}
   QString lbl(const char* n) const {
     QWidget* c = kit::control<QWidget>(w, n);
     if (auto* g = qobject_cast<QGroupBox*>(c)) return g->title();
@@ -50,24 +35,6 @@ class SpanWindow : public testing::Test {
   // 1e308 as it can be typed key by key ("1e" alone is refused as it is typed).
   static QString huge() { return QStringLiteral("1") + QString(308, QLatin1Char('0')); }
   static QString out(const char* n) { return kit::control<QLabel>(kit::Forms::find<spanout>(), n)->text(); }
-  void type(const char* n, const QString& t) { testkit::type(field(n), t); }
-  void typeAll(std::initializer_list<std::pair<const char*, const char*>> values) {
-    for (const auto& [n, v] : values) type(n, QString::fromLatin1(v));
-  }
-  void click(const char* b) { testkit::click(kit::control<QWidget>(w, b)); }
-  void choose(const char* o) { testkit::click(kit::control<kit::OptionButton>(w, o)); }
-  bool chosen(const char* o) const { return kit::control<kit::OptionButton>(w, o)->isChecked(); }
-  bool shown(const char* n) const { return kit::control<QWidget>(w, n)->isVisibleTo(w); }
-  bool enabled(const char* n) const { return kit::control<QWidget>(w, n)->isEnabled(); }
-  QString focusName() const {
-    QWidget* f = w->focusWidget();
-    return f ? f->objectName() : QString();
-  }
-  std::vector<QString> texts() const {
-    std::vector<QString> m;
-    for (const auto& x : testkit::messages()) m.push_back(x.text);
-    return m;
-  }
   // The golden common properties in SI.
   void common() {
     typeAll({{"pipedensin", "7850"}, {"corin", "1.5"}, {"tolin", "12.5"}, {"stressin", "138"},
@@ -89,8 +56,6 @@ class SpanWindow : public testing::Test {
     QFile::copy(pdf, copy);
     return testkit::pdfText(copy, true);
   }
-
-  spanchart* w = nullptr;
 };
 
 inline void expectInOrder(const QString& pdfText, const QStringList& expected) {
