@@ -13,12 +13,6 @@ void reportLine(kit::Canvas& c, double y, double scale, std::initializer_list<st
   c.newLine();
 }
 
-void reportFont(kit::Canvas& c, double points, bool bold) {
-  c.setFontName(QStringLiteral("Arial"));
-  c.setFontSize(points);
-  c.setFontBold(bold);
-}
-
 QString reportRule() { return QString(23, QLatin1Char(' ')) + QString(108, QLatin1Char('_')); }
 
 }  // namespace shoeheat_wind

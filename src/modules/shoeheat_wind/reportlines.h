@@ -13,7 +13,6 @@ class Canvas;
 namespace shoeheat_wind {
 
 void reportLine(kit::Canvas& c, double y, double scale, std::initializer_list<std::pair<int, QString>> items);
-void reportFont(kit::Canvas& c, double points, bool bold);
 // 23 blanks and 108 underscores from the left margin.
 QString reportRule();
 

@@ -23,7 +23,7 @@ constexpr double kLabelStep = 505;  // twips between temperature labels, unscale
 }  // namespace
 
 void Shoeheat::Hardcopy() {
-  using shoeheat_wind::reportFont;
+  using app::reportFont;
   using shoeheat_wind::reportLine;
   if (!plot_) return;
   // The model is copied before anything prints, so nothing that happens in the

@@ -12,7 +12,7 @@
 #include "modules/shoeheat_wind/reportlines.h"
 
 void EN1991::Hardcopy() {
-  using shoeheat_wind::reportFont;
+  using app::reportFont;
   using shoeheat_wind::reportLine;
   app::runReport([this] {
     const double s = app::startReportPage(QStringLiteral("CALCULATION OF WIND LOAD ON PIPES TO EN 1991-1-4"));
