@@ -1,6 +1,7 @@
 // Pictures of the shell's windows for a person to look at
 // (build/pictures/*.png).
 #include <QAbstractButton>
+#include <QFileInfo>
 
 #include "app/messagebox_form.h"
 #include "app/setupfile.h"
@@ -20,7 +21,10 @@ class ShellPictures : public ShellTest {
     m->show();
     return m;
   }
-  static void save(QWidget* w, const char* name) { testkit::savePng(w, QString::fromLatin1(name)); }
+  // savePng checks the picture (size, not one colour); the file must be there.
+  static void save(QWidget* w, const char* name) {
+    EXPECT_TRUE(QFileInfo::exists(testkit::savePng(w, QString::fromLatin1(name)))) << name;
+  }
 };
 
 TEST_F(ShellPictures, StartUpWindow) {
