@@ -54,6 +54,7 @@ class EN15912body : public En1591Panel {
   QLineEdit *pipeod, *Textd0, *Textd3, *Textd4, *Textd5, *Textes, *Texte1, *Texte2, *Textef, *Textep, *Textlh,
       *Textl, *Textfd, *Textrf, *Textca, *Textef0, *Textef1, *Textff0, *Textff1, *Textalf, *Texttf;
   QLabel *thlval, *dimg1, *Label12, *Label13, *Label14;
+  QPushButton* Commmatdata;  // "Materials data"
 
  private:
   bool reading_ = false;
@@ -79,7 +80,7 @@ class EN15912bolts : public En1591Panel {
   kit::OptionButton *Option1, *Option2, *Option3, *Option4, *Option5, *Option6, *Option7, *Option8, *Option9,
       *Option10, *Option11;
   QGroupBox *Frame3, *Frame7;
-  QPushButton *Command1, *Command10;
+  QPushButton *Command1, *Command10, *Commmatdata;
   QLabel *Label22, *Label19 = nullptr, *Label21 = nullptr;
   kit::ListBox* Listboltdata;
 
@@ -111,13 +112,13 @@ class EN15912gasket : public En1591Panel {
   void chooseTable(int table);
   void pickRow(int table);
 
-  QGroupBox *Frame1, *Frame9, *Frame10, *Frameringtype, *Frameglist;
+  QGroupBox *Frame1, *Frame9, *Frame10, *Frameringtype, *Frameglist, *Frame3;
   kit::OptionButton *Optflat, *Optsw, *Optrtj, *Optoval, *Optoct, *Optgc, *Optpqr, *Option13, *Option14, *Option15,
       *Option16, *Option17, *Option18, *Option19, *Option20, *Option21, *Option22;
   QLineEdit *Textdgi, *Textdgo, *Texteg, *Textr2, *ringc, *Textphig, *fmax, *egrv, *gq0min, *gqmax0, *gqmax1,
       *gemod0, *gemod1, *gk1, *gmi, *ggc0, *ggc1, *ggc2, *Textalg, *Texttg;
   QLabel *gastype, *gtype, *Labelgasdesc, *leavedata, *Label90;
-  QPushButton* Communlock;
+  QPushButton *Communlock, *Command2, *Command1;  // "Unlock gasket", the bGe "Help", its "Hide me"
   kit::ListBox* Listg[6];  // Listg91 .. Listg96
   // Mailboxes dimloader fills from the holder.
   QLabel *gasket1621id, *gasket1621od, *gasketswid, *gasketswod, *gasketrtjdia, *gasketrtjw, *facefdrf, *facefdrtj,

@@ -12,6 +12,7 @@
 #include "datafiles/filemanager.h"
 #include "flange/en1591/en1591.h"
 #include "flange/en1591/en1591help.h"
+#include "flange/en1591/en1591matdata.h"
 #include "app/formmain.h"
 #include "kit/canvas.h"
 #include "kit/format.h"
@@ -234,7 +235,8 @@ void EN15912main::formLoad() {
 bool EN15912main::queryUnload(CloseReason) {
   if (!app::askQuestion(QString::fromLatin1(app::kQuitQuestion))) return false;
   for (const char* n : {EN15912body::kName, EN15912bolts::kName, EN15912gasket::kName, EN15912loads::kName,
-                        EN15912setup::kName, EN15912tranfile::kName, "Calculator", "Filemanager", flangeb165::kName})
+                        EN15912setup::kName, EN15912tranfile::kName, EN1591matdata::kName, "Calculator",
+                        "Filemanager", flangeb165::kName})
     kit::Forms::unload(QString::fromLatin1(n));
   kit::menuFreeAllButtons();
   return true;

@@ -12,6 +12,7 @@
 #include "app/valuedisplay.h"
 #include "flange/en1591/en1591.h"
 #include "flange/en1591/en1591help.h"
+#include "flange/en1591/en1591matdata.h"
 #include "flange/en1591/gaskettablescalc.h"
 #include "kit/format.h"
 #include "kit/twips.h"
@@ -37,6 +38,14 @@ constexpr double kClassBoundary = 300;
 QString num(double v) { return kit::generalText(v); }
 double num(const QLineEdit* f) { return kit::Val(f->text()); }
 double num(const QLabel* l) { return kit::Val(l->text()); }
+
+// The body and bolt panels' "Materials data" button: the material look-up,
+// which writes its picks back into both panels.
+void showMaterialData() {
+  auto* w = kit::form<EN1591matdata>();
+  w->show();
+  w->raise();
+}
 
 void placeAtBody(kit::Form* panel) {
   auto* body = kit::Forms::find<EN15912body>();
@@ -124,7 +133,7 @@ QString EN15912tranfile::value(const char* field) const {
 EN15912body::EN15912body() : En1591Panel(QString::fromLatin1(kName)) {
   setFont(QFont(QStringLiteral("Arial"), 8));
   kit::build(this, {
-      {"", Kind::Label, "Units are (mm) unless noted otherwise", 3480, 0, 1300, 450, {.pointSize = 7, .wrap = true}},
+      {"", Kind::Label, "Units are (mm) unless noted otherwise", 3480, 0, 1300, 555, {.pointSize = 7, .wrap = true}},
       {"", Kind::Label, "Thru' hub    thl", 480, 150, 1700, 255, {.prompts = "thlval"}},
       {"thlval", Kind::Label, "0", 2280, 120, 1100, 285, {.shape = QFrame::Box}, &thlval},
       {"Label12", Kind::Label, "", 3600, 2520, 1000, 255, {.accessible = "Hub base diameter taken"}, &Label12},
@@ -132,6 +141,7 @@ EN15912body::EN15912body() : En1591Panel(QString::fromLatin1(kName)) {
       {"Label14", Kind::Label, "", 3600, 3480, 1000, 255, {.accessible = "Class case"}, &Label14},
       {"", Kind::Label, "d0 + 2.e2 (ref.)", 480, 7110, 1700, 255, {.prompts = "dimg1"}},
       {"dimg1", Kind::Label, "0", 2280, 7080, 1100, 285, {.shape = QFrame::Box}, &dimg1},
+      {"Commmatdata", Kind::Button, "Materials data", 3480, 660, 1335, 375, {}, &Commmatdata},
   });
   buildFieldRows(this, {
       {"pipeod", "Pipe O. D.", nullptr, 480, nullptr, &pipeod},
@@ -161,6 +171,7 @@ EN15912body::EN15912body() : En1591Panel(QString::fromLatin1(kName)) {
   for (QLineEdit* f : {pipeod, Textd0, Textd3, Textd4, Textd5, Textes, Texte1, Texte2, Textef, Textep, Textlh, Textl,
                        Textfd, Textrf, Textca, Textef0, Textef1, Textff0, Textff1, Textalf, Texttf})
     numeric(f);
+  connect(Commmatdata, &QPushButton::clicked, this, &showMaterialData);
   // e1 drives the standard dimensions (connected after its entry check).
   connect(Texte1, &QLineEdit::textChanged, this, &EN15912body::sortstddims);
   setWidthTwips(4860);
@@ -302,6 +313,7 @@ EN15912bolts::EN15912bolts() : En1591Panel(QString::fromLatin1(kName)) {
       {"Frame4", Kind::Frame, "Data source", 240, 120, 1575, 800, {}, &Frame4},
       {"Option8", Kind::Option, "Std. Metric", 120, 240, 1335, 255, {.in = "Frame4"}, &Option8},
       {"Option9", Kind::Option, "User define ", 120, 480, 1335, 255, {.in = "Frame4"}, &Option9},
+      {"Commmatdata", Kind::Button, "Materials data", 3000, 240, 1335, 375, {}, &Commmatdata},
       {"Listboltdata", Kind::List, "", 1920, 240, 900, 1392,
        {.accessible = "Metric bolt sizes", .tip = "Bolt areas are taken from ISO data"}, &Listboltdata},
       {"Frame5", Kind::Frame, "Bolt type", 240, 960, 1575, 825, {}, &Frame5},
@@ -340,6 +352,7 @@ EN15912bolts::EN15912bolts() : En1591Panel(QString::fromLatin1(kName)) {
   });
   connect(Command10, &QPushButton::clicked, Frame3, &QWidget::hide);
   connect(Listboltdata, &QListWidget::itemClicked, this, &EN15912bolts::Listboltdata_Click);
+  connect(Commmatdata, &QPushButton::clicked, this, &showMaterialData);
   setWidthTwips(4860);
   setHeightTwips(7884);
   Option10_Click();
@@ -443,16 +456,19 @@ EN15912gasket::EN15912gasket() : En1591Panel(QString::fromLatin1(kName)) {
       {"Frameringtype", Kind::Frame, "Ring", 50, 2400, 880, 735, {.hidden = true}, &Frameringtype},
       {"Optoval", Kind::Option, "Oval", 60, 240, 780, 255, {.in = "Frameringtype", .checked = true}, &Optoval},
       {"Optoct", Kind::Option, "Oct.", 60, 480, 780, 255, {.in = "Frameringtype"}, &Optoct},
-      {"Communlock", Kind::Button, "Unlock gasket", 50, 3240, 880, 375,
-       {.tip = "If a an existing file is read the gasket type will be fixed. Click here to access and modify ",
+      // Two lines: the caption fits the left column at a readable size.
+      {"Communlock", Kind::Button, "Unlock\ngasket", 50, 3180, 880, 495,
+       {.accessible = "Unlock gasket",
+        .tip = "If a an existing file is read the gasket type will be fixed. Click here to access and modify ",
         .pointSize = 7},
        &Communlock},
       {"Frame2", Kind::Frame, "gC/PQR", 50, 3840, 880, 735, {}, &Frame2},
       {"Optgc", Kind::Option, "gC", 60, 240, 780, 255, {.in = "Frame2", .checked = true}, &Optgc},
       {"Optpqr", Kind::Option, "PQR", 60, 480, 780, 255, {.in = "Frame2"}, &Optpqr},
-      {"Frame16", Kind::Frame, "Fix bGe", 50, 4680, 880, 735, {}, &Frame16},
+      {"Frame16", Kind::Frame, "Fix bGe", 50, 4680, 880, 1155, {}, &Frame16},
       {"Option22", Kind::Option, "Yes", 60, 240, 780, 255, {.in = "Frame16"}, &Option22},
       {"Option21", Kind::Option, "No", 60, 480, 780, 255, {.in = "Frame16", .checked = true}, &Option21},
+      {"Command2", Kind::Button, "Help", 60, 780, 760, 315, {.in = "Frame16"}, &Command2},
       // Table choice: lies beyond the visible width until shown.
       {"Frame10", Kind::Frame, "Gasket type", 6000, 2520, 3615, 2295, {.back = 0xC0C0C0, .hidden = true}, &Frame10},
       {"Option19", Kind::Option, "Table 1: Non-metallic flat and with                   metal insert", 120, 240, 3300,
@@ -468,6 +484,19 @@ EN15912gasket::EN15912gasket() : En1591Panel(QString::fromLatin1(kName)) {
       {"Frameglist", Kind::Frame, "Description and Temp. range (deg C) ", 6000, 5000, 3615, 2175,
        {.back = 0xC0C0C0, .hidden = true}, &Frameglist},
       {"leavedata", Kind::Label, "", 10000, 120, 1000, 255, {.accessible = "leavedata", .hidden = true}, &leavedata},
+      // Help on a fixed bGe: lies beyond the visible width until shown.
+      {"Frame3", Kind::Frame, "Help - Fix  Value of bGe", 6000, 7400, 3975, 3015,
+       {.back = 0xC0C0C0, .hidden = true}, &Frame3},
+      {"", Kind::Label, "This feature is normally set to 'No' !!", 120, 300, 3735, 255, {.in = "Frame3"}},
+      {"", Kind::Label,
+       "This should be applied only when an exceedingly hard flat gasket such as monel is employed. In this case "
+       "the solution method will be the same as an RTJ type gasket.",
+       120, 660, 3735, 855, {.in = "Frame3", .wrap = true}},
+      {"", Kind::Label,
+       "This allows the user to specify the value of effective gasket width bGe, avoiding its calculation during  "
+       "the iterative process.",
+       120, 1560, 3735, 855, {.in = "Frame3", .wrap = true}},
+      {"Command1", Kind::Button, "Hide me", 2760, 2520, 1095, 375, {.in = "Frame3"}, &Command1},
   });
   buildFieldRows(this, {
       {"Textdgi", kFlatCaptions[0], nullptr, 1320, nullptr, &Textdgi, "Label12"},
@@ -533,6 +562,11 @@ EN15912gasket::EN15912gasket() : En1591Panel(QString::fromLatin1(kName)) {
   connect(Optpqr, &kit::OptionButton::Click, this, &EN15912gasket::Optpqr_Click);
   connect(Option21, &kit::OptionButton::Click, this, &EN15912gasket::Option21_Click);
   connect(Option22, &kit::OptionButton::Click, this, &EN15912gasket::Option22_Click);
+  connect(Command2, &QPushButton::clicked, Frame3, [this] {
+    Frame3->show();
+    Frame3->raise();
+  });
+  connect(Command1, &QPushButton::clicked, Frame3, &QWidget::hide);
   const struct { const char* name; QLabel** slot; } boxes[] = {
       {"gasket1621id", &gasket1621id}, {"gasket1621od", &gasket1621od}, {"gasketswid", &gasketswid},
       {"gasketswod", &gasketswod},     {"gasketrtjdia", &gasketrtjdia}, {"gasketrtjw", &gasketrtjw},
@@ -571,6 +605,7 @@ void EN15912gasket::formActivate() {
   setWidthTwips(4860);
   kit::moveTwips(Frameglist, 840, 2040);
   kit::moveTwips(Frame10, 600, 2520);
+  kit::moveTwips(Frame3, 600, 2520);
 }
 
 bool EN15912gasket::standard() const {

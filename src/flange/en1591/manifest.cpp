@@ -1,9 +1,11 @@
 // The EN 1591 flange module's manifest: the main window, its five input
-// panels and the standard flange holder, the en2 data file and the picker's
-// hand-over targets.
+// panels, the standard flange holder, the material look-up and the value
+// displays, the en2 data file and the picker's hand-over targets.
 #include "app/modulemanifest.h"
 #include "flange/en1591/en1591.h"
 #include "flange/en1591/en1591help.h"
+#include "flange/en1591/en1591inter.h"
+#include "flange/en1591/en1591matdata.h"
 
 void registerEn1591Module() {
   using C = app::ModuleRow::Column;
@@ -12,7 +14,9 @@ void registerEn1591Module() {
   m.name = "en1591";
   m.windows = {app::window<EN15912main>(),   app::window<EN15912body>(),  app::window<EN15912bolts>(),
                app::window<EN15912gasket>(), app::window<EN15912loads>(), app::window<EN15912setup>(),
-               app::window<EN15912tranfile>(), app::window<EN1591notes>(),   app::window<EN1591factorchelp>()};
+               app::window<EN15912tranfile>(), app::window<EN1591notes>(),   app::window<EN1591factorchelp>(),
+               app::window<EN1591matdata>(),  app::window<EN15912inter2>(), app::window<EN1591inter2a>(),
+               app::window<EN1591inter1aa>()};
   m.menuRows = {{.column = C::Left,
                  .position = 13,
                  .button = "Command35",

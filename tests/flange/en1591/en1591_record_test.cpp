@@ -14,6 +14,7 @@
 #include "datafiles/filemanager.h"
 #include "datafiles/record.h"
 #include "flange/en1591/en1591.h"
+#include "flange/en1591/en1591matdata.h"
 #include "kit/ui/controls.h"
 #include "tables/standard/flangeb165.h"
 #include "tables/standard/stdtablescalc.h"
@@ -140,6 +141,36 @@ TEST_F(En1591Record, UserDefinedBoltDataComeBack) {
   EXPECT_EQ(bolts->Textdbs->text(), "17");
   EXPECT_EQ(bolts->Textroll->text(), "150");
   EXPECT_EQ(save("user2.en2"), first);
+}
+
+// Values taken from the material data window are saved and read back as shown.
+TEST_F(En1591Record, MaterialValuesComeBack) {
+  testkit::click(m->Commbody);
+  testkit::click(body->Commmatdata);
+  auto* w = kit::Forms::find<EN1591matdata>();
+  ASSERT_NE(w, nullptr);
+  auto row = [](const QListWidget* l, const char* start) {
+    for (int r = 0; r < l->count(); ++r)
+      if (l->item(r)->text().startsWith(QLatin1String(start))) return r;
+    return -1;
+  };
+  testkit::clickRow(w->listflgmat, row(w->listflgmat, "St. Steel A182 S32760 at 300"));
+  testkit::clickRow(w->Listboltmat, row(w->Listboltmat, "Carbon Stl. A193 B7 >=2.5in. <=4in.   at 100"));
+  testkit::click(w->Command1);
+  const QList<QLineEdit*> fields = {body->Textff0, body->Textff1, body->Textef0, body->Textef1,
+                                    bolts->Textfb0, bolts->Textfb1, bolts->Texteb0, bolts->Texteb1};
+  QStringList before;
+  for (auto* f : fields) before << f->text();
+  EXPECT_EQ(before, (QStringList{"250.28", "234.42", "196500.228", "181111.157", "158.58", "158.58", "204773.921",
+                                 "199533.915"}));
+  const QByteArray first = save("materials.en2");
+  testkit::click(m->Commclear);
+  EXPECT_EQ(body->Textff0->text(), "0");
+  ASSERT_EQ(datafiles::loadRecord(*rec, dir + "/materials.en2"), QString());
+  QStringList after;
+  for (auto* f : fields) after << f->text();
+  EXPECT_EQ(after, before);
+  EXPECT_EQ(save("materials2.en2"), first);
 }
 
 TEST_F(En1591Record, DamagedOrForeignFileChangesNothing) {
