@@ -100,13 +100,15 @@ TEST_F(En1591MatData, PickedRowsShowMpa) {
 }
 
 TEST_F(En1591MatData, ListsHoldTwelveGroupsOfFourInTheirColumns) {
+  const QStringList flange = en1591::materialRows(en1591::MaterialList::Flange);
   for (auto which : {en1591::MaterialList::Flange, en1591::MaterialList::Bolt}) {
     const QStringList rows = en1591::materialRows(which);
     ASSERT_EQ(rows.size(), 12 * 4 + 11);
     EXPECT_FALSE(rows.last().trimmed().isEmpty());  // no separator at the end
-    for (int g = 0; g < 11; ++g) EXPECT_TRUE(rows[g * 5 + 4].trimmed().isEmpty() || g == 3) << g;
+    // Empty separators, but the flange list's fourth, which names the columns.
+    for (int g = 0; g < 11; ++g)
+      EXPECT_EQ(rows[g * 5 + 4].isEmpty(), !(which == en1591::MaterialList::Flange && g == 3)) << g;
   }
-  const QStringList flange = en1591::materialRows(en1591::MaterialList::Flange);
   EXPECT_EQ(flange[19].indexOf(QStringLiteral("sc")), 63);
   EXPECT_EQ(flange[19].indexOf(QStringLiteral("eh")), 107);
   EXPECT_EQ(flange[6].indexOf(QStringLiteral("21828")), 56);  // A350 LF2 Sh at 100 deg C, column 57
