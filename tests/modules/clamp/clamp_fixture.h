@@ -19,6 +19,7 @@
 #include "kit/val.h"
 #include "kit/ui/forms.h"
 #include "modules/clamp/clampconnin.h"
+#include "modules/clamp/clamprint.h"
 #include "modules/clamp/clampwindows.h"
 #include "testkit.h"
 
