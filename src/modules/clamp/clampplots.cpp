@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 
@@ -77,9 +78,12 @@ void outline(kit::Canvas& c, const QPolygonF& twips) {
   }
 }
 
-// Text centred on (x, y).
+// Text centred on (x, y), on a white ground so lines and hatching behind it
+// do not cross it.
 void label(kit::Canvas& c, double x, double y, const QString& t) {
-  c.moveTo(x - c.textWidth(t) / 2, y - c.textHeight() / 2);
+  const double w = c.textWidth(t), h = c.textHeight();
+  c.box(x - w / 2 - 15, y - h / 2, x + w / 2 + 15, y + h / 2, Qt::white, kit::Canvas::Box::Filled);
+  c.moveTo(x - w / 2, y - h / 2);
   c.printText(t);
 }
 
@@ -95,7 +99,17 @@ void dimV(kit::Canvas& c, double x, double y1, double y2, const char* name, doub
   label(c, x + textDx, (y1 + y2) / 2, QString::fromUtf8(name));
 }
 
-void keyFont(kit::Canvas& c) { c.setFont(QStringLiteral("Arial"), 7.5); }
+// A key diagram is drawn in the units of its picture box and shown at the
+// size of its artwork (mm), both ways by the same factor, from the top left.
+void keyScale(kit::Canvas& c, double boxWidth, double boxHeight, double mmWide, double mmHigh) {
+  constexpr double kTwipsPerMm = 1440 / 25.4;
+  const double k = std::max(boxWidth / (mmWide * kTwipsPerMm), boxHeight / (mmHigh * kTwipsPerMm));
+  const QRectF area = c.areaTwips();
+  c.setScale(0, 0, area.width() * k, area.height() * k);
+  c.setFont(QStringLiteral("Arial"), 7.5);
+  c.setDrawWidth(1);
+  c.setDrawStyle(Qt::SolidLine);
+}
 
 }  // namespace
 
@@ -121,9 +135,7 @@ void drawLugDetail(kit::Canvas& c, const LugDetail& g) {
 }
 
 void drawHubKey(kit::Canvas& c) {
-  keyFont(c);
-  c.setDrawWidth(1);
-  c.setDrawStyle(Qt::SolidLine);
+  keyScale(c, kHubKeyWidth, kHubKeyHeight, 50.9, 36.2);
   // Weld end at x 300, face at 2700; bore at y 1500, axis at 2250.
   const double xW = 300, xT = 900, xN = 1500, xS = 1900, xR = 2100, xF = 2700;
   const double yBore = 1500, yPipe = 1250, yNeck = 1000, yA = 600;
@@ -166,9 +178,7 @@ void drawHubKey(kit::Canvas& c) {
 }
 
 void drawClampKey(kit::Canvas& c) {
-  keyFont(c);
-  c.setDrawWidth(1);
-  c.setDrawStyle(Qt::SolidLine);
+  keyScale(c, kClampKeyWidth, kClampKeyHeight, 51.4, 81.2);
   const double pi = kPlotPi;
   // Quarter end view: centre at (3100, 2500), clamp radii 1300 and 1750.
   const double xc = 3100, yc = 2500, rIn = 1300, rOut = 1750;
@@ -189,9 +199,9 @@ void drawClampKey(kit::Canvas& c) {
   c.line(xBolt, yc - lh - 350, xBolt, yc + 350, Qt::black);
   c.arc(xc, yc, (rIn + rOut) / 2, pi / 2 + 0.05, pi - 0.3, Qt::black);
   c.setDrawStyle(Qt::SolidLine);
-  dimH(c, xBolt, xc, yc + 250, "Bc", 110);
+  dimH(c, xBolt, xc, yc + 250, "Bc");
   dimH(c, xBolt, xOut, yc - lh - 420, "La");
-  dimV(c, 300, yc - lh, yc, "Lh", 0);
+  dimV(c, 300, yc - lh, yc, "Lh", -140);
   c.line(xc, yc, xc - rIn * std::cos(pi / 4), yc - rIn * std::sin(pi / 4), Qt::black);
   label(c, xc - 330, yc - 580, QStringLiteral("Ci/2"));
   label(c, 1280, yc - 120, QStringLiteral("eb"));
@@ -204,26 +214,29 @@ void drawClampKey(kit::Canvas& c) {
   label(c, xc - 320, yc - rOut - 120, QStringLiteral("A"));
   label(c, xc - 320, yc - rIn + 120, QStringLiteral("A"));
 
-  // Section A-A: clamp width Cw 800..2700, outside at 3300, thickness to
-  // 3700, lips to 4100 with tapered inner faces.
-  const double xL = 800, xR = 2700, yO = 3300, yI = 3700, yLip = 4100, lip = 450;
+  // Section A-A: clamp width Cw 800..2700, outside at 3200, thickness to
+  // 3600, lips to 4000 with tapered inner faces.
+  const double xL = 800, xR = 2700, yO = 3200, yI = 3600, yLip = 4000, lip = 450;
   const QPolygonF section{{xL, yO},           {xR, yO},          {xR, yLip},        {xR - lip + 120, yLip},
                           {xR - lip - 120, yI}, {xL + lip + 120, yI}, {xL + lip - 120, yLip}, {xL, yLip}};
   hatch(c, section, Qt::black, 90);
   outline(c, section);
-  dimH(c, xL, xR, 3100, "Cw");
+  dimH(c, xL, xR, yO - 150, "Cw");
   dimV(c, 2950, yO, yI, "Ct");
   dimV(c, 2950, yI, yLip, "lc");
-  dimH(c, xL + lip - 120, xR - lip + 120, 4300, "Cg", 120);
-  const double yAxis = 4700;
+  dimH(c, xL + lip - 120, xR - lip + 120, yLip + 150, "Cg", 130);
+  const double yAxis = 4550;
   c.setDrawStyle(Qt::DashDotLine);
   c.line(200, yAxis, 3300, yAxis, Qt::black);
   c.setDrawStyle(Qt::SolidLine);
   dimV(c, 400, yLip, yAxis, "Ci", 130);
-  dimV(c, 1700, 3950, yAxis, "C", 110);
-  dimV(c, 3250, yO, 3520, "X", -130);
-  c.line(2750, 3520, 3300, 3520, Qt::gray);
-  label(c, 1750, 4950, QStringLiteral("Section A-A"));
+  // C: the reaction circle at the middle of the lips' bearing faces.
+  dimV(c, xL + lip, (yI + yLip) / 2, yAxis, "C", -120);
+  // X: the section's centroid from its outside.
+  const double yX = yO + 220;
+  dimV(c, 600, yO, yX, "X", -130);
+  c.line(600, yX, xL + 100, yX, Qt::gray);
+  label(c, 1750, 4780, QStringLiteral("Section A-A"));
 }
 
 }  // namespace clamp
