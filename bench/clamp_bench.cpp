@@ -4,10 +4,19 @@
 #include <benchmark/benchmark.h>
 
 #include "../tests/modules/clamp/clamp_golden.h"
+#include <QCoreApplication>
 #include <QImage>
+#include <QLineEdit>
 #include <QPainter>
+#include <QTemporaryDir>
 
 #include "kit/canvas.h"
+#include "kit/pageprinter.h"
+#include "kit/ui/control.h"
+#include "kit/ui/controls.h"
+#include "modules/clamp/clampconnin.h"
+#include "modules/clamp/clamprint.h"
+#include "modules/clamp/clampwindows.h"
 #include "modules/clamp/clampcaptionscalc.h"
 #include "modules/clamp/clampplots.h"
 
@@ -58,3 +67,26 @@ static void BM_ClampDrawingsAndPage(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ClampDrawingsAndPage)->Unit(benchmark::kMillisecond);
+
+// The whole report of the golden joint, typed into the input window and run
+// by Execute, printed to a PDF file (page header, text and key diagrams).
+static void BM_ClampReportToPdf(benchmark::State& state) {
+  QTemporaryDir dir;
+  const QString saved = kit::PagePrinter::pdfOverride();
+  kit::PagePrinter::setPdfOverride(dir.filePath(QStringLiteral("clamp.pdf")));
+  auto* in = kit::form<clampconnin>();
+  in->Opteng->setValue(true);
+  in->Optderdims->setValue(true);
+  in->Optcomb->setValue(true);
+  for (const auto& [name, text] : clamptest::kEnglishTyped) kit::control<QLineEdit>(in, name)->setText(QString::fromLatin1(text));
+  in->Command1_Click();
+  QCoreApplication::processEvents();
+  auto* out = kit::Forms::find<clampconnout>();
+  for (auto _ : state) {
+    kit::form<clamprint>();
+    out->hardcopyclconn();
+  }
+  kit::Forms::unloadAll();
+  kit::PagePrinter::setPdfOverride(saved);
+}
+BENCHMARK(BM_ClampReportToPdf)->Unit(benchmark::kMillisecond);

@@ -357,31 +357,32 @@ LugDetail doplot3(const PlotDims& d, const QString& maxdim1, const DrawScale& sc
     k.line(xo2, yL, xF2, yL);
   }
 
+  // The hubs leave the clamp faces: neck, taper, pipe stub and its end, the
+  // edges down to the cut-off level, then the break line with its zig-zag
+  // between the start of the neck and the start of the taper.
   k.rgb = kPlotBlack;
-  k.line(xF1, yN, xL4, yN);
-  k.line(xL4, yN, xL5, yP);
-  k.line(xL5, yP, xL6, yP);
-  k.line(xL6, yP, xL0, y0);
-  k.line(xL0, y0, xL0, yK);
-  k.line(xL4, yN, xL4, yK);
-  k.line(xL5, yP, xL5, yK);
-  k.line(xL6, yP, xL6, yK);
+  const auto hub = [&](double xF, double x4, double x5, double x6, double x0) {
+    k.line(xF, yN, x4, yN);
+    k.line(x4, yN, x5, yP);
+    k.line(x5, yP, x6, yP);
+    k.line(x6, yP, x0, y0);
+    k.line(x0, y0, x0, yK);
+    k.line(x4, yN, x4, yK);
+    k.line(x5, yP, x5, yK);
+    k.line(x6, yP, x6, yK);
+  };
+  const auto zigzag = [&](double x) {
+    k.lineTo(x, yK - 100);
+    k.lineTo(x, yK + 100);
+  };
+  hub(xF1, xL4, xL5, xL6, xL0);
   k.line(xL0, yK, xL5 + 50, yK);
-  k.lineTo((xL4 + xL5) / 2, yK - 100);
-  k.lineTo((xL4 + xL5) / 2, yK + 100);
+  zigzag((xL4 + xL5) / 2);
   k.lineTo(xL4 - 50, yK);
   k.lineTo(xF1, yK);
-  k.line(xF2, yN, xR4, yN);
-  k.line(xR4, yN, xR5, yP);
-  k.line(xR5, yP, xR6, yP);
-  k.line(xR6, yP, xR0, y0);
-  k.line(xR0, y0, xR0, yK);
-  k.line(xR4, yN, xR4, yK);
-  k.line(xR5, yP, xR5, yK);
-  k.line(xR6, yP, xR6, yK);
+  hub(xF2, xR4, xR5, xR6, xR0);
   k.line(xF2, yK, xR4 + 50, yK);
-  k.lineTo((xR4 + xR5) / 2, yK - 100);
-  k.lineTo((xR4 + xR5) / 2, yK + 100);
+  zigzag((xR4 + xR5) / 2);
   k.lineTo(xR5 - 50, yK);
   k.lineTo(xR0, yK);
   return g;
