@@ -195,10 +195,13 @@ TEST_F(ClampReport, DrawingsWindowAndPagePictures) {
     clampconnout* r = results();
     ASSERT_NE(r, nullptr);
     testkit::savePng(r, "clampconnout_plots_" + u);
+    EXPECT_EQ(testkit::unreadableCaptions(r->pic1), QStringList{});
+    EXPECT_EQ(testkit::unreadableCaptions(r->Pic2), QStringList{});
     click(r->Command5);
     testkit::savePng(r, "clampconnout_lug_" + u);
     EXPECT_EQ(testkit::cutOffLabels(r), QStringList{});
     EXPECT_EQ(testkit::unreadableCaptions(r->Pic3), QStringList{});
+
     // The same drawing routines at true size on a page.
     kit::PagePrinter& pr = kit::printer();
     pr.page().moveTo(0, 9000);
