@@ -46,6 +46,7 @@ kit::CaptionSheet outUnitCaptions(bool si) {
   return unitSheet(kOutWindow,
                    {{"Label108", "mm", "in."},    {"Label109", "barG.", "psi"}, {"Label110", "N.", "lbf."},
                     {"Label111", "mm2.", "in2."}, {"Label112", "Nmm.", "lb.in."}, {"Label113", "N.", "lbf"},
+                    {"Label121", "mm", "in."},
                     {"Label51", "MPa", "psi"},    {"Label52", "MPa", "psi"},
                     {"Label53", "MPa", "psi"},    {"Label54", "MPa", "psi"}},
                    si);

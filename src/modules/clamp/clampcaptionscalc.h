@@ -20,7 +20,8 @@ inline constexpr const char* kAuxWindow = "clampconnaux";
 // The input window's unit labels (the two masters, the stand-alone ones and
 // the copies dounits makes).
 kit::CaptionSheet inUnitCaptions(bool si);
-// The results window's unit labels (Label108 to Label113, Label51 to Label54).
+// The results window's unit labels (Label108 to Label113, Label121 for the
+// Ls box, Label51 to Label54).
 kit::CaptionSheet outUnitCaptions(bool si);
 // The additional-data window's unit labels.
 kit::CaptionSheet auxUnitCaptions(bool si);

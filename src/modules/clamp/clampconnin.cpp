@@ -1,5 +1,6 @@
 #include "modules/clamp/clampconnin.h"
 
+#include <QAbstractButton>
 #include <QEvent>
 #include <QFont>
 #include <QGroupBox>
@@ -367,7 +368,7 @@ void clampconnin::formLoad() {
 bool clampconnin::queryUnload(CloseReason) {
   const bool quit = app::askQuestion(QString::fromLatin1(app::kQuitQuestion));
   if (quit) {
-    for (const char* n : {"clampconnout", "clampconnaux", "Calculator", "Filemanager", "clamphelp", "flghelpfile"})
+    for (const char* n : {"clampconnout", "clampconnaux", "clamprint", "Calculator", "Filemanager", "clamphelp", "flghelpfile"})
       kit::Forms::unload(QString::fromLatin1(n));
     kit::menuFreeAllButtons();
   }
@@ -607,11 +608,23 @@ void clampconnin::Command1_Click() {
   kit::applyCaptions(out, sheet, QString::fromLatin1(clampconnout::kName));
   kit::applyCaptions(aux, sheet, QString::fromLatin1(clampconnaux::kName));
   out->setBolting(r.set[clamp::kOperating].Am, r.nAb);
+  runInputs_ = inputTexts();
   out->show();
   out->raise();
   // The results window's checks run once Execute has finished, whatever
   // order the window system activates the windows in.
   QTimer::singleShot(0, out, &clampconnout::formActivate);
+}
+
+QStringList clampconnin::inputTexts() const {
+  QStringList t;
+  for (const QLineEdit* f : fields_) t << f->text();
+  t << hubg1->text() << hubg2->text() << boltn->text();
+  for (const QAbstractButton* b : {static_cast<const QAbstractButton*>(Optsi), static_cast<const QAbstractButton*>(Optprs),
+                                   static_cast<const QAbstractButton*>(Optcomb)})
+    t << (b->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+  t << QString::number(addequiv->value());
+  return t;
 }
 
 void clampconnin::prepareLoad() {

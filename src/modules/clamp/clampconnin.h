@@ -5,6 +5,7 @@
 // Execute through the input checks to the Appendix 24 calculation, and the
 // module's commands (help, open, save, calculator, clear).
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 #include "kit/ui/forms.h"
@@ -50,6 +51,8 @@ class clampconnin : public kit::Form {
   bool si() const;
   // "" before the checks, "no" once a check or an answer stopped the run.
   QString proceed() const { return proceed_; }
+  // Whether any input differs from what the results shown were computed from.
+  bool changedSinceRun() const { return inputTexts() != runInputs_; }
 
   QGroupBox *Frame1, *Frame5, *Frameinput1, *Frame2, *Frame3, *Frame7, *Frame6, *Frame4;
   kit::OptionButton *Optsi, *Opteng, *Optmatpipe, *Optderdims, *Optprs, *Optcomb;
@@ -81,9 +84,12 @@ class clampconnin : public kit::Form {
   void setUnits(bool si);
   void runChecks(const std::vector<clamp::CheckStep>& steps);
   QLabel* dimLabel(const char* name) const;
+  // Every input as the report prints it: the fields' texts and the options.
+  QStringList inputTexts() const;
 
   std::vector<QLineEdit*> fields_;
   std::vector<QLabel*> dimLabels_;
   QString proceed_;
+  QStringList runInputs_;
   double pi_ = clamp::kPi;
 };

@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include "kit/ui/builder.h"
@@ -13,7 +14,13 @@
 #include "kit/ui/msgbox.h"
 #include "kit/ui/picturebox.h"
 #include "kit/ui/twipsgeometry.h"
+#include "app/valuedisplay.h"
+#include "kit/formattext.h"
+#include "kit/units.h"
 #include "modules/clamp/clampcaptionscalc.h"
+#include "modules/clamp/clampconnin.h"
+#include "modules/clamp/clampplots.h"
+#include "modules/clamp/clamprint.h"
 
 using kit::Kind;
 
@@ -22,6 +29,11 @@ namespace {
 constexpr int kGreyBack = 0x808080;
 constexpr int kWarningBack = 0xC0C0C0;
 constexpr int kIntermediateBack = 0xE0E0E0;
+constexpr int kLightCyan = 0xFFFFC0;    // 0x00BBGGRR
+constexpr int kLightYellow = 0x80FFFF;
+
+const char* const kInputsChanged =
+    "Inputs have changed since the last Execute - press Execute before printing.";
 
 void greyWindow(QWidget* w) {
   w->setAutoFillBackground(true);
@@ -34,6 +46,23 @@ void greyWindow(QWidget* w) {
 bool inputSi() {
   kit::Form* in = kit::Forms::find(QString::fromLatin1(clamp::kInWindow));
   return in && kit::control<QAbstractButton>(in, "Optsi")->isChecked();
+}
+
+// The drawings' scale captions follow the English option of the input window.
+bool inputEnglish() {
+  kit::Form* in = kit::Forms::find(QString::fromLatin1(clamp::kInWindow));
+  return in ? kit::control<QAbstractButton>(in, "Opteng")->isChecked() : true;
+}
+
+QLabel* lsfromout() {
+  kit::Form* in = kit::Forms::find(QString::fromLatin1(clamp::kInWindow));
+  return in ? kit::control<QLabel>(in, "lsfromout") : nullptr;
+}
+
+void placeCaption(QLabel* l, const clamp::PlotCaption& c) {
+  kit::moveTwips(l, c.left, c.top);
+  l->setText(c.text);
+  l->setVisible(c.shown);
 }
 
 const kit::Look kValue{.align = Qt::AlignCenter, .fore = kit::kBlue};
@@ -205,12 +234,14 @@ void clampconnout::buildControls() {
   dims.build(Frame4);
   Label114 = kit::control<QLabel>(this, "Label114");
   Label115 = kit::control<QLabel>(this, "Label115");
+  maxdim1 = kit::control<QLabel>(this, "maxdim1");
+  buildPictures();
 
   connect(Command1, &QPushButton::clicked, Frame9, &QWidget::hide);
-  connect(Command2, &QPushButton::clicked, this, [] {
-    kit::msgBox(QStringLiteral("The clamp connector report is not available yet."), kit::MsgButtons::Ok,
-                kit::MsgIcon::Information);
-  });
+  connect(Command2, &QPushButton::clicked, this, &clampconnout::Command2_Click);
+  connect(Command5, &QPushButton::clicked, this, &clampconnout::doplot3);
+  connect(Command6, &QPushButton::clicked, this, &clampconnout::doplot1);
+  connect(newls, &QPushButton::clicked, this, &clampconnout::newls_Click);
   connect(Command3, &QPushButton::clicked, this, [] {
     kit::Forms::unload(QString::fromLatin1(clampconnaux::kName));
     kit::Forms::unload(QString::fromLatin1(clampconnout::kName));
@@ -222,10 +253,130 @@ void clampconnout::buildControls() {
   });
 }
 
+void clampconnout::buildPictures() {
+  const kit::Look title{.pointSize = 7.8, .bold = kit::Face::Bold};
+  const kit::Look plain{.bold = kit::Face::Plain};
+  kit::build(pic1, {
+      {"S", Kind::Label, "Scale Section Plot", 120, 120, 1800, 240, title},
+      {"Label117", Kind::Label, "Dimn. C:", 120, 360, 720, 240, plain},
+      {"Label118", Kind::Label, "Dimn. G:", 120, 600, 720, 240, plain},
+      {"scalename1", Kind::Label, "", 400, 3700, 1455, 255, plain, &scalename1},
+      {"Frame8", Kind::Frame, "Click to see:", 3240, 3240, 1335, 735,
+       {.bold = kit::Face::Plain, .back = kLightCyan}, &Frame8},
+      {"Command5", Kind::Button, "Lug detail", 120, 240, 1095, 375, {.in = "Frame8"}, &Command5},
+  });
+  kit::build(Pic2, {
+      {"Label116", Kind::Label, "Scale Quarter End View", 120, 120, 2200, 240, title},
+      {"scalename2", Kind::Label, "", 400, 3700, 1215, 255, plain, &scalename2},
+  });
+  kit::build(Pic3, {
+      {"Label119", Kind::Label, "Lug Detail", 120, 120, 900, 240, title},
+      {"Frame6", Kind::Frame, "Dimn. Ls:", 1080, 0, 3495, 760, {.bold = kit::Face::Plain}, &Frame6},
+      // The frame lies over the drawing: its captions keep a ground of their
+      // own so the lug's lines behind them do not cross the figures.
+      {"Label120", Kind::Label, "Min.=", 40, 240, 460, 255,
+       {.in = "Frame6", .prompts = "lsmin", .back = 0xFFFFFF}},
+      {"lsmin", Kind::Label, "", 500, 240, 500, 255,
+       {.in = "Frame6", .align = Qt::AlignCenter, .back = 0xFFFFFF}, &lsmin},
+      {"Label122", Kind::Label, "Ma =", 40, 480, 460, 255, {.in = "Frame6", .prompts = "lsmax", .back = 0xFFFFFF}},
+      {"lsmax", Kind::Label, "", 500, 480, 500, 255,
+       {.in = "Frame6", .align = Qt::AlignCenter, .back = 0xFFFFFF}, &lsmax},
+      {"Label123", Kind::Label, "Revise Ls:", 1000, 240, 780, 255,
+       {.in = "Frame6", .prompts = "ls", .back = 0xFFFFFF}},
+      {"ls", Kind::Field, "0.0", 1800, 220, 615, 285, {.in = "Frame6"}, &ls},
+      {"Label121", Kind::Label, "", 2430, 240, 330, 255, {.in = "Frame6", .back = 0xFFFFFF}, &Label121},
+      {"newls", Kind::Button, "ok", 2760, 240, 615, 375, {.in = "Frame6"}, &newls},
+      {"Frame7", Kind::Frame, "Click to see:", 3240, 3240, 1335, 735,
+       {.bold = kit::Face::Plain, .back = kLightYellow}, &Frame7},
+      {"Command6", Kind::Button, "Section plot", 120, 240, 1095, 375, {.in = "Frame7"}, &Command6},
+      {"lscap", Kind::Label, "Ls", 0, 0, 180, 195, plain, &lscap},
+      {"scalenm", Kind::Label, "", 400, 3700, 1455, 195, plain, &scalenm},
+  });
+  ls->setAlignment(Qt::AlignCenter);
+  pic1->setDrawing([this](kit::Canvas& c) { clamp::drawSectionPlot(c, plot1_); });
+  Pic2->setDrawing([this](kit::Canvas& c) { clamp::drawEndView(c, plot2_); });
+  Pic3->setDrawing([this](kit::Canvas& c) { clamp::drawLugDetail(c, plot3_); });
+}
+
 void clampconnout::formLoad() {
   kit::centreOnMenu(this);
-  kit::applyCaptions(this, clamp::outUnitCaptions(inputSi()), QString::fromLatin1(kName));
+  const bool si = inputSi();
+  kit::applyCaptions(this, clamp::outUnitCaptions(si), QString::fromLatin1(kName));
+  scale_.lengthFactor = si ? kit::units::kMmPerIn : 1.0;
   setallows();
+}
+
+void clampconnout::formUnload() { kit::Forms::unload(QString::fromLatin1(clamprint::kName)); }
+
+clamp::PlotDims clampconnout::plotDims() const {
+  return clamp::plotDims([this](const char* name) { return caption(name); });
+}
+
+void clampconnout::doplot1() {
+  kit::placeTwips(pic1, 120, 3960, clamp::kPlotWidth, clamp::kPlotHeight);
+  plot1_ = clamp::doplot1(plotDims(), inputEnglish(), scale_);
+  maxdim1->setText(plot1_.maxdim1);
+  placeCaption(scalename1, plot1_.scalename1);
+  Pic3->hide();
+  pic1->show();
+  pic1->raise();
+  pic1->update();
+}
+
+void clampconnout::doplot2() {
+  kit::placeTwips(Pic2, 4920, 3960, clamp::kPlotWidth, clamp::kPlotHeight);
+  plot2_ = clamp::doplot2(plotDims(), inputEnglish(), scale_);
+  placeCaption(scalename2, plot2_.scalename2);
+  // The value display, loaded hidden; no hc is written when the lug top
+  // leaves none.
+  check::set(63, plot2_.label63);
+  if (plot2_.hasHc) check::set(64, plot2_.label64);
+  check::set(57, plot2_.label57);
+  if (plot2_.hasHc) {
+    check::set(58, plot2_.label58);
+    check::set(59, plot2_.label59);
+  }
+  Pic2->update();
+}
+
+void clampconnout::doplot3() {
+  // The lug detail takes the section plot's scale and the end view's hc.
+  if (!(scale_.s > 0)) {
+    doplot1();
+    doplot2();
+  }
+  plot3_ = clamp::doplot3(plotDims(), maxdim1->text(), scale_, ls->text());
+  if (ls->text() != plot3_.ls.ls) ls->setText(plot3_.ls.ls);
+  lsmin->setText(plot3_.ls.lsmin);
+  lsmax->setText(plot3_.ls.lsmax);
+  if (plot3_.ls.lsfromoutCleared)
+    if (QLabel* l = lsfromout()) l->setText(QString());
+  pic1->hide();
+  kit::placeTwips(Pic3, 120, 3960, clamp::kPlotWidth, clamp::kPlotHeight);
+  Pic3->show();
+  Pic3->raise();
+  placeCaption(scalenm, plot3_.scalenm);
+  placeCaption(lscap, plot3_.lscap);
+  Pic3->update();
+}
+
+void clampconnout::newls_Click() {
+  doplot3();
+  if (QLabel* l = lsfromout()) l->setText(ls->text());
+}
+
+void clampconnout::Command2_Click() {
+  // The report prints the input window's fields beside these results: an
+  // edit since the run shown would pair new inputs with old results.
+  auto* in = kit::Forms::find<clampconnin>();
+  if (in && in->changedSinceRun()) {
+    kit::msgBox(QString::fromLatin1(kInputsChanged), kit::MsgButtons::Ok, kit::MsgIcon::Exclamation);
+    return;
+  }
+  doplot3();
+  auto* p = kit::form<clamprint>();
+  p->show();
+  p->raise();
 }
 
 QString clampconnout::caption(const char* name) const { return kit::control<QLabel>(this, name)->text(); }
@@ -257,6 +408,9 @@ void clampconnout::formActivate() {
   Label132->hide();
   setallows();
   checkallows();
+  doplot1();
+  doplot2();
+  if (QLabel* l = lsfromout()) ls->setText(kit::FormatText(l->text(), QStringLiteral(" #0.00")));
   kit::applyCaptions(this, clamp::graphicalCheck(gg0->text(), hh0->text(), limok->text()), QString::fromLatin1(kName));
 }
 

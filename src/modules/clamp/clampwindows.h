@@ -3,9 +3,11 @@
 // stress table, allowables and verdict; the additional-data window with the
 // assembly values, moments and section properties; the help window.
 #include "kit/ui/forms.h"
+#include "modules/clamp/clampplotscalc.h"
 
 class QGroupBox;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 namespace kit {
 class PictureBox;
@@ -19,9 +21,12 @@ class clampconnout : public kit::Form {
 
   void formLoad() override;
   // The activation sequence: allowables, stress and bolt checks with the
-  // verdict, the graphical-limit check and its warning frame.
+  // verdict, the section plot and the quarter end view, the Ls box refilled
+  // from the input window, the graphical-limit check and its warning frame.
   void formActivate() override;
   bool queryUnload(CloseReason) override;
+  // The printed output window goes with this window.
+  void formUnload() override;
 
   // The unrounded bolt areas of the run, in2: required Am and provided n Ab.
   void setBolting(double Am, double nAb);
@@ -29,16 +34,43 @@ class clampconnout : public kit::Form {
   void setallows();
   void checkallows();
 
+  // The drawings, in this order on every activation: section plot, quarter
+  // end view; the lug detail on demand.
+  void doplot1();
+  void doplot2();
+  void doplot3();
+  // The one-page clamp connector report; closes the printed output window.
+  void hardcopyclconn();
+
+  const clamp::DrawScale& drawScale() const { return scale_; }
+  const clamp::SectionPlot& sectionPlot() const { return plot1_; }
+  const clamp::EndView& endView() const { return plot2_; }
+  const clamp::LugDetail& lugDetail() const { return plot3_; }
+  double pageScale() const { return pageScale_; }
+
   QGroupBox *Frame3, *Frame1, *Frame5, *Frame9, *Frame2, *Frame4;
   QLabel *stressok, *Label133, *Label132, *Label134, *Label114, *Label115, *ottchk, *limok, *gg0, *hh0;
   QLabel *Label125, *Label126, *Label131;
   QPushButton *Command4, *Command2, *Command3, *Command1;
   kit::PictureBox *pic1, *Pic2, *Pic3;
+  QGroupBox *Frame8, *Frame7, *Frame6;
+  QPushButton *Command5, *Command6, *newls;
+  QLineEdit* ls;
+  QLabel *lsmin, *lsmax, *Label121, *scalename1, *scalename2, *scalenm, *lscap, *maxdim1;
 
  private:
   void buildControls();
+  void buildPictures();
+  void Command2_Click();
+  void newls_Click();
   QString caption(const char* name) const;
+  clamp::PlotDims plotDims() const;
   double Am_ = 0, nAb_ = 0;
+  clamp::DrawScale scale_;
+  clamp::SectionPlot plot1_;
+  clamp::EndView plot2_;
+  clamp::LugDetail plot3_;
+  double pageScale_ = 0;
 };
 
 class clampconnaux : public kit::Form {

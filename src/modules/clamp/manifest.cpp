@@ -2,6 +2,7 @@
 // dialog and the pickers need to know of it.
 #include "app/modulemanifest.h"
 #include "modules/clamp/clampconnin.h"
+#include "modules/clamp/clamprint.h"
 #include "modules/clamp/clampwindows.h"
 #include "modules/clamp/clmrecord.h"
 
@@ -11,7 +12,7 @@ void registerClampModule() {
   app::ModuleSpec m;
   m.name = "clamp";
   m.windows = {app::window<clampconnin>(), app::window<clampconnout>(), app::window<clampconnaux>(),
-               app::window<clamphelp>()};
+               app::window<clamphelp>(), app::window<clamprint>()};
   m.menuRows = {
       {.column = C::Left,
        .position = 2,

@@ -19,23 +19,13 @@
 #include "kit/val.h"
 #include "kit/ui/forms.h"
 #include "modules/clamp/clampconnin.h"
+#include "modules/clamp/clamprint.h"
 #include "modules/clamp/clampwindows.h"
+#include "clamp_golden.h"
 #include "testkit.h"
 
 namespace clamptest {
 
-using Typed = std::vector<std::pair<const char*, const char*>>;
-
-// The golden joint as typed (tests/modules/clamp/hand/clamp_golden.py), after
-// "Dims from hub ID (B)" and "Combined" are chosen.
-inline const Typed kEnglishTyped{
-    {"hubdo", "6.625"}, {"huba", "9.125"},  {"hubb", "5.625"},   {"hubn", "7.625"},  {"hubt", "1.25"},
-    {"hubh", "1.5"},    {"hubhn", "0.75"},  {"hubca", "0.0625"}, {"hubmu", "5"},     {"hubphi", "20"},
-    {"hubsa", "20000"}, {"hubso", "18800"}, {"clpbc", "7.25"},   {"clpcw", "3.5"},   {"clpci", "8.625"},
-    {"clplh", "1.5"},   {"clplc", "0.5"},   {"clpct", "1.0"},    {"clpsa", "20000"}, {"clpso", "18800"},
-    {"boltbd", "0.875"}, {"boltab", "0.419"}, {"boltsa", "25000"}, {"boltso", "25000"}, {"gaskod", "7.125"},
-    {"gaskid", "6.0"},  {"gasky", "10000"}, {"gaskm", "3"},      {"gasktg", "0.125"}, {"prs", "1000"},
-    {"mb", "2000"},     {"fa", "1000"}};
 // The same joint in mm, MPa, bar, kN.m and kN.
 inline const Typed kSiTyped{
     {"hubdo", "168.275"}, {"huba", "231.775"}, {"hubb", "142.875"}, {"hubn", "193.675"}, {"hubt", "31.75"},

@@ -92,12 +92,14 @@ TEST_F(ClampWindow, GoldenJointTypedShowsTheHandCalculationAndItsVerdict) {
   EXPECT_FALSE(a->isVisible());
   EXPECT_EQ(aux("alpha"), " 18.43");
 
-  click(results()->Command2);  // the report is not in this build
-  EXPECT_EQ(messageTexts().last(), "The clamp connector report is not available yet.");
-  click(results()->Command3);  // Return to Input
+  click(results()->Command2);  // Print opens the printed output window
+  ASSERT_NE(kit::Forms::find<clamprint>(), nullptr);
+  EXPECT_TRUE(kit::Forms::find<clamprint>()->isVisible());
+  click(results()->Command3);  // Return to Input closes all three
   testkit::flushDeletes();
   EXPECT_EQ(results(), nullptr);
   EXPECT_EQ(kit::Forms::find<clampconnaux>(), nullptr);
+  EXPECT_EQ(kit::Forms::find<clamprint>(), nullptr);
 }
 
 TEST_F(ClampWindow, GoldenJointTypedInSiAgreesAndShowsSiUnits) {
