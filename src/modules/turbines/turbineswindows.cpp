@@ -95,8 +95,8 @@ void compressor::buildControls() {
       {"Frame4", Kind::Frame, "Nozzle 4", 120, 5640, 11760, 660, {}, &Frame4},
       {"Shape1", Kind::Box, "", 120, 6390, 7320, 330, {.shape = QFrame::Box}},
       {"Label28", Kind::Label,
-       "Note: Direction vectors are entered FROM the nozzle face centre TO the balance point.", 200, 6420, 7160,
-       270, {.in = "Shape1"}},
+       "Note: Direction vectors are entered FROM the nozzle face centre TO the balance point.", 80, 30, 7160,
+       255, {.in = "Shape1"}},
       {"filename", Kind::Label, "filename", 120, 6840, 11000, 255, {.accessible = "File name"}, &filename},
       {"Cmddcalc", Kind::Button, "Execute", 120, 7260, 1200, 540, {}, &Cmddcalc},
       {"calc", Kind::Button, "", 1440, 7260, 600, 540, {.accessible = "Calculator", .tip = "Calculator"}, &calc},
@@ -110,7 +110,6 @@ void compressor::buildControls() {
       {"Cmdclear", Kind::Button, "Clear", 5040, 7260, 1200, 540, {}, &Cmdclear},
       {"tranfile", Kind::Frame, "transfer file", 0, 0, 100, 100, {.hidden = true}, &tranfile},
   });
-  // The note's box sits behind it.
   Cmdprint->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
   Command1->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
   Command2->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
@@ -469,7 +468,7 @@ nemaout::nemaout() : kit::Form(QString::fromLatin1(kName)) {
       {"lblfail2", Kind::Label, "", 120, 6100, 7200, 255, blue},
       {"lblfail3", Kind::Label, "", 120, 6380, 7200, 255, blue},
       {"Frame11", Kind::Frame, "Equivalent Nozzle Area", 3600, 2160, 5400, 2760, {.hidden = true}, &Frame11},
-      {"Frame7", Kind::Frame, "Moment Over-load Diagnostics", 480, 120, 11040, 3900,
+      {"Frame7", Kind::Frame, "Moment Over-load Diagnostics", 480, 120, 11400, 3900,
        {.fore = 0xFFFFFF, .back = 0x808080, .hidden = true}, &Frame7},
   });
   kit::build(Frame11, {
@@ -608,22 +607,25 @@ nemaout::nemaout() : kit::Form(QString::fromLatin1(kName)) {
       {{"Label68", "dX.FZ"}, {"Label65", "dZ.FX"}, {"Label67", "MY"}, {"Label18", "Resultant       MY"}},
       {{"Label66", "dX.FY"}, {"Label69", "dY.FX"}, {"Label70", "MZ"}, {"Label19", "Resultant       MZ"}}};
   const char* rowN[4][2] = {{"Label17", "N 1"}, {"Label12", "N 2"}, {"Label5", "N 3"}, {"Label6", "N 4"}};
+  // Columns: three couple and moment cells, then the resultant, wide enough
+  // for its full-precision text.
+  auto cellX = [](int g, int c) { return 600 + g * 3600 + c * 680; };
+  auto cellW = [](int c) { return c < 3 ? 660.0 : 1520.0; };
   for (int g = 0; g < 3; ++g) {
-    const double gx = 840 + g * 3400;
-    f7.add(groups[g][0], Kind::Label, groups[g][1], gx, 780, 3300, 255, {.align = Qt::AlignCenter});
+    f7.add(groups[g][0], Kind::Label, groups[g][1], cellX(g, 0), 780, 3560, 255, {.align = Qt::AlignCenter});
     for (int c = 0; c < 4; ++c)
-      f7.add(heads[g][c][0], Kind::Label, heads[g][c][1], gx + c * 820, 1060, 800, 480,
+      f7.add(heads[g][c][0], Kind::Label, heads[g][c][1], cellX(g, c), 1060, cellW(c), 480,
              {.align = Qt::AlignCenter, .wrap = true});
   }
   for (int k = 1; k <= 4; ++k) {
     const double y = 1620 + (k - 1) * 300;
-    f7.add(rowN[k - 1][0], Kind::Label, rowN[k - 1][1], 120, y, 600, 255);
+    f7.add(rowN[k - 1][0], Kind::Label, rowN[k - 1][1], 120, y, 460, 255);
     for (int g = 0; g < 3; ++g)
       for (int c = 0; c < 4; ++c) {
         const QString name = c < 3 ? diagCell(g * 3 + c, k) : momentCell(g, k);
-        f7.add(name, Kind::Label, "", 840 + g * 3400 + c * 820, y, 800, 255,
-               {.align = Qt::AlignRight, .fore = kit::kBlack, .back = 0xFFFFFF, .shape = QFrame::Panel,
-                .shadow = QFrame::Sunken},
+        f7.add(name, Kind::Label, "", cellX(g, c), y, cellW(c), 255,
+               {.pointSize = 7, .align = Qt::AlignRight, .fore = kit::kBlack, .back = 0xFFFFFF,
+                .shape = QFrame::Panel, .shadow = QFrame::Sunken},
                QString::fromLatin1(rowN[k - 1][1]) + QLatin1Char(' ') +
                    QString::fromLatin1(heads[g][c][1]).simplified());
       }
@@ -631,7 +633,7 @@ nemaout::nemaout() : kit::Form(QString::fromLatin1(kName)) {
   const char* nett[3][2] = {{"Label76", "Nett MX ="}, {"Label77", "Nett MY ="}, {"Label79", "Nett MZ ="}};
   const char* nettV[3] = {"Label75", "Label78", "Label80"};
   for (int g = 0; g < 3; ++g) {
-    const double gx = 840 + g * 3400;
+    const double gx = cellX(g, 0);
     f7.add(nett[g][0], Kind::Label, nett[g][1], gx, 2940, 1000, 255);
     f7.add(nettV[g], Kind::Label, "", gx + 1000, 2940, 1400, 255, {.fore = kit::kBlack, .back = 0xFFFFFF},
            QString::fromLatin1(nett[g][1]).chopped(2));

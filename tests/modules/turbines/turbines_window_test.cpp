@@ -304,21 +304,23 @@ TEST_F(TurbineWindow, WindowsLookRightPictures) {
   n1();
   EXPECT_TRUE(testkit::cutOffLabels(w).isEmpty()) << testkit::cutOffLabels(w).join(", ").toStdString();
   EXPECT_TRUE(testkit::unreadableCaptions(w).isEmpty()) << testkit::unreadableCaptions(w).join(", ").toStdString();
-  testkit::savePng(w, QStringLiteral("turbines_compressor_eng.png"));
+  testkit::savePng(w, QStringLiteral("turbines_compressor_eng"));
   click("Cmddcalc");
-  testkit::savePng(outWin(), QStringLiteral("turbines_nemaout_step.png"));
+  testkit::savePng(outWin(), QStringLiteral("turbines_nemaout_step"));
   type("noz2mx", "3000");
   run("11");
   EXPECT_TRUE(testkit::cutOffLabels(outWin()).isEmpty()) << testkit::cutOffLabels(outWin()).join(", ").toStdString();
-  testkit::savePng(outWin(), QStringLiteral("turbines_nemaout_results.png"));
+  testkit::savePng(outWin(), QStringLiteral("turbines_nemaout_results"));
   testkit::click(outWin()->diag);
-  testkit::savePng(outWin(), QStringLiteral("turbines_nemaout_frame7.png"));
+  // The resultant cells hold full-precision text ("208.333333333333").
+  EXPECT_TRUE(testkit::cutOffLabels(outWin()).isEmpty()) << testkit::cutOffLabels(outWin()).join(", ").toStdString();
+  testkit::savePng(outWin(), QStringLiteral("turbines_nemaout_frame7"));
   TearDown();
   open("si", "Command7");
   n1(true);
   run();
-  testkit::savePng(w, QStringLiteral("turbines_compressor_si_617.png"));
-  testkit::savePng(outWin(), QStringLiteral("turbines_nemaout_si.png"));
+  testkit::savePng(w, QStringLiteral("turbines_compressor_si_617"));
+  testkit::savePng(outWin(), QStringLiteral("turbines_nemaout_si"));
 }
 
 }  // namespace
