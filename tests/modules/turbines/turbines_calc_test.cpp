@@ -5,6 +5,7 @@
 #include "kit/format.h"
 #include "modules/turbines/turbinescalc.h"
 #include "modules/turbines/turbinescaptionscalc.h"
+#include "turbines_golden.h"
 
 namespace {
 
@@ -36,19 +37,12 @@ TEST(TurbinesCalc, GoldenN1English) {
   ASSERT_TRUE(r.fatal.isEmpty());
   EXPECT_NEAR(r.dc, 10.472136, 1e-6);
   const kit::CaptionSheet s = captions(r);
-  const std::pair<const char*, const char*> want[] = {
-      {"Lblf1r", " 197.2"}, {"Lblm1r", " 277.3"}, {"de1", " 6.000"}, {"frmr31", " 289.7"},
-      {"lblnozzallw1", "1000."}, {"Lblf2r", " 512.3"}, {"Lblm2r", " 781."}, {"de2", " 9.333"},
-      {"frmr32", " 772.7"}, {"lblnozzallw2", " 1555.6"}, {"resfx", "- 100."}, {"resfy", "- 550."},
-      {"resfz", " 330."}, {"resmx", " 808.3"}, {"resmy", "- 463.3"}, {"resmz", "- 291.7"},
-      {"allresfx", " 523.6"}, {"allresfy", " 1309."}, {"allresfz", " 1047.2"}, {"allresmx", " 2618."},
-      {"allresmy", " 1309."}, {"allresmz", " 1309."}, {"resforimp", " 649.2"}, {"resmomimp", " 976.3"},
-      {"combres", " 1137.3"}, {"comballw", " 1309."}, {"resfr", ""}, {"Label46", "Fx <= 50.Dc.fn.fc"},
-      {"Label52", "Mz <= 125.Dc.fn.mc"}, {"lblfail1", "Individual nozzle loads acceptable."},
-      {"lblfail2", "Directional resultants at balance point are acceptable."},
-      {"lblfail3", "Combined resultants at balance point are acceptable."},
-      {"lblfail4", "SUMMARY - LOADS ARE ACCEPTABLE."}, {"lblmmz2", "400"}, {"lblmmx3", "0"},
-      {"ottdyfz1", " 133.3"}, {"ottdzfy1", "- 125."}, {"ottmx1", " 200."}};
+  for (auto [l, t] : turbines_golden::kN1) EXPECT_EQ(s.text(W, l), t) << l;
+  const std::pair<const char*, const char*> want[] = {{"Label46", "Fx <= 50.Dc.fn.fc"},
+                                                      {"Label52", "Mz <= 125.Dc.fn.mc"},
+                                                      {"ottdyfz1", " 133.3"},
+                                                      {"ottdzfy1", "- 125."},
+                                                      {"ottmx1", " 200."}};
   for (auto [l, t] : want) EXPECT_EQ(s.text(W, l), t) << l;
   for (const char* l : {"lblfail1", "lblfail2", "lblfail3", "lblfail4", "combres", "frmr31"})
     EXPECT_EQ(s.colorOf(W, l), kit::kBlue) << l;

@@ -1,6 +1,7 @@
 // The turbine and compressor windows driven as a user drives them: the three
 // analysis bases, units, nozzle count, Execute's checks, the equivalent
 // diameter step, the results and the diagnostics.
+#include "turbines_golden.h"
 #include "turbines_window_fixture.h"
 
 namespace {
@@ -87,19 +88,10 @@ TEST_F(TurbineWindow, GoldenN1ThroughTheWindow) {
   EXPECT_EQ(out("calcdc"), " 10.47");
   EXPECT_FALSE(w->Cmdprint->isEnabled());  // nothing to print before Continue
   testkit::click(outWin()->Cmddocalc);
+  for (auto [n, t] : turbines_golden::kN1) EXPECT_EQ(out(n), t) << n;
   const std::pair<const char*, const char*> want[] = {
-      {"Lblf1r", " 197.2"}, {"Lblm1r", " 277.3"}, {"de1", " 6.000"}, {"frmr31", " 289.7"},
-      {"lblnozzallw1", "1000."}, {"Lblf2r", " 512.3"}, {"Lblm2r", " 781."}, {"de2", " 9.333"},
-      {"frmr32", " 772.7"}, {"lblnozzallw2", " 1555.6"}, {"resfx", "- 100."}, {"resfy", "- 550."},
-      {"resfz", " 330."}, {"resmx", " 808.3"}, {"resmy", "- 463.3"}, {"resmz", "- 291.7"},
-      {"allresfx", " 523.6"}, {"allresfy", " 1309."}, {"allresfz", " 1047.2"}, {"allresmx", " 2618."},
-      {"allresmy", " 1309."}, {"allresmz", " 1309."}, {"resforimp", " 649.2"}, {"resmomimp", " 976.3"},
-      {"combres", " 1137.3"}, {"comballw", " 1309."}, {"Label33", " 10.470"}, {"Label60", " 1.000"},
-      {"Label34", "fc = 1.00"}, {"Label61", "mc = 1.00"}, {"Label29", "lbf."}, {"Label41", "lb.ft"},
-      {"lblfail1", "Individual nozzle loads acceptable."},
-      {"lblfail2", "Directional resultants at balance point are acceptable."},
-      {"lblfail3", "Combined resultants at balance point are acceptable."},
-      {"lblfail4", "SUMMARY - LOADS ARE ACCEPTABLE."}, {"lblmmx3", "0"}};
+      {"Label33", " 10.470"}, {"Label60", " 1.000"}, {"Label34", "fc = 1.00"},
+      {"Label61", "mc = 1.00"}, {"Label29", "lbf."},     {"Label41", "lb.ft"}};
   for (auto [n, t] : want) EXPECT_EQ(out(n), t) << n;
   for (const char* n : {"lblfail1", "lblfail2", "lblfail3", "lblfail4"}) {
     EXPECT_TRUE(outShown(n)) << n;
@@ -321,6 +313,26 @@ TEST_F(TurbineWindow, WindowsLookRightPictures) {
   run();
   testkit::savePng(w, QStringLiteral("turbines_compressor_si_617"));
   testkit::savePng(outWin(), QStringLiteral("turbines_nemaout_si"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TurbineWindow, QuitAsksAndClosesTheResultsWithIt) {
+  open("eng");
+  n1();
+  run();
+  testkit::answerNext(kit::MsgAnswer::Cancel);
+  w->close();
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_NE(outWin(), nullptr);
+  testkit::answerNext(kit::MsgAnswer::Ok);
+  w->close();
+  testkit::flushDeletes();
+  EXPECT_EQ(outWin(), nullptr);
+  EXPECT_FALSE(kit::Forms::isLoaded(QStringLiteral("compressor")));
+  w = nullptr;
 }
 
 }  // namespace

@@ -75,6 +75,9 @@ if __name__ == "__main__":
     print("SI sums", [fmt(x, 1) for x in s["sum"]])
     print("SI lims", [fmt(x, 1) for x in s["lim"]])
     print("SI FRc MRc C", fmt(s["frc"], 1), fmt(s["mrc"], 1), fmt(s["C"], 1), fmt(s["Ac"], 1))
+    # In English units: 649.2 lbf and 976.2 lb.ft (the SI lever arms, 25.4 x
+    # 4.448 / 1000 against 1.356 / 12, differ in the fourth figure).
+    print("SI FRc MRc in lbf, lb.ft", fmt(s["frc"] / 4.448, 1), fmt(s["mrc"] / 1.356, 1))
     # Dc table
     for b in ([10, 8], [6, 4], [12, 10, 8, 6]):
         a = 0.785398 * sum(x*x for x in b); d = math.sqrt(1.27324 * a)
