@@ -154,8 +154,8 @@ void compressor::buildControls() {
 
   kit::RowList heads;
   for (int i = 0; i < 12; ++i)
-    heads.add(kHeadNames[i], Kind::Label, kHeadings[i], kColLeft[i], 120, kColWidth[i] + 100, i == 0 ? 480 : 255,
-              {.wrap = i == 0});
+    heads.add(kHeadNames[i], Kind::Label, kHeadings[i], kColLeft[i], 120, kColWidth[i] + (i == 2 ? 0 : 100), i < 3 ? 480 : 255,
+              {.wrap = i < 3});
   for (int i = 0; i < 9; ++i)
     heads.add(kUnitNames[i], Kind::Label, "", kColLeft[3 + i], 380, kColWidth[3 + i], 255, {},
               QString::fromLatin1(kHeadings[3 + i]) + QStringLiteral(" unit"));
