@@ -291,6 +291,9 @@ void compressor::countClick(int count) {
   for (int k = 1; k <= 4; ++k) frames[k - 1]->setVisible(k <= count);
   lblnoz->setText(QString::number(count));
   for (int k = count + 1; k <= 4; ++k) clearNozzle(k);
+  // Fewer nozzles: the results of the last run no longer match the window,
+  // even when the rows dropped were empty already.
+  if (count < 4) closeResults();
 }
 
 void compressor::Opt2noz_Click() { countClick(2); }

@@ -185,6 +185,11 @@ TEST_F(TurbineWindow, TwoNozzleRunAfterFourLeavesNozzles3And4Out) {
   EXPECT_EQ(outWin(), nullptr);
   EXPECT_FALSE(w->Cmdprint->isEnabled());
   run();
+  // Three nozzles chosen with row 4 already empty: the results still go.
+  choose("Opt3noz");
+  EXPECT_EQ(outWin(), nullptr);
+  choose("Opt2noz");
+  run();
   EXPECT_EQ(out("lblmmx3"), "0");
   EXPECT_EQ(out("lblmmz4"), "0");
   EXPECT_EQ(out("Lblf3r"), "");
