@@ -1,13 +1,14 @@
 // The module's manifest: what the main menu, the file manager, the print-title
-// dialog and the pickers need to know of it. Its windows are not in the
-// program yet, so its menu row opens the stand-in with the module's title.
+// dialog and the pickers need to know of it.
 #include "app/modulemanifest.h"
+#include "modules/turbines/turbineswindows.h"
 
 void registerTurbinesModule() {
   using C = app::ModuleRow::Column;
   using O = app::ModuleRow::Order;
   app::ModuleSpec m;
   m.name = "turbines";
+  m.windows = {app::window<compressor>(), app::window<nemaout>()};
   m.menuRows = {
       {.column = C::Rotating,
        .position = 2,
@@ -41,7 +42,7 @@ void registerTurbinesModule() {
        .source = "nema"},
   };
   m.dataFiles = {
-      {"eqc", "compressor", "filename", 69, 69, 3, nullptr},
+      {"eqc", "compressor", "filename", 69, 69, 3, &registerTurbinesRecord},
   };
   m.printTitles = {
       {"nemacalc", "compressor", "title1", "title2", "Hardcopy"},

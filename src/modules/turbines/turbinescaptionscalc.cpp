@@ -1,0 +1,126 @@
+#include "modules/turbines/turbinescaptionscalc.h"
+
+#include "kit/format.h"
+
+namespace turbines {
+
+namespace {
+
+const char* const kW = kNemaout;
+const char* const kDiagStem[9] = {"ottdyfz", "ottdzfy", "ottmx", "ottdxfz", "ottdzfx",
+                                  "ottmy",   "ottdxfy", "ottdyfx", "ottmz"};
+const char* const kSumCells[6] = {"resfx", "resfy", "resfz", "resmx", "resmy", "resmz"};
+const char* const kLimitCells[6] = {"allresfx", "allresfy", "allresfz", "allresmx", "allresmy", "allresmz"};
+
+QString n(const char* stem, int k) { return QString::fromLatin1(stem) + QString::number(k); }
+
+}  // namespace
+
+QString diagCell(int i, int k) { return n(kDiagStem[i], k); }
+
+QString momentCell(int axis, int k) {
+  const char* stems[3] = {"lblmmx", "lblmmy", "lblmmz"};
+  return n(stems[axis], k);
+}
+
+kit::CaptionSheet clearott() {
+  kit::CaptionSheet s;
+  for (int k = 1; k <= 4; ++k)
+    for (int i = 0; i < 9; ++i) s.set(kW, diagCell(i, k), QString());
+  for (int k = 1; k <= 4; ++k)
+    for (int a = 0; a < 3; ++a) s.set(kW, momentCell(a, k), QString());
+  return s;
+}
+
+kit::CaptionSheet startOfRun(bool si) {
+  kit::CaptionSheet s;
+  s.set(kW, "Label29", si ? "N" : "lbf.");
+  s.set(kW, "Label39", si ? "N" : "lbf.");
+  s.set(kW, "Label40", si ? "N" : "lbf.");
+  s.set(kW, "Label30", si ? "Nm" : "lb.ft.");
+  s.set(kW, "Label41", si ? "Nm" : "lb.ft");
+  s.set(kW, "Label44", si ? "Nm" : "lb.ft");
+  s.set(kW, "Label34", si ? "fc = 4.448" : "fc = 1.00");
+  s.set(kW, "Label61", si ? "mc = 1.356" : "mc = 1.00");
+  s.hide(kW, {"Frame1", "Frame2", "Frame4", "Frame5", "Frame6", "Frame7", "lblfail1", "lblfail2", "lblfail3",
+              "lblfail4"});
+  return s;
+}
+
+kit::CaptionSheet captions(const Result& r) {
+  using kit::Format;
+  kit::CaptionSheet s;
+  auto put = [&](const QString& l, const QString& t, int colour = -1) {
+    s.set(kW, l, t);
+    if (colour >= 0) s.color(kW, l, colour);
+  };
+  // 8.4.6.1, nozzles 1 to n; the cells of the others are left as they stand.
+  for (int k = 1; k <= r.count; ++k) {
+    const NozzleResult& o = r.noz[k - 1];
+    put(n("Lblf", k) + QStringLiteral("r"), Format(o.fr, kBig));
+    put(n("Lblm", k) + QStringLiteral("r"), Format(o.mr, kBig));
+    put(n("de", k), Format(o.de, " ###.000"));
+    put(n("lblnozzallw", k), Format(o.allow, k == 1 ? "######.#" : kBig), o.pass ? kit::kBlack : kit::kRed);
+    put(n("frmr3", k), Format(o.v, kBig), o.pass ? kit::kBlue : kit::kRed);
+    for (int i = 0; i < 9; ++i) put(diagCell(i, k), Format(o.diag[i], kBig));
+  }
+  for (int k = 1; k <= 4; ++k) {
+    const Triple& m = r.mb[k - 1];
+    const double v[3] = {m.x, m.y, m.z};
+    for (int a = 0; a < 3; ++a) put(momentCell(a, k), kit::generalText(v[a]));
+  }
+  // 8.4.6.2 directional.
+  const bool z = r.shaft == Shaft::Z;
+  put("Label46", z ? "Fx <= 100.Dc.fn.fc" : "Fx <= 50.Dc.fn.fc");
+  put("Label49", z ? "Fz <= 50.Dc.fn.fc" : "Fz <= 100.Dc.fn.fc");
+  put("Label50", z ? "Mx <= 125.Dc.fn.mc" : "Mx <= 250.Dc.fn.mc");
+  put("Label52", z ? "Mz <= 250.Dc.fn.mc" : "Mz <= 125.Dc.fn.mc");
+  for (int i = 0; i < 6; ++i) {
+    put(kLimitCells[i], Format(r.limit[i], kAllow), r.dirPass[i] ? kit::kBlack : kit::kRed);
+    put(kSumCells[i], Format(r.sum[i], kBig), r.dirPass[i] ? kit::kBlue : kit::kRed);
+  }
+  // Combined, in English units; SI shows both rows.
+  put("resforimp", Format(r.frcEng, kBig));
+  put("resmomimp", Format(r.mrcEng, kBig));
+  if (r.si) {
+    put("resfr", Format(r.frc, kBig));
+    put("resmr", Format(r.mrc, kBig));
+  } else {
+    put("resfr", QString());
+    put("resmr", QString());
+  }
+  for (const char* l : {"Label54", "Label56"}) s.show(kW, l, r.si);
+  for (const char* l : {"resforimp", "resmomimp", "Label55", "Label57"}) s.top(kW, l, r.si ? 1320 : 1080);
+  const int comb = r.failcombres ? kit::kRed : kit::kBlue;
+  put("combres", Format(r.c, kAllow), comb);
+  put("comballw", Format(r.ac, kAllow), comb);
+  // Verdicts.
+  auto verdict = [&](const char* l, bool fail, const char* ok, const char* bad) {
+    put(l, QString::fromLatin1(fail ? bad : ok), fail ? kit::kRed : kit::kBlue);
+    s.show(kW, l);
+  };
+  verdict("lblfail1", r.failnozz, "Individual nozzle loads acceptable.", "Individual nozzle(s) overloaded.");
+  verdict("lblfail2", r.faildir, "Directional resultants at balance point are acceptable.",
+          "Directional resultants at balance point are excessive.");
+  verdict("lblfail3", r.failcombres, "Combined resultants at balance point are acceptable.",
+          "Combined resultant at balance point is excessive.");
+  verdict("lblfail4", r.failany(), "SUMMARY - LOADS ARE ACCEPTABLE.", "SUMMARY - LOADS ARE NOT ACCEPTABLE.");
+  // The Nett labels of the diagnostics table follow the moment sums.
+  const char* nett[3][2] = {{"Label75", "Label76"}, {"Label77", "Label78"}, {"Label79", "Label80"}};
+  for (int a = 0; a < 3; ++a)
+    for (const char* l : nett[a]) s.color(kW, l, r.dirPass[3 + a] ? kit::kBlack : kit::kRed);
+  // Results shown; the diagnostics only for an excessive directional resultant.
+  for (const char* f : {"Frame1", "Frame2", "Frame4", "Frame5"}) s.show(kW, f);
+  s.show(kW, "Frame6", r.faildir);
+  return s;
+}
+
+QString reportTitle(const QString& source, const QString& codeTitle) {
+  if (source == QLatin1String("api617")) return QStringLiteral("COMPRESSOR NOZZLE LOADS EVALUATION TO ") + codeTitle;
+  if (source == QLatin1String("nema")) return QStringLiteral("NOZZLE LOADS EVALUATION TO ") + codeTitle;
+  if (source == QLatin1String("api611"))
+    return QStringLiteral("STEAM TURBINE NOZZLE LOADS EVALUATION TO ") + codeTitle;
+  return QString();
+}
+
+}  // namespace turbines

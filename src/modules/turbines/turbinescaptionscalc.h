@@ -1,0 +1,37 @@
+#pragma once
+// The turbine and compressor evaluation as captions of the results window
+// nemaout: the start of a run, the equivalent-diameter step and every result
+// with its colour.
+#include "kit/captionsheet.h"
+#include "modules/turbines/turbinescalc.h"
+
+namespace turbines {
+
+inline constexpr const char* kNemaout = "nemaout";
+
+// Display patterns of the results window.
+inline constexpr const char* kDcPattern = " ####.00";      // calcdc
+inline constexpr const char* kDcRunPattern = " ####.000";  // Label33
+inline constexpr const char* kFnPattern = " ##.000";       // Label60
+inline constexpr const char* kBig = " ######.#";
+inline constexpr const char* kAllow = " #####.#";
+
+// The nine diagnostics cells of nozzle k (1 to 4), in Result diag order.
+QString diagCell(int i, int k);
+// lblmmx1 .. lblmmz4: axis 0..2, nozzle 1..4.
+QString momentCell(int axis, int k);
+
+// clearott: the 36 diagnostics cells and the 12 lblmm cells blanked.
+kit::CaptionSheet clearott();
+
+// The start of a run: unit captions by units, result groups and verdicts
+// hidden.
+kit::CaptionSheet startOfRun(bool si);
+
+// A complete evaluation (r.fatal empty).
+kit::CaptionSheet captions(const Result& r);
+
+// The report's title by analysis basis ("" for an unknown tag).
+QString reportTitle(const QString& source, const QString& codeTitle);
+
+}  // namespace turbines

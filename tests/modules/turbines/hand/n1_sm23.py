@@ -1,0 +1,88 @@
+#!/usr/bin/env python3
+"""Golden N1 and the table cases worked by hand from NEMA SM-23 8.4.6.
+
+8.4.6.1 each nozzle:   FR + MR/3 <= (500/3) De fn      (lbf, lb.ft, in.)
+                       De = nb (nb <= 8), (16 + nb)/3 (nb > 8)
+8.4.6.2 at the balance point, loads summed; Dc from the combined area of
+the openings: Deq = sqrt(sum nb^2), Dc = Deq (<= 9), (18 + Deq)/3 (> 9)
+  shaft X:  Fx 50, Fy 125, Fz 100 Dc fn;  Mx 250, My 125, Mz 125 Dc fn
+  combined: Fc + Mc/2 <= 125 Dc fn
+The moment of each nozzle's force about the balance point: the face lies at
+-V from the balance point, so M_bp = M + (-V) x F / 12 = M + F x V / 12.
+SI: F in N = lbf * 4.448, M in N.m = lb.ft * 1.356, lengths mm (/1000).
+"""
+import math
+
+def fmt(v, dec):
+    s = f"{abs(v):.{dec}f}"
+    if s.startswith("0."):
+        s = s[1:]
+    if dec == 0:
+        s += "."
+    return ("- " if v < 0 and float(s.rstrip('.') or 0) != 0 else " ") + s
+
+def cross(a, b):
+    return (a[1]*b[2]-a[2]*b[1], a[2]*b[0]-a[0]*b[2], a[0]*b[1]-a[1]*b[0])
+
+def run(noz, fn, shaft="X", si=False, dc=None):
+    L = 1000.0 if si else 12.0
+    fc, mc = (4.448, 1.356) if si else (1.0, 1.0)
+    area = 0.785398 * sum(n["nb"]**2 for n in noz)
+    deq = math.sqrt(1.27324 * area)
+    dcc = (deq + 18) / 3 if deq > 9 else deq
+    dc = dcc if dc is None else dc
+    out = {"dc_calc": dcc}
+    sf = [0, 0, 0]; sm = [0, 0, 0]
+    for k, n in enumerate(noz, 1):
+        F, M, V = n["f"], n["m"], n["v"]
+        fr = math.sqrt(sum(x*x for x in F)); mr = math.sqrt(sum(x*x for x in M))
+        de = n["nb"] if n["nb"] <= 8 else (16 + n["nb"]) / 3
+        allow = 500 / 3 * de * fn
+        val = (fr / 4.448 + mr / 1.356 / 3) if si else (fr + mr / 3)
+        c = cross(F, V)
+        mb = [M[i] + c[i] / L for i in range(3)]
+        out[k] = dict(fr=fr, mr=mr, de=de, allow=allow, v=val, mb=mb, ok=val <= allow)
+        for i in range(3):
+            sf[i] += F[i]; sm[i] += mb[i]
+    cf = (50, 125, 100) if shaft == "X" else (100, 125, 50)
+    cm = (250, 125, 125) if shaft == "X" else (125, 125, 250)
+    out["lim"] = [c * fc * dc * fn for c in cf] + [c * mc * dc * fn for c in cm]
+    out["sum"] = sf + sm
+    frc = math.sqrt(sum(x*x for x in sf)); mrc = math.sqrt(sum(x*x for x in sm))
+    out["frc"], out["mrc"] = frc, mrc
+    out["C"] = (frc / 4.448 + mrc / 2.712) if si else frc + mrc / 2
+    out["Ac"] = 125 * dc * fn
+    return out
+
+N1 = [dict(nb=6, v=(-30, -20, 10), f=(100, -150, 80), m=(200, 120, -150)),
+      dict(nb=12, v=(0, 0, 0), f=(-200, -400, 250), m=(600, -300, 400))]
+
+if __name__ == "__main__":
+    r = run(N1, 1.0)
+    print("Dc", fmt(r["dc_calc"], 2), r["dc_calc"])
+    for k in (1, 2):
+        n = r[k]
+        print(k, fmt(n["fr"], 1), fmt(n["mr"], 1), fmt(n["de"], 3), fmt(n["v"], 1), fmt(n["allow"], 1), n["mb"])
+    print("sums", [fmt(x, 1) for x in r["sum"]])
+    print("lims", [fmt(x, 1) for x in r["lim"]])
+    print("FRc MRc C Ac", fmt(r["frc"], 1), fmt(r["mrc"], 1), fmt(r["C"], 1), fmt(r["Ac"], 1))
+    # The same loads in SI.
+    si = [dict(nb=n["nb"], v=tuple(x * 25.4 for x in n["v"]), f=tuple(x * 4.448 for x in n["f"]),
+               m=tuple(x * 1.356 for x in n["m"])) for n in N1]
+    s = run(si, 1.0, si=True, dc=10.472136)
+    for k in (1, 2):
+        print("SI", k, fmt(s[k]["fr"], 1), fmt(s[k]["mr"], 1), fmt(s[k]["v"], 1))
+    print("SI sums", [fmt(x, 1) for x in s["sum"]])
+    print("SI lims", [fmt(x, 1) for x in s["lim"]])
+    print("SI FRc MRc C", fmt(s["frc"], 1), fmt(s["mrc"], 1), fmt(s["C"], 1), fmt(s["Ac"], 1))
+    # In English units: 649.2 lbf and 976.2 lb.ft (the SI lever arms, 25.4 x
+    # 4.448 / 1000 against 1.356 / 12, differ in the fourth figure).
+    print("SI FRc MRc in lbf, lb.ft", fmt(s["frc"] / 4.448, 1), fmt(s["mrc"] / 1.356, 1))
+    # Dc table
+    for b in ([10, 8], [6, 4], [12, 10, 8, 6]):
+        a = 0.785398 * sum(x*x for x in b); d = math.sqrt(1.27324 * a)
+        print("Dc", b, fmt((d + 18) / 3 if d > 9 else d, 2))
+    # Shaft Z, API 617, Dc 10
+    z = run(N1, 1.85, shaft="Z", dc=10)
+    print("Z 1.85 lims", [fmt(x, 1) for x in z["lim"]], fmt(z["Ac"], 1))
+    print("lims Dc10 SI", [fmt(x, 1) for x in run(N1, 1.0, si=True, dc=10)["lim"]])

@@ -1,0 +1,231 @@
+// The turbine and compressor evaluation against hand calculations from NEMA
+// SM-23 8.4.6 (hand/n1_sm23.py), caption for caption at the shown precision.
+#include <gtest/gtest.h>
+
+#include "kit/format.h"
+#include "modules/turbines/turbinescalc.h"
+#include "modules/turbines/turbinescaptionscalc.h"
+#include "turbines_golden.h"
+
+namespace {
+
+using namespace turbines;
+
+const QString W = QString::fromLatin1(kNemaout);
+
+// Golden N1: English, fn 1.00, shaft X, Dc as calculated.
+Input n1(bool si = false) {
+  Input in;
+  in.si = si;
+  in.count = 2;
+  in.shaft = Shaft::X;
+  in.fn = 1.0;
+  in.noz[0] = {6, {-30, -20, 10}, {100, -150, 80}, {200, 120, -150}};
+  in.noz[1] = {12, {0, 0, 0}, {-200, -400, 250}, {600, -300, 400}};
+  if (si)
+    for (Nozzle& n : in.noz) {
+      n.v = {n.v.x * 25.4, n.v.y * 25.4, n.v.z * 25.4};
+      n.f = {n.f.x * 4.448, n.f.y * 4.448, n.f.z * 4.448};
+      n.m = {n.m.x * 1.356, n.m.y * 1.356, n.m.z * 1.356};
+    }
+  in.dc = calcequivdia({6, 12, 0, 0}).dc;
+  return in;
+}
+
+TEST(TurbinesCalc, GoldenN1English) {
+  const Result r = calcnema(n1());
+  ASSERT_TRUE(r.fatal.isEmpty());
+  EXPECT_NEAR(r.dc, 10.472136, 1e-6);
+  const kit::CaptionSheet s = captions(r);
+  for (auto [l, t] : turbines_golden::kN1) EXPECT_EQ(s.text(W, l), t) << l;
+  const std::pair<const char*, const char*> want[] = {{"Label46", "Fx <= 50.Dc.fn.fc"},
+                                                      {"Label52", "Mz <= 125.Dc.fn.mc"},
+                                                      {"ottdyfz1", " 133.3"},
+                                                      {"ottdzfy1", "- 125."},
+                                                      {"ottmx1", " 200."}};
+  for (auto [l, t] : want) EXPECT_EQ(s.text(W, l), t) << l;
+  for (const char* l : {"lblfail1", "lblfail2", "lblfail3", "lblfail4", "combres", "frmr31"})
+    EXPECT_EQ(s.colorOf(W, l), kit::kBlue) << l;
+  EXPECT_EQ(s.colorOf(W, "lblnozzallw2"), kit::kBlack);
+  EXPECT_EQ(s.visibleOf(W, "Frame6"), 0);
+  // Nozzle 1 at the balance point: M + F x V / 12.
+  EXPECT_NEAR(r.mb[0].x, 208.333333, 1e-6);
+  EXPECT_NEAR(r.mb[0].z, -691.666667, 1e-6);
+  // The three cells of each axis make the moment at the balance point.
+  for (int k = 0; k < 2; ++k) {
+    const auto& d = r.noz[k].diag;
+    EXPECT_NEAR(d[0] + d[1] + d[2], r.mb[k].x, 1e-9);
+    EXPECT_NEAR(d[3] + d[4] + d[5], r.mb[k].y, 1e-9);
+    EXPECT_NEAR(d[6] + d[7] + d[8], r.mb[k].z, 1e-9);
+  }
+}
+
+TEST(TurbinesCalc, GoldenN1SiGivesTheSameChecks) {
+  const Result r = calcnema(n1(true));
+  const kit::CaptionSheet s = captions(r);
+  const std::pair<const char*, const char*> want[] = {
+      {"frmr31", " 289.7"}, {"frmr32", " 772.7"}, {"combres", " 1137.3"}, {"comballw", " 1309."},
+      {"allresfx", " 2329."}, {"allresmx", " 3550.1"}, {"Lblf1r", " 877.3"}, {"resfr", " 2887.4"},
+      {"resmr", " 1323.8"}, {"resforimp", " 649.2"}, {"resmomimp", " 976.2"}};
+  for (auto [l, t] : want) EXPECT_EQ(s.text(W, l), t) << l;
+  EXPECT_EQ(s.visibleOf(W, "Label54"), 1);
+  EXPECT_FALSE(r.failany());
+}
+
+TEST(TurbinesCalc, EquivalentDiameterCases) {
+  struct Case {
+    std::array<double, 4> bores;
+    const char* shown;
+  };
+  const Case cases[] = {{{10, 8, 0, 0}, " 10.27"}, {{6, 4, 0, 0}, " 7.21"}, {{12, 10, 8, 6}, " 12.18"},
+                        {{6, 12, 0, 0}, " 10.47"}};
+  for (const Case& c : cases)
+    EXPECT_EQ(kit::Format(calcequivdia(c.bores).dc, kDcPattern), c.shown) << c.shown;
+  EXPECT_NEAR(calcequivdia({10, 8, 0, 0}).dc, 10.268750, 1e-6);
+  // Both branches meet at 9.
+  EXPECT_NEAR(calcequivdia({9, 0, 0, 0}).dc, 9.0, 1e-5);
+}
+
+TEST(TurbinesCalc, EquivalentDeAndNozzleLimit) {
+  EXPECT_EQ(equivalentDe(8), 8);
+  EXPECT_EQ(kit::Format(equivalentDe(10), " ###.000"), " 8.667");
+  EXPECT_EQ(kit::Format(equivalentDe(20), " ###.000"), " 12.000");
+  // nb 10, fn 1: A = 13000/9; FR 1000 with MR 1333.2 passes, 1334.2 fails.
+  for (auto [mr, pass] : {std::pair{1333.2, true}, std::pair{1334.2, false}}) {
+    Input in;
+    in.count = 2;
+    in.dc = 10;
+    in.noz[0] = {10, {}, {1000, 0, 0}, {0, 0, 0}};
+    in.noz[1] = {10, {}, {0, 0, 0}, {mr, 0, 0}};
+    in.noz[1].f = {1000, 0, 0};
+    in.noz[1].m = {mr, 0, 0};
+    in.noz[0].f = {0, 0, 0};
+    const Result r = calcnema(in);
+    const kit::CaptionSheet s = captions(r);
+    EXPECT_EQ(s.text(W, "lblnozzallw1"), "1444.4");
+    EXPECT_EQ(s.text(W, "lblnozzallw2"), " 1444.4");
+    EXPECT_EQ(r.noz[1].pass, pass) << mr;
+    EXPECT_EQ(s.colorOf(W, "lblnozzallw2"), pass ? kit::kBlack : kit::kRed);
+    EXPECT_EQ(s.colorOf(W, "frmr32"), pass ? kit::kBlue : kit::kRed);
+    EXPECT_EQ(s.text(W, "lblfail1"), pass ? "Individual nozzle loads acceptable." : "Individual nozzle(s) overloaded.");
+  }
+}
+
+TEST(TurbinesCalc, DirectionalLimitsByShaftUnitsAndFactor) {
+  struct Case {
+    bool si;
+    Shaft shaft;
+    double fn;
+    std::array<const char*, 6> lim;
+    const char* ac;
+  };
+  const Case cases[] = {
+      {false, Shaft::X, 1, {" 500.", " 1250.", " 1000.", " 2500.", " 1250.", " 1250."}, " 1250."},
+      {true, Shaft::X, 1, {" 2224.", " 5560.", " 4448.", " 3390.", " 1695.", " 1695."}, " 1250."},
+      {false, Shaft::Z, 1, {" 1000.", " 1250.", " 500.", " 1250.", " 1250.", " 2500."}, " 1250."},
+      {false, Shaft::Z, 1.85, {" 1850.", " 2312.5", " 925.", " 2312.5", " 2312.5", " 4625."}, " 2312.5"},
+  };
+  const char* cells[6] = {"allresfx", "allresfy", "allresfz", "allresmx", "allresmy", "allresmz"};
+  for (const Case& c : cases) {
+    Input in;
+    in.si = c.si;
+    in.shaft = c.shaft;
+    in.fn = c.fn;
+    in.dc = 10;
+    in.noz[0].nb = in.noz[1].nb = 6;
+    const kit::CaptionSheet s = captions(calcnema(in));
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(s.text(W, cells[i]), c.lim[i]) << cells[i] << " " << c.fn;
+    EXPECT_EQ(s.text(W, "comballw"), c.ac);
+  }
+}
+
+TEST(TurbinesCalc, LimitsAreStrictAndVerdictsFollow) {
+  // Sum Fx exactly at its limit passes; -600 against 500 fails; C = Ac passes.
+  Input in;
+  in.dc = 10;
+  in.noz[0] = {6, {}, {500, 0, 0}, {}};
+  in.noz[1].nb = 6;
+  Result r = calcnema(in);
+  EXPECT_TRUE(r.dirPass[0]);
+  in.noz[0].f.x = -600;
+  r = calcnema(in);
+  EXPECT_FALSE(r.dirPass[0]);
+  EXPECT_TRUE(r.faildir);
+  const kit::CaptionSheet s = captions(r);
+  EXPECT_EQ(s.colorOf(W, "allresfx"), kit::kRed);
+  EXPECT_EQ(s.colorOf(W, "resfx"), kit::kRed);
+  EXPECT_EQ(s.colorOf(W, "lblfail1"), kit::kBlue);
+  EXPECT_EQ(s.colorOf(W, "lblfail3"), kit::kBlue);
+  EXPECT_EQ(s.text(W, "lblfail2"), "Directional resultants at balance point are excessive.");
+  EXPECT_EQ(s.text(W, "lblfail4"), "SUMMARY - LOADS ARE NOT ACCEPTABLE.");
+  EXPECT_EQ(s.colorOf(W, "lblfail4"), kit::kRed);
+  EXPECT_EQ(s.visibleOf(W, "Frame6"), 1);
+  // FRc 1000, MRc 500: C = 1250 = Ac at Dc 10, fn 1 passes.
+  Input c;
+  c.dc = 10;
+  c.noz[0] = {20, {}, {1000, 0, 0}, {500, 0, 0}};
+  c.noz[1].nb = 20;
+  c.shaft = Shaft::X;
+  c.fn = 1;
+  r = calcnema(c);
+  EXPECT_DOUBLE_EQ(r.c, 1250);
+  EXPECT_FALSE(r.failcombres);
+  c.dc = 9.99;
+  EXPECT_TRUE(calcnema(c).failcombres);
+}
+
+TEST(TurbinesCalc, MomentAtBalancePointAndUnusedNozzles) {
+  Input in;
+  in.dc = 10;
+  in.noz[0] = {6, {12, 0, 0}, {0, 100, 0}, {}};
+  in.noz[1].nb = 6;
+  Result r = calcnema(in);
+  EXPECT_DOUBLE_EQ(r.mb[0].z, -100);
+  kit::CaptionSheet s = captions(r);
+  EXPECT_EQ(s.text(W, "ottdxfy1"), "- 100.");
+  EXPECT_EQ(s.text(W, "ottdyfx1"), " .");  // a zero under " ######.#"
+  EXPECT_EQ(s.text(W, "lblmmz1"), "-100");
+  // SI: 1000 mm and 100 N give -100 N.m.
+  in.si = true;
+  in.noz[0].v = {1000, 0, 0};
+  EXPECT_DOUBLE_EQ(calcnema(in).mb[0].z, -100);
+  // Two nozzles: nozzles 3 and 4 add nothing, their moments read 0 and their
+  // nozzle cells are not written.
+  in.noz[2] = {6, {1, 1, 1}, {5, 5, 5}, {9, 9, 9}};
+  s = captions(calcnema(in));
+  EXPECT_EQ(s.text(W, "lblmmx3"), "0");
+  EXPECT_EQ(s.text(W, "lblmmz4"), "0");
+  EXPECT_FALSE(s.has(W, "Lblf3r"));
+  EXPECT_FALSE(s.has(W, "ottmx3"));
+}
+
+TEST(TurbinesCalc, InputChecksInOrder) {
+  struct Case {
+    Entered e;
+    const char* message;
+  };
+  const Case cases[] = {
+      {{0, {6, 6, 6, 6}, 1, Shaft::X}, "Number of nozzles not selected."},
+      {{2, {0, 6, 0, 0}, 1, Shaft::X}, "Nozzle 1 nominal bore not entered."},
+      {{3, {6, 0, 0, 0}, 1, Shaft::X}, "Nozzle 2 nominal bore not entered."},
+      {{4, {6, 6, 6, 0}, 1, Shaft::X}, "Nozzle 4 nominal bore not entered."},
+      {{2, {-6, 6, 0, 0}, 1, Shaft::X}, "Nozzle 1 nominal bore not entered."},
+      {{2, {6, 6, 0, 0}, 0, Shaft::X}, "NEMA factor not entered.."},
+      {{2, {6, 6, 0, 0}, -1, Shaft::X}, "NEMA factor not entered.."},
+      {{2, {6, 6, 0, 0}, 1, Shaft::None}, "Shaft direction not selected."},
+      {{2, {6, 6, 0, 0}, 1, Shaft::Z}, ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(errorcheck(c.e).message, c.message);
+}
+
+TEST(TurbinesCalc, HugeInputsAreRefusedNotInfinite) {
+  Input in = n1();
+  in.noz[0].f.x = 1e308;
+  in.noz[0].v.y = 1e308;
+  EXPECT_EQ(calcnema(in).fatal, "Input values too large to evaluate.");
+  in = n1();
+  in.fn = 1e308;
+  EXPECT_FALSE(calcnema(in).fatal.isEmpty());
+}
+
+}  // namespace

@@ -1,0 +1,103 @@
+// The turbine and compressor report printed to PDF through Print and the
+// print-title dialog: golden N1, a three-nozzle SI run and a user Dc; lines
+// in order, pages looked at as PNG.
+#include <QFile>
+
+#include "app/printdata.h"
+#include "kit/pageprinter.h"
+#include "turbines_window_fixture.h"
+
+namespace {
+
+void expectInOrder(const QString& pdfText, const QStringList& expected) {
+  const QString text = pdfText.simplified();
+  qsizetype at = 0;
+  for (const QString& line : expected) {
+    const QString l = line.simplified();
+    const qsizetype found = text.indexOf(l, at);
+    EXPECT_GE(found, 0) << "missing or out of order: " << l.toStdString() << "\n" << text.toStdString();
+    if (found >= 0) at = found + l.size();
+  }
+}
+
+class TurbineReport : public TurbineWindow {
+ protected:
+  QString print(const char* keep) {
+    EXPECT_TRUE(w->Cmdprint->isEnabled());
+    click("Cmdprint");
+    auto* pd = kit::Forms::find<Printdata>();
+    EXPECT_NE(pd, nullptr);
+    if (!pd) return {};
+    EXPECT_EQ(pd->Txttitl1()->text(), "Project / Description:");
+    testkit::type(pd->Txttitl1(), QStringLiteral("Unit 7 steam turbine"));
+    testkit::click(kit::control<QPushButton>(pd, "Command1"));
+    const QString pdf = kit::printer().lastOutput();
+    EXPECT_FALSE(pdf.isEmpty());
+    const QString copy = testkit::tempDir() + QStringLiteral("/%1.pdf").arg(QString::fromLatin1(keep));
+    QFile::remove(copy);
+    QFile::copy(pdf, copy);
+    EXPECT_EQ(testkit::savePdfPages(copy, QStringLiteral("report_") + QString::fromLatin1(keep), 60).size(), 1);
+    return testkit::pdfText(copy, true);
+  }
+};
+
+TEST_F(TurbineReport, GoldenN1NemaPictures) {
+  open("eng");
+  n1();
+  type("balpt", "4400");
+  run();
+  testkit::click(outWin()->Cmdinput);
+  const QString t = print("turbines_n1");
+  expectInOrder(t, {"NOZZLE LOADS EVALUATION TO NEMA SM-23 (2002 Edition.)", "File Name:", "Unit 7 steam turbine",
+                    "Calculation Details:", "Ref. nozzle 1:", "Exhaust", "Data Point 100", "Ref. nozzle 2:", "Inlet",
+                    "Data Point 200", "Shaft orientation - on X axis",
+                    "Reference node number for Balance Point: 4400",
+                    "Increasing factor applied to NEMA SM-23 (para. 8.4.6) allowable loads: fn = 1.00",
+                    "VECTORS AND LOADS:", "Vectors are FROM the nozzle TO the balance point.", "Nom. Bore",
+                    "Mom. Z", "(in.)", "(lbf.)", "(lb.ft.)", "Nozzle 1:", "6", "-30", "-20", "10", "100", "-150",
+                    "Nozzle 2:", "12", "CALCULATED RESULTS:",
+                    "Individual nozzles: (SM-23 para 8.4.6.1) Limit = (500 / 3) . De . fn", "EACH NOZZLE:",
+                    "lbf.", "Nozzle 1:", "197.2", "277.3", "289.7", "6.000", "1000.", "....Passed", "Nozzle 2:",
+                    "512.3", "781.", "772.7", "9.333", "1555.6", "....Passed",
+                    "DIRECTIONAL RESULTANTS AT BALANCE POINT", "X dir.", "Fx <= 50.Dc.fn.fc", "- 100.", "523.6",
+                    "....Passed", "Mx <= 250.Dc.fn.mc", "808.3", "2618.", "....Passed", "Y dir.", "Z dir.",
+                    "fc = 1.00", "mc = 1.00", "Calculated 'equivalent circular opening' Dc = 10.47 in.",
+                    "COMBINED RESULTANTS AT BALANCE POINT", "649.2 lbf.", "976.3 lb.ft.",
+                    "Fc +(Mc /2) <= 125 . Dc . fn", "1137.3", "1309.", "....Passed",
+                    "SUMMARY - LOADS ARE ACCEPTABLE.", "Individual nozzle loads acceptable.",
+                    "Directional resultants at balance point are acceptable.",
+                    "Combined resultants at balance point are acceptable.", "End of calculation"});
+  EXPECT_FALSE(t.contains("Ref. nozzle 3:"));
+  EXPECT_FALSE(t.contains("Nozzle 3:"));
+  EXPECT_FALSE(t.contains("Exceeded"));
+}
+
+TEST_F(TurbineReport, ThreeNozzleSiApi611UserDcPictures) {
+  open("si", "Command6");
+  n1(true);
+  choose("Opt3noz");
+  choose("Optshaftz");
+  typeAll({{"calcnamenoz3", "Extraction"}, {"nbnoz3", "4"}, {"noz3mx", "2000"}});
+  run("9.5");
+  const QString t = print("turbines_si_611");
+  expectInOrder(t, {"STEAM TURBINE NOZZLE LOADS EVALUATION TO API 611 5th Edition.", "Ref. nozzle 3:",
+                    "Extraction", "Shaft orientation - on Z axis", "fn = 1", "(mm.)", "(N.)", "(Nm.)", "Nozzle 3:",
+                    "2000", "N.", "Nm.", "Nozzle 3:", "Fx <= 100.Dc.fn.fc", "Mx <= 125.Dc.fn.mc", "..Exceeded",
+                    "fc = 4.448", "mc = 1.356",
+                    "User entered value for 'equivalent circular opening' Dc = 9.5 in.", "2887.4 N.", "Nm.",
+                    "lbf.", "lb.ft.", "SUMMARY - LOADS ARE NOT ACCEPTABLE.", "End of calculation"});
+  EXPECT_FALSE(t.contains("Nozzle 4:"));
+}
+
+TEST_F(TurbineReport, Api617TitleAndPrintOnlyAfterContinuePictures) {
+  open("eng", "Command7");
+  n1();
+  click("Cmddcalc");
+  EXPECT_FALSE(w->Cmdprint->isEnabled());
+  testkit::click(outWin()->Cmddocalc);
+  const QString t = print("turbines_617");
+  expectInOrder(t, {"COMPRESSOR NOZZLE LOADS EVALUATION TO API 617 7th Edition.", "fn = 1.85",
+                    "End of calculation"});
+}
+
+}  // namespace

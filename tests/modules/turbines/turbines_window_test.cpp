@@ -1,0 +1,343 @@
+// The turbine and compressor windows driven as a user drives them: the three
+// analysis bases, units, nozzle count, Execute's checks, the equivalent
+// diameter step, the results and the diagnostics.
+#include "turbines_golden.h"
+#include "turbines_window_fixture.h"
+
+namespace {
+
+TEST_F(TurbineWindow, EachBasisOpensWithItsTitleAndFactor) {
+  struct Case {
+    const char* button;
+    const char* title;
+    const char* factor;
+    bool editable;
+    const char* noteStart;
+  };
+  const Case cases[] = {
+      {"Command8", "NEMA SM-23 (2002 Edition.)", "", true, "For two nozzle machines"},
+      {"Command7", "API 617 7th Edition.", "1.85", false, "Resultant force and moment"},
+      {"Command6", "API 611 5th Edition.", "1", false, "API 611 requires application"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.button);
+    ASSERT_NE(open("eng", c.button), nullptr);
+    EXPECT_EQ(w->windowTitle(), "Rotating Equipment Nozzle Loads");
+    EXPECT_EQ(lbl("Label2"), c.title);
+    EXPECT_EQ(w->nemafac->text(), c.factor);
+    EXPECT_EQ(w->nemafac->isEnabled(), c.editable);
+    EXPECT_TRUE(lbl("Label29").startsWith(c.noteStart));
+    EXPECT_TRUE(w->Opteng->isChecked());
+    for (kit::OptionButton* o : {w->Opt2noz, w->Opt3noz, w->Opt4noz, w->Optshaftx, w->Optshaftz})
+      EXPECT_FALSE(o->isChecked());
+    EXPECT_TRUE(w->Picture2->isVisibleTo(w));
+    EXPECT_FALSE(w->Picture3->isVisibleTo(w));
+    EXPECT_FALSE(w->Cmdprint->isEnabled());
+    EXPECT_EQ(field("noz3fx")->text(), "0");
+    EXPECT_EQ(field("nbnoz3")->text(), "");
+    TearDown();
+  }
+}
+
+TEST_F(TurbineWindow, UnitsCountAndAccessibleNames) {
+  open("si");
+  EXPECT_TRUE(w->Optsi->isChecked());
+  EXPECT_EQ(lbl("Label15"), "mm.");
+  EXPECT_EQ(lbl("Label18"), "N.");
+  EXPECT_EQ(lbl("Label23"), "Nm.");
+  EXPECT_EQ(field("noz2fy")->accessibleName(), "Nozzle 2 Force Y");
+  EXPECT_EQ(field("nbnoz1")->accessibleName(), "Nozzle 1 N.B. (in.)");
+  EXPECT_EQ(w->nemafac->accessibleName(), "Allowable loads  x");
+  type("calcnamenoz4", "Extraction");
+  type("nbnoz4", "8");
+  type("noz4fx", "55");
+  choose("Opt2noz");
+  EXPECT_EQ(lbl("lblnoz"), "2");
+  EXPECT_FALSE(w->Frame3->isVisibleTo(w));
+  EXPECT_FALSE(w->Frame4->isVisibleTo(w));
+  choose("Opt4noz");
+  EXPECT_TRUE(w->Frame4->isVisibleTo(w));
+  EXPECT_EQ(field("calcnamenoz4")->text(), "");
+  EXPECT_EQ(field("nbnoz4")->text(), "");
+  EXPECT_EQ(field("noz4fx")->text(), "0");
+  // A unit switch clears everything.
+  type("noz1mx", "12");
+  type("balpt", "BP-1");
+  choose("Opteng");
+  EXPECT_EQ(lbl("Label15"), "in.");
+  EXPECT_EQ(lbl("Label21"), "lb.ft.");
+  EXPECT_EQ(field("noz1mx")->text(), "0");
+  EXPECT_EQ(w->balpt->text(), "");
+  EXPECT_FALSE(w->Opt4noz->isChecked());
+  choose("Optshaftz");
+  EXPECT_TRUE(w->Picture3->isVisibleTo(w));
+  EXPECT_FALSE(w->Picture2->isVisibleTo(w));
+}
+
+TEST_F(TurbineWindow, GoldenN1ThroughTheWindow) {
+  open("eng");
+  n1();
+  click("Cmddcalc");
+  EXPECT_TRUE(texts().empty());
+  ASSERT_NE(outWin(), nullptr);
+  EXPECT_TRUE(outWin()->isVisible());
+  EXPECT_EQ(outWin()->windowTitle(), "NEMA SM-23 Output");
+  EXPECT_TRUE(outShown("Frame11"));
+  EXPECT_FALSE(outShown("Frame1"));
+  EXPECT_FALSE(outShown("lblfail4"));
+  EXPECT_EQ(out("calcdc"), " 10.47");
+  EXPECT_FALSE(w->Cmdprint->isEnabled());  // nothing to print before Continue
+  testkit::click(outWin()->Cmddocalc);
+  for (auto [n, t] : turbines_golden::kN1) EXPECT_EQ(out(n), t) << n;
+  const std::pair<const char*, const char*> want[] = {
+      {"Label33", " 10.470"}, {"Label60", " 1.000"}, {"Label34", "fc = 1.00"},
+      {"Label61", "mc = 1.00"}, {"Label29", "lbf."},     {"Label41", "lb.ft"}};
+  for (auto [n, t] : want) EXPECT_EQ(out(n), t) << n;
+  for (const char* n : {"lblfail1", "lblfail2", "lblfail3", "lblfail4"}) {
+    EXPECT_TRUE(outShown(n)) << n;
+    EXPECT_EQ(outColour(n), kit::kBlue) << n;
+  }
+  for (const char* f : {"Frame1", "Frame2", "Frame4", "Frame5"}) EXPECT_TRUE(outShown(f)) << f;
+  EXPECT_FALSE(outShown("Frame6"));
+  EXPECT_FALSE(outShown("Frame11"));
+  EXPECT_FALSE(outShown("Label54"));
+  EXPECT_TRUE(w->Cmdprint->isEnabled());
+  EXPECT_EQ(w->dcequivtr->text(), "");
+  // Modify / Print hides the window and keeps its captions.
+  testkit::click(outWin()->Cmdinput);
+  EXPECT_FALSE(outWin()->isVisible());
+  EXPECT_EQ(out("combres"), " 1137.3");
+  EXPECT_TRUE(w->Cmdprint->isEnabled());
+}
+
+TEST_F(TurbineWindow, GoldenN1InSiAndApi617) {
+  open("si", "Command7");
+  n1(true);
+  EXPECT_EQ(w->nemafac->text(), "1.85");
+  run();
+  EXPECT_EQ(out("Label60"), " 1.850");
+  EXPECT_EQ(out("Label34"), "fc = 4.448");
+  EXPECT_EQ(out("Label29"), "N");
+  // API 617: every limit 1.85 times the NEMA one; SI V and C as in English.
+  EXPECT_EQ(out("frmr31"), " 289.7");
+  EXPECT_EQ(out("combres"), " 1137.3");
+  EXPECT_EQ(out("allresfx"), " 4308.7");
+  EXPECT_EQ(out("comballw"), " 2421.7");
+  EXPECT_TRUE(outShown("Label54"));
+  EXPECT_EQ(out("resfr"), " 2887.4");
+  EXPECT_EQ(out("lblfail4"), "SUMMARY - LOADS ARE ACCEPTABLE.");
+}
+
+TEST_F(TurbineWindow, UserDcAndDiagnostics) {
+  open("eng");
+  n1();
+  // Loads that overload the directional Mx: the diagnostics open.
+  type("noz2mx", "3000");
+  click("Cmddcalc");
+  testkit::type(outWin()->dcequiv, "11");
+  testkit::click(outWin()->Cmddocalc);
+  EXPECT_EQ(out("calcdc"), "11");
+  EXPECT_EQ(out("Label33"), " 11.000");
+  EXPECT_EQ(out("allresmx"), " 2750.");
+  EXPECT_EQ(outColour("allresmx"), kit::kRed);
+  EXPECT_EQ(outColour("resmx"), kit::kRed);
+  EXPECT_EQ(outColour("lblfail2"), kit::kRed);
+  EXPECT_EQ(outColour("lblfail1"), kit::kBlue);  // nozzle 2 at 1526.1 of 1555.6
+  EXPECT_EQ(outColour("lblfail3"), kit::kRed);
+  EXPECT_EQ(out("lblfail4"), "SUMMARY - LOADS ARE NOT ACCEPTABLE.");
+  EXPECT_EQ(w->dcequivtr->text(), "11");
+  ASSERT_TRUE(outShown("Frame6"));
+  testkit::click(outWin()->diag);
+  EXPECT_TRUE(outShown("Frame7"));
+  EXPECT_EQ(out("Label75"), " 3208.3");
+  EXPECT_EQ(out("Label81"), "All values are lb.ft.");
+  EXPECT_EQ(out("ottdyfz1"), " 133.3");
+  EXPECT_EQ(out("lblmmx2"), "3000");
+  EXPECT_EQ(outColour("Label75"), kit::kRed);
+  testkit::click(outWin()->cmdquit);
+  EXPECT_FALSE(outShown("Frame7"));
+  // Modify / Print, then Execute again: the user Dc is still offered.
+  testkit::click(outWin()->Cmdinput);
+  click("Cmddcalc");
+  EXPECT_EQ(outWin()->dcequiv->text(), "11");
+  EXPECT_FALSE(outShown("Frame1"));  // the new run starts from the step
+  // "abc" or "-3" count as blank: the calculated Dc.
+  testkit::type(outWin()->dcequiv, "-3");
+  testkit::click(outWin()->Cmddocalc);
+  EXPECT_EQ(out("calcdc"), " 10.47");
+  EXPECT_EQ(out("Label33"), " 10.470");
+}
+
+TEST_F(TurbineWindow, TwoNozzleRunAfterFourLeavesNozzles3And4Out) {
+  open("eng");
+  choose("Opt4noz");
+  choose("Optshaftz");
+  typeAll({{"nemafac", "1"}, {"nbnoz1", "12"}, {"nbnoz2", "10"}, {"nbnoz3", "8"}, {"nbnoz4", "6"},
+           {"noz3mx", "50"}, {"noz4vx", "12"}, {"noz4fy", "100"}});
+  click("Cmddcalc");
+  EXPECT_EQ(out("calcdc"), " 12.18");
+  testkit::click(outWin()->Cmddocalc);
+  EXPECT_EQ(out("lblmmz4"), "-100");
+  EXPECT_EQ(out("lblmmx3"), "50");
+  EXPECT_EQ(out("Label46"), "Fx <= 100.Dc.fn.fc");
+  EXPECT_TRUE(w->Cmdprint->isEnabled());
+  choose("Opt2noz");  // clears rows 3 and 4: results closed, Print off
+  EXPECT_EQ(outWin(), nullptr);
+  EXPECT_FALSE(w->Cmdprint->isEnabled());
+  run();
+  // Three nozzles chosen with row 4 already empty: the results still go.
+  choose("Opt3noz");
+  EXPECT_EQ(outWin(), nullptr);
+  choose("Opt2noz");
+  run();
+  EXPECT_EQ(out("lblmmx3"), "0");
+  EXPECT_EQ(out("lblmmz4"), "0");
+  EXPECT_EQ(out("Lblf3r"), "");
+  EXPECT_EQ(out("ottmx3"), "");
+}
+
+TEST_F(TurbineWindow, BadInputGetsItsMessageAndNoResults) {
+  open("eng");
+  // After opening: no count, then no shaft.
+  click("Cmddcalc");
+  ASSERT_EQ(texts().size(), 1u);
+  EXPECT_EQ(testkit::messages().back().text, "Number of nozzles not selected.");
+  EXPECT_EQ(testkit::messages().back().icon, kit::MsgIcon::Critical);
+  EXPECT_EQ(testkit::messages().back().title, "Karvell Help");
+  EXPECT_EQ(outWin(), nullptr);
+  struct Case {
+    const char* field;
+    const char* text;
+    const char* message;
+  };
+  n1();
+  run();
+  ASSERT_TRUE(w->Cmdprint->isEnabled());
+  const Case cases[] = {
+      {"nemafac", "0", "NEMA factor not entered.."},
+      {"nemafac", "-1", "NEMA factor not entered.."},
+      {"nemafac", "", "NEMA factor not entered.."},
+      {"nbnoz2", "", "Nozzle 2 nominal bore not entered."},
+      {"nbnoz1", "-6", "Nozzle 1 nominal bore not entered."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const QString keep = field(c.field)->text();
+    type(c.field, c.text);
+    testkit::resetMessages();
+    click("Cmddcalc");
+    EXPECT_EQ(texts(), std::vector<QString>{QString::fromLatin1(c.message)});
+    EXPECT_EQ(outWin(), nullptr);
+    EXPECT_FALSE(w->Cmdprint->isEnabled());
+    testkit::type(field(c.field), keep);
+  }
+  // A failed Execute closes results still on view.
+  run();
+  ASSERT_NE(outWin(), nullptr);
+  testkit::type(w->nemafac, "0");
+  EXPECT_FALSE(w->Cmdprint->isEnabled());  // the factor no longer matches the results
+  testkit::resetMessages();
+  click("Cmddcalc");
+  EXPECT_EQ(outWin(), nullptr);
+  // "12a" in a force field: message, field emptied.
+  testkit::resetMessages();
+  type("noz1fx", "12a");
+  EXPECT_EQ(texts().back(), "Invalid Data Entry");
+  EXPECT_EQ(field("noz1fx")->text(), "");
+  // Clear: no shaft, no count.
+  click("Cmdclear");
+  testkit::type(w->nemafac, "1");
+  choose("Opt2noz");
+  typeAll({{"nbnoz1", "6"}, {"nbnoz2", "6"}});
+  testkit::resetMessages();
+  click("Cmddcalc");
+  EXPECT_EQ(texts(), std::vector<QString>{"Shaft direction not selected."});
+  // 1e308 loads: refused at Continue, nothing infinite on screen.
+  choose("Optshaftx");
+  // Typed as digits (an exponent is no partial entry): 1 and 200 zeros.
+  const QByteArray huge = "1" + QByteArray(200, '0');
+  typeAll({{"noz1fx", huge.constData()}, {"noz1vy", huge.constData()}});
+  testkit::resetMessages();
+  run();
+  EXPECT_EQ(texts(), std::vector<QString>{"Input values too large to evaluate."});
+  EXPECT_FALSE(w->Cmdprint->isEnabled());
+  EXPECT_FALSE(out("Lblf1r").contains("inf", Qt::CaseInsensitive));
+}
+
+TEST_F(TurbineWindow, NameEditsKeepResultsAndHelpOpensTheCard) {
+  open("eng");
+  n1();
+  run();
+  type("calcnamenoz1", "Renamed");
+  type("balpt", "BP 7");
+  EXPECT_NE(outWin(), nullptr);
+  EXPECT_TRUE(w->Cmdprint->isEnabled());
+  click("Command3");
+  kit::Form* h = kit::Forms::find(QStringLiteral("eqphelp"));
+  ASSERT_NE(h, nullptr);
+  EXPECT_TRUE(h->isVisible());
+  // Clear in API 617 empties the locked factor; activation writes it again.
+  TearDown();
+  open("eng", "Command7");
+  click("Cmdclear");
+  EXPECT_EQ(w->nemafac->text(), "");
+  testkit::activate(app::mainMenu());
+  testkit::activate(w);
+  EXPECT_EQ(w->nemafac->text(), "1.85");
+}
+
+TEST_F(TurbineWindow, ResizeClosesResultsAndPrint) {
+  open("eng");
+  n1();
+  run();
+  ASSERT_TRUE(w->Cmdprint->isEnabled());
+  w->resize(w->width() + 40, w->height());
+  EXPECT_EQ(outWin(), nullptr);
+  EXPECT_FALSE(w->Cmdprint->isEnabled());
+}
+
+TEST_F(TurbineWindow, WindowsLookRightPictures) {
+  open("eng");
+  n1();
+  EXPECT_TRUE(testkit::cutOffLabels(w).isEmpty()) << testkit::cutOffLabels(w).join(", ").toStdString();
+  EXPECT_TRUE(testkit::unreadableCaptions(w).isEmpty()) << testkit::unreadableCaptions(w).join(", ").toStdString();
+  testkit::savePng(w, QStringLiteral("turbines_compressor_eng"));
+  click("Cmddcalc");
+  testkit::savePng(outWin(), QStringLiteral("turbines_nemaout_step"));
+  type("noz2mx", "3000");
+  run("11");
+  EXPECT_TRUE(testkit::cutOffLabels(outWin()).isEmpty()) << testkit::cutOffLabels(outWin()).join(", ").toStdString();
+  testkit::savePng(outWin(), QStringLiteral("turbines_nemaout_results"));
+  testkit::click(outWin()->diag);
+  // The resultant cells hold full-precision text ("208.333333333333").
+  EXPECT_TRUE(testkit::cutOffLabels(outWin()).isEmpty()) << testkit::cutOffLabels(outWin()).join(", ").toStdString();
+  testkit::savePng(outWin(), QStringLiteral("turbines_nemaout_frame7"));
+  TearDown();
+  open("si", "Command7");
+  n1(true);
+  run();
+  testkit::savePng(w, QStringLiteral("turbines_compressor_si_617"));
+  testkit::savePng(outWin(), QStringLiteral("turbines_nemaout_si"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TurbineWindow, QuitAsksAndClosesTheResultsWithIt) {
+  open("eng");
+  n1();
+  run();
+  testkit::answerNext(kit::MsgAnswer::Cancel);
+  w->close();
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_NE(outWin(), nullptr);
+  testkit::answerNext(kit::MsgAnswer::Ok);
+  w->close();
+  testkit::flushDeletes();
+  EXPECT_EQ(outWin(), nullptr);
+  EXPECT_FALSE(kit::Forms::isLoaded(QStringLiteral("compressor")));
+  w = nullptr;
+}
+
+}  // namespace
