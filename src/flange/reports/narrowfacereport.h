@@ -13,6 +13,8 @@ using KeyDiagramPrinter = std::function<void(double xTwips, double yTwips)>;
 
 void Hardcopy(ReportSource& src, const PrintPass& pass, const KeyDiagramPrinter& doplot);
 void hardcopyflat(ReportSource& src, const PrintPass& pass, const KeyDiagramPrinter& doplot);
+// Every flange case to ASME VIII Div 2 section 4.16.
+void Hardcopyasmediv2(ReportSource& src, const PrintPass& pass, const KeyDiagramPrinter& doplot);
 
 // Bolt-spacing lines at the current position, length word " in." or " mm.";
 // leaves the font at 8 point.
