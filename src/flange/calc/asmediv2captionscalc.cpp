@@ -120,6 +120,8 @@ FlangeResult asmeDiv2Captions(const FlangeInput& in, const Div2Calc& calc) {
     put(c, o2, {{"lbleee", s.e / kL, kSmall}, {"lblddd", s.d * kL2 * kL, kSmall}, {"lbllam", s.L, kSmall}});
   } else {
     for (const char* l : {"lblg1g0", "lblhh0", "lblh0", "lbleee", "lblddd", "lbllam"}) c.set(o2, l, kNotComputed);
+    // The flat plate's view has no hub ratio row.
+    if (in.type == FlangeType::FlatPlate) c.hide(o2, "lblhh0");
   }
   c.set(Win::Check, "Label9", "At Div 2 stress calc");
   c.set(Win::Check, "Label10", "bsc");

@@ -119,3 +119,29 @@ TEST_F(Div2Window, SavedFileReadBackGivesTheSameCaptions) {
 }
 
 }  // namespace
+
+namespace {
+
+// A flat plate through the window (SI): only the tangential and bolt rows
+// carry stresses, and only those rows are shown. (The lap joint's captions
+// are checked in div2_calc_test.cpp: the design window offers no lap joint.)
+TEST_F(Div2Window, FlatPlateExecutesWithPictures) {
+  for (const char* kind : {"Optflatpl"}) {
+    enterDiv2(div2::toSi(div2::golden()), kind, "Optflatf", true);
+    testkit::resetMessages();
+    kit::Form* out = execute();
+    for (const auto& m : testkit::messages()) ADD_FAILURE() << kind << ": " << m.text.toStdString();
+    ASSERT_TRUE(out && out->isVisible()) << kind;
+    EXPECT_EQ(cap("asmeout1", "Label66"), "174.1") << kind;
+    EXPECT_EQ(cap("asmeout1", "Label71"), "201.5") << kind;
+    EXPECT_EQ(cap("asmeout1", "lblshop"), "0.0") << kind;
+    EXPECT_EQ(cap("asmeout1", "lblottstr"), "Joint  is over-stressed !!") << kind;
+    EXPECT_FALSE(out->findChild<QLabel*>("lblshop")->isVisible()) << kind;
+    looksRight("asmeout1", QStringLiteral("div2_asmeout1_") + QString::fromLatin1(kind));
+    testkit::click(button("asmeout1", "Command2"));
+    looksRight("asmeout2", QStringLiteral("div2_asmeout2_") + QString::fromLatin1(kind));
+    TearDown();
+  }
+}
+
+}  // namespace
