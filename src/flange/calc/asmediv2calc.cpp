@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "flange/calc/boltcountcalc.h"
 
 namespace flange {
 
@@ -108,12 +107,7 @@ bool Run::entry() {
     s.b = effectiveGasketWidth(s.b0);
     s.G = Gco - 2 * s.b;
   }
-  if (!(s.b0 > 0)) return fatal("Gasket seating width b0 is zero or negative: check the gasket diameters.");
-  if (!(s.G > 0)) return fatal("Gasket reaction diameter G is zero or negative.");
-  if (!(in.Sa > 0) || !(in.Sb > 0)) return fatal("Bolt allowable stresses must be greater than zero.");
-  if (!(in.n > 0) || !(in.ar > 0)) return fatal("Number of bolts and bolt root area must be greater than zero.");
-  if (!(in.n <= kMaxBolts && in.n == std::floor(in.n)))
-    return fatal(QStringLiteral("Number of bolts must be a whole number from 4 to %1.").arg(kMaxBolts));
+  if (const QString why = gasketBoltingRefusal(in, s.b0, s.G); !why.isEmpty()) return fatal(why);
   // A compressive axial force does not relieve the joint: it counts as 0.
   s.FA = in.Fext > 0 ? in.Fext : 0.0;
   s.ME = in.Mext;

@@ -314,6 +314,27 @@ void shapeFactorNote(ReportWriter& w, const ReportSource& s) {
   }
 }
 
+// The rigidity index lines of the hub flanges: both values while the
+// operating index is at most 1.0, else its warning; the seating warning
+// whenever that index is above 1.0.
+void rigidityNotes(ReportWriter& w, const ReportSource& s) {
+  const double J = kit::Val(s.out1(L("Label98")));
+  if (J <= 1.0) {
+    w.col(17).line(L("Rigidity Index - Operating case  = ") + s.out1(L("Label98")));
+    w.spacer();
+    w.col(17).line(L("Rigidity Index - Gasket seating case   = ") + s.out1(L("rigds")));
+    w.spacer();
+  }
+  if (J > 1.0) {
+    w.col(17).line(L("Rigidity Index - Operating case exceeds 1.0  Joint sealing may present difficulties. "));
+    w.spacer();
+  }
+  if (kit::Val(s.out1(L("rigds"))) > 1.0) {
+    w.col(17).line(L("Gasket seating case rigidity index exceeds 1.0  Joint sealing may present difficulties. "));
+    w.spacer();
+  }
+}
+
 // The Div 2 notes heading names the corrosion allowance.
 QString notesHeading(const ReportSource& s, Kind k) {
   const QString h = L("NOTES AND WARNINGS:");
@@ -329,22 +350,7 @@ QString notesHeading(const ReportSource& s, Kind k) {
 void div2Notes(ReportWriter& w, const ReportSource& s, const Words& u) {
   if (s.out2(L("lblhardcopywarn")) == L("y"))
     w.col(17).line(L("One or more Shape Factors exceed limits provided by graphs in Code."));
-  const bool div2 = s.chosen(L("Optasme2"));
-  const double J = kit::Val(s.out1(L("Label98")));
-  if (div2 && J <= 1.0) {
-    w.col(17).line(L("Rigidity Index - Operating case  = ") + s.out1(L("Label98")));
-    w.spacer();
-    w.col(17).line(L("Rigidity Index - Gasket seating case   = ") + s.out1(L("rigds")));
-    w.spacer();
-  }
-  if (div2 && J > 1.0) {
-    w.col(17).line(L("Rigidity Index - Operating case exceeds 1.0  Joint sealing may present difficulties. "));
-    w.spacer();
-  }
-  if (div2 && kit::Val(s.out1(L("rigds"))) > 1.0) {
-    w.col(17).line(L("Gasket seating case rigidity index exceeds 1.0  Joint sealing may present difficulties. "));
-    w.spacer();
-  }
+  if (s.chosen(L("Optasme2"))) rigidityNotes(w, s);
   boltlimits(w, s, u.len);
   w.line(L(" "));
 }
@@ -384,20 +390,7 @@ void notes(ReportWriter& w, const ReportSource& s, const Words& u, Kind k) {
       w.spacer();
     }
   } else {
-    if (asme && J <= 1.0) {
-      w.col(17).line(L("Rigidity Index - Operating case  = ") + s.out1(L("Label98")));
-      w.spacer();
-      w.col(17).line(L("Rigidity Index - Gasket seating case   = ") + s.out1(L("rigds")));
-      w.spacer();
-    }
-    if (asme && J > 1.0) {
-      w.col(17).line(L("Rigidity Index - Operating case exceeds 1.0  Joint sealing may present difficulties. "));
-      w.spacer();
-    }
-    if (asme && kit::Val(s.out1(L("rigds"))) > 1.0) {
-      w.col(17).line(L("Gasket seating case rigidity index exceeds 1.0  Joint sealing may present difficulties. "));
-      w.spacer();
-    }
+    if (asme) rigidityNotes(w, s);
     if (asme && kit::Val(s.out2(L("lblbsrec"))) < kit::Val(s.out2(L("lblbsact")))) {
       w.col(17).line(L("Bolt space limitation has been exceeded ref Section 2-5."));
       w.col(17).line(L("Allowed = ") + s.out2(L("lblbsrec")) + L("  ") + L("Actual = ") + s.out2(L("lblbsact")) +

@@ -12,6 +12,8 @@ from math import sqrt, log, exp
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), '..', '..', 'hand'))
 from vbformat import fmt  # noqa: E402
 from appendix2 import hub as closed_form_hub  # noqa: E402
+# T, U, Y, Z of K are the same equations in 4.16 (Table 4.16.3) as in Div 1.
+from appendix2 import shape  # noqa: E402
 
 PI = 3.141592654
 
@@ -34,16 +36,6 @@ def val(text):
             except ValueError:
                 pass
         return 0.0
-
-
-def shape(K):
-    lg = log(K) / log(10)
-    KT = K * K * (1 + 8.55246 * lg) - 1
-    T = KT / ((1.0472 + 1.9448 * K * K) * (K - 1))
-    U = KT / (1.36136 * (K * K - 1) * (K - 1))
-    Y = (1 / (K - 1)) * (0.66845 + 5.7169 * K * K * lg / (K * K - 1))
-    Z = (K * K + 1) / (K * K - 1)
-    return T, U, Y, Z
 
 
 def integral_fits(Xg, Xh):
