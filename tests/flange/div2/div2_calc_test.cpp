@@ -251,3 +251,19 @@ TEST(Div2Factors, WeldNeckWithFlatFaceComputesItsHub) {
 }
 
 }  // namespace
+
+namespace {
+
+// A gasket without seating stress (y = 0, which the input check lets through
+// after its question): the bolt-up bolt stress shows without digits, reads
+// as 0 and passes.
+TEST(Div2Loads, ZeroSeatingStressBoltUpReadsZero) {
+  const FlangeResult r = calcasme2(div2::input(div2::with(div2::golden(), {{"Texty", 0}})));
+  ASSERT_TRUE(r.fatal.isEmpty()) << r.fatal.toStdString();
+  EXPECT_EQ(kit::Val(r.sheet.text(Win::Out1, "Lblsbatm")), 0.0);
+  EXPECT_EQ(kit::Val(r.sheet.text(Win::Out1, "Label53")), 0.0);
+  EXPECT_NE(r.sheet.colorOf(Win::Out1, "Label53"), kRed);
+  EXPECT_TRUE(r.pass);
+}
+
+}  // namespace

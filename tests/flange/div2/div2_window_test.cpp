@@ -87,14 +87,18 @@ TEST_F(Div2Window, GoldenWeldNeckExecutesWithPictures) {
 // Xh outside the fits and a rigidity index above 1: the warnings window
 // shows both Div 2 frames.
 TEST_F(Div2Window, WarningsWindowShowsTheDiv2FramesWithPictures) {
-  enterDiv2(div2::with(div2::golden(), {{"Texth", 5.0}, {"Texte", 5}}), "Optwn", "Optrfflat", false);
-  execute();
-  kit::Form* warn = kit::Forms::find(QStringLiteral("nonmand"));
-  ASSERT_TRUE(warn && warn->isVisible());
-  EXPECT_TRUE(warn->findChild<QWidget*>("xhlimit")->isVisible());
-  EXPECT_TRUE(warn->findChild<QWidget*>("Framerigid")->isVisible());
-  EXPECT_EQ(cap("nonmand", "Label30"), "Xh =  2.194");
-  looksRight("nonmand", "div2_nonmand");
+  for (bool si : {false, true}) {
+    const div2::Cells cells = div2::with(div2::golden(), {{"Texth", 5.0}, {"Texte", 5}});
+    enterDiv2(si ? div2::toSi(cells) : cells, "Optwn", "Optrfflat", si);
+    execute();
+    kit::Form* warn = kit::Forms::find(QStringLiteral("nonmand"));
+    ASSERT_TRUE(warn && warn->isVisible());
+    EXPECT_TRUE(warn->findChild<QWidget*>("xhlimit")->isVisible());
+    EXPECT_TRUE(warn->findChild<QWidget*>("Framerigid")->isVisible());
+    EXPECT_EQ(cap("nonmand", "Label30"), "Xh =  2.194");
+    looksRight("nonmand", si ? QStringLiteral("div2_nonmand_si") : QStringLiteral("div2_nonmand"));
+    TearDown();
+  }
 }
 
 // The data file keeps the code, the cold modulus and the bolt spacing
