@@ -267,3 +267,17 @@ TEST(Div2Loads, ZeroSeatingStressBoltUpReadsZero) {
 }
 
 }  // namespace
+
+namespace {
+
+// A ring joint seats on its pitch circle: b0 = w/8 = 0.4375/8 = 0.0547 in.
+// (b = b0), G = Gr = 14 in., whatever the gasket and face diameters say.
+TEST(Div2Loads, RingJointSeatsOnItsPitchCircle) {
+  const FlangeResult r = calcasme2(div2::input(div2::golden(), FlangeType::WeldNeck, Facing::RingJoint));
+  ASSERT_TRUE(r.fatal.isEmpty()) << r.fatal.toStdString();
+  EXPECT_EQ(r.sheet.text(Win::Out1, "lblb0gas"), " .0547");
+  EXPECT_EQ(r.sheet.text(Win::Out1, "lblbgas"), " .0547");
+  EXPECT_EQ(r.sheet.text(Win::Out1, "Lblggas"), " 14.");
+}
+
+}  // namespace
