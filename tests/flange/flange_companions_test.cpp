@@ -422,7 +422,7 @@ TEST(ExecuteGlue, RunsFromTheCellsAndAnInputChangeMakesPrintAndBlindStale) {
   ASSERT_TRUE(flangeresults::runProcedure("calcasmewnrf", in));
   EXPECT_EQ(label("asmeout1", "lblottstr")->text(), "Joint  is over-stressed !!");
   EXPECT_TRUE(kit::Forms::find("asmeout1")->findChild<QPushButton*>("Command3")->isEnabled());
-  EXPECT_FALSE(flangeresults::runProcedure("calcasme2", in));
+  EXPECT_FALSE(flangeresults::runProcedure("calcnotaprocedure", in));
 }
 
 }  // namespace

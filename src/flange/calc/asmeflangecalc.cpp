@@ -70,6 +70,22 @@ GasketContact withReaction(GasketContact g) {
 
 }  // namespace
 
+namespace {
+QString boltCountRefusal(double n) {
+  if (n <= kMaxBolts && n == std::floor(n)) return {};
+  return QStringLiteral("Number of bolts must be a whole number from 4 to %1.").arg(kMaxBolts);
+}
+}  // namespace
+
+QString gasketBoltingRefusal(const FlangeInput& in, double b0, double G) {
+  if (!(b0 > 0)) return QStringLiteral("Gasket seating width b0 is zero or negative: check the gasket diameters.");
+  if (!(G > 0)) return QStringLiteral("Gasket reaction diameter G is zero or negative.");
+  if (!(in.Sa > 0) || !(in.Sb > 0)) return QStringLiteral("Bolt allowable stresses must be greater than zero.");
+  if (!(in.n > 0) || !(in.ar > 0))
+    return QStringLiteral("Number of bolts and bolt root area must be greater than zero.");
+  return boltCountRefusal(in.n);
+}
+
 GasketContact flatGasket(double outer, double inner) { return withReaction({outer, inner, (outer - inner) / 4}); }
 
 GasketContact ringJointGasket(double Gr, double w) { return withReaction({Gr + w, Gr - w, w / 8}); }
@@ -175,8 +191,8 @@ struct Calc {
   // A bolt count beyond any flange, or a fraction, has no calculation (the
   // input check refuses it first; this keeps a direct call as safe).
   bool wholeBoltCount() {
-    if (in.n <= kMaxBolts && in.n == std::floor(in.n)) return true;
-    return fatal(QStringLiteral("Number of bolts must be a whole number from 4 to %1.").arg(kMaxBolts));
+    const QString why = boltCountRefusal(in.n);
+    return why.isEmpty() || fatal(why);
   }
 
   BoltSpacing spacing() const {
@@ -212,13 +228,9 @@ bool Calc::narrowEntry() {
   s.Gc = g.outer;
   s.Gi = g.inner;
   s.b0 = g.b0;
-  if (!(s.b0 > 0)) return fatal("Gasket seating width b0 is zero or negative: check the gasket diameters.");
   s.b = g.b;
   s.G = g.G;
-  if (!(s.G > 0)) return fatal("Gasket reaction diameter G is zero or negative.");
-  if (!(in.Sa > 0) || !(in.Sb > 0)) return fatal("Bolt allowable stresses must be greater than zero.");
-  if (!(in.n > 0) || !(in.ar > 0)) return fatal("Number of bolts and bolt root area must be greater than zero.");
-  if (!wholeBoltCount()) return false;
+  if (const QString why = gasketBoltingRefusal(in, s.b0, s.G); !why.isEmpty()) return fatal(why);
   if (!(s.B > 0)) return fatal("Bore B must be greater than zero.");
   pressures();
   if (wn) {

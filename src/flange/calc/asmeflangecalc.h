@@ -60,6 +60,12 @@ GasketContact flatGasket(double outer, double inner);
 // Ring joint of width w on the pitch diameter Gr: b0 = w/8, contact Gr +- w.
 GasketContact ringJointGasket(double Gr, double w);
 
+// Why a gasket and bolting have no calculation (a seating width b0 or a
+// reaction diameter G not above zero, bolt allowables, count or root area
+// zero, a bolt count that is no whole number up to kMaxBolts), as the text
+// after "Fatal Error - "; empty when they have one.
+QString gasketBoltingRefusal(const FlangeInput& in, double b0, double G);
+
 // Every working value of one run: in., psi, lbf, lbf.in.
 struct FlangeState {
   double B = 0, g0 = 0, g1 = 0, taper = 0, hubAngle = 0;  // hubAngle in degrees

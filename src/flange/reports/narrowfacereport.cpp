@@ -16,8 +16,9 @@ namespace {
 QString L(const char* s) { return QString::fromLatin1(s); }
 QString F(const QString& text, const char* pattern) { return kit::FormatText(text, L(pattern)); }
 
-// The two narrow-face layouts: weld neck / slip-on (Hardcopy) and flat plate.
-enum class Kind { Hub, Flat };
+// The narrow-face layouts: weld neck / slip-on (Hardcopy), flat plate and
+// every ASME VIII Div 2 case (Hardcopyasmediv2).
+enum class Kind { Hub, Flat, Div2 };
 
 struct Words {
   QString len, area, stress, pres, mom, force, smallMom, load, type, facing;
@@ -54,6 +55,7 @@ struct Layout {
 };
 constexpr Layout kHub{4205, 4354, 4819, 4968, 5474, 5674, 6305, 9839};
 constexpr Layout kFlat{4150, 4334, 4799, 4948, 5414, 5604, 6235, 10000};
+constexpr Layout kDiv2{4185, 4334, 4799, 4948, 5474, 5624, 6255, 9839};
 
 void heading(ReportWriter& w, double y, const char* text) {
   w.bold(true);
@@ -122,7 +124,7 @@ void boltingAndGasket(ReportWriter& w, const ReportSource& s, const Words& u, Ki
   heading(w, y.gasket, "GASKET DATA:");
   if (k == Kind::Flat) doplot(4850 * w.scale(), 2250 * w.scale());
   const QString seat = L("Seat Stress 'y' = ") + v("Texty", "#####.00") + u.stress;
-  if (k == Kind::Hub && s.chosen(L("Optrtj"))) {
+  if (k != Kind::Flat && s.chosen(L("Optrtj"))) {
     row(y.gasketRow1, L("Pitch Circle  = ") + v("Textg", "####.00") + u.len,
         L("Factor 'm'       = ") + v("Textm", "##.00"));
     row(y.gasketRow1 + 167, L("Section Width =") + v("Textw", " ###.00") + u.len, seat);
@@ -133,7 +135,7 @@ void boltingAndGasket(ReportWriter& w, const ReportSource& s, const Words& u, Ki
   }
 }
 
-void loadsAndAllowables(ReportWriter& w, ReportSource& s, const Words& u, const Layout& y) {
+void loadsAndAllowables(ReportWriter& w, ReportSource& s, const Words& u, const Layout& y, Kind k) {
   w.bold(true);
   w.at(y.loads).col(14).put(L("ALLOWABLE STRESSES:")).col(63).line(L("IMPOSED LOADS:"));
   w.bold(false);
@@ -149,7 +151,9 @@ void loadsAndAllowables(ReportWriter& w, ReportSource& s, const Words& u, const 
   };
   w.at(y.loadRow1).col(17).put(L("Flange:")).col(40).put(L("Bolts:"));
   w.col(c).put(L("Int.pressure = ") + v("Textp", pP) + u.pres);
-  w.col(109).line(L(eng ? "Equiv. pres.   = " : "Equiv. pres. = ") + F(s.out1(L("lblpe")), pP) + u.pres);
+  // Div 2 carries the external loads as the moment Moe, not as a pressure.
+  if (k == Kind::Div2) w.end();
+  else w.col(109).line(L(eng ? "Equiv. pres.   = " : "Equiv. pres. = ") + F(s.out1(L("lblpe")), pP) + u.pres);
   w.at(y.loadRow1 + 166).col(17).put(L("Cold = ") + v("Textfc", pS) + u.stress);
   w.col(43).put(L("Cold = ") + v("textbc", pS) + u.stress);
   w.col(c).put(L("Long. mom. = ") + load("Textmo", eng ? "######0.0" : "###0.000") + u.mom);
@@ -165,17 +169,19 @@ void loadsAndAllowables(ReportWriter& w, ReportSource& s, const Words& u, const 
   w.rule();
 }
 
-void loadsAndMomentArms(ReportWriter& w, const ReportSource& s, const Words& u) {
+void loadsAndMomentArms(ReportWriter& w, const ReportSource& s, const Words& u, Kind k) {
   heading(w, 6643, "INTERMEDIATE DESIGN DATA:");
   w.at(6792).col(17).line(L("Loads and Moment Arms: "));
   const char* sci = " 0.##### e+##";
+  // Div 2 names its loads Wo, Wgs, Wg and its moments Moe, Mo, Mg, and has no HP and H.
+  const bool d2 = k == Kind::Div2;
   struct Item { int col; const char* label; const char* win; const char* caption; const char* pattern; const QString* unit; };
   const struct { double y; std::vector<Item> items; } rows[] = {
       {6959,
-       {{17, "b0 = ", Win::Out1, "lblb0gas", "##.00", &u.len}, {45, "Wm1= ", Win::Out1, "lblwm1", sci, &u.load},
+       {{17, "b0 = ", Win::Out1, "lblb0gas", "##.00", &u.len}, {45, d2 ? "Wo = " : "Wm1= ", Win::Out1, "lblwm1", sci, &u.load},
         {75, "hD = ", Win::Out2, "lblhhd", "###.00", &u.len}, {105, "hDHD = ", Win::Out2, "lblhdhd", sci, &u.smallMom}}},
       {7125,
-       {{17, "b   = ", Win::Out1, "lblbgas", "##.00", &u.len}, {45, "Wm2= ", Win::Out1, "lblwm2", sci, &u.load},
+       {{17, "b   = ", Win::Out1, "lblbgas", "##.00", &u.len}, {45, d2 ? "Wgs= " : "Wm2= ", Win::Out1, "lblwm2", sci, &u.load},
         {75, "hG = ", Win::Out2, "lblhhg", "###.00", &u.len}, {105, "hGHG = ", Win::Out2, "lblhghg", sci, &u.smallMom}}},
       {7292,
        {{17, "G   = ", Win::Out1, "Lblggas", "####.00", &u.len},
@@ -183,17 +189,24 @@ void loadsAndMomentArms(ReportWriter& w, const ReportSource& s, const Words& u) 
         {75, "hT = ", Win::Out2, "lblhht", "###.00", &u.len}, {105, "hTHT  = ", Win::Out2, "lblhtht", sci, &u.smallMom}}},
       {7459,
        {{17, "HP = ", Win::Out1, "lblhp", sci, &u.load}, {45, "Am2 = ", Win::Out1, "lblam2", "#######.00", &u.area},
-        {75, "HD = ", Win::Out2, "lblhd", sci, &u.load}}},
+        {75, "HD = ", Win::Out2, "lblhd", sci, &u.load}, {105, "Moe   = ", Win::Out1, "lblpe", "#.0", &u.smallMom}}},
       {7626,
        {{17, "H   = ", Win::Out1, "lblh", sci, &u.load}, {45, "Am   = ", Win::Out1, "lblam", "#######.00", &u.area},
-        {75, "HG = ", Win::Out2, "lblhg", sci, &u.load}, {105, "M. Op.= ", Win::Out1, "lblmop", sci, &u.smallMom}}},
+        {75, "HG = ", Win::Out2, "lblhg", sci, &u.load},
+        {105, d2 ? "Mo.   = " : "M. Op.= ", Win::Out1, "lblmop", sci, &u.smallMom}}},
       {7793,
-       {{17, "W   = ", Win::Out1, "lblw", sci, &u.load}, {45, "Ab   = ", Win::Out1, "lblab", "#######.00", &u.area},
-        {75, "HT = ", Win::Out2, "lblht", sci, &u.load}, {105, "M.Atm.= ", Win::Out1, "lblmatm", sci, &u.smallMom}}},
+       {{17, d2 ? "Wg  = " : "W   = ", Win::Out1, "lblw", sci, &u.load},
+        {45, "Ab   = ", Win::Out1, "lblab", "#######.00", &u.area}, {75, "HT = ", Win::Out2, "lblht", sci, &u.load},
+        {105, d2 ? "Mg   = " : "M.Atm.= ", Win::Out1, "lblmatm", sci, &u.smallMom}}},
   };
   for (const auto& r : rows) {
     w.at(r.y);
-    for (const Item& i : r.items) w.col(i.col).put(L(i.label) + F(s.caption(i.win, L(i.caption)), i.pattern) + *i.unit);
+    for (const Item& i : r.items) {
+      const QString c = QLatin1String(i.caption);
+      if (d2 && (c == "lblhp" || c == "lblh")) continue;
+      if (!d2 && c == "lblpe") continue;
+      w.col(i.col).put(L(i.label) + F(s.caption(i.win, c), i.pattern) + *i.unit);
+    }
     w.end();
   }
 }
@@ -203,8 +216,26 @@ void shapeFactors(ReportWriter& w, const ReportSource& s, Kind k) {
   const auto v = [&](const char* label, const char* pattern) { return F(s.out2(L(label)), pattern); };
   const char* fx = " ##.#####";
   const char* sci = " 0.##### e+##";
+  const bool d2 = k == Kind::Div2;
+  if (d2 && s.chosen(L("Optflatpl"))) {
+    w.at(8259).col(17).put(L("K  = ") + v("lblk", fx)).col(45).line(L("Y = ") + v("lblys", fx));
+    w.rule();
+    return;
+  }
   if (k == Kind::Flat) {
     w.at(8259).col(17).put(L("K        = ") + v("lblk", fx)).col(45).line(L("Y   = ") + v("lblhh0", "#######.00"));
+  } else if (d2) {
+    w.at(8259).col(17).put(L("K  = ") + v("lblk", fx)).col(45).put(L("T = ") + v("lblts", fx));
+    w.col(75).put(L("F = ") + v("lblffi", fx)).col(105).line(L("d      = ") + v("lblddd", sci));
+    w.at(8426).col(17).put(L("Xg = ") + v("lblg1g0", fx)).col(45).put(L("U = ") + v("lblus", fx));
+    w.col(75).put(L("V = ") + v("lblvvi", fx)).col(105).line(L("e      = ") + v("lbleee", sci));
+    w.at(8593).col(17).put(L("h0 = ") + v("lblh0", " ###.#####")).col(45).put(L("Y = ") + v("lblys", fx));
+    w.col(75).line(L("f  = ") + v("lblfff", fx));
+    w.at(8760).col(17).put(L("Xh = ") + v("lblhh0", fx)).col(45).put(L("Z = ") + v("lblzs", fx));
+    w.col(105).line(L("L    = ") + v("lbllam", sci));
+    w.at(8927);
+    w.rule();
+    return;
   } else {
     w.at(8259).col(17).put(L("K        = ") + v("lblk", fx)).col(45).put(L("T = ") + v("lblts", fx));
     w.col(75).put(L("F = ") + v("lblffi", fx)).col(105).line(L("d      = ") + v("lblddd", sci));
@@ -233,6 +264,8 @@ void stressTable(ReportWriter& w, const ReportSource& s, Kind k, const Layout& y
   const bool eng = s.chosen(L("Opteng"));
   const QString unit = L(eng ? "psi" : "MPa");
   w.at(9672).col(17).put(L(k == Kind::Flat ? "Stress:" : "Stress Category:"));
+  // A Div 2 flat plate has only its tangential and bolt stresses.
+  const bool ringOnly = k == Kind::Div2 && s.chosen(L("Optflatpl"));
   w.col(40).put(L("  ") + unit + L("  ")).col(55).put(L("   ") + unit + L("   ")).col(70).put(L("    %    "));
   w.col(90).put(L(" ") + unit + L("  ")).col(105).put(L("   ") + unit + L("   ")).col(120).line(L("    %    "));
   const char* pS = eng ? " ######.0" : " ####.000";
@@ -246,6 +279,9 @@ void stressTable(ReportWriter& w, const ReportSource& s, Kind k, const Layout& y
   if (k == Kind::Flat) {
     row(10000, L(eng ? "Flange ring:" : "Flange ring"), {"Label18", "Label19", "Label20", "Label21", "Label22", "Label23"});
     row(10250, L("Bolting:"), {"Label25", "Label26", "Label32", "Label33", "Label34", "Label35"});
+  } else if (ringOnly) {
+    row(10173, L("Tangent. Stress"), {"lblstatm", "Lbltallc", "Label66", "lblstrp", "Lbltallh", "Label71"});
+    row(10675, L("Bolting        "), {"Lblsbatm", "Lblsballatm", "Label53", "Lblsbop", "Lblsballop", "Label58"});
   } else {
     const double y0 = y.stressRow1;
     row(y0, L("Hub Stress     "), {"lblshatm", "Lblhallc", "Label64", "lblshop", "Lblhallh", "Label69"});
@@ -278,14 +314,55 @@ void shapeFactorNote(ReportWriter& w, const ReportSource& s) {
   }
 }
 
+// The rigidity index lines of the hub flanges: both values while the
+// operating index is at most 1.0, else its warning; the seating warning
+// whenever that index is above 1.0.
+void rigidityNotes(ReportWriter& w, const ReportSource& s) {
+  const double J = kit::Val(s.out1(L("Label98")));
+  if (J <= 1.0) {
+    w.col(17).line(L("Rigidity Index - Operating case  = ") + s.out1(L("Label98")));
+    w.spacer();
+    w.col(17).line(L("Rigidity Index - Gasket seating case   = ") + s.out1(L("rigds")));
+    w.spacer();
+  }
+  if (J > 1.0) {
+    w.col(17).line(L("Rigidity Index - Operating case exceeds 1.0  Joint sealing may present difficulties. "));
+    w.spacer();
+  }
+  if (kit::Val(s.out1(L("rigds"))) > 1.0) {
+    w.col(17).line(L("Gasket seating case rigidity index exceeds 1.0  Joint sealing may present difficulties. "));
+    w.spacer();
+  }
+}
+
+// The Div 2 notes heading names the corrosion allowance.
+QString notesHeading(const ReportSource& s, Kind k) {
+  const QString h = L("NOTES AND WARNINGS:");
+  if (k != Kind::Div2) return h;
+  const double ca = kit::Val(s.text(L("Textca")));
+  const QString gap(24, QLatin1Char(' '));
+  if (ca == 0) return h + gap + L("NO CORROSION ALLOWANCE");
+  if (ca > 0) return h + gap + L("CORROSION ALLOWANCE INCLUDED");
+  return h;
+}
+
+// Div 2: the chart-limit note, the rigidity lines and the bolt spacing lines.
+void div2Notes(ReportWriter& w, const ReportSource& s, const Words& u) {
+  if (s.out2(L("lblhardcopywarn")) == L("y"))
+    w.col(17).line(L("One or more Shape Factors exceed limits provided by graphs in Code."));
+  if (s.chosen(L("Optasme2"))) rigidityNotes(w, s);
+  boltlimits(w, s, u.len);
+  w.line(L(" "));
+}
+
 void notes(ReportWriter& w, const ReportSource& s, const Words& u, Kind k) {
-  w.at(11289).col(14).line(L("NOTES AND WARNINGS:"));
+  w.at(11289).col(14).line(notesHeading(s, k));
   w.bold(false);
   w.at(11438).col(17).line(s.out1(L("boltstatus")));
   w.at(11605).col(17).line(L("Flange     :  Approx weight =") + F(s.out2(L("Label116")), " #####.") + u.load +
                            L(" (based on density of steel)"));
   double y = 11772;
-  if (k == Kind::Hub) {
+  if (k != Kind::Flat) {
     w.at(y).col(17).line(L("Flange thru' hub length     =") + F(s.text(L("Textthl")), " ####.#") + u.len);
     y += 167;
   }
@@ -293,6 +370,10 @@ void notes(ReportWriter& w, const ReportSource& s, const Words& u, Kind k) {
                        L(" (all bolts + nuts)."));
   w.at(y + 167).col(17).line(L("                   Approx. length = ") + F(s.out2(L("Label115")), " ####.0") + u.len);
   w.spacer();
+  if (k == Kind::Div2) {
+    div2Notes(w, s, u);
+    return;
+  }
 
   const bool asme = s.chosen(L("Optasme"));
   const double J = kit::Val(s.out1(L("Label98")));
@@ -309,20 +390,7 @@ void notes(ReportWriter& w, const ReportSource& s, const Words& u, Kind k) {
       w.spacer();
     }
   } else {
-    if (asme && J <= 1.0) {
-      w.col(17).line(L("Rigidity Index - Operating case  = ") + s.out1(L("Label98")));
-      w.spacer();
-      w.col(17).line(L("Rigidity Index - Gasket seating case   = ") + s.out1(L("rigds")));
-      w.spacer();
-    }
-    if (asme && J > 1.0) {
-      w.col(17).line(L("Rigidity Index - Operating case exceeds 1.0  Joint sealing may present difficulties. "));
-      w.spacer();
-    }
-    if (asme && kit::Val(s.out1(L("rigds"))) > 1.0) {
-      w.col(17).line(L("Gasket seating case rigidity index exceeds 1.0  Joint sealing may present difficulties. "));
-      w.spacer();
-    }
+    if (asme) rigidityNotes(w, s);
     if (asme && kit::Val(s.out2(L("lblbsrec"))) < kit::Val(s.out2(L("lblbsact")))) {
       w.col(17).line(L("Bolt space limitation has been exceeded ref Section 2-5."));
       w.col(17).line(L("Allowed = ") + s.out2(L("lblbsrec")) + L("  ") + L("Actual = ") + s.out2(L("lblbsact")) +
@@ -377,7 +445,7 @@ void footer(ReportWriter& w, const PrintPass& pass) {
 }
 
 void run(Kind k, ReportSource& src, const PrintPass& pass, const KeyDiagramPrinter& doplot) {
-  if (k == Kind::Hub) {
+  if (k != Kind::Flat) {
     const std::pair<const char*, const char*> copies[] = {{"Label1", "Label2"}, {"Label21", "lblbsrec"},
                                                           {"Label2", "Label3"}, {"Label22", "lblbsact"},
                                                           {"Label3", "Label9"}, {"Label23", "Label10"},
@@ -389,18 +457,19 @@ void run(Kind k, ReportSource& src, const PrintPass& pass, const KeyDiagramPrint
   if (src.chosen(L("Optasme"))) title = L("FLANGE DESIGN TO ASME VIII Div. 1 Appendix 2 (2013)");
   else if (src.chosen(L("Opt5500"))) title = L("FLANGE DESIGN TO PD 5500 Section 3.8 (2012/13 Issue)");
   else if (k == Kind::Flat && src.chosen(L("Optcen"))) title = L("FLANGE DESIGN TO EN13445-3 (2012)");
+  if (k == Kind::Div2) title = L("FLANGE DESIGN TO ASME VIII Div. 2 Section 4.16 (2013)");
   const double scale = openReportPage(title);
   ReportWriter w(kit::printer().page(), scale);
-  const Layout& y = k == Kind::Flat ? kFlat : kHub;
+  const Layout& y = k == Kind::Flat ? kFlat : k == Kind::Div2 ? kDiv2 : kHub;
   titleBlock(w, src, u);
   geometry(w, src, u, k);
   boltingAndGasket(w, src, u, k, y, doplot);
-  loadsAndAllowables(w, src, u, y);
+  loadsAndAllowables(w, src, u, y, k);
   // The key diagram belongs to the first sheet, whatever the notes run to.
-  if (k == Kind::Hub) doplot(4850 * scale, 2300 * scale);
+  if (k != Kind::Flat) doplot(4850 * scale, 2300 * scale);
   const bool wholePage = pass.scaleplots != L("yes");
   if (wholePage) {
-    loadsAndMomentArms(w, src, u);
+    loadsAndMomentArms(w, src, u, k);
     shapeFactors(w, src, k);
     stressTable(w, src, k, y);
     notes(w, src, u, k);
@@ -417,6 +486,10 @@ void Hardcopy(ReportSource& src, const PrintPass& pass, const KeyDiagramPrinter&
 
 void hardcopyflat(ReportSource& src, const PrintPass& pass, const KeyDiagramPrinter& doplot) {
   run(Kind::Flat, src, pass, doplot);
+}
+
+void Hardcopyasmediv2(ReportSource& src, const PrintPass& pass, const KeyDiagramPrinter& doplot) {
+  run(Kind::Div2, src, pass, doplot);
 }
 
 void boltlimits(ReportWriter& w, const ReportSource& s, const QString& lengthWord) {

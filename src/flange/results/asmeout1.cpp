@@ -309,7 +309,12 @@ void asmeout1::scaleplots() {
 }
 
 void asmeout1::setStale(bool stale) {
-  for (QPushButton* b : {Command3, Command4}) b->setEnabled(!stale);
+  // A Div 2 case offers neither the matching blind nor the alternative
+  // external loads: its calculation hands them nothing.
+  const bool div2 = case_.code == DesignCode::AsmeDiv2;
+  Command3->setEnabled(!stale && !div2);
+  comaltmom->setEnabled(!div2);
+  Command4->setEnabled(!stale);
 }
 
 bool asmeout1::queryUnload(CloseReason) {

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 
 #include "app/valuedisplay.h"
+#include "flange/calc/asmediv2captionscalc.h"
 #include "flange/results/asmeout2.h"
 #include "flange/results/blindflange.h"
 #include "flange/results/nonmand.h"
@@ -59,12 +60,13 @@ bool presentResult(const FlangeInput& c, const FlangeUnitTexts& units, const Fla
   return true;
 }
 
-QStringList procedureNames() { return {"calcasmewnrf", "calcasmesorf", "calcasmeflat", "calcasmefullf"}; }
+QStringList procedureNames() { return {"calcasmewnrf", "calcasmesorf", "calcasmeflat", "calcasmefullf", "calcasme2"}; }
 
 FlangeResult calculate(const QString& p, const FlangeInput& in) {
   if (p == "calcasmewnrf") return calcasmewnrf(in);
   if (p == "calcasmesorf") return calcasmesorf(in);
   if (p == "calcasmeflat") return calcasmeflat(in);
+  if (p == "calcasme2") return calcasme2(in);
   return calcasmefullf(in);
 }
 

@@ -100,10 +100,14 @@ TEST(Copyplots, LapJointIsToldNoReportAndPrintsNoPage) {
 }
 
 TEST(Copyplots, ReportNotYetAvailableIsSaid) {
+  // A family whose routine is not registered says so in plain words.
+  const flange::ReportRoutine div2 = flange::flangeReport(FlangeReport::Hardcopyasmediv2);
+  flange::registerFlangeReport(FlangeReport::Hardcopyasmediv2, {});
   auto src = rep::sourceOf(hand::byName("GoldenWeldNeck"));
   src->options.remove(QStringLiteral("Optasme"));
   src->options.insert(QStringLiteral("Optasme2"));
   EXPECT_TRUE(rep::press(src, true).isEmpty());
+  flange::registerFlangeReport(FlangeReport::Hardcopyasmediv2, div2);
   ASSERT_EQ(testkit::messages().size(), 1u);
   EXPECT_TRUE(testkit::messages()[0].text.contains(QStringLiteral("flanges to ASME VIII Div. 2 is not available")));
   EXPECT_FALSE(testkit::messages()[0].text.contains(QStringLiteral("Hardcopyasmediv2")));

@@ -1,0 +1,151 @@
+// ASME VIII Div 2 through the design window as a user drives it: options
+// clicked, cells typed, Execute and the results' buttons clicked; the
+// results windows and the warnings window looked at as pictures; the flange
+// data file saved and read back gives the same captions.
+#include <QLabel>
+
+#include "../design_window_fixture.h"
+#include "datafiles/record.h"
+#include "div2_case.h"
+
+namespace {
+
+class Div2Window : public flangeui_test::DesignWindow {
+ protected:
+  // The case typed in under ASME VIII-2, which fixes the load case to
+  // pressure only; the bolt spacing check ticked on the set-up frame.
+  void enterDiv2(const div2::Cells& cells, const char* kind, const char* facing, bool si, bool spacing = false) {
+    open(si);
+    click("Commuser");
+    click(kind);
+    click(facing);
+    click("Optasme2");
+    EXPECT_TRUE(w->chosen("Optponly"));
+    for (const auto& [n, v] : cells)
+      if (w->findChild<QLineEdit*>(QString::fromStdString(n)) && reachable(n.c_str()))
+        type(n.c_str(), kit::generalText(v));
+    if (spacing) {
+      click("Commandsetup");
+      click("Checkbsc");
+      click("Command2");
+    }
+  }
+  void TearDown() override {
+    for (const char* n : {"asmeout1", "asmeout2", "nonmand", "Flangeinput1", "check"}) kit::Forms::unload(QString::fromLatin1(n));
+    testkit::flushDeletes();
+  }
+  QString cap(const char* window, const char* name) const {
+    kit::Form* f = kit::Forms::find(QString::fromLatin1(window));
+    QLabel* l = f ? f->findChild<QLabel*>(QString::fromLatin1(name)) : nullptr;
+    return l ? l->text() : QString();
+  }
+  QMap<QString, QString> captions() const {
+    QMap<QString, QString> m;
+    for (const char* w : {"asmeout1", "asmeout2"})
+      if (kit::Form* f = kit::Forms::find(QString::fromLatin1(w)))
+        for (QLabel* l : f->findChildren<QLabel*>()) m[QString::fromLatin1(w) + "." + l->objectName()] = l->text();
+    return m;
+  }
+  void looksRight(const char* window, const QString& picture) {
+    kit::Form* f = kit::Forms::find(QString::fromLatin1(window));
+    ASSERT_TRUE(f && f->isVisible()) << window;
+    testkit::savePng(f, picture);
+    EXPECT_TRUE(testkit::cutOffLabels(f).isEmpty()) << testkit::cutOffLabels(f).join(", ").toStdString();
+    EXPECT_TRUE(testkit::unreadableCaptions(f).isEmpty())
+        << testkit::unreadableCaptions(f).join(", ").toStdString();
+  }
+};
+
+// The golden weld neck typed in and executed: the Div 2 view with its
+// verdict, Print enabled, Matching Blind and the alternative loads not.
+TEST_F(Div2Window, GoldenWeldNeckExecutesWithPictures) {
+  for (bool si : {false, true}) {
+    const div2::Cells cells = si ? div2::toSi(div2::golden()) : div2::golden();
+    enterDiv2(cells, "Optwn", "Optrfflat", si);
+    testkit::resetMessages();
+    kit::Form* out = execute();
+    for (const auto& m : testkit::messages()) ADD_FAILURE() << m.text.toStdString();
+    ASSERT_TRUE(out && out->isVisible());
+    EXPECT_EQ(cap("asmeout1", "lblottstr"), "Stresses within limits");
+    EXPECT_EQ(cap("asmeout1", "Label64"), "50.3");
+    EXPECT_EQ(cap("asmeout1", "Label58"), "73.9");
+    EXPECT_EQ(cap("asmeout1", "Label5"), "Moe ");
+    EXPECT_EQ(cap("asmeout1", "Label63"), si ? "Nmm " : "lbf.in");
+    EXPECT_TRUE(button("asmeout1", "Command4")->isEnabled());
+    EXPECT_FALSE(button("asmeout1", "Command3")->isEnabled());
+    EXPECT_FALSE(button("asmeout1", "comaltmom")->isEnabled());
+    EXPECT_FALSE(out->findChild<QLabel*>("lblaxstr")->isVisible());
+    const QString tag = si ? QStringLiteral("_si") : QStringLiteral("_eng");
+    looksRight("asmeout1", "div2_asmeout1" + tag);
+    testkit::click(button("asmeout1", "Command2"));
+    looksRight("asmeout2", "div2_asmeout2" + tag);
+    EXPECT_EQ(cap("asmeout2", "Label96"), "Xh =");
+    TearDown();
+  }
+}
+
+// Xh outside the fits and a rigidity index above 1: the warnings window
+// shows both Div 2 frames.
+TEST_F(Div2Window, WarningsWindowShowsTheDiv2FramesWithPictures) {
+  for (bool si : {false, true}) {
+    const div2::Cells cells = div2::with(div2::golden(), {{"Texth", 5.0}, {"Texte", 5}});
+    enterDiv2(si ? div2::toSi(cells) : cells, "Optwn", "Optrfflat", si);
+    execute();
+    kit::Form* warn = kit::Forms::find(QStringLiteral("nonmand"));
+    ASSERT_TRUE(warn && warn->isVisible());
+    EXPECT_TRUE(warn->findChild<QWidget*>("xhlimit")->isVisible());
+    EXPECT_TRUE(warn->findChild<QWidget*>("Framerigid")->isVisible());
+    EXPECT_EQ(cap("nonmand", "Label30"), "Xh =  2.194");
+    looksRight("nonmand", si ? QStringLiteral("div2_nonmand_si") : QStringLiteral("div2_nonmand"));
+    TearDown();
+  }
+}
+
+// The data file keeps the code, the cold modulus and the bolt spacing
+// check: read back, Execute shows the same captions.
+TEST_F(Div2Window, SavedFileReadBackGivesTheSameCaptions) {
+  const datafiles::Record* rec = datafiles::findRecord("flg");
+  ASSERT_NE(rec, nullptr);
+  enterDiv2(div2::with(div2::golden(), {{"Textnb", 8}}), "Optwn", "Optrfflat", false, true);
+  ASSERT_EQ(w->checkBox("Checkbsc")->value(), 1);
+  ASSERT_TRUE(execute());
+  const QMap<QString, QString> before = captions();
+  EXPECT_EQ(before.value("asmeout2.Lblbsc"), " 1.281");
+  const QString path = testkit::saveRecordFile(*rec, "div2.flg");
+  TearDown();
+  open(true);  // the file decides the units
+  ASSERT_EQ(datafiles::loadRecord(*rec, path), QString());
+  EXPECT_TRUE(w->chosen("Optasme2"));
+  EXPECT_EQ(w->checkBox("Checkbsc")->value(), 1);
+  EXPECT_EQ(w->cell("Textec")->text(), "29.4");
+  ASSERT_TRUE(execute());
+  EXPECT_EQ(captions(), before);
+}
+
+}  // namespace
+
+namespace {
+
+// A flat plate through the window (SI): only the tangential and bolt rows
+// carry stresses, and only those rows are shown. (The lap joint's captions
+// are checked in div2_calc_test.cpp: the design window offers no lap joint.)
+TEST_F(Div2Window, FlatPlateExecutesWithPictures) {
+  for (const char* kind : {"Optflatpl"}) {
+    enterDiv2(div2::toSi(div2::golden()), kind, "Optflatf", true);
+    testkit::resetMessages();
+    kit::Form* out = execute();
+    for (const auto& m : testkit::messages()) ADD_FAILURE() << kind << ": " << m.text.toStdString();
+    ASSERT_TRUE(out && out->isVisible()) << kind;
+    EXPECT_EQ(cap("asmeout1", "Label66"), "174.1") << kind;
+    EXPECT_EQ(cap("asmeout1", "Label71"), "201.5") << kind;
+    EXPECT_EQ(cap("asmeout1", "lblshop"), "0.0") << kind;
+    EXPECT_EQ(cap("asmeout1", "lblottstr"), "Joint  is over-stressed !!") << kind;
+    EXPECT_FALSE(out->findChild<QLabel*>("lblshop")->isVisible()) << kind;
+    looksRight("asmeout1", QStringLiteral("div2_asmeout1_") + QString::fromLatin1(kind));
+    testkit::click(button("asmeout1", "Command2"));
+    looksRight("asmeout2", QStringLiteral("div2_asmeout2_") + QString::fromLatin1(kind));
+    TearDown();
+  }
+}
+
+}  // namespace
