@@ -26,7 +26,8 @@ namespace flange {
 namespace {
 std::map<FlangeReport, ReportRoutine>& routines() {
   static std::map<FlangeReport, ReportRoutine> r{{FlangeReport::Hardcopy, Hardcopy},
-                                                 {FlangeReport::hardcopyflat, hardcopyflat}};
+                                                 {FlangeReport::hardcopyflat, hardcopyflat},
+                                                 {FlangeReport::hardcopycen, hardcopycen}};
   return r;
 }
 }  // namespace
