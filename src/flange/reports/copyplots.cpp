@@ -27,7 +27,8 @@ namespace {
 std::map<FlangeReport, ReportRoutine>& routines() {
   static std::map<FlangeReport, ReportRoutine> r{{FlangeReport::Hardcopy, Hardcopy},
                                                  {FlangeReport::hardcopyflat, hardcopyflat},
-                                                 {FlangeReport::Hardcopyasmediv2, Hardcopyasmediv2}};
+                                                 {FlangeReport::Hardcopyasmediv2, Hardcopyasmediv2},
+                                                 {FlangeReport::hardcopycen, hardcopycen}};
   return r;
 }
 }  // namespace

@@ -1,8 +1,9 @@
 #pragma once
 // Printed reports of narrow-face flanges: weld neck and slip-on to ASME VIII
-// Div 1 Appendix 2 or PD 5500 (Hardcopy), flat plates (hardcopyflat) and
-// flanges to ASME VIII Div 2 (Hardcopyasmediv2), and the bolt-spacing lines
-// of the notes (boltlimits). They print what the
+// Div 1 Appendix 2 or PD 5500 (Hardcopy), flat plates (hardcopyflat), weld
+// neck and slip-on to EN 13445-3 (hardcopycen), flanges to ASME VIII Div 2
+// (Hardcopyasmediv2), and the bolt-spacing lines of the notes (boltlimits).
+// They print what the
 // design window and the result captions hold, through the page printer.
 #include "flange/reports/reportframe.h"
 #include "flange/reports/reportsource.h"
@@ -16,6 +17,7 @@ void Hardcopy(ReportSource& src, const PrintPass& pass, const KeyDiagramPrinter&
 void hardcopyflat(ReportSource& src, const PrintPass& pass, const KeyDiagramPrinter& doplot);
 // Every flange case to ASME VIII Div 2 section 4.16.
 void Hardcopyasmediv2(ReportSource& src, const PrintPass& pass, const KeyDiagramPrinter& doplot);
+void hardcopycen(ReportSource& src, const PrintPass& pass, const KeyDiagramPrinter& doplot);  // EN 13445-3
 
 // Bolt-spacing lines at the current position, length word " in." or " mm.";
 // leaves the font at 8 point.
