@@ -310,7 +310,11 @@ void asmeout1::scaleplots() {
 
 void asmeout1::setStale(bool stale) {
   for (QPushButton* b : {Command3, Command4}) b->setEnabled(!stale);
+  if (stale)
+    if (auto* b = kit::Forms::find<blindflange>()) b->killvals();
 }
+
+bool asmeout1::stale() const { return !Command4->isEnabled(); }
 
 bool asmeout1::queryUnload(CloseReason) {
   Command1_Click();
