@@ -8,6 +8,7 @@
 
 #include "../design_window_fixture.h"
 #include "flange/reports/blindreport.h"
+#include "kit/formattext.h"
 #include "kit/pageprinter.h"
 #include "kit/ui/control.h"
 #include "kit/ui/picturebox.h"
@@ -152,6 +153,35 @@ TEST_F(BlindReport, WindowDrawsTheFacingWithPictures) {
   EXPECT_NE(drawn[0], drawn[1]);
   EXPECT_NE(drawn[1], drawn[2]);
   EXPECT_NE(drawn[0], drawn[2]);
+}
+
+// A full-face flange printed from the windows: the report reads the design
+// window and the Appendix Y captions; the empty imposed-load cells are
+// filled with "0.0" and the results stay current (Print stays in use).
+TEST_F(BlindReport, FullFaceReportFromTheWindowsFillsEmptyLoadsWithPictures) {
+  enter(hand::byName("FullFaceWeldNeck"));
+  type("Textfo", QString());
+  ASSERT_TRUE(execute());
+  QPushButton* print = button("asmeout1", "Command4");
+  ASSERT_TRUE(print && print->isEnabled());
+  testkit::resetMessages();
+  testkit::click(print);
+  auto* p = kit::Forms::find(QStringLiteral("copyplots"));
+  ASSERT_TRUE(p && p->isVisible());
+  testkit::click(p->findChild<QPushButton*>(QStringLiteral("Command1")));
+  testkit::flushDeletes();
+  EXPECT_TRUE(testkit::messages().empty());
+  const QString pdf = kit::PagePrinter::pdfOverride();
+  ASSERT_TRUE(QFile::exists(pdf));
+  testkit::savePdfPages(pdf, QStringLiteral("fullface_from_windows"), 60);
+  const QString shown = kit::control<QLabel>(kit::Forms::find(QStringLiteral("asmeout1")), "lblshop")->text();
+  rep::expectInOrder(rep::pages(pdf).value(0),
+                     {"FLANGE DESIGN TO ASME VIII Div. 1 Appendix Y (2013)", "Weld neck, Full face, Category:",
+                      "Ax. Force = 0.0 lbf.", "STRESSES:",
+                      QStringLiteral("Hub Stress ") + kit::FormatText(shown, QStringLiteral(" ######.0")), "End",
+                      "Page 1 of 1"});
+  EXPECT_EQ(w->cell(QStringLiteral("Textfo"))->text(), QStringLiteral("0.0"));
+  EXPECT_TRUE(print->isEnabled());
 }
 
 // The page takes the picture of the facing option: ring joint, either raised

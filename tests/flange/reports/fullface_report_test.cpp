@@ -2,13 +2,15 @@
 // The Appendix Y cases print the captions of the Appendix Y calculation of
 // the worked cases; the PD 5500 and EN 13445-3 cases print caption fixtures
 // of the golden full-face slip-on (SI: A 340, B 222, C 295, t 24, gasket
-// 340 / 222, 8 bolts M20, P 10 bar). Hand figures on the page:
+// 340 / 222, 8 bolts M20, P 10 bar). The report works out only the moduli
+// and its comparisons; by hand:
 //   E(f) 200 (thousands of MPa) x 10^3 = 2e5 -> " 2. e+5 MPa";
-//   Appendix Y E(f) 27.9 (millions of psi) x 10^6 = 2.79e7 -> " 2.79 e+7 psi";
-//   PD 5500 bolt spacing pi 295 / 8 = 115.85 mm; EN 13445-3 actual spacing
-//   pi 295 / 8 - 22 / 1 ... as the calculation wrote it: 112.89 against the
-//   allowed 101.6 -> "Allowed Bolt Spacing Exceeded !";
-//   t 24 < ts 31.603 -> "Calculated value exceeds specified thickness 't' !".
+//   Appendix Y E(f) 27.9 (millions of psi) x 10^6 = 2.79e7 -> " 2.79 e+7 psi",
+//   SI 192.363 x 10^3 = 1.92363e5 -> " 1.924 e+5 MPa";
+//   PD 5500: t 24 < ts 31.603 -> "Calculated value exceeds specified thickness 't' !";
+//   EN 13445-3: actual spacing 112.89 > allowed 101.6 -> "Allowed Bolt Spacing
+//   Exceeded !"; 101.6 against 101.6 is not exceeded;
+//   50 % note: Pe 5.1 > 10 / 2 prints it, Pe 5.0 does not.
 #include <QFile>
 #include <QProcess>
 
