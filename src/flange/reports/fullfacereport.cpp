@@ -52,8 +52,12 @@ class FullFace {
   void equivalentPressureNotes();
   void intermediateAppY();
   void stressesAppY();
+  void weightRows(double y, bool hubLength, const char* studLiteral);
   void notesAppY();
   void intermediateEuro();
+  bool thinnerThan(const char* caption) const;
+  void resultsHead(const char* thicknessLiteral);
+  void resultsTail(const QString& warning);
   void resultsPd5500();
   void resultsEn13445();
   void notesEuro();
@@ -290,18 +294,7 @@ void FullFace::intermediateAppY() {
 
 void FullFace::stressesAppY() {
   ReportWriter& w = *w_;
-  w.bold(true);
-  w.at(9392);
-  const std::pair<int, const char*> head[] = {{14, "STRESSES:"}, {37, "Bolt-up"}, {50, "Allowable"},
-                                              {64, "Calc/Allw."}, {82, "Design"}, {96, "Allowable"},
-                                              {110, "Calc/Allw."}};
-  for (const auto& [c, t] : head) w.col(c).put(L(t));
-  w.end();
-  w.bold(false);
-  const QString unit = L(eng_ ? "psi" : "MPa");
-  w.at(9672).col(17).put(L("Stress Category:"));
-  w.col(40).put(L("  ") + unit + L("  ")).col(55).put(L("   ") + unit + L("   ")).col(70).put(L("    %    "));
-  w.col(90).put(L(" ") + unit + L("  ")).col(105).put(L("   ") + unit + L("   ")).col(120).line(L("    %    "));
+  stressTableHead(w, eng_, L("Stress Category:"));
   const char* pS = eng_ ? " ######.0" : " ####.000";
   const char* pPct = " ####.0";
   const auto design = [&](double y, const QString& name, const char* stress, const char* allow, const char* pct) {
@@ -333,21 +326,25 @@ void FullFace::stressesAppY() {
   w.line(L("  "));
 }
 
+// The flange weight, its length through the hub (when printed), the weight
+// and length of the stud-bolts, one row each from y; then a spacer.
+void FullFace::weightRows(double y, bool hubLength, const char* studLiteral) {
+  row(y, {{17, "Flange     :  Approx weight =", out2("Label116"), " #####.", &u_.load},
+          {0, " (based on density of steel)", {}}});
+  if (hubLength) {
+    y += 167;
+    row(y, {{17, "Flange thru' hub length     =", QString::number(kit::Val(in("Textthl")), 'g', 15), " ####.#",
+             &u_.len}});
+  }
+  row(y + 167, {{17, studLiteral, out2("Label117"), " #####.", &u_.load}, {0, " (all bolts + nuts).", {}}});
+  row(y + 334, {{17, "                   Approx. length = ", out2("Label115"), " ####.0", &u_.len}});
+  w_->spacer();
+}
+
 void FullFace::notesAppY() {
   ReportWriter& w = *w_;
   heading(11289, "NOTES AND WARNINGS:");
-  row(11605, {{17, "Flange     :  Approx weight =", out2("Label116"), " #####.", &u_.load},
-              {0, " (based on density of steel)", {}}});
-  double y = 11772;
-  if (k_ == Kind::AppYHub) {
-    row(y, {{17, "Flange thru' hub length     =", QString::number(kit::Val(in("Textthl")), 'g', 15), " ####.#",
-             &u_.len}});
-    y += 167;
-  }
-  row(y, {{17, "Stud-bolts:  Approx weight =", out2("Label117"), " #####.", &u_.load},
-          {0, " (all bolts + nuts).", {}}});
-  row(y + 167, {{17, "                   Approx. length = ", out2("Label115"), " ####.0", &u_.len}});
-  w.spacer();
+  weightRows(11605, k_ == Kind::AppYHub, "Stud-bolts:  Approx weight =");
   if (k_ == Kind::AppYHub && out2("lblhardcopywarn") == L("y")) {
     w.col(17).line(L("One or more Shape Factors exceed limits provided by graphs in Code."));
     if (chosen("Optasme"))
@@ -399,28 +396,26 @@ std::optional<double> strictNumber(const QString& caption) {
   return kit::Val(caption);
 }
 
-void FullFace::resultsPd5500() {
-  ReportWriter& w = *w_;
-  const QString warning = L("Calculated value exceeds specified thickness 't' !");
-  w.bold(true);
+// Whether the specified thickness t is below the one a caption requires.
+bool FullFace::thinnerThan(const char* caption) const {
+  const auto required = strictNumber(out1(caption));
+  return required && kit::Val(in("Textt")) < *required;
+}
+
+// The block's heading and the required thickness, bold; bold off after.
+void FullFace::resultsHead(const char* thicknessLiteral) {
+  w_->bold(true);
   row(8250, {{14, "CALCULATED RESULTS:", {}}});
-  row(8500, {{15, "Thickness 'tp' Required for Pressure:", out1("Lbltp") + out1("Label89")}});
-  w.bold(false);
-  const double t = kit::Val(in("Textt"));
-  const auto below = [&](const char* caption) {
-    const auto req = strictNumber(out1(caption));
-    return req && t < *req;
-  };
-  if (soft_) {
-    row(8726, {{17, "Bolt Spacing:", out1("Lblbspc") + out1("Label90")}});
-    w.bold(true);
-    row(9000, {{15, "Thickness 'ts' Required by Bolt Spacing:", out1("lblts") + out1("Label91")}});
-    w.line(L("  "));
-    if (below("Lbltp") || below("lblts")) w.col(15).line(warning);
-  }
+  row(8500, {{15, thicknessLiteral, out1("Lbltp") + out1("Label89")}});
+  w_->bold(false);
+}
+
+// Metal contact's thickness warning (regular type), then the block's end.
+void FullFace::resultsTail(const QString& warning) {
+  ReportWriter& w = *w_;
   if (metal_) {
     w.line(L("  "));
-    if (below("Lbltp")) w.col(15).line(warning);
+    if (thinnerThan("Lbltp")) w.col(15).line(warning);
   }
   w.bold(false);
   w.line(L("  "));
@@ -428,18 +423,27 @@ void FullFace::resultsPd5500() {
   w.line(L("  "));
 }
 
+void FullFace::resultsPd5500() {
+  ReportWriter& w = *w_;
+  const QString warning = L("Calculated value exceeds specified thickness 't' !");
+  resultsHead("Thickness 'tp' Required for Pressure:");
+  if (soft_) {
+    row(8726, {{17, "Bolt Spacing:", out1("Lblbspc") + out1("Label90")}});
+    w.bold(true);
+    row(9000, {{15, "Thickness 'ts' Required by Bolt Spacing:", out1("lblts") + out1("Label91")}});
+    w.line(L("  "));
+    if (thinnerThan("Lbltp") || thinnerThan("lblts")) w.col(15).line(warning);
+  }
+  resultsTail(warning);
+}
+
 void FullFace::resultsEn13445() {
   ReportWriter& w = *w_;
   const QString warning = L("Calculated value exceeds specified thickness 't(e)' !");
-  w.bold(true);
-  row(8250, {{14, "CALCULATED RESULTS:", {}}});
-  row(8500, {{15, "Thickness 't(e)' Required for Pressure:", out1("Lbltp") + out1("Label89")}});
-  w.bold(false);
-  const auto tp = strictNumber(out1("Lbltp"));
-  const bool thin = tp && kit::Val(in("Textt")) < *tp;
+  resultsHead("Thickness 't(e)' Required for Pressure:");
   if (soft_) {
     w.bold(true);
-    if (thin) {
+    if (thinnerThan("Lbltp")) {
       w.line(L("  "));
       w.col(15).line(warning);
     }
@@ -458,27 +462,13 @@ void FullFace::resultsEn13445() {
       w.bold(false);
     }
   }
-  if (metal_) {
-    w.line(L("  "));
-    if (thin) w.col(15).line(warning);
-  }
-  w.bold(false);
-  w.line(L("  "));
-  w.rule();
-  w.line(L("  "));
+  resultsTail(warning);
 }
 
 void FullFace::notesEuro() {
   ReportWriter& w = *w_;
   heading(9909, "NOTES AND WARNINGS:");
-  row(10225, {{17, "Flange     :  Approx weight =", out2("Label116"), " #####.", &u_.load},
-              {0, " (based on density of steel)", {}}});
-  row(10392, {{17, "Flange thru' hub length     =", QString::number(kit::Val(in("Textthl")), 'g', 15), " ####.#",
-               &u_.len}});
-  row(10559, {{17, "Stud-bolts:  Approx weight  =", out2("Label117"), " #####.", &u_.load},
-              {0, " (all bolts + nuts).", {}}});
-  row(10726, {{17, "                   Approx. length = ", out2("Label115"), " ####.0", &u_.len}});
-  w.spacer();
+  weightRows(10225, true, "Stud-bolts:  Approx weight  =");
   equivalentPressureNotes();
   w.line(L(" "));
 }

@@ -214,19 +214,8 @@ void shapeFactors(ReportWriter& w, const ReportSource& s, Kind k) {
 }
 
 void stressTable(ReportWriter& w, const ReportSource& s, Kind k, const Layout& y) {
-  w.at(9392);
-  w.bold(true);
-  const std::pair<int, const char*> head[] = {{14, "STRESSES:"}, {37, "Bolt-up"}, {50, "Allowable"},
-                                              {64, "Calc/Allw."}, {82, "Design"}, {96, "Allowable"},
-                                              {110, "Calc/Allw."}};
-  for (const auto& [c, t] : head) w.col(c).put(L(t));
-  w.end();
-  w.bold(false);
   const bool eng = s.chosen(L("Opteng"));
-  const QString unit = L(eng ? "psi" : "MPa");
-  w.at(9672).col(17).put(L(k == Kind::Flat ? "Stress:" : "Stress Category:"));
-  w.col(40).put(L("  ") + unit + L("  ")).col(55).put(L("   ") + unit + L("   ")).col(70).put(L("    %    "));
-  w.col(90).put(L(" ") + unit + L("  ")).col(105).put(L("   ") + unit + L("   ")).col(120).line(L("    %    "));
+  stressTableHead(w, eng, L(k == Kind::Flat ? "Stress:" : "Stress Category:"));
   const char* pS = eng ? " ######.0" : " ####.000";
   const char* pPct = " ####.0";
   const auto row = [&](double at, const QString& label, const std::array<const char*, 6>& c) {

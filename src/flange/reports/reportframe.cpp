@@ -85,6 +85,22 @@ void verdictAndEnd(ReportWriter& w, const QString& verdict, const QString& title
   w.col(17).line(QStringLiteral("End"));
 }
 
+void stressTableHead(ReportWriter& w, bool english, const QString& category) {
+  const auto L = [](const char* s) { return QString::fromLatin1(s); };
+  w.at(9392);
+  w.bold(true);
+  const std::pair<int, const char*> head[] = {{14, "STRESSES:"}, {37, "Bolt-up"}, {50, "Allowable"},
+                                              {64, "Calc/Allw."}, {82, "Design"}, {96, "Allowable"},
+                                              {110, "Calc/Allw."}};
+  for (const auto& [c, t] : head) w.col(c).put(L(t));
+  w.end();
+  w.bold(false);
+  const QString unit = L(english ? "psi" : "MPa");
+  w.at(9672).col(17).put(category);
+  w.col(40).put(L("  ") + unit + L("  ")).col(55).put(L("   ") + unit + L("   ")).col(70).put(L("    %    "));
+  w.col(90).put(L(" ") + unit + L("  ")).col(105).put(L("   ") + unit + L("   ")).col(120).line(L("    %    "));
+}
+
 void pageFooter(ReportWriter& w, const PrintPass& pass) {
   if (pass.pagenum != QLatin1String("1")) return;
   const bool two = pass.twopages == QLatin1String("yes");

@@ -65,6 +65,10 @@ struct UnitTexts {
 // goes on a new sheet under the same page header.
 void verdictAndEnd(ReportWriter& w, const QString& verdict, const QString& title);
 
+// The heading of a stress table (Y 9392, bold) and its unit row (Y 9672)
+// whose first column reads `category`.
+void stressTableHead(ReportWriter& w, bool english, const QString& category);
+
 // "Page 1 of 1" (and the document ends) or "Page 1 of 2" (page 2 follows in
 // the same document) at the footer row; nothing on the page-2 pass, whose
 // page stays open for what completes it.
