@@ -19,3 +19,24 @@ static void BM_WeldNeckGolden(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_WeldNeckGolden);
+
+// The golden EN 13445-3 weld neck (SI entries converted as the design
+// window reads them): Execute's calculation, input to every caption.
+static void BM_EnWeldNeckGolden(benchmark::State& state) {
+  namespace u = kit::units;
+  flange::FlangeInput in;
+  in.si = true;
+  in.code = flange::DesignCode::En13445;
+  in.A = 515 / u::kMmPerIn; in.Bu = 307.9 / u::kMmPerIn; in.C = 450 / u::kMmPerIn;
+  in.g0u = 8 / u::kMmPerIn; in.g1u = 18 / u::kMmPerIn; in.h = 50 / u::kMmPerIn; in.t = 48 / u::kMmPerIn;
+  in.c = 1.5 / u::kMmPerIn; in.FD = 410 / u::kMmPerIn; in.Go = 385 / u::kMmPerIn; in.Gi = 325 / u::kMmPerIn;
+  in.m = 2.75; in.y = 25.5 * u::kPsiPerMpa;
+  in.Sa = 147 * u::kPsiPerMpa; in.Sb = 138 * u::kPsiPerMpa; in.Sfa = 166 * u::kPsiPerMpa; in.Sfo = 133 * u::kPsiPerMpa;
+  in.P = 40 * u::kPsiPerBar; in.n = 16; in.ar = 519 / (u::kMmPerIn * u::kMmPerIn); in.db = 30 / u::kMmPerIn;
+  in.D = 33 / u::kMmPerIn; in.E = 191 * u::kPsiPerGpa;
+  for (auto _ : state) {
+    flange::FlangeResult r = flange::calccenwnrf(in);
+    benchmark::DoNotOptimize(r.pass);
+  }
+}
+BENCHMARK(BM_EnWeldNeckGolden);

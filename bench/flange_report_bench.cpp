@@ -54,7 +54,7 @@ static void BM_Pd5500FullFaceReport(benchmark::State& state) {
   const std::pair<const char*, const char*> out1[] = {
       {"Label39", "full"}, {"lblp", " 10.00"}, {"lblbgas", " 26.83"}, {"Lblggas", " 268.00"},
       {"lblmop", "1980910"}, {"Lbltp", " 11.486"}, {"Label89", "mm."}, {"Lblbspc", " 115.85"},
-      {"Label90", "mm."}, {"lblts", " 31.603"}, {"Label91", "mm."}, {"lblottstr", "Joint  is over-stressed !!"}};
+      {"Label90", "mm."}, {"Lblts", " 31.603"}, {"Label91", "mm."}, {"lblottstr", "Joint  is over-stressed !!"}};
   for (const auto& [n, v] : out1) src->extra[QStringLiteral("asmeout1")][QString::fromLatin1(n)] = QString::fromLatin1(v);
   kit::PagePrinter::setPdfOverride(QDir::current().filePath(QStringLiteral("pd5500_fullface.pdf")));
   for (auto _ : state) {

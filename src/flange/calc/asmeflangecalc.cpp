@@ -108,8 +108,15 @@ struct Calc {
   // Every flange is calculated corroded (Appendix 2-1(b), Y-3): the bore B
   // grows by 2c and a hub, integral or loose, loses c on g0 and g1. A flat
   // plate has no hub thicknesses to corrode.
+  // An EN 13445-3 slip-on is calculated as entered.
   void corrodedDimensions() {
     const bool hub = in.type != FlangeType::FlatPlate;
+    if (in.code == DesignCode::En13445 && in.type == FlangeType::SlipOn) {
+      s.B = in.Bu;
+      s.g0 = in.g0u;
+      s.g1 = in.g1u;
+      return;
+    }
     s.B = in.Bu + 2 * in.c;
     s.g0 = hub ? in.g0u - in.c : in.g0u;
     s.g1 = hub ? in.g1u - in.c : in.g1u;
@@ -179,8 +186,9 @@ struct Calc {
     return fatal(QStringLiteral("Number of bolts must be a whole number from 4 to %1.").arg(kMaxBolts));
   }
 
+  // EN 13445-3 has no bolt spacing correction: its pitch factor cF takes its place.
   BoltSpacing spacing() const {
-    return boltSpacing(in.boltSpacingCorrection, UnitFactors::of(in.si).kL, in.db, in.t, in.m, in.n, in.C);
+    return boltSpacing(in.boltSpacingCorrection && in.code != DesignCode::En13445, UnitFactors::of(in.si).kL, in.db, in.t, in.m, in.n, in.C);
   }
 
   bool narrowEntry();
@@ -197,12 +205,22 @@ struct Calc {
 bool Calc::narrowEntry() {
   const bool wn = in.type == FlangeType::WeldNeck;
   const bool flat = in.type == FlangeType::FlatPlate;
+  const bool en = in.code == DesignCode::En13445;
+  if (en && !in.si) {
+    r.fatal = QStringLiteral("CEN Code allows only metric units");
+    return false;
+  }
+  if (en && in.c < 0) return fatal("Corrosion allowance must not be negative.");
   corrodedDimensions();
+  // A bore as wide as the flange (A = B + 2c) would pass K = A/B > 1 by the
+  // rounding of the unit conversion: equal within 1e-9 is equal.
+  if (en && !(in.A > s.B * (1 + 1e-9))) return fatal("Flange outside diameter must exceed the bore (K = A/B must be greater than 1).");
   if (!flat) {
     if (!(in.h > 0)) return fatal("Hub length h must be greater than zero.");
     s.taper = (s.g1 - s.g0) / in.h;
     s.hubAngle = (wn || s.taper > 0) ? hubAngleOf(s.taper) : 0.0;
-    r.hubSlopeHigh = wn && s.taper > 1.0 / 3.0;
+    // EN 13445-3 flags the angle shown above 18.43 degrees.
+    r.hubSlopeHigh = wn && (en ? s.hubAngle > 18.43 : s.taper > 1.0 / 3.0);
     r.hubAngleHigh = !wn && s.hubAngle > 7.0;
   }
   // A raised face narrower than the gasket limits its contact to the face.
@@ -300,8 +318,9 @@ bool Calc::hubSolver() {
 
   r.spacing = spacing();
   s.multiplier = r.spacing.multiplier;
-  if (in.code == DesignCode::Pd5500) {
-    // PD 5500 pitch correction factor on the moments, never below 1.
+  if (in.code == DesignCode::Pd5500 || in.code == DesignCode::En13445) {
+    // Bolt pitch correction factor on the moments (PD 5500 3.8.3, EN 13445-3
+    // 11.5.4: cF), never below 1; the bolt stresses are not scaled.
     s.Cf = std::sqrt((kPi * in.C / in.n) / (2 * in.db + 6 * in.t / (in.m + 0.5)));
     if (s.Cf < 1) s.Cf = 1;
     s.multiplier = s.Cf;
@@ -324,8 +343,8 @@ bool Calc::hubSolver() {
   s.SBatm = s.Wm2 / s.Ab;
   s.SBop = s.Wm1 / s.Ab;
 
-  // PD 5500 3.8.3: flange allowables reduced for bores above 1000 mm.
-  s.kLarge = in.code == DesignCode::Pd5500 ? pd5500LargeDiameterFactor(s.B * kit::units::kMmPerIn) : 1.0;
+  // PD 5500 3.8.3 and EN 13445-3: flange allowables reduced for bores above 1000 mm.
+  s.kLarge = in.code == DesignCode::Pd5500 || in.code == DesignCode::En13445 ? pd5500LargeDiameterFactor(s.B * kit::units::kMmPerIn) : 1.0;
   const double Sfa = in.Sfa / s.kLarge, Sfo = in.Sfo / s.kLarge;
   if (!(Sfa > 0) || !(Sfo > 0)) return fatal("Flange allowable stresses must be greater than zero.");
   allowables(Sfa, Sfo);

@@ -33,6 +33,8 @@ struct Pct {
   const char* pct;
 };
 
+void enCaptions(CaptionSheet& c, bool weldNeck);
+
 struct Writer {
   const FlangeInput& in;
   const FlangeCalc& calc;
@@ -183,7 +185,7 @@ void Writer::narrowEntry() {
   gasket();
   if (in.type != FlangeType::FlatPlate) hubAngle();
   pressures();
-  if (wn) stresses({{"lblaxstr", s.SL}}, " #0.###");
+  if (wn) stresses({{"lblaxstr", s.SL}}, in.code == DesignCode::En13445 ? kStress : " #0.###");
   gasketLoads();
   put(Win::Out1, {{"lblwm1", s.Wm1 * kF, kSci}, {"lblwm2", s.Wm2 * kF, kSci}, {"lblam1", s.Am1 * kL2, kAreaPat},
                   {"lblam2", s.Am2 * kL2, kAreaPat}, {"lblam", s.Am * kL2, kAreaPat}, {"lblab", s.Ab * kL2, kAreaPat},
@@ -203,30 +205,35 @@ FlangeResult Writer::narrow(const QString& title) {
   if (refused()) return r;
   const bool wn = in.type == FlangeType::WeldNeck;
   const bool pd = in.code == DesignCode::Pd5500;
+  const bool en = in.code == DesignCode::En13445;
   c.set(Win::Out1, "Label38", title);
   narrowEntry();
-  // The PD 5500 bolt pitch correction line, blank under the other codes.
-  for (const char* l : {"Label108", "Label41", "lblpcf"}) c.show(Win::Out2, l, pd);
-  blindData(in.facing == Facing::FullFace ? "full" : "rf");
+  // The bolt pitch correction line of PD 5500 and EN 13445-3, blank under the other codes.
+  for (const char* l : {"Label108", "Label41", "lblpcf"}) c.show(Win::Out2, l, pd || en);
+  if (en) enCaptions(c, wn);
+  else blindData(in.facing == Facing::FullFace ? "full" : "rf");
 
   hubChart();
-  if (calc.hasJ) c.set(Win::Out1, "Label98", F(s.J, " #0.###"));
+  if (calc.hasJ) c.set(Win::Out1, "Label98", F(s.J, en ? " ##.###" : " #0.###"));
   if (calc.hasJatm) c.set(Win::Out1, "rigds", F(s.Jatm, " #0.###"));
   const double kL = u.kL;
   put(Win::Out2, {{"lbleee", s.e / kL, " 0.####e+##"}, {"lblddd", s.d * kL * kL * kL, " 0.####e+##"},
                   {"lblbet", s.beta, " 0.####e+##"}, {"lbllam", s.lambda, " 0.####e+##"}});
 
-  spacing();
+  if (!en) spacing();
+  if (pd || en) c.set(Win::Out2, "lblpcf", F(s.Cf, " #.###"));
   if (pd) {
-    c.set(Win::Out2, "lblpcf", F(s.Cf, " #.###"));
     c.set(Win::Check, "Label1", "PCF");
     c.set(Win::Check, "Label21", kit::generalText(s.Cf));
   }
-  c.set(Win::Check, "Label9", "At Div 1 stress calc");
-  c.set(Win::Check, "Label10", "bsc");
-  c.set(Win::Check, "Label30", c.text(Win::Out2, "Lblbsc"));
-  c.set(Win::Check, "Label11", "PCF");
-  c.set(Win::Check, "Label31", kit::generalText(s.multiplier));
+  // The EN 13445-3 weld neck has a solver of its own, which shows no value display rows.
+  if (!(en && wn)) {
+    c.set(Win::Check, "Label9", "At Div 1 stress calc");
+    c.set(Win::Check, "Label10", "bsc");
+    c.set(Win::Check, "Label30", c.text(Win::Out2, "Lblbsc"));
+    c.set(Win::Check, "Label11", "PCF");
+    c.set(Win::Check, "Label31", kit::generalText(s.multiplier));
+  }
 
   stresses({{"lblshatm", s.SHatm}, {"lblsratm", s.SRatm}, {"lblstatm", s.STatm}, {"lblshsratm", s.SHSRatm},
             {"lblshstatm", s.SHSTatm}, {"Lblsbatm", s.SBatm}, {"lblshop", s.SHop}, {"lblsrop", s.SRop},
@@ -249,6 +256,22 @@ FlangeResult Writer::narrow(const QString& title) {
   if (wn && !axialCheck()) return r;
   if (pd || in.code == DesignCode::En13445) hideBoltSpacingGroup(c);
   return verdict();
+}
+
+// EN 13445-3 names of the intermediate data; no seating rigidity index is
+// computed, so its pair is hidden rather than left unwritten.
+void enCaptions(CaptionSheet& c, bool weldNeck) {
+  c.hide(Win::Out1, {"Label41", "rigds"});
+  if (!weldNeck) {
+    c.set(Win::Out2, "Label41", "(EN13445-3) CF=");
+    return;
+  }
+  c.set(Win::Out2, "Label96", "h/I0   =");
+  c.set(Win::Out2, "Label97", "I0       =");
+  const char* names[] = {"T =", "U =", "Y =", "Z =", "F =", "V =", "f ="};
+  for (int i = 0; i < 7; ++i)
+    c.set(Win::Out2, QStringLiteral("Label%1").arg(32 + i), QChar(0xDF) + QString::fromLatin1(names[i]));
+  c.set(Win::Out2, "Label41", "EN13345-3 cF=");
 }
 
 FlangeResult Writer::flat() {
@@ -423,6 +446,18 @@ FlangeResult calcasmewnrf(const FlangeInput& in) {
 FlangeResult calcasmesorf(const FlangeInput& in) {
   const FlangeInput i = ofType(in, FlangeType::SlipOn);
   return narrowFaceCaptions(i, narrowFaceCalc(i), QStringLiteral("ASME VIII SO RF analysis"));
+}
+
+FlangeResult calccenwnrf(const FlangeInput& in) {
+  FlangeInput i = ofType(in, FlangeType::WeldNeck);
+  i.code = DesignCode::En13445;
+  return narrowFaceCaptions(i, narrowFaceCalc(i), QStringLiteral("CEN WN RF Analysis"));
+}
+
+FlangeResult calccensorf(const FlangeInput& in) {
+  FlangeInput i = ofType(in, FlangeType::SlipOn);
+  i.code = DesignCode::En13445;
+  return narrowFaceCaptions(i, narrowFaceCalc(i), QStringLiteral("EN 13445-3 SO RF analysis"));
 }
 
 FlangeResult calcasmeflat(const FlangeInput& in) {

@@ -45,6 +45,8 @@ FlangeResult calcasmewnrf(const FlangeInput& in);   // weld neck, ASME VIII-1 or
 FlangeResult calcasmesorf(const FlangeInput& in);   // slip-on, ASME VIII-1 or PD 5500
 FlangeResult calcasmeflat(const FlangeInput& in);   // flat plate, ASME VIII-1
 FlangeResult calcasmefullf(const FlangeInput& in);  // full face, Appendix Y
+FlangeResult calccenwnrf(const FlangeInput& in);    // weld neck, EN 13445-3
+FlangeResult calccensorf(const FlangeInput& in);    // slip-on, EN 13445-3 (loose, Div 1 factors)
 
 // 100 x stress / allowable from the captions as shown ("###.#"); failed when
 // the percentage shown is above 100. Writes the percentage caption.

@@ -30,6 +30,7 @@ namespace {
 std::map<FlangeReport, ReportRoutine>& routines() {
   static std::map<FlangeReport, ReportRoutine> r{{FlangeReport::Hardcopy, Hardcopy},
                                                  {FlangeReport::hardcopyflat, hardcopyflat},
+                                                 {FlangeReport::hardcopycen, hardcopycen},
                                                  {FlangeReport::hardcopyfullwnasme, hardcopyfullwnasme},
                                                  {FlangeReport::hardcopyfullflatasme, hardcopyfullflatasme},
                                                  {FlangeReport::hardcopyfullbs5500, hardcopyfullbs5500},

@@ -430,9 +430,9 @@ void FullFace::resultsPd5500() {
   if (soft_) {
     row(8726, {{17, "Bolt Spacing:", out1("Lblbspc") + out1("Label90")}});
     w.bold(true);
-    row(9000, {{15, "Thickness 'ts' Required by Bolt Spacing:", out1("lblts") + out1("Label91")}});
+    row(9000, {{15, "Thickness 'ts' Required by Bolt Spacing:", out1("Lblts") + out1("Label91")}});
     w.line(L("  "));
-    if (thinnerThan("Lbltp") || thinnerThan("lblts")) w.col(15).line(warning);
+    if (thinnerThan("Lbltp") || thinnerThan("Lblts")) w.col(15).line(warning);
   }
   resultsTail(warning);
 }
@@ -453,8 +453,8 @@ void FullFace::resultsEn13445() {
     const double shift = std::max(0.0, w.designY() - 8726);
     row(8726 + shift, {{17, "Actual Bolt Spacing:", out1("Lblbspc") + out1("Label90")}});
     w.bold(true);
-    row(9000 + shift, {{15, "Maximum Allowed Bolt Spacing:", out1("lblts") + out1("Label91")}});
-    const auto allowed = strictNumber(out1("lblts"));
+    row(9000 + shift, {{15, "Maximum Allowed Bolt Spacing:", out1("Lblts") + out1("Label91")}});
+    const auto allowed = strictNumber(out1("Lblts"));
     if (allowed && kit::Val(out1("Lblbspc")) > *allowed) {
       row(9274 + shift, {{15, "Allowed Bolt Spacing Exceeded !", {}}});
     } else {

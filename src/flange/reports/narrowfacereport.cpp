@@ -16,8 +16,10 @@ namespace {
 QString L(const char* s) { return QString::fromLatin1(s); }
 QString F(const QString& text, const char* pattern) { return kit::FormatText(text, L(pattern)); }
 
-// The two narrow-face layouts: weld neck / slip-on (Hardcopy) and flat plate.
-enum class Kind { Hub, Flat };
+// The narrow-face layouts: weld neck / slip-on (Hardcopy), flat plate, and
+// weld neck / slip-on to EN 13445-3 (hardcopycen, the hub layout with its own
+// positions, names and notes).
+enum class Kind { Hub, Flat, Cen };
 
 struct Words : UnitTexts {
   QString type, facing;
@@ -46,6 +48,10 @@ struct Layout {
 };
 constexpr Layout kHub{4205, 4354, 4819, 4968, 5474, 5674, 6305, 9839};
 constexpr Layout kFlat{4150, 4334, 4799, 4948, 5414, 5604, 6235, 10000};
+constexpr Layout kCen{4185, 4334, 4799, 4948, 5454, 5604, 6235, 9839};
+
+// The EN 13445-3 factor names: sharp s, the letter, " = ".
+QString sharp(const char* letter) { return QChar(0xDF) + L(letter) + L(" = "); }
 
 void heading(ReportWriter& w, double y, const char* text) {
   w.bold(true);
@@ -84,7 +90,7 @@ void geometry(ReportWriter& w, const ReportSource& s, const Words& u, Kind k) {
   const auto row = [&](double y, const QString& left, const QString& right) {
     w.at(y).col(17).put(left).col(50).line(right);
   };
-  row(3032, L("t   = ") + cell("Textt", " ###.00"), L("L   = ") + cell("Textl", "##.00"));
+  row(3032, L(k == Kind::Cen ? "e (t)= " : "t   = ") + cell("Textt", " ###.00"), L("L   = ") + cell("Textl", "##.00"));
   row(3199, L("A  = ") + cell("Texta", "####.00"), L("h   = ") + cell("Texth", "###.00"));
   row(3366, L("B  = ") + cell("Textb", "####.00"), L("rf  = ") + cell("Textrf", "##.000"));
   row(3533, L("C  = ") + cell("Textc", "####.00"), L("FD = ") + cell("Textfd", "####.00"));
@@ -92,6 +98,10 @@ void geometry(ReportWriter& w, const ReportSource& s, const Words& u, Kind k) {
   row(3867, L("g1 = ") + cell("Textg1", " ###.00"), L("ca  = ") + cell("Textca", "##.000"));
   const char* pattern = eng ? "###.00" : "####.00";
   const QString unit = L(eng ? "*10E6 psi" : " GPa");
+  if (k == Kind::Cen) {  // one modulus
+    w.at(4034).col(50).line(L("E. Mod.= ") + F(s.text(L("Texte")), pattern) + unit);
+    return;
+  }
   w.at(4034).col(17).line(L("E.Cold.= ") + F(s.text(L("Textec")), pattern) + unit);
   w.at(4034).col(50).line(L("E. Hot.= ") + F(s.text(L("Texte")), pattern) + unit);
 }
@@ -114,7 +124,7 @@ void boltingAndGasket(ReportWriter& w, const ReportSource& s, const Words& u, Ki
   heading(w, y.gasket, "GASKET DATA:");
   if (k == Kind::Flat) doplot(4850 * w.scale(), 2250 * w.scale());
   const QString seat = L("Seat Stress 'y' = ") + v("Texty", "#####.00") + u.stress;
-  if (k == Kind::Hub && s.chosen(L("Optrtj"))) {
+  if (k != Kind::Flat && s.chosen(L("Optrtj"))) {
     row(y.gasketRow1, L("Pitch Circle  = ") + v("Textg", "####.00") + u.len,
         L("Factor 'm'       = ") + v("Textm", "##.00"));
     row(y.gasketRow1 + 167, L("Section Width =") + v("Textw", " ###.00") + u.len, seat);
@@ -198,13 +208,16 @@ void shapeFactors(ReportWriter& w, const ReportSource& s, Kind k) {
   if (k == Kind::Flat) {
     w.at(8259).col(17).put(L("K        = ") + v("lblk", fx)).col(45).line(L("Y   = ") + v("lblhh0", "#######.00"));
   } else {
-    w.at(8259).col(17).put(L("K        = ") + v("lblk", fx)).col(45).put(L("T = ") + v("lblts", fx));
-    w.col(75).put(L("F = ") + v("lblffi", fx)).col(105).line(L("d      = ") + v("lblddd", sci));
-    w.at(8426).col(17).put(L("g1/g0  = ") + v("lblg1g0", fx)).col(45).put(L("U = ") + v("lblus", fx));
-    w.col(75).put(L("V = ") + v("lblvvi", fx)).col(105).line(L("e      = ") + v("lbleee", sci));
-    w.at(8593).col(17).put(L("h0       = ") + v("lblh0", " ###.#####")).col(45).put(L("Y = ") + v("lblys", fx));
-    w.col(75).put(L("f  = ") + v("lblfff", fx)).col(105).line(L("beta = ") + v("lblbet", sci));
-    w.at(8760).col(17).put(L("h/h0   = ") + v("lblhh0", fx)).col(45).put(L("Z = ") + v("lblzs", fx));
+    const bool cen = k == Kind::Cen;
+    const auto name = [&](const char* letter) { return cen ? sharp(letter) : L(letter) + L(" = "); };
+    w.at(8259).col(17).put(L("K        = ") + v("lblk", fx)).col(45).put(name("T") + v("lblts", fx));
+    w.col(75).put(name("F") + v("lblffi", fx)).col(105).line(L("d      = ") + v("lblddd", sci));
+    w.at(8426).col(17).put(L("g1/g0  = ") + v("lblg1g0", fx)).col(45).put(name("U") + v("lblus", fx));
+    w.col(75).put(name("V") + v("lblvvi", fx)).col(105).line(L("e      = ") + v("lbleee", sci));
+    w.at(8593).col(17).put(L(cen ? "I0       = " : "h0       = ") + v("lblh0", " ###.#####"));
+    w.col(45).put(name("Y") + v("lblys", fx));
+    w.col(75).put(L(cen ? "f = " : "f  = ") + v("lblfff", fx)).col(105).line(L("beta = ") + v("lblbet", sci));
+    w.at(8760).col(17).put(L(cen ? "h/I0   = " : "h/h0   = ") + v("lblhh0", fx)).col(45).put(name("Z") + v("lblzs", fx));
     w.col(105).line(L("lamda= ") + v("lbllam", sci));
   }
   if (s.chosen(L("Opt5500")) || s.chosen(L("Optcen")))
@@ -266,8 +279,9 @@ void notes(ReportWriter& w, const ReportSource& s, const Words& u, Kind k) {
   w.at(11605).col(17).line(L("Flange     :  Approx weight =") + F(s.out2(L("Label116")), " #####.") + u.load +
                            L(" (based on density of steel)"));
   double y = 11772;
-  if (k == Kind::Hub) {
-    w.at(y).col(17).line(L("Flange thru' hub length     =") + F(s.text(L("Textthl")), " ####.#") + u.len);
+  if (k != Kind::Flat) {
+    w.at(y).col(17).line(L(k == Kind::Cen ? "Flange thru' hub length      =" : "Flange thru' hub length     =") +
+                         F(s.text(L("Textthl")), " ####.#") + u.len);
     y += 167;
   }
   w.at(y).col(17).line(L("Stud-bolts:  Approx weight =") + F(s.out2(L("Label117")), " #####.") + u.load +
@@ -277,7 +291,11 @@ void notes(ReportWriter& w, const ReportSource& s, const Words& u, Kind k) {
 
   const bool asme = s.chosen(L("Optasme"));
   const double J = kit::Val(s.out1(L("Label98")));
-  if (k == Kind::Flat) {
+  if (k == Kind::Cen) {
+    // The chart-limit note alone (no code reference); no rigidity or bolt spacing lines.
+    if (s.out2(L("lblhardcopywarn")) == L("y"))
+      w.col(17).line(L("One or more Shape Factors exceed limits provided by graphs in Code."));
+  } else if (k == Kind::Flat) {
     shapeFactorNote(w, s);
     if (asme && J > 1.0) {
       w.col(17).line(L("Rigidity Index (Ref ASME VIII App S-2) exceeds 1.0  Joint sealing may present difficulties. "
@@ -311,7 +329,7 @@ void notes(ReportWriter& w, const ReportSource& s, const Words& u, Kind k) {
       w.spacer();
     }
   }
-  boltlimits(w, s, u.len);
+  if (k != Kind::Cen) boltlimits(w, s, u.len);
   if (k == Kind::Hub) shapeFactorNote(w, s);
   if (!s.chosen(L("Optponly"))) {
     w.col(17).line(L(s.chosen(L("Checkext")) ? "Equivalent pressure included in ALL pressure equations."
@@ -340,15 +358,17 @@ void run(Kind k, ReportSource& src, const PrintPass& pass, const KeyDiagramPrint
   if (src.chosen(L("Optasme"))) title = L("FLANGE DESIGN TO ASME VIII Div. 1 Appendix 2 (2013)");
   else if (src.chosen(L("Opt5500"))) title = L("FLANGE DESIGN TO PD 5500 Section 3.8 (2012/13 Issue)");
   else if (k == Kind::Flat && src.chosen(L("Optcen"))) title = L("FLANGE DESIGN TO EN13445-3 (2012)");
+  if (k == Kind::Cen) title = L("FLANGE DESIGN TO EN13445-3 (2012)");
   const double scale = openReportPage(title);
   ReportWriter w(kit::printer().page(), scale);
-  const Layout& y = k == Kind::Flat ? kFlat : kHub;
+  const Layout& y = k == Kind::Flat ? kFlat : k == Kind::Cen ? kCen : kHub;
   titleBlock(w, src, u);
   geometry(w, src, u, k);
   boltingAndGasket(w, src, u, k, y, doplot);
   loadsAndAllowables(w, src, u, y);
   // The key diagram belongs to the first sheet, whatever the notes run to.
   if (k == Kind::Hub) doplot(4850 * scale, 2300 * scale);
+  if (k == Kind::Cen) doplot(4850 * scale, 2250 * scale);
   const bool wholePage = pass.scaleplots != L("yes");
   if (wholePage) {
     loadsAndMomentArms(w, src, u);
@@ -368,6 +388,10 @@ void Hardcopy(ReportSource& src, const PrintPass& pass, const KeyDiagramPrinter&
 
 void hardcopyflat(ReportSource& src, const PrintPass& pass, const KeyDiagramPrinter& doplot) {
   run(Kind::Flat, src, pass, doplot);
+}
+
+void hardcopycen(ReportSource& src, const PrintPass& pass, const KeyDiagramPrinter& doplot) {
+  run(Kind::Cen, src, pass, doplot);
 }
 
 void boltlimits(ReportWriter& w, const ReportSource& s, const QString& lengthWord) {

@@ -1,6 +1,7 @@
 #pragma once
 // Printed reports of narrow-face flanges: weld neck and slip-on to ASME VIII
-// Div 1 Appendix 2 or PD 5500 (Hardcopy) and flat plates (hardcopyflat), and
+// Div 1 Appendix 2 or PD 5500 (Hardcopy), flat plates (hardcopyflat), weld
+// neck and slip-on to EN 13445-3 (hardcopycen), and
 // the bolt-spacing lines of the notes (boltlimits). They print what the
 // design window and the result captions hold, through the page printer.
 #include "flange/reports/reportframe.h"
@@ -13,6 +14,7 @@ using KeyDiagramPrinter = std::function<void(double xTwips, double yTwips)>;
 
 void Hardcopy(ReportSource& src, const PrintPass& pass, const KeyDiagramPrinter& doplot);
 void hardcopyflat(ReportSource& src, const PrintPass& pass, const KeyDiagramPrinter& doplot);
+void hardcopycen(ReportSource& src, const PrintPass& pass, const KeyDiagramPrinter& doplot);  // EN 13445-3
 
 // Bolt-spacing lines at the current position, length word " in." or " mm.";
 // leaves the font at 8 point.

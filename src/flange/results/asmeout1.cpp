@@ -163,7 +163,7 @@ void buildFrame3(QWidget* f) {
 
 void buildFrame4(QWidget* f) {
   kit::build(f, {
-      {"gaskettype", Kind::Label, "", 840, 360, 4935, 255, kPlain},
+      {"gaskettype", Kind::Label, "", 840, 300, 5535, 480, {.bold = kit::Face::Plain, .wrap = true}},
       {"Label43", Kind::Label, "Specified Thickness from input:           t =", 480, 840, 0, 255, kText},
       {"Label45", Kind::Label, "", 4200, 840, 1000, 255, kPlain},
       {"Label81", Kind::Label, "", 5400, 840, 0, 255, kText},

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 
 #include "app/valuedisplay.h"
+#include "flange/calc/fullfacecencalc.h"
 #include "flange/results/asmeout2.h"
 #include "flange/results/blindflange.h"
 #include "flange/results/nonmand.h"
@@ -59,12 +60,19 @@ bool presentResult(const FlangeInput& c, const FlangeUnitTexts& units, const Fla
   return true;
 }
 
-QStringList procedureNames() { return {"calcasmewnrf", "calcasmesorf", "calcasmeflat", "calcasmefullf"}; }
+QStringList procedureNames() {
+  return {"calcasmewnrf", "calcasmesorf", "calcasmeflat", "calcasmefullf",
+          "calc5500fullf", "calccenfullf", "calccenwnrf", "calccensorf"};
+}
 
 FlangeResult calculate(const QString& p, const FlangeInput& in) {
   if (p == "calcasmewnrf") return calcasmewnrf(in);
   if (p == "calcasmesorf") return calcasmesorf(in);
   if (p == "calcasmeflat") return calcasmeflat(in);
+  if (p == "calc5500fullf") return calc5500fullf(in);
+  if (p == "calccenfullf") return calccenfullf(in);
+  if (p == "calccenwnrf") return calccenwnrf(in);
+  if (p == "calccensorf") return calccensorf(in);
   return calcasmefullf(in);
 }
 

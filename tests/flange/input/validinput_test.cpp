@@ -120,11 +120,11 @@ TEST_F(FlangeWindow, ColdModulusIsNotAskedForUnderEn13445) {
   testkit::resetMessages();
   click("Commandexec");
   EXPECT_EQ(w->calledProcedures(), QStringList{"calccenwnrf"});
-  // No input message; only the note that this calculation is not in the program.
-  ASSERT_EQ(testkit::messages().size(), 1u);
-  EXPECT_EQ(testkit::messages()[0].text,
-            "This flange calculation is not available in this version of the program: no results were calculated.");
+  // No input message: the EN 13445-3 weld neck is calculated without it.
+  for (const auto& m : testkit::messages()) ADD_FAILURE() << m.text.toStdString();
   EXPECT_EQ(w->proceed(), "");
+  EXPECT_TRUE(kit::Forms::isLoaded(QStringLiteral("asmeout1")));
+  kit::Forms::unload(QStringLiteral("asmeout1"));
 }
 
 TEST_F(FlangeWindow, En13445InEnglishStopsAtTheCodeCheck) {

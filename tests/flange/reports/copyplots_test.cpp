@@ -112,6 +112,7 @@ TEST(Copyplots, ReportNotYetAvailableIsSaid) {
 // A routine registered for a family prints through the same passes.
 TEST(Copyplots, RegisteredRoutineRunsInBothPasses) {
   QStringList passes;
+  const flange::ReportRoutine own = flange::flangeReport(FlangeReport::hardcopycen);
   flange::registerFlangeReport(FlangeReport::hardcopycen,
                                [&](flange::ReportSource&, const flange::PrintPass& p, const flange::KeyDiagramPrinter&) {
                                  passes << p.scaleplots + QLatin1Char('/') + p.twopages + QLatin1Char('/') + p.pagenum;
@@ -124,7 +125,7 @@ TEST(Copyplots, RegisteredRoutineRunsInBothPasses) {
   passes.clear();
   rep::press(src, false);
   EXPECT_EQ(passes, QStringList({"no/no/1"}));
-  flange::registerFlangeReport(FlangeReport::hardcopycen, {});
+  flange::registerFlangeReport(FlangeReport::hardcopycen, own);
 }
 
 TEST(Copyplots, PrinterFailureIsReported) {

@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QProcess>
 
+#include "../cen/cen_case.h"
 #include "report_fixture.h"
 
 namespace {
@@ -53,7 +54,7 @@ std::shared_ptr<flange::SheetSource> golden(const char* code) {
           {"lblwm1", "105000.4"}, {"lblwm2", "45678.9"}, {"lblam1", " 656.25"}, {"lblam2", " 285.49"},
           {"lblam", " 656.25"}, {"lblab", " 1960"}, {"lblhp", " 13.5"}, {"lblh", "96634.9"}, {"lblw", "580637.1"},
           {"lblmop", "1980910"}, {"Lbltp", " 11.486"}, {"Label89", "mm."}, {"Lblbspc", " 115.85"},
-          {"Label90", "mm."}, {"lblts", " 31.603"}, {"Label91", "mm."},
+          {"Label90", "mm."}, {"Lblts", " 31.603"}, {"Label91", "mm."},
           {"lblottstr", "Joint  is over-stressed !!"}});
   setAll(*s, Win::Out2,
          {{"lblhhd", " 36.5"}, {"lblhdhd", "1412000"}, {"lblhhg", " 13.5"}, {"lblhghg", "616500"},
@@ -64,7 +65,7 @@ std::shared_ptr<flange::SheetSource> golden(const char* code) {
 
 std::shared_ptr<flange::SheetSource> goldenEn() {
   auto s = golden("Optcen");
-  setAll(*s, Win::Out1, {{"Lblbspc", " 112.89"}, {"lblts", " 101.6"}, {"Lbltp", " 11.9"}});
+  setAll(*s, Win::Out1, {{"Lblbspc", " 112.89"}, {"Lblts", " 101.6"}, {"Lbltp", " 11.9"}});
   return s;
 }
 
@@ -244,7 +245,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReportCase{"TextCaptionsWarnOfNothing",
                    [] {
                      auto s = golden("Opt5500");
-                     setAll(*s, Win::Out1, {{"Lbltp", "n/a"}, {"lblts", "-"}});
+                     setAll(*s, Win::Out1, {{"Lbltp", "n/a"}, {"Lblts", "-"}});
                      return s;
                    },
                    false, 0,
@@ -280,6 +281,47 @@ TEST(FullFaceReportFill, EmptyCellsAreFilledAndPrintAsZero) {
   EXPECT_EQ(s->texts.value(QStringLiteral("Textmo")), QStringLiteral("0.0"));
   EXPECT_EQ(s->texts.value(QStringLiteral("Textfo")), QStringLiteral("0.0"));
   expectInOrder(t, {"L = .000 mm.", "ca = .000 mm.", "Long. mom. = 0.000 kN.m", "Ax. Force = 0.00 kN"});
+}
+
+}  // namespace
+
+namespace {
+
+// The golden full-face slip-on through the PD 5500 and EN 13445-3 full-face
+// calculations (hand-checked in tests/flange/hand/fullface_cen.py), printed
+// with "Hard Copy Text".
+std::shared_ptr<flange::SheetSource> calculated(flange::DesignCode code) {
+  using namespace flange;
+  const FlangeInput in = cen::input(cen::goldenFullFace(), FlangeType::SlipOn, Facing::FullFace, code);
+  auto s = std::make_shared<SheetSource>();
+  s->setCase(in);
+  const FlangeResult r = code == DesignCode::Pd5500 ? calc5500fullf(in) : calccenfullf(in);
+  EXPECT_TRUE(r.fatal.isEmpty()) << r.fatal.toStdString();
+  s->sheet = r.sheet;
+  for (const auto& [k, v] : cen::goldenFullFace()) s->texts[QString::fromStdString(k)] = kit::generalText(v);
+  // The results window's length unit captions (the calculation colours them).
+  for (const char* n : {"Label89", "Label90", "Label91"})
+    s->sheet.set(Win::Out1, QString::fromLatin1(n), QStringLiteral("mm."));
+  return s;
+}
+
+TEST(FullFaceGolden, Pd5500AndEnReportsOfTheCalculationWithPictures) {
+  const QString pd = rep::press(calculated(flange::DesignCode::Pd5500), false);
+  ASSERT_FALSE(pd.isEmpty());
+  testkit::savePdfPages(pd, QStringLiteral("fullface_golden_pd5500"), 60);
+  expectInOrder(testkit::pdfText(pd),
+                {kPd, "Slip-on, Full face with Soft Gasket.", "Int.pressure = 10.00 bar G", "E(f)= 2. e+5 MPa",
+                 "b' = 26.83 mm.", "G = 268.00 mm.", "Mop = 1.98091 e+6 N.mm.",
+                 "Thickness 'tp' Required for Pressure: 11.486mm.", "Bolt Spacing: 115.85mm.",
+                 "Thickness 'ts' Required by Bolt Spacing: 31.603mm.",
+                 "Calculated value exceeds specified thickness 't' !", "Joint is over-stressed !!", "End",
+                 "Page 1 of 1"});
+  const QString en = rep::press(calculated(flange::DesignCode::En13445), false);
+  ASSERT_FALSE(en.isEmpty());
+  testkit::savePdfPages(en, QStringLiteral("fullface_golden_en13445"), 60);
+  expectInOrder(testkit::pdfText(en), {kEn, "Slip-on, Full face with Soft Gasket.", "Actual Bolt Spacing: 112.89mm.",
+                                       "Maximum Allowed Bolt Spacing: 101.6mm.", "Allowed Bolt Spacing Exceeded !",
+                                       "End", "Page 1 of 1"});
 }
 
 }  // namespace
