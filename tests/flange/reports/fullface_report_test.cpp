@@ -3,7 +3,7 @@
 // the worked cases; the PD 5500 and EN 13445-3 cases print caption fixtures
 // of the golden full-face slip-on (SI: A 340, B 222, C 295, t 24, gasket
 // 340 / 222, 8 bolts M20, P 10 bar). The report works out only the moduli
-// and its comparisons; by hand:
+// and its comparisons; by hand (tests/flange/reports/hand/fullface_report.py):
 //   E(f) 200 (thousands of MPa) x 10^3 = 2e5 -> " 2. e+5 MPa";
 //   Appendix Y E(f) 27.9 (millions of psi) x 10^6 = 2.79e7 -> " 2.79 e+7 psi",
 //   SI 192.363 x 10^3 = 1.92363e5 -> " 1.924 e+5 MPa";
