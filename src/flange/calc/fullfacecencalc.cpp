@@ -205,8 +205,33 @@ struct Writer {
     o1("Lblpp", F(in.P / u.kP, " ####0.0#"));
   }
 
-  void metal() {
+  // Captions both models write: the thickness, the arms, forces and moments
+  // (the third row holds the edge reaction or the gasket load), bolting and tp.
+  void common(double arm3, double force3) {
     const double kL = u.kL, kF = u.kF, kL2 = kL * kL;
+    o1("Label45", F(in.t * kL, kLen));
+    o2("lblhhd", F(s.hD * kL, kLen));
+    o2("lblhhg", F(arm3 * kL, kLen));
+    o2("lblhht", F(s.hT * kL, kLen));
+    o2("lblhd", F(s.HD * kF, kSci));
+    o2("lblhg", F(force3 * kF, kSci));
+    o2("lblht", F(s.HT * kF, kSci));
+    o2("lblhdhd", F(s.MD * kF * kL, kSci));
+    o2("lblhtht", F(s.MT * kF * kL, kSci));
+    o1("lblmop", F(s.MR * kF * kL, kSci));
+    o1("lblhp", F(s.hR * kL, kLen));
+    o1("lblwm1", F(s.Wo * kF, kSci));
+    o1("lblw", F(s.H * kF, kSci));
+    o1("lblam1", F(s.Amo * kL2, kArea));
+    o1("lblam", F(s.Am * kL2, kArea));
+    o1("lblab", F(s.Ab * kL2, kArea));
+    o1("Lbltp", F(s.tp * kL, " ####.###"));
+    o1("Label11", "hR = ");
+    o1("Label17", "H = ");
+  }
+
+  void metal() {
+    const double kL = u.kL;
     if (en) o1("Label36", "Thickness Required for Pressure:       t(e)=");
     c.hide(Win::Out1, {"Label9", "Label14", "Label80", "Label83", "lblam2", "lblwm2", "Label90", "Label91", "Label37",
                        "Label42", "Lblts", "Lblbspc"});
@@ -217,72 +242,36 @@ struct Writer {
     o1("lblbgas", F(s.b * kL, " ##.####"));
     o2("Label18", "hr = ");
     o2("Label22", "HR = ");
-    o1("Label17", "H = ");
-    o1("Label11", "hR = ");
-    o1("Label45", F(in.t * kL, kLen));
-    o2("lblhhd", F(s.hD * kL, kLen));
-    o2("lblhhg", F(s.hR * kL, kLen));
-    o2("lblhht", F(s.hT * kL, kLen));
-    o2("lblhd", F(s.HD * kF, kSci));
-    o2("lblhg", F(s.HR * kF, kSci));
-    o2("lblht", F(s.HT * kF, kSci));
-    o2("lblhdhd", F(s.MD * kF * kL, kSci));
-    o2("lblhtht", F(s.MT * kF * kL, kSci));
-    o1("lblmop", F(s.MR * kF * kL, kSci));
-    o1("lblhp", F(s.hR * kL, kLen));
-    o1("lblh", F(s.H * kF, kSci));
-    o1("lblwm1", F(s.Wo * kF, kSci));
-    o1("lblw", F(s.H * kF, kSci));
-    o1("lblam1", F(s.Amo * kL2, kArea));
-    o1("lblam", F(s.Am * kL2, kArea));
-    o1("lblab", F(s.Ab * kL2, kArea));
-    o1("Lbltp", F(s.tp * kL, " ####.###"));
+    common(s.hR, s.HR);
+    o1("lblh", F(s.H * u.kF, kSci));
   }
 
   void gasket() {
-    const double kL = u.kL, kF = u.kF, kL2 = kL * kL;
+    const double kL = u.kL, kF = u.kF;
     o1("lblb0gas", F(s.b0d * kL, " ##.####"));
     o1("lblbgas", F(s.bdMm / kit::units::kMmPerIn * kL, " ##.####"));
     o1("Label1", "b0' = ");
     o1("Label2", "b' = ");
     o1("Lblggas", F(s.G * kL, kLen));
     pressures();
-    o1("Label11", "hR = ");
     o1("Label12", "HR = ");
-    o1("Label17", "H = ");
     if (en) {
       o1("Label9", "W.amb=");
       o1("Label10", "W.op=");
       o1("Label27", "MR =");
     }
-    o1("lblhp", F(s.hR * kL, kLen));
+    common(s.hG, s.HG);
     o1("lblh", F(s.HR * kF, kSci));
-    o1("Label45", F(in.t * kL, kLen));
     o1("Lblbspc", F(s.pitch * kL, kLen));
-    o2("lblhhd", F(s.hD * kL, kLen));
-    o2("lblhhg", F(s.hG * kL, kLen));
-    o2("lblhht", F(s.hT * kL, kLen));
-    o2("lblhd", F(s.HD * kF, kSci));
-    o2("lblhg", F(s.HG * kF, kSci));
-    o2("lblht", F(s.HT * kF, kSci));
-    o2("lblhdhd", F(s.MD * kF * kL, kSci));
     o2("lblhghg", F(s.MG * kF * kL, kSci));
-    o2("lblhtht", F(s.MT * kF * kL, kSci));
-    o1("lblmop", F(s.MR * kF * kL, kSci));
-    o1("Lbltp", F(s.tp * kL, " ####.###"));
     if (en) {
       o1("Label37", "Max allowable bolt spacing:");
       o1("Lblts", F(s.smax, " ####.###"));
     } else {
       o1("Lblts", F(s.ts * kL, " ####.###"));
     }
-    o1("lblwm1", F(s.Wo * kF, kSci));
     o1("lblwm2", F(s.Wgs * kF, kSci));
-    o1("lblam1", F(s.Amo * kL2, kArea));
-    o1("lblam2", F(s.Amg * kL2, kArea));
-    o1("lblam", F(s.Am * kL2, kArea));
-    o1("lblab", F(s.Ab * kL2, kArea));
-    o1("lblw", F(s.H * kF, kSci));
+    o1("lblam2", F(s.Amg * u.kL * u.kL, kArea));
   }
 
   // The checks compare the numbers as shown.

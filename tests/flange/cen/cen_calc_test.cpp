@@ -260,6 +260,11 @@ INSTANTIATE_TEST_SUITE_P(
                 cen::with(cen::goldenFullFace(), {{"Texta", 295}, {"Textgdo", 270}, {"Textgdi", 230}}),
                 FlangeType::SlipOn, Facing::FullFace, DesignCode::Pd5500, true,
                 "Fatal Error - Flange outside diameter A must exceed the bolt circle"},
+        // A pressure at the end of the number range overflows: a message, never inf on screen.
+        Refused{"HugePressureWeldNeck", cen::with(cen::goldenWeldNeck(), {{"Textp", 1e308}}), FlangeType::WeldNeck,
+                Facing::RfFlat, DesignCode::En13445, true, "Fatal Error - The input gives results too large"},
+        Refused{"HugePressureFullFace", cen::with(cen::goldenFullFace(), {{"Textp", 1e308}}), FlangeType::SlipOn,
+                Facing::FullFace, DesignCode::Pd5500, true, "Fatal Error - The input gives results too large"},
         Refused{"ReactionDiameterZero", cen::with(cen::goldenFullFace(), {{"Textbhd", 300}, {"Textnb", 1}}),
                 FlangeType::SlipOn, Facing::FullFace, DesignCode::En13445, true,
                 "Fatal Error - Gasket reaction diameter G is zero or negative"}),

@@ -3,6 +3,7 @@
 // warnings windows, and their flg record written and read back.
 #include <QGroupBox>
 #include <QLabel>
+#include <tuple>
 
 #include "../design_window_fixture.h"
 #include "../window_probe.h"
@@ -161,12 +162,15 @@ TEST_F(CenWindow, PicturesOfResultsAndWarnings) {
   testkit::click(button("asmeout1", "Command1"));
   kit::Forms::unload(QStringLiteral("Flangeinput1"));
   testkit::flushDeletes();
-  for (const char* code : {"Opt5500", "Optcen"}) {
-    enterCen(cen::goldenFullFace(), "Optso", "Optfullf", code);
+  const cen::Cells metal = cen::with(cen::goldenFullFace(), {{"Textgdo", 270}, {"Textgdi", 230}});
+  for (const auto& [code, cells, name] : {std::tuple{"Opt5500", cen::goldenFullFace(), "gasket"},
+                                          std::tuple{"Optcen", cen::goldenFullFace(), "gasket"},
+                                          std::tuple{"Optcen", metal, "metal"}}) {
+    enterCen(cells, "Optso", "Optfullf", code);
     kit::Form* r = execute();
     ASSERT_TRUE(r);
     EXPECT_EQ(testkit::cutOffLabels(r), QStringList()) << code;
-    testkit::savePng(r, QStringLiteral("fullface_asmeout1_") + QString::fromLatin1(code));
+    testkit::savePng(r, QStringLiteral("fullface_asmeout1_") + QString::fromLatin1(code) + "_" + name);
     testkit::click(button("asmeout1", "Command1"));
     kit::Forms::unload(QStringLiteral("Flangeinput1"));
     testkit::flushDeletes();

@@ -9,6 +9,7 @@
 import math
 from vbformat import fmt
 from appendix2 import PI, shape, hub
+from fullface_cen import kf_of
 
 uL, uS, uF, uP = 25.4, 145.038, 4.448, 14.5038
 SCI = ' 0.##### e+##'
@@ -25,14 +26,6 @@ def golden(**over):
              ext=False, type='wn')
     x.update(over)
     return x
-
-
-def kf_of(Bmm):
-    if Bmm <= 1000:
-        return 1.0
-    if Bmm < 2000:
-        return 2 * (1 + Bmm / 2000) / 3
-    return 4 / 3
 
 
 def val(text):
