@@ -12,9 +12,13 @@
 //   Exceeded !"; 101.6 against 101.6 is not exceeded;
 //   50 % note: Pe 5.1 > 10 / 2 prints it, Pe 5.0 does not.
 #include <QFile>
+#include <QLabel>
 #include <QProcess>
 
 #include "../cen/cen_case.h"
+#include "../design_window_fixture.h"
+#include "kit/formattext.h"
+#include "kit/ui/control.h"
 #include "report_fixture.h"
 
 namespace {
@@ -322,6 +326,69 @@ TEST(FullFaceGolden, Pd5500AndEnReportsOfTheCalculationWithPictures) {
   expectInOrder(testkit::pdfText(en), {kEn, "Slip-on, Full face with Soft Gasket.", "Actual Bolt Spacing: 112.89mm.",
                                        "Maximum Allowed Bolt Spacing: 101.6mm.", "Allowed Bolt Spacing Exceeded !",
                                        "End", "Page 1 of 1"});
+}
+
+}  // namespace
+
+namespace {
+
+// From the design window to paper: the golden full face typed in, Execute,
+// PRINT and "Hard Copy Text". Printing leaves every caption of the results
+// windows as the calculation wrote it (metal contact included) and the
+// results current.
+class FullFaceFromWindows : public flangeui_test::DesignWindow {
+ protected:
+  void TearDown() override {
+    if (kit::Forms::isLoaded("asmeout1")) testkit::click(button("asmeout1", "Command1"));
+    kit::Forms::unload(QStringLiteral("Flangeinput1"));
+    testkit::flushDeletes();
+  }
+  static QMap<QString, QString> captions() {
+    QMap<QString, QString> all;
+    for (const char* name : {"asmeout1", "asmeout2"})
+      for (QLabel* l : kit::Forms::find(name)->findChildren<QLabel*>())
+        // p2source and pagenum are the printing's own mailboxes.
+        if (!l->objectName().isEmpty() && l->objectName() != "p2source" && l->objectName() != "pagenum") all[QString::fromLatin1(name) + "." + l->objectName()] = l->text();
+    return all;
+  }
+  // The report of a case typed in SI; its text.
+  QString printed(const cen::Cells& cells, const char* code, const char* name) {
+    open(true);
+    for (const char* o : {"Commuser", "Optso", "Optfullf", code, "Optponly"}) click(o);
+    for (const auto& [cell, v] : cells)
+      if (w->findChild<QLineEdit*>(QString::fromStdString(cell)) && reachable(cell.c_str()))
+        type(cell.c_str(), kit::generalText(v));
+    if (!execute()) return {};
+    const auto before = captions();
+    QFile::remove(kit::PagePrinter::pdfOverride());
+    testkit::click(button("asmeout1", "Command4"));
+    testkit::click(button("copyplots", "Command1"));
+    testkit::flushDeletes();
+    const auto after = captions();
+    for (auto it = before.begin(); it != before.end(); ++it)
+      EXPECT_EQ(after.value(it.key()), it.value()) << name << " " << it.key().toStdString();
+    EXPECT_TRUE(button("asmeout1", "Command4")->isEnabled()) << name;
+    testkit::savePdfPages(kit::PagePrinter::pdfOverride(), QString::fromLatin1(name), 60);
+    return testkit::pdfText(kit::PagePrinter::pdfOverride());
+  }
+  static QString shown(const char* label) {
+    return kit::control<QLabel>(kit::Forms::find(QStringLiteral("asmeout1")), label)->text();
+  }
+};
+
+TEST_F(FullFaceFromWindows, Pd5500MetalContactLeavesTheResultsAsCalculatedWithPictures) {
+  const QString t = printed(cen::with(cen::goldenFullFace(), {{"Textgdo", 280}}), "Opt5500", "fullface_windows_metal");
+  expectInOrder(t, {kPd, "Slip-on, Full face, Metal to Metal Contact.", "Outside dia. = 280.000 mm.",
+                    "Wm2= 0. e+0 N", QStringLiteral("Am1 = ") + kit::FormatText(shown("lblam1"), "#######.00"),
+                    "Am2 = .00 mm2.", "CALCULATED RESULTS:", "NOTES AND WARNINGS:", "End", "Page 1 of 1"});
+  EXPECT_FALSE(t.contains(QStringLiteral("Bolt Spacing:")));
+}
+
+TEST_F(FullFaceFromWindows, EnSoftGasketGoldenWithPictures) {
+  const QString t = printed(cen::goldenFullFace(), "Optcen", "fullface_windows_en");
+  expectInOrder(t, {kEn, "Slip-on, Full face with Soft Gasket.", "Out. dia. G0 = 340.000 mm.",
+                    "Actual Bolt Spacing: 112.89mm.", "Maximum Allowed Bolt Spacing: 101.6mm.",
+                    "Allowed Bolt Spacing Exceeded !", "End", "Page 1 of 1"});
 }
 
 }  // namespace
