@@ -38,3 +38,30 @@ static void BM_WeldNeckReportTwoPages(benchmark::State& state) {
   kit::PagePrinter::setPdfOverride(QString());
 }
 BENCHMARK(BM_WeldNeckReportTwoPages)->Unit(benchmark::kMillisecond);
+
+// "Hard Copy Text" of the golden PD 5500 full-face slip-on (SI), printed to
+// PDF from the captions its calculation leaves on the results windows.
+static void BM_Pd5500FullFaceReport(benchmark::State& state) {
+  auto src = std::make_shared<flange::SheetSource>();
+  src->options = {QStringLiteral("Optso"), QStringLiteral("Optfullf"), QStringLiteral("Opt5500"),
+                  QStringLiteral("Optponly"), QStringLiteral("Optsi")};
+  const std::pair<const char*, const char*> cells[] = {
+      {"Texta", "340"}, {"Textb", "222"}, {"Textc", "295"}, {"Textt", "24"}, {"Textnb", "8"}, {"Textbd", "20"},
+      {"Textbhd", "22"}, {"Textba", "245"}, {"Textgdo", "340"}, {"Textgdi", "222"}, {"Textm", "1"}, {"Texty", "7"},
+      {"Textp", "10"}, {"Textfc", "130"}, {"textbc", "170"}, {"Textfh", "120"}, {"Textbh", "160"},
+      {"Texte", "200"}, {"Texteb", "200"}};
+  for (const auto& [n, v] : cells) src->texts[QString::fromLatin1(n)] = QString::fromLatin1(v);
+  const std::pair<const char*, const char*> out1[] = {
+      {"Label39", "full"}, {"lblp", " 10.00"}, {"lblbgas", " 26.83"}, {"Lblggas", " 268.00"},
+      {"lblmop", "1980910"}, {"Lbltp", " 11.486"}, {"Label89", "mm."}, {"Lblbspc", " 115.85"},
+      {"Label90", "mm."}, {"Lblts", " 31.603"}, {"Label91", "mm."}, {"lblottstr", "Joint  is over-stressed !!"}};
+  for (const auto& [n, v] : out1) src->extra[QStringLiteral("asmeout1")][QString::fromLatin1(n)] = QString::fromLatin1(v);
+  kit::PagePrinter::setPdfOverride(QDir::current().filePath(QStringLiteral("pd5500_fullface.pdf")));
+  for (auto _ : state) {
+    auto* w = kit::Forms::load<copyplots>();
+    w->setSource(src);
+    w->Command1_Click();
+  }
+  kit::PagePrinter::setPdfOverride(QString());
+}
+BENCHMARK(BM_Pd5500FullFaceReport)->Unit(benchmark::kMillisecond);

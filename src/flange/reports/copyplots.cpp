@@ -10,12 +10,15 @@
 #include "app/formmain.h"
 #include "app/printcontrol.h"
 #include "app/reportpage.h"
+#include "flange/reports/blindreport.h"
+#include "flange/reports/fullfacereport.h"
 #include "flange/reports/keydiagrams.h"
 #include "flange/results/asmeout1.h"
 #include "kit/canvas.h"
 #include "kit/pageprinter.h"
 #include "kit/twips.h"
 #include "kit/ui/builder.h"
+#include "kit/ui/control.h"
 #include "kit/ui/menulink.h"
 #include "kit/ui/msgbox.h"
 #include "kit/ui/picturebox.h"
@@ -28,7 +31,11 @@ std::map<FlangeReport, ReportRoutine>& routines() {
   static std::map<FlangeReport, ReportRoutine> r{{FlangeReport::Hardcopy, Hardcopy},
                                                  {FlangeReport::hardcopyflat, hardcopyflat},
                                                  {FlangeReport::Hardcopyasmediv2, Hardcopyasmediv2},
-                                                 {FlangeReport::hardcopycen, hardcopycen}};
+                                                 {FlangeReport::hardcopycen, hardcopycen},
+                                                 {FlangeReport::hardcopyfullwnasme, hardcopyfullwnasme},
+                                                 {FlangeReport::hardcopyfullflatasme, hardcopyfullflatasme},
+                                                 {FlangeReport::hardcopyfullbs5500, hardcopyfullbs5500},
+                                                 {FlangeReport::hardcopyfullcen, hardcopyfullcen}};
   return r;
 }
 }  // namespace
@@ -69,11 +76,6 @@ QString printRefusal(const CaseOptions& o) {
   return QStringLiteral("The printed report for %1 is not available in this version of the program. "
                         "The results are shown on screen only; nothing was printed.")
       .arg(familyWords(r));
-}
-
-QString blindPrintRefusal() {
-  return QStringLiteral("The printed report of the matching blind flange is not available in this version of the "
-                        "program. The results are shown on screen only; nothing was printed.");
 }
 
 }  // namespace flange
@@ -187,10 +189,19 @@ bool copyplots::runPass(const QString& scaleplots, const QString& twopages, cons
 // matching blind report, each of which ends the document. Without either,
 // the page gets its footer here, so no page is left unsent.
 void copyplots::finishPageTwo() {
-  // The matching blind's report ("blind") is not in the program: its page
-  // gets the footer below.
   asmeout1* out = results();
-  if (out && out->p2source->text() == QLatin1String("copyplots")) out->scaleplots();
+  const QString source = out ? out->p2source->text() : QString();
+  if (source == QLatin1String("copyplots")) out->scaleplots();
+  kit::Form* blind = kit::Forms::find(QStringLiteral("blindflange"));
+  if (source == QLatin1String("blind") && blind)
+    flange::printblind(
+        [blind](const QString& name) {
+          QWidget* c = kit::control(blind, name);
+          if (auto* e = qobject_cast<QLineEdit*>(c)) return e->text();
+          if (auto* l = qobject_cast<QLabel*>(c)) return l->text();
+          return QString();
+        },
+        *src_, [blind](const QString& name) { return blind->findChild<kit::PictureBox*>(name); });
   kit::PagePrinter& pr = kit::printer();
   if (pr.isPrinting()) {
     flange::ReportWriter w(pr.page(), pr.scaleHeight() / 15000.0);

@@ -27,8 +27,6 @@ ReportRoutine flangeReport(FlangeReport r);
 // What the user is told when the case has no printed report in this version
 // ("" when it has one), said before anything is printed.
 QString printRefusal(const CaseOptions& o);
-// The same for the matching blind flange's report.
-QString blindPrintRefusal();
 }  // namespace flange
 
 class copyplots : public kit::Form {

@@ -102,64 +102,98 @@ void drawKeyDiagram(kit::Canvas& c, KeyDiagram d) {
   c.resetScale();
 }
 
-// Scale: 100 wide, 75 high; the plate between y 30 and 42 and x 10 and 90,
-// the bolt holes on x 18 and 82, the gasket side at the bottom.
+namespace {
+
+// Section hatching at 45 degrees inside a box (x1 < x2, y1 < y2).
+void hatch(kit::Canvas& c, double x1, double y1, double x2, double y2) {
+  constexpr double kStep = 3;
+  for (double k = x1 - (y2 - y1); k < x2; k += kStep) {
+    // the line x = k + (y - y1), clipped to the box
+    double ya = y1, yb = y2;
+    if (k < x1) ya = y1 + (x1 - k);
+    if (k + (y2 - y1) > x2) yb = y1 + (x2 - k);
+    if (yb > ya) c.line(k + (ya - y1), ya, k + (yb - y1), yb, QColor(110, 110, 110));
+  }
+}
+
+// Thickness dimension between y1 and y2 at x, its name beside it.
+void thickness(kit::Canvas& c, double x, double y1, double y2, const char* name) {
+  c.line(x, y1, x, y2);
+  c.line(x - 1.5, y1, x + 1.5, y1);
+  c.line(x - 1.5, y2, x + 1.5, y2);
+  label(c, x - 4, (y1 + y2) / 2 - 2.5, name);
+}
+
+}  // namespace
+
+// Scale: 100 wide, 73 high. Half section of the blind from its centre line
+// (x 10) to its rim (x 90); the back of the plate at y 24, the flange face at
+// y 42, the facing and gasket below it; the bolt hole around the bolt line
+// at x 76. The overall thickness t and the thickness tmin at the ring
+// groove or undercut are marked.
 void drawBlindFacing(kit::Canvas& c, BlindFacing f) {
-  c.setScale(0, 0, 100, 75);
+  c.setScale(0, 0, 100, 73);
   c.setFont(QStringLiteral("Arial"), 8);
   c.setForeColor(Qt::black);
   c.setDrawWidth(1);
   const char* title = f == BlindFacing::FlatFace     ? "Blind flange - flat face"
                       : f == BlindFacing::RaisedFace ? "Blind flange - raised face"
                                                      : "Blind flange - ring type joint";
-  label(c, 4, 3, title);
+  label(c, 4, 2, title);
 
-  // centre line and bolt centre lines
+  constexpr double kTop = 24, kFace = 42, kRim = 90, kAxis = 10, kBolt = 76, kHole = 3.5;
+  // the plate in section, cut through at the bolt hole
+  hatch(c, kAxis, kTop, kBolt - kHole, kFace);
+  hatch(c, kBolt + kHole, kTop, kRim, kFace);
+  c.box(kAxis, kTop, kRim, kFace);
+  c.line(kBolt - kHole, kTop, kBolt - kHole, kFace);
+  c.line(kBolt + kHole, kTop, kBolt + kHole, kFace);
+
+  // centre line of the blind and the bolt line
   c.setDrawStyle(Qt::DashDotLine);
-  c.line(50, 24, 50, 60);
-  c.line(18, 26, 18, 47);
-  c.line(82, 26, 82, 47);
+  c.line(kAxis, 14, kAxis, 64);
+  c.line(kBolt, 16, kBolt, 50);
   c.setDrawStyle(Qt::SolidLine);
+  label(c, kAxis - 3, 64, "CL");
+  label(c, kBolt - 7, 10, "Bolt line");
 
-  // the plate with its bolt holes
-  c.box(10, 30, 90, 42);
-  c.setDrawStyle(Qt::DashLine);
-  for (double x : {15.5, 20.5, 79.5, 84.5}) c.line(x, 30, x, 42);
-  c.setDrawStyle(Qt::SolidLine);
-
-  // facing and gasket (grey)
-  c.setFillColor(QColor(160, 160, 160));
-  double g1 = 34, g2 = 66;  // gasket reaction diameter G
+  const QColor gasket(160, 160, 160);
+  double bottom = kFace;  // the lowest face: the overall thickness runs to it
+  double thin = kFace;    // the face at the ring groove or undercut
+  double thinAt = 0;      // x of the tmin dimension
   switch (f) {
     case BlindFacing::FlatFace:
-      c.setFillStyle(kit::FillStyle::Solid);
-      c.box(10, 42, 90, 44);  // full-width gasket
-      g1 = 30, g2 = 70;
+      // full flat face with a shallow undercut between the gasket and the bolts
+      c.box(56, kFace - 2, 64, kFace, Qt::white, kit::Canvas::Box::Filled);
+      polyline(c, {{56, kFace}, {56, kFace - 2}, {64, kFace - 2}, {64, kFace}});
+      c.box(kAxis, kFace, 54, kFace + 2, gasket, kit::Canvas::Box::Filled);
+      thin = kFace - 2, thinAt = 60;
       break;
     case BlindFacing::RaisedFace:
-      c.box(26, 42, 74, 45);  // raised face
-      c.setFillStyle(kit::FillStyle::Solid);
-      c.box(30, 45, 70, 47);
+      hatch(c, kAxis, kFace, 54, kFace + 3);
+      c.box(kAxis, kFace, 54, kFace + 3);
+      c.box(24, kFace + 3, 50, kFace + 5, gasket, kit::Canvas::Box::Filled);
+      bottom = kFace + 3, thinAt = 62;
       break;
-    case BlindFacing::RingJoint:
-      c.box(26, 42, 74, 45);
-      // the ring grooves cut into the raised face, the rings seated in them
-      for (double x : {g1, g2}) polyline(c, {{x - 2.5, 45}, {x - 1.5, 41}, {x + 1.5, 41}, {x + 2.5, 45}});
-      c.setFillStyle(kit::FillStyle::Solid);
-      for (double x : {g1, g2}) c.box(x - 1.5, 42, x + 1.5, 48);
+    case BlindFacing::RingJoint: {
+      hatch(c, kAxis, kFace, 58, kFace + 3);
+      c.box(kAxis, kFace, 58, kFace + 3);
+      // the ring groove cut into the raised face, the ring seated in it
+      constexpr double g = 44;
+      c.box(g - 4, kFace - 4, g + 4, kFace + 3, Qt::white, kit::Canvas::Box::Filled);
+      polyline(c, {{g - 4, kFace + 3}, {g - 3, kFace - 4}, {g + 3, kFace - 4}, {g + 4, kFace + 3}});
+      c.box(g - 2, kFace - 3, g + 2, kFace + 6, gasket, kit::Canvas::Box::Filled);
+      bottom = kFace + 3, thin = kFace - 4, thinAt = g;
       break;
+    }
   }
-  c.setFillStyle(kit::FillStyle::Transparent);
-
-  // dimensions
-  dimX(c, 18, 82, 20);
-  label(c, 49, 13, "C");
-  dimX(c, g1, g2, 56);
-  label(c, 49, 60, "G");
-  c.line(95, 30, 95, 42);
-  c.line(93.5, 30, 96.5, 30);
-  c.line(93.5, 42, 96.5, 42);
-  label(c, 96.5, 33, "t");
+  // t beside the centre line; tmin through the section at the groove or
+  // undercut, named above the plate
+  thickness(c, 5, kTop, bottom, "t");
+  c.line(thinAt, kTop - 4, thinAt, thin);
+  c.line(thinAt - 1.5, kTop, thinAt + 1.5, kTop);
+  c.line(thinAt - 1.5, thin, thinAt + 1.5, thin);
+  label(c, thinAt - 3, kTop - 9, "tmin");
   c.resetScale();
 }
 

@@ -22,12 +22,13 @@ QString F(const QString& text, const char* pattern) { return kit::FormatText(tex
 // notes).
 enum class Kind { Hub, Flat, Div2, Cen };
 
-struct Words {
-  QString len, area, stress, pres, mom, force, smallMom, load, type, facing;
+struct Words : UnitTexts {
+  QString type, facing;
 };
 
 Words wordsOf(const ReportSource& s) {
   Words u;
+  static_cast<UnitTexts&>(u) = UnitTexts::of(s.chosen(L("Opteng")));
   const std::pair<const char*, const char*> types[] = {
       {"Optwn", "Weld neck, "}, {"Optso", "Slip on, "}, {"Optlap", "Lap joint, "}, {"Optflatpl", "Flat plate, "}};
   for (const auto& [opt, word] : types)
@@ -39,15 +40,6 @@ Words wordsOf(const ReportSource& s) {
                                                          {"Optfullf", "Full face type"}};
   for (const auto& [opt, word] : facings)
     if (s.chosen(L(opt))) u.facing = L(word);
-  const bool eng = s.chosen(L("Opteng"));
-  u.len = L(eng ? " in." : " mm.");
-  u.area = L(eng ? " in2." : " mm2.");
-  u.stress = L(eng ? " psi" : " MPa");
-  u.pres = L(eng ? " psi" : " bar G");
-  u.mom = L(eng ? " lbf.ft." : " kN.m");
-  u.force = L(eng ? " lbf." : " kN");
-  u.smallMom = L(eng ? " lbf.in." : " N.mm.");
-  u.load = L(eng ? " lbf." : " N");
   return u;
 }
 
@@ -189,25 +181,25 @@ void loadsAndMomentArms(ReportWriter& w, const ReportSource& s, const Words& u, 
   const struct { double y; std::vector<Item> items; } rows[] = {
       {6959,
        {{17, "b0 = ", Win::Out1, "lblb0gas", "##.00", &u.len}, {45, d2 ? "Wo = " : "Wm1= ", Win::Out1, "lblwm1", sci, &u.load},
-        {75, "hD = ", Win::Out2, "lblhhd", "###.00", &u.len}, {105, "hDHD = ", Win::Out2, "lblhdhd", sci, &u.smallMom}}},
+        {75, "hD = ", Win::Out2, "lblhhd", "###.00", &u.len}, {105, "hDHD = ", Win::Out2, "lblhdhd", sci, &u.loadArm}}},
       {7125,
        {{17, "b   = ", Win::Out1, "lblbgas", "##.00", &u.len}, {45, d2 ? "Wgs= " : "Wm2= ", Win::Out1, "lblwm2", sci, &u.load},
-        {75, "hG = ", Win::Out2, "lblhhg", "###.00", &u.len}, {105, "hGHG = ", Win::Out2, "lblhghg", sci, &u.smallMom}}},
+        {75, "hG = ", Win::Out2, "lblhhg", "###.00", &u.len}, {105, "hGHG = ", Win::Out2, "lblhghg", sci, &u.loadArm}}},
       {7292,
        {{17, "G   = ", Win::Out1, "Lblggas", "####.00", &u.len},
         {45, "Am1 = ", Win::Out1, "lblam1", "#######.00", &u.area},
-        {75, "hT = ", Win::Out2, "lblhht", "###.00", &u.len}, {105, "hTHT  = ", Win::Out2, "lblhtht", sci, &u.smallMom}}},
+        {75, "hT = ", Win::Out2, "lblhht", "###.00", &u.len}, {105, "hTHT  = ", Win::Out2, "lblhtht", sci, &u.loadArm}}},
       {7459,
        {{17, "HP = ", Win::Out1, "lblhp", sci, &u.load}, {45, "Am2 = ", Win::Out1, "lblam2", "#######.00", &u.area},
-        {75, "HD = ", Win::Out2, "lblhd", sci, &u.load}, {105, "Moe   = ", Win::Out1, "lblpe", "#.0", &u.smallMom}}},
+        {75, "HD = ", Win::Out2, "lblhd", sci, &u.load}, {105, "Moe   = ", Win::Out1, "lblpe", "#.0", &u.loadArm}}},
       {7626,
        {{17, "H   = ", Win::Out1, "lblh", sci, &u.load}, {45, "Am   = ", Win::Out1, "lblam", "#######.00", &u.area},
         {75, "HG = ", Win::Out2, "lblhg", sci, &u.load},
-        {105, d2 ? "Mo.   = " : "M. Op.= ", Win::Out1, "lblmop", sci, &u.smallMom}}},
+        {105, d2 ? "Mo.   = " : "M. Op.= ", Win::Out1, "lblmop", sci, &u.loadArm}}},
       {7793,
        {{17, d2 ? "Wg  = " : "W   = ", Win::Out1, "lblw", sci, &u.load},
         {45, "Ab   = ", Win::Out1, "lblab", "#######.00", &u.area}, {75, "HT = ", Win::Out2, "lblht", sci, &u.load},
-        {105, d2 ? "Mg   = " : "M.Atm.= ", Win::Out1, "lblmatm", sci, &u.smallMom}}},
+        {105, d2 ? "Mg   = " : "M.Atm.= ", Win::Out1, "lblmatm", sci, &u.loadArm}}},
   };
   for (const auto& r : rows) {
     w.at(r.y);
@@ -266,21 +258,10 @@ void shapeFactors(ReportWriter& w, const ReportSource& s, Kind k) {
 }
 
 void stressTable(ReportWriter& w, const ReportSource& s, Kind k, const Layout& y) {
-  w.at(9392);
-  w.bold(true);
-  const std::pair<int, const char*> head[] = {{14, "STRESSES:"}, {37, "Bolt-up"}, {50, "Allowable"},
-                                              {64, "Calc/Allw."}, {82, "Design"}, {96, "Allowable"},
-                                              {110, "Calc/Allw."}};
-  for (const auto& [c, t] : head) w.col(c).put(L(t));
-  w.end();
-  w.bold(false);
   const bool eng = s.chosen(L("Opteng"));
-  const QString unit = L(eng ? "psi" : "MPa");
-  w.at(9672).col(17).put(L(k == Kind::Flat ? "Stress:" : "Stress Category:"));
+  stressTableHead(w, eng, L(k == Kind::Flat ? "Stress:" : "Stress Category:"));
   // A Div 2 flat plate has only its tangential and bolt stresses.
   const bool ringOnly = k == Kind::Div2 && s.chosen(L("Optflatpl"));
-  w.col(40).put(L("  ") + unit + L("  ")).col(55).put(L("   ") + unit + L("   ")).col(70).put(L("    %    "));
-  w.col(90).put(L(" ") + unit + L("  ")).col(105).put(L("   ") + unit + L("   ")).col(120).line(L("    %    "));
   const char* pS = eng ? " ######.0" : " ####.000";
   const char* pPct = " ####.0";
   const auto row = [&](double at, const QString& label, const std::array<const char*, 6>& c) {
@@ -432,36 +413,6 @@ void notes(ReportWriter& w, const ReportSource& s, const Words& u, Kind k) {
   w.line(L(" "));
 }
 
-// The design page's footer row and the height of one 8-point row (twips).
-constexpr double kFooterY = 14500;
-constexpr double kRowHeight = 167;
-
-// The verdict, its spacer and "End" stand above the footer row: when the
-// notes have run too far down, this sheet says so at the footer and the
-// verdict goes on a new sheet under the same page header.
-void verdict(ReportWriter& w, const ReportSource& s, const QString& title) {
-  if (w.designY() + 3 * kRowHeight > kFooterY - kRowHeight) {
-    w.at(kFooterY).col(120).line(L("Continued"));
-    kit::printer().newPage();
-    w.setScale(openReportPage(title));
-    w.at(2000);
-  }
-  w.bold(true);
-  w.col(16).line(s.out1(L("lblottstr")));
-  w.bold(false);
-  w.spacer();
-  w.col(17).line(L("End"));
-}
-
-void footer(ReportWriter& w, const PrintPass& pass) {
-  if (pass.pagenum != L("1")) return;  // the page-2 procedure completes the page
-  const bool two = pass.twopages == L("yes");
-  w.at(kFooterY).col(120).line(L(two ? "Page 1 of 2" : "Page 1 of 1"));
-  // Both pages of "Copy Plots and Text" go into one document.
-  if (two) kit::printer().newPage();
-  else app::endReportPage();
-}
-
 void run(Kind k, ReportSource& src, const PrintPass& pass, const KeyDiagramPrinter& doplot) {
   if (k != Kind::Flat) {
     const std::pair<const char*, const char*> copies[] = {{"Label1", "Label2"}, {"Label21", "lblbsrec"},
@@ -493,9 +444,9 @@ void run(Kind k, ReportSource& src, const PrintPass& pass, const KeyDiagramPrint
     shapeFactors(w, src, k);
     stressTable(w, src, k, y);
     notes(w, src, u, k);
-    verdict(w, src, title);
+    verdictAndEnd(w, src.out1(L("lblottstr")), title);
   }
-  footer(w, pass);
+  pageFooter(w, pass);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "app/printheader.h"
 #include "app/reportpage.h"
 #include "kit/canvas.h"
+#include "kit/pageprinter.h"
 
 namespace flange {
 
@@ -38,9 +39,75 @@ void ReportWriter::rule() { line(QString(22, QLatin1Char(' ')) + QString(95, QLa
 
 // Every page of a report carries the shared header: a header window still
 // loaded from the page before is unloaded so that loading it prints again.
+namespace {
+double gPageScale = 1.0;
+}  // namespace
+
 double openReportPage(const QString& title) {
   kit::Forms::unload(QString::fromLatin1(printheader::kName));
-  return app::startReportPage(title);
+  gPageScale = app::startReportPage(title);
+  return gPageScale;
+}
+
+double lastPageScale() { return gPageScale; }
+
+UnitTexts UnitTexts::of(bool english) {
+  const auto L = [](const char* s) { return QString::fromLatin1(s); };
+  UnitTexts u;
+  u.len = L(english ? " in." : " mm.");
+  u.area = L(english ? " in2." : " mm2.");
+  u.stress = L(english ? " psi" : " MPa");
+  u.pres = L(english ? " psi" : " bar G");
+  u.mom = L(english ? " lbf.ft." : " kN.m");
+  u.force = L(english ? " lbf." : " kN");
+  u.load = L(english ? " lbf." : " N");
+  u.loadArm = L(english ? " lbf.in." : " N.mm.");
+  return u;
+}
+
+namespace {
+// The design page's footer row and the height of one 8-point row (twips).
+constexpr double kFooterY = 14500;
+constexpr double kRowHeight = 167;
+}  // namespace
+
+void verdictAndEnd(ReportWriter& w, const QString& verdict, const QString& title) {
+  if (w.designY() + 3 * kRowHeight > kFooterY - kRowHeight) {
+    w.at(kFooterY).col(120).line(QStringLiteral("Continued"));
+    kit::printer().newPage();
+    w.setScale(openReportPage(title));
+    w.at(2000);
+  }
+  w.bold(true);
+  w.col(16).line(verdict);
+  w.bold(false);
+  w.spacer();
+  w.col(17).line(QStringLiteral("End"));
+}
+
+void stressTableHead(ReportWriter& w, bool english, const QString& category) {
+  const auto L = [](const char* s) { return QString::fromLatin1(s); };
+  w.at(9392);
+  w.bold(true);
+  const std::pair<int, const char*> head[] = {{14, "STRESSES:"}, {37, "Bolt-up"}, {50, "Allowable"},
+                                              {64, "Calc/Allw."}, {82, "Design"}, {96, "Allowable"},
+                                              {110, "Calc/Allw."}};
+  for (const auto& [c, t] : head) w.col(c).put(L(t));
+  w.end();
+  w.bold(false);
+  const QString unit = L(english ? "psi" : "MPa");
+  w.at(9672).col(17).put(category);
+  w.col(40).put(L("  ") + unit + L("  ")).col(55).put(L("   ") + unit + L("   ")).col(70).put(L("    %    "));
+  w.col(90).put(L(" ") + unit + L("  ")).col(105).put(L("   ") + unit + L("   ")).col(120).line(L("    %    "));
+}
+
+void pageFooter(ReportWriter& w, const PrintPass& pass) {
+  if (pass.pagenum != QLatin1String("1")) return;
+  const bool two = pass.twopages == QLatin1String("yes");
+  w.at(kFooterY).col(120).line(two ? QStringLiteral("Page 1 of 2") : QStringLiteral("Page 1 of 1"));
+  // Both pages of "Copy Plots and Text" go into one document.
+  if (two) kit::printer().newPage();
+  else app::endReportPage();
 }
 
 }  // namespace flange

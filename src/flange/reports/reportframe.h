@@ -49,7 +49,29 @@ class ReportWriter {
 
 // Starts a report page through the shared page header (printheader): the
 // title into the main menu's progname, the header printed on every page, the
-// page scale returned (printable height / 15000).
+// page scale returned (printable height / 15000). The scale is kept for the
+// matching blind's part of page 2 (lastPageScale).
 double openReportPage(const QString& title);
+double lastPageScale();
+
+// The unit texts printed after formatted values, each with its leading blank.
+struct UnitTexts {
+  QString len, area, stress, pres, mom, force, load, loadArm;
+  static UnitTexts of(bool english);
+};
+
+// The verdict (bold, column 16), a spacer and "End". When the notes have run
+// too far down, this sheet says "Continued" at the footer row and the verdict
+// goes on a new sheet under the same page header.
+void verdictAndEnd(ReportWriter& w, const QString& verdict, const QString& title);
+
+// The heading of a stress table (Y 9392, bold) and its unit row (Y 9672)
+// whose first column reads `category`.
+void stressTableHead(ReportWriter& w, bool english, const QString& category);
+
+// "Page 1 of 1" (and the document ends) or "Page 1 of 2" (page 2 follows in
+// the same document) at the footer row; nothing on the page-2 pass, whose
+// page stays open for what completes it.
+void pageFooter(ReportWriter& w, const PrintPass& pass);
 
 }  // namespace flange

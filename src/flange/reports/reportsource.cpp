@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalBlocker>
 
 #include "kit/ui/control.h"
 #include "kit/ui/forms.h"
@@ -54,6 +55,15 @@ bool WindowSource::chosen(const QString& name) const {
 
 QString WindowSource::caption(const QString& window, const QString& label) const {
   return widgetText(control(window, label));
+}
+
+void WindowSource::fillEmpty(const QString& name, const QString& t) {
+  auto* e = qobject_cast<QLineEdit*>(control(QStringLiteral("Flangeinput1"), name));
+  if (!e || !e->text().isEmpty()) return;
+  // An empty cell already reads as 0 to the calculation: the results it
+  // printed still belong to the input, so the fill runs no edit handling.
+  const QSignalBlocker quiet(e);
+  e->setText(t);
 }
 
 void WindowSource::setValueDisplay(const QString& label, const QString& t) {

@@ -3,7 +3,8 @@
 // check boxes of the flange design window (by control name) and the result
 // captions of the results windows asmeout1 / asmeout2 (by label name). The
 // reports never write an input: they write back only the bolt-spacing
-// captions of the value display.
+// captions of the value display, and the full-face reports put "0.00" or
+// "0.0" into input cells that are empty (fillEmpty).
 #include <QMap>
 #include <QSet>
 #include <QString>
@@ -24,6 +25,10 @@ class ReportSource {
   // A caption of the value display "check"; the reports copy the
   // bolt-spacing captions there and read nothing back.
   virtual void setValueDisplay(const QString& label, const QString& text) { (void)label, (void)text; }
+  // Writes `text` into an input cell of the design window that is empty; a
+  // cell holding anything is left as the user made it. The fill is not an
+  // edit: the results stay current.
+  virtual void fillEmpty(const QString& control, const QString& text) = 0;
 
   QString out1(const QString& label) const { return caption(Win::Out1, label); }
   QString out2(const QString& label) const { return caption(Win::Out2, label); }
@@ -49,6 +54,9 @@ class SheetSource : public ReportSource {
   QMap<QString, QMap<QString, QString>> extra;  // window -> label -> caption
   QMap<QString, QString> valueDisplay;
   void setValueDisplay(const QString& label, const QString& t) override { valueDisplay[label] = t; }
+  void fillEmpty(const QString& control, const QString& t) override {
+    if (texts.value(control).isEmpty()) texts[control] = t;
+  }
 };
 
 // The loaded windows Flangeinput1, asmeout1, asmeout2 read by control name.
@@ -59,6 +67,7 @@ class WindowSource : public ReportSource {
   bool chosen(const QString& control) const override;
   QString caption(const QString& window, const QString& label) const override;
   void setValueDisplay(const QString& label, const QString& text) override;
+  void fillEmpty(const QString& control, const QString& text) override;
 };
 
 }  // namespace flange

@@ -315,7 +315,11 @@ void asmeout1::setStale(bool stale) {
   Command3->setEnabled(!stale && !div2);
   comaltmom->setEnabled(!div2);
   Command4->setEnabled(!stale);
+  if (stale)
+    if (auto* b = kit::Forms::find<blindflange>()) b->killvals();
 }
+
+bool asmeout1::stale() const { return !Command4->isEnabled(); }
 
 bool asmeout1::queryUnload(CloseReason) {
   Command1_Click();

@@ -34,7 +34,9 @@ class asmeout1 : public kit::Form {
 
   // Print and Matching Blind serve only the case that was calculated: an
   // input change after Execute takes them out of use until the next Execute.
+  // The matching blind computed from the old results loses its print too.
   void setStale(bool stale);
+  bool stale() const;
 
   // "Return to Input": unloads this window and every window opened from it.
   void Command1_Click();

@@ -285,11 +285,20 @@ void blindflange::Command2_Click() {
   }
   L(this, "Label58")->setText(kit::Format(r.tDesign * lf, " #.00"));
   if (r.hasMin) L(this, "Label61")->setText(kit::Format(r.tMin * lf, " #.00"));
-  Command3->setEnabled(true);
+  // The print carries page 1 of the mating flange: only while its results
+  // belong to the design window's input.
+  const auto* out = kit::Forms::find<asmeout1>();
+  Command3->setEnabled(out && !out->stale());
 }
 
-// The matching blind's page of the report is not in this version: the user
-// is told before anything is printed, and no page 1 goes out without it.
+// Print: "Copy Plots and Text" of the mating flange with this blind on
+// page 2. Only a blind computed for the flange results as they stand prints.
 void blindflange::Command3_Click() {
-  kit::msgBox(flange::blindPrintRefusal(), kit::MsgButtons::Ok, kit::MsgIcon::Exclamation);
+  auto* out = kit::Forms::find<asmeout1>();
+  if (!out || out->stale()) {
+    killvals();
+    return;
+  }
+  out->p2source->setText("blind");
+  if (auto* p = qobject_cast<copyplots*>(kit::Forms::load(QStringLiteral("copyplots")))) p->Command2_Click();
 }

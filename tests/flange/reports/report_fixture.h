@@ -1,5 +1,5 @@
 #pragma once
-// Prints narrow-face flange reports of the worked cases (tests/flange/hand)
+// Prints flange reports of the worked cases (tests/flange/hand)
 // to PDF and reads them back.
 #include <QFile>
 #include <QRegularExpression>
@@ -34,7 +34,8 @@ inline std::shared_ptr<flange::SheetSource> sourceOf(const hand::Case& k,
       o);
   auto s = std::make_shared<SheetSource>();
   s->setCase(in);
-  const FlangeResult r = in.type == FlangeType::WeldNeck ? calcasmewnrf(in)
+  const FlangeResult r = in.facing == Facing::FullFace     ? calcasmefullf(in)
+                         : in.type == FlangeType::WeldNeck ? calcasmewnrf(in)
                          : in.type == FlangeType::SlipOn ? calcasmesorf(in)
                                                          : calcasmeflat(in);
   EXPECT_TRUE(r.fatal.isEmpty()) << r.fatal.toStdString();
