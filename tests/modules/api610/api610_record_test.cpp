@@ -137,14 +137,7 @@ TEST_F(EqpFile, ReadWhileUserAllowablesOpenReappliesThem) {
   const QString dir = testkit::tempDir();
   app::mainMenu()->setUserdir(dir);
   open("eng");
-  choose("Option11");
-  choose("Option1");
-  type("sucnb", "5");
-  type("disnb", "3.5");
-  type("fxsuc", "100");
-  type("fxdis", "100");
-  type("vecsucx", "-10");
-  click("Cmdcalc");
+  executeSizes("Option1", "5", "3.5");
   auto* u = kit::Forms::find<apioutrange>();
   ASSERT_NE(u, nullptr);
   for (int i = 0; i < 16; ++i) testkit::type(u->fields[i], QString::number(1000 + i));
@@ -156,14 +149,7 @@ TEST_F(EqpFile, ReadWhileUserAllowablesOpenReappliesThem) {
   // Another case in SI with only the suction size outside the table.
   click("Cmdclear");
   choose("Optsi");
-  choose("Option11");
-  choose("Option2");
-  type("sucnb", "5");
-  type("disnb", "4");
-  type("fxsuc", "100");
-  type("fxdis", "100");
-  type("vecsucx", "-10");
-  click("Cmdcalc");
+  executeSizes("Option2", "5", "4");
   u = kit::Forms::find<apioutrange>();
   ASSERT_NE(u, nullptr);
   ASSERT_FALSE(u->Frdis->isVisibleTo(u));

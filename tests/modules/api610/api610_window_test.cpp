@@ -115,17 +115,7 @@ TEST_F(PumpWindow, LocalAxesWithoutArrangementIsRefused) {
 // refusals, then the principal stress results.
 TEST_F(PumpWindow, UserAllowablesAndF2) {
   open("si");
-  choose("Option11");
-  choose("Option5");
-  type("sucnb", "5");
-  type("disnb", "4");
-  type("fysuc", "1000");
-  type("mxsuc", "1000");
-  type("mysuc", "500");
-  type("fydis", "-1000");
-  type("mxdis", "1000");
-  type("mydis", "500");
-  click("Cmdcalc");
+  executeF2("5", "4");
   auto* u = kit::Forms::find<apioutrange>();
   ASSERT_NE(u, nullptr);
   EXPECT_TRUE(u->isVisible());
@@ -267,14 +257,7 @@ class OutrangeLayout : public PumpWindow, public testing::WithParamInterface<Out
 TEST_P(OutrangeLayout, GroupsButtonsAndHeightWithPictures) {
   const OutrangeCase c = GetParam();
   open("eng");
-  choose("Option11");
-  choose(c.arrangement);
-  type("sucnb", c.sucnb);
-  type("disnb", c.disnb);
-  type("fxsuc", "100");
-  type("fxdis", "100");
-  type("vecsucx", "-10");
-  click("Cmdcalc");
+  executeSizes(c.arrangement, c.sucnb, c.disnb);
   auto* u = kit::Forms::find<apioutrange>();
   ASSERT_NE(u, nullptr);
   ASSERT_TRUE(u->isVisible());
@@ -315,14 +298,7 @@ INSTANTIATE_TEST_SUITE_P(
 // reformatted.
 TEST_F(PumpWindow, UserAllowablesStayAsTyped) {
   open("eng");
-  choose("Option11");
-  choose("Option1");
-  type("sucnb", "5");
-  type("disnb", "4");
-  type("fxsuc", "100");
-  type("fxdis", "100");
-  type("vecsucx", "-10");
-  click("Cmdcalc");
+  executeSizes("Option1", "5", "4");
   auto* u = kit::Forms::find<apioutrange>();
   ASSERT_NE(u, nullptr);
   const char* typed[8] = {"05000", "5000.50", "5000.0", "0", "2000.", "1200", ".5", "3000"};
@@ -348,17 +324,7 @@ TEST_F(PumpWindow, UserAllowablesStayAsTyped) {
 // would stand under the other system's captions) and Print with them.
 TEST_F(PumpWindow, ResultsArrangeOnEveryActivation) {
   open("si");
-  choose("Option11");
-  choose("Option5");
-  type("sucnb", "4");
-  type("disnb", "4");
-  type("fysuc", "1000");
-  type("mxsuc", "1000");
-  type("mysuc", "500");
-  type("fydis", "-1000");
-  type("mxdis", "1000");
-  type("mydis", "500");
-  click("Cmdcalc");
+  executeF2("4", "4");
   ASSERT_NE(outWin(), nullptr);
   auto frame = [](const char* n) { return kit::control<QWidget>(outWin(), n); };
   auto arrangedForF2 = [&] {
