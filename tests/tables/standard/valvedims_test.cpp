@@ -234,6 +234,8 @@ TEST_F(ValveTest, NotesClearOfTheGridAndEndsNamedWithPictures) {
     testkit::savePng(w, QStringLiteral("valvedims_gate_grid_%1").arg(QString::fromLatin1(units)));
     press("Command1");
     testkit::savePng(w, QStringLiteral("valvedims_gate_ends_%1").arg(QString::fromLatin1(units)));
+    press("comglang");
+    testkit::savePng(w, QStringLiteral("valvedims_glang_ends_%1").arg(QString::fromLatin1(units)));
     kit::Forms::unload(w);
     testkit::flushDeletes();
   }
