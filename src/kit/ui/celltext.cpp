@@ -1,6 +1,7 @@
 #include "kit/ui/celltext.h"
 
 #include <QEvent>
+#include <algorithm>
 #include <cmath>
 #include <QFontMetrics>
 #include <QLineEdit>
@@ -146,6 +147,29 @@ bool fits(const QLabel* l) {
   return l->fontMetrics().horizontalAdvance(l->text()) <= r.width();
 }
 
+// The smallest type a caption is set in: below it the caption is widened.
+constexpr double kMinCaptionPt = 7.0;
+
+// Widens a one-line label to its text, keeping its alignment's side in place
+// and, where the parent has room, inside the parent.
+void widenToText(QLabel* l) {
+  const QMargins m = l->contentsMargins();
+  const int need = l->fontMetrics().horizontalAdvance(l->text()) + m.left() + m.right() + 2 * l->margin() + 2;
+  const int grow = need - l->width();
+  if (grow <= 0) return;
+  QRect g = l->geometry();
+  const Qt::Alignment a = l->alignment();
+  if (a & Qt::AlignRight) g.setLeft(g.left() - grow);
+  else if (a & Qt::AlignHCenter) g.adjust(-grow / 2, 0, grow - grow / 2, 0);
+  else g.setRight(g.right() + grow);
+  if (const QWidget* p = l->parentWidget()) {
+    const QRect room = p->contentsRect();
+    if (g.right() > room.right()) g.translate(std::max(room.right() - g.right(), room.left() - g.left()), 0);
+    if (g.left() < room.left() && g.width() <= room.width()) g.translate(room.left() - g.left(), 0);
+  }
+  l->setGeometry(g);
+}
+
 void fitCaption(QLabel* l) {
   if (l->property("kitFittedText").toString() == l->text()) return;
   l->setProperty("kitFittedText", l->text());
@@ -156,18 +180,36 @@ void fitCaption(QLabel* l) {
     f.setPointSizeF(size);
     l->setFont(f);
   }
+  // A caption widened for an earlier text starts again from its own place.
+  const QRect placed = l->property("kitCaptionRect").toRect();
+  if (placed.isValid() && l->geometry() != placed) l->setGeometry(placed);
   if (l->text().isEmpty() || l->textFormat() == Qt::RichText || inLayout(l) || fits(l)) return;
   if (!ok) l->setProperty("kitCaptionPt", f.pointSizeF());
-  if (!l->wordWrap() && l->text().contains(QLatin1Char(' ')) &&
-      l->contentsRect().height() >= 2 * l->fontMetrics().lineSpacing()) {
+  if (!placed.isValid()) l->setProperty("kitCaptionRect", l->geometry());
+  const auto tryWrap = [l] {
+    if (l->wordWrap() || !l->text().contains(QLatin1Char(' ')) ||
+        l->contentsRect().height() < 2 * l->fontMetrics().lineSpacing())
+      return false;
     l->setWordWrap(true);
-    if (fits(l)) return;
+    if (fits(l)) return true;
     l->setWordWrap(false);
-  }
-  for (double pt = f.pointSizeF() - 0.5; pt >= 6.0 && !fits(l); pt -= 0.5) {
+    return false;
+  };
+  if (tryWrap()) return;
+  // Smaller type, never below 7 points, on one line or wrapped.
+  for (double pt = f.pointSizeF() - 0.5; pt >= kMinCaptionPt && !fits(l); pt -= 0.5) {
     f.setPointSizeF(pt);
     l->setFont(f);
+    if (tryWrap()) return;
   }
+  if (fits(l)) return;
+  // Still too long at 7 points: a wrapped caption grows downwards, a one-line
+  // caption sideways.
+  if (l->wordWrap()) {
+    l->resize(l->width(), l->heightForWidth(l->width()));
+    return;
+  }
+  widenToText(l);
 }
 
 // Captions filled in later (units, results) are fitted when next drawn.

@@ -28,8 +28,11 @@ namespace kit {
 
 // Captions placed at fixed positions whose text is wider than the label (now
 // or whenever their text changes; checked when drawn):
-// wrapped onto a second line where the label is tall enough, otherwise set in
-// a font just small enough to fit (not below 6 points). Text is never changed.
+// wrapped where the label is tall enough, otherwise set in a font just small
+// enough to fit, never below 7 points; a caption that does not fit even then
+// is widened (one line, within its parent where there is room) or, when it
+// wraps, made taller. Text is never changed; a caption whose text changes is
+// fitted again from its own size and place.
 // Labels managed by a layout size themselves and are left alone.
 void fitCaptions(QWidget* root);
 

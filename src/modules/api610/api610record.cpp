@@ -52,5 +52,10 @@ void registerApi610Record() {
   // A loaded calculation keeps its unit system until the window is cleared.
   a.push_back(enable({QStringLiteral("Optsi")}, false));
   a.push_back(enable({QStringLiteral("Opteng")}, false));
+  // A user-allowables window left open shows the file's flags, units and
+  // values: its OK evaluates them.
+  a.push_back(call([](Load&) {
+    if (auto* u = kit::Forms::find<apioutrange>()) u->reapply();
+  }));
   registerRecord(std::move(r));
 }

@@ -281,6 +281,9 @@ void Eqptloads::resizeEvent(QResizeEvent* e) {
 }
 
 void Eqptloads::units(bool si) {
+  // The results window takes its unit captions from these options each time it
+  // is activated: results of the other unit system must not stand under them.
+  resetResults();
   const char* v = si ? "mm." : "in.";
   const char* f = si ? "N." : "lbf.";
   const char* m = si ? "Nm." : "lb.ft.";
@@ -313,6 +316,7 @@ void Eqptloads::translocal() {
 }
 
 void Eqptloads::arrangementClick(Arrangement a) {
+  resetResults();  // the results window arranges itself by this choice
   const bool pipe = a == Arrangement::InlinePipe;
   if (pipe) apifac->setText(QStringLiteral("0"));
   apifac->setEnabled(!pipe);
@@ -424,6 +428,7 @@ void Eqptloads::clearvals() {
 }
 
 void Eqptloads::Cmdclear_Click() {
+  resetResults();  // a read sets new allowable flags the results window would show
   clearvals();
   for (kit::OptionButton* o : {Option6, Option7, Option8, Option9}) {
     o->setAutoExclusive(false);
@@ -530,7 +535,7 @@ void Eqptloads::calcapipump() {
   applyTo(out, sheet, kApipumpout);
   kit::Forms::load<check>();
   applyCheck(sheet);
-  if (in.arr == Arrangement::InlinePipe) out->Frame4->move(out->Frame2->pos());
+  out->formActivate();
   out->show();
   out->raise();
   // Print only once an evaluation stands on the results window.
@@ -742,25 +747,47 @@ apipumpout::apipumpout() : kit::Form(QString::fromLatin1(kName)) {
 
 void apipumpout::formLoad() { kit::centreOnMenu(this); }
 
+void apipumpout::formActivate() {
+  const Eqptloads* in = kit::Forms::find<Eqptloads>();
+  if (!in) return;
+  const Arrangement arr = in->arrangement();
+  applyTo(this,
+          arrangement(in->Optsi->value(), arr, in->defsucallws->text() == QLatin1String("yes"),
+                      in->defdisallws->text() == QLatin1String("yes")),
+          kApipumpout);
+  // The F.2 group takes the place of the F.1.2.b group.
+  if (arr == Arrangement::InlinePipe) kit::moveTwips(Frame4, 120, 3600);
+}
+
 // ---- apioutrange -------------------------------------------------------------
+
+namespace {
+// Window heights, twips: both nozzle groups (the design), one nozzle group, and
+// the pipe-borne in-line pump with its equivalent-pipe group under them.
+constexpr double kOutrangeFull = 5685, kOutrangeOne = 4740, kOutrangePipe = 6780;
+}  // namespace
 
 apioutrange::apioutrange() : kit::Form(QString::fromLatin1(kName)) {
   setWindowTitle(QStringLiteral("Non-Standard Nozzle "));
   setFont(QFont(QStringLiteral("Arial"), 8));
   setWidthTwips(10200);
-  setHeightTwips(5685);
+  setHeightTwips(kOutrangeFull);
   kit::build(this, {
+      // The note's second paragraph starts on a line of its own (the 217
+      // blanks of the caption push it there).
       {"Label17", Kind::Label,
        "A nozzle size has been entered for which allowable loads are not available in API 610.              "
        "Please enter User Defined allowables agreed with the Equipment Vendor in the matrix below.      Note that "
-       "all values must be entered (and must be positive).",
-       120, 60, 9960, 900, {.wrap = true}},
-      {"Frame3", Kind::Frame, "API 610 LOCAL COORDINATE SYSTEM", 120, 1020, 9960, 780, {}, &Frame3},
-      {"Frsuc", Kind::Frame, "Suction Nozzle", 120, 1860, 9960, 780, {}, &Frsuc},
-      {"Frdis", Kind::Frame, "Discharge Nozzle", 120, 2700, 9960, 780, {}, &Frdis},
-      {"Frame1", Kind::Frame, "Non-standard Pipe Size:", 120, 3540, 9960, 1200, {}, &Frame1},
-      {"Command2", Kind::Button, "Cancel", 6840, 4800, 1500, 480, {}, &Command2},
-      {"Command1", Kind::Button, "OK", 8520, 4800, 1500, 480, {}, &Command1},
+       "all values must be entered (and must be positive).\n"
+       "Loads must be basic figures comparable with API 610 table 2-1A and 2-1B. A factor will be applied to "
+       "these loads (default = 2), as defined in the input, for all except in-line pump supported by pipe.",
+       120, 60, 9960, 1800, {.align = Qt::AlignLeft | Qt::AlignTop, .wrap = true}},
+      {"Frame3", Kind::Frame, "API 610 LOCAL COORDINATE SYSTEM", 120, 1980, 9960, 780, {}, &Frame3},
+      {"Frsuc", Kind::Frame, "Suction Nozzle", 120, 2880, 9960, 780, {}, &Frsuc},
+      {"Frdis", Kind::Frame, "Discharge Nozzle", 120, 3840, 9960, 780, {}, &Frdis},
+      {"Frame1", Kind::Frame, "Non-standard Pipe Size:", 120, 4800, 9960, 1200, {}, &Frame1},
+      {"Command2", Kind::Button, "Cancel", 6840, 6120, 1500, 480, {}, &Command2},
+      {"Command1", Kind::Button, "OK", 8520, 6120, 1500, 480, {}, &Command1},
   });
   const char* headL[8] = {"Label1", "Label2", "Label3", "Label13", "Label4", "Label5", "Label6", "Label14"};
   const char* unitL[8] = {"Label7", "Label8", "Label9", "Label15", "Label10", "Label11", "Label12", "Label16"};
@@ -804,6 +831,17 @@ apioutrange::apioutrange() : kit::Form(QString::fromLatin1(kName)) {
 }
 
 void apioutrange::formLoad() {
+  arrange();
+  kit::centreOnMenu(this);
+}
+
+void apioutrange::reapply() {
+  arrange();
+  const auto* in = kit::Forms::find<Eqptloads>();
+  for (int i = 16; i < 20; ++i) fields[i]->setText(in->transfer[i]->text());
+}
+
+void apioutrange::arrange() {
   auto* in = kit::Forms::load<Eqptloads>();
   const bool pipe = in->Option5->value();
   const bool suc = in->defsucallws->text() == QLatin1String("yes");
@@ -816,15 +854,15 @@ void apioutrange::formLoad() {
   // The buttons follow the last group shown; the window ends under them.
   Frsuc->setVisible(suc);
   Frdis->setVisible(dis);
-  if (!suc && dis) Frdis->move(Frsuc->pos());
-  double buttons = 4800, h = 5685;
+  if (!suc && dis) kit::moveTwips(Frdis, 120, 2880);
+  double buttons = 6120, h = kOutrangePipe;
   if (pipe) {
     kit::control<QLabel>(Frame1, "Label18")->setText(in->sucnb->text());
     kit::control<QLabel>(Frame1, "Label19")->setText(in->disnb->text());
   } else if (suc && dis) {
-    buttons = 3600, h = 4740;
+    buttons = 4800, h = kOutrangeFull;
   } else {
-    buttons = 2760, h = 3900;
+    buttons = 3840, h = kOutrangeOne;
   }
   setHeightTwips(h);
   kit::moveTwips(Command2, 6840, buttons);
@@ -833,8 +871,7 @@ void apioutrange::formLoad() {
   const char* unitL[8] = {"Label7", "Label8", "Label9", "Label15", "Label10", "Label11", "Label12", "Label16"};
   for (int c = 0; c < 8; ++c)
     kit::control<QLabel>(Frame3, unitL[c])->setText(QString::fromLatin1(c < 4 ? (si ? "N." : "lbf.") : (si ? "Nm." : "lb.ft.")));
-  for (int i = 0; i < 16; ++i) fields[i]->setText(in->transfer[i]->text());
-  kit::centreOnMenu(this);
+  for (int i = 0; i < 16; ++i) fields[i]->setText(in->transfer[i]->text());  // loadvals
 }
 
 void apioutrange::Command1_Click() {

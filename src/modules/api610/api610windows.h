@@ -90,6 +90,9 @@ class apipumpout : public kit::Form {
   static constexpr const char* kName = "apipumpout";
   apipumpout();
   void formLoad() override;
+  // Arranges groups, unit captions and row titles from the input window's
+  // units, arrangement and allowable flags, on every activation.
+  void formActivate() override;
   QGroupBox *Frame1, *Frame2, *Frame3, *Frame4, *Frame5;
   QPushButton *commCheck, *Command1;
 };
@@ -100,9 +103,17 @@ class apioutrange : public kit::Form {
   static constexpr const char* kName = "apioutrange";
   apioutrange();
   void formLoad() override;
+  // After a data file has been read into the input window while this window
+  // is open: groups, unit captions and all twenty fields follow the file.
+  void reapply();
   Q_INVOKABLE void Command1_Click();
   // The twenty fields in the order of Eqptloads::transfer.
   std::array<QLineEdit*, 20> fields{};
   QGroupBox *Frame1, *Frame3, *Frsuc, *Frdis;
   QPushButton *Command1, *Command2;
+
+ private:
+  // Groups, height and buttons by arrangement and flags, unit captions, then
+  // the allowables from the transfer labels.
+  void arrange();
 };

@@ -20,7 +20,7 @@
 #include "kit/ui/picturebox.h"
 #include "kit/ui/twipsgeometry.h"
 #include "kit/val.h"
-#include "modules/jacketed/iconbuttons.h"
+#include "kit/ui/iconbuttons.h"
 #include "modules/jacketed/jacketcaptionscalc.h"
 #include "modules/jacketed/jackethelp.h"
 #include "modules/jacketed/jktpipeout.h"
@@ -172,13 +172,13 @@ void jacketpipe::buildControls() {
       {"Command16", Kind::Button, "", 4200, 1980, 480, 375, {}, &Command16},
   });
 
-  for (QPushButton* b : {Command2, Command6, Command16}) jacketed::makeIconButton(b, jacketed::Icon::Help);
+  for (QPushButton* b : {Command2, Command6, Command16}) kit::makeIconButton(b, kit::Icon::Help);
   Command2->setAccessibleName(QStringLiteral("Help: compound stiffness and weight"));
   Command6->setAccessibleName(QStringLiteral("Help: axial force, stress and buckling"));
   Command16->setAccessibleName(QStringLiteral("Help: closure plate stresses"));
-  jacketed::makeIconButton(Command19, jacketed::Icon::Calculator);
-  jacketed::makeIconButton(Command13, jacketed::Icon::Open);
-  jacketed::makeIconButton(Command14, jacketed::Icon::Save);
+  kit::makeIconButton(Command19, kit::Icon::Calculator);
+  kit::makeIconButton(Command13, kit::Icon::Open);
+  kit::makeIconButton(Command14, kit::Icon::Save);
   Command13->setToolTip(QStringLiteral("Read from file"));
   Command14->setToolTip(QStringLiteral("Save to file"));
   Picture1->setDrawing([](kit::Canvas& c) { jacketed::drawJacketSection(c, 4815, 3375); });

@@ -12,7 +12,7 @@
 #include "kit/ui/menulink.h"
 #include "kit/ui/picturebox.h"
 #include "kit/ui/twipsgeometry.h"
-#include "modules/jacketed/iconbuttons.h"
+#include "kit/ui/iconbuttons.h"
 #include "modules/jacketed/jacketpipe.h"
 
 namespace {
@@ -66,7 +66,7 @@ void jktpipeout::buildControls() {
       {"Command4", Kind::Button, "", 9600, 7440, 855, 615, {}, &Command4},
       {"Command1", Kind::Button, "Return to Input", 10560, 7440, 1215, 615, {}, &Command1},
   });
-  jacketed::makeIconButton(Command4, jacketed::Icon::Print);
+  kit::makeIconButton(Command4, kit::Icon::Print);
   Picture1->setDrawing([](kit::Canvas& c) { jacketed::drawRelativeExpansion(c, true, 3375, 2775); });
   Picture2->setDrawing([](kit::Canvas& c) { jacketed::drawRelativeExpansion(c, false, 3375, 2775); });
 

@@ -18,7 +18,7 @@
 #include "kit/ui/picturebox.h"
 #include "kit/ui/twipsgeometry.h"
 #include "kit/val.h"
-#include "modules/jacketed/iconbuttons.h"
+#include "kit/ui/iconbuttons.h"
 #include "modules/jacketed/refractorycalc.h"
 #include "modules/jacketed/refractorycaptionscalc.h"
 
@@ -125,11 +125,11 @@ void Refractory::buildControls() {
       {"Command2", Kind::Button, "Hide Me", 2220, 3900, 1455, 420, {}, &Command2},
   });
 
-  jacketed::makeIconButton(Commprint, jacketed::Icon::Print);
-  jacketed::makeIconButton(Commwrite, jacketed::Icon::Save);
-  jacketed::makeIconButton(Commread, jacketed::Icon::Open);
-  jacketed::makeIconButton(Commhelp, jacketed::Icon::Help);
-  jacketed::makeIconButton(Commcalc, jacketed::Icon::Calculator);
+  kit::makeIconButton(Commprint, kit::Icon::Print);
+  kit::makeIconButton(Commwrite, kit::Icon::Save);
+  kit::makeIconButton(Commread, kit::Icon::Open);
+  kit::makeIconButton(Commhelp, kit::Icon::Help);
+  kit::makeIconButton(Commcalc, kit::Icon::Calculator);
   Picture1->setDrawing([](kit::Canvas& c) { jacketed::drawLiningSection(c, 4860, 5640); });
 }
 

@@ -1,15 +1,13 @@
 #include "modules/loops/loopin3.h"
 
 #include <QGroupBox>
-#include <QIcon>
 #include <QLabel>
-#include <QPainter>
-#include <QPixmap>
 #include <QPushButton>
 
 #include "app/messagebox.h"
 #include "kit/twips.h"
 #include "kit/ui/builder.h"
+#include "kit/ui/iconbuttons.h"
 #include "kit/ui/captions.h"
 #include "kit/ui/picturebox.h"
 #include "modules/loops/loopdrawings.h"
@@ -22,21 +20,6 @@ using kit::Kind;
 namespace {
 constexpr int kBlue = 0xFF0000;  // 0x00BBGGRR
 constexpr const char* kHeadFont = "MS Sans Serif";
-
-// A printer, drawn: the button's picture.
-QIcon printerIcon() {
-  QPixmap pm(32, 32);
-  pm.fill(Qt::transparent);
-  QPainter p(&pm);
-  p.setPen(QPen(Qt::black, 2));
-  p.setBrush(Qt::white);
-  p.drawRect(9, 3, 14, 10);
-  p.setBrush(QColor(0xC0, 0xC0, 0xC0));
-  p.drawRect(3, 12, 26, 12);
-  p.setBrush(Qt::white);
-  p.drawRect(9, 20, 14, 9);
-  return QIcon(pm);
-}
 
 void blueLine(QWidget* parent, double l, double t, double w, double h) {
   kit::build(parent, {"", Kind::Box, "", l, t, w, h, {.back = kBlue, .opaque = true}});
@@ -67,8 +50,7 @@ void Loopin3::buildControls() {
       {"Hardcopy", Kind::Button, "", 9120, 7320, 975, 615, {.accessible = "Print", .tip = "Print"}, &Hardcopy},
       {"Command1", Kind::Button, "Return to Input", 10200, 7320, 1335, 615, {}, &Command1},
   });
-  Hardcopy->setIcon(printerIcon());
-  Hardcopy->setIconSize(QSize(28, 28));
+  kit::makeIconButton(Hardcopy, kit::Icon::Print);
   Picloop->setBackColor(Qt::white);
   Picaxis->setBackColor(Qt::white);
   Picloop->setDrawing([this](kit::Canvas& c) { loops::drawLoop(c, shape_); });

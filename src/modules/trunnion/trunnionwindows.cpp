@@ -17,6 +17,7 @@
 #include "kit/ui/captions.h"
 #include "kit/ui/control.h"
 #include "kit/ui/controls.h"
+#include "kit/ui/iconbuttons.h"
 #include "kit/ui/menulink.h"
 #include "kit/ui/msgbox.h"
 #include "kit/ui/picturebox.h"
@@ -111,13 +112,19 @@ void ArtY5000::buildControls() {
       {"Pictureelbow", Kind::Picture, "", 5040, 4440, 3600, 3000, {.accessible = "Elbow trunnion", .hidden = true}, &Pictureelbow},
       {"smallpic", Kind::Picture, "", 8760, 4440, 1800, 1500, {.accessible = "Report sketch", .hidden = true}, &smallpic},
       {"Commexec", Kind::Button, "Execute", 5040, 7560, 900, 615, {}, &Commexec},
-      {"Commprint", Kind::Button, "Print", 6000, 7560, 660, 615, {.accessible = "Print", .disabled = true}, &Commprint},
-      {"Commsave", Kind::Button, "Save", 6720, 7560, 660, 615, {.accessible = "Save"}, &Commsave},
-      {"Commopen", Kind::Button, "Open", 7440, 7560, 660, 615, {.accessible = "Open"}, &Commopen},
-      {"Command3", Kind::Button, "Calc.", 8160, 7560, 660, 615, {.accessible = "Calculator"}, &Command3},
-      {"Command1", Kind::Button, "Help", 8880, 7560, 660, 615, {.accessible = "Help"}, &Command1},
+      {"Commprint", Kind::Button, "", 6000, 7560, 660, 615, {.accessible = "Print", .disabled = true}, &Commprint},
+      {"Commsave", Kind::Button, "", 6720, 7560, 660, 615, {.accessible = "Save"}, &Commsave},
+      {"Commopen", Kind::Button, "", 7440, 7560, 660, 615, {.accessible = "Open"}, &Commopen},
+      {"Command3", Kind::Button, "", 8160, 7560, 660, 615, {.accessible = "Calculator"}, &Command3},
+      {"Command1", Kind::Button, "", 8880, 7560, 660, 615, {.accessible = "Help"}, &Command1},
       {"Commclear", Kind::Button, "Clear", 9600, 7560, 700, 615, {}, &Commclear},
   });
+  // Print, Save, Open, calculator and Help are picture buttons.
+  kit::makeIconButton(Commprint, kit::Icon::Print, "Print");
+  kit::makeIconButton(Commsave, kit::Icon::Save, "Save");
+  kit::makeIconButton(Commopen, kit::Icon::Open, "Open");
+  kit::makeIconButton(Command3, kit::Icon::Calculator, "Calculator");
+  kit::makeIconButton(Command1, kit::Icon::Help, "Help");
   kit::build(Frame4, {
       {"Opteng", Kind::Option, "English", 120, 240, 820, 255, {}, &Opteng},
       {"Optsi", Kind::Option, "SI Units", 120, 540, 820, 255, {.checked = true}, &Optsi},

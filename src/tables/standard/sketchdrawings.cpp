@@ -115,16 +115,85 @@ void flangeSection(kit::Canvas& c, bool weldNeck) {
 void weldNeckFlange(kit::Canvas& c) { flangeSection(c, true); }
 void slipOnFlange(kit::Canvas& c) { flangeSection(c, false); }
 
+namespace {
+// The fit-up assemblies of the equal-size compound, each about its flange face
+// or first weld (x, y on the run's centre line), bend radius kR, pipe width kW.
+constexpr double kR = 380, kW = 180, kFlange = 80, kFlangeOd = 440;
+const double kS45 = std::sin(M_PI / 4);
+
+// A flange on the left, its face at x.
+void flangeAt(kit::Canvas& c, double x, double y) { flangeBlock(c, x, y, kFlange, kFlangeOd); }
+// A flange on top of a vertical outlet, its face at y.
+void flangeOnTop(kit::Canvas& c, double x, double y) {
+  c.box(x - kFlangeOd / 2, y, x + kFlangeOd / 2, y + kFlange, kLine, kit::Canvas::Box::Outline);
+}
+// An equal tee: run from x1 to x2 at y, outlet up from the run to y - m.
+void teeAt(kit::Canvas& c, double x1, double x2, double y, double m) {
+  const double xm = (x1 + x2) / 2;
+  c.line(x1, y - kW / 2, xm - kW / 2, y - kW / 2, kLine);
+  c.line(xm + kW / 2, y - kW / 2, x2, y - kW / 2, kLine);
+  c.line(x1, y + kW / 2, x2, y + kW / 2, kLine);
+  c.line(x1, y - kW / 2, x1, y + kW / 2, kLine);
+  c.line(x2, y - kW / 2, x2, y + kW / 2, kLine);
+  c.line(xm - kW / 2, y - kW / 2, xm - kW / 2, y - m, kLine);
+  c.line(xm + kW / 2, y - kW / 2, xm + kW / 2, y - m, kLine);
+  c.line(xm - kW / 2, y - m, xm + kW / 2, y - m, kLine);
+}
+// A thin line to an end that a dimension runs to.
+void centreLine(kit::Canvas& c, double x1, double y1, double x2, double y2) { c.line(x1, y1, x2, y2, kDim); }
+
+// Row of three: dimension lines at dimY, under the drawings and above the
+// value captions, so no caption stands on a line.
+void flangeAndElbow(kit::Canvas& c, double x, double y, double dimY, bool ninety) {
+  flangeAt(c, x, y);
+  const double cx = x + kFlange, cy = y - kR;
+  elbow(c, cx, cy, kR, kW, 3 * M_PI / 2, ninety ? M_PI / 2 : M_PI / 4);
+  const double endX = ninety ? cx + kR : cx + kR * kS45;
+  centreLine(c, endX, ninety ? cy : y - kR * (1 - kS45), endX, dimY);
+  dimension(c, x, dimY, endX, dimY);
+}
+
+void ninetyThenFortyFive(kit::Canvas& c, double x, double y, double dimY) {
+  // A 90 degree elbow from a vertical inlet at x to a horizontal outlet, then
+  // a 45 degree elbow turning down.
+  elbow(c, x + kR, y, kR, kW, M_PI / 2, M_PI / 2);
+  const double ox = x + kR, oy = y - kR;
+  elbow(c, ox, oy + kR, kR, kW, M_PI / 4, M_PI / 4);
+  c.line(ox, oy - kW / 2, ox, oy + kW / 2, kLine);  // the weld between them
+  const double endX = ox + kR * kS45;
+  centreLine(c, x, y, x, dimY);
+  centreLine(c, endX, oy + kR * (1 - kS45), endX, dimY);
+  dimension(c, x, dimY, endX, dimY);
+}
+}  // namespace
+
 void equalCompound(kit::Canvas& c) {
   c.setFont(QStringLiteral("Arial"), 7);
-  const double cx[3] = {300, 1800, 3300}, cy[2] = {700, 2450};
-  for (int i = 0; i < 6; ++i) {
-    const double x = cx[i % 3], y = cy[i / 3];
-    flangeBlock(c, x, y + 300, 80, 500);
-    pipe(c, x + 80, y + 300, x + 500, y + 300, 220);
-    elbow(c, x + 500, y + 700, 400, 220, M_PI / 2, -M_PI / 2 + (i == 1 ? M_PI / 4 : 0));
-    dimension(c, x, y + 700, x + 900, y + 700);
-  }
+  // Upper row: flange and 90, flange and 45, 90 and 45 elbows; the value
+  // captions stand under the dimension line at 1250 (and "90+45 deg" there too).
+  flangeAndElbow(c, 300, 1000, 1250, true);
+  flangeAndElbow(c, 1800, 1000, 1250, false);
+  ninetyThenFortyFive(c, 3400, 1000, 1250);
+  // Lower row: flange on the tee run, flange on the tee outlet, tee outlet and
+  // 90 degree elbow; dimension lines at 3180, the value captions under them.
+  const double y = 2900, m = 520;
+  flangeAt(c, 300, y);
+  teeAt(c, 300 + kFlange, 300 + kFlange + 2 * m, y, m);
+  centreLine(c, 300 + kFlange + m, y - m, 300 + kFlange + m, 3180);
+  dimension(c, 300, 3180, 300 + kFlange + m, 3180);
+
+  teeAt(c, 1750, 1750 + 2 * m, y, m - kFlange);
+  flangeOnTop(c, 1750 + m, y - m);
+  centreLine(c, 1750 + m + kFlangeOd / 2, y - m, 1750 + 2 * m + 200, y - m);
+  centreLine(c, 1750 + 2 * m, y, 1750 + 2 * m + 200, y);
+  dimension(c, 1750 + 2 * m + 150, y - m, 1750 + 2 * m + 150, y);
+
+  teeAt(c, 3250, 3250 + 2 * m, y, m);
+  const double bx = 3250 + m, by = y - m;
+  elbow(c, bx + kR, by, kR, kW, M_PI / 2, M_PI / 2);
+  centreLine(c, bx + kR, by - kR, bx + kR + 350, by - kR);
+  centreLine(c, 3250 + 2 * m, y, bx + kR + 350, y);
+  dimension(c, bx + kR + 300, by - kR, bx + kR + 300, y);
 }
 
 void reducingCompound(kit::Canvas& c) {
@@ -172,7 +241,7 @@ void angleValve(kit::Canvas& c, double cx, double cy, double leg, bool flanged) 
 }
 }  // namespace
 
-void valve(kit::Canvas& c, const char* frame, double w, double h) {
+void valve(kit::Canvas& c, const char* frame, double w, double h, const std::vector<Ends>& ends) {
   c.setFont(QStringLiteral("Arial"), 7);
   // Angle valves stand where their captions are placed (frame twips less the
   // picture's offset of 60, 300).
@@ -182,11 +251,17 @@ void valve(kit::Canvas& c, const char* frame, double w, double h) {
     angleValve(c, 4400, 3500, 700, false);
     caption(c, 900, 2350, QStringLiteral("Standard pattern"));
     caption(c, 3700, 4800, QStringLiteral("Short Pattern"));
+    caption(c, 900, 2170, QStringLiteral("Flanged"));
+    caption(c, 3700, 2170, QStringLiteral("Welding ends"));
+    caption(c, 3700, 4620, QStringLiteral("Welding ends"));
     return;
   }
   if (std::strcmp(frame, "glang") == 0) {
     angleValve(c, 2000, 1500, 1100, true);
     caption(c, 1400, h - 300, QStringLiteral("Angle globe valve"));
+    // Each leg carries two captions: flanged (left column), welding end (right).
+    caption(c, 200, 1200, QStringLiteral("Flanged"));
+    caption(c, 2820, 1200, QStringLiteral("Welding ends"));
     return;
   }
   struct Kind { const char* frame; std::vector<const char*> names; bool angle; };
@@ -220,8 +295,27 @@ void valve(kit::Canvas& c, const char* frame, double w, double h) {
             kit::Canvas::Box::Outline);
       dimension(c, x0 + cw / 2 - half, mid - 160, x0 + cw / 2, mid - 160);
     } else {
-      c.box(x0 + cw / 2 - half, mid - body, x0 + cw / 2 - half + 60, mid + body, kLine, kit::Canvas::Box::Outline);
-      c.box(x0 + cw / 2 + half - 60, mid - body, x0 + cw / 2 + half, mid + body, kLine, kit::Canvas::Box::Outline);
+      const Ends e = i < int(ends.size()) ? ends[i] : Ends::Flanged;
+      const double left = x0 + cw / 2 - half, right = x0 + cw / 2 + half;
+      // A flange is a block across the end; a welding end a bevel.
+      auto flangeEnd = [&](double x, bool atLeft) {
+        c.box(atLeft ? x : x - 60, mid - body, atLeft ? x + 60 : x, mid + body, kLine, kit::Canvas::Box::Outline);
+      };
+      auto weldEnd = [&](double x, bool atLeft) {
+        const double in = atLeft ? 60 : -60;
+        c.line(x + in, mid - body / 2, x, mid - body / 2 + 40, kLine);
+        c.line(x, mid - body / 2 + 40, x, mid + body / 2 - 40, kLine);
+        c.line(x, mid + body / 2 - 40, x + in, mid + body / 2, kLine);
+      };
+      e == Ends::Welding ? weldEnd(left, true) : flangeEnd(left, true);
+      e == Ends::Flanged ? flangeEnd(right, false) : weldEnd(right, false);
+      const double nameY = valveDimensionY(cell) + 270;
+      if (e == Ends::Both) {
+        caption(c, x0 + cw / 2 - 640, nameY, QStringLiteral("Flanged"));
+        caption(c, x0 + cw / 2 + 60, nameY, QStringLiteral("Welding ends"));
+      } else {
+        caption(c, x0 + cw / 2 - 300, nameY, QString::fromLatin1(e == Ends::Flanged ? "Flanged" : "Welding ends"));
+      }
       c.circle(x0 + cw / 2, mid, body * 0.8, kLine);
       c.line(x0 + cw / 2 - half + 60, mid - body / 2, x0 + cw / 2 - body * 0.8, mid - body / 2, kLine);
       c.line(x0 + cw / 2 - half + 60, mid + body / 2, x0 + cw / 2 - body * 0.8, mid + body / 2, kLine);

@@ -1,6 +1,8 @@
 #pragma once
 // Background line sketches of the fittings and valve windows, drawn in twips
 // on a canvas so that they can go on screen or on a printed page.
+#include <vector>
+
 namespace kit {
 class Canvas;
 }
@@ -14,8 +16,14 @@ void slipOnFlange(kit::Canvas& c);
 void equalCompound(kit::Canvas& c);     // six small assemblies
 void reducingCompound(kit::Canvas& c);  // four assemblies, trunnion leg
 
-// Valve sketches by frame name ("gate", "plug", ...), in a frame of the given size.
-void valve(kit::Canvas& c, const char* frame, double widthTwips, double heightTwips);
+// The ends of one valve drawn: its face-to-face (flanged) dimension, its
+// end-to-end (welding end) dimension, or both. With both, the flanged end is
+// drawn on the left and the welding end on the right, each named under its
+// dimension caption (flanged left of the centre, welding end right of it).
+enum class Ends { Flanged, Welding, Both };
+// Valve sketches by frame name ("gate", "plug", ...), in a frame of the given
+// size; `ends` gives each valve of the frame in drawing order.
+void valve(kit::Canvas& c, const char* frame, double widthTwips, double heightTwips, const std::vector<Ends>& ends);
 // Where valve i of n stands in such a frame: its cell's left, top, width, height.
 struct Cell {
   double left, top, width, height;

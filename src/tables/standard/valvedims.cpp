@@ -93,6 +93,9 @@ constexpr Placed kPlaced[] = {
 
 QString valueLabel(int field) { return QStringLiteral("Label%1").arg(36 + field); }
 
+// Top of the dimension grid, twips: under the summary and units lines.
+constexpr double kGridTop = 900;
+
 }  // namespace
 
 valvedims::valvedims() : kit::Form(QString::fromLatin1(kName)) {
@@ -113,16 +116,19 @@ valvedims::valvedims() : kit::Form(QString::fromLatin1(kName)) {
   QLabel* summary = nullptr;
   names_.add(kit::build(this, {
       {"Frame2", Kind::Frame, "Select Units", 240, 120, 1455, 975,
-       {.sheet = "QGroupBox { color: white; font-weight: bold; } QRadioButton { color: white; }"}},
-      {"Opteng", Kind::Option, "English", 160, 240, 1260, 255, {.in = "Frame2"}, &opteng},
-      {"Optsi", Kind::Option, "Metric (SI)", 160, 600, 1260, 255, {.in = "Frame2"}, &optsi},
+       {.sheet = "QGroupBox { color: white; font-weight: bold; }"}},
+      // White captions through the palette's window text only: a sheet colour
+      // would also whiten the chosen option's dot, which then vanishes in its
+      // white circle on the dark ground.
+      {"Opteng", Kind::Option, "English", 160, 240, 1260, 255, {.in = "Frame2", .fore = 0xFFFFFF}, &opteng},
+      {"Optsi", Kind::Option, "Metric (SI)", 160, 600, 1260, 255, {.in = "Frame2", .fore = 0xFFFFFF}, &optsi},
       {"Frame3", Kind::Frame, "Face", 2640, 120, 975, 975,
        {.sheet = "QGroupBox { background-color: rgb(255,255,0); font-weight: bold; }"}},
       {"Optrf", Kind::Option, "R. F.", 120, 240, 800, 255, {.in = "Frame3", .checked = true}, &optrf},
       {"Optrtj", Kind::Option, "R.T.J.", 120, 600, 800, 255, {.in = "Frame3"}, &optrtj},
       {"Label117", Kind::Label, "", 4080, 120, 7140, 360, {.pointSize = 12, .bold = kit::Face::Bold, .sheet = kBlueText},
        &summary},
-      {"Label119", Kind::Label, "", 4080, 840, 2400, 255, {.sheet = kBlueText}},
+      {"Label119", Kind::Label, "", 4080, 560, 2400, 255, {.sheet = kBlueText}},
       {"Frame4", Kind::Frame, "Select size and rating:", 240, 1320, 3375, 3015, {.sheet = kGreyFrame}},
       // Wide enough that each row shows its code, size and class whole; the
       // dimensions further along the row are read in the grid, not in the list.
@@ -130,8 +136,8 @@ valvedims::valvedims() : kit::Form(QString::fromLatin1(kName)) {
        {.in = "Frame4", .accessible = "Select size and rating", .sheet = "background-color: rgb(255,255,0);"},
        &vlvlist_},
       {"Frame5", Kind::Frame, "Select valve type:", 240, 4560, 3375, 3375, {.sheet = kGreyFrame}},
-      {"Label118", Kind::Label, "No valve type selected", 4080, 2400, 3200, 360,
-       {.pointSize = 12, .sheet = kBlueText}},
+      {"Label118", Kind::Label, "No valve type selected", 4080, 2400, 1150, 1000,
+       {.pointSize = 12, .wrap = true, .sheet = kBlueText}},
   }));
   summary->setMinimumWidth(px(7140));
   connect(opteng, &kit::OptionButton::Click, this, [this] { unitsChanged(1, QStringLiteral("Dimensions in inches")); });
@@ -160,9 +166,16 @@ valvedims::valvedims() : kit::Form(QString::fromLatin1(kName)) {
     }));
     const char* frameName = s.frame;
     const double w = s.width, h = s.height;
+    // A flanged dimension carries the ring-joint increment; a second caption,
+    // or a single one without it, is the welding end's.
+    std::vector<sketches::Ends> ends;
+    for (const Valve& v : s.valves)
+      ends.push_back(v.a.plus && v.b.label ? sketches::Ends::Both
+                     : v.a.plus             ? sketches::Ends::Flanged
+                                            : sketches::Ends::Welding);
     connect(names_.get<QPushButton>(s.button), &QPushButton::clicked, this, [this, frameName] { showSketch(frameName); });
     names_.get<kit::PictureBox>(pic.constData())->setDrawing(
-        [frameName, w, h](kit::Canvas& c) { sketches::valve(c, frameName, w - 120, h - 360); });
+        [frameName, w, h, ends](kit::Canvas& c) { sketches::valve(c, frameName, w - 120, h - 360, ends); });
     auto* g = names_.get<QGroupBox>(s.frame);
     const int n = int(s.valves.size());
     for (int i = 0; i < n; ++i) {
@@ -182,11 +195,14 @@ valvedims::valvedims() : kit::Form(QString::fromLatin1(kName)) {
     names_.add(kit::build(names_.get<QGroupBox>(p.frame),
                           {p.cap.label, Kind::Label, "", p.left, p.top, 640, 210, {.sheet = kSketchCaption}}));
 
-  // The grid of the chosen row: a caption and a value label per field.
-  auto* f1 = kit::build<QGroupBox>(this, {"Frame1", Kind::Frame, "", 5280, 120, 6015, 7095,
+  // The grid of the chosen row: a caption and a value label per field. It
+  // stands under the summary and units lines (so it covers neither) in two
+  // blocks of 17 rows: fields 1 to 17 on the left; field 18, fields 19 to 32,
+  // then size and class on the right.
+  auto* f1 = kit::build<QGroupBox>(this, {"Frame1", Kind::Frame, "", 5280, kGridTop, 6015, 6300,
                                           {.sheet = "QGroupBox { background-color: rgb(200,200,200); }"}});
   names_.add(f1);
-  for (int k = 0; k < 18; ++k) {
+  for (int k = 0; k < 17; ++k) {
     const QByteArray cap = QStringLiteral("Label%1").arg(k + 1).toLatin1(), value = valueLabel(k + 1).toLatin1();
     const double top = 240 + 360 * k;
     names_.add(kit::build(f1, {
@@ -196,12 +212,11 @@ valvedims::valvedims() : kit::Form(QString::fromLatin1(kName)) {
         {value.constData(), Kind::Label, "", 2640, top, 615, 255, {.opaque = true}},
     }));
   }
-  // Right block: fields 19 to 32, then size and class.
-  const int rightHeads[] = {19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 36, 29, 30, 31, 32, 33};
-  for (int k = 0; k < 16; ++k) {
-    const char* text = k < 14 ? valveFieldWindows()[18 + k].caption : (k == 14 ? "Pipe size" : "Flange rating");
+  const int rightHeads[] = {18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 36, 29, 30, 31, 32, 33};
+  for (int k = 0; k < 17; ++k) {
+    const char* text = k < 15 ? valveFieldWindows()[17 + k].caption : (k == 15 ? "Pipe size" : "Flange rating");
     const QByteArray cap = QStringLiteral("Label%1").arg(rightHeads[k]).toLatin1(),
-                     value = QStringLiteral("Label%1").arg(55 + k).toLatin1();
+                     value = QStringLiteral("Label%1").arg(54 + k).toLatin1();
     const double top = 240 + 360 * k;
     names_.add(kit::build(f1, {
         {cap.constData(), Kind::Label, text, 3360, top - 60, 1640, 360, {.pointSize = 7.5, .wrap = true}},
@@ -227,7 +242,7 @@ bool valvedims::highlighted(const char* name) const {
 
 void valvedims::formLoad() {
   kit::centreOnMenu(this);
-  control("Frame1")->move(px(5280), py(120));
+  control("Frame1")->move(px(5280), py(kGridTop));
   const QString units = kit::menuMailbox("units");
   if (units == QLatin1String("si")) chooseOption(this, "Optsi");
   else if (units == QLatin1String("eng")) chooseOption(this, "Opteng");

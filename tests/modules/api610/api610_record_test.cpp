@@ -5,6 +5,8 @@
 #include "api610_window_fixture.h"
 #include "datafiles/filemanager.h"
 #include "datafiles/record.h"
+#include "kit/twips.h"
+#include "kit/ui/filelists.h"
 
 namespace {
 
@@ -126,6 +128,60 @@ TEST_F(EqpFile, OpenClearsFirst) {
   kit::Forms::unload(fm);
   EXPECT_EQ(kit::control<QLineEdit>(w, "fxsuc")->text(), "");
   EXPECT_TRUE(w->Option10->isChecked());
+}
+
+// A file read while the user-allowables window is open: the window takes the
+// file's flags, units and values (its OK evaluates the file, not what it
+// showed before), read through the file manager as a user reads it.
+TEST_F(EqpFile, ReadWhileUserAllowablesOpenReappliesThem) {
+  const QString dir = testkit::tempDir();
+  app::mainMenu()->setUserdir(dir);
+  open("eng");
+  executeSizes("Option1", "5", "3.5");
+  auto* u = kit::Forms::find<apioutrange>();
+  ASSERT_NE(u, nullptr);
+  for (int i = 0; i < 16; ++i) testkit::type(u->fields[i], QString::number(1000 + i));
+  testkit::click(u->Command1);
+  ASSERT_TRUE(outWin() && outWin()->isVisible());
+  const QString path = dir + "/userallow.eqp";
+  ASSERT_TRUE(datafiles::saveRecord(record(), path).ok);
+
+  // Another case in SI with only the suction size outside the table.
+  click("Cmdclear");
+  choose("Optsi");
+  executeSizes("Option2", "5", "4");
+  u = kit::Forms::find<apioutrange>();
+  ASSERT_NE(u, nullptr);
+  ASSERT_FALSE(u->Frdis->isVisibleTo(u));
+  ASSERT_EQ(kit::control<QLabel>(u, "Label7")->text(), "N.");
+  testkit::type(u->fields[0], QStringLiteral("77"));
+
+  click("Cmdread");
+  auto* fm = kit::Forms::find<Filemanager>();
+  ASSERT_NE(fm, nullptr);
+  fm->formActivate();
+  auto* files = fm->findChild<kit::FileListBox*>("File1");
+  ASSERT_NE(files, nullptr);
+  int row = -1;
+  for (int i = 0; i < files->count(); ++i)
+    if (files->item(i)->text() == "userallow.eqp") row = i;
+  ASSERT_GE(row, 0);
+  testkit::clickRow(files, row);
+  testkit::flushDeletes();
+  EXPECT_TRUE(w->Opteng->isChecked());
+  ASSERT_EQ(kit::Forms::find<apioutrange>(), u);
+  EXPECT_TRUE(u->Frsuc->isVisibleTo(u));
+  EXPECT_TRUE(u->Frdis->isVisibleTo(u));
+  EXPECT_EQ(u->height(), kit::twipsToPixelsY(5685));
+  EXPECT_EQ(kit::control<QLabel>(u, "Label7")->text(), "lbf.");
+  EXPECT_EQ(kit::control<QLabel>(u, "Label10")->text(), "lb.ft.");
+  for (int i = 0; i < 16; ++i) EXPECT_EQ(u->fields[i]->text(), QString::number(1000 + i)) << i;
+  // OK now evaluates the file's case with the file's allowables.
+  testkit::click(u->Command1);
+  ASSERT_TRUE(outWin() && outWin()->isVisible());
+  EXPECT_EQ(out("Label11"), "User Defined Allw. x");
+  EXPECT_EQ(out("Label12"), "User Defined Allw. x");
+  EXPECT_EQ(out("Label18"), "lbf.");
 }
 
 }  // namespace

@@ -64,6 +64,30 @@ class PumpWindow : public testing::Test {
         {"fydis", "400"}, {"fzdis", "-650"}, {"mxdis", "1500"}, {"mydis", "800"}, {"mzdis", "-1100"}};
     for (auto [n, t] : v) type(n, t);
   }
+  // The pipe-borne in-line pump of the F.2 case in local axes (FY 1000, MX
+  // 1000, MY 500 at each nozzle, discharge FY reversed), then Execute.
+  void executeF2(const char* sucnb, const char* disnb) {
+    choose("Option11");
+    choose("Option5");
+    type("sucnb", sucnb);
+    type("disnb", disnb);
+    for (auto [n, t] : {std::pair{"fysuc", "1000"}, std::pair{"mxsuc", "1000"}, std::pair{"mysuc", "500"},
+                        std::pair{"fydis", "-1000"}, std::pair{"mxdis", "1000"}, std::pair{"mydis", "500"}})
+      type(n, t);
+    click("Cmdcalc");
+  }
+  // Local axes, an arrangement and two nozzle sizes, with loads and a vector
+  // just enough for Execute's checks, then Execute.
+  void executeSizes(const char* arrangement, const char* sucnb, const char* disnb) {
+    choose("Option11");
+    choose(arrangement);
+    type("sucnb", sucnb);
+    type("disnb", disnb);
+    type("fxsuc", "100");
+    type("fxdis", "100");
+    type("vecsucx", "-10");
+    click("Cmdcalc");
+  }
   Eqptloads* w = nullptr;
 };
 

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "api610_window_fixture.h"
+#include "kit/twips.h"
 
 namespace {
 
@@ -114,17 +115,7 @@ TEST_F(PumpWindow, LocalAxesWithoutArrangementIsRefused) {
 // refusals, then the principal stress results.
 TEST_F(PumpWindow, UserAllowablesAndF2) {
   open("si");
-  choose("Option11");
-  choose("Option5");
-  type("sucnb", "5");
-  type("disnb", "4");
-  type("fysuc", "1000");
-  type("mxsuc", "1000");
-  type("mysuc", "500");
-  type("fydis", "-1000");
-  type("mxdis", "1000");
-  type("mydis", "500");
-  click("Cmdcalc");
+  executeF2("5", "4");
   auto* u = kit::Forms::find<apioutrange>();
   ASSERT_NE(u, nullptr);
   EXPECT_TRUE(u->isVisible());
@@ -244,6 +235,137 @@ TEST_F(PumpWindow, QuitCancelKeepsOkClosesResults) {
   for (const char* n : {"Eqptloads", "apipumpout", "apioutrange"})
     EXPECT_EQ(kit::Forms::find(QString::fromLatin1(n)), nullptr) << n;
   w = nullptr;
+}
+
+}  // namespace
+
+namespace {
+
+// The user-allowables window by nozzle and arrangement: which groups show,
+// where the buttons stand and how high the window is (twips).
+struct OutrangeCase {
+  const char* what;
+  const char* arrangement;
+  const char* sucnb;
+  const char* disnb;
+  bool suc, dis, pipe;
+  double buttonsTop, height, disTop;
+};
+
+class OutrangeLayout : public PumpWindow, public testing::WithParamInterface<OutrangeCase> {};
+
+TEST_P(OutrangeLayout, GroupsButtonsAndHeightWithPictures) {
+  const OutrangeCase c = GetParam();
+  open("eng");
+  executeSizes(c.arrangement, c.sucnb, c.disnb);
+  auto* u = kit::Forms::find<apioutrange>();
+  ASSERT_NE(u, nullptr);
+  ASSERT_TRUE(u->isVisible());
+  EXPECT_EQ(u->Frsuc->isVisibleTo(u), c.suc);
+  EXPECT_EQ(u->Frdis->isVisibleTo(u), c.dis);
+  EXPECT_EQ(u->Frame1->isVisibleTo(u), c.pipe);
+  EXPECT_EQ(u->height(), kit::twipsToPixelsY(c.height));
+  EXPECT_EQ(u->Command1->y(), kit::twipsToPixelsY(c.buttonsTop));
+  EXPECT_EQ(u->Command2->y(), kit::twipsToPixelsY(c.buttonsTop));
+  if (c.dis) EXPECT_EQ(u->Frdis->y(), kit::twipsToPixelsY(c.disTop));
+  // Every group shown lies above the buttons; the buttons inside the window.
+  for (QWidget* g : {static_cast<QWidget*>(u->Frsuc), static_cast<QWidget*>(u->Frdis),
+                     static_cast<QWidget*>(u->Frame1)})
+    if (g->isVisibleTo(u)) EXPECT_LE(g->geometry().bottom(), u->Command1->y()) << g->objectName().toStdString();
+  EXPECT_LE(u->Command1->geometry().bottom(), u->height());
+  EXPECT_EQ(testkit::unreadableCaptions(u), QStringList{});
+  std::string name = c.what;
+  for (char& ch : name)
+    if (ch == ' ') ch = '_';
+  testkit::savePng(u, QStringLiteral("api610_apioutrange_%1").arg(QString::fromStdString(name)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OutrangeLayout,
+    testing::Values(OutrangeCase{"both", "Option1", "5", "3.5", true, true, false, 4800, 5685, 3840},
+                    OutrangeCase{"suction", "Option1", "5", "4", true, false, false, 3840, 4740, 0},
+                    OutrangeCase{"discharge", "Option2", "6", "5", false, true, false, 3840, 4740, 2880},
+                    OutrangeCase{"pipe borne", "Option5", "5", "5", true, true, true, 6120, 6780, 3840}),
+    [](const testing::TestParamInfo<OutrangeCase>& i) {
+      std::string s = i.param.what;
+      for (char& ch : s)
+        if (ch == ' ') ch = '_';
+      return s;
+    });
+
+// A refused OK keeps the entries as typed in the window and in the transfer
+// labels; after Cancel the next Execute reopens with those texts, not
+// reformatted.
+TEST_F(PumpWindow, UserAllowablesStayAsTyped) {
+  open("eng");
+  executeSizes("Option1", "5", "4");
+  auto* u = kit::Forms::find<apioutrange>();
+  ASSERT_NE(u, nullptr);
+  const char* typed[8] = {"05000", "5000.50", "5000.0", "0", "2000.", "1200", ".5", "3000"};
+  for (int i = 0; i < 8; ++i) testkit::type(u->fields[i], QString::fromLatin1(typed[i]));
+  testkit::click(u->Command1);
+  EXPECT_EQ(texts().back(), "Error - A suction allowable force is negative or zero");
+  EXPECT_TRUE(u->isVisible());
+  for (int i = 0; i < 8; ++i) {
+    EXPECT_EQ(u->fields[i]->text(), QString::fromLatin1(typed[i])) << i;
+    EXPECT_EQ(w->transfer[i]->text(), QString::fromLatin1(typed[i])) << i;
+  }
+  testkit::type(u->fields[3], QStringLiteral("4000"));
+  testkit::click(u->Command2);  // Cancel: the labels keep what the refused OK wrote
+  EXPECT_EQ(w->transfer[3]->text(), "0");
+  click("Cmdcalc");
+  u = kit::Forms::find<apioutrange>();
+  ASSERT_NE(u, nullptr);
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(u->fields[i]->text(), QString::fromLatin1(typed[i])) << i;
+}
+
+// The results window arranges itself from the input window each time it is
+// activated; a change of units or arrangement takes the results away (they
+// would stand under the other system's captions) and Print with them.
+TEST_F(PumpWindow, ResultsArrangeOnEveryActivation) {
+  open("si");
+  executeF2("4", "4");
+  ASSERT_NE(outWin(), nullptr);
+  auto frame = [](const char* n) { return kit::control<QWidget>(outWin(), n); };
+  auto arrangedForF2 = [&] {
+    EXPECT_TRUE(frame("Frame4")->isVisibleTo(outWin()));
+    EXPECT_EQ(frame("Frame4")->pos(), QPoint(kit::twipsToPixelsX(120), kit::twipsToPixelsY(3600)));
+    for (const char* n : {"Frame1", "Frame2", "Frame3"}) EXPECT_FALSE(frame(n)->isVisibleTo(outWin())) << n;
+    EXPECT_EQ(out("Label68"), "MPa.");
+    EXPECT_EQ(out("Label65"), "in.");
+  };
+  arrangedForF2();
+  testkit::activate(w);
+  testkit::activate(outWin());
+  arrangedForF2();
+  testkit::click(kit::control<QPushButton>(outWin(), "Command1"));  // Continue
+  EXPECT_FALSE(outWin()->isVisible());
+
+  // Units changed with the results loaded: they go, Print with them.
+  click("Cmdcalc");
+  ASSERT_TRUE(outWin()->isVisible()) << (texts().empty() ? QString() : texts().back()).toStdString();
+  EXPECT_TRUE(w->Command1->isEnabled());
+  choose("Opteng");
+  EXPECT_FALSE(outWin()->isVisible());
+  EXPECT_EQ(out("sigs"), "");
+  EXPECT_FALSE(w->Command1->isEnabled());
+
+  // The next run, another arrangement, the window still loaded: F.1.2 groups.
+  click("Cmdclear");
+  a2();
+  type("apifac", "2.00");  // the pipe-borne pump had set it to 0
+  click("Cmdcalc");
+  ASSERT_TRUE(outWin()->isVisible()) << (texts().empty() ? QString() : texts().back()).toStdString();
+  for (const char* n : {"Frame1", "Frame2", "Frame3"}) EXPECT_TRUE(frame(n)->isVisibleTo(outWin())) << n;
+  EXPECT_FALSE(frame("Frame4")->isVisibleTo(outWin()));
+  EXPECT_EQ(out("Label18"), "lbf.");
+  EXPECT_EQ(out("Label11"), "Table 5 Allowable x");
+  testkit::activate(w);
+  testkit::activate(outWin());
+  EXPECT_FALSE(frame("Frame4")->isVisibleTo(outWin()));
+  EXPECT_EQ(out("Label18"), "lbf.");
+  choose("Option2");
+  EXPECT_FALSE(outWin()->isVisible());
 }
 
 }  // namespace

@@ -257,6 +257,37 @@ TEST_F(TrunnionWindow, MenuRowOpensTheRealWindow) {
   EXPECT_TRUE(opened->Opteng->isChecked());
 }
 
+// Print, Save, Open, calculator and Help show a drawn picture, no words; each
+// keeps its name for a screen reader and says it as its tool tip. A click on
+// the Help picture opens the help window, on the calculator picture the
+// calculator.
+TEST_F(TrunnionWindow, PictureButtonsCarryPicturesAndTheirNames) {
+  open("si");
+  const std::pair<QPushButton*, const char*> buttons[] = {
+      {w->Commprint, "Print"}, {w->Commsave, "Save"}, {w->Commopen, "Open"},
+      {w->Command3, "Calculator"}, {w->Command1, "Help"}};
+  for (const auto& [b, name] : buttons) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(b->text(), QString());
+    EXPECT_FALSE(b->icon().isNull());
+    EXPECT_GE(b->iconSize().height(), 16);
+    EXPECT_LE(b->iconSize().height(), b->height());
+    EXPECT_EQ(b->accessibleName(), QString::fromLatin1(name));
+    EXPECT_EQ(b->toolTip(), QString::fromLatin1(name));
+  }
+  EXPECT_EQ(w->Commexec->text(), QStringLiteral("Execute"));
+  EXPECT_EQ(w->Commclear->text(), QStringLiteral("Clear"));
+  testkit::savePng(w, QStringLiteral("trunnion_picture_buttons"));
+  click(w->Command1);
+  auto* h = kit::Forms::find<y5000help>();
+  ASSERT_NE(h, nullptr);
+  EXPECT_TRUE(h->isVisible());
+  click(w->Command3);
+  auto* calc = kit::Forms::find(QStringLiteral("Calculator"));
+  ASSERT_NE(calc, nullptr);
+  EXPECT_TRUE(calc->isVisible());
+}
+
 TEST_F(TrunnionWindow, WindowsLookedAtPictures) {
   for (const char* units : {"si", "eng"}) {
     open(units);

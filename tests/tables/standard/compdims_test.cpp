@@ -2,6 +2,7 @@
 // and the two picker hand-overs.
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QTest>
@@ -258,6 +259,53 @@ TEST_F(CompdimsTest, EqualCompoundWhenSizesAgreeWithPictures) {
   equal(2);  // sizes disagree: compound hidden, zeros
   EXPECT_FALSE(visible("Picture1"));
   EXPECT_EQ(L("Label111"), "0.0");
+}
+
+// The equal-size compound draws its six fit-up assemblies apart (no two cells
+// alike), and no caption or value ("90+45 deg" included) stands on a line of
+// the drawing: the drawing alone, without its labels, is blank under each.
+TEST_F(CompdimsTest, EqualCompoundCellsApartAndCaptionsClearOfLinesWithPictures) {
+  for (const char* units : {"eng", "si"}) {
+    SCOPED_TRACE(units);
+    open(units);
+    equal(1);
+    press("Flanges");
+    auto* picker = kit::Forms::find<flangeb165>();
+    ASSERT_NE(picker, nullptr);  // its hand-over panel lies outside its view: looked at as a picture
+    testkit::savePng(picker, QStringLiteral("flangeb165_from_compdims_%1").arg(QString::fromLatin1(units)));
+    flange("Optlistb165", FlangeTable::B165, 0);
+    QWidget* pic = w->control("Picture1");
+    ASSERT_TRUE(pic->isVisible());
+    EXPECT_EQ(L("cap113"), "90+45 deg");
+    QImage drawing(pic->size(), QImage::Format_RGB32);
+    drawing.fill(Qt::white);
+    pic->render(&drawing, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    const QRgb ground = drawing.pixel(1, 1);
+    for (const char* name : {"Compound", "Label117", "Label118", "Label111", "Label112", "Label113", "Label114",
+                             "Label115", "Label116", "cap113"}) {
+      const QRect r = w->label(name)->geometry().adjusted(1, 1, -1, -1);
+      int inked = 0;
+      for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) inked += drawing.pixel(x, y) != ground;
+      EXPECT_EQ(inked, 0) << name;
+    }
+    // Three cells a row, two rows: each cell's drawing differs from the others.
+    const int cw = pic->width() / 3, ch = pic->height() / 2;
+    QList<QImage> cells;
+    for (int k = 0; k < 6; ++k) cells << drawing.copy((k % 3) * cw, (k / 3) * ch, cw, ch);
+    for (int a = 0; a < 6; ++a)
+      for (int b = a + 1; b < 6; ++b) EXPECT_NE(cells[a], cells[b]) << a << " " << b;
+    EXPECT_EQ(testkit::unreadableCaptions(w), QStringList{});
+    testkit::savePng(w, QStringLiteral("compdims_equal_compound_%1").arg(QString::fromLatin1(units)));
+    reducing("  8  ", "  6  ");
+    flange("Optlistb165", FlangeTable::B165, 6);
+    trunnion("6 in.    Sch 40(s)");
+    EXPECT_TRUE(visible("Picture6"));
+    EXPECT_EQ(testkit::unreadableCaptions(w), QStringList{});
+    testkit::savePng(w, QStringLiteral("compdims_reducing_compound_%1").arg(QString::fromLatin1(units)));
+    kit::Forms::unload(w);
+    testkit::flushDeletes();
+  }
 }
 
 // 8 x 6 reducer (H 6, tee outlet 6.62) with the class 150 NPS 6 weld neck (THL

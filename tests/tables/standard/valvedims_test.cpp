@@ -2,6 +2,7 @@
 // increment and units.
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QTest>
@@ -194,6 +195,50 @@ TEST_F(ValveTest, UnitsChangeConvertsTheGrid) {
   row(1);
   EXPECT_EQ(L("Label117"), "  2    in. nb.     150  lb.   Ring Type Joint.");
   EXPECT_EQ(grid(1), "177.8");
+}
+
+// With the grid shown the summary, units and "no valve type" notes stand
+// clear of it and read in full, in both unit systems; the sketches name the
+// flanged and the welding-end dimension of each valve.
+TEST_F(ValveTest, NotesClearOfTheGridAndEndsNamedWithPictures) {
+  for (const char* units : {"eng", "si"}) {
+    SCOPED_TRACE(units);
+    open(units);
+    QWidget* grid = w->control("Frame1");
+    EXPECT_TRUE(grid->isVisible());
+    for (const char* note : {"Label117", "Label118", "Label119"}) {
+      QLabel* l = w->label(note);
+      EXPECT_FALSE(l->geometry().intersects(grid->geometry())) << note;
+      EXPECT_EQ(testkit::unreadableCaptions(l->parentWidget()).filter(QString::fromLatin1(note)), QStringList{})
+          << note;
+    }
+    // On the dark ground both unit captions are white and the chosen one shows
+    // its dot: more dark pixels in its indicator than in the other's.
+    auto* chosen = w->findChild<QWidget*>(std::string(units) == "si" ? "Optsi" : "Opteng");
+    auto* other = w->findChild<QWidget*>(std::string(units) == "si" ? "Opteng" : "Optsi");
+    auto dotPixels = [](QWidget* o) {
+      const QImage img = o->grab().toImage();
+      int dark = 0;
+      for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < std::min(img.width(), img.height()); ++x) dark += qGray(img.pixel(x, y)) < 60;
+      return dark;
+    };
+    EXPECT_GT(dotPixels(chosen), dotPixels(other) + 4);
+    EXPECT_EQ(chosen->palette().color(QPalette::WindowText), QColor(Qt::white));
+    EXPECT_EQ(other->palette().color(QPalette::WindowText), QColor(Qt::white));
+    testkit::savePng(w, QStringLiteral("valvedims_notes_%1").arg(QString::fromLatin1(units)));
+    row(1);
+    EXPECT_FALSE(w->label("Label117")->geometry().intersects(grid->geometry()));
+    EXPECT_EQ(testkit::unreadableCaptions(grid), QStringList{});
+    press("comgate");
+    testkit::savePng(w, QStringLiteral("valvedims_gate_grid_%1").arg(QString::fromLatin1(units)));
+    press("Command1");
+    testkit::savePng(w, QStringLiteral("valvedims_gate_ends_%1").arg(QString::fromLatin1(units)));
+    press("comglang");
+    testkit::savePng(w, QStringLiteral("valvedims_glang_ends_%1").arg(QString::fromLatin1(units)));
+    kit::Forms::unload(w);
+    testkit::flushDeletes();
+  }
 }
 
 TEST_F(ValveTest, OneSketchAtATimeAndDataToggleWithPictures) {

@@ -1,11 +1,11 @@
-#include "modules/jacketed/iconbuttons.h"
+#include "kit/ui/iconbuttons.h"
 
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
 #include <QPushButton>
 
-namespace jacketed {
+namespace kit {
 
 namespace {
 
@@ -93,13 +93,14 @@ const char* nameOf(Icon icon) {
 
 }  // namespace
 
-void makeIconButton(QPushButton* button, Icon icon) {
+void makeIconButton(QPushButton* button, Icon icon, const char* name) {
   button->setText(QString());
   button->setIcon(QIcon(draw(icon)));
   const int side = qMax(16, qMin(button->width(), button->height()) - 8);
   button->setIconSize(QSize(side, side));
-  button->setAccessibleName(QString::fromLatin1(nameOf(icon)));
-  button->setToolTip(QString::fromLatin1(nameOf(icon)));
+  const QString said = QString::fromLatin1(name ? name : nameOf(icon));
+  button->setAccessibleName(said);
+  button->setToolTip(said);
 }
 
-}  // namespace jacketed
+}  // namespace kit
