@@ -99,7 +99,12 @@ void verticalPump(kit::Canvas& c, const Diagram& d) {
   const double left = below ? 1550 : 1750;
   c.line(left, yd - 100, 2500, yd - 100);
   c.line(left, yd + 100, 2500, yd + 100);
-  text(c, 2000, yd + 160, QStringLiteral("Discharge"));
+  text(c, 1800, yd - 330, QStringLiteral("Discharge"));
+  // Types 12 and 13: a column in flanged lengths.
+  if (n == QLatin1String("pump12a12b") || n == QLatin1String("pump13a13b")) {
+    c.box(1150, 1950, 1650, 2030);
+    c.box(1150, 2250, 1650, 2330);
+  }
   nozzleAxes(c, 2500, yd, 350);
   if (d.cls == PumpClass::SuctionDischarge) {
     const double ys = n == QLatin1String("pump15a15b") ? 1750 : 1100;
@@ -118,13 +123,13 @@ void inlinePump(kit::Canvas& c, const Diagram& d) {
   c.box(1250, 350, 1850, 1050);
   c.box(1150, 1050, 1950, 1250);
   c.circle(1550, 1650, 400);
-  c.line(400, 1550, 1160, 1550);
-  c.line(400, 1750, 1160, 1750);
+  c.line(550, 1550, 1160, 1550);
+  c.line(550, 1750, 1160, 1750);
   c.line(1940, 1550, 2750, 1550);
   c.line(1940, 1750, 2750, 1750);
-  text(c, 250, 1250, QStringLiteral("Suction"));
-  text(c, 2150, 1250, QStringLiteral("Discharge"));
-  nozzleAxes(c, 400, 1650, -300);
+  text(c, 650, 1300, QStringLiteral("Suction"));
+  text(c, 2050, 1300, QStringLiteral("Discharge"));
+  nozzleAxes(c, 550, 1650, -300);
   nozzleAxes(c, 2750, 1650, 300);
   if (d.cls == PumpClass::InlineBase) {
     c.box(1250, 2050, 1850, 2250);

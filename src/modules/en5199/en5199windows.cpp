@@ -30,7 +30,6 @@ namespace {
 constexpr int kRed = 0x0000FF;     // RGB 255, 0, 0
 constexpr int kCyan = 0xFFFF00;    // RGB 0, 255, 255: global axis entry
 constexpr int kYellow = 0x00FFFF;  // RGB 255, 255, 0: local axis entry
-constexpr int kLightGrey = 0xC0C0C0;
 
 void ground(QWidget* w, int bgr) {
   QPalette p = w->palette();
@@ -95,7 +94,7 @@ void PumpEN5199::buildControls() {
       {"frameglobal", Kind::Frame, "Global Axis Orientation", 120, 6240, 2775, 1815, {.hidden = true},
        &frameglobal},
       {"Picfinal", Kind::Picture, "", 3120, 240, 3135, 2895,
-       {.accessible = "Confirmed pump type diagram", .back = kLightGrey, .hidden = true}, &Picfinal},
+       {.accessible = "Confirmed pump type diagram", .hidden = true}, &Picfinal},
       {"titl1", Kind::Field, "", 6480, 240, 4935, 285, {.accessible = "Title line 1"}, &titl1},
       {"titl2", Kind::Field, "", 6480, 600, 4935, 285, {.accessible = "Title line 2"}, &titl2},
       {"filename", Kind::Label, "Filename:", 6480, 960, 4935, 255,
@@ -182,7 +181,7 @@ void PumpEN5199::buildControls() {
     const Diagram& d = kDiagrams[i];
     auto* p = kit::build<kit::PictureBox>(
         this, {d.name, Kind::Picture, "", kPlace[d.place - 1][1], kPlace[d.place - 1][0], 3135, 2895,
-               {.accessible = d.caption, .tip = d.tip, .back = kLightGrey, .hidden = true}});
+               {.accessible = d.caption, .tip = d.tip, .hidden = true}});
     p->setDrawing([&d](kit::Canvas& c) { drawDiagram(c, d); });
     p->installEventFilter(this);
     diagrams[i] = p;

@@ -220,7 +220,14 @@ TEST_F(En5199, DischargeOnlyLocalOpensOnTheDischargeSize) {
   EXPECT_EQ(lbl("LblnozloadD"), "INITIAL CHECK: DISCHARGE NOZZLE OVERLOADED");
   EXPECT_FALSE(shown("LblnozloadS"));
   EXPECT_EQ(lbl("B44CHECK"), "Para. B.4.4 LIMITS ARE COMPLIED WITH.");
-  // DN 25 is below the 40 of type 12A.
+  // The range ends of type 12A pass; DN 25 is below its 40.
+  for (const char* dn : {"40", "350"}) {
+    type("nbd", QString::fromLatin1(dn));
+    click("Comexecute");
+    EXPECT_FALSE(shown("Lblnozsize")) << dn;
+    EXPECT_TRUE(enabled("Commprint")) << dn;
+  }
+  // Outside the range.
   type("nbd", "25");
   click("Comexecute");
   EXPECT_EQ(lbl("Lblnozsize"), "NOZZLE SIZE IS OUTSIDE ALLOWABLE RANGE ");
