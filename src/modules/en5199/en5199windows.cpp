@@ -266,7 +266,7 @@ void PumpEN5199::buildControls() {
       {"loadfactor", Kind::Field, "", 1040, 990, 840, 285, {}, &loadfactor},
   });
 
-  kit::build(this, {{"Frame2", Kind::Frame, "Karvell Help", 4080, 1920, 4095, 4695, {.hidden = true}, &Frame2}});
+  kit::build(this, {{"Frame2", Kind::Frame, "Karvell Help", 4080, 1920, 4095, 4695, {.opaque = true, .hidden = true}, &Frame2}});
   kit::build(Frame2, {
       {"Label31", Kind::Label,
        "If a load factor other than 1.0 is applied, all allowable loads will be directly increased or reduced "
