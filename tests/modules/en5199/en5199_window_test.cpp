@@ -4,6 +4,7 @@
 #include <QGroupBox>
 
 #include "app/formmain.h"
+#include "datafiles/filemanager.h"
 #include "en5199_window_fixture.h"
 
 namespace {
@@ -275,7 +276,12 @@ TEST_F(En5199, WindowStagesPictures) {
   choose("Option4");
   testkit::savePng(w, QStringLiteral("en5199_class4"));
   click("Command1");
+  select("Optiron", "Option4", "pump11a11b", false);
+  type("nbd", "300");
+  testkit::savePng(w, QStringLiteral("en5199_confirmed_local"));
+  click("Command1");
   golden();
+  testkit::savePng(w, QStringLiteral("en5199_entered"));
   click("Comexecute");
   click("Command5");
   testkit::savePng(w, QStringLiteral("en5199_help"));
@@ -294,6 +300,40 @@ TEST_F(En5199, DiagramsPictures) {
     p->hide();
     EXPECT_EQ(p->toolTip(), QString::fromLatin1(en5199::kDiagrams[i].tip));
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Partial entries pass without a message but clear the results; titles and
+// data points clear nothing; Save opens the file manager for writing; a
+// cancelled close keeps everything.
+TEST_F(En5199, EntriesSaveAndCancelledClose) {
+  open();
+  golden();
+  click("Comexecute");
+  testkit::resetMessages();
+  type("titl1", "Unit 12 feed pump");
+  type("dps", "N10");
+  EXPECT_TRUE(enabled("Commprint"));
+  type("glfxs", "-");
+  EXPECT_TRUE(texts().empty());
+  EXPECT_EQ(lbl("allowfxs"), "");
+  EXPECT_EQ(lbl("lcfxs"), "-");
+  EXPECT_FALSE(enabled("Commprint"));
+  click("Command3");
+  Filemanager* fm = kit::Forms::find<Filemanager>();
+  ASSERT_NE(fm, nullptr);
+  EXPECT_EQ(fm->source(), "enp");
+  EXPECT_EQ(fm->mode(), "write");
+  kit::Forms::unload(fm);
+  testkit::answerNext(kit::MsgAnswer::Cancel);
+  w->close();
+  testkit::flushDeletes();
+  ASSERT_EQ(kit::Forms::find<PumpEN5199>(), w);
+  EXPECT_EQ(text("glfxs"), "-");
+  EXPECT_EQ(text("titl1"), "Unit 12 feed pump");
 }
 
 }  // namespace
