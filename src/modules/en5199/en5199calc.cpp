@@ -224,7 +224,9 @@ std::array<QString, 8> allowables(const Basic& b, const Factors& f, double L, do
 
 QString resultant(const QString& x, const QString& y, const QString& z) {
   const double a = kit::Val(x), b = kit::Val(y), c = kit::Val(z);
-  return caption(std::pow((a * a + b * b) + c * c, 0.5));
+  double r = std::pow((a * a + b * b) + c * c, 0.5);
+  if (!std::isfinite(r)) r = std::hypot(a, b, c);  // squares beyond the range
+  return std::isfinite(r) ? caption(r) : QString();
 }
 
 Refusal errorchecker(const Inputs& in) {
@@ -343,6 +345,20 @@ Result docalc(const Job& r) {
   }
   out.disfr = resultant(e[6], e[7], e[8]);
   out.dismr = resultant(e[9], e[10], e[11]);
+  // A load or load factor of some 300 digits takes a result beyond the range
+  // of numbers: refused, never shown as Inf.
+  for (const QString& c : out.sucAllow)
+    if (c.contains(QLatin1String("Inf"))) return Result{{false, QString::fromLatin1(kEssential), "loadfactor"}};
+  for (const QString& c : out.disAllow)
+    if (c.contains(QLatin1String("Inf"))) return Result{{false, QString::fromLatin1(kEssential), "loadfactor"}};
+  for (int n = sp ? 0 : 2; n < 4; ++n) {
+    const QString& c = n == 0 ? out.sucfr : n == 1 ? out.sucmr : n == 2 ? out.disfr : out.dismr;
+    if (!c.isEmpty()) continue;
+    int big = n * 3;
+    for (int k = n * 3; k < n * 3 + 3; ++k)
+      if (std::abs(kit::Val(e[k])) > std::abs(kit::Val(e[big]))) big = k;
+    return Result{{false, QString::fromLatin1(kEssential), QString::fromLatin1(kLoadFields[big])}};
+  }
   Nozzle s{{r.local[0], r.local[1], r.local[2], r.local[3], r.local[4], r.local[5]}, out.sucfr, out.sucmr,
            out.sucAllow};
   Nozzle d{{r.local[6], r.local[7], r.local[8], r.local[9], r.local[10], r.local[11]}, out.disfr, out.dismr,

@@ -75,6 +75,8 @@ bool horizontal(PumpClass c);
 // The twelve load texts in the order fx fy fz mx my mz (suction), then the
 // same for the discharge nozzle.
 using Loads = std::array<QString, 12>;
+inline constexpr std::array<const char*, 12> kLoadFields = {"glfxs", "glfys", "glfzs", "glmxs", "glmys", "glmzs",
+                                                            "glfxd", "glfyd", "glfzd", "glmxd", "glmyd", "glmzd"};
 enum class Axes { None, Global, Local };
 // doaxes: the local texts from the entries, unchanged (signs kept). Nothing
 // copied (nullopt) with no class or no axis system.
@@ -86,7 +88,7 @@ QString caption(double v);
 // "" where the type's moment rule gives none.
 std::array<QString, 8> allowables(const Basic& b, const Factors& f, double loadFactor, double eratio);
 // Resultant ((x^2 + y^2) + z^2)^0.5 of three texts (a text with no number
-// reads 0).
+// reads 0); empty when it lies beyond the range of numbers.
 QString resultant(const QString& x, const QString& y, const QString& z);
 
 // errorchecker: the first failing input, its message and the field to focus.

@@ -57,8 +57,6 @@ void verdictLook(QLabel* l, bool acceptable) {
 
 void uncheck(kit::OptionButton* o) { o->setValue(false); }
 
-const char* const kLoadNames[12] = {"glfxs", "glfys", "glfzs", "glmxs", "glmys", "glmzs",
-                                    "glfxd", "glfyd", "glfzd", "glmxd", "glmyd", "glmzd"};
 const char* const kLocalNames[12] = {"lcfxs", "lcfys", "lcfzs", "lcmxs", "lcmys", "lcmzs",
                                      "lcfxd", "lcfyd", "lcfzd", "lcmxd", "lcmyd", "lcmzd"};
 const char* const kAllowNames[16] = {"allowfxs", "allowfys", "allowfzs", "allsumfs", "allowmxs", "allowmys",
@@ -241,7 +239,7 @@ void PumpEN5199::buildControls() {
       const bool resultant = c == 3 || c == 7;
       const int k = c < 3 ? c : c - 1;  // component index 0 .. 5
       if (!resultant) {
-        r.add(kLoadNames[n * 6 + k], Kind::Field, "", kColLeft[c], 240, 600, 285, {.back = kCyan},
+        r.add(kLoadFields[n * 6 + k], Kind::Field, "", kColLeft[c], 240, 600, 285, {.back = kCyan},
               side + QStringLiteral(" Load ") + head, &loads[n * 6 + k]);
         r.add(kLocalNames[n * 6 + k], Kind::Label, "", kColLeft[c], 600, 600, 255, cell,
               side + QStringLiteral(" Local axis loads: ") + head, &locals[n * 6 + k]);

@@ -287,6 +287,16 @@ TEST(En5199Golden, RefusedRunComputesNothing) {
   EXPECT_EQ(res.refusal.focus, "loadfactor");
   EXPECT_TRUE(res.sucAllow[0].isEmpty());
   EXPECT_TRUE(res.a.sucLabel.isEmpty());
+  // Beyond the range of numbers: refused, never Inf on screen.
+  r.in.loadfactor = QStringLiteral("1e305");
+  EXPECT_EQ(docalc(r).refusal.focus, "loadfactor");
+  r.in.loadfactor = QStringLiteral("1.0");
+  r.entries[7] = QStringLiteral("1.7e308");
+  r.entries[8] = QStringLiteral("-1.7e308");
+  const Result big = docalc(r);
+  EXPECT_FALSE(big.refusal.ok);
+  EXPECT_EQ(big.refusal.message, kEssential);
+  EXPECT_EQ(big.refusal.focus, "glfyd");
 }
 
 }  // namespace
