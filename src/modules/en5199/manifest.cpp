@@ -1,13 +1,14 @@
-// The module's manifest: what the main menu, the file manager, the print-title
-// dialog and the pickers need to know of it. Its windows are not in the
-// program yet, so its menu row opens the stand-in with the module's title.
+// The module's manifest: what the main menu, the file manager and the
+// pickers need to know of it.
 #include "app/modulemanifest.h"
+#include "modules/en5199/en5199windows.h"
 
 void registerEn5199Module() {
   using C = app::ModuleRow::Column;
   using O = app::ModuleRow::Order;
   app::ModuleSpec m;
   m.name = "en5199";
+  m.windows = {app::window<PumpEN5199>()};
   m.menuRows = {
       {.column = C::Rotating,
        .position = 4,
@@ -20,7 +21,7 @@ void registerEn5199Module() {
        .order = O::First},
   };
   m.dataFiles = {
-      {"enp", "PumpEN5199", "filename", 42, 42, 11, nullptr},
+      {"enp", "PumpEN5199", "filename", 42, 42, 11, &registerEn5199Record},
   };
   app::registerModule(std::move(m));
 }

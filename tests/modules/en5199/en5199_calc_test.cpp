@@ -1,0 +1,302 @@
+// The EN ISO 5199 Annex B calculation: tables, type coefficients, DN limits,
+// axis copies, allowables and the assessment. Expected numbers are worked by
+// hand in hand/annexb_golden.py.
+#include <gtest/gtest.h>
+
+#include "modules/en5199/en5199calc.h"
+
+using namespace en5199;
+
+namespace {
+
+std::array<QString, 8> caps(std::initializer_list<const char*> v) {
+  std::array<QString, 8> out;
+  int i = 0;
+  for (const char* s : v) out[i++] = QString::fromLatin1(s);
+  return out;
+}
+
+TEST(En5199Tables, BasicValuesByPosition) {
+  struct Case {
+    int dn;
+    Position p;
+    double fx, fy, fz, sumf, summ;
+  };
+  const Case cases[] = {
+      {25, Position::Top, 750, 700, 850, 1300, 1300},   {25, Position::Side, 750, 850, 700, 1300, 1300},
+      {25, Position::End, 850, 750, 700, 1300, 1300},   {600, Position::End, 19900, 17950, 16150, 31250, 29300},
+      {150, Position::End, 5000, 4500, 4050, 7850, 3650}, {100, Position::Top, 3000, 2700, 3350, 5250, 2600},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.dn);
+    const auto b = basicValues(c.dn, c.p);
+    ASSERT_TRUE(b);
+    EXPECT_EQ(b->fx, c.fx);
+    EXPECT_EQ(b->fy, c.fy);
+    EXPECT_EQ(b->fz, c.fz);
+    EXPECT_EQ(b->sumf, c.sumf);
+    EXPECT_EQ(b->summ, c.summ);
+  }
+  for (int dn : {0, 90, 700, 20}) EXPECT_FALSE(basicValues(dn, Position::Top)) << dn;
+}
+
+TEST(En5199Tables, CoefficientsAndDirectMoments) {
+  const Basic dn100 = *basicValues(100, Position::Side);
+  const Basic dn25 = *basicValues(25, Position::Side);
+  struct Case {
+    const char* code;
+    const Basic* b;
+    double force, moment, sum, mx, my, mz;
+  };
+  const Case cases[] = {
+      {"1A", &dn100, 0.35, 0.35, 0, 0, 0, 0},  {"6A", &dn100, 0.4, 0.3, 0, 0, 0, 0},
+      {"5A", &dn100, 0.3, 0, 735, 0, 0, 0},    {"5B", &dn100, 0.3, 0, 1470, 0, 0, 0},
+      {"12A", &dn100, 0.375, 0, 0, 625, 375, 475}, {"14B", &dn25, 0.75, 0, 0, 400, 100, 200},
+      {"17B", &dn25, 0.75, 0, 0, 400, 100, 200},   {"13A", &dn100, 0.262, 0, 0, 437.5, 262.5, 332.5},
+      {"", &dn100, 0, 0, 0, 0, 0, 0},          {"Invalid", &dn100, 0, 0, 0, 0, 0, 0},
+      {"1b", &dn100, 0, 0, 0, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    const Factors f = factors(QString::fromLatin1(c.code), *c.b);
+    EXPECT_DOUBLE_EQ(f.force, c.force);
+    EXPECT_DOUBLE_EQ(f.moment, c.moment);
+    EXPECT_DOUBLE_EQ(f.directSumM, c.sum);
+    EXPECT_DOUBLE_EQ(f.directMx, c.mx);
+    EXPECT_DOUBLE_EQ(f.directMy, c.my);
+    EXPECT_DOUBLE_EQ(f.directMz, c.mz);
+  }
+}
+
+TEST(En5199Tables, DnLimitsAndCastIronType) {
+  struct Case {
+    const char* code;
+    double min;
+    int max;
+  };
+  const Case cases[] = {{"3", 0, 200},    {"4A", 0, 200},   {"6A", 0, 600},   {"6B", 0, 450},
+                        {"10B", 50, 600}, {"12A", 40, 350}, {"16A", 40, 150}, {"17B", 40, 200}};
+  for (const Case& c : cases) {
+    const auto r = dnLimits(QString::fromLatin1(c.code));
+    ASSERT_TRUE(r) << c.code;
+    EXPECT_EQ(r->min, c.min) << c.code;
+    EXPECT_EQ(r->max, c.max) << c.code;
+  }
+  for (const char* c : {"", "1A", "2", "Invalid", "1B"}) EXPECT_FALSE(dnLimits(QString::fromLatin1(c))) << c;
+  EXPECT_EQ(castIronType(150, 200), "1A");
+  EXPECT_EQ(castIronType(200, 200), "1A");
+  EXPECT_EQ(castIronType(150, 250), "2");
+  EXPECT_EQ(castIronType(250, 150), "2");
+}
+
+TEST(En5199Tables, StandardDn) {
+  for (double dn : {25.0, 550.0, 600.0, 100.0, 32.0}) EXPECT_TRUE(isStandardDn(dn)) << dn;
+  for (double dn : {20.0, 175.0, 700.0, 100.5, 0.0, -100.0}) EXPECT_FALSE(isStandardDn(dn)) << dn;
+}
+
+TEST(En5199Axes, CopiesByClassSystemAndDirection) {
+  Loads e;
+  const char* v[12] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "-12"};
+  for (int i = 0; i < 12; ++i) e[i] = QString::fromLatin1(v[i]);
+  struct Case {
+    PumpClass c;
+    Axes a;
+    bool x;
+    const char* s0;  // local x, y, z of the suction force
+    const char* s1;
+    const char* s2;
+    const char* d5;  // local z of the discharge moment
+  };
+  const Case cases[] = {
+      {PumpClass::FrontTop, Axes::Global, true, "1", "3", "2", "11"},
+      {PumpClass::SideSide, Axes::Global, false, "3", "1", "2", "11"},
+      {PumpClass::DischargeOnly, Axes::Global, true, "3", "1", "2", "11"},
+      {PumpClass::InlineBase, Axes::Global, false, "1", "3", "2", "11"},
+      {PumpClass::SideTop, Axes::Local, false, "1", "2", "3", "-12"},
+  };
+  for (const Case& c : cases) {
+    const auto l = toLocal(c.c, c.a, c.x, e);
+    ASSERT_TRUE(l);
+    EXPECT_EQ((*l)[0], c.s0);
+    EXPECT_EQ((*l)[1], c.s1);
+    EXPECT_EQ((*l)[2], c.s2);
+    EXPECT_EQ((*l)[11], c.d5);
+  }
+  EXPECT_FALSE(toLocal(PumpClass::None, Axes::Global, true, e));
+  EXPECT_FALSE(toLocal(PumpClass::FrontTop, Axes::None, true, e));
+}
+
+TEST(En5199Allowables, WorkedExamples) {
+  const Basic end50 = *basicValues(50, Position::End);
+  EXPECT_EQ(allowables(end50, factors("1A", end50), 1.0, 1.0),
+            caps({"578.", "525.", "473.", "910.", "490.", "350.", "403.", "718."}));
+  EXPECT_EQ(allowables(end50, factors("1A", end50), 1.2, 0.8)[0], "554.");
+  const Basic side100 = *basicValues(100, Position::Side);
+  EXPECT_EQ(allowables(side100, factors("5A", side100), 1, 1),
+            caps({"900.", "1005.", "810.", "1575.", "", "", "", "735."}));
+  EXPECT_EQ(allowables(side100, factors("12A", side100), 1, 1),
+            caps({"1125.", "1256.", "1013.", "1969.", "625.", "375.", "475.", ""}));
+  EXPECT_EQ(caption(1350 * 0.35), "473.");
+  EXPECT_EQ(caption(0.4), ".");
+  EXPECT_EQ(resultant("1000", "2000", "2000"), "3000.");
+  EXPECT_EQ(resultant("", "-", "."), ".");
+}
+
+TEST(En5199Check, InputRefusals) {
+  struct Case {
+    const char *ec, *eh, *nbs, *nbd, *lf;
+    bool dischargeOnly;
+    const char* message;
+    const char* focus;
+  };
+  const Case cases[] = {
+      {"200000", "200000", "100", "100", "1.0", false, nullptr, ""},
+      {"200000", "100000", "100", "100", "1.0", false, nullptr, ""},
+      {"200000", "210000", "100", "100", "1.0", false, kRatioHigh, "Ec"},
+      {"200000", "90000", "100", "100", "1.0", false, kRatioLow, "Ec"},
+      {"", "", "100", "100", "1.0", false, kEssential, "Ec"},
+      {"-", "200000", "100", "100", "1.0", false, kEssential, "Ec"},
+      {"200000", "abc", "100", "100", "1.0", false, kEssential, "Eh"},
+      {"200000", "200000", "0", "100", "1.0", false, kEssential, "nbs"},
+      {"200000", "200000", "0", "100", "1.0", true, nullptr, ""},
+      {"200000", "200000", "100", "", "1.0", false, kEssential, "nbd"},
+      {"200000", "200000", "100", "100", "0", false, kEssential, "loadfactor"},
+      {"200000", "200000", "100", "100", "-0.5", false, kEssential, "loadfactor"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.ec) + "/" + c.eh + "/" + c.lf);
+    const Refusal r = errorchecker({c.ec, c.eh, c.nbs, c.nbd, c.lf, c.dischargeOnly});
+    EXPECT_EQ(r.ok, c.message == nullptr);
+    if (c.message) EXPECT_EQ(r.message, QString::fromLatin1(c.message));
+    EXPECT_EQ(r.focus, QString::fromLatin1(c.focus));
+  }
+}
+
+// One nozzle with allowables 100 on every force and moment component and
+// 1000 on the sums, loads as given.
+Nozzle nozzle(std::array<const char*, 6> loads, const char* fr = "0", const char* mr = "0") {
+  Nozzle n;
+  for (int i = 0; i < 6; ++i) n.local[i] = QString::fromLatin1(loads[i]);
+  n.fr = QString::fromLatin1(fr);
+  n.mr = QString::fromLatin1(mr);
+  n.allow = caps({"100.", "100.", "100.", "1000.", "100.", "100.", "100.", "1000."});
+  return n;
+}
+
+TEST(En5199Assess, VerdictTable) {
+  struct Case {
+    const char* what;
+    Nozzle s;
+    bool sucOver;
+    const char* sLabel;
+    const char* b44;
+    bool b44Shown;
+  };
+  const Case cases[] = {
+      {"equal to allowable passes", nozzle({"100", "-100", "0", "0", "0", "0"}), false, kAcceptable, kB44Ok, false},
+      {"negative beyond allowable is over", nozzle({"-101", "0", "0", "0", "0", "0"}), true, kSucOver, kB44Ok, true},
+      {"1.4 x allowable passes", nozzle({"140", "0", "0", "0", "0", "0"}), true, kSucOver, kB44Ok, true},
+      {"beyond 1.4 x fails", nozzle({"0", "0", "0", "0", "-141", "0"}), true, kSucOver, kB44Individual, true},
+      // (300/300)^2 + (300/300)^2 = 2 exactly passes
+      {"combined exactly 2 passes", nozzle({"100", "100", "100", "100", "100", "100"}), false, kAcceptable, kB44Ok,
+       false},
+      {"combined above 2 fails", nozzle({"140", "140", "140", "100", "0", "0"}), true, kSucOver, kB44Combined, true},
+      {"resultant over", nozzle({"0", "0", "0", "0", "0", "0"}, "1001"), true, kSucOver, kB44Ok, true},
+  };
+  const Nozzle quiet = nozzle({"0", "0", "0", "0", "0", "0"});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Assessment a = assess(&c.s, quiet);
+    EXPECT_EQ(a.sucOver, c.sucOver);
+    EXPECT_EQ(a.sucLabel, QString::fromLatin1(c.sLabel));
+    EXPECT_EQ(a.b44Label, QString::fromLatin1(c.b44));
+    EXPECT_EQ(a.b44Shown, c.b44Shown);
+    EXPECT_FALSE(a.disOver);
+  }
+  // Both nozzles over: both captions, one B.4.4 verdict.
+  const Nozzle big = nozzle({"120", "0", "0", "0", "0", "0"});
+  const Assessment both = assess(&big, big);
+  EXPECT_EQ(both.sucLabel, kSucOver);
+  EXPECT_EQ(both.disLabel, kDisOver);
+  EXPECT_TRUE(both.sucShown && both.disShown);
+  // Discharge only: the suction nozzle takes no part; acceptance in the suction label.
+  const Assessment only = assess(nullptr, quiet);
+  EXPECT_EQ(only.sucLabel, kAcceptable);
+  EXPECT_FALSE(only.combined[0]);
+}
+
+// The golden case of Annex B: type 1B, suction DN 150 end, discharge DN 100
+// top, Eh/Ec 0.93, global axes with the shaft along X.
+Job golden() {
+  Job r;
+  r.cls = PumpClass::FrontTop;
+  r.type = QStringLiteral("1B");
+  r.in = {"200000", "186000", "150", "100", "1.0", false};
+  const char* e[12] = {"-2500", "-3000", "1500", "1200", "900", "-1700", "1000", "-2000", "800", "500", "700", "-600"};
+  for (int i = 0; i < 12; ++i) r.entries[i] = QString::fromLatin1(e[i]);
+  r.local = *toLocal(r.cls, Axes::Global, true, r.entries);
+  return r;
+}
+
+TEST(En5199Golden, AnnexBFrontSuctionType1B) {
+  const Job r = golden();
+  EXPECT_EQ(r.local[0], "-2500");
+  EXPECT_EQ(r.local[1], "1500");
+  EXPECT_EQ(r.local[2], "-3000");
+  EXPECT_EQ(r.local[4], "-1700");
+  const Result res = docalc(r);
+  ASSERT_TRUE(res.refusal.ok);
+  EXPECT_EQ(res.sucAllow, caps({"3255.", "2930.", "2637.", "5110.", "1628.", "1139.", "1335.", "2376."}));
+  EXPECT_EQ(res.disAllow, caps({"1953.", "1758.", "2181.", "3418.", "1139.", "814.", "944.", "1693."}));
+  EXPECT_EQ(res.sucfr, "4183.");
+  EXPECT_EQ(res.sucmr, "2267.");
+  EXPECT_EQ(res.disfr, "2375.");
+  EXPECT_EQ(res.dismr, "1049.");
+  const std::array<bool, 8> sucOver = {false, false, true, false, false, true, false, false};
+  EXPECT_EQ(res.a.over[0], sucOver);
+  EXPECT_FALSE(res.a.disOver);
+  EXPECT_EQ(res.a.sucLabel, kSucOver);
+  EXPECT_EQ(res.a.b44Label, kB44Individual);
+}
+
+TEST(En5199Golden, Type5BCombinedFailureOnTheSumMoment) {
+  Job r;
+  r.cls = PumpClass::SideTop;
+  r.type = QStringLiteral("5B");
+  r.in = {"200000", "200000", "100", "100", "1.0", false};
+  const char* e[12] = {"890", "1000", "800", "900", "700", "300", "0", "0", "0", "0", "0", "0"};
+  for (int i = 0; i < 12; ++i) r.entries[i] = QString::fromLatin1(e[i]);
+  r.local = *toLocal(r.cls, Axes::Local, false, r.entries);
+  const Result res = docalc(r);
+  EXPECT_EQ(res.sucAllow, caps({"900.", "1005.", "810.", "1575.", "", "", "", "1470."}));
+  EXPECT_EQ(res.sucfr, "1560.");
+  EXPECT_EQ(res.sucmr, "1179.");
+  EXPECT_FALSE(res.a.sucOver);
+  EXPECT_EQ(res.a.sucLabel, kAcceptable);
+  ASSERT_TRUE(res.a.combined[0]);
+  EXPECT_NEAR(*res.a.combined[0], 2.6523, 1e-4);
+  EXPECT_EQ(res.a.b44Label, kB44Combined);
+  EXPECT_TRUE(res.a.b44Shown);
+}
+
+TEST(En5199Golden, RefusedRunComputesNothing) {
+  Job r = golden();
+  r.in.loadfactor = QStringLiteral("0");
+  const Result res = docalc(r);
+  EXPECT_FALSE(res.refusal.ok);
+  EXPECT_EQ(res.refusal.focus, "loadfactor");
+  EXPECT_TRUE(res.sucAllow[0].isEmpty());
+  EXPECT_TRUE(res.a.sucLabel.isEmpty());
+  // Beyond the range of numbers: refused, never Inf on screen.
+  r.in.loadfactor = QStringLiteral("1e305");
+  EXPECT_EQ(docalc(r).refusal.focus, "loadfactor");
+  r.in.loadfactor = QStringLiteral("1.0");
+  r.entries[7] = QStringLiteral("1.7e308");
+  r.entries[8] = QStringLiteral("-1.7e308");
+  const Result big = docalc(r);
+  EXPECT_FALSE(big.refusal.ok);
+  EXPECT_EQ(big.refusal.message, kEssential);
+  EXPECT_EQ(big.refusal.focus, "glfyd");
+}
+
+}  // namespace

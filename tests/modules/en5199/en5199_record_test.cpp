@@ -1,0 +1,153 @@
+// The enp data file through the record frame: every class, material, axis
+// system and field comes back; a cast-iron 1A-or-2 pump resolves by its
+// nozzle sizes; results stay clear with Execute enabled; a damaged or
+// foreign file is refused and changes nothing.
+#include <QMap>
+
+#include "datafiles/filemanager.h"
+#include "datafiles/record.h"
+#include "en5199_window_fixture.h"
+
+namespace {
+
+const char* const kTexts[] = {"titl1", "titl2", "dps",   "dpd",   "nbs",   "nbd",   "glfxs", "glfys",
+                              "glfzs", "glmxs", "glmys", "glmzs", "glfxd", "glfyd", "glfzd", "glmxd",
+                              "glmyd", "glmzd", "Ec",    "Eh",    "loadfactor"};
+const char* const kOptions[] = {"Optsi",   "Option1", "Option2",   "Option3",  "Option4",   "Option5",
+                                "Option6", "Option7", "Optsteel",  "Optiron",  "Optglobal", "Optlocal",
+                                "Optshaftx", "Optshaftz"};
+const char* const kLabels[] = {"picid", "lblpumptype", "lblpumptypetemp", "lcfxs", "lcfys", "lcmzd"};
+
+class EnpFile : public En5199Window {
+ protected:
+  const datafiles::Record& record() const { return *datafiles::findRecord(QStringLiteral("enp")); }
+  QMap<QString, QString> snap() const {
+    QMap<QString, QString> s;
+    for (const char* t : kTexts) s[t] = text(t);
+    for (const char* o : kOptions) s[o] = chosen(o) ? "1" : "0";
+    for (const char* l : kLabels) s[l] = lbl(l);
+    return s;
+  }
+  void expectSame(const QMap<QString, QString>& before) const {
+    const auto now = snap();
+    for (auto it = before.begin(); it != before.end(); ++it)
+      EXPECT_EQ(now.value(it.key()).toStdString(), it.value().toStdString()) << it.key().toStdString();
+  }
+  // Saves, clears and picks something else, reads back: the same window.
+  void roundTrip(const char* name) {
+    const auto before = snap();
+    const QString path = testkit::saveRecordFile(record(), name);
+    click("Command1");
+    choose("Option2");
+    ASSERT_EQ(datafiles::loadRecord(record(), path), QString());
+    expectSame(before);
+    EXPECT_EQ(lbl("filename"), path);
+    EXPECT_TRUE(enabled("Comexecute"));
+    EXPECT_FALSE(enabled("Commprint"));
+    EXPECT_EQ(lbl("allowfxd"), "");
+    EXPECT_TRUE(shown("Picfinal"));
+  }
+};
+
+TEST_F(EnpFile, WritesFortyTwoValuesOnElevenLines) {
+  open();
+  golden();
+  const QByteArray bytes = testkit::readBytes(testkit::saveRecordFile(record(), "golden.enp"));
+  EXPECT_EQ(bytes.count("\r\n"), 11);
+  EXPECT_TRUE(bytes.endsWith("\"pump1a1b2\",\"1B\",\"200000\",\"186000\",\"\",\"1.0\",0,0,0,0\r\n"));
+  EXPECT_TRUE(bytes.startsWith("\"Project Description:\",\"Calculation details:\",#TRUE#\r\n"));
+}
+
+TEST_F(EnpFile, EveryClassMaterialAndAxisSystemRoundTrips) {
+  struct Case {
+    const char *material, *cls, *diagram;
+    bool global;
+    const char* shaft;
+  };
+  const Case cases[] = {
+      {"Optsteel", "Option1", "pump1a1b2", true, "Optshaftx"}, {"Optiron", "Option1", "pump3", true, "Optshaftz"},
+      {"Optiron", "Option1", "pump4a4b", false, nullptr},      {"Optsteel", "Option2", "pump5a5b", true, "Optshaftz"},
+      {"Optiron", "Option3", "pump6a6b", false, nullptr},      {"Optsteel", "Option4", "pump11a11b", true, "Optshaftx"},
+      {"Optiron", "Option4", "pump13a13b", false, nullptr},    {"Optsteel", "Option5", "pump15a15b", false, nullptr},
+      {"Optiron", "Option6", "pump16a16b", true, "Optshaftz"}, {"Optsteel", "Option7", "pump17a17b", false, nullptr},
+  };
+  open();
+  int k = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.diagram);
+    click("Command1");
+    choose(c.material);
+    choose(c.cls);
+    pick(c.diagram);
+    choose(c.global ? "Optglobal" : "Optlocal");
+    if (c.shaft) choose(c.shaft);
+    if (shown("nbs")) typeAll({{"nbs", "150"}, {"dps", "N110"}});
+    typeAll({{"titl1", "Unit 7"}, {"dpd", "N120"}, {"nbd", "100"}, {"Ec", "200000"}, {"Eh", "190000.5"},
+             {"loadfactor", "1.2"}, {"glfxd", "-1200"}, {"glmzd", "350.5"}});
+    if (shown("nbs")) typeAll({{"glfys", "-"}, {"glmxs", "700"}});
+    roundTrip(qPrintable(QStringLiteral("case%1.enp").arg(k++)));
+  }
+}
+
+TEST_F(EnpFile, CastIronOneAOrTwoResolvesByItsSizes) {
+  open();
+  select("Optiron", "Option1", "pump1a1b2");
+  typeAll({{"nbs", "150"}, {"nbd", "250"}});
+  ASSERT_EQ(lbl("lblpumptype"), "2");
+  const QString path = testkit::saveRecordFile(record(), "iron.enp");
+  // A file of a 1A pump: the stored type is blank, the marker decides.
+  QByteArray bytes = testkit::readBytes(path);
+  bytes.replace("\"150\",\"250\"", "\"150\",\"200\"").replace("\"pump1a1b2\",\"2\"", "\"pump1a1b2\",\"\"");
+  const QString oneA = testkit::tempDir() + QStringLiteral("/onea.enp");
+  testkit::writeBytes(oneA, bytes);
+  click("Command1");
+  ASSERT_EQ(datafiles::loadRecord(record(), path), QString());
+  EXPECT_EQ(lbl("lblpumptype"), "2");
+  EXPECT_EQ(lbl("maxnoz"), "500");
+  ASSERT_EQ(datafiles::loadRecord(record(), oneA), QString());
+  EXPECT_EQ(lbl("lblpumptype"), "1A");
+  EXPECT_EQ(lbl("lblpumptypetemp"), "1Aor2");
+  EXPECT_EQ(lbl("maxnoz"), "200");
+  typeAll({{"Ec", "200000"}, {"Eh", "200000"}});
+  click("Comexecute");
+  EXPECT_EQ(lbl("lblpumptypefinal"), "1A");
+  EXPECT_EQ(lbl("allowfxs"), "1750.");  // DN 150 end: 5000 x 0.35
+}
+
+TEST_F(EnpFile, DamagedOrForeignFileIsRefusedAndChangesNothing) {
+  open();
+  golden();
+  const QByteArray bytes = testkit::readBytes(testkit::saveRecordFile(record(), "good.enp"));
+  type("glfxs", "1");
+  const auto before = snap();
+  const std::pair<const char*, QByteArray> bad[] = {
+      {"cut", bytes.left(bytes.size() / 2)},
+      {"foreign", QByteArray("\"0\",\"1000\",\"0\"\r\n#TRUE#,#FALSE#\r\n")},
+      {"load as text", QByteArray(bytes).replace("\"-2500\"", "\"abc\"")},
+      {"option as text", QByteArray(bytes).replace("#TRUE#\r\n", "\"x\"\r\n")},
+      {"empty", QByteArray()},
+  };
+  for (const auto& [name, content] : bad) {
+    SCOPED_TRACE(name);
+    const QString path = testkit::tempDir() + QLatin1Char('/') + QString::fromLatin1(name) + ".enp";
+    testkit::writeBytes(path, content);
+    EXPECT_FALSE(datafiles::loadRecord(record(), path).isEmpty());
+    expectSame(before);
+  }
+}
+
+TEST_F(EnpFile, OpenResetsTheInputsFirst) {
+  open();
+  golden();
+  click("Command2");
+  Filemanager* fm = kit::Forms::find<Filemanager>();
+  ASSERT_NE(fm, nullptr);
+  EXPECT_EQ(fm->source(), "enp");
+  EXPECT_EQ(fm->mode(), "read");
+  kit::Forms::unload(fm);
+  EXPECT_EQ(text("glfxs"), "0");
+  EXPECT_EQ(text("loadfactor"), "1.0");
+  EXPECT_TRUE(chosen("Option1"));
+}
+
+}  // namespace

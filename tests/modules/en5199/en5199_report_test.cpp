@@ -1,0 +1,99 @@
+// The report printed to PDF through Print: the golden case, a discharge-only
+// pump and a 5A pump; lines in order, and the page looked at as a PNG.
+#include "en5199_window_fixture.h"
+#include "kit/pageprinter.h"
+
+namespace {
+
+void expectInOrder(const QString& pdfText, const QStringList& expected) {
+  const QString text = pdfText.simplified();
+  qsizetype at = 0;
+  for (const QString& line : expected) {
+    const QString l = line.simplified();
+    const qsizetype found = text.indexOf(l, at);
+    EXPECT_GE(found, 0) << "missing or out of order: " << l.toStdString() << "\n" << text.toStdString();
+    if (found >= 0) at = found + l.size();
+  }
+}
+
+class En5199Report : public En5199Window {
+ protected:
+  QString print(const char* keep) {
+    EXPECT_TRUE(enabled("Commprint"));
+    click("Commprint");
+    const QString pdf = kit::printer().lastOutput();
+    EXPECT_FALSE(pdf.isEmpty());
+    const QString copy = testkit::keepPdf(pdf, QString::fromLatin1(keep));
+    EXPECT_EQ(testkit::savePdfPages(copy, QString::fromLatin1(keep), 60).size(), 1);
+    return testkit::pdfText(copy, true);
+  }
+};
+
+TEST_F(En5199Report, GoldenGlobalPictures) {
+  open();
+  golden();
+  typeAll({{"dps", "N10"}, {"dpd", "N20"}});
+  click("Comexecute");
+  const QString t = print("en5199_golden");
+  expectInOrder(t, {"PUMP NOZZLE LOADS EVALUATION TO EN ISO 5199: 2002", "File Name: Filename:",
+                    "Project Description:", "Calculation details:",
+                    "PUMP TYPE (Ref. EN 5199 Table B1 and B2): 1B", "Front Suction, Top Discharge",
+                    "PUMP BODY DATA:", "Cold Young's Modulus: 200000 MPa", "Hot Young's Modulus: 186000 MPa",
+                    "Load Factor: 1.0 ((Factor applied to Code Allowable Loads)", "GLOBAL AXIS",
+                    "EN 5199 LOCAL AXIS SYSTEM", "Shaft in Global X direction", "NOZZLE DATA:", "SUCTION:",
+                    "Diameter DN: 150 (mm)", "Data point N10", "DISCHARGE:", "Diameter DN: 100 (mm)",
+                    "SUCTION NOZZLE LOADS", "fX (N)", "fy (N)", "mR (Nm)", "GLOBAL AXIS:", "-2500", "-3000",
+                    "LOCAL AXIS:", "-2500", "1500", "-3000", "4183.", "ALLOWABLE:", "3255.", "2930.", "2637.",
+                    "5110.", "STATUS:", "- ok -", "-OVER-", "- ok -", "-OVER-", "DISCHARGE NOZZLE LOADS",
+                    "GLOBAL AXIS:", "LOCAL AXIS:", "ALLOWABLE:", "1953.", "STATUS:", "- ok -",
+                    "INITIAL CHECK: SUCTION NOZZLE OVERLOADED",
+                    "INDIVIDUAL NOZZLE LOADS EXCEED para. B.4.4 (1.4 x ALLOW.)", "End"});
+  EXPECT_FALSE(t.contains("RESULTS ARE ACCEPTABLE."));
+  EXPECT_FALSE(t.contains("DISCHARGE NOZZLE OVERLOADED"));
+}
+
+TEST_F(En5199Report, DischargeOnlyLocalPictures) {
+  open();
+  select("Optsteel", "Option4", "pump10a10b", false);
+  typeAll({{"nbd", "200"}, {"Ec", "200000"}, {"Eh", "200000"}, {"glfxd", "1500"}});
+  click("Comexecute");
+  const QString t = print("en5199_option4");
+  expectInOrder(t, {"PUMP TYPE (Ref. EN 5199 Table B1 and B2): 10B", "Discharge Nozzle Only",
+                    "EN 5199 LOCAL AXIS SYSTEM", "NOZZLE DATA:", "DISCHARGE:", "Diameter DN: 200 (mm)",
+                    "DISCHARGE NOZZLE LOADS", "LOCAL AXIS:", "1500", "ALLOWABLE:", "3600.", "STATUS:",
+                    "RESULTS ARE ACCEPTABLE.", "End"});
+  for (const char* absent : {"SUCTION", "GLOBAL AXIS", "Shaft in Global"})
+    EXPECT_FALSE(t.contains(QString::fromLatin1(absent))) << absent;
+}
+
+TEST_F(En5199Report, Type5AMomentMarksPictures) {
+  open();
+  select("Optiron", "Option2", "pump5a5b", false);
+  typeAll({{"nbs", "100"}, {"nbd", "100"}, {"Ec", "200000"}, {"Eh", "200000"}, {"glmxs", "500"},
+           {"glmys", "400"}, {"glfxd", "1000"}});
+  click("Comexecute");
+  EXPECT_EQ(lbl("allsumms"), "735.");
+  EXPECT_EQ(lbl("allowmxs"), "");
+  const QString t = print("en5199_5a");
+  expectInOrder(t, {"PUMP TYPE (Ref. EN 5199 Table B1 and B2): 5A", "Side Suction, Top Discharge",
+                    "SUCTION NOZZLE LOADS", "ALLOWABLE:", "900.", "1005.", "810.", "1575.", "735.", "STATUS:",
+                    "- ok -", "- ok -", "- ok -", "- ok -", "--", "--", "--", "- ok -", "DISCHARGE NOZZLE LOADS",
+                    "STATUS:", "-OVER-", "INITIAL CHECK: DISCHARGE NOZZLE OVERLOADED", "End"});
+}
+
+TEST_F(En5199Report, PrintOnlyAfterACompletedCalculation) {
+  open();
+  golden();
+  type("loadfactor", "0");
+  click("Comexecute");
+  EXPECT_FALSE(enabled("Commprint"));
+  type("loadfactor", "1.0");
+  click("Comexecute");
+  EXPECT_TRUE(enabled("Commprint"));
+  type("dps", "N1");
+  EXPECT_TRUE(enabled("Commprint"));
+  type("glmzd", "1");
+  EXPECT_FALSE(enabled("Commprint"));
+}
+
+}  // namespace

@@ -1,0 +1,339 @@
+// The EN ISO 5199 window driven as a user drives it: opening, selection,
+// axes, the golden case of Annex B, input and nozzle size refusals, the
+// mended behaviours, and pictures of the window and the 13 diagrams.
+#include <QGroupBox>
+
+#include "app/formmain.h"
+#include "datafiles/filemanager.h"
+#include "en5199_window_fixture.h"
+
+namespace {
+
+using En5199 = En5199Window;
+
+TEST_F(En5199, OpensFromTheMenuWithDefaults) {
+  QWidget* menu = app::mainMenu();
+  app::mainMenu()->setUnits(QStringLiteral("si"));
+  menu->show();
+  testkit::click(kit::control<QWidget>(menu, "Command17"));
+  testkit::click(kit::control<QWidget>(menu, "Command31"));
+  w = kit::Forms::find<PumpEN5199>();
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_EQ(w->windowTitle(), " EN 5199 -  PUMP NOZZLE LOADS");
+  EXPECT_TRUE(chosen("Optsi"));
+  EXPECT_FALSE(w->Frame7->isEnabled());
+  for (const char* n : {"glfxs", "glmzd", "nbs", "nbd", "dps", "dpd", "Ec", "Eh"}) EXPECT_EQ(text(n), "0") << n;
+  EXPECT_EQ(text("loadfactor"), "1.0");
+  EXPECT_EQ(text("titl1"), "Project Description:");
+  EXPECT_EQ(text("titl2"), "Calculation details:");
+  EXPECT_EQ(lbl("filename"), "Filename:");
+  EXPECT_FALSE(enabled("Comexecute"));
+  EXPECT_FALSE(enabled("Commprint"));
+  EXPECT_FALSE(w->Frameselaxis->isEnabled());
+  EXPECT_EQ(lbl("Label15"), "N");
+  EXPECT_EQ(lbl("Label18"), "Nm");
+  // Closing, answered OK, makes the menu usable again.
+  EXPECT_FALSE(kit::control<QWidget>(menu, "Command17")->isEnabled());
+  w->close();
+  testkit::flushDeletes();
+  EXPECT_EQ(kit::Forms::find<PumpEN5199>(), nullptr);
+  EXPECT_TRUE(kit::control<QWidget>(menu, "Command17")->isEnabled());
+  menu->hide();
+}
+
+TEST_F(En5199, GoldenAnnexBCaseOnTheWindow) {
+  open();
+  golden();
+  EXPECT_EQ(lbl("lblpumptype"), "1B");
+  const std::pair<const char*, const char*> local[] = {{"lcfxs", "-2500"}, {"lcfys", "1500"}, {"lcfzs", "-3000"},
+                                                       {"lcmxs", "1200"},  {"lcmys", "-1700"}, {"lcmzs", "900"}};
+  for (auto [n, v] : local) EXPECT_EQ(lbl(n), v) << n;
+  click("Comexecute");
+  EXPECT_TRUE(testkit::messages().empty());
+  const std::pair<const char*, const char*> captions[] = {
+      {"allowfxs", "3255."}, {"allowfys", "2930."}, {"allowfzs", "2637."}, {"allsumfs", "5110."},
+      {"allowmxs", "1628."}, {"allowmys", "1139."}, {"allowmzs", "1335."}, {"allsumms", "2376."},
+      {"sucfr", "4183."},    {"sucmr", "2267."},    {"allowfxd", "1953."}, {"allowfyd", "1758."},
+      {"allowfzd", "2181."}, {"allsumfd", "3418."}, {"allowmxd", "1139."}, {"allowmyd", "814."},
+      {"allowmzd", "944."},  {"allsummd", "1693."}, {"disfr", "2375."},    {"dismr", "1049."},
+      {"lblpumptypefinal", "1B"}, {"minnoz", "25"}, {"maxnoz", "200"}};
+  for (auto [n, v] : captions) EXPECT_EQ(lbl(n), v) << n;
+  for (const char* n : {"lcfzs", "allowfzs", "lcmys", "allowmys"}) EXPECT_TRUE(red(n)) << n;
+  for (const char* n : {"lcfxs", "allowfxs", "allowmxs", "sucfr", "lcfzd", "allowfzd"}) EXPECT_FALSE(red(n)) << n;
+  EXPECT_TRUE(shown("LblnozloadS"));
+  EXPECT_EQ(lbl("LblnozloadS"), "INITIAL CHECK: SUCTION NOZZLE OVERLOADED");
+  EXPECT_FALSE(shown("LblnozloadD"));
+  EXPECT_TRUE(shown("B44CHECK"));
+  EXPECT_EQ(lbl("B44CHECK"), "INDIVIDUAL NOZZLE LOADS EXCEED para. B.4.4 (1.4 x ALLOW.)");
+  EXPECT_TRUE(shown("Frame4"));
+  EXPECT_TRUE(enabled("Commprint"));
+  // Any later entry takes the results, not the local loads.
+  type("glfxs", "-2400");
+  EXPECT_EQ(lbl("allowfxs"), "");
+  EXPECT_EQ(lbl("lcfxs"), "-2400");
+  EXPECT_FALSE(red("lcfzs"));
+  EXPECT_FALSE(enabled("Commprint"));
+  EXPECT_FALSE(shown("Frame4"));
+}
+
+// Every refusal: its message, no results, Print stays off.
+TEST_F(En5199, BadInputGivesItsMessageAndNoResults) {
+  struct Case {
+    const char* field;
+    const char* entry;
+    const char* message;  // a message box, or nullptr for the nozzle size label
+    const char* focus;
+    const char* sizeMessage;
+  };
+  const Case cases[] = {
+      {"Eh", "abc", "Fatal Error -  Essential input data is missing or invalid.", "Eh", nullptr},
+      {"Ec", "", "Fatal Error -  Essential input data is missing or invalid.", "Ec", nullptr},
+      {"Eh", "-", "Fatal Error -  Essential input data is missing or invalid.", "Eh", nullptr},
+      {"loadfactor", "0", "Fatal Error -  Essential input data is missing or invalid.", "loadfactor", nullptr},
+      {"loadfactor", "-0.5", "Fatal Error -  Essential input data is missing or invalid.", "loadfactor", nullptr},
+      {"Eh", "210000", "Fatal Error -  Ratio of Young's moduli Eh / Ec is > 1.0", "Ec", nullptr},
+      {"Eh", "90000", "Fatal Error -  Ratio of Young's moduli Eh / Ec is < 0.5", "Ec", nullptr},
+      {"nbd", "", nullptr, "", "NOZZLE IS NON-STANDARD. NO ALLOWABLE LOADS"},
+      {"nbs", "175", nullptr, "", "NOZZLE IS NON-STANDARD. NO ALLOWABLE LOADS"},
+      {"nbd", "100.5", nullptr, "", "NOZZLE IS NON-STANDARD. NO ALLOWABLE LOADS"},
+      {"nbs", "250", nullptr, "", "NOZZLE SIZE IS OUTSIDE ALLOWABLE RANGE "},
+      {"nbd", "1e308", nullptr, "", "NOZZLE IS NON-STANDARD. NO ALLOWABLE LOADS"},
+  };
+  open();
+  golden();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.field) + " = " + c.entry);
+    type("Ec", "200000");
+    type("Eh", "186000");
+    type("loadfactor", "1.0");
+    type("nbs", "150");
+    type("nbd", "100");
+    type(c.field, QString::fromLatin1(c.entry));
+    testkit::resetMessages();
+    click("Comexecute");
+    if (c.message) {
+      ASSERT_EQ(texts().size(), 1u);
+      EXPECT_EQ(texts()[0], QString::fromLatin1(c.message));
+      EXPECT_EQ(testkit::messages()[0].title, "Karvell Help");
+      EXPECT_EQ(focusName(), c.focus);
+    } else {
+      EXPECT_TRUE(texts().empty());
+      EXPECT_TRUE(shown("Lblnozsize"));
+      EXPECT_EQ(lbl("Lblnozsize"), QString::fromLatin1(c.sizeMessage));
+      EXPECT_TRUE(PumpEN5199::isRed(kit::control<QLabel>(w, "Lblnozsize")));
+      EXPECT_TRUE(w->palette().color(QPalette::Base) != field(c.field)->palette().color(QPalette::Base));
+    }
+    EXPECT_EQ(lbl("allowfxs"), "");
+    EXPECT_EQ(lbl("sucfr"), "");
+    EXPECT_FALSE(shown("LblnozloadS"));
+    EXPECT_FALSE(enabled("Commprint"));
+  }
+  // "abc" itself: the entry check's message and an empty box.
+  testkit::resetMessages();
+  type("Eh", "abc");
+  ASSERT_FALSE(texts().empty());
+  EXPECT_EQ(texts()[0], "Invalid Data Entry");
+  EXPECT_EQ(text("Eh"), "");
+}
+
+TEST_F(En5199, DiagramNeedsAMaterialAndAnyButtonConfirms) {
+  open();
+  choose("Option3");
+  EXPECT_TRUE(shown("pump6a6b"));
+  EXPECT_TRUE(shown("Lbllimits"));
+  EXPECT_EQ(w->Frameaxis->title(), "Shaft Axis");
+  pick("pump6a6b");
+  ASSERT_EQ(texts().size(), 1u);
+  EXPECT_EQ(texts()[0], "Material is not defined. Please select cast steel or cast iron.");
+  EXPECT_TRUE(shown("pump6a6b"));
+  EXPECT_FALSE(w->Frameselaxis->isEnabled());
+  choose("Optiron");
+  pick("pump6a6b", Qt::RightButton);
+  EXPECT_EQ(lbl("lblpumptype"), "6A");
+  EXPECT_EQ(lbl("picid"), "pump6a6b");
+  EXPECT_TRUE(shown("Picfinal"));
+  EXPECT_FALSE(shown("pump6a6b"));
+  EXPECT_FALSE(w->Frame6->isEnabled());
+  EXPECT_TRUE(w->Frameselaxis->isEnabled());
+  EXPECT_EQ(lbl("Label24"), "600");
+  // A new class keeps the material locked and picid.
+  choose("Option5");
+  EXPECT_EQ(w->Frameaxis->title(), "Nozzle Axis");
+  EXPECT_EQ(lbl("lblpumptype"), "");
+  EXPECT_EQ(lbl("picid"), "pump6a6b");
+  EXPECT_FALSE(w->Frame6->isEnabled());
+  click("Command1");
+  EXPECT_TRUE(w->Frame6->isEnabled());
+  EXPECT_FALSE(chosen("Optiron"));
+  EXPECT_FALSE(chosen("Option5"));
+}
+
+// Cast iron on the 1A/1B/2 drawing is 1A or 2 by the nozzle sizes; any
+// other class or drawing takes the marker away.
+TEST_F(En5199, CastIronOneAOrTwoAndItsMarker) {
+  open();
+  select("Optiron", "Option1", "pump1a1b2");
+  EXPECT_EQ(lbl("lblpumptype"), "");
+  EXPECT_EQ(lbl("lblpumptypetemp"), "1Aor2");
+  typeAll({{"nbs", "150"}, {"nbd", "250"}});
+  EXPECT_EQ(lbl("lblpumptype"), "2");
+  EXPECT_EQ(lbl("maxnoz"), "500");
+  type("nbd", "200");
+  EXPECT_EQ(lbl("lblpumptype"), "1A");
+  EXPECT_EQ(lbl("maxnoz"), "200");
+  typeAll({{"Ec", "200000"}, {"Eh", "200000"}, {"glfxs", "100"}});
+  click("Comexecute");
+  EXPECT_EQ(lbl("lblpumptypefinal"), "1A");
+  EXPECT_EQ(lbl("LblnozloadS"), "NOZZLE LOADS ACCEPTABLE");
+  EXPECT_FALSE(shown("B44CHECK"));
+  // A later cast-iron 4A pump is not turned into 1A or 2.
+  choose("Option2");
+  EXPECT_EQ(lbl("lblpumptypetemp"), "");
+  choose("Option1");
+  EXPECT_EQ(lbl("lblpumptypetemp"), "");
+  pick("pump4a4b");
+  choose("Optlocal");
+  type("nbs", "100");
+  EXPECT_EQ(lbl("lblpumptype"), "4A");
+}
+
+// The discharge-only class: loads open on the discharge size alone, also in
+// the local system; the 12A example at DN 100.
+TEST_F(En5199, DischargeOnlyLocalOpensOnTheDischargeSize) {
+  open();
+  select("Optsteel", "Option4", "pump12a12b", false);
+  EXPECT_FALSE(shown("nbs"));
+  EXPECT_FALSE(w->Frameinput->isEnabled());
+  EXPECT_EQ(lbl("lblpumptype"), "12B");
+  click("Command1");
+  select("Optiron", "Option4", "pump12a12b", false);
+  typeAll({{"nbd", "100"}});
+  EXPECT_TRUE(w->Frameinput->isEnabled());
+  typeAll({{"Ec", "200000"}, {"Eh", "200000"}, {"glfyd", "-1300"}});
+  click("Comexecute");
+  const std::pair<const char*, const char*> captions[] = {
+      {"allowfxd", "1125."}, {"allowfyd", "1256."}, {"allowfzd", "1013."}, {"allsumfd", "1969."},
+      {"allowmxd", "625."},  {"allowmyd", "375."},  {"allowmzd", "475."},  {"allsummd", ""},
+      {"allowfxs", ""},      {"disfr", "1300."}};
+  for (auto [n, v] : captions) EXPECT_EQ(lbl(n), v) << n;
+  EXPECT_TRUE(red("lcfyd"));
+  EXPECT_EQ(lbl("LblnozloadD"), "INITIAL CHECK: DISCHARGE NOZZLE OVERLOADED");
+  EXPECT_FALSE(shown("LblnozloadS"));
+  EXPECT_EQ(lbl("B44CHECK"), "Para. B.4.4 LIMITS ARE COMPLIED WITH.");
+  // The range ends of type 12A pass; DN 25 is below its 40.
+  for (const char* dn : {"40", "350"}) {
+    type("nbd", QString::fromLatin1(dn));
+    click("Comexecute");
+    EXPECT_FALSE(shown("Lblnozsize")) << dn;
+    EXPECT_TRUE(enabled("Commprint")) << dn;
+  }
+  // Outside the range.
+  type("nbd", "25");
+  click("Comexecute");
+  EXPECT_EQ(lbl("Lblnozsize"), "NOZZLE SIZE IS OUTSIDE ALLOWABLE RANGE ");
+  EXPECT_EQ(lbl("minnoz"), "40");
+  EXPECT_TRUE(shown("Frame4"));
+}
+
+TEST_F(En5199, GlobalAxesWithoutDirectionAndSwitching) {
+  open();
+  choose("Optsteel");
+  choose("Option1");
+  pick("pump4a4b");
+  choose("Optglobal");
+  EXPECT_TRUE(shown("frameglobal"));
+  EXPECT_FALSE(shown("Frameinput"));
+  EXPECT_FALSE(enabled("Comexecute"));
+  choose("Optshaftz");
+  type("glfxs", "1200");
+  type("glfzs", "-800");
+  EXPECT_EQ(lbl("lcfys"), "1200");
+  EXPECT_EQ(lbl("lcfxs"), "-800");
+  choose("Optshaftx");
+  EXPECT_EQ(lbl("lcfxs"), "1200");
+  EXPECT_EQ(lbl("lcfys"), "-800");
+  choose("Optlocal");
+  EXPECT_FALSE(shown("frameglobal"));
+  EXPECT_EQ(lbl("lcfzs"), "-800");
+  EXPECT_EQ(field("glfxs")->palette().color(QPalette::Base), QColor(255, 255, 0));
+}
+
+TEST_F(En5199, HelpFrameAndCalculator) {
+  open();
+  click("Command5");
+  EXPECT_TRUE(shown("Frame2"));
+  click("Command4");
+  EXPECT_FALSE(shown("Frame2"));
+  click("Command6");
+  ASSERT_NE(kit::Forms::find(QStringLiteral("Calculator")), nullptr);
+}
+
+TEST_F(En5199, WindowStagesPictures) {
+  open();
+  testkit::savePng(w, QStringLiteral("en5199_opened"));
+  choose("Optsteel");
+  choose("Option4");
+  testkit::savePng(w, QStringLiteral("en5199_class4"));
+  click("Command1");
+  select("Optiron", "Option4", "pump11a11b", false);
+  type("nbd", "300");
+  testkit::savePng(w, QStringLiteral("en5199_confirmed_local"));
+  click("Command1");
+  golden();
+  testkit::savePng(w, QStringLiteral("en5199_entered"));
+  click("Comexecute");
+  click("Command5");
+  testkit::savePng(w, QStringLiteral("en5199_help"));
+  click("Command4");
+  testkit::savePng(w, QStringLiteral("en5199_golden"));
+  EXPECT_TRUE(testkit::cutOffLabels(w).isEmpty()) << testkit::cutOffLabels(w).join('\n').toStdString();
+  EXPECT_TRUE(testkit::unreadableCaptions(w).isEmpty()) << testkit::unreadableCaptions(w).join('\n').toStdString();
+}
+
+TEST_F(En5199, DiagramsPictures) {
+  open();
+  for (std::size_t i = 0; i < en5199::kDiagrams.size(); ++i) {
+    kit::PictureBox* p = w->diagrams[i];
+    p->show();
+    testkit::savePng(p, QStringLiteral("en5199_") + QString::fromLatin1(en5199::kDiagrams[i].name));
+    p->hide();
+    EXPECT_EQ(p->toolTip(), QString::fromLatin1(en5199::kDiagrams[i].tip));
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Partial entries pass without a message but clear the results; titles and
+// data points clear nothing; Save opens the file manager for writing; a
+// cancelled close keeps everything.
+TEST_F(En5199, EntriesSaveAndCancelledClose) {
+  open();
+  golden();
+  click("Comexecute");
+  testkit::resetMessages();
+  type("titl1", "Unit 12 feed pump");
+  type("dps", "N10");
+  EXPECT_TRUE(enabled("Commprint"));
+  type("glfxs", "-");
+  EXPECT_TRUE(texts().empty());
+  EXPECT_EQ(lbl("allowfxs"), "");
+  EXPECT_EQ(lbl("lcfxs"), "-");
+  EXPECT_FALSE(enabled("Commprint"));
+  click("Command3");
+  Filemanager* fm = kit::Forms::find<Filemanager>();
+  ASSERT_NE(fm, nullptr);
+  EXPECT_EQ(fm->source(), "enp");
+  EXPECT_EQ(fm->mode(), "write");
+  kit::Forms::unload(fm);
+  testkit::answerNext(kit::MsgAnswer::Cancel);
+  w->close();
+  testkit::flushDeletes();
+  ASSERT_EQ(kit::Forms::find<PumpEN5199>(), w);
+  EXPECT_EQ(text("glfxs"), "-");
+  EXPECT_EQ(text("titl1"), "Unit 12 feed pump");
+}
+
+}  // namespace
