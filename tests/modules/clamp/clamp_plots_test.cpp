@@ -165,6 +165,31 @@ TEST_F(ClampPlots, SiDrawsTheSameJointWithMmCaptionsAndLimits) {
   EXPECT_EQ(r->scalenm->text(), "50mm. to scale");
 }
 
+// The graphical-limit warning lies over the section plot and the lug detail:
+// every caption and the "OK" of the warning stay on top of the drawings.
+TEST_F(ClampPlots, WarningStaysAboveEitherDrawing) {
+  golden(false);
+  type("hubh", "2.2");  // h/h0 = 1.39, beyond the chart
+  execute();
+  clampconnout* r = results();
+  ASSERT_NE(r, nullptr);
+  ASSERT_TRUE(r->Frame9->isVisible());
+  const auto covered = [r] {
+    QStringList hidden;
+    for (QWidget* c : r->Frame9->findChildren<QWidget*>()) {
+      if (!c->isVisible()) continue;
+      const QWidget* top = r->childAt(c->mapTo(r, c->rect().center()));
+      if (top != c && !c->isAncestorOf(top)) hidden << c->objectName();
+    }
+    return hidden;
+  };
+  EXPECT_EQ(covered(), QStringList{});
+  click(r->Command5);  // Lug detail
+  EXPECT_EQ(covered(), QStringList{});
+  click(r->Command6);  // Section plot
+  EXPECT_EQ(covered(), QStringList{});
+}
+
 // "ok" keeps a revised Ls in the input window; "Lug detail" that pulls Ls
 // into range forgets it; every return to the window redraws the section plot
 // and refills the box from what is kept.
