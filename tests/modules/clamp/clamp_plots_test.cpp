@@ -49,6 +49,10 @@ INSTANTIATE_TEST_SUITE_P(
         LsCase{"ZeroTakesTheClampWidth", "0.0", 3.5, 1.63, 0.875, 1, " 3.50", false, " 1.9", " 6.8"},
         LsCase{"EmptyTakesTheClampWidth", "", 3.5, 1.63, 0.875, 1, " 3.50", false, " 1.9", " 6.8"},
         LsCase{"TextTakesTheClampWidth", "abc", 4, 1, 0.875, 1, " 4.00", false, " 1.9", " 6.0"},
+        LsCase{"NegativeTakesTheClampWidth", "-3", 4, 1, 0.875, 1, " 4.00", false, " 1.9", " 6.0"},
+        LsCase{"HugeIsLowered", "1e308", 4, 1, 0.875, 1, " 6.00", true, " 1.9", " 6.0"},
+        // Beyond the range of a number the text reads as 0: the clamp width.
+        LsCase{"BeyondDoubleTakesTheClampWidth", "1e400", 4, 1, 0.875, 1, " 4.00", false, " 1.9", " 6.0"},
         LsCase{"SiClampWidthInMm", "", 4, 1, 0.875, 25.4, " 101.60", false, " 48.9", " 152.4"},
         LsCase{"SiRaisedInMm", "38.1", 4, 1, 0.875, 25.4, " 48.90", true, " 48.9", " 152.4"}),
     [](const auto& i) { return std::string(i.param.name); });
