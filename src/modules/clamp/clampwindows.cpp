@@ -320,6 +320,7 @@ void clampconnout::doplot1() {
   Pic3->hide();
   pic1->show();
   pic1->raise();
+  Frame9->raise();  // the graphical-limit warning stays readable over the drawing
   pic1->update();
 }
 
@@ -355,6 +356,7 @@ void clampconnout::doplot3() {
   kit::placeTwips(Pic3, 120, 3960, clamp::kPlotWidth, clamp::kPlotHeight);
   Pic3->show();
   Pic3->raise();
+  Frame9->raise();
   placeCaption(scalenm, plot3_.scalenm);
   placeCaption(lscap, plot3_.lscap);
   Pic3->update();

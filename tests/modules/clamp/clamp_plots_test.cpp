@@ -49,6 +49,10 @@ INSTANTIATE_TEST_SUITE_P(
         LsCase{"ZeroTakesTheClampWidth", "0.0", 3.5, 1.63, 0.875, 1, " 3.50", false, " 1.9", " 6.8"},
         LsCase{"EmptyTakesTheClampWidth", "", 3.5, 1.63, 0.875, 1, " 3.50", false, " 1.9", " 6.8"},
         LsCase{"TextTakesTheClampWidth", "abc", 4, 1, 0.875, 1, " 4.00", false, " 1.9", " 6.0"},
+        LsCase{"NegativeTakesTheClampWidth", "-3", 4, 1, 0.875, 1, " 4.00", false, " 1.9", " 6.0"},
+        LsCase{"HugeIsLowered", "1e308", 4, 1, 0.875, 1, " 6.00", true, " 1.9", " 6.0"},
+        // Beyond the range of a number the text reads as 0: the clamp width.
+        LsCase{"BeyondDoubleTakesTheClampWidth", "1e400", 4, 1, 0.875, 1, " 4.00", false, " 1.9", " 6.0"},
         LsCase{"SiClampWidthInMm", "", 4, 1, 0.875, 25.4, " 101.60", false, " 48.9", " 152.4"},
         LsCase{"SiRaisedInMm", "38.1", 4, 1, 0.875, 25.4, " 48.90", true, " 48.9", " 152.4"}),
     [](const auto& i) { return std::string(i.param.name); });
@@ -163,6 +167,31 @@ TEST_F(ClampPlots, SiDrawsTheSameJointWithMmCaptionsAndLimits) {
   // La as the window shows it in mm, 41.51: 88.9 + 2 x 41.51 = 171.92.
   EXPECT_EQ(r->lsmax->text(), " 171.9");
   EXPECT_EQ(r->scalenm->text(), "50mm. to scale");
+}
+
+// The graphical-limit warning lies over the section plot and the lug detail:
+// every caption and the "OK" of the warning stay on top of the drawings.
+TEST_F(ClampPlots, WarningStaysAboveEitherDrawing) {
+  golden(false);
+  type("hubh", "2.2");  // h/h0 = 1.39, beyond the chart
+  execute();
+  clampconnout* r = results();
+  ASSERT_NE(r, nullptr);
+  ASSERT_TRUE(r->Frame9->isVisible());
+  const auto covered = [r] {
+    QStringList hidden;
+    for (QWidget* c : r->Frame9->findChildren<QWidget*>()) {
+      if (!c->isVisible()) continue;
+      const QWidget* top = r->childAt(c->mapTo(r, c->rect().center()));
+      if (top != c && !c->isAncestorOf(top)) hidden << c->objectName();
+    }
+    return hidden;
+  };
+  EXPECT_EQ(covered(), QStringList{});
+  click(r->Command5);  // Lug detail
+  EXPECT_EQ(covered(), QStringList{});
+  click(r->Command6);  // Section plot
+  EXPECT_EQ(covered(), QStringList{});
 }
 
 // "ok" keeps a revised Ls in the input window; "Lug detail" that pulls Ls
