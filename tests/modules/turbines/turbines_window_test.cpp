@@ -125,6 +125,7 @@ TEST_F(TurbineWindow, GoldenN1InSiAndApi617) {
   EXPECT_EQ(out("comballw"), " 2421.7");
   EXPECT_TRUE(outShown("Label54"));
   EXPECT_EQ(out("resfr"), " 2887.4");
+  EXPECT_EQ(out("resmomimp"), " 976.2");  // SI couples: 976.238 lb.ft (calc test)
   EXPECT_EQ(out("lblfail4"), "SUMMARY - LOADS ARE ACCEPTABLE.");
 }
 
