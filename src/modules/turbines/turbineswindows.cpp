@@ -669,7 +669,9 @@ void nemaout::Cmddocalc_Click() {
   if (user > 0) calcdc->setText(dcequiv->text());
   Frame11->hide();
   if (!in->calcnema(user > 0 ? user : in->calculatedDc())) {
-    // Refused: the step stays for another try.
+    // Refused: the step stays for another try, offering the calculated Dc
+    // again (a blank user Dc then shows and uses it, not the refused one).
+    calcdc->setText(kit::Format(in->calculatedDc(), kDcPattern));
     Frame11->show();
     return;
   }

@@ -103,6 +103,11 @@ TEST_F(TurbineWindow, GoldenN1ThroughTheWindow) {
   EXPECT_FALSE(outShown("Label54"));
   EXPECT_TRUE(w->Cmdprint->isEnabled());
   EXPECT_EQ(w->dcequivtr->text(), "");
+  // Clicking between the windows keeps the results on view.
+  testkit::activate(w);
+  testkit::activate(outWin());
+  EXPECT_TRUE(outShown("Frame1"));
+  EXPECT_TRUE(outShown("lblfail4"));
   // Modify / Print hides the window and keeps its captions.
   testkit::click(outWin()->Cmdinput);
   EXPECT_FALSE(outWin()->isVisible());
@@ -167,6 +172,20 @@ TEST_F(TurbineWindow, UserDcAndDiagnostics) {
   testkit::click(outWin()->Cmddocalc);
   EXPECT_EQ(out("calcdc"), " 10.47");
   EXPECT_EQ(out("Label33"), " 10.470");
+  // A user Dc too large to evaluate is refused; blanked again, the run takes
+  // and shows the calculated Dc, not the refused one.
+  testkit::click(outWin()->Cmdinput);
+  click("Cmddcalc");
+  testkit::resetMessages();
+  testkit::type(outWin()->dcequiv, "1e308");
+  testkit::click(outWin()->Cmddocalc);
+  EXPECT_EQ(texts(), std::vector<QString>{"Input values too large to evaluate."});
+  EXPECT_EQ(out("calcdc"), " 10.47");
+  testkit::type(outWin()->dcequiv, "");
+  testkit::click(outWin()->Cmddocalc);
+  EXPECT_EQ(out("calcdc"), " 10.47");
+  EXPECT_EQ(out("Label33"), " 10.470");
+  EXPECT_EQ(out("comballw"), " 1309.");
 }
 
 TEST_F(TurbineWindow, TwoNozzleRunAfterFourLeavesNozzles3And4Out) {
