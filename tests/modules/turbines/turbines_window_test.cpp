@@ -282,6 +282,15 @@ TEST_F(TurbineWindow, BadInputGetsItsMessageAndNoResults) {
   EXPECT_EQ(texts(), std::vector<QString>{"Input values too large to evaluate."});
   EXPECT_FALSE(w->Cmdprint->isEnabled());
   EXPECT_FALSE(out("Lblf1r").contains("inf", Qt::CaseInsensitive));
+  // A bore whose square overflows: refused at Execute, no infinite Dc shown.
+  type("noz1fx", "0");
+  type("noz1vy", "0");
+  type("nbnoz1", huge.constData());
+  testkit::resetMessages();
+  click("Cmddcalc");
+  EXPECT_EQ(texts(), std::vector<QString>{"Input values too large to evaluate."});
+  EXPECT_EQ(outWin(), nullptr);
+  EXPECT_FALSE(w->Cmdprint->isEnabled());
 }
 
 TEST_F(TurbineWindow, NameEditsKeepResultsAndHelpOpensTheCard) {
@@ -292,6 +301,10 @@ TEST_F(TurbineWindow, NameEditsKeepResultsAndHelpOpensTheCard) {
   type("balpt", "BP 7");
   EXPECT_NE(outWin(), nullptr);
   EXPECT_TRUE(w->Cmdprint->isEnabled());
+  // A numeric change closes the results and Print.
+  type("noz2vy", "5");
+  EXPECT_EQ(outWin(), nullptr);
+  EXPECT_FALSE(w->Cmdprint->isEnabled());
   click("Command3");
   kit::Form* h = kit::Forms::find(QStringLiteral("eqphelp"));
   ASSERT_NE(h, nullptr);
