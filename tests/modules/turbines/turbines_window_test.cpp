@@ -309,6 +309,10 @@ TEST_F(TurbineWindow, NameEditsKeepResultsAndHelpOpensTheCard) {
   kit::Form* h = kit::Forms::find(QStringLiteral("eqphelp"));
   ASSERT_NE(h, nullptr);
   EXPECT_TRUE(h->isVisible());
+  click("calc");
+  kit::Form* calculator = kit::Forms::find(QStringLiteral("Calculator"));
+  ASSERT_NE(calculator, nullptr);
+  EXPECT_TRUE(calculator->isVisible());
   // Clear in API 617 empties the locked factor; activation writes it again.
   TearDown();
   open("eng", "Command7");
