@@ -110,7 +110,7 @@ Result calcnema(const Input& in) {
          finite(r.mb[k].y) && finite(r.mb[k].z);
     for (double v : o.diag) ok = ok && finite(v);
   }
-  if (!ok) r.fatal = QStringLiteral("Input values too large to evaluate.");
+  if (!ok) r.fatal = QString::fromLatin1(kTooLarge);
   return r;
 }
 

@@ -16,6 +16,7 @@
 namespace turbines {
 
 inline constexpr const char* kTitle = "Karvell Help";
+inline constexpr const char* kTooLarge = "Input values too large to evaluate.";
 
 struct Triple {
   double x = 0, y = 0, z = 0;

@@ -5,11 +5,14 @@
 // come from the colour of the allowable captions on the results window.
 #include <QLabel>
 #include <QLineEdit>
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <tuple>
 
 #include "app/printdata.h"
 #include "app/reportpage.h"
+#include "kit/canvas.h"
 #include "kit/format.h"
 #include "kit/pageprinter.h"
 #include "kit/ui/control.h"
@@ -25,6 +28,29 @@ namespace {
 using Page = app::ReportPage;
 
 QString rule() { return QString(98, QLatin1Char('_')); }
+
+// How far across a line of items reaches on the printed row that overlaps the
+// band starting at rowTop (one line of the current font high), found by
+// placing the items as the page does (a passed column goes to the next row)
+// without printing them. 0 when the line prints nothing on that row.
+double reachOnRow(kit::Canvas& c, double y, std::initializer_list<app::ReportItem> items, double rowTop) {
+  const double h = c.textHeight();
+  double reach = 0;
+  auto note = [&] {
+    if (c.currentY() < rowTop + h && c.currentY() + h > rowTop) reach = std::max(reach, c.currentX());
+  };
+  c.setCurrentY(y);
+  c.setCurrentX(0);
+  for (const app::ReportItem& i : items) {
+    if (i.column > 0) {
+      note();
+      c.tab(i.column);
+    }
+    c.setCurrentX(c.currentX() + c.textWidth(i.text));
+  }
+  note();
+  return reach;
+}
 
 }  // namespace
 
@@ -58,17 +84,36 @@ void compressor::Hardcopy() {
   p.font(8, false);
   p.line(2200, {{15, t1}});
   p.line(2500, {{15, t2}});
+  // The shaft line stands on nozzle 4's row (y 3500, 10 pt): how far the
+  // reference lines reach across that row, so a long name or data point does
+  // not run under it.
+  kit::Canvas& c = p.canvas();
+  const double shaftTop = 3500 * s;
+  double reach = 0;
   for (int k = 1; k <= 4; ++k) {
     if (k > 2 && !(kit::Val(f(k, 2)) > 0)) continue;
-    p.line(2900 + (k - 1) * 200, {{15, QStringLiteral("Ref. nozzle %1:").arg(k)}, {35, f(k, 0)},
-                                  {70, QStringLiteral("Data Point  ") + f(k, 1)}});
+    const double y = 2900 + (k - 1) * 200;
+    const std::initializer_list<app::ReportItem> items = {
+        {15, QStringLiteral("Ref. nozzle %1:").arg(k)}, {35, f(k, 0)}, {70, QStringLiteral("Data Point  ") + f(k, 1)}};
+    reach = std::max(reach, reachOnRow(c, y * s, items, shaftTop));
+    p.line(y, items);
   }
   // The pictures at true size and at their places on the page (not scaled).
   printer.drawPicture(6620, 2440, Picture1->widthTwips(), Picture1->heightTwips(), Picture1->drawing());
   for (auto [opt, pic, axis] : {std::tuple{Optshaftx, Picture2, "X"}, std::tuple{Optshaftz, Picture3, "Z"}}) {
     if (!opt->value()) continue;
     p.font(10, true);
-    p.line(3500, {{70, QStringLiteral("Shaft orientation - on %1 axis").arg(QLatin1String(axis))}});
+    const QString shaft = QStringLiteral("Shaft orientation - on %1 axis").arg(QLatin1String(axis));
+    c.setCurrentX(0);
+    c.tab(70);
+    if (reach + c.textWidth(QStringLiteral("  ")) <= c.currentX()) {
+      p.line(3500, {{70, shaft}});
+    } else {  // past the reference line's end, two blanks on
+      c.setCurrentY(shaftTop);
+      c.setCurrentX(reach + c.textWidth(QStringLiteral("  ")));
+      c.printText(shaft);
+      c.newLine();
+    }
     p.font(8, false);
     printer.drawPicture(8400, 2440, pic->widthTwips(), pic->heightTwips(), pic->drawing());
   }

@@ -29,6 +29,11 @@ using namespace turbines;
 
 namespace {
 
+// Execute's and the evaluation's stop box.
+void stopBox(const QString& message) {
+  kit::msgBox(message, kit::MsgButtons::Ok, kit::MsgIcon::Critical, QString::fromLatin1(turbines::kTitle));
+}
+
 // Columns of the nozzle rows (twips from the group's left) and the headings
 // over them.
 constexpr double kColLeft[12] = {120, 1320, 2280, 3060, 3900, 4740, 5700, 6540, 7380, 8340, 9180, 10020};
@@ -347,7 +352,7 @@ void compressor::Cmddcalc_Click() {
   if (!r.ok) {
     // No earlier verdict stays on view beside a refused run.
     closeResults();
-    kit::msgBox(r.message, kit::MsgButtons::Ok, kit::MsgIcon::Critical, QString::fromLatin1(kTitle));
+    stopBox(r.message);
     return;
   }
   // namevars: the counted nozzles as typed, the others 0.
@@ -360,6 +365,14 @@ void compressor::Cmddcalc_Click() {
     }
     noz_[k] = n;
   }
+  std::array<double, 4> bores{};
+  for (int k = 0; k < 4; ++k) bores[k] = noz_[k].nb;
+  dc_ = calcequivdia(bores).dc;
+  if (!std::isfinite(dc_)) {  // bores whose squares overflow
+    closeResults();
+    stopBox(QString::fromLatin1(kTooLarge));
+    return;
+  }
   Cmdprint->setEnabled(false);
   auto* out = kit::Forms::load<nemaout>();
   kit::applyCaptions(out, clearott(), QString::fromLatin1(kNemaout));
@@ -371,9 +384,6 @@ void compressor::Cmddcalc_Click() {
   out->raise();
   kit::moveTwips(out->Frame11, 3600, 2160);
   out->Frame11->show();
-  std::array<double, 4> bores{};
-  for (int k = 0; k < 4; ++k) bores[k] = noz_[k].nb;
-  dc_ = calcequivdia(bores).dc;
   out->calcdc->setText(kit::Format(dc_, kDcPattern));
   out->Frame11->raise();
 }
@@ -395,7 +405,7 @@ bool compressor::calcnema(double dc) {
   }
   if (!refusal.isEmpty()) {
     Cmdprint->setEnabled(false);
-    kit::msgBox(refusal, kit::MsgButtons::Ok, kit::MsgIcon::Critical, QString::fromLatin1(kTitle));
+    stopBox(refusal);
     return false;
   }
   if (auto* out = kit::Forms::find<nemaout>())
@@ -669,7 +679,9 @@ void nemaout::Cmddocalc_Click() {
   if (user > 0) calcdc->setText(dcequiv->text());
   Frame11->hide();
   if (!in->calcnema(user > 0 ? user : in->calculatedDc())) {
-    // Refused: the step stays for another try.
+    // Refused: the step stays for another try, offering the calculated Dc
+    // again (a blank user Dc then shows and uses it, not the refused one).
+    calcdc->setText(kit::Format(in->calculatedDc(), kDcPattern));
     Frame11->show();
     return;
   }

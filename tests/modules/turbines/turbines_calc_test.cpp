@@ -67,6 +67,10 @@ TEST(TurbinesCalc, GoldenN1SiGivesTheSameChecks) {
       {"frmr31", " 289.7"}, {"frmr32", " 772.7"}, {"combres", " 1137.3"}, {"comballw", " 1309."},
       {"allresfx", " 2329."}, {"allresmx", " 3550.1"}, {"Lblf1r", " 877.3"}, {"resfr", " 2887.4"},
       {"resmr", " 1323.8"}, {"resforimp", " 649.2"}, {"resmomimp", " 976.2"}};
+  // MRc in lb.ft is 976.238 here against 976.294 in English units: the SI
+  // couples are mm x N / 1000 (25.4 x 4.448 / 1000 = 0.1129792 N.m per
+  // in.lbf) where English ones are in.lbf / 12 taken at 1.356 (0.113 N.m per
+  // in.lbf), so the SI row rounds to 976.2, the English one to 976.3.
   for (auto [l, t] : want) EXPECT_EQ(s.text(W, l), t) << l;
   EXPECT_EQ(s.visibleOf(W, "Label54"), 1);
   EXPECT_FALSE(r.failany());
@@ -183,7 +187,9 @@ TEST(TurbinesCalc, MomentAtBalancePointAndUnusedNozzles) {
   EXPECT_DOUBLE_EQ(r.mb[0].z, -100);
   kit::CaptionSheet s = captions(r);
   EXPECT_EQ(s.text(W, "ottdxfy1"), "- 100.");
-  EXPECT_EQ(s.text(W, "ottdyfx1"), " .");  // a zero under " ######.#"
+  // A couple of 0 under " ######.#": no digit before the point (a value below
+  // 1) and a bare point (a whole number), as every " ######.#" caption shows 0.
+  EXPECT_EQ(s.text(W, "ottdyfx1"), " .");
   EXPECT_EQ(s.text(W, "lblmmz1"), "-100");
   // SI: 1000 mm and 100 N give -100 N.m.
   in.si = true;

@@ -2,6 +2,9 @@
 // print-title dialog: golden N1, a three-nozzle SI run and a user Dc; lines
 // in order, pages looked at as PNG.
 #include <QFile>
+#include <QProcess>
+#include <QRectF>
+#include <QRegularExpression>
 
 #include "app/printdata.h"
 #include "kit/pageprinter.h"
@@ -18,6 +21,23 @@ void expectInOrder(const QString& pdfText, const QStringList& expected) {
     EXPECT_GE(found, 0) << "missing or out of order: " << l.toStdString() << "\n" << text.toStdString();
     if (found >= 0) at = found + l.size();
   }
+}
+
+// The words of a PDF page with their boxes (points), through pdftotext -bbox.
+std::vector<std::pair<QString, QRectF>> pdfWords(const QString& pdf) {
+  QProcess p;
+  p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+  p.waitForFinished(30000);
+  const QString xml = QString::fromUtf8(p.readAllStandardOutput());
+  static const QRegularExpression word(
+      QStringLiteral(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
+  std::vector<std::pair<QString, QRectF>> words;
+  for (auto it = word.globalMatch(xml); it.hasNext();) {
+    const auto m = it.next();
+    words.push_back({m.captured(5), QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                                           QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()))});
+  }
+  return words;
 }
 
 class TurbineReport : public TurbineWindow {
@@ -37,8 +57,10 @@ class TurbineReport : public TurbineWindow {
     QFile::remove(copy);
     QFile::copy(pdf, copy);
     EXPECT_EQ(testkit::savePdfPages(copy, QStringLiteral("report_") + QString::fromLatin1(keep), 60).size(), 1);
+    lastPdf = copy;
     return testkit::pdfText(copy, true);
   }
+  QString lastPdf;
 };
 
 TEST_F(TurbineReport, GoldenN1NemaPictures) {
@@ -98,6 +120,29 @@ TEST_F(TurbineReport, Api617TitleAndPrintOnlyAfterContinuePictures) {
   const QString t = print("turbines_617");
   expectInOrder(t, {"COMPRESSOR NOZZLE LOADS EVALUATION TO API 617 7th Edition.", "fn = 1.85",
                     "End of calculation"});
+}
+
+TEST_F(TurbineReport, FourNozzlesShaftLineClearOfNozzle4Pictures) {
+  // Nozzle 4's reference line and the shaft line share one row: a long data
+  // point must not run under the shaft line.
+  open("eng");
+  n1();
+  choose("Opt4noz");
+  typeAll({{"calcnamenoz3", "Extraction"}, {"dpnoz3", "300"}, {"nbnoz3", "4"},
+           {"calcnamenoz4", "Gland leak-off"}, {"dpnoz4", "LEAKOFF-40012345"}, {"nbnoz4", "3"}});
+  run();
+  const QString t = print("turbines_4noz");
+  expectInOrder(t, {"Ref. nozzle 3:", "Extraction", "Data Point 300", "Ref. nozzle 4:", "Gland leak-off",
+                    "Data Point LEAKOFF-40012345", "Nozzle 3:", "Nozzle 4:", "End of calculation"});
+  QRectF dataPoint, shaft;
+  for (const auto& [text, box] : pdfWords(lastPdf)) {
+    if (text == QLatin1String("LEAKOFF-40012345")) dataPoint = box;
+    if (text == QLatin1String("Shaft") && box.height() > shaft.height()) shaft = box;  // the 10 pt line
+  }
+  ASSERT_FALSE(dataPoint.isEmpty());
+  ASSERT_FALSE(shaft.isEmpty());
+  EXPECT_LT(std::abs(dataPoint.bottom() - shaft.bottom()), shaft.height()) << "one row";
+  EXPECT_LT(dataPoint.right(), shaft.left()) << "the data point runs under the shaft line";
 }
 
 }  // namespace

@@ -103,6 +103,11 @@ TEST_F(TurbineWindow, GoldenN1ThroughTheWindow) {
   EXPECT_FALSE(outShown("Label54"));
   EXPECT_TRUE(w->Cmdprint->isEnabled());
   EXPECT_EQ(w->dcequivtr->text(), "");
+  // Clicking between the windows keeps the results on view.
+  testkit::activate(w);
+  testkit::activate(outWin());
+  EXPECT_TRUE(outShown("Frame1"));
+  EXPECT_TRUE(outShown("lblfail4"));
   // Modify / Print hides the window and keeps its captions.
   testkit::click(outWin()->Cmdinput);
   EXPECT_FALSE(outWin()->isVisible());
@@ -125,6 +130,7 @@ TEST_F(TurbineWindow, GoldenN1InSiAndApi617) {
   EXPECT_EQ(out("comballw"), " 2421.7");
   EXPECT_TRUE(outShown("Label54"));
   EXPECT_EQ(out("resfr"), " 2887.4");
+  EXPECT_EQ(out("resmomimp"), " 976.2");  // SI couples: 976.238 lb.ft (calc test)
   EXPECT_EQ(out("lblfail4"), "SUMMARY - LOADS ARE ACCEPTABLE.");
 }
 
@@ -166,6 +172,20 @@ TEST_F(TurbineWindow, UserDcAndDiagnostics) {
   testkit::click(outWin()->Cmddocalc);
   EXPECT_EQ(out("calcdc"), " 10.47");
   EXPECT_EQ(out("Label33"), " 10.470");
+  // A user Dc too large to evaluate is refused; blanked again, the run takes
+  // and shows the calculated Dc, not the refused one.
+  testkit::click(outWin()->Cmdinput);
+  click("Cmddcalc");
+  testkit::resetMessages();
+  testkit::type(outWin()->dcequiv, "1e308");
+  testkit::click(outWin()->Cmddocalc);
+  EXPECT_EQ(texts(), std::vector<QString>{"Input values too large to evaluate."});
+  EXPECT_EQ(out("calcdc"), " 10.47");
+  testkit::type(outWin()->dcequiv, "");
+  testkit::click(outWin()->Cmddocalc);
+  EXPECT_EQ(out("calcdc"), " 10.47");
+  EXPECT_EQ(out("Label33"), " 10.470");
+  EXPECT_EQ(out("comballw"), " 1309.");
 }
 
 TEST_F(TurbineWindow, TwoNozzleRunAfterFourLeavesNozzles3And4Out) {
@@ -262,6 +282,15 @@ TEST_F(TurbineWindow, BadInputGetsItsMessageAndNoResults) {
   EXPECT_EQ(texts(), std::vector<QString>{"Input values too large to evaluate."});
   EXPECT_FALSE(w->Cmdprint->isEnabled());
   EXPECT_FALSE(out("Lblf1r").contains("inf", Qt::CaseInsensitive));
+  // A bore whose square overflows: refused at Execute, no infinite Dc shown.
+  type("noz1fx", "0");
+  type("noz1vy", "0");
+  type("nbnoz1", huge.constData());
+  testkit::resetMessages();
+  click("Cmddcalc");
+  EXPECT_EQ(texts(), std::vector<QString>{"Input values too large to evaluate."});
+  EXPECT_EQ(outWin(), nullptr);
+  EXPECT_FALSE(w->Cmdprint->isEnabled());
 }
 
 TEST_F(TurbineWindow, NameEditsKeepResultsAndHelpOpensTheCard) {
@@ -272,10 +301,18 @@ TEST_F(TurbineWindow, NameEditsKeepResultsAndHelpOpensTheCard) {
   type("balpt", "BP 7");
   EXPECT_NE(outWin(), nullptr);
   EXPECT_TRUE(w->Cmdprint->isEnabled());
+  // A numeric change closes the results and Print.
+  type("noz2vy", "5");
+  EXPECT_EQ(outWin(), nullptr);
+  EXPECT_FALSE(w->Cmdprint->isEnabled());
   click("Command3");
   kit::Form* h = kit::Forms::find(QStringLiteral("eqphelp"));
   ASSERT_NE(h, nullptr);
   EXPECT_TRUE(h->isVisible());
+  click("calc");
+  kit::Form* calculator = kit::Forms::find(QStringLiteral("Calculator"));
+  ASSERT_NE(calculator, nullptr);
+  EXPECT_TRUE(calculator->isVisible());
   // Clear in API 617 empties the locked factor; activation writes it again.
   TearDown();
   open("eng", "Command7");
