@@ -114,6 +114,30 @@ TEST_F(EnpFile, CastIronOneAOrTwoResolvesByItsSizes) {
   EXPECT_EQ(lbl("allowfxs"), "1750.");  // DN 150 end: 5000 x 0.35
 }
 
+// A file of a cast-iron 4A pump that still carries the 1A-or-2 marker (an
+// earlier confirmation of the 1A/1B/2 drawing left it behind) stays 4A: the
+// marker stands only with the 1A/1B/2 drawing, else a DN 250 nozzle would
+// make it type 2 with allowables the 4A pump does not have.
+TEST_F(EnpFile, StaleOneAOrTwoMarkerDoesNotTurnAnotherPump) {
+  open();
+  select("Optiron", "Option1", "pump4a4b");
+  typeAll({{"nbs", "150"}, {"nbd", "200"}});
+  ASSERT_EQ(lbl("lblpumptype"), "4A");
+  QByteArray bytes = testkit::readBytes(testkit::saveRecordFile(record(), "iron4a.enp"));
+  bytes.replace("\"150\",\"200\"", "\"150\",\"250\"").replace("\"\",\"1.0\",0,0,0,0", "\"1Aor2\",\"1.0\",0,0,0,0");
+  const QString path = testkit::tempDir() + QStringLiteral("/stale.enp");
+  testkit::writeBytes(path, bytes);
+  click("Command1");
+  ASSERT_EQ(datafiles::loadRecord(record(), path), QString());
+  EXPECT_EQ(lbl("picid"), "pump4a4b");
+  EXPECT_EQ(lbl("lblpumptype"), "4A");
+  EXPECT_EQ(lbl("lblpumptypetemp"), "");
+  typeAll({{"Ec", "200000"}, {"Eh", "200000"}});
+  click("Comexecute");
+  EXPECT_EQ(lbl("Lblnozsize"), "NOZZLE SIZE IS OUTSIDE ALLOWABLE RANGE ");
+  EXPECT_EQ(lbl("maxnoz"), "200");
+}
+
 TEST_F(EnpFile, DamagedOrForeignFileIsRefusedAndChangesNothing) {
   open();
   golden();
