@@ -138,6 +138,28 @@ TEST_F(EnpFile, StaleOneAOrTwoMarkerDoesNotTurnAnotherPump) {
   EXPECT_EQ(lbl("maxnoz"), "200");
 }
 
+// A file saved before a material was chosen: the read says so, carries on
+// and leaves Execute enabled; Execute then refuses the pump without a type.
+TEST_F(EnpFile, FileWithoutMaterialSaysSoAndExecuteRefuses) {
+  open();
+  golden();
+  QByteArray bytes = testkit::readBytes(testkit::saveRecordFile(record(), "nomaterial.enp"));
+  bytes.replace("#TRUE#,#FALSE#,#TRUE#,#FALSE#\r\n", "#FALSE#,#FALSE#,#TRUE#,#FALSE#\r\n");
+  const QString path = testkit::tempDir() + QStringLiteral("/nomaterial2.enp");
+  testkit::writeBytes(path, bytes);
+  click("Command1");
+  testkit::resetMessages();
+  ASSERT_EQ(datafiles::loadRecord(record(), path), QString());
+  ASSERT_FALSE(texts().empty());
+  EXPECT_EQ(texts()[0], "Material is not defined. Please select cast steel or cast iron.");
+  EXPECT_EQ(lbl("lblpumptype"), "");
+  EXPECT_TRUE(enabled("Comexecute"));
+  click("Comexecute");
+  EXPECT_EQ(lbl("Lblnozsize"), "NOZZLE SIZE IS OUTSIDE ALLOWABLE RANGE ");
+  EXPECT_EQ(lbl("allowfxs"), "");
+  EXPECT_FALSE(enabled("Commprint"));
+}
+
 TEST_F(EnpFile, DamagedOrForeignFileIsRefusedAndChangesNothing) {
   open();
   golden();
