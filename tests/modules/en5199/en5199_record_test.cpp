@@ -33,6 +33,15 @@ class EnpFile : public En5199Window {
     for (auto it = before.begin(); it != before.end(); ++it)
       EXPECT_EQ(now.value(it.key()).toStdString(), it.value().toStdString()) << it.key().toStdString();
   }
+  // The saved file `from` with text replaced, written as `name`.
+  QString edited(const QString& from, const char* name,
+                 std::initializer_list<std::pair<const char*, const char*>> changes) const {
+    QByteArray bytes = testkit::readBytes(from);
+    for (const auto& [was, now] : changes) bytes.replace(was, now);
+    const QString path = testkit::tempDir() + QLatin1Char('/') + QString::fromLatin1(name);
+    testkit::writeBytes(path, bytes);
+    return path;
+  }
   // Saves, clears and picks something else, reads back: the same window.
   void roundTrip(const char* name) {
     const auto before = snap();
@@ -96,10 +105,8 @@ TEST_F(EnpFile, CastIronOneAOrTwoResolvesByItsSizes) {
   ASSERT_EQ(lbl("lblpumptype"), "2");
   const QString path = testkit::saveRecordFile(record(), "iron.enp");
   // A file of a 1A pump: the stored type is blank, the marker decides.
-  QByteArray bytes = testkit::readBytes(path);
-  bytes.replace("\"150\",\"250\"", "\"150\",\"200\"").replace("\"pump1a1b2\",\"2\"", "\"pump1a1b2\",\"\"");
-  const QString oneA = testkit::tempDir() + QStringLiteral("/onea.enp");
-  testkit::writeBytes(oneA, bytes);
+  const QString oneA =
+      edited(path, "onea.enp", {{"\"150\",\"250\"", "\"150\",\"200\""}, {"\"pump1a1b2\",\"2\"", "\"pump1a1b2\",\"\""}});
   click("Command1");
   ASSERT_EQ(datafiles::loadRecord(record(), path), QString());
   EXPECT_EQ(lbl("lblpumptype"), "2");
@@ -123,10 +130,9 @@ TEST_F(EnpFile, StaleOneAOrTwoMarkerDoesNotTurnAnotherPump) {
   select("Optiron", "Option1", "pump4a4b");
   typeAll({{"nbs", "150"}, {"nbd", "200"}});
   ASSERT_EQ(lbl("lblpumptype"), "4A");
-  QByteArray bytes = testkit::readBytes(testkit::saveRecordFile(record(), "iron4a.enp"));
-  bytes.replace("\"150\",\"200\"", "\"150\",\"250\"").replace("\"\",\"1.0\",0,0,0,0", "\"1Aor2\",\"1.0\",0,0,0,0");
-  const QString path = testkit::tempDir() + QStringLiteral("/stale.enp");
-  testkit::writeBytes(path, bytes);
+  const QString path = edited(testkit::saveRecordFile(record(), "iron4a.enp"), "stale.enp",
+                              {{"\"150\",\"200\"", "\"150\",\"250\""},
+                               {"\"\",\"1.0\",0,0,0,0", "\"1Aor2\",\"1.0\",0,0,0,0"}});
   click("Command1");
   ASSERT_EQ(datafiles::loadRecord(record(), path), QString());
   EXPECT_EQ(lbl("picid"), "pump4a4b");
@@ -143,10 +149,8 @@ TEST_F(EnpFile, StaleOneAOrTwoMarkerDoesNotTurnAnotherPump) {
 TEST_F(EnpFile, FileWithoutMaterialSaysSoAndExecuteRefuses) {
   open();
   golden();
-  QByteArray bytes = testkit::readBytes(testkit::saveRecordFile(record(), "nomaterial.enp"));
-  bytes.replace("#TRUE#,#FALSE#,#TRUE#,#FALSE#\r\n", "#FALSE#,#FALSE#,#TRUE#,#FALSE#\r\n");
-  const QString path = testkit::tempDir() + QStringLiteral("/nomaterial2.enp");
-  testkit::writeBytes(path, bytes);
+  const QString path = edited(testkit::saveRecordFile(record(), "nomaterial.enp"), "nomaterial2.enp",
+                              {{"#TRUE#,#FALSE#,#TRUE#,#FALSE#\r\n", "#FALSE#,#FALSE#,#TRUE#,#FALSE#\r\n"}});
   click("Command1");
   testkit::resetMessages();
   ASSERT_EQ(datafiles::loadRecord(record(), path), QString());
