@@ -276,14 +276,17 @@ Assessment assess(const Nozzle* suction, const Nozzle& discharge) {
   Assessment a;
   a.b44Label = QString::fromLatin1(kB44Ok);
   const Nozzle* nz[2] = {suction, &discharge};
-  // Initial check: each load by magnitude against its allowable.
+  // Initial check: each load by magnitude against its allowable. Only an
+  // empty caption means no allowable; one shown as "." (under one half, a
+  // tiny load factor) still limits the load.
   for (int n = 0; n < 2; ++n) {
     if (!nz[n]) continue;
     const QString loads[8] = {nz[n]->local[0], nz[n]->local[1], nz[n]->local[2], nz[n]->fr,
                               nz[n]->local[3], nz[n]->local[4], nz[n]->local[5], nz[n]->mr};
     for (int q = 0; q < 8; ++q) {
+      if (nz[n]->allow[q].isEmpty()) continue;
       const double A = kit::Val(nz[n]->allow[q]);
-      if (A > 0 && std::abs(kit::Val(loads[q])) > A) {
+      if (std::abs(kit::Val(loads[q])) > A) {
         a.over[n][q] = true;
         (n == 0 ? a.sucOver : a.disOver) = true;
       }
@@ -301,8 +304,9 @@ Assessment assess(const Nozzle* suction, const Nozzle& discharge) {
   for (int n = 0; n < 2; ++n) {
     if (!nz[n]) continue;
     for (int k = 0; k < 6; ++k) {
+      if (nz[n]->allow[kComponent[k]].isEmpty()) continue;
       const double A = kit::Val(nz[n]->allow[kComponent[k]]);
-      if (A > 0 && 1.4 * A < std::abs(kit::Val(nz[n]->local[k]))) (n == 0 ? a.sucB44 : a.disB44) = true;
+      if (1.4 * A < std::abs(kit::Val(nz[n]->local[k]))) (n == 0 ? a.sucB44 : a.disB44) = true;
     }
   }
   if (a.sucB44 || a.disB44) {

@@ -86,33 +86,35 @@ void horizontalPump(kit::Canvas& c, const Diagram& d) {
 
 void verticalPump(kit::Canvas& c, const Diagram& d) {
   const QString n = QString::fromLatin1(d.name);
-  // Motor, head with mounting plate, column into the sump.
-  c.box(1150, 450, 1650, 900);
-  c.box(1050, 900, 1750, 1300);
-  c.box(350, 1300, 2450, 1400, kit::Canvas::Box::Filled);
-  c.line(1250, 1400, 1250, 2500);
-  c.line(1550, 1400, 1550, 2500);
+  // Motor, head with mounting plate, column into the sump. The nozzles above
+  // the plate leave room under their axes for the x letter.
+  c.box(1150, 350, 1650, 800);
+  c.box(1050, 800, 1750, 1450);
+  c.box(350, 1450, 2450, 1550, kit::Canvas::Box::Filled);
+  c.line(1250, 1550, 1250, 2500);
+  c.line(1550, 1550, 1550, 2500);
   c.box(1150, 2500, 1650, 2800);
   // The discharge leaves the head above the plate, or below it for 11 and 13.
   const bool below = n == QLatin1String("pump11a11b") || n == QLatin1String("pump13a13b");
-  const double yd = below ? 1750 : 1100;
+  const double yd = below ? 2100 : 1050;
   const double left = below ? 1550 : 1750;
   c.line(left, yd - 100, 2500, yd - 100);
   c.line(left, yd + 100, 2500, yd + 100);
   text(c, 1800, yd - 330, QStringLiteral("Discharge"));
   // Types 12 and 13: a column in flanged lengths.
   if (n == QLatin1String("pump12a12b") || n == QLatin1String("pump13a13b")) {
-    c.box(1150, 1950, 1650, 2030);
-    c.box(1150, 2250, 1650, 2330);
+    c.box(1150, 2280, 1650, 2340);
+    c.box(1150, 2400, 1650, 2460);
   }
   nozzleAxes(c, 2500, yd, 350);
   if (d.cls == PumpClass::SuctionDischarge) {
-    const double ys = n == QLatin1String("pump15a15b") ? 1750 : 1100;
-    const double right = n == QLatin1String("pump15a15b") ? 1250 : 1050;
-    c.line(300, ys - 100, right, ys - 100);
-    c.line(300, ys + 100, right, ys + 100);
-    text(c, 300, ys + 160, QStringLiteral("Suction"));
-    nozzleAxes(c, 300, ys, -350);
+    const bool low = n == QLatin1String("pump15a15b");
+    const double ys = low ? 2100 : 1050;
+    const double right = low ? 1250 : 1050;
+    c.line(600, ys - 100, right, ys - 100);
+    c.line(600, ys + 100, right, ys + 100);
+    text(c, 150, ys + 230, QStringLiteral("Suction"));
+    nozzleAxes(c, 600, ys, -350);
   } else {
     text(c, 1700, 2600, QStringLiteral("Submerged suction"));
   }

@@ -55,6 +55,9 @@ void registerEn5199Record() {
   a.push_back(put(37));
   a.push_back(call([win](Load& l) {
     PumpEN5199* w = win(l);
+    // A 1A-or-2 marker left in a file of another drawing would turn that
+    // cast-iron pump into 1A or 2.
+    if (w->picid->text() != QLatin1String("pump1a1b2")) w->lblpumptypetemp->clear();
     w->showConfirmed(w->picid->text());
     w->Picfinal->show();
     w->plotconfirmed();

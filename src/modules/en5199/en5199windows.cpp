@@ -523,8 +523,10 @@ void PumpEN5199::getmaxmin() {
   const QString code = lblpumptype->text();
   if (code == QLatin1String("1B")) {
     if (Optsteel->value()) dnmin_ = 0, dnmax_ = 200;
+    // Only a data file pairs 1B with cast iron; the marker stands only with
+    // the 1A/1B/2 drawing.
     if (Optiron->value()) {
-      lblpumptypetemp->setText(QStringLiteral("1Aor2"));
+      if (picid->text() == QLatin1String("pump1a1b2")) lblpumptypetemp->setText(QStringLiteral("1Aor2"));
       dnmin_ = 0;
     }
   }

@@ -279,6 +279,27 @@ TEST(En5199Golden, Type5BCombinedFailureOnTheSumMoment) {
   EXPECT_TRUE(res.a.b44Shown);
 }
 
+// A load factor so small that an allowable shows "." (under one half): the
+// loads are over that shown allowable, never acceptable by skipping it.
+TEST(En5199Golden, AllowableShownAsPointStillLimitsTheLoads) {
+  Job r = golden();
+  r.in.loadfactor = QStringLiteral("0.0001");
+  const Result res = docalc(r);
+  ASSERT_TRUE(res.refusal.ok);
+  EXPECT_EQ(res.sucAllow[0], ".");
+  EXPECT_EQ(res.sucAllow[3], "1.");  // 7850 x 0.7 x 0.93 x 0.0001 = 0.51
+  EXPECT_TRUE(res.a.sucOver);
+  EXPECT_TRUE(res.a.disOver);
+  EXPECT_TRUE(res.a.over[0][0]);
+  EXPECT_EQ(res.a.sucLabel, kSucOver);
+  EXPECT_EQ(res.a.b44Label, kB44Individual);
+  // Zero loads stay within a "." allowable.
+  Job quiet = r;
+  for (QString& e : quiet.entries) e = QStringLiteral("0");
+  quiet.local = quiet.entries;
+  EXPECT_EQ(docalc(quiet).a.sucLabel, kAcceptable);
+}
+
 TEST(En5199Golden, RefusedRunComputesNothing) {
   Job r = golden();
   r.in.loadfactor = QStringLiteral("0");

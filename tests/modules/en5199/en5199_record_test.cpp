@@ -33,6 +33,15 @@ class EnpFile : public En5199Window {
     for (auto it = before.begin(); it != before.end(); ++it)
       EXPECT_EQ(now.value(it.key()).toStdString(), it.value().toStdString()) << it.key().toStdString();
   }
+  // The saved file `from` with text replaced, written as `name`.
+  QString edited(const QString& from, const char* name,
+                 std::initializer_list<std::pair<const char*, const char*>> changes) const {
+    QByteArray bytes = testkit::readBytes(from);
+    for (const auto& [was, now] : changes) bytes.replace(was, now);
+    const QString path = testkit::tempDir() + QLatin1Char('/') + QString::fromLatin1(name);
+    testkit::writeBytes(path, bytes);
+    return path;
+  }
   // Saves, clears and picks something else, reads back: the same window.
   void roundTrip(const char* name) {
     const auto before = snap();
@@ -96,10 +105,8 @@ TEST_F(EnpFile, CastIronOneAOrTwoResolvesByItsSizes) {
   ASSERT_EQ(lbl("lblpumptype"), "2");
   const QString path = testkit::saveRecordFile(record(), "iron.enp");
   // A file of a 1A pump: the stored type is blank, the marker decides.
-  QByteArray bytes = testkit::readBytes(path);
-  bytes.replace("\"150\",\"250\"", "\"150\",\"200\"").replace("\"pump1a1b2\",\"2\"", "\"pump1a1b2\",\"\"");
-  const QString oneA = testkit::tempDir() + QStringLiteral("/onea.enp");
-  testkit::writeBytes(oneA, bytes);
+  const QString oneA =
+      edited(path, "onea.enp", {{"\"150\",\"250\"", "\"150\",\"200\""}, {"\"pump1a1b2\",\"2\"", "\"pump1a1b2\",\"\""}});
   click("Command1");
   ASSERT_EQ(datafiles::loadRecord(record(), path), QString());
   EXPECT_EQ(lbl("lblpumptype"), "2");
@@ -112,6 +119,49 @@ TEST_F(EnpFile, CastIronOneAOrTwoResolvesByItsSizes) {
   click("Comexecute");
   EXPECT_EQ(lbl("lblpumptypefinal"), "1A");
   EXPECT_EQ(lbl("allowfxs"), "1750.");  // DN 150 end: 5000 x 0.35
+}
+
+// A file of a cast-iron 4A pump that still carries the 1A-or-2 marker (an
+// earlier confirmation of the 1A/1B/2 drawing left it behind) stays 4A: the
+// marker stands only with the 1A/1B/2 drawing, else a DN 250 nozzle would
+// make it type 2 with allowables the 4A pump does not have.
+TEST_F(EnpFile, StaleOneAOrTwoMarkerDoesNotTurnAnotherPump) {
+  open();
+  select("Optiron", "Option1", "pump4a4b");
+  typeAll({{"nbs", "150"}, {"nbd", "200"}});
+  ASSERT_EQ(lbl("lblpumptype"), "4A");
+  const QString path = edited(testkit::saveRecordFile(record(), "iron4a.enp"), "stale.enp",
+                              {{"\"150\",\"200\"", "\"150\",\"250\""},
+                               {"\"\",\"1.0\",0,0,0,0", "\"1Aor2\",\"1.0\",0,0,0,0"}});
+  click("Command1");
+  ASSERT_EQ(datafiles::loadRecord(record(), path), QString());
+  EXPECT_EQ(lbl("picid"), "pump4a4b");
+  EXPECT_EQ(lbl("lblpumptype"), "4A");
+  EXPECT_EQ(lbl("lblpumptypetemp"), "");
+  typeAll({{"Ec", "200000"}, {"Eh", "200000"}});
+  click("Comexecute");
+  EXPECT_EQ(lbl("Lblnozsize"), "NOZZLE SIZE IS OUTSIDE ALLOWABLE RANGE ");
+  EXPECT_EQ(lbl("maxnoz"), "200");
+}
+
+// A file saved before a material was chosen: the read says so, carries on
+// and leaves Execute enabled; Execute then refuses the pump without a type.
+TEST_F(EnpFile, FileWithoutMaterialSaysSoAndExecuteRefuses) {
+  open();
+  golden();
+  const QString path = edited(testkit::saveRecordFile(record(), "nomaterial.enp"), "nomaterial2.enp",
+                              {{"#TRUE#,#FALSE#,#TRUE#,#FALSE#\r\n", "#FALSE#,#FALSE#,#TRUE#,#FALSE#\r\n"}});
+  click("Command1");
+  testkit::resetMessages();
+  ASSERT_EQ(datafiles::loadRecord(record(), path), QString());
+  ASSERT_FALSE(texts().empty());
+  EXPECT_EQ(texts()[0], "Material is not defined. Please select cast steel or cast iron.");
+  EXPECT_EQ(lbl("lblpumptype"), "");
+  EXPECT_TRUE(enabled("Comexecute"));
+  click("Comexecute");
+  EXPECT_EQ(lbl("Lblnozsize"), "NOZZLE SIZE IS OUTSIDE ALLOWABLE RANGE ");
+  EXPECT_EQ(lbl("allowfxs"), "");
+  EXPECT_FALSE(enabled("Commprint"));
 }
 
 TEST_F(EnpFile, DamagedOrForeignFileIsRefusedAndChangesNothing) {

@@ -1,5 +1,7 @@
 // The report printed to PDF through Print: the golden case, a discharge-only
 // pump and a 5A pump; lines in order, and the page looked at as a PNG.
+#include <QGroupBox>
+
 #include "en5199_window_fixture.h"
 #include "kit/pageprinter.h"
 
@@ -79,6 +81,23 @@ TEST_F(En5199Report, Type5AMomentMarksPictures) {
                     "SUCTION NOZZLE LOADS", "ALLOWABLE:", "900.", "1005.", "810.", "1575.", "735.", "STATUS:",
                     "- ok -", "- ok -", "- ok -", "- ok -", "--", "--", "--", "- ok -", "DISCHARGE NOZZLE LOADS",
                     "STATUS:", "-OVER-", "INITIAL CHECK: DISCHARGE NOZZLE OVERLOADED", "End"});
+}
+
+// The window works in SI only: a menu set to English units changes nothing
+// on the window or the page.
+TEST_F(En5199Report, EnglishMenuStaysSiPictures) {
+  WindowFixture::open("eng");
+  EXPECT_TRUE(chosen("Optsi"));
+  EXPECT_FALSE(w->Frame7->isEnabled());
+  golden();
+  click("Comexecute");
+  for (const char* n : {"Label15", "Label16", "Label17", "Label55"}) EXPECT_EQ(lbl(n), "N") << n;
+  for (const char* n : {"Label18", "Label19", "Label20", "Label56"}) EXPECT_EQ(lbl(n), "Nm") << n;
+  EXPECT_EQ(lbl("allowfxs"), "3255.");
+  testkit::savePng(w, QStringLiteral("en5199_golden_engmenu"));
+  EXPECT_TRUE(testkit::cutOffLabels(w).isEmpty()) << testkit::cutOffLabels(w).join('\n').toStdString();
+  const QString t = print("en5199_golden_engmenu");
+  expectInOrder(t, {"Cold Young's Modulus: 200000 MPa", "fX (N)", "mR (Nm)", "ALLOWABLE:", "3255.", "End"});
 }
 
 TEST_F(En5199Report, PrintOnlyAfterACompletedCalculation) {

@@ -129,6 +129,12 @@ TEST_F(En5199, BadInputGivesItsMessageAndNoResults) {
     EXPECT_FALSE(shown("LblnozloadS"));
     EXPECT_FALSE(enabled("Commprint"));
   }
+  // Editing a size box the check painted red gives it its normal ground.
+  type("nbs", "175");
+  click("Comexecute");
+  EXPECT_NE(field("nbs")->palette().color(QPalette::Base), w->palette().color(QPalette::Base));
+  type("nbs", "150");
+  EXPECT_EQ(field("nbs")->palette().color(QPalette::Base), w->palette().color(QPalette::Base));
   // "abc" itself: the entry check's message and an empty box.
   testkit::resetMessages();
   type("Eh", "abc");
