@@ -1,6 +1,7 @@
 // The EN 1591 flange module's main window: dimension source, flange type,
 // titles, the five panel buttons, the sketch of the part being edited, and
 // Read, Write, Clear, Help, Calculator. Execute computes nothing.
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -376,8 +377,10 @@ void EN15912main::dimloader() {
 }
 
 void EN15912main::Commexec_Click() {
-  // No EN 1591 calculation is in the program: Execute only loads the value display.
-  kit::form<check>()->hide();
+  // No EN 1591 calculation is in the program: Execute only loads the value
+  // display (hidden when it was not open) and lets pending events run.
+  kit::form<check>();
+  QCoreApplication::processEvents();
 }
 
 void EN15912main::commcheck_Click() {

@@ -31,6 +31,7 @@ void registerEn1591Record() {
   r.code = QStringLiteral("en2");
   r.window = M;
   r.fileLabel = QStringLiteral("filename");
+  r.labelOnSave = false;  // the file name shown is the one last read
   r.statements = {
       {{tm("titl1"), tm("titl2"), nb("pipeod"), nb("Textd0")}},
       {{nb("Textd3"), nb("Textd4"), nb("Textd5"), nb("Texte1")}},

@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <string_view>
 
 #include "datafiles/filemanager.h"
 #include "datafiles/record.h"
@@ -194,6 +195,156 @@ TEST_F(En1591Record, DamagedOrForeignFileChangesNothing) {
     f.close();
     EXPECT_NE(datafiles::loadRecord(*rec, path), QString()) << b.name;
     EXPECT_EQ(save("now.en2"), before) << b.name;
+  }
+}
+
+// Every one of the 114 values in a file of its own, each a value no clearing
+// or handler writes: read, then saved again, the file comes back byte for
+// byte. "T"/"F" stand for an option's #TRUE#/#FALSE#, anything else is a
+// quoted text; the line breaks are the file's own.
+struct WholeFile {
+  const char* name;
+  std::vector<std::vector<const char*>> lines;  // values 1 to 114, line by line
+};
+
+QByteArray fileOf(const WholeFile& w) {
+  QByteArray out;
+  for (const auto& line : w.lines) {
+    QByteArrayList values;
+    for (const char* v : line)
+      values << (v == std::string_view("T") ? QByteArray("#TRUE#")
+                 : v == std::string_view("F") ? QByteArray("#FALSE#")
+                                              : '"' + QByteArray(v) + '"');
+    if (&line == &w.lines.back()) values << "6" << "7" << "8" << "9";
+    out += values.join(',') + "\r\n";
+  }
+  for (int first = 10; first <= 60; first += 10) {
+    QByteArrayList spares;
+    for (int n = first; n < first + 10; ++n) spares << QByteArray::number(n);
+    out += spares.join(',') + "\r\n";
+  }
+  return out;
+}
+
+TEST_F(En1591Record, EveryValueOfAFileComesBackAsWritten) {
+  const WholeFile files[] = {
+      // A standard class 600 ring joint from Table 4 (PQR), Std. Metric bolts
+      // with shank, torque wrench, tapered hub, cells locked.
+      {"standard-rtj",
+       {{"Line 7 / joint A", "Job 42 rev B", "168.3", "150.1"},
+        {"241.3", "279.4", "22.4", "7.11"},
+        {"18.9", "25.4", "20.5", "215.9"},
+        {"6.35", "215.9", "51.7", "207000"},
+        {"198000", "137.9", "125.7", "1.5"},
+        {"0.0000122", "150", "6.35", "7.2"},
+        {"100.6", "11.8", "yes"},
+        {"20", "17.65", "15", "140"},
+        {"60", "8", "0.15", "0.2"},
+        {"204000", "199000", "172", "160"},
+        {"0.0000115", "140", "F", "F"},
+        {"T", "F", "F", "F"},
+        {"F", "T", "F", "F"},
+        {"T", "245"},
+        {"211.1", "11.1", "17.5", "4"},
+        {"RTJ", "250", "550", "495"},
+        {"200000", "188000", "0.5", "2"},
+        {"1", "0.95", "0.9", "0.000016"},
+        {"200", "Stainless Steel           ", "4.8", "23"},
+        {"5.55", "11.9", "7.9", "T"},
+        {"F", "F", "F", "T"},
+        {"F", "F", "F", "F"},
+        {"F", "T", "F", "T"},
+        {"T", "F"},
+        {"19.6", "28", "1.5", "-12"},
+        {"2.5", "-25", "3", "-30"},
+        {"20"},
+        {"20", "3.5", "1.333", "40000"},
+        {"F", "T", "T", "F"},
+        {"B16.5 600     ", "600  #", "6 in. nominal", "192.024"},
+        {"T", "F"}}},
+      // User geometry, a flat gasket with typed properties and a fixed bGe,
+      // user bolt data, stud bolts, uncontrolled bolt-up, manual cells.
+      {"user-flat-bge",
+       {{"Joint B", "", "114.3", "102.3"},
+        {"190.5", "228.6", "19.1", "6.02"},
+        {"12.5", "22.3", "18", "157.2"},
+        {"2", "157.2", "30.5", "195000"},
+        {"180000", "118", "101", "3"},
+        {"0.0000166", "250", "2", "6.02"},
+        {"92.8", "38", "no"},
+        {"16", "14.12", "12", "130"},
+        {"0.0", "4", "0.12", "0.18"},
+        {"203000", "195000", "150", "140"},
+        {"0.0000121", "240", "T", "F"},
+        {"F", "F", "F", "F"},
+        {"F", "F", "T", "T"},
+        {"F", "157"},
+        {"110", "165", "3.2", ""},
+        {"Type 1", "15", "120", "110"},
+        {"1500", "1200", "35", "1.3"},
+        {"0.95", "0.85", "0.8", "0.0000012"},
+        {"180", "", "1.25", "12.5"},
+        {"2.5", "3.5", "4.5", "F"},
+        {"T", "F", "F", "F"},
+        {"F", "F", "F", "T"},
+        {"T", "F", "T", "F"},
+        {"F", "F"},
+        {"10", "15", "0.5", "4"},
+        {"0.75", "6", "1.25", "8"},
+        {"12"},
+        {"5", "0", "1", "60000"},
+        {"T", "F", "F", "T"},
+        {"User defined", "0", "0", "0"},
+        {"T", "F"}}},
+      // A spiral-wound gasket (user properties only) with nothing else chosen.
+      {"spiral-wound",
+       {{"Joint C", "SW", "0", "0"},
+        {"0", "0", "0", "0"},
+        {"0", "0", "0", "0"},
+        {"0", "0", "0", "0"},
+        {"0", "0", "0", "0"},
+        {"0", "0", "0", "0"},
+        {"0", "0", ""},
+        {"0", "0", "0", "0"},
+        {"0", "0", "0", "0"},
+        {"0", "0", "0", "0"},
+        {"0", "0", "F", "F"},
+        {"F", "F", "F", "F"},
+        {"F", "F", "F", "F"},
+        {"F", "0"},
+        {"149.4", "209.6", "4.5", ""},
+        {"Spiral Wnd", "20", "300", "250"},
+        {"8000", "7000", "0", "1.6"},
+        {"1", "0.9", "0.8", "0"},
+        {"120", "", "0", "0"},
+        {"0", "0", "0", "F"},
+        {"T", "F", "F", "F"},
+        {"F", "F", "F", "F"},
+        {"T", "F", "F", "F"},
+        {"T", "T"},
+        {"0", "0", "0", "0"},
+        {"0", "0", "0", "0"},
+        {"0"},
+        {"0", "0", "0", "50000"},
+        {"T", "F", "T", "F"},
+        {"None", "0", "0", "0"},
+        {"T", "F"}}},
+  };
+  for (const WholeFile& w : files) {
+    int values = 0;
+    for (const auto& line : w.lines) values += static_cast<int>(line.size());
+    ASSERT_EQ(values, 114) << w.name;
+    const QByteArray content = fileOf(w);
+    const QString path = dir + "/" + w.name + ".en2";
+    testkit::writeBytes(path, content);
+    testkit::click(m->Commclear);
+    ASSERT_EQ(datafiles::loadRecord(*rec, path), QString()) << w.name;
+    const QByteArray again = save(QStringLiteral("again.en2"));
+    EXPECT_EQ(m->filename->text(), path) << w.name;  // a write leaves the name of the file read
+    const QList<QByteArray> want = content.split('\n'), got = again.split('\n');
+    ASSERT_EQ(got.size(), want.size()) << w.name;
+    for (int l = 0; l < want.size(); ++l)
+      EXPECT_EQ(got[l].toStdString(), want[l].toStdString()) << w.name << " line " << l + 1;
   }
 }
 

@@ -21,6 +21,7 @@
 #include "kit/ui/controls.h"
 #include "kit/val.h"
 #include "kit/ui/picturebox.h"
+#include "app/valuedisplay.h"
 #include "tables/standard/flangeb165.h"
 #include "tables/standard/stdtablescalc.h"
 #include "en1591_fixture.h"
@@ -145,6 +146,85 @@ TEST_F(En1591Window, StandardFlangeCompletedFromTypedE1) {
     EXPECT_EQ(f->text(), "0") << f->objectName().toStdString();
   EXPECT_EQ(body->thlval->text(), "0");
   EXPECT_EQ(m->stdflg->text(), "");
+}
+
+// The picker hands over a flange of t 30, THL 100, pipe OD 100 and hub base
+// 120 mm (it writes the holder and the body's g1, then calls dimloader); the
+// engineer types e1 = 10. Numbers from hand/stddims.py.
+TEST_F(En1591Window, HandedOverFlangeCompletedFromE1) {
+  standardFlat();
+  auto* h = kit::Forms::load<EN15912tranfile>();  // Standard's Clear unloaded it; the picker loads it
+  const std::pair<const char*, const char*> handed[] = {
+      {"gastype", "flat"}, {"rate", "150"}, {"pipeod", "100"}, {"dimt", "30"},    {"thlwn", "100"},
+      {"dimg1", "120"},    {"codis", "165"}, {"dimfdrf", "90"}, {"Textname", "B16.5 150"}};
+  for (const auto& [field, value] : handed) h->findChild<QLabel*>(QString::fromLatin1(field))->setText(value);
+  body->dimg1->setText(QStringLiteral("120"));
+  m->dimloader();
+  type(body->Texte1, QStringLiteral("10"));
+  EXPECT_EQ(body->Texte2->text(), "20");
+  EXPECT_EQ(body->Textef->text(), "28.476");
+  EXPECT_EQ(body->Textl->text(), "14.023");
+  EXPECT_EQ(body->Textlh->text(), "55.977");
+  EXPECT_EQ(body->Textd0->text(), "80");
+  EXPECT_EQ(body->Textfd->text(), "90");
+  EXPECT_EQ(kit::form<check>()->caption(22), "98.476");
+  EXPECT_EQ(kit::form<check>()->caption(21), "100");
+}
+
+// The holder after a real pick, and every field back at its own name after Clear.
+TEST_F(En1591Window, HolderKeepsThePickUntilClear) {
+  standardFlat();
+  pickB165(150, QStringLiteral("2"));
+  auto* h = kit::Forms::find<EN15912tranfile>();
+  ASSERT_NE(h, nullptr);
+  EXPECT_EQ(h->value("gastype"), "flat");
+  EXPECT_EQ(h->value("codis"), "165");
+  EXPECT_EQ(h->value("pipeod"), kit::generalText(2.375 * 25.4));
+  EXPECT_EQ(h->value("Textrating"), h->value("rate") + " #");
+  EXPECT_TRUE(h->value("Textnombore").endsWith(" in. nominal"));
+  EXPECT_EQ(m->Label72->text(), h->value("Textname"));
+  testkit::click(m->Commtransfile);
+  EXPECT_TRUE(h->isVisible());
+  testkit::click(h->Command1);
+  EXPECT_FALSE(h->isVisible());
+  EXPECT_EQ(h->value("gastype"), "flat");
+  testkit::click(m->Commclear);
+  testkit::flushDeletes();
+  testkit::click(m->Commtransfile);
+  h = kit::Forms::find<EN15912tranfile>();
+  ASSERT_NE(h, nullptr);
+  for (const char* f : {"gastype", "textba", "rate", "pipeod", "codis", "thlwn", "dimt", "ringc"})
+    EXPECT_EQ(h->value(f), QString::fromLatin1(f));
+}
+
+// Execute loads the value display and computes nothing: a display the
+// engineer opened with Check stays open.
+TEST_F(En1591Window, ExecuteLeavesTheValueDisplayAsItWas) {
+  type(loads->Textp1, QStringLiteral("19.6"));
+  testkit::click(m->Commexec);
+  EXPECT_FALSE(kit::form<check>()->isVisible());
+  EXPECT_EQ(loads->Textp1->text(), "19.6");
+  testkit::click(m->commcheck);
+  testkit::click(m->Commexec);
+  EXPECT_TRUE(kit::form<check>()->isVisible());
+}
+
+// A ring joint with manual cells: e1 sets the facing, but the length through
+// the hub stays as handed over (there is no derived length to add rf to).
+TEST_F(En1591Window, RingJointWithManualCellsKeepsTheThroughHubLength) {
+  testkit::click(m->Commsetup);
+  testkit::click(setup->Optvarfree);
+  testkit::click(m->Commgasket);
+  testkit::click(gasket->Optrtj);
+  testkit::click(m->Optstd);
+  pickB165(300, QStringLiteral("6"));
+  const QString thl = body->thlval->text(), eF = body->Textef->text();
+  ASSERT_NE(thl, "0");
+  type(body->Texte1, QStringLiteral("7.11"));
+  EXPECT_EQ(body->thlval->text(), thl);
+  EXPECT_EQ(body->Textef->text(), eF);  // not derived with manual cells
+  EXPECT_NE(body->Textrf->text(), "0");
+  EXPECT_EQ(body->Texte2->text(), "0");
 }
 
 TEST_F(En1591Window, Class600TakesTheHighFace) {
