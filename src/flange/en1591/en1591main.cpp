@@ -159,7 +159,7 @@ EN15912main::EN15912main() : kit::Form(QString::fromLatin1(kName)) {
   QGroupBox *Framedatasource = nullptr, *Frame2 = nullptr, *Frame1 = nullptr;
   kit::build(this, {
       {"Framedatasource", Kind::Frame, "Dimensions", 120, 120, 1215, 975, {}, &Framedatasource},
-      {"Optstd", Kind::Option, "Standard", 120, 240, 975, 255, {.in = "Framedatasource"}, &Optstd},
+      {"Optstd", Kind::Option, "Standard", 120, 240, 1050, 255, {.in = "Framedatasource"}, &Optstd},
       {"Optuser", Kind::Option, "User", 120, 600, 855, 255, {.in = "Framedatasource"}, &Optuser},
       {"Frame2", Kind::Frame, "Flange Type", 120, 1200, 1215, 975, {}, &Frame2},
       {"Optwn", Kind::Option, "W. Neck", 120, 240, 975, 255, {.in = "Frame2", .checked = true}, &Optwn},
@@ -192,7 +192,7 @@ EN15912main::EN15912main() : kit::Form(QString::fromLatin1(kName)) {
       {"Commread", Kind::Button, "Read", 8520, 7320, 735, 495, {}, &Commread},
       {"Commwrite", Kind::Button, "Write", 9360, 7320, 735, 495, {}, &Commwrite},
       // The narrow calculator button keeps its whole caption in 7 pt.
-      {"Commcalc", Kind::Button, "Calculator", 10200, 7320, 615, 495, {.pointSize = 7}, &Commcalc},
+      {"Commcalc", Kind::Button, "Calculator", 10140, 7320, 700, 495, {.pointSize = 7}, &Commcalc},
       {"Commclear", Kind::Button, "Clear", 10920, 7320, 735, 495, {}, &Commclear},
   });
   Picwn = picture(this, "Picwn", 4575, drawWeldNeck);

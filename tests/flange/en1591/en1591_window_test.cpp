@@ -313,6 +313,8 @@ TEST_F(En1591Window, PicturesOfTheWindowAndPanels) {
   testkit::click(gasket->Optrtj);
   testkit::savePng(m, QStringLiteral("en1591_main_rtj"));
   testkit::savePng(gasket, QStringLiteral("en1591_gasket"));
+  EXPECT_TRUE(testkit::unreadableCaptions(gasket).isEmpty())
+      << testkit::unreadableCaptions(gasket).join(", ").toStdString();
   testkit::click(gasket->Optsw);
   testkit::savePng(m, QStringLiteral("en1591_main_sw"));
   testkit::click(gasket->Optflat);
@@ -322,8 +324,10 @@ TEST_F(En1591Window, PicturesOfTheWindowAndPanels) {
   testkit::click(m->Commsetup);
   testkit::savePng(setup, QStringLiteral("en1591_setup"));
   for (QWidget* w : {static_cast<QWidget*>(m), static_cast<QWidget*>(body), static_cast<QWidget*>(loads),
-                     static_cast<QWidget*>(setup)})
+                     static_cast<QWidget*>(setup), static_cast<QWidget*>(bolts)}) {
     EXPECT_TRUE(testkit::cutOffLabels(w).isEmpty()) << testkit::cutOffLabels(w).join(", ").toStdString();
+    EXPECT_TRUE(testkit::unreadableCaptions(w).isEmpty()) << testkit::unreadableCaptions(w).join(", ").toStdString();
+  }
 }
 
 }  // namespace
@@ -501,7 +505,14 @@ TEST_F(En1591Window, PicturesOfTheHelpWindows) {
   testkit::click(setup->Command16);
   auto* c = kit::Forms::find<EN1591factorchelp>();
   testkit::savePng(c, QStringLiteral("en1591_factorc"));
-  EXPECT_TRUE(testkit::cutOffLabels(c).isEmpty()) << testkit::cutOffLabels(c).join(", ").toStdString();
+  for (int tab = 0; tab < notes->SSTab1->count(); ++tab) {
+    notes->SSTab1->setCurrentIndex(tab);
+    EXPECT_TRUE(testkit::unreadableCaptions(notes).isEmpty())
+        << tab << ": " << testkit::unreadableCaptions(notes).join(", ").toStdString();
+  }
+  for (QWidget* w : {static_cast<QWidget*>(c), static_cast<QWidget*>(notes)})
+    EXPECT_TRUE(testkit::cutOffLabels(w).isEmpty()) << testkit::cutOffLabels(w).join(", ").toStdString();
+  EXPECT_TRUE(testkit::unreadableCaptions(c).isEmpty()) << testkit::unreadableCaptions(c).join(", ").toStdString();
 }
 
 }  // namespace
