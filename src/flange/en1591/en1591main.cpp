@@ -395,6 +395,10 @@ void EN15912main::Commhelp_Click() {
   // The developer's code uncovers the three option frames at the bottom.
   const bool developer = menu && menu->devcode() == QLatin1String(EN1591notes::kDeveloperCode);
   notes->setHeightTwips(developer ? 8475 : 7800);
+  // Below the shorter window's edge the frames are out of sight, not cut in half.
+  for (QWidget* o : {static_cast<QWidget*>(notes->Optdoerror), static_cast<QWidget*>(notes->optEnable),
+                     static_cast<QWidget*>(notes->Optshow)})
+    o->parentWidget()->setVisible(developer);
   notes->show();
   notes->raise();
 }

@@ -473,6 +473,7 @@ TEST_F(En1591Window, HelpWindows) {
   ASSERT_NE(notes, nullptr);
   EXPECT_TRUE(notes->isVisible());
   EXPECT_EQ(notes->heightTwips(), 7800);
+  EXPECT_FALSE(notes->Optdoerror->isVisible());  // the option frames lie below the edge
   EXPECT_EQ(notes->SSTab1->count(), 10);
   EXPECT_EQ(notes->SSTab1->tabText(3), "Quick Start");
   EXPECT_TRUE(notes->optdisable->isChecked());
