@@ -1,9 +1,7 @@
 // The EN 1591 flange data file (.en2): 178 values on 37 lines, 114 from the
 // main window and the five panels, then the spare numbers 6 to 69. A read
 // restores every saved value as saved: the body panel's standard-flange
-// completion only informs while the file is put back, and the spiral-wound
-// option gets its value without its layout handler, which would empty the
-// gasket fields.
+// completion only informs while the file is put back.
 #include <QGroupBox>
 #include <QLabel>
 #include <QSignalBlocker>
@@ -83,9 +81,11 @@ void registerEn1591Record() {
 
   auto& a = r.apply;
   auto in = [](const char* c, const QString& w) { return Target{QString::fromLatin1(c), w}; };
-  // 1. Gasket kind, data source and flange type: handler, then the value.
+  // 1. Gasket kind, data source and flange type: handler, then the value. The
+  // spiral-wound kind lays its panel out too, so a ring joint shown before the
+  // read leaves no ring captions over its fields (the fields follow in 5.).
   const struct { int n; const char* option; const QString* window; } kinds[] = {
-      {88, "Optflat", &G}, {89, "Optrtj", &G}, {77, "Option13", &G}, {78, "Option14", &G},
+      {88, "Optflat", &G}, {89, "Optrtj", &G}, {91, "Optsw", &G}, {77, "Option13", &G}, {78, "Option14", &G},
       {113, "Optwn", &M},  {114, "Optlap", &M}};
   for (const auto& k : kinds) {
     const QString h = QString::fromLatin1(k.option) + QStringLiteral("_Click");

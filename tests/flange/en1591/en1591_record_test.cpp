@@ -348,6 +348,22 @@ TEST_F(En1591Record, EveryValueOfAFileComesBackAsWritten) {
   }
 }
 
+// A spiral-wound joint read while a ring joint is on the gasket panel takes
+// the spiral-wound layout: no ring captions over its diameters.
+TEST_F(En1591Record, SpiralWoundReadOverARingJointTakesItsLayout) {
+  testkit::click(m->Commgasket);
+  testkit::click(gasket->Optsw);
+  type(gasket->Textdgi, QStringLiteral("149.4"));
+  const QByteArray first = save("sw.en2");
+  testkit::click(gasket->Optrtj);
+  ASSERT_EQ(datafiles::loadRecord(*rec, dir + "/sw.en2"), QString());
+  EXPECT_EQ(gasket->findChild<QLabel*>(QStringLiteral("Label12"))->text(), "Inside dia.                    dGi");
+  EXPECT_FALSE(gasket->Textr2->isVisibleTo(gasket));
+  EXPECT_TRUE(gasket->findChild<QGroupBox*>(QStringLiteral("Frame16"))->isEnabled());
+  EXPECT_EQ(gasket->Textdgi->text(), "149.4");
+  EXPECT_EQ(save("sw2.en2"), first);
+}
+
 TEST_F(En1591Record, ReadThenCancelLosesNothing) {
   type(loads->Textp1, QStringLiteral("12"));
   testkit::click(m->Commread);
