@@ -6,9 +6,11 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <cmath>
 #include <optional>
 
 #include "app/entrycheck.h"
+#include "app/messagebox.h"
 #include "app/valuedisplay.h"
 #include "flange/en1591/en1591.h"
 #include "flange/en1591/en1591help.h"
@@ -204,7 +206,15 @@ void EN15912body::sortstddims() {
   auto* main = kit::Forms::find<EN15912main>();
   const bool standard = main && main->stdflg->text() == QLatin1String("yes");
   if (!standard) {
-    if (!reading_) thlval->setText(num(num(Textl) + num(Textlh) + num(Textef) + num(Textrf)));
+    if (reading_) return;
+    const double thl = num(Textl) + num(Textlh) + num(Textef) + num(Textrf);
+    // Lengths near the top of the number range overflow: the entry message, no "inf".
+    if (std::isfinite(thl)) {
+      thlval->setText(num(thl));
+    } else {
+      app::showMessage(QStringLiteral("Invalid Data Entry"));
+      thlval->clear();
+    }
     return;
   }
   auto* holder = kit::Forms::find<EN15912tranfile>();

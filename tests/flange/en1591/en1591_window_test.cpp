@@ -227,6 +227,38 @@ TEST_F(En1591Window, RingJointWithManualCellsKeepsTheThroughHubLength) {
   EXPECT_EQ(body->Texte2->text(), "0");
 }
 
+// Lengths pasted at the edge of the number range: the derived cells hold a
+// number or are emptied with the entry message, never an overflow.
+TEST_F(En1591Window, HugeLengthsGiveNoOverflowOnScreen) {
+  auto paste = [](QLineEdit* f, const char* text) {
+    QGuiApplication::clipboard()->setText(QString::fromLatin1(text));
+    f->window()->show();
+    f->setFocus();
+    f->selectAll();
+    QTest::keyClick(f, Qt::Key_V, Qt::ControlModifier);
+  };
+  auto finiteEverywhere = [this](const char* when) {
+    for (QLineEdit* f : body->findChildren<QLineEdit*>()) {
+      const QString t = f->text().toLower();
+      EXPECT_FALSE(t.contains("inf") || t.contains("nan")) << when << " " << f->objectName().toStdString();
+    }
+    for (QLabel* l : {body->thlval, body->dimg1, body->Label12, body->Label13})
+      EXPECT_FALSE(l->text().toLower().contains("inf") || l->text().toLower().contains("nan"))
+          << when << " " << l->objectName().toStdString();
+  };
+  standardFlat();
+  pickB165(150, QStringLiteral("6"));
+  paste(body->Texte1, "1e308");
+  finiteEverywhere("standard");
+  testkit::click(m->Optuser);
+  paste(body->Textl, "1e308");
+  paste(body->Textlh, "1e308");
+  testkit::resetMessages();
+  paste(body->Texte1, "1");
+  finiteEverywhere("user");
+  EXPECT_EQ(lastMessage(), kInvalid);
+}
+
 TEST_F(En1591Window, Class600TakesTheHighFace) {
   standardFlat();
   pickB165(600, QStringLiteral("6"));
