@@ -34,6 +34,7 @@ class EN15912tranfile : public kit::Form {
  public:
   static constexpr const char* kName = "EN15912tranfile";
   EN15912tranfile();
+  void formLoad() override;
   QString value(const char* field) const;
   QPushButton* Command1;  // "Hide me"
 };

@@ -20,6 +20,7 @@
 #include "kit/twips.h"
 #include "kit/ui/builder.h"
 #include "kit/ui/controls.h"
+#include "kit/ui/menulink.h"
 #include "kit/units.h"
 #include "kit/val.h"
 
@@ -124,6 +125,8 @@ EN15912tranfile::EN15912tranfile() : kit::Form(QString::fromLatin1(kName)) {
   setHeightTwips(5340);
   connect(Command1, &QPushButton::clicked, this, &QWidget::hide);
 }
+
+void EN15912tranfile::formLoad() { kit::centreOnMenu(this); }
 
 QString EN15912tranfile::value(const char* field) const {
   auto* l = findChild<QLabel*>(QString::fromLatin1(field));

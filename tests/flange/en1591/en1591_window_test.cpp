@@ -21,6 +21,8 @@
 #include "kit/ui/controls.h"
 #include "kit/val.h"
 #include "kit/ui/picturebox.h"
+#include "kit/ui/menulink.h"
+#include "kit/twips.h"
 #include "app/valuedisplay.h"
 #include "tables/standard/flangeb165.h"
 #include "tables/standard/stdtablescalc.h"
@@ -195,6 +197,20 @@ TEST_F(En1591Window, HolderKeepsThePickUntilClear) {
   ASSERT_NE(h, nullptr);
   for (const char* f : {"gastype", "textba", "rate", "pipeod", "codis", "thlwn", "dimt", "ringc"})
     EXPECT_EQ(h->value(f), QString::fromLatin1(f));
+}
+
+// Shown for inspection, the holder stands centred on the main menu.
+TEST_F(En1591Window, HolderCentresOnTheMenu) {
+  ASSERT_NE(kit::Forms::load(QStringLiteral("formmain")), nullptr);
+  kit::setMenuMailbox("horcentre", QStringLiteral("9000"));
+  kit::setMenuMailbox("vertcentre", QStringLiteral("6000"));
+  testkit::click(m->Commclear);  // unloads the holder
+  testkit::flushDeletes();
+  testkit::click(m->Commtransfile);
+  auto* h = kit::Forms::find<EN15912tranfile>();
+  ASSERT_NE(h, nullptr);
+  EXPECT_NEAR(h->x() + h->width() / 2, kit::twipsToPixelsX(9000), 2);
+  EXPECT_NEAR(h->y() + h->height() / 2, kit::twipsToPixelsY(6000), 2);
 }
 
 // Execute loads the value display and computes nothing: a display the
