@@ -336,7 +336,11 @@ TEST_F(En1591Record, EveryValueOfAFileComesBackAsWritten) {
     ASSERT_EQ(values, 114) << w.name;
     const QByteArray content = fileOf(w);
     const QString path = dir + "/" + w.name + ".en2";
-    testkit::writeBytes(path, content);
+    // The spares are never examined: other numbers there read the same.
+    QByteArray otherSpares = content;
+    otherSpares.replace(",6,7,8,9\r\n", ",0,-1,2.5,99\r\n").replace("60,61,62", "0,0,0");
+    ASSERT_NE(otherSpares, content);
+    testkit::writeBytes(path, otherSpares);
     testkit::click(m->Commclear);
     ASSERT_EQ(datafiles::loadRecord(*rec, path), QString()) << w.name;
     const QByteArray again = save(QStringLiteral("again.en2"));
