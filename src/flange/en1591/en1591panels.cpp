@@ -475,7 +475,7 @@ EN15912gasket::EN15912gasket() : En1591Panel(QString::fromLatin1(kName)) {
         .tip = "If a an existing file is read the gasket type will be fixed. Click here to access and modify ",
         .pointSize = 7},
        &Communlock},
-      {"Frame2", Kind::Frame, "gC/PQR", 50, 3840, 880, 735, {}, &Frame2},
+      {"Frame2", Kind::Frame, "gC/PQR", 50, 3840, 880, 735, {.tip = "Ref. EN 1591 Annex H"}, &Frame2},
       {"Optgc", Kind::Option, "gC", 60, 240, 780, 255, {.in = "Frame2", .checked = true}, &Optgc},
       {"Optpqr", Kind::Option, "PQR", 60, 480, 780, 255, {.in = "Frame2"}, &Optpqr},
       {"Frame16", Kind::Frame, "Fix bGe", 50, 4680, 880, 1155, {}, &Frame16},

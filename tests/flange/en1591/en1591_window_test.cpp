@@ -493,6 +493,7 @@ TEST_F(En1591Window, GasketTablesByKindAndSeparators) {
   EXPECT_TRUE(gasket->Option17->isEnabled());
   testkit::click(gasket->Optflat);
   EXPECT_FALSE(gasket->Option16->isEnabled());
+  EXPECT_EQ(gasket->findChild<QWidget*>(QStringLiteral("Frame2"))->toolTip(), "Ref. EN 1591 Annex H");
   // Every all-blank row of Table 6 (the two-blank one too) takes nothing.
   testkit::click(gasket->Option13);
   testkit::click(gasket->Option20);
