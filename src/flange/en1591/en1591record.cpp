@@ -20,7 +20,7 @@ void registerEn1591Record() {
   auto N = [](const QString& w) { return [w](const char* c) { return number(QString::fromLatin1(c), w); }; };
   auto L = [](const QString& w) { return [w](const char* c) { return caption(QString::fromLatin1(c), w); }; };
   auto O = [](const QString& w) { return [w](const char* c) { return option(QString::fromLatin1(c), w); }; };
-  auto tm = T(M);
+  auto tm = T(M), tbo = T(Bo);  // AB and mu(X) take any text on the panel
   auto lm = L(M), lb = L(B), lg = L(G);
   auto om = O(M), obo = O(Bo), og = O(G), os = O(S);
   auto nb = N(B), nbo = N(Bo), ng = N(G), nl = N(Lo), ns = N(S);
@@ -39,12 +39,12 @@ void registerEn1591Record() {
       {{nb("Textalf"), nb("Texttf"), nb("Textrf"), nb("Textes")}},
       {{lb("thlval"), nb("Textl"), lm("stdflg")}},
       {{nbo("Textdb0"), nbo("Textdbe"), nbo("Textdbs"), nbo("Textroll")}},
-      {{nbo("Textls"), nbo("Textnb"), nbo("Textmub"), nbo("Textmux")}},
+      {{nbo("Textls"), nbo("Textnb"), nbo("Textmub"), tbo("Textmux")}},
       {{nbo("Texteb0"), nbo("Texteb1"), nbo("Textfb0"), nbo("Textfb1")}},
       {{nbo("Textalb"), nbo("Texttb"), obo("Option1"), obo("Option2")}},
       {{obo("Option3"), obo("Option4"), obo("Option5"), obo("Option6")}},
       {{obo("Option7"), obo("Option8"), obo("Option9"), obo("Option10")}},
-      {{obo("Option11"), nbo("Textba")}},
+      {{obo("Option11"), tbo("Textba")}},
       {{ng("Textdgi"), ng("Textdgo"), ng("Texteg"), lg("gtype")}},
       {{lg("gastype"), ng("gq0min"), ng("gqmax0"), ng("gqmax1")}},
       {{ng("gemod0"), ng("gemod1"), ng("gk1"), ng("gmi")}},

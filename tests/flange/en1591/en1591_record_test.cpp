@@ -368,6 +368,21 @@ TEST_F(En1591Record, SpiralWoundReadOverARingJointTakesItsLayout) {
   EXPECT_EQ(save("sw2.en2"), first);
 }
 
+// Bolt area and friction below the nut take any text on the panel: a file
+// holding such a text reads back with it.
+TEST_F(En1591Record, FreeTextOfTheUncheckedBoltFieldsComesBack) {
+  testkit::click(m->Commbolts);
+  type(bolts->Textmux, QStringLiteral("dry"));
+  type(bolts->Textba, QStringLiteral("245 mm2"));
+  EXPECT_EQ(bolts->Textmux->text(), "dry");
+  const QByteArray first = save("free.en2");
+  testkit::click(m->Commclear);
+  ASSERT_EQ(datafiles::loadRecord(*rec, dir + "/free.en2"), QString());
+  EXPECT_EQ(bolts->Textmux->text(), "dry");
+  EXPECT_EQ(bolts->Textba->text(), "245 mm2");
+  EXPECT_EQ(save("free2.en2"), first);
+}
+
 TEST_F(En1591Record, ReadThenCancelLosesNothing) {
   type(loads->Textp1, QStringLiteral("12"));
   testkit::click(m->Commread);
