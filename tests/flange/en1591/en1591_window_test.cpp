@@ -5,6 +5,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -12,6 +13,7 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include "datafiles/record.h"
 #include "flange/en1591/en1591.h"
 #include "flange/en1591/gaskettablescalc.h"
 #include "flange/en1591/en1591help.h"
@@ -273,6 +275,48 @@ TEST_F(En1591Window, HugeLengthsGiveNoOverflowOnScreen) {
   paste(body->Texte1, "1");
   finiteEverywhere("user");
   EXPECT_EQ(lastMessage(), kInvalid);
+}
+
+// The gasket panel's own options: ring section with standard dimensions,
+// creep-value form, a fixed bGe, and the lock a read sets with its unlock.
+TEST_F(En1591Window, GasketOptionsAndUnlock) {
+  testkit::click(m->Commgasket);
+  testkit::click(gasket->Optrtj);
+  testkit::click(m->Optstd);
+  pickB165(300, QStringLiteral("6"));
+  testkit::click(m->Commgasket);
+  testkit::click(gasket->Optoct);
+  EXPECT_EQ(gasket->Texteg->text(), kit::generalText(kit::Val(gasket->b165rtjringh->text())));
+  EXPECT_TRUE(gasket->ringc->isVisible());
+  testkit::click(gasket->Optoval);
+  EXPECT_EQ(gasket->Texteg->text(), kit::generalText(kit::Val(gasket->b165rtjringb->text())));
+  EXPECT_NE(gasket->Texteg->text(), "0");
+  EXPECT_FALSE(gasket->ringc->isVisible());
+
+  auto* creep = gasket->findChild<QLabel*>(QStringLiteral("Label35"));
+  type(gasket->ggc0, QStringLiteral("0.9"));
+  testkit::click(gasket->Optpqr);
+  EXPECT_EQ(creep->text(), "Creep factor                           PQR0    PQR1     PQR2");
+  testkit::click(gasket->Optgc);
+  EXPECT_EQ(creep->text(), "Creep factor                            gC0      gC1        gC2");
+  EXPECT_EQ(gasket->ggc0->text(), "0.9");  // the caption only
+
+  testkit::click(gasket->Optflat);
+  EXPECT_FALSE(gasket->Textphig->isVisible());
+  testkit::click(gasket->Option22);
+  EXPECT_TRUE(gasket->Textphig->isVisible());
+  EXPECT_EQ(gasket->Textphig->text(), "0");
+  EXPECT_EQ(gasket->findChild<QLabel*>(QStringLiteral("Label62"))->text(), "Eff. gasket width           bGe");
+  testkit::click(gasket->Option21);
+  EXPECT_FALSE(gasket->Textphig->isVisible());
+
+  const QString path = testkit::tempDir() + "/lock.en2";
+  ASSERT_TRUE(datafiles::saveRecord(*datafiles::findRecord(QStringLiteral("en2")), path).ok);
+  ASSERT_EQ(datafiles::loadRecord(*datafiles::findRecord(QStringLiteral("en2")), path), QString());
+  for (QGroupBox* f : {gasket->Frame1, gasket->Frame9, gasket->Frameringtype}) EXPECT_FALSE(f->isEnabled());
+  testkit::click(m->Commgasket);
+  testkit::click(gasket->Communlock);
+  for (QGroupBox* f : {gasket->Frame1, gasket->Frame9, gasket->Frameringtype}) EXPECT_TRUE(f->isEnabled());
 }
 
 TEST_F(En1591Window, Class600TakesTheHighFace) {
