@@ -319,6 +319,22 @@ TEST_F(En1591Window, GasketOptionsAndUnlock) {
   for (QGroupBox* f : {gasket->Frame1, gasket->Frame9, gasket->Frameringtype}) EXPECT_TRUE(f->isEnabled());
 }
 
+// Only ASME B16.5 ring grooves are set to 23 degrees: a B16.47 flange leaves
+// the groove angle for the engineer.
+TEST_F(En1591Window, RingJointFromB1647LeavesTheGrooveAngle) {
+  testkit::click(m->Commgasket);
+  testkit::click(gasket->Optrtj);
+  testkit::click(m->Optstd);
+  auto* p = kit::Forms::find<flangeb165>();
+  ASSERT_NE(p, nullptr);
+  testkit::click(p->findChild<QWidget*>(QStringLiteral("Optb1647")));
+  testkit::clickRow(p->list(stdtables::FlangeTable::B1647A), 0);
+  testkit::flushDeletes();
+  EXPECT_EQ(kit::Forms::load<EN15912tranfile>()->value("codis"), "1647");
+  EXPECT_EQ(gasket->gastype->text(), "RTJ");
+  EXPECT_EQ(gasket->Textphig->text(), "0");
+}
+
 TEST_F(En1591Window, Class600TakesTheHighFace) {
   standardFlat();
   pickB165(600, QStringLiteral("6"));
