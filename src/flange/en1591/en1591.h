@@ -49,6 +49,9 @@ class EN15912body : public En1591Panel {
 
   Q_INVOKABLE void killbodyvars();
   Q_INVOKABLE void sortstddims();
+  // After a read: the table values the completion reads, worked back from the
+  // saved cells, so an e1 typed later derives as it did from the pick.
+  Q_INVOKABLE void refillHolder();
   // A read restores the fields as saved: sortstddims then only informs.
   void setReading(bool on) { reading_ = on; }
 

@@ -259,6 +259,30 @@ void EN15912body::sortstddims() {
   }
 }
 
+void EN15912body::refillHolder() {
+  auto* main = kit::Forms::find<EN15912main>();
+  if (!main || main->stdflg->text() != QLatin1String("yes")) return;
+  auto* holder = kit::Forms::load<EN15912tranfile>();
+  auto set = [holder](const char* f, double v) {
+    if (auto* l = holder->findChild<QLabel*>(QString::fromLatin1(f))) l->setText(num(v));
+  };
+  auto* setup = kit::Forms::find<EN15912setup>();
+  auto* gasket = kit::Forms::find<EN15912gasket>();
+  const bool locked = setup && setup->Optvarlock->isChecked();
+  const bool rtj = gasket && gasket->Optrtj->isChecked();
+  const bool lowClass = kit::Val(holder->value("rate")) <= kClassBoundary;
+  // Locked cells took the low-class face off the table thickness and THL.
+  const double lost = locked && lowClass ? kLowClassFace : 0;
+  set("dimt", num(Textef) + lost);
+  set("dimg1", num(dimg1));
+  set(rtj ? "dimfdrtj" : "dimfdrf", num(Textfd));
+  if (rtj) {
+    set("dimrfrtj", num(Textrf));
+    // A locked ring joint's thl is rf on top of THL less the face.
+    if (locked) set("thlwn", num(thlval) - num(Textrf) + lost);
+  }
+}
+
 // ---- bolt panel ----
 
 namespace {

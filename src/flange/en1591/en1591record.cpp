@@ -119,6 +119,8 @@ void registerEn1591Record() {
                                                          {111, "Textnombore"}, {3, "pipeod"}, {5, "Textc"},
                                                          {6, "Texta"}, {10, "dimt"}, {25, "thlwn"}};
   for (const auto& h : holder) a.push_back(put(h.n, in(h.label, H)));
+  // ... and the table values the file does not hold, worked back from the saved cells.
+  a.push_back(run(QStringLiteral("refillHolder"), B));
   // 12. The completion runs once more: information labels and value display only.
   a.push_back(run(QStringLiteral("sortstddims"), B));
   // 13. The bolt diameters and lBf the data-source handler emptied.

@@ -383,6 +383,46 @@ TEST_F(En1591Record, FreeTextOfTheUncheckedBoltFieldsComesBack) {
   EXPECT_EQ(save("free2.en2"), first);
 }
 
+// A standard flange read back derives from a typed e1 as it did from the pick:
+// the same e1 gives the saved cells again, another e1 what a fresh pick gives.
+TEST_F(En1591Record, ReadStandardFlangeDerivesAsFromThePick) {
+  struct Case {
+    bool rtj;
+    int klass;
+  };
+  for (const Case c : {Case{false, 150}, Case{true, 300}, Case{false, 600}, Case{true, 600}}) {
+    const QList<QLineEdit*> cells = {body->Texte2, body->Textef, body->Textl,  body->Textlh,
+                                     body->Textd0, body->Textrf, body->Textfd, body->pipeod};
+    auto snap = [&] {
+      QStringList s;
+      for (auto* f : cells) s << f->text();
+      return s << body->thlval->text();
+    };
+    auto pick = [&] {
+      testkit::click(m->Commgasket);
+      testkit::click(c.rtj ? gasket->Optrtj : gasket->Optflat);
+      testkit::click(m->Optstd);
+      pickB165(c.klass, QStringLiteral("6"));
+    };
+    pick();
+    type(body->Texte1, QStringLiteral("8"));
+    const QStringList fresh8 = snap();
+    type(body->Texte1, QStringLiteral("7.11"));
+    const QStringList saved = snap();
+    save("std.en2");
+    testkit::click(m->Commclear);
+    ASSERT_EQ(datafiles::loadRecord(*rec, dir + "/std.en2"), QString());
+    EXPECT_EQ(snap(), saved) << c.klass;
+    type(body->Texte1, QStringLiteral("7.11"));
+    EXPECT_EQ(snap(), saved) << c.klass << (c.rtj ? " rtj" : " flat");
+    type(body->Texte1, QStringLiteral("8"));
+    EXPECT_EQ(snap(), fresh8) << c.klass << (c.rtj ? " rtj" : " flat");
+    testkit::click(m->Commgasket);
+    testkit::click(gasket->Communlock);
+    testkit::click(m->Optuser);  // Standard can be chosen afresh
+  }
+}
+
 TEST_F(En1591Record, ReadThenCancelLosesNothing) {
   type(loads->Textp1, QStringLiteral("12"));
   testkit::click(m->Commread);
