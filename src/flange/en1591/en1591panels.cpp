@@ -388,7 +388,8 @@ EN15912bolts::EN15912bolts() : En1591Panel(QString::fromLatin1(kName)) {
     Frame3->raise();
   });
   connect(Command10, &QPushButton::clicked, Frame3, &QWidget::hide);
-  connect(Listboltdata, &QListWidget::itemClicked, this, &EN15912bolts::Listboltdata_Click);
+  // A row chosen by mouse or by the arrow keys.
+  connect(Listboltdata, &kit::ListBox::Click, this, &EN15912bolts::Listboltdata_Click);
   connect(Commmatdata, &QPushButton::clicked, this, &showMaterialData);
   setWidthTwips(4860);
   setHeightTwips(7884);
@@ -414,9 +415,8 @@ void EN15912bolts::listbolts() {
 }
 
 void EN15912bolts::Listboltdata_Click() {
-  auto* item = Listboltdata->currentItem();
-  if (!item) return;
-  const QString row = item->text();
+  if (Listboltdata->listIndex() < 0) return;
+  const QString row = Listboltdata->text();
   auto cut = [&row](int from, int to) { return num(kit::Val(row.mid(from - 1, to - from + 1))); };
   Textdb0->setText(cut(10, 15));
   Textdbe->setText(cut(18, 25));
@@ -591,7 +591,7 @@ EN15912gasket::EN15912gasket() : En1591Panel(QString::fromLatin1(kName)) {
   for (int t = 0; t < 6; ++t) {
     Listg[t]->hide();
     connect(tableOptions[t], &kit::OptionButton::Click, this, [this, t] { chooseTable(t + 1); });
-    connect(Listg[t], &QListWidget::itemClicked, this, [this, t] { pickRow(t + 1); });
+    connect(Listg[t], &kit::ListBox::Click, this, [this, t] { pickRow(t + 1); });
   }
   connect(Option13, &kit::OptionButton::Click, this, &EN15912gasket::Option13_Click);
   connect(Option14, &kit::OptionButton::Click, this, &EN15912gasket::Option14_Click);
@@ -795,9 +795,8 @@ void EN15912gasket::chooseTable(int table) {
 }
 
 void EN15912gasket::pickRow(int table) {
-  auto* item = Listg[table - 1]->currentItem();
-  if (!item) return;
-  const en1591::GasketPick p = en1591::readGasketRow(item->text());
+  if (Listg[table - 1]->listIndex() < 0) return;
+  const en1591::GasketPick p = en1591::readGasketRow(Listg[table - 1]->text());
   gtype->setText(QString::number(table));
   const std::pair<QLineEdit*, const QString*> values[] = {
       {Texttg, &p.tg}, {gq0min, &p.q0min}, {gqmax1, &p.qmax1}, {gemod1, &p.e1}, {gk1, &p.k1},

@@ -460,6 +460,8 @@ TEST_F(En1591Window, MetricBoltPicks) {
   EXPECT_EQ(bolts->Textroll->text(), "120");
   testkit::clickRow(bolts->Listboltdata, 21);  // M72*6: no tensile area listed
   EXPECT_EQ(bolts->Textba->text(), "0");
+  testkit::pressKey(bolts, Qt::Key_Down);  // M80*6 by the arrow key
+  EXPECT_EQ(bolts->Textdb0->text(), "80");
 
   testkit::click(bolts->Command1);
   testkit::click(bolts->Option3);
