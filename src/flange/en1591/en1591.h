@@ -34,6 +34,7 @@ class EN15912tranfile : public kit::Form {
  public:
   static constexpr const char* kName = "EN15912tranfile";
   EN15912tranfile();
+  void formLoad() override;
   QString value(const char* field) const;
   QPushButton* Command1;  // "Hide me"
 };
@@ -48,6 +49,9 @@ class EN15912body : public En1591Panel {
 
   Q_INVOKABLE void killbodyvars();
   Q_INVOKABLE void sortstddims();
+  // After a read: the table values the completion reads, worked back from the
+  // saved cells, so an e1 typed later derives as it did from the pick.
+  Q_INVOKABLE void refillHolder();
   // A read restores the fields as saved: sortstddims then only informs.
   void setReading(bool on) { reading_ = on; }
 

@@ -1,6 +1,7 @@
 // The EN 1591 flange module's main window: dimension source, flange type,
 // titles, the five panel buttons, the sketch of the part being edited, and
 // Read, Write, Clear, Help, Calculator. Execute computes nothing.
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -158,7 +159,7 @@ EN15912main::EN15912main() : kit::Form(QString::fromLatin1(kName)) {
   QGroupBox *Framedatasource = nullptr, *Frame2 = nullptr, *Frame1 = nullptr;
   kit::build(this, {
       {"Framedatasource", Kind::Frame, "Dimensions", 120, 120, 1215, 975, {}, &Framedatasource},
-      {"Optstd", Kind::Option, "Standard", 120, 240, 975, 255, {.in = "Framedatasource"}, &Optstd},
+      {"Optstd", Kind::Option, "Standard", 120, 240, 1050, 255, {.in = "Framedatasource"}, &Optstd},
       {"Optuser", Kind::Option, "User", 120, 600, 855, 255, {.in = "Framedatasource"}, &Optuser},
       {"Frame2", Kind::Frame, "Flange Type", 120, 1200, 1215, 975, {}, &Frame2},
       {"Optwn", Kind::Option, "W. Neck", 120, 240, 975, 255, {.in = "Frame2", .checked = true}, &Optwn},
@@ -191,7 +192,7 @@ EN15912main::EN15912main() : kit::Form(QString::fromLatin1(kName)) {
       {"Commread", Kind::Button, "Read", 8520, 7320, 735, 495, {}, &Commread},
       {"Commwrite", Kind::Button, "Write", 9360, 7320, 735, 495, {}, &Commwrite},
       // The narrow calculator button keeps its whole caption in 7 pt.
-      {"Commcalc", Kind::Button, "Calculator", 10200, 7320, 615, 495, {.pointSize = 7}, &Commcalc},
+      {"Commcalc", Kind::Button, "Calculator", 10140, 7320, 700, 495, {.pointSize = 7}, &Commcalc},
       {"Commclear", Kind::Button, "Clear", 10920, 7320, 735, 495, {}, &Commclear},
   });
   Picwn = picture(this, "Picwn", 4575, drawWeldNeck);
@@ -376,8 +377,10 @@ void EN15912main::dimloader() {
 }
 
 void EN15912main::Commexec_Click() {
-  // No EN 1591 calculation is in the program: Execute only loads the value display.
-  kit::form<check>()->hide();
+  // No EN 1591 calculation is in the program: Execute only loads the value
+  // display (hidden when it was not open) and lets pending events run.
+  kit::form<check>();
+  QCoreApplication::processEvents();
 }
 
 void EN15912main::commcheck_Click() {
@@ -392,6 +395,10 @@ void EN15912main::Commhelp_Click() {
   // The developer's code uncovers the three option frames at the bottom.
   const bool developer = menu && menu->devcode() == QLatin1String(EN1591notes::kDeveloperCode);
   notes->setHeightTwips(developer ? 8475 : 7800);
+  // Below the shorter window's edge the frames are out of sight, not cut in half.
+  for (QWidget* o : {static_cast<QWidget*>(notes->Optdoerror), static_cast<QWidget*>(notes->optEnable),
+                     static_cast<QWidget*>(notes->Optshow)})
+    o->parentWidget()->setVisible(developer);
   notes->show();
   notes->raise();
 }

@@ -6,9 +6,11 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <cmath>
 #include <optional>
 
 #include "app/entrycheck.h"
+#include "app/messagebox.h"
 #include "app/valuedisplay.h"
 #include "flange/en1591/en1591.h"
 #include "flange/en1591/en1591help.h"
@@ -18,6 +20,7 @@
 #include "kit/twips.h"
 #include "kit/ui/builder.h"
 #include "kit/ui/controls.h"
+#include "kit/ui/menulink.h"
 #include "kit/units.h"
 #include "kit/val.h"
 
@@ -123,6 +126,8 @@ EN15912tranfile::EN15912tranfile() : kit::Form(QString::fromLatin1(kName)) {
   connect(Command1, &QPushButton::clicked, this, &QWidget::hide);
 }
 
+void EN15912tranfile::formLoad() { kit::centreOnMenu(this); }
+
 QString EN15912tranfile::value(const char* field) const {
   auto* l = findChild<QLabel*>(QString::fromLatin1(field));
   return l ? l->text() : QString();
@@ -204,7 +209,15 @@ void EN15912body::sortstddims() {
   auto* main = kit::Forms::find<EN15912main>();
   const bool standard = main && main->stdflg->text() == QLatin1String("yes");
   if (!standard) {
-    if (!reading_) thlval->setText(num(num(Textl) + num(Textlh) + num(Textef) + num(Textrf)));
+    if (reading_) return;
+    const double thl = num(Textl) + num(Textlh) + num(Textef) + num(Textrf);
+    // Lengths near the top of the number range overflow: the entry message, no "inf".
+    if (std::isfinite(thl)) {
+      thlval->setText(num(thl));
+    } else {
+      app::showMessage(QStringLiteral("Invalid Data Entry"));
+      thlval->clear();
+    }
     return;
   }
   auto* holder = kit::Forms::find<EN15912tranfile>();
@@ -243,6 +256,30 @@ void EN15912body::sortstddims() {
   } else {
     Textrf->setText(num(lowClass ? kLowClassFace : kHighClassFace));
     Textfd->setText(num(h("dimfdrf")));
+  }
+}
+
+void EN15912body::refillHolder() {
+  auto* main = kit::Forms::find<EN15912main>();
+  if (!main || main->stdflg->text() != QLatin1String("yes")) return;
+  auto* holder = kit::Forms::load<EN15912tranfile>();
+  auto set = [holder](const char* f, double v) {
+    if (auto* l = holder->findChild<QLabel*>(QString::fromLatin1(f))) l->setText(num(v));
+  };
+  auto* setup = kit::Forms::find<EN15912setup>();
+  auto* gasket = kit::Forms::find<EN15912gasket>();
+  const bool locked = setup && setup->Optvarlock->isChecked();
+  const bool rtj = gasket && gasket->Optrtj->isChecked();
+  const bool lowClass = kit::Val(holder->value("rate")) <= kClassBoundary;
+  // Locked cells took the low-class face off the table thickness and THL.
+  const double lost = locked && lowClass ? kLowClassFace : 0;
+  set("dimt", num(Textef) + lost);
+  set("dimg1", num(dimg1));
+  set(rtj ? "dimfdrtj" : "dimfdrf", num(Textfd));
+  if (rtj) {
+    set("dimrfrtj", num(Textrf));
+    // A locked ring joint's thl is rf on top of THL less the face.
+    if (locked) set("thlwn", num(thlval) - num(Textrf) + lost);
   }
 }
 
@@ -351,7 +388,8 @@ EN15912bolts::EN15912bolts() : En1591Panel(QString::fromLatin1(kName)) {
     Frame3->raise();
   });
   connect(Command10, &QPushButton::clicked, Frame3, &QWidget::hide);
-  connect(Listboltdata, &QListWidget::itemClicked, this, &EN15912bolts::Listboltdata_Click);
+  // A row chosen by mouse or by the arrow keys.
+  connect(Listboltdata, &kit::ListBox::Click, this, &EN15912bolts::Listboltdata_Click);
   connect(Commmatdata, &QPushButton::clicked, this, &showMaterialData);
   setWidthTwips(4860);
   setHeightTwips(7884);
@@ -377,9 +415,8 @@ void EN15912bolts::listbolts() {
 }
 
 void EN15912bolts::Listboltdata_Click() {
-  auto* item = Listboltdata->currentItem();
-  if (!item) return;
-  const QString row = item->text();
+  if (Listboltdata->listIndex() < 0) return;
+  const QString row = Listboltdata->text();
   auto cut = [&row](int from, int to) { return num(kit::Val(row.mid(from - 1, to - from + 1))); };
   Textdb0->setText(cut(10, 15));
   Textdbe->setText(cut(18, 25));
@@ -462,7 +499,7 @@ EN15912gasket::EN15912gasket() : En1591Panel(QString::fromLatin1(kName)) {
         .tip = "If a an existing file is read the gasket type will be fixed. Click here to access and modify ",
         .pointSize = 7},
        &Communlock},
-      {"Frame2", Kind::Frame, "gC/PQR", 50, 3840, 880, 735, {}, &Frame2},
+      {"Frame2", Kind::Frame, "gC/PQR", 50, 3840, 880, 735, {.tip = "Ref. EN 1591 Annex H"}, &Frame2},
       {"Optgc", Kind::Option, "gC", 60, 240, 780, 255, {.in = "Frame2", .checked = true}, &Optgc},
       {"Optpqr", Kind::Option, "PQR", 60, 480, 780, 255, {.in = "Frame2"}, &Optpqr},
       {"Frame16", Kind::Frame, "Fix bGe", 50, 4680, 880, 1155, {}, &Frame16},
@@ -554,7 +591,7 @@ EN15912gasket::EN15912gasket() : En1591Panel(QString::fromLatin1(kName)) {
   for (int t = 0; t < 6; ++t) {
     Listg[t]->hide();
     connect(tableOptions[t], &kit::OptionButton::Click, this, [this, t] { chooseTable(t + 1); });
-    connect(Listg[t], &QListWidget::itemClicked, this, [this, t] { pickRow(t + 1); });
+    connect(Listg[t], &kit::ListBox::Click, this, [this, t] { pickRow(t + 1); });
   }
   connect(Option13, &kit::OptionButton::Click, this, &EN15912gasket::Option13_Click);
   connect(Option14, &kit::OptionButton::Click, this, &EN15912gasket::Option14_Click);
@@ -758,9 +795,8 @@ void EN15912gasket::chooseTable(int table) {
 }
 
 void EN15912gasket::pickRow(int table) {
-  auto* item = Listg[table - 1]->currentItem();
-  if (!item) return;
-  const en1591::GasketPick p = en1591::readGasketRow(item->text());
+  if (Listg[table - 1]->listIndex() < 0) return;
+  const en1591::GasketPick p = en1591::readGasketRow(Listg[table - 1]->text());
   gtype->setText(QString::number(table));
   const std::pair<QLineEdit*, const QString*> values[] = {
       {Texttg, &p.tg}, {gq0min, &p.q0min}, {gqmax1, &p.qmax1}, {gemod1, &p.e1}, {gk1, &p.k1},
@@ -821,8 +857,8 @@ EN15912loads::EN15912loads() : En1591Panel(QString::fromLatin1(kName)) {
       {"Textp2", Kind::Field, "0", 1800, 840, 1100, 285, {.tip = "Pressure must be above zero.", .align = Qt::AlignHCenter}, &Textp2},
       {"", Kind::Label, "bar", 3000, 870, 500, 255},
       {"", Kind::Label, "External Loads", 240, 1440, 3000, 255, {.bold = kit::Face::Bold}},
-      {"", Kind::Label, "Axial\nForce   \n(kN)", 1320, 1740, 1100, 615, {.align = Qt::AlignHCenter}},
-      {"", Kind::Label, "Longitudinal\nMoment \n(kNm)", 2520, 1740, 1100, 615, {.align = Qt::AlignHCenter}},
+      {"", Kind::Label, "Axial\nForce   \n(kN)", 1320, 1680, 1100, 690, {.align = Qt::AlignHCenter, .wrap = true}},
+      {"", Kind::Label, "Longitudinal\nMoment \n(kNm)", 2520, 1680, 1100, 690, {.align = Qt::AlignHCenter, .wrap = true}},
       {"", Kind::Label, "Assembly", 240, 2430, 1000, 255},
       {"Textaf0", Kind::Field, "0", 1320, 2400, 1100, 285,
        {.accessible = "Assembly Axial Force", .tip = "A tensile force is positive.", .align = Qt::AlignHCenter}, &Textaf0},
@@ -869,7 +905,7 @@ EN15912setup::EN15912setup() : En1591Panel(QString::fromLatin1(kName)) {
       {"Command16", Kind::Button, "Help", 2640, 360, 855, 495, {}, &Command16},
       {"Frame15", Kind::Frame, "Hub geometry:", 240, 840, 3015, 1215, {}, &Frame15},
       {"Label52", Kind::Label, "Internal surface is", 120, 240, 1335, 255, {.in = "Frame15"}},
-      {"Option22", Kind::Option, "cylindrical", 1440, 240, 1000, 255, {.in = "Frame15", .checked = true}, &Option22},
+      {"Option22", Kind::Option, "cylindrical", 1440, 240, 1300, 255, {.in = "Frame15", .checked = true}, &Option22},
       {"Option23", Kind::Option, "Tapered", 1440, 480, 975, 255, {.in = "Frame15"}, &Option23},
       {"Label53", Kind::Label, "Angle 'phi' ", 120, 840, 855, 255, {.in = "Frame15", .prompts = "anglephi"}},
       {"anglephi", Kind::Field, "0.0", 1080, 720, 615, 285, {.in = "Frame15", .align = Qt::AlignHCenter}, &anglephi},
@@ -886,17 +922,17 @@ EN15912setup::EN15912setup() : En1591Panel(QString::fromLatin1(kName)) {
         .tip = "This value is used only in selecting the relevant gasket parameters. Zero is the minimum table value",
         .align = Qt::AlignHCenter},
        &Textambt},
-      {"Frame12", Kind::Frame, "Geometry set-up (standard flange dims.)", 240, 4800, 3015, 975, {}, &Frame12},
-      {"Optvarlock", Kind::Option, "Lock cells and calculate from e1", 240, 240, 2655, 255,
+      {"Frame12", Kind::Frame, "Geometry set-up (standard flange dims.)", 240, 4800, 3855, 975, {}, &Frame12},
+      {"Optvarlock", Kind::Option, "Lock cells and calculate from e1", 240, 240, 3495, 255,
        {.in = "Frame12",
         .tip = "Used with standard flange sizes, will calculate all possible dimensions from stored geometry data and "
                "given value for end thickness 'e1'.",
         .checked = true},
        &Optvarlock},
-      {"Optvarfree", Kind::Option, "manual entry to all cells", 240, 600, 2655, 255, {.in = "Frame12"}, &Optvarfree},
+      {"Optvarfree", Kind::Option, "manual entry to all cells", 240, 600, 3495, 255, {.in = "Frame12"}, &Optvarfree},
       {"Label40", Kind::Label,
        "A complex process of iterations is carried out to derive gasket loads and other forces within the joint.", 360,
-       6000, 3735, 375, {.wrap = true}},
+       6000, 4320, 495, {.wrap = true}},
       {"Label9", Kind::Label, "Limit number of iterations:", 360, 6600, 2000, 255, {.prompts = "iterlimit"}},
       {"iterlimit", Kind::Field, "50000", 2400, 6600, 855, 285, {.align = Qt::AlignHCenter}, &iterlimit},
       {"Label11", Kind::Label, "Default value is 50000, this may be varied.", 360, 6960, 3600, 255},

@@ -1,9 +1,7 @@
 // The EN 1591 flange data file (.en2): 178 values on 37 lines, 114 from the
 // main window and the five panels, then the spare numbers 6 to 69. A read
 // restores every saved value as saved: the body panel's standard-flange
-// completion only informs while the file is put back, and the spiral-wound
-// option gets its value without its layout handler, which would empty the
-// gasket fields.
+// completion only informs while the file is put back.
 #include <QGroupBox>
 #include <QLabel>
 #include <QSignalBlocker>
@@ -22,7 +20,7 @@ void registerEn1591Record() {
   auto N = [](const QString& w) { return [w](const char* c) { return number(QString::fromLatin1(c), w); }; };
   auto L = [](const QString& w) { return [w](const char* c) { return caption(QString::fromLatin1(c), w); }; };
   auto O = [](const QString& w) { return [w](const char* c) { return option(QString::fromLatin1(c), w); }; };
-  auto tm = T(M);
+  auto tm = T(M), tbo = T(Bo);  // AB and mu(X) take any text on the panel
   auto lm = L(M), lb = L(B), lg = L(G);
   auto om = O(M), obo = O(Bo), og = O(G), os = O(S);
   auto nb = N(B), nbo = N(Bo), ng = N(G), nl = N(Lo), ns = N(S);
@@ -31,6 +29,7 @@ void registerEn1591Record() {
   r.code = QStringLiteral("en2");
   r.window = M;
   r.fileLabel = QStringLiteral("filename");
+  r.labelOnSave = false;  // the file name shown is the one last read
   r.statements = {
       {{tm("titl1"), tm("titl2"), nb("pipeod"), nb("Textd0")}},
       {{nb("Textd3"), nb("Textd4"), nb("Textd5"), nb("Texte1")}},
@@ -40,12 +39,12 @@ void registerEn1591Record() {
       {{nb("Textalf"), nb("Texttf"), nb("Textrf"), nb("Textes")}},
       {{lb("thlval"), nb("Textl"), lm("stdflg")}},
       {{nbo("Textdb0"), nbo("Textdbe"), nbo("Textdbs"), nbo("Textroll")}},
-      {{nbo("Textls"), nbo("Textnb"), nbo("Textmub"), nbo("Textmux")}},
+      {{nbo("Textls"), nbo("Textnb"), nbo("Textmub"), tbo("Textmux")}},
       {{nbo("Texteb0"), nbo("Texteb1"), nbo("Textfb0"), nbo("Textfb1")}},
       {{nbo("Textalb"), nbo("Texttb"), obo("Option1"), obo("Option2")}},
       {{obo("Option3"), obo("Option4"), obo("Option5"), obo("Option6")}},
       {{obo("Option7"), obo("Option8"), obo("Option9"), obo("Option10")}},
-      {{obo("Option11"), nbo("Textba")}},
+      {{obo("Option11"), tbo("Textba")}},
       {{ng("Textdgi"), ng("Textdgo"), ng("Texteg"), lg("gtype")}},
       {{lg("gastype"), ng("gq0min"), ng("gqmax0"), ng("gqmax1")}},
       {{ng("gemod0"), ng("gemod1"), ng("gk1"), ng("gmi")}},
@@ -82,9 +81,11 @@ void registerEn1591Record() {
 
   auto& a = r.apply;
   auto in = [](const char* c, const QString& w) { return Target{QString::fromLatin1(c), w}; };
-  // 1. Gasket kind, data source and flange type: handler, then the value.
+  // 1. Gasket kind, data source and flange type: handler, then the value. The
+  // spiral-wound kind lays its panel out too, so a ring joint shown before the
+  // read leaves no ring captions over its fields (the fields follow in 5.).
   const struct { int n; const char* option; const QString* window; } kinds[] = {
-      {88, "Optflat", &G}, {89, "Optrtj", &G}, {77, "Option13", &G}, {78, "Option14", &G},
+      {88, "Optflat", &G}, {89, "Optrtj", &G}, {91, "Optsw", &G}, {77, "Option13", &G}, {78, "Option14", &G},
       {113, "Optwn", &M},  {114, "Optlap", &M}};
   for (const auto& k : kinds) {
     const QString h = QString::fromLatin1(k.option) + QStringLiteral("_Click");
@@ -118,6 +119,8 @@ void registerEn1591Record() {
                                                          {111, "Textnombore"}, {3, "pipeod"}, {5, "Textc"},
                                                          {6, "Texta"}, {10, "dimt"}, {25, "thlwn"}};
   for (const auto& h : holder) a.push_back(put(h.n, in(h.label, H)));
+  // ... and the table values the file does not hold, worked back from the saved cells.
+  a.push_back(run(QStringLiteral("refillHolder"), B));
   // 12. The completion runs once more: information labels and value display only.
   a.push_back(run(QStringLiteral("sortstddims"), B));
   // 13. The bolt diameters and lBf the data-source handler emptied.

@@ -5,6 +5,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -12,6 +13,7 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include "datafiles/record.h"
 #include "flange/en1591/en1591.h"
 #include "flange/en1591/gaskettablescalc.h"
 #include "flange/en1591/en1591help.h"
@@ -21,6 +23,9 @@
 #include "kit/ui/controls.h"
 #include "kit/val.h"
 #include "kit/ui/picturebox.h"
+#include "kit/ui/menulink.h"
+#include "kit/twips.h"
+#include "app/valuedisplay.h"
 #include "tables/standard/flangeb165.h"
 #include "tables/standard/stdtablescalc.h"
 #include "en1591_fixture.h"
@@ -147,6 +152,189 @@ TEST_F(En1591Window, StandardFlangeCompletedFromTypedE1) {
   EXPECT_EQ(m->stdflg->text(), "");
 }
 
+// The picker hands over a flange of t 30, THL 100, pipe OD 100 and hub base
+// 120 mm (it writes the holder and the body's g1, then calls dimloader); the
+// engineer types e1 = 10. Numbers from hand/stddims.py.
+TEST_F(En1591Window, HandedOverFlangeCompletedFromE1) {
+  standardFlat();
+  auto* h = kit::Forms::load<EN15912tranfile>();  // Standard's Clear unloaded it; the picker loads it
+  const std::pair<const char*, const char*> handed[] = {
+      {"gastype", "flat"}, {"rate", "150"}, {"pipeod", "100"}, {"dimt", "30"},    {"thlwn", "100"},
+      {"dimg1", "120"},    {"codis", "165"}, {"dimfdrf", "90"}, {"Textname", "B16.5 150"}};
+  for (const auto& [field, value] : handed) h->findChild<QLabel*>(QString::fromLatin1(field))->setText(value);
+  body->dimg1->setText(QStringLiteral("120"));
+  m->dimloader();
+  type(body->Texte1, QStringLiteral("10"));
+  EXPECT_EQ(body->Texte2->text(), "20");
+  EXPECT_EQ(body->Textef->text(), "28.476");
+  EXPECT_EQ(body->Textl->text(), "14.023");
+  EXPECT_EQ(body->Textlh->text(), "55.977");
+  EXPECT_EQ(body->Textd0->text(), "80");
+  EXPECT_EQ(body->Textfd->text(), "90");
+  EXPECT_EQ(kit::form<check>()->caption(22), "98.476");
+  EXPECT_EQ(kit::form<check>()->caption(21), "100");
+}
+
+// The holder after a real pick, and every field back at its own name after Clear.
+TEST_F(En1591Window, HolderKeepsThePickUntilClear) {
+  standardFlat();
+  pickB165(150, QStringLiteral("2"));
+  auto* h = kit::Forms::find<EN15912tranfile>();
+  ASSERT_NE(h, nullptr);
+  EXPECT_EQ(h->value("gastype"), "flat");
+  EXPECT_EQ(h->value("codis"), "165");
+  EXPECT_EQ(h->value("pipeod"), kit::generalText(2.375 * 25.4));
+  EXPECT_EQ(h->value("Textrating"), h->value("rate") + " #");
+  EXPECT_TRUE(h->value("Textnombore").endsWith(" in. nominal"));
+  EXPECT_EQ(m->Label72->text(), h->value("Textname"));
+  testkit::click(m->Commtransfile);
+  EXPECT_TRUE(h->isVisible());
+  testkit::click(h->Command1);
+  EXPECT_FALSE(h->isVisible());
+  EXPECT_EQ(h->value("gastype"), "flat");
+  testkit::click(m->Commclear);
+  testkit::flushDeletes();
+  testkit::click(m->Commtransfile);
+  h = kit::Forms::find<EN15912tranfile>();
+  ASSERT_NE(h, nullptr);
+  for (const char* f : {"gastype", "textba", "rate", "pipeod", "codis", "thlwn", "dimt", "ringc"})
+    EXPECT_EQ(h->value(f), QString::fromLatin1(f));
+}
+
+// Shown for inspection, the holder stands centred on the main menu.
+TEST_F(En1591Window, HolderCentresOnTheMenu) {
+  ASSERT_NE(kit::Forms::load(QStringLiteral("formmain")), nullptr);
+  kit::setMenuMailbox("horcentre", QStringLiteral("9000"));
+  kit::setMenuMailbox("vertcentre", QStringLiteral("6000"));
+  testkit::click(m->Commclear);  // unloads the holder
+  testkit::flushDeletes();
+  testkit::click(m->Commtransfile);
+  auto* h = kit::Forms::find<EN15912tranfile>();
+  ASSERT_NE(h, nullptr);
+  EXPECT_NEAR(h->x() + h->width() / 2, kit::twipsToPixelsX(9000), 2);
+  EXPECT_NEAR(h->y() + h->height() / 2, kit::twipsToPixelsY(6000), 2);
+}
+
+// Execute loads the value display and computes nothing: a display the
+// engineer opened with Check stays open.
+TEST_F(En1591Window, ExecuteLeavesTheValueDisplayAsItWas) {
+  type(loads->Textp1, QStringLiteral("19.6"));
+  testkit::click(m->Commexec);
+  EXPECT_FALSE(kit::form<check>()->isVisible());
+  EXPECT_EQ(loads->Textp1->text(), "19.6");
+  testkit::click(m->commcheck);
+  testkit::click(m->Commexec);
+  EXPECT_TRUE(kit::form<check>()->isVisible());
+}
+
+// A ring joint with manual cells: e1 sets the facing, but the length through
+// the hub stays as handed over (there is no derived length to add rf to).
+TEST_F(En1591Window, RingJointWithManualCellsKeepsTheThroughHubLength) {
+  testkit::click(m->Commsetup);
+  testkit::click(setup->Optvarfree);
+  testkit::click(m->Commgasket);
+  testkit::click(gasket->Optrtj);
+  testkit::click(m->Optstd);
+  pickB165(300, QStringLiteral("6"));
+  const QString thl = body->thlval->text(), eF = body->Textef->text();
+  ASSERT_NE(thl, "0");
+  type(body->Texte1, QStringLiteral("7.11"));
+  EXPECT_EQ(body->thlval->text(), thl);
+  EXPECT_EQ(body->Textef->text(), eF);  // not derived with manual cells
+  EXPECT_NE(body->Textrf->text(), "0");
+  EXPECT_EQ(body->Texte2->text(), "0");
+}
+
+// Lengths pasted at the edge of the number range: the derived cells hold a
+// number or are emptied with the entry message, never an overflow.
+TEST_F(En1591Window, HugeLengthsGiveNoOverflowOnScreen) {
+  auto paste = [](QLineEdit* f, const char* text) {
+    QGuiApplication::clipboard()->setText(QString::fromLatin1(text));
+    f->window()->show();
+    f->setFocus();
+    f->selectAll();
+    QTest::keyClick(f, Qt::Key_V, Qt::ControlModifier);
+  };
+  auto finiteEverywhere = [this](const char* when) {
+    for (QLineEdit* f : body->findChildren<QLineEdit*>()) {
+      const QString t = f->text().toLower();
+      EXPECT_FALSE(t.contains("inf") || t.contains("nan")) << when << " " << f->objectName().toStdString();
+    }
+    for (QLabel* l : {body->thlval, body->dimg1, body->Label12, body->Label13})
+      EXPECT_FALSE(l->text().toLower().contains("inf") || l->text().toLower().contains("nan"))
+          << when << " " << l->objectName().toStdString();
+  };
+  standardFlat();
+  pickB165(150, QStringLiteral("6"));
+  paste(body->Texte1, "1e308");
+  finiteEverywhere("standard");
+  testkit::click(m->Optuser);
+  paste(body->Textl, "1e308");
+  paste(body->Textlh, "1e308");
+  testkit::resetMessages();
+  paste(body->Texte1, "1");
+  finiteEverywhere("user");
+  EXPECT_EQ(lastMessage(), kInvalid);
+}
+
+// The gasket panel's own options: ring section with standard dimensions,
+// creep-value form, a fixed bGe, and the lock a read sets with its unlock.
+TEST_F(En1591Window, GasketOptionsAndUnlock) {
+  testkit::click(m->Commgasket);
+  testkit::click(gasket->Optrtj);
+  testkit::click(m->Optstd);
+  pickB165(300, QStringLiteral("6"));
+  testkit::click(m->Commgasket);
+  testkit::click(gasket->Optoct);
+  EXPECT_EQ(gasket->Texteg->text(), kit::generalText(kit::Val(gasket->b165rtjringh->text())));
+  EXPECT_TRUE(gasket->ringc->isVisible());
+  testkit::click(gasket->Optoval);
+  EXPECT_EQ(gasket->Texteg->text(), kit::generalText(kit::Val(gasket->b165rtjringb->text())));
+  EXPECT_NE(gasket->Texteg->text(), "0");
+  EXPECT_FALSE(gasket->ringc->isVisible());
+
+  auto* creep = gasket->findChild<QLabel*>(QStringLiteral("Label35"));
+  type(gasket->ggc0, QStringLiteral("0.9"));
+  testkit::click(gasket->Optpqr);
+  EXPECT_EQ(creep->text(), "Creep factor                           PQR0    PQR1     PQR2");
+  testkit::click(gasket->Optgc);
+  EXPECT_EQ(creep->text(), "Creep factor                            gC0      gC1        gC2");
+  EXPECT_EQ(gasket->ggc0->text(), "0.9");  // the caption only
+
+  testkit::click(gasket->Optflat);
+  EXPECT_FALSE(gasket->Textphig->isVisible());
+  testkit::click(gasket->Option22);
+  EXPECT_TRUE(gasket->Textphig->isVisible());
+  EXPECT_EQ(gasket->Textphig->text(), "0");
+  EXPECT_EQ(gasket->findChild<QLabel*>(QStringLiteral("Label62"))->text(), "Eff. gasket width           bGe");
+  testkit::click(gasket->Option21);
+  EXPECT_FALSE(gasket->Textphig->isVisible());
+
+  const QString path = testkit::tempDir() + "/lock.en2";
+  ASSERT_TRUE(datafiles::saveRecord(*datafiles::findRecord(QStringLiteral("en2")), path).ok);
+  ASSERT_EQ(datafiles::loadRecord(*datafiles::findRecord(QStringLiteral("en2")), path), QString());
+  for (QGroupBox* f : {gasket->Frame1, gasket->Frame9, gasket->Frameringtype}) EXPECT_FALSE(f->isEnabled());
+  testkit::click(m->Commgasket);
+  testkit::click(gasket->Communlock);
+  for (QGroupBox* f : {gasket->Frame1, gasket->Frame9, gasket->Frameringtype}) EXPECT_TRUE(f->isEnabled());
+}
+
+// Only ASME B16.5 ring grooves are set to 23 degrees: a B16.47 flange leaves
+// the groove angle for the engineer.
+TEST_F(En1591Window, RingJointFromB1647LeavesTheGrooveAngle) {
+  testkit::click(m->Commgasket);
+  testkit::click(gasket->Optrtj);
+  testkit::click(m->Optstd);
+  auto* p = kit::Forms::find<flangeb165>();
+  ASSERT_NE(p, nullptr);
+  testkit::click(p->findChild<QWidget*>(QStringLiteral("Optb1647")));
+  testkit::clickRow(p->list(stdtables::FlangeTable::B1647A), 0);
+  testkit::flushDeletes();
+  EXPECT_EQ(kit::Forms::load<EN15912tranfile>()->value("codis"), "1647");
+  EXPECT_EQ(gasket->gastype->text(), "RTJ");
+  EXPECT_EQ(gasket->Textphig->text(), "0");
+}
+
 TEST_F(En1591Window, Class600TakesTheHighFace) {
   standardFlat();
   pickB165(600, QStringLiteral("6"));
@@ -233,6 +421,8 @@ TEST_F(En1591Window, PicturesOfTheWindowAndPanels) {
   testkit::click(gasket->Optrtj);
   testkit::savePng(m, QStringLiteral("en1591_main_rtj"));
   testkit::savePng(gasket, QStringLiteral("en1591_gasket"));
+  EXPECT_TRUE(testkit::unreadableCaptions(gasket).isEmpty())
+      << testkit::unreadableCaptions(gasket).join(", ").toStdString();
   testkit::click(gasket->Optsw);
   testkit::savePng(m, QStringLiteral("en1591_main_sw"));
   testkit::click(gasket->Optflat);
@@ -242,8 +432,10 @@ TEST_F(En1591Window, PicturesOfTheWindowAndPanels) {
   testkit::click(m->Commsetup);
   testkit::savePng(setup, QStringLiteral("en1591_setup"));
   for (QWidget* w : {static_cast<QWidget*>(m), static_cast<QWidget*>(body), static_cast<QWidget*>(loads),
-                     static_cast<QWidget*>(setup)})
+                     static_cast<QWidget*>(setup), static_cast<QWidget*>(bolts)}) {
     EXPECT_TRUE(testkit::cutOffLabels(w).isEmpty()) << testkit::cutOffLabels(w).join(", ").toStdString();
+    EXPECT_TRUE(testkit::unreadableCaptions(w).isEmpty()) << testkit::unreadableCaptions(w).join(", ").toStdString();
+  }
 }
 
 }  // namespace
@@ -268,6 +460,8 @@ TEST_F(En1591Window, MetricBoltPicks) {
   EXPECT_EQ(bolts->Textroll->text(), "120");
   testkit::clickRow(bolts->Listboltdata, 21);  // M72*6: no tensile area listed
   EXPECT_EQ(bolts->Textba->text(), "0");
+  testkit::pressKey(bolts, Qt::Key_Down);  // M80*6 by the arrow key
+  EXPECT_EQ(bolts->Textdb0->text(), "80");
 
   testkit::click(bolts->Command1);
   testkit::click(bolts->Option3);
@@ -361,6 +555,7 @@ TEST_F(En1591Window, GasketTablesByKindAndSeparators) {
   EXPECT_TRUE(gasket->Option17->isEnabled());
   testkit::click(gasket->Optflat);
   EXPECT_FALSE(gasket->Option16->isEnabled());
+  EXPECT_EQ(gasket->findChild<QWidget*>(QStringLiteral("Frame2"))->toolTip(), "Ref. EN 1591 Annex H");
   // Every all-blank row of Table 6 (the two-blank one too) takes nothing.
   testkit::click(gasket->Option13);
   testkit::click(gasket->Option20);
@@ -389,6 +584,7 @@ TEST_F(En1591Window, HelpWindows) {
   ASSERT_NE(notes, nullptr);
   EXPECT_TRUE(notes->isVisible());
   EXPECT_EQ(notes->heightTwips(), 7800);
+  EXPECT_FALSE(notes->Optdoerror->isVisible());  // the option frames lie below the edge
   EXPECT_EQ(notes->SSTab1->count(), 10);
   EXPECT_EQ(notes->SSTab1->tabText(3), "Quick Start");
   EXPECT_TRUE(notes->optdisable->isChecked());
@@ -421,7 +617,14 @@ TEST_F(En1591Window, PicturesOfTheHelpWindows) {
   testkit::click(setup->Command16);
   auto* c = kit::Forms::find<EN1591factorchelp>();
   testkit::savePng(c, QStringLiteral("en1591_factorc"));
-  EXPECT_TRUE(testkit::cutOffLabels(c).isEmpty()) << testkit::cutOffLabels(c).join(", ").toStdString();
+  for (int tab = 0; tab < notes->SSTab1->count(); ++tab) {
+    notes->SSTab1->setCurrentIndex(tab);
+    EXPECT_TRUE(testkit::unreadableCaptions(notes).isEmpty())
+        << tab << ": " << testkit::unreadableCaptions(notes).join(", ").toStdString();
+  }
+  for (QWidget* w : {static_cast<QWidget*>(c), static_cast<QWidget*>(notes)})
+    EXPECT_TRUE(testkit::cutOffLabels(w).isEmpty()) << testkit::cutOffLabels(w).join(", ").toStdString();
+  EXPECT_TRUE(testkit::unreadableCaptions(c).isEmpty()) << testkit::unreadableCaptions(c).join(", ").toStdString();
 }
 
 }  // namespace

@@ -20,3 +20,10 @@ def show(name, r):
 
 # NPS 6 class 150: pipe OD 6.625, hub base 7.56, t 1, THL 3.5, RF dia 8.5 in.
 show("NPS6-150", case(6.625, 7.56, 1, 3.5, 8.5, 7.11, 150))
+
+# A flange handed over in millimetres: pipe OD 100, hub base 120, t 30,
+# THL 100, RF dia. 90, class 150, e1 10 mm. The value display's tempthl is
+# THL - 0.06 in.
+mm = lambda *v: (x / IN for x in v)
+show("t30-THL100", case(*mm(100, 120, 30, 100, 90), 10, 150))
+print("tempthl", float('%.15g' % (100 - 0.06 * IN)))
