@@ -149,3 +149,54 @@ TEST_F(Div2Window, FlatPlateExecutesWithPictures) {
 }
 
 }  // namespace
+
+namespace {
+
+// A lap joint reaches Div 2 only from a data file (the design window keeps
+// Lap Joint locked): a file stored as a lap joint is read back and executed
+// as the loose ring, in English and SI units.
+TEST_F(Div2Window, LapJointFromAFileExecutesWithPictures) {
+  const datafiles::Record* rec = datafiles::findRecord("flg");
+  ASSERT_NE(rec, nullptr);
+  for (bool si : {false, true}) {
+    // The face diameter is typed while the raised face keeps it open; the
+    // Flat Face facing then locks it with its value.
+    const div2::Cells cells = si ? div2::toSi(div2::golden()) : div2::golden();
+    enterDiv2(cells, "Optso", "Optrfflat", si);
+    click("Optflatf");
+    for (const auto& [n, v] : cells)
+      if (w->findChild<QLineEdit*>(QString::fromStdString(n)) && reachable(n.c_str()))
+        type(n.c_str(), kit::generalText(v));
+    const QString path = testkit::saveRecordFile(*rec, "div2lap.flg");
+    TearDown();
+    // Line 6 holds the type and facing options: slip-on becomes lap joint.
+    QList<QByteArray> lines = testkit::readBytes(path).split('\n');
+    ASSERT_GT(lines.size(), 6);
+    ASSERT_TRUE(lines[5].startsWith("#FALSE#,#TRUE#,#FALSE#,")) << lines[5].toStdString();
+    lines[5].replace(0, 23, "#FALSE#,#FALSE#,#TRUE#,");
+    testkit::writeBytes(path, lines.join('\n'));
+    open(!si);  // the file decides the units
+    ASSERT_EQ(datafiles::loadRecord(*rec, path), QString());
+    ASSERT_TRUE(w->chosen("Optlap"));
+    ASSERT_TRUE(w->chosen("Optflatf"));
+    testkit::resetMessages();
+    kit::Form* out = execute();
+    for (const auto& m : testkit::messages()) ADD_FAILURE() << m.text.toStdString();
+    ASSERT_TRUE(out && out->isVisible());
+    // Hand (div2.py, 'lap'): J 2.514, Jg 2.176, tangential 174.1 % / 201.5 %.
+    EXPECT_EQ(cap("asmeout1", "Label98"), " 2.514");
+    EXPECT_EQ(cap("asmeout1", "rigds"), " 2.176");
+    EXPECT_EQ(cap("asmeout1", "Label66"), "174.1");
+    EXPECT_EQ(cap("asmeout1", "Label71"), "201.5");
+    EXPECT_EQ(cap("asmeout1", "Label58"), "73.9");
+    EXPECT_EQ(cap("asmeout1", "lblshop"), "0.0");
+    EXPECT_EQ(cap("asmeout1", "lblottstr"), "Joint  is over-stressed !!");
+    const QString tag = si ? QStringLiteral("_si") : QStringLiteral("_eng");
+    looksRight("asmeout1", "div2_asmeout1_lap" + tag);
+    testkit::click(button("asmeout1", "Command2"));
+    looksRight("asmeout2", "div2_asmeout2_lap" + tag);
+    TearDown();
+  }
+}
+
+}  // namespace
