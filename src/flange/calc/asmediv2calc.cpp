@@ -125,14 +125,9 @@ bool Run::entry() {
   s.HD = (kPi / 4) * s.B * s.B * P;
   s.HT = s.H - s.HD;
   s.HG = s.Wo - s.H;
-  s.hG = 0.5 * (in.C - s.G);
-  if (wn && in.facing != Facing::FlatFace) {
-    s.hD = ((in.C - s.B) - s.g1) / 2;
-    s.hT = 0.5 * ((in.C - s.B) / 2 + s.hG);
-  } else {
-    s.hD = (in.C - s.B) / 2;
-    s.hT = (s.hD + s.hG) / 2;
-  }
+  // The weld-neck arms hD = ((C - B) - g1)/2, hT = ((C - B)/2 + hG)/2; a
+  // weld neck on the Flat Face facing takes the flat-face arms.
+  momentArms(wn && in.facing != Facing::FlatFace, (in.C - s.B) / 2 - s.g1, s.g1, s.B, in.C, s.G, s.hD, s.hG, s.hT);
   s.MD = s.HD * s.hD;
   s.MT = s.HT * s.hT;
   s.MG = s.HG * s.hG;

@@ -86,6 +86,18 @@ QString gasketBoltingRefusal(const FlangeInput& in, double b0, double G) {
   return boltCountRefusal(in.n);
 }
 
+void momentArms(bool integral, double R, double g1, double B, double C, double G, double& hD, double& hG,
+                double& hT) {
+  hG = 0.5 * (C - G);
+  if (integral) {
+    hD = R + 0.5 * g1;
+    hT = 0.5 * (R + g1 + hG);
+  } else {
+    hD = (C - B) / 2;
+    hT = (hD + hG) / 2;
+  }
+}
+
 GasketContact flatGasket(double outer, double inner) { return withReaction({outer, inner, (outer - inner) / 4}); }
 
 GasketContact ringJointGasket(double Gr, double w) { return withReaction({Gr + w, Gr - w, w / 8}); }
@@ -165,14 +177,7 @@ struct Calc {
   void endForcesAndMoments(bool integral) {
     s.HD = (kPi / 4) * s.B * s.B * s.Pd;
     s.HT = (kPi / 4) * s.G * s.G * s.Pd - s.HD;
-    s.hG = 0.5 * (in.C - s.G);
-    if (integral) {
-      s.hD = s.R + 0.5 * s.g1;
-      s.hT = 0.5 * (s.R + s.g1 + s.hG);
-    } else {
-      s.hD = (in.C - s.B) / 2;
-      s.hT = (s.hD + s.hG) / 2;
-    }
+    momentArms(integral, s.R, s.g1, s.B, in.C, s.G, s.hD, s.hG, s.hT);
     s.MD = s.HD * s.hD;
     s.MT = s.HT * s.hT;
     s.MG = s.HG * s.hG;

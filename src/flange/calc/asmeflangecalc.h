@@ -66,6 +66,12 @@ GasketContact ringJointGasket(double Gr, double w);
 // after "Fatal Error - "; empty when they have one.
 QString gasketBoltingRefusal(const FlangeInput& in, double b0, double G);
 
+// Moment arms hD, hG, hT of HD, HG and HT, in. (Div 1 Table 2-6; the same
+// arms in Div 2 4.16): an integral hub whose small end stands R from the
+// bolt circle, or a loose flange or ring (hD = (C - B)/2).
+void momentArms(bool integral, double R, double g1, double B, double C, double G, double& hD, double& hG,
+                double& hT);
+
 // Every working value of one run: in., psi, lbf, lbf.in.
 struct FlangeState {
   double B = 0, g0 = 0, g1 = 0, taper = 0, hubAngle = 0;  // hubAngle in degrees

@@ -281,3 +281,33 @@ TEST(Div2Loads, RingJointSeatsOnItsPitchCircle) {
 }
 
 }  // namespace
+
+namespace {
+
+// Any one cell at an extreme the calculation may be handed (the entry check
+// stops most of them first): every case ends in a "Fatal Error - " message
+// or in captions that are all numbers, never inf or NaN.
+TEST(Div2Refusals, ExtremeCellGivesAMessageOrNumbers) {
+  const div2::Cells g = div2::golden();
+  const struct { flange::FlangeType type; flange::Facing facing; } kinds[] = {
+      {flange::FlangeType::WeldNeck, flange::Facing::RfFlat}, {flange::FlangeType::SlipOn, flange::Facing::RingJoint},
+      {flange::FlangeType::LapJoint, flange::Facing::FlatFace}, {flange::FlangeType::FlatPlate, flange::Facing::FlatFace}};
+  for (const auto& k : kinds)
+    for (const auto& [cell, v0] : g)
+      for (double v : {1e308, -1e308, 1e-308, 0.0, -1.0, 1e30}) {
+        const FlangeResult r = calcasme2(div2::input(with(g, {{cell.c_str(), v}}), k.type, k.facing));
+        const std::string tag = cell + " = " + std::to_string(v) + " type " + std::to_string(int(k.type));
+        if (!r.fatal.isEmpty()) {
+          EXPECT_TRUE(r.fatal.startsWith(QStringLiteral("Fatal Error - "))) << tag;
+          continue;
+        }
+        for (const QString& w : r.sheet.windows())
+          for (auto it = r.sheet.window(w).cbegin(); it != r.sheet.window(w).cend(); ++it) {
+            const QString t = it.value().text.toLower();
+            EXPECT_FALSE(t.contains(QStringLiteral("inf")) || t.contains(QStringLiteral("nan")))
+                << tag << ": " << w.toStdString() << "." << it.key().toStdString() << " = " << t.toStdString();
+          }
+      }
+}
+
+}  // namespace

@@ -13,9 +13,10 @@ using rep::expectInOrder;
 const QString kTitle = QStringLiteral("FLANGE DESIGN TO ASME VIII Div. 2 Section 4.16 (2013)");
 
 std::shared_ptr<flange::SheetSource> div2Source(const div2::Cells& cells, flange::FlangeType type,
-                                                flange::Facing facing, bool si = false) {
+                                                flange::Facing facing, bool si = false,
+                                                bool spacing = false) {
   using namespace flange;
-  const FlangeInput in = div2::input(cells, type, facing, si);
+  const FlangeInput in = div2::input(cells, type, facing, si, spacing);
   auto s = std::make_shared<SheetSource>();
   s->setCase(in);
   const FlangeResult r = calcasme2(in);
@@ -96,6 +97,24 @@ TEST(Div2Report, SiWeldNeckPrintsTheAxialRowWithPictures) {
   expectInOrder(rep::pages(pdf).value(0),
                 {kTitle, "Wo = 5.99897 e+5 N", "Moe = ", "N.mm.", "Hub Stress", "50.3",
                  "Axial Stress (Pressure at g0 end: Not Code req't.)", "37.7", "Stresses within limits"});
+}
+
+// The Div 2 notes: the shape-factor note first and alone, then the
+// rigidity lines, then the bolt spacing lines (Bsc on 8 bolts 1.281).
+TEST(Div2Report, NotesPutTheShapeFactorNoteFirstWithPictures) {
+  const div2::Cells cells = div2::with(div2::golden(), {{"Texth", 5.0}, {"Textnb", 8}});  // Xh 2.194
+  const QString pdf =
+      rep::press(div2Source(cells, flange::FlangeType::WeldNeck, flange::Facing::RfFlat, false, true), false);
+  ASSERT_FALSE(pdf.isEmpty());
+  rep::keep(pdf, "report_div2_notes");
+  const QString t = rep::pages(pdf).value(0);
+  expectInOrder(t, {"NOTES AND WARNINGS: CORROSION ALLOWANCE INCLUDED", "Approx. length = 12.5 in.",
+                    "One or more Shape Factors exceed limits provided by graphs in Code.",
+                    "Rigidity Index - Operating case = ", "Rigidity Index - Gasket seating case = ",
+                    "Bolt space limitation checked. Max allowed bolt spacing = : ", "Actual bolt spacing= : ",
+                    "Bolt Space correction factor 'Bsc': 1.281", "End"});
+  for (const char* absent : {"Ref. ASME", "Ref. BS-5500", "Bolt space limitation has been exceeded", "Equivalent"})
+    EXPECT_FALSE(rep::squeeze(t).contains(QString::fromLatin1(absent))) << absent;
 }
 
 }  // namespace

@@ -21,9 +21,7 @@ class Div2Window : public flangeui_test::DesignWindow {
     click(facing);
     click("Optasme2");
     EXPECT_TRUE(w->chosen("Optponly"));
-    for (const auto& [n, v] : cells)
-      if (w->findChild<QLineEdit*>(QString::fromStdString(n)) && reachable(n.c_str()))
-        type(n.c_str(), kit::generalText(v));
+    typeCells(cells);
     if (spacing) {
       click("Commandsetup");
       click("Checkbsc");
@@ -46,6 +44,26 @@ class Div2Window : public flangeui_test::DesignWindow {
         for (QLabel* l : f->findChildren<QLabel*>()) m[QString::fromLatin1(w) + "." + l->objectName()] = l->text();
     return m;
   }
+  // Execute, which is to say nothing: any message fails the test.
+  kit::Form* executeSilently(const char* tag = "") {
+    testkit::resetMessages();
+    kit::Form* out = execute();
+    for (const auto& m : testkit::messages()) ADD_FAILURE() << tag << m.text.toStdString();
+    return out;
+  }
+  // Every cell of the case that is open on the window, typed in.
+  void typeCells(const div2::Cells& cells) {
+    for (const auto& [n, v] : cells)
+      if (w->findChild<QLineEdit*>(QString::fromStdString(n)) && reachable(n.c_str()))
+        type(n.c_str(), kit::generalText(v));
+  }
+  // Both results windows looked at: the main one, then the intermediate
+  // data through its button.
+  void resultsLookRight(const QString& tag) {
+    looksRight("asmeout1", "div2_asmeout1" + tag);
+    testkit::click(button("asmeout1", "Command2"));
+    looksRight("asmeout2", "div2_asmeout2" + tag);
+  }
   void looksRight(const char* window, const QString& picture) {
     kit::Form* f = kit::Forms::find(QString::fromLatin1(window));
     ASSERT_TRUE(f && f->isVisible()) << window;
@@ -62,9 +80,7 @@ TEST_F(Div2Window, GoldenWeldNeckExecutesWithPictures) {
   for (bool si : {false, true}) {
     const div2::Cells cells = si ? div2::toSi(div2::golden()) : div2::golden();
     enterDiv2(cells, "Optwn", "Optrfflat", si);
-    testkit::resetMessages();
-    kit::Form* out = execute();
-    for (const auto& m : testkit::messages()) ADD_FAILURE() << m.text.toStdString();
+    kit::Form* out = executeSilently();
     ASSERT_TRUE(out && out->isVisible());
     EXPECT_EQ(cap("asmeout1", "lblottstr"), "Stresses within limits");
     EXPECT_EQ(cap("asmeout1", "Label64"), "50.3");
@@ -76,9 +92,7 @@ TEST_F(Div2Window, GoldenWeldNeckExecutesWithPictures) {
     EXPECT_FALSE(button("asmeout1", "comaltmom")->isEnabled());
     EXPECT_FALSE(out->findChild<QLabel*>("lblaxstr")->isVisible());
     const QString tag = si ? QStringLiteral("_si") : QStringLiteral("_eng");
-    looksRight("asmeout1", "div2_asmeout1" + tag);
-    testkit::click(button("asmeout1", "Command2"));
-    looksRight("asmeout2", "div2_asmeout2" + tag);
+    resultsLookRight(tag);
     EXPECT_EQ(cap("asmeout2", "Label96"), "Xh =");
     TearDown();
   }
@@ -132,18 +146,59 @@ namespace {
 TEST_F(Div2Window, FlatPlateExecutesWithPictures) {
   for (const char* kind : {"Optflatpl"}) {
     enterDiv2(div2::toSi(div2::golden()), kind, "Optflatf", true);
-    testkit::resetMessages();
-    kit::Form* out = execute();
-    for (const auto& m : testkit::messages()) ADD_FAILURE() << kind << ": " << m.text.toStdString();
+    kit::Form* out = executeSilently(kind);
     ASSERT_TRUE(out && out->isVisible()) << kind;
     EXPECT_EQ(cap("asmeout1", "Label66"), "174.1") << kind;
     EXPECT_EQ(cap("asmeout1", "Label71"), "201.5") << kind;
     EXPECT_EQ(cap("asmeout1", "lblshop"), "0.0") << kind;
     EXPECT_EQ(cap("asmeout1", "lblottstr"), "Joint  is over-stressed !!") << kind;
     EXPECT_FALSE(out->findChild<QLabel*>("lblshop")->isVisible()) << kind;
-    looksRight("asmeout1", QStringLiteral("div2_asmeout1_") + QString::fromLatin1(kind));
-    testkit::click(button("asmeout1", "Command2"));
-    looksRight("asmeout2", QStringLiteral("div2_asmeout2_") + QString::fromLatin1(kind));
+    resultsLookRight(QStringLiteral("_") + QString::fromLatin1(kind));
+    TearDown();
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A lap joint reaches Div 2 only from a data file (the design window keeps
+// Lap Joint locked): a file stored as a lap joint is read back and executed
+// as the loose ring, in English and SI units.
+TEST_F(Div2Window, LapJointFromAFileExecutesWithPictures) {
+  const datafiles::Record* rec = datafiles::findRecord("flg");
+  ASSERT_NE(rec, nullptr);
+  for (bool si : {false, true}) {
+    // The face diameter is typed while the raised face keeps it open; the
+    // Flat Face facing then locks it with its value.
+    const div2::Cells cells = si ? div2::toSi(div2::golden()) : div2::golden();
+    enterDiv2(cells, "Optso", "Optrfflat", si);
+    click("Optflatf");
+    typeCells(cells);
+    const QString path = testkit::saveRecordFile(*rec, "div2lap.flg");
+    TearDown();
+    // Line 6 holds the type and facing options: slip-on becomes lap joint.
+    QList<QByteArray> lines = testkit::readBytes(path).split('\n');
+    ASSERT_GT(lines.size(), 6);
+    ASSERT_TRUE(lines[5].startsWith("#FALSE#,#TRUE#,#FALSE#,")) << lines[5].toStdString();
+    lines[5].replace(0, 23, "#FALSE#,#FALSE#,#TRUE#,");
+    testkit::writeBytes(path, lines.join('\n'));
+    open(!si);  // the file decides the units
+    ASSERT_EQ(datafiles::loadRecord(*rec, path), QString());
+    ASSERT_TRUE(w->chosen("Optlap"));
+    ASSERT_TRUE(w->chosen("Optflatf"));
+    kit::Form* out = executeSilently();
+    ASSERT_TRUE(out && out->isVisible());
+    // Hand (div2.py, 'lap'): J 2.514, Jg 2.176, tangential 174.1 % / 201.5 %.
+    EXPECT_EQ(cap("asmeout1", "Label98"), " 2.514");
+    EXPECT_EQ(cap("asmeout1", "rigds"), " 2.176");
+    EXPECT_EQ(cap("asmeout1", "Label66"), "174.1");
+    EXPECT_EQ(cap("asmeout1", "Label71"), "201.5");
+    EXPECT_EQ(cap("asmeout1", "Label58"), "73.9");
+    EXPECT_EQ(cap("asmeout1", "lblshop"), "0.0");
+    EXPECT_EQ(cap("asmeout1", "lblottstr"), "Joint  is over-stressed !!");
+    const QString tag = si ? QStringLiteral("_si") : QStringLiteral("_eng");
+    resultsLookRight("_lap" + tag);
     TearDown();
   }
 }
