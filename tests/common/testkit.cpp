@@ -159,6 +159,17 @@ QString keepPdf(const QString& pdf, const QString& name) {
   return to;
 }
 
+void expectInOrder(const QString& printed, const QStringList& items) {
+  const QString text = printed.simplified();
+  qsizetype at = 0;
+  for (const QString& raw : items) {
+    const QString item = raw.simplified();
+    const qsizetype found = text.indexOf(item, at);
+    EXPECT_GE(found, 0) << "missing or out of order: \"" << item.toStdString() << "\"\n" << text.toStdString();
+    if (found >= 0) at = found + item.size();
+  }
+}
+
 QString pdfText(const QString& pdfPath, bool layout) {
   QProcess p;
   QStringList args;

@@ -55,6 +55,11 @@ void checkPicturesMatchTheName();
 // Text of a PDF file through pdftotext (-layout when asked).
 QString pdfText(const QString& pdfPath, bool layout = true);
 
+// Each item occurs in the printed text after the one before it, white space
+// squeezed on both sides; a missing or misplaced item fails the running test
+// and names itself with the whole text.
+void expectInOrder(const QString& printed, const QStringList& items);
+
 // A fresh temporary directory for the running test.
 QString tempDir();
 

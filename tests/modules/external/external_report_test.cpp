@@ -13,17 +13,7 @@ namespace {
 
 const char* const kTitle = "PIPE DESIGN FOR EXTERNAL PRESSURE TO ASME VIII Div. 1 (2013) UG-28 and 29";
 
-// Blanks collapse in the PDF's text: compare with single blanks.
-void expectInOrder(const QString& pdfText, const QStringList& expected) {
-  const QString text = pdfText.simplified();
-  qsizetype at = 0;
-  for (const QString& line : expected) {
-    const QString l = line.simplified();
-    const qsizetype found = text.indexOf(l, at);
-    EXPECT_GE(found, 0) << "missing or out of order: " << l.toStdString() << "\n" << text.toStdString();
-    if (found >= 0) at = found + l.size();
-  }
-}
+using testkit::expectInOrder;
 
 class ExternalReport : public ExternalWindow {
  protected:

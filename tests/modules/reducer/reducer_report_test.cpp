@@ -11,16 +11,7 @@ namespace {
 
 const char* const kTitle = "CONICAL REDUCER TO ASME VIII Div. 2 (2013) Section 4.3";
 
-void expectInOrder(const QString& pdfText, const QStringList& expected) {
-  const QString text = pdfText.simplified();
-  qsizetype at = 0;
-  for (const QString& line : expected) {
-    const QString l = line.simplified();
-    const qsizetype found = text.indexOf(l, at);
-    EXPECT_GE(found, 0) << "missing or out of order: " << l.toStdString() << "\n" << text.toStdString();
-    if (found >= 0) at = found + l.size();
-  }
-}
+using testkit::expectInOrder;
 
 class ReducerReport : public ReducerWindow {
  protected:

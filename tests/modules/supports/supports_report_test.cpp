@@ -7,18 +7,7 @@
 
 namespace {
 
-// pdftotext gives runs of blanks and line ends as one blank.
-void expectInOrder(const QString& printed, const QStringList& items) {
-  const QString text = printed.simplified();
-  qsizetype at = 0;
-  for (const QString& raw : items) {
-    const QString item = raw.simplified();
-    const qsizetype found = text.indexOf(item, at);
-    ASSERT_GE(found, 0) << "not found after position " << at << ": \"" << item.toStdString() << "\"\n"
-                        << text.toStdString();
-    at = found + item.size();
-  }
-}
+using testkit::expectInOrder;
 
 struct Report {
   const char* name;
