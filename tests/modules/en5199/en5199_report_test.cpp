@@ -7,16 +7,7 @@
 
 namespace {
 
-void expectInOrder(const QString& pdfText, const QStringList& expected) {
-  const QString text = pdfText.simplified();
-  qsizetype at = 0;
-  for (const QString& line : expected) {
-    const QString l = line.simplified();
-    const qsizetype found = text.indexOf(l, at);
-    EXPECT_GE(found, 0) << "missing or out of order: " << l.toStdString() << "\n" << text.toStdString();
-    if (found >= 0) at = found + l.size();
-  }
-}
+using testkit::expectInOrder;
 
 class En5199Report : public En5199Window {
  protected:

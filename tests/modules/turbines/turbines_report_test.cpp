@@ -12,16 +12,7 @@
 
 namespace {
 
-void expectInOrder(const QString& pdfText, const QStringList& expected) {
-  const QString text = pdfText.simplified();
-  qsizetype at = 0;
-  for (const QString& line : expected) {
-    const QString l = line.simplified();
-    const qsizetype found = text.indexOf(l, at);
-    EXPECT_GE(found, 0) << "missing or out of order: " << l.toStdString() << "\n" << text.toStdString();
-    if (found >= 0) at = found + l.size();
-  }
-}
+using testkit::expectInOrder;
 
 // The words of a PDF page with their boxes (points), through pdftotext -bbox.
 std::vector<std::pair<QString, QRectF>> pdfWords(const QString& pdf) {
