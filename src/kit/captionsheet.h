@@ -23,6 +23,7 @@ struct Caption {
   int color = -1;    // -1: design colour
   int visible = -1;  // -1: as designed, 0 hidden, 1 shown
   int top = -1;      // twips; -1 as designed
+  int height = -1;   // twips; -1 as designed
 };
 
 class CaptionSheet {
@@ -37,6 +38,7 @@ class CaptionSheet {
   void hide(const QString& window, const QString& label) { show(window, label, false); }
   void hide(const QString& window, std::initializer_list<const char*> labels);
   void top(const QString& window, const QString& label, int twips) { at(window, label).top = twips; }
+  void height(const QString& window, const QString& label, int twips) { at(window, label).height = twips; }
 
   QString text(const QString& window, const QString& label) const;
   double val(const QString& window, const QString& label) const;  // leading number (Val)

@@ -236,6 +236,8 @@ struct Writer {
     c.hide(Win::Out1, {"Label9", "Label14", "Label80", "Label83", "lblam2", "lblwm2", "Label90", "Label91", "Label37",
                        "Label42", "Lblts", "Lblbspc"});
     c.hide(Win::Out2, {"Label25", "lblhghg"});
+    // The outline closes under the rows the metal model keeps.
+    c.height(Win::Out1, "Shape5", 855);
     pressures();
     o1("Lblggas", F(s.G * kL, kLen));
     o1("lblb0gas", F(s.b0 * kL, " ##.####"));

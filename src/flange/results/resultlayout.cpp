@@ -42,6 +42,7 @@ QStringList applySheet(kit::Form* form, const kit::CaptionSheet::Labels& caption
     }
     if (c.color >= 0 && l) setForeColor(l, c.color);
     if (c.top >= 0) w->move(w->x(), kit::twipsToPixelsY(c.top));
+    if (c.height >= 0) w->resize(w->width(), kit::twipsToPixelsY(c.height));
     if (c.visible >= 0) w->setVisible(c.visible == 1);
   }
   return missing;

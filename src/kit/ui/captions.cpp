@@ -41,6 +41,7 @@ void applyCaptions(QWidget* window, const CaptionSheet& sheet, const QString& wi
       w->setPalette(p);
     }
     if (c.top >= 0) w->move(w->x(), twipsToPixelsY(c.top));
+    if (c.height >= 0) w->resize(w->width(), twipsToPixelsY(c.height));
     if (c.visible >= 0) w->setVisible(c.visible == 1);
   }
 }

@@ -9,6 +9,7 @@
 #include "../window_probe.h"
 #include "cen_case.h"
 #include "datafiles/record.h"
+#include "kit/twips.h"
 #include "flange/results/asmeout2.h"
 
 namespace {
@@ -109,6 +110,21 @@ TEST_F(CenWindow, FullFaceShowsTheThicknessFrame) {
     EXPECT_EQ(cap("asmeout1", "Label39"), "full");
     EXPECT_EQ(cap("asmeout1", "lblottstr"), "Joint  is over-stressed !!");
     EXPECT_TRUE(wintest::shown("asmeout1", "lblottstr"));
+    testkit::click(button("asmeout1", "Command1"));
+    kit::Forms::unload(QStringLiteral("Flangeinput1"));
+    testkit::flushDeletes();
+  }
+}
+
+// The results outline closes under the rows the metal-contact model keeps
+// (855 twips) and is back at its design height for a soft gasket.
+TEST_F(CenWindow, MetalContactShortensTheResultsOutline) {
+  const cen::Cells metal = cen::with(cen::goldenFullFace(), {{"Textgdo", 270}, {"Textgdi", 230}});
+  for (const auto& [code, cells, twips] : {std::tuple{"Opt5500", metal, 855}, std::tuple{"Optcen", metal, 855},
+                                           std::tuple{"Optcen", cen::goldenFullFace(), 1575}}) {
+    enterCen(cells, "Optso", "Optfullf", code);
+    ASSERT_TRUE(execute()) << code;
+    EXPECT_EQ(wintest::label("asmeout1", "Shape5")->height(), kit::twipsToPixelsY(twips)) << code << " " << twips;
     testkit::click(button("asmeout1", "Command1"));
     kit::Forms::unload(QStringLiteral("Flangeinput1"));
     testkit::flushDeletes();
