@@ -58,14 +58,11 @@ function(karvell_test_folder name dir)
   if(NOT srcs)
     return()
   endif()
-  add_executable(${name} ${srcs} ${CMAKE_SOURCE_DIR}/tests/common/test_main.cpp
-    ${CMAKE_SOURCE_DIR}/tests/common/testkit.h ${CMAKE_SOURCE_DIR}/tests/common/testkit.cpp)
-  target_link_libraries(${name} PRIVATE karvell_all GTest::gtest GTest::gmock Qt6::Test)
-  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/common ${CMAKE_SOURCE_DIR}/src)
-  target_compile_definitions(${name} PRIVATE
-    KARVELL_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data"
-    KARVELL_DATA_DIR="${CMAKE_SOURCE_DIR}/data"
-    KARVELL_PICTURES_DIR="${CMAKE_BINARY_DIR}/pictures")
+  add_executable(${name} ${srcs})
+  target_link_libraries(${name} PRIVATE karvell_testkit)
+  # The test sources of a folder compile in batches: each batch parses the
+  # Qt, QTest and GoogleTest headers once instead of once per file.
+  set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
   gtest_discover_tests(${name} TEST_FILTER "-*Pictures*" NO_PRETTY_VALUES
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
     DISCOVERY_TIMEOUT 60)
