@@ -20,6 +20,15 @@
 #include "register_windows.h"
 #include "testkit.h"
 
+// Under the sanitizer build: no leak report at exit. Qt, fontconfig and the
+// platform plugin keep caches for the life of the process that the leak
+// checker would report in every test; memory growth of our own code is
+// tested by repeating a module's cycle.
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
+extern "C" const char* __ubsan_default_options() { return "print_stacktrace=1:halt_on_error=1"; }
+#endif
+
 namespace {
 
 QtMessageHandler qtHandler = nullptr;
