@@ -34,11 +34,7 @@ class EqcFile : public TurbineWindow {
     for (auto it = before.begin(); it != before.end(); ++it)
       EXPECT_EQ(now.value(it.key()).toStdString(), it.value().toStdString()) << it.key().toStdString();
   }
-  QString save(const char* name) {
-    const QString path = testkit::tempDir() + QLatin1Char('/') + QString::fromLatin1(name);
-    EXPECT_TRUE(datafiles::saveRecord(record(), path).ok);
-    return path;
-  }
+  QString save(const char* name) { return testkit::saveRecordFile(record(), name); }
 };
 
 TEST_F(EqcFile, EachBasisRoundTripsInBothUnits) {
