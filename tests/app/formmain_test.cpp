@@ -202,9 +202,12 @@ TEST_F(MenuTest, DamagedFileThatCannotBeBackedUpIsNeverOverwritten) {
 }
 
 // A working directory the file's code page cannot hold is never stored as
-// question marks: the settings keep it in memory, with one message.
-TEST_F(MenuTest, DirectoryTheFileCannotHoldStaysInMemory) {
-  const QString here = QDir::current().filePath(QStringLiteral("проект"));
+// question marks, nor one with a double quote cut at the quote: the settings
+// keep it in memory, with one message.
+class OddDirectoryMenuTest : public MenuTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(OddDirectoryMenuTest, DirectoryTheFileCannotHoldStaysInMemory) {
+  const QString here = QDir::current().filePath(QString::fromUtf8(GetParam()));
   ASSERT_TRUE(QDir().mkpath(here));
   QDir::setCurrent(here);
   formmain* m = menu();
@@ -213,6 +216,9 @@ TEST_F(MenuTest, DirectoryTheFileCannotHoldStaysInMemory) {
   EXPECT_EQ(m->userdir(), QDir::toNativeSeparators(here));
   EXPECT_FALSE(QFile::exists(QDir(here).filePath(QStringLiteral("kvsetup.kv2"))));
 }
+
+INSTANTIATE_TEST_SUITE_P(Names, OddDirectoryMenuTest, ::testing::Values("проект", "a\"b"),
+                         [](const auto& info) { return std::string(info.index == 0 ? "NonLatin" : "Quote"); });
 
 // Every row: the menu is held, the module window opens by name, currentprog
 // holds the title (before the load or after the show, by the row), and

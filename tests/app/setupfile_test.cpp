@@ -245,4 +245,28 @@ TEST_F(SetupEditorTest, MissingDataDirectoryStillOpensTheEditor) {
   EXPECT_EQ(caption("userdir"), "/nonexistent/data");
 }
 
+// A data directory the file's code page cannot hold, or one with a double
+// quote, is refused at Apply with a message naming it; the directory kept for
+// the data files and the saved file stay as they were.
+TEST_F(SetupEditorTest, ApplyRefusesADirectoryTheFileCannotHold) {
+  startMenu();
+  for (const char* name : {"проект", "a\"b"}) {
+    const QString odd = QDir::current().filePath(QStringLiteral("data/other/") + QString::fromUtf8(name));
+    ASSERT_TRUE(QDir().mkpath(odd));
+    open();
+    browseTo(QDir::current().filePath(QStringLiteral("data/other")));
+    browseTo(odd);
+    EXPECT_EQ(caption("userdir"), odd);
+    testkit::resetMessages();
+    click("Comdriveok");
+    ASSERT_EQ(testkit::messages().size(), 1u) << name;
+    EXPECT_TRUE(testkit::messages()[0].text.contains(odd)) << testkit::messages()[0].text.toStdString();
+    EXPECT_EQ(caption("lbldatafiles"), record.userdir);
+    click("Commok");  // "Are you sure ...": answered Yes
+    EXPECT_EQ(app::mainMenu()->userdir(), record.userdir);
+    EXPECT_EQ(app::readSetupFile(setupPath()).record.userdir, record.userdir);
+    testkit::flushDeletes();
+  }
+}
+
 }  // namespace
