@@ -18,10 +18,15 @@ QString asText(const SeqValue& v) {
   }
 }
 
-// A position: a bare number; an empty value reads 0.
+// A position: a bare number; an empty value reads 0. A number text beyond the
+// double range ("1e400") reads as 0 and must not pass for it.
 bool asPosition(const SeqValue& v, double& out) {
   if (v.isEmpty()) { out = 0; return true; }
   if (!v.isNumber() || !std::isfinite(v.number)) return false;
+  QString t = v.text;
+  t.replace(QLatin1Char('D'), QLatin1Char('E')).replace(QLatin1Char('d'), QLatin1Char('E'));
+  bool ok = false;
+  if (!std::isfinite(t.toDouble(&ok)) || !ok) return false;
   out = v.number;
   return true;
 }
@@ -74,6 +79,14 @@ SetupRead parseSetup(const QByteArray& bytes) {
     if (v[i].kind != SeqValue::Kind::String) {
       out.status = SetupRead::Status::Damaged;
       out.reason = QStringLiteral("value %1 is not a text").arg(i + 1);
+      return out;
+    }
+  // No writer puts a bare word in the file: a quote lost from a stored text
+  // leaves one ("kept\"" for "\"kept\""), wherever it stands.
+  for (size_t i = 0; i < v.size(); ++i)
+    if (v[i].kind == SeqValue::Kind::Invalid) {
+      out.status = SetupRead::Status::Damaged;
+      out.reason = QStringLiteral("value %1 is neither a text, a number nor a truth value").arg(i + 1);
       return out;
     }
   SetupRecord& r = out.record;

@@ -93,6 +93,9 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedCase{"26 values", "\"a\",\"b\",\"si\",\"a4\"\r\n0,0,0,0,0,0,0,0,0,0\r\n0,0,0,0,0,0\r\n0,0,0,0,0,0\r\n"},
         DamagedCase{"quoted top", "\"a\",\"b\",\"si\",\"a4\"\r\n0,0,0,0,0,0,0,0,0,0\r\n0,0,0,0,0,0\r\n0,0,\"abc\",0,0,0,0\r\n"},
         DamagedCase{"bare word top", "\"a\",\"b\",\"si\",\"a4\"\r\n0,0,0,0,0,0,0,0,0,0\r\n0,0,0,0,0,0\r\n0,0,top,0,0,0,0\r\n"},
+        // The opening quote of a reserved text lost: a bare word where a value belongs.
+        DamagedCase{"lost quote", "\"a\",\"b\",\"si\",\"a4\"\r\n0,0,0,kept\",0,0,0,0,0,0\r\n0,0,0,0,0,0\r\n0,0,0,0,0,0,0\r\n"},
+        DamagedCase{"top beyond range", "\"a\",\"b\",\"si\",\"a4\"\r\n0,0,0,0,0,0,0,0,0,0\r\n0,0,0,0,0,0\r\n0,0,1e400,0,0,0,0\r\n"},
         DamagedCase{"truth left", "\"a\",\"b\",\"si\",\"a4\"\r\n0,0,0,0,0,0,0,0,0,0\r\n0,0,0,0,0,0\r\n0,0,0,#FALSE#,0,0,0\r\n"}),
     [](const auto& info) {
       QString n = QString::fromLatin1(info.param.what);
