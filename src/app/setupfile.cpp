@@ -184,6 +184,18 @@ void setupfile::Commok_Click() {
   menu->setUserdir(record_.userdir);
   record_.top = menu->topTwips();
   record_.left = menu->leftTwips();
+  // Started in a directory the file cannot hold, the stored directories are
+  // still that one: written, they would come back mangled or cut.
+  for (const QString& dir : {record_.installdir, record_.userdir})
+    if (!app::pathFitsSetupFile(dir)) {
+      kit::msgBox(QStringLiteral("The directory %1 cannot be stored in the set-up file kvsetup.kv2 (it holds a "
+                                 "character outside the file's character set or a double quote). The new settings "
+                                 "are in use for this run but will not be kept for the next start.")
+                      .arg(dir),
+                  kit::MsgButtons::Ok, kit::MsgIcon::Exclamation, QStringLiteral("Karvell Help"));
+      kit::Forms::unload(this);
+      return;
+    }
   QString error;
   if (!kit::writeFileAtomically(QDir::current().filePath(QString::fromLatin1(app::kSetupFileName)),
                                 app::editorSetupBytes(record_, menu->versionText()), &error))

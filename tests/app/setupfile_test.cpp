@@ -269,4 +269,31 @@ TEST_F(SetupEditorTest, ApplyRefusesADirectoryTheFileCannotHold) {
   }
 }
 
+// Started in a directory the file cannot hold, the settings live in memory
+// only: OK in the editor puts the choices in use for the run, says why they
+// are not kept, and writes no file with that directory mangled or cut.
+TEST_F(SetupEditorTest, OkInADirectoryTheFileCannotHoldWritesNoFile) {
+  for (const char* name : {"проект", "a\"b"}) {
+    SCOPED_TRACE(name);
+    const QString here = QDir(dir_).filePath(QString::fromUtf8(name));
+    ASSERT_TRUE(QDir().mkpath(here));
+    QDir::setCurrent(here);
+    testkit::resetMessages();
+    formmain* m = app::mainMenu();
+    ASSERT_EQ(testkit::messages().size(), 1u);
+    open();
+    click("Opteng");
+    click("Commok");  // "Are you sure ...": answered Yes
+    EXPECT_EQ(m->units(), "eng");
+    EXPECT_EQ(m->userdir(), QDir::toNativeSeparators(here));
+    EXPECT_FALSE(QFile::exists(setupPath()));
+    ASSERT_EQ(testkit::messages().size(), 3u);
+    EXPECT_TRUE(testkit::messages()[2].text.contains(here)) << testkit::messages()[2].text.toStdString();
+    EXPECT_TRUE(testkit::messages()[2].text.contains(QLatin1String("will not be kept")));
+    EXPECT_FALSE(kit::Forms::isLoaded(QStringLiteral("setupfile")));
+    kit::Forms::unloadAll();
+    testkit::flushDeletes();
+  }
+}
+
 }  // namespace
