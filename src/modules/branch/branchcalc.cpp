@@ -36,6 +36,8 @@ Refusal errorchecker(const Entered& e) {
       {e.yb, "ybin"}, {e.sb, "sbin"},   {e.p, "pin"},    {e.beta, "betain"}, {e.lwb, "lwbin"}};
   for (const auto& [v, focus] : essential)
     if (!(v > 0)) return fail(kFatal, focus);
+  // The allowance comes off both walls: a negative one would add metal.
+  if (e.ca < 0) return fail(kFatal, "cain");
   // A wall of half the diameter leaves no bore and no mean radius (the
   // factors divide by Dh - Tnh); an angle of 180 or more has no branch.
   if (e.tnh * 2 >= e.dh) return fail(kFatal, "tnhin");

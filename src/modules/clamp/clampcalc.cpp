@@ -80,6 +80,9 @@ std::vector<CheckStep> errorcheck(const ClampEntry& e) {
       {e.hubh, "hubh"},   {e.hubhn, "hubhn"}, {e.hubg0, "hubg0"}, {e.hubmu, "hubmu"}, {e.hubphi, "hubphi"}};
   for (const auto& [v, name] : hub)
     if (v < 0.01) return stop(fail("Fatal Error - Hub geometry data incomplete", name));
+  // Appendix 24 takes ca off the hub walls and the neck: a negative one would
+  // add metal the hub does not have.
+  if (e.hubca < 0) return stop(fail("Fatal Error - Hub geometry data incomplete", "hubca"));
 
   // App. 24: hn at least the greater of 0.5 g1 and 0.25 in.
   if (e.hubhn < std::max(0.5 * e.hubg1, 0.25 * uf))

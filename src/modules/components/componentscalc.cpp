@@ -45,6 +45,9 @@ bool finite(std::initializer_list<double> vs) {
 double designPressure(const Entered& e) { return e.si ? e.P * kit::units::kMpaPerBar : e.P; }
 
 Refusal errorcheck(const Entered& e) {
+  // Every component takes the corrosion allowance off its wall (or adds it
+  // to the blind): a negative one would add metal the part does not have.
+  if (e.component != Component::None && e.c < 0) return refuse(kMissing, "cain");
   switch (e.component) {
     case Component::None:
       return {};

@@ -409,6 +409,7 @@ const CheckCase kChecks[] = {
     {"P zero", [](Entered& e) { e.p = 0; }, kFatal, "pin"},
     {"beta zero", [](Entered& e) { e.beta = 0; }, kFatal, "betain"},
     {"Lwb zero", [](Entered& e) { e.lwb = 0; }, kFatal, "lwbin"},
+    {"ca negative", [](Entered& e) { e.ca = -0.1; }, kFatal, "cain"},
     {"first missing wins", [](Entered& e) { e.lwb = 0, e.tnh = 0; }, kFatal, "tnhin"},
     {"header wall half", [](Entered& e) { e.tnh = 219.1 / 2; }, kFatal, "tnhin"},
     {"branch wall half", [](Entered& e) { e.tnb = 168.3 / 2; }, kFatal, "tnbin"},

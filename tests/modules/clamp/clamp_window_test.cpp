@@ -207,6 +207,8 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"EnglishBoltAtMinimum", "eng", {{"boltbd", "0.5"}}, {}, true, ""},
         CheckCase{"ALipReach", "eng", {{"huba", "9.625"}}, {}, true, ""},
         CheckCase{"AEqualsCi", "eng", {{"huba", "8.625"}}, {"Clamp Ci > hub A dimn"}, false, ""},
+        CheckCase{"CorrosionNegative", "eng", {{"hubca", "-0.1"}}, {"Fatal Error - Hub geometry data incomplete"},
+                  false, "hubca"},
         CheckCase{"CorrosionEqualsG0", "eng", {{"hubca", "0.5"}}, {"Hub corrosion allowance exceeds thk. g0"}, false,
                   ""},
         CheckCase{"LugHeightAtReach", "eng", {{"clplh", "5.8125"}},
