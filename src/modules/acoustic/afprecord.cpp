@@ -18,13 +18,14 @@ void registerAfpRecord() {
   r.window = QString::fromLatin1(Acousticfatigue::kName);
   r.fileLabel = QStringLiteral("filename");
   auto T = [](const char* c) { return text(QString::fromLatin1(c)); };
+  auto N = [](const char* c) { return number(QString::fromLatin1(c)); };
   r.statements = {
-      {{T("P1"), T("P2"), T("T1"), T("T2")}},
-      {{T("W"), T("m"), T("kc")}},
-      {{T("d1"), T("d2"), T("D3")}},
-      {{T("D4"), T("D5")}},
-      {{T("L1"), T("L2"), T("L3")}},
-      {{T("L4"), T("L5")}},
+      {{N("P1"), N("P2"), N("T1"), N("T2")}},
+      {{N("W"), N("m"), N("kc")}},
+      {{N("d1"), N("d2"), N("D3")}},
+      {{N("D4"), N("D5")}},
+      {{N("L1"), N("L2"), N("L3")}},
+      {{N("L4"), N("L5")}},
       {{T("titl1"), T("titl2")}},
       {{spare(0), spare(0), spare(0), spare(0), spare(0), spare(0), spare(0), spare(0), spare(0), spare(0)}},
   };

@@ -13,13 +13,14 @@ void registerApi610Record() {
   r.window = QString::fromLatin1(Eqptloads::kName);
   r.fileLabel = QStringLiteral("lblfilename");
   auto T = [](const char* c) { return text(QString::fromLatin1(c)); };
+  auto N = [](const char* c) { return number(QString::fromLatin1(c)); };
   auto O = [](const char* c) { return option(QString::fromLatin1(c)); };
   auto L = [](const char* c) { return caption(QString::fromLatin1(c)); };
   std::vector<Field> line1;
   for (const char* n : {"fxsuc", "fysuc", "fzsuc", "mxsuc", "mysuc", "mzsuc", "fxdis", "fydis", "fzdis", "mxdis",
-                        "mydis", "mzdis", "vecsucx", "vecsucy", "vecsucz", "vecdisx", "vecdisy", "vecdisz",
-                        "suciso", "sucdp", "sucnb", "disiso", "disdp", "disnb"})
-    line1.push_back(T(n));
+                        "mydis", "mzdis", "vecsucx", "vecsucy", "vecsucz", "vecdisx", "vecdisy", "vecdisz"})
+    line1.push_back(N(n));
+  for (const Field& f : {T("suciso"), T("sucdp"), N("sucnb"), T("disiso"), T("disdp"), N("disnb")}) line1.push_back(f);
   for (const char* n : {"Optsi", "Opteng", "Option1", "Option2", "Option3", "Option4", "Option5", "Option6",
                         "Option8", "Option9", "Option10", "Option11"})
     line1.push_back(O(n));

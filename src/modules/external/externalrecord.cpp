@@ -20,13 +20,14 @@ void registerExpRecord() {
   r.window = QString::fromLatin1(vaccol1::kName);
   r.fileLabel = QStringLiteral("Label79");
   auto T = [](const char* c) { return text(QString::fromLatin1(c)); };
+  auto N = [](const char* c) { return number(QString::fromLatin1(c)); };
   auto O = [](const char* c) { return option(QString::fromLatin1(c)); };
   r.statements = {
-      {{T("Text1"), T("Text2"), T("Text3"), T("Text5"), T("Text6"), T("Text9"), T("Text10"), T("Text13"),
-        T("ca"), T("tol"), T("extpresin"), T("lx2in"), T("lx3in"), T("lx4in"), T("ly2in"), T("ly3in"),
-        T("ly4in"), T("usera"), T("useri"), T("usery"), T("userx"), O("Opteng"), O("Optcus"), O("Optsi"),
+      {{N("Text1"), N("Text2"), N("Text3"), N("Text5"), N("Text6"), N("Text9"), N("Text10"), T("Text13"),
+        N("ca"), N("tol"), N("extpresin"), N("lx2in"), N("lx3in"), N("lx4in"), N("ly2in"), N("ly3in"),
+        N("ly4in"), N("usera"), N("useri"), N("usery"), N("userx"), O("Opteng"), O("Optcus"), O("Optsi"),
         O("Option1"), O("Option2"), O("Option3"), O("Optstdab"), O("Optuserab"), O("Optincludewall"),
-        O("Optexcludewall"), T("Text11"), T("Text12"), T("Text7"), T("Text8")}},
+        O("Optexcludewall"), T("Text11"), T("Text12"), N("Text7"), N("Text8")}},
       {{visible(QStringLiteral("Frame1")), O("Optnostiff"), O("Optstandard"), O("Optcustom"), spare(0),
         spare(0), spare(0), spare(0), spare(0)},
        Open},

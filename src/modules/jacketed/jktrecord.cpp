@@ -18,17 +18,18 @@ void registerJktRecord() {
   r.window = QString::fromLatin1(jacketpipe::kName);
   r.fileLabel = QStringLiteral("filename");
   auto T = [](const char* c) { return text(QString::fromLatin1(c)); };
+  auto N = [](const char* c) { return number(QString::fromLatin1(c)); };
   auto O = [](const char* c) { return option(QString::fromLatin1(c)); };
   std::vector<Field> spares;
   for (int i = 0; i < 10; ++i) spares.push_back(spare(0));
   r.statements = {
-      {{T("jdoin"), T("cdoin"), T("jthkin"), T("cthkin")}},
-      {{T("ithkin"), T("clthkin"), T("jdenin"), T("cdenin")}},
-      {{T("idenin"), T("cldenin"), T("jcondenin"), T("ccondenin")}},
-      {{T("emodjin"), T("emodcin"), T("cajin"), T("cacin")}},
-      {{T("toljin"), T("tolcin"), T("tempjin"), T("tempcin")}},
-      {{T("exratejin"), T("exratecin"), T("ambtempin"), T("presinj"), T("presinc")}},
-      {{O("Optsi"), O("Opteng"), T("titl1"), T("titl2"), T("plthkin"), T("Poisin"), T("plcain")}},
+      {{N("jdoin"), N("cdoin"), N("jthkin"), N("cthkin")}},
+      {{N("ithkin"), N("clthkin"), N("jdenin"), N("cdenin")}},
+      {{N("idenin"), N("cldenin"), N("jcondenin"), N("ccondenin")}},
+      {{N("emodjin"), N("emodcin"), N("cajin"), N("cacin")}},
+      {{N("toljin"), N("tolcin"), N("tempjin"), N("tempcin")}},
+      {{T("exratejin"), T("exratecin"), N("ambtempin"), N("presinj"), N("presinc")}},
+      {{O("Optsi"), O("Opteng"), T("titl1"), T("titl2"), N("plthkin"), N("Poisin"), N("plcain")}},
       {spares},
   };
   // The Read button's clearing, run only once a file has checked out.

@@ -18,13 +18,14 @@ void registerRefractoryRecord() {
   r.window = QString::fromLatin1(Refractory::kName);
   r.fileLabel = QStringLiteral("Filename");
   auto T = [](const char* c) { return text(QString::fromLatin1(c)); };
+  auto N = [](const char* c) { return number(QString::fromLatin1(c)); };
   auto O = [](const char* c) { return option(QString::fromLatin1(c)); };
   std::vector<Field> spares;
   for (int i = 0; i < 10; ++i) spares.push_back(spare(0));
   r.statements = {
       {{T("titl1"), T("titl2")}},
       {{O("Opteng"), O("Optsi")}},
-      {{T("pdoin"), T("pwtin"), T("Epin"), T("rwtin"), T("rwgtin"), T("rarmin")}},
+      {{N("pdoin"), N("pwtin"), N("Epin"), N("rwtin"), N("rwgtin"), N("rarmin")}},
       {spares},
   };
   // Options as stored (choosing one runs its handler), then each handler once

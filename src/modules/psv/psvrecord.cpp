@@ -12,12 +12,13 @@ void registerPsvRecord() {
   r.window = QString::fromLatin1(PSV::kName);
   r.fileLabel = QStringLiteral("lblfilename");
   auto T = [](const char* c) { return text(QString::fromLatin1(c)); };
+  auto N = [](const char* c) { return number(QString::fromLatin1(c)); };
   auto O = [](const char* c) { return option(QString::fromLatin1(c)); };
   auto L = [](const char* c) { return caption(QString::fromLatin1(c)); };
   r.statements = {
-      {{T("Text5"), T("Text3"), T("Text11"), T("Text4"), T("Text6"), T("Text12"), T("Text7"), T("Text8"),
-        T("Text14"), T("Text13"), T("Text15"), T("Text16"), T("Txtinpipe"), T("Txtinwall"), T("Txtoutpipe"),
-        T("Txtoutwall"), L("orilabel"), L("mmorif"), L("inorif"), L("inpipename"), L("outpipename"),
+      {{N("Text5"), N("Text3"), N("Text11"), N("Text4"), N("Text6"), N("Text12"), N("Text7"), N("Text8"),
+        N("Text14"), N("Text13"), N("Text15"), N("Text16"), N("Txtinpipe"), N("Txtinwall"), N("Txtoutpipe"),
+        N("Txtoutwall"), L("orilabel"), L("mmorif"), L("inorif"), L("inpipename"), L("outpipename"),
         T("Txttitl1"), T("Txttagno"), T("Txtdatashtno"), T("txtisono"), T("Txtpsvrev"), T("Txtdatashtrev"),
         T("Txtisorev")}},
       {{O("Optsi"), O("Opteng"), O("Option1"), O("Option2"), O("Option3"), O("Option4"), O("Optstdorif"),

@@ -19,6 +19,7 @@ void registerLcrRecord() {
   r.window = QString::fromLatin1(Reducer::kName);
   r.fileLabel = QStringLiteral("Filename");
   auto T = [](const char* c) { return text(QString::fromLatin1(c)); };
+  auto N = [](const char* c) { return number(QString::fromLatin1(c)); };
   auto O = [](const char* c) { return option(QString::fromLatin1(c)); };
   Statement spares{{variable(ValueKind::Number,
                              [] {
@@ -29,11 +30,11 @@ void registerLcrRecord() {
   r.statements = {
       {{O("Opteng"), O("Optsi")}},
       {{T("titl1"), T("titl2")}},
-      {{T("LDoin"), T("Lwtin"), T("Sdoin"), T("Swtin")}},
-      {{T("LCin"), T("CAin"), T("TOLin"), T("Cwtin"), T("Pintin")}},
-      {{T("Pextin"), T("EHin"), T("SAin"), T("SHin"), T("YSambin")}},
-      {{T("YStin"), T("UTSambin"), T("Efacin"), T("Poisin")}},
-      {{T("FAin"), T("MLin"), T("MTin")}},
+      {{N("LDoin"), N("Lwtin"), N("Sdoin"), N("Swtin")}},
+      {{N("LCin"), N("CAin"), N("TOLin"), N("Cwtin"), N("Pintin")}},
+      {{N("Pextin"), N("EHin"), N("SAin"), N("SHin"), N("YSambin")}},
+      {{N("YStin"), N("UTSambin"), N("Efacin"), N("Poisin")}},
+      {{N("FAin"), N("MLin"), N("MTin")}},
       spares,
   };
   auto& a = r.apply;

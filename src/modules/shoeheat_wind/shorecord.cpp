@@ -16,15 +16,16 @@ void registerShoRecord() {
   r.window = QString::fromLatin1(Shoeheat::kName);
   r.fileLabel = QStringLiteral("filename");
   auto T = [](const char* c) { return text(QString::fromLatin1(c)); };
+  auto N = [](const char* c) { return number(QString::fromLatin1(c)); };
   auto O = [](const char* c) { return option(QString::fromLatin1(c)); };
   r.statements = {
       {{T("titl1"), T("titl2")}},
       {{O("Opteng"), O("Optsi")}},
       {{O("Option1"), O("Option2"), O("Option3")}},
-      {{T("pipeod"), T("Pipewt"), T("Insulthk"), T("Shoelen")}},
-      {{T("Platebw"), T("Shoeht"), T("Pltthk"), T("Pltwdth")}},
-      {{T("pltpw"), T("Pltk"), T("plth1"), T("pltho")}},
-      {{T("Pipetemp"), T("Ambtemp")}},
+      {{N("pipeod"), N("Pipewt"), N("Insulthk"), N("Shoelen")}},
+      {{N("Platebw"), N("Shoeht"), N("Pltthk"), N("Pltwdth")}},
+      {{N("pltpw"), N("Pltk"), N("plth1"), N("pltho")}},
+      {{N("Pipetemp"), N("Ambtemp")}},
       {std::vector<Field>(10, spare(0))},
   };
   // What the Open button cleared, now only once a good file is in hand.

@@ -16,7 +16,7 @@ void registerWndRecord() {
   r.fileLabel = QStringLiteral("filename");
   auto T = [](const char* c) { return text(QString::fromLatin1(c)); };
   std::vector<Field> inputs;
-  for (const WindField& f : kWindFields) inputs.push_back(T(f.name));
+  for (const WindField& f : kWindFields) inputs.push_back(number(QString::fromLatin1(f.name)));
   const auto slice = [&](int from, int to) { return std::vector<Field>(inputs.begin() + from, inputs.begin() + to); };
   std::vector<Field> spares(10, spare(0));
   r.statements = {{{T("titl1"), T("titl2")}}, {slice(0, 5)}, {slice(5, 10)}, {slice(10, 14)}, {spares}};

@@ -22,12 +22,13 @@ void registerSpnRecord() {
   r.window = QString::fromLatin1(spanchart::kName);
   r.fileLabel = QStringLiteral("filename");
   auto T = [](const QString& c) { return text(c); };
+  auto N = [](const char* c) { return number(QString::fromLatin1(c)); };
   auto O = [](const char* c) { return option(QString::fromLatin1(c)); };
   auto rowLines = [&](const char* field) {
     std::vector<Statement> lines;
     for (int first = 1; first <= kRows; first += 4) {
       Statement s;
-      for (int k = first; k < first + 4; ++k) s.fields.push_back(T(QString::fromLatin1(field) + QString::number(k)));
+      for (int k = first; k < first + 4; ++k) s.fields.push_back(number(QString::fromLatin1(field) + QString::number(k)));
       lines.push_back(s);
     }
     return lines;
@@ -39,14 +40,14 @@ void registerSpnRecord() {
   Statement spares;
   for (int i = 0; i < 10; ++i) spares.fields.push_back(spare(0));
   for (Statement s : std::initializer_list<Statement>{
-           {{T("pipspec"), T("pipename"), T("pipedensin"), T("corin")}},
-           {{T("tolin"), T("stressin"), T("modin"), T("liqdensin")}},
-           {{T("insulname"), T("insuldensin"), T("insulthkin")}},
-           {{T("cladname"), T("claddensin"), T("cladthkin"), T("dimlin")}},
-           {{T("dimbin"), T("deflin")}},
+           {{T("pipspec"), T("pipename"), N("pipedensin"), N("corin")}},
+           {{N("tolin"), N("stressin"), N("modin"), N("liqdensin")}},
+           {{T("insulname"), N("insuldensin"), N("insulthkin")}},
+           {{T("cladname"), N("claddensin"), N("cladthkin"), N("dimlin")}},
+           {{N("dimbin"), N("deflin")}},
            {{O("Opteng"), O("Optsi"), caption(QStringLiteral("calctype"))}},
            {{O("Optsim"), O("Optkel"), O("Optfix")}},
-           {{T("slpdo"), T("slwt"), T("slope")}},
+           {{N("slpdo"), N("slwt"), N("slope")}},
            {{O("Option1"), O("Option2")}},
            spares,
        })

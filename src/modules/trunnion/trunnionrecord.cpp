@@ -16,16 +16,16 @@ void registerTrunnionRecord() {
   r.code = QStringLiteral("ytr");
   r.window = QString::fromLatin1(ArtY5000::kName);
   r.fileLabel = QStringLiteral("filename");
-  auto T = [](const QString& c) { return text(c); };
   auto O = [](const char* c) { return option(QString::fromLatin1(c)); };
   auto t = [](const char* c) { return text(QString::fromLatin1(c)); };
+  auto N = [](const char* c) { return number(QString::fromLatin1(c)); };
   static constexpr const char* kLoads[] = {"q1", "q2", "w", "mn", "ml", "mt"};
   static constexpr const char* kCases[] = {"s", "o", "e", "st", "m"};
   std::vector<Field> grid;
   for (const char* l : kLoads)
-    for (const char* c : kCases) grid.push_back(T(QString::fromLatin1(l) + QString::fromLatin1(c) + "in"));
+    for (const char* c : kCases) grid.push_back(number(QString::fromLatin1(l) + QString::fromLatin1(c) + "in"));
   // Values 30-36 on line 6, 37-44 on line 7, 45-52 on line 8, 53-59 on line 9.
-  std::vector<Field> line6{t("ffacin"), t("fwsin")};
+  std::vector<Field> line6{N("ffacin"), N("fwsin")};
   line6.insert(line6.end(), grid.begin(), grid.begin() + 7);
   const std::vector<Field> line7(grid.begin() + 7, grid.begin() + 15);
   const std::vector<Field> line8(grid.begin() + 15, grid.begin() + 23);
@@ -34,8 +34,8 @@ void registerTrunnionRecord() {
       {{t("titleline1"), t("titleline2")}},
       {{O("Optpipe"), O("Optfillet"), O("Optnor"), O("Optupset"), O("Optemerg")}},
       {{O("Optfault"), O("Optpipe"), O("Optell"), O("Opteng"), O("Optsi")}},
-      {{t("pdoin"), t("tpin"), t("cain"), t("mtpin"), t("prin"), t("prmaxin"), t("scpin"), t("shpin")}},
-      {{t("sypin"), t("tdoin"), t("ttin"), t("mttin"), t("sctin"), t("shtin"), t("sytin")}},
+      {{N("pdoin"), N("tpin"), N("cain"), N("mtpin"), N("prin"), N("prmaxin"), N("scpin"), N("shpin")}},
+      {{N("sypin"), N("tdoin"), N("ttin"), N("mttin"), N("sctin"), N("shtin"), N("sytin")}},
       {line6},
       {line7},
       {line8},

@@ -20,13 +20,14 @@ void registerWtkRecord() {
   r.window = QString::fromLatin1(wallthkin::kName);
   r.fileLabel = QStringLiteral("filename");
   auto T = [](const char* c) { return text(QString::fromLatin1(c)); };
+  auto N = [](const char* c) { return number(QString::fromLatin1(c)); };
   auto O = [](const char* c) { return option(QString::fromLatin1(c)); };
   auto L = [](const char* c) { return caption(QString::fromLatin1(c)); };
   r.statements = {
-      {{T("tempin"), T("presin"), T("odin")}},
-      {{T("strin"), T("efacin"), T("wfacin")}},
-      {{T("yfacin"), T("tolin"), T("corin")}},
-      {{T("radin"), O("Opt313"), O("Opt314"), O("Opt318")}},
+      {{N("tempin"), N("presin"), N("odin")}},
+      {{N("strin"), N("efacin"), N("wfacin")}},
+      {{N("yfacin"), N("tolin"), N("corin")}},
+      {{N("radin"), O("Opt313"), O("Opt314"), O("Opt318")}},
       {{O("Opteng"), O("Optsi"), O("Optstr")}},
       {{O("Optell"), O("Opt1size"), O("Optmanysize")}},
       {{L("Label57"), L("Label58"), L("Label59")}},
