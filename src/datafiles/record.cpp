@@ -10,6 +10,7 @@
 #include <QMetaObject>
 #include <QStringList>
 
+#include "app/entrycheck.h"
 #include "datafiles/modulecodes.h"
 #include "kit/ui/controls.h"
 #include "kit/ui/control.h"
@@ -364,7 +365,7 @@ SaveResult saveRecord(const Record& r, const QString& path) {
     return res;
   }
   kit::SeqWriter w;
-  QStringList quoted, lossy;
+  QStringList quoted, lossy, notNumbers;
   int n = 0;
   for (const Statement& s : r.statements) {
     std::vector<kit::SeqValue> values;
@@ -384,6 +385,11 @@ SaveResult saveRecord(const Record& r, const QString& path) {
       }
       if (v.isString()) {
         const QString name = f.target.control.isEmpty() ? QStringLiteral("value %1").arg(n) : f.target.control;
+        // The reader refuses a whole file with anything but a number in a
+        // numeric box: such a file is not written, so none is saved that
+        // cannot be read back.
+        if (f.kind == ValueKind::NumberText && !app::isNumericEntry(v.text))
+          notNumbers << QStringLiteral("%1 holds \"%2\"").arg(name, v.text);
         if (makeQuoteFree(v.text)) quoted << name;
         bool lossless = true;
         kit::toWindows1252(v.text, &lossless);
@@ -392,6 +398,12 @@ SaveResult saveRecord(const Record& r, const QString& path) {
       values.push_back(v);
     }
     w.write(values, s.end);
+  }
+  if (!notNumbers.isEmpty()) {
+    res.error = QStringLiteral("The file \"%1\" was not saved: %2, where a number belongs. Enter a number there "
+                               "and save again; an earlier file of that name is unchanged.")
+                    .arg(path, notNumbers.join(QStringLiteral("; ")));
+    return res;
   }
   QString err;
   if (!kit::writeFileAtomically(path, w.bytes(), &err)) {

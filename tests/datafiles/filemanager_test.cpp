@@ -259,7 +259,7 @@ TEST_F(FilemanagerTest, DriveListTakesTheDirectoryListToTheDrive) {
 
 TEST_F(FilemanagerTest, ClickInSaveModeOnlyFillsTheName) {
   saveAs(QStringLiteral("picked"));
-  m->Text1->setText(QStringLiteral("keep"));
+  m->Text1->setText(QStringLiteral("7.25"));
   saveAs(QStringLiteral("second"));
   Filemanager* fm = openFm(true);
   testkit::clickRow(ctl<kit::FileListBox>(fm, "File1"), 0);
@@ -269,7 +269,7 @@ TEST_F(FilemanagerTest, ClickInSaveModeOnlyFillsTheName) {
   QTest::keyClick(ctl<kit::FileListBox>(fm, "File1"), Qt::Key_Down);
   EXPECT_EQ(ctl<QLineEdit>(fm, "Filenameonly")->text(), QStringLiteral("second"));
   EXPECT_EQ(fm->fullname(), dir + QStringLiteral("/second.tst"));
-  EXPECT_EQ(m->Text1->text(), QStringLiteral("keep"));
+  EXPECT_EQ(m->Text1->text(), QStringLiteral("7.25"));
   EXPECT_TRUE(fmLoaded());
 }
 

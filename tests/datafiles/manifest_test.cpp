@@ -126,8 +126,9 @@ TEST(Manifests, EveryControlAHandBackWritesExists) {
 }
 
 // A text box that refuses letters as they are typed holds a number in its
-// record: a data file with letters in its place is refused whole, naming the
-// value, before anything is put back (no entry message, no emptied box).
+// record, and only such a box does: a data file with letters in its place is
+// refused whole, naming the value, before anything is put back (no entry
+// message, no emptied box).
 TEST(Manifests, DataFileWithLettersInANumericBoxIsRefused) {
   for (const app::ModuleSpec& m : app::modules())
     for (const app::DataFileSpec& d : m.dataFiles) {
@@ -152,6 +153,11 @@ TEST(Manifests, DataFileWithLettersInANumericBoxIsRefused) {
           box->setText(QStringLiteral("abc"));
           const bool numeric = box->text() != QLatin1String("abc") || !testkit::messages().empty();
           box->setText(before);
+          // And the other way: a box the record holds as a number refuses
+          // letters where a user can type, or a user could save a file the
+          // reader then refuses. (Locked boxes are filled by the program.)
+          if (f.kind == datafiles::ValueKind::NumberText && box->isEnabled() && !box->isReadOnly())
+            EXPECT_TRUE(numeric) << f.target.control.toStdString() << " is a number in the record but takes letters";
           if (!numeric) continue;
           SCOPED_TRACE(f.target.control.toStdString());
           kit::SeqWriter out;

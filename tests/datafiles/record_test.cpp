@@ -204,7 +204,7 @@ TEST_F(RecordTest, RefusedSaveLeavesTheEarlierFile) {
   testmodule::fill(m);
   const QString p = path("keep.tst");
   writeBytes(p, kFilled);
-  m->Text1->setText(QStringLiteral("new"));
+  m->Text1->setText(QStringLiteral("13.75"));
   datafiles::Record r = testmodule::record();
   r.statements[0].fields[0] = datafiles::text(QStringLiteral("NoSuchControl"));
   EXPECT_FALSE(datafiles::saveRecord(r, p).ok);
@@ -215,6 +215,27 @@ TEST_F(RecordTest, RefusedSaveLeavesTheEarlierFile) {
   const auto res = datafiles::saveRecord(rec(), d);
   EXPECT_FALSE(res.ok);
   EXPECT_TRUE(res.error.contains(QStringLiteral("could not be saved"))) << res.error.toStdString();
+}
+
+// A numeric box holding no number (set from code; typing cannot put it
+// there) would give a file the reader refuses: it is not saved, the box is
+// named and the earlier file stays.
+TEST_F(RecordTest, NumericBoxWithoutANumberIsNotSaved) {
+  testmodule::fill(m);
+  const QString p = path("keep.tst");
+  writeBytes(p, kFilled);
+  for (const char* held : {"12,5", "abc", "1e999"}) {
+    m->Text1->setText(QString::fromLatin1(held));
+    const auto res = datafiles::saveRecord(rec(), p);
+    EXPECT_FALSE(res.ok) << held;
+    EXPECT_TRUE(res.error.contains(QStringLiteral("Text1 holds \"%1\"").arg(QLatin1String(held))))
+        << res.error.toStdString();
+    EXPECT_EQ(readBytes(p), kFilled);
+  }
+  // Partial entries a user may leave while typing still save and read back.
+  m->Text1->setText(QStringLiteral("-"));
+  ASSERT_TRUE(datafiles::saveRecord(rec(), p).ok);
+  EXPECT_EQ(datafiles::loadRecord(rec(), p), QString());
 }
 
 TEST_F(RecordTest, VerifyNamesMissingControlsAndHandlers) {
