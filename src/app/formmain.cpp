@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QToolButton>
+#include <filesystem>
 
 #include "app/menuicons.h"
 #include "app/menulayout.h"
@@ -330,14 +331,17 @@ void formmain::defaultSetup(const app::SetupRead& failed) {
     return;
   }
   if (failed.status == app::SetupRead::Status::Damaged) {
-    // The copy is made under a new name first, so a failed copy never loses
-    // the backup of an earlier damaged file.
+    // The copy is made under a new name first and then renamed over the
+    // backup in one step (rename(2) replaces), so a failed copy or rename
+    // never loses the backup of an earlier damaged file.
     const QDir dir = QDir::current();
     const QString bak = dir.filePath(QString::fromLatin1(app::kSetupBackupName));
     const QString fresh = bak + QStringLiteral(".new");
     QFile::remove(fresh);
-    const bool kept = QFile::copy(setupPath(), fresh) && (!QFile::exists(bak) || QFile::remove(bak)) &&
-                      QFile::rename(fresh, bak);
+    std::error_code ec;
+    const bool kept = QFile::copy(setupPath(), fresh) &&
+                      (std::filesystem::rename(QFile(fresh).filesystemFileName(), QFile(bak).filesystemFileName(), ec),
+                       !ec);
     if (!kept) {
       QFile::remove(fresh);
       memoryOnly_ = true;

@@ -178,6 +178,24 @@ TEST_F(MenuTest, UnwritableDirectoryGetsOneMessageAndSettingsStayInMemory) {
   EXPECT_EQ(m->currentprog(), "Pipe supports local stress");
 }
 
+// A damaged file replaces an earlier backup in one step, and the copy's
+// working name is gone afterwards.
+TEST_F(MenuTest, DamagedFileReplacesAnEarlierBackup) {
+  const QByteArray damaged = "\"a\",\"b\"\r\n";
+  writeSetup(damaged);
+  const QString bak = QDir::current().filePath(QStringLiteral("kvsetup.kv2.bak"));
+  QFile old(bak);
+  ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+  old.write("earlier backup");
+  old.close();
+  menu();
+  ASSERT_EQ(testkit::messages().size(), 1u);
+  EXPECT_TRUE(testkit::messages()[0].text.contains(QLatin1String("kept as kvsetup.kv2.bak")));
+  EXPECT_EQ(readFile(bak), damaged);
+  EXPECT_FALSE(QFile::exists(bak + QStringLiteral(".new")));
+  EXPECT_EQ(setupBytes(), defaultFile(QDir::currentPath()));
+}
+
 // A damaged file that cannot be backed up is left as it is: the earlier
 // backup survives and no module launch overwrites the damaged file.
 TEST_F(MenuTest, DamagedFileThatCannotBeBackedUpIsNeverOverwritten) {

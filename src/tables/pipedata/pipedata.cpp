@@ -524,7 +524,7 @@ void pipedata::Cmdcalc_Click() {
 }
 
 void pipedata::Cmdcalcwgt_Click() {
-  getweights();
+  if (!getweights()) return;
   if (kit::Val(iwgt->text()) > 0 && kit::Val(cwgt->text()) > 0 && kit::Val(ithk->text()) > 0 &&
       kit::Val(cthk->text()) > 0) {
     showEquivalent(true);
@@ -620,7 +620,7 @@ bool pipedata::dothecalc() {
   return true;
 }
 
-void pipedata::getweights() {
+bool pipedata::getweights() {
   for (QLabel* l : {pwgtout, fwgtout, iwgtout, cwgtout}) l->setText(QStringLiteral("0"));
   pipesection::WeightInput in;
   in.pipeDensity = kit::Val(pwgt->text());
@@ -630,6 +630,13 @@ void pipedata::getweights() {
   in.cladDensity = kit::Val(cwgt->text());
   in.cladThk = kit::Val(cthk->text());
   const pipesection::Weights w = pipesection::pipeWeights(in, sectod, sectarea, sectflow, Optsi->isChecked());
+  if (!w.fatal.isEmpty()) {
+    insulod = cladod = eqdensity = 0;
+    for (QLabel* l : {pwgtout, fwgtout, iwgtout, cwgtout, netwgt}) l->clear();
+    showEquivalent(false);
+    kit::msgBox(w.fatal, kit::MsgButtons::Ok, kit::MsgIcon::Critical, QStringLiteral("Karvell Warning"));
+    return false;
+  }
   insulod = w.insulod;
   cladod = w.cladod;
   eqdensity = w.eqdensity;
@@ -639,6 +646,7 @@ void pipedata::getweights() {
   cwgtout->setText(pipesection::weightText(kit::Val(w.clad)));
   netwgt->setText(pipesection::largeWeightText(kit::Val(w.net)));
   Label32->setText(pipesection::densityText(eqdensity));
+  return true;
 }
 
 void pipedata::zerowgts() {

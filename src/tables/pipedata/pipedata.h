@@ -51,7 +51,7 @@ class pipedata : public kit::Form {
 
   // Section calculation and weights.
   bool dothecalc();  // false: no section (and, when too large, the user told)
-  void getweights();
+  bool getweights();  // false when the weights cannot be calculated (said)
   void zerowgts();
   void killwgtinput();
   void setzero();

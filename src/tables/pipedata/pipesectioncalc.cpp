@@ -62,11 +62,22 @@ Weights pipeWeights(const WeightInput& in, double od, double area, double flow, 
   // The insulation density that alone weighs as much as insulation and cladding.
   if (in.insulDensity > 0 && in.insulThk > 0 && in.cladDensity > 0 && in.cladThk > 0)
     w.eqdensity = (insul + clad) / insulRing;
+  // An overflowing weight reads back from its text "inf" as 0: a weight of 0
+  // would be a wrong number, so none is given.
+  const double net = pipe + fluid + insul + clad;
+  if (!std::isfinite(net) || !std::isfinite(w.insulod) || !std::isfinite(w.cladod) ||
+      !std::isfinite(w.eqdensity) || !std::isfinite(area * in.pipeDensity * k) ||
+      !std::isfinite(flow * in.fluidDensity * k) || !std::isfinite(in.insulDensity * insulRing) ||
+      !std::isfinite(in.cladDensity * (w.cladod * w.cladod - w.insulod * w.insulod))) {
+    Weights none;
+    none.fatal = QString::fromLatin1(kWeightsTooLarge);
+    return none;
+  }
   w.pipe = kit::generalText(pipe);
   w.fluid = kit::generalText(fluid);
   w.insul = kit::generalText(insul);
   w.clad = kit::generalText(clad);
-  w.net = kit::generalText(pipe + fluid + insul + clad);
+  w.net = kit::generalText(net);
   return w;
 }
 

@@ -49,7 +49,14 @@ struct Weights {
   double insulod = 0;    // mm or in.
   double cladod = 0;     // mm or in.
   double eqdensity = 0;  // kg/m3 or lb/ft3; 0 unless all four insulation and cladding inputs are > 0
+  // Set when a weight or diameter is beyond the double range (a density of
+  // 1e308, say); the weights are then "0" and not to be shown.
+  QString fatal;
 };
+
+// The message of weights that cannot be calculated.
+inline const char* const kWeightsTooLarge =
+    "The densities or thicknesses are too large: the weights cannot be calculated.";
 
 // Weights per metre (SI, kg/m) or per foot (English, lb/ft) of a pipe of
 // outside diameter od (in.) with the metal and bore areas of its section

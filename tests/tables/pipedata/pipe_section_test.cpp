@@ -130,6 +130,19 @@ TEST(PipeSection, BeyondTheDoubleRangeIsFatal) {
   EXPECT_NEAR(ok.inertia / 2.8981e278, 1, 1e-4);
 }
 
+TEST(PipeSection, WeightsBeyondTheDoubleRangeAreFatal) {
+  const auto s = pipesection::sectionProperties(4.5, 4.026, true);
+  const pipesection::WeightInput overflowing[] = {
+      {1e308, 0, 0, 0, 0, 0}, {0, 1e308, 0, 0, 0, 0}, {0, 0, 1e308, 1000, 0, 0}, {0, 0, 0, 0, 1e308, 1},
+      {0, 0, 240, 1e200, 0, 0}};
+  for (const auto& in : overflowing) {
+    const auto w = pipesection::pipeWeights(in, 4.5, s.area, s.flow, true);
+    EXPECT_EQ(w.fatal, QString::fromLatin1(pipesection::kWeightsTooLarge));
+    EXPECT_EQ(w.net, "0");
+  }
+  EXPECT_TRUE(pipesection::pipeWeights({1e10, 0, 0, 0, 0, 0}, 4.5, s.area, s.flow, true).fatal.isEmpty());
+}
+
 TEST(PipeSection, IsPipe) {
   EXPECT_TRUE(pipesection::isPipe(10, 4.9));
   EXPECT_FALSE(pipesection::isPipe(10, 5));

@@ -215,6 +215,32 @@ TEST_F(PipeDataWindow, NotFiniteNumberPastedIsRefused) {
   EXPECT_TRUE(texts().isEmpty());
 }
 
+// Densities or thicknesses whose weights overflow: a message and no weight,
+// never "0" (the overflowed text read back) nor "inf".
+TEST_F(PipeDataWindow, WeightsBeyondTheDoubleRangeAreRefused) {
+  auto* w = open("si");
+  pick(w, piperows::starting("4 in.    Sch 40(s)"));
+  testkit::type(w->ithk, QStringLiteral("1000"));
+  for (QLineEdit* box : {w->pwgt, w->fwgt, w->iwgt}) {
+    SCOPED_TRACE(box->objectName().toStdString());
+    pasteInto(box, QStringLiteral("1e308"));
+    testkit::resetMessages();
+    testkit::click(w->Cmdcalcwgt);
+    EXPECT_EQ(texts(), QStringList{QString::fromLatin1(pipesection::kWeightsTooLarge)});
+    for (QLabel* l : {w->pwgtout, w->fwgtout, w->iwgtout, w->cwgtout, w->netwgt})
+      EXPECT_EQ(l->text(), "") << l->objectName().toStdString();
+    EXPECT_TRUE(w->Frameequiv->isHidden());
+    // A density that weighs brings the weights back.
+    pasteInto(box, QStringLiteral("7850"));
+    testkit::resetMessages();
+    testkit::click(w->Cmdcalcwgt);
+    EXPECT_TRUE(texts().isEmpty());
+    EXPECT_NE(w->netwgt->text(), "");
+    EXPECT_NE(w->netwgt->text(), "0");
+    testkit::type(box, QString());
+  }
+}
+
 TEST_F(PipeDataWindow, NumericEntryCheck) {
   auto* w = open("si");
   testkit::type(w->pwgt, QStringLiteral("12a"));
