@@ -13,6 +13,16 @@
 #include "kit/ui/filelists.h"
 #include "kit/ui/msgbox.h"
 
+namespace {
+// A directory the set-up file cannot hold exactly, and what follows from it.
+void tellUnstorable(const QString& dir, const QString& then) {
+  kit::msgBox(QStringLiteral("The directory %1 cannot be stored in the set-up file kvsetup.kv2 (it holds a "
+                             "character outside the file's character set or a double quote). %2")
+                  .arg(dir, then),
+              kit::MsgButtons::Ok, kit::MsgIcon::Exclamation, QStringLiteral("Karvell Help"));
+}
+}  // namespace
+
 setupfile::setupfile() : kit::Form(QString::fromLatin1(kName)) {
   setWindowTitle(QStringLiteral("Karvell Setup File"));
   setWidthTwips(10200);
@@ -124,11 +134,7 @@ setupfile::setupfile() : kit::Form(QString::fromLatin1(kName)) {
     // A path the file cannot hold exactly would come back mangled or cut.
     const QString path = userdir_->text();
     if (!app::pathFitsSetupFile(path)) {
-      kit::msgBox(QStringLiteral("The directory %1 cannot be stored in the set-up file kvsetup.kv2: it holds a "
-                                 "character outside the file's character set or a double quote. Choose another "
-                                 "data directory.")
-                      .arg(path),
-                  kit::MsgButtons::Ok, kit::MsgIcon::Exclamation, QStringLiteral("Karvell Help"));
+      tellUnstorable(path, QStringLiteral("Choose another data directory."));
       return;
     }
     lbldatafiles_->setText(path);
@@ -188,11 +194,8 @@ void setupfile::Commok_Click() {
   // still that one: written, they would come back mangled or cut.
   for (const QString& dir : {record_.installdir, record_.userdir})
     if (!app::pathFitsSetupFile(dir)) {
-      kit::msgBox(QStringLiteral("The directory %1 cannot be stored in the set-up file kvsetup.kv2 (it holds a "
-                                 "character outside the file's character set or a double quote). The new settings "
-                                 "are in use for this run but will not be kept for the next start.")
-                      .arg(dir),
-                  kit::MsgButtons::Ok, kit::MsgIcon::Exclamation, QStringLiteral("Karvell Help"));
+      tellUnstorable(dir, QStringLiteral("The new settings are in use for this run but will not be kept for the "
+                                         "next start."));
       kit::Forms::unload(this);
       return;
     }

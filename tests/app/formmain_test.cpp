@@ -34,6 +34,16 @@ const QByteArray kEditorFile =
 class MenuTest : public ShellTest {
  protected:
   formmain* menu() { return app::mainMenu(); }
+  // A damaged set-up file beside the backup of an earlier one; the backup's path.
+  QString writeDamagedBesideAnEarlierBackup() {
+    writeSetup(damaged);
+    const QString bak = QDir::current().filePath(QStringLiteral("kvsetup.kv2.bak"));
+    QFile old(bak);
+    EXPECT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("earlier backup");
+    return bak;
+  }
+  const QByteArray damaged = "\"a\",\"b\"\r\n";
   void click(const char* name) {
     auto* b = part<QAbstractButton>(menu(), name);
     ASSERT_NE(b, nullptr);
@@ -181,13 +191,7 @@ TEST_F(MenuTest, UnwritableDirectoryGetsOneMessageAndSettingsStayInMemory) {
 // A damaged file replaces an earlier backup in one step, and the copy's
 // working name is gone afterwards.
 TEST_F(MenuTest, DamagedFileReplacesAnEarlierBackup) {
-  const QByteArray damaged = "\"a\",\"b\"\r\n";
-  writeSetup(damaged);
-  const QString bak = QDir::current().filePath(QStringLiteral("kvsetup.kv2.bak"));
-  QFile old(bak);
-  ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-  old.write("earlier backup");
-  old.close();
+  const QString bak = writeDamagedBesideAnEarlierBackup();
   menu();
   ASSERT_EQ(testkit::messages().size(), 1u);
   EXPECT_TRUE(testkit::messages()[0].text.contains(QLatin1String("kept as kvsetup.kv2.bak")));
@@ -199,13 +203,7 @@ TEST_F(MenuTest, DamagedFileReplacesAnEarlierBackup) {
 // A damaged file that cannot be backed up is left as it is: the earlier
 // backup survives and no module launch overwrites the damaged file.
 TEST_F(MenuTest, DamagedFileThatCannotBeBackedUpIsNeverOverwritten) {
-  const QByteArray damaged = "\"a\",\"b\"\r\n";
-  writeSetup(damaged);
-  const QString bak = QDir::current().filePath(QStringLiteral("kvsetup.kv2.bak"));
-  QFile old(bak);
-  ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-  old.write("earlier backup");
-  old.close();
+  const QString bak = writeDamagedBesideAnEarlierBackup();
   // The copy's new name is taken by a folder, so the copy fails.
   ASSERT_TRUE(QDir::current().mkdir(QStringLiteral("kvsetup.kv2.bak.new")));
   formmain* m = menu();
