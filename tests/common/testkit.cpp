@@ -350,6 +350,20 @@ void writeBytes(const QString& path, const QByteArray& bytes) {
   f.write(bytes);
 }
 
+QByteArray layoutKinds(const datafiles::RecordLayout& layout) {
+  QByteArray out;
+  for (datafiles::ValueKind k : layout.kinds) {
+    switch (k) {
+      case datafiles::ValueKind::Text: out += "T\n"; break;
+      case datafiles::ValueKind::NumberText: out += "Q\n"; break;
+      case datafiles::ValueKind::Truth: out += "B\n"; break;
+      case datafiles::ValueKind::CheckState: out += "C\n"; break;
+      case datafiles::ValueKind::Number: out += "N\n"; break;
+    }
+  }
+  return out + "read " + QByteArray::number(layout.readCount) + "\n";
+}
+
 ::testing::AssertionResult matchesTestData(const QString& name, const QByteArray& bytes) {
   QFile f(QStringLiteral(KARVELL_TEST_DATA "/") + name);
   if (qEnvironmentVariableIsSet("KARVELL_WRITE_TEST_DATA")) {

@@ -17,6 +17,7 @@ class QLineEdit;
 class QWidget;
 namespace datafiles {
 struct Record;
+struct RecordLayout;
 }
 
 namespace testkit {
@@ -84,6 +85,10 @@ QStringList unreadableCaptions(QWidget* window);
 // the program's own writers). With KARVELL_WRITE_TEST_DATA set, bytes are
 // written there first.
 ::testing::AssertionResult matchesTestData(const QString& name, const QByteArray& bytes);
+// A record's value kinds as tests/data keeps them for the reader fuzz test:
+// a letter a line in file order (T text, Q numeric text, B #TRUE#/#FALSE#,
+// C check box, N number), then "read <count>".
+QByteArray layoutKinds(const datafiles::RecordLayout& layout);
 
 // What a user does, through the real input path: QTest mouse and key events
 // on the widget the user touches, never a setter or a handler. Each fails the

@@ -125,6 +125,27 @@ TEST(Manifests, EveryControlAHandBackWritesExists) {
   }
 }
 
+// Every record's layout, and the file its writer saves from the module's
+// windows as they open, stand in tests/data/records: the reader fuzz test
+// mutates them. They stay what the program writes.
+TEST(Manifests, EveryRecordsSeedFileAndLayoutAreWhatTheProgramWrites) {
+  for (const app::ModuleSpec& m : app::modules())
+    for (const app::DataFileSpec& d : m.dataFiles) {
+      if (!d.registerRecord) continue;
+      SCOPED_TRACE(d.code);
+      const datafiles::Record* r = datafiles::findRecord(q(d.code));
+      ASSERT_NE(r, nullptr);
+      ASSERT_EQ(datafiles::verifyRecord(*r), QStringList());
+      const QString code = q(d.code);
+      EXPECT_TRUE(testkit::matchesTestData(QStringLiteral("records/%1.kinds").arg(code),
+                                           testkit::layoutKinds(r->layout())));
+      EXPECT_TRUE(testkit::matchesTestData(QStringLiteral("records/seed.%1").arg(code),
+                                           testkit::readBytes(testkit::saveRecordFile(*r, d.code))));
+      kit::Forms::unloadAll();
+      testkit::flushDeletes();
+    }
+}
+
 // A text box that refuses letters as they are typed holds a number in its
 // record, and only such a box does: a data file with letters in its place is
 // refused whole, naming the value, before anything is put back (no entry

@@ -8,8 +8,9 @@
 //   datafiles_fuzz [runs] [data directory]
 //
 // runs: mutated files in all (CI 50000; a long run is 1000000). The data
-// directory (tests/data) holds the seeds: every *.flg saved by the program
-// with its value kinds in flg.kinds, and a kvsetup.kv2.
+// directory (tests/data) holds the seeds: in records/, each module record's
+// value kinds (<code>.kinds) and a file saved from its windows (seed.<code>);
+// flange files of filled cases (*.flg); and a kvsetup.kv2.
 #include <QDir>
 #include <QFile>
 #include <chrono>
@@ -45,7 +46,7 @@ bool readFile(const QString& path, QByteArray& out) {
   return true;
 }
 
-// flg.kinds: a letter per value in file order (T text, Q numeric text,
+// <code>.kinds: a letter per value in file order (T text, Q numeric text,
 // B #TRUE#/#FALSE#, C check box, N number), then "read <count>".
 bool readLayout(const QString& path, RecordLayout& layout) {
   QByteArray b;
@@ -72,8 +73,20 @@ std::vector<Seed> seeds(const QString& dataDir) {
                "\"12.50\",\"\",\"Flange, class 150 \x96 std\"\r\n#FALSE#,#TRUE#,1\r\n#FALSE#,0.125,#FALSE#,0,"});
   s.push_back({{{K::Text, K::Text, K::Number, K::Number}, 3}, "\"a\",\"b\",-1.5E+03\r\n0\r\n"});
   s.push_back({{{K::Truth, K::Truth, K::Text, K::CheckState}, 4}, "#TRUE#,#FALSE#,\"x,y\",2\r\n"});
+  // Every module's record: its layout and a file saved from its windows.
+  const QDir records(dataDir + QStringLiteral("/records"));
+  const QStringList kinds = records.entryList({QStringLiteral("*.kinds")}, QDir::Files, QDir::Name);
+  for (const QString& k : kinds) {
+    Seed seed;
+    const QString code = k.chopped(6);
+    if (!readLayout(records.filePath(k), seed.layout) ||
+        !readFile(records.filePath(QStringLiteral("seed.") + code), seed.bytes))
+      return {};
+    s.push_back(seed);
+  }
+  // Flange files of filled cases.
   RecordLayout flg;
-  if (!readLayout(dataDir + QStringLiteral("/flg.kinds"), flg)) return {};
+  if (!readLayout(records.filePath(QStringLiteral("flg.kinds")), flg)) return {};
   const QStringList files = QDir(dataDir).entryList({QStringLiteral("*.flg")}, QDir::Files, QDir::Name);
   for (const QString& f : files) {
     Seed seed{flg, {}};
@@ -248,7 +261,7 @@ int main(int argc, char** argv) {
   const std::vector<Seed> all = seeds(dataDir);
   QByteArray setupSeed;
   if (all.empty() || !readFile(dataDir + QStringLiteral("/kvsetup.kv2"), setupSeed)) {
-    std::fprintf(stderr, "no seed files (*.flg, flg.kinds, kvsetup.kv2) in %s\n", qPrintable(dataDir));
+    std::fprintf(stderr, "no seed files (records/*.kinds and seed.*, *.flg, kvsetup.kv2) in %s\n", qPrintable(dataDir));
     return 1;
   }
   if (app::parseSetup(setupSeed).status != app::SetupRead::Status::Ok) {
@@ -295,8 +308,8 @@ int main(int argc, char** argv) {
     if (!roundTrip(rng, i)) return 1;
   const double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-  std::printf("%ld mutated records (%ld still well-formed), %ld mutated set-up files (%ld read as good), "
-              "%ld written and read back; %.1f s\n",
-              recordRuns, accepted, setupRuns, setupAccepted, runs / 5, seconds);
+  std::printf("%ld mutated records of %zu seeds (%ld still well-formed), %ld mutated set-up files (%ld read as "
+              "good), %ld written and read back; %.1f s\n",
+              recordRuns, all.size(), accepted, setupRuns, setupAccepted, runs / 5, seconds);
   return 0;
 }

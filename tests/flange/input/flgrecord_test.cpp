@@ -173,19 +173,8 @@ TEST_F(FlangeWindow, DamagedFlgIsRefusedAndChangesNothing) {
 // flg.kinds beside the seeds tells the fuzz test (which has no windows) what
 // each value of a .flg is.
 TEST_F(FlangeWindow, FlgKindsFileIsTheRecordsLayout) {
-  const datafiles::RecordLayout l = datafiles::findRecord("flg")->layout();
-  QByteArray want;
-  for (datafiles::ValueKind k : l.kinds) {
-    switch (k) {
-      case datafiles::ValueKind::Text: want += "T\n"; break;
-      case datafiles::ValueKind::NumberText: want += "Q\n"; break;
-      case datafiles::ValueKind::Truth: want += "B\n"; break;
-      case datafiles::ValueKind::CheckState: want += "C\n"; break;
-      case datafiles::ValueKind::Number: want += "N\n"; break;
-    }
-  }
-  want += "read " + QByteArray::number(l.readCount) + "\n";
-  EXPECT_TRUE(testkit::matchesTestData(QStringLiteral("flg.kinds"), want));
+  EXPECT_TRUE(testkit::matchesTestData(QStringLiteral("records/flg.kinds"),
+                                       testkit::layoutKinds(datafiles::findRecord("flg")->layout())));
 }
 
 // A value the window's entry check would refuse, or a check-box value beyond
