@@ -3,6 +3,7 @@
 // module is not built), its record verifies and agrees with the counts, and
 // every control a picker or the print-title dialog writes into exists.
 #include <QAbstractButton>
+#include <functional>
 #include <QLineEdit>
 #include <QSet>
 #include <gtest/gtest.h>
@@ -125,10 +126,9 @@ TEST(Manifests, EveryControlAHandBackWritesExists) {
   }
 }
 
-// Every record's layout, and the file its writer saves from the module's
-// windows as they open, stand in tests/data/records: the reader fuzz test
-// mutates them. They stay what the program writes.
-TEST(Manifests, EveryRecordsSeedFileAndLayoutAreWhatTheProgramWrites) {
+// Runs `check` on the record of every module's data file, each with the
+// module's windows fresh and unloaded afterwards.
+void forEveryRecord(const std::function<void(const datafiles::Record&, const char* code)>& check) {
   for (const app::ModuleSpec& m : app::modules())
     for (const app::DataFileSpec& d : m.dataFiles) {
       if (!d.registerRecord) continue;
@@ -136,14 +136,22 @@ TEST(Manifests, EveryRecordsSeedFileAndLayoutAreWhatTheProgramWrites) {
       const datafiles::Record* r = datafiles::findRecord(q(d.code));
       ASSERT_NE(r, nullptr);
       ASSERT_EQ(datafiles::verifyRecord(*r), QStringList());
-      const QString code = q(d.code);
-      EXPECT_TRUE(testkit::matchesTestData(QStringLiteral("records/%1.kinds").arg(code),
-                                           testkit::layoutKinds(r->layout())));
-      EXPECT_TRUE(testkit::matchesTestData(QStringLiteral("records/seed.%1").arg(code),
-                                           testkit::readBytes(testkit::saveRecordFile(*r, d.code))));
+      check(*r, d.code);
       kit::Forms::unloadAll();
       testkit::flushDeletes();
     }
+}
+
+// Every record's layout, and the file its writer saves from the module's
+// windows as they open, stand in tests/data/records: the reader fuzz test
+// mutates them. They stay what the program writes.
+TEST(Manifests, EveryRecordsSeedFileAndLayoutAreWhatTheProgramWrites) {
+  forEveryRecord([](const datafiles::Record& r, const char* code) {
+    EXPECT_TRUE(testkit::matchesTestData(QStringLiteral("records/%1.kinds").arg(q(code)),
+                                         testkit::layoutKinds(r.layout())));
+    EXPECT_TRUE(testkit::matchesTestData(QStringLiteral("records/seed.%1").arg(q(code)),
+                                         testkit::readBytes(testkit::saveRecordFile(r, code))));
+  });
 }
 
 // A text box that refuses letters as they are typed holds a number in its
@@ -151,66 +159,59 @@ TEST(Manifests, EveryRecordsSeedFileAndLayoutAreWhatTheProgramWrites) {
 // refused whole, naming the value, before anything is put back (no entry
 // message, no emptied box).
 TEST(Manifests, DataFileWithLettersInANumericBoxIsRefused) {
-  for (const app::ModuleSpec& m : app::modules())
-    for (const app::DataFileSpec& d : m.dataFiles) {
-      if (!d.registerRecord) continue;
-      SCOPED_TRACE(d.code);
-      const datafiles::Record* r = datafiles::findRecord(q(d.code));
-      ASSERT_NE(r, nullptr);
-      ASSERT_EQ(datafiles::verifyRecord(*r), QStringList());
-      const QString saved = testkit::saveRecordFile(*r, d.code);
-      const std::vector<kit::SeqValue> values = kit::readSeqValues(testkit::readBytes(saved));
-      ASSERT_EQ(static_cast<int>(values.size()), r->writtenCount());
-      int n = 0, lineOfN = 1;
-      for (const datafiles::Statement& s : r->statements) {
-        for (const datafiles::Field& f : s.fields) {
-          if (++n > r->layout().readCount || f.source != datafiles::Field::Source::Text) continue;
-          kit::Form* w = kit::Forms::find(f.target.window.isEmpty() ? r->window : f.target.window);
-          auto* box = w ? w->findChild<QLineEdit*>(f.target.control) : nullptr;
-          if (!box) continue;
-          // Put in as the loader puts a value: a numeric box empties itself or says so.
-          const QString before = box->text();
-          testkit::resetMessages();
-          box->setText(QStringLiteral("abc"));
-          const bool numeric = box->text() != QLatin1String("abc") || !testkit::messages().empty();
-          box->setText(before);
-          // And the other way: a box the record holds as a number refuses
-          // letters where a user can type, or a user could save a file the
-          // reader then refuses. (Locked boxes are filled by the program.)
-          if (f.kind == datafiles::ValueKind::NumberText && box->isEnabled() && !box->isReadOnly())
-            EXPECT_TRUE(numeric) << f.target.control.toStdString() << " is a number in the record but takes letters";
-          if (!numeric) continue;
-          SCOPED_TRACE(f.target.control.toStdString());
-          kit::SeqWriter out;
-          int k = 0;
-          for (const datafiles::Statement& st : r->statements) {
-            std::vector<kit::SeqValue> line;
-            for (size_t i = 0; i < st.fields.size(); ++i, ++k)
-              line.push_back(k == n - 1 ? kit::SeqValue::fromString(QStringLiteral("abc"))
-                                        : values[static_cast<size_t>(k)]);
-            out.write(line, st.end);
-          }
-          const QString bad = testkit::tempDir() + QStringLiteral("/letters.") + q(d.code);
-          testkit::writeBytes(bad, out.bytes());
-          const QString heldPath = testkit::tempDir() + QStringLiteral("/held");
-          const auto heldBytes = [&] {
-            EXPECT_TRUE(datafiles::saveRecord(*r, heldPath).ok);
-            return testkit::readBytes(heldPath);
-          };
-          const QByteArray held = heldBytes();
-          testkit::resetMessages();
-          const QString problem = datafiles::loadRecord(*r, bad);
-          EXPECT_TRUE(problem.contains(QStringLiteral("on line %1, value %2 is the text \"abc\"").arg(lineOfN).arg(n)))
-              << problem.toStdString();
-          EXPECT_TRUE(problem.contains(bad)) << problem.toStdString();
-          EXPECT_TRUE(testkit::messages().empty());
-          EXPECT_EQ(heldBytes(), held);  // nothing was put back
+  forEveryRecord([](const datafiles::Record& rec, const char* code) {
+    const datafiles::Record* r = &rec;
+    const QString saved = testkit::saveRecordFile(*r, code);
+    const std::vector<kit::SeqValue> values = kit::readSeqValues(testkit::readBytes(saved));
+    ASSERT_EQ(static_cast<int>(values.size()), r->writtenCount());
+    int n = 0, lineOfN = 1;
+    for (const datafiles::Statement& s : r->statements) {
+      for (const datafiles::Field& f : s.fields) {
+        if (++n > r->layout().readCount || f.source != datafiles::Field::Source::Text) continue;
+        kit::Form* w = kit::Forms::find(f.target.window.isEmpty() ? r->window : f.target.window);
+        auto* box = w ? w->findChild<QLineEdit*>(f.target.control) : nullptr;
+        if (!box) continue;
+        // Put in as the loader puts a value: a numeric box empties itself or says so.
+        const QString before = box->text();
+        testkit::resetMessages();
+        box->setText(QStringLiteral("abc"));
+        const bool numeric = box->text() != QLatin1String("abc") || !testkit::messages().empty();
+        box->setText(before);
+        // And the other way: a box the record holds as a number refuses
+        // letters where a user can type, or a user could save a file the
+        // reader then refuses. (Locked boxes are filled by the program.)
+        if (f.kind == datafiles::ValueKind::NumberText && box->isEnabled() && !box->isReadOnly())
+          EXPECT_TRUE(numeric) << f.target.control.toStdString() << " is a number in the record but takes letters";
+        if (!numeric) continue;
+        SCOPED_TRACE(f.target.control.toStdString());
+        kit::SeqWriter out;
+        int k = 0;
+        for (const datafiles::Statement& st : r->statements) {
+          std::vector<kit::SeqValue> line;
+          for (size_t i = 0; i < st.fields.size(); ++i, ++k)
+            line.push_back(k == n - 1 ? kit::SeqValue::fromString(QStringLiteral("abc"))
+                                      : values[static_cast<size_t>(k)]);
+          out.write(line, st.end);
         }
-        if (s.end == datafiles::Close) ++lineOfN;
+        const QString bad = testkit::tempDir() + QStringLiteral("/letters.") + q(code);
+        testkit::writeBytes(bad, out.bytes());
+        const QString heldPath = testkit::tempDir() + QStringLiteral("/held");
+        const auto heldBytes = [&] {
+          EXPECT_TRUE(datafiles::saveRecord(*r, heldPath).ok);
+          return testkit::readBytes(heldPath);
+        };
+        const QByteArray held = heldBytes();
+        testkit::resetMessages();
+        const QString problem = datafiles::loadRecord(*r, bad);
+        EXPECT_TRUE(problem.contains(QStringLiteral("on line %1, value %2 is the text \"abc\"").arg(lineOfN).arg(n)))
+            << problem.toStdString();
+        EXPECT_TRUE(problem.contains(bad)) << problem.toStdString();
+        EXPECT_TRUE(testkit::messages().empty());
+        EXPECT_EQ(heldBytes(), held);  // nothing was put back
       }
-      kit::Forms::unloadAll();
-      testkit::flushDeletes();
+      if (s.end == datafiles::Close) ++lineOfN;
     }
+  });
 }
 
 }  // namespace
