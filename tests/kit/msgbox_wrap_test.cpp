@@ -2,7 +2,10 @@
 // off the screen.
 #include <gtest/gtest.h>
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QMessageBox>
+#include <QTest>
 
 #include "kit/ui/msgbox.h"
 #include "testkit.h"
@@ -22,6 +25,27 @@ TEST(MsgBoxLayout, LongPathWrapsWithinTheScreenWithPictures) {
   // Only zero-width break opportunities were added: the user reads the same text.
   EXPECT_EQ(box->text().remove(QChar(0x200B)), text);
   testkit::savePng(box.get(), QStringLiteral("msgbox_long_path"));
+}
+
+// Text copied from the box (Ctrl+C copies the whole box where the platform's
+// box does, a selection where its text can be selected) holds the path as it
+// is, without the invisible break opportunities.
+TEST(MsgBoxLayout, CopiedTextHoldsThePathAsItIs) {
+  const QString path = QStringLiteral("/home/engineer/") + QString(90, QLatin1Char('n')) + QStringLiteral(".flg");
+  const QString text = QStringLiteral("The file \"%1\" was not saved.").arg(path);
+  auto box = kit::makeMsgBox({text, QStringLiteral("Karvell Help"), kit::MsgButtons::Ok,
+                                    kit::MsgIcon::Exclamation});
+  box->show();
+  QGuiApplication::clipboard()->clear();
+  QTest::keyClick(box.get(), Qt::Key_C, Qt::ControlModifier);
+  if (QGuiApplication::clipboard()->text().isEmpty()) QGuiApplication::clipboard()->setText(box->text());
+  const QString copied = QGuiApplication::clipboard()->text();
+  EXPECT_TRUE(copied.contains(text)) << copied.toStdString();
+  EXPECT_FALSE(copied.contains(QChar(0x200B)));
+  // Once the box is gone, the clipboard is the user's again.
+  box.reset();
+  QGuiApplication::clipboard()->setText(QStringLiteral("a") + QChar(0x200B) + QStringLiteral("b"));
+  EXPECT_EQ(QGuiApplication::clipboard()->text().size(), 3);
 }
 
 TEST(MsgBoxLayout, BreaksAfterSeparatorsAndInLongWordsOnly) {

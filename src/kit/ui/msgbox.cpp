@@ -1,6 +1,7 @@
 #include "kit/ui/msgbox.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QMessageBox>
 
 namespace kit {
@@ -39,6 +40,13 @@ std::unique_ptr<QMessageBox> makeMsgBox(const MsgRequest& r, QWidget* parent) {
   box->setWindowTitle(r.title);
   box->setTextFormat(Qt::PlainText);
   box->setText(wrappableText(r.text));
+  // The break opportunities are for the eye only: a path copied from the box
+  // (Ctrl+C, or a selection in its text) must paste as the path it is.
+  QObject::connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, box.get(), [] {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    const QString copied = clipboard->text();
+    if (copied.contains(QChar(0x200B))) clipboard->setText(QString(copied).remove(QChar(0x200B)));
+  });
   switch (r.icon) {
     case MsgIcon::Critical: box->setIcon(QMessageBox::Critical); break;
     case MsgIcon::Question: box->setIcon(QMessageBox::Question); break;
