@@ -22,11 +22,7 @@ QString asText(const SeqValue& v) {
 // double range ("1e400") reads as 0 and must not pass for it.
 bool asPosition(const SeqValue& v, double& out) {
   if (v.isEmpty()) { out = 0; return true; }
-  if (!v.isNumber() || !std::isfinite(v.number)) return false;
-  QString t = v.text;
-  t.replace(QLatin1Char('D'), QLatin1Char('E')).replace(QLatin1Char('d'), QLatin1Char('E'));
-  bool ok = false;
-  if (!std::isfinite(t.toDouble(&ok)) || !ok) return false;
+  if (!v.isFiniteNumber()) return false;
   out = v.number;
   return true;
 }

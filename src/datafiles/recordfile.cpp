@@ -7,23 +7,13 @@
 namespace datafiles {
 namespace {
 
-// A bare number whose text is beyond the double range ("1e400") must not
-// pass as the 0 it reads as.
-bool inRange(const kit::SeqValue& v) {
-  QString t = v.text;
-  t.replace(QLatin1Char('D'), QLatin1Char('E')).replace(QLatin1Char('d'), QLatin1Char('E'));
-  bool ok = false;
-  const double d = t.toDouble(&ok);
-  return ok && std::isfinite(d) && std::isfinite(v.number);
-}
-
 bool fits(const kit::SeqValue& v, ValueKind k) {
   switch (k) {
     case ValueKind::Text: return v.isString();
     case ValueKind::Truth: return v.isBool();
     case ValueKind::CheckState:
-      return v.isNumber() && inRange(v) && (v.number == 0.0 || v.number == 1.0 || v.number == 2.0);
-    case ValueKind::Number: return v.isNumber() && inRange(v);
+      return v.isFiniteNumber() && (v.number == 0.0 || v.number == 1.0 || v.number == 2.0);
+    case ValueKind::Number: return v.isFiniteNumber();
     case ValueKind::NumberText: return v.isString() && app::isNumericEntry(v.text);
   }
   return false;

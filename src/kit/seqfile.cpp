@@ -56,6 +56,14 @@ QString SeqValue::toText() const {
   }
 }
 
+bool SeqValue::isFiniteNumber() const {
+  if (kind != Kind::Number || !std::isfinite(number)) return false;
+  QString t = text;
+  t.replace(QLatin1Char('D'), QLatin1Char('E')).replace(QLatin1Char('d'), QLatin1Char('E'));
+  bool ok = false;
+  return std::isfinite(t.toDouble(&ok)) && ok;
+}
+
 std::optional<bool> SeqValue::toBool() const {
   if (kind == Kind::Bool) return truth;
   if (kind == Kind::Number) return number != 0.0;

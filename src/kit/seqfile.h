@@ -27,6 +27,9 @@ struct SeqValue {
   bool isString() const { return kind == Kind::String; }
   bool isNumber() const { return kind == Kind::Number; }
   bool isBool() const { return kind == Kind::Bool; }
+  // A number within the double range by its text too: "1e400" reads as the
+  // number 0 but is not one.
+  bool isFiniteNumber() const;
 
   // As text for a text field or caption: strings as they are, numbers in
   // their general form, truth values "True"/"False", empty as "".

@@ -523,13 +523,16 @@ void pipedata::Cmdcalc_Click() {
                 kit::MsgButtons::Ok, kit::MsgIcon::Critical, QStringLiteral("Karvell Warning"));
 }
 
-void pipedata::Cmdcalcwgt_Click() {
-  if (!getweights()) return;
+void pipedata::Cmdcalcwgt_Click() { showWeights(); }
+
+bool pipedata::showWeights() {
+  if (!getweights()) return false;
   if (kit::Val(iwgt->text()) > 0 && kit::Val(cwgt->text()) > 0 && kit::Val(ithk->text()) > 0 &&
       kit::Val(cthk->text()) > 0) {
     showEquivalent(true);
     Label33->setText(kit::Format(kit::Val(ithk->text()), QStringLiteral(" ###.00")));
   }
+  return true;
 }
 
 // A report always shows the section of the dimensions on screen.
@@ -545,10 +548,10 @@ bool pipedata::sectionForPrint() {
 }
 
 void pipedata::cmdprint_Click() {
-  if (!sectionForPrint()) return;
+  // Weights that cannot be calculated are said, and nothing is printed.
+  if (!sectionForPrint() || !showWeights()) return;
   auto* p = kit::form<Printdata>();
   p->setSource(QString::fromLatin1(kName));
-  Cmdcalcwgt_Click();
   p->show();
 }
 

@@ -45,6 +45,7 @@ class pipedata : public kit::Form {
   void Optprops_Click();
   void Cmdcalc_Click();
   void Cmdcalcwgt_Click();
+  bool showWeights();  // the weights and equivalent density; false when refused (said)
   void cmdprint_Click();
   void calc_Click();
   void Command2_Click();

@@ -217,7 +217,7 @@ TEST_F(PipeDataWindow, NotFiniteNumberPastedIsRefused) {
 
 // Densities or thicknesses whose weights overflow: a message and no weight,
 // never "0" (the overflowed text read back) nor "inf".
-TEST_F(PipeDataWindow, WeightsBeyondTheDoubleRangeAreRefused) {
+TEST_F(PipeDataWindow, WeightsBeyondTheDoubleRangeAreRefusedWithPictures) {
   auto* w = open("si");
   pick(w, piperows::starting("4 in.    Sch 40(s)"));
   testkit::type(w->ithk, QStringLiteral("1000"));
@@ -230,6 +230,12 @@ TEST_F(PipeDataWindow, WeightsBeyondTheDoubleRangeAreRefused) {
     for (QLabel* l : {w->pwgtout, w->fwgtout, w->iwgtout, w->cwgtout, w->netwgt})
       EXPECT_EQ(l->text(), "") << l->objectName().toStdString();
     EXPECT_TRUE(w->Frameequiv->isHidden());
+    testkit::savePng(w, QStringLiteral("pipedata_weights_refused_") + box->objectName());
+    // Nor is a report printed without its weights.
+    testkit::resetMessages();
+    testkit::click(w->cmdprint);
+    EXPECT_EQ(texts(), QStringList{QString::fromLatin1(pipesection::kWeightsTooLarge)});
+    EXPECT_FALSE(kit::Forms::isLoaded(QStringLiteral("Printdata")));
     // A density that weighs brings the weights back.
     pasteInto(box, QStringLiteral("7850"));
     testkit::resetMessages();
