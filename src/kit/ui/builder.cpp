@@ -11,6 +11,7 @@
 #include "kit/ui/accessible.h"
 #include "kit/ui/control.h"
 #include "kit/ui/controls.h"
+#include "kit/ui/fieldranges.h"
 #include "kit/ui/filelists.h"
 #include "kit/ui/picturebox.h"
 #include "kit/ui/twipsgeometry.h"
@@ -108,6 +109,8 @@ void apply(QWidget* w, const Row& r) {
     if (label) label->setAlignment(k.align);
     if (auto* e = qobject_cast<QLineEdit*>(w)) e->setAlignment(k.align);
   }
+  if (k.range.declared())
+    if (auto* e = qobject_cast<QLineEdit*>(w)) setFieldRange(e, k.range);
   if (k.wrap && label) label->setWordWrap(true);
   if (auto* box = qobject_cast<CheckBox*>(w); box && k.wrap) box->setWordWrap(true);
   if (k.fore != kNoColour) {

@@ -30,6 +30,7 @@
 #include <span>
 #include <vector>
 
+#include "kit/inputranges.h"
 #include "kit/ui/twipsgeometry.h"
 
 namespace kit {
@@ -87,6 +88,9 @@ struct Look {
   // row are ignored); caption writers size it again when they change its text.
   bool toText = false;
   bool laidOut = false;              // a layout places it: no twips geometry
+  // A numeric field's kind and units in the one range table
+  // (kit/inputranges.h): Execute refuses a value outside its band.
+  FieldRange range = {};
 };
 
 // Where the builder hands a control back: a window's typed member.

@@ -1,0 +1,236 @@
+#include "kit/inputranges.h"
+
+#include <QtGlobal>
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "kit/units.h"
+
+namespace kit {
+
+namespace {
+
+constexpr Band closed(double lo, double hi) { return {lo, hi, false, false}; }
+constexpr Band aboveZeroTo(double hi) { return {0, hi, true, false}; }
+
+// Pressure bands in bar (gauge unless stated). Full vacuum is -1.01325 bar g.
+constexpr double kFullVacuumBarG = -1.01325;
+// No piping or vessel design reaches 10,000 bar (145,000 psi): above it a
+// typed pressure is a slipped digit.
+constexpr double kTopPressureBar = 10000;
+
+// clang-format off
+constexpr std::array<RangeRow, 36> kTable{{
+    {Quantity::None, Dimension::None, closed(0, 0), ""},
+    {Quantity::Text, Dimension::None, closed(0, 0), ""},
+    // B31.3 302.3.3 (Table A-1A casting quality factor Ec) and 302.3.4
+    // (Table A-1B longitudinal weld joint factor Ej); VIII-1 UW-12;
+    // VIII-2 Table 7.2: a quality or joint factor is at most 1.
+    {Quantity::Efficiency, Dimension::None, aboveZeroTo(1), "B31.3 302.3.3/302.3.4, VIII-2 Table 7.2"},
+    // B31.3 302.3.5(e) and Table 302.3.5: W from 0.5 (at the creep range
+    // limit) to 1.0.
+    {Quantity::WeldReduction, Dimension::None, closed(0.5, 1), "B31.3 302.3.5(e)"},
+    // B31.3 Table 304.1.1, B31.1 Table 104.1.2(A): Y at most 0.7; below 0.4
+    // only by the t >= D/6 expression, which is not less than 0.
+    {Quantity::CoefficientY, Dimension::None, closed(0, 0.7), "B31.3 Table 304.1.1"},
+    // B31.8 841.114 (Table 841.114A/B): F is at most 0.80 (Class 1 Div 2).
+    {Quantity::DesignFactorF, Dimension::None, aboveZeroTo(0.8), "B31.8 841.114"},
+    // B31.4 402.3.1(a): the design factor 0.72 of SMYS.
+    {Quantity::DesignFactorB314, Dimension::None, aboveZeroTo(0.72), "B31.4 402.3.1(a)"},
+    // B31.8 Table 841.116A: T is 1.000 up to 250 deg F and falls above.
+    {Quantity::TemperatureFactorT, Dimension::None, aboveZeroTo(1), "B31.8 Table 841.116A"},
+    // B31.3 302.3.5(d) eq. (1c): f = 6 N^-0.2 <= fm, with 0.15 at the most
+    // cycles and fm = 1.2 for ferrous materials of SMTS <= 517 MPa below 371 C.
+    {Quantity::StressRangeFactor, Dimension::None, closed(0.15, 1.2), "B31.3 302.3.5(d)"},
+    {Quantity::Fraction, Dimension::None, closed(0, 1), "plausibility"},
+    // A tolerance or allowance of 100 % takes the whole wall.
+    {Quantity::Percent, Dimension::None, {0, 100, false, true}, "plausibility"},
+    // Steel on steel is about 0.3, PTFE 0.1; nothing in a support exceeds 1.
+    {Quantity::FrictionCoefficient, Dimension::None, closed(0, 1), "plausibility"},
+    {Quantity::Factor, Dimension::None, aboveZeroTo(100), "plausibility"},
+    {Quantity::Count, Dimension::None, closed(1, 1000), "plausibility"},
+    {Quantity::Pressure, Dimension::Pressure, closed(kFullVacuumBarG, kTopPressureBar), "plausibility"},
+    {Quantity::InternalPressure, Dimension::Pressure, closed(0, kTopPressureBar), "plausibility"},
+    {Quantity::ExternalPressure, Dimension::Pressure, closed(0, kTopPressureBar), "plausibility"},
+    {Quantity::AbsolutePressure, Dimension::Pressure, aboveZeroTo(kTopPressureBar), "plausibility"},
+    // No structural metal reaches a strength of 2,000 MPa (290 ksi).
+    {Quantity::Stress, Dimension::Stress, aboveZeroTo(2000), "plausibility"},
+    // From plastics (PTFE about 0.5 GPa) and refractories to tungsten
+    // (411 GPa): a steel modulus typed ten times over (2,000 GPa) is refused.
+    {Quantity::Modulus, Dimension::Modulus, closed(0.1, 450), "plausibility"},
+    // Absolute zero is the floor; refractory hot faces stay below 2,000 C.
+    {Quantity::Temperature, Dimension::Temperature, closed(units::kAbsZeroC, 2000), "absolute zero; plausibility"},
+    // Nothing denser than osmium (22,590 kg/m3).
+    {Quantity::Density, Dimension::Density, closed(0, 25000), "plausibility"},
+    // From liquid metals (1e-7 m2/s) and gases to heavy oils (1e-2 m2/s).
+    {Quantity::Viscosity, Dimension::Viscosity, closed(1e-8, 1), "plausibility"},
+    // From hydrogen (2.016) to the heaviest vapours relieved.
+    {Quantity::MolecularWeight, Dimension::None, closed(2, 1000), "plausibility"},
+    // k = cp/cv lies above 1 and at most 5/3 (monatomic gases).
+    {Quantity::RatioSpecificHeat, Dimension::None, {1, 1.7, true, false}, "plausibility"},
+    // 1 km: no pipe dimension, span or height of a piping design is longer.
+    {Quantity::Length, Dimension::Length, closed(0, 1.0e6), "plausibility"},
+    {Quantity::Allowance, Dimension::Length, closed(0, 100), "plausibility"},
+    {Quantity::Offset, Dimension::Length, closed(-1.0e6, 1.0e6), "plausibility"},
+    {Quantity::Force, Dimension::Force, closed(-1.0e9, 1.0e9), "plausibility"},
+    {Quantity::Moment, Dimension::Moment, closed(-1.0e9, 1.0e9), "plausibility"},
+    {Quantity::MassFlow, Dimension::MassFlow, closed(1.0e-6, 1.0e5), "plausibility"},
+    {Quantity::Area, Dimension::Area, closed(0, 1.0e8), "plausibility"},
+    {Quantity::Angle, Dimension::Angle, closed(0, 360), "geometry"},
+    {Quantity::Mass, Dimension::Mass, closed(0, 1.0e7), "plausibility"},
+}};
+// clang-format on
+
+struct UnitRow {
+  Unit unit;
+  Dimension dimension;
+  double factor;  // base units per unit
+  double offset;  // base = value * factor + offset
+  const char* word;
+};
+
+constexpr double kLb = 0.45359237;  // kg per lb
+constexpr double kFiveNinths = 5.0 / 9.0;
+
+// clang-format off
+constexpr UnitRow kUnits[] = {
+    {Unit::None, Dimension::None, 1, 0, ""},
+    {Unit::Mm, Dimension::Length, 1, 0, "mm"},
+    {Unit::Cm, Dimension::Length, 10, 0, "cm"},
+    {Unit::M, Dimension::Length, 1000, 0, "m"},
+    {Unit::In, Dimension::Length, units::kMmPerIn, 0, "in."},
+    {Unit::Ft, Dimension::Length, units::kMmPerFt, 0, "ft"},
+    {Unit::Bar, Dimension::Pressure, 1, 0, "bar"},
+    {Unit::KPa, Dimension::Pressure, 0.01, 0, "kPa"},
+    {Unit::Pa, Dimension::Pressure, 1.0e-5, 0, "Pa"},
+    {Unit::MPaP, Dimension::Pressure, 10, 0, "MPa"},
+    {Unit::Psi, Dimension::Pressure, 1 / units::kPsiPerBar, 0, "psi"},
+    {Unit::KsiP, Dimension::Pressure, 1000 / units::kPsiPerBar, 0, "ksi"},
+    {Unit::MPa, Dimension::Stress, 1, 0, "MPa"},
+    {Unit::Psi_S, Dimension::Stress, 1 / units::kPsiPerMpa, 0, "psi"},
+    {Unit::Ksi, Dimension::Stress, 1000 / units::kPsiPerMpa, 0, "ksi"},
+    {Unit::KPaS, Dimension::Stress, 0.001, 0, "kPa"},
+    {Unit::GPa, Dimension::Modulus, 1, 0, "GPa"},
+    {Unit::MPaE, Dimension::Modulus, 0.001, 0, "MPa"},
+    {Unit::Msi, Dimension::Modulus, units::kPsiPerMsi / units::kPsiPerGpa, 0, "x 10^6 psi"},
+    {Unit::PsiE, Dimension::Modulus, 1 / units::kPsiPerGpa, 0, "psi"},
+    {Unit::DegC, Dimension::Temperature, 1, 0, "deg C"},
+    {Unit::DegF, Dimension::Temperature, kFiveNinths, -32 * kFiveNinths, "deg F"},
+    {Unit::Kelvin, Dimension::Temperature, 1, units::kAbsZeroC, "K"},
+    {Unit::Rankine, Dimension::Temperature, kFiveNinths, units::kAbsZeroC, "deg R"},
+    {Unit::KgM3, Dimension::Density, 1, 0, "kg/m3"},
+    {Unit::LbFt3, Dimension::Density, units::kKgm3PerLbft3, 0, "lb/ft3"},
+    {Unit::LbIn3, Dimension::Density, units::kKgm3PerLbft3 * 1728, 0, "lb/in3"},
+    {Unit::M2s, Dimension::Viscosity, 1, 0, "m2/s"},
+    {Unit::Ft2s, Dimension::Viscosity, 0.09290304, 0, "ft2/s"},
+    {Unit::CSt, Dimension::Viscosity, 1.0e-6, 0, "cSt"},
+    {Unit::N, Dimension::Force, 1, 0, "N"},
+    {Unit::KN, Dimension::Force, 1000, 0, "kN"},
+    {Unit::Lbf, Dimension::Force, units::kNPerLbf, 0, "lbf"},
+    {Unit::Kip, Dimension::Force, units::kNPerLbf * 1000, 0, "kip"},
+    {Unit::Nm, Dimension::Moment, 1, 0, "N.m"},
+    {Unit::KNm, Dimension::Moment, 1000, 0, "kN.m"},
+    {Unit::LbfFt, Dimension::Moment, units::kNmPerLbfFt, 0, "lbf.ft"},
+    {Unit::LbfIn, Dimension::Moment, units::kNmPerLbfFt / 12, 0, "lbf.in"},
+    {Unit::KgS, Dimension::MassFlow, 1, 0, "kg/s"},
+    {Unit::KgH, Dimension::MassFlow, 1 / 3600.0, 0, "kg/h"},
+    {Unit::LbS, Dimension::MassFlow, kLb, 0, "lb/s"},
+    {Unit::LbH, Dimension::MassFlow, kLb / 3600, 0, "lb/h"},
+    {Unit::Mm2, Dimension::Area, 1, 0, "mm2"},
+    {Unit::Cm2, Dimension::Area, 100, 0, "cm2"},
+    {Unit::In2, Dimension::Area, units::kMm2PerIn2, 0, "in2"},
+    {Unit::Deg, Dimension::Angle, 1, 0, "deg"},
+    {Unit::Kg, Dimension::Mass, 1, 0, "kg"},
+    {Unit::Lb, Dimension::Mass, kLb, 0, "lb"},
+};
+// clang-format on
+
+const UnitRow& unitRow(Unit u) {
+  for (const UnitRow& r : kUnits)
+    if (r.unit == u) return r;
+  Q_ASSERT_X(false, "kit::unitRow", "unit missing from the table");
+  return kUnits[0];
+}
+
+// A band limit as a message states it: up to six significant digits, no
+// exponent for the magnitudes the table holds.
+QString number(double v) {
+  if (v == 0) return QStringLiteral("0");
+  const double a = std::fabs(v);
+  if (a >= 1e-4 && a < 1e9) {
+    const int before = static_cast<int>(std::floor(std::log10(a))) + 1;
+    QString s = QString::number(v, 'f', std::max(0, 6 - before));
+    if (s.contains(QLatin1Char('.'))) {
+      while (s.endsWith(QLatin1Char('0'))) s.chop(1);
+      if (s.endsWith(QLatin1Char('.'))) s.chop(1);
+    }
+    return s;
+  }
+  return QString::number(v, 'g', 6);
+}
+
+}  // namespace
+
+std::span<const RangeRow> rangeTable() { return kTable; }
+
+const RangeRow& rangeRow(Quantity q) {
+  const auto i = static_cast<std::size_t>(q);
+  Q_ASSERT_X(i < kTable.size() && kTable[i].quantity == q, "kit::rangeRow", "range table out of Quantity order");
+  return kTable[i];
+}
+
+Dimension dimensionOf(Unit u) { return unitRow(u).dimension; }
+QString unitWord(Unit u) { return QString::fromLatin1(unitRow(u).word); }
+
+double toBase(double value, Unit u) {
+  const UnitRow& r = unitRow(u);
+  return value * r.factor + r.offset;
+}
+
+double fromBase(double base, Unit u) {
+  const UnitRow& r = unitRow(u);
+  return (base - r.offset) / r.factor;
+}
+
+Band bandIn(const FieldRange& f, bool si) {
+  if (f.own.lo <= f.own.hi) return f.own;
+  const RangeRow& row = rangeRow(f.quantity);
+  const Unit u = si ? f.si : f.eng;
+  Q_ASSERT_X(dimensionOf(u) == row.dimension, "kit::bandIn", "a field's unit does not measure its quantity");
+  return {fromBase(row.band.lo, u), fromBase(row.band.hi, u), row.band.loOpen, row.band.hiOpen};
+}
+
+bool inRange(const FieldRange& f, double value, bool si) {
+  if (!std::isfinite(value)) return false;
+  const Band b = bandIn(f, si);
+  // A limit converted into another unit may differ from the typed limit in
+  // its last bit: a value equal to the limit within 1e-12 of it is the limit.
+  const double tol = 1e-12 * std::max({1.0, std::fabs(b.lo), std::fabs(b.hi)});
+  const bool aboveLo = b.loOpen ? value > b.lo + tol : value >= b.lo - tol;
+  const bool belowHi = b.hiOpen ? value < b.hi - tol : value <= b.hi + tol;
+  return aboveLo && belowHi;
+}
+
+QString bandText(const FieldRange& f, bool si) {
+  const Band b = bandIn(f, si);
+  const QString unit = unitWord(si ? f.si : f.eng);
+  QString s = number(b.lo) + (b.loOpen ? QStringLiteral(" < ") : QStringLiteral(" <= ")) + QStringLiteral("value") +
+              (b.hiOpen ? QStringLiteral(" < ") : QStringLiteral(" <= ")) + number(b.hi);
+  if (!unit.isEmpty()) s += QLatin1Char(' ') + unit;
+  return s;
+}
+
+std::optional<QString> rangeRefusal(const FieldRange& f, const QString& text, bool si, const QString& fieldName) {
+  if (!f.checked()) return std::nullopt;
+  const QString t = text.trimmed();
+  if (t.isEmpty()) return std::nullopt;
+  bool ok = false;
+  const double v = t.toDouble(&ok);  // "C" number format, no group separators
+  if (!ok || !std::isfinite(v))
+    return QStringLiteral("Fatal Error - %1: \"%2\" is not a number.").arg(fieldName, t);
+  if (inRange(f, v, si)) return std::nullopt;
+  return QStringLiteral("Fatal Error - %1: value out of range (%2).").arg(fieldName, bandText(f, si));
+}
+
+}  // namespace kit

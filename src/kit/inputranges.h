@@ -1,0 +1,133 @@
+#pragma once
+// The one table of input ranges. Every numeric input of every window is of a
+// kind (Quantity) with a band: the code's own bound where the code gives one
+// (the clause is cited beside the row), else a plausibility band that no real
+// design leaves (the README lists these). A field declares its kind and the
+// unit it is typed in under each unit system; the entry check holds the typed
+// value to the band converted into that unit, and the refusal names the field
+// and states the band in the field's own unit.
+//
+// Qt Core only: the calculations' own checks may use it without widgets.
+#include <QString>
+#include <optional>
+#include <span>
+
+namespace kit {
+
+// What physical quantity a unit measures; a field's units and its quantity
+// must agree.
+enum class Dimension : unsigned char { None, Length, Pressure, Stress, Modulus, Temperature, Density,
+                                       Viscosity, Force, Moment, MassFlow, Area, Angle, Mass };
+
+// The units fields are typed in. Each converts to its dimension's base unit
+// (mm, bar, MPa, GPa, deg C, kg/m3, m2/s, N, N.m, kg/s, mm2, deg, kg).
+enum class Unit : unsigned char {
+  None,  // a pure number (factors, ratios, counts)
+  Mm, Cm, M, In, Ft,
+  Bar, KPa, Pa, MPaP, Psi, KsiP,     // pressures (MPaP, KsiP: a pressure typed in MPa or ksi)
+  MPa, Psi_S, Ksi, KPaS,             // stresses (Psi_S: a stress in psi; KPaS: a stress in kPa)
+  GPa, MPaE, Msi, PsiE,              // moduli: GPa, MPa, 10^6 psi, psi
+  DegC, DegF, Kelvin, Rankine,
+  KgM3, LbFt3, LbIn3,
+  M2s, Ft2s, CSt,                    // kinematic viscosity
+  N, KN, Lbf, Kip,
+  Nm, KNm, LbfFt, LbfIn,
+  KgS, KgH, LbS, LbH,
+  Mm2, Cm2, In2,
+  Deg,
+  Kg, Lb,
+};
+
+// The kinds of input. Bands are held in the dimension's base unit.
+enum class Quantity : unsigned char {
+  None,             // undeclared: the window walk requires every field to declare its kind
+  Text,             // a field of words (titles, names, file names): never checked
+  Efficiency,       // joint, weld or casting quality factor E, 0 < E <= 1
+  WeldReduction,    // weld joint strength reduction factor W, 0.5 <= W <= 1
+  CoefficientY,     // wall thickness coefficient Y, 0 <= Y <= 0.7
+  DesignFactorF,    // B31.8 design factor F, 0 < F <= 0.80
+  DesignFactorB314, // B31.4 design factor, 0 < F <= 0.72
+  TemperatureFactorT, // B31.8 temperature derating factor T, 0 < T <= 1
+  StressRangeFactor,  // B31.3 stress range factor f, 0.15 <= f <= 1.2
+  Fraction,         // a factor or ratio between 0 and 1 inclusive
+  Percent,          // a percentage, 0 <= x < 100
+  FrictionCoefficient,
+  Factor,           // a positive dimensionless multiplier (load, dynamic, shape factors)
+  Count,            // a whole count (bolts, supports, points)
+  Pressure,         // gauge design pressure: full vacuum to the plausibility top
+  InternalPressure, // gauge pressure of a clause for internal pressure only: 0 upward
+  ExternalPressure, // external pressure (a positive value of the pressure outside)
+  AbsolutePressure,
+  Stress,           // allowable, yield and tensile strengths, stress limits
+  Modulus,          // Young's modulus
+  Temperature,      // a design or metal temperature
+  Density,
+  Viscosity,        // kinematic viscosity
+  MolecularWeight,  // kg/kmol
+  RatioSpecificHeat,// k = cp/cv
+  Length,           // a dimension: diameter, wall, span, height (0 upward)
+  Allowance,        // corrosion or mill allowance, a length 0 upward
+  Offset,           // a signed length (displacements, set-overs)
+  Force,            // a signed force
+  Moment,           // a signed moment
+  MassFlow,
+  Area,
+  Angle,            // 0 to 360 degrees
+  Mass,
+};
+
+struct Band {
+  double lo;
+  double hi;
+  bool loOpen;  // true: lo itself is refused
+  bool hiOpen;  // true: hi itself is refused
+};
+
+// One row of the table.
+struct RangeRow {
+  Quantity quantity;
+  Dimension dimension;
+  Band band;            // in the dimension's base unit
+  const char* source;   // the clause, or "plausibility"
+};
+
+// The table, in Quantity order.
+std::span<const RangeRow> rangeTable();
+const RangeRow& rangeRow(Quantity q);
+
+Dimension dimensionOf(Unit u);
+// The unit's caption as a message shows it ("mm", "psi", "deg C").
+QString unitWord(Unit u);
+// A value in unit u, in its dimension's base unit, and back.
+double toBase(double value, Unit u);
+double fromBase(double base, Unit u);
+
+// What a field declares: its kind and the unit it is typed in under SI and
+// under English (US customary) units. A field of one unit system only gives
+// the same unit twice.
+struct FieldRange {
+  Quantity quantity = Quantity::None;
+  Unit si = Unit::None;
+  Unit eng = Unit::None;
+  // A band of the field's own, in the field's unit, where its code limits it
+  // more tightly than its kind (a chart's range, a clause's limit); used when
+  // own.lo <= own.hi.
+  Band own = {1, 0, false, false};
+  bool declared() const { return quantity != Quantity::None || own.lo <= own.hi; }
+  bool checked() const { return quantity != Quantity::Text && declared(); }
+};
+
+// The band of a field in the unit it is typed in under the unit system.
+Band bandIn(const FieldRange& f, bool si);
+// Whether a value (in the field's unit) lies in the field's band.
+bool inRange(const FieldRange& f, double value, bool si);
+// "0 < value <= 1", "-1.01325 <= value <= 10000 bar": the band as a message states it.
+QString bandText(const FieldRange& f, bool si);
+
+// The refusal of a typed text: empty text is left to the module's own
+// missing-data check; a text that is not a whole number, or a number outside
+// the band, gives the message naming the field ("Fatal Error - Joint Eff.
+// factor E: out of range, 0 < value <= 1.").
+std::optional<QString> rangeRefusal(const FieldRange& f, const QString& text, bool si, const QString& fieldName);
+
+}  // namespace kit

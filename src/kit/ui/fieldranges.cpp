@@ -1,0 +1,52 @@
+#include "kit/ui/fieldranges.h"
+
+#include <QVariant>
+#include <QWidget>
+
+namespace kit {
+
+namespace {
+constexpr const char* kProperty = "kitFieldRange";
+}
+
+void setFieldRange(QLineEdit* field, const FieldRange& range) {
+  field->setProperty(kProperty, QVariant::fromValue(range));
+}
+
+FieldRange fieldRange(const QLineEdit* field) {
+  const QVariant v = field->property(kProperty);
+  return v.isValid() ? v.value<FieldRange>() : FieldRange{};
+}
+
+QString fieldCaption(const QLineEdit* field) {
+  QString s = field->accessibleName().trimmed();
+  while (s.endsWith(QLatin1Char(':')) || s.endsWith(QLatin1Char('=')) || s.endsWith(QLatin1Char(' '))) s.chop(1);
+  return s.isEmpty() ? field->objectName() : s;
+}
+
+std::optional<FieldRefusal> checkFieldRange(QLineEdit* field, bool si) {
+  const FieldRange range = fieldRange(field);
+  if (!range.checked()) return std::nullopt;
+  if (auto message = rangeRefusal(range, field->text(), si, fieldCaption(field)))
+    return FieldRefusal{*message, field};
+  return std::nullopt;
+}
+
+std::optional<FieldRefusal> checkFieldRanges(const QWidget* window, bool si) {
+  if (!window) return std::nullopt;
+  for (QLineEdit* f : window->findChildren<QLineEdit*>()) {
+    if (!f->isEnabled() || f->isReadOnly()) continue;
+    // A field of a frame the current choice hides takes no part in the case.
+    if (!f->isVisibleTo(window)) continue;
+    if (auto r = checkFieldRange(f, si)) return r;
+  }
+  return std::nullopt;
+}
+
+void focusRefused(const FieldRefusal& r) {
+  if (!r.field) return;
+  r.field->setFocus();
+  r.field->selectAll();
+}
+
+}  // namespace kit

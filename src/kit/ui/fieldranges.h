@@ -1,0 +1,41 @@
+#pragma once
+// A field's range, declared where the field is declared (its builder row's
+// look, or set by the window where one field serves several inputs), and the
+// entry check that holds every field of a window to its range before a
+// calculation runs: the first field out of its band (or holding a text that
+// is not a whole number, such as "6e") is refused with a message naming it.
+#include <QLineEdit>
+#include <QMetaType>
+#include <QString>
+#include <optional>
+
+#include "kit/inputranges.h"
+
+Q_DECLARE_METATYPE(kit::FieldRange)
+
+namespace kit {
+
+void setFieldRange(QLineEdit* field, const FieldRange& range);
+// The range the field declares; an undeclared one has quantity None.
+FieldRange fieldRange(const QLineEdit* field);
+// The field as a message names it: its prompt (accessible name) without the
+// trailing colon, else its defined name.
+QString fieldCaption(const QLineEdit* field);
+
+struct FieldRefusal {
+  QString message;
+  QLineEdit* field = nullptr;
+};
+
+// The first field of the window, in the window's order, that is showing and
+// enabled and whose text its declared range refuses.
+std::optional<FieldRefusal> checkFieldRanges(const QWidget* window, bool si);
+
+// The check for one field (shown or not).
+std::optional<FieldRefusal> checkFieldRange(QLineEdit* field, bool si);
+
+// Puts the cursor in the refused field, its text selected, so the user
+// mends it where the message points.
+void focusRefused(const FieldRefusal& r);
+
+}  // namespace kit

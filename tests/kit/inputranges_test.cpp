@@ -1,0 +1,140 @@
+// The range table: every row's band refused just outside and taken just
+// inside, typed in an SI and in an English unit; the field-level check through
+// the builder's declared range.
+#include <QLineEdit>
+#include <QWidget>
+#include <cmath>
+#include <gtest/gtest.h>
+
+#include "kit/inputranges.h"
+#include "kit/ui/builder.h"
+#include "kit/ui/fieldranges.h"
+
+namespace {
+
+using kit::Dimension;
+using kit::FieldRange;
+using kit::Quantity;
+using kit::Unit;
+
+// The units a field of each dimension is typed in, SI and English.
+std::pair<Unit, Unit> unitsOf(Dimension d) {
+  switch (d) {
+    case Dimension::Length: return {Unit::Mm, Unit::In};
+    case Dimension::Pressure: return {Unit::Bar, Unit::Psi};
+    case Dimension::Stress: return {Unit::MPa, Unit::Psi_S};
+    case Dimension::Modulus: return {Unit::GPa, Unit::Msi};
+    case Dimension::Temperature: return {Unit::DegC, Unit::DegF};
+    case Dimension::Density: return {Unit::KgM3, Unit::LbFt3};
+    case Dimension::Viscosity: return {Unit::M2s, Unit::Ft2s};
+    case Dimension::Force: return {Unit::N, Unit::Lbf};
+    case Dimension::Moment: return {Unit::Nm, Unit::LbfFt};
+    case Dimension::MassFlow: return {Unit::KgH, Unit::LbH};
+    case Dimension::Area: return {Unit::Mm2, Unit::In2};
+    case Dimension::Angle: return {Unit::Deg, Unit::Deg};
+    case Dimension::Mass: return {Unit::Kg, Unit::Lb};
+    case Dimension::None: break;
+  }
+  return {Unit::None, Unit::None};
+}
+
+QString text(double v) { return QString::number(v, 'g', 17); }
+
+TEST(InputRanges, EveryRowRefusedJustOutsideAndTakenJustInsideInBothUnitSystems) {
+  for (const kit::RangeRow& row : kit::rangeTable()) {
+    if (row.quantity == Quantity::None || row.quantity == Quantity::Text) continue;
+    const auto [si, eng] = unitsOf(row.dimension);
+    const FieldRange f{row.quantity, si, eng};
+    for (bool inSi : {true, false}) {
+      SCOPED_TRACE(testing::Message() << "row " << static_cast<int>(row.quantity) << (inSi ? " SI" : " English"));
+      const kit::Band b = kit::bandIn(f, inSi);
+      const double step = 1e-6 * std::max({1.0, std::fabs(b.lo), std::fabs(b.hi)});
+      const QString name = QStringLiteral("Field X");
+      EXPECT_TRUE(kit::rangeRefusal(f, text(b.lo - step), inSi, name).has_value());
+      EXPECT_TRUE(kit::rangeRefusal(f, text(b.hi + step), inSi, name).has_value());
+      EXPECT_FALSE(kit::rangeRefusal(f, text(b.lo + step), inSi, name).has_value());
+      EXPECT_FALSE(kit::rangeRefusal(f, text(b.hi - step), inSi, name).has_value());
+      EXPECT_EQ(kit::rangeRefusal(f, text(b.lo), inSi, name).has_value(), b.loOpen);
+      EXPECT_EQ(kit::rangeRefusal(f, text(b.hi), inSi, name).has_value(), b.hiOpen);
+      const auto message = kit::rangeRefusal(f, QStringLiteral("1e308"), inSi, name);
+      ASSERT_TRUE(message.has_value());
+      EXPECT_TRUE(message->startsWith(QStringLiteral("Fatal Error - Field X: value out of range ("))) << message->toStdString();
+    }
+  }
+}
+
+TEST(InputRanges, CodeBoundsAndMessagesInTheFieldsUnit) {
+  struct Case {
+    FieldRange f;
+    bool si;
+    const char* text;
+    const char* message;  // "" where the value is taken
+  };
+  const Case cases[] = {
+      // B31.3 302.3.4: E = 1 is the top; 10 is refused.
+      {{Quantity::Efficiency}, true, "1", ""},
+      {{Quantity::Efficiency}, true, "10", "Fatal Error - E: value out of range (0 < value <= 1)."},
+      {{Quantity::Efficiency}, true, "0", "Fatal Error - E: value out of range (0 < value <= 1)."},
+      {{Quantity::DesignFactorF}, false, "0.8", ""},
+      {{Quantity::DesignFactorF}, false, "1.5", "Fatal Error - E: value out of range (0 < value <= 0.8)."},
+      {{Quantity::StressRangeFactor}, true, "1.2", ""},
+      {{Quantity::StressRangeFactor}, true, "3", "Fatal Error - E: value out of range (0.15 <= value <= 1.2)."},
+      // Absolute zero in each unit system.
+      {{Quantity::Temperature, Unit::DegC, Unit::DegF}, true, "-273.15", ""},
+      {{Quantity::Temperature, Unit::DegC, Unit::DegF}, true, "-274",
+       "Fatal Error - E: value out of range (-273.15 <= value <= 2000 deg C)."},
+      {{Quantity::Temperature, Unit::DegC, Unit::DegF}, false, "-459.67", ""},
+      {{Quantity::Temperature, Unit::DegC, Unit::DegF}, false, "-460",
+       "Fatal Error - E: value out of range (-459.67 <= value <= 3632 deg F)."},
+      // Full vacuum: -1.01325 bar g, -14.696 psig.
+      {{Quantity::Pressure, Unit::Bar, Unit::Psi}, false, "-14.69", ""},
+      {{Quantity::Pressure, Unit::Bar, Unit::Psi}, false, "-300",
+       "Fatal Error - E: value out of range (-14.6960 <= value <= 145038 psi)."},
+      // A steel modulus typed ten times over.
+      {{Quantity::Modulus, Unit::GPa, Unit::Msi}, true, "2000",
+       "Fatal Error - E: value out of range (0.1 <= value <= 450 GPa)."},
+      {{Quantity::Modulus, Unit::GPa, Unit::Msi}, false, "29", ""},
+      // Partial entries and letters are not numbers; empty is left to the
+      // module's missing-data check.
+      {{Quantity::Efficiency}, true, "6e", "Fatal Error - E: \"6e\" is not a number."},
+      {{Quantity::Efficiency}, true, "-", "Fatal Error - E: \"-\" is not a number."},
+      {{Quantity::Efficiency}, true, "nan", "Fatal Error - E: \"nan\" is not a number."},
+      {{Quantity::Efficiency}, true, "", ""},
+      // A band of the field's own replaces its kind's.
+      {{Quantity::Angle, Unit::Deg, Unit::Deg, {0, 90, false, true}}, true, "90",
+       "Fatal Error - E: value out of range (0 <= value < 90 deg)."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const auto m = kit::rangeRefusal(c.f, QString::fromLatin1(c.text), c.si, QStringLiteral("E"));
+    EXPECT_EQ(m.value_or(QString()).toStdString(), c.message);
+  }
+}
+
+TEST(InputRanges, WindowCheckNamesTheFirstShowingFieldByItsPrompt) {
+  QWidget w;
+  QLineEdit *hidden = nullptr, *e = nullptr, *s = nullptr;
+  kit::build(&w, {
+      {"Texthid", kit::Kind::Field, "", 0, 0, 600, 300, {.hidden = true, .range = {Quantity::Efficiency}}, &hidden},
+      {"", kit::Kind::Label, "Joint Eff. factor E:", 0, 400, 1500, 300, {.prompts = "Texte"}},
+      {"Texte", kit::Kind::Field, "", 1600, 400, 600, 300, {.range = {Quantity::Efficiency}}, &e},
+      {"Texts", kit::Kind::Field, "", 1600, 800, 600, 300,
+       {.accessible = "Allowable S", .range = {Quantity::Stress, Unit::MPa, Unit::Psi_S}}, &s},
+  });
+  hidden->setText(QStringLiteral("10"));  // not part of the case: never refused
+  e->setText(QStringLiteral("1"));
+  s->setText(QStringLiteral("250000"));
+  auto r = kit::checkFieldRanges(&w, false);  // 250,000 psi: below 2,000 MPa
+  EXPECT_FALSE(r.has_value());
+  r = kit::checkFieldRanges(&w, true);
+  ASSERT_TRUE(r.has_value());
+  EXPECT_EQ(r->field, s);
+  EXPECT_EQ(r->message.toStdString(), "Fatal Error - Allowable S: value out of range (0 < value <= 2000 MPa).");
+  e->setText(QStringLiteral("10"));
+  r = kit::checkFieldRanges(&w, true);
+  ASSERT_TRUE(r.has_value());
+  EXPECT_EQ(r->field, e);
+  EXPECT_EQ(r->message.toStdString(), "Fatal Error - Joint Eff. factor E: value out of range (0 < value <= 1).");
+}
+
+}  // namespace
