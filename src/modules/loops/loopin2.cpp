@@ -9,6 +9,7 @@
 #include "kit/ui/captions.h"
 #include "kit/ui/control.h"
 #include "kit/ui/controls.h"
+#include "kit/ui/fieldranges.h"
 #include "kit/val.h"
 #include "modules/loops/loopin3.h"
 #include "modules/loops/loopsetupcalc.h"
@@ -16,12 +17,27 @@
 #include "modules/loops/pipeloop.h"
 
 using kit::Kind;
+using kit::Quantity;
+using kit::Unit;
 
 namespace {
 constexpr int kPaleCyan = 0xFFFFC0;  // 0x00BBGGRR
 constexpr int kYellow = 0x00FFFF;
 constexpr int kWhite = 0xFFFFFF;
 constexpr int kBlueText = 0xFF0000;
+
+// The solver's fixed units whatever the units option: moduli 10^6 psi,
+// sizes and radii in., legs m, end displacements mm.
+constexpr kit::FieldRange kModulus{Quantity::Modulus, Unit::Msi, Unit::Msi};
+constexpr kit::FieldRange kInches{Quantity::Length, Unit::In, Unit::In};
+constexpr kit::FieldRange kLeg{Quantity::Offset, Unit::M, Unit::M};
+// The end displacements are held by the solver's own strict check
+// (strictNumber), which takes the displacement pattern's "- 85.0392" as the
+// number it is: declared as text here so the entry check leaves them to it.
+constexpr kit::FieldRange kEndMm{Quantity::Text};
+// 1000 x the thermal strain: the input window's plausibility band of
+// +-0.03 mm/mm as mm per m.
+constexpr kit::FieldRange kExpansionRate{Quantity::Fraction, Unit::None, Unit::None, {-30, 30, false, false}};
 }  // namespace
 
 loopin2::loopin2() : kit::Form(QString::fromLatin1(kName)) {
@@ -51,18 +67,23 @@ void loopin2::buildControls() {
     const char* caption;
     const char* text;
     QLineEdit** slot;
+    kit::FieldRange range;
   };
   const In inputs[] = {
-      {"ecin", "Ec (10^6 psi)", "", &ecin},         {"EHin", "Eh (10^6 psi)", "", &EHin},
-      {"Poisin", "Poisson's ratio", "", &Poisin},   {"exrin", "Exp rate (mm/m)", "", &exrin},
-      {"diain", "Diameter (in)", "", &diain},       {"wtin", "Wall thk (in)", "", &wtin},
-      {"bendrad", "Bend rad (in)", "bendrad", &bendrad},
+      {"ecin", "Ec (10^6 psi)", "", &ecin, kModulus},
+      {"EHin", "Eh (10^6 psi)", "", &EHin, kModulus},
+      {"Poisin", "Poisson's ratio", "", &Poisin, {Quantity::Fraction, Unit::None, Unit::None, {0, 0.5, true, false}}},
+      {"exrin", "Exp rate (mm/m)", "", &exrin, kExpansionRate},
+      {"diain", "Diameter (in)", "", &diain, kInches},
+      {"wtin", "Wall thk (in)", "", &wtin, kInches},
+      {"bendrad", "Bend rad (in)", "bendrad", &bendrad, kInches},
   };
   for (int i = 0; i < 7; ++i) {
     const double top = 480 + 360.0 * i;
     kit::build(this, {
         {"", Kind::Label, inputs[i].caption, 120, top + 30, 1560, 255, {.prompts = inputs[i].name}},
-        {inputs[i].name, Kind::Field, inputs[i].text, 1680, top, 1095, 285, {}, inputs[i].slot},
+        {inputs[i].name, Kind::Field, inputs[i].text, 1680, top, 1095, 285, {.range = inputs[i].range},
+         inputs[i].slot},
     });
   }
   Checkmom = kit::build<kit::CheckBox>(this, {"Checkmom", Kind::Check, "Mom rel end A ?", 120, 3120, 2655, 285});
@@ -81,13 +102,15 @@ void loopin2::buildControls() {
     const double top = 480 + 360.0 * (n - 1);
     const QString row = QStringLiteral("To node %1").arg(n);
     nodes.add(QString(), Kind::Label, row, 3000, top + 30, 900, 255);
-    nodes.add(QStringLiteral("n%1").arg(n), Kind::Field, QString::number(n), colX[0], top, 420, 285, {},
-              QStringLiteral("%1 Node").arg(row));
-    nodes.add(QStringLiteral("xin%1").arg(n), Kind::Field, "0", colX[1], top, 900, 285, {}, row + " X dir", &xin[n - 1]);
-    nodes.add(QStringLiteral("yin%1").arg(n), Kind::Field, "0", colX[2], top, 900, 285, {}, row + " Y dir", &yin[n - 1]);
-    nodes.add(QStringLiteral("zin%1").arg(n), Kind::Field, "0", colX[3], top, 900, 285, {}, row + " Z dir (m)",
-              &zin[n - 1]);
-    nodes.add(QStringLiteral("bendrad%1").arg(n), Kind::Field, "0", colX[4], top, 900, 285, {},
+    nodes.add(QStringLiteral("n%1").arg(n), Kind::Field, QString::number(n), colX[0], top, 420, 285,
+              {.range = {Quantity::Count}}, QStringLiteral("%1 Node").arg(row));
+    nodes.add(QStringLiteral("xin%1").arg(n), Kind::Field, "0", colX[1], top, 900, 285, {.range = kLeg},
+              row + " X dir", &xin[n - 1]);
+    nodes.add(QStringLiteral("yin%1").arg(n), Kind::Field, "0", colX[2], top, 900, 285, {.range = kLeg},
+              row + " Y dir", &yin[n - 1]);
+    nodes.add(QStringLiteral("zin%1").arg(n), Kind::Field, "0", colX[3], top, 900, 285, {.range = kLeg},
+              row + " Z dir (m)", &zin[n - 1]);
+    nodes.add(QStringLiteral("bendrad%1").arg(n), Kind::Field, "0", colX[4], top, 900, 285, {.range = kInches},
               row + " Bend rad.(in)", &bendradN[n - 1]);
   }
   QLineEdit** disp[2][3] = {{&dxa, &dya, &dza}, {&dxb, &dyb, &dzb}};
@@ -97,7 +120,7 @@ void loopin2::buildControls() {
     const QString row = e == 0 ? QStringLiteral("Displ. end A") : QStringLiteral("Displ. end B");
     nodes.add(QString(), Kind::Label, row, 3000, top + 30, 1300, 255);
     for (int k = 0; k < 3; ++k)
-      nodes.add(QString::fromLatin1(dnames[e][k]), Kind::Field, "0", colX[1 + k], top, 900, 285, {},
+      nodes.add(QString::fromLatin1(dnames[e][k]), Kind::Field, "0", colX[1 + k], top, 900, 285, {.range = kEndMm},
                 row + (k == 0 ? " X dir" : k == 1 ? " Y dir" : " Z dir (m)"), disp[e][k]);
   }
   nodes.build(this);
@@ -239,6 +262,12 @@ bool loopin2::stresscalc() {
   if (!solverInput(in, bad)) {
     kit::focusControl(this, bad);
     app::showMessage(QStringLiteral("The end displacement %1 is not a number (mm).").arg(bad));
+    return false;
+  }
+  // The solver's units do not follow the units option: the bands are theirs.
+  if (const auto range = kit::checkFieldRanges(this, true)) {
+    kit::focusRefused(*range);
+    app::showMessage(range->message);
     return false;
   }
   const loops::SolverResult r = loops::stresscalc(in);

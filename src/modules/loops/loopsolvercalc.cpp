@@ -488,7 +488,7 @@ class StressPass {
   void zOffset();
   void set45First();
   void set45Second();
-  void set45Elbow(int n, const char* const captions[3], const std::array<V3, 3>& offsets);
+  void elbow(int n, const char* const captions[3], const std::array<V3, 3>& offsets);
   void sixFirst();
   void sixSecond();
   void shared();
@@ -554,22 +554,18 @@ void StressPass::flat() {
   point("strB", {k * (x1 + x3 + x5), 0, 0}, 0, my);
 }
 
+// The Z offset, in the x-z plane: elbow 1 turns leg 1 (+x) into leg 2 (-z),
+// elbow 2 leg 2 into leg 3 (+x); each elbow's points resolved with their signs
+// into its own axes (see elbow()).
 void StressPass::zOffset() {
-  const double R = R_, q = kQ * R_, k = k_;
-  const double x1 = leg(1, 0), x2 = leg(2, 0), x3 = leg(3, 0), z1 = leg(1, 2), z2 = leg(2, 2);
-  auto alongX = [](const V3& m) { return V3{m[1], m[2], m[0]}; };
-  auto alongZ = [](const V3& m) { return V3{m[1], m[0], m[2]}; };
-  auto middle = [](const V3& m) {
-    const Resolved r = resolve90(m[1], m[0], m[0], m[2]);
-    return V3{m[1], r.cosPart, r.sinPart};
-  };
-  point("b1start", {k * x1 - R, 0, 0}, R, alongX);
-  point("b1mid", {k * x1 - q, 0, k * z1 - q}, R, middle);
-  point("b1end", {k * x1, 0, -R}, R, alongZ);
-  point("b2start", {k * x1, 0, k * z2 + R}, R, alongZ);
-  point("b2mid", {k * x1 + q, 0, k * z2 + q}, R, middle);
-  point("b2end", {k * x1 + R, 0, k * z2}, R, alongX);
-  point("b3end", {k * (x1 + x2 + x3), 0, k * z2}, 0, alongX);
+  const double R = R_, q = kQ * R_;
+  static const char* const e1[3] = {"b1start", "b1mid", "b1end"};
+  static const char* const e2[3] = {"b2start", "b2mid", "b2end"};
+  elbow(1, e1, {V3{-R, 0, 0}, V3{-q, 0, -q}, V3{0, 0, -R}});
+  elbow(2, e2, {V3{0, 0, R}, V3{q, 0, q}, V3{R, 0, 0}});
+  const double k = k_;
+  point("b3end", {k * (leg(1, 0) + leg(2, 0) + leg(3, 0)), 0, k * leg(2, 2)}, 0,
+        [](const V3& m) { return V3{m[1], m[2], m[0]}; });
 }
 
 // Six-elbow loop, elbows 1 and 2 (x-y and y-z planes).
@@ -630,14 +626,14 @@ void StressPass::shared() {
   point("b4end", at(c4, 0, 0, R), R, [](const V3& m) { return V3{m[1], m[0], m[2]}; });
 }
 
-// The 45 degree set-over loop. B31.3 319.4.4 and Fig. 319.4.4B take the
-// moment at an elbow point in the elbow's own axes: in-plane about the normal
-// n of the elbow's plane, torsion about the pipe's centre line t at the point,
-// out-of-plane about t x n. The moment vector is resolved with its signs; the
-// elbows 1, 2, 5, 6 of this loop lie in planes that are not the planes of the
-// loop axes (elbows 1, 6: n = (0, 1, 1) / sqrt 2; elbows 2, 5: n = x), so a
-// split by the sizes of My and Mz alone swaps out-of-plane bending and torsion
-// whenever the two share a sign.
+// The elbows of the 45 degree set-over loop and the Z offset. B31.3 319.4.4
+// and Fig. 319.4.4B take the moment at an elbow point in the elbow's own axes:
+// in-plane about the normal n of the elbow's plane, torsion about the pipe's
+// centre line t at the point, out-of-plane about t x n. The moment vector is
+// resolved with its signs: a split by the sizes of two components alone swaps
+// out-of-plane bending and torsion whenever the two share a sign (the
+// set-over's elbows 1, 6 lie in the plane n = (0, 1, 1) / sqrt 2, elbows 2, 5
+// in n = x; at the Z offset's elbow middles t = (x - z) / sqrt 2).
 using V3 = std::array<double, 3>;
 V3 unit(const V3& v) {
   const double L = std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
@@ -660,7 +656,7 @@ constexpr double kTan225 = 0.4142;           // tan 22.5
 
 // The start, middle and end of the elbow at corner n, joining legs n and n + 1:
 // centre lines along the incoming leg, the bisector of the two, the outgoing leg.
-void StressPass::set45Elbow(int n, const char* const captions[3], const std::array<V3, 3>& offsets) {
+void StressPass::elbow(int n, const char* const captions[3], const std::array<V3, 3>& offsets) {
   const V3 c = corner(n);
   const V3 tin = unit(in_.leg[n - 1]), tout = unit(in_.leg[n]);
   const V3 normal = unit(cross(tin, tout));
@@ -676,8 +672,8 @@ void StressPass::set45First() {
   const double R = R_;
   static const char* const e1[3] = {"b1start", "b1mid", "b1end"};
   static const char* const e2[3] = {"b2start", "b2mid", "b2end"};
-  set45Elbow(1, e1, {V3{-R, 0, 0}, V3{-kQ * R, kDiagQ * R, -kDiagQ * R}, V3{0, kSin45 * R, -kSin45 * R}});
-  set45Elbow(2, e2, {V3{0, -kQ * R, kQ * R}, V3{0, -kOneMinusCos225 * R, -kTanMinusSin225 * R},
+  elbow(1, e1, {V3{-R, 0, 0}, V3{-kQ * R, kDiagQ * R, -kDiagQ * R}, V3{0, kSin45 * R, -kSin45 * R}});
+  elbow(2, e2, {V3{0, -kQ * R, kQ * R}, V3{0, -kOneMinusCos225 * R, -kTanMinusSin225 * R},
                      V3{0, 0, -kTan225 * R}});
 }
 
@@ -685,9 +681,9 @@ void StressPass::set45Second() {
   const double R = R_;
   static const char* const e5[3] = {"b5start", "b5mid", "b5end"};
   static const char* const e6[3] = {"b6start", "b6mid", "b6end"};
-  set45Elbow(5, e5, {V3{0, 0, -kTan225 * R}, V3{0, -kOneMinusCos225 * R, -kTanMinusSin225 * R},
+  elbow(5, e5, {V3{0, 0, -kTan225 * R}, V3{0, -kOneMinusCos225 * R, -kTanMinusSin225 * R},
                      V3{0, -kQ * R, kQ * R}});
-  set45Elbow(6, e6, {V3{0, kSin45 * R, -kSin45 * R}, V3{kQ * R, kDiagQ * R, -kDiagQ * R}, V3{R, 0, 0}});
+  elbow(6, e6, {V3{0, kSin45 * R, -kSin45 * R}, V3{kQ * R, kDiagQ * R, -kDiagQ * R}, V3{R, 0, 0}});
 }
 
 bool allFinite(const SolverResult& r) {

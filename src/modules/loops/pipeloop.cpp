@@ -14,11 +14,13 @@
 #include "kit/ui/captions.h"
 #include "kit/ui/control.h"
 #include "kit/ui/controls.h"
+#include "kit/ui/fieldranges.h"
 #include "kit/ui/menulink.h"
 #include "kit/ui/msgbox.h"
 #include "kit/ui/picturebox.h"
 #include "kit/format.h"
 #include "kit/twips.h"
+#include "kit/units.h"
 #include "kit/val.h"
 #include "modules/loops/loopdrawings.h"
 #include "modules/loops/loopin2.h"
@@ -27,6 +29,8 @@
 #include "tables/pipedata/pipedata.h"
 
 using kit::Kind;
+using kit::Quantity;
+using kit::Unit;
 using loops::Shape;
 
 namespace {
@@ -57,14 +61,35 @@ constexpr UnitCaption kUnits[] = {
     {"Loopin3", "Label32", "Nm", "lb.ft"},
 };
 
-// A prompted input row: prompt label, box and unit label.
+// A prompted input row: prompt label, box, unit label and the box's range.
 struct InputRow {
   const char* prompt;
   const char* caption;
   const char* box;
   const char* unit;  // nullptr: none
   QLineEdit** slot;
+  kit::FieldRange range;
 };
+
+constexpr kit::FieldRange kLengthMmIn{Quantity::Length, Unit::Mm, Unit::In};
+constexpr kit::FieldRange kLegMFt{Quantity::Length, Unit::M, Unit::Ft};
+constexpr kit::FieldRange kStressMpaPsi{Quantity::Stress, Unit::MPa, Unit::Psi_S};
+constexpr kit::FieldRange kTemperature{Quantity::Temperature, Unit::DegC, Unit::DegF};
+constexpr kit::FieldRange kDensity{Quantity::Density, Unit::KgM3, Unit::LbFt3};
+// Poisson's ratio of an isotropic metal: above 0 and at most 0.5.
+constexpr kit::FieldRange kPoisson{Quantity::Fraction, Unit::None, Unit::None, {0, 0.5, true, false}};
+// Plausibility: the thermal strain from the base to the operating temperature
+// (mm/mm or in/in, the same number in both systems). Austenitic steel at
+// 800 C grows about 0.015 and cryogenic service shrinks about 0.004: nothing
+// reaches 0.03 either way, and a slipped exponent (1e14) is refused.
+// Plausibility: an anchor moves at most 1,000 mm (39.37 in.) under settlement
+// or a connected line's growth; the band follows the units option.
+constexpr kit::FieldRange displacementRange(bool si) {
+  const double top = si ? 1000 : 1000 / kit::units::kMmPerIn;
+  return {Quantity::Offset, Unit::Mm, Unit::In, {-top, top, false, false}};
+}
+constexpr kit::FieldRange kDisplacement = displacementRange(true);
+constexpr kit::FieldRange kStrain{Quantity::Fraction, Unit::None, Unit::None, {-0.03, 0.03, false, false}};
 
 }  // namespace
 
@@ -80,8 +105,10 @@ void Pipeloop::buildControls() {
       {"Frame1", Kind::Frame, "Units", 120, 120, 1335, 855, {}, &Frame1},
       {"Frame2", Kind::Frame, "Geometry", 120, 1200, 1455, 2415, {}, &Frame2},
       {"filename", Kind::Label, "filename", 1680, 120, 4335, 255, {.accessible = "File name"}, &filename},
-      {"titl1", Kind::Field, "Project  / Description", 6240, 120, 4455, 285, {.accessible = "Project / Description"}, &titl1},
-      {"titl2", Kind::Field, "Calculation Details", 6240, 480, 4455, 285, {.accessible = "Calculation Details"}, &titl2},
+      {"titl1", Kind::Field, "Project  / Description", 6240, 120, 4455, 285,
+       {.accessible = "Project / Description", .range = {Quantity::Text}}, &titl1},
+      {"titl2", Kind::Field, "Calculation Details", 6240, 480, 4455, 285,
+       {.accessible = "Calculation Details", .range = {Quantity::Text}}, &titl2},
       {"Picture1", Kind::Picture, "", 10920, 120, 855, 735, {.accessible = "Axes"}, &Picture1},
       {"Frame3", Kind::Frame, "Input Data", 1680, 480, 4335, 4815, {}, &Frame3},
       {"Frdims", Kind::Frame, "Dimensions", 6240, 4680, 5535, 2775, {}, &Frdims},
@@ -108,17 +135,18 @@ void Pipeloop::buildControls() {
 
   // Input data: prompt, box at 1560, unit at 2520.
   const InputRow rows[] = {
-      {"Label2", "Outside Dia.", "india", "Label18", &india},
-      {"Label3", "Wall thk.", "inwall", "Label19", &inwall},
-      {"Label4", "Young's mod. ", "inemod", "Label20", &inemod},
-      {"Label5", "Poisson's ratio", "inpois", nullptr, &inpois},
-      {"Label16", "Allow. Stress, Cold", "scin", "Label36", &scin},
-      {"Label35", "Allow. Stress, Hot", "SHin", "Label38", &SHin},
-      {"Label8", "Base temp.", "basetemp", "Label22", &basetemp},
-      {"Label9", "Oper. Temp", "Optemp", "Label23", &Optemp},
-      {"Label6", "Material", "Material", nullptr, &Material},
-      {"Label7", "Expansion", "expansion", "Label24", &expansion},
-      {"Label37", "Suppt Friction", "infric", "Label55", &infric},
+      {"Label2", "Outside Dia.", "india", "Label18", &india, kLengthMmIn},
+      {"Label3", "Wall thk.", "inwall", "Label19", &inwall, kLengthMmIn},
+      // Young's modulus typed in MPa (SI) or 10^6 psi (English).
+      {"Label4", "Young's mod. ", "inemod", "Label20", &inemod, {Quantity::Modulus, Unit::MPaE, Unit::Msi}},
+      {"Label5", "Poisson's ratio", "inpois", nullptr, &inpois, kPoisson},
+      {"Label16", "Allow. Stress, Cold", "scin", "Label36", &scin, kStressMpaPsi},
+      {"Label35", "Allow. Stress, Hot", "SHin", "Label38", &SHin, kStressMpaPsi},
+      {"Label8", "Base temp.", "basetemp", "Label22", &basetemp, kTemperature},
+      {"Label9", "Oper. Temp", "Optemp", "Label23", &Optemp, kTemperature},
+      {"Label6", "Material", "Material", nullptr, &Material, {Quantity::Text}},
+      {"Label7", "Expansion", "expansion", "Label24", &expansion, kStrain},
+      {"Label37", "Suppt Friction", "infric", "Label55", &infric, {Quantity::FrictionCoefficient}},
   };
   for (int i = 0; i < int(std::size(rows)); ++i) {
     const InputRow& r = rows[i];
@@ -126,7 +154,7 @@ void Pipeloop::buildControls() {
     const bool wide = QLatin1String(r.box) == QLatin1String("Material");
     kit::build(Frame3, {
         {r.prompt, Kind::Label, r.caption, 120, top + 30, 1420, 255, {.prompts = r.box}},
-        {r.box, Kind::Field, "", 1560, top, wide ? 2640 : 855, 285, {}, r.slot},
+        {r.box, Kind::Field, "", 1560, top, wide ? 2640 : 855, 285, {.range = r.range}, r.slot},
     });
     if (r.unit)
       kit::build(Frame3, {{r.unit, Kind::Label, QLatin1String(r.box) == QLatin1String("infric") ? "Coeff." : "",
@@ -135,7 +163,8 @@ void Pipeloop::buildControls() {
   inpois->setEnabled(false);
   kit::build(Frame3, {
       {"Label39", Kind::Label, "f =", 3240, 2280, 300, 255, {.prompts = "fcin"}},
-      {"fcin", Kind::Field, "", 3600, 2250, 600, 285, {}, &fcin},
+      // B31.3 302.3.5(d): 0.15 <= f <= 1.2.
+      {"fcin", Kind::Field, "", 3600, 2250, 600, 285, {.range = {Quantity::StressRangeFactor}}, &fcin},
       {"Command8", Kind::Button, "Std. Pipe Size", 3180, 300, 1095, 615,
        {.tip = "Select a standard diameter and wall thicknees from data base", .pointSize = 7}, &Command8},
       {"Command9", Kind::Button, "Get Expansion", 3180, 2760, 1095, 615,
@@ -147,16 +176,19 @@ void Pipeloop::buildControls() {
   });
 
   const InputRow dims[] = {
-      {"Label11", "a (1 to 2)", "indima", "Label25", &indima}, {"Label12", "b (2 to 3)", "indimb", "Label26", &indimb},
-      {"Label13", "c (3 to 4)", "indimc", "Label27", &indimc}, {"Label14", "d (4 to 5)", "indimd", "Label28", &indimd},
-      {"Label15", "e (5 to 6)", "indime", "Label29", &indime}, {"Label17", "Bend radius", "inrad", "Label21", &inrad},
+      {"Label11", "a (1 to 2)", "indima", "Label25", &indima, kLegMFt},
+      {"Label12", "b (2 to 3)", "indimb", "Label26", &indimb, kLegMFt},
+      {"Label13", "c (3 to 4)", "indimc", "Label27", &indimc, kLegMFt},
+      {"Label14", "d (4 to 5)", "indimd", "Label28", &indimd, kLegMFt},
+      {"Label15", "e (5 to 6)", "indime", "Label29", &indime, kLegMFt},
+      {"Label17", "Bend radius", "inrad", "Label21", &inrad, kLengthMmIn},
   };
   for (int i = 0; i < 6; ++i) {
     const InputRow& d = dims[i];
     const double top = 300 + 390.0 * i;
     kit::build(Frdims, {
         {d.prompt, Kind::Label, d.caption, 1320, top + 30, 1150, 255, {.prompts = d.box}},
-        {d.box, Kind::Field, "", 2520, top, 855, 285, {}, d.slot},
+        {d.box, Kind::Field, "", 2520, top, 855, 285, {.range = d.range}, d.slot},
         {d.unit, Kind::Label, "", 3480, top + 30, 600, 255, {.accessible = "unit"}},
     });
   }
@@ -168,16 +200,16 @@ void Pipeloop::buildControls() {
       {"Label64", Kind::Label, "Thk.", 2760, 300, 450, 255},
       {"Label58", Kind::Label, "", 3240, 300, 500, 255, {.accessible = "Thickness unit"}},
       {"Label62", Kind::Label, "Pipe", 120, 630, 1150, 255},
-      {"pwgt", Kind::Field, "", 1320, 600, 1000, 285, {.accessible = "Pipe Mass"}, &pwgt},
+      {"pwgt", Kind::Field, "", 1320, 600, 1000, 285, {.accessible = "Pipe Mass", .range = kDensity}, &pwgt},
       {"Label63", Kind::Label, "", 2760, 630, 900, 255, {.accessible = "Pipe Thk."}, &Label63},
       {"Label59", Kind::Label, "Fluid", 120, 1020, 1150, 255},
-      {"fwgt", Kind::Field, "", 1320, 990, 1000, 285, {.accessible = "Fluid Mass"}, &fwgt},
+      {"fwgt", Kind::Field, "", 1320, 990, 1000, 285, {.accessible = "Fluid Mass", .range = kDensity}, &fwgt},
       {"Label60", Kind::Label, "Insulation", 120, 1410, 1150, 255},
-      {"iwgt", Kind::Field, "", 1320, 1380, 1000, 285, {.accessible = "Insulation Mass"}, &iwgt},
-      {"ithk", Kind::Field, "", 2760, 1380, 900, 285, {.accessible = "Insulation Thk."}, &ithk},
+      {"iwgt", Kind::Field, "", 1320, 1380, 1000, 285, {.accessible = "Insulation Mass", .range = kDensity}, &iwgt},
+      {"ithk", Kind::Field, "", 2760, 1380, 900, 285, {.accessible = "Insulation Thk.", .range = kLengthMmIn}, &ithk},
       {"Label61", Kind::Label, "Cladding", 120, 1800, 1150, 255},
-      {"cwgt", Kind::Field, "", 1320, 1770, 1000, 285, {.accessible = "Cladding Mass"}, &cwgt},
-      {"cthk", Kind::Field, "", 2760, 1770, 900, 285, {.accessible = "Cladding Thk."}, &cthk},
+      {"cwgt", Kind::Field, "", 1320, 1770, 1000, 285, {.accessible = "Cladding Mass", .range = kDensity}, &cwgt},
+      {"cthk", Kind::Field, "", 2760, 1770, 900, 285, {.accessible = "Cladding Thk.", .range = kLengthMmIn}, &cthk},
   });
   kit::build(Frdispls, {
       {"Label30", Kind::Label, "dX", 1320, 360, 600, 255},
@@ -185,13 +217,13 @@ void Pipeloop::buildControls() {
       {"Label32", Kind::Label, "dZ", 3240, 360, 500, 255},
       {"Label34", Kind::Label, "", 3720, 360, 500, 255, {.accessible = "Displacement unit"}},
       {"Label40", Kind::Label, "Anchor A", 120, 750, 1150, 255},
-      {"dxa", Kind::Field, "", 1320, 720, 855, 285, {.accessible = "Anchor A dX"}, &dxa},
-      {"dya", Kind::Field, "", 2280, 720, 855, 285, {.accessible = "Anchor A dY"}, &dya},
-      {"dza", Kind::Field, "", 3240, 720, 855, 285, {.accessible = "Anchor A dZ"}, &dza},
+      {"dxa", Kind::Field, "", 1320, 720, 855, 285, {.accessible = "Anchor A dX", .range = kDisplacement}, &dxa},
+      {"dya", Kind::Field, "", 2280, 720, 855, 285, {.accessible = "Anchor A dY", .range = kDisplacement}, &dya},
+      {"dza", Kind::Field, "", 3240, 720, 855, 285, {.accessible = "Anchor A dZ", .range = kDisplacement}, &dza},
       {"Label41", Kind::Label, "Anchor B", 120, 1140, 1150, 255},
-      {"dxb", Kind::Field, "", 1320, 1110, 855, 285, {.accessible = "Anchor B dX"}, &dxb},
-      {"dyb", Kind::Field, "", 2280, 1110, 855, 285, {.accessible = "Anchor B dY"}, &dyb},
-      {"dzb", Kind::Field, "", 3240, 1110, 855, 285, {.accessible = "Anchor B dZ"}, &dzb},
+      {"dxb", Kind::Field, "", 1320, 1110, 855, 285, {.accessible = "Anchor B dX", .range = kDisplacement}, &dxb},
+      {"dyb", Kind::Field, "", 2280, 1110, 855, 285, {.accessible = "Anchor B dY", .range = kDisplacement}, &dyb},
+      {"dzb", Kind::Field, "", 3240, 1110, 855, 285, {.accessible = "Anchor B dZ", .range = kDisplacement}, &dzb},
   });
 
   struct Pic {
@@ -253,10 +285,15 @@ void Pipeloop::connectHandlers() {
       if (b == basetemp || b == Optemp) expansion->setText(QStringLiteral(" "));
     });
   connect(Material, &QLineEdit::textChanged, this, [this] { expansion->setText(QStringLiteral(" ")); });
-  for (QLineEdit* b : findChildren<QLineEdit*>())
-    connect(b, &QLineEdit::textChanged, this, [this] { changed_ = true; });
+  // A changed input leaves the results window showing a run of other inputs:
+  // it closes until the next Execute.
+  const auto stale = [this] {
+    changed_ = true;
+    if (auto* results = kit::Forms::find<Loopin3>()) results->hide();
+  };
+  for (QLineEdit* b : findChildren<QLineEdit*>()) connect(b, &QLineEdit::textChanged, this, stale);
   for (kit::OptionButton* o : {Optsi, Opteng, Opt90loop, Opt45loop, Optflatloop, Optzloop})
-    connect(o, &kit::OptionButton::Click, this, [this] { changed_ = true; });
+    connect(o, &kit::OptionButton::Click, this, stale);
 }
 
 void Pipeloop::formLoad() {
@@ -379,6 +416,7 @@ void Pipeloop::cleardispls() {
 
 // Switching units clears every input: values are never converted.
 void Pipeloop::unitCaptions(bool toSi) {
+  for (QLineEdit* b : {dxa, dya, dza, dxb, dyb, dzb}) kit::setFieldRange(b, displacementRange(toSi));
   clearinput();
   kit::CaptionSheet s;
   for (const UnitCaption& u : kUnits) s.set(u.window, u.label, toSi ? u.si : u.eng);
@@ -406,16 +444,26 @@ void Pipeloop::clearinput() {
 
 void Pipeloop::Command4_Click() {
   errorFlag_.clear();
-  const loops::RunResult r = loops::execute(entry());
   auto* results = kit::form<Loopin3>();
-  if (!r.refusal.ok()) {
-    // Refused: the results of an earlier run no longer stand beside these inputs.
+  // Refused: the results of an earlier run no longer stand beside these inputs.
+  const auto refuse = [&](const QString& message) {
     results->hide();
-    kit::focusControl(this, r.refusal.focus);
-    kit::msgBox(r.refusal.message, kit::MsgButtons::Ok, kit::MsgIcon::Critical,
-                QString::fromLatin1(loops::kHelpTitle));
+    kit::msgBox(message, kit::MsgButtons::Ok, kit::MsgIcon::Critical, QString::fromLatin1(loops::kHelpTitle));
     errorFlag_ = QStringLiteral("yes");
-    return;
+  };
+  const loops::LoopEntry e = entry();
+  // The loop's own checks first (their messages stand), then every box held
+  // to its band.
+  if (loops::errorchecker(e).ok()) {
+    if (const auto range = kit::checkFieldRanges(this, si())) {
+      kit::focusRefused(*range);
+      return refuse(range->message);
+    }
+  }
+  const loops::RunResult r = loops::execute(e);
+  if (!r.refusal.ok()) {
+    kit::focusControl(this, r.refusal.focus);
+    return refuse(r.refusal.message);
   }
   auto* solver = kit::form<loopin2>();
   solver->clearinput();

@@ -17,6 +17,7 @@
 #include "kit/ui/captions.h"
 #include "kit/ui/control.h"
 #include "kit/ui/controls.h"
+#include "kit/ui/fieldranges.h"
 #include "kit/ui/menulink.h"
 #include "kit/ui/msgbox.h"
 #include "kit/val.h"
@@ -24,38 +25,46 @@
 #include "modules/spans/spanwindows.h"
 
 using kit::Kind;
+using kit::Quantity;
+using kit::Unit;
 using namespace spans;
 
 namespace {
 
 const kit::Look kBoldFrame{.bold = kit::Face::Bold};
 
+// Field ranges in the window's units: SI mm, kg/m3, MPa; English in., lb/ft3,
+// psi and 10^6 psi.
+constexpr kit::FieldRange kLength{Quantity::Length, Unit::Mm, Unit::In};
+constexpr kit::FieldRange kDensity{Quantity::Density, Unit::KgM3, Unit::LbFt3};
+
 // The common inputs of Frame3, top to bottom: field, caption label, caption,
-// unit label (nullptr for the free-text names).
+// unit label (nullptr for the free-text names) and the field's range.
 struct CommonRow {
   const char* field;
   const char* label;
   const char* caption;
   const char* unit;
+  kit::FieldRange range;
 };
 const CommonRow kCommonRows[] = {
-    {"pipspec", "Label1", "Pipe Spec. Name", nullptr},
-    {"pipename", "Label28", "Pipe description", nullptr},
-    {"pipedensin", "Label26", "Pipe Density", "Label27"},
-    {"corin", "Label15", "Corrosion Allw.", "Label11"},
-    {"tolin", "Label14", "Tolerance:", "Label2"},
-    {"stressin", "Label16", "Allowable Stress Sh:", "Label12"},
-    {"modin", "Label17", "Young's Modulus Eh:", "Label13"},
-    {"liqdensin", "Label24", "Fluid Density", "Label25"},
-    {"insulname", "Label8", "Insulation Type", nullptr},
-    {"insuldensin", "Label4", "Insulation Density:", "Label6"},
-    {"insulthkin", "Label5", "Insulation Thickness:", "Label7"},
-    {"cladname", "Label29", "Cladding Type", nullptr},
-    {"claddensin", "Label31", "Cladding Density:", "Label32"},
-    {"cladthkin", "Label30", "Cladding Thickness:", "Label33"},
-    {"dimlin", "Label19", "Suppt. Contact Length", "Label22"},
-    {"dimbin", "Label20", "Suppt. Contact Width", "Label23"},
-    {"deflin", "Label18", "Max Mid-span Defl.", "Label21"},
+    {"pipspec", "Label1", "Pipe Spec. Name", nullptr, {Quantity::Text}},
+    {"pipename", "Label28", "Pipe description", nullptr, {Quantity::Text}},
+    {"pipedensin", "Label26", "Pipe Density", "Label27", kDensity},
+    {"corin", "Label15", "Corrosion Allw.", "Label11", {Quantity::Allowance, Unit::Mm, Unit::In}},
+    {"tolin", "Label14", "Tolerance:", "Label2", {Quantity::Percent}},
+    {"stressin", "Label16", "Allowable Stress Sh:", "Label12", {Quantity::Stress, Unit::MPa, Unit::Psi_S}},
+    {"modin", "Label17", "Young's Modulus Eh:", "Label13", {Quantity::Modulus, Unit::MPaE, Unit::Msi}},
+    {"liqdensin", "Label24", "Fluid Density", "Label25", kDensity},
+    {"insulname", "Label8", "Insulation Type", nullptr, {Quantity::Text}},
+    {"insuldensin", "Label4", "Insulation Density:", "Label6", kDensity},
+    {"insulthkin", "Label5", "Insulation Thickness:", "Label7", kLength},
+    {"cladname", "Label29", "Cladding Type", nullptr, {Quantity::Text}},
+    {"claddensin", "Label31", "Cladding Density:", "Label32", kDensity},
+    {"cladthkin", "Label30", "Cladding Thickness:", "Label33", kLength},
+    {"dimlin", "Label19", "Suppt. Contact Length", "Label22", kLength},
+    {"dimbin", "Label20", "Suppt. Contact Width", "Label23", kLength},
+    {"deflin", "Label18", "Max Mid-span Defl.", "Label21", kLength},
 };
 
 // Unit captions: label, English, SI.
@@ -109,9 +118,11 @@ void spanchart::buildControls() {
        {.bold = kit::Face::Bold, .hidden = true}, &Frame2},
       {"Frame5", Kind::Frame, "Pocket Free Sloping Line", 5880, 1440, 5895, 5655,
        {.bold = kit::Face::Bold, .hidden = true}, &Frame5},
-      {"titl1", Kind::Field, "Project  / Description", 5880, 240, 5895, 285, {.accessible = "Project title"},
+      {"titl1", Kind::Field, "Project  / Description", 5880, 240, 5895, 285,
+       {.accessible = "Project title", .range = {Quantity::Text}},
        &titl1},
-      {"titl2", Kind::Field, "Calculation Details", 5880, 600, 5895, 285, {.accessible = "Calculation details"},
+      {"titl2", Kind::Field, "Calculation Details", 5880, 600, 5895, 285,
+       {.accessible = "Calculation details", .range = {Quantity::Text}},
        &titl2},
       {"filename", Kind::Label, "File name", 5880, 960, 5895, 255, {.accessible = "File name"}, &filename},
       {"calctype", Kind::Label, "calctype", 5880, 7440, 300, 255, {.accessible = "Calculation kind", .hidden = true},
@@ -181,8 +192,8 @@ void spanchart::buildControls() {
     const int i = static_cast<int>(&r - kCommonRows);
     const double top = 360 + 420.0 * i;
     c.add(r.label, Kind::Label, r.caption, 120, top, 1995, 285, {.prompts = r.field, .bold = kit::Face::Plain});
-    c.add(r.field, Kind::Field, "", 2160, top, r.unit ? 855 : 1095, 285, {.bold = kit::Face::Plain}, {},
-          commons[i]);
+    c.add(r.field, Kind::Field, "", 2160, top, r.unit ? 855 : 1095, 285, {.bold = kit::Face::Plain, .range = r.range},
+          {}, commons[i]);
     if (r.unit)
       c.add(r.unit, Kind::Label, "", 3120, top, 795, 285, {.bold = kit::Face::Plain},
             QString::fromLatin1(r.caption).remove(QLatin1Char(':')).trimmed() + QStringLiteral(" unit"));
@@ -208,8 +219,12 @@ void spanchart::buildControls() {
     const double x = k < 10 ? 0 : 2880;
     const double top = 1200 + 360.0 * (k % 10);
     const QString n = QString::number(k + 1);
-    const kit::Look f{.bold = kit::Face::Plain};
-    s.add("Pin" + n, Kind::Field, "", 240 + x, top, 400, 285, f, "Row " + n + " Nom. Pipe", &Pin[k]);
+    const kit::Look f{.bold = kit::Face::Plain, .range = kLength};
+    // The nominal size is in inches in both unit systems; its box is as wide
+    // as its heading, so a typed size such as "8.625" shows whole.
+    s.add("Pin" + n, Kind::Field, "", 120 + x, top, 640, 285,
+          {.bold = kit::Face::Plain, .range = {Quantity::Length, Unit::In, Unit::In}}, "Row " + n + " Nom. Pipe",
+          &Pin[k]);
     s.add("Din" + n, Kind::Field, "", 960 + x, top, 735, 285, f, "Row " + n + " Pipe OD", &Din[k]);
     s.add("Tin" + n, Kind::Field, "", 2040 + x, top, 615, 285, f, "Row " + n + " Pipe WT", &Tin[k]);
   }
@@ -219,17 +234,19 @@ void spanchart::buildControls() {
   s.build(Frame2);
 
   // Sloping line inputs and the results panel.
-  const kit::Look p{.bold = kit::Face::Plain};
   kit::build(Frame5, {
       {"Label45", Kind::Label, "Pipe Outside Diameter: ", 120, 360, 1755, 285, {.prompts = "slpdo", .bold = kit::Face::Plain}},
-      {"slpdo", Kind::Field, "", 1920, 360, 735, 285, p, &slpdo},
+      {"slpdo", Kind::Field, "", 1920, 360, 735, 285, {.bold = kit::Face::Plain, .range = kLength}, &slpdo},
       {"Label47", Kind::Label, "", 2760, 360, 1335, 285, {.accessible = "Pipe Outside Diameter unit", .bold = kit::Face::Plain}},
       {"Label46", Kind::Label, "Wall Thickness:", 120, 720, 1755, 285, {.prompts = "slwt", .bold = kit::Face::Plain}},
-      {"slwt", Kind::Field, "", 1920, 720, 735, 285, p, &slwt},
+      {"slwt", Kind::Field, "", 1920, 720, 735, 285, {.bold = kit::Face::Plain, .range = kLength}, &slwt},
       {"Label48", Kind::Label, "", 2760, 720, 1335, 285, {.accessible = "Wall Thickness unit", .bold = kit::Face::Plain}},
       {"Label49", Kind::Label, "User Specified Slope:", 120, 1080, 1755, 285,
        {.prompts = "slope", .bold = kit::Face::Plain, .hidden = true}},
-      {"slope", Kind::Field, "", 1920, 1080, 735, 285, {.bold = kit::Face::Plain, .hidden = true}, &slope},
+      // A fall per 100 of run: plausibility, from 0 up to a 45 degree line.
+      {"slope", Kind::Field, "", 1920, 1080, 735, 285,
+       {.bold = kit::Face::Plain, .hidden = true, .range = {Quantity::Fraction, Unit::None, Unit::None, {0, 100, true, false}}},
+       &slope},
       {"Label50", Kind::Label, "", 2760, 1080, 1335, 285,
        {.accessible = "User Specified Slope unit", .bold = kit::Face::Plain, .hidden = true}},
       {"Frame9", Kind::Frame, "Required Slope for Max Allowed Spans:", 0, 1560, 5895, 4095,
@@ -458,6 +475,14 @@ void spanchart::Comexec_Click() {
   if (!r.ok) {
     kit::focusControl(this, r.focus);
     kit::msgBox(QString::fromLatin1(kFatal), kit::MsgButtons::Ok, kit::MsgIcon::Critical, QString::fromLatin1(kTitle));
+    return;
+  }
+  // Every field of the case held to its band; the sloping line's panel of an
+  // earlier run goes.
+  if (const auto range = kit::checkFieldRanges(this, si())) {
+    killvals();
+    kit::focusRefused(*range);
+    kit::msgBox(range->message, kit::MsgButtons::Ok, kit::MsgIcon::Critical, QString::fromLatin1(kTitle));
     return;
   }
   if (kind == QLatin1String("spanchart")) {

@@ -8,6 +8,17 @@
 
 namespace supports {
 
+namespace {
+// The maximum shear 0.5 (sCp + sCt + sCb). A vacuum's hoop stress (sCp < 0) is
+// compressive, and the ring's stresses change sign through the wall: it is
+// taken with the sign of the load stresses, so a vacuum never lowers the
+// governing shear.
+double maxShear(double sCp, double sCt, double sCb) {
+  const double loads = sCt + sCb;
+  return ((sCp < 0 ? std::copysign(sCp, loads) : sCp) + loads) / 2;
+}
+}  // namespace
+
 std::optional<RingCoefficients> ringCoefficients(int n) {
   switch (n) {
     case 2: return RingCoefficients{0, 0.5, 0.318, -0.182};
@@ -46,8 +57,8 @@ StackResult stackcalc(const StackInput& in, const RingCoefficients& previous) {
   o.stm = o.Nm / o.tc;
   o.sbh = o.Mh / o.Z;
   o.sbm = o.Mm / o.Z;
-  o.Th = (o.sbh + o.sth + o.sh) / 2;
-  o.Tm = (o.sbm + o.stm + o.sh) / 2;
+  o.Th = maxShear(o.sh, o.sth, o.sbh);
+  o.Tm = maxShear(o.sh, o.stm, o.sbm);
   o.hanger = {o.sh, o.sth, o.sbh, o.Th};
   o.mid = {o.sh, o.stm, o.sbm, o.Tm};
 
@@ -79,11 +90,11 @@ StackResult stackcalc(const StackInput& in, const RingCoefficients& previous) {
     const double sCp = o.sh * s.As / s.SumA;
     o.hanger = {sCp, s.Nh / s.SumA, s.Mh * s.ybar / s.Ina, 0};
     o.mid = {sCp, s.Nm / s.SumA, s.Mm * s.ybar / s.Ina, 0};
-    o.hanger.T = (o.hanger.sCp + o.hanger.sCt + o.hanger.sCb) / 2;
-    o.mid.T = (o.mid.sCp + o.mid.sCt + o.mid.sCb) / 2;
-    s.hangerSum = o.hanger.sCp + o.hanger.sCt + o.hanger.sCb;
+    o.hanger.T = maxShear(o.hanger.sCp, o.hanger.sCt, o.hanger.sCb);
+    o.mid.T = maxShear(o.mid.sCp, o.mid.sCt, o.mid.sCb);
+    s.hangerSum = 2 * o.hanger.T;
     s.Th = o.hanger.T;
-    s.midSum = o.mid.sCp + o.mid.sCt + o.mid.sCb;
+    s.midSum = 2 * o.mid.T;
     s.Tm = o.mid.T;
     o.ring = s;
   }

@@ -30,13 +30,13 @@ struct RingSection {
   double Ina = 0, ybar = 0;            // about the neutral axis, in4; from the ring's outer edge, in.
   double Hp = 0;                       // radial load on the ring H', lbf
   double Nh = 0, Nm = 0, Mh = 0, Mm = 0;  // N'h, N'm (lbf), M'h, M'm (lbf.in)
-  double hangerSum = 0, Th = 0, midSum = 0, Tm = 0;  // sCp + sCt + sCb and half of it, psi
+  double hangerSum = 0, Th = 0, midSum = 0, Tm = 0;  // sCp + sCt + sCb and half of it, psi (a vacuum by size)
 };
 
 // One location's component stresses (psi).
 struct Location {
   double sCp = 0, sCt = 0, sCb = 0;
-  double T = 0;  // (sCp + sCt + sCb) / 2
+  double T = 0;  // (sCp + sCt + sCb) / 2, a vacuum's sCp with the sign of the others
 };
 
 struct StackResult {

@@ -17,6 +17,7 @@
 #include "kit/ui/captions.h"
 #include "kit/ui/control.h"
 #include "kit/ui/controls.h"
+#include "kit/ui/fieldranges.h"
 #include "kit/ui/menulink.h"
 #include "kit/ui/msgbox.h"
 #include "kit/ui/picturebox.h"
@@ -31,6 +32,8 @@ namespace {
 
 using kit::Kind;
 using kit::Look;
+using kit::Quantity;
+using kit::Unit;
 
 constexpr int kGrey = 0x808080;
 constexpr int kLightGrey = 0xC0C0C0;
@@ -46,22 +49,28 @@ const Look kSmall{.pointSize = 7, .bold = kit::Face::Plain};
 const QString kProjectTitle = QStringLiteral("Project / Description:");
 const QString kDetailsTitle = QStringLiteral("Calculation Details:");
 
-// One input row: prompt, box and unit label, in twips within its frame.
+// One input row: prompt, box, unit label and the box's range, in twips
+// within its frame.
 struct InputRow {
   const char* prompt;
   const char* promptText;
   const char* box;
   const char* unit;
   QLineEdit** member;
+  kit::FieldRange range;
 };
+
+constexpr kit::FieldRange kLength{Quantity::Length, Unit::Mm, Unit::In};
+constexpr kit::FieldRange kTolerance{Quantity::Percent};
+constexpr kit::FieldRange kLoad{Quantity::Force, Unit::N, Unit::Lbf};
 
 void addInputs(kit::RowList& rows, std::initializer_list<InputRow> list, double promptWidth, double boxLeft,
                double unitLeft, double top = 300, double pitch = 330) {
   for (const InputRow& r : list) {
     rows.add(QString::fromLatin1(r.prompt), Kind::Label, QString::fromLatin1(r.promptText), 120, top, promptWidth,
              285, {.prompts = r.box, .bold = kit::Face::Plain});
-    rows.add(QString::fromLatin1(r.box), Kind::Field, QStringLiteral("0.0"), boxLeft, top, 1035, 285, kPlain, {},
-             r.member);
+    rows.add(QString::fromLatin1(r.box), Kind::Field, QStringLiteral("0.0"), boxLeft, top, 1035, 285,
+             {.bold = kit::Face::Plain, .range = r.range}, {}, r.member);
     rows.add(QString::fromLatin1(r.unit), Kind::Label, QString(), unitLeft, top, 600, 285,
              {.accessible = nullptr, .bold = kit::Face::Plain});
     top += pitch;
@@ -147,12 +156,15 @@ void Supports::buildControls() {
 
   kit::RowList pipe;
   addInputs(pipe,
-            {{"Label1", "Parent Pipe Outside dia.   Dp:   ", "pipedo", "Label15", &pipedo},
-             {"Label2", "Wall thk.  Tp:", "Pipewt", "Label16", &Pipewt},
-             {"Label3", "Corrosion Allowance:", "pipeca", "Label17", &pipeca},
-             {"Label4", "Mill Tolerance:", "pipemt", "Label18", &pipemt},
-             {"Label11", "Design Pressure   P:   ", "pres", "Label25", &pres},
-             {"Label13", "Hot allowable stress  Sh: ", "allstr", "Label28", &allstr}},
+            {{"Label1", "Parent Pipe Outside dia.   Dp:   ", "pipedo", "Label15", &pipedo, kLength},
+             {"Label2", "Wall thk.  Tp:", "Pipewt", "Label16", &Pipewt, kLength},
+             {"Label3", "Corrosion Allowance:", "pipeca", "Label17", &pipeca, {Quantity::Allowance, Unit::Mm, Unit::In}},
+             {"Label4", "Mill Tolerance:", "pipemt", "Label18", &pipemt, kTolerance},
+             // Gauge pressure, bar G or psi G: full vacuum upward.
+             {"Label11", "Design Pressure   P:   ", "pres", "Label25", &pres, {Quantity::Pressure, Unit::Bar, Unit::Psi}},
+             // Sh for the trunnion, Sy for the riser: a stress either way.
+             {"Label13", "Hot allowable stress  Sh: ", "allstr", "Label28", &allstr,
+              {Quantity::Stress, Unit::MPa, Unit::Psi_S}}},
             2535, 2760, 3900, 240, 315);
   pipe.add(QStringLiteral("Command1"), Kind::Button, QStringLiteral("Standard Pipe size"), 120, 2100, 1935, 255, {},
            {}, &Command1);
@@ -160,15 +172,15 @@ void Supports::buildControls() {
 
   kit::RowList trun;
   addInputs(trun,
-            {{"Label5", "Trunnion: Outside dia.  Dt:  ", "trundo", "Label19", &trundo},
-             {"Label6", "Wall thk.  Tt", "trunwt", "Label20", &trunwt},
-             {"Label7", "Mill Tolerance:", "trunmt", "Label21", &trunmt},
-             {"Label29", "Length  Lt:  ", "trunlen", "Label30", &trunlen},
-             {"Label8", "Applied Loads:  Longitudinal   FL:", "ffl", "Label22", &ffl},
-             {"Label9", "Circumferential   FC:", "ffc", "Label23", &ffc},
-             {"Label10", "Axial (direct)    FA:", "ffa", "Label24", &ffa},
-             {"Label12", "Reinforcing pad thk  Tr.", "tr", "Label26", &trField},
-             {"Label14", "Attachment weld length   Lw:", "lw", "Label27", &lw}},
+            {{"Label5", "Trunnion: Outside dia.  Dt:  ", "trundo", "Label19", &trundo, kLength},
+             {"Label6", "Wall thk.  Tt", "trunwt", "Label20", &trunwt, kLength},
+             {"Label7", "Mill Tolerance:", "trunmt", "Label21", &trunmt, kTolerance},
+             {"Label29", "Length  Lt:  ", "trunlen", "Label30", &trunlen, kLength},
+             {"Label8", "Applied Loads:  Longitudinal   FL:", "ffl", "Label22", &ffl, kLoad},
+             {"Label9", "Circumferential   FC:", "ffc", "Label23", &ffc, kLoad},
+             {"Label10", "Axial (direct)    FA:", "ffa", "Label24", &ffa, kLoad},
+             {"Label12", "Reinforcing pad thk  Tr.", "tr", "Label26", &trField, kLength},
+             {"Label14", "Attachment weld length   Lw:", "lw", "Label27", &lw, kLength}},
             2535, 2760, 3840);
   trun.add(QStringLiteral("Label57"), Kind::Label, QStringLiteral("  NO PAD SPECIFIED"), 4320, 2700, 1035, 450,
            {.bold = kit::Face::Bold, .wrap = true, .fore = kBlueText}, QStringLiteral("No pad specified"), &Label57);
@@ -178,12 +190,14 @@ void Supports::buildControls() {
 
   kit::RowList riser;
   addInputs(riser,
-            {{"Label84", "Dimn. pipe wall to support point     A:", "dima", "Label94", &dima},
-             {"Label93", "Height of vertical plate                   B:", "dimb", "Label95", &dimb},
-             {"Label85", "Radial Width of ring                       C:", "dimc", "Label96", &dimc},
-             {"Label83", "Thickness of Vertical Plate          T1:", "thk1", "Label97", &thk1},
-             {"Label81", "Thickness of each stiffener ring  T2:", "thk2", "Label98", &thk2},
-             {"Label99", "Net vertical load on all points      Fv:", "vertfor", "Label100", &vertfor}},
+            {{"Label84", "Dimn. pipe wall to support point     A:", "dima", "Label94", &dima, kLength},
+             {"Label93", "Height of vertical plate                   B:", "dimb", "Label95", &dimb, kLength},
+             {"Label85", "Radial Width of ring                       C:", "dimc", "Label96", &dimc, kLength},
+             {"Label83", "Thickness of Vertical Plate          T1:", "thk1", "Label97", &thk1, kLength},
+             {"Label81", "Thickness of each stiffener ring  T2:", "thk2", "Label98", &thk2, kLength},
+             // Signed: an upward net load is the uplift case.
+             {"Label99", "Net vertical load on all points      Fv:", "vertfor", "Label100", &vertfor,
+              {Quantity::Force, Unit::KN, Unit::Lbf}}},
             3135, 3300, 4440);
   riser.add(QStringLiteral("Label82"), Kind::Label, QStringLiteral("Number of support points:"), 120, 2400, 2000, 285,
             kPlain);
@@ -467,13 +481,17 @@ void Supports::changed(QLineEdit* box) {
   if (Opttrun->value()) killtrunout();
   if (Optstack->value()) killstackout();
   app::checknumber(box);
+  hideResults();
+  if (box == dimc || box == thk2) ringNote();
+  if (box == vertfor) upwardnote->setVisible(supports::actsUpward(kit::Val(vertfor->text())));
+  if (box == trField) padNote();
+}
+
+void Supports::hideResults() {
   Frameglobal->hide();
   Framelocal->hide();
   Frame6->hide();
   Command3->setEnabled(false);
-  if (box == dimc || box == thk2) ringNote();
-  if (box == vertfor) upwardnote->setVisible(supports::actsUpward(kit::Val(vertfor->text())));
-  if (box == trField) padNote();
 }
 
 void Supports::ringNote() {
@@ -594,6 +612,13 @@ void Supports::Cmdcalc_Click() {
     kit::msgBox(k.message, kit::MsgButtons::Ok, kit::MsgIcon::Critical);
   };
   if (!refusal.ok()) return refuse(refusal);
+  // Every box of the case held to its band; the results of another case go.
+  if (const auto range = kit::checkFieldRanges(this, c.si)) {
+    hideResults();
+    kit::focusRefused(*range);
+    kit::msgBox(range->message, kit::MsgButtons::Ok, kit::MsgIcon::Critical);
+    return;
+  }
 
   if (Opttrun->value()) {
     const supports::TrunnionInput in = supports::trunnionInput(b, c.si);

@@ -87,6 +87,7 @@ class Supports : public kit::Form {
   void connectHandlers();
   QList<QLineEdit*> inputs() const;
   void changed(QLineEdit* box);
+  void hideResults();
   void ringNote();
   void padNote();
   void pointChosen(const char* number);

@@ -34,8 +34,12 @@ TrunnionResult truncalc(const TrunnionInput& in) {
   o.SL = 1.17 * o.FFl * std::pow(o.R, 0.5) / std::pow(o.Tc, 1.5);
   o.SC = 2.34 * o.FFc * std::pow(o.R, 0.5) / std::pow(o.Tc, 1.5);
   o.SA = 1.75 * o.FFa * std::pow(o.R, 0.5) / std::pow(o.Tc, 1.5);
-  o.slcom = o.SL + o.SA + o.SLP;
-  o.sccom = o.SC + o.SA + o.SCP;
+  // Under vacuum (P < 0) the pressure stresses are compressive membrane
+  // stresses, and the line loads' local stresses are compressive on one side
+  // of the trunnion as they are tensile on the other: the vacuum adds by its
+  // size there, so a negative pressure never lowers a combined stress.
+  o.slcom = o.SL + o.SA + std::fabs(o.SLP);
+  o.sccom = o.SC + o.SA + std::fabs(o.SCP);
   o.SAL = 1.5 * in.Sh;
   o.longOver = o.slcom > o.SAL;
   o.circOver = o.sccom > o.SAL;

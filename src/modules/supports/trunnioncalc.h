@@ -19,7 +19,7 @@ struct TrunnionResult {
   double FFl = 0, FFc = 0, FFa = 0;  // line loads, N/mm
   double SLP = 0, SCP = 0;           // pressure stresses, MPa
   double SL = 0, SC = 0, SA = 0;     // local stresses, MPa
-  double slcom = 0, sccom = 0;       // SL + SA + SLP, SC + SA + SCP, MPa
+  double slcom = 0, sccom = 0;       // SL + SA + |SLP|, SC + SA + |SCP|, MPa
   double SAL = 0;                    // 1.5 Sh, MPa
   double Fs = 0;                     // shear force, N
   double Zt = 0;                     // trunnion section modulus, mm3
@@ -28,8 +28,10 @@ struct TrunnionResult {
   double Asw = 0;                    // weld shear area, mm2
   double Sw = 0;                     // weld shear stress, MPa
   double Swallow = 0;                // 0.8 Sh, MPa
-  bool longOver = false;             // SL + SA + SLP > SAL
-  bool circOver = false;             // SC + SA + SCP > SAL
+  // SLP and SCP keep their sign (negative under vacuum); the combined
+  // stresses take them by size.
+  bool longOver = false;             // SL + SA + |SLP| > SAL
+  bool circOver = false;             // SC + SA + |SCP| > SAL
   bool bendOver = false;             // Sbt > Sh
   bool shearOver = false;            // Sw > 0.8 Sh
   bool legwarn = false;              // weld leg above the corroded pipe wall (pad not counted)

@@ -18,6 +18,7 @@
 #include "kit/ui/captions.h"
 #include "kit/ui/control.h"
 #include "kit/ui/controls.h"
+#include "kit/ui/fieldranges.h"
 #include "kit/ui/iconbuttons.h"
 #include "kit/ui/menulink.h"
 #include "kit/ui/msgbox.h"
@@ -30,7 +31,19 @@
 namespace {
 
 using kit::Kind;
+using kit::Quantity;
+using kit::Unit;
 using namespace trunnion;
+
+// Field ranges in the window's units: SI mm, bar g, MPa, N, N.m; English in,
+// psi, psi, lb, lb.ft.
+constexpr kit::FieldRange kLength{Quantity::Length, Unit::Mm, Unit::In};
+constexpr kit::FieldRange kTolerance{Quantity::Percent};
+// Y-5000 and NC-3652 take the pressure inside the run pipe: 0 upward.
+constexpr kit::FieldRange kPressure{Quantity::InternalPressure, Unit::Bar, Unit::Psi};
+constexpr kit::FieldRange kStress{Quantity::Stress, Unit::MPa, Unit::Psi_S};
+constexpr kit::FieldRange kForce{Quantity::Force, Unit::N, Unit::Lbf};
+constexpr kit::FieldRange kMoment{Quantity::Moment, Unit::Nm, Unit::LbfFt};
 
 constexpr const char* kSetCaption[kSets] = {"Sustained", "Occasional", "Expansion", "Settlement", "Max Loading"};
 constexpr const char* kSetTip[kSets] = {"Weight and all other sustained loads", "Loads such as wind or seismic",
@@ -101,9 +114,10 @@ void ArtY5000::buildControls() {
       {"Frame6", Kind::Frame, "Moments", 3660, 120, 1140, 852, {}, &Frame6},
       {"Frame5", Kind::Frame, "Service Level", 5040, 120, 1452, 1332,
        {.tip = "This choice affects allowable stresses."}, &Frame5},
-      {"titleline1", Kind::Field, "Project:", 6600, 120, 5280, 315, {.accessible = "Title line 1"}, &titleline1},
+      {"titleline1", Kind::Field, "Project:", 6600, 120, 5280, 315,
+       {.accessible = "Title line 1", .range = {Quantity::Text}}, &titleline1},
       {"titleline2", Kind::Field, "Calculation Details:", 6600, 540, 5280, 315,
-       {.accessible = "Title line 2"}, &titleline2},
+       {.accessible = "Title line 2", .range = {Quantity::Text}}, &titleline2},
       {"filename", Kind::Label, "filename", 6600, 960, 5280, 555, {.accessible = "File name", .wrap = true},
        &filename},
       {"Framepipeprops", Kind::Frame, "Pipe / Elbow Properties", 120, 1080, 4452, 4212, {}, &Framepipeprops},
@@ -157,6 +171,7 @@ void ArtY5000::buildControls() {
     const char *caption, *captionName, *field, *unit;
     QLineEdit** slot;
     const char* tip;
+    kit::FieldRange range;
   };
   const auto rows = [](QWidget* frame, std::initializer_list<InRow> list, QLabel** named[][2]) {
     kit::RowList r;
@@ -166,7 +181,7 @@ void ArtY5000::buildControls() {
       r.add(QString::fromLatin1(row.captionName), Kind::Label, QString::fromLatin1(row.caption), 120, top, 2100,
             285, cap);
       r.add(QString::fromLatin1(row.field), Kind::Field, QStringLiteral("0"), 2280, top, 1200, 285,
-            {.tip = row.tip}, {}, row.slot);
+            {.tip = row.tip, .range = row.range}, {}, row.slot);
       if (row.unit) r.add(QString::fromLatin1(row.unit), Kind::Label, QString(), 3560, top, 800, 285);
       top += 330;
     }
@@ -174,29 +189,30 @@ void ArtY5000::buildControls() {
     (void)named;
   };
   rows(Framepipeprops,
-       {{"Outside Diameter  PDo:", "", "pdoin", "Label21", &pdoin, nullptr},
-        {"Nominal Wall              tP:", "", "tpin", "Label22", &tpin, nullptr},
-        {"Internal Corrosion     ca:", "", "cain", "Label23", &cain, nullptr},
-        {"Mill Tolerance       MTP:", "", "mtpin", "Label24", &mtpin, nullptr},
-        {"Design Pressure     PR:", "", "prin", "Label25", &prin, nullptr},
-        {"Max. Op. Pres.  PRmax:", "", "prmaxin", "Label26", &prmaxin, nullptr},
-        {"Cold Allw. Stress    ScP:", "", "scpin", "Label27", &scpin, nullptr},
-        {"Hot Allw Stress       ShP:", "", "shpin", "Label13", &shpin, nullptr},
-        {"Yield Str. at Temp  SyP:", "", "sypin", "Label14", &sypin, nullptr},
+       {{"Outside Diameter  PDo:", "", "pdoin", "Label21", &pdoin, nullptr, kLength},
+        {"Nominal Wall              tP:", "", "tpin", "Label22", &tpin, nullptr, kLength},
+        {"Internal Corrosion     ca:", "", "cain", "Label23", &cain, nullptr, {Quantity::Allowance, Unit::Mm, Unit::In}},
+        {"Mill Tolerance       MTP:", "", "mtpin", "Label24", &mtpin, nullptr, kTolerance},
+        {"Design Pressure     PR:", "", "prin", "Label25", &prin, nullptr, kPressure},
+        {"Max. Op. Pres.  PRmax:", "", "prmaxin", "Label26", &prmaxin, nullptr, kPressure},
+        {"Cold Allw. Stress    ScP:", "", "scpin", "Label27", &scpin, nullptr, kStress},
+        {"Hot Allw Stress       ShP:", "", "shpin", "Label13", &shpin, nullptr, kStress},
+        {"Yield Str. at Temp  SyP:", "", "sypin", "Label14", &sypin, nullptr, kStress},
         {"Stress  Red. Factor       f:", "", "ffacin", nullptr, &ffacin,
-         "Stress range reduction factor (ref. ASME B31.1 / B31.3)"},
-        {"Bend Radius          Brad:", "Label36", "Bradin", "Label37", &Bradin, nullptr}},
+         "Stress range reduction factor (ref. ASME B31.1 / B31.3)", {Quantity::StressRangeFactor}},
+        {"Bend Radius          Brad:", "Label36", "Bradin", "Label37", &Bradin, nullptr, kLength}},
        nullptr);
   kit::build(Framepipeprops, {{"Commstdpipe", Kind::Button, "Standard Pipe Size", 1200, 3840, 2040, 315, {}, &Commstdpipe}});
   rows(Frame1,
-       {{"Outside Diameter  TDo:", "", "tdoin", "Label29", &tdoin, nullptr},
-        {"Nominal Wall              tT:", "", "ttin", "Label30", &ttin, nullptr},
-        {"Length to C.L.         Tlen:", "Label16", "Tlenin", "Label35", &Tlenin, nullptr},
-        {"Mill Tolerance        MTt:", "", "mttin", "Label31", &mttin, nullptr},
-        {"Cold Allw Stress    ScT:", "", "sctin", "Label32", &sctin, nullptr},
-        {"Hot Allw Stress       ShT:", "", "shtin", "Label33", &shtin, nullptr},
-        {"Yield Str. at Temp SyT:", "", "sytin", "Label34", &sytin, nullptr},
-        {"Fillet Weld Size (mm.)", "Label42", "fwsin", "Label12", &fwsin, "Weld throat thickness"}},
+       {{"Outside Diameter  TDo:", "", "tdoin", "Label29", &tdoin, nullptr, kLength},
+        {"Nominal Wall              tT:", "", "ttin", "Label30", &ttin, nullptr, kLength},
+        {"Length to C.L.         Tlen:", "Label16", "Tlenin", "Label35", &Tlenin, nullptr, kLength},
+        {"Mill Tolerance        MTt:", "", "mttin", "Label31", &mttin, nullptr, kTolerance},
+        {"Cold Allw Stress    ScT:", "", "sctin", "Label32", &sctin, nullptr, kStress},
+        {"Hot Allw Stress       ShT:", "", "shtin", "Label33", &shtin, nullptr, kStress},
+        {"Yield Str. at Temp SyT:", "", "sytin", "Label34", &sytin, nullptr, kStress},
+        {"Fillet Weld Size (mm.)", "Label42", "fwsin", "Label12", &fwsin,
+         "Fillet weld leg length (throat = leg x cos 45)", kLength}},
        nullptr);
   kit::build(Frame1, {{"Commstdtrun", Kind::Button, "Standard Trun. Size", 1200, 2940, 2040, 255, {}, &Commstdtrun}});
   Label12 = kit::control<QLabel>(this, "Label12");
@@ -223,7 +239,7 @@ void ArtY5000::buildControls() {
     col.add(QString::fromLatin1(kCompUnit[c]), Kind::Label, QString(), left + 330, 300, 450, 255);
     for (int s = 0; s < kSets; ++s)
       col.add(loadName(c, s), Kind::Field, QStringLiteral("0"), left, kRowTop[s], 780, 285,
-              {.tip = s == MaxLoad ? "See Help file" : nullptr},
+              {.tip = s == MaxLoad ? "See Help file" : nullptr, .range = moment ? kMoment : kForce},
               QString::fromLatin1(kSetCaption[s]) + QLatin1Char(' ') + QString::fromLatin1(kCompCaption[c]),
               &loads[c][s]);
     col.build(parent);
@@ -312,6 +328,8 @@ bool ArtY5000::queryUnload(CloseReason) {
 void ArtY5000::staleResults() {
   Commprint->setEnabled(false);
   kit::Forms::unload(QString::fromLatin1(Y5000out::kName));
+  // The limits verdict belongs to the inputs it was found on, too.
+  kit::Forms::unload(QString::fromLatin1(y5000fatal::kName));
 }
 
 void ArtY5000::nameunits() {
@@ -423,7 +441,17 @@ TrunnionEntry ArtY5000::namevariables() const {
 
 void ArtY5000::Commexec_Click() {
   staleResults();
-  const TrunnionResult r = trunnionExecute(namevariables());
+  const TrunnionEntry entry = namevariables();
+  // The module's own checks first (their messages stand), then every field
+  // of the case held to its band.
+  if (trunnion::errorchecker(entry).ok()) {
+    if (const auto range = kit::checkFieldRanges(this, entry.si)) {
+      kit::focusRefused(*range);
+      kit::msgBox(range->message, kit::MsgButtons::Ok, kit::MsgIcon::Critical);
+      return;
+    }
+  }
+  const TrunnionResult r = trunnionExecute(entry);
   if (!r.fatal.isEmpty()) {
     for (QLineEdit* f : numericFields())
       if (f->objectName() == r.focus) f->setFocus();

@@ -341,6 +341,7 @@ TEST_F(LoopWindow, DeveloperWindowRepeatsTheRunAndRefusesUndefinedInputsPictures
   // Execute again without an edit: the same solution.
   kit::control<QLabel>(results, "b3end")->setText("x");
   press(solver->Command1);
+  EXPECT_TRUE(testkit::messages().empty()) << lastMessage().toStdString();
   EXPECT_EQ(res("b3end"), b3end);
   EXPECT_EQ(lbl("store17"), store17);
   // "Clear" and "Dummy vals" do nothing.
@@ -466,12 +467,18 @@ TEST_F(LoopWindow, ReportVerdictsAndStaleInputsPictures) {
   for (const QString& l : again)
     if (QRegularExpression(QStringLiteral("^\\s*Node 4\\s")).match(l).hasMatch()) rowC = l.contains("**over**");
   EXPECT_TRUE(rowC);
-  // An input changed since the run: Print refuses.
-  testkit::resetMessages();
+  // An input changed since the run: the results window closes, its verdicts
+  // no longer those of the inputs shown; Execute brings it back.
   type(w->titl1, "Unit 4 steam");
-  press(results->Hardcopy);
-  ASSERT_FALSE(testkit::messages().empty());
-  EXPECT_EQ(lastMessage(), "Inputs have changed since the last Execute - press Execute before printing.");
+  EXPECT_FALSE(results->isVisible());
+  press(w->Command4);
+  EXPECT_TRUE(results->isVisible());
+  type(w->fcin, "1.0");
+  EXPECT_FALSE(results->isVisible());
+  press(w->Command4);
+  ASSERT_TRUE(results->isVisible());
+  choose(w->Opt90loop);
+  EXPECT_FALSE(results->isVisible());
 }
 
 // ---- the data file ----
@@ -503,6 +510,8 @@ TEST_F(LoopWindow, RecordRoundTripPerShapeAndUnits) {
       open(units);
       choose(shapeOption(s));
       typeGolden(s);
+      // The golden pipe's modulus and allowables in SI units.
+      if (QLatin1String(units) == QLatin1String("si")) typeAll({{"inemod", "203000"}, {"scin", "138"}, {"SHin", "138"}});
       type(w->titl1, "Unit 4 \"hot\" loop");
       if (s == loops::Shape::Z) typeAll({{"dxa", "2"}, {"dyb", "-0.5"}});
       const Snapshot before = snap(w);

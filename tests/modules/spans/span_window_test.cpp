@@ -148,9 +148,11 @@ TEST_F(SpanWindow, SpanRunStops) {
       {"thin walls 2 and 5", {{"Din1", "168.3"}, {"Tin1", "7.11"}, {"Din2", "60.3"}, {"Tin2", "1.5"},
                               {"Din3", "60.3"}, {"Tin3", "3"}, {"Din4", "60.3"}, {"Tin4", "3"},
                               {"Din5", "60.3"}, {"Tin5", "1.5"}}, minWall, "Tin5"},
-      {"negative diameter", {{"Din1", "-60.3"}, {"Tin1", "3"}}, fatal, "Din1"},
+      {"negative diameter", {{"Din1", "-60.3"}, {"Tin1", "3"}},
+       "Fatal Error - Row 1 Pipe OD: value out of range (0 <= value <= 1000000 mm).", "Din1"},
       {"wall half the diameter", {{"Din1", "60"}, {"Tin1", "30"}}, fatal, "Tin1"},
-      {"huge diameter", {{"Din1", "HUGE"}, {"Tin1", "3"}}, fatal, "Din1"},
+      {"huge diameter", {{"Din1", "HUGE"}, {"Tin1", "3"}},
+       "Fatal Error - Row 1 Pipe OD: value out of range (0 <= value <= 1000000 mm).", "Din1"},
   };
   for (const C& c : cases) {
     open("si");
@@ -192,9 +194,16 @@ TEST_F(SpanWindow, RefusedInput) {
       {"dimlin", "0", "0", "", ""},
       {"dimbin", "0", "0", fatal, "dimbin"},
       {"deflin", "0", "0", fatal, "deflin"},
-      {"stressin", "HUGE", "HUGE", fatal, "stressin"},
-      {"modin", "HUGE", "HUGE", fatal, "modin"},
-      {"tolin", "-", "-", "", ""},
+      {"stressin", "HUGE", "HUGE", "Fatal Error - Allowable Stress Sh: value out of range (0 < value <= 2000 MPa).",
+       "stressin"},
+      {"modin", "HUGE", "HUGE",
+       "Fatal Error - Young's Modulus Eh: value out of range (100 <= value <= 450000 MPa).", "modin"},
+      // A steel modulus typed ten times over.
+      {"modin", "2030000", "2030000", "Fatal Error - Young's Modulus Eh: value out of range (100 <= value <= 450000 MPa).",
+       "modin"},
+      {"pipedensin", "78500000", "78500000",
+       "Fatal Error - Pipe Density: value out of range (0 <= value <= 25000 kg/m3).", "pipedensin"},
+      {"tolin", "-", "-", "Fatal Error - Tolerance: \"-\" is not a number.", "tolin"},
   };
   for (const C& c : cases) {
     open("si");

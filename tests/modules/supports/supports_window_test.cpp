@@ -253,8 +253,19 @@ INSTANTIATE_TEST_SUITE_P(
                     Entry{"pipedo", "0", kFatal, "pipedo"}, Entry{"pipedo", "-10", kFatal, "pipedo"},
                     Entry{"pipedo", "1e308", kFatal, "pipedo"}, Entry{"Pipewt", "5.375", kFatal, "Pipewt"},
                     Entry{"pipeca", "-1", kFatal, "pipeca"}, Entry{"pipeca", "0.6", kFatal, "pipeca"},
-                    Entry{"allstr", "1e308", kFatal, ""}, Entry{"pres", "-300", "", ""},
-                    Entry{"pres", "1e308", kFatal, ""}, Entry{"trunwt", "2.25", kFatal, "trunwt"},
+                    // Past the bands: refused naming the box, the cursor in it.
+                    Entry{"allstr", "1e308",
+                          "Fatal Error - Hot allowable stress  Sh: value out of range (0 < value <= 290076 psi).",
+                          "allstr"},
+                    // Below full vacuum; a vacuum itself is a case.
+                    Entry{"pres", "-300",
+                          "Fatal Error - Design Pressure   P: value out of range (-14.696 <= value <= 145038 psi).",
+                          "pres"},
+                    Entry{"pres", "-14.6", "", ""},
+                    Entry{"pres", "1e308",
+                          "Fatal Error - Design Pressure   P: value out of range (-14.696 <= value <= 145038 psi).",
+                          "pres"},
+                    Entry{"trunwt", "2.25", kFatal, "trunwt"},
                     Entry{"trunmt", "100", kFatal, "trunmt"}, Entry{"ffl", "-1", kFatal, "ffl"},
                     Entry{"ffl", "1e308", kFatal, "ffl"}, Entry{"lw", "0", kFatal, "lw"},
                     Entry{"trundo", "10.76", "Trunnion is a larger diameter than the pipe !!!", "trundo"},
@@ -290,7 +301,14 @@ INSTANTIATE_TEST_SUITE_P(
                     Entry{"thk2", "-12", kFatal, "thk2"}, Entry{"pipeca", "9", kFatal, "pipeca"},
                     Entry{"vertfor", "1e308", kFatal, "vertfor"}, Entry{"vertfor", "-90", "", ""},
                     Entry{"vertfor", "0", "", ""}, Entry{"pres", "", "", ""},
-                    Entry{"dima", "1e308", kFatal, ""}));
+                    Entry{"dima", "1e308",
+                          "Fatal Error - Dimn. pipe wall to support point     A: value out of range (0 <= value <= "
+                          "1000000 mm).",
+                          "dima"},
+                    Entry{"pres", "1e300",
+                          "Fatal Error - Design Pressure   P: value out of range (-1.01325 <= value <= 10000 bar).",
+                          "pres"},
+                    Entry{"pres", "-1", "", ""}));
 
 TEST_F(SupportWindow, PartialEntriesPassAndLettersEmptyTheBox) {
   open("si");
