@@ -1,5 +1,6 @@
 // The loop set-up and input checks against tests/modules/loops/hand/loop_setup.py,
-// and the set-over loop's elbows against hand/set45_elbows.py.
+// and the set-over loop's and the Z offset's elbows against
+// hand/set45_elbows.py and hand/z_elbows.py.
 #include <gtest/gtest.h>
 
 #include "modules/loops/loopsetupcalc.h"
@@ -296,5 +297,26 @@ TEST(LoopSetup, SetOverElbowsTakeTheSignedMomentInTheirOwnAxes) {
   const loops::RunResult r = loops::execute(setOverEntry());
   ASSERT_TRUE(r.refusal.ok()) << r.refusal.message.toStdString();
   for (const Row& row : rows) EXPECT_EQ(cap(r.sheet, k3, row.caption), row.shown) << row.caption;
+}
+
+// tests/modules/loops/hand/z_elbows.py: the Z offset a/b/c = 2/3/5 m of the
+// set-over loop's pipe, anchor B moved 80 mm sideways (y). Each elbow point
+// takes the moment resolved with its signs into the elbow's axes.
+TEST(LoopSetup, ZOffsetElbowsTakeTheSignedMomentInTheirOwnAxes) {
+  LoopEntry e = setOverEntry();
+  e.shape = Shape::Z;
+  e.indima = "2", e.indimb = "3", e.indimc = "5", e.indimd = "0", e.indime = "0";
+  e.pwgt = e.fwgt = e.iwgt = e.ithk = e.cwgt = e.cthk = "0";
+  e.dA = {"0", "0", "0"};
+  e.dB = {"0", "80", "0"};
+  // The split of the middles by sizes showed b1mid 115.259 (low) and b2mid
+  // 88.393.
+  const std::pair<const char*, const char*> rows[] = {
+      {"b1start", " 92.278"}, {"b1mid", " 119.791"}, {"b1end", " 102.505"},
+      {"b2start", " 70.079"}, {"b2mid", " 64.178"},  {"b2end", " 65.539"},
+  };
+  const loops::RunResult r = loops::execute(e);
+  ASSERT_TRUE(r.refusal.ok()) << r.refusal.message.toStdString();
+  for (const auto& [caption, shown] : rows) EXPECT_EQ(cap(r.sheet, k3, caption), shown) << caption;
 }
 }  // namespace
