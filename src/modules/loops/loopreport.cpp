@@ -43,7 +43,9 @@ void printReport(Loopin3* results, Pipeloop* input) {
     auto R = [results](const char* n) { return kit::control<QLabel>(results, n)->text(); };
     const QString sp = QStringLiteral(" "), sp2 = QStringLiteral("  ");
 
-    printLine(c, 1900, s, {{10, T("titl1")}, {80, QStringLiteral("Filename:   ") + L("filename")}});
+    // Before the first save the label holds its placeholder: no file to name.
+    const QString file = L("filename") == QLatin1String("filename") ? QString() : L("filename");
+    printLine(c, 1900, s, {{10, T("titl1")}, {80, file.isEmpty() ? file : QStringLiteral("Filename:   ") + file}});
     printLine(c, 2100, s, {{10, T("titl2")}});
     heading(c, true);
     printLine(c, 2400, s, {{8, QStringLiteral("INPUT DATA:")}});

@@ -30,7 +30,9 @@ QString rule() { return QString(23, QLatin1Char(' ')) + QString(108, QLatin1Char
 Page header(spanchart* w, const QString& title, const QString& heading) {
   const double scale = app::startReportPage(title);
   Page p(kit::printer().page(), scale);
-  p.line(1900, {{15, QStringLiteral("File Name: ") + cap(w, "filename")}});
+  // Before the first save the label holds its placeholder: no file to name.
+  const QString file = cap(w, "filename") == QLatin1String("File name") ? QString() : cap(w, "filename");
+  p.line(1900, {{15, file.isEmpty() ? file : QStringLiteral("File Name: ") + file}});
   p.font(8, false);
   p.here({{0, QStringLiteral(" ")}});
   p.line(2200, {{15, cap(w, "titl1")}});

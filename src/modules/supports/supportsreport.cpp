@@ -77,7 +77,9 @@ void Supports::Hardcopy() {
 
   Page p(app::startReportPage(title));
   kit::Canvas& c = p.canvas();
-  p.line(1850, {{15, QStringLiteral("File Name: ") + filename->text()}});
+  // Before the first save the label holds its placeholder: no file to name.
+  const QString file = filename->text() == QLatin1String("File name") ? QString() : filename->text();
+  p.line(1850, {{15, file.isEmpty() ? file : QStringLiteral("File Name: ") + file}});
   c.setFontName(QStringLiteral("Arial"));
   c.print(QStringLiteral(" "));
   c.setFontSize(8);

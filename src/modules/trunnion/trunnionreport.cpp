@@ -40,7 +40,9 @@ void ArtY5000::Hardcopy() {
     c.resetScale();
     const double s = app::startReportPage(cap("lbltitle"));
 
-    app::printLine(c, 1900, s, {{15, QStringLiteral("File Name: ") + filename->text()}});
+    // Before the first save the label holds its placeholder: no file to name.
+    const QString file = filename->text() == QLatin1String("filename") ? QString() : filename->text();
+    app::printLine(c, 1900, s, {{15, file.isEmpty() ? file : QStringLiteral("File Name: ") + file}});
     setArial(c, 8, false);
     app::printLine(c, 2100, s, {{15, titleline1->text()}});
     app::printLine(c, 2300, s, {{15, titleline2->text()}});

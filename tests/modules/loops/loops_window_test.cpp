@@ -422,6 +422,8 @@ TEST_F(LoopWindow, ReportPerShapeInOrderPictures) {
       if (i >= 0) at = i + p.size();
     }
     for (const QString& p : c.absent) EXPECT_LT(text.indexOf(p), 0) << p.toStdString();
+    // Never saved: no file name, not the label's placeholder.
+    EXPECT_LT(text.indexOf("ilename"), 0) << text.toStdString();
   }
 }
 
@@ -537,6 +539,12 @@ TEST_F(LoopWindow, RecordRoundTripPerShapeAndUnits) {
       testkit::resetMessages();
       press(w->Command4);
       EXPECT_TRUE(testkit::messages().empty()) << lastMessage().toStdString();
+      if (s == loops::Shape::SixEll) {
+        // A file read: the report names it.
+        const QString text = testkit::pdfText(printed()).simplified();
+        EXPECT_TRUE(text.contains(QStringLiteral("Filename:")) && text.contains(QStringLiteral("loop.plp")))
+            << text.toStdString();
+      }
       press(w->Command7);  // Clear frees the units
       EXPECT_TRUE(w->Frame1->isEnabled());
       kit::Forms::unload(w);

@@ -14,7 +14,9 @@ TEST_F(SpanReport, ChartPrintedInOrder) {
            {"pipspec", "A1"}, {"titl1", "Unit 12 racks"}});
   click("Comexec");
   const QString t = printed("span_chart");
-  expectInOrder(t, {"PIPE SPAN CHART", "File Name: File name", "Unit 12 racks", "Calculation Details",
+  // Never saved: no file name, not the label's placeholder.
+  EXPECT_FALSE(t.contains("File name")) << t.toStdString();
+  expectInOrder(t, {"PIPE SPAN CHART", "Unit 12 racks", "Calculation Details",
                     "PIPE SPEC NAME: A1", "INPUT DATA:", "Pipe Density: 7850 kg/m3", "Insulation Density: 140 kg/m3",
                     "Corrosion Allw.: 1.5 mm", "Tolerance: 12.5 %", "Allowable Stress Sh: 138 MPa",
                     "Suppt. Contact Length: 100 mm", "Fluid Density: 1000 kg/m3", "Tolerance: 12.5 %",

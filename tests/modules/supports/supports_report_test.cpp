@@ -43,10 +43,12 @@ TEST_P(Printed, PageShowsTheCaseInOrderPictures) {
   QStringList want = {QStringLiteral("KARVELL - Piping Engineering, Design and Analysis")};
   want << (r.stack ? QStringLiteral("RISER OR STACK TYPE SUPPORT STRESS CALCULATION")
                    : QStringLiteral("PIPE SUPPORT TRUNNION STRESS CALCULATION"))
-       << QStringLiteral("File Name:") << QStringLiteral("Unit 7 steam header") << QStringLiteral("Calculation Details:")
+       << QStringLiteral("Unit 7 steam header") << QStringLiteral("Calculation Details:")
        << QStringLiteral("INPUT DATA:") << r.lines << QStringLiteral("End of Calculation");
   expectInOrder(text, want);
   EXPECT_EQ(text.count(QStringLiteral("End of Calculation")), 1);
+  // Never saved: no file name, not the label's placeholder.
+  EXPECT_FALSE(text.contains(QStringLiteral("File N"), Qt::CaseInsensitive)) << text.toStdString();
   for (const QString& a : r.absent) EXPECT_FALSE(text.contains(a)) << a.toStdString();
   testkit::savePdfPage(pdf, QStringLiteral("supports_report_") + QString::fromLatin1(r.name), 80);
 }

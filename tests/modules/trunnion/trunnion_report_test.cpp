@@ -62,8 +62,9 @@ class TrunnionReport : public TrunnionWindow {
 TEST_F(TrunnionReport, PipeFullPenetrationPrintsTheComponentBlock) {
   runCase1();
   print();
+  // Never saved: no file name, not the label's placeholder.
+  EXPECT_FALSE(lines().join(QLatin1Char(' ')).contains(QStringLiteral("filename"))) << lines().join(' ').toStdString();
   expectInOrder({"PIPE TRUNNION TO ASME III App. Y-5000(2008a) and Case N-392-3",
-                 "File Name: filename",
                  "Project:",
                  "INPUT DATA: PERPENDICULAR PIPE ATTACHMENT, FULL PENETRATION",
                  "SERVICE LEVEL: NORMAL",
