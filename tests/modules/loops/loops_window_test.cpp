@@ -279,6 +279,17 @@ TEST_F(LoopWindow, RefusedInputsThroughTheWindow) {
       {"expansion", "1e308", nullptr, ""},
       {"inrad", "8", "Bend radius is less than 1D", "inrad"},
       {"indimc", "1.9", "Length 'c' is less than two bend radii.", "indimc"},
+      // Past the code bounds and the plausibility bands, refused naming the
+      // box: f above B31.3 302.3.5(d)'s 1.2 multiplied the allowable, a
+      // density or strain of 1e14 gave 300-digit results.
+      {"fcin", "3", "Fatal Error - f: value out of range (0.15 <= value <= 1.2).", "fcin"},
+      {"pwgt", "100000000000000", "Fatal Error - Pipe Mass: value out of range (0 <= value <= 1560.7 lb/ft3).", "pwgt"},
+      {"expansion", "100000000000000", "Fatal Error - Expansion: value out of range (-0.03 <= value <= 0.03).",
+       "expansion"},
+      {"inemod", "295", "Fatal Error - Young's mod.: value out of range (0.0145038 <= value <= 65.2671 x 10^6 psi).",
+       "inemod"},
+      {"infric", "3", "Fatal Error - Suppt Friction: value out of range (0 <= value <= 1).", "infric"},
+      {"scin", "300000", "Fatal Error - Allow. Stress, Cold: value out of range (0 < value <= 290076 psi).", "scin"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.box) + " = " + c.text);
@@ -304,7 +315,7 @@ TEST_F(LoopWindow, RefusedInputsThroughTheWindow) {
     }
     press(w->Command4);
     ASSERT_FALSE(testkit::messages().empty());
-      EXPECT_EQ(lastMessage(), c.message && c.focus ? QString::fromLatin1(c.message) : kFatal);
+    EXPECT_EQ(lastMessage().toStdString(), (c.message && c.focus ? QString::fromLatin1(c.message) : kFatal).toStdString());
     EXPECT_EQ(testkit::messages().back().title, "Karvell Help");
     EXPECT_EQ(w->errorFlag(), "yes");
     EXPECT_FALSE(results->isVisible());  // a refused Execute hides the earlier results
@@ -317,6 +328,41 @@ TEST_F(LoopWindow, RefusedInputsThroughTheWindow) {
       EXPECT_FALSE(res(l).contains("nan", Qt::CaseInsensitive)) << l;
     }
   }
+}
+
+// The Z offset of hand/z_elbows.py typed in: anchor B moved 80 mm sideways.
+// Its elbow middles take the moment resolved with its signs (the split by
+// sizes showed b1mid 115.259 MPa, low).
+TEST_F(LoopWindow, ZOffsetWithAnchorMovedSidewaysPictures) {
+  open("si");
+  choose(w->Optzloop);
+  typeAll({{"india", "219.1"}, {"inwall", "8.18"}, {"inemod", "203000"}, {"scin", "138"}, {"SHin", "138"},
+           {"fcin", "1.0"}, {"basetemp", "20"}, {"Optemp", "120"}, {"Material", "Carbon steel"},
+           {"expansion", "0.0012"}, {"inrad", "304.8"}, {"indima", "2"}, {"indimb", "3"}, {"indimc", "5"},
+           {"dyb", "80"}});
+  testkit::resetMessages();
+  press(w->Command4);
+  ASSERT_TRUE(testkit::messages().empty()) << lastMessage().toStdString();
+  ASSERT_TRUE(results->isVisible());
+  const std::pair<const char*, const char*> want[] = {{"b1start", " 92.278"}, {"b1mid", " 119.791"},
+                                                      {"b1end", " 102.505"}, {"b2start", " 70.079"},
+                                                      {"b2mid", " 64.178"},  {"b2end", " 65.539"}};
+  for (const auto& [caption, shown] : want) EXPECT_EQ(res(caption), shown) << caption;
+  EXPECT_EQ(res("dyb"), "80");
+  testkit::savePng(results, "loops_z_anchor_sideways");
+  // Past the plausibility band of an anchor's movement: refused, no results.
+  type(box("dyb"), "5000");
+  press(w->Command4);
+  EXPECT_EQ(lastMessage(), "Fatal Error - Anchor B dY: value out of range (-1000 <= value <= 1000 mm).");
+  EXPECT_FALSE(results->isVisible());
+  ASSERT_NE(w->focusWidget(), nullptr);
+  EXPECT_EQ(w->focusWidget()->objectName(), "dyb");
+  // Below absolute zero (a new temperature asks for the expansion again).
+  typeAll({{"dyb", "80"}, {"Optemp", "-300"}, {"expansion", "0.0012"}});
+  press(w->Command4);
+  EXPECT_EQ(lastMessage(), "Fatal Error - Oper. Temp: value out of range (-273.15 <= value <= 2000 deg C).");
+  EXPECT_FALSE(results->isVisible());
+  EXPECT_EQ(w->focusWidget()->objectName(), "Optemp");
 }
 
 // ---- the developer window ----
