@@ -141,6 +141,11 @@ TEST_F(TrunnionWindow, RefusalsNameTheirFieldAndKeepTheInputs) {
       {"tpin", "1.5", "Fatal Error -  PIPE wall thickness is inadaquate for tolerance and corrosion allowance.",
        "tpin"},
       {"pdoin", "5", "Fatal Error -  Essential input data is missing or invalid.", "tpin"},
+      // B31.3 302.3.5(d): f at most 1.2 (f = 3 multiplied the expansion
+      // allowable SA threefold).
+      {"ffacin", "3", "Fatal Error - Stress  Red. Factor       f: value out of range (0.15 <= value <= 1.2).", "ffacin"},
+      {"sypin", "25000", "Fatal Error - Yield Str. at Temp  SyP: value out of range (0 < value <= 2000 MPa).", "sypin"},
+      {"prin", "20000", "Fatal Error - Design Pressure     PR: value out of range (0 <= value <= 10000 bar).", "prin"},
   };
   for (const Row& r : rows) {
     runCase1();
@@ -191,6 +196,24 @@ TEST_F(TrunnionWindow, LimitFailureShowsTheLimitWindowOnly) {
   click(f->Command1);
   testkit::flushDeletes();
   EXPECT_FALSE(kit::Forms::isLoaded("y5000fatal"));
+  // The limits window belongs to the inputs it was found on: an edit closes it.
+  click(w->Commexec);
+  ASSERT_TRUE(kit::Forms::isLoaded("y5000fatal"));
+  type(w->tdoin, "150");
+  testkit::flushDeletes();
+  EXPECT_FALSE(kit::Forms::isLoaded("y5000fatal"));
+}
+
+// f at its B31.3 limit of 1.2 is taken; the weld field says it takes the leg.
+TEST_F(TrunnionWindow, StressRangeFactorAtItsLimitAndTheWeldLeg) {
+  runCase1();
+  type(w->ffacin, "1.2");
+  testkit::resetMessages();
+  click(w->Commexec);
+  EXPECT_EQ(messageTexts(), QStringList{});
+  EXPECT_NE(results(), nullptr);
+  EXPECT_TRUE(w->fwsin->toolTip().contains(QStringLiteral("leg"))) << w->fwsin->toolTip().toStdString();
+  EXPECT_FALSE(w->fwsin->toolTip().contains(QStringLiteral("throat thickness")));
 }
 
 TEST_F(TrunnionWindow, OptionsShapeTheWindow) {
