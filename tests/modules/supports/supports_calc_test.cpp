@@ -298,6 +298,46 @@ TEST(Stack, StoredCoefficientsBind) {
   EXPECT_EQ(printedNumber(1.207), " 1.207 ");
 }
 
+// A vacuum's pressure stresses are compressive; the line loads' local
+// stresses are compressive on one side of the trunnion as they are tensile on
+// the other, so the vacuum adds by its size: the combined stresses at -1 bar
+// g are those at +1 bar g, and above those at 0 (subtracting it halved the
+// combined circumferential stress).
+TEST(Trunnion, VacuumNeverLowersTheCombinedStresses) {
+  auto at = [](double barG) {
+    Boxes b = trunnionSi();
+    b.pres = barG;
+    return truncalc(trunnionInput(b, true));
+  };
+  const TrunnionResult vacuum = at(-1), none = at(0), inside = at(1);
+  EXPECT_LT(vacuum.SCP, 0);  // shown with its sign
+  EXPECT_DOUBLE_EQ(vacuum.SCP, -inside.SCP);
+  EXPECT_DOUBLE_EQ(vacuum.sccom, inside.sccom);
+  EXPECT_DOUBLE_EQ(vacuum.slcom, inside.slcom);
+  EXPECT_GT(vacuum.sccom, none.sccom);
+  EXPECT_GT(vacuum.slcom, none.slcom);
+}
+
+// The riser's maximum shear 0.5 (sCp + sCt + sCb): a vacuum's hoop stress
+// taken with the sign of the load stresses, never lowering the shear, down
+// and uplift, with and without rings.
+TEST(Stack, VacuumNeverLowersTheMaximumShear) {
+  for (double fv : {20000.0, -20000.0})
+    for (bool rings : {false, true}) {
+      SCOPED_TRACE(testing::Message() << "Fv " << fv << (rings ? " rings" : ""));
+      auto at = [&](double psiG) {
+        Boxes b = rings ? withRings(riserEng(fv), 0.5, 4) : riserEng(fv);
+        b.pres = psiG;
+        return stackcalc(stackInput(b, stack(4, rings)));
+      };
+      const StackResult vacuum = at(-14.5), none = at(0);
+      EXPECT_LT(vacuum.hanger.sCp, 0);
+      EXPECT_NEAR(std::abs(vacuum.hanger.T), std::abs(none.hanger.T) + std::abs(vacuum.hanger.sCp) / 2, 1e-9);
+      EXPECT_NEAR(std::abs(vacuum.mid.T), std::abs(none.mid.T) + std::abs(vacuum.mid.sCp) / 2, 1e-9);
+      EXPECT_GE(std::abs(vacuum.Tmax), std::abs(none.Tmax));
+    }
+}
+
 TEST(Stack, EffectiveLengthCapsAtTwelveWalls) {
   StackInput in = stackInput(riserEng(), stack(4));
   in.D = 2000, in.t = 0.1, in.c = 0, in.m = 0;  // rm > 576 tc
