@@ -6,6 +6,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionFrame>
 
 #include "span_window_fixture.h"
 
@@ -106,6 +107,28 @@ TEST_F(SpanWindow, NominalSizesFillDiameters) {
   click("Command1");
   EXPECT_EQ(text("Pin20") + "|" + text("Din20") + "|" + text("Tin20"), "30|762|9.525");
   EXPECT_EQ(text("Tin1"), "4.775");
+}
+
+// A size typed into a row shows whole: the nominal-size box showed "8.625"
+// as ".625". The room is the box's text area less QLineEdit's 2 px margins
+// and the cursor.
+TEST_F(SpanWindow, SizeBoxesShowTheirTextWholePictures) {
+  for (const char* units : {"eng", "si"}) {
+    open(units);
+    click("Command2");
+    for (const auto& [box, typed] : {std::pair{"Pin1", "8.625"}, {"Pin20", "30"}, {"Din1", "219.075"},
+                                     {"Tin1", "12.700"}}) {
+      QLineEdit* f = field(box);
+      type(box, typed);
+      QStyleOptionFrame opt;
+      opt.initFrom(f);
+      opt.lineWidth = f->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, f);
+      const int room = f->style()->subElementRect(QStyle::SE_LineEditContents, &opt, f).width() - 2 * 2 - 1;
+      EXPECT_LE(f->fontMetrics().horizontalAdvance(QString::fromLatin1(typed)), room) << units << " " << box;
+    }
+    testkit::savePng(w, QStringLiteral("span_sizes_typed_%1").arg(QString::fromLatin1(units)));
+    TearDown();
+  }
 }
 
 // The golden pipe typed in: spanout's captions and the print question.
