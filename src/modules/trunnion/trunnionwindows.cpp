@@ -275,7 +275,12 @@ void ArtY5000::connectHandlers() {
   // Any change of a numeric input: the results no longer belong to the inputs;
   // a negative entry keeps its magnitude, anything else that is no number goes.
   for (QLineEdit* field : numericFields()) {
-    if (field == Tlenin || field == Bradin) continue;
+    // The lever arm and the bend radius keep what is typed, but the results
+    // of other values go all the same.
+    if (field == Tlenin || field == Bradin) {
+      connect(field, &QLineEdit::textChanged, this, &ArtY5000::staleResults);
+      continue;
+    }
     connect(field, &QLineEdit::textChanged, this, [this, field] {
       staleResults();
       const double v = kit::Val(field->text());

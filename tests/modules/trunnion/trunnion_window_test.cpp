@@ -107,6 +107,25 @@ TEST_F(TrunnionWindow, InputAndPrintEnablesPrintUntilTheNextChange) {
   }
 }
 
+// The lever arm and the bend radius change the stresses as any other input:
+// an edit of either closes the results (they stayed up, Print enabled).
+TEST_F(TrunnionWindow, LengthAndBendRadiusEditsCloseTheResults) {
+  runCase2();
+  for (QLineEdit* f : {w->Tlenin, w->Bradin}) {
+    click(w->Commexec);
+    testkit::flushDeletes();
+    ASSERT_NE(results(), nullptr);
+    click(kit::control<QPushButton>(results(), "Command1"));
+    ASSERT_TRUE(w->Commprint->isEnabled());
+    f->setFocus();
+    QTest::keyClick(f, Qt::Key_End);
+    QTest::keyClick(f, Qt::Key_1);
+    testkit::flushDeletes();
+    EXPECT_FALSE(w->Commprint->isEnabled()) << f->objectName().toStdString();
+    EXPECT_EQ(results(), nullptr) << f->objectName().toStdString();
+  }
+}
+
 TEST_F(TrunnionWindow, EntryCheckKeepsNumbersAndMagnitudes) {
   open("si");
   struct Row {
