@@ -78,10 +78,6 @@ constexpr kit::FieldRange kTemperature{Quantity::Temperature, Unit::DegC, Unit::
 constexpr kit::FieldRange kDensity{Quantity::Density, Unit::KgM3, Unit::LbFt3};
 // Poisson's ratio of an isotropic metal: above 0 and at most 0.5.
 constexpr kit::FieldRange kPoisson{Quantity::Fraction, Unit::None, Unit::None, {0, 0.5, true, false}};
-// Plausibility: the thermal strain from the base to the operating temperature
-// (mm/mm or in/in, the same number in both systems). Austenitic steel at
-// 800 C grows about 0.015 and cryogenic service shrinks about 0.004: nothing
-// reaches 0.03 either way, and a slipped exponent (1e14) is refused.
 // Plausibility: an anchor moves at most 1,000 mm (39.37 in.) under settlement
 // or a connected line's growth; the band follows the units option.
 constexpr kit::FieldRange displacementRange(bool si) {
@@ -89,6 +85,10 @@ constexpr kit::FieldRange displacementRange(bool si) {
   return {Quantity::Offset, Unit::Mm, Unit::In, {-top, top, false, false}};
 }
 constexpr kit::FieldRange kDisplacement = displacementRange(true);
+// Plausibility: the thermal strain from the base to the operating temperature
+// (mm/mm or in/in, the same number in both systems). Austenitic steel at
+// 800 C grows about 0.015 and cryogenic service shrinks about 0.004: nothing
+// reaches 0.03 either way, and a slipped exponent (1e14) is refused.
 constexpr kit::FieldRange kStrain{Quantity::Fraction, Unit::None, Unit::None, {-0.03, 0.03, false, false}};
 
 }  // namespace
