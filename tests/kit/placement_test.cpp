@@ -33,14 +33,14 @@ INSTANTIATE_TEST_SUITE_P(
         // A fall-back to the right where the right is off the screen cut the
         // mitre results' columns and button.
         PlaceCase{"no room right, room left", {0, 0, 1280, 1024}, {700, 50, 500, 600}, {600, 500}, {100, 50}},
-        PlaceCase{"no room either side: over the input", {0, 0, 1024, 768}, {100, 80, 800, 600}, {700, 500},
-                  {100, 80}},
+        PlaceCase{"no room either side: over the input, one cascade step in", {0, 0, 1024, 768}, {100, 80, 800, 600}, {700, 500},
+                  {132, 112}},
         PlaceCase{"over, pulled inside on the right and bottom", {0, 0, 1024, 768}, {400, 400, 600, 360},
                   {700, 500}, {324, 268}},
         PlaceCase{"beside, moved up off the screen's bottom", {0, 0, 1280, 1024}, {0, 600, 400, 300},
                   {400, 500}, {400, 524}},
         PlaceCase{"input window partly off the screen's left", {0, 0, 1024, 768}, {-200, 0, 600, 500},
-                  {700, 400}, {0, 0}},
+                  {700, 400}, {0, 32}},
         PlaceCase{"results larger than the screen keep their top-left on it", {0, 0, 1024, 768},
                   {100, 100, 400, 300}, {1200, 900}, {0, 0}},
         PlaceCase{"a second screen right of the first", {1600, 0, 1280, 1024}, {1700, 50, 600, 400},

@@ -23,7 +23,10 @@ QPoint resultsPlace(const QRect& input, const QSize& size, const QRect& screen) 
     for (const QPoint& p : {QPoint(input.right() + 1, top), QPoint(input.left() - size.width(), top)})
       if (screen.contains(QRect(p, size))) return p;
   }
-  return inside(input.topLeft(), size, screen);
+  // Over the input window, a title bar and a half down and right of its
+  // corner, so its title and edge still show whose results these are.
+  constexpr int kCascade = 32;
+  return inside(input.topLeft() + QPoint(kCascade, kCascade), size, screen);
 }
 
 void placeResults(QWidget* results, const QWidget* input) {

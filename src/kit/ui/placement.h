@@ -1,7 +1,8 @@
 #pragma once
 // The one placement rule for a results window: beside its input window where
-// it fits whole (to the right, else to the left), else over the input window,
-// and always inside the available screen, so no caption, column or button of
+// it fits whole (to the right, else to the left), else over the input window
+// (a title bar and a half down and right of its corner, so the input window's
+// title still shows), and always inside the available screen, so no caption, column or button of
 // the results is ever off the screen.
 #include <QPoint>
 #include <QRect>

@@ -454,13 +454,14 @@ class PsvFile : public PsvWindow, public testing::WithParamInterface<FileCase> {
       type(w->Txtinpipe, "114.3");
       type(w->Txtinwall, "6.02");
     }
+    // Orifice areas as a valve has them: mm2, or in2 (1000 in2 is refused).
     for (auto [box, v] : {std::pair{w->Text5, "100"}, {w->Text3, "10"}, {w->Text11, "1"}, {w->Text4, "10000"},
-                          {w->Text6, "28"}, {w->Text12, "1.4"}, {w->Text7, "1000"}, {w->Text14, "2"},
+                          {w->Text6, "28"}, {w->Text12, "1.4"}, {w->Text7, c.si ? "1000" : "1.6"}, {w->Text14, "2"},
                           {w->Text13, "100"}, {w->Text15, "1000"}, {w->Text16, "0.05"}})
       if (box->isVisibleTo(w)) type(box, v);
     if (c.caseNo != 4) {
       if (c.userOrifice)
-        type(w->Text8, "1200");
+        type(w->Text8, c.si ? "1200" : "1.9");
       else
         pickOrifice("K");
     }
@@ -607,7 +608,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, PsvReport,
     testing::Values(
         ReportCase{"OpenGasWarning", 1, false,
-                   {kTitle, "File Name: File name:",
+                   {kTitle,
                     "OPEN DISCHARGE PSV FORCES BASED ON API RP 520 pt. II (2011), VAPOUR AND GAS",
                     "PSV Tag No.: Rev.", "INPUT DATA:", "FORCE LOCATION DIAGRAM:", "168.3 mm.", "7.11 mm.",
                     "100 deg. C.", "10 bar G", "10000 kg/hr.", "28", "1.4", "1000 mm.2", "1186 mm.2",
@@ -617,7 +618,10 @@ INSTANTIATE_TEST_SUITE_P(
                     // (the sum of the unrounded forces).
                     "F1 + F3 = 3051.72 N.",
                     "Theoretical velocity from API calculation exceeds Mach speed. Results are conservative.",
-                    "End of calculation"}},
+                    "End of calculation"},
+                   true,
+                   // Before a save the window's "File name:" caption is no file name.
+                   {"File Name:"}},
         ReportCase{"OpenGasMach", 1, true,
                    {"OPEN DISCHARGE PSV FORCES BASED ON API RP 520 pt. II (2011), VAPOUR AND GAS", "OUTPUT DATA:",
                     "F1 = 1187.14 N.", "F3 = 1864.59 N.", "F5 = 1841.66 N.", "F1 + F3 = 3051.72 N.",
