@@ -2,7 +2,9 @@
 // else over it, always inside the available screen.
 #include <gtest/gtest.h>
 
+#include "kit/ui/forms.h"
 #include "kit/ui/placement.h"
+#include "testkit.h"
 
 namespace {
 
@@ -47,5 +49,56 @@ INSTANTIATE_TEST_SUITE_P(
                   {500, 400}, {2300, 50}},
         PlaceCase{"a task bar above: the available area starts lower", {0, 40, 1600, 1160}, {100, 0, 600, 500},
                   {500, 400}, {700, 40}}));
+
+}  // namespace
+
+// Every module that opens a results window, at its real window sizes, on the
+// three screens: the input window as the menu centres it, the results window
+// by the rule, whole on the screen, and beside wherever the screen holds it
+// there.
+namespace {
+
+struct ModuleCase {
+  const char* input;
+  const char* results;
+};
+
+class ResultsPlaceOfModules : public ::testing::TestWithParam<ModuleCase> {
+ protected:
+  void TearDown() override {
+    for (const char* n : {GetParam().results, GetParam().input}) kit::Forms::unload(QString::fromLatin1(n));
+    testkit::flushDeletes();
+  }
+};
+
+TEST_P(ResultsPlaceOfModules, WholeOnTheScreenAtEachSize) {
+  const ModuleCase& c = GetParam();
+  kit::Form* in = kit::Forms::load(QString::fromLatin1(c.input));
+  kit::Form* out = kit::Forms::load(QString::fromLatin1(c.results));
+  ASSERT_TRUE(in && out);
+  const QSize inSize = in->frameGeometry().size(), outSize = out->frameGeometry().size();
+  for (const QSize screenSize : {QSize(1024, 768), QSize(1280, 1024), QSize(1600, 1200)}) {
+    SCOPED_TRACE(testing::Message() << c.results << " on " << screenSize.width() << " x " << screenSize.height());
+    const QRect screen(QPoint(0, 0), screenSize);
+    QRect input(QPoint(0, 0), inSize);
+    input.moveCenter(screen.center());
+    const QRect placed(kit::resultsPlace(input, outSize, screen), outSize);
+    EXPECT_TRUE(screen.contains(placed)) << "results window off the screen";
+    const bool besideFits = outSize.height() <= screen.height() &&
+                            (input.left() >= outSize.width() || input.right() + outSize.width() <= screen.right());
+    EXPECT_EQ(!placed.intersects(input), besideFits) << "beside wherever it fits, else over";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Modules, ResultsPlaceOfModules,
+                         ::testing::Values(ModuleCase{"teedesign", "b313out"}, ModuleCase{"teedesign", "centout"},
+                                           ModuleCase{"Varicomp", "b313mitreout"},
+                                           ModuleCase{"Varicomp", "cenmitreout"},
+                                           ModuleCase{"Varicomp", "b313redout"}, ModuleCase{"Pipeloop", "Loopin3"},
+                                           ModuleCase{"Reducer", "Redout"}, ModuleCase{"clampconnin", "clampconnout"},
+                                           ModuleCase{"jacketpipe", "jktpipeout"}, ModuleCase{"compressor", "nemaout"},
+                                           ModuleCase{"Eqptloads", "apipumpout"}, ModuleCase{"ArtY5000", "Y5000out"},
+                                           ModuleCase{"Acousticfatigue", "Acousticfatigue2"}),
+                         [](const auto& info) { return std::string(info.param.results); });
 
 }  // namespace

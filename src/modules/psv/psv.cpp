@@ -114,8 +114,9 @@ void PSV::declareRanges() {
   const auto set = [](std::initializer_list<QLineEdit*> fields, const kit::FieldRange& r) {
     for (QLineEdit* f : fields) kit::setFieldRange(f, r);
   };
-  const auto own = [](double lo, double hi, bool loOpen) {
-    kit::FieldRange r;
+  // A band of the field's own, in the unit it is typed in (named in the message).
+  const auto own = [](double lo, double hi, bool loOpen, U si = U::None, U eng = U::None) {
+    kit::FieldRange r{Q::None, si, eng};
     r.own = {lo, hi, loOpen, false};
     return r;
   };
@@ -127,7 +128,7 @@ void PSV::declareRanges() {
   set({Text12}, {Q::RatioSpecificHeat});
   // Plausibility: the largest standard orifice (letter T) is 16,774 mm2
   // (26 in2); no relief valve reaches six times it, 100,000 mm2 (155 in2).
-  set({Text7, Text8}, metric ? own(0, 1.0e5, true) : own(0, 155, true));
+  set({Text7, Text8}, metric ? own(0, 1.0e5, true, U::Mm2, U::In2) : own(0, 155, true, U::Mm2, U::In2));
   // A suddenly applied load on an undamped single-degree system is at most
   // doubled (API RP 520 Part II: daf from 1.1 to 2.0); below 1 the load
   // would be cut.

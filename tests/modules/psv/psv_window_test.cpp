@@ -234,7 +234,21 @@ INSTANTIATE_TEST_SUITE_P(
                     Refusal{"ClosedEmptyDaf", &PSV::Option2, "Text14", "-", kMissing, "Text14"},
                     Refusal{"LiquidEmptyInletWall", &PSV::Option3, "Txtinwall", "", kMissing, "Txtinwall"},
                     Refusal{"RuptureEmptyP", &PSV::Option4, "Text3", "", kMissing, "Text3"},
-                    Refusal{"RuptureEmptyKc", &PSV::Option4, "Text12", "", kMissing, "Text12"}),
+                    Refusal{"RuptureEmptyKc", &PSV::Option4, "Text12", "", kMissing, "Text12"},
+                    // Beyond the module's own checks, each field's band: a
+                    // molecular weight typed x1000 gave a reaction force
+                    // 1/sqrt(1000) of the true one.
+                    Refusal{"OpenMolecularWeightX1000", &PSV::Option1, "Text6", "28000",
+                            "Fatal Error - Molecular Weight M: value out of range (2 <= value <= 1000).", "Text6"},
+                    Refusal{"OpenRequiredAreaHuge", &PSV::Option1, "Text7", "200000",
+                            "Fatal Error - Required Orifice Area Ar: value out of range (0 < value <= 100000 mm2).",
+                            "Text7"},
+                    Refusal{"ClosedDafAbove2", &PSV::Option2, "Text14", "2.5",
+                            "Fatal Error - Dynamic Amplification Factor daf: value out of range (1 <= value <= 2).",
+                            "Text14"},
+                    Refusal{"OpenKcAboveMonatomic", &PSV::Option1, "Text12", "1.8",
+                            "Fatal Error - Ratio of Specific Heats kc=Cp/Cv: value out of range (1 < value <= 1.7).",
+                            "Text12"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PsvWindow, OrificeChecksAndUserDefinedArea) {
