@@ -19,7 +19,8 @@ FieldRange fieldRange(const QLineEdit* field) {
 }
 
 QString fieldCaption(const QLineEdit* field) {
-  QString s = field->accessibleName().trimmed();
+  // A prompt spaced out to line its colons up names the field in one space.
+  QString s = field->accessibleName().simplified();
   while (s.endsWith(QLatin1Char(':')) || s.endsWith(QLatin1Char('=')) || s.endsWith(QLatin1Char(' '))) s.chop(1);
   return s.isEmpty() ? field->objectName() : s;
 }

@@ -12,9 +12,11 @@
 #include "kit/ui/captions.h"
 #include "kit/ui/control.h"
 #include "kit/ui/controls.h"
+#include "kit/ui/fieldranges.h"
 #include "kit/ui/menulink.h"
 #include "kit/ui/msgbox.h"
 #include "kit/ui/picturebox.h"
+#include "kit/ui/placement.h"
 #include "modules/acoustic/acousticcaptionscalc.h"
 #include "modules/acoustic/acousticwindows.h"
 
@@ -46,8 +48,10 @@ void Acousticfatigue::buildControls() {
       {"Frame2", Kind::Frame, "Downstream Pipe Data", 240, 4920, 4095, 3015, kBold, &pipe},
       {"Label20", Kind::Label, "File name:", 4680, 120, 800, 255, {}},
       {"filename", Kind::Label, "", 5520, 120, 5775, 255, {.accessible = "File name"}, &filename},
-      {"titl1", Kind::Field, "Project:", 4680, 440, 6615, 285, {.accessible = "Project title"}, &titl1},
-      {"titl2", Kind::Field, "Description:", 4680, 800, 6615, 285, {.accessible = "Description title"}, &titl2},
+      {"titl1", Kind::Field, "Project:", 4680, 440, 6615, 285,
+       {.accessible = "Project title", .range = {kit::Quantity::Text}}, &titl1},
+      {"titl2", Kind::Field, "Description:", 4680, 800, 6615, 285,
+       {.accessible = "Description title", .range = {kit::Quantity::Text}}, &titl2},
       {"graph1", Kind::Picture, "", 4560, 1560, 6855, 5655,
        {.accessible = "Design limits for acoustically induced vibration"}, &graph1},
       {"Command1", Kind::Button, "EXECUTE", 4560, 7440, 975, 495, {}, &Command1},
@@ -64,28 +68,32 @@ void Acousticfatigue::buildControls() {
   kit::build(this, top);
 
   const kit::Look plain{.bold = kit::Face::Plain};
-  auto field = [](const char* name, double top, QLineEdit** slot) {
-    return kit::Row{name, Kind::Field, "0", 3000, top, 855, 285, {.bold = kit::Face::Plain}, slot};
+  // SI only: each field's unit is the same under both unit systems.
+  using Q = kit::Quantity;
+  using U = kit::Unit;
+  auto field = [](const char* name, double top, QLineEdit** slot, kit::FieldRange range) {
+    return kit::Row{name, Kind::Field, "0", 3000, top, 855, 285, {.bold = kit::Face::Plain, .range = range}, slot};
   };
+  const kit::FieldRange pressure{Q::Pressure, U::Bar, U::Bar}, temperature{Q::Temperature, U::DegC, U::DegC};
   const kit::Row noise[] = {
       {"Label1", Kind::Label, "Pressure (bar G)", 120, 300, 1300, 285, plain},
       {"Label2", Kind::Label, "Upstream       P1", 1440, 300, 1440, 285, {.prompts = "P1", .bold = kit::Face::Plain, .align = Qt::AlignRight | Qt::AlignVCenter}},
-      field("P1", 300, &P1),
+      field("P1", 300, &P1, pressure),
       {"Label3", Kind::Label, "Downstream  P2", 1440, 650, 1440, 285, {.prompts = "P2", .bold = kit::Face::Plain, .align = Qt::AlignRight | Qt::AlignVCenter}},
-      field("P2", 650, &P2),
+      field("P2", 650, &P2, pressure),
       {"Label4", Kind::Label, "Temperature (C)", 120, 1000, 1300, 285, plain},
       {"Label5", Kind::Label, "Upstream       T1", 1440, 1000, 1440, 285, {.prompts = "T1", .bold = kit::Face::Plain, .align = Qt::AlignRight | Qt::AlignVCenter}},
-      field("T1", 1000, &T1),
+      field("T1", 1000, &T1, temperature),
       {"Label6", Kind::Label, "Downstream  T2", 1440, 1350, 1440, 285, {.prompts = "T2", .bold = kit::Face::Plain, .align = Qt::AlignRight | Qt::AlignVCenter}},
-      field("T2", 1350, &T2),
+      field("T2", 1350, &T2, temperature),
       {"Label7", Kind::Label, "Flowrate (kg /s)                           W", 120, 1700, 2760, 285, {.prompts = "W", .bold = kit::Face::Plain}},
-      field("W", 1700, &W),
+      field("W", 1700, &W, {Q::MassFlow, U::KgS, U::KgS}),
       {"Label8", Kind::Label, "Mol. weight                                  m", 120, 2040, 2760, 285, {.prompts = "m", .bold = kit::Face::Plain}},
-      field("m", 2040, &m),
+      field("m", 2040, &m, {Q::MolecularWeight}),
       {"Label9", Kind::Label, "Ratio Cp / Cv                              kc", 120, 2400, 2760, 285, {.prompts = "kc", .bold = kit::Face::Plain}},
-      field("kc", 2400, &kc),
+      field("kc", 2400, &kc, {Q::RatioSpecificHeat}),
       {"Label10", Kind::Label, "Nom . pipe dia. at source (mm)    D1", 120, 2760, 2760, 285, {.prompts = "d1", .bold = kit::Face::Plain}},
-      field("d1", 2760, &d1),
+      field("d1", 2760, &d1, {Q::Length, U::Mm, U::Mm}),
       {"Label11", Kind::Label, "Service:", 120, 3180, 700, 255, plain},
       {"Optcon", Kind::Option, "Continuous ( >12 hours, e.g.  BDV)", 840, 3120, 3135, 285, {.bold = kit::Face::Plain, .checked = true}, &Optcon},
       {"Optnon", Kind::Option, "Non-Continuous ( <12 hours,  PSV)", 840, 3420, 3135, 285, {.bold = kit::Face::Plain}, &Optnon},
@@ -113,7 +121,9 @@ void Acousticfatigue::buildControls() {
     const QByteArray lenAcc = num + " Element Length", diaAcc = num + " Pipe Dia";
     kit::build(pipe, kit::Row{"", Kind::Label, num.constData(), 360, top, 300, 285, plain});
     kit::build(pipe, kit::Row{lenNames[k], Kind::Field, "0", 1080, top, 500, 285,
-                              {.accessible = lenAcc.constData(), .bold = kit::Face::Plain}, lens[k]});
+                              {.accessible = lenAcc.constData(), .bold = kit::Face::Plain,
+                               .range = {Q::Length, U::M, U::M}},
+                              lens[k]});
     if (k == 0)
       kit::build(pipe, kit::Row{"d1c", Kind::Label, "0", 2160, top, 500, 285,
                                 {.accessible = diaAcc.constData(), .bold = kit::Face::Plain,
@@ -121,7 +131,9 @@ void Acousticfatigue::buildControls() {
                                 &d1c});
     else
       kit::build(pipe, kit::Row{diaNames[k], Kind::Field, "0", 2160, top, 500, 285,
-                                {.accessible = diaAcc.constData(), .bold = kit::Face::Plain}, dias[k]});
+                                {.accessible = diaAcc.constData(), .bold = kit::Face::Plain,
+                                 .range = {Q::Length, U::Mm, U::Mm}},
+                                dias[k]});
   }
 
   // The chart notes lie on the chart, in red.
@@ -161,8 +173,9 @@ void Acousticfatigue::connectHandlers() {
     h->raise();
   });
   connect(Command6, &QPushButton::clicked, this, [this] { app::runReport([this] { Hardcopy(); }); });
-  connect(Comrec, &QPushButton::clicked, this, [] {
+  connect(Comrec, &QPushButton::clicked, this, [this] {
     Acousticfatigue2* t = kit::form<Acousticfatigue2>();
+    if (!t->isVisible()) kit::placeResults(t, this);
     t->show();
     t->raise();
   });
@@ -199,6 +212,14 @@ void Acousticfatigue::Command1_Click() {
   if (!r.fatal.isEmpty()) {
     if (!r.focus.isEmpty()) kit::control<QLineEdit>(this, r.focus)->setFocus();
     kit::msgBox(r.fatal, kit::MsgButtons::Ok, kit::MsgIcon::Critical, QStringLiteral("Help"));
+    return;
+  }
+  // A molecular weight or flow of 1e-300 passes the checks above and gives
+  // a level of thousands of dB: each field is held to its band.
+  if (const auto refused = kit::checkFieldRanges(this, true)) {
+    killvals();
+    kit::focusRefused(*refused);
+    kit::msgBox(refused->message, kit::MsgButtons::Ok, kit::MsgIcon::Critical, QStringLiteral("Help"));
     return;
   }
   // The whole table is written afresh (every cell, colour, frame and

@@ -10,6 +10,7 @@
 #include <array>
 
 #include "app/reportpage.h"
+#include "kit/reportfilename.h"
 #include "kit/canvas.h"
 #include "kit/format.h"
 #include "kit/pageprinter.h"
@@ -66,7 +67,7 @@ void Acousticfatigue::Hardcopy() {
 
   Page p(app::startReportPage(QStringLiteral("ACOUSTIC FATIGUE DUE TO PRESSURE REDUCTION (Carruci and Mueller)")));
   p.font(8, false);
-  p.line(1800, {{15, QStringLiteral("File Name: ") + filename->text()}});
+  p.line(1800, {{15, kit::fileNameLine(filename->text())}});
   p.line(2000, {{15, titl1->text()}});
   p.line(2200, {{15, titl2->text()}});
   p.font(10, true);

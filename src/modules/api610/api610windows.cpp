@@ -19,6 +19,7 @@
 #include "kit/ui/menulink.h"
 #include "kit/ui/msgbox.h"
 #include "kit/ui/picturebox.h"
+#include "kit/ui/placement.h"
 #include "kit/ui/twipsgeometry.h"
 #include "kit/val.h"
 #include "modules/api610/api610captionscalc.h"
@@ -542,6 +543,7 @@ void Eqptloads::calcapipump() {
   kit::Forms::load<check>();
   applyCheck(sheet);
   out->formActivate();
+  if (!out->isVisible()) kit::placeResults(out, this);
   out->show();
   out->raise();
   // Print only once an evaluation stands on the results window.

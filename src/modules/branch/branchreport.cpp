@@ -9,6 +9,7 @@
 
 #include "app/printdata.h"
 #include "app/reportpage.h"
+#include "kit/reportfilename.h"
 #include "kit/canvas.h"
 #include "kit/pageprinter.h"
 #include "kit/ui/control.h"
@@ -78,7 +79,7 @@ void teedesign::printReport() {
            : QStringLiteral("BRANCH CONNECTION DESIGN TO CEN prEN IPMA3 - 6/97 (DRAFT)"));
   kit::PagePrinter& printer = kit::printer();
   Page p(printer.page(), scale);
-  p.line(1900, {{15, QStringLiteral("File Name: ") + filename->text()}});
+  p.line(1900, {{15, kit::fileNameLine(filename->text(), {"Filename"})}});
   p.font(8, false);
   p.line(2200, {{15, t1}});
   p.line(2500, {{15, t2}});

@@ -76,6 +76,8 @@ class teedesign : public kit::Form {
  private:
   void buildControls();
   void connectHandlers();
+  // The fields whose kind follows the code or an option.
+  void declareRanges();
   void fieldChanged(QLineEdit* field);
   void unitHandler(bool si);
   void unloadCompanions();

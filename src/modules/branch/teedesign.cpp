@@ -13,9 +13,11 @@
 #include "kit/ui/captions.h"
 #include "kit/ui/control.h"
 #include "kit/ui/controls.h"
+#include "kit/ui/fieldranges.h"
 #include "kit/ui/menulink.h"
 #include "kit/ui/msgbox.h"
 #include "kit/ui/picturebox.h"
+#include "kit/ui/placement.h"
 #include "kit/ui/twipsgeometry.h"
 #include "kit/val.h"
 #include "modules/branch/branchcaptionscalc.h"
@@ -40,6 +42,21 @@ const char* const kKilled[] = {"Label40", "Label42", "Label43", "Label41", "Labe
 
 const kit::Look kValueLook{.shape = QFrame::Panel, .shadow = QFrame::Sunken};
 
+using Q = kit::Quantity;
+using U = kit::Unit;
+const kit::FieldRange kLength{Q::Length, U::Mm, U::In};
+const kit::FieldRange kStress{Q::Stress, U::MPa, U::Psi_S};
+const kit::FieldRange kAllowance{Q::Allowance, U::Mm, U::In};
+// B31.3 304.3: the area replacement rules are for internal pressure.
+const kit::FieldRange kPressure{Q::InternalPressure, U::Bar, U::Psi};
+// The design temperature is typed in deg C in both unit systems.
+const kit::FieldRange kTemperature{Q::Temperature, U::DegC, U::DegC};
+const kit::FieldRange kAngle{Q::Angle, U::Deg, U::Deg};
+// B31.3 302.3.3/302.3.4: Eh and Eb at most 1.
+const kit::FieldRange kEfficiency{Q::Efficiency};
+// B31.3 302.3.5(e): W from 0.5 to 1.0.
+const kit::FieldRange kWeldReduction{Q::WeldReduction};
+
 }  // namespace
 
 teedesign::teedesign() : kit::Form(QString::fromLatin1(kName)) {
@@ -47,6 +64,19 @@ teedesign::teedesign() : kit::Form(QString::fromLatin1(kName)) {
   setFont(QFont(QStringLiteral("Arial"), 8));
   buildControls();
   connectHandlers();
+  declareRanges();
+}
+
+void teedesign::declareRanges() {
+  // B31.3 Table 304.1.1: y at most 0.7; the EN draft's field holds the
+  // joint coefficient z, at most 1 (EN 13480-3 4.5).
+  const kit::FieldRange y = Optcen->value() ? kEfficiency : kit::FieldRange{Q::CoefficientY};
+  kit::setFieldRange(yhin, y);
+  kit::setFieldRange(ybin, y);
+  // A tolerance is a percentage of the wall or a length.
+  const kit::FieldRange percent{Q::Percent};
+  kit::setFieldRange(tolhin, opthdrdim->value() ? kAllowance : percent);
+  kit::setFieldRange(tolbin, optbrdim->value() ? kAllowance : percent);
 }
 
 void teedesign::buildControls() {
@@ -129,27 +159,30 @@ void teedesign::buildControls() {
     double promptLeft, promptWidth, fieldLeft, top;
     QLineEdit** slot;
     const char* tip;
+    // The y factors and the tolerances change kind with the code and the
+    // tolerance option: declared by declareRanges().
+    kit::FieldRange range = {};
   };
   const In header[] = {
-      {"dhin", "Label2", "Outside Dia.                 Dh:", "Label15", "mm.", 120, 2100, 2280, 600, &dhin, nullptr},
-      {"tnhin", "Label3", "Nom. Wall Thk.            Th:", "Label16", "mm.", 120, 2100, 2280, 960, &tnhin, nullptr},
+      {"dhin", "Label2", "Outside Dia.                 Dh:", "Label15", "mm.", 120, 2100, 2280, 600, &dhin, nullptr, kLength},
+      {"tnhin", "Label3", "Nom. Wall Thk.            Th:", "Label16", "mm.", 120, 2100, 2280, 960, &tnhin, nullptr, kLength},
       {"yhin", "Label4", "Factor   y                       yh:", "Label54", "", 120, 2100, 2280, 1920, &yhin, nullptr},
-      {"EHin", "Label5", "Factor E                        Eh:", nullptr, nullptr, 120, 2100, 2280, 2280, &EHin, nullptr},
-      {"SHin", "Label6", "Alllowable Stress           Sh:", "Label19", "MPa.", 120, 2100, 2280, 2640, &SHin, nullptr},
+      {"EHin", "Label5", "Factor E                        Eh:", nullptr, nullptr, 120, 2100, 2280, 2280, &EHin, nullptr, kEfficiency},
+      {"SHin", "Label6", "Alllowable Stress           Sh:", "Label19", "MPa.", 120, 2100, 2280, 2640, &SHin, nullptr, kStress},
       {"tolhin", "Label7", "Tolerance                 tol(h):", "Label20", "%", 120, 2100, 2280, 3000, &tolhin, nullptr},
-      {"dbin", "Label27", "Db:", "Label17", "mm.", 3720, 780, 4560, 600, &dbin, nullptr},
-      {"tnbin", "Label28", "       Tb:", "Label18", "mm.", 3720, 780, 4560, 960, &tnbin, nullptr},
+      {"dbin", "Label27", "Db:", "Label17", "mm.", 3720, 780, 4560, 600, &dbin, nullptr, kLength},
+      {"tnbin", "Label28", "       Tb:", "Label18", "mm.", 3720, 780, 4560, 960, &tnbin, nullptr, kLength},
       {"ybin", "Label29", "yb:", nullptr, nullptr, 3720, 780, 4560, 1920, &ybin, nullptr},
-      {"ebin", "Label30", "Eb:", nullptr, nullptr, 3720, 780, 4560, 2280, &ebin, nullptr},
-      {"sbin", "Label31", "Sb:", "Label38", "MPa.", 3720, 780, 4560, 2640, &sbin, nullptr},
+      {"ebin", "Label30", "Eb:", nullptr, nullptr, 3720, 780, 4560, 2280, &ebin, nullptr, kEfficiency},
+      {"sbin", "Label31", "Sb:", "Label38", "MPa.", 3720, 780, 4560, 2640, &sbin, nullptr, kStress},
       {"tolbin", "Label32", " tol(b):", "Label39", "%", 3720, 780, 4560, 3000, &tolbin, nullptr},
-      {"pin", "Label33", "Internal Pressure            P:", "Label34", "bar G.", 60, 1970, 2040, 3600, &pin, nullptr},
-      {"cain", "Label8", "Corrosion Allowance    ca:", "Label21", "mm.", 60, 1970, 2040, 4080, &cain, nullptr},
-      {"betain", "Label9", "Branch Angle            beta:", "Label22", "Deg.", 60, 1970, 2040, 4440, &betain, nullptr},
+      {"pin", "Label33", "Internal Pressure            P:", "Label34", "bar G.", 60, 1970, 2040, 3600, &pin, nullptr, kPressure},
+      {"cain", "Label8", "Corrosion Allowance    ca:", "Label21", "mm.", 60, 1970, 2040, 4080, &cain, nullptr, kAllowance},
+      {"betain", "Label9", "Branch Angle            beta:", "Label22", "Deg.", 60, 1970, 2040, 4440, &betain, nullptr, kAngle},
       {"lwbin", "Label14", "Branch Weld Leg      Lwb:", "Label25", "mm.", 3240, 1900, 5160, 3600, &lwbin,
-       "B31.3: Min = lesser of 8.5mm (.354\") or nominal branch thk."},
-      {"tdin", "Label59", "Design Temperature    Td:", "Label58", "deg C.", 3240, 1900, 5160, 4080, &tdin, nullptr},
-      {"win", "Label61", "Weld Factor                  W", nullptr, nullptr, 3240, 1900, 5160, 4440, &win, nullptr},
+       "B31.3: Min = lesser of 8.5mm (.354\") or nominal branch thk.", kLength},
+      {"tdin", "Label59", "Design Temperature    Td:", "Label58", "deg C.", 3240, 1900, 5160, 4080, &tdin, nullptr, kTemperature},
+      {"win", "Label61", "Weld Factor                  W", nullptr, nullptr, 3240, 1900, 5160, 4440, &win, nullptr, kWeldReduction},
   };
   kit::RowList rows;
   rows.add("Label1", Kind::Label, "HEADER:", 120, 300, 1200, 255, {.bold = kit::Face::Bold});
@@ -161,7 +194,8 @@ void teedesign::buildControls() {
     const double width = in.fieldLeft >= 5160 ? 555 : in.fieldLeft == 2040 ? 615 : 735;
     rows.add(in.prompt, Kind::Label, in.caption, in.promptLeft, in.top, in.promptWidth, 255,
              {.prompts = in.field});
-    rows.add(in.field, Kind::Field, "", in.fieldLeft, in.top, width, 285, {.tip = in.tip}, {}, in.slot);
+    rows.add(in.field, Kind::Field, "", in.fieldLeft, in.top, width, 285, {.tip = in.tip, .range = in.range}, {},
+             in.slot);
     if (in.unit)
       rows.add(in.unit, Kind::Label, in.unitCaption, in.fieldLeft + width + 25, in.top, 560, 255, {},
                QString::fromLatin1(in.caption).remove(QLatin1Char(':')).simplified() + QStringLiteral(" unit"));
@@ -174,16 +208,17 @@ void teedesign::buildControls() {
 
   kit::RowList ring;
   const In ringRows[] = {
-      {"drin", "Label10", "Ring Diameter       Dr:", "Label23", "mm.", 120, 1600, 1800, 360, &drin, nullptr},
+      {"drin", "Label10", "Ring Diameter       Dr:", "Label23", "mm.", 120, 1600, 1800, 360, &drin, nullptr, kLength},
       {"trin", "Label11", "Min. Ring Thk.      Tr:", "Label24", "mm.", 120, 1600, 1800, 840, &trin,
-       "Minimum dimn. is required excluding tolerance and corrosion."},
+       "Minimum dimn. is required excluding tolerance and corrosion.", kLength},
       {"lwrin", "Label12", "Ring Weld Leg   Lwr:", "Label26", "mm.", 3240, 1600, 4920, 360, &lwrin,
-       "B31.3: Min = 0.7071Tr"},
-      {"srin", "Label36", "Allowable  Stress  Sr:", "Label37", "MPa.", 3240, 1600, 4920, 840, &srin, nullptr},
+       "B31.3: Min = 0.7071Tr", kLength},
+      {"srin", "Label36", "Allowable  Stress  Sr:", "Label37", "MPa.", 3240, 1600, 4920, 840, &srin, nullptr, kStress},
   };
   for (const In& in : ringRows) {
     ring.add(in.prompt, Kind::Label, in.caption, in.promptLeft, in.top, in.promptWidth, 255, {.prompts = in.field});
-    ring.add(in.field, Kind::Field, "", in.fieldLeft, in.top, 735, 285, {.tip = in.tip}, {}, in.slot);
+    ring.add(in.field, Kind::Field, "", in.fieldLeft, in.top, 735, 285, {.tip = in.tip, .range = in.range}, {},
+             in.slot);
     ring.add(in.unit, Kind::Label, in.unitCaption, in.fieldLeft + 760, in.top, 520, 255, {},
              QString::fromLatin1(in.caption).remove(QLatin1Char(':')).simplified() + QStringLiteral(" unit"));
   }
@@ -325,6 +360,9 @@ void teedesign::fieldChanged(QLineEdit* f) {
 }
 
 void teedesign::killresults() {
+  // A results window shows a verdict on the inputs it was computed from:
+  // once one changes, it closes with the summary.
+  for (const char* n : {b313out::kName, centout::kName}) kit::Forms::unload(QString::fromLatin1(n));
   for (const char* l : kKilled) kit::control<QLabel>(Frameresults, l)->clear();
   Cmdprint->setEnabled(false);
   b313_.reset();
@@ -336,8 +374,7 @@ void teedesign::Cmdclear_Click() {
   title1->setText(QStringLiteral("Project / Description:"));
   title2->setText(QStringLiteral("Calculation Details"));
   filename->setText(QStringLiteral(" "));
-  kit::Forms::unload(QString::fromLatin1(b313out::kName));
-  for (const char* l : kKilled) kit::control<QLabel>(Frameresults, l)->clear();
+  killresults();
   Optsi->setEnabled(true);
   Opteng->setEnabled(true);
   Optnoring->setValue(true);
@@ -345,8 +382,6 @@ void teedesign::Cmdclear_Click() {
 
 void teedesign::Optb313_Click() {
   killresults();
-  kit::Forms::unload(QString::fromLatin1(b313out::kName));
-  kit::Forms::unload(QString::fromLatin1(centout::kName));
   Frame1->setEnabled(true);
   Frameinput->resize(Frameinput->width(), kit::twipsToPixelsY(4920));
   kit::applyCaptions(this, codeCaptions(Code::B313), QString::fromLatin1(kTeedesign));
@@ -355,8 +390,6 @@ void teedesign::Optb313_Click() {
 
 void teedesign::Optcen_Click() {
   killresults();
-  kit::Forms::unload(QString::fromLatin1(b313out::kName));
-  kit::Forms::unload(QString::fromLatin1(centout::kName));
   Frameinput->resize(Frameinput->width(), kit::twipsToPixelsY(5295));
   Picture1->hide();
   Picture2->show();
@@ -390,25 +423,33 @@ void teedesign::gettols() {
 }
 
 void teedesign::opthdrdim_Click() {
+  killresults();
   tolhin->clear();
   gettols();
 }
 void teedesign::opthdrpct_Click() {
+  killresults();
   tolhin->clear();
   gettols();
 }
 void teedesign::optbrdim_Click() {
+  killresults();
   tolbin->clear();
   gettols();
 }
 void teedesign::optbrpct_Click() {
+  killresults();
   tolbin->clear();
   gettols();
 }
 
-void teedesign::Optring_Click() { framering->show(); }
+void teedesign::Optring_Click() {
+  killresults();
+  framering->show();
+}
 
 void teedesign::Optnoring_Click() {
+  killresults();
   framering->hide();
   for (QLineEdit* f : {drin, trin, srin, lwrin}) f->clear();
 }
@@ -440,11 +481,17 @@ void teedesign::Cmdcalc_Click() {
     // The results of an earlier run are not those of the inputs refused:
     // close their window, as Clear does, so no verdict stays up beside them.
     killresults();
-    for (const char* n : {b313out::kName, centout::kName}) kit::Forms::unload(QString::fromLatin1(n));
     // A ring field of a hidden ring frame (a file with contradictory entries)
     // cannot take the focus; the message still stops the run.
     kit::focusControl(this, refusal.focus);
     kit::msgBox(refusal.message, kit::MsgButtons::Ok, kit::MsgIcon::Critical, QString::fromLatin1(kTitle));
+    return;
+  }
+  declareRanges();
+  if (const auto refused = kit::checkFieldRanges(this, !Opteng->value())) {
+    killresults();
+    kit::focusRefused(*refused);
+    kit::msgBox(refused->message, kit::MsgButtons::Ok, kit::MsgIcon::Critical, QString::fromLatin1(kTitle));
     return;
   }
   for (QLineEdit* f : {tolhin, tolbin, cain}) zeroBlank(f);
@@ -455,6 +502,7 @@ void teedesign::Cmdcalc_Click() {
     auto* out = kit::Forms::load<b313out>();
     kit::applyCaptions(out, s, QString::fromLatin1(kB313out));
     kit::applyCaptions(this, s, QString::fromLatin1(kTeedesign));
+    if (!out->isVisible()) kit::placeResults(out, this);
     out->show();
     out->raise();
     const bool done = r.stop == B313Stop::None;
@@ -467,6 +515,7 @@ void teedesign::Cmdcalc_Click() {
     auto* out = kit::Forms::load<centout>();
     kit::applyCaptions(out, s, QString::fromLatin1(kCentout));
     kit::applyCaptions(this, s, QString::fromLatin1(kTeedesign));
+    if (!out->isVisible()) kit::placeResults(out, this);
     out->show();
     out->raise();
     const bool done = r.stop == EnStop::None;

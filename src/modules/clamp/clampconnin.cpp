@@ -22,6 +22,7 @@
 #include "kit/ui/menulink.h"
 #include "kit/ui/msgbox.h"
 #include "kit/ui/picturebox.h"
+#include "kit/ui/placement.h"
 #include "kit/val.h"
 #include "modules/clamp/clampcaptionscalc.h"
 #include "modules/clamp/clampsketches.h"
@@ -612,6 +613,7 @@ void clampconnin::Command1_Click() {
   kit::applyCaptions(aux, sheet, QString::fromLatin1(clampconnaux::kName));
   out->setBolting(r.set[clamp::kOperating].Am, r.nAb);
   runInputs_ = inputTexts();
+  if (!out->isVisible()) kit::placeResults(out, this);
   out->show();
   out->raise();
   // The results window's checks run once Execute has finished, whatever

@@ -40,18 +40,34 @@ bool finite(std::initializer_list<double> vs) {
   return true;
 }
 
-// The value labels show at most four integer digits with their decimals
-// (" 9999.999"); a larger result (an input such as 1e308) would be cut off
-// and read as another number.
-constexpr double kShownLimit = 10000;
+bool large(double v, double limit) { return !(std::fabs(v) < limit); }
 
-bool showable(std::initializer_list<double> vs) {
+bool below(std::initializer_list<double> vs, double limit) {
   for (double v : vs)
-    if (!std::isfinite(v) || !(std::fabs(v) < kShownLimit)) return false;
+    if (!std::isfinite(v) || large(v, limit)) return false;
   return true;
 }
 
-bool large(double v) { return !(std::fabs(v) < kShownLimit); }
+}  // namespace
+
+double shownLimit(Shown q, bool si) {
+  // Every value label holds six integer digits with its decimals
+  // (" 999999.000"); the limits leave the largest valid design of each unit
+  // system whole: a mitre's allowable pressure reaches 2 S, 40,000 bar or
+  // 580,000 psi at the top stress of 2,000 MPa; a length reaches 1 km
+  // (1,000,000 mm or 39,370 in.).
+  switch (q) {
+    case Shown::Length: return si ? 1.0e6 : 1.0e5;
+    case Shown::Pressure: return si ? 1.0e5 : 1.0e6;
+    case Shown::Ratio: return 1.0e6;
+  }
+  return 1.0e5;
+}
+
+namespace {
+
+// Values a label shows whole and that double precision carried.
+bool showable(Shown q, bool si, std::initializer_list<double> vs) { return below(vs, shownLimit(q, si)); }
 
 }  // namespace
 
@@ -125,7 +141,9 @@ BlindResult calcblind(const Entered& e) {
   BlindResult r;
   r.tmin = e.tol * std::sqrt(3 * P / (16 * e.S * e.E * e.W)) + 2 * e.c;
   // A thickness beyond what the window shows: point at the input that made it.
-  if (!showable({r.tmin})) r.fatal = refuse(kNoThickness, large(e.tol) ? "tolhin" : large(2 * e.c) ? "cain" : "pin");
+  const double limit = shownLimit(Shown::Length, e.si);
+  if (!showable(Shown::Length, e.si, {r.tmin}))
+    r.fatal = refuse(kNoThickness, large(e.tol, limit) ? "tolhin" : large(2 * e.c, limit) ? "cain" : "pin");
   return r;
 }
 
@@ -145,8 +163,12 @@ CapResult calccap(const Entered& e) {
   r.tmin = e.tolPercent ? 100 * (r.tr + e.c) / (100 - e.tol) : r.tr + e.c + e.tol;
   r.r = 0.17 * r.Di;
   r.R = 0.9 * r.Di;
-  if (!showable({r.Di, r.tr, r.tmin, r.R, r.r})) {
-    const char* field = large(r.Di) ? "dhin" : large(e.c) ? "cain" : (!e.tolPercent && large(e.tol)) ? "tolhin" : "pin";
+  if (!showable(Shown::Length, e.si, {r.Di, r.tr, r.tmin, r.R, r.r})) {
+    const double limit = shownLimit(Shown::Length, e.si);
+    const char* field = large(r.Di, limit)                          ? "dhin"
+                        : large(e.c, limit)                         ? "cain"
+                        : (!e.tolPercent && large(e.tol, limit))    ? "tolhin"
+                                                                    : "pin";
     r.fatal = refuse(kNoThickness, field);
   }
   return r;
@@ -179,14 +201,14 @@ MitreResult b313mitre(const Entered& e, MitreResult r) {
   r.wall = Tc;
   // A wall too large to show (or an allowance that leaves one far below 0)
   // stops before the geometry is shown.
-  if (!showable({Tc})) {
+  if (!showable(Shown::Length, r.si, {Tc})) {
     r.stage = MitreStage::Opened;
     return stopAt(r, kTooLarge);
   }
   if (!(Tc > 0)) return stopAt(r, kNoAllowable);
   r.A = empiricalA(Tc, e.si);
   r.R1min = r.A / tn + e.D / 2;
-  if (!showable({r.R1min})) return stopAt(r, kTooLarge);
+  if (!showable(Shown::Length, r.si, {r.R1min})) return stopAt(r, kTooLarge);
   r.hasR1min = true;
   if (e.R1 < r.R1min) {
     r.radiusRed = true;
@@ -194,7 +216,7 @@ MitreResult b313mitre(const Entered& e, MitreResult r) {
   }
   const double r2 = (e.D - e.t) / 2;
   r.r2 = r2;
-  if (!showable({r2})) return stopAt(r, kTooLarge);
+  if (!showable(Shown::Length, r.si, {r2})) return stopAt(r, kTooLarge);
   r.hasR2 = true;
   // (4b) divides by R1 - r2/2.
   if (e.R1 == 0.5 * r2) return stopAt(r, kNoAllowable);
@@ -204,7 +226,7 @@ MitreResult b313mitre(const Entered& e, MitreResult r) {
   r.p2 = K * (e.R1 - r2) / (e.R1 - 0.5 * r2) * toShown;                // (4b)
   r.p3 = K * Tc / (Tc + 1.25 * tn * std::sqrt(r2 * Tc)) * toShown;    // (4c)
   if (!finite({r.p1, r.p2, r.p3})) return stopAt(r, kNoAllowable);
-  if (!showable({r.p1, r.p2, r.p3})) return stopAt(r, kTooLarge);
+  if (!showable(Shown::Pressure, r.si, {r.p1, r.p2, r.p3})) return stopAt(r, kTooLarge);
   r.stage = MitreStage::Pressures;
   if (e.N > 1 && e.theta <= 22.5) r.Pmax = r.p1 < r.p2 ? r.p1 : r.p2;
   else if (e.N > 1) return stopAt(r, kMultipleAngle);
@@ -228,7 +250,8 @@ MitreResult b313mitre(const Entered& e, MitreResult r) {
   r.M = m1 > m2 ? m1 : m2;
   if (r.i < 1) r.i = 1;
   if (!finite({r.s, r.B, r.h, r.i, r.M})) return stopAt(r, kNoAllowable);
-  if (!showable({r.s, r.B, r.h, r.i, r.M})) return stopAt(r, kTooLarge);
+  if (!showable(Shown::Length, r.si, {r.s, r.B, r.M}) || !showable(Shown::Ratio, r.si, {r.h, r.i}))
+    return stopAt(r, kTooLarge);
   r.stage = MitreStage::Complete;
   return r;
 }
@@ -240,7 +263,7 @@ MitreResult cenmitre(const Entered& e, MitreResult r) {
   const double eord = e.t;
   const double ee = e.tolPercent ? eord * (100 - e.tol) / 100 - e.c : eord - (e.tol + e.c);
   r.wall = ee;
-  if (!showable({ee})) {
+  if (!showable(Shown::Length, r.si, {ee})) {
     r.stage = MitreStage::Opened;
     return stopAt(r, kTooLarge);
   }
@@ -248,10 +271,10 @@ MitreResult cenmitre(const Entered& e, MitreResult r) {
   r.A = empiricalA(ee, true);
   const double Dm = e.D - ee;
   r.r2 = Dm;
-  if (!showable({Dm})) return stopAt(r, kTooLarge);
+  if (!showable(Shown::Length, r.si, {Dm})) return stopAt(r, kTooLarge);
   r.hasR2 = true;
   r.R1min = r.A / tn + e.D / 2;
-  if (!showable({r.R1min})) return stopAt(r, kTooLarge);
+  if (!showable(Shown::Length, r.si, {r.R1min})) return stopAt(r, kTooLarge);
   r.hasR1min = true;
   if (e.R1 < r.R1min) {
     r.radiusRed = true;
@@ -265,7 +288,7 @@ MitreResult cenmitre(const Entered& e, MitreResult r) {
   r.p2 = K * (e.R1 - 0.5 * Dm) / (e.R1 - 0.25 * Dm) * toBar;              // 6.2.3.3-2
   r.p3 = K * ee / (ee + 1.25 * tn * std::sqrt(0.5 * Dm * ee)) * toBar;   // 6.2.3.4-1
   if (!finite({r.p1, r.p2, r.p3})) return stopAt(r, kNoAllowable);
-  if (!showable({r.p1, r.p2, r.p3})) return stopAt(r, kTooLarge);
+  if (!showable(Shown::Pressure, r.si, {r.p1, r.p2, r.p3})) return stopAt(r, kTooLarge);
   r.stage = MitreStage::Pressures;
   const double Pmin = r.p1 < r.p2 ? r.p1 : r.p2;
   r.Pmax = e.theta <= 22.5 ? Pmin : r.p3;
@@ -287,7 +310,8 @@ MitreResult cenmitre(const Entered& e, MitreResult r) {
   r.i = 1.52 / std::pow(r.h, 5.0 / 6.0);
   if (r.i < 1) r.i = 1;
   if (!finite({r.s, r.h, r.i, r.M})) return stopAt(r, kNoAllowable);
-  if (!showable({r.s, r.h, r.i, r.M})) return stopAt(r, kTooLarge);
+  if (!showable(Shown::Length, r.si, {r.s, r.M}) || !showable(Shown::Ratio, r.si, {r.h, r.i}))
+    return stopAt(r, kTooLarge);
   r.stage = MitreStage::Complete;
   return r;
 }

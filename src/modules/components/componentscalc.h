@@ -56,6 +56,12 @@ inline const char* const kStiffener = "Stiffener data is incorrect.";
 inline const char* const kRing = "Ring properties are missing.";
 inline const char* const kNoThickness = "Input data gives no valid thickness.";
 
+// The largest magnitude a result label shows, by what it measures and the
+// unit system (mm and bar, or in. and psi); a result at or above it stops
+// the calculation as too large to show.
+enum class Shown { Length, Pressure, Ratio };
+double shownLimit(Shown q, bool si);
+
 // The checks Execute makes first, in their order; the first failure is returned.
 Refusal errorcheck(const Entered& e);
 

@@ -9,6 +9,7 @@
 #include <initializer_list>
 
 #include "app/reportpage.h"
+#include "kit/reportfilename.h"
 #include "kit/canvas.h"
 #include "kit/pageprinter.h"
 #include "kit/ui/control.h"
@@ -42,7 +43,7 @@ QString orZero(const QLineEdit* f) { return f->text().isEmpty() ? QStringLiteral
 Page head(Varicomp* v) {
   const double scale = app::startReportPage(v->Label62->text());
   Page p(kit::printer().page(), scale);
-  p.line(1900, {{15, QStringLiteral("File Name: ") + v->filename->text()}});
+  p.line(1900, {{15, kit::fileNameLine(v->filename->text(), {"filename"})}});
   p.font(8, false);
   p.line(2200, {{15, v->titl1->text()}});
   p.line(2500, {{15, v->titl2->text()}});

@@ -17,9 +17,11 @@
 #include "kit/ui/captions.h"
 #include "kit/ui/control.h"
 #include "kit/ui/controls.h"
+#include "kit/ui/fieldranges.h"
 #include "kit/ui/menulink.h"
 #include "kit/ui/msgbox.h"
 #include "kit/ui/picturebox.h"
+#include "kit/ui/placement.h"
 #include "kit/ui/twipsgeometry.h"
 #include "kit/val.h"
 #include "modules/components/componentscaptionscalc.h"
@@ -90,6 +92,56 @@ Varicomp::Varicomp() : kit::Form(QString::fromLatin1(kName)) {
   setHeightTwips(8750);
   buildControls();
   connectHandlers();
+  declareRanges();
+}
+
+void Varicomp::declareRanges() {
+  using Q = kit::Quantity;
+  using U = kit::Unit;
+  const bool si = !opteng->value();
+  const Component c = component();
+  const kit::FieldRange length{Q::Length, U::Mm, U::In}, allowance{Q::Allowance, U::Mm, U::In};
+  const kit::FieldRange percent{Q::Percent};
+  // The rings' and the ends' moduli are typed in MPa x 10^3 (GPa) or psi x 10^6.
+  const kit::FieldRange modulus{Q::Modulus, U::GPa, U::Msi};
+  const auto band = [](double lo, double hi, bool loOpen) { return kit::Band{lo, hi, loOpen, false}; };
+  const auto set = [](std::initializer_list<QLineEdit*> fields, const kit::FieldRange& r) {
+    for (QLineEdit* f : fields) kit::setFieldRange(f, r);
+  };
+  set({dhin, thin, bradin, ttin, lentin, dsin, tsin, largey, smally, largedist, smalldist, conedist}, length);
+  // B31.3 302.3.3/302.3.4, VIII-1 UW-12: a quality or joint factor is at most 1.
+  set({ehin, etin, esin}, {Q::Efficiency});
+  set({shin, stin, ssin, ringstr}, {Q::Stress, U::MPa, U::Psi_S});
+  // B31.3 302.3.5(e): W from 0.5 to 1.0.
+  set({win}, {Q::WeldReduction});
+  // 304.5.3, UG-32, 304.2.3 and Appendix 1 are all for internal pressure.
+  set({pin}, {Q::InternalPressure, U::Bar, U::Psi});
+  set({cain}, allowance);
+  // A blind's tolhin holds the gasket diameter Dg.
+  set({tolhin}, c == Component::Blind ? length : Option4->value() ? percent : allowance);
+  set({toltin}, Option6->value() ? percent : allowance);
+  set({tolsin}, Option1->value() ? percent : allowance);
+  set({mitrin}, {Q::Count});
+  set({ymodl, ymodt, ymods, ringmod}, modulus);
+  set({largea, smalla}, {Q::Area, U::Mm2, U::In2});
+  // Plausibility: a ring's second moment of area up to 10 m4 (2.4e7 in4);
+  // no stiffener of a piping reducer comes near.
+  kit::FieldRange inertia;
+  inertia.own = band(0, si ? 1.0e13 : 2.4e7, false);
+  set({largei, smalli}, inertia);
+  // Plausibility: an axial load per length of wall up to 100 kN per mm
+  // (571,000 lbf/in.) either way; no shell carries a tenth of it.
+  kit::FieldRange load;
+  load.own = si ? kit::Band{-1.0e5, 1.0e5, false, false} : kit::Band{-5.71e5, 5.71e5, false, false};
+  set({axforces}, load);
+  // bangin holds the reducer's large-end axial load, else the mitre angle.
+  // B31.3 304.2.3 with 306.3.2/306.3.3: the change of direction at a joint,
+  // alpha = 2 theta, is at most 90 deg (45 deg outside Category D), so
+  // theta is at most 45 deg; at theta = 0 there is no mitre and eq. (5)
+  // divides by tan theta. The CEN draft's 6.2.3 takes the same equations.
+  kit::FieldRange theta;
+  theta.own = band(0, 45, true);
+  set({bangin}, c == Component::Red ? load : theta);
 }
 
 QLabel* Varicomp::label(const char* name) const { return kit::control<QLabel>(this, name); }
@@ -114,8 +166,10 @@ void Varicomp::buildControls() {
       {"Frame10", Kind::Frame, "Reinforcement", 5640, 120, 1695, 975, {.hidden = true}, &Frame10},
       {"Frame5", Kind::Frame, "Tolerance", 3960, 120, 1635, 975, {.disabled = true}, &Frame5},
       {"filename", Kind::Label, "filename", 240, 7320, 7080, 255, {.accessible = "File name"}, &filename},
-      {"titl1", Kind::Field, kTitle1, 240, 7680, 5175, 285, {.accessible = "Report title line 1"}, &titl1},
-      {"titl2", Kind::Field, kTitle2, 240, 8040, 5175, 285, {.accessible = "Report title line 2"}, &titl2},
+      {"titl1", Kind::Field, kTitle1, 240, 7680, 5175, 285,
+       {.accessible = "Report title line 1", .range = {kit::Quantity::Text}}, &titl1},
+      {"titl2", Kind::Field, kTitle2, 240, 8040, 5175, 285,
+       {.accessible = "Report title line 2", .range = {kit::Quantity::Text}}, &titl2},
       {"Command7", Kind::Button, "Execute", 5640, 7680, 1095, 615, {.disabled = true}, &Command7},
       {"Command6", Kind::Button, "", 6840, 7680, 615, 615,
        {.accessible = "Print", .tip = "Print a hard copy", .disabled = true}, &Command6},
@@ -615,7 +669,6 @@ void Varicomp::fieldChanged(QLineEdit* box) {
   killresults();
   app::checknumber(box);
   Command6->setEnabled(false);
-  kit::Forms::unload(QStringLiteral("cenmitreout"));
 }
 
 void Varicomp::changepic() {
@@ -640,7 +693,9 @@ void Varicomp::killresults() {
   Frame8->hide();
   Frame6->hide();
   Frame2->hide();
-  kit::Forms::unload(QStringLiteral("b313mitreout"));
+  // A results window shows a verdict on the inputs it was computed from:
+  // once one changes, it closes.
+  for (const char* n : {"b313mitreout", "cenmitreout", "b313redout"}) kit::Forms::unload(QString::fromLatin1(n));
   Command6->setEnabled(false);
 }
 
@@ -676,6 +731,22 @@ void Varicomp::Command7_Click() {
       Cmdrf->setText(QStringLiteral("Hide"));
     }
     refuse(r);
+    return;
+  }
+  declareRanges();
+  // The stiffener frame's fields take part while a reinforced reducer is
+  // entered, whether its frame is showing or not.
+  auto refused = kit::checkFieldRanges(this, e.si);
+  if (!refused && e.component == Component::Red && e.reinforced) refused = kit::checkFieldRanges(Frame11, e.si);
+  if (refused) {
+    killresults();
+    if (refused->field->parentWidget() == Frame11) {
+      Frame11->show();
+      Frame11->raise();
+      Cmdrf->setText(QStringLiteral("Hide"));
+    }
+    kit::focusRefused(*refused);
+    kit::msgBox(refused->message, kit::MsgButtons::Ok, kit::MsgIcon::Critical, QStringLiteral("Karvell Help"));
     return;
   }
   const QString vari = QString::fromLatin1(components::kVaricomp);
@@ -813,12 +884,14 @@ void Varicomp::Command10_Click() {
 }
 
 void Varicomp::Option2_Click() {
+  killresults();
   Cmdrf->setEnabled(true);
   Cmdrf->setText(QStringLiteral("Show"));
   Cmdrf_Click();
 }
 
 void Varicomp::Option8_Click() {
+  killresults();
   Frame11->hide();
   Cmdrf->setEnabled(false);
   for (QLineEdit* f : {largei, largea, largey, smalli, smalla, smally, largedist, smalldist, conedist, ringstr,
@@ -842,17 +915,19 @@ void Varicomp::Cmdrf_Click() {
 MitreOut::MitreOut(const char* name, bool cen) : kit::Form(QString::fromLatin1(name)), cen_(cen) {
   setWindowTitle(cen ? QStringLiteral("CEN Mitre Elbow - Results") : QStringLiteral("B313 Mitre Elbow - Results"));
   setFont(QFont(QStringLiteral("Arial"), 8));
-  setWidthTwips(6636);
+  // 300 twips wider than designed: the value labels hold six integer
+  // digits, a pressure of 580,000 psi or a length of 1 km.
+  setWidthTwips(6936);
   setHeightTwips(cen ? 4476 : 4488);
   const kit::Look bold{.bold = kit::Face::Bold};
   QGroupBox *f1 = nullptr, *f2 = nullptr, *f3 = nullptr;
   kit::build(this, {
-      {"Frame1", Kind::Frame, "Geometry", 120, 120, 3255, 1695, bold, &f1},
-      {"Frame3", Kind::Frame, "Stress Intensification Factors", 3480, 120, 3015, 1695, bold, &f3},
-      {"Frame2", Kind::Frame, "Pressure Calculation:", 120, 1920, 3255, 1695, bold, &f2},
-      {"Label29", Kind::Label, "", 120, 3690, 6396, 255, {.accessible = "Verdict"}},
-      {"Label30", Kind::Label, "", 120, 4020, 5220, 255, {.accessible = "Stop message"}},
-      {"Command1", Kind::Button, "Continue", 5400, 3960, 1095, 375, {}, &Command1},
+      {"Frame1", Kind::Frame, "Geometry", 120, 120, 3555, 1695, bold, &f1},
+      {"Frame3", Kind::Frame, "Stress Intensification Factors", 3780, 120, 3015, 1695, bold, &f3},
+      {"Frame2", Kind::Frame, "Pressure Calculation:", 120, 1920, 3555, 1695, bold, &f2},
+      {"Label29", Kind::Label, "", 120, 3690, 6696, 255, {.accessible = "Verdict"}},
+      {"Label30", Kind::Label, "", 120, 4020, 5520, 255, {.accessible = "Stop message"}},
+      {"Command1", Kind::Button, "Continue", 5700, 3960, 1095, 375, {}, &Command1},
   });
   const kit::Look plain{.bold = kit::Face::Plain};
   struct Row {
@@ -870,8 +945,8 @@ MitreOut::MitreOut(const char* name, bool cen) : kit::Form(QString::fromLatin1(n
     const Row& r = geometry[i];
     const QString n = QString::fromLatin1(names[i]);
     g.add(r.cap, Kind::Label, r.text, 120, r.top, 1500, 255, plain);
-    g.add(r.value, Kind::Label, "", 1640, r.top, 700, 255, plain, n);
-    g.add(r.unit, Kind::Label, r.unit, 2360, r.top, 500, 255, plain, n + QStringLiteral(" unit"));
+    g.add(r.value, Kind::Label, "", 1640, r.top, 1000, 255, plain, n);
+    g.add(r.unit, Kind::Label, r.unit, 2660, r.top, 500, 255, plain, n + QStringLiteral(" unit"));
   }
   g.build(f1);
   const Row pressure[] = {{"Label5", cen ? "" : "Allow. pressure, eq. 4a", "Label15", "Label23", 240},
@@ -887,8 +962,8 @@ MitreOut::MitreOut(const char* name, bool cen) : kit::Form(QString::fromLatin1(n
     const Row& r = pressure[i];
     const QString n = QString::fromLatin1(pnames[i]);
     p.add(r.cap, Kind::Label, r.text, 120, r.top, 1900, 255, plain);
-    p.add(r.value, Kind::Label, "", 2040, r.top, 615, 255, plain, n);
-    p.add(r.unit, Kind::Label, r.unit, 2640, r.top, 495, 255, plain, n + QStringLiteral(" unit"));
+    p.add(r.value, Kind::Label, "", 2040, r.top, 915, 255, plain, n);
+    p.add(r.unit, Kind::Label, r.unit, 2960, r.top, 495, 255, plain, n + QStringLiteral(" unit"));
   }
   p.build(f2);
   kit::RowList s;
@@ -900,7 +975,7 @@ MitreOut::MitreOut(const char* name, bool cen) : kit::Form(QString::fromLatin1(n
   const char* const snames[] = {"flexibility factor h", "Element length s", "Spacing limit B", "sifi and sifo"};
   for (int i = 0; i < 4; ++i) {
     s.add(sif[i].cap, Kind::Label, sif[i].text, 360, sif[i].top, 1335, 255, plain);
-    s.add(sif[i].value, Kind::Label, "", 1800, sif[i].top, 735, 255, plain, QString::fromLatin1(snames[i]));
+    s.add(sif[i].value, Kind::Label, "", 1800, sif[i].top, 1095, 255, plain, QString::fromLatin1(snames[i]));
   }
   s.build(f3);
   connect(Command1, &QPushButton::clicked, this, [this] {
@@ -909,26 +984,15 @@ MitreOut::MitreOut(const char* name, bool cen) : kit::Form(QString::fromLatin1(n
   });
 }
 
-QPoint components::besideWindow(const QRect& owner, const QSize& size, const QRect& screen) {
-  const QPoint right(owner.right() + 1, owner.top());
-  const QPoint left(owner.left() - size.width(), owner.top());
-  if (screen.contains(QRect(right, size))) return right;
-  if (screen.contains(QRect(left, size))) return left;
-  return right;
-}
-
 void MitreOut::formLoad() {
   const Varicomp* v = kit::Forms::find<Varicomp>();
-  // Beside the pressure component window: centred on the menu it would lie
-  // over the inputs and the sketch the results are read against.
-  if (v && v->isVisible()) {
-    const QRect owner = v->frameGeometry();
-    const QSize frame = size() + (owner.size() - v->size());
-    const QScreen* screen = v->screen();
-    move(components::besideWindow(owner, frame, screen ? screen->availableGeometry() : owner));
-  } else {
+  // Beside the pressure component window where the screen holds it: centred
+  // on the menu it would lie over the inputs and the sketch the results are
+  // read against.
+  if (v && v->isVisible())
+    kit::placeResults(this, v);
+  else
     kit::centreOnMenu(this);
-  }
   const bool si = !v || v->Optsi->value();
   for (const char* n : {"Label4", "Label21", "Label22", "Label34"})
     kit::control<QLabel>(this, n)->setText(si ? QStringLiteral("mm.") : QStringLiteral("in."));
@@ -1028,8 +1092,11 @@ b313redout::b313redout() : kit::Form(QString::fromLatin1(kName)) {
 }
 
 void b313redout::formLoad() {
-  kit::centreOnMenu(this);
   const Varicomp* v = kit::Forms::find<Varicomp>();
+  if (v && v->isVisible())
+    kit::placeResults(this, v);
+  else
+    kit::centreOnMenu(this);
   if (!v) return;
   const QString len = kit::control<QLabel>(v, "label10")->text();
   for (const char* n : {"Label6", "Label7", "Label8", "Label33", "Label34", "Label35", "Label36"})

@@ -4,9 +4,6 @@
 // two mitre results windows and the reducer results window. Varicomp reads
 // its fields, runs componentscalc and applies componentscaptionscalc's
 // sheets.
-#include <QPoint>
-#include <QRect>
-#include <QSize>
 #include <QString>
 #include <vector>
 
@@ -92,6 +89,9 @@ class Varicomp : public kit::Form {
  private:
   void buildControls();
   void connectHandlers();
+  // Every field's kind and units, which follow the component, the unit
+  // system and the tolerance options.
+  void declareRanges();
   void choose(components::Component c);
   void fieldChanged(QLineEdit* box);
   void unitHandler(bool si);
@@ -100,17 +100,6 @@ class Varicomp : public kit::Form {
 
   bool loading_ = false;
 };
-
-namespace components {
-
-// Where a results window of frame size `size` opens beside the window whose
-// frame is `owner` (top edges level): on its right when the screen's
-// available area `screen` holds it there, else on its left when that side
-// holds it, else on its right all the same (the desktop keeps a window in
-// reach), never over the owner's inputs and sketch.
-QPoint besideWindow(const QRect& owner, const QSize& size, const QRect& screen);
-
-}  // namespace components
 
 // The mitre results windows: one layout, two names and captions.
 class MitreOut : public kit::Form {

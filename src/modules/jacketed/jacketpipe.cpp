@@ -22,6 +22,7 @@
 #include "kit/ui/twipsgeometry.h"
 #include "kit/val.h"
 #include "kit/ui/iconbuttons.h"
+#include "kit/ui/placement.h"
 #include "modules/jacketed/jacketcaptionscalc.h"
 #include "modules/jacketed/jackethelp.h"
 #include "modules/jacketed/jktpipeout.h"
@@ -309,7 +310,10 @@ void jacketpipe::runChain(jacketed::Chain chain) {
   auto* out = kit::form<jktpipeout>();
   kit::applyCaptions(out, sheet, QString::fromLatin1(jktpipeout::kName));
   kit::applyCaptions(this, sheet, QString::fromLatin1(kName));
-  if (r.stagesDone >= 1) out->show();
+  if (r.stagesDone >= 1) {
+    if (!out->isVisible()) kit::placeResults(out, this);
+    out->show();
+  }
   if (r.fatal.isEmpty()) return;
   kit::focusControl(this, r.focus);
   kit::msgBox(r.fatal, kit::MsgButtons::Ok, kit::MsgIcon::Critical);

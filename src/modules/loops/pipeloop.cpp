@@ -18,6 +18,7 @@
 #include "kit/ui/menulink.h"
 #include "kit/ui/msgbox.h"
 #include "kit/ui/picturebox.h"
+#include "kit/ui/placement.h"
 #include "kit/format.h"
 #include "kit/twips.h"
 #include "kit/units.h"
@@ -333,15 +334,7 @@ ResultsPlace resultsPlace(double left, double top, double width, double resultsW
 }  // namespace loops
 
 void Pipeloop::placeResults() {
-  auto* results = kit::form<Loopin3>();
-  // The right edge of the screen the input window is on, in twips.
-  const QScreen* s = screen();
-  const double screenRight =
-      s ? kit::pixelsToTwipsX(s->availableGeometry().x() + s->availableGeometry().width()) : kit::screenWidthTwips();
-  const loops::ResultsPlace p = loops::resultsPlace(leftTwips(), topTwips(), widthTwips(), results->widthTwips(),
-                                                    screenRight);
-  results->setLeftTwips(p.left);
-  results->setTopTwips(p.top);
+  kit::placeResults(kit::form<Loopin3>(), this);
 }
 
 bool Pipeloop::si() const { return Optsi->isChecked(); }

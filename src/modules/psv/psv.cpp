@@ -14,6 +14,7 @@
 #include "kit/ui/captions.h"
 #include "kit/ui/control.h"
 #include "kit/ui/controls.h"
+#include "kit/ui/fieldranges.h"
 #include "kit/ui/menulink.h"
 #include "kit/ui/msgbox.h"
 #include "kit/twips.h"
@@ -103,6 +104,40 @@ PSV::PSV() : kit::Form(QString::fromLatin1(kName)) {
   setPalette(pal);
   buildControls();
   connectHandlers();
+  declareRanges();
+}
+
+void PSV::declareRanges() {
+  using Q = kit::Quantity;
+  using U = kit::Unit;
+  const bool metric = si();
+  const auto set = [](std::initializer_list<QLineEdit*> fields, const kit::FieldRange& r) {
+    for (QLineEdit* f : fields) kit::setFieldRange(f, r);
+  };
+  // A band of the field's own, in the unit it is typed in (named in the message).
+  const auto own = [](double lo, double hi, bool loOpen, U si = U::None, U eng = U::None) {
+    kit::FieldRange r{Q::None, si, eng};
+    r.own = {lo, hi, loOpen, false};
+    return r;
+  };
+  set({Txttitl1, Txttagno, Txtdatashtno, txtisono, Txtpsvrev, Txtdatashtrev, Txtisorev}, {Q::Text});
+  set({Text5}, {Q::Temperature, U::DegC, U::DegF});
+  set({Text3, Text11}, {Q::Pressure, U::Bar, U::Psi});
+  set({Text4}, {Q::MassFlow, U::KgH, U::LbH});
+  set({Text6}, {Q::MolecularWeight});
+  set({Text12}, {Q::RatioSpecificHeat});
+  // Plausibility: the largest standard orifice (letter T) is 16,774 mm2
+  // (26 in2); no relief valve reaches six times it, 100,000 mm2 (155 in2).
+  set({Text7, Text8}, metric ? own(0, 1.0e5, true, U::Mm2, U::In2) : own(0, 155, true, U::Mm2, U::In2));
+  // A suddenly applied load on an undamped single-degree system is at most
+  // doubled (API RP 520 Part II: daf from 1.1 to 2.0); below 1 the load
+  // would be cut.
+  set({Text14}, own(1, 2, false));
+  set({Text13, Txtinpipe, Txtinwall, Txtoutpipe, Txtoutwall}, {Q::Length, U::Mm, U::In});
+  set({Text15}, {Q::Density, U::KgM3, U::LbFt3});
+  // Plausibility: a relieved liquid flow up to 100 m3/s (3,531 ft3/s), far
+  // above any relief valve's capacity.
+  set({Text16}, metric ? own(0, 100, true) : own(0, 3531, true));
 }
 
 QLabel* PSV::label(const char* name) const { return kit::control<QLabel>(this, name); }
@@ -530,6 +565,13 @@ void PSV::Cmdcalc_Click() {
   // A failed check must not leave the forces of an earlier run on view.
   killresults();
   if (!errorchecker()) return;
+  declareRanges();
+  if (const auto refused = kit::checkFieldRanges(this, si())) {
+    kit::focusRefused(*refused);
+    kit::msgBox(refused->message, kit::MsgButtons::Ok, kit::MsgIcon::Critical);
+    flag_ = QStringLiteral("no");
+    return;
+  }
   const psv::PsvEntry e = entry();
   kit::CaptionSheet sheet;
   QString fatal, focus;

@@ -88,6 +88,9 @@ class PSV : public kit::Form {
  private:
   void buildControls();
   void connectHandlers();
+  // Every field's kind and units; the orifice and volume flow bands follow
+  // the unit system.
+  void declareRanges();
   void caseLayout(int caseNo);
   void unitsChanged(bool toSi);
   void numericChanged(QLineEdit* box);

@@ -1,5 +1,7 @@
 #include "modules/psv/psvcaptionscalc.h"
 
+#include <cmath>
+
 #include "kit/format.h"
 
 namespace psv {
@@ -25,7 +27,10 @@ constexpr std::initializer_list<const char*> kOpenMachRows = {"Label73", "Label7
 }  // namespace
 
 QString forceCaption(double f) {
-  return f > 100000 ? kit::Format(f, QStringLiteral(" 0.#### e+##")) : kit::Format(f, QStringLiteral(" ######.##"));
+  if (f > 100000) return kit::Format(f, QStringLiteral(" 0.#### e+##"));
+  // " ######.##" writes a force that rounds to 0 as a bare "."
+  if (std::fabs(f) < 0.005) return QStringLiteral(" 0.00");
+  return kit::Format(f, QStringLiteral(" ######.##"));
 }
 
 kit::CaptionSheet gasCaptions(const GasResult& r) {

@@ -9,7 +9,8 @@ namespace psv {
 
 inline constexpr const char* kPsvWindow = "PSV";
 
-// A force as its caption: above 100000 " 0.#### e+##", else " ######.##".
+// A force as its caption: above 100000 " 0.#### e+##", else " ######.##";
+// a force that rounds to 0 (below 0.005) " 0.00", never a bare ".".
 QString forceCaption(double f);
 
 // Cases 1 and 2: Lblf1go, Lblf2go, Lblf4go, Lblf5go (and Lblf3go, Lblf1f3go

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 
 #include "app/reportpage.h"
+#include "kit/reportfilename.h"
 #include "kit/format.h"
 #include "kit/pageprinter.h"
 #include "kit/ui/control.h"
@@ -44,7 +45,7 @@ void PSV::printReport() {
   const double s = app::startReportPage(QStringLiteral("PSV AND RUPTURE DISC REACTION FORCE CALCULATION"));
   kit::PagePrinter& printer = kit::printer();
   kit::Canvas& c = printer.page();
-  printLine(c, 1900, s, {{15, QStringLiteral("File Name: ") + lblfilename->text()}});
+  printLine(c, 1900, s, {{15, kit::fileNameLine(lblfilename->text(), {"File name:"})}});
 
   heading(c, true);
   if (Option1->isChecked())

@@ -20,6 +20,7 @@
 #include "kit/ui/menulink.h"
 #include "kit/ui/msgbox.h"
 #include "kit/ui/picturebox.h"
+#include "kit/ui/placement.h"
 #include "kit/val.h"
 #include "modules/reducer/reducercaptionscalc.h"
 
@@ -313,6 +314,7 @@ void Reducer::Commexec_Click() {
   kit::applyCaptions(loaded<redout1>(), s, QString::fromLatin1(kRedout1));
   applyToDisplay(s, kCheck, &check::set);
   applyToDisplay(s, kCheck1, &Check1::set);
+  if (!out->isVisible()) kit::placeResults(out, this);
   out->show();
   out->raise();
   if (!result_.missing.isEmpty()) {

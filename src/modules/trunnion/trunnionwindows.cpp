@@ -23,6 +23,7 @@
 #include "kit/ui/menulink.h"
 #include "kit/ui/msgbox.h"
 #include "kit/ui/picturebox.h"
+#include "kit/ui/placement.h"
 #include "kit/ui/twipsgeometry.h"
 #include "kit/val.h"
 #include "modules/trunnion/trunnioncaptionscalc.h"
@@ -478,6 +479,7 @@ void ArtY5000::Commexec_Click() {
       ->setTitle(Optell->isChecked() ? QStringLiteral("Elbow Properties") : QStringLiteral("Pipe Properties"));
   kit::applyCaptions(out, trunnionUnitCaptions(r.si), QString::fromLatin1(kOut));
   kit::applyCaptions(out, s, QString::fromLatin1(kOut));
+  if (!out->isVisible()) kit::placeResults(out, this);
   out->show();
   out->raise();
 }

@@ -20,6 +20,7 @@
 #include "kit/ui/menulink.h"
 #include "kit/ui/msgbox.h"
 #include "kit/ui/picturebox.h"
+#include "kit/ui/placement.h"
 #include "kit/ui/twipsgeometry.h"
 #include "kit/val.h"
 #include "modules/turbines/turbinescaptionscalc.h"
@@ -391,6 +392,7 @@ void compressor::Cmddcalc_Click() {
   out->startRun(Optsi->value());
   // A user Dc kept from the last Continue (or a file) is offered again.
   if (kit::Val(dcequivtr->text()) > 0) out->dcequiv->setText(dcequivtr->text());
+  if (!out->isVisible()) kit::placeResults(out, this);
   out->show();
   out->raise();
   kit::moveTwips(out->Frame11, 3600, 2160);

@@ -31,9 +31,11 @@ TEST_F(AcousticReport, GoldenPageInOrder) {
   type("titl1", QStringLiteral("Flare header"));
   press("Command1");
   const QString text = print("acoustic_report_golden");
+  // Not saved: no "File Name:" line with nothing after it.
+  EXPECT_FALSE(text.contains("File Name:"));
   expectInOrder(text, {
       "ACOUSTIC FATIGUE DUE TO PRESSURE REDUCTION (Carruci and Mueller)",
-      "File Name:", "Flare header", "Description:",
+      "Flare header", "Description:",
       "INPUT DATA:", "NOISE SOURCE INPUT DATA:", "DOWNSTREAM PIPE DATA",
       "Pressure (bar G) Upstream P1 100 Point Length (m) Nom. Dia. (mm)",
       "Downstream P2 5 1 10 200",

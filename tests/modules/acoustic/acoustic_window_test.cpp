@@ -123,6 +123,13 @@ TEST_F(AcousticWindow, RefusedInputsSayWhyAndFocusTheField) {
       // The downstream gas needs a temperature and a pressure it can exist at.
       {"T2", "-273.15", "Fatal Error - Input data incomplete", "T2"},
       {"P2", "-1", "Fatal Error - Input data incomplete", "P2"},
+      // Each field's band: a molecular weight or flow near 0 gave thousands
+      // of dB.
+      {"m", "0.000001", "Fatal Error - Mol. weight m: value out of range (2 <= value <= 1000).", "m"},
+      {"W", "0.0000000001", "Fatal Error - Flowrate (kg /s) W: value out of range (1e-06 <= value <= 100000 kg/s).",
+       "W"},
+      {"P1", "20000", "Fatal Error - Upstream P1: value out of range (-1.01325 <= value <= 10000 bar).", "P1"},
+      {"kc", "1.9", "Fatal Error - Ratio Cp / Cv kc: value out of range (1 < value <= 1.7).", "kc"},
   };
   for (const C& c : cases) {
     SCOPED_TRACE(c.field);

@@ -4,6 +4,7 @@
 #include "branch_window_fixture.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
@@ -111,7 +112,9 @@ TEST_F(TeeReport, B313WithRingPictures) {
   w->resize(w->width() + 10, w->height());
   ASSERT_EQ(kit::Forms::find<b313out>(), nullptr);
   const QString t = print("tee_b313_ring", "Line 60-P-1001");
-  expectInOrder(t, {"BRANCH CONNECTION DESIGN TO ASME B31.3 (2012) para 304.3.", "File Name:", "Line 60-P-1001",
+  // Before a save the window's "Filename" caption is no file name: no line.
+  EXPECT_FALSE(t.contains("File Name:"));
+  expectInOrder(t, {"BRANCH CONNECTION DESIGN TO ASME B31.3 (2012) para 304.3.", "Line 60-P-1001",
                     "Calculation Details", "INPUT DATA:", "HEADER PIPE:", "Outside Diameter:", "Dh", "219.1 mm.",
                     "BRANCH PIPE:", "Db", "168.3 mm.", "Factor y:", "Factor E:", "Allowable Stress:", "137.9 MPa.",
                     "Tolerance:", "12.5 %", "COMMON DATA:", "REINFORCING RING", "Internal Pressure:", "60 bar G.",
@@ -149,6 +152,9 @@ TEST_F(TeeReport, B313NoRingPictures) {
                     "Corrosion Allw.:", "ca)", "CALCULATED RESULTS:", "REINFORCING RING DATA- NONE SPECIFIED:",
                     "STRESS INTENSIFICATION FACTORS:", "SUMMARY:",
                     "Insufficient Reinforcement area. Increase wall or add / increase ring."});
+  // Once saved, the report names the file it was saved to.
+  const QString path = testkit::saveRecordFile(*datafiles::findRecord(QStringLiteral("tee")), "noring.tee");
+  expectInOrder(print("tee_b313_noring_saved").simplified(), {"File Name:", QFileInfo(path).fileName(), "INPUT DATA:"});
 }
 
 TEST_F(TeeReport, EnPictures) {

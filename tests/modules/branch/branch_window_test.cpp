@@ -5,6 +5,8 @@
 // the quit question.
 #include "branch_window_fixture.h"
 
+#include <functional>
+
 #include <QImage>
 #include <QListWidget>
 #include <QPainter>
@@ -61,12 +63,15 @@ TEST_F(TeeWindow, GoldenThroughTheWindowPictures) {
   EXPECT_TRUE(cut.isEmpty()) << cut.join(QLatin1Char(',')).toStdString();
   testkit::savePng(kit::Forms::find<b313out>(), QStringLiteral("b313out_golden"));
   testkit::savePng(w, QStringLiteral("teedesign_golden"));
-  // Any keystroke clears the summary and Print, the results window stays.
+  // Any keystroke clears the summary and Print and closes the results
+  // window: its verdict was not computed from the new input.
   type("cain", "1.6");
   EXPECT_EQ(lbl("Label41"), "");
   EXPECT_FALSE(enabled("Cmdprint"));
-  EXPECT_EQ(b313("A1"), " 796.7");
-  // Continue hides; Execute shows it again with the new results.
+  EXPECT_EQ(kit::Forms::find<b313out>(), nullptr);
+  click("Cmdcalc");
+  EXPECT_NE(b313("A1"), "");
+  // Continue hides; Execute shows it again.
   testkit::click(kit::Forms::find<b313out>()->Command1);
   EXPECT_FALSE(kit::Forms::find<b313out>()->isVisible());
   click("Cmdcalc");
@@ -184,6 +189,16 @@ TEST_F(TeeWindow, RefusedInputs) {
       {"win", "1.01", "Weld factor W is missing or invalid.  0.5 <= W <= 1.0", "win"},
       {"dbin", "219.11", "Branch is a larger diameter than the header !!!", "dhin"},
       {"trin", "", kFatal, "trin"},
+      // The range table: E = 10 took A1 tenfold down, a huge S or E showed a
+      // 0.00 mm header wall and "Ring not required".
+      {"EHin", "10", "Fatal Error - Factor E Eh: value out of range (0 < value <= 1).", "EHin"},
+      {"ebin", "1.001", "Fatal Error - Eb: value out of range (0 < value <= 1).", "ebin"},
+      {"SHin", "1000000", "Fatal Error - Alllowable Stress Sh: value out of range (0 < value <= 2000 MPa).", "SHin"},
+      {"srin", "2000.1", "Fatal Error - Allowable Stress Sr: value out of range (0 < value <= 2000 MPa).", "srin"},
+      {"yhin", "0.8", "Fatal Error - Factor y yh: value out of range (0 <= value <= 0.7).", "yhin"},
+      {"tdin", "-300", "Fatal Error - Design Temperature Td: value out of range (-273.15 <= value <= 2000 deg C).",
+       "tdin"},
+      {"tolhin", "100", "Fatal Error - Tolerance tol(h): value out of range (0 <= value < 100).", "tolhin"},
   };
   open("si");
   for (const Case& c : cases) {
@@ -201,6 +216,48 @@ TEST_F(TeeWindow, RefusedInputs) {
     EXPECT_EQ(testkit::messages()[0].text, c.message);
     EXPECT_EQ(testkit::messages()[0].title, "Karvell Help");
     EXPECT_EQ(focusName(), c.focus);
+    EXPECT_FALSE(enabled("Cmdprint"));
+    click("Cmdclear");
+  }
+}
+
+// English units: the bands in psi and inches.
+TEST_F(TeeWindow, RefusedInEnglishUnits) {
+  open("eng");
+  typeAll({{"dhin", "8.625"}, {"tnhin", "0.322"}, {"yhin", "0.4"}, {"EHin", "1"}, {"SHin", "20000"},
+           {"tolhin", "12.5"}, {"dbin", "6.625"}, {"tnbin", "0.28"}, {"ybin", "0.4"}, {"ebin", "1"},
+           {"sbin", "20000"}, {"tolbin", "12.5"}, {"pin", "870"}, {"cain", "0.06"}, {"betain", "90"},
+           {"lwbin", "0.3"}, {"win", "1"}});
+  click("Cmdcalc");
+  ASSERT_NE(kit::Forms::find<b313out>(), nullptr) << (texts().empty() ? "" : texts().back().toStdString());
+  type("sbin", "300000");
+  testkit::resetMessages();
+  click("Cmdcalc");
+  ASSERT_EQ(testkit::messages().size(), 1u);
+  EXPECT_EQ(testkit::messages()[0].text, "Fatal Error - Sb: value out of range (0 < value <= 290076 psi).");
+  EXPECT_EQ(focusName(), "sbin");
+  EXPECT_EQ(kit::Forms::find<b313out>(), nullptr);
+}
+
+// A results window never shows a verdict for inputs it was not computed
+// from: any change of an input after Execute closes it and clears the
+// summary, and Print waits for the next Execute.
+TEST_F(TeeWindow, AnInputChangedAfterExecuteClosesTheVerdict) {
+  open("si");
+  const std::function<void()> changes[] = {
+      [this] { type("pin", "61"); },
+      [this] { type("win", "0.95"); },
+      [this] { choose("Optnoring"); },
+      [this] { choose("opthdrdim"); },  // last: Clear keeps the option
+  };
+  for (const auto& change : changes) {
+    golden();
+    click("Cmdcalc");
+    ASSERT_NE(kit::Forms::find<b313out>(), nullptr);
+    ASSERT_EQ(lbl("Label47"), "Reinforcement is acceptable.");
+    change();
+    EXPECT_EQ(kit::Forms::find<b313out>(), nullptr);
+    EXPECT_EQ(lbl("Label47"), "");
     EXPECT_FALSE(enabled("Cmdprint"));
     click("Cmdclear");
   }

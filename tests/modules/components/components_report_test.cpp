@@ -30,8 +30,9 @@ TEST_F(ComponentsReport, BlindPictures) {
   type("titl1", "Line 60-P-1001");
   click("Command7");
   const QString t = print("report_blind");
-  expectInOrder(t, {"Line Blind (trapped between flanges) to ASME B31.3 (2012) Section 304.5.3.", "File Name:",
-                    "Line 60-P-1001", "Calculation Details:", "INPUT DATA:", "Joint Eff. factor E: 1",
+  // Before a save the window's "filename" caption is no file name: no line.
+  EXPECT_FALSE(t.contains("File Name:"));
+  expectInOrder(t, {"Line Blind (trapped between flanges) to ASME B31.3 (2012) Section 304.5.3.", "Line 60-P-1001", "Calculation Details:", "INPUT DATA:", "Joint Eff. factor E: 1",
                     "Allowable Stress S: 138 MPa", "Gasket Dia. Dg: 250 mm.", "Design Pressure P: 40 barG.",
                     "Corrosion Allw. ca: 0.0 mm.", "Weld Creep factor W 1", "CALCULATED RESULTS:",
                     "Minimum thk. t(min) =", "18.430", "mm.", "NOTES:",

@@ -5,7 +5,10 @@
 
 #include <QApplication>
 #include <QListWidget>
+#include <QScreen>
 
+#include "kit/ui/captions.h"
+#include "kit/ui/placement.h"
 #include "kit/val.h"
 
 #include "modules/components/componentscalc.h"
@@ -117,18 +120,18 @@ TEST_F(VaricompWindow, GoldenMitreFromTypedInputsPictures) {
 
 // The mitre results open beside the window, level with its top: the inputs
 // and the sketch stay in view.
-TEST_F(VaricompWindow, MitreResultsOpenBesideTheInputsAndSketch) {
+TEST_F(VaricompWindow, MitreResultsOpenBesideTheInputsElseOverThemOnTheScreen) {
   open("si");
   goldenMitre();
   click("Command7");
   kit::Form* o = kit::Forms::find<b313mitreout>();
   ASSERT_TRUE(o && o->isVisible());
-  const auto global = [](const QWidget* x) { return QRect(x->mapToGlobal(QPoint(0, 0)), x->size()); };
-  const QRect results = o->frameGeometry();
-  EXPECT_FALSE(results.intersects(global(w->Framecommon))) << "over the inputs";
-  EXPECT_FALSE(results.intersects(global(kit::control<QWidget>(w, "Picb313mitre")))) << "over the sketch";
-  EXPECT_FALSE(results.intersects(w->frameGeometry()));
-  EXPECT_EQ(results.top(), w->frameGeometry().top());
+  const QRect results = o->frameGeometry(), in = w->frameGeometry();
+  const QRect screen = w->screen()->availableGeometry();
+  EXPECT_TRUE(screen.contains(results)) << "off the screen";
+  EXPECT_EQ(results.topLeft(), kit::resultsPlace(in, results.size(), screen));
+  if (!results.intersects(in))
+    EXPECT_EQ(results.top(), in.top()) << "beside, top edges level";
   // Continue, change nothing, Execute again: the window opens where it was.
   testkit::click(kit::control<QPushButton>(o, "Command1"));
   click("Command7");
@@ -136,8 +139,10 @@ TEST_F(VaricompWindow, MitreResultsOpenBesideTheInputsAndSketch) {
 }
 
 // Where the results window goes on screens of different sizes (frames in
-// pixels; the results window 442 x 299).
-TEST(MitreResultsPlace, BesideOnTheSideThatHoldsIt) {
+// pixels; the results window 442 x 299): beside on the side that holds it,
+// else over the inputs but inside the screen (a fall-back to the right cut
+// off the SIF column and Continue at 1280 x 1024).
+TEST(MitreResultsPlace, BesideOnTheSideThatHoldsItElseOverOnScreen) {
   struct C {
     const char* name;
     QRect screen, owner;
@@ -148,13 +153,14 @@ TEST(MitreResultsPlace, BesideOnTheSideThatHoldsIt) {
       {"wide screen, window centred: right", {0, 0, 1920, 1040}, {560, 200, 800, 600}, {1360, 200}},
       {"window near the right edge: left", {0, 0, 1920, 1040}, {1100, 100, 800, 600}, {658, 100}},
       {"second screen: right, on that screen", {1920, 0, 1920, 1080}, {2480, 50, 800, 600}, {3280, 50}},
-      {"no room either side: right", {0, 0, 1366, 728}, {283, 60, 800, 600}, {1083, 60}},
+      {"no room either side: over, on the screen", {0, 0, 1366, 728}, {283, 60, 800, 600}, {315, 92}},
+      {"1280 x 1024, window centred: over", {0, 0, 1280, 1024}, {240, 212, 800, 600}, {272, 244}},
   };
   for (const C& c : cases) {
     SCOPED_TRACE(c.name);
-    const QPoint at = components::besideWindow(c.owner, results, c.screen);
+    const QPoint at = kit::resultsPlace(c.owner, results, c.screen);
     EXPECT_EQ(at, c.want);
-    EXPECT_FALSE(QRect(at, results).intersects(c.owner));
+    EXPECT_TRUE(c.screen.contains(QRect(at, results)));
   }
 }
 
@@ -255,9 +261,14 @@ TEST_P(VaricompRefusal, MessageAndFocus) {
   EXPECT_FALSE(enabled("Command6"));
   EXPECT_FALSE(shown("Frame6"));
   EXPECT_FALSE(shown("Frame2"));
+  EXPECT_EQ(kit::Forms::find<b313mitreout>(), nullptr);
 }
 
 const QString kHuge = "1" + QString(308, '0');
+const char* const kPressureBand = "Fatal Error - Design Pressure P: value out of range (0 <= value <= 10000 bar).";
+const char* const kAllowanceBand = "Fatal Error - Corrosion Allw. ca: value out of range (0 <= value <= 100 mm).";
+// B31.3 306.3.2/306.3.3: alpha = 2 theta at most 90 deg.
+const char* const kThetaBand = "Fatal Error - Bend Angle theta: value out of range (0 < value <= 45).";
 
 INSTANTIATE_TEST_SUITE_P(
     Table, VaricompRefusal,
@@ -272,16 +283,33 @@ INSTANTIATE_TEST_SUITE_P(
                     Refused{"cap_negative_t", "cap", "thin", "-2", kMissing, "thin"},
                     Refused{"cap_thick_wall", "cap", "thin", "170", kNoThickness, "thin"},
                     Refused{"cap_tol_100", "cap", "tolhin", "100", kNoThickness, "tolhin"},
+                    // Huge entries are held to their bands before any sum: a
+                    // thickness too large to show whole (" 1165631..." cut off)
+                    // never comes to be.
+                    // The cap's own check (2 S E <= 0.2 P) comes first.
                     Refused{"cap_huge_P", "cap", "pin", kHuge, kNoThickness, "pin"},
-                    // Thicknesses too large to show whole (" 1165631..." cut off).
-                    Refused{"blind_huge_P", "blind", "pin", kHuge, kNoThickness, "pin"},
-                    Refused{"blind_P_1e12", "blind", "pin", "1000000000000", kNoThickness, "pin"},
-                    Refused{"blind_huge_Dg", "blind", "tolhin", kHuge, kNoThickness, "tolhin"},
-                    Refused{"blind_huge_ca", "blind", "cain", kHuge, kNoThickness, "cain"},
-                    Refused{"blind_tiny_S", "blind", "shin", "0.0000000000000000000001", kNoThickness, "pin"},
-                    Refused{"cap_huge_D", "cap", "dhin", kHuge, kNoThickness, "dhin"},
-                    Refused{"cap_D_20000", "cap", "dhin", "20000", kNoThickness, "dhin"},
-                    Refused{"cap_huge_ca", "cap", "cain", kHuge, kNoThickness, "cain"},
+                    Refused{"blind_huge_P", "blind", "pin", kHuge, kPressureBand, "pin"},
+                    Refused{"blind_P_1e12", "blind", "pin", "1000000000000", kPressureBand, "pin"},
+                    Refused{"blind_huge_Dg", "blind", "tolhin", kHuge,
+                            "Fatal Error - Gasket Dia. Dg: value out of range (0 <= value <= 1000000 mm).", "tolhin"},
+                    Refused{"blind_huge_ca", "blind", "cain", kHuge, kAllowanceBand, "cain"},
+                    Refused{"blind_tiny_S", "blind", "shin", "0.0000000000000000000001",
+                            "Fatal Error - Allowable Stress S: value out of range (0 < value <= 2000 MPa).", "shin"},
+                    Refused{"cap_huge_D", "cap", "dhin", kHuge,
+                            "Fatal Error - Pipe Outside Dia. D: value out of range (0 <= value <= 1000000 mm).", "dhin"},
+                    Refused{"cap_huge_ca", "cap", "cain", kHuge, kAllowanceBand, "cain"},
+                    // E = 10 gave a blind of half the thickness; a huge S left
+                    // it at its corrosion allowance.
+                    Refused{"blind_E_10", "blind", "ehin", "10",
+                            "Fatal Error - Joint Eff. factor E: value out of range (0 < value <= 1).", "ehin"},
+                    Refused{"blind_huge_S", "blind", "shin", "1000000",
+                            "Fatal Error - Allowable Stress S: value out of range (0 < value <= 2000 MPa).", "shin"},
+                    // theta = 179 or 359 showed "Acceptable" with a negative
+                    // minimum radius.
+                    Refused{"mitre_theta_179", "mitre", "bangin", "179", kThetaBand, "bangin"},
+                    Refused{"mitre_theta_359", "mitre", "bangin", "359", kThetaBand, "bangin"},
+                    Refused{"mitre_cuts_5000", "mitre", "mitrin", "5000",
+                            "Fatal Error - No. of Mitre Cuts: value out of range (1 <= value <= 1000).", "mitrin"},
                     Refused{"mitre_empty_D", "mitre", "dhin", "", kMissing, "dhin"},
                     Refused{"mitre_half_cut", "mitre", "mitrin", "0.5", kMissing, "mitrin"},
                     Refused{"mitre_negative_ca", "mitre", "cain", "-1", kMissing, "cain"},
@@ -308,7 +336,9 @@ TEST_F(VaricompWindow, HugeBlindIsRefusedNotInf) {
   type("pin", "100000");
   click("Command7");
   ASSERT_EQ(testkit::messages().size(), 1u);
-  EXPECT_EQ(testkit::messages()[0].text, kNoThickness);
+  // Refused at the entry check, naming Dg and its band, before any sum.
+  EXPECT_EQ(testkit::messages()[0].text,
+            "Fatal Error - Gasket Dia. Dg: value out of range (0 <= value <= 1000000 mm).");
   EXPECT_EQ(focusName(), "tolhin");
   EXPECT_FALSE(shown("Frame6"));
 }
@@ -323,6 +353,23 @@ TEST_F(VaricompWindow, LargeBlindStillShowsWhole) {
   EXPECT_TRUE(testkit::messages().empty());
   EXPECT_TRUE(shown("Frame6"));
   EXPECT_EQ(lbl("Label40"), " 2101.136");
+  EXPECT_TRUE(testkit::cutOffLabels(w).isEmpty()) << testkit::cutOffLabels(w).join(", ").toStdString();
+}
+
+// A 20 m cap was refused as too large to show under the old four-digit
+// limit; its captions hold it whole. By hand (UG-32(d), corroded bore
+// 19,986.94 mm): t = 4 x 19,986.94 / (276 - 0.8) = 290.508 mm,
+// tmin = (290.508 + 3) / 0.875 = 335.438 mm.
+TEST_F(VaricompWindow, LargeCapStillShowsWhole) {
+  open("si");
+  goldenCap();
+  type("dhin", "20000");
+  click("Command7");
+  EXPECT_TRUE(testkit::messages().empty());
+  EXPECT_EQ(lbl("Label45"), " 19980.940");
+  EXPECT_EQ(lbl("Label52"), " 17982.846");
+  EXPECT_EQ(lbl("Label53"), " 3396.760");
+  EXPECT_EQ(lbl("Label54"), " 335.438");
   EXPECT_TRUE(testkit::cutOffLabels(w).isEmpty()) << testkit::cutOffLabels(w).join(", ").toStdString();
 }
 
@@ -344,10 +391,19 @@ TEST_F(VaricompWindow, HugeMitreInputsEndInAResultNeverInfNanOrCutOff) {
           << f << "=" << v.left(8).toStdString() << ": " << testkit::cutOffLabels(o).join(", ").toStdString();
     }
   }
-  // A bend radius of 1e12 mm: the mitre spacing cannot be shown, the results
-  // stop with the module's message.
+  // A bend radius of 1e12 mm lies outside the length band: refused, naming R.
   goldenMitre();
   type("bradin", QStringLiteral("1000000000000"));
+  testkit::resetMessages();
+  click("Command7");
+  ASSERT_FALSE(testkit::messages().empty());
+  EXPECT_EQ(testkit::messages().back().text,
+            "Fatal Error - Bend radius R: value out of range (0 <= value <= 1000000 mm).");
+  EXPECT_EQ(kit::Forms::find<b313mitreout>(), nullptr);
+  // A cut of 0.001 deg needs a radius over 1 km: the results stop with the
+  // module's message.
+  goldenMitre();
+  type("bangin", QStringLiteral("0.001"));
   click("Command7");
   EXPECT_EQ(out("b313mitreout", "Label29"), kStopped);
   EXPECT_EQ(out("b313mitreout", "Label30"), kTooLarge);
@@ -436,3 +492,54 @@ TEST_F(VaricompWindow, AStopAfterACompleteRunShowsNoOldFactors) {
 }
 
 }  // namespace
+
+// A valid design is never "too large to show": a 2.375 x 0.436 in. single
+// mitre at S = 30,000 psi has allowable pressures above 10,000 psi. By hand
+// (304.2.3): Tc = 0.436 x 0.875 = 0.3815, r2 = 0.9695, K = S Tc / r2 =
+// 11,805.1; (4a) K Tc / (Tc + 0.643 tan 22.5 sqrt(r2 Tc)) = 8,286.68;
+// (4b) K (R1 - r2) / (R1 - r2/2) = 10,537.68; (4c) 6,467.13 psi.
+TEST_F(VaricompWindow, EnglishMitreAbove10000PsiShowsWhole) {
+  open("eng");
+  click("cmdmitre");
+  typeAll({{"pin", "1000"}, {"dhin", "2.375"}, {"thin", "0.436"}, {"tolhin", "12.5"}, {"cain", "0"},
+           {"ehin", "1"}, {"shin", "30000"}, {"win", "1"}, {"bangin", "22.5"}, {"bradin", "5"}, {"mitrin", "1"}});
+  click("Command7");
+  EXPECT_TRUE(testkit::messages().empty());
+  EXPECT_EQ(out("b313mitreout", "Label29"), kAcceptable);
+  EXPECT_EQ(out("b313mitreout", "Label15"), " 8286.68");
+  EXPECT_EQ(out("b313mitreout", "Label16"), " 10537.68");
+  EXPECT_EQ(out("b313mitreout", "Label17"), " 6467.13");
+  EXPECT_EQ(out("b313mitreout", "Label18"), " 8286.68");
+  EXPECT_TRUE(testkit::cutOffLabels(kit::Forms::find<b313mitreout>()).isEmpty())
+      << testkit::cutOffLabels(kit::Forms::find<b313mitreout>()).join(", ").toStdString();
+  EXPECT_TRUE(testkit::cutOffLabels(w).isEmpty()) << testkit::cutOffLabels(w).join(", ").toStdString();
+}
+
+// The "too large to show" limits follow the captions and the unit system:
+// a value just below each limit shows whole in its label, on the results
+// window and in the input window's summary.
+TEST_F(VaricompWindow, ValuesJustBelowTheShownLimitsFitTheirLabels) {
+  open("si");
+  for (const bool si : {true, false}) {
+    SCOPED_TRACE(si ? "SI" : "English");
+    choose(si ? "Optsi" : "opteng");
+    click("cmdmitre");
+    components::MitreResult r;
+    r.si = si;
+    r.stage = components::MitreStage::Complete;
+    r.hasR1min = r.hasR2 = r.hasPmax = true;
+    const double length = components::shownLimit(components::Shown::Length, si) - 0.01;
+    const double pressure = components::shownLimit(components::Shown::Pressure, si) - 0.01;
+    const double ratio = components::shownLimit(components::Shown::Ratio, si) - 0.001;
+    r.wall = r.R1min = r.r2 = r.s = r.B = r.M = length;
+    r.p1 = r.p2 = r.p3 = r.Pmax = pressure;
+    r.h = r.i = ratio;
+    auto* o = kit::Forms::load<b313mitreout>();
+    o->show();
+    const kit::CaptionSheet s = components::mitreCaptions(r);
+    kit::applyCaptions(o, s, o->objectName());
+    kit::applyCaptions(w, s, QString::fromLatin1(components::kVaricomp));
+    EXPECT_TRUE(testkit::cutOffLabels(o).isEmpty()) << testkit::cutOffLabels(o).join(", ").toStdString();
+    EXPECT_TRUE(testkit::cutOffLabels(w).isEmpty()) << testkit::cutOffLabels(w).join(", ").toStdString();
+  }
+}

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTest>
 
 #include "app/formmain.h"
@@ -18,8 +19,10 @@
 #include "datafiles/filemanager.h"
 #include "datafiles/record.h"
 #include "kit/pageprinter.h"
+#include "kit/twips.h"
 #include "kit/ui/control.h"
 #include "kit/ui/controls.h"
+#include "kit/ui/placement.h"
 #include "modules/loops/loopin2.h"
 #include "modules/loops/loopin3.h"
 #include "modules/loops/pipeloop.h"
@@ -171,9 +174,10 @@ TEST_F(LoopWindow, SetOverLoopElbowsAndResultsClearOfTheInputs) {
   EXPECT_EQ(res("b2start"), " 14.568");  // 10.179 by the sizes of My and Mz alone
   EXPECT_EQ(res("b2mid"), " 12.672");    // 8.251
   EXPECT_EQ(res("b5end"), " 14.568");
+  // Placed by the one rule: beside where the screen holds it, else over
+  // the inputs, inside the screen.
   const QRect in = w->frameGeometry(), out = results->frameGeometry();
-  const bool beside = out.left() >= in.right();
-  EXPECT_TRUE(beside || (out.left() >= in.left() + 30 && out.top() >= in.top() + 30))
+  EXPECT_EQ(out.topLeft(), kit::resultsPlace(in, out.size(), w->screen()->availableGeometry()))
       << "input at " << in.left() << "," << in.top() << ", results at " << out.left() << "," << out.top();
   // Moved by the user, the results window stays where it was put at the next Execute.
   results->move(results->pos() + QPoint(10, 10));
@@ -659,9 +663,10 @@ TEST_F(LoopWindow, ToolsHandValuesBack) {
   open("eng");
   EXPECT_DOUBLE_EQ(results->widthTwips(), w->widthTwips());
   EXPECT_DOUBLE_EQ(results->heightTwips(), w->heightTwips());
-  // Never exactly over the inputs (the offscreen screen has no room beside them).
-  EXPECT_GE(results->leftTwips(), w->leftTwips() + 465);
+  // Never exactly over the inputs (the offscreen screen has no room beside
+  // them): a cascade step down, inside the screen.
   EXPECT_GE(results->topTwips(), w->topTwips() + 465);
+  EXPECT_GE(results->leftTwips(), kit::pixelsToTwipsX(w->screen()->availableGeometry().left()));
   type(w->basetemp, "70");
   type(w->Optemp, "500");
   press(w->Command9);

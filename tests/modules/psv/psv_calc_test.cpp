@@ -188,6 +188,14 @@ TEST(PsvCaptions, ForceRuleSwitchesStrictlyAbove100000) {
   EXPECT_EQ(psv::forceCaption(0.5).toStdString(), " .5");
 }
 
+// A force that rounds to 0 at two decimals shows 0.00: the "#.##" pattern
+// alone wrote it as a bare ".".
+TEST(PsvCaptions, ForceRoundingToZeroShowsZero) {
+  const std::pair<double, const char*> cases[] = {
+      {0, " 0.00"}, {0.001, " 0.00"}, {0.0049, " 0.00"}, {-0.004, " 0.00"}, {0.006, " .01"}, {1.25, " 1.25"}};
+  for (const auto& [f, want] : cases) EXPECT_EQ(psv::forceCaption(f).toStdString(), want) << f;
+}
+
 // ---- the input check ----
 struct Check {
   const char* name;

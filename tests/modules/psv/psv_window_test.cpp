@@ -234,7 +234,21 @@ INSTANTIATE_TEST_SUITE_P(
                     Refusal{"ClosedEmptyDaf", &PSV::Option2, "Text14", "-", kMissing, "Text14"},
                     Refusal{"LiquidEmptyInletWall", &PSV::Option3, "Txtinwall", "", kMissing, "Txtinwall"},
                     Refusal{"RuptureEmptyP", &PSV::Option4, "Text3", "", kMissing, "Text3"},
-                    Refusal{"RuptureEmptyKc", &PSV::Option4, "Text12", "", kMissing, "Text12"}),
+                    Refusal{"RuptureEmptyKc", &PSV::Option4, "Text12", "", kMissing, "Text12"},
+                    // Beyond the module's own checks, each field's band: a
+                    // molecular weight typed x1000 gave a reaction force
+                    // 1/sqrt(1000) of the true one.
+                    Refusal{"OpenMolecularWeightX1000", &PSV::Option1, "Text6", "28000",
+                            "Fatal Error - Molecular Weight M: value out of range (2 <= value <= 1000).", "Text6"},
+                    Refusal{"OpenRequiredAreaHuge", &PSV::Option1, "Text7", "200000",
+                            "Fatal Error - Required Orifice Area Ar: value out of range (0 < value <= 100000 mm2).",
+                            "Text7"},
+                    Refusal{"ClosedDafAbove2", &PSV::Option2, "Text14", "2.5",
+                            "Fatal Error - Dynamic Amplification Factor daf: value out of range (1 <= value <= 2).",
+                            "Text14"},
+                    Refusal{"OpenKcAboveMonatomic", &PSV::Option1, "Text12", "1.8",
+                            "Fatal Error - Ratio of Specific Heats kc=Cp/Cv: value out of range (1 < value <= 1.7).",
+                            "Text12"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PsvWindow, OrificeChecksAndUserDefinedArea) {
@@ -454,13 +468,14 @@ class PsvFile : public PsvWindow, public testing::WithParamInterface<FileCase> {
       type(w->Txtinpipe, "114.3");
       type(w->Txtinwall, "6.02");
     }
+    // Orifice areas as a valve has them: mm2, or in2 (1000 in2 is refused).
     for (auto [box, v] : {std::pair{w->Text5, "100"}, {w->Text3, "10"}, {w->Text11, "1"}, {w->Text4, "10000"},
-                          {w->Text6, "28"}, {w->Text12, "1.4"}, {w->Text7, "1000"}, {w->Text14, "2"},
+                          {w->Text6, "28"}, {w->Text12, "1.4"}, {w->Text7, c.si ? "1000" : "1.6"}, {w->Text14, "2"},
                           {w->Text13, "100"}, {w->Text15, "1000"}, {w->Text16, "0.05"}})
       if (box->isVisibleTo(w)) type(box, v);
     if (c.caseNo != 4) {
       if (c.userOrifice)
-        type(w->Text8, "1200");
+        type(w->Text8, c.si ? "1200" : "1.9");
       else
         pickOrifice("K");
     }
@@ -607,7 +622,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, PsvReport,
     testing::Values(
         ReportCase{"OpenGasWarning", 1, false,
-                   {kTitle, "File Name: File name:",
+                   {kTitle,
                     "OPEN DISCHARGE PSV FORCES BASED ON API RP 520 pt. II (2011), VAPOUR AND GAS",
                     "PSV Tag No.: Rev.", "INPUT DATA:", "FORCE LOCATION DIAGRAM:", "168.3 mm.", "7.11 mm.",
                     "100 deg. C.", "10 bar G", "10000 kg/hr.", "28", "1.4", "1000 mm.2", "1186 mm.2",
@@ -617,7 +632,10 @@ INSTANTIATE_TEST_SUITE_P(
                     // (the sum of the unrounded forces).
                     "F1 + F3 = 3051.72 N.",
                     "Theoretical velocity from API calculation exceeds Mach speed. Results are conservative.",
-                    "End of calculation"}},
+                    "End of calculation"},
+                   true,
+                   // Before a save the window's "File name:" caption is no file name.
+                   {"File Name:"}},
         ReportCase{"OpenGasMach", 1, true,
                    {"OPEN DISCHARGE PSV FORCES BASED ON API RP 520 pt. II (2011), VAPOUR AND GAS", "OUTPUT DATA:",
                     "F1 = 1187.14 N.", "F3 = 1864.59 N.", "F5 = 1841.66 N.", "F1 + F3 = 3051.72 N.",

@@ -113,6 +113,18 @@ if __name__ == "__main__":
           "h %.3f s %.2f B %.2f i %.3f wide %s" % (m["Tc"], m["R1min"], m["r2"], m["p4a"], m["p4b"],
                                                   m["p4c"], m["pmax"], m["M"], m["h"], m["s"],
                                                   m["B"], m["i"], m["wide"]))
+    # English single mitre 2.375 x 0.436 in., S 30,000 psi, theta 22.5, R1 5 in.:
+    # its allowable pressures pass 10,000 psi (psi in, psi out: no bar factor).
+    T = 0.436 * 0.875
+    r2 = (2.375 - 0.436) / 2
+    k = 30000 * T / r2
+    tn = math.tan(22.5 * 2 * PI / 360)
+    print("b31.3 mitre ENG 2.375x0.436 S30000: 4a %.2f 4b %.2f 4c %.2f" %
+          (k * T / (T + 0.643 * tn * math.sqrt(r2 * T)), k * (5 - r2) / (5 - r2 / 2),
+           k * T / (T + 1.25 * tn * math.sqrt(r2 * T))))
+    # A 20 m cap, UG-32(d) on the corroded bore.
+    print("cap SI D20000 t9.53 P40 c3 12.5%%: Di %.3f R %.3f r %.3f tmin %.3f" %
+          cap(20000, 9.53, 1, 138, 40, 3, 12.5, True))
     c = cen_mitre(10, 610, 9.52, 12.5, 1.5, 138, 1, 15, 1000)
     print("cen mitre: e %.2f Rmin %.2f Dm %.2f P1 %.2f P2 %.2f P3 %.2f Pmax %.2f M %.2f h %.3f "
           "s %.2f i %.3f" % (c["e"], c["Rmin"], c["Dm"], c["p1"], c["p2"], c["p3"], c["pmax"],
