@@ -383,10 +383,7 @@ void clampconnout::Command2_Click() {
 
 QString clampconnout::caption(const char* name) const { return kit::control<QLabel>(this, name)->text(); }
 
-void clampconnout::setBolting(double Am, double nAb) {
-  Am_ = Am;
-  nAb_ = nAb;
-}
+void clampconnout::setJudged(const clamp::Judged& j) { judged_ = j; }
 
 void clampconnout::setallows() {
   kit::applyCaptions(this, clamp::setallows(caption("sha"), caption("sho"), caption("sca"), caption("sco")),
@@ -394,14 +391,7 @@ void clampconnout::setallows() {
 }
 
 void clampconnout::checkallows() {
-  clamp::Shown shown;
-  for (int k = 0; k < 9; ++k) {
-    shown.asmStress[k] = caption(QStringLiteral("Label%1").arg(11 + k).toLatin1().constData());
-    shown.asmAllow[k] = caption(QStringLiteral("Label%1").arg(21 + k).toLatin1().constData());
-    shown.opStress[k] = caption(QStringLiteral("Label%1").arg(31 + k).toLatin1().constData());
-    shown.opAllow[k] = caption(QStringLiteral("Label%1").arg(41 + k).toLatin1().constData());
-  }
-  kit::applyCaptions(this, clamp::checkallows(shown, Am_, nAb_), QString::fromLatin1(kName));
+  kit::applyCaptions(this, clamp::checkallows(judged_), QString::fromLatin1(kName));
 }
 
 void clampconnout::formActivate() {
