@@ -50,7 +50,7 @@ const kit::FieldRange kMoment{Quantity::Moment, Unit::KNm, Unit::LbfFt};
 const kit::FieldRange kForce{Quantity::Force, Unit::KN, Unit::Lbf};
 // The hub taper phi is at most 40 deg (the calculation's own limit, below),
 // and the friction angle mu must lie below phi.
-const kit::FieldRange kAngle{.own = {0, 40, false, false}};
+const kit::FieldRange kAngle{.si = Unit::Deg, .eng = Unit::Deg, .own = {0, 40, false, false}};
 // VIII-1 Table 2-5.1 gives gasket factors m up to 6.5; 10 is a plausibility
 // band. m = 0 is asked about, not refused.
 const kit::FieldRange kGaskm{.own = {0, 10, false, false}};
@@ -60,7 +60,7 @@ const kit::FieldRange kGaskm{.own = {0, 10, false, false}};
 kit::FieldRange gaskyRange(bool si) {
   const kit::FieldRange stress{Quantity::Stress, Unit::MPa, Unit::Psi_S};
   const kit::Band b = kit::bandIn(stress, si);
-  return {.own = {0, b.hi, false, false}};
+  return {.si = Unit::MPa, .eng = Unit::Psi_S, .own = {0, b.hi, false, false}};
 }
 
 const kit::Look kPrompt{.align = Qt::AlignRight | Qt::AlignVCenter};
@@ -505,16 +505,19 @@ void clampconnin::getdims() {
   d.basis = Optmatpipe->isChecked() ? clamp::Basis::MatchPipe
             : Optderdims->isChecked() ? clamp::Basis::FromBore
                                       : clamp::Basis::None;
-  d.D = kit::Val(hubdo->text());
-  d.A = kit::Val(huba->text());
-  d.B = kit::Val(hubb->text());
-  d.N = kit::Val(hubn->text());
-  d.g0 = kit::Val(hubg0->text());
-  d.Ci = kit::Val(clpci->text());
-  d.lc = kit::Val(clplc->text());
-  d.Ct = kit::Val(clpct->text());
-  d.Lh = kit::Val(clplh->text());
-  d.Bc = kit::Val(clpbc->text());
+  // A dimension beyond its range derives nothing (it reads as missing): a
+  // slipped exponent would fill the derived cells with hundreds of digits.
+  const auto v = [this](QLineEdit* f) { return kit::checkFieldRange(f, si()) ? 0.0 : kit::Val(f->text()); };
+  d.D = v(hubdo);
+  d.A = v(huba);
+  d.B = v(hubb);
+  d.N = v(hubn);
+  d.g0 = v(hubg0);
+  d.Ci = v(clpci);
+  d.lc = v(clplc);
+  d.Ct = v(clpct);
+  d.Lh = v(clplh);
+  d.Bc = v(clpbc);
   const clamp::Dims r = clamp::getdims(d);
   if (d.basis == clamp::Basis::MatchPipe) {
     hubg1->setText(r.hubg1);
