@@ -66,7 +66,7 @@ qcalcflg::qcalcflg() : kit::Form(QString::fromLatin1(kName)) {
       {"Text4", Kind::Field, "0.0", 2100, 1680, 1095, 285, {.range = kLength}, &Text4},
       {"Label10", Kind::Label, "", 3240, 1680, 600, 285, {}, &Label10},
       {"Label5", Kind::Label, "Design Pressure        P=", 120, 2040, 1935, 285, {.prompts = "Text5"}},
-      {"Text5", Kind::Field, "0.0", 2100, 2040, 1095, 285, {.range = {Quantity::Pressure, Unit::MPaP, Unit::Psi}}, &Text5},
+      {"Text5", Kind::Field, "0.0", 2100, 2040, 1095, 285, {.range = {Quantity::InternalPressure, Unit::MPaP, Unit::Psi}}, &Text5},
       {"Label11", Kind::Label, "", 3240, 2040, 600, 285, {}, &Label11},
       {"Label6", Kind::Label, "Flg. Yield Stress Sb, Sy=", 120, 2400, 1935, 285, {.prompts = "Text6"}},
       {"Text6", Kind::Field, "0.0", 2100, 2400, 1095, 285, {.range = {Quantity::Stress, Unit::MPa, Unit::Psi_S}}, &Text6},

@@ -35,7 +35,7 @@ kit::FieldRange velocityRange(bool si) {
   return {.own = {0, si ? 1000.0 : 1000.0 * kit::units::kFtPerM, true, false}};
 }
 // A bend turns the flow by more than 0 and at most 180 deg (a return bend).
-const kit::FieldRange kBendAngle{.own = {0, 180, true, false}};
+const kit::FieldRange kBendAngle{.si = Unit::Deg, .eng = Unit::Deg, .own = {0, 180, true, false}};
 // The dynamic amplification factor lies between 1 and 2 (the window's own
 // limits, as its tip says).
 const kit::FieldRange kDaf{.own = {1, 2, false, false}};
