@@ -362,7 +362,8 @@ TEST_F(PipeDataWindow, ContinueComputesOnlyAPipe) {
   EXPECT_EQ(w->pipeareaout->text(), "");
 }
 
-// D = 1e80 in.: D^4 overflows, I and Z were shown as "NaN".
+// D = 1e80 in.: D^4 overflows, I and Z were shown as "NaN". Refused by its
+// range, naming the field.
 TEST_F(PipeDataWindow, SectionBeyondTheDoubleRangeIsRefused) {
   auto* w = open("eng");
   QTest::mouseClick(w->Optuser, Qt::LeftButton, {}, w->Optuser->rect().center());
@@ -370,7 +371,8 @@ TEST_F(PipeDataWindow, SectionBeyondTheDoubleRangeIsRefused) {
   pasteInto(w->txtuserwt, QStringLiteral("1e79"));
   testkit::resetMessages();
   QTest::mouseClick(w->Cmdcalc, Qt::LeftButton, {}, w->Cmdcalc->rect().center());
-  EXPECT_EQ(texts(), QStringList{QString::fromLatin1(pipesection::kSectionTooLarge)});
+  EXPECT_EQ(texts().join('\n').toStdString(), "Fatal Error - Dia.: value out of range (0 <= value <= 39370.1 in.).");
+  EXPECT_EQ(w->focusWidget(), w->Txtuserdia);
   for (QLabel* l : {w->inertiaout, w->modulusout, w->pipeareaout, w->flowareaout}) EXPECT_EQ(l->text(), "");
   for (QLabel* l : w->findChildren<QLabel*>()) {
     EXPECT_FALSE(l->text().contains(QLatin1String("nan"), Qt::CaseInsensitive)) << l->objectName().toStdString();
