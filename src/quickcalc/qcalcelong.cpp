@@ -14,8 +14,18 @@
 #include "kit/val.h"
 #include "quickcalc/qcalcelongcalc.h"
 #include "quickcalc/quickplace.h"
+#include "quickcalc/quickrange.h"
 
 using kit::Kind;
+using kit::Quantity;
+using kit::Unit;
+using quickcalc::kLength;
+
+namespace {
+// Poisson's ratio of an isotropic metal lies between 0 and 0.5 (the
+// calculation's own check holds it to 0.2 .. 0.4).
+const kit::FieldRange kPoisson{.own = {0, 0.5, false, false}};
+}  // namespace
 
 qcalcelong::qcalcelong() : kit::Form(QString::fromLatin1(kName)) {
   setWindowTitle(QStringLiteral("Pressure Elongation"));
@@ -31,18 +41,18 @@ qcalcelong::qcalcelong() : kit::Form(QString::fromLatin1(kName)) {
        360, 120, 4800, 855, {.wrap = true}},
       {"Frame1", Kind::Frame, "Base calc. on:", 360, 1080, 1575, 855, {}, &Frame1},
       {"Label2", Kind::Label, "Outside Diameter  Do", 2040, 1080, 1755, 300, {.prompts = "Text1"}},
-      {"Text1", Kind::Field, "", 3840, 1080, 795, 300, {}, &Text1},
+      {"Text1", Kind::Field, "", 3840, 1080, 795, 300, {.range = kLength}, &Text1},
       {"Label8", Kind::Label, "Label8", 4680, 1080, 900, 300, {}, &Label8},
       {"Label3", Kind::Label, "Wall Thickness       t", 2040, 1440, 1755, 300, {.prompts = "Text2"}},
-      {"Text2", Kind::Field, "", 3840, 1440, 795, 300, {}, &Text2},
+      {"Text2", Kind::Field, "", 3840, 1440, 795, 300, {.range = kLength}, &Text2},
       {"Label9", Kind::Label, "Label9", 4680, 1440, 900, 300, {}, &Label9},
       {"Label4", Kind::Label, "Young's Modulus    E", 2040, 1800, 1755, 300, {.prompts = "Text3"}},
-      {"Text3", Kind::Field, "", 3840, 1800, 795, 300, {}, &Text3},
+      {"Text3", Kind::Field, "", 3840, 1800, 795, 300, {.range = {Quantity::Modulus, Unit::MPaE, Unit::Msi}}, &Text3},
       {"Label10", Kind::Label, "Label10", 4680, 1800, 900, 300, {}, &Label10},
       {"Label5", Kind::Label, "Poisson's Ratio \u03BD", 2040, 2180, 1755, 300, {.prompts = "Text4"}},
-      {"Text4", Kind::Field, "", 3840, 2180, 795, 300, {}, &Text4},
+      {"Text4", Kind::Field, "", 3840, 2180, 795, 300, {.range = kPoisson}, &Text4},
       {"Label6", Kind::Label, "Internal Pressure    P", 2040, 2540, 1755, 300, {.prompts = "Text5"}},
-      {"Text5", Kind::Field, "", 3840, 2540, 795, 300, {}, &Text5},
+      {"Text5", Kind::Field, "", 3840, 2540, 795, 300, {.range = {Quantity::InternalPressure, Unit::Bar, Unit::Psi}}, &Text5},
       {"Label11", Kind::Label, "Label11", 4680, 2540, 900, 300, {}, &Label11},
       {"Picture1", Kind::Label, "\u03B5 = (P\u00B7d / (2\u00B7t\u00B7E)) \u00B7 (1/2 \u2212 \u03BD)", 360, 3000,
        4800, 240, {.accessible = "Strain formula"}},
@@ -110,6 +120,10 @@ void qcalcelong::Command1_Click() {
   const quickcalc::ElongEntry e{kit::Val(Text1->text()), kit::Val(Text2->text()), kit::Val(Text3->text()),
                                 kit::Val(Text4->text()), kit::Val(Text5->text())};
   const quickcalc::ElongResult r = quickcalc::qcalcelongCalc(quickcalc::elongInput(e, si_, Option1->value()));
+  if (quickcalc::ownChecksPassed(r.fatal) && quickcalc::refusedOutOfRange(this, si_)) {
+    killresults();
+    return;
+  }
   if (!r.fatal.isEmpty()) {
     kit::msgBox(r.fatal, kit::MsgButtons::Ok, kit::MsgIcon::Critical);
     kit::focusControl(this, r.focus);

@@ -31,7 +31,7 @@ ElongResult qcalcelongCalc(const ElongInput& in) {
   r.strain = (0.5 - in.nu) * (r.d * in.P) / (2 * in.t * in.E);
   r.elong = r.strain * in.lengthFactor;
   // Inputs near the double range (1e308) overflow: refuse rather than show inf.
-  if (!std::isfinite(r.strain) || !std::isfinite(r.elong)) return inputError<ElongResult>("Values too large", "Text1");
+  if (!std::isfinite(r.strain) || !std::isfinite(r.elong)) return inputError<ElongResult>(kTooLarge, "Text1");
   return r;
 }
 

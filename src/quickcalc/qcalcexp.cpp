@@ -15,6 +15,7 @@
 #include "kit/ui/menulink.h"
 #include "kit/ui/msgbox.h"
 #include "quickcalc/qcalcexpcaptionscalc.h"
+#include "quickcalc/quickrange.h"
 
 using kit::Kind;
 using namespace quickcalc;
@@ -47,10 +48,10 @@ qcalcexp::qcalcexp() : kit::Form(QString::fromLatin1(kName)) {
        120, 120, 5880, 900, {.wrap = true}, &Label3},
       {"Frame1", Kind::Frame, "Units", 120, 1080, 5880, 555, {}, &Frame1},
       {"Label2", Kind::Label, "DesignTemperature", 120, 1740, 2400, 300, {.prompts = "destemp"}},
-      {"destemp", Kind::Field, "", 2580, 1740, 1500, 300, {}, &destemp},
+      {"destemp", Kind::Field, "", 2580, 1740, 1500, 300, {.range = quickcalc::kTemperature}, &destemp},
       {"Label5", Kind::Label, "Deg. F.", 4140, 1740, 1800, 300, {}, &Label5},
       {"Label1", Kind::Label, "Base Temperature", 120, 2100, 2400, 300, {.prompts = "basetemp"}},
-      {"basetemp", Kind::Field, "", 2580, 2100, 1500, 300, {}, &basetemp},
+      {"basetemp", Kind::Field, "", 2580, 2100, 1500, 300, {.range = quickcalc::kTemperature}, &basetemp},
       {"Label4", Kind::Label, "Deg. F.", 4140, 2100, 1800, 300, {}, &Label4},
       {"matlist", Kind::List, "", 120, 2520, 5880, 2100, {.accessible = "Material"}, &matlist},
       {"Label7", Kind::Label, "Lin.Thermal Expansion ", 120, 4740, 2400, 300, {}, &Label7},
@@ -61,7 +62,7 @@ qcalcexp::qcalcexp() : kit::Form(QString::fromLatin1(kName)) {
       {"Label10", Kind::Label, "in. per in.", 4140, 5100, 1800, 300, {}, &Label10},
       {"Label12", Kind::Label, "Unit Thermal Expansion", 120, 5460, 2400, 300, {.prompts = "unitexptext"},
        &Label12},
-      {"unitexptext", Kind::Field, "", 2580, 5460, 1500, 300, {}, &unitexptext},
+      {"unitexptext", Kind::Field, "", 2580, 5460, 1500, 300, {.range = {kit::Quantity::Text}}, &unitexptext},
       {"Label14", Kind::Label, "per deg. F.", 4140, 5460, 1800, 300, {}, &Label14},
       {"Execute", Kind::Button, "Execute", 2580, 5880, 1500, 495, {}, &Execute},
       {"Frame2", Kind::Frame, "interpolation data", 0, 0, 600, 600, {.hidden = true}, &Frame2},
@@ -86,6 +87,8 @@ qcalcexp::qcalcexp() : kit::Form(QString::fromLatin1(kName)) {
   });
   kit::setAccessibleWords(netexp, QStringLiteral("Lin. Thermal Expansion per 100 length units"));
   kit::setAccessibleWords(linexp, QStringLiteral("Lin. Thermal Expansion strain"));
+  // A result the lookup writes, read-only: a field of text as far as the
+  // entry check goes.
   unitexptext->setReadOnly(true);
   matlist->setFont(QFont(QStringLiteral("Courier New"), 8));
 
@@ -162,6 +165,10 @@ void qcalcexp::Execute_Click() {
     exclaim(ref.message);
     if (ref.focus == QLatin1String("destemp")) destemp->setFocus();
     else if (ref.focus == QLatin1String("basetemp")) basetemp->setFocus();
+    return;
+  }
+  if (quickcalc::refusedOutOfRange(this, Optsi->value())) {
+    killresults();
     return;
   }
   killresults();

@@ -15,8 +15,12 @@
 #include "kit/val.h"
 #include "quickcalc/qcalcflgcalc.h"
 #include "quickcalc/quickplace.h"
+#include "quickcalc/quickrange.h"
 
 using kit::Kind;
+using kit::Quantity;
+using kit::Unit;
+using quickcalc::kLength;
 
 namespace {
 constexpr int kPaleYellow = 0xC0FFFF;
@@ -51,21 +55,21 @@ qcalcflg::qcalcflg() : kit::Form(QString::fromLatin1(kName)) {
        "pressure method .",
        120, 60, 7560, 450, note},
       {"Label1", Kind::Label, "Bolt Circle Dia.           C=", 120, 600, 1935, 285, {.prompts = "Text1"}},
-      {"Text1", Kind::Field, "0.0", 2100, 600, 1095, 285, {}, &Text1},
+      {"Text1", Kind::Field, "0.0", 2100, 600, 1095, 285, {.range = kLength}, &Text1},
       {"Label8", Kind::Label, "", 3240, 600, 600, 285, {}, &Label8},
       {"Label2", Kind::Label, "Area of one bolt   Ab(1)=", 120, 960, 1935, 285, {.prompts = "Text2"}},
-      {"Text2", Kind::Field, "0.0", 2100, 960, 1095, 285, {}, &Text2},
+      {"Text2", Kind::Field, "0.0", 2100, 960, 1095, 285, {.range = {Quantity::Area, Unit::Mm2, Unit::In2}}, &Text2},
       {"Label9", Kind::Label, "", 3240, 960, 600, 285, {}, &Label9},
       {"Label3", Kind::Label, "Number of Bolts       nb=", 120, 1320, 1935, 285, {.prompts = "Text3"}},
-      {"Text3", Kind::Field, "0.0", 2100, 1320, 1095, 285, {}, &Text3},
+      {"Text3", Kind::Field, "0.0", 2100, 1320, 1095, 285, {.range = {Quantity::Count}}, &Text3},
       {"Label4", Kind::Label, "Gasket OD              Df =", 120, 1680, 1935, 285, {.prompts = "Text4"}},
-      {"Text4", Kind::Field, "0.0", 2100, 1680, 1095, 285, {}, &Text4},
+      {"Text4", Kind::Field, "0.0", 2100, 1680, 1095, 285, {.range = kLength}, &Text4},
       {"Label10", Kind::Label, "", 3240, 1680, 600, 285, {}, &Label10},
       {"Label5", Kind::Label, "Design Pressure        P=", 120, 2040, 1935, 285, {.prompts = "Text5"}},
-      {"Text5", Kind::Field, "0.0", 2100, 2040, 1095, 285, {}, &Text5},
+      {"Text5", Kind::Field, "0.0", 2100, 2040, 1095, 285, {.range = {Quantity::InternalPressure, Unit::MPaP, Unit::Psi}}, &Text5},
       {"Label11", Kind::Label, "", 3240, 2040, 600, 285, {}, &Label11},
       {"Label6", Kind::Label, "Flg. Yield Stress Sb, Sy=", 120, 2400, 1935, 285, {.prompts = "Text6"}},
-      {"Text6", Kind::Field, "0.0", 2100, 2400, 1095, 285, {}, &Text6},
+      {"Text6", Kind::Field, "0.0", 2100, 2400, 1095, 285, {.range = {Quantity::Stress, Unit::MPa, Unit::Psi_S}}, &Text6},
       {"Label12", Kind::Label, "", 3240, 2400, 600, 285, {}, &Label12},
       {"Label23", Kind::Label,
        "Note that these methods do not address gasket type or seating stress, or loss of material due to "
@@ -154,6 +158,10 @@ void qcalcflg::Command1_Click() {
   const quickcalc::FlgEntry e{kit::Val(Text1->text()), kit::Val(Text2->text()), kit::Val(Text3->text()),
                               kit::Val(Text4->text()), kit::Val(Text5->text()), kit::Val(Text6->text())};
   const quickcalc::FlgResult r = quickcalc::qcalcflgCalc(e, si());
+  if (quickcalc::ownChecksPassed(r.fatal) && quickcalc::refusedOutOfRange(this, si())) {
+    clearresults();
+    return;
+  }
   if (!r.fatal.isEmpty()) {
     kit::msgBox(r.fatal, kit::MsgButtons::Ok, kit::MsgIcon::Critical);
     kit::focusControl(this, r.focus);

@@ -32,7 +32,7 @@ FlgResult qcalcflgCalc(const FlgEntry& e, bool si) {
   r.Mfs = Abt * C * (k * 3125);
   r.Mfd = k * C * (11250 * Abt - P * Df * Df * (pi / 16));
   r.outFactor = si ? kNmPerLbfIn : kLbfFtPerLbfIn;
-  if (!std::isfinite(r.ML) || !std::isfinite(r.Mfs) || !std::isfinite(r.Mfd)) return inputError<FlgResult>("Values too large", "Text1");
+  if (!std::isfinite(r.ML) || !std::isfinite(r.Mfs) || !std::isfinite(r.Mfd)) return inputError<FlgResult>(kTooLarge, "Text1");
   return r;
 }
 

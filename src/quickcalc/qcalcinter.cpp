@@ -12,10 +12,14 @@
 #include "kit/val.h"
 #include "quickcalc/qcalcintercalc.h"
 #include "quickcalc/quickplace.h"
+#include "quickcalc/quickrange.h"
 
 using kit::Kind;
 
 namespace {
+// The interpolation takes any number a table gives: plausibility band
+// +/-1e15, so that no input runs its output past what the caption shows.
+const kit::FieldRange kAnyNumber{.own = {-1.0e15, 1.0e15, false, false}};
 constexpr int kYellow = 0x80FFFF;
 constexpr int kCyan = 0xFFFFC0;
 constexpr int kGrey = 0xC0C0C0;
@@ -53,16 +57,16 @@ qcalcinter::qcalcinter() : kit::Form(QString::fromLatin1(kName)) {
   });
   kit::build(Frame1, {
       {"Label3", Kind::Label, "Input:", 120, 300, 1215, 255, {.prompts = "Text1"}},
-      {"Text1", Kind::Field, "", 120, 900, 1215, 300, {.back = kYellow}, &Text1},
+      {"Text1", Kind::Field, "", 120, 900, 1215, 300, {.back = kYellow, .range = kAnyNumber}, &Text1},
       {"Label4", Kind::Label, "   Interpolate between:", 1560, 300, 2535, 255, {}},
       {"Text2", Kind::Field, "", 1560, 900, 1215, 300,
-       {.accessible = "Interpolate between: first argument", .back = kYellow}, &Text2},
+       {.accessible = "Interpolate between: first argument", .back = kYellow, .range = kAnyNumber}, &Text2},
       {"Text4", Kind::Field, "", 2880, 900, 1215, 300,
-       {.accessible = "Interpolate between: value at the first argument", .back = kCyan}, &Text4},
+       {.accessible = "Interpolate between: value at the first argument", .back = kCyan, .range = kAnyNumber}, &Text4},
       {"Text3", Kind::Field, "", 1560, 1260, 1215, 300,
-       {.accessible = "Interpolate between: second argument", .back = kYellow}, &Text3},
+       {.accessible = "Interpolate between: second argument", .back = kYellow, .range = kAnyNumber}, &Text3},
       {"Text5", Kind::Field, "", 2880, 1260, 1215, 300,
-       {.accessible = "Interpolate between: value at the second argument", .back = kCyan}, &Text5},
+       {.accessible = "Interpolate between: value at the second argument", .back = kCyan, .range = kAnyNumber}, &Text5},
       {"Label5", Kind::Label, "Output:", 4320, 300, 1215, 255, {}},
       {"Label2", Kind::Label, "0.0", 4320, 900, 1215, 300, {.accessible = "Output", .back = kCyan}, &Label2},
       {"Command1", Kind::Button, "Execute", 4320, 1440, 1215, 495, {}, &Command1},
@@ -94,6 +98,12 @@ void qcalcinter::Command1_Click() {
   const quickcalc::InterEntry e{kit::Val(Text1->text()), kit::Val(Text2->text()), kit::Val(Text3->text()),
                                 kit::Val(Text4->text()), kit::Val(Text5->text())};
   const quickcalc::InterResult r = quickcalc::qcalcinterCalc(e);
+  // The fields are pure numbers: the unit system does not matter.
+  const bool ownPassed = quickcalc::ownChecksPassed(r.fatal) || r.fatal == QLatin1String(quickcalc::kInterTooLarge);
+  if (ownPassed && quickcalc::refusedOutOfRange(this, true)) {
+    killresults();
+    return;
+  }
   if (!r.fatal.isEmpty()) {
     kit::msgBox(r.fatal, kit::MsgButtons::Ok, kit::MsgIcon::Critical);
     return;

@@ -11,7 +11,8 @@ InterResult qcalcinterCalc(const InterEntry& e) {
   InterResult r;
   if (kit::Val(kit::generalText(e.x1)) == kit::Val(kit::generalText(e.x2))) r.y = e.y2;
   else r.y = e.y2 - ((e.y2 - e.y1) * (e.x2 - e.x)) / (e.x2 - e.x1);
-  if (!std::isfinite(r.y)) {
+  // Beyond 1e100 the caption's two-digit exponent would not hold it.
+  if (!std::isfinite(r.y) || std::fabs(r.y) >= kInterLargest) {
     r.y = 0;
     r.fatal = QString::fromLatin1(kInterTooLarge);
   }

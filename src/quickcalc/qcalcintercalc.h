@@ -25,6 +25,7 @@ struct InterResult {
 // are equal as numbers written out; outside the interval it extrapolates.
 InterResult qcalcinterCalc(const InterEntry& e);
 
+inline constexpr double kInterLargest = 1.0e100;
 inline constexpr const char* kInterTooLarge = "Input error detected - Values too large to interpolate";
 
 // `Label2` of `qcalcinter`: " #.000", or " 0.##### e+##" above 1000 or below 0.001 in size.

@@ -23,9 +23,12 @@
 #include "quickcalc/qcalcexp.h"
 #include "quickcalc/qcalcskirtcalc.h"
 #include "quickcalc/quickplace.h"
+#include "quickcalc/quickrange.h"
 #include "quickcalc/quickreport.h"
 
 using kit::Kind;
+using quickcalc::kLength;
+using quickcalc::kTemperature;
 
 namespace {
 constexpr double kSketchW = 2175, kSketchH = 2415;
@@ -41,16 +44,16 @@ qcalcskirt::qcalcskirt() : kit::Form(QString::fromLatin1(kName)) {
                       .shadow = QFrame::Sunken};
   kit::build(this, {
       {"Label1", Kind::Label, "Ambient temp", 120, 120, 1275, 300, {.prompts = "ambt"}, &Label1},
-      {"ambt", Kind::Field, "0", 1440, 120, 675, 300, {}, &ambt},
+      {"ambt", Kind::Field, "0", 1440, 120, 675, 300, {.range = kTemperature}, &ambt},
       {"Label6", Kind::Label, "Label6", 2160, 120, 800, 300, {}, &Label6},
       {"Label2", Kind::Label, "Temp at skirt top", 120, 480, 1275, 300, {.prompts = "temptop"}, &Label2},
-      {"temptop", Kind::Field, "0", 1440, 480, 675, 300, {}, &temptop},
+      {"temptop", Kind::Field, "0", 1440, 480, 675, 300, {.range = kTemperature}, &temptop},
       {"Label7", Kind::Label, "Label7", 2160, 480, 800, 300, {}, &Label7},
       {"Label3", Kind::Label, "Height       h", 120, 855, 1275, 300, {.prompts = "heighth"}, &Label3},
-      {"heighth", Kind::Field, "0", 1440, 855, 675, 300, {}, &heighth},
+      {"heighth", Kind::Field, "0", 1440, 855, 675, 300, {.range = kLength}, &heighth},
       {"Label8", Kind::Label, "Label8", 2160, 855, 800, 300, {}, &Label8},
       {"Label4", Kind::Label, "Wall thk.    t", 120, 1260, 1275, 300, {.prompts = "thk"}, &Label4},
-      {"thk", Kind::Field, "0", 1440, 1260, 675, 300, {}, &thk},
+      {"thk", Kind::Field, "0", 1440, 1260, 675, 300, {.range = kLength}, &thk},
       {"Label9", Kind::Label, "Label9", 2160, 1260, 800, 300, {}, &Label9},
       {"Label14", Kind::Label, "Insulation   K", 120, 1920, 1035, 300, {}, &Label14},
       {"Line", Kind::Box, "", 1200, 1680, 1080, 720, {.shape = QFrame::Box}},
@@ -145,6 +148,10 @@ void qcalcskirt::Command1_Click() {
   const quickcalc::SkirtEntry e{kit::Val(ambt->text()), kit::Val(temptop->text()), kit::Val(heighth->text()),
                                 kit::Val(thk->text()), kit::Val(Label10->text())};
   const quickcalc::SkirtResult r = quickcalc::qcalcskirtCalc(e, english_);
+  if (quickcalc::ownChecksPassed(r.fatal) && quickcalc::refusedOutOfRange(this, !english_)) {
+    killresults();
+    return;
+  }
   if (!r.fatal.isEmpty()) {
     kit::msgBox(r.fatal, kit::MsgButtons::Ok, kit::MsgIcon::Critical);
     kit::focusControl(this, r.focus);

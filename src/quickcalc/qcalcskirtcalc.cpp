@@ -29,7 +29,7 @@ SkirtResult qcalcskirtCalc(const SkirtEntry& e, bool english) {
   r.x = std::max(h * e.K / std::sqrt(t), 120.0);
   double Tavg = Tamb + 83.6 * (Ttop - Tamb) / (15.5 + r.x);
   if (english) Tavg = Tavg * kDegFPerDegC + kDegFAtZeroC;
-  if (!std::isfinite(Tavg)) return inputError<SkirtResult>("Values too large", "temptop");
+  if (!std::isfinite(Tavg)) return inputError<SkirtResult>(kTooLarge, "temptop");
   r.Tavg = Tavg;
   return r;
 }

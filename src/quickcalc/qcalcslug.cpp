@@ -17,14 +17,28 @@
 #include "kit/ui/msgbox.h"
 #include "kit/ui/picturebox.h"
 #include "kit/ui/twipsgeometry.h"
+#include "kit/units.h"
 #include "kit/val.h"
 #include "quickcalc/qcalcslugcalc.h"
 #include "quickcalc/quickplace.h"
+#include "quickcalc/quickrange.h"
 #include "quickcalc/quickreport.h"
 
 using kit::Kind;
+using kit::Quantity;
+using kit::Unit;
+using quickcalc::kLength;
 
 namespace {
+// A slug of 1,000 m/s (3,281 ft/s) is no two-phase flow (plausibility).
+kit::FieldRange velocityRange(bool si) {
+  return {.own = {0, si ? 1000.0 : 1000.0 * kit::units::kFtPerM, true, false}};
+}
+// A bend turns the flow by more than 0 and at most 180 deg (a return bend).
+const kit::FieldRange kBendAngle{.si = Unit::Deg, .eng = Unit::Deg, .own = {0, 180, true, false}};
+// The dynamic amplification factor lies between 1 and 2 (the window's own
+// limits, as its tip says).
+const kit::FieldRange kDaf{.own = {1, 2, false, false}};
 constexpr double kBendW = 3735, kBendH = 1695;    // twips
 constexpr double kFormW = 2415, kFormH = 1335;
 
@@ -52,24 +66,24 @@ qcalcslug::qcalcslug() : kit::Form(QString::fromLatin1(kName)) {
   });
   kit::build(Frame2, {
       {"Label1", Kind::Label, "Line No.", 120, 285, 1080, 240, {.prompts = "Text1"}, &Label1},
-      {"Text1", Kind::Field, "", 1200, 240, 1335, 285, {}, &Text1},
+      {"Text1", Kind::Field, "", 1200, 240, 1335, 285, {.range = {Quantity::Text}}, &Text1},
       {"Label2", Kind::Label, "Pipe Out. Dia.", 120, 645, 1080, 240, {.prompts = "Text2"}, &Label2},
-      {"Text2", Kind::Field, "", 1200, 600, 615, 240, {}, &Text2},
+      {"Text2", Kind::Field, "", 1200, 600, 615, 240, {.range = kLength}, &Text2},
       {"Label8", Kind::Label, "", 1920, 645, 700, 240, {}, &Label8},
       {"Label3", Kind::Label, "Actual wall thk.", 120, 885, 1080, 240, {.prompts = "Text3"}, &Label3},
-      {"Text3", Kind::Field, "", 1200, 840, 615, 240, {}, &Text3},
+      {"Text3", Kind::Field, "", 1200, 840, 615, 240, {.range = kLength}, &Text3},
       {"Label9", Kind::Label, "", 1920, 885, 700, 240, {}, &Label9},
       {"Label4", Kind::Label, "Velocity        V", 120, 1125, 1080, 240, {.prompts = "Text4"}, &Label4},
-      {"Text4", Kind::Field, "", 1200, 1080, 615, 240, {}, &Text4},
+      {"Text4", Kind::Field, "", 1200, 1080, 615, 240, {.range = velocityRange(true)}, &Text4},
       {"Label10", Kind::Label, "", 1920, 1125, 700, 240, {}, &Label10},
       {"Label5", Kind::Label, "Density  \u03C1", 120, 1365, 1080, 240, {.prompts = "Text5"}},
-      {"Text5", Kind::Field, "", 1200, 1320, 615, 240, {}, &Text5},
+      {"Text5", Kind::Field, "", 1200, 1320, 615, 240, {.range = {Quantity::Density, Unit::KgM3, Unit::LbFt3}}, &Text5},
       {"Label11", Kind::Label, "", 1920, 1365, 700, 240, {}, &Label11},
       {"Label6", Kind::Label, "Angle          'a'", 120, 1605, 1080, 240, {.prompts = "Text6"}, &Label6},
-      {"Text6", Kind::Field, "", 1200, 1560, 615, 240, {}, &Text6},
+      {"Text6", Kind::Field, "", 1200, 1560, 615, 240, {.range = kBendAngle}, &Text6},
       {"Label12", Kind::Label, "Deg.", 1920, 1605, 700, 240, {}, &Label12},
       {"Label7", Kind::Label, "D.A.F          'd'", 120, 1845, 1080, 240, {.prompts = "Text7"}, &Label7},
-      {"Text7", Kind::Field, "", 1200, 1800, 615, 240, {.tip = "Dynamic Amplification Factor ( 1 <= DAF <= 2)"},
+      {"Text7", Kind::Field, "", 1200, 1800, 615, 240, {.tip = "Dynamic Amplification Factor ( 1 <= DAF <= 2)", .range = kDaf},
        &Text7},
   });
   kit::build(Frame1, {
@@ -118,6 +132,7 @@ void qcalcslug::cleardata() {
 
 void qcalcslug::engunits() {
   english_ = true;
+  kit::setFieldRange(Text4, velocityRange(false));
   Label8->setText(QStringLiteral("in."));
   Label9->setText(QStringLiteral("in."));
   Label10->setText(QStringLiteral("ft/sec."));
@@ -127,6 +142,7 @@ void qcalcslug::engunits() {
 
 void qcalcslug::siunits() {
   english_ = false;
+  kit::setFieldRange(Text4, velocityRange(true));
   Label8->setText(QStringLiteral("mm."));
   Label9->setText(QStringLiteral("mm."));
   Label10->setText(QStringLiteral("m/sec."));
@@ -138,6 +154,10 @@ void qcalcslug::Command1_Click() {
   const quickcalc::SlugEntry e{kit::Val(Text2->text()), kit::Val(Text3->text()), kit::Val(Text4->text()),
                                kit::Val(Text5->text()), kit::Val(Text6->text()), kit::Val(Text7->text())};
   const quickcalc::SlugResult r = quickcalc::qcalcslugCalc(e, english_);
+  if (quickcalc::ownChecksPassed(r.fatal) && quickcalc::refusedOutOfRange(this, !english_)) {
+    killresults();
+    return;
+  }
   if (!r.fatal.isEmpty()) {
     kit::msgBox(r.fatal, kit::MsgButtons::Ok, kit::MsgIcon::Critical);
     kit::focusControl(this, r.focus);

@@ -32,7 +32,7 @@ SlugResult qcalcslugCalc(const SlugEntry& e, bool english) {
   r.Fx = (1 - std::cos(rad)) * V * V * A * rho * e.d;
   r.Fy = std::sin(rad) * V * V * A * rho * (-e.d);
   r.Fr = std::pow(r.Fx * r.Fx + r.Fy * r.Fy, 0.5);
-  if (!std::isfinite(r.Fx) || !std::isfinite(r.Fy) || !std::isfinite(r.Fr)) return inputError<SlugResult>("Values too large", "Text2");
+  if (!std::isfinite(r.Fx) || !std::isfinite(r.Fy) || !std::isfinite(r.Fr)) return inputError<SlugResult>(kTooLarge, "Text2");
   return r;
 }
 

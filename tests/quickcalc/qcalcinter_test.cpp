@@ -41,6 +41,9 @@ TEST(Interpolation, CasesAndPatterns) {
       {1, 0, 2, 0, 1, " .500"},
       {0, 0, 0, 0, 0, " 0. e+0"},               // every field empty
       {1e308, -1e308, 1e308, -1e308, 1e308, quickcalc::kInterTooLarge},
+      // Within the fields' band, but past the caption's two-digit exponent.
+      {1, 0, 1e-90, 0, 1e15, quickcalc::kInterTooLarge},
+      {1, 0, 1e-80, 0, 1e15, " 1. e+95"},
   };
   for (const Case& c : cases) EXPECT_EQ(shown(c.x, c.x1, c.x2, c.y1, c.y2), c.label2) << c.x << " " << c.y2;
 }
@@ -86,8 +89,17 @@ TEST_F(InterWindow, LettersRefusedAndHugeValuesEndInAMessage) {
   testkit::type(w->Text5, big);
   testkit::click(w->Command1);
   ASSERT_EQ(testkit::messages().size(), 1u);
-  EXPECT_EQ(testkit::messages()[0].text, quickcalc::kInterTooLarge);
+  EXPECT_EQ(testkit::messages()[0].text, "Fatal Error - Input: value out of range (-1e+15 <= value <= 1e+15).");
+  EXPECT_EQ(w->focusWidget(), w->Text1);
   EXPECT_EQ(w->Label2->text(), "0.0");
+  // The band's edge is accepted.
+  testkit::resetMessages();
+  testkit::type(w->Text1, "-1000000000000000");
+  for (QLineEdit* f : {w->Text2, w->Text3, w->Text4, w->Text5}) testkit::type(f, "1");
+  testkit::type(w->Text3, "2");
+  testkit::click(w->Command1);
+  EXPECT_TRUE(testkit::messages().empty());
+  EXPECT_EQ(w->Label2->text(), " 1.000");
 }
 
 TEST_F(InterWindow, TheMenusPushBlanksTheFields) {

@@ -19,7 +19,8 @@ FieldRange fieldRange(const QLineEdit* field) {
 }
 
 QString fieldCaption(const QLineEdit* field) {
-  // A prompt spaced out to line its colons up names the field in one space.
+  // A prompt's runs of blanks (they line up its symbols on screen) read as
+  // one in a message.
   QString s = field->accessibleName().simplified();
   while (s.endsWith(QLatin1Char(':')) || s.endsWith(QLatin1Char('=')) || s.endsWith(QLatin1Char(' '))) s.chop(1);
   return s.isEmpty() ? field->objectName() : s;

@@ -191,24 +191,38 @@ kit::CaptionSheet setallows(const QString& sha, const QString& sho, const QStrin
   return s;
 }
 
-kit::CaptionSheet checkallows(const Shown& shown, double Am, double nAb) {
+Judged judged(const ClampResult& r, const AllowTexts& allow) {
+  Judged j;
+  const double stress = 1.0 / kit::units::stressFactor(r.si);
+  for (int k = 0; k < 9; ++k) {
+    j.asmStress[k] = r.S[kAssembly][k] * stress;
+    j.opStress[k] = r.S[kOperating][k] * stress;
+  }
+  j.asmAllow = allowables(kit::Val(allow.hubsa), kit::Val(allow.clpsa));
+  j.opAllow = allowables(kit::Val(allow.hubso), kit::Val(allow.clpso));
+  j.Am = r.set[kOperating].Am;
+  j.nAb = r.nAb;
+  return j;
+}
+
+kit::CaptionSheet checkallows(const Judged& j) {
   kit::CaptionSheet s;
   const QString out = L(kOutWindow);
   bool over = false;
-  const auto row = [&](const QString& stressText, const QString& allowText, int stressLabel, int allowLabel) {
+  const auto row = [&](double stress, double allow, int stressLabel, int allowLabel) {
     const QString st = QStringLiteral("Label%1").arg(stressLabel), al = QStringLiteral("Label%1").arg(allowLabel);
-    // Table 24-8: the shown (rounded) stress against the shown allowable.
-    const bool fails = kit::Val(allowText) < kit::Val(stressText);
+    // Table 24-8, on the unrounded values.
+    const bool fails = allow < stress;
     s.color(out, st, fails ? kit::kRed : kit::kBlue);
     s.color(out, al, fails ? kit::kRed : kAllowColour);
     over = over || fails;
   };
-  for (int k = 0; k < 9; ++k) row(shown.asmStress[k], shown.asmAllow[k], 11 + k, 21 + k);
-  for (int k = 0; k < 9; ++k) row(shown.opStress[k], shown.opAllow[k], 31 + k, 41 + k);
+  for (int k = 0; k < 9; ++k) row(j.asmStress[k], j.asmAllow[k], 11 + k, 21 + k);
+  for (int k = 0; k < 9; ++k) row(j.opStress[k], j.opAllow[k], 31 + k, 41 + k);
 
   // Bolting is judged on the unrounded areas: a rounded caption may hide a
   // shortfall in one unit system and show it in the other.
-  const bool boltShort = nAb < Am;
+  const bool boltShort = j.nAb < j.Am;
   for (const char* label : {"Label100", "Label101"}) s.color(out, L(label), boltShort ? kit::kRed : kit::kBlue);
   for (const char* label : {"Label114", "Label115", "Label133"}) s.show(out, L(label), boltShort);
   over = over || boltShort;

@@ -38,16 +38,22 @@ kit::CaptionSheet clampCaptions(const ClampResult& r, const AllowTexts& allow);
 // captions of sha, sho, sca, sco (read as numbers).
 kit::CaptionSheet setallows(const QString& sha, const QString& sho, const QString& sca, const QString& sco);
 
-// What checkallows reads of the results window.
-struct Shown {
-  std::array<QString, 9> asmStress, asmAllow, opStress, opAllow;  // Label11.., Label21.., Label31.., Label41..
+// What checkallows judges: the run's stresses and the allowables of Table
+// 24-8 unrounded, in the shown stress unit (MPa or psi), and the bolt areas
+// (in2). A verdict read back from the rounded captions would pass a stress a
+// little over its allowable.
+struct Judged {
+  std::array<double, 9> asmStress{}, asmAllow{}, opStress{}, opAllow{};  // Label11.., 21.., 31.., 41..
+  double Am = 0;   // required bolt area, operating
+  double nAb = 0;  // bolt area provided
 };
+Judged judged(const ClampResult& r, const AllowTexts& allow);
 
-// checkallows: every mark of an earlier run reset, then each stress shown
-// above its shown allowable and both labels red; the bolt area provided
-// below the required one (unrounded, in2) marks Label100, Label101 and shows
-// the three bolt labels; the verdict in stressok and ottchk.
-kit::CaptionSheet checkallows(const Shown& shown, double Am, double nAb);
+// checkallows: every mark of an earlier run reset, then each stress above its
+// allowable and both labels red; the bolt area provided below the required
+// one marks Label100, Label101 and shows the three bolt labels; the verdict
+// in stressok and ottchk.
+kit::CaptionSheet checkallows(const Judged& j);
 
 // The graphical-limit check on the shown g1/g0 and h/h0 and the
 // calculation's limok: the two ratios and their captions red when out of the

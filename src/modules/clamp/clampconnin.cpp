@@ -19,6 +19,7 @@
 #include "kit/ui/captions.h"
 #include "kit/ui/control.h"
 #include "kit/ui/controls.h"
+#include "kit/ui/fieldranges.h"
 #include "kit/ui/menulink.h"
 #include "kit/ui/msgbox.h"
 #include "kit/ui/picturebox.h"
@@ -36,6 +37,32 @@ namespace {
 constexpr int kCyan = 0xFFFF00;   // derived cells, 0x00BBGGRR
 constexpr int kWhite = 0xFFFFFF;
 constexpr int kGreyBack = 0x808080;
+
+// The inputs' kinds in the window's units (SI | English).
+using kit::Quantity;
+using kit::Unit;
+const kit::FieldRange kLen{Quantity::Length, Unit::Mm, Unit::In};
+const kit::FieldRange kAllow{Quantity::Allowance, Unit::Mm, Unit::In};
+const kit::FieldRange kStress{Quantity::Stress, Unit::MPa, Unit::Psi_S};
+const kit::FieldRange kArea{Quantity::Area, Unit::Mm2, Unit::In2};
+// Appendix 24 design load: the internal design pressure.
+const kit::FieldRange kPrs{Quantity::InternalPressure, Unit::Bar, Unit::Psi};
+const kit::FieldRange kMoment{Quantity::Moment, Unit::KNm, Unit::LbfFt};
+const kit::FieldRange kForce{Quantity::Force, Unit::KN, Unit::Lbf};
+// The hub taper phi is at most 40 deg (the calculation's own limit, below),
+// and the friction angle mu must lie below phi.
+const kit::FieldRange kAngle{.si = Unit::Deg, .eng = Unit::Deg, .own = {0, 40, false, false}};
+// VIII-1 Table 2-5.1 gives gasket factors m up to 6.5; 10 is a plausibility
+// band. m = 0 is asked about, not refused.
+const kit::FieldRange kGaskm{.own = {0, 10, false, false}};
+// The gasket seating stress y may be 0 (asked about, not refused); at most
+// the strongest metal's 2,000 MPa (plausibility). Its unit follows the unit
+// system: the range is set as the units are chosen.
+kit::FieldRange gaskyRange(bool si) {
+  const kit::FieldRange stress{Quantity::Stress, Unit::MPa, Unit::Psi_S};
+  const kit::Band b = kit::bandIn(stress, si);
+  return {.si = Unit::MPa, .eng = Unit::Psi_S, .own = {0, b.hi, false, false}};
+}
 
 const kit::Look kPrompt{.align = Qt::AlignRight | Qt::AlignVCenter};
 const kit::Look kDerived{.align = Qt::AlignCenter, .back = kWhite, .shape = QFrame::Box};
@@ -120,10 +147,10 @@ void clampconnin::buildControls() {
        {.pointSize = 12, .bold = kit::Face::Bold, .align = Qt::AlignCenter, .opaque = true, .shape = QFrame::Box}, &Label17},
       {"Frame1", Kind::Frame, "Select Units", 120, 720, 1335, 975, {.bold = kit::Face::Bold}, &Frame1},
       {"Frame5", Kind::Frame, "Get Dimensions From:", 2520, 720, 2415, 975, {.bold = kit::Face::Bold}, &Frame5},
-      {"titline1", Kind::Field, "Project / description:", 120, 1800, 4815, 285, {.accessible = "Project / description"}, &titline1},
-      {"titline2", Kind::Field, "Calculation details:", 120, 2160, 4815, 285, {.accessible = "Calculation details"}, &titline2},
+      {"titline1", Kind::Field, "Project / description:", 120, 1800, 4815, 285, {.accessible = "Project / description", .range = {kit::Quantity::Text}}, &titline1},
+      {"titline2", Kind::Field, "Calculation details:", 120, 2160, 4815, 285, {.accessible = "Calculation details", .range = {kit::Quantity::Text}}, &titline2},
       {"Label2", Kind::Label, "File name:", 120, 2520, 840, 255, {.prompts = "filename", .fore = kWhite}, &Label2},
-      {"filename", Kind::Label, "filename", 960, 2520, 3975, 255, {.opaque = true, .shape = QFrame::Box}, &filename},
+      {"filename", Kind::Label, kNoFile, 960, 2520, 3975, 255, {.opaque = true, .shape = QFrame::Box}, &filename},
       {"Frameinput1", Kind::Frame, "Hub Input Data", 5040, 120, 6735, 2175, {.bold = kit::Face::Bold}, &Frameinput1},
       {"Frame2", Kind::Frame, "Clamp Input data", 5040, 2480, 6735, 1695, {.bold = kit::Face::Bold}, &Frame2},
       {"Frame3", Kind::Frame, "Bolt and Gasket Data", 5040, 4320, 6735, 2055, {.bold = kit::Face::Bold}, &Frame3},
@@ -169,6 +196,7 @@ void clampconnin::buildControls() {
   // Hub: D, A, B, N, T on the left; h, hn, g0, g1, g2, ca in the middle;
   // mu, phi, SA hub, SO hub on the right. Rows 320 twips apart.
   const kit::Look plain{.bold = kit::Face::Plain};
+  const auto F = [](const kit::FieldRange& range) { return kit::Look{.bold = kit::Face::Plain, .range = range}; };
   const auto P = [](const char* target) {
     kit::Look l = kPrompt;
     l.bold = kit::Face::Plain;
@@ -182,105 +210,105 @@ void clampconnin::buildControls() {
   }();
   kit::build(Frameinput1, {
       {"Do", Kind::Label, "D =", 120, 280, 600, 285, P("hubdo")},
-      {"hubdo", Kind::Field, "", 780, 280, 735, 285, plain, &hubdo},
+      {"hubdo", Kind::Field, "", 780, 280, 735, 285, F(kLen), &hubdo},
       {"Label85", Kind::Label, "", 1560, 280, 420, 285, plain, &Label85},
       {"", Kind::Label, "A = ", 120, 600, 600, 285, P("huba")},
-      {"huba", Kind::Field, "", 780, 600, 735, 285, plain, &huba},
+      {"huba", Kind::Field, "", 780, 600, 735, 285, F(kLen), &huba},
       {"", Kind::Label, "B =", 120, 920, 600, 285, P("hubb")},
-      {"hubb", Kind::Field, "", 780, 920, 735, 285, plain, &hubb},
+      {"hubb", Kind::Field, "", 780, 920, 735, 285, F(kLen), &hubb},
       {"", Kind::Label, "N =", 120, 1240, 600, 285, P("hubn")},
-      {"hubn", Kind::Field, "", 780, 1240, 735, 285, plain, &hubn},
+      {"hubn", Kind::Field, "", 780, 1240, 735, 285, F(kLen), &hubn},
       {"", Kind::Label, "T =", 120, 1560, 600, 285, P("hubt")},
-      {"hubt", Kind::Field, "", 780, 1560, 735, 285, plain, &hubt},
+      {"hubt", Kind::Field, "", 780, 1560, 735, 285, F(kLen), &hubt},
       {"", Kind::Label, "h =", 2040, 280, 540, 285, P("hubh")},
-      {"hubh", Kind::Field, "", 2640, 280, 735, 285, plain, &hubh},
+      {"hubh", Kind::Field, "", 2640, 280, 735, 285, F(kLen), &hubh},
       {"Label22", Kind::Label, "", 3420, 280, 420, 285, plain, &Label22},
       {"", Kind::Label, "hn =", 2040, 600, 540, 285, P("hubhn")},
-      {"hubhn", Kind::Field, "", 2640, 600, 735, 285, plain, &hubhn},
+      {"hubhn", Kind::Field, "", 2640, 600, 735, 285, F(kLen), &hubhn},
       {"", Kind::Label, "g0 =", 2040, 920, 540, 285, P("hubg0")},
-      {"hubg0", Kind::Field, "", 2640, 920, 735, 285, plain, &hubg0},
+      {"hubg0", Kind::Field, "", 2640, 920, 735, 285, F(kLen), &hubg0},
       {"", Kind::Label, "g1 =", 2040, 1240, 540, 285, P("hubg1")},
       {"hubg1", Kind::Label, "", 2640, 1240, 735, 285, derived, &hubg1},
       {"", Kind::Label, "g2 =", 2040, 1560, 540, 285, P("hubg2")},
       {"hubg2", Kind::Label, "", 2640, 1560, 735, 285, derived, &hubg2},
       {"", Kind::Label, "Corrosion allowance        ca =", 120, 1880, 2460, 285, P("hubca")},
-      {"hubca", Kind::Field, "", 2640, 1880, 735, 285, plain, &hubca},
+      {"hubca", Kind::Field, "", 2640, 1880, 735, 285, F(kAllow), &hubca},
       {"", Kind::Label, "mu =", 3960, 280, 900, 285, P("hubmu")},
-      {"hubmu", Kind::Field, "", 4920, 280, 735, 285, plain, &hubmu},
+      {"hubmu", Kind::Field, "", 4920, 280, 735, 285, F(kAngle), &hubmu},
       {"Label26", Kind::Label, "deg.", 5700, 280, 540, 285, plain, &Label26},
       {"", Kind::Label, "phi =", 3960, 600, 900, 285, P("hubphi")},
-      {"hubphi", Kind::Field, "", 4920, 600, 735, 285, plain, &hubphi},
+      {"hubphi", Kind::Field, "", 4920, 600, 735, 285, F(kAngle), &hubphi},
       {"", Kind::Label, "SA hub =", 3960, 920, 900, 285, P("hubsa")},
-      {"hubsa", Kind::Field, "", 4920, 920, 735, 285, plain, &hubsa},
+      {"hubsa", Kind::Field, "", 4920, 920, 735, 285, F(kStress), &hubsa},
       {"Label28", Kind::Label, "", 5700, 920, 540, 285, plain, &Label28},
       {"", Kind::Label, "SO hub =", 3960, 1240, 900, 285, P("hubso")},
-      {"hubso", Kind::Field, "", 4920, 1240, 735, 285, plain, &hubso},
+      {"hubso", Kind::Field, "", 4920, 1240, 735, 285, F(kStress), &hubso},
       {"Label29", Kind::Label, "", 5700, 1240, 540, 285, plain, &Label29},
   });
   kit::build(Frame2, {
       {"", Kind::Label, "Bc =", 120, 280, 600, 285, P("clpbc")},
-      {"clpbc", Kind::Field, "", 780, 280, 735, 285, plain, &clpbc},
+      {"clpbc", Kind::Field, "", 780, 280, 735, 285, F(kLen), &clpbc},
       {"Label49", Kind::Label, "", 1560, 280, 420, 285, plain, &Label49},
       {"", Kind::Label, "Cw =", 120, 600, 600, 285, P("clpcw")},
-      {"clpcw", Kind::Field, "", 780, 600, 735, 285, plain, &clpcw},
+      {"clpcw", Kind::Field, "", 780, 600, 735, 285, F(kLen), &clpcw},
       {"", Kind::Label, "Ci =", 120, 920, 600, 285, P("clpci")},
-      {"clpci", Kind::Field, "", 780, 920, 735, 285, plain, &clpci},
+      {"clpci", Kind::Field, "", 780, 920, 735, 285, F(kLen), &clpci},
       {"", Kind::Label, "La =", 2040, 280, 540, 285, P("clpla")},
-      {"clpla", Kind::Field, "", 2640, 280, 735, 285, {.bold = kit::Face::Plain, .disabled = true}, &clpla},
+      {"clpla", Kind::Field, "", 2640, 280, 735, 285, {.bold = kit::Face::Plain, .disabled = true, .range = kLen}, &clpla},
       {"Label53", Kind::Label, "", 3420, 280, 420, 285, plain, &Label53},
       {"", Kind::Label, "Lh =", 2040, 600, 540, 285, P("clplh")},
-      {"clplh", Kind::Field, "", 2640, 600, 735, 285, plain, &clplh},
+      {"clplh", Kind::Field, "", 2640, 600, 735, 285, F(kLen), &clplh},
       {"", Kind::Label, " lc =", 2040, 920, 540, 285, P("clplc")},
-      {"clplc", Kind::Field, "", 2640, 920, 735, 285, plain, &clplc},
+      {"clplc", Kind::Field, "", 2640, 920, 735, 285, F(kLen), &clplc},
       {"", Kind::Label, "Ct =", 3960, 280, 900, 285, P("clpct")},
-      {"clpct", Kind::Field, "", 4920, 280, 735, 285, plain, &clpct},
+      {"clpct", Kind::Field, "", 4920, 280, 735, 285, F(kLen), &clpct},
       {"Label3", Kind::Label, "", 5700, 280, 540, 285, plain, &Label3},
       {"", Kind::Label, "SA clamp=", 3960, 600, 900, 285, P("clpsa")},
-      {"clpsa", Kind::Field, "", 4920, 600, 735, 285, plain, &clpsa},
+      {"clpsa", Kind::Field, "", 4920, 600, 735, 285, F(kStress), &clpsa},
       {"Label58", Kind::Label, "", 5700, 600, 540, 285, plain, &Label58},
       {"", Kind::Label, "SO clamp=", 3960, 920, 900, 285, P("clpso")},
-      {"clpso", Kind::Field, "", 4920, 920, 735, 285, plain, &clpso},
+      {"clpso", Kind::Field, "", 4920, 920, 735, 285, F(kStress), &clpso},
       {"Label59", Kind::Label, "", 5700, 920, 540, 285, plain, &Label59},
   });
   kit::build(Frame3, {
       {"", Kind::Label, "Bolt Dia. Bd =", 120, 240, 1320, 285, P("boltbd")},
-      {"boltbd", Kind::Field, "", 1500, 240, 735, 285, plain, &boltbd},
+      {"boltbd", Kind::Field, "", 1500, 240, 735, 285, F(kLen), &boltbd},
       {"Label66", Kind::Label, "", 2280, 240, 540, 285, plain, &Label66},
       {"", Kind::Label, "Bolt Area Ab =", 120, 560, 1320, 285, P("boltab")},
-      {"boltab", Kind::Field, "", 1500, 560, 735, 285, plain, &boltab},
+      {"boltab", Kind::Field, "", 1500, 560, 735, 285, F(kArea), &boltab},
       {"Label67", Kind::Label, "", 2280, 560, 540, 285, plain, &Label67},
       {"", Kind::Label, "Bolts per lug =", 120, 880, 1320, 285,
        {.prompts = "boltn", .bold = kit::Face::Plain, .align = Qt::AlignRight | Qt::AlignVCenter, .disabled = true}},
-      {"boltn", Kind::Field, "2", 1500, 880, 735, 285, {.bold = kit::Face::Plain, .disabled = true}, &boltn},
+      {"boltn", Kind::Field, "2", 1500, 880, 735, 285, {.bold = kit::Face::Plain, .disabled = true, .range = {kit::Quantity::Count}}, &boltn},
       {"", Kind::Label, "SA bolt = ", 120, 1200, 1320, 285, P("boltsa")},
-      {"boltsa", Kind::Field, "", 1500, 1200, 735, 285, plain, &boltsa},
+      {"boltsa", Kind::Field, "", 1500, 1200, 735, 285, F(kStress), &boltsa},
       {"Label69", Kind::Label, "", 2280, 1200, 540, 285, plain, &Label69},
       {"", Kind::Label, "SO bolt =", 120, 1520, 1320, 285, P("boltso")},
-      {"boltso", Kind::Field, "", 1500, 1520, 735, 285, plain, &boltso},
+      {"boltso", Kind::Field, "", 1500, 1520, 735, 285, F(kStress), &boltso},
       {"Label70", Kind::Label, "", 2280, 1520, 540, 285, plain, &Label70},
       {"", Kind::Label, "Gasket OD = ", 3240, 240, 1200, 285, P("gaskod")},
-      {"gaskod", Kind::Field, "", 4500, 240, 735, 285, plain, &gaskod},
+      {"gaskod", Kind::Field, "", 4500, 240, 735, 285, F(kLen), &gaskod},
       {"Label75", Kind::Label, "", 5280, 240, 540, 285, plain, &Label75},
       {"", Kind::Label, "Gasket ID = ", 3240, 560, 1200, 285, P("gaskid")},
-      {"gaskid", Kind::Field, "", 4500, 560, 735, 285, plain, &gaskid},
+      {"gaskid", Kind::Field, "", 4500, 560, 735, 285, F(kLen), &gaskid},
       {"", Kind::Label, "Gasket 'y' =", 3240, 880, 1200, 285, P("gasky")},
-      {"gasky", Kind::Field, "", 4500, 880, 735, 285, plain, &gasky},
+      {"gasky", Kind::Field, "", 4500, 880, 735, 285, F(gaskyRange(true)), &gasky},
       {"Label77", Kind::Label, "", 5280, 880, 540, 285, plain, &Label77},
       {"", Kind::Label, "Gasket 'm' =", 3240, 1200, 1200, 285, P("gaskm")},
-      {"gaskm", Kind::Field, "", 4500, 1200, 735, 285, plain, &gaskm},
+      {"gaskm", Kind::Field, "", 4500, 1200, 735, 285, F(kGaskm), &gaskm},
       {"", Kind::Label, "thk.       tg=", 3240, 1520, 1200, 285, P("gasktg")},
-      {"gasktg", Kind::Field, "", 4500, 1520, 735, 285, plain, &gasktg},
+      {"gasktg", Kind::Field, "", 4500, 1520, 735, 285, F(kLen), &gasktg},
       {"Label23", Kind::Label, "", 5280, 1520, 540, 285, plain, &Label23},
   });
   kit::build(Frame4, {
       {"", Kind::Label, "Internal Pressure  P =", 30, 300, 1620, 285, P("prs")},
-      {"prs", Kind::Field, "", 1680, 300, 735, 285, plain, &prs},
+      {"prs", Kind::Field, "", 1680, 300, 735, 285, F(kPrs), &prs},
       {"Label80", Kind::Label, "", 2460, 300, 540, 285, plain, &Label80},
       {"", Kind::Label, "Bending moment Mb = ", 3000, 300, 1860, 285, P("mb")},
-      {"mb", Kind::Field, "", 4920, 300, 615, 285, plain, &mb},
+      {"mb", Kind::Field, "", 4920, 300, 615, 285, F(kMoment), &mb},
       {"Label81", Kind::Label, "", 5580, 300, 720, 285, plain, &Label81},
       {"", Kind::Label, "Axial force           Fa = ", 3000, 620, 1860, 285, P("fa")},
-      {"fa", Kind::Field, "", 4920, 620, 615, 285, plain, &fa},
+      {"fa", Kind::Field, "", 4920, 620, 615, 285, F(kForce), &fa},
       {"Label83", Kind::Label, "", 5580, 620, 720, 285, plain, &Label83},
   });
 
@@ -333,6 +361,10 @@ void clampconnin::connectHandlers() {
     connect(f, &QLineEdit::textChanged, this, [this, f] { fieldChanged(f); });
     f->installEventFilter(this);
   }
+  // The load case and the equivalent pressure choice are inputs too.
+  for (QAbstractButton* b : {static_cast<QAbstractButton*>(Optprs), static_cast<QAbstractButton*>(Optcomb),
+                             static_cast<QAbstractButton*>(addequiv)})
+    connect(b, &QAbstractButton::toggled, this, &clampconnin::closeResults);
   // The friction angle's 5 degree floor applies once its entry is finished,
   // so "12" can be typed digit by digit.
   connect(hubmu, &QLineEdit::editingFinished, this, &clampconnin::floorMu);
@@ -398,6 +430,7 @@ bool clampconnin::si() const { return Optsi->isChecked(); }
 
 void clampconnin::setUnits(bool toSi) {
   Comclear_Click();
+  kit::setFieldRange(gasky, gaskyRange(toSi));
   kit::applyCaptions(this, clamp::inUnitCaptions(toSi), QString::fromLatin1(kName));
 }
 
@@ -405,13 +438,11 @@ void clampconnin::Optsi_Click() { setUnits(true); }
 void clampconnin::Opteng_Click() { setUnits(false); }
 
 void clampconnin::Comclear_Click() {
-  // Results of the cleared input no longer stand: their windows close.
-  for (const char* n : {clampconnout::kName, clampconnaux::kName, "clamprint"})
-    kit::Forms::unload(QString::fromLatin1(n));
+  closeResults();
   SSTab1->setCurrentIndex(0);
   titline1->setText(QStringLiteral("Project / Description:"));
   titline2->setText(QStringLiteral("Calculation details:"));
-  filename->setText(QStringLiteral("filename"));
+  filename->setText(QString::fromLatin1(kNoFile));
   Optmatpipe->setValue(false);
   Optderdims->setValue(false);
   Optprs->setValue(true);
@@ -475,16 +506,19 @@ void clampconnin::getdims() {
   d.basis = Optmatpipe->isChecked() ? clamp::Basis::MatchPipe
             : Optderdims->isChecked() ? clamp::Basis::FromBore
                                       : clamp::Basis::None;
-  d.D = kit::Val(hubdo->text());
-  d.A = kit::Val(huba->text());
-  d.B = kit::Val(hubb->text());
-  d.N = kit::Val(hubn->text());
-  d.g0 = kit::Val(hubg0->text());
-  d.Ci = kit::Val(clpci->text());
-  d.lc = kit::Val(clplc->text());
-  d.Ct = kit::Val(clpct->text());
-  d.Lh = kit::Val(clplh->text());
-  d.Bc = kit::Val(clpbc->text());
+  // A dimension beyond its range derives nothing (it reads as missing): a
+  // slipped exponent would fill the derived cells with hundreds of digits.
+  const auto v = [this](QLineEdit* f) { return kit::checkFieldRange(f, si()) ? 0.0 : kit::Val(f->text()); };
+  d.D = v(hubdo);
+  d.A = v(huba);
+  d.B = v(hubb);
+  d.N = v(hubn);
+  d.g0 = v(hubg0);
+  d.Ci = v(clpci);
+  d.lc = v(clplc);
+  d.Ct = v(clpct);
+  d.Lh = v(clplh);
+  d.Bc = v(clpbc);
   const clamp::Dims r = clamp::getdims(d);
   if (d.basis == clamp::Basis::MatchPipe) {
     hubg1->setText(r.hubg1);
@@ -499,7 +533,15 @@ void clampconnin::getdims() {
   Frame5->setEnabled(false);
 }
 
+// Results of other inputs no longer stand: their windows close (the report
+// with them) when an input they were computed from changes.
+void clampconnin::closeResults() {
+  for (const char* n : {clampconnout::kName, clampconnaux::kName, "clamprint"})
+    kit::Forms::unload(QString::fromLatin1(n));
+}
+
 void clampconnin::fieldChanged(QLineEdit* field) {
+  closeResults();
   const QString typed = field->text();
   app::checknumber(field);
   if (!isPartial(typed)) Command1->setEnabled(true);
@@ -598,6 +640,12 @@ void clampconnin::Command1_Click() {
   runChecks(clamp::errorcheck(entry()));
   runChecks(clamp::validcheck(entry()));
   if (proceed_ == QLatin1String("no")) return;
+  // Once the own checks pass, every input is held to its range.
+  if (const auto refused = kit::checkFieldRanges(this, si())) {
+    kit::focusRefused(*refused);
+    kit::msgBox(refused->message, kit::MsgButtons::Ok, kit::MsgIcon::Critical);
+    return;
+  }
 
   const clamp::ClampEntry e = entry();
   const clamp::ClampResult r = clamp::dothecalc(clamp::clampInput(e));
@@ -607,11 +655,12 @@ void clampconnin::Command1_Click() {
   }
   auto* aux = kit::form<clampconnaux>();
   auto* out = kit::form<clampconnout>();
-  const kit::CaptionSheet sheet = clamp::clampCaptions(
-      r, {hubsa->text(), hubso->text(), clpsa->text(), clpso->text(), boltsa->text(), boltso->text()});
+  const clamp::AllowTexts allow{hubsa->text(), hubso->text(), clpsa->text(),
+                                clpso->text(), boltsa->text(), boltso->text()};
+  const kit::CaptionSheet sheet = clamp::clampCaptions(r, allow);
   kit::applyCaptions(out, sheet, QString::fromLatin1(clampconnout::kName));
   kit::applyCaptions(aux, sheet, QString::fromLatin1(clampconnaux::kName));
-  out->setBolting(r.set[clamp::kOperating].Am, r.nAb);
+  out->setJudged(clamp::judged(r, allow));
   runInputs_ = inputTexts();
   if (!out->isVisible()) kit::placeResults(out, this);
   out->show();

@@ -26,6 +26,8 @@ class clampconnin : public kit::Form {
   Q_OBJECT
  public:
   static constexpr const char* kName = "clampconnin";
+  // The file-name label before a save or a load.
+  static constexpr const char* kNoFile = "filename";
   clampconnin();
 
   void formLoad() override;
@@ -81,6 +83,7 @@ class clampconnin : public kit::Form {
   void buildSketches();
   void connectHandlers();
   void fieldChanged(QLineEdit* field);
+  void closeResults();
   void setUnits(bool si);
   void runChecks(const std::vector<clamp::CheckStep>& steps);
   QLabel* dimLabel(const char* name) const;

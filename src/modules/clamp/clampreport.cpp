@@ -88,7 +88,10 @@ void clampconnout::hardcopyclconn() {
     Page p(c, pageScale_);
 
     // Title block.
-    row(p, 1850, {{15, QStringLiteral("File Name: ") + text(in, "filename")}});
+    // Before a save or a load the label holds its placeholder: no file to name.
+    const QString file = text(in, "filename").trimmed();
+    if (!file.isEmpty() && file != QLatin1String(clampconnin::kNoFile))
+      row(p, 1850, {{15, QStringLiteral("File Name: ") + file}});
     p.font(8, false);
     row(p, 2100, {{15, text(in, "titline1")}});
     row(p, 2350, {{15, text(in, "titline2")}});

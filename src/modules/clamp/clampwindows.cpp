@@ -286,7 +286,8 @@ void clampconnout::buildPictures() {
       {"Label122", Kind::Label, "Ma =", 920, 260, 400, 255, {.in = "Frame6", .prompts = "lsmax"}},
       {"lsmax", Kind::Label, "", 1320, 260, 460, 255, {.in = "Frame6", .align = Qt::AlignCenter}, &lsmax},
       {"Label123", Kind::Label, "Revise Ls:", 60, 580, 760, 255, {.in = "Frame6", .prompts = "ls"}},
-      {"ls", Kind::Field, "0.0", 820, 560, 615, 285, {.in = "Frame6"}, &ls},
+      {"ls", Kind::Field, "0.0", 820, 560, 615, 285,
+       {.in = "Frame6", .range = {kit::Quantity::Length, kit::Unit::Mm, kit::Unit::In}}, &ls},
       {"Label121", Kind::Label, "", 1450, 580, 330, 255, {.in = "Frame6"}, &Label121},
       {"newls", Kind::Button, "ok", 820, 900, 615, 300, {.in = "Frame6"}, &newls},
   });
@@ -383,10 +384,7 @@ void clampconnout::Command2_Click() {
 
 QString clampconnout::caption(const char* name) const { return kit::control<QLabel>(this, name)->text(); }
 
-void clampconnout::setBolting(double Am, double nAb) {
-  Am_ = Am;
-  nAb_ = nAb;
-}
+void clampconnout::setJudged(const clamp::Judged& j) { judged_ = j; }
 
 void clampconnout::setallows() {
   kit::applyCaptions(this, clamp::setallows(caption("sha"), caption("sho"), caption("sca"), caption("sco")),
@@ -394,14 +392,7 @@ void clampconnout::setallows() {
 }
 
 void clampconnout::checkallows() {
-  clamp::Shown shown;
-  for (int k = 0; k < 9; ++k) {
-    shown.asmStress[k] = caption(QStringLiteral("Label%1").arg(11 + k).toLatin1().constData());
-    shown.asmAllow[k] = caption(QStringLiteral("Label%1").arg(21 + k).toLatin1().constData());
-    shown.opStress[k] = caption(QStringLiteral("Label%1").arg(31 + k).toLatin1().constData());
-    shown.opAllow[k] = caption(QStringLiteral("Label%1").arg(41 + k).toLatin1().constData());
-  }
-  kit::applyCaptions(this, clamp::checkallows(shown, Am_, nAb_), QString::fromLatin1(kName));
+  kit::applyCaptions(this, clamp::checkallows(judged_), QString::fromLatin1(kName));
 }
 
 void clampconnout::formActivate() {

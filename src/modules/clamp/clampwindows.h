@@ -3,6 +3,7 @@
 // stress table, allowables and verdict; the additional-data window with the
 // assembly values, moments and section properties; the help window.
 #include "kit/ui/forms.h"
+#include "modules/clamp/clampcaptionscalc.h"
 #include "modules/clamp/clampplotscalc.h"
 
 class QGroupBox;
@@ -29,7 +30,8 @@ class clampconnout : public kit::Form {
   void formUnload() override;
 
   // The unrounded bolt areas of the run, in2: required Am and provided n Ab.
-  void setBolting(double Am, double nAb);
+  // The unrounded values the verdict judges, from the run shown.
+  void setJudged(const clamp::Judged& j);
 
   void setallows();
   void checkallows();
@@ -65,7 +67,7 @@ class clampconnout : public kit::Form {
   void newls_Click();
   QString caption(const char* name) const;
   clamp::PlotDims plotDims() const;
-  double Am_ = 0, nAb_ = 0;
+  clamp::Judged judged_;
   clamp::DrawScale scale_;
   clamp::SectionPlot plot1_;
   clamp::EndView plot2_;

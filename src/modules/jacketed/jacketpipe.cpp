@@ -16,6 +16,7 @@
 #include "kit/ui/captions.h"
 #include "kit/ui/control.h"
 #include "kit/ui/controls.h"
+#include "kit/ui/fieldranges.h"
 #include "kit/ui/menulink.h"
 #include "kit/ui/msgbox.h"
 #include "kit/ui/picturebox.h"
@@ -30,9 +31,25 @@
 namespace {
 
 using kit::Kind;
+using kit::Quantity;
+using kit::Unit;
 
 constexpr double kFieldW = 900, kFieldH = 285;
 const kit::Look kHeading{.bold = kit::Face::Bold, .align = Qt::AlignCenter};
+
+// The inputs' kinds in the window's units (SI | English).
+const kit::FieldRange kText{Quantity::Text};
+const kit::FieldRange kLength{Quantity::Length, Unit::Mm, Unit::In};
+const kit::FieldRange kAllowance{Quantity::Allowance, Unit::Mm, Unit::In};
+const kit::FieldRange kDensity{Quantity::Density, Unit::KgM3, Unit::LbFt3};
+const kit::FieldRange kTemperature{Quantity::Temperature, Unit::DegC, Unit::DegF};
+// Mean thermal expansion rate per degree (per deg C or per deg F): metals lie
+// near 1e-5 and plastics below 2e-4 per deg C; a rate of 1e-3 per degree
+// (plausibility) is a slipped exponent. A negative rate is the lookup's for a
+// cooled pipe and passes.
+const kit::FieldRange kExpansionRate{.own = {-1.0e-3, 1.0e-3, false, false}};
+// Poisson's ratio of an isotropic plate lies between 0 and 0.5.
+const kit::FieldRange kPoisson{.own = {0, 0.5, false, false}};
 
 // A grid row: caption and unit label at the left, then one field per column
 // (nullptr where the row has no field in that column).
@@ -42,6 +59,7 @@ struct GridRow {
   const char* unit;
   double y;
   std::initializer_list<std::pair<const char*, QLineEdit**>> cells;
+  kit::FieldRange range;  // the row's kind of input, in the window's units
 };
 
 void grid(QWidget* frame, const std::vector<const char*>& headings, const std::vector<double>& columns,
@@ -52,7 +70,8 @@ void grid(QWidget* frame, const std::vector<const char*>& headings, const std::v
     size_t col = 0;
     for (const auto& [name, slot] : r.cells) {
       if (name) {
-        auto* f = kit::build<QLineEdit>(frame, {name, Kind::Field, "", columns[col], r.y, kFieldW, kFieldH});
+        auto* f = kit::build<QLineEdit>(frame, {name, Kind::Field, "", columns[col], r.y, kFieldW, kFieldH,
+                                                {.range = r.range}});
         *slot = f;
         // A grid cell is named by its row and its column.
         kit::setAccessibleWords(f, QString::fromLatin1(r.caption).trimmed() + QLatin1Char(' ') +
@@ -77,9 +96,9 @@ jacketpipe::jacketpipe() : kit::Form(QString::fromLatin1(kName)) {
 void jacketpipe::buildControls() {
   kit::build(this, {
       {"Frame1", Kind::Frame, "Selected Units", 240, 120, 1575, 855, {}, &Frame1},
-      {"titl1", Kind::Field, "", 1920, 120, 4455, 315, {.accessible = "Title line 1"}, &titl1},
-      {"titl2", Kind::Field, "", 1920, 480, 4455, 315, {.accessible = "Title line 2"}, &titl2},
-      {"filename", Kind::Label, "File name", 1920, 840, 4455, 255,
+      {"titl1", Kind::Field, "", 1920, 120, 4455, 315, {.accessible = "Title line 1", .range = kText}, &titl1},
+      {"titl2", Kind::Field, "", 1920, 480, 4455, 315, {.accessible = "Title line 2", .range = kText}, &titl2},
+      {"filename", Kind::Label, kNoFile, 1920, 840, 4455, 255,
        {.accessible = "File name", .shape = QFrame::Box}, &filename},
       {"Picture1", Kind::Picture, "", 6720, 240, 4815, 3375, {.accessible = "Section of the jacketed pipe"}, &Picture1},
       {"Frame2", Kind::Frame, "1. Compound Stiffness and Weight", 240, 1200, 6135, 2415, {}, &Frame2},
@@ -114,12 +133,13 @@ void jacketpipe::buildControls() {
   for (size_t i = 0; i < heads1.size(); ++i)
     kit::build(Frame2, {{headNames1[i], Kind::Label, heads1[i], cols1[i] - 60, 240, kFieldW + 120, 255, kHeading}});
   grid(Frame2, heads1, cols1,
-       {{"Outside Diameter", "Label3", "Label7", 540, {{"jdoin", &jdoin}, {"cdoin", &cdoin}}},
+       {{"Outside Diameter", "Label3", "Label7", 540, {{"jdoin", &jdoin}, {"cdoin", &cdoin}}, kLength},
         {"Nom. Thickness", "Label4", "Label8", 900,
-         {{"jthkin", &jthkin}, {"cthkin", &cthkin}, {"ithkin", &ithkin}, {"clthkin", &clthkin}}},
+         {{"jthkin", &jthkin}, {"cthkin", &cthkin}, {"ithkin", &ithkin}, {"clthkin", &clthkin}}, kLength},
         {"Material density", "Label5", "Label9", 1260,
-         {{"jdenin", &jdenin}, {"cdenin", &cdenin}, {"idenin", &idenin}, {"cldenin", &cldenin}}},
-        {"Contents Density", "Label6", "Label10", 1620, {{"jcondenin", &jcondenin}, {"ccondenin", &ccondenin}}}});
+         {{"jdenin", &jdenin}, {"cdenin", &cdenin}, {"idenin", &idenin}, {"cldenin", &cldenin}}, kDensity},
+        {"Contents Density", "Label6", "Label10", 1620, {{"jcondenin", &jcondenin}, {"ccondenin", &ccondenin}},
+         kDensity}});
   kit::build(Frame2, {
       {"Command1", Kind::Button, "Execute 1", 120, 1980, 1200, 345, {}, &Command1},
       {"Command2", Kind::Button, "", 1440, 1980, 480, 345, {}, &Command2},
@@ -133,26 +153,33 @@ void jacketpipe::buildControls() {
   for (size_t i = 0; i < heads2.size(); ++i)
     kit::build(Frame4, {{headNames2[i], Kind::Label, heads2[i], cols2[i], 240, kFieldW, 255, kHeading}});
   grid(Frame4, heads2, cols2,
-       {{"Elastic Mod.", "Label37", "Label42", 480, {{"emodjin", &emodjin}, {"emodcin", &emodcin}}},
-        {"Pressure", "Label12", "Label18", 800, {{"presinj", &presinj}, {"presinc", &presinc}}},
-        {"Corrosion Allw.", "Label38", "Label43", 1120, {{"cajin", &cajin}, {"cacin", &cacin}}},
-        {"Mill Tolerance", "Label39", "Label44", 1440, {{"toljin", &toljin}, {"tolcin", &tolcin}}},
-        {"Temperature", "Label35", "Label40", 1760, {{"tempjin", &tempjin}, {"tempcin", &tempcin}}}});
+       {{"Elastic Mod.", "Label37", "Label42", 480, {{"emodjin", &emodjin}, {"emodcin", &emodcin}},
+         {Quantity::Modulus, Unit::MPaE, Unit::PsiE}},
+        // The annulus and core pressures load the walls and the closure plate
+        // from inside only.
+        {"Pressure", "Label12", "Label18", 800, {{"presinj", &presinj}, {"presinc", &presinc}},
+         {Quantity::InternalPressure, Unit::Bar, Unit::Psi}},
+        {"Corrosion Allw.", "Label38", "Label43", 1120, {{"cajin", &cajin}, {"cacin", &cacin}}, kAllowance},
+        {"Mill Tolerance", "Label39", "Label44", 1440, {{"toljin", &toljin}, {"tolcin", &tolcin}},
+         {Quantity::Percent}},
+        {"Temperature", "Label35", "Label40", 1760, {{"tempjin", &tempjin}, {"tempcin", &tempcin}}, kTemperature}});
   kit::build(Frame4, {
       {"Shape1", Kind::Box, "", 45, 2160, 4155, 840, {.fore = kit::kBlue, .shape = QFrame::Box}},
       {"Label36", Kind::Label, "Expansion ", 120, 2220, 880, kFieldH},
       {"Label41", Kind::Label, "", 120, 2460, 1850, 240, {.pointSize = 7}},
       {"exratejin", Kind::Field, "", 2000, 2280, 1020, kFieldH,
-       {.accessible = "Expansion Jacket", .tip = "Enter manually (in form of 1.2505e-5) or read from data base"},
+       {.accessible = "Expansion Jacket", .tip = "Enter manually (in form of 1.2505e-5) or read from data base",
+        .range = kExpansionRate},
        &exratejin},
       {"exratecin", Kind::Field, "", 3120, 2280, 1020, kFieldH,
-       {.accessible = "Expansion Core", .tip = "Enter manually (in form of 1.2505e-5) or read from data base"},
+       {.accessible = "Expansion Core", .tip = "Enter manually (in form of 1.2505e-5) or read from data base",
+        .range = kExpansionRate},
        &exratecin},
       {"Label16", Kind::Label, "Read from data base (Click)", 120, 2700, 1950, 255, {.pointSize = 7}},
       {"Command8", Kind::Button, "Jacket", 2160, 2620, kFieldW, 330, {}, &Command8},
       {"Command9", Kind::Button, "Core", 3240, 2620, kFieldW, 330, {}, &Command9},
   });
-  grid(Frame4, heads2, cols2, {{"Ambient temp.", "Label45", "Label46", 3120, {{"ambtempin", &ambtempin}}}});
+  grid(Frame4, heads2, cols2, {{"Ambient temp.", "Label45", "Label46", 3120, {{"ambtempin", &ambtempin}}, kTemperature}});
   kit::build(Frame4, {
       {"Command5", Kind::Button, "Execute 1 and 2", 120, 3480, 1500, 375, {}, &Command5},
       {"Command6", Kind::Button, "", 1740, 3480, 480, 375, {}, &Command6},
@@ -161,12 +188,12 @@ void jacketpipe::buildControls() {
   // Section 3: the closure plate.
   kit::build(Frame3, {
       {"Label11", Kind::Label, "Nom. Plate thk.   t", 120, 360, 1800, kFieldH, {.prompts = "plthkin"}},
-      {"plthkin", Kind::Field, "", 1980, 360, kFieldW, kFieldH, {}, &plthkin},
+      {"plthkin", Kind::Field, "", 1980, 360, kFieldW, kFieldH, {.range = kLength}, &plthkin},
       {"Label17", Kind::Label, "", 2940, 360, 700, kFieldH},
       {"Label13", Kind::Label, "Poisson's Ratio", 120, 720, 1800, kFieldH, {.prompts = "Poisin"}},
-      {"Poisin", Kind::Field, "", 1980, 720, kFieldW, kFieldH, {}, &Poisin},
+      {"Poisin", Kind::Field, "", 1980, 720, kFieldW, kFieldH, {.range = kPoisson}, &Poisin},
       {"Label14", Kind::Label, "Corrosion Allw.", 120, 1080, 1800, kFieldH, {.prompts = "plcain"}},
-      {"plcain", Kind::Field, "", 1980, 1080, kFieldW, kFieldH, {}, &plcain},
+      {"plcain", Kind::Field, "", 1980, 1080, kFieldW, kFieldH, {.range = kAllowance}, &plcain},
       {"Label20", Kind::Label, "", 2940, 1080, 700, kFieldH},
       {"Label15", Kind::Label,
        "This part of the calculation assumes a flat closure plate. Many  alternatives are available such as a "
@@ -202,9 +229,10 @@ void jacketpipe::connectHandlers() {
       // A new temperature voids the rate of the same pipe.
       if (f == tempjin) exratejin->setText(QStringLiteral(" "));
       if (f == tempcin) exratecin->setText(QStringLiteral(" "));
-      // The results on view no longer belong to the inputs: the report waits
-      // for the next Execute.
+      // The results on view no longer belong to the inputs: their window
+      // closes and the report waits for the next Execute.
       setSectionFlags(QStringLiteral("none"));
+      if (auto* out = kit::Forms::find<jktpipeout>()) out->hide();
     });
   connect(Command1, &QPushButton::clicked, this, &jacketpipe::Command1_Click);
   connect(Command5, &QPushButton::clicked, this, &jacketpipe::Command5_Click);
@@ -277,7 +305,7 @@ void jacketpipe::clearinput() {
   plcain->setText(QStringLiteral("0"));
   titl1->setText(QStringLiteral("Project / Description:"));
   titl2->setText(QStringLiteral("Calculation Details:"));
-  filename->setText(QStringLiteral("File name"));
+  filename->setText(QString::fromLatin1(kNoFile));
   Frame5->hide();
   setSectionFlags(QStringLiteral("none"));
 }
@@ -304,8 +332,31 @@ jacketed::JacketEntry jacketpipe::entry() const {
   return e;
 }
 
+// The sections' inputs are held to their ranges in stage order, each once its
+// stage's own checks have passed (a stage refused by its own check keeps its
+// message; one that only ran out of range is refused naming the field).
+std::optional<kit::FieldRefusal> jacketpipe::rangeRefusal(const jacketed::JacketResult& r,
+                                                          jacketed::Chain chain) const {
+  const int asked = chain == jacketed::Chain::Execute1 ? 1 : chain == jacketed::Chain::Execute12 ? 2 : 3;
+  int checked = asked;
+  if (!r.fatal.isEmpty())
+    checked = r.fatal == QLatin1String(jacketed::kJacketRange) ? r.stagesDone + 1 : r.stagesDone;
+  const QGroupBox* sections[] = {Frame2, Frame4, Frame3};
+  for (int s = 0; s < checked; ++s)
+    if (auto refused = kit::checkFieldRanges(sections[s], Optsi->isChecked())) return refused;
+  return std::nullopt;
+}
+
 void jacketpipe::runChain(jacketed::Chain chain) {
   const jacketed::JacketResult r = jacketed::jacketExecute(entry(), Optsi->isChecked(), chain);
+  if (const auto refused = rangeRefusal(r, chain)) {
+    // No result stands for a refused input.
+    kit::form<jktpipeout>()->hide();
+    setSectionFlags(QStringLiteral("none"));
+    kit::focusRefused(*refused);
+    kit::msgBox(refused->message, kit::MsgButtons::Ok, kit::MsgIcon::Critical);
+    return;
+  }
   const kit::CaptionSheet sheet = jacketed::jacketCaptions(r);
   auto* out = kit::form<jktpipeout>();
   kit::applyCaptions(out, sheet, QString::fromLatin1(jktpipeout::kName));

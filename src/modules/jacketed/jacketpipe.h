@@ -3,6 +3,9 @@
 // jacket. Three sections of inputs, three Execute chains (1, 1 and 2, All)
 // writing the results window jktpipeout, the expansion-rate request, help
 // windows, units, data file (.jkt).
+#include <optional>
+
+#include "kit/ui/fieldranges.h"
 #include "kit/ui/forms.h"
 #include "modules/jacketed/jacketcalc.h"
 
@@ -20,6 +23,8 @@ class jacketpipe : public kit::Form {
   Q_OBJECT
  public:
   static constexpr const char* kName = "jacketpipe";
+  // The file-name label before a save or a load.
+  static constexpr const char* kNoFile = "File name";
   jacketpipe();
 
   void formLoad() override;
@@ -60,6 +65,7 @@ class jacketpipe : public kit::Form {
   void buildControls();
   void connectHandlers();
   void runChain(jacketed::Chain chain);
+  std::optional<kit::FieldRefusal> rangeRefusal(const jacketed::JacketResult& r, jacketed::Chain chain) const;
   void getthermal(const char* pipe, const char* shown, QLineEdit* temperature);
   jacketed::JacketEntry entry() const;
 };

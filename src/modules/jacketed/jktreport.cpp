@@ -65,7 +65,10 @@ class Sources {
 void titles(kit::Canvas& c, double s, const Sources& src) {
   printLine(c, 2000, s, {{15, src.in("titl1")}});
   printLine(c, 2200, s, {{15, src.in("titl2")}});
-  printLine(c, 2400, s, {{15, QStringLiteral("Filename:  ") + src.in("filename")}});
+  // Before a save or a load the label holds its placeholder: no file to name.
+  const QString file = src.in("filename").trimmed();
+  if (!file.isEmpty() && file != QLatin1String(jacketpipe::kNoFile))
+    printLine(c, 2400, s, {{15, QStringLiteral("Filename:  ") + file}});
 }
 
 void notes(kit::Canvas& c, double s) {

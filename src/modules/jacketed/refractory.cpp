@@ -13,6 +13,7 @@
 #include "kit/ui/builder.h"
 #include "kit/ui/captions.h"
 #include "kit/ui/controls.h"
+#include "kit/ui/fieldranges.h"
 #include "kit/ui/menulink.h"
 #include "kit/ui/msgbox.h"
 #include "kit/ui/picturebox.h"
@@ -25,6 +26,11 @@
 namespace {
 
 using kit::Kind;
+using kit::Quantity;
+using kit::Unit;
+
+// The inputs' kinds in the window's units (SI | English).
+const kit::Look kLength{.range = {Quantity::Length, Unit::Mm, Unit::In}};
 
 constexpr int kValueBlue = kit::kBlue;
 const kit::Look kValue{.fore = kValueBlue, .shape = QFrame::Panel, .shadow = QFrame::Sunken};
@@ -43,8 +49,8 @@ Refractory::Refractory() : kit::Form(QString::fromLatin1(kName)) {
 void Refractory::buildControls() {
   kit::build(this, {
       {"Frame1", Kind::Frame, "Select Units", 240, 120, 1575, 1095, {}, &Frame1},
-      {"titl1", Kind::Field, "", 1920, 240, 4560, 375, {.accessible = "Title line 1"}, &titl1},
-      {"titl2", Kind::Field, "", 1920, 720, 4560, 375, {.accessible = "Title line 2"}, &titl2},
+      {"titl1", Kind::Field, "", 1920, 240, 4560, 375, {.accessible = "Title line 1", .range = {Quantity::Text}}, &titl1},
+      {"titl2", Kind::Field, "", 1920, 720, 4560, 375, {.accessible = "Title line 2", .range = {Quantity::Text}}, &titl2},
       {"Filename", Kind::Label, " ", 6720, 240, 4860, 855, {.accessible = "File name", .wrap = true}, &Filename},
       {"Frameinput", Kind::Frame, "Input Data", 240, 1320, 6135, 3180, {}, &Frameinput},
       {"Picture1", Kind::Picture, "", 6720, 1320, 4860, 5640, {.accessible = "Section of pipe and lining"}, &Picture1},
@@ -67,23 +73,23 @@ void Refractory::buildControls() {
   // Input rows: caption (its runs of blanks line the symbols up), field, unit.
   kit::build(Frameinput, {
       {"Label1", Kind::Label, "Pipe Outside Diameter                PDo", 120, 360, 3000, 315, {.prompts = "pdoin"}, &Label1},
-      {"pdoin", Kind::Field, "", 3240, 360, 1335, 315, {}, &pdoin},
+      {"pdoin", Kind::Field, "", 3240, 360, 1335, 315, kLength, &pdoin},
       {"Label7", Kind::Label, "", 4680, 360, 1335, 315, {}, &Label7},
       {"Label2", Kind::Label, "Pipe Wall Thickness                   Pwt", 120, 750, 3000, 315, {.prompts = "pwtin"}, &Label2},
-      {"pwtin", Kind::Field, "", 3240, 750, 1335, 315, {}, &pwtin},
+      {"pwtin", Kind::Field, "", 3240, 750, 1335, 315, kLength, &pwtin},
       {"Label8", Kind::Label, "", 4680, 750, 1335, 315, {}, &Label8},
       {"Label18", Kind::Label, "Pipe Young's Modulus                 Ep", 120, 1140, 3000, 315, {.prompts = "Epin"}, &Label18},
-      {"Epin", Kind::Field, "", 3240, 1140, 1335, 315, {}, &Epin},
+      {"Epin", Kind::Field, "", 3240, 1140, 1335, 315, {.range = {Quantity::Modulus, Unit::MPaE, Unit::Msi}}, &Epin},
       {"Label19", Kind::Label, "", 4680, 1140, 1335, 315, {}, &Label19},
       {"Label3", Kind::Label, "Refractory Lining: ", 120, 1560, 3000, 315, {.bold = kit::Face::Bold}, &Label3},
       {"Label6", Kind::Label, "Thickness                              Rwt", 360, 1920, 2760, 315, {.prompts = "rwtin"}, &Label6},
-      {"rwtin", Kind::Field, "", 3240, 1920, 1335, 315, {}, &rwtin},
+      {"rwtin", Kind::Field, "", 3240, 1920, 1335, 315, kLength, &rwtin},
       {"Label9", Kind::Label, "", 4680, 1920, 1335, 315, {}, &Label9},
       {"Label4", Kind::Label, "Weight (density)                     Rwgt", 360, 2310, 2760, 315, {.prompts = "rwgtin"}, &Label4},
-      {"rwgtin", Kind::Field, "", 3240, 2310, 1335, 315, {}, &rwgtin},
+      {"rwgtin", Kind::Field, "", 3240, 2310, 1335, 315, {.range = {Quantity::Density, Unit::KgM3, Unit::LbFt3}}, &rwgtin},
       {"Label10", Kind::Label, "", 4680, 2310, 1335, 315, {}, &Label10},
       {"Label5", Kind::Label, "Average Rupture Modulus     Rarm", 360, 2700, 2760, 315, {.prompts = "rarmin"}, &Label5},
-      {"rarmin", Kind::Field, "", 3240, 2700, 1335, 315, {}, &rarmin},
+      {"rarmin", Kind::Field, "", 3240, 2700, 1335, 315, {.range = {Quantity::Stress, Unit::MPa, Unit::Psi_S}}, &rarmin},
       {"Label11", Kind::Label, "", 4680, 2700, 1335, 315, {}, &Label11},
   });
 
@@ -208,6 +214,14 @@ void Refractory::Commexec_Click() {
                                         kit::Val(Epin->text()),  kit::Val(rwtin->text()),
                                         kit::Val(rwgtin->text()), kit::Val(rarmin->text())};
   const jacketed::RefractoryResult r = jacketed::refractoryExecute(entry, si_);
+  // Once the own checks pass, every input is held to its range.
+  if (r.fatal.isEmpty() || r.fatal == QLatin1String(jacketed::kRefractoryRange))
+    if (const auto refused = kit::checkFieldRanges(Frameinput, si_)) {
+      killvals();
+      kit::focusRefused(*refused);
+      kit::msgBox(refused->message, kit::MsgButtons::Ok, kit::MsgIcon::Critical);
+      return;
+    }
   kit::applyCaptions(this, jacketed::refractoryCaptions(r), QString::fromLatin1(kName));
   if (r.fatal.isEmpty()) return;
   if (QLineEdit* field = inputNamed(r.focus)) field->setFocus();

@@ -34,7 +34,9 @@ void Refractory::Hardcopy() {
     };
 
     // The file-name line keeps the font the page header leaves.
-    printLine(c, 1900, s, {{15, QStringLiteral("File Name: ") + Filename->text()}});
+    // Before a save or a load the label is blank: no file to name.
+    if (const QString file = Filename->text().trimmed(); !file.isEmpty())
+      printLine(c, 1900, s, {{15, QStringLiteral("File Name: ") + file}});
     setArial(c, 8, false);
     printLine(c, 2200, s, {{15, titl1->text()}});
     printLine(c, 2400, s, {{15, titl2->text()}});

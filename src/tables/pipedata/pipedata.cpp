@@ -23,6 +23,7 @@
 #include "kit/pageprinter.h"
 #include "kit/twips.h"
 #include "kit/ui/builder.h"
+#include "kit/ui/fieldranges.h"
 #include "kit/ui/control.h"
 #include "kit/ui/controls.h"
 #include "kit/ui/msgbox.h"
@@ -35,6 +36,9 @@
 #include "kit/units.h"
 
 namespace {
+
+const kit::FieldRange kLength{kit::Quantity::Length, kit::Unit::Mm, kit::Unit::In};
+const kit::FieldRange kDensity{kit::Quantity::Density, kit::Unit::KgM3, kit::Unit::LbFt3};
 
 using namespace formparts;
 
@@ -96,7 +100,10 @@ void pipedata::buildControls() {
   auto result = [](const char* frame, int back = kit::kNoColour) {
     return kit::Look{.in = frame, .back = back, .shape = QFrame::Panel, .shadow = QFrame::Sunken};
   };
-  auto input = [](const char* frame) { return kit::Look{.in = frame, .back = kInputYellow}; };
+  // A typed input: its kind in the window's units (SI | English).
+  auto input = [](const char* frame, const kit::FieldRange& range = kLength) {
+    return kit::Look{.in = frame, .back = kInputYellow, .range = range};
+  };
   auto prompt = [](const char* frame, const char* field, bool wrap = true) {
     return kit::Look{.in = frame, .prompts = field, .wrap = wrap};
   };
@@ -164,12 +171,12 @@ void pipedata::buildControls() {
        {.in = "Framewgts",
         .tip = "Aluminium = 2700 kg/m3 (168.5 lb/ft3).  C. steel = 7850 kg/m3 (490 lb/ft3).  St steel = 8000 kg/m3 "
                "(499 lb/ft3).  Titanium  = 4487 kg/m3 (280.1 lb/ft3)",
-        .back = kInputYellow},
+        .back = kInputYellow, .range = kDensity},
        &pwgt},
       {"pwgtout", Kind::Label, "", 2420, 1060, 880, 315, result("Framewgts"), &pwgtout},
       {"Label26", Kind::Label, "", 3330, 1060, 500, 315, note("Framewgts"), &Label26},
       {"", Kind::Label, "Fluid:", 100, 1450, 850, 315, prompt("Framewgts", "fwgt")},
-      {"fwgt", Kind::Field, "", 960, 1450, 780, 315, input("Framewgts"), &fwgt},
+      {"fwgt", Kind::Field, "", 960, 1450, 780, 315, input("Framewgts", kDensity), &fwgt},
       {"fwgtout", Kind::Label, "", 2420, 1450, 880, 315, result("Framewgts"), &fwgtout},
       {"Label27", Kind::Label, "", 3330, 1450, 500, 315, note("Framewgts"), &Label27},
       {"", Kind::Label, "Insulation:", 100, 1840, 850, 315, prompt("Framewgts", "iwgt")},
@@ -177,20 +184,20 @@ void pipedata::buildControls() {
        {.in = "Framewgts",
         .tip = "Calcium silicate = 240 kg/m3 (15 lb/ft3).   Rockwool = 140 kg/m3 (8.7 lb/ft3).  Foam glass = 125 "
                "kg/m3 (7.8 lb/ft3).  Urethane foam = 40 kg/m3 (2.5 lb/ft3).  ",
-        .back = kInputYellow},
+        .back = kInputYellow, .range = kDensity},
        &iwgt},
       {"ithk", Kind::Field, "", 1780, 1840, 600, 315,
-       {.in = "Framewgts", .accessible = "Insulation: thickness", .back = kInputYellow}, &ithk},
+       {.in = "Framewgts", .accessible = "Insulation: thickness", .back = kInputYellow, .range = kLength}, &ithk},
       {"iwgtout", Kind::Label, "", 2420, 1840, 880, 315, result("Framewgts"), &iwgtout},
       {"Label28", Kind::Label, "", 3330, 1840, 500, 315, note("Framewgts"), &Label28},
       {"", Kind::Label, "Cladding:", 100, 2230, 850, 315, prompt("Framewgts", "cwgt")},
       {"cwgt", Kind::Field, "", 960, 2230, 780, 315,
        {.in = "Framewgts",
         .tip = "Aluminium = 2700 kg/m3 (168.5 lb/ft3).   St steel = 8000 kg/m3 (499 lb/ft3). ",
-        .back = kInputYellow},
+        .back = kInputYellow, .range = kDensity},
        &cwgt},
       {"cthk", Kind::Field, "", 1780, 2230, 600, 315,
-       {.in = "Framewgts", .accessible = "Cladding: thickness", .back = kInputYellow}, &cthk},
+       {.in = "Framewgts", .accessible = "Cladding: thickness", .back = kInputYellow, .range = kLength}, &cthk},
       {"cwgtout", Kind::Label, "", 2420, 2230, 880, 315, result("Framewgts"), &cwgtout},
       {"Label29", Kind::Label, "", 3330, 2230, 500, 315, note("Framewgts"), &Label29},
       {"", Kind::Label, "Net Weight =", 1300, 2660, 1100, 315, note("Framewgts")},
@@ -524,6 +531,11 @@ void pipedata::Cmdcalc_Click() {
   const double d = kit::Val(Txtuserdia->text());
   const double t = kit::Val(txtuserwt->text());
   if (pipesection::isPipe(d, t)) {
+    if (refusedOutOfRange(Frameuser)) {
+      zerowgts();
+      for (QLabel* l : {inertiaout, modulusout, pipeareaout, flowareaout}) l->clear();
+      return;
+    }
     if (dothecalc()) {
       Cmdcalcwgt_Click();
       return;
@@ -542,6 +554,12 @@ void pipedata::Cmdcalcwgt_Click() { showWeights(); }
 
 bool pipedata::showWeights() {
   if (!getweights()) return false;
+  // Once the weights' own checks pass, the densities and thicknesses are held
+  // to their ranges: no weight stands for a refused value.
+  if (refusedOutOfRange(Framewgts)) {
+    zerowgts();
+    return false;
+  }
   if (kit::Val(iwgt->text()) > 0 && kit::Val(cwgt->text()) > 0 && kit::Val(ithk->text()) > 0 &&
       kit::Val(cthk->text()) > 0) {
     showEquivalent(true);
@@ -559,6 +577,7 @@ bool pipedata::sectionForPrint() {
     kit::msgBox(kNoSection, kit::MsgButtons::Ok, kit::MsgIcon::Critical, QStringLiteral("Karvell Warning"));
     return false;
   }
+  if (!Optstd->isChecked() && refusedOutOfRange(Frameuser)) return false;
   return dothecalc();
 }
 
@@ -587,6 +606,7 @@ void pipedata::Command2_Click() {
     kit::msgBox(note, kit::MsgButtons::Ok, kit::MsgIcon::Critical, QStringLiteral("Karvell Warning"));
     return;
   }
+  if (!std && refusedOutOfRange(Frameuser)) return;
   auto* s = kit::Forms::find<Sifcalc>();
   const bool fresh = !s;
   if (fresh) s = kit::form<Sifcalc>();
@@ -664,6 +684,14 @@ bool pipedata::getweights() {
   cwgtout->setText(pipesection::weightText(kit::Val(w.clad)));
   netwgt->setText(pipesection::largeWeightText(kit::Val(w.net)));
   Label32->setText(pipesection::densityText(eqdensity));
+  return true;
+}
+
+bool pipedata::refusedOutOfRange(const QWidget* frame) {
+  const auto r = kit::checkFieldRanges(frame, Optsi->isChecked());
+  if (!r) return false;
+  kit::focusRefused(*r);
+  kit::msgBox(r->message, kit::MsgButtons::Ok, kit::MsgIcon::Critical, QStringLiteral("Karvell Warning"));
   return true;
 }
 

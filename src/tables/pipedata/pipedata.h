@@ -86,6 +86,9 @@ class pipedata : public kit::Form {
   void connectHandlers();
   void writeUnitCaptions(bool si);
   void checkBox(QLineEdit* box);
+  // The range check of a frame's inputs: true when one was refused (said, the
+  // cursor put in it).
+  bool refusedOutOfRange(const QWidget* frame);
   void centreAtHeight(double height);
   void showEquivalent(bool on);
   void unloadCompanions();

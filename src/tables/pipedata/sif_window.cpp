@@ -13,6 +13,7 @@
 #include "kit/format.h"
 #include "kit/twips.h"
 #include "kit/ui/builder.h"
+#include "kit/ui/fieldranges.h"
 #include "kit/ui/controls.h"
 #include "kit/ui/msgbox.h"
 #include "kit/val.h"
@@ -40,6 +41,8 @@ void stop(const QString& text, const QString& title) {
 const QString kHelp = QStringLiteral("Karvell Help");
 const QString kWarning = QStringLiteral("Karvell Warning");
 const QString kThreeDecimals = QStringLiteral(" #0.000");
+// The typed lengths, in the pipe's units (SI | English).
+const kit::FieldRange kLength{kit::Quantity::Length, kit::Unit::Mm, kit::Unit::In};
 
 }  // namespace
 
@@ -65,15 +68,21 @@ void Sifcalc::build() {
        &bendrad},
       {"", Kind::Label, "", 2400, 600, 420, 300, {.in = "Frame1"}, &unit[0]},
       {"", Kind::Label, "User defined bend radius:", 120, 1560, 2600, 285, {.in = "Frame1", .prompts = "userrad"}},
-      {"userrad", Kind::Field, "0.0", 120, 1880, 1100, 300, {.in = "Frame1", .align = Qt::AlignCenter}, &userrad},
+      {"userrad", Kind::Field, "0.0", 120, 1880, 1100, 300, {.in = "Frame1", .align = Qt::AlignCenter, .range = kLength}, &userrad},
       {"", Kind::Label, "", 1260, 1880, 420, 300, {.in = "Frame1"}, &unit[1]},
       {"sifok", Kind::Button, "OK", 1800, 1840, 900, 380, {.in = "Frame1"}, &sifok},
       {"Frame2", Kind::Frame, "Material Data", 120, 2400, 2655, 1335, {.in = "Frame1"}, &Frame2},
       {"", Kind::Label, "E mod.", 120, 300, 650, 300, {.in = "Frame2", .prompts = "Ymod"}},
-      {"Ymod", Kind::Field, "0.0", 780, 300, 900, 300, {.in = "Frame2", .align = Qt::AlignCenter}, &Ymod},
+      {"Ymod", Kind::Field, "0.0", 780, 300, 900, 300,
+       {.in = "Frame2", .align = Qt::AlignCenter, .range = {kit::Quantity::Modulus, kit::Unit::GPa, kit::Unit::Msi}},
+       &Ymod},
       {"Label15", Kind::Label, "", 1720, 300, 900, 300, {.in = "Frame2"}, &Label15},
       {"", Kind::Label, "Pres.", 120, 660, 650, 300, {.in = "Frame2", .prompts = "intpress"}},
-      {"intpress", Kind::Field, "0.0", 780, 660, 900, 300, {.in = "Frame2", .align = Qt::AlignCenter}, &intpress},
+      // B31.3 Table D300 note 5: pressure stiffening of a bend under internal pressure.
+      {"intpress", Kind::Field, "0.0", 780, 660, 900, 300,
+       {.in = "Frame2", .align = Qt::AlignCenter,
+        .range = {kit::Quantity::InternalPressure, kit::Unit::Bar, kit::Unit::Psi}},
+       &intpress},
       {"Label16", Kind::Label, "", 1720, 660, 900, 300, {.in = "Frame2"}, &Label16},
       {"Command2", Kind::Button, "OK", 780, 1000, 900, 300, {.in = "Frame2"}, &Command2},
 
@@ -158,18 +167,18 @@ void Sifcalc::build() {
   kit::build(this, {
       {"Frame5", Kind::Frame, "Tee variables", 240, 4080, 2895, 3255, {.back = kTeeCyan}, &Frame5},
       {"", Kind::Label, "Crotch radius             rx", 120, 300, 1780, 300, {.in = "Frame5", .prompts = "exteerx"}},
-      {"exteerx", Kind::Field, "0.0", 1920, 300, 600, 300, {.in = "Frame5", .align = Qt::AlignCenter}, &exteerx},
+      {"exteerx", Kind::Field, "0.0", 1920, 300, 600, 300, {.in = "Frame5", .align = Qt::AlignCenter, .range = kLength}, &exteerx},
       {"", Kind::Label, "", 2540, 300, 340, 300, {.in = "Frame5"}, &unit[2]},
       {"", Kind::Label, "rx is required to compute SIF's for an extruded tee to ASME B31.3", 120, 640, 2655, 460,
        {.in = "Frame5", .wrap = true}},
       {"", Kind::Label, "Crotch thk.               Tc", 120, 1140, 1780, 300, {.in = "Frame5", .prompts = "teetc"}},
-      {"teetc", Kind::Field, "0.0", 1920, 1140, 600, 300, {.in = "Frame5", .align = Qt::AlignCenter}, &teetc},
+      {"teetc", Kind::Field, "0.0", 1920, 1140, 600, 300, {.in = "Frame5", .align = Qt::AlignCenter, .range = kLength}, &teetc},
       {"", Kind::Label, "", 2540, 1140, 340, 300, {.in = "Frame5"}, &unit[3]},
       {"", Kind::Label, "Reinf fab'd pad thk. Tp", 120, 1500, 1780, 300, {.in = "Frame5", .prompts = "pad3"}},
-      {"pad3", Kind::Field, "0.0", 1920, 1500, 600, 300, {.in = "Frame5", .align = Qt::AlignCenter}, &pad3},
+      {"pad3", Kind::Field, "0.0", 1920, 1500, 600, 300, {.in = "Frame5", .align = Qt::AlignCenter, .range = kLength}, &pad3},
       {"", Kind::Label, "", 2540, 1500, 340, 300, {.in = "Frame5"}, &unit[4]},
       {"", Kind::Label, "Branch dia.              Db ", 120, 1860, 1780, 300, {.in = "Frame5", .prompts = "teedb"}},
-      {"teedb", Kind::Field, "0.0", 1920, 1860, 600, 300, {.in = "Frame5", .align = Qt::AlignCenter}, &teedb},
+      {"teedb", Kind::Field, "0.0", 1920, 1860, 600, 300, {.in = "Frame5", .align = Qt::AlignCenter, .range = kLength}, &teedb},
       {"", Kind::Label, "", 2540, 1860, 340, 300, {.in = "Frame5"}, &unit[5]},
       {"", Kind::Label, "rx: 0.05Db   =", 120, 2300, 1100, 285, {.in = "Frame5"}},
       {"db05", Kind::Label, "", 1220, 2300, 800, 285, {.in = "Frame5", .align = Qt::AlignCenter,
@@ -388,10 +397,25 @@ void Sifcalc::checktees() {
 }
 
 void Sifcalc::updatecalc() {
-  b313bendcalc();
-  // Tees take the run pipe of a completed bend calculation; until there is
-  // one the bend's own message has said what is missing.
-  if (!haveBend_) return;
+  // Tees take the run pipe of a completed bend calculation; a refused bend
+  // (its own message has said what is missing) leaves no results, neither its
+  // own of an earlier run nor tees judged on them.
+  if (!b313bendcalc()) {
+    haveBend_ = false;
+    killvals();
+    return;
+  }
+  // Once the bend's own checks pass, every input in use (the user radius
+  // while chosen, the material data while stiffening is) is held to its
+  // range: no result stands for a refused value.
+  if (const auto refused = kit::checkFieldRanges(this, owner_ && owner_->Optsi->isChecked())) {
+    killvals();
+    for (QLabel* l : {db05, db125, tc15}) l->clear();
+    haveBend_ = false;
+    kit::focusRefused(*refused);
+    stop(refused->message, kWarning);
+    return;
+  }
   calctees();
   checktees();
   if (!resultsHeld()) haveBend_ = false;

@@ -139,7 +139,8 @@ flangeb165::flangeb165() : kit::Form(QString::fromLatin1(kName)) {
     const double top = 120 + 195 * i++;
     boxes_.add(kit::build(panel, {
         {"", Kind::Label, b.caption, 60, top, 1400, 195, {.prompts = b.name}},
-        {b.name, Kind::Field, b.design, 1500, top, 1600, 195},
+        // A store the picked row fills, never typed: a field of text to the entry check.
+        {b.name, Kind::Field, b.design, 1500, top, 1600, 195, {.range = {kit::Quantity::Text}}},
     }));
   }
   kit::build(panel, {

@@ -20,19 +20,10 @@ ClampResult run(const clamp::ClampEntry& e) { return clamp::dothecalc(clamp::cla
 
 kit::CaptionSheet captions(const ClampResult& r) { return clamp::clampCaptions(r, {}); }
 
-// The activation's checks on a run's captions, as the results window reads them back.
+// The activation's checks on a run, on its unrounded stresses and allowables.
 kit::CaptionSheet verdict(const ClampResult& r, const QString& sa = QStringLiteral("20000"),
                           const QString& so = QStringLiteral("18800")) {
-  const kit::CaptionSheet c = captions(r);
-  const kit::CaptionSheet allow = clamp::setallows(sa, so, sa, so);
-  clamp::Shown shown;
-  for (int k = 0; k < 9; ++k) {
-    shown.asmStress[k] = c.text(kOut, QStringLiteral("Label%1").arg(11 + k));
-    shown.opStress[k] = c.text(kOut, QStringLiteral("Label%1").arg(31 + k));
-    shown.asmAllow[k] = allow.text(kOut, QStringLiteral("Label%1").arg(21 + k));
-    shown.opAllow[k] = allow.text(kOut, QStringLiteral("Label%1").arg(41 + k));
-  }
-  return clamp::checkallows(shown, r.set[clamp::kOperating].Am, r.nAb);
+  return clamp::checkallows(clamp::judged(r, {sa, so, sa, so, sa, so}));
 }
 
 struct Shown {
@@ -204,21 +195,26 @@ TEST(ClampBoundaries, BoltOverloadInBothUnitSystemsAndResetOnPass) {
   }
 }
 
-TEST(ClampChecks, StressAboveShownAllowableFailsEqualPasses) {
-  clamp::Shown shown;
-  shown.asmStress.fill(QStringLiteral("100."));
-  shown.opStress.fill(QStringLiteral("100."));
-  shown.asmAllow.fill(QStringLiteral("100.000"));
-  shown.opAllow.fill(QStringLiteral("100.000"));
-  EXPECT_EQ(clamp::checkallows(shown, 0.5, 0.5).text(kOut, "stressok"), QStringLiteral("Stresses Acceptable"));
-  shown.opStress[4] = QStringLiteral("100.001");
-  const kit::CaptionSheet s = clamp::checkallows(shown, 0.5, 0.5);
+TEST(ClampChecks, StressAboveAllowableFailsEqualPassesOnUnroundedValues) {
+  clamp::Judged j;
+  j.asmStress.fill(100);
+  j.opStress.fill(100);
+  j.asmAllow.fill(100);
+  j.opAllow.fill(100);
+  j.Am = j.nAb = 0.5;
+  EXPECT_EQ(clamp::checkallows(j).text(kOut, "stressok"), QStringLiteral("Stresses Acceptable"));
+  // 0.0004 over shows as "100." beside "100.000": still over.
+  j.opStress[4] = 100.0004;
+  const kit::CaptionSheet s = clamp::checkallows(j);
   EXPECT_EQ(s.text(kOut, "stressok"), QStringLiteral("Over-stressed."));
   EXPECT_EQ(s.colorOf(kOut, "Label35"), kit::kRed);
   EXPECT_EQ(s.colorOf(kOut, "Label45"), kit::kRed);
   EXPECT_EQ(s.colorOf(kOut, "Label34"), kit::kBlue);
   // Bolting on unrounded areas: a shortfall hidden by the " #.0" caption still fails.
-  EXPECT_EQ(clamp::checkallows(shown, 0.84, 0.8).visibleOf(kOut, "Label133"), 1);
+  j.opStress[4] = 100;
+  j.Am = 0.84;
+  j.nAb = 0.8;
+  EXPECT_EQ(clamp::checkallows(j).visibleOf(kOut, "Label133"), 1);
 }
 
 // No input that passed the checks ends in a caption showing inf or nan.

@@ -1,12 +1,14 @@
 // The clamp connector report through the buttons: "Print" on the results
 // window opens the printed output window, "Copy Text" prints the page to PDF
 // and closes it. The text is read back in order in both unit systems; the
-// summary's conditional lines; Print refused after an input edit; "Cancel"
+// summary's conditional lines; an input edit closes results and report; "Cancel"
 // and closing the module close the printed output window.
 #include <QFile>
+#include <functional>
 #include <QRegularExpression>
 
 #include "clamp_fixture.h"
+#include "datafiles/record.h"
 #include "kit/pageprinter.h"
 #include "kit/twips.h"
 #include "kit/ui/picturebox.h"
@@ -67,7 +69,7 @@ TEST_P(ClampReportUnits, OnePageInOrderWithTheSameLiterals) {
   const QString t = print(c.name);
   const QString loadCase = c.combined ? QStringLiteral("Load case: Combined loads (including displacement).")
                                       : QStringLiteral("Load case: Pressure only.");
-  QStringList expected{kTitle, "File Name: filename", "Project / Description:", "Calculation details:", loadCase,
+  QStringList expected{kTitle, "Project / Description:", "Calculation details:", loadCase,
                        "INPUT DATA:", "HUB:", "CLAMP:", "BOLTS:", "ALLOW. STRESS:", "COLD", "HOT", "SA(h)=", "INTERMEDIATE DESIGN DATA:", "Dimensions:",
                           "Load data:", "Code Forces", "Bolt Requirements:", "Moment Loads:", "Shear Loads:",
                           "Internal Moments", "Shape factors:", "CALCULATED STRESS:", "Assembly", "Allowable",
@@ -80,6 +82,8 @@ TEST_P(ClampReportUnits, OnePageInOrderWithTheSameLiterals) {
   EXPECT_FALSE(t.contains(c.combined ? "Pressure only." : "Combined loads"));
   EXPECT_FALSE(t.contains("Bolt overloaded"));
   EXPECT_FALSE(t.contains("Graphical limits exceeded"));
+  // Before a save no file is named (never the label's placeholder).
+  EXPECT_FALSE(t.contains("File Name")) << t.toStdString();
   EXPECT_EQ(t.count('\f'), 1);
   // The two rules of 98 underscores (the page header's is longer).
   EXPECT_EQ(t.count(QRegularExpression(QStringLiteral("(?<!_)_{98}(?!_)"))), 2);
@@ -124,18 +128,37 @@ TEST_F(ClampReport, GraphicalFlagAlonePrintsOnItsOwnLine) {
   EXPECT_GE(flag - summary, 2);
 }
 
-TEST_F(ClampReport, PrintAfterAnInputEditIsRefused) {
+// Once saved, the report names the file it was saved as.
+TEST_F(ClampReport, SavedJointNamesItsFile) {
   golden(false);
+  const QString path = testkit::tempDir() + QStringLiteral("/named.clm");
+  ASSERT_TRUE(datafiles::saveRecord(*datafiles::findRecord("clm"), path).ok);
   execute();
   ASSERT_NE(results(), nullptr);
-  type("prs", "1100");
-  click(results()->Command2);
-  EXPECT_EQ(messageTexts().last(), "Inputs have changed since the last Execute - press Execute before printing.");
-  EXPECT_EQ(kit::Forms::find<clamprint>(), nullptr);
-  // Typing the run's value back makes the inputs those of the run again.
-  type("prs", "1000");
-  click(results()->Command2);
-  EXPECT_NE(kit::Forms::find<clamprint>(), nullptr);
+  const QString t = print("clamp_named");
+  EXPECT_EQ(firstOutOfOrder(t, {kTitle, "File Name: " + path, "Project / Description:"}), QString()) << t.toStdString();
+}
+
+// Results no longer stand once an input they came from changes: the results,
+// their auxiliary window and the report close, whether a field or a load-case
+// choice changed, and come back only with the next Execute.
+TEST_F(ClampReport, AnInputEditClosesTheResultsAndTheReport) {
+  const std::function<void()> edits[] = {[this] { type("prs", "1100"); },
+                                         [this] { click(w->Optprs); },
+                                         [this] { click(w->addequiv); }};
+  golden(false);
+  for (const auto& edit : edits) {
+    execute();
+    ASSERT_NE(results(), nullptr);
+    click(results()->Command2);
+    ASSERT_NE(kit::Forms::find<clamprint>(), nullptr);
+    edit();
+    EXPECT_EQ(results(), nullptr);
+    EXPECT_EQ(kit::Forms::find<clampconnaux>(), nullptr);
+    EXPECT_EQ(kit::Forms::find<clamprint>(), nullptr);
+  }
+  execute();
+  EXPECT_NE(results(), nullptr);
 }
 
 TEST_F(ClampReport, CancelClosesWithoutPrintingAndClosingTheModuleClosesIt) {

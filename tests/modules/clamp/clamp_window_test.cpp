@@ -163,7 +163,7 @@ TEST_P(ClampChecks, OneExecute) {
   typeAll(c.edits);
   execute();
   testkit::flushDeletes();
-  EXPECT_EQ(messageTexts(), c.messages);
+  EXPECT_EQ(messageTexts().join('\n').toStdString(), c.messages.join('\n').toStdString());
   EXPECT_EQ(results() != nullptr, c.runs);
   if (*c.focus) EXPECT_EQ(QApplication::focusWidget(), field(c.focus));
 }
@@ -215,7 +215,28 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"LugHeightAtReach", "eng", {{"clplh", "5.8125"}},
                   {"Fatal Error - Lug height Lh must be less than Ci/2 + lc + Ct."}, false, "clplh"},
         CheckCase{"LugLengthNotPositive", "eng", {{"clpbc", "5.0"}},
-                  {"Fatal Error - Lug length La must be greater than 0."}, false, "clpbc"}),
+                  {"Fatal Error - Lug length La must be greater than 0."}, false, "clpbc"},
+        // Past the own checks, each field is held to its range, named in the message.
+        CheckCase{"AllowableOf1e30", "eng", {{"hubsa", "1000000000000000000000000000000"}},
+                  {"Fatal Error - SA hub: value out of range (0 < value <= 290076 psi)."}, false, "hubsa"},
+        CheckCase{"SiAllowableSlipped", "si", {{"clpsa", "13789.5"}, {"clpso", "129.621"}},
+                  {"Fatal Error - SA clamp: value out of range (0 < value <= 2000 MPa)."}, false, "clpsa"},
+        CheckCase{"SiAllowableAtTop", "si", {{"boltsa", "2000"}}, {}, true, ""},
+        CheckCase{"NegativePressure", "eng", {{"prs", "-10"}},
+                  {"Fatal Error - Internal Pressure P: value out of range (0 <= value <= 145038 psi)."}, false, "prs"},
+        CheckCase{"GasketFactorPastTable", "eng", {{"gaskm", "65"}},
+                  {"Fatal Error - Gasket 'm': value out of range (0 <= value <= 10)."}, false, "gaskm"},
+        CheckCase{"GasketStressZeroAsksThenRuns", "si", {{"gasky", "0"}},
+                  {"Gasket parameters 'm' or 'y' (or both) is set to zero. This is not illegal, but may be an error. "
+                   "Do you want to continue with the calculation (OK) or return to input (Cancel) ? "},
+                  true, ""},
+        CheckCase{"SiGasketStressSlipped", "si", {{"gasky", "6894.74"}},
+                  {"Fatal Error - Gasket 'y': value out of range (0 <= value <= 2000 MPa)."}, false, "gasky"},
+        CheckCase{"MomentOf1e12", "eng", {{"mb", "1000000000000"}},
+                  {"Fatal Error - Bending moment Mb: value out of range (-737463127 <= value <= 737463127 lbf.ft)."},
+                  false, "mb"},
+        CheckCase{"SiAxialForceOf1e9kN", "si", {{"fa", "-1000000000"}},
+                  {"Fatal Error - Axial force Fa: value out of range (-1000000 <= value <= 1000000 kN)."}, false, "fa"}),
     [](const auto& i) { return std::string(i.param.name); });
 
 // Whatever a user puts into a field ends in a message or a result, and no
@@ -322,6 +343,22 @@ TEST_F(ClampWindow, DerivedDimensionsFollowTheTypingUnderEitherBasis) {
   EXPECT_EQ(w->clpla->text(), " 40.63");
   type("clplh", "145");
   EXPECT_EQ(w->clpla->text(), "0.0");
+}
+
+// A dimension beyond its range derives nothing: no derived cell fills with
+// the hundreds of digits a slipped exponent would give.
+TEST_F(ClampWindow, DimensionOutOfRangeDerivesNothing) {
+  open("si");
+  click(w->Optderdims);
+  typeAll({{"hubdo", "168.3"}, {"hubb", "150"}, {"hubn", "190"}, {"huba", "230"}});
+  ASSERT_EQ(w->hubg0->text(), " 9.150");
+  QGuiApplication::clipboard()->setText(QStringLiteral("1e308"));
+  w->hubdo->setFocus();
+  QTest::keyClick(w->hubdo, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(w->hubdo, Qt::Key_V, Qt::ControlModifier);
+  for (QLabel* derived : {w->hubg1, w->hubg2}) EXPECT_EQ(derived->text(), "");
+  EXPECT_EQ(w->hubg0->text(), "");
+  EXPECT_EQ(testkit::clippedFieldTexts(w), QStringList{});
 }
 
 // A click into a field marks its dimension on the sketch and shows its tab.

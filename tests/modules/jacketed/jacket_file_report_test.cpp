@@ -116,7 +116,7 @@ TEST_P(JacketReport, PagesBySectionsComputedInOneDocument) {
     EXPECT_TRUE(p[i].simplified().endsWith(c.footers[i])) << p[i].toStdString();
   }
   // Section 1 in order, the headings and the values as shown.
-  const QStringList order{"Filename: File name", "INPUT DATA:", "1. Compound Stiffness and Weight",
+  const QStringList order{"INPUT DATA:", "1. Compound Stiffness and Weight",
                           "Outside Diameter mm 219.1 168.3", "OUTPUT DATA:",
                           "Combined I 4.190318e+07 (mm4)", "Equivalent wall 11.967 mm"};
   int at = 0;
@@ -128,6 +128,20 @@ TEST_P(JacketReport, PagesBySectionsComputedInOneDocument) {
   for (const QString& s : c.present) EXPECT_TRUE(all.contains(s)) << s.toStdString();
   for (const QString& s : c.absent) EXPECT_FALSE(all.contains(s)) << s.toStdString();
   savePages(QStringLiteral("jacket_report_%1").arg(QString::fromLatin1(c.name)));
+}
+
+// Before a save the report names no file (never the label's placeholder);
+// once saved, the file it was saved as.
+TEST_F(JacketFile, ReportNamesTheFileOnlyOnceSaved) {
+  open("si");
+  typeCase(jackethand::cases().front());
+  click(w->Command1);
+  click(out->Command4);
+  EXPECT_FALSE(pages().join('\n').contains("File")) << pages().join('\n').toStdString();
+  const QString path = testkit::tempDir() + "/named.jkt";
+  ASSERT_TRUE(datafiles::saveRecord(jkt(), path).ok);
+  click(out->Command4);
+  EXPECT_TRUE(pages().join('\n').simplified().contains("Filename: " + path));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -93,8 +93,6 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, JacketRefusedTyped,
     testing::Values(
         RefusedCase{"empty_jacket_diameter", {{"jdoin", ""}}, 3, kMissing, "jdoin", 0},
-        // Beyond what the calculation carries: out of range, not "less than zero".
-        RefusedCase{"jacket_diameter_1e308", {{"jdoin", "1e308"}}, 3, kRange, "jdoin", 0},
         RefusedCase{"zero_metal_density", {{"cdenin", "0"}}, 1, kMissing, "cdenin", 0},
         RefusedCase{"jacket_equals_core", {{"jdoin", "168.3"}}, 3, kDims, "", 0},
         RefusedCase{"core_larger_than_bore", {{"cdoin", "205"}}, 2, kDims, "", 0},
@@ -106,6 +104,71 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"poisson_zero", {{"Poisin", "0"}}, 3, kMissing, "Poisin", 2},
         RefusedCase{"plate_not_thicker_than_allowance", {{"plcain", "16"}}, 3,
                     "Fatal Error - Plate thickness not greater than its corrosion allowance.", "plthkin", 2}),
+    [](const auto& i) { return std::string(i.param.name); });
+
+// Held to the range table through the window: once a stage's own checks
+// pass, its section's fields are held to their bands (a slipped digit or
+// exponent is refused naming the field, the cursor in it, no results shown);
+// a field of a stage the button does not run is not held.
+struct RangeCase {
+  const char* name;
+  bool si;
+  const char* field;
+  const char* typed;
+  int chain;
+  const char* message;  // "" when the value is accepted
+};
+void PrintTo(const RangeCase& c, std::ostream* os) { *os << c.name; }
+
+class JacketRangeTyped : public JacketWindow, public testing::WithParamInterface<RangeCase> {};
+
+TEST_P(JacketRangeTyped, RefusedNamingTheFieldWithNoResultsOrAccepted) {
+  const RangeCase& c = GetParam();
+  const std::vector<jackethand::Case> all = jackethand::cases();
+  open(c.si ? "si" : "eng");
+  typeCase(c.si ? all.front() : all.back());
+  click(w->Command15);  // results of the unchanged case on view
+  ASSERT_TRUE(out->isVisible());
+  enter(field(c.field), QString::fromLatin1(c.typed));
+  w->Command10->setFocus();
+  testkit::resetMessages();
+  click(chainButton(c.chain));
+  if (!*c.message) {
+    EXPECT_EQ(messageTexts(), QStringList{});
+    EXPECT_TRUE(out->isVisible());
+    return;
+  }
+  ASSERT_EQ(messageTexts().join('\n').toStdString(), c.message);
+  EXPECT_EQ(testkit::messages()[0].icon, kit::MsgIcon::Critical);
+  ASSERT_NE(w->focusWidget(), nullptr);
+  EXPECT_EQ(w->focusWidget()->objectName(), c.field);
+  EXPECT_FALSE(out->isVisible());
+  EXPECT_EQ(flags(), (QStringList{"none", "none", "none"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, JacketRangeTyped,
+    testing::Values(
+        RangeCase{"jacket_diameter_1e308", true, "jdoin", "1e308", 3,
+                  "Fatal Error - Outside Diameter Jacket Pipe: value out of range (0 <= value <= 1000000 mm)."},
+        RangeCase{"density_slipped", true, "cdenin", "78500", 1,
+                  "Fatal Error - Material density Core Pipe: value out of range (0 <= value <= 25000 kg/m3)."},
+        RangeCase{"ambient_minus_1e200", true, "ambtempin", "-1e200", 2,
+                  "Fatal Error - Ambient temp. Jacket: value out of range (-273.15 <= value <= 2000 deg C)."},
+        RangeCase{"ambient_at_absolute_zero", true, "ambtempin", "-273.15", 2, ""},
+        RangeCase{"modulus_times_1000", true, "emodjin", "203000000", 2,
+                  "Fatal Error - Elastic Mod. Jacket: value out of range (100 <= value <= 450000 MPa)."},
+        RangeCase{"modulus_of_stage_not_run", true, "emodjin", "203000000", 1, ""},
+        RangeCase{"rate_slipped_exponent", true, "exratecin", "1.2e-2", 2,
+                  "Fatal Error - Expansion Core: value out of range (-0.001 <= value <= 0.001)."},
+        RangeCase{"rate_not_a_number", true, "exratejin", "6e", 3, "Fatal Error - Expansion Jacket: \"6e\" is not a number."},
+        RangeCase{"poisson_above_half", true, "Poisin", "0.6", 3,
+                  "Fatal Error - Poisson's Ratio: value out of range (0 <= value <= 0.5)."},
+        RangeCase{"english_below_absolute_zero", false, "ambtempin", "-500", 2,
+                  "Fatal Error - Ambient temp. Jacket: value out of range (-459.67 <= value <= 3632 deg F)."},
+        RangeCase{"english_pressure_at_top", false, "presinc", "145037.7", 3, ""},
+        RangeCase{"english_density_slipped", false, "jdenin", "4900", 1,
+                  "Fatal Error - Material density Jacket Pipe: value out of range (0 <= value <= 1560.7 lb/ft3)."}),
     [](const auto& i) { return std::string(i.param.name); });
 
 TEST_F(JacketWindow, EqualTemperaturesShowNoAxialLoad) {
@@ -144,14 +207,11 @@ TEST_F(JacketWindow, FieldsCheckEntriesTemperatureVoidsItsRateAndAnyChangeVoidsT
   typeCase(jackethand::cases().front());
   click(w->Command15);
   ASSERT_EQ(flags(), (QStringList{"yes", "yes", "yes"}));
-  const QString before = shown("Label16");
+  ASSERT_TRUE(out->isVisible());
   enter(field("plcain"), "2");
   EXPECT_EQ(flags(), (QStringList{"none", "none", "none"}));
-  EXPECT_EQ(shown("Label16"), before);
-  // The report waits for the next Execute.
-  testkit::resetMessages();
-  click(out->Command4);
-  EXPECT_EQ(messageTexts(), QStringList{"Execute the calculation before printing."});
+  // The results window closes: no result stands for inputs it did not use.
+  EXPECT_FALSE(out->isVisible());
 }
 
 TEST_F(JacketWindow, StageOneFaultUnderExecuteAllSaysSoOnceAndRunsNoLaterStage) {

@@ -63,14 +63,16 @@ TEST_P(RefractoryPrinted, LinesInOrderFromTheWindow) {
   EXPECT_TRUE(resultsShown());  // the report changes nothing in the window
   const QStringList got = lines();
   savePage(QStringLiteral("refractory_report_%1").arg(QString::fromLatin1(c.name)));
-  // The header's title, then the file name (the blank Clear leaves), the titles.
+  // The header's title, then the titles: no file line before a save (never
+  // a bare "File Name:").
   const int title = got.indexOf("EQUIVALENT STIFFNESS OF PIPE + REFRACTORY LINING");
   ASSERT_GE(title, 0) << got.join('\n').toStdString();
-  const int file = got.indexOf("File Name:");
-  ASSERT_GT(file, title) << got.join('\n').toStdString();
-  EXPECT_EQ(got.mid(file + 1, 2), (QStringList{"Line 12 riser", "Calculation Details:"}));
+  EXPECT_FALSE(got.join('\n').contains("File Name")) << got.join('\n').toStdString();
+  const int titles = got.indexOf("Line 12 riser");
+  ASSERT_GT(titles, title) << got.join('\n').toStdString();
+  EXPECT_EQ(got.value(titles + 1), "Calculation Details:");
   const int body = got.indexOf("INPUT DATA:");
-  ASSERT_GT(body, file);
+  ASSERT_GT(body, titles);
   EXPECT_EQ(got.mid(body).join('\n').toStdString(), c.body.join('\n').toStdString());
 }
 

@@ -108,7 +108,6 @@ struct RefusedCase {
 };
 
 const char* const kMissing = "Fatal Error -  Essential input data is missing or invalid.";
-const char* const kRange = "Fatal Error -  Value entered is out of range.";
 
 class RefractoryWindowRefused : public RefractoryWindow, public testing::WithParamInterface<RefusedCase> {};
 
@@ -122,7 +121,7 @@ TEST_P(RefractoryWindowRefused, MessageFocusNoResultsInputsKept) {
   click(w->Commexec);
   ASSERT_EQ(testkit::messages().size(), 1u);
   const kit::MsgRequest& m = testkit::messages()[0];
-  EXPECT_EQ(m.text, c.message);
+  EXPECT_EQ(m.text.toStdString(), c.message);
   EXPECT_EQ(m.title, "Karvell Help");
   EXPECT_EQ(m.icon, kit::MsgIcon::Critical);
   EXPECT_EQ(m.buttons, kit::MsgButtons::Ok);
@@ -148,12 +147,21 @@ INSTANTIATE_TEST_SUITE_P(
                     "Pipe diameter or wall thickness is not feasible.", ""},
         RefusedCase{"lining_closes_the_bore", {"10.75", "0.365", "29.5", "5.01", "125", "700"},
                     "refractory wall thickness is not feasible.", ""},
-        // Past what double precision carries: refused, not shown as inf.
-        RefusedCase{"diameter_1e100", {"1e100", "0.365", "29.5", "2", "125", "700"}, kRange, "pdoin"},
-        RefusedCase{"density_1e300", {"10.75", "0.365", "29.5", "2", "1e300", "700"}, kRange, "rwgtin"},
-        RefusedCase{"modulus_1e308", {"10.75", "0.365", "1e308", "2", "125", "700"}, kRange, "Epin"},
+        // Past any plausible design: refused naming the field (and never shown as inf).
+        RefusedCase{"diameter_1e100", {"1e100", "0.365", "29.5", "2", "125", "700"},
+                    "Fatal Error - Pipe Outside Diameter PDo: value out of range (0 <= value <= 39370.1 in.).", "pdoin"},
+        RefusedCase{"density_1e300", {"10.75", "0.365", "29.5", "2", "1e300", "700"},
+                    "Fatal Error - Weight (density) Rwgt: value out of range (0 <= value <= 1560.7 lb/ft3).", "rwgtin"},
+        RefusedCase{"modulus_1e308", {"10.75", "0.365", "1e308", "2", "125", "700"},
+                    "Fatal Error - Pipe Young's Modulus Ep: value out of range (0.0145038 <= value <= 65.2671 x 10^6 psi).",
+                    "Epin"},
+        // A steel modulus typed in psi, not 10^6 psi: a stiffer lining than any.
+        RefusedCase{"modulus_in_psi", {"10.75", "0.365", "29500000", "2", "125", "700"},
+                    "Fatal Error - Pipe Young's Modulus Ep: value out of range (0.0145038 <= value <= 65.2671 x 10^6 psi).",
+                    "Epin"},
         // Finite, but a ratio of moduli of about 1e151 its box cannot hold.
-        RefusedCase{"rupture_1e308", {"10.75", "0.365", "29.5", "2", "125", "1e308"}, kRange, "rarmin"}),
+        RefusedCase{"rupture_1e308", {"10.75", "0.365", "29.5", "2", "125", "1e308"},
+                    "Fatal Error - Average Rupture Modulus Rarm: value out of range (0 < value <= 290076 psi).", "rarmin"}),
     [](const auto& i) { return std::string(i.param.name); });
 
 TEST_F(RefractoryWindow, EntryCheckRefusesLettersAndLetsPartialNumbersStand) {

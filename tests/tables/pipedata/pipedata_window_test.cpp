@@ -341,6 +341,43 @@ TEST_F(PipeDataWindow, SifButtonNeedsAPipe) {
   EXPECT_EQ(s->Label7->text(), "5");
 }
 
+// The weights' inputs held to their ranges once their own checks pass: a
+// density or thickness typed a decade or more past any material is refused
+// naming the field, the cursor in it, and no weight is shown.
+TEST_F(PipeDataWindow, WeightInputsOutOfRangeAreRefusedNamingTheField) {
+  struct Case {
+    const char* units;
+    QLineEdit* pipedata::*field;
+    const char* typed;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"si", &pipedata::pwgt, "78500", "Fatal Error - Pipe: value out of range (0 <= value <= 25000 kg/m3)."},
+      {"eng", &pipedata::fwgt, "6240", "Fatal Error - Fluid: value out of range (0 <= value <= 1560.7 lb/ft3)."},
+      {"si", &pipedata::ithk, "2000000", "Fatal Error - Insulation: thickness: value out of range (0 <= value <= 1000000 mm)."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    auto* w = open(c.units);
+    testkit::click(QLatin1String(c.units) == QLatin1String("si") ? w->Optsi : w->Opteng);
+    testkit::click(w->Optuser);
+    testkit::type(w->Txtuserdia, QStringLiteral("100"));
+    testkit::type(w->txtuserwt, QStringLiteral("5"));
+    for (QLineEdit* f : {w->pwgt, w->fwgt, w->iwgt, w->ithk}) testkit::type(f, QStringLiteral("100"));
+    testkit::type(w->*c.field, QString::fromLatin1(c.typed));
+    testkit::resetMessages();
+    testkit::click(w->Cmdcalc);
+    EXPECT_EQ(texts().join('\n').toStdString(), c.message);
+    EXPECT_EQ(w->focusWidget(), w->*c.field);
+    for (QLabel* l : {w->pwgtout, w->fwgtout, w->iwgtout, w->netwgt}) EXPECT_EQ(l->text(), "0");
+    testkit::type(w->*c.field, QStringLiteral("100"));
+    testkit::resetMessages();
+    testkit::click(w->Cmdcalc);
+    EXPECT_EQ(texts(), QStringList{});
+    EXPECT_NE(w->netwgt->text(), "0");
+  }
+}
+
 TEST_F(PipeDataWindow, ContinueComputesOnlyAPipe) {
   auto* w = open("si");
   testkit::click(w->Optuser);
@@ -362,7 +399,8 @@ TEST_F(PipeDataWindow, ContinueComputesOnlyAPipe) {
   EXPECT_EQ(w->pipeareaout->text(), "");
 }
 
-// D = 1e80 in.: D^4 overflows, I and Z were shown as "NaN".
+// D = 1e80 in.: D^4 overflows, I and Z were shown as "NaN". Refused by its
+// range, naming the field.
 TEST_F(PipeDataWindow, SectionBeyondTheDoubleRangeIsRefused) {
   auto* w = open("eng");
   QTest::mouseClick(w->Optuser, Qt::LeftButton, {}, w->Optuser->rect().center());
@@ -370,7 +408,8 @@ TEST_F(PipeDataWindow, SectionBeyondTheDoubleRangeIsRefused) {
   pasteInto(w->txtuserwt, QStringLiteral("1e79"));
   testkit::resetMessages();
   QTest::mouseClick(w->Cmdcalc, Qt::LeftButton, {}, w->Cmdcalc->rect().center());
-  EXPECT_EQ(texts(), QStringList{QString::fromLatin1(pipesection::kSectionTooLarge)});
+  EXPECT_EQ(texts().join('\n').toStdString(), "Fatal Error - Dia.: value out of range (0 <= value <= 39370.1 in.).");
+  EXPECT_EQ(w->focusWidget(), w->Txtuserdia);
   for (QLabel* l : {w->inertiaout, w->modulusout, w->pipeareaout, w->flowareaout}) EXPECT_EQ(l->text(), "");
   for (QLabel* l : w->findChildren<QLabel*>()) {
     EXPECT_FALSE(l->text().contains(QLatin1String("nan"), Qt::CaseInsensitive)) << l->objectName().toStdString();

@@ -261,9 +261,12 @@ TEST_F(SifWindow, ValuesBeyondTheCalculationAreRefused) {
     const char* says;
   };
   const Case cases[] = {
-      {"bend radius", &Sifcalc::userrad, "1e308", &Sifcalc::sifok, "flexibility characteristic h"},
-      {"crotch radius", &Sifcalc::exteerx, "1e308", &Sifcalc::Command1, "a tee value"},
-      {"branch diameter", &Sifcalc::teedb, "1e308", &Sifcalc::Command1, "rx: 0.05Db"},
+      {"bend radius", &Sifcalc::userrad, "1e308", &Sifcalc::sifok,
+       "Fatal Error - User defined bend radius: value out of range (0 <= value <= 39370.1 in.)."},
+      {"crotch radius", &Sifcalc::exteerx, "1e308", &Sifcalc::Command1,
+       "Fatal Error - Crotch radius rx: value out of range (0 <= value <= 39370.1 in.)."},
+      {"branch diameter", &Sifcalc::teedb, "1e308", &Sifcalc::Command1,
+       "Fatal Error - Branch dia. Db: value out of range (0 <= value <= 39370.1 in.)."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -281,9 +284,9 @@ TEST_F(SifWindow, ValuesBeyondTheCalculationAreRefused) {
     ASSERT_EQ((s->*c.field)->text(), c.value);
     testkit::click(s->*c.ok);
     ASSERT_EQ(testkit::messages().size(), 1u);
-    EXPECT_TRUE(testkit::messages()[0].text.startsWith(QLatin1String("Input error detected - ")))
-        << testkit::messages()[0].text.toStdString();
-    EXPECT_TRUE(testkit::messages()[0].text.contains(QLatin1String(c.says))) << testkit::messages()[0].text.toStdString();
+    const QString said = testkit::messages()[0].text;
+    EXPECT_EQ(said.toStdString(), c.says);
+    EXPECT_EQ(s->focusWidget(), s->*c.field);
     EXPECT_EQ(testkit::messages()[0].title, "Karvell Warning");
     for (const QString& t : bend(s)) EXPECT_EQ(t, "");
     EXPECT_EQ(teeCol(s, 1), (QStringList{"", "", ""}));
@@ -308,6 +311,27 @@ TEST_F(SifWindow, PressureAtTheModulusIsRefused) {
   ASSERT_EQ(testkit::messages().size(), 1u);
   EXPECT_TRUE(testkit::messages()[0].text.contains(QLatin1String("not less than Young's modulus")));
   EXPECT_EQ(s->kpres->text(), "");
+}
+
+// A bend refused by its own check leaves no results behind: neither the
+// bend's of the earlier run nor tees judged on that earlier bend.
+TEST_F(SifWindow, RefusedBendLeavesNoTeesOfTheEarlierRun) {
+  auto* s = openFor("eng", "4 in.    Sch 40(s)");
+  ASSERT_NE(s, nullptr);
+  testkit::click(s->benduser);
+  testkit::type(s->userrad, QStringLiteral("6.75"));
+  testkit::click(s->sifok);
+  ASSERT_NE(teeCol(s, 1), (QStringList{"", "", ""}));
+  testkit::click(s->Checkpress);
+  testkit::type(s->Ymod, QStringLiteral("29.5"));
+  testkit::type(s->intpress, QStringLiteral("30000000"));
+  testkit::resetMessages();
+  testkit::click(s->Command2);
+  ASSERT_EQ(testkit::messages().size(), 1u);
+  EXPECT_TRUE(testkit::messages()[0].text.contains(QLatin1String("not less than Young's modulus")));
+  for (const QString& t : bend(s)) EXPECT_EQ(t, "");
+  EXPECT_EQ(teeCol(s, 1), (QStringList{"", "", ""}));
+  EXPECT_EQ(s->b169stat->text(), "");
 }
 
 // Three buttons read "OK": each is named, and described, for what it confirms.

@@ -1,0 +1,34 @@
+#pragma once
+// The quick calculations' range check: once a calculation's own checks pass
+// (or it only ran out of double range), every field of its window is held to
+// its declared range (kit/inputranges.h). The first field refused is named in
+// the calculators' fatal message and takes the cursor.
+#include <QString>
+#include <QWidget>
+
+#include "kit/ui/fieldranges.h"
+#include "kit/ui/msgbox.h"
+#include "quickcalc/quickrefusalcalc.h"
+
+namespace quickcalc {
+
+// Kinds the calculators share, in their units (SI | English).
+inline const kit::FieldRange kLength{kit::Quantity::Length, kit::Unit::Mm, kit::Unit::In};
+inline const kit::FieldRange kTemperature{kit::Quantity::Temperature, kit::Unit::DegC, kit::Unit::DegF};
+
+// Whether a calculation's refusal leaves the range check to run first: none,
+// or only its overflow ("Values too large").
+inline bool ownChecksPassed(const QString& fatal) {
+  return fatal.isEmpty() || fatal == QString::fromLatin1(kInputErrorPrefix) + QString::fromLatin1(kTooLarge);
+}
+
+// True when a field was refused (the message shown, the cursor put in it).
+inline bool refusedOutOfRange(const QWidget* window, bool si) {
+  const auto r = kit::checkFieldRanges(window, si);
+  if (!r) return false;
+  kit::msgBox(r->message, kit::MsgButtons::Ok, kit::MsgIcon::Critical);
+  kit::focusRefused(*r);
+  return true;
+}
+
+}  // namespace quickcalc
