@@ -330,6 +330,8 @@ TEST_F(En5199, ResultCellsShowEveryAcceptedValueWholePictures) {
       {"glfyd", "9999999", en5199::kResultantTooLarge, "-2000"},
       {"glfxs", "-2500.00", en5199::kLoadTooLong, "-2500"},
       {"loadfactor", "1000", en5199::kFactorTooLarge, "1.0"},
+      // Within the cells but past any agreed factor (plausibility band).
+      {"loadfactor", "100", "Fatal Error - Load Factor: value out of range (0 < value <= 10).", "1.0"},
   };
   for (const Case& c : refused) {
     SCOPED_TRACE(c.entry);
@@ -345,8 +347,8 @@ TEST_F(En5199, ResultCellsShowEveryAcceptedValueWholePictures) {
     type(c.field, QString::fromLatin1(c.golden));
   }
   // The widest accepted: a 7-character load, a resultant "999001." and
-  // allowables of six digits.
-  typeAll({{"glfxs", "-2500.0"}, {"glfyd", "-999000"}, {"glmzs", "-888888"}, {"loadfactor", "100"}});
+  // allowables at the largest load factor.
+  typeAll({{"glfxs", "-2500.0"}, {"glfyd", "-999000"}, {"glmzs", "-888888"}, {"loadfactor", "10"}});
   testkit::resetMessages();
   click("Comexecute");
   EXPECT_TRUE(texts().empty());
