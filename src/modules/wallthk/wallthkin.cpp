@@ -506,6 +506,7 @@ void wallthkin::Command1_Click() {
   setCaption(Label54, "Nearest standard wall");
   Label140->setFrameShape(QFrame::Box);
   showRow({Label2, Label3, Label4, Label5, Label6, Label7, Label8, Label9, Label10, Label27}, true);
+  showRow({Label54, Label139, Label24, Label12, Label140}, true);
   showRow({Label14, Label15, Label16, Label17, Label20, Label21, Label28}, true);
   for (QLineEdit* cell : inputCells()) cell->show();
   syncPrompts();
@@ -567,6 +568,8 @@ void wallthkin::Opt314_Click() {
   showRow({Label7, yfacin}, false);
   Picb314->show();
   setCaption(Label26, " ASME B31.4 (2009) para 404.1.1 ");
+  // No standard wall is looked up for a pipeline: no such rows.
+  showRow({Label54, Label139, Label24, Label12, Label140}, false);
   choose(Optstr);
   choose(Optell, false);
   Frame313->setEnabled(false);
@@ -599,6 +602,7 @@ void wallthkin::Opt318_Click() {
   setCaption(Label7, "Temp derating factor(841.116A) T");
   Picb318->show();
   setCaption(Label26, " ASME B31.8 (2010) para 841.11 ");
+  showRow({Label54, Label139, Label24, Label12, Label140}, false);
   choose(Optstr);
   choose(Optell, false);
   Frame313->setEnabled(false);
