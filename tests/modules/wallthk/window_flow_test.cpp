@@ -534,7 +534,8 @@ TEST_F(WallWindow, OutOfBandCellsAreRefusedWithNoResults) {
     EXPECT_EQ(focused(), c.cell);
     EXPECT_FALSE(shown("Frame7"));
     EXPECT_FALSE(printable());
-    TearDown();
+    kit::Forms::unload(w);
+    testkit::flushDeletes();
   }
 }
 
@@ -555,7 +556,8 @@ TEST_F(WallWindow, PipelineCodesShowNoStandardWallRows) {
     EXPECT_TRUE(text.contains(QStringLiteral("0.273 in")) || text.contains(QStringLiteral("0.252 in")));
     choose("Opt313");
     EXPECT_FALSE(kit::control<QWidget>(w, "Label139")->isHidden());
-    TearDown();
+    kit::Forms::unload(w);
+    testkit::flushDeletes();
   }
 }
 
