@@ -216,7 +216,8 @@ Result calcapipump(const Input& in) {
                                        D.f.x, D.f.y, D.f.z, D.m.x, D.m.y, D.m.z};
   for (int i = 0; i < 12; ++i) {
     r.shownAllow[i] = shownValue(fn * allow[i], kAllowPattern);
-    r.compPass[i] = !(r.shownAllow[i] < std::abs(load[i]));
+    // The verdict on the allowable itself, not on its shown rounding.
+    r.compPass[i] = !(fn * allow[i] < std::abs(load[i]));
     if (!r.compPass[i]) r.failcomp = true;
   }
 

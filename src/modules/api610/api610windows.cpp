@@ -16,6 +16,7 @@
 #include "kit/ui/captions.h"
 #include "kit/ui/control.h"
 #include "kit/ui/controls.h"
+#include "kit/ui/fieldranges.h"
 #include "kit/ui/menulink.h"
 #include "kit/ui/msgbox.h"
 #include "kit/ui/picturebox.h"
@@ -60,6 +61,22 @@ const char* const kUserFields[20] = {"userfxalls", "userfyalls", "userfzalls", "
                                      "userfzalld", "userfralld", "usermxalld", "usermyalld", "usermzalld",
                                      "usermralld", "nssucod",    "nssucwt",    "nsdisod",    "nsdiswt"};
 const char* const kUserHeads[8] = {"FX", "FY", "FZ", "FR", "MX", "MY", "MZ", "MR"};
+
+using Q = kit::Quantity;
+using U = kit::Unit;
+const kit::FieldRange kForce{Q::Force, U::N, U::Lbf};
+const kit::FieldRange kMoment{Q::Moment, U::Nm, U::LbfFt};
+// Nozzle sizes and the equivalent pipe are in inches in both systems.
+const kit::FieldRange kInches{Q::Length, U::In, U::In};
+
+// Refused by the range table: the message, the cursor in the field.
+bool refusedRanges(const QWidget* w, bool si) {
+  const auto refused = kit::checkFieldRanges(w, si);
+  if (!refused) return false;
+  kit::focusRefused(*refused);
+  kit::msgBox(refused->message, kit::MsgButtons::Ok, kit::MsgIcon::Critical, QString::fromLatin1(kTitle));
+  return true;
+}
 
 void applyTo(kit::Form* w, const kit::CaptionSheet& s, const char* name) {
   if (s.windows().contains(QString::fromLatin1(name))) kit::applyCaptions(w, s, QString::fromLatin1(name));
@@ -198,11 +215,15 @@ void Eqptloads::buildControls() {
     const QString row = n == 0 ? QStringLiteral("Suction Nozzle") : QStringLiteral("Discharge Nozzle");
     kit::RowList r;
     for (int c = 0; c < 3; ++c)
-      r.add(idNames[n][c], Kind::Field, c == 2 ? "0" : "", kColLeft[c], 240, c == 2 ? 700 : 1000, 285, {},
+      r.add(idNames[n][c], Kind::Field, c == 2 ? "0" : "", kColLeft[c], 240, c == 2 ? 700 : 1000, 285,
+            {.range = c == 2 ? kInches : kit::FieldRange{Q::Text}},
             row + QLatin1Char(' ') + QString::fromLatin1(kHeadings[c]), idFields[n][c]);
     for (int k = 0; k < 9; ++k) {
       const int i = n * 9 + kScreenOrder[k];
-      r.add(kEntryFields[i], Kind::Field, "", kColLeft[3 + k], 240, kColWidth, 285, {},
+      // Forces, moments, then the vector to the pump centre (a signed length).
+      const int kind = (i % 9) / 3;
+      r.add(kEntryFields[i], Kind::Field, "", kColLeft[3 + k], 240, kColWidth, 285,
+            {.range = kind == 0 ? kForce : kind == 1 ? kMoment : kit::FieldRange{Q::Offset, U::Mm, U::In}},
             row + QLatin1Char(' ') + QString::fromLatin1(kHeadings[3 + k]), &entries[i]);
       r.add(kLocalLabels[i], Kind::Label, "", kColLeft[3 + k], 580, kColWidth, 255,
             {.align = Qt::AlignCenter, .shape = QFrame::Panel, .shadow = QFrame::Sunken},
@@ -211,7 +232,10 @@ void Eqptloads::buildControls() {
     r.build(g);
   }
   kit::build(Frame8, {
-      {"apifac", Kind::Field, "2.00", 120, 300, 800, 285, {.accessible = "API Factor 'Fn'"}, &apifac},
+      // Annex F takes Fn = 2 (twice Table 5); ten times is past any agreement
+      // with a vendor: plausibility.
+      {"apifac", Kind::Field, "2.00", 120, 300, 800, 285,
+       {.accessible = "API Factor 'Fn'", .range = {.own = {0, 10, true, false}}}, &apifac},
       {"labelfac", Kind::Label, "Applied to all limits (default =2)", 1020, 240, 1900, 500, {.wrap = true}},
   });
   kit::RowList t;
@@ -238,7 +262,9 @@ void Eqptloads::connectHandlers() {
   connect(Option10, &OB::Click, this, &Eqptloads::globalClick);
   connect(Option11, &OB::Click, this, &Eqptloads::localClick);
   for (QLineEdit* f : entries) connect(f, &QLineEdit::textChanged, this, [this, f] { fieldChanged(f, true); });
-  for (QLineEdit* f : {sucnb, disnb}) connect(f, &QLineEdit::textChanged, this, [this, f] { fieldChanged(f, false); });
+  // The factor too: a verdict belongs to the Fn it was computed with.
+  for (QLineEdit* f : {sucnb, disnb, apifac})
+    connect(f, &QLineEdit::textChanged, this, [this, f] { fieldChanged(f, false); });
   connect(Cmdcalc, &QPushButton::clicked, this, &Eqptloads::Cmdcalc_Click);
   connect(Cmdclear, &QPushButton::clicked, this, &Eqptloads::Cmdclear_Click);
   connect(Command1, &QPushButton::clicked, this, [] { Printdata::open(QStringLiteral("apipump")); });
@@ -302,8 +328,9 @@ void Eqptloads::units(bool si) {
 
 void Eqptloads::fieldChanged(QLineEdit* f, bool load) {
   app::checknumber(f);
-  // Every entry, valid or not, takes the right to print the last results.
-  Command1->setEnabled(false);
+  // Every entry, valid or not, takes the right to print the last results,
+  // and the results window its verdicts.
+  resetResults();
   Label17->hide();
   if (load) translocal();
 }
@@ -484,6 +511,7 @@ void Eqptloads::Cmdcalc_Click() {
     kit::msgBox(r.message, kit::MsgButtons::Ok, kit::MsgIcon::Critical, QString::fromLatin1(kTitle));
     return;
   }
+  if (refusedRanges(this, Optsi->value())) return;
   Label17->show();
   if (!isTableSize(kit::Val(sucnb->text()))) defsucallws->setText(QStringLiteral("yes"));
   if (!isTableSize(kit::Val(disnb->text()))) defdisallws->setText(QStringLiteral("yes"));
@@ -805,9 +833,10 @@ apioutrange::apioutrange() : kit::Form(QString::fromLatin1(kName)) {
     h.add(headL[c], Kind::Label, kUserHeads[c], x, 240, 1000, 240, {.align = Qt::AlignCenter});
     h.add(unitL[c], Kind::Label, "", x, 480, 1000, 240, {.align = Qt::AlignCenter},
           QString::fromLatin1(kUserHeads[c]) + QStringLiteral(" unit"));
-    s.add(kUserFields[c], Kind::Field, "", x, 300, 1000, 285, {},
+    const kit::FieldRange range = c < 4 ? kForce : kMoment;
+    s.add(kUserFields[c], Kind::Field, "", x, 300, 1000, 285, {.range = range},
           QStringLiteral("Suction Nozzle ") + QString::fromLatin1(kUserHeads[c]), &fields[c]);
-    d.add(kUserFields[8 + c], Kind::Field, "", x, 300, 1000, 285, {},
+    d.add(kUserFields[8 + c], Kind::Field, "", x, 300, 1000, 285, {.range = range},
           QStringLiteral("Discharge Nozzle ") + QString::fromLatin1(kUserHeads[c]), &fields[8 + c]);
   }
   h.build(Frame3);
@@ -825,10 +854,10 @@ apioutrange::apioutrange() : kit::Form(QString::fromLatin1(kName)) {
     p.add(rowL[n][0], Kind::Label, rowL[n][1], 120, y, 1300, 255);
     p.add(rowL[n][2], Kind::Label, "", 1500, y, 700, 255, {}, row + QStringLiteral(" nominal size"));
     p.add(rowL[n][3], Kind::Label, "(in).", 2200, y, 600, 255);
-    p.add(rowL[n][6], Kind::Field, "", 3000, y, 1000, 285, {}, row + QStringLiteral(" Pipe O.D."),
+    p.add(rowL[n][6], Kind::Field, "", 3000, y, 1000, 285, {.range = kInches}, row + QStringLiteral(" Pipe O.D."),
           &fields[16 + 2 * n]);
     p.add(rowL[n][4], Kind::Label, "(in.)", 4050, y, 600, 255);
-    p.add(rowL[n][7], Kind::Field, "", 5000, y, 1000, 285, {}, row + QStringLiteral(" Pipe W.T"),
+    p.add(rowL[n][7], Kind::Field, "", 5000, y, 1000, 285, {.range = kInches}, row + QStringLiteral(" Pipe W.T"),
           &fields[17 + 2 * n]);
     p.add(rowL[n][5], Kind::Label, "(in.)", 6050, y, 600, 255);
   }
@@ -899,6 +928,7 @@ void apioutrange::Command1_Click() {
                 QString::fromLatin1(kTitle));
     return;
   }
+  if (refusedRanges(this, in->Optsi->value())) return;
   hide();
   in->calcapipump();
 }

@@ -205,20 +205,28 @@ std::optional<Loads> toLocal(PumpClass c, Axes axes, bool shaftX, const Loads& e
 
 QString caption(double v) { return kit::Format(v, QStringLiteral("#.")); }
 
-std::array<QString, 8> allowables(const Basic& b, const Factors& f, double L, double eratio) {
-  std::array<QString, 8> out;
-  auto force = [&](double base) { return caption(((base * f.force) * L) * eratio); };
+std::array<std::optional<double>, 8> allowableValues(const Basic& b, const Factors& f, double L, double eratio) {
+  std::array<std::optional<double>, 8> out;
+  auto force = [&](double base) { return ((base * f.force) * L) * eratio; };
   out[0] = force(b.fx), out[1] = force(b.fy), out[2] = force(b.fz), out[3] = force(b.sumf);
   if (f.moment > 0) {
-    auto m = [&](double base) { return caption(((base * f.moment) * L) * eratio); };
+    auto m = [&](double base) { return ((base * f.moment) * L) * eratio; };
     out[4] = m(b.mx), out[5] = m(b.my), out[6] = m(b.mz), out[7] = m(b.summ);
   }
-  if (f.directSumM > 0) out[7] = caption((f.directSumM * L) * eratio);
+  if (f.directSumM > 0) out[7] = (f.directSumM * L) * eratio;
   if (f.directMx > 0) {
-    out[4] = caption((f.directMx * L) * eratio);
-    out[5] = caption((f.directMy * L) * eratio);
-    out[6] = caption((f.directMz * L) * eratio);
+    out[4] = (f.directMx * L) * eratio;
+    out[5] = (f.directMy * L) * eratio;
+    out[6] = (f.directMz * L) * eratio;
   }
+  return out;
+}
+
+std::array<QString, 8> allowables(const Basic& b, const Factors& f, double L, double eratio) {
+  std::array<QString, 8> out;
+  const auto values = allowableValues(b, f, L, eratio);
+  for (int q = 0; q < 8; ++q)
+    if (values[q]) out[q] = caption(*values[q]);
   return out;
 }
 
@@ -254,15 +262,18 @@ constexpr int kComponent[6] = {0, 1, 2, 4, 5, 6};
 // The combined ratio of one nozzle. Types 5A and 5B give only the sum M
 // allowable: their moment term is taken on it. A term with no allowable
 // counts as failed when the nozzle carries such loads at all.
+// An allowable of the nozzle (allowable order), unrounded where known.
+double allowOf(const Nozzle& n, int q) { return n.exact ? n.allowValue[q] : kit::Val(n.allow[q]); }
+
 double combinedRatio(const Nozzle& n) {
   double sumF = 0, sumM = 0, allowF = 0, allowM = 0;
   for (int k = 0; k < 3; ++k) {
     sumF += std::abs(kit::Val(n.local[k]));
     sumM += std::abs(kit::Val(n.local[3 + k]));
-    allowF += std::abs(kit::Val(n.allow[kComponent[k]]));
-    allowM += std::abs(kit::Val(n.allow[kComponent[3 + k]]));
+    allowF += std::abs(allowOf(n, kComponent[k]));
+    allowM += std::abs(allowOf(n, kComponent[3 + k]));
   }
-  if (allowM == 0) allowM = std::abs(kit::Val(n.allow[7]));
+  if (allowM == 0) allowM = std::abs(allowOf(n, 7));
   auto term = [](double load, double allow) {
     if (allow > 0) return (load / allow) * (load / allow);
     return load > 0 ? std::numeric_limits<double>::infinity() : 0.0;
@@ -281,12 +292,14 @@ Assessment assess(const Nozzle* suction, const Nozzle& discharge) {
   // tiny load factor) still limits the load.
   for (int n = 0; n < 2; ++n) {
     if (!nz[n]) continue;
-    const QString loads[8] = {nz[n]->local[0], nz[n]->local[1], nz[n]->local[2], nz[n]->fr,
-                              nz[n]->local[3], nz[n]->local[4], nz[n]->local[5], nz[n]->mr};
+    const Nozzle& z = *nz[n];
+    const double loads[8] = {kit::Val(z.local[0]), kit::Val(z.local[1]), kit::Val(z.local[2]),
+                             z.exact ? z.frValue : kit::Val(z.fr), kit::Val(z.local[3]), kit::Val(z.local[4]),
+                             kit::Val(z.local[5]), z.exact ? z.mrValue : kit::Val(z.mr)};
     for (int q = 0; q < 8; ++q) {
-      if (nz[n]->allow[q].isEmpty()) continue;
-      const double A = kit::Val(nz[n]->allow[q]);
-      if (std::abs(kit::Val(loads[q])) > A) {
+      if (z.allow[q].isEmpty()) continue;
+      const double A = allowOf(z, q);
+      if (std::abs(loads[q]) > A) {
         a.over[n][q] = true;
         (n == 0 ? a.sucOver : a.disOver) = true;
       }
@@ -305,7 +318,7 @@ Assessment assess(const Nozzle* suction, const Nozzle& discharge) {
     if (!nz[n]) continue;
     for (int k = 0; k < 6; ++k) {
       if (nz[n]->allow[kComponent[k]].isEmpty()) continue;
-      const double A = kit::Val(nz[n]->allow[kComponent[k]]);
+      const double A = allowOf(*nz[n], kComponent[k]);
       if (1.4 * A < std::abs(kit::Val(nz[n]->local[k]))) (n == 0 ? a.sucB44 : a.disB44) = true;
     }
   }
@@ -336,12 +349,17 @@ Result docalc(const Job& r) {
   const double L = kit::Val(r.in.loadfactor);
   auto nozzle = [&](const QString& nb, Position p) {
     const std::optional<Basic> b = basicValues(static_cast<int>(kit::Val(nb)), p);
-    if (!b) return std::array<QString, 8>{};
-    return allowables(*b, factors(r.type, *b), L, eratio);
+    if (!b) return std::array<std::optional<double>, 8>{};
+    return allowableValues(*b, factors(r.type, *b), L, eratio);
   };
   const std::optional<Position> sp = suctionPosition(r.cls);
-  if (sp) out.sucAllow = nozzle(r.in.nbs, *sp);
-  out.disAllow = nozzle(r.in.nbd, dischargePosition(r.cls));
+  std::array<std::optional<double>, 8> sucValues, disValues;
+  if (sp) sucValues = nozzle(r.in.nbs, *sp);
+  disValues = nozzle(r.in.nbd, dischargePosition(r.cls));
+  for (int q = 0; q < 8; ++q) {
+    if (sucValues[q]) out.sucAllow[q] = caption(*sucValues[q]);
+    if (disValues[q]) out.disAllow[q] = caption(*disValues[q]);
+  }
   const Loads& e = r.entries;
   if (sp) {
     out.sucfr = resultant(e[0], e[1], e[2]);
@@ -383,6 +401,14 @@ Result docalc(const Job& r) {
            out.sucAllow};
   Nozzle d{{r.local[6], r.local[7], r.local[8], r.local[9], r.local[10], r.local[11]}, out.disfr, out.dismr,
            out.disAllow};
+  const auto exact = [&](Nozzle& n, const std::array<std::optional<double>, 8>& allow, int first) {
+    n.exact = true;
+    n.frValue = std::hypot(kit::Val(e[first]), kit::Val(e[first + 1]), kit::Val(e[first + 2]));
+    n.mrValue = std::hypot(kit::Val(e[first + 3]), kit::Val(e[first + 4]), kit::Val(e[first + 5]));
+    for (int q = 0; q < 8; ++q) n.allowValue[q] = allow[q].value_or(0);
+  };
+  exact(s, sucValues, 0);
+  exact(d, disValues, 6);
   out.a = assess(sp ? &s : nullptr, d);
   return out;
 }

@@ -87,6 +87,9 @@ QString caption(double v);
 // The eight allowable captions of one nozzle: Fx Fy Fz sumF Mx My Mz sumM,
 // "" where the type's moment rule gives none.
 std::array<QString, 8> allowables(const Basic& b, const Factors& f, double loadFactor, double eratio);
+// The same allowables unrounded; none where the caption is empty.
+std::array<std::optional<double>, 8> allowableValues(const Basic& b, const Factors& f, double loadFactor,
+                                                     double eratio);
 // Resultant ((x^2 + y^2) + z^2)^0.5 of three texts (a text with no number
 // reads 0); empty when it lies beyond the range of numbers.
 QString resultant(const QString& x, const QString& y, const QString& z);
@@ -123,6 +126,12 @@ struct Nozzle {
   std::array<QString, 6> local;  // fx fy fz mx my mz
   QString fr, mr;
   std::array<QString, 8> allow;  // Fx Fy Fz sumF Mx My Mz sumM
+  // The resultants and allowables unrounded, when known: the verdicts are
+  // decided on these, not on their "#." captions (a load 0.4 N over its
+  // allowable fails though both show alike).
+  bool exact = false;
+  double frValue = 0, mrValue = 0;
+  std::array<double, 8> allowValue{};
 };
 inline constexpr const char* kAcceptable = "NOZZLE LOADS ACCEPTABLE";
 inline constexpr const char* kSucOver = "INITIAL CHECK: SUCTION NOZZLE OVERLOADED";

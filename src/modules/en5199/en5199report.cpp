@@ -23,7 +23,9 @@ void PumpEN5199::Hardcopy() {
   const double s = app::startReportPage(QStringLiteral("PUMP NOZZLE LOADS EVALUATION TO EN ISO 5199: 2002"));
   kit::PagePrinter& printer = kit::printer();
   Page p(printer.page(), s);
-  p.line(1900, {{15, QStringLiteral("File Name: ") + filename->text()}});
+  // Before a save the label holds its own caption, no file name.
+  const QString file = filename->text() == QLatin1String("Filename:") ? QString() : filename->text();
+  p.line(1900, {{15, QStringLiteral("File Name: ") + file}});
   p.line(2200, {{15, titl1->text()}});
   p.line(2400, {{15, titl2->text()}});
   p.font(10, true);

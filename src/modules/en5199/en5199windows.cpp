@@ -15,6 +15,7 @@
 #include "kit/ui/builder.h"
 #include "kit/ui/control.h"
 #include "kit/ui/controls.h"
+#include "kit/ui/fieldranges.h"
 #include "kit/ui/menulink.h"
 #include "kit/ui/msgbox.h"
 #include "kit/ui/picturebox.h"
@@ -26,6 +27,10 @@ using kit::Kind;
 using namespace en5199;
 
 namespace {
+
+// Nozzle DN in mm (Table B.3 runs to DN 600 at most).
+const kit::FieldRange kDn{kit::Quantity::Length, kit::Unit::Mm, kit::Unit::Mm};
+const kit::FieldRange kModulus{kit::Quantity::Modulus, kit::Unit::MPaE, kit::Unit::MPaE};
 
 constexpr int kRed = 0x0000FF;     // RGB 255, 0, 0
 constexpr int kCyan = 0xFFFF00;    // RGB 0, 255, 255: global axis entry
@@ -95,8 +100,8 @@ void PumpEN5199::buildControls() {
        &frameglobal},
       {"Picfinal", Kind::Picture, "", 3120, 240, 3135, 2895,
        {.accessible = "Confirmed pump type diagram", .hidden = true}, &Picfinal},
-      {"titl1", Kind::Field, "", 6480, 240, 4935, 285, {.accessible = "Title line 1"}, &titl1},
-      {"titl2", Kind::Field, "", 6480, 600, 4935, 285, {.accessible = "Title line 2"}, &titl2},
+      {"titl1", Kind::Field, "", 6480, 240, 4935, 285, {.accessible = "Title line 1", .range = {kit::Quantity::Text}}, &titl1},
+      {"titl2", Kind::Field, "", 6480, 600, 4935, 285, {.accessible = "Title line 2", .range = {kit::Quantity::Text}}, &titl2},
       {"filename", Kind::Label, "Filename:", 6480, 960, 4935, 255,
        {.accessible = "File name", .shape = QFrame::Box}, &filename},
       {"Frame4", Kind::Frame, "Nozzle Limits", 6480, 1560, 5055, 1575, {.hidden = true}, &Frame4},
@@ -207,13 +212,13 @@ void PumpEN5199::buildControls() {
       {"Label7", Kind::Label, "Data Point", 1000, 240, 660, 480, {.align = Qt::AlignCenter, .wrap = true}},
       {"Label8", Kind::Label, "Nozzle dia (DN)", 1680, 240, 660, 480, {.align = Qt::AlignCenter, .wrap = true}},
       {"Label5", Kind::Label, "Suction", 120, 870, 860, 255, {}, &Label5},
-      {"dps", Kind::Field, "", 1080, 840, 540, 285, {.accessible = "Suction Data Point"}, &dps},
-      {"nbs", Kind::Field, "", 1680, 840, 600, 285, {.accessible = "Suction Nozzle dia (DN)"}, &nbs},
+      {"dps", Kind::Field, "", 1080, 840, 540, 285, {.accessible = "Suction Data Point", .range = {kit::Quantity::Text}}, &dps},
+      {"nbs", Kind::Field, "", 1680, 840, 600, 285, {.accessible = "Suction Nozzle dia (DN)", .range = kDn}, &nbs},
       {"Label49", Kind::Label, "Local axis loads:", 120, 1200, 2200, 255, {}, &Label49},
       {"Label50", Kind::Label, "Allowable loads:", 120, 1560, 2200, 255, {}, &Label50},
       {"Label6", Kind::Label, "Discharge", 120, 2190, 860, 255},
-      {"dpd", Kind::Field, "", 1080, 2160, 540, 285, {.accessible = "Discharge Data Point"}, &dpd},
-      {"nbd", Kind::Field, "", 1680, 2160, 600, 285, {.accessible = "Discharge Nozzle dia (DN)"}, &nbd},
+      {"dpd", Kind::Field, "", 1080, 2160, 540, 285, {.accessible = "Discharge Data Point", .range = {kit::Quantity::Text}}, &dpd},
+      {"nbd", Kind::Field, "", 1680, 2160, 600, 285, {.accessible = "Discharge Nozzle dia (DN)", .range = kDn}, &nbd},
       {"Label51", Kind::Label, "Local axis loads:", 120, 2520, 2200, 255},
       {"Label52", Kind::Label, "Allowable loads:", 120, 2880, 2200, 255},
       {"Lblnbwarn", Kind::Label, "Note:  You must specify nozzle dia. DN (mm)  before entering loads.", 120, 2520,
@@ -242,7 +247,10 @@ void PumpEN5199::buildControls() {
       const bool resultant = c == 3 || c == 7;
       const int k = c < 3 ? c : c - 1;  // component index 0 .. 5
       if (!resultant) {
-        r.add(kLoadFields[n * 6 + k], Kind::Field, "", kColLeft[c], 240, kCellWidth, 285, {.back = kCyan},
+        r.add(kLoadFields[n * 6 + k], Kind::Field, "", kColLeft[c], 240, kCellWidth, 285,
+              {.back = kCyan,
+               .range = k < 3 ? kit::FieldRange{kit::Quantity::Force, kit::Unit::N, kit::Unit::N}
+                              : kit::FieldRange{kit::Quantity::Moment, kit::Unit::Nm, kit::Unit::Nm}},
               side + QStringLiteral(" Load ") + head, &loads[n * 6 + k]);
         r.add(kLocalNames[n * 6 + k], Kind::Label, "", kColLeft[c], 600, kCellWidth, 255, cell,
               side + QStringLiteral(" Local axis loads: ") + head, &locals[n * 6 + k]);
@@ -258,13 +266,15 @@ void PumpEN5199::buildControls() {
 
   kit::build(Frame3, {
       {"Label26", Kind::Label, "Cold E Mod.", 120, 300, 900, 255, {.prompts = "Ec"}},
-      {"Ec", Kind::Field, "", 1040, 270, 840, 285, {}, &Ec},
+      {"Ec", Kind::Field, "", 1040, 270, 840, 285, {.range = kModulus}, &Ec},
       {"Label28", Kind::Label, "MPa", 1920, 300, 420, 255},
       {"Label27", Kind::Label, "Hot E Mod.", 120, 660, 900, 255, {.prompts = "Eh"}},
-      {"Eh", Kind::Field, "", 1040, 630, 840, 285, {}, &Eh},
+      {"Eh", Kind::Field, "", 1040, 630, 840, 285, {.range = kModulus}, &Eh},
       {"Label29", Kind::Label, "MPa", 1920, 660, 420, 255},
       {"Label57", Kind::Label, "Load Factor", 120, 1020, 900, 255, {.prompts = "loadfactor"}},
-      {"loadfactor", Kind::Field, "", 1040, 990, 840, 285, {}, &loadfactor},
+      // Tables B.1/B.2 allowables times a factor agreed with the owner and
+      // vendor; ten times is past any such agreement: plausibility.
+      {"loadfactor", Kind::Field, "", 1040, 990, 840, 285, {.range = {.own = {0, 10, true, false}}}, &loadfactor},
   });
 
   kit::build(this, {{"Frame2", Kind::Frame, "Karvell Help", 4080, 1920, 4095, 4695, {.opaque = true, .hidden = true}, &Frame2}});
@@ -730,6 +740,12 @@ void PumpEN5199::docalc() {
   if (!res.refusal.ok) {
     kit::focusControl(this, res.refusal.focus);
     kit::msgBox(res.refusal.message, kit::MsgButtons::Ok, kit::MsgIcon::Critical, QStringLiteral("Karvell Help"));
+    return;
+  }
+  if (const auto refused = kit::checkFieldRanges(this, true)) {
+    Frame4->hide();
+    kit::focusRefused(*refused);
+    kit::msgBox(refused->message, kit::MsgButtons::Ok, kit::MsgIcon::Critical, QStringLiteral("Karvell Help"));
     return;
   }
   result_ = res;

@@ -26,7 +26,9 @@ UnitFactors unitFactors(Units units) {
   f.pres = u::kPsiPerBar;
   f.stress = u::kPsiPerMpa;
   if (units == Units::SI) {
-    f.tempDiv = u::kDegCPerDegF;
+    // Exactly 5/9: the rounded 0.55556 put 148.8889 C (300 F) at 299.998 F,
+    // below the lowest curve of CS-2.
+    f.tempDiv = 5.0 / 9.0;
     f.tempAdd = u::kDegFAtZeroC;
     f.modulus = u::kPsiPerMpa;
   } else {
@@ -480,7 +482,10 @@ void hwall(Result& r, Pass pass) {
   } else if (!runFactorA(r)) {
     return;
   }
-  if (r.A > 0.1) r.A = 0.1;
+  if (r.A > 0.1) {
+    r.A = 0.1;
+    r.aBeyondChart = true;
+  }
   if (in.opt.userFactors) {
     if (!in.factBGiven) return await(r, "Text10", pass);
     r.B = in.factB;

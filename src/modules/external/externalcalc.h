@@ -103,7 +103,7 @@ struct UnitFactors {
   double inert = 1;    // inertfac
   double area = 1;     // areafac
   double pres = 1;     // presfac: P.ex
-  double tempDiv = 1;  // tempdiv
+  double tempDiv = 1;  // tempdiv: 5/9 for deg C
   double tempAdd = 0;  // tempadd
   double modulus = 1;  // E into psi
   double stress = 1;   // heavy-wall stresses into psi
@@ -280,6 +280,8 @@ struct Result {
   FactorBLookup fb;  bool fbRun = false;
 
   bool hasA = false;  double A = 0;   // Factor A as used
+  // UG-28(c)(2) Step 1: A above 0.10 (off the top of Fig. G) is taken as 0.10.
+  bool aBeyondChart = false;
   bool hasB = false;  double B = 0;   // Factor B as used, psi
   QString awaiting;   // "Text9" or "Text10" while a user factor is awaited
 

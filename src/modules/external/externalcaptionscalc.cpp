@@ -202,8 +202,9 @@ void plainCaptions(const Result& r, kit::CaptionSheet& s) {
     s.set(kMain, "Label96", "00");
   }
   if (r.hasA) {
-    s.set(kMain, "Label4", kit::Format(r.A, kA3));
-    s.set(kMain, "Text9", kit::Format(r.A, kA3));
+    // ".1e+0" read as a typing slip; A past Fig. G says so (0.10 is used).
+    s.set(kMain, "Label4", r.aBeyondChart ? QStringLiteral("beyond chart") : kit::Format(r.A, kA3));
+    s.set(kMain, "Text9", r.aBeyondChart ? QStringLiteral("0.1") : kit::Format(r.A, kA3));
   }
   if (r.hasB)
     s.set(kMain, "Label96",

@@ -81,7 +81,9 @@ void vaccol1::printReport() {
 
   p.line(1850, 0, {{15, Text11->text()}});
   p.line(2175, 0, {{15, Text12->text()}});
-  p.line(2500, 0, {{15, QStringLiteral("File name: ") + Label79->text()}});
+  // Before a save the label holds its own caption, no file name.
+  const QString file = Label79->text() == QLatin1String("File name") ? QString() : Label79->text();
+  p.line(2500, 0, {{15, QStringLiteral("File name: ") + file}});
   p.bold(true);
   p.line(3000, 0, {{14, QStringLiteral("INPUT DATA:")}});
   p.bold(false);

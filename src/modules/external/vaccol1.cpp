@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStyle>
+#include <cmath>
 
 #include "app/entrycheck.h"
 #include "app/messagebox.h"
@@ -19,10 +20,12 @@
 #include "kit/ui/captions.h"
 #include "kit/ui/control.h"
 #include "kit/ui/controls.h"
+#include "kit/ui/fieldranges.h"
 #include "kit/ui/menulink.h"
 #include "kit/ui/msgbox.h"
 #include "kit/ui/picturebox.h"
 #include "kit/format.h"
+#include "kit/units.h"
 #include "kit/val.h"
 #include "modules/external/externalcaptionscalc.h"
 #include "modules/external/externalwindows.h"
@@ -82,6 +85,40 @@ vaccol1::vaccol1() : kit::Form(QString::fromLatin1(kName)) {
   setHeightTwips(9000);
   buildControls();
   connectHandlers();
+  declareRanges(Units::English);
+}
+
+// Each field's kind in the unit its caption shows under the unit system
+// (Custom mixes mm, bar and MPa with 10^6 psi and deg F).
+void vaccol1::declareRanges(Units u) {
+  using Q = kit::Quantity;
+  using U = kit::Unit;
+  const bool eng = u == Units::English;
+  const U len = eng ? U::In : U::Mm;
+  const U modulus = u == Units::SI ? U::MPaE : U::Msi;
+  const U temp = u == Units::SI ? U::DegC : U::DegF;
+  const U pres = eng ? U::Psi : U::Bar;
+  const U stress = eng ? U::Psi_S : U::MPa;
+  auto set = [](QLineEdit* f, Q q, U unit) { kit::setFieldRange(f, {q, unit, unit}); };
+  for (QLineEdit* f : {Text1, Text3, Text2, userx, usery, lx2in, lx3in, lx4in, ly2in, ly3in, ly4in})
+    set(f, Q::Length, len);
+  for (QLineEdit* f : {ca, tol}) set(f, Q::Allowance, len);
+  set(Text6, Q::Modulus, modulus);
+  set(Text5, Q::Temperature, temp);
+  set(extpresin, Q::ExternalPressure, pres);
+  for (QLineEdit* f : {Text7, Text8}) set(f, Q::Stress, stress);
+  set(usera, Q::Area, eng ? U::In2 : U::Mm2);
+  // A ring's own moment of inertia: up to 1e11 mm4 (240,000 in.4), a section
+  // far past any pipe stiffener; plausibility.
+  const double mm4PerIn4 = std::pow(kit::units::kMmPerIn, 4);
+  kit::setFieldRange(useri, {.own = {0, eng ? 1e11 / mm4PerIn4 : 1e11, false, false}});
+  // Fig. G reads A up to 0.1 (UG-28(c)(2) Step 1 takes 0.10 above it).
+  kit::setFieldRange(Text9, {.own = {0, 0.1, true, false}});
+  // Factor B is read in psi from the material chart in every unit system.
+  set(Text10, Q::Stress, U::Psi_S);
+  for (QLineEdit* f : {Text11, Text12, Text13}) kit::setFieldRange(f, {Q::Text});
+  // The chart number of the hidden transfer frame: CS-2, HA-1 or HA-2.
+  kit::setFieldRange(Text4, {.own = {1, 3, false, false}});
 }
 
 void vaccol1::buildControls() {
@@ -472,6 +509,9 @@ void vaccol1::fieldChanged(QLineEdit* box) {
 void vaccol1::clearresults() {
   calcdone_.clear();
   printbutton->setEnabled(false);
+  // The interpolation and stiffener windows show the steps of the last run.
+  for (const char* n : {"diaga", "diagb", "stiff"})
+    if (kit::Form* f = kit::Forms::find(QString::fromLatin1(n))) f->hide();
   if (Optnostiff->value() && pallow_ == 0) return;
   Picuserplot->hide();
   Frame6->hide();
@@ -486,6 +526,7 @@ void vaccol1::clearresults() {
 
 void vaccol1::unitHandler(Units u) {
   clearresults();
+  declareRanges(u);
   kit::CaptionSheet s;
   unitCaptions(u, s);
   kit::applyCaptions(this, s, QString::fromLatin1(kMain));
@@ -720,6 +761,17 @@ void vaccol1::runCalculation(Pass pass) {
       highlightFactors(true);
       Frame9->show();
     }
+    return;
+  }
+  declareRanges(options().units);
+  // After the calculation's own checks (their messages stand first).
+  const auto refused = r.fatal.isEmpty() ? kit::checkFieldRanges(this, true) : std::nullopt;
+  if (refused) {
+    calcdone_.clear();
+    Frame6->hide();
+    printbutton->setEnabled(false);
+    kit::focusRefused(*refused);
+    kit::msgBox(refused->message, kit::MsgButtons::Ok, kit::MsgIcon::Critical, QString::fromLatin1(kTitleModule));
     return;
   }
   Frame12->hide();

@@ -86,6 +86,7 @@ class vaccol1 : public kit::Form {
   void connectHandlers();
   void fieldChanged(QLineEdit* box);
   void unitHandler(external::Units u);
+  void declareRanges(external::Units u);
   void chartHandler(const char* number);
   void stiffenerLayout(external::Stiffener s);
   void killuserdims();

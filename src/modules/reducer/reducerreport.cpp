@@ -27,7 +27,9 @@ QString frameTitle(kit::Form* w, const char* n) { return kit::control<QGroupBox>
 
 // Head of either page: file name and titles.
 void head(Page& p, kit::Form* in) {
-  p.line(1900, {{15, QStringLiteral("File Name: ") + cap(in, "Filename")}});
+  // Before a save the label holds its own caption, no file name.
+  const QString file = cap(in, "Filename");
+  p.line(1900, {{15, QStringLiteral("File Name: ") + (file == QLatin1String("Filename: ") ? QString() : file)}});
   p.font(8, false);
   p.here({{0, QStringLiteral(" ")}});
   p.line(2200, {{15, cap(in, "titl1")}});

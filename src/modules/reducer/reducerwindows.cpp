@@ -17,6 +17,7 @@
 #include "kit/ui/captions.h"
 #include "kit/ui/control.h"
 #include "kit/ui/controls.h"
+#include "kit/ui/fieldranges.h"
 #include "kit/ui/menulink.h"
 #include "kit/ui/msgbox.h"
 #include "kit/ui/picturebox.h"
@@ -60,29 +61,36 @@ struct InputRow {
   const char* unit;
   int column, row;
   const char* tip;
+  kit::FieldRange range;  // TOLin's is set with the tolerance option
 };
+using Q = kit::Quantity;
+using U = kit::Unit;
+constexpr kit::FieldRange kLen{Q::Length, U::Mm, U::In};
+constexpr kit::FieldRange kStr{Q::Stress, U::MPa, U::Psi_S};
+// Poisson's ratio of an isotropic solid lies below 1/2 (incompressible).
+constexpr kit::FieldRange kPoisson{.own = {0, 0.5, true, true}};
 const InputRow kInputRows[] = {
-    {"LDoin", "Label1", "Large End Outside Diameter   D", "Label17", 0, 1, nullptr},
-    {"Lwtin", "Label2", "Large End Wall Thickness    TL", "Label31", 0, 2, nullptr},
-    {"Sdoin", "Label3", "Small End Outside Diameter  Ds", "Label32", 0, 3, nullptr},
-    {"Swtin", "Label4", "Small End Wall Thickness     TS", "Label33", 0, 4, nullptr},
-    {"Cwtin", "Label16", "Cone Wall Thickness             TC", "Label34", 0, 5, nullptr},
-    {"LCin", "Label5", "Cone Length Along Axis         LC", "Label35", 0, 6, nullptr},
-    {"CAin", "Label20", "Corrosion Allowance               ca", "Label42", 0, 7, nullptr},
-    {"TOLin", "Label21", "Tolerance                               tol", "Label22", 0, 8, nullptr},
-    {"Pintin", "Label6", "Internal Pressure                   intP", "Label18", 0, 9, nullptr},
-    {"Pextin", "Label7", "External Pressure                 extP", "Label36", 0, 10, "Do NOT include a minus sign."},
-    {"EHin", "Label8", "Hot Young's Modulus              Eh", "Label37", 0, 11, nullptr},
-    {"SAin", "Label9", "Allowable Stress, Ambient      Sa", "Label23", 1, 1, nullptr},
-    {"SHin", "Label10", "Allowable Stress at Temp.     Sh", "Label38", 1, 2, nullptr},
-    {"YSambin", "Label11", "Yield Stress, Ambient           Ysa", "Label39", 1, 3, nullptr},
-    {"YStin", "Label12", "Yield Stress, at Temp.          Yst", "Label40", 1, 4, nullptr},
-    {"UTSambin", "Label13", "UTS, Ambient                  UTSa", "Label41", 1, 5, nullptr},
-    {"Efacin", "Label14", "Weld Joint Factor                    E", nullptr, 1, 6, nullptr},
-    {"Poisin", "Label15", "Poisson's Ratio                      nu", nullptr, 1, 7, nullptr},
-    {"FAin", "Label24", "External Axial Force                FL", "Label27", 1, 8, "+ve or -ve value"},
-    {"MLin", "Label25", "Net Longitudinal Moment        ML", "Label28", 1, 9, "+ve value only"},
-    {"MTin", "Label26", "Torsional Moment                   MT", "Label19", 1, 10, "+ve value only"},
+    {"LDoin", "Label1", "Large End Outside Diameter   D", "Label17", 0, 1, nullptr, kLen},
+    {"Lwtin", "Label2", "Large End Wall Thickness    TL", "Label31", 0, 2, nullptr, kLen},
+    {"Sdoin", "Label3", "Small End Outside Diameter  Ds", "Label32", 0, 3, nullptr, kLen},
+    {"Swtin", "Label4", "Small End Wall Thickness     TS", "Label33", 0, 4, nullptr, kLen},
+    {"Cwtin", "Label16", "Cone Wall Thickness             TC", "Label34", 0, 5, nullptr, kLen},
+    {"LCin", "Label5", "Cone Length Along Axis         LC", "Label35", 0, 6, nullptr, kLen},
+    {"CAin", "Label20", "Corrosion Allowance               ca", "Label42", 0, 7, nullptr, {Q::Allowance, U::Mm, U::In}},
+    {"TOLin", "Label21", "Tolerance                               tol", "Label22", 0, 8, nullptr, {}},
+    {"Pintin", "Label6", "Internal Pressure                   intP", "Label18", 0, 9, nullptr, {Q::InternalPressure, U::Bar, U::Psi}},
+    {"Pextin", "Label7", "External Pressure                 extP", "Label36", 0, 10, "Do NOT include a minus sign.", {Q::ExternalPressure, U::Bar, U::Psi}},
+    {"EHin", "Label8", "Hot Young's Modulus              Eh", "Label37", 0, 11, nullptr, {Q::Modulus, U::MPaE, U::PsiE}},
+    {"SAin", "Label9", "Allowable Stress, Ambient      Sa", "Label23", 1, 1, nullptr, kStr},
+    {"SHin", "Label10", "Allowable Stress at Temp.     Sh", "Label38", 1, 2, nullptr, kStr},
+    {"YSambin", "Label11", "Yield Stress, Ambient           Ysa", "Label39", 1, 3, nullptr, kStr},
+    {"YStin", "Label12", "Yield Stress, at Temp.          Yst", "Label40", 1, 4, nullptr, kStr},
+    {"UTSambin", "Label13", "UTS, Ambient                  UTSa", "Label41", 1, 5, nullptr, kStr},
+    {"Efacin", "Label14", "Weld Joint Factor                    E", nullptr, 1, 6, nullptr, {Q::Efficiency}},
+    {"Poisin", "Label15", "Poisson's Ratio                      nu", nullptr, 1, 7, nullptr, kPoisson},
+    {"FAin", "Label24", "External Axial Force                FL", "Label27", 1, 8, "+ve or -ve value", {Q::Force, U::N, U::Lbf}},
+    {"MLin", "Label25", "Net Longitudinal Moment        ML", "Label28", 1, 9, "+ve value only", {Q::Moment, U::Nm, U::LbfFt}},
+    {"MTin", "Label26", "Torsional Moment                   MT", "Label19", 1, 10, "+ve value only", {Q::Moment, U::Nm, U::LbfFt}},
 };
 
 // The order CLEAR empties the fields.
@@ -120,8 +128,8 @@ void Reducer::buildControls() {
       {"Frametol", Kind::Frame, "Tolerance", 120, 1200, 1455, 975, {}, &Frametol},
       {"Label29", Kind::Label, "CONICAL REDUCER TO ASME VIII Div. 2 (2010) Section 4.3", 1800, 240, 5535, 375,
        {.bold = kit::Face::Bold}, &Label29},
-      {"titl1", Kind::Field, "", 1800, 960, 5400, 285, {.accessible = "Project / Description"}, &titl1},
-      {"titl2", Kind::Field, "", 1800, 1440, 5400, 285, {.accessible = "Calculation Details"}, &titl2},
+      {"titl1", Kind::Field, "", 1800, 960, 5400, 285, {.accessible = "Project / Description", .range = {kit::Quantity::Text}}, &titl1},
+      {"titl2", Kind::Field, "", 1800, 1440, 5400, 285, {.accessible = "Calculation Details", .range = {kit::Quantity::Text}}, &titl2},
       {"Filename", Kind::Label, "Filename: ", 1800, 1920, 5400, 255, {.accessible = "File name"}, &Filename},
       {"Picture1", Kind::Picture, "", 7440, 120, 4095, 2772,
        {.accessible = "Conical reducer sketch", .back = 0xFFFFFF, .shape = QFrame::Box}, &Picture1},
@@ -167,7 +175,7 @@ void Reducer::buildControls() {
     // padded captions show whole in Arial.
     const double labelLeft = right ? (wideRight ? 4320 : 4335) : (narrowLeft ? 120 : 135);
     r.add(in.label, Kind::Label, in.caption, labelLeft, top, 2490, 285, {.prompts = in.field});
-    r.add(in.field, Kind::Field, "", right ? 6840 : 2640, top, 855, 285, {.tip = in.tip}, {},
+    r.add(in.field, Kind::Field, "", right ? 6840 : 2640, top, 855, 285, {.tip = in.tip, .range = in.range}, {},
           members[&in - kInputRows]);
     // A unit label names its row for a screen reader.
     if (in.unit)
@@ -177,6 +185,13 @@ void Reducer::buildControls() {
   // The cone row's second unit label, at the same place as Label34.
   r.add("Label30", Kind::Label, "", 3600, 360 * 5, 600, 285, {.hidden = true});
   r.build(Frameinput);
+  toleranceRange();
+}
+
+// The tolerance is a percentage of the wall, or a length with the length option.
+void Reducer::toleranceRange() {
+  kit::setFieldRange(TOLin, Optlentol->value() ? kit::FieldRange{Q::Allowance, U::Mm, U::In}
+                                               : kit::FieldRange{Q::Percent});
 }
 
 void Reducer::connectHandlers() {
@@ -232,6 +247,14 @@ void Reducer::killvals() { Commprint->hide(); }
 void Reducer::fieldChanged(QLineEdit* box) {
   killvals();
   app::checknumber(box);
+  // The results windows belong to the inputs they were computed from.
+  if (!quiet_) closeResults();
+}
+
+void Reducer::closeResults() {
+  blankResults();
+  for (const char* n : {kRedout, kRedout1})
+    if (kit::Form* f = kit::Forms::find(QString::fromLatin1(n))) f->hide();
 }
 
 void Reducer::Commclear_Click() {
@@ -269,11 +292,15 @@ void Reducer::Opteng_Click() { unitHandler(false); }
 void Reducer::Optsi_Click() { unitHandler(true); }
 
 void Reducer::Optlentol_Click() {
+  toleranceRange();
+  closeResults();
   if (Optsi->value() || Opteng->value())
     kit::control<QLabel>(Frameinput, "Label22")->setText(toleranceUnit(Optsi->value(), true));
 }
 
 void Reducer::Optpercent_Click() {
+  toleranceRange();
+  closeResults();
   kit::control<QLabel>(Frameinput, "Label22")->setText(toleranceUnit(false, false));
 }
 
@@ -306,6 +333,12 @@ void Reducer::Commexec_Click() {
   if (!result_.fatal.isEmpty()) {
     kit::focusControl(Frameinput, result_.focus);
     kit::msgBox(result_.fatal, kit::MsgButtons::Ok, kit::MsgIcon::Critical, QString::fromLatin1(kTitle));
+    return;
+  }
+  if (const auto refused = kit::checkFieldRanges(this, Optsi->value())) {
+    result_ = {};
+    kit::focusRefused(*refused);
+    kit::msgBox(refused->message, kit::MsgButtons::Ok, kit::MsgIcon::Critical, QString::fromLatin1(kTitle));
     return;
   }
   const kit::CaptionSheet s = captions(result_);

@@ -63,6 +63,8 @@ class Reducer : public kit::Form {
   void fieldChanged(QLineEdit* box);
   void unitHandler(bool si);
   void blankResults();
+  void closeResults();
+  void toleranceRange();
   void printReport();
 
   reducer::Result result_;

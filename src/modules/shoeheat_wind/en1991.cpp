@@ -12,6 +12,7 @@
 #include "kit/ui/builder.h"
 #include "kit/ui/captions.h"
 #include "kit/ui/control.h"
+#include "kit/ui/fieldranges.h"
 #include "kit/ui/menulink.h"
 #include "kit/ui/msgbox.h"
 #include "kit/ui/twipsgeometry.h"
@@ -62,6 +63,30 @@ const char* const kTitle2 = "Calculation Details:";
 constexpr double kFieldW = 975, kFieldH = 285;
 constexpr int kInputYellow = 0x80FFFF;  // 0x00BBGGRR
 
+using Q = kit::Quantity;
+using U = kit::Unit;
+constexpr kit::FieldRange own(double lo, double hi, U unit = U::None) {
+  return {Q::None, unit, unit, {lo, hi, true, false}};
+}
+// The inputs' bands in kWindFields order. EN 1991-1-4 sets no limits on
+// them: these are plausibility bands that no real site or pipe leaves.
+const kit::FieldRange kWindRanges[14] = {
+    own(0, 80),                         // vb,map: the strongest basic wind speeds of any map, m/s
+    own(0, 5000),                       // altitude of the highest inhabited sites, m
+    {Q::Length, U::M, U::M},            // z
+    {Q::Length, U::M, U::M},            // z0 (Table 4.1: 0.003 to 1 m)
+    {Q::Length, U::M, U::M},            // zmin (Table 4.1: 1 to 10 m)
+    own(0, 1000),                       // distance to shore, km (NA.2.11 figures end at 100 km)
+    own(0, 3),                          // cr(z): about 0.75 to 1.8 on Fig. NA.3
+    own(0, 1),                          // I(z)flat: about 0.07 to 0.2 on Fig. NA.5
+    own(0, 3),                          // kIT: about 1.0 to 1.8 on Fig. NA.6
+    own(0, 5, U::KgM3),                 // air density: 1.226 kg/m3 at sea level
+    own(0, 10),                         // ce(z): about 1.5 to 4.2 on Fig. NA.7
+    own(0, 10000, U::Mm),               // b: a 10 m stack or duct at most
+    {Q::None, U::M2s, U::M2s, {1e-6, 1e-3, false, false}},  // air: 1.5e-5 m2/s at 20 C
+    own(0, 100, U::Mm),                 // k: Table 7.13 runs to 5 mm (rough concrete)
+};
+
 }  // namespace
 
 EN1991::EN1991() : kit::Form(QString::fromLatin1(kName)) {
@@ -86,8 +111,8 @@ void EN1991::buildControls() {
   QLineEdit** inputSlots[14] = {&vbmap, &A, &Z, &z01, &zmin1, &km1, &crz1, &Izflat1, &kit1, &rho1, &cez1, &b1, &mu1, &k1};
   std::vector<kit::Row> rows = {
       {"Frame1", Kind::Frame, "Copyright Note:", 480, 120, 5295, 975, {}, &Frame1},
-      {"titl1", Kind::Field, kTitle1, 6000, 120, 5415, 285, {.accessible = "Title line 1"}, &titl1},
-      {"titl2", Kind::Field, kTitle2, 6000, 480, 5415, 285, {.accessible = "Title line 2"}, &titl2},
+      {"titl1", Kind::Field, kTitle1, 6000, 120, 5415, 285, {.accessible = "Title line 1", .range = {Q::Text}}, &titl1},
+      {"titl2", Kind::Field, kTitle2, 6000, 480, 5415, 285, {.accessible = "Title line 2", .range = {Q::Text}}, &titl2},
       {"filename", Kind::Label, " ", 6000, 840, 5415, 285, {.accessible = "File name"}, &filename},
       {"Label32", Kind::Label, "Basic Wind Velocity", 480, 1320, 3400, 255, {.bold = Face::Bold}},
       {"Label33", Kind::Label, "Mean wind and roughness", 480, 2760, 3400, 255, {.bold = Face::Bold}},
@@ -106,11 +131,11 @@ void EN1991::buildControls() {
     const double unit = places[i].right ? 10680 : 5040;
     rows.push_back({"", Kind::Label, f.caption, cap, places[i].top + 30, fld - cap - 60, 255, {.prompts = f.name}});
     rows.push_back({f.name, Kind::Field, "0", fld, places[i].top, kFieldW, kFieldH,
-                    {.tip = f.tip, .back = kInputYellow}, inputSlots[i]});
+                    {.tip = f.tip, .back = kInputYellow, .range = kWindRanges[i]}, inputSlots[i]});
     if (*f.unit) rows.push_back({"", Kind::Label, f.unit, unit, places[i].top + 30, 700, 255});
   }
-  // Taller than its first design by the row of the Reynolds note.
-  rows.push_back({"Frameresult", Kind::Frame, "Output Data", 5760, 3000, 5655, 3195, {.hidden = true}, &Frameresult});
+  // Taller than its first design by the rows of the Reynolds and k/b notes.
+  rows.push_back({"Frameresult", Kind::Frame, "Output Data", 5760, 2760, 5655, 3435, {.hidden = true}, &Frameresult});
   rows.push_back({"Frame2", Kind::Frame, "Application Note", 6120, 6240, 5295, 1575, {}, &Frame2});
   // The button row stands over the lower edge of the application note.
   rows.push_back({"Execute", Kind::Button, "Execute", 6000, 7320, 1095, 615, {}, &Execute});
@@ -151,6 +176,8 @@ void EN1991::buildControls() {
   }
   // Says when Re lies outside Fig. 7.28 and which cf0 was taken instead.
   out.push_back({"renote", Kind::Label, "", 240, 2880, 5295, 255, {}, &renote});
+  // Says when k/b lies below the smoothest curve of Fig. 7.28.
+  out.push_back({"kbnote", Kind::Label, "", 240, 3120, 5295, 255, {}, &kbnote});
   kit::build(Frameresult, out);
   struct HelpLine {
     double top;
@@ -241,6 +268,15 @@ void EN1991::Execute_Click() {
   double* values[] = {&in.vbmap, &in.A, &in.z, &in.z0, &in.zmin, &in.km, &in.crz,
                       &in.Izflat, &in.kIT, &in.rho, &in.cez, &in.b, &in.nu, &in.k};
   for (size_t i = 0; i < kWindFields.size(); ++i) *values[i] = kit::Val(field(kWindFields[i].name)->text());
+  // After the input check, before the calculation: an input past its band
+  // is named (a viscosity of 1e-300 gave a Reynolds number of 297 digits).
+  if (errorchecker(in).ok()) {
+    if (const auto refused = kit::checkFieldRanges(this, true)) {
+      kit::focusRefused(*refused);
+      kit::msgBox(refused->message, kit::MsgButtons::Ok, kit::MsgIcon::Critical);
+      return;
+    }
+  }
   const WindResult r = execute(in);
   if (!r.fatal.isEmpty()) {
     if (!r.focus.isEmpty()) field(r.focus.toLatin1().constData())->setFocus();

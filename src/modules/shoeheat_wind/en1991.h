@@ -60,6 +60,7 @@ class EN1991 : public kit::Form {
   QGroupBox *Frame1 = nullptr, *Frame2 = nullptr, *Framehelp = nullptr, *Frameresult = nullptr;
   QLabel *Label57 = nullptr, *qpzf1 = nullptr, *Label55 = nullptr, *cfobox = nullptr, *webox = nullptr;
   QLabel* renote = nullptr;  // the Reynolds range note under the results
+  QLabel* kbnote = nullptr;  // the k/b note: below the smoothest curve of Fig. 7.28
   QPushButton *Execute = nullptr, *Commprint = nullptr, *Commread = nullptr, *Commsave = nullptr, *help = nullptr,
               *Commcalc = nullptr, *Clear = nullptr, *Command1 = nullptr, *Command2 = nullptr, *hidehelp = nullptr;
 

@@ -14,6 +14,7 @@
 #include "kit/ui/captions.h"
 #include "kit/ui/control.h"
 #include "kit/ui/controls.h"
+#include "kit/ui/fieldranges.h"
 #include "kit/ui/menulink.h"
 #include "kit/ui/msgbox.h"
 #include "kit/ui/picturebox.h"
@@ -72,6 +73,27 @@ Shoeheat::Shoeheat() : kit::Form(QString::fromLatin1(kName)) {
   buildControls();
   buildPlot();
   connectHandlers();
+  declareRanges(false);
+}
+
+// The fields' kinds in the units their captions show. The pipe's diameter and
+// wall are in inches in both systems.
+void Shoeheat::declareRanges(bool si) {
+  using Q = kit::Quantity;
+  using U = kit::Unit;
+  const U len = si ? U::Mm : U::In;
+  for (QLineEdit* f : {pipeod, Pipewt}) kit::setFieldRange(f, {Q::Length, U::In, U::In});
+  for (QLineEdit* f : {Insulthk, Shoelen, Platebw, Shoeht, Pltthk, Pltwdth, pltpw})
+    kit::setFieldRange(f, {Q::Length, len, len});
+  for (QLineEdit* f : {Pipetemp, Ambtemp}) kit::setFieldRange(f, {Q::Temperature, si ? U::DegC : U::DegF, si ? U::DegC : U::DegF});
+  // Plausibility: no plate metal conducts more than silver (429 W/m.K), and
+  // no free or forced convection in air or insulation passes 1000 W/m2.K.
+  // 1 W/m.K = 0.5779 Btu/(hr.ft.degF), 1 W/m2.K = 0.1761 Btu/(hr.ft2.degF).
+  // 0 is left to the calculation's own check (no convection in the
+  // insulation is a case).
+  kit::setFieldRange(Pltk, {.own = {0, si ? 500 : 500 * 0.5779, false, false}});
+  for (QLineEdit* f : {plth1, pltho}) kit::setFieldRange(f, {.own = {0, si ? 1000 : 1000 * 0.1761, false, false}});
+  for (QLineEdit* f : {titl1, titl2}) kit::setFieldRange(f, {Q::Text});
 }
 
 void Shoeheat::buildControls() {
@@ -228,6 +250,7 @@ shoeheat_wind::ShoeType Shoeheat::shoeType() const {
 void Shoeheat::units(bool si) {
   killvals();
   killinput();
+  declareRanges(si);
   kit::applyCaptions(this, shoeheat_wind::shoeheatUnitCaptions(si));
 }
 
@@ -303,6 +326,11 @@ void Shoeheat::Command2_Click() {
   if (!r.fatal.isEmpty()) {
     if (!r.focus.isEmpty()) field(r.focus.toLatin1().constData())->setFocus();
     kit::msgBox(r.fatal, kit::MsgButtons::Ok, kit::MsgIcon::Critical);
+    return;
+  }
+  if (const auto refused = kit::checkFieldRanges(this, e.si)) {
+    kit::focusRefused(*refused);
+    kit::msgBox(refused->message, kit::MsgButtons::Ok, kit::MsgIcon::Critical);
     return;
   }
   kit::applyCaptions(this, shoeheatCaptions(r));

@@ -101,6 +101,7 @@ class Shoeheat : public kit::Form {
   void buildPlot();
   void connectHandlers();
   void units(bool si);
+  void declareRanges(bool si);
   void shoeType(kit::PictureBox* sketch, bool w, bool pw);
 
   std::optional<shoeheat_wind::ShoePlot> plot_;

@@ -37,7 +37,9 @@ void Shoeheat::Hardcopy() {
     c.resetScale();
     const auto caption = [this](const char* name) { return kit::control<QLabel>(this, name)->text(); };
 
-    reportLine(c, 1900, s, {{15, QStringLiteral("File Name: ") + filename->text()}});
+    // Before a save the label holds its own caption, no file name.
+    const QString file = filename->text() == QLatin1String("Filename") ? QString() : filename->text();
+    reportLine(c, 1900, s, {{15, QStringLiteral("File Name: ") + file}});
     c.setFontName(QStringLiteral("Arial"));
     reportLine(c, -1, s, {{0, QStringLiteral(" ")}});
     reportFont(c, 8, false);

@@ -21,7 +21,8 @@ constexpr double kReRef = 1e6;
 constexpr double kCf0CrisisMin = 0.4;
 
 double fig728(double Re, double k, double b) {
-  const double rough = 1.2 + 0.18 * std::log10(10 * k / b) / (1 + 0.4 * std::log10(Re / kReRef));
+  const double kb = std::max(k / b, kKbFigMin);
+  const double rough = 1.2 + 0.18 * std::log10(10 * kb) / (1 + 0.4 * std::log10(Re / kReRef));
   const double crisis = std::clamp(0.11 / std::pow(Re / kReRef, 1.4), kCf0CrisisMin, kCf0Subcritical);
   return std::max(rough, crisis);
 }
@@ -70,11 +71,16 @@ WindResult windcalc(const WindInput& in) {
   } else {
     r.cf0 = fig728(r.Re, in.k, in.b);
   }
+  // Subcritical flow (1.2) reads no roughness curve.
+  if (r.Re >= kReFigMin && in.k / in.b < kKbFigMin) r.kbNote = QString::fromLatin1(kWindKbBelow);
   r.we = r.F * r.qpze * r.cf0;
 
   const double all[] = {r.calt, r.vb, r.vm, r.Iv, r.qp, r.qb, r.ceCalc, r.ce, r.qpze, r.vze, r.Re, r.cf0, r.we};
+  // Each shown result within its caption: at most ten digits before the
+  // decimals ("#.0" of Re, "#.0" of qp, "#.00" of we, "#.000" of vze).
+  const bool fits = r.Re < 1e10 && r.qpze < 1e10 && r.we < 1e9 && r.vze < 1e7;
   for (double v : all)
-    if (!std::isfinite(v)) {
+    if (!std::isfinite(v) || !fits) {
       WindResult refused;
       refused.fatal = QString::fromLatin1(kWindOutOfRange);
       return refused;

@@ -18,6 +18,10 @@ inline constexpr double kCf0Subcritical = 1.2;
 inline constexpr const char* kWindReBelow = "Re below Fig. 7.28 (1e5 to 1e7): subcritical cf0 = 1.2 used.";
 inline constexpr const char* kWindReAbove = "Re above Fig. 7.28 (1e5 to 1e7): cf0 at Re = 1e7 used.";
 inline constexpr const char* kWindOutOfRange = "Fatal Error - Input values give results out of range.";
+// The smoothest curve of Fig. 7.28 is k/b = 1e-5: a smoother surface reads
+// that curve (the roughness expression is not extrapolated below it).
+inline constexpr double kKbFigMin = 1e-5;
+inline constexpr const char* kWindKbBelow = "k/b below Fig. 7.28 (1e-5): k/b = 1e-5 used.";
 
 // The fourteen inputs in the window's order of checking.
 struct WindInput {
@@ -55,6 +59,7 @@ struct WindResult {
   double F = 1;       // end effect and pressure factors
   double cf0 = 0;     // force coefficient of a cylinder without end flow
   QString reNote;     // kWindReBelow / kWindReAbove when Re lies outside Fig. 7.28, else empty
+  QString kbNote;     // kWindKbBelow when k/b lies below the figure's smoothest curve, else empty
   double we = 0;      // wind pressure on the projected area, N/m2
 };
 

@@ -18,6 +18,7 @@ kit::CaptionSheet windClearedCaptions() {
   kit::CaptionSheet s;
   for (const char* l : {"qpzf1", "cfobox", "webox"}) s.set(kWin, QString::fromLatin1(l), QStringLiteral("0"));
   s.set(kWin, QStringLiteral("renote"), QString());
+  s.set(kWin, QStringLiteral("kbnote"), QString());
   shown(s, false);
   return s;
 }
@@ -31,6 +32,7 @@ kit::CaptionSheet windCaptions(const WindResult& r) {
   s.set(kWin, QStringLiteral("cfobox"), kit::Format(r.cf0, QStringLiteral("#0.00000")));
   s.set(kWin, QStringLiteral("webox"), kit::Format(r.we, QStringLiteral("#.00")));
   s.set(kWin, QStringLiteral("renote"), r.reNote);
+  s.set(kWin, QStringLiteral("kbnote"), r.kbNote);
   shown(s, true);
   return s;
 }

@@ -82,6 +82,7 @@ void EN1991::Hardcopy() {
     result(9600, 3);
     result(9800, 2);
     if (!renote->text().isEmpty()) reportLine(c, 10000, s, {{35, renote->text()}});
+    if (!kbnote->text().isEmpty()) reportLine(c, 10200, s, {{35, kbnote->text()}});
     // The wind pressure caption ends in its own colon.
     const auto& we = shoeheat_wind::kWindResults[4];
     reportLine(c, 10400, s, {{35, QString::fromLatin1(we.caption)},

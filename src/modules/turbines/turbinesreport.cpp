@@ -80,7 +80,9 @@ void compressor::Hardcopy() {
   const double s = app::startReportPage(title);
   kit::PagePrinter& printer = kit::printer();
   Page p(printer.page(), s);
-  p.line(1900, {{15, QStringLiteral("File Name: ") + filename->text()}});
+  // Before a save the label holds its own caption, no file name.
+  const QString file = filename->text() == QLatin1String("filename") ? QString() : filename->text();
+  p.line(1900, {{15, QStringLiteral("File Name: ") + file}});
   p.font(8, false);
   p.line(2200, {{15, t1}});
   p.line(2500, {{15, t2}});

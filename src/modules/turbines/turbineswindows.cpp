@@ -17,6 +17,7 @@
 #include "kit/ui/captions.h"
 #include "kit/ui/control.h"
 #include "kit/ui/controls.h"
+#include "kit/ui/fieldranges.h"
 #include "kit/ui/menulink.h"
 #include "kit/ui/msgbox.h"
 #include "kit/ui/picturebox.h"
@@ -48,6 +49,29 @@ const char* const kUnitNames[9] = {"Label15", "Label16", "Label17", "Label18", "
                                    "Label20", "Label21", "Label22", "Label23"};
 const char* const kFieldStem[12] = {"calcnamenoz", "dpnoz", "nbnoz", "vx", "vy", "vz",
                                     "fx",          "fy",    "fz",    "mx", "my", "mz"};
+
+using Q = kit::Quantity;
+using U = kit::Unit;
+
+// The kind of each nozzle column: name and data point are words, the bore is
+// in inches in both systems, then the vector to the balance point, forces
+// and moments.
+kit::FieldRange nozzleRange(int i) {
+  if (i < 2) return {Q::Text};
+  if (i == 2) return {Q::Length, U::In, U::In};
+  if (i < 6) return {Q::Offset, U::Mm, U::In};
+  if (i < 9) return {Q::Force, U::N, U::Lbf};
+  return {Q::Moment, U::Nm, U::LbfFt};
+}
+
+// Refused by the range table: the message, the cursor in the field.
+bool refusedRanges(const QWidget* w, bool si) {
+  const auto refused = kit::checkFieldRanges(w, si);
+  if (!refused) return false;
+  kit::focusRefused(*refused);
+  stopBox(refused->message);
+  return true;
+}
 
 QString fieldName(int k, int i) {
   if (i < 3) return QString::fromLatin1(kFieldStem[i]) + QString::number(k);
@@ -128,7 +152,9 @@ void compressor::buildControls() {
   });
   kit::build(Frame8, {
       {"Label1", Kind::Label, "Allowable loads  x", 120, 330, 1440, 255, {.prompts = "nemafac"}},
-      {"nemafac", Kind::Field, "1.00", 1560, 300, 500, 285, {}, &nemafac},
+      // NEMA SM-23 takes 1.00, API 617 1.85 times its loads; ten times is
+      // past any agreement with a vendor: plausibility.
+      {"nemafac", Kind::Field, "1.00", 1560, 300, 500, 285, {.range = {.own = {0, 10, true, false}}}, &nemafac},
   });
   kit::build(Frame7, {
       {"Opt2noz", Kind::Option, "2 - Nozzles", 120, 300, 1700, 285, {}, &Opt2noz},
@@ -152,7 +178,7 @@ void compressor::buildControls() {
       {"Label26", Kind::Label, "Reference node no. for Balance Point:", 120, 180, 2220, 480,
        {.in = "Frame6", .wrap = true}},
       {"Label27", Kind::Label, "BP node:", 120, 840, 800, 255, {.in = "Frame6", .prompts = "balpt"}},
-      {"balpt", Kind::Field, "", 960, 810, 1200, 285, {.in = "Frame6"}, &balpt},
+      {"balpt", Kind::Field, "", 960, 810, 1200, 285, {.in = "Frame6", .range = {Q::Text}}, &balpt},
   });
   Picture1->setDrawing(&compressor::drawGlobalAxes);
   Picture2->setDrawing([](kit::Canvas& c) { drawMachine(c, false); });
@@ -172,7 +198,8 @@ void compressor::buildControls() {
     kit::RowList r;
     const QString row = QStringLiteral("Nozzle %1 ").arg(k);
     for (int i = 0; i < 12; ++i)
-      r.add(fieldName(k, i), Kind::Field, i < 3 ? "" : "0", kColLeft[i], 240, kColWidth[i], 285, {},
+      r.add(fieldName(k, i), Kind::Field, i < 3 ? "" : "0", kColLeft[i], 240, kColWidth[i], 285,
+            {.range = nozzleRange(i)},
             row + QString::fromLatin1(kHeadings[i]).simplified(), &fields_[k - 1][i]);
     r.build(frames[k - 1]);
   }
@@ -201,7 +228,7 @@ void compressor::connectHandlers() {
   // A factor changed after a run no longer matches the results: no report of
   // them until the next Execute.
   connect(nemafac, &QLineEdit::textChanged, this, [this] {
-    if (nemafac->text() != fnAtRun_) Cmdprint->setEnabled(false);
+    if (nemafac->text() != fnAtRun_) closeResults();
   });
   connect(Cmddcalc, &QPushButton::clicked, this, &compressor::Cmddcalc_Click);
   connect(Cmdclear, &QPushButton::clicked, this, &compressor::Cmdclear_Click);
@@ -421,8 +448,13 @@ bool compressor::calcnema(double dc) {
     stopBox(refusal);
     return false;
   }
-  if (auto* out = kit::Forms::find<nemaout>())
-    kit::applyCaptions(out, captions(result_), QString::fromLatin1(kNemaout));
+  // After the evaluation's own checks: every field within its band.
+  auto* out = kit::Forms::find<nemaout>();
+  if (refusedRanges(this, in.si) || (out && refusedRanges(out, in.si))) {
+    Cmdprint->setEnabled(false);
+    return false;
+  }
+  if (out) kit::applyCaptions(out, captions(result_), QString::fromLatin1(kNemaout));
   fnAtRun_ = nemafac->text();
   // Print only once an evaluation stands on the results window.
   Cmdprint->setEnabled(true);
@@ -507,7 +539,8 @@ nemaout::nemaout() : kit::Form(QString::fromLatin1(kName)) {
       {"calcdc", Kind::Label, "", 2700, 1320, 900, 255, {.accessible = "Calculated equivalent area Dc"}, &calcdc},
       {"Label31", Kind::Label, "in.2", 3660, 1320, 500, 255},
       {"Label36", Kind::Label, "User entered value Dc =", 120, 1680, 2520, 255, {.prompts = "dcequiv"}},
-      {"dcequiv", Kind::Field, "", 2700, 1650, 900, 285, {}, &dcequiv},
+      // 0 or less reads as blank (the calculated Dc is used): signed.
+      {"dcequiv", Kind::Field, "", 2700, 1650, 900, 285, {.range = {Q::Offset, U::In, U::In}}, &dcequiv},
       {"Label37", Kind::Label, "in.2", 3660, 1680, 500, 255},
       {"Cmddocalc", Kind::Button, "Continue", 3960, 2100, 1200, 480, {}, &Cmddocalc},
   });

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "kit/inputranges.h"
 #include "kit/units.h"
 
 namespace wallthk {
@@ -54,9 +55,13 @@ class Checker {
   Checker& tolerance(double tol, bool zeroOk, const char* cell) {
     return value(tol, cell, zeroOk ? tol < 0 : tol <= 0).refuse(tol >= 100, kTolerance, cell);
   }
-  // A factor above 0 (0 or less: missing) and at most max.
-  Checker& factor(double v, double max, const char* message, const char* cell) {
-    return above0(v, cell).refuse(v > max, message, cell);
+  // A factor above 0 (0 or less: missing) and within its code band.
+  Checker& factor(double v, kit::Quantity q, const char* message, const char* cell) {
+    return above0(v, cell).within(v, q, message, cell);
+  }
+  // A factor within its code band, held once in the range table.
+  Checker& within(double v, kit::Quantity q, const char* message, const char* cell) {
+    return refuse(!kit::inRange(kit::FieldRange{q}, v, true), message, cell);
   }
   Check result() const { return check_; }
 
@@ -78,10 +83,12 @@ Check checkB31(const Input& in) {
     k.atLeast0(in.D, "odin");
   else
     k.above0(in.D, "odin");
-  k.above0(in.S, "strin").factor(in.E, 1.0, kM5, "efacin").factor(in.Y, 0.7, kM6, "yfacin");
+  k.above0(in.S, "strin")
+      .factor(in.E, kit::Quantity::Efficiency, kM5, "efacin")
+      .factor(in.Y, kit::Quantity::CoefficientY, kM6, "yfacin");
   k.tolerance(in.tol, false, "tolin").atLeast0(in.c, "corin");
   if (ch.elbow) k.refuse(in.R <= in.D, kM2, "radin");
-  if (ch.code == Code::B313) k.refuse(in.W < 0.5 || in.W > 1, kM3, "wfacin");
+  if (ch.code == Code::B313) k.within(in.W, kit::Quantity::WeldReduction, kM3, "wfacin");
   if (ch.severalSizes && !ch.elbow) {
     const bool chosen = ch.firstIndex >= 1 && ch.firstIndex <= ch.lastIndex && ch.lastIndex <= kSizes;
     k.refuse(!chosen, kRangeIllogical, "");
@@ -91,11 +98,16 @@ Check checkB31(const Input& in) {
 
 Check checkPipeline(const Input& in) {
   Checker k;
-  k.above0(in.P, "presin").above0(in.D, "odin").above0(in.S, "strin").factor(in.E, 1.0, kM5, "efacin");
-  if (in.choice.code == Code::B318) k.factor(in.Y, 1.0, kM7, "yfacin");
+  k.above0(in.P, "presin").above0(in.D, "odin").above0(in.S, "strin");
+  k.factor(in.E, kit::Quantity::Efficiency, kM5, "efacin");
+  const bool b318 = in.choice.code == Code::B318;
+  if (b318) k.factor(in.Y, kit::Quantity::TemperatureFactorT, kM7, "yfacin");
   k.tolerance(in.tol, true, "tolin").atLeast0(in.c, "corin").above0(in.W, "wfacin");
-  // B31.4 402.3.1: design factor F at most 0.72.
-  if (in.choice.code == Code::B314) k.refuse(in.W > 0.72, kM4, "wfacin");
+  // B31.4 402.3.1: design factor at most 0.72; B31.8 841.114: F at most 0.80.
+  if (b318)
+    k.within(in.W, kit::Quantity::DesignFactorF, kM8, "wfacin");
+  else
+    k.within(in.W, kit::Quantity::DesignFactorB314, kM4, "wfacin");
   return k.result();
 }
 

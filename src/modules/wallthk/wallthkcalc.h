@@ -71,6 +71,8 @@ inline constexpr const char* kM4 = "Fatal Error - Code limits exceeded (max = 0.
 inline constexpr const char* kM5 = "Fatal Error - Factor E must be 1.0 >= E > 0";
 inline constexpr const char* kM6 = "Fatal Error - Factor Y must be 0.7 >= Y > 0";
 inline constexpr const char* kM7 = "Fatal Error - Factor T must be 1.0 >= T > 0";
+// B31.8 841.114 (Table 841.114A/B): the design factor F is at most 0.80.
+inline constexpr const char* kM8 = "Fatal Error - Factor F must be 0.80 >= F > 0";
 inline constexpr const char* kTolerance = "Fatal Error - Tolerance must be less than 100 %";
 // A pressure design thickness of half the diameter or more leaves no bore.
 inline constexpr const char* kNoBore = "Fatal Error - Wall thickness t >= D/2: no pipe can be designed.";

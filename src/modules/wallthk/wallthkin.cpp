@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <span>
 
 #include "app/entrycheck.h"
 #include "app/messagebox.h"
@@ -16,6 +17,7 @@
 #include "kit/ui/captions.h"
 #include "kit/ui/control.h"
 #include "kit/ui/controls.h"
+#include "kit/ui/fieldranges.h"
 #include "kit/ui/menulink.h"
 #include "kit/ui/msgbox.h"
 #include "kit/ui/picturebox.h"
@@ -420,6 +422,43 @@ void wallthkin::syncPrompts() {
                                                  {Label7, yfacin}, {Label8, tolin},  {Label9, corin},
                                                  {Label27, radin}};
   for (auto [l, c] : rows) kit::setAccessibleWords(c, l->text().simplified());
+  declareRanges();
+}
+
+// The ten cells serve other inputs under each code: their kinds follow the
+// chosen code (the factors' code bands are the calculation's own checks too).
+void wallthkin::declareRanges() {
+  using Q = kit::Quantity;
+  using U = kit::Unit;
+  using R = kit::FieldRange;
+  const R len{Q::Length, U::Mm, U::In};
+  const R allowance{Q::Allowance, U::Mm, U::In};
+  // Internal pressure only: the equations are for internal pressure.
+  const R pressure{Q::InternalPressure, U::Bar, U::Psi};
+  const R stress{Q::Stress, U::MPa, U::Psi_S};
+  // A mill under-tolerance of half the wall is past any pipe standard's
+  // (12.5 % for most); plausibility.
+  const R tolerance{.own = {0, 50, false, false}};
+  const std::pair<QLineEdit*, R> cells[] = {
+      {tempin, {Q::Temperature, U::DegC, U::DegF}},
+      {presin, pressure},
+      // The nominal size or outside diameter is in inches in both systems.
+      {odin, {Q::Length, U::In, U::In}},
+      {strin, stress},
+      {efacin, {Q::Efficiency}},
+      {wfacin, {Opt318->value() ? Q::DesignFactorF : Opt314->value() ? Q::DesignFactorB314 : Q::WeldReduction}},
+      {yfacin, {Opt318->value() ? Q::TemperatureFactorT : Q::CoefficientY}},
+      {tolin, tolerance},
+      {corin, allowance},
+      {radin, len},
+  };
+  const std::pair<QLineEdit*, R> chapterIX[] = {
+      {tempin, len},   {presin, allowance}, {odin, allowance},  {strin, allowance}, {efacin, tolerance},
+      {wfacin, pressure}, {yfacin, pressure}, {tolin, stress},    {corin, stress},    {radin, len},
+  };
+  for (const auto& [cell, range] : Opt313chIX->value() ? std::span(chapterIX) : std::span(cells))
+    kit::setFieldRange(cell, range);
+  for (QLineEdit* words : {titl1, titl2, Text13, thredcut, thredcut2}) kit::setFieldRange(words, {Q::Text});
 }
 
 void wallthkin::Command1_Click() {
@@ -467,6 +506,7 @@ void wallthkin::Command1_Click() {
   setCaption(Label54, "Nearest standard wall");
   Label140->setFrameShape(QFrame::Box);
   showRow({Label2, Label3, Label4, Label5, Label6, Label7, Label8, Label9, Label10, Label27}, true);
+  showRow({Label54, Label139, Label24, Label12, Label140}, true);
   showRow({Label14, Label15, Label16, Label17, Label20, Label21, Label28}, true);
   for (QLineEdit* cell : inputCells()) cell->show();
   syncPrompts();
@@ -528,6 +568,8 @@ void wallthkin::Opt314_Click() {
   showRow({Label7, yfacin}, false);
   Picb314->show();
   setCaption(Label26, " ASME B31.4 (2009) para 404.1.1 ");
+  // No standard wall is looked up for a pipeline: no such rows.
+  showRow({Label54, Label139, Label24, Label12, Label140}, false);
   choose(Optstr);
   choose(Optell, false);
   Frame313->setEnabled(false);
@@ -560,6 +602,7 @@ void wallthkin::Opt318_Click() {
   setCaption(Label7, "Temp derating factor(841.116A) T");
   Picb318->show();
   setCaption(Label26, " ASME B31.8 (2010) para 841.11 ");
+  showRow({Label54, Label139, Label24, Label12, Label140}, false);
   choose(Optstr);
   choose(Optell, false);
   Frame313->setEnabled(false);
@@ -756,6 +799,12 @@ void wallthkin::Command5_Click() {
       if (cell && cell->isVisibleTo(this) && cell->isEnabled()) cell->setFocus();
     }
     kit::msgBox(r.fatal, kit::MsgButtons::Ok, kit::MsgIcon::Critical);
+    return;
+  }
+  declareRanges();
+  if (const auto refused = kit::checkFieldRanges(this, in.choice.si)) {
+    kit::focusRefused(*refused);
+    kit::msgBox(refused->message, kit::MsgButtons::Ok, kit::MsgIcon::Critical);
     return;
   }
   if (!r.notice.isEmpty()) kit::msgBox(r.notice, kit::MsgButtons::Ok, kit::MsgIcon::Exclamation);

@@ -81,5 +81,6 @@ class wallthkin : public kit::Form {
   void fillSizeLists();
   void listClicked(QListWidget* list, QLabel* name, QLabel* index);
   void syncPrompts();
+  void declareRanges();
   QList<QLineEdit*> inputCells() const;
 };

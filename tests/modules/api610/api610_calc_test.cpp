@@ -247,16 +247,19 @@ TEST(Api610Table5, UserAllowablesRoundHalfEvenAndStayWide) {
   EXPECT_EQ(userAllowables(u).si.fx, 8000);
 }
 
-// F.1.2 (a) compares the load with the allowable as displayed.
-TEST(Api610Component, ShownAllowableDecides) {
+// F.1.2 (a) compares the load with the allowable itself, not with its shown
+// rounding: 2 x 160 lbf x 4.448 = 1423.36 N shows as 1423.4, and a load of
+// 1423.37 N exceeds it (it passed on the shown value).
+TEST(Api610Component, UnroundedAllowableDecides) {
   struct Case {
     bool si;
     double fn, load;
     bool pass;
     const char* shown;
-  } cases[] = {{true, 2, 1423.38, true, " 1423.4"}, {true, 2, 1423.41, false, " 1423.4"},
-               {true, 2, -1423.4, true, " 1423.4"}, {false, 2, 320, true, " 320."},
-               {false, 2, 320.05, false, " 320."}, {false, 2, -320.05, false, " 320."}};
+  } cases[] = {{true, 2, 1423.35, true, " 1423.4"}, {true, 2, 1423.37, false, " 1423.4"},
+               {true, 2, -1423.4, false, " 1423.4"}, {true, 2, 1423.41, false, " 1423.4"},
+               {false, 2, 320, true, " 320."}, {false, 2, 320.05, false, " 320."},
+               {false, 2, -320.05, false, " 320."}};
   for (const auto& c : cases) {
     Input in;
     in.si = c.si;

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "api610_window_fixture.h"
+#include "fieldrangecheck.h"
 #include "layoutcheck.h"
 #include "kit/twips.h"
 
@@ -408,6 +409,44 @@ TEST_F(PumpWindow, ResultsArrangeOnEveryActivation) {
   EXPECT_EQ(out("Label18"), "lbf.");
   choose("Option2");
   EXPECT_FALSE(outWin()->isVisible());
+}
+
+}  // namespace
+
+namespace {
+
+// Loads, vectors, sizes and the factor held to their bands through Execute:
+// the message names the field, the cursor goes to it, no results show.
+TEST_F(PumpWindow, OutOfBandEntriesAreRefusedWithNoResults) {
+  struct Case {
+    const char* field;
+    const char* value;
+    const char* band;
+  };
+  const Case cases[] = {
+      {"fxsuc", "300000000", " lbf)."},
+      {"mzdis", "800000000", " lbf.ft)."},
+      {"vecsucx", "50000", "(-39370.1 <= value <= 39370.1 in.)."},
+      {"apifac", "20", "(0 < value <= 10)."},
+  };
+  open("eng");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.field);
+    a2();
+    click("Cmdcalc");
+    ASSERT_TRUE(outWin() && outWin()->isVisible());
+    type(c.field, c.value);
+    // The entry takes the verdicts away at once.
+    EXPECT_FALSE(outWin()->isVisible());
+    testkit::resetMessages();
+    click("Cmdcalc");
+    ASSERT_EQ(texts().size(), 1u);
+    EXPECT_TRUE(texts()[0].endsWith(QString::fromLatin1(c.band))) << texts()[0].toStdString();
+    EXPECT_EQ(w->focusWidget(), kit::control<QWidget>(w, c.field));
+    EXPECT_FALSE(outWin()->isVisible());
+    click("Cmdclear");
+  }
+  EXPECT_EQ(testkit::undeclaredFields(w), QStringList());
 }
 
 }  // namespace

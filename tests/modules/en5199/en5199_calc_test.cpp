@@ -363,3 +363,24 @@ TEST(En5199Golden, ValuesTheCellsCannotShowAreRefused) {
 }
 
 }  // namespace
+
+// The verdicts read the allowables unrounded: DN 100 top discharge of type 1B
+// at Eh/Ec 0.93, Fy = 2700 x 0.7 x 0.93 = 1757.7 N, shows as "1758." and a
+// load of 1758 N exceeds it (it passed on the shown caption).
+TEST(En5199Assess, UnroundedAllowablesDecide) {
+  Nozzle d = nozzle({"0", "1758", "0", "0", "0", "0"}, "1758");
+  d.allow = caps({"1953.", "1758.", "2181.", "3418.", "1139.", "814.", "944.", "1693."});
+  EXPECT_FALSE(assess(nullptr, d).disOver);  // on the captions alone
+  d.exact = true;
+  d.allowValue = {3000 * 0.7 * 0.93, 2700 * 0.7 * 0.93, 3350 * 0.7 * 0.93, 5250 * 0.7 * 0.93,
+                  1750 * 0.7 * 0.93, 1250 * 0.7 * 0.93, 1450 * 0.7 * 0.93, 2600 * 0.7 * 0.93};
+  d.frValue = 1758;
+  const Assessment a = assess(nullptr, d);
+  EXPECT_TRUE(a.disOver);
+  EXPECT_TRUE(a.over[1][1]);
+  EXPECT_EQ(a.disLabel, kDisOver);
+  // Just under the allowable passes.
+  d.local[1] = QStringLiteral("1757.6");
+  d.frValue = 1757.6;
+  EXPECT_FALSE(assess(nullptr, d).disOver);
+}

@@ -28,7 +28,9 @@ TEST_F(En5199Report, GoldenGlobalPictures) {
   typeAll({{"dps", "N10"}, {"dpd", "N20"}});
   click("Comexecute");
   const QString t = print("en5199_golden");
-  expectInOrder(t, {"PUMP NOZZLE LOADS EVALUATION TO EN ISO 5199: 2002", "File Name: Filename:",
+  // Before a save: no file name, not the label's own caption.
+  EXPECT_FALSE(t.contains(QStringLiteral("Filename")));
+  expectInOrder(t, {"PUMP NOZZLE LOADS EVALUATION TO EN ISO 5199: 2002", "File Name:",
                     "Project Description:", "Calculation details:",
                     "PUMP TYPE (Ref. EN 5199 Table B1 and B2): 1B", "Front Suction, Top Discharge",
                     "PUMP BODY DATA:", "Cold Young's Modulus: 200000 MPa", "Hot Young's Modulus: 186000 MPa",

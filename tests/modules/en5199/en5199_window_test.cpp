@@ -6,6 +6,7 @@
 #include "app/formmain.h"
 #include "datafiles/filemanager.h"
 #include "en5199_window_fixture.h"
+#include "fieldrangecheck.h"
 #include "layoutcheck.h"
 
 namespace {
@@ -330,6 +331,8 @@ TEST_F(En5199, ResultCellsShowEveryAcceptedValueWholePictures) {
       {"glfyd", "9999999", en5199::kResultantTooLarge, "-2000"},
       {"glfxs", "-2500.00", en5199::kLoadTooLong, "-2500"},
       {"loadfactor", "1000", en5199::kFactorTooLarge, "1.0"},
+      // Within the cells but past any agreed factor (plausibility band).
+      {"loadfactor", "100", "Fatal Error - Load Factor: value out of range (0 < value <= 10).", "1.0"},
   };
   for (const Case& c : refused) {
     SCOPED_TRACE(c.entry);
@@ -345,8 +348,8 @@ TEST_F(En5199, ResultCellsShowEveryAcceptedValueWholePictures) {
     type(c.field, QString::fromLatin1(c.golden));
   }
   // The widest accepted: a 7-character load, a resultant "999001." and
-  // allowables of six digits.
-  typeAll({{"glfxs", "-2500.0"}, {"glfyd", "-999000"}, {"glmzs", "-888888"}, {"loadfactor", "100"}});
+  // allowables at the largest load factor.
+  typeAll({{"glfxs", "-2500.0"}, {"glfyd", "-999000"}, {"glmzs", "-888888"}, {"loadfactor", "10"}});
   testkit::resetMessages();
   click("Comexecute");
   EXPECT_TRUE(texts().empty());
@@ -405,6 +408,40 @@ TEST_F(En5199, EntriesSaveAndCancelledClose) {
   ASSERT_EQ(kit::Forms::find<PumpEN5199>(), w);
   EXPECT_EQ(text("glfxs"), "-");
   EXPECT_EQ(text("titl1"), "Unit 12 feed pump");
+}
+
+}  // namespace
+
+namespace {
+
+// A slipped digit in both moduli keeps their ratio and was taken: each is held
+// to the modulus band once the module's own checks pass, the cursor in it and
+// no results.
+TEST_F(En5199, ModuliAndLoadsOutOfBandAreRefused) {
+  open();
+  golden();
+  struct Case {
+    std::vector<std::pair<const char*, const char*>> typed;
+    const char* field;
+    const char* message;
+  };
+  const Case cases[] = {
+      {{{"Ec", "2000000"}, {"Eh", "1860000"}}, "Ec", "Fatal Error - Cold E Mod.: value out of range (100 <= value <= 450000 MPa)."},
+      {{{"loadfactor", "12"}}, "loadfactor", "Fatal Error - Load Factor: value out of range (0 < value <= 10)."},
+  };
+  for (const Case& c : cases) {
+    for (const auto& [f, v] : c.typed) type(f, QString::fromLatin1(v));
+    testkit::resetMessages();
+    click("Comexecute");
+    ASSERT_EQ(texts().size(), 1u);
+    EXPECT_EQ(texts()[0], QString::fromLatin1(c.message));
+    EXPECT_EQ(focusName(), c.field);
+    EXPECT_EQ(lbl("allowfxs"), "");
+    EXPECT_FALSE(shown("LblnozloadS"));
+    EXPECT_FALSE(enabled("Commprint"));
+    typeAll({{"Ec", "200000"}, {"Eh", "186000"}, {"loadfactor", "1.0"}});
+  }
+  EXPECT_EQ(testkit::undeclaredFields(w), QStringList());
 }
 
 }  // namespace

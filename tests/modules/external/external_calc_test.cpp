@@ -242,7 +242,7 @@ TEST(ExternalGolden, UserStiffener) {
 }
 
 // SI entry of the standard ring (hand/stiffener_si.py): P in bar, T in deg C
-// through the 0.55556 divisor, inertias in mm^4.
+// (260 C is 500 F exactly, on the 500 F curve), inertias in mm^4.
 TEST(ExternalGolden, StandardStiffenerSI) {
   Entered e{.Do = 609.6, .t = 9.525, .L = 1524, .E = 186000, .T = 260, .Pex = 1,
             .I = 1248694.2768, .A = 1290.32, .ybar = 50.8, .w = 12.7};
@@ -250,14 +250,14 @@ TEST(ExternalGolden, StandardStiffenerSI) {
   o.units = Units::SI;
   const Result r = calculate(e, o, Pass::Execute);
   ASSERT_TRUE(r.fatal.isEmpty()) << r.fatal.toStdString();
-  EXPECT_NEAR(r.in.T, 499.9962560299517, 1e-9);
+  EXPECT_NEAR(r.in.T, 500, 1e-9);
   const kit::CaptionSheet s = captions(r);
   expectCaptions(s, {{kMain, "Label96", "639.35"},
                      {kMain, "Label4", ".48572e-4"},
                      {kMain, "Label28", "2.777e+6"},
                      {kMain, "Label29", "2.617e+4"},
-                     {kDiagB, "Label3", " 300"},
-                     {kDiagB, "Label98", " 500"},
+                     {kDiagB, "Label3", " 500"},
+                     {kDiagB, "Label98", " 700"},
                      {kStiff, "Label38", "1290.32"},
                      {kStiff, "Label40", "60.33"},
                      {kStiff, "Label44", ".125e+7"},
@@ -455,10 +455,17 @@ TEST(ExternalBoundaries, ChartAOrFormulaAtDoT4) {
   r = calculate(e, Options{}, Pass::Execute);
   EXPECT_TRUE(r.dotBelow4);
   EXPECT_DOUBLE_EQ(r.A, 1.1 / (3.99 * 3.99));
-  e.Do = 3;  // 1.1/9 above 0.1: cut to 0.1 (hand/heavy_wall.py)
+  e.Do = 3;  // 1.1/9 = 0.122 above 0.1: cut to 0.1 (UG-28(c)(2) Step 1, hand/heavy_wall.py)
   r = calculate(e, Options{}, Pass::Execute);
   EXPECT_EQ(r.A, 0.1);
-  expectCaptions(captions(r), {{kMain, "Label4", ".1e+0"}, {kMain, "Label106", "10799.663"}});
+  EXPECT_TRUE(r.aBeyondChart);
+  // Shown as past the chart, not as ".1e+0".
+  expectCaptions(captions(r), {{kMain, "Label4", "beyond chart"}, {kMain, "Text9", "0.1"},
+                               {kMain, "Label106", "10799.663"}});
+  e.Do = 3.5;  // 1.1/12.25 = 0.0898: on the chart
+  r = calculate(e, Options{}, Pass::Execute);
+  EXPECT_FALSE(r.aBeyondChart);
+  expectCaptions(captions(r), {{kMain, "Label4", ".898e-1"}});
 }
 
 TEST(ExternalBoundaries, HeavyWallStressSelection) {
@@ -466,7 +473,8 @@ TEST(ExternalBoundaries, HeavyWallStressSelection) {
   struct C { Units u; double S, Sy; const char* pa; };
   for (const C& c : {C{Units::English, 5000, 30000, "4081.633"},
                      C{Units::English, 20000, 10000, "3673.469"},
-                     C{Units::SI, 100, 200, "9055.751"}}) {
+                     // 260 C = 500 F exactly: the English 500 F case's 9055.744.
+                     C{Units::SI, 100, 200, "9055.744"}}) {
     Entered e = heavyWall();
     e.S = c.S;
     e.Sy = c.Sy;
@@ -690,7 +698,7 @@ TEST(ExternalInput, UnitFactors) {
   const UnitFactors si = unitFactors(Units::SI);
   EXPECT_EQ(si.len, 1 / 25.4);
   EXPECT_EQ(si.pres, 14.5038);
-  EXPECT_EQ(si.tempDiv, 0.55556);
+  EXPECT_EQ(si.tempDiv, 5.0 / 9.0);
   EXPECT_EQ(si.tempAdd, 32);
   EXPECT_EQ(si.modulus, 145.038);
   EXPECT_EQ(si.stress, 145.038);

@@ -37,7 +37,9 @@ TEST_F(ExternalReport, PlainPipeWithTheLdoNoteWithPictures) {
   type("Text11", "Vacuum line 24-VL-101");
   click("Command1");
   const QString t = print("external_plain");
-  expectInOrder(t, {kTitle, "Vacuum line 24-VL-101", "Calculation Details:", "File name: File name", "INPUT DATA:",
+  // Before a save: no file name, not the label's own caption.
+  EXPECT_FALSE(t.contains(QStringLiteral("File name: File name")));
+  expectInOrder(t, {kTitle, "Vacuum line 24-VL-101", "Calculation Details:", "File name:", "INPUT DATA:",
                     "Outside Diameter", "24", "in.", "Wall Thickness", "0.25", "Element Length", "1500",
                     "Young's Mod. (hot)", "27.0", "10^6 psi", "Temperature", "500", "deg. F.",
                     "Material Data Source:  Factors extracted from ASME II Subpart 3, Chart G and CS-2",

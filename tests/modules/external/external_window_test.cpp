@@ -522,3 +522,68 @@ TEST_F(ExternalWindow, ResizeUnloadsTheCompanions) {
 }
 
 }  // namespace
+
+namespace {
+
+// Each field held to the band of its kind in the unit of the chosen system,
+// once the calculation's own checks pass: the message names the field, the
+// cursor goes to it and no result shows.
+TEST_F(ExternalWindow, OutOfBandInputsAreRefusedWithNoResult) {
+  struct Case {
+    const char* units;
+    const char* field;
+    const char* value;
+    const char* band;
+  };
+  const Case cases[] = {
+      // 27.0 typed as 270 (10^6 psi): ten times the external pressure allowed.
+      {"eng", "Text6", "270", "(0.0145038 <= value <= 65.2671 x 10^6 psi)."},
+      {"si", "Text6", "1860000", "(100 <= value <= 450000 MPa)."},
+      {"eng", "Text2", "100000", "(0 <= value <= 39370.1 in.)."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.field);
+    open(c.units);
+    if (QString::fromLatin1(c.units) == QLatin1String("si"))
+      typeAll({{"Text1", "609.6"}, {"Text3", "6.35"}, {"ca", "0"}, {"tol", "0"}, {"Text2", "38100"},
+               {"Text6", "186000"}, {"Text5", "260"}});
+    else
+      plainPipe();
+    type(c.field, QString::fromLatin1(c.value));
+    testkit::resetMessages();
+    click("Command1");
+    ASSERT_FALSE(texts().empty());
+    EXPECT_TRUE(texts().back().endsWith(QString::fromLatin1(c.band))) << texts().back().toStdString();
+    EXPECT_EQ(focusName(), c.field);
+    EXPECT_FALSE(shown("Frame6"));
+    EXPECT_FALSE(enabled("printbutton"));
+    kit::Forms::unload(w);
+    testkit::flushDeletes();
+  }
+}
+
+// Do/t 3: UG-28(c)(2) A = 1.1 / 9 = 0.122, past Fig. G: shown as such (it
+// read ".1e+0"), 0.10 used. 148.8889 C is 300 F, the lowest CS-2 curve: no
+// "below chart" note (the rounded divisor made it 299.998 F).
+TEST_F(ExternalWindow, FactorAPastTheChartAndTheLowestCurveTemperature) {
+  open("eng");
+  typeAll({{"Text1", "3"}, {"Text3", "1"}, {"Text2", "30"}, {"Text6", "27.0"}, {"Text5", "500"}});
+  click("Command1");
+  typeAll({{"Text7", "20000"}, {"Text8", "30000"}});
+  testkit::resetMessages();
+  click("Command1");
+  ASSERT_TRUE(shown("Frame6"));
+  EXPECT_EQ(lbl("Label4"), "beyond chart");
+  EXPECT_EQ(lbl("Label106"), "10799.663");
+  kit::Forms::unload(w);
+  testkit::flushDeletes();
+  open("si");
+  typeAll({{"Text1", "508"}, {"Text3", "25.4"}, {"ca", "0"}, {"tol", "0"}, {"Text2", "25400"},
+           {"Text6", "195000"}, {"Text5", "148.8889"}});
+  testkit::resetMessages();
+  click("Command1");
+  for (const QString& m : texts()) EXPECT_NE(m, kTempBelowNote);
+  EXPECT_NE(lbl("Label84"), "Below chart temp. Lowest curve used ");
+}
+
+}  // namespace

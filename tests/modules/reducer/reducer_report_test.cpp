@@ -35,7 +35,9 @@ TEST_F(ReducerReport, R1TwoPagesInOrder) {
   type("titl1", "Line 60-P-1001");
   click("Commexec");
   const QString t = print("reducer_r1");
-  expectInOrder(t, {kTitle, "File Name: Filename:", "Line 60-P-1001", "Calculation Details:", "INPUT DATA:",
+  // Before a save: no file name, not the label's own caption.
+  EXPECT_FALSE(t.contains(QStringLiteral("Filename")));
+  expectInOrder(t, {kTitle, "File Name:", "Line 60-P-1001", "Calculation Details:", "INPUT DATA:",
                     "Large End Outside Diameter D:  1524 mm.", "Allowable Stress, Ambient Sa:  184 MPa.",
                     "Weld Joint Factor E:    1", "Tolerance tol:   12.5 %",
                     "External Axial Force FL:   -50000 N.", "Hot Young's Modulus Eh:  186000 MPa.", "RESULTS:",

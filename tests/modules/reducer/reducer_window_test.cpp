@@ -4,6 +4,7 @@
 // and tolerance switches, CLEAR, the help notes and the quit question.
 #include "layoutcheck.h"
 #include "reducer_window_fixture.h"
+#include "fieldrangecheck.h"
 
 #include <QApplication>
 
@@ -276,3 +277,77 @@ TEST_F(ReducerWindow, QuitCancelKeepsOkClosesEverything) {
 }
 
 }  // namespace
+
+// Each kind of input held to its band in the unit shown, through Execute:
+// the message names the field and its band, the cursor goes to the field and
+// no results window shows.
+TEST_F(ReducerWindow, OutOfRangeInputsAreRefusedWithNoResults) {
+  struct Case {
+    const char* units;
+    const char* field;
+    const char* value;
+    const char* band;
+  };
+  const Case cases[] = {
+      // VIII-2 Table 7.2: a weld joint factor is at most 1 (1.5 thinned the small end by a third).
+      {"si", "Efacin", "1.5", "(0 < value <= 1)."},
+      {"eng", "Efacin", "1.01", "(0 < value <= 1)."},
+      // A slipped digit in the hot modulus (186,000 MPa typed as 1,860,000).
+      {"si", "EHin", "1860000", "(100 <= value <= 450000 MPa)."},
+      {"eng", "EHin", "300000000", " psi)."},
+      {"si", "SHin", "17000", "(0 < value <= 2000 MPa)."},
+      {"si", "Pintin", "20000", "(0 <= value <= 10000 bar)."},
+      {"si", "MLin", "2000000000", "(-1e+09 <= value <= 1e+09 N.m)."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.field);
+    open(c.units);
+    r1();
+    type(c.field, QString::fromLatin1(c.value));
+    testkit::resetMessages();
+    click("Commexec");
+    ASSERT_EQ(testkit::messages().size(), 1u);
+    EXPECT_TRUE(testkit::messages().back().text.startsWith(QStringLiteral("Fatal Error - ")));
+    EXPECT_TRUE(testkit::messages().back().text.endsWith(QString::fromLatin1(c.band)))
+        << testkit::messages().back().text.toStdString();
+    EXPECT_EQ(focusName(), c.field);
+    EXPECT_FALSE(kit::Forms::find<Redout>()->isVisible());
+    EXPECT_EQ(out("finalstress"), "");
+    EXPECT_FALSE(shown("Commprint"));
+    TearDown();
+  }
+}
+
+// The tolerance is a percentage or a length as its option says.
+TEST_F(ReducerWindow, ToleranceKindFollowsItsOption) {
+  open("si");
+  EXPECT_EQ(kit::fieldRange(field("TOLin")).quantity, kit::Quantity::Percent);
+  choose("Optlentol");
+  EXPECT_EQ(kit::fieldRange(field("TOLin")).quantity, kit::Quantity::Allowance);
+  choose("Optpercent");
+  EXPECT_EQ(kit::fieldRange(field("TOLin")).quantity, kit::Quantity::Percent);
+}
+
+// The results windows belong to the inputs they were computed from.
+TEST_F(ReducerWindow, AnInputChangedAfterExecuteClosesTheResults) {
+  open("si");
+  r1();
+  click("Commexec");
+  ASSERT_TRUE(kit::Forms::find<Redout>()->isVisible());
+  EXPECT_EQ(out("finalstress"), "GEOMETRY AND STRESS LIMITS COMPLIED WITH.");
+  testkit::click(kit::control<QWidget>(kit::Forms::find<Redout>(), "Command1"));
+  ASSERT_TRUE(kit::Forms::find<redout1>()->isVisible());
+  type("Efacin", "0.7");
+  EXPECT_FALSE(kit::Forms::find<Redout>()->isVisible());
+  EXPECT_FALSE(kit::Forms::find<redout1>()->isVisible());
+  EXPECT_EQ(out("finalstress"), "");
+  click("Commexec");
+  EXPECT_TRUE(kit::Forms::find<Redout>()->isVisible());
+  choose("Optlentol");
+  EXPECT_FALSE(kit::Forms::find<Redout>()->isVisible());
+}
+
+TEST_F(ReducerWindow, EveryFieldDeclaresItsRange) {
+  open("si");
+  EXPECT_EQ(testkit::undeclaredFields(w), QStringList());
+}

@@ -20,6 +20,7 @@
 #include "datafiles/record.h"
 #include "kit/pageprinter.h"
 #include "kit/ui/control.h"
+#include "kit/ui/fieldranges.h"
 #include "modules/shoeheat_wind/en1991.h"
 #include "testkit.h"
 #include "userinput.h"
@@ -204,7 +205,10 @@ TEST_F(WindWindow, OverflowIsRefused) {
     testkit::resetMessages();
     click(w->Execute);
     ASSERT_EQ(msgs().size(), 1u);
-    EXPECT_EQ(msgs()[0].text, "Fatal Error - Input values give results out of range.");
+    // The field past its band is named (it was "Input values give results out of range.").
+    EXPECT_TRUE(msgs()[0].text.startsWith(QStringLiteral("Fatal Error - ")));
+    EXPECT_TRUE(msgs()[0].text.contains(QStringLiteral(": value out of range ("))) << msgs()[0].text.toStdString();
+    EXPECT_EQ(w->focusWidget(), field(f));
     EXPECT_EQ(msgs()[0].title, "Karvell Help");
     EXPECT_EQ(msgs()[0].icon, kit::MsgIcon::Critical);
     EXPECT_FALSE(w->resultsShown());
@@ -458,6 +462,67 @@ TEST_F(WindWindow, ReportSaysWhenReLiesBelowFig728WithPictures) {
       "Calculated Wind Pressure we: 178.20 N/m2",
       "End",
   }, QStringLiteral("en1991_report_below"));
+}
+
+}  // namespace
+
+namespace {
+
+// Each input held to its plausibility band through Execute: the message
+// names the field and the band, the cursor goes to it, no results show.
+TEST_F(WindWindow, OutOfBandInputsAreRefusedNamingTheField) {
+  struct Case {
+    const char* field;
+    const char* value;
+    const char* band;
+  };
+  const Case cases[] = {
+      // 1e-300 gave a Reynolds number of 297 digits.
+      {"mu1", "1e-300", "(1e-06 <= value <= 0.001 m2/s)."},
+      // 1.226 typed as 1226: a thousand times the pressure.
+      {"rho1", "1226", "(0 < value <= 5 kg/m3)."},
+      {"vbmap", "220", "(0 < value <= 80)."},
+      {"b1", "219100", "(0 < value <= 10000 mm)."},
+      {"Izflat1", "1.5", "(0 < value <= 1)."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.field);
+    typeAll(kGolden);
+    paste(c.field, QString::fromLatin1(c.value));
+    testkit::resetMessages();
+    click(w->Execute);
+    ASSERT_EQ(msgs().size(), 1u);
+    EXPECT_TRUE(msgs()[0].text.startsWith(QStringLiteral("Fatal Error - ")));
+    EXPECT_TRUE(msgs()[0].text.endsWith(QString::fromLatin1(c.band))) << msgs()[0].text.toStdString();
+    EXPECT_EQ(w->focusWidget(), field(c.field));
+    EXPECT_FALSE(w->resultsShown());
+  }
+  for (const auto& f : kWindFields) EXPECT_TRUE(kit::fieldRange(field(f.name)).declared()) << f.name;
+  for (QLineEdit* t : {w->titl1, w->titl2}) EXPECT_TRUE(kit::fieldRange(t).declared());
+}
+
+// Below the smoothest roughness curve of Fig. 7.28 (k/b = 1e-5) that curve is
+// read (hand/wind_cases.py, glass1000), and the results and report say so.
+TEST_F(WindWindow, GlassSmoothPipeReadsTheSmoothestCurveWithPictures) {
+  typeAll(kGolden);
+  type("b1", QStringLiteral("1000"));
+  type("k1", QStringLiteral("0.0015"));
+  click(w->Execute);
+  ASSERT_TRUE(w->resultsShown());
+  EXPECT_EQ(shown("cfobox"), "0.57029");
+  EXPECT_EQ(shown("webox"), "409.88");
+  EXPECT_EQ(shown("kbnote"), "k/b below Fig. 7.28 (1e-5): k/b = 1e-5 used.");
+  EXPECT_TRUE(cutOff().isEmpty()) << cutOff().join(QStringLiteral(", ")).toStdString();
+  testkit::savePng(w, QStringLiteral("en1991_kb_below_fig728"));
+  type("k1", QStringLiteral("0.05"));
+  EXPECT_EQ(shown("kbnote"), "");
+  const QString pdf = printed("wind_glass.pdf", {{"b1", "1000"}, {"k1", "0.0015"}});
+  shoewindtest::expectInOrder(pdf, {
+      "Force coefficient Cf0 (factor): 0.57029",
+      "Reynold's Number Re : 2282758.1",
+      "k/b below Fig. 7.28 (1e-5): k/b = 1e-5 used.",
+      "Calculated Wind Pressure we: 409.88 N/m2",
+  }, QStringLiteral("en1991_report_kb_below"));
 }
 
 }  // namespace

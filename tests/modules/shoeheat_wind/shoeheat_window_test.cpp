@@ -437,7 +437,7 @@ TEST_F(ShoeWindow, ReportPrintsInputsPlotLabelsResultsAndEndInOrderWithPictures)
   EXPECT_FALSE(edited);
   shoewindtest::expectInOrder(pdf, {
       "PIPE SUPPORT SHOE HEAT TRANSFER CALCULATION",
-      "File Name: Filename",
+      "File Name:",
       "Line 40 shoes",
       "Calculation details:",
       "INPUT DATA:",

@@ -39,6 +39,7 @@ TEST(WindGolden, CaptionsMatchTheHandCalculation) {
     WindInput in;
     const char *qpzf1, *Label57, *Label55, *cfobox, *webox;
     const char* renote;
+    const char* kbnote = "";
   };
   WindInput z5 = base();
   z5.z = 5;
@@ -56,10 +57,15 @@ TEST(WindGolden, CaptionsMatchTheHandCalculation) {
       {"below Fig. 7.28", bare2in, "148.5", "15.564", "62568.3", "1.20000", "178.20", kWindReBelow},
       {"above Fig. 7.28", duct4m, "1427.1", "48.249", "12866454.8", "0.69817", "996.33", kWindReAbove},
       // Smooth surfaces inside Fig. 7.28: the roughness expression alone gave
-      // 0.37338 for polished cladding and 0.10205 for a smooth 100 mm pipe at
-      // Re 1.04e5; the figure reads the drag crisis curve, 0.4 and 1.2.
+      // 0.37338 for polished cladding (0.38148 on the k/b = 1e-5 curve) and
+      // 0.10205 for a smooth 100 mm pipe at Re 1.04e5; the figure reads the
+      // drag crisis curve, 0.4 and 1.2.
       {"polished, crisis floor", with(base(), &WindInput::k, 0.002), "718.7", "34.241", "500152.3", "0.40000",
-       "287.49", ""},
+       "287.49", "", kWindKbBelow},
+      // A glass-smooth 1000 mm pipe (k 0.0015 mm, k/b 1.5e-6): the roughness
+      // expression extrapolated gave 0.44051; the smoothest curve (1e-5) reads 0.57029.
+      {"below the smoothest curve", with(with(base(), &WindInput::b, 1000), &WindInput::k, 0.0015), "718.7",
+       "34.241", "2282758.1", "0.57029", "409.88", "", kWindKbBelow},
       {"smooth, subcritical side of the crisis",
        with(with(with(base(), &WindInput::b, 100), &WindInput::k, 0.002), &WindInput::vbmap, 10), "148.5", "15.564",
        "103761.7", "1.20000", "178.20", ""},
@@ -75,6 +81,7 @@ TEST(WindGolden, CaptionsMatchTheHandCalculation) {
     EXPECT_EQ(text(s, "cfobox"), QString::fromLatin1(r.cfobox));
     EXPECT_EQ(text(s, "webox"), QString::fromLatin1(r.webox));
     EXPECT_EQ(text(s, "renote"), QString::fromLatin1(r.renote));
+    EXPECT_EQ(text(s, "kbnote"), QString::fromLatin1(r.kbnote));
     EXPECT_EQ(s.visibleOf(kWin, QStringLiteral("Frameresult")), 1);
     EXPECT_EQ(s.visibleOf(kWin, QStringLiteral("Commprint")), 1);
   }
@@ -163,7 +170,7 @@ TEST(WindChecks, Cf0HeldWithinFig728) {
               {std::pow(10.0, 3.5), 1.2, kWindReBelow}, {3300.0, 1.2, kWindReBelow},
               {99999.0, 1.2, kWindReBelow},   {1.0001e5, crisisAt1e5, ""},
               {0.9999e7, fitAt1e7, ""},       {1.0001e7, fitAt1e7, kWindReAbove},
-              {1e12, fitAt1e7, kWindReAbove}};
+              {9e9, fitAt1e7, kWindReAbove}};
   for (const auto& row : rows) {
     SCOPED_TRACE(row.Re);
     const double nu = 219.1 * 34.241372 / (1000 * row.Re);
@@ -177,6 +184,10 @@ TEST(WindChecks, Cf0HeldWithinFig728) {
     EXPECT_EQ(s.visibleOf(kWin, QStringLiteral("Frameresult")), 1);
   }
   EXPECT_EQ(text(windClearedCaptions(), "renote"), QString());
+  // A Reynolds number wider than its caption (1e12 is "1000000000000.0") is
+  // refused, never shown cut.
+  EXPECT_EQ(execute(with(base(), &WindInput::nu, 219.1 * 34.241372 / (1000 * 1e12))).fatal,
+            QString::fromLatin1(kWindOutOfRange));
 }
 
 TEST(WindChecks, ExtremeEntriesNeverShowInfOrNaN) {

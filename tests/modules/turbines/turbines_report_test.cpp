@@ -61,6 +61,8 @@ TEST_F(TurbineReport, GoldenN1NemaPictures) {
   run();
   testkit::click(outWin()->Cmdinput);
   const QString t = print("turbines_n1");
+  // Before a save: no file name, not the label's own caption.
+  EXPECT_FALSE(t.contains(QStringLiteral("File Name: filename")));
   expectInOrder(t, {"NOZZLE LOADS EVALUATION TO NEMA SM-23 (2002 Edition.)", "File Name:", "Unit 7 steam turbine",
                     "Calculation Details:", "Ref. nozzle 1:", "Exhaust", "Data Point 100", "Ref. nozzle 2:", "Inlet",
                     "Data Point 200", "Shaft orientation - on X axis",

@@ -3,6 +3,7 @@
 // diameter step, the results and the diagnostics.
 #include "turbines_golden.h"
 #include "turbines_window_fixture.h"
+#include "fieldrangecheck.h"
 
 namespace {
 
@@ -415,6 +416,53 @@ TEST_F(TurbineWindow, QuitAsksAndClosesTheResultsWithIt) {
   EXPECT_EQ(outWin(), nullptr);
   EXPECT_FALSE(kit::Forms::isLoaded(QStringLiteral("compressor")));
   w = nullptr;
+}
+
+}  // namespace
+
+namespace {
+
+// Loads, vectors, bores and the factor held to their bands once the
+// evaluation's own checks pass: the message names the field, the cursor
+// goes to it, no results show.
+TEST_F(TurbineWindow, OutOfBandEntriesAreRefusedWithNoResults) {
+  struct Case {
+    const char* field;
+    const char* value;
+    const char* band;
+  };
+  const Case cases[] = {
+      {"noz2fy", "-300000000", " lbf)."},
+      {"noz1vx", "-50000", "(-39370.1 <= value <= 39370.1 in.)."},
+      {"nemafac", "18.5", "(0 < value <= 10)."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.field);
+    open("eng");
+    n1();
+    type(c.field, c.value);
+    testkit::resetMessages();
+    run();
+    ASSERT_EQ(texts().size(), 1u);
+    EXPECT_TRUE(texts()[0].endsWith(QString::fromLatin1(c.band))) << texts()[0].toStdString();
+    EXPECT_EQ(w->focusWidget(), kit::control<QWidget>(w, c.field));
+    EXPECT_FALSE(w->Cmdprint->isEnabled());
+    EXPECT_FALSE(kit::control<QWidget>(outWin(), "Frame1")->isVisibleTo(outWin()));
+    TearDown();
+  }
+}
+
+// A factor changed after the run closes the results: their verdicts were
+// computed with the old one.
+TEST_F(TurbineWindow, FactorChangedAfterTheRunClosesTheResults) {
+  open("eng");
+  n1();
+  run();
+  ASSERT_TRUE(outWin() && outWin()->isVisible());
+  type("nemafac", "1.50");
+  EXPECT_EQ(outWin(), nullptr);
+  EXPECT_FALSE(w->Cmdprint->isEnabled());
+  EXPECT_EQ(testkit::undeclaredFields(w), QStringList());
 }
 
 }  // namespace

@@ -61,6 +61,10 @@ const std::vector<CheckCase>& checkCases() {
       {"B314F073", kB314, set(kLine, &Cells::wfacin, 0.73), kM4, "wfacin"},
       {"B314FEmpty", kB314, set(kLine, &Cells::wfacin, 0), kM1, "wfacin"},
       {"B318F0", kB318, set(kLine, &Cells::wfacin, 0), kM1, "wfacin"},
+      // Mend: B31.8 841.114, F at most 0.80 (1.5 gave a third of the wall).
+      {"B318F080", kB318, set(kLine, &Cells::wfacin, 0.8), nullptr, ""},
+      {"B318F081", kB318, set(kLine, &Cells::wfacin, 0.81), kM8, "wfacin"},
+      {"B318F15", kB318, set(kLine, &Cells::wfacin, 1.5), kM8, "wfacin"},
       {"B318T0", kB318, set(kLine, &Cells::yfacin, 0), kM1, "yfacin"},
       {"B314T0", kB314, set(kLine, &Cells::yfacin, 0), nullptr, ""},
       {"BendRadiusEqualsDo", kBend, set(set(kB31, &Cells::odin, 4.5), &Cells::radin, 4.5), kM2, "radin"},
@@ -131,7 +135,8 @@ const std::vector<CheckCase>& checkCases() {
       // Mends: a strength of next to nothing asks for a wall of half the
       // diameter or more (t = D / 2Y at S E = 0): no pipe, refused.
       {"B313SDenormal", kB313, set(kB31, &Cells::strin, 1e-320), kNoBore, ""},
-      {"B313EDenormal", kB313, set(kB31, &Cells::efacin, 1e-320), kNoBore, ""},
+      // A denormal E is no joint efficiency: refused with E's own message.
+      {"B313EDenormal", kB313, set(kB31, &Cells::efacin, 1e-320), kM5, "efacin"},
       {"BendSDenormal", kBend, set(kB31, &Cells::strin, 1e-320), kNoBore, ""},
       {"RunSTiny", kRun, set(kB31, &Cells::strin, 1e-300), kNoBore, ""},
       {"B314STiny", kB314, set(kLine, &Cells::strin, 1e-3), kNoBore, ""},

@@ -4,6 +4,8 @@
 // with their message and focus, the entry check, the size lists and the
 // window's life (start-up, Clear, quit).
 #include "wallthk_fixture.h"
+#include "fieldrangecheck.h"
+#include "kit/pageprinter.h"
 
 #include <QRegularExpression>
 
@@ -488,6 +490,87 @@ TEST_F(WallWindow, ExecuteAfterClearRefusesWithoutMovingTheFocus) {
   EXPECT_EQ(texts()[0], wallthk::kM1);
   EXPECT_NE(focused(), "presin");
   EXPECT_FALSE(printable());
+}
+
+}  // namespace
+
+namespace {
+
+// Each cell held to the band of what it holds under the chosen code, through
+// Execute: the factors keep their own messages (B31.8 F above 0.80 gave a
+// third of the wall), the other kinds name the cell and its band; the cursor
+// goes to the cell and no results show.
+TEST_F(WallWindow, OutOfBandCellsAreRefusedWithNoResults) {
+  struct Case {
+    const char* units;
+    const char* code;
+    Pairs cells;
+    const char* cell;
+    const char* message;  // the whole message, or its band's ending
+  };
+  const Case cases[] = {
+      {"eng", "Opt318", with(kLine, {{"wfacin", "1.5"}, {"yfacin", "1"}}), "wfacin", wallthk::kM8},
+      {"eng", "Opt318", with(kLine, {{"wfacin", "0.81"}, {"yfacin", "1"}}), "wfacin", wallthk::kM8},
+      {"eng", "Opt314", with(kLine, {{"wfacin", "0.8"}}), "wfacin", wallthk::kM4},
+      {"eng", "Opt313", with(kNps4, {{"tempin", "-500"}}), "tempin", "(-459.67 <= value <= 3632 deg F)."},
+      {"eng", "Opt318", with(kLine, {{"presin", "150000"}, {"strin", "290000"}, {"wfacin", "0.8"}, {"yfacin", "1"}}),
+       "presin", "(0 <= value <= 145038 psi)."},
+      {"si", "Opt313", with(kNps4Si, {{"tempin", "2500"}}), "tempin", "(-273.15 <= value <= 2000 deg C)."},
+      {"eng", "Opt313", with(kNps4, {{"strin", "3000000"}}), "strin", "(0 < value <= 290076 psi)."},
+      {"eng", "Opt313", with(kNps4, {{"tolin", "60"}}), "tolin", "(0 <= value <= 50)."},
+      {"eng", "Opt313", with(kNps4, {{"corin", "5"}}), "corin", "(0 <= value <= 3.93701 in.)."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    open(c.units);
+    choose(c.code);
+    enter({}, c.cells);
+    testkit::resetMessages();
+    press("Command5");
+    ASSERT_EQ(texts().size(), 1u);
+    const QString m = QString::fromLatin1(c.message);
+    EXPECT_TRUE(texts()[0] == m || (m.startsWith(QLatin1Char('(')) && texts()[0].endsWith(m)))
+        << texts()[0].toStdString();
+    EXPECT_EQ(focused(), c.cell);
+    EXPECT_FALSE(shown("Frame7"));
+    EXPECT_FALSE(printable());
+    kit::Forms::unload(w);
+    testkit::flushDeletes();
+  }
+}
+
+// B31.4 and B31.8 look up no standard wall: no such rows, on the window or
+// the page (the page read "Nearest standard wall 0").
+TEST_F(WallWindow, PipelineCodesShowNoStandardWallRows) {
+  for (const char* code : {"Opt314", "Opt318"}) {
+    SCOPED_TRACE(code);
+    open("eng");
+    choose(code);
+    enter({}, with(kLine, {{"wfacin", "0.72"}, {"yfacin", "1"}}));
+    press("Command5");
+    ASSERT_TRUE(printable());
+    for (const char* l : {"Label54", "Label139", "Label12", "Label140"}) EXPECT_FALSE(shown(l)) << l;
+    press("Command11");
+    const QString text = testkit::pdfText(kit::printer().lastOutput(), true);
+    EXPECT_FALSE(text.contains(QStringLiteral("Nearest standard wall")));
+    EXPECT_TRUE(text.contains(QStringLiteral("0.273 in")) || text.contains(QStringLiteral("0.252 in")));
+    choose("Opt313");
+    EXPECT_FALSE(kit::control<QWidget>(w, "Label139")->isHidden());
+    kit::Forms::unload(w);
+    testkit::flushDeletes();
+  }
+}
+
+TEST_F(WallWindow, EveryCellDeclaresItsRangeUnderEachCode) {
+  open("si");
+  for (const char* code : {"Opt311", "Opt313", "Opt313chIX", "Opt314", "Opt318"}) {
+    choose(code);
+    EXPECT_EQ(testkit::undeclaredFields(w), QStringList()) << code;
+  }
+  choose("Opt313chIX");
+  EXPECT_EQ(kit::fieldRange(cell("wfacin")).quantity, kit::Quantity::InternalPressure);
+  choose("Opt318");
+  EXPECT_EQ(kit::fieldRange(cell("wfacin")).quantity, kit::Quantity::DesignFactorF);
 }
 
 }  // namespace

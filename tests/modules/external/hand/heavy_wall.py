@@ -35,9 +35,10 @@ for S, Sy in ((5000, 30000), (20000, 10000)):
     Pa1, Pa2, Pa = heavy(3.5, 16900, S, Sy)
     print('S', S, 'Sy', Sy, 'Pa1', Pa1, 'Pa2', Pa2, 'Pa', fixed(Pa, 3))
 
-# SI entry: Do 88.9 mm, t 25.4 mm (Do/t 3.5), T 260 C = 499.996 F with the
-# program's divisor: band 300-500, A .0898 on both flat ends (17600, 16900).
-T = 260 / 0.55556 + 32
-B = lin(300, 17600, 500, 16900, T)
+# SI entry: Do 88.9 mm, t 25.4 mm (Do/t 3.5), T 260 C = 500 F exactly (the
+# rounded divisor 0.55556 gave 499.996 F): the 500 F curve, A .0898 on its
+# flat end, B 16900 as the English 500 F case.
+T = 260 * 9 / 5 + 32
+B = 16900.0  # T on the 500 F curve: its value, whatever the 700 F curve holds
 Pa1, Pa2, Pa = heavy(88.9 / 25.4 / (25.4 / 25.4), B, 100 * 145.038, 200 * 145.038)
 print('SI heavy: T', T, 'B', B, 'Pa1', Pa1, 'Pa2', Pa2, 'Pa', fixed(Pa, 3))

@@ -7,7 +7,7 @@ from handfmt import fixed, sci, lin
 IN = 25.4
 Do, t, L = 609.6 / IN, 9.525 / IN, 1524 / IN
 P = 1 * 14.5038                       # bar -> psi
-T = 260 / 0.55556 + 32                # deg C -> deg F with the program's divisor
+T = 260 * 9 / 5 + 32                  # deg C -> deg F: 500 F exactly
 As, Is, ys = 1290.32 / IN ** 2, 1248694.2768 / IN ** 4, 50.8 / IN
 x1 = 1.1 * math.sqrt(Do * t)
 a1, y1b, I1 = x1 * t, t / 2, x1 * t ** 3 / 12
@@ -16,12 +16,13 @@ area = a1 + As
 na = (As * ysb + a1 * y1b) / area
 Iav = I1 + a1 * (na - y1b) ** 2 + Is + As * (na - ysb) ** 2
 B = 0.75 * P * Do / (t + As / L)
-# T just below 500 F: band 300-500. A on the 300 F curve: B lies in the
-# first segment (1.76e-5, 250)-(7.83e-4, 11300); on the 500 F curve in
-# (1.94e-5, 250)-(6.75e-4, 9000). Then a straight line in temperature.
+# T on the 500 F curve: band 500-700, read at its lower end. A on the
+# 500 F curve: B lies in the first segment (1.94e-5, 250)-(6.75e-4, 9000).
+# (The program's 0.55556 divisor gave 499.996 F, band 300-500, where the
+# 300 F curve's segment (1.76e-5, 250)-(7.83e-4, 11300) entered too.)
 A300 = lin(250, 1.76e-5, 11300, 7.83e-4, B)
 A500 = lin(250, 1.94e-5, 9000, 6.75e-4, B)
-A = lin(300, A300, 500, A500, T)
+A = A500
 A5 = float('0' + sci(A, 5))
 Ir = Do ** 2 * L * (t + As / L) * A5 / 10.9
 mm4 = IN ** 4

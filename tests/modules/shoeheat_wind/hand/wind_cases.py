@@ -7,8 +7,9 @@
 # the roughness expression 1.2 + 0.18 log10(10 k / b) / (1 + 0.4 log10(Re / 1e6))
 # and the smooth cylinder's drag crisis 0.11 / (Re / 1e6)^1.4 held within 0.4
 # and 1.2; below the range the figure's subcritical 1.2, above it the figure's
-# value at 1e7 (never extrapolated), we = qp(ze) cf0 with the end effect and
-# pressure factors at 1.
+# value at 1e7 (never extrapolated); k/b below the figure's smoothest curve
+# (1e-5) reads that curve; we = qp(ze) cf0 with the end effect and pressure
+# factors at 1.
 import math
 import os
 import sys
@@ -34,7 +35,8 @@ def wind(p):
     qpze = qb * ce
     vze = math.sqrt(2 * qpze / p['rho'])
     Re = p['b'] * vze / (1000 * p['nu'])
-    rough = lambda re: 1.2 + 0.18 * math.log10(10 * p['k'] / p['b']) / (1 + 0.4 * math.log10(re / 1e6))
+    kb = max(p['k'] / p['b'], 1e-5)
+    rough = lambda re: 1.2 + 0.18 * math.log10(10 * kb) / (1 + 0.4 * math.log10(re / 1e6))
     fig = lambda re: max(rough(re), min(max(0.11 / (re / 1e6) ** 1.4, 0.4), 1.2))
     cf0 = 1.2 if Re < 1e5 else fig(1e7) if Re > 1e7 else fig(Re)
     raw = rough(Re) if abs(1 + 0.4 * math.log10(Re / 1e6)) > 1e-12 else float('nan')
@@ -55,7 +57,9 @@ if __name__ == '__main__':
                        # polished cladding (k 0.002 mm): the drag crisis floor 0.4 governs
                        ('polished', dict(k=0.002)),
                        # a smooth 100 mm pipe at Re about 1.5e5: the crisis curve at 1.2 governs
-                       ('smooth100', dict(b=100, k=0.002, vbmap=10))):
+                       ('smooth100', dict(b=100, k=0.002, vbmap=10)),
+                       # glass-smooth 1000 mm pipe (k 0.0015 mm, k/b 1.5e-6): the 1e-5 curve
+                       ('glass1000', dict(b=1000, k=0.0015))):
         p = dict(BASE, **over)
         o = wind(p)
         print(name, ' '.join('%s %.6f' % (k, o[k]) for k in
