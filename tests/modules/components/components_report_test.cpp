@@ -118,6 +118,11 @@ TEST_F(ComponentsReport, ReducerPictures) {
                     "Minumum required (cyl):", "2.333 mm.", "1.579 mm.", "Minumum required (cone):", "2.410 mm.",
                     "1.630 mm.", "Area Required / Available:", "SUMMARY:",
                     "Appendix 1-5 junction check not made (tables not in program)."});
+  // Its results window closes once an input it was computed from changes.
+  ASSERT_NE(kit::Forms::find<b313redout>(), nullptr);
+  type("ttin", "9.6");
+  EXPECT_EQ(kit::Forms::find<b313redout>(), nullptr);
+  EXPECT_FALSE(enabled("Command6"));
 }
 
 }  // namespace
