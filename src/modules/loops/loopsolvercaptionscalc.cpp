@@ -1,5 +1,7 @@
 #include "modules/loops/loopsolvercaptionscalc.h"
 
+#include <cmath>
+
 #include "kit/format.h"
 
 namespace loops {
@@ -34,8 +36,11 @@ kit::CaptionSheet solverCaptions(const SolverResult& r, bool si) {
     s.set(w3, ma[i], Format(r.mA[i], "#.0"));
     s.set(w3, mb[i], Format(r.mB[i], "#.0"));
   }
-  s.set(w3, "thermal", Format(r.thermal, "#.0"));
-  s.set(w3, "netforce", Format(r.netforce, "#.0"));
+  // Above 10^6 (N or lbf) the end loads take the scientific pattern, as the
+  // friction and the weights do: "-11596585336.9" was cut off in its caption.
+  const auto endLoad = [](double v) { return std::abs(v) <= 1000000 ? Format(v, "#.0") : Format(v, " 0.#### e+##"); };
+  s.set(w3, "thermal", endLoad(r.thermal));
+  s.set(w3, "netforce", endLoad(r.netforce));
 
   // Node stresses (MPa): end A, nodes 1 .. legcount; end B repeats the last.
   s.set(w2, "sa", Format(r.nodeStress[0], "#.00"));

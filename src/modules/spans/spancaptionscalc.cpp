@@ -7,7 +7,13 @@ namespace spans {
 
 namespace {
 
-QString F3(double v) { return kit::Format(v, "#0.000"); }
+// The slope panel's values to 3 decimals; one of accepted but extreme inputs
+// too wide for its 735 to 975 twip caption ("78461278.310" was cut off) in
+// the scientific pattern instead.
+QString F3(double v) {
+  const QString t = kit::Format(v, "#0.000");
+  return t.size() <= 8 ? t : kit::Format(v, "0.00E+00");
+}
 
 }  // namespace
 

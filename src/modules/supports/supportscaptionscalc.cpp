@@ -12,6 +12,18 @@ const QString kWin = QString::fromLatin1(kWindow);
 const QString kValue = QStringLiteral(" ####.##");
 const QString kSci = QStringLiteral(" 0.#### e+##");
 
+// A value of accepted but extreme inputs wider than its caption (a trunnion
+// stress of 123031812617.9, a riser stress of "- 1.9835 e+18") takes a
+// shorter scientific pattern instead of being cut off. Widths in characters
+// of the 800 to 1000 twip value captions at 8 point.
+QString fitted(double v, const QString& pattern, int widest) {
+  const QString t = kit::Format(v, pattern);
+  return t.size() <= widest ? t : kit::Format(v, QStringLiteral(" 0.## e+##"));
+}
+constexpr int kLocalWidest = 9;    // the local stress frame's 800 twip values
+constexpr int kGlobalWidest = 11;  // the global frame's 1000 twip values
+constexpr int kRiserWidest = 12;   // the riser's 960 twip values
+
 QString label(int n) { return QStringLiteral("Label%1").arg(n); }
 
 struct UnitRow {
@@ -115,8 +127,8 @@ kit::CaptionSheet trunnionCaptions(const TrunnionResult& r, bool si) {
   const double modulus = si ? 1.0 : 1.0 / std::pow(kMmPerIn, 3.0);
   const double area = si ? 1.0 : 1.0 / std::pow(kMmPerIn, 2.0);
   const double lineload = si ? 1.0 : kLbfInPerNmm;
-  auto set = [&s](const char* l, double v, const QString& pattern) {
-    s.set(kWin, QString::fromLatin1(l), kit::Format(v, pattern));
+  auto set = [&s](const char* l, double v, const QString& pattern, int widest = kLocalWidest) {
+    s.set(kWin, QString::fromLatin1(l), fitted(v, pattern, widest));
   };
   set("piper", r.R * length, kValue);
   set("trunr", r.r * length, kValue);
@@ -132,13 +144,13 @@ kit::CaptionSheet trunnionCaptions(const TrunnionResult& r, bool si) {
   set("salcom", r.SAL / stress, kValue);
   set("slcom", r.slcom / stress, kValue);
   set("sccom", r.sccom / stress, kValue);
-  set("shforce", r.Fs * force, QStringLiteral(" #######.#"));
-  set("secmod", r.Zt * modulus, QStringLiteral(" 0.### e+##"));
-  set("trstr", r.Sbt / stress, kValue);
-  set("trallw", r.Sh / stress, kValue);
-  set("sharea", r.Asw * area, kValue);
-  set("shstr", r.Sw / stress, kValue);
-  set("shrallw", r.Swallow / stress, kValue);
+  set("shforce", r.Fs * force, QStringLiteral(" #######.#"), kGlobalWidest);
+  set("secmod", r.Zt * modulus, QStringLiteral(" 0.### e+##"), kGlobalWidest);
+  set("trstr", r.Sbt / stress, kValue, kGlobalWidest);
+  set("trallw", r.Sh / stress, kValue, kGlobalWidest);
+  set("sharea", r.Asw * area, kValue, kGlobalWidest);
+  set("shstr", r.Sw / stress, kValue, kGlobalWidest);
+  set("shrallw", r.Swallow / stress, kValue, kGlobalWidest);
   return s;
 }
 
@@ -169,7 +181,7 @@ kit::CaptionSheet stackCaptions(const StackResult& r, bool si) {
   kit::CaptionSheet s;
   for (const Section& sec : kSection)
     s.set(kWin, label(sec.label),
-          r.ring ? kit::Format((*r.ring).*sec.value * (si ? std::pow(kit::units::kMmPerIn, sec.k) : 1.0), kSci)
+          r.ring ? fitted((*r.ring).*sec.value * (si ? std::pow(kit::units::kMmPerIn, sec.k) : 1.0), kSci, kRiserWidest)
                  : QStringLiteral("0.00"));
   for (int n : kBlueReset) s.color(kWin, label(n), kit::kBlue);
 
@@ -178,15 +190,15 @@ kit::CaptionSheet stackCaptions(const StackResult& r, bool si) {
   const double h[3] = {r.hanger.sCp, r.hanger.sCt, r.hanger.sCb};
   const double m[3] = {r.mid.sCp, r.mid.sCt, r.mid.sCb};
   for (int i = 0; i < 3; ++i) {
-    s.set(kWin, label(kHanger[i]), kit::Format(h[i] / shown, kSci));
-    s.set(kWin, label(kMid[i]), kit::Format(m[i] / shown, kSci));
+    s.set(kWin, label(kHanger[i]), fitted(h[i] / shown, kSci, kRiserWidest));
+    s.set(kWin, label(kMid[i]), fitted(m[i] / shown, kSci, kRiserWidest));
     if (r.hangerFails[i]) s.color(kWin, label(kHanger[i]), kit::kRed);
     if (r.midFails[i]) s.color(kWin, label(kMid[i]), kit::kRed);
   }
-  s.set(kWin, label(114), kit::Format(r.allow, kSci));
-  s.set(kWin, label(147), kit::Format(r.allow, kSci));
-  s.set(kWin, label(155), kit::Format(r.Tmax / shown, kSci));
-  s.set(kWin, label(158), kit::Format(r.Talw, kSci));
+  s.set(kWin, label(114), fitted(r.allow, kSci, kRiserWidest));
+  s.set(kWin, label(147), fitted(r.allow, kSci, kRiserWidest));
+  s.set(kWin, label(155), fitted(r.Tmax / shown, kSci, kRiserWidest));
+  s.set(kWin, label(158), fitted(r.Talw, kSci, kRiserWidest));
   if (r.hangerflag) s.color(kWin, label(114), kit::kRed);
   if (r.midflag) s.color(kWin, label(147), kit::kRed);
   if (r.shearflag)

@@ -369,6 +369,25 @@ TEST_F(LoopWindow, ZOffsetWithAnchorMovedSidewaysPictures) {
   EXPECT_EQ(w->focusWidget()->objectName(), "Optemp");
 }
 
+// The band of an anchor's movement follows the units option: 1,000 mm is
+// 39.37 in. in English units.
+TEST_F(LoopWindow, AnchorMovementBandInEnglishUnits) {
+  open("eng");
+  choose(w->Optzloop);
+  typeGolden(loops::Shape::Z);
+  type(box("dyb"), "50");
+  testkit::resetMessages();
+  press(w->Command4);
+  EXPECT_EQ(lastMessage(), "Fatal Error - Anchor B dY: value out of range (-39.3701 <= value <= 39.3701 in.).");
+  EXPECT_FALSE(results->isVisible());
+  EXPECT_EQ(w->focusWidget(), box("dyb"));
+  type(box("dyb"), "-39");
+  testkit::resetMessages();
+  press(w->Command4);
+  EXPECT_TRUE(testkit::messages().empty()) << lastMessage().toStdString();
+  EXPECT_TRUE(results->isVisible());
+}
+
 // ---- the developer window ----
 
 TEST_F(LoopWindow, DeveloperWindowRepeatsTheRunAndRefusesUndefinedInputsPictures) {

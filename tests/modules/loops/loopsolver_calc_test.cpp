@@ -353,4 +353,17 @@ TEST(LoopSolver, RefusedInputs) {
   }
 }
 
+// The end loads fit their captions: above 10^6 the scientific pattern, as the
+// friction and weights take it (a friction of 7e9 N gave "-11596585336.9", cut).
+TEST(LoopCaptions, EndLoadsAboveAMillionTakeTheScientificPattern) {
+  const std::pair<double, const char*> rows[] = {
+      {-2092.4, "-2092.4"}, {1000000, "1000000.0"}, {-11596585336.9, "- 1.1597 e+10"}};
+  for (const auto& [v, shown] : rows) {
+    loops::SolverResult r;
+    r.thermal = r.netforce = v;
+    const kit::CaptionSheet s = loops::solverCaptions(r, true);
+    EXPECT_EQ(s.text(QString::fromLatin1(loops::kLoopin3), "thermal").toStdString(), shown) << v;
+    EXPECT_EQ(s.text(QString::fromLatin1(loops::kLoopin3), "netforce").toStdString(), shown) << v;
+  }
+}
 }  // namespace

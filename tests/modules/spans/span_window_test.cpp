@@ -408,3 +408,18 @@ TEST_F(SpanWindow, ModesAndHelpPictures) {
 }
 
 }  // namespace
+// A sloping line at the ends of the bands is accepted and what it gives fits
+// its captions: a pipe weight of 78461278.310 kg/m was cut off; it shows as
+// 7.85E+07.
+TEST_F(SpanWindow, ExtremeAcceptedSlopeFitsItsCaptions) {
+  open("si");
+  click("Command3");
+  common();
+  typeAll({{"slpdo", "1000000"}, {"slwt", "1000"}, {"pipedensin", "25000"}, {"liqdensin", "25000"},
+           {"stressin", "2000"}, {"modin", "450000"}, {"deflin", "1000000"}});
+  click("Comexec");
+  EXPECT_TRUE(texts().empty()) << texts().back().toStdString();
+  EXPECT_TRUE(shown("Frame9"));
+  EXPECT_EQ(lbl("Label68"), "7.85E+07");
+  EXPECT_TRUE(testkit::cutOffLabels(w).isEmpty()) << testkit::cutOffLabels(w).join(", ").toStdString();
+}

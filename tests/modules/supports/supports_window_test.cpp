@@ -398,3 +398,39 @@ TEST_F(SupportWindow, ResizeClosesCalculatorAndFileManager) {
 }
 
 }  // namespace
+// Inputs at the ends of their bands are accepted, and what they give fits its
+// caption: a value too wide for the fixed pattern takes a shorter scientific
+// one (trunnion stresses of 123031812617.9, riser stresses of
+// "- 1.9835 e+18" were cut off).
+TEST_F(SupportWindow, ExtremeAcceptedInputsFitTheirCaptions) {
+  const Entries trunnion[] = {
+      {{"pres", "10000"}, {"ffl", "1000000000"}, {"ffc", "1000000000"}, {"ffa", "1000000000"},
+       {"trunlen", "1000000"}, {"lw", "0.001"}},
+      {{"pipedo", "1000000"}, {"Pipewt", "0.01"}, {"pipeca", "0"}, {"pres", "10000"}, {"trundo", "1000"},
+       {"trunwt", "0.01"}, {"ffl", "1000000000"}, {"trunlen", "1000000"}, {"lw", "0.001"}},
+  };
+  const Entries riser[] = {
+      {{"pres", "10000"}, {"vertfor", "1000000"}, {"dima", "1000000"}, {"dimb", "0.001"}, {"thk2", "0.001"}},
+      {{"pipedo", "1000000"}, {"Pipewt", "0.1"}, {"pipeca", "0"}, {"pres", "-1"}, {"vertfor", "-1000000"},
+       {"dima", "1000000"}, {"dimb", "0.001"}},
+  };
+  auto run = [this](bool stack, const Entries& extreme) {
+    open("si");
+    if (stack) choose("Optstack");
+    enter(stack ? riserSi() : trunnionSi());
+    if (stack) choose("Option2");
+    enter(extreme);
+    testkit::resetMessages();
+    press("Cmdcalc");
+    EXPECT_TRUE(texts().empty()) << (texts().empty() ? std::string() : texts()[0].toStdString());
+    EXPECT_TRUE(testkit::cutOffLabels(w).isEmpty()) << testkit::cutOffLabels(w).join(", ").toStdString();
+    if (!stack) {
+      press("Cmdglobal");
+      EXPECT_TRUE(testkit::cutOffLabels(w).isEmpty()) << testkit::cutOffLabels(w).join(", ").toStdString();
+    }
+    expectNoInfOrNaN();
+    TearDown();
+  };
+  for (const Entries& e : trunnion) run(false, e);
+  for (const Entries& e : riser) run(true, e);
+}

@@ -34,13 +34,20 @@ def unit(v):
     return v / np.linalg.norm(v)
 
 
-def setup():
+def pipe():
+    """The case's pipe in inches: D, t, R, Z, the Appendix D SIFs ii and io
+    as shown (4 decimals, at least 1) and Eh in 10^6 psi."""
     D, t, R = 219.1 / MM, 8.18 / MM, 304.8 / MM
     I, Z = section(D, t)
     h = R * t / ((D - t) / 2) ** 2
     ii = max(float('%.4f' % (0.9 / h ** (2 / 3))), 1.0)
     io = max(float('%.4f' % (0.75 / h ** (2 / 3))), 1.0)
     Eh = 203000 * PSI_PER_MPA / 1e6
+    return D, t, R, Z, ii, io, Eh
+
+
+def setup():
+    D, t, R, Z, ii, io, Eh = pipe()
     eps = 0.0012
     dA = 50 * 1000 * eps                   # guided run a pushes end A in, mm
     b, c, d, e = 3.0, 5.0, 4.0, 2.5

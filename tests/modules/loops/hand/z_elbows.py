@@ -23,20 +23,14 @@ expansion 0.0012, R 304.8 mm, a/b/c = 2/3/5 m, anchor B moved 80 mm in y.
 """
 import math
 import vec as np
-from loop_flexibility import solve, section, moment_at, stress, mid_split
-from set45_elbows import points
+from loop_flexibility import solve, moment_at, stress, mid_split
+from set45_elbows import points, pipe
 
-MM = 25.4
 PSI_PER_MPA = 145.038
 
 
 def case(a=2.0, b=3.0, c=5.0, dB=(0, 80, 0)):
-    D, t, R = 219.1 / MM, 8.18 / MM, 304.8 / MM
-    I, Z = section(D, t)
-    h = R * t / ((D - t) / 2) ** 2
-    ii = max(float('%.4f' % (0.9 / h ** (2 / 3))), 1.0)
-    io = max(float('%.4f' % (0.75 / h ** (2 / 3))), 1.0)
-    Eh = 203000 * PSI_PER_MPA / 1e6
+    D, t, R, Z, ii, io, Eh = pipe()
     legs = [(a, 0, 0), (0, 0, -b), (c, 0, 0)]
     x, _, _, _ = solve(legs, R, D, t, Eh, 1000 * 0.0012, dB=dB)
     return legs, R, Z, ii, io, x
