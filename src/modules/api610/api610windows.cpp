@@ -262,9 +262,12 @@ void Eqptloads::connectHandlers() {
   connect(Option10, &OB::Click, this, &Eqptloads::globalClick);
   connect(Option11, &OB::Click, this, &Eqptloads::localClick);
   for (QLineEdit* f : entries) connect(f, &QLineEdit::textChanged, this, [this, f] { fieldChanged(f, true); });
+  for (QLineEdit* f : {sucnb, disnb}) connect(f, &QLineEdit::textChanged, this, [this, f] { fieldChanged(f, false); });
   // The factor too: a verdict belongs to the Fn it was computed with.
-  for (QLineEdit* f : {sucnb, disnb, apifac})
-    connect(f, &QLineEdit::textChanged, this, [this, f] { fieldChanged(f, false); });
+  connect(apifac, &QLineEdit::textChanged, this, [this] {
+    resetResults();
+    Label17->hide();
+  });
   connect(Cmdcalc, &QPushButton::clicked, this, &Eqptloads::Cmdcalc_Click);
   connect(Cmdclear, &QPushButton::clicked, this, &Eqptloads::Cmdclear_Click);
   connect(Command1, &QPushButton::clicked, this, [] { Printdata::open(QStringLiteral("apipump")); });

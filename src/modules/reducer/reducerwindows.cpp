@@ -251,6 +251,20 @@ void Reducer::fieldChanged(QLineEdit* box) {
   if (!quiet_) closeResults();
 }
 
+// The first result label of either results window whose number is wider
+// than the label (limits by caption width, in the units shown).
+const QLabel* Reducer::widestCut() const {
+  const std::pair<kit::Form*, QStringList> windows[] = {{loaded<Redout>(), redoutResultLabels()},
+                                                        {loaded<redout1>(), redout1ResultLabels()}};
+  for (const auto& [w, names] : windows)
+    for (const QString& n : names) {
+      const auto* l = kit::control<QLabel>(w, n.toLatin1().constData());
+      // A pixel of slack, as the caption checks allow.
+      if (l->fontMetrics().horizontalAdvance(l->text()) > l->contentsRect().width() + 1) return l;
+    }
+  return nullptr;
+}
+
 void Reducer::closeResults() {
   blankResults();
   for (const char* n : {kRedout, kRedout1})
@@ -345,6 +359,13 @@ void Reducer::Commexec_Click() {
   Redout* out = loaded<Redout>();
   kit::applyCaptions(out, s, QString::fromLatin1(kRedout));
   kit::applyCaptions(loaded<redout1>(), s, QString::fromLatin1(kRedout1));
+  if (const QLabel* wide = widestCut()) {
+    blankResults();
+    result_ = {};
+    kit::msgBox(QString::fromLatin1(kTooWide) + QStringLiteral(" (") + wide->accessibleName() + QLatin1Char(')'),
+                kit::MsgButtons::Ok, kit::MsgIcon::Critical, QString::fromLatin1(kTitle));
+    return;
+  }
   applyToDisplay(s, kCheck, &check::set);
   applyToDisplay(s, kCheck1, &Check1::set);
   if (!out->isVisible()) kit::placeResults(out, this);

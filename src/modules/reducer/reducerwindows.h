@@ -64,6 +64,7 @@ class Reducer : public kit::Form {
   void unitHandler(bool si);
   void blankResults();
   void closeResults();
+  const QLabel* widestCut() const;
   void toleranceRange();
   void printReport();
 

@@ -2,6 +2,7 @@
 // shown captions for the golden cases, the refused inputs, the user-factor
 // passes with Continue, the heavy wall, the test data set and closing.
 #include "external_window_fixture.h"
+#include "fieldrangecheck.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -560,6 +561,24 @@ TEST_F(ExternalWindow, OutOfBandInputsAreRefusedWithNoResult) {
     kit::Forms::unload(w);
     testkit::flushDeletes();
   }
+}
+
+// The interpolation windows show the steps of the last run: an input changed
+// after it closes them with the result.
+TEST_F(ExternalWindow, AnInputChangedAfterExecuteClosesTheStepWindows) {
+  open("eng");
+  plainPipe();
+  click("Command1");
+  click("Command2");
+  click("Command4");
+  kit::Form* a = kit::Forms::find(QStringLiteral("diaga"));
+  kit::Form* b = kit::Forms::find(QStringLiteral("diagb"));
+  ASSERT_TRUE(a && a->isVisible() && b && b->isVisible());
+  type("Text6", "28.0");
+  EXPECT_FALSE(a->isVisible());
+  EXPECT_FALSE(b->isVisible());
+  EXPECT_FALSE(shown("Frame6"));
+  EXPECT_EQ(testkit::undeclaredFields(w), QStringList());
 }
 
 // Do/t 3: UG-28(c)(2) A = 1.1 / 9 = 0.122, past Fig. G: shown as such (it

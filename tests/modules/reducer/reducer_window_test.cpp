@@ -351,3 +351,18 @@ TEST_F(ReducerWindow, EveryFieldDeclaresItsRange) {
   open("si");
   EXPECT_EQ(testkit::undeclaredFields(w), QStringList());
 }
+
+// Inputs each within their bands whose results are wider than their boxes
+// are refused, never shown cut.
+TEST_F(ReducerWindow, ResultsWiderThanTheirBoxesAreRefused) {
+  open("si");
+  r1();
+  typeAll({{"LDoin", "900000"}, {"Sdoin", "600000"}, {"LCin", "500000"}, {"Pintin", "9000"}});
+  click("Commexec");
+  ASSERT_FALSE(testkit::messages().empty());
+  EXPECT_TRUE(testkit::messages().back().text.startsWith(QString::fromLatin1(reducer::kTooWide)))
+      << testkit::messages().back().text.toStdString();
+  EXPECT_FALSE(kit::Forms::find<Redout>()->isVisible());
+  EXPECT_EQ(out("Label27"), "");
+  EXPECT_FALSE(shown("Commprint"));
+}

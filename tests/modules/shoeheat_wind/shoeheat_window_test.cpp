@@ -24,6 +24,7 @@
 #include "kit/ui/picturebox.h"
 #include "modules/shoeheat_wind/shoeheat.h"
 #include "testkit.h"
+#include "fieldrangecheck.h"
 #include "userinput.h"
 
 namespace {
@@ -473,6 +474,34 @@ TEST_F(ShoeWindow, ReportPrintsInputsPlotLabelsResultsAndEndInOrderWithPictures)
   QCoreApplication::processEvents();
   EXPECT_TRUE(edited);
   EXPECT_FALSE(w->plot().has_value());
+}
+
+}  // namespace
+
+namespace {
+
+// Conductivity, coefficients and temperatures held to their bands in the
+// units shown, once the shoe's own checks pass.
+TEST_F(ShoeWindow, OutOfBandInputsAreRefusedNamingTheField) {
+  struct Case {
+    bool si;
+    const char* field;
+    const char* value;
+    const char* message;
+  };
+  const Case cases[] = {
+      // 25 Btu/(hr.ft.degF) typed as 2500: no metal conducts so well.
+      {false, "Pltk", "2500", "Fatal Error - Plate Thermal Conductivity: value out of range (0 <= value <= 288.95)."},
+      {true, "pltho", "5000", "Fatal Error - Convection coefficient, in air: value out of range (0 <= value <= 1000)."},
+      {false, "Pipetemp", "4000", "Fatal Error - Pipe Wall Temperature: value out of range (-459.67 <= value <= 3632 deg F)."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.field);
+    enter(c.si, 2, kS2);
+    type(c.field, QString::fromLatin1(c.value));
+    refused(c.message, c.field);
+  }
+  EXPECT_EQ(testkit::undeclaredFields(w), QStringList());
 }
 
 }  // namespace
