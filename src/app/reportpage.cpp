@@ -86,13 +86,29 @@ bool runReport(const std::function<void()>& report) {
 }
 
 QString defaultPdfPath(const QString& title) {
+  QString module = mainMenu()->currentprog().simplified();
+  // The mailbox's own caption stands until a module has run.
+  if (module == QLatin1String("currentprog")) module.clear();
+  return defaultPdfPath(module, title);
+}
+
+QString defaultPdfPath(const QString& module, const QString& title) {
   QString dir = mainMenu()->userdir();
   if (!QDir(dir).exists()) dir = QDir::homePath();
-  QString name = title.trimmed();
-  for (QChar& c : name)
-    if (QStringLiteral("/\\:*?\"<>|").contains(c)) c = QLatin1Char('_');
-  // A title that ends a sentence would give "name..pdf".
-  while (name.endsWith(QLatin1Char('.')) || name.endsWith(QLatin1Char(' '))) name.chop(1);
+  const auto clean = [](const QString& words) {
+    QString s = words.simplified();
+    for (QChar& c : s)
+      if (QStringLiteral("/\\:*?\"<>|").contains(c)) c = QLatin1Char('_');
+    // A title that ends a sentence would give "name..pdf".
+    while (s.endsWith(QLatin1Char('.')) || s.endsWith(QLatin1Char(' '))) s.chop(1);
+    return s;
+  };
+  // The module, then the report's title; the module once only where the
+  // title already names it.
+  QString name = clean(title);
+  const QString m = clean(module);
+  if (!m.isEmpty() && !name.contains(m, Qt::CaseInsensitive))
+    name = name.isEmpty() ? m : m + QStringLiteral(" - ") + name;
   if (name.isEmpty()) name = QStringLiteral("report");
   return QDir(dir).filePath(name + QStringLiteral(".pdf"));
 }

@@ -33,8 +33,10 @@ void endReportPage();
 bool runReport(const std::function<void()>& report);
 
 // Where a report goes as a PDF when the machine has no printer: the data
-// directory and the report's title.
+// directory, and a name of the running module and the report's title
+// ("Clamp Connectors - Clamp Connector Design and Analysis ... .pdf").
 QString defaultPdfPath(const QString& title);
+QString defaultPdfPath(const QString& module, const QString& title);
 // Installs the question for that file name (a save-file dialog).
 void installPdfChooser();
 

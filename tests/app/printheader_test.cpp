@@ -267,6 +267,7 @@ TEST_F(ReportPage, PicturePrintsAtItsPositionOrSaysWhyNot) {
 TEST(ReportPdfPath, DataDirectoryAndTitle) {
   const QString dir = testkit::tempDir();
   app::mainMenu()->setUserdir(dir);
+  app::mainMenu()->setCurrentprog(QStringLiteral("currentprog"));  // no module has run
   EXPECT_EQ(app::defaultPdfPath(QStringLiteral("Pipe support: shoe")),
             dir + QStringLiteral("/Pipe support_ shoe.pdf"));
   EXPECT_EQ(app::defaultPdfPath(QString()), dir + QStringLiteral("/report.pdf"));
@@ -274,6 +275,31 @@ TEST(ReportPdfPath, DataDirectoryAndTitle) {
   EXPECT_EQ(app::defaultPdfPath(QStringLiteral("PIPE DATA - WEIGHTS WITH CLADDING.")),
             dir + QStringLiteral("/PIPE DATA - WEIGHTS WITH CLADDING.pdf"));
   EXPECT_EQ(app::defaultPdfPath(QStringLiteral("...")), dir + QStringLiteral("/report.pdf"));
+}
+
+// The name offered names the module and the report's title, never a bare
+// "report.pdf" while a module runs.
+TEST(ReportPdfPath, ModuleAndTitle) {
+  const QString dir = testkit::tempDir();
+  app::mainMenu()->setUserdir(dir);
+  const struct {
+    const char *module, *title, *file;
+  } cases[] = {
+      {"Clamp Connectors", "Clamp Connector Design and Analysis", "Clamp Connectors - Clamp Connector Design and Analysis"},
+      {"Jacketed Pipe Design and Analysis", "JACKETED PIPE DESIGN AND ANALYSIS", "JACKETED PIPE DESIGN AND ANALYSIS"},
+      {"Various Quick Calculations", "", "Various Quick Calculations"},
+      {"Pipe Supports", "Shoe: heat / wind", "Pipe Supports - Shoe_ heat _ wind"},
+      {"", "", "report"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(app::defaultPdfPath(QString::fromLatin1(c.module), QString::fromLatin1(c.title)),
+              dir + QLatin1Char('/') + QString::fromLatin1(c.file) + QStringLiteral(".pdf"))
+        << c.module << " | " << c.title;
+  // The running module comes from the main menu.
+  app::mainMenu()->setCurrentprog(QStringLiteral("Various Quick Calculations"));
+  EXPECT_EQ(app::defaultPdfPath(QStringLiteral("FORCES DUE TO LIQUID SLUG FLOW AT AN ELBOW")),
+            dir + QStringLiteral("/Various Quick Calculations - FORCES DUE TO LIQUID SLUG FLOW AT AN ELBOW.pdf"));
+  app::mainMenu()->setCurrentprog(QStringLiteral("currentprog"));
 }
 
 }  // namespace

@@ -202,6 +202,8 @@ Judged judged(const ClampResult& r, const AllowTexts& allow) {
   j.opAllow = allowables(kit::Val(allow.hubso), kit::Val(allow.clpso));
   j.Am = r.set[kOperating].Am;
   j.nAb = r.nAb;
+  j.gg0 = r.gg0;
+  j.hh0 = r.hh0;
   return j;
 }
 
@@ -233,16 +235,18 @@ kit::CaptionSheet checkallows(const Judged& j) {
   return s;
 }
 
-kit::CaptionSheet graphicalCheck(const QString& gg0, const QString& hh0, const QString& limok) {
+kit::CaptionSheet graphicalCheck(const Judged& j) {
   kit::CaptionSheet s;
   const QString out = L(kOutWindow);
-  const double g = kit::Val(gg0), h = kit::Val(hh0);
-  const bool gOut = g < 1.0 || g > 5.0;
-  const bool hOut = h < 0.0 || h > 1.3;
+  // The chart's range (the calculation's limok), on the unrounded ratios: a
+  // ratio past it colours its caption even where the digits shown round to
+  // the limit.
+  const bool gOut = j.gg0 < 1.0 || j.gg0 > 5.0;
+  const bool hOut = j.hh0 < 0.0 || j.hh0 > 1.3;
   for (const char* label : {"Label126", "gg0"}) s.color(out, L(label), gOut ? kit::kRed : kRatioColour);
   for (const char* label : {"Label125", "hh0"}) s.color(out, L(label), hOut ? kit::kRed : kRatioColour);
   s.show(out, QStringLiteral("Label132"), gOut || hOut);
-  s.show(out, QStringLiteral("Frame9"), limok == QLatin1String("no"));
+  s.show(out, QStringLiteral("Frame9"), gOut || hOut);
   return s;
 }
 

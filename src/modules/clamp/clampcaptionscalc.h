@@ -46,6 +46,7 @@ struct Judged {
   std::array<double, 9> asmStress{}, asmAllow{}, opStress{}, opAllow{};  // Label11.., 21.., 31.., 41..
   double Am = 0;   // required bolt area, operating
   double nAb = 0;  // bolt area provided
+  double gg0 = 1, hh0 = 0;  // g1/g0 and h/h0, read on the shape-factor charts
 };
 Judged judged(const ClampResult& r, const AllowTexts& allow);
 
@@ -55,9 +56,9 @@ Judged judged(const ClampResult& r, const AllowTexts& allow);
 // in stressok and ottchk.
 kit::CaptionSheet checkallows(const Judged& j);
 
-// The graphical-limit check on the shown g1/g0 and h/h0 and the
-// calculation's limok: the two ratios and their captions red when out of the
-// chart range, Label132 and the warning frame Frame9.
-kit::CaptionSheet graphicalCheck(const QString& gg0, const QString& hh0, const QString& limok);
+// The graphical-limit check on the unrounded g1/g0 and h/h0: the two ratios
+// and their captions red when out of the chart range, Label132 and the
+// warning frame Frame9.
+kit::CaptionSheet graphicalCheck(const Judged& j);
 
 }  // namespace clamp

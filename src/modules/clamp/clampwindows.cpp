@@ -404,7 +404,7 @@ void clampconnout::formActivate() {
   doplot1();
   doplot2();
   if (QLabel* l = lsfromout()) ls->setText(kit::FormatText(l->text(), QStringLiteral(" #0.00")));
-  kit::applyCaptions(this, clamp::graphicalCheck(gg0->text(), hh0->text(), limok->text()), QString::fromLatin1(kName));
+  kit::applyCaptions(this, clamp::graphicalCheck(judged_), QString::fromLatin1(kName));
 }
 
 bool clampconnout::queryUnload(CloseReason) {

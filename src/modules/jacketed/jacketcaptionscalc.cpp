@@ -97,13 +97,18 @@ void doplateoutput(const PlateResult& p, bool si, kit::CaptionSheet& sheet) {
   };
   const Row rows[] = {{p.fresh, "Label143", "Label144", "Label147", "Label148", "Label151", "Label152"},
                       {p.corroded, "Label145", "Label146", "Label149", "Label150", "Label153", "Label154"}};
+  // A plate stress of 100,000 or more (psi of a plate far past yield) would
+  // not fit its cell with three decimals: it shows in exponent form.
+  const auto plateStress = [&](const char* label, double v) {
+    put(sheet, label, v / stress, std::fabs(v / stress) < 1.0e5 ? "#.000" : "0.00E+00");
+  };
   for (const Row& r : rows) {
-    put(sheet, r.bo, r.c.bendOuter / stress, "#.000");
-    put(sheet, r.bi, r.c.bendInner / stress, "#.000");
-    put(sheet, r.po, r.c.presOuter / stress, "#.000");
-    put(sheet, r.pi, r.c.presInner / stress, "#.000");
-    put(sheet, r.co, r.c.combOuter / stress, "#.000");
-    put(sheet, r.ci, r.c.combInner / stress, "#.000");
+    plateStress(r.bo, r.c.bendOuter);
+    plateStress(r.bi, r.c.bendInner);
+    plateStress(r.po, r.c.presOuter);
+    plateStress(r.pi, r.c.presInner);
+    plateStress(r.co, r.c.combOuter);
+    plateStress(r.ci, r.c.combInner);
   }
   const PlateCase& c = p.corroded;
   put(sheet, "Label21", c.wb, "#.0");

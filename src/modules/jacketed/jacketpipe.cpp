@@ -21,6 +21,7 @@
 #include "kit/ui/msgbox.h"
 #include "kit/ui/picturebox.h"
 #include "kit/ui/twipsgeometry.h"
+#include "kit/units.h"
 #include "kit/val.h"
 #include "kit/ui/iconbuttons.h"
 #include "kit/ui/placement.h"
@@ -48,6 +49,16 @@ const kit::FieldRange kTemperature{Quantity::Temperature, Unit::DegC, Unit::DegF
 // (plausibility) is a slipped exponent. A negative rate is the lookup's for a
 // cooled pipe and passes.
 const kit::FieldRange kExpansionRate{.own = {-1.0e-3, 1.0e-3, false, false}};
+// Jacketed piping is made up to NPS 48 or so: a jacket of 5 m and walls,
+// insulation, cladding or a closure plate of 1 m are beyond any design
+// (plausibility), and keep every result within its caption. Set as the units
+// are chosen (mm or in.).
+kit::FieldRange lengthUpTo(double mm, bool si) {
+  return {.si = Unit::Mm, .eng = Unit::In, .own = {0, si ? mm : mm / kit::units::kMmPerIn, false, false}};
+}
+constexpr double kLargestDiameterMm = 5000;
+constexpr double kLargestThicknessMm = 1000;
+
 // Poisson's ratio of an isotropic plate lies between 0 and 0.5.
 const kit::FieldRange kPoisson{.own = {0, 0.5, false, false}};
 
@@ -290,6 +301,10 @@ void jacketpipe::Opteng_Click() {
 
 void jacketpipe::getunits() {
   if (!Optsi->isChecked() && !Opteng->isChecked()) return;
+  const bool si = Optsi->isChecked();
+  for (QLineEdit* f : {jdoin, cdoin}) kit::setFieldRange(f, lengthUpTo(kLargestDiameterMm, si));
+  for (QLineEdit* f : {jthkin, cthkin, ithkin, clthkin, plthkin})
+    kit::setFieldRange(f, lengthUpTo(kLargestThicknessMm, si));
   const kit::CaptionSheet sheet = jacketed::jacketUnitCaptions(Optsi->isChecked());
   kit::applyCaptions(this, sheet, QString::fromLatin1(kName));
   kit::applyCaptions(kit::form<jktpipeout>(), sheet, QString::fromLatin1(jktpipeout::kName));

@@ -338,6 +338,14 @@ void valvedims::cleardims() {
   label("Label117")->setText(QStringLiteral("No size selected"));
 }
 
+// A grid cell: the table's inches as they stand; millimetres to 0.1 mm, as
+// the sketches show them (11.12 in. is 282.4 mm, not a "282.448" its cell
+// cuts to "282.44").
+QString valvedims::gridText(double v) const {
+  if (v == 0 || unitfactor == 1) return kit::generalText(v);
+  return kit::Format(v, QStringLiteral("0.0"));
+}
+
 void valvedims::fillGrid() {
   const FixedRow& r = valveRows()[vlvlist_->listIndex()];
   emptyFields_.clear();
@@ -353,11 +361,12 @@ void valvedims::fillGrid() {
     const bool blank = (r.emptyMask >> (n + 1)) & 1U;
     l->setWordWrap(blank);
     l->setGeometry(blank ? cell.adjusted(0, -py(60), 0, py(45)) : cell);
+    values_[n] = blank ? 0 : kit::Val(cut(r.text, w)) * unitfactor;
     if (blank) {
       emptyFields_.insert(n);
       l->setText(QString::fromLatin1(kNotInTable));
     } else {
-      l->setText(kit::generalText(kit::Val(cut(r.text, w)) * unitfactor));
+      l->setText(gridText(values_[n]));
     }
     ++n;
   }
@@ -402,7 +411,7 @@ void valvedims::dohighs() {
 void valvedims::loaddims() {
   const bool rf = optionChosen(this, "Optrf");
   facetext = rf ? QStringLiteral("  Raised Face.") : QStringLiteral("  Ring Type Joint.");
-  rtjadd = rf ? 0 : kit::Val(label("Label67")->text());
+  rtjadd = rf ? 0 : values_[kRtjField];
   dimformat = optionChosen(this, "Optsi") ? QStringLiteral("#.0") : QStringLiteral("#.00");
   label("Label117")->setText(label("Label69")->text() + " in. nb.  " + label("Label70")->text() + " lb. " + facetext);
   auto write = [this](const Caption& c) {
@@ -412,7 +421,7 @@ void valvedims::loaddims() {
       l->setText(QString::fromLatin1(kNotInTable));
       return;
     }
-    const double v = kit::Val(label(valueLabel(c.field).toLatin1().constData())->text());
+    const double v = values_[c.field];
     l->setText(v == 0 ? QStringLiteral("none") : kit::Format(v + (c.plus ? rtjadd : 0), dimformat));
   };
   for (const Sketch& s : sketchTable())

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 // "Valve dimensions to ASME B16.10": face-to-face and end-to-end dimensions by
 // class and size, the columns that apply to the class, and dimensioned
 // sketches of twelve valve types for raised-face or ring-type-joint ends.
@@ -50,10 +51,16 @@ class valvedims : public kit::Form {
  private:
   void unitsChanged(double factor, const QString& note);
   void fillGrid();
+  QString gridText(double v) const;
+  static constexpr int kRtjField = 31;  // the ring-type joint increment
   void showSketch(const char* frame);
 
   kit::NamedControls names_;
   kit::ListBox* vlvlist_;
   QList<QGroupBox*> sketches_;
   QSet<int> emptyFields_;  // fields of the chosen row the built-in table does not hold
+  // The chosen row's fields 1..32 in the window's unit, unrounded: the
+  // sketches' captions are formatted from these, not read back from the
+  // grid's rounded cells.
+  std::array<double, 33> values_{};
 };

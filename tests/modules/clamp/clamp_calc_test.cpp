@@ -149,7 +149,7 @@ TEST(ClampBoundaries, NarrowGasketRuleAtExactlyQuarterInch) {
   EXPECT_EQ(s.text(kOut, "Label85"), QStringLiteral(" 6.500"));
 }
 
-TEST(ClampBoundaries, RatioBeyondChartOnlyPastShownDigitsRaisesFrameNotColour) {
+TEST(ClampBoundaries, RatioJustBeyondChartIsColouredOnItsUnroundedValue) {
   clamp::ClampInput in = clamp::clampInput(goldenEntry(false));
   in.g0 = in.g1 / 5.0004;
   in.h = 1.2;
@@ -157,16 +157,22 @@ TEST(ClampBoundaries, RatioBeyondChartOnlyPastShownDigitsRaisesFrameNotColour) {
   ASSERT_TRUE(r.fatal.isEmpty()) << r.fatal.toStdString();
   const kit::CaptionSheet c = captions(r);
   EXPECT_EQ(c.text(kOut, "limok"), QStringLiteral("no"));
-  const kit::CaptionSheet g = clamp::graphicalCheck(c.text(kOut, "gg0"), c.text(kOut, "hh0"), c.text(kOut, "limok"));
-  EXPECT_EQ(g.colorOf(kOut, "gg0"), kit::kBlack);
-  EXPECT_EQ(g.visibleOf(kOut, "Label132"), 0);
+  // g1/g0 = 5.0004 shows as " 5." yet lies past the chart: red, with the frame.
+  EXPECT_EQ(c.text(kOut, "gg0"), QStringLiteral(" 5."));
+  const kit::CaptionSheet g = clamp::graphicalCheck(clamp::judged(r, {}));
+  EXPECT_EQ(g.colorOf(kOut, "gg0"), kit::kRed);
+  EXPECT_EQ(g.colorOf(kOut, "Label126"), kit::kRed);
+  EXPECT_EQ(g.visibleOf(kOut, "Label132"), 1);
   EXPECT_EQ(g.visibleOf(kOut, "Frame9"), 1);
-  // A shown ratio out of range is coloured with its caption.
-  const kit::CaptionSheet out = clamp::graphicalCheck(QStringLiteral(" 5.001"), QStringLiteral(" 1.3"),
-                                                      QStringLiteral("no"));
-  EXPECT_EQ(out.colorOf(kOut, "Label126"), kit::kRed);
-  EXPECT_EQ(out.colorOf(kOut, "hh0"), kit::kBlack);
-  EXPECT_EQ(out.visibleOf(kOut, "Label132"), 1);
+  // On the chart's edges exactly: within it.
+  clamp::Judged j;
+  j.gg0 = 5;
+  j.hh0 = 1.3;
+  const kit::CaptionSheet edge = clamp::graphicalCheck(j);
+  EXPECT_EQ(edge.colorOf(kOut, "gg0"), kit::kBlack);
+  EXPECT_EQ(edge.colorOf(kOut, "hh0"), kit::kBlack);
+  EXPECT_EQ(edge.visibleOf(kOut, "Frame9"), 0);
+  EXPECT_EQ(edge.visibleOf(kOut, "Label132"), 0);
 }
 
 // Heavier external loads need more bolt area than the lugs hold, in both

@@ -150,7 +150,9 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, JacketRangeTyped,
     testing::Values(
         RangeCase{"jacket_diameter_1e308", true, "jdoin", "1e308", 3,
-                  "Fatal Error - Outside Diameter Jacket Pipe: value out of range (0 <= value <= 1000000 mm)."},
+                  "Fatal Error - Outside Diameter Jacket Pipe: value out of range (0 <= value <= 5000 mm)."},
+        RangeCase{"english_insulation_past_1m", false, "ithkin", "40", 1,
+                  "Fatal Error - Nom. Thickness Insulation: value out of range (0 <= value <= 39.3701 in.)."},
         RangeCase{"density_slipped", true, "cdenin", "78500", 1,
                   "Fatal Error - Material density Core Pipe: value out of range (0 <= value <= 25000 kg/m3)."},
         RangeCase{"ambient_minus_1e200", true, "ambtempin", "-1e200", 2,
@@ -170,6 +172,36 @@ INSTANTIATE_TEST_SUITE_P(
         RangeCase{"english_density_slipped", false, "jdenin", "4900", 1,
                   "Fatal Error - Material density Jacket Pipe: value out of range (0 <= value <= 1560.7 lb/ft3)."}),
     [](const auto& i) { return std::string(i.param.name); });
+
+// The largest values the ranges accept still show whole in their captions:
+// no number wider than its caption, no exponent where a plain number stands.
+TEST_F(JacketWindow, BandEdgesShowWholeInTheirCaptionsPictures) {
+  for (const char* units : {"si", "eng"}) {
+    SCOPED_TRACE(units);
+    const bool si = QLatin1String(units) == QLatin1String("si");
+    open(units);
+    const std::pair<const char*, const char*> typed[] = {
+        {"jdoin", si ? "5000" : "196.85"}, {"cdoin", si ? "4500" : "177"}, {"jthkin", si ? "240" : "9.4"},
+        {"cthkin", si ? "1000" : "39.37"},   {"ithkin", si ? "1000" : "39.37"}, {"clthkin", si ? "1000" : "39.37"},
+        {"jdenin", si ? "25000" : "1560"},   {"cdenin", si ? "25000" : "1560"},   {"idenin", si ? "25000" : "1560"},
+        {"cldenin", si ? "25000" : "1560"},  {"jcondenin", si ? "25000" : "1560"}, {"ccondenin", si ? "25000" : "1560"},
+        {"emodjin", si ? "450000" : "65000000"}, {"emodcin", si ? "100" : "15000"},
+        {"presinj", si ? "10000" : "145000"}, {"presinc", si ? "10000" : "145000"},
+        {"cajin", "1"}, {"cacin", "1"}, {"toljin", "12.5"}, {"tolcin", "12.5"},
+        {"tempjin", si ? "2000" : "3632"}, {"tempcin", si ? "-273.15" : "-459.67"},
+        {"exratejin", "0.001"}, {"exratecin", "-0.001"}, {"ambtempin", "20"},
+        {"plthkin", si ? "1000" : "39.37"}, {"Poisin", "0.5"}, {"plcain", "1"}};
+    for (const auto& [name, text] : typed) enter(field(name), QString::fromLatin1(text));
+    testkit::resetMessages();
+    click(w->Command15);
+    EXPECT_EQ(messageTexts(), QStringList{});
+    ASSERT_TRUE(out->isVisible());
+    EXPECT_EQ(testkit::cutOffLabels(out).join('\n').toStdString(), "");
+    testkit::savePng(out, QStringLiteral("jktpipeout_band_edges_%1").arg(QLatin1String(units)));
+    kit::Forms::unloadAll();
+    testkit::flushDeletes();
+  }
+}
 
 TEST_F(JacketWindow, EqualTemperaturesShowNoAxialLoad) {
   open("si");

@@ -192,6 +192,25 @@ TEST_F(ValveTest, BlankCellsReadNotInTableAndTheirTypeIsNotOfferedWithPictures) 
   EXPECT_TRUE(w->highlighted("Comball"));
 }
 
+// NPS 3 class 150, field 3 = 11.12 in.: 282.448 mm shows whole as 282.4 in its
+// cell (it was cut to "282.44"), and the sketch takes the unrounded value.
+TEST_F(ValveTest, MillimetreCellsShowToTenthsAndFitTheirCells) {
+  open("si");
+  row(2);
+  EXPECT_EQ(grid(3), "282.4");
+  EXPECT_EQ(grid(32), "4.1");   // 0.16 in. = 4.064 mm
+  EXPECT_EQ(grid(15), "120.7");  // 4.75 in. = 120.65 mm
+  for (int f = 1; f <= 32; ++f) {
+    QLabel* l = w->label(QStringLiteral("Label%1").arg(36 + f).toLatin1().constData());
+    if (l->wordWrap()) continue;  // "not in table" takes two lines
+    EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->contentsRect().width()) << f;
+  }
+  press("Optrtj");
+  EXPECT_EQ(L("Label34"), "282.4");  // butt-welding, field 3
+  EXPECT_EQ(L("Label35"), "215.9");  // flanged RTJ: 8 + 0.5 in. = 203.2 + 12.7 mm
+  EXPECT_EQ(testkit::cutOffLabels(w), QStringList{});
+}
+
 TEST_F(ValveTest, AllZeroRow) {
   open("eng");
   row(112);  // NPS 22 class 1500
