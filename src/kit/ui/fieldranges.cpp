@@ -19,7 +19,9 @@ FieldRange fieldRange(const QLineEdit* field) {
 }
 
 QString fieldCaption(const QLineEdit* field) {
-  QString s = field->accessibleName().trimmed();
+  // A prompt laid out with runs of blanks ("Factor          m") reads as one
+  // blank in a message.
+  QString s = field->accessibleName().simplified();
   while (s.endsWith(QLatin1Char(':')) || s.endsWith(QLatin1Char('=')) || s.endsWith(QLatin1Char(' '))) s.chop(1);
   return s.isEmpty() ? field->objectName() : s;
 }
