@@ -21,7 +21,7 @@ constexpr double kFullVacuumBarG = -1.01325;
 constexpr double kTopPressureBar = 10000;
 
 // clang-format off
-constexpr std::array<RangeRow, 36> kTable{{
+constexpr std::array<RangeRow, 39> kTable{{
     {Quantity::None, Dimension::None, closed(0, 0), ""},
     {Quantity::Text, Dimension::None, closed(0, 0), ""},
     // B31.3 302.3.3 (Table A-1A casting quality factor Ec) and 302.3.4
@@ -49,6 +49,9 @@ constexpr std::array<RangeRow, 36> kTable{{
     // Steel on steel is about 0.3, PTFE 0.1; nothing in a support exceeds 1.
     {Quantity::FrictionCoefficient, Dimension::None, closed(0, 1), "plausibility"},
     {Quantity::Factor, Dimension::None, aboveZeroTo(100), "plausibility"},
+    // VIII-1 Table 2-5.1 suggests m from 0 (rubber) to 6.5 (stainless ring
+    // joint); no gasket is tighter than 10 times the pressure.
+    {Quantity::GasketFactorM, Dimension::None, closed(0, 10), "plausibility"},
     {Quantity::Count, Dimension::None, closed(1, 1000), "plausibility"},
     {Quantity::Pressure, Dimension::Pressure, closed(kFullVacuumBarG, kTopPressureBar), "plausibility"},
     {Quantity::InternalPressure, Dimension::Pressure, closed(0, kTopPressureBar), "plausibility"},
@@ -56,6 +59,9 @@ constexpr std::array<RangeRow, 36> kTable{{
     {Quantity::AbsolutePressure, Dimension::Pressure, aboveZeroTo(kTopPressureBar), "plausibility"},
     // No structural metal reaches a strength of 2,000 MPa (290 ksi).
     {Quantity::Stress, Dimension::Stress, aboveZeroTo(2000), "plausibility"},
+    // VIII-1 Table 2-5.1 suggests y up to 26,000 psi (179 MPa, stainless ring
+    // joint); full-face and elastomer gaskets take 0.
+    {Quantity::GasketStress, Dimension::Stress, closed(0, 400), "plausibility"},
     // From plastics (PTFE about 0.5 GPa) and refractories to tungsten
     // (411 GPa): a steel modulus typed ten times over (2,000 GPa) is refused.
     {Quantity::Modulus, Dimension::Modulus, closed(0.1, 450), "plausibility"},
@@ -71,6 +77,9 @@ constexpr std::array<RangeRow, 36> kTable{{
     {Quantity::RatioSpecificHeat, Dimension::None, {1, 1.7, true, false}, "plausibility"},
     // 1 km: no pipe dimension, span or height of a piping design is longer.
     {Quantity::Length, Dimension::Length, closed(0, 1.0e6), "plausibility"},
+    // The largest body flanges of vessels and exchangers are about 6 m
+    // across: 10 m bounds every dimension of a bolted joint.
+    {Quantity::FlangeDimension, Dimension::Length, closed(0, 10000), "plausibility"},
     {Quantity::Allowance, Dimension::Length, closed(0, 100), "plausibility"},
     {Quantity::Offset, Dimension::Length, closed(-1.0e6, 1.0e6), "plausibility"},
     {Quantity::Force, Dimension::Force, closed(-1.0e9, 1.0e9), "plausibility"},

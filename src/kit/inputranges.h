@@ -53,12 +53,14 @@ enum class Quantity : unsigned char {
   Percent,          // a percentage, 0 <= x < 100
   FrictionCoefficient,
   Factor,           // a positive dimensionless multiplier (load, dynamic, shape factors)
+  GasketFactorM,    // gasket factor m (VIII-1 Table 2-5.1), 0 upward
   Count,            // a whole count (bolts, supports, points)
   Pressure,         // gauge design pressure: full vacuum to the plausibility top
   InternalPressure, // gauge pressure of a clause for internal pressure only: 0 upward
   ExternalPressure, // external pressure (a positive value of the pressure outside)
   AbsolutePressure,
   Stress,           // allowable, yield and tensile strengths, stress limits
+  GasketStress,     // gasket seating stress y (VIII-1 Table 2-5.1), 0 upward
   Modulus,          // Young's modulus
   Temperature,      // a design or metal temperature
   Density,
@@ -66,6 +68,7 @@ enum class Quantity : unsigned char {
   MolecularWeight,  // kg/kmol
   RatioSpecificHeat,// k = cp/cv
   Length,           // a dimension: diameter, wall, span, height (0 upward)
+  FlangeDimension,  // a dimension of a bolted flange joint (0 upward)
   Allowance,        // corrosion or mill allowance, a length 0 upward
   Offset,           // a signed length (displacements, set-overs)
   Force,            // a signed force

@@ -143,18 +143,41 @@ TEST(FlangeBoundary, FailedBoltAreaSuppressesThePassVerdict) {
   EXPECT_FALSE(calcasmewnrf(in).pass);
 }
 
-TEST(FlangeBoundary, PercentageOf100Point0PassesAnd100Point1Fails) {
-  CaptionSheet s;
-  s.set(Win::Out1, "a", " 20000.");
-  s.set(Win::Out1, "s", " 20000.");
-  EXPECT_TRUE(percentageCheck(s, Win::Out1, "s", "a", "p"));
-  EXPECT_EQ(s.text(Win::Out1, "p"), "100.");
-  s.set(Win::Out1, "s", " 20009.");  // 100.045 shows 100.0
-  EXPECT_TRUE(percentageCheck(s, Win::Out1, "s", "a", "p"));
-  s.set(Win::Out1, "s", " 20010.");  // 100.05 shows 100.1
-  EXPECT_FALSE(percentageCheck(s, Win::Out1, "s", "a", "p"));
-  EXPECT_EQ(s.text(Win::Out1, "p"), "100.1");
-  EXPECT_EQ(s.colorOf(Win::Out1, "s"), kRed);
+// The percentage shows the captions' quotient ("###.#"); the check is decided
+// on the unrounded stress against the unrounded allowable, so a stress a
+// hair over fails though its percentage shows "100.", in red.
+TEST(FlangeBoundary, CheckDecidedOnUnroundedValuesWhateverThePercentageShows) {
+  struct Row {
+    double stress, allow;
+    const char *stressShown, *allowShown, *pct;
+    bool pass;
+  };
+  const Row rows[] = {
+      {20000, 20000, " 20000.", " 20000.", "100.", true},
+      {19999.9, 20000, " 19999.9", " 20000.", "100.", true},
+      {20009, 20000, " 20009.", " 20000.", "100.", false},  // 0.045 % over
+      {20010, 20000, " 20010.", " 20000.", "100.1", false},
+      {11984.829, 11984, " 11984.829", " 11984.", "100.", false},  // 0.0069 % over
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.stressShown);
+    CaptionSheet s;
+    s.set(Win::Out1, "s", r.stressShown);
+    s.set(Win::Out1, "a", r.allowShown);
+    EXPECT_EQ(percentageCheck(s, Win::Out1, "s", "a", "p", r.stress, r.allow), r.pass);
+    EXPECT_EQ(s.text(Win::Out1, "p"), r.pct);
+    for (const char* l : {"s", "a", "p"}) EXPECT_EQ(s.colorOf(Win::Out1, l) == kRed, !r.pass) << l;
+  }
+}
+
+// t = 1e308 overflows the flange factors: the run says the results are too
+// large, not that lambda is zero.
+TEST(FlangeBoundary, HugeThicknessIsTooLargeNotLambdaZero) {
+  FlangeInput in = golden();
+  in.t = 1e308;
+  const FlangeResult r = calcasmewnrf(in);
+  EXPECT_EQ(r.fatal, "Fatal Error - The input gives results too large to calculate. Check the values entered.");
+  EXPECT_TRUE(r.sheet.windows().isEmpty());
 }
 
 // Table 2-5.2 gasket contact, worked by hand:

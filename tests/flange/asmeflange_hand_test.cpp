@@ -20,14 +20,16 @@
 //   MD = 171139, MG = 73487.9, MT = 53806.4, Mo = 298434, Mg = W hG = 649114
 //   h0 = sqrt(B g0) = 2.30319, h/h0 = 1.08545, K = 1.89691, g1/g0 = 2.14286
 //   T 1.54591, U 3.51609, Y 3.19965, Z 1.76975; F 0.718673, V 0.130503, f = max(0.154631, 1) = 1
-//   e = F/h0 = 0.312033, d = U/V h0 g0^2 = 11.8776, alpha 1.85809, beta 2.14412, gamma 1.20194,
+//   e = F/h0 = 0.312033, d = U/V h0 g0^2 = 11.8776, alpha 1.85809, beta = 1.33 t e + 1 = 2.14126 (2-7),
+//   gamma 1.20194,
 //   delta = t^3/d = 1.75094, lambda = 2.95288
 //   J = 52.14 V Mo/(lambda E g0^2 0.3 h0) = 0.186372, Jatm (Ec, Mg) = 0.38469
-//   bolt-up: SH 20627.7, SR 5140.18, ST 13553.6; operating: SH 9483.71, SR 2363.22, ST 6231.35
-//   percentages from the captions, e.g. SH bolt-up 20627.7 / 30000 = 68.8 %; verdict pass.
+//   bolt-up: SH 20627.7, SR 5133.32, ST 13565.8; operating: SH 9483.71, SR 2360.07, ST 6236.93
+//   percentages from the captions, e.g. SH bolt-up 20627.7 / 30000 = 68.8 %; each check decided on the
+//   unrounded stress against the unrounded allowable; verdict pass.
 // Every case is corroded (Appendix 2-1(b)): the slip-on and flat plate as the
 // weld neck. CorrodedSlipOn, NPS 8 class 300, ca 0.125 in., 20 bar: corroded
-// B 8.97, g0 0.53932, g1 0.64 give the bolt-up ST 20830.808 psi, 104.2 % of
+// B 8.97, g0 0.53932, g1 0.64 give the bolt-up ST 20846.043 psi, 104.2 % of
 // 20000: over-stressed (uncorroded it would show 19103.5 and pass).
 // FullFaceSlipOn (Appendix Y category 2, loose): f init 1.06187 >= 1, yet
 // B1 = B + g1 = 12.875 + 0.6875 = 13.5625 (loose), not B + g0; ST 845.053 psi.
@@ -35,7 +37,7 @@
 // correction; pi 20/8 = 7.854 in. against 2 (1.125) + 6 (2.75)/3.5 = 6.964 in.:
 // "Bolt spacing NOT adaquate." in red, Bsc 1.253 on the moments, the largest
 // flange stress 70.4 % and the bolts 91.7 %: "Stresses within limits".
-// The thin variant (t 2.5, h 3.0) gives (SH + ST)/2 at bolt-up 20193.444 against 20000: 101.0 %, fails.
+// The thin variant (t 2.5, h 3.0) gives (SH + ST)/2 at bolt-up 20201.605 against 20000: 101.0 %, fails.
 #include <gtest/gtest.h>
 
 #include "hand_case.h"

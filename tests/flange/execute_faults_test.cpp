@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "cen/cen_case.h"
+#include "flange/reports/copyplots.h"
 #include "flange/results/asmeout1.h"
 #include "kit/pageprinter.h"
 #include "input/flange_fixture.h"
@@ -116,8 +117,9 @@ TEST_F(FlangeFaults, ClearTakesTheResultsOffTheScreen) {
   EXPECT_FALSE(kit::Forms::isLoaded("asmeout1"));
 }
 
-// A pressure or an outside diameter of 1e308 overflows the calculation: one
-// "Fatal Error - " message, no results window, nothing Inf or NaN anywhere.
+// A pressure or an outside diameter of 1e308 would overflow the calculation:
+// it is refused by its band (10000 bar, 10 m) with one "Fatal Error - "
+// message naming the cell, no results window, nothing Inf or NaN anywhere.
 struct Overflow {
   const char* cell;
   const char* message;
@@ -139,15 +141,15 @@ TEST_P(OverflowingInput, EndsInAFatalMessageAndNoResults) {
 }
 INSTANTIATE_TEST_SUITE_P(
     Flange, OverflowingInput,
-    testing::Values(Overflow{"Textp", "Fatal Error - The input gives results too large to calculate. Check the values entered."},
-                    Overflow{"Texta", "Fatal Error - Shape factors T, U, Y, Z cannot be calculated: K = A/B is too large. "
-                                      "Check the outside diameter and the bore."}),
+    testing::Values(Overflow{"Textp", "Fatal Error - Press.: value out of range (0 <= value <= 145038 psi)."},
+                    Overflow{"Texta", "Fatal Error - A: value out of range (0 <= value <= 393.701 in.)."}),
     [](const auto& i) { return std::string(i.param.cell); });
 
 // A nut standing out beyond the outside diameter is a non-mandatory warning:
 // NPS 4 class 150 with A cut to 8.5 in.: (8.5 - 7.5)/2 - 1.85 x 0.625/2 =
-// 0.5 - 0.578125 = -0.078 in., shown "- .08" as on the end view. With A 9 in.
-// the clearance is +0.172 in. and the frame stays hidden.
+// 0.5 - 0.578125 = -0.078 in., shown "-0.08" as on the end view, and printed
+// among the report's notes and warnings. With A 9 in. the clearance is
+// +0.172 in. and the frame stays hidden.
 TEST_F(FlangeFaults, NutOverhangingTheOutsideDiameterIsWarnedWithPictures) {
   for (const char* a : {"8.5", "9"}) {
     SCOPED_TRACE(a);
@@ -163,12 +165,23 @@ TEST_F(FlangeFaults, NutOverhangingTheOutsideDiameterIsWarnedWithPictures) {
     }
     ASSERT_TRUE(warn && warn->isVisible());
     EXPECT_TRUE(warn->findChild<QWidget*>("Framenut")->isVisible());
-    EXPECT_EQ(warn->findChild<QLabel*>("Label33")->text(), "- .08 in.");
+    EXPECT_EQ(warn->findChild<QLabel*>("Label33")->text(), " -0.08 in.");
     auto* out = qobject_cast<asmeout1*>(kit::Forms::find("asmeout1"));
     ASSERT_TRUE(out->scaleDrawings().has_value());
-    EXPECT_EQ(out->scaleDrawings()->end.drawing.label("Boltdima")->text, "- .08");
+    EXPECT_EQ(out->scaleDrawings()->end.drawing.label("Boltdima")->text, " -0.08");
     testkit::savePng(warn, QStringLiteral("nonmand_nut_overhang"));
     EXPECT_TRUE(testkit::cutOffLabels(warn).isEmpty()) << testkit::cutOffLabels(warn).join(", ").toStdString();
+    // The report's notes carry the same warning.
+    testkit::click(out->findChild<QPushButton*>("Command4"));
+    auto* p = kit::Forms::find<copyplots>();
+    ASSERT_TRUE(p && p->isVisible());
+    QFile::remove(kit::PagePrinter::pdfOverride());
+    testkit::click(p->findChild<QPushButton*>("Command1"));
+    testkit::flushDeletes();
+    testkit::expectInOrder(testkit::pdfText(kit::PagePrinter::pdfOverride()),
+                           {"NOTES AND WARNINGS:", "NUT CLEARANCE WARNING: Nut to OD (A) = -0.08 in.",
+                            "The nut (1.85 x bolt diameter across) stands out beyond the flange outside diameter A.",
+                            "End"});
     testkit::click(w->button(QStringLiteral("Command3")));  // Clear
     testkit::flushDeletes();
   }
@@ -232,14 +245,18 @@ INSTANTIATE_TEST_SUITE_P(
                    "Fatal Error - Flange allowable stress, ambient is too large: it must be below 1000000 psi."},
         OutOfRange{"Div2BoltAllowableAtTheLimit", "div2", "Textbh", "1000000",
                    "Fatal Error - Bolt allowable stress, operating is too large: it must be below 1000000 psi."},
-        OutOfRange{"Div2AllowableJustBelowTheLimit", "div2", "Textfh", "999999", ""},
+        // Below the window's own limit, the band of the range table (2000 MPa) holds.
+        OutOfRange{"Div2AllowableAboveItsBand", "div2", "Textfh", "999999",
+                   "Fatal Error - Flange allowable stress, operating: value out of range (0 < value <= 290076 psi)."},
+        OutOfRange{"Div2AllowableAtItsBand", "div2", "Textfh", "290075", ""},
         OutOfRange{"FullFaceOutsideDiameterLetters", "pd5500ff", "Texta", "abc",
                    "Fatal Error - Flange body geometry data incomplete"},
         OutOfRange{"FullFaceOutsideDiameterEmpty", "pd5500ff", "Texta", "",
                    "Fatal Error - Flange body geometry data incomplete"},
         OutOfRange{"FullFaceHubHuge", "pd5500ff", "Texth", "1e308",
                    "Fatal Error - Hub length h is too large: it must not exceed 254000 mm."},
-        OutOfRange{"FullFaceHubAtTheLimit", "pd5500ff", "Texth", "254000", ""}),
+        OutOfRange{"FullFaceHubAboveItsBand", "pd5500ff", "Texth", "254000",
+                   "Fatal Error - h: value out of range (0 <= value <= 10000 mm)."}),
     [](const auto& i) { return std::string(i.param.name); });
 
 }  // namespace

@@ -75,9 +75,11 @@ TEST(BoltSpacing, NotAppliedHidesTheGroupAndLeavesTheMomentsAlone) {
   EXPECT_EQ(s.visibleOf(Win::Out2, "lblbsrec"), 0);
   EXPECT_EQ(s.text(Win::Out2, "Label8"), "");
   EXPECT_FALSE(s.has(Win::Out1, "Lblspacingsatus"));
-  // Equal spacings as shown count as not adequate (strict test): 2 + 6/(0.5 + 0.5) = 8 = pi C/1.
+  // Equal spacings count as not adequate (strict test): 2 + 6/(0.5 + 0.5) = 8 = pi C/1; judged
+  // unrounded, 7.99 is adequate and 8.0001 (which shows 8.) is not.
   EXPECT_FALSE(boltSpacingAdequate(boltSpacing(true, 1, 1, 1, 0.5, 1, 8 / 3.141592654)));
   EXPECT_TRUE(boltSpacingAdequate(boltSpacing(true, 1, 1, 1, 0.5, 1, 7.99 / 3.141592654)));
+  EXPECT_FALSE(boltSpacingAdequate(boltSpacing(true, 1, 1, 1, 0.5, 1, 8.0001 / 3.141592654)));
 }
 
 // --- Rigidity index ---------------------------------------------------------
@@ -336,6 +338,39 @@ INSTANTIATE_TEST_SUITE_P(Flange, BlindWindow,
                                          BlindWindowCase{DesignCode::AsmeDiv1, true, " 17.51", " 19.77", " 19.77", " 17.51"},
                                          BlindWindowCase{DesignCode::Pd5500, false, "", "", " .78", " .69"},
                                          BlindWindowCase{DesignCode::Pd5500, true, "", "", " 19.80", " 17.55"}));
+
+// The blind's cells held to their bands (UG-34 E at most 1, UW-12; the
+// allowables and the allowance as in the design window), typed and executed
+// as a user does: the message names the cell, the cursor is put in it, no
+// thickness is shown.
+TEST(BlindWindowRefusals, OutOfBandValuesNameTheirCell) {
+  const struct {
+    bool si;
+    const char *cell, *typed, *message;
+  } rows[] = {
+      {false, "Text4", "10", "Fatal Error - Joint Efficiency: value out of range (0 < value <= 1)."},
+      {false, "Text1", "999999", "Fatal Error - Allw. Stress, Amb.: value out of range (0 < value <= 290076 psi)."},
+      {true, "Text3", "500", "Fatal Error - Corrosion Allw.: value out of range (0 <= value <= 100 mm)."},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.typed);
+    openBlind(DesignCode::AsmeDiv1, r.si);
+    kit::Form* b = kit::Forms::find("blindflange");
+    ASSERT_TRUE(b && b->isVisible());
+    QLineEdit* e = field("blindflange", r.cell);
+    testkit::type(e, QString::fromLatin1(r.typed));
+    testkit::resetMessages();
+    testkit::click(b->findChild<QPushButton*>("Command2"));
+    ASSERT_EQ(testkit::messages().size(), 1u);
+    EXPECT_EQ(testkit::messages()[0].text.toStdString(), r.message);
+    EXPECT_EQ(b->focusWidget(), e);
+    EXPECT_FALSE(shown("blindflange", "Frame3"));
+    EXPECT_EQ(label("blindflange", "Label58")->text(), "0");
+    EXPECT_FALSE(b->findChild<QPushButton*>("Command3")->isEnabled());
+    kit::Forms::unload(QStringLiteral("blindflange"));
+    testkit::flushDeletes();
+  }
+}
 
 TEST(BlindWindowRefusals, FullFaceCenAndBadInputWithPictures) {
   openBlind(DesignCode::AsmeDiv1, false, Facing::FullFace);

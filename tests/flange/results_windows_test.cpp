@@ -66,6 +66,18 @@ TEST_P(EveryCase, CaptionsLandOnTheirLabelsWithTheCaseFrame) {
 INSTANTIATE_TEST_SUITE_P(Flange, EveryCase, testing::ValuesIn(hand::cases()),
                          [](const testing::TestParamInfo<hand::Case>& i) { return std::string(i.param.name); });
 
+// PD 5500 and EN 13445-3 have no rigidity index: neither its operating row
+// nor the seating one ("seat.") shows, where VIII-1 shows both.
+TEST(ResultsWindows, RigidityRowsOnlyUnderAsme) {
+  for (const DesignCode code : {DesignCode::AsmeDiv1, DesignCode::Pd5500}) {
+    FlangeInput in = hand::inputOf(hand::byName("GoldenWeldNeck"));
+    in.code = code;
+    ASSERT_TRUE(flangeresults::presentResult(in, FlangeUnitTexts::defaults(in.si), calcasmewnrf(in)));
+    const bool asme = code == DesignCode::AsmeDiv1;
+    for (const char* l : {"Label44", "Label98", "Label41", "rigds"}) EXPECT_EQ(shown("asmeout1", l), asme) << l;
+  }
+}
+
 TEST(ResultsWindows, FullFaceLayoutAndPictures) {
   present(hand::byName("FullFaceWeldNeck"));
   EXPECT_FALSE(shown("asmeout1", "lblam"));

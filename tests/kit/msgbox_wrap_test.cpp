@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QTest>
+#include <QWidget>
 
 #include "kit/ui/msgbox.h"
 #include "testkit.h"
@@ -46,6 +47,20 @@ TEST(MsgBoxLayout, CopiedTextHoldsThePathAsItIs) {
   box.reset();
   QGuiApplication::clipboard()->setText(QStringLiteral("a") + QChar(0x200B) + QStringLiteral("b"));
   EXPECT_EQ(QGuiApplication::clipboard()->text().size(), 3);
+}
+
+// The box belongs to the window that raised it and stays above every window
+// of the program: a window shown after the raiser never covers it.
+TEST(MsgBoxLayout, ChildOfTheRaisingWindowAndAboveEveryWindow) {
+  QWidget raiser, shownLater;
+  raiser.show();
+  shownLater.show();
+  const auto box = kit::makeMsgBox({QStringLiteral("Note"), QStringLiteral("Karvell Help"), kit::MsgButtons::Ok,
+                                    kit::MsgIcon::Information},
+                                   &raiser);
+  EXPECT_EQ(box->parentWidget(), &raiser);
+  EXPECT_TRUE(box->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  EXPECT_TRUE(box->isWindow());
 }
 
 TEST(MsgBoxLayout, BreaksAfterSeparatorsAndInLongWordsOnly) {

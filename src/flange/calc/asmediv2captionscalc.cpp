@@ -165,7 +165,7 @@ FlangeResult asmeDiv2Captions(const FlangeInput& in, const Div2Calc& calc) {
       return r;
     }
   for (const Row& w : rows)
-    if (!percentageCheck(c, o1, w.stress, w.allow, w.pct)) failed = true;
+    if (!percentageCheck(c, o1, w.stress, w.allow, w.pct, w.psi, w.allowPsi)) failed = true;
   // The axial pressure stress is not a code check: its row turns red, the
   // verdict stays.
   if (in.type == FlangeType::WeldNeck) {
@@ -174,7 +174,7 @@ FlangeResult asmeDiv2Captions(const FlangeInput& in, const Div2Calc& calc) {
       c.clear();
       return r;
     }
-    percentageCheck(c, o1, "lblaxstr", "axall", "Label51");
+    percentageCheck(c, o1, "lblaxstr", "axall", "Label51", s.Sax, in.Sfo / 2);
   }
 
   c.show(o1, "lblottstr");

@@ -307,11 +307,15 @@ bool Calc::hubSolver() {
   s.e = s.F / s.h0;
   s.d = (s.U / s.V) * s.h0 * s.g0 * s.g0;
   s.alpha = in.t * s.e + 1;
-  s.beta = (4.0 / 3.0) * in.t * s.e + 1;
+  // The radial stress factor: VIII-1 2-7 writes SR = (1.33 t e + 1) M0/(lambda t^2 B);
+  // PD 5500 3.8.3 and EN 13445-3 11.5 write 4/3.
+  s.beta = (in.code == DesignCode::AsmeDiv1 ? 1.33 : 4.0 / 3.0) * in.t * s.e + 1;
   s.gamma = s.alpha / s.T;
   s.delta = in.t * in.t * in.t / s.d;
   s.lambda = s.gamma + s.delta;
-  if (!(s.lambda != 0) || !std::isfinite(s.lambda)) return fatal("Flange factor lambda is zero: the stresses have no value.");
+  if (!std::isfinite(s.lambda))
+    return fatal("The input gives results too large to calculate. Check the values entered.");
+  if (!(s.lambda != 0)) return fatal("Flange factor lambda is zero: the stresses have no value.");
 
   // Rigidity index, Appendix 2-14: integral 0.3, loose 0.2 with VL.
   const double kr = wn ? kRigidityIntegral : kRigidityLoose;

@@ -1,5 +1,6 @@
 #include "flange/calc/flangecaptionscalc.h"
 
+#include <QHash>
 #include <initializer_list>
 
 #include "kit/format.h"
@@ -65,7 +66,17 @@ struct Writer {
     double psi;
   };
   void stresses(std::initializer_list<Stress> v, const char* pattern = kStress) {
-    for (const Stress& k : v) c.set(Win::Out1, k.label, F(k.psi / u.kS, pattern));
+    for (const Stress& k : v) {
+      c.set(Win::Out1, k.label, F(k.psi / u.kS, pattern));
+      psi[QString::fromLatin1(k.label)] = k.psi;
+    }
+  }
+  // The unrounded value behind each stress and allowable caption, psi: the
+  // checks are decided on these, never on the rounded captions.
+  QHash<QString, double> psi;
+  bool percentage(const char* stress, const char* allow, const char* pct) {
+    const QString st = QString::fromLatin1(stress), al = QString::fromLatin1(allow);
+    return percentageCheck(c, Win::Out1, st, al, QString::fromLatin1(pct), psi.value(st), psi.value(al));
   }
 
   // An allowable that shows as zero leaves the percentages without value:
@@ -84,7 +95,7 @@ struct Writer {
   }
   void check(std::initializer_list<Pct> checks) {
     for (const Pct& p : checks)
-      if (!percentageCheck(c, Win::Out1, p.stress, p.allow, p.pct)) failed = true;
+      if (!percentage(p.stress, p.allow, p.pct)) failed = true;
   }
   // A bolt spacing beyond the recommended maximum is its own finding: its
   // status line turns red, the stress verdict stays what the stresses say.
@@ -167,7 +178,7 @@ struct Writer {
   // The axial stress against Sfo/2: coloured when above, not a code check.
   bool axialCheck() {
     if (showsZero({"axall"}, "The axial stress allowable shows as zero.")) return false;
-    percentageCheck(c, Win::Out1, "lblaxstr", "axall", "Label51");
+    percentage("lblaxstr", "axall", "Label51");
     return true;
   }
 
@@ -400,10 +411,10 @@ FlangeInput ofType(const FlangeInput& in, FlangeType type) {
 QString hubAngleCaption(double degrees) { return kit::Format(degrees, " #0.##"); }
 
 bool percentageCheck(CaptionSheet& s, const QString& w, const QString& stress, const QString& allow,
-                     const QString& pct) {
+                     const QString& pct, double stressValue, double allowValue) {
   const double q = s.val(w, stress) / s.val(w, allow);
   s.set(w, pct, kit::Format(100 * q, "###.#"));
-  if (s.val(w, pct) > 100) {
+  if (stressValue > allowValue) {
     s.color(w, stress, kRed);
     s.color(w, allow, kRed);
     s.color(w, pct, kRed);
@@ -412,9 +423,7 @@ bool percentageCheck(CaptionSheet& s, const QString& w, const QString& stress, c
   return true;
 }
 
-bool boltSpacingAdequate(const BoltSpacing& b) {
-  return kit::Val(kit::Format(b.actual, kSpacingPattern)) < kit::Val(kit::Format(b.bsmax, kSpacingPattern));
-}
+bool boltSpacingAdequate(const BoltSpacing& b) { return b.actual < b.bsmax; }
 
 void hideBoltSpacingGroup(CaptionSheet& s) {
   for (const char* l : kGroup) s.hide(Win::Out2, QString::fromLatin1(l));

@@ -52,13 +52,16 @@ FlangeResult calccensorf(const FlangeInput& in);    // slip-on, EN 13445-3 (loos
 // straight hub shows " 0.", never a bare point.
 QString hubAngleCaption(double degrees);
 
-// 100 x stress / allowable from the captions as shown ("###.#"); failed when
-// the percentage shown is above 100. Writes the percentage caption.
+// Writes the percentage caption, 100 x stress / allowable from the captions
+// as shown ("###.#"), and decides the check on the unrounded stress and
+// allowable (any unit, the same for both): failed when the stress exceeds
+// the allowable, however little (a stress 0.01 % over shows "100." and fails).
+// A failed check turns its stress, allowable and percentage red.
 bool percentageCheck(CaptionSheet& s, const QString& w, const QString& stress, const QString& allow,
-                     const QString& pct);
+                     const QString& pct, double stressValue, double allowValue);
 
-// Adequate when the actual spacing as shown (three decimals) is below the
-// recommended maximum as shown; equal counts as not adequate.
+// Adequate when the actual spacing is below the recommended maximum, judged
+// unrounded; equal counts as not adequate.
 bool boltSpacingAdequate(const BoltSpacing& b);
 
 // The bolt spacing group of the intermediate data window and the spacing

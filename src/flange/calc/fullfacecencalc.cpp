@@ -58,10 +58,13 @@ bool Run::calculate() {
     return false;
   }
   if (in.c < 0) return fatal("Corrosion allowance must not be negative.");
-  const bool wn = in.type == FlangeType::WeldNeck;
-  s.B = wn ? in.Bu + 2 * in.c : in.Bu;
-  s.g0 = wn ? in.g0u - in.c : in.g0u;
-  s.g1 = wn ? in.g1u - in.c : in.g1u;
+  // Every type is calculated corroded (PD 5500 3.8.1, EN 13445-3 11.4): the
+  // bore grows by 2c and a hub, integral or loose, loses c; a flat plate has
+  // no hub to corrode.
+  const bool hub = in.type != FlangeType::FlatPlate;
+  s.B = in.Bu + 2 * in.c;
+  s.g0 = hub ? in.g0u - in.c : in.g0u;
+  s.g1 = hub ? in.g1u - in.c : in.g1u;
   // One rule for caption, flag and model: a gasket ending at or inside the
   // bolt circle leaves the faces in metal contact at the outer edge.
   s.metal = in.Go <= in.C;
@@ -276,16 +279,18 @@ struct Writer {
     o1("lblam2", F(s.Amg * u.kL * u.kL, kArea));
   }
 
-  // The checks compare the numbers as shown.
+  // The checks compare the unrounded numbers: a thickness a hair below the
+  // required one fails even where both show the same.
   void checks() {
     const bool ok = !calc.boltAreaShort;
     c.color(Win::Out1, "boltstatus", ok ? kBlue : kRed);
     o1("boltstatus", ok ? "Bolt area adaquate, Ab>=Am" : "Bolt area NOT adaquate, Ab<Am");
     if (!ok) red({"lblam", "lblab"});
-    const double t = c.val(Win::Out1, "Label45");
-    if (t < c.val(Win::Out1, "Lbltp")) red({"Lbltp", "Label36", "Label89"});
+    if (in.t < s.tp) red({"Lbltp", "Label36", "Label89"});
     if (!s.metal) {
-      const bool over = en ? c.val(Win::Out1, "Lblbspc") > c.val(Win::Out1, "Lblts") : t < c.val(Win::Out1, "Lblts");
+      // EN 13445-3: the bolt pitch against its maximum (shown in the
+      // display unit); PD 5500: the thickness against ts.
+      const bool over = en ? s.pitch * u.kL > s.smax : in.t < s.ts;
       if (over) red({"Lblts", "Label37", "Label91"});
     }
     if (!failed) {

@@ -26,6 +26,14 @@ struct Writer {
     out.writes.append({QString::fromLatin1(cell), cellText(v)});
     return cellValue(v);
   }
+  // A dimension the picked table row does not hold (its text empty) leaves
+  // the cell empty, as the picker's message says, never a "0" that reads as
+  // a value typed.
+  double held(const char* cell, const QString& text) {
+    if (!text.trimmed().isEmpty()) return put(cell, Val(text));
+    out.writes.append({QString::fromLatin1(cell), QString()});
+    return 0;
+  }
   double copy(const char* cell, const QString& text) {
     out.writes.append({QString::fromLatin1(cell), text});
     return Val(text);
@@ -71,9 +79,9 @@ GeomFill stdWeldNeckDims(const StdFlangeData& d, double f, const QString& g0Text
     w.put("Textt", t);
     w.put("Textpdo", f * Val(d.pipeod));
     w.put("Textrf", rf);
-    w.put("Textfd", Val(d.dimfdrtj));
-    w.put("Textg", Val(d.dimg));
-    w.put("Textw", Val(d.dimw));
+    w.held("Textfd", d.dimfdrtj);
+    w.held("Textg", d.dimg);
+    w.held("Textw", d.dimw);
     w.put("Textg1", (Val(d.dimg1) - b) / 2);
     out.filled = true;
     out.apiFacingsOnly = true;
@@ -116,22 +124,22 @@ GeomFill standFaceDims(const StdFlangeData& d, double f, StdFace facing, double 
       w.put("Textrf", Val(d.dimrfrtj));
       w.put("Textthl", Val(d.dimrfrtj) + thlNoFacing);
     }
-    w.put("Textfd", Val(d.dimfdrtj));
-    w.put("Textg", Val(d.dimg));
-    w.put("Textw", Val(d.dimw));
+    w.held("Textfd", d.dimfdrtj);
+    w.held("Textg", d.dimg);
+    w.held("Textw", d.dimw);
     return out;
   }
   const double rf = (highClass(d) ? kRfHigh : kRfLow) * f;
   w.put("Textthl", rf + thlNoFacing);
   w.put("Textrf", rf);
   if (facing == StdFace::RfFlat) {
-    w.put("Textgdi", Val(d.flgasid));
-    w.put("Textgdo", Val(d.flgasod));
+    w.held("Textgdi", d.flgasid);
+    w.held("Textgdo", d.flgasod);
   } else {
-    w.put("Textgdi", Val(d.swgasid));
-    w.put("Textgdo", Val(d.swgasod));
+    w.held("Textgdi", d.swgasid);
+    w.held("Textgdo", d.swgasod);
   }
-  w.put("Textfd", Val(d.dimfdrf));
+  w.held("Textfd", d.dimfdrf);
   return out;
 }
 

@@ -68,6 +68,11 @@ QString Flangeinput1::dispatchFor(const QString& code, const QString& type, cons
   // Execute opens only once a type and a facing are chosen; a case without
   // either (a damaged data file) runs nothing.
   if (type.isEmpty() || facing.isEmpty()) return {};
+  // A lap joint (only a data file chooses one) is the loose ring of VIII-2
+  // with a flat face; under a full face it would fall to a calculation of
+  // another type (Appendix Y takes it for an integral flange).
+  if (type == QLatin1String("Optlap") && !(code == QLatin1String("Optasme2") && facing == QLatin1String("Optflatf")))
+    return {};
   auto isChosen = [&](const char* o) {
     const QString s = QString::fromLatin1(o);
     return s == code || s == type || s == facing;
@@ -125,9 +130,15 @@ void Flangeinput1::refuseExecute() {
                : QStringLiteral("No analysis code is chosen: choose one under \"Analysis Code\".");
     focus = firstOpen({"Optasme", "Optasme2", "Opt5500", "Optcen"});
   } else if (type == QLatin1String("Optlap")) {
-    text = QStringLiteral("A %1 flange is calculated under \"ASME VIII-2\" only, not under %2: choose \"ASME VIII-2\" "
-                          "under \"Analysis Code\".")
-               .arg(caption(type), caption(code));
+    // The window greys Lap Joint under every code: only a data file chooses
+    // it, and only ASME VIII-2 with a flat face calculates it (as a loose ring).
+    const bool div2 = code == QLatin1String("Optasme2");
+    text = QStringLiteral("A %1 flange (chosen by a data file: the window does not offer it) is calculated under "
+                          "\"ASME VIII-2\" with \"Flat Face\" only, not under %2 with %3: choose %4.")
+               .arg(caption(type), caption(code), caption(facing),
+                    div2 ? QStringLiteral("\"Flat Face\" under \"Facing type\"")
+                         : QStringLiteral("\"ASME VIII-2\" under \"Analysis Code\""));
+    focus = div2 ? QStringLiteral("Optflatf") : QStringLiteral("Optasme2");
   } else if (type == QLatin1String("Optflatpl") && code == QLatin1String("Optasme2")) {
     text = QStringLiteral("A %1 with %2 is not calculated under %3: choose \"ASME VIII-1\" under \"Analysis Code\".")
                .arg(caption(type), caption(facing), caption(code));
@@ -141,7 +152,7 @@ void Flangeinput1::refuseExecute() {
   }
   if (!focus.isEmpty())
     if (kit::OptionButton* o = option(focus); o->isEnabled()) o->setFocus();
-  kit::msgBox(QStringLiteral("Nothing was calculated. ") + text, kit::MsgButtons::Ok, kit::MsgIcon::Exclamation);
+  kit::msgBox(QStringLiteral("Nothing was calculated. ") + text, kit::MsgButtons::Ok, kit::MsgIcon::Exclamation, kit::kMsgTitle, this);
 }
 
 // ---- construction ----
@@ -280,15 +291,17 @@ void Flangeinput1::buildWindow() {
        {.pointSize = 7}},
       {"Labeldimthl", Kind::Label, "THL", 3720, 6060, 420, 240},
       {"Label45", Kind::Label, "", 5040, 6060, 360, 240},
-      {"Textthl", Kind::Field, "", 4200, 6000, 735, 285, {.disabled = true}},
+      {"Textthl", Kind::Field, "", 4200, 6000, 735, 285,
+       {.disabled = true, .range = {kit::Quantity::FlangeDimension, kit::Unit::Mm, kit::Unit::In}}},
   });
 
   add(this, {
-      {"Texttitl1", Kind::Field, "Project / Description", 1800, 120, 5415, 285, {.accessible = "Title line 1"}},
-      {"Texttitl2", Kind::Field, "Calculation Details", 1800, 480, 5415, 285, {.accessible = "Title line 2"}},
+      {"Texttitl1", Kind::Field, "Project / Description", 1800, 120, 5415, 285, {.accessible = "Title line 1", .range = {kit::Quantity::Text}}},
+      {"Texttitl2", Kind::Field, "Calculation Details", 1800, 480, 5415, 285, {.accessible = "Title line 2", .range = {kit::Quantity::Text}}},
       {"Label7", Kind::Label, "File name:", 1800, 850, 800, 255},
       {"filename", Kind::Label, "", 2640, 850, 4575, 255},
-      {"Textdef", Kind::Field, "    Default value only", 1800, 7710, 1815, 285, {.disabled = true}},
+      {"Textdef", Kind::Field, "    Default value only", 1800, 7710, 1815, 285,
+       {.disabled = true, .range = {kit::Quantity::Text}}},
       {"Frame5", Kind::Frame, "Input Data", 7440, 120, 4335, 7335},
   });
   setBack(cell(QStringLiteral("Textdef")), 0xFFFF00);
@@ -480,7 +493,7 @@ void Flangeinput1::datafound() {
   kit::msgBox(QStringLiteral("A standard flange design was requested and no database or data set has been "
                              "identified. Please select a database, then rating and size. To abort the database "
                              "extraction process, press Clear. This will re-start the input process."),
-              kit::MsgButtons::Ok, kit::MsgIcon::Critical);
+              kit::MsgButtons::Ok, kit::MsgIcon::Critical, kit::kMsgTitle, this);
   Commstd_Click();
 }
 

@@ -146,6 +146,8 @@ class Flangeinput1 : public kit::Form {
   // Clear or a change of units they no longer belong to the input.
   void dropResults();
   void killinput();
+  // killinput for a new type of a user design, the typed allowance kept.
+  void killinputKeepingAllowance();
   void resetchoice();
   void datafound();
   void checkcomplete();

@@ -11,6 +11,7 @@
 #include "flange/input/flangeinput1.h"
 #include "flange/input/flangesketch.h"
 #include "kit/format.h"
+#include "kit/inputranges.h"
 #include "kit/twips.h"
 #include "kit/ui/builder.h"
 #include "kit/ui/twipsgeometry.h"
@@ -67,98 +68,115 @@ QStringList withCaptions(std::initializer_list<const char*> symbols) {
 
 void Flangeinput1::buildCells() {
   using kit::Kind;
+  using Q = kit::Quantity;
+  using U = kit::Unit;
+  // Each cell's kind in the one range table, in its unit under SI and under
+  // English units (the unit captions unitcaptions() writes).
+  constexpr kit::FieldRange kLen{Q::FlangeDimension, U::Mm, U::In};
+  constexpr kit::FieldRange kCa{Q::Allowance, U::Mm, U::In};
+  constexpr kit::FieldRange kMod{Q::Modulus, U::GPa, U::Msi};
+  constexpr kit::FieldRange kM{Q::GasketFactorM, U::None, U::None};
+  constexpr kit::FieldRange kY{Q::GasketStress, U::MPa, U::Psi_S};
+  constexpr kit::FieldRange kCount{Q::Count, U::None, U::None};
+  constexpr kit::FieldRange kArea{Q::Area, U::Mm2, U::In2};
+  // Appendix 2 and Y, 4.16, 3.8 and 11 are for internal pressure: a vacuum
+  // has no flange calculation (the own check refuses a negative pressure).
+  constexpr kit::FieldRange kP{Q::InternalPressure, U::Bar, U::Psi};
+  constexpr kit::FieldRange kMom{Q::Moment, U::KNm, U::LbfFt};
+  constexpr kit::FieldRange kForce{Q::Force, U::KN, U::Lbf};
+  constexpr kit::FieldRange kS{Q::Stress, U::MPa, U::Psi_S};
   constexpr kit::Look kBlue{.fore = 0xFF0000};
   // In tab order; "E. cold" takes the last tab position. Each cell, then its
   // prompt and its unit caption.
   add(frame(QStringLiteral("Frame5")), {
-      {"Texta", Kind::Field, "", 600, 600, 735, 285},
+      {"Texta", Kind::Field, "", 600, 600, 735, 285, {.range = kLen}},
       {"Labeldima", Kind::Label, "A", 240, 640, 360, 255, {.prompts = "Texta"}},
       {"Label35", Kind::Label, "", 1440, 640, 420, 255},
-      {"Textb", Kind::Field, "", 600, 960, 735, 285},
+      {"Textb", Kind::Field, "", 600, 960, 735, 285, {.range = kLen}},
       {"Labeldimb", Kind::Label, "B", 240, 1000, 360, 255, {.prompts = "Textb"}},
       {"Label36", Kind::Label, "", 1440, 1000, 420, 255},
-      {"Textc", Kind::Field, "", 600, 1320, 735, 285},
+      {"Textc", Kind::Field, "", 600, 1320, 735, 285, {.range = kLen}},
       {"Labeldimc", Kind::Label, "C", 240, 1360, 360, 255, {.prompts = "Textc"}},
       {"Label37", Kind::Label, "", 1440, 1360, 420, 255},
-      {"Textpdo", Kind::Field, "", 600, 1680, 735, 285},
+      {"Textpdo", Kind::Field, "", 600, 1680, 735, 285, {.range = kLen}},
       {"Labeldimpdo", Kind::Label, "PDo", 120, 1720, 480, 255, {.prompts = "Textpdo"}},
       {"Label38", Kind::Label, "", 1440, 1720, 420, 255},
-      {"Textg0", Kind::Field, "", 600, 2040, 735, 285},
+      {"Textg0", Kind::Field, "", 600, 2040, 735, 285, {.range = kLen}},
       {"Labeldimg0", Kind::Label, "g0", 240, 2080, 360, 255, {.prompts = "Textg0"}},
       {"Label39", Kind::Label, "", 1440, 2080, 420, 255},
-      {"Textg1", Kind::Field, "", 600, 2400, 735, 285},
+      {"Textg1", Kind::Field, "", 600, 2400, 735, 285, {.range = kLen}},
       {"Labeldimg1", Kind::Label, "g1", 240, 2440, 360, 255, {.prompts = "Textg1"}},
       {"Label40", Kind::Label, "", 1440, 2440, 420, 255},
-      {"Textl", Kind::Field, "", 600, 2760, 735, 285},
+      {"Textl", Kind::Field, "", 600, 2760, 735, 285, {.range = kLen}},
       {"Labeldiml", Kind::Label, "L", 240, 2800, 360, 255, {.prompts = "Textl"}},
       {"Label41", Kind::Label, "", 1440, 2800, 420, 255},
-      {"Texth", Kind::Field, "", 600, 3120, 735, 285},
+      {"Texth", Kind::Field, "", 600, 3120, 735, 285, {.range = kLen}},
       {"Labeldimh", Kind::Label, "h", 240, 3160, 360, 255, {.prompts = "Texth"}},
       {"Label42", Kind::Label, "", 1440, 3160, 420, 255},
-      {"Textt", Kind::Field, "", 600, 3480, 735, 285},
+      {"Textt", Kind::Field, "", 600, 3480, 735, 285, {.range = kLen}},
       {"Labeldimt", Kind::Label, "t", 240, 3520, 360, 255, {.prompts = "Textt"}},
       {"Label43", Kind::Label, "", 1440, 3520, 420, 255},
-      {"Textrf", Kind::Field, "", 600, 3840, 735, 285},
+      {"Textrf", Kind::Field, "", 600, 3840, 735, 285, {.range = kLen}},
       {"Labeldimrf", Kind::Label, "   rf", 120, 3880, 480, 255, {.prompts = "Textrf"}},
       {"Label44", Kind::Label, "", 1440, 3880, 420, 255},
-      {"Textca", Kind::Field, "0", 600, 4200, 735, 285},
+      {"Textca", Kind::Field, "0", 600, 4200, 735, 285, {.range = kCa}},
       {"Labeldimca", Kind::Label, "ca", 240, 4240, 360, 255, {.prompts = "Textca"}},
       {"Label46", Kind::Label, "", 1440, 4240, 420, 255},
-      {"Texte", Kind::Field, "", 600, 4560, 735, 285},
+      {"Texte", Kind::Field, "", 600, 4560, 735, 285, {.range = kMod}},
       {"LabeldimE", Kind::Label, "E. hot", 80, 4600, 520, 255, {.prompts = "Texte"}},
       {"Label8", Kind::Label, "", 1440, 4600, 420, 255},
-      {"Textgdi", Kind::Field, "", 3000, 600, 735, 285},
+      {"Textgdi", Kind::Field, "", 3000, 600, 735, 285, {.range = kLen}},
       {"Labelgasketid", Kind::Label, "Ins Dia.       Di", 1860, 640, 1120, 255, {.prompts = "Textgdi"}},
       {"Label47", Kind::Label, "", 3840, 640, 480, 255},
-      {"Textgdo", Kind::Field, "", 3000, 960, 735, 285},
+      {"Textgdo", Kind::Field, "", 3000, 960, 735, 285, {.range = kLen}},
       {"Labelgasketod", Kind::Label, "Out. Dia.     Do", 1860, 1000, 1120, 255, {.prompts = "Textgdo"}},
       {"Label48", Kind::Label, "", 3840, 1000, 480, 255},
-      {"Textg", Kind::Field, "", 3000, 1320, 735, 285},
+      {"Textg", Kind::Field, "", 3000, 1320, 735, 285, {.range = kLen}},
       {"Labelgasg", Kind::Label, "Pitch Circle  G", 1860, 1360, 1120, 255, {.prompts = "Textg"}},
       {"Label49", Kind::Label, "", 3840, 1360, 480, 255},
-      {"Textw", Kind::Field, "", 3000, 1680, 735, 285},
+      {"Textw", Kind::Field, "", 3000, 1680, 735, 285, {.range = kLen}},
       {"Labelgasw", Kind::Label, "Width          W", 1860, 1720, 1120, 255, {.prompts = "Textw"}},
       {"Label50", Kind::Label, "", 3840, 1720, 480, 255},
-      {"Textm", Kind::Field, "", 3000, 2040, 735, 285},
+      {"Textm", Kind::Field, "", 3000, 2040, 735, 285, {.range = kM}},
       {"Labelgasm", Kind::Label, "Factor          m", 1860, 2080, 1120, 255, {.prompts = "Textm"}},
-      {"Texty", Kind::Field, "", 3000, 2400, 735, 285},
+      {"Texty", Kind::Field, "", 3000, 2400, 735, 285, {.range = kY}},
       {"Labelgasy", Kind::Label, "Factor          y", 1860, 2440, 1120, 255, {.prompts = "Texty"}},
       {"Label54", Kind::Label, "", 3840, 2440, 480, 255},
-      {"Textfd", Kind::Field, "", 3000, 2760, 735, 285},
+      {"Textfd", Kind::Field, "", 3000, 2760, 735, 285, {.range = kLen}},
       {"Labeldimfd", Kind::Label, "Face Dia.   FD", 1860, 2800, 1120, 255, {.prompts = "Textfd"}},
       {"Label51", Kind::Label, "", 3840, 2800, 480, 255},
-      {"Textnb", Kind::Field, "", 3000, 3480, 735, 285},
+      {"Textnb", Kind::Field, "", 3000, 3480, 735, 285, {.range = kCount}},
       {"Labelboltno", Kind::Label, "No. of Bolts", 1860, 3520, 1120, 255, {.prompts = "Textnb"}},
-      {"Textbd", Kind::Field, "", 3000, 3840, 735, 285},
+      {"Textbd", Kind::Field, "", 3000, 3840, 735, 285, {.range = kLen}},
       {"Labelboltdia", Kind::Label, "Bolt Dia.", 1860, 3880, 1120, 255, {.prompts = "Textbd"}},
       {"Label52", Kind::Label, "", 3840, 3880, 480, 255},
-      {"Textba", Kind::Field, "", 3000, 4200, 735, 285, {.tip = "Area of one bolt only"}},
+      {"Textba", Kind::Field, "", 3000, 4200, 735, 285, {.tip = "Area of one bolt only", .range = kArea}},
       {"Labelboltarea", Kind::Label, "Bolt Area", 1860, 4240, 1120, 255, {.prompts = "Textba"}},
       {"Label64", Kind::Label, "", 3840, 4240, 480, 255},
-      {"Textbhd", Kind::Field, "", 3000, 4560, 735, 285},
+      {"Textbhd", Kind::Field, "", 3000, 4560, 735, 285, {.range = kLen}},
       {"Labelholedia", Kind::Label, "Hole  Dia.", 1860, 4600, 1120, 255, {.prompts = "Textbhd"}},
       {"Label53", Kind::Label, "", 3840, 4600, 480, 255},
-      {"Texteb", Kind::Field, "", 3000, 4920, 735, 285},
+      {"Texteb", Kind::Field, "", 3000, 4920, 735, 285, {.range = kMod}},
       {"Label65", Kind::Label, "E. Mod. (bolt)", 1860, 4960, 1120, 255, {.prompts = "Texteb"}},
       {"Label66", Kind::Label, "", 3840, 4960, 480, 255},
-      {"Textp", Kind::Field, "0", 600, 5950, 735, 285},
+      {"Textp", Kind::Field, "0", 600, 5950, 735, 285, {.range = kP}},
       {"Labelpress", Kind::Label, "Press.", 120, 5990, 480, 255, {.prompts = "Textp"}},
       {"Label55", Kind::Label, "", 1440, 6000, 560, 255},
-      {"Textmo", Kind::Field, "0", 3000, 5600, 735, 285, {.tip = "Moments are always +ve."}},
+      {"Textmo", Kind::Field, "0", 3000, 5600, 735, 285, {.tip = "Moments are always +ve.", .range = kMom}},
       {"Labelmoment", Kind::Label, "Moment", 2040, 5640, 1060, 255, {.prompts = "Textmo"}},
       {"Label62", Kind::Label, "", 3840, 5640, 480, 255},
-      {"Textfo", Kind::Field, "", 3000, 5950, 735, 285, {.tip = "Axially tensile force = +ve, compressive = -ve."}},
+      {"Textfo", Kind::Field, "", 3000, 5950, 735, 285, {.tip = "Axially tensile force = +ve, compressive = -ve.", .range = kForce}},
       {"Labelforce", Kind::Label, "Axial Force", 2040, 6000, 1060, 255, {.prompts = "Textfo"}},
       {"Label63", Kind::Label, "", 3840, 6000, 480, 255},
-      {"Textfc", Kind::Field, "", 1380, 6650, 915, 285, {.accessible = "Flange allowable stress, ambient"}},
+      {"Textfc", Kind::Field, "", 1380, 6650, 915, 285, {.accessible = "Flange allowable stress, ambient", .range = kS}},
       {"Label58", Kind::Label, "", 2400, 6690, 480, 255},
-      {"Textfh", Kind::Field, "", 1380, 6960, 915, 285, {.accessible = "Flange allowable stress, operating"}},
+      {"Textfh", Kind::Field, "", 1380, 6960, 915, 285, {.accessible = "Flange allowable stress, operating", .range = kS}},
       {"Label59", Kind::Label, "", 2400, 7000, 480, 255},
-      {"textbc", Kind::Field, "", 2760, 6650, 975, 285, {.accessible = "Bolt allowable stress, ambient"}},
+      {"textbc", Kind::Field, "", 2760, 6650, 975, 285, {.accessible = "Bolt allowable stress, ambient", .range = kS}},
       {"Label60", Kind::Label, "", 3840, 6690, 480, 255},
-      {"Textbh", Kind::Field, "", 2760, 6960, 975, 285, {.accessible = "Bolt allowable stress, operating"}},
+      {"Textbh", Kind::Field, "", 2760, 6960, 975, 285, {.accessible = "Bolt allowable stress, operating", .range = kS}},
       {"Label61", Kind::Label, "", 3840, 7000, 480, 255},
-      {"Textec", Kind::Field, "", 600, 4920, 735, 285},
+      {"Textec", Kind::Field, "", 600, 4920, 735, 285, {.range = kMod}},
       {"Label67", Kind::Label, "E. cold", 75, 4960, 525, 255, {.prompts = "Textec"}},
       {"Label68", Kind::Label, "", 1440, 4960, 420, 255},
       {"Label9", Kind::Label, "", 120, 5250, 1800, 255},
@@ -336,11 +354,11 @@ void Flangeinput1::Optcen_Click() {
   if (chosen(QStringLiteral("Optsi"))) {
     option(QStringLiteral("Optlap"))->setEnabled(false);
     kit::msgBox(QStringLiteral("Flange design to BS EN 13445-3 applied here is similar to PD 5500 section 3.8. "),
-                kit::MsgButtons::Ok, kit::MsgIcon::Information);
+                kit::MsgButtons::Ok, kit::MsgIcon::Information, kit::kMsgTitle, this);
     retrieve();
   } else {
     kit::msgBox(QStringLiteral("Only metric units are allowed in this Code"), kit::MsgButtons::Ok,
-                kit::MsgIcon::Critical);
+                kit::MsgIcon::Critical, kit::kMsgTitle, this);
     retrieve();
     option(QStringLiteral("Optcen"))->setValue(false);
   }
@@ -363,11 +381,20 @@ void Flangeinput1::typeFacingsOpen() {
   option(QStringLiteral("Opt5500"))->setEnabled(true);
 }
 
+void Flangeinput1::killinputKeepingAllowance() {
+  if (lbl(QStringLiteral("Label11")) != QLatin1String("User")) return;
+  // A new type is a new flange; the allowance typed for it stays (the
+  // calculation of every type takes it).
+  const QString ca = cell(QStringLiteral("Textca"))->text();
+  killinput();
+  cell(QStringLiteral("Textca"))->setText(ca);
+}
+
 void Flangeinput1::Optwn_Click() {
   datafound();
   if (!typeGuarded()) {
     clearflange();
-    if (lbl(QStringLiteral("Label11")) == QLatin1String("User")) killinput();
+    killinputKeepingAllowance();
     typeChosen_ = QStringLiteral("yes");
     inpic_->typePieces(QStringLiteral("Optwn"));
     setEnabledNames(withCaptions({"A", "B", "C", "PDo", "g0", "g1", "L", "h", "t", "ca", "FD", "THL"}), true);
@@ -385,13 +412,14 @@ void Flangeinput1::Optso_Click() {
   datafound();
   if (!typeGuarded()) {
     clearflange();
-    if (lbl(QStringLiteral("Label11")) == QLatin1String("User")) killinput();
+    killinputKeepingAllowance();
     typeChosen_ = QStringLiteral("yes");
     clearflange();
     inpic_->typePieces(QStringLiteral("Optso"));
     inpic_->showLabel(QStringLiteral("Labelb"));
-    setEnabledNames(withCaptions({"A", "B", "C", "PDo", "g0", "g1", "h", "t", "FD", "THL"}), true);
-    setEnabledNames(withCaptions({"ca", "L"}), false);
+    // The loose hub is calculated corroded under every code: ca is open.
+    setEnabledNames(withCaptions({"A", "B", "C", "PDo", "g0", "g1", "h", "t", "ca", "FD", "THL"}), true);
+    setEnabledNames(withCaptions({"L"}), false);
     cell(QStringLiteral("Textl"))->setText(QString());
     typeFacingsOpen();
     checkBox(QStringLiteral("Checklockstd"))->setEnabled(false);
@@ -437,7 +465,9 @@ void Flangeinput1::Optflatpl_Click() {
   using flange::FlangeSketch;
   for (int n : {1, 2}) inpic_->shape(n).fillColour = QColor(255, 255, 128);
   inpic_->typePieces(QStringLiteral("Optflatpl"));
-  setEnabledNames(withCaptions({"L", "g0", "g1", "ca", "h"}), false);
+  setEnabledNames(withCaptions({"L", "g0", "g1", "h"}), false);
+  // The bore of a flat plate is calculated corroded (B + 2 ca) under every code.
+  setEnabledNames(withCaptions({"ca"}), true);
   cell(QStringLiteral("Textfd"))->setText(QString());
   setEnabledNames(withCaptions({"FD"}), false);
   frame(QStringLiteral("Frame4"))->setEnabled(true);

@@ -5,6 +5,7 @@
 #include "flange/calc/asmeflangecalc.h"
 #include "flange/input/flangeinput1.h"
 #include "kit/ui/controls.h"
+#include "kit/ui/fieldranges.h"
 #include "kit/ui/msgbox.h"
 #include "kit/units.h"
 
@@ -48,7 +49,7 @@ void Flangeinput1::validinput() { validinput(checkValues()); }
 void Flangeinput1::loadStop(const QString& heading, const QString& reason, const QString& focus) {
   if (!focus.isEmpty())
     if (QLineEdit* e = cell(focus); e && e->isEnabled()) e->setFocus();
-  kit::msgBox(heading + reason, kit::MsgButtons::Ok, kit::MsgIcon::Critical);
+  kit::msgBox(heading + reason, kit::MsgButtons::Ok, kit::MsgIcon::Critical, kit::kMsgTitle, this);
   proceed_ = QStringLiteral("no");
   retrieve();
 }
@@ -85,9 +86,10 @@ void Flangeinput1::validinput(const FlangeCheckValues& v) {
       QStringLiteral("Fatal Error - Number of bolts must be a whole number from 4 to %1.").arg(flange::kMaxBolts).toLatin1();
   // An allowable stress must show in the results' pattern " ######.###" (in
   // psi or MPa, as entered): from 1 000 000 on it would show as no number.
+  // Judged on the number typed, not on its round trip through psi (1000000
+  // MPa comes back a hair below 1000000 and would pass).
   const bool si = chosen(QStringLiteral("Optsi"));
-  const double perShown = kit::units::stressFactor(si);
-  const auto allowTooLarge = [&](double psi) { return !(psi / perShown < 1e6); };
+  const auto allowTooLarge = [&](const char* name) { return !(cellVal(QString::fromLatin1(name)) < 1e6); };
   const auto allowMessage = [&](const char* field) {
     return QStringLiteral("Fatal Error - %1 is too large: it must be below 1000000 %2.")
         .arg(QString::fromLatin1(field), si ? QStringLiteral("MPa") : QStringLiteral("psi"))
@@ -108,10 +110,10 @@ void Flangeinput1::validinput(const FlangeCheckValues& v) {
       {kAllow, v.Sfo < 1, "Textfh"},
       {kAllow, v.Sa < 1, "textbc"},
       {kAllow, v.Sb < 1, "Textbh"},
-      {allowFc.constData(), allowTooLarge(v.Sfa), "Textfc"},
-      {allowFh.constData(), allowTooLarge(v.Sfo), "Textfh"},
-      {allowBc.constData(), allowTooLarge(v.Sa), "textbc"},
-      {allowBh.constData(), allowTooLarge(v.Sb), "Textbh"},
+      {allowFc.constData(), allowTooLarge("Textfc"), "Textfc"},
+      {allowFh.constData(), allowTooLarge("Textfh"), "Textfh"},
+      {allowBc.constData(), allowTooLarge("textbc"), "textbc"},
+      {allowBh.constData(), allowTooLarge("Textbh"), "Textbh"},
       // The body first: an outside diameter of no value is missing, not
       // smaller than the gasket.
       {kBody, v.A < 0.1, "Texta"},
@@ -221,8 +223,19 @@ void Flangeinput1::validinput(const FlangeCheckValues& v) {
     return;
   }
 
+  // Every value within its kind's band (the one range table): a typed 1e300
+  // or a negative length never reaches the calculation.
+  if (const auto refused = kit::checkFieldRanges(this, si)) {
+    dropResults();
+    kit::focusRefused(*refused);
+    kit::msgBox(refused->message, kit::MsgButtons::Ok, kit::MsgIcon::Critical, kit::kMsgTitle, this);
+    proceed_ = QStringLiteral("no");
+    retrieve();
+    return;
+  }
+
   auto ask = [&](const QString& q) {
-    if (kit::msgBox(q, kit::MsgButtons::OkCancel, kit::MsgIcon::Exclamation) == kit::MsgAnswer::Cancel)
+    if (kit::msgBox(q, kit::MsgButtons::OkCancel, kit::MsgIcon::Exclamation, kit::kMsgTitle, this) == kit::MsgAnswer::Cancel)
       proceed_ = QStringLiteral("no");
     retrieve();
   };

@@ -137,7 +137,8 @@ void FullFace::geometry() {
   if (k_ == Kind::AppYFlat) {
     row(3032, {{17, "t   = ", in("Textt"), " ###.000", len}});
     row(3199, {{17, "A  = ", in("Texta"), "####.000", len}});
-    row(3366, {{17, "B  = ", in("Textb"), "####.000", len}});
+    // The bore is calculated corroded (B + 2 ca): the allowance prints beside it.
+    row(3366, {{17, "B  = ", in("Textb"), "####.000", len}, {50, "ca  = ", in("Textca"), "##.000", len}});
     row(3533, {{17, "C  = ", in("Textc"), "####.000", len}});
     return;
   }
@@ -156,7 +157,8 @@ void FullFace::geometry() {
   row(3366, {{17, "B  = ", in("Textb"), "####.000", len}});
   row(3533, {{17, "C  = ", in("Textc"), "####.000", len}});
   row(3700, {{17, "g0 = ", hub("Textg0", noHub), " ###.000", len}, {50, "Corrosion allw:", {}}});
-  row(3867, {{17, "g1 = ", hub("Textg1", noHub), " ###.000", len}, {50, "ca  = ", hub("Textca", noL), "##.000", len}});
+  // Every type is calculated corroded: its allowance prints as typed.
+  row(3867, {{17, "g1 = ", hub("Textg1", noHub), " ###.000", len}, {50, "ca  = ", in("Textca"), "##.000", len}});
 }
 
 void FullFace::boltingAndGasket() {
@@ -296,9 +298,10 @@ void FullFace::stressesAppY() {
   ReportWriter& w = *w_;
   stressTableHead(w, eng_, L("Stress Category:"));
   const char* pS = eng_ ? " ######.0" : " ####.000";
-  const char* pPct = " ####.0";
-  const auto design = [&](double y, const QString& name, const char* stress, const char* allow, const char* pct) {
-    row(y, {{17, "", name}, {90, "", out1(stress), pS}, {105, "", out1(allow), pS}, {122, "", out1(pct), pPct}});
+  const char* pPct = kPercentPattern;
+  const auto pct = [&](const char* label) { return percentText(out1(label)); };
+  const auto design = [&](double y, const QString& name, const char* stress, const char* allow, const char* p) {
+    row(y, {{17, "", name}, {90, "", out1(stress), pS}, {105, "", out1(allow), pS}, {122, "", pct(p), pPct}});
   };
   if (k_ == Kind::AppYHub) {
     design(9839, L("Hub Stress     "), "lblshop", "Lblhallh", "Label69");
@@ -310,10 +313,10 @@ void FullFace::stressesAppY() {
   row(10675, {{17, "Bolting Si, Sbo  ", {}},
               {40, "", out1("Lblsbatm"), pS},
               {55, "", out1("Lblsballatm"), pS},
-              {71, "", out1("Label53"), pPct},
+              {71, "", pct("Label53"), pPct},
               {90, "", out1("Lblsbop"), pS},
               {105, "", out1("Lblsballop"), pS},
-              {122, "", out1("Label58"), pPct}});
+              {122, "", pct("Label58"), pPct}});
   if (k_ == Kind::AppYHub && chosen("Optwn"))
     row(10842, {{17,
                  eng_ ? "Axial Stress (At g0 end: Not a Code Req't.)"
@@ -321,7 +324,7 @@ void FullFace::stressesAppY() {
                  {}},
                 {90, "", out1("lblaxstr"), " ####.000"},
                 {105, "", out1("axall"), pS},
-                {122, "", out1("Label51"), pPct}});
+                {122, "", pct("Label51"), pPct}});
   w.rule();
   w.line(L("  "));
 }
@@ -345,6 +348,7 @@ void FullFace::notesAppY() {
   ReportWriter& w = *w_;
   heading(11289, "NOTES AND WARNINGS:");
   weightRows(11605, k_ == Kind::AppYHub, "Stud-bolts:  Approx weight =");
+  nutOverhangNote(w, s_, u_.len);
   if (k_ == Kind::AppYHub && out2("lblhardcopywarn") == L("y")) {
     w.col(17).line(L("One or more Shape Factors exceed limits provided by graphs in Code."));
     if (chosen("Optasme"))
@@ -482,6 +486,7 @@ void FullFace::notesEuro() {
   ReportWriter& w = *w_;
   heading(9909, "NOTES AND WARNINGS:");
   weightRows(10225, true, "Stud-bolts:  Approx weight  =");
+  nutOverhangNote(w, s_, u_.len);
   equivalentPressureNotes();
   w.line(L(" "));
 }

@@ -7,7 +7,9 @@
 #include "kit/canvas.h"
 #include "kit/formattext.h"
 #include "kit/pageprinter.h"
+#include "kit/units.h"
 #include "kit/val.h"
+#include "flange/results/endviewcaptionscalc.h"
 
 namespace flange {
 
@@ -61,7 +63,7 @@ void heading(ReportWriter& w, double y, const char* text) {
   w.bold(false);
 }
 
-void titleBlock(ReportWriter& w, const ReportSource& s, const Words& u) {
+void titleBlock(ReportWriter& w, const ReportSource& s, const Words& u, Kind k) {
   w.at(1820).col(15).put(s.text(L("Texttitl1"))).col(104).line(s.text(L("Label28")));
   w.at(1987).col(15).put(s.text(L("Texttitl2"))).col(104).line(s.text(L("Label29")) + s.text(L("Label30")));
   w.at(2137).put(L(" ")).col(104).line(u.type + u.facing);
@@ -72,6 +74,15 @@ void titleBlock(ReportWriter& w, const ReportSource& s, const Words& u) {
       {"Optponly", "Load Case: Pressure Only"},
       {"Optpw", "Load Case: Pressure + Weight (Sustained Loads)."},
       {"Optcomb", "Load Case: Combined loads (including displacement)."}};
+  // Div 2 has no load case choice: its calculation takes the external moment
+  // and a tensile axial force into Moe (VIII-2 4.16.6) whenever they
+  // are entered. The line names what was calculated.
+  if (k == Kind::Div2) {
+    const bool external = kit::Val(s.text(L("Textmo"))) != 0 || kit::Val(s.text(L("Textfo"))) > 0;
+    w.col(14).line(L(external ? "Load Case: Pressure + External Moment and Axial Force (in Moe)."
+                              : "Load Case: Pressure Only"));
+    return;
+  }
   for (const auto& [opt, text] : cases)
     if (s.chosen(L(opt))) w.col(14).line(L(text));
 }
@@ -83,7 +94,8 @@ void geometry(ReportWriter& w, const ReportSource& s, const Words& u, Kind k) {
   if (k == Kind::Flat) {
     w.at(3299).col(17).line(L(s.chosen(L("Optcen")) ? "e (t)= " : "t   = ") + cell("Textt", " ###.00"));
     w.at(3466).col(17).line(L("A  = ") + cell("Texta", "####.00"));
-    w.at(3633).col(17).line(L("B  = ") + cell("Textb", "####.00"));
+    // The bore is calculated corroded (B + 2 ca): the allowance prints beside it.
+    w.at(3633).col(17).put(L("B  = ") + cell("Textb", "####.00")).col(50).line(L("ca  = ") + cell("Textca", "##.000"));
     w.at(3800).col(17).put(L("C  = ") + cell("Textc", "####.00"));
     w.col(50).line(s.text(L("LabeldimE")) + L(" ") + F(s.text(L("Texte")), "####.00") + L(" ") +
                    L(eng ? "10^6 psi" : "GPa"));
@@ -263,11 +275,10 @@ void stressTable(ReportWriter& w, const ReportSource& s, Kind k, const Layout& y
   // A Div 2 flat plate has only its tangential and bolt stresses.
   const bool ringOnly = k == Kind::Div2 && s.chosen(L("Optflatpl"));
   const char* pS = eng ? " ######.0" : " ####.000";
-  const char* pPct = " ####.0";
   const auto row = [&](double at, const QString& label, const std::array<const char*, 6>& c) {
     const int cols[] = {40, 55, 71, 90, 105, 122};
     w.at(at).col(17).put(label);
-    for (int i = 0; i < 6; ++i) w.col(cols[i]).put(F(s.out1(L(c[i])), i % 3 == 2 ? pPct : pS));
+    for (int i = 0; i < 6; ++i) w.col(cols[i]).put(i % 3 == 2 ? percentText(s.out1(L(c[i]))) : F(s.out1(L(c[i])), pS));
     w.end();
   };
   if (k == Kind::Flat) {
@@ -288,7 +299,7 @@ void stressTable(ReportWriter& w, const ReportSource& s, Kind k, const Layout& y
       w.at(10842).col(17).put(L(eng ? "Axial Stress (At g0 end: Not a Code Req't.)"
                                     : "Axial Stress (Pressure at g0 end: Not Code req't.)"));
       w.col(90).put(F(s.out1(L("lblaxstr")), " ####.000")).col(105).put(F(s.out1(L("axall")), pS));
-      w.col(122).line(F(s.out1(L("Label51")), pPct));
+      w.col(122).line(percentText(s.out1(L("Label51"))));
     }
   }
   w.rule();
@@ -365,6 +376,7 @@ void notes(ReportWriter& w, const ReportSource& s, const Words& u, Kind k) {
                        L(" (all bolts + nuts)."));
   w.at(y + 167).col(17).line(L("                   Approx. length = ") + F(s.out2(L("Label115")), " ####.0") + u.len);
   w.spacer();
+  nutOverhangNote(w, s, u.len);
   if (k == Kind::Div2) {
     div2Notes(w, s, u);
     return;
@@ -390,7 +402,8 @@ void notes(ReportWriter& w, const ReportSource& s, const Words& u, Kind k) {
     }
   } else {
     if (asme) rigidityNotes(w, s);
-    if (asme && kit::Val(s.out2(L("lblbsrec"))) < kit::Val(s.out2(L("lblbsact")))) {
+    // The spacing verdict of the results (decided unrounded), never the shown numbers compared again.
+    if (asme && s.out1(L("Lblspacingsatus")) == L("Bolt spacing NOT adaquate.")) {
       w.col(17).line(L("Bolt space limitation has been exceeded ref Section 2-5."));
       w.col(17).line(L("Allowed = ") + s.out2(L("lblbsrec")) + L("  ") + L("Actual = ") + s.out2(L("lblbsact")) +
                      L(" ") + s.out2(L("Label8")));
@@ -431,7 +444,7 @@ void run(Kind k, ReportSource& src, const PrintPass& pass, const KeyDiagramPrint
   const double scale = openReportPage(title);
   ReportWriter w(kit::printer().page(), scale);
   const Layout& y = k == Kind::Flat ? kFlat : k == Kind::Div2 ? kDiv2 : k == Kind::Cen ? kCen : kHub;
-  titleBlock(w, src, u);
+  titleBlock(w, src, u, k);
   geometry(w, src, u, k);
   boltingAndGasket(w, src, u, k, y, doplot);
   loadsAndAllowables(w, src, u, y, k);
@@ -465,6 +478,17 @@ void Hardcopyasmediv2(ReportSource& src, const PrintPass& pass, const KeyDiagram
 
 void hardcopycen(ReportSource& src, const PrintPass& pass, const KeyDiagramPrinter& doplot) {
   run(Kind::Cen, src, pass, doplot);
+}
+
+void nutOverhangNote(ReportWriter& w, const ReportSource& s, const QString& lengthWord) {
+  const auto cell = [&](const char* name) { return kit::Val(s.text(L(name))); };
+  const double shown = nutToOdClearance(cell("Texta"), cell("Textc"), cell("Textbd"));
+  if (!(shown < 0)) return;
+  const double inches = shown / kit::units::lengthFactor(!s.chosen(L("Opteng")));
+  w.col(17).line(L("NUT CLEARANCE WARNING: Nut to OD (A) =") + nutClearanceCaption(inches, !s.chosen(L("Opteng"))) +
+                 lengthWord);
+  w.col(17).line(L("The nut (1.85 x bolt diameter across) stands out beyond the flange outside diameter A."));
+  w.spacer();
 }
 
 void boltlimits(ReportWriter& w, const ReportSource& s, const QString& lengthWord) {

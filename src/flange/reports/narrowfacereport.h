@@ -22,5 +22,8 @@ void hardcopycen(ReportSource& src, const PrintPass& pass, const KeyDiagramPrint
 // Bolt-spacing lines at the current position, length word " in." or " mm.";
 // leaves the font at 8 point.
 void boltlimits(ReportWriter& w, const ReportSource& src, const QString& lengthWord);
+// The nut clearance warning of the results (a nut standing out beyond the
+// outside diameter A), from the design window's A, C and bolt diameter.
+void nutOverhangNote(ReportWriter& w, const ReportSource& src, const QString& lengthWord);
 
 }  // namespace flange

@@ -3,7 +3,9 @@
 #include "app/printheader.h"
 #include "app/reportpage.h"
 #include "kit/canvas.h"
+#include "kit/format.h"
 #include "kit/pageprinter.h"
+#include "kit/val.h"
 
 namespace flange {
 
@@ -110,6 +112,11 @@ void pageFooter(ReportWriter& w, const PrintPass& pass) {
   // Both pages of "Copy Plots and Text" go into one document.
   if (two) kit::printer().newPage();
   else app::endReportPage();
+}
+
+QString percentText(const QString& shown) {
+  if (shown.trimmed().isEmpty()) return shown;
+  return kit::Format(kit::Val(shown), QString::fromLatin1(kPercentPattern));
 }
 
 }  // namespace flange

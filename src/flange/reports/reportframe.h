@@ -65,6 +65,13 @@ struct UnitTexts {
 // goes on a new sheet under the same page header.
 void verdictAndEnd(ReportWriter& w, const QString& verdict, const QString& title);
 
+// A percentage-of-allowable caption as the stress tables print it
+// (" ###0.0"): a percentage below 0.05, which the results window shows as
+// ".", prints 0.0.
+QString percentText(const QString& shown);
+// The pattern percentText fills, for rows that format the caption themselves.
+inline constexpr const char* kPercentPattern = " ###0.0";
+
 // The heading of a stress table (Y 9392, bold) and its unit row (Y 9672)
 // whose first column reads `category`.
 void stressTableHead(ReportWriter& w, bool english, const QString& category);

@@ -282,7 +282,9 @@ void asmeout1::arrange(const flange::FlangeInput& c, const FlangeUnitTexts& u) {
     a2->setFactorCaptions("Fl =", "Vl =", "f  =");
     showNamed(this, axial, false);
   }
-  showNamed(this, {"Label41", "rigds"}, true);
+  // PD 5500 and EN 13445-3 have no rigidity index: with the operating row
+  // hidden, the seating row would stand as an unlabelled "seat." value.
+  showNamed(this, {"Label41", "rigds"}, !pdOrCen);
   if (c.code == DesignCode::AsmeDiv2) showNamed(this, axial, false);
   // outputdata: unit captions from the input window's units.
   const QString stressUnits = c.si ? " MPa               MPa" : " psi               psi";

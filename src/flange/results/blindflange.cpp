@@ -16,6 +16,7 @@
 #include "kit/ui/builder.h"
 #include "kit/ui/celltext.h"
 #include "kit/ui/control.h"
+#include "kit/ui/fieldranges.h"
 #include "kit/ui/menulink.h"
 #include "kit/ui/msgbox.h"
 #include "kit/ui/picturebox.h"
@@ -92,19 +93,24 @@ blindflange::blindflange() : kit::Form(QString::fromLatin1(kName)) {
       {"fofactor", Kind::Label, "", 0, 0, 100, 255, kPlain},
       {"prfactor", Kind::Label, "", 0, 0, 100, 255, kPlain},
   });
+  // The blind's allowables and allowance in the mating flange's units; E is
+  // the UG-34 joint efficiency, at most 1 (UW-12).
+  constexpr kit::FieldRange kStress{kit::Quantity::Stress, kit::Unit::MPa, kit::Unit::Psi_S};
+  constexpr kit::FieldRange kAllowance{kit::Quantity::Allowance, kit::Unit::Mm, kit::Unit::In};
+  constexpr kit::FieldRange kEfficiency{kit::Quantity::Efficiency, kit::Unit::None, kit::Unit::None};
   kit::build(f1, {
       {"Label33", Kind::Label, "Allw. Stress, Amb. ", 150, 360, 1410, 255, {.prompts = "Text1", .bold = kit::Face::Plain}},
-      {"Text1", Kind::Field, "", 1560, 360, 975, 285, {.align = Qt::AlignCenter}, &Text1},
+      {"Text1", Kind::Field, "", 1560, 360, 975, 285, {.align = Qt::AlignCenter, .range = kStress}, &Text1},
       {"Label37", Kind::Label, "", 2640, 360, 0, 255, kText},
       {"Label35", Kind::Label, "Allw. Stress, Oper. ", 150, 720, 1410, 255, {.prompts = "Text2", .bold = kit::Face::Plain}},
-      {"Text2", Kind::Field, "", 1560, 720, 975, 285, {.align = Qt::AlignCenter}, &Text2},
+      {"Text2", Kind::Field, "", 1560, 720, 975, 285, {.align = Qt::AlignCenter, .range = kStress}, &Text2},
       {"Label38", Kind::Label, "", 2640, 720, 0, 255, kText},
       {"Label36", Kind::Label, "Corrosion Allw. ", 240, 1080, 1320, 255, {.prompts = "Text3", .bold = kit::Face::Plain}},
-      {"Text3", Kind::Field, "", 1560, 1080, 975, 285, {.align = Qt::AlignCenter}, &Text3},
+      {"Text3", Kind::Field, "", 1560, 1080, 975, 285, {.align = Qt::AlignCenter, .range = kAllowance}, &Text3},
       {"Label39", Kind::Label, "", 2640, 1080, 0, 255, kText},
       {"Label40", Kind::Label, "Joint Efficiency", 240, 1440, 1320, 255, {.prompts = "Text4", .bold = kit::Face::Plain},
        &Label40},
-      {"Text4", Kind::Field, "", 1560, 1440, 975, 285, {.align = Qt::AlignCenter}, &Text4},
+      {"Text4", Kind::Field, "", 1560, 1440, 975, 285, {.align = Qt::AlignCenter, .range = kEfficiency}, &Text4},
   });
   for (QLineEdit* e : {Text1, Text2, Text3, Text4}) {
     e->setStyleSheet("QLineEdit:enabled { background: #ffff00; }");
@@ -272,7 +278,13 @@ void blindflange::Command2_Click() {
   in.E = kit::Val(Text4->text());
   const flange::BlindResult r = flange::blindThickness(in);
   if (!r.refusal.isEmpty()) {
-    kit::msgBox(r.refusal, kit::MsgButtons::Ok, kit::MsgIcon::Critical);
+    kit::msgBox(r.refusal, kit::MsgButtons::Ok, kit::MsgIcon::Critical, kit::kMsgTitle, this);
+    return;
+  }
+  if (const auto refused = kit::checkFieldRanges(this, case_.si)) {
+    killvals();
+    kit::focusRefused(*refused);
+    kit::msgBox(refused->message, kit::MsgButtons::Ok, kit::MsgIcon::Critical, kit::kMsgTitle, this);
     return;
   }
   Frame4->hide();

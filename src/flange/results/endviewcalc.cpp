@@ -82,7 +82,7 @@ EndView endView(const FlangeDrawingInput& in) {
 
   // The nut's clearance to the outside diameter does not depend on the bolt
   // count: it is known (and warned about) even when no bolts are drawn.
-  v.nutToOd = (A - C) / 2 - 1.85 * db / 2;
+  v.nutToOd = nutToOdClearance(A, C, db);
 
   // Bolts only when each quarter holds the same whole number of them, and
   // never more than a calculable flange has: a zero count would put the first
@@ -122,5 +122,7 @@ EndView endView(const FlangeDrawingInput& in) {
   d.strokes.push_back(line(kCx, kCy, kCx, 3700 - s2 * A / 2, Pen::DashDotDot));
   return v;
 }
+
+double nutToOdClearance(double A, double C, double db) { return (A - C) / 2 - 1.85 * db / 2; }
 
 }  // namespace flange

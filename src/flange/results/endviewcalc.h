@@ -21,4 +21,9 @@ struct EndView {
 
 EndView endView(const FlangeDrawingInput& in);
 
+// The nut's clearance to the outside diameter, (A - C)/2 - 1.85 db/2, in the
+// unit of A, C and db (the nut 1.85 db across corners); below 0 the nut
+// stands out beyond the outside diameter.
+double nutToOdClearance(double A, double C, double db);
+
 }  // namespace flange

@@ -6,7 +6,9 @@
 namespace flange {
 
 QString nutClearanceCaption(double inches, bool si) {
-  return kit::Format(kit::units::lengthFactor(si) * inches, " ###.##");
+  // No literal before the digits: the sign stands at the number ("-0.8",
+  // not "- .8"), and a clearance below 1 keeps its leading 0.
+  return QLatin1Char(' ') + kit::Format(kit::units::lengthFactor(si) * inches, "##0.0#");
 }
 
 void writeEndViewCaptions(EndView& v, bool si) {

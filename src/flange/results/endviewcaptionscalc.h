@@ -5,7 +5,7 @@
 
 namespace flange {
 
-// A clearance in in. as the end view shows it, in in. or mm (" ###.##").
+// A clearance in in. as the end view shows it, in in. or mm (" -0.8", " 12.25").
 QString nutClearanceCaption(double inches, bool si);
 
 // Fills boltspace, Boltdima and Boltg1 when the bolts are drawn.

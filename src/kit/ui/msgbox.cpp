@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMessageBox>
+#include <QTimer>
 
 namespace kit {
 namespace {
@@ -37,6 +38,10 @@ QString wrappableText(const QString& text) {
 
 std::unique_ptr<QMessageBox> makeMsgBox(const MsgRequest& r, QWidget* parent) {
   auto box = std::make_unique<QMessageBox>(parent);
+  // A parent keeps its dialog above itself only; another top-level window
+  // (a results window shown after it) would cover the box and take the
+  // clicks meant for it. The box stays above all of them.
+  box->setWindowFlag(Qt::WindowStaysOnTopHint);
   box->setWindowTitle(r.title);
   box->setTextFormat(Qt::PlainText);
   box->setText(wrappableText(r.text));
@@ -65,10 +70,16 @@ std::unique_ptr<QMessageBox> makeMsgBox(const MsgRequest& r, QWidget* parent) {
   return box;
 }
 
-MsgAnswer msgBox(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title) {
+MsgAnswer msgBox(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title, QWidget* raisedBy) {
   const MsgRequest request{text, title, buttons, icon};
   if (handler()) return handler()(request);
-  const auto box = makeMsgBox(request, QApplication::activeWindow());
+  QWidget* parent = raisedBy ? raisedBy->window() : QApplication::activeWindow();
+  const auto box = makeMsgBox(request, parent);
+  // Raised as it shows, where no window manager stacks it.
+  QTimer::singleShot(0, box.get(), [b = box.get()] {
+    b->raise();
+    b->activateWindow();
+  });
   switch (box->exec()) {
     case QMessageBox::Yes: return MsgAnswer::Yes;
     case QMessageBox::No: return MsgAnswer::No;

@@ -14,6 +14,9 @@ enum class MsgIcon { None, Critical, Question, Exclamation, Information };
 enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel };
 enum class MsgAnswer { Ok, Cancel, Yes, No };
 
+// The program's title of its message boxes.
+inline const QString kMsgTitle = QStringLiteral("Karvell Help");
+
 struct MsgRequest {
   QString text;
   QString title;
@@ -21,10 +24,14 @@ struct MsgRequest {
   MsgIcon icon = MsgIcon::None;
 };
 
+// The box is parented to the window that raised it (`raisedBy`'s window, else
+// the active window) and stays above every window of the program, with or
+// without a window manager: a results window shown meanwhile never covers it.
 MsgAnswer msgBox(const QString& text, MsgButtons buttons = MsgButtons::Ok,
-                 MsgIcon icon = MsgIcon::None, const QString& title = QStringLiteral("Karvell Help"));
+                 MsgIcon icon = MsgIcon::None, const QString& title = kMsgTitle,
+                 QWidget* raisedBy = nullptr);
 
-// The box msgBox shows, not yet run. Long words (a path of 300 characters)
+// The box msgBox shows, not yet run: a child of parent, above every window. Long words (a path of 300 characters)
 // get break opportunities after path separators and every 40 characters,
 // so the box wraps them instead of running off the screen.
 std::unique_ptr<QMessageBox> makeMsgBox(const MsgRequest& r, QWidget* parent = nullptr);

@@ -143,6 +143,21 @@ std::vector<Golden> goldens() {
                               {'1', "Label38", "BS5500 Full Face Analysis"},
                               {'1', "lblottstr", "Joint  is over-stressed !!"}}),
        false},
+      // The full-face slip-on corroded by ca 1.5 mm, as every type now is
+      // (fullface_cen.py golden(c=1.5)): B = 222 + 3 = 225, g1 = 6.5,
+      // hD = (C - B - g1)/2 = (295 - 225 - 6.5)/2 = 31.75 mm, HD = pi/4 225^2
+      // (1 MPa) = 39760.8 N; uncorroded 32.5 and 38705.7.
+      {"Pd5500FullFaceCorroded", cen::with(ff, {{"Textca", 1.5}}), FlangeType::SlipOn, Facing::FullFace,
+       DesignCode::Pd5500,
+       {{'2', "lblhhd", " 31.75"},
+        {'2', "lblhd", " 3.97589 e+4"},
+        {'2', "lblhht", " 24.25"},
+        {'1', "lblmop", " 1.94491 e+6"},
+        {'1', "lblwm1", " 1.91484 e+5"},
+        {'1', "Lbltp", " 11.381"},
+        {'1', "Lblts", " 31.603", true},
+        {'1', "lblottstr", "Joint  is over-stressed !!"}},
+       false},
       {"EnFullFace", ff, FlangeType::SlipOn, Facing::FullFace, DesignCode::En13445,
        plus(kFullFaceCommon, {{'1', "Lblts", " 101.6", true},
                               {'1', "Label37", "Max allowable bolt spacing:", true},
@@ -392,16 +407,20 @@ TEST(CenBoundaries, NoSeatingStress) {
   EXPECT_TRUE(r.pass);
 }
 
-// The thickness check compares the shown numbers: t 11.49 against tp shown
-// 11.49 (11.490) passes; tp shown 11.491 fails.
-TEST(CenBoundaries, ThicknessEqualToRequiredAsShownPasses) {
+// The thickness check compares the unrounded numbers: t 11.49 against a tp
+// a hair above it fails though both show 11.49; tp 11.486 (at 10 bar) passes.
+TEST(CenBoundaries, ThicknessAHairBelowTheRequiredFailsThoughBothShowTheSame) {
   const auto run = [](double bar) {
     return calc5500fullf(cen::input(cen::with(cen::goldenFullFace(), {{"Textt", 11.49}, {"Textp", bar}, {"Texty", 0}}),
                                     FlangeType::SlipOn, Facing::FullFace, DesignCode::Pd5500));
   };
+  const FlangeResult below = run(10.0);
+  EXPECT_EQ(below.sheet.text(Win::Out1, "Lbltp"), " 11.486");
+  EXPECT_NE(below.sheet.colorOf(Win::Out1, "Lbltp"), kRed);
   const FlangeResult equal = run(10.007);
   EXPECT_EQ(equal.sheet.text(Win::Out1, "Lbltp"), " 11.49");
-  EXPECT_NE(equal.sheet.colorOf(Win::Out1, "Lbltp"), kRed);
+  EXPECT_EQ(equal.sheet.colorOf(Win::Out1, "Lbltp"), kRed);
+  EXPECT_FALSE(equal.pass);
   const FlangeResult over = run(10.008);
   EXPECT_EQ(over.sheet.text(Win::Out1, "Lbltp"), " 11.491");
   EXPECT_EQ(over.sheet.colorOf(Win::Out1, "Lbltp"), kRed);

@@ -80,7 +80,8 @@ TEST_F(CenWindow, EquivalentPressureWarningOpensTheWarningsWindow) {
 }
 
 // Under EN 13445-3: chart limits (h/h0 = 150/62.45 above 1.3), and the
-// slip-on's rigidity index J = 1.181 above 1.
+// slip-on's rigidity index above 1: J = 1.258 with its allowance of 1.5 mm
+// typed (the slip-on is calculated corroded; cen_calc_test.cpp 'EnSlipOn').
 TEST_F(CenWindow, ChartAndRigidityWarnings) {
   const cen::Cells slipOn = cen::with(cen::goldenWeldNeck(), {{"Textg0", 12}, {"Textb", 325}, {"Texth", 40}});
   enterCen(cen::with(slipOn, {{"Texth", 150}}), "Optso", "Optrfflat");
@@ -93,7 +94,7 @@ TEST_F(CenWindow, ChartAndRigidityWarnings) {
   testkit::flushDeletes();
   enterCen(slipOn, "Optso", "Optrfflat");
   ASSERT_TRUE(execute());
-  EXPECT_EQ(cap("asmeout1", "Label98"), " 1.181");
+  EXPECT_EQ(cap("asmeout1", "Label98"), " 1.258");
   EXPECT_EQ(cap("nonmand", "lblwarn2"), "y");
   EXPECT_TRUE(wintest::shown("nonmand", "Framerigid"));
   EXPECT_NE(cap("nonmand", "lblwarn1"), "y");

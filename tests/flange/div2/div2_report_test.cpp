@@ -43,7 +43,8 @@ TEST(Div2Report, GoldenWeldNeckPrintsInOrderWithPictures) {
   ASSERT_EQ(p.size(), 1);
   expectInOrder(p[0], {
       kTitle, "Reactor outlet", "Weld neck, R.F. Flat gasket", "File name: /data/outlet.flg",
-      "Load Case: Pressure Only", "FLANGE GEOMETRY:", "t = 2.00 in.", "A = 20.50 in.", "h = 3.12 in.",
+      "Load Case: Pressure + External Moment and Axial Force (in Moe).", "FLANGE GEOMETRY:", "t = 2.00 in.",
+      "A = 20.50 in.", "h = 3.12 in.",
       "ca = .063 in.", "E.Cold.= 29.40*10E6 psi", "E. Hot.= 27.30*10E6 psi", "BOLTING:", "Number = 16",
       "GASKET DATA:", "Outside dia. = 14.25 in.", "ALLOWABLE STRESSES:", "IMPOSED LOADS:",
       "Int.pressure = 600.0 psi", "Cold = 23300.0 psi", "Long. mom. = 20000.0 lbf.ft.", "Design pres. = 600.0 psi",
@@ -84,8 +85,30 @@ TEST(Div2Report, FlatPlateWithPictures) {
                     "Rigidity Index - Operating case exceeds 1.0 Joint sealing may present difficulties.",
                     "Gasket seating case rigidity index exceeds 1.0 Joint sealing may present difficulties.",
                     "Joint is over-stressed !!", "End"});
-  for (const char* absent : {"Hub Stress", "Radial Stress", "Hub + ", "Axial", "Xg =", "U ="})
+  for (const char* absent : {"Hub Stress", "Radial Stress", "Hub + ", "Axial Stress", "Xg =", "U ="})
     EXPECT_FALSE(rep::squeeze(t).contains(QString::fromLatin1(absent))) << absent;
+}
+
+// Div 2 has no load-case choice: the line names what was calculated. The
+// external moment, or a tensile force, enters Moe (4.16.6); a compressive
+// force alone does not, and the case is pressure only.
+TEST(Div2Report, LoadCaseLineNamesTheLoadsCalculated) {
+  const struct {
+    double mo, fo;
+    const char* line;
+  } rows[] = {{20000, 0, "Load Case: Pressure + External Moment and Axial Force (in Moe)."},
+              {0, 10000, "Load Case: Pressure + External Moment and Axial Force (in Moe)."},
+              {0, -10000, "Load Case: Pressure Only"},
+              {0, 0, "Load Case: Pressure Only"}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.line);
+    const div2::Cells cells = div2::with(div2::golden(), {{"Textmo", r.mo}, {"Textfo", r.fo}});
+    const QString pdf = rep::press(div2Source(cells, flange::FlangeType::WeldNeck, flange::Facing::RfFlat), false);
+    ASSERT_FALSE(pdf.isEmpty());
+    const QString t = rep::squeeze(rep::pages(pdf).value(0));
+    EXPECT_TRUE(t.contains(QString::fromLatin1(r.line))) << t.left(600).toStdString();
+    EXPECT_EQ(t.count(QStringLiteral("Load Case:")), 1);
+  }
 }
 
 // The metric slip-on with ca 1.5 mm is calculated corroded, as its heading

@@ -113,21 +113,37 @@ TEST_F(Div2Window, GoldenWeldNeckExecutesWithPictures) {
   }
 }
 
-// The metric slip-on with a corrosion allowance: Intermediate Data shows h0
-// and hD of the corroded flange (hand: div2.py 'slipon_ca_si'). The slip-on
-// keeps its allowance cell locked, so the case comes from a data file: typed
-// as a weld neck, stored, line 6 made a slip-on.
+// The metric slip-on with a corrosion allowance, typed: Intermediate Data
+// shows h0 and hD of the corroded flange (hand: div2.py 'slipon_ca_si';
+// uncorroded they were 49.631 and 71.05). The allowance is typed while the
+// type is weld neck and stays when Slip-on is clicked.
 TEST_F(Div2Window, CorrodedSlipOnShowsCorrodedIntermediateData) {
-  enterDiv2(div2::slipOnCorrodedSi(), "Optwn", "Optrfflat", true);
-  const QString path = savedWithType("div2so.flg", "#TRUE#,#FALSE#,#FALSE#,", "#FALSE#,#TRUE#,#FALSE#,");
+  open(true);
+  click("Commuser");
+  click("Optwn");
+  click("Optrfflat");
+  type("Textca", QStringLiteral("1.5"));
+  click("Optso");
+  click("Optrfflat");
+  ASSERT_TRUE(reachable("Textca"));
+  ASSERT_EQ(w->cell("Textca")->text(), "1.5");
+  click("Optasme2");
+  div2::Cells rest = div2::slipOnCorrodedSi();
+  rest.erase("Textca");
+  typeCells(rest);
+  ASSERT_TRUE(executeSilently());
+  testkit::click(button("asmeout1", "Command2"));
+  EXPECT_EQ(cap("asmeout2", "lblh0"), " 44.954");
+  EXPECT_EQ(cap("asmeout2", "lblhhd"), " 69.55");
+  EXPECT_EQ(cap("asmeout1", "lblstrp"), " 227.608");
+  // Saved and read back, the slip-on keeps its allowance and its results.
+  const QString path = testkit::saveRecordFile(*datafiles::findRecord("flg"), "div2so.flg");
+  TearDown();
   open(true);
   ASSERT_EQ(datafiles::loadRecord(*datafiles::findRecord("flg"), path), QString());
   ASSERT_TRUE(w->chosen("Optso"));
   ASSERT_EQ(w->cell("Textca")->text(), "1.5");
   ASSERT_TRUE(executeSilently());
-  testkit::click(button("asmeout1", "Command2"));
-  EXPECT_EQ(cap("asmeout2", "lblh0"), " 44.954");
-  EXPECT_EQ(cap("asmeout2", "lblhhd"), " 69.55");
   EXPECT_EQ(cap("asmeout1", "lblstrp"), " 227.608");
 }
 
@@ -173,16 +189,17 @@ TEST_F(Div2Window, SavedFileReadBackGivesTheSameCaptions) {
 
 namespace {
 
-// A flat plate through the window (SI): only the tangential and bolt rows
-// carry stresses, and only those rows are shown. (The lap joint's captions
+// A flat plate through the window (SI), its allowance typed: only the
+// tangential and bolt rows carry stresses, and only those rows are shown
+// (hand: div2.py 'flat', on the corroded bore: 175.5 % and 199.5 %). (The lap joint's captions
 // are checked in div2_calc_test.cpp: the design window offers no lap joint.)
 TEST_F(Div2Window, FlatPlateExecutesWithPictures) {
   for (const char* kind : {"Optflatpl"}) {
     enterDiv2(div2::toSi(div2::golden()), kind, "Optflatf", true);
     kit::Form* out = executeSilently(kind);
     ASSERT_TRUE(out && out->isVisible()) << kind;
-    EXPECT_EQ(cap("asmeout1", "Label66"), "174.1") << kind;
-    EXPECT_EQ(cap("asmeout1", "Label71"), "201.5") << kind;
+    EXPECT_EQ(cap("asmeout1", "Label66"), "175.5") << kind;
+    EXPECT_EQ(cap("asmeout1", "Label71"), "199.5") << kind;
     EXPECT_EQ(cap("asmeout1", "lblshop"), "0.0") << kind;
     EXPECT_EQ(cap("asmeout1", "lblottstr"), "Joint  is over-stressed !!") << kind;
     EXPECT_FALSE(out->findChild<QLabel*>("lblshop")->isVisible()) << kind;
@@ -216,11 +233,13 @@ TEST_F(Div2Window, LapJointFromAFileExecutesWithPictures) {
     ASSERT_TRUE(w->chosen("Optflatf"));
     kit::Form* out = executeSilently();
     ASSERT_TRUE(out && out->isVisible());
-    // Hand (div2.py, 'lap'): J 2.514, Jg 2.176, tangential 174.1 % / 201.5 %.
-    EXPECT_EQ(cap("asmeout1", "Label98"), " 2.514");
-    EXPECT_EQ(cap("asmeout1", "rigds"), " 2.176");
-    EXPECT_EQ(cap("asmeout1", "Label66"), "174.1");
-    EXPECT_EQ(cap("asmeout1", "Label71"), "201.5");
+    // Hand (div2.py, 'lap', on the corroded bore 11.75 + 2 (0.0625) = 11.875
+    // in.; the slip-on typed first takes its allowance): J 2.518, Jg 2.218,
+    // tangential 175.5 % / 199.5 %.
+    EXPECT_EQ(cap("asmeout1", "Label98"), " 2.518");
+    EXPECT_EQ(cap("asmeout1", "rigds"), " 2.218");
+    EXPECT_EQ(cap("asmeout1", "Label66"), "175.5");
+    EXPECT_EQ(cap("asmeout1", "Label71"), "199.5");
     EXPECT_EQ(cap("asmeout1", "Label58"), "73.9");
     EXPECT_EQ(cap("asmeout1", "lblshop"), "0.0");
     EXPECT_EQ(cap("asmeout1", "lblottstr"), "Joint  is over-stressed !!");

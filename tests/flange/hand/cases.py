@@ -1,11 +1,21 @@
 # Worked cases: inputs, every intermediate (printed), expected captions
 # (emitted as C++ rows for tests/flange/flange_hand_expected.h).
 import math
-from vbformat import fmt
+from vbformat import fmt as vbfmt
 from appendix2 import PI, shape, hub
 
 SCI = ' 0.##### e+##'
 STR = ' ######.###'
+
+
+class Shown(str):
+    """A caption's text, holding the unrounded value it shows in `raw`."""
+
+
+def fmt(v, pat):
+    s = Shown(vbfmt(v, pat))
+    s.raw = v
+    return s
 
 
 def units(si):
@@ -25,9 +35,12 @@ def val(text):
 
 
 def check(cap, s, a, p, red):
-    q = val(cap[('o1', s)]) / val(cap[('o1', a)])
+    # The percentage shows the captions' quotient; the check is decided on the
+    # unrounded stress against the unrounded allowable.
+    st, al = cap[('o1', s)], cap[('o1', a)]
+    q = val(st) / val(al)
     cap[('o1', p)] = fmt(100 * q, '###.#')
-    if val(cap[('o1', p)]) > 100:
+    if st.raw > al.raw:
         red.update({s, a, p})
         return False
     return True
@@ -160,7 +173,8 @@ def narrow(x, si, iv):
         e = F / h0
         d = U / V * h0 * g0**2
         alpha = t * e + 1
-        beta = 4 / 3 * t * e + 1
+        # VIII-1 2-7: SR = (1.33 t e + 1) M/(lambda t^2 B); PD 5500 3.8.3 writes 4/3.
+        beta = (4 / 3 if x.get('code') == 'pd5500' else 1.33) * t * e + 1
         gamma = alpha / T
         delta = t**3 / d
         lam = gamma + delta
@@ -182,7 +196,8 @@ def narrow(x, si, iv):
             o2('lblbsrec', fmt(bsmax * kL, ' #0.###'))
             o2('lblbsact', fmt(pitch * kL, ' #0.###'))
             o2('Lblbsc', fmt(bsc, ' #0.###'))
-            spaced = val(fmt(pitch * kL, ' #0.###')) < val(fmt(bsmax * kL, ' #0.###'))
+            # Judged unrounded: below the maximum is adequate, equal is not.
+            spaced = pitch < bsmax
             o1('Lblspacingsatus', 'Bolt spacing adaquate.' if spaced else 'Bolt spacing NOT adaquate.')
             if not spaced:
                 red.add('Lblspacingsatus')

@@ -36,9 +36,11 @@ def calc(x, code):
     # inputs into in., psi, lbf
     A, C, t, dh, db = x['A'] / uL, x['C'] / uL, x['t'] / uL, x['dh'] / uL, x['db'] / uL
     c = x['c'] / uL
-    B = x['B'] / uL + (2 * c if x['wn'] else 0)
-    g1 = x['g1'] / uL - (c if x['wn'] else 0)
-    g0 = x['g0'] / uL - (c if x['wn'] else 0)
+    # Corroded for every type: the bore by 2c, a hub (weld neck or slip-on) by c.
+    hub = not x.get('flat', False)
+    B = x['B'] / uL + 2 * c
+    g1 = x['g1'] / uL - (c if hub else 0)
+    g0 = x['g0'] / uL - (c if hub else 0)
     Go, Gi, m, y = x['Go'] / uL, x['Gi'] / uL, x['m'], x['y'] * uS
     Sb, Sf, P = x['Sb'] * uS, x['Sf'] * uS, x['P'] * uP
     n, Ab = x['n'], x['n'] * x['ab'] / uL ** 2

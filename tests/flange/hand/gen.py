@@ -31,6 +31,11 @@ CASES = [
     # spacing 7.854 in. exceeds 2a + 6t/(m + 0.5) = 6.964 in., every stress
     # stays far below its allowable.
     ('SpacingOnlyFails', 'wn', 'narrow', dict(n=8, bsc=True)),
+    # The golden weld neck at the edge of its bolt-up (SH + ST)/2 = 17096.7387 psi:
+    # against Sfa 17095 it is 0.0102 % over, shows "100." and fails; against
+    # 17096.739 (a hair above the stress) it shows "100." and passes.
+    ('EdgeOverByAHundredth', 'wn', 'narrow', dict(Sfa=17095.0)),
+    ('EdgeAtTheAllowable', 'wn', 'narrow', dict(Sfa=17096.739)),
     ('FullFaceWeldNeck', 'wn', 'full', dict(A=23.0, C=20.0, Go=23.0, Gi=12.25, P=100.0, m=0.5, y=0.0,
                                             Mext_lbft=1000.0, Fext=0.0, t=2.0)),
     ('FullFaceSlipOn', 'so', 'full', dict(A=23.0, Bu=12.75, g0=0.375, g1=0.75, h=1.25, C=20.0, Go=23.0, Gi=12.75,

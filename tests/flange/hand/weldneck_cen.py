@@ -116,7 +116,7 @@ def calc(x):
             s_cap, a_cap = fmt(S / uS, STR), fmt(a / uS, STR)
             pct = fmt(val(s_cap) / val(a_cap) * 100, '###.#')
             out['%s %s' % (tag, name)] = '%s /%s / %s' % (s_cap, a_cap, pct)
-            if val(pct) > 100:
+            if S > a:  # decided on the unrounded stress and allowable
                 worst.append('%s %s' % (tag, name))
     out['failing'] = ', '.join(worst) or 'none'
     return out

@@ -2,6 +2,7 @@
 // and puts the cursor on that option: driven by clicks as a user drives it.
 #include <QPushButton>
 
+#include "datafiles/record.h"
 #include "flange_fixture.h"
 
 namespace {
@@ -72,6 +73,36 @@ TEST_F(ExecuteRefusal, FlatPlateFullFaceUnderDiv2NamesTheCode) {
             "Nothing was calculated. A \"Flat Plate\" with \"Full Face\" is not calculated under \"ASME VIII-2\": "
             "choose \"ASME VIII-1\" under \"Analysis Code\".");
   EXPECT_EQ(w->focusWidget(), w->option(QStringLiteral("Optasme2")));
+}
+
+// A lap joint comes only from a data file (the window greys it under every
+// code): a file holding one under ASME VIII-1 is refused by a message that
+// says where it is calculated, the cursor on that code.
+TEST_F(ExecuteRefusal, LapJointFromAFileNamesWhereItIsCalculated) {
+  userCase("eng", "Optso", "Optflatf");
+  clickOption("Optasme");
+  const datafiles::Record* rec = datafiles::findRecord("flg");
+  const QString path = testkit::saveRecordFile(*rec, "lap.flg");
+  QList<QByteArray> lines = testkit::readBytes(path).split('\n');
+  ASSERT_GT(lines.size(), 6);
+  // Line 6 starts with the type options: slip-on becomes lap joint.
+  const QByteArray slipOn = "#FALSE#,#TRUE#,#FALSE#,", lap = "#FALSE#,#FALSE#,#TRUE#,";
+  ASSERT_TRUE(lines[5].startsWith(slipOn)) << lines[5].toStdString();
+  lines[5].replace(0, slipOn.size(), lap);
+  testkit::writeBytes(path, lines.join('\n'));
+  ASSERT_EQ(datafiles::loadRecord(*rec, path), QString());
+  ASSERT_TRUE(chosen("Optlap"));
+  EXPECT_FALSE(w->option(QStringLiteral("Optlap"))->isEnabled());
+  execute();
+  ASSERT_EQ(texts().size(), 1u);
+  EXPECT_EQ(texts()[0],
+            "Nothing was calculated. A \"Lap Joint\" flange (chosen by a data file: the window does not offer it) is "
+            "calculated under \"ASME VIII-2\" with \"Flat Face\" only, not under \"ASME VIII-1\" with \"Flat "
+            "Face\": choose \"ASME VIII-2\" under \"Analysis Code\".");
+  EXPECT_EQ(w->focusWidget(), w->option(QStringLiteral("Optasme2")))
+      << (w->focusWidget() ? w->focusWidget()->objectName().toStdString() : std::string("none"))
+      << " enabled " << w->option(QStringLiteral("Optasme2"))->isEnabled();
+  EXPECT_FALSE(kit::Forms::isLoaded("asmeout1"));
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 // raised face 0.06 in. up to class 300 (taken off t) and 0.25 in. above.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "flange/input/flangegeomcalc.h"
 #include "kit/val.h"
 
@@ -148,6 +150,32 @@ TEST(StdFacing, RingJointAddsItsOwnHeight) {
   EXPECT_EQ(face.writes[1], (CellWrite{"Textthl", "3.19"}));
   EXPECT_NEAR(valueOf(face, "Textg"), 4.875, 1e-12);
   EXPECT_NEAR(valueOf(face, "Textw"), 0.3125, 1e-12);
+}
+
+// A row whose table holds no gasket or face dimensions (the picker names
+// them and says their cells are left empty): the three gasket cells of each
+// facing are written empty, never "0".
+TEST(StdFacing, DimensionsTheTableLacksLeaveTheirCellsEmpty) {
+  StdFlangeData d = nps4(1, "150");
+  d.flgasid = d.flgasod = d.swgasid = d.swgasod = d.dimfdrf = d.dimfdrtj = d.dimg = d.dimw = QString();
+  const struct {
+    StdFace face;
+    std::vector<const char*> cells;
+  } rows[] = {{StdFace::RfFlat, {"Textgdi", "Textgdo", "Textfd"}},
+              {StdFace::RfSpiral, {"Textgdi", "Textgdo", "Textfd"}},
+              {StdFace::Rtj, {"Textfd", "Textg", "Textw"}}};
+  for (const auto& r : rows) {
+    const auto face = flange::standFaceDims(d, 1, r.face, 2.94);
+    for (const char* c : r.cells) {
+      bool written = false;
+      for (const CellWrite& w : face.writes)
+        if (w.cell == QLatin1String(c)) {
+          written = true;
+          EXPECT_EQ(w.text, QString()) << c;
+        }
+      EXPECT_TRUE(written) << c;
+    }
+  }
 }
 
 // API 6A row: min bore 3.5, pipe OD 4.5, table THL 4.56, RTJ height 0.31,

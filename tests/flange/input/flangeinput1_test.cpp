@@ -88,7 +88,12 @@ INSTANTIATE_TEST_SUITE_P(
         DispatchCase{"Optasme", "Optwn", "", ""}, DispatchCase{"Optasme", "Optlap", "Optflatf", ""},
         DispatchCase{"Opt5500", "Optlap", "Optflatf", ""}, DispatchCase{"Optcen", "Optlap", "Optflatf", ""},
         DispatchCase{"Opt5500", "Optflatpl", "Optflatf", ""}, DispatchCase{"Optcen", "Optflatpl", "Optrfflat", ""},
-        DispatchCase{"Optasme2", "Optflatpl", "Optfullf", ""}));
+        DispatchCase{"Optasme2", "Optflatpl", "Optfullf", ""},
+        // A lap joint from a data file is the VIII-2 loose ring with a flat
+        // face only: under a full face it never falls to Appendix Y or PD 5500
+        // as another type.
+        DispatchCase{"Optasme", "Optlap", "Optfullf", ""}, DispatchCase{"Opt5500", "Optlap", "Optfullf", ""},
+        DispatchCase{"Optcen", "Optlap", "Optfullf", ""}, DispatchCase{"Optasme2", "Optlap", "Optrfflat", ""}));
 
 TEST_F(FlangeWindow, ExecuteRunsTheRegisteredProcedureOnceAndFillsEmptyCaAndL) {
   open("eng");
@@ -187,7 +192,8 @@ TEST_F(FlangeWindow, TypeThenFacingUnlocksInputAndExecute) {
   EXPECT_TRUE(locked("Frame5"));
   EXPECT_TRUE(locked("Commandexec"));
   EXPECT_TRUE(locked("Textl"));
-  EXPECT_TRUE(locked("Textca"));
+  // The slip-on is calculated corroded: its allowance stays open.
+  EXPECT_FALSE(locked("Textca"));
 }
 
 TEST_F(FlangeWindow, SlipOnToWeldNeckEmptiesG0AndUserTypeChoiceEmptiesCells) {

@@ -98,8 +98,8 @@ TEST_F(DrawingPage, WindowPicturesAndPrintedPage) {
   for (const char* line : {"SCALE SECTION PLOT", "SCALE QUARTER END VIEW", "Scale marker denotes 2in.",
                            "(Not to same scale as section plot)", "Arrow denotes the location of",
                            "Approx clearance from edge of nut (in.)", "gasket reaction diameter 'G'",
-                           "(nut OD = 1.85 x bolt OD)", "Nut to nut: 1.36", "Nut to OD (A): .24",
-                           "Nut to hub (g1) .88", "Page 2 of 2"})
+                           "(nut OD = 1.85 x bolt OD)", "Nut to nut: 1.36", "Nut to OD (A): 0.24",
+                           "Nut to hub (g1) 0.88", "Page 2 of 2"})
     EXPECT_TRUE(text.contains(QLatin1String(line))) << line;
   // The heading of the clearances is printed once, with the unit.
   EXPECT_EQ(text.count("Approx clearance from edge of nut"), 1);

@@ -83,8 +83,8 @@ TEST(EndView, WorkedFlange) {
   EXPECT_NEAR(v.nutToOd, 0.24375, 1e-9);
   EXPECT_NEAR(v.nutToHub, 0.87625, 1e-9);
   EXPECT_EQ(v.drawing.label("boltspace")->text, " 1.36");
-  EXPECT_EQ(v.drawing.label("Boltdima")->text, " .24");
-  EXPECT_EQ(v.drawing.label("Boltg1")->text, " .88");
+  EXPECT_EQ(v.drawing.label("Boltdima")->text, " 0.24");
+  EXPECT_EQ(v.drawing.label("Boltg1")->text, " 0.88");
   EXPECT_EQ(v.drawing.label("Label103")->text, "(in.)");
   EXPECT_EQ(v.drawing.label("scalename2")->text, "2 in. to scale");
   EXPECT_DOUBLE_EQ(v.drawing.label("scalename2")->left, 400 + 2 * 520);
@@ -165,8 +165,7 @@ TEST(EndView, OverlapShowsNegativeClearance) {
   in.db = 1.25;
   const auto v = captioned(in);
   EXPECT_NEAR(v.nutToOd, -0.21875, 1e-9);
-  EXPECT_TRUE(v.drawing.label("Boltdima")->text.startsWith('-'));
-  EXPECT_TRUE(v.drawing.label("Boltdima")->text.contains(".22"));
+  EXPECT_EQ(v.drawing.label("Boltdima")->text, " -0.22");
   EXPECT_TRUE(v.boltsDrawn);
 }
 

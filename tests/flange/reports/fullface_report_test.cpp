@@ -38,8 +38,9 @@ void setAll(flange::SheetSource& s, const char* win, const Captions& cs) {
 
 // The golden full-face slip-on as the design window and the PD 5500 (or
 // EN 13445-3) full-face calculation leave it: cells as typed, captions as
-// written. The user typed L 12 and ca 1 (a slip-on uses neither) and left
-// both imposed loads empty.
+// written. The user typed L 12 (a slip-on uses none: it prints 0) and ca 1
+// (every type is calculated corroded: it prints as typed) and left both
+// imposed loads empty.
 std::shared_ptr<flange::SheetSource> golden(const char* code) {
   auto s = std::make_shared<flange::SheetSource>();
   s->options = {QStringLiteral("Optso"), QStringLiteral("Optfullf"), QString::fromLatin1(code),
@@ -171,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReportCase{"Pd5500SoftGasketGolden", [] { return golden("Opt5500"); }, false, 0,
                    {kPd, "Vessel V-101 manway", "Slip-on, Full face with Soft Gasket.", "File name: /data/golden.flg",
                     "Load Case: Pressure Only", "t = 24.000 mm.", "L = .000 mm.", "h = 30.000 mm.",
-                    "ca = .000 mm.", "Out. dia. G0 = 340.000 mm.", "Ins. dia. A1 = 222.000 mm.",
+                    "ca = 1.000 mm.", "Out. dia. G0 = 340.000 mm.", "Ins. dia. A1 = 222.000 mm.",
                     "Int.pressure = 10.00 bar G", "Long. mom. = 0.000 kN.m", "Ax. Force = 0.00 kN",
                     "E(f)= 2. e+5 MPa", "____", "INTERMEDIATE DESIGN DATA:", "b' = 26.83 mm.",
                     "Wm1= 1.05 e+5 N", "Wm2= 4.56789 e+4 N", "G = 268.00 mm.", "Am1 = 656.25 mm2.",

@@ -43,15 +43,15 @@ TEST(NarrowFaceReport, GoldenWeldNeckPrintsOnePageInOrderWithPictures) {
       "W = 2.12393 e+5 lbf.", "Ab = 11.65 in2.", "HT = 1.53871 e+4 lbf.", "M.Atm.= 6.49114 e+5 lbf.in.",
       "Shape Factors and Stress Factors:", "K = 1.897", "T = 1.54591", "F = .71867", "d = 1.1878 e+1",
       "g1/g0 = 2.143", "U = 3.51609", "V = .1305", "e = 3.1203 e-1",
-      "h0 = 2.303", "Y = 3.19965", "f = 1.", "beta = 2.1441 e+0",
+      "h0 = 2.303", "Y = 3.19965", "f = 1.", "beta = 2.1413 e+0",
       "h/h0 = 1.085", "Z = 1.76975", "lamda= 2.9529 e+0", "____",
       "STRESSES:", "Bolt-up", "Allowable", "Calc/Allw.", "Design", "Allowable", "Calc/Allw.",
       "Stress Category:", "psi", "psi", "%", "psi", "psi", "%",
       "Hub Stress 20627.7 30000.0 68.8 9483.7 26250.0 36.1",
-      "Radial Stress 5140.2 20000.0 25.7 2363.2 17500.0 13.5",
-      "Tangent. Stress 13553.6 20000.0 67.8 6231.4 17500.0 35.6",
-      "Hub + Radial 12883.9 20000.0 64.4 5923.5 17500.0 33.8",
-      "Hub + Tangent. 17090.7 20000.0 85.5 7857.5 17500.0 44.9",
+      "Radial Stress 5133.3 20000.0 25.7 2360.1 17500.0 13.5",
+      "Tangent. Stress 13565.8 20000.0 67.8 6236.9 17500.0 35.6",
+      "Hub + Radial 12880.5 20000.0 64.4 5921.9 17500.0 33.8",
+      "Hub + Tangent. 17096.7 20000.0 85.5 7860.3 17500.0 44.9",
       "Bolting 11468.6 25000.0 45.9 8497.0 25000.0 34.0",
       "Axial Stress (At g0 end: Not a Code Req't.) 2078.571 8750.0 23.8", "____",
       "NOTES AND WARNINGS:", "Bolt area adaquate, Ab>=Am",
@@ -217,9 +217,15 @@ INSTANTIATE_TEST_SUITE_P(
                  {"Rigidity Index - Operating case =", "Rigidity Index - Gasket seating case ="}},
         NoteCase{"SeatingAboveOne", {{"rigds", " 1.2"}}, {}, {},
                  {"Rigidity Index - Operating case = 0.186", kSeatWarn}, {kOpWarn}},
-        NoteCase{"SpacingExceeded", {}, {{"lblbsrec", " 3.5"}, {"lblbsact", " 3.9"}, {"Label8", "(in.)"}}, {},
+        // The note follows the results' spacing verdict (decided unrounded),
+        // not the shown numbers compared again.
+        NoteCase{"SpacingExceeded", {{"Lblspacingsatus", "Bolt spacing NOT adaquate."}},
+                 {{"lblbsrec", " 3.5"}, {"lblbsact", " 3.9"}, {"Label8", "(in.)"}}, {},
                  {"Bolt space limitation has been exceeded ref Section 2-5.", "Allowed = 3.5 Actual = 3.9 (in.)"}, {}},
         NoteCase{"SpacingEqual", {}, {{"lblbsrec", " 3.5"}, {"lblbsact", " 3.5"}}, {}, {},
+                 {"Bolt space limitation has been exceeded"}},
+        NoteCase{"SpacingAdequateThoughShownLarger", {{"Lblspacingsatus", "Bolt spacing adaquate."}},
+                 {{"lblbsrec", " 3.5"}, {"lblbsact", " 3.9"}}, {}, {},
                  {"Bolt space limitation has been exceeded"}},
         NoteCase{"ShapeFactorsOutOfCharts", {}, {{"lblhardcopywarn", "y"}}, {},
                  {"One or more Shape Factors exceed limits provided by graphs in Code.",
@@ -263,6 +269,14 @@ TEST(NarrowFaceReport, RingJointPrintsPitchCircleAndWidth) {
   const QString t = testkit::pdfText(rep::press(src, false));
   expectInOrder(t, {"R. T. J. gasket", "Pitch Circle = 14.25 in.", "Factor 'm' = 3.00", "Section Width = .50 in."});
   EXPECT_FALSE(t.contains(QStringLiteral("Outside dia.")));
+}
+
+// A percentage of allowable prints with its leading 0: below 0.05 % the
+// results window shows "." and the report prints 0.0, never a bare point.
+TEST(NarrowFaceReport, PercentagesPrintWithALeadingZero) {
+  const std::pair<const char*, const char*> rows[] = {
+      {".", " 0.0"}, {"100.", " 100.0"}, {"85.3", " 85.3"}, {"0.00", " 0.0"}, {"", ""}};
+  for (const auto& [shown, printed] : rows) EXPECT_EQ(flange::percentText(QString::fromLatin1(shown)), printed) << shown;
 }
 
 }  // namespace

@@ -1,0 +1,60 @@
+// A message the design window raises while the results window stands over it
+// (the EN 13445-3 note on choosing the code after an Execute) is the design
+// window's child and stays above every window: the results window never
+// hides it, with or without a window manager.
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+#include "design_window_fixture.h"
+
+namespace {
+
+class MessageAboveResults : public flangeui_test::DesignWindow {
+ protected:
+  void TearDown() override {
+    testkit::resetMessages();  // the test kit answers the boxes again
+    for (const char* n : {"asmeout1", "asmeout2", "nonmand", "Flangeinput1", "check"})
+      kit::Forms::unload(QString::fromLatin1(n));
+    testkit::flushDeletes();
+  }
+};
+
+TEST_F(MessageAboveResults, En13445NoteIsTheDesignWindowsAndStaysOnTop) {
+  enter(hand::byName("GoldenWeldNeckSI"));
+  testkit::resetMessages();
+  kit::Form* out = execute();
+  ASSERT_TRUE(out && out->isVisible());
+  ASSERT_TRUE(testkit::messages().empty()) << testkit::messages()[0].text.toStdString();
+  out->raise();  // the results window over the design window, as after Execute
+
+  // The real box this time, looked at while it waits, then answered by Enter.
+  kit::setMsgBoxHandler(nullptr);
+  QWidget* parent = nullptr;
+  bool onTop = false, visible = false;
+  QString text;
+  int tries = 0;
+  std::function<void()> look = [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) {
+      if (++tries < 100) QTimer::singleShot(10, look);  // not up yet: look again
+      return;
+    }
+    parent = box->parentWidget();
+    onTop = box->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+    visible = box->isVisible();
+    text = box->text().remove(QChar(0x200B));
+    QTest::keyClick(box, Qt::Key_Return);
+  };
+  QTimer::singleShot(0, look);
+  click("Optcen");
+  EXPECT_EQ(text, "Flange design to BS EN 13445-3 applied here is similar to PD 5500 section 3.8. ");
+  EXPECT_EQ(parent, w);
+  EXPECT_TRUE(onTop);
+  EXPECT_TRUE(visible);
+  EXPECT_TRUE(w->chosen("Optcen"));
+}
+
+}  // namespace
