@@ -261,6 +261,9 @@ TEST_F(RecordTest, VerifyNamesMissingControlsAndHandlers) {
 }
 
 TEST(ModuleCodes, RegisteringChecksTheRecordAgainstTheCodeTable) {
+  // The module's own record goes back afterwards: the tests after this one
+  // in the same run read wind files.
+  const datafiles::Record own = *datafiles::findRecord(QStringLiteral("wnd"));
   datafiles::Record r;
   r.code = QStringLiteral("wnd");
   r.statements = {{{datafiles::text(QStringLiteral("titl1")), datafiles::spare(0)}}};
@@ -270,6 +273,7 @@ TEST(ModuleCodes, RegisteringChecksTheRecordAgainstTheCodeTable) {
   ASSERT_NE(datafiles::findRecord(QStringLiteral("wnd")), nullptr);
   EXPECT_EQ(datafiles::findRecord(QStringLiteral("wnd"))->window, QStringLiteral("EN1991"));
   EXPECT_EQ(testmodule::record().lineCount(), 3);
+  datafiles::registerRecord(own);
 }
 
 TEST(ModuleCodes, TableHoldsEachCodeOnceWithItsWindowAndLabel) {

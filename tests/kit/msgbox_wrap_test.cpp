@@ -4,6 +4,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QTest>
 
@@ -22,14 +23,19 @@ TEST(MsgBoxLayout, LongPathWrapsWithinTheScreenWithPictures) {
   box->show();
   box->adjustSize();
   EXPECT_LT(box->width(), 900);
-  // Only zero-width break opportunities were added: the user reads the same text.
-  EXPECT_EQ(box->text().remove(QChar(0x200B)), text);
+  // The text shows as given, wrapped inside the box without a character
+  // inserted, and whole: the label is tall enough for all its lines.
+  EXPECT_EQ(box->text(), text);
+  auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->text(), text);
+  EXPECT_LE(label->heightForWidth(label->width()), label->height());
   testkit::savePng(box.get(), QStringLiteral("msgbox_long_path"));
 }
 
 // Text copied from the box (Ctrl+C copies the whole box where the platform's
 // box does, a selection where its text can be selected) holds the path as it
-// is, without the invisible break opportunities.
+// is, with no invisible character in it.
 TEST(MsgBoxLayout, CopiedTextHoldsThePathAsItIs) {
   const QString path = QStringLiteral("/home/engineer/") + QString(90, QLatin1Char('n')) + QStringLiteral(".flg");
   const QString text = QStringLiteral("The file \"%1\" was not saved.").arg(path);
@@ -48,12 +54,15 @@ TEST(MsgBoxLayout, CopiedTextHoldsThePathAsItIs) {
   EXPECT_EQ(QGuiApplication::clipboard()->text().size(), 3);
 }
 
-TEST(MsgBoxLayout, BreaksAfterSeparatorsAndInLongWordsOnly) {
-  const QChar z(0x200B);
-  EXPECT_EQ(kit::wrappableText(QStringLiteral("Invalid Data Entry")), QStringLiteral("Invalid Data Entry"));
-  EXPECT_EQ(kit::wrappableText(QStringLiteral("C:\\a/b")), QStringLiteral("C:\\") + z + "a/" + z + "b");
-  const QString word(85, QLatin1Char('x'));
-  EXPECT_EQ(kit::wrappableText(word), word.left(40) + z + word.mid(40, 40) + z + word.mid(80));
+// The box shows and copies every message as it was given: paths with
+// either separator, long words and short texts alike.
+TEST(MsgBoxLayout, TextIsShownAsGiven) {
+  for (const QString& text : {QStringLiteral("Invalid Data Entry"), QStringLiteral("The file \"C:\\a/b.flg\" was saved."),
+                              QString(85, QLatin1Char('x'))}) {
+    const auto box = kit::makeMsgBox({text, QStringLiteral("Karvell Help"), kit::MsgButtons::Ok, kit::MsgIcon::None});
+    EXPECT_EQ(box->text(), text);
+    EXPECT_EQ(box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))->text(), text);
+  }
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "kit/ui/msgbox.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QMessageBox>
 
 namespace kit {
@@ -15,38 +14,14 @@ MsgHandler& handler() {
 void setMsgBoxHandler(MsgHandler h) { handler() = std::move(h); }
 bool hasMsgBoxHandler() { return static_cast<bool>(handler()); }
 
-QString wrappableText(const QString& text) {
-  constexpr int kLongestPiece = 40;
-  const QChar zwsp(0x200B);
-  QString out;
-  out.reserve(text.size() + text.size() / 8);
-  int run = 0;  // characters since the last place the line may break
-  for (QChar c : text) {
-    out += c;
-    if (c.isSpace()) {
-      run = 0;
-      continue;
-    }
-    if (c == QLatin1Char('/') || c == QLatin1Char('\\') || ++run >= kLongestPiece) {
-      out += zwsp;
-      run = 0;
-    }
-  }
-  return out;
-}
-
 std::unique_ptr<QMessageBox> makeMsgBox(const MsgRequest& r, QWidget* parent) {
   auto box = std::make_unique<QMessageBox>(parent);
   box->setWindowTitle(r.title);
   box->setTextFormat(Qt::PlainText);
-  box->setText(wrappableText(r.text));
-  // The break opportunities are for the eye only: a path copied from the box
-  // (Ctrl+C, or a selection in its text) must paste as the path it is.
-  QObject::connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, box.get(), [] {
-    QClipboard* clipboard = QGuiApplication::clipboard();
-    const QString copied = clipboard->text();
-    if (copied.contains(QChar(0x200B))) clipboard->setText(QString(copied).remove(QChar(0x200B)));
-  });
+  // The text as given, so a path copied from the box is the path. A word too
+  // long for the screen (a path of 300 characters) the box itself wraps
+  // anywhere rather than between words; nothing is inserted to break it.
+  box->setText(r.text);
   switch (r.icon) {
     case MsgIcon::Critical: box->setIcon(QMessageBox::Critical); break;
     case MsgIcon::Question: box->setIcon(QMessageBox::Question); break;
