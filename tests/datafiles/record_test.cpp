@@ -139,6 +139,13 @@ TEST_F(RecordTest, DamagedOrForeignFilesAreRefusedAndChangeNothing) {
       {"nan_in_numeric_field", QByteArray(kFilled).replace("\"12.50\"", "\"nan\""), "on line 1, value 1 is the text \"nan\""},
       {"huge_in_numeric_field", QByteArray(kFilled).replace("\"12.50\"", "\"1e999\""),
        "on line 1, value 1 is the text \"1e999\""},
+      // A value is quoted as the file holds it: UTF-8 bytes (another
+      // program's file) as UTF-8, not as two Windows-1252 characters each;
+      // the data files' own code page as it is. (Latin-1 \xD8 is "O slash".)
+      {"utf8_in_numeric_field", QByteArray(kFilled).replace("\"12.50\"", "\"\xC3\x98" "12\""),
+       "on line 1, value 1 is the text \"\xD8" "12\" where"},
+      {"cp1252_in_numeric_field", QByteArray(kFilled).replace("\"12.50\"", "\"\xD8" "12\""),
+       "on line 1, value 1 is the text \"\xD8" "12\" where"},
   };
   for (const Damaged& c : cases) {
     SCOPED_TRACE(c.name);
