@@ -38,7 +38,9 @@ bool isNumberBeingTyped(const QString& text) {
   if (!m.hasMatch()) return false;
   static const QRegularExpression digit(QStringLiteral("\\d"));
   const QString mantissa = m.captured(1), exponent = m.captured(2);
-  if (!mantissa.contains(digit)) return exponent.isEmpty();  // "", "-", ".", "-."
+  // No digit yet: only the starts the check always let stand ("", "-", ".",
+  // "-."); a lone "+" or blank is no start a user types.
+  if (!mantissa.contains(digit)) return exponent.isEmpty() && isNumericEntry(text);
   // A start that already reads as a whole number must be a finite one:
   // "1e999" stays too large whatever follows.
   const bool whole = exponent.isEmpty() || exponent.back().isDigit();
