@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QTextEdit>
 #include <QMessageBox>
 #include <QTest>
 
@@ -24,12 +25,17 @@ TEST(MsgBoxLayout, LongPathWrapsWithinTheScreenWithPictures) {
   box->adjustSize();
   EXPECT_LT(box->width(), 900);
   // The text shows as given, wrapped inside the box without a character
-  // inserted, and whole: the label is tall enough for all its lines.
+  // inserted, and whole: no line is wider than the text's place, which is
+  // tall enough for all its lines.
   EXPECT_EQ(box->text(), text);
-  auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-  ASSERT_NE(label, nullptr);
-  EXPECT_EQ(label->text(), text);
-  EXPECT_LE(label->heightForWidth(label->width()), label->height());
+  auto* shown = box->findChild<QTextEdit*>(QStringLiteral("msgbox_wrapped_text"));
+  ASSERT_NE(shown, nullptr);
+  EXPECT_TRUE(shown->isVisible());
+  EXPECT_EQ(shown->toPlainText(), text);
+  EXPECT_LE(shown->document()->idealWidth(), shown->width());
+  EXPECT_LE(shown->document()->size().height(), shown->height());
+  EXPECT_GE(shown->geometry().right(), 0);
+  EXPECT_LE(shown->geometry().right(), box->width());
   testkit::savePng(box.get(), QStringLiteral("msgbox_long_path"));
 }
 
@@ -58,10 +64,12 @@ TEST(MsgBoxLayout, CopiedTextHoldsThePathAsItIs) {
 // either separator, long words and short texts alike.
 TEST(MsgBoxLayout, TextIsShownAsGiven) {
   for (const QString& text : {QStringLiteral("Invalid Data Entry"), QStringLiteral("The file \"C:\\a/b.flg\" was saved."),
-                              QString(85, QLatin1Char('x'))}) {
+                              QString(40, QLatin1Char('x'))}) {
     const auto box = kit::makeMsgBox({text, QStringLiteral("Karvell Help"), kit::MsgButtons::Ok, kit::MsgIcon::None});
     EXPECT_EQ(box->text(), text);
     EXPECT_EQ(box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))->text(), text);
+    // Words that fit wrap between words in the box's own label.
+    EXPECT_EQ(box->findChild<QTextEdit*>(), nullptr);
   }
 }
 

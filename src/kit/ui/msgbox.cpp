@@ -1,7 +1,14 @@
 #include "kit/ui/msgbox.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
+#include <QRegularExpression>
+#include <QTextEdit>
+#include <algorithm>
+#include <cmath>
 
 namespace kit {
 namespace {
@@ -9,6 +16,40 @@ MsgHandler& handler() {
   static MsgHandler h;
   return h;
 }
+// The box's label breaks lines between words only, so a word wider than the
+// box (a path of 300 characters) would run off it. Such a text shows in a
+// read-only text view instead, which breaks that word where the line is full
+// and inserts nothing: what is shown, selected and copied is the text as given.
+void showLongWordsWrapped(QMessageBox* box, const QString& text) {
+  auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+  if (!label || !box->layout()) return;
+  constexpr int kWidth = 480;  // pixels, about the width the box wraps its text at
+  const QFontMetrics fm(label->font());
+  int widest = 0;
+  static const QRegularExpression blanks(QStringLiteral("\\s+"));
+  for (const QString& word : text.split(blanks, Qt::SkipEmptyParts)) widest = std::max(widest, fm.horizontalAdvance(word));
+  if (widest <= kWidth) return;
+  auto* view = new QTextEdit(box);
+  view->setObjectName(QStringLiteral("msgbox_wrapped_text"));
+  view->setFont(label->font());
+  view->setPlainText(text);
+  view->setReadOnly(true);
+  view->setFocusPolicy(Qt::ClickFocus);
+  view->setFrameShape(QFrame::NoFrame);
+  view->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  view->viewport()->setAutoFillBackground(false);
+  view->setAccessibleName(text);
+  view->setLineWrapMode(QTextEdit::FixedPixelWidth);
+  view->setLineWrapColumnOrWidth(kWidth);
+  view->document()->setDocumentMargin(0);
+  view->document()->setTextWidth(kWidth);
+  view->setFixedSize(kWidth, static_cast<int>(std::ceil(view->document()->size().height())));
+  delete box->layout()->replaceWidget(label, view);
+  label->hide();
+}
+
 }  // namespace
 
 void setMsgBoxHandler(MsgHandler h) { handler() = std::move(h); }
@@ -18,9 +59,7 @@ std::unique_ptr<QMessageBox> makeMsgBox(const MsgRequest& r, QWidget* parent) {
   auto box = std::make_unique<QMessageBox>(parent);
   box->setWindowTitle(r.title);
   box->setTextFormat(Qt::PlainText);
-  // The text as given, so a path copied from the box is the path. A word too
-  // long for the screen (a path of 300 characters) the box itself wraps
-  // anywhere rather than between words; nothing is inserted to break it.
+  // The text as given, so a path copied from the box is the path.
   box->setText(r.text);
   switch (r.icon) {
     case MsgIcon::Critical: box->setIcon(QMessageBox::Critical); break;
@@ -37,6 +76,8 @@ std::unique_ptr<QMessageBox> makeMsgBox(const MsgRequest& r, QWidget* parent) {
       box->setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
       break;
   }
+  // Last: setting the icon or the buttons lays the box out anew.
+  showLongWordsWrapped(box.get(), r.text);
   return box;
 }
 
