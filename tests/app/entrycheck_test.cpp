@@ -137,7 +137,8 @@ TEST_P(TypedNumber, LetterIsRefusedAtItsKey) {
 
 INSTANTIATE_TEST_SUITE_P(ModuleWindows, TypedNumber,
                          testing::Values(Field{"Refractory", "pdoin"}, Field{"Reducer", "LDoin"},
-                                         Field{"Pipeloop", "india"}, Field{"PSV", "Text5"}),
+                                         Field{"Pipeloop", "india"}, Field{"PSV", "Text5"},
+                                         Field{"pipedata", "pwgt"}),
                          [](const auto& i) { return std::string(i.param.window); });
 
 }  // namespace
