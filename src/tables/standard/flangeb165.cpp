@@ -132,8 +132,9 @@ flangeb165::flangeb165() : kit::Form(QString::fromLatin1(kName)) {
   makeList(Listb647_, "Listb647", 3000);
   makeList(Listapi_, "Listapi", 3000);
 
-  // The field panel: the working store of the picked row, beyond the part in view.
-  auto* panel = kit::build<QFrame>(this, {"fieldpanel", Kind::Box, "", 6000, 0, 4164, 6156});
+  // The field panel: the working store of the picked row, beyond the part in
+  // view; hidden, so that it is neither heard nor a Tab stop.
+  auto* panel = kit::build<QFrame>(this, {"fieldpanel", Kind::Box, "", 6000, 0, 4164, 6156, {.hidden = true}});
   int i = 0;
   for (const BoxDef& b : kBoxes) {
     const double top = 120 + 195 * i++;

@@ -353,6 +353,11 @@ void valvedims::fillGrid() {
     const bool blank = (r.emptyMask >> (n + 1)) & 1U;
     l->setWordWrap(blank);
     l->setGeometry(blank ? cell.adjusted(0, -py(60), 0, py(45)) : cell);
+    // Two lines of the window's 8 pt need 26 px of the cell's 24: the words
+    // "not in table" take 7 pt, which two lines hold.
+    QFont f = l->parentWidget()->font();
+    if (blank) f.setPointSizeF(7);
+    l->setFont(f);
     if (blank) {
       emptyFields_.insert(n);
       l->setText(QString::fromLatin1(kNotInTable));
