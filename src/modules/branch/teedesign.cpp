@@ -271,11 +271,18 @@ void teedesign::connectHandlers() {
     Framehelp->raise();
   });
   connect(Command1, &QPushButton::clicked, Framehelp, &QWidget::hide);
-  connect(Command4, &QPushButton::clicked, this, [this] {
-    Frame3->resize(Frame3->width(), kit::twipsToPixelsY(3255));
+  // Folded, the tolerance frame clips its header and branch choices away:
+  // they are hidden with it, so that Tab and a screen reader pass them by.
+  const auto fold = [this](bool open) {
+    Frame3->resize(Frame3->width(), kit::twipsToPixelsY(open ? 3255 : 975));
+    for (QWidget* w : {static_cast<QWidget*>(Frame4), static_cast<QWidget*>(Frame5), static_cast<QWidget*>(Command3)})
+      w->setVisible(open);
+  };
+  connect(Command4, &QPushButton::clicked, this, [this, fold] {
+    fold(true);
     Frame3->raise();
   });
-  connect(Command3, &QPushButton::clicked, this, [this] { Frame3->resize(Frame3->width(), kit::twipsToPixelsY(975)); });
+  connect(Command3, &QPushButton::clicked, this, [fold] { fold(false); });
 }
 
 QLineEdit* teedesign::field(const QString& name) const { return kit::control<QLineEdit>(this, name); }
@@ -292,7 +299,7 @@ void teedesign::formLoad() {
   Optb313_Click();
   Cmdprint->setEnabled(false);
   Framehelp->hide();
-  Frame3->resize(Frame3->width(), kit::twipsToPixelsY(975));
+  Command3->click();  // the tolerance frame folded
 }
 
 bool teedesign::queryUnload(CloseReason) { return app::askQuestion(QString::fromLatin1(app::kQuitQuestion)); }

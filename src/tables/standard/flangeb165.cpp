@@ -149,7 +149,10 @@ flangeb165::flangeb165() : kit::Form(QString::fromLatin1(kName)) {
       {"wherefrom", Kind::Label, "", 3150, 540, 900, 195, {}, &wherefrom_},
   });
 
-  Command1_ = kit::build<QPushButton>(this, {"Command1", Kind::Button, "OK", 3120, 3600, 1575, 375});
+  // OK lies below the part in view, where no one sees it: hidden, so that Tab
+  // does not stop there unseen. A click on a row picks and closes; Escape
+  // closes without a pick.
+  Command1_ = kit::build<QPushButton>(this, {"Command1", Kind::Button, "OK", 3120, 3600, 1575, 375, {.hidden = true}});
   connect(Command1_, &QPushButton::clicked, this, &flangeb165::Command1_Click);
 }
 
