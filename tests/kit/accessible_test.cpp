@@ -11,7 +11,9 @@
 
 #include "kit/ui/accessible.h"
 #include "kit/ui/builder.h"
+#include "kit/twips.h"
 #include "kit/ui/control.h"
+#include "kit/ui/fold.h"
 #include "kit/ui/forms.h"
 #include "testkit.h"
 
@@ -151,6 +153,20 @@ TEST_F(ValueTable, TheDescriptionFollowsTheUnitAndCaptionsShownNow) {
   EXPECT_EQ(describedAs(valueLabel(&w, "lblshatm")), QStringLiteral("Bolt-up, MPa"));
 }
 
+// A table drawn as one rich-text label is read row by row, each value after
+// its column heading, not as one run of numbers.
+TEST(TableLabelHeard, RowByRowWithItsHeadings) {
+  HeardProbe w;
+  auto* table = kit::build<QLabel>(&w, {"Table6", Kind::Label, "", 120, 120, 5000, 3000});
+  table->setTextFormat(Qt::RichText);
+  table->setText(QStringLiteral("<p><b>UNC</b></p><table><tr><th>Size</th><th>TPI</th><th>Root in2</th></tr>"
+                                "<tr><td>1/2</td><td>13</td><td>0.126</td></tr>"
+                                "<tr><td>9/16</td><td>12</td><td>0.162</td></tr></table>"));
+  w.show();
+  EXPECT_EQ(describedAs(table), "Size 1/2, TPI 13, Root in2 0.126; Size 9/16, TPI 12, Root in2 0.162");
+  EXPECT_TRUE(testkit::unheardControls(&w).isEmpty()) << testkit::unheardControls(&w).join('\n').toStdString();
+}
+
 // Qt names a control inside a frame by the frame's title: a frame in a frame
 // was heard by the outer one's caption.
 TEST(FramesHeard, EachFrameByItsOwnCaption) {
@@ -192,6 +208,32 @@ TEST(WalkChecks, ABareNumberAFrameByAnotherCaptionAndATabStopOutOfSightAreFound)
   EXPECT_EQ(hidden.size(), 2) << hidden.join('\n').toStdString();
   EXPECT_EQ(hidden.filter("Text1").size(), 1);
   EXPECT_EQ(hidden.filter("Text2").size(), 1);
+}
+
+// A folded frame hides what it clips and shows it again when it opens; a
+// control the window hid itself stays hidden.
+TEST(FoldFrame, HidesWhatItClipsAndShowsItAgain) {
+  HeardProbe w;
+  kit::build(&w, {
+      {"Frame3", Kind::Frame, "Tolerances", 0, 0, 3000, 3255},
+      {"Command4", Kind::Button, "Change", 120, 300, 700, 375, {.in = "Frame3"}},
+      {"Frame4", Kind::Frame, "Header", 120, 1000, 1335, 900, {.in = "Frame3"}},
+      {"Command3", Kind::Button, "ok", 480, 2900, 615, 300, {.in = "Frame3"}},
+      {"Label9", Kind::Label, "Note", 480, 2000, 615, 255, {.in = "Frame3", .hidden = true}},
+  });
+  w.show();
+  auto* frame = kit::control<QGroupBox>(&w, "Frame3");
+  const auto shown = [&](const char* n) { return kit::control<QWidget>(&w, n)->isVisible(); };
+  kit::foldFrame(frame, kit::twipsToPixelsY(975));
+  EXPECT_EQ(frame->height(), kit::twipsToPixelsY(975));
+  EXPECT_TRUE(shown("Command4"));
+  EXPECT_FALSE(shown("Frame4"));
+  EXPECT_FALSE(shown("Command3"));
+  EXPECT_TRUE(testkit::tabStopsOutOfSight(&w).isEmpty()) << testkit::tabStopsOutOfSight(&w).join('\n').toStdString();
+  kit::foldFrame(frame, kit::twipsToPixelsY(3255));
+  EXPECT_TRUE(shown("Frame4"));
+  EXPECT_TRUE(shown("Command3"));
+  EXPECT_FALSE(shown("Label9"));
 }
 
 // Escape closes a window as a dialog where closing loses nothing typed.

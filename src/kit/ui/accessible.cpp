@@ -9,7 +9,11 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTextDocumentFragment>
+#include <QTextFrame>
+#include <QTextTable>
 #include <algorithm>
 #include <climits>
 #include <vector>
@@ -28,6 +32,8 @@ bool showsItsCaption(QWidget* w) {
 // The name this file gave a field from its prompt, so that it can be given
 // again when the prompt changes; a name the window set itself is never touched.
 constexpr const char* kPromptName = "kit_promptName";
+// A value's unit shown away from it (setShownUnit).
+constexpr const char* kShownUnit = "kit_shownUnit";
 
 // A caption as it shows: a single "&" marks its accelerator, "&&" shows "&".
 QString withoutMnemonic(QString t) {
@@ -100,8 +106,8 @@ QString captionWords(const QLabel* l) {
 }
 
 // A unit as a description says it: "(in.)" says "in.".
-QString unitWords(const QLabel* l) {
-  QString t = plainText(l);
+QString unitWords(QString t) {
+  t = t.simplified();
   if (t.size() > 2 && t.startsWith(QLatin1Char('(')) && t.endsWith(QLatin1Char(')'))) t = t.mid(1, t.size() - 2);
   return t.trimmed();
 }
@@ -196,7 +202,7 @@ Beside readBeside(const QLabel* value) {
   QString unit;
   for (const Around* a : right) {
     if (a->shows == Shows::Nothing) continue;
-    if (a->shows == Shows::Unit) unit = unitWords(a->label);
+    if (a->shows == Shows::Unit) unit = unitWords(plainText(a->label));
     if (a->shows == Shows::Number) inTable = true;
     break;
   }
@@ -219,7 +225,7 @@ Beside readBeside(const QLabel* value) {
   for (const Around* a : above) {
     if (a->shows == Shows::Number || a->shows == Shows::Nothing) continue;
     if (a->shows == Shows::Unit) {
-      if (unit.isEmpty() && !besideAValue(a)) unit = headingOver(*a, at, true);
+      if (unit.isEmpty() && !besideAValue(a)) unit = unitWords(headingOver(*a, at, true));
       continue;
     }
     // A heading names a column only where the row holds other values; over a
@@ -245,6 +251,37 @@ Beside readBeside(const QLabel* value) {
   return {caption.join(QLatin1Char(' ')).simplified(), heading.simplified(), unit.simplified()};
 }
 
+// A table drawn as one rich-text label (the bolt area data), read row by
+// row, each value after its column heading: "Size 1/2, TPI 13, Root in2
+// 0.126; Size 9/16, ...", where its shown text alone is one run of numbers.
+QString tableReading(const QLabel* l) {
+  const QString t = l->text();
+  if (!t.contains(QLatin1String("<table"), Qt::CaseInsensitive)) return {};
+  QTextDocument doc;
+  doc.setHtml(t);
+  const auto cellText = [](QTextTable* table, int r, int c) {
+    const QTextTableCell cell = table->cellAt(r, c);
+    QTextCursor cursor = cell.firstCursorPosition();
+    cursor.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+    return cursor.selectedText().simplified();
+  };
+  QStringList rows;
+  for (QTextFrame* f : doc.rootFrame()->childFrames()) {
+    auto* table = qobject_cast<QTextTable*>(f);
+    if (!table) continue;
+    QStringList heads;
+    for (int c = 0; c < table->columns(); ++c) heads << cellText(table, 0, c);
+    for (int r = 1; r < table->rows(); ++r) {
+      QStringList cells;
+      for (int c = 0; c < table->columns(); ++c)
+        if (const QString v = cellText(table, r, c); !v.isEmpty())
+          cells << (heads.at(c).isEmpty() ? v : heads.at(c) + QLatin1Char(' ') + v);
+      rows << cells.join(QStringLiteral(", "));
+    }
+  }
+  return rows.join(QStringLiteral("; "));
+}
+
 // A label as the screen reader asks for it: its name is what it shows, and a
 // value's description is worked out when asked, so it follows every new
 // caption and unit of the window.
@@ -261,8 +298,10 @@ class LabelAccessible : public QAccessibleWidget {
       if (const QString own = widget()->accessibleName(); !own.isEmpty()) return own;
       return label()->buddy() ? promptText(label()) : plainText(label());
     }
-    if (t == QAccessible::Description)
+    if (t == QAccessible::Description) {
       if (const QString said = valueDescription(label()); !said.isEmpty()) return said;
+      if (const QString rows = tableReading(label()); !rows.isEmpty()) return rows;
+    }
     return QAccessibleWidget::text(t);
   }
   QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
@@ -413,9 +452,12 @@ QString valueDescription(const QLabel* value) {
   if (said.isEmpty()) said = QStringList{b.caption, b.heading}.join(QLatin1Char(' ')).trimmed();
   // Where nothing around it says what it is, the window's own words do.
   if (said.isEmpty()) said = value->accessibleDescription().trimmed();
-  if (!b.unit.isEmpty() && !said.contains(b.unit)) said = said.isEmpty() ? b.unit : said + QStringLiteral(", ") + b.unit;
+  const QString unit = b.unit.isEmpty() ? value->property(kShownUnit).toString() : b.unit;
+  if (!unit.isEmpty() && !said.contains(unit)) said = said.isEmpty() ? unit : said + QStringLiteral(", ") + unit;
   return said;
 }
+
+void setShownUnit(QLabel* value, const QString& unit) { value->setProperty(kShownUnit, unit); }
 
 void describeValuesToScreenReaders() {
   static const bool installed = (QAccessible::installFactory(labelAccessible), true);

@@ -48,6 +48,11 @@ bool looksLikeUnit(const QString& text);
 // that does not show a number.
 QString valueDescription(const QLabel* value);
 
+// The unit of a value shown elsewhere than beside it (a grid under one
+// "Dimensions in inches" note): said after what the value is where no unit
+// stands beside it. Empty clears it.
+void setShownUnit(QLabel* value, const QString& unit);
+
 // Makes every label's description the above when a screen reader asks for
 // it, so it follows the captions and unit system the window shows now. Each
 // window runs it as it is made.

@@ -13,6 +13,7 @@
 #include "kit/ui/captions.h"
 #include "kit/ui/control.h"
 #include "kit/ui/controls.h"
+#include "kit/ui/fold.h"
 #include "kit/ui/menulink.h"
 #include "kit/ui/msgbox.h"
 #include "kit/ui/picturebox.h"
@@ -271,18 +272,12 @@ void teedesign::connectHandlers() {
     Framehelp->raise();
   });
   connect(Command1, &QPushButton::clicked, Framehelp, &QWidget::hide);
-  // Folded, the tolerance frame clips its header and branch choices away:
-  // they are hidden with it, so that Tab and a screen reader pass them by.
-  const auto fold = [this](bool open) {
-    Frame3->resize(Frame3->width(), kit::twipsToPixelsY(open ? 3255 : 975));
-    for (QWidget* w : {static_cast<QWidget*>(Frame4), static_cast<QWidget*>(Frame5), static_cast<QWidget*>(Command3)})
-      w->setVisible(open);
-  };
-  connect(Command4, &QPushButton::clicked, this, [this, fold] {
-    fold(true);
+  // Folded, the tolerance frame hides the header and branch choices it clips.
+  connect(Command4, &QPushButton::clicked, this, [this] {
+    kit::foldFrame(Frame3, kit::twipsToPixelsY(3255));
     Frame3->raise();
   });
-  connect(Command3, &QPushButton::clicked, this, [fold] { fold(false); });
+  connect(Command3, &QPushButton::clicked, this, [this] { kit::foldFrame(Frame3, kit::twipsToPixelsY(975)); });
 }
 
 QLineEdit* teedesign::field(const QString& name) const { return kit::control<QLineEdit>(this, name); }
@@ -299,7 +294,7 @@ void teedesign::formLoad() {
   Optb313_Click();
   Cmdprint->setEnabled(false);
   Framehelp->hide();
-  Command3->click();  // the tolerance frame folded
+  kit::foldFrame(Frame3, kit::twipsToPixelsY(975));
 }
 
 bool teedesign::queryUnload(CloseReason) { return app::askQuestion(QString::fromLatin1(app::kQuitQuestion)); }

@@ -17,6 +17,7 @@
 #include "kit/ui/captions.h"
 #include "kit/ui/control.h"
 #include "kit/ui/controls.h"
+#include "kit/ui/fold.h"
 #include "kit/ui/menulink.h"
 #include "kit/ui/msgbox.h"
 #include "kit/ui/picturebox.h"
@@ -457,7 +458,7 @@ void Varicomp::formLoad() {
   Framered->hide();
   Frame8->hide();
   Frame5->setEnabled(false);
-  Frame5->resize(Frame5->width(), kit::twipsToPixelsY(975));
+  kit::foldFrame(Frame5, kit::twipsToPixelsY(975));
   changepic();
   killresults();
   Option8->setValue(true);
@@ -552,7 +553,7 @@ void Varicomp::choose(Component c) {
   }
   Frame5->setEnabled(!blind);
   Command10->setText(QStringLiteral("Change"));
-  Frame5->resize(Frame5->width(), kit::twipsToPixelsY(975));
+  kit::foldFrame(Frame5, kit::twipsToPixelsY(975));
   if (!blind) {
     if (Option4->value()) Option4_Click();
     if (Option5->value()) Option5_Click();
@@ -796,7 +797,7 @@ void Varicomp::Option3_Click() {
 void Varicomp::Command10_Click() {
   if (Command10->text() == QLatin1String("ok")) {
     Command10->setText(QStringLiteral("Change"));
-    Frame5->resize(Frame5->width(), kit::twipsToPixelsY(975));
+    kit::foldFrame(Frame5, kit::twipsToPixelsY(975));
     return;
   }
   if (Command10->text() == QLatin1String("Change")) Command10->setText(QStringLiteral("ok"));
@@ -808,7 +809,7 @@ void Varicomp::Command10_Click() {
     case Component::Blind: h = 975; break;
     case Component::None: break;
   }
-  if (h > 0) Frame5->resize(Frame5->width(), kit::twipsToPixelsY(h));
+  if (h > 0) kit::foldFrame(Frame5, kit::twipsToPixelsY(h));
   Frame5->raise();
 }
 

@@ -10,6 +10,7 @@
 
 #include "kit/format.h"
 #include "kit/twips.h"
+#include "kit/ui/accessible.h"
 #include "kit/ui/builder.h"
 #include "kit/ui/menulink.h"
 #include "kit/ui/controls.h"
@@ -295,6 +296,9 @@ void valvedims::unitsChanged(double factor, const QString& note) {
   cleardims();
   clearframes();
   label("Label119")->setText(note);
+  // The grid's dimensions are heard with the unit the note names.
+  for (int n = 1; n <= 32; ++n)
+    kit::setShownUnit(label(valueLabel(n).toLatin1().constData()), factor == 1 ? QStringLiteral("in.") : QStringLiteral("mm"));
   // The grid follows the unit at once, so no inch value ever stands under mm.
   if (vlvlist_->listIndex() >= 0) fillGrid();
 }
