@@ -77,6 +77,8 @@ const char* const kNoSetupText =
 
 formmain::formmain() : kit::Form(QString::fromLatin1(kName)) {
   setWindowTitle(QStringLiteral("Karvell  Main Menu"));
+  // Escape never closes the program.
+  setEscapeCloses(false);
   // Mailboxes: the other windows read and write the menu's state here.
   constexpr kit::Look kMailbox{.hidden = true, .laidOut = true};
   kit::build(this, {

@@ -1,6 +1,7 @@
 // The set-up editor: what it shows from the file, what OK saves (file and
 // main menu), and its fall-back to the menu's settings.
 #include <QAbstractButton>
+#include <QApplication>
 #include <QListWidget>
 
 #include "app/setupfile.h"
@@ -66,6 +67,22 @@ TEST_F(SetupEditorTest, ShowsTheStoredChoices) {
   EXPECT_EQ(caption("userdir"), m->userdir());
   EXPECT_EQ(part<kit::DirListBox>(e, "Dir1")->path(), record.userdir);
   EXPECT_EQ(e->pos(), m->pos() + QPoint(kit::twipsToPixelsX(2500), kit::twipsToPixelsY(2000)));
+}
+
+// Every note shows whole: a wrapped note of three lines is not clipped at
+// its top and bottom by the layout.
+TEST_F(SetupEditorTest, NotesShowWholeWithPictures) {
+  startMenu();
+  setupfile* e = open();
+  ASSERT_NE(e, nullptr);
+  QApplication::processEvents();
+  for (QLabel* l : e->findChildren<QLabel*>()) {
+    if (!l->isVisible() || !l->wordWrap() || l->text().isEmpty()) continue;
+    SCOPED_TRACE(l->objectName().toStdString());
+    EXPECT_GE(l->height(), l->heightForWidth(l->width()));
+  }
+  EXPECT_TRUE(testkit::unreadableCaptions(e).isEmpty()) << testkit::unreadableCaptions(e).join('\n').toStdString();
+  testkit::savePng(e, QStringLiteral("setupfile_notes"));
 }
 
 TEST_F(SetupEditorTest, OkSavesTheEditorsLayoutAndTheMenusCaptions) {

@@ -369,6 +369,15 @@ QStringList unheard(QWidget* window) {
       if (text.isEmpty() || !l->pixmap().isNull()) continue;
       const QString heard = kit::heardText(l).simplified();
       if (!heard.contains(text)) bad << QStringLiteral("%1 shows \"%2\", heard \"%3\"").arg(where(l), text, heard);
+      // A number is heard with what it is.
+      const QString said = accessible(l, QAccessible::Description);
+      if (kit::showsNumber(text) && (said.isEmpty() || said == text))
+        bad << QStringLiteral("%1 shows \"%2\" with nothing saying what it is").arg(where(l), text);
+    } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
+      const QString title = withoutMnemonic(g->title()).simplified();
+      const QString name = accessible(g, QAccessible::Name);
+      if (!title.isEmpty() && !name.contains(title))
+        bad << QStringLiteral("%1 captioned \"%2\", heard as \"%3\"").arg(where(g), title, name);
     } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
       const QString caption = withoutMnemonic(b->text()).simplified();
       const QString name = accessible(b, QAccessible::Name);
@@ -384,6 +393,28 @@ QStringList unheard(QWidget* window) {
     } else if (auto* v = qobject_cast<QAbstractItemView*>(w)) {
       if (accessible(v, QAccessible::Name).isEmpty()) bad << where(v) + QStringLiteral(": list without a name");
     }
+  }
+  return bad;
+}
+
+// Showing controls that Tab reaches where a person cannot see them: outside
+// the window or clipped away by their frame.
+QStringList outOfSight(QWidget* window) {
+  QStringList bad;
+  const QRect inWindow = window->rect();
+  for (QWidget* w : window->findChildren<QWidget*>()) {
+    if (!w->isVisible() || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus) || w->focusProxy()) continue;
+    // A control inside a list or scroll area is scrolled to when it takes the focus.
+    if (qobject_cast<QAbstractScrollArea*>(w->parentWidget()) ||
+        (w->parentWidget() && qobject_cast<QAbstractScrollArea*>(w->parentWidget()->parentWidget())))
+      continue;
+    QRect shown(w->mapTo(window, QPoint(0, 0)), w->size());
+    for (const QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget())
+      shown &= QRect(p->mapTo(window, QPoint(0, 0)), p->size());
+    shown &= inWindow;
+    // Half of it showing is enough to see what it is.
+    if (shown.width() * 2 < w->width() || shown.height() * 2 < w->height())
+      bad << QStringLiteral("%1 is a Tab stop out of sight").arg(where(w));
   }
   return bad;
 }
@@ -455,13 +486,14 @@ QStringList clippedFields(QWidget* window) {
 QStringList unheardControls(QWidget* window) { return unheard(window); }
 QStringList overlappingCaptions(QWidget* window) { return overlapping(window); }
 QStringList clippedFieldTexts(QWidget* window) { return clippedFields(window); }
+QStringList tabStopsOutOfSight(QWidget* window) { return outOfSight(window); }
 
 void expectHeardAndLegible() {
   QApplication::processEvents();
   for (kit::Form* f : kit::Forms::loaded()) {
     if (!f->isVisible()) continue;
     SCOPED_TRACE(f->objectName().toStdString());
-    QStringList found = unheard(f) + unreadableCaptions(f) + overlapping(f) + clippedFields(f);
+    QStringList found = unheard(f) + unreadableCaptions(f) + overlapping(f) + clippedFields(f) + outOfSight(f);
     EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
   }
 }

@@ -83,9 +83,11 @@ QStringList cutOffLabels(QWidget* window);
 QStringList unreadableCaptions(QWidget* window);
 // What a screen reader would not hear as a person sees it, among the window's
 // showing controls: a label whose name and description miss its text, a
-// button or option whose name misses its caption, a field without a name or
-// with the name of another showing field, a list without a name, a window
-// without a name. Each as "<window>/<control> ...".
+// label showing a number with no description of what it is, a frame not
+// heard by its own caption, a button or option whose name misses its
+// caption, a field without a name or with the name of another showing field,
+// a list without a name, a window without a name. Each as
+// "<window>/<control> ...".
 QStringList unheardControls(QWidget* window);
 // Pairs of showing captions (labels, options, check boxes, frame titles) that
 // run into each other.
@@ -93,6 +95,9 @@ QStringList overlappingCaptions(QWidget* window);
 // Showing fields that only show a value (read-only or disabled) whose text is
 // wider than the field.
 QStringList clippedFieldTexts(QWidget* window);
+// Showing, enabled controls Tab stops at that lie outside the window or are
+// clipped away by their frame (less than half of them shows).
+QStringList tabStopsOutOfSight(QWidget* window);
 // Each of the above, and unreadableCaptions, for every showing window: a
 // finding fails the running test naming the window and the control.
 void expectHeardAndLegible();

@@ -283,7 +283,8 @@ TEST(BuilderHeard, EachControlAsAPersonSeesIt) {
   kit::CaptionSheet sheet;
   sheet.set(QStringLiteral("probe"), QStringLiteral("Label9"), QStringLiteral("731.94"));
   kit::applyCaptions(&w, sheet);
-  EXPECT_EQ(kit::heardText(value), "731.94 Pipe Inertia Ip");
+  // The unit shown beside it is part of what it is.
+  EXPECT_EQ(kit::heardText(value), "731.94 Pipe Inertia Ip, in.");
   EXPECT_EQ(kit::heardText(unit), "in. Pipe Inertia unit");
   EXPECT_EQ(kit::heardText(pct), "% Tolerance in percent");
   EXPECT_EQ(kit::heardText(tol), "Mill Tolerance:");

@@ -34,4 +34,28 @@ void settleAccessibleNames(QWidget* window);
 // space, its description where it has one.
 QString heardText(QWidget* w);
 
+// A label showing a number ("9.7596", "-12", "1.5E+04", "85 %").
+bool showsNumber(const QString& text);
+// A label showing a unit of measure ("mm", "(in.)", "Bar G.", "N/mm2", "lb.ft").
+bool looksLikeUnit(const QString& text);
+
+// What a value label is, as a person reads it beside the value when asked:
+// its prompt (the label whose buddy it is), else the captions to its left on
+// its row and, where the row holds other values, the column heading over it
+// (the part of a shared heading drawn over it); then the unit shown beside
+// it, to its right or under the heading: "Hub Stress Allw., psi". Where
+// nothing around says what it is, the window's own words. Empty for a label
+// that does not show a number.
+QString valueDescription(const QLabel* value);
+
+// The unit of a value shown elsewhere than beside it (a grid under one
+// "Dimensions in inches" note): said after what the value is where no unit
+// stands beside it. Empty clears it.
+void setShownUnit(QLabel* value, const QString& unit);
+
+// Makes every label's description the above when a screen reader asks for
+// it, so it follows the captions and unit system the window shows now. Each
+// window runs it as it is made.
+void describeValuesToScreenReaders();
+
 }  // namespace kit

@@ -2,10 +2,12 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QEvent>
 #include <QMap>
 #include <QPixmapCache>
+#include <algorithm>
 #include <cmath>
 
 #include "kit/twips.h"
@@ -33,6 +35,7 @@ void dropStyleCache() { QPixmapCache::clear(); }
 Form::Form(const QString& name, QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName(name);
   setAttribute(Qt::WA_DeleteOnClose, false);
+  describeValuesToScreenReaders();
 }
 
 double Form::leftTwips() const { return pixelsToTwipsX(pos().x()); }
@@ -68,9 +71,21 @@ void Form::setDialogButtons(QPushButton* ok, QPushButton* cancel) {
   cancel_ = cancel;
 }
 
+bool Form::escapeCloses() const {
+  if (escapeCloses_ >= 0) return escapeCloses_ == 1;
+  const QList<QLineEdit*> fields = findChildren<QLineEdit*>();
+  return std::none_of(fields.begin(), fields.end(), [this](const QLineEdit* e) {
+    return e->isVisibleTo(this) && e->isEnabled() && !e->isReadOnly();
+  });
+}
+
 void Form::keyPressEvent(QKeyEvent* e) {
   const auto usable = [this](QPushButton* b) { return b && b->isVisibleTo(this) && b->isEnabled(); };
   const bool plain = !(e->modifiers() & ~Qt::KeypadModifier);
+  if (!dialogKeys_ && plain && e->key() == Qt::Key_Escape && escapeCloses()) {
+    close();
+    return;
+  }
   if (!dialogKeys_ || !plain) {
     QWidget::keyPressEvent(e);
     return;

@@ -47,6 +47,14 @@ class Form : public QWidget {
   // window when it has none or it is hidden.
   void setDialogButtons(QPushButton* ok, QPushButton* cancel = nullptr);
 
+  // Escape closes a window as it does a dialog wherever closing loses nothing
+  // the user typed: help, notes, results, pickers, the calculator, value
+  // displays; a window holding a field the user types into stays. A window
+  // says otherwise here (the main menu stays; a tool window whose fields only
+  // look a value up closes).
+  void setEscapeCloses(bool closes) { escapeCloses_ = closes ? 1 : 0; }
+  bool escapeCloses() const;
+
  protected:
   void closeEvent(QCloseEvent* e) override;
   void changeEvent(QEvent* e) override;
@@ -55,6 +63,7 @@ class Form : public QWidget {
 
  private:
   bool dialogKeys_ = false;
+  signed char escapeCloses_ = -1;  // -1: by the rule above
   QPointer<QPushButton> ok_, cancel_;
 };
 

@@ -14,6 +14,7 @@
 #include "kit/ui/control.h"
 #include "kit/ui/controls.h"
 #include "kit/ui/fieldranges.h"
+#include "kit/ui/fold.h"
 #include "kit/ui/menulink.h"
 #include "kit/ui/msgbox.h"
 #include "kit/ui/picturebox.h"
@@ -306,11 +307,12 @@ void teedesign::connectHandlers() {
     Framehelp->raise();
   });
   connect(Command1, &QPushButton::clicked, Framehelp, &QWidget::hide);
+  // Folded, the tolerance frame hides the header and branch choices it clips.
   connect(Command4, &QPushButton::clicked, this, [this] {
-    Frame3->resize(Frame3->width(), kit::twipsToPixelsY(3255));
+    kit::foldFrame(Frame3, kit::twipsToPixelsY(3255));
     Frame3->raise();
   });
-  connect(Command3, &QPushButton::clicked, this, [this] { Frame3->resize(Frame3->width(), kit::twipsToPixelsY(975)); });
+  connect(Command3, &QPushButton::clicked, this, [this] { kit::foldFrame(Frame3, kit::twipsToPixelsY(975)); });
 }
 
 QLineEdit* teedesign::field(const QString& name) const { return kit::control<QLineEdit>(this, name); }
@@ -327,7 +329,7 @@ void teedesign::formLoad() {
   Optb313_Click();
   Cmdprint->setEnabled(false);
   Framehelp->hide();
-  Frame3->resize(Frame3->width(), kit::twipsToPixelsY(975));
+  kit::foldFrame(Frame3, kit::twipsToPixelsY(975));
 }
 
 bool teedesign::queryUnload(CloseReason) { return app::askQuestion(QString::fromLatin1(app::kQuitQuestion)); }

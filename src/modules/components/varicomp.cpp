@@ -18,6 +18,7 @@
 #include "kit/ui/control.h"
 #include "kit/ui/controls.h"
 #include "kit/ui/fieldranges.h"
+#include "kit/ui/fold.h"
 #include "kit/ui/menulink.h"
 #include "kit/ui/msgbox.h"
 #include "kit/ui/picturebox.h"
@@ -511,7 +512,7 @@ void Varicomp::formLoad() {
   Framered->hide();
   Frame8->hide();
   Frame5->setEnabled(false);
-  Frame5->resize(Frame5->width(), kit::twipsToPixelsY(975));
+  kit::foldFrame(Frame5, kit::twipsToPixelsY(975));
   changepic();
   killresults();
   Option8->setValue(true);
@@ -606,7 +607,7 @@ void Varicomp::choose(Component c) {
   }
   Frame5->setEnabled(!blind);
   Command10->setText(QStringLiteral("Change"));
-  Frame5->resize(Frame5->width(), kit::twipsToPixelsY(975));
+  kit::foldFrame(Frame5, kit::twipsToPixelsY(975));
   if (!blind) {
     if (Option4->value()) Option4_Click();
     if (Option5->value()) Option5_Click();
@@ -867,7 +868,7 @@ void Varicomp::Option3_Click() {
 void Varicomp::Command10_Click() {
   if (Command10->text() == QLatin1String("ok")) {
     Command10->setText(QStringLiteral("Change"));
-    Frame5->resize(Frame5->width(), kit::twipsToPixelsY(975));
+    kit::foldFrame(Frame5, kit::twipsToPixelsY(975));
     return;
   }
   if (Command10->text() == QLatin1String("Change")) Command10->setText(QStringLiteral("ok"));
@@ -879,7 +880,7 @@ void Varicomp::Command10_Click() {
     case Component::Blind: h = 975; break;
     case Component::None: break;
   }
-  if (h > 0) Frame5->resize(Frame5->width(), kit::twipsToPixelsY(h));
+  if (h > 0) kit::foldFrame(Frame5, kit::twipsToPixelsY(h));
   Frame5->raise();
 }
 

@@ -10,6 +10,7 @@
 #include "app/entrycheck.h"
 #include "app/messagebox.h"
 #include "datafiles/filemanager.h"
+#include "kit/ui/accessible.h"
 #include "kit/ui/builder.h"
 #include "kit/ui/captions.h"
 #include "kit/ui/control.h"
@@ -75,10 +76,12 @@ const char* const kTitleTexts[][2] = {
     {"Txtisorev", "Rev."},
 };
 
+// A picture heard by what it shows: an equation as its formula, a sketch or
+// a group of equations by the words given.
 kit::PictureBox* picture(QWidget* parent, const char* name, double l, double t, double w, double h,
-                         kit::CanvasDrawing draw, bool hidden = false) {
-  auto* p = kit::build<kit::PictureBox>(parent, {name, Kind::Picture, "", l, t, w, h,
-                                                  {.accessible = name, .hidden = hidden}});
+                         kit::CanvasDrawing draw, bool hidden, const QString& words) {
+  auto* p = kit::build<kit::PictureBox>(parent, {name, Kind::Picture, "", l, t, w, h, {.hidden = hidden}});
+  kit::setAccessibleWords(p, words);
   p->setDrawing(std::move(draw));
   return p;
 }
@@ -88,6 +91,13 @@ kit::CanvasDrawing equation(const QString& key) {
     c.setScale(0, 0, c.areaTwips().width(), c.areaTwips().height());
     psv::drawEquation(c, key);
   };
+}
+
+// An equation picture, heard as its formula.
+kit::PictureBox* equationPicture(QWidget* parent, const char* name, double l, double t, double w, double h,
+                                 const char* key, bool hidden = false) {
+  const QString k = QString::fromLatin1(key);
+  return picture(parent, name, l, t, w, h, equation(k), hidden, psv::equationText(k));
 }
 
 }  // namespace
@@ -239,19 +249,23 @@ void PSV::buildControls() {
 
   // Case sketches.
   const char* sketches[] = {"Picopen", "picclosed", "Picliq", "Picrup"};
+  const char* sketchWords[] = {"Force locations, gas or vapour with open pipe",
+                               "Force locations, gas or vapour to a closed system",
+                               "Force locations, liquid to a closed system", "Force location, rupture disc"};
   kit::PictureBox** sketchSlots[] = {&Picopen, &picclosed, &Picliq, &Picrup};
   for (int k = 0; k < 4; ++k)
     *sketchSlots[k] = picture(this, sketches[k], 6360, 1560, 4455, 2295,
-                              [k](kit::Canvas& c) { psv::drawSketch(c, k + 1); }, k > 0);
+                              [k](kit::Canvas& c) { psv::drawSketch(c, k + 1); }, k > 0,
+                              QString::fromLatin1(sketchWords[k]));
 
   // Gas results.
   Framego = kit::build<QGroupBox>(this, {"Framego", Kind::Frame, "Calculated Results", 5760, 3960, 5655, 3360, {.hidden = true}});
-  auto* Picgas = picture(Framego, "Picgas", 120, 240, 3360, 2880, {});
-  for (const char* n : {"Imagef1met", "Imagef1eng"}) picture(Picgas, n, 0, 0, 3360, 660, equation(QString::fromLatin1(n)));
-  for (const char* n : {"Imagef2met", "Imagef2eng"}) picture(Picgas, n, 0, 720, 3360, 840, equation(QString::fromLatin1(n)));
-  picture(Picgas, "Imagef3", 2040, 1800, 1300, 330, equation(QStringLiteral("f3")));
-  picture(Picgas, "Imagef4", 2040, 2160, 1300, 330, equation(QStringLiteral("f4")));
-  picture(Picgas, "Imagef5", 2040, 2520, 1300, 330, equation(QStringLiteral("f5")));
+  auto* Picgas = picture(Framego, "Picgas", 120, 240, 3360, 2880, {}, false, QStringLiteral("Gas force equations"));
+  for (const char* n : {"Imagef1met", "Imagef1eng"}) equationPicture(Picgas, n, 0, 0, 3360, 660, n);
+  for (const char* n : {"Imagef2met", "Imagef2eng"}) equationPicture(Picgas, n, 0, 720, 3360, 840, n);
+  equationPicture(Picgas, "Imagef3", 2040, 1800, 1300, 330, "f3");
+  equationPicture(Picgas, "Imagef4", 2040, 2160, 1300, 330, "f4");
+  equationPicture(Picgas, "Imagef5", 2040, 2520, 1300, 330, "f5");
   struct ResultRow {
     const char *prompt, *text, *value, *unit;
     QLabel** slot;
@@ -285,30 +299,30 @@ void PSV::buildControls() {
 
   // Liquid results.
   Frameliq = kit::build<QGroupBox>(this, {"Frameliq", Kind::Frame, "Calculated Results", 5760, 3960, 5655, 3360, {.hidden = true}});
-  auto* Picliquid = picture(Frameliq, "Picliquid", 120, 240, 3360, 2880, {});
-  picture(Picliquid, "Imageliqf1met", 120, 120, 3180, 840, equation(QStringLiteral("liqmet")));
-  picture(Picliquid, "Imageliqf1eng", 120, 120, 3180, 840, equation(QStringLiteral("liqeng")), true);
-  picture(Picliquid, "Image3", 120, 1080, 3180, 400, equation(QStringLiteral("qa")));
-  picture(Picliquid, "Image4", 120, 1560, 3180, 400, equation(QStringLiteral("f4")));
-  picture(Picliquid, "Imageapmet", 120, 2040, 3180, 600, equation(QStringLiteral("apmet")));
-  picture(Picliquid, "Imageapeng", 120, 2040, 3180, 600, equation(QStringLiteral("apeng")), true);
+  auto* Picliquid = picture(Frameliq, "Picliquid", 120, 240, 3360, 2880, {}, false, QStringLiteral("Liquid force equations"));
+  equationPicture(Picliquid, "Imageliqf1met", 120, 120, 3180, 840, "liqmet");
+  equationPicture(Picliquid, "Imageliqf1eng", 120, 120, 3180, 840, "liqeng", true);
+  equationPicture(Picliquid, "Image3", 120, 1080, 3180, 400, "qa");
+  equationPicture(Picliquid, "Image4", 120, 1560, 3180, 400, "f4");
+  equationPicture(Picliquid, "Imageapmet", 120, 2040, 3180, 600, "apmet");
+  equationPicture(Picliquid, "Imageapeng", 120, 2040, 3180, 600, "apeng", true);
   const ResultRow liqRows[] = {{"Label45", "F1 = ", "lblf1lc", "Label47", &lblf1lc},
                                {"Label46", "F4 =", "lblf4lc", "Label48", &lblf4lc}};
   resultRows(Frameliq, liqRows, 2, 3540, 240);
 
   // Rupture disc results.
   Framerup = kit::build<QGroupBox>(this, {"Framerup", Kind::Frame, "Calculated Results", 5760, 4080, 5655, 3180, {.hidden = true}});
-  auto* Picrupsi = picture(Framerup, "Picrupsi", 120, 240, 3360, 1200, {});
-  picture(Picrupsi, "Image6", 0, 0, 3360, 500, equation(QStringLiteral("ac")));
-  picture(Picrupsi, "Image5", 0, 560, 3360, 500, equation(QStringLiteral("rupsi")));
-  auto* Picrupeng = picture(Framerup, "Picrupeng", 120, 240, 3360, 1200, {}, true);
-  picture(Picrupeng, "Image2", 0, 0, 3360, 500, equation(QStringLiteral("ac")));
-  picture(Picrupeng, "Image1", 0, 560, 3360, 500, equation(QStringLiteral("rupeng")));
+  auto* Picrupsi = picture(Framerup, "Picrupsi", 120, 240, 3360, 1200, {}, false, QStringLiteral("Rupture disc force equations"));
+  equationPicture(Picrupsi, "Image6", 0, 0, 3360, 500, "ac");
+  equationPicture(Picrupsi, "Image5", 0, 560, 3360, 500, "rupsi");
+  auto* Picrupeng = picture(Framerup, "Picrupeng", 120, 240, 3360, 1200, {}, true, QStringLiteral("Rupture disc force equations"));
+  equationPicture(Picrupeng, "Image2", 0, 0, 3360, 500, "ac");
+  equationPicture(Picrupeng, "Image1", 0, 560, 3360, 500, "rupeng");
   const ResultRow rupRows[] = {{"Label50", "F = ", "Lblfrup", "Label51", &Lblfrup}};
   resultRows(Framerup, rupRows, 1, 3540, 240);
 
   // Forces limited by sonic flow.
-  Picmach = picture(this, "Picmach", 5760, 3960, 5655, 3360, {}, true);
+  Picmach = picture(this, "Picmach", 5760, 3960, 5655, 3360, {}, true, QStringLiteral("Forces limited by mach speed"));
   framemachres = kit::build<QGroupBox>(Picmach, {"framemachres", Kind::Frame, "Forces limited by mach speed in orifice:", 60, 60, 5535, 3240});
   struct MachRow {
     const char *prompt, *text, *value, *unit;

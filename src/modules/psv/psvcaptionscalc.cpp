@@ -62,7 +62,10 @@ kit::CaptionSheet gasCaptions(const GasResult& r) {
 kit::CaptionSheet machCaptions(const GasResult& r) {
   kit::CaptionSheet s;
   if (!r.fatal.isEmpty()) return s;
+  // The mach results cover the gas results whole: what they cover is
+  // neither heard nor a Tab stop until the next Execute shows it again.
   show(s, {"Picmach"}, true);
+  show(s, {"Framego"}, false);
   set(s, "Label55", threeDecimals(r.Cp));
   set(s, "Label56", threeDecimals(r.rhoc));
   set(s, "Label61", oneDecimal(r.vapi));

@@ -19,7 +19,7 @@ QString forceCaption(double f);
 // result frames hidden, the note Label72, the sonic check (machframe, domach
 // "yes"/"no", Label75/Label78 " #.0" with their rows in the open case).
 kit::CaptionSheet gasCaptions(const GasResult& r);
-// showmach: Picmach shown with Cp, rhoc " #.000", vapi, Mcv, Fm, 2 Fm " #.0".
+// showmach: Picmach shown over Framego (hidden under it) with Cp, rhoc " #.000", vapi, Mcv, Fm, 2 Fm " #.0".
 kit::CaptionSheet machCaptions(const GasResult& r);
 // Case 3: lblf1lc, lblf4lc, the formula pictures of the unit system, Frameliq
 // shown and the other result frames hidden.

@@ -2,6 +2,7 @@
 
 #include <QPushButton>
 
+#include "kit/ui/accessible.h"
 #include "kit/ui/builder.h"
 #include "kit/ui/menulink.h"
 #include "kit/ui/picturebox.h"
@@ -53,9 +54,11 @@ psvhelp::psvhelp() : kit::Form(QString::fromLatin1(kName)) {
       {"imagereng", "reng", 4080, 5040, 940, 396},  {"Imagead", "ad", 2160, 5760, 2400, 396},
   };
   for (const Pic& p : pics) {
-    auto* box = kit::build<kit::PictureBox>(this, {p.name, Kind::Picture, "", p.l, p.t, p.w, p.h, {.accessible = p.name}});
+    auto* box = kit::build<kit::PictureBox>(this, {p.name, Kind::Picture, "", p.l, p.t, p.w, p.h});
     box->setBackColor(QColor(0xE0, 0xE0, 0xE0));
     const QString key = QString::fromLatin1(p.key);
+    // Heard as the formula it shows.
+    kit::setAccessibleWords(box, psv::equationText(key));
     box->setDrawing([key](kit::Canvas& c) {
       c.setScale(0, 0, c.areaTwips().width(), c.areaTwips().height());
       psv::drawEquation(c, key);

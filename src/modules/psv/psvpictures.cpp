@@ -83,7 +83,10 @@ void drawSketch(kit::Canvas& c, int caseNo) {
   }
 }
 
-void drawEquation(kit::Canvas& c, const QString& name) {
+namespace {
+
+// An equation picture's lines by its control name or key.
+QStringList equationLines(const QString& name) {
   static const QHash<QString, QStringList> eq = {
       {QStringLiteral("f1met"), {QStringLiteral("F1 = 0.0359 . Wa . [ kc . (T + 273.15)"), QStringLiteral("        / ((kc + 1) . M) ]^0.5")}},
       {QStringLiteral("f1eng"), {QStringLiteral("F1 = (Wa / 366) . [ kc . (T + 459.7)"), QStringLiteral("        / ((kc + 1) . M) ]^0.5")}},
@@ -133,7 +136,15 @@ void drawEquation(kit::Canvas& c, const QString& name) {
       {QStringLiteral("rupcalcsi"), QStringLiteral("rupsi")},  {QStringLiteral("Image1rup"), QStringLiteral("rupeng")},
       {QStringLiteral("rupcalceng"), QStringLiteral("rupeng")},
   };
-  const QStringList lines = eq.value(alias.value(name, name));
+  return eq.value(alias.value(name, name));
+}
+
+}  // namespace
+
+QString equationText(const QString& name) { return equationLines(name).join(QLatin1Char(' ')).simplified(); }
+
+void drawEquation(kit::Canvas& c, const QString& name) {
+  const QStringList lines = equationLines(name);
   c.setFont(QStringLiteral("Arial"), 8, false, true);
   // A picture too narrow for 8 pt takes 7 pt.
   double widest = 0;

@@ -14,5 +14,7 @@ void drawSketch(kit::Canvas& c, int caseNo);
 // An equation picture by its unique control name (Imagef1met, Picf1si, ...)
 // or by its key ("qa", "ac", "rupsi", "helpv", ...): the equation as text lines.
 void drawEquation(kit::Canvas& c, const QString& name);
+// The same equation as one line of text, as a screen reader says the picture.
+QString equationText(const QString& name);
 
 }  // namespace psv

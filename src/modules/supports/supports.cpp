@@ -338,8 +338,7 @@ void Supports::buildResults() {
   const char* const unitNames[] = {"Label122", "Label124", "Label126", "Label129"};
   res.add(QString(), Kind::Label, QStringLiteral("Stiff. ring / wall"), L, 240, 1500, 240, kBold);
   for (int i = 0; i < 4; ++i) {
-    res.add(QString(), Kind::Label, QStringLiteral("e"), cols[i] + 200, 240, 150, 240,
-            {.family = "Symbol", .bold = kit::Face::Plain});
+    res.add(QString(), Kind::Label, QStringLiteral("ε"), cols[i] + 200, 240, 150, 240, kPlain);
     res.add(QString(), Kind::Label, QString::fromLatin1(heads[i]), cols[i] + 350, 240, 400, 240, kPlain);
     res.add(QString::fromLatin1(unitNames[i]), Kind::Label, QString(), cols[i] + 200, 480, 600, 240, kPlain);
   }
@@ -370,13 +369,13 @@ void Supports::buildResults() {
   const char* const stressHeads[][3] = {{"Label102", "Label137", "Cp"}, {"Label104", "Label135", "Ct"},
                                         {"Label107", "Label105", "Cb"}};
   for (int i = 0; i < 3; ++i) {
-    res.add(QString::fromLatin1(stressHeads[i][0]), Kind::Label, QStringLiteral("s"), cols[i] + 300, 1500, 150, 240,
-            {.family = "Symbol", .bold = kit::Face::Plain});
+    res.add(QString::fromLatin1(stressHeads[i][0]), Kind::Label, QStringLiteral("σ"), cols[i] + 300, 1500, 150, 240,
+            kPlain);
     res.add(QString::fromLatin1(stressHeads[i][1]), Kind::Label, QString::fromLatin1(stressHeads[i][2]),
             cols[i] + 450, 1500, 400, 240, kPlain);
   }
   res.add(QStringLiteral("Label140"), Kind::Label, QStringLiteral("Allowable"), cols[3] + 200, 1500, 800, 240, kPlain);
-  const char* const stressNames[] = {"sCp", "sCt", "sCb", "Allowable"};
+  const char* const stressNames[] = {"σCp", "σCt", "σCb", "Allowable"};
   struct StressRow {
     const char* caption;
     double top;
@@ -389,10 +388,10 @@ void Supports::buildResults() {
     for (int i = 0; i < 4; ++i) {
       const int n = s.labels[i];
       res.add(QStringLiteral("Label%1").arg(n), Kind::Label, n == 114 ? initial[3] : QString(), cols[i], s.top, 960,
-              240, kValue, QString::fromLatin1(s.caption) + QLatin1Char(' ') + QString::fromLatin1(stressNames[i]));
+              240, kValue, QString::fromLatin1(s.caption) + QLatin1Char(' ') + QString::fromUtf8(stressNames[i]));
     }
   }
-  res.add(QString(), Kind::Label, QStringLiteral("Max shear stress 0.5 (sCp + sCt + sCb)   ="), L, 2580, 3400, 240,
+  res.add(QString(), Kind::Label, QStringLiteral("Max shear stress 0.5 (σCp + σCt + σCb)   ="), L, 2580, 3400, 240,
           kPlain);
   res.add(QStringLiteral("Label155"), Kind::Label, QString(), cols[2], 2580, 960, 240, kValue,
           QStringLiteral("Max shear stress"));

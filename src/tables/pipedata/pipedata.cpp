@@ -320,6 +320,10 @@ void pipedata::formLoad() {
   Label37->move(Label37->x(), cmdprint->y());
 }
 
+QWidgetList pipedata::beyondTheTable() const {
+  return {Frame1, cmdprint, calc, Label37};
+}
+
 void pipedata::viewset() {
   const QString v = viewsetting->text();
   if (v == QLatin1String("default")) {
@@ -336,6 +340,9 @@ void pipedata::viewset() {
     kit::placeTwips(Frameprops, 240, 3840, 2655, 2055);
     kit::placeTwips(Framewgts, 3240, 3840, 3855, 3135);
     cmdprint->move(kit::twipsToPixelsX(3240), cmdprint->y());
+    for (QWidget* w : beyondTheTable()) w->show();
+    Frameprops->setVisible(Optprops->isChecked());
+    Framewgts->setVisible(Optprops->isChecked());
     setHeightTwips(7365);
     setWidthTwips(7450 + listGrowth_);
   } else if (v == QLatin1String("stdonly")) {
@@ -345,7 +352,11 @@ void pipedata::viewset() {
     kit::placeTwips(Framedata, 120, 120, 3855 + listGrowth_, 2295);
     Frameuser->hide();
     Frameequiv->move(Frameequiv->x(), kit::twipsToPixelsY(6720));
-    // 3000 twips with the caption bar: the client area shows the table alone.
+    // 3000 twips with the caption bar: the client area shows the table alone;
+    // what lies beyond it is hidden, neither heard nor a Tab stop.
+    for (QWidget* w : beyondTheTable()) w->hide();
+    Frameprops->hide();
+    Framewgts->hide();
     setHeightTwips(3000 - kCaptionBar);
     setWidthTwips(4230 + listGrowth_);
   }

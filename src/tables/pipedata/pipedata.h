@@ -32,6 +32,8 @@ class pipedata : public kit::Form {
 
   // Procedures other windows run.
   void viewset();
+  // The controls outside the standard table, hidden when it shows alone.
+  QWidgetList beyondTheTable() const;
   void clearvals();
   Q_INVOKABLE void Hardcopy();
 

@@ -132,8 +132,9 @@ flangeb165::flangeb165() : kit::Form(QString::fromLatin1(kName)) {
   makeList(Listb647_, "Listb647", 3000);
   makeList(Listapi_, "Listapi", 3000);
 
-  // The field panel: the working store of the picked row, beyond the part in view.
-  auto* panel = kit::build<QFrame>(this, {"fieldpanel", Kind::Box, "", 6000, 0, 4164, 6156});
+  // The field panel: the working store of the picked row, beyond the part in
+  // view; hidden, so that it is neither heard nor a Tab stop.
+  auto* panel = kit::build<QFrame>(this, {"fieldpanel", Kind::Box, "", 6000, 0, 4164, 6156, {.hidden = true}});
   int i = 0;
   for (const BoxDef& b : kBoxes) {
     const double top = 120 + 195 * i++;
@@ -149,7 +150,10 @@ flangeb165::flangeb165() : kit::Form(QString::fromLatin1(kName)) {
       {"wherefrom", Kind::Label, "", 3150, 540, 900, 195, {}, &wherefrom_},
   });
 
-  Command1_ = kit::build<QPushButton>(this, {"Command1", Kind::Button, "OK", 3120, 3600, 1575, 375});
+  // OK lies below the part in view, where no one sees it: hidden, so that Tab
+  // does not stop there unseen. A click on a row picks and closes; Escape
+  // closes without a pick.
+  Command1_ = kit::build<QPushButton>(this, {"Command1", Kind::Button, "OK", 3120, 3600, 1575, 375, {.hidden = true}});
   connect(Command1_, &QPushButton::clicked, this, &flangeb165::Command1_Click);
 }
 

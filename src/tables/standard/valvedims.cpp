@@ -10,6 +10,7 @@
 
 #include "kit/format.h"
 #include "kit/twips.h"
+#include "kit/ui/accessible.h"
 #include "kit/ui/builder.h"
 #include "kit/ui/menulink.h"
 #include "kit/ui/controls.h"
@@ -295,6 +296,9 @@ void valvedims::unitsChanged(double factor, const QString& note) {
   cleardims();
   clearframes();
   label("Label119")->setText(note);
+  // The grid's dimensions are heard with the unit the note names.
+  for (int n = 1; n <= 32; ++n)
+    kit::setShownUnit(label(valueLabel(n).toLatin1().constData()), factor == 1 ? QStringLiteral("in.") : QStringLiteral("mm"));
   // The grid follows the unit at once, so no inch value ever stands under mm.
   if (vlvlist_->listIndex() >= 0) fillGrid();
 }
@@ -362,6 +366,11 @@ void valvedims::fillGrid() {
     l->setWordWrap(blank);
     l->setGeometry(blank ? cell.adjusted(0, -py(60), 0, py(45)) : cell);
     values_[n] = blank ? 0 : kit::Val(cut(r.text, w)) * unitfactor;
+    // Two lines of the window's 8 pt need 26 px of the cell's 24: the words
+    // "not in table" take 7 pt, which two lines hold.
+    QFont f = l->parentWidget()->font();
+    if (blank) f.setPointSizeF(7);
+    l->setFont(f);
     if (blank) {
       emptyFields_.insert(n);
       l->setText(QString::fromLatin1(kNotInTable));

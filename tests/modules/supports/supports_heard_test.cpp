@@ -31,13 +31,13 @@ TEST_F(SupportWindow, TwoMillTolerancesAndEveryResultAreHeardAsShownPictures) {
   EXPECT_GT(values, 0);
   auto* scp = kit::control<QLabel>(w, "calcscp");
   EXPECT_EQ(heardName(scp).trimmed(), "35.14");
-  EXPECT_EQ(heardDescription(scp), "SCP = P.R/(Tc-Tr)  SCP =");
+  EXPECT_EQ(heardDescription(scp), "SCP = P.R/(Tc-Tr) SCP, MPa.");
   testkit::savePng(w, QStringLiteral("supports_heard_trunnion"));
   testkit::expectHeardAndLegible();
   // Clear: the value goes, the prompt stays beside what is shown.
   press("Cmdclear");
   EXPECT_EQ(heardName(scp), scp->text());
-  EXPECT_EQ(heardDescription(scp), "SCP = P.R/(Tc-Tr)  SCP =");
+  EXPECT_EQ(heardDescription(scp), "SCP = P.R/(Tc-Tr) SCP, MPa.");
   testkit::expectHeardAndLegible();
 }
 

@@ -30,7 +30,7 @@ TEST_F(SupportWindow, LoadsEmptyForTheTrunnionInTheMenuUnits) {
   EXPECT_FALSE(shown("Framelocal"));
   EXPECT_FALSE(shown("Frame6"));
   EXPECT_EQ(box("pipedo")->accessibleName(), "Parent Pipe Outside dia.   Dp:");
-  EXPECT_EQ(kit::control<QWidget>(w, "Label143")->accessibleDescription(), "At hanger loc. sCb");
+  EXPECT_EQ(kit::control<QWidget>(w, "Label143")->accessibleDescription(), "At hanger loc. σCb");
 }
 
 TEST_F(SupportWindow, GoldenTrunnionTypedInShowsItsResults) {

@@ -134,6 +134,8 @@ TEST_F(PipePicker, OpensAsTheStandardTableAloneAtTheModulePlaceWithPictures) {
   EXPECT_TRUE(w->Frameuser->isHidden());
   EXPECT_EQ(w->pipelist->count(), 743);
   EXPECT_EQ(w->pipelist->currentRow(), -1);
+  // What lies beyond the table is hidden: no Tab stop out of sight.
+  EXPECT_TRUE(testkit::tabStopsOutOfSight(w).isEmpty()) << testkit::tabStopsOutOfSight(w).join('\n').toStdString();
   testkit::savePng(w, "pipedata_stdonly");
 }
 

@@ -213,16 +213,20 @@ TEST_F(PickerTest, FocusOnTheListPicksNothing) {
   EXPECT_EQ(p->box("Textname"), "None selected");
 }
 
-TEST_F(PickerTest, OkWithoutAPickAsksForOne) {
+// OK lies below the part in view: it is hidden, so no Tab stop lies out of
+// sight, and Escape closes the picker without a pick, the design window as
+// it was.
+TEST_F(PickerTest, NothingPickedEscapeClosesAndNoTabStopIsOutOfSight) {
   auto* p = open("flange", "E");
   choose(p, "Optlistb165");
-  // OK lies below the part in view: a keyboard user reaches it with Tab.
-  QTest::keyClick(p->findChild<QWidget*>("Command1"), Qt::Key_Space);
-  ASSERT_EQ(testkit::messages().size(), 1u);
-  EXPECT_EQ(testkit::messages()[0].text, "You must select a data set first.");
-  EXPECT_EQ(testkit::messages()[0].title, "Karvell Help");
-  EXPECT_EQ(testkit::messages()[0].icon, kit::MsgIcon::Exclamation);
-  EXPECT_TRUE(kit::Forms::isLoaded("flangeb165"));
+  EXPECT_FALSE(p->findChild<QWidget*>("Command1")->isVisible());
+  EXPECT_TRUE(testkit::tabStopsOutOfSight(p).isEmpty()) << testkit::tabStopsOutOfSight(p).join('\n').toStdString();
+  const QString rating = d("Label29");
+  testkit::pressKey(p, Qt::Key_Escape);
+  testkit::flushDeletes();
+  EXPECT_FALSE(kit::Forms::isLoaded("flangeb165"));
+  EXPECT_TRUE(testkit::messages().empty());
+  EXPECT_EQ(d("Label29"), rating);
 }
 
 // A dimension no public source gave stays empty in the receiving cell and is named.

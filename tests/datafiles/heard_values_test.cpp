@@ -1,0 +1,93 @@
+// A result value as a screen reader hears it through QAccessible: its shown
+// text as the name, and what it is (prompt, or row caption and column
+// heading) with its unit as the description, in a flange results window,
+// the SIF window and the valve window after a worked case.
+#include <QAccessible>
+#include <QLabel>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+#include "app/formmain.h"
+#include "app/modulemanifest.h"
+#include "datafiles/record.h"
+#include "kit/ui/accessible.h"
+#include "kit/ui/control.h"
+#include "kit/ui/forms.h"
+#include "tables/pipedata/pipedata.h"
+#include "tables/pipedata/sif_window.h"
+#include "tables/standard/valvedims.h"
+#include "testkit.h"
+
+namespace {
+
+// The value as its name, and its description naming what it is and its unit.
+void expectHeard(QWidget* window, const char* label, const QString& value, const QString& said) {
+  SCOPED_TRACE(label);
+  QLabel* l = kit::control<QLabel>(window, label);
+  ASSERT_NE(l, nullptr);
+  QAccessibleInterface* a = QAccessible::queryAccessibleInterface(l);
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(a->text(QAccessible::Name).trimmed(), value);
+  EXPECT_EQ(a->text(QAccessible::Description), said);
+}
+
+class HeardValues : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    kit::Forms::unloadAll();
+    testkit::flushDeletes();
+  }
+};
+
+// The PD 5500 case in English units: a hub stress in the stress table, a
+// gasket width beside its prompt, the moment after its unit changed.
+TEST_F(HeardValues, AFlangeResultByItsRowColumnAndUnit) {
+  const app::DataFileSpec* flg = app::findDataFile(QStringLiteral("flg"));
+  ASSERT_NE(flg, nullptr);
+  kit::Form* f = kit::Forms::load(QString::fromLatin1(flg->window));
+  f->show();
+  ASSERT_EQ(datafiles::loadRecord(*datafiles::findRecord(QStringLiteral("flg")),
+                                  QStringLiteral(KARVELL_TEST_DATA "/english_pd5500_rf_pw.flg")),
+            QString());
+  for (QPushButton* b : f->findChildren<QPushButton*>())
+    if (b->isVisible() && b->isEnabled() && b->text().remove(QLatin1Char('&')).startsWith(QLatin1String("Execute")))
+      testkit::click(b);
+  kit::Form* out = kit::Forms::find(QStringLiteral("asmeout1"));
+  ASSERT_TRUE(out && out->isVisible());
+  expectHeard(out, "lblshatm", QStringLiteral("14365.51"), QStringLiteral("Hub Stress Bolt-up, psi"));
+  expectHeard(out, "Label64", QStringLiteral("47.9"), QStringLiteral("Hub Stress %Allw."));
+  expectHeard(out, "lblb0gas", QStringLiteral(".4225"), QStringLiteral("b0, in."));
+  expectHeard(out, "lblmop", QStringLiteral("1.78076 e+4"), QStringLiteral("M.op, lb.in."));
+}
+
+// 3 in. pipe in English units: the bend radius beside its prompt and unit,
+// a flexibility factor under its column heading.
+TEST_F(HeardValues, ASifAndTheBendRadiusByTheirPromptAndUnit) {
+  app::mainMenu()->setUnits(QStringLiteral("eng"));
+  auto* pd = kit::form<pipedata>();
+  pd->show();
+  testkit::clickRow(pd->pipelist, 40);
+  testkit::click(pd->Command2);
+  auto* s = kit::Forms::find<Sifcalc>();
+  ASSERT_TRUE(s && s->isVisible());
+  expectHeard(s, "Label6", QStringLiteral("3.5"), QStringLiteral("Diameter, in."));
+  expectHeard(s, "bendrad", QStringLiteral("5.25"), QStringLiteral("Bend radius, in."));
+  expectHeard(s, "b313k", QStringLiteral("3.923"), QStringLiteral("Flex factor k App. D calc."));
+  expectHeard(s, "tee2i", QStringLiteral("2.860"), QStringLiteral("In-plane SIFi Stub-in"));
+}
+
+// NPS 1 class 150: a grid dimension by its caption, with the unit the note
+// over the grid names, in each unit system.
+TEST_F(HeardValues, AValveDimensionByItsCaptionAndTheGridsUnit) {
+  app::mainMenu()->setUnits(QStringLiteral("eng"));
+  auto* w = kit::form<valvedims>();
+  w->show();
+  testkit::clickRow(w->vlvlist(), 0);
+  expectHeard(w, "Label37", QStringLiteral("5"), QStringLiteral("GA-VA flg'd solid wdg, dbl disk, in."));
+  // Pipe size and rating are no lengths.
+  expectHeard(w, "Label70", QStringLiteral("150"), QStringLiteral("Flange rating"));
+  testkit::click(w->findChild<QWidget*>(QStringLiteral("Optsi")));
+  expectHeard(w, "Label37", QStringLiteral("127"), QStringLiteral("GA-VA flg'd solid wdg, dbl disk, mm"));
+}
+
+}  // namespace
