@@ -89,7 +89,7 @@ TEST(InputRanges, CodeBoundsAndMessagesInTheFieldsUnit) {
       // Full vacuum: -1.01325 bar g, -14.696 psig.
       {{Quantity::Pressure, Unit::Bar, Unit::Psi}, false, "-14.69", ""},
       {{Quantity::Pressure, Unit::Bar, Unit::Psi}, false, "-300",
-       "Fatal Error - E: value out of range (-14.6960 <= value <= 145038 psi)."},
+       "Fatal Error - E: value out of range (-14.696 <= value <= 145038 psi)."},
       // A steel modulus typed ten times over.
       {{Quantity::Modulus, Unit::GPa, Unit::Msi}, true, "2000",
        "Fatal Error - E: value out of range (0.1 <= value <= 450 GPa)."},
