@@ -35,12 +35,16 @@ std::unordered_set<QObject*>& liveSet() {
   return s;
 }
 
+long gNet = 0;
+
 void added(QObject* o) {
   std::lock_guard lock(gMutex);
+  ++gNet;
   liveSet().insert(o);
 }
 void removed(QObject* o) {
   std::lock_guard lock(gMutex);
+  --gNet;
   liveSet().erase(o);
 }
 
@@ -53,6 +57,7 @@ ObjectCounter::ObjectCounter() : add_(qtHookData[kAddQObject]), remove_(qtHookDa
     // Room for every object of a big window at once, made now, so the
     // counter's own table does not grow while the heap is measured.
     liveSet().reserve(1 << 15);
+    gNet = 0;
   }
   qtHookData[kAddQObject] = reinterpret_cast<quintptr>(&added);
   qtHookData[kRemoveQObject] = reinterpret_cast<quintptr>(&removed);
@@ -67,7 +72,7 @@ ObjectCounter::~ObjectCounter() {
 
 long ObjectCounter::live() const {
   std::lock_guard lock(gMutex);
-  return static_cast<long>(liveSet().size());
+  return gNet;
 }
 
 QStringList ObjectCounter::survivors() const {

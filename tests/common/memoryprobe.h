@@ -22,6 +22,8 @@ class ObjectCounter {
   ObjectCounter(const ObjectCounter&) = delete;
   ObjectCounter& operator=(const ObjectCounter&) = delete;
 
+  // Objects made less objects destroyed since the counter started: a window
+  // made again each run counts once, as its last copy replaces the one before.
   long live() const;
   // Class and object name of each object made since the counter started and
   // still alive, for a failure message.
@@ -39,8 +41,8 @@ long heapInUse();
 // what is made once (fonts, pictures, the file list's directory).
 struct Kept {
   long bytes = 0;
-  long objects = 0;
-  QStringList survivors;  // the objects kept, by class and name
+  long objects = 0;       // objects made less objects destroyed
+  QStringList survivors;  // the objects made meanwhile and alive, by class and name
 };
 Kept keptOver(int warmUp, int cycles, const std::function<void()>& cycle);
 
