@@ -2,50 +2,16 @@
 // close: a hundred times over, nothing the program keeps grows.
 #include <QApplication>
 #include <QTest>
-#include <atomic>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 #include "datafiles/filemanager.h"
 #include "datafiles/record.h"
 #include "input/flange_fixture.h"
 #include "kit/ui/filelists.h"
+#include "memoryprobe.h"
 
 void registerFlangeModule();
 
-// Qt's object hooks (the ones debugging tools use): every QObject made and
-// destroyed anywhere, not only those in a parent tree.
-extern Q_CORE_EXPORT quintptr qtHookData[];
-
 namespace {
-
-std::atomic<long> gLiveObjects{0};
-enum { kAddQObject = 3, kRemoveQObject = 4 };
-
-class ObjectCounter {
- public:
-  ObjectCounter() : add_(qtHookData[kAddQObject]), remove_(qtHookData[kRemoveQObject]) {
-    qtHookData[kAddQObject] = reinterpret_cast<quintptr>(+[](QObject*) { ++gLiveObjects; });
-    qtHookData[kRemoveQObject] = reinterpret_cast<quintptr>(+[](QObject*) { --gLiveObjects; });
-  }
-  ~ObjectCounter() {
-    qtHookData[kAddQObject] = add_;
-    qtHookData[kRemoveQObject] = remove_;
-  }
-
- private:
-  quintptr add_, remove_;
-};
-
-// Bytes of the heap in use; 0 where the C library does not tell.
-long heapInUse() {
-#ifdef __GLIBC__
-  return static_cast<long>(mallinfo2().uordblks);
-#else
-  return 0;
-#endif
-}
 
 class FlangeCycle : public FlangeWindow {
  protected:
@@ -83,19 +49,21 @@ TEST_F(FlangeCycle, HundredRunsKeepNothing) {
   testkit::answerNext(kit::MsgAnswer::Ok);
   w->close();
   testkit::flushDeletes();
-  ObjectCounter counter;
   // The first runs fill what is made once (fonts, the results windows kept).
-  for (int i = 0; i < 10; ++i) ASSERT_NO_FATAL_FAILURE(cycle());
-  const long objects = gLiveObjects, heap = heapInUse();
-  const qsizetype windows = kit::Forms::loaded().size();
-  for (int i = 0; i < 100; ++i) ASSERT_NO_FATAL_FAILURE(cycle());
+  qsizetype windows = 0;
+  int runs = 0;
+  const testkit::Kept kept = testkit::keptOver(10, 100, [&] {
+    ASSERT_NO_FATAL_FAILURE(cycle());
+    if (++runs == 10) windows = kit::Forms::loaded().size();
+  });
+  ASSERT_FALSE(HasFatalFailure());
   // A few objects come and go with pending timers and deferred deletions;
   // one kept per run would be a hundred.
-  EXPECT_LE(gLiveObjects - objects, 10) << gLiveObjects - objects << " objects more after 100 runs";
+  EXPECT_LE(kept.objects, 10) << kept.survivors.join(QLatin1Char('\n')).toStdString();
   EXPECT_EQ(kit::Forms::loaded().size(), windows);
   // The style's cached pictures of closed windows grew the heap by about
-  // 20 KB a run; what is left is the allocator's own bookkeeping.
-  EXPECT_LT(heapInUse() - heap, 100 * 4096L) << heapInUse() - heap << " bytes more after 100 runs";
+  // 20 KB a run.
+  EXPECT_LT(kept.bytes, 100 * 4096L) << kept.bytes << " bytes more after 100 runs";
 }
 
 }  // namespace

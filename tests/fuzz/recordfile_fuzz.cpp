@@ -3,14 +3,16 @@
 // set-up files through the set-up reader. Any crash, hang or sanitizer report
 // fails the test; so does a record that checks out with the wrong count or
 // kind of values, or a set-up file that reads as good but does not survive
-// being written and read again. Deterministic: a fixed seed per run.
+// being written and read again.
 //
-//   datafiles_fuzz [runs] [data directory]
+//   datafiles_fuzz [runs] [data directory] [--seed N]
 //
 // runs: mutated files in all (CI 50000; a long run is 1000000). The data
 // directory (tests/data) holds the seeds: in records/, each module record's
 // value kinds (<code>.kinds) and a file saved from its windows (seed.<code>);
-// flange files of filled cases (*.flg); and a kvsetup.kv2.
+// flange files of filled cases (*.flg); and a kvsetup.kv2. The mutations
+// follow --seed N, or the clock; the number is printed first, so a failing
+// run can be repeated.
 #include <QDir>
 #include <QFile>
 #include <chrono>
@@ -23,6 +25,7 @@
 #include "app/entrycheck.h"
 #include "app/setuprecord.h"
 #include "datafiles/recordfile.h"
+#include "fuzzargs.h"
 #include "kit/seqfile.h"
 
 #ifndef KARVELL_TEST_DATA
@@ -254,10 +257,12 @@ bool setupRoundTrip(const QByteArray& b, long run, long& accepted) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const long runs = argc > 1 ? std::strtol(argv[1], nullptr, 10) : 20000;
-  const QString dataDir = QString::fromLocal8Bit(argc > 2 ? argv[2] : KARVELL_TEST_DATA);
+  const fuzz::Args args = fuzz::parseArgs(argc, argv, 20000, KARVELL_TEST_DATA);
+  if (!args.ok) return 2;
+  const long runs = args.runs;
+  const QString dataDir = QString::fromStdString(args.dataDir);
   const auto started = std::chrono::steady_clock::now();
-  std::mt19937 rng(20261212u);
+  std::mt19937 rng(args.seed);
   const std::vector<Seed> all = seeds(dataDir);
   QByteArray setupSeed;
   if (all.empty() || !readFile(dataDir + QStringLiteral("/kvsetup.kv2"), setupSeed)) {
@@ -309,7 +314,7 @@ int main(int argc, char** argv) {
   const double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   std::printf("%ld mutated records of %zu seeds (%ld still well-formed), %ld mutated set-up files (%ld read as "
-              "good), %ld written and read back; %.1f s\n",
-              recordRuns, all.size(), accepted, setupRuns, setupAccepted, runs / 5, seconds);
+              "good), %ld written and read back; %.1f s; seed %u\n",
+              recordRuns, all.size(), accepted, setupRuns, setupAccepted, runs / 5, seconds, args.seed);
   return 0;
 }

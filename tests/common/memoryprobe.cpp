@@ -1,0 +1,130 @@
+#include "memoryprobe.h"
+
+#include <QObject>
+#include <QString>
+#include <gtest/gtest.h>
+#include <mutex>
+#include <unordered_set>
+
+#include "app/formmain.h"
+#include "datafiles/filemanager.h"
+#include "kit/ui/control.h"
+#include "kit/ui/filelists.h"
+#include "kit/ui/forms.h"
+#include "testkit.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer runtime's count of live allocations (its allocator_interface.h,
+// which not every compiler package installs).
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#elif defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+extern Q_CORE_EXPORT quintptr qtHookData[];
+
+namespace testkit {
+namespace {
+
+enum { kAddQObject = 3, kRemoveQObject = 4 };
+
+// Objects may be made on Qt's own threads too.
+std::mutex gMutex;
+std::unordered_set<QObject*>& liveSet() {
+  static std::unordered_set<QObject*> s;
+  return s;
+}
+
+long gNet = 0;
+
+void added(QObject* o) {
+  std::lock_guard lock(gMutex);
+  ++gNet;
+  liveSet().insert(o);
+}
+void removed(QObject* o) {
+  std::lock_guard lock(gMutex);
+  --gNet;
+  liveSet().erase(o);
+}
+
+}  // namespace
+
+ObjectCounter::ObjectCounter() : add_(qtHookData[kAddQObject]), remove_(qtHookData[kRemoveQObject]) {
+  {
+    std::lock_guard lock(gMutex);
+    liveSet().clear();
+    // Room for every object of a big window at once, made now, so the
+    // counter's own table does not grow while the heap is measured.
+    liveSet().reserve(1 << 15);
+    gNet = 0;
+  }
+  qtHookData[kAddQObject] = reinterpret_cast<quintptr>(&added);
+  qtHookData[kRemoveQObject] = reinterpret_cast<quintptr>(&removed);
+}
+
+ObjectCounter::~ObjectCounter() {
+  qtHookData[kAddQObject] = add_;
+  qtHookData[kRemoveQObject] = remove_;
+  std::lock_guard lock(gMutex);
+  liveSet().clear();
+}
+
+long ObjectCounter::live() const {
+  std::lock_guard lock(gMutex);
+  return gNet;
+}
+
+QStringList ObjectCounter::survivors() const {
+  std::lock_guard lock(gMutex);
+  QStringList out;
+  for (QObject* o : liveSet())
+    out << QString::fromLatin1(o->metaObject()->className()) + QLatin1Char(' ') + o->objectName();
+  out.sort();
+  return out;
+}
+
+long heapInUse() {
+#if defined(__SANITIZE_ADDRESS__)
+  return static_cast<long>(__sanitizer_get_current_allocated_bytes());
+#elif defined(__GLIBC__)
+  const struct mallinfo2 m = mallinfo2();
+  return static_cast<long>(m.uordblks + m.hblkhd);
+#else
+  return 0;
+#endif
+}
+
+Kept keptOver(int warmUp, int cycles, const std::function<void()>& cycle) {
+  for (int i = 0; i < warmUp; ++i) cycle();
+  ObjectCounter counter;
+  const long heap = heapInUse();
+  for (int i = 0; i < cycles && !testing::Test::HasFatalFailure(); ++i) cycle();
+  return {heapInUse() - heap, counter.live(), counter.survivors()};
+}
+
+void openReadExecuteClose(const char* menuButton, const char* window, const char* readButton,
+                          const char* executeButton) {
+  resetMessages();
+  formmain* menu = app::mainMenu();
+  menu->show();
+  click(kit::control<QWidget>(menu, menuButton));
+  kit::Form* module = kit::Forms::find(QString::fromLatin1(window));
+  ASSERT_NE(module, nullptr);
+  click(kit::control<QWidget>(module, readButton));
+  auto* fm = kit::Forms::find<Filemanager>();
+  ASSERT_NE(fm, nullptr);
+  activate(fm);
+  auto* files = kit::control<kit::FileListBox>(fm, "File1");
+  ASSERT_GE(files->count(), 1);
+  clickRow(files, 0);
+  ASSERT_EQ(kit::Forms::find<Filemanager>(), nullptr) << "the file was not read";
+  click(kit::control<QWidget>(module, executeButton));
+  ASSERT_TRUE(messages().empty()) << "Execute refused: " << messages().front().text.toStdString();
+  answerNext(kit::MsgAnswer::Ok);
+  module->close();
+  flushDeletes();
+  ASSERT_EQ(kit::Forms::find(QString::fromLatin1(window)), nullptr);
+}
+
+}  // namespace testkit
