@@ -1,4 +1,4 @@
-// The text rule of the numeric entry check, Qt Core only: the data-file check
+// The text rules of the numeric entry check, Qt Core only: the data-file check
 // holds numeric text fields to the same rule and is fuzzed without widgets.
 #include <QRegularExpression>
 #include <cmath>
@@ -7,14 +7,44 @@
 
 namespace app {
 
-bool isNumericEntry(const QString& text) {
-  if (text.isEmpty() || text == QLatin1String(".") || text == QLatin1String("-") || text == QLatin1String("-."))
-    return true;
+namespace {
+
+// The text as a whole number in the "C" format (sign, digits, point,
+// exponent, surrounding blanks), finite.
+bool isFiniteNumber(const QString& text) {
   static const QRegularExpression re(QStringLiteral(R"(^\s*[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?\s*$)"));
   if (!re.match(text).hasMatch()) return false;
   bool ok = false;
   const double v = text.trimmed().toDouble(&ok);
   return ok && std::isfinite(v);
+}
+
+}  // namespace
+
+bool isNumericEntry(const QString& text) {
+  if (text.isEmpty() || text == QLatin1String(".") || text == QLatin1String("-") || text == QLatin1String("-."))
+    return true;
+  return isFiniteNumber(text);
+}
+
+bool isFinishedNumber(const QString& text) { return text.trimmed().isEmpty() || isFiniteNumber(text); }
+
+bool isNumberBeingTyped(const QString& text) {
+  // A start of a number: a sign, digits with at most one point, then an
+  // exponent that may still lack its sign or digits; the exponent needs a
+  // digit before it ("e5" is no number's start).
+  static const QRegularExpression start(QStringLiteral(R"(^\s*[+-]?(\d*\.?\d*)([eE][+-]?\d*)?\s*$)"));
+  const QRegularExpressionMatch m = start.match(text);
+  if (!m.hasMatch()) return false;
+  static const QRegularExpression digit(QStringLiteral("\\d"));
+  const QString mantissa = m.captured(1), exponent = m.captured(2);
+  // No digit yet: only the starts the check always let stand ("", "-", ".",
+  // "-."); a lone "+" or blank is no start a user types.
+  if (!mantissa.contains(digit)) return exponent.isEmpty() && isNumericEntry(text);
+  // A start that already reads as a whole number must be a finite one:
+  // "1e999" stays too large whatever follows.
+  const bool whole = exponent.isEmpty() || exponent.back().isDigit();
+  return !whole || isFiniteNumber(text);
 }
 
 }  // namespace app

@@ -134,13 +134,13 @@ SetupRead parseSetup(const QByteArray& bytes) {
   // stored paper: a code none of them knows would leave them with neither.
   if (!isSetupUnits(r.units)) {
     out.status = SetupRead::Status::Damaged;
-    out.reason = QStringLiteral("the units code \"%1\" is neither \"si\" nor \"eng\"").arg(r.units);
+    out.reason = QStringLiteral("the units code \"%1\" is neither \"si\" nor \"eng\"").arg(kit::quotedFromFile(r.units));
     return out;
   }
   if (!isSetupPaper(r.pagetype)) {
     out.status = SetupRead::Status::Damaged;
     out.reason =
-        QStringLiteral("the paper code \"%1\" is none of \"a4\", \"letter\" and \"quarto\"").arg(r.pagetype);
+        QStringLiteral("the paper code \"%1\" is none of \"a4\", \"letter\" and \"quarto\"").arg(kit::quotedFromFile(r.pagetype));
     return out;
   }
   for (int i = 0; i < 18; ++i) r.reserved[i] = v[4 + i];

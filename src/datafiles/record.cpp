@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QMetaObject>
 #include <QStringList>
+#include <algorithm>
+#include <optional>
 
 #include "app/entrycheck.h"
 #include "datafiles/modulecodes.h"
@@ -125,6 +127,50 @@ Field makeField(Field::Source s, ValueKind k, const QString& control, const QStr
 
 QString failure(const QString& path, const QString& what) {
   return QStringLiteral("The file \"%1\" cannot be loaded: %2. Nothing was changed.").arg(path, what);
+}
+
+// The line (from 1) value n is written on.
+int lineOfValue(const Record& r, int n) {
+  int line = 1, i = 0;
+  for (const Statement& s : r.statements) {
+    i += static_cast<int>(s.fields.size());
+    if (n <= i) return line;
+    if (s.end == Close) ++line;
+  }
+  return line;
+}
+
+// "line 5", "lines 6 and 7", "lines 1, 2 and 3".
+QString linesText(QList<int> lines) {
+  std::sort(lines.begin(), lines.end());
+  lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
+  QStringList words;
+  for (int l : lines) words << QString::number(l);
+  if (words.size() == 1) return QStringLiteral("line ") + words.front();
+  const QString last = words.takeLast();
+  return QStringLiteral("lines %1 and %2").arg(words.join(QStringLiteral(", ")), last);
+}
+
+struct GroupFault {
+  const OptionGroup* group = nullptr;
+  int chosen = 0;
+  QString lines;
+};
+
+// The first option group of which the values choose none or more than one.
+std::optional<GroupFault> groupFault(const Record& r, const std::vector<kit::SeqValue>& values) {
+  for (const OptionGroup& g : r.groups) {
+    int chosen = 0;
+    QList<int> lines;
+    for (const Target& t : g.options) {
+      const int n = optionValueNumber(r, t);
+      if (n < 1 || n > static_cast<int>(values.size())) continue;  // verifyRecord reports it
+      if (values[static_cast<size_t>(n - 1)].toBool().value_or(false)) ++chosen;
+      lines << lineOfValue(r, n);
+    }
+    if (chosen > 1 || (chosen == 0 && g.chosen == Chosen::One)) return GroupFault{&g, chosen, linesText(lines)};
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -285,6 +331,26 @@ Step closeFileManager() {
   return s;
 }
 
+OptionGroup group(const QString& what, std::initializer_list<const char*> options, Chosen chosen,
+                  const QString& window) {
+  OptionGroup g{what, {}, chosen};
+  for (const char* o : options) g.options.push_back({QString::fromLatin1(o), window});
+  return g;
+}
+
+int optionValueNumber(const Record& r, const Target& option) {
+  const QString window = option.window.isEmpty() ? r.window : option.window;
+  int n = 0;
+  for (const Statement& s : r.statements)
+    for (const Field& f : s.fields) {
+      ++n;
+      if (f.source == Field::Source::Option && f.target.control == option.control &&
+          (f.target.window.isEmpty() ? r.window : f.target.window) == window)
+        return n;
+    }
+  return 0;
+}
+
 int Record::writtenCount() const {
   int n = 0;
   for (const Statement& s : statements) n += static_cast<int>(s.fields.size());
@@ -354,6 +420,17 @@ QStringList verifyRecord(const Record& r) {
         out << QStringLiteral("window %1 has no handler %2").arg(f->objectName(), method);
     }
   }
+  for (const OptionGroup& g : r.groups) {
+    if (g.options.size() < 2) out << QStringLiteral("the option group of %1 has fewer than two options").arg(g.what);
+    for (const Target& t : g.options) {
+      const int n = optionValueNumber(r, t);
+      if (n == 0)
+        out << QStringLiteral("the option group of %1 names %2, which the record does not write as an option")
+                   .arg(g.what, t.control);
+      else if (n > read)
+        out << QStringLiteral("the option group of %1 names %2, which the reader does not read").arg(g.what, t.control);
+    }
+  }
   out.removeDuplicates();
   return out;
 }
@@ -365,6 +442,7 @@ SaveResult saveRecord(const Record& r, const QString& path) {
     return res;
   }
   kit::SeqWriter w;
+  std::vector<kit::SeqValue> written;
   QStringList quoted, lossy, notNumbers;
   int n = 0;
   for (const Statement& s : r.statements) {
@@ -397,6 +475,7 @@ SaveResult saveRecord(const Record& r, const QString& path) {
       }
       values.push_back(v);
     }
+    written.insert(written.end(), values.begin(), values.end());
     w.write(values, s.end);
   }
   // Only where a file of that name stood before is it worth saying it is kept.
@@ -406,6 +485,14 @@ SaveResult saveRecord(const Record& r, const QString& path) {
     res.error = QStringLiteral("The file \"%1\" was not saved: %2, where a number belongs. Enter a number there "
                                "and save again%3.")
                     .arg(path, notNumbers.join(QStringLiteral("; ")), earlier);
+    return res;
+  }
+  // Nor is a file written that the reader refuses for its option groups.
+  if (const auto fault = groupFault(r, written)) {
+    const QString what = fault->chosen == 0
+                             ? QStringLiteral("none of the %1 is chosen").arg(fault->group->what)
+                             : QStringLiteral("%1 %2 are chosen at once").arg(fault->chosen).arg(fault->group->what);
+    res.error = QStringLiteral("The file \"%1\" was not saved: %2. Choose one and save again%3.").arg(path, what, earlier);
     return res;
   }
   QString err;
@@ -440,7 +527,14 @@ QString loadRecord(const Record& r, const QString& path) {
   const auto bytes = kit::readWholeFile(path, &err);
   if (!bytes) return failure(path, QStringLiteral("it cannot be opened (%1)").arg(err));
   const RecordCheck checked = checkRecord(*bytes, r.layout());
-  const QString problem = !checked.ok() ? checked.problem : r.consistency ? r.consistency(checked.values) : QString();
+  QString problem = checked.problem;
+  if (problem.isEmpty()) {
+    if (const auto fault = groupFault(r, checked.values))
+      problem = fault->chosen == 0 ? QStringLiteral("it chooses none of the %1 (%2)").arg(fault->group->what, fault->lines)
+                                   : QStringLiteral("it chooses %1 %2 at once (%3)")
+                                         .arg(fault->chosen)
+                                         .arg(fault->group->what, fault->lines);
+  }
   if (!problem.isEmpty())
     return failure(path, QStringLiteral("%1; it is damaged or not a \"%2\" data file").arg(problem, r.code));
 

@@ -15,6 +15,7 @@
 //     {{option("Optsi"), option("Opteng"), check("Check1")}, Open},  // leaves the line open
 //     {{visible("Frame3"), variable(ValueKind::Number, [] { ... }), spare(0), spare(0)}},
 //   };
+//   r.groups = {group("unit systems", {"Optsi", "Opteng"})};  // exactly one chosen
 //   r.aboutToLoad = [] { ... the Open button's clearing, now run only for a good file ... };
 //   r.apply = {                 // values are numbered from 1 in file order
 //     put(4),                   // Optsi, set as written: its Click runs when it becomes chosen
@@ -56,6 +57,7 @@
 // apply steps, every read value goes back into its own control in file order.
 #include <QString>
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 #include "datafiles/recordfile.h"
@@ -162,6 +164,26 @@ Step call(std::function<void(Load&)> fixup);
 // Unloads the file manager at this point of the apply order.
 Step closeFileManager();
 
+// An option group as a data file holds it: the options of one frame of the
+// window, of which exactly one is chosen (units, code, type, facing, shape,
+// case ...). A file choosing none or two of them was not written by the
+// window and would load a case no calculation knows (SI numbers under inch
+// captions): the reader refuses it as damaged and changes nothing, and the
+// writer saves no such file.
+//
+// A group the window itself may leave with none chosen (a frame the current
+// case hides, a choice code clears until the user makes it) holds at most
+// one: two chosen are refused all the same.
+enum class Chosen { One, AtMostOne };
+struct OptionGroup {
+  QString what;                 // plural, as a message names them: "unit systems"
+  std::vector<Target> options;  // option fields of the record, read back by the reader
+  Chosen chosen = Chosen::One;
+};
+// A group of options on the record's window (or on `window`).
+OptionGroup group(const QString& what, std::initializer_list<const char*> options, Chosen chosen = Chosen::One,
+                  const QString& window = {});
+
 struct Record {
   QString code;       // a code of moduleCodes(); fills window/fileLabel when they are empty
   QString window;     // module window
@@ -172,11 +194,8 @@ struct Record {
   // Runs once the file has checked out, before any value is applied: what the
   // module's Open button did to prepare the window (clear it, set load flags).
   std::function<void()> aboutToLoad;
-  // The module's check of how the read values go together (two choices of one
-  // option group, say), after every value has checked out and before any is
-  // applied: a clause saying what is wrong refuses the file as damaged.
-  // values[0] is value number 1.
-  std::function<QString(const std::vector<kit::SeqValue>& values)> consistency;
+  // The option groups the file holds, each declared once (see OptionGroup).
+  std::vector<OptionGroup> groups;
   // After the file manager closes through OK (whether saved or not) or Cancel.
   std::function<void()> afterOk;
   std::function<void()> afterCancel;
@@ -205,8 +224,13 @@ SaveResult saveRecord(const Record& r, const QString& path);
 // and the returned text says what is wrong.
 QString loadRecord(const Record& r, const QString& path);
 
+// The value number (from 1) of an option field of the record, 0 when the
+// record writes no such option.
+int optionValueNumber(const Record& r, const Target& option);
+
 // Problems of the description: controls and handlers that cannot be found,
-// steps that take a value the reader does not read. For the modules' own tests.
+// steps that take a value the reader does not read, option groups naming an
+// option the reader does not read. For the modules' own tests.
 QStringList verifyRecord(const Record& r);
 
 }  // namespace datafiles

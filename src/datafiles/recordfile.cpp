@@ -19,7 +19,8 @@ bool fits(const kit::SeqValue& v, ValueKind k) {
   return false;
 }
 
-QString shortText(const QString& s) {
+QString shortText(const QString& value) {
+  const QString s = kit::quotedFromFile(value);
   QString t = s.left(24);
   for (QChar& c : t)
     if (!c.isPrint()) c = QLatin1Char('?');

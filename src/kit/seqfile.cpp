@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QStringDecoder>
 #include <array>
 #include <cerrno>
 #include <cmath>
@@ -244,6 +245,12 @@ QString fromWindows1252(const QByteArray& b) {
     }
   }
   return out;
+}
+
+QString quotedFromFile(const QString& text) {
+  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+  const QString decoded = utf8.decode(toWindows1252(text));
+  return utf8.hasError() ? text : decoded;
 }
 
 namespace {

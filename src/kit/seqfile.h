@@ -71,6 +71,11 @@ std::vector<SeqValue> readSeqValues(const QByteArray& bytes, std::vector<int>* l
 // The data files' code page.
 QByteArray toWindows1252(const QString& s, bool* lossless = nullptr);
 QString fromWindows1252(const QByteArray& b);
+// A text read from a file, as a message quotes it. The files are read as
+// Windows-1252; a text whose bytes are UTF-8 (a file written by another
+// program) is given as UTF-8, so the user reads what the file holds ("Ø"),
+// not its bytes taken one by one ("Ã˜").
+QString quotedFromFile(const QString& text);
 
 // Whole-file helpers. writeFileAtomically writes to a temporary file beside
 // the target ("<name>.kvtmp-" and six letters or digits) and renames it, so a

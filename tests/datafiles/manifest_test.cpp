@@ -14,6 +14,7 @@
 #include "datafiles/record.h"
 #include "kit/seqfile.h"
 #include "kit/ui/forms.h"
+#include "recordwindows.h"
 #include "testkit.h"
 
 namespace {
@@ -127,7 +128,8 @@ TEST(Manifests, EveryControlAHandBackWritesExists) {
 }
 
 // Runs `check` on the record of every module's data file, each with the
-// module's windows fresh and unloaded afterwards.
+// module's windows fresh as a user saves from them (recordwindows.h) and
+// unloaded afterwards.
 void forEveryRecord(const std::function<void(const datafiles::Record&, const char* code)>& check) {
   for (const app::ModuleSpec& m : app::modules())
     for (const app::DataFileSpec& d : m.dataFiles) {
@@ -136,6 +138,7 @@ void forEveryRecord(const std::function<void(const datafiles::Record&, const cha
       const datafiles::Record* r = datafiles::findRecord(q(d.code));
       ASSERT_NE(r, nullptr);
       ASSERT_EQ(datafiles::verifyRecord(*r), QStringList());
+      recordwindows::openForSaving(*r);
       check(*r, d.code);
       kit::Forms::unloadAll();
       testkit::flushDeletes();
@@ -143,7 +146,7 @@ void forEveryRecord(const std::function<void(const datafiles::Record&, const cha
 }
 
 // Every record's layout, and the file its writer saves from the module's
-// windows as they open, stand in tests/data/records: the reader fuzz test
+// windows as a user first can, stand in tests/data/records: the reader fuzz test
 // mutates them. They stay what the program writes.
 TEST(Manifests, EveryRecordsSeedFileAndLayoutAreWhatTheProgramWrites) {
   forEveryRecord([](const datafiles::Record& r, const char* code) {

@@ -139,6 +139,13 @@ TEST_F(RecordTest, DamagedOrForeignFilesAreRefusedAndChangeNothing) {
       {"nan_in_numeric_field", QByteArray(kFilled).replace("\"12.50\"", "\"nan\""), "on line 1, value 1 is the text \"nan\""},
       {"huge_in_numeric_field", QByteArray(kFilled).replace("\"12.50\"", "\"1e999\""),
        "on line 1, value 1 is the text \"1e999\""},
+      // A value is quoted as the file holds it: UTF-8 bytes (another
+      // program's file) as UTF-8, not as two Windows-1252 characters each;
+      // the data files' own code page as it is. (Latin-1 \xD8 is "O slash".)
+      {"utf8_in_numeric_field", QByteArray(kFilled).replace("\"12.50\"", "\"\xC3\x98" "12\""),
+       "on line 1, value 1 is the text \"\xD8" "12\" where"},
+      {"cp1252_in_numeric_field", QByteArray(kFilled).replace("\"12.50\"", "\"\xD8" "12\""),
+       "on line 1, value 1 is the text \"\xD8" "12\" where"},
   };
   for (const Damaged& c : cases) {
     SCOPED_TRACE(c.name);
@@ -261,6 +268,9 @@ TEST_F(RecordTest, VerifyNamesMissingControlsAndHandlers) {
 }
 
 TEST(ModuleCodes, RegisteringChecksTheRecordAgainstTheCodeTable) {
+  // The module's own record goes back afterwards: the tests after this one
+  // in the same run read wind files.
+  const datafiles::Record own = *datafiles::findRecord(QStringLiteral("wnd"));
   datafiles::Record r;
   r.code = QStringLiteral("wnd");
   r.statements = {{{datafiles::text(QStringLiteral("titl1")), datafiles::spare(0)}}};
@@ -270,6 +280,7 @@ TEST(ModuleCodes, RegisteringChecksTheRecordAgainstTheCodeTable) {
   ASSERT_NE(datafiles::findRecord(QStringLiteral("wnd")), nullptr);
   EXPECT_EQ(datafiles::findRecord(QStringLiteral("wnd"))->window, QStringLiteral("EN1991"));
   EXPECT_EQ(testmodule::record().lineCount(), 3);
+  datafiles::registerRecord(own);
 }
 
 TEST(ModuleCodes, TableHoldsEachCodeOnceWithItsWindowAndLabel) {

@@ -4,6 +4,8 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLabel>
+#include <QTextEdit>
 #include <QMessageBox>
 #include <QTest>
 #include <QWidget>
@@ -23,14 +25,24 @@ TEST(MsgBoxLayout, LongPathWrapsWithinTheScreenWithPictures) {
   box->show();
   box->adjustSize();
   EXPECT_LT(box->width(), 900);
-  // Only zero-width break opportunities were added: the user reads the same text.
-  EXPECT_EQ(box->text().remove(QChar(0x200B)), text);
+  // The text shows as given, wrapped inside the box without a character
+  // inserted, and whole: no line is wider than the text's place, which is
+  // tall enough for all its lines.
+  EXPECT_EQ(box->text(), text);
+  auto* shown = box->findChild<QTextEdit*>(QStringLiteral("msgbox_wrapped_text"));
+  ASSERT_NE(shown, nullptr);
+  EXPECT_TRUE(shown->isVisible());
+  EXPECT_EQ(shown->toPlainText(), text);
+  EXPECT_LE(shown->document()->idealWidth(), shown->width());
+  EXPECT_LE(shown->document()->size().height(), shown->height());
+  EXPECT_GE(shown->geometry().right(), 0);
+  EXPECT_LE(shown->geometry().right(), box->width());
   testkit::savePng(box.get(), QStringLiteral("msgbox_long_path"));
 }
 
 // Text copied from the box (Ctrl+C copies the whole box where the platform's
 // box does, a selection where its text can be selected) holds the path as it
-// is, without the invisible break opportunities.
+// is, with no invisible character in it.
 TEST(MsgBoxLayout, CopiedTextHoldsThePathAsItIs) {
   const QString path = QStringLiteral("/home/engineer/") + QString(90, QLatin1Char('n')) + QStringLiteral(".flg");
   const QString text = QStringLiteral("The file \"%1\" was not saved.").arg(path);
@@ -63,12 +75,17 @@ TEST(MsgBoxLayout, ChildOfTheRaisingWindowAndAboveEveryWindow) {
   EXPECT_TRUE(box->isWindow());
 }
 
-TEST(MsgBoxLayout, BreaksAfterSeparatorsAndInLongWordsOnly) {
-  const QChar z(0x200B);
-  EXPECT_EQ(kit::wrappableText(QStringLiteral("Invalid Data Entry")), QStringLiteral("Invalid Data Entry"));
-  EXPECT_EQ(kit::wrappableText(QStringLiteral("C:\\a/b")), QStringLiteral("C:\\") + z + "a/" + z + "b");
-  const QString word(85, QLatin1Char('x'));
-  EXPECT_EQ(kit::wrappableText(word), word.left(40) + z + word.mid(40, 40) + z + word.mid(80));
+// The box shows and copies every message as it was given: paths with
+// either separator, long words and short texts alike.
+TEST(MsgBoxLayout, TextIsShownAsGiven) {
+  for (const QString& text : {QStringLiteral("Invalid Data Entry"), QStringLiteral("The file \"C:\\a/b.flg\" was saved."),
+                              QString(40, QLatin1Char('x'))}) {
+    const auto box = kit::makeMsgBox({text, QStringLiteral("Karvell Help"), kit::MsgButtons::Ok, kit::MsgIcon::None});
+    EXPECT_EQ(box->text(), text);
+    EXPECT_EQ(box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))->text(), text);
+    // Words that fit wrap between words in the box's own label.
+    EXPECT_EQ(box->findChild<QTextEdit*>(), nullptr);
+  }
 }
 
 }  // namespace

@@ -91,6 +91,27 @@ TEST(SeqFileTest, Windows1252RoundTrip) {
   EXPECT_FALSE(lossless);
 }
 
+// A text read from a file as a message quotes it: bytes that are UTF-8 read
+// as UTF-8, anything else as the Windows-1252 the file was read in.
+TEST(SeqFileTest, QuotedAsTheFileHoldsIt) {
+  const struct {
+    QByteArray bytes;
+    QString quoted;
+  } cases[] = {
+      {"plain 12.5", QStringLiteral("plain 12.5")},
+      {"\xC3\x98" "12", QStringLiteral("\u00D8") + "12"},             // UTF-8 O slash
+      {"20 \xC2\xB0" "C", QStringLiteral("20 \u00B0") + "C"},          // UTF-8 degree sign
+      {"\xE2\x82\xAC" "5", QStringLiteral("\u20AC") + "5"},           // UTF-8 euro sign
+      {"\xD8" "12", QStringLiteral("\u00D8") + "12"},                  // Windows-1252 O slash
+      {"\x80" "5", QStringLiteral("\u20AC") + "5"},                    // Windows-1252 euro sign
+      {"\xC3", QStringLiteral("\u00C3")},                             // a cut UTF-8 sequence
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.bytes.toHex().toStdString());
+    EXPECT_EQ(kit::quotedFromFile(kit::fromWindows1252(c.bytes)), c.quoted);
+  }
+}
+
 TEST(SeqFileTest, ConversionsForControls) {
   EXPECT_EQ(SeqValue::fromBool(true).toBool(), true);
   EXPECT_EQ(SeqValue::fromNumber(0).toBool(), false);

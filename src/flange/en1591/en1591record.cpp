@@ -136,5 +136,18 @@ void registerEn1591Record() {
   a.push_back(run(QStringLiteral("Commbody_Click"), M));
   a.push_back(put(14));
   a.push_back(call([](Load&) { kit::form<EN15912body>()->setReading(false); }));
+  r.groups = {group(QStringLiteral("flange types"), {"Optwn", "Optlap"}, Chosen::One, M),
+              group(QStringLiteral("bolt data sources"), {"Option8", "Option9"}, Chosen::AtMostOne, Bo),
+              group(QStringLiteral("bolt types"), {"Option10", "Option11"}, Chosen::AtMostOne, Bo),
+              group(QStringLiteral("bolt-up methods"), {"Option1", "Option2", "Option3", "Option4", "Option5", "Option6", "Option7"},
+                    Chosen::AtMostOne, Bo),
+              group(QStringLiteral("gasket data sources"), {"Option13", "Option14"}, Chosen::AtMostOne, G),
+              group(QStringLiteral("gasket facings"), {"Optflat", "Optsw", "Optrtj"}, Chosen::AtMostOne, G),
+              group(QStringLiteral("gC/PQR choices"), {"Optgc", "Optpqr"}, Chosen::One, G),
+              group(QStringLiteral("fix bGe choices"), {"Option22", "Option21"}, Chosen::One, G),
+              group(QStringLiteral("gasket types"), {"Option15", "Option16", "Option17", "Option18", "Option19", "Option20"},
+                    Chosen::AtMostOne, G),
+              group(QStringLiteral("hub geometries"), {"Option22", "Option23"}, Chosen::One, S),
+              group(QStringLiteral("geometry set-ups"), {"Optvarlock", "Optvarfree"}, Chosen::One, S)};
   registerRecord(std::move(r));
 }

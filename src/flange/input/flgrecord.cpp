@@ -44,31 +44,11 @@ void registerFlgRecord() {
         spare(0), spare(0)}},
   };
   r.readCount = 68;
-  // The window chooses one option of each group; a file choosing two (two
-  // flange types, two facings) was not written by it and would load a case
-  // no calculation knows: the file is refused, nothing changed.
-  r.consistency = [](const std::vector<kit::SeqValue>& v) {
-    struct Group {
-      const char* what;
-      const char* where;
-      std::vector<int> values;  // value numbers, from 1
-    };
-    const Group groups[] = {{"unit systems", "line 5", {35, 36}},
-                            {"design codes", "lines 5 and 8", {39, 40, 41, 62}},
-                            {"flange types", "line 6", {42, 43, 44, 45}},
-                            {"facings", "lines 6 and 7", {46, 47, 48, 49, 50}},
-                            {"load cases", "line 7", {51, 52, 53}}};
-    for (const Group& g : groups) {
-      int chosen = 0;
-      for (int n : g.values)
-        if (n <= static_cast<int>(v.size()) && v[n - 1].toBool().value_or(false)) ++chosen;
-      if (chosen > 1)
-        return QStringLiteral("it chooses %1 %2 at once (%3)")
-            .arg(chosen)
-            .arg(QString::fromLatin1(g.what), QString::fromLatin1(g.where));
-    }
-    return QString();
-  };
+  r.groups = {group(QStringLiteral("unit systems"), {"Opteng", "Optsi"}),
+              group(QStringLiteral("design codes"), {"Optasme", "Opt5500", "Optcen", "Optasme2"}),
+              group(QStringLiteral("flange types"), {"Optwn", "Optso", "Optlap", "Optflatpl"}),
+              group(QStringLiteral("facings"), {"Optrfflat", "Optrfsw", "Optrtj", "Optflatf", "Optfullf"}),
+              group(QStringLiteral("load cases"), {"Optponly", "Optpw", "Optcomb"})};
 
   auto win = [] { return kit::Forms::find<Flangeinput1>(); };
   r.aboutToLoad = [win] {

@@ -1,9 +1,15 @@
 #include "kit/ui/msgbox.h"
 
 #include <QApplication>
-#include <QClipboard>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
+#include <QRegularExpression>
+#include <QTextEdit>
 #include <QTimer>
+#include <algorithm>
+#include <cmath>
 
 namespace kit {
 namespace {
@@ -11,30 +17,44 @@ MsgHandler& handler() {
   static MsgHandler h;
   return h;
 }
+// The box's label breaks lines between words only, so a word wider than the
+// box (a path of 300 characters) would run off it. Such a text shows in a
+// read-only text view instead, which breaks that word where the line is full
+// and inserts nothing: what is shown, selected and copied is the text as given.
+void showLongWordsWrapped(QMessageBox* box, const QString& text) {
+  auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+  if (!label || !box->layout()) return;
+  constexpr int kWidth = 480;  // pixels, about the width the box wraps its text at
+  const QFontMetrics fm(label->font());
+  int widest = 0;
+  static const QRegularExpression blanks(QStringLiteral("\\s+"));
+  for (const QString& word : text.split(blanks, Qt::SkipEmptyParts)) widest = std::max(widest, fm.horizontalAdvance(word));
+  if (widest <= kWidth) return;
+  auto* view = new QTextEdit(box);
+  view->setObjectName(QStringLiteral("msgbox_wrapped_text"));
+  view->setFont(label->font());
+  view->setPlainText(text);
+  view->setReadOnly(true);
+  view->setFocusPolicy(Qt::ClickFocus);
+  view->setFrameShape(QFrame::NoFrame);
+  view->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  view->viewport()->setAutoFillBackground(false);
+  view->setAccessibleName(text);
+  view->setLineWrapMode(QTextEdit::FixedPixelWidth);
+  view->setLineWrapColumnOrWidth(kWidth);
+  view->document()->setDocumentMargin(0);
+  view->document()->setTextWidth(kWidth);
+  view->setFixedSize(kWidth, static_cast<int>(std::ceil(view->document()->size().height())));
+  delete box->layout()->replaceWidget(label, view);
+  label->hide();
+}
+
 }  // namespace
 
 void setMsgBoxHandler(MsgHandler h) { handler() = std::move(h); }
 bool hasMsgBoxHandler() { return static_cast<bool>(handler()); }
-
-QString wrappableText(const QString& text) {
-  constexpr int kLongestPiece = 40;
-  const QChar zwsp(0x200B);
-  QString out;
-  out.reserve(text.size() + text.size() / 8);
-  int run = 0;  // characters since the last place the line may break
-  for (QChar c : text) {
-    out += c;
-    if (c.isSpace()) {
-      run = 0;
-      continue;
-    }
-    if (c == QLatin1Char('/') || c == QLatin1Char('\\') || ++run >= kLongestPiece) {
-      out += zwsp;
-      run = 0;
-    }
-  }
-  return out;
-}
 
 std::unique_ptr<QMessageBox> makeMsgBox(const MsgRequest& r, QWidget* parent) {
   auto box = std::make_unique<QMessageBox>(parent);
@@ -44,14 +64,8 @@ std::unique_ptr<QMessageBox> makeMsgBox(const MsgRequest& r, QWidget* parent) {
   box->setWindowFlag(Qt::WindowStaysOnTopHint);
   box->setWindowTitle(r.title);
   box->setTextFormat(Qt::PlainText);
-  box->setText(wrappableText(r.text));
-  // The break opportunities are for the eye only: a path copied from the box
-  // (Ctrl+C, or a selection in its text) must paste as the path it is.
-  QObject::connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, box.get(), [] {
-    QClipboard* clipboard = QGuiApplication::clipboard();
-    const QString copied = clipboard->text();
-    if (copied.contains(QChar(0x200B))) clipboard->setText(QString(copied).remove(QChar(0x200B)));
-  });
+  // The text as given, so a path copied from the box is the path.
+  box->setText(r.text);
   switch (r.icon) {
     case MsgIcon::Critical: box->setIcon(QMessageBox::Critical); break;
     case MsgIcon::Question: box->setIcon(QMessageBox::Question); break;
@@ -67,6 +81,8 @@ std::unique_ptr<QMessageBox> makeMsgBox(const MsgRequest& r, QWidget* parent) {
       box->setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
       break;
   }
+  // Last: setting the icon or the buttons lays the box out anew.
+  showLongWordsWrapped(box.get(), r.text);
   return box;
 }
 

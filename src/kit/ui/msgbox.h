@@ -31,12 +31,11 @@ MsgAnswer msgBox(const QString& text, MsgButtons buttons = MsgButtons::Ok,
                  MsgIcon icon = MsgIcon::None, const QString& title = kMsgTitle,
                  QWidget* raisedBy = nullptr);
 
-// The box msgBox shows, not yet run: a child of parent, above every window. Long words (a path of 300 characters)
-// get break opportunities after path separators and every 40 characters,
-// so the box wraps them instead of running off the screen.
+// The box msgBox shows, not yet run: a child of parent, above every window.
+// Its text is the request's as it is: a long word (a path of 300 characters)
+// wraps inside the box instead of running off the screen, with no character
+// inserted to break it.
 std::unique_ptr<QMessageBox> makeMsgBox(const MsgRequest& r, QWidget* parent = nullptr);
-// The text as the box lays it out: zero-width spaces where a long word may break.
-QString wrappableText(const QString& text);
 
 // While a handler is installed, msgBox shows nothing and returns its answer.
 using MsgHandler = std::function<MsgAnswer(const MsgRequest&)>;

@@ -58,5 +58,10 @@ void registerApi610Record() {
   a.push_back(call([](Load&) {
     if (auto* u = kit::Forms::find<apioutrange>()) u->reapply();
   }));
+  r.groups = {group(QStringLiteral("unit systems"), {"Optsi", "Opteng"}),
+              group(QStringLiteral("axis systems"), {"Option10", "Option11"}),
+              group(QStringLiteral("pump types"), {"Option1", "Option2", "Option3", "Option4", "Option5"},
+                    Chosen::AtMostOne),
+              group(QStringLiteral("vector directions"), {"Option8", "Option9"}, Chosen::AtMostOne)};
   registerRecord(std::move(r));
 }

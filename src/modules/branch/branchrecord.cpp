@@ -48,6 +48,11 @@ void registerTeeRecord() {
   a.push_back(put(32));
   a.push_back(enable({QStringLiteral("Optsi")}, false));
   a.push_back(enable({QStringLiteral("Opteng")}, false));
+  r.groups = {group(QStringLiteral("unit systems"), {"Optsi", "Opteng"}),
+              group(QStringLiteral("design codes"), {"Optcen", "Optb313"}),
+              group(QStringLiteral("reinforcing ring choices"), {"Optring", "Optnoring"}),
+              group(QStringLiteral("header tolerance units"), {"opthdrdim", "opthdrpct"}),
+              group(QStringLiteral("branch tolerance units"), {"optbrdim", "optbrpct"})};
   registerRecord(std::move(r));
 }
 

@@ -84,6 +84,8 @@ void registerClmRecord() {
       enable({QStringLiteral("Frame1")}, false),
       run(QStringLiteral("getdims")),
   };
+  r.groups = {group(QStringLiteral("unit systems"), {"Optsi", "Opteng"}),
+              group(QStringLiteral("dimension sources"), {"Optmatpipe", "Optderdims"}, Chosen::AtMostOne)};
   registerRecord(std::move(r));
 }
 

@@ -81,6 +81,13 @@ void registerVrsRecord() {
     v->Frame1->setEnabled(false);
     v->setLoading(false);
   }));
+  r.groups = {group(QStringLiteral("unit systems"), {"Optsi", "opteng"}),
+              group(QStringLiteral("design codes"), {"Optasme", "Optcen"}),
+              group(QStringLiteral("reinforcement choices"), {"Option2", "Option8"}),
+              group(QStringLiteral("tolerance units"), {"Option4", "Option5"}),
+              group(QStringLiteral("tolerance units"), {"Option6", "Option7"}),
+              group(QStringLiteral("tolerance units"), {"Option1", "Option3"}),
+              group(QStringLiteral("1 - (delta/alpha) factor choices"), {"Option9", "Option10"})};
   registerRecord(std::move(r));
 }
 

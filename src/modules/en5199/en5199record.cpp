@@ -86,5 +86,10 @@ void registerEn5199Record() {
     w->dodatainput();
     w->Comexecute->setEnabled(true);
   }));
+  r.groups = {group(QStringLiteral("materials"), {"Optsteel", "Optiron"}, Chosen::AtMostOne),
+              group(QStringLiteral("pump types"), {"Option1", "Option2", "Option3", "Option4", "Option5", "Option6", "Option7"},
+                    Chosen::AtMostOne),
+              group(QStringLiteral("axis systems"), {"Optglobal", "Optlocal"}, Chosen::AtMostOne),
+              group(QStringLiteral("shaft axes"), {"Optshaftx", "Optshaftz"}, Chosen::AtMostOne)};
   registerRecord(std::move(r));
 }

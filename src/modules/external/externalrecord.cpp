@@ -50,6 +50,11 @@ void registerExpRecord() {
     a.push_back(put(n));
   a.push_back(put(36));
   a.push_back(run(QStringLiteral("readFileFixups")));
+  r.groups = {group(QStringLiteral("unit systems"), {"Opteng", "Optcus", "Optsi"}),
+              group(QStringLiteral("input data sources"), {"Optstdab", "Optuserab"}),
+              group(QStringLiteral("stiffener set-ups"), {"Optincludewall", "Optexcludewall"}),
+              group(QStringLiteral("charts"), {"Option1", "Option2", "Option3"}),
+              group(QStringLiteral("stiffener types"), {"Optnostiff", "Optstandard", "Optcustom"})};
   registerRecord(std::move(r));
 }
 

@@ -47,6 +47,7 @@ void registerJktRecord() {
       putRange(1, 25),
       putRange(28, 32),
   };
+  r.groups = {group(QStringLiteral("unit systems"), {"Optsi", "Opteng"})};
   registerRecord(std::move(r));
 }
 

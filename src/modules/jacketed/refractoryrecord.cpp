@@ -43,6 +43,7 @@ void registerRefractoryRecord() {
       put(2),
       putRange(5, 10),
   };
+  r.groups = {group(QStringLiteral("unit systems"), {"Opteng", "Optsi"})};
   registerRecord(std::move(r));
 }
 

@@ -48,5 +48,7 @@ void registerLoopsRecord() {
   a.push_back(put(2));
   a.push_back(putRange(9, 38));
   a.push_back(enable({QStringLiteral("Frame1")}, false));
+  r.groups = {group(QStringLiteral("unit systems"), {"Opteng", "Optsi"}),
+              group(QStringLiteral("loop geometries"), {"Opt90loop", "Opt45loop", "Optflatloop", "Optzloop"})};
   registerRecord(std::move(r));
 }

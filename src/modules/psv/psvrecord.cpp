@@ -39,5 +39,8 @@ void registerPsvRecord() {
   // A loaded calculation keeps its unit system until the window is cleared.
   a.push_back(enable({QStringLiteral("Optsi")}, false));
   a.push_back(enable({QStringLiteral("Opteng")}, false));
+  r.groups = {group(QStringLiteral("unit systems"), {"Optsi", "Opteng"}),
+              group(QStringLiteral("calculation bases"), {"Option1", "Option2", "Option3", "Option4"}),
+              group(QStringLiteral("orifice choices"), {"Optstdorif", "Optuserorif"})};
   registerRecord(std::move(r));
 }

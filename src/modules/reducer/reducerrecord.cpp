@@ -46,6 +46,7 @@ void registerLcrRecord() {
     if (Reducer* w = kit::Forms::find<Reducer>()) w->setLengthTolerance(v.toInt().value_or(0) == 1);
   }));
   a.push_back(putRange(3, 25));
+  r.groups = {group(QStringLiteral("unit systems"), {"Opteng", "Optsi"})};
   registerRecord(std::move(r));
 }
 

@@ -42,6 +42,8 @@ void registerShoRecord() {
   a.push_back(put(1));
   a.push_back(put(2));
   a.push_back(putRange(8, 21));
+  r.groups = {group(QStringLiteral("unit systems"), {"Opteng", "Optsi"}),
+              group(QStringLiteral("shoe types"), {"Option1", "Option2", "Option3"})};
   registerRecord(std::move(r));
 }
 

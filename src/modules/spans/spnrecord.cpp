@@ -77,6 +77,9 @@ void registerSpnRecord() {
   a.push_back(putRange(1, 79));
   a.push_back(putRange(86, 88));
   a.push_back(enable({QStringLiteral("Frame4")}, false));
+  r.groups = {group(QStringLiteral("unit systems"), {"Opteng", "Optsi"}),
+              group(QStringLiteral("end conditions"), {"Optsim", "Optkel", "Optfix"}, Chosen::AtMostOne),
+              group(QStringLiteral("sloping line choices"), {"Option1", "Option2"})};
   registerRecord(std::move(r));
 }
 

@@ -64,6 +64,8 @@ void registerSptRecord() {
   }));
   a.push_back(enable({QStringLiteral("Optsi")}, false));
   a.push_back(enable({QStringLiteral("Opteng")}, false));
+  r.groups = {group(QStringLiteral("unit systems"), {"Optsi", "Opteng"}),
+              group(QStringLiteral("calculations"), {"Opttrun", "Optstack"})};
   registerRecord(std::move(r));
 }
 

@@ -54,6 +54,11 @@ void registerTrunnionRecord() {
       put(1), put(2), putRange(13, 59), put(63), put(64),
       chosen("Optcalc"), chosen("Optdefine"),
   };
+  r.groups = {group(QStringLiteral("unit systems"), {"Opteng", "Optsi"}),
+              group(QStringLiteral("locations"), {"Optpipe", "Optell"}),
+              group(QStringLiteral("weld types"), {"Optfillet", "Optfullpen"}),
+              group(QStringLiteral("moment sources"), {"Optcalc", "Optdefine"}),
+              group(QStringLiteral("service levels"), {"Optnor", "Optupset", "Optemerg", "Optfault"})};
   registerRecord(std::move(r));
 }
 

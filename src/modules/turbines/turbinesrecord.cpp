@@ -61,5 +61,8 @@ void registerTurbinesRecord() {
   a.push_back(whenTrue(53, {run(QStringLiteral("Opt4noz_Click"))}));
   a.push_back(whenTrue(54, {run(QStringLiteral("Optshaftx_Click"))}));
   a.push_back(whenTrue(55, {run(QStringLiteral("Optshaftz_Click"))}));
+  r.groups = {group(QStringLiteral("unit systems"), {"Optsi", "Opteng"}),
+              group(QStringLiteral("nozzle counts"), {"Opt2noz", "Opt3noz", "Opt4noz"}, Chosen::AtMostOne),
+              group(QStringLiteral("shaft orientations"), {"Optshaftx", "Optshaftz"}, Chosen::AtMostOne)};
   registerRecord(std::move(r));
 }

@@ -74,6 +74,13 @@ void registerWtkRecord() {
   }));
   a.push_back(whenTrue(27, {put(28), put(29), put(30), put(31), ifChosen("Optplus"), ifChosen("Optminus"),
                             ifChosen("Optsta1"), ifChosen("Optsta1155")}));
+  r.groups = {group(QStringLiteral("unit systems"), {"Opteng", "Optsi"}),
+              group(QStringLiteral("design codes"), {"Opt311", "Opt313", "Opt313chIX", "Opt314", "Opt318"},
+                    Chosen::AtMostOne),
+              group(QStringLiteral("straight pipe or elbow choices"), {"Optstr", "Optell"}, Chosen::AtMostOne),
+              group(QStringLiteral("output choices"), {"Opt1size", "Optmanysize"}, Chosen::AtMostOne),
+              group(QStringLiteral("code equations"), {"Optplus", "Optminus"}),
+              group(QStringLiteral("sta factors"), {"Optsta1", "Optsta1155"})};
   registerRecord(std::move(r));
 }
 

@@ -18,9 +18,12 @@ void paint(QWidget* w, const QColor& c) {
 void checkEntry(QLineEdit* box, bool refuseNegative) {
   const QString t = box->text();
   QString message;
-  // "nan", "inf" and numbers beyond the double range ("1e999") are refused
-  // with the letters, never read as 0.
-  if (!app::isNumericEntry(t)) message = QStringLiteral("Invalid Data Entry");
+  // A number typed key by key stands through its partial states ("6e",
+  // "1.5E-"); the whole entry is checked when the field is left. "nan", "inf"
+  // and numbers beyond the double range ("1e999") are refused with the
+  // letters, never read as 0.
+  app::checkNumberOnLeaving(box);
+  if (!app::isNumberBeingTyped(t)) message = QStringLiteral("Invalid Data Entry");
   else if (refuseNegative && t.trimmed().toDouble() < 0) message = QStringLiteral("Invalid (-ve) Data Entry");
   else return;
   // Emptied before the message shows: the refused text never stands in the box.

@@ -200,6 +200,10 @@ TEST_F(FlangeWindow, FlgChoosingTwoOptionsOfAGroupIsRefusedThroughTheFileManager
       {6, "#TRUE#,#TRUE#,#FALSE#,#FALSE#,#TRUE#,#FALSE#,#TRUE#,#FALSE#\r", "it chooses 2 flange types at once (line 6)"},
       {6, "#TRUE#,#FALSE#,#FALSE#,#FALSE#,#TRUE#,#FALSE#,#TRUE#,#FALSE#\r", "it chooses 2 facings at once (lines 6 and 7)"},
       {5, "#TRUE#,#TRUE#,#FALSE#,#FALSE#,#TRUE#,#FALSE#,#FALSE#\r", "it chooses 2 unit systems at once (line 5)"},
+      // No unit system: SI numbers would show under inch captions.
+      {5, "#FALSE#,#FALSE#,#FALSE#,#FALSE#,#TRUE#,#FALSE#,#FALSE#\r", "it chooses none of the unit systems (line 5)"},
+      {6, "#TRUE#,#FALSE#,#FALSE#,#FALSE#,#FALSE#,#FALSE#,#FALSE#,#FALSE#\r",
+       "it chooses none of the facings (lines 6 and 7)"},
   };
   const Snapshot before = snap(w);
   const QString label13 = lbl("Label13");

@@ -1,7 +1,7 @@
 // The refractory lining data file (.rfr): the buttons hand the window to the
 // file manager, a save and read restore every control and the units the file
-// was saved in, a file with neither unit keeps the window's units, and a
-// damaged or foreign file changes nothing.
+// was saved in, and a file with neither unit, a damaged or a foreign file is
+// refused and changes nothing.
 #include "refractory_fixture.h"
 
 #include <QFile>
@@ -92,20 +92,20 @@ INSTANTIATE_TEST_SUITE_P(
                  "2.25518E+05"}),
     [](const auto& i) { return std::string(i.param.name); });
 
-TEST_F(RefractoryFile, NeitherUnitStoredKeepsTheWindowUnitsAndSparesAreIgnored) {
-  open("si");
+// A file with neither unit chosen would have its numbers read in whatever
+// units the window shows (SI numbers as inch-pound ones, ratio 1.00 where
+// 1.19 is right): it is refused as damaged and the window keeps its case.
+TEST_F(RefractoryFile, NeitherUnitStoredIsRefusedAndChangesNothing) {
+  open("eng");
+  typeAll(kEnglish);
+  const QStringList before = state();
   const QString path = testkit::tempDir() + "/nounits.rfr";
   testkit::writeBytes(path,
             "\"T1\",\"T2\"\r\n#FALSE#,#FALSE#\r\n"
             "\"273.05\",\"9.271\",\"203000\",\"50.8\",\"2002\",\"4.826\"\r\n1,2,3,4,5,6,7,8,9,10\r\n");
-  ASSERT_EQ(datafiles::loadRecord(rfr(), path), QString());
-  EXPECT_FALSE(w->Opteng->isChecked());
-  EXPECT_FALSE(w->Optsi->isChecked());
-  EXPECT_EQ(unitCaptions(), kSiUnits);
-  EXPECT_EQ(w->titl1->text(), "T1");
-  EXPECT_EQ(w->Filename->text(), path);
-  click(w->Commexec);  // still the SI factors
-  EXPECT_EQ(results(), (QStringList{"6.6903E+07", "1.7912E+08", "8.41069E+03", "2.25518E+05", "1.11"}));
+  const QString problem = datafiles::loadRecord(rfr(), path);
+  EXPECT_TRUE(problem.contains("it chooses none of the unit systems (line 2); it is damaged")) << problem.toStdString();
+  EXPECT_EQ(state(), before);
 }
 
 TEST_F(RefractoryFile, DamagedOrForeignFileIsRefusedAndChangesNothing) {

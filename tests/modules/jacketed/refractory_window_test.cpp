@@ -164,7 +164,7 @@ TEST_F(RefractoryWindow, EntryCheckRefusesLettersAndLetsPartialNumbersStand) {
     const char* stands;
     bool refused;
   } cases[] = {{"12a", false, "", true},    {"-", false, "-", false},     {".", false, ".", false},
-               {"-.", false, "-.", false},  {"1e", false, "", true},      {"1e5", true, "1e5", false},
+               {"-.", false, "-.", false},  {"1e", false, "1e", false},   {"1e5", true, "1e5", false},
                {"1e999", true, "", true},   {"abc", true, "", true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);

@@ -275,7 +275,7 @@ TEST_F(LoopWindow, RefusedInputsThroughTheWindow) {
       {"inwall", "-1", nullptr, "inwall"},
       {"inwall", "5", nullptr, "inwall"},  // the wall of more than half the diameter
       {"inemod", "0", nullptr, "inemod"},
-      {"inemod", "1e308", "Invalid Data Entry", nullptr},  // "1e" is refused as it is typed
+      {"inemod", "1e308", nullptr, "inemod"},  // typed key by key, it stands whole for Execute to refuse
       {"expansion", "1e308", nullptr, ""},
       {"inrad", "8", "Bend radius is less than 1D", "inrad"},
       {"indimc", "1.9", "Length 'c' is less than two bend radii.", "indimc"},
