@@ -5,9 +5,9 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMessageBox>
-#include <QTimer>
 #include <QRegularExpression>
 #include <QTextEdit>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 

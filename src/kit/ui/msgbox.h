@@ -31,9 +31,9 @@ MsgAnswer msgBox(const QString& text, MsgButtons buttons = MsgButtons::Ok,
                  MsgIcon icon = MsgIcon::None, const QString& title = kMsgTitle,
                  QWidget* raisedBy = nullptr);
 
-// The box msgBox shows, not yet run: a child of parent, above every window. Its
-// text is the request's as it is: a long word (a path of 300 characters) wraps
-// inside the box instead of running off the screen, with no character
+// The box msgBox shows, not yet run: a child of parent, above every window.
+// Its text is the request's as it is: a long word (a path of 300 characters)
+// wraps inside the box instead of running off the screen, with no character
 // inserted to break it.
 std::unique_ptr<QMessageBox> makeMsgBox(const MsgRequest& r, QWidget* parent = nullptr);
 
