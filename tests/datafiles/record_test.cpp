@@ -3,6 +3,8 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "datafiles/modulecodes.h"
 #include "datafiles/record.h"
 #include "testkit.h"
@@ -261,6 +263,10 @@ TEST_F(RecordTest, VerifyNamesMissingControlsAndHandlers) {
 }
 
 TEST(ModuleCodes, RegisteringChecksTheRecordAgainstTheCodeTable) {
+  // The wind module's own record is put back afterwards: later tests read
+  // .wnd files with it.
+  const datafiles::Record* own = datafiles::findRecord(QStringLiteral("wnd"));
+  const std::optional<datafiles::Record> kept = own ? std::optional<datafiles::Record>(*own) : std::nullopt;
   datafiles::Record r;
   r.code = QStringLiteral("wnd");
   r.statements = {{{datafiles::text(QStringLiteral("titl1")), datafiles::spare(0)}}};
@@ -270,6 +276,7 @@ TEST(ModuleCodes, RegisteringChecksTheRecordAgainstTheCodeTable) {
   ASSERT_NE(datafiles::findRecord(QStringLiteral("wnd")), nullptr);
   EXPECT_EQ(datafiles::findRecord(QStringLiteral("wnd"))->window, QStringLiteral("EN1991"));
   EXPECT_EQ(testmodule::record().lineCount(), 3);
+  if (kept) datafiles::registerRecord(*kept);
 }
 
 TEST(ModuleCodes, TableHoldsEachCodeOnceWithItsWindowAndLabel) {
