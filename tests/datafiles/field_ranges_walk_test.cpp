@@ -1,0 +1,43 @@
+// Every field a user can type into, in every window of every manifest,
+// declares its kind in the one range table, so no new field can go
+// unchecked; and each declared unit measures its kind in both unit systems.
+#include <QApplication>
+#include <QLineEdit>
+#include <gtest/gtest.h>
+
+#include "app/modulemanifest.h"
+#include "kit/ui/fieldranges.h"
+#include "kit/ui/forms.h"
+#include "testkit.h"
+
+namespace {
+
+TEST(FieldRangesWalk, EveryTypableFieldOfEveryWindowDeclaresItsRange) {
+  for (const app::ModuleSpec& m : app::modules()) {
+    for (const app::WindowFactory& w : m.windows) {
+      SCOPED_TRACE(std::string(m.name) + " " + w.name);
+      kit::Form* f = kit::Forms::load(QString::fromLatin1(w.name));
+      ASSERT_NE(f, nullptr);
+      QStringList undeclared;
+      for (QLineEdit* e : f->findChildren<QLineEdit*>()) {
+        if (e->isReadOnly()) continue;
+        const kit::FieldRange r = kit::fieldRange(e);
+        if (!r.declared()) {
+          undeclared << e->objectName();
+          continue;
+        }
+        if (!r.checked()) continue;
+        // A unit that does not measure the field's kind fails here.
+        for (bool si : {true, false}) {
+          const kit::Band b = kit::bandIn(r, si);
+          EXPECT_LE(b.lo, b.hi) << e->objectName().toStdString();
+        }
+      }
+      EXPECT_TRUE(undeclared.isEmpty()) << undeclared.join(QLatin1Char(' ')).toStdString();
+    }
+    kit::Forms::unloadAll();
+    testkit::flushDeletes();
+  }
+}
+
+}  // namespace
