@@ -21,7 +21,7 @@ constexpr double kFullVacuumBarG = -1.01325;
 constexpr double kTopPressureBar = 10000;
 
 // clang-format off
-constexpr std::array<RangeRow, 39> kTable{{
+constexpr std::array<RangeRow, 40> kTable{{
     {Quantity::None, Dimension::None, closed(0, 0), ""},
     {Quantity::Text, Dimension::None, closed(0, 0), ""},
     // B31.3 302.3.3 (Table A-1A casting quality factor Ec) and 302.3.4
@@ -67,6 +67,10 @@ constexpr std::array<RangeRow, 39> kTable{{
     {Quantity::Modulus, Dimension::Modulus, closed(0.1, 450), "plausibility"},
     // Absolute zero is the floor; refractory hot faces stay below 2,000 C.
     {Quantity::Temperature, Dimension::Temperature, closed(units::kAbsZeroC, 2000), "absolute zero; plausibility"},
+    // Per deg C: from Invar (1.2e-6) and steels (1.2e-5) to PTFE and rubber
+    // gaskets (2.5e-4); a coefficient typed in units of 1e-6 (12 for 12e-6)
+    // is refused.
+    {Quantity::ExpansionCoefficient, Dimension::None, closed(0, 1.0e-3), "plausibility"},
     // Nothing denser than osmium (22,590 kg/m3).
     {Quantity::Density, Dimension::Density, closed(0, 25000), "plausibility"},
     // From liquid metals (1e-7 m2/s) and gases to heavy oils (1e-2 m2/s).

@@ -63,6 +63,7 @@ enum class Quantity : unsigned char {
   GasketStress,     // gasket seating stress y (VIII-1 Table 2-5.1), 0 upward
   Modulus,          // Young's modulus
   Temperature,      // a design or metal temperature
+  ExpansionCoefficient, // linear thermal expansion coefficient, per deg C
   Density,
   Viscosity,        // kinematic viscosity
   MolecularWeight,  // kg/kmol

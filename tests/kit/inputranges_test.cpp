@@ -94,6 +94,9 @@ TEST(InputRanges, CodeBoundsAndMessagesInTheFieldsUnit) {
       {{Quantity::Modulus, Unit::GPa, Unit::Msi}, true, "2000",
        "Fatal Error - E: value out of range (0.1 <= value <= 450 GPa)."},
       {{Quantity::Modulus, Unit::GPa, Unit::Msi}, false, "29", ""},
+      // An expansion coefficient per deg C typed in units of 1e-6.
+      {{Quantity::ExpansionCoefficient}, true, "1.2e-5", ""},
+      {{Quantity::ExpansionCoefficient}, true, "12", "Fatal Error - E: value out of range (0 <= value <= 0.001)."},
       // Partial entries and letters are not numbers; empty is left to the
       // module's missing-data check.
       {{Quantity::Efficiency}, true, "6e", "Fatal Error - E: \"6e\" is not a number."},

@@ -4,6 +4,7 @@
 // Everything is millimetres, newtons and MPa; Execute computes nothing.
 #include <QString>
 
+#include "kit/inputranges.h"
 #include "kit/ui/forms.h"
 
 class QGroupBox;
@@ -24,8 +25,9 @@ class En1591Panel : public kit::Form {
   void formActivate() override;
 
  protected:
-  // A numeric field: the entry check on every change.
-  QLineEdit* numeric(QLineEdit* field);
+  // A numeric field: its kind and unit in the range table, and the entry
+  // check on every change.
+  QLineEdit* numeric(QLineEdit* field, const kit::FieldRange& range);
 };
 
 // The standard flange the picker hands over, one value label per field.

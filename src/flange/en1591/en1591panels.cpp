@@ -21,6 +21,7 @@
 #include "kit/twips.h"
 #include "kit/ui/builder.h"
 #include "kit/ui/controls.h"
+#include "kit/ui/fieldranges.h"
 #include "kit/ui/menulink.h"
 #include "kit/units.h"
 #include "kit/val.h"
@@ -38,6 +39,18 @@ constexpr double kHighClassFace = 6.35;
 constexpr double kParallelPerE1 = 0.7673;
 constexpr double kParallelBase = 6.35;
 constexpr double kClassBoundary = 300;
+
+// The panels' fields in the range table. The module is in millimetres, MPa,
+// bar, kN, kN.m and deg C whatever the unit system, so each field is typed in
+// the same unit under both.
+using kit::Quantity;
+using kit::Unit;
+kit::FieldRange in(Quantity q, Unit u = Unit::None) { return {q, u, u}; }
+const kit::FieldRange kDimension = in(Quantity::FlangeDimension, Unit::Mm);
+const kit::FieldRange kModulus = in(Quantity::Modulus, Unit::MPaE);
+const kit::FieldRange kStress = in(Quantity::Stress, Unit::MPa);
+const kit::FieldRange kTemperature = in(Quantity::Temperature, Unit::DegC);
+const kit::FieldRange kExpansion = in(Quantity::ExpansionCoefficient);
 
 QString num(double v) { return kit::generalText(v); }
 double num(const QLineEdit* f) { return kit::Val(f->text()); }
@@ -105,7 +118,8 @@ En1591Panel::En1591Panel(const QString& name) : kit::Form(name) {
 
 void En1591Panel::formActivate() { placeAtBody(this); }
 
-QLineEdit* En1591Panel::numeric(QLineEdit* field) {
+QLineEdit* En1591Panel::numeric(QLineEdit* field, const kit::FieldRange& range) {
+  kit::setFieldRange(field, range);
   connect(field, &QLineEdit::textChanged, this, [field] { app::checknumber(field); });
   return field;
 }
@@ -191,8 +205,13 @@ EN15912body::EN15912body() : En1591Panel(QString::fromLatin1(kName)) {
       {"Texttf", "Design temp.           Tf", "deg C.", 6720, nullptr, &Texttf},
   });
   for (QLineEdit* f : {pipeod, Textd0, Textd3, Textd4, Textd5, Textes, Texte1, Texte2, Textef, Textep, Textlh, Textl,
-                       Textfd, Textrf, Textca, Textef0, Textef1, Textff0, Textff1, Textalf, Texttf})
-    numeric(f);
+                       Textfd, Textrf})
+    numeric(f, kDimension);
+  numeric(Textca, in(Quantity::Allowance, Unit::Mm));
+  for (QLineEdit* f : {Textef0, Textef1}) numeric(f, kModulus);
+  for (QLineEdit* f : {Textff0, Textff1}) numeric(f, kStress);
+  numeric(Textalf, kExpansion);
+  numeric(Texttf, kTemperature);
   connect(Commmatdata, &QPushButton::clicked, this, &showMaterialData);
   // e1 drives the standard dimensions (connected after its entry check).
   connect(Texte1, &QLineEdit::textChanged, this, &EN15912body::sortstddims);
@@ -405,9 +424,16 @@ EN15912bolts::EN15912bolts() : En1591Panel(QString::fromLatin1(kName)) {
       {"Option7", Kind::Option, kMethods[6], 120, 3000, 2415, 495, {.in = "Frame3"}, &Option7},
       {"Command10", Kind::Button, "hide", 1800, 3480, 735, 285, {.in = "Frame3"}, &Command10},
   });
-  for (QLineEdit* f : {Textalb, Textdb0, Textdbe, Textdbs, Texteb0, Texteb1, Textfb0, Textfb1, Textls, Textmub, Textnb,
-                       Textroll, Texttb})
-    numeric(f);
+  for (QLineEdit* f : {Textdb0, Textdbe, Textdbs, Textroll, Textls}) numeric(f, kDimension);
+  numeric(Textnb, in(Quantity::Count));
+  numeric(Textmub, in(Quantity::FrictionCoefficient));
+  // The bolt area and the friction below the nut take no entry check as typed.
+  kit::setFieldRange(Textba, in(Quantity::Area, Unit::Mm2));
+  kit::setFieldRange(Textmux, in(Quantity::FrictionCoefficient));
+  for (QLineEdit* f : {Texteb0, Texteb1}) numeric(f, kModulus);
+  for (QLineEdit* f : {Textfb0, Textfb1}) numeric(f, kStress);
+  numeric(Textalb, kExpansion);
+  numeric(Texttb, kTemperature);
   kit::OptionButton* const methods[7] = {Option1, Option2, Option3, Option4, Option5, Option6, Option7};
   for (int i = 0; i < 7; ++i)
     connect(methods[i], &kit::OptionButton::Click, this, [this, i] { methodChosen(i); });
@@ -656,9 +682,22 @@ EN15912gasket::EN15912gasket() : En1591Panel(QString::fromLatin1(kName)) {
     mail.add(QString::fromLatin1(b.name), Kind::Label, QString::fromLatin1(b.name), 0, 0, 100, 100, {.hidden = true},
              QString::fromLatin1(b.name), b.slot);
   mail.build(this);
-  for (QLineEdit* f : {Textdgi, Textdgo, Texteg, Textr2, ringc, Textphig, fmax, egrv, gq0min, gqmax0, gqmax1, gemod0,
-                       gemod1, gk1, gmi, ggc0, ggc1, ggc2, Textalg, Texttg})
-    numeric(f);
+  for (QLineEdit* f : {Textdgi, Textdgo, Texteg, Textr2, ringc, fmax, egrv}) numeric(f, kDimension);
+  // The groove angle, degrees; the effective gasket width bGe (mm) while bGe
+  // is fixed (Option22_Click).
+  numeric(Textphig, in(Quantity::Angle, Unit::Deg));
+  for (QLineEdit* f : {gq0min, gqmax0, gqmax1}) numeric(f, kStress);
+  // ENV 1591-2 Tables 1 and 5 give the graphite gaskets E = 1 MPa and rubber
+  // 200 MPa, below the band of metals' moduli: 0 to the metals' top.
+  for (QLineEdit* f : {gemod0, gemod1}) numeric(f, {Quantity::Modulus, Unit::MPaE, Unit::MPaE, {0, 450000, false, false}});
+  // K1 is 0 for the metal and spiral-wound gaskets of ENV 1591-2 and at most
+  // 69 elsewhere: 0 to the factors' top.
+  numeric(gk1, {Quantity::Factor, Unit::None, Unit::None, {0, 100, false, false}});
+  numeric(gmi, in(Quantity::Factor));
+  // gC, or PQR, is the share of the gasket load left after creep.
+  for (QLineEdit* f : {ggc0, ggc1, ggc2}) numeric(f, in(Quantity::Fraction));
+  numeric(Textalg, kExpansion);
+  numeric(Texttg, kTemperature);
   connect(Optflat, &kit::OptionButton::Click, this, &EN15912gasket::Optflat_Click);
   connect(Optsw, &kit::OptionButton::Click, this, &EN15912gasket::Optsw_Click);
   connect(Optrtj, &kit::OptionButton::Click, this, &EN15912gasket::Optrtj_Click);
@@ -793,6 +832,7 @@ void EN15912gasket::Optrtj_Click() {
                      static_cast<QWidget*>(label("Label106"))})
     w->show();
   Frame9->setEnabled(true);
+  kit::setFieldRange(Textphig, in(Quantity::Angle, Unit::Deg));
   // The groove angle field is not free to hold bGe for a ring joint.
   findChild<QGroupBox*>(QStringLiteral("Frame16"))->setEnabled(false);
   if (!standard()) return;
@@ -859,6 +899,7 @@ void EN15912gasket::Optpqr_Click() {
 }
 
 void EN15912gasket::Option22_Click() {
+  kit::setFieldRange(Textphig, kDimension);
   label("Label62")->setText(QStringLiteral("Eff. gasket width           bGe"));
   label("Label62")->show();
   Label90->clear();
@@ -925,7 +966,11 @@ EN15912loads::EN15912loads() : En1591Panel(QString::fromLatin1(kName)) {
        "Estimate how many times times the joint may be un-bolted and re-tightened due to maintenance etc. ", 240,
        4860, 4200, 495, {.wrap = true}},
   });
-  for (QLineEdit* f : {Textp1, Textp2, Textaf0, Textmom0, Textaf1, Textmom1, Textaf2, Textmom2, bigN}) numeric(f);
+  for (QLineEdit* f : {Textp1, Textp2}) numeric(f, in(Quantity::InternalPressure, Unit::Bar));
+  for (QLineEdit* f : {Textaf0, Textaf1, Textaf2}) numeric(f, in(Quantity::Force, Unit::KN));
+  for (QLineEdit* f : {Textmom0, Textmom1, Textmom2}) numeric(f, in(Quantity::Moment, Unit::KNm));
+  // A count below 10 is taken as 10 (the field's tip), so 0 stands.
+  numeric(bigN, {Quantity::Count, Unit::None, Unit::None, {0, 1000, false, false}});
   setWidthTwips(4860);
   setHeightTwips(5600);
 }
@@ -978,7 +1023,11 @@ EN15912setup::EN15912setup() : En1591Panel(QString::fromLatin1(kName)) {
       {"iterlimit", Kind::Field, "50000", 2400, 6600, 855, 285, {.align = Qt::AlignHCenter}, &iterlimit},
       {"Label11", Kind::Label, "Default value is 50000, this may be varied.", 360, 6960, 3600, 255},
   });
-  for (QLineEdit* f : {Textcfac, anglephi, iterlimit}) numeric(f);
+  numeric(Textcfac, in(Quantity::Factor));
+  numeric(anglephi, in(Quantity::Angle, Unit::Deg));
+  // The default is 50,000 iterations; a million bounds any run.
+  numeric(iterlimit, {Quantity::Count, Unit::None, Unit::None, {1, 1.0e6, false, false}});
+  kit::setFieldRange(Textambt, kTemperature);
   connect(Command16, &QPushButton::clicked, this, [] {
     auto* h = kit::form<EN1591factorchelp>();
     h->show();

@@ -171,7 +171,9 @@ class Flangeinput1 : public kit::Form {
   // Sets a control's background colour value.
   static void setBack(QWidget* w, quint32 colour);
 
-  // The entry check's number syntax: a decimal number, or a start of one.
+  // The per-change entry check's syntax: empty, or the start of a finite
+  // decimal number ("6e" stands so "6e2" can be typed); the whole entry is
+  // checked when the cell is left.
   static bool numericEntry(const QString& text);
   // Guarded setting of a check box: its handler runs only on a change.
   void setCheck(const QString& name, int v);

@@ -203,6 +203,8 @@ void Flangeinput1::buildCells() {
     QLineEdit* e = cell(QString::fromLatin1(name));
     const char k = kind;
     connect(e, &QLineEdit::textChanged, this, [this, e, k] { cellChanged(e, k); });
+    // A partial number ("6e") stands while typed; left behind, it is refused.
+    app::checkNumberOnLeaving(e);
     e->installEventFilter(this);
   }
 }
@@ -227,7 +229,7 @@ void Flangeinput1::cellChanged(QLineEdit* e, char kind) {
   if (kind == 'W') setBack(e, kWhite);
 }
 
-bool Flangeinput1::numericEntry(const QString& text) { return app::isNumericEntry(text); }
+bool Flangeinput1::numericEntry(const QString& text) { return app::isNumberBeingTyped(text); }
 
 void Flangeinput1::checkinput(QString& entry, bool rederive) {
   cell(QStringLiteral("Textdef"))->hide();

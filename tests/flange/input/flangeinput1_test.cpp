@@ -305,10 +305,12 @@ TEST_F(FlangeWindow, UnitCaptionsFollowTheUnitsAndConvertNothing) {
 
 // ---- numeric entry check ----
 
+// While typed, a start of a number stands ("1e" so that "1e5" can follow).
 TEST(EntryCheck, AcceptedAndRefusedTexts) {
-  for (const char* ok : {"", ".", "-", "-.", "-.5", "5.", ".5", "12", "+4", " 3.5 ", "1e5", "-2.5E-3", "0"})
+  for (const char* ok : {"", ".", "-", "-.", "-.5", "5.", ".5", "12", "+4", " 3.5 ", "1e5", "-2.5E-3", "0", "1e",
+                         "1.5E-", "-6e+"})
     EXPECT_TRUE(Flangeinput1::numericEntry(QString::fromLatin1(ok))) << ok;
-  for (const char* bad : {"+", "abc", "12a", "1,5", "1.2.3", "e5", "1e", "--1", "$5", "1e999", "-1e999", "nan", "inf"})
+  for (const char* bad : {"+", "abc", "12a", "1,5", "1.2.3", "e5", "6ee", "--1", "$5", "1e999", "-1e999", "nan", "inf"})
     EXPECT_FALSE(Flangeinput1::numericEntry(QString::fromLatin1(bad))) << bad;
 }
 
@@ -334,11 +336,63 @@ TEST_F(FlangeWindow, OutOfRangeNumberTypedIsRefused) {
   QLineEdit* e = w->findChild<QLineEdit*>(QStringLiteral("Texth"));
   e->clear();
   e->setFocus();
-  // Typed key by key "1e" is refused on its way, so the whole number is pasted.
+  // Pasted whole, or typed key by key ("1e99" stands, its last 9 does not).
   QGuiApplication::clipboard()->setText(QStringLiteral("1e999"));
   QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
   EXPECT_EQ(e->text(), "");
   EXPECT_EQ(texts(), std::vector<QString>{"Invalid Data Entry"});
+  testkit::resetMessages();
+  QTest::keyClicks(e, QStringLiteral("1e999"));
+  EXPECT_EQ(e->text(), "");
+  EXPECT_EQ(texts(), std::vector<QString>{"Invalid Data Entry"});
+}
+
+// A number typed key by key into a cell stands through its partial states
+// ("6e" on the way to "6e2"); what is left in the cell when the focus moves
+// on is checked whole: a partial number is refused and emptied, never read
+// as 6 or 0 by the geometry or Execute.
+TEST_F(FlangeWindow, NumberTypedKeyByKeyIsCheckedWholeOnLeaving) {
+  const struct {
+    const char* typed;
+    const char* left;  // the cell's text once the focus has moved on
+    bool refused;      // "Invalid Data Entry" said
+  } cases[] = {
+      {"6e2", "6e2", false},     {"1.5E-3", "1.5E-3", false}, {"-2.5e+1", "-2.5e+1", false},
+      {"0.25", "0.25", false},   {"6e", "", true},            {"1.5E-", "", true},
+      {"-", "", true},           {".", "", true},             {"6x", "", true},
+  };
+  open("eng");
+  click("Commuser");
+  choose("Optwn");
+  choose("Optrfflat");
+  w->show();
+  testkit::activate(w);
+  QLineEdit* e = cell("Texth");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    testkit::resetMessages();
+    QTest::mouseClick(e, Qt::LeftButton, {}, e->rect().center());
+    ASSERT_TRUE(e->hasFocus());
+    QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(e, Qt::Key_Delete);
+    QTest::keyClicks(e, QString::fromLatin1(c.typed));
+    QTest::keyClick(e, Qt::Key_Tab);
+    EXPECT_FALSE(e->hasFocus());
+    EXPECT_EQ(e->text(), QString::fromLatin1(c.left));
+    EXPECT_EQ(texts().size(), c.refused ? 1u : 0u);
+    if (c.refused && !texts().empty()) EXPECT_EQ(texts()[0], "Invalid Data Entry");
+  }
+  // THL follows the whole number typed, not one of its partial states (6).
+  testkit::resetMessages();
+  put("Textl", QStringLiteral("1"));
+  put("Textt", QStringLiteral("2"));
+  put("Textrf", QStringLiteral("0"));
+  QTest::mouseClick(e, Qt::LeftButton, {}, e->rect().center());
+  QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(e, QStringLiteral("6e-1"));
+  QTest::keyClick(e, Qt::Key_Tab);
+  EXPECT_NEAR(text("Textthl").toDouble(), 3.6, 1e-9);
+  EXPECT_TRUE(texts().empty());
 }
 
 TEST_F(FlangeWindow, UserThlIsTheSumOfLhtRf) {

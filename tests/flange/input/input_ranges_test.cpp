@@ -3,7 +3,6 @@
 // exponent pasted), Execute clicked; the refusal names the cell, puts the
 // cursor in it and leaves no results window.
 #include <QApplication>
-#include <QClipboard>
 #include <QLineEdit>
 #include <QTest>
 
@@ -28,17 +27,10 @@ class InputRanges : public FlangeWindow {
     testkit::click(w->option(QString::fromLatin1(code)));
     testkit::resetMessages();
   }
-  // An exponent cannot be typed key by key (the entry check refuses "1e"
-  // on the way): a user pastes it.
+  // Typed key by key, an exponent too ("1e" stands on the way to "1e300").
   void enter(const char* cellName, const QString& entry) {
     QLineEdit* e = cell(cellName);
-    if (entry.contains(QLatin1Char('e'))) {
-      QApplication::clipboard()->setText(entry);
-      QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
-      QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
-    } else {
-      testkit::type(e, entry);
-    }
+    testkit::type(e, entry);
     ASSERT_EQ(e->text(), entry);
   }
   void execute() {
