@@ -191,11 +191,14 @@ void Shoeheat::buildPlot() {
                                          "v06", "v07", "v08", "v09", "v10"};
   static const char* const hNames[11] = {"h00", "h01", "h02", "h03", "h04", "h05",
                                          "h06", "h07", "h08", "h09", "h10"};
+  // A tick is heard with its axis where no caption stands beside it.
   for (int i = 0; i <= 10; ++i) {
     rows.push_back({vNames[i], Kind::Label, "", f.v[i].left, f.v[i].top, 330, 195,
-                    {.pointSize = 7, .align = Qt::AlignRight | Qt::AlignVCenter}, &v[static_cast<size_t>(i)]});
+                    {.accessible = "Vertical axis", .pointSize = 7, .align = Qt::AlignRight | Qt::AlignVCenter},
+                    &v[static_cast<size_t>(i)]});
     rows.push_back({hNames[i], Kind::Label, "", f.h[i].left, f.h[i].top, 421, 195,
-                    {.pointSize = 7, .align = Qt::AlignCenter}, &h[static_cast<size_t>(i)]});
+                    {.accessible = "Horizontal axis", .pointSize = 7, .align = Qt::AlignCenter},
+                    &h[static_cast<size_t>(i)]});
   }
   rows.push_back({"Vaxisname", Kind::Label, "", f.vaxisname.left, f.vaxisname.top, 600, 195, {.pointSize = 7},
                   &Vaxisname});

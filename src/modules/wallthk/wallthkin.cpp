@@ -18,6 +18,7 @@
 #include "kit/ui/control.h"
 #include "kit/ui/controls.h"
 #include "kit/ui/fieldranges.h"
+#include "kit/ui/fold.h"
 #include "kit/ui/menulink.h"
 #include "kit/ui/msgbox.h"
 #include "kit/ui/picturebox.h"
@@ -656,6 +657,8 @@ void wallthkin::Opt313chIX_Click() {
 
 void wallthkin::Optstr_Click() {
   kit::placeTwips(Frame2, 2040, 1320, 4815, 3960);
+  // The straight pipe's frame clips the bend radius row: hidden with it.
+  kit::foldFrame(Frame2, kit::twipsToPixelsY(3960));
   if (Opt313->value()) setCaption(Label26, " ASME B31.3 (2012) para 304.1.2 ");
   Frame2->setTitle(QStringLiteral("Straight Pipe"));
   if (Opt313->value()) {
@@ -680,6 +683,7 @@ void wallthkin::Optstr_Click() {
 
 void wallthkin::Optell_Click() {
   kit::placeTwips(Frame2, 2040, 1320, 4815, 4560);
+  kit::foldFrame(Frame2, kit::twipsToPixelsY(4560));
   Frame2->setTitle(QStringLiteral("Curved Elbow"));
   if (Opt313->value()) {
     Picell->show();
