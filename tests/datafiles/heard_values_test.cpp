@@ -87,7 +87,7 @@ TEST_F(HeardValues, AValveDimensionByItsCaptionAndTheGridsUnit) {
   // Pipe size and rating are no lengths.
   expectHeard(w, "Label70", QStringLiteral("150"), QStringLiteral("Flange rating"));
   testkit::click(w->findChild<QWidget*>(QStringLiteral("Optsi")));
-  expectHeard(w, "Label37", QStringLiteral("127"), QStringLiteral("GA-VA flg'd solid wdg, dbl disk, mm"));
+  expectHeard(w, "Label37", QStringLiteral("127.0"), QStringLiteral("GA-VA flg'd solid wdg, dbl disk, mm"));
 }
 
 }  // namespace
