@@ -54,4 +54,10 @@ Kept keptOver(int warmUp, int cycles, const std::function<void()>& cycle);
 void openReadExecuteClose(const char* menuButton, const char* window, const char* readButton,
                           const char* executeButton);
 
+// `runs` of openReadExecuteClose after ten that fill what is made once:
+// fails the running test when they keep objects, or half a kilobyte of heap
+// a run. The data directory must hold the case to read, saved by the module.
+void expectRunsKeepLittle(int runs, const char* menuButton, const char* window, const char* readButton,
+                          const char* executeButton);
+
 }  // namespace testkit
