@@ -5,11 +5,6 @@
 #include <QtGlobal>
 #include <functional>
 
-class QObject;
-class QWidget;
-namespace kit {
-class Form;
-}
 
 namespace testkit {
 
