@@ -127,4 +127,15 @@ void openReadExecuteClose(const char* menuButton, const char* window, const char
   ASSERT_EQ(kit::Forms::find(QString::fromLatin1(window)), nullptr);
 }
 
+void expectRunsKeepLittle(int runs, const char* menuButton, const char* window, const char* readButton,
+                          const char* executeButton) {
+  const Kept kept = keptOver(10, runs, [&] {
+    ASSERT_NO_FATAL_FAILURE(openReadExecuteClose(menuButton, window, readButton, executeButton));
+  });
+  if (testing::Test::HasFatalFailure()) return;
+  // A few objects come and go with pending timers; one kept per run would be hundreds.
+  EXPECT_LE(kept.objects, 10) << kept.survivors.join(QLatin1Char('\n')).toStdString();
+  EXPECT_LT(kept.bytes, runs * 512L) << kept.bytes << " bytes kept over " << runs << " runs";
+}
+
 }  // namespace testkit

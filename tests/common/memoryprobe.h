@@ -5,11 +5,6 @@
 #include <QtGlobal>
 #include <functional>
 
-class QObject;
-class QWidget;
-namespace kit {
-class Form;
-}
 
 namespace testkit {
 
@@ -52,6 +47,12 @@ Kept keptOver(int warmUp, int cycles, const std::function<void()>& cycle);
 // refused), the window closed (the quit question answered OK) and what it
 // unloads deleted.
 void openReadExecuteClose(const char* menuButton, const char* window, const char* readButton,
+                          const char* executeButton);
+
+// `runs` of openReadExecuteClose after ten that fill what is made once:
+// fails the running test when they keep objects, or half a kilobyte of heap
+// a run. The data directory must hold the case to read, saved by the module.
+void expectRunsKeepLittle(int runs, const char* menuButton, const char* window, const char* readButton,
                           const char* executeButton);
 
 }  // namespace testkit

@@ -105,8 +105,8 @@ kit::SeqValue randomValue(std::mt19937& rng, datafiles::ValueKind kind) {
     case K::NumberText:
       return pick(2) ? kit::SeqValue::fromString(QString::fromLatin1(kTexts[pick(std::size(kTexts))]))
                      : kit::SeqValue::fromString(QString::number(randomNumber(rng), 'g', 1 + pick(17)));
-    case K::Text:
-      return pick(3) ? randomText(rng) : kit::SeqValue::fromString(QString::fromLatin1(kTexts[pick(std::size(kTexts))]));
+    case K::Text:  // never "nan" or "inf", which a caption would then show as it was read
+      return randomText(rng);
   }
   return {};
 }

@@ -23,13 +23,7 @@ TEST_F(TeeWindow, RepeatedRunsKeepLessThanHalfAKilobyteEach) {
   w->close();
   testkit::flushDeletes();
 
-  const testkit::Kept kept = testkit::keptOver(10, kRuns, [] {
-    ASSERT_NO_FATAL_FAILURE(testkit::openReadExecuteClose("Command3", teedesign::kName, "Cmdread", "Cmdcalc"));
-  });
-  ASSERT_FALSE(HasFatalFailure());
-  // A few objects come and go with pending timers; one kept per run would be hundreds.
-  EXPECT_LE(kept.objects, 10) << kept.survivors.join(QLatin1Char('\n')).toStdString();
-  EXPECT_LT(kept.bytes, kRuns * 512L) << kept.bytes << " bytes kept over " << kRuns << " runs";
+  testkit::expectRunsKeepLittle(kRuns, "Command3", teedesign::kName, "Cmdread", "Cmdcalc");
 }
 
 }  // namespace

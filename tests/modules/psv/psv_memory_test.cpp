@@ -37,13 +37,7 @@ TEST_F(PsvCycle, RepeatedRunsKeepLessThanHalfAKilobyteEach) {
   w->close();
   testkit::flushDeletes();
 
-  const testkit::Kept kept = testkit::keptOver(10, kRuns, [] {
-    ASSERT_NO_FATAL_FAILURE(testkit::openReadExecuteClose("Command2", PSV::kName, "Cmdread", "Cmdcalc"));
-  });
-  ASSERT_FALSE(HasFatalFailure());
-  // A few objects come and go with pending timers; one kept per run would be hundreds.
-  EXPECT_LE(kept.objects, 10) << kept.survivors.join(QLatin1Char('\n')).toStdString();
-  EXPECT_LT(kept.bytes, kRuns * 512L) << kept.bytes << " bytes kept over " << kRuns << " runs";
+  testkit::expectRunsKeepLittle(kRuns, "Command2", PSV::kName, "Cmdread", "Cmdcalc");
 }
 
 // The probe itself: a run that keeps a kilobyte and an object is seen.
