@@ -2,6 +2,8 @@
 // reads, for every way a user reaches a row.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QApplication>
 #include <QTest>
 #include <QWidget>
 #include <functional>
@@ -106,6 +108,35 @@ TEST_F(ListBoxTest, ClearingRunsNothing) {
   list->addItem(QStringLiteral("new"));
   EXPECT_EQ(seen, QStringList{"second"});
   EXPECT_EQ(list->listIndex(), -1);
+}
+
+}  // namespace
+
+namespace {
+
+// A fixed-column row wider than its list (the columns the program cuts out
+// when the row is picked lie beyond the edge) is heard as it shows: the
+// columns inside the list, apart, and nothing of the hidden ones.
+TEST(ListBoxHeard, ARowIsHeardAsItShowsItsColumnsApart) {
+  QWidget window;
+  window.resize(400, 200);
+  auto* list = new kit::ListBox(&window);
+  list->setGeometry(0, 0, 120, 200);
+  const QString row = QStringLiteral("1/2   150   3.50") + QString(60, QLatin1Char(' ')) + QStringLiteral("9999.99 8888.88");
+  list->addItem(row);
+  window.show();
+  QApplication::processEvents();
+  QAccessibleInterface* a = QAccessible::queryAccessibleInterface(list);
+  ASSERT_NE(a, nullptr);
+  QString heard;
+  for (int i = 0; i < a->childCount(); ++i)
+    if (a->child(i)->text(QAccessible::Name).startsWith(QStringLiteral("1/2"))) heard = a->child(i)->text(QAccessible::Name);
+  EXPECT_EQ(heard.toStdString(), "1/2, 150, 3.50");
+  // Rows added while the list shows are heard the same way; the row's text
+  // (what a pick reads) is untouched.
+  list->addItem(QStringLiteral("3/4   300   4.62") + QString(60, QLatin1Char(' ')) + QStringLiteral("7777.77"));
+  EXPECT_EQ(list->item(1)->data(Qt::AccessibleTextRole).toString().toStdString(), "3/4, 300, 4.62");
+  EXPECT_EQ(list->item(0)->text(), row);
 }
 
 }  // namespace

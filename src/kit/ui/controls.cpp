@@ -1,6 +1,10 @@
 #include "kit/ui/controls.h"
 
+#include <QEvent>
 #include <QFontMetrics>
+#include <QRegularExpression>
+#include <QSignalBlocker>
+#include <algorithm>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -121,8 +125,61 @@ void CheckBox::setValue(int v) {
   if (value() == before) emit Click();
 }
 
+namespace {
+
+// A row of a fixed-column table shows only the columns the list is wide
+// enough for; the rest hold data the program cuts out when the row is picked.
+// A screen reader hears the row as it shows, its columns apart: the part of
+// the text inside the list's width, each run of blanks between columns read
+// as a pause.
+QString heardRow(const QString& text, const QFontMetrics& fm, int width) {
+  int shown = text.size();
+  if (fm.horizontalAdvance(text) > width) {
+    int lo = 0, hi = shown;  // the longest prefix that fits lies in [lo, hi)
+    while (hi - lo > 1) {
+      const int mid = (lo + hi) / 2;
+      (fm.horizontalAdvance(text.left(mid)) <= width ? lo : hi) = mid;
+    }
+    shown = lo;
+  }
+  static const QRegularExpression gaps(QStringLiteral("\\s{2,}"));
+  return text.left(shown).trimmed().replace(gaps, QStringLiteral(", "));
+}
+
+// Each row of a list heard as it shows (Qt::AccessibleTextRole): worked out
+// again whenever the list shows, changes size or takes rows.
+void hearRowsAsShown(QListWidget* list, int first = 0, int last = -1) {
+  const int width = std::max(0, list->contentsRect().width() - 2 * list->spacing() - 4);
+  const QFontMetrics fm(list->font());
+  const QSignalBlocker block(list->model());
+  if (last < 0) last = list->count() - 1;
+  for (int i = first; i <= last && i < list->count(); ++i) {
+    QListWidgetItem* it = list->item(i);
+    const QString heard = heardRow(it->text(), fm, width);
+    if (it->data(Qt::AccessibleTextRole).toString() != heard) it->setData(Qt::AccessibleTextRole, heard);
+  }
+}
+
+class RowsHeardAsShown : public QObject {
+ public:
+  explicit RowsHeardAsShown(QListWidget* list) : QObject(list), list_(list) { list->installEventFilter(this); }
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (watched == list_ && (e->type() == QEvent::Show || e->type() == QEvent::Resize)) hearRowsAsShown(list_);
+    return false;
+  }
+
+ private:
+  QListWidget* list_;
+};
+
+}  // namespace
+
 ListBox::ListBox(QWidget* parent) : QListWidget(parent) {
   setSelectionMode(QAbstractItemView::SingleSelection);
+  new RowsHeardAsShown(this);
+  connect(model(), &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex&, int first, int last) {
+    if (isVisible()) hearRowsAsShown(this, first, last);
+  });
   // The selection, not the current item: a mouse press makes the row current
   // before it selects it, and a handler run at that moment sees no row.
   connect(this, &QListWidget::itemSelectionChanged, this, [this] {

@@ -248,7 +248,10 @@ TEST_F(TeeWindow, AnInputChangedAfterExecuteClosesTheVerdict) {
       [this] { type("pin", "61"); },
       [this] { type("win", "0.95"); },
       [this] { choose("Optnoring"); },
-      [this] { choose("opthdrdim"); },  // last: Clear keeps the option
+      [this] {  // last: Clear keeps the option
+        click("Command4");  // the folded tolerance frame opens on "Change"
+        choose("opthdrdim");
+      },
   };
   for (const auto& change : changes) {
     golden();

@@ -255,15 +255,15 @@ INSTANTIATE_TEST_SUITE_P(
                     Entry{"pipeca", "-1", kFatal, "pipeca"}, Entry{"pipeca", "0.6", kFatal, "pipeca"},
                     // Past the bands: refused naming the box, the cursor in it.
                     Entry{"allstr", "1e308",
-                          "Fatal Error - Hot allowable stress  Sh: value out of range (0 < value <= 290076 psi).",
+                          "Fatal Error - Hot allowable stress Sh: value out of range (0 < value <= 290076 psi).",
                           "allstr"},
                     // Below full vacuum; a vacuum itself is a case.
                     Entry{"pres", "-300",
-                          "Fatal Error - Design Pressure   P: value out of range (-14.696 <= value <= 145038 psi).",
+                          "Fatal Error - Design Pressure P: value out of range (-14.696 <= value <= 145038 psi).",
                           "pres"},
                     Entry{"pres", "-14.6", "", ""},
                     Entry{"pres", "1e308",
-                          "Fatal Error - Design Pressure   P: value out of range (-14.696 <= value <= 145038 psi).",
+                          "Fatal Error - Design Pressure P: value out of range (-14.696 <= value <= 145038 psi).",
                           "pres"},
                     Entry{"trunwt", "2.25", kFatal, "trunwt"},
                     Entry{"trunmt", "100", kFatal, "trunmt"}, Entry{"ffl", "-1", kFatal, "ffl"},
@@ -302,11 +302,11 @@ INSTANTIATE_TEST_SUITE_P(
                     Entry{"vertfor", "1e308", kFatal, "vertfor"}, Entry{"vertfor", "-90", "", ""},
                     Entry{"vertfor", "0", "", ""}, Entry{"pres", "", "", ""},
                     Entry{"dima", "1e308",
-                          "Fatal Error - Dimn. pipe wall to support point     A: value out of range (0 <= value <= "
+                          "Fatal Error - Dimn. pipe wall to support point A: value out of range (0 <= value <= "
                           "1000000 mm).",
                           "dima"},
                     Entry{"pres", "1e300",
-                          "Fatal Error - Design Pressure   P: value out of range (-1.01325 <= value <= 10000 bar).",
+                          "Fatal Error - Design Pressure P: value out of range (-1.01325 <= value <= 10000 bar).",
                           "pres"},
                     Entry{"pres", "-1", "", ""}));
 

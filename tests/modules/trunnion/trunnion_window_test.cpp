@@ -162,9 +162,9 @@ TEST_F(TrunnionWindow, RefusalsNameTheirFieldAndKeepTheInputs) {
       {"pdoin", "5", "Fatal Error -  Essential input data is missing or invalid.", "tpin"},
       // B31.3 302.3.5(d): f at most 1.2 (f = 3 multiplied the expansion
       // allowable SA threefold).
-      {"ffacin", "3", "Fatal Error - Stress  Red. Factor       f: value out of range (0.15 <= value <= 1.2).", "ffacin"},
-      {"sypin", "25000", "Fatal Error - Yield Str. at Temp  SyP: value out of range (0 < value <= 2000 MPa).", "sypin"},
-      {"prin", "20000", "Fatal Error - Design Pressure     PR: value out of range (0 <= value <= 10000 bar).", "prin"},
+      {"ffacin", "3", "Fatal Error - Stress Red. Factor f: value out of range (0.15 <= value <= 1.2).", "ffacin"},
+      {"sypin", "25000", "Fatal Error - Yield Str. at Temp SyP: value out of range (0 < value <= 2000 MPa).", "sypin"},
+      {"prin", "20000", "Fatal Error - Design Pressure PR: value out of range (0 <= value <= 10000 bar).", "prin"},
   };
   for (const Row& r : rows) {
     runCase1();
