@@ -8,6 +8,7 @@
 #include "app/entrycheck.h"
 #include "kit/ui/builder.h"
 #include "kit/ui/captions.h"
+#include "kit/ui/choicewatch.h"
 #include "kit/ui/control.h"
 #include "kit/ui/controls.h"
 #include "kit/ui/msgbox.h"
@@ -78,8 +79,7 @@ qcalcelong::qcalcelong() : kit::Form(QString::fromLatin1(kName)) {
       app::checknumber(f);
       killresults();
     });
-  connect(Option1, &kit::OptionButton::Click, this, &qcalcelong::killresults);
-  connect(Option2, &kit::OptionButton::Click, this, &qcalcelong::killresults);
+  kit::closeResultsOnChoice(this, [this] { killresults(); });
   connect(Command1, &QPushButton::clicked, this, &qcalcelong::Command1_Click);
 }
 

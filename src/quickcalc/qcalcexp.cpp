@@ -10,6 +10,7 @@
 #include "app/formmain.h"
 #include "kit/ui/builder.h"
 #include "kit/ui/captions.h"
+#include "kit/ui/choicewatch.h"
 #include "kit/ui/control.h"
 #include "kit/ui/controls.h"
 #include "kit/ui/menulink.h"
@@ -101,6 +102,7 @@ qcalcexp::qcalcexp() : kit::Form(QString::fromLatin1(kName)) {
   connect(Optsi, &kit::OptionButton::Click, this, &qcalcexp::Optsi_Click);
   connect(Opteng, &kit::OptionButton::Click, this, &qcalcexp::Opteng_Click);
   connect(Execute, &QPushButton::clicked, this, &qcalcexp::Execute_Click);
+  kit::closeResultsOnChoice(this, [this] { killresults(); });
 }
 
 void qcalcexp::formLoad() {

@@ -11,6 +11,7 @@
 #include "flange/results/endviewcaptionscalc.h"
 #include "flange/results/nonmand.h"
 #include "flange/results/resultlayout.h"
+#include "kit/ui/choicewatch.h"
 #include "kit/ui/control.h"
 #include "kit/ui/controls.h"
 #include "kit/ui/msgbox.h"
@@ -103,8 +104,7 @@ void watchForEdits(kit::Form* f) {
     if (auto* out = kit::Forms::find<asmeout1>()) out->setStale(true);
   };
   for (QLineEdit* e : f->findChildren<QLineEdit*>()) QObject::connect(e, &QLineEdit::textChanged, e, stale);
-  for (auto* o : f->findChildren<kit::OptionButton*>()) QObject::connect(o, &kit::OptionButton::toggled, o, stale);
-  for (auto* o : f->findChildren<kit::CheckBox*>()) QObject::connect(o, &kit::CheckBox::toggled, o, stale);
+  kit::closeResultsOnChoice(f, stale);
 }
 
 }  // namespace

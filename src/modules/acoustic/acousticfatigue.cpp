@@ -10,6 +10,7 @@
 #include "kit/canvas.h"
 #include "kit/ui/builder.h"
 #include "kit/ui/captions.h"
+#include "kit/ui/choicewatch.h"
 #include "kit/ui/control.h"
 #include "kit/ui/controls.h"
 #include "kit/ui/fieldranges.h"
@@ -160,8 +161,7 @@ void Acousticfatigue::connectHandlers() {
       killvals();
       app::checknumber(f);
     });
-  connect(Optcon, &kit::OptionButton::Click, this, &Acousticfatigue::killvals);
-  connect(Optnon, &kit::OptionButton::Click, this, &Acousticfatigue::killvals);
+  kit::closeResultsOnChoice(this, [this] { killvals(); });
   connect(Command1, &QPushButton::clicked, this, &Acousticfatigue::Command1_Click);
   connect(Command2, &QPushButton::clicked, this, &Acousticfatigue::Command2_Click);
   // What reading clears is the record's, so Open then Cancel loses nothing.

@@ -14,6 +14,7 @@
 #include "kit/canvas.h"
 #include "kit/ui/builder.h"
 #include "kit/ui/captions.h"
+#include "kit/ui/choicewatch.h"
 #include "kit/ui/control.h"
 #include "kit/ui/controls.h"
 #include "kit/ui/fieldranges.h"
@@ -282,6 +283,12 @@ void Eqptloads::connectHandlers() {
     h->raise();
   });
   connect(calc, &QPushButton::clicked, this, [this] { kit::showCalculatorBeside(this); });
+  // Arrangement, axes, plane and direction: each is read by the local-axis
+  // transform the evaluation runs on.
+  kit::closeResultsOnChoice(this, [this] {
+    resetResults();
+    Label17->hide();
+  });
 }
 
 void Eqptloads::formLoad() {

@@ -11,6 +11,7 @@
 #include "datafiles/filemanager.h"
 #include "kit/ui/builder.h"
 #include "kit/ui/captions.h"
+#include "kit/ui/choicewatch.h"
 #include "kit/ui/control.h"
 #include "kit/ui/controls.h"
 #include "kit/ui/fieldranges.h"
@@ -313,6 +314,7 @@ void teedesign::connectHandlers() {
     Frame3->raise();
   });
   connect(Command3, &QPushButton::clicked, this, [this] { kit::foldFrame(Frame3, kit::twipsToPixelsY(975)); });
+  kit::closeResultsOnChoice(this, [this] { killresults(); });
 }
 
 QLineEdit* teedesign::field(const QString& name) const { return kit::control<QLineEdit>(this, name); }

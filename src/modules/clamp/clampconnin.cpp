@@ -17,6 +17,7 @@
 #include "kit/canvas.h"
 #include "kit/ui/builder.h"
 #include "kit/ui/captions.h"
+#include "kit/ui/choicewatch.h"
 #include "kit/ui/control.h"
 #include "kit/ui/controls.h"
 #include "kit/ui/fieldranges.h"
@@ -362,9 +363,7 @@ void clampconnin::connectHandlers() {
     f->installEventFilter(this);
   }
   // The load case and the equivalent pressure choice are inputs too.
-  for (QAbstractButton* b : {static_cast<QAbstractButton*>(Optprs), static_cast<QAbstractButton*>(Optcomb),
-                             static_cast<QAbstractButton*>(addequiv)})
-    connect(b, &QAbstractButton::toggled, this, &clampconnin::closeResults);
+  kit::closeResultsOnChoice(this, [this] { closeResults(); });
   // The friction angle's 5 degree floor applies once its entry is finished,
   // so "12" can be typed digit by digit.
   connect(hubmu, &QLineEdit::editingFinished, this, &clampconnin::floorMu);

@@ -15,6 +15,7 @@
 #include "kit/canvas.h"
 #include "kit/ui/builder.h"
 #include "kit/ui/captions.h"
+#include "kit/ui/choicewatch.h"
 #include "kit/ui/control.h"
 #include "kit/ui/controls.h"
 #include "kit/ui/fieldranges.h"
@@ -488,6 +489,7 @@ void Varicomp::connectHandlers() {
   connect(Command11, &QPushButton::clicked, this, &Varicomp::Cmdrf_Click);
   for (QLineEdit* f : fieldList())
     connect(f, &QLineEdit::textChanged, this, [this, f] { fieldChanged(f); });
+  kit::closeResultsOnChoice(this, [this] { killresults(); });
 }
 
 std::vector<QLineEdit*> Varicomp::fieldList() const {

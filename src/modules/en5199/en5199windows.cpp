@@ -13,6 +13,7 @@
 #include "app/reportpage.h"
 #include "datafiles/filemanager.h"
 #include "kit/ui/builder.h"
+#include "kit/ui/choicewatch.h"
 #include "kit/ui/control.h"
 #include "kit/ui/controls.h"
 #include "kit/ui/fieldranges.h"
@@ -340,6 +341,7 @@ void PumpEN5199::connectHandlers() {
   });
   connect(Command4, &QPushButton::clicked, Frame2, &QWidget::hide);
   connect(Command6, &QPushButton::clicked, this, [this] { kit::showCalculatorBeside(this); });
+  kit::closeResultsOnChoice(this, [this] { killresults(); });
 }
 
 void PumpEN5199::formLoad() {

@@ -18,6 +18,7 @@
 #include "kit/canvas.h"
 #include "kit/ui/builder.h"
 #include "kit/ui/captions.h"
+#include "kit/ui/choicewatch.h"
 #include "kit/ui/control.h"
 #include "kit/ui/controls.h"
 #include "kit/ui/fieldranges.h"
@@ -436,6 +437,9 @@ void vaccol1::connectHandlers() {
     Filemanager::open(QStringLiteral("exp"), true);
   });
   connect(printbutton, &QPushButton::clicked, this, [this] { app::runReport([this] { Hardcopy(); }); });
+  kit::closeResultsOnChoice(this, [this] {
+    if (!quiet_) clearresults();
+  });
 }
 
 bool vaccol1::eventFilter(QObject* watched, QEvent* e) {
@@ -512,7 +516,9 @@ void vaccol1::clearresults() {
   // The interpolation and stiffener windows show the steps of the last run.
   for (const char* n : {"diaga", "diagb", "stiff"})
     if (kit::Form* f = kit::Forms::find(QString::fromLatin1(n))) f->hide();
-  if (Optnostiff->value() && pallow_ == 0) return;
+  // The output of a ring run (its required inertia, pallow_ 0) goes too when
+  // the stiffener is set to None after it.
+  if (Optnostiff->value() && pallow_ == 0 && Frame6->isHidden()) return;
   Picuserplot->hide();
   Frame6->hide();
   Frame10->show();

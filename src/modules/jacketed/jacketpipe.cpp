@@ -14,6 +14,7 @@
 #include "kit/captionsheet.h"
 #include "kit/ui/builder.h"
 #include "kit/ui/captions.h"
+#include "kit/ui/choicewatch.h"
 #include "kit/ui/control.h"
 #include "kit/ui/controls.h"
 #include "kit/ui/fieldranges.h"
@@ -233,18 +234,22 @@ QList<QLineEdit*> jacketpipe::numericFields() const {
 void jacketpipe::connectHandlers() {
   connect(Optsi, &kit::OptionButton::Click, this, &jacketpipe::Optsi_Click);
   connect(Opteng, &kit::OptionButton::Click, this, &jacketpipe::Opteng_Click);
+  // The results on view no longer belong to the inputs: their window
+  // closes and the report waits for the next Execute.
+  const auto stale = [this] {
+    setSectionFlags(QStringLiteral("none"));
+    if (auto* out = kit::Forms::find<jktpipeout>()) out->hide();
+  };
   for (QLineEdit* f : numericFields())
-    connect(f, &QLineEdit::textChanged, this, [this, f] {
+    connect(f, &QLineEdit::textChanged, this, [this, f, stale] {
       // The rates take exponent notation and the lookup's text as they come.
       if (f != exratejin && f != exratecin) app::checknumber(f);
       // A new temperature voids the rate of the same pipe.
       if (f == tempjin) exratejin->setText(QStringLiteral(" "));
       if (f == tempcin) exratecin->setText(QStringLiteral(" "));
-      // The results on view no longer belong to the inputs: their window
-      // closes and the report waits for the next Execute.
-      setSectionFlags(QStringLiteral("none"));
-      if (auto* out = kit::Forms::find<jktpipeout>()) out->hide();
+      stale();
     });
+  kit::closeResultsOnChoice(this, stale);
   connect(Command1, &QPushButton::clicked, this, &jacketpipe::Command1_Click);
   connect(Command5, &QPushButton::clicked, this, &jacketpipe::Command5_Click);
   connect(Command15, &QPushButton::clicked, this, &jacketpipe::Command15_Click);

@@ -12,6 +12,7 @@
 #include "kit/canvas.h"
 #include "kit/ui/builder.h"
 #include "kit/ui/captions.h"
+#include "kit/ui/choicewatch.h"
 #include "kit/ui/controls.h"
 #include "kit/ui/fieldranges.h"
 #include "kit/ui/menulink.h"
@@ -157,6 +158,7 @@ void Refractory::connectHandlers() {
   connect(Command2, &QPushButton::clicked, Framehelp, &QWidget::hide);
   connect(Commread, &QPushButton::clicked, this, [] { Filemanager::open(QStringLiteral("rfr"), false); });
   connect(Commwrite, &QPushButton::clicked, this, [] { Filemanager::open(QStringLiteral("rfr"), true); });
+  kit::closeResultsOnChoice(this, [this] { killvals(); });
 }
 
 void Refractory::formLoad() {

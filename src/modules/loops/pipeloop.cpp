@@ -12,6 +12,7 @@
 #include "datafiles/filemanager.h"
 #include "kit/ui/builder.h"
 #include "kit/ui/captions.h"
+#include "kit/ui/choicewatch.h"
 #include "kit/ui/control.h"
 #include "kit/ui/controls.h"
 #include "kit/ui/fieldranges.h"
@@ -293,8 +294,7 @@ void Pipeloop::connectHandlers() {
     if (auto* results = kit::Forms::find<Loopin3>()) results->hide();
   };
   for (QLineEdit* b : findChildren<QLineEdit*>()) connect(b, &QLineEdit::textChanged, this, stale);
-  for (kit::OptionButton* o : {Optsi, Opteng, Opt90loop, Opt45loop, Optflatloop, Optzloop})
-    connect(o, &kit::OptionButton::Click, this, stale);
+  kit::closeResultsOnChoice(this, stale);
 }
 
 void Pipeloop::formLoad() {

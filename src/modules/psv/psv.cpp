@@ -13,6 +13,7 @@
 #include "kit/ui/accessible.h"
 #include "kit/ui/builder.h"
 #include "kit/ui/captions.h"
+#include "kit/ui/choicewatch.h"
 #include "kit/ui/control.h"
 #include "kit/ui/controls.h"
 #include "kit/ui/fieldranges.h"
@@ -381,6 +382,7 @@ void PSV::connectHandlers() {
   for (QLineEdit* b : {Text3, Text4, Text5, Text6, Text7, Text8, Text11, Text12, Text13, Text14, Text15, Text16,
                        Txtinpipe, Txtinwall, Txtoutpipe, Txtoutwall})
     connect(b, &QLineEdit::textChanged, this, [this, b] { numericChanged(b); });
+  kit::closeResultsOnChoice(this, [this] { killresults(); });
 }
 
 void PSV::formLoad() {

@@ -15,6 +15,7 @@
 #include "kit/canvas.h"
 #include "kit/ui/builder.h"
 #include "kit/ui/captions.h"
+#include "kit/ui/choicewatch.h"
 #include "kit/ui/control.h"
 #include "kit/ui/controls.h"
 #include "kit/ui/fieldranges.h"
@@ -215,6 +216,10 @@ void Reducer::connectHandlers() {
     h->raise();
   });
   connect(Command1, &QPushButton::clicked, this, [] { kit::Forms::load<check>()->show(); });
+  kit::closeResultsOnChoice(this, [this] {
+    killvals();
+    if (!quiet_) closeResults();
+  });
 }
 
 void Reducer::formLoad() {

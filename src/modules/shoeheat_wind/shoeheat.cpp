@@ -12,6 +12,7 @@
 #include "datafiles/filemanager.h"
 #include "kit/ui/builder.h"
 #include "kit/ui/captions.h"
+#include "kit/ui/choicewatch.h"
 #include "kit/ui/control.h"
 #include "kit/ui/controls.h"
 #include "kit/ui/fieldranges.h"
@@ -227,6 +228,7 @@ void Shoeheat::connectHandlers() {
   connect(Command15, &QPushButton::clicked, this, &Shoeheat::Command15_Click);
   connect(Command10, &QPushButton::clicked, this, &Shoeheat::Command10_Click);
   connect(Command14, &QPushButton::clicked, this, &Shoeheat::Command14_Click);
+  kit::closeResultsOnChoice(this, [this] { killvals(); });
 }
 
 void Shoeheat::formLoad() {

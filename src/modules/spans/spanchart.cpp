@@ -15,6 +15,7 @@
 #include "kit/format.h"
 #include "kit/ui/builder.h"
 #include "kit/ui/captions.h"
+#include "kit/ui/choicewatch.h"
 #include "kit/ui/control.h"
 #include "kit/ui/controls.h"
 #include "kit/ui/fieldranges.h"
@@ -335,6 +336,7 @@ void spanchart::connectHandlers() {
   });
   connect(Command7, &QPushButton::clicked, this, [] { Filemanager::open(QStringLiteral("spn"), true); });
   connect(hardcopyslope, &QPushButton::clicked, this, [this] { app::runReport([this] { printSlope(); }); });
+  kit::closeResultsOnChoice(this, [this] { killvals(); });
 }
 
 void spanchart::formLoad() {

@@ -15,6 +15,7 @@
 #include "datafiles/filemanager.h"
 #include "kit/ui/builder.h"
 #include "kit/ui/captions.h"
+#include "kit/ui/choicewatch.h"
 #include "kit/ui/control.h"
 #include "kit/ui/controls.h"
 #include "kit/ui/fieldranges.h"
@@ -432,6 +433,7 @@ void Supports::connectHandlers() {
   };
   for (auto [b, h] : buttons) connect(b, &QPushButton::clicked, this, h);
   connect(calc, &QPushButton::clicked, this, [this] { kit::showCalculatorBeside(this); });
+  kit::closeResultsOnChoice(this, [this] { staleResults(); });
 }
 
 void Supports::formLoad() {
@@ -477,13 +479,17 @@ void Supports::closeCompanions() {
 }
 
 void Supports::changed(QLineEdit* box) {
-  if (Opttrun->value()) killtrunout();
-  if (Optstack->value()) killstackout();
+  staleResults();
   app::checknumber(box);
-  hideResults();
   if (box == dimc || box == thk2) ringNote();
   if (box == vertfor) upwardnote->setVisible(supports::actsUpward(kit::Val(vertfor->text())));
   if (box == trField) padNote();
+}
+
+void Supports::staleResults() {
+  if (Opttrun->value()) killtrunout();
+  if (Optstack->value()) killstackout();
+  hideResults();
 }
 
 void Supports::hideResults() {

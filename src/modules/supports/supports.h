@@ -88,6 +88,8 @@ class Supports : public kit::Form {
   QList<QLineEdit*> inputs() const;
   void changed(QLineEdit* box);
   void hideResults();
+  // The results of other inputs go: their frames, labels and Print.
+  void staleResults();
   void ringNote();
   void padNote();
   void pointChosen(const char* number);

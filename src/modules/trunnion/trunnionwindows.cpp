@@ -16,6 +16,7 @@
 #include "kit/format.h"
 #include "kit/ui/builder.h"
 #include "kit/ui/captions.h"
+#include "kit/ui/choicewatch.h"
 #include "kit/ui/control.h"
 #include "kit/ui/controls.h"
 #include "kit/ui/fieldranges.h"
@@ -308,6 +309,7 @@ void ArtY5000::connectHandlers() {
   });
   connect(Commstdpipe, &QPushButton::clicked, this, [] { pipedata::openPicker(QStringLiteral("Y5000pipe")); });
   connect(Commstdtrun, &QPushButton::clicked, this, [] { pipedata::openPicker(QStringLiteral("Y5000trun")); });
+  kit::closeResultsOnChoice(this, [this] { staleResults(); });
 }
 
 void ArtY5000::formLoad() {

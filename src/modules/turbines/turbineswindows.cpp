@@ -15,6 +15,7 @@
 #include "kit/format.h"
 #include "kit/ui/builder.h"
 #include "kit/ui/captions.h"
+#include "kit/ui/choicewatch.h"
 #include "kit/ui/control.h"
 #include "kit/ui/controls.h"
 #include "kit/ui/fieldranges.h"
@@ -246,6 +247,8 @@ void compressor::connectHandlers() {
     }
   });
   connect(calc, &QPushButton::clicked, this, [this] { kit::showCalculatorBeside(this); });
+  // The shaft direction picks the limits (SM-23 Mx <= 125 Dc with the shaft in Z).
+  kit::closeResultsOnChoice(this, [this] { closeResults(); });
 }
 
 void compressor::formLoad() {

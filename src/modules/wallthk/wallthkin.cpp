@@ -15,6 +15,7 @@
 #include "datafiles/filemanager.h"
 #include "kit/ui/builder.h"
 #include "kit/ui/captions.h"
+#include "kit/ui/choicewatch.h"
 #include "kit/ui/control.h"
 #include "kit/ui/controls.h"
 #include "kit/ui/fieldranges.h"
@@ -379,6 +380,7 @@ void wallthkin::connectHandlers() {
   // The file manager; what reading clears is the record's, so Cancel loses nothing.
   connect(Command9, &QPushButton::clicked, this, [] { Filemanager::open(QStringLiteral("wtk"), false); });
   connect(Command10, &QPushButton::clicked, this, [] { Filemanager::open(QStringLiteral("wtk"), true); });
+  kit::closeResultsOnChoice(this, [this] { killresults(); });
 }
 
 void wallthkin::formLoad() {
