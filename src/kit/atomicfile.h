@@ -1,7 +1,7 @@
 #pragma once
 // Every file the program writes (data files, the set-up file, reports to
 // PDF) goes through one atomic save: the bytes go to a temporary file beside
-// the target, every write, the flush and the sync to disk are checked, and
+// the target, every write, the sync to disk and the close are checked, and
 // only then is the temporary file renamed over the target. A failed write (a
 // full disk, a read-only folder, a write error) leaves the earlier file as it
 // was and no temporary file behind.
@@ -26,16 +26,16 @@ class AtomicFile {
   // False, with the cause in errorString(), when the folder cannot take it or
   // the target is a read-only file: a file marked read-only is never replaced.
   bool open();
-  // Where the bytes go (open it with open()). The first write that fails or
-  // falls short is kept: later writes are refused and commit() fails.
+  // Where the bytes go, once open() succeeded. The first write that fails
+  // is kept: later writes are refused and commit() fails with its cause.
   QIODevice* device();
   // No write has failed so far.
   bool good() const;
   // Bytes accepted so far, and the last few of them (up to 16).
   qint64 written() const;
   QByteArray tail() const;
-  // Flushes, syncs to disk, closes and renames the temporary file over the
-  // target (keeping the target's permissions). On any failure the temporary
+  // Writes out what is still buffered, syncs to disk, closes and renames the
+  // temporary file over the target (keeping the target's permissions). On any failure the temporary
   // file is removed, the target is untouched and errorString() says why.
   bool commit();
   // Drops what was written; the target is untouched.

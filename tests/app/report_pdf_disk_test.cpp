@@ -55,8 +55,9 @@ class ReportPdfOnDisk : public ::testing::Test {
     EXPECT_FALSE(kit::Forms::isLoaded(QStringLiteral("printcontrol")));
   }
 
-  // A print that went through: no message, and the file holds the report.
-  void expectPrinted(const QString& pdf, const QString& title) {
+  // A print that goes through: no message, and the file holds the report.
+  void printWell(const QString& pdf, const QString& title) {
+    print(pdf, title);
     EXPECT_TRUE(testkit::messages().empty()) << testkit::messages()[0].text.toStdString();
     testkit::expectInOrder(testkit::pdfText(pdf), {kReportTitle, title, "PIPE NAME: 6 in. STD",
                                                    "Pipe Only 7850 7.112 28.27", "End of Calculation"});
@@ -97,8 +98,7 @@ TEST_F(ReportPdfOnDisk, FullDiskKeepsTheEarlierReportWithPictures) {
   testkit::TinyFs fs(2 * 1024 * 1024);
   if (!fs.mounted()) GTEST_SKIP() << fs.why().toStdString();
   const QString pdf = fs.file(QStringLiteral("pipe weights.pdf"));
-  print(pdf, QStringLiteral("First issue"));
-  expectPrinted(pdf, QStringLiteral("First issue"));
+  printWell(pdf, QStringLiteral("First issue"));
   testkit::savePdfPage(pdf, QStringLiteral("report_pdf_on_tiny_disk"), 60);
   ASSERT_TRUE(fs.fill());
   expectBothRefused(fs.path(), pdf, QStringLiteral("No space left on device"));
@@ -111,8 +111,7 @@ TEST_F(ReportPdfOnDisk, FullDiskKeepsTheEarlierReportWithPictures) {
   EXPECT_EQ(testkit::folderEntries(fs.path()), "filler | pipe weights.pdf");
   // With room again the report replaces the earlier one.
   fs.freeSpace();
-  print(pdf, QStringLiteral("Second issue"));
-  expectPrinted(pdf, QStringLiteral("Second issue"));
+  printWell(pdf, QStringLiteral("Second issue"));
   EXPECT_FALSE(testkit::pdfText(pdf).contains(QStringLiteral("First issue")));
   EXPECT_EQ(testkit::folderEntries(fs.path()), "pipe weights.pdf");
 }
@@ -122,8 +121,7 @@ TEST_F(ReportPdfOnDisk, ReadOnlyFolderKeepsTheEarlierReport) {
   testkit::TinyFs fs(2 * 1024 * 1024);
   if (!fs.mounted()) GTEST_SKIP() << fs.why().toStdString();
   const QString pdf = fs.file(QStringLiteral("pipe weights.pdf"));
-  print(pdf, QStringLiteral("First issue"));
-  expectPrinted(pdf, QStringLiteral("First issue"));
+  printWell(pdf, QStringLiteral("First issue"));
   ASSERT_TRUE(fs.setReadOnly(true));
   expectBothRefused(fs.path(), pdf, QStringLiteral("Read-only file system"));
   ASSERT_TRUE(fs.setReadOnly(false));
@@ -135,15 +133,13 @@ TEST_F(ReportPdfOnDisk, ReadOnlyFolderKeepsTheEarlierReport) {
 TEST_F(ReportPdfOnDisk, WriteFailureKeepsTheEarlierReport) {
   const QString dir = testkit::tempDir();
   const QString pdf = dir + QStringLiteral("/pipe weights.pdf");
-  print(pdf, QStringLiteral("First issue"));
-  expectPrinted(pdf, QStringLiteral("First issue"));
+  printWell(pdf, QStringLiteral("First issue"));
   ASSERT_GT(QFileInfo(pdf).size(), 4096);
   {
     testkit::FileSizeLimit limit(4096);
     expectBothRefused(dir, pdf, QStringLiteral("File too large"));
   }
-  print(pdf, QStringLiteral("Second issue"));
-  expectPrinted(pdf, QStringLiteral("Second issue"));
+  printWell(pdf, QStringLiteral("Second issue"));
 }
 
 // A report file marked read-only is left as it is, and is not opened for
@@ -151,8 +147,7 @@ TEST_F(ReportPdfOnDisk, WriteFailureKeepsTheEarlierReport) {
 TEST_F(ReportPdfOnDisk, ReadOnlyReportIsNotReplaced) {
   const QString dir = testkit::tempDir();
   const QString pdf = dir + QStringLiteral("/pipe weights.pdf");
-  print(pdf, QStringLiteral("First issue"));
-  expectPrinted(pdf, QStringLiteral("First issue"));
+  printWell(pdf, QStringLiteral("First issue"));
   const QByteArray before = testkit::readBytes(pdf);
   ASSERT_TRUE(QFile::setPermissions(pdf, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
   print(pdf, QStringLiteral("Second issue"));
