@@ -1,12 +1,13 @@
 #include "kit/pageprinter.h"
 
-#include <QFile>
+#include <QFileInfo>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include "kit/atomicfile.h"
 #include "kit/twips.h"
 #include "kit/units.h"
 
@@ -54,8 +55,15 @@ void PagePrinter::fail(const QString& what) {
   if (painter_ && painter_->isActive()) painter_->end();
   painter_.reset();
   device_.reset();
+  pdfFile_.reset();
   pdfPath_.clear();
   throw PrintError(what.toStdString());
+}
+
+void PagePrinter::failPdf(const QString& cause) {
+  const QString kept = QFileInfo::exists(pdfPath_) ? QStringLiteral("The earlier file of that name is unchanged.")
+                                                    : QStringLiteral("No file was made.");
+  fail(QStringLiteral("The report could not be written to \"%1\" (%2). %3").arg(pdfPath_, cause, kept));
 }
 
 void PagePrinter::ensureDevice() {
@@ -74,7 +82,8 @@ void PagePrinter::ensureDevice() {
     path = chooser()(docName_);
     if (path.isEmpty()) fail(QStringLiteral("Printing cancelled: no file was chosen for the report."));
   }
-  auto w = std::make_unique<QPdfWriter>(path);
+  pdfFile_ = std::make_unique<AtomicFile>(path);
+  auto w = std::make_unique<QPdfWriter>(pdfFile_->device());
   w->setResolution(kPdfResolution);
   w->setTitle(docName_);
   w->setCreator(QStringLiteral("Karvell"));
@@ -100,14 +109,13 @@ Canvas& PagePrinter::page() {
   if (canvas_) return *canvas_;
   ensureDevice();
   const QRectF area(0, 0, scaleWidth(), scaleHeight());
-  // The PDF writer opens its file only as painting begins, and a file it cannot
-  // open would first be logged by Qt as a painter failure: try it here.
-  const auto writable = [](const QString& path) { return QFile(path).open(QIODevice::WriteOnly); };
+  // The PDF writer writes into a device opened for it; a folder that cannot
+  // take the file or a read-only file ends the report here.
+  if (pdfFile_ && !pdfFile_->open()) failPdf(pdfFile_->errorString());
   painter_ = std::make_unique<QPainter>();
-  if ((!pdfPath_.isEmpty() && !writable(pdfPath_)) || !painter_->begin(device_.get())) {
-    fail(pdfPath_.isEmpty()
-             ? QStringLiteral("The printer could not start the report.")
-             : QStringLiteral("The report could not be written to %1.").arg(pdfPath_));
+  if (!painter_->begin(device_.get())) {
+    if (pdfFile_) failPdf(QStringLiteral("the PDF writer could not start"));
+    fail(QStringLiteral("The printer could not start the report."));
   }
   canvas_ = std::make_unique<Canvas>(*painter_, area);
   canvas_->setFont(QStringLiteral("Arial"), kDefaultFontPoints);
@@ -150,9 +158,22 @@ QString PagePrinter::endDoc() {
   if (!canvas_) return {};
   canvas_.reset();
   const bool ended = painter_->end();
-  const auto* printerDevice = dynamic_cast<QPrinter*>(device_.get());
-  if (!ended || (printerDevice && printerDevice->printerState() == QPrinter::Error))
-    fail(QStringLiteral("The printer did not accept the report."));
+  if (pdfFile_) {
+    // The PDF writer neither checks its writes nor reports them: the file
+    // must hold a whole document, ending with the end-of-file marker, before
+    // it replaces anything.
+    if (!pdfFile_->good()) failPdf(pdfFile_->errorString());
+    if (!ended || pdfFile_->written() == 0 || !pdfFile_->tail().trimmed().endsWith("%%EOF"))
+      failPdf(QStringLiteral("the PDF writer did not finish the document"));
+    painter_.reset();
+    device_.reset();
+    if (!pdfFile_->commit()) failPdf(pdfFile_->errorString());
+    pdfFile_.reset();
+  } else {
+    const auto* printerDevice = dynamic_cast<QPrinter*>(device_.get());
+    if (!ended || (printerDevice && printerDevice->printerState() == QPrinter::Error))
+      fail(QStringLiteral("The printer did not accept the report."));
+  }
   painter_.reset();
   device_.reset();
   lastOutput_ = pdfPath_;
@@ -164,9 +185,9 @@ void PagePrinter::killDoc() {
   canvas_.reset();
   if (auto* p = dynamic_cast<QPrinter*>(device_.get())) p->abort();
   if (painter_ && painter_->isActive()) painter_->end();
-  if (!pdfPath_.isEmpty()) QFile::remove(pdfPath_);
   painter_.reset();
   device_.reset();
+  pdfFile_.reset();
   pdfPath_.clear();
 }
 

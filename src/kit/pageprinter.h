@@ -13,10 +13,12 @@ class QPainter;
 
 namespace kit {
 
+class AtomicFile;
+
 enum class Paper { A4, Letter, Quarto };
 
 // The printer service failed (no printer, printer refused the job, PDF file
-// not writable). The current document is abandoned before this is thrown.
+// not written). The current document is abandoned before this is thrown.
 class PrintError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
@@ -26,6 +28,9 @@ class PrintError : public std::runtime_error {
 // on the system's default printer or into a PDF file. Positions are twips
 // from the top-left corner of the printable area (the page canvas's default
 // scale). The document starts with the first output and is sent by endDoc().
+// A PDF file is written as every file is (kit/atomicfile.h): to a temporary
+// file beside it, renamed over it only when the whole document was written,
+// so a failed report leaves an earlier file of that name as it was.
 class PagePrinter {
  public:
   PagePrinter();
@@ -67,7 +72,7 @@ class PagePrinter {
   void newPage();
   // Sends the document; returns the PDF file written (empty for a printer).
   QString endDoc();
-  // Abandons the document without sending it.
+  // Abandons the document without sending it (a PDF file is left as it was).
   void killDoc();
   // The PDF file of the last document sent (empty for a printer).
   QString lastOutput() const { return lastOutput_; }
@@ -75,11 +80,13 @@ class PagePrinter {
  private:
   void ensureDevice();
   [[noreturn]] void fail(const QString& what);
+  [[noreturn]] void failPdf(const QString& cause);
 
   QString docName_;
   std::optional<Paper> paper_;
   QString pdfPath_;
   QString lastOutput_;
+  std::unique_ptr<AtomicFile> pdfFile_;  // outlives the PDF writer that writes into it
   std::unique_ptr<QPagedPaintDevice> device_;
   std::unique_ptr<QPainter> painter_;
   std::unique_ptr<Canvas> canvas_;

@@ -1,20 +1,9 @@
 #include "kit/seqfile.h"
 
-#include <QDateTime>
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QRandomGenerator>
 #include <QStringDecoder>
 #include <array>
-#include <cerrno>
 #include <cmath>
-#include <cstring>
-#include <filesystem>
-#include <system_error>
-#ifdef Q_OS_UNIX
-#include <unistd.h>
-#endif
 
 #include "kit/format.h"
 #include "kit/val.h"
@@ -251,83 +240,6 @@ QString quotedFromFile(const QString& text) {
   QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
   const QString decoded = utf8.decode(toWindows1252(text));
   return utf8.hasError() ? text : decoded;
-}
-
-namespace {
-
-constexpr QLatin1StringView kTempMark("kvtmp-");
-// A temporary file this old is left from a save that never finished (killed
-// at the rename, power lost); a save of another run in the same folder
-// finishes well within it.
-constexpr qint64 kStaleSeconds = 10 * 60;
-
-// The temporary files our saves leave only when they are cut short:
-// "<name>.kvtmp-" and six letters or digits.
-bool isOurTemporary(const QString& fileName) {
-  const qsizetype at = fileName.lastIndexOf(QLatin1String(".") + kTempMark);
-  if (at <= 0 || fileName.size() != at + 1 + kTempMark.size() + 6) return false;
-  for (qsizetype i = at + 1 + kTempMark.size(); i < fileName.size(); ++i)
-    if (!fileName[i].isLetterOrNumber() || fileName[i].unicode() > 0x7F) return false;
-  return true;
-}
-
-}  // namespace
-
-QString temporaryNameFor(const QString& path) {
-  static const char kChars[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-  QString suffix;
-  for (int i = 0; i < 6; ++i)
-    suffix += QLatin1Char(kChars[QRandomGenerator::global()->bounded(static_cast<int>(sizeof kChars - 1))]);
-  return path + QLatin1String(".") + kTempMark + suffix;
-}
-
-int removeStaleTemporaries(const QString& dir) {
-  int removed = 0;
-  const QDateTime now = QDateTime::currentDateTimeUtc();
-  const QFileInfoList found = QDir(dir).entryInfoList({QStringLiteral("*.") + kTempMark + QStringLiteral("*")},
-                                                       QDir::Files | QDir::Hidden | QDir::System);
-  for (const QFileInfo& fi : found)
-    if (isOurTemporary(fi.fileName()) && fi.lastModified().toUTC().secsTo(now) >= kStaleSeconds &&
-        QFile::remove(fi.filePath()))
-      ++removed;
-  return removed;
-}
-
-bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* error) {
-  const QFileInfo target(path);
-  removeStaleTemporaries(target.absolutePath());
-  QFile f;
-  // NewOnly: never into a file that is there already (a name taken by chance).
-  for (int attempt = 0; attempt < 16; ++attempt) {
-    f.setFileName(temporaryNameFor(path));
-    if (f.open(QIODevice::WriteOnly | QIODevice::NewOnly) || !QFileInfo::exists(f.fileName())) break;
-  }
-  if (!f.isOpen()) {
-    if (error) *error = f.errorString();
-    return false;
-  }
-  auto fail = [&](const QString& why) {
-    if (error) *error = why;
-    f.close();
-    QFile::remove(f.fileName());
-    return false;
-  };
-  if (f.write(bytes) != bytes.size() || !f.flush()) return fail(f.errorString());
-#ifdef Q_OS_UNIX
-  if (::fsync(f.handle()) != 0) return fail(QString::fromLocal8Bit(std::strerror(errno)));
-#endif
-  f.close();
-  if (target.exists()) f.setPermissions(QFile::permissions(path));
-  // rename(2) (MoveFileEx with replace on Windows) puts the new file in the
-  // old one's place in one step: either file is whole at any moment.
-  std::error_code ec;
-  std::filesystem::rename(f.filesystemFileName(), QFile(path).filesystemFileName(), ec);
-  if (ec) {
-    QFile::remove(f.fileName());
-    if (error) *error = QString::fromLocal8Bit(ec.message().c_str());
-    return false;
-  }
-  return true;
 }
 
 std::optional<QByteArray> readWholeFile(const QString& path, QString* error) {

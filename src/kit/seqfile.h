@@ -5,6 +5,8 @@
 #include <optional>
 #include <vector>
 
+#include "kit/atomicfile.h"
+
 namespace kit {
 
 // One value of a sequential value file. It keeps how it was written: empty,
@@ -77,15 +79,7 @@ QString fromWindows1252(const QByteArray& b);
 // not its bytes taken one by one ("Ã˜").
 QString quotedFromFile(const QString& text);
 
-// Whole-file helpers. writeFileAtomically writes to a temporary file beside
-// the target ("<name>.kvtmp-" and six letters or digits) and renames it, so a
-// failed write never destroys the old file. A save that was cut short can
-// leave such a file; each save removes those of its folder that are older
-// than ten minutes.
-bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* error = nullptr);
-QString temporaryNameFor(const QString& path);
-// Removes the stale temporary files of our saves in dir; returns how many.
-int removeStaleTemporaries(const QString& dir);
+// The whole of a file, or nothing with the cause in error.
 std::optional<QByteArray> readWholeFile(const QString& path, QString* error = nullptr);
 
 }  // namespace kit

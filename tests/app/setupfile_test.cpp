@@ -9,6 +9,7 @@
 #include "kit/ui/controls.h"
 #include "kit/ui/filelists.h"
 #include "shellfixture.h"
+#include "tinyfs.h"
 
 namespace {
 
@@ -319,6 +320,34 @@ TEST_F(SetupEditorTest, OkInADirectoryTheFileCannotHoldWritesNoFile) {
     kit::Forms::unloadAll();
     testkit::flushDeletes();
   }
+}
+
+// On a full disk OK says the set-up file cannot be written and why, puts the
+// choices in use for the run, and leaves the file as it was with nothing
+// beside it.
+TEST_F(SetupEditorTest, OkOnAFullDiskKeepsTheFile) {
+  testkit::TinyFs fs(256 * 1024);
+  if (!fs.mounted()) GTEST_SKIP() << fs.why().toStdString();
+  QDir::setCurrent(fs.path());
+  formmain* m = startMenu();
+  const QByteArray before = setupBytes();
+  ASSERT_TRUE(fs.fill());
+  open();
+  click("Optsi");
+  testkit::resetMessages();
+  click("Commok");  // "Are you sure ...": answered Yes
+  ASSERT_EQ(testkit::messages().size(), 2u);
+  EXPECT_EQ(testkit::messages()[1].text.toStdString(),
+            QStringLiteral("The set-up file kvsetup.kv2 cannot be written in %1 (No space left on device). The new "
+                           "settings are in use for this run but will not be kept for the next start.")
+                .arg(fs.path())
+                .toStdString());
+  EXPECT_EQ(m->units(), "si");
+  EXPECT_EQ(setupBytes(), before);
+  EXPECT_EQ(testkit::folderEntries(fs.path()), "data | filler | kvsetup.kv2");
+  kit::Forms::unloadAll();
+  testkit::flushDeletes();
+  QDir::setCurrent(dir_);
 }
 
 }  // namespace

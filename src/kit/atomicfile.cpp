@@ -1,0 +1,187 @@
+#include "kit/atomicfile.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
+namespace kit {
+namespace {
+
+constexpr QLatin1StringView kTempMark("kvtmp-");
+// A temporary file this old is left from a save that never finished (killed
+// at the rename, power lost); a save of another run in the same folder
+// finishes well within it.
+constexpr qint64 kStaleSeconds = 10 * 60;
+constexpr qsizetype kTailBytes = 16;
+
+// The temporary files our saves leave only when they are cut short:
+// "<name>.kvtmp-" and six letters or digits.
+bool isOurTemporary(const QString& fileName) {
+  const qsizetype at = fileName.lastIndexOf(QLatin1String(".") + kTempMark);
+  if (at <= 0 || fileName.size() != at + 1 + kTempMark.size() + 6) return false;
+  for (qsizetype i = at + 1 + kTempMark.size(); i < fileName.size(); ++i)
+    if (!fileName[i].isLetterOrNumber() || fileName[i].unicode() > 0x7F) return false;
+  return true;
+}
+
+QString systemError() { return QString::fromLocal8Bit(std::strerror(errno)); }
+
+// Why an existing file may not be replaced, or nothing: marked read-only (no
+// write permission for anyone, as the read-only attribute shows on Windows;
+// the mode bits are read because the super-user may write any file), or not
+// writable here (another user's file, a read-only filesystem).
+QString refusalToReplace(const QString& path) {
+  constexpr auto kAnyWrite = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+  if (!(QFile::permissions(path) & kAnyWrite)) return QStringLiteral("the file is read-only");
+#ifdef Q_OS_UNIX
+  if (::access(QFile::encodeName(path).constData(), W_OK) != 0) return systemError();
+#else
+  if (!QFileInfo(path).isWritable()) return QStringLiteral("the file is read-only");
+#endif
+  return {};
+}
+
+}  // namespace
+
+// A file whose first failed write is kept: a PDF writer or a stream goes on
+// writing after a failure and never asks. It buffers on its own and writes
+// what it holds unbuffered, so a write the system cuts short (the last free
+// block of a disk) is tried again for the rest and the system's cause of the
+// failure ("No space left on device") reaches the message, not a short count.
+class AtomicFile::Device : public QFile {
+ public:
+  QString failure;
+  qint64 written = 0;
+  QByteArray tail;
+
+  // Writes out what is buffered; false once any write has failed.
+  bool drain() {
+    for (qsizetype done = 0; failure.isEmpty() && done < buffer_.size();) {
+      const qint64 n = QFile::writeData(buffer_.constData() + done, buffer_.size() - done);
+      if (n > 0) done += n;
+      else failure = error() != NoError ? errorString() : QStringLiteral("a write to the file failed");
+    }
+    buffer_.clear();
+    return failure.isEmpty();
+  }
+
+ protected:
+  qint64 writeData(const char* data, qint64 len) override {
+    if (!failure.isEmpty()) return -1;
+    buffer_.append(data, len);
+    written += len;
+    tail.append(data + len - std::min<qint64>(len, kTailBytes), std::min<qint64>(len, kTailBytes));
+    tail = tail.right(kTailBytes);
+    if (buffer_.size() >= kBufferBytes && !drain()) return -1;
+    return len;
+  }
+
+ private:
+  static constexpr qsizetype kBufferBytes = 64 * 1024;
+  QByteArray buffer_;
+};
+
+AtomicFile::AtomicFile(const QString& target) : target_(target), file_(std::make_unique<Device>()) {}
+
+AtomicFile::~AtomicFile() { cancel(); }
+
+bool AtomicFile::open() {
+  Q_ASSERT(!ours_);
+  error_.clear();
+  const QFileInfo target(target_);
+  if (target.isFile()) error_ = refusalToReplace(target_);
+  if (!error_.isEmpty()) return false;
+  removeStaleTemporaries(target.absolutePath());
+  // NewOnly: never into a file that is there already (a name taken by chance).
+  for (int attempt = 0; attempt < 16; ++attempt) {
+    file_->setFileName(temporaryNameFor(target_));
+    if (file_->open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered) ||
+        !QFileInfo::exists(file_->fileName()))
+      break;
+  }
+  if (!file_->isOpen()) {
+    error_ = file_->errorString();
+    return false;
+  }
+  ours_ = true;
+  return true;
+}
+
+QIODevice* AtomicFile::device() { return file_.get(); }
+bool AtomicFile::good() const { return file_->failure.isEmpty(); }
+qint64 AtomicFile::written() const { return file_->written; }
+QByteArray AtomicFile::tail() const { return file_->tail; }
+QString AtomicFile::temporaryPath() const { return ours_ ? file_->fileName() : QString(); }
+QString AtomicFile::errorString() const { return error_.isEmpty() ? file_->failure : error_; }
+
+bool AtomicFile::commit() {
+  if (!ours_) return abandon(error_.isEmpty() ? QStringLiteral("the file was not opened") : error_);
+  if (!file_->drain()) return abandon(file_->failure);
+#ifdef Q_OS_UNIX
+  // A full disk or a failing device can show only here (network folders).
+  if (::fsync(file_->handle()) != 0) return abandon(systemError());
+#endif
+  file_->close();
+  if (file_->error() != QFileDevice::NoError) return abandon(file_->errorString());
+  if (QFileInfo::exists(target_)) file_->setPermissions(QFile::permissions(target_));
+  // rename(2) (MoveFileEx with replace on Windows) puts the new file in the
+  // old one's place in one step: either file is whole at any moment.
+  std::error_code ec;
+  std::filesystem::rename(file_->filesystemFileName(), QFile(target_).filesystemFileName(), ec);
+  if (ec) return abandon(QString::fromLocal8Bit(ec.message().c_str()));
+  ours_ = false;
+  return true;
+}
+
+bool AtomicFile::abandon(const QString& why) {
+  error_ = why.isEmpty() ? QStringLiteral("the file could not be written") : why;
+  cancel();
+  return false;
+}
+
+void AtomicFile::cancel() {
+  if (!ours_) return;
+  ours_ = false;
+  // What the file still buffers is dropped with it.
+  if (file_->isOpen()) file_->close();
+  QFile::remove(file_->fileName());
+}
+
+QString temporaryNameFor(const QString& path) {
+  static const char kChars[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  QString suffix;
+  for (int i = 0; i < 6; ++i)
+    suffix += QLatin1Char(kChars[QRandomGenerator::global()->bounded(static_cast<int>(sizeof kChars - 1))]);
+  return path + QLatin1String(".") + kTempMark + suffix;
+}
+
+int removeStaleTemporaries(const QString& dir) {
+  int removed = 0;
+  const QDateTime now = QDateTime::currentDateTimeUtc();
+  const QFileInfoList found = QDir(dir).entryInfoList({QStringLiteral("*.") + kTempMark + QStringLiteral("*")},
+                                                       QDir::Files | QDir::Hidden | QDir::System);
+  for (const QFileInfo& fi : found)
+    if (isOurTemporary(fi.fileName()) && fi.lastModified().toUTC().secsTo(now) >= kStaleSeconds &&
+        QFile::remove(fi.filePath()))
+      ++removed;
+  return removed;
+}
+
+bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* error) {
+  AtomicFile f(path);
+  const bool ok = f.open() && f.device()->write(bytes) == bytes.size() && f.commit();
+  if (!ok && error) *error = f.errorString();
+  return ok;
+}
+
+}  // namespace kit

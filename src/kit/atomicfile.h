@@ -1,0 +1,65 @@
+#pragma once
+// Every file the program writes (data files, the set-up file, reports to
+// PDF) goes through one atomic save: the bytes go to a temporary file beside
+// the target, every write, the sync to disk and the close are checked, and
+// only then is the temporary file renamed over the target. A failed write (a
+// full disk, a read-only folder, a write error) leaves the earlier file as it
+// was and no temporary file behind.
+#include <QByteArray>
+#include <QString>
+#include <memory>
+
+class QIODevice;
+
+namespace kit {
+
+class AtomicFile {
+ public:
+  explicit AtomicFile(const QString& target);
+  // A temporary file not committed is removed.
+  ~AtomicFile();
+  AtomicFile(const AtomicFile&) = delete;
+  AtomicFile& operator=(const AtomicFile&) = delete;
+
+  const QString& target() const { return target_; }
+  // Creates the temporary file ("<name>.kvtmp-" and six letters or digits).
+  // False, with the cause in errorString(), when the folder cannot take it or
+  // the target is a read-only file: a file marked read-only is never replaced.
+  bool open();
+  // Where the bytes go, once open() succeeded. The first write that fails
+  // is kept: later writes are refused and commit() fails with its cause.
+  QIODevice* device();
+  // No write has failed so far.
+  bool good() const;
+  // Bytes accepted so far, and the last few of them (up to 16).
+  qint64 written() const;
+  QByteArray tail() const;
+  // Writes out what is still buffered, syncs to disk, closes and renames the
+  // temporary file over the target (keeping the target's permissions). On any failure the temporary
+  // file is removed, the target is untouched and errorString() says why.
+  bool commit();
+  // Drops what was written; the target is untouched.
+  void cancel();
+  // The cause of the first failure ("No space left on device").
+  QString errorString() const;
+  QString temporaryPath() const;
+
+ private:
+  bool abandon(const QString& why);
+  class Device;
+  QString target_;
+  QString error_;
+  std::unique_ptr<Device> file_;
+  bool ours_ = false;  // the temporary file is there and ours to remove
+};
+
+// The whole of `bytes` to `path` through an AtomicFile.
+bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+// A fresh temporary name beside path.
+QString temporaryNameFor(const QString& path);
+// A save that was cut short (killed at the rename, power lost) can leave a
+// temporary file; each save removes those of its folder that are older than
+// ten minutes. Returns how many it removed.
+int removeStaleTemporaries(const QString& dir);
+
+}  // namespace kit
