@@ -1,8 +1,8 @@
 #include "flange/reports/reportframe.h"
 
 #include "app/printheader.h"
-#include "flange/reports/reportsource.h"
 #include "app/reportpage.h"
+#include "flange/reports/reportsource.h"
 #include "kit/canvas.h"
 #include "kit/format.h"
 #include "kit/pageprinter.h"
