@@ -229,6 +229,11 @@ QString Format(double value, const QString& pattern) {
   return formatSection(std::fabs(value), parseSection(sections[0]), negative);
 }
 
+QString FormatWithin(double value, const QString& pattern, int widest, const QString& exponentPattern) {
+  const QString t = Format(value, pattern);
+  return t.size() <= widest ? t : Format(value, exponentPattern);
+}
+
 QString generalText(double value) {
   if (value == 0.0) return QStringLiteral("0");
   return generalDigits(value, 15);

@@ -13,6 +13,12 @@ namespace kit {
 // shows no sign. A minus sign leads the whole text.
 QString Format(double value, const QString& pattern);
 
+// A result caption held to a box of `widest` characters: the pattern's text
+// where it fits, else the number in exponent form, so that a value too wide
+// for its box is shown whole and never cut or run past the box.
+QString FormatWithin(double value, const QString& pattern, int widest,
+                     const QString& exponentPattern = QStringLiteral(" 0.## e+##"));
+
 // The general text of a number (a number written into a caption or a text
 // without a pattern): up to 15 significant digits, no trailing zeros,
 // scientific form ("1E+15", "1.5E-05") outside the fixed range.

@@ -112,6 +112,7 @@ constexpr UnitRow kUnits[] = {
     {Unit::Mm, Dimension::Length, 1, 0, "mm"},
     {Unit::Cm, Dimension::Length, 10, 0, "cm"},
     {Unit::M, Dimension::Length, 1000, 0, "m"},
+    {Unit::Km, Dimension::Length, 1.0e6, 0, "km"},
     {Unit::In, Dimension::Length, units::kMmPerIn, 0, "in."},
     {Unit::Ft, Dimension::Length, units::kMmPerFt, 0, "ft"},
     {Unit::Bar, Dimension::Pressure, 1, 0, "bar"},
@@ -156,6 +157,7 @@ constexpr UnitRow kUnits[] = {
     {Unit::Deg, Dimension::Angle, 1, 0, "deg"},
     {Unit::Kg, Dimension::Mass, 1, 0, "kg"},
     {Unit::Lb, Dimension::Mass, kLb, 0, "lb"},
+    {Unit::MPerS, Dimension::Velocity, 1, 0, "m/s"},
 };
 // clang-format on
 

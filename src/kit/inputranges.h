@@ -17,13 +17,13 @@ namespace kit {
 // What physical quantity a unit measures; a field's units and its quantity
 // must agree.
 enum class Dimension : unsigned char { None, Length, Pressure, Stress, Modulus, Temperature, Density,
-                                       Viscosity, Force, Moment, MassFlow, Area, Angle, Mass };
+                                       Viscosity, Force, Moment, MassFlow, Area, Angle, Mass, Velocity };
 
 // The units fields are typed in. Each converts to its dimension's base unit
-// (mm, bar, MPa, GPa, deg C, kg/m3, m2/s, N, N.m, kg/s, mm2, deg, kg).
+// (mm, bar, MPa, GPa, deg C, kg/m3, m2/s, N, N.m, kg/s, mm2, deg, kg, m/s).
 enum class Unit : unsigned char {
   None,  // a pure number (factors, ratios, counts)
-  Mm, Cm, M, In, Ft,
+  Mm, Cm, M, Km, In, Ft,
   Bar, KPa, Pa, MPaP, Psi, KsiP,     // pressures (MPaP, KsiP: a pressure typed in MPa or ksi)
   MPa, Psi_S, Ksi, KPaS,             // stresses (Psi_S: a stress in psi; KPaS: a stress in kPa)
   GPa, MPaE, Msi, PsiE,              // moduli: GPa, MPa, 10^6 psi, psi
@@ -36,6 +36,7 @@ enum class Unit : unsigned char {
   Mm2, Cm2, In2,
   Deg,
   Kg, Lb,
+  MPerS,                             // a velocity (wind speed), m/s
 };
 
 // The kinds of input. Bands are held in the dimension's base unit.

@@ -120,7 +120,7 @@ void qcalcelong::Command1_Click() {
   const quickcalc::ElongEntry e{kit::Val(Text1->text()), kit::Val(Text2->text()), kit::Val(Text3->text()),
                                 kit::Val(Text4->text()), kit::Val(Text5->text())};
   const quickcalc::ElongResult r = quickcalc::qcalcelongCalc(quickcalc::elongInput(e, si_, Option1->value()));
-  if (quickcalc::ownChecksPassed(r.fatal) && quickcalc::refusedOutOfRange(this, si_)) {
+  if ((quickcalc::ownChecksPassed(r.fatal) || r.overstressed) && quickcalc::refusedOutOfRange(this, si_)) {
     killresults();
     return;
   }

@@ -27,6 +27,7 @@ struct ElongInput {
   double P = 0;   // MPa
   bool outside = false;  // diameter basis: outside (d = Do) or inside (d = Do - 2t)
   double lengthFactor = 0;  // strain -> mm per 100 m or in. per 100 ft
+  bool si = true;           // the unit system the refusals state their limits in
 };
 ElongInput elongInput(const ElongEntry& e, bool si, bool outside);
 
@@ -36,11 +37,15 @@ struct ElongResult {
   double d = 0;       // diameter used, mm
   double strain = 0;  // e, mm/mm = in./in.
   double elong = 0;   // elongation per 100 m (mm) or 100 ft (in.)
+  // The wall refused because its hoop stress is past any pipe metal: a
+  // refusal of the result, made after the fields' ranges are checked.
+  bool overstressed = false;
 };
 ElongResult qcalcelongCalc(const ElongInput& in);
 
 // `Label15` (strain: " #.00000" above 0.001, else ".###e+##") and `Label18`
-// (elongation, " #.000") of `qcalcelong`.
+// (elongation, " #.000", in exponent form where that is wider than its box)
+// of `qcalcelong`.
 kit::CaptionSheet qcalcelongCaptions(const ElongResult& r);
 
 }  // namespace quickcalc

@@ -41,9 +41,13 @@ kit::CaptionSheet qcalcslugCaptions(const SlugResult& r, bool english) {
   const double f = english ? kNPerLbf : kMmPerM;  // N per lbf, N per kN
   const QString pat = english ? QStringLiteral("#.0") : QStringLiteral("#.00");
   const QString W = QStringLiteral("qcalcslug");
-  s.set(W, QStringLiteral("Label16"), kit::Format(r.Fx / f, pat));
-  s.set(W, QStringLiteral("Label17"), kit::Format(r.Fy / f, pat));
-  s.set(W, QStringLiteral("Label18"), kit::Format(r.Fr / f, pat));
+  // The force captions are 1000 twips wide: eleven characters at 8 point. A
+  // force of inputs in range but too wide for them (a 1 km pipe at 1000 m/s)
+  // shows in exponent form.
+  const auto force = [&](double v) { return kit::FormatWithin(v / f, pat, 11, QStringLiteral("0.0000e+00")); };
+  s.set(W, QStringLiteral("Label16"), force(r.Fx));
+  s.set(W, QStringLiteral("Label17"), force(r.Fy));
+  s.set(W, QStringLiteral("Label18"), force(r.Fr));
   return s;
 }
 

@@ -27,7 +27,8 @@ struct SlugResult {
 
 SlugResult qcalcslugCalc(const SlugEntry& e, bool english);
 
-// `Label16`..`Label18` of `qcalcslug`: kN "#.00" (SI) or lbf "#.0" (English).
+// `Label16`..`Label18` of `qcalcslug`: kN "#.00" (SI) or lbf "#.0" (English),
+// in exponent form where that is wider than the caption.
 kit::CaptionSheet qcalcslugCaptions(const SlugResult& r, bool english);
 
 inline constexpr const char* kSlugPrintFirst = "Execute the calculation before printing.";

@@ -242,9 +242,9 @@ INSTANTIATE_TEST_SUITE_P(
         OutOfRange{"NegativeM", "div1", "Textm", "-2.75", "Fatal Error - Gasket factor m must not be negative."},
         OutOfRange{"NegativeY", "div1", "Texty", "-3700", "Fatal Error - Gasket seating stress y must not be negative."},
         OutOfRange{"Div2AllowableHuge", "div2", "Textfc", "1e308",
-                   "Fatal Error - Flange allowable stress, ambient is too large: it must be below 1000000 psi."},
-        OutOfRange{"Div2BoltAllowableAtTheLimit", "div2", "Textbh", "1000000",
-                   "Fatal Error - Bolt allowable stress, operating is too large: it must be below 1000000 psi."},
+                   "Fatal Error - Flange allowable stress, ambient: value out of range (0 < value <= 290076 psi)."},
+        OutOfRange{"Div2BoltAllowableOfAMillion", "div2", "Textbh", "1000000",
+                   "Fatal Error - Bolt allowable stress, operating: value out of range (0 < value <= 290076 psi)."},
         // Below the window's own limit, the band of the range table (2000 MPa) holds.
         OutOfRange{"Div2AllowableAboveItsBand", "div2", "Textfh", "999999",
                    "Fatal Error - Flange allowable stress, operating: value out of range (0 < value <= 290076 psi)."},

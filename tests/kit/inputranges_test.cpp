@@ -33,6 +33,7 @@ std::pair<Unit, Unit> unitsOf(Dimension d) {
     case Dimension::Area: return {Unit::Mm2, Unit::In2};
     case Dimension::Angle: return {Unit::Deg, Unit::Deg};
     case Dimension::Mass: return {Unit::Kg, Unit::Lb};
+    case Dimension::Velocity: return {Unit::MPerS, Unit::MPerS};
     case Dimension::None: break;
   }
   return {Unit::None, Unit::None};

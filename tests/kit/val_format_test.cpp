@@ -75,4 +75,15 @@ TEST(GeneralTextTest, SinglePrecisionAndStr) {
   EXPECT_EQ(kit::Str(-5), "-5");
 }
 
+// A result held to its box: the pattern's text up to the widest it may be,
+// else exponent form; the sign counts as a character.
+TEST(FormatWithinTest, PatternWhileItFitsElseExponentForm) {
+  EXPECT_EQ(kit::FormatWithin(173028.9862, "#0.000", 10, "0.000E+00"), "173028.986");
+  EXPECT_EQ(kit::FormatWithin(-173028.9862, "#0.000", 10, "0.000E+00"), "-1.730E+05");
+  EXPECT_EQ(kit::FormatWithin(174817.663, "#0.000", 9, "0.00E+00"), "1.75E+05");
+  EXPECT_EQ(kit::FormatWithin(578840, " #.000", 9, " 0.00e+00"), " 5.79e+05");
+  EXPECT_EQ(kit::FormatWithin(123031812617.9, " ####.##", 9), " 1.23 e+11");
+}
+
 }  // namespace
+

@@ -70,6 +70,42 @@ TEST(Elongation, ChecksInOrderWithTheirField) {
   }
 }
 
+// The strain is elastic: a wall so thin that the hoop stress P d / 2t passes
+// the range table's top stress (2000 MPa, 290076 psi) is refused naming the
+// wall, in the window's units; at 1996 MPa (hand/elongation.py) the result
+// shows, the elongation too wide for its box in exponent form.
+TEST(Elongation, AWallPastAnyPipeMetalIsRefusedNamingTheWall) {
+  struct Case {
+    ElongEntry e;
+    bool si;
+    const char* limit;  // "" when calculated
+  };
+  const Case cases[] = {
+      {{323.9, 1e-300, 200000, 0.3, 100}, true, "2000 MPa"},
+      {{12.75, 1e-300, 29, 0.3, 1450}, false, "290076 psi"},
+      // 1000 x 1 mm at 40.1 bar: 998 x 4.01 / 2 = 2000.99 MPa.
+      {{1000, 1, 100, 0.21, 40.1}, true, "2000 MPa"},
+      {{1000, 1, 100, 0.21, 40}, true, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.e.t << " " << c.e.P);
+    const auto r = quickcalc::qcalcelongCalc(quickcalc::elongInput(c.e, c.si, false));
+    if (*c.limit == 0) {
+      ASSERT_TRUE(r.fatal.isEmpty()) << r.fatal.toStdString();
+      EXPECT_FALSE(r.overstressed);
+      const auto s = quickcalc::qcalcelongCaptions(r);
+      EXPECT_EQ(s.text("qcalcelong", "Label15"), " 5.78840");
+      EXPECT_EQ(s.text("qcalcelong", "Label18"), " 5.79e+05");  // 578840 mm
+      continue;
+    }
+    EXPECT_EQ(r.fatal, QStringLiteral("Input error detected - Wall Thickness t too thin: the hoop stress P.d/2t "
+                                      "exceeds %1, more than any pipe metal carries")
+                           .arg(QString::fromLatin1(c.limit)));
+    EXPECT_EQ(r.focus, "Text2");
+    EXPECT_TRUE(r.overstressed);
+  }
+}
+
 class ElongWindow : public testing::Test {
  protected:
   void open(const char* units) {
@@ -134,6 +170,48 @@ TEST_F(ElongWindow, RefusalKeepsResultsAndShowsTheCriticalBox) {
   testkit::type(w->Text1, "12a");
   EXPECT_EQ(testkit::messages().back().text, "Invalid Data Entry");
   EXPECT_EQ(w->Text1->text(), "");
+}
+
+// A wall of 1e-300 mm once showed a strain of 303 digits with no message.
+// Typed, it is refused naming the wall, the cursor in it, no result shown;
+// a wall that the fields' ranges refuse is named by its range first.
+TEST_F(ElongWindow, AWallOf1eMinus300IsRefusedNotShown) {
+  open("si");
+  typeAll("323.9", "1e-300", "200000", "0.3", "100");
+  testkit::click(w->Command1);
+  ASSERT_EQ(testkit::messages().size(), 1u);
+  EXPECT_EQ(testkit::messages()[0].text,
+            "Input error detected - Wall Thickness t too thin: the hoop stress P.d/2t exceeds 2000 MPa, more than "
+            "any pipe metal carries");
+  EXPECT_EQ(w->focusWidget(), w->Text2);
+  EXPECT_EQ(w->Label15->text(), "0.0");
+  EXPECT_EQ(w->Label18->text(), "0.0");
+  testkit::resetMessages();
+  testkit::type(w->Text5, "1e300");
+  testkit::click(w->Command1);
+  ASSERT_EQ(testkit::messages().size(), 1u);
+  EXPECT_TRUE(testkit::messages()[0].text.startsWith("Fatal Error - ")) << testkit::messages()[0].text.toStdString();
+  EXPECT_EQ(w->focusWidget(), w->Text5);
+  // Mended, the wall gives its strain.
+  testkit::resetMessages();
+  testkit::type(w->Text2, "9.53");
+  testkit::type(w->Text5, "100");
+  testkit::click(w->Command1);
+  EXPECT_TRUE(testkit::messages().empty());
+  EXPECT_EQ(w->Label18->text(), " 15.994");
+}
+
+// At the edge of the stresses a pipe metal carries (1996 MPa on a 100 MPa
+// plastic), the elongation of 578840 mm shows whole in exponent form.
+TEST_F(ElongWindow, AnElongationWiderThanItsBoxShowsInExponentFormPictures) {
+  open("si");
+  typeAll("1000", "1", "100", "0.21", "40");
+  testkit::click(w->Command1);
+  EXPECT_TRUE(testkit::messages().empty());
+  EXPECT_EQ(w->Label15->text(), " 5.78840");
+  EXPECT_EQ(w->Label18->text(), " 5.79e+05");
+  EXPECT_LE(w->Label18->fontMetrics().horizontalAdvance(w->Label18->text()), w->Label18->contentsRect().width());
+  testkit::savePng(w, "qcalcelong_exponent");
 }
 
 }  // namespace

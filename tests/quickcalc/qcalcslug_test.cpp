@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <tuple>
 
 #include "app/formmain.h"
 #include "kit/pageprinter.h"
@@ -43,6 +44,23 @@ TEST(SlugCalc, GoldenForcesInBothUnitSystems) {
     EXPECT_EQ(s.text("qcalcslug", "Label16"), c.fx);
     EXPECT_EQ(s.text("qcalcslug", "Label17"), c.fy);
     EXPECT_EQ(s.text("qcalcslug", "Label18"), c.fr);
+  }
+}
+
+// Forces of inputs the fields take but too wide for the 11-character
+// captions (a 1 km pipe at 100 m/s, hand/slug.py) show in exponent form.
+TEST(SlugCalc, ForcesWiderThanTheirCaptionsShowInExponentForm) {
+  const auto r = quickcalc::qcalcslugCalc({1e6, 1, 100, 1000, 90, 1}, false);
+  ASSERT_TRUE(r.fatal.isEmpty()) << r.fatal.toStdString();
+  const std::tuple<bool, const char*, const char*, const char*> rows[] = {
+      {false, "7.8540e+09", "-7.8540e+09", "1.1107e+10"},  // kN
+      {true, "1.7657e+12", "-1.7657e+12", "2.4971e+12"},   // lbf
+  };
+  for (const auto& [english, fx, fy, fr] : rows) {
+    const auto s = quickcalc::qcalcslugCaptions(r, english);
+    EXPECT_EQ(s.text("qcalcslug", "Label16"), fx);
+    EXPECT_EQ(s.text("qcalcslug", "Label17"), fy);
+    EXPECT_EQ(s.text("qcalcslug", "Label18"), fr);
   }
 }
 

@@ -13,6 +13,7 @@
 #include "kit/format.h"
 #include "kit/inputranges.h"
 #include "kit/twips.h"
+#include "kit/ui/fieldranges.h"
 #include "kit/ui/builder.h"
 #include "kit/ui/twipsgeometry.h"
 #include "kit/ui/controls.h"
@@ -240,9 +241,17 @@ void Flangeinput1::checkinput(QString& entry, bool rederive) {
   if (rederive) {
     const QString basis = lbl(QStringLiteral("Label11"));
     if (basis == QLatin1String("User")) {
-      const double thl = cellVal(QStringLiteral("Textl")) + cellVal(QStringLiteral("Texth")) +
-                         cellVal(QStringLiteral("Textt")) + cellVal(QStringLiteral("Textrf"));
-      cell(QStringLiteral("Textthl"))->setText(flange::cellText(thl));
+      // THL is the sum of the four lengths as typed. While one of them is
+      // one its range refuses (a 1e308, a partial "6e"), the sum is no length
+      // of this flange: the cell stays empty rather than show it.
+      const bool si = chosen(QStringLiteral("Optsi"));
+      bool whole = true;
+      double thl = 0;
+      for (const char* part : {"Textl", "Texth", "Textt", "Textrf"}) {
+        whole = whole && !kit::checkFieldRange(cell(QString::fromLatin1(part)), si);
+        thl += cellVal(QString::fromLatin1(part));
+      }
+      cell(QStringLiteral("Textthl"))->setText(whole ? flange::cellText(thl) : QString());
     } else if (basis == QLatin1String("Standard")) {
       getotherdims();
     }

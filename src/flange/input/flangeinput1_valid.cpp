@@ -84,21 +84,18 @@ void Flangeinput1::validinput(const FlangeCheckValues& v) {
   const bool hub = !flatpl;
   static const QByteArray boltCount =
       QStringLiteral("Fatal Error - Number of bolts must be a whole number from 4 to %1.").arg(flange::kMaxBolts).toLatin1();
-  // An allowable stress must show in the results' pattern " ######.###" (in
-  // psi or MPa, as entered): from 1 000 000 on it would show as no number.
-  // Judged on the number typed, not on its round trip through psi (1000000
-  // MPa comes back a hair below 1000000 and would pass).
+  // An allowable stress beyond its band in the range table (no structural
+  // metal reaches 2,000 MPa) is refused among the allowables, before any
+  // geometry message, with the band the range table states in the unit typed.
   const bool si = chosen(QStringLiteral("Optsi"));
-  const auto allowTooLarge = [&](const char* name) { return !(cellVal(QString::fromLatin1(name)) < 1e6); };
-  const auto allowMessage = [&](const char* field) {
-    return QStringLiteral("Fatal Error - %1 is too large: it must be below 1000000 %2.")
-        .arg(QString::fromLatin1(field), si ? QStringLiteral("MPa") : QStringLiteral("psi"))
-        .toLatin1();
+  const auto allowRefusal = [&](const char* name) {
+    const auto r = kit::checkFieldRange(cell(QString::fromLatin1(name)), si);
+    return r ? r->message.toLatin1() : QByteArray();
   };
-  const QByteArray allowFc = allowMessage("Flange allowable stress, ambient");
-  const QByteArray allowFh = allowMessage("Flange allowable stress, operating");
-  const QByteArray allowBc = allowMessage("Bolt allowable stress, ambient");
-  const QByteArray allowBh = allowMessage("Bolt allowable stress, operating");
+  const QByteArray allowFc = allowRefusal("Textfc");
+  const QByteArray allowFh = allowRefusal("Textfh");
+  const QByteArray allowBc = allowRefusal("textbc");
+  const QByteArray allowBh = allowRefusal("Textbh");
   // The hub length enters no full-face equation, only the hub angle, the
   // pictures and the weights; no flange has a hub of 10000 in. (254 m).
   constexpr double kMaxHub = 10000;
@@ -110,10 +107,10 @@ void Flangeinput1::validinput(const FlangeCheckValues& v) {
       {kAllow, v.Sfo < 1, "Textfh"},
       {kAllow, v.Sa < 1, "textbc"},
       {kAllow, v.Sb < 1, "Textbh"},
-      {allowFc.constData(), allowTooLarge("Textfc"), "Textfc"},
-      {allowFh.constData(), allowTooLarge("Textfh"), "Textfh"},
-      {allowBc.constData(), allowTooLarge("textbc"), "textbc"},
-      {allowBh.constData(), allowTooLarge("Textbh"), "Textbh"},
+      {allowFc.constData(), !allowFc.isEmpty(), "Textfc"},
+      {allowFh.constData(), !allowFh.isEmpty(), "Textfh"},
+      {allowBc.constData(), !allowBc.isEmpty(), "textbc"},
+      {allowBh.constData(), !allowBh.isEmpty(), "Textbh"},
       // The body first: an outside diameter of no value is missing, not
       // smaller than the gasket.
       {kBody, v.A < 0.1, "Texta"},

@@ -1,6 +1,7 @@
 #include "flange/reports/fullfacereport.h"
 
 #include <algorithm>
+#include <deque>
 #include <optional>
 
 #include "kit/formattext.h"
@@ -300,8 +301,12 @@ void FullFace::stressesAppY() {
   const char* pS = eng_ ? " ######.0" : " ####.000";
   const char* pPct = kPercentPattern;
   const auto pct = [&](const char* label) { return percentText(out1(label)); };
+  // A failing row's mark follows its percentage (a cell's unit text; a
+  // deque keeps each text where the cell points to it).
+  std::deque<QString> marks;
+  const auto mark = [&](const char* label) { return &marks.emplace_back(failMark(s_, L(label))); };
   const auto design = [&](double y, const QString& name, const char* stress, const char* allow, const char* p) {
-    row(y, {{17, "", name}, {90, "", out1(stress), pS}, {105, "", out1(allow), pS}, {122, "", pct(p), pPct}});
+    row(y, {{17, "", name}, {90, "", out1(stress), pS}, {105, "", out1(allow), pS}, {122, "", pct(p), pPct, mark(p)}});
   };
   if (k_ == Kind::AppYHub) {
     design(9839, L("Hub Stress     "), "lblshop", "Lblhallh", "Label69");
@@ -313,10 +318,10 @@ void FullFace::stressesAppY() {
   row(10675, {{17, "Bolting Si, Sbo  ", {}},
               {40, "", out1("Lblsbatm"), pS},
               {55, "", out1("Lblsballatm"), pS},
-              {71, "", pct("Label53"), pPct},
+              {71, "", pct("Label53"), pPct, mark("Label53")},
               {90, "", out1("Lblsbop"), pS},
               {105, "", out1("Lblsballop"), pS},
-              {122, "", pct("Label58"), pPct}});
+              {122, "", pct("Label58"), pPct, mark("Label58")}});
   if (k_ == Kind::AppYHub && chosen("Optwn"))
     row(10842, {{17,
                  eng_ ? "Axial Stress (At g0 end: Not a Code Req't.)"
@@ -324,7 +329,7 @@ void FullFace::stressesAppY() {
                  {}},
                 {90, "", out1("lblaxstr"), " ####.000"},
                 {105, "", out1("axall"), pS},
-                {122, "", pct("Label51"), pPct}});
+                {122, "", pct("Label51"), pPct, mark("Label51")}});
   w.rule();
   w.line(L("  "));
 }

@@ -278,7 +278,8 @@ void stressTable(ReportWriter& w, const ReportSource& s, Kind k, const Layout& y
   const auto row = [&](double at, const QString& label, const std::array<const char*, 6>& c) {
     const int cols[] = {40, 55, 71, 90, 105, 122};
     w.at(at).col(17).put(label);
-    for (int i = 0; i < 6; ++i) w.col(cols[i]).put(i % 3 == 2 ? percentText(s.out1(L(c[i]))) : F(s.out1(L(c[i])), pS));
+    for (int i = 0; i < 6; ++i)
+      w.col(cols[i]).put(i % 3 == 2 ? percentText(s.out1(L(c[i]))) + failMark(s, L(c[i])) : F(s.out1(L(c[i])), pS));
     w.end();
   };
   if (k == Kind::Flat) {
@@ -299,7 +300,7 @@ void stressTable(ReportWriter& w, const ReportSource& s, Kind k, const Layout& y
       w.at(10842).col(17).put(L(eng ? "Axial Stress (At g0 end: Not a Code Req't.)"
                                     : "Axial Stress (Pressure at g0 end: Not Code req't.)"));
       w.col(90).put(F(s.out1(L("lblaxstr")), " ####.000")).col(105).put(F(s.out1(L("axall")), pS));
-      w.col(122).line(percentText(s.out1(L("Label51"))));
+      w.col(122).line(percentText(s.out1(L("Label51"))) + failMark(s, L("Label51")));
     }
   }
   w.rule();

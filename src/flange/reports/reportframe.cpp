@@ -2,6 +2,7 @@
 
 #include "app/printheader.h"
 #include "app/reportpage.h"
+#include "flange/reports/reportsource.h"
 #include "kit/canvas.h"
 #include "kit/format.h"
 #include "kit/pageprinter.h"
@@ -112,6 +113,10 @@ void pageFooter(ReportWriter& w, const PrintPass& pass) {
   // Both pages of "Copy Plots and Text" go into one document.
   if (two) kit::printer().newPage();
   else app::endReportPage();
+}
+
+QString failMark(const ReportSource& s, const QString& percentLabel) {
+  return s.red(Win::Out1, percentLabel) ? QStringLiteral(" *FAIL*") : QString();
 }
 
 QString percentText(const QString& shown) {

@@ -11,6 +11,8 @@ class Canvas;
 
 namespace flange {
 
+class ReportSource;
+
 // The printing pass, as the printed-output window sets it before each run.
 struct PrintPass {
   QString scaleplots = QStringLiteral("no");  // "yes": second pass, input data only
@@ -71,6 +73,11 @@ void verdictAndEnd(ReportWriter& w, const QString& verdict, const QString& title
 QString percentText(const QString& shown);
 // The pattern percentText fills, for rows that format the caption themselves.
 inline constexpr const char* kPercentPattern = " ###0.0";
+
+// What a stress table row prints after a percentage the results window shows
+// in red (its stress past its allowable): the colour is lost on paper, so the
+// row carries the mark itself. Empty for a row that passes.
+QString failMark(const ReportSource& s, const QString& percentLabel);
 
 // The heading of a stress table (Y 9392, bold) and its unit row (Y 9672)
 // whose first column reads `category`.

@@ -57,6 +57,11 @@ QString WindowSource::caption(const QString& window, const QString& label) const
   return widgetText(control(window, label));
 }
 
+bool WindowSource::red(const QString& window, const QString& label) const {
+  const QWidget* w = control(window, label);
+  return w && w->palette().color(QPalette::WindowText) == QColor(Qt::red);
+}
+
 void WindowSource::fillEmpty(const QString& name, const QString& t) {
   auto* e = qobject_cast<QLineEdit*>(control(QStringLiteral("Flangeinput1"), name));
   if (!e || !e->text().isEmpty()) return;

@@ -22,6 +22,9 @@ class ReportSource {
   virtual bool chosen(const QString& control) const = 0;
   // A result caption of asmeout1 (Win::Out1) or asmeout2 (Win::Out2).
   virtual QString caption(const QString& window, const QString& label) const = 0;
+  // Whether the caption shows in red: the results window's mark of a stress
+  // past its allowable, decided by the calculation on unrounded values.
+  virtual bool red(const QString& window, const QString& label) const = 0;
   // A caption of the value display "check"; the reports copy the
   // bolt-spacing captions there and read nothing back.
   virtual void setValueDisplay(const QString& label, const QString& text) { (void)label, (void)text; }
@@ -41,6 +44,9 @@ class SheetSource : public ReportSource {
   QString text(const QString& control) const override { return texts.value(control); }
   bool chosen(const QString& control) const override { return options.contains(control); }
   QString caption(const QString& window, const QString& label) const override;
+  bool red(const QString& window, const QString& label) const override {
+    return sheet.colorOf(window, label) == kit::kRed;
+  }
 
   // Chooses the options and check boxes of a flange case (type, facing,
   // code, load case, units, external loads, bolt spacing correction).
@@ -66,6 +72,7 @@ class WindowSource : public ReportSource {
   QString text(const QString& control) const override;
   bool chosen(const QString& control) const override;
   QString caption(const QString& window, const QString& label) const override;
+  bool red(const QString& window, const QString& label) const override;
   void setValueDisplay(const QString& label, const QString& text) override;
   void fillEmpty(const QString& control, const QString& text) override;
 };

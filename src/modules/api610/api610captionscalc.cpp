@@ -1,5 +1,7 @@
 #include "modules/api610/api610captionscalc.h"
 
+#include <cmath>
+
 #include "kit/format.h"
 
 namespace api610 {
@@ -65,7 +67,9 @@ PumpLoads unflatten(const std::array<double, 18>& v) {
 kit::CaptionSheet localCaptions(const PumpLoads& local) {
   kit::CaptionSheet s;
   const auto v = flatten(local);
-  for (int i = 0; i < 18; ++i) s.set(kEqptloads, kLocalLabels[i], kit::generalText(v[i]));
+  // A value that is no number (its entry refused) leaves its copy empty.
+  for (int i = 0; i < 18; ++i)
+    s.set(kEqptloads, kLocalLabels[i], std::isfinite(v[i]) ? kit::generalText(v[i]) : QString());
   return s;
 }
 

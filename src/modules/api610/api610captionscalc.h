@@ -25,7 +25,7 @@ extern const char* const kEntryFields[18];
 std::array<double, 18> flatten(const PumpLoads& p);
 PumpLoads unflatten(const std::array<double, 18>& v);
 
-// Local-load labels as plain number text.
+// Local-load labels as plain number text; empty for a value that is no number.
 kit::CaptionSheet localCaptions(const PumpLoads& local);
 
 // Every result caption of the results window emptied and blue, verdict lines

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
+#include <limits>
 
 #include "app/entrycheck.h"
 #include "app/messagebox.h"
@@ -353,8 +354,13 @@ Arrangement Eqptloads::arrangement() const {
 }
 
 void Eqptloads::translocal() {
+  // Each local value is one global entry, moved to its local axis and signed:
+  // an entry its range refuses (a 1e308 typed) has no local copy to show.
+  const bool si = Optsi->value();
   std::array<double, 18> v{};
-  for (int i = 0; i < 18; ++i) v[i] = kit::Val(entries[i]->text());
+  for (int i = 0; i < 18; ++i)
+    v[i] = kit::checkFieldRange(entries[i], si) ? std::numeric_limits<double>::quiet_NaN()
+                                                : kit::Val(entries[i]->text());
   const Orientation o{Option11->value(), arrangement(), Option6->value(), Option8->value()};
   kit::applyCaptions(this, localCaptions(api610::translocal(o, unflatten(v))), QString::fromLatin1(kName));
 }

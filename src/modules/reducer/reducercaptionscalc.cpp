@@ -9,6 +9,12 @@ namespace reducer {
 namespace {
 
 QString F(double v) { return kit::Format(v, "#0.000"); }
+// A result of a results window, held to its box (Arial 8 point): ten
+// characters in the 960 twip boxes, nine in the 795 twip boxes of the
+// resultants and the compressive check. A number too wide for its box (a
+// strongly over-stressed design) shows in exponent form.
+QString Fwide(double v) { return kit::FormatWithin(v, "#0.000", 10, "0.000E+00"); }
+QString Fnarrow(double v) { return kit::FormatWithin(v, "#0.000", 9, "0.00E+00"); }
 QString F5(double v) { return kit::Format(v, "#0.00000"); }
 QString L(int n) { return QStringLiteral("Label%1").arg(n); }
 const char* mark(bool ok) { return ok ? "OK" : "FAIL"; }
@@ -123,10 +129,10 @@ void checkPair(kit::CaptionSheet& s, const char* window, int caption, const QStr
 
 void localCaptions(const Result& r, kit::CaptionSheet& s) {
   const double fs = r.in.f.stress;
-  s.set(kRedout1, "stall1", F(r.in.Sh / fs));
-  s.set(kRedout1, "stall5", F(r.sPs / fs));
-  s.set(kRedout1, "stall1e", F(r.in.Sh / fs));
-  s.set(kRedout1, "stall5e", F(r.sPs / fs));
+  s.set(kRedout1, "stall1", Fwide(r.in.Sh / fs));
+  s.set(kRedout1, "stall5", Fwide(r.sPs / fs));
+  s.set(kRedout1, "stall1e", Fwide(r.in.Sh / fs));
+  s.set(kRedout1, "stall5e", Fwide(r.sPs / fs));
   for (int pass = 0; pass < 2; ++pass) {
     const LocalRow* rows = pass == 0 ? kInternalRows : kExternalRows;
     const auto& pairs = pass == 0 ? kCheck1Internal : kCheck1External;
@@ -136,7 +142,7 @@ void localCaptions(const Result& r, kit::CaptionSheet& s) {
       for (int i = 0; i < 12; ++i) {
         const double v = rowValue(i, st);
         const double limit = i < 4 ? r.in.Sh : r.sPs;
-        s.set(kRedout1, rows[i].value[loc], made ? F(v / fs) : QString());
+        s.set(kRedout1, rows[i].value[loc], made ? Fwide(v / fs) : QString());
         s.set(kRedout1, rows[i].mark[loc], made ? mark(std::fabs(v) <= limit) : "");
       }
       const double bend[4] = {st.sb[0], st.sb[1], st.thb[0], st.thb[1]};
@@ -200,33 +206,33 @@ kit::CaptionSheet captions(const Result& r) {
   kit::CaptionSheet s;
   const Factors& f = r.in.f;
   const char* R = kRedout;
-  s.set(R, "Label23", F(r.sPs / f.stress));
-  s.set(R, "Label16", F(r.tL / f.length));
-  s.set(R, "Label25", F(r.tS / f.length));
-  s.set(R, "Label34", F(r.tC / f.length));
-  s.set(R, "Label21", F(r.tLreq / f.length));
+  s.set(R, "Label23", Fwide(r.sPs / f.stress));
+  s.set(R, "Label16", Fwide(r.tL / f.length));
+  s.set(R, "Label25", Fwide(r.tS / f.length));
+  s.set(R, "Label34", Fwide(r.tC / f.length));
+  s.set(R, "Label21", Fwide(r.tLreq / f.length));
   s.set(R, "lrgwall", mark(r.lrgwall));
-  s.set(R, "Label22", F(r.tSreq / f.length));
+  s.set(R, "Label22", Fwide(r.tSreq / f.length));
   s.set(R, "smlwall", mark(r.smlwall));
-  s.set(R, "Label24", F(r.alphaDeg));
+  s.set(R, "Label24", Fwide(r.alphaDeg));
   s.set(R, "coneangle", mark(r.coneangle));
-  s.set(R, "Label26", F(r.tCreq / f.length));
+  s.set(R, "Label26", Fwide(r.tCreq / f.length));
   s.set(R, "conwall", mark(r.conwall));
-  s.set(R, "Label27", F(r.sthm / f.stress));
-  s.set(R, "Label28", F(r.ssm / f.stress));
-  s.set(R, "Label29", F(r.tau / f.stress));
-  s.set(R, "Label30", F(r.sigma / f.stress));
-  s.set(R, "Label31", F(r.in.Sh / f.stress));
-  s.set(R, "Label52", F(r.in.Sh / f.stress));
+  s.set(R, "Label27", Fwide(r.sthm / f.stress));
+  s.set(R, "Label28", Fwide(r.ssm / f.stress));
+  s.set(R, "Label29", Fwide(r.tau / f.stress));
+  s.set(R, "Label30", Fwide(r.sigma / f.stress));
+  s.set(R, "Label31", Fwide(r.in.Sh / f.stress));
+  s.set(R, "Label52", Fwide(r.in.Sh / f.stress));
   s.set(R, "cstress", mark(r.cstress));
-  s.set(R, "Label32", F(r.LcMin / f.length));
-  s.set(R, "Label47", F(r.in.LC / f.length));
+  s.set(R, "Label32", Fwide(r.LcMin / f.length));
+  s.set(R, "Label47", Fwide(r.in.LC / f.length));
   s.set(R, "mincone", mark(r.mincone));
-  s.set(R, "Label33", F(r.rlTl));
+  s.set(R, "Label33", Fwide(r.rlTl));
   s.set(R, "rltlratio", mark(r.rltl));
-  s.set(R, "Label35", F(r.tcTl));
+  s.set(R, "Label35", Fwide(r.tcTl));
   s.set(R, "tctlratio", mark(r.tctl));
-  s.set(R, "Label61", F(r.rsTs));
+  s.set(R, "Label61", Fwide(r.rsTs));
   s.set(R, "rstsratio", mark(r.rsts));
 
   // Resultants: the normalised M_sN and Q_N of Tables 4.3.3 to 4.3.6 are
@@ -236,14 +242,14 @@ kit::CaptionSheet captions(const Result& r) {
                                     {"Label63", "Label64"}, {"Label65", "Label66"}};
   for (int t = 0; t < 4; ++t) {
     const bool on = r.available[t];
-    s.set(R, values[t][0], on ? F(r.resultant[t][0]) : QString());
-    s.set(R, values[t][1], on ? F(r.resultant[t][1]) : QString());
+    s.set(R, values[t][0], on ? Fnarrow(r.resultant[t][0]) : QString());
+    s.set(R, values[t][1], on ? Fnarrow(r.resultant[t][1]) : QString());
   }
 
   localCaptions(r, s);
 
-  s.set(R, "Fxalim", F(r.comp.Fxa / f.stress));
-  s.set(R, "Fxasigsm", F(r.ssm / f.stress));
+  s.set(R, "Fxalim", Fnarrow(r.comp.Fxa / f.stress));
+  s.set(R, "Fxasigsm", Fnarrow(r.ssm / f.stress));
   s.set(R, "Label54", mark(r.comp.ok));
   s.set(R, "Label89", r.failed ? "FAIL" : "OK");
   const bool made = r.largeEnd && r.smallEnd;

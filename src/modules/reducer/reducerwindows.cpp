@@ -364,10 +364,14 @@ void Reducer::Commexec_Click() {
   Redout* out = loaded<Redout>();
   kit::applyCaptions(out, s, QString::fromLatin1(kRedout));
   kit::applyCaptions(loaded<redout1>(), s, QString::fromLatin1(kRedout1));
+  // The captions hold every result to its box, in exponent form where need
+  // be; a result that still does not fit is refused, naming what it is (a
+  // value label's words are its accessible description).
   if (const QLabel* wide = widestCut()) {
     blankResults();
     result_ = {};
-    kit::msgBox(QString::fromLatin1(kTooWide) + QStringLiteral(" (") + wide->accessibleName() + QLatin1Char(')'),
+    const QString what = wide->accessibleDescription().isEmpty() ? wide->objectName() : wide->accessibleDescription();
+    kit::msgBox(QString::fromLatin1(kTooWide) + QStringLiteral(" (") + what + QLatin1Char(')'),
                 kit::MsgButtons::Ok, kit::MsgIcon::Critical, QString::fromLatin1(kTitle));
     return;
   }

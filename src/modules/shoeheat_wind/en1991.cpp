@@ -71,12 +71,12 @@ constexpr kit::FieldRange own(double lo, double hi, U unit = U::None) {
 // The inputs' bands in kWindFields order. EN 1991-1-4 sets no limits on
 // them: these are plausibility bands that no real site or pipe leaves.
 const kit::FieldRange kWindRanges[14] = {
-    own(0, 80),                         // vb,map: the strongest basic wind speeds of any map, m/s
-    own(0, 5000),                       // altitude of the highest inhabited sites, m
+    own(0, 80, U::MPerS),               // vb,map: the strongest basic wind speeds of any map, m/s
+    own(0, 5000, U::M),                 // altitude of the highest inhabited sites, m
     {Q::Length, U::M, U::M},            // z
     {Q::Length, U::M, U::M},            // z0 (Table 4.1: 0.003 to 1 m)
     {Q::Length, U::M, U::M},            // zmin (Table 4.1: 1 to 10 m)
-    own(0, 1000),                       // distance to shore, km (NA.2.11 figures end at 100 km)
+    own(0, 1000, U::Km),                // distance to shore, km (NA.2.11 figures end at 100 km)
     own(0, 3),                          // cr(z): about 0.75 to 1.8 on Fig. NA.3
     own(0, 1),                          // I(z)flat: about 0.07 to 0.2 on Fig. NA.5
     own(0, 3),                          // kIT: about 1.0 to 1.8 on Fig. NA.6

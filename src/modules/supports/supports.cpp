@@ -268,9 +268,11 @@ void Supports::buildResults() {
   row("Label42", "SCP = P.R/(Tc-Tr)  SCP =", "calcscp", L, 1500, 1650);
   row("Label41", "SLP = P.R/2(Tc-Tr) SLP =", "calcslp", L, 1740, 1650);
   head("Label47", "Combined local stresses:", L, 2040);
-  row("Label48", "SL + SA + SLP =", "slcom", L, 2280, combined);
+  // The combined stresses take the pressure stresses by size (under vacuum
+  // SLP and SCP are negative and still add): the captions say so.
+  row("Label48", "SL + SA + |SLP| =", "slcom", L, 2280, combined);
   unit("Label70", unitAfter, 2280);
-  row("Label49", "SC + SA + SCP =", "sccom", L, 2520, combined);
+  row("Label49", "SC + SA + |SCP| =", "sccom", L, 2520, combined);
   unit("Label71", unitAfter, 2520);
   head("Label50", "Allowable local stress: (1.5 Sh)", L, 2790);
   row("Label72", "SAL =", "salcom", L, 3000, combined);

@@ -16,10 +16,7 @@ const QString kSci = QStringLiteral(" 0.#### e+##");
 // stress of 123031812617.9, a riser stress of "- 1.9835 e+18") takes a
 // shorter scientific pattern instead of being cut off. Widths in characters
 // of the 800 to 1000 twip value captions at 8 point.
-QString fitted(double v, const QString& pattern, int widest) {
-  const QString t = kit::Format(v, pattern);
-  return t.size() <= widest ? t : kit::Format(v, QStringLiteral(" 0.## e+##"));
-}
+QString fitted(double v, const QString& pattern, int widest) { return kit::FormatWithin(v, pattern, widest); }
 constexpr int kLocalWidest = 9;    // the local stress frame's 800 twip values
 constexpr int kGlobalWidest = 11;  // the global frame's 1000 twip values
 constexpr int kRiserWidest = 12;   // the riser's 960 twip values

@@ -63,7 +63,8 @@ Input toWorking(const Cells& cells, const Choice& choice);
 inline constexpr const char* kM1 = "Fatal Error - Value less than zero entered or required data missed.";
 inline constexpr const char* kM2 = "Fatal Error - Bend radius is less than 1 x OD";
 inline constexpr const char* kM3 = "Fatal Error - Factor W must be 1.0 >= W >=0.5";
-inline constexpr const char* kM4 = "Fatal Error - Code limits exceeded (max = 0.72).";
+// B31.4 402.3.1(a): the design factor F is at most 0.72.
+inline constexpr const char* kM4 = "Fatal Error - Code limits exceeded: design factor F must be 0.72 >= F > 0.";
 // Joint efficiency (B31.1, B31.3, B31.4, B31.8) and longitudinal joint factor
 // are at most 1 (B31.3 Table A-1B); Y at most 0.7 (B31.3 Table 304.1.1,
 // B31.1 Table 104.1.2(A)); the B31.8 temperature derating factor T at most 1

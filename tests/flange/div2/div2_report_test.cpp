@@ -79,7 +79,7 @@ TEST(Div2Report, FlatPlateWithPictures) {
   rep::keep(pdf, "report_div2_flatplate");
   const QString t = rep::pages(pdf).value(0);
   expectInOrder(t, {kTitle, "Flat plate, Flat face type", "Shape Factors and Stress Factors:", "K = 1.745",
-                    "Y = 3.6", "____", "STRESSES:", "Tangent. Stress 40560.4 23300.0 174.1 43520.4 21600.0 201.5",
+                    "Y = 3.6", "____", "STRESSES:", "Tangent. Stress 40560.4 23300.0 174.1 *FAIL* 43520.4 21600.0 201.5 *FAIL*",
                     "Bolting 11262.2 25000.0 45.0 18480.6 25000.0 73.9", "____",
                     "NOTES AND WARNINGS: NO CORROSION ALLOWANCE",
                     "Rigidity Index - Operating case exceeds 1.0 Joint sealing may present difficulties.",

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
+#include <tuple>
 
 #include "flange_fixture.h"
 #include "kit/ui/fieldranges.h"
@@ -116,20 +117,42 @@ TEST_F(InputRanges, RefusalClosesTheEarlierResults) {
   expectRefused("Textm", QStringLiteral("Fatal Error - Factor m: value out of range (0 <= value <= 10)."));
 }
 
-// The window's own messages stay first and say what they check: an allowable
-// of exactly 1000000 is refused as its message says, in either unit.
-TEST_F(InputRanges, AllowableOfAMillionIsRefusedAsItsMessageSays) {
-  for (const char* units : {"eng", "si"}) {
-    SCOPED_TRACE(units);
+// The allowables are checked first among the window's own messages, and the
+// message states the limit the program holds them to: the range table's
+// 2000 MPa (290076 psi), not a million.
+TEST_F(InputRanges, AnAllowableAboveItsBandIsRefusedWithTheRealLimit) {
+  const std::tuple<const char*, const char*, const char*> rows[] = {
+      {"eng", "1000000", "290076 psi"}, {"eng", "290077", "290076 psi"}, {"si", "1000000", "2000 MPa"},
+      {"si", "2001", "2000 MPa"}};
+  for (const auto& [units, typed, limit] : rows) {
+    SCOPED_TRACE(testing::Message() << units << " " << typed);
     nps4(units, "Optasme");
-    enter("Textfh", QStringLiteral("1000000"));
+    enter("Textfh", QString::fromLatin1(typed));
     execute();
-    expectRefused("Textfh", QStringLiteral("Fatal Error - Flange allowable stress, operating is too large: it must be "
-                                           "below 1000000 %1.")
-                                .arg(QString::fromLatin1(units) == QLatin1String("si") ? "MPa" : "psi"));
+    expectRefused("Textfh", QStringLiteral("Fatal Error - Flange allowable stress, operating: value out of range "
+                                           "(0 < value <= %1).")
+                                .arg(QString::fromLatin1(limit)));
     kit::Forms::unload(QStringLiteral("Flangeinput1"));
     testkit::flushDeletes();
   }
+}
+
+// THL is the sum of L, h, t and rf. A length its range refuses (1e308) has no
+// sum: THL stays empty, never "1E+308", as it is typed and after Execute
+// refuses it; mended, THL is the sum again.
+TEST_F(InputRanges, ThlShowsNoSumOfARefusedLengthPictures) {
+  nps4("eng", "Optasme");
+  const QString good = cell("Textthl")->text();
+  ASSERT_FALSE(good.isEmpty());
+  const QString l = cell("Textl")->text();
+  enter("Textl", QStringLiteral("1e308"));
+  EXPECT_EQ(cell("Textthl")->text(), "");
+  execute();
+  expectRefused("Textl", QStringLiteral("Fatal Error - L: value out of range (0 <= value <= 393.701 in.)."));
+  EXPECT_EQ(cell("Textthl")->text(), "");
+  testkit::savePng(w, QStringLiteral("flange_thl_after_refusal"));
+  enter("Textl", l);
+  EXPECT_EQ(cell("Textthl")->text(), good);
 }
 
 // Every numeric cell of the design window declares its kind; the titles

@@ -12,6 +12,7 @@
 //   Exceeded !"; 101.6 against 101.6 is not exceeded;
 //   50 % note: Pe 5.1 > 10 / 2 prints it, Pe 5.0 does not.
 #include <QFile>
+#include <cstring>
 #include <QLabel>
 #include <QProcess>
 
@@ -124,6 +125,28 @@ TEST_P(FullFaceReport, PrintsItsRowsWithPictures) {
   for (auto it = texts.begin(); it != texts.end(); ++it)
     if (!it.value().isEmpty()) EXPECT_EQ(src->texts.value(it.key()), it.value()) << it.key().toStdString();
   EXPECT_TRUE(testkit::messages().empty());
+}
+
+// Appendix Y: a row past its allowable (red on the results window) carries
+// "*FAIL*" after its percentage on paper. The worked full-face weld neck with
+// its operating bolt allowable cut from 25000 to 5000 psi: only the bolting
+// row fails, on its design side.
+TEST(FullFaceReportMarks, AFailingRowIsMarkedOnThePaperWithPictures) {
+  hand::Case k = hand::byName("FullFaceWeldNeck");
+  for (hand::Cell& c : k.cells)
+    if (std::strcmp(c.name, "Textbh") == 0) c.value = 5000;
+  auto src = rep::sourceOf(k);
+  src->texts.remove(QStringLiteral("Textrf"));
+  const QString pdf = rep::press(src, false);
+  ASSERT_FALSE(pdf.isEmpty());
+  rep::keep(pdf, QStringLiteral("fullface_failing_row"));
+  const QString t = testkit::pdfText(pdf);
+  EXPECT_EQ(t.count(QStringLiteral("*FAIL*")), 1);
+  QString row;
+  for (const QString& line : t.split(QLatin1Char('\n')))
+    if (line.trimmed().startsWith(QStringLiteral("Bolting Si, Sbo"))) row = line.simplified();
+  EXPECT_TRUE(row.endsWith(QStringLiteral(" *FAIL*"))) << row.toStdString();
+  EXPECT_TRUE(row.contains(QStringLiteral(" 5000.0 "))) << row.toStdString();
 }
 
 const QStringList kSecondPassAbsent = {"INTERMEDIATE DESIGN DATA:", "CALCULATED RESULTS:", "Calc/Allw.",

@@ -8,6 +8,8 @@
 //   b0 = (14.5 - 13)/4 = .375 as "##.00" -> .38; K = 23/12.125 = 1.897.
 #include "report_fixture.h"
 
+#include <tuple>
+
 namespace {
 
 using rep::expectInOrder;
@@ -269,6 +271,34 @@ TEST(NarrowFaceReport, RingJointPrintsPitchCircleAndWidth) {
   const QString t = testkit::pdfText(rep::press(src, false));
   expectInOrder(t, {"R. T. J. gasket", "Pitch Circle = 14.25 in.", "Factor 'm' = 3.00", "Section Width = .50 in."});
   EXPECT_FALSE(t.contains(QStringLiteral("Outside dia.")));
+}
+
+// Paper keeps no colour: a row whose stress is past its allowable (red on the
+// results window) carries "*FAIL*" after its percentage, so the row is found
+// on the page itself and not only by the closing line. The thin weld neck's
+// hub + tangential bolt-up stress is 101 % of its allowable; the edge case
+// is over by a hundredth and prints 100.0, its mark telling it from a pass.
+TEST(NarrowFaceReport, AFailingRowIsMarkedOnThePaperWithPictures) {
+  const std::tuple<const char*, const char*, int> cases[] = {
+      {"ThinWeldNeck", "Hub + Tangent. 20201.6 20000.0 101.0 *FAIL* 9287.8 17500.0 53.1", 1},
+      {"EdgeOverByAHundredth", "Hub + Tangent. 17096.7 17095.0 100.0 *FAIL* 7860.3 17500.0 44.9", 1},
+      {"GoldenWeldNeck", "", 0}};
+  for (const auto& [name, mark, count] : cases) {
+    SCOPED_TRACE(name);
+    auto src = rep::sourceOf(hand::byName(name));
+    const QString pdf = rep::press(src, false);
+    ASSERT_FALSE(pdf.isEmpty());
+    const QString t = testkit::pdfText(pdf);
+    EXPECT_EQ(t.count(QStringLiteral("*FAIL*")), count);
+    if (count == 0) continue;
+    rep::keep(pdf, QStringLiteral("report_failing_row_") + QString::fromLatin1(name));
+    QString row;
+    for (const QString& line : t.split(QLatin1Char('\n')))
+      if (line.trimmed().startsWith(QStringLiteral("Hub + Tangent."))) row = line.simplified();
+    EXPECT_EQ(row.toStdString(), mark);
+    EXPECT_TRUE(t.contains(QStringLiteral("Joint is over-stressed !!")) ||
+                t.contains(QStringLiteral("Joint  is over-stressed !!")));
+  }
 }
 
 // A percentage of allowable prints with its leading 0: below 0.05 % the

@@ -100,6 +100,50 @@ TEST_F(PumpWindow, GlobalOrientationDrivesLocalLabels) {
   EXPECT_EQ(kit::control<QLineEdit>(w, "sucnb")->text(), "");
 }
 
+// A load its range refuses (1e308 typed) has no local copy: the copy stays
+// empty, never "1E+308", while it is typed and after Execute refuses it, in
+// local and in global axes; mended, the copy follows it again.
+TEST_F(PumpWindow, ARefusedLoadLeavesItsLocalCopyEmptyPictures) {
+  const auto noHugeCopy = [this] {
+    for (QLabel* l : w->Frame1->findChildren<QLabel*>()) EXPECT_FALSE(l->text().contains("E+")) << l->objectName().toStdString();
+    for (QLabel* l : w->Frame2->findChildren<QLabel*>()) EXPECT_FALSE(l->text().contains("E+")) << l->objectName().toStdString();
+  };
+  open("eng");
+  a2();
+  type("fysuc", "1e308");
+  EXPECT_EQ(lbl("suclocfy"), "");
+  EXPECT_EQ(lbl("suclocfx"), "900");
+  testkit::resetMessages();
+  click("Cmdcalc");
+  ASSERT_EQ(texts().size(), 1u);
+  EXPECT_TRUE(texts()[0].endsWith(" lbf).")) << texts()[0].toStdString();
+  EXPECT_EQ(w->focusWidget(), kit::control<QWidget>(w, "fysuc"));
+  EXPECT_EQ(lbl("suclocfy"), "");
+  noHugeCopy();
+  type("fysuc", "-700");
+  EXPECT_EQ(lbl("suclocfy"), "-700");
+
+  // Global axes, side suction, "+ Z": global FY lands in local FZ.
+  click("Cmdclear");
+  choose("Option2");
+  choose("Option6");
+  choose("Option8");
+  type("fxsuc", "100");
+  type("fysuc", "1e308");
+  EXPECT_EQ(lbl("suclocfx"), "100");
+  EXPECT_EQ(lbl("suclocfz"), "");
+  type("sucnb", "4");
+  type("disnb", "4");
+  testkit::resetMessages();
+  click("Cmdcalc");
+  ASSERT_FALSE(texts().empty());
+  EXPECT_EQ(lbl("suclocfz"), "");
+  noHugeCopy();
+  testkit::savePng(w, QStringLiteral("api610_refused_load_copy"));
+  type("fysuc", "-50");
+  EXPECT_EQ(lbl("suclocfz"), "-50");
+}
+
 TEST_F(PumpWindow, LocalAxesWithoutArrangementIsRefused) {
   open("eng");
   choose("Option11");

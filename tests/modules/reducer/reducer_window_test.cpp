@@ -5,6 +5,7 @@
 #include "layoutcheck.h"
 #include "reducer_window_fixture.h"
 #include "fieldrangecheck.h"
+#include "modules/reducer/reducercaptionscalc.h"
 
 #include <QApplication>
 
@@ -352,17 +353,75 @@ TEST_F(ReducerWindow, EveryFieldDeclaresItsRange) {
   EXPECT_EQ(testkit::undeclaredFields(w), QStringList());
 }
 
+namespace {
+
+// Every result label of both results windows shows its text whole (a pixel
+// of slack, as the window's own check allows).
+void expectEveryResultFits() {
+  const std::pair<kit::Form*, QStringList> windows[] = {
+      {kit::Forms::find<Redout>(), reducer::redoutResultLabels()},
+      {kit::Forms::find<redout1>(), reducer::redout1ResultLabels()}};
+  for (const auto& [f, names] : windows)
+    for (const QString& n : names) {
+      const auto* l = kit::control<QLabel>(f, n.toLatin1().constData());
+      EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->contentsRect().width() + 1)
+          << n.toStdString() << " " << l->text().toStdString();
+    }
+}
+
 // Inputs each within their bands whose results are wider than their boxes
-// are refused, never shown cut.
-TEST_F(ReducerWindow, ResultsWiderThanTheirBoxesAreRefused) {
+// show those results in exponent form, never cut and never refused.
+TEST_F(ReducerWindow, ResultsWiderThanTheirBoxesShowInExponentForm) {
   open("si");
   r1();
   typeAll({{"LDoin", "900000"}, {"Sdoin", "600000"}, {"LCin", "500000"}, {"Pintin", "9000"}});
   click("Commexec");
-  ASSERT_FALSE(testkit::messages().empty());
-  EXPECT_TRUE(testkit::messages().back().text.startsWith(QString::fromLatin1(reducer::kTooWide)))
-      << testkit::messages().back().text.toStdString();
-  EXPECT_FALSE(kit::Forms::find<Redout>()->isVisible());
-  EXPECT_EQ(out("Label27"), "");
-  EXPECT_FALSE(shown("Commprint"));
+  EXPECT_TRUE(testkit::messages().empty()) << testkit::messages().back().text.toStdString();
+  ASSERT_TRUE(kit::Forms::find<Redout>()->isVisible());
+  EXPECT_TRUE(out("Label21").contains("E+")) << out("Label21").toStdString();
+  EXPECT_EQ(out("finalstress"), reducer::kFailed);
+  expectEveryResultFits();
 }
+
+// Strongly over-stressed English designs (hand/overload.py: 60 in. to 42 in.
+// with 0.75 in. walls, at 3000 and 6170 psi) give the verdict a milder
+// overload (1000 psi) gives; a number too wide for its box (sigma sm in the
+// compressive check's narrow box) shows in exponent form.
+TEST_F(ReducerWindow, StronglyOverstressedDesignsGiveTheFailedVerdictPictures) {
+  struct Case {
+    const char* P;
+    const char *sthm, *ssm, *ssmNarrow, *sigma, *tLreq;
+  };
+  const Case cases[] = {
+      {"1000", "57676.329", "28333.495", "28333.495", "50382.822", "1.223"},
+      {"3000", "173028.986", "85000.484", "85000.484", "151148.467", "3.822"},
+      {"6170", "355862.948", "174817.663", "1.75E+05", "310862.013", "8.401"},
+  };
+  open("eng");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.P);
+    typeAll({{"LDoin", "60"}, {"Lwtin", "0.75"}, {"Sdoin", "42"}, {"Swtin", "0.75"}, {"Cwtin", "0.75"},
+             {"LCin", "36"}, {"CAin", "0.125"}, {"TOLin", "12.5"}, {"Pintin", c.P}, {"Pextin", "15"},
+             {"EHin", "27000000"}, {"SAin", "26700"}, {"SHin", "24600"}, {"YSambin", "38000"}, {"YStin", "32600"},
+             {"UTSambin", "70000"}, {"Efacin", "1"}, {"Poisin", "0.3"}, {"FAin", "0"}, {"MLin", "0"}, {"MTin", "0"}});
+    testkit::resetMessages();
+    click("Commexec");
+    EXPECT_TRUE(testkit::messages().empty()) << testkit::messages().back().text.toStdString();
+    ASSERT_TRUE(kit::Forms::find<Redout>()->isVisible());
+    EXPECT_EQ(out("finalstress"), reducer::kFailed);
+    EXPECT_EQ(out("Label27"), c.sthm);
+    EXPECT_EQ(out("Label28"), c.ssm);
+    EXPECT_EQ(out("Fxasigsm"), c.ssmNarrow);
+    EXPECT_EQ(out("Label30"), c.sigma);
+    EXPECT_EQ(out("cstress"), "FAIL");
+    EXPECT_EQ(out("Label21"), c.tLreq);
+    EXPECT_EQ(out("lrgwall"), "FAIL");
+    EXPECT_TRUE(shown("Commprint"));
+    expectEveryResultFits();
+  }
+  testkit::savePng(kit::Forms::find<Redout>(), QStringLiteral("reducer_redout_overload_eng"));
+  testkit::click(kit::Forms::find<Redout>()->Command1);
+  testkit::savePng(kit::Forms::find<redout1>(), QStringLiteral("reducer_redout1_overload_eng"));
+}
+
+}  // namespace

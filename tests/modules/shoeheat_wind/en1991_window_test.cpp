@@ -481,7 +481,10 @@ TEST_F(WindWindow, OutOfBandInputsAreRefusedNamingTheField) {
       {"mu1", "1e-300", "(1e-06 <= value <= 0.001 m2/s)."},
       // 1.226 typed as 1226: a thousand times the pressure.
       {"rho1", "1226", "(0 < value <= 5 kg/m3)."},
-      {"vbmap", "220", "(0 < value <= 80)."},
+      // The bands state their unit, as the unit captions beside the fields do.
+      {"vbmap", "220", "<= 80 m/s)."},
+      {"A", "6000", "<= 5000 m)."},
+      {"km1", "2000", "<= 1000 km)."},
       {"b1", "219100", "(0 < value <= 10000 mm)."},
       {"Izflat1", "1.5", "(0 < value <= 1)."},
   };

@@ -70,6 +70,29 @@ TEST_F(SupportWindow, GoldenTrunnionTypedInShowsItsResults) {
   EXPECT_EQ(kit::control<QLabel>(d, "Label25")->text(), "180");
 }
 
+// Under full vacuum the pressure stresses show with their sign, and the
+// combined stresses add them by size (hand/trunnion_golden.py): the captions
+// say "|SLP|" and "|SCP|", so "- .88" beside a sum that grew by .88 reads true.
+TEST_F(SupportWindow, VacuumCombinedStressCaptionsSayTheSizeIsAddedPictures) {
+  open("si");
+  Entries vacuum = trunnionSi();
+  for (auto& [n, v] : vacuum)
+    if (QString::fromLatin1(n) == QLatin1String("pres")) v = "-1";
+  enter(vacuum);
+  press("Cmdcalc");
+  EXPECT_TRUE(testkit::messages().empty());
+  EXPECT_EQ(lbl("calcslp"), "- .88");
+  EXPECT_EQ(lbl("calcscp"), "- 1.76");
+  EXPECT_EQ(lbl("Label48"), "SL + SA + |SLP| =");
+  EXPECT_EQ(lbl("slcom"), " 131.8");
+  EXPECT_EQ(lbl("Label49"), "SC + SA + |SCP| =");
+  EXPECT_EQ(lbl("sccom"), " 194.19");
+  EXPECT_EQ(colour("sccom"), kit::kRed);  // 194.19 > 1.5 Sh = 180
+  EXPECT_TRUE(crowdedResults().isEmpty()) << crowdedResults().join(QStringLiteral(", ")).toStdString();
+  testkit::savePng(w, QStringLiteral("supports_trunnion_vacuum"));
+  testkit::expectHeardAndLegible();
+}
+
 TEST_F(SupportWindow, EnglishTrunnionShowsTheWeldLegWarningUntilTheNextChange) {
   open("eng");
   enter(trunnionEng());

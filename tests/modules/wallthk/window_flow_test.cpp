@@ -511,7 +511,9 @@ TEST_F(WallWindow, OutOfBandCellsAreRefusedWithNoResults) {
   const Case cases[] = {
       {"eng", "Opt318", with(kLine, {{"wfacin", "1.5"}, {"yfacin", "1"}}), "wfacin", wallthk::kM8},
       {"eng", "Opt318", with(kLine, {{"wfacin", "0.81"}, {"yfacin", "1"}}), "wfacin", wallthk::kM8},
-      {"eng", "Opt314", with(kLine, {{"wfacin", "0.8"}}), "wfacin", wallthk::kM4},
+      // B31.4 402.3.1(a): the message names the design factor F and its band.
+      {"eng", "Opt314", with(kLine, {{"wfacin", "0.8"}}), "wfacin",
+       "Fatal Error - Code limits exceeded: design factor F must be 0.72 >= F > 0."},
       {"eng", "Opt313", with(kNps4, {{"tempin", "-500"}}), "tempin", "(-459.67 <= value <= 3632 deg F)."},
       {"eng", "Opt318", with(kLine, {{"presin", "150000"}, {"strin", "290000"}, {"wfacin", "0.8"}, {"yfacin", "1"}}),
        "presin", "(0 <= value <= 145038 psi)."},

@@ -16,3 +16,11 @@ case("SI 1219 outside", 1219, 35, 200000, 0.3, 50.0, False, 100000)
 # (in inches throughout: the strain is dimensionless)
 case("EN inside", 47.992, 1.37795, 29.0076e6, 0.3, 7251.9, True, 1200)
 case("EN outside", 47.992, 1.37795, 29.0076e6, 0.3, 7251.9, False, 1200)
+
+# Hoop stress at the limit of the range table's stresses (2000 MPa): a plastic
+# modulus of 100 MPa, 1000 x 1 mm, 40 bar = 4 MPa, inside basis (d = 998 mm):
+# hoop 998 x 4 / 2 = 1996 MPa passes; strain 0.29 x 1996 / 100 = 5.7884,
+# 578840 mm per 100 m (eleven characters: shown as 5.79e+05).
+case("SI hoop 1996 MPa", 1000, 1, 100, 0.21, 4.0, True, 100000)
+# 1e-300 mm wall: hoop 323.9 x 10 / 2e-300 = 1.6e303 MPa, past 2000 MPa.
+print("hoop of a 1e-300 mm wall:", 323.9 * 10 / (2 * 1e-300), "MPa")

@@ -81,3 +81,13 @@ print('SI with a 6 mm pad')
 for k, v in show(pad, True):
     print('  %-8s "%s"' % (k, v))
 print('  local over:', pad['slcom'] > pad['SAL'], pad['sccom'] > pad['SAL'], ' legwarn:', pad['legwarn'])
+
+# SI golden under full vacuum, -1 bar = -0.1 MPa: the pressure stresses are
+# compressive and shown with their sign; the combined local stresses take
+# them by size, SL + SA + |SLP| and SC + SA + |SCP|.
+vac = trunnion(273.05, 9.27, 1.5, -0.1, 120.0, 114.3, 6.02, 250.0, 8000.0, 6000.0, 3000.0, 0.0, 6.0)
+vac['slcom'] = vac['SL'] + vac['SA'] + abs(vac['SLP'])
+vac['sccom'] = vac['SC'] + vac['SA'] + abs(vac['SCP'])
+print('SI golden under full vacuum (-1 bar)')
+for k, v in show(vac, True):
+    print('  %-8s "%s"' % (k, v))
