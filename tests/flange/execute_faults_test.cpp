@@ -121,7 +121,7 @@ TEST_F(FlangeFaults, ClearTakesTheResultsOffTheScreen) {
 // every window opened from them; the cell keeps what is typed, the design
 // window keeps the keyboard and the focus stays in the cell, so the keys after
 // it land there; Execute then shows the typed pressure.
-TEST_F(FlangeFaults, TypingAfterExecuteClosesTheResultsAndTheKeysLandInTheCell) {
+TEST_F(FlangeFaults, TypingAfterExecuteClosesTheResultsAndTheKeysLandInTheCellWithPictures) {
   nps4WeldNeck();
   execute();
   ASSERT_TRUE(kit::Forms::isLoaded("asmeout1"));
@@ -149,6 +149,7 @@ TEST_F(FlangeFaults, TypingAfterExecuteClosesTheResultsAndTheKeysLandInTheCell) 
   for (Qt::Key k : {Qt::Key_0, Qt::Key_0}) QTest::keyClick(QApplication::focusWidget(), k);
   EXPECT_EQ(text("Textp"), "300");
   EXPECT_EQ(text("Textmo"), moment);
+  testkit::savePng(w, QStringLiteral("flangeinput1_typed_after_execute"));
   EXPECT_TRUE(texts().empty()) << texts()[0].toStdString();
   execute();
   ASSERT_TRUE(kit::Forms::isLoaded("asmeout1"));
