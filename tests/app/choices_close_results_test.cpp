@@ -264,6 +264,27 @@ const std::vector<Module>& modules() {
        },
        press("Command2"),
        "Command15", {}, {"Frame2"}},
+      {"Flangeinput1", nullptr, "eng",
+       [](const User& u) {
+         // The ASME VIII-1 weld neck worked case, a user design.
+         for (const char* c : {"Commuser", "Optwn", "Optrfflat", "Optasme", "Optpw"}) u.click(c);
+         u.typeAll({{"Texta", "23"}, {"Textb", "12"}, {"Textc", "20"}, {"Textg0", "0.5"},
+                    {"Textg1", "1"}, {"Textl", "3"}, {"Texth", "2.5"}, {"Textt", "2.75"}, {"Textrf", "0.0625"},
+                    {"Textfd", "15"}, {"Textca", "0.0625"}, {"Textgdi", "13"}, {"Textgdo", "14.5"}, {"Textm", "3"},
+                    {"Texty", "10000"}, {"Textnb", "16"}, {"Textbd", "1.125"}, {"Textba", "0.728"},
+                    {"Textbhd", "1.25"}, {"Textp", "300"}, {"Textmo", "5000"}, {"Textfo", "2000"},
+                    {"Textfc", "20000"}, {"Textfh", "17500"}, {"textbc", "25000"}, {"Textbh", "25000"},
+                    {"Texte", "27.9"}, {"Textec", "29.4"}});
+       },
+       [](const User& u) {
+         u.click("Commandexec");
+         // The windows hung on the results: intermediate data and the
+         // matching blind, calculated.
+         User::clickIn("asmeout1", "Command2");
+         User::clickIn("asmeout1", "Command3");
+         User::clickIn("blindflange", "Command2");
+       },
+       "asmeout1/Command4", {"asmeout1", "asmeout2", "blindflange", "nonmand"}, {}},
       {"spanchart", nullptr, "si",
        [](const User& u) {
          u.click("Command3");  // the pocket-free sloping line
@@ -286,7 +307,6 @@ const std::map<std::string, const char*>& notInTable() {
       {"pipedata", "a look-up table of pipe sizes, no verdict"},
       {"compdims", "a look-up table of component dimensions, no verdict"},
       {"valvedims", "a look-up table of valve dimensions, no verdict"},
-      {"Flangeinput1", "the flange results stay on view marked stale: Print and Matching Blind go out of use"},
       {"Varicalcs", "a menu of quick calculations, not a calculation"},
       {"qcalcexp", "its result sits beside its inputs and is cleared by every choice (its own window test)"},
   };

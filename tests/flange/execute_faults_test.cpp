@@ -117,6 +117,45 @@ TEST_F(FlangeFaults, ClearTakesTheResultsOffTheScreen) {
   EXPECT_FALSE(kit::Forms::isLoaded("asmeout1"));
 }
 
+// Keys typed into a cell after Execute: the first closes the results and
+// every window opened from them; the cell keeps what is typed, the design
+// window keeps the keyboard and the focus stays in the cell, so the keys after
+// it land there; Execute then shows the typed pressure.
+TEST_F(FlangeFaults, TypingAfterExecuteClosesTheResultsAndTheKeysLandInTheCellWithPictures) {
+  nps4WeldNeck();
+  execute();
+  ASSERT_TRUE(kit::Forms::isLoaded("asmeout1"));
+  kit::Form* out = kit::Forms::find("asmeout1");
+  EXPECT_EQ(out->findChild<QLabel*>("Lblpp")->text(), " 285.0");
+  testkit::click(out->findChild<QPushButton*>("Command2"));  // Intermediate Data
+  testkit::click(out->findChild<QPushButton*>("Command3"));  // Matching Blind
+  const char* const hung[] = {"asmeout1", "asmeout2", "nonmand", "blindflange"};
+  for (const char* n : hung) ASSERT_TRUE(kit::Forms::find(n) && kit::Forms::find(n)->isVisible()) << n;
+  const QString moment = text("Textmo");
+  // Back to the design window (the window system's activation delivered, as
+  // a click on it does), a click into the pressure, all of it selected.
+  testkit::activate(w);
+  QCoreApplication::processEvents();
+  QLineEdit* p = cell("Textp");
+  QTest::mouseClick(p, Qt::LeftButton, {}, p->rect().center());
+  ASSERT_EQ(QApplication::focusWidget(), p);
+  testkit::pressKey(w, Qt::Key_A, Qt::ControlModifier);
+  testkit::pressKey(w, Qt::Key_3);
+  testkit::flushDeletes();
+  for (const char* n : hung) EXPECT_FALSE(kit::Forms::isLoaded(n)) << n;
+  EXPECT_EQ(text("Textp"), "3");
+  EXPECT_EQ(QApplication::activeWindow(), w);
+  ASSERT_EQ(QApplication::focusWidget(), p);
+  for (Qt::Key k : {Qt::Key_0, Qt::Key_0}) QTest::keyClick(QApplication::focusWidget(), k);
+  EXPECT_EQ(text("Textp"), "300");
+  EXPECT_EQ(text("Textmo"), moment);
+  testkit::savePng(w, QStringLiteral("flangeinput1_typed_after_execute"));
+  EXPECT_TRUE(texts().empty()) << texts()[0].toStdString();
+  execute();
+  ASSERT_TRUE(kit::Forms::isLoaded("asmeout1"));
+  EXPECT_EQ(kit::Forms::find("asmeout1")->findChild<QLabel*>("Lblpp")->text(), " 300.0");
+}
+
 // A pressure or an outside diameter of 1e308 would overflow the calculation:
 // it is refused by its band (10000 bar, 10 m) with one "Fatal Error - "
 // message naming the cell, no results window, nothing Inf or NaN anywhere.

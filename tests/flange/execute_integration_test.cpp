@@ -47,10 +47,14 @@ TEST_F(FlangeExecute, WeldNeckFromTheDesignWindow) {
   EXPECT_TRUE(kit::Forms::find("nonmand")->isVisible());
   EXPECT_EQ(wintest::label("nonmand", "lblwarn1")->text(), "y");
   EXPECT_EQ(wintest::label("asmeout1", "Label55")->text(), lbl("Label35"));
-  // An input change takes Print and Matching Blind out of use until the next Execute.
+  // An input change closes the results and the warnings with them until the
+  // next Execute; the changed entry stands.
   put("Textt", "0.9");
-  EXPECT_FALSE(kit::Forms::find("asmeout1")->findChild<QPushButton*>("Command3")->isEnabled());
+  EXPECT_FALSE(kit::Forms::isLoaded("asmeout1"));
+  EXPECT_FALSE(kit::Forms::isLoaded("nonmand"));
+  EXPECT_EQ(text("Textt"), "0.9");
   click("Commandexec");
+  ASSERT_TRUE(kit::Forms::isLoaded("asmeout1"));
   EXPECT_TRUE(kit::Forms::find("asmeout1")->findChild<QPushButton*>("Command3")->isEnabled());
 }
 

@@ -443,20 +443,31 @@ class FakeFlangeInput : public kit::Form {
   }
 };
 
-TEST(ExecuteGlue, RunsFromTheCellsAndAnInputChangeMakesPrintAndBlindStale) {
+// A typed change or a change of option after Execute closes the results and
+// every window opened from them; Execute again shows the changed case.
+TEST(ExecuteGlue, RunsFromTheCellsAndAnInputOrOptionChangeClosesTheResults) {
   auto* in = kit::Forms::load<FakeFlangeInput>();
   ASSERT_TRUE(flangeresults::runProcedure("calcasmewnrf", in));
   EXPECT_EQ(label("asmeout1", "Lblggas")->text(), " 13.89");
   EXPECT_EQ(label("asmeout1", "lblottstr")->text(), "Stresses within limits");
-  auto* blind = kit::Forms::find("asmeout1")->findChild<QPushButton*>("Command3");
-  auto* print = kit::Forms::find("asmeout1")->findChild<QPushButton*>("Command4");
-  EXPECT_TRUE(blind->isEnabled());
+  EXPECT_TRUE(kit::Forms::find("asmeout1")->findChild<QPushButton*>("Command3")->isEnabled());
+  EXPECT_TRUE(kit::Forms::find("asmeout1")->findChild<QPushButton*>("Command4")->isEnabled());
+  const char* const hung[] = {"asmeout1", "asmeout2", "nonmand", "blindflange"};
+  const auto openHung = [] {
+    kit::Forms::load("blindflange");
+    kit::Forms::load("asmeout2");
+    kit::Forms::load("nonmand");
+  };
+  openHung();
   in->findChild<QLineEdit*>("Textt")->setText("2.0");
-  EXPECT_FALSE(blind->isEnabled());
-  EXPECT_FALSE(print->isEnabled());
+  for (const char* n : hung) EXPECT_FALSE(kit::Forms::isLoaded(n)) << n;
   ASSERT_TRUE(flangeresults::runProcedure("calcasmewnrf", in));
   EXPECT_EQ(label("asmeout1", "lblottstr")->text(), "Joint  is over-stressed !!");
   EXPECT_TRUE(kit::Forms::find("asmeout1")->findChild<QPushButton*>("Command3")->isEnabled());
+  EXPECT_EQ(in->findChild<QLineEdit*>("Textt")->text(), "2.0");
+  openHung();
+  in->findChild<kit::OptionButton*>("Optcomb")->setValue(true);
+  for (const char* n : hung) EXPECT_FALSE(kit::Forms::isLoaded(n)) << n;
   EXPECT_FALSE(flangeresults::runProcedure("calcnotaprocedure", in));
 }
 

@@ -14,6 +14,7 @@
 #include "datafiles/filemanager.h"
 #include "flange/input/flangesketch.h"
 #include "flange/input/flghelpfile.h"
+#include "flange/results/asmeout1.h"
 #include "flange/results/resultlayout.h"
 #include "kit/twips.h"
 #include "kit/ui/builder.h"
@@ -640,11 +641,7 @@ void Flangeinput1::setCheck(const QString& name, int v) {
 
 // ---- resets ----
 
-void Flangeinput1::dropResults() {
-  for (const char* n : {"asmeout1", "nonmand", "copyplots", "asmeout2", "asmeout3", "qcalcflg", "blindflange",
-                        "flangegraph"})
-    kit::Forms::unload(QString::fromLatin1(n));
-}
+void Flangeinput1::dropResults() { asmeout1::closeWithCompanions(); }
 
 void Flangeinput1::killchoice() {
   for (const char* n : {"Optwn", "Optso", "Optlap", "Optflatpl", "Optrfflat", "Optrfsw", "Optrtj", "Optflatf",

@@ -271,6 +271,11 @@ void asmeout1::arrange(const flange::FlangeInput& c, const FlangeUnitTexts& u) {
                false);
   }
   if (c.type == FlangeType::LapJoint) show(Frame2);  // Div 2 lap joint: the stress table it fills
+  // A Div 2 case offers neither the matching blind nor the alternative
+  // external loads: its calculation hands them nothing.
+  const bool div2 = c.code == DesignCode::AsmeDiv2;
+  Command3->setEnabled(!div2);
+  comaltmom->setEnabled(!div2);
   asmeout2* a2 = kit::form<asmeout2>();
   a2->arrange(c, u);
   const auto axial = {"Label8", "Label52", "lblaxstr", "axall", "Label51"};
@@ -310,30 +315,22 @@ void asmeout1::scaleplots() {
   kit::Forms::unload(QString::fromLatin1(printheader::kName));
 }
 
-void asmeout1::setStale(bool stale) {
-  // A Div 2 case offers neither the matching blind nor the alternative
-  // external loads: its calculation hands them nothing.
-  const bool div2 = case_.code == DesignCode::AsmeDiv2;
-  Command3->setEnabled(!stale && !div2);
-  comaltmom->setEnabled(!div2);
-  Command4->setEnabled(!stale);
-  if (stale)
-    if (auto* b = kit::Forms::find<blindflange>()) b->killvals();
-}
-
-bool asmeout1::stale() const { return !Command4->isEnabled(); }
-
 bool asmeout1::queryUnload(CloseReason) {
   Command1_Click();
   return true;
+}
+
+void asmeout1::closeWithCompanions() {
+  for (const char* n :
+       {kName, "nonmand", "copyplots", "asmeout2", "asmeout3", "qcalcflg", "blindflange", "flangegraph"})
+    kit::Forms::unload(QString::fromLatin1(n));
 }
 
 void asmeout1::Command1_Click() {
   if (closing_) return;
   closing_ = true;
   kit::Forms::unload(this);
-  for (const char* n : {"nonmand", "copyplots", "asmeout2", "asmeout3", "qcalcflg", "blindflange", "flangegraph"})
-    kit::Forms::unload(QString::fromLatin1(n));
+  closeWithCompanions();
   if (auto* in = qobject_cast<Flangeinput1*>(kit::Forms::find(QString::fromLatin1(Flangeinput1::kName))))
     in->retrieve();
 }

@@ -32,13 +32,14 @@ class asmeout1 : public kit::Form {
   void arrange(const flange::FlangeInput& flangeCase, const FlangeUnitTexts& units);
   const flange::FlangeInput& flangeCase() const { return case_; }
 
-  // Print and Matching Blind serve only the case that was calculated: an
-  // input change after Execute takes them out of use until the next Execute.
-  // The matching blind computed from the old results loses its print too.
-  void setStale(bool stale);
-  bool stale() const;
+  // Unloads the results window and every window opened from it (warnings,
+  // print, intermediate data, Appendix Y factors, alternative loads, matching
+  // blind, shape graphs) and nothing else: the design window's cells, their
+  // colours and its focus stay as they are. An input or option change after
+  // Execute closes them so: a verdict belongs to the input it came from.
+  static void closeWithCompanions();
 
-  // "Return to Input": unloads this window and every window opened from it.
+  // "Return to Input": closeWithCompanions, then the design window redrawn.
   void Command1_Click();
   void Command2_Click();  // Intermediate Data
   void Command3_Click();  // Matching Blind

@@ -298,16 +298,15 @@ void blindflange::Command2_Click() {
   L(this, "Label58")->setText(kit::Format(r.tDesign * lf, " #.00"));
   if (r.hasMin) L(this, "Label61")->setText(kit::Format(r.tMin * lf, " #.00"));
   // The print carries page 1 of the mating flange: only while its results
-  // belong to the design window's input.
-  const auto* out = kit::Forms::find<asmeout1>();
-  Command3->setEnabled(out && !out->stale());
+  // are on view (an input change closes them, this window with them).
+  Command3->setEnabled(kit::Forms::find<asmeout1>() != nullptr);
 }
 
 // Print: "Copy Plots and Text" of the mating flange with this blind on
-// page 2. Only a blind computed for the flange results as they stand prints.
+// page 2. Only a blind computed for the flange results on view prints.
 void blindflange::Command3_Click() {
   auto* out = kit::Forms::find<asmeout1>();
-  if (!out || out->stale()) {
+  if (!out) {
     killvals();
     return;
   }

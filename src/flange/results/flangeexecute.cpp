@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopedValueRollback>
 
 #include "app/valuedisplay.h"
 #include "flange/calc/asmediv2captionscalc.h"
@@ -22,12 +23,8 @@ using namespace flange;
 namespace flangeresults {
 
 void resetResultWindows() {
-  if (kit::Forms::find("asmeout1")) {
-    kit::Forms::find<asmeout1>()->Command1_Click();
-    return;
-  }
-  for (const char* n : {"nonmand", "copyplots", "asmeout2", "asmeout3", "qcalcflg", "blindflange", "flangegraph"})
-    kit::Forms::unload(QString::fromLatin1(n));
+  if (auto* out = kit::Forms::find<asmeout1>()) out->Command1_Click();
+  else asmeout1::closeWithCompanions();
 }
 
 bool presentResult(const FlangeInput& c, const FlangeUnitTexts& units, const FlangeResult& r, QStringList* missing) {
@@ -64,7 +61,6 @@ bool presentResult(const FlangeInput& c, const FlangeUnitTexts& units, const Fla
     nutOverhang = true;
     kit::form<nonmand>()->setNutOverhang(nutClearanceCaption(d->end.nutToOd, c.si) + QLatin1Char(' ') + units.length);
   }
-  out->setStale(false);
   out->show();
   if (r.warning || nutOverhang) kit::form<nonmand>()->show();
   return true;
@@ -95,16 +91,23 @@ bool option(kit::Form* f, const char* name) { return kit::control<kit::OptionBut
 
 int check(kit::Form* f, const char* name) { return kit::control<kit::CheckBox>(f, name)->value(); }
 
-// An input change after Execute takes Print and Matching Blind out of use:
-// they would otherwise serve a case that no longer matches the input.
+// True while a run puts up its results: whatever the run itself sets in the
+// design window meanwhile (a redraw, a window opened beside it) belongs to
+// the case being shown and closes nothing.
+bool building = false;
+
+// A typed change or a change of option after Execute closes the results and
+// every window opened from them: they would otherwise show a verdict for a
+// case that no longer matches the input. Only windows go: the cell keeps what
+// is being typed and the focus, so the next key lands after it.
 void watchForEdits(kit::Form* f) {
   if (f->property("flangeResultsWatch").toBool()) return;
   f->setProperty("flangeResultsWatch", true);
-  const auto stale = [] {
-    if (auto* out = kit::Forms::find<asmeout1>()) out->setStale(true);
+  const auto close = [] {
+    if (!building) asmeout1::closeWithCompanions();
   };
-  for (QLineEdit* e : f->findChildren<QLineEdit*>()) QObject::connect(e, &QLineEdit::textChanged, e, stale);
-  kit::closeResultsOnChoice(f, stale);
+  for (QLineEdit* e : f->findChildren<QLineEdit*>()) QObject::connect(e, &QLineEdit::textChanged, e, close);
+  kit::closeResultsOnChoice(f, close);
 }
 
 }  // namespace
@@ -146,9 +149,10 @@ bool runProcedure(const QString& procedure, kit::Form* f, bool* warned) {
   unit("Label64", units.area);
   const FlangeResult r = calculate(procedure, in);
   if (warned) *warned = r.warning;
-  const bool ok = presentResult(in, units, r);
+  // Watched before the results are shown, so no change after them escapes.
   watchForEdits(f);
-  return ok;
+  const QScopedValueRollback<bool> own(building, true);
+  return presentResult(in, units, r);
 }
 
 }  // namespace flangeresults

@@ -101,17 +101,18 @@ INSTANTIATE_TEST_SUITE_P(
                     BlindCase{"Pd5500", "GoldenWeldNeck", "Opt5500", "Optrfflat", "Raised Face"}),
     [](const testing::TestParamInfo<BlindCase>& i) { return std::string(i.param.name); });
 
-// An input change after Execute takes the blind's Print out of use, and the
-// blind's own Execute does not bring it back while the flange results are
-// out of date; the flange's Execute and the blind's Execute do.
-TEST_F(BlindReport, PrintStaysRefusedUntilBothExecutesAfterAnInputChange) {
+// An input change after Execute closes the flange results and the matching
+// blind with them, its Print gone; the flange's Execute and the blind's
+// Execute bring it back, and a change of the blind's own input takes it out
+// of use.
+TEST_F(BlindReport, PrintGoesWithAnInputChangeUntilBothExecutes) {
   QPushButton* print = blindReady("GoldenWeldNeck", "Optasme", "Optrfflat");
   ASSERT_TRUE(print && print->isEnabled());
   type("Textp", QStringLiteral("310"));
-  EXPECT_FALSE(print->isEnabled());
-  EXPECT_FALSE(button("asmeout1", "Command4")->isEnabled());
-  testkit::click(button("blindflange", "Command2"));
-  EXPECT_FALSE(print->isEnabled());
+  testkit::flushDeletes();
+  EXPECT_FALSE(kit::Forms::isLoaded("blindflange"));
+  EXPECT_FALSE(kit::Forms::isLoaded("asmeout1"));
+  EXPECT_EQ(w->cell(QStringLiteral("Textp"))->text(), QStringLiteral("310"));
   ASSERT_TRUE(execute());
   testkit::click(button("asmeout1", "Command3"));
   testkit::click(button("blindflange", "Command2"));
