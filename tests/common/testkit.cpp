@@ -499,6 +499,11 @@ void expectHeardAndLegible() {
 }
 
 
+ScopedAppFont::ScopedAppFont(const QString& family) : before_(QApplication::font()) {
+  QApplication::setFont(QFont(family, before_.pointSize()));
+}
+ScopedAppFont::~ScopedAppFont() { QApplication::setFont(before_); }
+
 QString tempDir() {
   static std::vector<std::unique_ptr<QTemporaryDir>> dirs;
   dirs.push_back(std::make_unique<QTemporaryDir>());
