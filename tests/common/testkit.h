@@ -99,6 +99,10 @@ QStringList clippedFieldTexts(QWidget* window);
 // Showing, enabled controls Tab stops at that lie outside the window or are
 // clipped away by their frame (less than half of them shows).
 QStringList tabStopsOutOfSight(QWidget* window);
+// Controls on the accessibility bus as showing that a person cannot see:
+// wholly outside the window or clipped away by their frames, or covered whole
+// by a filled control stacked above them. Each as "<window>/<control> ...".
+QStringList showingUnseen(QWidget* window);
 // Each of the above, and unreadableCaptions, for every showing window: a
 // finding fails the running test naming the window and the control.
 void expectHeardAndLegible();
