@@ -266,7 +266,7 @@ TEST_F(WallWindow, ElbowAndStraightSetTheCodeReference) {
 
 // The bend equations cover the caption of the basic equation: it is neither
 // seen nor heard while they show, and comes back with the straight pipe.
-TEST_F(WallWindow, BendEquationsHideTheBasicEquationsCaption) {
+TEST_F(WallWindow, BendEquationsHideTheBasicEquationsCaptionWithPictures) {
   open("eng");
   for (const char* code : {"Opt311", "Opt313"}) {
     SCOPED_TRACE(code);
@@ -275,6 +275,7 @@ TEST_F(WallWindow, BendEquationsHideTheBasicEquationsCaption) {
     choose("Optell");
     EXPECT_FALSE(shown("Label18"));
     EXPECT_EQ(testkit::showingUnseen(w), QStringList{});
+    testkit::savePng(w, QStringLiteral("wallthkin_bend_%1").arg(QString::fromLatin1(code)));
     choose("Optstr");
     EXPECT_TRUE(shown("Label18"));
     EXPECT_EQ(testkit::showingUnseen(w), QStringList{});
