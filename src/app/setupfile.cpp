@@ -1,6 +1,7 @@
 #include "app/setupfile.h"
 
 #include <QDir>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -170,6 +171,21 @@ void setupfile::fill() {
   // A stored directory that no longer exists leaves the lists where they are.
   if (!dir1_->setPath(menu->userdir())) return;
   drive1_->setDrive(dir1_->path());
+}
+
+bool setupfile::event(QEvent* e) {
+  const bool done = kit::Form::event(e);
+  if (e->type() == QEvent::LayoutRequest || e->type() == QEvent::Show) holdNotesWhole();
+  return done;
+}
+
+// The layout gives the window the height its notes need at the width it
+// first guesses for them; at the window's own width a note may run over more
+// lines (a wider font, a long data directory), and the layout would squeeze
+// it, cutting its first and last lines. The window grows to hold them whole.
+void setupfile::holdNotesWhole() {
+  const int need = layout()->totalHeightForWidth(width());
+  if (need > height()) resize(width(), need);
 }
 
 void setupfile::setUserdirLabel(const QString& s) { userdir_->setText(s); }

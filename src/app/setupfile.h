@@ -26,8 +26,12 @@ class setupfile : public kit::Form {
   void Commok_Click();
   void Command1_Click();
 
+ protected:
+  bool event(QEvent* e) override;
+
  private:
   void fill();
+  void holdNotesWhole();
 
   kit::DriveListBox* drive1_;
   kit::DirListBox* dir1_;

@@ -70,20 +70,35 @@ TEST_F(SetupEditorTest, ShowsTheStoredChoices) {
   EXPECT_EQ(e->pos(), m->pos() + QPoint(kit::twipsToPixelsX(2500), kit::twipsToPixelsY(2000)));
 }
 
-// Every note shows whole: a wrapped note of three lines is not clipped at
-// its top and bottom by the layout.
-TEST_F(SetupEditorTest, NotesShowWholeWithPictures) {
-  startMenu();
-  setupfile* e = open();
-  ASSERT_NE(e, nullptr);
-  QApplication::processEvents();
-  for (QLabel* l : e->findChildren<QLabel*>()) {
-    if (!l->isVisible() || !l->wordWrap() || l->text().isEmpty()) continue;
-    SCOPED_TRACE(l->objectName().toStdString());
-    EXPECT_GE(l->height(), l->heightForWidth(l->width()));
+// Every note shows whole, not clipped at its top and bottom by the layout,
+// in both faces of the fonts-liberation package (the narrow proportional one
+// the tests use, and the wide monospaced one), with a data directory whose
+// path runs over several lines.
+TEST_F(SetupEditorTest, NotesShowWholeInEitherFaceWithPictures) {
+  for (const char* face : {"Liberation Sans", "Liberation Mono"}) {
+    SCOPED_TRACE(face);
+    const testkit::ScopedAppFont font{QString::fromLatin1(face)};
+    startMenu();
+    const QString folder = QDir::current().filePath(QStringLiteral("data/a folder for the plant's flange and valve cases"));
+    const QString deep = folder + QStringLiteral("/another level of it");
+    QDir().mkpath(deep);
+    setupfile* e = open();
+    ASSERT_NE(e, nullptr);
+    browseTo(folder);
+    browseTo(deep);
+    click("Comdriveok");
+    QApplication::processEvents();
+    ASSERT_EQ(caption("lbldatafiles"), deep);
+    for (QLabel* l : e->findChildren<QLabel*>()) {
+      if (!l->isVisible() || !l->wordWrap() || l->text().isEmpty()) continue;
+      SCOPED_TRACE(l->objectName().toStdString());
+      EXPECT_GE(l->height(), l->heightForWidth(l->width()));
+    }
+    EXPECT_TRUE(testkit::unreadableCaptions(e).isEmpty()) << testkit::unreadableCaptions(e).join('\n').toStdString();
+    testkit::savePng(e, QStringLiteral("setupfile_notes_%1").arg(QString::fromLatin1(face).section(' ', 1)));
+    kit::Forms::unload(e);
+    testkit::flushDeletes();
   }
-  EXPECT_TRUE(testkit::unreadableCaptions(e).isEmpty()) << testkit::unreadableCaptions(e).join('\n').toStdString();
-  testkit::savePng(e, QStringLiteral("setupfile_notes"));
 }
 
 TEST_F(SetupEditorTest, OkSavesTheEditorsLayoutAndTheMenusCaptions) {

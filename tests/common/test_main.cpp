@@ -1,4 +1,4 @@
-// Test main: a headless application with a fixed locale and name, every
+// Test main: a headless application with a fixed locale, name and font, every
 // window factory registered, the working directory in a fresh temporary
 // folder holding a default set-up file (it lives in the current directory),
 // no message box ever waiting for a click, reports printed to a PDF file there, and every
@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFont>
+#include <QFontInfo>
 #include <QLocale>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -99,6 +101,17 @@ int main(int argc, char** argv) {
   QApplication a(argc, argv);
   QApplication::setApplicationName(QStringLiteral("karvell-tests"));
   QApplication::setQuitOnLastWindowClosed(false);
+  // The windows are looked at in a face of fonts-liberation (scripts/deps.sh
+  // installs it) at the platform's size, as a Debian machine with that
+  // package shows them, whichever other fonts this machine has: fontconfig
+  // would take DejaVu Sans where it is installed, whose wider letters break
+  // lines elsewhere.
+  const QFont face(QStringLiteral("Liberation Sans"), QApplication::font().pointSize());
+  if (QFontInfo(face).family() != face.family()) {
+    std::fprintf(stderr, "The tests need the font Liberation Sans: install fonts-liberation (scripts/deps.sh).\n");
+    return 1;
+  }
+  QApplication::setFont(face);
   QTemporaryDir work;
   QDir::setCurrent(work.path());
   // As an installed program finds it: a set-up file with the default values,

@@ -419,6 +419,55 @@ QStringList outOfSight(QWidget* window) {
   return bad;
 }
 
+// Whether a control is on the accessibility bus with something to say.
+bool saysSomething(QWidget* w) {
+  if (auto* l = qobject_cast<QLabel*>(w)) return !shownText(l).isEmpty();
+  if (auto* g = qobject_cast<QGroupBox*>(w)) return !g->title().trimmed().isEmpty();
+  return qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractItemView*>(w) ||
+         qobject_cast<QComboBox*>(w);
+}
+
+// Whether a control paints its whole rectangle, hiding what lies under it.
+bool filled(const QWidget* w) {
+  return w->autoFillBackground() || w->testAttribute(Qt::WA_StyledBackground) ||
+         w->testAttribute(Qt::WA_OpaquePaintEvent) || w->styleSheet().contains(QLatin1String("background"));
+}
+
+// Showing controls a person cannot see: wholly outside the window or clipped
+// away whole by their containers, or covered whole by a filled control
+// stacked above them (a later sibling of theirs or of a container of theirs).
+QStringList unseen(QWidget* window) {
+  QStringList bad;
+  const auto inWindow = [window](const QWidget* w) { return QRect(w->mapTo(window, QPoint(0, 0)), w->size()); };
+  for (QWidget* w : window->findChildren<QWidget*>()) {
+    if (!w->isVisible() || !saysSomething(w)) continue;
+    // What a list or scroll area holds is scrolled into sight.
+    bool scrolled = false;
+    for (const QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget())
+      scrolled = scrolled || qobject_cast<const QAbstractScrollArea*>(p);
+    if (scrolled) continue;
+    QRect shown = inWindow(w) & window->rect();
+    for (const QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget()) shown &= inWindow(p);
+    if (shown.isEmpty()) {
+      bad << QStringLiteral("%1 shows nowhere in the window").arg(where(w));
+      continue;
+    }
+    for (const QWidget* a = w; a != window; a = a->parentWidget()) {
+      const QObjectList& siblings = a->parentWidget()->children();
+      const QWidget* cover = nullptr;
+      for (qsizetype i = siblings.indexOf(const_cast<QWidget*>(a)) + 1; i < siblings.size() && !cover; ++i) {
+        auto* s = qobject_cast<QWidget*>(siblings[i]);
+        if (s && !s->isWindow() && s->isVisible() && filled(s) && inWindow(s).contains(shown)) cover = s;
+      }
+      if (cover) {
+        bad << QStringLiteral("%1 lies under %2").arg(where(w), where(cover));
+        break;
+      }
+    }
+  }
+  return bad;
+}
+
 // Where a control's caption is drawn, in the window's coordinates.
 QRect captionRect(QWidget* w) {
   QRect r;
@@ -487,17 +536,24 @@ QStringList unheardControls(QWidget* window) { return unheard(window); }
 QStringList overlappingCaptions(QWidget* window) { return overlapping(window); }
 QStringList clippedFieldTexts(QWidget* window) { return clippedFields(window); }
 QStringList tabStopsOutOfSight(QWidget* window) { return outOfSight(window); }
+QStringList showingUnseen(QWidget* window) { return unseen(window); }
 
 void expectHeardAndLegible() {
   QApplication::processEvents();
   for (kit::Form* f : kit::Forms::loaded()) {
     if (!f->isVisible()) continue;
     SCOPED_TRACE(f->objectName().toStdString());
-    QStringList found = unheard(f) + unreadableCaptions(f) + overlapping(f) + clippedFields(f) + outOfSight(f);
+    QStringList found =
+        unheard(f) + unreadableCaptions(f) + overlapping(f) + clippedFields(f) + outOfSight(f) + unseen(f);
     EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
   }
 }
 
+
+ScopedAppFont::ScopedAppFont(const QString& family) : before_(QApplication::font()) {
+  QApplication::setFont(QFont(family, before_.pointSize()));
+}
+ScopedAppFont::~ScopedAppFont() { QApplication::setFont(before_); }
 
 QString tempDir() {
   static std::vector<std::unique_ptr<QTemporaryDir>> dirs;

@@ -1,6 +1,7 @@
 #pragma once
 // Helpers shared by the tests.
 #include <QByteArray>
+#include <QFont>
 #include <QString>
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -98,6 +99,10 @@ QStringList clippedFieldTexts(QWidget* window);
 // Showing, enabled controls Tab stops at that lie outside the window or are
 // clipped away by their frame (less than half of them shows).
 QStringList tabStopsOutOfSight(QWidget* window);
+// Controls on the accessibility bus as showing that a person cannot see:
+// wholly outside the window or clipped away by their frames, or covered whole
+// by a filled control stacked above them. Each as "<window>/<control> ...".
+QStringList showingUnseen(QWidget* window);
 // Each of the above, and unreadableCaptions, for every showing window: a
 // finding fails the running test naming the window and the control.
 void expectHeardAndLegible();
@@ -109,6 +114,20 @@ void expectHeardAndLegible();
 // a letter a line in file order (T text, Q numeric text, B #TRUE#/#FALSE#,
 // C check box, N number), then "read <count>".
 QByteArray layoutKinds(const datafiles::RecordLayout& layout);
+
+// The application's font set to a face at the tests' point size for the
+// life of the object (the windows made meanwhile take it); the tests' own
+// font comes back however the test ends.
+class ScopedAppFont {
+ public:
+  explicit ScopedAppFont(const QString& family);
+  ~ScopedAppFont();
+  ScopedAppFont(const ScopedAppFont&) = delete;
+  ScopedAppFont& operator=(const ScopedAppFont&) = delete;
+
+ private:
+  QFont before_;
+};
 
 // What a user does, through the real input path: QTest mouse and key events
 // on the widget the user touches, never a setter or a handler. Each fails the

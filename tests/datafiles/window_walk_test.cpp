@@ -56,7 +56,7 @@ TEST(WindowWalk, EveryWindowAsItOpens) {
           testkit::unheardControls(f) + testkit::clippedFieldTexts(f) + testkit::tabStopsOutOfSight(f);
       for (const QString& c : testkit::unreadableCaptions(f))
         if (!standIn(c)) found << c;
-      if (opensFromTheMenu(w.name)) found += testkit::overlappingCaptions(f);
+      if (opensFromTheMenu(w.name)) found += testkit::overlappingCaptions(f) + testkit::showingUnseen(f);
       EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
       f->hide();
     }

@@ -1,7 +1,8 @@
 // A message the design window raises while the results window stands over it
-// (the EN 13445-3 note on choosing the code after an Execute) is the design
-// window's child and stays above every window: the results window never
-// hides it, with or without a window manager.
+// (the EN 13445-3 note on choosing the code after an Execute) is the results
+// window's child: it opens over the results window and above it, with or
+// without a window manager, and once it is answered the results window takes
+// clicks again.
 #include <QApplication>
 #include <QMessageBox>
 #include <QTest>
@@ -22,7 +23,7 @@ class MessageAboveResults : public flangeui_test::DesignWindow {
   }
 };
 
-TEST_F(MessageAboveResults, En13445NoteIsTheDesignWindowsAndStaysOnTop) {
+TEST_F(MessageAboveResults, En13445NoteOpensAboveTheResultsWindow) {
   enter(hand::byName("GoldenWeldNeckSI"));
   testkit::resetMessages();
   kit::Form* out = execute();
@@ -33,7 +34,7 @@ TEST_F(MessageAboveResults, En13445NoteIsTheDesignWindowsAndStaysOnTop) {
   // The real box this time, looked at while it waits, then answered by Enter.
   kit::setMsgBoxHandler(nullptr);
   QWidget* parent = nullptr;
-  bool onTop = false, visible = false;
+  bool onTop = false, visible = false, overResults = false, boxAbove = false;
   QString text;
   int tries = 0;
   std::function<void()> look = [&] {
@@ -45,16 +46,27 @@ TEST_F(MessageAboveResults, En13445NoteIsTheDesignWindowsAndStaysOnTop) {
     parent = box->parentWidget();
     onTop = box->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
     visible = box->isVisible();
+    // Where the box and the results window share the screen, the box is the
+    // window on top.
+    const QRect common = box->frameGeometry() & out->frameGeometry();
+    overResults = !common.isEmpty();
+    boxAbove = QApplication::topLevelAt(common.center()) == box;
     text = box->text().remove(QChar(0x200B));
     QTest::keyClick(box, Qt::Key_Return);
   };
   QTimer::singleShot(0, look);
   click("Optcen");
   EXPECT_EQ(text, "Flange design to BS EN 13445-3 applied here is similar to PD 5500 section 3.8. ");
-  EXPECT_EQ(parent, w);
+  EXPECT_EQ(parent, out);
   EXPECT_TRUE(onTop);
   EXPECT_TRUE(visible);
+  EXPECT_TRUE(overResults);
+  EXPECT_TRUE(boxAbove);
   EXPECT_TRUE(w->chosen("Optcen"));
+  // The note answered, the results window takes a click: "Intermediate data".
+  testkit::click(button("asmeout1", "Command2"));
+  kit::Form* data = kit::Forms::find(QStringLiteral("asmeout2"));
+  EXPECT_TRUE(data && data->isVisible());
 }
 
 }  // namespace

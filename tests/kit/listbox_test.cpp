@@ -5,6 +5,8 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QTest>
+#include <QScrollBar>
+#include <QStyle>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -115,28 +117,95 @@ TEST_F(ListBoxTest, ClearingRunsNothing) {
 namespace {
 
 // A fixed-column row wider than its list (the columns the program cuts out
-// when the row is picked lie beyond the edge) is heard as it shows: the
-// columns inside the list, apart, and nothing of the hidden ones.
-TEST(ListBoxHeard, ARowIsHeardAsItShowsItsColumnsApart) {
+// when the row is picked lie beyond the edge) is heard as a person reads it:
+// the columns that show whole, apart; a column the edge cuts is not heard,
+// since "1.315" cut to "1." reads as another number. The list's right edge
+// falls at a place in the row counted in characters of a monospaced font.
+class ListBoxHeard : public testing::Test {
+ protected:
+  // Column texts at characters 0-5, 10-13, 18-23 and 28-32.
+  static inline const QString kRow = QStringLiteral("NPS14     150     1.315     0.56");
+  void SetUp() override {
+    window.resize(600, 300);
+    list = new kit::ListBox(&window);
+    list->setFont(QFont(QStringLiteral("Liberation Mono"), 10));
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setTextElideMode(Qt::ElideNone);
+    list->addItem(kRow);
+    window.show();
+    QApplication::processEvents();
+  }
+  // The list sized so that its viewport ends `chars` characters into the
+  // row's text (which starts a few pixels inside the viewport).
+  void edgeAt(double chars) {
+    const int chrome = list->width() - list->viewport()->width();
+    const double c = QFontMetricsF(list->font()).horizontalAdvance(QLatin1Char('0'));
+    list->setGeometry(0, 0, chrome + kTextStart + qRound(chars * c), 200);
+    QApplication::processEvents();
+  }
+  // What a screen reader hears of row i, through the list's accessible rows.
+  QString heard(int i = 0) {
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(list);
+    return a && a->child(i) ? a->child(i)->text(QAccessible::Name) : QStringLiteral("<no row>");
+  }
+  static constexpr int kTextStart = 3;  // pixels, about where the text starts
   QWidget window;
-  window.resize(400, 200);
-  auto* list = new kit::ListBox(&window);
-  list->setGeometry(0, 0, 120, 200);
-  const QString row = QStringLiteral("1/2   150   3.50") + QString(60, QLatin1Char(' ')) + QStringLiteral("9999.99 8888.88");
-  list->addItem(row);
-  window.show();
+  kit::ListBox* list = nullptr;
+};
+
+TEST_F(ListBoxHeard, TheColumnsThatShowWholeApartAndNoneTheEdgeCuts) {
+  const struct {
+    double edge;  // characters into the row
+    const char* heard;
+  } cases[] = {
+      {40, "NPS14, 150, 1.315, 0.56"},  // all of it
+      {25.5, "NPS14, 150, 1.315"},      // the edge in the blanks after 1.315
+      {20.5, "NPS14, 150"},             // 1.315 cut to "1.3": not heard
+      {11.5, "NPS14"},                  // 150 cut
+      {2.5, "NP"},                      // not even the first column whole: what shows of it
+  };
+  for (const auto& c : cases) {
+    edgeAt(c.edge);
+    EXPECT_EQ(heard(), QString::fromLatin1(c.heard)) << c.edge;
+  }
+  // What a pick reads is the row's text, whole.
+  EXPECT_EQ(list->item(0)->text(), kRow);
+}
+
+// The vertical scroll bar covers the right of the rows: what lies under it
+// is not heard, and is heard again once the bar goes.
+TEST_F(ListBoxHeard, WhatTheScrollBarCoversIsNotHeard) {
+  list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  const int bar = list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
+  const double c = QFontMetricsF(list->font()).horizontalAdvance(QLatin1Char('0'));
+  // Without the bar the edge lies past 1.315, with it inside 1.315.
+  edgeAt(23 + bar / 2.0 / c);
+  EXPECT_EQ(heard(), "NPS14, 150, 1.315");
+  for (int i = 0; i < 40; ++i) list->addItem(kRow);
   QApplication::processEvents();
-  QAccessibleInterface* a = QAccessible::queryAccessibleInterface(list);
-  ASSERT_NE(a, nullptr);
-  QString heard;
-  for (int i = 0; i < a->childCount(); ++i)
-    if (a->child(i)->text(QAccessible::Name).startsWith(QStringLiteral("1/2"))) heard = a->child(i)->text(QAccessible::Name);
-  EXPECT_EQ(heard.toStdString(), "1/2, 150, 3.50");
-  // Rows added while the list shows are heard the same way; the row's text
-  // (what a pick reads) is untouched.
-  list->addItem(QStringLiteral("3/4   300   4.62") + QString(60, QLatin1Char(' ')) + QStringLiteral("7777.77"));
-  EXPECT_EQ(list->item(1)->data(Qt::AccessibleTextRole).toString().toStdString(), "3/4, 300, 4.62");
-  EXPECT_EQ(list->item(0)->text(), row);
+  ASSERT_TRUE(list->verticalScrollBar()->isVisible());
+  EXPECT_EQ(heard(0), "NPS14, 150");
+  EXPECT_EQ(heard(40), "NPS14, 150");
+  while (list->count() > 1) delete list->takeItem(1);
+  QApplication::processEvents();
+  ASSERT_FALSE(list->verticalScrollBar()->isVisible());
+  EXPECT_EQ(heard(), "NPS14, 150, 1.315");
+}
+
+// Rows added or changed while the list shows are heard as they show; a list
+// that scrolls sideways shows all of a row, so all of it is heard.
+TEST_F(ListBoxHeard, RowsAddedOrChangedAndListsThatScrollSideways) {
+  edgeAt(20.5);
+  list->addItem(QStringLiteral("NPS16     300     1.500     0.75"));
+  EXPECT_EQ(heard(1), "NPS16, 300");
+  list->item(0)->setText(QStringLiteral("NPS2      600     2.375     0.22"));
+  EXPECT_EQ(heard(0), "NPS2, 600");
+  list->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  list->hide();
+  list->show();
+  QApplication::processEvents();
+  EXPECT_EQ(heard(0), "NPS2, 600, 2.375, 0.22");
 }
 
 }  // namespace

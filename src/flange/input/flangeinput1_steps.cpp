@@ -10,6 +10,7 @@
 #include "app/messagebox.h"
 #include "flange/input/flangeinput1.h"
 #include "flange/input/flangesketch.h"
+#include "flange/results/asmeout1.h"
 #include "kit/format.h"
 #include "kit/inputranges.h"
 #include "kit/twips.h"
@@ -355,6 +356,20 @@ void Flangeinput1::Opt5500_Click() {
   fullFaceGasketForCode();
 }
 
+namespace {
+
+// Whom the code notes belong to: the results window where it shows (a code
+// chosen after an Execute), else the design window. A note is stacked and
+// placed over its owner: over the results window it is seen, with or
+// without a window manager, where under it, it would hold every click of
+// the program unseen.
+QWidget* noteOwner(Flangeinput1* design) {
+  asmeout1* out = kit::Forms::find<asmeout1>();
+  return out && out->isVisible() ? static_cast<QWidget*>(out) : design;
+}
+
+}  // namespace
+
 void Flangeinput1::Optcen_Click() {
   option(QStringLiteral("Optponly"))->setValue(true);
   setEnabledNames(names({"Frame6", "Checkext"}), true);
@@ -365,11 +380,11 @@ void Flangeinput1::Optcen_Click() {
   if (chosen(QStringLiteral("Optsi"))) {
     option(QStringLiteral("Optlap"))->setEnabled(false);
     kit::msgBox(QStringLiteral("Flange design to BS EN 13445-3 applied here is similar to PD 5500 section 3.8. "),
-                kit::MsgButtons::Ok, kit::MsgIcon::Information, kit::kMsgTitle, this);
+                kit::MsgButtons::Ok, kit::MsgIcon::Information, kit::kMsgTitle, noteOwner(this));
     retrieve();
   } else {
     kit::msgBox(QStringLiteral("Only metric units are allowed in this Code"), kit::MsgButtons::Ok,
-                kit::MsgIcon::Critical, kit::kMsgTitle, this);
+                kit::MsgIcon::Critical, kit::kMsgTitle, noteOwner(this));
     retrieve();
     option(QStringLiteral("Optcen"))->setValue(false);
   }

@@ -115,7 +115,8 @@ copyplots::copyplots() : kit::Form(QString::fromLatin1(kName)), src_(std::make_s
       {"Command2", Kind::Button, "Copy Plots and Text", 4500, 2880, 1800, 495, {}, &Command2_},
       {"Command1", Kind::Button, "Hard Copy Text", 6360, 2880, 1695, 495, {}, &Command1_},
       {"Command3", Kind::Button, "Cancel", 6360, 3600, 1695, 375, {}, &Command3_},
-      {"assemble", Kind::Label, "  Assembling print files", 240, 3660, 2295, 255, {}, &assemble_},
+      // As wide as the key diagram above it: "Page 2 data + Geom. diagram" whole.
+      {"assemble", Kind::Label, "  Assembling print files", 240, 3660, 3615, 255, {}, &assemble_},
       {"twopages", Kind::Label, "twopages", 0, 0, 0, 0, {.hidden = true, .laidOut = true}, &twopages_},
       {"scaleplots", Kind::Label, "scaleplots", 0, 0, 0, 0, {.hidden = true, .laidOut = true}, &scaleplots_},
   });

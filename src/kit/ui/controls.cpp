@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 #include <QSignalBlocker>
 #include <algorithm>
+#include <QStyle>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -129,42 +130,65 @@ namespace {
 
 // A row of a fixed-column table shows only the columns the list is wide
 // enough for; the rest hold data the program cuts out when the row is picked.
-// A screen reader hears the row as it shows, its columns apart: the part of
-// the text inside the list's width, each run of blanks between columns read
-// as a pause.
+// A screen reader hears the row as a person reads it: the columns (runs of
+// text set apart by two blanks or more) that show whole, each apart. A column
+// the edge cuts is not heard: "1.315" cut to "1" would be heard as another
+// number. Only when not even the first column shows whole is the part of it
+// that shows heard. `width` is the room the text has, in pixels; a negative
+// width lets the whole row show.
 QString heardRow(const QString& text, const QFontMetrics& fm, int width) {
-  int shown = text.size();
-  if (fm.horizontalAdvance(text) > width) {
-    int lo = 0, hi = shown;  // the longest prefix that fits lies in [lo, hi)
-    while (hi - lo > 1) {
-      const int mid = (lo + hi) / 2;
-      (fm.horizontalAdvance(text.left(mid)) <= width ? lo : hi) = mid;
-    }
-    shown = lo;
+  static const QRegularExpression column(QStringLiteral("\\S+(?: \\S+)*"));
+  QStringList heard;
+  for (auto it = column.globalMatch(text); it.hasNext();) {
+    const QRegularExpressionMatch m = it.next();
+    if (width >= 0 && fm.horizontalAdvance(text.left(m.capturedEnd())) > width) break;
+    heard << m.captured();
   }
-  static const QRegularExpression gaps(QStringLiteral("\\s{2,}"));
-  return text.left(shown).trimmed().replace(gaps, QStringLiteral(", "));
+  if (!heard.isEmpty() || width < 0) return heard.join(QStringLiteral(", "));
+  // Not even the first column whole: the part of it that shows.
+  int shown = 0;
+  while (shown < text.size() && fm.horizontalAdvance(text.left(shown + 1)) <= width) ++shown;
+  return text.left(shown).trimmed();
+}
+
+// The room a row's text has: from where the text starts to the right edge of
+// the viewport, inside the vertical scroll bar. A list that scrolls sideways
+// shows all of a row; -1 then.
+int rowTextRoom(QListWidget* list) {
+  if (list->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff || list->count() == 0) return -1;
+  // The item delegate draws the text this far inside the row's rectangle.
+  const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+  const int left = list->visualItemRect(list->item(0)).left() + margin;
+  return std::max(0, list->viewport()->width() - left);
 }
 
 // Each row of a list heard as it shows (Qt::AccessibleTextRole): worked out
-// again whenever the list shows, changes size or takes rows.
+// again whenever the list shows, its viewport changes size (the vertical
+// scroll bar coming or going), or rows come or change.
 void hearRowsAsShown(QListWidget* list, int first = 0, int last = -1) {
-  const int width = std::max(0, list->contentsRect().width() - 2 * list->spacing() - 4);
-  const QFontMetrics fm(list->font());
+  if (list->count() == 0) return;
+  const int room = rowTextRoom(list);
   const QSignalBlocker block(list->model());
   if (last < 0) last = list->count() - 1;
   for (int i = first; i <= last && i < list->count(); ++i) {
     QListWidgetItem* it = list->item(i);
-    const QString heard = heardRow(it->text(), fm, width);
+    const QVariant own = it->data(Qt::FontRole);
+    const QFontMetrics fm(own.isValid() ? own.value<QFont>() : list->font());
+    const QString heard = heardRow(it->text(), fm, room);
     if (it->data(Qt::AccessibleTextRole).toString() != heard) it->setData(Qt::AccessibleTextRole, heard);
   }
 }
 
 class RowsHeardAsShown : public QObject {
  public:
-  explicit RowsHeardAsShown(QListWidget* list) : QObject(list), list_(list) { list->installEventFilter(this); }
+  explicit RowsHeardAsShown(QListWidget* list) : QObject(list), list_(list) {
+    list->installEventFilter(this);
+    list->viewport()->installEventFilter(this);
+  }
   bool eventFilter(QObject* watched, QEvent* e) override {
-    if (watched == list_ && (e->type() == QEvent::Show || e->type() == QEvent::Resize)) hearRowsAsShown(list_);
+    const bool list = watched == list_ && (e->type() == QEvent::Show || e->type() == QEvent::FontChange);
+    const bool viewport = watched == list_->viewport() && e->type() == QEvent::Resize;
+    if ((list || viewport) && list_->isVisible()) hearRowsAsShown(list_);
     return false;
   }
 
@@ -179,6 +203,11 @@ ListBox::ListBox(QWidget* parent) : QListWidget(parent) {
   new RowsHeardAsShown(this);
   connect(model(), &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex&, int first, int last) {
     if (isVisible()) hearRowsAsShown(this, first, last);
+  });
+  // A row's text set anew; the rows' own accessible texts are set with the
+  // model's signals blocked, so this never runs for them.
+  connect(model(), &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& from, const QModelIndex& to) {
+    if (isVisible()) hearRowsAsShown(this, from.row(), to.row());
   });
   // The selection, not the current item: a mouse press makes the row current
   // before it selects it, and a handler run at that moment sees no row.

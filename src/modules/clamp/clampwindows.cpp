@@ -422,8 +422,11 @@ clampconnaux::clampconnaux() : kit::Form(QString::fromLatin1(kName)) {
   kit::build(this, {
       {"Frame1", Kind::Frame, "Values used to derive ", 120, 120, 2535, 4095, kBold, &Frame1},
       {"Frame2", Kind::Frame, "Moments:", 2760, 120, 2655, 4095, kBold, &Frame2},
+      // Beyond the right edge of the window as it loads, where no one sees
+      // it: hidden, so that a screen reader does not hear its values either.
+      // The calculation writes them all the same.
       {"Frame3", Kind::Frame, "Intermediate data", 5760, 120, 3975, 3735,
-       {.bold = kit::Face::Bold, .back = kIntermediateBack}, &Frame3},
+       {.bold = kit::Face::Bold, .back = kIntermediateBack, .hidden = true}, &Frame3},
       {"Label33", Kind::Label, "This frame may be moved ", 120, 4440, 2535, 285,
        {.align = Qt::AlignCenter, .opaque = true, .shape = QFrame::Box}},
       {"Command2", Kind::Button, "OK", 4560, 4320, 855, 375, {}, &Command2},

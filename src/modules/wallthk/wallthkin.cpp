@@ -680,7 +680,15 @@ void wallthkin::Optstr_Click() {
   kit::moveTwips(Frame7, 7080, 3120);
   setCaption(Label4, "Nominal Diameter        D");
   killresults();
+  coverBasicCaption();
   syncPrompts();
+}
+
+// The bend equations stand over the caption of the basic thickness equation:
+// hidden while they show, so that a screen reader does not hear a caption no
+// one sees; it shows with the straight pipe's frame otherwise.
+void wallthkin::coverBasicCaption() {
+  Label18->setVisible(Frame2->isVisibleTo(this) && !Picell->isVisibleTo(this) && !picell1->isVisibleTo(this));
 }
 
 void wallthkin::Optell_Click() {
@@ -707,6 +715,7 @@ void wallthkin::Optell_Click() {
   choose(Opt1size);
   Opt1size_Click();
   killresults();
+  coverBasicCaption();
   syncPrompts();
 }
 

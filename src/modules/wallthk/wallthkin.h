@@ -81,6 +81,7 @@ class wallthkin : public kit::Form {
   void fillSizeLists();
   void listClicked(QListWidget* list, QLabel* name, QLabel* index);
   void syncPrompts();
+  void coverBasicCaption();
   void declareRanges();
   QList<QLineEdit*> inputCells() const;
 };

@@ -310,11 +310,30 @@ void valvedims::showSketch(const char* frame) {
   g->show();
   g->raise();
   control("Frame1")->raise();
+  hideWhatIsCovered();
+}
+
+// The dimension grid stands over the right of a shown sketch, and a shown
+// sketch over the "no valve type" note. What they cover is hidden, so that a
+// screen reader hears no dimension or note a person cannot see; the "data"
+// button uncovers the sketch's captions.
+void valvedims::hideWhatIsCovered() {
+  QWidget* grid = control("Frame1");
+  const QRect cover = grid->isHidden() ? QRect() : grid->geometry();
+  bool sketchShown = false;
+  for (QGroupBox* g : sketches_) {
+    if (g->isHidden()) continue;
+    sketchShown = true;
+    for (QLabel* l : g->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+      l->setVisible(!cover.intersects(QRect(l->mapTo(this, QPoint(0, 0)), l->size())));
+  }
+  label("Label118")->setVisible(!sketchShown);
 }
 
 void valvedims::Command1_Click() {
   QWidget* grid = control("Frame1");
   grid->setVisible(grid->isHidden());
+  hideWhatIsCovered();
 }
 
 void valvedims::Command7_Click() { kit::showCalculatorBeside(this); }
@@ -331,6 +350,7 @@ void valvedims::clearcols() {
 
 void valvedims::clearframes() {
   for (QGroupBox* g : sketches_) g->hide();
+  hideWhatIsCovered();
 }
 
 void valvedims::cleardims() {

@@ -54,6 +54,7 @@ class valvedims : public kit::Form {
   QString gridText(double v) const;
   static constexpr int kRtjField = 31;  // the ring-type joint increment
   void showSketch(const char* frame);
+  void hideWhatIsCovered();
 
   kit::NamedControls names_;
   kit::ListBox* vlvlist_;

@@ -1,6 +1,7 @@
 // The printed-output window: which report a flange case gets, the passes of
 // its two buttons, and what the user is told when nothing can be printed.
 #include <QLabel>
+#include <memory>
 #include <QPushButton>
 
 #include "flange/reports/keydiagrams.h"
@@ -130,6 +131,53 @@ TEST(Copyplots, RegisteredRoutineRunsInBothPasses) {
   rep::press(src, false);
   EXPECT_EQ(passes, QStringList({"no/no/1"}));
   flange::registerFlangeReport(FlangeReport::hardcopycen, own);
+}
+
+// While each page is assembled the window says which, whole, in either face
+// of fonts-liberation (the wide monospaced one as a wide desktop font): the
+// routine of the case looks at the window as it runs, after a click on each
+// button.
+TEST(Copyplots, AssemblingNoteReadsWholeWhilePrintingWithPictures) {
+  struct Seen {
+    QString note;
+    QStringList unreadable;
+  };
+  std::vector<Seen> seen;
+  const flange::ReportRoutine own = flange::flangeReport(FlangeReport::Hardcopy);
+  flange::registerFlangeReport(FlangeReport::Hardcopy,
+                               [&](flange::ReportSource&, const flange::PrintPass&, const flange::KeyDiagramPrinter&) {
+                                 auto* w = kit::Forms::find<copyplots>();
+                                 seen.push_back({w->assemble()->text(), testkit::unreadableCaptions(w)});
+                                 if (seen.size() == 3) testkit::savePng(w, QStringLiteral("copyplots_assembling"));
+                               });
+  // The program's routine comes back however the test ends.
+  const std::shared_ptr<void> putBack(nullptr,
+                                      [own](void*) { flange::registerFlangeReport(FlangeReport::Hardcopy, own); });
+  auto src = rep::sourceOf(hand::byName("GoldenWeldNeck"));
+  for (const char* face : {"Liberation Sans", "Liberation Mono"}) {
+    SCOPED_TRACE(face);
+    const testkit::ScopedAppFont font{QString::fromLatin1(face)};
+    seen.clear();
+    for (const char* button : {"Command1", "Command2"}) {
+      auto* w = kit::Forms::load<copyplots>();
+      w->setSource(src);
+      w->show();
+      testkit::click(w->findChild<QPushButton*>(QString::fromLatin1(button)));
+      testkit::flushDeletes();
+    }
+    ASSERT_EQ(seen.size(), 3u);
+    const char* notes[] = {"Page 1 data + Geom. diagram", "Page 1 data + Geom. diagram",
+                           "Page 2 data + Geom. diagram"};
+    for (size_t i = 0; i < seen.size(); ++i) {
+      EXPECT_EQ(seen[i].note, QString::fromLatin1(notes[i]));
+      // The wide face is for the note alone; the other captions are laid out
+      // for the narrow one.
+      const QStringList cut = face == std::string("Liberation Sans")
+                                  ? seen[i].unreadable
+                                  : seen[i].unreadable.filter(QStringLiteral("assemble"));
+      EXPECT_TRUE(cut.isEmpty()) << cut.join(u'\n').toStdString();
+    }
+  }
 }
 
 TEST(Copyplots, PrinterFailureIsReported) {

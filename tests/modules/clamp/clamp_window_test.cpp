@@ -88,6 +88,11 @@ TEST_F(ClampWindow, GoldenJointTypedShowsTheHandCalculationAndItsVerdict) {
   EXPECT_TRUE(a->isVisible());
   EXPECT_NEAR(a->widthTwips(), 5670, kit::twipsPerPixelX());
   EXPECT_EQ(testkit::cutOffLabels(a), QStringList{});
+  // The intermediate data beyond the right edge is written, and neither
+  // seen nor heard.
+  EXPECT_EQ(testkit::showingUnseen(a), QStringList{});
+  EXPECT_FALSE(a->Frame3->isVisible());
+  EXPECT_FALSE(aux("ih").trimmed().isEmpty());
   click(a->Command2);  // OK hides, keeps the values
   EXPECT_FALSE(a->isVisible());
   EXPECT_EQ(aux("alpha"), " 18.43");

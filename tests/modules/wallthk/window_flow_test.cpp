@@ -264,6 +264,24 @@ TEST_F(WallWindow, ElbowAndStraightSetTheCodeReference) {
   EXPECT_EQ(lbl("Label26"), " ASME B31.3 (2012) para 304.1.2 ");
 }
 
+// The bend equations cover the caption of the basic equation: it is neither
+// seen nor heard while they show, and comes back with the straight pipe.
+TEST_F(WallWindow, BendEquationsHideTheBasicEquationsCaptionWithPictures) {
+  open("eng");
+  for (const char* code : {"Opt311", "Opt313"}) {
+    SCOPED_TRACE(code);
+    choose(code);
+    EXPECT_TRUE(shown("Label18"));
+    choose("Optell");
+    EXPECT_FALSE(shown("Label18"));
+    EXPECT_EQ(testkit::showingUnseen(w), QStringList{});
+    testkit::savePng(w, QStringLiteral("wallthkin_bend_%1").arg(QString::fromLatin1(code)));
+    choose("Optstr");
+    EXPECT_TRUE(shown("Label18"));
+    EXPECT_EQ(testkit::showingUnseen(w), QStringList{});
+  }
+}
+
 TEST_F(WallWindow, ChapterIXRelabelsTheCells) {
   open("eng");
   choose("Opt313chIX");

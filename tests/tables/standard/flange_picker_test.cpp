@@ -2,7 +2,10 @@
 // and the EN 1591 holder.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QApplication>
 #include <QLabel>
+#include <QScrollBar>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
@@ -99,6 +102,37 @@ TEST_F(PickerTest, RowsShowTheirKeyColumnsInFull) {
       EXPECT_LE(fm.horizontalAdvance(key), l->viewport()->width() - 4) << key.toStdString();
     }
     EXPECT_TRUE(testkit::unreadableCaptions(p).isEmpty()) << testkit::unreadableCaptions(p).join(u'\n').toStdString();
+  }
+}
+
+// A screen reader hears each row as a person reads it: the code, group,
+// rating and size under the heading, each whole, and nothing of the columns
+// the list's edge and its scroll bar cut or hide.
+TEST_F(PickerTest, RowsAreHeardAsTheirColumnsShowWhole) {
+  auto* p = open("flange", "E");
+  const struct {
+    const char* option;
+    FlangeTable table;
+    int row;
+    const char* heard;
+  } cases[] = {
+      {"Optlistb165", FlangeTable::B165, 0, "ASME, B16.5, 150, 1"},
+      {"Optlistb165", FlangeTable::B165, 16, "ASME, B16.5, 300, 1"},
+      {"Optb1647", FlangeTable::B1647A, 89, "ASME, B16.47B, 75, 26"},
+      {"Optb1647", FlangeTable::B1647A, 195, "ASME, B16.47B, 900, 48"},
+      {"Optapi", FlangeTable::Api, 0, "API 6A Tp.6B, 2000, 2-1/16"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.heard);
+    choose(p, c.option);
+    QApplication::processEvents();
+    QListWidget* l = p->list(c.table);
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(l);
+    ASSERT_NE(list, nullptr);
+    QAccessibleInterface* row = list->child(c.row);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->text(QAccessible::Name), QString::fromLatin1(c.heard));
+    EXPECT_TRUE(l->verticalScrollBar()->isVisible());
   }
 }
 

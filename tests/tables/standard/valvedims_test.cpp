@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <algorithm>
 #include <QLabel>
 #include <QListWidget>
 #include <QTest>
@@ -285,6 +286,41 @@ TEST_F(ValveTest, NotesClearOfTheGridAndEndsNamedWithPictures) {
     kit::Forms::unload(w);
     testkit::flushDeletes();
   }
+}
+
+// Nothing covered is on show: the sketch captions under the dimension grid
+// and the "no valve type" note under a shown sketch are neither seen nor
+// heard. The "data" button takes the grid away and every caption of the
+// sketch then shows; bringing the grid back covers them again.
+TEST_F(ValveTest, NothingCoveredIsOnShowWithPictures) {
+  open("eng");
+  row(1);
+  EXPECT_TRUE(w->label("Label118")->isVisible());
+  EXPECT_EQ(testkit::showingUnseen(w), QStringList{});
+  for (const auto& [button, sketch] : {std::pair{"comgate", "gate"}, {"complug", "plug"}, {"Combfly", "bfly"},
+                                       {"Command3", "ckang"}, {"comglang", "glang"}}) {
+    SCOPED_TRACE(sketch);
+    press(button);
+    const QList<QLabel*> captions = w->control(sketch)->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+    ASSERT_FALSE(captions.isEmpty());
+    const auto showing = [&] {
+      return std::count_if(captions.begin(), captions.end(), [](QLabel* l) { return l->isVisible(); });
+    };
+    EXPECT_FALSE(w->label("Label118")->isVisible());
+    EXPECT_EQ(testkit::showingUnseen(w), QStringList{});
+    EXPECT_LT(showing(), captions.size());  // the grid covers the right of every sketch
+    if (std::string(sketch) == "gate") testkit::savePng(w, "valvedims_gate_under_grid");
+    press("Command1");
+    EXPECT_EQ(showing(), captions.size());
+    EXPECT_EQ(testkit::showingUnseen(w), QStringList{});
+    press("Command1");
+    EXPECT_LT(showing(), captions.size());
+    EXPECT_EQ(testkit::showingUnseen(w), QStringList{});
+  }
+  // A change of units hides the sketch: the note shows again.
+  press("Optsi");
+  EXPECT_TRUE(w->label("Label118")->isVisible());
+  EXPECT_EQ(testkit::showingUnseen(w), QStringList{});
 }
 
 TEST_F(ValveTest, OneSketchAtATimeAndDataToggleWithPictures) {
