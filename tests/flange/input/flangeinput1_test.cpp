@@ -316,12 +316,7 @@ TEST(EntryCheck, AcceptedAndRefusedTexts) {
 }
 
 TEST_F(FlangeWindow, RefusedKeyLeavesWhatWasTypedBeforeItWithTheMessage) {
-  open("eng");
-  click("Commuser");
-  choose("Optwn");
-  choose("Optrfflat");
-  w->show();
-  testkit::activate(w);
+  openForTyping();
   testkit::resetMessages();
   testkit::type(cell("Texth"), QStringLiteral("12a"));
   EXPECT_EQ(text("Texth"), "12");
@@ -336,12 +331,7 @@ TEST_F(FlangeWindow, RefusedKeyLeavesWhatWasTypedBeforeItWithTheMessage) {
 // message; answered, the focus is back in the cell.
 TEST_F(FlangeWindow, KeysAfterARefusedKeyNeverReachTheCell) {
   using keyrefusal::Answer;
-  open("eng");
-  click("Commuser");
-  choose("Optwn");
-  choose("Optrfflat");
-  w->show();
-  testkit::activate(w);
+  openForTyping();
   keyrefusal::RealMessages real;
   const struct {
     const char *cell, *typed, *kept;
@@ -398,12 +388,7 @@ TEST_F(FlangeWindow, NumberTypedKeyByKeyIsCheckedWholeOnLeaving) {
       {"0.25", "0.25", false},   {"6e", "", true},            {"1.5E-", "", true},
       {"-", "", true},           {".", "", true},             {"6x", "6", true},
   };
-  open("eng");
-  click("Commuser");
-  choose("Optwn");
-  choose("Optrfflat");
-  w->show();
-  testkit::activate(w);
+  openForTyping();
   QLineEdit* e = cell("Texth");
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
