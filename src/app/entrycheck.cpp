@@ -3,40 +3,88 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QSignalBlocker>
+#include <QVariant>
+#include <algorithm>
 
 #include "app/messagebox.h"
+#include "app/messagebox_form.h"
+#include "kit/ui/fieldranges.h"
 
 namespace app {
 
 namespace {
 
 constexpr const char* kLeaveChecked = "karvellLeaveChecked";
+constexpr const char* kStood = "karvellStood";  // the text that last passed the per-change check
 
-// Empties the field before the message shows: the message box taking the
-// focus then finds nothing left to refuse.
-void refuse(QLineEdit* field) {
-  field->clear();
-  showMessage(QStringLiteral("Invalid Data Entry"));
+const QString kInvalid = QStringLiteral("Invalid Data Entry");
+
+bool holdingKeys() {
+  const messagebox* box = kit::Forms::find<messagebox>();
+  return box && box->holdsKeys();
 }
 
-// The focus-out check of one field, owned by it.
+// The text the field held before the change now refused: the one that last
+// stood. A field never checked before holds in its undo history only this
+// change since its text was last set from code, so undoing all of it gives
+// the text before the key.
+QString textBefore(QLineEdit* field) {
+  const QVariant stood = field->property(kStood);
+  if (stood.isValid()) return stood.toString();
+  const QSignalBlocker quiet(field);
+  const QString now = field->text();
+  while (field->isUndoAvailable()) field->undo();
+  const QString before = field->text();
+  field->setText(now);
+  return isNumberBeingTyped(before) ? before : QString();
+}
+
+// The focus-out check of one field, owned by it. It also notes the text
+// before each key the field takes, so that a refusal of the key goes back to
+// it even where a window set the text from code with its signals blocked.
 class LeaveCheck : public QObject {
  public:
   explicit LeaveCheck(QLineEdit* field) : QObject(field) {}
 
   bool eventFilter(QObject* watched, QEvent* e) override {
-    if (e->type() != QEvent::FocusOut) return false;
     // A field being destroyed is a QLineEdit no more.
     auto* field = qobject_cast<QLineEdit*>(watched);
-    // The field's own context menu takes the focus for a moment; a hidden
-    // field (its window closing) has nothing for the user to mend.
-    if (!field || static_cast<QFocusEvent*>(e)->reason() == Qt::PopupFocusReason || !field->isVisible() ||
-        field->isReadOnly())
+    if (e->type() == QEvent::KeyPress && field) {
+      if (isNumberBeingTyped(field->text())) entryStands(field);
+      else field->setProperty(kStood, QString());
       return false;
-    if (!isFinishedNumber(field->text())) refuse(field);
+    }
+    if (e->type() != QEvent::FocusOut) return false;
+    // The field's own context menu takes the focus for a moment; a hidden
+    // field (its window closing) has nothing for the user to mend; the focus
+    // going to a refusal's message leaves the field as the refusal left it.
+    if (!field || static_cast<QFocusEvent*>(e)->reason() == Qt::PopupFocusReason || !field->isVisible() ||
+        field->isReadOnly() || holdingKeys())
+      return false;
+    if (!isFinishedNumber(field->text())) {
+      // Emptied before the message shows: nothing refused stands meanwhile.
+      field->clear();
+      entryStands(field);
+      showEntryRefusal(kInvalid, field);
+    }
     return false;
   }
 };
+
+bool check(QLineEdit* field, const std::optional<QString>& ownRefusal) {
+  checkNumberOnLeaving(field);
+  if (!isNumberBeingTyped(field->text())) {
+    refuseEntry(field, kInvalid);
+    return false;
+  }
+  if (ownRefusal) {
+    refuseEntry(field, *ownRefusal);
+    return false;
+  }
+  entryStands(field);
+  return true;
+}
 
 }  // namespace
 
@@ -46,11 +94,25 @@ void checkNumberOnLeaving(QLineEdit* field) {
   field->installEventFilter(new LeaveCheck(field));
 }
 
-bool checknumber(QLineEdit* field) {
-  checkNumberOnLeaving(field);
-  if (isNumberBeingTyped(field->text())) return true;
-  refuse(field);
-  return false;
+void entryStands(QLineEdit* field) { field->setProperty(kStood, field->text()); }
+
+void refuseEntry(QLineEdit* field, const QString& message) {
+  const QString refused = field->text();
+  const QString before = textBefore(field);
+  // The cursor stays where the refused key was typed.
+  const int cursor = field->cursorPosition() - int(refused.size() - before.size());
+  // A change of text runs the field's own check again, on a text that stands.
+  field->setText(before);
+  field->setCursorPosition(std::clamp(cursor, 0, int(before.size())));
+  entryStands(field);
+  showEntryRefusal(message, field);
+}
+
+bool checknumber(QLineEdit* field) { return check(field, std::nullopt); }
+
+bool checkUnsignedNumber(QLineEdit* field, bool si) {
+  const auto sign = kit::checkFieldSign(field, si);
+  return check(field, sign ? std::optional<QString>(sign->message) : std::nullopt);
 }
 
 }  // namespace app

@@ -2,12 +2,17 @@
 // The modules' numeric entry check. While a number is typed key by key, its
 // partial states stand ("-", ".", "6e", "1.5E-"), so the next key completes
 // it; a key that no number can follow from (a letter, a second point, "nan")
-// says "Invalid Data Entry" in the program's message box and empties the
-// field. When the field loses focus the whole entry is checked: anything but
-// an empty field or a finite decimal number ("6e", "-", "1e999") says the same
-// and empties it. So a field never holds a value the user did not type, and a
-// partial entry never reaches a calculation (Execute's range check refuses
-// one still standing, naming the field).
+// is refused at once: the field goes back to what it held before that key
+// ("5O" back to "5", "12.." back to "12.") and "Invalid Data Entry" shows in
+// the program's message box, which takes the keyboard until it is answered,
+// so no key typed after the bad one lands in the field (the box swallows
+// them); answered, it gives the focus back to the field. When the field
+// loses focus the whole entry is checked: anything but an empty field or a
+// finite decimal number ("6e", "-", "1e999") says the same and empties it.
+// So a field never holds a value the user did not type, nor one assembled
+// from keys typed after a refused one, and a partial entry never reaches a
+// calculation (Execute's range check refuses one still standing, naming the
+// field).
 #include <QString>
 
 class QLineEdit;
@@ -27,8 +32,20 @@ bool isFinishedNumber(const QString& text);
 // run on a field also sets the field's focus-out check. Returns whether the
 // text stood.
 bool checknumber(QLineEdit* field);
+// The same for a field whose band (its declared range) holds no negative
+// value: a minus sign is refused at its key like a letter, with the message
+// naming the field and its band in the unit system chosen (si).
+bool checkUnsignedNumber(QLineEdit* field, bool si);
 // The focus-out check alone, for a window with a per-change check of its own.
 // Setting it again does nothing.
 void checkNumberOnLeaving(QLineEdit* field);
+
+// For a window with a per-change check of its own: the text the field holds
+// now passed it (a later refusal goes back to it).
+void entryStands(QLineEdit* field);
+// For a window with a per-change check of its own: the change just made to
+// the field is refused. The field goes back to the text that last stood in
+// it, and the message takes the keyboard until it is answered.
+void refuseEntry(QLineEdit* field, const QString& message);
 
 }  // namespace app

@@ -5,12 +5,22 @@
 
 namespace app {
 
+namespace {
+// An information message as the tests' handler answers it; false when no
+// handler is installed.
+bool informedByHandler(const QString& text) {
+  if (!kit::hasMsgBoxHandler()) return false;
+  kit::msgBox(text, kit::MsgButtons::Ok, kit::MsgIcon::Exclamation, QStringLiteral("Karvell Help"));
+  return true;
+}
+}  // namespace
+
 void showMessage(const QString& text) {
-  if (kit::hasMsgBoxHandler()) {
-    kit::msgBox(text, kit::MsgButtons::Ok, kit::MsgIcon::Exclamation, QStringLiteral("Karvell Help"));
-    return;
-  }
-  kit::form<messagebox>()->inform(text);
+  if (!informedByHandler(text)) kit::form<messagebox>()->inform(text);
+}
+
+void showEntryRefusal(const QString& text, QLineEdit* field) {
+  if (!informedByHandler(text)) kit::form<messagebox>()->informHoldingKeys(text, field);
 }
 
 bool askQuestion(const QString& text) {

@@ -2,10 +2,13 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QStyle>
+#include <QWindow>
 
 #include "app/formmain.h"
 #include "kit/twips.h"
@@ -61,7 +64,10 @@ bool messagebox::queryUnload(CloseReason reason) {
   return false;
 }
 
-void messagebox::formUnload() { emit answered(); }
+void messagebox::formUnload() {
+  releaseKeys();
+  emit answered();
+}
 
 void messagebox::action() {
   const QString kind = icontype();
@@ -103,6 +109,59 @@ void messagebox::inform(const QString& text) {
   command1_->setFocus();
 }
 
+void messagebox::informHoldingKeys(const QString& text, QLineEdit* field) {
+  refusedField_ = field;
+  // Kept here: a field may put its cursor to the start when the focus leaves.
+  refusedCursor_ = field ? field->cursorPosition() : 0;
+  if (!holdingKeys_) {
+    holdingKeys_ = true;
+    // Qt takes a change of modality only on a hidden window.
+    hide();
+    setWindowModality(Qt::ApplicationModal);
+    // Modality stops the keys the window system sends; keys already queued
+    // for a field, or sent to it directly, are stopped here.
+    qApp->installEventFilter(this);
+  }
+  inform(text);
+  activateWindow();
+}
+
+bool messagebox::eventFilter(QObject* watched, QEvent* e) {
+  switch (e->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::InputMethod: break;
+    default: return false;
+  }
+  if (!holdingKeys_) return false;
+  // The message's own keys work as in any dialog.
+  if (auto* w = qobject_cast<QWidget*>(watched); w && w->window() == this) return false;
+  if (watched == static_cast<QObject*>(windowHandle())) return false;
+  // Taken, so that no shortcut runs and the key counts as delivered.
+  e->accept();
+  if (e->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(e)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape) Command1_Click();
+  }
+  return true;
+}
+
+void messagebox::releaseKeys() {
+  if (!holdingKeys_) return;
+  holdingKeys_ = false;
+  qApp->removeEventFilter(this);
+  hide();
+  setWindowModality(Qt::NonModal);
+  QPointer<QLineEdit> field = refusedField_;
+  refusedField_.clear();
+  if (field && field->isVisible() && field->isEnabled()) {
+    field->activateWindow();
+    field->setFocus(Qt::OtherFocusReason);
+    field->setCursorPosition(refusedCursor_);
+  }
+}
+
 bool messagebox::ask(const QString& text) {
   QPointer<messagebox> self(this);
   for (;;) {
@@ -133,6 +192,7 @@ void messagebox::Command1_Click() {
   hide();
   setTodo(QStringLiteral("ok"));
   answerSerial_ = askSerial_;
+  releaseKeys();
   afterOk();
   emit answered();
 }
@@ -141,5 +201,6 @@ void messagebox::Command2_Click() {
   setTodo(QStringLiteral("cancel"));
   answerSerial_ = askSerial_;
   hide();
+  releaseKeys();
   emit answered();
 }

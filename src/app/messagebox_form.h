@@ -1,9 +1,11 @@
 #pragma once
+#include <QPointer>
 #include <QString>
 
 #include "kit/ui/forms.h"
 
 class QLabel;
+class QLineEdit;
 class QPushButton;
 
 // The program's own message window: an information message (OK) or a
@@ -37,6 +39,16 @@ class messagebox : public kit::Form {
 
   // Shows an information message and returns at once.
   void inform(const QString& text);
+  // Shows an information message that takes the keyboard until it is
+  // answered, and returns at once: the refusal of a key typed into `field`.
+  // While it shows, the window is application-modal and no key reaches any
+  // other window of the program (a key already on its way to the field is
+  // swallowed, not typed); Enter or Escape, wherever pressed, answers it as
+  // OK does. Answered, it gives the focus back to the field, whose text is
+  // as the refusal left it, with the cursor where it was.
+  void informHoldingKeys(const QString& text, QLineEdit* field);
+  // Whether a message holding the keyboard is showing.
+  bool holdsKeys() const { return holdingKeys_; }
   // Asks a question and waits, the event loop running, for this question's
   // own answer; true for OK. False when the window is unloaded or the program
   // ends meanwhile.
@@ -46,12 +58,18 @@ class messagebox : public kit::Form {
   // the dialog may have covered, is drawn again.
   static void afterOk();
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* e) override;
+
  signals:
   void answered();
 
  private:
   void Command1_Click();
   void Command2_Click();
+  // Ends the hold of the keyboard: the window is no longer modal and the
+  // field that was refused has the focus again.
+  void releaseKeys();
 
   QLabel* message_;
   QLabel* icontype_;
@@ -62,4 +80,7 @@ class messagebox : public kit::Form {
   QPushButton* command2_;
   int askSerial_ = 0;    // the question now showing
   int answerSerial_ = 0; // the question the last answer was given to
+  bool holdingKeys_ = false;
+  QPointer<QLineEdit> refusedField_;  // where the focus goes back when answered
+  int refusedCursor_ = 0;              // and its cursor position
 };

@@ -248,4 +248,10 @@ std::optional<QString> rangeRefusal(const FieldRange& f, const QString& text, bo
   return QStringLiteral("Fatal Error - %1: value out of range (%2).").arg(fieldName, bandText(f, si));
 }
 
+std::optional<QString> signRefusal(const FieldRange& f, const QString& text, bool si, const QString& fieldName) {
+  if (!f.checked() || !text.trimmed().startsWith(QLatin1Char('-'))) return std::nullopt;
+  if (bandIn(f, si).lo < 0) return std::nullopt;
+  return QStringLiteral("Invalid (-ve) Data Entry - %1 (%2).").arg(fieldName, bandText(f, si));
+}
+
 }  // namespace kit

@@ -135,4 +135,11 @@ QString bandText(const FieldRange& f, bool si);
 // factor E: out of range, 0 < value <= 1.").
 std::optional<QString> rangeRefusal(const FieldRange& f, const QString& text, bool si, const QString& fieldName);
 
+// The refusal of a minus sign, typed as the first key of a number, where the
+// field's band holds no negative value: the message names the field and
+// states its band ("Invalid (-ve) Data Entry - Outside Diameter PDo
+// (0 < value <= 40000 mm)."). A signed band, or a text with no leading minus,
+// gives none.
+std::optional<QString> signRefusal(const FieldRange& f, const QString& text, bool si, const QString& fieldName);
+
 }  // namespace kit

@@ -10,6 +10,7 @@
 #include "app/formmain.h"
 #include "kit/ui/control.h"
 #include "kit/ui/forms.h"
+#include "keyrefusal.h"
 #include "testkit.h"
 
 namespace {
@@ -126,13 +127,65 @@ TEST_P(TypedNumber, PartialEntryIsRefusedWhenFocusLeaves) {
   }
 }
 
-// A key no number can follow from is refused as it is typed.
+// A key no number can follow from is refused as it is typed: the field keeps
+// what was typed before it.
 TEST_P(TypedNumber, LetterIsRefusedAtItsKey) {
   QTest::mouseClick(f, Qt::LeftButton);
   QTest::keyClick(f, Qt::Key_A, Qt::ControlModifier);
   QTest::keyClicks(f, QStringLiteral("12x"));
-  EXPECT_EQ(f->text(), QString());
+  EXPECT_EQ(f->text(), QStringLiteral("12"));
   EXPECT_EQ(messageTexts(), QStringList{QStringLiteral("Invalid Data Entry")});
+  // Typed into the middle, the cursor stays where the refused key went.
+  QTest::keyClick(f, Qt::Key_Home);
+  QTest::keyClick(f, Qt::Key_Right);
+  QTest::keyClicks(f, QStringLiteral("x3"));
+  EXPECT_EQ(f->text(), QStringLiteral("132"));
+}
+
+// With the program's own message window showing: the field keeps what was
+// typed before the bad key, no key typed after it reaches the field until the
+// message is answered (by Enter, Escape or a click on OK), and then the focus
+// is back in the field with its text, where typing goes on.
+TEST_P(TypedNumber, KeysAfterARefusedKeyNeverReachTheField) {
+  using keyrefusal::Answer;
+  const struct {
+    const char* typed;
+    const char* kept;
+    Answer answer;
+  } cases[] = {
+      {"5O8", "5", Answer::Enter},          {"12..5", "12.", Answer::Escape}, {"e5", "", Answer::OkClick},
+      // A partial number before the bad key stands: the message taking the
+      // focus is no leaving of the field.
+      {"6ex2", "6e", Answer::Enter},        {"-1.5E+q3", "-1.5E+", Answer::OkClick},
+      {"7-5", "7", Answer::Escape},
+  };
+  keyrefusal::RealMessages real;
+  for (const auto& c : cases)
+    keyrefusal::expectKeysHeldAfterRefusal(f, QString::fromLatin1(c.typed), QString::fromLatin1(c.kept),
+                                           QStringLiteral("Invalid Data Entry"), c.answer);
+}
+
+// A partial entry left behind: the field is emptied and the message holds
+// the keyboard as well; answered, the focus is back in the emptied field.
+TEST_P(TypedNumber, PartialEntryLeftBehindHoldsTheKeysUntilAnswered) {
+  keyrefusal::RealMessages real;
+  QTest::mouseClick(f, Qt::LeftButton);
+  QTest::keyClick(f, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(f, QStringLiteral("6e"));
+  QTest::keyClick(f, Qt::Key_Tab);
+  keyrefusal::moment();
+  messagebox* m = keyrefusal::shownMessage();
+  ASSERT_NE(m, nullptr);
+  EXPECT_EQ(m->message(), "Invalid Data Entry");
+  EXPECT_EQ(f->text(), QString());
+  QWidget* next = w->focusWidget();
+  keyrefusal::typeOn(f, QStringLiteral("31"));
+  EXPECT_EQ(f->text(), QString());
+  if (auto* e = qobject_cast<QLineEdit*>(next); e && e != f) EXPECT_FALSE(e->text().endsWith(QLatin1String("31")));
+  keyrefusal::answer(keyrefusal::Answer::Enter);
+  EXPECT_EQ(keyrefusal::shownMessage(), nullptr);
+  EXPECT_TRUE(f->hasFocus());
+  EXPECT_EQ(f->text(), QString());
 }
 
 INSTANTIATE_TEST_SUITE_P(ModuleWindows, TypedNumber,

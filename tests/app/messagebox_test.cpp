@@ -1,6 +1,8 @@
 // The program's message dialog: its two kinds, its placement, OK's redraw of
 // the flange sketch, and the waiting question on a nested event loop.
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include "app/messagebox.h"
@@ -131,6 +133,33 @@ TEST_F(MessageBoxTest, InformationShowsAndReturnsAtOnce) {
   EXPECT_FALSE(shows(cancel()));
   ok()->click();
   EXPECT_FALSE(d->isVisible());
+}
+
+// A refusal's message holds the keyboard while it shows: keys for any other
+// window are swallowed and the window is modal; unloaded with the program's
+// windows, it lets the keys through again and is modal no more.
+TEST_F(MessageBoxTest, EntryRefusalHoldsTheKeysUntilItGoes) {
+  RealDialog real;
+  QLineEdit field;
+  field.show();
+  app::showEntryRefusal(QStringLiteral("Invalid Data Entry"), &field);
+  messagebox* d = dialog();
+  EXPECT_TRUE(d->isVisible());
+  EXPECT_TRUE(d->holdsKeys());
+  EXPECT_EQ(d->windowModality(), Qt::ApplicationModal);
+  EXPECT_EQ(d->message(), "Invalid Data Entry");
+  QTest::keyClicks(&field, QStringLiteral("12"));
+  EXPECT_EQ(field.text(), "");
+  kit::Forms::unload(d);
+  testkit::flushDeletes();
+  QTest::keyClicks(&field, QStringLiteral("12"));
+  EXPECT_EQ(field.text(), "12");
+  // A plain message afterwards takes no keys.
+  app::showMessage(QStringLiteral("Note"));
+  EXPECT_FALSE(dialog()->holdsKeys());
+  EXPECT_EQ(dialog()->windowModality(), Qt::NonModal);
+  QTest::keyClicks(&field, QStringLiteral("3"));
+  EXPECT_EQ(field.text(), "123");
 }
 
 struct WaitCase {

@@ -288,8 +288,8 @@ INSTANTIATE_TEST_SUITE_P(
         OutOfRange{"Div2AllowableAboveItsBand", "div2", "Textfh", "999999",
                    "Fatal Error - Flange allowable stress, operating: value out of range (0 < value <= 290076 psi)."},
         OutOfRange{"Div2AllowableAtItsBand", "div2", "Textfh", "290075", ""},
-        OutOfRange{"FullFaceOutsideDiameterLetters", "pd5500ff", "Texta", "abc",
-                   "Fatal Error - Flange body geometry data incomplete"},
+        // Letters are refused at their key: the cell keeps its diameter.
+        OutOfRange{"FullFaceOutsideDiameterLetters", "pd5500ff", "Texta", "abc", ""},
         OutOfRange{"FullFaceOutsideDiameterEmpty", "pd5500ff", "Texta", "",
                    "Fatal Error - Flange body geometry data incomplete"},
         OutOfRange{"FullFaceHubHuge", "pd5500ff", "Texth", "1e308",

@@ -390,8 +390,9 @@ TEST(BlindWindowRefusals, FullFaceCenAndBadInputWithPictures) {
   EXPECT_EQ(label("blindflange", "Label58")->text(), "0");
   EXPECT_FALSE(kit::Forms::find("blindflange")->findChild<QPushButton*>("Command3")->isEnabled());
   testkit::savePng(kit::Forms::find("blindflange"), "blindflange_refused");
+  const QString before = field("blindflange", "Text2")->text();
   field("blindflange", "Text2")->setText("12a");
-  EXPECT_EQ(field("blindflange", "Text2")->text(), "");
+  EXPECT_EQ(field("blindflange", "Text2")->text(), before);
 }
 
 // --- Alternative moments hand-in -----------------------------------------------

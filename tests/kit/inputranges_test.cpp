@@ -115,6 +115,38 @@ TEST(InputRanges, CodeBoundsAndMessagesInTheFieldsUnit) {
   }
 }
 
+// A minus sign typed where the band holds no negative value is refused at
+// once, naming the field and its band in the unit system's unit; a signed
+// band (loads, gauge pressure to full vacuum, temperature) keeps it.
+TEST(InputRanges, SignRefusedWhereTheBandHoldsNoNegativeValue) {
+  struct Case {
+    FieldRange f;
+    bool si;
+    const char* text;
+    const char* message;  // "" where the sign stands
+  };
+  const FieldRange length{Quantity::Length, Unit::Mm, Unit::In};
+  const Case cases[] = {
+      {length, true, "-", "Invalid (-ve) Data Entry - E (0 <= value <= 1000000 mm)."},
+      {length, false, " -1", "Invalid (-ve) Data Entry - E (0 <= value <= 39370.1 in.)."},
+      {{Quantity::Allowance, Unit::Mm, Unit::In}, true, "-.", "Invalid (-ve) Data Entry - E (0 <= value <= 100 mm)."},
+      {{Quantity::Efficiency}, true, "-0.5", "Invalid (-ve) Data Entry - E (0 < value <= 1)."},
+      {length, true, "12", ""},
+      {length, true, "", ""},
+      {length, true, "1e-5", ""},
+      {{Quantity::Force, Unit::N, Unit::Lbf}, false, "-1500", ""},
+      {{Quantity::Moment, Unit::Nm, Unit::LbfFt}, true, "-", ""},
+      {{Quantity::Pressure, Unit::Bar, Unit::Psi}, false, "-14.696", ""},
+      {{Quantity::Temperature, Unit::DegC, Unit::DegF}, true, "-40", ""},
+      {{Quantity::Text}, true, "-", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const auto m = kit::signRefusal(c.f, QString::fromLatin1(c.text), c.si, QStringLiteral("E"));
+    EXPECT_EQ(m.value_or(QString()).toStdString(), c.message);
+  }
+}
+
 TEST(InputRanges, WindowCheckNamesTheFirstShowingFieldByItsPrompt) {
   QWidget w;
   QLineEdit *hidden = nullptr, *e = nullptr, *s = nullptr;

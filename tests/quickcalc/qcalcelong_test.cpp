@@ -169,7 +169,7 @@ TEST_F(ElongWindow, RefusalKeepsResultsAndShowsTheCriticalBox) {
   EXPECT_EQ(w->Label18->text(), "0.0");  // cleared by the edit, not by the refusal
   testkit::type(w->Text1, "12a");
   EXPECT_EQ(testkit::messages().back().text, "Invalid Data Entry");
-  EXPECT_EQ(w->Text1->text(), "");
+  EXPECT_EQ(w->Text1->text(), "12");
 }
 
 // A wall of 1e-300 mm once showed a strain of 303 digits with no message.

@@ -178,12 +178,12 @@ TEST_F(QcalcexpWindow, BaseQuestionCancelLeavesResultsClearedOkGoesOn) {
   EXPECT_NE(w->linexp->text(), "0.0");
 }
 
-TEST_F(QcalcexpWindow, LettersAreRefusedAndTheFieldEmptied) {
+TEST_F(QcalcexpWindow, LettersAreRefusedAtTheirKey) {
   open("eng");
   testkit::type(w->destemp, QStringLiteral("12a"));
   ASSERT_FALSE(texts().empty());
   EXPECT_EQ(texts().back(), "Invalid Data Entry");
-  EXPECT_EQ(w->destemp->text(), "");
+  EXPECT_EQ(w->destemp->text(), "12");
 }
 
 TEST_F(QcalcexpWindow, UnitOptionClearsAndMaterialClickKeepsTemperatures) {

@@ -78,7 +78,7 @@ TEST_F(InterWindow, LettersRefusedAndHugeValuesEndInAMessage) {
   testkit::type(w->Text3, "12a");
   ASSERT_FALSE(testkit::messages().empty());
   EXPECT_EQ(testkit::messages().back().text, "Invalid Data Entry");
-  EXPECT_EQ(w->Text3->text(), "");
+  EXPECT_EQ(w->Text3->text(), "12");
   testkit::resetMessages();
   // 1e308 typed out in digits ("1e" alone is refused while typing).
   const QString big = QStringLiteral("1") + QString(308, QLatin1Char('0'));

@@ -167,7 +167,7 @@ TEST_F(SkirtWindow, RefusalsThroughTheWindow) {
   EXPECT_EQ(testkit::messages()[0].icon, kit::MsgIcon::Critical);
   testkit::type(w->thk, "12a");
   EXPECT_EQ(testkit::messages().back().text, "Invalid Data Entry");
-  EXPECT_EQ(w->thk->text(), "");
+  EXPECT_EQ(w->thk->text(), "12");
 }
 
 TEST_F(SkirtWindow, ChangingAnInputWhileTheLookupWaitsHandsNothingBack) {

@@ -158,7 +158,7 @@ TEST_F(SlugWindow, EnglishStandardAndRefusalsWithPictures) {
   EXPECT_EQ(testkit::messages()[0].icon, kit::MsgIcon::Critical);
   testkit::type(w->Text4, "12a");
   EXPECT_EQ(testkit::messages().back().text, "Invalid Data Entry");
-  EXPECT_EQ(w->Text4->text(), "");
+  EXPECT_EQ(w->Text4->text(), "12");
   // A units push restores the defaults.
   testkit::click(menu->Optsi);
   EXPECT_EQ(w->Text2->text(), "0.0");

@@ -189,7 +189,7 @@ class Flangeinput1 : public kit::Form {
   void buildCells();
   void buildSketchLabels();
   void cellChanged(QLineEdit* e, char kind);
-  void checkinput(QString& entry, bool rederive);
+  void checkinput(bool rederive);
   void applyFill(const flange::GeomFill& g);
   void typeCommon(const char* type);
   bool typeGuarded() const;

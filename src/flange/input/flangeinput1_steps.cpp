@@ -7,7 +7,6 @@
 #include <QPushButton>
 
 #include "app/entrycheck.h"
-#include "app/messagebox.h"
 #include "flange/input/flangeinput1.h"
 #include "flange/input/flangesketch.h"
 #include "flange/results/asmeout1.h"
@@ -218,27 +217,25 @@ bool Flangeinput1::eventFilter(QObject* o, QEvent* e) {
 }
 
 void Flangeinput1::cellChanged(QLineEdit* e, char kind) {
+  if (!numericEntry(e->text())) {
+    // The cell goes back to what stood before the key; that change runs this
+    // again on a text that stands.
+    app::refuseEntry(e, QStringLiteral("Invalid Data Entry"));
+    return;
+  }
+  app::entryStands(e);
   const bool guarded = kind == 'G' || kind == '1';
-  const QString before = e->text();
-  QString entry = before;
   // Right after a standard fill the entry is still checked; only the
   // re-derivation of the other cells waits for the next change of g1.
-  checkinput(entry, !(guarded && fillFlag_ == QLatin1String("yes")));
-  // Only a refused entry is written back, and only while the cell still holds
-  // it (a nested fill may have replaced it meanwhile).
-  if (entry != before && e->text() == before) e->setText(entry);
+  checkinput(!(guarded && fillFlag_ == QLatin1String("yes")));
   if (kind == '1') fillFlag_.clear();
   if (kind == 'W') setBack(e, kWhite);
 }
 
 bool Flangeinput1::numericEntry(const QString& text) { return app::isNumberBeingTyped(text); }
 
-void Flangeinput1::checkinput(QString& entry, bool rederive) {
+void Flangeinput1::checkinput(bool rederive) {
   cell(QStringLiteral("Textdef"))->hide();
-  if (!numericEntry(entry)) {
-    app::showMessage(QStringLiteral("Invalid Data Entry"));
-    entry.clear();
-  }
   if (rederive) {
     const QString basis = lbl(QStringLiteral("Label11"));
     if (basis == QLatin1String("User")) {

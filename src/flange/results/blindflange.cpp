@@ -5,7 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/messagebox.h"
+#include "app/entrycheck.h"
 #include "flange/calc/blindcalc.h"
 #include "flange/reports/keydiagrams.h"
 #include "flange/reports/copyplots.h"
@@ -32,13 +32,6 @@ using kit::Kind;
 
 QLabel* L(kit::Form* f, const char* n) { return kit::control<QLabel>(f, n); }
 double num(kit::Form* f, const char* n) { return kit::Val(L(f, n)->text()); }
-
-bool numericInProgress(const QString& s) {
-  if (s.isEmpty() || s == "." || s == "-" || s == "-.") return true;
-  bool ok = false;
-  s.trimmed().toDouble(&ok);
-  return ok;
-}
 
 }  // namespace
 
@@ -194,16 +187,7 @@ void blindflange::killvals() {
 void blindflange::onEdit(QLineEdit* field) {
   if (writing_) return;
   killvals();
-  QString scratch = field->text();
-  if (!numericInProgress(scratch)) {
-    app::showMessage("Invalid Data Entry");
-    scratch.clear();
-  }
-  if (scratch != field->text()) {
-    writing_ = true;
-    field->setText(scratch);
-    writing_ = false;
-  }
+  app::checknumber(field);
 }
 
 void blindflange::handOver(const flange::FlangeInput& c) {

@@ -34,6 +34,12 @@ std::optional<FieldRefusal> checkFieldRange(QLineEdit* field, bool si) {
   return std::nullopt;
 }
 
+std::optional<FieldRefusal> checkFieldSign(QLineEdit* field, bool si) {
+  if (auto message = signRefusal(fieldRange(field), field->text(), si, fieldCaption(field)))
+    return FieldRefusal{*message, field};
+  return std::nullopt;
+}
+
 std::optional<FieldRefusal> checkFieldRanges(const QWidget* window, bool si) {
   if (!window) return std::nullopt;
   for (QLineEdit* f : window->findChildren<QLineEdit*>()) {

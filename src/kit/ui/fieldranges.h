@@ -34,6 +34,9 @@ std::optional<FieldRefusal> checkFieldRanges(const QWidget* window, bool si);
 // The check for one field (shown or not).
 std::optional<FieldRefusal> checkFieldRange(QLineEdit* field, bool si);
 
+// A minus sign in a field whose band holds no negative value (signRefusal).
+std::optional<FieldRefusal> checkFieldSign(QLineEdit* field, bool si);
+
 // Puts the cursor in the refused field, its text selected, so the user
 // mends it where the message points.
 void focusRefused(const FieldRefusal& r);

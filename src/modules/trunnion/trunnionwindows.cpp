@@ -13,7 +13,6 @@
 #include "app/valuedisplay.h"
 #include "datafiles/filemanager.h"
 #include "kit/canvas.h"
-#include "kit/format.h"
 #include "kit/ui/builder.h"
 #include "kit/ui/captions.h"
 #include "kit/ui/choicewatch.h"
@@ -85,13 +84,6 @@ void centre(kit::Form* f, int width, int height) {
   f->setWidthTwips(width);
   f->setHeightTwips(height);
   kit::centreOnMenu(f);
-}
-
-// A negative entry becomes its magnitude, written so that it reads back the same.
-QString magnitudeText(double v) {
-  const double m = std::fabs(v);
-  const QString t = kit::generalText(m);
-  return kit::Val(t) == m ? t : QString::number(m, 'g', 17);
 }
 
 }  // namespace
@@ -274,8 +266,10 @@ void ArtY5000::connectHandlers() {
       {Optcalc, &ArtY5000::Optcalc_Click},   {Optdefine, &ArtY5000::Optdefine_Click},
   };
   for (const auto& [option, handler] : options) connect(option, &kit::OptionButton::Click, this, handler);
-  // Any change of a numeric input: the results no longer belong to the inputs;
-  // a negative entry keeps its magnitude, anything else that is no number goes.
+  // Any change of a numeric input: the results no longer belong to the inputs.
+  // A minus sign stands in a load (its band is signed; the calculation takes
+  // the magnitude) and is refused at its key, naming the field and its band,
+  // wherever the band holds no negative value.
   for (QLineEdit* field : numericFields()) {
     // The lever arm and the bend radius keep what is typed, but the results
     // of other values go all the same.
@@ -285,12 +279,7 @@ void ArtY5000::connectHandlers() {
     }
     connect(field, &QLineEdit::textChanged, this, [this, field] {
       staleResults();
-      const double v = kit::Val(field->text());
-      if (v < 0 && std::isfinite(v)) {
-        field->setText(magnitudeText(v));
-        return;
-      }
-      app::checknumber(field);
+      app::checkUnsignedNumber(field, Optsi->isChecked());
     });
   }
   connect(Commexec, &QPushButton::clicked, this, &ArtY5000::Commexec_Click);

@@ -12,11 +12,11 @@ namespace formparts {
 // Background of a label (Window) or a text box (Base).
 void paint(QWidget* w, const QColor& c);
 
-// The partial entries "", ".", "-" and "-." pass while typing; other text
-// that is not a finite number (letters, "nan", "inf", "1e999") is refused with "Invalid Data Entry" (and, when
-// negatives are refused, a negative number with "Invalid (-ve) Data Entry")
-// and the box is emptied, then the message shows in the program's own dialog,
-// not waited for.
+// The start of a finite number stands while typing; a key that no number
+// can follow from (letters, "nan", "inf", "1e999") is refused with "Invalid
+// Data Entry" (and, when negatives are refused, a minus sign with "Invalid
+// (-ve) Data Entry") as app::refuseEntry does: the box goes back to what it
+// held before the key and the message takes the keyboard until answered.
 void checkEntry(QLineEdit* box, bool refuseNegative);
 
 }  // namespace formparts

@@ -373,11 +373,11 @@ struct EntryCase {
 
 TEST_F(En1591Window, TypedEntriesAreCheckedAsTheyChange) {
   const EntryCase cases[] = {
-      {"EN15912loads", "Textp1", "12a", "", true},       {"EN15912loads", "Textp1", "-", "-", false},
+      {"EN15912loads", "Textp1", "12a", "12", true},       {"EN15912loads", "Textp1", "-", "-", false},
       {"EN15912loads", "Textp1", ".", ".", false},       {"EN15912loads", "Textaf1", "-25", "-25", false},
       {"EN15912loads", "bigN", "5", "5", false},         {"EN15912setup", "Textambt", "-1", "0", false},
-      {"EN15912setup", "Textambt", "-", "-", false},     {"EN15912setup", "Textcfac", "abc", "", true},
-      {"EN15912body", "Textd4", "1e308", "1e308", false}, {"EN15912body", "Texte1", "x", "", true},
+      {"EN15912setup", "Textambt", "-", "-", false},     {"EN15912setup", "Textcfac", "5b", "5", true},
+      {"EN15912body", "Textd4", "1e308", "1e308", false}, {"EN15912body", "Texte1", "7x", "7", true},
       {"EN15912body", "Textca", "", "", false},
   };
   for (const auto& c : cases) {

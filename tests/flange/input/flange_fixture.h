@@ -25,6 +25,16 @@ class FlangeWindow : public testing::Test {
     w = kit::form<Flangeinput1>();
     return w;
   }
+  // A user-design weld neck, RF flat, in English units, shown and active:
+  // its cells take typed keys.
+  void openForTyping() {
+    open("eng");
+    click("Commuser");
+    choose("Optwn");
+    choose("Optrfflat");
+    w->show();
+    testkit::activate(w);
+  }
   QLineEdit* cell(const char* n) const { return w->cell(QString::fromLatin1(n)); }
   QString text(const char* n) const { return cell(n)->text(); }
   void put(const char* n, const QString& t) { cell(n)->setText(t); }

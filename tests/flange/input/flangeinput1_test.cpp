@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "flange/input/flghelpfile.h"
+#include "keyrefusal.h"
 
 void registerFlangeModule();
 
@@ -314,15 +315,41 @@ TEST(EntryCheck, AcceptedAndRefusedTexts) {
     EXPECT_FALSE(Flangeinput1::numericEntry(QString::fromLatin1(bad))) << bad;
 }
 
-TEST_F(FlangeWindow, RefusedEntryIsEmptiedWithTheMessage) {
-  open("eng");
-  click("Commuser");
-  choose("Optwn");
-  choose("Optrfflat");
+TEST_F(FlangeWindow, RefusedKeyLeavesWhatWasTypedBeforeItWithTheMessage) {
+  openForTyping();
   testkit::resetMessages();
-  put("Texth", QStringLiteral("12a"));
-  EXPECT_EQ(text("Texth"), "");
+  testkit::type(cell("Texth"), QStringLiteral("12a"));
+  EXPECT_EQ(text("Texth"), "12");
   EXPECT_EQ(texts(), std::vector<QString>{"Invalid Data Entry"});
+  // THL follows the cell as it stands.
+  EXPECT_NEAR(text("Textthl").toDouble(), w->cellVal("Textl") + 12 + w->cellVal("Textt") + w->cellVal("Textrf"),
+              1e-9);
+}
+
+// With the program's own message window showing: keys typed after a refused
+// key never reach the cell, whose partial number ("6e") stands through the
+// message; answered, the focus is back in the cell.
+TEST_F(FlangeWindow, KeysAfterARefusedKeyNeverReachTheCell) {
+  using keyrefusal::Answer;
+  openForTyping();
+  keyrefusal::RealMessages real;
+  const struct {
+    const char *cell, *typed, *kept;
+    Answer answer;
+  } cases[] = {
+      {"Texth", "5O8", "5", Answer::Enter},
+      {"Texth", "12..5", "12.", Answer::Escape},
+      {"Textl", "e5", "", Answer::OkClick},
+      {"Textl", "6ex2", "6e", Answer::Enter},
+  };
+  for (const auto& c : cases)
+    keyrefusal::expectKeysHeldAfterRefusal(cell(c.cell), QString::fromLatin1(c.typed), QString::fromLatin1(c.kept),
+                                           QStringLiteral("Invalid Data Entry"), c.answer);
+  // Completed after the message, each cell's number is read whole: L 6e4 and
+  // h 12.4 in THL.
+  EXPECT_EQ(text("Textl"), "6e4");
+  EXPECT_EQ(text("Texth"), "12.4");
+  EXPECT_NEAR(text("Textthl").toDouble(), 6e4 + 12.4 + w->cellVal("Textt") + w->cellVal("Textrf"), 1e-6);
 }
 
 // A number beyond the double range is refused as typed, not read as 0 and
@@ -343,7 +370,7 @@ TEST_F(FlangeWindow, OutOfRangeNumberTypedIsRefused) {
   EXPECT_EQ(texts(), std::vector<QString>{"Invalid Data Entry"});
   testkit::resetMessages();
   QTest::keyClicks(e, QStringLiteral("1e999"));
-  EXPECT_EQ(e->text(), "");
+  EXPECT_EQ(e->text(), "1e99");
   EXPECT_EQ(texts(), std::vector<QString>{"Invalid Data Entry"});
 }
 
@@ -359,14 +386,9 @@ TEST_F(FlangeWindow, NumberTypedKeyByKeyIsCheckedWholeOnLeaving) {
   } cases[] = {
       {"6e2", "6e2", false},     {"1.5E-3", "1.5E-3", false}, {"-2.5e+1", "-2.5e+1", false},
       {"0.25", "0.25", false},   {"6e", "", true},            {"1.5E-", "", true},
-      {"-", "", true},           {".", "", true},             {"6x", "", true},
+      {"-", "", true},           {".", "", true},             {"6x", "6", true},
   };
-  open("eng");
-  click("Commuser");
-  choose("Optwn");
-  choose("Optrfflat");
-  w->show();
-  testkit::activate(w);
+  openForTyping();
   QLineEdit* e = cell("Texth");
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
@@ -487,9 +509,10 @@ TEST_F(FlangeWindow, EntryJustAfterAFillIsStillChecked) {
   put("Textg0", QStringLiteral("0.237"));
   ASSERT_EQ(w->stdFillFlag(), "yes");
   testkit::resetMessages();
+  const QString before = text("Textb");
   put("Textb", QStringLiteral("abc"));
   EXPECT_EQ(texts(), std::vector<QString>{"Invalid Data Entry"});
-  EXPECT_EQ(text("Textb"), "");
+  EXPECT_EQ(text("Textb"), before);
   // The fill flag still keeps the other cells as they were.
   EXPECT_NEAR(w->cellVal("Textg1"), 0.642, 1e-12);
 }

@@ -149,7 +149,7 @@ TEST_F(AcousticWindow, RefusedInputsSayWhyAndFocusTheField) {
   }
 }
 
-TEST_F(AcousticWindow, LettersAreRefusedAndTheFieldEmptied) {
+TEST_F(AcousticWindow, LettersAreRefusedAtTheirKey) {
   open();
   enter(golden());
   press("Command1");
@@ -158,7 +158,7 @@ TEST_F(AcousticWindow, LettersAreRefusedAndTheFieldEmptied) {
   type("W", "12a");
   ASSERT_EQ(testkit::messages().size(), 1u);
   EXPECT_EQ(testkit::messages()[0].text, "Invalid Data Entry");
-  EXPECT_EQ(text("W"), "");
+  EXPECT_EQ(text("W"), "12");
   EXPECT_FALSE(shown("Comrec"));
   EXPECT_TRUE(w->marks().points.isEmpty());
   testkit::resetMessages();

@@ -44,9 +44,10 @@ TEST_F(PumpWindow, GoldenA2ThroughTheWindow) {
   EXPECT_EQ(outColour("Label33"), 0x0000FF);
   EXPECT_FALSE(kit::control<QWidget>(outWin(), "Frame4")->isVisibleTo(outWin()));
   // An entry after the run: the next refused Execute shows no old verdict.
+  const QString fxsuc = kit::control<QLineEdit>(w, "fxsuc")->text();
   type("fxsuc", "abc");
   EXPECT_EQ(texts().back(), "Invalid Data Entry");
-  EXPECT_EQ(kit::control<QLineEdit>(w, "fxsuc")->text(), "");
+  EXPECT_EQ(kit::control<QLineEdit>(w, "fxsuc")->text(), fxsuc);
   type("sucnb", "");
   testkit::resetMessages();
   click("Cmdcalc");

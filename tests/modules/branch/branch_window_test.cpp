@@ -164,7 +164,7 @@ TEST_F(TeeWindow, EntryCheck) {
   }
   EXPECT_TRUE(texts().empty());
   type("dhin", "abc");
-  EXPECT_EQ(text("dhin"), "");
+  EXPECT_EQ(text("dhin"), "-.");
   ASSERT_FALSE(texts().empty());
   EXPECT_EQ(texts().back(), "Invalid Data Entry");
 }

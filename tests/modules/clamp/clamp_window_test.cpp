@@ -289,7 +289,7 @@ TEST_F(ClampWindow, PhiBelowFiveIsRevisedAndTheAnswerDecides) {
   EXPECT_EQ(results(), nullptr);
 }
 
-TEST_F(ClampWindow, LettersAreRefusedEmptiedAndExecuteComesOn) {
+TEST_F(ClampWindow, LettersAreRefusedAtTheirKeyAndExecuteComesOn) {
   open("eng");
   click(w->Optderdims);
   EXPECT_FALSE(w->Command1->isEnabled());
@@ -297,7 +297,7 @@ TEST_F(ClampWindow, LettersAreRefusedEmptiedAndExecuteComesOn) {
   EXPECT_FALSE(w->Command1->isEnabled());
   testkit::type(w->hubt, QStringLiteral("x"));
   EXPECT_EQ(messageTexts(), QStringList{"Invalid Data Entry"});
-  EXPECT_EQ(w->hubt->text(), "");
+  EXPECT_EQ(w->hubt->text(), "-");
   EXPECT_TRUE(w->Command1->isEnabled());
 }
 

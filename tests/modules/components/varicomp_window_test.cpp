@@ -317,15 +317,16 @@ INSTANTIATE_TEST_SUITE_P(
                     Refused{"mitre_wall_half_D", "mitre", "thin", "305", kNoThickness, "thin"}),
     [](const auto& i) { return std::string(i.param.name); });
 
-TEST_F(VaricompWindow, LettersSayInvalidAndEmptyTheField) {
+TEST_F(VaricompWindow, LettersSayInvalidAndLeaveTheField) {
   open("si");
   goldenMitre();
   click("Command7");
   testkit::resetMessages();
+  const QString before = text("dhin");
   type("dhin", "abc");
   ASSERT_FALSE(testkit::messages().empty());
   EXPECT_EQ(testkit::messages().back().text, "Invalid Data Entry");
-  EXPECT_EQ(text("dhin"), "");
+  EXPECT_EQ(text("dhin"), before);
   EXPECT_FALSE(enabled("Command6"));
 }
 

@@ -90,7 +90,8 @@ TEST_F(En5199, BadInputGivesItsMessageAndNoResults) {
     const char* sizeMessage;
   };
   const Case cases[] = {
-      {"Eh", "abc", "Fatal Error -  Essential input data is missing or invalid.", "Eh", nullptr},
+      // Letters are refused at their key (the field keeps its value): left empty.
+      {"Eh", "", "Fatal Error -  Essential input data is missing or invalid.", "Eh", nullptr},
       {"Ec", "", "Fatal Error -  Essential input data is missing or invalid.", "Ec", nullptr},
       {"Eh", "-", "Fatal Error -  Essential input data is missing or invalid.", "Eh", nullptr},
       {"loadfactor", "0", "Fatal Error -  Essential input data is missing or invalid.", "loadfactor", nullptr},
@@ -138,12 +139,13 @@ TEST_F(En5199, BadInputGivesItsMessageAndNoResults) {
   EXPECT_NE(field("nbs")->palette().color(QPalette::Base), w->palette().color(QPalette::Base));
   type("nbs", "150");
   EXPECT_EQ(field("nbs")->palette().color(QPalette::Base), w->palette().color(QPalette::Base));
-  // "abc" itself: the entry check's message and an empty box.
+  // "abc" itself: the entry check's message, and the box keeps its value.
   testkit::resetMessages();
+  const QString eh = text("Eh");
   type("Eh", "abc");
   ASSERT_FALSE(texts().empty());
   EXPECT_EQ(texts()[0], "Invalid Data Entry");
-  EXPECT_EQ(text("Eh"), "");
+  EXPECT_EQ(text("Eh"), eh);
 }
 
 TEST_F(En5199, DiagramNeedsAMaterialAndAnyButtonConfirms) {

@@ -233,15 +233,16 @@ TEST_F(ExternalWindow, UserSectionWithoutWallOrAreaIsRefused) {
   EXPECT_FALSE(shown("Picuserplot"));
 }
 
-TEST_F(ExternalWindow, LettersAreRefusedAndTheFieldEmptied) {
+TEST_F(ExternalWindow, LettersAreRefusedAtTheirKey) {
   open("eng");
   type("Text1", "12x");
   EXPECT_EQ(texts(), std::vector<QString>{"Invalid Data Entry"});
-  EXPECT_EQ(text("Text1"), "");
+  EXPECT_EQ(text("Text1"), "12");
   testkit::resetMessages();
+  const QString text3 = text("Text3");
   paste("Text3", "nan");
   EXPECT_EQ(texts(), std::vector<QString>{"Invalid Data Entry"});
-  EXPECT_EQ(text("Text3"), "");
+  EXPECT_EQ(text("Text3"), text3);
   // Partial entries pass while typing.
   testkit::resetMessages();
   type("Text5", "-.");

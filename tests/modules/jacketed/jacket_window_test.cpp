@@ -222,7 +222,7 @@ TEST_F(JacketWindow, FieldsCheckEntriesTemperatureVoidsItsRateAndAnyChangeVoidsT
   open("si");
   enter(field("ithkin"), "5x");
   EXPECT_EQ(messageTexts(), QStringList{"Invalid Data Entry"});
-  EXPECT_EQ(field("ithkin")->text(), "");
+  EXPECT_EQ(field("ithkin")->text(), "5");
   EXPECT_EQ(field("jdoin")->text(), "0");
   testkit::resetMessages();
   // The rates take what is typed, exponent included, key by key.

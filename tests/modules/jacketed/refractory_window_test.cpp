@@ -171,9 +171,10 @@ TEST_F(RefractoryWindow, EntryCheckRefusesLettersAndLetsPartialNumbersStand) {
     bool pasted;
     const char* stands;
     bool refused;
-  } cases[] = {{"12a", false, "", true},    {"-", false, "-", false},     {".", false, ".", false},
+  } cases[] = {{"12a", false, "12", true},  {"-", false, "-", false},     {".", false, ".", false},
                {"-.", false, "-.", false},  {"1e", false, "1e", false},   {"1e5", true, "1e5", false},
-               {"1e999", true, "", true},   {"abc", true, "", true}};
+               // Refused whole: the field keeps what it held.
+               {"1e999", true, "1e5", true}, {"abc", true, "1e5", true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
     testkit::resetMessages();

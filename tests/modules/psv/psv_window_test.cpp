@@ -282,12 +282,12 @@ TEST_F(PsvWindow, OrificeChecksAndUserDefinedArea) {
   EXPECT_EQ(w->Lblsize->text(), "");
 }
 
-TEST_F(PsvWindow, LettersRefusedAndFieldEmptied) {
+TEST_F(PsvWindow, LettersRefusedAtTheirKey) {
   open(true);
   QTest::keyClicks(w->Text3, "1x");
   ASSERT_FALSE(testkit::messages().empty());
   EXPECT_EQ(testkit::messages().back().text, "Invalid Data Entry");
-  EXPECT_EQ(w->Text3->text(), "");
+  EXPECT_EQ(w->Text3->text(), "1");
   testkit::resetMessages();
   for (const char* partial : {"-", ".", "-."}) {
     type(w->Text3, partial);

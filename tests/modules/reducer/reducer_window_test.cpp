@@ -56,7 +56,7 @@ TEST_F(ReducerWindow, EnglishThenSiThenEnglishRelabelsPictures) {
   testkit::savePng(w, QStringLiteral("reducer_input_eng"));
 }
 
-TEST_F(ReducerWindow, PartialEntriesPassLettersEmptyTheField) {
+TEST_F(ReducerWindow, PartialEntriesPassLettersAreRefusedAtTheirKey) {
   open("eng");
   for (const char* t : {"-", ".", "-."}) {
     type("LDoin", QString::fromLatin1(t));
@@ -64,7 +64,7 @@ TEST_F(ReducerWindow, PartialEntriesPassLettersEmptyTheField) {
   }
   EXPECT_TRUE(testkit::messages().empty());
   type("LDoin", "12a");
-  EXPECT_EQ(text("LDoin"), "");
+  EXPECT_EQ(text("LDoin"), "12");
   ASSERT_FALSE(testkit::messages().empty());
   EXPECT_EQ(testkit::messages().back().text, "Invalid Data Entry");
 }

@@ -164,15 +164,15 @@ TEST_F(WindWindow, ExecuteRightAfterOpeningAndTheFirstOfTwoZeros) {
   EXPECT_EQ(w->focusWidget(), field("A"));
 }
 
-// Text that is not a number is refused as it is typed and the field emptied;
-// the partial entries stand.
-TEST_F(WindWindow, LettersAreRefusedAsTypedAndTheFieldEmptied) {
+// Text that is not a number is refused as it is typed, the field keeping what
+// was typed before the refused key; the partial entries stand.
+TEST_F(WindWindow, LettersAreRefusedAsTyped) {
   struct Case {
     const char* typed;
     const char* stands;
     size_t messages;
   };
-  const Case cases[] = {{"abc", "", 3}, {"2x", "", 1}, {"-", "-", 0}, {".", ".", 0}, {"-.", "-.", 0}, {"", "", 0}};
+  const Case cases[] = {{"abc", "", 3}, {"2x", "2", 1}, {"-", "-", 0}, {".", ".", 0}, {"-.", "-.", 0}, {"", "", 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
     type("vbmap", "");

@@ -255,7 +255,7 @@ TEST_F(ShoeWindow, ExecuteRightAfterOpeningAndLettersAsTyped) {
   type("Pltk", "2x");
   ASSERT_EQ(msgs().size(), 1u);
   EXPECT_EQ(msgs()[0].text, "Invalid Data Entry");
-  EXPECT_EQ(field("Pltk")->text(), "");
+  EXPECT_EQ(field("Pltk")->text(), "2");
 }
 
 TEST_F(ShoeWindow, ShoeTypesForceAndFreeTheWAndPwRows) {

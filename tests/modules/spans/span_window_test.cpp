@@ -208,7 +208,7 @@ TEST_F(SpanWindow, RefusedInput) {
   };
   const char* const fatal = "Fatal Error -  Essential input data is missing or invalid.";
   const C cases[] = {
-      {"corin", "12a", "", "", ""},                // emptied on typing; 0 passes
+      {"corin", "0a", "0", "", ""},                // the letter refused on typing; 0 passes
       {"corin", "-1", "-1", fatal, "corin"},
       {"pipedensin", "", "", fatal, "pipedensin"},
       {"pipedensin", "0", "0", fatal, "pipedensin"},

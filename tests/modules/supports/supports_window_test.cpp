@@ -254,7 +254,7 @@ TEST_P(TrunnionEntry, EndsInAMessageOrAResult) {
   if (letters) {
     ASSERT_FALSE(texts().empty());
     EXPECT_EQ(texts()[0], "Invalid Data Entry");
-    EXPECT_EQ(text(e.box), "");
+    EXPECT_EQ(text(e.box), QString::fromLatin1(e.typed).section(QLatin1Char('x'), 0, 0));
   }
   testkit::resetMessages();
   press("Cmdcalc");
@@ -272,7 +272,7 @@ TEST_P(TrunnionEntry, EndsInAMessageOrAResult) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, TrunnionEntry,
-    testing::Values(Entry{"pipedo", "1x", kFatal, "pipedo"}, Entry{"pipedo", "", kFatal, "pipedo"},
+    testing::Values(Entry{"pipedo", "1x", "Trunnion is a larger diameter than the pipe !!!", "trundo"}, Entry{"pipedo", "", kFatal, "pipedo"},
                     Entry{"pipedo", "0", kFatal, "pipedo"}, Entry{"pipedo", "-10", kFatal, "pipedo"},
                     Entry{"pipedo", "1e308", kFatal, "pipedo"}, Entry{"Pipewt", "5.375", kFatal, "Pipewt"},
                     Entry{"pipeca", "-1", kFatal, "pipeca"}, Entry{"pipeca", "0.6", kFatal, "pipeca"},
@@ -333,7 +333,7 @@ INSTANTIATE_TEST_SUITE_P(
                           "pres"},
                     Entry{"pres", "-1", "", ""}));
 
-TEST_F(SupportWindow, PartialEntriesPassAndLettersEmptyTheBox) {
+TEST_F(SupportWindow, PartialEntriesPassAndLettersAreRefusedAtTheirKey) {
   open("si");
   for (const char* partial : {"-", ".", "-."}) {
     type("pipedo", QString::fromLatin1(partial));
@@ -343,7 +343,7 @@ TEST_F(SupportWindow, PartialEntriesPassAndLettersEmptyTheBox) {
   QTest::keyClicks(box("pipedo"), QStringLiteral("a"));
   ASSERT_EQ(texts().size(), 1u);
   EXPECT_EQ(texts()[0], "Invalid Data Entry");
-  EXPECT_EQ(text("pipedo"), "");
+  EXPECT_EQ(text("pipedo"), "12");
   type("pipedo", QStringLiteral("1e3"));
   EXPECT_EQ(text("pipedo"), "1e3");
 }

@@ -10,6 +10,7 @@
 #include "kit/twips.h"
 #include "layoutcheck.h"
 #include "modules/trunnion/trunnioncaptionscalc.h"
+#include "keyrefusal.h"
 #include "trunnion_window_fixture.h"
 
 namespace {
@@ -126,28 +127,111 @@ TEST_F(TrunnionWindow, LengthAndBendRadiusEditsCloseTheResults) {
   }
 }
 
-TEST_F(TrunnionWindow, EntryCheckKeepsNumbersAndMagnitudes) {
-  open("si");
+// The entry check: a number, or the start of one, stands as typed; a letter is
+// refused at its key, the field keeping what it held before it; a minus sign
+// stands in a load (its band is signed) and is refused at its key in any
+// field whose band holds no negative value, naming the field and its band in
+// the window's units. No sign is ever dropped to make another number.
+TEST_F(TrunnionWindow, EntryCheckRefusesTheSignWhereTheBandHoldsNone) {
   struct Row {
+    const char* units;
+    const char* field;
     const char* text;
     bool pasted;
     const char* kept;
-    bool message;
+    const char* message;  // "" for none
   };
+  const char* const invalid = "Invalid Data Entry";
   const Row rows[] = {
-      {"+", false, "", true},          {"12a", false, "", true},   {"-12abc", true, "12", false},
-      {"-", false, "-", false},        {"-.", false, "-.", false}, {"-5", false, "5", false},
-      {"1e3", true, "1e3", false},     {".", false, ".", false},
+      {"si", "cain", "+", false, "3", invalid},
+      {"si", "cain", "12a", false, "12", invalid},
+      {"si", "cain", "-12abc", true, "3", invalid},
+      {"si", "cain", "1e3", true, "1e3", ""},
+      {"si", "cain", ".", false, ".", ""},
+      {"si", "cain", "-", false, "3", "Invalid (-ve) Data Entry - Internal Corrosion ca (0 <= value <= 100 mm)."},
+      {"si", "cain", "-5", true, "3", "Invalid (-ve) Data Entry - Internal Corrosion ca (0 <= value <= 100 mm)."},
+      {"si", "pdoin", "-", false, "3", "Invalid (-ve) Data Entry - Outside Diameter PDo (0 <= value <= 1000000 mm)."},
+      {"eng", "pdoin", "-1", true, "3",
+       "Invalid (-ve) Data Entry - Outside Diameter PDo (0 <= value <= 39370.1 in.)."},
+      {"si", "prin", "-", false, "3", "Invalid (-ve) Data Entry - Design Pressure PR (0 <= value <= 10000 bar)."},
+      {"si", "ffacin", "-", false, "3",
+       "Invalid (-ve) Data Entry - Stress Red. Factor f (0.15 <= value <= 1.2)."},
+      {"si", "q1sin", "-1500", false, "-1500", ""},
+      {"eng", "mtmin", "-2.5e3", false, "-2.5e3", ""},
+      {"si", "mnein", "-", false, "-", ""},
   };
   for (const Row& r : rows) {
+    SCOPED_TRACE(std::string(r.field) + " " + r.text);
+    if (!w || w->Optsi->isChecked() != (QString::fromLatin1(r.units) == "si")) {
+      if (w) kit::Forms::unload(w);
+      testkit::flushDeletes();
+      open(r.units);
+      click(w->Optdefine);  // the moment fields show
+    }
+    QLineEdit* f = field(r.field);
+    type(f, QStringLiteral("3"));
     testkit::resetMessages();
     if (r.pasted)
-      paste(w->cain, QString::fromLatin1(r.text));
+      paste(f, QString::fromLatin1(r.text));
     else
-      type(w->cain, QString::fromLatin1(r.text));
-    EXPECT_EQ(w->cain->text(), r.kept) << r.text;
-    EXPECT_EQ(messageTexts().contains("Invalid Data Entry"), r.message) << r.text;
+      type(f, QString::fromLatin1(r.text));
+    EXPECT_EQ(f->text(), r.kept);
+    EXPECT_EQ(messageTexts(), *r.message ? QStringList{QString::fromLatin1(r.message)} : QStringList{});
   }
+}
+
+// Keys typed after a refused sign, with the program's own message window
+// showing, never reach the field: "-1" never becomes "1".
+TEST_F(TrunnionWindow, KeysAfterARefusedSignNeverReachTheField) {
+  open("si");
+  testkit::activate(w);
+  keyrefusal::RealMessages real;
+  keyrefusal::expectKeysHeldAfterRefusal(
+      w->pdoin, QStringLiteral("-1"), QString(),
+      QStringLiteral("Invalid (-ve) Data Entry - Outside Diameter PDo (0 <= value <= 1000000 mm)."),
+      keyrefusal::Answer::Enter);
+  keyrefusal::expectKeysHeldAfterRefusal(w->tpin, QStringLiteral("9x2"), QStringLiteral("9"),
+                                         QStringLiteral("Invalid Data Entry"), keyrefusal::Answer::OkClick);
+}
+
+// The sign's refusal as the user reads it: the whole message in the box.
+TEST_F(TrunnionWindow, SignRefusalMessagePictures) {
+  open("eng");
+  testkit::activate(w);
+  keyrefusal::RealMessages real;
+  QTest::mouseClick(w->prmaxin, Qt::LeftButton, {}, w->prmaxin->rect().center());
+  QTest::keyClick(w->prmaxin, Qt::Key_Home);
+  QTest::keyClick(w->prmaxin, Qt::Key_Minus);
+  keyrefusal::moment();
+  messagebox* m = keyrefusal::shownMessage();
+  ASSERT_NE(m, nullptr);
+  EXPECT_EQ(m->message(), "Invalid (-ve) Data Entry - Max. Op. Pres. PRmax (0 <= value <= 145038 psi).");
+  testkit::savePng(m, QStringLiteral("trunnion_sign_refusal"));
+  EXPECT_EQ(testkit::unreadableCaptions(m), QStringList{});
+  keyrefusal::answer(keyrefusal::Answer::Escape);
+  EXPECT_EQ(w->prmaxin->text(), "0");
+}
+
+// Loads typed negative keep their sign on screen, and the calculation takes
+// their magnitudes: the golden case's results, word for word.
+TEST_F(TrunnionWindow, NegativeLoadsStandAndGiveTheGoldenResults) {
+  open("si");
+  click(w->Optdefine);
+  click(w->Optfullpen);
+  for (const auto& [name, text] : kCase1) {
+    bool load = false;
+    for (const auto& column : w->loads)
+      for (const QLineEdit* l : column) load = load || l == field(name);
+    type(field(name), (load ? QStringLiteral("-") : QString()) + QString::fromLatin1(text));
+  }
+  testkit::resetMessages();
+  click(w->Commexec);
+  ASSERT_EQ(messageTexts(), QStringList{});
+  EXPECT_EQ(field("q1sin")->text(), "-1500");
+  EXPECT_EQ(field("mtmin")->text(), "-400");
+  const std::pair<const char*, const char*> shown[] = {
+      {"Label61", "184.423"}, {"Label74", "74.718"}, {"Label79", "337.309"}, {"lblwarn1", "DESIGN IS ACCEPTABLE."}};
+  for (const auto& [label, text] : shown) EXPECT_EQ(cell(label), text) << label;
 }
 
 TEST_F(TrunnionWindow, RefusalsNameTheirFieldAndKeepTheInputs) {

@@ -261,11 +261,11 @@ TEST_F(TurbineWindow, BadInputGetsItsMessageAndNoResults) {
   testkit::resetMessages();
   click("Cmddcalc");
   EXPECT_EQ(outWin(), nullptr);
-  // "12a" in a force field: message, field emptied.
+  // "12a" in a force field: message, the letter refused.
   testkit::resetMessages();
   type("noz1fx", "12a");
   EXPECT_EQ(texts().back(), "Invalid Data Entry");
-  EXPECT_EQ(field("noz1fx")->text(), "");
+  EXPECT_EQ(field("noz1fx")->text(), "12");
   // Clear: no shaft, no count.
   click("Cmdclear");
   testkit::type(w->nemafac, "1");

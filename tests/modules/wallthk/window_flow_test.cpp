@@ -301,14 +301,14 @@ TEST_F(WallWindow, ChapterIXRelabelsTheCells) {
   EXPECT_FALSE(shown("picch91"));
 }
 
-TEST_F(WallWindow, EntryCheckEmptiesALetteredCell) {
+TEST_F(WallWindow, EntryCheckRefusesALetterAtItsKey) {
   open("eng");
   choose("Opt313");
   testkit::resetMessages();
   type("presin", "12a");
   ASSERT_EQ(texts().size(), 1u);
   EXPECT_EQ(texts()[0], "Invalid Data Entry");
-  EXPECT_EQ(text("presin"), "");
+  EXPECT_EQ(text("presin"), "12");
   testkit::resetMessages();
   type("presin", "-");
   type("odin", ".");

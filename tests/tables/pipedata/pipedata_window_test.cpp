@@ -255,7 +255,7 @@ TEST_F(PipeDataWindow, NumericEntryCheck) {
   testkit::type(w->pwgt, QStringLiteral("12a"));
   EXPECT_EQ(texts(), QStringList{"Invalid Data Entry"});
   EXPECT_EQ(testkit::messages()[0].icon, kit::MsgIcon::Exclamation);
-  EXPECT_EQ(w->pwgt->text(), "");
+  EXPECT_EQ(w->pwgt->text(), "12");
   testkit::resetMessages();
   for (const char* partial : {"-", ".", "-."}) {
     testkit::type(w->fwgt, QString::fromLatin1(partial));
@@ -264,17 +264,20 @@ TEST_F(PipeDataWindow, NumericEntryCheck) {
   EXPECT_TRUE(testkit::messages().empty());
 }
 
-TEST_F(PipeDataWindow, RefusedEntryEmptiesTheBoxAndShowsTheProgramsDialog) {
+// The refused key shows the program's own dialog, which holds the keys until
+// Enter answers it; the box keeps what was typed before the key.
+TEST_F(PipeDataWindow, RefusedKeyKeepsTheBoxAndShowsTheProgramsDialog) {
   auto* w = open("eng");
   kit::setMsgBoxHandler(nullptr);
-  testkit::type(w->pwgt, QStringLiteral("12a"));
+  testkit::type(w->pwgt, QStringLiteral("12a5"));
   auto* d = kit::Forms::find<messagebox>();
   ASSERT_NE(d, nullptr);
   EXPECT_TRUE(d->isVisible());
   EXPECT_EQ(d->message(), "Invalid Data Entry");
-  EXPECT_EQ(w->pwgt->text(), "");
+  EXPECT_EQ(w->pwgt->text(), "12");
   testkit::pressKey(d, Qt::Key_Return);
   EXPECT_FALSE(d->isVisible());
+  EXPECT_EQ(w->pwgt->text(), "12");
   testkit::resetMessages();
 }
 

@@ -350,16 +350,25 @@ TEST_F(SifWindow, EachOkButtonIsNamedForWhatItConfirms) {
 
 TEST_F(SifWindow, NumericEntryCheck) {
   auto* s = openFor("si", "4 in.    Sch 40(s)");
+  // A refused change leaves the field as it was; a negative is refused at
+  // its sign.
+  const QString before = s->Ymod->text();
   s->Ymod->setText(QStringLiteral("-5"));
   EXPECT_EQ(texts(), QStringList{"Invalid (-ve) Data Entry"});
-  EXPECT_EQ(s->Ymod->text(), "");
+  EXPECT_EQ(s->Ymod->text(), before);
   EXPECT_EQ(s->b313h->text(), "");  // any change blanks the results
   testkit::resetMessages();
   s->Ymod->setText(QStringLiteral("a"));
   EXPECT_EQ(texts(), QStringList{"Invalid Data Entry"});
+  EXPECT_EQ(s->Ymod->text(), before);
+  s->Ymod->setText(QStringLiteral("20"));
+  s->Ymod->setText(QStringLiteral("20-"));
+  EXPECT_EQ(s->Ymod->text(), "20");
+  EXPECT_EQ(texts(), (QStringList{"Invalid Data Entry", "Invalid Data Entry"}));
+  testkit::resetMessages();
   s->Ymod->setText(QStringLiteral("-"));
-  EXPECT_EQ(s->Ymod->text(), "-");
-  EXPECT_EQ(texts().size(), 1);
+  EXPECT_EQ(s->Ymod->text(), "20");
+  EXPECT_EQ(texts(), QStringList{"Invalid (-ve) Data Entry"});
   // Pasted whole: not finite or beyond the double range, refused as letters are.
   for (const char* bad : {"nan", "inf", "-inf", "1e999"}) {
     SCOPED_TRACE(bad);
@@ -373,11 +382,13 @@ TEST_F(SifWindow, NumericEntryCheck) {
   }
 }
 
-// The refusal shows in the program's own dialog, modeless, with the field
-// already empty; typing goes on beside it and Enter closes it.
-TEST_F(SifWindow, RefusedEntryEmptiesTheFieldAndShowsTheProgramsDialog) {
+// The refusal shows in the program's own dialog, with the field as it was
+// before the refused key; the dialog holds the keys (typing does not reach
+// the field) until Enter or Escape answers it.
+TEST_F(SifWindow, RefusedKeyKeepsTheFieldAndTheProgramsDialogHoldsTheKeys) {
   auto* s = openFor("si", "4 in.    Sch 40(s)");
   testkit::click(s->Checkpress);
+  testkit::type(s->Ymod, QStringLiteral("190"));
   kit::setMsgBoxHandler(nullptr);
   testkit::type(s->Ymod, QStringLiteral("-5"));
   auto* d = kit::Forms::find<messagebox>();
@@ -385,14 +396,16 @@ TEST_F(SifWindow, RefusedEntryEmptiesTheFieldAndShowsTheProgramsDialog) {
   EXPECT_TRUE(d->isVisible());
   EXPECT_EQ(d->message(), "Invalid (-ve) Data Entry");
   EXPECT_EQ(d->icontype(), "excl");
-  EXPECT_EQ(s->Ymod->text(), "");
-  testkit::type(s->Ymod, QStringLiteral("200"));
-  EXPECT_EQ(s->Ymod->text(), "200");
+  EXPECT_EQ(s->Ymod->text(), "190");
+  QTest::keyClicks(s->Ymod, QStringLiteral("200"));
+  EXPECT_EQ(s->Ymod->text(), "190");
   testkit::pressKey(d, Qt::Key_Return);
   EXPECT_FALSE(d->isVisible());
+  testkit::type(s->Ymod, QStringLiteral("200"));
+  EXPECT_EQ(s->Ymod->text(), "200");
   testkit::type(s->pad3, QStringLiteral("x"));
   EXPECT_EQ(d->message(), "Invalid Data Entry");
-  EXPECT_EQ(s->pad3->text(), "");
+  EXPECT_TRUE(d->isVisible());
   testkit::pressKey(d, Qt::Key_Escape);
   EXPECT_FALSE(d->isVisible());
   testkit::resetMessages();
