@@ -162,6 +162,9 @@ TEST_F(TurbineWindow, UserDcAndDiagnostics) {
   EXPECT_EQ(out("ottdyfz1"), " 133.3");
   EXPECT_EQ(out("lblmmx2"), "3000");
   EXPECT_EQ(outColour("Label75"), kit::kRed);
+  // Each diagnostic is heard with its row and column and the note's unit,
+  // never with the "." a cell beside it shows.
+  EXPECT_TRUE(testkit::unheardControls(outWin()).isEmpty()) << testkit::unheardControls(outWin()).join('\n').toStdString();
   testkit::click(outWin()->cmdquit);
   EXPECT_FALSE(outShown("Frame7"));
   // Modify / Print, then Execute again: the user Dc is still offered.
