@@ -191,31 +191,21 @@ TEST(ResultCellsHeard, NeverTakenForAnotherValuesCaption) {
   sheet.set(QStringLiteral("a11yprobe"), QStringLiteral("after"), QStringLiteral("0.141"));
   sheet.set(QStringLiteral("a11yprobe"), QStringLiteral("Label9"), QStringLiteral("12.5"));
   w.show();
-  struct Case {
-    const char* mark;      // what the cells the calculation writes show
-    const char* v2;        // the second value of the row
-    const char* own;       // a value with the window's words beside a mark
-    const char* after;     // a value after a cell that showed a number
-  } const cases[] = {
-      {"OK", "sigma sm pos Cone Large End -199.429", "Internal sigma sm pos Cone Large End -199.429", "0.141"},
-      {"*FAIL*", "sigma sm pos Cone Large End -199.429", "Internal sigma sm pos Cone Large End -199.429", "0.141"},
-      {"N/A", "sigma sm pos Cone Large End -199.429", "Internal sigma sm pos Cone Large End -199.429", "0.141"},
-      {"not in table", "sigma sm pos Cone Large End -199.429", "Internal sigma sm pos Cone Large End -199.429",
-       "0.141"},
-      {".", "sigma sm pos Cone Large End -199.429", "Internal sigma sm pos Cone Large End -199.429", "0.141"},
-  };
   kit::applyCaptions(&w, sheet);
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.mark);
+  // What the cells the calculation writes show.
+  for (const char* mark : {"OK", "*FAIL*", "N/A", "not in table", "."}) {
+    SCOPED_TRACE(mark);
     kit::CaptionSheet marks;
     for (const char* m : {"ok1", "ok2", "mark", "Label9"})
-      marks.set(QStringLiteral("a11yprobe"), QLatin1String(m), QString::fromUtf8(c.mark));
+      marks.set(QStringLiteral("a11yprobe"), QLatin1String(m), QString::fromUtf8(mark));
     kit::applyCaptions(&w, marks);
     EXPECT_EQ(heardAs(valueLabel(&w, "v1")), "sigma sm pos Cyl. Large End -199.429");
-    EXPECT_EQ(heardAs(valueLabel(&w, "v2")), QString::fromUtf8(c.v2));
-    EXPECT_EQ(heardAs(valueLabel(&w, "own")), QString::fromUtf8(c.own));
+    // The second value of the row, past the mark beside the first.
+    EXPECT_EQ(heardAs(valueLabel(&w, "v2")), "sigma sm pos Cone Large End -199.429");
+    // The window's own words, beside a mark.
+    EXPECT_EQ(heardAs(valueLabel(&w, "own")), "Internal sigma sm pos Cone Large End -199.429");
     // "Label9" showed 12.5 before: a result cell, whatever it shows now.
-    EXPECT_EQ(heardAs(valueLabel(&w, "after")), QString::fromUtf8(c.after));
+    EXPECT_EQ(heardAs(valueLabel(&w, "after")), "0.141");
     EXPECT_EQ(heardAs(valueLabel(&w, "a4")), "A4 (weld) -199.429");
     const QStringList unheard = testkit::unheardControls(&w);
     EXPECT_TRUE(unheard.filter("said with the result").isEmpty()) << unheard.join('\n').toStdString();
