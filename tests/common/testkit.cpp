@@ -25,9 +25,11 @@
 #include <QImage>
 #include <QPixmap>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -357,6 +359,71 @@ QString where(const QWidget* w) {
          (w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName());
 }
 
+// Texts a calculation writes in a cell in place of a value or as its verdict.
+bool resultWords(const QString& text) {
+  static const QStringList verdicts = {QStringLiteral("OK"), QStringLiteral("*FAIL*"), QStringLiteral("FAIL"),
+                                       QStringLiteral("N/A"), QStringLiteral("not in table"), QStringLiteral(".")};
+  return verdicts.contains(text.trimmed(), Qt::CaseInsensitive);
+}
+
+// A text said inside another, whole: "in." is not said in "min.".
+bool saysWhole(const QString& heard, const QString& words) {
+  return QRegularExpression(QStringLiteral("(^|[\\s(,;])") + QRegularExpression::escape(words) +
+                            QStringLiteral("($|[\\s),;:])"))
+      .match(heard)
+      .hasMatch();
+}
+
+// The unit a person sees beside a value: the next label to its right on its
+// row, close by, showing a unit ("psi", "(in.)", "bar G."), as it is said.
+QString unitBeside(const QLabel* value) {
+  const QWidget* parent = value->parentWidget();
+  const QRect at = value->geometry();
+  const QLabel* nearest = nullptr;
+  for (const QLabel* u : parent->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+    const QRect g = u->geometry();
+    if (u == value || !u->isVisibleTo(parent) || shownText(u).isEmpty() || g.left() < at.right() - 3 ||
+        g.left() > at.right() + at.height() * 2 || g.center().y() < at.top() || g.center().y() > at.bottom())
+      continue;
+    if (!nearest || g.left() < nearest->x()) nearest = u;
+  }
+  if (!nearest || !kit::looksLikeUnit(shownText(nearest))) return {};
+  QString unit = shownText(nearest);
+  if (unit.startsWith(QLatin1Char('(')) && unit.endsWith(QLatin1Char(')'))) unit = unit.mid(1, unit.size() - 2);
+  return unit.trimmed();
+}
+
+// A label as a screen reader speaks it (its name and the prompts it is
+// labelled by, never its description): its text as it shows; a number with
+// words saying what it is, its unit where one shows beside it, and none of
+// the words the calculation writes in another cell.
+QStringList unheardLabel(QLabel* l) {
+  QStringList bad;
+  const QString text = shownText(l);
+  if (text.isEmpty() || !l->pixmap().isNull()) return bad;
+  const QString heard = kit::heardText(l).simplified();
+  // A table in one label is heard row by row: each of its words.
+  const bool table = l->text().contains(QLatin1String("<table"), Qt::CaseInsensitive);
+  const QStringList words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+  if (table ? !std::all_of(words.begin(), words.end(), [&](const QString& w) { return heard.contains(w); })
+            : !heard.contains(text))
+    bad << QStringLiteral("%1 shows \"%2\", heard \"%3\"").arg(where(l), text, heard);
+  if (!kit::showsNumber(text)) return bad;
+  QString meaning = heard;
+  if (const qsizetype at = meaning.indexOf(text); at >= 0) meaning.remove(at, text.size());
+  if (!meaning.contains(QRegularExpression(QStringLiteral("[^\\W\\d_]"))))
+    bad << QStringLiteral("%1 shows \"%2\" heard \"%3\": nothing says what it is").arg(where(l), text, heard);
+  if (const QString unit = unitBeside(l); !unit.isEmpty() && !saysWhole(heard, unit))
+    bad << QStringLiteral("%1 shows \"%2\" %3, heard \"%4\"").arg(where(l), text, unit, heard);
+  for (const QLabel* r : l->window()->findChildren<QLabel*>()) {
+    const QString cell = shownText(r);
+    if (r != l && r->isVisible() && resultWords(cell) && saysWhole(meaning.simplified(), cell))
+      bad << QStringLiteral("%1 shows \"%2\", heard \"%3\": said with the result \"%4\" of %5")
+                 .arg(where(l), text, heard, cell, where(r));
+  }
+  return bad;
+}
+
 // Showing controls that a screen reader would not hear as a person sees them.
 QStringList unheard(QWidget* window) {
   QStringList bad;
@@ -365,14 +432,7 @@ QStringList unheard(QWidget* window) {
   for (QWidget* w : window->findChildren<QWidget*>()) {
     if (!w->isVisible()) continue;
     if (auto* l = qobject_cast<QLabel*>(w)) {
-      const QString text = shownText(l);
-      if (text.isEmpty() || !l->pixmap().isNull()) continue;
-      const QString heard = kit::heardText(l).simplified();
-      if (!heard.contains(text)) bad << QStringLiteral("%1 shows \"%2\", heard \"%3\"").arg(where(l), text, heard);
-      // A number is heard with what it is.
-      const QString said = accessible(l, QAccessible::Description);
-      if (kit::showsNumber(text) && (said.isEmpty() || said == text))
-        bad << QStringLiteral("%1 shows \"%2\" with nothing saying what it is").arg(where(l), text);
+      bad += unheardLabel(l);
     } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
       const QString title = withoutMnemonic(g->title()).simplified();
       const QString name = accessible(g, QAccessible::Name);

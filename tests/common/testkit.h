@@ -83,8 +83,11 @@ QStringList cutOffLabels(QWidget* window);
 // is tall enough.
 QStringList unreadableCaptions(QWidget* window);
 // What a screen reader would not hear as a person sees it, among the window's
-// showing controls: a label whose name and description miss its text, a
-// label showing a number with no description of what it is, a frame not
+// showing controls, read as the screen reader speaks them (a label's name and
+// the prompts it is labelled by, never its description): a label missing its
+// text, a label showing a number with no words saying what it is, without
+// the unit shown beside it, or with the words of a cell the calculation
+// writes ("OK", "N/A", "not in table", "."), a frame not
 // heard by its own caption, a button or option whose name misses its
 // caption, a field without a name or with the name of another showing field,
 // a list without a name, a window without a name. Each as

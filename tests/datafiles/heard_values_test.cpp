@@ -1,7 +1,7 @@
-// A result value as a screen reader hears it through QAccessible: its shown
-// text as the name, and what it is (prompt, or row caption and column
-// heading) with its unit as the description, in a flange results window,
-// the SIF window and the valve window after a worked case.
+// A result value as a screen reader speaks it through QAccessible, from its
+// name (never its description): what it is (prompt, or row caption and column
+// heading), the value as shown and its unit, in a flange results window, the
+// SIF window and the valve window after a worked case.
 #include <QAccessible>
 #include <QLabel>
 #include <QPushButton>
@@ -20,15 +20,17 @@
 
 namespace {
 
-// The value as its name, and its description naming what it is and its unit.
-void expectHeard(QWidget* window, const char* label, const QString& value, const QString& said) {
+// The name says what the value is, the value as shown and its unit; the
+// description, which a screen reader does not speak, repeats nothing.
+void expectHeard(QWidget* window, const char* label, const QString& said) {
   SCOPED_TRACE(label);
   QLabel* l = kit::control<QLabel>(window, label);
   ASSERT_NE(l, nullptr);
   QAccessibleInterface* a = QAccessible::queryAccessibleInterface(l);
   ASSERT_NE(a, nullptr);
-  EXPECT_EQ(a->text(QAccessible::Name).trimmed(), value);
-  EXPECT_EQ(a->text(QAccessible::Description), said);
+  EXPECT_EQ(a->text(QAccessible::Name), said);
+  EXPECT_EQ(kit::heardText(l), said);
+  EXPECT_EQ(a->text(QAccessible::Description), QString());
 }
 
 class HeardValues : public ::testing::Test {
@@ -54,10 +56,10 @@ TEST_F(HeardValues, AFlangeResultByItsRowColumnAndUnit) {
       testkit::click(b);
   kit::Form* out = kit::Forms::find(QStringLiteral("asmeout1"));
   ASSERT_TRUE(out && out->isVisible());
-  expectHeard(out, "lblshatm", QStringLiteral("14365.51"), QStringLiteral("Hub Stress Bolt-up, psi"));
-  expectHeard(out, "Label64", QStringLiteral("47.9"), QStringLiteral("Hub Stress %Allw."));
-  expectHeard(out, "lblb0gas", QStringLiteral(".4225"), QStringLiteral("b0, in."));
-  expectHeard(out, "lblmop", QStringLiteral("1.78076 e+4"), QStringLiteral("M.op, lb.in."));
+  expectHeard(out, "lblshatm", QStringLiteral("Hub Stress Bolt-up 14365.51 psi"));
+  expectHeard(out, "Label64", QStringLiteral("Hub Stress %Allw. 47.9"));
+  expectHeard(out, "lblb0gas", QStringLiteral("b0 .4225 in."));
+  expectHeard(out, "lblmop", QStringLiteral("M.op 1.78076 e+4 lb.in."));
 }
 
 // 3 in. pipe in English units: the bend radius beside its prompt and unit,
@@ -70,10 +72,10 @@ TEST_F(HeardValues, ASifAndTheBendRadiusByTheirPromptAndUnit) {
   testkit::click(pd->Command2);
   auto* s = kit::Forms::find<Sifcalc>();
   ASSERT_TRUE(s && s->isVisible());
-  expectHeard(s, "Label6", QStringLiteral("3.5"), QStringLiteral("Diameter, in."));
-  expectHeard(s, "bendrad", QStringLiteral("5.25"), QStringLiteral("Bend radius, in."));
-  expectHeard(s, "b313k", QStringLiteral("3.923"), QStringLiteral("Flex factor k App. D calc."));
-  expectHeard(s, "tee2i", QStringLiteral("2.860"), QStringLiteral("In-plane SIFi Stub-in"));
+  expectHeard(s, "Label6", QStringLiteral("Diameter 3.5 in."));
+  expectHeard(s, "bendrad", QStringLiteral("Bend radius 5.25 in."));
+  expectHeard(s, "b313k", QStringLiteral("Flex factor k App. D calc. 3.923"));
+  expectHeard(s, "tee2i", QStringLiteral("In-plane SIFi Stub-in 2.860"));
 }
 
 // NPS 1 class 150: a grid dimension by its caption, with the unit the note
@@ -83,11 +85,13 @@ TEST_F(HeardValues, AValveDimensionByItsCaptionAndTheGridsUnit) {
   auto* w = kit::form<valvedims>();
   w->show();
   testkit::clickRow(w->vlvlist(), 0);
-  expectHeard(w, "Label37", QStringLiteral("5"), QStringLiteral("GA-VA flg'd solid wdg, dbl disk, in."));
+  expectHeard(w, "Label37", QStringLiteral("GA-VA flg'd solid wdg, dbl disk 5 in."));
   // Pipe size and rating are no lengths.
-  expectHeard(w, "Label70", QStringLiteral("150"), QStringLiteral("Flange rating"));
+  expectHeard(w, "Label70", QStringLiteral("Flange rating 150"));
   testkit::click(w->findChild<QWidget*>(QStringLiteral("Optsi")));
-  expectHeard(w, "Label37", QStringLiteral("127.0"), QStringLiteral("GA-VA flg'd solid wdg, dbl disk, mm"));
+  expectHeard(w, "Label37", QStringLiteral("GA-VA flg'd solid wdg, dbl disk 127.0 mm"));
+  // No value is heard with the words of a cell that shows "not in table".
+  EXPECT_TRUE(testkit::unheardControls(w).isEmpty()) << testkit::unheardControls(w).join('\n').toStdString();
 }
 
 }  // namespace

@@ -1,15 +1,20 @@
 // What a screen reader hears of values, frames and windows: a number with
-// what it is and its unit, read from the captions around it as they show
-// now; a frame by its own caption; Escape closing a window that holds nothing
-// typed.
+// what it is and its unit in its name, read from the captions around it as
+// they show now and never from a cell the calculation writes; units by whole
+// words wherever a heading shows them; a frame by its own caption; Escape
+// closing a window that holds nothing typed.
 #include <gtest/gtest.h>
 
 #include <QAccessible>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <span>
+#include <vector>
 
+#include "kit/captionsheet.h"
 #include "kit/ui/accessible.h"
+#include "kit/ui/captions.h"
 #include "kit/ui/builder.h"
 #include "kit/twips.h"
 #include "kit/ui/control.h"
@@ -30,9 +35,10 @@ class HeardProbe : public kit::Form {
   }
 };
 
-QString describedAs(QWidget* w) {
+// What a screen reader speaks of a label: its name.
+QString heardAs(QWidget* w) {
   QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
-  return a ? a->text(QAccessible::Description) : QString();
+  return a ? a->text(QAccessible::Name) : QString();
 }
 
 QLabel* valueLabel(QWidget* window, const char* name) { return kit::control<QLabel>(window, name); }
@@ -49,6 +55,8 @@ TEST(ValueWords, NumbersAndUnitsAsTheyShow) {
       {"N", false, true},        {"A", false, false},       {"C", false, false},      {"Hub Stress", false, false},
       {"b0 =", false, false},    {"not in table", false, false}, {"OK", false, false}, {"", false, false},
       {"4.3.11.4c", false, false}, {"1e308x", false, false},
+      {"bar A", false, true},    {"psi A", false, true},    {"bar G", false, true},   {"(psi A)", false, true},
+      {"Nozzle", false, false},  {"min.", false, true},     {"A4 (weld)", false, false}, {"N.mm", false, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -104,53 +112,182 @@ class ValueTable : public ::testing::Test {
   HeardProbe w;
 };
 
-TEST_F(ValueTable, EachValueIsDescribedByItsRowColumnAndUnit) {
+TEST_F(ValueTable, EachValueIsHeardByItsRowColumnAndUnit) {
   struct Case {
     const char* value;
     const char* said;
   } const cases[] = {
-      {"lblshatm", "Hub Stress Bolt-up, psi"},
-      {"Lblhallc", "Hub Stress Allw., psi"},
-      {"Label64", "Hub Stress %Allw."},
-      {"lblsratm", "Radial Stress Bolt-up, psi"},
-      {"Lblrallc", "Radial Stress Allw., psi"},
+      {"lblshatm", "Hub Stress Bolt-up 9.7596 psi"},
+      {"Lblhallc", "Hub Stress Allw. 9.7596 psi"},
+      {"Label64", "Hub Stress %Allw. 85 %"},
+      {"lblsratm", "Radial Stress Bolt-up 9.7596 psi"},
+      {"Lblrallc", "Radial Stress Allw. 9.7596 psi"},
       // A caption and its note to the left read together.
-      {"lblaxstr", "Axial Stress (at g0 end)"},
+      {"lblaxstr", "Axial Stress (at g0 end) 9.7596"},
       // A prompt is said without the "=" that leads to its value.
-      {"Lblggas", "G"},
-      {"Label9", "Pipe Inertia Ip, cm4"},
+      {"Lblggas", "G 9.7596"},
+      {"Label9", "Pipe Inertia Ip 9.7596 cm4"},
       // A heading set as two labels side by side reads as one.
-      {"Label142", "At hanger loc. σCp"},
-      // Nothing around it: the window's own words, else nothing.
-      {"Label171", "Sum of areas"},
-      {"Label170", ""},
+      {"Label142", "At hanger loc. σCp 9.7596"},
+      // Nothing around it: the window's own words, else the value alone.
+      {"Label171", "Sum of areas 9.7596"},
+      {"Label170", "9.7596"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.value);
-    EXPECT_EQ(describedAs(valueLabel(&w, c.value)), QString::fromUtf8(c.said));
+    EXPECT_EQ(heardAs(valueLabel(&w, c.value)), QString::fromUtf8(c.said));
+    EXPECT_EQ(kit::heardText(valueLabel(&w, c.value)), QString::fromUtf8(c.said));
   }
-  // The value is still heard as it shows.
-  EXPECT_EQ(kit::heardText(valueLabel(&w, "Label9")), QStringLiteral("9.7596 Pipe Inertia Ip, cm4"));
+  // Said in the name, so nothing is left for the description.
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(valueLabel(&w, "Label9"))->text(QAccessible::Description), "");
 }
 
-TEST_F(ValueTable, TheDescriptionFollowsTheUnitAndCaptionsShownNow) {
+TEST_F(ValueTable, TheNameFollowsTheUnitAndCaptionsShownNow) {
   // The unit label of a value beside its prompt is written after Execute.
-  EXPECT_EQ(describedAs(valueLabel(&w, "Lblggas")), QStringLiteral("G"));
+  EXPECT_EQ(heardAs(valueLabel(&w, "Lblggas")), QStringLiteral("G 9.7596"));
   valueLabel(&w, "Label62")->setText(QStringLiteral("in."));
-  EXPECT_EQ(describedAs(valueLabel(&w, "Lblggas")), QStringLiteral("G, in."));
+  EXPECT_EQ(heardAs(valueLabel(&w, "Lblggas")), QStringLiteral("G 9.7596 in."));
   valueLabel(&w, "Label62")->setText(QStringLiteral("mm"));
-  EXPECT_EQ(describedAs(valueLabel(&w, "Lblggas")), QStringLiteral("G, mm"));
+  EXPECT_EQ(heardAs(valueLabel(&w, "Lblggas")), QStringLiteral("G 9.7596 mm"));
   valueLabel(&w, "Label74")->setText(QStringLiteral(" MPa               MPa"));
-  EXPECT_EQ(describedAs(valueLabel(&w, "Lblhallc")), QStringLiteral("Hub Stress Allw., MPa"));
+  EXPECT_EQ(heardAs(valueLabel(&w, "Lblhallc")), QStringLiteral("Hub Stress Allw. 9.7596 MPa"));
   valueLabel(&w, "Label99")->setText(QStringLiteral("Pipe Modulus Zp"));
   valueLabel(&w, "Label10")->setText(QStringLiteral("cm3"));
-  EXPECT_EQ(describedAs(valueLabel(&w, "Label9")), QStringLiteral("Pipe Modulus Zp, cm3"));
-  // A label that does not show a number keeps what the window gave it.
+  EXPECT_EQ(heardAs(valueLabel(&w, "Label9")), QStringLiteral("Pipe Modulus Zp 9.7596 cm3"));
+  valueLabel(&w, "Label9")->setText(QStringLiteral("12.5"));
+  EXPECT_EQ(heardAs(valueLabel(&w, "Label9")), QStringLiteral("Pipe Modulus Zp 12.5 cm3"));
+  // A label that does not show a number is heard as it shows, with what the
+  // window gave it.
   valueLabel(&w, "Label171")->setText(QStringLiteral("not in table"));
-  EXPECT_EQ(describedAs(valueLabel(&w, "Label171")), QStringLiteral("Sum of areas"));
+  EXPECT_EQ(heardAs(valueLabel(&w, "Label171")), QStringLiteral("not in table Sum of areas"));
   // A hidden caption is not read.
   valueLabel(&w, "Label46")->hide();
-  EXPECT_EQ(describedAs(valueLabel(&w, "lblshatm")), QStringLiteral("Bolt-up, MPa"));
+  EXPECT_EQ(heardAs(valueLabel(&w, "lblshatm")), QStringLiteral("Bolt-up 9.7596 MPa"));
+}
+
+// Only captions say what a value is: a cell the calculation writes ("OK",
+// "*FAIL*", "N/A", "not in table", ".", a number, even after it shows words)
+// is nobody's caption, and the window's own words for a value win over what
+// stands beside it.
+TEST(ResultCellsHeard, NeverTakenForAnotherValuesCaption) {
+  HeardProbe w;
+  kit::build(&w, {
+      {"Label47", Kind::Label, "sigma sm pos", 120, 600, 3300, 225},
+      {"Label3", Kind::Label, "Cyl. Large End", 3480, 300, 1500, 255},
+      {"Label31", Kind::Label, "Cone Large End", 5040, 300, 1500, 255},
+      {"v1", Kind::Label, "", 3480, 600, 960, 225},
+      {"ok1", Kind::Label, "", 4470, 600, 540, 225},
+      {"v2", Kind::Label, "", 5040, 600, 960, 225},
+      {"ok2", Kind::Label, "", 6030, 600, 540, 225},
+      {"own", Kind::Label, "", 5040, 1200, 960, 225, {.accessible = "Internal sigma sm pos Cone Large End"}},
+      {"mark", Kind::Label, "", 4470, 1200, 540, 225},
+      {"Label9", Kind::Label, "", 6600, 1800, 1200, 225},
+      {"after", Kind::Label, "", 7800, 1800, 960, 225},
+      {"Label10", Kind::Label, "A4 (weld)", 120, 2400, 1200, 225},
+      {"a4", Kind::Label, "", 1320, 2400, 960, 225},
+  });
+  kit::CaptionSheet sheet;
+  for (const char* v : {"v1", "v2", "own", "a4"}) sheet.set(QStringLiteral("a11yprobe"), QLatin1String(v), QStringLiteral("-199.429"));
+  sheet.set(QStringLiteral("a11yprobe"), QStringLiteral("after"), QStringLiteral("0.141"));
+  sheet.set(QStringLiteral("a11yprobe"), QStringLiteral("Label9"), QStringLiteral("12.5"));
+  w.show();
+  kit::applyCaptions(&w, sheet);
+  // What the cells the calculation writes show.
+  for (const char* mark : {"OK", "*FAIL*", "N/A", "not in table", "."}) {
+    SCOPED_TRACE(mark);
+    kit::CaptionSheet marks;
+    for (const char* m : {"ok1", "ok2", "mark", "Label9"})
+      marks.set(QStringLiteral("a11yprobe"), QLatin1String(m), QString::fromUtf8(mark));
+    kit::applyCaptions(&w, marks);
+    EXPECT_EQ(heardAs(valueLabel(&w, "v1")), "sigma sm pos Cyl. Large End -199.429");
+    // The second value of the row, past the mark beside the first.
+    EXPECT_EQ(heardAs(valueLabel(&w, "v2")), "sigma sm pos Cone Large End -199.429");
+    // The window's own words, beside a mark.
+    EXPECT_EQ(heardAs(valueLabel(&w, "own")), "Internal sigma sm pos Cone Large End -199.429");
+    // "Label9" showed 12.5 before: a result cell, whatever it shows now.
+    EXPECT_EQ(heardAs(valueLabel(&w, "after")), "0.141");
+    EXPECT_EQ(heardAs(valueLabel(&w, "a4")), "A4 (weld) -199.429");
+    const QStringList unheard = testkit::unheardControls(&w);
+    EXPECT_TRUE(unheard.filter("said with the result").isEmpty()) << unheard.join('\n').toStdString();
+  }
+}
+
+// Units heard wherever they show, by whole words, kept apart from the words
+// before them: one layout per case, the value's name as a screen reader
+// speaks it.
+TEST(UnitsHeard, WhereverTheWindowShowsThem) {
+  struct Case {
+    const char* what;
+    std::vector<kit::Row> rows;  // under a probe window; the value is "v"
+    const char* frame;           // the title of the frame the rows stand in
+    const char* said;
+  };
+  const auto label = [](const char* name, const char* caption, double left, double top, double width,
+                        kit::Look look = {}) {
+    look.in = "Frame1";
+    return kit::Row{name, Kind::Label, caption, left, top, width, 255, look};
+  };
+  const Case cases[] = {
+      {"unit beside the heading over the rows",
+       {label("h", "Approx. Clearance", 2280, 120, 1425), label("u", "(mm.)", 3720, 120, 480),
+        label("p1", "Nut to nut:", 2280, 360, 855, {.prompts = "v1"}), label("v1", "12.5", 3480, 360, 615),
+        label("p", "Nut to hub (g1)", 2280, 600, 1095, {.prompts = "v"}), label("v", "0.52", 3480, 600, 615)},
+       "Drawing", "Nut to hub (g1) 0.52 mm."},
+      {"unit in the heading's own words",
+       {label("h", "Moment of Inertia: (in4)", 240, 120, 2500), label("p", "Jacket Ij", 240, 480, 1200, {.prompts = "v"}),
+        label("v", "1942.3", 1560, 480, 1000)},
+       "Properties", "Jacket Ij 1942.3 in4"},
+      {"unit after the heading's colon",
+       {label("h", "Y-5300 Component Moments:", 120, 120, 2300), label("u", "N.mm", 2440, 120, 600),
+        label("p", "MC", 120, 420, 1300, {.prompts = "v"}), label("v", "1513274.595", 1440, 420, 1500)},
+       "Full penetration", "MC 1513274.595 N.mm"},
+      {"unit in the frame's title",
+       {label("c", "sigma sm pos", 120, 300, 2000), label("v", "-199.429", 2200, 300, 960),
+        label("v2", "-7.708", 3300, 300, 960)},
+       "Internal Pressure, Local Stresses (MPa):", "sigma sm pos -199.429 MPa"},
+      {"in. is not said in min.",
+       {label("p", "Thk. min.", 120, 300, 1200, {.prompts = "v"}), label("v", "0.500", 1400, 300, 800),
+        label("u", "in.", 2300, 300, 500)},
+       "Shell", "Thk. min. 0.500 in."},
+      {"N is not said in Nozzle",
+       {label("p", "Nozzle load", 120, 300, 1200, {.prompts = "v"}), label("v", "1200", 1400, 300, 800),
+        label("u", "N", 2300, 300, 500)},
+       "Loads", "Nozzle load 1200 N"},
+      {"absolute pressure",
+       {label("p", "Critical pressure", 120, 300, 1500, {.prompts = "v"}), label("v", "1.89", 1700, 300, 800),
+        label("u", "bar A", 2600, 300, 700)},
+       "Relief", "Critical pressure 1.89 bar A"},
+      {"absolute pressure in psi",
+       {label("p", "Critical pressure", 120, 300, 1500, {.prompts = "v"}), label("v", "27.4", 1700, 300, 800),
+        label("u", "psi A", 2600, 300, 700)},
+       "Relief", "Critical pressure 27.4 psi A"},
+      {"gauge pressure",
+       {label("p", "Internal Pressure", 120, 300, 1500, {.prompts = "v"}), label("v", "19.6", 1700, 300, 800),
+        label("u", "bar G", 2600, 300, 700)},
+       "Design", "Internal Pressure 19.6 bar G"},
+      {"a heading and the unit touching it",
+       {label("n", "Node", 120, 300, 700), label("s", "Start", 1200, 300, 600), label("u", "MPa", 1800, 300, 500),
+        label("e", "End", 2600, 300, 450), label("c", "Node 3", 120, 660, 700), label("v", "148.49", 1080, 660, 1300),
+        label("v2", "12.2", 2520, 660, 1300)},
+       "Element stresses", "Node 3 Start 148.49 MPa"},
+      {"a heading under an upper heading",
+       {label("b", "ASME B31.3 App. D:", 2160, 480, 2200), label("bi", "sifi", 2160, 840, 900, {.align = Qt::AlignCenter}),
+        label("bo", "sifo", 3240, 840, 900, {.align = Qt::AlignCenter}), label("c", "Codeti for <90 deg.:", 4680, 480, 2000),
+        label("ci", "sifi", 4440, 840, 900, {.align = Qt::AlignCenter}),
+        label("co", "sifo", 5640, 840, 900, {.align = Qt::AlignCenter}), label("r", "Unreinforced", 120, 1320, 2000),
+        label("v0", "4.159", 2280, 1320, 900), label("v1", "3.456", 3360, 1320, 900), label("v", "4.011", 4560, 1320, 900),
+        label("v3", "3.125", 5760, 1320, 900)},
+       "Stress Intensification Factors", "Unreinforced Codeti for <90 deg. sifi 4.011"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    HeardProbe w;
+    kit::build(&w, kit::Row{"Frame1", Kind::Frame, c.frame, 0, 0, 9000, 2000});
+    kit::build(&w, std::span<const kit::Row>(c.rows.data(), c.rows.size()));
+    w.show();
+    EXPECT_EQ(heardAs(valueLabel(&w, "v")), QString::fromUtf8(c.said));
+    EXPECT_TRUE(testkit::unheardControls(&w).isEmpty()) << testkit::unheardControls(&w).join('\n').toStdString();
+  }
 }
 
 // A table drawn as one rich-text label is read row by row, each value after
@@ -163,7 +300,7 @@ TEST(TableLabelHeard, RowByRowWithItsHeadings) {
                                 "<tr><td>1/2</td><td>13</td><td>0.126</td></tr>"
                                 "<tr><td>9/16</td><td>12</td><td>0.162</td></tr></table>"));
   w.show();
-  EXPECT_EQ(describedAs(table), "Size 1/2, TPI 13, Root in2 0.126; Size 9/16, TPI 12, Root in2 0.162");
+  EXPECT_EQ(heardAs(table), "UNC Size 1/2, TPI 13, Root in2 0.126; Size 9/16, TPI 12, Root in2 0.162");
   EXPECT_TRUE(testkit::unheardControls(&w).isEmpty()) << testkit::unheardControls(&w).join('\n').toStdString();
 }
 

@@ -255,8 +255,8 @@ TEST(CentreOnMenu, CentresOnTheRecordedCentreOnlyWhenTheMenuHasOne) {
 
 namespace {
 
-// What a screen reader hears: a value label by its shown text (after every
-// new caption) with its prompt beside it; a unit label by its unit; an option
+// What a screen reader hears: a value label by its prompt, its shown text
+// (after every new caption) and its unit; a unit label by its unit; an option
 // by its caption with the window's words beside it; a field by its prompt as
 // the prompt reads now; the second of two alike prompts with its frame first.
 TEST(BuilderHeard, EachControlAsAPersonSeesIt) {
@@ -284,7 +284,7 @@ TEST(BuilderHeard, EachControlAsAPersonSeesIt) {
   sheet.set(QStringLiteral("probe"), QStringLiteral("Label9"), QStringLiteral("731.94"));
   kit::applyCaptions(&w, sheet);
   // The unit shown beside it is part of what it is.
-  EXPECT_EQ(kit::heardText(value), "731.94 Pipe Inertia Ip, in.");
+  EXPECT_EQ(kit::heardText(value), "Pipe Inertia Ip 731.94 in.");
   EXPECT_EQ(kit::heardText(unit), "in. Pipe Inertia unit");
   EXPECT_EQ(kit::heardText(pct), "% Tolerance in percent");
   EXPECT_EQ(kit::heardText(tol), "Mill Tolerance:");

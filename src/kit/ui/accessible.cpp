@@ -34,6 +34,11 @@ bool showsItsCaption(QWidget* w) {
 constexpr const char* kPromptName = "kit_promptName";
 // A value's unit shown away from it (setShownUnit).
 constexpr const char* kShownUnit = "kit_shownUnit";
+// A label the calculation writes: it never says what another value is.
+constexpr const char* kResultCell = "kit_resultCell";
+// The description tiePrompt gave a value label from its prompt: the prompt,
+// not the window, said it.
+constexpr const char* kTiedWords = "kit_tiedWords";
 
 // A caption as it shows: a single "&" marks its accelerator, "&&" shows "&".
 QString withoutMnemonic(QString t) {
@@ -51,16 +56,56 @@ QString plainText(const QLabel* l) {
   return (rich ? QTextDocumentFragment::fromHtml(t).toPlainText() : t).simplified();
 }
 
+// Words a calculation writes into a cell as its verdict or in place of a
+// value: "OK", "*FAIL*", "N/A", "not in table", ".".
+bool verdictText(QString t) {
+  static const QSet<QString> verdicts = {
+      QStringLiteral("ok"),         QStringLiteral("o.k"),          QStringLiteral("not ok"),
+      QStringLiteral("fail"),       QStringLiteral("fails"),        QStringLiteral("failed"),
+      QStringLiteral("pass"),       QStringLiteral("passes"),       QStringLiteral("passed"),
+      QStringLiteral("n/a"),        QStringLiteral("n.a"),          QStringLiteral("na"),
+      QStringLiteral("not in table"), QStringLiteral("not applicable"), QStringLiteral("none"),
+      QStringLiteral("yes"),        QStringLiteral("no"),           QStringLiteral("acceptable"),
+      QStringLiteral("not acceptable"), QStringLiteral("unacceptable"), QStringLiteral("overstressed"),
+      QStringLiteral("adequate"),   QStringLiteral("inadequate"),   QStringLiteral("satisfactory"),
+      QStringLiteral("unsatisfactory"),
+  };
+  t = t.simplified().toLower();
+  // A lone mark: ".", "-", "*", "<", ">".
+  if (!t.isEmpty() && std::none_of(t.begin(), t.end(), [](QChar c) { return c.isLetterOrNumber(); }))
+    return t.size() <= 3;
+  while (!t.isEmpty() && (t.front() == QLatin1Char('*') || t.front() == QLatin1Char('!'))) t.remove(0, 1);
+  while (!t.isEmpty() && (t.back() == QLatin1Char('*') || t.back() == QLatin1Char('!') || t.back() == QLatin1Char('.')))
+    t.chop(1);
+  return verdicts.contains(t.trimmed());
+}
+
+// A cell the calculation writes: it has shown a number, or it shows a verdict.
+bool isResultCell(const QLabel* l) {
+  return l->property(kResultCell).toBool() || verdictText(plainText(l));
+}
+
 // The kinds of words a label shows, as they tell what a value beside them is.
-enum class Shows { Nothing, Number, Unit, Words };
+// A Result is a cell the calculation writes in words ("OK", "N/A"): like a
+// number, it stands in a row or column of values and is nobody's caption.
+enum class Shows { Nothing, Number, Result, Unit, Words };
 
 Shows whatItShows(const QLabel* l) {
   const QString t = plainText(l);
-  if (t.isEmpty() || !l->pixmap().isNull()) return Shows::Nothing;
-  if (showsNumber(t)) return Shows::Number;
+  // A label still showing its own control name holds the design's stand-in
+  // for a text no code has written yet.
+  if (t.isEmpty() || !l->pixmap().isNull() || t == l->objectName()) return Shows::Nothing;
+  if (showsNumber(t)) {
+    // Once a number, always a result cell, whatever it shows next.
+    const_cast<QLabel*>(l)->setProperty(kResultCell, true);
+    return Shows::Number;
+  }
   if (looksLikeUnit(t)) return Shows::Unit;
+  if (isResultCell(l)) return Shows::Result;
   return Shows::Words;
 }
+
+bool valueLike(Shows s) { return s == Shows::Number || s == Shows::Result; }
 
 // Where the first character of a one-line label's text is drawn, in its
 // parent's coordinates.
@@ -162,17 +207,75 @@ std::vector<Around> labelsAround(const QLabel* value) {
   return out;
 }
 
-// What a person reads beside a value: the row's caption, the column's heading
-// and the unit.
-struct Beside {
-  QString caption, heading, unit;
+// A text that says what something is and, at its end, the unit its values
+// are in: "Approx. Clearance (mm.)", "Moment of Inertia: (in4)",
+// "Y-5300 Component Moments: N.mm", "Local Stresses (psi):". A text that is
+// only a unit is all unit.
+struct WordsAndUnit {
+  QString words, unit;
 };
+
+WordsAndUnit splitUnit(const QString& text) {
+  QString t = text.simplified();
+  while (!t.isEmpty() && (t.endsWith(QLatin1Char(':')) || t.endsWith(QLatin1Char('='))))
+    t = t.chopped(1).trimmed();
+  if (t.isEmpty()) return {};
+  if (looksLikeUnit(t)) return {{}, unitWords(t)};
+  static const QRegularExpression inBrackets(QStringLiteral("^(.*\\S)\\s*\\(([^()]+)\\)$"));
+  if (const auto m = inBrackets.match(t); m.hasMatch() && looksLikeUnit(m.captured(2)))
+    return {m.captured(1).trimmed(), unitWords(m.captured(2))};
+  for (const QChar mark : {QLatin1Char(':'), QLatin1Char(',')}) {
+    const qsizetype at = t.lastIndexOf(mark);
+    if (at > 0 && looksLikeUnit(t.mid(at + 1))) return {t.left(at).trimmed(), unitWords(t.mid(at + 1))};
+  }
+  return {t, {}};
+}
+
+// A word said inside a text, whole: "in." is not said in "min.", nor "N" in
+// "Nozzle".
+bool saysWord(const QString& text, const QString& word) {
+  if (word.isEmpty()) return false;
+  const QRegularExpression whole(QStringLiteral("(?<![\\w])") + QRegularExpression::escape(word) +
+                                 QStringLiteral("(?![\\w])"));
+  return whole.match(text).hasMatch();
+}
+
+// What a person reads beside a value: the row's caption, the column's heading
+// (under an upper heading where the headings stand in two rows) and the unit.
+struct Beside {
+  QString caption, upper, heading, unit;
+};
+
+// Small overlaps come from rounding twips to pixels.
+constexpr int kSlack = 3;
+
+bool overlapsAcross(const QRect& a, int left, int right) { return std::min(a.right(), right) - std::max(a.left(), left) > 0; }
+
+// The labels side by side over a value's column, read as one heading: "σ" "Cp"
+// reads "σCp" where they touch, "Start" "MPa" is a heading and its unit.
+void readHeadingRow(const std::vector<const Around*>& row, const QRect& at, QString& heading, QString& unit) {
+  std::vector<const Around*> parts = row;
+  std::sort(parts.begin(), parts.end(), [](auto* x, auto* y) { return x->drawn.left() < y->drawn.left(); });
+  const Around* before = nullptr;
+  for (const Around* b : parts) {
+    if (b->shows == Shows::Unit) {
+      if (unit.isEmpty()) unit = unitWords(headingOver(*b, at, true));
+      continue;
+    }
+    const WordsAndUnit said = splitUnit(headingOver(*b, at));
+    if (unit.isEmpty()) unit = said.unit;
+    if (said.words.isEmpty()) continue;
+    // Labels that touch read as one word ("σ" "Cp": "σCp").
+    if (before && b->label->x() > before->label->geometry().right() + 3) heading += QLatin1Char(' ');
+    else if (before && !heading.isEmpty() && heading.back().isSpace()) heading.chop(1);
+    heading += said.words;
+    before = b;
+  }
+}
 
 Beside readBeside(const QLabel* value) {
   const QRect at = value->geometry();
   const std::vector<Around> around = labelsAround(value);
-  // Small overlaps come from rounding twips to pixels.
-  constexpr int kSlack = 3;
 
   // The row: to the left, nearest first; to the right, nearest first.
   std::vector<const Around*> left, right;
@@ -185,17 +288,24 @@ Beside readBeside(const QLabel* value) {
   std::sort(right.begin(), right.end(), [](auto* a, auto* b) { return a->drawn.left() < b->drawn.left(); });
 
   // Captions to the left up to the value or unit before them ("Axial Stress
-  // (Pressure at g0 end)"); in a table the other values of the row lie between.
+  // (Pressure at g0 end)"); in a table the other values of the row, and the
+  // cells the calculation writes beside them ("OK"), lie between.
   QStringList caption;
+  int captionLeft = at.left();
   bool inTable = false;  // other values of the row stand beside it
   for (size_t i = 0; i < left.size(); ++i) {
     const Around* a = left[i];
     const bool unitOfValueBefore = a->shows == Shows::Unit && i + 1 < left.size() &&
-                                   (left[i + 1]->shows == Shows::Number || left[i + 1]->shows == Shows::Nothing);
+                                   (valueLike(left[i + 1]->shows) || left[i + 1]->shows == Shows::Nothing);
     const bool words = a->shows == Shows::Words || (a->shows == Shows::Unit && !unitOfValueBefore);
-    if (words) caption.prepend(captionWords(a->label));
-    else if (!caption.isEmpty()) break;
-    else if (a->shows == Shows::Number) inTable = true;
+    if (words) {
+      caption.prepend(captionWords(a->label));
+      captionLeft = std::min(captionLeft, a->drawn.left());
+    } else if (!caption.isEmpty()) {
+      break;
+    } else if (valueLike(a->shows)) {
+      inTable = true;
+    }
   }
 
   // The unit: the first label to the right, where it shows a unit.
@@ -203,27 +313,32 @@ Beside readBeside(const QLabel* value) {
   for (const Around* a : right) {
     if (a->shows == Shows::Nothing) continue;
     if (a->shows == Shows::Unit) unit = unitWords(plainText(a->label));
-    if (a->shows == Shows::Number) inTable = true;
+    if (valueLike(a->shows)) inTable = true;
     break;
   }
   // A unit over a column stands in a row of units; a unit beside another
   // value is that value's.
   const auto besideAValue = [&around](const Around* u) {
     return std::any_of(around.begin(), around.end(),
-                       [u](const Around& v) { return v.shows == Shows::Number && sameRow(v.drawn, u->drawn); });
+                       [u](const Around& v) { return valueLike(v.shows) && sameRow(v.drawn, u->drawn); });
+  };
+  const auto rowOf = [](const std::vector<const Around*>& among, const Around* a) {
+    std::vector<const Around*> row;
+    for (const Around* b : among)
+      if (b->shows != Shows::Nothing && !valueLike(b->shows) && sameRow(b->drawn, a->drawn)) row.push_back(b);
+    return row;
   };
 
   // The column: above, nearest first, past the other values of the column
   // and a row of units under the heading.
-  QString heading;
+  QString heading, upper;
   std::vector<const Around*> above;
   for (const Around& a : around)
-    if (a.drawn.bottom() <= at.top() + kSlack && a.drawn.top() < at.top() &&
-        std::min(a.drawn.right(), at.right()) - std::max(a.drawn.left(), at.left()) > 0)
+    if (a.drawn.bottom() <= at.top() + kSlack && a.drawn.top() < at.top() && overlapsAcross(a.drawn, at.left(), at.right()))
       above.push_back(&a);
   std::sort(above.begin(), above.end(), [](auto* a, auto* b) { return a->drawn.bottom() > b->drawn.bottom(); });
   for (const Around* a : above) {
-    if (a->shows == Shows::Number || a->shows == Shows::Nothing) continue;
+    if (valueLike(a->shows) || a->shows == Shows::Nothing) continue;
     if (a->shows == Shows::Unit) {
       if (unit.isEmpty() && !besideAValue(a)) unit = unitWords(headingOver(*a, at, true));
       continue;
@@ -231,29 +346,71 @@ Beside readBeside(const QLabel* value) {
     // A heading names a column only where the row holds other values; over a
     // lone value beside its prompt, the words above are another row's.
     if (!inTable && !caption.isEmpty()) break;
-    // Labels set side by side over the column read as one heading ("σ" "Cp").
-    std::vector<const Around*> parts;
-    for (const Around* b : above)
-      if (b->shows != Shows::Number && b->shows != Shows::Nothing && sameRow(b->drawn, a->drawn)) parts.push_back(b);
-    std::sort(parts.begin(), parts.end(), [](auto* x, auto* y) { return x->drawn.left() < y->drawn.left(); });
-    const Around* before = nullptr;
-    for (const Around* b : parts) {
-      const QString words = headingOver(*b, at);
-      if (words.isEmpty()) continue;
-      // Labels that touch read as one word ("σ" "Cp": "σCp").
-      if (before && b->label->x() > before->label->geometry().right() + 3) heading += QLatin1Char(' ');
-      heading += words;
-      before = b;
+    readHeadingRow(rowOf(above, a), at, heading, unit);
+    // Headings in two rows: the upper one, just above and over the column,
+    // says which of two alike columns it is ("ASME B31.3 App. D:" over "sifi").
+    if (inTable) {
+      const int gap = a->drawn.height() * 2;
+      for (const Around* u : above) {
+        if (u->drawn.bottom() > a->drawn.top() + kSlack || u->drawn.bottom() < a->drawn.top() - gap) continue;
+        if (u->shows == Shows::Nothing || valueLike(u->shows) || besideAValue(u)) break;
+        if (u->shows != Shows::Words) continue;
+        QString ignoredUnit = unit;
+        readHeadingRow(rowOf(above, u), at, upper, ignoredUnit);
+        break;
+      }
     }
     break;
   }
 
-  return {caption.join(QLatin1Char(' ')).simplified(), heading.simplified(), unit.simplified()};
+  // A unit in a heading over a block of rows, on the heading's own row
+  // ("Approx. Clearance (mm.)" over "Nut to nut: 12.5"): the first row above
+  // that holds no value, across the value and its caption (in a table, over
+  // the value's own column).
+  if (inTable) captionLeft = at.left();
+  if (unit.isEmpty()) {
+    std::vector<const Around*> rowsAbove;
+    for (const Around& a : around)
+      if (a.drawn.bottom() <= at.top() + kSlack && a.drawn.top() < at.top() &&
+          overlapsAcross(a.drawn, captionLeft, at.right()))
+        rowsAbove.push_back(&a);
+    std::sort(rowsAbove.begin(), rowsAbove.end(), [](auto* a, auto* b) { return a->drawn.bottom() > b->drawn.bottom(); });
+    for (const Around* a : rowsAbove) {
+      std::vector<const Around*> row;
+      for (const Around* b : rowsAbove)
+        if (sameRow(b->drawn, a->drawn)) row.push_back(b);
+      const bool holdsValues = std::any_of(row.begin(), row.end(), [](const Around* b) {
+        return valueLike(b->shows) || b->shows == Shows::Nothing || (b->label->buddy() && b->shows == Shows::Words);
+      });
+      if (holdsValues) continue;
+      for (const Around* b : row) {
+        const QString u = b->shows == Shows::Unit ? unitWords(headingOver(*b, at, true))
+                                                  : splitUnit(plainText(b->label)).unit;
+        if (!u.isEmpty()) {
+          unit = u;
+          break;
+        }
+      }
+      break;
+    }
+  }
+  // A unit in the title of the frame the value stands in: "(MPa)".
+  for (const QWidget* p = value->parentWidget(); unit.isEmpty() && p && !p->isWindow(); p = p->parentWidget())
+    if (auto* g = qobject_cast<const QGroupBox*>(p)) {
+      static const QRegularExpression inBrackets(QStringLiteral("\\(([^()]+)\\)"));
+      for (auto it = inBrackets.globalMatch(withoutMnemonic(g->title())); it.hasNext();)
+        if (const QString u = it.next().captured(1); looksLikeUnit(u)) unit = unitWords(u);
+      if (unit.isEmpty()) unit = splitUnit(withoutMnemonic(g->title())).unit;
+    }
+
+  return {caption.join(QLatin1Char(' ')).simplified(), upper.simplified(), heading.simplified(), unit.simplified()};
 }
 
-// A table drawn as one rich-text label (the bolt area data), read row by
-// row, each value after its column heading: "Size 1/2, TPI 13, Root in2
-// 0.126; Size 9/16, ...", where its shown text alone is one run of numbers.
+// A table drawn as one rich-text label (the bolt area data), read as it is
+// laid out: its lines of words as they stand and each table row by row, each
+// value after its column heading: "UNC Size 1/2, TPI 13, Root in2 0.126;
+// Size 9/16, ...", where its plain text is one run of numbers. Empty for any
+// other label.
 QString tableReading(const QLabel* l) {
   const QString t = l->text();
   if (!t.contains(QLatin1String("<table"), Qt::CaseInsensitive)) return {};
@@ -265,26 +422,78 @@ QString tableReading(const QLabel* l) {
     cursor.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
     return cursor.selectedText().simplified();
   };
-  QStringList rows;
-  for (QTextFrame* f : doc.rootFrame()->childFrames()) {
-    auto* table = qobject_cast<QTextTable*>(f);
-    if (!table) continue;
-    QStringList heads;
-    for (int c = 0; c < table->columns(); ++c) heads << cellText(table, 0, c);
-    for (int r = 1; r < table->rows(); ++r) {
-      QStringList cells;
-      for (int c = 0; c < table->columns(); ++c)
-        if (const QString v = cellText(table, r, c); !v.isEmpty())
-          cells << (heads.at(c).isEmpty() ? v : heads.at(c) + QLatin1Char(' ') + v);
-      rows << cells.join(QStringLiteral(", "));
+  QStringList said;
+  for (auto it = doc.rootFrame()->begin(); !it.atEnd(); ++it) {
+    if (auto* table = qobject_cast<QTextTable*>(it.currentFrame())) {
+      QStringList heads, rows;
+      for (int c = 0; c < table->columns(); ++c) heads << cellText(table, 0, c);
+      for (int r = 1; r < table->rows(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < table->columns(); ++c)
+          if (const QString v = cellText(table, r, c); !v.isEmpty())
+            cells << (heads.at(c).isEmpty() ? v : heads.at(c) + QLatin1Char(' ') + v);
+        rows << cells.join(QStringLiteral(", "));
+      }
+      said << rows.join(QStringLiteral("; "));
+    } else if (const QString line = it.currentBlock().text().simplified(); !line.isEmpty()) {
+      said << line;
     }
   }
-  return rows.join(QStringLiteral("; "));
+  return said.join(QLatin1Char(' '));
 }
 
-// A label as the screen reader asks for it: its name is what it shows, and a
-// value's description is worked out when asked, so it follows every new
-// caption and unit of the window.
+// The window's own words for a label: a name it set, else its description,
+// unless that only repeats the prompt tiePrompt took it from.
+QString windowWords(const QLabel* l) {
+  if (const QString own = l->accessibleName().simplified(); !own.isEmpty()) return own;
+  const QString d = l->accessibleDescription().simplified();
+  if (d.isEmpty() || d == l->property(kTiedWords).toString().simplified()) return {};
+  return d;
+}
+
+// The prompt showing beside a label that it is the buddy of.
+const QLabel* shownPrompt(const QLabel* value) {
+  QWidget* window = value->window();
+  if (!window) return nullptr;
+  for (const QLabel* p : window->findChildren<QLabel*>())
+    if (p->buddy() == value && p->isVisibleTo(window)) return p;
+  return nullptr;
+}
+
+QString captionOnly(QString t) {
+  t = t.simplified();
+  while (!t.isEmpty() && (t.endsWith(QLatin1Char('=')) || t.endsWith(QLatin1Char(':')))) t = t.chopped(1).trimmed();
+  return t;
+}
+
+// What a value is and its unit, as its name says them before and after it.
+WordsAndUnit valueMeaning(const QLabel* value) {
+  const Beside b = readBeside(value);
+  // Its prompt as it reads now; else the window's own words for it; else
+  // what stands around it, the row's caption and the column's heading
+  // ("Hub Stress Bolt-up").
+  QString what;
+  if (const QLabel* p = shownPrompt(value)) what = captionWords(p);
+  if (what.isEmpty()) what = captionOnly(windowWords(value));
+  if (what.isEmpty()) what = QStringList{b.caption, b.upper, b.heading}.join(QLatin1Char(' ')).simplified();
+  QString unit = b.unit.isEmpty() ? value->property(kShownUnit).toString() : b.unit;
+  // A percentage shows its own unit; a unit said already is not said twice.
+  if (plainText(value).endsWith(QLatin1Char('%')) || saysWord(what, unit)) unit.clear();
+  return {what, unit};
+}
+
+QString joined(std::initializer_list<QString> parts) {
+  QStringList said;
+  for (const QString& p : parts)
+    if (!p.trimmed().isEmpty()) said << p.trimmed();
+  return said.join(QLatin1Char(' '));
+}
+
+// A label as the screen reader asks for it, worked out when asked, so it
+// follows every new caption and unit of the window. A screen reader speaks a
+// label's name (never its description), so the name says it all: a value
+// as "Hub Stress Bolt-up 14365.51 psi", any other label as it shows with the
+// window's words for it ("in. Pipe Inertia unit").
 class LabelAccessible : public QAccessibleWidget {
  public:
   explicit LabelAccessible(QWidget* w) : QAccessibleWidget(w, QAccessible::StaticText) {}
@@ -294,14 +503,10 @@ class LabelAccessible : public QAccessibleWidget {
     return label()->pixmap().isNull() ? QAccessible::StaticText : QAccessible::Graphic;
   }
   QString text(QAccessible::Text t) const override {
-    if (t == QAccessible::Name) {
-      if (const QString own = widget()->accessibleName(); !own.isEmpty()) return own;
-      return label()->buddy() ? promptText(label()) : plainText(label());
-    }
-    if (t == QAccessible::Description) {
-      if (const QString said = valueDescription(label()); !said.isEmpty()) return said;
-      if (const QString rows = tableReading(label()); !rows.isEmpty()) return rows;
-    }
+    if (t == QAccessible::Name) return heardName(label());
+    // Said in the name already.
+    if (t == QAccessible::Description && (!label()->accessibleDescription().isEmpty() || showsValue(label())))
+      return {};
     return QAccessibleWidget::text(t);
   }
   QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
@@ -327,6 +532,44 @@ QString frameCaption(const QWidget* w, const QWidget* window) {
 
 }  // namespace
 
+bool showsValue(const QLabel* l) { return l && l->pixmap().isNull() && showsNumber(plainText(l)); }
+
+QString heardName(const QLabel* l) {
+  const QString shown = plainText(l);
+  if (showsValue(l)) {
+    const WordsAndUnit m = valueMeaning(l);
+    return joined({m.words, shown, m.unit});
+  }
+  if (const QString own = l->accessibleName(); !own.isEmpty()) return own;
+  // A prompt is heard as it reads.
+  if (l->buddy()) return promptText(l);
+  if (const QString rows = tableReading(l); !rows.isEmpty()) return rows;
+  // The window's words, where it gave any, after what the label shows; an
+  // empty label beside its prompt says what it will show.
+  QString words = l->accessibleDescription().simplified();
+  if (const QLabel* p = shownPrompt(l)) words = captionWords(p);
+  if (words.isEmpty() || shown.contains(words, Qt::CaseInsensitive)) return shown;
+  return joined({shown, words});
+}
+
+QString valueWords(const QLabel* value) {
+  if (!showsValue(value)) return {};
+  const WordsAndUnit m = valueMeaning(value);
+  return joined({m.words, m.unit});
+}
+
+void noteCaption(QLabel* l) {
+  if (showsValue(l)) l->setProperty(kResultCell, true);
+}
+
+void announceNames(QWidget* window) {
+  if (!window || !QAccessible::isActive()) return;
+  for (QLabel* l : window->findChildren<QLabel*>()) {
+    QAccessibleEvent changed(l, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
+  }
+}
+
 void setAccessibleWords(QWidget* w, const QString& words) {
   if (showsItsCaption(w)) w->setAccessibleDescription(words);
   else w->setAccessibleName(words);
@@ -337,8 +580,11 @@ void tiePrompt(QLabel* prompt, QWidget* target) {
   const QString said = promptText(prompt);
   if (said.isEmpty()) return;
   if (qobject_cast<QLabel*>(target)) {
-    // A value label: heard as its value, described by its prompt.
-    if (target->accessibleDescription().isEmpty()) target->setAccessibleDescription(said);
+    // A value label: heard with its prompt as the prompt reads when asked.
+    if (target->accessibleDescription().isEmpty()) {
+      target->setAccessibleDescription(said);
+      target->setProperty(kTiedWords, said);
+    }
     return;
   }
   // A button says what it is itself.
@@ -404,18 +650,21 @@ bool looksLikeUnit(const QString& text) {
       QStringLiteral("lbs"),  QStringLiteral("lbf"),  QStringLiteral("kip"),  QStringLiteral("kips"),
       QStringLiteral("kg"),   QStringLiteral("kgf"),  QStringLiteral("tonne"), QStringLiteral("pa"),
       QStringLiteral("kpa"),  QStringLiteral("mpa"),  QStringLiteral("gpa"),  QStringLiteral("bar"),
-      QStringLiteral("barg"), QStringLiteral("g"),    QStringLiteral("psi"),  QStringLiteral("psig"),
-      QStringLiteral("psia"), QStringLiteral("ksi"),  QStringLiteral("deg"),  QStringLiteral("degc"),
-      QStringLiteral("degf"), QStringLiteral("c"),    QStringLiteral("f"),    QStringLiteral("k"),
-      QStringLiteral("°c"),   QStringLiteral("°f"),   QStringLiteral("°"),    QStringLiteral("rad"),
-      QStringLiteral("nm"),   QStringLiteral("nmm"),  QStringLiteral("knm"),  QStringLiteral("s"),
-      QStringLiteral("sec"),  QStringLiteral("hr"),   QStringLiteral("h"),    QStringLiteral("min"),
-      QStringLiteral("hz"),   QStringLiteral("w"),    QStringLiteral("kw"),   QStringLiteral("j"),
-      QStringLiteral("kj"),   QStringLiteral("btu"),  QStringLiteral("%"),    QStringLiteral("per"),
-      QStringLiteral("10^6"), QStringLiteral("mm²"),  QStringLiteral("m²"),   QStringLiteral("m³"),
-      QStringLiteral("kg/m"), QStringLiteral("db"),   QStringLiteral("dba"),  QStringLiteral("rpm"),
-      QStringLiteral("l"),    QStringLiteral("gal"),  QStringLiteral("t"),
+      QStringLiteral("barg"), QStringLiteral("bara"), QStringLiteral("g"),    QStringLiteral("psi"),
+      QStringLiteral("psig"), QStringLiteral("psia"), QStringLiteral("ksi"),  QStringLiteral("deg"),
+      QStringLiteral("degc"), QStringLiteral("degf"), QStringLiteral("c"),    QStringLiteral("f"),
+      QStringLiteral("k"),    QStringLiteral("°c"),   QStringLiteral("°f"),   QStringLiteral("°"),
+      QStringLiteral("rad"),  QStringLiteral("nm"),   QStringLiteral("nmm"),  QStringLiteral("knm"),
+      QStringLiteral("s"),    QStringLiteral("sec"),  QStringLiteral("hr"),   QStringLiteral("h"),
+      QStringLiteral("min"),  QStringLiteral("hz"),   QStringLiteral("w"),    QStringLiteral("kw"),
+      QStringLiteral("j"),    QStringLiteral("kj"),   QStringLiteral("btu"),  QStringLiteral("%"),
+      QStringLiteral("per"),  QStringLiteral("10^6"), QStringLiteral("mm²"),  QStringLiteral("m²"),
+      QStringLiteral("m³"),   QStringLiteral("kg/m"), QStringLiteral("db"),   QStringLiteral("dba"),
+      QStringLiteral("rpm"),  QStringLiteral("l"),    QStringLiteral("gal"),  QStringLiteral("t"),
   };
+  // A pressure is said absolute or gauge after it: "bar A", "psi A", "bar G".
+  static const QSet<QString> pressures = {QStringLiteral("bar"), QStringLiteral("psi"), QStringLiteral("pa"),
+                                          QStringLiteral("kpa"), QStringLiteral("mpa")};
   static const QSet<QString> bareLetters = {QStringLiteral("m"), QStringLiteral("N"), QStringLiteral("%")};
   QString t = text.simplified();
   if (showsNumber(t)) return false;
@@ -426,35 +675,19 @@ bool looksLikeUnit(const QString& text) {
   if (t.size() == 1) return bareLetters.contains(t);
   static const QRegularExpression split(QStringLiteral("[\\s/.*·^()-]+"));
   int atomsSeen = 0;
+  QString before;
   for (QString token : t.split(split, Qt::SkipEmptyParts)) {
     // Powers: "mm2", "in.4", "cm4", "m²".
     while (!token.isEmpty() && (token.back().isDigit() || token.back() == QChar(0xB2) || token.back() == QChar(0xB3)))
       token.chop(1);
     if (token.isEmpty()) continue;
-    if (!atoms.contains(token.toLower())) return false;
+    const QString atom = token.toLower();
+    const bool absoluteOrGauge = (atom == QLatin1String("a") || atom == QLatin1String("g")) && pressures.contains(before);
+    if (!atoms.contains(atom) && !absoluteOrGauge) return false;
+    before = atom;
     ++atomsSeen;
   }
   return atomsSeen > 0;
-}
-
-QString valueDescription(const QLabel* value) {
-  if (!value || !showsNumber(plainText(value))) return {};
-  const Beside b = readBeside(value);
-  // A prompt tied to the value names it as the prompt reads now; else the
-  // row's caption and the column's heading ("Hub Stress Allw.").
-  QString said;
-  if (QWidget* window = value->window())
-    for (const QLabel* p : window->findChildren<QLabel*>())
-      if (p->buddy() == value && p->isVisibleTo(window)) {
-        said = captionWords(p);
-        break;
-      }
-  if (said.isEmpty()) said = QStringList{b.caption, b.heading}.join(QLatin1Char(' ')).trimmed();
-  // Where nothing around it says what it is, the window's own words do.
-  if (said.isEmpty()) said = value->accessibleDescription().trimmed();
-  const QString unit = b.unit.isEmpty() ? value->property(kShownUnit).toString() : b.unit;
-  if (!unit.isEmpty() && !said.contains(unit)) said = said.isEmpty() ? unit : said + QStringLiteral(", ") + unit;
-  return said;
 }
 
 void setShownUnit(QLabel* value, const QString& unit) { value->setProperty(kShownUnit, unit); }
@@ -467,10 +700,23 @@ void describeValuesToScreenReaders() {
 QString heardText(QWidget* w) {
   QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
   if (!a) return {};
-  const QString name = a->text(QAccessible::Name);
-  const QString description = a->text(QAccessible::Description);
-  if (description.isEmpty() || description == name) return name;
-  return name.isEmpty() ? description : name + QLatin1Char(' ') + description;
+  QString heard = a->text(QAccessible::Name).simplified();
+  // A label is heard with the prompts it is labelled by (a frame's title,
+  // which Qt gives as a label of every control in the frame, is heard as the
+  // frame is entered); a field is named by its prompt already.
+  if (qobject_cast<QLabel*>(w))
+    for (const auto& [by, relation] : a->relations(QAccessible::Label)) {
+      if (!by || !qobject_cast<QLabel*>(by->object())) continue;
+      auto* prompt = static_cast<QLabel*>(by->object());
+      if (!heard.contains(captionWords(prompt))) heard = joined({heard, by->text(QAccessible::Name).simplified()});
+    }
+  // A control that takes the focus is heard with its description too; a
+  // label never is.
+  if (!qobject_cast<QLabel*>(w)) {
+    const QString description = a->text(QAccessible::Description).simplified();
+    if (!description.isEmpty() && !heard.contains(description)) heard = joined({heard, description});
+  }
+  return heard;
 }
 
 }  // namespace kit

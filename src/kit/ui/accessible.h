@@ -1,9 +1,14 @@
 #pragma once
-// What a screen reader hears of a control, by one rule for every window:
-// - a label is heard as the text it shows; the words a window gives it (what
-//   the value stands for, its prompt) are its accessible description, so a
-//   value label reads "731.94" with "Pipe Inertia Ip" beside it, and its name
-//   follows every new caption;
+// What a screen reader hears of a control, by one rule for every window.
+// A screen reader speaks a label's accessible name and the labels it is
+// labelled by, never its description, so a label's name says it all:
+// - a label showing a value is heard as what it is, the value as it shows and
+//   its unit: "Hub Stress Bolt-up 14365.51 psi", "Pipe Inertia Ip 731.94 cm4";
+//   what it is comes from its prompt, else the window's own words for it,
+//   else the captions beside and over it, never from a cell the calculation
+//   writes ("OK", "N/A", a number); the name follows every new caption;
+// - any other label is heard as the text it shows, with the window's words
+//   for it after ("in. Pipe Inertia unit");
 // - a button, option button, check box or frame with a caption is heard as its
 //   caption; the window's words describe it ("%": "Tolerance in percent");
 //   one without a caption (an icon button) is named by them;
@@ -21,7 +26,7 @@ namespace kit {
 void setAccessibleWords(QWidget* w, const QString& words);
 
 // Makes prompt the buddy of target and, by the rule above, what names it
-// (a field) or describes it (a value label).
+// (a field) or says what it is (a value label).
 void tiePrompt(QLabel* prompt, QWidget* target);
 
 // Names every field of the window by its prompt as the prompt reads now,
@@ -30,32 +35,40 @@ void tiePrompt(QLabel* prompt, QWidget* target);
 // prompts in its own code runs it after.
 void settleAccessibleNames(QWidget* window);
 
-// What a screen reader hears of a control: its accessible name and, after a
-// space, its description where it has one.
+// What a screen reader hears of a control: its accessible name, then, for a
+// label, the prompts it is labelled by or, for a control that takes the
+// focus, its description; each said once.
 QString heardText(QWidget* w);
+
+// A label showing a value: a number ("14365.51", "85 %") and no picture.
+bool showsValue(const QLabel* l);
+// The accessible name of a label by the rule above.
+QString heardName(const QLabel* l);
+// What a value label is and its unit, as its name says them around the
+// value ("Hub Stress Bolt-up psi"); empty for a label that shows no value.
+QString valueWords(const QLabel* value);
+
+// A caption writer sets a label's text: a number marks the label as a cell
+// the calculation writes, never a caption of another value, whatever it
+// shows later ("N/A").
+void noteCaption(QLabel* l);
+// Tells a listening screen reader that the names of the window's labels may
+// have changed (a caption beside a value changes what the value is heard as).
+void announceNames(QWidget* window);
 
 // A label showing a number ("9.7596", "-12", "1.5E+04", "85 %").
 bool showsNumber(const QString& text);
 // A label showing a unit of measure ("mm", "(in.)", "Bar G.", "N/mm2", "lb.ft").
 bool looksLikeUnit(const QString& text);
 
-// What a value label is, as a person reads it beside the value when asked:
-// its prompt (the label whose buddy it is), else the captions to its left on
-// its row and, where the row holds other values, the column heading over it
-// (the part of a shared heading drawn over it); then the unit shown beside
-// it, to its right or under the heading: "Hub Stress Allw., psi". Where
-// nothing around says what it is, the window's own words. Empty for a label
-// that does not show a number.
-QString valueDescription(const QLabel* value);
-
 // The unit of a value shown elsewhere than beside it (a grid under one
 // "Dimensions in inches" note): said after what the value is where no unit
 // stands beside it. Empty clears it.
 void setShownUnit(QLabel* value, const QString& unit);
 
-// Makes every label's description the above when a screen reader asks for
-// it, so it follows the captions and unit system the window shows now. Each
-// window runs it as it is made.
+// Makes every label's name the above when a screen reader asks for it, so
+// it follows the captions and unit system the window shows now. Each window
+// runs it as it is made.
 void describeValuesToScreenReaders();
 
 }  // namespace kit

@@ -17,6 +17,7 @@ QColor systemColour(int c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) 
 void setText(QWidget* w, const QString& text) {
   if (auto* l = qobject_cast<QLabel*>(w)) {
     l->setText(text);
+    noteCaption(l);
     if (l->property("autosize").toBool()) l->adjustSize();
   } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
     e->setText(text);
@@ -45,8 +46,10 @@ void applyCaptions(QWidget* window, const CaptionSheet& sheet, const QString& wi
     if (c.height >= 0) w->resize(w->width(), twipsToPixelsY(c.height));
     if (c.visible >= 0) w->setVisible(c.visible == 1);
   }
-  // A prompt the sheet re-captions renames its field.
+  // A prompt the sheet re-captions renames its field; a caption changes what
+  // the values beside it are heard as.
   settleAccessibleNames(window);
+  announceNames(window);
 }
 
 void applyCaptions(QWidget* window, const CaptionSheet& sheet) {

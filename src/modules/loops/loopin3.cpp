@@ -95,11 +95,11 @@ void Loopin3::buildControls() {
               QStringLiteral("Row %1 node").arg(QChar('a' + i)));
     const char* cells[3] = {r.start, r.mid, r.end};
     const double lefts[3] = {1080, 2520, 4080};
-    const char* cols[3] = {"Start", "Midpoint", "End"};
+    // A stress is heard by the node its row shows and its column's heading
+    // and unit ("Node 3 Start 148.49 MPa").
     for (int k = 0; k < 3; ++k)
       if (cells[k])
-        table.add(QString::fromLatin1(cells[k]), Kind::Label, QString(), lefts[k], top, 1300, 240, value,
-                  QStringLiteral("Row %1 %2").arg(QChar('a' + i)).arg(QLatin1String(cols[k])));
+        table.add(QString::fromLatin1(cells[k]), Kind::Label, QString(), lefts[k], top, 1300, 240, value);
   }
   table.build(frstresses);
 

@@ -11,6 +11,7 @@
 #include "app/messagebox.h"
 #include "app/printdata.h"
 #include "datafiles/filemanager.h"
+#include "kit/ui/accessible.h"
 #include "kit/canvas.h"
 #include "kit/format.h"
 #include "kit/ui/builder.h"
@@ -750,6 +751,10 @@ void nemaout::diag_Click() {
     kit::control<QLabel>(Frame7, sums[a])->setText(kit::Format(s, kBig));
   }
   auto* in = kit::Forms::find<compressor>();
+  const bool si = in && in->Optsi->value();
   kit::control<QLabel>(Frame7, "Label81")
-      ->setText(QString::fromLatin1(in && in->Optsi->value() ? "All values are Nm." : "All values are lb.ft."));
+      ->setText(QString::fromLatin1(si ? "All values are Nm." : "All values are lb.ft."));
+  // The note's unit is each value's, heard with it.
+  for (QLabel* l : Frame7->findChildren<QLabel*>())
+    if (kit::showsValue(l)) kit::setShownUnit(l, QString::fromLatin1(si ? "Nm" : "lb.ft."));
 }

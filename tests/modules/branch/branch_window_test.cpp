@@ -3,6 +3,7 @@
 // and in the summary, refusals with their messages and focus, stops, the
 // tolerance, ring, unit and help panels, Clear, the results windows' life and
 // the quit question.
+#include "kit/ui/accessible.h"
 #include "branch_window_fixture.h"
 
 #include <functional>
@@ -99,6 +100,11 @@ TEST_F(TeeWindow, EnglishUnitsPictures) {
   EXPECT_EQ(b313("thabsmin"), " 0.232");
   EXPECT_EQ(b313("Label22"), "in.");
   EXPECT_EQ(b313("Label24"), "in.2.");
+  // Without a ring: the weld area heard by its own caption, never by the
+  // "N/A" of the ring's cells.
+  auto* out = kit::Forms::find<b313out>();
+  EXPECT_EQ(kit::heardText(kit::control<QLabel>(out, "Label67")).left(10), "A4 (weld) ");
+  EXPECT_TRUE(testkit::unheardControls(out).isEmpty()) << testkit::unheardControls(out).join('\n').toStdString();
   testkit::savePng(w, QStringLiteral("teedesign_eng"));
   testkit::savePng(kit::Forms::find<b313out>(), QStringLiteral("b313out_eng"));
 }

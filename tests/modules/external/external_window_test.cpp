@@ -1,6 +1,7 @@
 // The external pressure window driven as a user drives it: typed inputs to
 // shown captions for the golden cases, the refused inputs, the user-factor
 // passes with Continue, the heavy wall, the test data set and closing.
+#include "kit/ui/accessible.h"
 #include "external_window_fixture.h"
 #include "fieldrangecheck.h"
 
@@ -131,9 +132,10 @@ TEST_F(ExternalWindow, GoldenStandardStiffener) {
   ASSERT_NE(s, nullptr);
   EXPECT_EQ(kit::control<QLabel>(s, "Label37")->text(), "1.24");
   EXPECT_EQ(kit::control<QLabel>(s, "Label40")->text(), "2.38");
-  // Cells are named by their row and column heads.
-  EXPECT_EQ(kit::control<QLabel>(s, "Label37")->accessibleDescription(), "Pipe wall: Area");
-  EXPECT_EQ(kit::control<QLabel>(s, "Label31")->accessibleDescription(), "Area 1 inertia");
+  // Cells are heard by their row and column heads, never by a cell beside.
+  EXPECT_EQ(kit::heardText(kit::control<QLabel>(s, "Label37")), "Pipe wall: Area 1.24 in.2");
+  s->show();
+  EXPECT_TRUE(testkit::unheardControls(s).isEmpty()) << testkit::unheardControls(s).join('\n').toStdString();
 }
 
 TEST_F(ExternalWindow, UserStiffenerDrawsThePlot) {

@@ -14,6 +14,7 @@
 #include <QScreen>
 #include <QTest>
 
+#include "kit/ui/accessible.h"
 #include "app/formmain.h"
 #include "app/messagebox.h"
 #include "datafiles/filemanager.h"
@@ -146,6 +147,12 @@ TEST_F(LoopWindow, GoldenLoopsFromTypedInputsToTheResultsWindowPictures) {
     EXPECT_EQ(colour("b2end"), kBlueText);
     EXPECT_EQ(res("Label10"), "psi");
     EXPECT_EQ(res("Label15"), "lbf");
+    // A stress heard by its row's node, its column and the column's unit.
+    const QString heard = kit::heardText(kit::control<QLabel>(results, "b2end"));
+    EXPECT_TRUE(heard.startsWith(QStringLiteral("Node ")) &&
+                heard.endsWith(QStringLiteral(" End ") + res("b2end").trimmed() + QStringLiteral(" psi")))
+        << heard.toStdString();
+    EXPECT_TRUE(testkit::unheardControls(results).isEmpty()) << testkit::unheardControls(results).join('\n').toStdString();
     EXPECT_EQ(results->Frendforces->isVisibleTo(results), c.shape != loops::Shape::Z);
     EXPECT_EQ(results->frendloads->isVisibleTo(results), c.shape == loops::Shape::Z);
     testkit::savePng(results, QStringLiteral("loops_results_%1").arg(QLatin1String(c.file)));

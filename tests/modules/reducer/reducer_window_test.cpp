@@ -2,6 +2,7 @@
 // system, typing and the entry check, Execute of the golden case to the shown
 // captions, refusals, the missing-coefficient run, Print availability, unit
 // and tolerance switches, CLEAR, the help notes and the quit question.
+#include "kit/ui/accessible.h"
 #include "layoutcheck.h"
 #include "reducer_window_fixture.h"
 #include "fieldrangecheck.h"
@@ -103,6 +104,11 @@ TEST_F(ReducerWindow, GoldenR1FromTypedInputsToShownCaptionsPictures) {
   EXPECT_EQ(local("Label78ok"), "OK");
   EXPECT_EQ(local("Label103"), "-7.708");
   EXPECT_EQ(local("stall5"), "531.000");
+  // Each local stress is heard as the window names it, never by the "OK"
+  // beside the cell before it, in the frame title's unit.
+  EXPECT_EQ(kit::heardText(kit::control<QLabel>(l, "Label78")),
+            "Internal sigma sb neg - sigma sm neg Cyl. Large End -199.429 MPa");
+  testkit::expectHeardAndLegible();
   testkit::savePng(l, QStringLiteral("reducer_redout1_si"));
   // The value displays are filled, not shown.
   EXPECT_EQ(kit::control<QLabel>(kit::Forms::find(QStringLiteral("check")), "Label57")->text(), "Fxa ");

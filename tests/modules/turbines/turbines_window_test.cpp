@@ -1,6 +1,7 @@
 // The turbine and compressor windows driven as a user drives them: the three
 // analysis bases, units, nozzle count, Execute's checks, the equivalent
 // diameter step, the results and the diagnostics.
+#include "kit/ui/accessible.h"
 #include "turbines_golden.h"
 #include "turbines_window_fixture.h"
 #include "fieldrangecheck.h"
@@ -162,6 +163,10 @@ TEST_F(TurbineWindow, UserDcAndDiagnostics) {
   EXPECT_EQ(out("ottdyfz1"), " 133.3");
   EXPECT_EQ(out("lblmmx2"), "3000");
   EXPECT_EQ(outColour("Label75"), kit::kRed);
+  // Each diagnostic is heard with its row and column and the note's unit,
+  // never with the "." a cell beside it shows.
+  EXPECT_EQ(kit::heardText(kit::control<QLabel>(outWin(), "ottdyfz1")), "N 1 dY.FZ 133.3 lb.ft.");
+  EXPECT_TRUE(testkit::unheardControls(outWin()).isEmpty()) << testkit::unheardControls(outWin()).join('\n').toStdString();
   testkit::click(outWin()->cmdquit);
   EXPECT_FALSE(outShown("Frame7"));
   // Modify / Print, then Execute again: the user Dc is still offered.
