@@ -39,8 +39,17 @@ struct LoopEntry {
 struct Refusal {
   QString message;
   QString focus;
+  bool reason = false;  // message is a reason (kNeed...): the window names the box before it
   bool ok() const { return message.isEmpty(); }
 };
+// The reasons of the essential-data check.
+inline constexpr const char* kNeedPositive = "enter a value greater than 0.";
+inline constexpr const char* kNeedZeroOrMore = "enter a value of 0 or more.";
+inline constexpr const char* kNeedEntry = "enter a value.";
+inline constexpr const char* kNeedNonZero = "enter a value other than 0.";
+inline constexpr const char* kNeedNumber = "enter a number (0 where the end does not move).";
+inline constexpr const char* kNeedBore = "the wall must be less than half the outside diameter.";
+inline constexpr const char* kBeyondAnyPipe = "value out of range (1e15 or more).";
 Refusal errorchecker(const LoopEntry& e);
 
 // Everything a run computes before the solver, and the solver's inputs.
