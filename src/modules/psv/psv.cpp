@@ -426,6 +426,7 @@ psv::PsvEntry PSV::entry() const {
   auto v = [](const QLineEdit* b) { return kit::Val(b->text()); };
   psv::PsvEntry e;
   e.si = si();
+  e.noT = Text5->text().trimmed().isEmpty();
   e.T = v(Text5), e.P = v(Text3), e.Pd = v(Text11), e.W = v(Text4), e.M = v(Text6), e.kc = v(Text12);
   e.Ar = v(Text7), e.Aa = v(Text8), e.daf = v(Text14), e.CDi = v(Text13), e.Rho = v(Text15), e.Qr = v(Text16);
   e.inDo = v(Txtinpipe), e.inT = v(Txtinwall), e.outDo = v(Txtoutpipe), e.outT = v(Txtoutwall);

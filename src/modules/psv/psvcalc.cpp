@@ -39,6 +39,7 @@ double absolute(double T, bool si) { return si ? T - u::kAbsZeroC : T + u::kDegR
 // formulas as T1 = T + 273.15 (or + 459.67) under a root and as the gas
 // density's divisor: any T above absolute zero.
 Refusal checkGasFields(const PsvEntry& e) {
+  if (e.noT) return refuse("Text5", "", kNeedTemperature);
   if (!std::isfinite(e.T) || !(absolute(e.T, e.si) > 0)) return refuse("Text5", "", kNeedAboveAbsoluteZero);
   if (!usable(e.P)) return refuse("Text3");
   // Pd: F3 = Pd Ad, 0 at a discharge to atmosphere.

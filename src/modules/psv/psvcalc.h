@@ -23,6 +23,7 @@ inline constexpr double kPi = 3.1415927;
 // Units: SI / English.
 struct PsvEntry {
   bool si = true;    // Optsi: the units below are SI (else English)
+  bool noT = false;  // Text5 left empty: 0 deg C or 0 deg F is a temperature, not a missing one
   double T = 0;      // Text5 relief temperature, deg C / deg F
   double P = 0;      // Text3 set pressure, bar G / psig
   double Pd = 0;     // Text11 downstream pressure, bar G / psig
@@ -48,6 +49,7 @@ inline constexpr const char* kNoOrifice =
 // The reasons of the input check; the window names the field before them
 // (kit::ownRefusal).
 inline constexpr const char* kNeedPositive = "enter a value greater than 0.";
+inline constexpr const char* kNeedTemperature = "enter the relief temperature.";
 inline constexpr const char* kNeedAboveAbsoluteZero =
     "the formulas take the absolute temperature, which must be above absolute zero (-273.15 deg C, "
     "-459.67 deg F).";

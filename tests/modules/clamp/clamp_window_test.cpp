@@ -242,7 +242,7 @@ INSTANTIATE_TEST_SUITE_P(
 // A thin hub neck: N = 6.458 in. over B = 5.625 in. gives g1 = 0.4165 in.,
 // shown to 3 decimals; S1, S3 and S4 are worked from the unrounded g1
 // (tests/modules/clamp/hand/clamp_golden.py, "Thin neck").
-TEST_F(ClampWindow, ThinNeckStressesTakeTheUnroundedG1) {
+TEST_F(ClampWindow, ThinNeckStressesTakeTheUnroundedG1Pictures) {
   golden(false);
   typeAll({{"hubdo", "6.225"}, {"hubn", "6.458"}, {"huba", "8.9"}});
   EXPECT_EQ(w->hubg0->text(), " 0.300");
@@ -253,6 +253,8 @@ TEST_F(ClampWindow, ThinNeckStressesTakeTheUnroundedG1) {
       {"Label11", "40352.311"}, {"Label13", "3080.117"}, {"Label14", "4545.849"},
       {"Label31", "26334.115"}, {"Label33", "5781.449"}, {"Label34", "2339.443"}};
   for (const auto& [label, text] : shown) EXPECT_EQ(out(label), text) << label;
+  testkit::savePng(w, QStringLiteral("clamp_thin_neck_input"));
+  testkit::savePng(results(), QStringLiteral("clamp_thin_neck_results"));
 }
 
 // A 1/16 in. gasket and a bolt of 0.0775 in2 (3/8 in. class) are parts, not

@@ -252,6 +252,8 @@ INSTANTIATE_TEST_SUITE_P(
               QString(), "", ""},
         Check{"OpenTAtAbsoluteZeroF", Case::OpenGas, with(gasEng(), [](auto& e) { e.si = false, e.T = -459.7; }),
               true, kAbsolute, "Text5", ""},
+        Check{"OpenTEmpty", Case::OpenGas, with(gasSi(), [](auto& e) { e.noT = true, e.T = 0; }), true,
+              QString::fromLatin1(psv::kNeedTemperature), "Text5", ""},
         Check{"OpenTNan", Case::OpenGas, with(gasSi(), [](auto& e) { e.T = kNan; }), true, kAbsolute, "Text5", ""},
         Check{"OpenWEmpty", Case::OpenGas, with(gasSi(), [](auto& e) { e.T = 0, e.W = 0; }), true, kPositive,
               "Text4", ""},

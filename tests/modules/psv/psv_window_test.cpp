@@ -237,6 +237,9 @@ INSTANTIATE_TEST_SUITE_P(
                             "Fatal Error - Relief Temperature T: the formulas take the absolute temperature, which "
                             "must be above absolute zero (-273.15 deg C, -459.67 deg F).",
                             "Text5"},
+                    // 0 deg C is a temperature: an empty field is not taken for it.
+                    Refusal{"OpenEmptyT", &PSV::Option1, "Text5", "",
+                            "Fatal Error - Relief Temperature T: enter the relief temperature.", "Text5"},
                     Refusal{"OpenPdBelowFullVacuum", &PSV::Option1, "Text11", "-2",
                             "Fatal Error - Downstream Pressure Pd: value out of range (-1.01325 <= value <= 10000 "
                             "bar).",
@@ -284,7 +287,7 @@ void PrintTo(const ColdCase& c, std::ostream* os) { *os << c.name; }
 
 class PsvColdRelief : public PsvWindow, public testing::WithParamInterface<ColdCase> {};
 
-TEST_P(PsvColdRelief, IsCalculatedFromTheAbsoluteTemperature) {
+TEST_P(PsvColdRelief, IsCalculatedFromTheAbsoluteTemperaturePictures) {
   const ColdCase& c = GetParam();
   open(c.si);
   if (c.si) {
@@ -306,6 +309,7 @@ TEST_P(PsvColdRelief, IsCalculatedFromTheAbsoluteTemperature) {
   EXPECT_EQ(lbl("Lblf2go"), c.f2);
   EXPECT_EQ(lbl("Lblf3go"), c.f3);
   EXPECT_EQ(lbl("Lblf1f3go"), c.f1f3);
+  testkit::savePng(w, QStringLiteral("psv_cold_%1").arg(QLatin1String(c.name)));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -163,7 +163,7 @@ TEST_F(WindWindow, RefusedInputsNameTheFirstFailingFieldInCheckOrder) {
 // A plant at sea level on the shore: A = 0 gives c_alt = 1 + 0.001 x 0 = 1,
 // so vb = vb,map = 22 m/s (hand/wind_cases.py, "sealevel"); the distance to
 // shore enters no formula.
-TEST_F(WindWindow, SeaLevelAndShoreAreCalculated) {
+TEST_F(WindWindow, SeaLevelAndShoreAreCalculatedPictures) {
   typeAll(kGolden);
   type("A", "0");
   type("km1", "0");
@@ -175,6 +175,7 @@ TEST_F(WindWindow, SeaLevelAndShoreAreCalculated) {
   EXPECT_EQ(shown("Label55"), "460098.4");
   EXPECT_EQ(shown("cfobox"), "0.65038");
   EXPECT_EQ(shown("webox"), "395.57");
+  testkit::savePng(w, QStringLiteral("en1991_sea_level"));
 }
 
 TEST_F(WindWindow, ExecuteRightAfterOpeningAndTheFirstOfTwoZeros) {
