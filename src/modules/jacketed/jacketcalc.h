@@ -15,6 +15,7 @@
 // Works in mm, N, MPa, kg/m3 and deg C; pi is 3.1415927.
 #include <QString>
 
+#include "kit/refusalreasons.h"
 #include "modules/jacketed/refusalcalc.h"
 
 namespace jacketed {
@@ -152,9 +153,9 @@ struct JacketResult {
 JacketResult jacketExecute(const JacketEntry& e, bool si, Chain chain);
 
 // The reasons of the sign checks; the window names the field before them.
-inline const char* const kJacketMissing = "enter a value greater than 0.";
-inline const char* const kJacketNegative = "enter a value of 0 or more.";
-inline const char* const kJacketNoRate = "enter a value other than 0.";
+inline const char* const kJacketMissing = kit::reasons::kAboveZero;
+inline const char* const kJacketNegative = kit::reasons::kZeroOrMore;
+inline const char* const kJacketNoRate = kit::reasons::kNonZero;
 // The module checks the pipes under internal pressure only: under vacuum a
 // wall is loaded by external pressure, which it does not check.
 inline const char* const kJacketVacuum =

@@ -11,6 +11,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "kit/refusalreasons.h"
+
 namespace psv {
 
 // The discharge case, as the four basis options.
@@ -48,13 +50,13 @@ inline constexpr const char* kNoOrifice =
     "Fatal Error -  Standard orifice has been selected but not defined.";
 // The reasons of the input check; the window names the field before them
 // (kit::ownRefusal).
-inline constexpr const char* kNeedPositive = "enter a value greater than 0.";
+inline constexpr const char* kNeedPositive = kit::reasons::kAboveZero;
 inline constexpr const char* kNeedTemperature = "enter the relief temperature.";
 inline constexpr const char* kNeedAboveAbsoluteZero =
     "the formulas take the absolute temperature, which must be above absolute zero (-273.15 deg C, "
     "-459.67 deg F).";
 inline constexpr const char* kNeedKcAboveOne = "Cp/Cv of a gas is greater than 1.";
-inline constexpr const char* kNeedBore = "the wall must be less than half the outside diameter.";
+inline constexpr const char* kNeedBore = kit::reasons::kWallInsideDiameter;
 inline constexpr const char* kPdTooHigh =
     "the downstream pressure is so far above the set pressure that the liquid cannot discharge.";
 

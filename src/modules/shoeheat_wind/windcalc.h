@@ -6,12 +6,14 @@
 // external pressure factors are 1. SI: m, m/s, kg/m3, N/m2; b and k in mm.
 #include <QString>
 
+#include "kit/refusalreasons.h"
+
 namespace shoeheat_wind {
 
 // The reasons of the input check; the window names the field before them
 // (kit::ownRefusal).
-inline constexpr const char* kWindMissing = "enter a value greater than 0.";
-inline constexpr const char* kWindNegative = "enter a value of 0 or more.";
+inline constexpr const char* kWindMissing = kit::reasons::kAboveZero;
+inline constexpr const char* kWindNegative = kit::reasons::kZeroOrMore;
 // EN 1991-1-4 Fig. 7.28 gives cf0 for Re from 1e5 to 1e7; its expressions
 // are read there and not extrapolated outside it.
 inline constexpr double kReFigMin = 1e5;

@@ -9,6 +9,7 @@
 #include <QList>
 #include <QString>
 
+#include "kit/refusalreasons.h"
 #include "modules/wallthk/walltablecalc.h"
 
 namespace wallthk {
@@ -63,8 +64,8 @@ Input toWorking(const Cells& cells, const Choice& choice);
 // A cell left empty, or less than zero where the formula needs it positive
 // (kM1) or not negative (kM1Zero): reasons, which the window prefixes with
 // the cell's name (kit::ownRefusal).
-inline constexpr const char* kM1 = "enter a value greater than 0.";
-inline constexpr const char* kM1Zero = "enter a value of 0 or more.";
+inline constexpr const char* kM1 = kit::reasons::kAboveZero;
+inline constexpr const char* kM1Zero = kit::reasons::kZeroOrMore;
 // Chapter IX with D - 2.c0: the external tolerance leaves no diameter.
 inline constexpr const char* kM1NoDiameter = "must be less than half the outside diameter D: D - 2 c0 leaves no pipe.";
 inline constexpr const char* kM2 = "Fatal Error - Bend radius is less than 1 x OD";
