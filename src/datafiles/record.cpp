@@ -173,7 +173,32 @@ std::optional<GroupFault> groupFault(const Record& r, const std::vector<kit::Seq
   return std::nullopt;
 }
 
+// The first value held as a choice code whose number is none of its codes.
+QString choiceCodeFault(const Record& r, const std::vector<kit::SeqValue>& values) {
+  for (const ChoiceCode& c : r.choiceCodes) {
+    if (c.value < 1 || c.value > static_cast<int>(values.size())) continue;  // verifyRecord reports it
+    const kit::SeqValue& v = values[static_cast<size_t>(c.value - 1)];
+    const std::optional<double> number = v.toNumber();
+    bool known = false;
+    for (long long code : c.codes) known = known || (number && *number == static_cast<double>(code));
+    if (known) continue;
+    QStringList words;
+    for (long long code : c.codes) words << QString::number(code);
+    const QString last = words.takeLast();
+    const QString allowed = words.isEmpty() ? last : QStringLiteral("%1 or %2").arg(words.join(QStringLiteral(", ")), last);
+    return QStringLiteral("it holds %1 as the %2 (line %3), which is written as %4 only")
+        .arg(v.toText(), c.what)
+        .arg(lineOfValue(r, c.value))
+        .arg(allowed);
+  }
+  return {};
+}
+
 }  // namespace
+
+ChoiceCode choiceCode(int value, std::initializer_list<long long> codes, const QString& what) {
+  return {value, std::vector<long long>(codes), what};
+}
 
 Field text(const QString& c, const QString& w) { return makeField(Field::Source::Text, ValueKind::Text, c, w); }
 Field number(const QString& c, const QString& w) { return makeField(Field::Source::Text, ValueKind::NumberText, c, w); }
@@ -431,6 +456,14 @@ QStringList verifyRecord(const Record& r) {
         out << QStringLiteral("the option group of %1 names %2, which the reader does not read").arg(g.what, t.control);
     }
   }
+  const std::vector<ValueKind> kinds = r.layout().kinds;
+  for (const ChoiceCode& c : r.choiceCodes) {
+    if (c.value < 1 || c.value > read)
+      out << QStringLiteral("the %1 is value %2, but the reader reads values 1 to %3").arg(c.what).arg(c.value).arg(read);
+    else if (kinds[static_cast<size_t>(c.value - 1)] != ValueKind::Number)
+      out << QStringLiteral("the %1 is value %2, which is not written as a number").arg(c.what).arg(c.value);
+    if (c.codes.empty()) out << QStringLiteral("the %1 has no codes").arg(c.what);
+  }
   out.removeDuplicates();
   return out;
 }
@@ -535,6 +568,7 @@ QString loadRecord(const Record& r, const QString& path) {
                                          .arg(fault->chosen)
                                          .arg(fault->group->what, fault->lines);
   }
+  if (problem.isEmpty()) problem = choiceCodeFault(r, checked.values);
   if (!problem.isEmpty())
     return failure(path, QStringLiteral("%1; it is damaged or not a \"%2\" data file").arg(problem, r.code));
 

@@ -184,6 +184,18 @@ struct OptionGroup {
 OptionGroup group(const QString& what, std::initializer_list<const char*> options, Chosen chosen = Chosen::One,
                   const QString& window = {});
 
+// A number the file holds as the code of a choice the window makes (a load
+// case: 0 "Pressure only", 1 "Combined"). The window writes only its codes;
+// any other number (2, -1, 0.5) was not written by it, and reading it as
+// one of them would load another case than the one saved: the reader
+// refuses such a file as damaged and changes nothing.
+struct ChoiceCode {
+  int value = 0;              // value number, from 1
+  std::vector<long long> codes;
+  QString what;               // as a message names it: "design-load option"
+};
+ChoiceCode choiceCode(int value, std::initializer_list<long long> codes, const QString& what);
+
 struct Record {
   QString code;       // a code of moduleCodes(); fills window/fileLabel when they are empty
   QString window;     // module window
@@ -196,6 +208,8 @@ struct Record {
   std::function<void()> aboutToLoad;
   // The option groups the file holds, each declared once (see OptionGroup).
   std::vector<OptionGroup> groups;
+  // The numbers the file holds as codes of a choice (see ChoiceCode).
+  std::vector<ChoiceCode> choiceCodes;
   // After the file manager closes through OK (whether saved or not) or Cancel.
   std::function<void()> afterOk;
   std::function<void()> afterCancel;
@@ -230,7 +244,8 @@ int optionValueNumber(const Record& r, const Target& option);
 
 // Problems of the description: controls and handlers that cannot be found,
 // steps that take a value the reader does not read, option groups naming an
-// option the reader does not read. For the modules' own tests.
+// option the reader does not read, choice codes of a value not read as a
+// number. For the modules' own tests.
 QStringList verifyRecord(const Record& r);
 
 }  // namespace datafiles

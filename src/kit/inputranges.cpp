@@ -14,8 +14,8 @@ namespace {
 constexpr Band closed(double lo, double hi) { return {lo, hi, false, false}; }
 constexpr Band aboveZeroTo(double hi) { return {0, hi, true, false}; }
 
-// Pressure bands in bar (gauge unless stated). Full vacuum is -1.01325 bar g.
-constexpr double kFullVacuumBarG = -1.01325;
+// Pressure bands in bar (gauge unless stated); full vacuum (kFullVacuumBarG)
+// is in the header, with the grace a rounded full vacuum is taken with.
 // No piping or vessel design reaches 10,000 bar (145,000 psi): above it a
 // typed pressure is a slipped digit.
 constexpr double kTopPressureBar = 10000;
@@ -53,7 +53,8 @@ constexpr std::array<RangeRow, 40> kTable{{
     // joint); no gasket is tighter than 10 times the pressure.
     {Quantity::GasketFactorM, Dimension::None, closed(0, 10), "plausibility"},
     {Quantity::Count, Dimension::None, closed(1, 1000), "plausibility"},
-    {Quantity::Pressure, Dimension::Pressure, closed(kFullVacuumBarG, kTopPressureBar), "plausibility"},
+    {Quantity::Pressure, Dimension::Pressure, {kFullVacuumBarG, kTopPressureBar, false, false, kFullVacuumGrace},
+     "plausibility; full vacuum"},
     {Quantity::InternalPressure, Dimension::Pressure, closed(0, kTopPressureBar), "plausibility"},
     {Quantity::ExternalPressure, Dimension::Pressure, closed(0, kTopPressureBar), "plausibility"},
     {Quantity::AbsolutePressure, Dimension::Pressure, aboveZeroTo(kTopPressureBar), "plausibility"},
@@ -213,7 +214,12 @@ Band bandIn(const FieldRange& f, bool si) {
   const RangeRow& row = rangeRow(f.quantity);
   const Unit u = si ? f.si : f.eng;
   Q_ASSERT_X(dimensionOf(u) == row.dimension, "kit::bandIn", "a field's unit does not measure its quantity");
-  return {fromBase(row.band.lo, u), fromBase(row.band.hi, u), row.band.loOpen, row.band.hiOpen};
+  return {fromBase(row.band.lo, u), fromBase(row.band.hi, u), row.band.loOpen, row.band.hiOpen, row.band.loGrace};
+}
+
+double atLeastFullVacuum(double gauge, Unit u) {
+  Q_ASSERT_X(dimensionOf(u) == Dimension::Pressure, "kit::atLeastFullVacuum", "not a pressure unit");
+  return std::max(gauge, fromBase(kFullVacuumBarG, u));
 }
 
 bool inRange(const FieldRange& f, double value, bool si) {
@@ -222,7 +228,8 @@ bool inRange(const FieldRange& f, double value, bool si) {
   // A limit converted into another unit may differ from the typed limit in
   // its last bit: a value equal to the limit within 1e-12 of it is the limit.
   const double tol = 1e-12 * std::max({1.0, std::fabs(b.lo), std::fabs(b.hi)});
-  const bool aboveLo = b.loOpen ? value > b.lo + tol : value >= b.lo - tol;
+  const double grace = b.loOpen ? 0.0 : b.loGrace * std::fabs(b.lo);
+  const bool aboveLo = b.loOpen ? value > b.lo + tol : value >= b.lo - grace - tol;
   const bool belowHi = b.hiOpen ? value < b.hi - tol : value <= b.hi + tol;
   return aboveLo && belowHi;
 }

@@ -86,6 +86,10 @@ struct Band {
   double hi;
   bool loOpen;  // true: lo itself is refused
   bool hiOpen;  // true: hi itself is refused
+  // A closed lower limit that users type rounded (full vacuum, -14.696 psig,
+  // typed as -14.7): values below lo by at most this fraction of |lo| are
+  // still taken, as lo itself.
+  double loGrace = 0;
 };
 
 // One row of the table.
@@ -121,6 +125,16 @@ struct FieldRange {
   bool declared() const { return quantity != Quantity::None || own.lo <= own.hi; }
   bool checked() const { return quantity != Quantity::Text && declared(); }
 };
+
+// Full vacuum, -1.01325 bar g (-14.696 psig), as the Pressure row's lower
+// limit. Full vacuum is commonly typed rounded (-14.7 psig, -1.0133 bar g,
+// -101.33 kPa g), a hair below the true limit: the band takes a value within
+// 0.1 % below it as full vacuum, and a calculation reads such a value through
+// atLeastFullVacuum, so no absolute pressure below zero enters a formula.
+inline constexpr double kFullVacuumBarG = -1.01325;
+inline constexpr double kFullVacuumGrace = 0.001;
+// A gauge pressure in unit u, no lower than full vacuum.
+double atLeastFullVacuum(double gauge, Unit u);
 
 // The band of a field in the unit it is typed in under the unit system.
 Band bandIn(const FieldRange& f, bool si);

@@ -147,6 +147,45 @@ TEST(InputRanges, SignRefusedWhereTheBandHoldsNoNegativeValue) {
   }
 }
 
+// Full vacuum is -1.01325 bar g = -14.696 psig (14.5038 psi per bar). It is
+// typed rounded, -14.7 psig or -1.0133 bar g, and the message prints it to
+// six digits: each of these is full vacuum, and a calculation reads it no
+// lower than full vacuum. Beyond the 0.1 % grace a value is refused.
+TEST(InputRanges, FullVacuumAsTypedOrPrintedIsTakenInBothUnitSystems) {
+  const FieldRange f{Quantity::Pressure, Unit::Bar, Unit::Psi};
+  const struct {
+    bool si;
+    const char* text;
+    bool taken;
+  } cases[] = {
+      {false, "-14.7", true},    {false, "-14.696", true}, {false, "-14.69597535", true},
+      {false, "-14.71", true},   {false, "-14.72", false}, {false, "-15", false},
+      {true, "-1.01325", true},  {true, "-1.0133", true},  {true, "-1.014", true},
+      {true, "-1.015", false},   {true, "-1.1", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    const auto m = kit::rangeRefusal(f, QString::fromLatin1(c.text), c.si, QStringLiteral("P"));
+    EXPECT_EQ(!m.has_value(), c.taken);
+  }
+  // The limit the refusal prints is itself taken.
+  const auto psi = kit::rangeRefusal(f, QStringLiteral("-15"), false, QStringLiteral("P"));
+  ASSERT_TRUE(psi.has_value());
+  EXPECT_EQ(psi->toStdString(), "Fatal Error - P: value out of range (-14.696 <= value <= 145038 psi).");
+  const auto bar = kit::rangeRefusal(f, QStringLiteral("-1.1"), true, QStringLiteral("P"));
+  ASSERT_TRUE(bar.has_value());
+  EXPECT_EQ(bar->toStdString(), "Fatal Error - P: value out of range (-1.01325 <= value <= 10000 bar).");
+  // What a calculation reads: never below full vacuum, anything above as typed.
+  EXPECT_DOUBLE_EQ(kit::atLeastFullVacuum(-14.7, Unit::Psi), -1.01325 * 14.5038);
+  EXPECT_DOUBLE_EQ(kit::atLeastFullVacuum(-1.0133, Unit::Bar), -1.01325);
+  EXPECT_DOUBLE_EQ(kit::atLeastFullVacuum(-101.33, Unit::KPa), -101.325);
+  EXPECT_DOUBLE_EQ(kit::atLeastFullVacuum(-14.69, Unit::Psi), -14.69);
+  EXPECT_DOUBLE_EQ(kit::atLeastFullVacuum(0, Unit::Bar), 0);
+  // A band of a field's own has no grace: its lower limit is exact.
+  const FieldRange own{.own = {0.15, 1.2, false, false}};
+  EXPECT_TRUE(kit::rangeRefusal(own, QStringLiteral("0.1499"), true, QStringLiteral("f")).has_value());
+}
+
 TEST(InputRanges, WindowCheckNamesTheFirstShowingFieldByItsPrompt) {
   QWidget w;
   QLineEdit *hidden = nullptr, *e = nullptr, *s = nullptr;

@@ -51,6 +51,12 @@ std::optional<FieldRefusal> checkFieldRanges(const QWidget* window, bool si) {
   return std::nullopt;
 }
 
+QString ownRefusal(const QWidget* window, const QString& fieldName, const QString& reason) {
+  if (fieldName.isEmpty()) return reason;
+  const QLineEdit* f = window ? window->findChild<QLineEdit*>(fieldName) : nullptr;
+  return QStringLiteral("Fatal Error - %1: %2").arg(f ? fieldCaption(f) : fieldName, reason);
+}
+
 void focusRefused(const FieldRefusal& r) {
   if (!r.field) return;
   r.field->setFocus();

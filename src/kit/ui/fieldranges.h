@@ -37,6 +37,12 @@ std::optional<FieldRefusal> checkFieldRange(QLineEdit* field, bool si);
 // A minus sign in a field whose band holds no negative value (signRefusal).
 std::optional<FieldRefusal> checkFieldSign(QLineEdit* field, bool si);
 
+// A module's own refusal of a field (a reason of its clause or formula, not
+// its band), named as the range refusal names it: "Fatal Error - Relief
+// Temperature T: <reason>". The field is found by its defined name on the
+// window; an empty name gives the reason alone.
+QString ownRefusal(const QWidget* window, const QString& fieldName, const QString& reason);
+
 // Puts the cursor in the refused field, its text selected, so the user
 // mends it where the message points.
 void focusRefused(const FieldRefusal& r);

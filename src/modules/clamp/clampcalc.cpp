@@ -39,16 +39,19 @@ Dims getdims(const DimsEntry& e) {
   if (e.basis == Basis::MatchPipe) {
     // The bore follows from the pipe: B = D - 2 g0.
     if (e.D > 0 && e.g0 > 0 && e.N > 0 && e.A > 0) {
-      const double B = e.D - 2 * e.g0;
-      d.hubb = derived(B, " ###0.00");
-      d.hubg1 = derived((e.N - B) / 2, thick);
-      d.hubg2 = derived((e.A - e.N) / 2, thick);
+      d.b = e.D - 2 * e.g0;
+      d.g1 = (e.N - *d.b) / 2;
+      d.g2 = (e.A - e.N) / 2;
+      d.hubb = derived(*d.b, " ###0.00");
     }
   } else if (e.D > 0 && e.A > 0 && e.B > 0 && e.N > 0) {
-    d.hubg2 = derived((e.A - e.N) / 2, thick);
-    d.hubg1 = derived((e.N - e.B) / 2, thick);
-    d.hubg0 = derived((e.D - e.B) / 2, thick);
+    d.g2 = (e.A - e.N) / 2;
+    d.g1 = (e.N - e.B) / 2;
+    d.g0 = (e.D - e.B) / 2;
+    d.hubg0 = derived(*d.g0, thick);
   }
+  if (d.g1) d.hubg1 = derived(*d.g1, thick);
+  if (d.g2) d.hubg2 = derived(*d.g2, thick);
   // Lug length: the bolt circle less the clamp's outer reach R = Ci/2 + lc +
   // Ct projected past the lug height, La = Bc - sqrt(R^2 - Lh^2).
   const double R = e.Ci / 2 + e.lc + e.Ct;
@@ -68,6 +71,15 @@ std::vector<CheckStep> errorcheck(const ClampEntry& e) {
     return steps;
   };
   const double uf = lengthIn(e.si);
+  // The "incomplete" checks find a dimension left empty or 0. They hold the
+  // same physical floor in both unit systems, the one the SI window has
+  // always held (0.01 mm for the hub, 0.1 mm and 0.1 mm2 for clamp, gasket
+  // and bolt): no clause sets a minimum there, and a 1/16 in. gasket
+  // (0.0625 in.) or a 0.0775 in2 bolt is accepted in English as in SI.
+  // Minimum sizes the clauses do set (Ct, hn, the bolt diameter) are checked
+  // as such below.
+  const auto mm = [&](double v) { return e.si ? v : v * kit::units::kMmPerIn; };
+  const auto mm2 = [&](double v) { return e.si ? v : v * kit::units::kMm2PerIn2; };
 
   const std::pair<double, const char*> allowable[] = {
       {e.hubsa, "hubsa"}, {e.hubso, "hubso"},   {e.clpsa, "clpsa"},
@@ -76,8 +88,9 @@ std::vector<CheckStep> errorcheck(const ClampEntry& e) {
     if (v < 1) return stop(fail("Fatal Error - Allowable stress not entered.", name));
 
   const std::pair<double, const char*> hub[] = {
-      {e.hubdo, "hubdo"}, {e.huba, "huba"}, {e.hubb, "hubb"},   {e.hubn, "hubn"},   {e.hubt, "hubt"},
-      {e.hubh, "hubh"},   {e.hubhn, "hubhn"}, {e.hubg0, "hubg0"}, {e.hubmu, "hubmu"}, {e.hubphi, "hubphi"}};
+      {mm(e.hubdo), "hubdo"}, {mm(e.huba), "huba"},   {mm(e.hubb), "hubb"},   {mm(e.hubn), "hubn"},
+      {mm(e.hubt), "hubt"},   {mm(e.hubh), "hubh"},   {mm(e.hubhn), "hubhn"}, {mm(e.hubg0), "hubg0"},
+      {e.hubmu, "hubmu"},     {e.hubphi, "hubphi"}};
   for (const auto& [v, name] : hub)
     if (v < 0.01) return stop(fail("Fatal Error - Hub geometry data incomplete", name));
   // Appendix 24 takes ca off the hub walls and the neck: a negative one would
@@ -89,13 +102,17 @@ std::vector<CheckStep> errorcheck(const ClampEntry& e) {
     return stop(fail("Fatal Error - Minimum length of hn is greater of 0.25in. or 0.5g1 ", "hubhn"));
   if (e.hubphi > 40) return stop(fail("Fatal Error - Max allowable angle phi = 40 deg.", "hubphi"));
 
-  const std::pair<double, const char*> clampData[] = {
-      {e.clpbc, "clpbc"}, {e.clpcw, "clpcw"}, {e.clpci, "clpci"}, {e.clplh, "clplh"}, {e.clplc, "clplc"}};
+  const std::pair<double, const char*> clampData[] = {{mm(e.clpbc), "clpbc"},
+                                                      {mm(e.clpcw), "clpcw"},
+                                                      {mm(e.clpci), "clpci"},
+                                                      {mm(e.clplh), "clplh"},
+                                                      {mm(e.clplc), "clplc"}};
   for (const auto& [v, name] : clampData)
     if (v < 0.1) return stop(fail("Fatal Error - Clamp data incomplete", name));
   if (e.clpct / uf < 0.25) return stop(fail("Fatal Error - Minimum thk. of clamp Ct is 0.25in. (6.35mm)", "clpct"));
 
-  const std::pair<double, const char*> gasket[] = {{e.gaskid, "gaskid"}, {e.gaskod, "gaskod"}, {e.gasktg, "gasktg"}};
+  const std::pair<double, const char*> gasket[] = {
+      {mm(e.gaskid), "gaskid"}, {mm(e.gaskod), "gaskod"}, {mm(e.gasktg), "gasktg"}};
   for (const auto& [v, name] : gasket)
     if (v < 0.1) return stop(fail("Fatal Error - Gasket data incomplete", name));
 
@@ -103,7 +120,7 @@ std::vector<CheckStep> errorcheck(const ClampEntry& e) {
   if (e.huba <= e.clpci) return stop(fail("Clamp Ci > hub A dimn"));
   if (e.huba > e.clpci + 2 * e.clplc) return stop(fail("Clamp Ci + (2.lc) < hub A dimn"));
 
-  const std::pair<double, const char*> bolt[] = {{e.boltbd, "boltbd"}, {e.boltab, "boltab"}};
+  const std::pair<double, const char*> bolt[] = {{mm(e.boltbd), "boltbd"}, {mm2(e.boltab), "boltab"}};
   for (const auto& [v, name] : bolt)
     if (v < 0.1) return stop(fail("Fatal Error - Bolt data incomplete", name));
 

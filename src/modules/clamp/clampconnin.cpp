@@ -104,8 +104,10 @@ constexpr Mark kMarks[] = {
     {"gasky", {}, 1},          {"gaskm", {}, 1},          {"gasktg", {"Label20"}, 1},
 };
 
-// The fields whose change recomputes the derived dimensions.
-constexpr const char* kDimsFields[] = {"hubdo", "huba", "hubn", "hubg0", "clpbc", "clpct", "clplh", "clpci", "clplc"};
+// The fields whose change recomputes the derived dimensions (B too: g1 and g0
+// follow it under "Dims from hub ID (B)").
+constexpr const char* kDimsFields[] = {"hubdo", "huba", "hubb", "hubn", "hubg0", "clpbc",
+                                       "clpct", "clplh", "clpci", "clplc"};
 
 // The dimension labels on the sketches: name, caption, picture, place (twips).
 struct DimLabel {
@@ -500,7 +502,7 @@ void clampconnin::Optmatpipe_Click() {
   if (gotdata->text().isEmpty()) pipedata::openPicker(QStringLiteral("clampconnin"));
 }
 
-void clampconnin::getdims() {
+clamp::Dims clampconnin::derivedDims() const {
   clamp::DimsEntry d;
   d.basis = Optmatpipe->isChecked() ? clamp::Basis::MatchPipe
             : Optderdims->isChecked() ? clamp::Basis::FromBore
@@ -518,8 +520,13 @@ void clampconnin::getdims() {
   d.Ct = v(clpct);
   d.Lh = v(clplh);
   d.Bc = v(clpbc);
-  const clamp::Dims r = clamp::getdims(d);
-  if (d.basis == clamp::Basis::MatchPipe) {
+  return clamp::getdims(d);
+}
+
+void clampconnin::getdims() {
+  const bool matchPipe = Optmatpipe->isChecked();
+  const clamp::Dims r = derivedDims();
+  if (matchPipe) {
     hubg1->setText(r.hubg1);
     hubg2->setText(r.hubg2);
     hubb->setText(r.hubb);
@@ -602,6 +609,14 @@ clamp::ClampEntry clampconnin::entry() const {
   e.hubdo = v(hubdo), e.huba = v(huba), e.hubb = v(hubb), e.hubn = v(hubn), e.hubt = v(hubt);
   e.hubh = v(hubh), e.hubhn = v(hubhn), e.hubg0 = v(hubg0);
   e.hubg1 = kit::Val(hubg1->text()), e.hubg2 = kit::Val(hubg2->text());
+  // The derived hub dimensions enter unrounded: the cells show them to 2 or
+  // 3 decimals, and g1 = 0.4165 in. read back as 0.417 would put S1, S3 and
+  // S4 up to 0.2 % low.
+  const clamp::Dims d = derivedDims();
+  if (d.b) e.hubb = *d.b;
+  if (d.g0) e.hubg0 = *d.g0;
+  if (d.g1) e.hubg1 = *d.g1;
+  if (d.g2) e.hubg2 = *d.g2;
   e.hubca = v(hubca), e.hubmu = v(hubmu), e.hubphi = v(hubphi), e.hubsa = v(hubsa), e.hubso = v(hubso);
   e.clpbc = v(clpbc), e.clpcw = v(clpcw), e.clpci = v(clpci), e.clpla = v(clpla), e.clplh = v(clplh);
   e.clplc = v(clplc), e.clpct = v(clpct), e.clpsa = v(clpsa), e.clpso = v(clpso);

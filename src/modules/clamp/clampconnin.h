@@ -50,6 +50,9 @@ class clampconnin : public kit::Form {
 
   // The inputs as the window holds them.
   clamp::ClampEntry entry() const;
+  // The derived dimensions of the fields as they stand, unrounded beside
+  // their captions.
+  clamp::Dims derivedDims() const;
   bool si() const;
   // "" before the checks, "no" once a check or an answer stopped the run.
   QString proceed() const { return proceed_; }

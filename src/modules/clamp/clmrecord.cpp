@@ -1,7 +1,9 @@
 // The clamp connector data file (.clm): the unit and dimension-basis options,
 // the two titles, every input as typed, the derived g1 and g2 captions and La,
 // the check box and, in the first of the six spare values, the design-load
-// option (1 "Combined", 0 "Pressure only"; files that predate it hold 0).
+// option (1 "Combined", 0 "Pressure only"; files that predate it hold 0; any
+// other number is refused as damaged, since reading it as "Pressure only"
+// would drop the moment and the axial force the file was saved with).
 // Loading clears the window as Open did, sets the options (their handlers
 // clear again and write the unit captions), then the texts through their
 // change handlers, and settles the derived dimensions last; La is derived
@@ -84,6 +86,7 @@ void registerClmRecord() {
       enable({QStringLiteral("Frame1")}, false),
       run(QStringLiteral("getdims")),
   };
+  r.choiceCodes = {choiceCode(45, {0, 1}, QStringLiteral("design-load option"))};
   r.groups = {group(QStringLiteral("unit systems"), {"Optsi", "Opteng"}),
               group(QStringLiteral("dimension sources"), {"Optmatpipe", "Optderdims"}, Chosen::AtMostOne)};
   registerRecord(std::move(r));

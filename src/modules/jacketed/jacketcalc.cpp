@@ -18,16 +18,29 @@ Refusal refuse(const char* message, const char* focus = "") {
   return {QString::fromLatin1(message), QString::fromLatin1(focus)};
 }
 
+// A check of a field's sign, and the reason its refusal gives.
+struct SignCheck {
+  bool (*fails)(double);
+  const char* reason;
+};
+const SignCheck notPositive{[](double v) { return !(v > 0); }, kJacketMissing};
+const SignCheck negative{[](double v) { return v < 0; }, kJacketNegative};
+const SignCheck zero{[](double v) { return v == 0; }, kJacketNoRate};
+
 // The first field of a check table that fails its condition.
-template <typename Fails>
-Refusal firstFailing(std::initializer_list<Field> fields, Fails fails) {
+Refusal firstFailing(std::initializer_list<Field> fields, const SignCheck& check) {
   for (const auto& [v, name] : fields)
-    if (fails(v)) return refuse(kJacketMissing, name);
+    if (check.fails(v)) return {QString::fromLatin1(check.reason), QString::fromLatin1(name), true};
   return {};
 }
 
-const auto notPositive = [](double v) { return !(v > 0); };
-const auto negative = [](double v) { return v < 0; };
+// The jacket and core pressures: below 0 a wall is under vacuum, which the
+// module does not check (no external-pressure check); the refusal says so.
+Refusal checkPressures(const JacketInput& in) {
+  if (in.Pj < 0) return {QString::fromLatin1(kJacketVacuum), QStringLiteral("presinj"), true};
+  if (in.Pc < 0) return {QString::fromLatin1(kCoreVacuum), QStringLiteral("presinc"), true};
+  return {};
+}
 
 double ring(double D, double d) { return kPi / 4 * (D * D - d * d); }               // A, mm2
 double ringI(double D, double d) { return kPi / 64 * (std::pow(D, 4) - std::pow(d, 4)); }  // I, mm4
@@ -164,8 +177,8 @@ Refusal errorcheck2sub(const JacketInput& in) {
   if (r.ok())
     r = firstFailing({{in.CAj, "cajin"}, {in.CAc, "cacin"}, {in.mj, "toljin"}, {in.mc, "tolcin"}}, negative);
   // A negative rate passes: only a missing one is refused.
-  if (r.ok()) r = firstFailing({{in.aj, "exratejin"}, {in.ac, "exratecin"}}, [](double v) { return v == 0; });
-  if (r.ok()) r = firstFailing({{in.Pj, "presinj"}, {in.Pc, "presinc"}}, negative);
+  if (r.ok()) r = firstFailing({{in.aj, "exratejin"}, {in.ac, "exratecin"}}, zero);
+  if (r.ok()) r = checkPressures(in);
   if (!r.ok()) return r;
   if (!(minWall(in.tj, in.mj, in.CAj) > 0)) return refuse(kJacketThin);
   if (!(minWall(in.tc, in.mc, in.CAc) > 0)) return refuse(kCoreThin);
@@ -296,7 +309,7 @@ PlateCase plateCase(const JacketInput& in, bool corroded, double F) {
 
 Refusal errorcheck3sub(const JacketInput& in) {
   Refusal r = firstFailing({{in.tp, "plthkin"}}, notPositive);
-  if (r.ok()) r = firstFailing({{in.Pj, "presinj"}, {in.Pc, "presinc"}}, negative);
+  if (r.ok()) r = checkPressures(in);
   if (r.ok()) r = firstFailing({{in.nu, "Poisin"}}, notPositive);
   if (r.ok()) r = firstFailing({{in.CAp, "plcain"}}, negative);
   if (!r.ok()) return r;
@@ -324,6 +337,7 @@ JacketResult jacketExecute(const JacketEntry& e, bool si, Chain chain) {
     r.errorcheck[stage - 1] = QStringLiteral("no");
     r.fatal = why.fatal;
     r.focus = why.focus;
+    r.fatalIsReason = why.reason;
     return r;
   };
   const auto overflow = [&](int stage, std::initializer_list<Field> fields) {

@@ -15,6 +15,7 @@
 // Works in mm, N, MPa, kg/m3 and deg C; pi is 3.1415927.
 #include <QString>
 
+#include "kit/refusalreasons.h"
 #include "modules/jacketed/refusalcalc.h"
 
 namespace jacketed {
@@ -137,6 +138,7 @@ struct JacketResult {
   bool si = true;
   QString fatal;        // the one message of the stage that stopped the chain
   QString focus;        // its field, "" for none
+  bool fatalIsReason = false;  // fatal is a reason: the window names the focus field before it
   int stagesDone = 0;   // stages computed, in order: 0 to 3
   // Section check flags of the stages the chain reached: "yes" or "no";
   // empty for a stage not reached (the window keeps its flag).
@@ -150,8 +152,18 @@ struct JacketResult {
 // or whose results leave double range.
 JacketResult jacketExecute(const JacketEntry& e, bool si, Chain chain);
 
-inline const char* const kJacketMissing =
-    "Fatal Error - Value less than zero entered or required data missed.";
+// The reasons of the sign checks; the window names the field before them.
+inline const char* const kJacketMissing = kit::reasons::kAboveZero;
+inline const char* const kJacketNegative = kit::reasons::kZeroOrMore;
+inline const char* const kJacketNoRate = kit::reasons::kNonZero;
+// The module checks the pipes under internal pressure only: under vacuum a
+// wall is loaded by external pressure, which it does not check.
+inline const char* const kJacketVacuum =
+    "a vacuum jacket (a pressure below 0) is outside what this module checks: it does no external-pressure "
+    "check.";
+inline const char* const kCoreVacuum =
+    "a core pipe under vacuum (a pressure below 0) is outside what this module checks: it does no "
+    "external-pressure check.";
 inline const char* const kJacketDimensions = "Fatal Error - Dimensions are not feasible.";
 // An input that passes the sign checks but takes a result beyond what can be
 // calculated or shown (a jacket diameter of 1e308).

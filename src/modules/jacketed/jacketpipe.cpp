@@ -387,7 +387,8 @@ void jacketpipe::runChain(jacketed::Chain chain) {
   }
   if (r.fatal.isEmpty()) return;
   kit::focusControl(this, r.focus);
-  kit::msgBox(r.fatal, kit::MsgButtons::Ok, kit::MsgIcon::Critical);
+  kit::msgBox(r.fatalIsReason ? kit::ownRefusal(this, r.focus, r.fatal) : r.fatal, kit::MsgButtons::Ok,
+              kit::MsgIcon::Critical);
 }
 
 void jacketpipe::Command1_Click() { runChain(jacketed::Chain::Execute1); }

@@ -9,6 +9,7 @@ namespace jacketed {
 struct Refusal {
   QString fatal;
   QString focus;
+  bool reason = false;  // fatal is a reason: the window names the focus field before it (kit::ownRefusal)
   bool ok() const { return fatal.isEmpty(); }
 };
 

@@ -53,57 +53,74 @@ bool strictNumber(const QString& text, double* value) {
 }
 
 Refusal errorchecker(const LoopEntry& e) {
-  const QString fatal = QString::fromLatin1(kFatal);
   const bool z = e.shape == Shape::Z;
   struct Test {
     bool refused;
     const char* focus;
+    const char* reason;
+  };
+  const auto refusal = [](const Test& s) {
+    // A disabled box takes no cursor and is named by no message.
+    if (!*s.focus) return Refusal{QString::fromLatin1(kFatal), QString()};
+    return Refusal{QString::fromLatin1(s.reason), QString::fromLatin1(s.focus), true};
   };
   const double D = Val(e.india), t = Val(e.inwall);
-  // Stage 1: essential data, one message for all. The wall against the
-  // diameter and the Z offset's end displacements are checked here too:
-  // t >= D/2 leaves no bore, and the solver needs numbers for the ends. A
-  // value out of range is refused in its box's place in the order.
-  auto bad = [](const QString& text, bool refused) { return refused || outOfRange(Val(text)); };
+  // Stage 1: essential data, each refusal naming its box and why. The wall
+  // against the diameter and the Z offset's end displacements are checked
+  // here too: t >= D/2 leaves no bore, and the solver needs numbers for the
+  // ends. A value out of range is refused in its box's place in the order.
+  const auto check = [](const QString& text, bool refused, const char* focus, const char* reason) {
+    // "1e999" reads as 0 by Val but is a number beyond double range.
+    if (outOfRange(Val(text)) || std::isinf(text.trimmed().toDouble())) return Test{true, focus, kBeyondAnyPipe};
+    return Test{refused, focus, reason};
+  };
+  // B31.3 302.3.5(d): f from 0.15 (the most cycles) to 1.2; a missing f
+  // (0 or less) is refused here, any other f outside the band by the range
+  // table, which states the band.
   const Test stage1[] = {
-      {bad(e.india, D <= 0), "india"},
-      {bad(e.inwall, t <= 0), "inwall"},
-      {t >= D / 2, "inwall"},
-      {bad(e.inemod, Val(e.inemod) <= 0), "inemod"},
-      {Val(e.inpois) <= 0, ""},  // the box is disabled: no cursor
-      {Val(e.inpois) > 0.5, ""},
-      {bad(e.scin, Val(e.scin) <= 0), "scin"},
-      {bad(e.SHin, Val(e.SHin) <= 0), "SHin"},
-      {bad(e.fcin, Val(e.fcin) <= 0.2), "fcin"},
-      {e.basetemp.isEmpty(), "basetemp"},
-      {e.Optemp.isEmpty(), "Optemp"},
-      {e.Material.isEmpty(), "Material"},
-      {bad(e.expansion, Val(e.expansion) == 0), "expansion"},
-      {bad(e.infric, Val(e.infric) < 0), "infric"},
-      {bad(e.inrad, Val(e.inrad) <= 0), "inrad"},
-      {bad(e.indima, Val(e.indima) <= 0), "indima"},
-      {bad(e.indimb, Val(e.indimb) <= 0), "indimb"},
-      {bad(e.indimc, Val(e.indimc) <= 0), "indimc"},
+      check(e.india, D <= 0, "india", kNeedPositive),
+      check(e.inwall, t <= 0, "inwall", kNeedPositive),
+      {t >= D / 2, "inwall", kNeedBore},
+      check(e.inemod, Val(e.inemod) <= 0, "inemod", kNeedPositive),
+      {Val(e.inpois) <= 0, "", ""},
+      {Val(e.inpois) > 0.5, "", ""},
+      check(e.scin, Val(e.scin) <= 0, "scin", kNeedPositive),
+      check(e.SHin, Val(e.SHin) <= 0, "SHin", kNeedPositive),
+      check(e.fcin, Val(e.fcin) <= 0, "fcin", kNeedPositive),
+      {e.basetemp.isEmpty(), "basetemp", kNeedEntry},
+      {e.Optemp.isEmpty(), "Optemp", kNeedEntry},
+      {e.Material.isEmpty(), "Material", kNeedEntry},
+      check(e.expansion, Val(e.expansion) == 0, "expansion", kNeedNonZero),
+      check(e.infric, Val(e.infric) < 0, "infric", kNeedZeroOrMore),
+      check(e.inrad, Val(e.inrad) <= 0, "inrad", kNeedPositive),
+      check(e.indima, Val(e.indima) <= 0, "indima", kNeedPositive),
+      check(e.indimb, Val(e.indimb) <= 0, "indimb", kNeedPositive),
+      check(e.indimc, Val(e.indimc) <= 0, "indimc", kNeedPositive),
   };
   for (const Test& s : stage1)
-    if (s.refused) return {fatal, QString::fromLatin1(s.focus)};
+    if (s.refused) return refusal(s);
   if (z) {
     static const char* const names[6] = {"dxa", "dya", "dza", "dxb", "dyb", "dzb"};
     for (int i = 0; i < 6; ++i) {
       double v = 0;
-      if (!strictNumber(i < 3 ? e.dA[i] : e.dB[i - 3], &v) || outOfRange(v))
-        return {fatal, QString::fromLatin1(names[i])};
+      if (!strictNumber(i < 3 ? e.dA[i] : e.dB[i - 3], &v))
+        return refusal({true, names[i], kNeedNumber});
+      if (outOfRange(v)) return refusal({true, names[i], kBeyondAnyPipe});
     }
   } else {
     const Test loops[] = {
-        {bad(e.pwgt, Val(e.pwgt) < 0), "pwgt"},   {bad(e.fwgt, Val(e.fwgt) < 0), "fwgt"},
-        {bad(e.iwgt, Val(e.iwgt) < 0), "iwgt"},   {bad(e.cwgt, Val(e.cwgt) < 0), "cwgt"},
-        {bad(e.ithk, Val(e.ithk) < 0), "ithk"},   {bad(e.cthk, Val(e.cthk) < 0), "cthk"},
-        {bad(e.indimd, Val(e.indimd) <= 0), "indimd"},
-        {e.shape != Shape::Flat && bad(e.indime, Val(e.indime) <= 0), "indime"},
+        check(e.pwgt, Val(e.pwgt) < 0, "pwgt", kNeedZeroOrMore),
+        check(e.fwgt, Val(e.fwgt) < 0, "fwgt", kNeedZeroOrMore),
+        check(e.iwgt, Val(e.iwgt) < 0, "iwgt", kNeedZeroOrMore),
+        check(e.cwgt, Val(e.cwgt) < 0, "cwgt", kNeedZeroOrMore),
+        check(e.ithk, Val(e.ithk) < 0, "ithk", kNeedZeroOrMore),
+        check(e.cthk, Val(e.cthk) < 0, "cthk", kNeedZeroOrMore),
+        check(e.indimd, Val(e.indimd) <= 0, "indimd", kNeedPositive),
+        e.shape != Shape::Flat ? check(e.indime, Val(e.indime) <= 0, "indime", kNeedPositive)
+                               : Test{false, "indime", ""},
     };
     for (const Test& s : loops)
-      if (s.refused) return {fatal, QString::fromLatin1(s.focus)};
+      if (s.refused) return refusal(s);
   }
 
   // Stage 2: the legs against the bend radius, in mm.

@@ -12,6 +12,7 @@
 #include <array>
 
 #include "kit/captionsheet.h"
+#include "kit/refusalreasons.h"
 #include "modules/loops/loopsolvercalc.h"
 
 namespace loops {
@@ -39,8 +40,17 @@ struct LoopEntry {
 struct Refusal {
   QString message;
   QString focus;
+  bool reason = false;  // message is a reason (kNeed...): the window names the box before it
   bool ok() const { return message.isEmpty(); }
 };
+// The reasons of the essential-data check.
+inline constexpr const char* kNeedPositive = kit::reasons::kAboveZero;
+inline constexpr const char* kNeedZeroOrMore = kit::reasons::kZeroOrMore;
+inline constexpr const char* kNeedEntry = "enter a value.";
+inline constexpr const char* kNeedNonZero = kit::reasons::kNonZero;
+inline constexpr const char* kNeedNumber = "enter a number (0 where the end does not move).";
+inline constexpr const char* kNeedBore = kit::reasons::kWallInsideDiameter;
+inline constexpr const char* kBeyondAnyPipe = "value out of range (1e15 or more).";
 Refusal errorchecker(const LoopEntry& e);
 
 // Everything a run computes before the solver, and the solver's inputs.

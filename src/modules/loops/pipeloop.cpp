@@ -456,7 +456,7 @@ void Pipeloop::Command4_Click() {
   const loops::RunResult r = loops::execute(e);
   if (!r.refusal.ok()) {
     kit::focusControl(this, r.refusal.focus);
-    return refuse(r.refusal.message);
+    return refuse(r.refusal.reason ? kit::ownRefusal(this, r.refusal.focus, r.refusal.message) : r.refusal.message);
   }
   auto* solver = kit::form<loopin2>();
   solver->clearinput();

@@ -427,6 +427,8 @@ psv::Case PSV::currentCase() const {
 psv::PsvEntry PSV::entry() const {
   auto v = [](const QLineEdit* b) { return kit::Val(b->text()); };
   psv::PsvEntry e;
+  e.si = si();
+  e.noT = Text5->text().trimmed().isEmpty();
   e.T = v(Text5), e.P = v(Text3), e.Pd = v(Text11), e.W = v(Text4), e.M = v(Text6), e.kc = v(Text12);
   e.Ar = v(Text7), e.Aa = v(Text8), e.daf = v(Text14), e.CDi = v(Text13), e.Rho = v(Text15), e.Qr = v(Text16);
   e.inDo = v(Txtinpipe), e.inT = v(Txtinwall), e.outDo = v(Txtoutpipe), e.outT = v(Txtoutwall);
@@ -572,7 +574,7 @@ bool PSV::errorchecker() {
   if (r.resetPipe == QLatin1String("out")) Cancelout_Click();
   if (r.resetPipe == QLatin1String("in")) cancelin_Click();
   if (!r.focus.isEmpty()) kit::control<QLineEdit>(this, r.focus)->setFocus();
-  kit::msgBox(r.message, kit::MsgButtons::Ok, kit::MsgIcon::Critical);
+  kit::msgBox(kit::ownRefusal(this, r.focus, r.message), kit::MsgButtons::Ok, kit::MsgIcon::Critical);
   flag_ = QStringLiteral("no");
   return false;
 }
@@ -613,7 +615,7 @@ void PSV::Cmdcalc_Click() {
   }
   if (!fatal.isEmpty()) {
     if (!focus.isEmpty()) kit::control<QLineEdit>(this, focus)->setFocus();
-    kit::msgBox(fatal, kit::MsgButtons::Ok, kit::MsgIcon::Critical);
+    kit::msgBox(kit::ownRefusal(this, focus, fatal), kit::MsgButtons::Ok, kit::MsgIcon::Critical);
     flag_ = QStringLiteral("no");
     return;
   }

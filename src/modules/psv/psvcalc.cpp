@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "kit/format.h"
+#include "kit/inputranges.h"
 #include "kit/units.h"
 #include "kit/val.h"
 
@@ -27,18 +28,27 @@ bool allFinite(std::initializer_list<double> vs) {
   return true;
 }
 
-Refusal refuse(const char* focus, const char* reset = "") {
-  return {QString::fromLatin1(kMissing), QString::fromLatin1(focus), QString::fromLatin1(reset)};
+Refusal refuse(const char* focus, const char* reset = "", const char* reason = kNeedPositive) {
+  return {QString::fromLatin1(reason), QString::fromLatin1(focus), QString::fromLatin1(reset)};
 }
 
-// The fields from T to Ar of a gas case, in test order.
+// The relief temperature as an absolute temperature, K or deg R.
+double absolute(double T, bool si) { return si ? T - u::kAbsZeroC : T + u::kDegRAtZeroF; }
+
+// The fields from T to Ar of a gas case, in test order. T enters the
+// formulas as T1 = T + 273.15 (or + 459.67) under a root and as the gas
+// density's divisor: any T above absolute zero.
 Refusal checkGasFields(const PsvEntry& e) {
-  for (const Field& f : {Field{"Text5", e.T}, Field{"Text3", e.P}, Field{"Text11", e.Pd},
-                         Field{"Text4", e.W}, Field{"Text6", e.M}})
+  if (e.noT) return refuse("Text5", "", kNeedTemperature);
+  if (!std::isfinite(e.T) || !(absolute(e.T, e.si) > 0)) return refuse("Text5", "", kNeedAboveAbsoluteZero);
+  if (!usable(e.P)) return refuse("Text3");
+  // Pd: F3 = Pd Ad, 0 at a discharge to atmosphere.
+  if (!std::isfinite(e.Pd)) return refuse("Text11");
+  for (const Field& f : {Field{"Text4", e.W}, Field{"Text6", e.M}})
     if (!usable(f.v)) return refuse(f.name);
   // kc / (kc - 1) in the critical pressure: kc = 1 divides by zero, kc < 1
   // is no gas.
-  if (!usable(e.kc) || e.kc <= 1) return refuse("Text12");
+  if (!usable(e.kc) || e.kc <= 1) return refuse("Text12", "", kNeedKcAboveOne);
   if (!usable(e.Ar)) return refuse("Text7");
   return {};
 }
@@ -54,7 +64,7 @@ Refusal checkOrifice(const PsvEntry& e, bool stdOrifice) {
 Refusal checkPipe(double Do, double t, const char* doName, const char* tName, const char* reset) {
   if (!usable(Do)) return refuse(doName, reset);
   if (!usable(t)) return refuse(tName);
-  if (Do <= 2 * t) return refuse(tName);
+  if (Do <= 2 * t) return refuse(tName, "", kNeedBore);
   return {};
 }
 
@@ -73,8 +83,12 @@ Refusal errorchecker(Case c, const PsvEntry& e, bool stdOrifice) {
       return {};
     case Case::Liquid:
       if (!(r = checkPipe(e.inDo, e.inT, "Txtinpipe", "Txtinwall", "in")).ok()) return r;
-      for (const Field& f : {Field{"Text15", e.Rho}, Field{"Text3", e.P}, Field{"Text11", e.Pd},
-                             Field{"Text16", e.Qr}, Field{"Text7", e.Ar}})
+      for (const Field& f : {Field{"Text15", e.Rho}, Field{"Text3", e.P}})
+        if (!usable(f.v)) return refuse(f.name);
+      // Pd: 0 at a discharge to atmosphere; the pressure drop P - Pd may
+      // even be negative while the velocity head carries the flow.
+      if (!std::isfinite(e.Pd)) return refuse("Text11");
+      for (const Field& f : {Field{"Text16", e.Qr}, Field{"Text7", e.Ar}})
         if (!usable(f.v)) return refuse(f.name);
       if (!(r = checkOrifice(e, stdOrifice)).ok()) return r;
       if (!usable(e.daf)) return refuse("Text14");
@@ -95,7 +109,7 @@ GasResult calcgas(const PsvEntry& e, bool si, bool open) {
   const double kc = e.kc, T = e.T, M = e.M, Aa = e.Aa;
   if (open) r.Ad = (kPi / 4) * std::pow(e.outDo - 2 * e.outT, 2);
   r.Wa = e.W * (Aa / e.Ar);
-  r.T1 = si ? T - u::kAbsZeroC : T + u::kDegRAtZeroF;
+  r.T1 = absolute(T, si);
   // API RP 520 Part II, reaction force of an open discharge (F1) and the
   // momentum of the orifice flow at the set density (F2).
   const double root = std::pow(kc * r.T1 / ((kc + 1) * M), 0.5);
@@ -107,14 +121,14 @@ GasResult calcgas(const PsvEntry& e, bool si, bool open) {
     // 98 / 9.81: bar, mm2 and kg/h to N.
     r.F2 = std::pow(r.Wa / u::kSecPerHour, 2) * 98 * r.R * r.T1 / (r.g * r.P1 * Aa);
     // 1 bar on 1 mm2 is 0.1 N.
-    r.F3 = (e.Pd * u::kMpaPerBar) * r.Ad;
+    r.F3 = (kit::atLeastFullVacuum(e.Pd, kit::Unit::Bar) * u::kMpaPerBar) * r.Ad;
   } else {
     r.g = 32.2;
     r.P1 = e.P + 14.5;
     r.R = 1544 / M;
     r.F1 = (r.Wa / 366) * root;
     r.F2 = std::pow(r.Wa / u::kSecPerHour, 2) * r.R * r.T1 / (r.g * r.P1 * Aa);
-    r.F3 = e.Pd * r.Ad;
+    r.F3 = kit::atLeastFullVacuum(e.Pd, kit::Unit::Psi) * r.Ad;
   }
   r.F4 = r.F1 * e.daf;
   r.F5 = r.F2 * e.daf;
@@ -162,16 +176,16 @@ LiquidResult calcclosedliq(const PsvEntry& e, bool si) {
   double rho = e.Rho, dp = 0;
   if (si) {
     r.Ap = (kPi / 4) * bore2 / u::kMm2PerM2;
-    dp = (e.P - e.Pd) * u::kPaPerBar;
+    dp = (e.P - kit::atLeastFullVacuum(e.Pd, kit::Unit::Bar)) * u::kPaPerBar;
   } else {
     const double g = 32.174;
     r.Ap = (kPi / 4) * bore2 / u::kIn2PerFt2;
     rho = e.Rho / g;  // slug/ft3
-    dp = (e.P - e.Pd) * u::kIn2PerFt2;
+    dp = (e.P - kit::atLeastFullVacuum(e.Pd, kit::Unit::Psi)) * u::kIn2PerFt2;
   }
   const double bracket = dp / rho + r.Qa * r.Qa / (2 * r.Ap * r.Ap);
   if (!(bracket >= 0)) {
-    r.fatal = QString::fromLatin1(kMissing);
+    r.fatal = QString::fromLatin1(kPdTooHigh);
     r.focus = QStringLiteral("Text11");
     return r;
   }

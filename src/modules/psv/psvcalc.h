@@ -11,6 +11,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "kit/refusalreasons.h"
+
 namespace psv {
 
 // The discharge case, as the four basis options.
@@ -22,6 +24,8 @@ inline constexpr double kPi = 3.1415927;
 // The sixteen numeric inputs as entered (the leading number of each field).
 // Units: SI / English.
 struct PsvEntry {
+  bool si = true;    // Optsi: the units below are SI (else English)
+  bool noT = false;  // Text5 left empty: 0 deg C or 0 deg F is a temperature, not a missing one
   double T = 0;      // Text5 relief temperature, deg C / deg F
   double P = 0;      // Text3 set pressure, bar G / psig
   double Pd = 0;     // Text11 downstream pressure, bar G / psig
@@ -40,11 +44,25 @@ struct PsvEntry {
   double outT = 0;   // Txtoutwall outlet pipe wall, mm / in
 };
 
+// A result beyond what double precision carries.
 inline constexpr const char* kMissing = "Fatal Error -  Essential input data is missing or invalid.";
 inline constexpr const char* kNoOrifice =
     "Fatal Error -  Standard orifice has been selected but not defined.";
+// The reasons of the input check; the window names the field before them
+// (kit::ownRefusal).
+inline constexpr const char* kNeedPositive = kit::reasons::kAboveZero;
+inline constexpr const char* kNeedTemperature = "enter the relief temperature.";
+inline constexpr const char* kNeedAboveAbsoluteZero =
+    "the formulas take the absolute temperature, which must be above absolute zero (-273.15 deg C, "
+    "-459.67 deg F).";
+inline constexpr const char* kNeedKcAboveOne = "Cp/Cv of a gas is greater than 1.";
+inline constexpr const char* kNeedBore = kit::reasons::kWallInsideDiameter;
+inline constexpr const char* kPdTooHigh =
+    "the downstream pressure is so far above the set pressure that the liquid cannot discharge.";
 
 // The outcome of the input check: empty message when the inputs can be used.
+// With a focus field the message is the reason, which the window prefixes
+// with the field's name.
 struct Refusal {
   QString message;
   QString focus;      // field that takes the cursor ("" for none)
@@ -53,8 +71,12 @@ struct Refusal {
 };
 
 // The input check of one case: the case's fields in their order, each must be
-// a finite number greater than 0. Beyond positivity a gas case needs kc > 1
-// (kc / (kc - 1) in the critical pressure), and a pipe needs a bore (Do > 2t).
+// a finite number greater than 0, but for the relief temperature, which
+// only needs an absolute temperature above 0 (LPG, ethylene and nitrogen
+// are relieved below 0 deg C), and the downstream pressure, which may be 0
+// (discharge to atmosphere) or any gauge pressure the range table takes.
+// Beyond these a gas case needs kc > 1 (kc / (kc - 1) in the critical
+// pressure), and a pipe needs a bore (Do > 2t).
 // stdOrifice: the standard orifice option is on (an orifice area of 0 then
 // means no orifice was picked).
 Refusal errorchecker(Case c, const PsvEntry& e, bool stdOrifice);
@@ -103,7 +125,9 @@ struct RuptureResult {
 // The case calculations on checked inputs. A result that is not a finite
 // number (inputs beyond what double precision carries) comes back with the
 // essential-data message; a liquid case whose pressure drop term turns the
-// root negative (Pd well above P) too, with the focus on Pd.
+// root negative (Pd well above P) with kPdTooHigh and the focus on Pd. A
+// downstream pressure typed as a rounded full vacuum (-14.7 psig) is taken
+// as full vacuum.
 GasResult calcgas(const PsvEntry& e, bool si, bool open);
 LiquidResult calcclosedliq(const PsvEntry& e, bool si);
 RuptureResult calcrup(const PsvEntry& e, bool si);

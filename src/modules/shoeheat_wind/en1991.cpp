@@ -72,11 +72,11 @@ constexpr kit::FieldRange own(double lo, double hi, U unit = U::None) {
 // them: these are plausibility bands that no real site or pipe leaves.
 const kit::FieldRange kWindRanges[14] = {
     own(0, 80, U::MPerS),               // vb,map: the strongest basic wind speeds of any map, m/s
-    own(0, 5000, U::M),                 // altitude of the highest inhabited sites, m
+    {Q::None, U::M, U::M, {0, 5000, false, false}},     // altitude of the highest inhabited sites, m; 0 at sea level
     {Q::Length, U::M, U::M},            // z
     {Q::Length, U::M, U::M},            // z0 (Table 4.1: 0.003 to 1 m)
     {Q::Length, U::M, U::M},            // zmin (Table 4.1: 1 to 10 m)
-    own(0, 1000, U::Km),                // distance to shore, km (NA.2.11 figures end at 100 km)
+    {Q::None, U::Km, U::Km, {0, 1000, false, false}},   // distance to shore, km, 0 on the shore (NA.2.11 figures end at 100 km)
     own(0, 3),                          // cr(z): about 0.75 to 1.8 on Fig. NA.3
     own(0, 1),                          // I(z)flat: about 0.07 to 0.2 on Fig. NA.5
     own(0, 3),                          // kIT: about 1.0 to 1.8 on Fig. NA.6
@@ -280,7 +280,7 @@ void EN1991::Execute_Click() {
   const WindResult r = execute(in);
   if (!r.fatal.isEmpty()) {
     if (!r.focus.isEmpty()) field(r.focus.toLatin1().constData())->setFocus();
-    kit::msgBox(r.fatal, kit::MsgButtons::Ok, kit::MsgIcon::Critical);
+    kit::msgBox(kit::ownRefusal(this, r.focus, r.fatal), kit::MsgButtons::Ok, kit::MsgIcon::Critical);
     return;
   }
   kit::applyCaptions(this, windCaptions(r));

@@ -33,14 +33,17 @@ WindCheck errorchecker(const WindInput& in) {
   struct Field {
     double v;
     const char* name;
+    bool zeroOk;
   };
-  const Field fields[] = {{in.vbmap, "vbmap"}, {in.A, "A"},         {in.z, "Z"},       {in.z0, "z01"},
-                          {in.zmin, "zmin1"},  {in.km, "km1"},      {in.crz, "crz1"},  {in.Izflat, "Izflat1"},
-                          {in.kIT, "kit1"},    {in.rho, "rho1"},    {in.cez, "cez1"},  {in.b, "b1"},
-                          {in.nu, "mu1"},      {in.k, "k1"}};
-  for (const Field& f : fields)
-    if (!(f.v > 0) || !std::isfinite(f.v))
-      return {QString::fromLatin1(kWindMissing), QString::fromLatin1(f.name)};
+  const Field fields[] = {{in.vbmap, "vbmap", false}, {in.A, "A", true},          {in.z, "Z", false},
+                          {in.z0, "z01", false},      {in.zmin, "zmin1", false},  {in.km, "km1", true},
+                          {in.crz, "crz1", false},    {in.Izflat, "Izflat1", false}, {in.kIT, "kit1", false},
+                          {in.rho, "rho1", false},    {in.cez, "cez1", false},    {in.b, "b1", false},
+                          {in.nu, "mu1", false},      {in.k, "k1", false}};
+  for (const Field& f : fields) {
+    const bool usable = std::isfinite(f.v) && (f.zeroOk ? f.v >= 0 : f.v > 0);
+    if (!usable) return {QString::fromLatin1(f.zeroOk ? kWindNegative : kWindMissing), QString::fromLatin1(f.name)};
+  }
   return {};
 }
 

@@ -6,9 +6,14 @@
 // external pressure factors are 1. SI: m, m/s, kg/m3, N/m2; b and k in mm.
 #include <QString>
 
+#include "kit/refusalreasons.h"
+
 namespace shoeheat_wind {
 
-inline constexpr const char* kWindMissing = "Fatal Error - Value less than zero entered or required data missed.";
+// The reasons of the input check; the window names the field before them
+// (kit::ownRefusal).
+inline constexpr const char* kWindMissing = kit::reasons::kAboveZero;
+inline constexpr const char* kWindNegative = kit::reasons::kZeroOrMore;
 // EN 1991-1-4 Fig. 7.28 gives cf0 for Re from 1e5 to 1e7; its expressions
 // are read there and not extrapolated outside it.
 inline constexpr double kReFigMin = 1e5;
@@ -43,7 +48,7 @@ struct WindInput {
 
 struct WindResult {
   QString fatal;  // empty when calculated
-  QString focus;  // field to take the focus with the message; may be empty
+  QString focus;  // field to take the focus with the message (fatal is then its reason); may be empty
   double calt = 0;    // altitude factor
   double vb0 = 0;     // basic wind velocity before the directional and season factors, m/s
   double vb = 0;      // basic wind velocity, m/s
@@ -64,12 +69,14 @@ struct WindResult {
 };
 
 struct WindCheck {
-  QString message;  // empty when every input is positive
+  QString message;  // empty when every input is usable; else the reason, with the field in focus
   QString focus;
   bool ok() const { return message.isEmpty(); }
 };
 
-// Every input must be greater than 0, tested in the window's field order.
+// Every input must be greater than 0, tested in the window's field order,
+// but for the altitude A and the distance to shore, which may be 0 (a plant
+// at sea level, on the shore): c_alt = 1 + 0.001 A holds at A = 0.
 WindCheck errorchecker(const WindInput& in);
 
 // The chain from the altitude factor to the wind pressure, on inputs that

@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "kit/inputranges.h"
 #include "kit/units.h"
 
 namespace supports {
@@ -46,7 +47,9 @@ TrunnionInput trunnionInput(const Boxes& b, bool si) {
   in.Dp = b.pipedo * len;
   in.Tp = b.Pipewt * len;
   in.CA = b.pipeca * len;
-  in.P = si ? b.pres / kBarPerMpa : b.pres / kPsiPerMpa;
+  // Full vacuum typed rounded (-14.7 psig) is taken as full vacuum.
+  const double gauge = kit::atLeastFullVacuum(b.pres, si ? kit::Unit::Bar : kit::Unit::Psi);
+  in.P = si ? gauge / kBarPerMpa : gauge / kPsiPerMpa;
   in.Sh = si ? b.allstr : b.allstr / kPsiPerMpa;
   in.Dt = b.trundo * len;
   in.Tt = b.trunwt * len;
@@ -71,7 +74,8 @@ StackInput stackInput(const Boxes& b, const Choice& c) {
   in.t = b.Pipewt / len;
   in.c = b.pipeca / len;
   in.m = b.pipemt;
-  const double pres = si ? b.pres / kBarPerMpa : b.pres;
+  const double gauge = kit::atLeastFullVacuum(b.pres, si ? kit::Unit::Bar : kit::Unit::Psi);
+  const double pres = si ? gauge / kBarPerMpa : gauge;
   in.P = si ? pres * kPsiPerMpa : pres;
   in.Sy = si ? b.allstr * kPsiPerMpa : b.allstr;
   in.SyEntered = b.allstr;

@@ -45,15 +45,20 @@ namespace {
 // that overflowed on conversion (1e308 bar) is refused as out of range.
 class Checker {
  public:
-  Checker& above0(double v, const char* cell) { return value(v, cell, v <= 0); }
-  Checker& atLeast0(double v, const char* cell) { return value(v, cell, v < 0); }
+  Checker& above0(double v, const char* cell) { return value(v, cell, v <= 0, kM1); }
+  Checker& atLeast0(double v, const char* cell) { return value(v, cell, v < 0, kM1Zero); }
   Checker& refuse(bool bad, const char* message, const char* cell) {
     if (bad && check_.ok()) check_ = {QString::fromLatin1(message), QString::fromLatin1(cell)};
     return *this;
   }
+  // A refusal whose message is a reason the window names the cell before.
+  Checker& refuseCell(bool bad, const char* reason, const char* cell) {
+    if (bad && check_.ok()) check_ = {QString::fromLatin1(reason), QString::fromLatin1(cell), true};
+    return *this;
+  }
   // Mill tolerance in %: 100 % or more leaves no wall (tm = 100 (t + c) / (100 - tol)).
   Checker& tolerance(double tol, bool zeroOk, const char* cell) {
-    return value(tol, cell, zeroOk ? tol < 0 : tol <= 0).refuse(tol >= 100, kTolerance, cell);
+    return value(tol, cell, zeroOk ? tol < 0 : tol <= 0, zeroOk ? kM1Zero : kM1).refuse(tol >= 100, kTolerance, cell);
   }
   // A factor above 0 (0 or less: missing) and within its code band.
   Checker& factor(double v, kit::Quantity q, const char* message, const char* cell) {
@@ -66,9 +71,9 @@ class Checker {
   Check result() const { return check_; }
 
  private:
-  Checker& value(double v, const char* cell, bool bad) {
+  Checker& value(double v, const char* cell, bool bad, const char* reason) {
     refuse(!std::isfinite(v), kOutOfRange, cell);
-    return refuse(bad, kM1, cell);
+    return refuseCell(bad, reason, cell);
   }
   Check check_;
 };
@@ -85,7 +90,8 @@ Check checkB31(const Input& in) {
     k.above0(in.D, "odin");
   k.above0(in.S, "strin")
       .factor(in.E, kit::Quantity::Efficiency, kM5, "efacin")
-      .factor(in.Y, kit::Quantity::CoefficientY, kM6, "yfacin");
+      .atLeast0(in.Y, "yfacin")
+      .within(in.Y, kit::Quantity::CoefficientY, kM6, "yfacin");
   k.tolerance(in.tol, false, "tolin").atLeast0(in.c, "corin");
   if (ch.elbow) k.refuse(in.R <= in.D, kM2, "radin");
   if (ch.code == Code::B313) k.within(in.W, kit::Quantity::WeldReduction, kM3, "wfacin");
@@ -115,7 +121,7 @@ Check checkChapterIX(const Input& in) {
   Checker k;
   k.above0(in.D, "tempin").atLeast0(in.c0, "presin");
   // D - 2.c0 must leave a diameter, else t = 0 and the cyclic stress divides by it.
-  k.refuse(in.choice.minusBasis && in.c0 >= in.D / 2, kM1, "presin");
+  k.refuseCell(in.choice.minusBasis && in.c0 >= in.D / 2, kM1NoDiameter, "presin");
   k.atLeast0(in.c1, "odin").atLeast0(in.c, "strin").tolerance(in.tol, true, "efacin");
   k.above0(in.P, "wfacin").atLeast0(in.Pf, "yfacin").above0(in.S, "tolin").atLeast0(in.Sa, "corin");
   return k.result();
@@ -276,6 +282,7 @@ Result execute(const Input& in) {
   if (!check.ok()) {
     r.fatal = check.message;
     r.focus = check.focus;
+    r.fatalIsReason = check.reason;
     return r;
   }
   switch (in.choice.code) {

@@ -9,6 +9,7 @@
 #include <QList>
 #include <QString>
 
+#include "kit/refusalreasons.h"
 #include "modules/wallthk/walltablecalc.h"
 
 namespace wallthk {
@@ -60,7 +61,13 @@ struct Input {
 Input toWorking(const Cells& cells, const Choice& choice);
 
 // Messages of the input checks, and of the size range.
-inline constexpr const char* kM1 = "Fatal Error - Value less than zero entered or required data missed.";
+// A cell left empty, or less than zero where the formula needs it positive
+// (kM1) or not negative (kM1Zero): reasons, which the window prefixes with
+// the cell's name (kit::ownRefusal).
+inline constexpr const char* kM1 = kit::reasons::kAboveZero;
+inline constexpr const char* kM1Zero = kit::reasons::kZeroOrMore;
+// Chapter IX with D - 2.c0: the external tolerance leaves no diameter.
+inline constexpr const char* kM1NoDiameter = "must be less than half the outside diameter D: D - 2 c0 leaves no pipe.";
 inline constexpr const char* kM2 = "Fatal Error - Bend radius is less than 1 x OD";
 inline constexpr const char* kM3 = "Fatal Error - Factor W must be 1.0 >= W >=0.5";
 // B31.4 402.3.1(a): the design factor F is at most 0.72.
@@ -70,7 +77,8 @@ inline constexpr const char* kM4 = "Fatal Error - Code limits exceeded: design f
 // B31.1 Table 104.1.2(A)); the B31.8 temperature derating factor T at most 1
 // (Table 841.116A).
 inline constexpr const char* kM5 = "Fatal Error - Factor E must be 1.0 >= E > 0";
-inline constexpr const char* kM6 = "Fatal Error - Factor Y must be 0.7 >= Y > 0";
+// Y = 0.0 stands in B31.3 Table 304.1.1 for cast iron.
+inline constexpr const char* kM6 = "Fatal Error - Factor Y must be 0.7 >= Y >= 0";
 inline constexpr const char* kM7 = "Fatal Error - Factor T must be 1.0 >= T > 0";
 // B31.8 841.114 (Table 841.114A/B): the design factor F is at most 0.80.
 inline constexpr const char* kM8 = "Fatal Error - Factor F must be 0.80 >= F > 0";
@@ -95,6 +103,7 @@ inline constexpr int kMaxRows = 18;
 struct Check {
   QString message;
   QString focus;
+  bool reason = false;  // message is a reason (kM1, kM1Zero, kM1NoDiameter): the window names the cell
   bool ok() const { return message.isEmpty(); }
 };
 
@@ -139,6 +148,7 @@ enum class Case { None, Pipe, Bend, Range, ChapterIX };
 struct Result {
   QString fatal;    // refused input (M1 to M4, range, out of range): nothing below is set
   QString focus;    // the cell to mend; empty: none
+  bool fatalIsReason = false;  // fatal is a reason: the window names the focus cell before it
   QString notice;   // kNonStandard: shown, and the calculation goes on
   // B31.1/B31.3: kSpecialB311/kSpecialB313 when a thickness reaches D/6 or
   // P/SE exceeds 0.385 (the equation is used beyond its range), else empty.

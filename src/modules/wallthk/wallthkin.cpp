@@ -813,7 +813,8 @@ void wallthkin::Command5_Click() {
       auto* cell = kit::control<QLineEdit>(this, r.focus);
       if (cell && cell->isVisibleTo(this) && cell->isEnabled()) cell->setFocus();
     }
-    kit::msgBox(r.fatal, kit::MsgButtons::Ok, kit::MsgIcon::Critical);
+    kit::msgBox(r.fatalIsReason ? kit::ownRefusal(this, r.focus, r.fatal) : r.fatal, kit::MsgButtons::Ok,
+                kit::MsgIcon::Critical);
     return;
   }
   declareRanges();

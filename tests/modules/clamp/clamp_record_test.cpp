@@ -123,6 +123,33 @@ TEST_F(ClampFile, HandEditedValuesAreSettledOnLoad) {
   EXPECT_TRUE(w->Optprs->isChecked());
 }
 
+// The design-load option is written as 0 or 1: a file holding 2 or -1 there
+// was not written by the window, and reading it as "Pressure only" would
+// drop the moment and the axial force it was saved with.
+TEST_F(ClampFile, UnknownLoadCaseCodeIsRefusedAsDamagedAndChangesNothing) {
+  golden(false);
+  const QString path = testkit::tempDir() + "/loadcase.clm";
+  ASSERT_TRUE(datafiles::saveRecord(clm(), path).ok);
+  const QByteArray bytes = testkit::readBytes(path);
+  ASSERT_TRUE(bytes.endsWith(",1,0,0,0,0,0\r\n"));
+  type("mb", "2500");
+  const QStringList before = state();
+  for (const char* code : {"2", "-1"}) {
+    SCOPED_TRACE(code);
+    QByteArray edited = bytes;
+    edited.replace(",1,0,0,0,0,0\r\n", QByteArray(",") + code + ",0,0,0,0,0\r\n");
+    testkit::writeBytes(path, edited);
+    const QString refused = datafiles::loadRecord(clm(), path);
+    EXPECT_TRUE(refused.contains(QStringLiteral("it holds %1 as the design-load option (line 10), which is written "
+                                                "as 0 or 1 only")
+                                     .arg(code)))
+        << refused.toStdString();
+    EXPECT_TRUE(refused.contains("damaged")) << refused.toStdString();
+    EXPECT_EQ(state().join('|').toStdString(), before.join('|').toStdString());
+    EXPECT_TRUE(w->Optcomb->isChecked());
+  }
+}
+
 TEST_F(ClampFile, DamagedOrForeignFileIsRefusedAndChangesNothing) {
   golden(false);
   const QString good = testkit::tempDir() + "/good.clm";

@@ -244,6 +244,68 @@ INSTANTIATE_TEST_SUITE_P(
                   {"Fatal Error - Axial force Fa: value out of range (-1000000 <= value <= 1000000 kN)."}, false, "fa"}),
     [](const auto& i) { return std::string(i.param.name); });
 
+// A thin hub neck: N = 6.458 in. over B = 5.625 in. gives g1 = 0.4165 in.,
+// shown to 3 decimals; S1, S3 and S4 are worked from the unrounded g1
+// (tests/modules/clamp/hand/clamp_golden.py, "Thin neck").
+TEST_F(ClampWindow, ThinNeckStressesTakeTheUnroundedG1Pictures) {
+  golden(false);
+  typeAll({{"hubdo", "6.225"}, {"hubn", "6.458"}, {"huba", "8.9"}});
+  EXPECT_EQ(w->hubg0->text(), " 0.300");
+  EXPECT_EQ(w->hubg2->text(), " 1.221");
+  execute();
+  ASSERT_NE(results(), nullptr) << messageTexts().join('\n').toStdString();
+  const std::pair<const char*, const char*> shown[] = {
+      {"Label11", "40352.311"}, {"Label13", "3080.117"}, {"Label14", "4545.849"},
+      {"Label31", "26334.115"}, {"Label33", "5781.449"}, {"Label34", "2339.443"}};
+  for (const auto& [label, text] : shown) EXPECT_EQ(out(label), text) << label;
+  testkit::savePng(w, QStringLiteral("clamp_thin_neck_input"));
+  testkit::savePng(results(), QStringLiteral("clamp_thin_neck_results"));
+}
+
+// A 1/16 in. gasket and a bolt of 0.0775 in2 (3/8 in. class) are parts, not
+// missing data, in English as in SI; a part left at 0 is still missing.
+// English hand values: tests/modules/clamp/hand/clamp_golden.py.
+struct PartCase {
+  const char* name;
+  bool si;
+  Typed edits;
+  const char* message;  // "" runs
+  std::vector<std::pair<const char*, const char*>> shown;
+};
+void PrintTo(const PartCase& c, std::ostream* os) { *os << c.name; }
+
+class ClampParts : public ClampWindow, public testing::WithParamInterface<PartCase> {};
+
+TEST_P(ClampParts, SmallPartsRunAndMissingOnesAreNamed) {
+  const PartCase& c = GetParam();
+  golden(c.si);
+  typeAll(c.edits);
+  testkit::answerNext(kit::MsgAnswer::Ok);
+  execute();
+  testkit::flushDeletes();
+  if (*c.message) {
+    EXPECT_EQ(messageTexts(), QStringList{QString::fromLatin1(c.message)});
+    EXPECT_EQ(results(), nullptr);
+    return;
+  }
+  for (const QString& m : messageTexts()) EXPECT_FALSE(m.contains("incomplete")) << m.toStdString();
+  ASSERT_NE(results(), nullptr);
+  for (const auto& [label, text] : c.shown) EXPECT_EQ(out(label), text) << label;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ClampParts,
+    testing::Values(
+        PartCase{"EnglishSixteenthGasket", false, {{"gasktg", "0.0625"}}, "",
+                 {{"Label16", "22236.103"}, {"Label17", "4023.957"}, {"Label36", "23983.252"}}},
+        PartCase{"EnglishSmallBolt", false, {{"boltab", "0.0775"}}, "",
+                 {{"Label11", "5070.323"}, {"Label16", "10067.666"}, {"Label31", "5799.204"}}},
+        PartCase{"SiSixteenthGasket", true, {{"gasktg", "1.5875"}}, "", {}},
+        PartCase{"SiSmallBolt", true, {{"boltab", "50"}}, "", {}},
+        PartCase{"EnglishGasketZero", false, {{"gasktg", "0"}}, "Fatal Error - Gasket data incomplete", {}},
+        PartCase{"SiBoltAreaZero", true, {{"boltab", "0"}}, "Fatal Error - Bolt data incomplete", {}}),
+    [](const auto& i) { return std::string(i.param.name); });
+
 // Whatever a user puts into a field ends in a message or a result, and no
 // caption of either results window shows inf or nan.
 TEST_F(ClampWindow, AnyEntryEndsInAMessageOrAFiniteResult) {
@@ -344,6 +406,10 @@ TEST_F(ClampWindow, DerivedDimensionsFollowTheTypingUnderEitherBasis) {
   EXPECT_EQ(w->hubg0->text(), " 9.150");
   EXPECT_EQ(w->hubg1->text(), " 20.000");
   EXPECT_EQ(w->hubg2->text(), " 20.000");
+  // B changed after N: g1 and g0 follow it.
+  type("hubb", "160");
+  EXPECT_EQ(w->hubg0->text(), " 4.150");
+  EXPECT_EQ(w->hubg1->text(), " 15.000");
   typeAll({{"clpci", "200"}, {"clplc", "20"}, {"clpct", "25"}, {"clplh", "40"}, {"clpbc", "180"}});
   EXPECT_EQ(w->clpla->text(), " 40.63");
   type("clplh", "145");

@@ -134,6 +134,7 @@ TEST_P(JacketRefused, OneMessageAndNoLaterStage) {
 }
 
 const char* const kMissing = jacketed::kJacketMissing;
+const char* const kNegative = jacketed::kJacketNegative;
 const char* const kRange = jacketed::kJacketRange;
 const char* const kDims = jacketed::kJacketDimensions;
 
@@ -143,8 +144,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Under Execute All: stage 1's message once, nothing of stages 2 and 3.
         Refused{"EmptyJacketDiameter", {{"jdoin", 0}}, Chain::ExecuteAll, kMissing, "jdoin", 1},
         Refused{"ZeroCoreMetalDensity", {{"cdenin", 0}}, Chain::ExecuteAll, kMissing, "cdenin", 1},
-        Refused{"NegativeInsulation", {{"ithkin", -1}}, Chain::Execute1, kMissing, "ithkin", 1},
-        Refused{"NegativeContents", {{"ccondenin", -900}}, Chain::Execute1, kMissing, "ccondenin", 1},
+        Refused{"NegativeInsulation", {{"ithkin", -1}}, Chain::Execute1, kNegative, "ithkin", 1},
+        Refused{"NegativeContents", {{"ccondenin", -900}}, Chain::Execute1, kNegative, "ccondenin", 1},
         Refused{"JacketEqualsCore", {{"jdoin", 168.3}}, Chain::Execute1, kDims, "", 1},
         // Jacket bore 219.1 - 2 x 8.18 = 202.74: the core must clear it.
         Refused{"CoreLargerThanBore", {{"cdoin", 205}}, Chain::ExecuteAll, kDims, "", 1},
@@ -158,10 +159,13 @@ INSTANTIATE_TEST_SUITE_P(
     Stage2, JacketRefused,
     testing::Values(
         Refused{"ZeroCoreModulus", {{"emodcin", 0}}, Chain::Execute12, kMissing, "emodcin", 2},
-        Refused{"NegativeMillTolerance", {{"toljin", -1}}, Chain::Execute12, kMissing, "toljin", 2},
+        Refused{"NegativeMillTolerance", {{"toljin", -1}}, Chain::Execute12, kNegative, "toljin", 2},
         // A new temperature blanks the rate, which reads 0.
-        Refused{"BlankCoreRate", {{"exratecin", 0}}, Chain::ExecuteAll, kMissing, "exratecin", 2},
-        Refused{"NegativeCorePressure", {{"presinc", -1}}, Chain::Execute12, kMissing, "presinc", 2},
+        Refused{"BlankCoreRate", {{"exratecin", 0}}, Chain::ExecuteAll, jacketed::kJacketNoRate, "exratecin", 2},
+        // Under vacuum a wall takes external pressure, which the module does
+        // not check: refused, and the message says so.
+        Refused{"NegativeCorePressure", {{"presinc", -1}}, Chain::Execute12, jacketed::kCoreVacuum, "presinc", 2},
+        Refused{"VacuumJacket", {{"presinj", -1.01325}}, Chain::Execute12, jacketed::kJacketVacuum, "presinj", 2},
         // 8.18 x 0.875 - 8 < 0 and 7.11 x 0.875 - 7 < 0.
         Refused{"JacketWallConsumed", {{"cajin", 8}}, Chain::Execute12, jacketed::kJacketThin, "", 2},
         Refused{"CoreWallConsumed", {{"cacin", 7}}, Chain::ExecuteAll, jacketed::kCoreThin, "", 2},
@@ -174,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Stages 1 and 2 sound: their frames shown, the plate frame hidden.
         Refused{"ZeroPlate", {{"plthkin", 0}}, Chain::ExecuteAll, kMissing, "plthkin", 3},
         Refused{"ZeroPoisson", {{"Poisin", 0}}, Chain::ExecuteAll, kMissing, "Poisin", 3},
-        Refused{"NegativePlateAllowance", {{"plcain", -1}}, Chain::ExecuteAll, kMissing, "plcain", 3},
+        Refused{"NegativePlateAllowance", {{"plcain", -1}}, Chain::ExecuteAll, kNegative, "plcain", 3},
         Refused{"PlateAllowanceEqualsThickness", {{"plcain", 16}}, Chain::ExecuteAll, jacketed::kPlateThin,
                 "plthkin", 3},
         Refused{"PlateTooThinForRange", {{"plthkin", 1e-160}, {"plcain", 0}}, Chain::ExecuteAll, kRange,

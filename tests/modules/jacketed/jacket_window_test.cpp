@@ -62,7 +62,6 @@ struct RefusedCase {
 };
 void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.name; }
 
-const char* const kMissing = "Fatal Error - Value less than zero entered or required data missed.";
 const char* const kDims = "Fatal Error - Dimensions are not feasible.";
 const char* const kRange = "Fatal Error - Value entered is out of range.";
 
@@ -76,7 +75,7 @@ TEST_P(JacketRefusedTyped, OneMessageFocusAndNoLaterStage) {
   w->Command10->setFocus();
   testkit::resetMessages();
   click(chainButton(c.chain));
-  ASSERT_EQ(messageTexts(), QStringList{QString::fromLatin1(c.message)});
+  ASSERT_EQ(messageTexts().join('\n').toStdString(), c.message);
   EXPECT_EQ(testkit::messages()[0].title, "Karvell Help");
   EXPECT_EQ(testkit::messages()[0].icon, kit::MsgIcon::Critical);
   ASSERT_NE(w->focusWidget(), nullptr);
@@ -92,16 +91,25 @@ TEST_P(JacketRefusedTyped, OneMessageFocusAndNoLaterStage) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, JacketRefusedTyped,
     testing::Values(
-        RefusedCase{"empty_jacket_diameter", {{"jdoin", ""}}, 3, kMissing, "jdoin", 0},
-        RefusedCase{"zero_metal_density", {{"cdenin", "0"}}, 1, kMissing, "cdenin", 0},
+        RefusedCase{"empty_jacket_diameter", {{"jdoin", ""}}, 3,
+                    "Fatal Error - Outside Diameter Jacket Pipe: enter a value greater than 0.", "jdoin", 0},
+        RefusedCase{"zero_metal_density", {{"cdenin", "0"}}, 1,
+                    "Fatal Error - Material density Core Pipe: enter a value greater than 0.", "cdenin", 0},
         RefusedCase{"jacket_equals_core", {{"jdoin", "168.3"}}, 3, kDims, "", 0},
         RefusedCase{"core_larger_than_bore", {{"cdoin", "205"}}, 2, kDims, "", 0},
-        RefusedCase{"zero_modulus", {{"emodcin", "0"}}, 2, kMissing, "emodcin", 1},
-        RefusedCase{"negative_mill_tolerance", {{"toljin", "-1"}}, 3, kMissing, "toljin", 1},
-        RefusedCase{"rate_zero", {{"exratecin", "0"}}, 3, kMissing, "exratecin", 1},
+        RefusedCase{"zero_modulus", {{"emodcin", "0"}}, 2, "Fatal Error - Elastic Mod. Core: enter a value greater than 0.", "emodcin", 1},
+        RefusedCase{"negative_mill_tolerance", {{"toljin", "-1"}}, 3,
+                    "Fatal Error - Mill Tolerance Jacket: enter a value of 0 or more.", "toljin", 1},
+        RefusedCase{"rate_zero", {{"exratecin", "0"}}, 3, "Fatal Error - Expansion Core: enter a value other than 0.", "exratecin", 1},
+        // No external-pressure check: a vacuum jacket is refused, and the message
+        // says why.
+        RefusedCase{"vacuum_jacket", {{"presinj", "-1"}}, 3,
+                    "Fatal Error - Pressure Jacket: a vacuum jacket (a pressure below 0) is outside what this module "
+                    "checks: it does no external-pressure check.", "presinj", 1},
         RefusedCase{"jacket_wall_consumed", {{"cajin", "8"}}, 2, "Fatal Error - Inadaquate  jacket wall thickness.", "", 1},
-        RefusedCase{"plate_zero", {{"plthkin", "0"}}, 3, kMissing, "plthkin", 2},
-        RefusedCase{"poisson_zero", {{"Poisin", "0"}}, 3, kMissing, "Poisin", 2},
+        RefusedCase{"plate_zero", {{"plthkin", "0"}}, 3, "Fatal Error - Nom. Plate thk. t: enter a value greater than 0.", "plthkin", 2},
+        RefusedCase{"poisson_zero", {{"Poisin", "0"}}, 3, "Fatal Error - Poisson's Ratio: enter a value greater than 0.",
+                    "Poisin", 2},
         RefusedCase{"plate_not_thicker_than_allowance", {{"plcain", "16"}}, 3,
                     "Fatal Error - Plate thickness not greater than its corrosion allowance.", "plthkin", 2}),
     [](const auto& i) { return std::string(i.param.name); });
@@ -254,7 +262,7 @@ TEST_F(JacketWindow, StageOneFaultUnderExecuteAllSaysSoOnceAndRunsNoLaterStage) 
   enter(field("jthkin"), "0");
   testkit::resetMessages();
   click(w->Command15);
-  EXPECT_EQ(messageTexts(), QStringList{kMissing});
+  EXPECT_EQ(messageTexts().join('\n').toStdString(), "Fatal Error - Nom. Thickness Jacket Pipe: enter a value greater than 0.");
   EXPECT_FALSE(out->Frame1->isVisible());
   EXPECT_FALSE(out->Frame2->isVisible());
   EXPECT_FALSE(out->Frame4->isVisible());

@@ -274,20 +274,20 @@ TEST_F(LoopWindow, RefusedInputsThroughTheWindow) {
       {"scin", "nan", "Invalid Data Entry", nullptr, true},
       {"SHin", "nan", "Invalid Data Entry", nullptr, true},
       {"fcin", "nan", "Invalid Data Entry", nullptr, true},
-      // Values beyond any pipe: the fatal message with the cursor in their box
+      // Values beyond any pipe: refused naming the box, the cursor in it
       // (Sc gave SA 1.25E+308 and nothing overstressed; the OD a bend radius
       // "less than 1D"; the density no weight at all).
-      {"scin", "1e308", nullptr, "scin", true},
-      {"SHin", "1e308", nullptr, "SHin", true},
-      {"india", "1e308", nullptr, "india", true},
-      {"pwgt", "1e308", nullptr, "pwgt", true},
-      {"fwgt", "1e15", nullptr, "fwgt", true},
-      {"india", "", nullptr, "india"},
-      {"inwall", "-1", nullptr, "inwall"},
-      {"inwall", "5", nullptr, "inwall"},  // the wall of more than half the diameter
-      {"inemod", "0", nullptr, "inemod"},
-      {"inemod", "1e308", nullptr, "inemod"},  // typed key by key, it stands whole for Execute to refuse
-      {"expansion", "1e308", nullptr, ""},
+      {"scin", "1e308", "Fatal Error - Allow. Stress, Cold: value out of range (1e15 or more).", "scin", true},
+      {"SHin", "1e308", "Fatal Error - Allow. Stress, Hot: value out of range (1e15 or more).", "SHin", true},
+      {"india", "1e308", "Fatal Error - Outside Dia.: value out of range (1e15 or more).", "india", true},
+      {"pwgt", "1e308", "Fatal Error - Pipe Mass: value out of range (1e15 or more).", "pwgt", true},
+      {"fwgt", "1e15", "Fatal Error - Fluid Mass: value out of range (1e15 or more).", "fwgt", true},
+      {"india", "", "Fatal Error - Outside Dia.: enter a value greater than 0.", "india"},
+      {"inwall", "-1", "Fatal Error - Wall thk.: enter a value greater than 0.", "inwall"},
+      {"inwall", "5", "Fatal Error - Wall thk.: the wall must be less than half the outside diameter.", "inwall"},  // the wall of more than half the diameter
+      {"inemod", "0", "Fatal Error - Young's mod.: enter a value greater than 0.", "inemod"},
+      {"inemod", "1e308", "Fatal Error - Young's mod.: value out of range (1e15 or more).", "inemod"},  // typed key by key, it stands whole for Execute to refuse
+      {"expansion", "1e308", "Fatal Error - Expansion: value out of range (1e15 or more).", ""},
       {"inrad", "8", "Bend radius is less than 1D", "inrad"},
       {"indimc", "1.9", "Length 'c' is less than two bend radii.", "indimc"},
       // Past the code bounds and the plausibility bands, refused naming the
@@ -337,6 +337,43 @@ TEST_F(LoopWindow, RefusedInputsThroughTheWindow) {
     for (const char* l : {"b1start", "thermal", "fric", "netforce"}) {
       EXPECT_FALSE(res(l).contains("inf", Qt::CaseInsensitive)) << l;
       EXPECT_FALSE(res(l).contains("nan", Qt::CaseInsensitive)) << l;
+    }
+  }
+}
+
+// B31.3 302.3.5(d): f = 6 N^-0.2 falls to 0.15 at the most cycles, so f from
+// 0.15 to 0.20 (2.4e7 to 1e8 cycles) is calculated. SA = f (1.25 Sc + 0.25 Sh)
+// (302.3.5 eq. (1a)) = f (1.25 x 20000 + 0.25 x 20000) = 30000 f psi. Below
+// 0.15 the band refuses it, 0 is missing; each message names f.
+TEST_F(LoopWindow, StressRangeFactorFromItsLowestBandLimitIsCalculated) {
+  const struct {
+    const char* f;
+    const char* sa;       // "" refused
+    const char* message;  // the refusal
+  } cases[] = {
+      {"0.15", "4500", ""},
+      {"0.18", "5400", ""},
+      {"0.2", "6000", ""},
+      {"0.149", "", "Fatal Error - f: value out of range (0.15 <= value <= 1.2)."},
+      {"0", "", "Fatal Error - f: enter a value greater than 0."},
+  };
+  open("eng");
+  choose(w->Optflatloop);
+  typeGolden(loops::Shape::Flat);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.f);
+    type(box("fcin"), QString::fromLatin1(c.f));
+    testkit::resetMessages();
+    press(w->Command4);
+    if (*c.sa) {
+      EXPECT_TRUE(testkit::messages().empty()) << lastMessage().toStdString();
+      ASSERT_TRUE(results->isVisible());
+      EXPECT_EQ(res("allstr"), c.sa);
+    } else {
+      EXPECT_EQ(lastMessage().toStdString(), c.message);
+      EXPECT_FALSE(results->isVisible());
+      ASSERT_NE(w->focusWidget(), nullptr);
+      EXPECT_EQ(w->focusWidget()->objectName(), "fcin");
     }
   }
 }

@@ -167,6 +167,9 @@ TEST(LoopSetup, SlidingLengthAndFrictionSign) {
 // The checks: the cases of the window's definition and the mends, one table.
 TEST(LoopSetup, InputChecks) {
   const std::string fatal = loops::kFatal;
+  const std::string positive = loops::kNeedPositive, zeroOrMore = loops::kNeedZeroOrMore;
+  const std::string nonZero = loops::kNeedNonZero, number = loops::kNeedNumber, bore = loops::kNeedBore;
+  const std::string beyond = loops::kBeyondAnyPipe;
   struct Case {
     const char* name;
     LoopEntry e;
@@ -198,43 +201,51 @@ TEST(LoopSetup, InputChecks) {
       {"45 c above 1.41422 r", with(s45, [](LoopEntry& e) { e.indimc = "0.1415"; }), "", ""},
       {"45 c under 1.41422 r", with(s45, [](LoopEntry& e) { e.indimc = "0.1414"; }),
        "Length 'c' is less than two bend radii.", "indimc"},
-      {"f 0.2 refused", with(si, [](LoopEntry& e) { e.fcin = "0.2"; }), fatal, "fcin"},
+      // f below B31.3 302.3.5(d)'s 0.15 is the range table's to refuse, naming
+      // its band; only a missing f is the check's.
+      {"f 0.15 passes", with(si, [](LoopEntry& e) { e.fcin = "0.15"; }), "", ""},
+      {"f 0.2 passes", with(si, [](LoopEntry& e) { e.fcin = "0.2"; }), "", ""},
+      {"f 0 missing", with(si, [](LoopEntry& e) { e.fcin = "0"; }), positive, "fcin"},
       {"f 0.21 passes", with(si, [](LoopEntry& e) { e.fcin = "0.21"; }), "", ""},
-      {"expansion one blank", with(si, [](LoopEntry& e) { e.expansion = " "; }), fatal, "expansion"},
+      {"expansion one blank", with(si, [](LoopEntry& e) { e.expansion = " "; }), nonZero, "expansion"},
       {"contraction passes", with(si, [](LoopEntry& e) { e.expansion = "-0.0012"; }), "", ""},
       {"Poisson 0.5 passes", with(si, [](LoopEntry& e) { e.inpois = "0.5"; }), "", ""},
       {"Poisson 0.51", with(si, [](LoopEntry& e) { e.inpois = "0.51"; }), fatal, ""},
       {"friction 0 passes", with(si, [](LoopEntry& e) { e.infric = "0"; }), "", ""},
-      {"negative density", with(si, [](LoopEntry& e) { e.fwgt = "-1"; }), fatal, "fwgt"},
-      {"wall half the diameter", with(si, [](LoopEntry& e) { e.inwall = "84.15"; }), fatal, "inwall"},
+      {"negative density", with(si, [](LoopEntry& e) { e.fwgt = "-1"; }), zeroOrMore, "fwgt"},
+      {"wall half the diameter", with(si, [](LoopEntry& e) { e.inwall = "84.15"; }), bore, "inwall"},
       {"six-elbow e under r", with(goldenEntry(Shape::SixEll), [](LoopEntry& e) { e.indime = "0.9"; }),
        "Half-length 'e' is less than one bend radii.", "indime"},
       {"Z b under 2r", with(z, [](LoopEntry& e) { e.indimb = "1.9"; }), "Length 'b' is less than two bend radii.",
        "indimb"},
       {"Z negative density not tested", with(z, [](LoopEntry& e) { e.pwgt = "-5"; }), "", ""},
-      {"Z dyb a lone minus", with(z, [](LoopEntry& e) { e.dB[1] = "-"; }), fatal, "dyb"},
-      {"Z dxa empty", with(z, [](LoopEntry& e) { e.dA[0] = ""; }), fatal, "dxa"},
-      {"Z dza 1,5", with(z, [](LoopEntry& e) { e.dA[2] = "1,5"; }), fatal, "dza"},
+      {"Z dyb a lone minus", with(z, [](LoopEntry& e) { e.dB[1] = "-"; }), number, "dyb"},
+      {"Z dxa empty", with(z, [](LoopEntry& e) { e.dA[0] = ""; }), number, "dxa"},
+      {"Z dza 1,5", with(z, [](LoopEntry& e) { e.dA[2] = "1,5"; }), number, "dza"},
       {"several faults: the first", with(si, [](LoopEntry& e) { e.inemod = "0", e.indimb = "0", e.inrad = "1"; }),
-       fatal, "inemod"},
-      {"letters in the diameter", with(si, [](LoopEntry& e) { e.india = "abc"; }), fatal, "india"},
+       positive, "inemod"},
+      {"letters in the diameter", with(si, [](LoopEntry& e) { e.india = "abc"; }), positive, "india"},
       // Values beyond any pipe: the fatal message in their box's place.
-      {"Sc 1e308", with(si, [](LoopEntry& e) { e.scin = "1e308"; }), fatal, "scin"},
-      {"Sh -1e308", with(si, [](LoopEntry& e) { e.SHin = "-1e308"; }), fatal, "SHin"},
-      {"f 1e15", with(si, [](LoopEntry& e) { e.fcin = "1e15"; }), fatal, "fcin"},
-      {"OD 1e308, not under its bend radius", with(si, [](LoopEntry& e) { e.india = "1e308"; }), fatal, "india"},
-      {"OD 1e999", with(si, [](LoopEntry& e) { e.india = "1e999"; }), fatal, "india"},
-      {"density 1e308", with(si, [](LoopEntry& e) { e.pwgt = "1e308"; }), fatal, "pwgt"},
+      {"Sc 1e308", with(si, [](LoopEntry& e) { e.scin = "1e308"; }), beyond, "scin"},
+      {"Sh -1e308", with(si, [](LoopEntry& e) { e.SHin = "-1e308"; }), beyond, "SHin"},
+      {"f 1e15", with(si, [](LoopEntry& e) { e.fcin = "1e15"; }), beyond, "fcin"},
+      {"OD 1e308, not under its bend radius", with(si, [](LoopEntry& e) { e.india = "1e308"; }), beyond, "india"},
+      {"OD 1e999", with(si, [](LoopEntry& e) { e.india = "1e999"; }), beyond, "india"},
+      {"density 1e308", with(si, [](LoopEntry& e) { e.pwgt = "1e308"; }), beyond, "pwgt"},
       {"density just below the limit passes", with(si, [](LoopEntry& e) { e.pwgt = "9.9e14"; }), "", ""},
-      {"expansion -1e308", with(si, [](LoopEntry& e) { e.expansion = "-1e308"; }), fatal, "expansion"},
-      {"leg e 1e308", with(goldenEntry(Shape::SixEll), [](LoopEntry& e) { e.indime = "1e308"; }), fatal, "indime"},
-      {"Z dxb 1e308", with(z, [](LoopEntry& e) { e.dB[0] = "1e308"; }), fatal, "dxb"},
+      {"expansion -1e308", with(si, [](LoopEntry& e) { e.expansion = "-1e308"; }), beyond, "expansion"},
+      {"leg e 1e308", with(goldenEntry(Shape::SixEll), [](LoopEntry& e) { e.indime = "1e308"; }), beyond, "indime"},
+      {"Z dxb 1e308", with(z, [](LoopEntry& e) { e.dB[0] = "1e308"; }), beyond, "dxb"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const loops::Refusal r = loops::errorchecker(c.e);
     EXPECT_EQ(r.message.toStdString(), c.message);
     EXPECT_EQ(r.focus.toStdString(), c.focus);
+    // A reason is named by its box in the window; the disabled Poisson box
+    // and the leg checks give whole messages.
+    const bool reason = c.message != fatal && c.message.rfind("enter", 0) == 0;
+    if (reason || c.message == fatal) EXPECT_EQ(r.reason, reason);
   }
 }
 
@@ -257,7 +268,8 @@ TEST(LoopSetup, ExecuteEndToEnd) {
     e.inemod = big;
     e.expansion = big;
     const loops::RunResult rb = loops::execute(e);
-    EXPECT_EQ(rb.refusal.message.toStdString(), loops::kFatal) << big;
+    EXPECT_EQ(rb.refusal.message.toStdString(), loops::kBeyondAnyPipe) << big;
+    EXPECT_EQ(rb.refusal.focus.toStdString(), "inemod") << big;
   }
 }
 

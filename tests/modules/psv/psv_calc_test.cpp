@@ -12,8 +12,12 @@ using psv::Case;
 using psv::PsvEntry;
 
 const QString kW = QStringLiteral("PSV");
-const QString kMissing = QString::fromLatin1(psv::kMissing);
 const QString kNoOrifice = QString::fromLatin1(psv::kNoOrifice);
+// The reasons the window names the field before.
+const QString kPositive = QString::fromLatin1(psv::kNeedPositive);
+const QString kAbsolute = QString::fromLatin1(psv::kNeedAboveAbsoluteZero);
+const QString kKc = QString::fromLatin1(psv::kNeedKcAboveOne);
+const QString kBore = QString::fromLatin1(psv::kNeedBore);
 
 std::string cap(const kit::CaptionSheet& s, const char* label) { return s.text(kW, label).toStdString(); }
 
@@ -230,60 +234,95 @@ TEST_P(InputCheck, RefusesWithMessageAndFocus) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, InputCheck,
     testing::Values(
-        Check{"OpenNoOutletDo", Case::OpenGas, with(gasSi(), [](auto& e) { e.outDo = 0; }), true, kMissing,
+        Check{"OpenNoOutletDo", Case::OpenGas, with(gasSi(), [](auto& e) { e.outDo = 0; }), true, kPositive,
               "Txtoutpipe", "out"},
-        Check{"OpenNegativeWall", Case::OpenGas, with(gasSi(), [](auto& e) { e.outT = -1; }), true, kMissing,
+        Check{"OpenNegativeWall", Case::OpenGas, with(gasSi(), [](auto& e) { e.outT = -1; }), true, kPositive,
               "Txtoutwall", ""},
         // Do <= 2t leaves no bore.
-        Check{"OpenNoBore", Case::OpenGas, with(gasSi(), [](auto& e) { e.outT = 84.15; }), true, kMissing,
+        Check{"OpenNoBore", Case::OpenGas, with(gasSi(), [](auto& e) { e.outT = 84.15; }), true, kBore,
               "Txtoutwall", ""},
-        Check{"OpenTAndWEmpty", Case::OpenGas, with(gasSi(), [](auto& e) { e.T = 0, e.W = 0; }), true, kMissing,
-              "Text5", ""},
-        Check{"OpenNegativePd", Case::OpenGas, with(gasSi(), [](auto& e) { e.Pd = -1; }), true, kMissing,
-              "Text11", ""},
-        Check{"ClosedNoM", Case::ClosedGas, with(gasSi(), [](auto& e) { e.M = 0; }), true, kMissing, "Text6", ""},
+        // The relief temperature: any absolute temperature above 0 (0 deg C,
+        // 0 deg F and below: LPG, ethylene, nitrogen).
+        Check{"OpenTZeroC", Case::OpenGas, with(gasSi(), [](auto& e) { e.T = 0; }), true, QString(), "", ""},
+        Check{"OpenTJustAboveAbsoluteZeroC", Case::OpenGas, with(gasSi(), [](auto& e) { e.T = -273.1; }), true,
+              QString(), "", ""},
+        Check{"OpenTAtAbsoluteZeroC", Case::OpenGas, with(gasSi(), [](auto& e) { e.T = -273.15; }), true,
+              kAbsolute, "Text5", ""},
+        Check{"OpenTBelowZeroF", Case::OpenGas, with(gasEng(), [](auto& e) { e.si = false, e.T = -300; }), true,
+              QString(), "", ""},
+        Check{"OpenTAtAbsoluteZeroF", Case::OpenGas, with(gasEng(), [](auto& e) { e.si = false, e.T = -459.7; }),
+              true, kAbsolute, "Text5", ""},
+        Check{"OpenTEmpty", Case::OpenGas, with(gasSi(), [](auto& e) { e.noT = true, e.T = 0; }), true,
+              QString::fromLatin1(psv::kNeedTemperature), "Text5", ""},
+        Check{"OpenTNan", Case::OpenGas, with(gasSi(), [](auto& e) { e.T = kNan; }), true, kAbsolute, "Text5", ""},
+        Check{"OpenWEmpty", Case::OpenGas, with(gasSi(), [](auto& e) { e.T = 0, e.W = 0; }), true, kPositive,
+              "Text4", ""},
+        // The downstream pressure: 0 at a discharge to atmosphere, below 0
+        // into a vacuum system (the range table holds full vacuum).
+        Check{"OpenPdZero", Case::OpenGas, with(gasSi(), [](auto& e) { e.Pd = 0; }), true, QString(), "", ""},
+        Check{"OpenPdVacuum", Case::OpenGas, with(gasSi(), [](auto& e) { e.Pd = -1; }), true, QString(), "", ""},
+        Check{"OpenPdInf", Case::OpenGas, with(gasSi(), [](auto& e) { e.Pd = kInf; }), true, kPositive, "Text11",
+              ""},
+        Check{"OpenSetPressureZero", Case::OpenGas, with(gasSi(), [](auto& e) { e.P = 0; }), true, kPositive,
+              "Text3", ""},
+        Check{"ClosedNoM", Case::ClosedGas, with(gasSi(), [](auto& e) { e.M = 0; }), true, kPositive, "Text6", ""},
         // kc = 1 divides by zero in kc / (kc - 1).
-        Check{"ClosedKcOne", Case::ClosedGas, with(gasSi(), [](auto& e) { e.kc = 1; }), true, kMissing,
-              "Text12", ""},
-        Check{"OpenKcBelowOne", Case::OpenGas, with(gasSi(), [](auto& e) { e.kc = 0.9; }), true, kMissing,
-              "Text12", ""},
-        Check{"ClosedNoAr", Case::ClosedGas, with(gasSi(), [](auto& e) { e.Ar = 0; }), true, kMissing, "Text7", ""},
+        Check{"ClosedKcOne", Case::ClosedGas, with(gasSi(), [](auto& e) { e.kc = 1; }), true, kKc, "Text12", ""},
+        Check{"OpenKcBelowOne", Case::OpenGas, with(gasSi(), [](auto& e) { e.kc = 0.9; }), true, kKc, "Text12",
+              ""},
+        Check{"ClosedNoAr", Case::ClosedGas, with(gasSi(), [](auto& e) { e.Ar = 0; }), true, kPositive, "Text7",
+              ""},
         Check{"StdOrificeNotPicked", Case::OpenGas, with(gasSi(), [](auto& e) { e.Aa = 0; }), true, kNoOrifice,
               "", ""},
-        Check{"UserOrificeZero", Case::ClosedGas, with(gasSi(), [](auto& e) { e.Aa = 0; }), false, kMissing,
+        Check{"UserOrificeZero", Case::ClosedGas, with(gasSi(), [](auto& e) { e.Aa = 0; }), false, kPositive,
               "Text8", ""},
-        Check{"ClosedNoDaf", Case::ClosedGas, with(gasSi(), [](auto& e) { e.daf = 0; }), true, kMissing,
+        Check{"ClosedNoDaf", Case::ClosedGas, with(gasSi(), [](auto& e) { e.daf = 0; }), true, kPositive,
               "Text14", ""},
         Check{"ClosedIgnoresPipe", Case::ClosedGas, with(gasSi(), [](auto& e) { e.outDo = 0, e.outT = 0; }),
               true, QString(), "", ""},
-        Check{"LiquidNoInletDo", Case::Liquid, with(liqSi(), [](auto& e) { e.inDo = 0; }), true, kMissing,
+        Check{"LiquidNoInletDo", Case::Liquid, with(liqSi(), [](auto& e) { e.inDo = 0; }), true, kPositive,
               "Txtinpipe", "in"},
-        Check{"LiquidNoInletWall", Case::Liquid, with(liqSi(), [](auto& e) { e.inT = 0; }), true, kMissing,
+        Check{"LiquidNoInletWall", Case::Liquid, with(liqSi(), [](auto& e) { e.inT = 0; }), true, kPositive,
               "Txtinwall", ""},
-        Check{"LiquidNoBore", Case::Liquid, with(liqSi(), [](auto& e) { e.inT = 60; }), true, kMissing,
+        Check{"LiquidNoBore", Case::Liquid, with(liqSi(), [](auto& e) { e.inT = 60; }), true, kBore,
               "Txtinwall", ""},
-        Check{"LiquidNoRho", Case::Liquid, with(liqSi(), [](auto& e) { e.Rho = -5; }), true, kMissing, "Text15",
+        Check{"LiquidNoRho", Case::Liquid, with(liqSi(), [](auto& e) { e.Rho = -5; }), true, kPositive, "Text15",
               ""},
-        Check{"LiquidNoQr", Case::Liquid, with(liqSi(), [](auto& e) { e.Qr = 0; }), true, kMissing, "Text16", ""},
+        Check{"LiquidPdZero", Case::Liquid, with(liqSi(), [](auto& e) { e.Pd = 0; }), true, QString(), "", ""},
+        Check{"LiquidNoQr", Case::Liquid, with(liqSi(), [](auto& e) { e.Qr = 0; }), true, kPositive, "Text16",
+              ""},
         Check{"LiquidStdOrifice", Case::Liquid, with(liqSi(), [](auto& e) { e.Aa = 0; }), true, kNoOrifice, "",
               ""},
-        Check{"RuptureNoP", Case::Rupture, rup(0, 1.4, 100, 2), true, kMissing, "Text3", ""},
-        Check{"RuptureNoCdi", Case::Rupture, rup(10, 1.4, 0, 2), true, kMissing, "Text13", ""},
-        Check{"RuptureNoKc", Case::Rupture, rup(10, 0, 100, 2), true, kMissing, "Text12", ""},
-        Check{"RuptureNoDaf", Case::Rupture, rup(10, 1.4, 100, -2), true, kMissing, "Text14", ""},
+        Check{"RuptureNoP", Case::Rupture, rup(0, 1.4, 100, 2), true, kPositive, "Text3", ""},
+        Check{"RuptureNoCdi", Case::Rupture, rup(10, 1.4, 0, 2), true, kPositive, "Text13", ""},
+        Check{"RuptureNoKc", Case::Rupture, rup(10, 0, 100, 2), true, kPositive, "Text12", ""},
+        Check{"RuptureNoDaf", Case::Rupture, rup(10, 1.4, 100, -2), true, kPositive, "Text14", ""},
         // kc below 1 is no concern of the disc formula.
         Check{"RuptureKcBelowOne", Case::Rupture, rup(10, 0.5, 100, 2), true, QString(), "", ""},
-        Check{"NanRefused", Case::Rupture, rup(kNan, 1.4, 100, 2), true, kMissing, "Text3", ""},
-        Check{"InfRefused", Case::ClosedGas, with(gasSi(), [](auto& e) { e.W = kInf; }), true, kMissing, "Text4",
+        Check{"NanRefused", Case::Rupture, rup(kNan, 1.4, 100, 2), true, kPositive, "Text3", ""},
+        Check{"InfRefused", Case::ClosedGas, with(gasSi(), [](auto& e) { e.W = kInf; }), true, kPositive, "Text4",
               ""}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A discharge into a vacuum system typed as -14.7 psig is full vacuum,
+// -14.696 psig: F3 = Pd Ad = -14.696 x pi/4 (6.625 - 0.56)^2 = -424.58 lbf,
+// never an absolute pressure below zero.
+TEST(PsvGas, RoundedFullVacuumDownstreamIsTakenAsFullVacuum) {
+  PsvEntry e = gasEng();
+  e.si = false;
+  for (double pd : {-14.7, -14.69597535}) {
+    e.Pd = pd;
+    const psv::GasResult r = psv::calcgas(e, false, true);
+    EXPECT_NEAR(r.F3, -14.69597535 * psv::kPi / 4 * 6.065 * 6.065, 1e-9) << pd;
+  }
+}
 
 TEST(PsvLiquid, PdWellAbovePRefusedWithFocusOnPd) {
   PsvEntry e = liqSi();
   e.Pd = 100;
   ASSERT_TRUE(psv::errorchecker(Case::Liquid, e, true).ok());
   const auto r = psv::calcclosedliq(e, true);
-  EXPECT_EQ(r.fatal, kMissing);
+  EXPECT_EQ(r.fatal, QString::fromLatin1(psv::kPdTooHigh));
   EXPECT_EQ(r.focus.toStdString(), "Text11");
   EXPECT_FALSE(psv::liquidCaptions(r).has(kW, "lblf1lc"));
 }

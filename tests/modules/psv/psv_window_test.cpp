@@ -26,7 +26,6 @@
 
 namespace {
 
-const QString kMissing = QStringLiteral("Fatal Error -  Essential input data is missing or invalid.");
 const QString kNoOrifice = QStringLiteral("Fatal Error -  Standard orifice has been selected but not defined.");
 
 class PsvWindow : public testing::Test {
@@ -225,16 +224,39 @@ TEST_P(PsvRefusal, MessageFocusAndNoForces) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PsvRefusal,
-    testing::Values(Refusal{"OpenEmptyOutletDo", &PSV::Option1, "Txtoutpipe", "", kMissing, "Txtoutpipe"},
-                    Refusal{"OpenNoBore", &PSV::Option1, "Txtoutwall", "90", kMissing, "Txtoutwall"},
-                    Refusal{"OpenZeroT", &PSV::Option1, "Text5", "0", kMissing, "Text5"},
-                    Refusal{"OpenNegativePd", &PSV::Option1, "Text11", "-1", kMissing, "Text11"},
-                    Refusal{"OpenKcOne", &PSV::Option1, "Text12", "1", kMissing, "Text12"},
-                    Refusal{"ClosedEmptyM", &PSV::Option2, "Text6", "", kMissing, "Text6"},
-                    Refusal{"ClosedEmptyDaf", &PSV::Option2, "Text14", "-", kMissing, "Text14"},
-                    Refusal{"LiquidEmptyInletWall", &PSV::Option3, "Txtinwall", "", kMissing, "Txtinwall"},
-                    Refusal{"RuptureEmptyP", &PSV::Option4, "Text3", "", kMissing, "Text3"},
-                    Refusal{"RuptureEmptyKc", &PSV::Option4, "Text12", "", kMissing, "Text12"},
+    testing::Values(Refusal{"OpenEmptyOutletDo", &PSV::Option1, "Txtoutpipe", "",
+                            "Fatal Error - Outlet Pipe Outside diameter Do: enter a value greater than 0.",
+                            "Txtoutpipe"},
+                    Refusal{"OpenNoBore", &PSV::Option1, "Txtoutwall", "90",
+                            "Fatal Error - Outlet Pipe Wall Thickness t: the wall must be less than half the outside "
+                            "diameter.",
+                            "Txtoutwall"},
+                    // The formulas take T + 273.15: absolute zero itself is
+                    // the one temperature the range table takes and they cannot.
+                    Refusal{"OpenTAtAbsoluteZero", &PSV::Option1, "Text5", "-273.15",
+                            "Fatal Error - Relief Temperature T: the formulas take the absolute temperature, which "
+                            "must be above absolute zero (-273.15 deg C, -459.67 deg F).",
+                            "Text5"},
+                    // 0 deg C is a temperature: an empty field is not taken for it.
+                    Refusal{"OpenEmptyT", &PSV::Option1, "Text5", "",
+                            "Fatal Error - Relief Temperature T: enter the relief temperature.", "Text5"},
+                    Refusal{"OpenPdBelowFullVacuum", &PSV::Option1, "Text11", "-2",
+                            "Fatal Error - Downstream Pressure Pd: value out of range (-1.01325 <= value <= 10000 "
+                            "bar).",
+                            "Text11"},
+                    Refusal{"OpenKcOne", &PSV::Option1, "Text12", "1",
+                            "Fatal Error - Ratio of Specific Heats kc=Cp/Cv: Cp/Cv of a gas is greater than 1.",
+                            "Text12"},
+                    Refusal{"ClosedEmptyM", &PSV::Option2, "Text6", "",
+                            "Fatal Error - Molecular Weight M: enter a value greater than 0.", "Text6"},
+                    Refusal{"ClosedEmptyDaf", &PSV::Option2, "Text14", "-",
+                            "Fatal Error - Dynamic Amplification Factor daf: enter a value greater than 0.", "Text14"},
+                    Refusal{"LiquidEmptyInletWall", &PSV::Option3, "Txtinwall", "",
+                            "Fatal Error - Inlet Pipe Wall Thickness t: enter a value greater than 0.", "Txtinwall"},
+                    Refusal{"RuptureEmptyP", &PSV::Option4, "Text3", "",
+                            "Fatal Error - Set Pressure P: enter a value greater than 0.", "Text3"},
+                    Refusal{"RuptureEmptyKc", &PSV::Option4, "Text12", "",
+                            "Fatal Error - Ratio of Specific Heats kc=Cp/Cv: enter a value greater than 0.", "Text12"},
                     // Beyond the module's own checks, each field's band: a
                     // molecular weight typed x1000 gave a reaction force
                     // 1/sqrt(1000) of the true one.
@@ -250,6 +272,70 @@ INSTANTIATE_TEST_SUITE_P(
                             "Fatal Error - Ratio of Specific Heats kc=Cp/Cv: value out of range (1 < value <= 1.7).",
                             "Text12"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Relief below 0 deg C or 0 deg F (LPG, ethylene, nitrogen, winter) and a
+// discharge to atmosphere (Pd = 0) are calculated: the formulas take the
+// absolute temperature. Hand values: tests/modules/psv/hand/gas_open.py.
+struct ColdCase {
+  const char* name;
+  bool si;
+  const char* T;
+  const char* Pd;
+  const char *f1, *f2, *f3, *f1f3;
+};
+void PrintTo(const ColdCase& c, std::ostream* os) { *os << c.name; }
+
+class PsvColdRelief : public PsvWindow, public testing::WithParamInterface<ColdCase> {};
+
+TEST_P(PsvColdRelief, IsCalculatedFromTheAbsoluteTemperaturePictures) {
+  const ColdCase& c = GetParam();
+  open(c.si);
+  if (c.si) {
+    typeGasSi();
+  } else {
+    type(w->Txtoutpipe, "6.625");
+    type(w->Txtoutwall, "0.28");
+    for (auto [box, v] : {std::pair{w->Text3, "150"}, {w->Text4, "20000"}, {w->Text6, "28"}, {w->Text12, "1.4"},
+                          {w->Text7, "1.5"}, {w->Text14, "2"}})
+      type(box, v);
+    pickOrifice("K");
+  }
+  type(w->Text5, c.T);
+  type(w->Text11, c.Pd);
+  press(w->Cmdcalc);
+  EXPECT_TRUE(testkit::messages().empty()) << lastMessage().toStdString();
+  EXPECT_TRUE(shown("Framego"));
+  EXPECT_EQ(lbl("Lblf1go"), c.f1);
+  EXPECT_EQ(lbl("Lblf2go"), c.f2);
+  EXPECT_EQ(lbl("Lblf3go"), c.f3);
+  EXPECT_EQ(lbl("Lblf1f3go"), c.f1f3);
+  testkit::savePng(w, QStringLiteral("psv_cold_%1").arg(QLatin1String(c.name)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PsvColdRelief,
+    testing::Values(ColdCase{"SiZeroC", true, "0", "1", " 1015.69", " 674.06", " 1864.59", " 2880.27"},
+                    ColdCase{"SiEthyleneToAtmosphere", true, "-104", "0", " 799.27", " 417.42", " 0.00", " 799.27"},
+                    ColdCase{"EnglishZeroF", false, "0", "15", " 207.21", " 120.66", " 433.35", " 640.57"},
+                    ColdCase{"EnglishMinus40FToAtmosphere", false, "-40", "0", " 197.99", " 110.16", " 0.00",
+                             " 197.99"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A liquid relieved to atmosphere: Pd = 0, dp = P. Hand value:
+// tests/modules/psv/hand/liquid_rupture.py, F1 = 2686.32 N.
+TEST_F(PsvWindow, LiquidToAtmosphereIsCalculated) {
+  open(true);
+  choose(w->Option3);
+  for (auto [box, v] : {std::pair{w->Txtinpipe, "114.3"}, {w->Txtinwall, "6.02"}, {w->Text15, "1000"},
+                        {w->Text3, "10"}, {w->Text11, "0"}, {w->Text16, "0.05"}, {w->Text7, "1000"},
+                        {w->Text14, "2"}})
+    type(box, v);
+  pickOrifice("K");
+  press(w->Cmdcalc);
+  EXPECT_TRUE(testkit::messages().empty()) << lastMessage().toStdString();
+  EXPECT_EQ(lbl("lblf1lc"), " 2686.32");
+  EXPECT_EQ(lbl("lblf4lc"), " 5372.64");
+}
 
 TEST_F(PsvWindow, OrificeChecksAndUserDefinedArea) {
   open(true);
@@ -271,7 +357,7 @@ TEST_F(PsvWindow, OrificeChecksAndUserDefinedArea) {
   testkit::resetMessages();
   press(w->Cmdcalc);
   ASSERT_EQ(testkit::messages().size(), 1u);
-  EXPECT_EQ(testkit::messages()[0].text, kMissing);
+  EXPECT_EQ(testkit::messages()[0].text, "Fatal Error - Actual orifice Area Aa: enter a value greater than 0.");
   EXPECT_EQ(w->focusWidget(), w->Text8);
   type(w->Text8, "1186");
   press(w->Cmdcalc);

@@ -29,7 +29,6 @@ namespace {
 
 using shoeheat_wind::kWindFields;
 
-const char* const kMissing = "Fatal Error - Value less than zero entered or required data missed.";
 
 // The worked example: vb,map 22, A 100, z 20, cr 1, I(z)flat 0.15, kIT 1,
 // rho 1.226, ce(z) 2, b 219.1, nu 0.000015, k 0.05; z0, zmin and the distance
@@ -127,20 +126,31 @@ TEST_F(WindWindow, AnyChangeAfterExecuteHidesResultsAndPrint) {
   for (const char* l : {"qpzf1", "cfobox", "webox"}) EXPECT_EQ(shown(l), "0") << l;
 }
 
-// Each field in turn left at zero, negative, "-" or ".": the message with the
-// stop icon, the focus on that field, no results; no later field is tested.
+// Each field in turn left at zero, negative, "-" or ".": the message naming
+// the field and why, with the stop icon, the focus on that field, no results;
+// no later field is tested. The altitude and the distance to shore may be 0
+// (a plant at sea level, on the shore): "-" and "." read as no number there.
 TEST_F(WindWindow, RefusedInputsNameTheFirstFailingFieldInCheckOrder) {
   typeAll(kGolden);
   for (const char* bad : {"0", "-3", "-", "."}) {
     for (const auto& f : kWindFields) {
       SCOPED_TRACE(std::string(f.name) + " = " + bad);
+      const bool zeroOk = QLatin1String(f.name) == QLatin1String("A") || QLatin1String(f.name) == QLatin1String("km1");
+      const QString caption = kit::fieldCaption(field(f.name));
+      QString want = QStringLiteral("Fatal Error - %1: enter a value greater than 0.").arg(caption);
+      if (zeroOk) {
+        if (QLatin1String(bad) == QLatin1String("0")) continue;  // taken: see SeaLevelAndShore
+        want = QLatin1String(bad) == QLatin1String("-3")
+                   ? QStringLiteral("Fatal Error - %1: enter a value of 0 or more.").arg(caption)
+                   : QStringLiteral("Fatal Error - %1: \"%2\" is not a number.").arg(caption, QLatin1String(bad));
+      }
       const QString keep = field(f.name)->text();
       type(f.name, QString::fromLatin1(bad));
       w->Execute->setFocus();
       testkit::resetMessages();
       click(w->Execute);
       ASSERT_EQ(msgs().size(), 1u);
-      EXPECT_EQ(msgs()[0].text, kMissing);
+      EXPECT_EQ(msgs()[0].text.toStdString(), want.toStdString());
       EXPECT_EQ(msgs()[0].title, "Karvell Help");
       EXPECT_EQ(msgs()[0].icon, kit::MsgIcon::Critical);
       EXPECT_EQ(w->focusWidget(), field(f.name));
@@ -150,18 +160,36 @@ TEST_F(WindWindow, RefusedInputsNameTheFirstFailingFieldInCheckOrder) {
   }
 }
 
+// A plant at sea level on the shore: A = 0 gives c_alt = 1 + 0.001 x 0 = 1,
+// so vb = vb,map = 22 m/s (hand/wind_cases.py, "sealevel"); the distance to
+// shore enters no formula.
+TEST_F(WindWindow, SeaLevelAndShoreAreCalculatedPictures) {
+  typeAll(kGolden);
+  type("A", "0");
+  type("km1", "0");
+  click(w->Execute);
+  EXPECT_TRUE(msgs().empty()) << (msgs().empty() ? "" : msgs()[0].text.toStdString());
+  ASSERT_TRUE(w->resultsShown());
+  EXPECT_EQ(shown("qpzf1"), "608.2");
+  EXPECT_EQ(shown("Label57"), "31.499");
+  EXPECT_EQ(shown("Label55"), "460098.4");
+  EXPECT_EQ(shown("cfobox"), "0.65038");
+  EXPECT_EQ(shown("webox"), "395.57");
+  testkit::savePng(w, QStringLiteral("en1991_sea_level"));
+}
+
 TEST_F(WindWindow, ExecuteRightAfterOpeningAndTheFirstOfTwoZeros) {
   click(w->Execute);
   ASSERT_EQ(msgs().size(), 1u);
-  EXPECT_EQ(msgs()[0].text, kMissing);
+  EXPECT_EQ(msgs()[0].text, "Fatal Error - Basic wind speed (Ref. Fig. NA-1): enter a value greater than 0.");
   EXPECT_EQ(w->focusWidget(), field("vbmap"));
   typeAll(kGolden);
-  type("A", "0");
+  type("z01", "0");
   type("k1", "0");
   testkit::resetMessages();
   click(w->Execute);
   ASSERT_EQ(msgs().size(), 1u);
-  EXPECT_EQ(w->focusWidget(), field("A"));
+  EXPECT_EQ(w->focusWidget(), field("z01"));
 }
 
 // Text that is not a number is refused as it is typed, the field keeping what

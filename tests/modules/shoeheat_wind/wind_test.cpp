@@ -114,44 +114,53 @@ TEST(WindGolden, AltitudeFactorAtAndAboveTenMetres) {
 
 TEST(WindChecks, FirstFieldNotAboveZeroTakesTheFocus) {
   const QString missing = QString::fromLatin1(kWindMissing);
+  const QString negative = QString::fromLatin1(kWindNegative);
   struct Row {
     const char* what;
     WindInput in;
     const char* focus;
+    const QString& message;
   };
   WindInput ak = base();
-  ak.A = 0;
+  ak.A = -1;
   ak.k = 0;
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const double inf = std::numeric_limits<double>::infinity();
   const Row rows[] = {
-      {"window just opened", WindInput{}, "vbmap"},
-      {"A and k zero", ak, "A"},
-      {"z", with(base(), &WindInput::z, 0), "Z"},
-      {"z0", with(base(), &WindInput::z0, -0.05), "z01"},
-      {"zmin", with(base(), &WindInput::zmin, 0), "zmin1"},
-      {"distance to shore 0", with(base(), &WindInput::km, 0), "km1"},
-      {"cr", with(base(), &WindInput::crz, 0), "crz1"},
-      {"I flat", with(base(), &WindInput::Izflat, 0), "Izflat1"},
-      {"kIT", with(base(), &WindInput::kIT, -1), "kit1"},
-      {"rho", with(base(), &WindInput::rho, 0), "rho1"},
-      {"ce", with(base(), &WindInput::cez, 0), "cez1"},
-      {"b", with(base(), &WindInput::b, 0), "b1"},
-      {"nu", with(base(), &WindInput::nu, 0), "mu1"},
-      {"k", with(base(), &WindInput::k, -0.05), "k1"},
-      {"NaN", with(base(), &WindInput::rho, nan), "rho1"},
-      {"infinite", with(base(), &WindInput::b, inf), "b1"},
+      {"window just opened", WindInput{}, "vbmap", missing},
+      {"A negative and k zero", ak, "A", negative},
+      {"z", with(base(), &WindInput::z, 0), "Z", missing},
+      {"z0", with(base(), &WindInput::z0, -0.05), "z01", missing},
+      {"zmin", with(base(), &WindInput::zmin, 0), "zmin1", missing},
+      {"distance to shore negative", with(base(), &WindInput::km, -2), "km1", negative},
+      {"A NaN", with(base(), &WindInput::A, nan), "A", negative},
+      {"cr", with(base(), &WindInput::crz, 0), "crz1", missing},
+      {"I flat", with(base(), &WindInput::Izflat, 0), "Izflat1", missing},
+      {"kIT", with(base(), &WindInput::kIT, -1), "kit1", missing},
+      {"rho", with(base(), &WindInput::rho, 0), "rho1", missing},
+      {"ce", with(base(), &WindInput::cez, 0), "cez1", missing},
+      {"b", with(base(), &WindInput::b, 0), "b1", missing},
+      {"nu", with(base(), &WindInput::nu, 0), "mu1", missing},
+      {"k", with(base(), &WindInput::k, -0.05), "k1", missing},
+      {"NaN", with(base(), &WindInput::rho, nan), "rho1", missing},
+      {"infinite", with(base(), &WindInput::b, inf), "b1", missing},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.what);
     const WindCheck c = errorchecker(r.in);
-    EXPECT_EQ(c.message, missing);
+    EXPECT_EQ(c.message, r.message);
     EXPECT_EQ(c.focus, QString::fromLatin1(r.focus));
     const WindResult res = execute(r.in);
-    EXPECT_EQ(res.fatal, missing);
+    EXPECT_EQ(res.fatal, r.message);
     EXPECT_EQ(res.focus, QString::fromLatin1(r.focus));
   }
   EXPECT_TRUE(errorchecker(base()).ok());
+  // A plant at sea level, on the shore: c_alt = 1 + 0.001 x 0 = 1.
+  WindInput sea = base();
+  sea.A = 0;
+  sea.km = 0;
+  EXPECT_TRUE(errorchecker(sea).ok());
+  EXPECT_DOUBLE_EQ(windcalc(sea).calt, 1.0);
 }
 
 TEST(WindChecks, Cf0HeldWithinFig728) {

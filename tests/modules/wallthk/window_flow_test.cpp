@@ -97,6 +97,11 @@ INSTANTIATE_TEST_SUITE_P(
              {{"presin", "68.948"}, {"odin", "12.75"}, {"strin", "358.527"}, {"efacin", "1"}, {"tolin", "12.5"},
               {"corin", "1.27"}},
              0, 0, {{"Label137", "4.325"}, {"Label138", "6.394"}}},
+        // B31.3 Table 304.1.1: Y = 0.0 for cast iron. Eq. (3a): t = P D / (2 (S E W + P Y))
+        // = 2000 x 4.5 / (2 x 20000) = 0.225 in.; tm = (0.225 + 0.0625) / 0.875 = 0.329 in.;
+        // the next NPS 4 wall (B36.10) Sch 80, 0.337 in. (hand/b31_3_1.py).
+        Flow{"B313_CastIronY0", "eng", "Opt313", {}, with(kNps4, {{"presin", "2000"}, {"yfacin", "0"}}), 0, 0,
+             {{"Label137", "0.225"}, {"Label138", "0.329"}, {"Label139", "0.337"}}},
         Flow{"B318_T09", "eng", "Opt318", {}, with(kLine, {{"wfacin", "0.72"}, {"yfacin", "0.9"}}), 0, 0,
              {{"Label137", "0.189"}, {"Label138", "0.273"}}},
         Flow{"ChIX_Plus_sta1155", "eng", "Opt313chIX", {"Optsta1155"}, kChIX, 0, 0,
@@ -163,40 +168,43 @@ TEST_P(Refused, ExecuteSaysWhyAndShowsNothing) {
   for (const char* l : {"Label137", "Label138", "Label139", "Label147"}) EXPECT_EQ(lbl(l), "0");
 }
 
-const char* M1 = wallthk::kM1;
 // 1e308 bar, typed digit by digit (the entry check refuses "1e" on the way).
 const std::string kHuge = "1" + std::string(308, '0');
 INSTANTIATE_TEST_SUITE_P(
     Wallthk, Refused,
     testing::Values(
-        Refusal{"B313_Tol0", "eng", "Opt313", {}, with(kNps4, {{"tolin", "0"}}), M1, "tolin"},
+        Refusal{"B313_Tol0", "eng", "Opt313", {}, with(kNps4, {{"tolin", "0"}}), "Fatal Error - Tolerance: enter a value greater than 0.", "tolin"},
         Refusal{"B313_Tol100", "eng", "Opt313", {}, with(kNps4, {{"tolin", "100"}}), wallthk::kTolerance, "tolin"},
-        Refusal{"B313_PressureEmpty", "eng", "Opt313", {}, with(kNps4, {{"presin", ""}}), M1, "presin"},
+        Refusal{"B313_PressureEmpty", "eng", "Opt313", {}, with(kNps4, {{"presin", ""}}), "Fatal Error - Internal Pressure P: enter a value greater than 0.", "presin"},
         Refusal{"B313_W049", "eng", "Opt313", {}, with(kNps4, {{"wfacin", "0.49"}}), wallthk::kM3, "wfacin"},
         Refusal{"B313_W101", "eng", "Opt313", {}, with(kNps4, {{"wfacin", "1.01"}}), wallthk::kM3, "wfacin"},
         Refusal{"B313_W05", "eng", "Opt313", {}, with(kNps4, {{"wfacin", "0.5"}}), "", ""},
         Refusal{"B313_BendRadiusIsDiameter", "eng", "Opt313", {"Optell"},
                 with(kNps4, {{"odin", "4.5"}, {"radin", "4.5"}}), wallthk::kM2, "radin"},
         Refusal{"B313_BendDiameter0", "eng", "Opt313", {"Optell"}, with(kNps4, {{"odin", "0"}, {"radin", "6.75"}}),
-                M1, "odin"},
-        Refusal{"B311_Diameter0", "eng", "Opt311", {}, with(kNps4, {{"odin", "0"}}), M1, "odin"},
+                "Fatal Error - Outside Diameter Do: enter a value greater than 0.", "odin"},
+        Refusal{"B311_Diameter0", "eng", "Opt311", {}, with(kNps4, {{"odin", "0"}}), "Fatal Error - Nominal Diameter D: enter a value greater than 0.", "odin"},
         Refusal{"B313_NoSizeRange", "eng", "Opt313", {"Optmanysize"}, kNps4, wallthk::kRangeIllogical, ""},
         Refusal{"B313_SI_Overflow", "si", "Opt313", {}, with(kNps4Si, {{"presin", kHuge.c_str()}}), wallthk::kOutOfRange,
                 "presin"},
         Refusal{"B314_F073", "eng", "Opt314", {}, with(kLine, {{"wfacin", "0.73"}}), wallthk::kM4, "wfacin"},
-        Refusal{"B314_FEmpty", "eng", "Opt314", {}, with(kLine, {{"wfacin", ""}}), M1, "wfacin"},
+        Refusal{"B314_FEmpty", "eng", "Opt314", {}, with(kLine, {{"wfacin", ""}}), "Fatal Error - Factor F ref 402.3.1 (Default 0.72): enter a value greater than 0.", "wfacin"},
         Refusal{"B314_F072", "eng", "Opt314", {}, kLine, "", ""},
         Refusal{"B314_Tol100", "eng", "Opt314", {}, with(kLine, {{"tolin", "100"}}), wallthk::kTolerance, "tolin"},
         Refusal{"B313_SI_E15", "si", "Opt313", {}, with(kNps4Si, {{"efacin", "1.5"}}), wallthk::kM5, "efacin"},
         Refusal{"B313_Y08", "eng", "Opt313", {}, with(kNps4, {{"yfacin", "0.8"}}), wallthk::kM6, "yfacin"},
+        Refusal{"B313_Y0", "eng", "Opt313", {}, with(kNps4, {{"yfacin", "0"}}), "", ""},
+        Refusal{"B313_YNegative", "eng", "Opt313", {}, with(kNps4, {{"yfacin", "-0.1"}}), "Fatal Error - Yield factor Y: enter a value of 0 or more.", "yfacin"},
         Refusal{"B318_Diameter0", "eng", "Opt318", {},
-                with(kLine, {{"odin", "0"}, {"wfacin", "0.72"}, {"yfacin", "1"}}), M1, "odin"},
+                with(kLine, {{"odin", "0"}, {"wfacin", "0.72"}, {"yfacin", "1"}}),
+                "Fatal Error - Outside Diameter D: enter a value greater than 0.", "odin"},
         Refusal{"B318_Tol0", "eng", "Opt318", {}, with(kLine, {{"tolin", "0"}, {"wfacin", "0.72"}, {"yfacin", "1"}}),
                 "", ""},
-        Refusal{"ChIX_Pressure0", "eng", "Opt313chIX", {}, with(kChIX, {{"wfacin", "0"}}), M1, "wfacin"},
+        Refusal{"ChIX_Pressure0", "eng", "Opt313chIX", {}, with(kChIX, {{"wfacin", "0"}}), "Fatal Error - Sustained Internal Pressure: enter a value greater than 0.", "wfacin"},
         Refusal{"ChIX_Fluctuating0", "eng", "Opt313chIX", {}, with(kChIX, {{"yfacin", "0"}}), "", ""},
         Refusal{"ChIX_MinusBasisNoDiameterLeft", "eng", "Opt313chIX", {"Optminus"},
-                with(kChIX, {{"presin", "5.375"}}), M1, "presin"}),
+                with(kChIX, {{"presin", "5.375"}}), "Fatal Error - External Wall Tolerance c0: must be less than half the outside diameter D: D - 2 c0 "
+                "leaves no pipe.", "presin"}),
     [](const testing::TestParamInfo<Refusal>& i) { return std::string(i.param.name); });
 
 TEST_F(WallWindow, StartUpTakesTheMenuUnitsAndShowsNoCode) {
@@ -505,7 +513,7 @@ TEST_F(WallWindow, ExecuteAfterClearRefusesWithoutMovingTheFocus) {
   testkit::resetMessages();
   press("Command5");
   ASSERT_EQ(texts().size(), 1u);
-  EXPECT_EQ(texts()[0], wallthk::kM1);
+  EXPECT_EQ(texts()[0], "Fatal Error - Internal Pressure P: enter a value greater than 0.");
   EXPECT_NE(focused(), "presin");
   EXPECT_FALSE(printable());
 }

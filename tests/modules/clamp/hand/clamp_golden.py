@@ -60,13 +60,20 @@ def table_2_7_1_f(gg0, hh0):
     return C36 / (1 + A)
 
 
-def clamp(si, combined=True, addequiv=False):
-    # Inputs in inches, psi, lbf.in, lbf (the English golden case).
-    D, A, B, N, T, h, hn, ca = 6.625, 9.125, 5.625, 7.625, 1.25, 1.5, 0.75, 0.0625
+GOLDEN = dict(D=6.625, A=9.125, B=5.625, N=7.625, T=1.25, h=1.5, hn=0.75, ca=0.0625,
+              Bc=7.25, Cw=3.5, Ci=8.625, Lh=1.5, lc=0.5, Ct=1.0,
+              Bd=0.875, Ab=0.419, gOD=7.125, gID=6.0, tg=0.125)
+
+
+def clamp(si, combined=True, addequiv=False, **changed):
+    # Inputs in inches, psi, lbf.in, lbf (the English golden case, with any
+    # dimension changed by name).
+    d = dict(GOLDEN, **changed)
+    D, A, B, N, T, h, hn, ca = d['D'], d['A'], d['B'], d['N'], d['T'], d['h'], d['hn'], d['ca']
     mu_d, phi_d = 5.0, 20.0
-    Bc, Cw, Ci, Lh, lc, Ct = 7.25, 3.5, 8.625, 1.5, 0.5, 1.0
-    Bd, Ab, n = 0.875, 0.419, 2
-    gOD, gID, y, m, tg = 7.125, 6.0, 10000.0, 3.0, 0.125
+    Bc, Cw, Ci, Lh, lc, Ct = d['Bc'], d['Cw'], d['Ci'], d['Lh'], d['lc'], d['Ct']
+    Bd, Ab, n = d['Bd'], d['Ab'], 2
+    gOD, gID, y, m, tg = d['gOD'], d['gID'], 10000.0, 3.0, d['tg']
     SAb, SOb = 25000.0, 25000.0
     P, Mb, Fa = 1000.0, 2000.0 * 12, 1000.0
     g0 = (D - B) / 2
@@ -182,3 +189,18 @@ print('Pressure only S asm', [fmt(s, 3, True) for s in rp['Sa']])
 rs = clamp(True)
 print('SI S asm MPa', [fmt(s / 145.038, 3, True) for s in rs['Sa']])
 print('SI S op MPa ', [fmt(s / 145.038, 3, True) for s in rs['So']])
+
+# A thin neck: N = 6.458 in. with B = 5.625 in. gives g1 = 0.4165 in., shown
+# " 0.417"; the stresses take the unrounded g1 (D = 6.225 in., g0 = 0.3 in.;
+# A = 8.9 in. keeps g2 = 1.221 in. within T).
+rt = clamp(False, D=6.225, N=6.458, A=8.9)
+print('Thin neck g1 0.4165: S asm', [fmt(s, 3, True) for s in rt['Sa']])
+print('Thin neck g1 0.4165: S op ', [fmt(s, 3, True) for s in rt['So']])
+
+# A 1/16 in. gasket and a bolt of 0.0775 in2 root area, English, each alone
+# (the bolt stays 0.875 in.: only its area changes).
+for name, kw in (('Gasket 1/16 in.', dict(tg=0.0625)), ('Bolt Ab 0.0775 in2', dict(Ab=0.0775))):
+    r1 = clamp(False, **kw)
+    print(name, 'S asm', [fmt(s, 3, True) for s in r1['Sa']])
+    print(name, 'S op ', [fmt(s, 3, True) for s in r1['So']])
+    print(name, 'Am %.4f  nAb %.4f' % (r1['Am'], r1['nAb']))

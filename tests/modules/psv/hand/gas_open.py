@@ -48,3 +48,9 @@ show("SI open (golden)", si(10, 10000, 100, 28, 1.4, 1000, 1186, 1, 2, 168.3, 7.
 show("SI open, Ar 10000", si(10, 10000, 100, 28, 1.4, 10000, 1186, 1, 2, 168.3, 7.11))
 show("SI open, 10 W", si(10, 100000, 100, 28, 1.4, 1000, 1186, 1, 2, 168.3, 7.11))
 show("English open (golden)", eng(150, 20000, 200, 28, 1.4, 1.5, 1.838, 15, 2, 6.625, 0.28))
+# Relieved below 0 deg C / 0 deg F (LPG, ethylene, nitrogen, winter): the
+# formulas take the absolute temperature. Discharge to atmosphere: Pd = 0.
+show("SI open, T 0 C", si(10, 10000, 0, 28, 1.4, 1000, 1186, 1, 2, 168.3, 7.11))
+show("SI open, T -104 C, Pd 0", si(10, 10000, -104, 28, 1.4, 1000, 1186, 0, 2, 168.3, 7.11))
+show("English open, T 0 F", eng(150, 20000, 0, 28, 1.4, 1.5, 1.838, 15, 2, 6.625, 0.28))
+show("English open, T -40 F, Pd 0", eng(150, 20000, -40, 28, 1.4, 1.5, 1.838, 0, 2, 6.625, 0.28))

@@ -59,7 +59,9 @@ if __name__ == '__main__':
                        # a smooth 100 mm pipe at Re about 1.5e5: the crisis curve at 1.2 governs
                        ('smooth100', dict(b=100, k=0.002, vbmap=10)),
                        # glass-smooth 1000 mm pipe (k 0.0015 mm, k/b 1.5e-6): the 1e-5 curve
-                       ('glass1000', dict(b=1000, k=0.0015))):
+                       ('glass1000', dict(b=1000, k=0.0015)),
+                       # a plant at sea level (A 0: c_alt = 1), on the shore (distance 0, not in a formula)
+                       ('sealevel', dict(A=0))):
         p = dict(BASE, **over)
         o = wind(p)
         print(name, ' '.join('%s %.6f' % (k, o[k]) for k in

@@ -5,7 +5,7 @@ from fmt import f3, MM, PSI_BAR, PSI_MPA
 
 # Walls of the sizes used here (ASME B36.10 / B36.19), inches, with names.
 NPS4 = [(0.083, 'Sch 5s'), (0.109, '0.109 in.'), (0.120, 'Sch 10s'), (0.125, '0.125 in.'),
-        (0.141, '0.141 in.'), (0.156, '0.156 in.')]
+        (0.141, '0.141 in.'), (0.156, '0.156 in.'), (0.237, 'Sch 40(s)'), (0.337, 'Sch 80(s)')]
 NPS6 = [(0.375, '0.375 in.'), (0.432, 'Sch 80(s)'), (0.500, '0.500 in.'), (0.562, 'Sch 120')]
 
 
@@ -69,3 +69,9 @@ print('  t', f3(t), ' tm', f3(tm(t, 0.0625, 12.5)))
 print('B31.3 NPS 80 (OD 80), P 1000: tm above the heaviest 80 in. wall 1.250')
 t = thk(1000, 80, 20000, 1, 1, 0.4)
 print('  t', f3(t), ' tm', f3(tm(t, 0.0625, 12.5)))
+
+print('B31.3 NPS 4, cast iron (Table 304.1.1: Y 0.0): P 2000, S 20000, E W 1, c 0.0625, tol 12.5')
+t = thk(2000, 4.5, 20000, 1, 1, 0.0)
+m = tm(t, 0.0625, 12.5)
+w = nearest(NPS4, m)
+print('  t', t, f3(t), ' tm', m, f3(m), ' wall', f3(w[0]), w[1])
