@@ -293,9 +293,11 @@ INSTANTIATE_TEST_SUITE_P(
         OutOfRange{"FullFaceOutsideDiameterEmpty", "pd5500ff", "Texta", "",
                    "Fatal Error - Flange body geometry data incomplete"},
         OutOfRange{"FullFaceHubHuge", "pd5500ff", "Texth", "1e308",
-                   "Fatal Error - Hub length h is too large: it must not exceed 254000 mm."},
-        OutOfRange{"FullFaceHubAboveItsBand", "pd5500ff", "Texth", "254000",
-                   "Fatal Error - h: value out of range (0 <= value <= 10000 mm)."}),
+                   "Fatal Error - Hub length h is too large: it must not exceed 10000 mm."},
+        // The limit the message states is the range table's, and is itself taken.
+        OutOfRange{"FullFaceHubAboveItsBand", "pd5500ff", "Texth", "10000.1",
+                   "Fatal Error - Hub length h is too large: it must not exceed 10000 mm."},
+        OutOfRange{"FullFaceHubAtItsBand", "pd5500ff", "Texth", "10000", ""}),
     [](const auto& i) { return std::string(i.param.name); });
 
 }  // namespace

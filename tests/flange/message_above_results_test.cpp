@@ -1,10 +1,10 @@
-// A message the design window raises while the results window stands over it
-// (the EN 13445-3 note on choosing the code after an Execute) is the results
-// window's child: it opens over the results window and above it, with or
-// without a window manager, and once it is answered the results window takes
-// clicks again.
+// The EN 13445-3 note on choosing the code after an Execute: the code change
+// closes the results window first (its verdict belongs to the other code), so
+// the note never opens hidden under it; it opens over the design window and
+// above it, with or without a window manager.
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -23,18 +23,17 @@ class MessageAboveResults : public flangeui_test::DesignWindow {
   }
 };
 
-TEST_F(MessageAboveResults, En13445NoteOpensAboveTheResultsWindow) {
+TEST_F(MessageAboveResults, En13445NoteOpensAboveTheDesignWindowWithTheResultsClosed) {
   enter(hand::byName("GoldenWeldNeckSI"));
   testkit::resetMessages();
-  kit::Form* out = execute();
+  QPointer<kit::Form> out = execute();
   ASSERT_TRUE(out && out->isVisible());
   ASSERT_TRUE(testkit::messages().empty()) << testkit::messages()[0].text.toStdString();
   out->raise();  // the results window over the design window, as after Execute
 
   // The real box this time, looked at while it waits, then answered by Enter.
   kit::setMsgBoxHandler(nullptr);
-  QWidget* parent = nullptr;
-  bool onTop = false, visible = false, overResults = false, boxAbove = false;
+  bool resultsUp = true, onTop = false, visible = false, overDesign = false, boxAbove = false;
   QString text;
   int tries = 0;
   std::function<void()> look = [&] {
@@ -43,13 +42,13 @@ TEST_F(MessageAboveResults, En13445NoteOpensAboveTheResultsWindow) {
       if (++tries < 100) QTimer::singleShot(10, look);  // not up yet: look again
       return;
     }
-    parent = box->parentWidget();
+    resultsUp = out && out->isVisible();
     onTop = box->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
     visible = box->isVisible();
-    // Where the box and the results window share the screen, the box is the
+    // Where the box and the design window share the screen, the box is the
     // window on top.
-    const QRect common = box->frameGeometry() & out->frameGeometry();
-    overResults = !common.isEmpty();
+    const QRect common = box->frameGeometry() & w->frameGeometry();
+    overDesign = !common.isEmpty();
     boxAbove = QApplication::topLevelAt(common.center()) == box;
     text = box->text().remove(QChar(0x200B));
     QTest::keyClick(box, Qt::Key_Return);
@@ -57,16 +56,13 @@ TEST_F(MessageAboveResults, En13445NoteOpensAboveTheResultsWindow) {
   QTimer::singleShot(0, look);
   click("Optcen");
   EXPECT_EQ(text, "Flange design to BS EN 13445-3 applied here is similar to PD 5500 section 3.8. ");
-  EXPECT_EQ(parent, out);
+  EXPECT_FALSE(resultsUp);
   EXPECT_TRUE(onTop);
   EXPECT_TRUE(visible);
-  EXPECT_TRUE(overResults);
+  EXPECT_TRUE(overDesign);
   EXPECT_TRUE(boxAbove);
   EXPECT_TRUE(w->chosen("Optcen"));
-  // The note answered, the results window takes a click: "Intermediate data".
-  testkit::click(button("asmeout1", "Command2"));
-  kit::Form* data = kit::Forms::find(QStringLiteral("asmeout2"));
-  EXPECT_TRUE(data && data->isVisible());
+  EXPECT_FALSE(out && out->isVisible());
 }
 
 }  // namespace

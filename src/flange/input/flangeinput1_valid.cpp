@@ -97,10 +97,12 @@ void Flangeinput1::validinput(const FlangeCheckValues& v) {
   const QByteArray allowBc = allowRefusal("textbc");
   const QByteArray allowBh = allowRefusal("Textbh");
   // The hub length enters no full-face equation, only the hub angle, the
-  // pictures and the weights; no flange has a hub of 10000 in. (254 m).
-  constexpr double kMaxHub = 10000;
+  // pictures and the weights: held to the flange dimension band of the range
+  // table (10 m), in inches here, with a hair of grace so that the band's own
+  // limit typed in mm is taken.
+  constexpr double kMaxHub = 10000 / 25.4 * (1 + 1e-9);
   const QByteArray hubTooLong = QStringLiteral("Fatal Error - Hub length h is too large: it must not exceed %1.")
-                                    .arg(si ? QStringLiteral("254000 mm") : QStringLiteral("10000 in."))
+                                    .arg(si ? QStringLiteral("10000 mm") : QStringLiteral("393.701 in."))
                                     .toLatin1();
   const Row rows[] = {
       {kAllow, v.Sfa < 1, "Textfc"},

@@ -339,17 +339,17 @@ TEST_F(FlangeWindow, KeysAfterARefusedKeyNeverReachTheCell) {
   } cases[] = {
       {"Texth", "5O8", "5", Answer::Enter},
       {"Texth", "12..5", "12.", Answer::Escape},
-      {"Textl", "e5", "", Answer::OkClick},
       {"Textl", "6ex2", "6e", Answer::Enter},
+      {"Textl", "e5", "", Answer::OkClick},
   };
   for (const auto& c : cases)
     keyrefusal::expectKeysHeldAfterRefusal(cell(c.cell), QString::fromLatin1(c.typed), QString::fromLatin1(c.kept),
                                            QStringLiteral("Invalid Data Entry"), c.answer);
-  // Completed after the message, each cell's number is read whole: L 6e4 and
+  // Completed after the message, each cell's number is read whole: L 4 and
   // h 12.4 in THL.
-  EXPECT_EQ(text("Textl"), "6e4");
+  EXPECT_EQ(text("Textl"), "4");
   EXPECT_EQ(text("Texth"), "12.4");
-  EXPECT_NEAR(text("Textthl").toDouble(), 6e4 + 12.4 + w->cellVal("Textt") + w->cellVal("Textrf"), 1e-6);
+  EXPECT_NEAR(text("Textthl").toDouble(), 4 + 12.4 + w->cellVal("Textt") + w->cellVal("Textrf"), 1e-6);
 }
 
 // A number beyond the double range is refused as typed, not read as 0 and
