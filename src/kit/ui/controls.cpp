@@ -181,19 +181,23 @@ void hearRowsAsShown(QListWidget* list, int first = 0, int last = -1) {
 
 class RowsHeardAsShown : public QObject {
  public:
-  explicit RowsHeardAsShown(QListWidget* list) : QObject(list), list_(list) {
+  explicit RowsHeardAsShown(QListWidget* list) : QObject(list), list_(list), viewport_(list->viewport()) {
     list->installEventFilter(this);
-    list->viewport()->installEventFilter(this);
+    viewport_->installEventFilter(this);
   }
+  // The viewport is held from the start: while the list is being destroyed it
+  // is a QListWidget no more, and its children still send events here.
   bool eventFilter(QObject* watched, QEvent* e) override {
-    const bool list = watched == list_ && (e->type() == QEvent::Show || e->type() == QEvent::FontChange);
-    const bool viewport = watched == list_->viewport() && e->type() == QEvent::Resize;
+    const QEvent::Type t = e->type();
+    const bool list = watched == list_ && (t == QEvent::Show || t == QEvent::FontChange);
+    const bool viewport = watched == viewport_ && t == QEvent::Resize;
     if ((list || viewport) && list_->isVisible()) hearRowsAsShown(list_);
     return false;
   }
 
  private:
   QListWidget* list_;
+  QWidget* viewport_;
 };
 
 }  // namespace
