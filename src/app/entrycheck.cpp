@@ -110,6 +110,8 @@ void refuseEntry(QLineEdit* field, const QString& message) {
 
 bool checknumber(QLineEdit* field) { return check(field, std::nullopt); }
 
+bool checknumber(QLineEdit* field, const std::optional<QString>& ownRefusal) { return check(field, ownRefusal); }
+
 bool checkUnsignedNumber(QLineEdit* field, bool si) {
   const auto sign = kit::checkFieldSign(field, si);
   return check(field, sign ? std::optional<QString>(sign->message) : std::nullopt);

@@ -14,6 +14,7 @@
 // calculation (Execute's range check refuses one still standing, naming the
 // field).
 #include <QString>
+#include <optional>
 
 class QLineEdit;
 
@@ -36,6 +37,9 @@ bool checknumber(QLineEdit* field);
 // value: a minus sign is refused at its key like a letter, with the message
 // naming the field and its band in the unit system chosen (si).
 bool checkUnsignedNumber(QLineEdit* field, bool si);
+// The same, where the window refuses a text that is a number for a reason of
+// its own: with `ownRefusal` set, the change is refused with that message.
+bool checknumber(QLineEdit* field, const std::optional<QString>& ownRefusal);
 // The focus-out check alone, for a window with a per-change check of its own.
 // Setting it again does nothing.
 void checkNumberOnLeaving(QLineEdit* field);

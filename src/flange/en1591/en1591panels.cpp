@@ -1033,9 +1033,14 @@ EN15912setup::EN15912setup() : En1591Panel(QString::fromLatin1(kName)) {
     h->show();
     h->raise();
   });
-  // The ambient temperature is never below 0 deg C, the lowest gasket table temperature.
+  // The ambient temperature is never below 0 deg C, the lowest gasket table
+  // temperature: a minus sign is refused at its key, naming the field, and
+  // the field keeps what it held (never turned into a value not typed).
   connect(Textambt, &QLineEdit::textChanged, this, [this] {
-    if (app::checknumber(Textambt) && kit::Val(Textambt->text()) < 0) Textambt->setText(QStringLiteral("0"));
+    const bool negative = Textambt->text().trimmed().startsWith(QLatin1Char('-'));
+    app::checknumber(Textambt, negative ? std::optional<QString>(kit::ownRefusal(this, QStringLiteral("Textambt"),
+                                                                                  QStringLiteral("below 0 deg C, the lowest temperature of the gasket tables")))
+                                        : std::nullopt);
   });
   setWidthTwips(4836);
   setHeightTwips(7524);

@@ -23,6 +23,7 @@
 #include "flange/en1591/gaskettablescalc.h"
 #include "flange/en1591/en1591help.h"
 #include "flange/input/flghelpfile.h"
+#include "kit/ui/fieldranges.h"
 #include <QTabWidget>
 #include "kit/format.h"
 #include "kit/ui/controls.h"
@@ -375,8 +376,8 @@ TEST_F(En1591Window, TypedEntriesAreCheckedAsTheyChange) {
   const EntryCase cases[] = {
       {"EN15912loads", "Textp1", "12a", "12", true},       {"EN15912loads", "Textp1", "-", "-", false},
       {"EN15912loads", "Textp1", ".", ".", false},       {"EN15912loads", "Textaf1", "-25", "-25", false},
-      {"EN15912loads", "bigN", "5", "5", false},         {"EN15912setup", "Textambt", "-1", "0", false},
-      {"EN15912setup", "Textambt", "-", "-", false},     {"EN15912setup", "Textcfac", "5b", "5", true},
+      {"EN15912loads", "bigN", "5", "5", false},         {"EN15912setup", "Textambt", "12", "12", false},
+      {"EN15912setup", "Textcfac", "5b", "5", true},
       {"EN15912body", "Textd4", "1e308", "1e308", false}, {"EN15912body", "Texte1", "7x", "7", true},
       {"EN15912body", "Textca", "", "", false},
   };
@@ -390,16 +391,30 @@ TEST_F(En1591Window, TypedEntriesAreCheckedAsTheyChange) {
   }
 }
 
-// A negative ambient temperature pasted whole becomes 0 deg C, the lowest
-// gasket table temperature.
-TEST_F(En1591Window, PastedNegativeAmbientBecomesZero) {
+// The ambient temperature is never below 0 deg C, the lowest gasket table
+// temperature: a minus sign, typed or pasted, is refused naming the field, and
+// the field keeps what it held; it is never turned into a value not typed.
+TEST_F(En1591Window, NegativeAmbientIsRefusedNamingTheFieldAndTheFieldKept) {
+  const QString refusal = QStringLiteral("Fatal Error - ") + kit::fieldCaption(setup->Textambt) +
+                          QStringLiteral(": below 0 deg C, the lowest temperature of the gasket tables");
+  EXPECT_TRUE(kit::fieldCaption(setup->Textambt).startsWith(QStringLiteral("Ambient temp")));
   QGuiApplication::clipboard()->setText(QStringLiteral("-12"));
   setup->show();
+  type(setup->Textambt, QStringLiteral("15"));
+  testkit::resetMessages();
   setup->Textambt->setFocus();
   setup->Textambt->selectAll();
   QTest::keyClick(setup->Textambt, Qt::Key_V, Qt::ControlModifier);
-  EXPECT_EQ(setup->Textambt->text(), "0");
-  EXPECT_TRUE(testkit::messages().empty());
+  EXPECT_EQ(setup->Textambt->text(), "15");
+  ASSERT_FALSE(testkit::messages().empty());
+  EXPECT_EQ(lastMessage(), refusal);
+
+  testkit::resetMessages();
+  setup->Textambt->selectAll();
+  QTest::keyClick(setup->Textambt, Qt::Key_Minus);
+  EXPECT_EQ(setup->Textambt->text(), "15");
+  ASSERT_FALSE(testkit::messages().empty());
+  EXPECT_EQ(lastMessage(), refusal);
 }
 
 TEST_F(En1591Window, QuitCancelKeepsTheModuleOpen) {
