@@ -99,8 +99,13 @@ void Supports::Hardcopy() {
   const QString two = QStringLiteral("  ");
   auto in = [&](const char* box, const char* unit) { return text(box) + two + cap(unit); };
   // A result block: the caption label, the value caption, a blank, the unit.
+  // A value's pattern leads with a blank where the sign would stand; a
+  // negative value ("- 1.76") gets the blank here, so it never runs into its
+  // caption's "=".
   auto block = [&](const char* label, const char* value, const char* unit) {
-    return cap(label) + cap(value) + QStringLiteral(" ") + cap(unit);
+    const QString v = cap(value);
+    const QString gap = v.startsWith(QLatin1Char(' ')) ? QString() : QStringLiteral(" ");
+    return cap(label) + gap + v + QStringLiteral(" ") + cap(unit);
   };
 
   if (trunnion) {
