@@ -12,6 +12,7 @@
 
 #include "app/formmain.h"
 #include "kit/twips.h"
+#include "kit/ui/handlerwait.h"
 #include "kit/ui/builder.h"
 
 namespace {
@@ -175,10 +176,13 @@ bool messagebox::ask(const QString& text) {
     raise();
     activateWindow();
     command1_->setFocus();
-    QEventLoop loop;
-    connect(this, &messagebox::answered, &loop, &QEventLoop::quit);
-    connect(qApp, &QCoreApplication::aboutToQuit, &loop, &QEventLoop::quit);
-    loop.exec();
+    {
+      const kit::HandlerWait wait;
+      QEventLoop loop;
+      connect(this, &messagebox::answered, &loop, &QEventLoop::quit);
+      connect(qApp, &QCoreApplication::aboutToQuit, &loop, &QEventLoop::quit);
+      loop.exec();
+    }
     if (!self || kit::Forms::find(QString::fromLatin1(kName)) != self) return false;
     if (QCoreApplication::closingDown()) return false;
     // Another question asked inside this wait took the answer: ask again.

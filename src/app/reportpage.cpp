@@ -12,6 +12,7 @@
 #include "app/printheader.h"
 #include "kit/canvas.h"
 #include "kit/pageprinter.h"
+#include "kit/ui/handlerwait.h"
 #include "kit/ui/msgbox.h"
 #include "kit/ui/picturebox.h"
 #include "kit/val.h"
@@ -115,6 +116,7 @@ QString defaultPdfPath(const QString& module, const QString& title) {
 
 void installPdfChooser() {
   kit::PagePrinter::setPdfChooser([](const QString& title) {
+    const kit::HandlerWait wait;
     QString path = QFileDialog::getSaveFileName(
         nullptr, QStringLiteral("No printer is installed: save the report as a PDF file"),
         defaultPdfPath(title), QStringLiteral("PDF files (*.pdf)"));

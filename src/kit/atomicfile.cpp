@@ -4,12 +4,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
+#include <QSaveFile>
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
-#include <system_error>
 #ifdef Q_OS_UNIX
 #include <unistd.h>
 #endif
@@ -24,8 +22,8 @@ constexpr QLatin1StringView kTempMark("kvtmp-");
 constexpr qint64 kStaleSeconds = 10 * 60;
 constexpr qsizetype kTailBytes = 16;
 
-// The temporary files our saves leave only when they are cut short:
-// "<name>.kvtmp-" and six letters or digits.
+// The temporary files saves of earlier versions left when they were cut
+// short: "<name>.kvtmp-" and six letters or digits.
 bool isOurTemporary(const QString& fileName) {
   const qsizetype at = fileName.lastIndexOf(QLatin1String(".") + kTempMark);
   if (at <= 0 || fileName.size() != at + 1 + kTempMark.size() + 6) return false;
@@ -58,7 +56,7 @@ QString refusalToReplace(const QString& path) {
 // what it holds unbuffered, so a write the system cuts short (the last free
 // block of a disk) is tried again for the rest and the system's cause of the
 // failure ("No space left on device") reaches the message, not a short count.
-class AtomicFile::Device : public QFile {
+class AtomicFile::Device : public QSaveFile {
  public:
   QString failure;
   qint64 written = 0;
@@ -67,12 +65,19 @@ class AtomicFile::Device : public QFile {
   // Writes out what is buffered; false once any write has failed.
   bool drain() {
     for (qsizetype done = 0; failure.isEmpty() && done < buffer_.size();) {
-      const qint64 n = QFile::writeData(buffer_.constData() + done, buffer_.size() - done);
+      const qint64 n = QSaveFile::writeData(buffer_.constData() + done, buffer_.size() - done);
       if (n > 0) done += n;
       else failure = error() != NoError ? errorString() : QStringLiteral("a write to the file failed");
     }
     buffer_.clear();
     return failure.isEmpty();
+  }
+  // Drops the temporary file and what is still buffered.
+  void drop() {
+    buffer_.clear();
+    if (!isOpen()) return;
+    cancelWriting();
+    commit();
   }
 
  protected:
@@ -98,18 +103,18 @@ AtomicFile::~AtomicFile() { cancel(); }
 bool AtomicFile::open() {
   Q_ASSERT(!ours_);
   error_.clear();
-  const QFileInfo target(target_);
-  if (target.isFile()) error_ = refusalToReplace(target_);
+  // The checks look at the file a link names, where QSaveFile writes.
+  const QFileInfo target(linkedFile(target_));
+  // A chain of links that never ends names no file: QSaveFile would replace
+  // the link itself.
+  if (target.isSymLink()) error_ = QString::fromLocal8Bit(std::strerror(ELOOP));
+  else if (target.isFile()) error_ = refusalToReplace(target.filePath());
   if (!error_.isEmpty()) return false;
   removeStaleTemporaries(target.absolutePath());
-  // NewOnly: never into a file that is there already (a name taken by chance).
-  for (int attempt = 0; attempt < 16; ++attempt) {
-    file_->setFileName(temporaryNameFor(target_));
-    if (file_->open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered) ||
-        !QFileInfo::exists(file_->fileName()))
-      break;
-  }
-  if (!file_->isOpen()) {
+  file_->setFileName(target_);
+  // QSaveFile never writes into the target itself: a folder that takes no
+  // new file fails the save here (no direct-write fallback is enabled).
+  if (!file_->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
     error_ = file_->errorString();
     return false;
   }
@@ -121,24 +126,20 @@ QIODevice* AtomicFile::device() { return file_.get(); }
 bool AtomicFile::good() const { return file_->failure.isEmpty(); }
 qint64 AtomicFile::written() const { return file_->written; }
 QByteArray AtomicFile::tail() const { return file_->tail; }
-QString AtomicFile::temporaryPath() const { return ours_ ? file_->fileName() : QString(); }
 QString AtomicFile::errorString() const { return error_.isEmpty() ? file_->failure : error_; }
 
 bool AtomicFile::commit() {
   if (!ours_) return abandon(error_.isEmpty() ? QStringLiteral("the file was not opened") : error_);
   if (!file_->drain()) return abandon(file_->failure);
 #ifdef Q_OS_UNIX
-  // A full disk or a failing device can show only here (network folders).
+  // A full disk or a failing device can show only here (network folders);
+  // QSaveFile syncs too but lets a failure pass.
   if (::fsync(file_->handle()) != 0) return abandon(systemError());
 #endif
-  file_->close();
-  if (file_->error() != QFileDevice::NoError) return abandon(file_->errorString());
-  if (QFileInfo::exists(target_)) file_->setPermissions(QFile::permissions(target_));
-  // rename(2) (MoveFileEx with replace on Windows) puts the new file in the
-  // old one's place in one step: either file is whole at any moment.
-  std::error_code ec;
-  std::filesystem::rename(file_->filesystemFileName(), QFile(target_).filesystemFileName(), ec);
-  if (ec) return abandon(QString::fromLocal8Bit(ec.message().c_str()));
+  // Closes (a failure there is reported) and renames over the target:
+  // rename(2), MoveFileEx with replace on Windows, puts the new file in the
+  // old one's place in one step, so either file is whole at any moment.
+  if (!file_->commit()) return abandon(file_->errorString());
   ours_ = false;
   return true;
 }
@@ -152,17 +153,17 @@ bool AtomicFile::abandon(const QString& why) {
 void AtomicFile::cancel() {
   if (!ours_) return;
   ours_ = false;
-  // What the file still buffers is dropped with it.
-  if (file_->isOpen()) file_->close();
-  QFile::remove(file_->fileName());
+  file_->drop();
 }
 
-QString temporaryNameFor(const QString& path) {
-  static const char kChars[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-  QString suffix;
-  for (int i = 0; i < 6; ++i)
-    suffix += QLatin1Char(kChars[QRandomGenerator::global()->bounded(static_cast<int>(sizeof kChars - 1))]);
-  return path + QLatin1String(".") + kTempMark + suffix;
+QString linkedFile(const QString& path) {
+  // As QSaveFile follows it; a loop of links ends the chain unresolved.
+  QFileInfo at(path);
+  for (int depth = 0; depth < 128; ++depth) {
+    if (!at.isSymLink()) return at.filePath();
+    at.setFile(at.symLinkTarget());
+  }
+  return path;
 }
 
 int removeStaleTemporaries(const QString& dir) {

@@ -1,10 +1,13 @@
 #pragma once
 // Every file the program writes (data files, the set-up file, reports to
-// PDF) goes through one atomic save: the bytes go to a temporary file beside
-// the target, every write, the sync to disk and the close are checked, and
-// only then is the temporary file renamed over the target. A failed write (a
-// full disk, a read-only folder, a write error) leaves the earlier file as it
-// was and no temporary file behind.
+// PDF) goes through one atomic save, built on QSaveFile: a target that is a
+// symbolic link is followed to the file it names (which stays where it is,
+// the link untouched), the bytes go to a temporary file beside that file,
+// every write, the sync to disk and the close are checked, and only then is
+// the temporary file renamed over it. A failed write (a full disk, a
+// read-only folder, a write error) leaves the earlier file as it was and no
+// temporary file behind. Like every atomic save it puts a new file in place:
+// another hard link to the old file keeps the old content.
 #include <QByteArray>
 #include <QString>
 #include <memory>
@@ -22,9 +25,10 @@ class AtomicFile {
   AtomicFile& operator=(const AtomicFile&) = delete;
 
   const QString& target() const { return target_; }
-  // Creates the temporary file ("<name>.kvtmp-" and six letters or digits).
-  // False, with the cause in errorString(), when the folder cannot take it or
-  // the target is a read-only file: a file marked read-only is never replaced.
+  // Creates the temporary file ("<name>." and six letters or digits, beside
+  // the file a link names). False, with the cause in errorString(), when the
+  // folder cannot take it or the target is a read-only file: a file marked
+  // read-only is never replaced.
   bool open();
   // Where the bytes go, once open() succeeded. The first write that fails
   // is kept: later writes are refused and commit() fails with its cause.
@@ -35,14 +39,14 @@ class AtomicFile {
   qint64 written() const;
   QByteArray tail() const;
   // Writes out what is still buffered, syncs to disk, closes and renames the
-  // temporary file over the target (keeping the target's permissions). On any failure the temporary
-  // file is removed, the target is untouched and errorString() says why.
+  // temporary file over the target (keeping the target's permissions). On any
+  // failure the temporary file is removed, the target is untouched and
+  // errorString() says why.
   bool commit();
   // Drops what was written; the target is untouched.
   void cancel();
   // The cause of the first failure ("No space left on device").
   QString errorString() const;
-  QString temporaryPath() const;
 
  private:
   bool abandon(const QString& why);
@@ -55,11 +59,13 @@ class AtomicFile {
 
 // The whole of `bytes` to `path` through an AtomicFile.
 bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* error = nullptr);
-// A fresh temporary name beside path.
-QString temporaryNameFor(const QString& path);
-// A save that was cut short (killed at the rename, power lost) can leave a
-// temporary file; each save removes those of its folder that are older than
-// ten minutes. Returns how many it removed.
+// The file `path` names, a chain of symbolic links followed (a dangling link
+// gives the name it points at, where a save makes the file); `path` itself
+// when it is no link or the chain does not end.
+QString linkedFile(const QString& path);
+// Saves of earlier versions that were cut short could leave a temporary file
+// "<name>.kvtmp-" and six letters or digits; each save removes those of its
+// folder that are older than ten minutes. Returns how many it removed.
 int removeStaleTemporaries(const QString& dir);
 
 }  // namespace kit

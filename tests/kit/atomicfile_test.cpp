@@ -7,10 +7,14 @@
 #include <QDir>
 #include <QFile>
 #include <QIODevice>
+#include <QRegularExpression>
 
 #include "kit/atomicfile.h"
 #include "testkit.h"
 #include "tinyfs.h"
+
+#include <filesystem>
+#include <unistd.h>
 
 namespace {
 
@@ -81,8 +85,12 @@ TEST(AtomicFileDisk, FirstFailureStands) {
   const QString dir = testkit::tempDir();
   kit::AtomicFile f(dir + "/report.pdf");
   ASSERT_TRUE(f.open());
-  const QString temporary = f.temporaryPath();
-  EXPECT_TRUE(QFileInfo(temporary).fileName().startsWith("report.pdf.kvtmp-"));
+  // Beside the target, the temporary file "report.pdf." and six letters or
+  // digits, or none where the system keeps it unnamed until the commit.
+  const QStringList made = QDir(dir).entryList(QDir::Files | QDir::Hidden);
+  ASSERT_LE(made.size(), 1);
+  if (!made.isEmpty())
+    EXPECT_TRUE(QRegularExpression("^report\\.pdf\\.[A-Za-z0-9]{6}$").match(made[0]).hasMatch()) << made[0].toStdString();
   {
     testkit::FileSizeLimit limit(8192);
     f.device()->write(QByteArray(100 * 1024, 'x'));
@@ -91,7 +99,6 @@ TEST(AtomicFileDisk, FirstFailureStands) {
     EXPECT_FALSE(f.commit());
   }
   EXPECT_EQ(f.errorString().toStdString(), "File too large");
-  EXPECT_FALSE(QFile::exists(temporary));
   EXPECT_EQ(testkit::folderEntries(dir), "");
 }
 
@@ -127,6 +134,114 @@ TEST(AtomicFileDisk, CancelOrDestroyLeavesNothing) {
   }
   EXPECT_EQ(testkit::readBytes(dir + "/old.flg"), kOldBytes);
   EXPECT_EQ(testkit::folderEntries(dir), "old.flg");
+}
+
+}  // namespace
+
+namespace {
+
+// What a symbolic link holds, as written.
+std::string linkText(const QString& link) {
+  std::error_code ec;
+  return std::filesystem::read_symlink(QFile::encodeName(link).toStdString(), ec).string();
+}
+
+// A save through a symbolic link writes the file the link names: the link
+// stays a link with the same text, the file there gets the new bytes, and no
+// other file is left in either folder.
+struct LinkCase {
+  const char* what;
+  const char* linkTo;  // the link's text; the link is work/linked.flg
+  const char* target;  // the file it leads to, from the test folder
+  bool targetExists;
+  const char* shared;  // what the folders hold afterwards
+  const char* work;
+};
+const LinkCase kLinks[] = {
+    {"to a file in another folder", "../shared/case.flg", "shared/case.flg", true, "case.flg", "hop.flg | linked.flg"},
+    {"to a file beside it", "case.flg", "work/case.flg", true, "case.flg", "case.flg | hop.flg | linked.flg"},
+    {"through a chain of two links", "hop.flg", "shared/case.flg", true, "case.flg", "hop.flg | linked.flg"},
+    {"dangling: the save makes the file it names", "../shared/new.flg", "shared/new.flg", false,
+     "case.flg | new.flg", "hop.flg | linked.flg"},
+};
+
+TEST(AtomicFileLinks, SaveWritesTheLinkedFileAndKeepsTheLink) {
+  for (const LinkCase& c : kLinks) {
+    SCOPED_TRACE(c.what);
+    const QString dir = testkit::tempDir();
+    ASSERT_TRUE(QDir(dir).mkpath("shared") && QDir(dir).mkpath("work"));
+    testkit::writeBytes(dir + "/shared/case.flg", kOldBytes);
+    if (c.targetExists) testkit::writeBytes(dir + "/" + c.target, kOldBytes);
+    ASSERT_TRUE(QFile::link("../shared/case.flg", dir + "/work/hop.flg"));
+    const QString link = dir + "/work/linked.flg";
+    ASSERT_TRUE(QFile::link(c.linkTo, link));
+    QString error;
+    ASSERT_TRUE(kit::writeFileAtomically(link, "new", &error)) << error.toStdString();
+    EXPECT_EQ(linkText(link), c.linkTo);
+    EXPECT_EQ(testkit::readBytes(dir + "/" + c.target), "new");
+    EXPECT_FALSE(QFileInfo(dir + "/" + c.target).isSymLink());
+    EXPECT_EQ(testkit::folderEntries(dir + "/shared"), c.shared);
+    EXPECT_EQ(testkit::folderEntries(dir + "/work"), c.work);
+  }
+}
+
+// Where the link leads to a file that may not be replaced, or to no file at
+// all, the save says why and changes nothing.
+TEST(AtomicFileLinks, RefusedThroughALinkChangesNothing) {
+  const QString dir = testkit::tempDir();
+  const QString locked = dir + "/locked.flg";
+  testkit::writeBytes(locked, kOldBytes);
+  ASSERT_TRUE(QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+  ASSERT_TRUE(QFile::link("locked.flg", dir + "/tolocked.flg"));
+  ASSERT_TRUE(QFile::link("loopb.flg", dir + "/loopa.flg"));
+  ASSERT_TRUE(QFile::link("loopa.flg", dir + "/loopb.flg"));
+  const std::string before = testkit::folderEntries(dir);
+  const struct {
+    const char* link;
+    const char* cause;
+  } refusals[] = {{"tolocked.flg", "the file is read-only"}, {"loopa.flg", "Too many levels of symbolic links"}};
+  for (const auto& r : refusals) {
+    QString error;
+    EXPECT_FALSE(kit::writeFileAtomically(dir + "/" + r.link, "new", &error)) << r.link;
+    EXPECT_EQ(error.toStdString(), r.cause) << r.link;
+  }
+  EXPECT_EQ(testkit::readBytes(locked), kOldBytes);
+  EXPECT_TRUE(QFileInfo(dir + "/tolocked.flg").isSymLink());
+  EXPECT_EQ(linkText(dir + "/loopa.flg"), "loopb.flg");
+  EXPECT_EQ(testkit::folderEntries(dir), before);
+}
+
+// A link into a folder that takes no new file (here a read-only filesystem,
+// which binds the super-user too): the cause is named, both stay as they were.
+TEST(AtomicFileLinks, LinkIntoAReadOnlyFolder) {
+  testkit::TinyFs fs(256 * 1024);
+  if (!fs.mounted()) GTEST_SKIP() << fs.why().toStdString();
+  ASSERT_TRUE(kit::writeFileAtomically(fs.file("case.flg"), kOldBytes));
+  ASSERT_TRUE(fs.setReadOnly(true));
+  const QString dir = testkit::tempDir();
+  ASSERT_TRUE(QFile::link(fs.file("case.flg"), dir + "/case.flg"));
+  ASSERT_TRUE(QFile::link(fs.file("new.flg"), dir + "/new.flg"));
+  for (const char* name : {"case.flg", "new.flg"}) {
+    QString error;
+    EXPECT_FALSE(kit::writeFileAtomically(dir + "/" + name, "new", &error)) << name;
+    EXPECT_EQ(error.toStdString(), "Read-only file system") << name;
+    EXPECT_TRUE(QFileInfo(dir + "/" + name).isSymLink()) << name;
+  }
+  EXPECT_EQ(testkit::readBytes(fs.file("case.flg")), kOldBytes);
+  EXPECT_EQ(testkit::folderEntries(dir), "case.flg | new.flg");
+  ASSERT_TRUE(fs.setReadOnly(false));
+  EXPECT_EQ(testkit::folderEntries(fs.path()), "case.flg");
+}
+
+// A file with a second hard link is replaced by a new file, as every atomic
+// save replaces it: the name saved to has the new bytes, the other name the old.
+TEST(AtomicFileLinks, HardLinkedFileIsReplacedByANewFile) {
+  const QString dir = testkit::tempDir();
+  testkit::writeBytes(dir + "/case.flg", kOldBytes);
+  ASSERT_EQ(::link(QFile::encodeName(dir + "/case.flg").constData(), QFile::encodeName(dir + "/other.flg").constData()), 0);
+  ASSERT_TRUE(kit::writeFileAtomically(dir + "/case.flg", "new"));
+  EXPECT_EQ(testkit::readBytes(dir + "/case.flg"), "new");
+  EXPECT_EQ(testkit::readBytes(dir + "/other.flg"), kOldBytes);
 }
 
 }  // namespace

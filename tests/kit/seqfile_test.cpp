@@ -154,15 +154,14 @@ void makeFile(const QString& path, qint64 ageSeconds) {
   ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-ageSeconds), QFileDevice::FileModificationTime));
 }
 
-// A save killed at the rename leaves "<name>.kvtmp-XXXXXX"; the next save
-// into that folder removes it once it is stale, and nothing else.
+// A save of an earlier version killed at the rename left
+// "<name>.kvtmp-XXXXXX"; the next save into that folder removes it once it is
+// stale, and nothing else.
 TEST(SeqFileTest, NextSaveRemovesStaleTemporaryFilesOfOurs) {
   const QString dir = testkit::tempDir();
-  const QString killed = kit::temporaryNameFor(dir + "/good.flg");
-  EXPECT_TRUE(QFileInfo(killed).fileName().startsWith("good.flg.kvtmp-"));
-  EXPECT_EQ(QFileInfo(killed).fileName().size(), QString("good.flg.kvtmp-").size() + 6);
+  const QString killed = dir + "/good.flg.kvtmp-a1B2c3";
   makeFile(killed, 3600);
-  const QString running = kit::temporaryNameFor(dir + "/other.flg");  // a save in progress elsewhere
+  const QString running = dir + "/other.flg.kvtmp-Zz09yx";  // a save in progress elsewhere
   makeFile(running, 5);
   const QStringList notOurs = {"good.flg.lNRvel", "notes.kvtmp-abc", "good.flg.kvtmp-abcdefg", "kvtmp-abcdef"};
   for (const QString& n : notOurs) makeFile(dir + "/" + n, 3600);

@@ -12,6 +12,8 @@
 #include <QCoreApplication>
 #include <QMouseEvent>
 
+#include "kit/ui/handlerwait.h"
+
 namespace kit {
 
 namespace {
@@ -254,6 +256,9 @@ QItemSelectionModel::SelectionFlags ListBox::selectionCommand(const QModelIndex&
   return flags;
 }
 
-void doEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+void doEvents() {
+  const HandlerWait wait;
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
 
 }  // namespace kit

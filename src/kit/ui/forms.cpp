@@ -9,10 +9,12 @@
 #include <QPixmapCache>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "kit/twips.h"
 #include "kit/ui/accessible.h"
 #include "kit/ui/filelists.h"
+#include "kit/ui/handlerwait.h"
 
 namespace kit {
 namespace {
@@ -30,7 +32,36 @@ QList<QPointer<Form>>& registry() {
 // palettes, so the pictures of an unloaded window are never used again, yet
 // stayed until the cache's 10 MB limit: memory grew with every module run.
 void dropStyleCache() { QPixmapCache::clear(); }
+
+int& openWaits() {
+  static int n = 0;
+  return n;
+}
+// Unloaded while a wait was open: hidden, out of the registry, not yet destroyed.
+QList<QPointer<Form>>& awaitingDestruction() {
+  static QList<QPointer<Form>> d;
+  return d;
+}
+
+// Posted, the deletion runs once the handler that unloaded the window has
+// returned to the event loop.
+void destroyWhenNoWait(Form* f) {
+  if (HandlerWait::open()) awaitingDestruction().append(f);
+  else f->deleteLater();
+}
 }  // namespace
+
+HandlerWait::HandlerWait() { ++openWaits(); }
+
+HandlerWait::~HandlerWait() {
+  Q_ASSERT(openWaits() > 0);
+  if (--openWaits() > 0) return;
+  const QList<QPointer<Form>> unloaded = std::exchange(awaitingDestruction(), {});
+  for (const QPointer<Form>& f : unloaded)
+    if (f) f->deleteLater();
+}
+
+bool HandlerWait::open() { return openWaits() > 0; }
 
 Form::Form(const QString& name, QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName(name);
@@ -161,7 +192,7 @@ void Forms::unload(Form* f) {
   registry().removeAt(idx);
   f->formUnload();
   f->hide();
-  f->deleteLater();
+  destroyWhenNoWait(f);
   dropStyleCache();
 }
 
@@ -171,7 +202,7 @@ void Forms::unloadAll() {
     if (p) {
       p->formUnload();
       p->hide();
-      p->deleteLater();
+      destroyWhenNoWait(p);
     }
   }
   dropStyleCache();

@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "kit/ui/handlerwait.h"
+
 namespace kit {
 namespace {
 MsgHandler& handler() {
@@ -88,6 +90,9 @@ std::unique_ptr<QMessageBox> makeMsgBox(const MsgRequest& r, QWidget* parent) {
 
 MsgAnswer msgBox(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title, QWidget* raisedBy) {
   const MsgRequest request{text, title, buttons, icon};
+  // Before the box: the box, a child of the window, goes first, then a
+  // window unloaded meanwhile.
+  const HandlerWait wait;
   if (handler()) return handler()(request);
   QWidget* parent = raisedBy ? raisedBy->window() : QApplication::activeWindow();
   const auto box = makeMsgBox(request, parent);

@@ -1,0 +1,32 @@
+#pragma once
+// A press that arrives while a handler waits for an answer: the handler's
+// question (a kit message box or the program's own question window) is open,
+// its event loop runs, and a button is pressed through the accessibility
+// interface's press action, as voice control and switch access press it (the
+// mouse and the keys are blocked by the question). The question is answered
+// later by a click on its button, as a user answers it.
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class QAbstractButton;
+
+namespace testkit {
+
+enum class Reply { Affirm, Decline };  // Yes or OK / No or Cancel
+
+struct WaitedPress {
+  QStringList asked;     // every box that showed, in order
+  bool pressed = false;  // the press action reached the button while a box was open
+};
+
+// Runs `start` (a real click that raises a question and waits in it) with no
+// message-box handler installed. When the first box shows, `press` is pressed
+// through its accessible press action and its click lands while the box still
+// waits; then that box and every later one is answered by a click on its
+// button for `reply` (OK where the box has only OK). Fails the test when
+// nothing shows or a box is still open after a few seconds.
+WaitedPress pressDuringWait(const std::function<void()>& start, QAbstractButton* press,
+                            Reply reply = Reply::Affirm);
+
+}  // namespace testkit
