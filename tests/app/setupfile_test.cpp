@@ -3,11 +3,13 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QListWidget>
+#include <QPointer>
 
 #include "app/setupfile.h"
 #include "kit/twips.h"
 #include "kit/ui/controls.h"
 #include "kit/ui/filelists.h"
+#include "pressduringwait.h"
 #include "shellfixture.h"
 #include "tinyfs.h"
 
@@ -363,6 +365,51 @@ TEST_F(SetupEditorTest, OkOnAFullDiskKeepsTheFile) {
   kit::Forms::unloadAll();
   testkit::flushDeletes();
   QDir::setCurrent(dir_);
+}
+
+// "Cancel" pressed through the accessibility interface while OK's question
+// waits: the editor is unloaded at once but lives until OK's handler has
+// resumed and finished; the answer then decides what is saved.
+TEST_F(SetupEditorTest, CancelPressedWhileOkAsksNeverDestroysTheEditorUnderIt) {
+  const struct {
+    testkit::Reply reply;
+    const char* paper;  // in use and in the file afterwards
+  } cases[] = {{testkit::Reply::Affirm, "quarto"}, {testkit::Reply::Decline, "letter"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.paper);
+    formmain* m = startMenu();
+    open();
+    click("Optquarto");
+    QPointer<setupfile> e(editor());
+    const testkit::WaitedPress run = testkit::pressDuringWait([this] { click("Commok"); }, part<QAbstractButton>(e, "Command1"), c.reply);
+    EXPECT_TRUE(run.pressed);
+    EXPECT_EQ(run.asked.value(0).toStdString(), "Are you sure you want save any changes to your set-up file ? ");
+    EXPECT_FALSE(kit::Forms::isLoaded(QStringLiteral("setupfile")));
+    EXPECT_EQ(m->pagetype(), c.paper);
+    EXPECT_TRUE(setupBytes().contains(QByteArray("\"") + c.paper + "\"\r\n"));
+    testkit::flushDeletes();
+    EXPECT_TRUE(e.isNull());
+    // The menu takes the next press: the editor opens again.
+    EXPECT_NE(open(), nullptr);
+    kit::Forms::unloadAll();
+    testkit::flushDeletes();
+  }
+}
+
+// A set-up file that is a symbolic link (to a shared folder) is saved
+// through the link: the link stays, the file it names gets the new choices.
+TEST_F(SetupEditorTest, OkSavesThroughALinkedSetupFile) {
+  QDir().mkpath(QStringLiteral("shared"));
+  ASSERT_TRUE(QFile::link(QStringLiteral("shared/kvsetup.kv2"), QStringLiteral("kvsetup.kv2")));
+  formmain* m = startMenu();
+  open();
+  click("Optquarto");
+  click("Commok");  // "Are you sure ...": answered Yes
+  EXPECT_EQ(m->pagetype(), "quarto");
+  EXPECT_TRUE(QFileInfo(QStringLiteral("kvsetup.kv2")).isSymLink());
+  EXPECT_EQ(QFileInfo(QStringLiteral("kvsetup.kv2")).symLinkTarget(), QDir::current().filePath("shared/kvsetup.kv2"));
+  EXPECT_TRUE(readFile(QStringLiteral("shared/kvsetup.kv2")).contains("\"quarto\"\r\n"));
+  EXPECT_EQ(testkit::folderEntries(QStringLiteral("shared")), "kvsetup.kv2");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -11,8 +12,10 @@
 #include "datafiles/record.h"
 #include "kit/twips.h"
 #include "kit/ui/filelists.h"
+#include "pressduringwait.h"
 #include "testkit.h"
 #include "testmodule.h"
+#include "tinyfs.h"
 
 namespace {
 
@@ -163,6 +166,53 @@ TEST_F(FilemanagerTest, SavingOverAnExistingFileAsksFirst) {
   EXPECT_FALSE(fmLoaded());
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   EXPECT_TRUE(f.readAll().startsWith("\"99\""));
+}
+
+// "Cancel" pressed through the accessibility interface while OK asks whether
+// to replace the file: the File Manager is unloaded at once but lives until
+// OK's handler has resumed and finished; the answer decides what is saved.
+TEST_F(FilemanagerTest, CancelPressedWhileReplaceAsksNeverDestroysTheWindowUnderIt) {
+  const QString p = dir + QStringLiteral("/same.tst");
+  const struct {
+    testkit::Reply reply;
+    const char* text1;  // Text1 as the file holds it afterwards
+  } cases[] = {{testkit::Reply::Affirm, "99"}, {testkit::Reply::Decline, "1"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text1);
+    m->Text1->setText(QStringLiteral("1"));
+    saveAs(QStringLiteral("same"));
+    m->Text1->setText(QStringLiteral("99"));
+    Filemanager* fm = openFm(true);
+    testkit::type(ctl<QLineEdit>(fm, "Filenameonly"), QStringLiteral("same"));
+    QPointer<Filemanager> alive(fm);
+    const testkit::WaitedPress run = testkit::pressDuringWait(
+        [&] { testkit::click(ctl<QPushButton>(fm, "Command1")); }, ctl<QPushButton>(fm, "Command2"), c.reply);
+    EXPECT_TRUE(run.pressed);
+    EXPECT_EQ(run.asked.value(0), QStringLiteral("The file \"%1\" already exists. Do you want to replace it?").arg(p));
+    EXPECT_FALSE(fmLoaded());
+    EXPECT_TRUE(alive.isNull());
+    EXPECT_TRUE(testkit::readBytes(p).startsWith(QByteArray("\"") + c.text1 + "\"")) << testkit::readBytes(p).left(20).toStdString();
+    // The module's next Save opens the File Manager again.
+    EXPECT_NE(openFm(true), nullptr);
+    kit::Forms::unload(QStringLiteral("Filemanager"));
+  }
+}
+
+// A data file that is a symbolic link (a case kept in a shared folder) is
+// saved through the link: the link stays and the file it names gets the data.
+TEST_F(FilemanagerTest, SavingOverALinkedFileWritesTheFileItNames) {
+  const QString shared = testkit::tempDir();
+  saveAs(QStringLiteral("case"));
+  ASSERT_TRUE(QFile::rename(dir + QStringLiteral("/case.tst"), shared + QStringLiteral("/case.tst")));
+  ASSERT_TRUE(QFile::link(shared + QStringLiteral("/case.tst"), dir + QStringLiteral("/case.tst")));
+  m->Text1->setText(QStringLiteral("99"));
+  saveAs(QStringLiteral("case"));  // "already exists": answered Yes
+  EXPECT_TRUE(lastMessage().contains(QStringLiteral("already exists"))) << lastMessage().toStdString();
+  EXPECT_FALSE(fmLoaded());
+  EXPECT_EQ(QFileInfo(dir + QStringLiteral("/case.tst")).symLinkTarget(), shared + QStringLiteral("/case.tst"));
+  EXPECT_TRUE(testkit::readBytes(shared + QStringLiteral("/case.tst")).startsWith("\"99\""));
+  EXPECT_EQ(testkit::folderEntries(shared), "case.tst");
+  EXPECT_EQ(testkit::folderEntries(dir), "case.tst");
 }
 
 TEST_F(FilemanagerTest, ExtensionMatchIgnoresCaseAndTheRealNameIsRead) {
