@@ -156,4 +156,44 @@ TEST_F(ReportPdfOnDisk, ReadOnlyReportIsNotReplaced) {
   EXPECT_EQ(testkit::folderEntries(dir), "pipe weights.pdf");
 }
 
+// A report printed over a name that is a symbolic link (a report kept in a
+// shared folder) is written to the file the link names: the link stays, and
+// a dangling link gets its file made.
+TEST_F(ReportPdfOnDisk, ReportOverALinkedNameWritesTheFileItNames) {
+  const QString dir = testkit::tempDir();
+  const QString shared = testkit::tempDir();
+  printWell(shared + QStringLiteral("/pipe weights.pdf"), QStringLiteral("First issue"));
+  for (const char* name : {"pipe weights.pdf", "not yet.pdf"}) {
+    SCOPED_TRACE(name);
+    const QString target = shared + QStringLiteral("/") + QString::fromLatin1(name);
+    const QString link = dir + QStringLiteral("/") + QString::fromLatin1(name);
+    ASSERT_TRUE(QFile::link(target, link));
+    printWell(link, QStringLiteral("Second issue"));
+    EXPECT_EQ(QFileInfo(link).symLinkTarget(), target);
+    EXPECT_TRUE(testkit::readBytes(target).trimmed().endsWith("%%EOF"));
+    EXPECT_FALSE(testkit::pdfText(target).contains(QStringLiteral("First issue")));
+  }
+  EXPECT_EQ(testkit::folderEntries(shared), "not yet.pdf | pipe weights.pdf");
+  EXPECT_EQ(testkit::folderEntries(dir), "not yet.pdf | pipe weights.pdf");
+}
+
+// A link into a folder that takes no file: the message names the name the
+// user gave and the cause, and the linked report keeps every byte.
+TEST_F(ReportPdfOnDisk, LinkIntoAReadOnlyFolderKeepsTheEarlierReport) {
+  testkit::TinyFs fs(2 * 1024 * 1024);
+  if (!fs.mounted()) GTEST_SKIP() << fs.why().toStdString();
+  const QString target = fs.file(QStringLiteral("pipe weights.pdf"));
+  printWell(target, QStringLiteral("First issue"));
+  const QByteArray before = testkit::readBytes(target);
+  ASSERT_TRUE(fs.setReadOnly(true));
+  const QString link = testkit::tempDir() + QStringLiteral("/pipe weights.pdf");
+  ASSERT_TRUE(QFile::link(target, link));
+  print(link, QStringLiteral("Second issue"));
+  expectRefused(link, QStringLiteral("Read-only file system"), true);
+  EXPECT_TRUE(QFileInfo(link).isSymLink());
+  ASSERT_TRUE(fs.setReadOnly(false));
+  EXPECT_EQ(testkit::readBytes(target), before);
+  EXPECT_EQ(testkit::folderEntries(fs.path()), "pipe weights.pdf");
+}
+
 }  // namespace
