@@ -383,7 +383,7 @@ TEST_F(SetupEditorTest, CancelPressedWhileOkAsksNeverDestroysTheEditorUnderIt) {
     QPointer<setupfile> e(editor());
     const testkit::WaitedPress run = testkit::pressDuringWait([this] { click("Commok"); }, part<QAbstractButton>(e, "Command1"), c.reply);
     EXPECT_TRUE(run.pressed);
-    EXPECT_EQ(run.asked.value(0).toStdString(), "Are you sure you want save any changes to your set-up file ? ");
+    EXPECT_EQ(run.waiting.toStdString(), "Are you sure you want save any changes to your set-up file ? ");
     EXPECT_FALSE(kit::Forms::isLoaded(QStringLiteral("setupfile")));
     EXPECT_EQ(m->pagetype(), c.paper);
     EXPECT_TRUE(setupBytes().contains(QByteArray("\"") + c.paper + "\"\r\n"));

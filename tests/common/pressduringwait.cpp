@@ -59,10 +59,12 @@ void pressAccessibly(QAbstractButton* button) {
 
 }  // namespace
 
-WaitedPress pressDuringWait(const std::function<void()>& start, QAbstractButton* press, Reply reply) {
+WaitedPress pressDuringWait(const std::function<void()>& start, const QList<QAbstractButton*>& presses,
+                            Reply reply) {
   WaitedPress out;
   kit::setMsgBoxHandler({});
-  QPointer<QAbstractButton> target(press);
+  QList<QPointer<QAbstractButton>> targets;
+  for (QAbstractButton* b : presses) targets.append(b);
   QElapsedTimer clock;
   clock.start();
   qint64 pressedAt = -1;
@@ -78,20 +80,22 @@ WaitedPress pressDuringWait(const std::function<void()>& start, QAbstractButton*
     }
     if (pressedAt < 0) {
       pressedAt = clock.elapsed();
-      if (target) {
-        pressAccessibly(target);
-        out.pressed = true;
-      }
+      out.waiting = box.text;
+      for (const QPointer<QAbstractButton>& b : targets)
+        if (b) {
+          pressAccessibly(b);
+          out.pressed = true;
+        }
       return;
     }
     if (clock.elapsed() - pressedAt < kClickLandsMs) return;
-    out.asked.append(box.text);
+    out.answered.append(box.text);
     QTest::mouseClick(box.answer, Qt::LeftButton, {}, box.answer->rect().center());
   });
   poll.start();
   start();
   poll.stop();
-  EXPECT_FALSE(out.asked.isEmpty()) << "no box showed";
+  EXPECT_GE(pressedAt, 0) << "no box showed";
   resetMessages();
   return out;
 }

@@ -5,6 +5,7 @@
 // interface's press action, as voice control and switch access press it (the
 // mouse and the keys are blocked by the question). The question is answered
 // later by a click on its button, as a user answers it.
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -16,17 +17,22 @@ namespace testkit {
 enum class Reply { Affirm, Decline };  // Yes or OK / No or Cancel
 
 struct WaitedPress {
-  QStringList asked;     // every box that showed, in order
-  bool pressed = false;  // the press action reached the button while a box was open
+  QString waiting;       // the box that waited when the buttons were pressed
+  QStringList answered;  // every box answered, in order
+  bool pressed = false;  // the press action reached a button while the box waited
 };
 
 // Runs `start` (a real click that raises a question and waits in it) with no
-// message-box handler installed. When the first box shows, `press` is pressed
-// through its accessible press action and its click lands while the box still
-// waits; then that box and every later one is answered by a click on its
-// button for `reply` (OK where the box has only OK). Fails the test when
-// nothing shows or a box is still open after a few seconds.
-WaitedPress pressDuringWait(const std::function<void()>& start, QAbstractButton* press,
+// message-box handler installed. When the first box shows, each of `presses`
+// is pressed through its accessible press action and the clicks land while
+// the box still waits; then that box and every later one is answered by a
+// click on its button for `reply` (OK where the box has only OK). Fails the
+// test when nothing shows or a box is still open after a few seconds.
+WaitedPress pressDuringWait(const std::function<void()>& start, const QList<QAbstractButton*>& presses,
                             Reply reply = Reply::Affirm);
+inline WaitedPress pressDuringWait(const std::function<void()>& start, QAbstractButton* press,
+                                   Reply reply = Reply::Affirm) {
+  return pressDuringWait(start, QList<QAbstractButton*>{press}, reply);
+}
 
 }  // namespace testkit

@@ -188,7 +188,7 @@ TEST_F(FilemanagerTest, CancelPressedWhileReplaceAsksNeverDestroysTheWindowUnder
     const testkit::WaitedPress run = testkit::pressDuringWait(
         [&] { testkit::click(ctl<QPushButton>(fm, "Command1")); }, ctl<QPushButton>(fm, "Command2"), c.reply);
     EXPECT_TRUE(run.pressed);
-    EXPECT_EQ(run.asked.value(0), QStringLiteral("The file \"%1\" already exists. Do you want to replace it?").arg(p));
+    EXPECT_EQ(run.waiting, QStringLiteral("The file \"%1\" already exists. Do you want to replace it?").arg(p));
     EXPECT_FALSE(fmLoaded());
     EXPECT_TRUE(alive.isNull());
     EXPECT_TRUE(testkit::readBytes(p).startsWith(QByteArray("\"") + c.text1 + "\"")) << testkit::readBytes(p).left(20).toStdString();

@@ -83,7 +83,7 @@ TEST(HandlerWait, WindowUnloadedUnderAWaitingHandlerOutlivesIt) {
     const testkit::WaitedPress run =
         testkit::pressDuringWait([f] { testkit::click(f->ok); }, c.pressOk ? f->ok : f->cancel, c.reply);
     EXPECT_TRUE(run.pressed);
-    EXPECT_EQ(run.asked.value(0).toStdString(), "Are you sure ?");
+    EXPECT_EQ(run.waiting.toStdString(), "Are you sure ?");
     EXPECT_EQ(AskingForm::answers.toStdString(), c.answers);
     EXPECT_EQ(AskingForm::cancels, c.cancels);
     ASSERT_TRUE(alive);
