@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "kit/refusalreasons.h"
 #include "kit/units.h"
 #include "kit/val.h"
 
@@ -49,8 +50,10 @@ Input getandsetvals(const Entry& e, bool continuous) {
 
 Check errorcheck(const Entry& e) {
   using kit::Val;
-  if (Val(e.T2) > Val(e.T1) || e.T1 == e.T2) return {kTempIncompatible, "T1"};
-  if (Val(e.P2) >= Val(e.P1)) return {kPressIncompatible, "P1"};
+  using kit::reasons::kAboveZero;
+  using kit::reasons::kZeroOrMore;
+  if (Val(e.T2) > Val(e.T1)) return {kT2AboveT1, "T2"};
+  if (Val(e.P2) >= Val(e.P1)) return {kP2NotBelowP1, "P2"};
   const std::array<std::pair<const QString*, const char*>, kSections> dias{
       {{&e.d1, "d1"}, {&e.d2, "d2"}, {&e.D3, "D3"}, {&e.D4, "D4"}, {&e.D5, "D5"}}};
   for (const auto& [text, name] : dias) {
@@ -60,24 +63,24 @@ Check errorcheck(const Entry& e) {
   for (const auto& [text, name] : dias) {
     if (Val(*text) > kMaxDiaMm) return {kDiaAbove, name};
   }
-  if (Val(e.W) <= 0) return {kIncomplete, "W"};
-  if (Val(e.m) <= 0) return {kIncomplete, "m"};
-  if (Val(e.kc) <= 0) return {kIncomplete, "kc"};
-  if (Val(e.d1) <= 0) return {kIncomplete, "d1"};
-  if (Val(e.L1) <= 0) return {kIncomplete, "L1"};
+  if (Val(e.W) <= 0) return {kAboveZero, "W"};
+  if (Val(e.m) <= 0) return {kAboveZero, "m"};
+  if (Val(e.kc) <= 0) return {kAboveZero, "kc"};
+  if (Val(e.d1) <= 0) return {kAboveZero, "d1"};
+  if (Val(e.L1) <= 0) return {kAboveZero, "L1"};
   const std::array<std::pair<const QString*, const char*>, 4> lens{
       {{&e.L2, "L2"}, {&e.L3, "L3"}, {&e.L4, "L4"}, {&e.L5, "L5"}}};
   for (const auto& [text, name] : lens) {
-    if (Val(*text) < 0) return {kIncomplete, name};
+    if (Val(*text) < 0) return {kZeroOrMore, name};
   }
   // The formulas need a positive base under the power 3.6 (P1 > 0 gauge),
   // absolute temperatures above zero, a downstream gas of some density
   // (P2 above -1 bar G) and k/(k - 1) finite and positive.
-  if (Val(e.P1) <= 0) return {kIncomplete, "P1"};
-  if (Val(e.T1) <= kAbsZeroC) return {kIncomplete, "T1"};
-  if (Val(e.T2) <= kAbsZeroC) return {kIncomplete, "T2"};
-  if (Val(e.P2) <= -kAtmBar) return {kIncomplete, "P2"};
-  if (Val(e.kc) <= 1) return {kIncomplete, "kc"};
+  if (Val(e.P1) <= 0) return {kAboveZero, "P1"};
+  if (Val(e.T1) <= kAbsZeroC) return {kAboveAbsoluteZero, "T1"};
+  if (Val(e.T2) <= kAbsZeroC) return {kAboveAbsoluteZero, "T2"};
+  if (Val(e.P2) <= -kAtmBar) return {kP2AboveVacuum, "P2"};
+  if (Val(e.kc) <= 1) return {kKcAboveOne, "kc"};
   return {};
 }
 

@@ -14,8 +14,8 @@
 
 namespace acoustic {
 
-// The seventeen input fields as typed (the window's texts). The checks
-// compare the two temperatures by text as well as by value.
+// The seventeen input fields as typed (the window's texts), each read as
+// its leading number.
 struct Entry {
   QString P1, P2, T1, T2, W, m, kc, d1, d2, D3, D4, D5, L1, L2, L3, L4, L5;
 };
@@ -41,11 +41,20 @@ struct Input {
 // field read as its leading number (empty reads 0).
 Input getandsetvals(const Entry& e, bool continuous);
 
-inline constexpr const char* kTempIncompatible = "Fatal Error - Temperatures are incompatible.";
-inline constexpr const char* kPressIncompatible = "Fatal Error - Pressures are incompatible.";
-inline constexpr const char* kDiaBelow = "Diameter is below valid range";
-inline constexpr const char* kDiaAbove = "Diameter is above valid range";
-inline constexpr const char* kIncomplete = "Fatal Error - Input data incomplete";
+// The reasons of the input check; the window names the field before them
+// (kit::ownRefusal): "Fatal Error - Downstream  T2: <reason>".
+inline constexpr const char* kT2AboveT1 =
+    "the downstream temperature must not be above the upstream temperature T1.";
+inline constexpr const char* kP2NotBelowP1 =
+    "the downstream pressure must be below the upstream pressure P1 (the sound power takes (P1 - P2) / P1).";
+inline constexpr const char* kDiaBelow =
+    "the nominal diameter is below the design limit table, which starts at 50 mm (enter 0 for no section).";
+inline constexpr const char* kDiaAbove = "the nominal diameter is above the largest admitted, 920 mm.";
+inline constexpr const char* kAboveAbsoluteZero =
+    "the formulas take the absolute temperature, which must be above absolute zero (-273.15 deg C).";
+inline constexpr const char* kP2AboveVacuum =
+    "the downstream gas needs a pressure above full vacuum (-1 bar G).";
+inline constexpr const char* kKcAboveOne = "Cp/Cv of a gas is greater than 1.";
 inline constexpr const char* kInvalidEntry = "Invalid Data Entry";
 // Inputs that pass the checks but overflow the formulas (1e308 and the like).
 inline constexpr const char* kOutOfRange = "Fatal Error - Input data out of range";
@@ -53,8 +62,8 @@ inline constexpr const char* kOutOfRange = "Fatal Error - Input data out of rang
 inline constexpr double kMinDiaMm = 50.0;   // smallest diameter of the design-limit table, mm
 inline constexpr double kMaxDiaMm = 920.0;  // largest diameter admitted, mm
 
-// A refused input: the message and the field (by its window name) that
-// takes the focus. Empty message: the inputs pass.
+// A refused input: the reason and the field (by its window name) that it
+// is about and that takes the focus. Empty message: the inputs pass.
 struct Check {
   QString message;
   QString focus;
@@ -63,7 +72,8 @@ struct Check {
 
 // The input checks in their order, first failure wins; then the guards
 // the formulas need (P1 > 0 bar G, T1 and T2 above absolute zero, P2 above
-// -1 bar G, kc > 1).
+// -1 bar G, kc > 1). The temperatures are compared as values: T2 enters no
+// formula, and an isothermal letdown (T2 = T1) is the usual screening case.
 Check errorcheck(const Entry& e);
 
 // Design limit of sound power level, dB, for a pipe diameter in m: linear
@@ -100,8 +110,8 @@ struct Row {
 };
 
 struct Result {
-  QString fatal;          // refused input; nothing below is set
-  QString focus;          // field that takes the focus with fatal
+  QString fatal;          // refused input (the reason when focus names its field); nothing below is set
+  QString focus;          // field that fatal is about and that takes the focus
   int sectioncount = 0;   // leading run of complete sections, 0..5
   std::array<Row, kSections + 1> rows{};  // [0] source, [k] end of section k; rows > sectioncount unused
   // Source row: the gas at the critical pressure and the upstream temperature.

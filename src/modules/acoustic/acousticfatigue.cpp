@@ -208,18 +208,29 @@ acoustic::Entry Acousticfatigue::entry() const {
 }
 
 void Acousticfatigue::Command1_Click() {
-  const acoustic::Result r = acoustic::execute(entry(), Optcon->value());
-  if (!r.fatal.isEmpty()) {
-    if (!r.focus.isEmpty()) kit::control<QLineEdit>(this, r.focus)->setFocus();
-    kit::msgBox(r.fatal, kit::MsgButtons::Ok, kit::MsgIcon::Critical, QStringLiteral("Help"));
+  // A refused run leaves no result of earlier inputs on view.
+  const auto refuse = [this](QLineEdit* field, const QString& message) {
+    killvals();
+    if (field) {
+      field->setFocus();
+      field->selectAll();
+    }
+    kit::msgBox(message, kit::MsgButtons::Ok, kit::MsgIcon::Critical, QStringLiteral("Help"));
+  };
+  // The own checks name the field and the reason of the formula.
+  if (const acoustic::Check c = acoustic::errorcheck(entry()); !c.ok()) {
+    refuse(kit::control<QLineEdit>(this, c.focus), kit::ownRefusal(this, c.focus, c.message));
     return;
   }
   // A molecular weight or flow of 1e-300 passes the checks above and gives
   // a level of thousands of dB: each field is held to its band.
   if (const auto refused = kit::checkFieldRanges(this, true)) {
-    killvals();
-    kit::focusRefused(*refused);
-    kit::msgBox(refused->message, kit::MsgButtons::Ok, kit::MsgIcon::Critical, QStringLiteral("Help"));
+    refuse(refused->field, refused->message);
+    return;
+  }
+  const acoustic::Result r = acoustic::execute(entry(), Optcon->value());
+  if (!r.fatal.isEmpty()) {
+    refuse(nullptr, r.fatal);
     return;
   }
   // The whole table is written afresh (every cell, colour, frame and
@@ -251,6 +262,7 @@ void Acousticfatigue::zerovals() {
 
 void Acousticfatigue::killvals() {
   sspl0->setText(QStringLiteral("0"));
+  m0->setText(QStringLiteral("0"));
   d1c->setText(QStringLiteral("0"));
   for (QLabel* l : {Label17, Label18, Label19}) l->clear();
   clearplot();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <utility>
 
 #include "flange/calc/shapefactorcalc.h"
@@ -19,6 +20,17 @@ CheckStep fail(const char* text, const char* focus = "") {
 }
 
 double lengthIn(bool si) { return kit::units::lengthFactor(si); }
+
+// A dimension derived from typed ones carries the rounding of binary
+// arithmetic: (273.05 - 247.65) / 2 is 12.700000000000003 mm, not 12.7. A
+// derived dimension compared with a typed one is taken as equal to it within
+// a few parts in 10^9 of the dimensions it came from, far below any size a
+// drawing gives, so a check decides as it would on the exact values.
+double slack(std::initializer_list<double> dims) {
+  double largest = 0;
+  for (double v : dims) largest = std::max(largest, std::fabs(v));
+  return 1e-9 * largest;
+}
 
 // A derived cell's text. A negative value keeps its sign next to its digits
 // ("-70.938", not "- 70.938"): the cell is a checked field, and a text the
@@ -54,11 +66,14 @@ Dims getdims(const DimsEntry& e) {
   if (d.g2) d.hubg2 = derived(*d.g2, thick);
   // Lug length: the bolt circle less the clamp's outer reach R = Ci/2 + lc +
   // Ct projected past the lug height, La = Bc - sqrt(R^2 - Lh^2).
+  // The caption shows La to 0.01; S8 is proportional to La and takes d.la.
   const double R = e.Ci / 2 + e.lc + e.Ct;
-  if (R - e.Lh > 0 && e.Ci > 0 && e.lc > 0 && e.Lh > 0 && e.Bc > 0 && e.Ct > 0)
-    d.clpla = derived(e.Bc - std::sqrt(R * R - e.Lh * e.Lh), " #0.00");
-  else
+  if (R - e.Lh > slack({R, e.Lh}) && e.Ci > 0 && e.lc > 0 && e.Lh > 0 && e.Bc > 0 && e.Ct > 0) {
+    d.la = e.Bc - std::sqrt(R * R - e.Lh * e.Lh);
+    d.clpla = derived(*d.la, " #0.00");
+  } else {
     d.clpla = QStringLiteral("0.0");
+  }
   return d;
 }
 
@@ -97,8 +112,8 @@ std::vector<CheckStep> errorcheck(const ClampEntry& e) {
   // add metal the hub does not have.
   if (e.hubca < 0) return stop(fail("Fatal Error - Hub geometry data incomplete", "hubca"));
 
-  // App. 24: hn at least the greater of 0.5 g1 and 0.25 in.
-  if (e.hubhn < std::max(0.5 * e.hubg1, 0.25 * uf))
+  // App. 24: hn at least the greater of 0.5 g1 and 0.25 in. (g1 derived).
+  if (e.hubhn < std::max(0.5 * e.hubg1, 0.25 * uf) - slack({e.hubhn, e.hubn, e.hubb, uf}))
     return stop(fail("Fatal Error - Minimum length of hn is greater of 0.25in. or 0.5g1 ", "hubhn"));
   if (e.hubphi > 40) return stop(fail("Fatal Error - Max allowable angle phi = 40 deg.", "hubphi"));
 
@@ -109,7 +124,7 @@ std::vector<CheckStep> errorcheck(const ClampEntry& e) {
                                                       {mm(e.clplc), "clplc"}};
   for (const auto& [v, name] : clampData)
     if (v < 0.1) return stop(fail("Fatal Error - Clamp data incomplete", name));
-  if (e.clpct / uf < 0.25) return stop(fail("Fatal Error - Minimum thk. of clamp Ct is 0.25in. (6.35mm)", "clpct"));
+  if (e.clpct < 0.25 * uf - slack({e.clpct, uf})) return stop(fail("Fatal Error - Minimum thk. of clamp Ct is 0.25in. (6.35mm)", "clpct"));
 
   const std::pair<double, const char*> gasket[] = {
       {mm(e.gaskid), "gaskid"}, {mm(e.gaskod), "gaskod"}, {mm(e.gasktg), "gasktg"}};
@@ -118,7 +133,7 @@ std::vector<CheckStep> errorcheck(const ClampEntry& e) {
 
   // The contact bearing stress S9 divides by A - Ci: A = Ci is refused too.
   if (e.huba <= e.clpci) return stop(fail("Clamp Ci > hub A dimn"));
-  if (e.huba > e.clpci + 2 * e.clplc) return stop(fail("Clamp Ci + (2.lc) < hub A dimn"));
+  if (e.huba > e.clpci + 2 * e.clplc + slack({e.huba, e.clpci})) return stop(fail("Clamp Ci + (2.lc) < hub A dimn"));
 
   const std::pair<double, const char*> bolt[] = {{mm(e.boltbd), "boltbd"}, {mm2(e.boltab), "boltab"}};
   for (const auto& [v, name] : bolt)
@@ -130,7 +145,7 @@ std::vector<CheckStep> errorcheck(const ClampEntry& e) {
                                     "but may be an error. Do you want to continue with the calculation (OK) or "
                                     "return to input (Cancel) ? "),
                      QStringLiteral("gasky")});
-  if (e.hubt < e.hubg2) return stop(fail("Fatal Error - dimn. g2 must not exceed T.", "hubt"));
+  if (e.hubt < e.hubg2 - slack({e.huba, e.hubn})) return stop(fail("Fatal Error - dimn. g2 must not exceed T.", "hubt"));
   return steps;
 }
 
@@ -140,24 +155,27 @@ std::vector<CheckStep> validcheck(const ClampEntry& e) {
     steps.push_back(std::move(s));
     return steps;
   };
-  if (e.hubb > e.huba) return stop(fail("Dimn A < dimn B"));
+  // Under "Hub dims to match pipe" B = D - 2 g0 is derived.
+  const double hubSlack = slack({e.hubdo, e.huba, e.hubb, e.hubn});
+  if (e.hubb > e.huba + hubSlack) return stop(fail("Dimn A < dimn B"));
   if (e.hubn > e.huba) return stop(fail("Dimn A < dimn N"));
   if (e.hubdo > e.huba) return stop(fail("Dimn A < Pipe dia. D"));
   if (e.hubdo > e.hubn) return stop(fail("Dimn N < Pipe dia. D"));
   if (e.hubso > e.hubsa) return stop(fail("Allw. hub Stress Sa < Allw Stress So"));
-  // A corroded g0 of 0 divides g1/g0 and h/h0; g0 = 0 itself is already
-  // refused as missing hub data.
-  if (e.hubca > e.hubg0 || (e.hubg0 > 0 && e.hubca >= e.hubg0))
-    return stop(fail("Hub corrosion allowance exceeds thk. g0"));
+  // A corroded g0 of 0 divides g1/g0 and h/h0: a corrosion allowance that
+  // takes the whole wall (ca = g0, g0 derived as (D - B)/2) leaves no hub.
+  if (e.hubca > e.hubg0 || (e.hubg0 > 0 && e.hubca >= e.hubg0 - hubSlack))
+    return stop(fail("Hub corrosion allowance exceeds thk. g0", "hubca"));
   if (e.clpso > e.clpsa) return stop(fail("Allw. clamp Stress Sa < Allw Stress So"));
   if (e.hubn > e.clpci) return stop(fail("Clamp ID (Ci) < hub dimn. N"));
   if (e.clpci == 0) return stop(fail("Dimn. Ci=0 "));
   if (e.clpci / 2 > e.clpbc) return stop(fail("Dimn. Bc < dimn (Ci/2)"));
   // The lug: S8 = 3 W La / (Cw Lh^2) needs a lug that reaches past the clamp
   // body (La > 0), and La = Bc - sqrt(R^2 - Lh^2) a lug lower than R.
-  if (e.clplh >= e.clpci / 2 + e.clplc + e.clpct)
+  const double R = e.clpci / 2 + e.clplc + e.clpct;
+  if (e.clplh >= R - slack({R, e.clplh}))
     return stop(fail("Fatal Error - Lug height Lh must be less than Ci/2 + lc + Ct.", "clplh"));
-  if (!(e.clpla > 0)) return stop(fail("Fatal Error - Lug length La must be greater than 0.", "clpbc"));
+  if (!(e.clpla > slack({e.clpbc, R}))) return stop(fail("Fatal Error - Lug length La must be greater than 0.", "clpbc"));
 
   double phi = e.hubphi;
   if (phi < 5) {
@@ -169,7 +187,7 @@ std::vector<CheckStep> validcheck(const ClampEntry& e) {
     phi = 5;
   }
   if (e.huba < e.gaskod) return stop(fail("Gasket OD exceeds hub outside dia."));
-  if (e.hubb > e.gaskid) return stop(fail("Gasket ID is less than hub inside dia."));
+  if (e.hubb > e.gaskid + slack({e.hubb, e.hubdo, e.gaskid})) return stop(fail("Gasket ID is less than hub inside dia."));
   if (e.gaskod <= e.gaskid) return stop(fail("Gasket ID and OD are not compatible."));
   if (e.boltso > e.boltsa) return stop(fail("Allw. bolt Stress Sa < Allw Stress So"));
   if (e.si && e.boltbd < 12.7) return stop(fail("Minimum bolt diameter is 12.7mm"));

@@ -29,12 +29,12 @@ struct DimsEntry {
 
 // The texts getdims writes. Under MatchPipe it writes hubb (and leaves
 // hubg0); otherwise hubg0 (and leaves hubb). An empty text empties the cell.
-// Beside each hub text its unrounded value, in the window's unit: the
+// Beside each text its unrounded value, in the window's unit: the
 // calculation takes these, not the captions rounded to 2 or 3 decimals.
 struct Dims {
   QString hubb, hubg0, hubg1, hubg2;
   QString clpla;  // " #0.00", or "0.0" when the lug inputs are not all positive
-  std::optional<double> b, g0, g1, g2;
+  std::optional<double> b, g0, g1, g2, la;
 };
 Dims getdims(const DimsEntry& e);
 
@@ -42,8 +42,8 @@ Dims getdims(const DimsEntry& e);
 
 // Every field as the window holds it (the leading number of its text), in the
 // window's units: SI mm, mm2, MPa, bar G, kN.m, kN; English in., in2, psi,
-// psi, lb.ft, lb. Angles in degrees. The derived hub dimensions (g1, g2, and
-// B or g0 by the basis) are getdims' unrounded values; La is its caption.
+// psi, lb.ft, lb. Angles in degrees. The derived dimensions (g1, g2, La,
+// and B or g0 by the basis) are getdims' unrounded values.
 struct ClampEntry {
   bool si = false;
   bool combined = false;  // "Combined": Mb and Fa enter as an equivalent pressure

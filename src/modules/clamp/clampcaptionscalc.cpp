@@ -79,7 +79,7 @@ kit::CaptionSheet clampCaptions(const ClampResult& r, const AllowTexts& allow) {
 
   const QString out = L(kOutWindow), aux = L(kAuxWindow);
   const QString sci5 = QStringLiteral(" 0.##### e+##"), sci4 = QStringLiteral(" 0.#### e+##");
-  const QString f3 = QStringLiteral(" #.000"), f2 = QStringLiteral(" #.00"), f1 = QStringLiteral(" #.0");
+  const QString f3 = QStringLiteral(" #.000"), f2 = QStringLiteral(" #.00");
   const auto put = [&s](const QString& w, const char* label, double v, const QString& pattern) {
     s.set(w, L(label), kit::Format(v, pattern));
   };
@@ -139,14 +139,16 @@ kit::CaptionSheet clampCaptions(const ClampResult& r, const AllowTexts& allow) {
   put(aux, "wasm", a.Wasm * force, sci5);
   put(out, "Label95", r.Wop * force, sci5);
   put(out, "Label96", o.Wasm * force, sci5);
-  put(out, "Label97", o.Am1 * area, f1);
-  put(out, "Label98", r.Am2 * area, f1);
-  put(out, "Label99", o.Am3 * area, f1);
-  put(out, "Label100", o.Am * area, f1);
-  put(out, "Label101", r.nAb * area, f1);
-  put(aux, "am1", a.Am1 * area, f1);
-  put(aux, "am2", r.Am2 * area, f1);
-  put(aux, "am3", a.Am3 * area, f1);
+  // Bolt areas to 0.01 like the clamp section areas: a bolt of 1/2 in. has
+  // a root area of 0.14 in2, and one decimal would show its Am as ".0".
+  put(out, "Label97", o.Am1 * area, f2);
+  put(out, "Label98", r.Am2 * area, f2);
+  put(out, "Label99", o.Am3 * area, f2);
+  put(out, "Label100", o.Am * area, f2);
+  put(out, "Label101", r.nAb * area, f2);
+  put(aux, "am1", a.Am1 * area, f2);
+  put(aux, "am2", r.Am2 * area, f2);
+  put(aux, "am3", a.Am3 * area, f2);
 
   // Moments, hub factors.
   put(out, "Label102", o.Masm * moment, sci5);

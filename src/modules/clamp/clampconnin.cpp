@@ -618,7 +618,9 @@ clamp::ClampEntry clampconnin::entry() const {
   if (d.g1) e.hubg1 = *d.g1;
   if (d.g2) e.hubg2 = *d.g2;
   e.hubca = v(hubca), e.hubmu = v(hubmu), e.hubphi = v(hubphi), e.hubsa = v(hubsa), e.hubso = v(hubso);
-  e.clpbc = v(clpbc), e.clpcw = v(clpcw), e.clpci = v(clpci), e.clpla = v(clpla), e.clplh = v(clplh);
+  e.clpbc = v(clpbc), e.clpcw = v(clpcw), e.clpci = v(clpci), e.clplh = v(clplh);
+  // La likewise: its cell shows 0.01, and S8 is proportional to it.
+  e.clpla = d.la ? *d.la : v(clpla);
   e.clplc = v(clplc), e.clpct = v(clpct), e.clpsa = v(clpsa), e.clpso = v(clpso);
   e.boltbd = v(boltbd), e.boltab = v(boltab), e.boltn = v(boltn), e.boltsa = v(boltsa), e.boltso = v(boltso);
   e.gaskod = v(gaskod), e.gaskid = v(gaskid), e.gasky = v(gasky), e.gaskm = v(gaskm), e.gasktg = v(gasktg);

@@ -264,9 +264,12 @@ void PSV::buildControls() {
   auto* Picgas = picture(Framego, "Picgas", 120, 240, 3360, 2880, {}, false, QStringLiteral("Gas force equations"));
   for (const char* n : {"Imagef1met", "Imagef1eng"}) equationPicture(Picgas, n, 0, 0, 3360, 660, n);
   for (const char* n : {"Imagef2met", "Imagef2eng"}) equationPicture(Picgas, n, 0, 720, 3360, 840, n);
-  equationPicture(Picgas, "Imagef3", 2040, 1800, 1300, 330, "f3");
-  equationPicture(Picgas, "Imagef4", 2040, 2160, 1300, 330, "f4");
-  equationPicture(Picgas, "Imagef5", 2040, 2520, 1300, 330, "f5");
+  // F3, F4, F5 and, in the open case, the dynamic design force Fd below
+  // the F1 and F2 equations, right of the Mach warning.
+  equationPicture(Picgas, "Imagef3", 2040, 1620, 1300, 300, "f3");
+  equationPicture(Picgas, "Imagef4", 2040, 1920, 1300, 300, "f4");
+  equationPicture(Picgas, "Imagef5", 2040, 2220, 1300, 300, "f5");
+  equationPicture(Picgas, "Imagefd", 2040, 2520, 1300, 300, "fd");
   struct ResultRow {
     const char *prompt, *text, *value, *unit;
     QLabel** slot;
@@ -275,6 +278,7 @@ void PSV::buildControls() {
       {"Label33", "F1 = ", "Lblf1go", "Label37", &Lblf1go},   {"Label34", "F2 =", "Lblf2go", "Label38", &Lblf2go},
       {"Label35", "F3 =", "Lblf3go", "Label39", &Lblf3go},    {"Label42", "F4 =", "Lblf4go", "Label40", &Lblf4go},
       {"Label30", "F5 =", "Lblf5go", "Label41", &Lblf5go},    {"Label36", "F1+F3 =", "Lblf1f3go", "Label44", &Lblf1f3go},
+      {"Label82", "Fd =", "Lblfdgo", "Label83", &Lblfdgo},
   };
   auto resultRows = [](QWidget* parent, const ResultRow* rows, int n, double left, double top) {
     for (int i = 0; i < n; ++i) {
@@ -287,15 +291,15 @@ void PSV::buildControls() {
       });
     }
   };
-  resultRows(Framego, gasRows, 6, 3540, 240);
-  machframe = kit::build<QGroupBox>(Framego, {"machframe", Kind::Frame, "Warning !!", 120, 1860, 1980, 1490, {.fore = kRedText, .hidden = true}});
+  resultRows(Framego, gasRows, 7, 3540, 240);
+  machframe = kit::build<QGroupBox>(Framego, {"machframe", Kind::Frame, "Warning !!", 120, 1810, 1980, 1540, {.fore = kRedText, .hidden = true}});
   kit::build(machframe, {
-      {"Label49", Kind::Label, "These API loads result from a theoretical velocity which exceeds Mach speed.", 60, 170, 1860, 500,
+      {"Label49", Kind::Label, "These API loads result from a theoretical velocity which exceeds Mach speed.", 60, 230, 1860, 500,
        {.pointSize = 7, .wrap = true, .fore = kRedText}},
-      {"Label52", Kind::Label, "Click here to re-calculate force due to limit velocity of Mach speed in orifice.", 60, 680, 1860, 520,
+      {"Label52", Kind::Label, "Click here to re-calculate force due to limit velocity of Mach speed in orifice.", 60, 740, 1860, 520,
        {.pointSize = 7, .wrap = true, .fore = 0x000000}},
-      {"calcmach", Kind::Button, "Mach", 60, 1220, 900, 240, {}, &calcmach},
-      {"hidemach", Kind::Button, "Hide", 1000, 1220, 900, 240, {}, &hidemach},
+      {"calcmach", Kind::Button, "Mach", 60, 1270, 900, 240, {}, &calcmach},
+      {"hidemach", Kind::Button, "Hide", 1000, 1270, 900, 240, {}, &hidemach},
   });
 
   // Liquid results.
@@ -564,7 +568,7 @@ void PSV::Cmdclear_Click() {
                        Txtinpipe, Txtoutpipe, Txtinwall, Txtoutwall})
     b->clear();
   for (const auto& t : kTitleTexts) kit::control<QLineEdit>(this, t[0])->setText(QString::fromLatin1(t[1]));
-  for (QLabel* l : {Lblf1go, Lblf2go, Lblf3go, Lblf4go, Lblf5go, Lblf1f3go, domach}) l->clear();
+  for (QLabel* l : {Lblf1go, Lblf2go, Lblf3go, Lblf4go, Lblf5go, Lblf1f3go, Lblfdgo, domach}) l->clear();
 }
 
 bool PSV::errorchecker() {

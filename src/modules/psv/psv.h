@@ -73,7 +73,7 @@ class PSV : public kit::Form {
   QComboBox* orificebox;
   QLabel *calctype, *Lblsize, *Label16, *Label8, *Label18, *lblfilename, *Label43, *domach, *Label81;
   QLabel *orilabel, *inorif, *mmorif, *getinpipe, *getinwall, *getoutpipe, *getoutwall, *inpipename, *outpipename;
-  QLabel *Lblf1go, *Lblf2go, *Lblf3go, *Lblf4go, *Lblf5go, *Lblf1f3go, *lblf1lc, *lblf4lc, *Lblfrup;
+  QLabel *Lblf1go, *Lblf2go, *Lblf3go, *Lblf4go, *Lblf5go, *Lblf1f3go, *Lblfdgo, *lblf1lc, *lblf4lc, *Lblfrup;
   QLabel *Label72;
   QPushButton *Cmdcalc, *Cmdprint, *calc, *Cmdread, *Cmdsave, *Command1, *Cmdclear;
   QPushButton *Cmdinpipe, *cancelin, *Cmdoutpipe, *Cancelout, *calcmach, *hidemach;

@@ -35,15 +35,22 @@ Refusal refuse(const char* focus, const char* reset = "", const char* reason = k
 // The relief temperature as an absolute temperature, K or deg R.
 double absolute(double T, bool si) { return si ? T - u::kAbsZeroC : T + u::kDegRAtZeroF; }
 
+// An English relief temperature as the sonic check takes it, K: from T in
+// deg F itself, not from T1 (459.7 deg R at 0 deg F is rounded, so between
+// -459.7 and -459.67 deg F T1 is above 0 and this is not).
+double sonicKelvin(double TdegF) { return (TdegF - u::kDegFAtZeroC) / u::kDegFPerDegC - u::kAbsZeroC; }
+
 // The fields from T to Ar of a gas case, in test order. T enters the
 // formulas as T1 = T + 273.15 (or + 459.67) under a root and as the gas
 // density's divisor: any T above absolute zero.
-Refusal checkGasFields(const PsvEntry& e) {
+Refusal checkGasFields(const PsvEntry& e, bool open) {
   if (e.noT) return refuse("Text5", "", kNeedTemperature);
-  if (!std::isfinite(e.T) || !(absolute(e.T, e.si) > 0)) return refuse("Text5", "", kNeedAboveAbsoluteZero);
+  if (!std::isfinite(e.T) || !(absolute(e.T, e.si) > 0) || (!e.si && !(sonicKelvin(e.T) > 0)))
+    return refuse("Text5", "", kNeedAboveAbsoluteZero);
   if (!usable(e.P)) return refuse("Text3");
   // Pd: F3 = Pd Ad, 0 at a discharge to atmosphere.
   if (!std::isfinite(e.Pd)) return refuse("Text11");
+  if (open && e.Pd < 0) return refuse("Text11", "", kNeedOpenExitAtmospheric);
   for (const Field& f : {Field{"Text4", e.W}, Field{"Text6", e.M}})
     if (!usable(f.v)) return refuse(f.name);
   // kc / (kc - 1) in the critical pressure: kc = 1 divides by zero, kc < 1
@@ -77,7 +84,7 @@ Refusal errorchecker(Case c, const PsvEntry& e, bool stdOrifice) {
       if (!(r = checkPipe(e.outDo, e.outT, "Txtoutpipe", "Txtoutwall", "out")).ok()) return r;
       [[fallthrough]];
     case Case::ClosedGas:
-      if (!(r = checkGasFields(e)).ok()) return r;
+      if (!(r = checkGasFields(e, c == Case::OpenGas)).ok()) return r;
       if (!(r = checkOrifice(e, stdOrifice)).ok()) return r;
       if (!usable(e.daf)) return refuse("Text14");
       return {};
@@ -133,6 +140,7 @@ GasResult calcgas(const PsvEntry& e, bool si, bool open) {
   r.F4 = r.F1 * e.daf;
   r.F5 = r.F2 * e.daf;
   r.F1F3 = r.F1 + r.F3;
+  if (open) r.Fd = e.daf * r.F1F3;
 
   // Sonic check at the critical pressure Pcr = P1 (2 / (kc + 1))^(kc / (kc - 1)):
   // rho = Pcr / (R T), orifice velocity of the API flow, sonic velocity
@@ -151,7 +159,7 @@ GasResult calcgas(const PsvEntry& e, bool si, bool open) {
     const double RSi = 8314 / M;
     double Cp = (r.P1 / u::kPsiPerBar) * crit;
     // From T itself in deg F, not from T1.
-    double rhoc = Cp * u::kPaPerBar / (RSi * ((T - u::kDegFAtZeroC) / u::kDegFPerDegC - u::kAbsZeroC));
+    double rhoc = Cp * u::kPaPerBar / (RSi * sonicKelvin(T));
     r.vapi = ((WSi / u::kSecPerHour) / (rhoc * AaSi / u::kMm2PerM2)) * u::kFtPerMSonic;
     r.Mcv = std::pow(kc * Cp * u::kPaPerBar / rhoc, 0.5) * u::kFtPerMSonic;
     r.Fm = Cp * u::kPaPerBar * AaSi * kc / u::kMm2PerM2 / u::kNPerLbf;
@@ -159,7 +167,7 @@ GasResult calcgas(const PsvEntry& e, bool si, bool open) {
     r.rhoc = rhoc * u::kLbft3PerKgm3;
   }
   r.machWarning = r.vapi > r.Mcv;
-  if (!allFinite({r.F1, r.F2, r.F3, r.F4, r.F5, r.F1F3, r.Cp, r.rhoc, r.vapi, r.Mcv, r.Fm, r.F3 + r.Fm,
+  if (!allFinite({r.F1, r.F2, r.F3, r.F4, r.F5, r.F1F3, r.Fd, r.Cp, r.rhoc, r.vapi, r.Mcv, r.Fm, r.F3 + r.Fm,
                   2 * r.Fm})) {
     r.fatal = QString::fromLatin1(kMissing);
   }

@@ -57,6 +57,10 @@ inline constexpr const char* kNeedAboveAbsoluteZero =
     "-459.67 deg F).";
 inline constexpr const char* kNeedKcAboveOne = "Cp/Cv of a gas is greater than 1.";
 inline constexpr const char* kNeedBore = kit::reasons::kWallInsideDiameter;
+// API RP 520 Part II: the static pressure at the exit of an open pipe is at
+// least atmospheric, so F3 = Pd Ad never lowers the reaction force.
+inline constexpr const char* kNeedOpenExitAtmospheric =
+    "the static pressure at the exit of an open pipe is at least atmospheric: enter 0 or more.";
 inline constexpr const char* kPdTooHigh =
     "the downstream pressure is so far above the set pressure that the liquid cannot discharge.";
 
@@ -73,8 +77,10 @@ struct Refusal {
 // The input check of one case: the case's fields in their order, each must be
 // a finite number greater than 0, but for the relief temperature, which
 // only needs an absolute temperature above 0 (LPG, ethylene and nitrogen
-// are relieved below 0 deg C), and the downstream pressure, which may be 0
-// (discharge to atmosphere) or any gauge pressure the range table takes.
+// are relieved below 0 deg C) in each conversion the formulas make, and the
+// downstream pressure, which may be 0 (discharge to atmosphere) or, to a
+// closed system, any gauge pressure the range table takes; at the exit of an
+// open pipe it is at least atmospheric (0 or more).
 // Beyond these a gas case needs kc > 1 (kc / (kc - 1) in the critical
 // pressure), and a pipe needs a bore (Do > 2t).
 // stdOrifice: the standard orifice option is on (an orifice area of 0 then
@@ -94,6 +100,10 @@ struct GasResult {
   double g = 0;       // m/s2 / ft/s2
   double Ad = 0;      // outlet pipe bore area, mm2 / in2
   double F1 = 0, F2 = 0, F3 = 0, F4 = 0, F5 = 0, F1F3 = 0;  // N / lbf
+  // Open case: the dynamic design force daf (F1 + F3), ASME B31.1 App. II
+  // applying the dynamic load factor to the whole reaction, exit pressure
+  // term included. N / lbf.
+  double Fd = 0;
   // Sonic check at the critical pressure.
   double Cp = 0;      // critical pressure, bar A / psi A
   double rhoc = 0;    // density at Cp, kg/m3 / lb/ft3

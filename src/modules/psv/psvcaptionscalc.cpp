@@ -42,9 +42,12 @@ kit::CaptionSheet gasCaptions(const GasResult& r) {
   set(s, "Lblf4go", forceCaption(r.F4));
   set(s, "Lblf5go", forceCaption(r.F5));
   if (r.open) set(s, "Lblf1f3go", forceCaption(r.F1F3));
+  if (r.open) set(s, "Lblfdgo", forceCaption(r.Fd));
   show(s, {"Framerup", "Frameliq"}, false);
   show(s, {"Framego"}, true);
-  show(s, {"Label35", "Lblf3go", "Label39", "Imagef3", "Label36", "Lblf1f3go", "Label44"}, r.open);
+  show(s, {"Label35", "Lblf3go", "Label39", "Imagef3", "Label36", "Lblf1f3go", "Label44", "Label82", "Lblfdgo",
+           "Label83", "Imagefd"},
+       r.open);
   show(s, {"Imagef1met", "Imagef2met"}, r.si);
   show(s, {"Imagef1eng", "Imagef2eng"}, !r.si);
   set(s, "Label72", r.open ? QStringLiteral("For open system: F4= F5= 2Fm")
@@ -104,7 +107,7 @@ kit::CaptionSheet killresultsCaptions() {
   show(s, {"Framego", "Picmach", "Frameliq", "Framerup"}, false);
   for (const char* l : {"Label66", "Label68", "Label75", "Label78", "Label55", "Label56", "Label61", "Label62"})
     set(s, l, QStringLiteral("0.0"));
-  for (const char* l : {"Lblf1go", "Lblf2go", "Lblf3go", "Lblf4go", "Lblf5go", "Lblf1f3go", "lblf1lc",
+  for (const char* l : {"Lblf1go", "Lblf2go", "Lblf3go", "Lblf4go", "Lblf5go", "Lblf1f3go", "Lblfdgo", "lblf1lc",
                         "lblf4lc", "Lblfrup"})
     set(s, l, QString());
   return s;
@@ -128,7 +131,7 @@ kit::CaptionSheet unitCaptions(bool si) {
       {"m/sec", "ft/sec", {"Label63", "Label64"}},
       {"N.", "lbf.",
        {"Label37", "Label38", "Label39", "Label40", "Label41", "Label44", "Label47", "Label48", "Label51",
-        "Label69", "Label70", "Label76", "Label79"}},
+        "Label69", "Label70", "Label76", "Label79", "Label83"}},
   };
   kit::CaptionSheet s;
   for (const Row& row : rows)

@@ -133,7 +133,12 @@ void PSV::printReport() {
     // An open discharge also reacts with F1 + F3 at the outlet, as the
     // window shows; the ending moves down one line to make room.
     if (open) printLine(c, 11150, s, {{80, QStringLiteral("F1 + F3 =  ") + Lblf1f3go->text() + force}});
-    const double end = open ? 11550 : 11200;
+    // The dynamic design force of the open discharge: the load factor on the
+    // whole reaction, exit pressure term included (ASME B31.1 App. II).
+    if (open)
+      printLine(c, 11500, s, {{15, QStringLiteral("Fd = daf . (F1 + F3)")},
+                              {80, QStringLiteral("Fd =  ") + Lblfdgo->text() + force}});
+    const double end = open ? 11900 : 11200;
     const QString mach = domach->text();
     if (mach == QLatin1String("no")) {
       printLine(c, end, s, {{15, QStringLiteral("End of calculation")}});

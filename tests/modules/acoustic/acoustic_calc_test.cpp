@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "kit/format.h"
+#include "kit/refusalreasons.h"
 #include "modules/acoustic/acousticcalc.h"
 #include "modules/acoustic/acousticcaptionscalc.h"
 
@@ -292,35 +293,39 @@ TEST(AcousticChecks, MessagesAndFocus) {
     const char* message;
     const char* focus;
   };
-  const char* temp = acoustic::kTempIncompatible;
-  const char* press = acoustic::kPressIncompatible;
-  const char* inc = acoustic::kIncomplete;
+  const char* warmer = acoustic::kT2AboveT1;
+  const char* press = acoustic::kP2NotBelowP1;
+  const char* pos = kit::reasons::kAboveZero;
+  const char* zeroOrMore = kit::reasons::kZeroOrMore;
+  const char* absZero = acoustic::kAboveAbsoluteZero;
   const C cases[] = {
-      {"T2", "70", temp, "T1"},
-      {"T2", "60", temp, "T1"},  // identical texts
-      {"T2", "60.0", "", ""},    // equal values, different texts
-      {"P2", "101", press, "P1"},
-      {"P2", "100.0", press, "P1"},
+      {"T2", "70", warmer, "T2"},
+      {"T2", "60.01", warmer, "T2"},
+      // Equal temperatures, whether typed alike or not: an isothermal letdown.
+      {"T2", "60", "", ""},
+      {"T2", "60.0", "", ""},
+      {"P2", "101", press, "P2"},
+      {"P2", "100.0", press, "P2"},
       {"d1", "49.9", acoustic::kDiaBelow, "d1"},
       {"d1", "50", "", ""},
       {"d1", "920", "", ""},
       {"d1", "920.1", acoustic::kDiaAbove, "d1"},
       {"D5", "30", acoustic::kDiaBelow, "D5"},
       {"d2", "0", "", ""},
-      {"W", "0", inc, "W"},
-      {"m", "-1", inc, "m"},
-      {"kc", "0", inc, "kc"},
-      {"d1", "0", inc, "d1"},
-      {"L1", "", inc, "L1"},
-      {"L3", "-1", inc, "L3"},
+      {"W", "0", pos, "W"},
+      {"m", "-1", pos, "m"},
+      {"kc", "0", pos, "kc"},
+      {"d1", "0", pos, "d1"},
+      {"L1", "", pos, "L1"},
+      {"L3", "-1", zeroOrMore, "L3"},
       {"L3", "0", "", ""},
       // Guards the formulas need.
-      {"P1", "0", inc, "P1"},
-      {"T1", "-273.15", inc, "T1"},
-      {"T2", "-273.15", inc, "T2"},
-      {"P2", "-1", inc, "P2"},
+      {"P1", "0", pos, "P1"},
+      {"T1", "-273.15", absZero, "T1"},
+      {"T2", "-273.15", absZero, "T2"},
+      {"P2", "-1", acoustic::kP2AboveVacuum, "P2"},
       {"P2", "-0.99", "", ""},
-      {"kc", "1", inc, "kc"},
+      {"kc", "1", acoustic::kKcAboveOne, "kc"},
   };
   for (const C& c : cases) {
     SCOPED_TRACE(std::string(c.field) + "=" + c.text);
@@ -343,9 +348,10 @@ TEST(AcousticChecks, MessagesAndFocus) {
   e.d1 = "1000";
   e.D5 = "10";
   EXPECT_EQ(acoustic::errorcheck(e).focus, "D5");
-  // The window opens with every input "0": the temperatures fail first.
+  // The window opens with every input "0": equal temperatures are taken,
+  // equal pressures are not.
   const QString z = "0";
-  EXPECT_EQ(acoustic::errorcheck(Entry{z, z, z, z, z, z, z, z, z, z, z, z, z, z, z, z, z}).focus, "T1");
+  EXPECT_EQ(acoustic::errorcheck(Entry{z, z, z, z, z, z, z, z, z, z, z, z, z, z, z, z, z}).focus, "P2");
 }
 
 // Whatever a user types ends in a refusal or in finite captions.

@@ -26,13 +26,15 @@ TEST_F(AcousticWindow, OpensWithEveryInputZeroAndNoResults) {
   EXPECT_EQ(field("P1")->accessibleName(), "Upstream       P1");
   EXPECT_EQ(field("L3")->accessibleName(), "3 Element Length");
   EXPECT_EQ(field("D4")->accessibleName(), "4 Pipe Dia");
-  // EXECUTE at once: both temperature texts read "0".
+  // EXECUTE at once: equal temperatures are taken, equal pressures are not.
   press("Command1");
   ASSERT_EQ(testkit::messages().size(), 1u);
-  EXPECT_EQ(testkit::messages()[0].text, "Fatal Error - Temperatures are incompatible.");
+  EXPECT_EQ(testkit::messages()[0].text,
+            "Fatal Error - Downstream P2: the downstream pressure must be below the upstream pressure P1 (the sound "
+            "power takes (P1 - P2) / P1).");
   EXPECT_EQ(testkit::messages()[0].title, "Help");
   EXPECT_EQ(testkit::messages()[0].icon, kit::MsgIcon::Critical);
-  EXPECT_EQ(focused(), "T1");
+  EXPECT_EQ(focused(), "P2");
 }
 
 TEST_F(AcousticWindow, GoldenCaseFromTypedInputsToShownCaptionsPictures) {
@@ -112,17 +114,28 @@ TEST_F(AcousticWindow, RefusedInputsSayWhyAndFocusTheField) {
     const char* focus;
   };
   const C cases[] = {
-      {"T2", "60", "Fatal Error - Temperatures are incompatible.", "T1"},
-      {"P2", "100.0", "Fatal Error - Pressures are incompatible.", "P1"},
-      {"D3", "49.9", "Diameter is below valid range", "D3"},
-      {"d2", "920.1", "Diameter is above valid range", "d2"},
-      {"W", "0", "Fatal Error - Input data incomplete", "W"},
-      {"kc", "1", "Fatal Error - Input data incomplete", "kc"},
-      {"L1", "", "Fatal Error - Input data incomplete", "L1"},
-      {"L4", "-1", "Fatal Error - Input data incomplete", "L4"},
+      {"T2", "60.5",
+       "Fatal Error - Downstream T2: the downstream temperature must not be above the upstream temperature T1.", "T2"},
+      {"P2", "100.0",
+       "Fatal Error - Downstream P2: the downstream pressure must be below the upstream pressure P1 (the sound power "
+       "takes (P1 - P2) / P1).",
+       "P2"},
+      {"D3", "49.9",
+       "Fatal Error - 3 Pipe Dia: the nominal diameter is below the design limit table, which starts at 50 mm (enter "
+       "0 for no section).",
+       "D3"},
+      {"d2", "920.1", "Fatal Error - 2 Pipe Dia: the nominal diameter is above the largest admitted, 920 mm.", "d2"},
+      {"W", "0", "Fatal Error - Flowrate (kg /s) W: enter a value greater than 0.", "W"},
+      {"kc", "1", "Fatal Error - Ratio Cp / Cv kc: Cp/Cv of a gas is greater than 1.", "kc"},
+      {"L1", "", "Fatal Error - 1 Element Length: enter a value greater than 0.", "L1"},
+      {"L4", "-1", "Fatal Error - 4 Element Length: enter a value of 0 or more.", "L4"},
       // The downstream gas needs a temperature and a pressure it can exist at.
-      {"T2", "-273.15", "Fatal Error - Input data incomplete", "T2"},
-      {"P2", "-1", "Fatal Error - Input data incomplete", "P2"},
+      {"T2", "-273.15",
+       "Fatal Error - Downstream T2: the formulas take the absolute temperature, which must be above absolute zero "
+       "(-273.15 deg C).",
+       "T2"},
+      {"P2", "-1", "Fatal Error - Downstream P2: the downstream gas needs a pressure above full vacuum (-1 bar G).",
+       "P2"},
       // Each field's band: a molecular weight or flow near 0 gave thousands
       // of dB.
       {"m", "0.000001", "Fatal Error - Mol. weight m: value out of range (2 <= value <= 1000).", "m"},
@@ -147,6 +160,34 @@ TEST_F(AcousticWindow, RefusedInputsSayWhyAndFocusTheField) {
     kit::Forms::unload(w);
     testkit::flushDeletes();
   }
+}
+
+// An isothermal letdown (T2 = T1, typed alike) is calculated: T2 only sets
+// the downstream gas (tests/modules/acoustic/hand/downstream.py, "golden
+// isothermal"). A refused re-run then leaves no result of the earlier inputs,
+// the Mach speed at the source with the rest.
+TEST_F(AcousticWindow, EqualTemperaturesRunAndARefusedRerunClearsEveryResult) {
+  open();
+  enter(golden());
+  type("T2", "60");
+  choose("Optnon");
+  press("Command1");
+  EXPECT_TRUE(testkit::messages().empty());
+  EXPECT_EQ(lbl("m0"), "0.113");
+  press("Comrec");
+  const std::pair<const char*, const char*> rows[] = {{"m1", "440.8"}, {"ms1", "1.039"}, {"m2", "195.9"},
+                                                      {"ms2", "0.462"}, {"m3", "110.2"}, {"ml3", "318.2"}};
+  for (const auto& [name, want] : rows) EXPECT_EQ(cell(QString::fromLatin1(name)), want) << name;
+
+  testkit::resetMessages();
+  type("T2", "70");
+  press("Command1");
+  ASSERT_EQ(testkit::messages().size(), 1u);
+  EXPECT_EQ(focused(), "T2");
+  EXPECT_EQ(lbl("m0"), "0");
+  EXPECT_EQ(lbl("sspl0"), "0");
+  EXPECT_FALSE(shown("Comrec"));
+  EXPECT_FALSE(printable());
 }
 
 TEST_F(AcousticWindow, LettersAreRefusedAtTheirKey) {

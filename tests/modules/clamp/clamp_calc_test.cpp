@@ -45,14 +45,14 @@ TEST(ClampGolden, EnglishCaptionsMatchHandCalculation) {
       {"clampconnout", "Label11", "11324.276"},   {"clampconnout", "Label12", "0."},
       {"clampconnout", "Label13", "2608.708"},    {"clampconnout", "Label14", "2076.065"},
       {"clampconnout", "Label15", "11673.354"},   {"clampconnout", "Label16", "22485.554"},
-      {"clampconnout", "Label17", "4213.058"},    {"clampconnout", "Label18", "9599.417"},
+      {"clampconnout", "Label17", "4213.058"},    {"clampconnout", "Label18", "9625.229"},
       {"clampconnout", "Label19", "7470.947"},
       {"clampconnout", "Label31", "5799.204"},    {"clampconnout", "Label32", "3636.76"},
       {"clampconnout", "Label33", "4896.603"},    {"clampconnout", "Label34", "711.379"},
       {"clampconnout", "Label35", "21911.149"},   {"clampconnout", "Label36", "24252.303"},
-      {"clampconnout", "Label37", "7908.004"},    {"clampconnout", "Label38", "10353.669"},
+      {"clampconnout", "Label37", "7908.004"},    {"clampconnout", "Label38", "10381.508"},
       {"clampconnout", "Label39", "14023.136"},
-      {"clampconnout", "Label100", " .6"},        {"clampconnout", "Label101", " .8"},
+      {"clampconnout", "Label100", " .58"},       {"clampconnout", "Label101", " .84"},
       {"clampconnout", "limok", "yes"},
       // Transfer labels hold plain corroded inches.
       {"clampconnout", "dimb", "5.75"},           {"clampconnout", "dimg0", "0.4375"},
@@ -68,15 +68,15 @@ TEST(ClampGolden, EnglishCaptionsMatchHandCalculation) {
 }
 
 // The same joint typed in SI: every stress within 0.5 % of the English one
-// (S8 moves most, +0.26 %, with La rounded to 0.01 mm).
+// (the allowables typed in MPa are rounded).
 TEST(ClampGolden, SiAgreesWithEnglishWithinHalfPercent) {
   const ClampResult eng = run(goldenEntry(false));
   const ClampResult si = run(goldenEntry(true));
   ASSERT_TRUE(si.fatal.isEmpty()) << si.fatal.toStdString();
   const kit::CaptionSheet s = captions(si);
   // The hand calculation's SI stresses, MPa.
-  const double handAsm[9] = {78.078, 0, 17.986, 14.314, 80.485, 155.032, 29.048, 66.358, 51.51};
-  const double handOp[9] = {39.984, 25.075, 33.761, 4.905, 151.072, 167.213, 54.524, 71.572, 96.686};
+  const double handAsm[9] = {78.078, 0, 17.986, 14.314, 80.485, 155.032, 29.048, 66.363, 51.51};
+  const double handOp[9] = {39.984, 25.075, 33.761, 4.905, 151.072, 167.213, 54.524, 71.578, 96.686};
   for (int k = 0; k < 9; ++k) {
     const double a = s.val(kOut, QStringLiteral("Label%1").arg(11 + k));
     const double o = s.val(kOut, QStringLiteral("Label%1").arg(31 + k));

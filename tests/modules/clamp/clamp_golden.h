@@ -25,7 +25,8 @@ inline const Typed kEnglishTyped{
     {"gaskid", "6.0"},  {"gasky", "10000"}, {"gaskm", "3"},      {"gasktg", "0.125"}, {"prs", "1000"},
     {"mb", "2000"},     {"fa", "1000"}};
 
-// The entry with g0, g1, g2 and La filled in as the window derives them.
+// The entry with g0, g1, g2 and La filled in as the window derives them (La
+// unrounded, as the window hands it to the calculation).
 inline clamp::ClampEntry goldenEntry(bool si) {
   using namespace kit::units;
   const double L = si ? kMmPerIn : 1.0;
@@ -49,7 +50,7 @@ inline clamp::ClampEntry goldenEntry(bool si) {
   const clamp::Dims d = clamp::getdims({clamp::Basis::FromBore, e.hubdo, e.huba, e.hubb, e.hubn, 0, e.clpci,
                                         e.clplc, e.clpct, e.clplh, e.clpbc});
   e.hubg0 = kit::Val(d.hubg0), e.hubg1 = kit::Val(d.hubg1), e.hubg2 = kit::Val(d.hubg2);
-  e.clpla = kit::Val(d.clpla);
+  e.clpla = d.la.value_or(0);
   return e;
 }
 

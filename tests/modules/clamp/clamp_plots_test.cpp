@@ -172,7 +172,7 @@ TEST_F(ClampPlots, SiDrawsTheSameJointWithMmCaptionsAndLimits) {
   click(r->Command5);
   EXPECT_EQ(r->ls->text(), " 88.90");
   EXPECT_EQ(r->lsmin->text(), " 48.9");
-  // La as the window shows it in mm, 41.51: 88.9 + 2 x 41.51 = 171.92.
+  // La as the window derives it in mm, 41.5133: 88.9 + 2 x 41.5133 = 171.93.
   EXPECT_EQ(r->lsmax->text(), " 171.9");
   EXPECT_EQ(testkit::cutOffLabels(r), QStringList{});
   EXPECT_EQ(r->scalenm->text(), "50mm. to scale");
@@ -233,7 +233,7 @@ TEST_F(ClampPlots, RevisedLsIsKeptByOkAndRefilledOnEveryReturn) {
   testkit::type(r->ls, QStringLiteral("9"));
   click(r->Command6);  // back to the section plot, then its "Lug detail"
   click(r->Command5);
-  EXPECT_EQ(r->ls->text(), " 6.76");
+  EXPECT_EQ(r->ls->text(), " 6.77");
   EXPECT_EQ(lsfromout(), "");
   comeBack();
   EXPECT_EQ(r->ls->text(), "");

@@ -70,7 +70,7 @@ TEST_F(ClampWindow, GoldenJointTypedShowsTheHandCalculationAndItsVerdict) {
   const std::pair<const char*, const char*> shown[] = {
       {"Label84", " 8.875"},     {"Label85", " 6.595"},    {"Label87", " 455.466"},  {"Label103", " 2.03452 e+4"},
       {"Label11", "11324.276"},  {"Label16", "22485.554"}, {"Label31", "5799.204"},  {"Label32", "3636.76"},
-      {"Label35", "21911.149"},  {"Label39", "14023.136"}, {"Label100", " .6"},      {"Label101", " .8"},
+      {"Label35", "21911.149"},  {"Label39", "14023.136"}, {"Label100", " .58"},     {"Label101", " .84"},
       {"Label21", "30000.000"},  {"Label49", "30080.000"}, {"Label51", "psi"},       {"Label113", "lbf"},
       {"Label110", "lbf."},      {"stressok", "Stresses Acceptable"}};
   for (const auto& [label, text] : shown) EXPECT_EQ(out(label), text) << label;
@@ -120,6 +120,33 @@ TEST_F(ClampWindow, GoldenJointTypedInSiAgreesAndShowsSiUnits) {
   EXPECT_EQ(out("Label112"), "Nmm.");
   EXPECT_EQ(aux("Label19"), "Nmm.");
   EXPECT_EQ(aux("Label13"), "barG.");
+}
+
+// A short lug (2 in. hubs, pressure only): La = 2.4839 - sqrt(2.3^2 - 0.31^2)
+// = 0.20489 in. shows as " 0.20", and S8 = 3 Wasm La / (Cw Lh^2) with the
+// unrounded La is 20,214 psi, over the clamp allowable of 20,000 psi (with La
+// read back as 0.20 it would be 19,732 and pass). Hand calculation:
+// tests/modules/clamp/hand/clamp_golden.py, "Short lug".
+TEST_F(ClampWindow, ShortLugIsJudgedOnTheUnroundedLugLength) {
+  open("eng");
+  click(w->Optderdims);
+  typeAll({{"hubdo", "2.375"}, {"huba", "3.6"},    {"hubb", "2.067"},   {"hubn", "2.9"},     {"hubt", "0.5"},
+           {"hubh", "0.6"},    {"hubhn", "0.4"},   {"hubca", "0"},      {"hubmu", "5"},      {"hubphi", "15"},
+           {"hubsa", "20000"}, {"hubso", "20000"}, {"clpbc", "2.4839"}, {"clpcw", "1.2"},    {"clpci", "3.3"},
+           {"clplh", "0.31"},  {"clplc", "0.25"},  {"clpct", "0.4"},    {"clpsa", "20000"},  {"clpso", "20000"},
+           {"boltbd", "0.5"},  {"boltab", "0.1419"}, {"boltsa", "25000"}, {"boltso", "25000"}, {"gaskod", "2.5"},
+           {"gaskid", "2.1"},  {"gasky", "2500"},  {"gaskm", "2"},      {"gasktg", "0.0625"}, {"prs", "600"}});
+  EXPECT_EQ(w->clpla->text(), " 0.20");
+  execute();
+  EXPECT_EQ(messageTexts(), QStringList{});
+  ASSERT_NE(results(), nullptr);
+  const std::pair<const char*, const char*> shown[] = {
+      {"Label11", "24571.758"}, {"Label15", "25011.362"}, {"Label16", "24079.259"}, {"Label17", "15903.139"},
+      {"Label18", "20214.247"}, {"Label19", "10067.466"}, {"Label38", "2530.597"},
+      // Am 0.0196 in2 and n Ab 0.2838 in2 to 0.01, as the clamp section areas.
+      {"Label100", " .02"},     {"Label101", " .28"},     {"stressok", "Over-stressed."}};
+  for (const auto& [label, text] : shown) EXPECT_EQ(out(label), text) << label;
+  EXPECT_EQ(results()->findChild<QLabel*>("Label18")->palette().color(QPalette::WindowText), QColor(255, 0, 0));
 }
 
 // Heavier loads overload the bolts; the verdict of a re-run follows the new
@@ -217,6 +244,16 @@ INSTANTIATE_TEST_SUITE_P(
                   false, "hubca"},
         CheckCase{"CorrosionEqualsG0", "eng", {{"hubca", "0.5"}}, {"Hub corrosion allowance exceeds thk. g0"}, false,
                   ""},
+        // A hub corroded through: g0 = (273.05 - 247.65)/2 is 12.7 mm, which
+        // binary arithmetic makes 12.700000000000003; ca = 12.7 leaves no wall.
+        CheckCase{"SiCorrodedThrough", "si",
+                  {{"hubdo", "273.05"}, {"hubb", "247.65"}, {"hubn", "290"}, {"huba", "300"}, {"clpci", "295"},
+                   {"hubca", "12.7"}},
+                  {"Hub corrosion allowance exceeds thk. g0"}, false, "hubca"},
+        // g2 = (9.3 - 7.3)/2 is 1.0000000000000004 in binary: T = 1.0 equals it.
+        CheckCase{"ShoulderEqualsDerivedG2", "eng", {{"huba", "9.3"}, {"hubn", "7.3"}, {"hubt", "1.0"}}, {}, true, ""},
+        CheckCase{"ShoulderBelowDerivedG2", "eng", {{"huba", "9.3"}, {"hubn", "7.3"}, {"hubt", "0.99"}},
+                  {"Fatal Error - dimn. g2 must not exceed T."}, false, "hubt"},
         CheckCase{"LugHeightAtReach", "eng", {{"clplh", "5.8125"}},
                   {"Fatal Error - Lug height Lh must be less than Ci/2 + lc + Ct."}, false, "clplh"},
         CheckCase{"LugLengthNotPositive", "eng", {{"clpbc", "5.0"}},

@@ -58,6 +58,7 @@ struct GasGolden {
   const char *f1, *f2, *f3, *f4, *f5, *f1f3;
   bool warn;
   const char *cp, *rhoc, *vapi, *mcv, *fm, *fm2, *l75, *l78;
+  const char* fd;  // open case: the dynamic design force daf (F1 + F3)
 };
 void PrintTo(const GasGolden& g, std::ostream* os) { *os << g.name; }
 
@@ -87,13 +88,15 @@ TEST_P(GasCase, CaptionsMatchHandCalculation) {
   // The closed case writes no F3 and no F1 + F3.
   EXPECT_EQ(s.window(kW).value(QStringLiteral("Lblf3go")).hasText, g.open);
   EXPECT_EQ(s.window(kW).value(QStringLiteral("Lblf1f3go")).hasText, g.open);
+  EXPECT_EQ(s.window(kW).value(QStringLiteral("Lblfdgo")).hasText, g.open);
   if (g.open) {
     EXPECT_EQ(cap(s, "Lblf3go"), g.f3);
     EXPECT_EQ(cap(s, "Lblf1f3go"), g.f1f3);
+    EXPECT_EQ(cap(s, "Lblfdgo"), g.fd);
     EXPECT_EQ(cap(s, "Label75"), g.l75);
     EXPECT_EQ(cap(s, "Label78"), g.l78);
   }
-  for (const char* l : {"Lblf3go", "Label35", "Label36", "Imagef3", "Label73", "Label78"})
+  for (const char* l : {"Lblf3go", "Label35", "Label36", "Imagef3", "Label73", "Label78", "Lblfdgo", "Label82", "Imagefd"})
     EXPECT_EQ(s.visibleOf(kW, l), g.open ? 1 : 0) << l;
   EXPECT_EQ(s.visibleOf(kW, "Framego"), 1);
   EXPECT_EQ(s.visibleOf(kW, "Frameliq"), 0);
@@ -117,19 +120,19 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         GasGolden{"SiOpen", gasSi(), true, true, " 1187.14", " 920.83", " 1864.59", " 2374.27", " 1841.66",
                   " 3051.72", true, " 5.811", " 5.245", " 529.6", " 393.9", " 964.9", " 1929.7", " 1864.6",
-                  " 2829.5"},
+                  " 2829.5", " 6103.44"},
         GasGolden{"SiClosed", gasSi(), true, false, " 1187.14", " 920.83", "", " 2374.27", " 1841.66", "", true,
-                  " 5.811", " 5.245", " 529.6", " 393.9", " 964.9", " 1929.7", "", ""},
+                  " 5.811", " 5.245", " 529.6", " 393.9", " 964.9", " 1929.7", "", "", ""},
         GasGolden{"SiOpenLargeAr", bigAr(), true, true, " 118.71", " 9.21", " 1864.59", " 237.43", " 18.42",
                   " 1983.3", false, " 5.811", " 5.245", " 53.0", " 393.9", " 964.9", " 1929.7", " 1864.6",
-                  " 2829.5"},
+                  " 2829.5", " 3966.6"},
         // F5 above 100000 goes to the scientific form; F1 stays fixed.
         GasGolden{"SiOpenTenW", tenW(), true, true, " 11871.35", " 92083.01", " 1864.59", " 23742.71",
                   " 1.8417 e+5", " 13735.94", true, " 5.811", " 5.245", " 5296.3", " 393.9", " 964.9",
-                  " 1929.7", " 1864.6", " 2829.5"},
+                  " 1929.7", " 1864.6", " 2829.5", " 27471.88"},
         GasGolden{"EnglishOpen", gasEng(), false, true, " 248.23", " 173.15", " 433.35", " 496.46", " 346.31",
                   " 681.58", true, " 86.902", " .344", " 1551.7", " 1280.6", " 223.6", " 447.3", " 433.4",
-                  " 657.0"}),
+                  " 657.0", " 1363.17"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PsvGas, WaEqualsWWhenAaEqualsAr) {
@@ -252,6 +255,12 @@ INSTANTIATE_TEST_SUITE_P(
               QString(), "", ""},
         Check{"OpenTAtAbsoluteZeroF", Case::OpenGas, with(gasEng(), [](auto& e) { e.si = false, e.T = -459.7; }),
               true, kAbsolute, "Text5", ""},
+        // 459.7 deg R at 0 deg F is rounded: at -459.67 deg F T1 is 0.03 deg R,
+        // while the sonic check's own conversion, (T - 32)/1.8 + 273.15, is 0 K.
+        Check{"OpenTAtTrueAbsoluteZeroF", Case::OpenGas,
+              with(gasEng(), [](auto& e) { e.si = false, e.T = -459.67; }), true, kAbsolute, "Text5", ""},
+        Check{"OpenTJustAboveTrueAbsoluteZeroF", Case::OpenGas,
+              with(gasEng(), [](auto& e) { e.si = false, e.T = -459.6; }), true, QString(), "", ""},
         Check{"OpenTEmpty", Case::OpenGas, with(gasSi(), [](auto& e) { e.noT = true, e.T = 0; }), true,
               QString::fromLatin1(psv::kNeedTemperature), "Text5", ""},
         Check{"OpenTNan", Case::OpenGas, with(gasSi(), [](auto& e) { e.T = kNan; }), true, kAbsolute, "Text5", ""},
@@ -260,7 +269,14 @@ INSTANTIATE_TEST_SUITE_P(
         // The downstream pressure: 0 at a discharge to atmosphere, below 0
         // into a vacuum system (the range table holds full vacuum).
         Check{"OpenPdZero", Case::OpenGas, with(gasSi(), [](auto& e) { e.Pd = 0; }), true, QString(), "", ""},
-        Check{"OpenPdVacuum", Case::OpenGas, with(gasSi(), [](auto& e) { e.Pd = -1; }), true, QString(), "", ""},
+        // At the exit of an open pipe the static pressure is at least
+        // atmospheric; a closed system takes a vacuum.
+        Check{"OpenPdVacuum", Case::OpenGas, with(gasSi(), [](auto& e) { e.Pd = -1; }), true,
+              QString::fromLatin1(psv::kNeedOpenExitAtmospheric), "Text11", ""},
+        Check{"OpenPdJustBelowAtmosphere", Case::OpenGas, with(gasSi(), [](auto& e) { e.Pd = -1e-9; }), true,
+              QString::fromLatin1(psv::kNeedOpenExitAtmospheric), "Text11", ""},
+        Check{"ClosedPdVacuum", Case::ClosedGas, with(gasSi(), [](auto& e) { e.Pd = -1.01325; }), true, QString(),
+              "", ""},
         Check{"OpenPdInf", Case::OpenGas, with(gasSi(), [](auto& e) { e.Pd = kInf; }), true, kPositive, "Text11",
               ""},
         Check{"OpenSetPressureZero", Case::OpenGas, with(gasSi(), [](auto& e) { e.P = 0; }), true, kPositive,

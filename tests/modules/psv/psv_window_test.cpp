@@ -16,6 +16,7 @@
 #include "datafiles/filemanager.h"
 #include "datafiles/record.h"
 #include "kit/pageprinter.h"
+#include "kit/ui/accessible.h"
 #include "kit/ui/control.h"
 #include "kit/ui/controls.h"
 #include "kit/ui/picturebox.h"
@@ -87,6 +88,14 @@ TEST_F(PsvWindow, GoldenOpenGasSiFromTypedInputsToCaptionsPictures) {
   EXPECT_EQ(lbl("Lblf4go"), " 2374.27");
   EXPECT_EQ(lbl("Lblf5go"), " 1841.66");
   EXPECT_EQ(lbl("Lblf1f3go"), " 3051.72");
+  // The dynamic design force daf (F1 + F3) = 2 x 3051.72 N.
+  EXPECT_EQ(lbl("Lblfdgo"), " 6103.44");
+  EXPECT_EQ(lbl("Label83"), "N.");
+  EXPECT_EQ(kit::heardName(w->Lblfdgo), "Fd 6103.44 N.");
+  EXPECT_TRUE(shown("Imagefd"));
+  EXPECT_EQ(kit::control<QWidget>(w, "Imagefd")->accessibleName(), "Fd = daf.(F1 + F3)");
+  testkit::savePng(w, "psv_open_si");
+  testkit::expectHeardAndLegible();
   EXPECT_EQ(lbl("Label37"), "N.");
   EXPECT_TRUE(shown("Framego"));
   EXPECT_TRUE(shown("machframe"));
@@ -109,6 +118,7 @@ TEST_F(PsvWindow, GoldenOpenGasSiFromTypedInputsToCaptionsPictures) {
   EXPECT_FALSE(shown("Picmach"));
   EXPECT_EQ(lbl("Label66"), "0.0");
   EXPECT_EQ(lbl("Lblf1go"), "");
+  EXPECT_EQ(lbl("Lblfdgo"), "");
   EXPECT_EQ(lbl("domach"), "");
   EXPECT_FALSE(w->Cmdprint->isEnabled());
   testkit::expectHeardAndLegible();
@@ -142,10 +152,94 @@ TEST_F(PsvWindow, ClosedGasHidesF3AndEmptiesTheOutletPipePictures) {
   EXPECT_EQ(lbl("Lblf1go"), " 1187.14");
   EXPECT_FALSE(shown("Lblf3go"));
   EXPECT_FALSE(shown("Lblf1f3go"));
+  EXPECT_FALSE(shown("Lblfdgo"));
+  EXPECT_FALSE(shown("Imagefd"));
   EXPECT_EQ(lbl("Label72"), "For closed system: F4= F5= 2Fm");
   testkit::savePng(w, "psv_closed_si");
   choose(w->Option1);
   EXPECT_EQ(w->Txtoutpipe->text(), "");
+}
+
+// A published metric sheet (open discharge of steam, W 81,804 kg/h,
+// 515.6 deg C, M 18.02, k 1.001, 219.1 x 4.75 mm exit: 34,504.24 mm2,
+// 1.0297 bar g at the exit, DLF 2) gives 34,539 N with its own rounded
+// constants; F4 = daf F1 leaves the exit pressure out and is 20 % low.
+// Hand values: tests/modules/psv/hand/gas_open.py, "published sheet".
+TEST_F(PsvWindow, OpenDischargeDynamicForceTakesTheExitPressureTerm) {
+  open(true);
+  for (auto [box, v] : {std::pair{w->Txtoutpipe, "219.1"}, {w->Txtoutwall, "4.75"}, {w->Text5, "515.6"},
+                        {w->Text3, "10"}, {w->Text11, "1.0297"}, {w->Text4, "81804"}, {w->Text6, "18.02"},
+                        {w->Text12, "1.001"}, {w->Text7, "1186"}, {w->Text14, "2"}})
+    type(box, v);
+  pickOrifice("K");
+  press(w->Cmdcalc);
+  EXPECT_TRUE(testkit::messages().empty()) << lastMessage().toStdString();
+  EXPECT_EQ(lbl("Lblf1go"), " 13742.15");
+  EXPECT_EQ(lbl("Lblf3go"), " 3552.9");
+  EXPECT_EQ(lbl("Lblf1f3go"), " 17295.05");
+  EXPECT_EQ(lbl("Lblf4go"), " 27484.31");
+  EXPECT_EQ(lbl("Lblfdgo"), " 34590.11");
+  EXPECT_NEAR(kit::Val(lbl("Lblfdgo")), 34539, 0.002 * 34539);
+}
+
+// The static pressure at the exit of an open pipe is at least atmospheric
+// (API RP 520 Part II): a vacuum there would lower F1 + F3. A closed system
+// takes a downstream vacuum (F3 is not one of its forces).
+TEST_F(PsvWindow, DownstreamVacuumRefusedAtAnOpenExitTakenInAClosedSystem) {
+  open(true);
+  typeGasSi();
+  type(w->Text11, "-1.01325");
+  testkit::resetMessages();
+  press(w->Cmdcalc);
+  ASSERT_EQ(testkit::messages().size(), 1u);
+  EXPECT_EQ(testkit::messages()[0].text,
+            "Fatal Error - Downstream Pressure Pd: the static pressure at the exit of an open pipe is at least "
+            "atmospheric: enter 0 or more.");
+  EXPECT_EQ(w->focusWidget(), w->Text11);
+  EXPECT_FALSE(shown("Framego"));
+
+  choose(w->Option2);
+  typeGasSi();
+  w->Txtoutpipe->clear();
+  type(w->Text11, "-1.01325");
+  testkit::resetMessages();
+  press(w->Cmdcalc);
+  EXPECT_TRUE(testkit::messages().empty()) << lastMessage().toStdString();
+  EXPECT_EQ(lbl("Lblf1go"), " 1187.14");
+  EXPECT_EQ(lbl("Lblf4go"), " 2374.27");
+}
+
+// English: the same two refusals name their field. Between -459.7 deg F
+// (API RP 520's 459.7 deg R) and -459.67 deg F the sonic check's own
+// conversion reaches 0 K: such a temperature is refused as below absolute
+// zero, not as missing data.
+TEST_F(PsvWindow, EnglishRefusalsNameTheField) {
+  const std::pair<QLineEdit* PSV::*, const char*> cases[] = {{&PSV::Text5, "-459.67"}, {&PSV::Text11, "-14.7"}};
+  const QString temperature =
+      "Fatal Error - Relief Temperature T: the formulas take the absolute temperature, which must be above absolute "
+      "zero (-273.15 deg C, -459.67 deg F).";
+  const QString pressure =
+      "Fatal Error - Downstream Pressure Pd: the static pressure at the exit of an open pipe is at least "
+      "atmospheric: enter 0 or more.";
+  for (const auto& [field, value] : cases) {
+    SCOPED_TRACE(value);
+    open(false);
+    type(w->Txtoutpipe, "6.625");
+    type(w->Txtoutwall, "0.28");
+    for (auto [box, v] : {std::pair{w->Text5, "200"}, {w->Text3, "150"}, {w->Text11, "15"}, {w->Text4, "20000"},
+                          {w->Text6, "28"}, {w->Text12, "1.4"}, {w->Text7, "1.5"}, {w->Text14, "2"}})
+      type(box, v);
+    pickOrifice("K");
+    type(w->*field, value);
+    testkit::resetMessages();
+    press(w->Cmdcalc);
+    ASSERT_EQ(testkit::messages().size(), 1u);
+    EXPECT_EQ(testkit::messages()[0].text, field == &PSV::Text5 ? temperature : pressure);
+    EXPECT_EQ(w->focusWidget(), w->*field);
+    EXPECT_EQ(lbl("Lblf1go"), "");
+    kit::Forms::unload(w);
+    testkit::flushDeletes();
+  }
 }
 
 TEST_F(PsvWindow, GoldenLiquidAndRuptureDiscPictures) {
@@ -240,7 +334,7 @@ INSTANTIATE_TEST_SUITE_P(
                     // 0 deg C is a temperature: an empty field is not taken for it.
                     Refusal{"OpenEmptyT", &PSV::Option1, "Text5", "",
                             "Fatal Error - Relief Temperature T: enter the relief temperature.", "Text5"},
-                    Refusal{"OpenPdBelowFullVacuum", &PSV::Option1, "Text11", "-2",
+                    Refusal{"ClosedPdBelowFullVacuum", &PSV::Option2, "Text11", "-2",
                             "Fatal Error - Downstream Pressure Pd: value out of range (-1.01325 <= value <= 10000 "
                             "bar).",
                             "Text11"},
@@ -717,6 +811,8 @@ INSTANTIATE_TEST_SUITE_P(
                     // The open discharge's reaction under the forces, as the window shows it
                     // (the sum of the unrounded forces).
                     "F1 + F3 = 3051.72 N.",
+                    // The dynamic design force with its formula.
+                    "Fd = daf . (F1 + F3)", "Fd = 6103.44 N.",
                     "Theoretical velocity from API calculation exceeds Mach speed. Results are conservative.",
                     "End of calculation"},
                    true,
@@ -725,6 +821,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReportCase{"OpenGasMach", 1, true,
                    {"OPEN DISCHARGE PSV FORCES BASED ON API RP 520 pt. II (2011), VAPOUR AND GAS", "OUTPUT DATA:",
                     "F1 = 1187.14 N.", "F3 = 1864.59 N.", "F5 = 1841.66 N.", "F1 + F3 = 3051.72 N.",
+                    "Fd = 6103.44 N.",
                     "Theoretical velocity from API calculation exceeds Mach speed.", "Limiting velocity to Mach speed:",
                     "For open system: F4= F5= 2Fm", "F3 =", "1864.6", "F1 + F3 =", "2829.5",
                     "End of calculation"}},
@@ -735,7 +832,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "5.811", "bar A", "5.245", "kg/m3", "529.6", "393.9", "964.9", "For closed system: F4= F5= 2Fm",
                     "1929.7", "End of calculation"},
                    true,
-                   {"F1 + F3", "F3 ="}},
+                   {"F1 + F3", "F3 =", "Fd ="}},
         ReportCase{"GasNoMach", 1, false, {"OUTPUT DATA:", "F1 = 118.71 N.", "End of calculation"}},
         ReportCase{"Liquid", 3, false,
                    {"CLOSED DISCHARGE PSV FORCES BASED ON MASS MOMENTUM, LIQUIDS", "INPUT DATA:", "114.3 mm.",

@@ -47,3 +47,5 @@ for d in (150, 50):
         case(f"air {d} {'continuous' if cont else 'intermittent'}", 10, 0, 20, 10, 10, 29, 1.4, [d, d], cont)
 # A 300 mm section followed by 50 mm (only the small one too fast).
 case("air 300 then 50", 10, 0, 20, 10, 10, 29, 1.4, [300, 300, 50], True)
+# The golden case as an isothermal letdown: T2 = T1 = 60 deg C.
+case("golden isothermal", 100, 5, 60, 60, 60, 20, 1.3, [200, 200, 300, 400], False)

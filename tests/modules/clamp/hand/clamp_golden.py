@@ -62,7 +62,8 @@ def table_2_7_1_f(gg0, hh0):
 
 GOLDEN = dict(D=6.625, A=9.125, B=5.625, N=7.625, T=1.25, h=1.5, hn=0.75, ca=0.0625,
               Bc=7.25, Cw=3.5, Ci=8.625, Lh=1.5, lc=0.5, Ct=1.0,
-              Bd=0.875, Ab=0.419, gOD=7.125, gID=6.0, tg=0.125)
+              Bd=0.875, Ab=0.419, gOD=7.125, gID=6.0, tg=0.125,
+              mu=5.0, phi=20.0, y=10000.0, m=3.0, SAb=25000.0, SOb=25000.0, P=1000.0, Mb=2000.0, Fa=1000.0)
 
 
 def clamp(si, combined=True, addequiv=False, **changed):
@@ -70,22 +71,19 @@ def clamp(si, combined=True, addequiv=False, **changed):
     # dimension changed by name).
     d = dict(GOLDEN, **changed)
     D, A, B, N, T, h, hn, ca = d['D'], d['A'], d['B'], d['N'], d['T'], d['h'], d['hn'], d['ca']
-    mu_d, phi_d = 5.0, 20.0
+    mu_d, phi_d = d['mu'], d['phi']
     Bc, Cw, Ci, Lh, lc, Ct = d['Bc'], d['Cw'], d['Ci'], d['Lh'], d['lc'], d['Ct']
     Bd, Ab, n = d['Bd'], d['Ab'], 2
-    gOD, gID, y, m, tg = d['gOD'], d['gID'], 10000.0, 3.0, d['tg']
-    SAb, SOb = 25000.0, 25000.0
-    P, Mb, Fa = 1000.0, 2000.0 * 12, 1000.0
+    gOD, gID, y, m, tg = d['gOD'], d['gID'], d['y'], d['m'], d['tg']
+    SAb, SOb = d['SAb'], d['SOb']
+    P, Mb, Fa = d['P'], d['Mb'] * 12, d['Fa']
     g0 = (D - B) / 2
     g1 = (N - B) / 2
     g2 = (A - N) / 2
-    # La = Bc - sqrt(R^2 - Lh^2) with R = Ci/2 + lc + Ct, shown to 0.01 in the window's unit.
+    # La = Bc - sqrt(R^2 - Lh^2) with R = Ci/2 + lc + Ct, unrounded (the
+    # window shows it to 0.01, for the eye).
     R = Ci / 2 + lc + Ct
     La = Bc - math.sqrt(R * R - Lh * Lh)
-    if si:
-        La = round(La * 25.4, 2) / 25.4
-    else:
-        La = round(La, 2)
     # corroded hub
     B = B + 2 * ca
     g0 -= ca
@@ -168,7 +166,7 @@ def clamp(si, combined=True, addequiv=False, **changed):
 
     Sa = stresses(Wasma, Masm, 0.0, 0.0, phi + mu)
     So = stresses(Wop, Mop, Pd, P, phi - mu)
-    return dict(C=C, G=G, Peq=Peq, Mop=Mop, alpha=alpha, gg0=gg0, Sa=Sa, So=So, Am=Amo, nAb=nAb)
+    return dict(La=La, Wasm=Wasma, C=C, G=G, Peq=Peq, Mop=Mop, alpha=alpha, gg0=gg0, Sa=Sa, So=So, Am=Amo, Ama=Ama, nAb=nAb)
 
 
 def sci5(v):
@@ -204,3 +202,16 @@ for name, kw in (('Gasket 1/16 in.', dict(tg=0.0625)), ('Bolt Ab 0.0775 in2', di
     print(name, 'S asm', [fmt(s, 3, True) for s in r1['Sa']])
     print(name, 'S op ', [fmt(s, 3, True) for s in r1['So']])
     print(name, 'Am %.4f  nAb %.4f' % (r1['Am'], r1['nAb']))
+
+# A short lug, pressure only (2 in. hubs): La = 2.4839 - sqrt(2.3^2 - 0.31^2)
+# = 0.20489 in., which the window shows as " 0.20". S8 at assembly,
+# 3 Wasm La / (Cw Lh^2), is above the clamp allowable of 20,000 psi; with La
+# read as 0.20 it would be 2.4 % lower and below it.
+rl = clamp(False, combined=False, D=2.375, A=3.6, B=2.067, N=2.9, T=0.5, h=0.6, hn=0.4, ca=0.0,
+           mu=5.0, phi=15.0, Bc=2.4839, Cw=1.2, Ci=3.3, Lh=0.31, lc=0.25, Ct=0.4, Bd=0.5, Ab=0.1419,
+           gOD=2.5, gID=2.1, y=2500.0, m=2.0, tg=0.0625, P=600.0, SAb=25000.0, SOb=25000.0)
+print('Short lug La %.5f  Wasm %.3f' % (rl['La'], rl['Wasm']))
+print('Short lug S asm', [fmt(s, 3, True) for s in rl['Sa']])
+print('Short lug S op ', [fmt(s, 3, True) for s in rl['So']])
+print('Short lug S8 with La 0.20: %.3f' % (rl['Sa'][7] * 0.20 / rl['La']))
+print('Short lug Am (op) %.4f  Am (asm) %.4f  nAb %.4f' % (rl['Am'], rl['Ama'], rl['nAb']))

@@ -24,18 +24,19 @@ y0 = 200 + s * R             # clamp outside 200 twips below the top
 scale_left = 400 + 2 * s     # caption right of the 2 in. bar
 
 hc = math.sqrt(R * R - Lh * Lh)
-# La as the input window derives and shows it (two decimals).
-La = round(Bc - hc, 2)
+# La as the input window derives it, unrounded (its cell shows two decimals).
+La = Bc - hc
 ls_min = 2.2 * Bd
 ls_max = Cw + 2 * La
 
 print('L', L, 'R', R, 'maxdim1', Dmax)
 print('s %.3f' % s, 'xL0 %.1f' % xL0, 'y0 %.1f' % y0, 'scalename1 left %.1f' % scale_left)
 print('hc %.5f' % hc, 'Label64 %.2f' % hc, 'Label63 Bc - Bd', Bc - Bd)
-print('La', La, 'lsmin %.1f' % ls_min, 'lsmax %.1f' % ls_max, 'default Ls %.2f' % Cw)
+print('La %.5f' % La, 'lsmin %.1f' % ls_min, 'lsmax %.1f' % ls_max, 'Cw + 2 La %.2f' % ls_max,
+      'default Ls %.2f' % Cw)
 # Ls table: Bd 0.875, Ls 1.5 is raised to 2.2 Bd; Cw 4, La 1, Ls 7 lowered to Cw + 2 La.
 print('raised %.2f' % (2 * 1.1 * 0.875), 'lowered %.2f' % (4 + 2 * 1))
-# SI: La shown in mm to two decimals; the limits in mm to one.
-La_mm = round((Bc - hc) * 25.4, 2)
-print('SI La', La_mm, 'lsmin %.1f' % (2.2 * Bd * 25.4), 'lsmax %.1f' % (Cw * 25.4 + 2 * La_mm),
+# SI: La in mm; the limits in mm to one.
+La_mm = (Bc - hc) * 25.4
+print('SI La %.4f' % La_mm, 'lsmin %.1f' % (2.2 * Bd * 25.4), 'lsmax %.1f' % (Cw * 25.4 + 2 * La_mm),
       'default Ls %.2f' % (Cw * 25.4))

@@ -18,7 +18,7 @@ def si(P, W, T, M, k, Ar, Aa, Pd, daf, Do, t):
     v = (Wa / 3600) / (rho * Aa * 1e-6)
     c = math.sqrt(k * Pcr * 1e5 / rho)
     Fm = k * Pcr * 1e5 * Aa * 1e-6
-    return dict(Wa=Wa, F1=F1, F2=F2, Ad=Ad, F3=F3, F4=daf * F1, F5=daf * F2, F1F3=F1 + F3,
+    return dict(Wa=Wa, F1=F1, F2=F2, Ad=Ad, F3=F3, F4=daf * F1, F5=daf * F2, F1F3=F1 + F3, Fd=daf * (F1 + F3),
                 Cp=Pcr, rhoc=rho, vapi=v, Mcv=c, Fm=Fm, Fm2=2 * Fm, F3Fm=F3 + Fm, warn=v > c)
 
 def eng(P, W, T, M, k, Ar, Aa, Pd, daf, Do, t):
@@ -35,7 +35,7 @@ def eng(P, W, T, M, k, Ar, Aa, Pd, daf, Do, t):
     v = (Wm / 3600) / (rho * Aam * 1e-6) * 3.281
     c = math.sqrt(k * Pcr * 1e5 / rho) * 3.281
     Fm = k * Pcr * 1e5 * Aam * 1e-6 / 4.448
-    return dict(Wa=Wa, F1=F1, F2=F2, Ad=Ad, F3=F3, F4=daf * F1, F5=daf * F2, F1F3=F1 + F3,
+    return dict(Wa=Wa, F1=F1, F2=F2, Ad=Ad, F3=F3, F4=daf * F1, F5=daf * F2, F1F3=F1 + F3, Fd=daf * (F1 + F3),
                 Cp=Pcr * 14.5038, rhoc=rho * 0.06242796, vapi=v, Mcv=c, Fm=Fm, Fm2=2 * Fm, F3Fm=F3 + Fm,
                 warn=v > c)
 
@@ -54,3 +54,10 @@ show("SI open, T 0 C", si(10, 10000, 0, 28, 1.4, 1000, 1186, 1, 2, 168.3, 7.11))
 show("SI open, T -104 C, Pd 0", si(10, 10000, -104, 28, 1.4, 1000, 1186, 0, 2, 168.3, 7.11))
 show("English open, T 0 F", eng(150, 20000, 0, 28, 1.4, 1.5, 1.838, 15, 2, 6.625, 0.28))
 show("English open, T -40 F, Pd 0", eng(150, 20000, -40, 28, 1.4, 1.5, 1.838, 0, 2, 6.625, 0.28))
+# The dynamic design force of an open discharge, Fd = daf (F1 + F3): ASME
+# B31.1 Appendix II applies the dynamic load factor to the whole reaction,
+# exit pressure term included. A published metric sheet: open discharge of
+# steam, W 81,804 kg/h, 515.6 deg C, M 18.02, k 1.001, exit bore 34,504.24 mm2
+# (219.1 x 4.75 mm: 209.6 mm bore), exit pressure 1.0297 bar g, DLF 2; it
+# gives 34,539 N with its own rounded constants. Orifice as required (Ar = Aa).
+show("SI open, published sheet", si(10, 81804, 515.6, 18.02, 1.001, 1186, 1186, 1.0297, 2, 219.1, 4.75))
