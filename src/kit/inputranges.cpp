@@ -21,7 +21,7 @@ constexpr Band aboveZeroTo(double hi) { return {0, hi, true, false}; }
 constexpr double kTopPressureBar = 10000;
 
 // clang-format off
-constexpr std::array<RangeRow, 40> kTable{{
+constexpr std::array<RangeRow, 42> kTable{{
     {Quantity::None, Dimension::None, closed(0, 0), ""},
     {Quantity::Text, Dimension::None, closed(0, 0), ""},
     // B31.3 302.3.3 (Table A-1A casting quality factor Ec) and 302.3.4
@@ -58,7 +58,8 @@ constexpr std::array<RangeRow, 40> kTable{{
     {Quantity::InternalPressure, Dimension::Pressure, closed(0, kTopPressureBar), "plausibility"},
     {Quantity::ExternalPressure, Dimension::Pressure, closed(0, kTopPressureBar), "plausibility"},
     {Quantity::AbsolutePressure, Dimension::Pressure, aboveZeroTo(kTopPressureBar), "plausibility"},
-    // No structural metal reaches a strength of 2,000 MPa (290 ksi).
+    // Yield and tensile strengths: no structural metal reaches a strength of
+    // 2,000 MPa (290 ksi). Code allowables have their own, lower row below.
     {Quantity::Stress, Dimension::Stress, aboveZeroTo(2000), "plausibility"},
     // VIII-1 Table 2-5.1 suggests y up to 26,000 psi (179 MPa, stainless ring
     // joint); full-face and elastomer gaskets take 0.
@@ -93,6 +94,19 @@ constexpr std::array<RangeRow, 40> kTable{{
     {Quantity::Area, Dimension::Area, closed(0, 1.0e8), "plausibility"},
     {Quantity::Angle, Dimension::Angle, closed(0, 360), "geometry"},
     {Quantity::Mass, Dimension::Mass, closed(0, 1.0e7), "plausibility"},
+    // The highest allowables of the pipe, vessel and bolting tables (B31.3
+    // Table, Section II Part D Tables 1A, 1B and 3) are about
+    // 70 ksi (480 MPa): 690 MPa (100 ksi) bounds every code allowable, and an
+    // allowable typed ten times over (60 ksi as 600 ksi, 200 MPa as 2,000)
+    // is refused where the strength row would take it.
+    {Quantity::AllowableStress, Dimension::Stress, aboveZeroTo(690), "plausibility; code allowable tables"},
+    // B31.3 K302.3.2: a Chapter IX allowable S is 2/3 of the yield strength,
+    // and the high-strength forgings of Table K-1 yield near 150 ksi, which
+    // puts S near 100 ksi (690 MPa), at the top of the allowable row.
+    // 800 MPa (116 ksi) is 2/3 of a 1,200 MPa (174 ksi) yield, above every
+    // material the table lists, and still refuses any of its values typed
+    // ten times over.
+    {Quantity::HighPressureAllowable, Dimension::Stress, aboveZeroTo(800), "B31.3 K302.3.2, Table K-1"},
 }};
 // clang-format on
 
@@ -169,14 +183,25 @@ const UnitRow& unitRow(Unit u) {
   return kUnits[0];
 }
 
+// Digits before the point of a magnitude (negative below 0.1).
+int digitsBefore(double a) { return static_cast<int>(std::floor(std::log10(a))) + 1; }
+// Magnitudes printed without an exponent.
+bool plain(double a) { return a >= 1e-4 && a < 1e9; }
+
+// The step a printed limit is rounded to: six significant digits, or whole
+// units for a number of more than six digits before the point.
+double printStep(double a) {
+  const int before = digitsBefore(a);
+  return std::pow(10.0, plain(a) ? -std::max(0, 6 - before) : before - 6);
+}
+
 // A band limit as a message states it: up to six significant digits, no
 // exponent for the magnitudes the table holds.
 QString number(double v) {
   if (v == 0) return QStringLiteral("0");
   const double a = std::fabs(v);
-  if (a >= 1e-4 && a < 1e9) {
-    const int before = static_cast<int>(std::floor(std::log10(a))) + 1;
-    QString s = QString::number(v, 'f', std::max(0, 6 - before));
+  if (plain(a)) {
+    QString s = QString::number(v, 'f', std::max(0, 6 - digitsBefore(a)));
     if (s.contains(QLatin1Char('.'))) {
       while (s.endsWith(QLatin1Char('0'))) s.chop(1);
       if (s.endsWith(QLatin1Char('.'))) s.chop(1);
@@ -184,6 +209,35 @@ QString number(double v) {
     return s;
   }
   return QString::number(v, 'g', 6);
+}
+
+bool inBand(const Band& b, double value) {
+  if (!std::isfinite(value)) return false;
+  // A limit converted into another unit may differ from the typed limit in
+  // its last bit: a value equal to the limit within 1e-12 of it is the limit.
+  const double tol = 1e-12 * std::max({1.0, std::fabs(b.lo), std::fabs(b.hi)});
+  const double grace = b.loOpen ? 0.0 : b.loGrace * std::fabs(b.lo);
+  const bool aboveLo = b.loOpen ? value > b.lo + tol : value >= b.lo - grace - tol;
+  const bool belowHi = b.hiOpen ? value < b.hi - tol : value <= b.hi + tol;
+  return aboveLo && belowHi;
+}
+
+// A limit of the band as printed. A closed limit converted into another unit
+// rarely has six digits (1 km is 39370.0787 in.): rounded to the nearest it
+// may fall outside the band (39370.1), and a user who types the printed
+// limit back would be refused. Such a limit is printed rounded inwards
+// (39370), which the band takes; an open limit is never taken, so it is
+// printed as it is.
+QString limitNumber(const Band& b, bool upper) {
+  const double v = upper ? b.hi : b.lo;
+  const QString nearest = number(v);
+  if ((upper ? b.hiOpen : b.loOpen) || v == 0 || inBand(b, nearest.toDouble())) return nearest;
+  const double step = printStep(std::fabs(v));
+  double w = upper ? std::floor(v / step) * step : std::ceil(v / step) * step;
+  QString s = number(w);
+  // The division may leave the quotient a bit off a whole step: one more step in.
+  if (!inBand(b, s.toDouble())) s = number(upper ? w - step : w + step);
+  return s;
 }
 
 }  // namespace
@@ -222,25 +276,22 @@ double atLeastFullVacuum(double gauge, Unit u) {
   return std::max(gauge, fromBase(kFullVacuumBarG, u));
 }
 
-bool inRange(const FieldRange& f, double value, bool si) {
-  if (!std::isfinite(value)) return false;
-  const Band b = bandIn(f, si);
-  // A limit converted into another unit may differ from the typed limit in
-  // its last bit: a value equal to the limit within 1e-12 of it is the limit.
-  const double tol = 1e-12 * std::max({1.0, std::fabs(b.lo), std::fabs(b.hi)});
-  const double grace = b.loOpen ? 0.0 : b.loGrace * std::fabs(b.lo);
-  const bool aboveLo = b.loOpen ? value > b.lo + tol : value >= b.lo - grace - tol;
-  const bool belowHi = b.hiOpen ? value < b.hi - tol : value <= b.hi + tol;
-  return aboveLo && belowHi;
-}
+bool inRange(const FieldRange& f, double value, bool si) { return inBand(bandIn(f, si), value); }
 
 QString bandText(const FieldRange& f, bool si) {
   const Band b = bandIn(f, si);
   const QString unit = unitWord(si ? f.si : f.eng);
-  QString s = number(b.lo) + (b.loOpen ? QStringLiteral(" < ") : QStringLiteral(" <= ")) + QStringLiteral("value") +
-              (b.hiOpen ? QStringLiteral(" < ") : QStringLiteral(" <= ")) + number(b.hi);
+  QString s = limitNumber(b, false) + (b.loOpen ? QStringLiteral(" < ") : QStringLiteral(" <= ")) +
+              QStringLiteral("value") + (b.hiOpen ? QStringLiteral(" < ") : QStringLiteral(" <= ")) +
+              limitNumber(b, true);
   if (!unit.isEmpty()) s += QLatin1Char(' ') + unit;
   return s;
+}
+
+QString limitText(const FieldRange& f, bool si, bool upper) {
+  const QString unit = unitWord(si ? f.si : f.eng);
+  const QString n = limitNumber(bandIn(f, si), upper);
+  return unit.isEmpty() ? n : n + QLatin1Char(' ') + unit;
 }
 
 std::optional<QString> rangeRefusal(const FieldRange& f, const QString& text, bool si, const QString& fieldName) {

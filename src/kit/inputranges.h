@@ -60,7 +60,7 @@ enum class Quantity : unsigned char {
   InternalPressure, // gauge pressure of a clause for internal pressure only: 0 upward
   ExternalPressure, // external pressure (a positive value of the pressure outside)
   AbsolutePressure,
-  Stress,           // allowable, yield and tensile strengths, stress limits
+  Stress,           // yield and tensile strengths, rupture moduli, fatigue amplitudes
   GasketStress,     // gasket seating stress y (VIII-1 Table 2-5.1), 0 upward
   Modulus,          // Young's modulus
   Temperature,      // a design or metal temperature
@@ -79,6 +79,8 @@ enum class Quantity : unsigned char {
   Area,
   Angle,            // 0 to 360 degrees
   Mass,
+  AllowableStress,  // a code allowable stress (S, Sc, Sh, bolt and clamp allowables)
+  HighPressureAllowable, // B31.3 Chapter IX allowable S (2/3 of yield of high-strength forgings)
 };
 
 struct Band {
@@ -141,7 +143,12 @@ Band bandIn(const FieldRange& f, bool si);
 // Whether a value (in the field's unit) lies in the field's band.
 bool inRange(const FieldRange& f, double value, bool si);
 // "0 < value <= 1", "-1.01325 <= value <= 10000 bar": the band as a message states it.
+// A closed limit is printed to six digits so that, typed back, it is taken:
+// rounded to the nearest where that lies in the band, else inwards
+// (1,000,000 mm in inches prints "39370", never "39370.1").
 QString bandText(const FieldRange& f, bool si);
+// One limit of the band as bandText prints it, with the unit ("393.7 in.").
+QString limitText(const FieldRange& f, bool si, bool upper);
 
 // The refusal of a typed text: empty text is left to the module's own
 // missing-data check; a text that is not a whole number, or a number outside

@@ -20,11 +20,13 @@
 using kit::Kind;
 using kit::Quantity;
 using kit::Unit;
-using quickcalc::kLength;
 
 namespace {
 constexpr int kPaleYellow = 0xC0FFFF;
 constexpr double kPicW = 3000, kPicH = 420;
+// The bolt circle and the gasket diameter are dimensions of a bolted joint:
+// the flange windows' band (10 m), so a slipped digit is refused.
+const kit::FieldRange kFlangeDimension{Quantity::FlangeDimension, Unit::Mm, Unit::In};
 
 void formula(kit::Canvas& c, const QString& text) {
   c.box(0, 0, kPicW - 1, kPicH - 1, Qt::white, kit::Canvas::Box::Filled);
@@ -55,7 +57,7 @@ qcalcflg::qcalcflg() : kit::Form(QString::fromLatin1(kName)) {
        "pressure method .",
        120, 60, 7560, 450, note},
       {"Label1", Kind::Label, "Bolt Circle Dia.           C=", 120, 600, 1935, 285, {.prompts = "Text1"}},
-      {"Text1", Kind::Field, "0.0", 2100, 600, 1095, 285, {.range = kLength}, &Text1},
+      {"Text1", Kind::Field, "0.0", 2100, 600, 1095, 285, {.range = kFlangeDimension}, &Text1},
       {"Label8", Kind::Label, "", 3240, 600, 600, 285, {}, &Label8},
       {"Label2", Kind::Label, "Area of one bolt   Ab(1)=", 120, 960, 1935, 285, {.prompts = "Text2"}},
       {"Text2", Kind::Field, "0.0", 2100, 960, 1095, 285, {.range = {Quantity::Area, Unit::Mm2, Unit::In2}}, &Text2},
@@ -63,7 +65,7 @@ qcalcflg::qcalcflg() : kit::Form(QString::fromLatin1(kName)) {
       {"Label3", Kind::Label, "Number of Bolts       nb=", 120, 1320, 1935, 285, {.prompts = "Text3"}},
       {"Text3", Kind::Field, "0.0", 2100, 1320, 1095, 285, {.range = {Quantity::Count}}, &Text3},
       {"Label4", Kind::Label, "Gasket OD              Df =", 120, 1680, 1935, 285, {.prompts = "Text4"}},
-      {"Text4", Kind::Field, "0.0", 2100, 1680, 1095, 285, {.range = kLength}, &Text4},
+      {"Text4", Kind::Field, "0.0", 2100, 1680, 1095, 285, {.range = kFlangeDimension}, &Text4},
       {"Label10", Kind::Label, "", 3240, 1680, 600, 285, {}, &Label10},
       {"Label5", Kind::Label, "Design Pressure        P=", 120, 2040, 1935, 285, {.prompts = "Text5"}},
       {"Text5", Kind::Field, "0.0", 2100, 2040, 1095, 285, {.range = {Quantity::InternalPressure, Unit::MPaP, Unit::Psi}}, &Text5},

@@ -181,7 +181,7 @@ TEST_P(OverflowingInput, EndsInAFatalMessageAndNoResults) {
 INSTANTIATE_TEST_SUITE_P(
     Flange, OverflowingInput,
     testing::Values(Overflow{"Textp", "Fatal Error - Press.: value out of range (0 <= value <= 145038 psi)."},
-                    Overflow{"Texta", "Fatal Error - A: value out of range (0 <= value <= 393.701 in.)."}),
+                    Overflow{"Texta", "Fatal Error - A: value out of range (0 <= value <= 393.7 in.)."}),
     [](const auto& i) { return std::string(i.param.cell); });
 
 // A nut standing out beyond the outside diameter is a non-mandatory warning:
@@ -281,13 +281,13 @@ INSTANTIATE_TEST_SUITE_P(
         OutOfRange{"NegativeM", "div1", "Textm", "-2.75", "Fatal Error - Gasket factor m must not be negative."},
         OutOfRange{"NegativeY", "div1", "Texty", "-3700", "Fatal Error - Gasket seating stress y must not be negative."},
         OutOfRange{"Div2AllowableHuge", "div2", "Textfc", "1e308",
-                   "Fatal Error - Flange allowable stress, ambient: value out of range (0 < value <= 290076 psi)."},
+                   "Fatal Error - Flange allowable stress, ambient: value out of range (0 < value <= 100076 psi)."},
         OutOfRange{"Div2BoltAllowableOfAMillion", "div2", "Textbh", "1000000",
-                   "Fatal Error - Bolt allowable stress, operating: value out of range (0 < value <= 290076 psi)."},
-        // Below the window's own limit, the band of the range table (2000 MPa) holds.
+                   "Fatal Error - Bolt allowable stress, operating: value out of range (0 < value <= 100076 psi)."},
+        // Below the window's own limit, the allowable row of the range table (690 MPa) holds.
         OutOfRange{"Div2AllowableAboveItsBand", "div2", "Textfh", "999999",
-                   "Fatal Error - Flange allowable stress, operating: value out of range (0 < value <= 290076 psi)."},
-        OutOfRange{"Div2AllowableAtItsBand", "div2", "Textfh", "290075", ""},
+                   "Fatal Error - Flange allowable stress, operating: value out of range (0 < value <= 100076 psi)."},
+        OutOfRange{"Div2AllowableAtItsBand", "div2", "Textfh", "100076", ""},
         // Letters are refused at their key: the cell keeps its diameter.
         OutOfRange{"FullFaceOutsideDiameterLetters", "pd5500ff", "Texta", "abc", ""},
         OutOfRange{"FullFaceOutsideDiameterEmpty", "pd5500ff", "Texta", "",

@@ -2,6 +2,7 @@
 // inside, typed in an SI and in an English unit; the field-level check through
 // the builder's declared range.
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QWidget>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -128,7 +129,7 @@ TEST(InputRanges, SignRefusedWhereTheBandHoldsNoNegativeValue) {
   const FieldRange length{Quantity::Length, Unit::Mm, Unit::In};
   const Case cases[] = {
       {length, true, "-", "Invalid (-ve) Data Entry - E (0 <= value <= 1000000 mm)."},
-      {length, false, " -1", "Invalid (-ve) Data Entry - E (0 <= value <= 39370.1 in.)."},
+      {length, false, " -1", "Invalid (-ve) Data Entry - E (0 <= value <= 39370 in.)."},
       {{Quantity::Allowance, Unit::Mm, Unit::In}, true, "-.", "Invalid (-ve) Data Entry - E (0 <= value <= 100 mm)."},
       {{Quantity::Efficiency}, true, "-0.5", "Invalid (-ve) Data Entry - E (0 < value <= 1)."},
       {length, true, "12", ""},
@@ -184,6 +185,111 @@ TEST(InputRanges, FullVacuumAsTypedOrPrintedIsTakenInBothUnitSystems) {
   // A band of a field's own has no grace: its lower limit is exact.
   const FieldRange own{.own = {0.15, 1.2, false, false}};
   EXPECT_TRUE(kit::rangeRefusal(own, QStringLiteral("0.1499"), true, QStringLiteral("f")).has_value());
+}
+
+// Every limit a refusal prints, typed back, is taken where the band holds it
+// (a closed limit) and refused where it does not (an open one), for every
+// kind in every unit its dimension is typed in. The printed limit lies within
+// its last printed digit of the true limit, so rounding inwards never admits
+// nor shuts out a value meaningfully.
+TEST(InputRanges, EveryPrintedLimitTypedBackIsTakenInEveryUnit) {
+  const QRegularExpression shape(QStringLiteral("^(\\S+) (<=?) value (<=?) (\\S+)"));
+  for (const kit::RangeRow& row : kit::rangeTable()) {
+    if (row.quantity == Quantity::None || row.quantity == Quantity::Text) continue;
+    for (int u = 0; u <= static_cast<int>(Unit::MPerS); ++u) {
+      const Unit unit = static_cast<Unit>(u);
+      if (kit::dimensionOf(unit) != row.dimension) continue;
+      const FieldRange f{row.quantity, unit, unit};
+      const QString band = kit::bandText(f, true);
+      SCOPED_TRACE(band.toStdString());
+      const auto m = shape.match(band);
+      ASSERT_TRUE(m.hasMatch());
+      const kit::Band b = kit::bandIn(f, true);
+      const struct {
+        QString printed;
+        bool closed;
+        double limit;
+      } limits[] = {{m.captured(1), m.captured(2) == QLatin1String("<="), b.lo},
+                    {m.captured(4), m.captured(3) == QLatin1String("<="), b.hi}};
+      for (const auto& l : limits) {
+        EXPECT_EQ(kit::rangeRefusal(f, l.printed, true, QStringLiteral("X")).has_value(), !l.closed)
+            << l.printed.toStdString();
+        EXPECT_NEAR(l.printed.toDouble(), l.limit, 1e-5 * std::fabs(l.limit) + 1e-12) << l.printed.toStdString();
+      }
+    }
+  }
+}
+
+// The limits a user met refused after typing them: each English limit now
+// printed inwards, the SI limits exactly as before.
+TEST(InputRanges, LimitsPrintedInwardsInEnglishAndExactInSi) {
+  const struct {
+    FieldRange f;
+    bool si;
+    const char* band;
+  } cases[] = {
+      {{Quantity::Length, Unit::Mm, Unit::In}, false, "0 <= value <= 39370 in."},
+      {{Quantity::Length, Unit::Mm, Unit::In}, true, "0 <= value <= 1000000 mm"},
+      {{Quantity::Allowance, Unit::Mm, Unit::In}, false, "0 <= value <= 3.937 in."},
+      {{Quantity::Allowance, Unit::Mm, Unit::In}, true, "0 <= value <= 100 mm"},
+      {{Quantity::FlangeDimension, Unit::Mm, Unit::In}, false, "0 <= value <= 393.7 in."},
+      {{Quantity::Density, Unit::KgM3, Unit::LbFt3}, false, "0 <= value <= 1560.69 lb/ft3"},
+      {{Quantity::Density, Unit::KgM3, Unit::LbFt3}, true, "0 <= value <= 25000 kg/m3"},
+      // 1e9 N / 4.448 = 224,820,143.9 lbf; 1e9 N.m / 1.356 = 737,463,126.8 lbf.ft.
+      {{Quantity::Force, Unit::N, Unit::Lbf}, false, "-224820143 <= value <= 224820143 lbf"},
+      {{Quantity::Moment, Unit::Nm, Unit::LbfFt}, false, "-737463126 <= value <= 737463126 lbf.ft"},
+      // 1e-6 and 1e5 kg/s in lb/h (0.45359237 kg per lb): 0.0079366414 and
+      // 793,664,143.9. The bottom's nearest six digits lie within the band's
+      // tolerance (1e-12 of its top), so it is taken as printed.
+      {{Quantity::MassFlow, Unit::KgS, Unit::LbH}, false, "0.00793664 <= value <= 793664143 lb/h"},
+      // Full vacuum is taken rounded (the 0.1 % grace): printed to the nearest.
+      {{Quantity::Pressure, Unit::Bar, Unit::Psi}, false, "-14.696 <= value <= 145038 psi"},
+      // 690 MPa x 145.038 = 100,076.2 psi; 800 MPa = 116,030.4 psi.
+      {{Quantity::AllowableStress, Unit::MPa, Unit::Psi_S}, false, "0 < value <= 100076 psi"},
+      {{Quantity::AllowableStress, Unit::MPa, Unit::Psi_S}, true, "0 < value <= 690 MPa"},
+      {{Quantity::HighPressureAllowable, Unit::MPa, Unit::Psi_S}, false, "0 < value <= 116030 psi"},
+      // A band of a field's own, in inches (the loop anchor's 1,000 mm).
+      {{Quantity::Offset, Unit::Mm, Unit::In, {-1000 / 25.4, 1000 / 25.4, false, false}}, false,
+       "-39.37 <= value <= 39.37 in."},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(kit::bandText(c.f, c.si).toStdString(), c.band);
+  }
+  const FieldRange flange{Quantity::FlangeDimension, Unit::Mm, Unit::In};
+  EXPECT_EQ(kit::limitText(flange, false, true).toStdString(), "393.7 in.");
+  EXPECT_EQ(kit::limitText(flange, true, true).toStdString(), "10000 mm");
+}
+
+// Code allowables have their own row: 5 and 60 ksi are taken, an allowable
+// typed ten times over is refused where a yield strength of the same number
+// is taken; Chapter IX's row takes 2/3 of a 150 ksi yield.
+TEST(InputRanges, AllowablesRefusedTenTimesOverWhereStrengthsAreTaken) {
+  const FieldRange allowable{Quantity::AllowableStress, Unit::MPa, Unit::Psi_S};
+  const FieldRange strength{Quantity::Stress, Unit::MPa, Unit::Psi_S};
+  const FieldRange chapterIX{Quantity::HighPressureAllowable, Unit::MPa, Unit::Psi_S};
+  const struct {
+    FieldRange f;
+    bool si;
+    const char* text;
+    bool taken;
+  } cases[] = {
+      {allowable, false, "5000", true},      {allowable, false, "60000", true},
+      {allowable, false, "100000", true},    {allowable, false, "200000", false},
+      {allowable, false, "600000", false},   {allowable, true, "34.5", true},
+      {allowable, true, "413.7", true},      {allowable, true, "1100", false},
+      {allowable, true, "1380", false},      {allowable, true, "0", false},
+      {strength, false, "200000", true},     {strength, true, "1100", true},
+      {chapterIX, false, "100000", true},    {chapterIX, false, "93300", true},
+      {chapterIX, true, "689.5", true},      {chapterIX, false, "600000", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(!kit::rangeRefusal(c.f, QString::fromLatin1(c.text), c.si, QStringLiteral("S")).has_value(), c.taken);
+  }
+  EXPECT_EQ(kit::rangeRefusal(allowable, QStringLiteral("200000"), false, QStringLiteral("Allowable S"))
+                .value_or(QString())
+                .toStdString(),
+            "Fatal Error - Allowable S: value out of range (0 < value <= 100076 psi).");
 }
 
 TEST(InputRanges, WindowCheckNamesTheFirstShowingFieldByItsPrompt) {

@@ -85,6 +85,8 @@ const Typed kSlugEng{{"Text2", "8.625"}, {"Text3", "0.322"}, {"Text4", "30"}, {"
 const Typed kSkirtSi{{"ambt", "20"}, {"temptop", "400"}, {"heighth", "2500"}, {"thk", "12"}, {"@Option1", ""}};
 const Typed kElongSi{{"Text1", "219.1"}, {"Text2", "8.18"}, {"Text3", "203000"}, {"Text4", "0.3"}, {"Text5", "10"}};
 const Typed kElongEng{{"Text1", "8.625"}, {"Text2", "0.322"}, {"Text3", "29.5"}, {"Text4", "0.3"}, {"Text5", "150"}};
+const Typed kFlgSi{{"Text1", "361.95"}, {"Text2", "283.87"}, {"Text3", "12"}, {"Text4", "273"}, {"Text5", "5"},
+                   {"Text6", "250"}};
 const Typed kFlgEng{{"Text1", "10.625"}, {"Text2", "0.419"}, {"Text3", "8"}, {"Text4", "8.5"}, {"Text5", "300"},
                     {"Text6", "36000"}};
 
@@ -105,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
         RangeCase{"slug_density_slipped", "si", "Command3", "qcalcslug", with(kSlugSi, {{"Text5", "1000000"}}),
                   "Fatal Error - Density \u03C1: value out of range (0 <= value <= 25000 kg/m3).", "Text5", "Label16"},
         RangeCase{"slug_english_diameter_1e308", "eng", "Command3", "qcalcslug", with(kSlugEng, {{"Text2", "1e308"}}),
-                  "Fatal Error - Pipe Out. Dia.: value out of range (0 <= value <= 39370.1 in.).", "Text2", "Label16"},
+                  "Fatal Error - Pipe Out. Dia.: value out of range (0 <= value <= 39370 in.).", "Text2", "Label16"},
         RangeCase{"skirt_top_hotter_than_any", "si", "Command2", "qcalcskirt", with(kSkirtSi, {{"temptop", "5000"}}),
                   "Fatal Error - Temp at skirt top: value out of range (-273.15 <= value <= 2000 deg C).", "temptop",
                   "Label12"},
@@ -128,7 +130,20 @@ INSTANTIATE_TEST_SUITE_P(
                   "Label16"},
         RangeCase{"flange_bolts_by_the_thousand", "eng", "Command7", "qcalcflg", with(kFlgEng, {{"Text3", "8000"}}),
                   "Fatal Error - Number of Bolts nb: value out of range (1 <= value <= 1000).", "Text3", "Label16"},
-        RangeCase{"flange_case_accepted", "eng", "Command7", "qcalcflg", kFlgEng, "", "", "Label16"}),
+        RangeCase{"flange_case_accepted", "eng", "Command7", "qcalcflg", kFlgEng, "", "", "Label16"},
+        // The bolt circle and gasket diameter take the flange windows' 10 m
+        // band: a slip of x1000 gave moments 1000 times too large.
+        RangeCase{"flange_bolt_circle_by_the_thousand", "si", "Command7", "qcalcflg",
+                  with(kFlgSi, {{"Text1", "361950"}}),
+                  "Fatal Error - Bolt Circle Dia. C: value out of range (0 <= value <= 10000 mm).", "Text1",
+                  "Label16"},
+        RangeCase{"flange_english_bolt_circle_by_the_thousand", "eng", "Command7", "qcalcflg",
+                  with(kFlgEng, {{"Text1", "10625"}}),
+                  "Fatal Error - Bolt Circle Dia. C: value out of range (0 <= value <= 393.7 in.).", "Text1",
+                  "Label16"},
+        RangeCase{"flange_english_bolt_circle_at_the_printed_limit", "eng", "Command7", "qcalcflg",
+                  with(kFlgEng, {{"Text1", "393.7"}, {"Text4", "390"}}), "", "", "Label16"},
+        RangeCase{"flange_si_case_accepted", "si", "Command7", "qcalcflg", kFlgSi, "", "", "Label16"}),
     [](const auto& i) { return std::string(i.param.name); });
 
 }  // namespace

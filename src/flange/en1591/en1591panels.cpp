@@ -49,6 +49,8 @@ kit::FieldRange in(Quantity q, Unit u = Unit::None) { return {q, u, u}; }
 const kit::FieldRange kDimension = in(Quantity::FlangeDimension, Unit::Mm);
 const kit::FieldRange kModulus = in(Quantity::Modulus, Unit::MPaE);
 const kit::FieldRange kStress = in(Quantity::Stress, Unit::MPa);
+// The flange and bolt allowables (B31.3 Table values).
+const kit::FieldRange kAllowable = in(Quantity::AllowableStress, Unit::MPa);
 const kit::FieldRange kTemperature = in(Quantity::Temperature, Unit::DegC);
 const kit::FieldRange kExpansion = in(Quantity::ExpansionCoefficient);
 
@@ -209,7 +211,7 @@ EN15912body::EN15912body() : En1591Panel(QString::fromLatin1(kName)) {
     numeric(f, kDimension);
   numeric(Textca, in(Quantity::Allowance, Unit::Mm));
   for (QLineEdit* f : {Textef0, Textef1}) numeric(f, kModulus);
-  for (QLineEdit* f : {Textff0, Textff1}) numeric(f, kStress);
+  for (QLineEdit* f : {Textff0, Textff1}) numeric(f, kAllowable);
   numeric(Textalf, kExpansion);
   numeric(Texttf, kTemperature);
   connect(Commmatdata, &QPushButton::clicked, this, &showMaterialData);
@@ -431,7 +433,7 @@ EN15912bolts::EN15912bolts() : En1591Panel(QString::fromLatin1(kName)) {
   kit::setFieldRange(Textba, in(Quantity::Area, Unit::Mm2));
   kit::setFieldRange(Textmux, in(Quantity::FrictionCoefficient));
   for (QLineEdit* f : {Texteb0, Texteb1}) numeric(f, kModulus);
-  for (QLineEdit* f : {Textfb0, Textfb1}) numeric(f, kStress);
+  for (QLineEdit* f : {Textfb0, Textfb1}) numeric(f, kAllowable);
   numeric(Textalb, kExpansion);
   numeric(Texttb, kTemperature);
   kit::OptionButton* const methods[7] = {Option1, Option2, Option3, Option4, Option5, Option6, Option7};

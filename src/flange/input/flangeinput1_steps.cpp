@@ -85,7 +85,8 @@ void Flangeinput1::buildCells() {
   constexpr kit::FieldRange kP{Q::InternalPressure, U::Bar, U::Psi};
   constexpr kit::FieldRange kMom{Q::Moment, U::KNm, U::LbfFt};
   constexpr kit::FieldRange kForce{Q::Force, U::KN, U::Lbf};
-  constexpr kit::FieldRange kS{Q::Stress, U::MPa, U::Psi_S};
+  // The flange and bolt allowables.
+  constexpr kit::FieldRange kS{Q::AllowableStress, U::MPa, U::Psi_S};
   constexpr kit::Look kBlue{.fore = 0xFF0000};
   // In tab order; "E. cold" takes the last tab position. Each cell, then its
   // prompt and its unit caption.

@@ -101,8 +101,10 @@ void Flangeinput1::validinput(const FlangeCheckValues& v) {
   // table (10 m), in inches here, with a hair of grace so that the band's own
   // limit typed in mm is taken.
   constexpr double kMaxHub = 10000 / 25.4 * (1 + 1e-9);
+  // The limit as the band prints it, so that the printed limit typed back is taken.
+  const kit::FieldRange hubRange{kit::Quantity::FlangeDimension, kit::Unit::Mm, kit::Unit::In};
   const QByteArray hubTooLong = QStringLiteral("Fatal Error - Hub length h is too large: it must not exceed %1.")
-                                    .arg(si ? QStringLiteral("10000 mm") : QStringLiteral("393.701 in."))
+                                    .arg(kit::limitText(hubRange, si, true))
                                     .toLatin1();
   const Row rows[] = {
       {kAllow, v.Sfa < 1, "Textfc"},

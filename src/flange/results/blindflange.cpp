@@ -88,7 +88,7 @@ blindflange::blindflange() : kit::Form(QString::fromLatin1(kName)) {
   });
   // The blind's allowables and allowance in the mating flange's units; E is
   // the UG-34 joint efficiency, at most 1 (UW-12).
-  constexpr kit::FieldRange kStress{kit::Quantity::Stress, kit::Unit::MPa, kit::Unit::Psi_S};
+  constexpr kit::FieldRange kStress{kit::Quantity::AllowableStress, kit::Unit::MPa, kit::Unit::Psi_S};
   constexpr kit::FieldRange kAllowance{kit::Quantity::Allowance, kit::Unit::Mm, kit::Unit::In};
   constexpr kit::FieldRange kEfficiency{kit::Quantity::Efficiency, kit::Unit::None, kit::Unit::None};
   kit::build(f1, {

@@ -47,7 +47,8 @@ const kit::Look kValueLook{.shape = QFrame::Panel, .shadow = QFrame::Sunken};
 using Q = kit::Quantity;
 using U = kit::Unit;
 const kit::FieldRange kLength{Q::Length, U::Mm, U::In};
-const kit::FieldRange kStress{Q::Stress, U::MPa, U::Psi_S};
+// Sh, Sb and Sr are code allowables (B31.3 Table A-1).
+const kit::FieldRange kStress{Q::AllowableStress, U::MPa, U::Psi_S};
 const kit::FieldRange kAllowance{Q::Allowance, U::Mm, U::In};
 // B31.3 304.3: the area replacement rules are for internal pressure.
 const kit::FieldRange kPressure{Q::InternalPressure, U::Bar, U::Psi};

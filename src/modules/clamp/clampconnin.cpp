@@ -44,7 +44,8 @@ using kit::Quantity;
 using kit::Unit;
 const kit::FieldRange kLen{Quantity::Length, Unit::Mm, Unit::In};
 const kit::FieldRange kAllow{Quantity::Allowance, Unit::Mm, Unit::In};
-const kit::FieldRange kStress{Quantity::Stress, Unit::MPa, Unit::Psi_S};
+// The hub, clamp and bolt allowables at assembly and operation.
+const kit::FieldRange kStress{Quantity::AllowableStress, Unit::MPa, Unit::Psi_S};
 const kit::FieldRange kArea{Quantity::Area, Unit::Mm2, Unit::In2};
 // Appendix 24 design load: the internal design pressure.
 const kit::FieldRange kPrs{Quantity::InternalPressure, Unit::Bar, Unit::Psi};

@@ -113,7 +113,8 @@ void Varicomp::declareRanges() {
   set({dhin, thin, bradin, ttin, lentin, dsin, tsin, largey, smally, largedist, smalldist, conedist}, length);
   // B31.3 302.3.3/302.3.4, VIII-1 UW-12: a quality or joint factor is at most 1.
   set({ehin, etin, esin}, {Q::Efficiency});
-  set({shin, stin, ssin, ringstr}, {Q::Stress, U::MPa, U::Psi_S});
+  // The allowables of the shell, cone, small end and ring.
+  set({shin, stin, ssin, ringstr}, {Q::AllowableStress, U::MPa, U::Psi_S});
   // B31.3 302.3.5(e): W from 0.5 to 1.0.
   set({win}, {Q::WeldReduction});
   // 304.5.3, UG-32, 304.2.3 and Appendix 1 are all for internal pressure.

@@ -107,7 +107,8 @@ void vaccol1::declareRanges(Units u) {
   set(Text6, Q::Modulus, modulus);
   set(Text5, Q::Temperature, temp);
   set(extpresin, Q::ExternalPressure, pres);
-  for (QLineEdit* f : {Text7, Text8}) set(f, Q::Stress, stress);
+  set(Text7, Q::AllowableStress, stress);
+  set(Text8, Q::Stress, stress);
   set(usera, Q::Area, eng ? U::In2 : U::Mm2);
   // A ring's own moment of inertia: up to 1e11 mm4 (240,000 in.4), a section
   // far past any pipe stiffener; plausibility.
@@ -115,8 +116,10 @@ void vaccol1::declareRanges(Units u) {
   kit::setFieldRange(useri, {.own = {0, eng ? 1e11 / mm4PerIn4 : 1e11, false, false}});
   // Fig. G reads A up to 0.1 (UG-28(c)(2) Step 1 takes 0.10 above it).
   kit::setFieldRange(Text9, {.own = {0, 0.1, true, false}});
-  // Factor B is read in psi from the material chart in every unit system.
-  set(Text10, Q::Stress, U::Psi_S);
+  // Factor B is read in psi from the material chart in every unit system;
+  // a compressive stress limit (UG-28(c)) that no chart lifts above the
+  // allowable row's top.
+  set(Text10, Q::AllowableStress, U::Psi_S);
   for (QLineEdit* f : {Text11, Text12, Text13}) kit::setFieldRange(f, {Q::Text});
   // The chart number of the hidden transfer frame: CS-2, HA-1 or HA-2.
   kit::setFieldRange(Text4, {.own = {1, 3, false, false}});

@@ -75,7 +75,8 @@ struct InputRow {
 
 constexpr kit::FieldRange kLengthMmIn{Quantity::Length, Unit::Mm, Unit::In};
 constexpr kit::FieldRange kLegMFt{Quantity::Length, Unit::M, Unit::Ft};
-constexpr kit::FieldRange kStressMpaPsi{Quantity::Stress, Unit::MPa, Unit::Psi_S};
+// Sc and Sh: code allowables (B31.3 Table A-1).
+constexpr kit::FieldRange kStressMpaPsi{Quantity::AllowableStress, Unit::MPa, Unit::Psi_S};
 constexpr kit::FieldRange kTemperature{Quantity::Temperature, Unit::DegC, Unit::DegF};
 constexpr kit::FieldRange kDensity{Quantity::Density, Unit::KgM3, Unit::LbFt3};
 // Poisson's ratio of an isotropic metal: above 0 and at most 0.5.

@@ -67,6 +67,9 @@ struct InputRow {
 using Q = kit::Quantity;
 using U = kit::Unit;
 constexpr kit::FieldRange kLen{Q::Length, U::Mm, U::In};
+// Allowables in the allowable row; yield and tensile strengths in the
+// strength row.
+constexpr kit::FieldRange kAllow{Q::AllowableStress, U::MPa, U::Psi_S};
 constexpr kit::FieldRange kStr{Q::Stress, U::MPa, U::Psi_S};
 // Poisson's ratio of an isotropic solid lies below 1/2 (incompressible).
 constexpr kit::FieldRange kPoisson{.own = {0, 0.5, true, true}};
@@ -82,8 +85,8 @@ const InputRow kInputRows[] = {
     {"Pintin", "Label6", "Internal Pressure                   intP", "Label18", 0, 9, nullptr, {Q::InternalPressure, U::Bar, U::Psi}},
     {"Pextin", "Label7", "External Pressure                 extP", "Label36", 0, 10, "Do NOT include a minus sign.", {Q::ExternalPressure, U::Bar, U::Psi}},
     {"EHin", "Label8", "Hot Young's Modulus              Eh", "Label37", 0, 11, nullptr, {Q::Modulus, U::MPaE, U::PsiE}},
-    {"SAin", "Label9", "Allowable Stress, Ambient      Sa", "Label23", 1, 1, nullptr, kStr},
-    {"SHin", "Label10", "Allowable Stress at Temp.     Sh", "Label38", 1, 2, nullptr, kStr},
+    {"SAin", "Label9", "Allowable Stress, Ambient      Sa", "Label23", 1, 1, nullptr, kAllow},
+    {"SHin", "Label10", "Allowable Stress at Temp.     Sh", "Label38", 1, 2, nullptr, kAllow},
     {"YSambin", "Label11", "Yield Stress, Ambient           Ysa", "Label39", 1, 3, nullptr, kStr},
     {"YStin", "Label12", "Yield Stress, at Temp.          Yst", "Label40", 1, 4, nullptr, kStr},
     {"UTSambin", "Label13", "UTS, Ambient                  UTSa", "Label41", 1, 5, nullptr, kStr},

@@ -54,7 +54,7 @@ const CommonRow kCommonRows[] = {
     {"pipedensin", "Label26", "Pipe Density", "Label27", kDensity},
     {"corin", "Label15", "Corrosion Allw.", "Label11", {Quantity::Allowance, Unit::Mm, Unit::In}},
     {"tolin", "Label14", "Tolerance:", "Label2", {Quantity::Percent}},
-    {"stressin", "Label16", "Allowable Stress Sh:", "Label12", {Quantity::Stress, Unit::MPa, Unit::Psi_S}},
+    {"stressin", "Label16", "Allowable Stress Sh:", "Label12", {Quantity::AllowableStress, Unit::MPa, Unit::Psi_S}},
     {"modin", "Label17", "Young's Modulus Eh:", "Label13", {Quantity::Modulus, Unit::MPaE, Unit::Msi}},
     {"liqdensin", "Label24", "Fluid Density", "Label25", kDensity},
     {"insulname", "Label8", "Insulation Type", nullptr, {Quantity::Text}},

@@ -163,9 +163,11 @@ void Supports::buildControls() {
              {"Label4", "Mill Tolerance:", "pipemt", "Label18", &pipemt, kTolerance},
              // Gauge pressure, bar G or psi G: full vacuum upward.
              {"Label11", "Design Pressure   P:   ", "pres", "Label25", &pres, {Quantity::Pressure, Unit::Bar, Unit::Psi}},
-             // Sh for the trunnion, Sy for the riser: a stress either way.
+             // Sh for the trunnion (an allowable), Sy for the riser (a
+             // strength): the range follows the choice (opttrun_Click,
+             // Optstack_Click).
              {"Label13", "Hot allowable stress  Sh: ", "allstr", "Label28", &allstr,
-              {Quantity::Stress, Unit::MPa, Unit::Psi_S}}},
+              {Quantity::AllowableStress, Unit::MPa, Unit::Psi_S}}},
             2535, 2760, 3900, 240, 315);
   pipe.add(QStringLiteral("Command1"), Kind::Button, QStringLiteral("Standard Pipe size"), 120, 2100, 1935, 255, {},
            {}, &Command1);
@@ -532,6 +534,7 @@ void Supports::opttrun_Click() {
   for (QLineEdit* b : {dima, dimb, dimc, thk1, thk2}) b->setText(QStringLiteral("0.0"));
   Label13->setText(QStringLiteral("Hot allowable stress  Sh: "));
   kit::setAccessibleWords(allstr, Label13->text().trimmed());
+  kit::setFieldRange(allstr, {Quantity::AllowableStress, Unit::MPa, Unit::Psi_S});
 }
 
 void Supports::Optstack_Click() {
@@ -545,6 +548,7 @@ void Supports::Optstack_Click() {
   for (QLineEdit* b : {trundo, trunwt, trunmt, trunlen, ffl, ffc, ffa, trField, lw}) b->setText(QStringLiteral("0.0"));
   Label13->setText(QStringLiteral("Hot   YIELD   stress  Sy: "));
   kit::setAccessibleWords(allstr, Label13->text().simplified());
+  kit::setFieldRange(allstr, {Quantity::Stress, Unit::MPa, Unit::Psi_S});
 }
 
 void Supports::pointChosen(const char* number) {

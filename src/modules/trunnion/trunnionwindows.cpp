@@ -42,6 +42,9 @@ constexpr kit::FieldRange kLength{Quantity::Length, Unit::Mm, Unit::In};
 constexpr kit::FieldRange kTolerance{Quantity::Percent};
 // Y-5000 and NC-3652 take the pressure inside the run pipe: 0 upward.
 constexpr kit::FieldRange kPressure{Quantity::InternalPressure, Unit::Bar, Unit::Psi};
+// Cold and hot allowables in the allowable row; the yield at temperature in
+// the strength row.
+constexpr kit::FieldRange kAllowable{Quantity::AllowableStress, Unit::MPa, Unit::Psi_S};
 constexpr kit::FieldRange kStress{Quantity::Stress, Unit::MPa, Unit::Psi_S};
 constexpr kit::FieldRange kForce{Quantity::Force, Unit::N, Unit::Lbf};
 constexpr kit::FieldRange kMoment{Quantity::Moment, Unit::Nm, Unit::LbfFt};
@@ -189,8 +192,8 @@ void ArtY5000::buildControls() {
         {"Mill Tolerance       MTP:", "", "mtpin", "Label24", &mtpin, nullptr, kTolerance},
         {"Design Pressure     PR:", "", "prin", "Label25", &prin, nullptr, kPressure},
         {"Max. Op. Pres.  PRmax:", "", "prmaxin", "Label26", &prmaxin, nullptr, kPressure},
-        {"Cold Allw. Stress    ScP:", "", "scpin", "Label27", &scpin, nullptr, kStress},
-        {"Hot Allw Stress       ShP:", "", "shpin", "Label13", &shpin, nullptr, kStress},
+        {"Cold Allw. Stress    ScP:", "", "scpin", "Label27", &scpin, nullptr, kAllowable},
+        {"Hot Allw Stress       ShP:", "", "shpin", "Label13", &shpin, nullptr, kAllowable},
         {"Yield Str. at Temp  SyP:", "", "sypin", "Label14", &sypin, nullptr, kStress},
         {"Stress  Red. Factor       f:", "", "ffacin", nullptr, &ffacin,
          "Stress range reduction factor (ref. ASME B31.1 / B31.3)", {Quantity::StressRangeFactor}},
@@ -202,8 +205,8 @@ void ArtY5000::buildControls() {
         {"Nominal Wall              tT:", "", "ttin", "Label30", &ttin, nullptr, kLength},
         {"Length to C.L.         Tlen:", "Label16", "Tlenin", "Label35", &Tlenin, nullptr, kLength},
         {"Mill Tolerance        MTt:", "", "mttin", "Label31", &mttin, nullptr, kTolerance},
-        {"Cold Allw Stress    ScT:", "", "sctin", "Label32", &sctin, nullptr, kStress},
-        {"Hot Allw Stress       ShT:", "", "shtin", "Label33", &shtin, nullptr, kStress},
+        {"Cold Allw Stress    ScT:", "", "sctin", "Label32", &sctin, nullptr, kAllowable},
+        {"Hot Allw Stress       ShT:", "", "shtin", "Label33", &shtin, nullptr, kAllowable},
         {"Yield Str. at Temp SyT:", "", "sytin", "Label34", &sytin, nullptr, kStress},
         {"Fillet Weld Size (mm.)", "Label42", "fwsin", "Label12", &fwsin,
          "Fillet weld leg length (throat = leg x cos 45)", kLength}},

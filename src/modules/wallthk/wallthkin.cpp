@@ -438,7 +438,15 @@ void wallthkin::declareRanges() {
   const R allowance{Q::Allowance, U::Mm, U::In};
   // Internal pressure only: the equations are for internal pressure.
   const R pressure{Q::InternalPressure, U::Bar, U::Psi};
-  const R stress{Q::Stress, U::MPa, U::Psi_S};
+  // B31.1 and B31.3 take the code allowable S; B31.4 and B31.8 the specified
+  // minimum yield strength (X100 line pipe yields 690 MPa).
+  const R stress{Opt314->value() || Opt318->value() ? Q::Stress : Q::AllowableStress, U::MPa, U::Psi_S};
+  // Chapter IX: the allowable sustained stress S of Table K-1 in its own,
+  // higher row; the allowable stress intensity Sa of K304.8 is read from a
+  // design fatigue curve, whose amplitudes at few cycles pass any static
+  // allowable: it keeps the strength row.
+  const R chapterIXAllowable{Q::HighPressureAllowable, U::MPa, U::Psi_S};
+  const R intensity{Q::Stress, U::MPa, U::Psi_S};
   // A mill under-tolerance of half the wall is past any pipe standard's
   // (12.5 % for most); plausibility.
   const R tolerance{.own = {0, 50, false, false}};
@@ -457,7 +465,7 @@ void wallthkin::declareRanges() {
   };
   const std::pair<QLineEdit*, R> chapterIX[] = {
       {tempin, len},   {presin, allowance}, {odin, allowance},  {strin, allowance}, {efacin, tolerance},
-      {wfacin, pressure}, {yfacin, pressure}, {tolin, stress},    {corin, stress},    {radin, len},
+      {wfacin, pressure}, {yfacin, pressure}, {tolin, chapterIXAllowable}, {corin, intensity}, {radin, len},
   };
   for (const auto& [cell, range] : Opt313chIX->value() ? std::span(chapterIX) : std::span(cells))
     kit::setFieldRange(cell, range);

@@ -46,7 +46,9 @@ TEST(En1591Ranges, EachFieldTakesItsOwnUnitsValues) {
       {"EN15912body", "Textd4", Q::FlangeDimension, "229", "20000"},  // 229 mm, not 20 m
       {"EN15912body", "Textca", Q::Allowance, "3", "150"},
       {"EN15912body", "Textef0", Q::Modulus, "195000", "2e6"},   // MPa; 2,000 GPa is no metal's
-      {"EN15912body", "Textff1", Q::Stress, "137.9", "20000"},   // MPa, not psi
+      {"EN15912body", "Textff1", Q::AllowableStress, "137.9", "20000"},  // MPa, not psi
+      {"EN15912body", "Textff0", Q::AllowableStress, "137.9", "1379"},   // an allowable ten times over
+      {"EN15912bolts", "Textfb0", Q::AllowableStress, "172.4", "1724"},
       {"EN15912body", "Textalf", Q::ExpansionCoefficient, "1.2e-5", "12"},
       {"EN15912body", "Texttf", Q::Temperature, "-29", "-300"},
       {"EN15912bolts", "Textnb", Q::Count, "8", "0"},

@@ -58,8 +58,8 @@ struct Refusal {
 // Values found accepted before (M, F, m, y of 1e300; L of 1e308 or -1; t of
 // 1e308), each under VIII-1 and VIII-2, refused in the field's own unit.
 // Bands: moment and force 1e9 N.m and N, m 10, y 400 MPa, flange dimensions
-// 10 m (the table's unit factors give 737463127 lbf.ft, 224820144 lbf,
-// 58015.2 psi, 393.701 in.).
+// 10 m (the table's unit factors give 737463126 lbf.ft, 224820143 lbf,
+// 58015.2 psi, 393.7 in.).
 class RangeRefusal : public InputRanges,
                      public testing::WithParamInterface<std::tuple<Refusal, const char*>> {};
 
@@ -72,14 +72,14 @@ TEST_P(RangeRefusal, NamesTheCellWithItsBandAndShowsNoResults) {
 }
 
 const Refusal kRefusals[] = {
-    {"eng", "Textmo", "1e300", "Fatal Error - Moment: value out of range (-737463127 <= value <= 737463127 lbf.ft)."},
+    {"eng", "Textmo", "1e300", "Fatal Error - Moment: value out of range (-737463126 <= value <= 737463126 lbf.ft)."},
     {"eng", "Textfo", "-1e300",
-     "Fatal Error - Axial Force: value out of range (-224820144 <= value <= 224820144 lbf)."},
+     "Fatal Error - Axial Force: value out of range (-224820143 <= value <= 224820143 lbf)."},
     {"eng", "Textm", "1e300", "Fatal Error - Factor m: value out of range (0 <= value <= 10)."},
     {"eng", "Texty", "1e300", "Fatal Error - Factor y: value out of range (0 <= value <= 58015.2 psi)."},
-    {"eng", "Textl", "1e308", "Fatal Error - L: value out of range (0 <= value <= 393.701 in.)."},
-    {"eng", "Textl", "-1", "Fatal Error - L: value out of range (0 <= value <= 393.701 in.)."},
-    {"eng", "Textt", "1e308", "Fatal Error - t: value out of range (0 <= value <= 393.701 in.)."},
+    {"eng", "Textl", "1e308", "Fatal Error - L: value out of range (0 <= value <= 393.7 in.)."},
+    {"eng", "Textl", "-1", "Fatal Error - L: value out of range (0 <= value <= 393.7 in.)."},
+    {"eng", "Textt", "1e308", "Fatal Error - t: value out of range (0 <= value <= 393.7 in.)."},
     {"si", "Textmo", "1e300", "Fatal Error - Moment: value out of range (-1000000 <= value <= 1000000 kN.m)."},
     {"si", "Texty", "1e300", "Fatal Error - Factor y: value out of range (0 <= value <= 400 MPa)."},
     {"si", "Texte", "2000", "Fatal Error - E. hot: value out of range (0.1 <= value <= 450 GPa)."},
@@ -119,11 +119,11 @@ TEST_F(InputRanges, RefusalClosesTheEarlierResults) {
 
 // The allowables are checked first among the window's own messages, and the
 // message states the limit the program holds them to: the range table's
-// 2000 MPa (290076 psi), not a million.
+// allowable row, 690 MPa (100076 psi), not a million.
 TEST_F(InputRanges, AnAllowableAboveItsBandIsRefusedWithTheRealLimit) {
   const std::tuple<const char*, const char*, const char*> rows[] = {
-      {"eng", "1000000", "290076 psi"}, {"eng", "290077", "290076 psi"}, {"si", "1000000", "2000 MPa"},
-      {"si", "2001", "2000 MPa"}};
+      {"eng", "1000000", "100076 psi"}, {"eng", "100077", "100076 psi"}, {"eng", "200000", "100076 psi"},
+      {"si", "1000000", "690 MPa"}, {"si", "691", "690 MPa"}, {"si", "1100", "690 MPa"}};
   for (const auto& [units, typed, limit] : rows) {
     SCOPED_TRACE(testing::Message() << units << " " << typed);
     nps4(units, "Optasme");
@@ -148,7 +148,7 @@ TEST_F(InputRanges, ThlShowsNoSumOfARefusedLengthPictures) {
   enter("Textl", QStringLiteral("1e308"));
   EXPECT_EQ(cell("Textthl")->text(), "");
   execute();
-  expectRefused("Textl", QStringLiteral("Fatal Error - L: value out of range (0 <= value <= 393.701 in.)."));
+  expectRefused("Textl", QStringLiteral("Fatal Error - L: value out of range (0 <= value <= 393.7 in.)."));
   EXPECT_EQ(cell("Textthl")->text(), "");
   testkit::savePng(w, QStringLiteral("flange_thl_after_refusal"));
   enter("Textl", l);

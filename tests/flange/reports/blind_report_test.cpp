@@ -123,6 +123,43 @@ TEST_F(BlindReport, PrintGoesWithAnInputChangeUntilBothExecutes) {
   EXPECT_FALSE(print->isEnabled());
 }
 
+// The blind's allowables are code allowables: 200,000 psi (20,000 typed ten
+// times over) gave half the thickness; it is refused naming the field, the
+// cursor in it and no thickness shown, while 60 ksi and 5 ksi are calculated.
+TEST_F(BlindReport, AllowableTenTimesOverIsRefusedNamingTheField) {
+  QPushButton* print = blindReady("GoldenWeldNeck", "Optasme", "Optrfflat");
+  ASSERT_TRUE(print && print->isEnabled());
+  kit::Form* blind = kit::Forms::find(QStringLiteral("blindflange"));
+  const struct {
+    const char* field;
+    const char* text;
+    const char* message;
+  } cases[] = {
+      {"Text1", "200000", "Fatal Error - Allw. Stress, Amb.: value out of range (0 < value <= 100076 psi)."},
+      {"Text2", "175000", "Fatal Error - Allw. Stress, Oper.: value out of range (0 < value <= 100076 psi)."},
+      {"Text1", "60000", ""},
+      {"Text2", "5000", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.field) + " = " + c.text);
+    testkit::type(kit::control<QLineEdit>(blind, "Text1"), QStringLiteral("20000"));
+    testkit::type(kit::control<QLineEdit>(blind, "Text2"), QStringLiteral("17500"));
+    auto* field = kit::control<QLineEdit>(blind, c.field);
+    testkit::type(field, QString::fromLatin1(c.text));
+    testkit::resetMessages();
+    testkit::click(button("blindflange", "Command2"));
+    if (*c.message) {
+      ASSERT_EQ(testkit::messages().size(), 1u);
+      EXPECT_EQ(testkit::messages()[0].text.toStdString(), c.message);
+      EXPECT_EQ(blind->focusWidget(), field);
+      EXPECT_EQ(blindCaption("Label58"), QStringLiteral("0"));
+    } else {
+      EXPECT_TRUE(testkit::messages().empty()) << testkit::messages()[0].text.toStdString();
+      EXPECT_NE(blindCaption("Label58"), QStringLiteral("0"));
+    }
+  }
+}
+
 // The blind window shows the drawing of the mating flange's facing, one
 // picture at a time, each drawn; the page prints the same drawing.
 TEST_F(BlindReport, WindowDrawsTheFacingWithPictures) {

@@ -471,7 +471,7 @@ TEST_F(PumpWindow, OutOfBandEntriesAreRefusedWithNoResults) {
   const Case cases[] = {
       {"fxsuc", "300000000", " lbf)."},
       {"mzdis", "800000000", " lbf.ft)."},
-      {"vecsucx", "50000", "(-39370.1 <= value <= 39370.1 in.)."},
+      {"vecsucx", "50000", "(-39370 <= value <= 39370 in.)."},
       {"apifac", "20", "(0 < value <= 10)."},
   };
   open("eng");

@@ -199,8 +199,12 @@ TEST_F(TeeWindow, RefusedInputs) {
       // 0.00 mm header wall and "Ring not required".
       {"EHin", "10", "Fatal Error - Factor E Eh: value out of range (0 < value <= 1).", "EHin"},
       {"ebin", "1.001", "Fatal Error - Eb: value out of range (0 < value <= 1).", "ebin"},
-      {"SHin", "1000000", "Fatal Error - Alllowable Stress Sh: value out of range (0 < value <= 2000 MPa).", "SHin"},
-      {"srin", "2000.1", "Fatal Error - Allowable Stress Sr: value out of range (0 < value <= 2000 MPa).", "srin"},
+      {"SHin", "1000000", "Fatal Error - Alllowable Stress Sh: value out of range (0 < value <= 690 MPa).", "SHin"},
+      {"srin", "2000.1", "Fatal Error - Allowable Stress Sr: value out of range (0 < value <= 690 MPa).", "srin"},
+      // An allowable ten times over (1,100 MPa for 110) at 206.8 bar turned
+      // "Minimum wall thickness inadaquate" into "Ring not required".
+      {"SHin", "1100", "Fatal Error - Alllowable Stress Sh: value out of range (0 < value <= 690 MPa).", "SHin"},
+      {"sbin", "1100", "Fatal Error - Sb: value out of range (0 < value <= 690 MPa).", "sbin"},
       {"yhin", "0.8", "Fatal Error - Factor y yh: value out of range (0 <= value <= 0.7).", "yhin"},
       {"tdin", "-300", "Fatal Error - Design Temperature Td: value out of range (-273.15 <= value <= 2000 deg C).",
        "tdin"},
@@ -240,9 +244,38 @@ TEST_F(TeeWindow, RefusedInEnglishUnits) {
   testkit::resetMessages();
   click("Cmdcalc");
   ASSERT_EQ(testkit::messages().size(), 1u);
-  EXPECT_EQ(testkit::messages()[0].text, "Fatal Error - Sb: value out of range (0 < value <= 290076 psi).");
+  EXPECT_EQ(testkit::messages()[0].text, "Fatal Error - Sb: value out of range (0 < value <= 100076 psi).");
   EXPECT_EQ(focusName(), "sbin");
   EXPECT_EQ(kit::Forms::find<b313out>(), nullptr);
+  // Ten times 20 ksi is refused naming the field; 60 ksi, 5 ksi and the
+  // printed limit itself are calculated.
+  const struct {
+    const char* field;
+    const char* entry;
+    const char* message;
+  } cases[] = {
+      {"SHin", "200000", "Fatal Error - Alllowable Stress Sh: value out of range (0 < value <= 100076 psi)."},
+      {"sbin", "200000", "Fatal Error - Sb: value out of range (0 < value <= 100076 psi)."},
+      {"SHin", "60000", ""}, {"sbin", "60000", ""}, {"SHin", "5000", ""}, {"sbin", "5000", ""},
+      {"sbin", "100076", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.field) + " " + c.entry);
+    type("sbin", QStringLiteral("20000"));
+    type("SHin", QStringLiteral("20000"));
+    type(c.field, QString::fromLatin1(c.entry));
+    testkit::resetMessages();
+    click("Cmdcalc");
+    if (*c.message) {
+      ASSERT_EQ(testkit::messages().size(), 1u);
+      EXPECT_EQ(testkit::messages()[0].text, c.message);
+      EXPECT_EQ(focusName(), c.field);
+      EXPECT_EQ(kit::Forms::find<b313out>(), nullptr);
+    } else {
+      EXPECT_TRUE(testkit::messages().empty()) << testkit::messages()[0].text.toStdString();
+      EXPECT_NE(kit::Forms::find<b313out>(), nullptr);
+    }
+  }
 }
 
 // A results window never shows a verdict for inputs it was not computed

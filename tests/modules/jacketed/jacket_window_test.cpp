@@ -160,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
         RangeCase{"jacket_diameter_1e308", true, "jdoin", "1e308", 3,
                   "Fatal Error - Outside Diameter Jacket Pipe: value out of range (0 <= value <= 5000 mm)."},
         RangeCase{"english_insulation_past_1m", false, "ithkin", "40", 1,
-                  "Fatal Error - Nom. Thickness Insulation: value out of range (0 <= value <= 39.3701 in.)."},
+                  "Fatal Error - Nom. Thickness Insulation: value out of range (0 <= value <= 39.37 in.)."},
         RangeCase{"density_slipped", true, "cdenin", "78500", 1,
                   "Fatal Error - Material density Core Pipe: value out of range (0 <= value <= 25000 kg/m3)."},
         RangeCase{"ambient_minus_1e200", true, "ambtempin", "-1e200", 2,
@@ -178,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "Fatal Error - Ambient temp. Jacket: value out of range (-459.67 <= value <= 3632 deg F)."},
         RangeCase{"english_pressure_at_top", false, "presinc", "145037.7", 3, ""},
         RangeCase{"english_density_slipped", false, "jdenin", "4900", 1,
-                  "Fatal Error - Material density Jacket Pipe: value out of range (0 <= value <= 1560.7 lb/ft3)."}),
+                  "Fatal Error - Material density Jacket Pipe: value out of range (0 <= value <= 1560.69 lb/ft3)."}),
     [](const auto& i) { return std::string(i.param.name); });
 
 // The largest values the ranges accept still show whole in their captions:

@@ -149,9 +149,9 @@ INSTANTIATE_TEST_SUITE_P(
                     "refractory wall thickness is not feasible.", ""},
         // Past any plausible design: refused naming the field (and never shown as inf).
         RefusedCase{"diameter_1e100", {"1e100", "0.365", "29.5", "2", "125", "700"},
-                    "Fatal Error - Pipe Outside Diameter PDo: value out of range (0 <= value <= 39370.1 in.).", "pdoin"},
+                    "Fatal Error - Pipe Outside Diameter PDo: value out of range (0 <= value <= 39370 in.).", "pdoin"},
         RefusedCase{"density_1e300", {"10.75", "0.365", "29.5", "2", "1e300", "700"},
-                    "Fatal Error - Weight (density) Rwgt: value out of range (0 <= value <= 1560.7 lb/ft3).", "rwgtin"},
+                    "Fatal Error - Weight (density) Rwgt: value out of range (0 <= value <= 1560.69 lb/ft3).", "rwgtin"},
         RefusedCase{"modulus_1e308", {"10.75", "0.365", "1e308", "2", "125", "700"},
                     "Fatal Error - Pipe Young's Modulus Ep: value out of range (0.0145038 <= value <= 65.2671 x 10^6 psi).",
                     "Epin"},

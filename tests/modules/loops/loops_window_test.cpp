@@ -294,13 +294,16 @@ TEST_F(LoopWindow, RefusedInputsThroughTheWindow) {
       // box: f above B31.3 302.3.5(d)'s 1.2 multiplied the allowable, a
       // density or strain of 1e14 gave 300-digit results.
       {"fcin", "3", "Fatal Error - f: value out of range (0.15 <= value <= 1.2).", "fcin"},
-      {"pwgt", "100000000000000", "Fatal Error - Pipe Mass: value out of range (0 <= value <= 1560.7 lb/ft3).", "pwgt"},
+      {"pwgt", "100000000000000", "Fatal Error - Pipe Mass: value out of range (0 <= value <= 1560.69 lb/ft3).", "pwgt"},
       {"expansion", "100000000000000", "Fatal Error - Expansion: value out of range (-0.03 <= value <= 0.03).",
        "expansion"},
       {"inemod", "295", "Fatal Error - Young's mod.: value out of range (0.0145038 <= value <= 65.2671 x 10^6 psi).",
        "inemod"},
       {"infric", "3", "Fatal Error - Suppt Friction: value out of range (0 <= value <= 1).", "infric"},
-      {"scin", "300000", "Fatal Error - Allow. Stress, Cold: value out of range (0 < value <= 290076 psi).", "scin"},
+      {"scin", "300000", "Fatal Error - Allow. Stress, Cold: value out of range (0 < value <= 100076 psi).", "scin"},
+      // Sc and Sh are code allowables: ten times 20 ksi is refused.
+      {"scin", "200000", "Fatal Error - Allow. Stress, Cold: value out of range (0 < value <= 100076 psi).", "scin"},
+      {"SHin", "200000", "Fatal Error - Allow. Stress, Hot: value out of range (0 < value <= 100076 psi).", "SHin"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.box) + " = " + c.text);
@@ -422,14 +425,55 @@ TEST_F(LoopWindow, AnchorMovementBandInEnglishUnits) {
   type(box("dyb"), "50");
   testkit::resetMessages();
   press(w->Command4);
-  EXPECT_EQ(lastMessage(), "Fatal Error - Anchor B dY: value out of range (-39.3701 <= value <= 39.3701 in.).");
+  EXPECT_EQ(lastMessage(), "Fatal Error - Anchor B dY: value out of range (-39.37 <= value <= 39.37 in.).");
   EXPECT_FALSE(results->isVisible());
   EXPECT_EQ(w->focusWidget(), box("dyb"));
-  type(box("dyb"), "-39");
-  testkit::resetMessages();
-  press(w->Command4);
-  EXPECT_TRUE(testkit::messages().empty()) << lastMessage().toStdString();
-  EXPECT_TRUE(results->isVisible());
+  // Each printed limit typed back is taken (1,000 mm is 39.37008 in.).
+  for (const char* limit : {"-39.37", "39.37", "-39"}) {
+    SCOPED_TRACE(limit);
+    type(box("dyb"), QString::fromLatin1(limit));
+    testkit::resetMessages();
+    press(w->Command4);
+    EXPECT_TRUE(testkit::messages().empty()) << lastMessage().toStdString();
+    EXPECT_TRUE(results->isVisible());
+  }
+}
+
+// A loop ran with 1,380 MPa allowables (138 typed ten times over): Sc and Sh
+// are code allowables, refused past 690 MPa naming the box; 60 ksi (413.7
+// MPa) and 5 ksi (34.5 MPa) are calculated.
+TEST_F(LoopWindow, AllowablesTenTimesOverAreRefusedInSi) {
+  open("si");
+  choose(w->Opt45loop);
+  const struct {
+    const char* box;
+    const char* text;
+    const char* message;
+  } cases[] = {
+      {"SHin", "1380", "Fatal Error - Allow. Stress, Hot: value out of range (0 < value <= 690 MPa)."},
+      {"scin", "1380", "Fatal Error - Allow. Stress, Cold: value out of range (0 < value <= 690 MPa)."},
+      {"SHin", "413.7", ""}, {"scin", "413.7", ""}, {"SHin", "34.5", ""}, {"scin", "690", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.box) + " = " + c.text);
+    typeAll({{"india", "219.1"}, {"inwall", "8.18"}, {"inemod", "203000"}, {"scin", "138"}, {"SHin", "138"},
+             {"fcin", "1.0"}, {"basetemp", "20"}, {"Optemp", "120"}, {"Material", "Carbon steel"},
+             {"expansion", "0.0012"}, {"infric", "0.3"}, {"inrad", "304.8"}, {"indima", "50"}, {"indimb", "3"},
+             {"indimc", "5"}, {"indimd", "4"}, {"indime", "2.5"}, {"pwgt", "7850"}, {"fwgt", "1000"},
+             {"iwgt", "140"}, {"ithk", "50"}, {"cwgt", "2700"}, {"cthk", "1"}});
+    type(box(c.box), QString::fromLatin1(c.text));
+    testkit::resetMessages();
+    press(w->Command4);
+    if (*c.message) {
+      EXPECT_EQ(lastMessage().toStdString(), c.message);
+      EXPECT_FALSE(results->isVisible());
+      ASSERT_NE(w->focusWidget(), nullptr);
+      EXPECT_EQ(w->focusWidget()->objectName(), c.box);
+    } else {
+      EXPECT_TRUE(testkit::messages().empty()) << lastMessage().toStdString();
+      EXPECT_TRUE(results->isVisible());
+    }
+  }
 }
 
 // ---- the developer window ----

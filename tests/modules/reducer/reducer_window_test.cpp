@@ -302,7 +302,7 @@ TEST_F(ReducerWindow, OutOfRangeInputsAreRefusedWithNoResults) {
       // A slipped digit in the hot modulus (186,000 MPa typed as 1,860,000).
       {"si", "EHin", "1860000", "(100 <= value <= 450000 MPa)."},
       {"eng", "EHin", "300000000", " psi)."},
-      {"si", "SHin", "17000", "(0 < value <= 2000 MPa)."},
+      {"si", "SHin", "17000", "(0 < value <= 690 MPa)."},
       {"si", "Pintin", "20000", "(0 <= value <= 10000 bar)."},
       {"si", "MLin", "2000000000", "(-1e+09 <= value <= 1e+09 N.m)."},
   };

@@ -217,7 +217,7 @@ TEST_F(SpanWindow, RefusedInput) {
       {"dimlin", "0", "0", "", ""},
       {"dimbin", "0", "0", fatal, "dimbin"},
       {"deflin", "0", "0", fatal, "deflin"},
-      {"stressin", "HUGE", "HUGE", "Fatal Error - Allowable Stress Sh: value out of range (0 < value <= 2000 MPa).",
+      {"stressin", "HUGE", "HUGE", "Fatal Error - Allowable Stress Sh: value out of range (0 < value <= 690 MPa).",
        "stressin"},
       {"modin", "HUGE", "HUGE",
        "Fatal Error - Young's Modulus Eh: value out of range (100 <= value <= 450000 MPa).", "modin"},

@@ -278,8 +278,16 @@ INSTANTIATE_TEST_SUITE_P(
                     Entry{"pipeca", "-1", kFatal, "pipeca"}, Entry{"pipeca", "0.6", kFatal, "pipeca"},
                     // Past the bands: refused naming the box, the cursor in it.
                     Entry{"allstr", "1e308",
-                          "Fatal Error - Hot allowable stress Sh: value out of range (0 < value <= 290076 psi).",
+                          "Fatal Error - Hot allowable stress Sh: value out of range (0 < value <= 100076 psi).",
                           "allstr"},
+                    // Sh is a code allowable: typed ten times over (200,000
+                    // for 20,000 psi) it turned "Local stress excessive."
+                    // into "acceptable"; 60 ksi and 5 ksi are calculated.
+                    Entry{"allstr", "200000",
+                          "Fatal Error - Hot allowable stress Sh: value out of range (0 < value <= 100076 psi).",
+                          "allstr"},
+                    Entry{"allstr", "100076", "", ""}, Entry{"allstr", "60000", "", ""},
+                    Entry{"allstr", "5000", "", ""},
                     // Below full vacuum; a vacuum itself is a case.
                     Entry{"pres", "-300",
                           "Fatal Error - Design Pressure P: value out of range (-14.696 <= value <= 145038 psi).",
@@ -331,7 +339,28 @@ INSTANTIATE_TEST_SUITE_P(
                     Entry{"pres", "1e300",
                           "Fatal Error - Design Pressure P: value out of range (-1.01325 <= value <= 10000 bar).",
                           "pres"},
-                    Entry{"pres", "-1", "", ""}));
+                    Entry{"pres", "-1", "", ""},
+                    // The riser's box holds the yield Sy, a strength: a
+                    // quenched and tempered plate's 1,100 MPa is calculated.
+                    Entry{"allstr", "1100", "", ""},
+                    Entry{"allstr", "2001",
+                          "Fatal Error - Hot YIELD stress Sy: value out of range (0 < value <= 2000 MPa).", "allstr"}));
+
+// The box's band follows what it holds: back from the riser (a yield) to the
+// trunnion, Sh is an allowable again and ten times over is refused.
+TEST_F(SupportWindow, TheTrunnionAllowableBandReturnsAfterTheRiser) {
+  open("eng");
+  choose("Optstack");
+  choose("Opttrun");
+  enter(trunnionEng());
+  type("allstr", QStringLiteral("200000"));
+  testkit::resetMessages();
+  press("Cmdcalc");
+  ASSERT_EQ(texts().size(), 1u);
+  EXPECT_EQ(texts()[0], "Fatal Error - Hot allowable stress Sh: value out of range (0 < value <= 100076 psi).");
+  EXPECT_EQ(focused(), "allstr");
+  EXPECT_FALSE(printable());
+}
 
 TEST_F(SupportWindow, PartialEntriesPassAndLettersAreRefusedAtTheirKey) {
   open("si");

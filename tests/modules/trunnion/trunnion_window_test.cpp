@@ -152,7 +152,7 @@ TEST_F(TrunnionWindow, EntryCheckRefusesTheSignWhereTheBandHoldsNone) {
       {"si", "cain", "-5", true, "3", "Invalid (-ve) Data Entry - Internal Corrosion ca (0 <= value <= 100 mm)."},
       {"si", "pdoin", "-", false, "3", "Invalid (-ve) Data Entry - Outside Diameter PDo (0 <= value <= 1000000 mm)."},
       {"eng", "pdoin", "-1", true, "3",
-       "Invalid (-ve) Data Entry - Outside Diameter PDo (0 <= value <= 39370.1 in.)."},
+       "Invalid (-ve) Data Entry - Outside Diameter PDo (0 <= value <= 39370 in.)."},
       {"si", "prin", "-", false, "3", "Invalid (-ve) Data Entry - Design Pressure PR (0 <= value <= 10000 bar)."},
       {"si", "ffacin", "-", false, "3",
        "Invalid (-ve) Data Entry - Stress Red. Factor f (0.15 <= value <= 1.2)."},

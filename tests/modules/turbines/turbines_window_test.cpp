@@ -438,7 +438,7 @@ TEST_F(TurbineWindow, OutOfBandEntriesAreRefusedWithNoResults) {
   };
   const Case cases[] = {
       {"noz2fy", "-300000000", " lbf)."},
-      {"noz1vx", "-50000", "(-39370.1 <= value <= 39370.1 in.)."},
+      {"noz1vx", "-50000", "(-39370 <= value <= 39370 in.)."},
       {"nemafac", "18.5", "(0 < value <= 10)."},
   };
   for (const Case& c : cases) {

@@ -356,7 +356,7 @@ TEST_F(PipeDataWindow, WeightInputsOutOfRangeAreRefusedNamingTheField) {
   };
   const Case cases[] = {
       {"si", &pipedata::pwgt, "78500", "Fatal Error - Pipe: value out of range (0 <= value <= 25000 kg/m3)."},
-      {"eng", &pipedata::fwgt, "6240", "Fatal Error - Fluid: value out of range (0 <= value <= 1560.7 lb/ft3)."},
+      {"eng", &pipedata::fwgt, "6240", "Fatal Error - Fluid: value out of range (0 <= value <= 1560.69 lb/ft3)."},
       {"si", &pipedata::ithk, "2000000", "Fatal Error - Insulation: thickness: value out of range (0 <= value <= 1000000 mm)."},
   };
   for (const Case& c : cases) {
@@ -411,7 +411,7 @@ TEST_F(PipeDataWindow, SectionBeyondTheDoubleRangeIsRefused) {
   pasteInto(w->txtuserwt, QStringLiteral("1e79"));
   testkit::resetMessages();
   QTest::mouseClick(w->Cmdcalc, Qt::LeftButton, {}, w->Cmdcalc->rect().center());
-  EXPECT_EQ(texts().join('\n').toStdString(), "Fatal Error - Dia.: value out of range (0 <= value <= 39370.1 in.).");
+  EXPECT_EQ(texts().join('\n').toStdString(), "Fatal Error - Dia.: value out of range (0 <= value <= 39370 in.).");
   EXPECT_EQ(w->focusWidget(), w->Txtuserdia);
   for (QLabel* l : {w->inertiaout, w->modulusout, w->pipeareaout, w->flowareaout}) EXPECT_EQ(l->text(), "");
   for (QLabel* l : w->findChildren<QLabel*>()) {

@@ -262,11 +262,11 @@ TEST_F(SifWindow, ValuesBeyondTheCalculationAreRefused) {
   };
   const Case cases[] = {
       {"bend radius", &Sifcalc::userrad, "1e308", &Sifcalc::sifok,
-       "Fatal Error - User defined bend radius: value out of range (0 <= value <= 39370.1 in.)."},
+       "Fatal Error - User defined bend radius: value out of range (0 <= value <= 39370 in.)."},
       {"crotch radius", &Sifcalc::exteerx, "1e308", &Sifcalc::Command1,
-       "Fatal Error - Crotch radius rx: value out of range (0 <= value <= 39370.1 in.)."},
+       "Fatal Error - Crotch radius rx: value out of range (0 <= value <= 39370 in.)."},
       {"branch diameter", &Sifcalc::teedb, "1e308", &Sifcalc::Command1,
-       "Fatal Error - Branch dia. Db: value out of range (0 <= value <= 39370.1 in.)."},
+       "Fatal Error - Branch dia. Db: value out of range (0 <= value <= 39370 in.)."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

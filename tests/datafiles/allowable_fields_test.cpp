@@ -1,0 +1,142 @@
+// Every field that holds a code allowable stress, in every window, takes the
+// allowables the code tables list (60 ksi and 5 ksi, 413.7 and 34.5 MPa) and
+// refuses one typed ten times over; the fields that hold a yield or tensile
+// strength keep the strength band and take a high-strength steel's 1,100 MPa
+// (160 ksi). Each window is opened in the unit system under test and its
+// options clicked where the option decides what the field holds.
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <vector>
+
+#include "app/formmain.h"
+#include "kit/ui/control.h"
+#include "kit/ui/fieldranges.h"
+#include "kit/ui/forms.h"
+#include "testkit.h"
+
+namespace {
+
+struct StressField {
+  const char* window;
+  std::vector<const char*> clicks;  // options clicked before the field is read
+  const char* field;
+};
+void PrintTo(const StressField& f, std::ostream* os) { *os << f.window << " " << f.field; }
+std::string caseName(const testing::TestParamInfo<StressField>& i) {
+  std::string n = std::string(i.param.window) + "_" + i.param.field;
+  for (const char* o : i.param.clicks) n += std::string("_") + o;
+  return n;
+}
+
+// Typed values in the field's own unit (MPa or psi).
+struct Typed {
+  const char* mpa;
+  const char* psi;
+};
+
+class StressFields : public testing::TestWithParam<StressField> {
+ protected:
+  void TearDown() override {
+    kit::Forms::unloadAll();
+    testkit::flushDeletes();
+  }
+  // The field's verdicts on each typed value, opened in the unit system.
+  std::vector<bool> taken(bool si, std::initializer_list<Typed> values) {
+    const StressField& p = GetParam();
+    app::mainMenu()->setUnits(si ? QStringLiteral("si") : QStringLiteral("eng"));
+    kit::Form* w = kit::Forms::load(QString::fromLatin1(p.window));
+    EXPECT_NE(w, nullptr);
+    if (!w) return {};
+    w->show();
+    for (const char* o : p.clicks) testkit::click(kit::control<QWidget>(w, o));
+    auto* f = kit::control<QLineEdit>(w, p.field);
+    const kit::FieldRange r = kit::fieldRange(f);
+    const kit::Unit unit = si ? r.si : r.eng;
+    EXPECT_TRUE(unit == kit::Unit::MPa || unit == kit::Unit::Psi_S);
+    std::vector<bool> out;
+    for (const Typed& v : values) {
+      const QString text = QString::fromLatin1(unit == kit::Unit::MPa ? v.mpa : v.psi);
+      out.push_back(!kit::rangeRefusal(r, text, si, kit::fieldCaption(f)).has_value());
+    }
+    kit::Forms::unloadAll();
+    testkit::flushDeletes();
+    return out;
+  }
+};
+
+class Allowables : public StressFields {};
+
+TEST_P(Allowables, TakeFiveAndSixtyKsiAndRefuseTenTimesOver) {
+  for (bool si : {true, false}) {
+    SCOPED_TRACE(si ? "SI" : "English");
+    const std::vector<bool> got = taken(si, {{"413.7", "60000"}, {"34.5", "5000"}, {"4137", "600000"}, {"0", "0"}});
+    EXPECT_EQ(got, (std::vector<bool>{true, true, false, false}));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryWindow, Allowables,
+    testing::Values(StressField{"Supports", {}, "allstr"}, StressField{"ArtY5000", {}, "scpin"},
+                    StressField{"ArtY5000", {}, "shpin"}, StressField{"ArtY5000", {}, "sctin"},
+                    StressField{"ArtY5000", {}, "shtin"}, StressField{"teedesign", {}, "SHin"},
+                    StressField{"teedesign", {}, "sbin"}, StressField{"teedesign", {}, "srin"},
+                    StressField{"Varicomp", {}, "shin"}, StressField{"Varicomp", {}, "stin"},
+                    StressField{"Varicomp", {}, "ssin"}, StressField{"Varicomp", {}, "ringstr"},
+                    StressField{"Reducer", {}, "SAin"}, StressField{"Reducer", {}, "SHin"},
+                    StressField{"Pipeloop", {}, "scin"}, StressField{"Pipeloop", {}, "SHin"},
+                    StressField{"Flangeinput1", {}, "Textfc"}, StressField{"Flangeinput1", {}, "Textfh"},
+                    StressField{"Flangeinput1", {}, "textbc"}, StressField{"Flangeinput1", {}, "Textbh"},
+                    StressField{"blindflange", {}, "Text1"}, StressField{"blindflange", {}, "Text2"},
+                    StressField{"EN15912body", {}, "Textff0"}, StressField{"EN15912body", {}, "Textff1"},
+                    StressField{"EN15912bolts", {}, "Textfb0"}, StressField{"EN15912bolts", {}, "Textfb1"},
+                    StressField{"clampconnin", {}, "hubsa"}, StressField{"clampconnin", {}, "hubso"},
+                    StressField{"clampconnin", {}, "clpsa"}, StressField{"clampconnin", {}, "clpso"},
+                    StressField{"clampconnin", {}, "boltsa"}, StressField{"clampconnin", {}, "boltso"},
+                    StressField{"wallthkin", {"Opt311"}, "strin"}, StressField{"wallthkin", {"Opt313"}, "strin"},
+                    StressField{"wallthkin", {"Opt313chIX"}, "tolin"}, StressField{"vaccol1", {}, "Text7"},
+                    StressField{"vaccol1", {}, "Text10"}, StressField{"spanchart", {}, "stressin"}),
+    caseName);
+
+// B31.3 Chapter IX: S = 2/3 of the yield (K302.3.2). Forgings of Table K-1
+// yield near 150 ksi: S = 100,000 psi (689.5 MPa) is calculated, where the
+// general allowable row stops at 690 MPa (100,076 psi); 116 ksi, 800 MPa, is
+// the Chapter IX row's top.
+TEST(ChapterIXAllowable, TakesTwoThirdsOfTheStrongestForgingsYield) {
+  app::mainMenu()->setUnits(QStringLiteral("eng"));
+  kit::Form* w = kit::Forms::load(QStringLiteral("wallthkin"));
+  ASSERT_NE(w, nullptr);
+  w->show();
+  testkit::click(kit::control<QWidget>(w, "Opt313chIX"));
+  auto* f = kit::control<QLineEdit>(w, "tolin");
+  const kit::FieldRange r = kit::fieldRange(f);
+  for (const char* s : {"93300", "100000", "116030"})
+    EXPECT_FALSE(kit::rangeRefusal(r, QString::fromLatin1(s), false, QStringLiteral("S")).has_value()) << s;
+  EXPECT_EQ(kit::rangeRefusal(r, QStringLiteral("200000"), false, kit::fieldCaption(f)).value_or(QString()).toStdString(),
+            "Fatal Error - Allowable Sustained Stress: value out of range (0 < value <= 116030 psi).");
+  kit::Forms::unloadAll();
+  testkit::flushDeletes();
+}
+
+class Strengths : public StressFields {};
+
+// A yield or tensile strength is no allowable: 1,100 MPa (160 ksi, a quenched
+// and tempered steel's yield) is taken; past 2,000 MPa it is refused.
+TEST_P(Strengths, KeepTheStrengthBand) {
+  for (bool si : {true, false}) {
+    SCOPED_TRACE(si ? "SI" : "English");
+    const std::vector<bool> got = taken(si, {{"1100", "160000"}, {"34.5", "5000"}, {"2001", "300000"}});
+    EXPECT_EQ(got, (std::vector<bool>{true, true, false}));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryWindow, Strengths,
+    testing::Values(StressField{"Supports", {"Optstack"}, "allstr"}, StressField{"ArtY5000", {}, "sypin"},
+                    StressField{"ArtY5000", {}, "sytin"}, StressField{"Reducer", {}, "YSambin"},
+                    StressField{"Reducer", {}, "YStin"}, StressField{"Reducer", {}, "UTSambin"},
+                    StressField{"wallthkin", {"Opt314"}, "strin"}, StressField{"wallthkin", {"Opt318"}, "strin"},
+                    StressField{"vaccol1", {}, "Text8"}, StressField{"qcalcflg", {}, "Text6"}),
+    caseName);
+
+}  // namespace
