@@ -48,10 +48,26 @@ QString option(const cups_dest_t& d, const char* name) {
   return QString::fromUtf8(cupsGetOption(name, d.num_options, d.options));
 }
 
-// Why a printer is as it is: its message ("Rejecting Jobs", the text given
-// to cupsreject -r), else its state reasons other than "none".
-QString printerReason(const cups_dest_t& d) {
-  const QString message = option(d, "printer-state-message").trimmed();
+// The printer's own message ("Rejecting Jobs", the text given to
+// cupsreject -r), which the list of destinations does not carry.
+QString printerMessage(http_t* http, const char* printer) {
+  ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+  char uri[HTTP_MAX_URI];
+  httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", 0, "/printers/%s", printer);
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, "printer-state-message");
+  ipp_t* response = cupsDoRequest(http, request, "/");
+  QString message;
+  if (ipp_attribute_t* a = response ? ippFindAttribute(response, "printer-state-message", IPP_TAG_TEXT) : nullptr)
+    message = QString::fromUtf8(ippGetString(a, 0, nullptr)).trimmed();
+  ippDelete(response);
+  return message;
+}
+
+// Why a printer is as it is: its message, else its state reasons other
+// than "none".
+QString printerReason(http_t* http, const cups_dest_t& d) {
+  const QString message = printerMessage(http, d.name);
   if (!message.isEmpty()) return message;
   const QString reasons = option(d, "printer-state-reasons").trimmed();
   return reasons == QLatin1String("none") ? QString() : reasons;
@@ -110,8 +126,8 @@ class CupsPrintService : public PrintService {
       // (cupsdisable) still takes the job and holds it.
       const bool accepting = option(*d, "printer-is-accepting-jobs") != QLatin1String("false");
       r.state = accepting ? State::Ready : State::Refusing;
-      r.reason = printerReason(*d);
       if (accepting) r.margins = paperMargins(c.get(), d, paper);
+      else r.reason = printerReason(c.get(), *d);
     }
     cupsFreeDests(n, dests);
     return r;
