@@ -130,10 +130,10 @@ QString sentence(const QString& head, QString detail) {
 
 const QString kNoAnswer = QStringLiteral("The print service does not answer");
 
-PrinterLookup lookUpPrinter(Paper paper) {
+PrinterLookup lookUpPrinter(const QString& document, Paper paper) {
   std::shared_ptr<PrintService> service = printService();
   const auto found = awaitService<PrinterLookup>(
-      QStringLiteral("Looking for the default printer..."),
+      QStringLiteral("Printing \"%1\": looking for the default printer...").arg(document),
       [service, paper](const std::atomic_bool&) { return service->findDefault(paper); });
   if (found) return *found;
   return {PrinterLookup::State::NotAnswering, {}, {}, std::nullopt};
@@ -183,7 +183,7 @@ void PagePrinter::setServiceWait(int ms) { waitMs() = ms; }
 int PagePrinter::serviceWait() { return waitMs(); }
 
 bool PagePrinter::systemPrinterAvailable() {
-  return lookUpPrinter(Paper::A4).state == PrinterLookup::State::Ready;
+  return lookUpPrinter(QString(), Paper::A4).state == PrinterLookup::State::Ready;
 }
 
 void PagePrinter::fail(const QString& what) {
@@ -227,7 +227,7 @@ void PagePrinter::ensureDevice() {
   if (device_) return;
   QString path = overridePath();
   if (path.isEmpty()) {
-    const PrinterLookup found = lookUpPrinter(paper_.value_or(Paper::A4));
+    const PrinterLookup found = lookUpPrinter(docName_, paper_.value_or(Paper::A4));
     if (found.state == PrinterLookup::State::Ready) return startSpool(found);
     path = askForPdf(offerFor(docName_, found));
   }
@@ -256,7 +256,7 @@ bool PagePrinter::sendSpool(PdfOffer& offer) {
   const QString printer = printerName_, file = spool_->fileName(), title = docName_;
   const Paper paper = paper_.value_or(Paper::A4);
   const auto job = awaitService<JobResult>(
-      QStringLiteral("Sending \"%1\" to the printer \"%2\"...").arg(title, printer),
+      QStringLiteral("Printing \"%1\": sending it to the printer \"%2\"...").arg(title, printer),
       [=](const std::atomic_bool& abandoned) {
         return service->submit(printer, file, title, paper, abandoned);
       });

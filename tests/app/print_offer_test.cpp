@@ -119,7 +119,7 @@ TEST_F(PrintOffer, StalledServiceShowsItIsBusyAndTheMenuRepaintsPictures) {
   });
   EXPECT_FALSE(report(QStringLiteral("Support report")));
   EXPECT_TRUE(busyShown);
-  EXPECT_EQ(busyText, QStringLiteral("Looking for the default printer..."));
+  EXPECT_EQ(busyText, QStringLiteral("Printing \"Support report\": looking for the default printer..."));
   EXPECT_TRUE(menuGrabbed);
   for (QWidget* w : QApplication::topLevelWidgets())
     EXPECT_FALSE(w->objectName() == QLatin1String("printbusy")) << "the busy window is gone";

@@ -281,8 +281,8 @@ TEST_P(StalledService, WindowsAnswerWhileWaitingThenNoAnswerIsReported) {
 
 INSTANTIATE_TEST_SUITE_P(
     Where, StalledService,
-    ::testing::Values(StallCase{"AtLookup", true, "Looking for the default printer..."},
-                      StallCase{"AtSubmission", false, "Sending \"Stall report\" to the printer \"Office\"..."}),
+    ::testing::Values(StallCase{"AtLookup", true, "Printing \"Stall report\": looking for the default printer..."},
+                      StallCase{"AtSubmission", false, "Printing \"Stall report\": sending it to the printer \"Office\"..."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace printerqueue
