@@ -3,7 +3,7 @@
 # when any is missing.
 set -euo pipefail
 pkgs=(g++ lld cmake ninja-build ccache pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
-      libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation poppler-utils
+      libcups2-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation poppler-utils
       xvfb xauth)
 missing=()
 for p in "${pkgs[@]}"; do

@@ -1,8 +1,11 @@
 #include "app/reportpage.h"
 
 #include <QDir>
+#include <QApplication>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
+#include <memory>
 #include <cmath>
 #include <limits>
 
@@ -115,14 +118,41 @@ QString defaultPdfPath(const QString& module, const QString& title) {
 }
 
 void installPdfChooser() {
-  kit::PagePrinter::setPdfChooser([](const QString& title) {
+  installPdfChooser([](const QString& caption, const QString& suggested) {
     const kit::HandlerWait wait;
-    QString path = QFileDialog::getSaveFileName(
-        nullptr, QStringLiteral("No printer is installed: save the report as a PDF file"),
-        defaultPdfPath(title), QStringLiteral("PDF files (*.pdf)"));
+    return QFileDialog::getSaveFileName(nullptr, caption, suggested, QStringLiteral("PDF files (*.pdf)"));
+  });
+}
+
+void installPdfChooser(SaveQuestion ask) {
+  kit::PagePrinter::setPdfOffer([ask = std::move(ask)](const kit::PdfOffer& offer) {
+    const QString report = offer.document.isEmpty() ? mainMenu()->progname() : offer.document;
+    if (offer.failed)
+      kit::msgBox(QStringLiteral("The report \"%1\" was not printed.\n%2\nIt can be saved as a PDF file instead.")
+                      .arg(report, offer.reason),
+                  kit::MsgButtons::Ok, kit::MsgIcon::Exclamation);
+    QString path = ask(offer.title + QStringLiteral(": save the report as a PDF file"), defaultPdfPath(report));
     if (!path.isEmpty() && !path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
       path += QStringLiteral(".pdf");
     return path;
+  });
+  // A small window over the one that printed, for as long as the print
+  // service keeps the report waiting.
+  auto shown = std::make_shared<std::unique_ptr<QLabel>>();
+  kit::PagePrinter::setBusyView([shown](const QString& what) {
+    shown->reset();
+    if (what.isEmpty()) return;
+    auto box = std::make_unique<QLabel>(what);
+    box->setObjectName(QStringLiteral("printbusy"));
+    box->setWindowFlags(Qt::Dialog | Qt::WindowStaysOnTopHint);
+    box->setWindowTitle(QStringLiteral("Printing"));
+    box->setAccessibleName(what);
+    box->setMargin(16);
+    box->adjustSize();
+    if (const QWidget* over = QApplication::activeWindow())
+      box->move(over->geometry().center() - box->rect().center());
+    box->show();
+    *shown = std::move(box);
   });
 }
 

@@ -32,13 +32,20 @@ void endReportPage();
 // windows are unloaded. Returns false in that case.
 bool runReport(const std::function<void()>& report);
 
-// Where a report goes as a PDF when the machine has no printer: the data
+// Where a report goes as a PDF when it cannot go to a printer: the data
 // directory, and a name of the running module and the report's title
 // ("Clamp Connectors - Clamp Connector Design and Analysis ... .pdf").
 QString defaultPdfPath(const QString& title);
 QString defaultPdfPath(const QString& module, const QString& title);
-// Installs the question for that file name (a save-file dialog).
+// Installs the PDF offer (a save-file dialog for that file name, titled with
+// what is true: "No default printer is set: save the report as a PDF file"),
+// after a message naming the report and the reason when the printer did not
+// take it or the print service did not answer; and the window shown while
+// the print service is waited for.
 void installPdfChooser();
+// The same with another question for the file (caption, suggested file).
+using SaveQuestion = std::function<QString(const QString& caption, const QString& suggested)>;
+void installPdfChooser(SaveQuestion ask);
 
 // One report line: the current y at y twips times the page scale, each item
 // at its print column of the current font (column 0: straight after the

@@ -1,11 +1,18 @@
 #include "kit/pageprinter.h"
 
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFileInfo>
+#include <QCursor>
+#include <QGuiApplication>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrinter>
-#include <QPrinterInfo>
+#include <QTemporaryFile>
+#include <QTimer>
+#include <mutex>
+#include <thread>
 
 #include "kit/atomicfile.h"
 #include "kit/twips.h"
@@ -17,10 +24,22 @@ QString& overridePath() {
   static QString p;
   return p;
 }
-PagePrinter::PdfChooser& chooser() {
-  static PagePrinter::PdfChooser c;
+PagePrinter::PdfOfferChooser& chooser() {
+  static PagePrinter::PdfOfferChooser c;
   return c;
 }
+PagePrinter::BusyView& busyView() {
+  static PagePrinter::BusyView v;
+  return v;
+}
+int& waitMs() {
+  // A print service answers in well under a second; one that takes longer
+  // than this is reported as not answering.
+  static int ms = 5000;
+  return ms;
+}
+// A wait shorter than this shows only the busy cursor.
+constexpr int kBusyViewAfterMs = 200;
 
 QPageSize pageSize(Paper p) {
   switch (p) {
@@ -36,6 +55,114 @@ QPageSize pageSize(Paper p) {
 constexpr double kPdfMarginPoints = 18.0;
 constexpr int kPdfResolution = 1200;
 constexpr double kDefaultFontPoints = 10.0;
+
+// While the print service is waited for, no window closes: the handler that
+// printed is still running.
+class CloseGuard : public QObject {
+ protected:
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() != QEvent::Close) return false;
+    e->ignore();
+    return true;
+  }
+};
+
+// Runs `call` on a worker thread and keeps the event loop running, user input
+// held back, until it returns or serviceWait() has passed; none in that case.
+// The worker is left to finish on its own with `abandoned` set.
+template <class R>
+std::optional<R> awaitService(const QString& busyText, std::function<R(const std::atomic_bool&)> call) {
+  struct Shared {
+    std::mutex m;
+    std::optional<R> result;
+    std::atomic_bool done{false};
+    std::atomic_bool abandoned{false};
+  };
+  auto shared = std::make_shared<Shared>();
+  std::thread([shared, call = std::move(call)] {
+    R r = call(shared->abandoned);
+    {
+      const std::lock_guard<std::mutex> lock(shared->m);
+      shared->result = std::move(r);
+    }
+    shared->done = true;
+  }).detach();
+
+  QElapsedTimer clock;
+  clock.start();
+  const auto over = [&] { return shared->done || clock.hasExpired(waitMs()); };
+  if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+    QGuiApplication::setOverrideCursor(QCursor(Qt::BusyCursor));
+    CloseGuard guard;
+    QCoreApplication::instance()->installEventFilter(&guard);
+    bool shown = false;
+    QEventLoop loop;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+      if (over()) return loop.quit();
+      if (!shown && busyView() && clock.hasExpired(kBusyViewAfterMs)) {
+        shown = true;
+        busyView()(busyText);
+      }
+    });
+    poll.start();
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    if (shown) busyView()(QString());
+    QGuiApplication::restoreOverrideCursor();
+  } else {
+    while (!over()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  if (!shared->done) {
+    shared->abandoned = true;
+    return std::nullopt;
+  }
+  const std::lock_guard<std::mutex> lock(shared->m);
+  return std::move(shared->result);
+}
+
+// "<head> (<detail>)." with the detail's own full stop dropped.
+QString sentence(const QString& head, QString detail) {
+  detail = detail.trimmed();
+  while (detail.endsWith(QLatin1Char('.'))) detail.chop(1);
+  return detail.isEmpty() ? head + QLatin1Char('.') : head + QStringLiteral(" (") + detail + QStringLiteral(").");
+}
+
+const QString kNoAnswer = QStringLiteral("The print service does not answer");
+
+PrinterLookup lookUpPrinter(const QString& document, Paper paper) {
+  std::shared_ptr<PrintService> service = printService();
+  const auto found = awaitService<PrinterLookup>(
+      QStringLiteral("Printing \"%1\": looking for the default printer...").arg(document),
+      [service, paper](const std::atomic_bool&) { return service->findDefault(paper); });
+  if (found) return *found;
+  return {PrinterLookup::State::NotAnswering, {}, {}, std::nullopt};
+}
+
+// Why the report goes to a PDF file when the lookup found no printer to use.
+PdfOffer offerFor(const QString& document, const PrinterLookup& found) {
+  using State = PrinterLookup::State;
+  PdfOffer o;
+  o.document = document;
+  switch (found.state) {
+    case State::Ready:
+    case State::NoPrinter: o.title = QStringLiteral("No printer is installed"); break;
+    case State::NoDefault: o.title = QStringLiteral("No default printer is set"); break;
+    case State::ServiceDown: o.title = QStringLiteral("The print service is not running"); break;
+    case State::NotAnswering:
+      o.title = kNoAnswer;
+      o.failed = true;
+      break;
+    case State::Refusing:
+      o.title = QStringLiteral("The printer \"%1\" did not accept the report").arg(found.printer);
+      o.reason = sentence(o.title + QStringLiteral(": it is not accepting jobs"), found.reason);
+      o.failed = true;
+      break;
+  }
+  if (found.state == State::NoPrinter) o.reason = QStringLiteral("No printer is installed on this computer.");
+  else if (o.reason.isEmpty()) o.reason = sentence(o.title, found.reason);
+  return o;
+}
 }  // namespace
 
 PagePrinter::PagePrinter() = default;
@@ -46,15 +173,26 @@ PagePrinter::~PagePrinter() {
 
 void PagePrinter::setPdfOverride(const QString& path) { overridePath() = path; }
 QString PagePrinter::pdfOverride() { return overridePath(); }
-void PagePrinter::setPdfChooser(PdfChooser c) { chooser() = std::move(c); }
+void PagePrinter::setPdfChooser(PdfChooser c) {
+  if (!c) chooser() = {};
+  else chooser() = [c = std::move(c)](const PdfOffer& o) { return c(o.document); };
+}
+void PagePrinter::setPdfOffer(PdfOfferChooser c) { chooser() = std::move(c); }
+void PagePrinter::setBusyView(BusyView v) { busyView() = std::move(v); }
+void PagePrinter::setServiceWait(int ms) { waitMs() = ms; }
+int PagePrinter::serviceWait() { return waitMs(); }
 
-bool PagePrinter::systemPrinterAvailable() { return !QPrinterInfo::defaultPrinter().isNull(); }
+bool PagePrinter::systemPrinterAvailable() {
+  return lookUpPrinter(QString(), Paper::A4).state == PrinterLookup::State::Ready;
+}
 
 void PagePrinter::fail(const QString& what) {
   canvas_.reset();
   if (painter_ && painter_->isActive()) painter_->end();
   painter_.reset();
   device_.reset();
+  spool_.reset();
+  printerName_.clear();
   pdfFile_.reset();
   pdfPath_.clear();
   throw PrintError(what.toStdString());
@@ -66,33 +204,73 @@ void PagePrinter::failPdf(const QString& cause) {
   fail(QStringLiteral("The report could not be written to \"%1\" (%2). %3").arg(pdfPath_, cause, kept));
 }
 
+namespace {
+std::unique_ptr<QPdfWriter> pdfWriter(QIODevice* into, const QString& title, Paper paper,
+                                      const QMarginsF& margins) {
+  auto w = std::make_unique<QPdfWriter>(into);
+  w->setResolution(kPdfResolution);
+  w->setTitle(title);
+  w->setCreator(QStringLiteral("Karvell"));
+  w->setPageLayout(QPageLayout(pageSize(paper), QPageLayout::Portrait, margins, QPageLayout::Point));
+  return w;
+}
+}  // namespace
+
+QString PagePrinter::askForPdf(const PdfOffer& offer) {
+  if (!chooser()) fail(offer.reason);
+  const QString path = chooser()(offer);
+  if (path.isEmpty()) fail(offer.reason + QStringLiteral(" Printing cancelled: no file was chosen for the report."));
+  return path;
+}
+
 void PagePrinter::ensureDevice() {
   if (device_) return;
   QString path = overridePath();
-  if (path.isEmpty() && systemPrinterAvailable()) {
-    auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    p->setDocName(docName_);
-    p->setPageOrientation(QPageLayout::Portrait);
-    if (paper_) p->setPageSize(pageSize(*paper_));
-    device_ = std::move(p);
-    return;
-  }
   if (path.isEmpty()) {
-    if (!chooser()) fail(QStringLiteral("No printer is installed on this computer."));
-    path = chooser()(docName_);
-    if (path.isEmpty()) fail(QStringLiteral("Printing cancelled: no file was chosen for the report."));
+    const PrinterLookup found = lookUpPrinter(docName_, paper_.value_or(Paper::A4));
+    if (found.state == PrinterLookup::State::Ready) return startSpool(found);
+    path = askForPdf(offerFor(docName_, found));
   }
+  startPdf(path);
+}
+
+void PagePrinter::startPdf(const QString& path) {
   pdfFile_ = std::make_unique<AtomicFile>(path);
-  auto w = std::make_unique<QPdfWriter>(pdfFile_->device());
-  w->setResolution(kPdfResolution);
-  w->setTitle(docName_);
-  w->setCreator(QStringLiteral("Karvell"));
-  w->setPageLayout(QPageLayout(pageSize(paper_.value_or(Paper::A4)), QPageLayout::Portrait,
-                               QMarginsF(kPdfMarginPoints, kPdfMarginPoints, kPdfMarginPoints,
-                                         kPdfMarginPoints),
-                               QPageLayout::Point));
+  const QMarginsF margins(kPdfMarginPoints, kPdfMarginPoints, kPdfMarginPoints, kPdfMarginPoints);
+  device_ = pdfWriter(pdfFile_->device(), docName_, paper_.value_or(Paper::A4), margins);
   pdfPath_ = path;
-  device_ = std::move(w);
+}
+
+void PagePrinter::startSpool(const PrinterLookup& found) {
+  spool_ = std::make_unique<QTemporaryFile>(QDir::tempPath() + QStringLiteral("/karvell-print-XXXXXX.pdf"));
+  if (!spool_->open())
+    fail(QStringLiteral("The report could not be prepared for the printer (%1).").arg(spool_->errorString()));
+  printerName_ = found.printer;
+  const double edge = kPdfMarginPoints;
+  device_ = pdfWriter(spool_.get(), docName_, paper_.value_or(Paper::A4),
+                      found.margins.value_or(QMarginsF(edge, edge, edge, edge)));
+}
+
+bool PagePrinter::sendSpool(PdfOffer& offer) {
+  std::shared_ptr<PrintService> service = printService();
+  const QString printer = printerName_, file = spool_->fileName(), title = docName_;
+  const Paper paper = paper_.value_or(Paper::A4);
+  const auto job = awaitService<JobResult>(
+      QStringLiteral("Printing \"%1\": sending it to the printer \"%2\"...").arg(title, printer),
+      [=](const std::atomic_bool& abandoned) {
+        return service->submit(printer, file, title, paper, abandoned);
+      });
+  if (job && job->taken) return true;
+  offer.document = docName_;
+  offer.failed = true;
+  if (!job) {
+    offer.title = kNoAnswer;
+    offer.reason = sentence(kNoAnswer, QStringLiteral("the report was not sent to the printer \"%1\"").arg(printer));
+  } else {
+    offer.title = QStringLiteral("The printer \"%1\" did not accept the report").arg(printer);
+    offer.reason = sentence(offer.title, job->reason);
+  }
+  return false;
 }
 
 double PagePrinter::scaleWidth() {
@@ -170,9 +348,23 @@ QString PagePrinter::endDoc() {
     if (!pdfFile_->commit()) failPdf(pdfFile_->errorString());
     pdfFile_.reset();
   } else {
-    const auto* printerDevice = dynamic_cast<QPrinter*>(device_.get());
-    if (!ended || (printerDevice && printerDevice->printerState() == QPrinter::Error))
-      fail(QStringLiteral("The printer did not accept the report."));
+    // The printer's document: whole, then sent; a report the printer did not
+    // take is offered as a PDF file, drawn already.
+    painter_.reset();
+    device_.reset();
+    if (!ended || !spool_->flush() || spool_->size() == 0)
+      fail(QStringLiteral("The report could not be prepared for the printer (%1).").arg(spool_->errorString()));
+    PdfOffer offer;
+    if (!sendSpool(offer)) {
+      const QString path = askForPdf(offer);
+      spool_->seek(0);
+      const QByteArray bytes = spool_->readAll();
+      pdfPath_ = path;
+      QString error;
+      if (!writeFileAtomically(path, bytes, &error)) failPdf(error);
+    }
+    spool_.reset();
+    printerName_.clear();
   }
   painter_.reset();
   device_.reset();
@@ -183,10 +375,11 @@ QString PagePrinter::endDoc() {
 
 void PagePrinter::killDoc() {
   canvas_.reset();
-  if (auto* p = dynamic_cast<QPrinter*>(device_.get())) p->abort();
   if (painter_ && painter_->isActive()) painter_->end();
   painter_.reset();
   device_.reset();
+  spool_.reset();
+  printerName_.clear();
   pdfFile_.reset();
   pdfPath_.clear();
 }

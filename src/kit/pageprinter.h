@@ -7,21 +7,31 @@
 #include <stdexcept>
 
 #include "kit/canvas.h"
+#include "kit/printservice.h"
 
 class QPagedPaintDevice;
 class QPainter;
+class QTemporaryFile;
 
 namespace kit {
 
 class AtomicFile;
-
-enum class Paper { A4, Letter, Quarto };
 
 // The printer service failed (no printer, printer refused the job, PDF file
 // not written). The current document is abandoned before this is thrown.
 class PrintError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
+};
+
+// Why a report is offered as a PDF file instead of being printed.
+struct PdfOffer {
+  QString document;  // the report's name
+  QString title;     // what is true, in a few words: "No default printer is set"
+  QString reason;    // the same as a sentence, with the printer's or service's words
+  // The printer was there but the report did not get through (refused, no
+  // answer): the user is told so before being asked for a file.
+  bool failed = false;
 };
 
 // The page printer every report prints on: one portrait document at a time,
@@ -31,6 +41,14 @@ class PrintError : public std::runtime_error {
 // A PDF file is written as every file is (kit/atomicfile.h): to a temporary
 // file beside it, renamed over it only when the whole document was written,
 // so a failed report leaves an earlier file of that name as it was.
+// A report for the printer is drawn into a temporary PDF file on the
+// printer's paper and margins and sent as one job by endDoc(), with no
+// dialog. The printer is looked up at the first output and the job sent at
+// the end through the print service (kit/printservice.h), each on a worker
+// thread while the event loop runs (repaints, timers, screen readers; no
+// user input, no window closed), for at most serviceWait(). When there is no
+// default printer, the service is down or does not answer, or the printer
+// refuses the job, the report is offered as a PDF file (the PDF offer).
 class PagePrinter {
  public:
   PagePrinter();
@@ -42,11 +60,20 @@ class PagePrinter {
   // file without asking anything (tests, benchmarks, batch runs).
   static void setPdfOverride(const QString& path);
   static QString pdfOverride();
-  // Asked for a PDF file name when the machine has no printer; an empty
-  // answer cancels the report (PrintError).
+  // Asked for a PDF file name when the report cannot go to a printer; an
+  // empty answer cancels the report (PrintError naming the reason).
   using PdfChooser = std::function<QString(const QString& documentName)>;
   static void setPdfChooser(PdfChooser chooser);
+  using PdfOfferChooser = std::function<QString(const PdfOffer& offer)>;
+  static void setPdfOffer(PdfOfferChooser chooser);
   static bool systemPrinterAvailable();
+  // Shown while the print service is waited for: called with what is awaited
+  // once the wait lasts, then with an empty text when it ends.
+  using BusyView = std::function<void(const QString& what)>;
+  static void setBusyView(BusyView view);
+  // How long each question to the print service may take, in milliseconds.
+  static void setServiceWait(int ms);
+  static int serviceWait();
 
   // Settings for the next document (ignored while a document is printing).
   void setDocumentName(const QString& name) { docName_ = name; }
@@ -79,6 +106,12 @@ class PagePrinter {
 
  private:
   void ensureDevice();
+  void startPdf(const QString& path);
+  void startSpool(const PrinterLookup& found);
+  // Sends the spooled document; false when the printer did not take it.
+  bool sendSpool(PdfOffer& offer);
+  // The file the user chose for the offer, or PrintError naming the reason.
+  QString askForPdf(const PdfOffer& offer);
   [[noreturn]] void fail(const QString& what);
   [[noreturn]] void failPdf(const QString& cause);
 
@@ -86,6 +119,8 @@ class PagePrinter {
   std::optional<Paper> paper_;
   QString pdfPath_;
   QString lastOutput_;
+  QString printerName_;                   // the printer the spooled document goes to
+  std::unique_ptr<QTemporaryFile> spool_;  // a printer's document, outlives its writer
   std::unique_ptr<AtomicFile> pdfFile_;  // outlives the PDF writer that writes into it
   std::unique_ptr<QPagedPaintDevice> device_;
   std::unique_ptr<QPainter> painter_;

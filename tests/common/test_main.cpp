@@ -120,6 +120,8 @@ int main(int argc, char** argv) {
                            app::menuSetupBytes(app::SetupRecord::defaults(work.path()), 0, 0));
   // Reports never reach a real printer or a file dialog in a test.
   kit::PagePrinter::setPdfOverride(work.path() + QStringLiteral("/printed.pdf"));
+  // Nor the machine's print service, where a test clears that file.
+  kit::setPrintService(kit::noPrintService());
   registerAllWindows();
   testing::InitGoogleTest(&argc, argv);
   testing::UnitTest::GetInstance()->listeners().Append(new Cleanup(kit::Forms::factoryMap()));

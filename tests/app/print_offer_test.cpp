@@ -1,0 +1,134 @@
+// A report that cannot go to the printer, as the user meets it: a message
+// naming the report and the printer's or service's reason where the printer
+// failed, then the save-file question titled with what is true; a window
+// over the program while the print service keeps the report waiting.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QTimer>
+
+#include "app/formmain.h"
+#include "app/reportpage.h"
+#include "fakeprintservice.h"
+#include "kit/canvas.h"
+#include "kit/pageprinter.h"
+#include "kit/ui/forms.h"
+#include "testkit.h"
+
+namespace printoffer {
+
+using State = kit::PrinterLookup::State;
+
+class PrintOffer : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    saved_ = kit::PagePrinter::pdfOverride();
+    kit::PagePrinter::setPdfOverride({});
+    kit::PagePrinter::setServiceWait(600);
+    pdf_ = testkit::tempDir() + QStringLiteral("/chosen");  // the offer adds ".pdf"
+    QFile::remove(pdf_ + QStringLiteral(".pdf"));
+    app::installPdfChooser([this](const QString& caption, const QString& suggested) {
+      captions.push_back(caption);
+      suggestions.push_back(suggested);
+      return answer;
+    });
+  }
+  void TearDown() override {
+    kit::printer().killDoc();
+    kit::PagePrinter::setPdfOverride(saved_);
+    kit::PagePrinter::setPdfChooser({});
+    kit::PagePrinter::setBusyView({});
+    kit::PagePrinter::setServiceWait(5000);
+  }
+  bool report(const QString& title) {
+    return app::runReport([&] {
+      app::startReportPage(title);
+      kit::printer().page().print(QStringLiteral("Body of the report"));
+      app::endReportPage();
+    });
+  }
+  QStringList messageTexts() const {
+    QStringList t;
+    for (const kit::MsgRequest& m : testkit::messages()) t << m.text;
+    return t;
+  }
+
+  testkit::FakePrintService::Use service;
+  QStringList captions, suggestions;
+  QString answer;
+  QString pdf_, saved_;
+};
+
+TEST_F(PrintOffer, RefusedJobNamesTheReportAndTheReasonThenSavesThePdf) {
+  service->job = {false, 0, QStringLiteral("Destination \"Office\" is not accepting jobs.")};
+  answer = pdf_;
+  EXPECT_TRUE(report(QStringLiteral("Flange Hard Copy")));
+  const QString reason =
+      QStringLiteral("The printer \"Office\" did not accept the report (Destination \"Office\" is not accepting jobs).");
+  EXPECT_EQ(messageTexts(), QStringList{QStringLiteral("The report \"Flange Hard Copy\" was not printed.\n") + reason +
+                                        QStringLiteral("\nIt can be saved as a PDF file instead.")});
+  EXPECT_EQ(captions, QStringList{QStringLiteral(
+                          "The printer \"Office\" did not accept the report: save the report as a PDF file")});
+  ASSERT_EQ(suggestions.size(), 1);
+  EXPECT_TRUE(suggestions[0].endsWith(QStringLiteral("Flange Hard Copy.pdf")));
+  const QString text = testkit::pdfText(pdf_ + QStringLiteral(".pdf"));
+  EXPECT_TRUE(text.contains(QStringLiteral("Flange Hard Copy")));
+  EXPECT_TRUE(text.contains(QStringLiteral("Body of the report")));
+  EXPECT_FALSE(kit::Forms::isLoaded(QStringLiteral("printheader")));
+}
+
+TEST_F(PrintOffer, RefusedAndNotSavedEndsInTheReportsMessageWithTheReason) {
+  service->lookup = {State::Refusing, QStringLiteral("Office"), QStringLiteral("Rejecting Jobs"), std::nullopt};
+  EXPECT_FALSE(report(QStringLiteral("PSV Forces")));
+  const QString reason =
+      QStringLiteral("The printer \"Office\" did not accept the report: it is not accepting jobs (Rejecting Jobs).");
+  EXPECT_EQ(messageTexts(),
+            (QStringList{QStringLiteral("The report \"PSV Forces\" was not printed.\n") + reason +
+                             QStringLiteral("\nIt can be saved as a PDF file instead."),
+                         QStringLiteral("The report \"PSV Forces\" was not printed.\n") + reason +
+                             QStringLiteral(" Printing cancelled: no file was chosen for the report.")}));
+  EXPECT_EQ(service->submits, 0);
+  EXPECT_FALSE(kit::Forms::isLoaded(QStringLiteral("printheader")));
+}
+
+TEST_F(PrintOffer, NoDefaultPrinterAsksForTheFileWithoutAFailureMessage) {
+  service->lookup = {State::NoDefault, {}, {}, std::nullopt};
+  answer = pdf_;
+  EXPECT_TRUE(report(QStringLiteral("Tee report")));
+  EXPECT_TRUE(testkit::messages().empty());
+  EXPECT_EQ(captions, QStringList{QStringLiteral("No default printer is set: save the report as a PDF file")});
+  EXPECT_TRUE(testkit::pdfText(pdf_ + QStringLiteral(".pdf")).contains(QStringLiteral("Body of the report")));
+}
+
+TEST_F(PrintOffer, StalledServiceShowsItIsBusyAndTheMenuRepaintsPictures) {
+  service->stallLookup = true;
+  formmain* menu = app::mainMenu();
+  menu->show();
+  QString busyText;
+  bool busyShown = false, menuGrabbed = false;
+  QTimer::singleShot(400, [&] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->objectName() == QLatin1String("printbusy") && w->isVisible()) {
+        busyShown = true;
+        busyText = static_cast<QLabel*>(w)->text();
+        testkit::savePng(w, QStringLiteral("print_busy_window"));
+      }
+    menuGrabbed = !menu->grab().isNull();
+  });
+  EXPECT_FALSE(report(QStringLiteral("Support report")));
+  EXPECT_TRUE(busyShown);
+  EXPECT_EQ(busyText, QStringLiteral("Printing \"Support report\": looking for the default printer..."));
+  EXPECT_TRUE(menuGrabbed);
+  for (QWidget* w : QApplication::topLevelWidgets())
+    EXPECT_FALSE(w->objectName() == QLatin1String("printbusy")) << "the busy window is gone";
+  ASSERT_EQ(testkit::messages().size(), 2u);
+  EXPECT_EQ(testkit::messages()[0].text,
+            QStringLiteral("The report \"Support report\" was not printed.\nThe print service does not answer.\n"
+                           "It can be saved as a PDF file instead."));
+  EXPECT_EQ(captions, QStringList{QStringLiteral("The print service does not answer: save the report as a PDF file")});
+  EXPECT_TRUE(menu->isVisible());
+}
+
+}  // namespace printoffer

@@ -1,0 +1,87 @@
+#pragma once
+// A print service for tests: a default printer, a queue that refuses, a
+// service that knows no default, or one that stalls until released; it keeps
+// what it was sent. Install it with Use; the test main's own service comes
+// back when the test ends.
+#include <QFile>
+#include <atomic>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+
+#include "kit/printservice.h"
+
+namespace testkit {
+
+class FakePrintService : public kit::PrintService {
+ public:
+  FakePrintService() { lookup = {kit::PrinterLookup::State::Ready, QStringLiteral("Office"), {}, std::nullopt}; }
+  ~FakePrintService() override = default;
+
+  kit::PrinterLookup lookup;                // what findDefault answers
+  kit::JobResult job{true, 7, {}};          // what submit answers
+  std::atomic_bool stallLookup{false};      // findDefault waits for release()
+  std::atomic_bool stallSubmit{false};      // submit waits for release()
+
+  // What was asked and sent.
+  std::atomic_int lookups{0};
+  std::atomic_int submits{0};
+  QString sentPrinter, sentTitle;
+  kit::Paper sentPaper = kit::Paper::A4;
+  QByteArray sentPdf;
+  std::atomic_bool submitReturned{false};
+  std::atomic_bool abandonedWhenAnswered{false};
+
+  kit::PrinterLookup findDefault(kit::Paper) override {
+    ++lookups;
+    if (stallLookup) waitForRelease();
+    return lookup;
+  }
+
+  kit::JobResult submit(const QString& printer, const QString& pdfPath, const QString& title, kit::Paper paper,
+                        const std::atomic_bool& abandoned) override {
+    ++submits;
+    QFile f(pdfPath);
+    if (f.open(QIODevice::ReadOnly)) sentPdf = f.readAll();
+    sentPrinter = printer;
+    sentTitle = title;
+    sentPaper = paper;
+    if (stallSubmit) waitForRelease();
+    // A real service would cancel the job it made here.
+    abandonedWhenAnswered = abandoned.load();
+    submitReturned = true;
+    return job;
+  }
+
+  void release() {
+    const std::lock_guard<std::mutex> lock(m_);
+    released_ = true;
+    cv_.notify_all();
+  }
+
+  // Installs a fresh service for one test; releases it and puts the test
+  // main's service back at the end.
+  class Use {
+   public:
+    Use() : service(std::make_shared<FakePrintService>()) { kit::setPrintService(service); }
+    ~Use() {
+      service->release();
+      kit::setPrintService(kit::noPrintService());
+    }
+    Use(const Use&) = delete;
+    Use& operator=(const Use&) = delete;
+    FakePrintService* operator->() const { return service.get(); }
+    std::shared_ptr<FakePrintService> service;
+  };
+
+ private:
+  void waitForRelease() {
+    std::unique_lock<std::mutex> lock(m_);
+    cv_.wait(lock, [this] { return released_; });
+  }
+  std::mutex m_;
+  std::condition_variable cv_;
+  bool released_ = false;
+};
+
+}  // namespace testkit

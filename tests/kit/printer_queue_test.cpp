@@ -1,0 +1,288 @@
+// The page printer in front of a print service: a report goes to the default
+// printer as one job on the set-up file's paper; a missing default, a service
+// that is down, a queue that refuses and a service that stalls each end in
+// the PDF offer naming what is true, and the event loop runs while the
+// service is waited for.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QPainter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+
+#include "fakeprintservice.h"
+#include "kit/pageprinter.h"
+#include "testkit.h"
+
+namespace printerqueue {
+
+using State = kit::PrinterLookup::State;
+
+// Page size in points of a PDF held in memory, through pdfinfo.
+QSizeF sentPageSize(const QByteArray& pdf) {
+  const QString path = testkit::tempDir() + QStringLiteral("/sent.pdf");
+  QFile f(path);
+  if (!f.open(QIODevice::WriteOnly) || f.write(pdf) != pdf.size()) return {};
+  f.close();
+  QProcess p;
+  p.start(QStringLiteral("pdfinfo"), {path});
+  p.waitForFinished(30000);
+  const auto m = QRegularExpression(QStringLiteral("Page size:\\s+([0-9.]+) x ([0-9.]+) pts"))
+                     .match(QString::fromUtf8(p.readAllStandardOutput()));
+  return m.hasMatch() ? QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble()) : QSizeF();
+}
+
+QString sentText(const QByteArray& pdf) {
+  const QString path = testkit::tempDir() + QStringLiteral("/sent-text.pdf");
+  QFile f(path);
+  if (!f.open(QIODevice::WriteOnly)) return {};
+  f.write(pdf);
+  f.close();
+  return testkit::pdfText(path);
+}
+
+// The printer path: no PDF override, a fake service, and a PDF offer that
+// records what it was told and answers `answer`.
+class PrinterQueue : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    savedOverride_ = kit::PagePrinter::pdfOverride();
+    kit::PagePrinter::setPdfOverride({});
+    pdf_ = testkit::tempDir() + QStringLiteral("/offered.pdf");
+    QFile::remove(pdf_);
+    kit::PagePrinter::setPdfOffer([this](const kit::PdfOffer& o) {
+      offers.push_back(o);
+      return answer;
+    });
+    kit::PagePrinter::setBusyView([this](const QString& what) { busy.push_back(what); });
+    kit::PagePrinter::setServiceWait(600);
+  }
+  void TearDown() override {
+    kit::printer().killDoc();
+    kit::printer().setPaper(kit::Paper::A4);
+    kit::PagePrinter::setPdfOverride(savedOverride_);
+    kit::PagePrinter::setPdfChooser({});
+    kit::PagePrinter::setBusyView({});
+    kit::PagePrinter::setServiceWait(5000);
+  }
+  // Prints one line; endDoc's answer, or the PrintError's text.
+  QString printOne(const QString& name, const QString& line) {
+    kit::PagePrinter& pr = kit::printer();
+    pr.setDocumentName(name);
+    try {
+      pr.page().print(line);
+      return pr.endDoc();
+    } catch (const kit::PrintError& e) {
+      return QStringLiteral("error: ") + QString::fromStdString(e.what());
+    }
+  }
+
+  testkit::FakePrintService::Use service;
+  std::vector<kit::PdfOffer> offers;
+  std::vector<QString> busy;
+  QString answer;  // the file the offer answers, empty: cancelled
+  QString pdf_;
+  QString savedOverride_;
+};
+
+// ---- a default printer that takes the job ----
+
+struct PaperCase {
+  const char* name;
+  kit::Paper paper;
+  double widthPt, heightPt;
+  std::optional<QMarginsF> printerMargins;  // points; none: a quarter inch all round
+};
+void PrintTo(const PaperCase& c, std::ostream* os) { *os << c.name; }
+
+class PrinterPaper : public PrinterQueue, public ::testing::WithParamInterface<PaperCase> {};
+
+TEST_P(PrinterPaper, OneJobToTheDefaultPrinterOnTheSetUpPaperWithinItsMargins) {
+  const PaperCase& c = GetParam();
+  service->lookup.margins = c.printerMargins;
+  kit::PagePrinter& pr = kit::printer();
+  pr.setPaper(c.paper);
+  pr.setDocumentName(QStringLiteral("Wall thickness"));
+  const double w = pr.scaleWidth(), h = pr.scaleHeight();
+  pr.page().print(QStringLiteral("sent to the queue"));
+  EXPECT_EQ(pr.endDoc(), QString());  // no file: it went to the printer
+  EXPECT_TRUE(pr.lastOutput().isEmpty());
+  EXPECT_FALSE(pr.isPrinting());
+
+  EXPECT_EQ(service->lookups, 1);
+  EXPECT_EQ(service->submits, 1);
+  EXPECT_EQ(service->sentPrinter, QStringLiteral("Office"));
+  EXPECT_EQ(service->sentTitle, QStringLiteral("Wall thickness"));
+  EXPECT_EQ(service->sentPaper, c.paper);
+  EXPECT_TRUE(offers.empty());
+  EXPECT_TRUE(sentText(service->sentPdf).contains(QStringLiteral("sent to the queue")));
+  const QSizeF s = sentPageSize(service->sentPdf);
+  EXPECT_NEAR(s.width(), c.widthPt, 1.0);
+  EXPECT_NEAR(s.height(), c.heightPt, 1.0);
+  // The printable area is the paper less the printer's edges, 20 twips a
+  // point, to the device pixel (1.2 twips at 1200 dpi).
+  const QMarginsF m = c.printerMargins.value_or(QMarginsF(18, 18, 18, 18));
+  EXPECT_NEAR(w, (s.width() - m.left() - m.right()) * 20, 1.2);
+  EXPECT_NEAR(h, (s.height() - m.top() - m.bottom()) * 20, 1.2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Papers, PrinterPaper,
+    ::testing::Values(PaperCase{"A4", kit::Paper::A4, 595.28, 841.89, QMarginsF(12, 12, 12, 12)},
+                      PaperCase{"Letter", kit::Paper::Letter, 612, 792, QMarginsF(18, 9, 27, 36)},
+                      PaperCase{"QuartoNoMargins", kit::Paper::Quarto, 609.45, 779.53, std::nullopt}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---- no printer to use: the PDF offer says why ----
+
+struct LookupCase {
+  const char* name;
+  State state;
+  const char* serviceWords;
+  const char* title;
+  const char* reason;
+  bool failed;
+};
+void PrintTo(const LookupCase& c, std::ostream* os) { *os << c.name; }
+
+class NoPrinterToUse : public PrinterQueue, public ::testing::WithParamInterface<LookupCase> {};
+
+TEST_P(NoPrinterToUse, OfferNamesWhatIsTrueAndCancelGivesTheReason) {
+  const LookupCase& c = GetParam();
+  service->lookup = {c.state, c.state == State::Refusing ? QStringLiteral("Office") : QString(),
+                     QString::fromUtf8(c.serviceWords), std::nullopt};
+  const QString cancelled = printOne(QStringLiteral("Pipe spans"), QStringLiteral("never printed"));
+  ASSERT_EQ(offers.size(), 1u);
+  EXPECT_EQ(offers[0].document, QStringLiteral("Pipe spans"));
+  EXPECT_EQ(offers[0].title, QString::fromUtf8(c.title));
+  EXPECT_EQ(offers[0].reason, QString::fromUtf8(c.reason));
+  EXPECT_EQ(offers[0].failed, c.failed);
+  EXPECT_EQ(cancelled, QStringLiteral("error: ") + QString::fromUtf8(c.reason) +
+                           QStringLiteral(" Printing cancelled: no file was chosen for the report."));
+  EXPECT_FALSE(kit::printer().isPrinting());
+
+  // A file chosen: the report is written there and nothing goes to a queue.
+  answer = pdf_;
+  EXPECT_EQ(printOne(QStringLiteral("Pipe spans"), QStringLiteral("into the file")), pdf_);
+  EXPECT_TRUE(testkit::pdfText(pdf_).contains(QStringLiteral("into the file")));
+  EXPECT_EQ(service->submits, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    States, NoPrinterToUse,
+    ::testing::Values(
+        LookupCase{"NoPrinter", State::NoPrinter, "", "No printer is installed",
+                   "No printer is installed on this computer.", false},
+        LookupCase{"NoDefault", State::NoDefault, "", "No default printer is set", "No default printer is set.",
+                   false},
+        LookupCase{"ServiceDown", State::ServiceDown, "Connection refused", "The print service is not running",
+                   "The print service is not running (Connection refused).", false},
+        LookupCase{"QueueRejects", State::Refusing, "Rejecting Jobs",
+                   "The printer \"Office\" did not accept the report",
+                   "The printer \"Office\" did not accept the report: it is not accepting jobs (Rejecting Jobs).",
+                   true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---- a job the printer does not take ----
+
+TEST_F(PrinterQueue, RefusedJobIsOfferedAsThePdfAlreadyDrawn) {
+  service->job = {false, 0, QStringLiteral("Destination \"Office\" is not accepting jobs.")};
+  const QString want =
+      QStringLiteral("The printer \"Office\" did not accept the report (Destination \"Office\" is not accepting jobs).");
+  EXPECT_EQ(printOne(QStringLiteral("Flange report"), QStringLiteral("refused line")),
+            QStringLiteral("error: ") + want + QStringLiteral(" Printing cancelled: no file was chosen for the report."));
+  ASSERT_EQ(offers.size(), 1u);
+  EXPECT_TRUE(offers[0].failed);
+  EXPECT_EQ(offers[0].document, QStringLiteral("Flange report"));
+  EXPECT_EQ(offers[0].title, QStringLiteral("The printer \"Office\" did not accept the report"));
+  EXPECT_EQ(offers[0].reason, want);
+  EXPECT_FALSE(kit::printer().isPrinting());
+  EXPECT_FALSE(QFile::exists(pdf_));
+
+  // Saved instead: the same pages, drawn once, in the chosen file.
+  answer = pdf_;
+  EXPECT_EQ(printOne(QStringLiteral("Flange report"), QStringLiteral("saved line")), pdf_);
+  EXPECT_EQ(kit::printer().lastOutput(), pdf_);
+  EXPECT_TRUE(testkit::pdfText(pdf_).contains(QStringLiteral("saved line")));
+  EXPECT_EQ(service->submits, 2);
+}
+
+// ---- a service that stalls ----
+
+// A shown window that counts its paints.
+class Counting : public QWidget {
+ public:
+  int paints = 0;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    ++paints;
+    QPainter(this).fillRect(rect(), Qt::white);
+  }
+};
+
+struct StallCase {
+  const char* name;
+  bool atLookup;  // else at the job's submission
+  const char* busyText;
+};
+void PrintTo(const StallCase& c, std::ostream* os) { *os << c.name; }
+
+class StalledService : public PrinterQueue, public ::testing::WithParamInterface<StallCase> {};
+
+TEST_P(StalledService, WindowsAnswerWhileWaitingThenNoAnswerIsReported) {
+  const StallCase& c = GetParam();
+  (c.atLookup ? service->stallLookup : service->stallSubmit) = true;
+  Counting window;
+  window.resize(200, 100);
+  window.show();
+  const int paintsBefore = window.paints;
+  bool timerRan = false, stillOpen = false;
+  int paintsDuring = 0;
+  QTimer::singleShot(20, [&] {
+    timerRan = true;
+    window.update();
+    // A close asked for meanwhile is refused: the handler that printed
+    // still runs.
+    window.close();
+    stillOpen = window.isVisible();
+  });
+  QTimer::singleShot(300, [&] { paintsDuring = window.paints; });
+
+  const QString got = printOne(QStringLiteral("Stall report"), QStringLiteral("waiting"));
+  EXPECT_TRUE(timerRan);
+  EXPECT_TRUE(stillOpen);
+  EXPECT_GT(paintsDuring, paintsBefore);
+  EXPECT_TRUE(window.isVisible());
+  // The busy view came and went.
+  ASSERT_EQ(busy.size(), 2u);
+  EXPECT_EQ(busy[0], QString::fromUtf8(c.busyText));
+  EXPECT_EQ(busy[1], QString());
+
+  ASSERT_EQ(offers.size(), 1u);
+  EXPECT_TRUE(offers[0].failed);
+  EXPECT_EQ(offers[0].title, QStringLiteral("The print service does not answer"));
+  EXPECT_TRUE(offers[0].reason.startsWith(QStringLiteral("The print service does not answer")));
+  EXPECT_TRUE(got.contains(QStringLiteral("The print service does not answer")));
+  EXPECT_FALSE(kit::printer().isPrinting());
+
+  if (!c.atLookup) {
+    // The service answers at last: it is told the program gave up, so the
+    // job it made is cancelled, as the user was told it was not printed.
+    service->release();
+    for (int i = 0; i < 500 && !service->submitReturned; ++i) QTest::qWait(10);
+    ASSERT_TRUE(service->submitReturned);
+    EXPECT_TRUE(service->abandonedWhenAnswered);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Where, StalledService,
+    ::testing::Values(StallCase{"AtLookup", true, "Printing \"Stall report\": looking for the default printer..."},
+                      StallCase{"AtSubmission", false, "Printing \"Stall report\": sending it to the printer \"Office\"..."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace printerqueue
