@@ -13,6 +13,7 @@
 #include "app/formmain.h"
 #include "kit/twips.h"
 #include "kit/ui/builder.h"
+#include "kit/ui/messagewindow.h"
 
 namespace {
 const char* const kEn1591Title = "Flange design to EN-1591";
@@ -24,6 +25,9 @@ QString currentprog() {
 }  // namespace
 
 messagebox::messagebox() : kit::Form(QString::fromLatin1(kName)) {
+  // Heard as an alert: the message is said as the window opens.
+  kit::tellsOnOpening(this);
+  kit::keepAbove(this);
   setWindowTitle(QStringLiteral("Karvell Help"));
   setWindowFlag(Qt::WindowStaysOnTopHint);
   setWidthTwips(3780);

@@ -88,9 +88,10 @@ b313out::b313out() : kit::Form(QString::fromLatin1(kName)) {
       {"Label20", Kind::Label, "", 4800, 6600, 6600, 240, {.accessible = "Result message"}},
       {"Label3", Kind::Label, "", 4800, 6960, 6600, 240, {.accessible = "Area warning", .fore = kit::kRed}},
   });
+  // First rows a line below the frame's top border, which runs under its bold title.
   buildLines(limit, {
-      {"Label33", "Ratio Dh / Tnh:", 120, 2000, "dhtnh", 2280, 900, nullptr, 0, 240},
-      {"Label17", "Ratio Db / Dh:", 120, 2000, "dbdh", 2280, 900, nullptr, 0, 480},
+      {"Label33", "Ratio Dh / Tnh:", 120, 2000, "dhtnh", 2280, 900, nullptr, 0, 360},
+      {"Label17", "Ratio Db / Dh:", 120, 2000, "dbdh", 2280, 900, nullptr, 0, 600},
   });
   kit::build(limit, {{"Label50", Kind::Label, "Label50", 120, 840, 3855, 240, {.accessible = "Limits verdict"}}});
   buildLines(weld, {
@@ -113,11 +114,11 @@ b313out::b313out() : kit::Form(QString::fromLatin1(kName)) {
       {"Label45", "Dimn L4", 2280, 700, "L4", 2960, 600, "Label55", 3600, 1080},
   });
   buildLines(area, {
-      {"Label46", "Replacement Area  Reqd. A1:", 120, 2300, "A1", 2400, 640, "Label56", 3080, 200},
-      {"Label47", "Area A2:", 4560, 800, "A2", 5360, 800, "Label59", 6200, 200},
-      {"Label48", "Area A3:", 4560, 800, "A3", 5360, 800, "Label60", 6200, 450},
-      {"Label4", "Min. Area req'd in ring + weld:", 120, 2300, "minA4", 2400, 640, "Label57", 3080, 700},
-      {"Label21", "A4 (weld)", 4560, 800, "Label67", 5360, 800, "Label69", 6200, 700},
+      {"Label46", "Replacement Area  Reqd. A1:", 120, 2300, "A1", 2400, 640, "Label56", 3080, 360},
+      {"Label47", "Area A2:", 4560, 800, "A2", 5360, 800, "Label59", 6200, 360},
+      {"Label48", "Area A3:", 4560, 800, "A3", 5360, 800, "Label60", 6200, 600},
+      {"Label4", "Min. Area req'd in ring + weld:", 120, 2300, "minA4", 2400, 640, "Label57", 3080, 840},
+      {"Label21", "A4 (weld)", 4560, 800, "Label67", 5360, 800, "Label69", 6200, 840},
       {"Label26", "Area available in ring + weld:", 120, 2300, "areaavail", 2400, 640, "Label58", 3080, 1080},
       {"Label2", "Area in Walls and Weld:", 3600, 1740, "avr", 5360, 800, "Label61", 6200, 1080},
   });
