@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QStyle>
-#include <QStyleOptionGroupBox>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
@@ -59,20 +58,13 @@ inline ::testing::AssertionResult apart(const QWidget* a, const QWidget* b) {
                                        << " overlap by " << both.width() << " x " << both.height() << " px";
 }
 
-// Every showing control in the frame stands below the frame's top border
-// (the line the style draws under or through its title): none is drawn
-// across it.
+// Every showing control in the frame stands inside it, below its top border
+// (the line the style draws under its title, where the frame's contents
+// begin): none is drawn across it.
 inline ::testing::AssertionResult clearOfTopBorder(const QGroupBox* g) {
-  QStyleOptionGroupBox o;
-  o.initFrom(g);
-  o.text = g->title();
-  o.lineWidth = 1;
-  o.textAlignment = g->alignment();
-  o.subControls = QStyle::SC_GroupBoxFrame | (g->title().isEmpty() ? QStyle::SC_None : QStyle::SC_GroupBoxLabel);
-  o.features = g->isFlat() ? QStyleOptionFrame::Flat : QStyleOptionFrame::None;
-  const int border = g->style()->subControlRect(QStyle::CC_GroupBox, &o, QStyle::SC_GroupBoxFrame, g).top();
+  const int border = g->contentsRect().top();
   for (const QWidget* c : g->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-    if (c->isVisibleTo(g) && c->geometry().top() <= border)
+    if (c->isVisibleTo(g) && c->geometry().top() < border)
       return ::testing::AssertionFailure() << g->objectName().toStdString() << ": "
                                            << c->objectName().toStdString() << " at y " << c->geometry().top()
                                            << " px crosses the top border at " << border;

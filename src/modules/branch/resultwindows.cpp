@@ -81,7 +81,7 @@ b313out::b313out() : kit::Form(QString::fromLatin1(kName)) {
       {"Framearea", Kind::Frame, "Area requirements", 4680, 240, 6855, 1695, kBoldFrame, &area},
       {"framering", Kind::Frame, "Reinforcing ring data:", 4680, 2040, 6855, 1455, kBoldFrame, &ring},
       {"Framesif", Kind::Frame, "Stress Intensification Factors:", 4680, 3600, 6855, 2415, kBoldFrame, &sif},
-      {"Frame1", Kind::Frame, "Modify / Print ", 4680, 7440, 6855, 615, kBoldFrame, &modify},
+      {"Frame1", Kind::Frame, "Modify / Print ", 4680, 7440, 6855, 855, kBoldFrame, &modify},
       {"Shape1", Kind::Box, "", 4680, 6120, 6855, 1215, {.shape = QFrame::Box}},
       {"Label11", Kind::Label, "Errors and warnings:", 4800, 6240, 1700, 240, {}},
       {"Label1", Kind::Label, "No Errors", 6600, 6240, 4800, 240, {.accessible = "Fatal error"}},
@@ -148,9 +148,9 @@ b313out::b313out() : kit::Form(QString::fromLatin1(kName)) {
   });
   sifGrid(sif, {2280, 3360, 4560, 5760}, 900);
   kit::build(modify, {
-      {"Label19", Kind::Label, "Note that title lines are added immediately prior to printing.", 120, 240, 4800, 300,
+      {"Label19", Kind::Label, "Note that title lines are added immediately prior to printing.", 120, 360, 4800, 300,
        kPlain},
-      {"Command1", Kind::Button, "Continue", 5400, 180, 1215, 375, kPlain, &Command1},
+      {"Command1", Kind::Button, "Continue", 5400, 300, 1215, 375, kPlain, &Command1},
   });
   connect(Command1, &QPushButton::clicked, this, &QWidget::hide);
 }
