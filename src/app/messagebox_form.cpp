@@ -14,6 +14,7 @@
 #include "kit/twips.h"
 #include "kit/ui/handlerwait.h"
 #include "kit/ui/builder.h"
+#include "kit/ui/messagewindow.h"
 
 namespace {
 const char* const kEn1591Title = "Flange design to EN-1591";
@@ -25,6 +26,9 @@ QString currentprog() {
 }  // namespace
 
 messagebox::messagebox() : kit::Form(QString::fromLatin1(kName)) {
+  // Heard as an alert: the message is said as the window opens.
+  kit::tellsOnOpening(this);
+  kit::keepAbove(this);
   setWindowTitle(QStringLiteral("Karvell Help"));
   setWindowFlag(Qt::WindowStaysOnTopHint);
   setWidthTwips(3780);

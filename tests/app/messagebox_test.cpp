@@ -8,6 +8,7 @@
 #include "app/messagebox.h"
 #include "app/messagebox_form.h"
 #include "kit/twips.h"
+#include "kit/ui/messagewindow.h"
 #include "kit/ui/msgbox.h"
 #include "shellfixture.h"
 
@@ -129,6 +130,9 @@ TEST_F(MessageBoxTest, InformationShowsAndReturnsAtOnce) {
   messagebox* d = dialog();
   EXPECT_TRUE(d->isVisible());
   EXPECT_EQ(d->message(), "Invalid Data Entry");
+  // Heard as an alert: a screen reader says the message as the window opens,
+  // not "Karvell Help" alone.
+  EXPECT_EQ(kit::heardOnOpening(d), "Karvell Help Invalid Data Entry");
   EXPECT_EQ(d->icontype(), "excl");
   EXPECT_FALSE(shows(cancel()));
   ok()->click();
@@ -182,6 +186,17 @@ TEST_P(WaitingQuestionTest, WaitsOnTheEventLoopForTheClick) {
   EXPECT_EQ(app::askQuestion(QStringLiteral("Save first?")), c.answer);
   EXPECT_EQ(dialog()->todo(), c.todo);
   EXPECT_FALSE(dialog()->isVisible());
+}
+
+TEST_F(MessageBoxTest, QuestionHeardAsItOpens) {
+  RealDialog real;
+  QString heard;
+  QTimer::singleShot(0, [&, this] {
+    heard = kit::heardOnOpening(dialog());
+    ok()->click();
+  });
+  EXPECT_TRUE(app::askQuestion(QString::fromLatin1(app::kQuitQuestion)));
+  EXPECT_EQ(heard, QStringLiteral("Karvell Help ") + QString::fromLatin1(app::kQuitQuestion).simplified());
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, WaitingQuestionTest,

@@ -10,6 +10,7 @@
 
 #include "app/messagebox_form.h"
 #include "kit/ui/forms.h"
+#include "kit/ui/messagewindow.h"
 #include "kit/ui/msgbox.h"
 #include "testkit.h"
 
@@ -79,6 +80,8 @@ inline void expectKeysHeldAfterRefusal(QLineEdit* field, const QString& typed, c
   messagebox* m = shownMessage();
   ASSERT_NE(m, nullptr) << "no message shows";
   EXPECT_EQ(m->message(), message);
+  // Heard as refused: a screen reader says the message as the window opens.
+  EXPECT_TRUE(kit::heardOnOpening(m).contains(message)) << kit::heardOnOpening(m).toStdString();
   EXPECT_TRUE(m->holdsKeys());
   EXPECT_EQ(field->text(), kept);
   typeOn(field, QStringLiteral("97"));

@@ -58,6 +58,19 @@ inline ::testing::AssertionResult apart(const QWidget* a, const QWidget* b) {
                                        << " overlap by " << both.width() << " x " << both.height() << " px";
 }
 
+// Every showing control in the frame stands inside it, below its top border
+// (the line the style draws under its title, where the frame's contents
+// begin): none is drawn across it.
+inline ::testing::AssertionResult clearOfTopBorder(const QGroupBox* g) {
+  const int border = g->contentsRect().top();
+  for (const QWidget* c : g->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+    if (c->isVisibleTo(g) && c->geometry().top() < border)
+      return ::testing::AssertionFailure() << g->objectName().toStdString() << ": "
+                                           << c->objectName().toStdString() << " at y " << c->geometry().top()
+                                           << " px crosses the top border at " << border;
+  return ::testing::AssertionSuccess();
+}
+
 // Colour contrast (WCAG relative luminance ratio, 1 to 21).
 inline double contrast(const QColor& x, const QColor& y) {
   const auto lum = [](const QColor& c) {

@@ -35,6 +35,7 @@
 
 #include "datafiles/record.h"
 #include "kit/ui/accessible.h"
+#include "kit/ui/messagewindow.h"
 #include "kit/ui/forms.h"
 
 namespace testkit {
@@ -598,6 +599,21 @@ QStringList clippedFieldTexts(QWidget* window) { return clippedFields(window); }
 QStringList tabStopsOutOfSight(QWidget* window) { return outOfSight(window); }
 QStringList showingUnseen(QWidget* window) { return unseen(window); }
 
+namespace {
+// A window that opens on its own to tell something is heard as an alert, and
+// a screen reader says some of its text, not its title alone, as it opens.
+QStringList unannounced(QWidget* window) {
+  if (!kit::isMessageWindow(window)) return {};
+  QAccessibleInterface* a = QAccessible::queryAccessibleInterface(window);
+  if (!a || a->role() != QAccessible::AlertMessage)
+    return {window->objectName() + QStringLiteral(": a message window without the alert role")};
+  const QString title = a->text(QAccessible::Name).simplified();
+  if (kit::heardOnOpening(window).simplified() == title)
+    return {window->objectName() + QStringLiteral(": heard by its title alone as it opens")};
+  return {};
+}
+}  // namespace
+
 void expectHeardAndLegible() {
   QApplication::processEvents();
   for (kit::Form* f : kit::Forms::loaded()) {
@@ -605,6 +621,7 @@ void expectHeardAndLegible() {
     SCOPED_TRACE(f->objectName().toStdString());
     QStringList found =
         unheard(f) + unreadableCaptions(f) + overlapping(f) + clippedFields(f) + outOfSight(f) + unseen(f);
+    found += unannounced(f);
     EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
   }
 }

@@ -2,6 +2,8 @@
 // closes the results window first (its verdict belongs to the other code), so
 // the note never opens hidden under it; it opens over the design window and
 // above it, with or without a window manager.
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
@@ -64,5 +66,79 @@ TEST_F(MessageAboveResults, En13445NoteOpensAboveTheDesignWindowWithTheResultsCl
   EXPECT_TRUE(w->chosen("Optcen"));
   EXPECT_FALSE(out && out->isVisible());
 }
+
+// Execute run while the note waits (a screen reader's press on the button,
+// which the note's modality does not stop) puts up the results: the note is
+// raised again after them and stays the active window, whether the results
+// were on view before or not. Without a window manager the window raised
+// last is the one on top, and the one a click lands on.
+class NoteAboveResults : public MessageAboveResults, public testing::WithParamInterface<bool> {};
+
+TEST_P(NoteAboveResults, NoteRaisedAfterTheResultsExecuteShows) {
+  const bool resultsBefore = GetParam();
+  enter(hand::byName("GoldenWeldNeckSI"));
+  if (resultsBefore) {
+    QPointer<kit::Form> out = execute();
+    ASSERT_TRUE(out && out->isVisible());
+    out->raise();
+  }
+  testkit::resetMessages();
+  QStringList order;  // the results' and the note's shows and raises, as they happen
+  struct Recorder : QObject {
+    QStringList* order;
+    bool eventFilter(QObject* o, QEvent* e) override {
+      if (e->type() != QEvent::Show && e->type() != QEvent::ZOrderChange) return false;
+      const QString what = e->type() == QEvent::Show ? QStringLiteral(" shown") : QStringLiteral(" raised");
+      if (qobject_cast<QMessageBox*>(o)) *order << QStringLiteral("note") + what;
+      else if (o->objectName() == QLatin1String("asmeout1")) *order << QStringLiteral("results") + what;
+      return false;
+    }
+  } recorder;
+  recorder.order = &order;
+  qApp->installEventFilter(&recorder);
+  kit::setMsgBoxHandler(nullptr);
+  bool pressed = false, resultsUp = false, noteActive = false, noteLast = false;
+  QString text;
+  int tries = 0;
+  std::function<void()> look = [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    // Up, and raised as it opened.
+    if (!box || !order.contains(QStringLiteral("note raised"))) {
+      if (++tries < 200) QTimer::singleShot(10, look);
+      return;
+    }
+    if (!pressed) {
+      pressed = true;
+      QAccessibleInterface* exec = QAccessible::queryAccessibleInterface(w->button(QStringLiteral("Commandexec")));
+      ASSERT_TRUE(exec && exec->actionInterface());
+      exec->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+      QTimer::singleShot(10, look);
+      return;
+    }
+    kit::Form* out = kit::Forms::find(QStringLiteral("asmeout1"));
+    if (!(out && out->isVisible()) && ++tries < 200) {
+      QTimer::singleShot(10, look);  // the press not through yet
+      return;
+    }
+    QTest::qWait(30);  // the raise that follows the results
+    resultsUp = out && out->isVisible();
+    noteActive = QApplication::activeWindow() == box;
+    noteLast = !order.isEmpty() && order.back() == QLatin1String("note raised") &&
+               order.contains(QStringLiteral("results shown"));
+    text = box->text();
+    QTest::keyClick(box, Qt::Key_Return);
+  };
+  QTimer::singleShot(0, look);
+  click("Optcen");
+  qApp->removeEventFilter(&recorder);
+  EXPECT_EQ(text, "Flange design to BS EN 13445-3 applied here is similar to PD 5500 section 3.8. ");
+  EXPECT_TRUE(resultsUp);
+  EXPECT_TRUE(noteActive);
+  EXPECT_TRUE(noteLast) << order.join(QStringLiteral(", ")).toStdString();
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  EXPECT_TRUE(w->chosen("Optcen"));
+}
+
+INSTANTIATE_TEST_SUITE_P(ResultsOnViewBefore, NoteAboveResults, testing::Bool());
 
 }  // namespace

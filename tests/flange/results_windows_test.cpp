@@ -3,6 +3,7 @@
 // input, the companion windows' closing, and pictures for a person to check.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
@@ -123,6 +124,27 @@ TEST(ResultsWindows, PicturesOfPassingAndFailingWeldNeck) {
   present(hand::byName("FlatPlate"));
   testkit::savePng(kit::Forms::find("asmeout1"), "asmeout1_flat_pass");
   testkit::savePng(kit::Forms::find("asmeout2"), "asmeout2_flat_pass");
+}
+
+// The pointer on a weight finds the weight, not a box drawn over it, and the
+// box around the weights is heard by their heading, never as a bare "frame".
+TEST(ResultsWindows, WeightsUnderThePointerAreTheWeightsWithPictures) {
+  present(hand::byName("GoldenWeldNeck"));
+  kit::Form* a2 = kit::Forms::find("asmeout2");
+  ASSERT_NE(a2, nullptr);
+  a2->show();
+  QApplication::processEvents();
+  QAccessibleInterface* window = QAccessible::queryAccessibleInterface(a2);
+  for (const char* weight : {"Label116", "Label117"}) {
+    SCOPED_TRACE(weight);
+    QLabel* l = label("asmeout2", weight);
+    const QPoint at = l->mapToGlobal(l->rect().center());
+    QAccessibleInterface* under = window;
+    while (QAccessibleInterface* c = under->childAt(at.x(), at.y())) under = c;
+    EXPECT_EQ(under->object(), l);
+    EXPECT_EQ(under->parent()->text(QAccessible::Name), "Approx. Weights (steel)");
+  }
+  testkit::savePng(a2, "asmeout2_weights");
 }
 
 // 2-14 for a flat plate at gasket seating (hand/cases.py FlatPlateSeating):

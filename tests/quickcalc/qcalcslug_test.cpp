@@ -16,6 +16,7 @@
 #include "quickcalc/qcalcslug.h"
 #include "quickcalc/qcalcslugcalc.h"
 #include "quickcalc/varicalcs.h"
+#include "layoutcheck.h"
 #include "testkit.h"
 
 namespace {
@@ -122,6 +123,13 @@ TEST_F(SlugWindow, TypedGoldenThenReportInOrderWithPictures) {
   EXPECT_EQ(w->Label17->text(), "-4.57");
   EXPECT_EQ(w->Label18->text(), "4.94");
   const QString png = testkit::savePng(w, "qcalcslug_si");
+  // Each prompt whole in its label and clear of its field ("Actual wall thk."
+  // ran its full stop into the field).
+  for (QLabel* prompt : w->Frame2->findChildren<QLabel*>())
+    if (QWidget* field = prompt->buddy()) {
+      EXPECT_TRUE(layoutcheck::fits(prompt));
+      EXPECT_TRUE(layoutcheck::apart(prompt, field));
+    }
   QFile::remove(kit::PagePrinter::pdfOverride());
   testkit::click(w->Command3);
   testkit::flushDeletes();

@@ -21,6 +21,12 @@ void hideAll(kit::Form* f, std::initializer_list<const char*> names) {
   for (const char* n : names) kit::control(f, n)->hide();
 }
 
+// A row placed in the weights' box, at twips from its corner.
+constexpr kit::Look inWeights(kit::Look l) {
+  l.in = "Shape1";
+  return l;
+}
+
 }  // namespace
 
 asmeout2::asmeout2() : kit::Form(QString::fromLatin1(kName)) {
@@ -108,14 +114,16 @@ asmeout2::asmeout2() : kit::Form(QString::fromLatin1(kName)) {
       {"Label114", Kind::Label, "Length: ", 5520, 1440, 0, 255, kText},
       {"Label115", Kind::Label, "", 6240, 1440, 800, 255, kPlain},
       {"Label118", Kind::Label, "", 7080, 1440, 0, 255, kText},
-      {"Shape1", Kind::Box, "", 5160, 1680, 2295, 975, {.shape = QFrame::Box}},
-      {"Label110", Kind::Label, "Approx. Weights (steel):", 5280, 1755, 0, 255, kHeading},
-      {"Label111", Kind::Label, "Flange:", 5520, 2040, 0, 255, kHeading},
-      {"Label116", Kind::Label, "", 6240, 2040, 700, 255, kHeadingSized},
-      {"Label119", Kind::Label, "", 6960, 2040, 0, 255, kHeading},
-      {"Label112", Kind::Label, "Bolt sets:", 5520, 2350, 0, 255, kHeading},
-      {"Label117", Kind::Label, "", 6240, 2350, 700, 255, kHeadingSized},
-      {"Label120", Kind::Label, "", 6960, 2350, 0, 255, kHeading},
+      // The weights sit in their box, which is heard by its heading: a box
+      // drawn over them as a sibling would take the pointer from them.
+      {"Shape1", Kind::Box, "", 5160, 1680, 2295, 975, {.accessible = "Approx. Weights (steel)", .shape = QFrame::Box}},
+      {"Label110", Kind::Label, "Approx. Weights (steel):", 120, 75, 0, 255, inWeights(kHeading)},
+      {"Label111", Kind::Label, "Flange:", 360, 360, 0, 255, inWeights(kHeading)},
+      {"Label116", Kind::Label, "", 1080, 360, 700, 255, inWeights(kHeadingSized)},
+      {"Label119", Kind::Label, "", 1800, 360, 0, 255, inWeights(kHeading)},
+      {"Label112", Kind::Label, "Bolt sets:", 360, 670, 0, 255, inWeights(kHeading)},
+      {"Label117", Kind::Label, "", 1080, 670, 700, 255, inWeights(kHeadingSized)},
+      {"Label120", Kind::Label, "", 1800, 670, 0, 255, inWeights(kHeading)},
       {"Label4", Kind::Label, "Bolt Spacing:", 5160, 2880, 0, 255, kText},
       {"Label8", Kind::Label, "units", 6360, 2880, 0, 255, kText},
       {"Label2", Kind::Label, "Max allowed spacing", 5160, 3120, 0, 255, kText},

@@ -12,6 +12,7 @@
 #include "kit/ui/celltext.h"
 #include "kit/ui/control.h"
 #include "kit/ui/menulink.h"
+#include "kit/ui/messagewindow.h"
 #include "kit/val.h"
 
 using namespace flangeui;
@@ -21,9 +22,20 @@ using kit::Kind;
 constexpr kit::Look kRedText{.bold = kit::Face::Plain, .fore = flange::kRed, .toText = true};
 constexpr kit::Look kRedValue{.bold = kit::Face::Plain, .fore = flange::kRed};
 void red(QLabel* l) { setForeColor(l, flange::kRed); }
+// A frame's lines sit on a plain panel filling it: a label placed straight in
+// a titled frame is taken by a screen reader as labelled by the frame and is
+// left out of what it says as the window opens; on the panel the warning is
+// said.
+QWidget* panelIn(QGroupBox* frame) {
+  auto* p = new QWidget(frame);
+  p->setGeometry(frame->rect());
+  return p;
+}
 }  // namespace
 
 nonmand::nonmand() : kit::Form(QString::fromLatin1(kName)) {
+  // Opens by itself after a run: heard as an alert, its warnings said.
+  kit::tellsOnOpening(this);
   flangeui::useWindowFont(this);
   setWindowTitle("Non-Mandatory Warnings");
   setFixedSize(kit::twipsToPixelsX(9000), kit::twipsToPixelsY(8652));
@@ -45,7 +57,7 @@ nonmand::nonmand() : kit::Form(QString::fromLatin1(kName)) {
       {"Framenut", Kind::Frame, "NUT CLEARANCE WARNING:", 240, 6960, 8535, 1095, kFrame, &nut},
       {"Frame1", Kind::Frame, "", 0, 0, 600, 300, kFrame, &flags},
   });
-  kit::build(xh, {
+  kit::build(panelIn(xh), {
       {"Label30", Kind::Label, "", 240, 360, 3000, 255, kRedValue},
       {"Label29", Kind::Label,
        "Value of Xh falls outside limits set in Table 4.16.5, 0.5 <= Xh <= 2. This may affect all calculated "
@@ -54,7 +66,7 @@ nonmand::nonmand() : kit::Form(QString::fromLatin1(kName)) {
   });
   QGroupBox* v = nullptr;
   QPushButton* graphs = nullptr;
-  kit::build(g, {
+  kit::build(panelIn(g), {
       {"Label2", Kind::Label,
        "Graphical limits of one or more factors has been exceeded. Equations given in the code have been used to "
        "extrapolate the factors. This may lead to unreliable results.",
@@ -79,13 +91,13 @@ nonmand::nonmand() : kit::Form(QString::fromLatin1(kName)) {
       {"Label14", Kind::Label, "", 7560, 2400, 800, 255, kPlain},
       {"Frame2", Kind::Frame, "View graphs", 5640, 120, 2760, 1000, kFrame, &v},
   });
-  kit::build(v, {
+  kit::build(panelIn(v), {
       {"Label28", Kind::Label, "Press to judge whether results may or may not be valid:", 120, 240, 1800, 615,
        kWrapped},
       {"Command2", Kind::Button, "\u2197", 2040, 300, 540, 540,
        {.tip = "Shape-factor graphs", .bold = kit::Face::Plain}, &graphs},
   });
-  kit::build(r, {
+  kit::build(panelIn(r), {
       {"Label1", Kind::Label,
        "The rigidity index is a measure of flange stiffness, equations for which are  quoted in ASME VIII div 1. If "
        "the index should exceed 1.0 then leakage may be expected and revision to the design is strongly "
@@ -96,7 +108,7 @@ nonmand::nonmand() : kit::Form(QString::fromLatin1(kName)) {
       // Which of the two indexes Label16 holds.
       {"lblrigidcase", Kind::Label, "", 2640, 1200, 0, 255, kRedText},
   });
-  kit::build(e, {
+  kit::build(panelIn(e), {
       {"Label17", Kind::Label,
        "The calculated equivalent pressure exceeds 1.5 times the design pressure. Assuming that the flange will be "
        "hydrotested at no more than 1.5 times design pressure, the effect of pressure plus external loads will not "
@@ -109,7 +121,7 @@ nonmand::nonmand() : kit::Form(QString::fromLatin1(kName)) {
       {"Label21", Kind::Label, "", 6000, 1200, 1000, 255, kRedValue},
       {"Label23", Kind::Label, "", 7080, 1200, 0, 255, kRedText},
   });
-  kit::build(nut, {
+  kit::build(panelIn(nut), {
       {"Label31", Kind::Label,
        "The nut (1.85 x bolt diameter across) stands out beyond the flange outside diameter A. Check the outside "
        "diameter, the bolt circle and the bolt size.",

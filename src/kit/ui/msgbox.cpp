@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMessageBox>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QTextEdit>
 #include <QTimer>
@@ -12,6 +13,7 @@
 #include <cmath>
 
 #include "kit/ui/handlerwait.h"
+#include "kit/ui/messagewindow.h"
 
 namespace kit {
 namespace {
@@ -60,6 +62,8 @@ bool hasMsgBoxHandler() { return static_cast<bool>(handler()); }
 
 std::unique_ptr<QMessageBox> makeMsgBox(const MsgRequest& r, QWidget* parent) {
   auto box = std::make_unique<QMessageBox>(parent);
+  tellsOnOpening(box.get());
+  keepAbove(box.get());
   // A parent keeps its dialog above itself only; another top-level window
   // (a results window shown after it) would cover the box and take the
   // clicks meant for it. The box stays above all of them.
@@ -95,13 +99,17 @@ MsgAnswer msgBox(const QString& text, MsgButtons buttons, MsgIcon icon, const QS
   const HandlerWait wait;
   if (handler()) return handler()(request);
   QWidget* parent = raisedBy ? raisedBy->window() : QApplication::activeWindow();
-  const auto box = makeMsgBox(request, parent);
+  // Held by a guard as well: a parent unloaded while the box waits takes the
+  // box with it.
+  QPointer<QMessageBox> box = makeMsgBox(request, parent).release();
   // Raised as it shows, where no window manager stacks it.
-  QTimer::singleShot(0, box.get(), [b = box.get()] {
+  QTimer::singleShot(0, box, [b = box.data()] {
     b->raise();
     b->activateWindow();
   });
-  switch (box->exec()) {
+  const int answer = box->exec();
+  delete box.data();
+  switch (answer) {
     case QMessageBox::Yes: return MsgAnswer::Yes;
     case QMessageBox::No: return MsgAnswer::No;
     case QMessageBox::Cancel: return MsgAnswer::Cancel;

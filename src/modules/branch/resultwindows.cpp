@@ -81,16 +81,17 @@ b313out::b313out() : kit::Form(QString::fromLatin1(kName)) {
       {"Framearea", Kind::Frame, "Area requirements", 4680, 240, 6855, 1695, kBoldFrame, &area},
       {"framering", Kind::Frame, "Reinforcing ring data:", 4680, 2040, 6855, 1455, kBoldFrame, &ring},
       {"Framesif", Kind::Frame, "Stress Intensification Factors:", 4680, 3600, 6855, 2415, kBoldFrame, &sif},
-      {"Frame1", Kind::Frame, "Modify / Print ", 4680, 7440, 6855, 615, kBoldFrame, &modify},
+      {"Frame1", Kind::Frame, "Modify / Print ", 4680, 7440, 6855, 855, kBoldFrame, &modify},
       {"Shape1", Kind::Box, "", 4680, 6120, 6855, 1215, {.shape = QFrame::Box}},
       {"Label11", Kind::Label, "Errors and warnings:", 4800, 6240, 1700, 240, {}},
       {"Label1", Kind::Label, "No Errors", 6600, 6240, 4800, 240, {.accessible = "Fatal error"}},
       {"Label20", Kind::Label, "", 4800, 6600, 6600, 240, {.accessible = "Result message"}},
       {"Label3", Kind::Label, "", 4800, 6960, 6600, 240, {.accessible = "Area warning", .fore = kit::kRed}},
   });
+  // First rows a line below the frame's top border, which runs under its bold title.
   buildLines(limit, {
-      {"Label33", "Ratio Dh / Tnh:", 120, 2000, "dhtnh", 2280, 900, nullptr, 0, 240},
-      {"Label17", "Ratio Db / Dh:", 120, 2000, "dbdh", 2280, 900, nullptr, 0, 480},
+      {"Label33", "Ratio Dh / Tnh:", 120, 2000, "dhtnh", 2280, 900, nullptr, 0, 360},
+      {"Label17", "Ratio Db / Dh:", 120, 2000, "dbdh", 2280, 900, nullptr, 0, 600},
   });
   kit::build(limit, {{"Label50", Kind::Label, "Label50", 120, 840, 3855, 240, {.accessible = "Limits verdict"}}});
   buildLines(weld, {
@@ -113,11 +114,11 @@ b313out::b313out() : kit::Form(QString::fromLatin1(kName)) {
       {"Label45", "Dimn L4", 2280, 700, "L4", 2960, 600, "Label55", 3600, 1080},
   });
   buildLines(area, {
-      {"Label46", "Replacement Area  Reqd. A1:", 120, 2300, "A1", 2400, 640, "Label56", 3080, 200},
-      {"Label47", "Area A2:", 4560, 800, "A2", 5360, 800, "Label59", 6200, 200},
-      {"Label48", "Area A3:", 4560, 800, "A3", 5360, 800, "Label60", 6200, 450},
-      {"Label4", "Min. Area req'd in ring + weld:", 120, 2300, "minA4", 2400, 640, "Label57", 3080, 700},
-      {"Label21", "A4 (weld)", 4560, 800, "Label67", 5360, 800, "Label69", 6200, 700},
+      {"Label46", "Replacement Area  Reqd. A1:", 120, 2300, "A1", 2400, 640, "Label56", 3080, 360},
+      {"Label47", "Area A2:", 4560, 800, "A2", 5360, 800, "Label59", 6200, 360},
+      {"Label48", "Area A3:", 4560, 800, "A3", 5360, 800, "Label60", 6200, 600},
+      {"Label4", "Min. Area req'd in ring + weld:", 120, 2300, "minA4", 2400, 640, "Label57", 3080, 840},
+      {"Label21", "A4 (weld)", 4560, 800, "Label67", 5360, 800, "Label69", 6200, 840},
       {"Label26", "Area available in ring + weld:", 120, 2300, "areaavail", 2400, 640, "Label58", 3080, 1080},
       {"Label2", "Area in Walls and Weld:", 3600, 1740, "avr", 5360, 800, "Label61", 6200, 1080},
   });
@@ -147,9 +148,9 @@ b313out::b313out() : kit::Form(QString::fromLatin1(kName)) {
   });
   sifGrid(sif, {2280, 3360, 4560, 5760}, 900);
   kit::build(modify, {
-      {"Label19", Kind::Label, "Note that title lines are added immediately prior to printing.", 120, 240, 4800, 300,
+      {"Label19", Kind::Label, "Note that title lines are added immediately prior to printing.", 120, 360, 4800, 300,
        kPlain},
-      {"Command1", Kind::Button, "Continue", 5400, 180, 1215, 375, kPlain, &Command1},
+      {"Command1", Kind::Button, "Continue", 5400, 300, 1215, 375, kPlain, &Command1},
   });
   connect(Command1, &QPushButton::clicked, this, &QWidget::hide);
 }

@@ -21,6 +21,7 @@
 #include "kit/ui/fieldranges.h"
 #include "kit/ui/iconbuttons.h"
 #include "kit/ui/menulink.h"
+#include "kit/ui/messagewindow.h"
 #include "kit/ui/msgbox.h"
 #include "kit/ui/picturebox.h"
 #include "kit/ui/placement.h"
@@ -481,9 +482,7 @@ void ArtY5000::Commexec_Click() {
 // ---------------------------------------------------------------- Y5000out
 
 Y5000out::Y5000out() : kit::Form(QString::fromLatin1(kName)) {
-  setWindowTitle(QStringLiteral(" "));
-  // The title bar says nothing; a screen reader says what the window holds.
-  setAccessibleName(QStringLiteral("Trunnion results to ASME III Y-5000"));
+  setWindowTitle(QStringLiteral("Trunnion Results to ASME III Y-5000"));
   setFont(QFont(QStringLiteral("Arial"), 8));
   setWidthTwips(12015);
   setHeightTwips(8760);
@@ -709,6 +708,8 @@ void y5000help::formLoad() { kit::centreOnMenu(this); }
 // ---------------------------------------------------------------- y5000fatal
 
 y5000fatal::y5000fatal() : kit::Form(QString::fromLatin1(kName)) {
+  // Opens by itself when Execute is refused: heard as an alert.
+  kit::tellsOnOpening(this);
   setWindowTitle(QStringLiteral("ASME III Y-5000 FATAL ERROR"));
   setFont(QFont(QStringLiteral("Arial"), 8));
   setWidthTwips(5400);
@@ -716,7 +717,7 @@ y5000fatal::y5000fatal() : kit::Form(QString::fromLatin1(kName)) {
   const kit::Look value{.fore = kit::kBlue};
   kit::build(this, {
       {"Label8", Kind::Label, "FATAL ERROR !", 240, 120, 4800, 285, {.pointSize = 10, .bold = kit::Face::Bold}},
-      {"Label1", Kind::Label, "", 240, 480, 4800, 255, {.accessible = "Limits heading", .bold = kit::Face::Bold}},
+      {"Label1", Kind::Label, "", 240, 480, 4800, 255, {.bold = kit::Face::Bold}},
       {"Label2", Kind::Label, "0.3 <= Beta <= 1.0", 240, 840, 2000, 255},
       {"Label5", Kind::Label, "Beta =", 2400, 840, 900, 255, {.prompts = "beta"}},
       {"beta", Kind::Label, "", 3360, 840, 1200, 255, value},

@@ -3,6 +3,7 @@
 // warnings windows, and their flg record written and read back.
 #include <QGroupBox>
 #include <QLabel>
+#include <gmock/gmock.h>
 #include <tuple>
 
 #include "../design_window_fixture.h"
@@ -10,6 +11,7 @@
 #include "cen_case.h"
 #include "datafiles/record.h"
 #include "kit/twips.h"
+#include "kit/ui/messagewindow.h"
 #include "flange/results/asmeout2.h"
 
 namespace {
@@ -88,6 +90,11 @@ TEST_F(CenWindow, ChartAndRigidityWarnings) {
   ASSERT_TRUE(execute());
   EXPECT_EQ(cap("nonmand", "lblwarn1"), "y");
   EXPECT_TRUE(wintest::shown("nonmand", "Framegraph"));
+  // The warnings window opens by itself: a screen reader says the warning as
+  // it opens, not its title alone.
+  auto heard = [] { return kit::heardOnOpening(kit::Forms::find(QStringLiteral("nonmand"))).toStdString(); };
+  EXPECT_THAT(heard(), testing::StartsWith("Non-Mandatory Warnings Graphical limits of one or more factors has been "
+                                           "exceeded."));
   EXPECT_EQ(cap("asmeout2", "lblhardcopywarn"), "y");
   testkit::click(button("asmeout1", "Command1"));
   kit::Forms::unload(QStringLiteral("Flangeinput1"));
@@ -97,6 +104,8 @@ TEST_F(CenWindow, ChartAndRigidityWarnings) {
   EXPECT_EQ(cap("asmeout1", "Label98"), " 1.258");
   EXPECT_EQ(cap("nonmand", "lblwarn2"), "y");
   EXPECT_TRUE(wintest::shown("nonmand", "Framerigid"));
+  EXPECT_THAT(heard(), testing::HasSubstr("If the index should exceed 1.0 then leakage may be expected"));
+  EXPECT_THAT(heard(), testing::Not(testing::HasSubstr("Graphical limits")));
   EXPECT_NE(cap("nonmand", "lblwarn1"), "y");
 }
 

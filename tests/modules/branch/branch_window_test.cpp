@@ -8,6 +8,7 @@
 
 #include <functional>
 
+#include <QGroupBox>
 #include <QImage>
 #include <QListWidget>
 #include <QPainter>
@@ -16,6 +17,7 @@
 
 #include "kit/canvas.h"
 #include "kit/val.h"
+#include "layoutcheck.h"
 
 namespace {
 
@@ -62,6 +64,10 @@ TEST_F(TeeWindow, GoldenThroughTheWindowPictures) {
   EXPECT_TRUE(enabled("Cmdprint"));
   const QStringList cut = testkit::cutOffLabels(kit::Forms::find<b313out>());
   EXPECT_TRUE(cut.isEmpty()) << cut.join(QLatin1Char(',')).toStdString();
+  // No row is drawn across its frame's top border ("Area requirements" and
+  // "Dimensional limits" had their first rows on it).
+  for (const QGroupBox* g : kit::Forms::find<b313out>()->findChildren<QGroupBox*>())
+    EXPECT_TRUE(layoutcheck::clearOfTopBorder(g));
   testkit::savePng(kit::Forms::find<b313out>(), QStringLiteral("b313out_golden"));
   testkit::savePng(w, QStringLiteral("teedesign_golden"));
   // Any keystroke clears the summary and Print and closes the results

@@ -48,6 +48,8 @@ TEST_F(TrunnionWindow, GoldenPipeCaseTypedShowsTheHandCalculation) {
   ASSERT_EQ(messageTexts(), QStringList{});
   ASSERT_NE(results(), nullptr);
   EXPECT_TRUE(results()->isVisible());
+  // Its title bar says what it is.
+  EXPECT_EQ(results()->windowTitle(), "Trunnion Results to ASME III Y-5000");
   const std::pair<const char*, const char*> shown[] = {
       {"Label23", "6.611"},   {"Label25", "360044.036"}, {"Label30", "0.616"},  {"Label31", "20.654"},
       {"Label32", "0.514"},   {"Label28", "71175.618"},  {"Label39", "52.648"}, {"Label40", "102.457"},
@@ -296,6 +298,9 @@ TEST_F(TrunnionWindow, LimitFailureShowsTheLimitWindowOnly) {
   EXPECT_EQ(kit::control<QLabel>(f, "Label1")->text(), "TR-107453 Section 7.1 Limits Exceeded:");
   EXPECT_EQ(kit::control<QLabel>(f, "Label2")->text(), "0.3 <= Beta <= 0.8");
   EXPECT_EQ(kit::control<QLabel>(f, "beta")->text(), "0.913");
+  // It opens by itself: a screen reader says the failure and the limit broken.
+  EXPECT_EQ(kit::heardOnOpening(f).toStdString(), "ASME III Y-5000 FATAL ERROR FATAL ERROR ! TR-107453 Section 7.1 Limits Exceeded: "
+                                    "0.3 <= Beta <= 0.8 10.0 <= Gamma <= 30.0 0.2 <= Tor <= 2.00");
   click(f->Command1);
   testkit::flushDeletes();
   EXPECT_FALSE(kit::Forms::isLoaded("y5000fatal"));

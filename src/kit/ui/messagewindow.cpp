@@ -1,0 +1,179 @@
+#include "kit/ui/messagewindow.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QApplication>
+#include <QEvent>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+#include <QTimer>
+#include <QWidget>
+#include <algorithm>
+
+namespace kit {
+namespace {
+
+constexpr const char* kTells = "kitTellsOnOpening";
+
+// A message's text too long for a label (a word wider than the box) shows in
+// a read-only text view, which a screen reader does not read as the window
+// opens: the window is labelled by it, so its text is said with the title.
+bool isReadOnlyTextView(const QWidget* w) {
+  if (auto* t = qobject_cast<const QTextEdit*>(w)) return t->isReadOnly();
+  if (auto* p = qobject_cast<const QPlainTextEdit*>(w)) return p->isReadOnly();
+  return false;
+}
+
+class MessageWindowAccessible : public QAccessibleWidget {
+ public:
+  explicit MessageWindowAccessible(QWidget* w) : QAccessibleWidget(w, QAccessible::AlertMessage) {}
+
+  QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
+      QAccessible::Relation match) const override {
+    auto rels = QAccessibleWidget::relations(match);
+    if (match & QAccessible::Label)
+      for (QWidget* c : widget()->findChildren<QWidget*>())
+        if (isReadOnlyTextView(c) && c->isVisibleTo(widget()))
+          if (QAccessibleInterface* i = QAccessible::queryAccessibleInterface(c)) rels.append({i, QAccessible::Label});
+    return rels;
+  }
+};
+
+QAccessibleInterface* messageWindowAccessible(const QString& cls, QObject* o) {
+  if (!o || !o->isWidgetType()) return nullptr;
+  auto* w = static_cast<QWidget*>(o);
+  // The program's message box is one whatever made it.
+  if (cls == QLatin1String("QMessageBox") || (w->isWindow() && w->property(kTells).toBool()))
+    return new MessageWindowAccessible(w);
+  return nullptr;
+}
+
+void installFactory() {
+  static const bool installed = (QAccessible::installFactory(messageWindowAccessible), true);
+  Q_UNUSED(installed);
+}
+
+// Orca's reading of an alert: roles under which labels are parts of another
+// control, not text of the window.
+bool skipsInside(QAccessible::Role r) {
+  switch (r) {
+    case QAccessible::ComboBox:
+    case QAccessible::List:
+    case QAccessible::PopupMenu:
+    case QAccessible::MenuBar:
+    case QAccessible::Table:
+    case QAccessible::Tree:
+    case QAccessible::ScrollBar: return true;
+    default: return false;
+  }
+}
+
+bool showing(QAccessibleInterface* a) {
+  const QAccessible::State s = a->state();
+  return !s.invisible && !s.offscreen && !a->rect().isEmpty();
+}
+
+void standingLabels(QAccessibleInterface* a, QList<QAccessibleInterface*>& out) {
+  for (int i = 0; i < a->childCount(); ++i) {
+    QAccessibleInterface* c = a->child(i);
+    if (!c || !c->isValid() || !showing(c) || skipsInside(c->role())) continue;
+    if (c->role() == QAccessible::StaticText && c->relations().isEmpty()) out << c;
+    standingLabels(c, out);
+  }
+}
+
+// Watches, while its box shows, for another window of the program being
+// shown or raised, and raises the box again after it.
+class KeepAbove : public QObject {
+ public:
+  explicit KeepAbove(QWidget* box) : QObject(box), box_(box) { box->installEventFilter(this); }
+
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (watched == box_) {
+      if (e->type() == QEvent::Show) qApp->installEventFilter(this);
+      else if (e->type() == QEvent::Hide) qApp->removeEventFilter(this);
+      return false;
+    }
+    if (e->type() != QEvent::Show && e->type() != QEvent::ZOrderChange) return false;
+    if (!watched->isWidgetType()) return false;
+    auto* w = static_cast<QWidget*>(watched);
+    if (!w->isWindow() || w == box_ || box_->isAncestorOf(w) || !box_->isVisible()) return false;
+    // Pop-ups and tips pass, and a modal window opened later: it holds the
+    // user now.
+    const Qt::WindowType type = w->windowType();
+    if (type == Qt::Popup || type == Qt::ToolTip || type == Qt::Desktop || w->windowModality() != Qt::NonModal)
+      return false;
+    if (!pending_) {
+      pending_ = true;
+      // After the handler that showed the window has raised it, too.
+      QTimer::singleShot(0, this, [this] {
+        pending_ = false;
+        if (!box_->isVisible()) return;
+        box_->raise();
+        if (box_->isModal() || box_->windowModality() != Qt::NonModal) box_->activateWindow();
+      });
+    }
+    return false;
+  }
+
+ private:
+  QWidget* box_;
+  bool pending_ = false;
+};
+
+}  // namespace
+
+void keepAbove(QWidget* box) {
+  if (box->property("kitKeptAbove").toBool()) return;
+  box->setProperty("kitKeptAbove", true);
+  new KeepAbove(box);
+}
+
+void tellsOnOpening(QWidget* window) {
+  installFactory();
+  window->setProperty(kTells, true);
+  // A screen reader that listened while the window was begun may hold the
+  // plain window's interface already: made again, it is the alert's.
+  if (QAccessible::isActive())
+    if (QAccessibleInterface* a = QAccessible::queryAccessibleInterface(window);
+        a && !dynamic_cast<MessageWindowAccessible*>(a))
+      QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(a));
+}
+
+bool isMessageWindow(const QWidget* window) {
+  return window && (qobject_cast<const QMessageBox*>(window) || window->property(kTells).toBool());
+}
+
+QString heardOnOpening(QWidget* window) {
+  installFactory();
+  QAccessibleInterface* a = QAccessible::queryAccessibleInterface(window);
+  if (!a) return {};
+  const QString name = a->text(QAccessible::Name).simplified();
+  QStringList said;
+  // The labels the window is labelled by, then its name where they do not say it.
+  QStringList labels;
+  for (const auto& [by, relation] : a->relations(QAccessible::Label))
+    if (by && !by->text(QAccessible::Name).simplified().isEmpty()) labels << by->text(QAccessible::Name).simplified();
+  said << labels;
+  if (!name.isEmpty() && labels.join(QLatin1Char(' ')) != name) said << name;
+  if (a->role() != QAccessible::AlertMessage && a->role() != QAccessible::Dialog) return said.join(QLatin1Char(' '));
+  QList<QAccessibleInterface*> standing;
+  standingLabels(a, standing);
+  std::stable_sort(standing.begin(), standing.end(), [](QAccessibleInterface* x, QAccessibleInterface* y) {
+    const QRect rx = x->rect(), ry = y->rect();
+    return rx.y() != ry.y() ? rx.y() < ry.y() : rx.x() < ry.x();
+  });
+  for (QAccessibleInterface* l : standing) {
+    const QString text = l->text(QAccessible::Name).simplified();
+    QAccessibleInterface* parent = l->parent();
+    if (text.isEmpty() || text == name || (parent && text == parent->text(QAccessible::Name).simplified())) continue;
+    // A label of one or two words is taken for a control's caption.
+    if (text.split(QLatin1Char(' '), Qt::SkipEmptyParts).size() < 3) continue;
+    if (name.contains(text)) continue;
+    said << text;
+  }
+  return said.join(QLatin1Char(' '));
+}
+
+}  // namespace kit

@@ -1,0 +1,34 @@
+#pragma once
+// Windows that open on their own to tell something (a refused key, a note,
+// warnings raised by a calculation) and what a screen reader says as one
+// opens. A screen reader announces a window by its role: a plain window by
+// its title alone, an alert or a dialog by its title and then every label in
+// it that stands on its own (showing, three words or more, related to no
+// other control: a prompt or a frame's content is related), in reading order.
+// So a message window has the alert role, and its text stands in such labels
+// or in a text view the window is labelled by.
+#include <QString>
+
+class QWidget;
+
+namespace kit {
+
+// Gives `window` the alert role for screen readers. Call it first in the
+// window's constructor, before any child is built.
+void tellsOnOpening(QWidget* window);
+// Whether `window` was given the alert role by tellsOnOpening.
+bool isMessageWindow(const QWidget* window);
+
+// Keeps `box` above every other window of the program while it shows: a
+// window shown or raised meanwhile (results put up by a run the box's wait
+// let through) is followed by the box raised again and, when the box is
+// modal, made active again. Without a window manager nothing else stacks it.
+void keepAbove(QWidget* box);
+
+// What a screen reader says of `window` as it becomes the active window,
+// before the control with the focus: its title (and the labels it is
+// labelled by), then, for an alert or a dialog, the labels that stand on
+// their own, each once, top to bottom and left to right.
+QString heardOnOpening(QWidget* window);
+
+}  // namespace kit

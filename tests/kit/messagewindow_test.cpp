@@ -1,0 +1,189 @@
+// Windows that open on their own to tell something: heard as alerts, their
+// text said as they open, by the screen reader's own rules (labels standing
+// on their own, three words or more, nothing related to another control);
+// and a message box kept above windows shown while it waits.
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+#include "kit/ui/messagewindow.h"
+#include "kit/ui/msgbox.h"
+#include "testkit.h"
+
+namespace {
+
+// A window with one line of text placed as the case says.
+struct ReadCase {
+  const char* what;
+  bool alert;            // given the alert role
+  const char* text;      // the label's text
+  enum Place { Alone, InTitledFrame, InUntitledFrame, Prompt } place;
+  bool heard;            // said as the window opens
+};
+
+const ReadCase kReadCases[] = {
+    {"an alert's sentence", true, "The key was refused here", ReadCase::Alone, true},
+    {"a plain window says its title only", false, "The key was refused here", ReadCase::Alone, false},
+    {"two words pass as a caption", true, "Invalid entry", ReadCase::Alone, false},
+    {"three words are a message", true, "Invalid Data Entry", ReadCase::Alone, true},
+    {"inside a titled frame: labelled by the frame", true, "The rigidity index exceeds one", ReadCase::InTitledFrame,
+     false},
+    {"inside an untitled frame", true, "The rigidity index exceeds one", ReadCase::InUntitledFrame, true},
+    {"a field's prompt is related to its field", true, "Internal design pressure", ReadCase::Prompt, false},
+};
+
+class HeardOnOpening : public testing::TestWithParam<ReadCase> {};
+
+TEST_P(HeardOnOpening, ByTheScreenReadersRules) {
+  const ReadCase& c = GetParam();
+  QWidget window;
+  window.setWindowTitle(QStringLiteral("Karvell Help"));
+  if (c.alert) kit::tellsOnOpening(&window);
+  window.resize(400, 200);
+  QWidget* parent = &window;
+  if (c.place == ReadCase::InTitledFrame || c.place == ReadCase::InUntitledFrame) {
+    auto* frame = new QGroupBox(c.place == ReadCase::InTitledFrame ? QStringLiteral("WARNING:") : QString(), &window);
+    frame->setGeometry(10, 10, 380, 120);
+    parent = frame;
+  }
+  auto* l = new QLabel(QString::fromLatin1(c.text), parent);
+  l->setGeometry(20, 30, 300, 20);
+  if (c.place == ReadCase::Prompt) {
+    auto* field = new QLineEdit(&window);
+    field->setGeometry(20, 60, 100, 20);
+    l->setBuddy(field);
+  }
+  auto* ok = new QPushButton(QStringLiteral("OK"), &window);
+  ok->setGeometry(300, 160, 80, 30);
+  window.show();
+  QApplication::processEvents();
+  const QString heard = kit::heardOnOpening(&window);
+  EXPECT_TRUE(heard.startsWith(QStringLiteral("Karvell Help"))) << heard.toStdString();
+  EXPECT_EQ(heard.contains(QString::fromLatin1(c.text)), c.heard) << heard.toStdString();
+  EXPECT_FALSE(heard.contains(QStringLiteral("OK")));
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(&window)->role() == QAccessible::AlertMessage, c.alert);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules, HeardOnOpening, testing::ValuesIn(kReadCases));
+
+TEST(MessageWindow, LinesSaidTopToBottomThenLeftToRightEachOnce) {
+  QWidget window;
+  window.setWindowTitle(QStringLiteral("Notes"));
+  kit::tellsOnOpening(&window);
+  window.resize(400, 200);
+  const struct {
+    const char* text;
+    int x, y;
+  } lines[] = {{"third line right here", 200, 80}, {"first line up here", 10, 10}, {"second line on left", 10, 80}};
+  for (const auto& line : lines) (new QLabel(QString::fromLatin1(line.text), &window))->setGeometry(line.x, line.y, 180, 20);
+  window.show();
+  EXPECT_EQ(kit::heardOnOpening(&window),
+            "Notes first line up here second line on left third line right here");
+}
+
+// A line hidden, or a label saying what the title says, is not said.
+TEST(MessageWindow, HiddenLinesAndTheTitleItselfAreNotSaidAgain) {
+  QWidget window;
+  window.setWindowTitle(QStringLiteral("Non-Mandatory Warnings"));
+  kit::tellsOnOpening(&window);
+  window.resize(400, 200);
+  auto* hidden = new QLabel(QStringLiteral("check passed or not applied"), &window);
+  hidden->setGeometry(10, 10, 300, 20);
+  hidden->hide();
+  (new QLabel(QStringLiteral("Non-Mandatory Warnings"), &window))->setGeometry(10, 40, 300, 20);
+  window.show();
+  EXPECT_EQ(kit::heardOnOpening(&window), "Non-Mandatory Warnings");
+}
+
+TEST(MessageWindow, MessageBoxesAreAlertsSayingTheirTextShortOrWrapped) {
+  const QString path = QStringLiteral("/home/engineer/") + QString(300, QLatin1Char('n')) + QStringLiteral(".flg");
+  for (const QString& text :
+       {QStringLiteral("The file could not be written. Nothing was changed."),
+        QStringLiteral("The file \"%1\" cannot be loaded: it is damaged. Nothing was changed.").arg(path)}) {
+    SCOPED_TRACE(text.left(40).toStdString());
+    const auto box = kit::makeMsgBox({text, kit::kMsgTitle, kit::MsgButtons::Ok, kit::MsgIcon::Exclamation});
+    box->show();
+    QApplication::processEvents();
+    EXPECT_TRUE(kit::isMessageWindow(box.get()));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(box.get())->role(), QAccessible::AlertMessage);
+    const QString heard = kit::heardOnOpening(box.get());
+    EXPECT_TRUE(heard.contains(kit::kMsgTitle)) << heard.toStdString();
+    EXPECT_EQ(heard.count(text), 1) << heard.toStdString();
+  }
+}
+
+// Windows shown or raised while a box waits (a run let through by the box's
+// wait puts up its results) are followed by the box raised again and made
+// active: without a window manager the last raised window is on top.
+TEST(MessageWindow, BoxRaisedAgainAfterEveryWindowShownOrRaisedWhileItWaits) {
+  testkit::resetMessages();
+  kit::setMsgBoxHandler(nullptr);
+  QWidget before;  // on view before the box opens, raised again meanwhile
+  before.setWindowTitle(QStringLiteral("Results shown before"));
+  before.setGeometry(100, 100, 400, 300);
+  before.show();
+  std::unique_ptr<QWidget> after;  // opened while the box waits
+  QStringList order;               // raises and shows, as they happen
+  struct Recorder : QObject {
+    QStringList* order;
+    bool eventFilter(QObject* o, QEvent* e) override {
+      if (!o->isWidgetType() || !static_cast<QWidget*>(o)->isWindow()) return false;
+      const QString name = static_cast<QWidget*>(o)->windowTitle();
+      if (e->type() == QEvent::ZOrderChange) *order << name + QStringLiteral(" raised");
+      if (e->type() == QEvent::Show) *order << name + QStringLiteral(" shown");
+      return false;
+    }
+  } recorder;
+  recorder.order = &order;
+  qApp->installEventFilter(&recorder);
+  bool active = false, boxLast = false, afterShown = false;
+  int tries = 0;
+  std::function<void()> step;
+  int stage = 0;
+  step = [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    // Up, and raised as it opened.
+    if (!box || !order.contains(kit::kMsgTitle + QStringLiteral(" raised"))) {
+      if (++tries < 100) QTimer::singleShot(10, step);
+      return;
+    }
+    if (stage == 0) {
+      // The results put up while the box waits, each raised as it shows.
+      after = std::make_unique<QWidget>();
+      after->setWindowTitle(QStringLiteral("Results shown after"));
+      after->setGeometry(120, 120, 400, 300);
+      after->show();
+      after->raise();
+      before.raise();
+      stage = 1;
+      QTimer::singleShot(30, step);
+      return;
+    }
+    afterShown = after->isVisible();
+    active = QApplication::activeWindow() == box;
+    boxLast = !order.isEmpty() && order.back() == kit::kMsgTitle + QStringLiteral(" raised");
+    QTest::keyClick(box, Qt::Key_Return);
+  };
+  QTimer::singleShot(0, step);
+  const kit::MsgAnswer a = kit::msgBox(QStringLiteral("Flange design note for the chosen code."), kit::MsgButtons::Ok,
+                                       kit::MsgIcon::Information, kit::kMsgTitle, &before);
+  qApp->removeEventFilter(&recorder);
+  testkit::resetMessages();
+  EXPECT_EQ(a, kit::MsgAnswer::Ok);
+  EXPECT_TRUE(afterShown);
+  EXPECT_TRUE(active);
+  EXPECT_TRUE(boxLast) << order.join(QStringLiteral(", ")).toStdString();
+  EXPECT_TRUE(order.contains(QStringLiteral("Results shown after shown")));
+}
+
+}  // namespace
