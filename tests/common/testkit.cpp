@@ -17,6 +17,7 @@
 #include <QRadioButton>
 #include <QStyleOptionButton>
 #include <QTest>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QLabel>
 #include <QEvent>
@@ -400,7 +401,9 @@ QString unitBeside(const QWidget* value) {
 QStringList unheardLabel(QLabel* l) {
   QStringList bad;
   const QString text = shownText(l);
-  if (text.isEmpty() || !l->pixmap().isNull()) return bad;
+  // A label still showing its control name shows the design's stand-in: no
+  // control name is heard.
+  if (text.isEmpty() || !l->pixmap().isNull() || text == l->objectName()) return bad;
   const QString heard = kit::heardText(l).simplified();
   // A table in one label is heard row by row: each of its words.
   const bool table = l->text().contains(QLatin1String("<table"), Qt::CaseInsensitive);
@@ -444,7 +447,7 @@ QStringList unheard(QWidget* window) {
       const QString caption = withoutMnemonic(b->text()).simplified();
       const QString name = accessible(b, QAccessible::Name);
       // A button without a caption (an icon) is heard by its words.
-      if (caption.isEmpty() ? kit::heardText(b).isEmpty() : !name.contains(caption))
+      if (caption.isEmpty() ? kit::heardText(b).isEmpty() : !name.contains(caption, Qt::CaseInsensitive))
         bad << QStringLiteral("%1 captioned \"%2\", named \"%3\"").arg(where(b), caption, name);
     } else if (auto* e = qobject_cast<QLineEdit*>(w); e && e->isEnabled() && !e->isReadOnly()) {
       const QString name = accessible(e, QAccessible::Name);
@@ -702,6 +705,8 @@ std::vector<ReviewLine> reviewLines(QWidget* window) {
 
 }  // namespace
 
+QString wordGroupSaidTwice(const QString& heard, const QStringList& shown) { return saidTwice(heard, shown); }
+
 QList<QStringList> flatReview(QWidget* window) {
   QList<QStringList> out;
   for (const ReviewLine& line : reviewLines(window)) out << line.said;
@@ -714,7 +719,14 @@ QStringList saidTwiceInWindow(QWidget* window) {
   QStringList shown;
   for (QWidget* w : window->findChildren<QWidget*>())
     if (w->isVisible()) shown << captionShown(w);
-  for (const ReviewLine& line : reviewLines(window)) {
+  // Flat review is how a results window is read. An empty field, having no
+  // text, is read by its name there, its prompt's words again: an input
+  // window is read field by field instead.
+  const auto typedIn = window->findChildren<QLineEdit*>();
+  const bool results = std::none_of(typedIn.begin(), typedIn.end(), [](const QLineEdit* e) {
+    return e->isVisible() && e->isEnabled() && !e->isReadOnly();
+  });
+  for (const ReviewLine& line : results ? reviewLines(window) : std::vector<ReviewLine>{}) {
     const QString heard = line.said.join(QLatin1Char(' '));
     // Said as often as the line shows it, and no more.
     if (const QString twice = saidTwice(heard, {line.shown.join(QLatin1Char(' '))}); !twice.isEmpty())
@@ -767,6 +779,12 @@ QStringList showingUnseen(QWidget* window) { return unseen(window); }
 
 void expectHeardAndLegible() {
   QApplication::processEvents();
+  // A screen reader listening on a display (scripts/listen_orca.sh) has the
+  // windows on view this long.
+  if (const int seconds = qEnvironmentVariableIntValue("KARVELL_LISTEN_SECONDS"); seconds > 0) {
+    const QDeadlineTimer until(seconds * 1000);
+    while (!until.hasExpired()) QApplication::processEvents(QEventLoop::AllEvents, 50);
+  }
   for (kit::Form* f : kit::Forms::loaded()) {
     if (!f->isVisible()) continue;
     SCOPED_TRACE(f->objectName().toStdString());

@@ -635,8 +635,14 @@ QString heardName(const QLabel* l) {
   // field, as a screen reader says the prompt when the field takes the focus.
   if (l->buddy()) return joined({promptText(l), fieldUnit(l)});
   if (const QString rows = tableReading(l); !rows.isEmpty()) return rows;
-  // The window's words, where it gave any, after what the label shows; an
-  // empty label beside its prompt says what it will show.
+  // A mark ("%", "=", "."), having no word to be read line by line, is read
+  // so by its name: heard as it shows.
+  static const QRegularExpression word(QStringLiteral("\\w"));
+  if (!shown.isEmpty() && !shown.contains(word)) return shown;
+  // A caption in words is heard as it shows, so its line is heard as shown.
+  if (whatItShows(l) == Shows::Words) return shown;
+  // The window's words, where it gave any, after a unit or verdict the label
+  // shows; an empty label beside its prompt says what it will show.
   QString words = l->accessibleDescription().simplified();
   if (const QLabel* p = shownPrompt(l)) words = captionWords(p);
   // A verdict the calculation writes in a table ("OK" under "Status") is
@@ -668,7 +674,13 @@ void announceNames(QWidget* window) {
 }
 
 void setAccessibleWords(QWidget* w, const QString& words) {
-  if (showsItsCaption(w)) w->setAccessibleDescription(words);
+  // A button whose words say its caption ("Print" "Print a hard copy") is
+  // named by them: its caption and then a description saying it again
+  // would be heard twice over.
+  auto* b = qobject_cast<QAbstractButton*>(w);
+  const QString caption = b ? withoutMnemonic(b->text()).simplified() : QString();
+  if (!caption.isEmpty() && saysWord(words.toLower(), caption.toLower())) w->setAccessibleName(words);
+  else if (showsItsCaption(w)) w->setAccessibleDescription(words);
   else w->setAccessibleName(words);
 }
 
