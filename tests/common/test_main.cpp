@@ -90,7 +90,9 @@ class Cleanup : public testing::EmptyTestEventListener {
 }  // namespace
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
+  // Headless, unless a screen reader listens to the windows on a display
+  // (scripts/listen_orca.sh).
+  if (qEnvironmentVariableIsEmpty("KARVELL_LISTEN_SECONDS")) qputenv("QT_QPA_PLATFORM", "offscreen");
   qtHandler = qInstallMessageHandler(failOnQtWarning);
   // Qt looks for its per-user runtime folder as the application starts and
   // warns when a bare session (a build machine, a container) has none; the

@@ -17,6 +17,7 @@
 #include <QRadioButton>
 #include <QStyleOptionButton>
 #include <QTest>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QLabel>
 #include <QEvent>
@@ -377,7 +378,7 @@ bool saysWhole(const QString& heard, const QString& words) {
 
 // The unit a person sees beside a value: the next label to its right on its
 // row, close by, showing a unit ("psi", "(in.)", "bar G."), as it is said.
-QString unitBeside(const QLabel* value) {
+QString unitBeside(const QWidget* value) {
   const QWidget* parent = value->parentWidget();
   const QRect at = value->geometry();
   const QLabel* nearest = nullptr;
@@ -401,7 +402,9 @@ QString unitBeside(const QLabel* value) {
 QStringList unheardLabel(QLabel* l) {
   QStringList bad;
   const QString text = shownText(l);
-  if (text.isEmpty() || !l->pixmap().isNull()) return bad;
+  // A label still showing its control name shows the design's stand-in: no
+  // control name is heard.
+  if (text.isEmpty() || !l->pixmap().isNull() || text == l->objectName()) return bad;
   const QString heard = kit::heardText(l).simplified();
   // A table in one label is heard row by row: each of its words.
   const bool table = l->text().contains(QLatin1String("<table"), Qt::CaseInsensitive);
@@ -425,6 +428,8 @@ QStringList unheardLabel(QLabel* l) {
   return bad;
 }
 
+namespace {
+
 // Showing controls that a screen reader would not hear as a person sees them.
 QStringList unheard(QWidget* window) {
   QStringList bad;
@@ -443,11 +448,13 @@ QStringList unheard(QWidget* window) {
       const QString caption = withoutMnemonic(b->text()).simplified();
       const QString name = accessible(b, QAccessible::Name);
       // A button without a caption (an icon) is heard by its words.
-      if (caption.isEmpty() ? kit::heardText(b).isEmpty() : !name.contains(caption))
+      if (caption.isEmpty() ? kit::heardText(b).isEmpty() : !name.contains(caption, Qt::CaseInsensitive))
         bad << QStringLiteral("%1 captioned \"%2\", named \"%3\"").arg(where(b), caption, name);
     } else if (auto* e = qobject_cast<QLineEdit*>(w); e && e->isEnabled() && !e->isReadOnly()) {
       const QString name = accessible(e, QAccessible::Name);
       if (name.isEmpty()) bad << where(e) + QStringLiteral(": field without a name");
+      else if (const QString unit = unitBeside(e); !unit.isEmpty() && !saysWhole(kit::heardText(e), unit))
+        bad << QStringLiteral("%1 shows %2 beside it, heard \"%3\"").arg(where(e), unit, kit::heardText(e));
       else if (fieldNames.contains(name))
         bad << QStringLiteral("%1 and %2 both named \"%3\"").arg(fieldNames.value(name), where(e), name);
       else fieldNames.insert(name, where(e));
@@ -591,9 +598,181 @@ QStringList clippedFields(QWidget* window) {
   return bad;
 }
 
+// The words of a reading as a listener tells them apart: marks at their
+// ends dropped ("(in.)" is "in"), a lone mark ("=", "<=") no word.
+QStringList wordsOf(const QString& said) {
+  QStringList out;
+  for (QString t : said.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+    while (!t.isEmpty() && !t.front().isLetterOrNumber()) t.remove(0, 1);
+    while (!t.isEmpty() && !t.back().isLetterOrNumber()) t.chop(1);
+    if (!t.isEmpty()) out << t.toLower();
+  }
+  return out;
+}
+
+qsizetype timesSaid(const QStringList& words, const QStringList& group) {
+  qsizetype n = 0;
+  for (qsizetype i = 0; i + group.size() <= words.size(); ++i)
+    if (words.mid(i, group.size()) == group) ++n;
+  return n;
+}
+
+// Windows of the screen's own texts, each read as a whole: a word group
+// heard more often than any one of them shows it is said twice.
+QString saidTwice(const QString& heard, const QStringList& shown) {
+  const QStringList words = wordsOf(heard);
+  std::vector<QStringList> shownWords;
+  for (const QString& s : shown) shownWords.push_back(wordsOf(s));
+  const auto excused = [&](const QStringList& group) {
+    const qsizetype times = timesSaid(words, group);
+    return std::any_of(shownWords.begin(), shownWords.end(),
+                       [&](const QStringList& s) { return timesSaid(s, group) >= times; });
+  };
+  const auto hasLetter = [](const QStringList& group) {
+    return std::any_of(group.begin(), group.end(), [](const QString& w) {
+      return std::any_of(w.begin(), w.end(), [](QChar c) { return c.isLetter(); });
+    });
+  };
+  for (qsizetype k = 1; 2 * k <= words.size(); ++k)
+    for (qsizetype i = 0; i + k <= words.size(); ++i) {
+      const QStringList group = words.mid(i, k);
+      if (!hasLetter(group)) continue;
+      // Said again at once ("P = P", "psi psi"), or, two words or more, anywhere after.
+      const bool again = words.mid(i + k, k) == group || (k >= 2 && timesSaid(words.mid(i + k), group) > 0);
+      if (again && !excused(group)) return group.join(QLatin1Char(' '));
+    }
+  return {};
+}
+
 }  // namespace
 
-QStringList unheardControls(QWidget* window) { return unheard(window); }
+// What a control shows as its caption or contents.
+QString captionShown(QWidget* w) {
+  if (auto* l = qobject_cast<QLabel*>(w)) return shownText(l) == l->objectName() ? QString() : shownText(l);
+  if (auto* b = qobject_cast<QAbstractButton*>(w)) return withoutMnemonic(b->text()).simplified();
+  if (auto* g = qobject_cast<QGroupBox*>(w)) return withoutMnemonic(g->title()).simplified();
+  if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text().simplified();
+  return {};
+}
+
+// A line of flat review: what is said of each object along it, and what
+// each shows.
+struct ReviewLine {
+  QStringList said, shown;
+};
+
+std::vector<ReviewLine> reviewLines(QWidget* window) {
+  struct Zone {
+    QRect at;
+    QString said, shown;
+  };
+  std::vector<Zone> zones;
+  for (QWidget* w : window->findChildren<QWidget*>()) {
+    if (!w->isVisible() || !saysSomething(w)) continue;
+    const QString said = kit::reviewedText(w);
+    if (said.isEmpty()) continue;
+    // A frame's title where it is drawn; any other control over its rectangle.
+    const QRect at = qobject_cast<QGroupBox*>(w) ? captionRect(w) : QRect(w->mapTo(window, QPoint(0, 0)), w->size());
+    if (!at.isEmpty()) zones.push_back({at, said, captionShown(w)});
+  }
+  // Lines as the reader makes them: from the top, a zone joins the line
+  // when it overlaps the line's last zone and their middles lie within 5 px;
+  // each line left to right.
+  std::stable_sort(zones.begin(), zones.end(), [](const Zone& a, const Zone& b) { return a.at.top() < b.at.top(); });
+  std::vector<std::vector<Zone>> lines;
+  for (const Zone& z : zones) {
+    if (!lines.empty()) {
+      const QRect& last = lines.back().back().at;
+      const bool overlap = std::max(last.top(), z.at.top()) <= std::min(last.bottom(), z.at.bottom());
+      if (overlap && std::abs(last.center().y() - z.at.center().y()) <= 5) {
+        lines.back().push_back(z);
+        continue;
+      }
+    }
+    lines.push_back({z});
+  }
+  std::vector<ReviewLine> out;
+  for (auto& line : lines) {
+    std::stable_sort(line.begin(), line.end(), [](const Zone& a, const Zone& b) { return a.at.left() < b.at.left(); });
+    ReviewLine r;
+    for (const Zone& z : line) {
+      r.said << z.said;
+      r.shown << z.shown;
+    }
+    out.push_back(r);
+  }
+  return out;
+}
+
+}  // namespace
+
+QString wordGroupSaidTwice(const QString& heard, const QStringList& shown) { return saidTwice(heard, shown); }
+
+QList<QStringList> flatReview(QWidget* window) {
+  QList<QStringList> out;
+  for (const ReviewLine& line : reviewLines(window)) out << line.said;
+  return out;
+}
+
+QStringList saidTwiceInWindow(QWidget* window) {
+  QStringList bad;
+  // What the window shows, caption by caption.
+  QStringList shown;
+  for (QWidget* w : window->findChildren<QWidget*>())
+    if (w->isVisible()) shown << captionShown(w);
+  // Flat review is how a results window is read. An empty field, having no
+  // text, is read by its name there, its prompt's words again: an input
+  // window is read field by field instead.
+  const auto typedIn = window->findChildren<QLineEdit*>();
+  const bool results = std::none_of(typedIn.begin(), typedIn.end(), [](const QLineEdit* e) {
+    return e->isVisible() && e->isEnabled() && !e->isReadOnly();
+  });
+  for (const ReviewLine& line : results ? reviewLines(window) : std::vector<ReviewLine>{}) {
+    const QString heard = line.said.join(QLatin1Char(' '));
+    // Said as often as the line shows it, and no more.
+    if (const QString twice = saidTwice(heard, {line.shown.join(QLatin1Char(' '))}); !twice.isEmpty())
+      bad << QStringLiteral("%1: line heard \"%2\" says \"%3\" twice").arg(window->objectName(), heard, twice);
+  }
+  for (QWidget* w : window->findChildren<QWidget*>()) {
+    if (!w->isVisible() || !saysSomething(w)) continue;
+    const QString heard = kit::heardText(w);
+    // A table in one label is read row by row, each value after its
+    // column's heading: each row is one reading.
+    for (const QString& reading : heard.split(QStringLiteral("; ")))
+      if (const QString twice = saidTwice(reading, shown); !twice.isEmpty()) {
+        bad << QStringLiteral("%1 heard \"%2\" says \"%3\" twice").arg(where(w), heard, twice);
+        break;
+      }
+  }
+  return bad;
+}
+
+QStringList controlNamesHeard(QWidget* window) {
+  QStringList bad;
+  QSet<QString> names;
+  for (const QWidget* w : window->findChildren<QWidget*>())
+    if (!w->objectName().isEmpty()) names.insert(w->objectName().toLower());
+  // A word the window shows as a caption is said as shown, whatever a control is called.
+  QSet<QString> shownWords;
+  for (QWidget* w : window->findChildren<QWidget*>()) {
+    if (!w->isVisible()) continue;
+    for (const QString& word : wordsOf(captionShown(w))) shownWords.insert(word);
+  }
+  for (QWidget* w : window->findChildren<QWidget*>()) {
+    if (!w->isVisible() || !saysSomething(w)) continue;
+    for (const QString& heard : {kit::heardText(w), kit::reviewedText(w)})
+      for (const QString& word : wordsOf(heard))
+        if (names.contains(word) && !shownWords.contains(word)) {
+          bad << QStringLiteral("%1 heard \"%2\": \"%3\" is a control's name").arg(where(w), heard, word);
+          break;
+        }
+  }
+  return bad;
+}
+
+QStringList unheardControls(QWidget* window) {
+  return unheard(window) + saidTwiceInWindow(window) + controlNamesHeard(window);
+}
 QStringList overlappingCaptions(QWidget* window) { return overlapping(window); }
 QStringList clippedFieldTexts(QWidget* window) { return clippedFields(window); }
 QStringList tabStopsOutOfSight(QWidget* window) { return outOfSight(window); }
@@ -616,11 +795,17 @@ QStringList unannounced(QWidget* window) {
 
 void expectHeardAndLegible() {
   QApplication::processEvents();
+  // A screen reader listening on a display (scripts/listen_orca.sh) has the
+  // windows on view this long.
+  if (const int seconds = qEnvironmentVariableIntValue("KARVELL_LISTEN_SECONDS"); seconds > 0) {
+    const QDeadlineTimer until(seconds * 1000);
+    while (!until.hasExpired()) QApplication::processEvents(QEventLoop::AllEvents, 50);
+  }
   for (kit::Form* f : kit::Forms::loaded()) {
     if (!f->isVisible()) continue;
     SCOPED_TRACE(f->objectName().toStdString());
-    QStringList found =
-        unheard(f) + unreadableCaptions(f) + overlapping(f) + clippedFields(f) + outOfSight(f) + unseen(f);
+    QStringList found = unheardControls(f) + unreadableCaptions(f) + overlapping(f) + clippedFields(f) +
+                        outOfSight(f) + unseen(f);
     found += unannounced(f);
     EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
   }

@@ -90,9 +90,29 @@ QStringList unreadableCaptions(QWidget* window);
 // writes ("OK", "N/A", "not in table", "."), a frame not
 // heard by its own caption, a button or option whose name misses its
 // caption, a field without a name or with the name of another showing field,
-// a list without a name, a window without a name. Each as
-// "<window>/<control> ...".
+// a field not heard with the unit shown beside it, a list without a name, a
+// window without a name; word groups said twice and control names heard
+// (below). Each as "<window>/<control> ...".
 QStringList unheardControls(QWidget* window);
+// Flat review of a window as a screen reader makes it: each showing object
+// with something to say, said as its text where it has one with a word in
+// it, else its name; grouped into lines from the top (a zone joins a line
+// it overlaps with its middle within 5 px of the line's last zone), each
+// line left to right.
+QList<QStringList> flatReview(QWidget* window);
+// The first word group (in lower case, marks at its ends dropped) heard
+// more often than any one of the shown texts shows it: said again at once
+// ("P = P", "psi psi") or, two words or more, anywhere after. Empty where
+// none is.
+QString wordGroupSaidTwice(const QString& heard, const QStringList& shown);
+// Word groups said twice: in a line of flat review of a results window (one
+// with no field to type in) more often than the line shows them, or by a control as heard pointing at it (kit::heardText) more
+// often than any one caption of the window shows them. Each as
+// "<window>/<control> heard ... says ... twice". Part of unheardControls.
+QStringList saidTwiceInWindow(QWidget* window);
+// Controls heard saying a control's name (a word no caption of the window
+// shows): "usifib", "Label54". Part of unheardControls.
+QStringList controlNamesHeard(QWidget* window);
 // Pairs of showing captions (labels, options, check boxes, frame titles) that
 // run into each other.
 QStringList overlappingCaptions(QWidget* window);

@@ -290,6 +290,134 @@ TEST(UnitsHeard, WhereverTheWindowShowsThem) {
   }
 }
 
+// Both ways a screen reader reads a window. Line by line it says each
+// object's text as the screen shows it, so a value line is heard once: the
+// prompt, the value, the unit. Pointing at a value it says what the value
+// is, the value and its unit, once: the prompt beside it is no label of it.
+TEST(TwoReadings, LineByLineAsShownAndEachValueOnceWithWhatItIsAndItsUnit) {
+  HeardProbe w;
+  kit::build(&w, {
+      {"Frame1", Kind::Frame, "Relief", 0, 0, 9000, 2400},
+      {"Label1", Kind::Label, "Critical pres. Cp =", 120, 360, 1500, 255, {.in = "Frame1", .prompts = "Label2"}},
+      {"Label2", Kind::Label, "", 1700, 360, 900, 255, {.in = "Frame1"}},
+      {"Label3", Kind::Label, "bar A", 2700, 360, 600, 255, {.in = "Frame1"}},
+      {"Label4", Kind::Label, "Bolt-up:        Allw.", 1700, 840, 0, 255, {.in = "Frame1", .toText = true}},
+      {"Label5", Kind::Label, "Hub Stress", 120, 1200, 1500, 255, {.in = "Frame1"}},
+      {"Label6", Kind::Label, "", 1700, 1200, 900, 255, {.in = "Frame1"}},
+      {"Label7", Kind::Label, "", 2700, 1200, 900, 255, {.in = "Frame1"}},
+      {"Label8", Kind::Label, "psi", 3700, 1200, 500, 255, {.in = "Frame1"}},
+  });
+  kit::CaptionSheet sheet;
+  sheet.set(QStringLiteral("a11yprobe"), QStringLiteral("Label2"), QStringLiteral("5.811"));
+  sheet.set(QStringLiteral("a11yprobe"), QStringLiteral("Label6"), QStringLiteral("14365.51"));
+  sheet.set(QStringLiteral("a11yprobe"), QStringLiteral("Label7"), QStringLiteral("30000."));
+  w.show();
+  kit::applyCaptions(&w, sheet);
+  const QList<QStringList> lines = testkit::flatReview(&w);
+  EXPECT_EQ(lines, (QList<QStringList>{{"Relief"},
+                                       {"Critical pres. Cp =", "5.811", "bar A"},
+                                       {"Bolt-up: Allw."},
+                                       {"Hub Stress", "14365.51", "30000.", "psi"}}))
+      << lines.size();
+  EXPECT_EQ(kit::heardText(valueLabel(&w, "Label2")), "Critical pres. Cp 5.811 bar A");
+  EXPECT_EQ(kit::heardText(valueLabel(&w, "Label6")), "Hub Stress Bolt-up 14365.51");
+  EXPECT_EQ(kit::heardText(valueLabel(&w, "Label7")), "Hub Stress Allw. 30000. psi");
+  // The prompt is heard as it shows.
+  EXPECT_EQ(kit::heardText(valueLabel(&w, "Label1")), "Critical pres. Cp =");
+  EXPECT_TRUE(testkit::unheardControls(&w).isEmpty()) << testkit::unheardControls(&w).join('\n').toStdString();
+}
+
+// What counts as said twice: a word group said again at once, or a group of
+// two words or more said again anywhere after, unless a caption the reading
+// comes from shows it as often.
+TEST(SaidTwice, RepeatsTheScreenDoesNotShow) {
+  struct Case {
+    const char* heard;
+    QStringList shown;
+    const char* twice;
+  } const cases[] = {
+      {"P = P 285.0 psi psi", {"P =", "psi"}, "p"},
+      {"b0 = b0 .4225 in. in.", {"b0 =", "in."}, "b0"},
+      {"Critical pres. Cp = Critical pres. Cp 5.811 bar A", {"Critical pres. Cp ="}, "critical"},
+      {"Hub Stress Hub Stress Bolt-up 14365.51 psi Hub Stress Allw. 30000. psi", {"Hub Stress"}, "hub"},
+      {"Moment of Inertia (in4) 1942.3 Moment of Inertia", {"Moment of Inertia: (in4)"}, "moment of inertia"},
+      // As the screen shows them.
+      {"psi psi", {"psi psi"}, ""},
+      {"sifi sifo sifi sifo", {"sifi sifo sifi sifo"}, ""},
+      {"tc / tl ratio 1 <= tc / tl <= 2 Required 1.52", {"tc / tl ratio 1 <= tc / tl <= 2"}, ""},
+      // A number said twice says nothing twice; words apart, one word, are no repeat.
+      {"Cp 5.811 5.811", {}, ""},
+      {"Hub Stress Allw. 30000. psi", {}, ""},
+      {"SCP = P.R/(Tc-Tr) SCP 35.14 MPa.", {"SCP = P.R/(Tc-Tr) SCP ="}, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.heard);
+    const QString found = testkit::wordGroupSaidTwice(QString::fromUtf8(c.heard), c.shown);
+    if (*c.twice) EXPECT_TRUE(found.startsWith(QString::fromUtf8(c.twice))) << found.toStdString();
+    else EXPECT_EQ(found, QString());
+  }
+}
+
+// A fault the walk finds: a value heard by words that say what its prompt
+// says already, a mark heard by words it does not show, a control's name.
+TEST(WalkChecks, WordsSaidTwiceAndControlNamesAreFound) {
+  HeardProbe w;
+  kit::build(&w, {
+      {"Label1", Kind::Label, "Rate", 120, 300, 800, 255, {.prompts = "Text1"}},
+      {"Label9", Kind::Label, "Rate", 2200, 300, 800, 255, {.hidden = true}},
+      {"Text1", Kind::Field, "", 1000, 300, 1000, 285},
+      {"Label2", Kind::Label, "P", 120, 800, 300, 255},
+      {"Label3", Kind::Label, "=", 420, 800, 200, 255},
+      {"Label4", Kind::Label, "Unreinforced", 120, 1300, 1200, 255},
+      {"usifib", Kind::Label, "", 1400, 1300, 900, 255, {.accessible = "Unreinforced usifib"}},
+  });
+  // A second prompt tied to the field: the field is labelled by both.
+  kit::control<QLabel>(&w, "Label9")->setBuddy(kit::control<QWidget>(&w, "Text1"));
+  kit::control<QLabel>(&w, "Label9")->show();
+  kit::control<QLabel>(&w, "Label3")->setAccessibleName(QStringLiteral("P"));
+  // Read only: a results window, read line by line.
+  kit::control<QLineEdit>(&w, "Text1")->setReadOnly(true);
+  valueLabel(&w, "usifib")->setText(QStringLiteral("4.159"));
+  w.show();
+  const QStringList twice = testkit::saidTwiceInWindow(&w);
+  EXPECT_EQ(twice.filter("Text1 heard \"Rate Rate\"").size(), 1) << twice.join('\n').toStdString();
+  EXPECT_EQ(twice.filter("line heard \"P P\"").size(), 1) << twice.join('\n').toStdString();
+  const QStringList names = testkit::controlNamesHeard(&w);
+  EXPECT_EQ(names.size(), 1) << names.join('\n').toStdString();
+  EXPECT_EQ(names.filter("\"usifib\" is a control's name").size(), 1) << names.join('\n').toStdString();
+  // A label still showing its own control name is heard as nothing at all.
+  valueLabel(&w, "usifib")->setText(QStringLiteral("usifib"));
+  valueLabel(&w, "usifib")->setAccessibleDescription(QString());
+  EXPECT_EQ(kit::reviewedText(valueLabel(&w, "usifib")), "");
+  EXPECT_TRUE(testkit::controlNamesHeard(&w).isEmpty()) << testkit::controlNamesHeard(&w).join('\n').toStdString();
+}
+
+// A field is heard by its prompt and the unit shown beside it, as the
+// prompt is said when the field takes the focus; the line reads as shown.
+TEST(FieldsHeard, WithTheUnitShownBesideThem) {
+  HeardProbe w;
+  kit::build(&w, {
+      {"Label1", Kind::Label, "Internal Pressure P:", 120, 300, 1600, 255, {.prompts = "Text1"}},
+      {"Text1", Kind::Field, "300", 1800, 300, 1000, 285},
+      {"Label2", Kind::Label, "psi", 2880, 300, 500, 255},
+      {"Label3", Kind::Label, "Thk. (in.):", 120, 800, 1600, 255, {.prompts = "Text2"}},
+      {"Text2", Kind::Field, "0.5", 1800, 800, 1000, 285},
+      {"Label4", Kind::Label, "in.", 2880, 800, 500, 255},
+      {"Label5", Kind::Label, "Node:", 120, 1300, 1600, 255, {.prompts = "Text3"}},
+      {"Text3", Kind::Field, "3", 1800, 1300, 1000, 285},
+      // Far off on the row: another field's unit.
+      {"Label6", Kind::Label, "mm", 6000, 1300, 500, 255},
+  });
+  w.show();
+  const auto field = [&](const char* n) { return kit::control<QWidget>(&w, n); };
+  EXPECT_EQ(kit::heardText(field("Text1")), "Internal Pressure P: psi");
+  // A unit the prompt says already is not said twice.
+  EXPECT_EQ(kit::heardText(field("Text2")), "Thk. (in.):");
+  EXPECT_EQ(kit::heardText(field("Text3")), "Node:");
+  EXPECT_EQ(testkit::flatReview(&w).first(), (QStringList{"Internal Pressure P:", "300", "psi"}));
+  EXPECT_TRUE(testkit::unheardControls(&w).isEmpty()) << testkit::unheardControls(&w).join('\n').toStdString();
+}
+
 // A table drawn as one rich-text label is read row by row, each value after
 // its column heading, not as one run of numbers.
 TEST(TableLabelHeard, RowByRowWithItsHeadings) {

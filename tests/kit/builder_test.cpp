@@ -2,6 +2,8 @@
 // call: what a row makes, and that a wrong name fails loudly.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -258,8 +260,10 @@ namespace {
 // What a screen reader hears: a value label by its prompt, its shown text
 // (after every new caption) and its unit; a unit label by its unit; an option
 // by its caption with the window's words beside it; a field by its prompt as
-// the prompt reads now; the second of two alike prompts with its frame first.
+// the prompt reads now (the label it is labelled by); the second of two alike
+// prompts named with its frame first.
 TEST(BuilderHeard, EachControlAsAPersonSeesIt) {
+  const auto nameOf = [](QWidget* w) { return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name); };
   Probe w;
   QLabel *value = nullptr, *unit = nullptr, *prompt2 = nullptr;
   kit::OptionButton* pct = nullptr;
@@ -288,16 +292,19 @@ TEST(BuilderHeard, EachControlAsAPersonSeesIt) {
   EXPECT_EQ(kit::heardText(unit), "in. Pipe Inertia unit");
   EXPECT_EQ(kit::heardText(pct), "% Tolerance in percent");
   EXPECT_EQ(kit::heardText(tol), "Mill Tolerance:");
-  EXPECT_EQ(kit::heardText(tol2), "Trunnion Data Mill Tolerance:");
+  // Heard by its prompt as the frame is entered; named apart from the first.
+  EXPECT_EQ(kit::heardText(tol2), "Mill Tolerance:");
+  EXPECT_EQ(nameOf(tol2), "Trunnion Data Mill Tolerance:");
   // A prompt the window re-captions renames its field.
   sheet.set(QStringLiteral("probe"), QStringLiteral("Label20"), QStringLiteral("Quality Factor E:"));
   kit::applyCaptions(&w, sheet);
   EXPECT_EQ(kit::heardText(tol2), "Quality Factor E:");
+  EXPECT_EQ(nameOf(tol2), "Quality Factor E:");
   EXPECT_EQ(kit::heardText(rate), "Rate & flow:");
   // A name the window gave a field itself is never replaced by its prompt.
   rate->setAccessibleName(QStringLiteral("Flow rate"));
   kit::settleAccessibleNames(&w);
-  EXPECT_EQ(kit::heardText(rate), "Flow rate");
+  EXPECT_EQ(nameOf(rate), "Flow rate");
 }
 
 }  // namespace

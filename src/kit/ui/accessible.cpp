@@ -105,6 +105,14 @@ Shows whatItShows(const QLabel* l) {
   return Shows::Words;
 }
 
+// What a label shows a reader: its plain text, or nothing where it shows a
+// picture or still its own control name (the design's stand-in for a text
+// no code has written yet: a control name never reaches a screen reader).
+QString shownText(const QLabel* l) {
+  const QString t = plainText(l);
+  return !l->pixmap().isNull() || t == l->objectName() ? QString() : t;
+}
+
 bool valueLike(Shows s) { return s == Shows::Number || s == Shows::Result; }
 
 // Where the first character of a one-line label's text is drawn, in its
@@ -391,6 +399,24 @@ Beside readBeside(const QLabel* value) {
           break;
         }
       }
+      // The one unit of a heading row, standing beside the columns rather than
+      // over this one ("Combined Stresses:  Actual  Allowed  psi", "Area: (in2)"
+      // left of its block): the unit of every value under the heading.
+      if (unit.isEmpty() && std::any_of(row.begin(), row.end(), [](const Around* b) { return b->shows == Shows::Words; })) {
+        QStringList units;
+        for (const Around& b : around) {
+          if (!sameRow(b.drawn, a->drawn) || b.drawn.top() >= at.top() || b.drawn.right() < captionLeft ||
+              b.drawn.left() > at.right() + 3 * at.width())
+            continue;
+          if (b.shows == Shows::Unit) {
+            static const QRegularExpression part(QStringLiteral("\\S+(?: \\S+)*"));
+            for (auto it = part.globalMatch(plainText(b.label)); it.hasNext();) units << unitWords(it.next().captured());
+          } else if (b.shows == Shows::Words) {
+            if (const QString u = splitUnit(plainText(b.label)).unit; !u.isEmpty()) units << u;
+          }
+        }
+        if (units.size() == 1) unit = units.front();
+      }
       break;
     }
   }
@@ -489,12 +515,35 @@ QString joined(std::initializer_list<QString> parts) {
   return said.join(QLatin1Char(' '));
 }
 
+// The unit shown just right of the field a prompt names, on its row
+// ("Internal Pressure P:" [300] "psi"), where the prompt does not say it.
+QString fieldUnit(const QLabel* prompt) {
+  QWidget* field = prompt->buddy();
+  if (!field || qobject_cast<QLabel*>(field) || qobject_cast<QAbstractButton*>(field) || !field->parentWidget())
+    return {};
+  const QRect at = field->geometry();
+  const QLabel* nearest = nullptr;
+  for (const QLabel* u : field->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+    if (u == prompt || !u->isVisibleTo(field->parentWidget()) || !sameRow(u->geometry(), at)) continue;
+    const int gap = u->x() - at.right();
+    if (gap < -kSlack || gap > at.height() * 2) continue;
+    if (!nearest || u->x() < nearest->x()) nearest = u;
+  }
+  if (!nearest || !looksLikeUnit(plainText(nearest))) return {};
+  const QString unit = unitWords(plainText(nearest));
+  return saysWord(promptText(prompt), unit) ? QString() : unit;
+}
+
 // A label as the screen reader asks for it, worked out when asked, so it
-// follows every new caption and unit of the window. A screen reader speaks a
-// label's name (never its description), so the name says it all: a value
-// as "Hub Stress Bolt-up 14365.51 psi", any other label as it shows with the
-// window's words for it ("in. Pipe Inertia unit").
-class LabelAccessible : public QAccessibleWidget {
+// follows every new caption and unit of the window. A screen reader reads a
+// label two ways. Pointing at it (or asking where am I), it speaks the
+// labels it is labelled by and then its name; the name says it all, so it
+// is labelled by none: a value as "Hub Stress Bolt-up 14365.51 psi", any
+// other label as it shows with the window's words for it. Reviewing the
+// window line by line, it speaks each object's text where it has one, else
+// its name; the text is what the label shows, so a line is heard once, as
+// the screen shows it: "Hub Stress 14365.51 30000. 47.9".
+class LabelAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
  public:
   explicit LabelAccessible(QWidget* w) : QAccessibleWidget(w, QAccessible::StaticText) {}
   QLabel* label() const { return static_cast<QLabel*>(widget()); }
@@ -509,12 +558,53 @@ class LabelAccessible : public QAccessibleWidget {
       return {};
     return QAccessibleWidget::text(t);
   }
+  void* interface_cast(QAccessible::InterfaceType t) override {
+    if (t == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+    return QAccessibleWidget::interface_cast(t);
+  }
   QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
       QAccessible::Relation match) const override {
-    auto rels = QAccessibleWidget::relations(match);
+    // Labelled by nothing: its prompt, or the frame it stands in, would be
+    // said again before a name that says what it is already.
+    auto rels = QAccessibleWidget::relations(match & ~QAccessible::Relation(QAccessible::Label));
     if ((match & QAccessible::Labelled) && label()->buddy())
       rels.append({QAccessible::queryAccessibleInterface(label()->buddy()), QAccessible::Labelled});
     return rels;
+  }
+
+  // The text as the label shows it, for review line by line.
+  QString shown() const { return shownText(label()); }
+  QString text(int start, int end) const override { return shown().mid(start, end - start); }
+  int characterCount() const override { return int(shown().size()); }
+  QRect characterRect(int offset) const override {
+    const QString t = shown();
+    if (offset < 0 || offset >= t.size()) return {};
+    const QLabel* l = label();
+    const QFontMetrics fm = l->fontMetrics();
+    const QRect words = drawnRect(l);
+    const int left = words.left() + fm.horizontalAdvance(t.left(offset));
+    const QRect inParent(left, words.top() + (words.height() - fm.height()) / 2,
+                         std::max(1, fm.horizontalAdvance(t.at(offset))), fm.height());
+    const QWidget* parent = l->parentWidget();
+    return QRect(parent ? parent->mapToGlobal(inParent.topLeft()) : inParent.topLeft(), inParent.size());
+  }
+  int offsetAtPoint(const QPoint& point) const override {
+    for (int i = 0; i < characterCount(); ++i)
+      if (characterRect(i).contains(point)) return i;
+    return -1;
+  }
+  void selection(int, int* start, int* end) const override { *start = *end = 0; }
+  int selectionCount() const override { return 0; }
+  void addSelection(int, int) override {}
+  void removeSelection(int) override {}
+  void setSelection(int, int, int) override {}
+  int cursorPosition() const override { return 0; }
+  void setCursorPosition(int) override {}
+  void scrollToSubstring(int, int) override {}
+  QString attributes(int, int* start, int* end) const override {
+    *start = 0;
+    *end = characterCount();
+    return {};
   }
 };
 
@@ -535,19 +625,32 @@ QString frameCaption(const QWidget* w, const QWidget* window) {
 bool showsValue(const QLabel* l) { return l && l->pixmap().isNull() && showsNumber(plainText(l)); }
 
 QString heardName(const QLabel* l) {
-  const QString shown = plainText(l);
+  const QString shown = shownText(l);
   if (showsValue(l)) {
     const WordsAndUnit m = valueMeaning(l);
     return joined({m.words, shown, m.unit});
   }
   if (const QString own = l->accessibleName(); !own.isEmpty()) return own;
-  // A prompt is heard as it reads.
-  if (l->buddy()) return promptText(l);
+  // A prompt is heard as it reads; a field's, with the unit shown beside the
+  // field, as a screen reader says the prompt when the field takes the focus.
+  if (l->buddy()) return joined({promptText(l), fieldUnit(l)});
   if (const QString rows = tableReading(l); !rows.isEmpty()) return rows;
-  // The window's words, where it gave any, after what the label shows; an
-  // empty label beside its prompt says what it will show.
+  // A mark ("%", "=", "."), having no word to be read line by line, is read
+  // so by its name: heard as it shows.
+  static const QRegularExpression word(QStringLiteral("\\w"));
+  if (!shown.isEmpty() && !shown.contains(word)) return shown;
+  // A caption in words is heard as it shows, so its line is heard as shown.
+  if (whatItShows(l) == Shows::Words) return shown;
+  // The window's words, where it gave any, after a unit or verdict the label
+  // shows; an empty label beside its prompt says what it will show.
   QString words = l->accessibleDescription().simplified();
   if (const QLabel* p = shownPrompt(l)) words = captionWords(p);
+  // A verdict the calculation writes in a table ("OK" under "Status") is
+  // heard by its row and column, as a value is.
+  if (words.isEmpty() && whatItShows(l) == Shows::Result) {
+    const Beside b = readBeside(l);
+    return joined({b.caption, b.upper, b.heading, shown});
+  }
   if (words.isEmpty() || shown.contains(words, Qt::CaseInsensitive)) return shown;
   return joined({shown, words});
 }
@@ -571,7 +674,13 @@ void announceNames(QWidget* window) {
 }
 
 void setAccessibleWords(QWidget* w, const QString& words) {
-  if (showsItsCaption(w)) w->setAccessibleDescription(words);
+  // A button whose words say its caption ("Print" "Print a hard copy") is
+  // named by them: its caption and then a description saying it again
+  // would be heard twice over.
+  auto* b = qobject_cast<QAbstractButton*>(w);
+  const QString caption = b ? withoutMnemonic(b->text()).simplified() : QString();
+  if (!caption.isEmpty() && saysWord(words.toLower(), caption.toLower())) w->setAccessibleName(words);
+  else if (showsItsCaption(w)) w->setAccessibleDescription(words);
   else w->setAccessibleName(words);
 }
 
@@ -700,16 +809,21 @@ void describeValuesToScreenReaders() {
 QString heardText(QWidget* w) {
   QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
   if (!a) return {};
-  QString heard = a->text(QAccessible::Name).simplified();
-  // A label is heard with the prompts it is labelled by (a frame's title,
-  // which Qt gives as a label of every control in the frame, is heard as the
-  // frame is entered); a field is named by its prompt already.
-  if (qobject_cast<QLabel*>(w))
-    for (const auto& [by, relation] : a->relations(QAccessible::Label)) {
-      if (!by || !qobject_cast<QLabel*>(by->object())) continue;
-      auto* prompt = static_cast<QLabel*>(by->object());
-      if (!heard.contains(captionWords(prompt))) heard = joined({heard, by->text(QAccessible::Name).simplified()});
-    }
+  // The labels it is labelled by, each as its name, but neither itself nor a
+  // frame it stands in (said as the frame is entered).
+  QStringList labels;
+  for (const auto& [by, relation] : a->relations(QAccessible::Label)) {
+    if (!by || !by->isValid()) continue;
+    bool around = false;
+    for (QAccessibleInterface* p = a; p && !around; p = p->parent()) around = p->object() == by->object();
+    if (!around) labels << by->text(QAccessible::Name).simplified();
+  }
+  const QString label = joined({labels.join(QLatin1Char(' '))});
+  const QString name = a->text(QAccessible::Name).simplified();
+  // A field is heard by its label where it has one, else by its name.
+  if (qobject_cast<QLineEdit*>(w) || a->role() == QAccessible::EditableText || a->role() == QAccessible::ComboBox)
+    return label.isEmpty() ? name : label;
+  QString heard = name == label ? name : joined({label, name});
   // A control that takes the focus is heard with its description too; a
   // label never is.
   if (!qobject_cast<QLabel*>(w)) {
@@ -717,6 +831,17 @@ QString heardText(QWidget* w) {
     if (!description.isEmpty() && !heard.contains(description)) heard = joined({heard, description});
   }
   return heard;
+}
+
+QString reviewedText(QWidget* w) {
+  QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+  if (!a) return {};
+  if (QAccessibleTextInterface* t = a->textInterface()) {
+    const QString text = t->text(0, t->characterCount());
+    static const QRegularExpression word(QStringLiteral("\\w"));
+    if (text.contains(word)) return text.simplified();
+  }
+  return a->text(QAccessible::Name).simplified();
 }
 
 }  // namespace kit

@@ -35,14 +35,21 @@ void tiePrompt(QLabel* prompt, QWidget* target);
 // prompts in its own code runs it after.
 void settleAccessibleNames(QWidget* window);
 
-// What a screen reader hears of a control: its accessible name, then, for a
-// label, the prompts it is labelled by or, for a control that takes the
-// focus, its description; each said once.
+// What a screen reader says pointing at a control or as it takes the focus:
+// the labels it is labelled by (not a frame it stands in), then its name
+// where that says more; a field only its labels, else its name; a control
+// that takes the focus its description after. Nothing is dropped, so a word
+// said twice is heard twice.
 QString heardText(QWidget* w);
+// What a screen reader says of a control reviewing the window line by line:
+// its text where it has one with a word in it (a label's as it shows, a
+// field's contents), else its name.
+QString reviewedText(QWidget* w);
 
 // A label showing a value: a number ("14365.51", "85 %") and no picture.
 bool showsValue(const QLabel* l);
-// The accessible name of a label by the rule above.
+// The accessible name of a label by the rule above; its text, read line by
+// line, is what it shows.
 QString heardName(const QLabel* l);
 // What a value label is and its unit, as its name says them around the
 // value ("Hub Stress Bolt-up psi"); empty for a label that shows no value.

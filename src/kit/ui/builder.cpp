@@ -137,7 +137,13 @@ void apply(QWidget* w, const Row& r) {
   }
   if (k.sheet) w->setStyleSheet(QString::fromUtf8(k.sheet));
   if (k.tip) w->setToolTip(QString::fromUtf8(k.tip));
-  if (k.accessible) setAccessibleWords(w, QString::fromUtf8(k.accessible));
+  // A button's tip is what a screen reader says after its name: where it
+  // says the name again ("Print" "Print a hard copy"), it names the button.
+  QString words = QString::fromUtf8(k.accessible);
+  if (k.tip && qobject_cast<QAbstractButton*>(w) &&
+      (words.isEmpty() || QString::fromUtf8(k.tip).contains(words, Qt::CaseInsensitive)))
+    words = QString::fromUtf8(k.tip);
+  if (!words.isEmpty()) setAccessibleWords(w, words);
   place(w, r);
   if (k.disabled) w->setEnabled(false);
   if (k.hidden) w->hide();

@@ -57,9 +57,8 @@ void sifGrid(QWidget* frame, std::array<double, 4> lefts, double width) {
   kit::RowList rows;
   for (int row = 0; row < 2; ++row)
     for (int col = 0; col < 4; ++col)
-      rows.add(names[row][col], Kind::Label, names[row][col], lefts[col], row == 0 ? 1320 : 1800, width, 240, kValue,
-               QString::fromLatin1(row == 0 ? "Unreinforced " : "Ring reinforced ") +
-                   QString::fromLatin1(names[row][col]));
+      // Heard by its row caption and the column headings over it.
+      rows.add(names[row][col], Kind::Label, names[row][col], lefts[col], row == 0 ? 1320 : 1800, width, 240, kValue);
   rows.build(frame);
 }
 

@@ -475,15 +475,13 @@ Redout::Redout() : kit::Form(QString::fromLatin1(kName)) {
       {"Label15", "tc / tl ratio       1 <= tc / tl <= 2", "Label35", "", nullptr, "", "tctlratio", 2820},
       {"Label41", "RS / ts ratio   20 <= RS/ts <= 500", "Label61", "", nullptr, "", "rstsratio", 3180},
   };
+  // Each value is heard by its row caption as it shows now (its unit follows
+  // the unit system) and its column heading.
   for (const GeomRow& r : rows) {
-    const QString name = QString::fromLatin1(r.text).simplified();
     g.add(r.caption, Kind::Label, r.text, 120, r.top, 2900, 255, plain);
-    g.add(r.req, Kind::Label, r.reqText, 3060, r.top, 960, 255,
-          *r.reqText ? markLook : value, name + QStringLiteral(" Required"));
-    if (r.act)
-      g.add(r.act, Kind::Label, r.actText, 4080, r.top, 960, 255, *r.actText ? markLook : value,
-            name + QStringLiteral(" Actual"));
-    g.add(r.mark, Kind::Label, "", 5100, r.top, 720, 255, markLook, name + QStringLiteral(" mark"));
+    g.add(r.req, Kind::Label, r.reqText, 3060, r.top, 960, 255, *r.reqText ? markLook : value);
+    if (r.act) g.add(r.act, Kind::Label, r.actText, 4080, r.top, 960, 255, *r.actText ? markLook : value);
+    g.add(r.mark, Kind::Label, "", 5100, r.top, 720, 255, markLook);
   }
   g.add("Line1", Kind::Box, "", 120, 1620, 5775, 15, {.shape = QFrame::HLine, .shadow = QFrame::Sunken});
   g.build(f1);

@@ -596,10 +596,10 @@ Y5000out::Y5000out() : kit::Form(QString::fromLatin1(kName)) {
     kit::Look v = value;
     v.in = fp;
     r.add(QString::fromLatin1(c.value), Kind::Label, QString(), 2640, top, 1300, 255, v);
-    r.add(QString::fromLatin1(c.allowed), Kind::Label, QString(), 4000, top, 1300, 255, v,
-          QStringLiteral("Allowed ") + QString::fromLatin1(c.name));
-    r.add(QString::fromLatin1(c.status), Kind::Label, QString(), 5460, top, 900, 255, {.in = fp, .bold = kit::Face::Bold},
-          QStringLiteral("Status ") + QString::fromLatin1(c.name));
+    r.add(QString::fromLatin1(c.allowed), Kind::Label, QString(), 4000, top, 1300, 255, v);
+    // A status is heard by its row, as the check's caption reads after Execute.
+    r.add(QString::fromLatin1(c.status), Kind::Label, QString(), 5460, top, 900, 255,
+          {.in = fp, .bold = kit::Face::Bold});
   }
 
   // Fillet weld frame.
