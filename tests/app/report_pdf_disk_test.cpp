@@ -17,6 +17,7 @@
 #include "app/formmain.h"
 #include "app/printdata.h"
 #include "kit/pageprinter.h"
+#include "kit/ui/control.h"
 #include "kit/ui/controls.h"
 #include "kit/ui/forms.h"
 #include "kit/ui/msgbox.h"
