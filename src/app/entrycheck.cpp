@@ -72,15 +72,47 @@ class LeaveCheck : public QObject {
   }
 };
 
+int blanks(const QString& text) {
+  return int(std::count_if(text.begin(), text.end(), [](QChar c) { return c.isSpace(); }));
+}
+
+// A blank typed into a number: it reads as the number's end ("5 8" would
+// stand as "5 " and refuse every digit after it), so it is refused as its
+// key like a letter. Blanks a data file or the program wrote stand.
+bool blankTyped(QLineEdit* field) {
+  const int now = blanks(field->text());
+  if (now == 0) return false;
+  // A field never checked before has no text noted: it is read back from the
+  // undo history (which resets that history and the cursor; the cursor is
+  // put back where the key left it).
+  if (!field->property(kStood).isValid()) {
+    const int cursor = field->cursorPosition();
+    field->setProperty(kStood, textBefore(field));
+    field->setCursorPosition(cursor);
+  }
+  return now > blanks(field->property(kStood).toString());
+}
+
 bool check(QLineEdit* field, const std::optional<QString>& ownRefusal) {
+  // Typed or pasted by the user, not set by the program or a data file.
+  const bool typed = field->isModified();
   checkNumberOnLeaving(field);
-  if (!isNumberBeingTyped(field->text())) {
+  if (!isNumberBeingTyped(field->text()) || (typed && blankTyped(field))) {
     refuseEntry(field, kInvalid);
     return false;
   }
   if (ownRefusal) {
     refuseEntry(field, *ownRefusal);
     return false;
+  }
+  // A minus sign typed where the field's band holds no negative value is
+  // refused at its key, naming the field. A value the program or a data file
+  // set is left to Execute's range check, which names it as well.
+  if (typed) {
+    if (const auto sign = kit::signRefusal(kit::fieldRange(field), field->text(), kit::fieldCaption(field))) {
+      refuseEntry(field, *sign);
+      return false;
+    }
   }
   entryStands(field);
   return true;

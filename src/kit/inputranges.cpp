@@ -312,4 +312,18 @@ std::optional<QString> signRefusal(const FieldRange& f, const QString& text, boo
   return QStringLiteral("Invalid (-ve) Data Entry - %1 (%2).").arg(fieldName, bandText(f, si));
 }
 
+std::optional<QString> signRefusal(const FieldRange& f, const QString& text, const QString& fieldName) {
+  if (!f.checked() || !text.trimmed().startsWith(QLatin1Char('-'))) return std::nullopt;
+  const Band si = bandIn(f, true), eng = bandIn(f, false);
+  if (si.lo < 0 || eng.lo < 0) return std::nullopt;
+  const QString both = bandText(f, true);
+  // A band whose lower limit is 0 reads alike in every unit; one above 0
+  // (a modulus, a mass flow) is stated by the side the minus sign breaks.
+  const QString band = both == bandText(f, false) ? both
+                       : si.lo == 0 && eng.lo == 0 && si.loOpen == eng.loOpen
+                           ? QStringLiteral("0 %1 value").arg(si.loOpen ? QStringLiteral("<") : QStringLiteral("<="))
+                           : QStringLiteral("0 < value");
+  return QStringLiteral("Invalid (-ve) Data Entry - %1 (%2).").arg(fieldName, band);
+}
+
 }  // namespace kit

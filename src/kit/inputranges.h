@@ -162,5 +162,10 @@ std::optional<QString> rangeRefusal(const FieldRange& f, const QString& text, bo
 // (0 < value <= 40000 mm)."). A signed band, or a text with no leading minus,
 // gives none.
 std::optional<QString> signRefusal(const FieldRange& f, const QString& text, bool si, const QString& fieldName);
+// The same for a key check that does not know the unit system chosen: a
+// minus sign is refused where the band holds no negative value in either
+// system. The message states the band where both systems state it alike (a
+// pure number), else its lower side ("0 <= value").
+std::optional<QString> signRefusal(const FieldRange& f, const QString& text, const QString& fieldName);
 
 }  // namespace kit

@@ -9,6 +9,7 @@
 #include "app/entrycheck.h"
 #include "app/formmain.h"
 #include "kit/ui/control.h"
+#include "kit/ui/fieldranges.h"
 #include "kit/ui/forms.h"
 #include "keyrefusal.h"
 #include "testkit.h"
@@ -95,6 +96,13 @@ class TypedNumber : public testing::TestWithParam<Field> {
     QTest::keyClick(f, Qt::Key_Tab);
     EXPECT_FALSE(f->hasFocus());
   }
+  // Whether the field's band takes a negative value (in either unit system):
+  // elsewhere a minus sign is refused at its key.
+  bool takesNegative() const {
+    const kit::FieldRange r = kit::fieldRange(f);
+    return !r.checked() || kit::bandIn(r, true).lo < 0 || kit::bandIn(r, false).lo < 0;
+  }
+  static bool negative(const char* text) { return text[0] == '-'; }
   static QStringList messageTexts() {
     QStringList t;
     for (const auto& m : testkit::messages()) t << m.text;
@@ -108,6 +116,7 @@ class TypedNumber : public testing::TestWithParam<Field> {
 TEST_P(TypedNumber, StandsWholeAfterFocusLeaves) {
   for (const char* text : {"6e2", "1.5E-3", "-0.5", "-1.5e+2", ".25"}) {
     SCOPED_TRACE(text);
+    if (negative(text) && !takesNegative()) continue;
     typeAndLeave(text);
     EXPECT_EQ(f->text(), QString::fromLatin1(text));
     EXPECT_EQ(messageTexts(), QStringList());
@@ -120,6 +129,7 @@ TEST_P(TypedNumber, StandsWholeAfterFocusLeaves) {
 TEST_P(TypedNumber, PartialEntryIsRefusedWhenFocusLeaves) {
   for (const char* text : {"6e", "1.5E-", "-", ".", "-1.5e+"}) {
     SCOPED_TRACE(text);
+    if (negative(text) && !takesNegative()) continue;
     testkit::resetMessages();
     typeAndLeave(text);
     EXPECT_EQ(f->text(), QString());
@@ -158,11 +168,49 @@ TEST_P(TypedNumber, KeysAfterARefusedKeyNeverReachTheField) {
       // focus is no leaving of the field.
       {"6ex2", "6e", Answer::Enter},        {"-1.5E+q3", "-1.5E+", Answer::OkClick},
       {"7-5", "7", Answer::Escape},
+      // A blank would end the number: "5 " refused every digit after it.
+      {"5 8", "5", Answer::Enter},          {"1.5 e3", "1.5", Answer::OkClick},
+      {" 4", "", Answer::Escape},
   };
   keyrefusal::RealMessages real;
-  for (const auto& c : cases)
+  for (const auto& c : cases) {
+    if (negative(c.typed) && !takesNegative()) continue;
     keyrefusal::expectKeysHeldAfterRefusal(f, QString::fromLatin1(c.typed), QString::fromLatin1(c.kept),
                                            QStringLiteral("Invalid Data Entry"), c.answer);
+  }
+}
+
+// A minus sign where the field's band holds no negative value is refused at
+// its key, naming the field, and holds the keys typed after it as any refused
+// key does; where the band takes one, a negative number stands.
+TEST_P(TypedNumber, MinusSignIsRefusedAtItsKeyWhereTheBandHoldsNoNegative) {
+  if (takesNegative()) {
+    typeAndLeave("-12.5");
+    EXPECT_EQ(f->text(), QStringLiteral("-12.5"));
+    EXPECT_EQ(messageTexts(), QStringList());
+    return;
+  }
+  const QString message =
+      *kit::signRefusal(kit::fieldRange(f), QStringLiteral("-"), kit::fieldCaption(f));
+  EXPECT_TRUE(message.startsWith(QStringLiteral("Invalid (-ve) Data Entry - %1 (").arg(kit::fieldCaption(f))))
+      << message.toStdString();
+  keyrefusal::RealMessages real;
+  keyrefusal::expectKeysHeldAfterRefusal(f, QStringLiteral("-12"), QString(), message, keyrefusal::Answer::Enter);
+  keyrefusal::expectKeysHeldAfterRefusal(f, QStringLiteral("3-"), QStringLiteral("3"), QStringLiteral("Invalid Data Entry"),
+                                         keyrefusal::Answer::Escape);
+}
+
+// A value a data file or the program wrote stands as written, blanks and a
+// minus sign included: the key check judges keys, and Execute's range check
+// names such a value.
+TEST_P(TypedNumber, TextSetByTheProgramIsNoKey) {
+  for (const char* text : {" 5", "-3", "7 "}) {
+    SCOPED_TRACE(text);
+    testkit::resetMessages();
+    f->setText(QString::fromLatin1(text));
+    EXPECT_EQ(f->text(), QString::fromLatin1(text));
+    EXPECT_EQ(messageTexts(), QStringList());
+  }
 }
 
 // A partial entry left behind: the field is emptied and the message holds
@@ -191,7 +239,7 @@ TEST_P(TypedNumber, PartialEntryLeftBehindHoldsTheKeysUntilAnswered) {
 INSTANTIATE_TEST_SUITE_P(ModuleWindows, TypedNumber,
                          testing::Values(Field{"Refractory", "pdoin"}, Field{"Reducer", "LDoin"},
                                          Field{"Pipeloop", "india"}, Field{"PSV", "Text5"},
-                                         Field{"pipedata", "pwgt"}),
-                         [](const auto& i) { return std::string(i.param.window); });
+                                         Field{"pipedata", "pwgt"}, Field{"Pipeloop", "basetemp"}),
+                         [](const auto& i) { return std::string(i.param.window) + "_" + i.param.field; });
 
 }  // namespace

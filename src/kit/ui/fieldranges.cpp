@@ -57,6 +57,11 @@ QString ownRefusal(const QWidget* window, const QString& fieldName, const QStrin
   return QStringLiteral("Fatal Error - %1: %2").arg(f ? fieldCaption(f) : fieldName, reason);
 }
 
+QString namedRefusal(const QWidget* window, const QString& fieldName, const QString& message) {
+  if (fieldName.isEmpty() || message.isEmpty() || !message.front().isLower()) return message;
+  return ownRefusal(window, fieldName, message);
+}
+
 void focusRefused(const FieldRefusal& r) {
   if (!r.field) return;
   r.field->setFocus();

@@ -42,6 +42,10 @@ std::optional<FieldRefusal> checkFieldSign(QLineEdit* field, bool si);
 // Temperature T: <reason>". The field is found by its defined name on the
 // window; an empty name gives the reason alone.
 QString ownRefusal(const QWidget* window, const QString& fieldName, const QString& reason);
+// A module check's message as shown: a reason (kit/refusalreasons.h: it
+// starts in lower case) with a field to name is named as ownRefusal names
+// it; any other message stands whole.
+QString namedRefusal(const QWidget* window, const QString& fieldName, const QString& message);
 
 // Puts the cursor in the refused field, its text selected, so the user
 // mends it where the message points.

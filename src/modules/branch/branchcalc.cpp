@@ -2,7 +2,9 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <string_view>
 
+#include "kit/refusalreasons.h"
 #include "kit/units.h"
 #include "tables/pipedata/sifactorcalc.h"
 
@@ -35,21 +37,24 @@ Refusal errorchecker(const Entered& e) {
   const std::pair<double, const char*> essential[] = {
       {e.dh, "dhin"}, {e.tnh, "tnhin"}, {e.sh, "SHin"},  {e.db, "dbin"},     {e.tnb, "tnbin"}, {e.yh, "yhin"},
       {e.yb, "ybin"}, {e.sb, "sbin"},   {e.p, "pin"},    {e.beta, "betain"}, {e.lwb, "lwbin"}};
+  // These clauses reinforce for internal pressure only: a vacuum typed as
+  // the pressure is refused as such.
   for (const auto& [v, focus] : essential)
-    if (!(v > 0)) return fail(kFatal, focus);
+    if (!(v > 0))
+      return fail(std::string_view(focus) == "pin" ? kit::reasons::kInternalPressure : kit::reasons::kAboveZero, focus);
   // The allowance comes off both walls: a negative one would add metal.
-  if (e.ca < 0) return fail(kFatal, "cain");
+  if (e.ca < 0) return fail(kit::reasons::kZeroOrMore, "cain");
   // A wall of half the diameter leaves no bore and no mean radius (the
   // factors divide by Dh - Tnh); an angle of 180 or more has no branch.
-  if (e.tnh * 2 >= e.dh) return fail(kFatal, "tnhin");
-  if (e.tnb * 2 >= e.db) return fail(kFatal, "tnbin");
-  if (e.beta >= 180) return fail(kFatal, "betain");
+  if (e.tnh * 2 >= e.dh) return fail(kit::reasons::kWallInsideDiameter, "tnhin");
+  if (e.tnb * 2 >= e.db) return fail(kit::reasons::kWallInsideDiameter, "tnbin");
+  if (e.beta >= 180) return fail(kit::reasons::kAngleBelow180, "betain");
   // Step 3: the ring.
   if (e.ring) {
     const std::pair<double, const char*> ringFields[] = {
         {e.dr, "drin"}, {e.tr, "trin"}, {e.lwr, "lwrin"}, {e.sr, "srin"}};
     for (const auto& [v, focus] : ringFields)
-      if (!(v > 0)) return fail(kFatal, focus);
+      if (!(v > 0)) return fail(kit::reasons::kAboveZero, focus);
     // A ring no wider than the branch's footprint carries no area and its
     // sizing divides by Dr - Db/sin beta.
     if (e.db / sinDeg(e.beta) >= e.dr) return fail(kRingSmall, "");
@@ -58,13 +63,13 @@ Refusal errorchecker(const Entered& e) {
   if (e.db > e.dh) return fail(kBranchLarger, "dhin");
   if (e.code == Code::B313) {
     if (e.beta < 45) return fail(kAngle45, "betain");
-    if (!(e.eh > 0)) return fail(kFatal, "EHin");
-    if (!(e.eb > 0)) return fail(kFatal, "ebin");
+    if (!(e.eh > 0)) return fail(kit::reasons::kAboveZero, "EHin");
+    if (!(e.eb > 0)) return fail(kit::reasons::kAboveZero, "ebin");
     if (e.w < 0.5) return fail(kWeldFactor, "win");
     if (e.w > 1.0) return fail(kWeldFactor, "win");
   } else {
     if (e.beta < 30) return fail(kAngle30, "betain");
-    if (!(e.td > 0)) return fail(kFatal, "tdin");
+    if (!(e.td > 0)) return fail(kit::reasons::kAboveZero, "tdin");
     if (e.tnh < e.tr) return fail(kRingThicker, "trin");
   }
   return {};

@@ -489,7 +489,8 @@ void teedesign::Cmdcalc_Click() {
     // A ring field of a hidden ring frame (a file with contradictory entries)
     // cannot take the focus; the message still stops the run.
     kit::focusControl(this, refusal.focus);
-    kit::msgBox(refusal.message, kit::MsgButtons::Ok, kit::MsgIcon::Critical, QString::fromLatin1(kTitle));
+    kit::msgBox(kit::namedRefusal(this, refusal.focus, refusal.message), kit::MsgButtons::Ok, kit::MsgIcon::Critical,
+                QString::fromLatin1(kTitle));
     return;
   }
   declareRanges();

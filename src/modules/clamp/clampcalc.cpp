@@ -7,6 +7,7 @@
 
 #include "flange/calc/shapefactorcalc.h"
 #include "kit/format.h"
+#include "kit/refusalreasons.h"
 #include "kit/units.h"
 
 namespace clamp {
@@ -14,6 +15,10 @@ namespace clamp {
 namespace {
 
 using Kind = CheckStep::Kind;
+
+// A dimension the clauses need, refused below the floor both unit systems
+// hold; the window names the field before the reason (kit::namedRefusal).
+constexpr const char* kAtLeastTenthMm = "enter a dimension of at least 0.1 mm (0.004 in.).";
 
 CheckStep fail(const char* text, const char* focus = "") {
   return {Kind::Fail, QString::fromLatin1(text), QString::fromLatin1(focus)};
@@ -100,17 +105,18 @@ std::vector<CheckStep> errorcheck(const ClampEntry& e) {
       {e.hubsa, "hubsa"}, {e.hubso, "hubso"},   {e.clpsa, "clpsa"},
       {e.clpso, "clpso"}, {e.boltsa, "boltsa"}, {e.boltso, "boltso"}};
   for (const auto& [v, name] : allowable)
-    if (v < 1) return stop(fail("Fatal Error - Allowable stress not entered.", name));
+    if (v < 1) return stop(fail("enter the allowable stress (1 or more).", name));
 
   const std::pair<double, const char*> hub[] = {
       {mm(e.hubdo), "hubdo"}, {mm(e.huba), "huba"},   {mm(e.hubb), "hubb"},   {mm(e.hubn), "hubn"},
-      {mm(e.hubt), "hubt"},   {mm(e.hubh), "hubh"},   {mm(e.hubhn), "hubhn"}, {mm(e.hubg0), "hubg0"},
-      {e.hubmu, "hubmu"},     {e.hubphi, "hubphi"}};
+      {mm(e.hubt), "hubt"},   {mm(e.hubh), "hubh"},   {mm(e.hubhn), "hubhn"}, {mm(e.hubg0), "hubg0"}};
   for (const auto& [v, name] : hub)
-    if (v < 0.01) return stop(fail("Fatal Error - Hub geometry data incomplete", name));
+    if (v < 0.01) return stop(fail("enter a dimension of at least 0.01 mm (0.0004 in.).", name));
+  for (const auto& [v, name] : {std::pair<double, const char*>{e.hubmu, "hubmu"}, {e.hubphi, "hubphi"}})
+    if (v < 0.01) return stop(fail("enter a value of at least 0.01.", name));
   // Appendix 24 takes ca off the hub walls and the neck: a negative one would
   // add metal the hub does not have.
-  if (e.hubca < 0) return stop(fail("Fatal Error - Hub geometry data incomplete", "hubca"));
+  if (e.hubca < 0) return stop(fail(kit::reasons::kZeroOrMore, "hubca"));
 
   // App. 24: hn at least the greater of 0.5 g1 and 0.25 in. (g1 derived).
   if (e.hubhn < std::max(0.5 * e.hubg1, 0.25 * uf) - slack({e.hubhn, e.hubn, e.hubb, uf}))
@@ -123,21 +129,20 @@ std::vector<CheckStep> errorcheck(const ClampEntry& e) {
                                                       {mm(e.clplh), "clplh"},
                                                       {mm(e.clplc), "clplc"}};
   for (const auto& [v, name] : clampData)
-    if (v < 0.1) return stop(fail("Fatal Error - Clamp data incomplete", name));
+    if (v < 0.1) return stop(fail(kAtLeastTenthMm, name));
   if (e.clpct < 0.25 * uf - slack({e.clpct, uf})) return stop(fail("Fatal Error - Minimum thk. of clamp Ct is 0.25in. (6.35mm)", "clpct"));
 
   const std::pair<double, const char*> gasket[] = {
       {mm(e.gaskid), "gaskid"}, {mm(e.gaskod), "gaskod"}, {mm(e.gasktg), "gasktg"}};
   for (const auto& [v, name] : gasket)
-    if (v < 0.1) return stop(fail("Fatal Error - Gasket data incomplete", name));
+    if (v < 0.1) return stop(fail(kAtLeastTenthMm, name));
 
   // The contact bearing stress S9 divides by A - Ci: A = Ci is refused too.
   if (e.huba <= e.clpci) return stop(fail("Clamp Ci > hub A dimn"));
   if (e.huba > e.clpci + 2 * e.clplc + slack({e.huba, e.clpci})) return stop(fail("Clamp Ci + (2.lc) < hub A dimn"));
 
-  const std::pair<double, const char*> bolt[] = {{mm(e.boltbd), "boltbd"}, {mm2(e.boltab), "boltab"}};
-  for (const auto& [v, name] : bolt)
-    if (v < 0.1) return stop(fail("Fatal Error - Bolt data incomplete", name));
+  if (mm(e.boltbd) < 0.1) return stop(fail(kAtLeastTenthMm, "boltbd"));
+  if (mm2(e.boltab) < 0.1) return stop(fail("enter an area of at least 0.1 mm2 (0.00016 in2).", "boltab"));
 
   if (e.gaskm < 0.01 || e.gasky < 0.01)
     steps.push_back({Kind::Question,

@@ -641,7 +641,7 @@ void clampconnin::runChecks(const std::vector<clamp::CheckStep>& steps) {
       if (kit::msgBox(s.text, kit::MsgButtons::OkCancel, kit::MsgIcon::Exclamation) == kit::MsgAnswer::Cancel)
         proceed_ = QStringLiteral("no");
     } else {
-      kit::msgBox(s.text, kit::MsgButtons::Ok, kit::MsgIcon::Critical);
+      kit::msgBox(kit::namedRefusal(this, s.focus, s.text), kit::MsgButtons::Ok, kit::MsgIcon::Critical);
       proceed_ = QStringLiteral("no");
     }
   }

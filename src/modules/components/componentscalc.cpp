@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <string_view>
 #include <utility>
 
 #include "kit/units.h"
@@ -13,9 +14,13 @@ namespace {
 using Test = std::pair<double, const char*>;  // value, field
 
 // The first value not above 0, refused as `message`.
+// The design pressure is for internal pressure only: a vacuum typed there is
+// refused as such.
 Refusal firstNotPositive(std::initializer_list<Test> tests, const char* message) {
   for (const auto& [v, field] : tests)
-    if (!(v > 0)) return {QString::fromLatin1(message), QString::fromLatin1(field)};
+    if (!(v > 0))
+      return {QString::fromLatin1(std::string_view(field) == "pin" ? kit::reasons::kInternalPressure : message),
+              QString::fromLatin1(field)};
   return {};
 }
 
@@ -76,7 +81,7 @@ double designPressure(const Entered& e) { return e.si ? e.P * kit::units::kMpaPe
 Refusal errorcheck(const Entered& e) {
   // Every component takes the corrosion allowance off its wall (or adds it
   // to the blind): a negative one would add metal the part does not have.
-  if (e.component != Component::None && e.c < 0) return refuse(kMissing, "cain");
+  if (e.component != Component::None && e.c < 0) return refuse(kit::reasons::kZeroOrMore, "cain");
   switch (e.component) {
     case Component::None:
       return {};
@@ -96,9 +101,9 @@ Refusal errorcheck(const Entered& e) {
         return r;
       // 304.2.3 knows a single mitre (one cut) and multiple mitres; less than
       // one cut is no bend.
-      if (e.N < 1) return refuse(kMissing, "mitrin");
+      if (e.N < 1) return refuse(kMitres, "mitrin");
       if (Refusal r = weldFactor(e.W); !r.ok()) return r;
-      if (e.t >= e.D / 2) return refuse(kNoThickness, "thin");
+      if (e.t >= e.D / 2) return refuse(kit::reasons::kWallInsideDiameter, "thin");
       return {};
     }
     case Component::Red: {
@@ -125,11 +130,11 @@ Refusal errorcheck(const Entered& e) {
         return r;
       // Di = D - 2t must be a bore; the UG-32(d) divisor 2SE - 0.2P and the
       // percentage divisor 100 - tol must stay above 0.
-      if (e.t >= e.D / 2) return refuse(kNoThickness, "thin");
+      if (e.t >= e.D / 2) return refuse(kit::reasons::kWallInsideDiameter, "thin");
       if (e.cen) return {};
-      if (e.tolPercent && e.tol >= 100) return refuse(kNoThickness, "tolhin");
+      if (e.tolPercent && e.tol >= 100) return refuse(kTolerance, "tolhin");
       const double P = designPressure(e);
-      if (2 * e.S * e.E <= 0.2 * P) return refuse(kNoThickness, "pin");
+      if (2 * e.S * e.E <= 0.2 * P) return refuse(kCapPressure, "pin");
       return {};
     }
   }

@@ -8,6 +8,8 @@
 // is converted, bar gauge to MPa.
 #include <QString>
 
+#include "kit/refusalreasons.h"
+
 namespace components {
 
 enum class Component { None, Blind, Cap, Mitre, Red };
@@ -50,11 +52,17 @@ struct Refusal {
   bool ok() const { return message.isEmpty(); }
 };
 
-inline const char* const kMissing = "Essential input data is missing.";
-inline const char* const kWeldFactor = "Weld factor W is invalid.";
-inline const char* const kStiffener = "Stiffener data is incorrect.";
-inline const char* const kRing = "Ring properties are missing.";
+// Reasons: the window names the refused field before them (kit::namedRefusal).
+inline const char* const kMissing = kit::reasons::kAboveZero;
+inline const char* const kWeldFactor = "enter a weld factor W from 0.5 to 1.0.";
+inline const char* const kStiffener = kit::reasons::kZeroOrMore;
+inline const char* const kRing = kit::reasons::kAboveZero;
 inline const char* const kNoThickness = "Input data gives no valid thickness.";
+// 304.1.2 with a mill tolerance of 100 % or more leaves no wall.
+inline const char* const kTolerance = "the mill tolerance must be less than 100 %.";
+// UG-32(d): t = P D / (2 S E - 0.2 P) needs P < 10 S E.
+inline const char* const kCapPressure = "the pressure must be less than 10 S E (UG-32(d)).";
+inline const char* const kMitres = "enter 1 or more mitre cuts.";
 
 // The largest magnitude a result label shows, by what it measures and the
 // unit system (mm and bar, or in. and psi); a result at or above it stops

@@ -724,7 +724,7 @@ void Varicomp::Command7_Click() {
   const components::Refusal r = components::errorcheck(e);
   auto refuse = [this](const components::Refusal& f) {
     kit::focusControl(this, f.focus);
-    kit::msgBox(f.message, kit::MsgButtons::Ok, kit::MsgIcon::Critical, QStringLiteral("Karvell Help"));
+    kit::msgBox(kit::namedRefusal(this, f.focus, f.message), kit::MsgButtons::Ok, kit::MsgIcon::Critical, QStringLiteral("Karvell Help"));
   };
   if (!r.ok()) {
     kit::Forms::unload(QStringLiteral("b313mitreout"));

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "kit/format.h"
+#include "kit/refusalreasons.h"
 #include "kit/val.h"
 
 namespace en5199 {
@@ -242,11 +243,11 @@ Refusal errorchecker(const Inputs& in) {
     return Refusal{false, QString::fromLatin1(msg), QString::fromLatin1(focus)};
   };
   const double ec = kit::Val(in.ec), eh = kit::Val(in.eh);
-  if (ec <= 0) return fail(kEssential, "Ec");
-  if (eh <= 0) return fail(kEssential, "Eh");
-  if (!in.dischargeOnly && kit::Val(in.nbs) <= 0) return fail(kEssential, "nbs");
-  if (kit::Val(in.nbd) <= 0) return fail(kEssential, "nbd");
-  if (kit::Val(in.loadfactor) <= 0) return fail(kEssential, "loadfactor");
+  if (ec <= 0) return fail(kit::reasons::kAboveZero, "Ec");
+  if (eh <= 0) return fail(kit::reasons::kAboveZero, "Eh");
+  if (!in.dischargeOnly && kit::Val(in.nbs) <= 0) return fail(kit::reasons::kAboveZero, "nbs");
+  if (kit::Val(in.nbd) <= 0) return fail(kit::reasons::kAboveZero, "nbd");
+  if (kit::Val(in.loadfactor) <= 0) return fail(kit::reasons::kAboveZero, "loadfactor");
   const double r = eh / ec;
   if (r > 1.0) return fail(kRatioHigh, "Ec");
   if (r < 0.5) return fail(kRatioLow, "Ec");
@@ -370,9 +371,9 @@ Result docalc(const Job& r) {
   // A load or load factor of some 300 digits takes a result beyond the range
   // of numbers: refused, never shown as Inf.
   for (const QString& c : out.sucAllow)
-    if (c.contains(QLatin1String("Inf"))) return Result{{false, QString::fromLatin1(kEssential), "loadfactor"}};
+    if (c.contains(QLatin1String("Inf"))) return Result{{false, QString::fromLatin1(kTooLarge), "loadfactor"}};
   for (const QString& c : out.disAllow)
-    if (c.contains(QLatin1String("Inf"))) return Result{{false, QString::fromLatin1(kEssential), "loadfactor"}};
+    if (c.contains(QLatin1String("Inf"))) return Result{{false, QString::fromLatin1(kTooLarge), "loadfactor"}};
   // The largest load of a group of three (suction forces, suction moments,
   // discharge forces, discharge moments): where a refused resultant is put right.
   const auto biggest = [&](int n) {
@@ -383,7 +384,7 @@ Result docalc(const Job& r) {
   };
   for (int n = sp ? 0 : 2; n < 4; ++n) {
     const QString& c = n == 0 ? out.sucfr : n == 1 ? out.sucmr : n == 2 ? out.disfr : out.dismr;
-    if (c.isEmpty()) return Result{{false, QString::fromLatin1(kEssential), biggest(n)}};
+    if (c.isEmpty()) return Result{{false, QString::fromLatin1(kTooLarge), biggest(n)}};
   }
   // Every shown cell whole: the loads as typed (their local copies), the
   // resultants and the allowables.

@@ -101,6 +101,8 @@ struct Refusal {
   QString focus;
 };
 inline constexpr const char* kEssential = "Fatal Error -  Essential input data is missing or invalid.";
+// A reason the window names the field before (kit::namedRefusal).
+inline constexpr const char* kTooLarge = "the value is too large to calculate with.";
 inline constexpr const char* kRatioHigh = "Fatal Error -  Ratio of Young's moduli Eh / Ec is > 1.0";
 inline constexpr const char* kRatioLow = "Fatal Error -  Ratio of Young's moduli Eh / Ec is < 0.5";
 // A result cell of the window shows at most this many characters whole: a

@@ -741,7 +741,7 @@ void PumpEN5199::docalc() {
   const Result res = en5199::docalc(r);
   if (!res.refusal.ok) {
     kit::focusControl(this, res.refusal.focus);
-    kit::msgBox(res.refusal.message, kit::MsgButtons::Ok, kit::MsgIcon::Critical, QStringLiteral("Karvell Help"));
+    kit::msgBox(kit::namedRefusal(this, res.refusal.focus, res.refusal.message), kit::MsgButtons::Ok, kit::MsgIcon::Critical, QStringLiteral("Karvell Help"));
     return;
   }
   if (const auto refused = kit::checkFieldRanges(this, true)) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "kit/format.h"
+#include "kit/refusalreasons.h"
 #include "kit/units.h"
 #include "kit/val.h"
 #include "modules/external/externalchartscalc.h"
@@ -71,7 +72,12 @@ Input getinputs(const Entered& e, const Options& o) {
 
 namespace {
 
-Check incomplete(const char* focus) { return Check{kIncomplete, QString::fromLatin1(focus)}; }
+// A field refused for a reason the window names it with (kit::namedRefusal).
+Check refused(const char* focus, const char* reason) {
+  return Check{QString::fromLatin1(reason), QString::fromLatin1(focus)};
+}
+Check incomplete(const char* focus) { return refused(focus, kit::reasons::kAboveZero); }
+Check negative(const char* focus) { return refused(focus, kit::reasons::kZeroOrMore); }
 
 bool finite(double v) { return std::isfinite(v); }
 
@@ -85,13 +91,13 @@ Check errorcheck(const Entered& e, const Options& o) {
   // Any temperature above absolute zero can be designed for; an empty field is
   // still missing.
   const double absZero = o.units == Units::SI ? u::kAbsZeroC : u::kAbsZeroF;
-  if (e.tempEmpty || !(e.T > absZero)) return incomplete("Text5");
-  if (e.ca < 0) return incomplete("ca");
-  if (e.tol < 0) return incomplete("tol");
+  if (e.tempEmpty || !(e.T > absZero)) return refused("Text5", kAboveAbsoluteZero);
+  if (e.ca < 0) return negative("ca");
+  if (e.tol < 0) return negative("tol");
   if (!(e.t - (e.tol + e.ca) > 0)) return Check{kWallError, {}};
   if (!(2 * (e.t - (e.tol + e.ca)) < e.Do)) return Check{kWallTooThick, {}};
-  if (o.userFactors && e.nameEmpty) return incomplete("Text13");
-  if (o.stiffener != Stiffener::None && !(e.Pex > 0)) return incomplete("extpresin");
+  if (o.userFactors && e.nameEmpty) return refused("Text13", kNameMissing);
+  if (o.stiffener != Stiffener::None && !(e.Pex > 0)) return refused("extpresin", kit::reasons::kExternalPressure);
   if (o.stiffener == Stiffener::Standard) {
     const struct { double v; const char* name; } props[] = {
         {e.I, "useri"}, {e.A, "usera"}, {e.ybar, "usery"}, {e.w, "userx"}};
@@ -104,11 +110,11 @@ Check errorcheck(const Entered& e, const Options& o) {
         {e.x2, "lx2in"}, {e.y2, "ly2in"}, {e.x3, "lx3in"},
         {e.y3, "ly3in"}, {e.x4, "lx4in"}, {e.y4, "ly4in"}};
     for (const auto& d : dims)
-      if (d.v < 0) return incomplete(d.name);
+      if (d.v < 0) return negative(d.name);
     // Without the wall strip the ring alone must have an area, or its neutral
     // axis is undefined.
     if (!o.includeWall && !(e.x2 * e.y2 + e.x3 * e.y3 + e.x4 * e.y4 > 0))
-      return incomplete("lx2in");
+      return refused("lx2in", kRingNoArea);
   }
   // Working-unit values must stay finite (1e308 MPa is no modulus in psi).
   const Input in = getinputs(e, o);

@@ -24,6 +24,10 @@ inline constexpr const char* kTitle = "Karvell Help";
 inline constexpr const char* kTitleModule = "Karvell Help ";
 
 inline constexpr const char* kIncomplete = "Essential input data is incomplete.  Please check.";
+// Reasons: the window names the refused field before them (kit::namedRefusal).
+inline constexpr const char* kAboveAbsoluteZero = "enter a temperature above absolute zero.";
+inline constexpr const char* kNameMissing = "enter the name the chart factors are for.";
+inline constexpr const char* kRingNoArea = "the ring's rectangles have no area: enter their sizes.";
 inline constexpr const char* kWallError =
     "Wall thickness error { t - ( tol + ca ) } <= 0.  Please check.";
 // A corroded wall of half the diameter or more leaves no bore: UG-28 has no

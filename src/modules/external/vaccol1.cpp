@@ -762,7 +762,7 @@ void vaccol1::runCalculation(Pass pass) {
     Frame6->hide();
     printbutton->setEnabled(false);
     if (!r.focus.isEmpty()) kit::control<QWidget>(this, r.focus)->setFocus();
-    kit::msgBox(r.fatal, kit::MsgButtons::Ok, msgIcon(r.icon), r.title);
+    kit::msgBox(kit::namedRefusal(this, r.focus, r.fatal), kit::MsgButtons::Ok, msgIcon(r.icon), r.title);
     if (pass == Pass::Continue && Optuserab->value()) {
       // The factor can still be typed and Continue pressed again.
       QLineEdit* f = Optnostiff->value() ? Text10 : Text9;
@@ -829,7 +829,7 @@ void vaccol1::showResult(const Result& r) {
   }
   if (!r.fatal.isEmpty()) {
     if (!r.focus.isEmpty()) kit::control<QWidget>(this, r.focus)->setFocus();
-    kit::msgBox(r.fatal, kit::MsgButtons::Ok, msgIcon(r.icon), r.title);
+    kit::msgBox(kit::namedRefusal(this, r.focus, r.fatal), kit::MsgButtons::Ok, msgIcon(r.icon), r.title);
   }
   if (r.hasPlot) {
     picuserplot2->hide();

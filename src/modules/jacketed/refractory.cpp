@@ -227,7 +227,7 @@ void Refractory::Commexec_Click() {
   kit::applyCaptions(this, jacketed::refractoryCaptions(r), QString::fromLatin1(kName));
   if (r.fatal.isEmpty()) return;
   if (QLineEdit* field = inputNamed(r.focus)) field->setFocus();
-  kit::msgBox(r.fatal, kit::MsgButtons::Ok, kit::MsgIcon::Critical);
+  kit::msgBox(kit::namedRefusal(this, r.focus, r.fatal), kit::MsgButtons::Ok, kit::MsgIcon::Critical);
 }
 
 namespace jacketed {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "kit/refusalreasons.h"
 #include "kit/units.h"
 
 namespace jacketed {
@@ -37,7 +38,7 @@ Refusal errorchecker(const RefractoryEntry& e) {
       {e.pdoin, "pdoin"}, {e.pwtin, "pwtin"},   {e.Epin, "Epin"},
       {e.rwtin, "rwtin"}, {e.rwgtin, "rwgtin"}, {e.rarmin, "rarmin"}};
   for (const auto& [v, name] : fields)
-    if (!(v > 0)) return {QString::fromLatin1(kRefractoryMissing), QString::fromLatin1(name)};
+    if (!(v > 0)) return {QString::fromLatin1(kit::reasons::kAboveZero), QString::fromLatin1(name), true};
   if (!(e.pdoin / 2 > e.pwtin)) return {QString::fromLatin1(kRefractoryPipe), {}};
   if (!((e.pdoin - 2 * e.pwtin) / 2 > e.rwtin)) return {QString::fromLatin1(kRefractoryLining), {}};
   return {};

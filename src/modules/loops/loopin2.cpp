@@ -7,6 +7,7 @@
 #include "app/messagebox.h"
 #include "kit/ui/builder.h"
 #include "kit/ui/captions.h"
+#include "kit/ui/choicewatch.h"
 #include "kit/ui/control.h"
 #include "kit/ui/controls.h"
 #include "kit/ui/fieldranges.h"
@@ -58,6 +59,20 @@ loopin2::loopin2() : kit::Form(QString::fromLatin1(kName)) {
     w->raise();
   });
   // "Clear" and "Dummy vals" have no action.
+  // A typed value or "Mom rel end A ?" changed after a run: the end loads,
+  // node stresses and the results window belong to other inputs and close
+  // until the next Execute. Only the user's edits count: the input window's
+  // Execute writes these boxes before it applies its own run.
+  for (QLineEdit* b : findChildren<QLineEdit*>())
+    connect(b, &QLineEdit::textEdited, this, &loopin2::closeResults);
+  kit::closeResultsOnChoice(this, [this] { closeResults(); });
+}
+
+void loopin2::closeResults() {
+  if (auto* results = kit::Forms::find<Loopin3>()) results->hide();
+  for (const QString& name : shown_)
+    if (auto* l = findChild<QLabel*>(name)) l->clear();
+  shown_.clear();
 }
 
 void loopin2::buildControls() {
@@ -278,6 +293,7 @@ bool loopin2::stresscalc() {
   }
   const kit::CaptionSheet sheet = loops::solverCaptions(r, in.si);
   kit::applyCaptions(this, sheet, QString::fromLatin1(kName));
+  noteShown(sheet);
   auto* results = kit::form<Loopin3>();
   kit::applyCaptions(results, sheet, QString::fromLatin1(Loopin3::kName));
   results->takeRun(r);
@@ -285,3 +301,10 @@ bool loopin2::stresscalc() {
 }
 
 void loopin2::Command1_Click() { stresscalc(); }
+
+void loopin2::noteShown(const kit::CaptionSheet& sheet) {
+  shown_.clear();
+  const auto& labels = sheet.window(QString::fromLatin1(kName));
+  for (auto it = labels.begin(); it != labels.end(); ++it)
+    if (findChild<QLabel*>(it.key())) shown_ << it.key();
+}

@@ -5,7 +5,9 @@
 // developer button of the pipe loop window shows it, and its Execute runs the
 // solver again on the inputs as they stand.
 #include <QString>
+#include <QStringList>
 
+#include "kit/captionsheet.h"
 #include "kit/ui/forms.h"
 #include "modules/loops/loopsolvercalc.h"
 
@@ -34,6 +36,12 @@ class loopin2 : public kit::Form {
   // results windows; false with the box at fault when an end displacement
   // text is not a number.
   bool solverInput(loops::SolverInput& in, QString& badBox) const;
+  // The results of a run closed: the results window hidden and this window's
+  // end loads, node stresses and registers of that run emptied.
+  void closeResults();
+  // The labels a run wrote into this window (the input window's Execute
+  // writes them too), emptied when the results close.
+  void noteShown(const kit::CaptionSheet& sheet);
 
   QLineEdit *ecin, *EHin, *Poisin, *exrin, *diain, *wtin, *bendrad;
   QLineEdit *xin[7], *yin[7], *zin[7], *bendradN[7];
@@ -45,4 +53,5 @@ class loopin2 : public kit::Form {
 
  private:
   void buildControls();
+  QStringList shown_;
 };

@@ -284,7 +284,7 @@ void Pipeloop::connectHandlers() {
                        indimb, indimc, indimd, indime, pwgt, fwgt, iwgt, ithk, cwgt, cthk})
     connect(b, &QLineEdit::textChanged, this, [this, b] {
       app::checknumber(b);
-      if (b == inwall) Label63->setText(inwall->text());
+      if (b == inwall) showWall();
       if (b == basetemp || b == Optemp) expansion->setText(QStringLiteral(" "));
     });
   connect(Material, &QLineEdit::textChanged, this, [this] { expansion->setText(QStringLiteral(" ")); });
@@ -339,6 +339,10 @@ void Pipeloop::placeResults() {
 }
 
 bool Pipeloop::si() const { return Optsi->isChecked(); }
+
+// The weights table shows the wall as typed while it lies in its band: a wall
+// Execute refuses (1e308) is never shown there as though it were taken.
+void Pipeloop::showWall() { Label63->setText(kit::checkFieldRange(inwall, si()) ? QString() : inwall->text()); }
 
 Shape Pipeloop::shape() const {
   if (Opt45loop->isChecked()) return Shape::Set45;
@@ -464,6 +468,7 @@ void Pipeloop::Command4_Click() {
   results->clearinput();
   kit::applyCaptions(this, r.sheet, QString::fromLatin1(kName));
   kit::applyCaptions(solver, r.sheet, QString::fromLatin1(loopin2::kName));
+  solver->noteShown(r.sheet);
   kit::applyCaptions(results, r.sheet, QString::fromLatin1(Loopin3::kName));
   results->layoutFor(shape());
   results->takeRun(r.solved);

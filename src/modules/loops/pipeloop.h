@@ -48,6 +48,7 @@ class Pipeloop : public kit::Form {
   loops::LoopEntry entry() const;
   loops::Shape shape() const;
   bool si() const;
+  void showWall();
   // What the stress pass reads here: shape, units, Z, SIFs and SA as the last
   // Execute left them.
   void stressPassInput(loops::SolverInput& in) const;

@@ -1,6 +1,7 @@
 #include "modules/reducer/reducercalc.h"
 
 #include <cmath>
+#include <string_view>
 
 #include "kit/format.h"
 #include "kit/units.h"
@@ -67,12 +68,17 @@ Refusal errorchecker(const Entered& e) {
                         {e.Sh, "SHin", true},    {e.Ysa, "YSambin", true}, {e.Yst, "YStin", true},
                         {e.UTSa, "UTSambin", true}, {e.E, "Efacin", true}, {e.nu, "Poisin", true}};
   for (const Test& t : tests) {
-    // !(v > 0) also refuses NaN.
-    if (t.strict ? !(t.v > 0) : !(t.v >= 0)) return {false, t.field};
+    // !(v > 0) also refuses NaN. The external pressure is the pressure
+    // outside, typed as a positive value: a vacuum is no external pressure.
+    if (t.strict ? !(t.v > 0) : !(t.v >= 0))
+      return {false, t.field,
+              std::string_view(t.field) == "Pextin" ? kExtPressureSign
+              : t.strict                           ? kit::reasons::kAboveZero
+                                                   : kit::reasons::kZeroOrMore};
   }
-  if (!(e.nu < 0.5)) return {false, "Poisin"};
-  if (!(e.ML >= 0)) return {false, "MLin"};
-  if (!(e.MT >= 0)) return {false, "MTin"};
+  if (!(e.nu < 0.5)) return {false, "Poisin", kPoisson};
+  if (!(e.ML >= 0)) return {false, "MLin", kit::reasons::kZeroOrMore};
+  if (!(e.MT >= 0)) return {false, "MTin", kit::reasons::kZeroOrMore};
 
   // A value too large for the working units once converted.
   const Input in = getvariables(e);
@@ -82,7 +88,7 @@ Refusal errorchecker(const Entered& e) {
       {in.Eh, "EHin"},   {in.Sa, "SAin"},   {in.Sh, "SHin"},    {in.Ysa, "YSambin"}, {in.Yst, "YStin"},
       {in.UTSa, "UTSambin"}, {in.E, "Efacin"}, {in.FL, "FAin"}, {in.ML, "MLin"},     {in.MT, "MTin"}};
   for (const auto& [v, field] : finite) {
-    if (!std::isfinite(v)) return {false, field};
+    if (!std::isfinite(v)) return {false, field, kTooLarge};
   }
   // Walls left by tolerance and corrosion allowance, and the bores: the
   // junction formulas divide by them and take their logarithms.

@@ -15,6 +15,8 @@
 #include <array>
 #include <optional>
 
+#include "kit/refusalreasons.h"
+
 namespace reducer {
 
 inline constexpr const char* kTitle = "Karvell Help";
@@ -87,6 +89,11 @@ struct Input {
 Input getvariables(const Entered& e);
 
 // Geometry that leaves no reducer, each naming the dimension at fault.
+// Reasons: the window names the refused field before them (kit::namedRefusal).
+inline constexpr const char* kExtPressureSign =
+    "enter the pressure outside as a value of 0 or more (a vacuum inside is no external pressure).";
+inline constexpr const char* kPoisson = "enter a Poisson's ratio below 0.5.";
+inline constexpr const char* kTooLarge = "the value is too large to calculate with.";
 inline constexpr const char* kLargeWallUsedUp =
     "Fatal Error - Large end wall used up by tolerance and corrosion allowance.";
 inline constexpr const char* kLargeWallNoBore =

@@ -354,7 +354,7 @@ void Reducer::Commexec_Click() {
   result_ = execute(entered());
   if (!result_.fatal.isEmpty()) {
     kit::focusControl(Frameinput, result_.focus);
-    kit::msgBox(result_.fatal, kit::MsgButtons::Ok, kit::MsgIcon::Critical, QString::fromLatin1(kTitle));
+    kit::msgBox(kit::namedRefusal(Frameinput, result_.focus, result_.fatal), kit::MsgButtons::Ok, kit::MsgIcon::Critical, QString::fromLatin1(kTitle));
     return;
   }
   if (const auto refused = kit::checkFieldRanges(this, Optsi->value())) {

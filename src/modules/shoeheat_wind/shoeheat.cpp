@@ -330,7 +330,7 @@ void Shoeheat::Command2_Click() {
   const ShoeResult r = execute(e);
   if (!r.fatal.isEmpty()) {
     if (!r.focus.isEmpty()) field(r.focus.toLatin1().constData())->setFocus();
-    kit::msgBox(r.fatal, kit::MsgButtons::Ok, kit::MsgIcon::Critical);
+    kit::msgBox(kit::namedRefusal(this, r.focus, r.fatal), kit::MsgButtons::Ok, kit::MsgIcon::Critical);
     return;
   }
   if (const auto refused = kit::checkFieldRanges(this, e.si)) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "kit/refusalreasons.h"
 #include "kit/units.h"
 
 namespace shoeheat_wind {
@@ -206,22 +207,23 @@ ShoeCheck errorchecker(const ShoeEntries& e) {
       {e.plth1, true, "plth1"},     {e.pltho, true, "pltho"},
   };
   for (const Rule& r : rules)
-    if (!finite(r.v) || r.v < 0 || (r.v == 0 && !r.zeroOk)) return fail(kShoeMissing, r.field);
+    if (!finite(r.v) || r.v < 0 || (r.v == 0 && !r.zeroOk))
+      return fail(r.zeroOk ? kit::reasons::kZeroOrMore : kit::reasons::kAboveZero, r.field);
   if (e.pipeod > kShoeMaxOd) return fail(kShoeOdTooLarge, "pipeod");
   if (!(e.Pipewt < e.pipeod / 2)) return fail(kShoeWallTooThick, "Pipewt");
-  if (e.type == ShoeType::TwoAxialPlates && !(e.Pltwdth > 0)) return fail(kShoeMissing, "Pltwdth");
+  if (e.type == ShoeType::TwoAxialPlates && !(e.Pltwdth > 0)) return fail(kit::reasons::kAboveZero, "Pltwdth");
   if (e.type == ShoeType::TwoAxialPlatesWeb) {
-    if (!(e.pltpw > 0) || !finite(e.pltpw)) return fail(kShoeMissing, "pltpw");
-    if (!(e.Pltwdth > 0)) return fail(kShoeMissing, "Pltwdth");
+    if (!(e.pltpw > 0) || !finite(e.pltpw)) return fail(kit::reasons::kAboveZero, "pltpw");
+    if (!(e.Pltwdth > 0)) return fail(kit::reasons::kAboveZero, "Pltwdth");
   }
   // Axial plates standing off the centre line further than the pipe radius
   // never reach the pipe: no conductive height.
   if (e.type != ShoeType::SinglePlateOrTee && shoeGeometry(Getvals(e)).radicand < 0)
     return fail(kShoePlatesOffPipe, "Pltwdth");
   // With neither coefficient the shoe stays at pipe temperature: nothing to plot.
-  if (e.plth1 == 0 && e.pltho == 0) return fail(kShoeMissing, "pltho");
-  if (e.PipetempEmpty || !finite(e.Pipetemp)) return fail(kShoeMissing, "Pipetemp");
-  if (e.AmbtempEmpty || !finite(e.Ambtemp)) return fail(kShoeMissing, "Ambtemp");
+  if (e.plth1 == 0 && e.pltho == 0) return fail(kShoeNoCoefficient, "pltho");
+  if (e.PipetempEmpty || !finite(e.Pipetemp)) return fail(kShoeEnterTemperature, "Pipetemp");
+  if (e.AmbtempEmpty || !finite(e.Ambtemp)) return fail(kShoeEnterTemperature, "Ambtemp");
   if (e.Ambtemp == e.Pipetemp) return fail(kShoeNoRange, "Pipetemp");
   if (e.Shoeht < e.Insulthk) return fail(kShoeInsulTooThick, "Insulthk");
   return {};

@@ -17,6 +17,10 @@ namespace shoeheat_wind {
 enum class ShoeType { TwoAxialPlates = 1, SinglePlateOrTee = 2, TwoAxialPlatesWeb = 3 };
 
 inline constexpr const char* kShoeMissing = "Fatal Error -  Essential input data is missing or invalid.";
+// Reasons: the window names the refused field before them (kit::namedRefusal).
+inline constexpr const char* kShoeNoCoefficient =
+    "enter a heat transfer coefficient above 0 here or for the other plate face.";
+inline constexpr const char* kShoeEnterTemperature = "enter a temperature.";
 inline constexpr const char* kShoeNoRange = "No temperature range found";
 inline constexpr const char* kShoeInsulTooThick = "Insulation thickness is greater than the shoe height.";
 // Geometry that is no pipe or no shoe, each naming the dimension at fault.

@@ -89,11 +89,13 @@ Refusal spanerrorchecker(const Entered& e) {
   const bool option2Slope = e.slopeline && e.option2;
   for (const Test& t : tests) {
     if (t.hiddenInOption2 && option2Slope) continue;
-    if (t.positive ? !(t.v > 0) : !(t.v >= 0)) return {false, t.field};
+    if (t.positive ? !(t.v > 0) : !(t.v >= 0))
+      return {false, t.field, t.positive ? kit::reasons::kAboveZero : kit::reasons::kZeroOrMore};
   }
   if (!e.slopeline) return {};
   if (!(e.slpdo > 0)) return {false, "slpdo"};
-  if (!(e.slwt > 0) || e.slwt >= e.slpdo / 2) return {false, "slwt"};
+  if (!(e.slwt > 0)) return {false, "slwt"};
+  if (e.slwt >= e.slpdo / 2) return {false, "slwt", kit::reasons::kWallInsideDiameter};
   if (e.option2 && !(e.slope > 0)) return {false, "slope"};
   return {};
 }
@@ -152,7 +154,7 @@ Chart dospancalc(const Entered& e) {
     // A negative diameter or a wall of half the diameter leaves no pipe:
     // negative weights and roots of negative numbers.
     if (!(D > 0) || !finite(D)) {
-      ch.fatal = kFatal;
+      ch.fatal = kit::reasons::kAboveZero;
       ch.focus = row("Din", r);
       return ch;
     }
@@ -166,7 +168,7 @@ Chart dospancalc(const Entered& e) {
       return ch;
     }
     if (t >= D / 2) {
-      ch.fatal = kFatal;
+      ch.fatal = kit::reasons::kWallInsideDiameter;
       ch.focus = row("Tin", r);
       return ch;
     }

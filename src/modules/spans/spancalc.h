@@ -12,6 +12,8 @@
 // Working units: mm, kg/m3, MPa, N/mm, mm4, mm3; the window's entered values
 // are converted by loaddata().
 #include <QString>
+
+#include "kit/refusalreasons.h"
 #include <array>
 
 namespace spans {
@@ -76,6 +78,8 @@ Common loaddata(const Entered& e);
 struct Refusal {
   bool ok = true;
   QString focus;
+  // Why: a reason the window names the field before (kit::namedRefusal).
+  const char* reason = kit::reasons::kAboveZero;
 };
 // The sixteen tests in window order; in sloping-line mode with option2 the
 // contact and deflection tests (hidden fields, unused there) are skipped, and

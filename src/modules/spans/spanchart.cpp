@@ -476,7 +476,7 @@ void spanchart::Comexec_Click() {
   const Refusal r = spanerrorchecker(entered());
   if (!r.ok) {
     kit::focusControl(this, r.focus);
-    kit::msgBox(QString::fromLatin1(kFatal), kit::MsgButtons::Ok, kit::MsgIcon::Critical, QString::fromLatin1(kTitle));
+    kit::msgBox(kit::namedRefusal(this, r.focus, QString::fromLatin1(r.reason)), kit::MsgButtons::Ok, kit::MsgIcon::Critical, QString::fromLatin1(kTitle));
     return;
   }
   // Every field of the case held to its band; the sloping line's panel of an
@@ -503,7 +503,7 @@ void spanchart::dospancalc() {
     kit::applyCaptions(kit::Forms::load<spanout>(), s, QString::fromLatin1(kSpanout));
   }
   if (!chart_.fatal.isEmpty()) {
-    kit::msgBox(chart_.fatal, kit::MsgButtons::Ok, kit::MsgIcon::Critical, QString::fromLatin1(kTitle));
+    kit::msgBox(kit::namedRefusal(this, chart_.focus, chart_.fatal), kit::MsgButtons::Ok, kit::MsgIcon::Critical, QString::fromLatin1(kTitle));
     kit::focusControl(this, chart_.focus);
     return;
   }
@@ -518,7 +518,8 @@ void spanchart::doslopecalc() {
   const Slope r = spans::doslopecalc(entered());
   if (!r.fatal.isEmpty()) {
     // The panel stays hidden: its other numbers belong to an earlier run.
-    kit::msgBox(r.fatal, kit::MsgButtons::Ok, kit::MsgIcon::Critical, QString::fromLatin1(kTitle));
+    kit::msgBox(kit::namedRefusal(this, r.focus, r.fatal), kit::MsgButtons::Ok, kit::MsgIcon::Critical,
+                QString::fromLatin1(kTitle));
     kit::focusControl(this, r.focus);
     return;
   }

@@ -620,7 +620,7 @@ void Supports::Cmdcalc_Click() {
   const supports::Check refusal = supports::errorchecker(b, c);
   auto refuse = [this](const supports::Check& k) {
     kit::focusControl(this, k.focus);
-    kit::msgBox(k.message, kit::MsgButtons::Ok, kit::MsgIcon::Critical);
+    kit::msgBox(kit::namedRefusal(this, k.focus, k.message), kit::MsgButtons::Ok, kit::MsgIcon::Critical);
   };
   if (!refusal.ok()) return refuse(refusal);
   // Every box of the case held to its band; the results of another case go.

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "kit/inputranges.h"
+#include "kit/refusalreasons.h"
 #include "kit/units.h"
 
 namespace supports {
@@ -17,17 +18,23 @@ namespace {
 // tolerance of 0 or less (or an empty box) leaves the wall as it is.
 double lessTolerance(double wall, double pct) { return pct > 0 ? wall - wall * pct / 100 : wall; }
 
+// A box's test and the reason it is refused for; the window names the box
+// before the reason (kit::namedRefusal).
 struct Test {
   const char* box;
   double value;
   bool pass;
+  const char* reason;
 };
 
-Check firstFailure(std::initializer_list<Test> tests, const char* message) {
+Check firstFailure(std::initializer_list<Test> tests) {
   for (const Test& t : tests)
-    if (!t.pass) return {QString::fromLatin1(message), QString::fromLatin1(t.box)};
+    if (!t.pass) return {QString::fromLatin1(t.reason), QString::fromLatin1(t.box)};
   return {};
 }
+
+using kit::reasons::kAboveZero;
+using kit::reasons::kZeroOrMore;
 
 bool finite(std::initializer_list<std::pair<const char*, double>> values, QString& box) {
   for (const auto& [name, v] : values)
@@ -92,62 +99,59 @@ StackInput stackInput(const Boxes& b, const Choice& c) {
 }
 
 Check errorchecker(const Boxes& b, const Choice& c) {
-  Check common = firstFailure({{"pipedo", b.pipedo, b.pipedo > 0},
-                               {"Pipewt", b.Pipewt, b.Pipewt > 0},
-                               {"pipeca", b.pipeca, b.pipeca >= 0},
-                               {"pipemt", b.pipemt, b.pipemt >= 0},
-                               {"allstr", b.allstr, b.allstr > 0},
+  Check common = firstFailure({{"pipedo", b.pipedo, b.pipedo > 0, kAboveZero},
+                               {"Pipewt", b.Pipewt, b.Pipewt > 0, kAboveZero},
+                               {"pipeca", b.pipeca, b.pipeca >= 0, kZeroOrMore},
+                               {"pipemt", b.pipemt, b.pipemt >= 0, kZeroOrMore},
+                               {"allstr", b.allstr, b.allstr > 0, kAboveZero},
                                // A wall of half the diameter leaves no bore.
-                               {"Pipewt", b.Pipewt, b.Pipewt < b.pipedo / 2}},
-                              kFatal);
+                               {"Pipewt", b.Pipewt, b.Pipewt < b.pipedo / 2, kit::reasons::kWallInsideDiameter}});
   if (!common.ok()) return common;
 
   QString box;
   if (c.kind == Kind::Trunnion) {
-    Check t = firstFailure({{"trundo", b.trundo, b.trundo > 0},
-                            {"trunwt", b.trunwt, b.trunwt > 0},
-                            {"trunlen", b.trunlen, b.trunlen > 0},
-                            {"trunmt", b.trunmt, b.trunmt >= 0},
-                            {"ffl", b.ffl, b.ffl >= 0},
-                            {"ffc", b.ffc, b.ffc >= 0},
-                            {"ffa", b.ffa, b.ffa >= 0},
-                            {"tr", b.tr, b.tr >= 0},
-                            {"lw", b.lw, b.lw > 0},
+    Check t = firstFailure({{"trundo", b.trundo, b.trundo > 0, kAboveZero},
+                            {"trunwt", b.trunwt, b.trunwt > 0, kAboveZero},
+                            {"trunlen", b.trunlen, b.trunlen > 0, kAboveZero},
+                            {"trunmt", b.trunmt, b.trunmt >= 0, kZeroOrMore},
+                            {"ffl", b.ffl, b.ffl >= 0, kZeroOrMore},
+                            {"ffc", b.ffc, b.ffc >= 0, kZeroOrMore},
+                            {"ffa", b.ffa, b.ffa >= 0, kZeroOrMore},
+                            {"tr", b.tr, b.tr >= 0, kZeroOrMore},
+                            {"lw", b.lw, b.lw > 0, kAboveZero},
                             // Zt needs a bore and a wall left after the tolerance.
-                            {"trunwt", b.trunwt, b.trunwt < b.trundo / 2},
-                            {"trunmt", b.trunmt, b.trunmt < 100},
+                            {"trunwt", b.trunwt, b.trunwt < b.trundo / 2, kit::reasons::kWallInsideDiameter},
+                            {"trunmt", b.trunmt, b.trunmt < 100, kToleranceBelow100},
                             // SLP needs a corroded pipe wall above 0 (the pressure is on
                             // the pipe wall alone), R^0.5 / Tc^1.5 the wall plus pad.
-                            {"pipeca", b.pipeca, lessTolerance(b.Pipewt, b.pipemt) - b.pipeca > 0}},
-                           kFatal);
+                            {"pipeca", b.pipeca, lessTolerance(b.Pipewt, b.pipemt) - b.pipeca > 0, kAllowanceLeavesNoWall}});
     if (!t.ok()) return t;
     const TrunnionInput in = trunnionInput(b, c.si);
     if (!finite({{"pipedo", in.Dp}, {"Pipewt", in.Tp}, {"pipeca", in.CA}, {"pres", in.P}, {"allstr", in.Sh},
                  {"trundo", in.Dt}, {"trunwt", in.Tt}, {"trunlen", in.Lt}, {"ffl", in.FL}, {"ffc", in.FC},
                  {"ffa", in.FA}, {"tr", in.Tr}, {"lw", in.Lw}},
                 box))
-      return {QString::fromLatin1(kFatal), box};
+      return {QString::fromLatin1(kTooLarge), box};
     if (b.trundo > b.pipedo) return {QString::fromLatin1(kLargerTrunnion), QStringLiteral("trundo")};
     return {};
   }
 
   // Rings count as present when both plates are non-zero; a negative plate
   // would give a negative section.
-  Check s = firstFailure({{"dima", b.dima, b.dima > 0},
-                          {"dimb", b.dimb, b.dimb > 0},
-                          {"thk1", b.thk1, b.thk1 > 0},
+  Check s = firstFailure({{"dima", b.dima, b.dima > 0, kAboveZero},
+                          {"dimb", b.dimb, b.dimb > 0, kAboveZero},
+                          {"thk1", b.thk1, b.thk1 > 0, kAboveZero},
                           // sqrt(rm tc) and tc^2 / 6 need a corroded wall above 0.
-                          {"pipeca", b.pipeca, lessTolerance(b.Pipewt, b.pipemt) - b.pipeca > 0},
-                          {"dimc", b.dimc, !c.rings || b.dimc > 0},
-                          {"thk2", b.thk2, !c.rings || b.thk2 > 0}},
-                         kFatal);
+                          {"pipeca", b.pipeca, lessTolerance(b.Pipewt, b.pipemt) - b.pipeca > 0, kAllowanceLeavesNoWall},
+                          {"dimc", b.dimc, !c.rings || b.dimc > 0, kAboveZero},
+                          {"thk2", b.thk2, !c.rings || b.thk2 > 0, kAboveZero}});
   if (!s.ok()) return s;
   const StackInput in = stackInput(b, c);
   if (!finite({{"pipedo", in.D}, {"Pipewt", in.t}, {"pipeca", in.c}, {"pres", in.P}, {"allstr", in.Sy},
                {"thk1", in.T1}, {"thk2", in.T2}, {"dima", in.A}, {"dimb", in.B}, {"dimc", in.C},
                {"vertfor", in.Fv}},
               box))
-    return {QString::fromLatin1(kFatal), box};
+    return {QString::fromLatin1(kTooLarge), box};
   if (!c.pointChosen) return {QString::fromLatin1(kNoPoints), QString()};
   return {};
 }

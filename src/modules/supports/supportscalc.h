@@ -73,6 +73,11 @@ TrunnionInput trunnionInput(const Boxes& b, bool si);
 StackInput stackInput(const Boxes& b, const Choice& c);
 
 inline constexpr const char* kFatal = "Fatal Error -  Essential input data is missing or invalid.";
+// Reasons: the window names the refused box before them (kit::namedRefusal).
+inline constexpr const char* kToleranceBelow100 = "the mill tolerance must be less than 100 %.";
+inline constexpr const char* kAllowanceLeavesNoWall =
+    "the corrosion allowance must be less than the pipe wall left after its mill tolerance.";
+inline constexpr const char* kTooLarge = "the value is too large to calculate with.";
 inline constexpr const char* kLargerTrunnion = "Trunnion is a larger diameter than the pipe !!!";
 inline constexpr const char* kNoPoints = "Number of support points is not defined.";
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "kit/refusalreasons.h"
 #include "kit/units.h"
 
 namespace trunnion {
@@ -60,7 +61,7 @@ const char* largestField(const TrunnionEntry& e) {
 TrunnionResult overflow(const TrunnionResult& r, const TrunnionEntry& entered) {
   TrunnionResult bad;
   bad.si = r.si, bad.loc = r.loc, bad.weld = r.weld, bad.level = r.level;
-  bad.fatal = QString::fromLatin1(kMissing);
+  bad.fatal = QString::fromLatin1(kTooLarge);
   bad.focus = QString::fromLatin1(largestField(entered));
   return bad;
 }
@@ -91,8 +92,9 @@ Refusal errorchecker(const TrunnionEntry& e) {
       {e.syt, true, "sytin"},  {e.fws, false, "fwsin"},
   };
   for (const Rule& r : rules)
-    if (r.zeroBad ? !(r.v > 0) : !(r.v >= 0)) return refuse(kMissing, r.focus);
-  if (e.moments == Moments::Calculated && !(e.Tlen > 0)) return refuse(kMissing, "Tlenin");
+    if (r.zeroBad ? !(r.v > 0) : !(r.v >= 0))
+      return refuse(r.zeroBad ? kit::reasons::kAboveZero : kit::reasons::kZeroOrMore, r.focus);
+  if (e.moments == Moments::Calculated && !(e.Tlen > 0)) return refuse(kit::reasons::kAboveZero, "Tlenin");
   if (e.loc == Location::None) return refuse(kNoLocation, "");
   if (e.level == Level::None) return refuse(kNoLevel, "");
   double w = e.tp * (100 - e.mtp);
@@ -102,9 +104,9 @@ Refusal errorchecker(const TrunnionEntry& e) {
   if (e.weld == Weld::Fillet && !(e.fws > 0)) return refuse(kNoWeld, "fwsin");
   if (e.loc == Location::Elbow && !(e.Brad > 0)) return refuse(kNoBend, "Bradin");
   // The elbow's mean radius pdo/2 - tp/2 divides the flexibility h.
-  if (!(e.tp < e.pdo / 2)) return refuse(kMissing, "tpin");
+  if (!(e.tp < e.pdo / 2)) return refuse(kit::reasons::kWallInsideDiameter, "tpin");
   // A lever arm of 0 or less would turn the forces' moments into nonsense.
-  if (e.moments == Moments::Calculated && !(leverArm(e) > 0)) return refuse(kMissing, "Tlenin");
+  if (e.moments == Moments::Calculated && !(leverArm(e) > 0)) return refuse(kNoLeverArm, "Tlenin");
   return {};
 }
 

@@ -104,6 +104,9 @@ double leverArm(const TrunnionEntry& e);
 TrunnionResult trunnionExecute(TrunnionEntry e);
 
 inline const char* const kMissing = "Fatal Error -  Essential input data is missing or invalid.";
+// Reasons: the window names the refused field before them (kit::namedRefusal).
+inline const char* const kTooLarge = "the value is too large to calculate with.";
+inline const char* const kNoLeverArm = "the trunnion must reach beyond the pipe (its lever arm is 0 or less).";
 inline const char* const kNoLocation = "Fatal Error -  PIPE or elbow type trunnion was not selected.";
 inline const char* const kNoLevel = "Fatal Error -  SERVICE TYPE was not selected.";
 inline const char* const kThinWall =

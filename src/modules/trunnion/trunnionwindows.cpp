@@ -456,7 +456,7 @@ void ArtY5000::Commexec_Click() {
   if (!r.fatal.isEmpty()) {
     for (QLineEdit* f : numericFields())
       if (f->objectName() == r.focus) f->setFocus();
-    kit::msgBox(r.fatal, kit::MsgButtons::Ok, kit::MsgIcon::Critical);
+    kit::msgBox(kit::namedRefusal(this, r.focus, r.fatal), kit::MsgButtons::Ok, kit::MsgIcon::Critical);
     return;
   }
   const kit::CaptionSheet s = trunnionCaptions(r);

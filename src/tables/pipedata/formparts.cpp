@@ -3,6 +3,7 @@
 #include <QLineEdit>
 
 #include "app/entrycheck.h"
+#include "kit/ui/fieldranges.h"
 
 namespace formparts {
 
@@ -15,17 +16,17 @@ void paint(QWidget* w, const QColor& c) {
 }
 
 void checkEntry(QLineEdit* box, bool refuseNegative) {
-  const QString t = box->text();
-  // A number typed key by key stands through its partial states ("6e",
-  // "1.5E-"); the whole entry is checked when the field is left. "nan", "inf"
-  // and numbers beyond the double range ("1e999") are refused with the
-  // letters, never read as 0; where negatives are refused, so is the sign at
-  // its key.
-  app::checkNumberOnLeaving(box);
-  if (!app::isNumberBeingTyped(t)) app::refuseEntry(box, QStringLiteral("Invalid Data Entry"));
-  else if (refuseNegative && t.trimmed().startsWith(QLatin1Char('-')))
-    app::refuseEntry(box, QStringLiteral("Invalid (-ve) Data Entry"));
-  else app::entryStands(box);
+  // The program's entry check: a number typed key by key stands through its
+  // partial states ("6e", "1.5E-") and the whole entry is checked when the
+  // field is left; letters, blanks and numbers beyond the double range are
+  // refused at their key, and so is a minus sign where the field's band holds
+  // no negative value. Where this window refuses negatives whatever the band,
+  // the sign is refused at its key too, naming the field.
+  std::optional<QString> own;
+  if (refuseNegative && box->text().trimmed().startsWith(QLatin1Char('-')))
+    own = kit::signRefusal(kit::fieldRange(box), box->text(), kit::fieldCaption(box))
+              .value_or(QStringLiteral("Invalid (-ve) Data Entry - %1.").arg(kit::fieldCaption(box)));
+  app::checknumber(box, own);
 }
 
 }  // namespace formparts

@@ -10,6 +10,7 @@
 
 #include "branch_testing.h"
 #include "kit/captionsheet.h"
+#include "kit/refusalreasons.h"
 #include "modules/branch/branchcalc.h"
 #include "modules/branch/branchcaptionscalc.h"
 
@@ -436,31 +437,31 @@ struct CheckCase {
 };
 
 const CheckCase kChecks[] = {
-    {"Dh empty", [](Entered& e) { e.dh = 0; }, kFatal, "dhin"},
-    {"Tnh negative", [](Entered& e) { e.tnh = -1; }, kFatal, "tnhin"},
-    {"Sh zero", [](Entered& e) { e.sh = 0; }, kFatal, "SHin"},
-    {"Db zero", [](Entered& e) { e.db = 0; }, kFatal, "dbin"},
-    {"Tnb zero", [](Entered& e) { e.tnb = 0; }, kFatal, "tnbin"},
-    {"yh zero", [](Entered& e) { e.yh = 0; }, kFatal, "yhin"},
-    {"yb zero", [](Entered& e) { e.yb = 0; }, kFatal, "ybin"},
-    {"Sb zero", [](Entered& e) { e.sb = 0; }, kFatal, "sbin"},
-    {"P zero", [](Entered& e) { e.p = 0; }, kFatal, "pin"},
-    {"beta zero", [](Entered& e) { e.beta = 0; }, kFatal, "betain"},
-    {"Lwb zero", [](Entered& e) { e.lwb = 0; }, kFatal, "lwbin"},
-    {"ca negative", [](Entered& e) { e.ca = -0.1; }, kFatal, "cain"},
-    {"first missing wins", [](Entered& e) { e.lwb = 0, e.tnh = 0; }, kFatal, "tnhin"},
-    {"header wall half", [](Entered& e) { e.tnh = 219.1 / 2; }, kFatal, "tnhin"},
-    {"branch wall half", [](Entered& e) { e.tnb = 168.3 / 2; }, kFatal, "tnbin"},
-    {"beta 180", [](Entered& e) { e.beta = 180; }, kFatal, "betain"},
-    {"Dr zero", [](Entered& e) { e.dr = 0; }, kFatal, "drin"},
-    {"Tr zero", [](Entered& e) { e.tr = 0; }, kFatal, "trin"},
-    {"Lwr zero", [](Entered& e) { e.lwr = 0; }, kFatal, "lwrin"},
-    {"Sr zero", [](Entered& e) { e.sr = 0; }, kFatal, "srin"},
+    {"Dh empty", [](Entered& e) { e.dh = 0; }, kit::reasons::kAboveZero, "dhin"},
+    {"Tnh negative", [](Entered& e) { e.tnh = -1; }, kit::reasons::kAboveZero, "tnhin"},
+    {"Sh zero", [](Entered& e) { e.sh = 0; }, kit::reasons::kAboveZero, "SHin"},
+    {"Db zero", [](Entered& e) { e.db = 0; }, kit::reasons::kAboveZero, "dbin"},
+    {"Tnb zero", [](Entered& e) { e.tnb = 0; }, kit::reasons::kAboveZero, "tnbin"},
+    {"yh zero", [](Entered& e) { e.yh = 0; }, kit::reasons::kAboveZero, "yhin"},
+    {"yb zero", [](Entered& e) { e.yb = 0; }, kit::reasons::kAboveZero, "ybin"},
+    {"Sb zero", [](Entered& e) { e.sb = 0; }, kit::reasons::kAboveZero, "sbin"},
+    {"P zero", [](Entered& e) { e.p = 0; }, kit::reasons::kInternalPressure, "pin"},
+    {"beta zero", [](Entered& e) { e.beta = 0; }, kit::reasons::kAboveZero, "betain"},
+    {"Lwb zero", [](Entered& e) { e.lwb = 0; }, kit::reasons::kAboveZero, "lwbin"},
+    {"ca negative", [](Entered& e) { e.ca = -0.1; }, kit::reasons::kZeroOrMore, "cain"},
+    {"first missing wins", [](Entered& e) { e.lwb = 0, e.tnh = 0; }, kit::reasons::kAboveZero, "tnhin"},
+    {"header wall half", [](Entered& e) { e.tnh = 219.1 / 2; }, kit::reasons::kWallInsideDiameter, "tnhin"},
+    {"branch wall half", [](Entered& e) { e.tnb = 168.3 / 2; }, kit::reasons::kWallInsideDiameter, "tnbin"},
+    {"beta 180", [](Entered& e) { e.beta = 180; }, kit::reasons::kAngleBelow180, "betain"},
+    {"Dr zero", [](Entered& e) { e.dr = 0; }, kit::reasons::kAboveZero, "drin"},
+    {"Tr zero", [](Entered& e) { e.tr = 0; }, kit::reasons::kAboveZero, "trin"},
+    {"Lwr zero", [](Entered& e) { e.lwr = 0; }, kit::reasons::kAboveZero, "lwrin"},
+    {"Sr zero", [](Entered& e) { e.sr = 0; }, kit::reasons::kAboveZero, "srin"},
     {"ring small", [](Entered& e) { e.db = 100, e.beta = 90, e.dr = 100; }, kRingSmall, ""},
     {"branch larger", [](Entered& e) { e.db = 219.11, e.ring = false; }, kBranchLarger, "dhin"},
     {"beta 44.9", [](Entered& e) { e.beta = 44.9; }, kAngle45, "betain"},
-    {"Eh zero", [](Entered& e) { e.eh = 0; }, kFatal, "EHin"},
-    {"Eb zero", [](Entered& e) { e.eb = 0; }, kFatal, "ebin"},
+    {"Eh zero", [](Entered& e) { e.eh = 0; }, kit::reasons::kAboveZero, "EHin"},
+    {"Eb zero", [](Entered& e) { e.eb = 0; }, kit::reasons::kAboveZero, "ebin"},
     {"W 0.49", [](Entered& e) { e.w = 0.49; }, kWeldFactor, "win"},
     {"W 1.01", [](Entered& e) { e.w = 1.01; }, kWeldFactor, "win"},
     {"W empty", [](Entered& e) { e.w = 0; }, kWeldFactor, "win"},

@@ -21,7 +21,9 @@
 
 namespace {
 
-const char* const kFatal = "Fatal Error -  Essential input data is missing or invalid.";
+const char* const kVacuum =
+    "Fatal Error - Design Pressure P: enter an internal pressure greater than 0 (this calculation is for internal "
+    "pressure only).";
 
 TEST_F(TeeWindow, LoadsInSiPictures) {
   open("si");
@@ -167,18 +169,24 @@ TEST_F(TeeWindow, InputCaptionsFitAndDoNotOverlapPictures) {
   }
 }
 
-// Letters refuse at once; partial entries stay.
+// Letters refuse at once; partial entries stay. A minus sign stands in the
+// pressure (full vacuum is in its band) and is refused at its key, naming the
+// field, in a diameter.
 TEST_F(TeeWindow, EntryCheck) {
   open("si");
   for (const char* t : {"-", ".", "-."}) {
-    type("dhin", QString::fromLatin1(t));
-    EXPECT_EQ(text("dhin"), t);
+    type("pin", QString::fromLatin1(t));
+    EXPECT_EQ(text("pin"), t);
   }
   EXPECT_TRUE(texts().empty());
-  type("dhin", "abc");
-  EXPECT_EQ(text("dhin"), "-.");
+  type("pin", "abc");
+  EXPECT_EQ(text("pin"), "-.");
   ASSERT_FALSE(texts().empty());
   EXPECT_EQ(texts().back(), "Invalid Data Entry");
+  type("dhin", "219.1");
+  type("dhin", "-5");
+  EXPECT_EQ(texts().back(), "Invalid (-ve) Data Entry - Outside Dia. Dh (0 <= value).");
+  EXPECT_NE(text("dhin").left(1), "-");
 }
 
 // Refusals through the window: the message in the system box and the focus
@@ -192,15 +200,19 @@ TEST_F(TeeWindow, RefusedInputs) {
     const char* focus;
   };
   const Case cases[] = {
-      {"dhin", "", kFatal, "dhin"},
-      {"tnhin", "0", kFatal, "tnhin"},
-      {"SHin", "-5", kFatal, "SHin"},
-      {"pin", "-", kFatal, "pin"},
-      {"tnbin", "100", kFatal, "tnbin"},
+      {"dhin", "", "Fatal Error - Outside Dia. Dh: enter a value greater than 0.", "dhin"},
+      {"tnhin", "0", "Fatal Error - Nom. Wall Thk. Th: enter a value greater than 0.", "tnhin"},
+      {"SHin", "0", "Fatal Error - Alllowable Stress Sh: enter a value greater than 0.", "SHin"},
+      {"pin", "-", kVacuum, "pin"},
+      // Full vacuum is in the pressure band, but these clauses reinforce for
+      // internal pressure only.
+      {"pin", "-1.01325", kVacuum, "pin"},
+      {"tnbin", "100", "Fatal Error - Nom. Wall Thk. Tb: the wall must be less than half the outside diameter.",
+       "tnbin"},
       {"betain", "44.9", "Branch angle cannot be less than 45 deg.", "betain"},
       {"win", "1.01", "Weld factor W is missing or invalid.  0.5 <= W <= 1.0", "win"},
       {"dbin", "219.11", "Branch is a larger diameter than the header !!!", "dhin"},
-      {"trin", "", kFatal, "trin"},
+      {"trin", "", "Fatal Error - Thickness Tr: enter a value greater than 0.", "trin"},
       // The range table: E = 10 took A1 tenfold down, a huge S or E showed a
       // 0.00 mm header wall and "Ring not required".
       {"EHin", "10", "Fatal Error - Factor E Eh: value out of range (0 < value <= 1).", "EHin"},

@@ -3,6 +3,8 @@
 // hand in hand/annexb_golden.py.
 #include <gtest/gtest.h>
 
+#include "kit/refusalreasons.h"
+
 #include "modules/en5199/en5199calc.h"
 
 using namespace en5199;
@@ -154,14 +156,14 @@ TEST(En5199Check, InputRefusals) {
       {"200000", "100000", "100", "100", "1.0", false, nullptr, ""},
       {"200000", "210000", "100", "100", "1.0", false, kRatioHigh, "Ec"},
       {"200000", "90000", "100", "100", "1.0", false, kRatioLow, "Ec"},
-      {"", "", "100", "100", "1.0", false, kEssential, "Ec"},
-      {"-", "200000", "100", "100", "1.0", false, kEssential, "Ec"},
-      {"200000", "abc", "100", "100", "1.0", false, kEssential, "Eh"},
-      {"200000", "200000", "0", "100", "1.0", false, kEssential, "nbs"},
+      {"", "", "100", "100", "1.0", false, kit::reasons::kAboveZero, "Ec"},
+      {"-", "200000", "100", "100", "1.0", false, kit::reasons::kAboveZero, "Ec"},
+      {"200000", "abc", "100", "100", "1.0", false, kit::reasons::kAboveZero, "Eh"},
+      {"200000", "200000", "0", "100", "1.0", false, kit::reasons::kAboveZero, "nbs"},
       {"200000", "200000", "0", "100", "1.0", true, nullptr, ""},
-      {"200000", "200000", "100", "", "1.0", false, kEssential, "nbd"},
-      {"200000", "200000", "100", "100", "0", false, kEssential, "loadfactor"},
-      {"200000", "200000", "100", "100", "-0.5", false, kEssential, "loadfactor"},
+      {"200000", "200000", "100", "", "1.0", false, kit::reasons::kAboveZero, "nbd"},
+      {"200000", "200000", "100", "100", "0", false, kit::reasons::kAboveZero, "loadfactor"},
+      {"200000", "200000", "100", "100", "-0.5", false, kit::reasons::kAboveZero, "loadfactor"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.ec) + "/" + c.eh + "/" + c.lf);
@@ -316,7 +318,7 @@ TEST(En5199Golden, RefusedRunComputesNothing) {
   r.entries[8] = QStringLiteral("-1.7e308");
   const Result big = docalc(r);
   EXPECT_FALSE(big.refusal.ok);
-  EXPECT_EQ(big.refusal.message, kEssential);
+  EXPECT_EQ(big.refusal.message, kTooLarge);
   EXPECT_EQ(big.refusal.focus, "glfyd");
 }
 

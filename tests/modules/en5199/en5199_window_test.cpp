@@ -91,11 +91,13 @@ TEST_F(En5199, BadInputGivesItsMessageAndNoResults) {
   };
   const Case cases[] = {
       // Letters are refused at their key (the field keeps its value): left empty.
-      {"Eh", "", "Fatal Error -  Essential input data is missing or invalid.", "Eh", nullptr},
-      {"Ec", "", "Fatal Error -  Essential input data is missing or invalid.", "Ec", nullptr},
-      {"Eh", "-", "Fatal Error -  Essential input data is missing or invalid.", "Eh", nullptr},
-      {"loadfactor", "0", "Fatal Error -  Essential input data is missing or invalid.", "loadfactor", nullptr},
-      {"loadfactor", "-0.5", "Fatal Error -  Essential input data is missing or invalid.", "loadfactor", nullptr},
+      // A minus sign is refused at its key, naming the field (no modulus or
+      // load factor is negative); a value of 0 by Execute, named.
+      {"Eh", "", "Fatal Error - Hot E Mod.: enter a value greater than 0.", "Eh", nullptr},
+      {"Ec", "", "Fatal Error - Cold E Mod.: enter a value greater than 0.", "Ec", nullptr},
+      {"Eh", "0", "Fatal Error - Hot E Mod.: enter a value greater than 0.", "Eh", nullptr},
+      {"loadfactor", "0", "Fatal Error - Load Factor: enter a value greater than 0.", "loadfactor", nullptr},
+      {"loadfactor", "0.0", "Fatal Error - Load Factor: enter a value greater than 0.", "loadfactor", nullptr},
       {"Eh", "210000", "Fatal Error -  Ratio of Young's moduli Eh / Ec is > 1.0", "Ec", nullptr},
       {"Eh", "90000", "Fatal Error -  Ratio of Young's moduli Eh / Ec is < 0.5", "Ec", nullptr},
       {"nbd", "", nullptr, "", "NOZZLE IS NON-STANDARD. NO ALLOWABLE LOADS"},

@@ -10,7 +10,8 @@ namespace {
 using jacketed::RefractoryEntry;
 
 const QString kWin = QStringLiteral("Refractory");
-const QString kMissing = QStringLiteral("Fatal Error -  Essential input data is missing or invalid.");
+// The reason the window names the field before.
+const QString kMissing = QStringLiteral("enter a value greater than 0.");
 const QString kRange = QStringLiteral("Fatal Error -  Value entered is out of range.");
 const QString kPipe = QStringLiteral("Pipe diameter or wall thickness is not feasible.");
 const QString kLining = QStringLiteral("refractory wall thickness is not feasible.");

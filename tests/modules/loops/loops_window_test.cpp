@@ -506,14 +506,15 @@ TEST_F(LoopWindow, DeveloperWindowRepeatsTheRunAndRefusesUndefinedInputsPictures
   press(solver->Dummy);
   EXPECT_EQ(solver->ecin->text(), "29.5");
   EXPECT_EQ(lbl("store17"), store17);
-  // A line of two legs: end B repeats node 2, nodes 3 to 7 keep the earlier run's captions.
-  const QString s5 = lbl("s5");
+  // A line of two legs: end B repeats node 2; nodes 3 to 7 of the earlier
+  // run went with the edit and stay empty.
+  ASSERT_FALSE(lbl("s5").isEmpty());
   type(solver->xin[2], "0");
   type(solver->yin[2], "0");
   type(solver->zin[2], "0");
   press(solver->Command1);
   EXPECT_EQ(lbl("sb"), lbl("s2"));
-  EXPECT_EQ(lbl("s5"), s5);
+  EXPECT_EQ(lbl("s5"), "");
   // Inputs with no defined result: a message, nothing written.
   struct Bad {
     QLineEdit* box;
@@ -525,9 +526,9 @@ TEST_F(LoopWindow, DeveloperWindowRepeatsTheRunAndRefusesUndefinedInputsPictures
     SCOPED_TRACE(b.text);
     const QString before = lbl("fxa");
     const QString keep = b.box->text();
-    kit::control<QLabel>(solver, "fxa")->setText("mark");
     testkit::resetMessages();
     type(b.box, QString::fromLatin1(b.text));
+    kit::control<QLabel>(solver, "fxa")->setText("mark");
     press(solver->Command1);
     ASSERT_FALSE(testkit::messages().empty());
     EXPECT_EQ(lbl("fxa"), "mark");
@@ -538,6 +539,68 @@ TEST_F(LoopWindow, DeveloperWindowRepeatsTheRunAndRefusesUndefinedInputsPictures
   EXPECT_FALSE(solver->isVisible());
   press(w->Command1);
   EXPECT_TRUE(solver->isVisible());
+}
+
+// In the developer window, an edit (a typed value, "Mom rel end A ?") closes
+// the run of other inputs: the results window and this window's end loads,
+// node stresses and registers go until the next Execute.
+TEST_F(LoopWindow, DeveloperWindowEditsCloseTheResults) {
+  open("eng", "804726");
+  choose(w->Opt90loop);
+  typeGolden(loops::Shape::SixEll);
+  press(w->Command4);
+  ASSERT_TRUE(testkit::messages().empty()) << lastMessage().toStdString();
+  press(w->Command1);
+  ASSERT_TRUE(solver->isVisible());
+  auto lbl = [this](const char* n) { return kit::control<QLabel>(solver, n)->text(); };
+  const char* const shownByARun[] = {"fxa", "mya", "sa", "s2", "sb", "store17", "Label85", "thisnode"};
+  const auto expectClosed = [&] {
+    EXPECT_FALSE(results->isVisible());
+    for (const char* l : shownByARun) EXPECT_EQ(lbl(l), "") << l;
+  };
+  const auto expectShown = [&] {
+    EXPECT_TRUE(results->isVisible());
+    for (const char* l : shownByARun) EXPECT_NE(lbl(l), "") << l;
+  };
+  expectShown();
+  const QString s2 = lbl("s2");
+  testkit::click(solver->Checkmom);
+  expectClosed();
+  press(solver->Command1);
+  press(solver->Command4);  // "Loop in 3"
+  expectShown();
+  // Released at end A, node 2 carries another stress.
+  EXPECT_NE(lbl("s2"), s2);
+  type(solver->wtin, "0.5");
+  expectClosed();
+  press(solver->Command1);
+  press(solver->Command4);
+  expectShown();
+  // The input window's own Execute writes these boxes: no edit of the user's.
+  press(w->Command4);
+  expectShown();
+}
+
+// A wall refused for its band is not shown in the weights table as though it
+// were taken; one in its band is.
+TEST_F(LoopWindow, WeightsTableShowsOnlyAWallInItsBand) {
+  open("eng");
+  choose(w->Optflatloop);
+  typeGolden(loops::Shape::Flat);
+  EXPECT_EQ(w->Label63->text(), "0.322");
+  QLineEdit* wall = box("inwall");
+  wall->setFocus();
+  wall->selectAll();
+  QGuiApplication::clipboard()->setText(QStringLiteral("1e308"));
+  QTest::keyClick(wall, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(w->Label63->text(), "");
+  testkit::resetMessages();
+  press(w->Command4);
+  ASSERT_FALSE(testkit::messages().empty());
+  EXPECT_TRUE(lastMessage().startsWith("Fatal Error - Wall thk.: ")) << lastMessage().toStdString();
+  EXPECT_EQ(w->Label63->text(), "");
+  type(wall, "0.375");
+  EXPECT_EQ(w->Label63->text(), "0.375");
 }
 
 // ---- the report ----

@@ -177,7 +177,7 @@ struct Refused {
   const char* name;
   void (*change)(Entered&);
   const char* focus;
-  const char* message = reducer::kFatal;  // geometry refusals name the dimension
+  const char* message = kit::reasons::kAboveZero;  // the window names the field before a reason
 };
 
 void PrintTo(const Refused& r, std::ostream* os) { *os << r.name; }
@@ -201,11 +201,11 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"Ds0", [](Entered& e) { e.Ds = 0; }, "Sdoin"},
         Refused{"TS0", [](Entered& e) { e.TS = 0; }, "Swtin"},
         Refused{"LC0", [](Entered& e) { e.LC = 0; }, "LCin"},
-        Refused{"caneg", [](Entered& e) { e.ca = -0.1; }, "CAin"},
-        Refused{"tolneg", [](Entered& e) { e.tol = -1; }, "TOLin"},
+        Refused{"caneg", [](Entered& e) { e.ca = -0.1; }, "CAin", kit::reasons::kZeroOrMore},
+        Refused{"tolneg", [](Entered& e) { e.tol = -1; }, "TOLin", kit::reasons::kZeroOrMore},
         Refused{"TC0", [](Entered& e) { e.TC = 0; }, "Cwtin"},
-        Refused{"intPneg", [](Entered& e) { e.intP = -1; }, "Pintin"},
-        Refused{"extPneg", [](Entered& e) { e.extP = -1; }, "Pextin"},
+        Refused{"intPneg", [](Entered& e) { e.intP = -1; }, "Pintin", kit::reasons::kZeroOrMore},
+        Refused{"extPneg", [](Entered& e) { e.extP = -1; }, "Pextin", reducer::kExtPressureSign},
         Refused{"Eh0", [](Entered& e) { e.Eh = 0; }, "EHin"},
         Refused{"Sa0", [](Entered& e) { e.Sa = 0; }, "SAin"},
         Refused{"Sh0", [](Entered& e) { e.Sh = 0; }, "SHin"},
@@ -214,9 +214,9 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"UTSa0", [](Entered& e) { e.UTSa = 0; }, "UTSambin"},
         Refused{"E0", [](Entered& e) { e.E = 0; }, "Efacin"},
         Refused{"nu0", [](Entered& e) { e.nu = 0; }, "Poisin"},
-        Refused{"nu05", [](Entered& e) { e.nu = 0.5; }, "Poisin"},
-        Refused{"MLneg", [](Entered& e) { e.ML = -1; }, "MLin"},
-        Refused{"MTneg", [](Entered& e) { e.MT = -1; }, "MTin"},
+        Refused{"nu05", [](Entered& e) { e.nu = 0.5; }, "Poisin", reducer::kPoisson},
+        Refused{"MLneg", [](Entered& e) { e.ML = -1; }, "MLin", kit::reasons::kZeroOrMore},
+        Refused{"MTneg", [](Entered& e) { e.MT = -1; }, "MTin", kit::reasons::kZeroOrMore},
         Refused{"first_of_two", [](Entered& e) { e.TL = 0, e.LC = 0; }, "Lwtin"},
         // Guards: walls eaten by tolerance and allowance, no bore, no reduction.
         Refused{"tL_zero", [](Entered& e) { e.ca = 17.5; }, "Lwtin", reducer::kLargeWallUsedUp},
@@ -229,9 +229,9 @@ INSTANTIATE_TEST_SUITE_P(
                 reducer::kSmallWallNoBore},
         Refused{"Ds_equal_D", [](Entered& e) { e.Ds = 1524; }, "Sdoin", reducer::kSmallEndNotSmaller},
         Refused{"Ds_above_D", [](Entered& e) { e.Ds = 2000; }, "Sdoin", reducer::kSmallEndNotSmaller},
-        Refused{"huge_stress_overflows", [](Entered& e) { e.Eh = 1e308; }, "EHin"},
+        Refused{"huge_stress_overflows", [](Entered& e) { e.Eh = 1e308; }, "EHin", reducer::kTooLarge},
         Refused{"nan", [](Entered& e) { e.D = std::numeric_limits<double>::quiet_NaN(); }, "LDoin"},
-        Refused{"huge_pressure", [](Entered& e) { e.intP = 1e300; }, "LDoin"}),
+        Refused{"huge_pressure", [](Entered& e) { e.intP = 1e300; }, "LDoin", reducer::kFatal}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ReducerRefusal, PassingEdges) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "kit/format.h"
+#include "kit/refusalreasons.h"
 #include "modules/spans/spancalc.h"
 #include "modules/spans/spancaptionscalc.h"
 
@@ -209,8 +210,8 @@ TEST(SpanRows, RunEndsAndStops) {
       {"same thin wall rows 2 and 5", [](Entered& e) {
          for (int k = 1; k < 5; ++k) e.od[k] = 60.3, e.wall[k] = 3;
          e.wall[1] = e.wall[4] = 1.5; }, 1, spans::kMinWall, "Tin5"},
-      {"negative diameter", [](Entered& e) { e.od[1] = -60.3, e.wall[1] = 3; }, 1, spans::kFatal, "Din2"},
-      {"wall half the diameter", [](Entered& e) { e.od[1] = 60, e.wall[1] = 30; }, 1, spans::kFatal, "Tin2"},
+      {"negative diameter", [](Entered& e) { e.od[1] = -60.3, e.wall[1] = 3; }, 1, kit::reasons::kAboveZero, "Din2"},
+      {"wall half the diameter", [](Entered& e) { e.od[1] = 60, e.wall[1] = 30; }, 1, kit::reasons::kWallInsideDiameter, "Tin2"},
       {"huge", [](Entered& e) { e.od[1] = 1e308, e.wall[1] = 3; }, 1, spans::kFatal, "Din2"},
   };
   for (const C& c : cases) {

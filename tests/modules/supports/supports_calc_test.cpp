@@ -3,6 +3,8 @@
 // stack_golden.py), the input checks and the boundaries of each verdict.
 #include <gtest/gtest.h>
 
+#include "kit/refusalreasons.h"
+
 #include <cmath>
 #include <limits>
 
@@ -418,52 +420,51 @@ TEST_P(Refused, MessageAndFocus) {
 
 const Choice kTrun{.kind = Kind::Trunnion, .si = true};
 const Choice kTrunEng{.kind = Kind::Trunnion, .si = false};
-const char* const F = kFatal;
 const double kHuge = 1e308;
 
 INSTANTIATE_TEST_SUITE_P(
     Table, Refused,
     testing::Values(
         Refusal{"TrunnionPasses", trunnionSi(), kTrun, "", ""},
-        Refusal{"NoPipe", edit(trunnionSi(), [](Boxes& b) { b.pipedo = 0; }), kTrun, F, "pipedo"},
-        Refusal{"NoWall", edit(trunnionSi(), [](Boxes& b) { b.Pipewt = 0; }), kTrun, F, "Pipewt"},
-        Refusal{"NegativeCorrosion", edit(trunnionSi(), [](Boxes& b) { b.pipeca = -1; }), kTrun, F, "pipeca"},
-        Refusal{"NegativeTolerance", edit(trunnionSi(), [](Boxes& b) { b.pipemt = -1; }), kTrun, F, "pipemt"},
-        Refusal{"NoStress", edit(trunnionSi(), [](Boxes& b) { b.allstr = 0; }), kTrun, F, "allstr"},
-        Refusal{"NoTrunnion", edit(trunnionSi(), [](Boxes& b) { b.trundo = 0; }), kTrun, F, "trundo"},
-        Refusal{"NoTrunnionWall", edit(trunnionSi(), [](Boxes& b) { b.trunwt = 0; }), kTrun, F, "trunwt"},
-        Refusal{"NoLength", edit(trunnionSi(), [](Boxes& b) { b.trunlen = 0; }), kTrun, F, "trunlen"},
-        Refusal{"NegativeTrunTol", edit(trunnionSi(), [](Boxes& b) { b.trunmt = -1; }), kTrun, F, "trunmt"},
-        Refusal{"NegativeFL", edit(trunnionSi(), [](Boxes& b) { b.ffl = -1; }), kTrun, F, "ffl"},
-        Refusal{"NegativeFC", edit(trunnionSi(), [](Boxes& b) { b.ffc = -1; }), kTrun, F, "ffc"},
-        Refusal{"NegativeFA", edit(trunnionSi(), [](Boxes& b) { b.ffa = -1; }), kTrun, F, "ffa"},
-        Refusal{"NegativePad", edit(trunnionSi(), [](Boxes& b) { b.tr = -1; }), kTrun, F, "tr"},
-        Refusal{"NoWeld", edit(trunnionSi(), [](Boxes& b) { b.lw = 0; }), kTrun, F, "lw"},
+        Refusal{"NoPipe", edit(trunnionSi(), [](Boxes& b) { b.pipedo = 0; }), kTrun, kit::reasons::kAboveZero, "pipedo"},
+        Refusal{"NoWall", edit(trunnionSi(), [](Boxes& b) { b.Pipewt = 0; }), kTrun, kit::reasons::kAboveZero, "Pipewt"},
+        Refusal{"NegativeCorrosion", edit(trunnionSi(), [](Boxes& b) { b.pipeca = -1; }), kTrun, kit::reasons::kZeroOrMore, "pipeca"},
+        Refusal{"NegativeTolerance", edit(trunnionSi(), [](Boxes& b) { b.pipemt = -1; }), kTrun, kit::reasons::kZeroOrMore, "pipemt"},
+        Refusal{"NoStress", edit(trunnionSi(), [](Boxes& b) { b.allstr = 0; }), kTrun, kit::reasons::kAboveZero, "allstr"},
+        Refusal{"NoTrunnion", edit(trunnionSi(), [](Boxes& b) { b.trundo = 0; }), kTrun, kit::reasons::kAboveZero, "trundo"},
+        Refusal{"NoTrunnionWall", edit(trunnionSi(), [](Boxes& b) { b.trunwt = 0; }), kTrun, kit::reasons::kAboveZero, "trunwt"},
+        Refusal{"NoLength", edit(trunnionSi(), [](Boxes& b) { b.trunlen = 0; }), kTrun, kit::reasons::kAboveZero, "trunlen"},
+        Refusal{"NegativeTrunTol", edit(trunnionSi(), [](Boxes& b) { b.trunmt = -1; }), kTrun, kit::reasons::kZeroOrMore, "trunmt"},
+        Refusal{"NegativeFL", edit(trunnionSi(), [](Boxes& b) { b.ffl = -1; }), kTrun, kit::reasons::kZeroOrMore, "ffl"},
+        Refusal{"NegativeFC", edit(trunnionSi(), [](Boxes& b) { b.ffc = -1; }), kTrun, kit::reasons::kZeroOrMore, "ffc"},
+        Refusal{"NegativeFA", edit(trunnionSi(), [](Boxes& b) { b.ffa = -1; }), kTrun, kit::reasons::kZeroOrMore, "ffa"},
+        Refusal{"NegativePad", edit(trunnionSi(), [](Boxes& b) { b.tr = -1; }), kTrun, kit::reasons::kZeroOrMore, "tr"},
+        Refusal{"NoWeld", edit(trunnionSi(), [](Boxes& b) { b.lw = 0; }), kTrun, kit::reasons::kAboveZero, "lw"},
         Refusal{"ZerosPass", edit(trunnionSi(), [](Boxes& b) { b.pipeca = b.ffl = b.ffc = b.ffa = b.tr = 0; }), kTrun,
                 "", ""},
         Refusal{"SameDiameterPasses", edit(trunnionSi(), [](Boxes& b) { b.trundo = b.pipedo; }), kTrun, "", ""},
         Refusal{"LargerTrunnion", edit(trunnionSi(), [](Boxes& b) { b.trundo = 273.06; }), kTrun, kLargerTrunnion,
                 "trundo"},
         // Mends: walls of half the diameter, tolerance of 100 %, no corroded wall.
-        Refusal{"SolidPipe", edit(trunnionSi(), [](Boxes& b) { b.Pipewt = b.pipedo / 2; }), kTrun, F, "Pipewt"},
-        Refusal{"SolidTrunnion", edit(trunnionSi(), [](Boxes& b) { b.trunwt = b.trundo / 2; }), kTrun, F, "trunwt"},
-        Refusal{"WholeTrunnionTolerance", edit(trunnionSi(), [](Boxes& b) { b.trunmt = 100; }), kTrun, F, "trunmt"},
-        Refusal{"CorrodedAway", edit(trunnionSi(), [](Boxes& b) { b.pipeca = 9.27; }), kTrun, F, "pipeca"},
+        Refusal{"SolidPipe", edit(trunnionSi(), [](Boxes& b) { b.Pipewt = b.pipedo / 2; }), kTrun, kit::reasons::kWallInsideDiameter, "Pipewt"},
+        Refusal{"SolidTrunnion", edit(trunnionSi(), [](Boxes& b) { b.trunwt = b.trundo / 2; }), kTrun, kit::reasons::kWallInsideDiameter, "trunwt"},
+        Refusal{"WholeTrunnionTolerance", edit(trunnionSi(), [](Boxes& b) { b.trunmt = 100; }), kTrun, kToleranceBelow100, "trunmt"},
+        Refusal{"CorrodedAway", edit(trunnionSi(), [](Boxes& b) { b.pipeca = 9.27; }), kTrun, kAllowanceLeavesNoWall, "pipeca"},
         // A pad carries no pressure of the run: a pipe wall corroded away is refused with one.
-        Refusal{"PadKeepsNoPipeWall", edit(trunnionSi(), [](Boxes& b) { b.pipeca = 9.27, b.tr = 1; }), kTrun, F,
+        Refusal{"PadKeepsNoPipeWall", edit(trunnionSi(), [](Boxes& b) { b.pipeca = 9.27, b.tr = 1; }), kTrun, kAllowanceLeavesNoWall,
                 "pipeca"},
-        Refusal{"OverflowingLength", edit(trunnionSi(), [](Boxes& b) { b.pipedo = kHuge; }), kTrunEng, F, "pipedo"},
+        Refusal{"OverflowingLength", edit(trunnionSi(), [](Boxes& b) { b.pipedo = kHuge; }), kTrunEng, kTooLarge, "pipedo"},
         Refusal{"RiserPasses", riserEng(), stack(4), "", ""},
-        Refusal{"NoDimA", edit(riserEng(), [](Boxes& b) { b.dima = 0; }), stack(4), F, "dima"},
-        Refusal{"NoDimB", edit(riserEng(), [](Boxes& b) { b.dimb = -1; }), stack(4), F, "dimb"},
-        Refusal{"NoPlate", edit(riserEng(), [](Boxes& b) { b.thk1 = 0; }), stack(4), F, "thk1"},
+        Refusal{"NoDimA", edit(riserEng(), [](Boxes& b) { b.dima = 0; }), stack(4), kit::reasons::kAboveZero, "dima"},
+        Refusal{"NoDimB", edit(riserEng(), [](Boxes& b) { b.dimb = -1; }), stack(4), kit::reasons::kAboveZero, "dimb"},
+        Refusal{"NoPlate", edit(riserEng(), [](Boxes& b) { b.thk1 = 0; }), stack(4), kit::reasons::kAboveZero, "thk1"},
         Refusal{"NoPoints", riserEng(), Choice{.kind = Kind::Stack}, kNoPoints, ""},
-        Refusal{"RiserCorrodedAway", edit(riserEng(), [](Boxes& b) { b.pipeca = 0.33; }), stack(4), F, "pipeca"},
-        Refusal{"NegativeRingWidth", edit(riserEng(), [](Boxes& b) { b.dimc = -4, b.thk2 = 0.5; }), stack(4, true), F,
+        Refusal{"RiserCorrodedAway", edit(riserEng(), [](Boxes& b) { b.pipeca = 0.33; }), stack(4), kAllowanceLeavesNoWall, "pipeca"},
+        Refusal{"NegativeRingWidth", edit(riserEng(), [](Boxes& b) { b.dimc = -4, b.thk2 = 0.5; }), stack(4, true), kit::reasons::kAboveZero,
                 "dimc"},
         Refusal{"NegativeRingThickness", edit(riserEng(), [](Boxes& b) { b.dimc = 4, b.thk2 = -0.5; }),
-                stack(4, true), F, "thk2"},
-        Refusal{"OverflowingLoad", edit(riserSi(), [](Boxes& b) { b.vertfor = kHuge; }), stack(4, true, true), F,
+                stack(4, true), kit::reasons::kAboveZero, "thk2"},
+        Refusal{"OverflowingLoad", edit(riserSi(), [](Boxes& b) { b.vertfor = kHuge; }), stack(4, true, true), kTooLarge,
                 "vertfor"}));
 
 TEST(Results, HugeButFiniteEntriesNeverShowInfOrNaN) {

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "kit/format.h"
+#include "kit/refusalreasons.h"
 #include "modules/trunnion/trunnioncalc.h"
 #include "modules/trunnion/trunnioncaptionscalc.h"
 #include "trunnion_cases.h"
@@ -291,26 +292,26 @@ struct RefusalRow {
 
 TEST(TrunnionRefusals, ChecksInOrderWithFocus) {
   const RefusalRow rows[] = {
-      {"pdo 0", [](TrunnionEntry& e) { e.pdo = 0; }, kMissing, "pdoin"},
-      {"several: first wins", [](TrunnionEntry& e) { e.tp = 0, e.syt = 0; }, kMissing, "tpin"},
-      {"ca negative", [](TrunnionEntry& e) { e.ca = -1; }, kMissing, "cain"},
-      {"prmax 0", [](TrunnionEntry& e) { e.prmax = 0; }, kMissing, "prmaxin"},
-      {"ffac negative", [](TrunnionEntry& e) { e.ffac = -0.1; }, kMissing, "ffacin"},
-      {"syt 0", [](TrunnionEntry& e) { e.syt = 0; }, kMissing, "sytin"},
-      {"fws negative", [](TrunnionEntry& e) { e.fws = -1; }, kMissing, "fwsin"},
+      {"pdo 0", [](TrunnionEntry& e) { e.pdo = 0; }, kit::reasons::kAboveZero, "pdoin"},
+      {"several: first wins", [](TrunnionEntry& e) { e.tp = 0, e.syt = 0; }, kit::reasons::kAboveZero, "tpin"},
+      {"ca negative", [](TrunnionEntry& e) { e.ca = -1; }, kit::reasons::kZeroOrMore, "cain"},
+      {"prmax 0", [](TrunnionEntry& e) { e.prmax = 0; }, kit::reasons::kAboveZero, "prmaxin"},
+      {"ffac negative", [](TrunnionEntry& e) { e.ffac = -0.1; }, kit::reasons::kZeroOrMore, "ffacin"},
+      {"syt 0", [](TrunnionEntry& e) { e.syt = 0; }, kit::reasons::kAboveZero, "sytin"},
+      {"fws negative", [](TrunnionEntry& e) { e.fws = -1; }, kit::reasons::kZeroOrMore, "fwsin"},
       {"Tlen 0 calculated",
-       [](TrunnionEntry& e) { e.moments = Moments::Calculated, e.Tlen = 0; }, kMissing, "Tlenin"},
+       [](TrunnionEntry& e) { e.moments = Moments::Calculated, e.Tlen = 0; }, kit::reasons::kAboveZero, "Tlenin"},
       {"no location", [](TrunnionEntry& e) { e.loc = Location::None; }, kNoLocation, ""},
       {"no level", [](TrunnionEntry& e) { e.level = Level::None; }, kNoLevel, ""},
       {"wall eaten", [](TrunnionEntry& e) { e.tp = 10, e.mtp = 12.5, e.ca = 8.75; }, kThinWall, "tpin"},
       {"fillet no weld", [](TrunnionEntry& e) { e.weld = Weld::Fillet; }, kNoWeld, "fwsin"},
       {"elbow no bend", [](TrunnionEntry& e) { e.loc = Location::Elbow; }, kNoBend, "Bradin"},
-      {"wall half the diameter", [](TrunnionEntry& e) { e.tp = 136.55, e.mtp = 0, e.ca = 0; }, kMissing, "tpin"},
+      {"wall half the diameter", [](TrunnionEntry& e) { e.tp = 136.55, e.mtp = 0, e.ca = 0; }, kit::reasons::kWallInsideDiameter, "tpin"},
       {"lever arm inside the pipe",
-       [](TrunnionEntry& e) { e.moments = Moments::Calculated, e.Tlen = 100; }, kMissing, "Tlenin"},
-      {"1e308 diameter", [](TrunnionEntry& e) { e.pdo = 1e308, e.tdo = 0.6e308, e.tp = 1e307, e.tt = 0.5e307; }, kMissing, "pdoin"},
+       [](TrunnionEntry& e) { e.moments = Moments::Calculated, e.Tlen = 100; }, kNoLeverArm, "Tlenin"},
+      {"1e308 diameter", [](TrunnionEntry& e) { e.pdo = 1e308, e.tdo = 0.6e308, e.tp = 1e307, e.tt = 0.5e307; }, kTooLarge, "pdoin"},
       {"1e308 load", [](TrunnionEntry& e) { e.load[W][MaxLoad] = 1e308, e.load[MN][MaxLoad] = 1e308; },
-       kMissing, "wmin"},
+       kTooLarge, "wmin"},
   };
   for (const RefusalRow& row : rows) {
     TrunnionEntry e = case1();

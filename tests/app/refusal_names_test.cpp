@@ -1,0 +1,206 @@
+// A refused value names its field and says why, in every module window: a
+// bad value typed into a valid case (real key clicks, Execute clicked with
+// the mouse) is refused by a message that names the field it was typed into;
+// and a minus sign typed where a field's band holds no negative value is
+// refused at its key, naming the field, in every window the manifests list.
+#include <QLineEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <utility>
+#include <vector>
+
+#include "app/formmain.h"
+#include "app/modulemanifest.h"
+#include "kit/ui/control.h"
+#include "kit/ui/fieldranges.h"
+#include "kit/ui/forms.h"
+#include "testkit.h"
+
+namespace {
+
+using Typed = std::vector<std::pair<const char*, const char*>>;
+
+struct Case {
+  const char* name;
+  const char* window;
+  const char* units;                // "si" or "eng", as the main menu opens the window
+  std::vector<const char*> clicks;  // options and buttons that set the case up
+  Typed fill;                       // a case the window calculates
+  const char* field;                // where the bad value is typed
+  const char* bad;
+  const char* execute;
+  const char* reason;  // what the message says after the field's name
+};
+
+// The golden cases of the module tests, each with one value typed wrong.
+// English tee, trunnion and supports cases are in the module tests' units.
+const Typed kTee = {{"dhin", "219.1"}, {"tnhin", "8.18"},  {"yhin", "0.4"},  {"EHin", "1"},      {"SHin", "137.9"},
+                    {"tolhin", "12.5"}, {"dbin", "168.3"},  {"tnbin", "7.11"}, {"ybin", "0.4"},    {"ebin", "1"},
+                    {"sbin", "137.9"},  {"tolbin", "12.5"}, {"pin", "60"},     {"cain", "1.5"},    {"betain", "75"},
+                    {"lwbin", "7.1"},   {"win", "1"}};
+const Typed kBlindEng = {{"pin", "600"}, {"shin", "20000"}, {"ehin", "1"}, {"win", "1"}, {"tolhin", "10"},
+                         {"cain", "0.0625"}};
+const Typed kMitreEng = {{"pin", "150"},   {"dhin", "24"},      {"thin", "0.375"}, {"tolhin", "12.5"},
+                         {"cain", "0.0625"}, {"ehin", "1"},     {"shin", "20000"}, {"win", "1"},
+                         {"bangin", "15"},  {"bradin", "40"},   {"mitrin", "3"}};
+const Typed kReducerEng = {{"LDoin", "60"},     {"Lwtin", "0.75"},    {"Sdoin", "40"},      {"Swtin", "0.75"},
+                           {"Cwtin", "0.75"},   {"LCin", "30"},       {"CAin", "0.125"},    {"TOLin", "12.5"},
+                           {"Pintin", "290"},   {"Pextin", "15"},     {"EHin", "27000000"}, {"SAin", "26700"},
+                           {"SHin", "24600"},   {"YSambin", "38000"}, {"YStin", "32600"},   {"UTSambin", "70000"},
+                           {"Efacin", "1"},     {"Poisin", "0.3"},    {"FAin", "0"},        {"MLin", "0"},
+                           {"MTin", "0"}};
+const Typed kExternalRingEng = {{"Text1", "24"},    {"Text3", "0.375"}, {"ca", "0"},      {"tol", "0"},
+                                {"Text2", "60"},    {"Text6", "27.0"},  {"Text5", "500"}, {"extpresin", "15"},
+                                {"useri", "3"},     {"usera", "2"},     {"usery", "2"},   {"userx", "0.5"}};
+// A 10 in. Sch 20 parent pipe (0.322 in. wall) with its trunnion.
+const Typed kSupportsEng = {{"pipedo", "10.75"}, {"Pipewt", "0.322"}, {"pipeca", "0.0625"}, {"pipemt", "12.5"},
+                            {"pres", "300"},     {"allstr", "20000"}, {"trundo", "4.5"},     {"trunwt", "0.237"},
+                            {"trunmt", "12.5"},  {"trunlen", "12"},   {"ffl", "2000"},       {"ffc", "1500"},
+                            {"ffa", "800"},      {"tr", "0.25"},      {"lw", "0.3125"}};
+const Typed kTrunnionCase2 = {
+    {"pdoin", "219.1"}, {"tpin", "8.18"},  {"cain", "1.5"},   {"mtpin", "12.5"}, {"prin", "20"},
+    {"prmaxin", "22"},  {"scpin", "138"},  {"shpin", "130"},  {"sypin", "220"},  {"ffacin", "1.0"},
+    {"Bradin", "304.8"}, {"tdoin", "168.3"}, {"ttin", "3.40"}, {"Tlenin", "600"}, {"sctin", "138"},
+    {"shtin", "130"},   {"sytin", "220"},  {"fwsin", "6"},    {"q1sin", "800"},  {"q2sin", "600"},
+    {"wsin", "12000"},  {"q1oin", "1000"}, {"q2oin", "800"},  {"woin", "3000"},  {"q1ein", "600"},
+    {"q2ein", "1500"},  {"wein", "2000"},  {"q1stin", "100"}, {"q2stin", "100"}, {"q1min", "2000"},
+    {"q2min", "2500"},  {"wmin", "17000"}};
+const Typed kRefractorySi = {{"pdoin", "273.05"}, {"pwtin", "9.271"}, {"Epin", "203000"},
+                             {"rwtin", "50.8"},   {"rwgtin", "2002"}, {"rarmin", "4.826"}};
+const Typed kShoeS2 = {{"pipeod", "12.75"}, {"Pipewt", "0.406"}, {"Insulthk", "5"}, {"Shoelen", "14"},
+                       {"Platebw", "9"},    {"Shoeht", "10"},    {"Pltthk", "0.375"}, {"Pltwdth", "8"},
+                       {"Pltk", "25"},      {"plth1", "0.5"},    {"pltho", "3"},      {"Pipetemp", "750"},
+                       {"Ambtemp", "90"}};
+const Typed kSlopingLineSi = {{"pipedensin", "7850"}, {"corin", "1.5"},        {"tolin", "12.5"},
+                              {"stressin", "138"},    {"modin", "203000"},     {"liqdensin", "1000"},
+                              {"insuldensin", "140"}, {"insulthkin", "50"},    {"claddensin", "2700"},
+                              {"cladthkin", "0.5"},   {"dimlin", "100"},       {"dimbin", "50"},
+                              {"deflin", "2.5"},      {"slpdo", "168.3"},      {"slwt", "7.11"}};
+
+const char* const kNegative = "Invalid (-ve) Data Entry";
+const char* const kAboveZero = "enter a value greater than 0.";
+
+const Case kCases[] = {
+    // A vacuum in a clause for internal pressure only.
+    {"TeeVacuum", "teedesign", "si", {}, kTee, "pin", "-1.01325", "Cmdcalc",
+     "enter an internal pressure greater than 0"},
+    {"TeeWallHalfTheDiameter", "teedesign", "si", {}, kTee, "tnbin", "84.15", "Cmdcalc",
+     "the wall must be less than half the outside diameter."},
+    // The blind's and mitre's pressure band starts at 0: the minus sign goes
+    // at its key.
+    {"BlindVacuum", "Varicomp", "eng", {"cmdblind"}, kBlindEng, "pin", "-14.7", "Command7", kNegative},
+    {"MitreVacuum", "Varicomp", "eng", {"cmdmitre"}, kMitreEng, "pin", "-14.7", "Command7", kNegative},
+    {"MitreNoCut", "Varicomp", "eng", {"cmdmitre"}, kMitreEng, "mitrin", "0.5", "Command7",
+     "enter 1 or more mitre cuts."},
+    {"ReducerExternalVacuum", "Reducer", "eng", {}, kReducerEng, "Pextin", "-14.7", "Commexec", kNegative},
+    {"ReducerPoisson", "Reducer", "eng", {}, kReducerEng, "Poisin", "0.5", "Commexec", "below 0.5"},
+    {"ExternalVacuum", "vaccol1", "eng", {"Optstandard"}, kExternalRingEng, "extpresin", "-14.7", "Command1",
+     kNegative},
+    {"ExternalNoPressure", "vaccol1", "eng", {"Optstandard"}, kExternalRingEng, "extpresin", "0", "Command1",
+     "enter the external pressure as a value greater than 0."},
+    {"SupportsAllowanceTakesTheWall", "Supports", "eng", {}, kSupportsEng, "pipeca", "0.625", "Cmdcalc",
+     "the corrosion allowance must be less than the pipe wall left after its mill tolerance."},
+    {"SupportsTrunnionWall", "Supports", "eng", {}, kSupportsEng, "trunwt", "2.25", "Cmdcalc",
+     "the wall must be less than half the outside diameter."},
+    {"TrunnionNoMaximumPressure", "ArtY5000", "si", {"Optell", "Optupset"}, kTrunnionCase2, "prmaxin", "0",
+     "Commexec", kAboveZero},
+    {"RefractoryNegativeLining", "Refractory", "si", {}, kRefractorySi, "rwtin", "-5", "Commexec", kNegative},
+    {"RefractoryZeroModulus", "Refractory", "si", {}, kRefractorySi, "Epin", "0", "Commexec", kAboveZero},
+    {"ShoeNoHeight", "Shoeheat", "eng", {"Option1"}, kShoeS2, "Shoeht", "0", "Command2", kAboveZero},
+    {"ShoeNoPipeTemperature", "Shoeheat", "eng", {"Option1"}, kShoeS2, "Pipetemp", "", "Command2",
+     "enter a temperature."},
+    {"SlopingLineWallHalfTheDiameter", "spanchart", "si", {"Command3"}, kSlopingLineSi, "slwt", "84.15", "Comexec",
+     "the wall must be less than half the outside diameter."},
+    {"SlopingLineNoModulus", "spanchart", "si", {"Command3"}, kSlopingLineSi, "modin", "0", "Comexec", kAboveZero},
+};
+
+class NamedRefusal : public testing::TestWithParam<Case> {
+ protected:
+  void TearDown() override {
+    testkit::resetMessages();
+    kit::Forms::unloadAll();
+    testkit::flushDeletes();
+  }
+};
+
+TEST_P(NamedRefusal, MessageNamesTheFieldAndWhy) {
+  const Case& c = GetParam();
+  app::mainMenu()->setUnits(QString::fromLatin1(c.units));
+  kit::Form* w = kit::Forms::load(QString::fromLatin1(c.window));
+  ASSERT_NE(w, nullptr) << c.window;
+  w->show();
+  testkit::activate(w);
+  for (const char* b : c.clicks) testkit::click(kit::control<QWidget>(w, b));
+  for (const auto& [n, v] : c.fill) testkit::type(kit::control<QLineEdit>(w, n), QString::fromLatin1(v));
+  // The case as filled is calculated: the refusal below is the bad value's.
+  testkit::resetMessages();
+  testkit::click(kit::control<QWidget>(w, c.execute));
+  for (const auto& m : testkit::messages())
+    EXPECT_NE(m.icon, kit::MsgIcon::Critical) << "the case itself is refused: " << m.text.toStdString();
+  testkit::resetMessages();
+  QLineEdit* f = kit::control<QLineEdit>(w, c.field);
+  testkit::type(f, QString::fromLatin1(c.bad));
+  testkit::click(kit::control<QWidget>(w, c.execute));
+  ASSERT_FALSE(testkit::messages().empty());
+  const QString first = testkit::messages().front().text;
+  const QString caption = kit::fieldCaption(f);
+  ASSERT_FALSE(caption.isEmpty());
+  EXPECT_TRUE(first.startsWith(QStringLiteral("Fatal Error - %1: ").arg(caption)) ||
+              first.startsWith(QStringLiteral("%1 - %2 (").arg(QLatin1String(kNegative), caption)))
+      << first.toStdString() << "\nfield: " << caption.toStdString();
+  EXPECT_TRUE(first.contains(QLatin1String(c.reason))) << first.toStdString();
+  for (const char* generic : {"Essential input data", "incomplete", "missing"})
+    EXPECT_FALSE(first.contains(QLatin1String(generic), Qt::CaseInsensitive)) << first.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(ModuleWindows, NamedRefusal, testing::ValuesIn(kCases),
+                         [](const auto& i) { return std::string(i.param.name); });
+
+// Whether a field's band holds no negative value in either unit system.
+bool noNegative(const QLineEdit* f) {
+  const kit::FieldRange r = kit::fieldRange(f);
+  return r.checked() && kit::bandIn(r, true).lo >= 0 && kit::bandIn(r, false).lo >= 0;
+}
+
+// Every field a user can type into, in every module window in both unit
+// systems: a minus sign typed where the band holds no negative value is
+// refused at its key with a message naming the field, and the field keeps
+// what it held.
+TEST(MinusSignKey, RefusedNamingTheFieldInEveryWindow) {
+  int typedInto = 0;
+  for (const char* units : {"si", "eng"}) {
+    for (const app::ModuleSpec& m : app::modules()) {
+      for (const app::WindowFactory& wf : m.windows) {
+        SCOPED_TRACE(std::string(units) + " " + wf.name);
+        app::mainMenu()->setUnits(QString::fromLatin1(units));
+        kit::Form* w = kit::Forms::load(QString::fromLatin1(wf.name));
+        ASSERT_NE(w, nullptr);
+        w->show();
+        testkit::activate(w);
+        testkit::resetMessages();
+        for (QLineEdit* f : w->findChildren<QLineEdit*>()) {
+          if (!f->isVisible() || !f->isEnabled() || f->isReadOnly() || !noNegative(f)) continue;
+          SCOPED_TRACE(f->objectName().toStdString());
+          const QString held = f->text();
+          QTest::mouseClick(f, Qt::LeftButton);
+          if (!f->hasFocus()) continue;  // behind another window: no key reaches it
+          QTest::keyClick(f, Qt::Key_Home);
+          QTest::keyClick(f, Qt::Key_Minus);
+          ++typedInto;
+          ASSERT_FALSE(testkit::messages().empty()) << "the minus sign stands: \"" << f->text().toStdString() << '"';
+          EXPECT_TRUE(testkit::messages().back().text.startsWith(
+              QStringLiteral("Invalid (-ve) Data Entry - %1 (").arg(kit::fieldCaption(f))))
+              << testkit::messages().back().text.toStdString();
+          EXPECT_EQ(f->text(), held);
+          testkit::resetMessages();
+        }
+        testkit::resetMessages();
+        kit::Forms::unloadAll();
+        testkit::flushDeletes();
+      }
+    }
+  }
+  EXPECT_GT(typedInto, 0);
+}
+
+}  // namespace
