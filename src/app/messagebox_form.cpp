@@ -12,8 +12,8 @@
 
 #include "app/formmain.h"
 #include "kit/twips.h"
-#include "kit/ui/handlerwait.h"
 #include "kit/ui/builder.h"
+#include "kit/ui/handlerwait.h"
 #include "kit/ui/messagewindow.h"
 
 namespace {

@@ -49,6 +49,18 @@ QString refusalToReplace(const QString& path) {
   return {};
 }
 
+// The file `path` names, a chain of symbolic links followed as QSaveFile
+// follows it (a dangling link gives the name it points at, where the save
+// makes the file); a link still when the chain does not end.
+QString linkedFile(const QString& path) {
+  QFileInfo at(path);
+  for (int depth = 0; depth < 128; ++depth) {
+    if (!at.isSymLink()) return at.filePath();
+    at.setFile(at.symLinkTarget());
+  }
+  return path;
+}
+
 }  // namespace
 
 // A file whose first failed write is kept: a PDF writer or a stream goes on
@@ -154,16 +166,6 @@ void AtomicFile::cancel() {
   if (!ours_) return;
   ours_ = false;
   file_->drop();
-}
-
-QString linkedFile(const QString& path) {
-  // As QSaveFile follows it; a loop of links ends the chain unresolved.
-  QFileInfo at(path);
-  for (int depth = 0; depth < 128; ++depth) {
-    if (!at.isSymLink()) return at.filePath();
-    at.setFile(at.symLinkTarget());
-  }
-  return path;
 }
 
 int removeStaleTemporaries(const QString& dir) {

@@ -59,10 +59,6 @@ class AtomicFile {
 
 // The whole of `bytes` to `path` through an AtomicFile.
 bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* error = nullptr);
-// The file `path` names, a chain of symbolic links followed (a dangling link
-// gives the name it points at, where a save makes the file); `path` itself
-// when it is no link or the chain does not end.
-QString linkedFile(const QString& path);
 // Saves of earlier versions that were cut short could leave a temporary file
 // "<name>.kvtmp-" and six letters or digits; each save removes those of its
 // folder that are older than ten minutes. Returns how many it removed.
