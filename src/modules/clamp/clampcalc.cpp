@@ -130,7 +130,8 @@ std::vector<CheckStep> errorcheck(const ClampEntry& e) {
                                                       {mm(e.clplc), "clplc"}};
   for (const auto& [v, name] : clampData)
     if (v < 0.1) return stop(fail(kAtLeastTenthMm, name));
-  if (e.clpct < 0.25 * uf - slack({e.clpct, uf})) return stop(fail("Fatal Error - Minimum thk. of clamp Ct is 0.25in. (6.35mm)", "clpct"));
+  if (e.clpct < 0.25 * uf - slack({e.clpct, uf}))
+    return stop(fail("Fatal Error - Minimum thk. of clamp Ct is 0.25in. (6.35mm)", "clpct"));
 
   const std::pair<double, const char*> gasket[] = {
       {mm(e.gaskid), "gaskid"}, {mm(e.gaskod), "gaskod"}, {mm(e.gasktg), "gasktg"}};
@@ -150,7 +151,8 @@ std::vector<CheckStep> errorcheck(const ClampEntry& e) {
                                     "but may be an error. Do you want to continue with the calculation (OK) or "
                                     "return to input (Cancel) ? "),
                      QStringLiteral("gasky")});
-  if (e.hubt < e.hubg2 - slack({e.huba, e.hubn})) return stop(fail("Fatal Error - dimn. g2 must not exceed T.", "hubt"));
+  if (e.hubt < e.hubg2 - slack({e.huba, e.hubn}))
+    return stop(fail("Fatal Error - dimn. g2 must not exceed T.", "hubt"));
   return steps;
 }
 
@@ -180,7 +182,8 @@ std::vector<CheckStep> validcheck(const ClampEntry& e) {
   const double R = e.clpci / 2 + e.clplc + e.clpct;
   if (e.clplh >= R - slack({R, e.clplh}))
     return stop(fail("Fatal Error - Lug height Lh must be less than Ci/2 + lc + Ct.", "clplh"));
-  if (!(e.clpla > slack({e.clpbc, R}))) return stop(fail("Fatal Error - Lug length La must be greater than 0.", "clpbc"));
+  if (!(e.clpla > slack({e.clpbc, R})))
+    return stop(fail("Fatal Error - Lug length La must be greater than 0.", "clpbc"));
 
   double phi = e.hubphi;
   if (phi < 5) {
@@ -192,7 +195,8 @@ std::vector<CheckStep> validcheck(const ClampEntry& e) {
     phi = 5;
   }
   if (e.huba < e.gaskod) return stop(fail("Gasket OD exceeds hub outside dia."));
-  if (e.hubb > e.gaskid + slack({e.hubb, e.hubdo, e.gaskid})) return stop(fail("Gasket ID is less than hub inside dia."));
+  if (e.hubb > e.gaskid + slack({e.hubb, e.hubdo, e.gaskid}))
+    return stop(fail("Gasket ID is less than hub inside dia."));
   if (e.gaskod <= e.gaskid) return stop(fail("Gasket ID and OD are not compatible."));
   if (e.boltso > e.boltsa) return stop(fail("Allw. bolt Stress Sa < Allw Stress So"));
   if (e.si && e.boltbd < 12.7) return stop(fail("Minimum bolt diameter is 12.7mm"));

@@ -15,8 +15,9 @@ QString forceCaption(double f);
 
 // Cases 1 and 2: Lblf1go, Lblf2go, Lblf4go, Lblf5go (and Lblf3go, Lblf1f3go
 // and the dynamic design force Lblfdgo in the open case), the F3, F1+F3 and
-// Fd rows and Imagef3, Imagefd shown in the open case only, the formula pictures of the unit system, Framego shown and the other
-// result frames hidden, the note Label72, the sonic check (machframe, domach
+// Fd rows and Imagef3, Imagefd shown in the open case only, the formula
+// pictures of the unit system, Framego shown and the other result frames
+// hidden, the note Label72, the sonic check (machframe, domach
 // "yes"/"no", Label75/Label78 " #.0" with their rows in the open case).
 kit::CaptionSheet gasCaptions(const GasResult& r);
 // showmach: Picmach shown over Framego (hidden under it) with Cp, rhoc " #.000", vapi, Mcv, Fm, 2 Fm " #.0".

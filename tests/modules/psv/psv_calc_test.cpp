@@ -96,7 +96,8 @@ TEST_P(GasCase, CaptionsMatchHandCalculation) {
     EXPECT_EQ(cap(s, "Label75"), g.l75);
     EXPECT_EQ(cap(s, "Label78"), g.l78);
   }
-  for (const char* l : {"Lblf3go", "Label35", "Label36", "Imagef3", "Label73", "Label78", "Lblfdgo", "Label82", "Imagefd"})
+  for (const char* l :
+       {"Lblf3go", "Label35", "Label36", "Imagef3", "Label73", "Label78", "Lblfdgo", "Label82", "Imagefd"})
     EXPECT_EQ(s.visibleOf(kW, l), g.open ? 1 : 0) << l;
   EXPECT_EQ(s.visibleOf(kW, "Framego"), 1);
   EXPECT_EQ(s.visibleOf(kW, "Frameliq"), 0);

@@ -174,11 +174,10 @@ TEST_F(PsvWindow, OpenDischargeDynamicForceTakesTheExitPressureTerm) {
   pickOrifice("K");
   press(w->Cmdcalc);
   EXPECT_TRUE(testkit::messages().empty()) << lastMessage().toStdString();
-  EXPECT_EQ(lbl("Lblf1go"), " 13742.15");
-  EXPECT_EQ(lbl("Lblf3go"), " 3552.9");
-  EXPECT_EQ(lbl("Lblf1f3go"), " 17295.05");
-  EXPECT_EQ(lbl("Lblf4go"), " 27484.31");
-  EXPECT_EQ(lbl("Lblfdgo"), " 34590.11");
+  const std::pair<const char*, const char*> shown[] = {{"Lblf1go", " 13742.15"}, {"Lblf3go", " 3552.9"},
+                                                       {"Lblf1f3go", " 17295.05"}, {"Lblf4go", " 27484.31"},
+                                                       {"Lblfdgo", " 34590.11"}};
+  for (const auto& [label, text] : shown) EXPECT_EQ(lbl(label), text) << label;
   EXPECT_NEAR(kit::Val(lbl("Lblfdgo")), 34539, 0.002 * 34539);
 }
 

@@ -166,7 +166,8 @@ def clamp(si, combined=True, addequiv=False, **changed):
 
     Sa = stresses(Wasma, Masm, 0.0, 0.0, phi + mu)
     So = stresses(Wop, Mop, Pd, P, phi - mu)
-    return dict(La=La, Wasm=Wasma, C=C, G=G, Peq=Peq, Mop=Mop, alpha=alpha, gg0=gg0, Sa=Sa, So=So, Am=Amo, Ama=Ama, nAb=nAb)
+    return dict(La=La, Wasm=Wasma, C=C, G=G, Peq=Peq, Mop=Mop, alpha=alpha, gg0=gg0, Sa=Sa, So=So, Am=Amo,
+                Ama=Ama, nAb=nAb)
 
 
 def sci5(v):
