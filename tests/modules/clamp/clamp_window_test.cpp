@@ -263,7 +263,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"Fatal Error - SA hub: value out of range (0 < value <= 100076 psi)."}, false, "hubsa"},
         CheckCase{"SiAllowableSlipped", "si", {{"clpsa", "13789.5"}, {"clpso", "129.621"}},
                   {"Fatal Error - SA clamp: value out of range (0 < value <= 690 MPa)."}, false, "clpsa"},
-        CheckCase{"SiAllowableAtTop", "si", {{"boltsa", "2000"}}, {}, true, ""},
+        CheckCase{"SiAllowableAtTop", "si", {{"boltsa", "690"}}, {}, true, ""},
         CheckCase{"NegativePressure", "eng", {{"prs", "-10"}},
                   {"Fatal Error - Internal Pressure P: value out of range (0 <= value <= 145038 psi)."}, false, "prs"},
         CheckCase{"GasketFactorPastTable", "eng", {{"gaskm", "65"}},

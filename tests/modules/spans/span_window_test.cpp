@@ -416,7 +416,7 @@ TEST_F(SpanWindow, ExtremeAcceptedSlopeFitsItsCaptions) {
   click("Command3");
   common();
   typeAll({{"slpdo", "1000000"}, {"slwt", "1000"}, {"pipedensin", "25000"}, {"liqdensin", "25000"},
-           {"stressin", "2000"}, {"modin", "450000"}, {"deflin", "1000000"}});
+           {"stressin", "690"}, {"modin", "450000"}, {"deflin", "1000000"}});
   click("Comexec");
   EXPECT_TRUE(texts().empty()) << texts().back().toStdString();
   EXPECT_TRUE(shown("Frame9"));
