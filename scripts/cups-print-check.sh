@@ -4,7 +4,8 @@
 # socket (CUPS_SERVER) holds one cups-pdf queue as its default printer, so no
 # other program on the machine sees the queue. The PSV window's Print button
 # is pressed through psv_tests (KARVELL_REAL_PRINTER names the outcome):
-#   1. printed: no message, one job completed, its PDF holds the report;
+#   0. no printer, then no default printer: the PDF offer says which;
+#   1. printed: no message, one job completed, its A4 page made by cups-pdf;
 #   2. refused: cupsreject; the message names the report and the reason;
 #   3. stalled: cupsd stopped with SIGSTOP; "The print service does not
 #      answer" after a few seconds, the window answering meanwhile.
@@ -76,15 +77,19 @@ export CUPS_SERVER=$sock CUPS_SERVERROOT=$root HOME=$root/home
 unset LPDEST PRINTER
 for _ in $(seq 50); do lpstat -r >/dev/null 2>&1 && break; sleep 0.2; done
 lpstat -r
-lpadmin -p KarvellPDF -E -v cups-pdf:/ -P "$ppd"
-lpadmin -d KarvellPDF
-lpstat -d -p
 
 run() {
   echo "== $1" >&2
   KARVELL_REAL_PRINTER=$1 QT_QPA_PLATFORM=offscreen \
     "$tests" --gtest_filter='PsvPrinter.ThroughTheMachinesPrintService' --gtest_brief=1
 }
+
+# No printer yet, then one that is not the default: the PDF offer says so.
+run noprinter
+lpadmin -p KarvellPDF -E -v cups-pdf:/ -P "$ppd"
+run nodefault
+lpadmin -d KarvellPDF
+lpstat -d -p
 
 # 1. Printed: one job, completed, its PDF in cups-pdf's folder of the job's
 #    owner (${HOME}/PDF of the account, from /etc/cups/cups-pdf.conf).
@@ -118,4 +123,4 @@ cupsaccept KarvellPDF
 kill -STOP "$cupsd_pid"
 run stalled
 kill -CONT "$cupsd_pid"
-echo "all three ended as expected"
+echo "every case ended as expected"

@@ -115,9 +115,13 @@ class CupsPrintService : public PrintService {
     const int n = cupsGetDests2(c.get(), &dests);
     PrinterLookup r;
     if (n == 0) {
-      // No printer, or no answer to the question.
-      if (cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE) r = {State::ServiceDown, {}, lastError(), {}};
-      else r.state = State::NoPrinter;
+      // A service with no printer answers client-error-not-found ("No
+      // destinations added."); any other error is the service failing.
+      const ipp_status_t e = cupsLastError();
+      if (e > IPP_STATUS_OK_EVENTS_COMPLETE && e != IPP_STATUS_ERROR_NOT_FOUND)
+        r = {State::ServiceDown, {}, lastError(), {}};
+      else
+        r.state = State::NoPrinter;
     } else if (cups_dest_t* d = cupsGetDest(nullptr, nullptr, n, dests); !d) {
       r.state = State::NoDefault;
     } else {

@@ -35,15 +35,6 @@ double wordTop(const QString& pdf, const QString& word) {
   return -1;
 }
 
-QSizeF pageSize(const QString& pdf) {
-  QProcess p;
-  p.start(QStringLiteral("pdfinfo"), {pdf});
-  p.waitForFinished(30000);
-  const auto m = QRegularExpression(QStringLiteral("Page size:\\s+([0-9.]+) x ([0-9.]+)"))
-                     .match(QString::fromUtf8(p.readAllStandardOutput()));
-  return m.hasMatch() ? QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble()) : QSizeF();
-}
-
 class ReportPage : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -117,7 +108,7 @@ TEST_P(ReportPaper, PageSizeAndScaledPositions) {
   const PaperCase c = GetParam();
   app::mainMenu()->setPagetype(QString::fromLatin1(c.pagetype));
   const double scale = printPage(QStringLiteral("Scaled page"));
-  const QSizeF size = pageSize(pdf_);
+  const QSizeF size = testkit::pdfPageSize(pdf_);
   EXPECT_NEAR(size.width(), c.widthPt, 0.01);
   EXPECT_NEAR(size.height(), c.heightPt, 0.01);
   const double printable = (c.heightPt - 2 * kMarginPt) * 20;
@@ -147,7 +138,7 @@ TEST_F(ReportPage, UnknownPaperCodeLeavesThePaperAlone) {
   printPage(QStringLiteral("First"));
   app::mainMenu()->setPagetype(QStringLiteral("A4"));  // capitals match no code
   printPage(QStringLiteral("Second"));
-  EXPECT_NEAR(pageSize(pdf_).height(), 792, 0.01);
+  EXPECT_NEAR(testkit::pdfPageSize(pdf_).height(), 792, 0.01);
   // Each report unloaded printheader, so the second page has its own header.
   const QString text = testkit::pdfText(pdf_);
   EXPECT_TRUE(text.contains(QStringLiteral("KARVELL")));

@@ -190,6 +190,15 @@ QString pdfText(const QString& pdfPath, bool layout) {
   return QString::fromUtf8(p.readAllStandardOutput());
 }
 
+QSizeF pdfPageSize(const QString& pdfPath) {
+  QProcess p;
+  p.start(QStringLiteral("pdfinfo"), {pdfPath});
+  p.waitForFinished(30000);
+  const auto m = QRegularExpression(QStringLiteral("Page size:\\s+([0-9.]+) x ([0-9.]+) pts"))
+                     .match(QString::fromUtf8(p.readAllStandardOutput()));
+  return m.hasMatch() ? QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble()) : QSizeF();
+}
+
 namespace {
 
 // Where a user can reach a control; a test that asks for more fails here.

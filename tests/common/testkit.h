@@ -2,6 +2,7 @@
 // Helpers shared by the tests.
 #include <QByteArray>
 #include <QFont>
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -56,6 +57,9 @@ void checkPicturesMatchTheName();
 
 // Text of a PDF file through pdftotext (-layout when asked).
 QString pdfText(const QString& pdfPath, bool layout = true);
+// Size of the first page of a PDF file in points, through pdfinfo (empty
+// when it cannot be read).
+QSizeF pdfPageSize(const QString& pdfPath);
 
 // Each item occurs in the printed text after the one before it, white space
 // squeezed on both sides; a missing or misplaced item fails the running test

@@ -12,16 +12,6 @@
 
 namespace {
 
-// Page size of the first page in points, through pdfinfo.
-QSizeF pdfPageSize(const QString& path) {
-  QProcess p;
-  p.start(QStringLiteral("pdfinfo"), {path});
-  p.waitForFinished(30000);
-  const QString out = QString::fromUtf8(p.readAllStandardOutput());
-  const auto m = QRegularExpression(QStringLiteral("Page size:\\s+([0-9.]+) x ([0-9.]+) pts")).match(out);
-  return m.hasMatch() ? QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble()) : QSizeF();
-}
-
 // The first page rendered at 72 dpi, so one pixel is one point (20 twips).
 QImage pdfPage72(const QString& path) {
   const QString base = QFileInfo(path).absolutePath() + QStringLiteral("/page");
@@ -63,7 +53,7 @@ TEST_P(PaperSizes, PageAndPrintableArea) {
   const double w = pr.scaleWidth(), h = pr.scaleHeight();
   pr.page().print(QStringLiteral("paper"));
   EXPECT_EQ(pr.endDoc(), pdf_);
-  const QSizeF s = pdfPageSize(pdf_);
+  const QSizeF s = testkit::pdfPageSize(pdf_);
   EXPECT_NEAR(s.width(), c.widthPt, 1.0);  // PDF page sizes are whole points
   EXPECT_NEAR(s.height(), c.heightPt, 1.0);
   // Printable area: the page less a quarter inch all round, in twips (20 a

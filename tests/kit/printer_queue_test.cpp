@@ -7,8 +7,6 @@
 
 #include <QFile>
 #include <QPainter>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -21,27 +19,12 @@ namespace printerqueue {
 
 using State = kit::PrinterLookup::State;
 
-// Page size in points of a PDF held in memory, through pdfinfo.
-QSizeF sentPageSize(const QByteArray& pdf) {
+// The document the service was sent, as a file.
+QString sentFile(const QByteArray& pdf) {
   const QString path = testkit::tempDir() + QStringLiteral("/sent.pdf");
   QFile f(path);
   if (!f.open(QIODevice::WriteOnly) || f.write(pdf) != pdf.size()) return {};
-  f.close();
-  QProcess p;
-  p.start(QStringLiteral("pdfinfo"), {path});
-  p.waitForFinished(30000);
-  const auto m = QRegularExpression(QStringLiteral("Page size:\\s+([0-9.]+) x ([0-9.]+) pts"))
-                     .match(QString::fromUtf8(p.readAllStandardOutput()));
-  return m.hasMatch() ? QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble()) : QSizeF();
-}
-
-QString sentText(const QByteArray& pdf) {
-  const QString path = testkit::tempDir() + QStringLiteral("/sent-text.pdf");
-  QFile f(path);
-  if (!f.open(QIODevice::WriteOnly)) return {};
-  f.write(pdf);
-  f.close();
-  return testkit::pdfText(path);
+  return path;
 }
 
 // The printer path: no PDF override, a fake service, and a PDF offer that
@@ -118,8 +101,8 @@ TEST_P(PrinterPaper, OneJobToTheDefaultPrinterOnTheSetUpPaperWithinItsMargins) {
   EXPECT_EQ(service->sentTitle, QStringLiteral("Wall thickness"));
   EXPECT_EQ(service->sentPaper, c.paper);
   EXPECT_TRUE(offers.empty());
-  EXPECT_TRUE(sentText(service->sentPdf).contains(QStringLiteral("sent to the queue")));
-  const QSizeF s = sentPageSize(service->sentPdf);
+  EXPECT_TRUE(testkit::pdfText(sentFile(service->sentPdf)).contains(QStringLiteral("sent to the queue")));
+  const QSizeF s = testkit::pdfPageSize(sentFile(service->sentPdf));
   EXPECT_NEAR(s.width(), c.widthPt, 1.0);
   EXPECT_NEAR(s.height(), c.heightPt, 1.0);
   // The printable area is the paper less the printer's edges, 20 twips a

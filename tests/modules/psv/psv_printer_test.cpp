@@ -4,7 +4,8 @@
 //
 // With KARVELL_REAL_PRINTER set (scripts/cups-print-check.sh sets it), the
 // last test prints through the machine's own print service instead and
-// expects what that variable names: "printed", "refused" or "stalled".
+// expects what that variable names: "printed", "noprinter", "nodefault",
+// "refused" or "stalled".
 #include <gtest/gtest.h>
 
 #include <QLabel>
@@ -124,13 +125,23 @@ TEST_F(PsvPrinter, ThroughTheMachinesPrintService) {
     EXPECT_TRUE(captions.isEmpty());
     return;
   }
-  const QString why = expect == QLatin1String("refused") ? QStringLiteral("did not accept the report")
-                                                         : QStringLiteral("The print service does not answer");
-  ASSERT_FALSE(texts.isEmpty());
-  EXPECT_TRUE(texts[0].startsWith(QStringLiteral("The report \"") + kReport + QStringLiteral("\" was not printed.")));
-  EXPECT_TRUE(texts[0].contains(why)) << texts[0].toStdString();
+  // What the PDF offer says, and whether a message names the report first.
+  const std::map<QString, std::pair<QString, bool>> outcomes = {
+      {QStringLiteral("noprinter"), {QStringLiteral("No printer is installed"), false}},
+      {QStringLiteral("nodefault"), {QStringLiteral("No default printer is set"), false}},
+      {QStringLiteral("refused"), {QStringLiteral("did not accept the report"), true}},
+      {QStringLiteral("stalled"), {QStringLiteral("The print service does not answer"), true}},
+  };
+  ASSERT_TRUE(outcomes.count(expect)) << expect.toStdString();
+  const auto& [why, message] = outcomes.at(expect);
   ASSERT_EQ(captions.size(), 1);
-  EXPECT_TRUE(captions[0].contains(why));
+  EXPECT_TRUE(captions[0].contains(why)) << captions[0].toStdString();
+  // Cancelled: the report's message names the reason.
+  ASSERT_EQ(texts.size(), message ? 2 : 1);
+  for (const QString& t : texts) {
+    EXPECT_TRUE(t.startsWith(QStringLiteral("The report \"") + kReport + QStringLiteral("\" was not printed.")));
+    EXPECT_TRUE(t.contains(why)) << t.toStdString();
+  }
   EXPECT_TRUE(w->isVisible());
 }
 
