@@ -136,6 +136,7 @@ void installPdfChooser(SaveQuestion ask) {
       path += QStringLiteral(".pdf");
     return path;
   });
+  kit::PagePrinter::setWaitHold([] { return std::make_shared<kit::HandlerWait>(); });
   // A small window over the one that printed, for as long as the print
   // service keeps the report waiting.
   auto shown = std::make_shared<std::unique_ptr<QLabel>>();

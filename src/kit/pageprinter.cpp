@@ -32,6 +32,10 @@ PagePrinter::BusyView& busyView() {
   static PagePrinter::BusyView v;
   return v;
 }
+PagePrinter::WaitHold& waitHold() {
+  static PagePrinter::WaitHold h;
+  return h;
+}
 int& waitMs() {
   // A print service answers in well under a second; one that takes longer
   // than this is reported as not answering.
@@ -92,6 +96,7 @@ std::optional<R> awaitService(const QString& busyText, std::function<R(const std
   clock.start();
   const auto over = [&] { return shared->done || clock.hasExpired(waitMs()); };
   if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+    const std::shared_ptr<void> held = waitHold() ? waitHold()() : nullptr;
     QGuiApplication::setOverrideCursor(QCursor(Qt::BusyCursor));
     CloseGuard guard;
     QCoreApplication::instance()->installEventFilter(&guard);
@@ -179,6 +184,7 @@ void PagePrinter::setPdfChooser(PdfChooser c) {
 }
 void PagePrinter::setPdfOffer(PdfOfferChooser c) { chooser() = std::move(c); }
 void PagePrinter::setBusyView(BusyView v) { busyView() = std::move(v); }
+void PagePrinter::setWaitHold(WaitHold h) { waitHold() = std::move(h); }
 void PagePrinter::setServiceWait(int ms) { waitMs() = ms; }
 int PagePrinter::serviceWait() { return waitMs(); }
 

@@ -7,9 +7,11 @@
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
+#include <QPointer>
 #include <QTimer>
 
 #include "app/formmain.h"
+#include "app/mainhelp.h"
 #include "app/reportpage.h"
 #include "fakeprintservice.h"
 #include "kit/canvas.h"
@@ -129,6 +131,30 @@ TEST_F(PrintOffer, StalledServiceShowsItIsBusyAndTheMenuRepaintsPictures) {
                            "It can be saved as a PDF file instead."));
   EXPECT_EQ(captions, QStringList{QStringLiteral("The print service does not answer: save the report as a PDF file")});
   EXPECT_TRUE(menu->isVisible());
+}
+
+
+// The event loop runs while the print service is waited for, so a window can
+// be unloaded meanwhile (a press through the accessibility interface reaches
+// it); the window that printed is destroyed only once the printing handler
+// has resumed and returned, never under it.
+TEST_F(PrintOffer, WindowUnloadedWhileTheServiceIsWaitedForIsDestroyedOnlyAfterThePrintReturns) {
+  service->stallSubmit = true;
+  QPointer<kit::Form> w = kit::Forms::load<mainhelp>();
+  w->show();
+  bool unloaded = false;
+  QTimer::singleShot(50, [&] {
+    kit::Forms::unload(w.data());
+    unloaded = true;
+  });
+  bool aliveAfterPrint = false;
+  report(QStringLiteral("Unloaded meanwhile"));
+  aliveAfterPrint = !w.isNull();
+  EXPECT_TRUE(unloaded);
+  EXPECT_TRUE(aliveAfterPrint);
+  EXPECT_FALSE(kit::Forms::isLoaded(QString::fromLatin1(mainhelp::kName)));
+  for (int i = 0; i < 5 && w; ++i) QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(w.isNull());
 }
 
 }  // namespace printoffer
