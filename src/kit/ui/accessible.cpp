@@ -351,6 +351,9 @@ Beside readBeside(const QLabel* value) {
       if (unit.isEmpty() && !besideAValue(a)) unit = unitWords(headingOver(*a, at, true));
       continue;
     }
+    // Words in a row of values are a cell of the table ("max 60" in the
+    // Required column), not a heading.
+    if (besideAValue(a)) continue;
     // A heading names a column only where the row holds other values; over a
     // lone value beside its prompt, the words above are another row's.
     if (!inTable && !caption.isEmpty()) break;
