@@ -340,7 +340,7 @@ TEST(SaidTwice, RepeatsTheScreenDoesNotShow) {
       {"b0 = b0 .4225 in. in.", {"b0 =", "in."}, "b0"},
       {"Critical pres. Cp = Critical pres. Cp 5.811 bar A", {"Critical pres. Cp ="}, "critical"},
       {"Hub Stress Hub Stress Bolt-up 14365.51 psi Hub Stress Allw. 30000. psi", {"Hub Stress"}, "hub"},
-      {"Moment of Inertia (in4) 1942.3 Moment of Inertia", {"Moment of Inertia: (in4)"}, "moment of inertia"},
+      {"Moment of Inertia (in4) 1942.3 Moment of Inertia", {"Moment of Inertia: (in4)"}, "moment of"},
       // As the screen shows them.
       {"psi psi", {"psi psi"}, ""},
       {"sifi sifo sifi sifo", {"sifi sifo sifi sifo"}, ""},

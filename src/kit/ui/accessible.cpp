@@ -351,12 +351,12 @@ Beside readBeside(const QLabel* value) {
       if (unit.isEmpty() && !besideAValue(a)) unit = unitWords(headingOver(*a, at, true));
       continue;
     }
-    // Words in a row of values are a cell of the table ("max 60" in the
-    // Required column), not a heading.
-    if (besideAValue(a)) continue;
     // A heading names a column only where the row holds other values; over a
     // lone value beside its prompt, the words above are another row's.
     if (!inTable && !caption.isEmpty()) break;
+    // Words in a row of values are a cell of the table ("max 60" in the
+    // Required column), not a heading.
+    if (besideAValue(a)) continue;
     readHeadingRow(rowOf(above, a), at, heading, unit);
     // Headings in two rows: the upper one, just above and over the column,
     // says which of two alike columns it is ("ASME B31.3 App. D:" over "sifi").
@@ -390,7 +390,9 @@ Beside readBeside(const QLabel* value) {
       std::vector<const Around*> row;
       for (const Around* b : rowsAbove)
         if (sameRow(b->drawn, a->drawn)) row.push_back(b);
-      const bool holdsValues = std::any_of(row.begin(), row.end(), [](const Around* b) {
+      // A row with values anywhere on it is a row of the table ("Half Apex
+      // Angle (deg.)  max 60  17.615"), whose units are its own.
+      const bool holdsValues = besideAValue(a) || std::any_of(row.begin(), row.end(), [](const Around* b) {
         return valueLike(b->shows) || b->shows == Shows::Nothing || (b->label->buddy() && b->shows == Shows::Words);
       });
       if (holdsValues) continue;

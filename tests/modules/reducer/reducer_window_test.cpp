@@ -101,7 +101,8 @@ TEST_F(ReducerWindow, GoldenR1FromTypedInputsToShownCaptionsPictures) {
       {"Label22", "Min wall thk., small cylinder (mm.) Required 5.840"},
       {"Label26", "Min wall thk., cone (mm.) Required 9.281"},
       {"Label32", "Min Cone Length (mm.) Required 334.585"},
-      {"Label24", "Half Apex Angle (deg.) Actual 17.615"},
+      // The limit shown in the Required column beside it is read with its row.
+      {"Label24", "Half Apex Angle (deg.) max 60 Actual 17.615"},
       {"Label33", "RL / tl ratio 20 <= RL/tl <= 500 Required 51.552"},
       {"Label30", "Combined stress sigma Actual 95.495 MPa"},
       {"Label23", "Primary+Sec. Stress Limit sPs 531.000 MPa"},
