@@ -371,9 +371,8 @@ TEST(WalkChecks, WordsSaidTwiceAndControlNamesAreFound) {
       {"Label4", Kind::Label, "Unreinforced", 120, 1300, 1200, 255},
       {"usifib", Kind::Label, "", 1400, 1300, 900, 255, {.accessible = "Unreinforced usifib"}},
   });
-  // A second prompt tied to the field: the field is labelled by both.
+  // A second, hidden prompt still tied to the field: the field is labelled by both.
   kit::control<QLabel>(&w, "Label9")->setBuddy(kit::control<QWidget>(&w, "Text1"));
-  kit::control<QLabel>(&w, "Label9")->show();
   kit::control<QLabel>(&w, "Label3")->setAccessibleName(QStringLiteral("P"));
   // Read only: a results window, read line by line.
   kit::control<QLineEdit>(&w, "Text1")->setReadOnly(true);

@@ -390,12 +390,13 @@ Beside readBeside(const QLabel* value) {
       std::vector<const Around*> row;
       for (const Around* b : rowsAbove)
         if (sameRow(b->drawn, a->drawn)) row.push_back(b);
-      // A row with values anywhere on it is a row of the table ("Half Apex
-      // Angle (deg.)  max 60  17.615"), whose units are its own.
-      const bool holdsValues = besideAValue(a) || std::any_of(row.begin(), row.end(), [](const Around* b) {
+      const bool holdsValues = std::any_of(row.begin(), row.end(), [](const Around* b) {
         return valueLike(b->shows) || b->shows == Shows::Nothing || (b->label->buddy() && b->shows == Shows::Words);
       });
       if (holdsValues) continue;
+      // Words in a row with values elsewhere on it are a row of another
+      // table ("Half Apex Angle (deg.)  max 60  17.615"): its units are its own.
+      if (besideAValue(a)) break;
       for (const Around* b : row) {
         const QString u = b->shows == Shows::Unit ? unitWords(headingOver(*b, at, true))
                                                   : splitUnit(plainText(b->label)).unit;
@@ -520,11 +521,11 @@ QString joined(std::initializer_list<QString> parts) {
   return said.join(QLatin1Char(' '));
 }
 
-// The unit shown just right of the field a prompt names, on its row
-// ("Internal Pressure P:" [300] "psi"), where the prompt does not say it.
-QString fieldUnit(const QLabel* prompt) {
-  QWidget* field = prompt->buddy();
-  if (!field || qobject_cast<QLabel*>(field) || qobject_cast<QAbstractButton*>(field) || !field->parentWidget())
+// The unit shown just right of a field, on its row ("Internal Pressure P:"
+// [300] "psi").
+QString unitBesideField(const QWidget* field, const QLabel* prompt = nullptr) {
+  if (!field || qobject_cast<const QLabel*>(field) || qobject_cast<const QAbstractButton*>(field) ||
+      !field->parentWidget())
     return {};
   const QRect at = field->geometry();
   const QLabel* nearest = nullptr;
@@ -534,8 +535,12 @@ QString fieldUnit(const QLabel* prompt) {
     if (gap < -kSlack || gap > at.height() * 2) continue;
     if (!nearest || u->x() < nearest->x()) nearest = u;
   }
-  if (!nearest || !looksLikeUnit(plainText(nearest))) return {};
-  const QString unit = unitWords(plainText(nearest));
+  return nearest && looksLikeUnit(plainText(nearest)) ? unitWords(plainText(nearest)) : QString();
+}
+
+// The unit beside the field a prompt names, where the prompt does not say it.
+QString fieldUnit(const QLabel* prompt) {
+  const QString unit = unitBesideField(prompt->buddy(), prompt);
   return saysWord(promptText(prompt), unit) ? QString() : unit;
 }
 
@@ -631,6 +636,8 @@ bool showsValue(const QLabel* l) { return l && l->pixmap().isNull() && showsNumb
 
 QString heardName(const QLabel* l) {
   const QString shown = shownText(l);
+  // Still showing its control name: nothing to hear yet.
+  if (l->pixmap().isNull() && plainText(l) == l->objectName()) return {};
   if (showsValue(l)) {
     const WordsAndUnit m = valueMeaning(l);
     return joined({m.words, shown, m.unit});
@@ -679,8 +686,8 @@ void announceNames(QWidget* window) {
 }
 
 void setAccessibleWords(QWidget* w, const QString& words) {
-  // A button whose words say its caption ("Print" "Print a hard copy") is
-  // named by them: its caption and then a description saying it again
+  // A button whose words say its caption ("Print" "Print a hard copy",
+  // "Std. Pipe" "Outlet Std. Pipe") is named by them: its caption and then a description saying it again
   // would be heard twice over.
   auto* b = qobject_cast<QAbstractButton*>(w);
   const QString caption = b ? withoutMnemonic(b->text()).simplified() : QString();

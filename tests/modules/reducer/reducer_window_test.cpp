@@ -103,7 +103,7 @@ TEST_F(ReducerWindow, GoldenR1FromTypedInputsToShownCaptionsPictures) {
       {"Label32", "Min Cone Length (mm.) Required 334.585"},
       // The limit shown in the Required column beside it is read with its row.
       {"Label24", "Half Apex Angle (deg.) max 60 Actual 17.615"},
-      {"Label33", "RL / tl ratio 20 <= RL/tl <= 500 Required 51.552"},
+      {"Label33", "RL / tl ratio 20 <= RL/tl <= 500 51.552"},
       {"Label30", "Combined stress sigma Actual 95.495 MPa"},
       {"Label23", "Primary+Sec. Stress Limit sPs 531.000 MPa"},
   };
