@@ -19,14 +19,14 @@ cd "$(dirname "$0")/.."
 bin=${1:-build/tests/reducer_tests}
 filter=${2:-ReducerWindow.GoldenR1FromTypedInputsToShownCaptionsPictures}
 title=${3:-Global Stress and Geometry Results}
-seconds=${LISTEN_SECONDS:-90}
+seconds=${LISTEN_SECONDS:-100}
 for tool in Xvfb dbus-run-session orca openbox xdotool; do
   command -v "$tool" >/dev/null || { echo "missing $tool: apt-get install orca speech-dispatcher xvfb openbox at-spi2-core dbus-x11 xdotool" >&2; exit 2; }
 done
 [ -x "$bin" ] || { echo "build $bin first" >&2; exit 2; }
 
 work=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
+trap 'kill $(jobs -p) 2>/dev/null || true; [ -n "${KEEP:-}" ] || rm -rf "$work"' EXIT
 display=:$((50 + RANDOM % 40))
 Xvfb "$display" -screen 0 1400x1000x24 -nolisten tcp >/dev/null 2>&1 &
 sleep 1
@@ -59,14 +59,15 @@ for _ in \$(seq 60); do
   sleep 1
 done
 [ -n "\${win:-}" ] || { echo "window '$title' never showed" >&2; exit 1; }
+echo "listening to window \$win" >&2
 xdotool windowactivate --sync "\$win" 2>/dev/null || true
 eval "\$(xdotool getwindowgeometry --shell "\$win")"
-for ((y = Y + 8; y < Y + HEIGHT; y += 16)); do
-  for ((x = X + 20; x < X + WIDTH; x += 40)); do xdotool mousemove "\$x" "\$y"; sleep 0.15; done
+for ((y = Y + 10; y < Y + HEIGHT; y += 20)); do
+  for ((x = X + 30; x < X + WIDTH; x += 60)); do xdotool mousemove "\$x" "\$y"; sleep 0.08; done
 done
 # Flat review: the current line, then each next line (KP_8, KP_9 with Num Lock off).
 xdotool key KP_Up; sleep 0.5
-for _ in \$(seq 60); do xdotool key KP_Page_Up; sleep 0.3; done
+for _ in \$(seq 40); do xdotool key KP_Page_Up; sleep 0.3; done
 EOF
 DISPLAY=$display dbus-run-session -- bash "$work/session.sh" || true
 grep -o "SPEECH OUTPUT: .*" "$work/orca.log" | sed "s/^SPEECH OUTPUT: //" | uniq

@@ -86,7 +86,8 @@ qcalcexp::qcalcexp() : kit::Form(QString::fromLatin1(kName)) {
       {"result", Kind::Label, "", 0, 0, 60, 60, {}, &result},
       {"resultb", Kind::Label, "", 0, 0, 60, 60, {}, &resultb},
   });
-  kit::setAccessibleWords(netexp, QStringLiteral("Lin. Thermal Expansion per 100 length units"));
+  // Its unit beside it says "per 100" the length.
+  kit::setAccessibleWords(netexp, QStringLiteral("Lin. Thermal Expansion"));
   kit::setAccessibleWords(linexp, QStringLiteral("Lin. Thermal Expansion strain"));
   // A result the lookup writes, read-only: a field of text as far as the
   // entry check goes.

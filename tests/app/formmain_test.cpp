@@ -383,9 +383,11 @@ TEST_F(MenuTest, RowButtonsAreNamedForScreenReaders) {
     auto* b = part<QAbstractButton>(m, row.button);
     ASSERT_NE(b, nullptr);
     const QString title = QString::fromLatin1(row.titleText).simplified();
-    // Heard as its caption (a picture button has none), then the module it opens.
+    // Heard with the module it opens (its title label, or the tip of a picture
+    // button) and its caption (a picture button has none).
     const QString heard = kit::heardText(b);
-    EXPECT_TRUE(heard.startsWith(b->text().remove(QLatin1Char('&'))) && heard.endsWith(title)) << heard.toStdString();
+    EXPECT_TRUE(heard.contains(b->text().remove(QLatin1Char('&')).simplified()) && heard.startsWith(title))
+        << heard.toStdString();
     if (!row.hidden) EXPECT_EQ(b->toolTip(), title);
     EXPECT_EQ(part<QLabel>(m, row.titleLabel)->text(), row.titleText);
     if (row.descLabel) EXPECT_EQ(part<QLabel>(m, row.descLabel)->text(), row.descText);

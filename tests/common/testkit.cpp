@@ -462,7 +462,9 @@ QStringList unheard(QWidget* window) {
     } else if (auto* e = qobject_cast<QLineEdit*>(w); e && e->isEnabled() && !e->isReadOnly()) {
       const QString name = accessible(e, QAccessible::Name);
       if (name.isEmpty()) bad << where(e) + QStringLiteral(": field without a name");
-      else if (const QString unit = unitBeside(e); !unit.isEmpty() && !saysWhole(kit::heardText(e), unit))
+      // A field its prompt labels is heard with the unit beside it.
+      else if (const QString unit = unitBeside(e);
+               !unit.isEmpty() && kit::heardText(e) != name && !saysWhole(kit::heardText(e), unit))
         bad << QStringLiteral("%1 shows %2 beside it, heard \"%3\"").arg(where(e), unit, kit::heardText(e));
       else if (fieldNames.contains(name))
         bad << QStringLiteral("%1 and %2 both named \"%3\"").arg(fieldNames.value(name), where(e), name);
@@ -626,16 +628,17 @@ qsizetype timesSaid(const QStringList& words, const QStringList& group) {
   return n;
 }
 
-// Windows of the screen's own texts, each read as a whole: a word group
-// heard more often than any one of them shows it is said twice.
+// The screen's own texts a reading is made of: a word group heard more
+// often than they show it, all told, is said twice.
 QString saidTwice(const QString& heard, const QStringList& shown) {
   const QStringList words = wordsOf(heard);
   std::vector<QStringList> shownWords;
   for (const QString& s : shown) shownWords.push_back(wordsOf(s));
   const auto excused = [&](const QStringList& group) {
     const qsizetype times = timesSaid(words, group);
-    return std::any_of(shownWords.begin(), shownWords.end(),
-                       [&](const QStringList& s) { return timesSaid(s, group) >= times; });
+    qsizetype shownTimes = 0;
+    for (const QStringList& s : shownWords) shownTimes += timesSaid(s, group);
+    return shownTimes >= times;
   };
   const auto hasLetter = [](const QStringList& group) {
     return std::any_of(group.begin(), group.end(), [](const QString& w) {

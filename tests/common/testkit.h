@@ -105,13 +105,14 @@ QStringList unheardControls(QWidget* window);
 // line left to right.
 QList<QStringList> flatReview(QWidget* window);
 // The first word group (in lower case, marks at its ends dropped) heard
-// more often than any one of the shown texts shows it: said again at once
+// more often than the shown texts show it, all told: said again at once
 // ("P = P", "psi psi") or, two words or more, anywhere after. Empty where
 // none is.
 QString wordGroupSaidTwice(const QString& heard, const QStringList& shown);
 // Word groups said twice: in a line of flat review of a results window (one
-// with no field to type in) more often than the line shows them, or by a control as heard pointing at it (kit::heardText) more
-// often than any one caption of the window shows them. Each as
+// with no field to type in) more often than the line shows them, or by a
+// control as heard pointing at it (kit::heardText) more often than the
+// captions of the window show them, all told. Each as
 // "<window>/<control> heard ... says ... twice". Part of unheardControls.
 QStringList saidTwiceInWindow(QWidget* window);
 // Controls heard saying a control's name (a word no caption of the window

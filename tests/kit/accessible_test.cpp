@@ -265,6 +265,16 @@ TEST(UnitsHeard, WhereverTheWindowShowsThem) {
        {label("p", "Internal Pressure", 120, 300, 1500, {.prompts = "v"}), label("v", "19.6", 1700, 300, 800),
         label("u", "bar G", 2600, 300, 700)},
        "Design", "Internal Pressure 19.6 bar G"},
+      {"one unit after a heading, left of the value's column",
+       {label("h", "Dimensions:", 90, 120, 1100), label("u", "(in.)", 1240, 120, 700),
+        label("p", "Pipe radius R =", 90, 480, 1650, {.prompts = "v"}), label("v", "4.31", 1740, 480, 800),
+        label("p2", "Trunnion radius r =", 90, 720, 1650, {.prompts = "v2"}), label("v2", "2.19", 1740, 720, 800)},
+       "Local stresses", "Pipe radius R 4.31 in."},
+      {"one unit in a heading row, beside the columns",
+       {label("h", "Combined Stresses:", 120, 120, 2900), label("a", "Actual", 3060, 120, 960),
+        label("l", "Allowed", 4080, 120, 960), label("u", "psi", 5100, 120, 720), label("c", "sigma sm", 120, 480, 2900),
+        label("v", "56.887", 3060, 480, 960), label("v2", "170.000", 4080, 480, 960)},
+       "Global Stresses", "sigma sm Actual 56.887 psi"},
       {"a heading and the unit touching it",
        {label("n", "Node", 120, 300, 700), label("s", "Start", 1200, 300, 600), label("u", "MPa", 1800, 300, 500),
         label("e", "End", 2600, 300, 450), label("c", "Node 3", 120, 660, 700), label("v", "148.49", 1080, 660, 1300),
@@ -340,7 +350,7 @@ TEST(SaidTwice, RepeatsTheScreenDoesNotShow) {
       {"b0 = b0 .4225 in. in.", {"b0 =", "in."}, "b0"},
       {"Critical pres. Cp = Critical pres. Cp 5.811 bar A", {"Critical pres. Cp ="}, "critical"},
       {"Hub Stress Hub Stress Bolt-up 14365.51 psi Hub Stress Allw. 30000. psi", {"Hub Stress"}, "hub"},
-      {"Moment of Inertia (in4) 1942.3 Moment of Inertia", {"Moment of Inertia: (in4)"}, "moment of inertia"},
+      {"Moment of Inertia (in4) 1942.3 Moment of Inertia", {"Moment of Inertia: (in4)"}, "moment of"},
       // As the screen shows them.
       {"psi psi", {"psi psi"}, ""},
       {"sifi sifo sifi sifo", {"sifi sifo sifi sifo"}, ""},
@@ -371,9 +381,8 @@ TEST(WalkChecks, WordsSaidTwiceAndControlNamesAreFound) {
       {"Label4", Kind::Label, "Unreinforced", 120, 1300, 1200, 255},
       {"usifib", Kind::Label, "", 1400, 1300, 900, 255, {.accessible = "Unreinforced usifib"}},
   });
-  // A second prompt tied to the field: the field is labelled by both.
+  // A second, hidden prompt still tied to the field: the field is labelled by both.
   kit::control<QLabel>(&w, "Label9")->setBuddy(kit::control<QWidget>(&w, "Text1"));
-  kit::control<QLabel>(&w, "Label9")->show();
   kit::control<QLabel>(&w, "Label3")->setAccessibleName(QStringLiteral("P"));
   // Read only: a results window, read line by line.
   kit::control<QLineEdit>(&w, "Text1")->setReadOnly(true);

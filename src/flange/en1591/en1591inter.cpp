@@ -28,7 +28,8 @@ En1591Display::En1591Display(const char* name, const char* title, int count, boo
 void En1591Display::addLabel(kit::RowList& rows, int n, double left, double top, double width, bool number,
                              bool centred) {
   rows.add(labelName(n), Kind::Label, number ? QString::number(n) : labelName(n), left, top, width, 255,
-           {.align = centred ? Qt::Alignment(Qt::AlignCenter) : Qt::Alignment()}, labelName(n));
+           {.align = centred ? Qt::Alignment(Qt::AlignCenter) : Qt::Alignment()},
+           QStringLiteral("Cell %1").arg(n));
 }
 
 void En1591Display::finish(kit::RowList& rows, const char* hideCaption, double left, double top, double width,

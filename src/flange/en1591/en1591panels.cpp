@@ -625,7 +625,7 @@ EN15912gasket::EN15912gasket() : En1591Panel(QString::fromLatin1(kName)) {
       {"Label32", Kind::Label, "Compressive Young's mod.          E0               E1", 960, 4680, 3800, 255},
       {"gemod0", Kind::Field, "0", 2520, 4950, 780, 285, {.accessible = "Compressive Young's mod. E0", .align = Qt::AlignHCenter},
        &gemod0},
-      {"gemod1", Kind::Field, "0", 3420, 4950, 780, 285, {.accessible = "Compressive Young's mod. E1", .align = Qt::AlignHCenter},
+      {"gemod1", Kind::Field, "0", 3420, 4950, 780, 285, {.accessible = "Compressive Young's mod. E1 MPa", .align = Qt::AlignHCenter},
        &gemod1},
       {"", Kind::Label, "(MPa)", 4260, 4980, 560, 255},
       {"Label35", Kind::Label, "Creep factor                            gC0      gC1        gC2", 960, 5880, 3800,

@@ -214,7 +214,7 @@ asmeout1::asmeout1() : kit::Form(QString::fromLatin1(kName)) {
       {"Command5", Kind::Button, "Show check", 9840, 5040, 1455, 255, {.bold = kit::Face::Plain, .hidden = true}},
       {"Command4", Kind::Button, "PRINT", 9840, 5400, 1455, 375, kPlain, &Command4},
       {"comaltmom", Kind::Button, "Alt. External loads", 9840, 5880, 1455, 375,
-       {.tip = "Compare allowable external loads to other methods ", .bold = kit::Face::Plain}, &comaltmom},
+       {.tip = "Compare allowable loads with other methods ", .bold = kit::Face::Plain}, &comaltmom},
       {"Command2", Kind::Button, "Intermediate Data", 9840, 6360, 1455, 375,
        {.tip = "Weights, shape factors, component moments and other results", .bold = kit::Face::Plain}, &Command2},
       {"Command3", Kind::Button, "Matching Blind", 9840, 6840, 1455, 375, kPlain, &Command3},

@@ -354,6 +354,9 @@ Beside readBeside(const QLabel* value) {
     // A heading names a column only where the row holds other values; over a
     // lone value beside its prompt, the words above are another row's.
     if (!inTable && !caption.isEmpty()) break;
+    // Words in a row of values are a cell of the table ("max 60" in the
+    // Required column), not a heading.
+    if (besideAValue(a)) continue;
     readHeadingRow(rowOf(above, a), at, heading, unit);
     // Headings in two rows: the upper one, just above and over the column,
     // says which of two alike columns it is ("ASME B31.3 App. D:" over "sifi").
@@ -391,6 +394,9 @@ Beside readBeside(const QLabel* value) {
         return valueLike(b->shows) || b->shows == Shows::Nothing || (b->label->buddy() && b->shows == Shows::Words);
       });
       if (holdsValues) continue;
+      // Words in a row with values elsewhere on it are a row of another
+      // table ("Half Apex Angle (deg.)  max 60  17.615"): its units are its own.
+      if (besideAValue(a)) break;
       for (const Around* b : row) {
         const QString u = b->shows == Shows::Unit ? unitWords(headingOver(*b, at, true))
                                                   : splitUnit(plainText(b->label)).unit;
@@ -515,11 +521,11 @@ QString joined(std::initializer_list<QString> parts) {
   return said.join(QLatin1Char(' '));
 }
 
-// The unit shown just right of the field a prompt names, on its row
-// ("Internal Pressure P:" [300] "psi"), where the prompt does not say it.
-QString fieldUnit(const QLabel* prompt) {
-  QWidget* field = prompt->buddy();
-  if (!field || qobject_cast<QLabel*>(field) || qobject_cast<QAbstractButton*>(field) || !field->parentWidget())
+// The unit shown just right of a field, on its row ("Internal Pressure P:"
+// [300] "psi").
+QString unitBesideField(const QWidget* field, const QLabel* prompt = nullptr) {
+  if (!field || qobject_cast<const QLabel*>(field) || qobject_cast<const QAbstractButton*>(field) ||
+      !field->parentWidget())
     return {};
   const QRect at = field->geometry();
   const QLabel* nearest = nullptr;
@@ -529,8 +535,12 @@ QString fieldUnit(const QLabel* prompt) {
     if (gap < -kSlack || gap > at.height() * 2) continue;
     if (!nearest || u->x() < nearest->x()) nearest = u;
   }
-  if (!nearest || !looksLikeUnit(plainText(nearest))) return {};
-  const QString unit = unitWords(plainText(nearest));
+  return nearest && looksLikeUnit(plainText(nearest)) ? unitWords(plainText(nearest)) : QString();
+}
+
+// The unit beside the field a prompt names, where the prompt does not say it.
+QString fieldUnit(const QLabel* prompt) {
+  const QString unit = unitBesideField(prompt->buddy(), prompt);
   return saysWord(promptText(prompt), unit) ? QString() : unit;
 }
 
@@ -626,6 +636,8 @@ bool showsValue(const QLabel* l) { return l && l->pixmap().isNull() && showsNumb
 
 QString heardName(const QLabel* l) {
   const QString shown = shownText(l);
+  // Still showing its control name: nothing to hear yet.
+  if (l->pixmap().isNull() && plainText(l) == l->objectName()) return {};
   if (showsValue(l)) {
     const WordsAndUnit m = valueMeaning(l);
     return joined({m.words, shown, m.unit});
@@ -674,8 +686,8 @@ void announceNames(QWidget* window) {
 }
 
 void setAccessibleWords(QWidget* w, const QString& words) {
-  // A button whose words say its caption ("Print" "Print a hard copy") is
-  // named by them: its caption and then a description saying it again
+  // A button whose words say its caption ("Print" "Print a hard copy",
+  // "Std. Pipe" "Outlet Std. Pipe") is named by them: its caption and then a description saying it again
   // would be heard twice over.
   auto* b = qobject_cast<QAbstractButton*>(w);
   const QString caption = b ? withoutMnemonic(b->text()).simplified() : QString();

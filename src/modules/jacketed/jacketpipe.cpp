@@ -221,7 +221,8 @@ void jacketpipe::buildControls() {
   kit::makeIconButton(Command13, kit::Icon::Open);
   kit::makeIconButton(Command14, kit::Icon::Save);
   Command13->setToolTip(QStringLiteral("Read from file"));
-  Command14->setToolTip(QStringLiteral("Save to file"));
+  // The tip says the button's name, so a screen reader does not say "save to" twice.
+  Command14->setToolTip(QStringLiteral("Save to a data file"));
   Picture1->setDrawing([](kit::Canvas& c) { jacketed::drawJacketSection(c, 4815, 3375); });
 }
 

@@ -214,9 +214,9 @@ void Sifcalc::build() {
   unitLabels = {unit, unit + 8};
   // Three buttons read "OK": each is named and described for what it confirms.
   const struct { QPushButton* button; const char* name; const char* description; } oks[] = {
-      {sifok, "OK bend radius", "Confirm the user defined bend radius and calculate"},
+      {sifok, "OK bend radius", "Confirm the user defined value and calculate"},
       {Command2, "OK material data", "Confirm the modulus and pressure for pressure stiffening and calculate"},
-      {Command1, "OK tee variables", "Confirm the tee variables and calculate the tees"}};
+      {Command1, "OK tee variables", "Confirm them and calculate the tees"}};
   for (const auto& o : oks) {
     o.button->setAccessibleName(QString::fromLatin1(o.name));
     o.button->setAccessibleDescription(QString::fromLatin1(o.description));

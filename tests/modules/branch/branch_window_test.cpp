@@ -112,6 +112,20 @@ TEST_F(TeeWindow, EnglishUnitsPictures) {
   // "N/A" of the ring's cells.
   auto* out = kit::Forms::find<b313out>();
   EXPECT_EQ(kit::heardText(kit::control<QLabel>(out, "Label67")).left(10), "A4 (weld) ");
+  // The factor grid by its row caption and its two rows of column headings,
+  // never by a control's name.
+  struct Cell {
+    const char *name, *said;
+  } const grid[] = {
+      {"usifi", "Unreinforced ASME B31.3 App. D sifi"}, {"usifo", "Unreinforced ASME B31.3 App. D sifo"},
+      {"usifib", "Unreinforced Codeti for <90 deg. sifi"}, {"usifob", "Unreinforced Codeti for <90 deg. sifo"},
+  };
+  for (const Cell& c : grid) {
+    SCOPED_TRACE(c.name);
+    auto* cell = kit::control<QLabel>(out, c.name);
+    EXPECT_EQ(kit::heardText(cell).toStdString(), std::string(c.said) + " " + cell->text().trimmed().toStdString());
+  }
+  EXPECT_TRUE(testkit::controlNamesHeard(out).isEmpty()) << testkit::controlNamesHeard(out).join('\n').toStdString();
   EXPECT_TRUE(testkit::unheardControls(out).isEmpty()) << testkit::unheardControls(out).join('\n').toStdString();
   testkit::savePng(w, QStringLiteral("teedesign_eng"));
   testkit::savePng(kit::Forms::find<b313out>(), QStringLiteral("b313out_eng"));

@@ -91,6 +91,26 @@ TEST_F(ReducerWindow, GoldenR1FromTypedInputsToShownCaptionsPictures) {
   EXPECT_EQ(out("Fxasigsm"), "56.887");
   EXPECT_EQ(out("Label54"), "OK");
   EXPECT_EQ(out("finalstress"), "GEOMETRY AND STRESS LIMITS COMPLIED WITH.");
+  // Heard in the units the window shows in SI: a wall or length by its row
+  // caption as it reads now ("(mm.)"), a stress with the unit of its block
+  // standing beside the columns, a ratio or angle by its own caption alone.
+  struct Heard {
+    const char *label, *said;
+  } const heard[] = {
+      {"Label21", "Min wall thk., large cylinder (mm.) Required 8.846"},
+      {"Label22", "Min wall thk., small cylinder (mm.) Required 5.840"},
+      {"Label26", "Min wall thk., cone (mm.) Required 9.281"},
+      {"Label32", "Min Cone Length (mm.) Required 334.585"},
+      // The limit shown in the Required column beside it is read with its row.
+      {"Label24", "Half Apex Angle (deg.) max 60 Actual 17.615"},
+      {"Label33", "RL / tl ratio 20 <= RL/tl <= 500 51.552"},
+      {"Label30", "Combined stress sigma Actual 95.495 MPa"},
+      {"Label23", "Primary+Sec. Stress Limit sPs 531.000 MPa"},
+  };
+  for (const Heard& h : heard) {
+    SCOPED_TRACE(h.label);
+    EXPECT_EQ(kit::heardText(kit::control<QLabel>(o, h.label)).toStdString(), h.said);
+  }
   EXPECT_TRUE(shown("Commprint"));
   // The resultant captions and their group title fit whole.
   EXPECT_TRUE(layoutcheck::fits(kit::control<QGroupBox>(o, "Frame3")));
