@@ -189,7 +189,10 @@ TEST(MinusSignKey, RefusedNamingTheFieldInEveryWindow) {
           QTest::keyClick(f, Qt::Key_Home);
           QTest::keyClick(f, Qt::Key_Minus);
           ++typedInto;
-          ASSERT_FALSE(testkit::messages().empty()) << "the minus sign stands: \"" << f->text().toStdString() << '"';
+          if (testkit::messages().empty()) {
+            ADD_FAILURE() << "the minus sign stands: \"" << f->text().toStdString() << '"';
+            continue;
+          }
           EXPECT_TRUE(testkit::messages().back().text.startsWith(
               QStringLiteral("Invalid (-ve) Data Entry - %1 (").arg(kit::fieldCaption(f))))
               << testkit::messages().back().text.toStdString();
@@ -197,9 +200,12 @@ TEST(MinusSignKey, RefusedNamingTheFieldInEveryWindow) {
           testkit::resetMessages();
         }
         testkit::resetMessages();
-        kit::Forms::unloadAll();
-        testkit::flushDeletes();
+        // Kept loaded (hidden) while the module's later windows open: some
+        // open only over an earlier one (the SIF window over the pipe data).
+        w->hide();
       }
+      kit::Forms::unloadAll();
+      testkit::flushDeletes();
     }
   }
   EXPECT_GT(typedInto, 0);
@@ -217,6 +223,8 @@ TEST(MinusSignKey, MessageShowsTheFieldWholePictures) {
   {
     keyrefusal::RealMessages real;
     QTest::mouseClick(f, Qt::LeftButton);
+    QTest::keyClick(f, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(f, Qt::Key_Delete);
     QTest::keyClick(f, Qt::Key_Minus);
     keyrefusal::moment();
     messagebox* m = keyrefusal::shownMessage();

@@ -119,7 +119,7 @@ TEST_F(AcousticWindow, RefusedInputsSayWhyAndFocusTheField) {
       {"W", "0", "Fatal Error - Input data incomplete", "W"},
       {"kc", "1", "Fatal Error - Input data incomplete", "kc"},
       {"L1", "", "Fatal Error - Input data incomplete", "L1"},
-      {"L4", "-1", "Fatal Error - Input data incomplete", "L4"},
+      {"d1", "0", "Fatal Error - Input data incomplete", "d1"},  // a length's minus sign is refused at its key
       // The downstream gas needs a temperature and a pressure it can exist at.
       {"T2", "-273.15", "Fatal Error - Input data incomplete", "T2"},
       {"P2", "-1", "Fatal Error - Input data incomplete", "P2"},
@@ -162,7 +162,7 @@ TEST_F(AcousticWindow, LettersAreRefusedAtTheirKey) {
   EXPECT_FALSE(shown("Comrec"));
   EXPECT_TRUE(w->marks().points.isEmpty());
   testkit::resetMessages();
-  type("L2", "-");
+  type("L2", "1e");
   type("L3", ".");
   EXPECT_TRUE(testkit::messages().empty());
 }
