@@ -14,6 +14,7 @@
 #include "kit/ui/control.h"
 #include "kit/ui/fieldranges.h"
 #include "kit/ui/forms.h"
+#include "keyrefusal.h"
 #include "testkit.h"
 
 namespace {
@@ -81,9 +82,10 @@ const char* const kNegative = "Invalid (-ve) Data Entry";
 const char* const kAboveZero = "enter a value greater than 0.";
 
 const Case kCases[] = {
-    // A vacuum in a clause for internal pressure only.
-    {"TeeVacuum", "teedesign", "si", {}, kTee, "pin", "-1.01325", "Cmdcalc",
-     "enter an internal pressure greater than 0"},
+    // A vacuum in a clause for internal pressure only: its band starts at 0,
+    // so the minus sign goes at its key; 0 itself at Execute.
+    {"TeeVacuum", "teedesign", "si", {}, kTee, "pin", "-1.01325", "Cmdcalc", kNegative},
+    {"TeeNoPressure", "teedesign", "si", {}, kTee, "pin", "0", "Cmdcalc", "enter an internal pressure greater than 0"},
     {"TeeWallHalfTheDiameter", "teedesign", "si", {}, kTee, "tnbin", "84.15", "Cmdcalc",
      "the wall must be less than half the outside diameter."},
     // The blind's and mitre's pressure band starts at 0: the minus sign goes
@@ -187,7 +189,10 @@ TEST(MinusSignKey, RefusedNamingTheFieldInEveryWindow) {
           QTest::keyClick(f, Qt::Key_Home);
           QTest::keyClick(f, Qt::Key_Minus);
           ++typedInto;
-          ASSERT_FALSE(testkit::messages().empty()) << "the minus sign stands: \"" << f->text().toStdString() << '"';
+          if (testkit::messages().empty()) {
+            ADD_FAILURE() << "the minus sign stands: \"" << f->text().toStdString() << '"';
+            continue;
+          }
           EXPECT_TRUE(testkit::messages().back().text.startsWith(
               QStringLiteral("Invalid (-ve) Data Entry - %1 (").arg(kit::fieldCaption(f))))
               << testkit::messages().back().text.toStdString();
@@ -195,12 +200,43 @@ TEST(MinusSignKey, RefusedNamingTheFieldInEveryWindow) {
           testkit::resetMessages();
         }
         testkit::resetMessages();
-        kit::Forms::unloadAll();
-        testkit::flushDeletes();
+        // Kept loaded (hidden) while the module's later windows open: some
+        // open only over an earlier one (the SIF window over the pipe data).
+        w->hide();
       }
+      kit::Forms::unloadAll();
+      testkit::flushDeletes();
     }
   }
   EXPECT_GT(typedInto, 0);
+}
+
+// The refusal of a minus sign shows in the program's own message, which
+// holds the keys: a long field name and its band are read whole there.
+TEST(MinusSignKey, MessageShowsTheFieldWholePictures) {
+  app::mainMenu()->setUnits(QStringLiteral("si"));
+  kit::Form* w = kit::Forms::load(QStringLiteral("EN1991"));
+  ASSERT_NE(w, nullptr);
+  w->show();
+  testkit::activate(w);
+  auto* f = kit::control<QLineEdit>(w, "vbmap");
+  {
+    keyrefusal::RealMessages real;
+    QTest::mouseClick(f, Qt::LeftButton);
+    QTest::keyClick(f, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(f, Qt::Key_Delete);
+    QTest::keyClick(f, Qt::Key_Minus);
+    keyrefusal::moment();
+    messagebox* m = keyrefusal::shownMessage();
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->message(), "Invalid (-ve) Data Entry - Basic wind speed (Ref. Fig. NA-1) (0 < value <= 80 m/s).");
+    EXPECT_TRUE(testkit::cutOffLabels(m).isEmpty()) << testkit::cutOffLabels(m).join(", ").toStdString();
+    testkit::savePng(m, QStringLiteral("minus_sign_refused"));
+    keyrefusal::answer(keyrefusal::Answer::Enter);
+  }
+  EXPECT_EQ(f->text(), "");
+  kit::Forms::unloadAll();
+  testkit::flushDeletes();
 }
 
 }  // namespace

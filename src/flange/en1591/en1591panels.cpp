@@ -429,9 +429,12 @@ EN15912bolts::EN15912bolts() : En1591Panel(QString::fromLatin1(kName)) {
   for (QLineEdit* f : {Textdb0, Textdbe, Textdbs, Textroll, Textls}) numeric(f, kDimension);
   numeric(Textnb, in(Quantity::Count));
   numeric(Textmub, in(Quantity::FrictionCoefficient));
-  // The bolt area and the friction below the nut take no entry check as typed.
+  // The bolt area and the friction below the nut take no entry check as
+  // typed, but for the minus sign: neither is ever negative, and the sign is
+  // refused at its key, naming the field, as everywhere.
   kit::setFieldRange(Textba, in(Quantity::Area, Unit::Mm2));
   kit::setFieldRange(Textmux, in(Quantity::FrictionCoefficient));
+  for (QLineEdit* f : {Textba, Textmux}) connect(f, &QLineEdit::textChanged, this, [f] { app::checkSignOnly(f); });
   for (QLineEdit* f : {Texteb0, Texteb1}) numeric(f, kModulus);
   for (QLineEdit* f : {Textfb0, Textfb1}) numeric(f, kAllowable);
   numeric(Textalb, kExpansion);

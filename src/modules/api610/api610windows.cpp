@@ -269,6 +269,7 @@ void Eqptloads::connectHandlers() {
   connect(apifac, &QLineEdit::textChanged, this, [this] {
     resetResults();
     Label17->hide();
+    app::checkSignOnly(apifac);
   });
   connect(Cmdcalc, &QPushButton::clicked, this, &Eqptloads::Cmdcalc_Click);
   connect(Cmdclear, &QPushButton::clicked, this, &Eqptloads::Cmdclear_Click);

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "app/entrycheck.h"
 #include "app/messagebox.h"
 #include "kit/ui/builder.h"
 #include "kit/ui/captions.h"
@@ -65,6 +66,11 @@ loopin2::loopin2() : kit::Form(QString::fromLatin1(kName)) {
   // Execute writes these boxes before it applies its own run.
   for (QLineEdit* b : findChildren<QLineEdit*>())
     connect(b, &QLineEdit::textEdited, this, &loopin2::closeResults);
+  // The solver's boxes take their numbers as the input window writes them;
+  // a minus sign typed where a box's band holds no negative value is refused
+  // at its key, naming the box.
+  for (QLineEdit* b : findChildren<QLineEdit*>())
+    connect(b, &QLineEdit::textChanged, this, [b] { app::checkSignOnly(b); });
   kit::closeResultsOnChoice(this, [this] { closeResults(); });
 }
 

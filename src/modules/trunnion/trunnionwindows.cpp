@@ -278,7 +278,10 @@ void ArtY5000::connectHandlers() {
     // The lever arm and the bend radius keep what is typed, but the results
     // of other values go all the same.
     if (field == Tlenin || field == Bradin) {
-      connect(field, &QLineEdit::textChanged, this, &ArtY5000::staleResults);
+      connect(field, &QLineEdit::textChanged, this, [this, field] {
+        staleResults();
+        app::checkSignOnly(field);
+      });
       continue;
     }
     connect(field, &QLineEdit::textChanged, this, [this, field] {

@@ -374,7 +374,7 @@ struct EntryCase {
 
 TEST_F(En1591Window, TypedEntriesAreCheckedAsTheyChange) {
   const EntryCase cases[] = {
-      {"EN15912loads", "Textp1", "12a", "12", true},       {"EN15912loads", "Textp1", "-", "-", false},
+      {"EN15912loads", "Textp1", "12a", "12", true},       {"EN15912loads", "Textp1", "-", "12", false},  // no negative pressure: refused at its key, named
       {"EN15912loads", "Textp1", ".", ".", false},       {"EN15912loads", "Textaf1", "-25", "-25", false},
       {"EN15912loads", "bigN", "5", "5", false},         {"EN15912setup", "Textambt", "12", "12", false},
       {"EN15912setup", "Textcfac", "5b", "5", true},

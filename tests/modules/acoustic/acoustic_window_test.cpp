@@ -128,7 +128,7 @@ TEST_F(AcousticWindow, RefusedInputsSayWhyAndFocusTheField) {
       {"W", "0", "Fatal Error - Flowrate (kg /s) W: enter a value greater than 0.", "W"},
       {"kc", "1", "Fatal Error - Ratio Cp / Cv kc: Cp/Cv of a gas is greater than 1.", "kc"},
       {"L1", "", "Fatal Error - 1 Element Length: enter a value greater than 0.", "L1"},
-      {"L4", "-1", "Fatal Error - 4 Element Length: enter a value of 0 or more.", "L4"},
+      // A length's minus sign is refused at its key (the key-refusal tests).
       // The downstream gas needs a temperature and a pressure it can exist at.
       {"T2", "-273.15",
        "Fatal Error - Downstream T2: the formulas take the absolute temperature, which must be above absolute zero "
@@ -203,7 +203,7 @@ TEST_F(AcousticWindow, LettersAreRefusedAtTheirKey) {
   EXPECT_FALSE(shown("Comrec"));
   EXPECT_TRUE(w->marks().points.isEmpty());
   testkit::resetMessages();
-  type("L2", "-");
+  type("L2", "1e");
   type("L3", ".");
   EXPECT_TRUE(testkit::messages().empty());
 }

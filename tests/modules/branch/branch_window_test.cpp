@@ -22,7 +22,7 @@
 namespace {
 
 const char* const kVacuum =
-    "Fatal Error - Design Pressure P: enter an internal pressure greater than 0 (this calculation is for internal "
+    "Fatal Error - Internal Pressure P: enter an internal pressure greater than 0 (this calculation is for internal "
     "pressure only).";
 
 TEST_F(TeeWindow, LoadsInSiPictures) {
@@ -184,17 +184,17 @@ TEST_F(TeeWindow, InputCaptionsFitAndDoNotOverlapPictures) {
 }
 
 // Letters refuse at once; partial entries stay. A minus sign stands in the
-// pressure (full vacuum is in its band) and is refused at its key, naming the
-// field, in a diameter.
+// design temperature and is refused at its key, naming the field, in a
+// diameter.
 TEST_F(TeeWindow, EntryCheck) {
   open("si");
   for (const char* t : {"-", ".", "-."}) {
-    type("pin", QString::fromLatin1(t));
-    EXPECT_EQ(text("pin"), t);
+    type("tdin", QString::fromLatin1(t));
+    EXPECT_EQ(text("tdin"), t);
   }
   EXPECT_TRUE(texts().empty());
-  type("pin", "abc");
-  EXPECT_EQ(text("pin"), "-.");
+  type("tdin", "abc");
+  EXPECT_EQ(text("tdin"), "-.");
   ASSERT_FALSE(texts().empty());
   EXPECT_EQ(texts().back(), "Invalid Data Entry");
   type("dhin", "219.1");
@@ -217,16 +217,15 @@ TEST_F(TeeWindow, RefusedInputs) {
       {"dhin", "", "Fatal Error - Outside Dia. Dh: enter a value greater than 0.", "dhin"},
       {"tnhin", "0", "Fatal Error - Nom. Wall Thk. Th: enter a value greater than 0.", "tnhin"},
       {"SHin", "0", "Fatal Error - Alllowable Stress Sh: enter a value greater than 0.", "SHin"},
-      {"pin", "-", kVacuum, "pin"},
-      // Full vacuum is in the pressure band, but these clauses reinforce for
-      // internal pressure only.
-      {"pin", "-1.01325", kVacuum, "pin"},
-      {"tnbin", "100", "Fatal Error - Nom. Wall Thk. Tb: the wall must be less than half the outside diameter.",
+      // These clauses reinforce for internal pressure only (a vacuum's minus
+      // sign is refused at its key).
+      {"pin", "0", kVacuum, "pin"},
+      {"tnbin", "100", "Fatal Error - Tb: the wall must be less than half the outside diameter.",
        "tnbin"},
       {"betain", "44.9", "Branch angle cannot be less than 45 deg.", "betain"},
       {"win", "1.01", "Weld factor W is missing or invalid.  0.5 <= W <= 1.0", "win"},
       {"dbin", "219.11", "Branch is a larger diameter than the header !!!", "dhin"},
-      {"trin", "", "Fatal Error - Thickness Tr: enter a value greater than 0.", "trin"},
+      {"trin", "", "Fatal Error - Min. Ring Thk. Tr: enter a value greater than 0.", "trin"},
       // The range table: E = 10 took A1 tenfold down, a huge S or E showed a
       // 0.00 mm header wall and "Ring not required".
       {"EHin", "10", "Fatal Error - Factor E Eh: value out of range (0 < value <= 1).", "EHin"},

@@ -200,13 +200,13 @@ TEST_P(ClampChecks, OneExecute) {
   if (*c.focus) EXPECT_EQ(QApplication::focusWidget(), field(c.focus));
 }
 
-const QString kAllow = "Fatal Error - Allowable stress not entered.";
+const QString kAllow = "enter the allowable stress (1 or more).";
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, ClampChecks,
     testing::Values(
-        CheckCase{"OnlyPressure", "", {{"prs", "1000"}}, {kAllow, "Dimn. Ci=0 "}, false, ""},
-        CheckCase{"AllowableHalf", "eng", {{"boltso", "0.5"}}, {kAllow}, false, "boltso"},
+        CheckCase{"OnlyPressure", "", {{"prs", "1000"}}, {"Fatal Error - SA hub: " + kAllow, "Dimn. Ci=0 "}, false, ""},
+        CheckCase{"AllowableHalf", "eng", {{"boltso", "0.5"}}, {"Fatal Error - SO bolt: " + kAllow}, false, "boltso"},
         CheckCase{"AllowableOne", "eng", {{"boltso", "1"}}, {}, true, ""},
         CheckCase{"SiCtBelow", "si", {{"clpct", "6.3"}},
                   {"Fatal Error - Minimum thk. of clamp Ct is 0.25in. (6.35mm)"}, false, "clpct"},
@@ -224,7 +224,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "Fatal Error - Angle phi must be greater than angle mu."},
                   false, "hubphi"},
         CheckCase{"PhiNotANumber", "eng", {{"hubphi", "."}},
-                  {"Fatal Error - Hub geometry data incomplete",
+                  {"Fatal Error - phi: enter a value of at least 0.01.",
                    "Minimum design angle for 'Phi' is 5 deg, even if there is no slope. This will be revised in input "
                    "data prior to execution. ",
                    "Fatal Error - Angle phi must be greater than angle mu."},
@@ -240,8 +240,9 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"EnglishBoltAtMinimum", "eng", {{"boltbd", "0.5"}}, {}, true, ""},
         CheckCase{"ALipReach", "eng", {{"huba", "9.625"}}, {}, true, ""},
         CheckCase{"AEqualsCi", "eng", {{"huba", "8.625"}}, {"Clamp Ci > hub A dimn"}, false, ""},
-        CheckCase{"CorrosionNegative", "eng", {{"hubca", "-0.1"}}, {"Fatal Error - Hub geometry data incomplete"},
-                  false, "hubca"},
+        // A minus sign is refused at its key (the field keeps its value, named
+        // in that message): Execute runs on the case.
+        CheckCase{"CorrosionNegative", "eng", {{"hubca", "-0.1"}}, {}, true, ""},
         CheckCase{"CorrosionEqualsG0", "eng", {{"hubca", "0.5"}}, {"Hub corrosion allowance exceeds thk. g0"}, false,
                   ""},
         // A hub corroded through: g0 = (273.05 - 247.65)/2 is 12.7 mm, which
@@ -264,8 +265,7 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"SiAllowableSlipped", "si", {{"clpsa", "13789.5"}, {"clpso", "129.621"}},
                   {"Fatal Error - SA clamp: value out of range (0 < value <= 690 MPa)."}, false, "clpsa"},
         CheckCase{"SiAllowableAtTop", "si", {{"boltsa", "690"}}, {}, true, ""},
-        CheckCase{"NegativePressure", "eng", {{"prs", "-10"}},
-                  {"Fatal Error - Internal Pressure P: value out of range (0 <= value <= 145038 psi)."}, false, "prs"},
+        CheckCase{"NegativePressure", "eng", {{"prs", "-10"}}, {}, true, ""},
         CheckCase{"GasketFactorPastTable", "eng", {{"gaskm", "65"}},
                   {"Fatal Error - Gasket 'm': value out of range (0 <= value <= 10)."}, false, "gaskm"},
         CheckCase{"GasketStressZeroAsksThenRuns", "si", {{"gasky", "0"}},
@@ -302,6 +302,9 @@ TEST_F(ClampWindow, ThinNeckStressesTakeTheUnroundedG1Pictures) {
 // A 1/16 in. gasket and a bolt of 0.0775 in2 (3/8 in. class) are parts, not
 // missing data, in English as in SI; a part left at 0 is still missing.
 // English hand values: tests/modules/clamp/hand/clamp_golden.py.
+const char* const kGasketThickness = "Fatal Error - thk. tg: enter a dimension of at least 0.1 mm (0.004 in.).";
+const char* const kBoltArea = "Fatal Error - Bolt Area Ab: enter an area of at least 0.1 mm2 (0.00016 in2).";
+
 struct PartCase {
   const char* name;
   bool si;
@@ -339,8 +342,8 @@ INSTANTIATE_TEST_SUITE_P(
                  {{"Label11", "5070.323"}, {"Label16", "10067.666"}, {"Label31", "5799.204"}}},
         PartCase{"SiSixteenthGasket", true, {{"gasktg", "1.5875"}}, "", {}},
         PartCase{"SiSmallBolt", true, {{"boltab", "50"}}, "", {}},
-        PartCase{"EnglishGasketZero", false, {{"gasktg", "0"}}, "Fatal Error - Gasket data incomplete", {}},
-        PartCase{"SiBoltAreaZero", true, {{"boltab", "0"}}, "Fatal Error - Bolt data incomplete", {}}),
+        PartCase{"EnglishGasketZero", false, {{"gasktg", "0"}}, kGasketThickness, {}},
+        PartCase{"SiBoltAreaZero", true, {{"boltab", "0"}}, kBoltArea, {}}),
     [](const auto& i) { return std::string(i.param.name); });
 
 // Whatever a user puts into a field ends in a message or a result, and no
@@ -392,11 +395,11 @@ TEST_F(ClampWindow, LettersAreRefusedAtTheirKeyAndExecuteComesOn) {
   open("eng");
   click(w->Optderdims);
   EXPECT_FALSE(w->Command1->isEnabled());
-  testkit::type(w->hubt, QStringLiteral("-"));
+  testkit::type(w->hubt, QStringLiteral("."));
   EXPECT_FALSE(w->Command1->isEnabled());
   testkit::type(w->hubt, QStringLiteral("x"));
   EXPECT_EQ(messageTexts(), QStringList{"Invalid Data Entry"});
-  EXPECT_EQ(w->hubt->text(), "-");
+  EXPECT_EQ(w->hubt->text(), ".");
   EXPECT_TRUE(w->Command1->isEnabled());
 }
 

@@ -239,6 +239,7 @@ struct Refused {
   QString value;
   const char* message;
   const char* focus;
+  bool atKey = false;  // a minus sign the band holds no room for: refused as it is typed
 };
 
 class VaricompRefusal : public VaricompWindow, public testing::WithParamInterface<Refused> {};
@@ -253,6 +254,12 @@ TEST_P(VaricompRefusal, MessageAndFocus) {
   ASSERT_TRUE(enabled("Command6"));
   testkit::resetMessages();
   type(r.field, r.value);
+  if (r.atKey) {
+    ASSERT_EQ(testkit::messages().size(), 1u);
+    EXPECT_EQ(testkit::messages()[0].text, r.message);
+    EXPECT_FALSE(text(r.field).startsWith('-'));
+    return;
+  }
   click("Command7");
   ASSERT_EQ(testkit::messages().size(), 1u);
   EXPECT_EQ(testkit::messages()[0].text, r.message);
@@ -265,6 +272,11 @@ TEST_P(VaricompRefusal, MessageAndFocus) {
 }
 
 const QString kHuge = "1" + QString(308, '0');
+const char* const kInternalOnly =
+    "Fatal Error - Design Pressure P: enter an internal pressure greater than 0 (this calculation is for internal "
+    "pressure only).";
+const char* const kWeld = "Fatal Error - Weld Creep factor W: enter a weld factor W from 0.5 to 1.0.";
+const char* const kNegativeCa = "Invalid (-ve) Data Entry - Corrosion Allw. ca (0 <= value).";
 const char* const kPressureBand = "Fatal Error - Design Pressure P: value out of range (0 <= value <= 10000 bar).";
 const char* const kAllowanceBand = "Fatal Error - Corrosion Allw. ca: value out of range (0 <= value <= 100 mm).";
 // B31.3 306.3.2/306.3.3: alpha = 2 theta at most 90 deg.
@@ -272,22 +284,22 @@ const char* const kThetaBand = "Fatal Error - Bend Angle theta: value out of ran
 
 INSTANTIATE_TEST_SUITE_P(
     Table, VaricompRefusal,
-    testing::Values(Refused{"blind_empty_E", "blind", "ehin", "", kMissing, "ehin"},
-                    Refused{"blind_zero_P", "blind", "pin", "0", kMissing, "pin"},
-                    Refused{"blind_minus_S", "blind", "shin", "-", kMissing, "shin"},
-                    Refused{"blind_empty_Dg", "blind", "tolhin", "", kMissing, "tolhin"},
-                    Refused{"blind_W_049", "blind", "win", "0.49", kWeldFactor, "win"},
-                    Refused{"blind_W_empty", "blind", "win", "", kWeldFactor, "win"},
-                    Refused{"blind_negative_ca", "blind", "cain", "-1", kMissing, "cain"},
-                    Refused{"cap_negative_ca", "cap", "cain", "-0.5", kMissing, "cain"},
-                    Refused{"cap_negative_t", "cap", "thin", "-2", kMissing, "thin"},
-                    Refused{"cap_thick_wall", "cap", "thin", "170", kNoThickness, "thin"},
-                    Refused{"cap_tol_100", "cap", "tolhin", "100", kNoThickness, "tolhin"},
+    testing::Values(Refused{"blind_empty_E", "blind", "ehin", "", "Fatal Error - Joint Eff. factor E: enter a value greater than 0.", "ehin"},
+                    Refused{"blind_zero_P", "blind", "pin", "0", kInternalOnly, "pin"},
+                    Refused{"blind_minus_S", "blind", "shin", "-", "Invalid (-ve) Data Entry - Allowable Stress S (0 < value).", "shin", true},
+                    Refused{"blind_empty_Dg", "blind", "tolhin", "", "Fatal Error - Gasket Dia. Dg: enter a value greater than 0.", "tolhin"},
+                    Refused{"blind_W_049", "blind", "win", "0.49", kWeld, "win"},
+                    Refused{"blind_W_empty", "blind", "win", "", kWeld, "win"},
+                    Refused{"blind_negative_ca", "blind", "cain", "-1", kNegativeCa, "cain", true},
+                    Refused{"cap_negative_ca", "cap", "cain", "-0.5", kNegativeCa, "cain", true},
+                    Refused{"cap_negative_t", "cap", "thin", "-2", "Invalid (-ve) Data Entry - Wall Thickness t (0 <= value).", "thin", true},
+                    Refused{"cap_thick_wall", "cap", "thin", "170", "Fatal Error - Wall Thickness t: the wall must be less than half the outside diameter.", "thin"},
+                    Refused{"cap_tol_100", "cap", "tolhin", "100", "Fatal Error - Tolerance: the mill tolerance must be less than 100 %.", "tolhin"},
                     // Huge entries are held to their bands before any sum: a
                     // thickness too large to show whole (" 1165631..." cut off)
                     // never comes to be.
                     // The cap's own check (2 S E <= 0.2 P) comes first.
-                    Refused{"cap_huge_P", "cap", "pin", kHuge, kNoThickness, "pin"},
+                    Refused{"cap_huge_P", "cap", "pin", kHuge, "Fatal Error - Design Pressure P: the pressure must be less than 10 S E (UG-32(d)).", "pin"},
                     Refused{"blind_huge_P", "blind", "pin", kHuge, kPressureBand, "pin"},
                     Refused{"blind_P_1e12", "blind", "pin", "1000000000000", kPressureBand, "pin"},
                     Refused{"blind_huge_Dg", "blind", "tolhin", kHuge,
@@ -310,11 +322,11 @@ INSTANTIATE_TEST_SUITE_P(
                     Refused{"mitre_theta_359", "mitre", "bangin", "359", kThetaBand, "bangin"},
                     Refused{"mitre_cuts_5000", "mitre", "mitrin", "5000",
                             "Fatal Error - No. of Mitre Cuts: value out of range (1 <= value <= 1000).", "mitrin"},
-                    Refused{"mitre_empty_D", "mitre", "dhin", "", kMissing, "dhin"},
-                    Refused{"mitre_half_cut", "mitre", "mitrin", "0.5", kMissing, "mitrin"},
-                    Refused{"mitre_negative_ca", "mitre", "cain", "-1", kMissing, "cain"},
-                    Refused{"mitre_W_101", "mitre", "win", "1.01", kWeldFactor, "win"},
-                    Refused{"mitre_wall_half_D", "mitre", "thin", "305", kNoThickness, "thin"}),
+                    Refused{"mitre_empty_D", "mitre", "dhin", "", "Fatal Error - Pipe Outside Dia. D: enter a value greater than 0.", "dhin"},
+                    Refused{"mitre_half_cut", "mitre", "mitrin", "0.5", "Fatal Error - No. of Mitre Cuts: enter 1 or more mitre cuts.", "mitrin"},
+                    Refused{"mitre_negative_ca", "mitre", "cain", "-1", kNegativeCa, "cain", true},
+                    Refused{"mitre_W_101", "mitre", "win", "1.01", kWeld, "win"},
+                    Refused{"mitre_wall_half_D", "mitre", "thin", "305", "Fatal Error - Wall Thickness t: the wall must be less than half the outside diameter.", "thin"}),
     [](const auto& i) { return std::string(i.param.name); });
 
 TEST_F(VaricompWindow, LettersSayInvalidAndLeaveTheField) {

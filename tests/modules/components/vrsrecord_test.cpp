@@ -203,7 +203,7 @@ TEST_F(VrsRecord, ReducerRingsAreCheckedInTheStiffenerFramePictures) {
   EXPECT_FALSE(shown("Frame11"));
   click("Command7");
   ASSERT_EQ(testkit::messages().size(), 1u);
-  EXPECT_EQ(testkit::messages()[0].text, components::kRing);
+  EXPECT_EQ(testkit::messages()[0].text, "Fatal Error - Reinforcing ring: Allowable stress: enter a value greater than 0.");
   EXPECT_TRUE(shown("Frame11"));
   EXPECT_EQ(focusName(), "ringstr");
   EXPECT_EQ(kit::control<QPushButton>(w, "Cmdrf")->text(), "Hide");

@@ -3,6 +3,8 @@
 // check, and the mended behaviours.
 #include <gtest/gtest.h>
 
+#include "kit/refusalreasons.h"
+
 #include <cmath>
 #include <ostream>
 #include <vector>
@@ -645,34 +647,34 @@ INSTANTIATE_TEST_SUITE_P(
     External, InputCheck,
     ::testing::Values(
         CheckCase{"complete", [](Entered&, Options&) {}, "", ""},
-        CheckCase{"DoEmpty", [](Entered& e, Options&) { e.Do = 0; }, kIncomplete, "Text1"},
-        CheckCase{"tNegative", [](Entered& e, Options&) { e.t = -1; }, kIncomplete, "Text3"},
-        CheckCase{"LZero", [](Entered& e, Options&) { e.L = 0; }, kIncomplete, "Text2"},
-        CheckCase{"EZero", [](Entered& e, Options&) { e.E = 0; }, kIncomplete, "Text6"},
-        CheckCase{"DoBeforeT", [](Entered& e, Options&) { e.Do = 0; e.t = 0; }, kIncomplete, "Text1"},
-        CheckCase{"TEmpty", [](Entered& e, Options&) { e.T = 0; e.tempEmpty = true; }, kIncomplete, "Text5"},
+        CheckCase{"DoEmpty", [](Entered& e, Options&) { e.Do = 0; }, kit::reasons::kAboveZero, "Text1"},
+        CheckCase{"tNegative", [](Entered& e, Options&) { e.t = -1; }, kit::reasons::kAboveZero, "Text3"},
+        CheckCase{"LZero", [](Entered& e, Options&) { e.L = 0; }, kit::reasons::kAboveZero, "Text2"},
+        CheckCase{"EZero", [](Entered& e, Options&) { e.E = 0; }, kit::reasons::kAboveZero, "Text6"},
+        CheckCase{"DoBeforeT", [](Entered& e, Options&) { e.Do = 0; e.t = 0; }, kit::reasons::kAboveZero, "Text1"},
+        CheckCase{"TEmpty", [](Entered& e, Options&) { e.T = 0; e.tempEmpty = true; }, kAboveAbsoluteZero, "Text5"},
         CheckCase{"TZeroAccepted", [](Entered& e, Options&) { e.T = 0; }, "", ""},
         CheckCase{"TMinus20CAccepted",
                   [](Entered& e, Options& o) { e.T = -20; o.units = Units::SI; }, "", ""},
-        CheckCase{"TAbsoluteZeroF", [](Entered& e, Options&) { e.T = -459.67; }, kIncomplete, "Text5"},
+        CheckCase{"TAbsoluteZeroF", [](Entered& e, Options&) { e.T = -459.67; }, kAboveAbsoluteZero, "Text5"},
         CheckCase{"TAbsoluteZeroC",
-                  [](Entered& e, Options& o) { e.T = -273.15; o.units = Units::SI; }, kIncomplete,
+                  [](Entered& e, Options& o) { e.T = -273.15; o.units = Units::SI; }, kAboveAbsoluteZero,
                   "Text5"},
         CheckCase{"WallZero", [](Entered& e, Options&) { e.ca = 0.2; e.tol = 0.175; }, kWallError, ""},
         CheckCase{"WallHalfDiameter", [](Entered& e, Options&) { e.t = 12; }, kWallTooThick, ""},
-        CheckCase{"CaNegative", [](Entered& e, Options&) { e.ca = -0.1; }, kIncomplete, "ca"},
-        CheckCase{"TolNegative", [](Entered& e, Options&) { e.tol = -0.1; }, kIncomplete, "tol"},
+        CheckCase{"CaNegative", [](Entered& e, Options&) { e.ca = -0.1; }, kit::reasons::kZeroOrMore, "ca"},
+        CheckCase{"TolNegative", [](Entered& e, Options&) { e.tol = -0.1; }, kit::reasons::kZeroOrMore, "tol"},
         CheckCase{"NameWithUserFactors",
                   [](Entered& e, Options& o) { o.userFactors = true; e.nameEmpty = true; },
-                  kIncomplete, "Text13"},
+                  kNameMissing, "Text13"},
         CheckCase{"NameNotNeeded", [](Entered& e, Options&) { e.nameEmpty = true; }, "", ""},
-        CheckCase{"PexMissing", [](Entered& e, Options&) { e.Pex = 0; }, kIncomplete, "extpresin"},
+        CheckCase{"PexMissing", [](Entered& e, Options&) { e.Pex = 0; }, kit::reasons::kExternalPressure, "extpresin"},
         CheckCase{"PexNotNeeded",
                   [](Entered& e, Options& o) { e.Pex = 0; o.stiffener = Stiffener::None; }, "", ""},
-        CheckCase{"StdInertia", [](Entered& e, Options&) { e.I = 0; }, kIncomplete, "useri"},
-        CheckCase{"StdArea", [](Entered& e, Options&) { e.A = -2; }, kIncomplete, "usera"},
-        CheckCase{"StdYbar", [](Entered& e, Options&) { e.ybar = 0; }, kIncomplete, "usery"},
-        CheckCase{"StdWidth", [](Entered& e, Options&) { e.w = 0; }, kIncomplete, "userx"},
+        CheckCase{"StdInertia", [](Entered& e, Options&) { e.I = 0; }, kit::reasons::kAboveZero, "useri"},
+        CheckCase{"StdArea", [](Entered& e, Options&) { e.A = -2; }, kit::reasons::kAboveZero, "usera"},
+        CheckCase{"StdYbar", [](Entered& e, Options&) { e.ybar = 0; }, kit::reasons::kAboveZero, "usery"},
+        CheckCase{"StdWidth", [](Entered& e, Options&) { e.w = 0; }, kit::reasons::kAboveZero, "userx"},
         CheckCase{"UserEmptyPasses",
                   [](Entered&, Options& o) { o.stiffener = Stiffener::User; }, "", ""},
         CheckCase{"UserNoAreaWallExcluded",
@@ -680,14 +682,14 @@ INSTANTIATE_TEST_SUITE_P(
                     o.stiffener = Stiffener::User;
                     o.includeWall = false;
                   },
-                  kIncomplete, "lx2in"},
+                  kRingNoArea, "lx2in"},
         CheckCase{"UserNegativeDimension",
                   [](Entered& e, Options& o) {
                     o.stiffener = Stiffener::User;
                     e.x2 = 1;
                     e.y3 = -1;
                   },
-                  kIncomplete, "ly3in"},
+                  kit::reasons::kZeroOrMore, "ly3in"},
         CheckCase{"ModulusOverflowsPsi", [](Entered& e, Options&) { e.E = 1e308; }, kOutOfRange, "Text6"},
         CheckCase{"TemperatureOverflows",
                   [](Entered& e, Options& o) { e.T = 1e308; o.units = Units::SI; }, kOutOfRange,
@@ -947,7 +949,7 @@ TEST(ExternalMends, WallExcludedUserSectionWithoutArea) {
   Options o = with(Stiffener::User, false);
   Entered e = userRing();
   e.x2 = e.x3 = 0;
-  EXPECT_EQ(errorcheck(e, o).fatal, kIncomplete);
+  EXPECT_EQ(errorcheck(e, o).fatal, kRingNoArea);
   EXPECT_EQ(errorcheck(e, o).focus, "lx2in");
   // With the wall strip the section stands on its own.
   o.includeWall = true;

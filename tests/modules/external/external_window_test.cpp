@@ -17,7 +17,6 @@ using kit::MsgAnswer;
 using kit::MsgIcon;
 
 const char* const kLdoNote = "Note: L/Do >=50. Limit 50 substituted.";
-const char* const kIncomplete = "Essential input data is incomplete.  Please check.";
 
 TEST_F(ExternalWindow, StartsInTheMenuUnitsWithNoResult) {
   open("si");
@@ -177,19 +176,19 @@ TEST_P(ExternalRefusal, MessageFocusAndNoResult) {
 INSTANTIATE_TEST_SUITE_P(
     External, ExternalRefusal,
     testing::Values(
-        Refusal{"DoEmpty", {{"Text1", ""}}, "", kIncomplete, "Text1"},
-        Refusal{"WallZero", {{"Text3", "0"}}, "", kIncomplete, "Text3"},
-        Refusal{"LengthNegative", {{"Text2", "-5"}}, "", kIncomplete, "Text2"},
-        Refusal{"ModulusEmpty", {{"Text6", ""}}, "", kIncomplete, "Text6"},
-        Refusal{"TemperatureEmpty", {{"Text5", ""}}, "", kIncomplete, "Text5"},
-        Refusal{"TemperatureBelowAbsoluteZero", {{"Text5", "-500"}}, "", kIncomplete, "Text5"},
+        Refusal{"DoEmpty", {{"Text1", ""}}, "", "Fatal Error - Outside Diameter Do: enter a value greater than 0.", "Text1"},
+        Refusal{"WallZero", {{"Text3", "0"}}, "", "Fatal Error - Wall Thickness t: enter a value greater than 0.", "Text3"},
+        Refusal{"LengthZero", {{"Text2", "0"}}, "", "Fatal Error - Element Length L: enter a value greater than 0.", "Text2"},
+        Refusal{"ModulusEmpty", {{"Text6", ""}}, "", "Fatal Error - Young's Mod. (hot) E: enter a value greater than 0.", "Text6"},
+        Refusal{"TemperatureEmpty", {{"Text5", ""}}, "", "Fatal Error - Temperature T: enter a temperature above absolute zero.", "Text5"},
+        Refusal{"TemperatureBelowAbsoluteZero", {{"Text5", "-500"}}, "", "Fatal Error - Temperature T: enter a temperature above absolute zero.", "Text5"},
         Refusal{"CorrodedWallZero", {{"ca", "0.15"}, {"tol", "0.1"}}, "",
                 "Wall thickness error { t - ( tol + ca ) } <= 0.  Please check.", ""},
         Refusal{"ModulusOverflow", {{"Text6", "1e308"}}, "", "Input value out of range.  Please check.", "Text6"},
-        Refusal{"StiffenerWithoutPressure", {}, "Optstandard", kIncomplete, "extpresin"},
+        Refusal{"StiffenerWithoutPressure", {}, "Optstandard", "Fatal Error - External Pressure P.ex: enter the external pressure as a value greater than 0.", "extpresin"},
         Refusal{"StandardWithoutYbar",
                 {{"extpresin", "15"}, {"useri", "3"}, {"usera", "2"}, {"usery", ""}, {"userx", "0.5"}},
-                "Optstandard", kIncomplete, "usery"},
+                "Optstandard", "Fatal Error - Wall to neutral axis y-bar: enter a value greater than 0.", "usery"},
         Refusal{"ShortElementAboveTheChart", {{"Text2", "1"}}, "",
                 "Can't find A: L/Do ratio out of range. Ref ASME II Table G .... too low", ""},
         Refusal{"AboveChartTemperature", {{"Text5", "950"}}, "", "Can't find B: Temperature too high.", ""}),
@@ -229,7 +228,7 @@ TEST_F(ExternalWindow, UserSectionWithoutWallOrAreaIsRefused) {
   for (const char* d : {"lx2in", "ly2in", "lx3in", "ly3in", "lx4in", "ly4in"}) type(d, "");
   testkit::resetMessages();
   click("Command1");
-  EXPECT_EQ(texts(), std::vector<QString>{"Essential input data is incomplete.  Please check."});
+  EXPECT_EQ(texts(), std::vector<QString>{"Fatal Error - Dim. x2: the ring's rectangles have no area: enter their sizes."});
   EXPECT_EQ(focusName(), "lx2in");
   EXPECT_FALSE(shown("Frame6"));
   EXPECT_FALSE(shown("Picuserplot"));
@@ -335,7 +334,7 @@ TEST_F(ExternalWindow, ContinueChecksTheInputsFirst) {
   type("Text1", "");  // changed after Execute
   testkit::resetMessages();
   click("Continue");
-  EXPECT_EQ(texts(), std::vector<QString>{kIncomplete});
+  EXPECT_EQ(texts(), std::vector<QString>{"Fatal Error - Outside Diameter Do: enter a value greater than 0."});
   EXPECT_EQ(focusName(), "Text1");
   EXPECT_FALSE(shown("Frame6"));
 }

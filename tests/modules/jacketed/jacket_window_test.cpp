@@ -71,7 +71,12 @@ TEST_P(JacketRefusedTyped, OneMessageFocusAndNoLaterStage) {
   const RefusedCase& c = GetParam();
   open("si");
   typeCase(jackethand::cases().front());
-  for (const auto& [name, text] : c.typed) enter(field(name), QString::fromLatin1(text));
+  // A minus sign where the band holds no negative value is refused at its
+  // key: such a value comes in as a data file brings it.
+  for (const auto& [name, text] : c.typed) {
+    if (text[0] == '-') field(name)->setText(QString::fromLatin1(text));
+    else enter(field(name), QString::fromLatin1(text));
+  }
   w->Command10->setFocus();
   testkit::resetMessages();
   click(chainButton(c.chain));

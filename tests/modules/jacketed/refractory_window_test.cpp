@@ -107,7 +107,7 @@ struct RefusedCase {
   const char* focus;  // "" when the check names no field
 };
 
-const char* const kMissing = "Fatal Error -  Essential input data is missing or invalid.";
+const char* const kNoDiameter = "Fatal Error - Pipe Outside Diameter PDo: enter a value greater than 0.";
 
 class RefractoryWindowRefused : public RefractoryWindow, public testing::WithParamInterface<RefusedCase> {};
 
@@ -139,10 +139,13 @@ TEST_P(RefractoryWindowRefused, MessageFocusNoResultsInputsKept) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, RefractoryWindowRefused,
     testing::Values(
-        RefusedCase{"all_empty", {"", "", "", "", "", ""}, kMissing, "pdoin"},
-        RefusedCase{"negative_rupture", {"10.75", "0.365", "29.5", "2", "125", "-1"}, kMissing, "rarmin"},
-        RefusedCase{"zero_modulus", {"10.75", "0.365", "0", "2", "125", "700"}, kMissing, "Epin"},
-        RefusedCase{"partial_entry_reads_zero", {"10.75", "-.", "29.5", "2", "125", "700"}, kMissing, "pwtin"},
+        RefusedCase{"all_empty", {"", "", "", "", "", ""}, kNoDiameter, "pdoin"},
+        RefusedCase{"zero_rupture", {"10.75", "0.365", "29.5", "2", "125", "0"},
+                    "Fatal Error - Average Rupture Modulus Rarm: enter a value greater than 0.", "rarmin"},
+        RefusedCase{"zero_modulus", {"10.75", "0.365", "0", "2", "125", "700"},
+                    "Fatal Error - Pipe Young's Modulus Ep: enter a value greater than 0.", "Epin"},
+        RefusedCase{"partial_entry_reads_zero", {"10.75", ".", "29.5", "2", "125", "700"},
+                    "Fatal Error - Pipe Wall Thickness Pwt: enter a value greater than 0.", "pwtin"},
         RefusedCase{"wall_half_the_diameter", {"10", "5", "29.5", "2", "125", "700"},
                     "Pipe diameter or wall thickness is not feasible.", ""},
         RefusedCase{"lining_closes_the_bore", {"10.75", "0.365", "29.5", "5.01", "125", "700"},
@@ -171,8 +174,8 @@ TEST_F(RefractoryWindow, EntryCheckRefusesLettersAndLetsPartialNumbersStand) {
     bool pasted;
     const char* stands;
     bool refused;
-  } cases[] = {{"12a", false, "12", true},  {"-", false, "-", false},     {".", false, ".", false},
-               {"-.", false, "-.", false},  {"1e", false, "1e", false},   {"1e5", true, "1e5", false},
+  } cases[] = {{"12a", false, "12", true},  {".", false, ".", false},
+               {"1e", false, "1e", false},   {"1e5", true, "1e5", false},
                // Refused whole: the field keeps what it held.
                {"1e999", true, "1e5", true}, {"abc", true, "1e5", true}};
   for (const auto& c : cases) {
@@ -186,6 +189,18 @@ TEST_F(RefractoryWindow, EntryCheckRefusesLettersAndLetsPartialNumbersStand) {
     // A refused text says so once, the moment its bad character is typed.
     EXPECT_EQ(messageTexts(), c.refused ? QStringList{"Invalid Data Entry"} : QStringList{});
   }
+}
+
+// No input of the lining is negative: a minus sign (the case seen: a lining
+// of "-5" mm) is refused at its key, naming the field, and the field keeps
+// what it held.
+TEST_F(RefractoryWindow, MinusSignIsRefusedAtItsKeyNamingTheField) {
+  open("si");
+  type(w->rwtin, "50.8");
+  testkit::resetMessages();
+  type(w->rwtin, "-5");
+  EXPECT_EQ(messageTexts(), QStringList{"Invalid (-ve) Data Entry - Thickness Rwt (0 <= value)."});
+  EXPECT_FALSE(w->rwtin->text().startsWith('-'));
 }
 
 TEST_F(RefractoryWindow, UnitSwitchAndClearEmptyTheWindowButClearKeepsTheUnits) {

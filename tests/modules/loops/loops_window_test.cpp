@@ -283,7 +283,7 @@ TEST_F(LoopWindow, RefusedInputsThroughTheWindow) {
       {"pwgt", "1e308", "Fatal Error - Pipe Mass: value out of range (1e15 or more).", "pwgt", true},
       {"fwgt", "1e15", "Fatal Error - Fluid Mass: value out of range (1e15 or more).", "fwgt", true},
       {"india", "", "Fatal Error - Outside Dia.: enter a value greater than 0.", "india"},
-      {"inwall", "-1", "Fatal Error - Wall thk.: enter a value greater than 0.", "inwall"},
+      {"inwall", "-1", "Invalid (-ve) Data Entry - Wall thk. (0 <= value).", nullptr},  // the sign refused at its key
       {"inwall", "5", "Fatal Error - Wall thk.: the wall must be less than half the outside diameter.", "inwall"},  // the wall of more than half the diameter
       {"inemod", "0", "Fatal Error - Young's mod.: enter a value greater than 0.", "inemod"},
       {"inemod", "1e308", "Fatal Error - Young's mod.: value out of range (1e15 or more).", "inemod"},  // typed key by key, it stands whole for Execute to refuse

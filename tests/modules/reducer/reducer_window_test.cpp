@@ -12,7 +12,7 @@
 
 namespace {
 
-const char* const kFatal = "Fatal Error -  Essential input data is missing or invalid.";
+const char* const kNoDiameter = "Fatal Error - Large End Outside Diameter D: enter a value greater than 0.";
 
 TEST_F(ReducerWindow, LoadsInSiWithEmptyFieldsAndSiUnitsPictures) {
   open("si");
@@ -59,11 +59,20 @@ TEST_F(ReducerWindow, EnglishThenSiThenEnglishRelabelsPictures) {
 
 TEST_F(ReducerWindow, PartialEntriesPassLettersAreRefusedAtTheirKey) {
   open("eng");
+  // A force may be negative; an outside diameter may not (its minus sign is
+  // refused at its key, naming the field).
   for (const char* t : {"-", ".", "-."}) {
-    type("LDoin", QString::fromLatin1(t));
-    EXPECT_EQ(text("LDoin"), t);
+    type("FAin", QString::fromLatin1(t));
+    EXPECT_EQ(text("FAin"), t);
   }
+  type("LDoin", ".");
+  EXPECT_EQ(text("LDoin"), ".");
   EXPECT_TRUE(testkit::messages().empty());
+  type("LDoin", "-");
+  ASSERT_FALSE(testkit::messages().empty());
+  EXPECT_EQ(testkit::messages().back().text, "Invalid (-ve) Data Entry - Large End Outside Diameter D (0 <= value).");
+  EXPECT_EQ(text("LDoin"), ".");  // what it held before the key
+  testkit::resetMessages();
   type("LDoin", "12a");
   EXPECT_EQ(text("LDoin"), "12");
   ASSERT_FALSE(testkit::messages().empty());
@@ -163,7 +172,7 @@ struct WindowRefusal {
   const char* field;
   QString value;
   const char* focus;
-  const char* message = kFatal;  // geometry refusals name the dimension
+  const char* message = kNoDiameter;
 };
 
 class ReducerWindowRefusal : public ReducerWindow, public testing::WithParamInterface<WindowRefusal> {};
@@ -188,21 +197,25 @@ TEST_P(ReducerWindowRefusal, MessageFocusAndBlankResults) {
 
 INSTANTIATE_TEST_SUITE_P(Table, ReducerWindowRefusal,
                          testing::Values(WindowRefusal{"empty_D", "LDoin", "", "LDoin"},
-                                         WindowRefusal{"minus_only", "Lwtin", "-", "Lwtin"},
-                                         WindowRefusal{"nu_half", "Poisin", "0.5", "Poisin"},
-                                         WindowRefusal{"negative_ML", "MLin", "-5", "MLin"},
+                                         WindowRefusal{"point_only", "Lwtin", ".", "Lwtin",
+                                                       "Fatal Error - Large End Wall Thickness TL: enter a value greater than 0."},
+                                         WindowRefusal{"nu_half", "Poisin", "0.5", "Poisin",
+                                                       "Fatal Error - Poisson's Ratio nu: enter a Poisson's ratio below 0.5."},
+                                         WindowRefusal{"negative_ML", "MLin", "-5", "MLin",
+                                                       "Fatal Error - Net Longitudinal Moment ML: enter a value of 0 or more."},
                                          // ca + tolerance leave no large-end wall
                                          WindowRefusal{"wall_eaten", "CAin", "30", "Lwtin", reducer::kLargeWallUsedUp},
                                          WindowRefusal{"small_end_larger", "Sdoin", "1600", "Sdoin", reducer::kSmallEndNotSmaller},
                                          // 1e308 MPa is beyond a double in psi
-                                         WindowRefusal{"huge", "EHin", "1" + QString(308, '0'), "EHin"}),
+                                         WindowRefusal{"huge", "EHin", "1" + QString(308, '0'), "EHin",
+                                                       "Fatal Error - Hot Young's Modulus Eh: the value is too large to calculate with."}),
                          [](const auto& i) { return std::string(i.param.name); });
 
 TEST_F(ReducerWindow, AllEmptyFocusesTheFirstField) {
   open("eng");
   click("Commexec");
   ASSERT_EQ(testkit::messages().size(), 1u);
-  EXPECT_EQ(testkit::messages()[0].text, kFatal);
+  EXPECT_EQ(testkit::messages()[0].text, kNoDiameter);
   EXPECT_EQ(focusName(), "LDoin");
 }
 

@@ -145,6 +145,18 @@ TEST_F(WindWindow, RefusedInputsNameTheFirstFailingFieldInCheckOrder) {
                    : QStringLiteral("Fatal Error - %1: \"%2\" is not a number.").arg(caption, QLatin1String(bad));
       }
       const QString keep = field(f.name)->text();
+      // Where the band holds no negative value the minus sign is refused at
+      // its key, naming the field.
+      const kit::FieldRange range = kit::fieldRange(field(f.name));
+      if (bad[0] == '-' && kit::bandIn(range, true).lo >= 0 && kit::bandIn(range, false).lo >= 0) {
+        testkit::resetMessages();
+        type(f.name, QString::fromLatin1(bad));
+        ASSERT_FALSE(msgs().empty());
+        EXPECT_TRUE(msgs()[0].text.startsWith(QStringLiteral("Invalid (-ve) Data Entry - %1 (").arg(caption)))
+            << msgs()[0].text.toStdString();
+        type(f.name, keep);
+        continue;
+      }
       type(f.name, QString::fromLatin1(bad));
       w->Execute->setFocus();
       testkit::resetMessages();
@@ -200,7 +212,8 @@ TEST_F(WindWindow, LettersAreRefusedAsTyped) {
     const char* stands;
     size_t messages;
   };
-  const Case cases[] = {{"abc", "", 3}, {"2x", "2", 1}, {"-", "-", 0}, {".", ".", 0}, {"-.", "-.", 0}, {"", "", 0}};
+  // No wind speed is negative: the minus sign is refused at its key.
+  const Case cases[] = {{"abc", "", 3}, {"2x", "2", 1}, {"-", "", 1}, {".", ".", 0}, {"-.", ".", 1}, {"", "", 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
     type("vbmap", "");
@@ -208,7 +221,10 @@ TEST_F(WindWindow, LettersAreRefusedAsTyped) {
     QTest::keyClicks(field("vbmap"), QString::fromLatin1(c.typed));
     EXPECT_EQ(field("vbmap")->text(), c.stands);
     ASSERT_EQ(msgs().size(), c.messages);
-    if (c.messages) EXPECT_EQ(msgs()[0].text, "Invalid Data Entry");
+    if (c.messages)
+      EXPECT_EQ(msgs()[0].text, c.typed[0] == '-' ? QStringLiteral("Invalid (-ve) Data Entry - Basic wind speed (Ref. "
+                                                                   "Fig. NA-1) (0 < value <= 80 m/s).")
+                                                  : QStringLiteral("Invalid Data Entry"));
   }
   // An exponent cannot be typed key by key ("1e" is refused on its way), but
   // it can be pasted: a finite one stands, one beyond double range does not.

@@ -3,6 +3,8 @@
 // the guards against values that have no result.
 #include <gtest/gtest.h>
 
+#include "kit/refusalreasons.h"
+
 #include <cmath>
 #include <limits>
 
@@ -356,7 +358,10 @@ TEST(ShoePlot, MappingPutsThePipeAtTheTopWhenHot) {
 TEST(ShoeChecks, MessagesAndFocusInTheirOrder) {
   const double inf = std::numeric_limits<double>::infinity();
   const double nan = std::numeric_limits<double>::quiet_NaN();
-  const QString missing = QString::fromLatin1(kShoeMissing);
+  // Reasons the window names the field before.
+  const QString missing = QString::fromLatin1(kit::reasons::kAboveZero);
+  const QString negative = QString::fromLatin1(kit::reasons::kZeroOrMore);
+  const QString temperature = QString::fromLatin1(kShoeEnterTemperature);
   struct Row {
     const char* what;
     ShoeEntries e;
@@ -373,15 +378,15 @@ TEST(ShoeChecks, MessagesAndFocusInTheirOrder) {
       {"empty window", ShoeEntries{}, missing, "pipeod"},
       {"OD negative", with(two, [](auto& e) { e.pipeod = -1; }), missing, "pipeod"},
       {"wall 0", with(two, [](auto& e) { e.Pipewt = 0; }), missing, "Pipewt"},
-      {"insulation negative", with(two, [](auto& e) { e.Insulthk = -0.1; }), missing, "Insulthk"},
+      {"insulation negative", with(two, [](auto& e) { e.Insulthk = -0.1; }), negative, "Insulthk"},
       {"shoe length 0", with(two, [](auto& e) { e.Shoelen = 0; }), missing, "Shoelen"},
       {"height 0", with(two, [](auto& e) { e.Shoeht = 0; }), missing, "Shoeht"},
       {"base width 0", with(two, [](auto& e) { e.Platebw = 0; }), missing, "Platebw"},
       {"plate 0", with(two, [](auto& e) { e.Pltthk = 0; }), missing, "Pltthk"},
       {"conductivity 0", with(two, [](auto& e) { e.Pltk = 0; }), missing, "Pltk"},
-      {"W negative", with(tee, [](auto& e) { e.Pltwdth = -1; }), missing, "Pltwdth"},
-      {"hi negative", with(two, [](auto& e) { e.plth1 = -0.5; }), missing, "plth1"},
-      {"ho negative", with(two, [](auto& e) { e.pltho = -3; }), missing, "pltho"},
+      {"W negative", with(tee, [](auto& e) { e.Pltwdth = -1; }), negative, "Pltwdth"},
+      {"hi negative", with(two, [](auto& e) { e.plth1 = -0.5; }), negative, "plth1"},
+      {"ho negative", with(two, [](auto& e) { e.pltho = -3; }), negative, "pltho"},
       {"first failure wins", with(two, [](auto& e) { e.pipeod = 0; e.pltho = -1; }), missing, "pipeod"},
       {"two plates W 0", with(two, [](auto& e) { e.Pltwdth = 0; }), missing, "Pltwdth"},
       {"web Pw 0", with(web, [](auto& e) { e.pltpw = 0; }), missing, "pltpw"},
@@ -398,10 +403,10 @@ TEST(ShoeChecks, MessagesAndFocusInTheirOrder) {
       {"OD 1e308", with(tee, [](auto& e) { e.pipeod = 1e308; }), kShoeOdTooLarge, "pipeod"},
       {"OD above 1000 in.", with(two, [](auto& e) { e.pipeod = 1000.001; }), kShoeOdTooLarge, "pipeod"},
       // Temperatures left empty are missing, not 0 degrees.
-      {"pipe temperature empty", with(two, [](auto& e) { e.Pipetemp = 0; e.PipetempEmpty = true; }), missing,
+      {"pipe temperature empty", with(two, [](auto& e) { e.Pipetemp = 0; e.PipetempEmpty = true; }), temperature,
        "Pipetemp"},
-      {"ambient empty", with(two, [](auto& e) { e.Ambtemp = 0; e.AmbtempEmpty = true; }), missing, "Ambtemp"},
-      {"no convection at all", with(two, [](auto& e) { e.plth1 = 0; e.pltho = 0; }), missing, "pltho"},
+      {"ambient empty", with(two, [](auto& e) { e.Ambtemp = 0; e.AmbtempEmpty = true; }), temperature, "Ambtemp"},
+      {"no convection at all", with(two, [](auto& e) { e.plth1 = 0; e.pltho = 0; }), QString::fromLatin1(kShoeNoCoefficient), "pltho"},
       {"equal temperatures", with(two, [](auto& e) { e.Ambtemp = 750; }), kShoeNoRange, "Pipetemp"},
       {"insulation above L", with(two, [](auto& e) { e.Insulthk = 10.5; }), kShoeInsulTooThick, "Insulthk"},
       {"SI insulation above L", with(metric(ShoeType::SinglePlateOrTee), [](auto& e) { e.Insulthk = 254.1; }),
@@ -409,8 +414,8 @@ TEST(ShoeChecks, MessagesAndFocusInTheirOrder) {
       {"infinite OD", with(two, [&](auto& e) { e.pipeod = inf; }), missing, "pipeod"},
       {"NaN conductivity", with(two, [&](auto& e) { e.Pltk = nan; }), missing, "Pltk"},
       {"NaN Pw", with(web, [&](auto& e) { e.pltpw = nan; }), missing, "pltpw"},
-      {"infinite pipe temperature", with(two, [&](auto& e) { e.Pipetemp = inf; }), missing, "Pipetemp"},
-      {"NaN ambient", with(two, [&](auto& e) { e.Ambtemp = nan; }), missing, "Ambtemp"},
+      {"infinite pipe temperature", with(two, [&](auto& e) { e.Pipetemp = inf; }), temperature, "Pipetemp"},
+      {"NaN ambient", with(two, [&](auto& e) { e.Ambtemp = nan; }), temperature, "Ambtemp"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);

@@ -23,6 +23,7 @@
 #include "kit/ui/controls.h"
 #include "kit/ui/picturebox.h"
 #include "modules/shoeheat_wind/shoeheat.h"
+#include "kit/ui/fieldranges.h"
 #include "testkit.h"
 #include "fieldrangecheck.h"
 #include "userinput.h"
@@ -31,7 +32,8 @@ namespace {
 
 using shoeheat_wind::kShoeFields;
 
-const char* const kMissing = "Fatal Error -  Essential input data is missing or invalid.";
+// Reasons the window names the field before.
+const char* const kMissing = "enter a value greater than 0.";
 
 // Inputs in the order of kShoeFields: pipeod, Pipewt, Insulthk, Shoelen,
 // Platebw, Shoeht, Pltthk, Pltwdth, pltpw, Pltk, plth1, pltho, Pipetemp,
@@ -93,12 +95,14 @@ class ShoeWindow : public testing::Test {
   std::vector<kit::MsgRequest>& msgs() { return testkit::messages(); }
   QStringList cutOff() { return shoewindtest::cutOffLabels(w); }
   // Execute, expecting a refusal with the message and the focus.
+  // A reason (it starts in lower case) follows the name of the field.
   void refused(const char* message, const char* focus) {
     w->Command2->setFocus();
     testkit::resetMessages();
     click(w->Command2);
     ASSERT_EQ(msgs().size(), 1u);
-    EXPECT_EQ(msgs()[0].text, message);
+    const QString m = QString::fromLatin1(message);
+    EXPECT_EQ(msgs()[0].text, m.front().isLower() ? QStringLiteral("Fatal Error - %1: %2").arg(kit::fieldCaption(field(focus)), m) : m);
     EXPECT_EQ(msgs()[0].title, "Karvell Help");
     EXPECT_EQ(msgs()[0].icon, kit::MsgIcon::Critical);
     EXPECT_EQ(w->focusWidget(), field(focus));
@@ -178,7 +182,7 @@ TEST_F(ShoeWindow, GoldenCasesFromTypedInputsToShownCaptionsAndPlotLabelsWithPic
 TEST_F(ShoeWindow, EmptyPipeTemperatureIsAskedFor) {
   const Inputs si = {"16", "0.5", "100", "300", "200", "300", "12", nullptr, nullptr, "45", "2", "10", "", "20"};
   enter(true, 2, si);
-  refused(kMissing, "Pipetemp");
+  refused(shoeheat_wind::kShoeEnterTemperature, "Pipetemp");
   type("Pipetemp", QStringLiteral("0"));
   testkit::resetMessages();
   click(w->Command2);
@@ -196,15 +200,17 @@ TEST_F(ShoeWindow, InputChecksNameTheFieldInTheirOrder) {
   };
   const Case cases[] = {
       {"od zero", 1, {{"pipeod", "0"}}, kMissing, "pipeod"},
-      {"wall dash", 1, {{"Pipewt", "-"}}, kMissing, "Pipewt"},
-      {"insulation negative", 1, {{"Insulthk", "-1"}}, kMissing, "Insulthk"},
+      {"wall point", 1, {{"Pipewt", "."}}, kMissing, "Pipewt"},
+      // A minus sign is refused at its key (no dimension or coefficient is
+      // negative): the field keeps its value and the case runs.
+      {"insulation minus", 1, {{"Insulthk", "-"}}, nullptr, nullptr},
       {"length point", 1, {{"Shoelen", "."}}, kMissing, "Shoelen"},
       {"height empty", 1, {{"Shoeht", ""}}, kMissing, "Shoeht"},
       {"base plate zero", 1, {{"Platebw", "0"}}, kMissing, "Platebw"},
       {"plate zero", 1, {{"Pltthk", "0"}}, kMissing, "Pltthk"},
       {"conductivity zero", 1, {{"Pltk", "0"}}, kMissing, "Pltk"},
-      {"hi negative", 1, {{"plth1", "-0.5"}}, kMissing, "plth1"},
-      {"ho negative", 1, {{"pltho", "-3"}}, kMissing, "pltho"},
+      {"hi minus", 1, {{"plth1", "-"}}, nullptr, nullptr},
+      {"ho minus", 1, {{"pltho", "-"}}, nullptr, nullptr},
       {"two plates need W", 1, {{"Pltwdth", "0"}}, kMissing, "Pltwdth"},
       {"web needs Pw", 3, {{"Pltwdth", "8"}, {"pltpw", "0"}}, kMissing, "pltpw"},
       {"web needs W", 3, {{"Pltwdth", "0"}, {"pltpw", "0.5"}}, kMissing, "Pltwdth"},
@@ -225,10 +231,10 @@ TEST_F(ShoeWindow, InputChecksNameTheFieldInTheirOrder) {
       // pipe temperature left empty).
       {"wall beyond the radius", 2, {{"Pipewt", "7"}}, shoeheat_wind::kShoeWallTooThick, "Pipewt"},
       {"OD of no pipe", 2, {{"pipeod", "1001"}}, shoeheat_wind::kShoeOdTooLarge, "pipeod"},
-      {"pipe temperature empty", 2, {{"Pipetemp", ""}}, kMissing, "Pipetemp"},
-      {"ambient empty", 2, {{"Ambtemp", ""}}, kMissing, "Ambtemp"},
+      {"pipe temperature empty", 2, {{"Pipetemp", ""}}, shoeheat_wind::kShoeEnterTemperature, "Pipetemp"},
+      {"ambient empty", 2, {{"Ambtemp", ""}}, shoeheat_wind::kShoeEnterTemperature, "Ambtemp"},
       {"ambient 0 typed", 2, {{"Ambtemp", "0"}}, nullptr, nullptr},
-      {"no convection", 1, {{"plth1", "0"}, {"pltho", "0"}}, kMissing, "pltho"},
+      {"no convection", 1, {{"plth1", "0"}, {"pltho", "0"}}, shoeheat_wind::kShoeNoCoefficient, "pltho"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

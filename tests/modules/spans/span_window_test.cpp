@@ -165,15 +165,13 @@ TEST_F(SpanWindow, SpanRunStops) {
     const char* focus;
   };
   const char* const minWall = "Fatal Error -  Calculated minimum wall is <= 0 !! ";
-  const char* const fatal = "Fatal Error -  Essential input data is missing or invalid.";
   const C cases[] = {
       {"empty wall", {{"Din1", "168.3"}, {"Tin1", "7.11"}, {"Din2", "60.3"}}, minWall, "Tin20"},
       {"thin walls 2 and 5", {{"Din1", "168.3"}, {"Tin1", "7.11"}, {"Din2", "60.3"}, {"Tin2", "1.5"},
                               {"Din3", "60.3"}, {"Tin3", "3"}, {"Din4", "60.3"}, {"Tin4", "3"},
                               {"Din5", "60.3"}, {"Tin5", "1.5"}}, minWall, "Tin5"},
-      {"negative diameter", {{"Din1", "-60.3"}, {"Tin1", "3"}},
-       "Fatal Error - Row 1 Pipe OD: value out of range (0 <= value <= 1000000 mm).", "Din1"},
-      {"wall half the diameter", {{"Din1", "60"}, {"Tin1", "30"}}, fatal, "Tin1"},
+      {"wall half the diameter", {{"Din1", "60"}, {"Tin1", "30"}},
+       "Fatal Error - Row 1 Pipe WT: the wall must be less than half the outside diameter.", "Tin1"},
       {"huge diameter", {{"Din1", "HUGE"}, {"Tin1", "3"}},
        "Fatal Error - Row 1 Pipe OD: value out of range (0 <= value <= 1000000 mm).", "Din1"},
   };
@@ -197,6 +195,23 @@ TEST_F(SpanWindow, SpanRunStops) {
   }
 }
 
+// No diameter, allowance or thickness of the chart is negative: a minus sign
+// typed is refused at its key, naming the field, and the field keeps what it
+// held (a negative row diameter gave roots of negative numbers).
+TEST_F(SpanWindow, MinusSignIsRefusedAtItsKeyNamingTheField) {
+  open("si");
+  click("Command2");
+  for (const auto& [f, caption] : {std::pair{"Din1", "Row 1 Pipe OD"}, {"corin", "Corrosion Allw."},
+                                   {"insulthkin", "Insulation Thickness"}, {"cladthkin", "Cladding Thickness"}}) {
+    SCOPED_TRACE(f);
+    testkit::resetMessages();
+    type(f, "-");
+    ASSERT_EQ(texts().size(), 1u);
+    EXPECT_EQ(texts().back(), QStringLiteral("Invalid (-ve) Data Entry - %1 (0 <= value).").arg(QLatin1String(caption)));
+    EXPECT_EQ(text(f), "");
+  }
+}
+
 // Refused input: a message or a result, never Inf or NaN on screen.
 TEST_F(SpanWindow, RefusedInput) {
   struct C {
@@ -206,17 +221,14 @@ TEST_F(SpanWindow, RefusedInput) {
     const char* message;  // the last message after Execute ("" none beyond the print question)
     const char* focus;
   };
-  const char* const fatal = "Fatal Error -  Essential input data is missing or invalid.";
+  const char* const noDensity = "Fatal Error - Pipe Density: enter a value greater than 0.";
   const C cases[] = {
       {"corin", "0a", "0", "", ""},                // the letter refused on typing; 0 passes
-      {"corin", "-1", "-1", fatal, "corin"},
-      {"pipedensin", "", "", fatal, "pipedensin"},
-      {"pipedensin", "0", "0", fatal, "pipedensin"},
-      {"insulthkin", "-2", "-2", fatal, "insulthkin"},
-      {"cladthkin", "-0.5", "-0.5", fatal, "cladthkin"},
+      {"pipedensin", "", "", noDensity, "pipedensin"},
+      {"pipedensin", "0", "0", noDensity, "pipedensin"},
       {"dimlin", "0", "0", "", ""},
-      {"dimbin", "0", "0", fatal, "dimbin"},
-      {"deflin", "0", "0", fatal, "deflin"},
+      {"dimbin", "0", "0", "Fatal Error - Suppt. Contact Width: enter a value greater than 0.", "dimbin"},
+      {"deflin", "0", "0", "Fatal Error - Max Mid-span Defl.: enter a value greater than 0.", "deflin"},
       {"stressin", "HUGE", "HUGE", "Fatal Error - Allowable Stress Sh: value out of range (0 < value <= 690 MPa).",
        "stressin"},
       {"modin", "HUGE", "HUGE",
@@ -226,7 +238,9 @@ TEST_F(SpanWindow, RefusedInput) {
        "modin"},
       {"pipedensin", "78500000", "78500000",
        "Fatal Error - Pipe Density: value out of range (0 <= value <= 25000 kg/m3).", "pipedensin"},
-      {"tolin", "-", "-", "Fatal Error - Tolerance: \"-\" is not a number.", "tolin"},
+      // No tolerance is negative: the minus sign is refused at its key and the
+      // field keeps what it held.
+      {"tolin", "-", "12.5", "", ""},
   };
   for (const C& c : cases) {
     open("si");
@@ -279,7 +293,7 @@ TEST_F(SpanWindow, GoldenSlopingLineTyped) {
 
   choose("Option2");
   click("Comexec");
-  EXPECT_EQ(texts().back(), "Fatal Error -  Essential input data is missing or invalid.");
+  EXPECT_EQ(texts().back(), "Fatal Error - User Specified Slope: enter a value greater than 0.");
   EXPECT_EQ(focusName(), "slope");
   type("slope", "0.5");
   testkit::resetMessages();
@@ -301,7 +315,7 @@ TEST_F(SpanWindow, GoldenSlopingLineTyped) {
   // A wall of half the diameter is refused at the wall.
   typeAll({{"corin", "1"}, {"slwt", "84.15"}});
   click("Comexec");
-  EXPECT_EQ(texts().back(), "Fatal Error -  Essential input data is missing or invalid.");
+  EXPECT_EQ(texts().back(), "Fatal Error - Wall Thickness: the wall must be less than half the outside diameter.");
   EXPECT_EQ(focusName(), "slwt");
   EXPECT_FALSE(shown("Frame9"));
 }

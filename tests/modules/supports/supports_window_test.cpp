@@ -12,7 +12,6 @@
 
 namespace {
 
-const char* const kFatal = "Fatal Error -  Essential input data is missing or invalid.";
 
 TEST_F(SupportWindow, LoadsEmptyForTheTrunnionInTheMenuUnits) {
   open("si");
@@ -272,10 +271,13 @@ TEST_P(TrunnionEntry, EndsInAMessageOrAResult) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, TrunnionEntry,
-    testing::Values(Entry{"pipedo", "1x", "Trunnion is a larger diameter than the pipe !!!", "trundo"}, Entry{"pipedo", "", kFatal, "pipedo"},
-                    Entry{"pipedo", "0", kFatal, "pipedo"}, Entry{"pipedo", "-10", kFatal, "pipedo"},
-                    Entry{"pipedo", "1e308", kFatal, "pipedo"}, Entry{"Pipewt", "5.375", kFatal, "Pipewt"},
-                    Entry{"pipeca", "-1", kFatal, "pipeca"}, Entry{"pipeca", "0.6", kFatal, "pipeca"},
+    testing::Values(Entry{"pipedo", "1x", "Trunnion is a larger diameter than the pipe !!!", "trundo"}, Entry{"pipedo", "", "Fatal Error - Parent Pipe Outside dia. Dp: enter a value greater than 0.", "pipedo"},
+                    Entry{"pipedo", "0", "Fatal Error - Parent Pipe Outside dia. Dp: enter a value greater than 0.", "pipedo"},
+                    // A minus sign is refused at its key: the case runs as it stood.
+                    Entry{"pipedo", "-10", "", ""},
+                    Entry{"pipedo", "1e308", "Fatal Error - Parent Pipe Outside dia. Dp: the value is too large to calculate with.", "pipedo"},
+                    Entry{"Pipewt", "5.375", "Fatal Error - Wall thk. Tp: the wall must be less than half the outside diameter.", "Pipewt"},
+                    Entry{"pipeca", "-1", "", ""}, Entry{"pipeca", "0.6", "Fatal Error - Corrosion Allowance: the corrosion allowance must be less than the pipe wall left after its mill tolerance.", "pipeca"},
                     // Past the bands: refused naming the box, the cursor in it.
                     Entry{"allstr", "1e308",
                           "Fatal Error - Hot allowable stress Sh: value out of range (0 < value <= 100076 psi).",
@@ -296,9 +298,11 @@ INSTANTIATE_TEST_SUITE_P(
                     Entry{"pres", "1e308",
                           "Fatal Error - Design Pressure P: value out of range (-14.696 <= value <= 145038 psi).",
                           "pres"},
-                    Entry{"trunwt", "2.25", kFatal, "trunwt"},
-                    Entry{"trunmt", "100", kFatal, "trunmt"}, Entry{"ffl", "-1", kFatal, "ffl"},
-                    Entry{"ffl", "1e308", kFatal, "ffl"}, Entry{"lw", "0", kFatal, "lw"},
+                    Entry{"trunwt", "2.25", "Fatal Error - Wall thk. Tt: the wall must be less than half the outside diameter.", "trunwt"},
+                    Entry{"trunmt", "100", "Fatal Error - Trunnion Data Mill Tolerance: the mill tolerance must be less than 100 %.", "trunmt"},
+                    Entry{"ffl", "-1", "Fatal Error - Applied Loads: Longitudinal FL: enter a value of 0 or more.", "ffl"},
+                    Entry{"ffl", "1e308", "Fatal Error - Applied Loads: Longitudinal FL: the value is too large to calculate with.", "ffl"},
+                    Entry{"lw", "0", "Fatal Error - Attachment weld length Lw: enter a value greater than 0.", "lw"},
                     Entry{"trundo", "10.76", "Trunnion is a larger diameter than the pipe !!!", "trundo"},
                     Entry{"trundo", "10.75", "", ""}, Entry{"tr", "", "", ""}));
 
@@ -327,10 +331,12 @@ TEST_P(RiserEntry, EndsInAMessageOrAResult) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, RiserEntry,
-    testing::Values(Entry{"dima", "", kFatal, "dima"}, Entry{"dimb", "-1", kFatal, "dimb"},
-                    Entry{"thk1", "0", kFatal, "thk1"}, Entry{"dimc", "-100", kFatal, "dimc"},
-                    Entry{"thk2", "-12", kFatal, "thk2"}, Entry{"pipeca", "9", kFatal, "pipeca"},
-                    Entry{"vertfor", "1e308", kFatal, "vertfor"}, Entry{"vertfor", "-90", "", ""},
+    testing::Values(Entry{"dima", "", "Fatal Error - Dimn. pipe wall to support point A: enter a value greater than 0.", "dima"},
+                    Entry{"dimb", "-1", "", ""},
+                    Entry{"thk1", "0", "Fatal Error - Thickness of Vertical Plate T1: enter a value greater than 0.", "thk1"},
+                    Entry{"dimc", "-100", "", ""},
+                    Entry{"thk2", "-12", "", ""}, Entry{"pipeca", "9", "Fatal Error - Corrosion Allowance: the corrosion allowance must be less than the pipe wall left after its mill tolerance.", "pipeca"},
+                    Entry{"vertfor", "1e308", "Fatal Error - Net vertical load on all points Fv: the value is too large to calculate with.", "vertfor"}, Entry{"vertfor", "-90", "", ""},
                     Entry{"vertfor", "0", "", ""}, Entry{"pres", "", "", ""},
                     Entry{"dima", "1e308",
                           "Fatal Error - Dimn. pipe wall to support point A: value out of range (0 <= value <= "
@@ -364,10 +370,13 @@ TEST_F(SupportWindow, TheTrunnionAllowableBandReturnsAfterTheRiser) {
 
 TEST_F(SupportWindow, PartialEntriesPassAndLettersAreRefusedAtTheirKey) {
   open("si");
+  // The pressure takes a vacuum: its minus sign stands.
   for (const char* partial : {"-", ".", "-."}) {
-    type("pipedo", QString::fromLatin1(partial));
+    type("pres", QString::fromLatin1(partial));
     EXPECT_TRUE(texts().empty()) << partial;
   }
+  type("pipedo", QStringLiteral("."));
+  EXPECT_TRUE(texts().empty());
   type("pipedo", QStringLiteral("12"));
   QTest::keyClicks(box("pipedo"), QStringLiteral("a"));
   ASSERT_EQ(texts().size(), 1u);

@@ -241,11 +241,11 @@ TEST_F(TrunnionWindow, RefusalsNameTheirFieldAndKeepTheInputs) {
     const char *name, *text, *message, *focus;
   };
   const Row rows[] = {
-      {"pdoin", "0", "Fatal Error -  Essential input data is missing or invalid.", "pdoin"},
-      {"sytin", "", "Fatal Error -  Essential input data is missing or invalid.", "sytin"},
+      {"pdoin", "0", "Fatal Error - Outside Diameter PDo: enter a value greater than 0.", "pdoin"},
+      {"sytin", "", "Fatal Error - Yield Str. at Temp SyT: enter a value greater than 0.", "sytin"},
       {"tpin", "1.5", "Fatal Error -  PIPE wall thickness is inadaquate for tolerance and corrosion allowance.",
        "tpin"},
-      {"pdoin", "5", "Fatal Error -  Essential input data is missing or invalid.", "tpin"},
+      {"pdoin", "5", "Fatal Error - Nominal Wall tP: the wall must be less than half the outside diameter.", "tpin"},
       // B31.3 302.3.5(d): f at most 1.2 (f = 3 multiplied the expansion
       // allowable SA threefold).
       {"ffacin", "3", "Fatal Error - Stress Red. Factor f: value out of range (0.15 <= value <= 1.2).", "ffacin"},
@@ -273,7 +273,9 @@ TEST_F(TrunnionWindow, RefusalsNameTheirFieldAndKeepTheInputs) {
   type(w->Tlenin, "100");
   testkit::resetMessages();
   click(w->Commexec);
-  EXPECT_EQ(messageTexts(), QStringList{"Fatal Error -  Essential input data is missing or invalid."});
+  EXPECT_EQ(messageTexts(),
+            QStringList{"Fatal Error - Length to C.L. Tlen: the trunnion must reach beyond the pipe (its lever arm is 0 or "
+                        "less)."});
   EXPECT_EQ(w->focusWidget(), w->Tlenin);
   // A bend radius too big for a double: a message, never Inf on screen.
   click(w->Optell);

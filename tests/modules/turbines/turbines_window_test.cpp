@@ -242,10 +242,10 @@ TEST_F(TurbineWindow, BadInputGetsItsMessageAndNoResults) {
   ASSERT_TRUE(w->Cmdprint->isEnabled());
   const Case cases[] = {
       {"nemafac", "0", "NEMA factor not entered.."},
-      {"nemafac", "-1", "NEMA factor not entered.."},
+      {"nemafac", "0.0", "NEMA factor not entered.."},
       {"nemafac", "", "NEMA factor not entered.."},
       {"nbnoz2", "", "Nozzle 2 nominal bore not entered."},
-      {"nbnoz1", "-6", "Nozzle 1 nominal bore not entered."},
+      {"nbnoz1", "0", "Nozzle 1 nominal bore not entered."},  // a minus sign is refused at its key
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);

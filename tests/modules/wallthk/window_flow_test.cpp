@@ -194,7 +194,8 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"B313_SI_E15", "si", "Opt313", {}, with(kNps4Si, {{"efacin", "1.5"}}), wallthk::kM5, "efacin"},
         Refusal{"B313_Y08", "eng", "Opt313", {}, with(kNps4, {{"yfacin", "0.8"}}), wallthk::kM6, "yfacin"},
         Refusal{"B313_Y0", "eng", "Opt313", {}, with(kNps4, {{"yfacin", "0"}}), "", ""},
-        Refusal{"B313_YNegative", "eng", "Opt313", {}, with(kNps4, {{"yfacin", "-0.1"}}), "Fatal Error - Yield factor Y: enter a value of 0 or more.", "yfacin"},
+        // A negative Y: its minus sign is refused at its key; above the band, named.
+        Refusal{"B313_YAboveBand", "eng", "Opt313", {}, with(kNps4, {{"yfacin", "0.8"}}), "Fatal Error - Factor Y must be 0.7 >= Y >= 0", "yfacin"},
         Refusal{"B318_Diameter0", "eng", "Opt318", {},
                 with(kLine, {{"odin", "0"}, {"wfacin", "0.72"}, {"yfacin", "1"}}),
                 "Fatal Error - Outside Diameter D: enter a value greater than 0.", "odin"},
@@ -318,9 +319,14 @@ TEST_F(WallWindow, EntryCheckRefusesALetterAtItsKey) {
   EXPECT_EQ(texts()[0], "Invalid Data Entry");
   EXPECT_EQ(text("presin"), "12");
   testkit::resetMessages();
-  type("presin", "-");
+  type("presin", "5e");
   type("odin", ".");
   EXPECT_TRUE(texts().empty());
+  // No outside diameter is negative: its minus sign is refused at its key.
+  type("odin", "-");
+  ASSERT_EQ(texts().size(), 1u);
+  EXPECT_TRUE(texts()[0].startsWith("Invalid (-ve) Data Entry - ")) << texts()[0].toStdString();
+  EXPECT_EQ(text("odin"), ".");
 }
 
 TEST_F(WallWindow, SizeListsCountTheRangeAndSayWhenItIsWrong) {

@@ -257,11 +257,15 @@ TEST_F(PipeDataWindow, NumericEntryCheck) {
   EXPECT_EQ(testkit::messages()[0].icon, kit::MsgIcon::Exclamation);
   EXPECT_EQ(w->pwgt->text(), "12");
   testkit::resetMessages();
-  for (const char* partial : {"-", ".", "-."}) {
+  for (const char* partial : {".", "5e", "5e-"}) {
     testkit::type(w->fwgt, QString::fromLatin1(partial));
     EXPECT_EQ(w->fwgt->text(), partial);
   }
   EXPECT_TRUE(testkit::messages().empty());
+  // No density is negative: the minus sign is refused at its key, naming the box.
+  testkit::type(w->fwgt, QStringLiteral("-"));
+  EXPECT_EQ(texts(), QStringList{"Invalid (-ve) Data Entry - Fluid (0 <= value)."});
+  EXPECT_EQ(w->fwgt->text(), "5e-");  // what it held before the key
 }
 
 // The refused key shows the program's own dialog, which holds the keys until
@@ -323,7 +327,7 @@ TEST_F(PipeDataWindow, SifButtonNeedsAPipe) {
   testkit::click(w->Optuser);
   struct Case { const char* d; const char* t; const char* msg; };
   const Case cases[] = {{"", "", "Pipe diameter not entered"},
-                        {"-3", "", "Pipe diameter not entered"},
+                        {"0", "", "Pipe diameter not entered"},
                         {"100", "", "Pipe wall thickness not entered"},
                         {"100", "50", "Wall thickness must be less than half the pipe diameter."}};
   for (const auto& c : cases) {

@@ -354,7 +354,7 @@ TEST_F(SifWindow, NumericEntryCheck) {
   // its sign.
   const QString before = s->Ymod->text();
   s->Ymod->setText(QStringLiteral("-5"));
-  EXPECT_EQ(texts(), QStringList{"Invalid (-ve) Data Entry"});
+  EXPECT_EQ(texts(), QStringList{"Invalid (-ve) Data Entry - E mod. (0 < value)."});
   EXPECT_EQ(s->Ymod->text(), before);
   EXPECT_EQ(s->b313h->text(), "");  // any change blanks the results
   testkit::resetMessages();
@@ -368,7 +368,7 @@ TEST_F(SifWindow, NumericEntryCheck) {
   testkit::resetMessages();
   s->Ymod->setText(QStringLiteral("-"));
   EXPECT_EQ(s->Ymod->text(), "20");
-  EXPECT_EQ(texts(), QStringList{"Invalid (-ve) Data Entry"});
+  EXPECT_EQ(texts(), QStringList{"Invalid (-ve) Data Entry - E mod. (0 < value)."});
   // Pasted whole: not finite or beyond the double range, refused as letters are.
   for (const char* bad : {"nan", "inf", "-inf", "1e999"}) {
     SCOPED_TRACE(bad);
@@ -394,7 +394,7 @@ TEST_F(SifWindow, RefusedKeyKeepsTheFieldAndTheProgramsDialogHoldsTheKeys) {
   auto* d = kit::Forms::find<messagebox>();
   ASSERT_NE(d, nullptr);
   EXPECT_TRUE(d->isVisible());
-  EXPECT_EQ(d->message(), "Invalid (-ve) Data Entry");
+  EXPECT_EQ(d->message(), "Invalid (-ve) Data Entry - E mod. (0 < value).");
   EXPECT_EQ(d->icontype(), "excl");
   EXPECT_EQ(s->Ymod->text(), "190");
   QTest::keyClicks(s->Ymod, QStringLiteral("200"));
