@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QPointer>
+#include <QDeadlineTimer>
+#include <QTest>
 #include <QTimer>
 
 #include "app/formmain.h"
@@ -142,14 +144,26 @@ TEST_F(PrintOffer, WindowUnloadedWhileTheServiceIsWaitedForIsDestroyedOnlyAfterT
   service->stallSubmit = true;
   QPointer<kit::Form> w = kit::Forms::load<mainhelp>();
   w->show();
+  // Unloaded once the job is being sent, from the event loop that waits for it.
   bool unloaded = false;
-  QTimer::singleShot(50, [&] {
+  QTimer watch;
+  watch.setInterval(5);
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    if (unloaded || service->submits == 0 || !w) return;
     kit::Forms::unload(w.data());
     unloaded = true;
   });
-  bool aliveAfterPrint = false;
-  report(QStringLiteral("Unloaded meanwhile"));
-  aliveAfterPrint = !w.isNull();
+  watch.start();
+  // Printed from a handler, as a click on Print runs it.
+  bool aliveAfterPrint = false, printed = false;
+  QTimer::singleShot(0, [&] {
+    report(QStringLiteral("Unloaded meanwhile"));
+    aliveAfterPrint = !w.isNull();
+    printed = true;
+  });
+  for (QDeadlineTimer until(10000); !printed && !until.hasExpired();) QTest::qWait(10);
+  ASSERT_TRUE(printed);
+  watch.stop();
   EXPECT_TRUE(unloaded);
   EXPECT_TRUE(aliveAfterPrint);
   EXPECT_FALSE(kit::Forms::isLoaded(QString::fromLatin1(mainhelp::kName)));
