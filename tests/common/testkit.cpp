@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFile>
+#include <QFrame>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -463,8 +464,9 @@ QStringList unheard(QWidget* window) {
       const QString name = accessible(e, QAccessible::Name);
       if (name.isEmpty()) bad << where(e) + QStringLiteral(": field without a name");
       // A field its prompt labels is heard with the unit beside it.
-      else if (const QString unit = unitBeside(e);
-               !unit.isEmpty() && kit::heardText(e) != name && !saysWhole(kit::heardText(e), unit))
+      // "mm" is said in "(mm.)".
+      else if (const QString unit = unitBeside(e); !unit.isEmpty() && !saysWhole(kit::heardText(e), unit) &&
+                                                   !saysWhole(kit::heardText(e), unit + QLatin1Char('.')))
         bad << QStringLiteral("%1 shows %2 beside it, heard \"%3\"").arg(where(e), unit, kit::heardText(e));
       else if (fieldNames.contains(name))
         bad << QStringLiteral("%1 and %2 both named \"%3\"").arg(fieldNames.value(name), where(e), name);
@@ -759,6 +761,67 @@ QStringList saidTwiceInWindow(QWidget* window) {
   return bad;
 }
 
+namespace {
+
+// A label a screen reader reads summing up a frame, and what it says.
+struct SummedUp {
+  QLabel* label;
+  QRect at;  // in the frame
+  QString name;
+};
+
+std::vector<SummedUp> summedUp(QWidget* frame) {
+  // Labels that label nothing and are labelled by nothing, of three words
+  // or more, from the top, left to right.
+  std::vector<SummedUp> said;
+  for (QLabel* l : frame->findChildren<QLabel*>()) {
+    if (!l->isVisible() || shownText(l).isEmpty()) continue;
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(l);
+    if (!a || !a->relations(QAccessible::Label | QAccessible::Labelled).isEmpty()) continue;
+    const QString name = a->text(QAccessible::Name).simplified();
+    if (name.split(QLatin1Char(' '), Qt::SkipEmptyParts).size() < 3) continue;
+    said.push_back({l, QRect(l->mapTo(frame, QPoint(0, 0)), l->size()), name});
+  }
+  std::stable_sort(said.begin(), said.end(), [](const SummedUp& a, const SummedUp& b) {
+    return std::pair(a.at.top(), a.at.left()) < std::pair(b.at.top(), b.at.left());
+  });
+  return said;
+}
+
+}  // namespace
+
+QStringList frameSummary(QWidget* frame) {
+  QStringList out;
+  for (const SummedUp& s : summedUp(frame)) out << s.name;
+  return out;
+}
+
+QStringList saidTwiceInFrames(QWidget* window) {
+  QStringList bad;
+  QList<QWidget*> frames;
+  for (QGroupBox* g : window->findChildren<QGroupBox*>()) frames << g;
+  for (QFrame* f : window->findChildren<QFrame*>())
+    if (!qobject_cast<QLabel*>(f) && !qobject_cast<QAbstractScrollArea*>(f) && !frames.contains(f)) frames << f;
+  for (QWidget* f : frames) {
+    if (!f->isVisible()) continue;
+    const std::vector<SummedUp> summary = summedUp(f);
+    // A caption or note read, then read again inside another label's name
+    // where that label does not show it (a value's name says its caption).
+    // Two values heard alike but for their row are two readings.
+    for (const SummedUp& once : summary) {
+      const QStringList words = wordsOf(once.name);
+      if (words.isEmpty() || kit::showsValue(once.label)) continue;
+      const auto again = std::find_if(summary.begin(), summary.end(), [&](const SummedUp& s) {
+        return s.label != once.label && timesSaid(wordsOf(s.name), words) > 0 &&
+               timesSaid(wordsOf(shownText(s.label)), words) == 0;
+      });
+      if (again != summary.end())
+        bad << QStringLiteral("%1 summed up says \"%2\" again in \"%3\"").arg(where(f), once.name, again->name);
+    }
+  }
+  return bad;
+}
+
 QStringList controlNamesHeard(QWidget* window) {
   QStringList bad;
   QSet<QString> names;
@@ -783,7 +846,7 @@ QStringList controlNamesHeard(QWidget* window) {
 }
 
 QStringList unheardControls(QWidget* window) {
-  return unheard(window) + saidTwiceInWindow(window) + controlNamesHeard(window);
+  return unheard(window) + saidTwiceInWindow(window) + saidTwiceInFrames(window) + controlNamesHeard(window);
 }
 QStringList overlappingCaptions(QWidget* window) { return overlapping(window); }
 QStringList clippedFieldTexts(QWidget* window) { return clippedFields(window); }

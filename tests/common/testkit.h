@@ -115,6 +115,15 @@ QString wordGroupSaidTwice(const QString& heard, const QStringList& shown);
 // captions of the window show them, all told. Each as
 // "<window>/<control> heard ... says ... twice". Part of unheardControls.
 QStringList saidTwiceInWindow(QWidget* window);
+// What a screen reader says of a frame (a box or a frame's empty space)
+// the pointer rests on: the labels in it that label nothing and are
+// labelled by nothing, of three words or more, each as its name, in the
+// order they show.
+QStringList frameSummary(QWidget* frame);
+// Frames whose summary says one label's words again inside another's
+// ("Hub Stress" and then "Hub Stress Bolt-up 14365.51 psi"). Each as
+// "<window>/<frame> summed up says ... again in ...". Part of unheardControls.
+QStringList saidTwiceInFrames(QWidget* window);
 // Controls heard saying a control's name (a word no caption of the window
 // shows): "usifib", "Label54". Part of unheardControls.
 QStringList controlNamesHeard(QWidget* window);

@@ -39,27 +39,60 @@ class HeardValues : public ::testing::Test {
     kit::Forms::unloadAll();
     testkit::flushDeletes();
   }
+  // The PD 5500 case in English units read and executed: its results window.
+  static kit::Form* executedFlangeCase() {
+    const app::DataFileSpec* flg = app::findDataFile(QStringLiteral("flg"));
+    EXPECT_NE(flg, nullptr);
+    if (!flg) return nullptr;
+    kit::Form* f = kit::Forms::load(QString::fromLatin1(flg->window));
+    f->show();
+    EXPECT_EQ(datafiles::loadRecord(*datafiles::findRecord(QStringLiteral("flg")),
+                                    QStringLiteral(KARVELL_TEST_DATA "/english_pd5500_rf_pw.flg")),
+              QString());
+    for (QPushButton* b : f->findChildren<QPushButton*>())
+      if (b->isVisible() && b->isEnabled() && b->text().remove(QLatin1Char('&')).startsWith(QLatin1String("Execute")))
+        testkit::click(b);
+    kit::Form* out = kit::Forms::find(QStringLiteral("asmeout1"));
+    EXPECT_TRUE(out && out->isVisible());
+    return out && out->isVisible() ? out : nullptr;
+  }
 };
 
 // The PD 5500 case in English units: a hub stress in the stress table, a
 // gasket width beside its prompt, the moment after its unit changed.
 TEST_F(HeardValues, AFlangeResultByItsRowColumnAndUnit) {
-  const app::DataFileSpec* flg = app::findDataFile(QStringLiteral("flg"));
-  ASSERT_NE(flg, nullptr);
-  kit::Form* f = kit::Forms::load(QString::fromLatin1(flg->window));
-  f->show();
-  ASSERT_EQ(datafiles::loadRecord(*datafiles::findRecord(QStringLiteral("flg")),
-                                  QStringLiteral(KARVELL_TEST_DATA "/english_pd5500_rf_pw.flg")),
-            QString());
-  for (QPushButton* b : f->findChildren<QPushButton*>())
-    if (b->isVisible() && b->isEnabled() && b->text().remove(QLatin1Char('&')).startsWith(QLatin1String("Execute")))
-      testkit::click(b);
-  kit::Form* out = kit::Forms::find(QStringLiteral("asmeout1"));
-  ASSERT_TRUE(out && out->isVisible());
+  kit::Form* out = executedFlangeCase();
+  ASSERT_NE(out, nullptr);
   expectHeard(out, "lblshatm", QStringLiteral("Hub Stress Bolt-up 14365.51 psi"));
   expectHeard(out, "Label64", QStringLiteral("Hub Stress %Allw. 47.9"));
   expectHeard(out, "lblb0gas", QStringLiteral("b0 .4225 in."));
   expectHeard(out, "lblmop", QStringLiteral("M.op 1.78076 e+4 lb.in."));
+}
+
+// The intermediate data of the same case, opened from the results: each
+// group of arms, forces and moments shows its unit beside its first row
+// only, and every row of the group is heard in it.
+TEST_F(HeardValues, EveryRowOfAFlangeDataGroupWithTheGroupsUnit) {
+  kit::Form* out = executedFlangeCase();
+  ASSERT_NE(out, nullptr);
+  testkit::click(kit::control<QPushButton>(out, "Command2"));
+  kit::Form* data = kit::Forms::find(QStringLiteral("asmeout2"));
+  ASSERT_TRUE(data && data->isVisible());
+  const struct {
+    const char *label, *what, *unit;
+  } rows[] = {
+      {"lblhhd", "hD", "in."},  {"lblhhg", "hG", "in."},          {"lblhht", "hT", "in."},
+      {"lblhd", "HD", "lbf"},   {"lblhg", "HG", "lbf"},           {"lblht", "HT", "lbf"},
+      {"lblhdhd", "hDHD", "lb.in."}, {"lblhghg", "hGHG", "lb.in."}, {"lblhtht", "hTHT", "lb.in."},
+  };
+  for (const auto& r : rows) {
+    const QString shown = kit::control<QLabel>(data, r.label)->text().trimmed();
+    ASSERT_TRUE(kit::showsNumber(shown)) << r.label << " " << shown.toStdString();
+    expectHeard(data, r.label, QStringLiteral("%1 %2 %3").arg(QLatin1String(r.what), shown, QLatin1String(r.unit)));
+  }
+  // A ratio under the groups has no unit.
+  expectHeard(data, "lblk", QStringLiteral("K %1").arg(kit::control<QLabel>(data, "lblk")->text().trimmed()));
+  EXPECT_TRUE(testkit::unheardControls(data).isEmpty()) << testkit::unheardControls(data).join('\n').toStdString();
 }
 
 // 3 in. pipe in English units: the bend radius beside its prompt and unit,

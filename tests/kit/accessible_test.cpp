@@ -427,6 +427,69 @@ TEST(FieldsHeard, WithTheUnitShownBesideThem) {
   EXPECT_TRUE(testkit::unheardControls(&w).isEmpty()) << testkit::unheardControls(&w).join('\n').toStdString();
 }
 
+// A field the window names by its own words, with no prompt, is heard with
+// the unit beside it; its name, which a refusal says, stays the window's words.
+TEST(FieldsHeard, NamedByTheWindowWithTheUnitBesideThem) {
+  HeardProbe w;
+  kit::build(&w, {
+      {"Text1", Kind::Field, "25000", 1800, 300, 1000, 285, {.accessible = "Bolt allowable stress, ambient"}},
+      {"Label1", Kind::Label, "psi", 2880, 300, 500, 255},
+      {"Text2", Kind::Field, "0.5", 1800, 800, 1000, 285, {.accessible = "Gasket width (in.)"}},
+      {"Label2", Kind::Label, "in.", 2880, 800, 500, 255},
+  });
+  w.show();
+  QLineEdit* stress = kit::control<QLineEdit>(&w, "Text1");
+  EXPECT_EQ(kit::heardText(stress), "Bolt allowable stress, ambient psi");
+  EXPECT_EQ(stress->accessibleName(), "Bolt allowable stress, ambient");
+  // A unit the window's words say already is not said twice.
+  EXPECT_EQ(kit::heardText(kit::control<QWidget>(&w, "Text2")), "Gasket width (in.)");
+  // The unit follows the system shown.
+  kit::control<QLabel>(&w, "Label1")->setText(QStringLiteral("MPa"));
+  EXPECT_EQ(kit::heardText(stress), "Bolt allowable stress, ambient MPa");
+  EXPECT_EQ(testkit::flatReview(&w).first(), (QStringList{"25000", "MPa"}));
+  EXPECT_TRUE(testkit::unheardControls(&w).isEmpty()) << testkit::unheardControls(&w).join('\n').toStdString();
+}
+
+// The pointer resting on a frame's empty space: the screen reader reads the
+// labels in it that label nothing. A caption said in the names of the
+// values and verdicts beside it labels them, so it is not read again before
+// them; a note is read.
+TEST(FrameSummary, EachCaptionOnceWithItsValues) {
+  HeardProbe w;
+  kit::build(&w, {
+      {"Frame1", Kind::Frame, "Stresses", 0, 0, 9000, 3000},
+      {"Label1", Kind::Label, "Combined membrane stress", 120, 360, 2800, 255, {.in = "Frame1"}},
+      {"Label2", Kind::Label, "", 3000, 360, 900, 255, {.in = "Frame1"}},
+      {"Label3", Kind::Label, "psi", 4000, 360, 500, 255, {.in = "Frame1"}},
+      {"Label4", Kind::Label, "Longitudinal bending stress", 120, 840, 2800, 255, {.in = "Frame1"}},
+      {"Label5", Kind::Label, "", 3000, 840, 900, 255, {.in = "Frame1"}},
+      {"Label6", Kind::Label, "psi", 4000, 840, 500, 255, {.in = "Frame1"}},
+      {"Label7", Kind::Label, "", 4600, 840, 900, 255, {.in = "Frame1"}},
+      {"Label8", Kind::Label, "Allowables at design temperature", 120, 1320, 4000, 255, {.in = "Frame1"}},
+      // A box in the frame with a value the window names by a heading's words.
+      {"Shape1", Kind::Box, "", 120, 1800, 4000, 900, {.in = "Frame1", .shape = QFrame::Box}},
+      {"Label9", Kind::Label, "Bending allowable stress", 5000, 2000, 3000, 255, {.in = "Frame1"}},
+      {"Label10", Kind::Label, "", 240, 300, 900, 255, {.in = "Shape1", .accessible = "Bending allowable stress"}},
+  });
+  kit::control<QLabel>(&w, "Label2")->setText(QStringLiteral("14365.51"));
+  kit::control<QLabel>(&w, "Label5")->setText(QStringLiteral("9870.2"));
+  kit::control<QLabel>(&w, "Label7")->setText(QStringLiteral("OK"));
+  kit::control<QLabel>(&w, "Label10")->setText(QStringLiteral("20000."));
+  w.show();
+  QWidget* frame = kit::control<QWidget>(&w, "Frame1");
+  const QStringList summary = testkit::frameSummary(frame);
+  EXPECT_EQ(summary, (QStringList{"Combined membrane stress 14365.51 psi", "Longitudinal bending stress 9870.2 psi",
+                                  "Longitudinal bending stress OK", "Allowables at design temperature",
+                                  "Bending allowable stress", "Bending allowable stress 20000."}))
+      << summary.join('|').toStdString();
+  // The heading beside the box is no caption of the value in it: said twice.
+  const QStringList twice = testkit::saidTwiceInFrames(&w);
+  ASSERT_EQ(twice.size(), 1) << twice.join('\n').toStdString();
+  EXPECT_TRUE(twice.front().contains("\"Bending allowable stress\" again")) << twice.front().toStdString();
+  kit::control<QLabel>(&w, "Label9")->hide();
+  EXPECT_TRUE(testkit::saidTwiceInFrames(&w).isEmpty()) << testkit::saidTwiceInFrames(&w).join('\n').toStdString();
+}
+
 // A table drawn as one rich-text label is read row by row, each value after
 // its column heading, not as one run of numbers.
 TEST(TableLabelHeard, RowByRowWithItsHeadings) {

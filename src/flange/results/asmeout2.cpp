@@ -6,6 +6,7 @@
 #include "flange/results/asmeout1.h"
 #include "flange/results/resultlayout.h"
 #include "kit/twips.h"
+#include "kit/ui/accessible.h"
 #include "kit/ui/builder.h"
 #include "kit/ui/celltext.h"
 #include "kit/ui/control.h"
@@ -140,6 +141,13 @@ asmeout2::asmeout2() : kit::Form(QString::fromLatin1(kName)) {
       {"Command2", Kind::Button, "Full Face", 6720, 4680, 852, 375, kPlain, &full},
       {"Command1", Kind::Button, "OK", 6720, 5160, 855, 375, kPlain, &ok},
   });
+  // Each group of arms, forces and moments shows its unit once, beside its
+  // first row: every row of the group is in it.
+  static constexpr const char* kGroupUnits[][2] = {{"lblhhg", "Label89"}, {"lblhht", "Label89"},
+                                                   {"lblhg", "Label90"},  {"lblht", "Label90"},
+                                                   {"lblhghg", "Label91"}, {"lblhtht", "Label91"}};
+  for (const auto& [value, unit] : kGroupUnits)
+    kit::setUnitShownBy(kit::control<QLabel>(this, value), kit::control<QLabel>(this, unit));
   connect(full, &QPushButton::clicked, this, [this] {
     asmeout3* factors = kit::form<asmeout3>();
     factors->show();

@@ -34,6 +34,11 @@ bool showsItsCaption(QWidget* w) {
 constexpr const char* kPromptName = "kit_promptName";
 // A value's unit shown away from it (setShownUnit).
 constexpr const char* kShownUnit = "kit_shownUnit";
+// The label beside another value that shows this value's unit (setUnitShownBy).
+constexpr const char* kUnitLabel = "kit_unitLabel";
+// The field a unit label stands beside, when the field has no prompt: the
+// unit labels the field, so the field is heard with its unit.
+constexpr const char* kUnitOfField = "kit_unitOfField";
 // A label the calculation writes: it never says what another value is.
 constexpr const char* kResultCell = "kit_resultCell";
 // The description tiePrompt gave a value label from its prompt: the prompt,
@@ -498,6 +503,15 @@ QString captionOnly(QString t) {
   return t;
 }
 
+// The unit the label named by setUnitShownBy shows now ("in.", "mm").
+QString unitShownBy(const QLabel* value) {
+  const QString name = value->property(kUnitLabel).toString();
+  const QWidget* parent = value->parentWidget();
+  if (name.isEmpty() || !parent) return {};
+  const QLabel* u = parent->findChild<QLabel*>(name, Qt::FindDirectChildrenOnly);
+  return u && looksLikeUnit(plainText(u)) ? unitWords(plainText(u)) : QString();
+}
+
 // What a value is and its unit, as its name says them before and after it.
 WordsAndUnit valueMeaning(const QLabel* value) {
   const Beside b = readBeside(value);
@@ -508,7 +522,9 @@ WordsAndUnit valueMeaning(const QLabel* value) {
   if (const QLabel* p = shownPrompt(value)) what = captionWords(p);
   if (what.isEmpty()) what = captionOnly(windowWords(value));
   if (what.isEmpty()) what = QStringList{b.caption, b.upper, b.heading}.join(QLatin1Char(' ')).simplified();
-  QString unit = b.unit.isEmpty() ? value->property(kShownUnit).toString() : b.unit;
+  QString unit = b.unit;
+  if (unit.isEmpty()) unit = unitShownBy(value);
+  if (unit.isEmpty()) unit = value->property(kShownUnit).toString();
   // A percentage shows its own unit; a unit said already is not said twice.
   if (plainText(value).endsWith(QLatin1Char('%')) || saysWord(what, unit)) unit.clear();
   return {what, unit};
@@ -521,12 +537,12 @@ QString joined(std::initializer_list<QString> parts) {
   return said.join(QLatin1Char(' '));
 }
 
-// The unit shown just right of a field, on its row ("Internal Pressure P:"
-// [300] "psi").
-QString unitBesideField(const QWidget* field, const QLabel* prompt = nullptr) {
+// The label just right of a field, on its row, where it shows a unit
+// ("Internal Pressure P:" [300] "psi").
+QLabel* unitLabelBesideField(const QWidget* field, const QLabel* prompt = nullptr) {
   if (!field || qobject_cast<const QLabel*>(field) || qobject_cast<const QAbstractButton*>(field) ||
       !field->parentWidget())
-    return {};
+    return nullptr;
   const QRect at = field->geometry();
   const QLabel* nearest = nullptr;
   for (const QLabel* u : field->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
@@ -535,13 +551,34 @@ QString unitBesideField(const QWidget* field, const QLabel* prompt = nullptr) {
     if (gap < -kSlack || gap > at.height() * 2) continue;
     if (!nearest || u->x() < nearest->x()) nearest = u;
   }
-  return nearest && looksLikeUnit(plainText(nearest)) ? unitWords(plainText(nearest)) : QString();
+  return nearest && looksLikeUnit(plainText(nearest)) ? const_cast<QLabel*>(nearest) : nullptr;
+}
+
+// The unit shown just right of a field, as said.
+QString unitBesideField(const QWidget* field, const QLabel* prompt = nullptr) {
+  const QLabel* u = unitLabelBesideField(field, prompt);
+  return u ? unitWords(plainText(u)) : QString();
 }
 
 // The unit beside the field a prompt names, where the prompt does not say it.
 QString fieldUnit(const QLabel* prompt) {
   const QString unit = unitBesideField(prompt->buddy(), prompt);
   return saysWord(promptText(prompt), unit) ? QString() : unit;
+}
+
+// The values and verdicts beside a caption whose names say its words
+// ("Hub Stress" in "Hub Stress Bolt-up 14365.51 psi", "Hub Stress OK").
+QList<QLabel*> valuesSaying(const QLabel* caption) {
+  QList<QLabel*> out;
+  QWidget* parent = caption->parentWidget();
+  const QString words = captionOnly(shownText(caption)).toLower();
+  if (!parent || words.isEmpty() || showsValue(caption)) return out;
+  for (QLabel* v : parent->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+    if (v == caption || !v->isVisibleTo(parent)) continue;
+    const QString name = heardName(v).toLower();
+    if (name.size() > words.size() && saysWord(name, words)) out << v;
+  }
+  return out;
 }
 
 // A label as the screen reader asks for it, worked out when asked, so it
@@ -579,6 +616,12 @@ class LabelAccessible : public QAccessibleWidget, public QAccessibleTextInterfac
     auto rels = QAccessibleWidget::relations(match & ~QAccessible::Relation(QAccessible::Label));
     if ((match & QAccessible::Labelled) && label()->buddy())
       rels.append({QAccessible::queryAccessibleInterface(label()->buddy()), QAccessible::Labelled});
+    // A caption said in the names of the values beside it labels them: a
+    // screen reader summing up a frame reads only labels that label nothing,
+    // and would say the caption again before the values that say it.
+    else if (match & QAccessible::Labelled)
+      for (QLabel* v : valuesSaying(label()))
+        rels.append({QAccessible::queryAccessibleInterface(v), QAccessible::Labelled});
     return rels;
   }
 
@@ -643,6 +686,13 @@ QString heardName(const QLabel* l) {
     return joined({m.words, shown, m.unit});
   }
   if (const QString own = l->accessibleName(); !own.isEmpty()) return own;
+  // The unit beside a field the window names without a prompt labels the
+  // field, so the field is heard by the window's words and the unit shown:
+  // "Bolt allowable stress, ambient psi".
+  if (QWidget* field = l->buddy(); field && l->property(kUnitOfField).toBool()) {
+    const QString words = field->accessibleName().simplified();
+    return saysWord(words, unitWords(shown)) ? words : joined({words, shown});
+  }
   // A prompt is heard as it reads; a field's, with the unit shown beside the
   // field, as a screen reader says the prompt when the field takes the focus.
   if (l->buddy()) return joined({promptText(l), fieldUnit(l)});
@@ -731,8 +781,27 @@ void settleAccessibleNames(QWidget* window) {
   // Fields named by a prompt, in the window's order, with the prompt naming each.
   QHash<QWidget*, QLabel*> promptOf;
   for (QLabel* l : window->findChildren<QLabel*>())
-    if (QWidget* b = l->buddy(); b && !qobject_cast<QLabel*>(b) && !qobject_cast<QAbstractButton*>(b))
+    if (QWidget* b = l->buddy();
+        b && !qobject_cast<QLabel*>(b) && !qobject_cast<QAbstractButton*>(b) && !l->property(kUnitOfField).toBool())
       promptOf.insert(b, l);
+  // A field named by the window's words, with no prompt, is labelled by the
+  // unit shown beside it, so it is heard with that unit; its name stays the
+  // window's words, which refusals and reports say.
+  for (QLineEdit* e : window->findChildren<QLineEdit*>()) {
+    if (promptOf.contains(e) || e->accessibleName().isEmpty()) continue;
+    QLabel* u = unitLabelBesideField(e);
+    if (!u || (u->buddy() && u->buddy() != e)) continue;
+    // Words that say the unit already need no label.
+    if (saysWord(e->accessibleName(), unitWords(plainText(u)))) {
+      if (u->property(kUnitOfField).toBool()) {
+        u->setBuddy(nullptr);
+        u->setProperty(kUnitOfField, false);
+      }
+      continue;
+    }
+    u->setBuddy(e);
+    u->setProperty(kUnitOfField, true);
+  }
   QHash<QString, int> seen;
   for (QWidget* w : window->findChildren<QWidget*>()) {
     const QString given = w->property(kPromptName).toString();
@@ -812,6 +881,11 @@ bool looksLikeUnit(const QString& text) {
 }
 
 void setShownUnit(QLabel* value, const QString& unit) { value->setProperty(kShownUnit, unit); }
+
+void setUnitShownBy(QLabel* value, const QLabel* unit) {
+  Q_ASSERT(unit && unit->parentWidget() == value->parentWidget() && !unit->objectName().isEmpty());
+  value->setProperty(kUnitLabel, unit->objectName());
+}
 
 void describeValuesToScreenReaders() {
   static const bool installed = (QAccessible::installFactory(labelAccessible), true);

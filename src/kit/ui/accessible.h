@@ -72,6 +72,10 @@ bool looksLikeUnit(const QString& text);
 // "Dimensions in inches" note): said after what the value is where no unit
 // stands beside it. Empty clears it.
 void setShownUnit(QLabel* value, const QString& unit);
+// The unit of a value in a group of rows whose unit shows once, beside the
+// group's first value ("hD = 2.06 in." over "hG = 2.06"): the value is heard
+// in the unit that label shows now, where no unit stands beside it.
+void setUnitShownBy(QLabel* value, const QLabel* unit);
 
 // Makes every label's name the above when a screen reader asks for it, so
 // it follows the captions and unit system the window shows now. Each window

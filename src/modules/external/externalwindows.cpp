@@ -1,11 +1,14 @@
 #include "modules/external/externalwindows.h"
 
 #include <QByteArray>
+#include <QLabel>
 #include <QPushButton>
 #include <vector>
 
 #include "kit/canvas.h"
+#include "kit/ui/accessible.h"
 #include "kit/ui/builder.h"
+#include "kit/ui/control.h"
 #include "kit/ui/menulink.h"
 #include "kit/ui/picturebox.h"
 
@@ -308,6 +311,16 @@ stiff::stiff() : kit::Form(QString::fromLatin1(kName)) {
         .named(QStringLiteral("Std. section: ") + QString::fromLatin1(columns[k + 2]));
   }
   r.build(this);
+  // The unit row under the headings stands apart from the cells, past the
+  // "USER DEFINED STIFFENER:" heading: each cell is in its column's unit.
+  const auto cellAt = [this](int label) { return kit::control<QLabel>(this, QStringLiteral("Label%1").arg(label)); };
+  const auto unitOf = [&](int column) { return cellAt(units[column]); };
+  for (int k = 0; k < 6; ++k)
+    for (int a = 0; a < 4; ++a) kit::setUnitShownBy(cellAt(11 + 4 * k + a), unitOf(k));
+  for (int k = 0; k < 4; ++k) {
+    kit::setUnitShownBy(cellAt(37 + 2 * k), unitOf(k + 2));
+    kit::setUnitShownBy(cellAt(38 + 2 * k), unitOf(k + 2));
+  }
   Command1 = okButton(this, "OK", 8520, 3600, 975, 435, false);
 }
 

@@ -133,6 +133,11 @@ TEST_F(ExternalWindow, GoldenStandardStiffener) {
   EXPECT_EQ(kit::control<QLabel>(s, "Label40")->text(), "2.38");
   // Cells are heard by their row and column heads, never by a cell beside.
   EXPECT_EQ(kit::heardText(kit::control<QLabel>(s, "Label37")), "Pipe wall: Area 1.24 in.2");
+  // The dimensions x and y of each area in the unit under their headings.
+  // The unit row stands past the user stiffener's heading, apart from them.
+  EXPECT_EQ(kit::heardText(kit::control<QLabel>(s, "Label11")), "Area 1 x 0 in.");
+  EXPECT_EQ(kit::heardText(kit::control<QLabel>(s, "Label15")), "Area 1 y 0 in.");
+  EXPECT_EQ(kit::heardText(kit::control<QLabel>(s, "Label16")), "Area 2 y 0 in.");
   s->show();
   EXPECT_TRUE(testkit::unheardControls(s).isEmpty()) << testkit::unheardControls(s).join('\n').toStdString();
 }
