@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <functional>
 
+#include "kit/ui/accessible.h"
 #include "kit/ui/messagewindow.h"
 #include "kit/ui/msgbox.h"
 #include "testkit.h"
@@ -36,8 +37,10 @@ const ReadCase kReadCases[] = {
     {"a plain window says its title only", false, "The key was refused here", ReadCase::Alone, false},
     {"two words pass as a caption", true, "Invalid entry", ReadCase::Alone, false},
     {"three words are a message", true, "Invalid Data Entry", ReadCase::Alone, true},
-    {"inside a titled frame: labelled by the frame", true, "The rigidity index exceeds one", ReadCase::InTitledFrame,
-     false},
+    // The program's labels are labelled by nothing, not even the frame they
+    // stand in (their names say what they are): a message's line in a titled
+    // frame is said as the window opens.
+    {"inside a titled frame", true, "The rigidity index exceeds one", ReadCase::InTitledFrame, true},
     {"inside an untitled frame", true, "The rigidity index exceeds one", ReadCase::InUntitledFrame, true},
     {"a field's prompt is related to its field", true, "Internal design pressure", ReadCase::Prompt, false},
 };
@@ -46,6 +49,8 @@ class HeardOnOpening : public testing::TestWithParam<ReadCase> {};
 
 TEST_P(HeardOnOpening, ByTheScreenReadersRules) {
   const ReadCase& c = GetParam();
+  // As every window of the program has it, whichever test ran first.
+  kit::describeValuesToScreenReaders();
   QWidget window;
   window.setWindowTitle(QStringLiteral("Karvell Help"));
   if (c.alert) kit::tellsOnOpening(&window);
