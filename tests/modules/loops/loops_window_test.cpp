@@ -110,6 +110,19 @@ class LoopWindow : public testing::Test {
     return pdf;
   }
 
+  // The English six-elbow golden loop executed with the access code, then its
+  // solver window opened.
+  void openSolverOnGolden() {
+    open("eng", "804726");
+    ASSERT_TRUE(w->Command1->isVisible());
+    choose(w->Opt90loop);
+    typeGolden(loops::Shape::SixEll);
+    press(w->Command4);
+    ASSERT_TRUE(testkit::messages().empty()) << lastMessage().toStdString();
+    press(w->Command1);
+    ASSERT_TRUE(solver->isVisible());
+  }
+
   Pipeloop* w = nullptr;
   Loopin3* results = nullptr;
   loopin2* solver = nullptr;
@@ -479,14 +492,8 @@ TEST_F(LoopWindow, AllowablesTenTimesOverAreRefusedInSi) {
 // ---- the developer window ----
 
 TEST_F(LoopWindow, DeveloperWindowRepeatsTheRunAndRefusesUndefinedInputsPictures) {
-  open("eng", "804726");
-  ASSERT_TRUE(w->Command1->isVisible());
-  choose(w->Opt90loop);
-  typeGolden(loops::Shape::SixEll);
-  press(w->Command4);
-  ASSERT_TRUE(testkit::messages().empty()) << lastMessage().toStdString();
-  press(w->Command1);
-  ASSERT_TRUE(solver->isVisible());
+  openSolverOnGolden();
+  if (HasFatalFailure()) return;
   auto lbl = [this](const char* n) { return kit::control<QLabel>(solver, n)->text(); };
   EXPECT_EQ(lbl("thisnode"), "8");
   EXPECT_EQ(lbl("Label38"), " 90.0000");
@@ -545,13 +552,8 @@ TEST_F(LoopWindow, DeveloperWindowRepeatsTheRunAndRefusesUndefinedInputsPictures
 // the run of other inputs: the results window and this window's end loads,
 // node stresses and registers go until the next Execute.
 TEST_F(LoopWindow, DeveloperWindowEditsCloseTheResults) {
-  open("eng", "804726");
-  choose(w->Opt90loop);
-  typeGolden(loops::Shape::SixEll);
-  press(w->Command4);
-  ASSERT_TRUE(testkit::messages().empty()) << lastMessage().toStdString();
-  press(w->Command1);
-  ASSERT_TRUE(solver->isVisible());
+  openSolverOnGolden();
+  if (HasFatalFailure()) return;
   auto lbl = [this](const char* n) { return kit::control<QLabel>(solver, n)->text(); };
   const char* const shownByARun[] = {"fxa", "mya", "sa", "s2", "sb", "store17", "Label85", "thisnode"};
   const auto expectClosed = [&] {

@@ -71,6 +71,17 @@ class PsvWindow : public testing::Test {
     type(w->Text14, "2");
   }
 
+  // The English open gas case: 6.625 x 0.28 in. outlet, 200 deg F, 150 psig,
+  // 15 psig downstream, 20,000 lb/h, M 28, k 1.4, K orifice, daf 2.
+  void typeGasEnglish() {
+    type(w->Txtoutpipe, "6.625");
+    type(w->Txtoutwall, "0.28");
+    for (auto [box, v] : {std::pair{w->Text5, "200"}, {w->Text3, "150"}, {w->Text11, "15"}, {w->Text4, "20000"},
+                          {w->Text6, "28"}, {w->Text12, "1.4"}, {w->Text7, "1.5"}, {w->Text14, "2"}})
+      type(box, v);
+    pickOrifice("K");
+  }
+
   PSV* w = nullptr;
 };
 
@@ -126,12 +137,7 @@ TEST_F(PsvWindow, GoldenOpenGasSiFromTypedInputsToCaptionsPictures) {
 
 TEST_F(PsvWindow, GoldenOpenGasEnglishPictures) {
   open(false);
-  type(w->Txtoutpipe, "6.625");
-  type(w->Txtoutwall, "0.28");
-  for (auto [box, v] : {std::pair{w->Text5, "200"}, {w->Text3, "150"}, {w->Text11, "15"}, {w->Text4, "20000"},
-                        {w->Text6, "28"}, {w->Text12, "1.4"}, {w->Text7, "1.5"}, {w->Text14, "2"}})
-    type(box, v);
-  pickOrifice("K");
+  typeGasEnglish();
   EXPECT_EQ(w->Text8->text(), "1.838");
   press(w->Cmdcalc);
   EXPECT_EQ(lbl("Lblf1go"), " 248.23");
@@ -223,12 +229,7 @@ TEST_F(PsvWindow, EnglishRefusalsNameTheField) {
   for (const auto& [field, value] : cases) {
     SCOPED_TRACE(value);
     open(false);
-    type(w->Txtoutpipe, "6.625");
-    type(w->Txtoutwall, "0.28");
-    for (auto [box, v] : {std::pair{w->Text5, "200"}, {w->Text3, "150"}, {w->Text11, "15"}, {w->Text4, "20000"},
-                          {w->Text6, "28"}, {w->Text12, "1.4"}, {w->Text7, "1.5"}, {w->Text14, "2"}})
-      type(box, v);
-    pickOrifice("K");
+    typeGasEnglish();
     type(w->*field, value);
     testkit::resetMessages();
     press(w->Cmdcalc);
