@@ -3,11 +3,13 @@
 #include <QApplication>
 
 #include "app/startup.h"
+#include "kit/ui/keyboardrules.h"
 #include "register_windows.h"
 
 void startKarvell() {
   QApplication::setApplicationName(QStringLiteral("Karvell"));
   QApplication::setQuitOnLastWindowClosed(true);
+  kit::installKeyboardRules();
   registerAllWindows();
   app::startProgram();
 }

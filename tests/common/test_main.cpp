@@ -1,5 +1,5 @@
-// Test main: a headless application with a fixed locale, name and font, every
-// window factory registered, the working directory in a fresh temporary
+// Test main: a headless application with a fixed locale, name and font, the
+// program's keyboard rules and focus mark, every window factory registered, the working directory in a fresh temporary
 // folder holding a default set-up file (it lives in the current directory),
 // no message box ever waiting for a click, reports printed to a PDF file there, and every
 // window unloaded and the program's own window factories put back after each test.
@@ -18,6 +18,7 @@
 #include "kit/pageprinter.h"
 #include "app/setuprecord.h"
 #include "kit/ui/forms.h"
+#include "kit/ui/keyboardrules.h"
 #include "kit/ui/msgbox.h"
 #include "register_windows.h"
 #include "testkit.h"
@@ -124,6 +125,8 @@ int main(int argc, char** argv) {
   kit::PagePrinter::setPdfOverride(work.path() + QStringLiteral("/printed.pdf"));
   // Nor the machine's print service, where a test clears that file.
   kit::setPrintService(kit::noPrintService());
+  // The keys and the focus mark as the program has them (start_karvell.cpp).
+  kit::installKeyboardRules();
   registerAllWindows();
   testing::InitGoogleTest(&argc, argv);
   testing::UnitTest::GetInstance()->listeners().Append(new Cleanup(kit::Forms::factoryMap()));

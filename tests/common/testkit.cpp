@@ -39,6 +39,7 @@
 #include "kit/ui/accessible.h"
 #include "kit/ui/messagewindow.h"
 #include "kit/ui/forms.h"
+#include "kit/ui/keyboardrules.h"
 
 namespace testkit {
 namespace {
@@ -285,6 +286,16 @@ void pressKey(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers) {
   QWidget* focus = window->focusWidget();
   if (!focus || !focus->isVisible()) focus = window;
   QTest::keyClick(focus, key, modifiers);
+}
+
+bool tabTo(QWidget* window, QWidget* target) {
+  if (!reachable(target, "control")) return false;
+  // A round of the window: each control that could take the focus once.
+  const qsizetype round = window->findChildren<QWidget*>().size() + 1;
+  for (qsizetype i = 0; i < round && window->focusWidget() != target; ++i) pressKey(window, Qt::Key_Tab);
+  if (window->focusWidget() == target) return true;
+  ADD_FAILURE() << "Tab never reaches " << target->objectName().toStdString();
+  return false;
 }
 
 void chooseEntry(QComboBox* box, int index) {
@@ -853,6 +864,14 @@ QStringList clippedFieldTexts(QWidget* window) { return clippedFields(window); }
 QStringList tabStopsOutOfSight(QWidget* window) { return outOfSight(window); }
 QStringList showingUnseen(QWidget* window) { return unseen(window); }
 
+QStringList focusUnseen(QWidget* window) {
+  QStringList bad;
+  if (!kit::marksFocus(window)) bad << window->objectName() + QStringLiteral(": the focus is not marked until a Tab");
+  if (QWidget* f = window->focusWidget(); f && f != window && (!f->isVisible() || !f->isEnabled()))
+    bad << where(f) + (f->isVisible() ? QStringLiteral(" has the focus disabled") : QStringLiteral(" has the focus hidden"));
+  return bad;
+}
+
 namespace {
 // A window that opens on its own to tell something is heard as an alert, and
 // a screen reader says some of its text, not its title alone, as it opens.
@@ -881,7 +900,7 @@ void expectHeardAndLegible() {
     SCOPED_TRACE(f->objectName().toStdString());
     QStringList found = unheardControls(f) + unreadableCaptions(f) + overlapping(f) + clippedFields(f) +
                         outOfSight(f) + unseen(f);
-    found += unannounced(f);
+    found += unannounced(f) + focusUnseen(f);
     EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
   }
 }

@@ -140,6 +140,11 @@ QStringList tabStopsOutOfSight(QWidget* window);
 // wholly outside the window or clipped away by their frames, or covered whole
 // by a filled control stacked above them. Each as "<window>/<control> ...".
 QStringList showingUnseen(QWidget* window);
+// Where a keyboard user would not see the focus: a window not marking the
+// control with the focus as it shows (kit::marksFocus), or a focus on a
+// hidden or disabled control, where Space and Enter would act unseen. Each as
+// "<window>[/<control>] ...".
+QStringList focusUnseen(QWidget* window);
 // Each of the above, and unreadableCaptions, for every showing window: a
 // finding fails the running test naming the window and the control.
 void expectHeardAndLegible();
@@ -186,6 +191,9 @@ void activate(QWidget* window);
 // one when it is not, and the key goes to whatever control has the focus
 // there (the window itself when none has).
 void pressKey(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers = {});
+// Presses Tab in the window, as pressKey does, until `target` has the focus;
+// false (and the test fails) when a round of the window's Tab stops misses it.
+bool tabTo(QWidget* window, QWidget* target);
 // Opens a drop-down list with a click and clicks one of its entries.
 void chooseEntry(QComboBox* box, int index);
 

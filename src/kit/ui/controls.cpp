@@ -106,8 +106,15 @@ void CheckBox::paintEvent(QPaintEvent* e) {
   opt.rect = QRect(mark.left(), top + (fontMetrics().height() - mark.height()) / 2, mark.width(), mark.height());
   p.drawPrimitive(QStyle::PE_IndicatorCheckBox, opt);
   p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
-  p.drawText(QRect(r.left(), top, r.width(), text.height()), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop,
-             this->text());
+  const QRect caption(r.left(), top, r.width(), text.height());
+  p.drawText(caption, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, this->text());
+  // The focus is marked around the caption, as on a check box on one line.
+  if (opt.state & QStyle::State_HasFocus) {
+    QStyleOptionFocusRect focus;
+    focus.QStyleOption::operator=(opt);
+    focus.rect = QRect(caption.left(), top, text.width(), text.height()).adjusted(-2, -2, 2, 2);
+    p.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+  }
 }
 
 bool CheckBox::hitButton(const QPoint& pos) const { return wrap_ ? rect().contains(pos) : QCheckBox::hitButton(pos); }

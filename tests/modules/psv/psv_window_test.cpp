@@ -579,6 +579,63 @@ TEST_F(PsvWindow, CalculatorBesideUntilTheWindowIsResized) {
   EXPECT_FALSE(kit::Forms::isLoaded("Calculator"));
 }
 
+// ---- the keyboard alone ----
+
+// Execute reached by Tab from the last input and pressed by Return, then,
+// the results thrown away by an edit, by the keypad's Enter: each gives the
+// English open gas case's forces (tests/modules/psv/hand/gas_open.py).
+TEST_F(PsvWindow, ReturnOrKeypadEnterOnTheFocusedExecuteRunsItPictures) {
+  open(false);
+  typeGasEnglish();
+  struct Press {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+  };
+  for (const Press& p : {Press{Qt::Key_Return, {}}, Press{Qt::Key_Enter, Qt::KeypadModifier}}) {
+    SCOPED_TRACE(p.key == Qt::Key_Return ? "Return" : "keypad Enter");
+    type(w->Text14, "2");
+    ASSERT_FALSE(shown("Framego"));
+    ASSERT_TRUE(testkit::tabTo(w, w->Cmdcalc));
+    if (p.key == Qt::Key_Return) testkit::savePng(w, "psv_execute_focused");
+    testkit::pressKey(w, p.key, p.modifiers);
+    EXPECT_TRUE(testkit::messages().empty()) << lastMessage().toStdString();
+    EXPECT_TRUE(shown("Framego"));
+    EXPECT_EQ(lbl("Lblf1go"), " 248.23");
+    EXPECT_EQ(lbl("Lblf3go"), " 433.35");
+  }
+}
+
+// Return in a field is the field's: it presses no button of the window.
+TEST_F(PsvWindow, ReturnInAFieldPressesNothing) {
+  open(false);
+  typeGasEnglish();
+  type(w->Text14, "2");
+  testkit::pressKey(w, Qt::Key_Return);
+  testkit::pressKey(w, Qt::Key_Enter, Qt::KeypadModifier);
+  EXPECT_EQ(w->focusWidget(), w->Text14);
+  EXPECT_EQ(w->Text14->text(), "2");
+  EXPECT_FALSE(shown("Framego"));
+  EXPECT_TRUE(testkit::messages().empty()) << lastMessage().toStdString();
+}
+
+// Alt with a letter never types over the selected title; AltGr (Ctrl+Alt
+// as Windows sends it, or the level-three shift of X11) types its character.
+TEST_F(PsvWindow, AltWithALetterLeavesTheSelectedTitleAltGrTypes) {
+  open(false);
+  type(w->Txttitl1, "Unit 7");
+  w->Txttitl1->selectAll();
+  testkit::pressKey(w, Qt::Key_E, Qt::AltModifier);
+  testkit::pressKey(w, Qt::Key_E, Qt::AltModifier | Qt::ShiftModifier);
+  EXPECT_EQ(w->Txttitl1->text(), "Unit 7");
+  EXPECT_EQ(w->Txttitl1->selectedText(), "Unit 7");
+  testkit::pressKey(w, Qt::Key_End);
+  QTest::sendKeyEvent(QTest::Click, w->Txttitl1, Qt::Key_E, QStringLiteral("\u20AC"),
+                      Qt::ControlModifier | Qt::AltModifier);
+  QTest::sendKeyEvent(QTest::Click, w->Txttitl1, Qt::Key_Q, QStringLiteral("@"),
+                      Qt::GroupSwitchModifier | Qt::AltModifier);
+  EXPECT_EQ(w->Txttitl1->text(), QStringLiteral("Unit 7\u20AC@"));
+}
+
 // ---- the data file ----
 
 // Read hands the window to the file manager; the clearing waits for a good
