@@ -2,13 +2,16 @@
 // module launch, launching the module rows, handing the menu back, the drive
 // warning and the rotating-equipment sub-menu.
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
 #include <QMouseEvent>
 
+#include "app/mainhelp.h"
 #include "app/menulayout.h"
 #include "app/messagebox.h"
 #include "app/moduletable.h"
+#include "app/setupfile.h"
 #include "app/standin.h"
 #include "kit/format.h"
 #include "kit/twips.h"
@@ -558,6 +561,40 @@ TEST_F(MenuTest, MouseReleaseRecordsTheCentreWithoutClamping) {
   EXPECT_DOUBLE_EQ(x, m->widthTwips() / 2 + kit::pixelsToTwipsX(-30));
   EXPECT_DOUBLE_EQ(y, m->heightTwips() / 2 + kit::pixelsToTwipsY(10));
   EXPECT_EQ(m->pos(), QPoint(-30, 10));
+}
+
+// The menu opens with the focus marked, and Return or the keypad's Enter
+// presses the button Tab has reached: a push button, a help picture, a
+// module row, which hands the focus back to a control that shows when the
+// module closes.
+TEST_F(MenuTest, ReturnOrKeypadEnterPressesTheFocusedButtonPictures) {
+  formmain* m = menu();
+  m->show();
+  QApplication::processEvents();
+  EXPECT_EQ(testkit::focusUnseen(m), QStringList());
+  const app::ModuleRow* pipes = app::findModuleRow("Command4");
+  ASSERT_NE(pipes, nullptr);
+  struct Press {
+    const char* button;
+    Qt::Key key;
+    const char* opens;
+  };
+  for (const Press& p : {Press{"Comsetup", Qt::Key_Return, setupfile::kName},
+                         Press{"Command21", Qt::Key_Enter, mainhelp::kName},
+                         Press{"Command4", Qt::Key_Return, pipes->window}}) {
+    SCOPED_TRACE(p.button);
+    ASSERT_TRUE(testkit::tabTo(m, part(m, p.button)));
+    testkit::savePng(m, QStringLiteral("menu_focus_") + QString::fromLatin1(p.button));
+    testkit::pressKey(m, p.key, p.key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+    kit::Form* opened = kit::Forms::find(QString::fromLatin1(p.opens));
+    ASSERT_NE(opened, nullptr);
+    EXPECT_TRUE(opened->isVisible());
+    opened->close();
+    testkit::flushDeletes();
+    EXPECT_FALSE(kit::Forms::isLoaded(QString::fromLatin1(p.opens)));
+    EXPECT_TRUE(idle());
+    EXPECT_EQ(testkit::focusUnseen(m), QStringList());
+  }
 }
 
 TEST_F(MenuTest, MessageDialogIsLoadedHiddenAtEachLaunch) {

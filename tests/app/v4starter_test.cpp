@@ -1,4 +1,6 @@
 // The start-up window: its two choices.
+#include <QApplication>
+
 #include "app/v4starter.h"
 #include "kit/twips.h"
 #include "kit/ui/controls.h"
@@ -24,6 +26,16 @@ TEST_F(StarterTest, CentredAboveTheMiddleOfTheScreen) {
             "Karvell requires input data numerics to be in standard decimal format, e.g. 123456.789");
   EXPECT_NEAR(s->leftTwips(), (kit::screenWidthTwips() - s->widthTwips()) / 2, kit::twipsPerPixelX());
   EXPECT_NEAR(s->topTwips(), (kit::screenHeightTwips() - s->heightTwips()) / 2 - 250, kit::twipsPerPixelY());
+}
+
+// A keyboard user sees where Space would act before any key: the focused
+// choice is marked as the window opens.
+TEST_F(StarterTest, OpensWithTheFocusedChoiceMarkedPictures) {
+  v4starter* s = starter();
+  QApplication::processEvents();
+  EXPECT_EQ(testkit::focusUnseen(s), QStringList());
+  EXPECT_TRUE(qobject_cast<kit::OptionButton*>(s->focusWidget()));
+  testkit::savePng(s, "start_focus_marked");
 }
 
 TEST_F(StarterTest, NotNowEndsBeforeTheMenuOrTheSetupFileIsTouched) {
