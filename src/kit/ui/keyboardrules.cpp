@@ -3,7 +3,6 @@
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
-#include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -11,8 +10,6 @@
 #include <QPlainTextEdit>
 #include <QProxyStyle>
 #include <QPushButton>
-#include <QRadioButton>
-#include <QStyleFactory>
 #include <QStyleOption>
 #include <QTextEdit>
 #include <QToolButton>

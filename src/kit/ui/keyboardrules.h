@@ -14,9 +14,11 @@
 //   switch.
 // - Every window marks the control with the focus from the moment it shows,
 //   as it does after a Tab, and keeps the mark whatever moves the focus.
-// - The mark of a push button or tool button is a frame 2 px wide along its
-//   edge, of a check box or option around its caption, in the palette's
-//   highlight colour; nothing moves for it.
+// - The mark is a frame 2 px wide in the palette's highlight colour: along
+//   the edge of a push button, tool button or drop-down list, on the frame of
+//   a list, around the caption of a check box or option. It is drawn inside
+//   the control, so nothing moves or is cut for it. A field keeps the style's
+//   own mark (its frame in the highlight colour, and the text cursor).
 class QWidget;
 
 namespace kit {
