@@ -134,7 +134,8 @@ TEST(KeyboardRules, AltWithALetterTypesNothingRunsItsMnemonicAltGrTypes) {
   auto* w = kit::form<KeyForm>();
   w->show();
   testkit::type(w->field, QStringLiteral("Unit 7"));
-  w->field->selectAll();
+  testkit::pressKey(w, Qt::Key_Home);
+  testkit::pressKey(w, Qt::Key_End, Qt::ShiftModifier);
   for (Qt::KeyboardModifiers m : {Qt::KeyboardModifiers(Qt::AltModifier), Qt::AltModifier | Qt::ShiftModifier})
     testkit::pressKey(w, Qt::Key_X, m);
   EXPECT_EQ(w->field->text(), "Unit 7");
@@ -146,8 +147,8 @@ TEST(KeyboardRules, AltWithALetterTypesNothingRunsItsMnemonicAltGrTypes) {
   EXPECT_EQ(w->pressed, "execute ");
   EXPECT_EQ(w->field->text(), "Unit 7");
 
-  w->field->setFocus();
-  w->field->end(false);
+  ASSERT_TRUE(testkit::tabTo(w, w->field));
+  testkit::pressKey(w, Qt::Key_End);
   QTest::sendKeyEvent(QTest::Click, w->field, Qt::Key_E, QStringLiteral("\u20AC"), Qt::ControlModifier | Qt::AltModifier);
   QTest::sendKeyEvent(QTest::Click, w->field, Qt::Key_Q, QStringLiteral("@"), Qt::GroupSwitchModifier | Qt::AltModifier);
   EXPECT_EQ(w->field->text(), QStringLiteral("Unit 7\u20AC@"));

@@ -623,7 +623,8 @@ TEST_F(PsvWindow, ReturnInAFieldPressesNothing) {
 TEST_F(PsvWindow, AltWithALetterLeavesTheSelectedTitleAltGrTypes) {
   open(false);
   type(w->Txttitl1, "Unit 7");
-  w->Txttitl1->selectAll();
+  testkit::pressKey(w, Qt::Key_Home);
+  testkit::pressKey(w, Qt::Key_End, Qt::ShiftModifier);
   testkit::pressKey(w, Qt::Key_E, Qt::AltModifier);
   testkit::pressKey(w, Qt::Key_E, Qt::AltModifier | Qt::ShiftModifier);
   EXPECT_EQ(w->Txttitl1->text(), "Unit 7");
