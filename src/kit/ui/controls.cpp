@@ -108,6 +108,13 @@ void CheckBox::paintEvent(QPaintEvent* e) {
   p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
   p.drawText(QRect(r.left(), top, r.width(), text.height()), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop,
              this->text());
+  // The focus mark round the caption, as the style marks a one-line box.
+  if (opt.state & QStyle::State_HasFocus) {
+    QStyleOptionFocusRect focus;
+    focus.QStyleOption::operator=(opt);
+    focus.rect = QRect(r.left(), top, text.width(), text.height()).adjusted(-2, -1, 2, 1) & rect();
+    p.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+  }
 }
 
 bool CheckBox::hitButton(const QPoint& pos) const { return wrap_ ? rect().contains(pos) : QCheckBox::hitButton(pos); }
