@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <functional>
+#include <tuple>
 
 #include "kit/ui/controls.h"
 #include "kit/ui/focusorder.h"
@@ -91,18 +92,27 @@ struct PassCase {
   const char* focus;  // where the focus is when the handler is done
 };
 
-class PassFocusOnCase : public testing::TestWithParam<PassCase> {};
+// Each case in the active window, and in a window another one has the
+// activation of (Qt then moves no focus by itself on hiding, and a focus set
+// there makes no event).
+class PassFocusOnCase : public testing::TestWithParam<std::tuple<PassCase, bool>> {};
 
 TEST_P(PassFocusOnCase, SpaceOnAButtonItsHandlerHidesOrLocks) {
-  const PassCase& c = GetParam();
+  const auto& [c, active] = GetParam();
   auto* f = kit::form<FocusProbe>();
   auto* pressed = f->findChild<QPushButton*>(QString::fromLatin1(c.pressed));
   ASSERT_NE(pressed, nullptr);
-  f->onPress(pressed, [f, &c] { c.handler(*f); });
+  f->onPress(pressed, [f, handler = c.handler] { handler(*f); });
   f->show();
-  testkit::activate(f);
+  QWidget other;
+  if (active) {
+    testkit::activate(f);
+  } else {
+    other.show();
+    testkit::activate(&other);
+  }
   pressed->setFocus(Qt::TabFocusReason);
-  testkit::pressKey(f, Qt::Key_Space);
+  QTest::keyClick(pressed, Qt::Key_Space);
   EXPECT_EQ(focusName(f), QString::fromLatin1(c.focus));
   QWidget* now = f->focusWidget();
   ASSERT_NE(now, nullptr);
@@ -112,7 +122,7 @@ TEST_P(PassFocusOnCase, SpaceOnAButtonItsHandlerHidesOrLocks) {
 
 INSTANTIATE_TEST_SUITE_P(
     Focus, PassFocusOnCase,
-    testing::Values(
+    testing::Combine(testing::Values(
         // Its frame locked: the chosen option of the next group, not the
         // unchosen one Tab passes over (Qt alone leaves the focus nowhere).
         PassCase{"FrameLocked", "user", [](FocusProbe& f) { f.basis->setEnabled(false); }, "asme"},
@@ -142,7 +152,10 @@ INSTANTIATE_TEST_SUITE_P(
         PassCase{"RoundPastTheLast", "execute", [](FocusProbe& f) { f.execute->hide(); }, "standard"},
         // Nothing hidden: the focus stays on the button pressed.
         PassCase{"StillThere", "standard", [](FocusProbe& f) { f.code->setEnabled(false); }, "standard"}),
-    [](const testing::TestParamInfo<PassCase>& i) { return std::string(i.param.name); });
+                     testing::Bool()),
+    [](const testing::TestParamInfo<std::tuple<PassCase, bool>>& i) {
+      return std::string(std::get<0>(i.param).name) + (std::get<1>(i.param) ? "" : "Inactive");
+    });
 
 // The handler run from code, with the focus elsewhere: the focus stays.
 TEST(PassFocusOn, LeavesTheFocusOfAnotherControlAlone) {

@@ -25,13 +25,9 @@ bool canHoldFocus(const QWidget* w, const QWidget* window) {
   return w->focusPolicy() != Qt::NoFocus && w->isEnabled() && w->isVisibleTo(window);
 }
 
-// Focus put somewhere on purpose (setFocus, a buddy's accelerator, a click),
-// as against Qt moving it on by itself as Tab does when its control hides or
-// its frame is disabled, or the window being activated again.
-bool placedOnPurpose(Qt::FocusReason r) {
-  return r != Qt::TabFocusReason && r != Qt::BacktabFocusReason && r != Qt::ActiveWindowFocusReason &&
-         r != Qt::PopupFocusReason;
-}
+// Qt moving the focus on by itself, as Tab does, when the control holding it
+// hides or is disabled while its frame stays enabled.
+bool movedByQt(Qt::FocusReason r) { return r == Qt::TabFocusReason || r == Qt::BacktabFocusReason; }
 
 QRect inWindow(const QWidget* w) { return QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size()); }
 
@@ -140,8 +136,12 @@ PassFocusOn::PassFocusOn(QWidget* window) : window_(window ? window->window() : 
 
 PassFocusOn::~PassFocusOn() {
   qApp->removeEventFilter(this);
-  if (!window_ || !held_ || placed_) return;
+  if (!window_ || !held_) return;
   QWidget* now = window_->focusWidget();
+  // On another control that Qt did not move it to: the handler put it there
+  // (in a window that is not the active one Qt moves nothing on hiding, and
+  // a focus set there makes no event to tell by).
+  if (now && now != held_ && canHoldFocus(now, window_) && !movedByQt_) return;
   if (canHoldFocus(held_, window_)) {
     // Hidden and shown again within the handler: Qt moved the focus away
     // at the hiding, and it belongs back.
@@ -153,8 +153,12 @@ PassFocusOn::~PassFocusOn() {
 }
 
 bool PassFocusOn::eventFilter(QObject* o, QEvent* e) {
-  if (e->type() == QEvent::FocusIn && placedOnPurpose(static_cast<QFocusEvent*>(e)->reason()))
-    if (auto* w = qobject_cast<QWidget*>(o); w && w->window() == window_) placed_ = true;
+  if (e->type() == QEvent::FocusIn)
+    if (auto* w = qobject_cast<QWidget*>(o); w && w->window() == window_) {
+      const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();
+      // The window activated again (a message answered) leaves it as it was.
+      if (r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason) movedByQt_ = movedByQt(r);
+    }
   return false;
 }
 

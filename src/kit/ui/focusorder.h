@@ -37,7 +37,7 @@ class PassFocusOn : public QObject {
  private:
   QPointer<QWidget> window_;
   QPointer<QWidget> held_;
-  bool placed_ = false;
+  bool movedByQt_ = false;  // the focus last moved in the window by Qt itself
 };
 
 // Makes `panel`, a frame its window shows over part of itself with its own
