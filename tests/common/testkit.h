@@ -186,6 +186,9 @@ void activate(QWidget* window);
 // one when it is not, and the key goes to whatever control has the focus
 // there (the window itself when none has).
 void pressKey(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers = {});
+// Presses Tab in the window until the control of that name has the focus;
+// false when a round of the window's Tab stops never reaches it.
+bool tabTo(QWidget* window, const char* name);
 // Opens a drop-down list with a click and clicks one of its entries.
 void chooseEntry(QComboBox* box, int index);
 

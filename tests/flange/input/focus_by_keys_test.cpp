@@ -11,12 +11,7 @@ namespace {
 class FlangeKeys : public FlangeWindow {
  protected:
   QString focused() const { return w->focusWidget() ? w->focusWidget()->objectName() : QStringLiteral("(nothing)"); }
-  // Tab until the control has the focus; false when a round of the window
-  // never reaches it.
-  bool tabTo(const char* name) {
-    for (int i = 0; i < 120 && focused() != QLatin1String(name); ++i) testkit::pressKey(w, Qt::Key_Tab);
-    return focused() == QLatin1String(name);
-  }
+  bool tabTo(const char* name) { return testkit::tabTo(w, name); }
   // The controls Tab reaches from the focus, n times, by name.
   QString tabs(int n, Qt::Key key = Qt::Key_Tab) {
     QStringList out;

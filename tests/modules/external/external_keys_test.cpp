@@ -7,10 +7,7 @@ namespace {
 
 class ExternalKeys : public ExternalWindow {
  protected:
-  bool tabTo(const char* name) {
-    for (int i = 0; i < 150 && focusName() != QLatin1String(name); ++i) testkit::pressKey(w, Qt::Key_Tab);
-    return focusName() == QLatin1String(name);
-  }
+  bool tabTo(const char* name) { return testkit::tabTo(w, name); }
 };
 
 TEST_F(ExternalKeys, ContinueBySpaceLeavesTheFocusWhereTheNextKeyBelongs) {

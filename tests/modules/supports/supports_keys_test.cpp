@@ -7,10 +7,7 @@ namespace {
 
 class SupportKeys : public SupportWindow {
  protected:
-  bool tabTo(const char* name) {
-    for (int i = 0; i < 150 && focused() != QLatin1String(name); ++i) testkit::pressKey(w, Qt::Key_Tab);
-    return focused() == QLatin1String(name);
-  }
+  bool tabTo(const char* name) { return testkit::tabTo(w, name); }
   // Each box reached by Tab, its text selected and typed over.
   void typeByKeys(const Entries& entries) {
     for (const auto& [n, v] : entries) {

@@ -12,10 +12,7 @@ class TurbineKeys : public TurbineWindow {
     QWidget* f = outWin()->focusWidget();
     return f ? f->objectName().toStdString() : "(nothing)";
   }
-  static bool tabTo(const char* name) {
-    for (int i = 0; i < 150 && focusName() != name; ++i) testkit::pressKey(outWin(), Qt::Key_Tab);
-    return focusName() == name;
-  }
+  static bool tabTo(const char* name) { return testkit::tabTo(outWin(), name); }
   static void typeDc(const char* v) {
     ASSERT_TRUE(tabTo("dcequiv"));
     testkit::pressKey(outWin(), Qt::Key_A, Qt::ControlModifier);
