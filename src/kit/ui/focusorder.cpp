@@ -8,6 +8,7 @@
 #include <QPair>
 #include <QSet>
 #include <QWidget>
+#include <utility>
 
 namespace kit {
 
@@ -45,7 +46,7 @@ class PanelFocus : public QObject {
   bool eventFilter(QObject* o, QEvent* e) override {
     // Shown or hidden by the program; a window minimised and restored
     // takes its panel with it and changes nothing here.
-    if (o == panel_ && !e->spontaneous()) {
+    if (o == panel_ && !e->spontaneous() && (e->type() == QEvent::Show || e->type() == QEvent::Hide)) {
       if (e->type() == QEvent::Show && !open_) opened();
       else if (e->type() == QEvent::Hide && open_) closed();
       return false;
@@ -101,7 +102,7 @@ class PanelFocus : public QObject {
   // Each covered control as it was, unless the program has set its focus
   // meanwhile (an option group moving its Tab stop to a new choice).
   void giveBackTabStops() {
-    qApp->removeEventFilter(this);
+    if (qApp) qApp->removeEventFilter(this);
     for (const auto& [w, policy] : std::as_const(covered_))
       if (w && w->focusPolicy() == Qt::NoFocus) w->setFocusPolicy(policy);
     covered_.clear();
