@@ -298,6 +298,16 @@ bool tabTo(QWidget* window, QWidget* target) {
   return false;
 }
 
+bool tabTo(QWidget* window, const char* name) {
+  const auto focused = [window, name] {
+    const QWidget* f = window->focusWidget();
+    return f && f->objectName() == QLatin1String(name);
+  };
+  const qsizetype round = window->findChildren<QWidget*>().size() + 1;
+  for (qsizetype i = 0; i < round && !focused(); ++i) pressKey(window, Qt::Key_Tab);
+  return focused();
+}
+
 void chooseEntry(QComboBox* box, int index) {
   if (!reachable(box, "drop-down list")) return;
   QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());

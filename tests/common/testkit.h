@@ -194,6 +194,9 @@ void pressKey(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers = {}
 // Presses Tab in the window, as pressKey does, until `target` has the focus;
 // false (and the test fails) when a round of the window's Tab stops misses it.
 bool tabTo(QWidget* window, QWidget* target);
+// Presses Tab in the window until the control of that name has the focus;
+// false when a round of the window's Tab stops never reaches it.
+bool tabTo(QWidget* window, const char* name);
 // Opens a drop-down list with a click and clicks one of its entries.
 void chooseEntry(QComboBox* box, int index);
 

@@ -21,6 +21,7 @@
 #include "kit/ui/celltext.h"
 #include "kit/ui/control.h"
 #include "kit/ui/controls.h"
+#include "kit/ui/focusorder.h"
 #include "kit/ui/menulink.h"
 #include "kit/ui/msgbox.h"
 #include "kit/ui/twipsgeometry.h"
@@ -315,8 +316,11 @@ void Flangeinput1::buildWindow() {
   setBack(f8, kFrameInitial);
   setBack(f8, 0xFF0000);
   {
+    // White on the blue, the focus mark with the captions: the window's
+    // highlight blue would not show here.
     QPalette pal = f8->palette();
     pal.setColor(QPalette::WindowText, Qt::white);
+    pal.setColor(QPalette::Highlight, Qt::white);
     f8->setPalette(pal);
   }
   constexpr const char* kBsc =
@@ -334,6 +338,7 @@ void Flangeinput1::buildWindow() {
       {"Command2", Kind::Button, "OK", 4560, 2040, 735, 375},
   });
   f8->hide();
+  kit::holdFocusWhileShown(f8);
 
   add(this, {{"Frame9", Kind::Frame, "Transfer file", 2520, 2400, 4575, 4695, {.hidden = true}}});
   QGroupBox* f9 = frame(QStringLiteral("Frame9"));
@@ -499,6 +504,8 @@ void Flangeinput1::datafound() {
 }
 
 void Flangeinput1::Commstd_Click() {
+  // The design basis frame, and this button with it, is locked below.
+  const kit::PassFocusOn passOn(this);
   auto* picker = qobject_cast<flangeb165*>(kit::Forms::load(QString::fromLatin1(flangeb165::kName)));
   if (picker) picker->setWherefrom(QStringLiteral("flange"));
   setLbl(QStringLiteral("gotstdone"), QStringLiteral("no"));
@@ -526,6 +533,8 @@ void Flangeinput1::Commstd_Click() {
 }
 
 void Flangeinput1::Commuser_Click() {
+  // The design basis frame, and this button with it, is locked below.
+  const kit::PassFocusOn passOn(this);
   commuserDown_ = true;
   setLbl(QStringLiteral("Label11"), QStringLiteral("User"));
   setCheck(QStringLiteral("Checklockstd"), 0);

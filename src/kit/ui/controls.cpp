@@ -112,7 +112,7 @@ void CheckBox::paintEvent(QPaintEvent* e) {
   if (opt.state & QStyle::State_HasFocus) {
     QStyleOptionFocusRect focus;
     focus.QStyleOption::operator=(opt);
-    focus.rect = QRect(caption.left(), top, text.width(), text.height()).adjusted(-2, -2, 2, 2);
+    focus.rect = QRect(caption.left(), top, text.width(), text.height()).adjusted(-2, -2, 2, 2) & rect();
     p.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
   }
 }

@@ -22,6 +22,7 @@
 #include "kit/ui/control.h"
 #include "kit/ui/controls.h"
 #include "kit/ui/fieldranges.h"
+#include "kit/ui/focusorder.h"
 #include "kit/ui/menulink.h"
 #include "kit/ui/msgbox.h"
 #include "kit/ui/picturebox.h"
@@ -746,6 +747,9 @@ void vaccol1::Command1_Click() {
 }
 
 void vaccol1::Continue_Click() {
+  // The frame, this button with it, hides; a run that asks for the next
+  // factor shows it again.
+  const kit::PassFocusOn passOn(this);
   Text9->setEnabled(false);
   Text10->setEnabled(false);
   highlightFactors(false);

@@ -19,6 +19,7 @@
 #include "kit/ui/control.h"
 #include "kit/ui/controls.h"
 #include "kit/ui/fieldranges.h"
+#include "kit/ui/focusorder.h"
 #include "kit/ui/menulink.h"
 #include "kit/ui/msgbox.h"
 #include "kit/ui/picturebox.h"
@@ -661,12 +662,15 @@ void Supports::Cmdcalc_Click() {
 }
 
 void Supports::Cmdglobal_Click() {
+  // This button goes with its frame; "Local" of the frame shown takes the focus.
+  const kit::PassFocusOn passOn(this);
   Framelocal->hide();
   Frameglobal->show();
   Frameglobal->raise();
 }
 
 void Supports::Cmdlocal_Click() {
+  const kit::PassFocusOn passOn(this);
   Framelocal->show();
   Framelocal->raise();
   Frameglobal->hide();

@@ -20,6 +20,7 @@
 #include "kit/ui/control.h"
 #include "kit/ui/controls.h"
 #include "kit/ui/fieldranges.h"
+#include "kit/ui/focusorder.h"
 #include "kit/ui/menulink.h"
 #include "kit/ui/msgbox.h"
 #include "kit/ui/picturebox.h"
@@ -724,6 +725,8 @@ void nemaout::formLoad() {
 void nemaout::startRun(bool si) { kit::applyCaptions(this, turbines::startOfRun(si), QString::fromLatin1(kName)); }
 
 void nemaout::Cmddocalc_Click() {
+  // The frame, this button with it, hides; a refusal shows it again.
+  const kit::PassFocusOn passOn(this);
   auto* in = kit::Forms::find<compressor>();
   if (!in) return;
   const double user = kit::Val(dcequiv->text());
