@@ -315,8 +315,10 @@ TEST_F(FilemanagerTest, ClickInSaveModeOnlyFillsTheName) {
   testkit::clickRow(ctl<kit::FileListBox>(fm, "File1"), 0);
   EXPECT_EQ(ctl<QLineEdit>(fm, "Filenameonly")->text(), QStringLiteral("picked"));
   EXPECT_EQ(fm->fullname(), dir + QStringLiteral("/picked.tst"));
-  // The arrow key moves to the next file as a click does.
+  // The arrow key only moves to the next file; a double click takes it as a click does.
   QTest::keyClick(ctl<kit::FileListBox>(fm, "File1"), Qt::Key_Down);
+  EXPECT_EQ(ctl<QLineEdit>(fm, "Filenameonly")->text(), QStringLiteral("picked"));
+  testkit::doubleClickRow(ctl<kit::FileListBox>(fm, "File1"), 1);
   EXPECT_EQ(ctl<QLineEdit>(fm, "Filenameonly")->text(), QStringLiteral("second"));
   EXPECT_EQ(fm->fullname(), dir + QStringLiteral("/second.tst"));
   EXPECT_EQ(m->Text1->text(), QStringLiteral("7.25"));

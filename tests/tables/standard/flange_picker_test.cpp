@@ -226,8 +226,12 @@ TEST_F(PickerTest, BlankSeparatorClickIsIgnored) {
   EXPECT_TRUE(kit::Forms::isLoaded("flangeb165"));
   EXPECT_FALSE(kit::Forms::isLoaded("Flangeinput1"));
   EXPECT_EQ(p->box("Textname"), "None selected");
-  // The next row, reached with the arrow key, is picked as a click picks it.
+  // The next row, reached with the arrow key, is picked by Enter as a click picks it.
   QTest::keyClick(p->list(FlangeTable::B165), Qt::Key_Down);
+  testkit::flushDeletes();
+  EXPECT_TRUE(kit::Forms::isLoaded("flangeb165"));
+  EXPECT_EQ(p->box("Textname"), "None selected");
+  QTest::keyClick(p->list(FlangeTable::B165), Qt::Key_Return);
   testkit::flushDeletes();
   EXPECT_FALSE(kit::Forms::isLoaded("flangeb165"));
   EXPECT_EQ(d("Label29"), "  300  #");
