@@ -325,6 +325,27 @@ TEST_F(FilemanagerTest, ClickInSaveModeOnlyFillsTheName) {
   EXPECT_TRUE(fmLoaded());
 }
 
+// Read mode: the arrow keys browse the files and read nothing over the
+// module's values; Enter reads the file browsed to, once.
+TEST_F(FilemanagerTest, ArrowsBrowseTheFilesAndEnterReadsOne) {
+  saveAs(QStringLiteral("first"));
+  m->Text1->setText(QStringLiteral("7.25"));
+  saveAs(QStringLiteral("second"));
+  m->Text1->setText(QStringLiteral("typed"));
+  Filemanager* fm = openFm(false);
+  testkit::activate(fm);
+  ctl<kit::FileListBox>(fm, "File1")->setFocus(Qt::TabFocusReason);
+  testkit::pressKey(fm, Qt::Key_Down);
+  testkit::pressKey(fm, Qt::Key_Down);
+  EXPECT_EQ(m->Text1->text(), QStringLiteral("typed"));
+  EXPECT_TRUE(fmLoaded());
+  testkit::pressKey(fm, Qt::Key_Return);
+  EXPECT_EQ(m->Text1->text(), QStringLiteral("7.25"));
+  EXPECT_EQ(m->filename->text(), dir + QStringLiteral("/second.tst"));
+  EXPECT_TRUE(testkit::messages().empty()) << lastMessage().toStdString();
+  EXPECT_FALSE(fmLoaded());
+}
+
 TEST_F(FilemanagerTest, OkWithTheDesignNameSavesUnderItAndLabelsTheRealPath) {
   Filemanager* fm = openFm(true);
   EXPECT_EQ(fm->fullname(), QStringLiteral("full file name"));
