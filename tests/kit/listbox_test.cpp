@@ -115,12 +115,13 @@ INSTANTIATE_TEST_SUITE_P(
                  keys(l, {Qt::Key_Return});
                },
                {"third", "third"}, 2, 2},
-        Action{"space_picks_the_marked_row",
+        // A space may belong to the letters typed ("1 in."): it picks nothing.
+        Action{"space_marks_the_row_only",
                [](kit::ListBox* l) {
                  testkit::clickRow(l, 0);
                  keys(l, {Qt::Key_Down, Qt::Key_Space});
                },
-               {"first", "second"}, 1, 1},
+               {"first"}, 0, 1},
         Action{"a_click_picks_the_browsed_row",
                [](kit::ListBox* l) {
                  testkit::clickRow(l, 0);
@@ -158,8 +159,8 @@ INSTANTIATE_TEST_SUITE_P(
         Action{"code_selects_a_row", [](kit::ListBox* l) { l->setCurrentRow(2); }, {"third"}, 2, 2}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// Tabbing into the list marks a row as current without choosing it; Space or
-// Enter picks the marked row.
+// Tabbing into the list marks a row as current without choosing it; Space
+// selects it and picks nothing yet; Enter picks it.
 TEST_F(ListBoxTest, FocusAloneChoosesNothing) {
   window->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
@@ -170,7 +171,11 @@ TEST_F(ListBoxTest, FocusAloneChoosesNothing) {
   EXPECT_EQ(list->listIndex(), -1);
   EXPECT_EQ(list->text(), "");
   QTest::keyClick(list, Qt::Key_Space);
-  EXPECT_EQ(seen, QStringList{list->item(list->currentRow())->text()});
+  EXPECT_EQ(selectedRow(), 0);
+  EXPECT_TRUE(seen.isEmpty());
+  EXPECT_EQ(list->listIndex(), -1);
+  QTest::keyClick(list, Qt::Key_Return);
+  EXPECT_EQ(seen, QStringList{"first"});
 }
 
 // Leaving the list for another control puts the selection back on the picked

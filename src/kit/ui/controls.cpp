@@ -222,8 +222,7 @@ ListBox::ListBox(QWidget* parent) : QListWidget(parent) {
   connect(this, &QListWidget::itemSelectionChanged, this, [this] {
     changedByPress_ = true;
     if (browsing_) return;
-    const QModelIndexList rows = selectionModel()->selectedIndexes();
-    const QModelIndex row = rows.isEmpty() ? QModelIndex() : rows.first();
+    const QModelIndex row = selectedIndex();
     pick(row, row.isValid());
   });
   connect(model(), &QAbstractItemModel::rowsRemoved, this, &ListBox::notePickGone);
@@ -235,6 +234,11 @@ ListBox::ListBox(QWidget* parent) : QListWidget(parent) {
 ListBox::~ListBox() {
   disconnect(model(), nullptr, this, nullptr);
   disconnect(this, nullptr, this, nullptr);
+}
+
+QModelIndex ListBox::selectedIndex() const {
+  const QModelIndexList rows = selectionModel()->selectedIndexes();
+  return rows.isEmpty() ? QModelIndex() : rows.first();
 }
 
 int ListBox::listIndex() const { return picked_.isValid() ? picked_.row() : -1; }
@@ -255,7 +259,7 @@ void ListBox::pick(const QModelIndex& row, bool click) {
   if (click && alive) emit Click();
 }
 
-// Enter or Space on the marked row: it becomes the selection, and the pick.
+// Enter on the marked row: it becomes the selection, and the pick.
 void ListBox::pickCurrent() {
   const QModelIndex row = currentIndex();
   if (!selectionModel()->isSelected(row)) {
@@ -269,9 +273,7 @@ void ListBox::pickCurrent() {
 // The selection (and the row a screen reader hears) back on the picked row,
 // or on none when nothing is picked; nothing runs.
 void ListBox::backToPicked() {
-  const QModelIndexList rows = selectionModel()->selectedIndexes();
-  const QModelIndex selected = rows.isEmpty() ? QModelIndex() : rows.first();
-  if (picked_ == selected) return;
+  if (picked_ == selectedIndex()) return;
   browsing_ = true;
   if (picked_.isValid()) setCurrentIndex(picked_);
   else clearSelection();
@@ -305,11 +307,6 @@ void ListBox::keyPressEvent(QKeyEvent* e) {
       // button follows the pick.
       e->ignore();
       return;
-    case Qt::Key_Space:
-    case Qt::Key_Select:
-      if (!plain || !marked) break;
-      pickCurrent();
-      return;
     case Qt::Key_Escape:
       backToPicked();
       e->ignore();  // the window closes as Escape closes it
@@ -317,8 +314,8 @@ void ListBox::keyPressEvent(QKeyEvent* e) {
     default:
       break;
   }
-  // The arrows, Page Up/Down, Home/End and type-ahead: the row marked and
-  // heard, nothing picked.
+  // The arrows, Page Up/Down, Home/End and type-ahead (a space in it
+  // included): the row marked and heard, nothing picked.
   browsing_ = true;
   QListWidget::keyPressEvent(e);
   browsing_ = false;

@@ -53,16 +53,16 @@ class CheckBox : public QCheckBox {
 };
 
 // Single-choice list box. The user browses it with the keys and picks a row
-// with a click, a double click, Enter (Return or keypad Enter) or Space;
-// Click runs on each pick: when the user picks a row, when code selects a row,
-// and when the user picks the row that is already picked (a click on it is a
-// click, even though nothing changes). The arrows, Page Up/Down, Home/End and
-// typing a row's first letters move the selection only: the row is marked and
-// heard, and nothing runs. Escape, or leaving the list for another control,
-// puts the selection back on the picked row. The user can move the choice but
-// not clear it; a right click chooses nothing. listIndex() and text() read the
-// picked row, so a handler, and whatever reads the list later, sees the row
-// the user chose, never one only browsed past.
+// with a click, a double click or Enter (Return or keypad Enter); Click runs
+// on each pick: when the user picks a row, when code selects a row, and when
+// the user picks the row that is already picked (a click on it is a click,
+// even though nothing changes). The arrows, Page Up/Down, Home/End, Space and
+// typing a row's first letters move the selection only: the row is marked
+// and heard, and nothing runs. Escape, or leaving the list for another
+// control, puts the selection back on the picked row. The user can move the
+// choice but not clear it; a right click chooses nothing. listIndex() and
+// text() read the picked row, so a handler, and whatever reads the list
+// later, sees the row the user chose, never one only browsed past.
 class ListBox : public QListWidget {
   Q_OBJECT
  public:
@@ -86,6 +86,7 @@ class ListBox : public QListWidget {
                                                        const QEvent* event = nullptr) const override;
 
  private:
+  QModelIndex selectedIndex() const;
   void pick(const QModelIndex& row, bool click);
   void pickCurrent();
   void backToPicked();

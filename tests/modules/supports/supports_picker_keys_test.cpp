@@ -21,6 +21,8 @@ struct PickerKeyCase {
   const char* tp;
 };
 
+void PrintTo(const PickerKeyCase& c, std::ostream* os) { *os << c.name; }
+
 class SupportPickerKeys : public SupportWindow, public testing::WithParamInterface<PickerKeyCase> {
  protected:
   // Tab from wherever the focus stands to the control, as a keyboard user does.
@@ -34,7 +36,7 @@ class SupportPickerKeys : public SupportWindow, public testing::WithParamInterfa
   }
 };
 
-TEST_P(SupportPickerKeys, ArrowsBrowseTheTableOnlyEnterWritesTheRow) {
+TEST_P(SupportPickerKeys, ArrowsBrowseTheTableOnlyEnterWritesTheRowPictures) {
   const PickerKeyCase& c = GetParam();
   open("eng");
   testkit::activate(w);
@@ -56,6 +58,7 @@ TEST_P(SupportPickerKeys, ArrowsBrowseTheTableOnlyEnterWritesTheRow) {
   EXPECT_EQ(text("pipedo"), "8.625");
   EXPECT_EQ(text("Pipewt"), "0.322");
   EXPECT_TRUE(kit::Forms::isLoaded(QStringLiteral("pipedata")));
+  testkit::savePng(picker, "pipedata_picker_browsed");
 
   testkit::pressKey(picker, c.key, c.modifiers);
   testkit::flushDeletes();
