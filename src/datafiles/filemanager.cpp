@@ -123,8 +123,9 @@ void Filemanager::formActivate() {
 void Filemanager::keyPressEvent(QKeyEvent* e) {
   const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
   if (enter && !(e->modifiers() & ~Qt::KeypadModifier) && focusWidget() == file1_ && !file1_->fileName().isEmpty()) {
-    if (mode() == QStringLiteral("read")) File1_Click();
-    else if (mode() == QStringLiteral("write")) Command1_Click();
+    // The list has picked the file on Enter (and so read it in read mode);
+    // saving then goes under the picked name.
+    if (mode() == QStringLiteral("write")) Command1_Click();
     return;
   }
   kit::Form::keyPressEvent(e);

@@ -315,12 +315,35 @@ TEST_F(FilemanagerTest, ClickInSaveModeOnlyFillsTheName) {
   testkit::clickRow(ctl<kit::FileListBox>(fm, "File1"), 0);
   EXPECT_EQ(ctl<QLineEdit>(fm, "Filenameonly")->text(), QStringLiteral("picked"));
   EXPECT_EQ(fm->fullname(), dir + QStringLiteral("/picked.tst"));
-  // The arrow key moves to the next file as a click does.
+  // The arrow key only moves to the next file; a double click takes it as a click does.
   QTest::keyClick(ctl<kit::FileListBox>(fm, "File1"), Qt::Key_Down);
+  EXPECT_EQ(ctl<QLineEdit>(fm, "Filenameonly")->text(), QStringLiteral("picked"));
+  testkit::doubleClickRow(ctl<kit::FileListBox>(fm, "File1"), 1);
   EXPECT_EQ(ctl<QLineEdit>(fm, "Filenameonly")->text(), QStringLiteral("second"));
   EXPECT_EQ(fm->fullname(), dir + QStringLiteral("/second.tst"));
   EXPECT_EQ(m->Text1->text(), QStringLiteral("7.25"));
   EXPECT_TRUE(fmLoaded());
+}
+
+// Read mode: the arrow keys browse the files and read nothing over the
+// module's values; Enter reads the file browsed to, once.
+TEST_F(FilemanagerTest, ArrowsBrowseTheFilesAndEnterReadsOne) {
+  saveAs(QStringLiteral("first"));
+  m->Text1->setText(QStringLiteral("7.25"));
+  saveAs(QStringLiteral("second"));
+  m->Text1->setText(QStringLiteral("typed"));
+  Filemanager* fm = openFm(false);
+  testkit::activate(fm);
+  ctl<kit::FileListBox>(fm, "File1")->setFocus(Qt::TabFocusReason);
+  testkit::pressKey(fm, Qt::Key_Down);
+  testkit::pressKey(fm, Qt::Key_Down);
+  EXPECT_EQ(m->Text1->text(), QStringLiteral("typed"));
+  EXPECT_TRUE(fmLoaded());
+  testkit::pressKey(fm, Qt::Key_Return);
+  EXPECT_EQ(m->Text1->text(), QStringLiteral("7.25"));
+  EXPECT_EQ(m->filename->text(), dir + QStringLiteral("/second.tst"));
+  EXPECT_TRUE(testkit::messages().empty()) << lastMessage().toStdString();
+  EXPECT_FALSE(fmLoaded());
 }
 
 TEST_F(FilemanagerTest, OkWithTheDesignNameSavesUnderItAndLabelsTheRealPath) {

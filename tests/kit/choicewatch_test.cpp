@@ -77,6 +77,19 @@ TEST_F(ChoiceWatch, EachUserChangeClosesTheResults) {
   EXPECT_EQ(closed, 0);
 }
 
+// A list's choice is its picked row: browsing with the arrows leaves the
+// results, Enter on another row closes them, Enter on the same row does not.
+TEST_F(ChoiceWatch, AListClosesTheResultsOnAPickNotWhileBrowsed) {
+  testkit::clickRow(list, 1);
+  closed = 0;
+  QTest::keyClick(list, Qt::Key_Up);
+  EXPECT_EQ(closed, 0);
+  QTest::keyClick(list, Qt::Key_Return);
+  EXPECT_EQ(closed, 1);
+  QTest::keyClick(list, Qt::Key_Return);
+  EXPECT_EQ(closed, 1);
+}
+
 // A data file read or another option's handler sets choices from code: the
 // results go then too, a check box turned greyed included.
 TEST_F(ChoiceWatch, ChangesFromCodeCloseTheResultsToo) {

@@ -1,9 +1,10 @@
 // The single-choice list box: when its Click runs and which row a handler
-// reads, for every way a user reaches a row.
+// reads, for every way a user reaches a row; the keys that only browse.
 #include <gtest/gtest.h>
 
 #include <QAccessible>
 #include <QApplication>
+#include <QLineEdit>
 #include <QTest>
 #include <QScrollBar>
 #include <QStyle>
@@ -20,53 +21,122 @@ class ListBoxTest : public testing::Test {
  protected:
   void SetUp() override {
     window = std::make_unique<QWidget>();
-    window->resize(200, 300);
+    window->resize(200, 340);
     list = new kit::ListBox(window.get());
     list->setGeometry(0, 0, 200, 300);
-    for (const char* r : {"first", "second", "third"}) list->addItem(QString::fromLatin1(r));
+    for (const char* r : {"first", "second", "third", "fourth", "fifth"}) list->addItem(QString::fromLatin1(r));
+    other = new QLineEdit(window.get());
+    other->setGeometry(0, 310, 200, 25);
     // The handler records the row it reads when it runs.
     QObject::connect(list, &kit::ListBox::Click, list, [this] { seen << list->text(); });
+    QObject::connect(list, &kit::ListBox::pickChanged, list, [this] { ++changes; });
     window->show();
+  }
+  // The row the list marks and shows as selected.
+  int selectedRow() const {
+    const QList<QListWidgetItem*> s = list->selectedItems();
+    return s.isEmpty() ? -1 : list->row(s.first());
   }
   std::unique_ptr<QWidget> window;
   kit::ListBox* list = nullptr;
+  QLineEdit* other = nullptr;
   QStringList seen;
+  int changes = 0;
 };
 
 struct Action {
   const char* name;
   std::function<void(kit::ListBox*)> act;
   QStringList seen;  // rows the handler read, one per Click
-  int chosen;        // the selected row afterwards
+  int picked;        // listIndex() afterwards
+  int selected;      // the row shown selected (and current) afterwards
 };
 
 class ListBoxActions : public ListBoxTest, public testing::WithParamInterface<Action> {};
 
-TEST_P(ListBoxActions, HandlerRunsOnceAndReadsTheChosenRow) {
+TEST_P(ListBoxActions, HandlerRunsOnlyOnAPickAndReadsThePickedRow) {
   GetParam().act(list);
   EXPECT_EQ(seen, GetParam().seen);
-  EXPECT_EQ(list->listIndex(), GetParam().chosen);
+  EXPECT_EQ(list->listIndex(), GetParam().picked);
+  EXPECT_EQ(list->text(), GetParam().picked < 0 ? QString() : list->item(GetParam().picked)->text());
+  EXPECT_EQ(selectedRow(), GetParam().selected);
+  // What is shown selected is the row a screen reader is on.
+  if (GetParam().selected >= 0) EXPECT_EQ(list->currentRow(), GetParam().selected);
+}
+
+void keys(kit::ListBox* l, std::initializer_list<Qt::Key> ks, Qt::KeyboardModifiers m = {}) {
+  for (Qt::Key k : ks) QTest::keyClick(l, k, m);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     UserAndCode, ListBoxActions,
     testing::Values(
-        Action{"click", [](kit::ListBox* l) { testkit::clickRow(l, 1); }, {"second"}, 1},
+        Action{"click", [](kit::ListBox* l) { testkit::clickRow(l, 1); }, {"second"}, 1, 1},
         Action{"click_the_chosen_row_again",
                [](kit::ListBox* l) {
                  testkit::clickRow(l, 2);
                  testkit::clickRow(l, 2);
                },
-               {"third", "third"}, 2},
-        Action{"double_click", [](kit::ListBox* l) { testkit::doubleClickRow(l, 0); }, {"first"}, 0},
-        Action{"arrow_keys",
+               {"third", "third"}, 2, 2},
+        Action{"double_click", [](kit::ListBox* l) { testkit::doubleClickRow(l, 0); }, {"first"}, 0, 0},
+        Action{"arrows_browse",
                [](kit::ListBox* l) {
                  testkit::clickRow(l, 0);
-                 QTest::keyClick(l, Qt::Key_Down);
-                 QTest::keyClick(l, Qt::Key_Down);
-                 QTest::keyClick(l, Qt::Key_Up);
+                 keys(l, {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up});
                },
-               {"first", "second", "third", "second"}, 1},
+               {"first"}, 0, 1},
+        Action{"page_home_end_browse",
+               [](kit::ListBox* l) {
+                 testkit::clickRow(l, 1);
+                 keys(l, {Qt::Key_End, Qt::Key_Home, Qt::Key_PageDown});
+               },
+               {"second"}, 1, 4},
+        Action{"typing_a_rows_letters_browses",
+               [](kit::ListBox* l) {
+                 testkit::clickRow(l, 0);
+                 QTest::keyClicks(l, QStringLiteral("th"));
+               },
+               {"first"}, 0, 2},
+        Action{"return_picks_the_browsed_row",
+               [](kit::ListBox* l) {
+                 testkit::clickRow(l, 0);
+                 keys(l, {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Return});
+               },
+               {"first", "fourth"}, 3, 3},
+        Action{"keypad_enter_picks",
+               [](kit::ListBox* l) {
+                 keys(l, {Qt::Key_Down, Qt::Key_Down});
+                 QTest::keyClick(l, Qt::Key_Enter, Qt::KeypadModifier);
+               },
+               {"second"}, 1, 1},
+        Action{"enter_on_the_picked_row_picks_it_again",
+               [](kit::ListBox* l) {
+                 testkit::clickRow(l, 2);
+                 keys(l, {Qt::Key_Return});
+               },
+               {"third", "third"}, 2, 2},
+        // A space may belong to the letters typed ("1 in."): it picks nothing.
+        Action{"space_marks_the_row_only",
+               [](kit::ListBox* l) {
+                 testkit::clickRow(l, 0);
+                 keys(l, {Qt::Key_Down, Qt::Key_Space});
+               },
+               {"first"}, 0, 1},
+        Action{"a_click_picks_the_browsed_row",
+               [](kit::ListBox* l) {
+                 testkit::clickRow(l, 0);
+                 keys(l, {Qt::Key_Down});
+                 testkit::clickRow(l, 1);
+               },
+               {"first", "second"}, 1, 1},
+        Action{"escape_goes_back_to_the_picked_row",
+               [](kit::ListBox* l) {
+                 testkit::clickRow(l, 3);
+                 keys(l, {Qt::Key_Up, Qt::Key_Up, Qt::Key_Escape});
+               },
+               {"fourth"}, 3, 3},
+        Action{"escape_with_nothing_picked_selects_nothing",
+               [](kit::ListBox* l) { keys(l, {Qt::Key_Down, Qt::Key_Down, Qt::Key_Escape}); }, {}, -1, -1},
         // Ctrl+click and Ctrl+Space would clear the choice: it stays, and the click is a click.
         Action{"ctrl_click_keeps_the_choice",
                [](kit::ListBox* l) {
@@ -74,22 +144,23 @@ INSTANTIATE_TEST_SUITE_P(
                  testkit::clickRow(l, 1, Qt::ControlModifier);
                  QTest::keyClick(l, Qt::Key_Space, Qt::ControlModifier);
                },
-               {"second", "second"}, 1},
+               {"second", "second"}, 1, 1},
         Action{"right_click_chooses_nothing",
                [](kit::ListBox* l) {
                  QTest::mouseClick(l->viewport(), Qt::RightButton, {}, l->visualItemRect(l->item(1)).center());
                },
-               {}, -1},
+               {}, -1, -1},
         Action{"click_below_the_rows",
                [](kit::ListBox* l) {
                  testkit::clickRow(l, 0);
                  QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, QPoint(10, l->viewport()->height() - 5));
                },
-               {"first"}, 0},
-        Action{"code_selects_a_row", [](kit::ListBox* l) { l->setCurrentRow(2); }, {"third"}, 2}),
+               {"first"}, 0, 0},
+        Action{"code_selects_a_row", [](kit::ListBox* l) { l->setCurrentRow(2); }, {"third"}, 2, 2}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// Tabbing into the list marks a row as current without choosing it.
+// Tabbing into the list marks a row as current without choosing it; Space
+// selects it and picks nothing yet; Enter picks it.
 TEST_F(ListBoxTest, FocusAloneChoosesNothing) {
   window->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
@@ -100,16 +171,57 @@ TEST_F(ListBoxTest, FocusAloneChoosesNothing) {
   EXPECT_EQ(list->listIndex(), -1);
   EXPECT_EQ(list->text(), "");
   QTest::keyClick(list, Qt::Key_Space);
-  EXPECT_EQ(seen, QStringList{list->item(list->currentRow())->text()});
+  EXPECT_EQ(selectedRow(), 0);
+  EXPECT_TRUE(seen.isEmpty());
+  EXPECT_EQ(list->listIndex(), -1);
+  QTest::keyClick(list, Qt::Key_Return);
+  EXPECT_EQ(seen, QStringList{"first"});
 }
 
-// A refill leaves no row chosen and runs nothing.
+// Leaving the list for another control puts the selection back on the picked
+// row: what shows selected is what the window works with.
+TEST_F(ListBoxTest, LeavingTheListAfterBrowsingShowsThePickedRow) {
+  testkit::activate(window.get());
+  testkit::clickRow(list, 1);
+  QTest::keyClick(list, Qt::Key_Down);
+  QTest::keyClick(list, Qt::Key_Down);
+  ASSERT_EQ(selectedRow(), 3);
+  QTest::keyClick(list, Qt::Key_Tab);
+  ASSERT_TRUE(other->hasFocus());
+  EXPECT_EQ(selectedRow(), 1);
+  EXPECT_EQ(list->currentRow(), 1);
+  EXPECT_EQ(seen, QStringList{"second"});
+  EXPECT_EQ(changes, 1);
+}
+
+// The row the arrows reach is the one a screen reader announces: the list's
+// focus child, selected, heard by its text, while nothing is picked.
+TEST_F(ListBoxTest, TheBrowsedRowIsHeard) {
+  testkit::activate(window.get());
+  list->setFocus(Qt::TabFocusReason);
+  QAccessibleInterface* a = QAccessible::queryAccessibleInterface(list);
+  ASSERT_NE(a, nullptr);
+  for (int row : {1, 2}) {
+    QTest::keyClick(list, Qt::Key_Down);
+    QAccessibleInterface* focus = a->focusChild();
+    ASSERT_NE(focus, nullptr);
+    EXPECT_EQ(focus->text(QAccessible::Name), list->item(row)->text());
+    EXPECT_TRUE(focus->state().focused);
+    EXPECT_TRUE(focus->state().selected);
+    EXPECT_EQ(selectedRow(), row);
+  }
+  EXPECT_TRUE(seen.isEmpty());
+  EXPECT_EQ(list->listIndex(), -1);
+}
+
+// A refill leaves no row chosen and runs nothing; the picked row is gone.
 TEST_F(ListBoxTest, ClearingRunsNothing) {
   testkit::clickRow(list, 1);
   list->clear();
   list->addItem(QStringLiteral("new"));
   EXPECT_EQ(seen, QStringList{"second"});
   EXPECT_EQ(list->listIndex(), -1);
+  EXPECT_EQ(changes, 2);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "kit/format.h"
 #include "kit/twips.h"
 #include "kit/ui/builder.h"
+#include "kit/ui/controls.h"
 #include "kit/ui/menulink.h"
 #include "kit/ui/twipsgeometry.h"
 #include "kit/units.h"
@@ -176,10 +177,11 @@ flghelpfile::flghelpfile() : kit::Form(QString::fromLatin1(kName)) {
            "S<sub>bg</sub> / A<sub>b</sub></p>"));
   note("CEN Rules", QStringLiteral("<p>Refer to calculation method for EN 13445</p>"));
   note("Not Used", QStringLiteral("<p>Not currently in use </p>"));
-  auto* topics = kit::adopt(new QListWidget(this), {"lsttopics", Kind::Own, "", 240, 240, 1740, 4815});
+  // The arrows browse the topics; Enter or a click turns to the page.
+  auto* topics = kit::adopt(new kit::ListBox(this), {"lsttopics", Kind::Own, "", 240, 240, 1740, 4815});
   kit::setAccessibleWords(topics, QStringLiteral("Help topics"));
   for (int i = 0; i < tabs_->count(); ++i) topics->addItem(tabs_->tabText(i));
-  connect(topics, &QListWidget::currentRowChanged, tabs_, &QTabWidget::setCurrentIndex);
+  connect(topics, &kit::ListBox::Click, tabs_, [this, topics] { tabs_->setCurrentIndex(topics->listIndex()); });
   connect(tabs_, &QTabWidget::currentChanged, topics, [topics](int i) { topics->setCurrentRow(i); });
   tabs_->setCurrentIndex(4);
   topics->setCurrentRow(4);

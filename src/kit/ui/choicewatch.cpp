@@ -5,6 +5,8 @@
 #include <QComboBox>
 #include <QListWidget>
 
+#include "kit/ui/controls.h"
+
 namespace kit {
 
 namespace {
@@ -39,6 +41,9 @@ void closeResultsOnChoice(QWidget* input, std::function<void()> close) {
       QObject::connect(b, &QAbstractButton::toggled, input, [close] { close(); });
     else if (auto* c = qobject_cast<QComboBox*>(w))
       QObject::connect(c, &QComboBox::currentIndexChanged, input, [close] { close(); });
+    // A list by its picked row: browsing it with the keys picks nothing.
+    else if (auto* k = qobject_cast<ListBox*>(w))
+      QObject::connect(k, &ListBox::pickChanged, input, [close] { close(); });
     else if (auto* l = qobject_cast<QListWidget*>(w))
       QObject::connect(l, &QListWidget::itemSelectionChanged, input, [close] { close(); });
   }

@@ -10,7 +10,9 @@
 #include <QStylePainter>
 
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPointer>
 
 #include "kit/ui/handlerwait.h"
 
@@ -226,18 +228,70 @@ ListBox::ListBox(QWidget* parent) : QListWidget(parent) {
   // before it selects it, and a handler run at that moment sees no row.
   connect(this, &QListWidget::itemSelectionChanged, this, [this] {
     changedByPress_ = true;
-    if (listIndex() >= 0) emit Click();
+    if (browsing_) return;
+    const QModelIndex row = selectedIndex();
+    pick(row, row.isValid());
   });
+  connect(model(), &QAbstractItemModel::rowsRemoved, this, &ListBox::notePickGone);
+  connect(model(), &QAbstractItemModel::modelReset, this, &ListBox::notePickGone);
 }
 
-int ListBox::listIndex() const {
-  const QModelIndexList rows = selectionModel()->selectedIndexes();
-  return rows.isEmpty() ? -1 : rows.first().row();
+// The view empties its model and selection as it goes: nothing of this class
+// may run then.
+ListBox::~ListBox() {
+  disconnect(model(), nullptr, this, nullptr);
+  disconnect(this, nullptr, this, nullptr);
 }
+
+QModelIndex ListBox::selectedIndex() const {
+  const QModelIndexList rows = selectionModel()->selectedIndexes();
+  return rows.isEmpty() ? QModelIndex() : rows.first();
+}
+
+int ListBox::listIndex() const { return picked_.isValid() ? picked_.row() : -1; }
 
 QString ListBox::text() const {
   const int row = listIndex();
   return row < 0 ? QString() : item(row)->text();
+}
+
+void ListBox::pick(const QModelIndex& row, bool click) {
+  const bool changed = picked_ != row;
+  picked_ = row;
+  hadPick_ = picked_.isValid();
+  // What follows a changed pick (results taken away) runs first, so it never
+  // undoes what the row's handler then writes.
+  const QPointer<ListBox> alive(this);
+  if (changed) emit pickChanged();
+  if (click && alive) emit Click();
+}
+
+// Enter on the marked row: it becomes the selection, and the pick.
+void ListBox::pickCurrent() {
+  const QModelIndex row = currentIndex();
+  if (!selectionModel()->isSelected(row)) {
+    browsing_ = true;
+    selectionModel()->select(row, QItemSelectionModel::ClearAndSelect);
+    browsing_ = false;
+  }
+  pick(row, true);
+}
+
+// The selection (and the row a screen reader hears) back on the picked row,
+// or on none when nothing is picked; nothing runs.
+void ListBox::backToPicked() {
+  if (picked_ == selectedIndex()) return;
+  browsing_ = true;
+  if (picked_.isValid()) setCurrentIndex(picked_);
+  else clearSelection();
+  browsing_ = false;
+}
+
+// The rows refilled or the picked one removed: no row is picked any more.
+void ListBox::notePickGone() {
+  if (!hadPick_ || picked_.isValid()) return;
+  hadPick_ = false;
+  emit pickChanged();
 }
 
 void ListBox::mousePressEvent(QMouseEvent* e) {
@@ -245,7 +299,40 @@ void ListBox::mousePressEvent(QMouseEvent* e) {
   QListWidget::mousePressEvent(e);
   if (changedByPress_ || e->button() != Qt::LeftButton) return;
   const QModelIndex at = indexAt(e->position().toPoint());
-  if (at.isValid() && selectionModel()->isSelected(at)) emit Click();
+  if (at.isValid() && selectionModel()->isSelected(at)) pick(at, true);
+}
+
+void ListBox::keyPressEvent(QKeyEvent* e) {
+  const bool plain = !(e->modifiers() & ~Qt::KeypadModifier);
+  const bool marked = currentIndex().isValid();
+  switch (e->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      if (!plain || !marked) break;
+      pickCurrent();
+      // On to the window, as a list view's Enter goes: a dialog's default
+      // button follows the pick.
+      e->ignore();
+      return;
+    case Qt::Key_Escape:
+      backToPicked();
+      e->ignore();  // the window closes as Escape closes it
+      return;
+    default:
+      break;
+  }
+  // The arrows, Page Up/Down, Home/End and type-ahead (a space in it
+  // included): the row marked and heard, nothing picked.
+  browsing_ = true;
+  QListWidget::keyPressEvent(e);
+  browsing_ = false;
+}
+
+void ListBox::focusOutEvent(QFocusEvent* e) {
+  // Another window or a drop-down taking the keys for a while leaves the
+  // browsing where it was.
+  if (e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason) backToPicked();
+  QListWidget::focusOutEvent(e);
 }
 
 QItemSelectionModel::SelectionFlags ListBox::selectionCommand(const QModelIndex& index, const QEvent* event) const {

@@ -52,31 +52,51 @@ class CheckBox : public QCheckBox {
   bool wrap_ = false;
 };
 
-// Single-choice list box. Its Click signal runs once the selection stands on
-// a row: when the user clicks a row or moves the selection with the keyboard,
-// when code selects a row, and when the user clicks the row that is already
-// selected (a click on it is a click, even though nothing changes). The user
-// can move the choice but not clear it; a right click chooses nothing.
-// listIndex() and text() read the selected row, so a handler sees the row the
-// user chose, whatever the order in which the view moves its current item.
+// Single-choice list box. The user browses it with the keys and picks a row
+// with a click, a double click or Enter (Return or keypad Enter); Click runs
+// on each pick: when the user picks a row, when code selects a row, and when
+// the user picks the row that is already picked (a click on it is a click,
+// even though nothing changes). The arrows, Page Up/Down, Home/End, Space and
+// typing a row's first letters move the selection only: the row is marked
+// and heard, and nothing runs. Escape, or leaving the list for another
+// control, puts the selection back on the picked row. The user can move the
+// choice but not clear it; a right click chooses nothing. listIndex() and
+// text() read the picked row, so a handler, and whatever reads the list
+// later, sees the row the user chose, never one only browsed past.
 class ListBox : public QListWidget {
   Q_OBJECT
  public:
   explicit ListBox(QWidget* parent = nullptr);
-  // The selected row, -1 when none is selected.
+  ~ListBox() override;
+  // The picked row, -1 when none is picked.
   int listIndex() const;
-  // The selected row's text, empty when none is selected.
+  // The picked row's text, empty when none is picked.
   QString text() const;
  signals:
   void Click();
+  // The picked row has become another one (just before its Click), or none
+  // is picked any more (the rows cleared or the picked one removed).
+  void pickChanged();
 
  protected:
   void mousePressEvent(QMouseEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+  void focusOutEvent(QFocusEvent* e) override;
   QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                        const QEvent* event = nullptr) const override;
 
  private:
+  QModelIndex selectedIndex() const;
+  void pick(const QModelIndex& row, bool click);
+  void pickCurrent();
+  void backToPicked();
+  void notePickGone();
   bool changedByPress_ = false;
+  // Set while a key moves the selection or the selection goes back to the
+  // picked row: a selection changed then picks nothing.
+  bool browsing_ = false;
+  QPersistentModelIndex picked_;
+  bool hadPick_ = false;  // picked_ was valid when last looked at
 };
 
 // Lets pending window events run once from inside a handler.

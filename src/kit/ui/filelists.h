@@ -43,9 +43,9 @@ class DirListBox : public QListWidget {
 
 // The file list: files of one directory whose names match a pattern such as
 // "*.flg". The match ignores case, so "ABC.FLG" is listed for "*.flg". Click
-// (of ListBox) runs whenever the selected file changes, by mouse or by
-// keyboard, and when the selected file is clicked again (a read refused with a
-// message may be tried again).
+// (of ListBox) runs whenever a file is picked, by a click, Enter or code, and
+// when the picked file is clicked again (a read refused with a message may be
+// tried again); the arrow keys only browse the files.
 class FileListBox : public ListBox {
   Q_OBJECT
  public:
@@ -54,7 +54,7 @@ class FileListBox : public ListBox {
   void setPath(const QString& p);
   QString pattern() const { return pattern_; }
   void setPattern(const QString& p);
-  // The selected file's name, empty when none is selected.
+  // The picked file's name, empty when none is picked.
   QString fileName() const;
   // Selects a file by name (exact match); runs Click when the selection changes.
   bool selectFile(const QString& name);

@@ -361,8 +361,8 @@ void wallthkin::connectHandlers() {
         if (opt == o) (this->*h)();
     });
   }
-  connect(Listmin, &QListWidget::itemClicked, this, &wallthkin::Listmin_Click);
-  connect(Listmax, &QListWidget::itemClicked, this, &wallthkin::Listmax_Click);
+  connect(Listmin, &kit::ListBox::Click, this, &wallthkin::Listmin_Click);
+  connect(Listmax, &kit::ListBox::Click, this, &wallthkin::Listmax_Click);
   connect(Command1, &QPushButton::clicked, this, &wallthkin::Command1_Click);
   connect(Command5, &QPushButton::clicked, this, &wallthkin::Command5_Click);
   connect(Command11, &QPushButton::clicked, this, &wallthkin::Command11_Click);
@@ -743,7 +743,7 @@ void wallthkin::Optmanysize_Click() {
 void wallthkin::fillSizeLists() {
   // Emptied first: each choice of "Several sizes" would otherwise add 38 more rows.
   const QStringList rows = wallthk::pipesizelist();
-  for (QListWidget* l : {Listmin, Listmax}) {
+  for (kit::ListBox* l : {Listmin, Listmax}) {
     l->clear();
     l->addItems(rows);
   }
@@ -764,10 +764,9 @@ void wallthkin::Optminus_Click() {
 void wallthkin::Optsta1_Click() { killresults(); }
 void wallthkin::Optsta1155_Click() { killresults(); }
 
-void wallthkin::listClicked(QListWidget* list, QLabel* name, QLabel* index) {
-  const QListWidgetItem* item = list->currentItem();
-  if (!item) return;
-  const wallthk::SizeEnd end = wallthk::readSizeRow(item->text());
+void wallthkin::listClicked(kit::ListBox* list, QLabel* name, QLabel* index) {
+  if (list->listIndex() < 0) return;
+  const wallthk::SizeEnd end = wallthk::readSizeRow(list->text());
   name->setText(end.name);
   index->setText(end.indexText);
   killresults();

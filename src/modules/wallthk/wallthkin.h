@@ -9,9 +9,9 @@
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QPushButton;
 namespace kit {
+class ListBox;
 class OptionButton;
 class PictureBox;
 }  // namespace kit
@@ -70,7 +70,7 @@ class wallthkin : public kit::Form {
   kit::OptionButton *Optsi, *Opteng, *Opt311, *Opt313, *Opt313chIX, *Opt314, *Opt318;
   kit::OptionButton *Optstr, *Optell, *Opt1size, *Optmanysize, *Optplus, *Optminus, *Optsta1, *Optsta1155;
   kit::PictureBox *picb311, *Picb313, *Picb314, *Picb318, *Picell, *picell1, *picch91, *picch92;
-  QListWidget *Listmin, *Listmax;
+  kit::ListBox *Listmin, *Listmax;
   QPushButton *Command11, *Command5, *Command6, *Command10, *Command9, *Command7, *Command1, *Command12, *Command8;
 
  private:
@@ -79,7 +79,7 @@ class wallthkin : public kit::Form {
   void showRow(std::initializer_list<QWidget*> ws, bool on);
   void setFrame7(double top, double height);
   void fillSizeLists();
-  void listClicked(QListWidget* list, QLabel* name, QLabel* index);
+  void listClicked(kit::ListBox* list, QLabel* name, QLabel* index);
   void syncPrompts();
   void coverBasicCaption();
   void declareRanges();

@@ -578,7 +578,9 @@ TEST_F(En1591Window, MetricBoltPicks) {
   EXPECT_EQ(bolts->Textroll->text(), "120");
   testkit::clickRow(bolts->Listboltdata, 21);  // M72*6: no tensile area listed
   EXPECT_EQ(bolts->Textba->text(), "0");
-  testkit::pressKey(bolts, Qt::Key_Down);  // M80*6 by the arrow key
+  testkit::pressKey(bolts, Qt::Key_Down);  // M80*6 by the arrow key, taken by Enter
+  EXPECT_EQ(bolts->Textdb0->text(), "72");
+  testkit::pressKey(bolts, Qt::Key_Return);
   EXPECT_EQ(bolts->Textdb0->text(), "80");
 
   testkit::click(bolts->Command1);

@@ -166,12 +166,15 @@ TEST_F(PipePicker, ClosesWithItsCaller) {
   EXPECT_TRUE(w.isNull());
 }
 
-// A keyboard user picks with the arrow keys: the first key press chooses a
-// row, and that row is handed over at once.
-TEST_F(PipePicker, ArrowKeyPicksAsAClickDoes) {
+// A keyboard user browses with the arrow keys and picks with Enter: the row
+// is handed over then, as a click hands it over.
+TEST_F(PipePicker, ArrowKeysBrowseAndEnterPicksAsAClickDoes) {
   auto* c = caller("Supports", true);
   auto* w = pipedata::openPicker(QStringLiteral("supportpipe"));
   QTest::keyClick(w->pipelist, Qt::Key_Down);
+  EXPECT_EQ(c->text("pipedo"), "");
+  EXPECT_TRUE(kit::Forms::isLoaded(QStringLiteral("pipedata")));
+  QTest::keyClick(w->pipelist, Qt::Key_Return);
   EXPECT_EQ(c->text("pipedo"), "33.401");
   EXPECT_EQ(c->text("Pipewt"), "1.651");
   EXPECT_FALSE(kit::Forms::isLoaded(QStringLiteral("pipedata")));

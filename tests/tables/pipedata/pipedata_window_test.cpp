@@ -109,16 +109,21 @@ TEST_F(PipeDataWindow, RowClickShowsThePipeInTheWindowUnits) {
   EXPECT_EQ(w->pwgt->text(), "");
 }
 
-// The arrow keys move the choice as a click does; a click on the chosen row
-// is a click too: it shows the pipe again with the weights of the boxes.
+// The arrow keys browse, Enter takes the row as a click does; a click on the
+// chosen row is a click too: it shows the pipe again with the weights of the
+// boxes.
 TEST_F(PipeDataWindow, ArrowKeysAndAClickOnTheChosenRow) {
   auto* w = open("si");
   testkit::clickRow(w->pipelist, 0);
   QTest::keyClick(w->pipelist, Qt::Key_Down);
+  EXPECT_EQ(w->lblpipename->text(), "1 in.    Sch 5s    ");
+  EXPECT_EQ(w->Lblwallthk->text(), "1.651");
+  QTest::keyClick(w->pipelist, Qt::Key_Return);
   EXPECT_EQ(w->lblpipename->text(), "1 in.    Sch 10s   ");
   EXPECT_EQ(w->Lblpipedia->text(), "33.401");
   EXPECT_EQ(w->Lblwallthk->text(), "2.7686");  // .109 x 25.4
   QTest::keyClick(w->pipelist, Qt::Key_Up);
+  QTest::keyClick(w->pipelist, Qt::Key_Enter, Qt::KeypadModifier);
   EXPECT_EQ(w->Lblwallthk->text(), "1.651");
   testkit::type(w->pwgt, QStringLiteral("7850"));
   EXPECT_EQ(w->pwgtout->text(), "0");  // a changed density clears the weights

@@ -123,8 +123,10 @@ TEST_F(CompdimsTest, EqualSizeAndBendRadiusWithPictures) {
   equal(4);
   EXPECT_TRUE(visible("Picture5"));
   EXPECT_EQ(L("Label10"), "4.00");
-  // The arrow keys move to the next size: NPS 5, elbow 1.5 x 5 = 7.5.
+  // The arrow key moves to the next size, Enter takes it: NPS 5, elbow 1.5 x 5 = 7.5.
   QTest::keyClick(w->singlist(), Qt::Key_Down);
+  EXPECT_EQ(L("Label10"), "4.00");
+  QTest::keyClick(w->singlist(), Qt::Key_Return);
   EXPECT_EQ(L("Label10"), "5.00");
   EXPECT_EQ(L("Label69"), "7.5");
 

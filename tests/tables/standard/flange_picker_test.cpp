@@ -226,8 +226,12 @@ TEST_F(PickerTest, BlankSeparatorClickIsIgnored) {
   EXPECT_TRUE(kit::Forms::isLoaded("flangeb165"));
   EXPECT_FALSE(kit::Forms::isLoaded("Flangeinput1"));
   EXPECT_EQ(p->box("Textname"), "None selected");
-  // The next row, reached with the arrow key, is picked as a click picks it.
+  // The next row, reached with the arrow key, is picked by Enter as a click picks it.
   QTest::keyClick(p->list(FlangeTable::B165), Qt::Key_Down);
+  testkit::flushDeletes();
+  EXPECT_TRUE(kit::Forms::isLoaded("flangeb165"));
+  EXPECT_EQ(p->box("Textname"), "None selected");
+  QTest::keyClick(p->list(FlangeTable::B165), Qt::Key_Return);
   testkit::flushDeletes();
   EXPECT_FALSE(kit::Forms::isLoaded("flangeb165"));
   EXPECT_EQ(d("Label29"), "  300  #");
@@ -248,14 +252,19 @@ TEST_F(PickerTest, FocusOnTheListPicksNothing) {
 }
 
 // OK lies below the part in view: it is hidden, so no Tab stop lies out of
-// sight, and Escape closes the picker without a pick, the design window as
-// it was.
+// sight, and Escape closes the picker without a pick (the list browsed or
+// not), the design window as it was.
 TEST_F(PickerTest, NothingPickedEscapeClosesAndNoTabStopIsOutOfSight) {
   auto* p = open("flange", "E");
   choose(p, "Optlistb165");
   EXPECT_FALSE(p->findChild<QWidget*>("Command1")->isVisible());
   EXPECT_TRUE(testkit::tabStopsOutOfSight(p).isEmpty()) << testkit::tabStopsOutOfSight(p).join('\n').toStdString();
   const QString rating = d("Label29");
+  // Browsed with the arrows first: still nothing is picked.
+  testkit::activate(p);
+  p->list(FlangeTable::B165)->setFocus(Qt::TabFocusReason);
+  for (int i = 0; i < 3; ++i) testkit::pressKey(p, Qt::Key_Down);
+  ASSERT_EQ(p->list(FlangeTable::B165)->currentRow(), 3);
   testkit::pressKey(p, Qt::Key_Escape);
   testkit::flushDeletes();
   EXPECT_FALSE(kit::Forms::isLoaded("flangeb165"));

@@ -158,6 +158,7 @@ TEST_F(ValveTest, Class1500ShortPatternFlangedIsNone) {
   open("eng");
   row(99);
   QTest::keyClick(w->vlvlist(), Qt::Key_Down);  // NPS 2 class 1500, field 18 = 8.5
+  QTest::keyClick(w->vlvlist(), Qt::Key_Return);
   EXPECT_EQ(L("Label96"), "8.50");
   EXPECT_EQ(L("Label100"), "8.50");
   EXPECT_EQ(L("Label102s"), "8.50");
