@@ -288,24 +288,29 @@ void pressKey(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers) {
   QTest::keyClick(focus, key, modifiers);
 }
 
+namespace {
+// Presses Tab, as pressKey does, for at most a round of the window (each
+// control that could take the focus once) until `reached` holds.
+template <typename Reached>
+bool tabUntil(QWidget* window, Reached reached) {
+  const qsizetype round = window->findChildren<QWidget*>().size() + 1;
+  for (qsizetype i = 0; i < round && !reached(); ++i) pressKey(window, Qt::Key_Tab);
+  return reached();
+}
+}  // namespace
+
 bool tabTo(QWidget* window, QWidget* target) {
   if (!reachable(target, "control")) return false;
-  // A round of the window: each control that could take the focus once.
-  const qsizetype round = window->findChildren<QWidget*>().size() + 1;
-  for (qsizetype i = 0; i < round && window->focusWidget() != target; ++i) pressKey(window, Qt::Key_Tab);
-  if (window->focusWidget() == target) return true;
+  if (tabUntil(window, [window, target] { return window->focusWidget() == target; })) return true;
   ADD_FAILURE() << "Tab never reaches " << target->objectName().toStdString();
   return false;
 }
 
 bool tabTo(QWidget* window, const char* name) {
-  const auto focused = [window, name] {
+  return tabUntil(window, [window, name] {
     const QWidget* f = window->focusWidget();
     return f && f->objectName() == QLatin1String(name);
-  };
-  const qsizetype round = window->findChildren<QWidget*>().size() + 1;
-  for (qsizetype i = 0; i < round && !focused(); ++i) pressKey(window, Qt::Key_Tab);
-  return focused();
+  });
 }
 
 void chooseEntry(QComboBox* box, int index) {
