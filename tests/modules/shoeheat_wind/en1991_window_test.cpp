@@ -223,7 +223,7 @@ TEST_F(WindWindow, LettersAreRefusedAsTyped) {
     ASSERT_EQ(msgs().size(), c.messages);
     if (c.messages)
       EXPECT_EQ(msgs()[0].text, c.typed[0] == '-' ? QStringLiteral("Invalid (-ve) Data Entry - Basic wind speed (Ref. "
-                                                                   "Fig. NA-1) (0 < value <= 80 m/s).")
+                                                                   "Fig. NA-1) (10 <= value <= 80 m/s).")
                                                   : QStringLiteral("Invalid Data Entry"));
   }
   // An exponent cannot be typed key by key ("1e" is refused on its way), but
@@ -278,7 +278,9 @@ TEST_F(WindWindow, ReynoldsOutsideFig728IsNamedInTheResultsWithPictures) {
       {"60.3", "10", "62568.3", "1.20000", "178.20", below},
       {"0.01", "22", "22.8", "1.20000", "862.47", below},
       {"4000", "22", "9131032.4", "0.69245", "497.68", ""},
-      {"4000", "31", "12866454.8", "0.69817", "996.33", "Re above Fig. 7.28 (1e5 to 1e7): cf0 at Re = 1e7 used."},
+      // Above the figure its expression at the actual Re (held at 1e7 it gave 0.69817).
+      {"4000", "31", "12866454.8", "0.71339", "1018.05",
+       "Re above Fig. 7.28 (1e5 to 1e7): its expression taken at this Re."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.re);
@@ -524,13 +526,13 @@ TEST_F(WindWindow, OutOfBandInputsAreRefusedNamingTheField) {
       // 1e-300 gave a Reynolds number of 297 digits.
       {"mu1", "1e-300", "(1e-06 <= value <= 0.001 m2/s)."},
       // 1.226 typed as 1226: a thousand times the pressure.
-      {"rho1", "1226", "(0 < value <= 5 kg/m3)."},
+      {"rho1", "1226", "(0.5 <= value <= 2 kg/m3)."},
       // The bands state their unit, as the unit captions beside the fields do.
       {"vbmap", "220", "<= 80 m/s)."},
-      {"A", "6000", "<= 5000 m)."},
+      {"A", "6000", "<= 1500 m)."},
       {"km1", "2000", "<= 1000 km)."},
       {"b1", "219100", "(0 < value <= 10000 mm)."},
-      {"Izflat1", "1.5", "(0 < value <= 1)."},
+      {"Izflat1", "1.5", "(0.03 <= value <= 0.5)."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.field);
@@ -570,6 +572,85 @@ TEST_F(WindWindow, GlassSmoothPipeReadsTheSmoothestCurveWithPictures) {
       "k/b below Fig. 7.28 (1e-5): k/b = 1e-5 used.",
       "Calculated Wind Pressure we: 409.88 N/m2",
   }, QStringLiteral("en1991_report_kb_below"));
+}
+
+// A reading a tenth of real, one field at a time from the worked example,
+// gave a pressure a tenth or half of real (rho 0.1226: qp 71.9 for 718.7);
+// each is refused naming the field and its band, as is a site above the
+// altitude the UK factor c_alt = 1 + 0.001 A serves (5,000 m gave a 229 m/s
+// gust). The worked example and a 1,500 m site are taken (hand/wind_cases.py,
+// ce2 and site1500).
+TEST_F(WindWindow, ReadingsATenthOfRealAreRefusedNamingTheField) {
+  struct Case {
+    const char* field;
+    const char* value;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"rho1", "0.1226",
+       "Fatal Error - Air density rho: value out of range (0.5 <= value <= 2 kg/m3)."},
+      {"vbmap", "2.2", "Fatal Error - Basic wind speed (Ref. Fig. NA-1): value out of range (10 <= value <= 80 m/s)."},
+      {"Izflat1", "0.015",
+       "Fatal Error - Basic turbulence factor I(z)flat: value out of range (0.03 <= value <= 0.5)."},
+      {"kit1", "0.1",
+       "Fatal Error - Town or built up terrain factor kIT: value out of range (0.5 <= value <= 2)."},
+      {"crz1", "0.1",
+       "Fatal Error - Roughness factor (from Fig NA-3 for UK) cr(z): value out of range (0.5 <= value <= 2)."},
+      {"A", "5000", "Fatal Error - Altitude above sea level: value out of range (0 <= value <= 1500 m)."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.field);
+    typeAll(kGolden);
+    type(c.field, QString::fromLatin1(c.value));
+    testkit::resetMessages();
+    click(w->Execute);
+    ASSERT_EQ(msgs().size(), 1u);
+    EXPECT_EQ(msgs()[0].text.simplified(), QString::fromLatin1(c.message));
+    EXPECT_EQ(w->focusWidget(), field(c.field));
+    EXPECT_FALSE(w->resultsShown());
+  }
+  struct Taken {
+    const char* A;
+    const char *qp, *v, *re, *cf0, *we;
+  };
+  const Taken taken[] = {{"100", "718.7", "34.241", "500152.3", "0.65944", "473.95"},
+                         {"1500", "3233.8", "72.632", "1060906.8", "0.72933", "2358.52"}};
+  for (const Taken& t : taken) {
+    SCOPED_TRACE(t.A);
+    typeAll(kGolden);
+    type("A", QString::fromLatin1(t.A));
+    testkit::resetMessages();
+    click(w->Execute);
+    EXPECT_TRUE(msgs().empty());
+    ASSERT_TRUE(w->resultsShown());
+    EXPECT_EQ(shown("qpzf1"), t.qp);
+    EXPECT_EQ(shown("Label57"), t.v);
+    EXPECT_EQ(shown("Label55"), t.re);
+    EXPECT_EQ(shown("cfobox"), t.cf0);
+    EXPECT_EQ(shown("webox"), t.we);
+  }
+}
+
+// A high cylindrical pier (b 4 m, smooth concrete k 0.2 mm) at Re 1.31e7,
+// above Fig. 7.28: cf0 from the figure's expression at the actual Re,
+// 0.78928 (hand/wind_cases.py, pier); held at Re 1e7 it was 0.77558, 1.7 %
+// low. The note says Re lies beyond the figure, on screen and on paper.
+TEST_F(WindWindow, HighPierAboveFig728TakesTheExpressionAtItsReWithPictures) {
+  const QString note = QStringLiteral("Re above Fig. 7.28 (1e5 to 1e7): its expression taken at this Re.");
+  typeAll(kGolden);
+  for (auto [f, v] : {std::pair{"b1", "4000"}, {"k1", "0.2"}, {"vbmap", "31.525"}}) type(f, QString::fromLatin1(v));
+  click(w->Execute);
+  ASSERT_TRUE(w->resultsShown());
+  EXPECT_EQ(shown("Label55"), "13084354.4");
+  EXPECT_EQ(shown("cfobox"), "0.78928");
+  EXPECT_EQ(shown("webox"), "1164.82");
+  EXPECT_EQ(shown("renote"), note);
+  EXPECT_TRUE(cutOff().isEmpty()) << cutOff().join(QStringLiteral(", ")).toStdString();
+  testkit::savePng(w, QStringLiteral("en1991_pier_above_fig728"));
+  const QString pdf = printed("wind_pier.pdf", {{"b1", "4000"}, {"k1", "0.2"}, {"vbmap", "31.525"}});
+  shoewindtest::expectInOrder(pdf, {"Force coefficient Cf0 (factor): 0.78928", note,
+                                    "Calculated Wind Pressure we: 1164.82 N/m2"},
+                              QStringLiteral("en1991_report_pier"));
 }
 
 }  // namespace
