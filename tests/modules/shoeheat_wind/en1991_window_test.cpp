@@ -533,6 +533,16 @@ TEST_F(WindWindow, OutOfBandInputsAreRefusedNamingTheField) {
       {"km1", "2000", "<= 1000 km)."},
       {"b1", "219100", "(0 < value <= 10000 mm)."},
       {"Izflat1", "1.5", "(0.03 <= value <= 0.5)."},
+      // A reading a tenth of real, one field at a time, gave a pressure a
+      // tenth or half of real (rho 0.1226: qp 71.9 for 718.7).
+      {"rho1", "0.1226", "(0.5 <= value <= 2 kg/m3)."},
+      {"vbmap", "2.2", "(10 <= value <= 80 m/s)."},
+      {"Izflat1", "0.015", "(0.03 <= value <= 0.5)."},
+      {"kit1", "0.1", "(0.5 <= value <= 2)."},
+      {"crz1", "0.1", "(0.5 <= value <= 2)."},
+      // c_alt = 1 + 0.001 A is for sites below about 1,500 m: 5,000 m gave a
+      // 229 m/s gust.
+      {"A", "5000", "(0 <= value <= 1500 m)."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.field);
@@ -541,11 +551,16 @@ TEST_F(WindWindow, OutOfBandInputsAreRefusedNamingTheField) {
     testkit::resetMessages();
     click(w->Execute);
     ASSERT_EQ(msgs().size(), 1u);
-    EXPECT_TRUE(msgs()[0].text.startsWith(QStringLiteral("Fatal Error - ")));
+    EXPECT_TRUE(msgs()[0].text.startsWith(QStringLiteral("Fatal Error - ") + kit::fieldCaption(field(c.field)) +
+                                          QStringLiteral(": value out of range (")))
+        << msgs()[0].text.toStdString();
     EXPECT_TRUE(msgs()[0].text.endsWith(QString::fromLatin1(c.band))) << msgs()[0].text.toStdString();
     EXPECT_EQ(w->focusWidget(), field(c.field));
     EXPECT_FALSE(w->resultsShown());
   }
+  // Named as its prompt reads, the last refusal whole.
+  EXPECT_EQ(msgs()[0].text.simplified(),
+            "Fatal Error - Altitude above sea level: value out of range (0 <= value <= 1500 m).");
   for (const auto& f : kWindFields) EXPECT_TRUE(kit::fieldRange(field(f.name)).declared()) << f.name;
   for (QLineEdit* t : {w->titl1, w->titl2}) EXPECT_TRUE(kit::fieldRange(t).declared());
 }
@@ -574,41 +589,9 @@ TEST_F(WindWindow, GlassSmoothPipeReadsTheSmoothestCurveWithPictures) {
   }, QStringLiteral("en1991_report_kb_below"));
 }
 
-// A reading a tenth of real, one field at a time from the worked example,
-// gave a pressure a tenth or half of real (rho 0.1226: qp 71.9 for 718.7);
-// each is refused naming the field and its band, as is a site above the
-// altitude the UK factor c_alt = 1 + 0.001 A serves (5,000 m gave a 229 m/s
-// gust). The worked example and a 1,500 m site are taken (hand/wind_cases.py,
-// ce2 and site1500).
-TEST_F(WindWindow, ReadingsATenthOfRealAreRefusedNamingTheField) {
-  struct Case {
-    const char* field;
-    const char* value;
-    const char* message;
-  };
-  const Case cases[] = {
-      {"rho1", "0.1226",
-       "Fatal Error - Air density rho: value out of range (0.5 <= value <= 2 kg/m3)."},
-      {"vbmap", "2.2", "Fatal Error - Basic wind speed (Ref. Fig. NA-1): value out of range (10 <= value <= 80 m/s)."},
-      {"Izflat1", "0.015",
-       "Fatal Error - Basic turbulence factor I(z)flat: value out of range (0.03 <= value <= 0.5)."},
-      {"kit1", "0.1",
-       "Fatal Error - Town or built up terrain factor kIT: value out of range (0.5 <= value <= 2)."},
-      {"crz1", "0.1",
-       "Fatal Error - Roughness factor (from Fig NA-3 for UK) cr(z): value out of range (0.5 <= value <= 2)."},
-      {"A", "5000", "Fatal Error - Altitude above sea level: value out of range (0 <= value <= 1500 m)."},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.field);
-    typeAll(kGolden);
-    type(c.field, QString::fromLatin1(c.value));
-    testkit::resetMessages();
-    click(w->Execute);
-    ASSERT_EQ(msgs().size(), 1u);
-    EXPECT_EQ(msgs()[0].text.simplified(), QString::fromLatin1(c.message));
-    EXPECT_EQ(w->focusWidget(), field(c.field));
-    EXPECT_FALSE(w->resultsShown());
-  }
+// The worked example and a site at 1,500 m, the top of the altitude band,
+// are taken (hand/wind_cases.py, ce2 and site1500).
+TEST_F(WindWindow, WorkedCaseAndA1500mSiteAreTaken) {
   struct Taken {
     const char* A;
     const char *qp, *v, *re, *cf0, *we;
