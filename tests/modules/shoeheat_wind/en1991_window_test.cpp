@@ -88,18 +88,20 @@ TEST_F(WindWindow, OpensClearedWithTheNoteAndNoResultsWithPictures) {
 }
 
 // The golden cases typed in: the calculated exposure factor wins with ce(z) 2,
-// the typed one with 3.5 (hand/wind_cases.py).
+// the typed one with 3.5; a site at 1,500 m, the top of the altitude band, is
+// taken (hand/wind_cases.py, ce2, ce3.5 and site1500).
 TEST_F(WindWindow, GoldenCasesFromTypedInputsToShownCaptionsWithPictures) {
   struct Case {
-    const char* cez;
+    const char *field, *value;
     const char *qp, *v, *re, *cf0, *we;
   };
-  const Case cases[] = {{"2", "718.7", "34.241", "500152.3", "0.65944", "473.95"},
-                        {"3.5", "1227.1", "44.741", "653520.7", "0.68656", "842.47"}};
-  typeAll(kGolden);
+  const Case cases[] = {{"A", "1500", "3233.8", "72.632", "1060906.8", "0.72933", "2358.52"},
+                        {"cez1", "2", "718.7", "34.241", "500152.3", "0.65944", "473.95"},
+                        {"cez1", "3.5", "1227.1", "44.741", "653520.7", "0.68656", "842.47"}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.cez);
-    type("cez1", QString::fromLatin1(c.cez));
+    SCOPED_TRACE(c.value);
+    typeAll(kGolden);
+    type(c.field, QString::fromLatin1(c.value));
     EXPECT_FALSE(w->resultsShown());
     click(w->Execute);
     EXPECT_TRUE(msgs().empty());
@@ -587,31 +589,6 @@ TEST_F(WindWindow, GlassSmoothPipeReadsTheSmoothestCurveWithPictures) {
       "k/b below Fig. 7.28 (1e-5): k/b = 1e-5 used.",
       "Calculated Wind Pressure we: 409.88 N/m2",
   }, QStringLiteral("en1991_report_kb_below"));
-}
-
-// The worked example and a site at 1,500 m, the top of the altitude band,
-// are taken (hand/wind_cases.py, ce2 and site1500).
-TEST_F(WindWindow, WorkedCaseAndA1500mSiteAreTaken) {
-  struct Taken {
-    const char* A;
-    const char *qp, *v, *re, *cf0, *we;
-  };
-  const Taken taken[] = {{"100", "718.7", "34.241", "500152.3", "0.65944", "473.95"},
-                         {"1500", "3233.8", "72.632", "1060906.8", "0.72933", "2358.52"}};
-  for (const Taken& t : taken) {
-    SCOPED_TRACE(t.A);
-    typeAll(kGolden);
-    type("A", QString::fromLatin1(t.A));
-    testkit::resetMessages();
-    click(w->Execute);
-    EXPECT_TRUE(msgs().empty());
-    ASSERT_TRUE(w->resultsShown());
-    EXPECT_EQ(shown("qpzf1"), t.qp);
-    EXPECT_EQ(shown("Label57"), t.v);
-    EXPECT_EQ(shown("Label55"), t.re);
-    EXPECT_EQ(shown("cfobox"), t.cf0);
-    EXPECT_EQ(shown("webox"), t.we);
-  }
 }
 
 // A high cylindrical pier (b 4 m, smooth concrete k 0.2 mm) at Re 1.31e7,
