@@ -151,16 +151,21 @@ TEST_F(TurbineReport, NemaFactorAboveTheCodesMultipleIsToldPictures) {
   open("eng");
   n1();
   type("noz2mx", "3000");
-  run();
-  EXPECT_EQ(out("lblfail4"), "SUMMARY - LOADS ARE NOT ACCEPTABLE.");
-  EXPECT_EQ(out("resmx"), " 3208.3");
-  EXPECT_EQ(out("allresmx"), " 2618.");
-  EXPECT_FALSE(outShown("lblfnnote"));
-  type("nemafac", "10");
-  run();
-  EXPECT_EQ(out("lblfail4"), "SUMMARY - LOADS ARE ACCEPTABLE.");
-  EXPECT_EQ(out("allresmx"), " 26180.3");
-  EXPECT_EQ(out("comballw"), " 13090.2");
+  struct Run {
+    const char *fn, *verdict, *mxAllowed, *cAllowed;
+    bool note;
+  };
+  for (const Run& r : {Run{"1.00", "SUMMARY - LOADS ARE NOT ACCEPTABLE.", " 2618.", " 1309.", false},
+                       Run{"10", "SUMMARY - LOADS ARE ACCEPTABLE.", " 26180.3", " 13090.2", true}}) {
+    SCOPED_TRACE(r.fn);
+    type("nemafac", r.fn);
+    run();
+    EXPECT_EQ(out("lblfail4"), r.verdict);
+    EXPECT_EQ(out("resmx"), " 3208.3");
+    EXPECT_EQ(out("allresmx"), r.mxAllowed);
+    EXPECT_EQ(out("comballw"), r.cAllowed);
+    EXPECT_EQ(outShown("lblfnnote"), r.note);
+  }
   ASSERT_TRUE(outShown("lblfnnote"));
   auto* shownNote = kit::control<QLabel>(outWin(), "lblfnnote");
   EXPECT_EQ(shownNote->text(), note);
