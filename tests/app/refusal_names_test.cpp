@@ -229,7 +229,7 @@ TEST(MinusSignKey, MessageShowsTheFieldWholePictures) {
     keyrefusal::moment();
     messagebox* m = keyrefusal::shownMessage();
     ASSERT_NE(m, nullptr);
-    EXPECT_EQ(m->message(), "Invalid (-ve) Data Entry - Basic wind speed (Ref. Fig. NA-1) (0 < value <= 80 m/s).");
+    EXPECT_EQ(m->message(), "Invalid (-ve) Data Entry - Basic wind speed (Ref. Fig. NA-1) (10 <= value <= 80 m/s).");
     EXPECT_TRUE(testkit::cutOffLabels(m).isEmpty()) << testkit::cutOffLabels(m).join(", ").toStdString();
     testkit::savePng(m, QStringLiteral("minus_sign_refused"));
     keyrefusal::answer(keyrefusal::Answer::Enter);

@@ -32,6 +32,13 @@ using kit::Kind;
 namespace {
 
 constexpr int kGrey = 0xC0C0C0;
+// API RP 520 Part II: where the flow at the exit of an open pipe is choked,
+// the static pressure there lies above atmospheric and F3 = Pd Ad adds to
+// the reaction; 0 is only right for an exit that is not choked.
+constexpr const char* kPdOpenTip =
+    "Pd: static pressure at the exit of the outlet pipe, gauge. Above atmospheric when the exit flow is choked "
+    "(API RP 520 Part II); 0 drops F3.";
+constexpr const char* kPdClosedTip = "Pd: pressure downstream of the valve, gauge.";
 constexpr int kRedText = 0x0000C0;
 
 // One input row of Framein: prompt, box and unit label, moved and shown as one.
@@ -133,7 +140,16 @@ void PSV::declareRanges() {
   };
   set({Txttitl1, Txttagno, Txtdatashtno, txtisono, Txtpsvrev, Txtdatashtrev, Txtisorev}, {Q::Text});
   set({Text5}, {Q::Temperature, U::DegC, U::DegF});
-  set({Text3, Text11}, {Q::Pressure, U::Bar, U::Psi});
+  // The set pressure: a gauge pressure above 0 (a valve set at or below
+  // atmospheric relieves nothing) up to the pressure row's top.
+  const double topBar = kit::rangeRow(Q::Pressure).band.hi;
+  set({Text3}, own(0, metric ? topBar : kit::fromBase(topBar, U::Psi), true, U::Bar, U::Psi));
+  // Pd: the static pressure at the exit of an open pipe is at least
+  // atmospheric (API RP 520 Part II); a closed system's down to full vacuum.
+  if (currentCase() == psv::Case::OpenGas)
+    set({Text11}, {Q::InternalPressure, U::Bar, U::Psi});
+  else
+    set({Text11}, {Q::Pressure, U::Bar, U::Psi});
   set({Text4}, {Q::MassFlow, U::KgH, U::LbH});
   set({Text6}, {Q::MolecularWeight});
   set({Text12}, {Q::RatioSpecificHeat});
@@ -179,6 +195,8 @@ void PSV::buildControls() {
       {"Command1", Kind::Button, "Help", 9960, 7380, 615, 495, {.tip = "Help"}, &Command1},
       {"Cmdclear", Kind::Button, "Clear", 10680, 7380, 735, 495, {}, &Cmdclear},
       {"lblfilename", Kind::Label, "File name:", 360, 7680, 5055, 255, {.accessible = "File name"}, &lblfilename},
+      // Under the whole window: an actual orifice smaller than the required one.
+      {"Lblorifnote", Kind::Label, "", 360, 7980, 11055, 255, {.fore = kRedText, .hidden = true}, &Lblorifnote},
   });
   kit::build(Framechoose, {
       {"Option1", Kind::Option, "Gas or vapour, with open pipe", 60, 300, 2560, 300, {.pointSize = 7.5, .checked = true}, &Option1},
@@ -472,6 +490,9 @@ void PSV::caseLayout(int caseNo) {
   picclosed->setVisible(caseNo == 2);
   Picliq->setVisible(caseNo == 3);
   Picrup->setVisible(caseNo == 4);
+  // Pd means the exit pressure of an open pipe, the back pressure otherwise.
+  Text11->setToolTip(QString::fromLatin1(caseNo == 1 ? kPdOpenTip : kPdClosedTip));
+  declareRanges();
 }
 
 void PSV::Option1_Click() {

@@ -72,6 +72,7 @@ class PSV : public kit::Form {
   QGroupBox *Framego, *Frameliq, *Framerup, *machframe, *framemachres;
   QComboBox* orificebox;
   QLabel *calctype, *Lblsize, *Label16, *Label8, *Label18, *lblfilename, *Label43, *domach, *Label81;
+  QLabel* Lblorifnote = nullptr;  // the actual orifice smaller than the required one
   QLabel *orilabel, *inorif, *mmorif, *getinpipe, *getinwall, *getoutpipe, *getoutwall, *inpipename, *outpipename;
   QLabel *Lblf1go, *Lblf2go, *Lblf3go, *Lblf4go, *Lblf5go, *Lblf1f3go, *Lblfdgo, *lblf1lc, *lblf4lc, *Lblfrup;
   QLabel *Label72;

@@ -116,6 +116,7 @@ GasResult calcgas(const PsvEntry& e, bool si, bool open) {
   const double kc = e.kc, T = e.T, M = e.M, Aa = e.Aa;
   if (open) r.Ad = (kPi / 4) * std::pow(e.outDo - 2 * e.outT, 2);
   r.Wa = e.W * (Aa / e.Ar);
+  if (Aa < e.Ar) r.orificeNote = QString::fromLatin1(kGasOrificeSmall);
   r.T1 = absolute(T, si);
   // API RP 520 Part II, reaction force of an open discharge (F1) and the
   // momentum of the orifice flow at the set density (F2).
@@ -178,6 +179,7 @@ LiquidResult calcclosedliq(const PsvEntry& e, bool si) {
   LiquidResult r;
   r.si = si;
   r.Qa = e.Qr * e.Aa / e.Ar;
+  if (e.Aa < e.Ar) r.orificeNote = QString::fromLatin1(kLiquidOrificeSmall);
   const double bore2 = std::pow(e.inDo - 2 * e.inT, 2);
   // Mass momentum: F1 = sqrt(2) Qa m' [dp / rho + Qa^2 / (2 Ap^2)]^0.5, the
   // bracket being half the square of the discharge velocity.

@@ -61,6 +61,16 @@ inline constexpr const char* kNeedBore = kit::reasons::kWallInsideDiameter;
 // least atmospheric, so F3 = Pd Ad never lowers the reaction force.
 inline constexpr const char* kNeedOpenExitAtmospheric =
     "the static pressure at the exit of an open pipe is at least atmospheric: enter 0 or more.";
+// API RP 520 Part I selects an orifice of at least the required area: a
+// single valve with Aa < Ar cannot relieve W. Several valves may share the
+// required flow, so such an orifice is taken and the forces are those of the
+// flow through it, told beside them and on the report.
+inline constexpr const char* kGasOrificeSmall =
+    "The actual orifice Aa is smaller than the required Ar: the forces are those of the flow through Aa, "
+    "Wa = W.Aa/Ar.";
+inline constexpr const char* kLiquidOrificeSmall =
+    "The actual orifice Aa is smaller than the required Ar: the forces are those of the flow through Aa, "
+    "Qa = Qr.Aa/Ar.";
 inline constexpr const char* kPdTooHigh =
     "the downstream pressure is so far above the set pressure that the liquid cannot discharge.";
 
@@ -94,6 +104,7 @@ struct GasResult {
   bool open = true;   // case 1: outlet pipe force F3 and F1 + F3
   bool si = true;
   double Wa = 0;      // actual mass flow, kg/h / lb/h
+  QString orificeNote;  // kGasOrificeSmall when Aa < Ar, else empty
   double P1 = 0;      // absolute set pressure, bar / psi
   double T1 = 0;      // absolute temperature, K / deg R
   double R = 0;       // gas constant, J/(kg K) / ft lbf/(lb deg R)
@@ -119,6 +130,7 @@ struct LiquidResult {
   QString focus;
   bool si = true;
   double Qa = 0;  // actual volume flow, m3/s / ft3/s
+  QString orificeNote;  // kLiquidOrificeSmall when Aa < Ar, else empty
   double Ap = 0;  // inlet pipe bore area, m2 / ft2
   double F1 = 0, F4 = 0;  // N / lbf
 };

@@ -24,6 +24,12 @@ QString threeDecimals(double v) { return kit::Format(v, QStringLiteral(" #.000")
 constexpr std::initializer_list<const char*> kOpenMachRows = {"Label73", "Label74", "Label75", "Label76",
                                                                "Label77", "Label78", "Label79"};
 
+// The note of an actual orifice smaller than the required one.
+void orificeNote(kit::CaptionSheet& s, const QString& note) {
+  set(s, "Lblorifnote", note);
+  show(s, {"Lblorifnote"}, !note.isEmpty());
+}
+
 }  // namespace
 
 QString forceCaption(double f) {
@@ -36,6 +42,7 @@ QString forceCaption(double f) {
 kit::CaptionSheet gasCaptions(const GasResult& r) {
   kit::CaptionSheet s;
   if (!r.fatal.isEmpty()) return s;
+  orificeNote(s, r.orificeNote);
   set(s, "Lblf1go", forceCaption(r.F1));
   set(s, "Lblf2go", forceCaption(r.F2));
   if (r.open) set(s, "Lblf3go", forceCaption(r.F3));
@@ -81,6 +88,7 @@ kit::CaptionSheet machCaptions(const GasResult& r) {
 kit::CaptionSheet liquidCaptions(const LiquidResult& r) {
   kit::CaptionSheet s;
   if (!r.fatal.isEmpty()) return s;
+  orificeNote(s, r.orificeNote);
   set(s, "lblf1lc", forceCaption(r.F1));
   set(s, "lblf4lc", forceCaption(r.F4));
   show(s, {"Imageliqf1met", "Imageapmet"}, r.si);
@@ -93,6 +101,7 @@ kit::CaptionSheet liquidCaptions(const LiquidResult& r) {
 kit::CaptionSheet ruptureCaptions(const RuptureResult& r) {
   kit::CaptionSheet s;
   if (!r.fatal.isEmpty()) return s;
+  orificeNote(s, QString());
   set(s, "Lblfrup", forceCaption(r.F));
   show(s, {"Picrupsi"}, r.si);
   show(s, {"Picrupeng"}, !r.si);
@@ -104,11 +113,11 @@ kit::CaptionSheet ruptureCaptions(const RuptureResult& r) {
 kit::CaptionSheet killresultsCaptions() {
   kit::CaptionSheet s;
   set(s, "domach", QString());
-  show(s, {"Framego", "Picmach", "Frameliq", "Framerup"}, false);
+  show(s, {"Framego", "Picmach", "Frameliq", "Framerup", "Lblorifnote"}, false);
   for (const char* l : {"Label66", "Label68", "Label75", "Label78", "Label55", "Label56", "Label61", "Label62"})
     set(s, l, QStringLiteral("0.0"));
   for (const char* l : {"Lblf1go", "Lblf2go", "Lblf3go", "Lblf4go", "Lblf5go", "Lblf1f3go", "Lblfdgo", "lblf1lc",
-                        "lblf4lc", "Lblfrup"})
+                        "lblf4lc", "Lblfrup", "Lblorifnote"})
     set(s, l, QString());
   return s;
 }

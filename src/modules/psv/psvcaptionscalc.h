@@ -18,7 +18,8 @@ QString forceCaption(double f);
 // Fd rows and Imagef3, Imagefd shown in the open case only, the formula
 // pictures of the unit system, Framego shown and the other result frames
 // hidden, the note Label72, the sonic check (machframe, domach
-// "yes"/"no", Label75/Label78 " #.0" with their rows in the open case).
+// "yes"/"no", Label75/Label78 " #.0" with their rows in the open case) and
+// the orifice note Lblorifnote, shown when Aa < Ar (so with the liquid case).
 kit::CaptionSheet gasCaptions(const GasResult& r);
 // showmach: Picmach shown over Framego (hidden under it) with Cp, rhoc " #.000", vapi, Mcv, Fm, 2 Fm " #.0".
 kit::CaptionSheet machCaptions(const GasResult& r);

@@ -22,7 +22,8 @@ psvhelp::psvhelp() : kit::Form(QString::fromLatin1(kName)) {
   pal.setColor(QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
   setPalette(pal);
   setWidthTwips(7692);
-  setHeightTwips(6516);
+  // Taller than its first design by the paragraph on Pd.
+  setHeightTwips(7476);
   kit::build(this, {
       {"Label5", Kind::Label,
        "In the case of gas flow close to sonic speed, the API 520 equations do not give reliable results. This "
@@ -40,6 +41,13 @@ psvhelp::psvhelp() : kit::Form(QString::fromLatin1(kName)) {
       {"Label2", Kind::Label, "Gas constant R is  (Metric)", 120, 5160, 2000, 255},
       {"Label3", Kind::Label, " or (English)", 3120, 5160, 950, 255},
       {"Label4", Kind::Label, "Area of outlet pipe is", 120, 5880, 2000, 255},
+      // API RP 520 Part II: F3 = Pd Ad takes the static pressure at the exit.
+      {"Label12", Kind::Label,
+       "Downstream pressure Pd of an open discharge: the static pressure at the exit of the outlet pipe, gauge "
+       "(API RP 520 Part II). Where the flow at the exit is choked it lies above atmospheric and F3 = Pd.Ad adds "
+       "to the reaction force; 0 (open to atmosphere) drops F3 and is right only where the exit flow is not "
+       "choked.",
+       120, 6360, 7452, 960, {.wrap = true}},
       {"Command1", Kind::Button, "OK", 6840, 5760, 735, 495, {}, &Command1},
   });
   struct Pic {

@@ -91,6 +91,8 @@ void PSV::printReport() {
     heading(c, true);
     printLine(c, 7700, s, {{11, QStringLiteral("OUTPUT DATA:")}});
     heading(c, false);
+    // An actual orifice smaller than the required one, as the window tells it.
+    if (!Lblorifnote->isHidden()) printLine(c, 8000, s, {{15, Lblorifnote->text()}});
   };
   auto sketch = [&](int caseNo, double x, double y) {
     printer.drawPicture(x, y, kSketchW[caseNo - 1], kSketchH[caseNo - 1],

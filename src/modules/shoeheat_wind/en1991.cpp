@@ -68,19 +68,30 @@ using U = kit::Unit;
 constexpr kit::FieldRange own(double lo, double hi, U unit = U::None) {
   return {Q::None, unit, unit, {lo, hi, true, false}};
 }
-// The inputs' bands in kWindFields order. EN 1991-1-4 sets no limits on
-// them: these are plausibility bands that no real site or pipe leaves.
+// A band closed at both ends.
+constexpr kit::FieldRange within(double lo, double hi, U unit = U::None) {
+  return {Q::None, unit, unit, {lo, hi, false, false}};
+}
+// The inputs' bands in kWindFields order: the values real sites have and the
+// ranges of the figures the factors are read from, so that a reading a tenth
+// or ten times of real is refused by name.
 const kit::FieldRange kWindRanges[14] = {
-    own(0, 80, U::MPerS),               // vb,map: the strongest basic wind speeds of any map, m/s
-    {Q::None, U::M, U::M, {0, 5000, false, false}},     // altitude of the highest inhabited sites, m; 0 at sea level
+    // vb,map: no wind map gives a basic wind below 10 m/s (the UK map runs
+    // from 20 to 35 m/s); the strongest of any map stay below 80 m/s.
+    within(10, 80, U::MPerS),
+    // UK NA.2.5 c_alt = 1 + 0.001 A is for sites below about 1,500 m (the
+    // UK's highest ground is 1,345 m); 0 at sea level.
+    within(0, 1500, U::M),
     {Q::Length, U::M, U::M},            // z
     {Q::Length, U::M, U::M},            // z0 (Table 4.1: 0.003 to 1 m)
     {Q::Length, U::M, U::M},            // zmin (Table 4.1: 1 to 10 m)
     {Q::None, U::Km, U::Km, {0, 1000, false, false}},   // distance to shore, km, 0 on the shore (NA.2.11 figures end at 100 km)
-    own(0, 3),                          // cr(z): about 0.75 to 1.8 on Fig. NA.3
-    own(0, 1),                          // I(z)flat: about 0.07 to 0.2 on Fig. NA.5
-    own(0, 3),                          // kIT: about 1.0 to 1.8 on Fig. NA.6
-    own(0, 5, U::KgM3),                 // air density: 1.226 kg/m3 at sea level
+    within(0.5, 2),                     // cr(z): about 0.75 to 1.8 on Fig. NA.3
+    within(0.03, 0.5),                  // I(z)flat: about 0.07 to 0.2 on Fig. NA.5
+    within(0.5, 2),                     // kIT: about 1.0 to 1.8 on Fig. NA.6
+    // Air density: 1.226 kg/m3 at sea level, about 0.7 at 5,000 m and 1.5 at
+    // -40 C.
+    within(0.5, 2, U::KgM3),
     own(0, 10),                         // ce(z): about 1.5 to 4.2 on Fig. NA.7
     own(0, 10000, U::Mm),               // b: a 10 m stack or duct at most
     {Q::None, U::M2s, U::M2s, {1e-6, 1e-3, false, false}},  // air: 1.5e-5 m2/s at 20 C

@@ -63,16 +63,16 @@ WindResult windcalc(const WindInput& in) {
   r.qpze = r.qb * r.ce;
   r.vze = std::sqrt(2 * r.qpze / in.rho);
   r.Re = in.b * r.vze / (kit::units::kMmPerM * in.nu);
-  // Outside the figure the fit runs away (at Re 3162 its denominator is 0):
-  // it is never extrapolated.
+  // Below the figure the fit runs away (at Re 3162 its denominator is 0):
+  // it is not extrapolated there. Above it the expression holds on
+  // (EN 1991-1-4 sets no upper limit on Re; cf0 rises with Re towards 1.2):
+  // holding Re at 1e7 would lower cf0, by 1.7 % at 1.3e7 and 11 % at 1e8.
   if (r.Re < kReFigMin) {
     r.cf0 = kCf0Subcritical;
     r.reNote = QString::fromLatin1(kWindReBelow);
-  } else if (r.Re > kReFigMax) {
-    r.cf0 = fig728(kReFigMax, in.k, in.b);
-    r.reNote = QString::fromLatin1(kWindReAbove);
   } else {
     r.cf0 = fig728(r.Re, in.k, in.b);
+    if (r.Re > kReFigMax) r.reNote = QString::fromLatin1(kWindReAbove);
   }
   // Subcritical flow (1.2) reads no roughness curve.
   if (r.Re >= kReFigMin && in.k / in.b < kKbFigMin) r.kbNote = QString::fromLatin1(kWindKbBelow);

@@ -14,14 +14,15 @@ namespace shoeheat_wind {
 // (kit::ownRefusal).
 inline constexpr const char* kWindMissing = kit::reasons::kAboveZero;
 inline constexpr const char* kWindNegative = kit::reasons::kZeroOrMore;
-// EN 1991-1-4 Fig. 7.28 gives cf0 for Re from 1e5 to 1e7; its expressions
-// are read there and not extrapolated outside it.
+// EN 1991-1-4 Fig. 7.28 gives cf0 for Re from 1e5 to 1e7. Below it the
+// flow is subcritical; above it the figure's expression is taken at the
+// actual Re, with a note that Re lies beyond the figure.
 inline constexpr double kReFigMin = 1e5;
 inline constexpr double kReFigMax = 1e7;
 // Below the figure the flow is subcritical: cf0 = 1.2, the figure's left end.
 inline constexpr double kCf0Subcritical = 1.2;
 inline constexpr const char* kWindReBelow = "Re below Fig. 7.28 (1e5 to 1e7): subcritical cf0 = 1.2 used.";
-inline constexpr const char* kWindReAbove = "Re above Fig. 7.28 (1e5 to 1e7): cf0 at Re = 1e7 used.";
+inline constexpr const char* kWindReAbove = "Re above Fig. 7.28 (1e5 to 1e7): its expression taken at this Re.";
 inline constexpr const char* kWindOutOfRange = "Fatal Error - Input values give results out of range.";
 // The smoothest curve of Fig. 7.28 is k/b = 1e-5: a smoother surface reads
 // that curve (the roughness expression is not extrapolated below it).
@@ -80,8 +81,8 @@ struct WindCheck {
 WindCheck errorchecker(const WindInput& in);
 
 // The chain from the altitude factor to the wind pressure, on inputs that
-// passed the check. cf0 follows Fig. 7.28: (7.36) within its Reynolds range,
-// 1.2 below it, the value at Re = 1e7 above it, with a note. Results that do
+// passed the check. cf0 follows Fig. 7.28: its expression from Re = 1e5
+// upward (above 1e7 with a note), 1.2 below it, with a note. Results that do
 // not come out finite are refused.
 WindResult windcalc(const WindInput& in);
 

@@ -43,6 +43,7 @@ Result calcnema(const Input& in) {
   r.count = in.count;
   r.shaft = in.shaft;
   r.fn = in.fn;
+  r.fnCode = in.fnCode;
   r.dc = in.dc;
   // Vector x force gives in.lbf or N.mm: L brings it to lb.ft or N.m.
   const double L = in.si ? 1000 : 12;
@@ -99,6 +100,7 @@ Result calcnema(const Input& in) {
   }
   r.ac = 125 * in.dc * in.fn;
   r.failcombres = std::fabs(r.c) > r.ac;
+  r.fnNote = !r.failany() && in.fn > in.fnCode;
 
   // Inputs near the top of the number range overflow the squares and
   // products: refuse them rather than show infinities.

@@ -63,6 +63,8 @@ struct Input {
   int count = 2;                   // nozzles 1 to count are evaluated
   Shaft shaft = Shaft::X;
   double fn = 1;                   // factor on every limit
+  // The code's own multiple: NEMA SM-23 and API 611 1.00, API 617 1.85.
+  double fnCode = 1;
   double dc = 0;                   // settled Dc, in.
   std::array<Nozzle, 4> noz{};     // beyond count: zeros
 };
@@ -84,6 +86,7 @@ struct Result {
   int count = 2;
   Shaft shaft = Shaft::X;
   double fn = 0, dc = 0;
+  double fnCode = 1;               // the code's own multiple, as Input
   std::array<NozzleResult, 4> noz{};
   std::array<Triple, 4> mb{};      // moments at the balance point; 0 beyond count
   // Directional limits Fx, Fy, Fz, Mx, My, Mz (window units), the sums and
@@ -96,6 +99,9 @@ struct Result {
   double c = 0;                    // Fc + Mc/2, lbf
   double ac = 0;                   // 125 Dc fn, lbf
   bool failnozz = false, faildir = false, failcombres = false;
+  // Every check passed with fn above the code's multiple: the loads are
+  // acceptable only on a factor the vendor has to agree to.
+  bool fnNote = false;
   bool failany() const { return failnozz || faildir || failcombres; }
 };
 Result calcnema(const Input& in);

@@ -43,7 +43,7 @@ kit::CaptionSheet startOfRun(bool si) {
   s.set(kW, "Label34", si ? "fc = 4.448" : "fc = 1.00");
   s.set(kW, "Label61", si ? "mc = 1.356" : "mc = 1.00");
   s.hide(kW, {"Frame1", "Frame2", "Frame4", "Frame5", "Frame6", "Frame7", "lblfail1", "lblfail2", "lblfail3",
-              "lblfail4"});
+              "lblfail4", "lblfnnote"});
   return s;
 }
 
@@ -105,6 +105,8 @@ kit::CaptionSheet captions(const Result& r) {
   verdict("lblfail3", r.failcombres, "Combined resultants at balance point are acceptable.",
           "Combined resultant at balance point is excessive.");
   verdict("lblfail4", r.failany(), "SUMMARY - LOADS ARE ACCEPTABLE.", "SUMMARY - LOADS ARE NOT ACCEPTABLE.");
+  put("lblfnnote", r.fnNote ? fnNoteText(r.fnCode) : QString());
+  s.show(kW, "lblfnnote", r.fnNote);
   // The Nett labels of the diagnostics table follow the moment sums.
   const char* nett[3][2] = {{"Label75", "Label76"}, {"Label77", "Label78"}, {"Label79", "Label80"}};
   for (int a = 0; a < 3; ++a)
@@ -113,6 +115,12 @@ kit::CaptionSheet captions(const Result& r) {
   for (const char* f : {"Frame1", "Frame2", "Frame4", "Frame5"}) s.show(kW, f);
   s.show(kW, "Frame6", r.faildir);
   return s;
+}
+
+QString fnNoteText(double fnCode) {
+  return QStringLiteral("The factor 'fn' applied exceeds the Code's own multiple of ") + kit::Format(fnCode, "0.00") +
+         QStringLiteral(". Prior to confirming acceptance of these loads, the Vendor's approval (at least for "
+                        "the factor 'fn') should be obtained.");
 }
 
 QString reportTitle(const QString& source, const QString& codeTitle) {

@@ -31,6 +31,10 @@ kit::CaptionSheet startOfRun(bool si);
 // A complete evaluation (r.fatal empty).
 kit::CaptionSheet captions(const Result& r);
 
+// Told beside an acceptance that rests on a factor fn above the code's own
+// multiple (Result::fnNote), on screen and on the report.
+QString fnNoteText(double fnCode);
+
 // The report's title by analysis basis ("" for an unknown tag).
 QString reportTitle(const QString& source, const QString& codeTitle);
 

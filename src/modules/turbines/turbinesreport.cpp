@@ -219,6 +219,15 @@ void compressor::Hardcopy() {
   p.line(13200, {{15, o("lblfail1")}});
   p.line(13400, {{15, o("lblfail2")}});
   p.line(13600, {{15, o("lblfail3")}});
-  p.line(13900, {{15, QStringLiteral("End of calculation")}});
+  double end = 13900;
+  if (lastResult().fnNote) {
+    // The note of the results window, on two lines of the page.
+    const QString note = turbines::fnNoteText(lastResult().fnCode);
+    const qsizetype cut = note.indexOf(QStringLiteral("Prior"));
+    p.line(13900, {{15, note.left(cut).trimmed()}});
+    p.line(14100, {{15, note.mid(cut)}});
+    end = 14400;
+  }
+  p.line(end, {{15, QStringLiteral("End of calculation")}});
   app::endReportPage();
 }

@@ -61,7 +61,10 @@ using U = kit::Unit;
 // and moments.
 kit::FieldRange nozzleRange(int i) {
   if (i < 2) return {Q::Text};
-  if (i == 2) return {Q::Length, U::In, U::In};
+  // The nominal bore, in. in both systems: the largest compressor nozzles
+  // and turbine exhausts these codes serve stay near 120 in.; 200 in. (5 m)
+  // is past any, so a bore typed x1000 (or in mm) is refused.
+  if (i == 2) return {Q::None, U::In, U::In, {0, 200, true, false}};
   if (i < 6) return {Q::Offset, U::Mm, U::In};
   if (i < 9) return {Q::Force, U::N, U::Lbf};
   return {Q::Moment, U::Nm, U::LbfFt};
@@ -400,6 +403,14 @@ void compressor::Cmddcalc_Click() {
     stopBox(r.message);
     return;
   }
+  // The bores give Dc, shown at once: each within its band before it.
+  for (int k = 0; k < e.count; ++k)
+    if (const auto refused = kit::checkFieldRange(fields_[k][2], Optsi->value())) {
+      closeResults();
+      kit::focusRefused(*refused);
+      stopBox(refused->message);
+      return;
+    }
   // namevars: the counted nozzles as typed, the others 0.
   count_ = e.count;
   for (int k = 0; k < 4; ++k) {
@@ -440,6 +451,8 @@ bool compressor::calcnema(double dc) {
   in.count = count_;
   in.shaft = Optshaftx->value() ? Shaft::X : Optshaftz->value() ? Shaft::Z : Shaft::None;
   in.fn = kit::Val(nemafac->text());
+  // API 617 takes 1.85 times the NEMA SM-23 loads; NEMA SM-23 and API 611 1.00.
+  in.fnCode = source->text() == QLatin1String("api617") ? 1.85 : 1.0;
   in.dc = dc;
   in.noz = noz_;
   QString refusal;
@@ -531,6 +544,8 @@ nemaout::nemaout() : kit::Form(QString::fromLatin1(kName)) {
       {"lblfail1", Kind::Label, "", 120, 5820, 7200, 255, blue},
       {"lblfail2", Kind::Label, "", 120, 6100, 7200, 255, blue},
       {"lblfail3", Kind::Label, "", 120, 6380, 7200, 255, blue},
+      // Under the verdicts: an acceptance that rests on fn above the code's multiple.
+      {"lblfnnote", Kind::Label, "", 120, 6720, 7200, 720, {.wrap = true, .fore = kit::kRed, .hidden = true}},
       {"Frame11", Kind::Frame, "Equivalent Nozzle Area", 3600, 2160, 5400, 2760, {.hidden = true}, &Frame11},
       {"Frame7", Kind::Frame, "Moment Over-load Diagnostics", 480, 120, 11400, 3900,
        {.fore = 0xFFFFFF, .back = 0x808080, .hidden = true}, &Frame7},

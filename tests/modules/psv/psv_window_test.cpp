@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <span>
 
 #include "datafiles/filemanager.h"
 #include "datafiles/record.h"
@@ -193,7 +194,25 @@ TEST_F(PsvWindow, OpenDischargeDynamicForceTakesTheExitPressureTerm) {
 TEST_F(PsvWindow, DownstreamVacuumRefusedAtAnOpenExitTakenInAClosedSystem) {
   open(true);
   typeGasSi();
-  type(w->Text11, "-1.01325");
+  // Its minus sign is refused at the key, naming the field and its band.
+  testkit::resetMessages();
+  type(w->Text11, "-");
+  ASSERT_EQ(testkit::messages().size(), 1u);
+  EXPECT_EQ(testkit::messages()[0].text, "Invalid (-ve) Data Entry - Downstream Pressure Pd (0 <= value).");
+  EXPECT_EQ(w->Text11->text(), "");
+  // The tip says what Pd is at an open exit.
+  EXPECT_TRUE(w->Text11->toolTip().contains("static pressure at the exit of the outlet pipe"));
+  EXPECT_TRUE(w->Text11->toolTip().contains("choked"));
+  // And so does Help.
+  press(w->Command1);
+  auto* help = kit::Forms::find<psvhelp>();
+  ASSERT_NE(help, nullptr);
+  const QString helpText = kit::control<QLabel>(help, "Label12")->text();
+  EXPECT_TRUE(helpText.contains("the static pressure at the exit of the outlet pipe")) << helpText.toStdString();
+  EXPECT_TRUE(helpText.contains("choked it lies above atmospheric")) << helpText.toStdString();
+  kit::Forms::unload(help);
+  // A vacuum set from code (as a data file sets it) is refused at Execute.
+  w->Text11->setText("-1.01325");
   testkit::resetMessages();
   press(w->Cmdcalc);
   ASSERT_EQ(testkit::messages().size(), 1u);
@@ -230,7 +249,8 @@ TEST_F(PsvWindow, EnglishRefusalsNameTheField) {
     SCOPED_TRACE(value);
     open(false);
     typeGasEnglish();
-    type(w->*field, value);
+    // Set as a data file sets it: a minus typed in Pd is refused at its key.
+    (w->*field)->setText(value);
     testkit::resetMessages();
     press(w->Cmdcalc);
     ASSERT_EQ(testkit::messages().size(), 1u);
@@ -462,6 +482,124 @@ TEST_F(PsvWindow, OrificeChecksAndUserDefinedArea) {
   EXPECT_EQ(w->Lblsize->text(), "");
 }
 
+// An actual orifice smaller than the required one (several valves sharing
+// the flow, or a slipped digit) is taken, and the window says so beside the
+// forces, to a screen reader and on the report: the forces are those of the
+// flow through Aa. Hand values: hand/gas_open.py and hand/liquid_rupture.py
+// ("Aa 118.6 for Ar 1000", "J orifice"). An orifice at least Ar shows none.
+struct SmallOrifice {
+  const char* name;
+  bool si;
+  bool liquid;
+  const char* letter;  // a standard orifice, or nullptr: Aa typed
+  const char* Aa;
+  std::pair<const char*, const char*> forces[2];
+};
+void PrintTo(const SmallOrifice& c, std::ostream* os) { *os << c.name; }
+
+class PsvSmallOrifice : public PsvWindow, public testing::WithParamInterface<SmallOrifice> {};
+
+TEST_P(PsvSmallOrifice, IsToldOnScreenHeardAndPrintedPictures) {
+  const SmallOrifice& c = GetParam();
+  const QString gasNote = QStringLiteral(
+      "The actual orifice Aa is smaller than the required Ar: the forces are those of the flow through Aa, "
+      "Wa = W.Aa/Ar.");
+  const QString liquidNote = QStringLiteral(
+      "The actual orifice Aa is smaller than the required Ar: the forces are those of the flow through Aa, "
+      "Qa = Qr.Aa/Ar.");
+  const QString note = c.liquid ? liquidNote : gasNote;
+  open(c.si);
+  if (c.liquid) {
+    choose(w->Option3);
+    const std::pair<QLineEdit*, const char*> si[] = {{w->Txtinpipe, "114.3"}, {w->Txtinwall, "6.02"},
+                                                     {w->Text15, "1000"},     {w->Text3, "10"},
+                                                     {w->Text11, "1"},        {w->Text16, "0.05"},
+                                                     {w->Text7, "1000"},      {w->Text14, "2"}};
+    const std::pair<QLineEdit*, const char*> eng[] = {{w->Txtinpipe, "4.5"}, {w->Txtinwall, "0.237"},
+                                                      {w->Text15, "62.4"},   {w->Text3, "150"},
+                                                      {w->Text11, "15"},     {w->Text16, "1.5"},
+                                                      {w->Text7, "1.5"},     {w->Text14, "2"}};
+    for (auto [box, v] : c.si ? std::span(si) : std::span(eng)) type(box, v);
+  } else if (c.si) {
+    typeGasSi();
+  } else {
+    typeGasEnglish();
+  }
+  if (c.letter) {
+    pickOrifice(c.letter);
+  } else {
+    choose(w->Optuserorif);
+    type(w->Text8, c.Aa);
+  }
+  EXPECT_EQ(w->Text8->text(), c.Aa);
+  testkit::resetMessages();
+  press(w->Cmdcalc);
+  EXPECT_TRUE(testkit::messages().empty()) << lastMessage().toStdString();
+  for (const auto& [label, text] : c.forces) EXPECT_EQ(lbl(label), text) << label;
+  EXPECT_TRUE(shown("Lblorifnote"));
+  EXPECT_EQ(w->Lblorifnote->text(), note);
+  EXPECT_EQ(kit::reviewedText(w->Lblorifnote), note);
+  EXPECT_EQ(kit::heardText(w->Lblorifnote), note);
+  testkit::savePng(w, QStringLiteral("psv_small_orifice_%1").arg(QLatin1String(c.name)));
+  testkit::expectHeardAndLegible();
+
+  QFile::remove(kit::PagePrinter::pdfOverride());
+  press(w->Cmdprint);
+  const QString pdf = kit::PagePrinter::pdfOverride();
+  ASSERT_TRUE(QFile::exists(pdf));
+  testkit::expectInOrder(testkit::pdfText(pdf), {"OUTPUT DATA:", note, "End of calculation"});
+  testkit::savePdfPage(pdf, QStringLiteral("psv_report_small_orifice_%1").arg(QLatin1String(c.name)), 100);
+
+  // The required area met: no note, on screen or on paper.
+  type(w->Text7, c.Aa);
+  EXPECT_FALSE(shown("Lblorifnote"));
+  press(w->Cmdcalc);
+  EXPECT_FALSE(shown("Lblorifnote"));
+  EXPECT_EQ(w->Lblorifnote->text(), "");
+  QFile::remove(pdf);
+  press(w->Cmdprint);
+  EXPECT_FALSE(testkit::pdfText(pdf).contains("is smaller than the required Ar"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PsvSmallOrifice,
+    testing::Values(
+        // A K orifice, 1186 mm2, typed as 118.6: F1 and Fd a tenth and two thirds of real.
+        SmallOrifice{"OpenGasSi", true, false, nullptr, "118.6", {{"Lblf1go", " 118.71"}, {"Lblfdgo", " 3966.6"}}},
+        SmallOrifice{"OpenGasEnglish", false, false, "J", "1.287", {{"Lblf1go", " 173.82"}, {"Lblfdgo", " 1214.34"}}},
+        SmallOrifice{"LiquidSi", true, true, "J", "830.3", {{"lblf1lc", " 1773.79"}, {"lblf4lc", " 3547.58"}}},
+        SmallOrifice{"LiquidEnglish", false, true, "J", "1.287", {{"lblf1lc", " 355.28"}, {"lblf4lc", " 710.55"}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The set pressure takes a gauge pressure above 0; its refusal prints that
+// band (it printed full vacuum, -14.696 psi, as the lower limit).
+TEST_F(PsvWindow, SetPressureRefusalPrintsTheBandItTakes) {
+  struct Case {
+    bool si;
+    const char* value;
+    const char* message;
+  };
+  const Case cases[] = {
+      {true, "20000", "Fatal Error - Set Pressure P: value out of range (0 < value <= 10000 bar)."},
+      {false, "200000", "Fatal Error - Set Pressure P: value out of range (0 < value <= 145038 psi)."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.value);
+    open(c.si);
+    if (c.si) typeGasSi();
+    else typeGasEnglish();
+    type(w->Text3, c.value);
+    testkit::resetMessages();
+    press(w->Cmdcalc);
+    ASSERT_EQ(testkit::messages().size(), 1u);
+    EXPECT_EQ(testkit::messages()[0].text, c.message);
+    EXPECT_EQ(w->focusWidget(), w->Text3);
+    EXPECT_FALSE(shown("Framego"));
+    kit::Forms::unload(w);
+    testkit::flushDeletes();
+  }
+}
+
 TEST_F(PsvWindow, LettersRefusedAtTheirKey) {
   open(true);
   QTest::keyClicks(w->Text3, "1x");
@@ -469,11 +607,18 @@ TEST_F(PsvWindow, LettersRefusedAtTheirKey) {
   EXPECT_EQ(testkit::messages().back().text, "Invalid Data Entry");
   EXPECT_EQ(w->Text3->text(), "1");
   testkit::resetMessages();
+  // The partial numbers stand in a signed field (a temperature).
   for (const char* partial : {"-", ".", "-."}) {
-    type(w->Text3, partial);
-    EXPECT_EQ(w->Text3->text(), partial);
+    type(w->Text5, partial);
+    EXPECT_EQ(w->Text5->text(), partial);
   }
   EXPECT_TRUE(testkit::messages().empty());
+  // The set pressure takes only a value above 0: its minus sign is refused
+  // at the key, naming the field.
+  type(w->Text3, "-");
+  ASSERT_EQ(testkit::messages().size(), 1u);
+  EXPECT_EQ(testkit::messages()[0].text, "Invalid (-ve) Data Entry - Set Pressure P (0 < value).");
+  EXPECT_EQ(w->Text3->text(), "");
 }
 
 TEST_F(PsvWindow, UnitChangeEmptiesInputsKeepsTitlesAndFreesPipes) {
@@ -874,8 +1019,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "Theoretical velocity from API calculation exceeds Mach speed. Results are conservative.",
                     "End of calculation"},
                    true,
-                   // Before a save the window's "File name:" caption is no file name.
-                   {"File Name:"}},
+                   // Before a save the window's "File name:" caption is no file name; Aa >= Ar, no note.
+                   {"File Name:", "is smaller than the required Ar"}},
         ReportCase{"OpenGasMach", 1, true,
                    {"OPEN DISCHARGE PSV FORCES BASED ON API RP 520 pt. II (2011), VAPOUR AND GAS", "OUTPUT DATA:",
                     "F1 = 1187.14 N.", "F3 = 1864.59 N.", "F5 = 1841.66 N.", "F1 + F3 = 3051.72 N.",
@@ -891,7 +1036,12 @@ INSTANTIATE_TEST_SUITE_P(
                     "1929.7", "End of calculation"},
                    true,
                    {"F1 + F3", "F3 =", "Fd ="}},
-        ReportCase{"GasNoMach", 1, false, {"OUTPUT DATA:", "F1 = 118.71 N.", "End of calculation"}},
+        // Ar 10000 for a K orifice, 1186 mm2: the note of the smaller orifice.
+        ReportCase{"GasNoMach", 1, false,
+                   {"OUTPUT DATA:",
+                    "The actual orifice Aa is smaller than the required Ar: the forces are those of the flow "
+                    "through Aa, Wa = W.Aa/Ar.",
+                    "F1 = 118.71 N.", "End of calculation"}},
         ReportCase{"Liquid", 3, false,
                    {"CLOSED DISCHARGE PSV FORCES BASED ON MASS MOMENTUM, LIQUIDS", "INPUT DATA:", "114.3 mm.",
                     "1000 kg/m3.", ".05 m3/sec.", "Valve Orifice Designation: K", "OUTPUT DATA:",

@@ -88,18 +88,20 @@ TEST_F(WindWindow, OpensClearedWithTheNoteAndNoResultsWithPictures) {
 }
 
 // The golden cases typed in: the calculated exposure factor wins with ce(z) 2,
-// the typed one with 3.5 (hand/wind_cases.py).
+// the typed one with 3.5; a site at 1,500 m, the top of the altitude band, is
+// taken (hand/wind_cases.py, ce2, ce3.5 and site1500).
 TEST_F(WindWindow, GoldenCasesFromTypedInputsToShownCaptionsWithPictures) {
   struct Case {
-    const char* cez;
+    const char *field, *value;
     const char *qp, *v, *re, *cf0, *we;
   };
-  const Case cases[] = {{"2", "718.7", "34.241", "500152.3", "0.65944", "473.95"},
-                        {"3.5", "1227.1", "44.741", "653520.7", "0.68656", "842.47"}};
-  typeAll(kGolden);
+  const Case cases[] = {{"A", "1500", "3233.8", "72.632", "1060906.8", "0.72933", "2358.52"},
+                        {"cez1", "2", "718.7", "34.241", "500152.3", "0.65944", "473.95"},
+                        {"cez1", "3.5", "1227.1", "44.741", "653520.7", "0.68656", "842.47"}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.cez);
-    type("cez1", QString::fromLatin1(c.cez));
+    SCOPED_TRACE(c.value);
+    typeAll(kGolden);
+    type(c.field, QString::fromLatin1(c.value));
     EXPECT_FALSE(w->resultsShown());
     click(w->Execute);
     EXPECT_TRUE(msgs().empty());
@@ -223,7 +225,7 @@ TEST_F(WindWindow, LettersAreRefusedAsTyped) {
     ASSERT_EQ(msgs().size(), c.messages);
     if (c.messages)
       EXPECT_EQ(msgs()[0].text, c.typed[0] == '-' ? QStringLiteral("Invalid (-ve) Data Entry - Basic wind speed (Ref. "
-                                                                   "Fig. NA-1) (0 < value <= 80 m/s).")
+                                                                   "Fig. NA-1) (10 <= value <= 80 m/s).")
                                                   : QStringLiteral("Invalid Data Entry"));
   }
   // An exponent cannot be typed key by key ("1e" is refused on its way), but
@@ -278,7 +280,9 @@ TEST_F(WindWindow, ReynoldsOutsideFig728IsNamedInTheResultsWithPictures) {
       {"60.3", "10", "62568.3", "1.20000", "178.20", below},
       {"0.01", "22", "22.8", "1.20000", "862.47", below},
       {"4000", "22", "9131032.4", "0.69245", "497.68", ""},
-      {"4000", "31", "12866454.8", "0.69817", "996.33", "Re above Fig. 7.28 (1e5 to 1e7): cf0 at Re = 1e7 used."},
+      // Above the figure its expression at the actual Re (held at 1e7 it gave 0.69817).
+      {"4000", "31", "12866454.8", "0.71339", "1018.05",
+       "Re above Fig. 7.28 (1e5 to 1e7): its expression taken at this Re."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.re);
@@ -524,13 +528,23 @@ TEST_F(WindWindow, OutOfBandInputsAreRefusedNamingTheField) {
       // 1e-300 gave a Reynolds number of 297 digits.
       {"mu1", "1e-300", "(1e-06 <= value <= 0.001 m2/s)."},
       // 1.226 typed as 1226: a thousand times the pressure.
-      {"rho1", "1226", "(0 < value <= 5 kg/m3)."},
+      {"rho1", "1226", "(0.5 <= value <= 2 kg/m3)."},
       // The bands state their unit, as the unit captions beside the fields do.
       {"vbmap", "220", "<= 80 m/s)."},
-      {"A", "6000", "<= 5000 m)."},
+      {"A", "6000", "<= 1500 m)."},
       {"km1", "2000", "<= 1000 km)."},
       {"b1", "219100", "(0 < value <= 10000 mm)."},
-      {"Izflat1", "1.5", "(0 < value <= 1)."},
+      {"Izflat1", "1.5", "(0.03 <= value <= 0.5)."},
+      // A reading a tenth of real, one field at a time, gave a pressure a
+      // tenth or half of real (rho 0.1226: qp 71.9 for 718.7).
+      {"rho1", "0.1226", "(0.5 <= value <= 2 kg/m3)."},
+      {"vbmap", "2.2", "(10 <= value <= 80 m/s)."},
+      {"Izflat1", "0.015", "(0.03 <= value <= 0.5)."},
+      {"kit1", "0.1", "(0.5 <= value <= 2)."},
+      {"crz1", "0.1", "(0.5 <= value <= 2)."},
+      // c_alt = 1 + 0.001 A is for sites below about 1,500 m: 5,000 m gave a
+      // 229 m/s gust.
+      {"A", "5000", "(0 <= value <= 1500 m)."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.field);
@@ -539,11 +553,16 @@ TEST_F(WindWindow, OutOfBandInputsAreRefusedNamingTheField) {
     testkit::resetMessages();
     click(w->Execute);
     ASSERT_EQ(msgs().size(), 1u);
-    EXPECT_TRUE(msgs()[0].text.startsWith(QStringLiteral("Fatal Error - ")));
+    EXPECT_TRUE(msgs()[0].text.startsWith(QStringLiteral("Fatal Error - ") + kit::fieldCaption(field(c.field)) +
+                                          QStringLiteral(": value out of range (")))
+        << msgs()[0].text.toStdString();
     EXPECT_TRUE(msgs()[0].text.endsWith(QString::fromLatin1(c.band))) << msgs()[0].text.toStdString();
     EXPECT_EQ(w->focusWidget(), field(c.field));
     EXPECT_FALSE(w->resultsShown());
   }
+  // Named as its prompt reads, the last refusal whole.
+  EXPECT_EQ(msgs()[0].text.simplified(),
+            "Fatal Error - Altitude above sea level: value out of range (0 <= value <= 1500 m).");
   for (const auto& f : kWindFields) EXPECT_TRUE(kit::fieldRange(field(f.name)).declared()) << f.name;
   for (QLineEdit* t : {w->titl1, w->titl2}) EXPECT_TRUE(kit::fieldRange(t).declared());
 }
@@ -570,6 +589,28 @@ TEST_F(WindWindow, GlassSmoothPipeReadsTheSmoothestCurveWithPictures) {
       "k/b below Fig. 7.28 (1e-5): k/b = 1e-5 used.",
       "Calculated Wind Pressure we: 409.88 N/m2",
   }, QStringLiteral("en1991_report_kb_below"));
+}
+
+// A high cylindrical pier (b 4 m, smooth concrete k 0.2 mm) at Re 1.31e7,
+// above Fig. 7.28: cf0 from the figure's expression at the actual Re,
+// 0.78928 (hand/wind_cases.py, pier); held at Re 1e7 it was 0.77558, 1.7 %
+// low. The note says Re lies beyond the figure, on screen and on paper.
+TEST_F(WindWindow, HighPierAboveFig728TakesTheExpressionAtItsReWithPictures) {
+  const QString note = QStringLiteral("Re above Fig. 7.28 (1e5 to 1e7): its expression taken at this Re.");
+  typeAll(kGolden);
+  for (auto [f, v] : {std::pair{"b1", "4000"}, {"k1", "0.2"}, {"vbmap", "31.525"}}) type(f, QString::fromLatin1(v));
+  click(w->Execute);
+  ASSERT_TRUE(w->resultsShown());
+  EXPECT_EQ(shown("Label55"), "13084354.4");
+  EXPECT_EQ(shown("cfobox"), "0.78928");
+  EXPECT_EQ(shown("webox"), "1164.82");
+  EXPECT_EQ(shown("renote"), note);
+  EXPECT_TRUE(cutOff().isEmpty()) << cutOff().join(QStringLiteral(", ")).toStdString();
+  testkit::savePng(w, QStringLiteral("en1991_pier_above_fig728"));
+  const QString pdf = printed("wind_pier.pdf", {{"b1", "4000"}, {"k1", "0.2"}, {"vbmap", "31.525"}});
+  shoewindtest::expectInOrder(pdf, {"Force coefficient Cf0 (factor): 0.78928", note,
+                                    "Calculated Wind Pressure we: 1164.82 N/m2"},
+                              QStringLiteral("en1991_report_pier"));
 }
 
 }  // namespace

@@ -45,8 +45,8 @@ TEST(WindGolden, CaptionsMatchTheHandCalculation) {
   z5.z = 5;
   z5.A = 250;
   // Outside Fig. 7.28: a bare 2 in. pipe in 10 m/s (Re 6.3e4, the fit gave
-  // cf0 0.47751) and a 4 m duct in 31 m/s (Re 1.3e7, the fit extrapolated
-  // gave 0.71339).
+  // cf0 0.47751: the subcritical 1.2) and a 4 m duct in 31 m/s (Re 1.3e7:
+  // the expression at the actual Re, 0.71339; held at Re 1e7 it was 0.69817).
   const WindInput bare2in = with(with(base(), &WindInput::b, 60.3), &WindInput::vbmap, 10);
   const WindInput duct4m = with(with(base(), &WindInput::b, 4000), &WindInput::vbmap, 31);
   const Row rows[] = {
@@ -55,7 +55,7 @@ TEST(WindGolden, CaptionsMatchTheHandCalculation) {
       {"z at 10 m", with(base(), &WindInput::z, 10), "735.9", "34.649", "506108.2", "0.66070", "486.24", ""},
       {"z below 10 m", z5, "950.3", "39.374", "575123.0", "0.67395", "640.48", ""},
       {"below Fig. 7.28", bare2in, "148.5", "15.564", "62568.3", "1.20000", "178.20", kWindReBelow},
-      {"above Fig. 7.28", duct4m, "1427.1", "48.249", "12866454.8", "0.69817", "996.33", kWindReAbove},
+      {"above Fig. 7.28", duct4m, "1427.1", "48.249", "12866454.8", "0.71339", "1018.05", kWindReAbove},
       // Smooth surfaces inside Fig. 7.28: the roughness expression alone gave
       // 0.37338 for polished cladding (0.38148 on the k/b = 1e-5 curve) and
       // 0.10205 for a smooth 100 mm pipe at Re 1.04e5; the figure reads the
@@ -163,14 +163,16 @@ TEST(WindChecks, FirstFieldNotAboveZeroTakesTheFocus) {
   EXPECT_DOUBLE_EQ(windcalc(sea).calt, 1.0);
 }
 
-TEST(WindChecks, Cf0HeldWithinFig728) {
+TEST(WindChecks, Cf0SubcriticalBelowFig728AndFromItsExpressionAbove) {
   // Re = b v / (1000 nu) with b 219.1 mm, v 34.241 m/s. Below Re 1e5 the
   // fit runs away (its denominator is 0 at 3162.3, it gave cf0 -10912864 near
   // it): the subcritical 1.2. At the figure's left end its drag crisis curve,
   // 0.11 / 0.1^1.4 = 2.76 held at 1.2 (the roughness fit alone gives 0.407);
-  // at its right end the roughness fit.
+  // from its right end on the roughness fit at the actual Re (EN 1991-1-4
+  // sets no upper limit on Re): at 9e9 1.2 - 0.47550 / 2.58170 = 1.01582.
   const double crisisAt1e5 = 1.2;
   const double fitAt1e7 = 1.2 + 0.18 * std::log10(10 * 0.05 / 219.1) / (1 + 0.4 * std::log10(10.0));
+  const double fitAt9e9 = 1.01582;
   const struct {
     double Re;
     double cf0;
@@ -179,7 +181,7 @@ TEST(WindChecks, Cf0HeldWithinFig728) {
               {std::pow(10.0, 3.5), 1.2, kWindReBelow}, {3300.0, 1.2, kWindReBelow},
               {99999.0, 1.2, kWindReBelow},   {1.0001e5, crisisAt1e5, ""},
               {0.9999e7, fitAt1e7, ""},       {1.0001e7, fitAt1e7, kWindReAbove},
-              {9e9, fitAt1e7, kWindReAbove}};
+              {9e9, fitAt9e9, kWindReAbove}};
   for (const auto& row : rows) {
     SCOPED_TRACE(row.Re);
     const double nu = 219.1 * 34.241372 / (1000 * row.Re);

@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 
 #include "app/printdata.h"
+#include "kit/ui/accessible.h"
 #include "kit/pageprinter.h"
 #include "turbines_window_fixture.h"
 
@@ -136,6 +137,59 @@ TEST_F(TurbineReport, FourNozzlesShaftLineClearOfNozzle4Pictures) {
   ASSERT_FALSE(shaft.isEmpty());
   EXPECT_LT(std::abs(dataPoint.bottom() - shaft.bottom()), shaft.height()) << "one row";
   EXPECT_LT(dataPoint.right(), shaft.left()) << "the data point runs under the shaft line";
+}
+
+// N1 with nozzle 2's Mx at 3000 lb.ft fails the directional Mx and the
+// combined resultant at NEMA SM-23's own multiple, fn = 1.00; a factor of 10
+// on the allowables passes them, and the results window and the report say
+// that the acceptance rests on a factor above the code's multiple
+// (hand/n1_sm23.py, "Mx 3000"). API 617's own 1.85 gives no note.
+TEST_F(TurbineReport, NemaFactorAboveTheCodesMultipleIsToldPictures) {
+  const QString note = QStringLiteral(
+      "The factor 'fn' applied exceeds the Code's own multiple of 1.00. Prior to confirming acceptance of these "
+      "loads, the Vendor's approval (at least for the factor 'fn') should be obtained.");
+  open("eng");
+  n1();
+  type("noz2mx", "3000");
+  struct Run {
+    const char *fn, *verdict, *mxAllowed, *cAllowed;
+    bool note;
+  };
+  for (const Run& r : {Run{"1.00", "SUMMARY - LOADS ARE NOT ACCEPTABLE.", " 2618.", " 1309.", false},
+                       Run{"10", "SUMMARY - LOADS ARE ACCEPTABLE.", " 26180.3", " 13090.2", true}}) {
+    SCOPED_TRACE(r.fn);
+    type("nemafac", r.fn);
+    run();
+    EXPECT_EQ(out("lblfail4"), r.verdict);
+    EXPECT_EQ(out("resmx"), " 3208.3");
+    EXPECT_EQ(out("allresmx"), r.mxAllowed);
+    EXPECT_EQ(out("comballw"), r.cAllowed);
+    EXPECT_EQ(outShown("lblfnnote"), r.note);
+  }
+  ASSERT_TRUE(outShown("lblfnnote"));
+  auto* shownNote = kit::control<QLabel>(outWin(), "lblfnnote");
+  EXPECT_EQ(shownNote->text(), note);
+  EXPECT_EQ(kit::reviewedText(shownNote).toStdString(), note.toStdString());
+  EXPECT_EQ(kit::heardText(shownNote).toStdString(), note.toStdString());
+  testkit::savePng(outWin(), QStringLiteral("turbines_nema_factor_note"));
+  testkit::expectHeardAndLegible();
+  testkit::click(outWin()->Cmdinput);
+  const QString t = print("turbines_nema_factor_note");
+  expectInOrder(t, {"fn = 10", "SUMMARY - LOADS ARE ACCEPTABLE.",
+                    "The factor 'fn' applied exceeds the Code's own multiple of 1.00.",
+                    "Prior to confirming acceptance of these loads, the Vendor's approval (at least for the factor "
+                    "'fn') should be obtained.",
+                    "End of calculation"});
+}
+
+TEST_F(TurbineReport, Api617AtItsOwnMultipleHasNoNotePictures) {
+  open("eng", "Command7");
+  n1();
+  run();
+  EXPECT_EQ(out("lblfail4"), "SUMMARY - LOADS ARE ACCEPTABLE.");
+  EXPECT_FALSE(outShown("lblfnnote"));
+  testkit::click(outWin()->Cmdinput);
+  EXPECT_FALSE(print("turbines_617_no_note").contains(QStringLiteral("exceeds the Code's own multiple")));
 }
 
 }  // namespace

@@ -289,13 +289,16 @@ TEST_F(TurbineWindow, BadInputGetsItsMessageAndNoResults) {
   EXPECT_EQ(texts(), std::vector<QString>{"Input values too large to evaluate."});
   EXPECT_FALSE(w->Cmdprint->isEnabled());
   EXPECT_FALSE(out("Lblf1r").contains("inf", Qt::CaseInsensitive));
-  // A bore whose square overflows: refused at Execute, no infinite Dc shown.
+  // A bore whose square overflows: refused at Execute by its band, naming
+  // the field, no infinite Dc shown.
   type("noz1fx", "0");
   type("noz1vy", "0");
   type("nbnoz1", huge.constData());
   testkit::resetMessages();
   click("Cmddcalc");
-  EXPECT_EQ(texts(), std::vector<QString>{"Input values too large to evaluate."});
+  ASSERT_EQ(texts().size(), 1u);
+  EXPECT_TRUE(texts()[0].startsWith("Fatal Error - Nozzle 1 ")) << texts()[0].toStdString();
+  EXPECT_TRUE(texts()[0].endsWith(": value out of range (0 < value <= 200 in.).")) << texts()[0].toStdString();
   EXPECT_EQ(outWin(), nullptr);
   EXPECT_FALSE(w->Cmdprint->isEnabled());
 }
@@ -468,6 +471,35 @@ TEST_F(TurbineWindow, FactorChangedAfterTheRunClosesTheResults) {
   EXPECT_EQ(outWin(), nullptr);
   EXPECT_FALSE(w->Cmdprint->isEnabled());
   EXPECT_EQ(testkit::undeclaredFields(w), QStringList());
+}
+
+// A nozzle bore typed x1000 (12,000 in. for 12) turned "NOT ACCEPTABLE"
+// into "ACCEPTABLE": refused at Execute, naming the field, before Dc is
+// shown, in the NEMA SM-23 and API 617 windows. Typed x10 (120 in.) it may
+// be a real turbine exhaust and is taken: Dc 46.05 (hand/n1_sm23.py).
+TEST_F(TurbineWindow, BoreTypedThousandfoldRefusedTenfoldTaken) {
+  for (const char* basis : {"Command8", "Command7"}) {
+    SCOPED_TRACE(basis);
+    open("eng", basis);
+    n1();
+    type("nbnoz2", "12000");
+    testkit::resetMessages();
+    click("Cmddcalc");
+    ASSERT_EQ(texts().size(), 1u);
+    EXPECT_TRUE(texts()[0].contains(QStringLiteral("Nozzle 2"))) << texts()[0].toStdString();
+    EXPECT_TRUE(texts()[0].endsWith(QStringLiteral(": value out of range (0 < value <= 200 in.).")))
+        << texts()[0].toStdString();
+    EXPECT_EQ(w->focusWidget(), field("nbnoz2"));
+    EXPECT_TRUE(outWin() == nullptr || !outWin()->isVisible());
+    EXPECT_FALSE(w->Cmdprint->isEnabled());
+    type("nbnoz2", "120");
+    testkit::resetMessages();
+    run();
+    EXPECT_TRUE(texts().empty());
+    EXPECT_EQ(out("calcdc"), " 46.05");
+    EXPECT_TRUE(outShown("lblfail4"));
+    TearDown();
+  }
 }
 
 }  // namespace

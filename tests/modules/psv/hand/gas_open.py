@@ -61,3 +61,9 @@ show("English open, T -40 F, Pd 0", eng(150, 20000, -40, 28, 1.4, 1.5, 1.838, 0,
 # (219.1 x 4.75 mm: 209.6 mm bore), exit pressure 1.0297 bar g, DLF 2; it
 # gives 34,539 N with its own rounded constants. Orifice as required (Ar = Aa).
 show("SI open, published sheet", si(10, 81804, 515.6, 18.02, 1.001, 1186, 1186, 1.0297, 2, 219.1, 4.75))
+# An actual orifice smaller than the required one (several valves sharing the
+# flow, or a slipped digit): the forces are those of the flow through Aa,
+# Wa = W Aa / Ar, and the window says so. SI: a K orifice typed as 118.6 mm2;
+# English: the golden case on a J orifice (1.287 in2) for Ar 1.5 in2.
+show("SI open, Aa 118.6 for Ar 1000", si(10, 10000, 100, 28, 1.4, 1000, 118.6, 1, 2, 168.3, 7.11))
+show("English open, J orifice 1.287 for Ar 1.5", eng(150, 20000, 200, 28, 1.4, 1.5, 1.287, 15, 2, 6.625, 0.28))

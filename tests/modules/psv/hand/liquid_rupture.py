@@ -36,3 +36,8 @@ show("Rupture SI CDi 100 (golden)", rup(10, 1.4, 100, 2, True))
 show("Rupture SI CDi 300", rup(10, 1.4, 300, 2, True))
 show("Rupture English CDi 4", rup(150, 1.4, 4, 2, False))
 show("Liquid SI, Pd 0 (to atmosphere)", liq_si(10, 0, 0.05, 1000, 1000, 1186, 2, 114.3, 6.02))
+# An actual orifice smaller than the required one: the force of the flow
+# through Aa, Qa = Qr Aa / Ar. SI: the golden case on a J orifice (830.3 mm2)
+# for Ar 1000 mm2; English: 1.287 in2 for Ar 1.5 in2.
+show("Liquid SI, J orifice 830.3 for Ar 1000", liq_si(10, 1, 0.05, 1000, 1000, 830.3, 2, 114.3, 6.02))
+show("Liquid English, J orifice 1.287 for Ar 1.5", liq_eng(150, 15, 1.5, 62.4, 1.5, 1.287, 2, 4.5, 0.237))

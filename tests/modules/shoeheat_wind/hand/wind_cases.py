@@ -6,8 +6,9 @@
 # cf0 from Fig. 7.28 within its Reynolds range (1e5 to 1e7): the larger of
 # the roughness expression 1.2 + 0.18 log10(10 k / b) / (1 + 0.4 log10(Re / 1e6))
 # and the smooth cylinder's drag crisis 0.11 / (Re / 1e6)^1.4 held within 0.4
-# and 1.2; below the range the figure's subcritical 1.2, above it the figure's
-# value at 1e7 (never extrapolated); k/b below the figure's smoothest curve
+# and 1.2; below the range the figure's subcritical 1.2, above it the same
+# expression at the actual Re (EN 1991-1-4 sets no upper limit on Re, and
+# the expression rises with Re); k/b below the figure's smoothest curve
 # (1e-5) reads that curve; we = qp(ze) cf0 with the end effect and pressure
 # factors at 1.
 import math
@@ -38,10 +39,10 @@ def wind(p):
     kb = max(p['k'] / p['b'], 1e-5)
     rough = lambda re: 1.2 + 0.18 * math.log10(10 * kb) / (1 + 0.4 * math.log10(re / 1e6))
     fig = lambda re: max(rough(re), min(max(0.11 / (re / 1e6) ** 1.4, 0.4), 1.2))
-    cf0 = 1.2 if Re < 1e5 else fig(1e7) if Re > 1e7 else fig(Re)
+    cf0 = 1.2 if Re < 1e5 else fig(Re)
     raw = rough(Re) if abs(1 + 0.4 * math.log10(Re / 1e6)) > 1e-12 else float('nan')
     we = qpze * cf0
-    return dict(calt=calt, vb=vb, vm=vm, Iv=Iv, qp=qp, qb=qb, cecalc=qp / qb, ce=ce,
+    return dict(held=fig(1e7), calt=calt, vb=vb, vm=vm, Iv=Iv, qp=qp, qb=qb, cecalc=qp / qb, ce=ce,
                 qpze=qpze, vze=vze, Re=Re, cf0=cf0, we=we, fit=raw,
                 captions=(fmt(qpze, '#.0'), fmt(vze, '#.000'), fmt(Re, '#.0'),
                           fmt(cf0, '#0.00000'), fmt(we, '#.00')))
@@ -61,11 +62,17 @@ if __name__ == '__main__':
                        # glass-smooth 1000 mm pipe (k 0.0015 mm, k/b 1.5e-6): the 1e-5 curve
                        ('glass1000', dict(b=1000, k=0.0015)),
                        # a plant at sea level (A 0: c_alt = 1), on the shore (distance 0, not in a formula)
-                       ('sealevel', dict(A=0))):
+                       ('sealevel', dict(A=0)),
+                       # a site at 1,500 m, the top of the altitude band (c_alt = 1 + 0.001 A)
+                       ('site1500', dict(A=1500)),
+                       # a high cylindrical pier: b 4 m, smooth concrete k 0.2 mm (Table 7.13),
+                       # Re 1.308e7 above Fig. 7.28: cf0 0.78928 at the actual Re; held at
+                       # Re 1e7 it was 0.77558 (1.7 % low)
+                       ('pier', dict(b=4000, k=0.2, vbmap=31.525))):
         p = dict(BASE, **over)
         o = wind(p)
         print(name, ' '.join('%s %.6f' % (k, o[k]) for k in
-                             ('calt', 'vb', 'vm', 'Iv', 'qp', 'qb', 'cecalc', 'ce', 'qpze', 'vze', 'Re', 'fit', 'cf0', 'we')))
+                             ('calt', 'vb', 'vm', 'Iv', 'qp', 'qb', 'cecalc', 'ce', 'qpze', 'vze', 'Re', 'fit', 'cf0', 'held', 'we')))
         print('   captions qpzf1 %s Label57 %s Label55 %s cfobox %s webox %s' % o['captions'])
     # the cf0 denominator 1 + 0.4 log10(Re/1e6) is zero at Re = 10^3.5
     print('Re at zero denominator', 10 ** 3.5)

@@ -86,3 +86,17 @@ if __name__ == "__main__":
     z = run(N1, 1.85, shaft="Z", dc=10)
     print("Z 1.85 lims", [fmt(x, 1) for x in z["lim"]], fmt(z["Ac"], 1))
     print("lims Dc10 SI", [fmt(x, 1) for x in run(N1, 1.0, si=True, dc=10)["lim"]])
+    # N1 with nozzle 2's Mx at 3000 lb.ft: the directional Mx and the combined
+    # resultant fail at fn 1.00 (NEMA SM-23's own multiple); a factor of 10
+    # on the allowables passes them, an acceptance the vendor has to agree to.
+    over = [N1[0], dict(N1[1], m=(3000, -300, 400))]
+    for fn in (1.0, 10.0):
+        o = run(over, fn)
+        ok = all(o[k]["ok"] for k in (1, 2)) and all(abs(s) <= l for s, l in zip(o["sum"], o["lim"])) \
+            and o["C"] <= o["Ac"]
+        print("Mx 3000, fn", fn, "Mx", fmt(o["sum"][3], 1), "of", fmt(o["lim"][3], 1),
+              "C", fmt(o["C"], 1), "of", fmt(o["Ac"], 1), "ACCEPTABLE" if ok else "NOT ACCEPTABLE")
+    # Nozzle bores: 12 in. typed x10 (120 in., a real turbine exhaust) is taken.
+    big = [N1[0], dict(N1[1], nb=120)]
+    o = run(big, 1.0)
+    print("nb2 120: Dc", fmt(o["dc_calc"], 2))
