@@ -9,6 +9,13 @@
 #   2. refused: cupsreject; the message names the report and the reason;
 #   3. stalled: cupsd stopped with SIGSTOP; "The print service does not
 #      answer" after a few seconds, the window answering meanwhile.
+#   4. killed as the job is made, 5. killed while the report is sent: the
+#      program talks to cupsd through a small proxy that kills cupsd (SIGKILL)
+#      when it sees that request; "The print service stopped answering" names
+#      the step, and once cupsd is started again no job prints;
+#   6. stopped (SIGSTOP) while the report is sent until the program has
+#      given up: "The print service does not answer", and the job, held, is
+#      cancelled by the program once cupsd runs again; it never prints.
 # Needs cups, cups-pdf and cups-client (apt-get install cups cups-pdf
 # cups-client) and psv_tests built (JOBS=3 scripts/build.sh psv_tests).
 # Run as root or as a user allowed to start cupsd; CI does not run it.
@@ -31,6 +38,7 @@ chmod 1777 "$root/tmp"
 sock=$root/cups.sock
 cupsd_pid=
 cleanup() {
+  [ -z "${proxy_pid:-}" ] || kill "$proxy_pid" 2>/dev/null || true
   if [ -n "$cupsd_pid" ]; then
     kill -CONT "$cupsd_pid" 2>/dev/null || true
     kill "$cupsd_pid" 2>/dev/null || true
@@ -43,6 +51,8 @@ trap cleanup EXIT
 cat >"$root/cupsd.conf" <<CONF
 Listen $sock
 LogLevel warn
+# Queues and jobs are written down at once, so a killed cupsd comes back with them.
+DirtyCleanInterval 0
 Browsing No
 WebInterface No
 DefaultAuthType None
@@ -69,8 +79,11 @@ ServerBin /usr/lib/cups
 DataDir /usr/share/cups
 CONF
 
-cupsd -f -c "$root/cupsd.conf" -s "$root/cups-files.conf" &
-cupsd_pid=$!
+start_cupsd() {
+  cupsd -f -c "$root/cupsd.conf" -s "$root/cups-files.conf" &
+  cupsd_pid=$!
+}
+start_cupsd
 # The client side sees only the private service: its socket, no lpoptions
 # of this user or machine, no destination from the environment.
 export CUPS_SERVER=$sock CUPS_SERVERROOT=$root HOME=$root/home
@@ -123,4 +136,124 @@ cupsaccept KarvellPDF
 kill -STOP "$cupsd_pid"
 run stalled
 kill -CONT "$cupsd_pid"
+
+# 4.-6. Mid-job: the program's requests go through a proxy that acts on
+# cupsd when it sees the request named (IPP operation 5 Create-Job, 6
+# Send-Document) and then passes nothing more.
+cat >"$root/proxy.py" <<'PY'
+import os, signal, socket, sys, threading, time
+listen_path, upstream, op_hex, action, pid = sys.argv[1:6]
+op_wanted, pid = int(op_hex, 16), int(pid)
+fired = threading.Event()
+
+def act(sent):
+    fired.set()
+    print(f"proxy: {action} cupsd at operation {op_wanted:#06x}, {sent} bytes of it passed", flush=True)
+    os.kill(pid, signal.SIGKILL if action == "kill" else signal.SIGSTOP)
+    if action == "stop":  # running on once the program has given up (5 s)
+        threading.Timer(7, os.kill, (pid, signal.SIGCONT)).start()
+
+def serve(client):
+    up = socket.socket(socket.AF_UNIX)
+    try:
+        up.connect(upstream)
+    except OSError:
+        client.close()
+        return
+    def back():
+        try:
+            while data := up.recv(65536):
+                client.sendall(data)
+        except OSError:
+            pass
+        client.close()
+    threading.Thread(target=back, daemon=True).start()
+    head, body, state = b"", b"", "head"
+    try:
+        while data := client.recv(65536):
+            if state == "pass" and data.startswith(b"POST "):
+                head, body, state = b"", b"", "head"
+            if state == "pass":
+                up.sendall(data)
+                continue
+            if state == "head":
+                head += data
+                if b"\r\n\r\n" not in head:
+                    continue
+                head, data = head.split(b"\r\n\r\n", 1)
+                up.sendall(head + b"\r\n\r\n")
+                chunked = b"chunked" in head.lower()
+                state = "body"
+            body += data
+            ipp = body.split(b"\r\n", 1)[1] if chunked and b"\r\n" in body else (b"" if chunked else body)
+            if len(ipp) < 4:
+                continue
+            state = "pass"
+            if int.from_bytes(ipp[2:4], "big") == op_wanted and not fired.is_set():
+                if op_wanted == 6:  # the document is cut off after its first bytes
+                    up.sendall(body)
+                    time.sleep(0.3)
+                act(len(body) if op_wanted == 6 else 0)
+                if action == "kill":
+                    break
+                up.sendall(b"" if op_wanted == 6 else body)
+                continue
+            up.sendall(body)
+    except OSError:
+        pass
+    up.close()
+    client.close()
+
+server = socket.socket(socket.AF_UNIX)
+server.bind(listen_path)
+server.listen(8)
+while True:
+    c, _ = server.accept()
+    threading.Thread(target=serve, args=(c,), daemon=True).start()
+PY
+proxy_pid=
+midjob() {  # <case> <operation> <kill|stop>
+  local sock=$root/proxy.sock
+  rm -f "$sock"
+  python3 "$root/proxy.py" "$sock" "$root/cups.sock" "$2" "$3" "$cupsd_pid" &
+  proxy_pid=$!
+  for _ in $(seq 50); do [ -S "$sock" ] && break; sleep 0.1; done
+  local done_before
+  done_before=$(lpstat -W completed -o KarvellPDF | wc -l)
+  touch "$marker"
+  CUPS_SERVER=$sock run "$1" | tee "$root/$1.out"
+  kill -CONT "$cupsd_pid" 2>/dev/null || true
+  if ! kill -0 "$cupsd_pid" 2>/dev/null; then
+    wait "$cupsd_pid" 2>/dev/null || true
+    start_cupsd
+    for _ in $(seq 50); do lpstat -r >/dev/null 2>&1 && break; sleep 0.2; done
+    echo "cupsd started again"
+  fi
+  # Time for a job that could print to print, and for the program's worker
+  # to finish with the job through the proxy.
+  sleep 8
+  kill "$proxy_pid" 2>/dev/null || true
+  wait "$proxy_pid" 2>/dev/null || true
+  echo "jobs of the queue now:"
+  lpstat -W all -l -o KarvellPDF | sed 's/^/  /'
+  [ -z "$(find "$out" -name '*.pdf' -newer "$marker")" ] ||
+    { echo "FAIL: $1: the report was printed after all" >&2; exit 1; }
+  [ "$(lpstat -W completed -o KarvellPDF | wc -l)" -eq "$done_before" ] || [ "$3" = stop ] ||
+    { echo "FAIL: $1: a job ended after the service came back" >&2; exit 1; }
+  # A job left in the queue is held: it waits for someone to release it.
+  notheld=$(lpstat -W not-completed -l -o KarvellPDF |
+    awk '/^KarvellPDF-/ { if (j && !h) print j; j = $1; h = 0 } /job-hold-until-specified/ { h = 1 }
+         END { if (j && !h) print j }')
+  [ -z "$notheld" ] || { echo "FAIL: $1: $notheld would print" >&2; exit 1; }
+  # A job given up on while the service still runs is cancelled.
+  [ "$3" = kill ] || [ -z "$(lpstat -W not-completed -o KarvellPDF)" ] ||
+    { echo "FAIL: $1: the job given up on was not cancelled" >&2; exit 1; }
+  cancel -a KarvellPDF 2>/dev/null || true
+}
+midjob diesatcreate 5 kill
+grep -q "as the job was being made" "$root/diesatcreate.out" || { echo "FAIL: the step was not named" >&2; exit 1; }
+midjob diesatsend 6 kill
+grep -q "while the report was being sent as job" "$root/diesatsend.out" ||
+  { echo "FAIL: the step was not named" >&2; exit 1; }
+midjob stalledatsend 6 stop
 echo "every case ended as expected"

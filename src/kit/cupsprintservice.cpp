@@ -4,6 +4,7 @@
 #include <cups/cups.h>
 
 #include <chrono>
+#include <memory>
 
 namespace kit {
 namespace {
@@ -11,11 +12,14 @@ using Clock = std::chrono::steady_clock;
 
 // A connection never waits for ever: the program stops waiting after a few
 // seconds, and a worker still blocked in libcups gives up at its own
-// deadline. A job's submission waits longer, so that a job the service makes
-// after the program stopped waiting is still seen and cancelled.
+// deadline. Until a job is released it is held, and its submission waits
+// long, so that a job the service makes after the program stopped waiting is
+// still seen and cancelled. Once the job is released the program waits for
+// the service's word, which must then come soon.
 constexpr int kConnectMs = 3000;
 constexpr auto kLookupDeadline = std::chrono::minutes(1);
 constexpr auto kSubmitDeadline = std::chrono::minutes(10);
+constexpr auto kReleaseDeadline = std::chrono::seconds(10);
 
 struct Wait {
   Clock::time_point deadline;
@@ -25,9 +29,10 @@ int keepWaiting(http_t*, void* data) { return Clock::now() < static_cast<Wait*>(
 
 class Connection {
  public:
-  explicit Connection(Clock::duration patience) : wait_{Clock::now() + patience} {
-    http_ = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, kConnectMs,
-                         nullptr);
+  // `server`: a host name or a local socket's path; empty: the client's own.
+  Connection(const QByteArray& server, Clock::duration patience) : wait_{Clock::now() + patience} {
+    http_ = httpConnect2(server.isEmpty() ? cupsServer() : server.constData(), ippPort(), nullptr, AF_UNSPEC,
+                         cupsEncryption(), 1, kConnectMs, nullptr);
     if (http_) httpSetTimeout(http_, 1.0, &keepWaiting, &wait_);
   }
   ~Connection() {
@@ -36,6 +41,7 @@ class Connection {
   Connection(const Connection&) = delete;
   Connection& operator=(const Connection&) = delete;
   http_t* get() const { return http_; }
+  void setPatience(Clock::duration patience) { wait_.deadline = Clock::now() + patience; }
 
  private:
   Wait wait_;
@@ -87,29 +93,101 @@ std::optional<QMarginsF> paperMargins(http_t* http, cups_dest_t* dest, Paper pap
                    size.right * kPointsPerHundredthMm, size.bottom * kPointsPerHundredthMm);
 }
 
-// The job's state right after submission: 0 when the service does not say.
-ipp_jstate_t jobState(http_t* http, int job, QString& message) {
-  ipp_t* request = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
+using Response = std::unique_ptr<ipp_t, decltype(&ippDelete)>;
+
+// The service's answer to one request. No answer at all (the connection was
+// lost, the service died or stalled past the deadline) is told as such: the
+// library's own text is then an errno's, "Success" as often as not.
+struct Answer {
+  bool answered = false;
+  ipp_status_t status = IPP_STATUS_ERROR_INTERNAL;
+  QString words;  // the service's status message, or the library's text
+  Response response{nullptr, &ippDelete};
+  bool ok() const { return answered && status <= IPP_STATUS_OK_EVENTS_COMPLETE; }
+};
+
+Answer answerOf(ipp_t* response) {
+  Answer a;
+  a.response.reset(response);
+  if (!response) {
+    // An HTTP refusal (not authorized, forbidden, bad request) is the
+    // service's answer; an internal error is the library's: no answer came.
+    a.status = cupsLastError();
+    a.answered = a.status > IPP_STATUS_OK_EVENTS_COMPLETE && a.status != IPP_STATUS_ERROR_INTERNAL &&
+                 a.status != IPP_STATUS_ERROR_SERVICE_UNAVAILABLE;
+    a.words = lastError();
+    return a;
+  }
+  a.answered = true;
+  a.status = ippGetStatusCode(response);
+  if (ipp_attribute_t* m = ippFindAttribute(response, "status-message", IPP_TAG_TEXT))
+    a.words = QString::fromUtf8(ippGetString(m, 0, nullptr)).trimmed();
+  if (a.words.isEmpty()) a.words = QString::fromUtf8(ippErrorString(a.status));
+  return a;
+}
+
+// A request to `printer`, about its job `job` where one is named, as the
+// job's owner.
+ipp_t* request(ipp_op_t op, const QByteArray& printer, int job = 0) {
+  ipp_t* r = ippNewRequest(op);
   char uri[HTTP_MAX_URI];
-  httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", 0, "/jobs/%d", job);
-  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri);
-  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
-  ipp_t* response = cupsDoRequest(http, request, "/");
-  if (!response) return static_cast<ipp_jstate_t>(0);
-  ipp_jstate_t state = static_cast<ipp_jstate_t>(0);
-  if (ipp_attribute_t* a = ippFindAttribute(response, "job-state", IPP_TAG_ENUM))
-    state = static_cast<ipp_jstate_t>(ippGetInteger(a, 0));
-  if (ipp_attribute_t* a = ippFindAttribute(response, "job-printer-state-message", IPP_TAG_TEXT))
-    message = QString::fromUtf8(ippGetString(a, 0, nullptr)).trimmed();
-  ippDelete(response);
-  return state;
+  httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", 0, "/printers/%s",
+                   printer.constData());
+  ippAddString(r, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+  if (job) ippAddInteger(r, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", job);
+  ippAddString(r, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+  return r;
+}
+
+Answer ask(http_t* http, ipp_t* r, const char* resource) { return answerOf(cupsDoRequest(http, r, resource)); }
+
+// Sends the PDF file as the job's one and last document.
+Answer sendDocument(http_t* http, const QByteArray& printer, int job, const QString& pdfPath,
+                    const QByteArray& resource) {
+  QFile file(pdfPath);
+  if (!file.open(QIODevice::ReadOnly)) {
+    Answer a;
+    a.answered = true;
+    a.words = QStringLiteral("the report could not be read: %1").arg(file.errorString());
+    return a;
+  }
+  ipp_t* r = request(IPP_OP_SEND_DOCUMENT, printer, job);
+  ippAddString(r, IPP_TAG_OPERATION, IPP_TAG_MIMETYPE, "document-format", nullptr, "application/pdf");
+  ippAddBoolean(r, IPP_TAG_OPERATION, "last-document", 1);
+  http_status_t status = cupsSendRequest(http, r, resource.constData(), CUPS_LENGTH_VARIABLE);
+  ippDelete(r);
+  char buffer[32768];
+  qint64 n = 0;
+  while (status == HTTP_STATUS_CONTINUE && (n = file.read(buffer, sizeof buffer)) > 0)
+    status = cupsWriteRequestData(http, buffer, static_cast<size_t>(n));
+  // An early answer (HTTP OK) is read as any other.
+  Answer a = answerOf(status == HTTP_STATUS_CONTINUE || status == HTTP_STATUS_OK
+                          ? cupsGetResponse(http, resource.constData())
+                          : nullptr);
+  if (n < 0 && a.answered) {
+    a.status = IPP_STATUS_ERROR_DOCUMENT_ACCESS;
+    a.words = QStringLiteral("the report could not be read: %1").arg(file.errorString());
+  }
+  return a;
+}
+
+// The job's state, and the printer's message about it; 0 when the answer
+// does not say.
+ipp_jstate_t jobState(const Answer& a, QString& message) {
+  if (!a.ok()) return static_cast<ipp_jstate_t>(0);
+  if (ipp_attribute_t* m = ippFindAttribute(a.response.get(), "job-printer-state-message", IPP_TAG_TEXT))
+    message = QString::fromUtf8(ippGetString(m, 0, nullptr)).trimmed();
+  ipp_attribute_t* s = ippFindAttribute(a.response.get(), "job-state", IPP_TAG_ENUM);
+  return s ? static_cast<ipp_jstate_t>(ippGetInteger(s, 0)) : static_cast<ipp_jstate_t>(0);
 }
 
 class CupsPrintService : public PrintService {
  public:
+  explicit CupsPrintService(QByteArray server) : server_(std::move(server)) {}
+
   PrinterLookup findDefault(Paper paper) override {
     using State = PrinterLookup::State;
-    Connection c(kLookupDeadline);
+    Connection c(server_, kLookupDeadline);
     if (!c.get()) return {State::ServiceDown, {}, lastError(), std::nullopt};
     cups_dest_t* dests = nullptr;
     const int n = cupsGetDests2(c.get(), &dests);
@@ -137,25 +215,51 @@ class CupsPrintService : public PrintService {
     return r;
   }
 
+  // The job is made held, its document sent, and only then, if the program
+  // still waits, released to the printer: a job given up on before that is
+  // cancelled while held, never started by the printer's driver. The report
+  // is taken only when the service answered the release.
   JobResult submit(const QString& printer, const QString& pdfPath, const QString& title, Paper paper,
-                   const std::atomic_bool& abandoned) override {
-    Connection c(kSubmitDeadline);
-    if (!c.get()) return {false, 0, lastError()};
+                   ServiceWait& wait) override {
+    Connection c(server_, kSubmitDeadline);
+    if (!c.get()) return stopped(0, lastError());
     const QByteArray name = printer.toUtf8();
+    const QByteArray resource = "/printers/" + name;
+
+    ipp_t* create = request(IPP_OP_CREATE_JOB, name);
+    ippAddString(create, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, title.toUtf8().constData());
     cups_option_t* options = nullptr;
     // The paper of the set-up file, whatever the queue's default.
-    const int count = cupsAddOption("media", mediaName(paper), 0, &options);
-    const int job = cupsPrintFile2(c.get(), name.constData(), QFile::encodeName(pdfPath).constData(),
-                                   title.toUtf8().constData(), count, options);
+    int count = cupsAddOption("media", mediaName(paper), 0, &options);
+    count = cupsAddOption("job-hold-until", "indefinite", count, &options);
+    cupsEncodeOptions2(create, count, options, IPP_TAG_OPERATION);
+    cupsEncodeOptions2(create, count, options, IPP_TAG_JOB);
     cupsFreeOptions(count, options);
+    const Answer made = ask(c.get(), create, resource.constData());
+    // A job the service made as it died is held: it cannot print.
+    if (!made.answered) return stopped(0, QStringLiteral("as the job was being made; nothing will print"));
+    ipp_attribute_t* id = made.ok() ? ippFindAttribute(made.response.get(), "job-id", IPP_TAG_INTEGER) : nullptr;
+    const int job = id ? ippGetInteger(id, 0) : 0;
     // server-error-not-accepting-jobs and its kin: no job was made.
-    if (job == 0) return {false, 0, lastError()};
-    if (abandoned) {
-      cupsCancelJob2(c.get(), name.constData(), job, 0);
-      return {false, job, QStringLiteral("no answer in time; the job was cancelled")};
-    }
+    if (job == 0) return {false, 0, made.ok() ? QStringLiteral("the print service made no job") : made.words};
+
+    const Answer sent = sendDocument(c.get(), name, job, pdfPath, resource);
+    if (!sent.answered)
+      return lost(name, job, QStringLiteral("while the report was being sent as job %1").arg(job), false);
+    if (!sent.ok()) return cancelled(c.get(), name, job, sent.words);
+
+    if (!wait.commit()) return cancelled(c.get(), name, job, QStringLiteral("no answer in time"));
+    // From here the program waits for the outcome: the service must answer soon.
+    c.setPatience(kReleaseDeadline);
+    const Answer released = ask(c.get(), request(IPP_OP_RELEASE_JOB, name, job), "/jobs/");
+    if (!released.answered)
+      return lost(name, job, QStringLiteral("as job %1 was released to the printer").arg(job), true);
+    if (!released.ok()) return cancelled(c.get(), name, job, released.words);
+
+    // Released: the job is the printer's. One cancelled or aborted at once
+    // (a filter that fails on it) was not printed.
     QString message;
-    const ipp_jstate_t state = jobState(c.get(), job, message);
+    const ipp_jstate_t state = jobState(ask(c.get(), request(IPP_OP_GET_JOB_ATTRIBUTES, name, job), "/"), message);
     if (state == IPP_JSTATE_CANCELED || state == IPP_JSTATE_ABORTED) {
       QString why = state == IPP_JSTATE_CANCELED ? QStringLiteral("job %1 was cancelled")
                                                  : QStringLiteral("job %1 was aborted");
@@ -165,9 +269,34 @@ class CupsPrintService : public PrintService {
     }
     return {true, job, {}};
   }
+
+ private:
+  static JobResult stopped(int job, const QString& reason) { return {false, job, reason, true}; }
+
+  static JobResult cancelled(http_t* http, const QByteArray& printer, int job, const QString& why) {
+    cupsCancelJob2(http, printer.constData(), job, 0);
+    return {false, job, why + QStringLiteral("; the job was cancelled")};
+  }
+
+  // The service stopped answering `when` a step of job `job` was made: the
+  // job is cancelled if the service (or a restarted one) answers now. Until
+  // released it is held and cannot print.
+  JobResult lost(const QByteArray& printer, int job, const QString& when, bool released) const {
+    Connection again(server_, kReleaseDeadline);
+    const bool cancelledNow =
+        again.get() && cupsCancelJob2(again.get(), printer.constData(), job, 0) <= IPP_STATUS_OK_EVENTS_COMPLETE;
+    QString what = cancelledNow ? QStringLiteral("the job was cancelled")
+                   : released   ? QStringLiteral("it may still print once the service runs again")
+                                : QStringLiteral("it is held and will not print");
+    return stopped(job, when + QStringLiteral("; ") + what);
+  }
+
+  QByteArray server_;
 };
 }  // namespace
 
-std::shared_ptr<PrintService> makeCupsPrintService() { return std::make_shared<CupsPrintService>(); }
+std::shared_ptr<PrintService> makeCupsPrintService(const QString& server) {
+  return std::make_shared<CupsPrintService>(QFile::encodeName(server));
+}
 
 }  // namespace kit

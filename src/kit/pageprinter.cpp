@@ -73,18 +73,19 @@ class CloseGuard : public QObject {
 
 // Runs `call` on a worker thread and keeps the event loop running, user input
 // held back, until it returns or serviceWait() has passed; none in that case.
-// The worker is left to finish on its own with `abandoned` set.
+// The worker is left to finish on its own, its wait given up; a worker that
+// committed first (a job being released to the printer) is waited for.
 template <class R>
-std::optional<R> awaitService(const QString& busyText, std::function<R(const std::atomic_bool&)> call) {
+std::optional<R> awaitService(const QString& busyText, std::function<R(ServiceWait&)> call) {
   struct Shared {
     std::mutex m;
     std::optional<R> result;
     std::atomic_bool done{false};
-    std::atomic_bool abandoned{false};
+    ServiceWait wait;
   };
   auto shared = std::make_shared<Shared>();
   std::thread([shared, call = std::move(call)] {
-    R r = call(shared->abandoned);
+    R r = call(shared->wait);
     {
       const std::lock_guard<std::mutex> lock(shared->m);
       shared->result = std::move(r);
@@ -94,7 +95,7 @@ std::optional<R> awaitService(const QString& busyText, std::function<R(const std
 
   QElapsedTimer clock;
   clock.start();
-  const auto over = [&] { return shared->done || clock.hasExpired(waitMs()); };
+  const auto over = [&] { return shared->done || (clock.hasExpired(waitMs()) && shared->wait.giveUp()); };
   if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
     const std::shared_ptr<void> held = waitHold() ? waitHold()() : nullptr;
     QGuiApplication::setOverrideCursor(QCursor(Qt::BusyCursor));
@@ -118,10 +119,7 @@ std::optional<R> awaitService(const QString& busyText, std::function<R(const std
   } else {
     while (!over()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
-  if (!shared->done) {
-    shared->abandoned = true;
-    return std::nullopt;
-  }
+  if (shared->wait.givenUp()) return std::nullopt;
   const std::lock_guard<std::mutex> lock(shared->m);
   return std::move(shared->result);
 }
@@ -139,7 +137,7 @@ PrinterLookup lookUpPrinter(const QString& document, Paper paper) {
   std::shared_ptr<PrintService> service = printService();
   const auto found = awaitService<PrinterLookup>(
       QStringLiteral("Printing \"%1\": looking for the default printer...").arg(document),
-      [service, paper](const std::atomic_bool&) { return service->findDefault(paper); });
+      [service, paper](ServiceWait&) { return service->findDefault(paper); });
   if (found) return *found;
   return {PrinterLookup::State::NotAnswering, {}, {}, std::nullopt};
 }
@@ -263,9 +261,7 @@ bool PagePrinter::sendSpool(PdfOffer& offer) {
   const Paper paper = paper_.value_or(Paper::A4);
   const auto job = awaitService<JobResult>(
       QStringLiteral("Printing \"%1\": sending it to the printer \"%2\"...").arg(title, printer),
-      [=](const std::atomic_bool& abandoned) {
-        return service->submit(printer, file, title, paper, abandoned);
-      });
+      [=](ServiceWait& wait) { return service->submit(printer, file, title, paper, wait); });
   if (job && job->taken) return true;
   offer.document = docName_;
   offer.failed = true;
@@ -273,7 +269,8 @@ bool PagePrinter::sendSpool(PdfOffer& offer) {
     offer.title = kNoAnswer;
     offer.reason = sentence(kNoAnswer, QStringLiteral("the report was not sent to the printer \"%1\"").arg(printer));
   } else {
-    offer.title = QStringLiteral("The printer \"%1\" did not accept the report").arg(printer);
+    offer.title = job->stopped ? QStringLiteral("The print service stopped answering")
+                               : QStringLiteral("The printer \"%1\" did not accept the report").arg(printer);
     offer.reason = sentence(offer.title, job->reason);
   }
   return false;

@@ -46,9 +46,12 @@ struct PdfOffer {
 // dialog. The printer is looked up at the first output and the job sent at
 // the end through the print service (kit/printservice.h), each on a worker
 // thread while the event loop runs (repaints, timers, screen readers; no
-// user input, no window closed), for at most serviceWait(). When there is no
-// default printer, the service is down or does not answer, or the printer
-// refuses the job, the report is offered as a PDF file (the PDF offer).
+// user input, no window closed), for at most serviceWait() (for longer only
+// once the service is letting the printer have the job: its word is then
+// awaited). When there is no default printer, the service is down, does not
+// answer or stops answering, or the printer refuses the job, the report is
+// offered as a PDF file (the PDF offer); a report is printed only when the
+// service confirmed its job.
 class PagePrinter {
  public:
   PagePrinter();

@@ -6,16 +6,24 @@
 
 namespace kit {
 namespace {
-// A build without a print service: every report is offered as a PDF file.
+const QString kBuiltWithout = QStringLiteral("this program was built without printing");
+
+// No printer: every report is offered as a PDF file. `builtWithout` says why
+// in a build without libcups (configured with KARVELL_PRINTING=OFF), where
+// "No printer is installed" would be untrue.
 class NoPrintService : public PrintService {
  public:
+  explicit NoPrintService(bool builtWithout) : builtWithout_(builtWithout) {}
   PrinterLookup findDefault(Paper) override {
+    if (builtWithout_) return {PrinterLookup::State::ServiceDown, {}, kBuiltWithout, std::nullopt};
     return {PrinterLookup::State::NoPrinter, {}, {}, std::nullopt};
   }
-  JobResult submit(const QString&, const QString&, const QString&, Paper,
-                   const std::atomic_bool&) override {
-    return {false, 0, QStringLiteral("this program was built without a print service")};
+  JobResult submit(const QString&, const QString&, const QString&, Paper, ServiceWait&) override {
+    return {false, 0, kBuiltWithout};
   }
+
+ private:
+  bool builtWithout_;
 };
 
 std::shared_ptr<PrintService>& current() {
@@ -28,11 +36,11 @@ std::shared_ptr<PrintService> systemPrintService() {
 #ifdef KARVELL_HAVE_CUPS
   return makeCupsPrintService();
 #else
-  return noPrintService();
+  return std::make_shared<NoPrintService>(true);
 #endif
 }
 
-std::shared_ptr<PrintService> noPrintService() { return std::make_shared<NoPrintService>(); }
+std::shared_ptr<PrintService> noPrintService() { return std::make_shared<NoPrintService>(false); }
 
 std::shared_ptr<PrintService> printService() { return current(); }
 void setPrintService(std::shared_ptr<PrintService> service) {

@@ -32,11 +32,41 @@ struct PrinterLookup {
   std::optional<QMarginsF> margins;
 };
 
-// What became of a report sent to a printer.
+// What became of a report sent to a printer. Taken only when the service
+// confirmed the job: it was made, its whole document received, and it was
+// released to the printer.
 struct JobResult {
   bool taken = false;
   int jobId = 0;
   QString reason;  // why it was not taken, in the service's words
+  // The service stopped answering part way (it died, or stalled past the
+  // worker's deadline); the reason says at which step and what became of
+  // the job.
+  bool stopped = false;
+};
+
+// The program's wait for a call to the print service, shared with the worker
+// thread that makes it. The program gives up after serviceWait(); a job sent
+// meanwhile is held by the service, and the worker lets the printer have it
+// only through commit(), so that a report the user was told was not printed
+// cannot print.
+class ServiceWait {
+ public:
+  // The worker, before the step that lets a job print: true when the program
+  // still waits, and from now on it waits for this call's outcome however
+  // long that takes; false when it has given up (the job must be cancelled).
+  bool commit() { return settle(State::Committed); }
+  // The program, when its wait is over: false when the worker has committed.
+  bool giveUp() { return settle(State::GivenUp); }
+  bool givenUp() const { return state_ == State::GivenUp; }
+
+ private:
+  enum class State { Waiting, Committed, GivenUp };
+  bool settle(State to) {
+    State from = State::Waiting;
+    return state_.compare_exchange_strong(from, to) || from == to;
+  }
+  std::atomic<State> state_{State::Waiting};
 };
 
 class PrintService {
@@ -45,10 +75,11 @@ class PrintService {
   // The default printer, with its margins on `paper`.
   virtual PrinterLookup findDefault(Paper paper) = 0;
   // Sends the PDF file `pdfPath` to `printer` as one job named `title` on
-  // `paper`. `abandoned` turns true when the program has stopped waiting: a
-  // job made after that is cancelled, as the user was told it was not printed.
+  // `paper`, held until `wait.commit()` says the program still waits; a job
+  // the program gave up on is cancelled, as the user was told it was not
+  // printed.
   virtual JobResult submit(const QString& printer, const QString& pdfPath, const QString& title,
-                           Paper paper, const std::atomic_bool& abandoned) = 0;
+                           Paper paper, ServiceWait& wait) = 0;
 };
 
 // The service the page printer uses: CUPS where the build has it, otherwise

@@ -97,6 +97,19 @@ TEST_F(PrintOffer, RefusedAndNotSavedEndsInTheReportsMessageWithTheReason) {
   EXPECT_FALSE(kit::Forms::isLoaded(QStringLiteral("printheader")));
 }
 
+TEST_F(PrintOffer, ServiceStoppedMidJobNamesTheReportAndTheCauseThenSavesThePdf) {
+  service->job = {false, 3, QStringLiteral("while the report was being sent as job 3; it is held and will not print"),
+                  true};
+  answer = pdf_;
+  EXPECT_TRUE(report(QStringLiteral("Loop report")));
+  EXPECT_EQ(messageTexts(),
+            QStringList{QStringLiteral("The report \"Loop report\" was not printed.\nThe print service stopped answering "
+                                       "(while the report was being sent as job 3; it is held and will not print).\n"
+                                       "It can be saved as a PDF file instead.")});
+  EXPECT_EQ(captions, QStringList{QStringLiteral("The print service stopped answering: save the report as a PDF file")});
+  EXPECT_TRUE(testkit::pdfText(pdf_ + QStringLiteral(".pdf")).contains(QStringLiteral("Body of the report")));
+}
+
 TEST_F(PrintOffer, NoDefaultPrinterAsksForTheFileWithoutAFailureMessage) {
   service->lookup = {State::NoDefault, {}, {}, std::nullopt};
   answer = pdf_;

@@ -22,6 +22,8 @@ class FakePrintService : public kit::PrintService {
   kit::JobResult job{true, 7, {}};          // what submit answers
   std::atomic_bool stallLookup{false};      // findDefault waits for release()
   std::atomic_bool stallSubmit{false};      // submit waits for release()
+  // submit lets the printer have the job (commits), then waits for release()
+  std::atomic_bool stallAfterCommit{false};
 
   // What was asked and sent.
   std::atomic_int lookups{0};
@@ -31,6 +33,7 @@ class FakePrintService : public kit::PrintService {
   QByteArray sentPdf;
   std::atomic_bool submitReturned{false};
   std::atomic_bool abandonedWhenAnswered{false};
+  std::atomic_bool cancelled{false};  // the job was given up on before the printer had it
 
   kit::PrinterLookup findDefault(kit::Paper) override {
     ++lookups;
@@ -39,7 +42,7 @@ class FakePrintService : public kit::PrintService {
   }
 
   kit::JobResult submit(const QString& printer, const QString& pdfPath, const QString& title, kit::Paper paper,
-                        const std::atomic_bool& abandoned) override {
+                        kit::ServiceWait& wait) override {
     ++submits;
     QFile f(pdfPath);
     if (f.open(QIODevice::ReadOnly)) sentPdf = f.readAll();
@@ -47,10 +50,18 @@ class FakePrintService : public kit::PrintService {
     sentTitle = title;
     sentPaper = paper;
     if (stallSubmit) waitForRelease();
-    // A real service would cancel the job it made here.
-    abandonedWhenAnswered = abandoned.load();
+    abandonedWhenAnswered = wait.givenUp();
+    // As a real service: the job is held until the program, still waiting,
+    // lets the printer have it, and cancelled when the program gave up.
+    kit::JobResult r = job;
+    if (r.taken && !wait.commit()) {
+      cancelled = true;
+      r = {false, r.jobId, QStringLiteral("no answer in time; the job was cancelled")};
+    } else if (r.taken && stallAfterCommit) {
+      waitForRelease();
+    }
     submitReturned = true;
-    return job;
+    return r;
   }
 
   void release() {

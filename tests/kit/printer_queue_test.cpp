@@ -259,6 +259,7 @@ TEST_P(StalledService, WindowsAnswerWhileWaitingThenNoAnswerIsReported) {
     for (int i = 0; i < 500 && !service->submitReturned; ++i) QTest::qWait(10);
     ASSERT_TRUE(service->submitReturned);
     EXPECT_TRUE(service->abandonedWhenAnswered);
+    EXPECT_TRUE(service->cancelled);
   }
 }
 
@@ -267,5 +268,17 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(StallCase{"AtLookup", true, "Printing \"Stall report\": looking for the default printer..."},
                       StallCase{"AtSubmission", false, "Printing \"Stall report\": sending it to the printer \"Office\"..."}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The service let the printer have the job just before the program's wait
+// ran out: the program waits for its word, and a job confirmed late is
+// printed, neither offered nor called lost.
+TEST_F(PrinterQueue, JobReleasedAsTheWaitEndsIsWaitedForAndPrinted) {
+  service->stallAfterCommit = true;
+  QTimer::singleShot(1200, [&] { service->release(); });  // twice the wait
+  EXPECT_EQ(printOne(QStringLiteral("Late answer"), QStringLiteral("printed late")), QString());
+  EXPECT_TRUE(offers.empty());
+  EXPECT_TRUE(service->submitReturned);
+  EXPECT_FALSE(service->cancelled);
+}
 
 }  // namespace printerqueue

@@ -5,7 +5,7 @@
 // With KARVELL_REAL_PRINTER set (scripts/cups-print-check.sh sets it), the
 // last test prints through the machine's own print service instead and
 // expects what that variable names: "printed", "noprinter", "nodefault",
-// "refused" or "stalled".
+// "refused", "stalled", "diesatcreate", "diesatsend" or "stalledatsend".
 #include <gtest/gtest.h>
 
 #include <QLabel>
@@ -115,6 +115,9 @@ TEST_F(PsvPrinter, ThroughTheMachinesPrintService) {
   kit::setPrintService(kit::systemPrintService());
   calculated();
   QTest::mouseClick(w->Cmdprint, Qt::LeftButton);
+  // The service runs on a while after the program gave up: the program, still
+  // running, cancels the job it held.
+  if (expect == QLatin1String("stalledatsend")) QTest::qWait(8000);
   kit::setPrintService(kit::noPrintService());
   QStringList texts;
   for (const kit::MsgRequest& m : testkit::messages()) texts << m.text;
@@ -131,6 +134,9 @@ TEST_F(PsvPrinter, ThroughTheMachinesPrintService) {
       {QStringLiteral("nodefault"), {QStringLiteral("No default printer is set"), false}},
       {QStringLiteral("refused"), {QStringLiteral("did not accept the report"), true}},
       {QStringLiteral("stalled"), {QStringLiteral("The print service does not answer"), true}},
+      {QStringLiteral("diesatcreate"), {QStringLiteral("The print service stopped answering"), true}},
+      {QStringLiteral("diesatsend"), {QStringLiteral("The print service stopped answering"), true}},
+      {QStringLiteral("stalledatsend"), {QStringLiteral("The print service does not answer"), true}},
   };
   ASSERT_TRUE(outcomes.count(expect)) << expect.toStdString();
   const auto& [why, message] = outcomes.at(expect);
