@@ -54,4 +54,20 @@ TEST_F(StarterTest, CheckOutOpensTheMenuAndUnloadsItself) {
   EXPECT_TRUE(QFile::exists(setupPath()));
 }
 
+// Return on the focused choice acts as a click on it: a keyboard user gets
+// from the start screen to the menu, or ends the program, without Space.
+TEST_F(StarterTest, ReturnOnTheFocusedChoiceTakesIt) {
+  for (const char* option : {"Option2", "Option1"}) {
+    SCOPED_TRACE(option);
+    v4starter* s = starter();
+    ASSERT_TRUE(testkit::tabTo(s, option));
+    testkit::pressKey(s, Qt::Key_Return);
+    testkit::flushDeletes();
+    EXPECT_FALSE(kit::Forms::isLoaded(QStringLiteral("v4starter")));
+    EXPECT_EQ(kit::Forms::isLoaded(QStringLiteral("formmain")), std::string(option) == "Option2");
+    kit::Forms::unloadAll();
+    testkit::flushDeletes();
+  }
+}
+
 }  // namespace
