@@ -60,7 +60,11 @@ TEST_F(StarterTest, ReturnOnTheFocusedChoiceTakesIt) {
   for (const char* option : {"Option2", "Option1"}) {
     SCOPED_TRACE(option);
     v4starter* s = starter();
-    ASSERT_TRUE(testkit::tabTo(s, option));
+    // Tab reaches the pair at one choice; the arrows go to the other.
+    QApplication::processEvents();
+    for (Qt::Key arrow : {Qt::Key_Down, Qt::Key_Up})
+      if (s->focusWidget() != part<kit::OptionButton>(s, option)) testkit::pressKey(s, arrow);
+    ASSERT_EQ(s->focusWidget(), part<kit::OptionButton>(s, option));
     testkit::pressKey(s, Qt::Key_Return);
     testkit::flushDeletes();
     EXPECT_FALSE(kit::Forms::isLoaded(QStringLiteral("v4starter")));
