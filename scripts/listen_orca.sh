@@ -23,7 +23,7 @@
 # the window never showing, nothing said) is printed, with exit status 1 or 2.
 #
 # Usage: scripts/listen_orca.sh [test binary] [gtest filter] [window title] [review|tab]
-#   LISTEN_DISPLAY=:N  a fixed display (else Xvfb picks a free one)
+#   LISTEN_DISPLAY=:N  a fixed display (else the first free one from :150)
 #   LISTEN_SECONDS     how long the window stays on view (100)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -81,22 +81,29 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# A display no X server holds: the one asked for, else one Xvfb finds free.
+# A display no X server holds: the one asked for, else the first free one
+# from :150 (an X server takes the lock of its display, so a second one
+# there fails and the next number is tried).
+start_xvfb() {
+  Xvfb "$1" -screen 0 1400x1000x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+  xvfb=$!
+  for _ in $(seq 30); do
+    [ -e "/tmp/.X11-unix/X${1#:}" ] && kill -0 "$xvfb" 2>/dev/null && return 0
+    kill -0 "$xvfb" 2>/dev/null || return 1
+    sleep 0.2
+  done
+  return 1
+}
 if [ -n "${LISTEN_DISPLAY:-}" ]; then
   display=$LISTEN_DISPLAY
-  Xvfb "$display" -screen 0 1400x1000x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-  xvfb=$!
-  sleep 1
+  start_xvfb "$display" || { echo "listen_orca: Xvfb did not start on $display:" >&2; cat "$work/xvfb.log" >&2; exit 1; }
 else
-  Xvfb -displayfd 3 -screen 0 1400x1000x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-  xvfb=$!
-  for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-  display=:$(head -1 "$work/display" 2>/dev/null || true)
-fi
-if ! kill -0 "$xvfb" 2>/dev/null || [ "$display" = ":" ]; then
-  echo "listen_orca: Xvfb did not start on ${display}:" >&2
-  cat "$work/xvfb.log" >&2
-  exit 1
+  display=
+  for n in $(seq 150 199); do
+    [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
+    start_xvfb ":$n" && { display=:$n; break; }
+  done
+  [ -n "$display" ] || { echo "listen_orca: no free display from :150 to :199 (LISTEN_DISPLAY=:N names one)" >&2; exit 1; }
 fi
 echo "listen_orca: display $display" >&2
 
@@ -115,22 +122,34 @@ EOF
 
 cat >"$work/session.sh" <<EOF
 set -u
+# Whatever this session started ends with it, Orca too (it outlives its
+# display otherwise, and a second Orca of this user would refuse to start).
+stop() {
+  kill \$(jobs -p) 2>/dev/null
+  sleep 1
+  kill -9 \$(jobs -p) 2>/dev/null
+}
+trap stop EXIT
 export DISPLAY=$display GTK_MODULES=gail:atk-bridge QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 $launcher --launch-immediately >"$work/atspi.log" 2>&1 &
 sleep 1
 openbox >/dev/null 2>&1 &
 orca -u "$work/prefs" --debug-file "$work/orca.log" >"$work/orca.out" 2>&1 &
 orca=\$!
-# Orca takes keys and events only once it has started; until then they queue.
-for _ in \$(seq 60); do
+# Orca takes keys and events only once it has started; until then they
+# queue. Its debug log is written in blocks, so "Startup complete" may show
+# only later: a running Orca that has got as far as its speech set-up and
+# lives on is taken as started after a while.
+for i in \$(seq 120); do
   grep -q "Startup complete" "$work/orca.log" 2>/dev/null && break
   kill -0 \$orca 2>/dev/null || break
+  [ \$i -ge 30 ] && grep -q "SPEECH: Initializing" "$work/orca.log" 2>/dev/null && break
   sleep 0.5
 done
-if ! grep -q "Startup complete" "$work/orca.log" 2>/dev/null; then
+if ! kill -0 \$orca 2>/dev/null || ! grep -q "Startup complete\|SPEECH: Initializing" "$work/orca.log" 2>/dev/null; then
   echo "listen_orca: Orca did not start:" >&2
   cat "$work/orca.out" >&2
-  tail -5 "$work/orca.log" >&2 2>/dev/null
+  grep -v "^ \\|^\$" "$work/orca.log" 2>/dev/null | tail -5 >&2
   exit 1
 fi
 sleep 1
@@ -163,8 +182,6 @@ else
   for _ in \$(seq 40); do xdotool key KP_Page_Up; sleep 0.3; done
 fi
 sleep 2
-kill \$test 2>/dev/null || true
-kill \$orca 2>/dev/null || true
 EOF
 status=0
 DISPLAY=$display dbus-run-session -- bash "$work/session.sh" 2> >(grep -v '^dbus-daemon\[' >&2) || status=$?
