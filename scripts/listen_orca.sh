@@ -49,7 +49,7 @@ if [ ! -x "$bin" ]; then
   target=$(basename "$bin")
   case "$bin" in
     build/tests/*_tests) echo "listen_orca: $bin is not built; building $target" >&2
-                         scripts/build.sh "$target" >&2 ;;
+                         scripts/build.sh "$target" >&2 || { echo "listen_orca: building $target failed" >&2; exit 2; } ;;
     *) echo "listen_orca: $bin is not an executable test binary (build/tests/<area>_tests)" >&2; exit 2 ;;
   esac
   [ -x "$bin" ] || { echo "listen_orca: building $target did not give $bin" >&2; exit 2; }
@@ -60,7 +60,7 @@ if [ -z "$("$bin" --gtest_list_tests --gtest_filter="$filter" 2>/dev/null | grep
 fi
 
 # Orca refuses to start while another Orca of this user runs.
-other_orca() { pgrep -u "$(id -u)" -x orca | tr '\n' ' '; }
+other_orca() { pgrep -u "$(id -u)" -x orca | paste -sd ' ' || true; }
 waited=0
 while [ -n "$(other_orca)" ]; do
   if [ "$waited" -ge "$wait_other" ]; then
