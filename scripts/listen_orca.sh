@@ -1,35 +1,111 @@
 #!/usr/bin/env bash
-# Listens once with the Orca screen reader to one results window, as a blind
-# engineer meets it: the pointer moved over the window row by row (pointer
-# review), then the window read line by line (flat review). Prints every
-# utterance, the "SPEECH OUTPUT" lines of Orca's debug log.
+# Listens once with the Orca screen reader to one window of a window test, as
+# a blind engineer meets it, and prints every utterance (the "SPEECH OUTPUT"
+# lines of Orca's debug log). Two ways to listen:
+#   review  the pointer moved over the window row by row (pointer review),
+#           then the window read line by line (flat review);
+#   tab     Tab pressed through the window's controls (LISTEN_TABS times,
+#           30 unless set), as a user checks the inputs.
 #
-# Headless: Xvfb, a D-Bus session with the accessibility bus, openbox as the
-# window manager. A window test shows the window: with KARVELL_LISTEN_SECONDS
-# set, the tests run on the display and keep their windows on view that long
-# wherever they check what is heard.
+# Headless: Xvfb on a display no other X server holds, a D-Bus session with
+# the accessibility bus, openbox as the window manager. A window test shows
+# the window: with KARVELL_LISTEN_SECONDS set, the tests run on the display
+# and keep their windows on view that long wherever they check what is heard.
 #
 # Needs (apt-get install): orca speech-dispatcher xvfb openbox at-spi2-core
-# dbus-x11 xdotool, and the test binary built (scripts/build.sh <area>_tests).
-# CI does not run it.
+# dbus-x11 xdotool. The test binary is built first when it is missing
+# (scripts/build.sh <area>_tests). CI does not run it.
 #
-# Usage: scripts/listen_orca.sh [test binary] [gtest filter] [window title]
+# Orca runs once per user on the machine: while another Orca of this user
+# runs (another listen, a desktop session), the script waits for it, up to
+# LISTEN_WAIT seconds (300 unless set), then stops saying so. Every other
+# reason it cannot listen (a tool missing, the display, Orca not starting,
+# the window never showing, nothing said) is printed, with exit status 1 or 2.
+#
+# Usage: scripts/listen_orca.sh [test binary] [gtest filter] [window title] [review|tab]
+#   LISTEN_DISPLAY=:N  a fixed display (else the first free one from :150)
+#   LISTEN_SECONDS     how long the window stays on view (100)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bin=${1:-build/tests/reducer_tests}
 filter=${2:-ReducerWindow.GoldenR1FromTypedInputsToShownCaptionsPictures}
 title=${3:-Global Stress and Geometry Results}
+mode=${4:-review}
 seconds=${LISTEN_SECONDS:-100}
+tabs=${LISTEN_TABS:-30}
+wait_other=${LISTEN_WAIT:-300}
+case "$mode" in review | tab) ;; *) echo "listen_orca: unknown way to listen '$mode' (review or tab)" >&2; exit 2 ;; esac
 for tool in Xvfb dbus-run-session orca openbox xdotool; do
-  command -v "$tool" >/dev/null || { echo "missing $tool: apt-get install orca speech-dispatcher xvfb openbox at-spi2-core dbus-x11 xdotool" >&2; exit 2; }
+  command -v "$tool" >/dev/null || {
+    echo "listen_orca: $tool is missing: apt-get install orca speech-dispatcher xvfb openbox at-spi2-core dbus-x11 xdotool" >&2
+    exit 2
+  }
 done
-[ -x "$bin" ] || { echo "build $bin first" >&2; exit 2; }
+launcher=/usr/libexec/at-spi-bus-launcher
+[ -x "$launcher" ] || { echo "listen_orca: $launcher is missing: apt-get install at-spi2-core" >&2; exit 2; }
+
+# The test binary, built when missing (build/tests/<target>).
+if [ ! -x "$bin" ]; then
+  target=$(basename "$bin")
+  case "$bin" in
+    build/tests/*_tests) echo "listen_orca: $bin is not built; building $target" >&2
+                         scripts/build.sh "$target" >&2 || { echo "listen_orca: building $target failed" >&2; exit 2; } ;;
+    *) echo "listen_orca: $bin is not an executable test binary (build/tests/<area>_tests)" >&2; exit 2 ;;
+  esac
+  [ -x "$bin" ] || { echo "listen_orca: building $target did not give $bin" >&2; exit 2; }
+fi
+if [ -z "$("$bin" --gtest_list_tests --gtest_filter="$filter" 2>/dev/null | grep '^ ')" ]; then
+  echo "listen_orca: no test of $bin matches '$filter'" >&2
+  exit 2
+fi
+
+# Orca refuses to start while another Orca of this user runs.
+other_orca() { pgrep -u "$(id -u)" -x orca | paste -sd ' ' || true; }
+waited=0
+while [ -n "$(other_orca)" ]; do
+  if [ "$waited" -ge "$wait_other" ]; then
+    echo "listen_orca: another Orca of this user still runs (pid $(other_orca)) after ${wait_other} s;" \
+         "Orca runs once per user: try again when it has ended" >&2
+    exit 1
+  fi
+  [ "$waited" -eq 0 ] && echo "listen_orca: another Orca of this user runs (pid $(other_orca)); waiting for it to end" >&2
+  sleep 5
+  waited=$((waited + 5))
+done
 
 work=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null || true; [ -n "${KEEP:-}" ] || rm -rf "$work"' EXIT
-display=:$((50 + RANDOM % 40))
-Xvfb "$display" -screen 0 1400x1000x24 -nolisten tcp >/dev/null 2>&1 &
-sleep 1
+xvfb=
+cleanup() {
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+  [ -n "${KEEP:-}" ] && echo "listen_orca: logs kept in $work" >&2 || rm -rf "$work"
+}
+trap cleanup EXIT
+
+# A display no X server holds: the one asked for, else the first free one
+# from :150 (an X server takes the lock of its display, so a second one
+# there fails and the next number is tried).
+start_xvfb() {
+  Xvfb "$1" -screen 0 1400x1000x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+  xvfb=$!
+  for _ in $(seq 30); do
+    [ -e "/tmp/.X11-unix/X${1#:}" ] && kill -0 "$xvfb" 2>/dev/null && return 0
+    kill -0 "$xvfb" 2>/dev/null || return 1
+    sleep 0.2
+  done
+  return 1
+}
+if [ -n "${LISTEN_DISPLAY:-}" ]; then
+  display=$LISTEN_DISPLAY
+  start_xvfb "$display" || { echo "listen_orca: Xvfb did not start on $display:" >&2; cat "$work/xvfb.log" >&2; exit 1; }
+else
+  display=
+  for n in $(seq 150 199); do
+    [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
+    start_xvfb ":$n" && { display=:$n; break; }
+  done
+  [ -n "$display" ] || { echo "listen_orca: no free display from :150 to :199 (LISTEN_DISPLAY=:N names one)" >&2; exit 1; }
+fi
+echo "listen_orca: display $display" >&2
 
 # Orca's settings: speech on (logged even without a synthesizer), mouse review on.
 mkdir -p "$work/prefs"
@@ -46,28 +122,73 @@ EOF
 
 cat >"$work/session.sh" <<EOF
 set -u
+# Whatever this session started ends with it, Orca too (it outlives its
+# display otherwise, and a second Orca of this user would refuse to start).
+stop() {
+  kill \$(jobs -p) 2>/dev/null
+  sleep 1
+  kill -9 \$(jobs -p) 2>/dev/null
+}
+trap stop EXIT
 export DISPLAY=$display GTK_MODULES=gail:atk-bridge QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-/usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+$launcher --launch-immediately >"$work/atspi.log" 2>&1 &
 sleep 1
 openbox >/dev/null 2>&1 &
-orca -u "$work/prefs" --debug-file "$work/orca.log" >/dev/null 2>&1 &
-sleep 4
+orca -u "$work/prefs" --debug-file "$work/orca.log" >"$work/orca.out" 2>&1 &
+orca=\$!
+# Orca takes keys and events only once it has started; until then they
+# queue. Its debug log is written in blocks, so "Startup complete" may show
+# only later: a running Orca that has got as far as its speech set-up and
+# lives on is taken as started after a while.
+for i in \$(seq 120); do
+  grep -q "Startup complete" "$work/orca.log" 2>/dev/null && break
+  kill -0 \$orca 2>/dev/null || break
+  [ \$i -ge 30 ] && grep -q "SPEECH: Initializing" "$work/orca.log" 2>/dev/null && break
+  sleep 0.5
+done
+if ! kill -0 \$orca 2>/dev/null || ! grep -q "Startup complete\|SPEECH: Initializing" "$work/orca.log" 2>/dev/null; then
+  echo "listen_orca: Orca did not start:" >&2
+  cat "$work/orca.out" >&2
+  grep -v "^ \\|^\$" "$work/orca.log" 2>/dev/null | tail -5 >&2
+  exit 1
+fi
+sleep 1
 KARVELL_LISTEN_SECONDS=$seconds "$bin" --gtest_filter="$filter" >"$work/test.log" 2>&1 &
-# Wait for the window, then sweep the pointer over it row by row.
-for _ in \$(seq 60); do
+test=\$!
+# Wait for the window.
+for _ in \$(seq 90); do
   win=\$(xdotool search --onlyvisible --name "$title" 2>/dev/null | head -1) && [ -n "\$win" ] && break
+  kill -0 \$test 2>/dev/null || break
   sleep 1
 done
-[ -n "\${win:-}" ] || { echo "window '$title' never showed" >&2; exit 1; }
-echo "listening to window \$win" >&2
+if [ -z "\${win:-}" ]; then
+  echo "listen_orca: window '$title' never showed; the test said:" >&2
+  tail -20 "$work/test.log" >&2
+  exit 1
+fi
+echo "listen_orca: listening to window \$win ($mode)" >&2
 xdotool windowactivate --sync "\$win" 2>/dev/null || true
-eval "\$(xdotool getwindowgeometry --shell "\$win")"
-for ((y = Y + 10; y < Y + HEIGHT; y += 20)); do
-  for ((x = X + 30; x < X + WIDTH; x += 60)); do xdotool mousemove "\$x" "\$y"; sleep 0.08; done
-done
-# Flat review: the current line, then each next line (KP_8, KP_9 with Num Lock off).
-xdotool key KP_Up; sleep 0.5
-for _ in \$(seq 40); do xdotool key KP_Page_Up; sleep 0.3; done
+sleep 2
+if [ "$mode" = tab ]; then
+  for _ in \$(seq $tabs); do xdotool key Tab; sleep 1.2; done
+else
+  eval "\$(xdotool getwindowgeometry --shell "\$win")"
+  # Pointer review: row by row.
+  for ((y = Y + 10; y < Y + HEIGHT; y += 20)); do
+    for ((x = X + 30; x < X + WIDTH; x += 60)); do xdotool mousemove "\$x" "\$y"; sleep 0.08; done
+  done
+  # Flat review: the current line, then each next line (KP_8, KP_9 with Num Lock off).
+  xdotool key KP_Up; sleep 0.5
+  for _ in \$(seq 40); do xdotool key KP_Page_Up; sleep 0.3; done
+fi
+sleep 2
 EOF
-DISPLAY=$display dbus-run-session -- bash "$work/session.sh" || true
-grep -o "SPEECH OUTPUT: .*" "$work/orca.log" | sed "s/^SPEECH OUTPUT: //" | uniq
+status=0
+DISPLAY=$display dbus-run-session -- bash "$work/session.sh" 2> >(grep -v '^dbus-daemon\[' >&2) || status=$?
+[ "$status" -eq 0 ] || exit "$status"
+said=$(grep -o "SPEECH OUTPUT: .*" "$work/orca.log" | sed "s/^SPEECH OUTPUT: //" | uniq || true)
+if [ -z "$said" ]; then
+  echo "listen_orca: Orca started but said nothing (no SPEECH OUTPUT in its log)" >&2
+  exit 1
+fi
+echo "$said"

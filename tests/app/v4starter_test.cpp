@@ -54,4 +54,24 @@ TEST_F(StarterTest, CheckOutOpensTheMenuAndUnloadsItself) {
   EXPECT_TRUE(QFile::exists(setupPath()));
 }
 
+// Return on the focused choice acts as a click on it: a keyboard user gets
+// from the start screen to the menu, or ends the program, without Space.
+TEST_F(StarterTest, ReturnOnTheFocusedChoiceTakesIt) {
+  for (const char* option : {"Option2", "Option1"}) {
+    SCOPED_TRACE(option);
+    v4starter* s = starter();
+    // Tab reaches the pair at one choice; the arrows go to the other.
+    QApplication::processEvents();
+    for (Qt::Key arrow : {Qt::Key_Down, Qt::Key_Up})
+      if (s->focusWidget() != part<kit::OptionButton>(s, option)) testkit::pressKey(s, arrow);
+    ASSERT_EQ(s->focusWidget(), part<kit::OptionButton>(s, option));
+    testkit::pressKey(s, Qt::Key_Return);
+    testkit::flushDeletes();
+    EXPECT_FALSE(kit::Forms::isLoaded(QStringLiteral("v4starter")));
+    EXPECT_EQ(kit::Forms::isLoaded(QStringLiteral("formmain")), std::string(option) == "Option2");
+    kit::Forms::unloadAll();
+    testkit::flushDeletes();
+  }
+}
+
 }  // namespace

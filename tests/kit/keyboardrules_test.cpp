@@ -15,6 +15,8 @@
 #include <QTest>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
 
 #include "kit/ui/controls.h"
 #include "kit/ui/forms.h"
@@ -214,5 +216,78 @@ TEST(KeyboardRules, FocusMarkStaysInsideEachControlPictures) {
     testkit::savePng(w, QStringLiteral("keys_focus_") + c->objectName());
   }
 }
+
+// Return on an option not yet chosen chooses it, as Space does; on the
+// chosen one it goes on to the window, which answers it with OK where it has
+// dialog keys.
+TEST(KeyboardRules, ReturnChoosesTheFocusedOption) {
+  auto* w = kit::form<KeyForm>();
+  w->setDialogButtons(w->ok, w->cancel);
+  w->show();
+  int chosen = 0;
+  QObject::connect(w->option, &kit::OptionButton::Click, w, [&chosen] { ++chosen; });
+  ASSERT_TRUE(testkit::tabTo(w, w->option));
+  testkit::pressKey(w, Qt::Key_Return);
+  EXPECT_TRUE(w->option->isChecked());
+  EXPECT_EQ(chosen, 1);
+  EXPECT_EQ(w->pressed, "");
+  testkit::pressKey(w, Qt::Key_Enter, Qt::KeypadModifier);
+  EXPECT_EQ(chosen, 1);
+  EXPECT_EQ(w->pressed, "ok ");
+}
+
+// WCAG 2.x contrast ratio of two colours.
+double contrastRatio(QRgb a, QRgb b) {
+  const auto lum = [](QRgb c) {
+    const auto ch = [](int v) {
+      const double s = v / 255.0;
+      return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * ch(qRed(c)) + 0.7152 * ch(qGreen(c)) + 0.0722 * ch(qBlue(c));
+  };
+  const double la = lum(a), lb = lum(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+class MarkContrast : public testing::TestWithParam<QRgb> {};
+
+// The focus mark along a button's edge stands out at least 3:1 (WCAG 2.4.11)
+// from the colour just outside the button, on a window of the program's
+// backgrounds: the default, the results' mid and light greys, a light
+// coloured frame. Measured on the pixels of the window as it shows.
+TEST_P(MarkContrast, ButtonFrameAgainstWhatIsNextToItPictures) {
+  auto* w = kit::form<KeyForm>();
+  if (const QRgb back = GetParam()) {
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Window, QColor::fromRgb(back));
+    w->setPalette(pal);
+    w->setAutoFillBackground(true);
+  }
+  w->show();
+  for (QAbstractButton* b : {static_cast<QAbstractButton*>(w->execute), static_cast<QAbstractButton*>(w->tool)}) {
+    SCOPED_TRACE(b->objectName().toStdString());
+    ASSERT_TRUE(testkit::tabTo(w, b));
+    const QImage shot = w->grab().toImage();
+    const QRect r = b->geometry();
+    const struct {
+      QPoint mark, outside;
+    } edges[] = {{{r.left(), r.center().y()}, {r.left() - 1, r.center().y()}},
+                 {{r.right(), r.center().y()}, {r.right() + 1, r.center().y()}},
+                 {{r.center().x(), r.top()}, {r.center().x(), r.top() - 1}},
+                 {{r.center().x(), r.bottom()}, {r.center().x(), r.bottom() + 1}}};
+    for (const auto& e : edges) {
+      const QRgb mark = shot.pixel(e.mark), outside = shot.pixel(e.outside);
+      EXPECT_GE(contrastRatio(mark, outside), 3.0)
+          << "mark " << QColor(mark).name().toStdString() << " beside " << QColor(outside).name().toStdString();
+      // Both pixels of the 2 px frame carry it.
+      const QPoint in = e.mark + (r.center() - e.mark) / std::max(1, (r.center() - e.mark).manhattanLength());
+      EXPECT_EQ(shot.pixel(in), mark);
+    }
+    testkit::savePng(w, QStringLiteral("keys_mark_on_%1_%2").arg(GetParam(), 6, 16, QLatin1Char('0')).arg(b->objectName()));
+  }
+}
+
+// 0: the style's own window colour.
+INSTANTIATE_TEST_SUITE_P(Backgrounds, MarkContrast, testing::Values(0u, 0xFF808080u, 0xFFC0C0C0u, 0xFFC0FFFFu));
 
 }  // namespace

@@ -13,6 +13,7 @@
 
 #include "kit/twips.h"
 #include "kit/ui/accessible.h"
+#include "kit/ui/fieldaccessible.h"
 #include "kit/ui/filelists.h"
 #include "kit/ui/handlerwait.h"
 
@@ -67,6 +68,7 @@ Form::Form(const QString& name, QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName(name);
   setAttribute(Qt::WA_DeleteOnClose, false);
   describeValuesToScreenReaders();
+  describeFieldsToScreenReaders();
 }
 
 double Form::leftTwips() const { return pixelsToTwipsX(pos().x()); }

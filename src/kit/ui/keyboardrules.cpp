@@ -10,9 +10,12 @@
 #include <QPlainTextEdit>
 #include <QProxyStyle>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStyleOption>
 #include <QTextEdit>
 #include <QToolButton>
+#include <algorithm>
+#include <cmath>
 
 namespace kit {
 namespace {
@@ -23,12 +26,42 @@ bool isPushOrToolButton(const QObject* o) {
   return qobject_cast<const QPushButton*>(o) || qobject_cast<const QToolButton*>(o);
 }
 
-// The mark, a frame kMarkWidth wide drawn inside `r` in the highlight colour.
-void drawMark(QPainter* p, const QRect& r, const QPalette& pal) {
+// WCAG 2.x relative luminance and contrast ratio.
+double luminance(const QColor& c) {
+  const auto channel = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+  return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+double contrast(const QColor& a, const QColor& b) {
+  const double la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// What shows just outside a control: the fill of the nearest container that
+// paints its own background (a coloured frame, the window).
+QColor around(const QWidget* w) {
+  for (const QWidget* p = w ? w->parentWidget() : nullptr; p; p = p->parentWidget())
+    if (p->autoFillBackground() || p->isWindow()) return p->palette().color(p->backgroundRole());
+  return w ? w->palette().color(QPalette::Window) : QColor(Qt::white);
+}
+
+// The mark's colour: the highlight colour where it stands out 3:1 (WCAG
+// 2.4.11) from both what is next to it outside the control and the control's
+// face inside it; else black or white, whichever stands out more (the
+// highlight blue is 1.1:1 against the mid grey of a results window).
+QColor markColour(const QPalette& pal, const QColor& outside, const QColor& inside) {
+  const auto least = [&](const QColor& c) { return std::min(contrast(c, outside), contrast(c, inside)); };
+  const QColor highlight = pal.color(QPalette::Active, QPalette::Highlight);
+  if (least(highlight) >= 3.0) return highlight;
+  const QColor black(Qt::black), white(Qt::white);
+  return least(black) >= least(white) ? black : white;
+}
+
+// The mark, a frame kMarkWidth wide drawn inside `r`.
+void drawMark(QPainter* p, const QRect& r, const QColor& colour) {
   p->save();
   p->setRenderHint(QPainter::Antialiasing, false);
   p->setPen(Qt::NoPen);
-  p->setBrush(pal.color(QPalette::Active, QPalette::Highlight));
+  p->setBrush(colour);
   const QRect inner = r.adjusted(kMarkWidth, kMarkWidth, -kMarkWidth, -kMarkWidth);
   p->drawRect(QRect(r.left(), r.top(), r.width(), kMarkWidth));
   p->drawRect(QRect(r.left(), r.bottom() - kMarkWidth + 1, r.width(), kMarkWidth));
@@ -53,7 +86,8 @@ class FocusMarkStyle : public QProxyStyle {
       // a check box or option around its caption, a pixel off the letters
       // where the control has room.
       if (!isPushOrToolButton(w) && (opt->state & State_KeyboardFocusChange))
-        drawMark(p, opt->rect.adjusted(-1, -1, 1, 1) & w->rect(), opt->palette);
+        drawMark(p, opt->rect.adjusted(-1, -1, 1, 1) & w->rect(),
+                 markColour(opt->palette, around(w), around(w)));
       return;
     }
     QProxyStyle::drawPrimitive(pe, opt, p, w);
@@ -62,14 +96,17 @@ class FocusMarkStyle : public QProxyStyle {
   void drawControl(ControlElement ce, const QStyleOption* opt, QPainter* p, const QWidget* w) const override {
     QProxyStyle::drawControl(ce, opt, p, w);
     // A list is marked on its frame: its rows show which one is current.
-    if ((ce == CE_PushButton || (ce == CE_ShapedFrame && qobject_cast<const QAbstractItemView*>(w))) && showsMark(opt))
-      drawMark(p, opt->rect, opt->palette);
+    if (ce == CE_PushButton && showsMark(opt))
+      drawMark(p, opt->rect, markColour(opt->palette, around(w), opt->palette.color(QPalette::Button)));
+    if (ce == CE_ShapedFrame && qobject_cast<const QAbstractItemView*>(w) && showsMark(opt))
+      drawMark(p, opt->rect, markColour(opt->palette, around(w), opt->palette.color(QPalette::Base)));
   }
 
   void drawComplexControl(ComplexControl cc, const QStyleOptionComplex* opt, QPainter* p,
                           const QWidget* w) const override {
     QProxyStyle::drawComplexControl(cc, opt, p, w);
-    if ((cc == CC_ToolButton || cc == CC_ComboBox) && showsMark(opt)) drawMark(p, opt->rect, opt->palette);
+    if ((cc == CC_ToolButton || cc == CC_ComboBox) && showsMark(opt))
+      drawMark(p, opt->rect, markColour(opt->palette, around(w), opt->palette.color(QPalette::Button)));
   }
 };
 
@@ -112,7 +149,15 @@ class KeyboardRules : public QObject {
  private:
   static bool keyPress(QObject* o, QKeyEvent* e) {
     if (altLetter(e)) return takesLetters(o);
-    if (!isEnter(e) || !isPushOrToolButton(o)) return false;
+    if (!isEnter(e)) return false;
+    // An option not yet chosen is chosen, as Space does; on the chosen one
+    // Return goes on to the window (OK, where it answers Enter).
+    if (auto* option = qobject_cast<QRadioButton*>(o)) {
+      if (option->isChecked() || !option->isEnabled()) return false;
+      option->click();
+      return true;
+    }
+    if (!isPushOrToolButton(o)) return false;
     auto* b = static_cast<QAbstractButton*>(o);
     // Qt's own Return: an auto-default button (in a dialog) or the default one.
     if (auto* push = qobject_cast<QPushButton*>(b); push && (push->autoDefault() || push->isDefault())) return false;

@@ -6,7 +6,9 @@
 // - Return and the keypad's Enter press the push button or tool button that
 //   has the focus. A button Qt presses on Return itself (an auto-default
 //   button of a dialog, a window's default button) is left to Qt, so it is
-//   pressed once. A field, list or drop-down list keeps its own Enter.
+//   pressed once. On an option not yet chosen they choose it, as Space does;
+//   on the chosen one they go on to the window. A field, list or drop-down
+//   list keeps its own Enter.
 // - Alt with a letter (Alt without Ctrl) never types into a field nor moves a
 //   list's choice, whatever is selected there; a mnemonic or shortcut bound
 //   to it runs as before (shortcuts are tried before the key reaches the
@@ -14,7 +16,9 @@
 //   switch.
 // - Every window marks the control with the focus from the moment it shows,
 //   as it does after a Tab, and keeps the mark whatever moves the focus.
-// - The mark is a frame 2 px wide in the palette's highlight colour: along
+// - The mark is a frame 2 px wide in the palette's highlight colour, or in
+//   black or white where the highlight would not stand out 3:1 from what is
+//   next to it (a grey window, a coloured frame; WCAG 2.4.11): along
 //   the edge of a push button, tool button or drop-down list, on the frame of
 //   a list, around the caption of a check box or option. It is drawn inside
 //   the control, so nothing moves or is cut for it. A field keeps the style's

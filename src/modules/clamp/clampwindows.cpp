@@ -5,7 +5,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <cstddef>
 
+#include "kit/ui/accessible.h"
 #include "kit/ui/builder.h"
 #include "kit/ui/captions.h"
 #include "kit/ui/control.h"
@@ -78,6 +80,18 @@ void valueRow(kit::RowList& rows, const char* captionName, const char* caption, 
   if (unit) rows.add(QString::fromLatin1(unit), Kind::Label, QString(), ul, top, uw, 240, {.bold = kit::Face::Plain});
 }
 
+// A group of rows shows its unit once, beside its first row ("H= ... lbf."
+// over "Hp=", "Hm=" ...): each later value of the group, up to the next row
+// showing a unit, is heard in the unit that label shows.
+template <typename Row, std::size_t N>
+void unitShownOncePerGroup(QWidget* frame, const Row (&rows)[N]) {
+  const char* unit = nullptr;
+  for (const Row& r : rows) {
+    if (r.unit) unit = r.unit;
+    else if (unit) kit::setUnitShownBy(kit::control<QLabel>(frame, r.value), kit::control<QLabel>(frame, unit));
+  }
+}
+
 }  // namespace
 
 // ---- clampconnout ---------------------------------------------------------
@@ -142,6 +156,8 @@ void clampconnout::buildControls() {
   load.add(QStringLiteral("Label115"), Kind::Label, QStringLiteral("overloaded"), 3800, 1190, 850, 240,
            {.bold = kit::Face::Plain, .fore = kit::kRed, .hidden = true});
   load.build(Frame3);
+  unitShownOncePerGroup(Frame3, left);
+  unitShownOncePerGroup(Frame3, right);
 
   // Stress table: rows S1..S9, assembly and operating, each with its allowable.
   kit::RowList table;
@@ -451,6 +467,7 @@ clampconnaux::clampconnaux() : kit::Form(QString::fromLatin1(kName)) {
     top += 270;
   }
   f1.build(Frame1);
+  unitShownOncePerGroup(Frame1, rows1);
 
   kit::RowList f2;
   const struct {
@@ -479,6 +496,9 @@ clampconnaux::clampconnaux() : kit::Form(QString::fromLatin1(kName)) {
     top += 290;
   }
   f2.build(Frame2);
+  // The moments under MD show its unit once.
+  for (const char* moment : {"mg", "mt", "mf", "mp", "mr"})
+    kit::setUnitShownBy(kit::control<QLabel>(Frame2, moment), kit::control<QLabel>(Frame2, "Label19"));
 
   kit::RowList f3;
   const struct {

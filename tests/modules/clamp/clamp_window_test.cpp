@@ -9,6 +9,7 @@
 #include <QTabWidget>
 
 #include "clamp_fixture.h"
+#include "kit/ui/accessible.h"
 #include "kit/twips.h"
 #include "tables/pipedata/pipedata.h"
 
@@ -581,5 +582,56 @@ TEST_F(ClampWindow, WindowsInBothUnitSystemsPictures) {
   click(w->Comhelp);
   testkit::savePng(kit::Forms::find<clamphelp>(), "clamphelp");
 }
+
+// Load data, bolting, moments and shear, and the assembly data behind "More
+// results", show each group's unit once, beside its first row: every value
+// of a group is heard with that unit, once, in either unit system.
+class ClampGroupUnits : public ClampWindow, public testing::WithParamInterface<bool> {};
+
+TEST_P(ClampGroupUnits, EveryValueOfAGroupHeardWithItsUnitOnce) {
+  golden(GetParam());
+  execute();
+  ASSERT_NE(results(), nullptr);
+  click(results()->Command4);  // More results
+  auto* more = kit::Forms::find<clampconnaux>();
+  ASSERT_TRUE(more && more->isVisible());
+  const struct Group {
+    kit::Form* window;
+    const char* unit;
+    std::vector<std::pair<const char*, const char*>> values;  // label, what it is
+  } groups[] = {
+      {results(), "Label108", {{"Label83", "b"}, {"Label84", "C"}, {"Label85", "G"}}},
+      {results(), "Label109", {{"Label86", "P"}, {"Label87", "Peq"}, {"Label88", "Pd"}}},
+      {results(), "Label110", {{"Label89", "H"}, {"Label90", "Hp"}, {"Label91", "Hm"}, {"Label92", "Wm1"},
+                               {"Label93", "Wm2"}, {"Label94", "Wm3"}, {"Label95", "Wop"}, {"Label96", "Wasm"}}},
+      {results(), "Label111", {{"Label97", "Am1"}, {"Label98", "Am2"}, {"Label99", "Am3"}, {"Label100", "Am"},
+                               {"Label101", "Ab"}}},
+      {results(), "Label112", {{"Label102", "Masm"}, {"Label103", "Mop"}, {"Label104", "MHasm"}, {"Label105", "MHop"}}},
+      {results(), "Label113", {{"Label106", "Qasm"}, {"Label107", "Qop"}}},
+      {more, "Label17", {{"am1", "Am1 (a)"}, {"am2", "Am2 (a)"}, {"am3", "Am3 (a)"}}},
+      {more, "Label4", {{"h", "H (a)"}, {"hp", "Hp (a)"}, {"wm1", "Wm1 (a)"}, {"wm2", "Wm2 (a)"},
+                        {"wm3", "Wm3 (a)"}, {"wasm", "Wasm (a)"}}},
+      {more, "Label15", {{"masm", "masm (a)"}, {"mhasm", "mhasm (a)"}}},
+      {more, "Label19", {{"md", "MD"}, {"mg", "MG"}, {"mt", "MT"}, {"mf", "MF"}, {"mp", "MP"}, {"mr", "MR"}}},
+  };
+  for (const Group& g : groups) {
+    const QString unit = kit::control<QLabel>(g.window, g.unit)->text().trimmed();
+    ASSERT_FALSE(unit.isEmpty()) << g.unit;
+    for (const auto& [label, what] : g.values) {
+      SCOPED_TRACE(label);
+      QLabel* value = kit::control<QLabel>(g.window, label);
+      const QString shown = value->text().trimmed();
+      ASSERT_TRUE(kit::showsNumber(shown)) << shown.toStdString();
+      EXPECT_EQ(kit::heardText(value).toStdString(),
+                QStringLiteral("%1 %2 %3").arg(QLatin1String(what), shown, unit).toStdString());
+    }
+  }
+  for (kit::Form* f : {static_cast<kit::Form*>(results()), static_cast<kit::Form*>(more)})
+    EXPECT_EQ(testkit::unheardControls(f), QStringList{}) << f->objectName().toStdString();
+  testkit::expectHeardAndLegible();
+}
+
+INSTANTIATE_TEST_SUITE_P(Systems, ClampGroupUnits, testing::Bool(),
+                         [](const auto& i) { return std::string(i.param ? "si" : "english"); });
 
 }  // namespace

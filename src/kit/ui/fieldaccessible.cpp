@@ -1,0 +1,167 @@
+#include "kit/ui/fieldaccessible.h"
+
+#include <QAccessibleWidget>
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QValidator>
+
+namespace kit {
+namespace {
+
+class FieldAccessible : public QAccessibleWidget, public QAccessibleTextInterface, public QAccessibleEditableTextInterface {
+ public:
+  explicit FieldAccessible(QLineEdit* e) : QAccessibleWidget(e, QAccessible::EditableText) {}
+
+  void* interface_cast(QAccessible::InterfaceType t) override {
+    if (t == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+    // A result box offers nothing to write into.
+    if (t == QAccessible::EditableTextInterface && !edit()->isReadOnly())
+      return static_cast<QAccessibleEditableTextInterface*>(this);
+    return QAccessibleWidget::interface_cast(t);
+  }
+
+  QAccessible::State state() const override {
+    QAccessible::State s = QAccessibleWidget::state();
+    s.editable = !edit()->isReadOnly();
+    s.readOnly = edit()->isReadOnly();
+    s.passwordEdit = edit()->echoMode() != QLineEdit::Normal;
+    s.selectableText = true;
+    return s;
+  }
+
+  QString text(QAccessible::Text t) const override {
+    QString s;
+    if (t == QAccessible::Value) s = shown();
+    if (s.isEmpty()) s = QAccessibleWidget::text(t);
+    if (s.isEmpty() && t == QAccessible::Description) s = edit()->placeholderText();
+    return s;
+  }
+
+  void setText(QAccessible::Text t, const QString& text) override {
+    if (t != QAccessible::Value) {
+      QAccessibleWidget::setText(t, text);
+      return;
+    }
+    put(text);
+  }
+
+  // ---- text ----
+  QString text(int start, int end) const override {
+    if (start > end || edit()->echoMode() != QLineEdit::Normal) return {};
+    return edit()->text().mid(start, end - start);
+  }
+  int characterCount() const override { return int(edit()->text().size()); }
+  int cursorPosition() const override { return edit()->cursorPosition(); }
+  void setCursorPosition(int position) override { edit()->setCursorPosition(position); }
+  int selectionCount() const override { return edit()->hasSelectedText() ? 1 : 0; }
+  void selection(int index, int* start, int* end) const override {
+    *start = *end = 0;
+    if (index != 0 || !edit()->hasSelectedText()) return;
+    *start = edit()->selectionStart();
+    *end = edit()->selectionEnd();
+  }
+  void addSelection(int start, int end) override { setSelection(0, start, end); }
+  void removeSelection(int index) override {
+    if (index == 0) edit()->deselect();
+  }
+  void setSelection(int index, int start, int end) override {
+    if (index == 0) edit()->setSelection(start, end - start);
+  }
+  // One run, the whole text: a field shows no attributes.
+  QString attributes(int offset, int* start, int* end) const override {
+    Q_UNUSED(offset);
+    *start = 0;
+    *end = characterCount();
+    return {};
+  }
+  QRect characterRect(int offset) const override {
+    const QString t = shown();
+    const QFontMetrics fm(edit()->font());
+    QStyleOptionFrame opt;
+    opt.initFrom(edit());
+    const QRect box = edit()->style()->subElementRect(QStyle::SE_LineEditContents, &opt, edit())
+                          .marginsRemoved(edit()->textMargins());
+    const int width = fm.horizontalAdvance(t);
+    int left = box.left() + 2;
+    if (edit()->alignment() & Qt::AlignRight) left = box.right() - 2 - width;
+    if (edit()->alignment() & Qt::AlignHCenter) left = box.center().x() - width / 2;
+    const QRect r(left + fm.horizontalAdvance(t.left(offset)), box.center().y() - fm.height() / 2,
+                  fm.horizontalAdvance(t.mid(offset, 1)), fm.height());
+    return QRect(edit()->mapToGlobal(r.topLeft()), r.size());
+  }
+  int offsetAtPoint(const QPoint& point) const override {
+    return edit()->cursorPositionAt(edit()->mapFromGlobal(point));
+  }
+  void scrollToSubstring(int start, int end) override {
+    edit()->setCursorPosition(end);
+    edit()->setCursorPosition(start);
+  }
+  QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override {
+    if (!readable(start, end)) return {};
+    return QAccessibleTextInterface::textBeforeOffset(caretAt(offset), type, start, end);
+  }
+  QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override {
+    if (!readable(start, end)) return {};
+    return QAccessibleTextInterface::textAtOffset(caretAt(offset), type, start, end);
+  }
+  QString textAfterOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override {
+    if (!readable(start, end)) return {};
+    return QAccessibleTextInterface::textAfterOffset(caretAt(offset), type, start, end);
+  }
+
+  // ---- editable text ----
+  void deleteText(int start, int end) override { put(edit()->text().remove(start, end - start)); }
+  void insertText(int offset, const QString& text) override { put(edit()->text().insert(offset, text)); }
+  void replaceText(int start, int end, const QString& text) override {
+    put(edit()->text().replace(start, end - start, text));
+  }
+
+ private:
+  QLineEdit* edit() const { return static_cast<QLineEdit*>(object()); }
+
+  // The text as a person sees it: a password field's as its marks.
+  QString shown() const {
+    switch (edit()->echoMode()) {
+      case QLineEdit::Normal: return edit()->text();
+      case QLineEdit::NoEcho: return {};
+      default: return QString(edit()->text().size(), QLatin1Char('*'));
+    }
+  }
+
+  bool readable(int* start, int* end) const {
+    if (edit()->echoMode() == QLineEdit::Normal) return true;
+    *start = *end = -1;
+    return false;
+  }
+  // -2: at the caret.
+  int caretAt(int offset) const { return offset == -2 ? edit()->cursorPosition() : offset; }
+
+  // A text written through the interface: refused by a read-only field, and
+  // by a field whose validator would not take it whole.
+  void put(QString text) {
+    if (edit()->isReadOnly()) return;
+    if (const QValidator* v = edit()->validator()) {
+      int at = 0;
+      if (v->validate(text, at) != QValidator::Acceptable) return;
+    }
+    edit()->setText(text);
+  }
+};
+
+QAccessibleInterface* fieldAccessible(const QString& cls, QObject* o) {
+  // A spin box's own line edit is heard through the spin box.
+  if (cls != QLatin1String("QLineEdit") || o->objectName() == QLatin1String("qt_spinbox_lineedit")) return nullptr;
+  auto* e = qobject_cast<QLineEdit*>(o);
+  return e ? new FieldAccessible(e) : nullptr;
+}
+
+}  // namespace
+
+void describeFieldsToScreenReaders() {
+  static const bool installed = (QAccessible::installFactory(fieldAccessible), true);
+  Q_UNUSED(installed);
+}
+
+}  // namespace kit

@@ -1,0 +1,21 @@
+#pragma once
+// What a screen reader is given of a typed field (QLineEdit), by one rule for
+// every window:
+// - its text is one run of attributes, start to end. A reader that splits a
+//   line into runs to pick its voice (Orca 43 does, as a field takes the
+//   focus) hears the whole number: Qt 6.4 reports a field's run at an offset
+//   as empty, which Orca joins into a line one character short ("10" for
+//   100, "2160" for 21600);
+// - a read-only field (a result the program writes) takes no text through
+//   the accessibility interface: it offers no editable text, and a value set
+//   through it is refused, so a report prints what was computed.
+// Everything else (name, labels, role, states, selection, caret, text by
+// word or line, editing) is what Qt gives a field.
+
+namespace kit {
+
+// Installs the rule above; a second call does nothing. Every window runs it
+// as it is made.
+void describeFieldsToScreenReaders();
+
+}  // namespace kit

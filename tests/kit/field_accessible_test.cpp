@@ -1,0 +1,137 @@
+// What a screen reader is given of a typed field (kit/ui/fieldaccessible.h),
+// read as Orca reads it: the number a field holds is heard whole as Tab
+// brings the focus to it, and a read-only result box takes no text through
+// the accessibility interface.
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <algorithm>
+#include <QDoubleValidator>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "kit/ui/forms.h"
+#include "testkit.h"
+
+namespace {
+
+class FieldForm : public kit::Form {
+ public:
+  static constexpr const char* kName = "fieldform";
+  FieldForm() : kit::Form(QString::fromLatin1(kName)) {
+    setWindowTitle(QStringLiteral("Fields"));
+    auto* lay = new QVBoxLayout(this);
+    for (QLineEdit** e : {&field, &result}) {
+      *e = new QLineEdit(this);
+      lay->addWidget(*e);
+    }
+    field->setObjectName(QStringLiteral("field"));
+    result->setObjectName(QStringLiteral("result"));
+    result->setReadOnly(true);
+    result->setText(QStringLiteral("12.5"));
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("ok"));
+    lay->addWidget(ok);
+  }
+  QLineEdit* field;
+  QLineEdit* result;
+};
+
+QAccessibleTextInterface* textOf(QWidget* w) {
+  QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+  return a ? a->textInterface() : nullptr;
+}
+
+// The line Orca 43 speaks as a field takes the focus: the line at the caret,
+// cut into the runs of its text attributes (to choose a voice per language)
+// and said from the first run's start to the last run's end.
+QString lineOrcaSpeaks(QAccessibleTextInterface* t) {
+  int lineStart = -1, lineEnd = -1;
+  t->textAtOffset(t->cursorPosition(), QAccessible::LineBoundary, &lineStart, &lineEnd);
+  if (lineStart < 0) return {};
+  int first = -1, last = -1;
+  for (int offset = lineStart; offset < lineEnd;) {
+    int start = 0, end = 0;
+    t->attributes(offset, &start, &end);
+    if (first < 0) first = std::max(start, offset);
+    last = end;
+    offset = std::max(end, offset + 1);
+  }
+  return t->text(first, last);
+}
+
+class FieldHeard : public testing::TestWithParam<const char*> {};
+
+// Tab selects the field's text; the reader reads the selection, the caret and
+// the line as the focus arrives, and each gives the whole number.
+TEST_P(FieldHeard, WholeNumberOnTab) {
+  const QString number = QString::fromLatin1(GetParam());
+  auto* w = kit::form<FieldForm>();
+  w->field->setText(number);
+  w->show();
+  ASSERT_TRUE(testkit::tabTo(w, "ok"));
+  ASSERT_TRUE(testkit::tabTo(w, w->field));
+  QAccessibleTextInterface* t = textOf(w->field);
+  ASSERT_TRUE(t);
+  ASSERT_EQ(t->selectionCount(), 1);
+  int start = -1, end = -1;
+  t->selection(0, &start, &end);
+  EXPECT_EQ(t->text(start, end).toStdString(), number.toStdString());
+  EXPECT_EQ(t->cursorPosition(), number.size());
+  EXPECT_EQ(lineOrcaSpeaks(t).toStdString(), number.toStdString());
+  EXPECT_EQ(t->text(0, t->characterCount()).toStdString(), number.toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Numbers, FieldHeard, testing::Values("100", "21600", "1.4", "-0.5", "1.5E+04", "7"));
+
+// An empty field says nothing and asks nothing out of range.
+TEST(FieldAccessible, EmptyFieldHasNoRun) {
+  auto* w = kit::form<FieldForm>();
+  w->show();
+  ASSERT_TRUE(testkit::tabTo(w, w->field));
+  QAccessibleTextInterface* t = textOf(w->field);
+  ASSERT_TRUE(t);
+  EXPECT_EQ(t->characterCount(), 0);
+  EXPECT_EQ(t->selectionCount(), 0);
+  EXPECT_EQ(lineOrcaSpeaks(t), QString());
+}
+
+// A result box the program writes keeps what was computed, whatever an
+// assistive tool writes into it; a field takes text through the interface
+// as before, where its validator takes it.
+TEST(FieldAccessible, ReadOnlyBoxRefusesTextSetThroughTheInterface) {
+  auto* w = kit::form<FieldForm>();
+  w->show();
+  QAccessibleInterface* box = QAccessible::queryAccessibleInterface(w->result);
+  ASSERT_TRUE(box);
+  EXPECT_TRUE(box->state().readOnly);
+  EXPECT_FALSE(box->state().editable);
+  EXPECT_EQ(box->editableTextInterface(), nullptr);
+  EXPECT_EQ(box->valueInterface(), nullptr);
+  box->setText(QAccessible::Value, QStringLiteral("99"));
+  EXPECT_EQ(w->result->text(), "12.5");
+  EXPECT_EQ(box->text(QAccessible::Value), "12.5");
+  ASSERT_TRUE(box->textInterface());
+  EXPECT_EQ(box->textInterface()->text(0, 4), "12.5");
+
+  QAccessibleInterface* field = QAccessible::queryAccessibleInterface(w->field);
+  ASSERT_TRUE(field);
+  EXPECT_TRUE(field->state().editable);
+  field->setText(QAccessible::Value, QStringLiteral("250"));
+  EXPECT_EQ(w->field->text(), "250");
+  ASSERT_TRUE(field->editableTextInterface());
+  field->editableTextInterface()->replaceText(0, 1, QStringLiteral("3"));
+  EXPECT_EQ(w->field->text(), "350");
+  w->field->setValidator(new QDoubleValidator(w->field));
+  field->setText(QAccessible::Value, QStringLiteral("abc"));
+  EXPECT_EQ(w->field->text(), "350");
+
+  // A box made read-only after it was first heard refuses as well.
+  w->field->setReadOnly(true);
+  EXPECT_EQ(field->editableTextInterface(), nullptr);
+  field->setText(QAccessible::Value, QStringLiteral("400"));
+  EXPECT_EQ(w->field->text(), "350");
+}
+
+}  // namespace
