@@ -24,7 +24,7 @@
 namespace {
 
 // A window with one line of text placed as the case says.
-struct ReadCase {
+struct OpeningCase {
   const char* what;
   bool alert;            // given the alert role
   const char* text;      // the label's text
@@ -32,23 +32,23 @@ struct ReadCase {
   bool heard;            // said as the window opens
 };
 
-const ReadCase kReadCases[] = {
-    {"an alert's sentence", true, "The key was refused here", ReadCase::Alone, true},
-    {"a plain window says its title only", false, "The key was refused here", ReadCase::Alone, false},
-    {"two words pass as a caption", true, "Invalid entry", ReadCase::Alone, false},
-    {"three words are a message", true, "Invalid Data Entry", ReadCase::Alone, true},
+const OpeningCase kReadCases[] = {
+    {"an alert's sentence", true, "The key was refused here", OpeningCase::Alone, true},
+    {"a plain window says its title only", false, "The key was refused here", OpeningCase::Alone, false},
+    {"two words pass as a caption", true, "Invalid entry", OpeningCase::Alone, false},
+    {"three words are a message", true, "Invalid Data Entry", OpeningCase::Alone, true},
     // The program's labels are labelled by nothing, not even the frame they
     // stand in (their names say what they are): a message's line in a titled
     // frame is said as the window opens.
-    {"inside a titled frame", true, "The rigidity index exceeds one", ReadCase::InTitledFrame, true},
-    {"inside an untitled frame", true, "The rigidity index exceeds one", ReadCase::InUntitledFrame, true},
-    {"a field's prompt is related to its field", true, "Internal design pressure", ReadCase::Prompt, false},
+    {"inside a titled frame", true, "The rigidity index exceeds one", OpeningCase::InTitledFrame, true},
+    {"inside an untitled frame", true, "The rigidity index exceeds one", OpeningCase::InUntitledFrame, true},
+    {"a field's prompt is related to its field", true, "Internal design pressure", OpeningCase::Prompt, false},
 };
 
-class HeardOnOpening : public testing::TestWithParam<ReadCase> {};
+class HeardOnOpening : public testing::TestWithParam<OpeningCase> {};
 
 TEST_P(HeardOnOpening, ByTheScreenReadersRules) {
-  const ReadCase& c = GetParam();
+  const OpeningCase& c = GetParam();
   // As every window of the program has it, whichever test ran first.
   kit::describeValuesToScreenReaders();
   QWidget window;
@@ -56,14 +56,14 @@ TEST_P(HeardOnOpening, ByTheScreenReadersRules) {
   if (c.alert) kit::tellsOnOpening(&window);
   window.resize(400, 200);
   QWidget* parent = &window;
-  if (c.place == ReadCase::InTitledFrame || c.place == ReadCase::InUntitledFrame) {
-    auto* frame = new QGroupBox(c.place == ReadCase::InTitledFrame ? QStringLiteral("WARNING:") : QString(), &window);
+  if (c.place == OpeningCase::InTitledFrame || c.place == OpeningCase::InUntitledFrame) {
+    auto* frame = new QGroupBox(c.place == OpeningCase::InTitledFrame ? QStringLiteral("WARNING:") : QString(), &window);
     frame->setGeometry(10, 10, 380, 120);
     parent = frame;
   }
   auto* l = new QLabel(QString::fromLatin1(c.text), parent);
   l->setGeometry(20, 30, 300, 20);
-  if (c.place == ReadCase::Prompt) {
+  if (c.place == OpeningCase::Prompt) {
     auto* field = new QLineEdit(&window);
     field->setGeometry(20, 60, 100, 20);
     l->setBuddy(field);
