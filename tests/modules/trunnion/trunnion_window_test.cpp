@@ -316,7 +316,7 @@ TEST_F(TrunnionWindow, LimitFailureShowsTheLimitWindowOnly) {
 
 // A pipe wall of 1e-300 mm puts gamma and Tor near 1e300: the limits window
 // shows them in exponent form, never as 300 digits.
-TEST_F(TrunnionWindow, RatiosFarPastTheirLimitsShowInExponentForm) {
+TEST_F(TrunnionWindow, RatiosFarPastTheirLimitsShowInExponentFormWithPictures) {
   open("si");
   click(w->Optell);
   typeAll(kCase2);
@@ -334,6 +334,7 @@ TEST_F(TrunnionWindow, RatiosFarPastTheirLimitsShowInExponentForm) {
     EXPECT_TRUE(shown.contains("e+") || shown.contains("e-")) << ratio << " " << shown.toStdString();
   }
   EXPECT_EQ(testkit::cutOffLabels(f), QStringList{});
+  testkit::savePng(f, "y5000fatal_tiny_wall");
 }
 
 // f at its B31.3 limit of 1.2 is taken; the weld field says it takes the leg.
