@@ -19,6 +19,7 @@ constexpr const char* kLeaveChecked = "karvellLeaveChecked";
 constexpr const char* kStood = "karvellStood";  // the text that last passed the per-change check
 
 const QString kInvalid = QStringLiteral("Invalid Data Entry");
+constexpr const char* kBlankInNumber = "a number holds no blank.";
 
 bool holdingKeys() {
   const messagebox* box = kit::Forms::find<messagebox>();
@@ -97,7 +98,13 @@ bool check(QLineEdit* field, const std::optional<QString>& ownRefusal) {
   // Typed or pasted by the user, not set by the program or a data file.
   const bool typed = field->isModified();
   checkNumberOnLeaving(field);
-  if (!isNumberBeingTyped(field->text()) || (typed && blankTyped(field))) {
+  // A blank typed ends the number: named, since the field shows nothing
+  // amiss once the blank is taken out.
+  if (typed && blankTyped(field)) {
+    refuseEntry(field, QStringLiteral("%1 - %2: %3").arg(kInvalid, kit::fieldCaption(field), QLatin1String(kBlankInNumber)));
+    return false;
+  }
+  if (!isNumberBeingTyped(field->text())) {
     refuseEntry(field, kInvalid);
     return false;
   }

@@ -159,19 +159,37 @@ void qcalcexp::killresults() {
   kit::applyCaptions(this, qcalcexpClearedCaptions(), QString::fromLatin1(kQcalcexp));
 }
 
+void qcalcexp::showNoResults() {
+  killresults();
+  for (QLabel* l : {netexp, linexp}) l->clear();
+  unitexptext->clear();
+}
+
 void qcalcexp::Execute_Click() {
   const ExpEntry e{destemp->text(), basetemp->text(), Optsi->value(), code_};
   const ExpRefusal ref = expPrecheck(e);
   if (!ref.message.isEmpty()) {
     // Only the material check comes after the results are cleared.
-    if (ref.message == QLatin1String(kExpNoMaterial)) killresults();
+    if (ref.message == QLatin1String(kExpNoMaterial)) showNoResults();
     exclaim(ref.message);
     if (ref.focus == QLatin1String("destemp")) destemp->setFocus();
     else if (ref.focus == QLatin1String("basetemp")) basetemp->setFocus();
     return;
   }
-  if (quickcalc::refusedOutOfRange(this, Optsi->value())) {
-    killresults();
+  // The temperatures the material's table takes, design first: a refusal
+  // names the field and states the table's band in the unit typed, and no
+  // result stays showing (a cleared "0.0" would read as no expansion).
+  const bool si = Optsi->value();
+  const kit::FieldRange table = expTemperatureRange(*expMaterial(code_), si);
+  for (QLineEdit* f : {destemp, basetemp})
+    if (const auto refusal = kit::rangeRefusal(table, f->text(), si, kit::fieldCaption(f))) {
+      showNoResults();
+      exclaim(*refusal);
+      kit::focusRefused({*refusal, f});
+      return;
+    }
+  if (quickcalc::refusedOutOfRange(this, si)) {
+    showNoResults();
     return;
   }
   killresults();
@@ -181,6 +199,7 @@ void qcalcexp::Execute_Click() {
     return;
   const ExpResult r = expCalc(e);
   if (!r.fatal.isEmpty()) {
+    showNoResults();
     exclaim(r.fatal);
     return;
   }

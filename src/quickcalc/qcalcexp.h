@@ -28,6 +28,8 @@ class qcalcexp : public kit::Form {
   Q_INVOKABLE void siunits();
   Q_INVOKABLE void killdata();
   Q_INVOKABLE void killresults();
+  // A refused Execute: the results cleared and shown blank.
+  void showNoResults();
   Q_INVOKABLE void Optsi_Click();
   Q_INVOKABLE void Opteng_Click();
   Q_INVOKABLE void Execute_Click();

@@ -75,6 +75,11 @@ ExpRefusal expPrecheck(const ExpEntry& e) {
   return {};
 }
 
+kit::FieldRange expTemperatureRange(const ExpMaterial& m, bool si) {
+  const auto inUnit = [si](double f) { return si ? (f - kDegFAtZeroC) / kDegFPerDegC : f; };
+  return {kit::Quantity::Temperature, kit::Unit::DegC, kit::Unit::DegF, {inUnit(m.lowerF), inUnit(m.upperF), false, false}};
+}
+
 bool expBaseHigh(const ExpEntry& e) { return toF(e.basetemp, e.si) > 100; }
 
 ExpResult expCalc(const ExpEntry& e) {

@@ -9,6 +9,7 @@
 #include <QString>
 #include <span>
 
+#include "kit/inputranges.h"
 #include "quickcalc/expansiontablescalc.h"
 
 namespace quickcalc {
@@ -56,6 +57,10 @@ struct ExpRefusal {
   QString focus;  // "destemp", "basetemp" or ""
 };
 ExpRefusal expPrecheck(const ExpEntry& e);
+
+// The temperatures the material's table takes (its lower to its upper bound,
+// both taken), as a temperature field's band in deg C (si) or deg F.
+kit::FieldRange expTemperatureRange(const ExpMaterial& m, bool si);
 
 // Base temperature above 100 F: the window asks before it goes on.
 bool expBaseHigh(const ExpEntry& e);

@@ -160,11 +160,19 @@ void qcalcflg::Command1_Click() {
   const quickcalc::FlgEntry e{kit::Val(Text1->text()), kit::Val(Text2->text()), kit::Val(Text3->text()),
                               kit::Val(Text4->text()), kit::Val(Text5->text()), kit::Val(Text6->text())};
   const quickcalc::FlgResult r = quickcalc::qcalcflgCalc(e, si());
-  if (quickcalc::ownChecksPassed(r.fatal) && quickcalc::refusedOutOfRange(this, si())) {
-    clearresults();
+  // A refusal shows no moments: a cleared "0.0" would read as none allowed.
+  const auto noResults = [this] {
+    for (QLabel* l : {Label16, Label17, Label18}) l->clear();
+  };
+  // Moments the bolts cannot give come from the values typed: each within
+  // its band first, so a slipped digit is named.
+  const bool bolted = r.fatal.endsWith(QLatin1String(quickcalc::kBoltsBelowPressure));
+  if ((quickcalc::ownChecksPassed(r.fatal) || bolted) && quickcalc::refusedOutOfRange(this, si())) {
+    noResults();
     return;
   }
   if (!r.fatal.isEmpty()) {
+    noResults();
     kit::msgBox(r.fatal, kit::MsgButtons::Ok, kit::MsgIcon::Critical);
     kit::focusControl(this, r.focus);
     return;

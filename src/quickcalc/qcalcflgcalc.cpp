@@ -17,8 +17,9 @@ FlgResult qcalcflgCalc(const FlgEntry& e, bool si) {
   const double stress = si ? kPsiPerMpa : 1.0;
   const double C = e.C / len, Ab = e.Ab / area, nb = e.nb, Df = e.Df / len, P = e.P * stress,
                Sy = e.Sy * stress;
-  if (Df > C) return inputError<FlgResult>("Gasket OD > Bolt circle C", "Text4");
+  // A bolt circle left blank is named as missing, not compared with the gasket.
   if (C <= 0) return inputError<FlgResult>("Bolt circle <= 0", "Text1");
+  if (Df > C) return inputError<FlgResult>("Gasket OD > Bolt circle C", "Text4");
   if (Ab <= 0) return inputError<FlgResult>("Bolt area <= 0", "Text2");
   if (nb <= 0) return inputError<FlgResult>("No of bolts <= 0", "Text3");
   if (Df <= 0) return inputError<FlgResult>("Gasket OD <= 0", "Text4");
@@ -33,6 +34,9 @@ FlgResult qcalcflgCalc(const FlgEntry& e, bool si) {
   r.Mfd = k * C * (11250 * Abt - P * Df * Df * (pi / 16));
   r.outFactor = si ? kNmPerLbfIn : kLbfFtPerLbfIn;
   if (!std::isfinite(r.ML) || !std::isfinite(r.Mfs) || !std::isfinite(r.Mfd)) return inputError<FlgResult>(kTooLarge, "Text1");
+  // Bolts that yield under the pressure alone leave no moment to allow: a
+  // negative allowable moment is no result.
+  if (r.ML < 0 || r.Mfd < 0) return inputError<FlgResult>(kBoltsBelowPressure, "Text2");
   return r;
 }
 

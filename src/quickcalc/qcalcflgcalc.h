@@ -28,6 +28,11 @@ struct FlgResult {
   double outFactor = 1;            // lbf.in -> lbf.ft or N.m
 };
 
+// Bolts whose yield load nb Ab Sy (or 11250 nb Ab) is below the pressure load
+// on the gasket: no external moment is allowed.
+inline constexpr const char* kBoltsBelowPressure =
+    "Bolt load below pressure load: no external moment is allowed. Check Ab(1), nb, Df and P.";
+
 FlgResult qcalcflgCalc(const FlgEntry& e, bool si);
 
 // `Label16` ML, `Label17` Mfs, `Label18` Mfd of `qcalcflg`, " 0.##### e+##".

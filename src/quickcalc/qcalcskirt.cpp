@@ -148,7 +148,10 @@ void qcalcskirt::Command1_Click() {
   const quickcalc::SkirtEntry e{kit::Val(ambt->text()), kit::Val(temptop->text()), kit::Val(heighth->text()),
                                 kit::Val(thk->text()), kit::Val(Label10->text())};
   const quickcalc::SkirtResult r = quickcalc::qcalcskirtCalc(e, english_);
-  if (quickcalc::ownChecksPassed(r.fatal) && quickcalc::refusedOutOfRange(this, !english_)) {
+  // An ambient beyond its band (1e300) fails the order of the temperatures
+  // too: the band names the field it is typed in before the top is blamed.
+  const bool temperatureOrder = r.focus == QLatin1String("temptop");
+  if ((quickcalc::ownChecksPassed(r.fatal) || temperatureOrder) && quickcalc::refusedOutOfRange(this, !english_)) {
     killresults();
     return;
   }

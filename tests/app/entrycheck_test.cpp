@@ -169,14 +169,18 @@ TEST_P(TypedNumber, KeysAfterARefusedKeyNeverReachTheField) {
       {"6ex2", "6e", Answer::Enter},        {"-1.5E+q3", "-1.5E+", Answer::OkClick},
       {"7-5", "7", Answer::Escape},
       // A blank would end the number: "5 " refused every digit after it.
+      // The field shows nothing amiss once it is taken out: the message
+      // names the field.
       {"5 8", "5", Answer::Enter},          {"1.5 e3", "1.5", Answer::OkClick},
       {" 4", "", Answer::Escape},
   };
   keyrefusal::RealMessages real;
+  const QString blank = QStringLiteral("Invalid Data Entry - %1: a number holds no blank.").arg(kit::fieldCaption(f));
   for (const auto& c : cases) {
     if (negative(c.typed) && !takesNegative()) continue;
+    const bool blankKey = QString::fromLatin1(c.typed).contains(QLatin1Char(' '));
     keyrefusal::expectKeysHeldAfterRefusal(f, QString::fromLatin1(c.typed), QString::fromLatin1(c.kept),
-                                           QStringLiteral("Invalid Data Entry"), c.answer);
+                                           blankKey ? blank : QStringLiteral("Invalid Data Entry"), c.answer);
   }
 }
 

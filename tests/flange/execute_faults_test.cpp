@@ -181,7 +181,7 @@ TEST_P(OverflowingInput, EndsInAFatalMessageAndNoResults) {
 INSTANTIATE_TEST_SUITE_P(
     Flange, OverflowingInput,
     testing::Values(Overflow{"Textp", "Fatal Error - Press.: value out of range (0 <= value <= 145038 psi)."},
-                    Overflow{"Texta", "Fatal Error - A: value out of range (0 <= value <= 393.7 in.)."}),
+                    Overflow{"Texta", "Fatal Error - A: value out of range (0.1 <= value <= 393.7 in.)."}),
     [](const auto& i) { return std::string(i.param.cell); });
 
 // A nut standing out beyond the outside diameter is a non-mandatory warning:
@@ -281,17 +281,17 @@ INSTANTIATE_TEST_SUITE_P(
         OutOfRange{"NegativeM", "div1", "Textm", "-2.75", "Fatal Error - Gasket factor m must not be negative."},
         OutOfRange{"NegativeY", "div1", "Texty", "-3700", "Fatal Error - Gasket seating stress y must not be negative."},
         OutOfRange{"Div2AllowableHuge", "div2", "Textfc", "1e308",
-                   "Fatal Error - Flange allowable stress, ambient: value out of range (0 < value <= 100076 psi)."},
+                   "Fatal Error - Flange allowable stress, ambient: value out of range (1 <= value <= 100076 psi)."},
         OutOfRange{"Div2BoltAllowableOfAMillion", "div2", "Textbh", "1000000",
-                   "Fatal Error - Bolt allowable stress, operating: value out of range (0 < value <= 100076 psi)."},
+                   "Fatal Error - Bolt allowable stress, operating: value out of range (1 <= value <= 100076 psi)."},
         // Below the window's own limit, the allowable row of the range table (690 MPa) holds.
         OutOfRange{"Div2AllowableAboveItsBand", "div2", "Textfh", "999999",
-                   "Fatal Error - Flange allowable stress, operating: value out of range (0 < value <= 100076 psi)."},
+                   "Fatal Error - Flange allowable stress, operating: value out of range (1 <= value <= 100076 psi)."},
         OutOfRange{"Div2AllowableAtItsBand", "div2", "Textfh", "100076", ""},
         // Letters are refused at their key: the cell keeps its diameter.
         OutOfRange{"FullFaceOutsideDiameterLetters", "pd5500ff", "Texta", "abc", ""},
         OutOfRange{"FullFaceOutsideDiameterEmpty", "pd5500ff", "Texta", "",
-                   "Fatal Error - Flange body geometry data incomplete"},
+                   "Fatal Error - Flange body geometry data incomplete: enter A (2.54 <= value <= 10000 mm)."},
         OutOfRange{"FullFaceHubHuge", "pd5500ff", "Texth", "1e308",
                    "Fatal Error - Hub length h is too large: it must not exceed 10000 mm."},
         // The limit the message states is the range table's, and is itself taken.

@@ -144,9 +144,9 @@ TEST_F(QcalcexpWindow, MessagesThroughTheWindow) {
       {"70", "500", -1, "Material type not defined."},
       {"", "500", 0, "Temperature not entered."},
       {"-", "500", 0, "Temperature not entered."},
-      {"70", "1401", 0, "Temperature entered is above max. allowed."},
+      {"70", "1401", 0, "Fatal Error - DesignTemperature: value out of range (-325 <= value <= 1400 deg F)."},
       {"70", "1400", 0, ""},
-      {"0", "500", 6, "Temperature entered is below min. allowed."},
+      {"0", "500", 6, "Fatal Error - Base Temperature: value out of range (70 <= value <= 1400 deg F)."},
       {"100", "500", 0, ""},
       {"101", "500", 0, "The base temperature is high. Are you sure it is correct ?"},
   };
@@ -162,6 +162,57 @@ TEST_F(QcalcexpWindow, MessagesThroughTheWindow) {
       EXPECT_EQ(testkit::messages()[0].icon, kit::MsgIcon::Exclamation);
     } else {
       EXPECT_TRUE(t.empty());
+    }
+    kit::Forms::unloadAll();
+  }
+}
+
+// A temperature outside its material's table is refused naming the field
+// and the table's band in the unit typed; both printed limits typed back are
+// taken, and a refusal leaves no result showing (no "0.0", nothing stale).
+TEST_F(QcalcexpWindow, TemperatureRefusalsNameTheFieldAndTheMaterialsBand) {
+  struct Case {
+    const char* units;
+    int row;  // material
+    const char *base, *design, *message, *low, *high;
+  };
+  const Case cases[] = {
+      // Carbon steel -325 to 1400 F: -198.333.. to 760 C.
+      {"si", 0, "20", "761", "Fatal Error - DesignTemperature: value out of range (-198.333 <= value <= 760 deg C).",
+       "-198.333", "760"},
+      {"si", 0, "-199", "100",
+       "Fatal Error - Base Temperature: value out of range (-198.333 <= value <= 760 deg C).", "-198.333", "760"},
+      // Austenitic stainless to 1500 F (815.556 C), aluminium to 600 F (315.556 C).
+      {"si", 4, "20", "816", "Fatal Error - DesignTemperature: value out of range (-198.333 <= value <= 815.555 deg C).",
+       "-198.333", "815.555"},
+      {"eng", 8, "70", "601", "Fatal Error - DesignTemperature: value out of range (-325 <= value <= 600 deg F).", "-325",
+       "600"},
+      // The band of the range table's row is wider (-273.15 to 2000 C): the table's own holds.
+      {"si", 7, "20", "-273.15",
+       "Fatal Error - DesignTemperature: value out of range (-198.333 <= value <= 537.777 deg C).", "-198.333",
+       "537.777"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    open(c.units);
+    run("20", "250", c.row);  // results showing
+    ASSERT_TRUE(texts().empty());
+    ASSERT_NE(w->linexp->text(), "0.0");
+    testkit::resetMessages();
+    run(c.base, c.design, -1);
+    ASSERT_EQ(texts().size(), 1u);
+    EXPECT_EQ(texts()[0], c.message);
+    const bool design = QString::fromLatin1(c.message).contains("DesignTemperature");
+    EXPECT_EQ(w->focusWidget(), design ? w->destemp : w->basetemp);
+    for (QWidget* shown : std::initializer_list<QWidget*>{w->netexp, w->linexp})
+      EXPECT_EQ(qobject_cast<QLabel*>(shown)->text(), "") << shown->objectName().toStdString();
+    EXPECT_EQ(w->unitexptext->text(), "");
+    // The printed limits typed back: taken (the base question answered OK).
+    for (const char* limit : {c.low, c.high}) {
+      testkit::resetMessages();
+      if (design) run(c.base[0] == '-' ? "20" : c.base, limit, -1);
+      else run(limit, "250", -1);
+      for (const QString& t : texts()) EXPECT_FALSE(t.startsWith("Fatal Error")) << limit << ": " << t.toStdString();
     }
     kit::Forms::unloadAll();
   }

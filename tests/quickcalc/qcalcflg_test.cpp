@@ -39,9 +39,10 @@ TEST(FlangeMoments, GoldenCases) {
     EXPECT_EQ(s.text("qcalcflg", "Label17"), c.mfs);
     EXPECT_EQ(s.text("qcalcflg", "Label18"), c.mfd);
   }
-  // A large pressure turns ML negative, shown in the same pattern.
+  // A pressure the bolts cannot hold leaves no moment to allow: refused, no
+  // negative allowable shown.
   const auto neg = quickcalc::qcalcflgCalc({10.625, 0.302, 12, 8.5, 1e5, 36000}, false);
-  EXPECT_TRUE(quickcalc::qcalcflgCaptions(neg).text("qcalcflg", "Label16").startsWith("-"));
+  EXPECT_EQ(neg.fatal, QStringLiteral("Input error detected - ") + quickcalc::kBoltsBelowPressure);
 }
 
 TEST(FlangeMoments, ChecksInOrder) {
@@ -51,7 +52,11 @@ TEST(FlangeMoments, ChecksInOrder) {
   };
   const Case cases[] = {
       {{0, 0, 0, 0, 0, 0}, "Bolt circle <= 0"},
-      {{0, 0.3, 12, 5, 740, 36000}, "Gasket OD > Bolt circle C"},
+      // A blank bolt circle is named as such, not as smaller than the gasket.
+      {{0, 0.3, 12, 5, 740, 36000}, "Bolt circle <= 0"},
+      {{5, 0.3, 12, 8, 740, 36000}, "Gasket OD > Bolt circle C"},
+      // Bolts of 1e-300 in2 hold no pressure: no negative allowable moment.
+      {{10.625, 1e-300, 12, 8.5, 740, 36000}, quickcalc::kBoltsBelowPressure},
       {{10, 0, 12, 8, 740, 36000}, "Bolt area <= 0"},
       {{10, 0.3, 0, 8, 740, 36000}, "No of bolts <= 0"},
       {{10, 0.3, 12, -1, 740, 36000}, "Gasket OD <= 0"},
@@ -98,6 +103,43 @@ TEST(FlangeMomentsWindow, FromTheMenuTypedGoldenAndRefusalWithPictures) {
   EXPECT_EQ(w->Label19->text(), "N.m.");
   EXPECT_EQ(w->Text1->text(), "0.0");
   testkit::expectHeardAndLegible();
+}
+
+// Through the window in SI: a blank bolt circle and a bolt area of 1e-300
+// mm2 are refused naming what is wrong, and no moment stays showing.
+TEST(FlangeMomentsWindow, RefusalsNameTheirFieldAndLeaveNoMoments) {
+  app::mainMenu()->setUnits("si");
+  auto* menu = kit::form<Varicalcs>();
+  menu->show();
+  testkit::click(menu->Command7);
+  auto* w = kit::Forms::find<qcalcflg>();
+  ASSERT_NE(w, nullptr);
+  const std::pair<QLineEdit*, const char*> golden[] = {{w->Text1, "269.875"}, {w->Text2, "194.84"}, {w->Text3, "12"},
+                                                       {w->Text4, "215.9"},   {w->Text5, "5.1"},    {w->Text6, "248"}};
+  struct Case {
+    QLineEdit* field;
+    const char *typed, *message;
+  };
+  const Case cases[] = {
+      {w->Text1, "", "Input error detected - Bolt circle <= 0"},
+      {w->Text2, "1e-300", "Input error detected - Bolt load below pressure load: no external moment is allowed. Check "
+                           "Ab(1), nb, Df and P."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    for (auto [f, v] : golden) testkit::type(f, QString::fromLatin1(v));
+    testkit::resetMessages();
+    testkit::click(w->Command1);
+    ASSERT_TRUE(testkit::messages().empty());
+    ASSERT_FALSE(w->Label16->text().startsWith("-"));
+    testkit::type(c.field, QString::fromLatin1(c.typed));
+    testkit::resetMessages();
+    testkit::click(w->Command1);
+    ASSERT_EQ(testkit::messages().size(), 1u);
+    EXPECT_EQ(testkit::messages()[0].text, c.message);
+    EXPECT_EQ(w->focusWidget(), c.field);
+    for (QLabel* l : {w->Label16, w->Label17, w->Label18}) EXPECT_EQ(l->text(), "") << l->objectName().toStdString();
+  }
 }
 
 }  // namespace

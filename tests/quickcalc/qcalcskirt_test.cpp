@@ -168,6 +168,26 @@ TEST_F(SkirtWindow, RefusalsThroughTheWindow) {
   testkit::type(w->thk, "12a");
   EXPECT_EQ(testkit::messages().back().text, "Invalid Data Entry");
   EXPECT_EQ(w->thk->text(), "12");
+  // An ambient beyond its band is named, not the top temperature it exceeds.
+  struct Band {
+    const char *ambient, *top, *message, *focus;
+  };
+  const Band bands[] = {
+      {"5000", "400", "Fatal Error - Ambient temp: value out of range (-273.15 <= value <= 2000 deg C).", "ambt"},
+      {"20", "2500", "Fatal Error - Temp at skirt top: value out of range (-273.15 <= value <= 2000 deg C).",
+       "temptop"},
+      {"400", "20", "Input error detected - Temp <= amb. temp. Only positive temp change is allowed", "temptop"},
+  };
+  for (const Band& b : bands) {
+    SCOPED_TRACE(b.message);
+    enter(b.ambient, b.top, "2500", "12", w->Option1);
+    testkit::resetMessages();
+    testkit::click(w->Command1);
+    ASSERT_EQ(testkit::messages().size(), 1u);
+    EXPECT_EQ(testkit::messages()[0].text, b.message);
+    EXPECT_EQ(w->focusWidget()->objectName(), b.focus);
+    EXPECT_FALSE(w->Command2->isEnabled());
+  }
 }
 
 TEST_F(SkirtWindow, ChangingAnInputWhileTheLookupWaitsHandsNothingBack) {

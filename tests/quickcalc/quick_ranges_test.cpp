@@ -29,7 +29,7 @@ struct RangeCase {
   Typed typed;           // a valid case, then the edit
   const char* message;   // "" when accepted
   const char* focus;
-  const char* result;    // the result label: "0.0" after a refusal
+  const char* result;    // the result label: "0.0" after a refusal (the flange moments: blank)
 };
 void PrintTo(const RangeCase& c, std::ostream* os) { *os << c.name; }
 
@@ -72,7 +72,9 @@ TEST_P(QuickRange, RefusedNamingTheFieldOrAccepted) {
     EXPECT_EQ(testkit::messages()[0].icon, kit::MsgIcon::Critical);
     ASSERT_NE(w->focusWidget(), nullptr);
     EXPECT_EQ(w->focusWidget()->objectName(), c.focus);
-    EXPECT_EQ(result->text(), "0.0");
+    // The flange moments show none after a refusal: a cleared "0.0" would
+    // read as no moment allowed.
+    EXPECT_EQ(result->text(), QString::fromLatin1(c.window) == QLatin1String("qcalcflg") ? "" : "0.0");
   } else {
     EXPECT_NE(result->text(), "0.0");
   }
@@ -142,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "Fatal Error - Bolt Circle Dia. C: value out of range (0 <= value <= 393.7 in.).", "Text1",
                   "Label16"},
         RangeCase{"flange_english_bolt_circle_at_the_printed_limit", "eng", "Command7", "qcalcflg",
-                  with(kFlgEng, {{"Text1", "393.7"}, {"Text4", "390"}}), "", "", "Label16"},
+                  with(kFlgEng, {{"Text1", "393.7"}, {"Text4", "390"}, {"Text5", "1"}}), "", "", "Label16"},
         RangeCase{"flange_si_case_accepted", "si", "Command7", "qcalcflg", kFlgSi, "", "", "Label16"}),
     [](const auto& i) { return std::string(i.param.name); });
 

@@ -8,6 +8,7 @@
 #include "kit/ui/fieldranges.h"
 #include "kit/ui/msgbox.h"
 #include "kit/units.h"
+#include "kit/val.h"
 
 FlangeCheckValues Flangeinput1::checkValues() const {
   FlangeCheckValues v;
@@ -46,6 +47,43 @@ FlangeCheckValues Flangeinput1::checkValues() const {
 
 void Flangeinput1::validinput() { validinput(checkValues()); }
 
+namespace {
+
+// The band a stop check and the range table together take for a cell: from
+// `least` (the check's own floor, in the cell's unit, itself taken), or the
+// row's floor where that is higher, to the row's top or `most`.
+kit::FieldRange takenRange(const QLineEdit* cell, double least, double most, bool si) {
+  kit::FieldRange taken = kit::fieldRange(cell);
+  kit::Band b = kit::bandIn(taken, si);
+  if (least > b.lo || (least == b.lo && b.loOpen)) b = {least, b.hi, false, b.hiOpen};
+  if (most < b.hi) b.hi = most, b.hiOpen = false;
+  taken.own = b;
+  return taken;
+}
+
+// A stop check's heading ("Fatal Error - Flange body geometry data
+// incomplete") with the cell it stops on named, as a range refusal names it,
+// and the band the cell takes. A blank cell is asked for under the heading; a
+// typed value below the floor is refused under the heading where it says the
+// data are incomplete, and as out of range alone where the heading says "not
+// entered" (a typed 0 is not) or the value is above the band.
+QString namedStop(const QString& heading, const QLineEdit* cell, const kit::FieldRange& taken, bool si) {
+  const QString name = kit::fieldCaption(cell);
+  const QString band = kit::bandText(taken, si);
+  QString head = heading;
+  if (head.endsWith(QLatin1Char('.'))) head.chop(1);
+  const QString text = cell->text().trimmed();
+  if (text.isEmpty()) return QStringLiteral("%1: enter %2 (%3).").arg(head, name, band);
+  const QString fatal = QStringLiteral("Fatal Error - ");
+  QString m = kit::rangeRefusal(taken, text, si, name)
+                  .value_or(QStringLiteral("%1%2: value out of range (%3).").arg(fatal, name, band));
+  const bool below = kit::Val(text) < kit::bandIn(taken, si).hi;
+  if (below && !heading.contains(QLatin1String("not entered"))) m.replace(0, fatal.size(), head + QStringLiteral(": "));
+  return m;
+}
+
+}  // namespace
+
 void Flangeinput1::loadStop(const QString& heading, const QString& reason, const QString& focus) {
   if (!focus.isEmpty())
     if (QLineEdit* e = cell(focus); e && e->isEnabled()) e->setFocus();
@@ -75,6 +113,14 @@ void Flangeinput1::validinput(const FlangeCheckValues& v) {
     const char* heading;  // nullptr: the heading in force
     bool fails;
     const char* focus;
+    // The least value the check takes, in the focus cell's own unit: the
+    // message then names the cell and the band it takes (namedStop), and a
+    // value above the band's top fails the row too. Below 0: the message
+    // stands as it is.
+    double least = -1;
+    double most = HUGE_VAL;
+    // false: a value above the top is left to a message of its own.
+    bool top = true;
   };
   const char* kAllow = "Fatal Error - Allowable stress not entered.";
   const char* kBody = "Fatal Error - Flange body geometry data incomplete";
@@ -84,18 +130,10 @@ void Flangeinput1::validinput(const FlangeCheckValues& v) {
   const bool hub = !flatpl;
   static const QByteArray boltCount =
       QStringLiteral("Fatal Error - Number of bolts must be a whole number from 4 to %1.").arg(flange::kMaxBolts).toLatin1();
-  // An allowable stress beyond its band in the range table (no structural
-  // metal reaches 2,000 MPa) is refused among the allowables, before any
-  // geometry message, with the band the range table states in the unit typed.
+  // Each cell of a check below with a floor is held to the band it takes
+  // (its floor to the range table's top): a value beyond either end is
+  // refused naming the cell and that band, before any geometry message.
   const bool si = chosen(QStringLiteral("Optsi"));
-  const auto allowRefusal = [&](const char* name) {
-    const auto r = kit::checkFieldRange(cell(QString::fromLatin1(name)), si);
-    return r ? r->message.toLatin1() : QByteArray();
-  };
-  const QByteArray allowFc = allowRefusal("Textfc");
-  const QByteArray allowFh = allowRefusal("Textfh");
-  const QByteArray allowBc = allowRefusal("textbc");
-  const QByteArray allowBh = allowRefusal("Textbh");
   // The hub length enters no full-face equation, only the hub angle, the
   // pictures and the weights: held to the flange dimension band of the range
   // table (10 m), in inches here, with a hair of grace so that the band's own
@@ -106,49 +144,47 @@ void Flangeinput1::validinput(const FlangeCheckValues& v) {
   const QByteArray hubTooLong = QStringLiteral("Fatal Error - Hub length h is too large: it must not exceed %1.")
                                     .arg(kit::limitText(hubRange, si, true))
                                     .toLatin1();
+  // The checks' floors (in., psi, sq. in.) in the units of the cells.
+  const double inch = v.kL, psi = 1 / kit::units::stressFactor(si), sqIn = v.kL * v.kL;
   const Row rows[] = {
-      {kAllow, v.Sfa < 1, "Textfc"},
-      {kAllow, v.Sfo < 1, "Textfh"},
-      {kAllow, v.Sa < 1, "textbc"},
-      {kAllow, v.Sb < 1, "Textbh"},
-      {allowFc.constData(), !allowFc.isEmpty(), "Textfc"},
-      {allowFh.constData(), !allowFh.isEmpty(), "Textfh"},
-      {allowBc.constData(), !allowBc.isEmpty(), "textbc"},
-      {allowBh.constData(), !allowBh.isEmpty(), "Textbh"},
+      {kAllow, v.Sfa < 1, "Textfc", psi},
+      {kAllow, v.Sfo < 1, "Textfh", psi},
+      {kAllow, v.Sa < 1, "textbc", psi},
+      {kAllow, v.Sb < 1, "Textbh", psi},
       // The body first: an outside diameter of no value is missing, not
       // smaller than the gasket.
-      {kBody, v.A < 0.1, "Texta"},
-      {kBody, v.Bu < 0.1, "Textb"},
-      {kBody, v.C < 0.1, "Textc"},
-      {kBody, v.t < 0.1, "Textt"},
+      {kBody, v.A < 0.1, "Texta", 0.1 * inch},
+      {kBody, v.Bu < 0.1, "Textb", 0.1 * inch},
+      {kBody, v.C < 0.1, "Textc", 0.1 * inch},
+      {kBody, v.t < 0.1, "Textt", 0.1 * inch},
       {"Fatal Error - Full face gasket OD exceeds flange OD", fullf && v.Go > v.A, "Textgdo"},
-      {kGasket, !rtj && v.Gi < 0.1, "Textgdi"},
-      {kGasket, !rtj && v.Go < 0.1, "Textgdo"},
-      {kGasket, rtj && v.Gr < 0.1, "Textg"},
-      {kGasket, rtj && v.w < 0.01, "Textw"},
-      {hub ? kBody : nullptr, hub && v.g0u < 0.01, "Textg0"},
-      {nullptr, hub && v.g1u < 0.01, "Textg1"},
-      {nullptr, hub && wn && v.h < 0.1, "Texth"},
-      {nullptr, hub && so && v.h < 0.1, "Texth"},
-      {nullptr, rfflat && rfCell < 0.001, "Textrf"},
-      {nullptr, rfsw && rfCell < 0.001, "Textrf"},
-      {nullptr, rtj && rfCell < 0.001, "Textrf"},
-      {nullptr, rfflat && v.FD < 0.1, "Textfd"},
-      {nullptr, rfsw && v.FD < 0.1, "Textfd"},
-      {nullptr, rtj && v.FD < 0.1, "Textfd"},
+      {kGasket, !rtj && v.Gi < 0.1, "Textgdi", 0.1 * inch},
+      {kGasket, !rtj && v.Go < 0.1, "Textgdo", 0.1 * inch},
+      {kGasket, rtj && v.Gr < 0.1, "Textg", 0.1 * inch},
+      {kGasket, rtj && v.w < 0.01, "Textw", 0.01 * inch},
+      {hub ? kBody : nullptr, hub && v.g0u < 0.01, "Textg0", 0.01 * inch},
+      {nullptr, hub && v.g1u < 0.01, "Textg1", 0.01 * inch},
+      {nullptr, hub && wn && v.h < 0.1, "Texth", 0.1 * inch, HUGE_VAL, false},
+      {nullptr, hub && so && v.h < 0.1, "Texth", 0.1 * inch, HUGE_VAL, false},
+      {nullptr, rfflat && rfCell < 0.001, "Textrf", 0.001},
+      {nullptr, rfsw && rfCell < 0.001, "Textrf", 0.001},
+      {nullptr, rtj && rfCell < 0.001, "Textrf", 0.001},
+      {nullptr, rfflat && v.FD < 0.1, "Textfd", 0.1 * inch},
+      {nullptr, rfsw && v.FD < 0.1, "Textfd", 0.1 * inch},
+      {nullptr, rtj && v.FD < 0.1, "Textfd", 0.1 * inch},
       {hubTooLong.constData(), hub && !(v.h <= kMaxHub), "Texth"},
-      {kModulus, cellVal(QStringLiteral("Texte")) < 0.1, "Texte"},
+      {kModulus, cellVal(QStringLiteral("Texte")) < 0.1, "Texte", 0.1},
       // The cold modulus is asked for (shown) under ASME VIII Div 1 and Div 2 only.
-      {nullptr, (asme || asme2) && cellVal(QStringLiteral("Textec")) < 0.1, "Textec"},
+      {nullptr, (asme || asme2) && cellVal(QStringLiteral("Textec")) < 0.1, "Textec", 0.1},
       {"Fatal Error - Young's modulus for bolts not entered.", fullf && cellVal(QStringLiteral("Texteb")) < 0.1,
-       "Texteb"},
-      {kBolting, v.n < 4, "Textnb"},
+       "Texteb", 0.1},
+      {kBolting, v.n < 4, "Textnb", 4, flange::kMaxBolts, false},
       // A count the calculation and the end view can work with; a huge or
       // fractional entry would otherwise run the drawing for ever.
       {boltCount.constData(), !flange::boltCountSane(v.n), "Textnb"},
-      {kBolting, v.db < 0.1, "Textbd"},
-      {kBolting, v.ar < 0.01, "Textba"},
-      {kBolting, cellVal(QStringLiteral("Textbhd")) < 0.1, "Textbhd"},
+      {kBolting, v.db < 0.1, "Textbd", 0.1 * inch},
+      {kBolting, v.ar < 0.01, "Textba", 0.01 * sqIn},
+      {kBolting, cellVal(QStringLiteral("Textbhd")) < 0.1, "Textbhd", 0.1},
       // Negative gasket factors have no meaning (ASME VIII-1 Table 2-5.1
       // gives m and y from 0 up); 0 is asked about below.
       {"Fatal Error - Gasket factor m must not be negative.", v.m < 0, "Textm"},
@@ -163,13 +199,24 @@ void Flangeinput1::validinput(const FlangeCheckValues& v) {
        "moment may be zero, but not both.",
        !asme2 && !pressureOnly && v.Mext < 0.001 && v.Fext == 0, "Textmo"},
   };
+  // Above the top, a value is held to its band only where the code and the
+  // units chosen stand: an SI case switched to English units is told about
+  // the units (below), not about each value read in the other unit.
+  const bool codeStands = (asme || asme2 || pd5500 || cen) && !(cen && chosen(QStringLiteral("Opteng")));
   QString heading = QString::fromLatin1(kAllow);
   for (const Row& r : rows) {
     if (r.heading) heading = QString::fromLatin1(r.heading);
-    if (r.fails) {
-      loadStop(heading, QString(), QString::fromLatin1(r.focus));
-      return;
+    const QString focus = QString::fromLatin1(r.focus);
+    if (r.least < 0) {
+      if (r.fails) return loadStop(heading, QString(), focus);
+      continue;
     }
+    // The heading names no cell: the message names it and the band it takes.
+    QLineEdit* c = cell(focus);
+    const kit::FieldRange taken = takenRange(c, r.least, r.most, si);
+    const bool asked = c->isEnabled() && c->isVisibleTo(this);
+    if (r.fails || (r.top && codeStands && asked && kit::rangeRefusal(taken, c->text(), si, QString())))
+      return loadStop(namedStop(heading, c, taken, si), QString(), focus);
   }
 
   // Geometry checks: a reason under the heading in force, no cursor move.

@@ -13,6 +13,12 @@ void setFieldRange(QLineEdit* field, const FieldRange& range) {
   field->setProperty(kProperty, QVariant::fromValue(range));
 }
 
+void setMagnitudeRange(QLineEdit* field, const FieldRange& kind, bool si) {
+  const Unit u = si ? kind.si : kind.eng;
+  const Band b = bandIn(kind, si);
+  setFieldRange(field, {kind.quantity, u, u, {0, b.hi, false, b.hiOpen}});
+}
+
 FieldRange fieldRange(const QLineEdit* field) {
   const QVariant v = field->property(kProperty);
   return v.isValid() ? v.value<FieldRange>() : FieldRange{};

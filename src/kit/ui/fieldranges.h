@@ -16,6 +16,11 @@ Q_DECLARE_METATYPE(kit::FieldRange)
 namespace kit {
 
 void setFieldRange(QLineEdit* field, const FieldRange& range);
+// A field of a signed kind (a force, a moment) whose calculation takes only
+// its magnitude, 0 or more: its band from 0 to the kind's top, in the unit of
+// the unit system chosen, so that the key check and Execute print the band the
+// field takes. The window declares it again when the units change.
+void setMagnitudeRange(QLineEdit* field, const FieldRange& kind, bool si);
 // The range the field declares; an undeclared one has quantity None.
 FieldRange fieldRange(const QLineEdit* field);
 // The field as a message names it: its prompt (accessible name) without the

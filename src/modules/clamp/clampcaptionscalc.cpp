@@ -139,16 +139,18 @@ kit::CaptionSheet clampCaptions(const ClampResult& r, const AllowTexts& allow) {
   put(aux, "wasm", a.Wasm * force, sci5);
   put(out, "Label95", r.Wop * force, sci5);
   put(out, "Label96", o.Wasm * force, sci5);
-  // Bolt areas to 0.01 like the clamp section areas: a bolt of 1/2 in. has
-  // a root area of 0.14 in2, and one decimal would show its Am as ".0".
-  put(out, "Label97", o.Am1 * area, f2);
-  put(out, "Label98", r.Am2 * area, f2);
-  put(out, "Label99", o.Am3 * area, f2);
-  put(out, "Label100", o.Am * area, f2);
-  put(out, "Label101", r.nAb * area, f2);
-  put(aux, "am1", a.Am1 * area, f2);
-  put(aux, "am2", r.Am2 * area, f2);
-  put(aux, "am3", a.Am3 * area, f2);
+  // Bolt areas with a leading 0 and to 0.001 in2 (0.65 mm2, about what 0.1
+  // shows in mm2): a bolt of 1/2 in. has a root area of 0.14 in2, and a
+  // required area of 0.0196 in2 would read ".02" to 0.01, ".0" to 0.1.
+  const QString boltArea = si ? QStringLiteral(" #0.0") : QStringLiteral(" #0.000");
+  put(out, "Label97", o.Am1 * area, boltArea);
+  put(out, "Label98", r.Am2 * area, boltArea);
+  put(out, "Label99", o.Am3 * area, boltArea);
+  put(out, "Label100", o.Am * area, boltArea);
+  put(out, "Label101", r.nAb * area, boltArea);
+  put(aux, "am1", a.Am1 * area, boltArea);
+  put(aux, "am2", r.Am2 * area, boltArea);
+  put(aux, "am3", a.Am3 * area, boltArea);
 
   // Moments, hub factors.
   put(out, "Label102", o.Masm * moment, sci5);

@@ -190,12 +190,19 @@ void Reducer::buildControls() {
   r.add("Label30", Kind::Label, "", 3600, 360 * 5, 600, 285, {.hidden = true});
   r.build(Frameinput);
   toleranceRange();
+  momentRanges();
 }
 
 // The tolerance is a percentage of the wall, or a length with the length option.
 void Reducer::toleranceRange() {
   kit::setFieldRange(TOLin, Optlentol->value() ? kit::FieldRange{Q::Allowance, U::Mm, U::In}
                                                : kit::FieldRange{Q::Percent});
+}
+
+// ML and MT are magnitudes (the check takes 0 or more): their bands run from
+// 0, in the unit of the system chosen.
+void Reducer::momentRanges() {
+  for (QLineEdit* f : {MLin, MTin}) kit::setMagnitudeRange(f, {Q::Moment, U::Nm, U::LbfFt}, Optsi->value());
 }
 
 void Reducer::connectHandlers() {
@@ -302,6 +309,7 @@ void Reducer::blankResults() {
 void Reducer::unitHandler(bool si) {
   Optpercent->setValue(true);
   Optpercent_Click();
+  momentRanges();
   const kit::CaptionSheet s = unitCaptions(si);
   kit::applyCaptions(this, s, QString::fromLatin1(kReducer));
   kit::applyCaptions(loaded<Redout>(), s, QString::fromLatin1(kRedout));

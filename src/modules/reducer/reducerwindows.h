@@ -66,6 +66,7 @@ class Reducer : public kit::Form {
   void closeResults();
   const QLabel* widestCut() const;
   void toleranceRange();
+  void momentRanges();
   void printReport();
 
   reducer::Result result_;

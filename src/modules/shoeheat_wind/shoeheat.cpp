@@ -327,17 +327,21 @@ void Shoeheat::Command2_Click() {
   static const QRegularExpression digit(QStringLiteral("[0-9]"));
   e.PipetempEmpty = !Pipetemp->text().contains(digit);
   e.AmbtempEmpty = !Ambtemp->text().contains(digit);
-  const ShoeResult r = execute(e);
-  if (!r.fatal.isEmpty()) {
-    if (!r.focus.isEmpty()) field(r.focus.toLatin1().constData())->setFocus();
-    kit::msgBox(kit::namedRefusal(this, r.focus, r.fatal), kit::MsgButtons::Ok, kit::MsgIcon::Critical);
-    return;
-  }
+  // The own checks, then every field within its band, then the
+  // calculation: a value no shoe has (1e308) is refused by name before it
+  // is computed with, never answered as missing data.
+  const auto refuse = [this](const QString& focus, const QString& message) {
+    if (!focus.isEmpty()) field(focus.toLatin1().constData())->setFocus();
+    kit::msgBox(kit::namedRefusal(this, focus, message), kit::MsgButtons::Ok, kit::MsgIcon::Critical);
+  };
+  if (const ShoeCheck c = errorchecker(e); !c.ok()) return refuse(c.focus, c.message);
   if (const auto refused = kit::checkFieldRanges(this, e.si)) {
     kit::focusRefused(*refused);
     kit::msgBox(refused->message, kit::MsgButtons::Ok, kit::MsgIcon::Critical);
     return;
   }
+  const ShoeResult r = docalc(Getvals(e));
+  if (!r.fatal.isEmpty()) return refuse(r.focus, r.fatal);
   kit::applyCaptions(this, shoeheatCaptions(r));
   if (r.plot.titleLeft >= 0) Label33->move(kit::twipsToPixelsX(r.plot.titleLeft), Label33->y());
   plot_ = r.plot;

@@ -91,6 +91,13 @@ Supports::Supports() : kit::Form(QString::fromLatin1(kName)) {
   buildControls();
   buildResults();
   connectHandlers();
+  loadRanges();
+}
+
+// The trunnion loads are magnitudes (the check takes 0 or more): their bands
+// run from 0, in the unit of the system chosen.
+void Supports::loadRanges() {
+  for (QLineEdit* f : {ffl, ffc, ffa}) kit::setMagnitudeRange(f, kLoad, Optsi->value());
 }
 
 void Supports::buildControls() {
@@ -515,11 +522,13 @@ void Supports::padNote() { Label57->setVisible(!(kit::Val(trField->text()) > 0))
 
 void Supports::Optsi_Click() {
   kit::applyCaptions(this, supports::unitCaptions(true), QString::fromLatin1(kName));
+  loadRanges();
   Cmdclear_Click();
 }
 
 void Supports::Opteng_Click() {
   kit::applyCaptions(this, supports::unitCaptions(false), QString::fromLatin1(kName));
+  loadRanges();
   Cmdclear_Click();
 }
 

@@ -43,6 +43,7 @@ class Supports : public kit::Form {
   Q_INVOKABLE void Option8_Click();
   Q_INVOKABLE void Check1_Click();
   Q_INVOKABLE void Cmdclear_Click();
+  void loadRanges();
   Q_INVOKABLE void killtrunout();
   Q_INVOKABLE void killstackout();
   Q_INVOKABLE void Hardcopy();

@@ -103,6 +103,9 @@ Check errorchecker(const Boxes& b, const Choice& c) {
                                {"Pipewt", b.Pipewt, b.Pipewt > 0, kAboveZero},
                                {"pipeca", b.pipeca, b.pipeca >= 0, kZeroOrMore},
                                {"pipemt", b.pipemt, b.pipemt >= 0, kZeroOrMore},
+                               // A tolerance of the whole wall leaves none: named before
+                               // the allowance is measured against what is left.
+                               {"pipemt", b.pipemt, b.pipemt < 100, kToleranceBelow100},
                                {"allstr", b.allstr, b.allstr > 0, kAboveZero},
                                // A wall of half the diameter leaves no bore.
                                {"Pipewt", b.Pipewt, b.Pipewt < b.pipedo / 2, kit::reasons::kWallInsideDiameter}});

@@ -1,6 +1,8 @@
 #include "modules/trunnion/trunnioncaptionscalc.h"
 
 #include <QStringList>
+#include <cmath>
+#include <utility>
 
 #include "kit/format.h"
 
@@ -46,9 +48,10 @@ void fatalWindow(const TrunnionResult& r, kit::CaptionSheet& s) {
   f.set("Label2", elbow ? "0.3 <= Beta <= 0.8" : "0.3 <= Beta <= 1.0");
   f.set("Label3", elbow ? "10.0 <= Gamma <= 30.0" : "4.0 <= Gamma <= 50.0");
   f.set("Label4", elbow ? "0.2 <= Tor <= 2.00" : "0.2 <= Tor <= 1.00");
-  f.num("beta", r.beta);
-  f.num("gamma", r.gamma);
-  f.num("tor", r.Tor);
+  // A ratio far past its limit (gamma of a wall of 1e-300) is shown in
+  // exponent form, never as hundreds of digits.
+  for (auto [label, v] : {std::pair{"beta", r.beta}, {"gamma", r.gamma}, {"tor", r.Tor}})
+    f.num(label, v, std::fabs(v) < 1e6 ? kFix : kSci);
   s = f.s;
 }
 

@@ -814,7 +814,7 @@ void wallthkin::Command5_Click() {
   Label136->setText(count);
   const wallthk::Input in = wallthk::toWorking(cells(), choice());
   const wallthk::Result r = wallthk::execute(in);
-  if (!r.ok()) {
+  const auto refuse = [&] {
     kit::applyCaptions(this, wallthk::captions(in, r), QString::fromLatin1(kName));
     if (!r.focus.isEmpty()) {
       auto* cell = kit::control<QLineEdit>(this, r.focus);
@@ -822,14 +822,21 @@ void wallthkin::Command5_Click() {
     }
     kit::msgBox(r.fatalIsReason ? kit::ownRefusal(this, r.focus, r.fatal) : r.fatal, kit::MsgButtons::Ok,
                 kit::MsgIcon::Critical);
-    return;
-  }
+  };
+  // The code's own checks first, then every cell within its band, and only
+  // then what the calculation made of them: a pressure of 1e12 is refused by
+  // name, not answered "t >= D/2".
+  // A value that overflowed on conversion (1e308 bar) is out of its band too,
+  // and the band names it.
+  const wallthk::Check own = wallthk::errorcheck(in);
+  if (!r.ok() && !own.ok() && own.message != QLatin1String(wallthk::kOutOfRange)) return refuse();
   declareRanges();
   if (const auto refused = kit::checkFieldRanges(this, in.choice.si)) {
     kit::focusRefused(*refused);
     kit::msgBox(refused->message, kit::MsgButtons::Ok, kit::MsgIcon::Critical);
     return;
   }
+  if (!r.ok()) return refuse();
   if (!r.notice.isEmpty()) kit::msgBox(r.notice, kit::MsgButtons::Ok, kit::MsgIcon::Exclamation);
   kit::applyCaptions(this, wallthk::captions(in, r), QString::fromLatin1(kName));
   // The cyclic stress row shows a plain value under Chapter IX.

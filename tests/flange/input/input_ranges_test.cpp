@@ -79,7 +79,7 @@ const Refusal kRefusals[] = {
     {"eng", "Texty", "1e300", "Fatal Error - Factor y: value out of range (0 <= value <= 58015.2 psi)."},
     {"eng", "Textl", "1e308", "Fatal Error - L: value out of range (0 <= value <= 393.7 in.)."},
     {"eng", "Textl", "-1", "Fatal Error - L: value out of range (0 <= value <= 393.7 in.)."},
-    {"eng", "Textt", "1e308", "Fatal Error - t: value out of range (0 <= value <= 393.7 in.)."},
+    {"eng", "Textt", "1e308", "Fatal Error - t: value out of range (0.1 <= value <= 393.7 in.)."},
     {"si", "Textmo", "1e300", "Fatal Error - Moment: value out of range (-1000000 <= value <= 1000000 kN.m)."},
     {"si", "Texty", "1e300", "Fatal Error - Factor y: value out of range (0 <= value <= 400 MPa)."},
     {"si", "Texte", "2000", "Fatal Error - E. hot: value out of range (0.1 <= value <= 450 GPa)."},
@@ -121,16 +121,18 @@ TEST_F(InputRanges, RefusalClosesTheEarlierResults) {
 // message states the limit the program holds them to: the range table's
 // allowable row, 690 MPa (100076 psi), not a million.
 TEST_F(InputRanges, AnAllowableAboveItsBandIsRefusedWithTheRealLimit) {
+  // The lower limit is the window's own check, 1 psi (0.00689475 MPa).
   const std::tuple<const char*, const char*, const char*> rows[] = {
-      {"eng", "1000000", "100076 psi"}, {"eng", "100077", "100076 psi"}, {"eng", "200000", "100076 psi"},
-      {"si", "1000000", "690 MPa"}, {"si", "691", "690 MPa"}, {"si", "1100", "690 MPa"}};
+      {"eng", "1000000", "1 <= value <= 100076 psi"},      {"eng", "100077", "1 <= value <= 100076 psi"},
+      {"eng", "200000", "1 <= value <= 100076 psi"},       {"si", "1000000", "0.00689475 <= value <= 690 MPa"},
+      {"si", "691", "0.00689475 <= value <= 690 MPa"},     {"si", "1100", "0.00689475 <= value <= 690 MPa"}};
   for (const auto& [units, typed, limit] : rows) {
     SCOPED_TRACE(testing::Message() << units << " " << typed);
     nps4(units, "Optasme");
     enter("Textfh", QString::fromLatin1(typed));
     execute();
     expectRefused("Textfh", QStringLiteral("Fatal Error - Flange allowable stress, operating: value out of range "
-                                           "(0 < value <= %1).")
+                                           "(%1).")
                                 .arg(QString::fromLatin1(limit)));
     kit::Forms::unload(QStringLiteral("Flangeinput1"));
     testkit::flushDeletes();

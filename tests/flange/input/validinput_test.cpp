@@ -5,6 +5,9 @@
 #include "flange_fixture.h"
 
 #include <QApplication>
+#include <tuple>
+
+#include "kit/ui/fieldranges.h"
 
 namespace {
 
@@ -43,22 +46,38 @@ TEST_P(Validation, StopsWithItsMessageAndRunsNoCalculation) {
 INSTANTIATE_TEST_SUITE_P(
     Headings, Validation,
     testing::Values(
-        BadInput{"allowable", "Optrfflat", {{"Textfh", ""}}, "Fatal Error - Allowable stress not entered.", "Textfh"},
-        BadInput{"allowable_bolt", "Optrfflat", {{"Textbh", "0.5"}}, "Fatal Error - Allowable stress not entered.",
+        BadInput{"allowable", "Optrfflat", {{"Textfh", ""}},
+                 "Fatal Error - Allowable stress not entered: enter Flange allowable stress, operating (1 <= value <= "
+                 "100076 psi).",
+                 "Textfh"},
+        BadInput{"allowable_bolt", "Optrfflat", {{"Textbh", "0.5"}},
+                 "Fatal Error - Bolt allowable stress, operating: value out of range (1 <= value <= 100076 psi).",
                  "Textbh"},
         BadInput{"fullface_od", "Optfullf", {{"Textgdo", "9.5"}, {"Texteb", "29.7"}},
                  "Fatal Error - Full face gasket OD exceeds flange OD", "Textgdo"},
-        BadInput{"body", "Optrfflat", {{"Textc", "0.05"}}, "Fatal Error - Flange body geometry data incomplete",
+        BadInput{"body", "Optrfflat", {{"Textc", "0.05"}},
+                 "Fatal Error - Flange body geometry data incomplete: C: value out of range (0.1 <= value <= 393.7 in.).",
                  "Textc"},
-        BadInput{"gasket", "Optrfflat", {{"Textgdi", ""}}, "Fatal Error - Gasket data incomplete", "Textgdi"},
-        BadInput{"gasket_rtj", "Optrtj", {{"Textw", "0.005"}}, "Fatal Error - Gasket data incomplete", "Textw"},
-        BadInput{"hub", "Optrfflat", {{"Textg1", ""}}, "Fatal Error - Flange body geometry data incomplete", "Textg1"},
-        BadInput{"rf", "Optrfsw", {{"Textrf", "0"}}, "Fatal Error - Flange body geometry data incomplete", "Textrf"},
-        BadInput{"modulus", "Optrfflat", {{"Textec", ""}}, "Fatal Error - Young's modulus for flange body not entered",
+        BadInput{"gasket", "Optrfflat", {{"Textgdi", ""}},
+                 "Fatal Error - Gasket data incomplete: enter Ins Dia. Di (0.1 <= value <= 393.7 in.).", "Textgdi"},
+        BadInput{"gasket_rtj", "Optrtj", {{"Textw", "0.005"}},
+                 "Fatal Error - Gasket data incomplete: Width W: value out of range (0.01 <= value <= 393.7 in.).",
+                 "Textw"},
+        BadInput{"hub", "Optrfflat", {{"Textg1", ""}},
+                 "Fatal Error - Flange body geometry data incomplete: enter g1 (0.01 <= value <= 393.7 in.).", "Textg1"},
+        BadInput{"rf", "Optrfsw", {{"Textrf", "0"}},
+                 "Fatal Error - Flange body geometry data incomplete: rf: value out of range (0.001 <= value <= 393.7 "
+                 "in.).",
+                 "Textrf"},
+        BadInput{"modulus", "Optrfflat", {{"Textec", ""}},
+                 "Fatal Error - Young's modulus for flange body not entered: enter E. cold (0.1 <= value <= "
+                 "65.2671 x 10^6 psi).",
                  "Textec"},
-        BadInput{"bolt_modulus", "Optfullf", {{"Texteb", "0"}}, "Fatal Error - Young's modulus for bolts not entered.",
-                 "Texteb"},
-        BadInput{"bolting", "Optrfflat", {{"Textnb", "3"}}, "Fatal Error - Bolting data incomplete", "Textnb"},
+        BadInput{"bolt_modulus", "Optfullf", {{"Texteb", "0"}},
+                 "Fatal Error - E. Mod. (bolt): value out of range (0.1 <= value <= 65.2671 x 10^6 psi).", "Texteb"},
+        BadInput{"bolting", "Optrfflat", {{"Textnb", "3"}},
+                 "Fatal Error - Bolting data incomplete: No. of Bolts: value out of range (4 <= value <= 400).",
+                 "Textnb"},
         BadInput{"no_pressure", "Optrfflat", {{"Textp", "0"}},
                  "Fatal Error - No loads entered. A pressure load must be entered.", "Textp"},
         BadInput{"no_loads", "Optrfflat", {{"Textp", "0"}, {"Textmo", "0"}, {"Textfo", "0"}},
@@ -163,5 +182,114 @@ TEST_F(FlangeWindow, QuestionsOnBoltCountAndZeroGasketFactors) {
   EXPECT_EQ(texts().size(), 2u);
   EXPECT_EQ(w->proceed(), "");
 }
+
+}  // namespace
+
+namespace {
+
+// A stop on a cell with a floor, typed by keys: the message names the cell
+// and the band it takes, in the units of the case.
+struct NamedStop {
+  const char* name;
+  const char* units;
+  const char* facing;
+  const char* cell;
+  const char* typed;
+  const char* message;
+};
+
+class NamedStops : public FlangeWindow, public testing::WithParamInterface<NamedStop> {
+ protected:
+  // The NPS 4 weld neck under ASME VIII-1, pressure only, with materials in
+  // the case's units (SI: GPa and MPa).
+  void soundCase(const NamedStop& c) {
+    open(c.units);
+    userWeldNeck(c.facing);
+    choose("Optasme");
+    choose("Optponly");
+    const bool si = chosen("Optsi");
+    for (auto [cellName, eng, metric] :
+         {std::tuple{"Texte", "27.9", "192"}, {"Textec", "29.4", "203"}, {"Textm", "2.75", "2.75"},
+          {"Texty", "3700", "25.5"}, {"textbc", "25000", "172"}, {"Textbh", "25000", "172"},
+          {"Textfc", "20000", "138"}, {"Textfh", "17500", "121"}, {"Textmo", "0", "0"}, {"Textfo", "0", "0"}})
+      put(cellName, QString::fromLatin1(si ? metric : eng));
+    w->show();
+    testkit::activate(w);
+  }
+  std::vector<QString> executeWith(const char* cellName, const QString& text) {
+    testkit::type(cell(cellName), text);
+    testkit::resetMessages();
+    click("Commandexec");
+    return texts();
+  }
+  // Whether a message refuses the cell (names it as a stop or a range refusal does).
+  static bool refuses(const QString& message, const QString& caption) {
+    return message.contains(caption + QStringLiteral(": value out of range")) ||
+           message.contains(QStringLiteral("enter ") + caption + QStringLiteral(" ("));
+  }
+};
+
+TEST_P(NamedStops, NameTheCellAndTheBandItTakes) {
+  const NamedStop& c = GetParam();
+  soundCase(c);
+  const auto refused = executeWith(c.cell, QString::fromLatin1(c.typed));
+  ASSERT_FALSE(refused.empty());
+  EXPECT_EQ(refused[0], QString::fromLatin1(c.message));
+  EXPECT_EQ(w->focusWidget(), cell(c.cell));
+  EXPECT_EQ(w->proceed(), "no");
+  EXPECT_FALSE(kit::Forms::isLoaded(QStringLiteral("asmeout1")));
+  // Both printed limits, typed back, pass the cell's check.
+  const QString m = refused[0];
+  const int open = m.lastIndexOf(QLatin1Char('('));
+  const QStringList band = m.mid(open + 1).split(QLatin1Char(' '));
+  ASSERT_GE(band.size(), 5) << m.toStdString();
+  const QString caption = kit::fieldCaption(cell(c.cell));
+  for (const QString& limit : {band[0], QString(band[4]).remove(QStringLiteral(")."))}) {
+    SCOPED_TRACE(limit.toStdString());
+    for (const QString& t : executeWith(c.cell, limit)) EXPECT_FALSE(refuses(t, caption)) << t.toStdString();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cells, NamedStops,
+    testing::Values(
+        NamedStop{"si_outside_blank", "si", "Optrfflat", "Texta", "",
+                  "Fatal Error - Flange body geometry data incomplete: enter A (2.54 <= value <= 10000 mm)."},
+        NamedStop{"si_outside_zero", "si", "Optrfflat", "Texta", "0",
+                  "Fatal Error - Flange body geometry data incomplete: A: value out of range (2.54 <= value <= 10000 "
+                  "mm)."},
+        NamedStop{"si_outside_above_band", "si", "Optrfflat", "Texta", "20000",
+                  "Fatal Error - A: value out of range (2.54 <= value <= 10000 mm)."},
+        NamedStop{"si_thickness_below_floor", "si", "Optrfflat", "Textt", "2",
+                  "Fatal Error - Flange body geometry data incomplete: t: value out of range (2.54 <= value <= 10000 "
+                  "mm)."},
+        NamedStop{"si_gasket_od_zero", "si", "Optrfflat", "Textgdo", "0",
+                  "Fatal Error - Gasket data incomplete: Out. Dia. Do: value out of range (2.54 <= value <= 10000 mm)."},
+        NamedStop{"si_hub_small_end", "si", "Optrfflat", "Textg0", "0.1",
+                  "Fatal Error - Flange body geometry data incomplete: g0: value out of range (0.254 <= value <= 10000 "
+                  "mm)."},
+        // A typed 0 is entered: refused as out of range, not as "not entered".
+        NamedStop{"si_allowable_zero", "si", "Optrfflat", "Textfc", "0",
+                  "Fatal Error - Flange allowable stress, ambient: value out of range (0.00689475 <= value <= 690 "
+                  "MPa)."},
+        NamedStop{"si_allowable_blank", "si", "Optrfflat", "Textfh", "",
+                  "Fatal Error - Allowable stress not entered: enter Flange allowable stress, operating (0.00689475 <= "
+                  "value <= 690 MPa)."},
+        NamedStop{"si_allowable_above_band", "si", "Optrfflat", "textbc", "5000",
+                  "Fatal Error - Bolt allowable stress, ambient: value out of range (0.00689475 <= value <= 690 MPa)."},
+        NamedStop{"si_modulus_zero", "si", "Optrfflat", "Texte", "0",
+                  "Fatal Error - E. hot: value out of range (0.1 <= value <= 450 GPa)."},
+        NamedStop{"si_modulus_blank", "si", "Optrfflat", "Texte", "",
+                  "Fatal Error - Young's modulus for flange body not entered: enter E. hot (0.1 <= value <= 450 GPa)."},
+        NamedStop{"si_bolt_area", "si", "Optrfflat", "Textba", "5",
+                  "Fatal Error - Bolting data incomplete: Bolt Area: value out of range (6.4516 <= value <= 100000000 "
+                  "mm2)."},
+        NamedStop{"si_bolt_count", "si", "Optrfflat", "Textnb", "2",
+                  "Fatal Error - Bolting data incomplete: No. of Bolts: value out of range (4 <= value <= 400)."},
+        NamedStop{"eng_ring_width_blank", "eng", "Optrtj", "Textw", "",
+                  "Fatal Error - Gasket data incomplete: enter Width W (0.01 <= value <= 393.7 in.)."},
+        NamedStop{"eng_bolt_hole", "eng", "Optrfflat", "Textbhd", "0.05",
+                  "Fatal Error - Bolting data incomplete: Hole Dia.: value out of range (0.1 <= value <= 393.7 in.)."}),
+    [](const auto& i) { return std::string(i.param.name); });
 
 }  // namespace

@@ -52,7 +52,7 @@ TEST(ClampGolden, EnglishCaptionsMatchHandCalculation) {
       {"clampconnout", "Label35", "21911.149"},   {"clampconnout", "Label36", "24252.303"},
       {"clampconnout", "Label37", "7908.004"},    {"clampconnout", "Label38", "10381.508"},
       {"clampconnout", "Label39", "14023.136"},
-      {"clampconnout", "Label100", " .58"},       {"clampconnout", "Label101", " .84"},
+      {"clampconnout", "Label100", " 0.580"},     {"clampconnout", "Label101", " 0.838"},
       {"clampconnout", "limok", "yes"},
       // Transfer labels hold plain corroded inches.
       {"clampconnout", "dimb", "5.75"},           {"clampconnout", "dimg0", "0.4375"},

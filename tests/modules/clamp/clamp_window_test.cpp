@@ -71,7 +71,7 @@ TEST_F(ClampWindow, GoldenJointTypedShowsTheHandCalculationAndItsVerdict) {
   const std::pair<const char*, const char*> shown[] = {
       {"Label84", " 8.875"},     {"Label85", " 6.595"},    {"Label87", " 455.466"},  {"Label103", " 2.03452 e+4"},
       {"Label11", "11324.276"},  {"Label16", "22485.554"}, {"Label31", "5799.204"},  {"Label32", "3636.76"},
-      {"Label35", "21911.149"},  {"Label39", "14023.136"}, {"Label100", " .58"},     {"Label101", " .84"},
+      {"Label35", "21911.149"},  {"Label39", "14023.136"}, {"Label100", " 0.580"},   {"Label101", " 0.838"},
       {"Label21", "30000.000"},  {"Label49", "30080.000"}, {"Label51", "psi"},       {"Label113", "lbf"},
       {"Label110", "lbf."},      {"stressok", "Stresses Acceptable"}};
   for (const auto& [label, text] : shown) EXPECT_EQ(out(label), text) << label;
@@ -144,8 +144,8 @@ TEST_F(ClampWindow, ShortLugIsJudgedOnTheUnroundedLugLength) {
   const std::pair<const char*, const char*> shown[] = {
       {"Label11", "24571.758"}, {"Label15", "25011.362"}, {"Label16", "24079.259"}, {"Label17", "15903.139"},
       {"Label18", "20214.247"}, {"Label19", "10067.466"}, {"Label38", "2530.597"},
-      // Am 0.0196 in2 and n Ab 0.2838 in2 to 0.01, as the clamp section areas.
-      {"Label100", " .02"},     {"Label101", " .28"},     {"stressok", "Over-stressed."}};
+      // Am 0.0196 in2 and n Ab 0.2838 in2 to 0.001 in2, with a leading 0.
+      {"Label100", " 0.020"},   {"Label101", " 0.284"},     {"stressok", "Over-stressed."}};
   for (const auto& [label, text] : shown) EXPECT_EQ(out(label), text) << label;
   EXPECT_EQ(results()->findChild<QLabel*>("Label18")->palette().color(QPalette::WindowText), QColor(255, 0, 0));
 }

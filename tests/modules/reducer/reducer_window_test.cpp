@@ -201,8 +201,6 @@ INSTANTIATE_TEST_SUITE_P(Table, ReducerWindowRefusal,
                                                        "Fatal Error - Large End Wall Thickness TL: enter a value greater than 0."},
                                          WindowRefusal{"nu_half", "Poisin", "0.5", "Poisin",
                                                        "Fatal Error - Poisson's Ratio nu: enter a Poisson's ratio below 0.5."},
-                                         WindowRefusal{"negative_ML", "MLin", "-5", "MLin",
-                                                       "Fatal Error - Net Longitudinal Moment ML: enter a value of 0 or more."},
                                          // ca + tolerance leave no large-end wall
                                          WindowRefusal{"wall_eaten", "CAin", "30", "Lwtin", reducer::kLargeWallUsedUp},
                                          WindowRefusal{"small_end_larger", "Sdoin", "1600", "Sdoin", reducer::kSmallEndNotSmaller},
@@ -210,6 +208,28 @@ INSTANTIATE_TEST_SUITE_P(Table, ReducerWindowRefusal,
                                          WindowRefusal{"huge", "EHin", "1" + QString(308, '0'), "EHin",
                                                        "Fatal Error - Hot Young's Modulus Eh: the value is too large to calculate with."}),
                          [](const auto& i) { return std::string(i.param.name); });
+
+// A minus sign typed into ML or MT is refused at its key, naming the field
+// and the band it takes in the units in force; the digits typed after it stand.
+TEST_F(ReducerWindow, MomentMinusSignIsRefusedAtItsKeyWithItsBand) {
+  struct Case {
+    const char *units, *field, *message;
+  };
+  const Case cases[] = {
+      {"si", "MLin", "Invalid (-ve) Data Entry - Net Longitudinal Moment ML (0 <= value <= 1e+09 N.m)."},
+      {"eng", "MTin", "Invalid (-ve) Data Entry - Torsional Moment MT (0 <= value <= 737463126 lbf.ft)."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.field);
+    open(c.units);
+    testkit::resetMessages();
+    type(c.field, QStringLiteral("-5"));
+    ASSERT_EQ(testkit::messages().size(), 1u);
+    EXPECT_EQ(testkit::messages()[0].text, c.message);
+    EXPECT_EQ(field(c.field)->text(), "5");
+    TearDown();
+  }
+}
 
 TEST_F(ReducerWindow, AllEmptyFocusesTheFirstField) {
   open("eng");
@@ -337,7 +357,9 @@ TEST_F(ReducerWindow, OutOfRangeInputsAreRefusedWithNoResults) {
       {"eng", "EHin", "300000000", " psi)."},
       {"si", "SHin", "17000", "(0 < value <= 690 MPa)."},
       {"si", "Pintin", "20000", "(0 <= value <= 10000 bar)."},
-      {"si", "MLin", "2000000000", "(-1e+09 <= value <= 1e+09 N.m)."},
+      // ML and MT are magnitudes: the band printed is the one taken, from 0.
+      {"si", "MLin", "2000000000", "(0 <= value <= 1e+09 N.m)."},
+      {"eng", "MTin", "800000000", "(0 <= value <= 737463126 lbf.ft)."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.field);

@@ -500,6 +500,11 @@ TEST_F(ShoeWindow, OutOfBandInputsAreRefusedNamingTheField) {
       {false, "Pltk", "2500", "Fatal Error - Plate Thermal Conductivity: value out of range (0 <= value <= 288.95)."},
       {true, "pltho", "5000", "Fatal Error - Convection coefficient, in air: value out of range (0 <= value <= 1000)."},
       {false, "Pipetemp", "4000", "Fatal Error - Pipe Wall Temperature: value out of range (-459.67 <= value <= 3632 deg F)."},
+      // Values that overflow the calculation are refused by their band
+      // before it runs, never answered as missing data.
+      {false, "Shoelen", "1e308", "Fatal Error - Shoe Length: value out of range (0 <= value <= 39370 in.)."},
+      {true, "Pltk", "1e308", "Fatal Error - Plate Thermal Conductivity: value out of range (0 <= value <= 500)."},
+      {false, "Ambtemp", "1e308", "Fatal Error - Ambient Temperature: value out of range (-459.67 <= value <= 3632 deg F)."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.field);

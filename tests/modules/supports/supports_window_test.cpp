@@ -300,7 +300,13 @@ INSTANTIATE_TEST_SUITE_P(
                           "pres"},
                     Entry{"trunwt", "2.25", "Fatal Error - Wall thk. Tt: the wall must be less than half the outside diameter.", "trunwt"},
                     Entry{"trunmt", "100", "Fatal Error - Trunnion Data Mill Tolerance: the mill tolerance must be less than 100 %.", "trunmt"},
-                    Entry{"ffl", "-1", "Fatal Error - Applied Loads: Longitudinal FL: enter a value of 0 or more.", "ffl"},
+                    // A load is a magnitude: its minus sign is refused at its key.
+                    Entry{"ffl", "-1", "", ""},
+                    Entry{"ffc", "3e9",
+                          "Fatal Error - Circumferential FC: value out of range (0 <= value <= 224820143 lbf).", "ffc"},
+                    // 100 % of the wall is named as the tolerance, not as the allowance.
+                    Entry{"pipemt", "100", "Fatal Error - Mill Tolerance: the mill tolerance must be less than 100 %.",
+                          "pipemt"},
                     Entry{"ffl", "1e308", "Fatal Error - Applied Loads: Longitudinal FL: the value is too large to calculate with.", "ffl"},
                     Entry{"lw", "0", "Fatal Error - Attachment weld length Lw: enter a value greater than 0.", "lw"},
                     Entry{"trundo", "10.76", "Trunnion is a larger diameter than the pipe !!!", "trundo"},
@@ -338,6 +344,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Entry{"thk2", "-12", "", ""}, Entry{"pipeca", "9", "Fatal Error - Corrosion Allowance: the corrosion allowance must be less than the pipe wall left after its mill tolerance.", "pipeca"},
                     Entry{"vertfor", "1e308", "Fatal Error - Net vertical load on all points Fv: the value is too large to calculate with.", "vertfor"}, Entry{"vertfor", "-90", "", ""},
                     Entry{"vertfor", "0", "", ""}, Entry{"pres", "", "", ""},
+                    Entry{"pipemt", "150", "Fatal Error - Mill Tolerance: the mill tolerance must be less than 100 %.",
+                          "pipemt"},
                     Entry{"dima", "1e308",
                           "Fatal Error - Dimn. pipe wall to support point A: value out of range (0 <= value <= "
                           "1000000 mm).",
@@ -351,6 +359,41 @@ INSTANTIATE_TEST_SUITE_P(
                     Entry{"allstr", "1100", "", ""},
                     Entry{"allstr", "2001",
                           "Fatal Error - Hot YIELD stress Sy: value out of range (0 < value <= 2000 MPa).", "allstr"}));
+
+// The trunnion loads are magnitudes: a minus sign typed into one is refused
+// at its key naming the box and the band it takes, from 0, in the units in
+// force; Execute states the same band.
+TEST_F(SupportWindow, TrunnionLoadsPrintTheBandFromZeroTheyTake) {
+  struct Case {
+    const char *units, *box, *key, *execute;
+  };
+  const Case cases[] = {
+      {"eng", "ffl", "Invalid (-ve) Data Entry - Applied Loads: Longitudinal FL (0 <= value <= 224820143 lbf).",
+       "Fatal Error - Applied Loads: Longitudinal FL: value out of range (0 <= value <= 224820143 lbf)."},
+      {"si", "ffa", "Invalid (-ve) Data Entry - Axial (direct) FA (0 <= value <= 1e+09 N).",
+       "Fatal Error - Axial (direct) FA: value out of range (0 <= value <= 1e+09 N)."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.box);
+    open(c.units);
+    enter(QString::fromLatin1(c.units) == "si" ? trunnionSi() : trunnionEng());
+    const QString before = text(c.box);
+    testkit::resetMessages();
+    type(c.box, QStringLiteral("-"));
+    ASSERT_FALSE(texts().empty());
+    EXPECT_EQ(texts()[0], c.key);
+    EXPECT_EQ(text(c.box), before);
+    type(c.box, QStringLiteral("2e9"));
+    testkit::resetMessages();
+    press("Cmdcalc");
+    ASSERT_EQ(texts().size(), 1u);
+    EXPECT_EQ(texts()[0], c.execute);
+    EXPECT_EQ(focused(), c.box);
+    EXPECT_FALSE(printable());
+    expectNoInfOrNaN();
+    kit::Forms::unloadAll();
+  }
+}
 
 // The box's band follows what it holds: back from the riser (a yield) to the
 // trunnion, Sh is an allowable again and ten times over is refused.

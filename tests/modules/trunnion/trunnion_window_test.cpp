@@ -314,6 +314,29 @@ TEST_F(TrunnionWindow, LimitFailureShowsTheLimitWindowOnly) {
   EXPECT_FALSE(kit::Forms::isLoaded("y5000fatal"));
 }
 
+// A pipe wall of 1e-300 mm puts gamma and Tor near 1e300: the limits window
+// shows them in exponent form, never as 300 digits.
+TEST_F(TrunnionWindow, RatiosFarPastTheirLimitsShowInExponentFormWithPictures) {
+  open("si");
+  click(w->Optell);
+  typeAll(kCase2);
+  type(field("cain"), QStringLiteral("0"));
+  paste(field("tpin"), QStringLiteral("1e-300"));
+  testkit::resetMessages();
+  click(w->Commexec);
+  EXPECT_EQ(messageTexts(), QStringList{});
+  auto* f = kit::Forms::find<y5000fatal>();
+  ASSERT_NE(f, nullptr);
+  EXPECT_TRUE(f->isVisible());
+  for (const char* ratio : {"gamma", "tor"}) {
+    const QString shown = kit::control<QLabel>(f, ratio)->text();
+    EXPECT_LE(shown.size(), 14) << ratio << " " << shown.toStdString();
+    EXPECT_TRUE(shown.contains("e+") || shown.contains("e-")) << ratio << " " << shown.toStdString();
+  }
+  EXPECT_EQ(testkit::cutOffLabels(f), QStringList{});
+  testkit::savePng(f, "y5000fatal_tiny_wall");
+}
+
 // f at its B31.3 limit of 1.2 is taken; the weld field says it takes the leg.
 TEST_F(TrunnionWindow, StressRangeFactorAtItsLimitAndTheWeldLeg) {
   runCase1();
