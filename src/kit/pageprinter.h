@@ -113,8 +113,9 @@ class PagePrinter {
   void ensureDevice();
   void startPdf(const QString& path);
   void startSpool(const PrinterLookup& found);
-  // Sends the spooled document; false when the printer did not take it.
-  bool sendSpool(PdfOffer& offer);
+  // Sends the spooled document `file` to `printer`; false when the printer
+  // did not take it.
+  bool sendSpool(const QString& file, const QString& printer, PdfOffer& offer);
   // The file the user chose for the offer, or PrintError naming the reason.
   QString askForPdf(const PdfOffer& offer);
   [[noreturn]] void fail(const QString& what);

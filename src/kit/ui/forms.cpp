@@ -51,10 +51,14 @@ void destroyWhenNoWait(Form* f) {
 }
 }  // namespace
 
-HandlerWait::HandlerWait() { ++openWaits(); }
+HandlerWait::HandlerWait(const QWidget* own) {
+  ++openWaits();
+  detail::beginCover(this, own);
+}
 
 HandlerWait::~HandlerWait() {
   Q_ASSERT(openWaits() > 0);
+  detail::endCover(this);
   if (--openWaits() > 0) return;
   const QList<QPointer<Form>> unloaded = std::exchange(awaitingDestruction(), {});
   for (const QPointer<Form>& f : unloaded)
@@ -67,6 +71,7 @@ Form::Form(const QString& name, QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName(name);
   setAttribute(Qt::WA_DeleteOnClose, false);
   describeValuesToScreenReaders();
+  installHandlerWaitRule();
 }
 
 double Form::leftTwips() const { return pixelsToTwipsX(pos().x()); }
