@@ -10,12 +10,14 @@
 #include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <functional>
 
@@ -213,6 +215,33 @@ TEST(HandlerWait, TheQuestionsOwnButtonAnswersThroughThePressAction) {
   });
   EXPECT_EQ(f->answer, kit::MsgAnswer::No);
   EXPECT_FALSE(kit::HandlerWait::open());
+  kit::Forms::unload(QString::fromLatin1(BehindForm::kName));
+  testkit::flushDeletes();
+}
+
+// A drop-down list behind the question opened through the accessibility
+// interface closes again at once: nothing in it can be chosen, and the
+// question is answered as usual.
+TEST(HandlerWait, DropDownListBehindTheQuestionDoesNotStayOpen) {
+  BehindForm* f = freshBehindForm();
+  auto* choice = new QComboBox(f);
+  choice->addItems({QStringLiteral("One"), QStringLiteral("Two")});
+  choice->move(120, 0);
+  choice->show();
+  bool openedWhileWaiting = true;
+  const testkit::WaitedPress run = testkit::actDuringWait([f] { testkit::click(f->ask); }, [&] {
+    doAccessibly(choice, QAccessibleActionInterface::pressAction());
+    QTimer::singleShot(100, [&] { openedWhileWaiting = choice->view()->isVisible(); });
+  });
+  EXPECT_FALSE(openedWhileWaiting);
+  EXPECT_EQ(run.answered, QStringList{QStringLiteral("Go on ?")});
+  EXPECT_EQ(f->answer, kit::MsgAnswer::Yes);
+  EXPECT_EQ(choice->currentIndex(), 0);
+  // With no wait open the same press opens it.
+  doAccessibly(choice, QAccessibleActionInterface::pressAction());
+  QTest::qWait(50);
+  EXPECT_TRUE(choice->view()->isVisible());
+  choice->hidePopup();
   kit::Forms::unload(QString::fromLatin1(BehindForm::kName));
   testkit::flushDeletes();
 }

@@ -4,6 +4,7 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QEvent>
 #include <QKeySequence>
 #include <QMenu>
@@ -215,6 +216,15 @@ class WaitRule : public QObject {
         auto* b = qobject_cast<QAbstractButton*>(o);
         return b && HandlerWait::covers(b);
       }
+      // A drop-down list opened there (a screen reader's press on it) is
+      // closed again: nothing in it could be chosen, nor could it be left.
+      case QEvent::Show:
+        if (auto* w = qobject_cast<QWidget*>(o); w && w->windowType() == Qt::Popup && HandlerWait::covers(w))
+          QMetaObject::invokeMethod(w, [w] {
+            if (auto* combo = qobject_cast<QComboBox*>(w->parentWidget())) combo->hidePopup();
+            else w->close();
+          }, Qt::QueuedConnection);
+        return false;
       default: return false;
     }
   }
