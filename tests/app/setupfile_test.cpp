@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QListWidget>
 #include <QPointer>
+#include <QTest>
 
 #include "app/setupfile.h"
 #include "kit/twips.h"
@@ -383,6 +384,7 @@ TEST_F(SetupEditorTest, CancelPressedWhileOkAsksRunsNothing) {
     click("Optquarto");
     QPointer<setupfile> e(editor());
     const testkit::WaitedPress run = testkit::pressDuringWait([this] { click("Commok"); }, part<QAbstractButton>(e, "Command1"), c.reply);
+    QTest::qWait(300);  // a press held back would land now
     EXPECT_TRUE(run.pressed);
     EXPECT_EQ(run.waiting.toStdString(), "Are you sure you want save any changes to your set-up file ? ");
     EXPECT_EQ(run.answered.size(), 1);

@@ -191,6 +191,7 @@ TEST_F(FilemanagerTest, PressesWhileReplaceAsksRunNothing) {
     auto* ok = ctl<QPushButton>(fm, "Command1");
     const testkit::WaitedPress run =
         testkit::pressDuringWait([&] { testkit::click(ok); }, {ctl<QPushButton>(fm, "Command2"), ok}, c.reply);
+    QTest::qWait(300);  // a press held back would land now
     EXPECT_TRUE(run.pressed);
     EXPECT_EQ(run.waiting, QStringLiteral("The file \"%1\" already exists. Do you want to replace it?").arg(p));
     EXPECT_EQ(run.answered.size(), 1) << run.answered.join(QStringLiteral(" / ")).toStdString();
@@ -214,6 +215,8 @@ TEST_F(FilemanagerTest, OkPressedBehindItsOwnMessageStacksNoSecondMessage) {
   testkit::type(ctl<QLineEdit>(fm, "Filenameonly"), QStringLiteral("loop"));
   auto* ok = ctl<QPushButton>(fm, "Command1");
   const testkit::WaitedPress run = testkit::pressDuringWait([&] { testkit::click(ok); }, {ok, ok, ok});
+  QTest::qWait(300);  // a press held back would land now, its message recorded
+  EXPECT_TRUE(testkit::messages().empty()) << testkit::messages().front().text.toStdString();
   EXPECT_TRUE(run.pressed);
   EXPECT_TRUE(run.waiting.contains(QStringLiteral("loop.tst"))) << run.waiting.toStdString();
   EXPECT_EQ(run.answered.size(), 1) << run.answered.join(QStringLiteral(" / ")).toStdString();
