@@ -210,8 +210,9 @@ class WaitRule : public QObject {
       case QEvent::Shortcut:
       case QEvent::ContextMenu:
         return HandlerWait::covers(controlOf(o));
-      // A button's timers (the press action's click, auto-repeat) land on the
-      // button whether or not it is still down.
+      // A button's timers (the click of a press action started before the
+      // wait, auto-repeat) wait with it and land once the wait is over,
+      // whether or not the button is still down.
       case QEvent::Timer: {
         auto* b = qobject_cast<QAbstractButton*>(o);
         return b && HandlerWait::covers(b);
