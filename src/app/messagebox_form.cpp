@@ -181,7 +181,7 @@ bool messagebox::ask(const QString& text) {
     activateWindow();
     command1_->setFocus();
     {
-      const kit::HandlerWait wait;
+      const kit::HandlerWait wait(this);
       QEventLoop loop;
       connect(this, &messagebox::answered, &loop, &QEventLoop::quit);
       connect(qApp, &QCoreApplication::aboutToQuit, &loop, &QEventLoop::quit);

@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 #include "kit/atomicfile.h"
 #include "kit/twips.h"
@@ -255,15 +256,15 @@ void PagePrinter::startSpool(const PrinterLookup& found) {
                       found.margins.value_or(QMarginsF(edge, edge, edge, edge)));
 }
 
-bool PagePrinter::sendSpool(PdfOffer& offer) {
+bool PagePrinter::sendSpool(const QString& file, const QString& printer, PdfOffer& offer) {
   std::shared_ptr<PrintService> service = printService();
-  const QString printer = printerName_, file = spool_->fileName(), title = docName_;
+  const QString title = docName_;
   const Paper paper = paper_.value_or(Paper::A4);
   const auto job = awaitService<JobResult>(
       QStringLiteral("Printing \"%1\": sending it to the printer \"%2\"...").arg(title, printer),
       [=](ServiceWait& wait) { return service->submit(printer, file, title, paper, wait); });
   if (job && job->taken) return true;
-  offer.document = docName_;
+  offer.document = title;
   offer.failed = true;
   if (!job) {
     offer.title = kNoAnswer;
@@ -352,22 +353,25 @@ QString PagePrinter::endDoc() {
     pdfFile_.reset();
   } else {
     // The printer's document: whole, then sent; a report the printer did not
-    // take is offered as a PDF file, drawn already.
+    // take is offered as a PDF file, drawn already. The job owns its spooled
+    // file from here: the event loop runs while the service is waited for,
+    // and nothing run meanwhile (another report included) can remove or
+    // reuse it.
     painter_.reset();
     device_.reset();
-    if (!ended || !spool_->flush() || spool_->size() == 0)
-      fail(QStringLiteral("The report could not be prepared for the printer (%1).").arg(spool_->errorString()));
+    const std::unique_ptr<QTemporaryFile> spool = std::move(spool_);
+    const QString printer = std::exchange(printerName_, QString());
+    if (!ended || !spool->flush() || spool->size() == 0)
+      fail(QStringLiteral("The report could not be prepared for the printer (%1).").arg(spool->errorString()));
     PdfOffer offer;
-    if (!sendSpool(offer)) {
+    if (!sendSpool(spool->fileName(), printer, offer)) {
       const QString path = askForPdf(offer);
-      spool_->seek(0);
-      const QByteArray bytes = spool_->readAll();
+      spool->seek(0);
+      const QByteArray bytes = spool->readAll();
       pdfPath_ = path;
       QString error;
       if (!writeFileAtomically(path, bytes, &error)) failPdf(error);
     }
-    spool_.reset();
-    printerName_.clear();
   }
   painter_.reset();
   device_.reset();

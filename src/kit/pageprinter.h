@@ -75,8 +75,10 @@ class PagePrinter {
   using BusyView = std::function<void(const QString& what)>;
   static void setBusyView(BusyView view);
   // Held for as long as the print service is waited for: the event loop runs
-  // meanwhile, so the windows layer defers the destruction of any window
-  // unloaded in that time until the printing handler has resumed.
+  // meanwhile, so the windows layer runs no handler of a window open before
+  // the wait (a second Print pressed through the accessibility interface)
+  // and defers the destruction of any window unloaded in that time until the
+  // printing handler has resumed.
   using WaitHold = std::function<std::shared_ptr<void>()>;
   static void setWaitHold(WaitHold hold);
   // How long each question to the print service may take, in milliseconds.
@@ -116,8 +118,9 @@ class PagePrinter {
   void ensureDevice();
   void startPdf(const QString& path);
   void startSpool(const PrinterLookup& found);
-  // Sends the spooled document; false when the printer did not take it.
-  bool sendSpool(PdfOffer& offer);
+  // Sends the spooled document `file` to `printer`; false when the printer
+  // did not take it.
+  bool sendSpool(const QString& file, const QString& printer, PdfOffer& offer);
   // The file the user chose for the offer, or PrintError naming the reason.
   QString askForPdf(const PdfOffer& offer);
   [[noreturn]] void fail(const QString& what);

@@ -5,20 +5,26 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPointer>
 #include <QDeadlineTimer>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
 #include "app/formmain.h"
 #include "app/mainhelp.h"
+#include "app/printdata.h"
 #include "app/reportpage.h"
 #include "fakeprintservice.h"
 #include "kit/canvas.h"
 #include "kit/pageprinter.h"
+#include "kit/ui/control.h"
 #include "kit/ui/forms.h"
+#include "kit/ui/handlerwait.h"
+#include "pressduringwait.h"
 #include "testkit.h"
 
 namespace printoffer {
@@ -150,8 +156,7 @@ TEST_F(PrintOffer, StalledServiceShowsItIsBusyAndTheMenuRepaintsPictures) {
 
 
 // The event loop runs while the print service is waited for, so a window can
-// be unloaded meanwhile (a press through the accessibility interface reaches
-// it); the window that printed is destroyed only once the printing handler
+// be unloaded meanwhile (by a timer's handler); the window that printed is destroyed only once the printing handler
 // has resumed and returned, never under it.
 TEST_F(PrintOffer, WindowUnloadedWhileTheServiceIsWaitedForIsDestroyedOnlyAfterThePrintReturns) {
   service->stallSubmit = true;
@@ -182,6 +187,84 @@ TEST_F(PrintOffer, WindowUnloadedWhileTheServiceIsWaitedForIsDestroyedOnlyAfterT
   EXPECT_FALSE(kit::Forms::isLoaded(QString::fromLatin1(mainhelp::kName)));
   for (int i = 0; i < 5 && w; ++i) QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(w.isNull());
+}
+
+// Print pressed again through the accessibility interface while the report
+// waits for a slow print service (a screen reader's "activate": the mouse and
+// the keys are held back), and Cancel with it: neither runs. The report is
+// sent once, from its own spooled file, and printed or, refused, offered once
+// and saved; its spooled file is gone afterwards.
+TEST_F(PrintOffer, PrintPressedAgainWhileTheReportWaitsRunsNothing) {
+  const struct {
+    const char* what;
+    bool taken;
+  } cases[] = {{"the printer takes the report", true}, {"the printer refuses the report", false}};
+  const QString spoolDir = testkit::tempDir() + QStringLiteral("/spool");
+  QDir().mkpath(spoolDir);
+  const QByteArray tmpBefore = qgetenv("TMPDIR");
+  qputenv("TMPDIR", QFile::encodeName(spoolDir));
+  kit::PagePrinter::setServiceWait(5000);
+  Printdata::setReport(QStringLiteral("apipump"), [] {
+    app::startReportPage(QStringLiteral("Pump report"));
+    kit::printer().page().print(QStringLiteral("Body of the report"));
+    app::endReportPage();
+  });
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    testkit::FakePrintService::Use slow;
+    slow->stallSubmit = true;
+    if (!c.taken) slow->job = {false, 0, QStringLiteral("Destination \"Office\" is not accepting jobs.")};
+    testkit::resetMessages();
+    captions.clear();
+    answer = pdf_;
+    QFile::remove(pdf_ + QStringLiteral(".pdf"));
+    Printdata* d = Printdata::open(QStringLiteral("apipump"));
+    auto* print = kit::control<QPushButton>(d, "Command1");
+    auto* cancel = kit::control<QPushButton>(d, "Command2");
+    // Pressed once the report is being sent; the service answers after the
+    // presses' clicks would have landed.
+    bool pressed = false;
+    QStringList spooledWhileSent;
+    QTimer watch;
+    watch.setInterval(10);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+      if (pressed || slow->submits == 0) return;
+      pressed = true;
+      testkit::pressAccessibly(print);
+      testkit::pressAccessibly(cancel);
+      QTimer::singleShot(400, [&] {
+        spooledWhileSent = QDir(spoolDir).entryList(QDir::Files);
+        slow->release();
+      });
+    });
+    watch.start();
+    testkit::click(print);
+    watch.stop();
+    QTest::qWait(300);  // any click still on its way
+    EXPECT_TRUE(pressed);
+    EXPECT_EQ(slow->lookups, 1);
+    EXPECT_EQ(slow->submits, 1);
+    EXPECT_TRUE(slow->sentPdf.startsWith("%PDF"));
+    EXPECT_EQ(spooledWhileSent.size(), 1) << spooledWhileSent.join(QStringLiteral(", ")).toStdString();
+    EXPECT_TRUE(QDir(spoolDir).isEmpty());
+    for (const QString& m : messageTexts()) EXPECT_FALSE(m.contains(QStringLiteral("No such file"))) << m.toStdString();
+    if (c.taken) {
+      EXPECT_TRUE(testkit::messages().empty());
+      EXPECT_TRUE(captions.isEmpty());
+      EXPECT_FALSE(QFile::exists(pdf_ + QStringLiteral(".pdf")));
+    } else {
+      EXPECT_EQ(messageTexts().size(), 1);
+      EXPECT_EQ(captions.size(), 1);
+      EXPECT_TRUE(testkit::pdfText(pdf_ + QStringLiteral(".pdf")).contains(QStringLiteral("Body of the report")));
+    }
+    EXPECT_FALSE(kit::HandlerWait::open());
+    EXPECT_TRUE(kit::Forms::isLoaded(QStringLiteral("Printdata"))) << "Cancel ran";
+    kit::Forms::unload(QStringLiteral("Printdata"));
+    testkit::flushDeletes();
+  }
+  Printdata::setReport(QStringLiteral("apipump"), {});
+  if (tmpBefore.isNull()) qunsetenv("TMPDIR");
+  else qputenv("TMPDIR", tmpBefore);
 }
 
 }  // namespace printoffer

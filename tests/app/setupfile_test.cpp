@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QListWidget>
 #include <QPointer>
+#include <QTest>
 
 #include "app/setupfile.h"
 #include "kit/twips.h"
@@ -368,13 +369,14 @@ TEST_F(SetupEditorTest, OkOnAFullDiskKeepsTheFile) {
 }
 
 // "Cancel" pressed through the accessibility interface while OK's question
-// waits: the editor is unloaded at once but lives until OK's handler has
-// resumed and finished; the answer then decides what is saved.
-TEST_F(SetupEditorTest, CancelPressedWhileOkAsksNeverDestroysTheEditorUnderIt) {
+// waits runs nothing: the answer alone decides what is saved, and whether the
+// editor stays open.
+TEST_F(SetupEditorTest, CancelPressedWhileOkAsksRunsNothing) {
   const struct {
     testkit::Reply reply;
     const char* paper;  // in use and in the file afterwards
-  } cases[] = {{testkit::Reply::Affirm, "quarto"}, {testkit::Reply::Decline, "letter"}};
+    bool stays;         // the editor stays open
+  } cases[] = {{testkit::Reply::Affirm, "quarto", false}, {testkit::Reply::Decline, "letter", true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.paper);
     formmain* m = startMenu();
@@ -382,13 +384,16 @@ TEST_F(SetupEditorTest, CancelPressedWhileOkAsksNeverDestroysTheEditorUnderIt) {
     click("Optquarto");
     QPointer<setupfile> e(editor());
     const testkit::WaitedPress run = testkit::pressDuringWait([this] { click("Commok"); }, part<QAbstractButton>(e, "Command1"), c.reply);
+    QTest::qWait(300);  // a press held back would land now
     EXPECT_TRUE(run.pressed);
     EXPECT_EQ(run.waiting.toStdString(), "Are you sure you want save any changes to your set-up file ? ");
-    EXPECT_FALSE(kit::Forms::isLoaded(QStringLiteral("setupfile")));
+    EXPECT_EQ(run.answered.size(), 1);
+    EXPECT_EQ(kit::Forms::isLoaded(QStringLiteral("setupfile")), c.stays);
     EXPECT_EQ(m->pagetype(), c.paper);
     EXPECT_TRUE(setupBytes().contains(QByteArray("\"") + c.paper + "\"\r\n"));
     testkit::flushDeletes();
-    EXPECT_TRUE(e.isNull());
+    EXPECT_EQ(!e.isNull(), c.stays);
+    kit::Forms::unload(QStringLiteral("setupfile"));
     // The menu takes the next press: the editor opens again.
     EXPECT_NE(open(), nullptr);
     kit::Forms::unloadAll();

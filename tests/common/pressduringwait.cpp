@@ -51,20 +51,36 @@ OpenBox openBox(Reply reply) {
   return {};
 }
 
+}  // namespace
+
 void pressAccessibly(QAbstractButton* button) {
   QAccessibleInterface* a = QAccessible::queryAccessibleInterface(button);
   ASSERT_TRUE(a && a->actionInterface());
   a->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
 }
 
-}  // namespace
-
 WaitedPress pressDuringWait(const std::function<void()>& start, const QList<QAbstractButton*>& presses,
                             Reply reply) {
-  WaitedPress out;
-  kit::setMsgBoxHandler({});
   QList<QPointer<QAbstractButton>> targets;
   for (QAbstractButton* b : presses) targets.append(b);
+  bool pressed = false;
+  WaitedPress out = actDuringWait(
+      start,
+      [&] {
+        for (const QPointer<QAbstractButton>& b : targets)
+          if (b) {
+            pressAccessibly(b);
+            pressed = true;
+          }
+      },
+      reply);
+  out.pressed = pressed;
+  return out;
+}
+
+WaitedPress actDuringWait(const std::function<void()>& start, const std::function<void()>& during, Reply reply) {
+  WaitedPress out;
+  kit::setMsgBoxHandler({});
   QElapsedTimer clock;
   clock.start();
   qint64 pressedAt = -1;
@@ -81,11 +97,7 @@ WaitedPress pressDuringWait(const std::function<void()>& start, const QList<QAbs
     if (pressedAt < 0) {
       pressedAt = clock.elapsed();
       out.waiting = box.text;
-      for (const QPointer<QAbstractButton>& b : targets)
-        if (b) {
-          pressAccessibly(b);
-          out.pressed = true;
-        }
+      during();
       return;
     }
     if (clock.elapsed() - pressedAt < kClickLandsMs) return;

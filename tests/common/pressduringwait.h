@@ -3,8 +3,9 @@
 // question (a kit message box or the program's own question window) is open,
 // its event loop runs, and a button is pressed through the accessibility
 // interface's press action, as voice control and switch access press it (the
-// mouse and the keys are blocked by the question). The question is answered
-// later by a click on its button, as a user answers it.
+// mouse and the keys are blocked by the question), or anything else is done
+// to the windows behind it. The question is answered later by a click on its
+// button, as a user answers it.
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -19,7 +20,7 @@ enum class Reply { Affirm, Decline };  // Yes or OK / No or Cancel
 struct WaitedPress {
   QString waiting;       // the box that waited when the buttons were pressed
   QStringList answered;  // every box answered, in order
-  bool pressed = false;  // the press action reached a button while the box waited
+  bool pressed = false;  // a button was pressed while the box waited
 };
 
 // Runs `start` (a real click that raises a question and waits in it) with no
@@ -30,9 +31,16 @@ struct WaitedPress {
 // test when nothing shows or a box is still open after a few seconds.
 WaitedPress pressDuringWait(const std::function<void()>& start, const QList<QAbstractButton*>& presses,
                             Reply reply = Reply::Affirm);
+// The same with `during` run once when the first box shows, instead of presses.
+WaitedPress actDuringWait(const std::function<void()>& start, const std::function<void()>& during,
+                          Reply reply = Reply::Affirm);
 inline WaitedPress pressDuringWait(const std::function<void()>& start, QAbstractButton* press,
                                    Reply reply = Reply::Affirm) {
   return pressDuringWait(start, QList<QAbstractButton*>{press}, reply);
 }
+
+// Presses `button` through its accessible press action (the click lands
+// about 100 ms later, as Qt animates it).
+void pressAccessibly(QAbstractButton* button);
 
 }  // namespace testkit

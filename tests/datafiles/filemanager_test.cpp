@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -168,15 +169,17 @@ TEST_F(FilemanagerTest, SavingOverAnExistingFileAsksFirst) {
   EXPECT_TRUE(f.readAll().startsWith("\"99\""));
 }
 
-// "Cancel" pressed through the accessibility interface while OK asks whether
-// to replace the file: the File Manager is unloaded at once but lives until
-// OK's handler has resumed and finished; the answer decides what is saved.
-TEST_F(FilemanagerTest, CancelPressedWhileReplaceAsksNeverDestroysTheWindowUnderIt) {
+// "Cancel" and "OK" pressed through the accessibility interface while OK
+// asks whether to replace the file run nothing: the one question is
+// answered, and the answer alone decides what is saved and whether the File
+// Manager stays.
+TEST_F(FilemanagerTest, PressesWhileReplaceAsksRunNothing) {
   const QString p = dir + QStringLiteral("/same.tst");
   const struct {
     testkit::Reply reply;
     const char* text1;  // Text1 as the file holds it afterwards
-  } cases[] = {{testkit::Reply::Affirm, "99"}, {testkit::Reply::Decline, "1"}};
+    bool stays;         // the File Manager stays open
+  } cases[] = {{testkit::Reply::Affirm, "99", false}, {testkit::Reply::Decline, "1", true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text1);
     m->Text1->setText(QStringLiteral("1"));
@@ -185,17 +188,41 @@ TEST_F(FilemanagerTest, CancelPressedWhileReplaceAsksNeverDestroysTheWindowUnder
     Filemanager* fm = openFm(true);
     testkit::type(ctl<QLineEdit>(fm, "Filenameonly"), QStringLiteral("same"));
     QPointer<Filemanager> alive(fm);
-    const testkit::WaitedPress run = testkit::pressDuringWait(
-        [&] { testkit::click(ctl<QPushButton>(fm, "Command1")); }, ctl<QPushButton>(fm, "Command2"), c.reply);
+    auto* ok = ctl<QPushButton>(fm, "Command1");
+    const testkit::WaitedPress run =
+        testkit::pressDuringWait([&] { testkit::click(ok); }, {ctl<QPushButton>(fm, "Command2"), ok}, c.reply);
+    QTest::qWait(300);  // a press held back would land now
     EXPECT_TRUE(run.pressed);
     EXPECT_EQ(run.waiting, QStringLiteral("The file \"%1\" already exists. Do you want to replace it?").arg(p));
-    EXPECT_FALSE(fmLoaded());
-    EXPECT_TRUE(alive.isNull());
+    EXPECT_EQ(run.answered.size(), 1) << run.answered.join(QStringLiteral(" / ")).toStdString();
+    EXPECT_EQ(fmLoaded(), c.stays);
+    EXPECT_EQ(!alive.isNull(), c.stays);
     EXPECT_TRUE(testkit::readBytes(p).startsWith(QByteArray("\"") + c.text1 + "\"")) << testkit::readBytes(p).left(20).toStdString();
+    kit::Forms::unload(QStringLiteral("Filemanager"));
     // The module's next Save opens the File Manager again.
     EXPECT_NE(openFm(true), nullptr);
     kit::Forms::unload(QStringLiteral("Filemanager"));
   }
+}
+
+// OK pressed through the accessibility interface, again and again, while the
+// File Manager's own message about that OK waits (a name that is a link to
+// itself) stacks no second message.
+TEST_F(FilemanagerTest, OkPressedBehindItsOwnMessageStacksNoSecondMessage) {
+  const QString p = dir + QStringLiteral("/loop.tst");
+  ASSERT_TRUE(QFile::link(p, p));
+  Filemanager* fm = openFm(true);
+  testkit::type(ctl<QLineEdit>(fm, "Filenameonly"), QStringLiteral("loop"));
+  auto* ok = ctl<QPushButton>(fm, "Command1");
+  const testkit::WaitedPress run = testkit::pressDuringWait([&] { testkit::click(ok); }, {ok, ok, ok});
+  QTest::qWait(300);  // a press held back would land now, its message recorded
+  EXPECT_TRUE(testkit::messages().empty()) << testkit::messages().front().text.toStdString();
+  EXPECT_TRUE(run.pressed);
+  EXPECT_TRUE(run.waiting.contains(QStringLiteral("loop.tst"))) << run.waiting.toStdString();
+  EXPECT_EQ(run.answered.size(), 1) << run.answered.join(QStringLiteral(" / ")).toStdString();
+  EXPECT_TRUE(QFileInfo(p).isSymLink());
+  kit::Forms::unload(QStringLiteral("Filemanager"));
+  testkit::flushDeletes();
 }
 
 // A data file that is a symbolic link (a case kept in a shared folder) is

@@ -1,9 +1,9 @@
 // Every module window that asks the quit question as it closes, with every
 // button it shows pressed through the accessibility interface while that
-// question waits (voice control and switch access reach the buttons the
-// question blocks for the mouse): the presses run, the boxes they raise are
-// answered, the quit answered OK closes the window, and no window is
-// destroyed under a handler still waiting.
+// question waits (voice control and switch access reach buttons the
+// question blocks for the mouse): no press runs, so no box but the question
+// opens, the quit answered OK closes the window, and no window is destroyed
+// under a handler still waiting.
 #include <QApplication>
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -59,6 +59,7 @@ TEST(QuitQuestionPress, EveryButtonPressedWhileTheQuitQuestionWaits) {
     const testkit::WaitedPress run = testkit::pressDuringWait([f] { f->close(); }, buttons);
     EXPECT_TRUE(run.pressed);
     EXPECT_EQ(run.waiting, QLatin1String(app::kQuitQuestion));
+    EXPECT_EQ(run.answered, QStringList{QLatin1String(app::kQuitQuestion)});
     EXPECT_FALSE(kit::Forms::isLoaded(QString::fromLatin1(name))) << run.answered.join(" / ").toStdString();
     EXPECT_FALSE(kit::HandlerWait::open());
     kit::Forms::unloadAll();

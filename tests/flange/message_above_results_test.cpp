@@ -67,14 +67,13 @@ TEST_F(MessageAboveResults, En13445NoteOpensAboveTheDesignWindowWithTheResultsCl
   EXPECT_FALSE(out && out->isVisible());
 }
 
-// Execute run while the note waits (a screen reader's press on the button,
-// which the note's modality does not stop) puts up the results: the note is
-// raised again after them and stays the active window, whether the results
-// were on view before or not. Without a window manager the window raised
-// last is the one on top, and the one a click lands on.
+// Execute pressed while the note waits (a screen reader's press on the
+// button, which the note's modality does not stop) runs nothing: no results
+// come up behind the note, which stays the active window, whether the results
+// were on view before or not.
 class NoteAboveResults : public MessageAboveResults, public testing::WithParamInterface<bool> {};
 
-TEST_P(NoteAboveResults, NoteRaisedAfterTheResultsExecuteShows) {
+TEST_P(NoteAboveResults, ExecutePressedBehindTheNoteRunsNothing) {
   const bool resultsBefore = GetParam();
   enter(hand::byName("GoldenWeldNeckSI"));
   if (resultsBefore) {
@@ -112,19 +111,14 @@ TEST_P(NoteAboveResults, NoteRaisedAfterTheResultsExecuteShows) {
       QAccessibleInterface* exec = QAccessible::queryAccessibleInterface(w->button(QStringLiteral("Commandexec")));
       ASSERT_TRUE(exec && exec->actionInterface());
       exec->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-      QTimer::singleShot(10, look);
+      QTimer::singleShot(400, look);  // where the press's click would have landed
       return;
     }
     kit::Form* out = kit::Forms::find(QStringLiteral("asmeout1"));
-    if (!(out && out->isVisible()) && ++tries < 200) {
-      QTimer::singleShot(10, look);  // the press not through yet
-      return;
-    }
-    QTest::qWait(30);  // the raise that follows the results
     resultsUp = out && out->isVisible();
     noteActive = QApplication::activeWindow() == box;
     noteLast = !order.isEmpty() && order.back() == QLatin1String("note raised") &&
-               order.contains(QStringLiteral("results shown"));
+               !order.contains(QStringLiteral("results shown"));
     text = box->text();
     QTest::keyClick(box, Qt::Key_Return);
   };
@@ -132,7 +126,7 @@ TEST_P(NoteAboveResults, NoteRaisedAfterTheResultsExecuteShows) {
   click("Optcen");
   qApp->removeEventFilter(&recorder);
   EXPECT_EQ(text, "Flange design to BS EN 13445-3 applied here is similar to PD 5500 section 3.8. ");
-  EXPECT_TRUE(resultsUp);
+  EXPECT_FALSE(resultsUp);
   EXPECT_TRUE(noteActive);
   EXPECT_TRUE(noteLast) << order.join(QStringLiteral(", ")).toStdString();
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);

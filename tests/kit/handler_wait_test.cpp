@@ -1,12 +1,25 @@
-// A window is never destroyed under one of its handlers: while a handler
-// waits in its question, a press through the accessibility interface reaches
-// the window's buttons, and a button that unloads the window only hides it;
-// it is destroyed once the waiting handler has resumed and returned.
+// While a handler waits in its question, nothing behind the question runs:
+// the press action of the accessibility interface, a key sent to a button
+// and a click all reach buttons the question covers, and none runs their
+// handlers; the question's own buttons answer it. A window unloaded while a
+// handler waits is destroyed once the waiting handler has resumed and
+// returned, never under it.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <functional>
 
 #include "kit/ui/forms.h"
 #include "kit/ui/handlerwait.h"
@@ -60,19 +73,18 @@ struct WaitCase {
   const char* what;
   bool pressOk;  // else Cancel
   testkit::Reply reply;
-  const char* answers;  // as the resumed handlers wrote them, innermost first
-  int cancels;
+  const char* answers;  // as the resumed handler wrote them
 };
 
+// Neither Cancel nor OK again runs: the one question is answered, and its
+// handler alone unloads the window.
 const WaitCase kCases[] = {
-    {"Cancel while the question waits, answered Yes", false, testkit::Reply::Affirm, "y", 1},
-    {"Cancel while the question waits, answered No", false, testkit::Reply::Decline, "n", 1},
-    // OK again asks again inside the first wait: the inner handler unloads
-    // the window while the outer one still waits.
-    {"OK again: a question inside the question", true, testkit::Reply::Affirm, "yy", 0},
+    {"Cancel while the question waits, answered Yes", false, testkit::Reply::Affirm, "y"},
+    {"Cancel while the question waits, answered No", false, testkit::Reply::Decline, "n"},
+    {"OK again while the question waits", true, testkit::Reply::Affirm, "y"},
 };
 
-TEST(HandlerWait, WindowUnloadedUnderAWaitingHandlerOutlivesIt) {
+TEST(HandlerWait, PressesBehindAWaitingQuestionRunNothing) {
   for (const WaitCase& c : kCases) {
     SCOPED_TRACE(c.what);
     AskingForm::destroyedUnderHandler = AskingForm::cancels = 0;
@@ -84,8 +96,9 @@ TEST(HandlerWait, WindowUnloadedUnderAWaitingHandlerOutlivesIt) {
         testkit::pressDuringWait([f] { testkit::click(f->ok); }, c.pressOk ? f->ok : f->cancel, c.reply);
     EXPECT_TRUE(run.pressed);
     EXPECT_EQ(run.waiting.toStdString(), "Are you sure ?");
+    EXPECT_EQ(run.answered, QStringList{QStringLiteral("Are you sure ?")});
     EXPECT_EQ(AskingForm::answers.toStdString(), c.answers);
-    EXPECT_EQ(AskingForm::cancels, c.cancels);
+    EXPECT_EQ(AskingForm::cancels, 0);
     ASSERT_TRUE(alive);
     EXPECT_EQ(alive->unloads, 1);
     EXPECT_FALSE(alive->isVisible());
@@ -95,6 +108,159 @@ TEST(HandlerWait, WindowUnloadedUnderAWaitingHandlerOutlivesIt) {
     EXPECT_EQ(AskingForm::destroyedUnderHandler, 0);
     EXPECT_FALSE(kit::HandlerWait::open());
   }
+}
+
+// Controls of every kind, each counting the runs of its handler, and a
+// button that asks a question.
+class BehindForm : public kit::Form {
+ public:
+  static constexpr const char* kName = "behindform";
+  BehindForm() : kit::Form(QString::fromLatin1(kName)) {
+    run = new QPushButton(QStringLiteral("&Run"), this);
+    tool = new QToolButton(this);
+    tool->setText(QStringLiteral("Tool"));
+    check = new QCheckBox(QStringLiteral("Check"), this);
+    option = new QRadioButton(QStringLiteral("Option"), this);
+    ask = new QPushButton(QStringLiteral("Ask"), this);
+    int y = 0;
+    for (QWidget* w : {static_cast<QWidget*>(run), static_cast<QWidget*>(tool), static_cast<QWidget*>(check),
+                       static_cast<QWidget*>(option), static_cast<QWidget*>(ask)}) {
+      w->move(0, y);
+      y += 36;
+    }
+    for (QAbstractButton* b : {static_cast<QAbstractButton*>(run), static_cast<QAbstractButton*>(tool)}) connect(b, &QAbstractButton::clicked, this, [this] { ++runs; });
+    for (QAbstractButton* b : {static_cast<QAbstractButton*>(check), static_cast<QAbstractButton*>(option)})
+      connect(b, &QAbstractButton::toggled, this, [this] { ++runs; });
+    connect(ask, &QPushButton::clicked, this, [this] {
+      answer = kit::msgBox(QStringLiteral("Go on ?"), kit::MsgButtons::YesNo, kit::MsgIcon::Question, kit::kMsgTitle,
+                           this);
+      runsWhenAnswered = runs;
+    });
+  }
+  QPushButton* run;
+  QToolButton* tool;
+  QCheckBox* check;
+  QRadioButton* option;
+  QPushButton* ask;
+  int runs = 0;
+  int runsWhenAnswered = -1;
+  kit::MsgAnswer answer = kit::MsgAnswer::Cancel;
+};
+
+void doAccessibly(QWidget* w, const QString& action) {
+  QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+  ASSERT_TRUE(a && a->actionInterface());
+  ASSERT_TRUE(a->actionInterface()->actionNames().contains(action)) << action.toStdString();
+  a->actionInterface()->doAction(action);
+}
+
+BehindForm* freshBehindForm() {
+  kit::Forms::unload(QString::fromLatin1(BehindForm::kName));
+  testkit::flushDeletes();
+  auto* f = kit::form<BehindForm>();
+  f->show();
+  testkit::activate(f);
+  return f;
+}
+
+struct WaitAction {
+  const char* what;
+  std::function<void(BehindForm*)> act;
+};
+
+const WaitAction kWaitActions[] = {
+    {"press action on a push button", [](BehindForm* f) { testkit::pressAccessibly(f->run); }},
+    {"press action on a tool button", [](BehindForm* f) { testkit::pressAccessibly(f->tool); }},
+    {"toggle action on a check box", [](BehindForm* f) { doAccessibly(f->check, QAccessibleActionInterface::toggleAction()); }},
+    {"toggle action on an option button",
+     [](BehindForm* f) { doAccessibly(f->option, QAccessibleActionInterface::toggleAction()); }},
+    {"Space sent to a push button", [](BehindForm* f) { QTest::keyClick(f->run, Qt::Key_Space); }},
+    {"Return sent to a push button", [](BehindForm* f) { QTest::keyClick(f->run, Qt::Key_Return); }},
+    {"Space sent to a check box", [](BehindForm* f) { QTest::keyClick(f->check, Qt::Key_Space); }},
+    {"a click on a push button", [](BehindForm* f) { QTest::mouseClick(f->run, Qt::LeftButton); }},
+};
+
+// Each action runs its handler with no wait open (so the case reaches the
+// control at all), and runs nothing while a question covers the window,
+// neither then nor after the answer; no check box or option changes.
+TEST(HandlerWait, NoActionRunsAHandlerOfAWindowTheQuestionCovers) {
+  for (const WaitAction& a : kWaitActions) {
+    SCOPED_TRACE(a.what);
+    BehindForm* f = freshBehindForm();
+    a.act(f);
+    QTest::qWait(300);  // a press action's click lands after 100 ms
+    EXPECT_EQ(f->runs, 1) << "the action does not reach the control";
+
+    f = freshBehindForm();
+    const testkit::WaitedPress run = testkit::actDuringWait([f] { testkit::click(f->ask); }, [&a, f] { a.act(f); });
+    QTest::qWait(300);
+    EXPECT_EQ(run.waiting.toStdString(), "Go on ?");
+    EXPECT_EQ(run.answered, QStringList{QStringLiteral("Go on ?")});
+    EXPECT_EQ(f->answer, kit::MsgAnswer::Yes);
+    EXPECT_EQ(f->runs, 0);
+    EXPECT_FALSE(f->check->isChecked());
+    EXPECT_FALSE(f->option->isChecked());
+  }
+  kit::Forms::unload(QString::fromLatin1(BehindForm::kName));
+  testkit::flushDeletes();
+}
+
+// The question's own buttons answer it through the press action too.
+TEST(HandlerWait, TheQuestionsOwnButtonAnswersThroughThePressAction) {
+  BehindForm* f = freshBehindForm();
+  testkit::actDuringWait([f] { testkit::click(f->ask); }, [] {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible())
+        testkit::pressAccessibly(box->button(QMessageBox::No));
+  });
+  EXPECT_EQ(f->answer, kit::MsgAnswer::No);
+  EXPECT_FALSE(kit::HandlerWait::open());
+  kit::Forms::unload(QString::fromLatin1(BehindForm::kName));
+  testkit::flushDeletes();
+}
+
+// A drop-down list behind the question opened through the accessibility
+// interface closes again at once: nothing in it can be chosen, and the
+// question is answered as usual.
+TEST(HandlerWait, DropDownListBehindTheQuestionDoesNotStayOpen) {
+  BehindForm* f = freshBehindForm();
+  auto* choice = new QComboBox(f);
+  choice->addItems({QStringLiteral("One"), QStringLiteral("Two")});
+  choice->move(120, 0);
+  choice->show();
+  bool openedWhileWaiting = true;
+  const testkit::WaitedPress run = testkit::actDuringWait([f] { testkit::click(f->ask); }, [&] {
+    doAccessibly(choice, QAccessibleActionInterface::pressAction());
+    QTimer::singleShot(100, [&] { openedWhileWaiting = choice->view()->isVisible(); });
+  });
+  EXPECT_FALSE(openedWhileWaiting);
+  EXPECT_EQ(run.answered, QStringList{QStringLiteral("Go on ?")});
+  EXPECT_EQ(f->answer, kit::MsgAnswer::Yes);
+  EXPECT_EQ(choice->currentIndex(), 0);
+  // With no wait open the same press opens it.
+  doAccessibly(choice, QAccessibleActionInterface::pressAction());
+  QTest::qWait(50);
+  EXPECT_TRUE(choice->view()->isVisible());
+  choice->hidePopup();
+  kit::Forms::unload(QString::fromLatin1(BehindForm::kName));
+  testkit::flushDeletes();
+}
+
+// A click the press action started just before a question opened is held
+// while the question waits and lands once, after it.
+TEST(HandlerWait, ClickAnimatingAsAQuestionOpensLandsAfterTheAnswer) {
+  BehindForm* f = freshBehindForm();
+  testkit::actDuringWait(
+      [f] {
+        testkit::pressAccessibly(f->run);
+        testkit::click(f->ask);
+      },
+      [] {});
+  EXPECT_EQ(f->runsWhenAnswered, 0);
+  QTest::qWait(300);
+  EXPECT_EQ(f->runs, 1);
+  kit::Forms::unload(QString::fromLatin1(BehindForm::kName));
+  testkit::flushDeletes();
 }
 
 // With no wait open an unloaded window goes as before, once its handler has

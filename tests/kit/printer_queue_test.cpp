@@ -193,6 +193,38 @@ TEST_F(PrinterQueue, RefusedJobIsOfferedAsThePdfAlreadyDrawn) {
   EXPECT_EQ(service->submits, 2);
 }
 
+// A report printed while another waits for the service (from a timer: the
+// event loop runs meanwhile) makes its own spooled file and cannot remove or
+// reuse the waiting one's: both are sent, both refused, and each is offered
+// and saved with its own pages.
+TEST_F(PrinterQueue, ReportPrintedWhileAnotherIsSentKeepsToItsOwnSpooledFile) {
+  service->stallSubmit = true;
+  service->job = {false, 0, QStringLiteral("Destination \"Office\" is not accepting jobs.")};
+  kit::PagePrinter::setServiceWait(5000);
+  const QString dir = testkit::tempDir();
+  kit::PagePrinter::setPdfOffer([&](const kit::PdfOffer& o) {
+    offers.push_back(o);
+    return dir + QLatin1Char('/') + o.document + QStringLiteral(".pdf");
+  });
+  QString inner;
+  QTimer::singleShot(50, [&] {
+    QTimer::singleShot(300, [&] { service->release(); });
+    inner = printOne(QStringLiteral("Inner"), QStringLiteral("inner line"));
+  });
+  const QString outer = printOne(QStringLiteral("Outer"), QStringLiteral("outer line"));
+  EXPECT_EQ(inner, dir + QStringLiteral("/Inner.pdf"));
+  EXPECT_EQ(outer, dir + QStringLiteral("/Outer.pdf"));
+  EXPECT_EQ(service->submits, 2);
+  ASSERT_EQ(offers.size(), 2u);
+  EXPECT_EQ(offers[0].document, QStringLiteral("Inner"));
+  EXPECT_EQ(offers[1].document, QStringLiteral("Outer"));
+  const QString outerText = testkit::pdfText(outer), innerText = testkit::pdfText(inner);
+  EXPECT_TRUE(outerText.contains(QStringLiteral("outer line")));
+  EXPECT_FALSE(outerText.contains(QStringLiteral("inner line")));
+  EXPECT_TRUE(innerText.contains(QStringLiteral("inner line")));
+  EXPECT_FALSE(kit::printer().isPrinting());
+}
+
 // ---- a service that stalls ----
 
 // A shown window that counts its paints.

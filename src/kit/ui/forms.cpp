@@ -52,10 +52,14 @@ void destroyWhenNoWait(Form* f) {
 }
 }  // namespace
 
-HandlerWait::HandlerWait() { ++openWaits(); }
+HandlerWait::HandlerWait(const QWidget* own) {
+  ++openWaits();
+  detail::beginCover(this, own);
+}
 
 HandlerWait::~HandlerWait() {
   Q_ASSERT(openWaits() > 0);
+  detail::endCover(this);
   if (--openWaits() > 0) return;
   const QList<QPointer<Form>> unloaded = std::exchange(awaitingDestruction(), {});
   for (const QPointer<Form>& f : unloaded)
@@ -69,6 +73,7 @@ Form::Form(const QString& name, QWidget* parent) : QWidget(parent, Qt::Window) {
   setAttribute(Qt::WA_DeleteOnClose, false);
   describeValuesToScreenReaders();
   describeFieldsToScreenReaders();
+  installHandlerWaitRule();
 }
 
 double Form::leftTwips() const { return pixelsToTwipsX(pos().x()); }

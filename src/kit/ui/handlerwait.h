@@ -1,23 +1,47 @@
 #pragma once
 
+class QWidget;
+
 namespace kit {
 
 // A wait inside a handler (a message box or question waiting for its answer,
-// a file dialog, DoEvents) runs the event loop, so other handlers run before
-// the waiting one resumes: the press action of the accessibility interface
-// (voice control, switch access) reaches a window's buttons although the box
-// blocks the mouse and the keys. While any such wait is open, a window that
-// is unloaded runs Form_Unload, hides and leaves the registry at once, but is
-// destroyed only after the last wait has ended, so no handler ever resumes in
-// a destroyed window. Every nested event loop of the program is held in one.
+// a file dialog, the print service, DoEvents) runs the event loop, so other
+// handlers could run before the waiting one resumes. Every nested event loop
+// of the program is held in one of these, and while any is open:
+// - No action runs a handler of a window the wait covers: every window that
+//   existed when the wait began, except the window the wait itself waits on
+//   (named here, or made after the wait began: the message, the file
+//   dialog, the "Printing" window). A press through the accessibility
+//   interface (a screen reader's "activate", voice control, switch access,
+//   any automation) does nothing there; a mouse click, key or shortcut that
+//   gets past the window system is refused; a click already animating is
+//   held until the last wait has ended. A drop-down or menu belongs to the
+//   window it drops from.
+// - A window that is unloaded runs Form_Unload, hides and leaves the
+//   registry at once, but is destroyed only after the last wait has ended,
+//   so no handler ever resumes in a destroyed window.
 class HandlerWait {
  public:
-  HandlerWait();
+  // `own`: the window the wait waits on, shown before the wait began.
+  explicit HandlerWait(const QWidget* own = nullptr);
   ~HandlerWait();
   HandlerWait(const HandlerWait&) = delete;
   HandlerWait& operator=(const HandlerWait&) = delete;
   // A wait is open somewhere on the stack.
   static bool open();
+  // Whether an open wait covers the window of `w`: its handlers run nothing.
+  static bool covers(const QWidget* w);
 };
+
+// Installs the rule above on the running QApplication (the refusal of
+// accessible presses, clicks and keys); a second call does nothing. Every
+// window's construction runs it.
+void installHandlerWaitRule();
+
+namespace detail {
+// What the windows layer's HandlerWait tells the rule as a wait opens and ends.
+void beginCover(const HandlerWait* wait, const QWidget* own);
+void endCover(const HandlerWait* wait);
+}  // namespace detail
 
 }  // namespace kit

@@ -1,0 +1,272 @@
+#include "kit/ui/handlerwait.h"
+
+#include <QAbstractButton>
+#include <QAccessibleWidget>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QKeySequence>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QToolButton>
+#include <algorithm>
+#include <vector>
+
+namespace kit {
+namespace {
+
+// One open wait: the windows it covers and the one it waits on.
+struct Cover {
+  const HandlerWait* wait;
+  QList<QPointer<QWidget>> windows;  // guarded: a new window made at a freed address is not covered
+  QPointer<const QWidget> own;
+};
+
+std::vector<Cover>& openCovers() {
+  static std::vector<Cover> c;
+  return c;
+}
+
+// The window whose handlers a control runs: a drop-down list or menu runs
+// those of the window it drops from.
+const QWidget* handlerWindow(const QWidget* w) {
+  const QWidget* win = w->window();
+  while ((win->windowType() == Qt::Popup || win->windowType() == Qt::ToolTip) && win->parentWidget())
+    win = win->parentWidget()->window();
+  return win;
+}
+
+// The control an event or action belongs to: a widget, or the widget that
+// owns a shortcut or action.
+const QWidget* controlOf(const QObject* o) {
+  for (; o; o = o->parent())
+    if (o->isWidgetType()) return static_cast<const QWidget*>(o);
+  return nullptr;
+}
+
+// The style options a check box or option draws with (protected in Qt).
+struct OpenCheckBox : QCheckBox {
+  using QCheckBox::initStyleOption;
+};
+struct OpenRadioButton : QRadioButton {
+  using QRadioButton::initStyleOption;
+};
+
+// A button as the accessibility interface presents it (role, name, states,
+// actions, as Qt's own), whose actions do nothing while a wait covers its
+// window: the press action reaches a button the mouse and the keys cannot.
+class ButtonAccessible : public QAccessibleWidget {
+ public:
+  explicit ButtonAccessible(QAbstractButton* b) : QAccessibleWidget(b) {
+    addControllingSignal(b->isCheckable() ? QStringLiteral("toggled(bool)") : QStringLiteral("clicked()"));
+  }
+
+  QAccessible::Role role() const override {
+    if (QToolButton* t = tool()) {
+      if (!t->menu()) return t->isCheckable() ? QAccessible::CheckBox : QAccessible::PushButton;
+      return t->popupMode() == QToolButton::DelayedPopup ? QAccessible::ButtonDropDown : QAccessible::ButtonMenu;
+    }
+    if (menu()) return QAccessible::ButtonMenu;
+    if (button()->isCheckable()) return button()->autoExclusive() ? QAccessible::RadioButton : QAccessible::CheckBox;
+    return QAccessible::Button;
+  }
+
+  QString text(QAccessible::Text t) const override {
+    QString s;
+    if (t == QAccessible::Name) {
+      s = widget()->accessibleName();
+      if (s.isEmpty()) s = withoutMnemonic(button()->text());
+    } else if (t == QAccessible::Accelerator) {
+      auto* push = qobject_cast<QPushButton*>(button());
+      if (push && push->isDefault()) s = QKeySequence(Qt::Key_Enter).toString(QKeySequence::NativeText);
+      if (s.isEmpty()) s = QKeySequence::mnemonic(button()->text()).toString(QKeySequence::NativeText);
+    }
+    return s.isEmpty() ? QAccessibleWidget::text(t) : s;
+  }
+
+  QAccessible::State state() const override {
+    QAccessible::State s = QAccessibleWidget::state();
+    const QAbstractButton* b = button();
+    s.checkable = b->isCheckable();
+    if (b->isChecked()) s.checked = true;
+    else if (auto* c = qobject_cast<const QCheckBox*>(b); c && c->checkState() == Qt::PartiallyChecked)
+      s.checkStateMixed = true;
+    if (b->isDown()) s.pressed = true;
+    if (auto* push = qobject_cast<const QPushButton*>(b); push && push->isDefault()) s.defaultButton = true;
+    if (menu()) s.hasPopup = true;
+    if (QToolButton* t = tool(); t && t->autoRaise()) s.hotTracked = true;
+    return s;
+  }
+
+  QRect rect() const override {
+    QAbstractButton* b = button();
+    if (!b->isVisible()) return {};
+    // A check box or option is pressed on its box and caption only.
+    const bool check = qobject_cast<QCheckBox*>(b), option = qobject_cast<QRadioButton*>(b);
+    if (!check && !option) return QAccessibleWidget::rect();
+    QStyleOptionButton opt;
+    if (check) (static_cast<QCheckBox*>(b)->*(&OpenCheckBox::initStyleOption))(&opt);
+    else (static_cast<QRadioButton*>(b)->*(&OpenRadioButton::initStyleOption))(&opt);
+    const QRect r = b->style()->subElementRect(check ? QStyle::SE_CheckBoxClickRect : QStyle::SE_RadioButtonClickRect,
+                                               &opt, b);
+    return r.translated(b->mapToGlobal(QPoint(0, 0)));
+  }
+
+  int childCount() const override { return splitButton() ? 1 : QAccessibleWidget::childCount(); }
+  QAccessibleInterface* child(int index) const override {
+    if (splitButton()) return index == 0 ? QAccessible::queryAccessibleInterface(tool()->menu()) : nullptr;
+    return QAccessibleWidget::child(index);
+  }
+
+  QStringList actionNames() const override {
+    QStringList names;
+    if (widget()->isEnabled()) {
+      QToolButton* t = tool();
+      if (t && t->menu()) names << showMenuAction();
+      if (!t || !t->menu() || t->popupMode() != QToolButton::InstantPopup) {
+        if (!t && menu()) names << showMenuAction();
+        else if (button()->isCheckable()) names << toggleAction();
+        else names << pressAction();
+      }
+    }
+    return names << QAccessibleWidget::actionNames();
+  }
+
+  void doAction(const QString& action) override {
+    if (!widget()->isEnabled() || HandlerWait::covers(widget())) return;
+    QAbstractButton* b = button();
+    if (action == toggleAction()) return b->toggle();
+    if (QToolButton* t = tool()) {
+      if (action == pressAction()) return b->click();
+      if (action == showMenuAction()) {
+        if (t->popupMode() != QToolButton::InstantPopup) {
+          t->setDown(true);
+          t->showMenu();
+        }
+        return;
+      }
+    } else if (action == pressAction() || action == showMenuAction()) {
+      if (auto* push = qobject_cast<QPushButton*>(b); push && push->menu()) return push->showMenu();
+      return b->animateClick();
+    }
+    QAccessibleWidget::doAction(action);
+  }
+
+  QStringList keyBindingsForAction(const QString& action) const override {
+    if (action == pressAction()) return {button()->shortcut().toString()};
+    return {};
+  }
+
+ private:
+  QAbstractButton* button() const { return static_cast<QAbstractButton*>(widget()); }
+  QToolButton* tool() const { return qobject_cast<QToolButton*>(widget()); }
+  QMenu* menu() const {
+    if (QToolButton* t = tool()) return t->menu();
+    auto* push = qobject_cast<QPushButton*>(widget());
+    return push ? push->menu() : nullptr;
+  }
+  bool splitButton() const { return tool() && tool()->menu() && tool()->popupMode() == QToolButton::MenuButtonPopup; }
+
+  // "&OK" as it reads: "OK"; "&&" is an ampersand.
+  static QString withoutMnemonic(const QString& text) {
+    QString out;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+      if (text.at(i) == QLatin1Char('&') && i + 1 < text.size()) ++i;
+      out += text.at(i);
+    }
+    return out;
+  }
+};
+
+QAccessibleInterface* buttonAccessible(const QString& cls, QObject* o) {
+  static const QStringList kButtons{QStringLiteral("QPushButton"), QStringLiteral("QToolButton"),
+                                    QStringLiteral("QCheckBox"), QStringLiteral("QRadioButton"),
+                                    QStringLiteral("QAbstractButton")};
+  if (!kButtons.contains(cls)) return nullptr;
+  auto* b = qobject_cast<QAbstractButton*>(o);
+  return b ? new ButtonAccessible(b) : nullptr;
+}
+
+// Clicks, keys and shortcuts that reach a covered window (the print wait
+// holds them back, a question without modality does not) are refused; a
+// click the press action started before the wait lands after it.
+class WaitRule : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (openCovers().empty()) return false;
+    switch (e->type()) {
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::Wheel:
+      case QEvent::KeyPress:
+      case QEvent::KeyRelease:
+      case QEvent::Shortcut:
+      case QEvent::ContextMenu:
+        return HandlerWait::covers(controlOf(o));
+      // A button's timers (the click of a press action started before the
+      // wait, auto-repeat) wait with it and land once the wait is over,
+      // whether or not the button is still down.
+      case QEvent::Timer: {
+        auto* b = qobject_cast<QAbstractButton*>(o);
+        return b && HandlerWait::covers(b);
+      }
+      // A drop-down list opened there (a screen reader's press on it) is
+      // closed again: nothing in it could be chosen, nor could it be left.
+      case QEvent::Show:
+        if (auto* w = qobject_cast<QWidget*>(o); w && w->windowType() == Qt::Popup && HandlerWait::covers(w))
+          QMetaObject::invokeMethod(w, [w] {
+            if (auto* combo = qobject_cast<QComboBox*>(w->parentWidget())) combo->hidePopup();
+            else w->close();
+          }, Qt::QueuedConnection);
+        return false;
+      default: return false;
+    }
+  }
+};
+
+}  // namespace
+
+namespace detail {
+void beginCover(const HandlerWait* wait, const QWidget* own) {
+  Cover c{wait, {}, own ? own->window() : nullptr};
+  if (qobject_cast<QApplication*>(QCoreApplication::instance()))
+    for (QWidget* w : QApplication::topLevelWidgets()) c.windows.append(w);
+  openCovers().push_back(std::move(c));
+}
+
+void endCover(const HandlerWait* wait) {
+  auto& covers = openCovers();
+  covers.erase(std::remove_if(covers.begin(), covers.end(), [wait](const Cover& c) { return c.wait == wait; }),
+               covers.end());
+}
+}  // namespace detail
+
+bool HandlerWait::covers(const QWidget* w) {
+  const auto& covers = openCovers();
+  if (!w || covers.empty()) return false;
+  const QWidget* win = handlerWindow(w);
+  // The window a wait waits on stays usable under every wait around it.
+  if (std::any_of(covers.begin(), covers.end(), [win](const Cover& c) { return c.own == win; })) return false;
+  return std::any_of(covers.begin(), covers.end(), [win](const Cover& c) {
+    return std::any_of(c.windows.begin(), c.windows.end(), [win](const QPointer<QWidget>& p) { return p == win; });
+  });
+}
+
+void installHandlerWaitRule() {
+  static bool installed = false;
+  if (installed) return;
+  auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+  if (!app) return;
+  installed = true;
+  QAccessible::installFactory(buttonAccessible);
+  app->installEventFilter(new WaitRule(app));
+}
+
+}  // namespace kit
