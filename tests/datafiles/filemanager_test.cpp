@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "app/formmain.h"
 #include "datafiles/filemanager.h"
@@ -213,6 +214,45 @@ TEST_F(FilemanagerTest, SavingOverALinkedFileWritesTheFileItNames) {
   EXPECT_TRUE(testkit::readBytes(shared + QStringLiteral("/case.tst")).startsWith("\"99\""));
   EXPECT_EQ(testkit::folderEntries(shared), "case.tst");
   EXPECT_EQ(testkit::folderEntries(dir), "case.tst");
+}
+
+// A name that is (or links to) a named pipe, a device or a folder is refused
+// at once, with no question of replacing it, naming the file and what it is;
+// so is a link into a missing folder, naming that folder. Nothing changes.
+TEST_F(FilemanagerTest, SavingOverAPipeADeviceOrAFolderIsRefusedAtOnce) {
+  ASSERT_EQ(::mkfifo(QFile::encodeName(dir + QStringLiteral("/pipe.tst")).constData(), 0644), 0);
+  ASSERT_TRUE(QDir(dir).mkdir(QStringLiteral("folder.tst")));
+  const struct {
+    const char* name;
+    const char* linkTo;
+    const char* said;  // what the message says it is
+  } cases[] = {
+      {"pipe", nullptr, "it is a named pipe (FIFO), not a regular file"},
+      {"topipe", "pipe.tst", "a named pipe (FIFO), not a regular file"},
+      {"tonull", "/dev/null", "it is a link to \"/dev/null\", a character device, not a regular file"},
+      {"tofull", "/dev/full", "it is a link to \"/dev/full\", a character device, not a regular file"},
+      {"folder", nullptr, "it is a folder, not a regular file"},
+      {"intomissing", "missing/case.tst", "/missing/case.tst\", and the folder \""},
+  };
+  for (const auto& c : cases)
+    if (c.linkTo) ASSERT_TRUE(QFile::link(QString::fromLatin1(c.linkTo), dir + "/" + c.name + ".tst")) << c.name;
+  const std::string before = testkit::folderEntries(dir);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    testkit::resetMessages();
+    saveAs(QString::fromLatin1(c.name));
+    ASSERT_EQ(testkit::messages().size(), 1u);
+    const QString text = lastMessage();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("The file \"%1/%2.tst\" could not be saved (").arg(dir, c.name)))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QString::fromLatin1(c.said))) << text.toStdString();
+    EXPECT_TRUE(text.endsWith(QStringLiteral("Nothing was written."))) << text.toStdString();
+    EXPECT_TRUE(fmLoaded());
+    kit::Forms::unload(QStringLiteral("Filemanager"));
+  }
+  EXPECT_EQ(testkit::folderEntries(dir), before);
+  EXPECT_TRUE(QFileInfo(dir + QStringLiteral("/pipe.tst")).exists() && !QFileInfo(dir + QStringLiteral("/pipe.tst")).isFile());
+  EXPECT_EQ(m->filename->text(), QStringLiteral("no file"));
 }
 
 TEST_F(FilemanagerTest, ExtensionMatchIgnoresCaseAndTheRealNameIsRead) {
