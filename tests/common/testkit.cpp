@@ -290,7 +290,7 @@ void doubleClickAsWindowSystem(QWidget* top, const QPoint& global) {
                              {QEvent::MouseButtonRelease, 230}};
   const QPointer<QWidget> first(top);
   for (const Step& s : kSteps) {
-    flushDeletes();
+    if (&s != kSteps) flushDeletes();
     QWidget* to = first && first->isVisible() ? first.data() : windowUnder(global);
     if (!to) return;
     QWindow* window = to->windowHandle();

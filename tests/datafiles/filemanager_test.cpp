@@ -255,6 +255,33 @@ TEST_F(FilemanagerTest, SavingOverAPipeADeviceOrAFolderIsRefusedAtOnce) {
   EXPECT_EQ(m->filename->text(), QStringLiteral("no file"));
 }
 
+// A double click on a file in read mode, the row lying over an option of the
+// module window: the first press reads the file and closes the File Manager;
+// the rest of the double click, delivered where the window system delivers
+// it (to the module window now under the point), chooses nothing there.
+TEST_F(FilemanagerTest, DoubleClickedFileReadsItOnceAndNothingBeneath) {
+  saveAs(QStringLiteral("job"));  // English chosen, Text1 12.50
+  m->Text1->setText(QStringLiteral("changed"));
+  m->move(400, 300);
+  m->show();
+  Filemanager* fm = openFm(false);
+  // Activated as it opens (which centres it), before the user moves it.
+  testkit::activate(fm);
+  testkit::flushDeletes();
+  auto* files = ctl<kit::FileListBox>(fm, "File1");
+  const QPoint over = m->Optsi->mapToGlobal(QPoint(8, m->Optsi->height() / 2));
+  fm->move(fm->pos() + over - testkit::rowCentreGlobal(files, 0));
+  ASSERT_EQ(testkit::rowCentreGlobal(files, 0), over);
+  m->log.clear();
+  testkit::doubleClickAsWindowSystem(fm, over);
+  EXPECT_FALSE(fmLoaded());
+  EXPECT_EQ(m->Text1->text(), QStringLiteral("12.50"));
+  EXPECT_TRUE(m->Opteng->value());
+  EXPECT_FALSE(m->Optsi->value());
+  EXPECT_FALSE(m->log.contains(QStringLiteral("Optsi.Click"))) << m->log.join(", ").toStdString();
+  EXPECT_TRUE(testkit::messages().empty()) << lastMessage().toStdString();
+}
+
 TEST_F(FilemanagerTest, ExtensionMatchIgnoresCaseAndTheRealNameIsRead) {
   saveAs(QStringLiteral("lower"));
   QFile::rename(dir + QStringLiteral("/lower.tst"), dir + QStringLiteral("/UPPER.TST"));
@@ -498,3 +525,5 @@ TEST_F(FilemanagerTest, ModuleButtonWhileOpenSwitchesTheModeAtTheNextActivation)
 }
 
 }  // namespace
+
+
