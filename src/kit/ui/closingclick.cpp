@@ -24,7 +24,11 @@ struct PressTime {
   bool soonBefore(const QMouseEvent* e) const {
     const quint64 interval = quint64(QGuiApplication::styleHints()->mouseDoubleClickInterval());
     if (stamp != 0 && e->timestamp() != 0) return e->timestamp() >= stamp && e->timestamp() - stamp < interval;
-    return handled.isValid() && quint64(handled.elapsed()) < interval;
+    // Without the window system's times (an event made by the program):
+    // the time each was handled; one with a time and one without are not
+    // of one burst.
+    if (stamp == 0 && e->timestamp() == 0) return handled.isValid() && quint64(handled.elapsed()) < interval;
+    return false;
   }
 };
 
@@ -58,11 +62,22 @@ class ClosingClickRule : public QObject {
   }
 
  private:
-  // The last button event a widget of a window received.
+  // The last button event a widget of a window received. It counts until
+  // the event loop runs again: a window hidden after that (by a timer, by
+  // the program's own clean-up) did not close on the click.
   void note(QWidget* w, const QMouseEvent* e) {
     lastWindow_ = w->window();
     held_ = e->buttons();
     if (e->type() != QEvent::MouseButtonRelease) lastPress_.set(e);
+    if (forgetPosted_) return;
+    forgetPosted_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          forgetPosted_ = false;
+          lastWindow_ = nullptr;
+        },
+        Qt::QueuedConnection);
   }
 
   void hidden(QWidget* w) {
@@ -80,6 +95,9 @@ class ClosingClickRule : public QObject {
       case QEvent::MouseButtonPress:
       case QEvent::MouseButtonDblClick:
         if (!from_.soonBefore(e)) {
+          // A new press of a button means it was released meanwhile: the
+          // release to come is this press's own.
+          taken_ &= ~e->button();
           if (taken_ == Qt::NoButton) armed_ = false;
           return false;
         }
@@ -97,6 +115,7 @@ class ClosingClickRule : public QObject {
   }
 
   QPointer<QWidget> lastWindow_;
+  bool forgetPosted_ = false;
   Qt::MouseButtons held_;
   PressTime lastPress_;
   bool armed_ = false;
