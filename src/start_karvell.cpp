@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "app/startup.h"
+#include "kit/ui/closingclick.h"
 #include "kit/ui/keyboardrules.h"
 #include "register_windows.h"
 
@@ -10,6 +11,7 @@ void startKarvell() {
   QApplication::setApplicationName(QStringLiteral("Karvell"));
   QApplication::setQuitOnLastWindowClosed(true);
   kit::installKeyboardRules();
+  kit::installClosingClickRule();
   registerAllWindows();
   app::startProgram();
 }

@@ -10,6 +10,7 @@
 
 #include "app/formmain.h"
 #include "datafiles/record.h"
+#include "kit/atomicfile.h"
 #include "kit/twips.h"
 #include "kit/ui/builder.h"
 #include "kit/ui/filelists.h"
@@ -226,6 +227,12 @@ bool Filemanager::writedatafile() {
     return false;
   }
   const QString path = kit::joinPath(dir, name + QStringLiteral(".") + source());
+  // A folder, a pipe or a device of that name is refused before any question
+  // of replacing it.
+  if (const QString fault = kit::saveTargetFault(path); !fault.isEmpty()) {
+    tell(QStringLiteral("The file \"%1\" could not be saved (%2). Nothing was written.").arg(path, fault));
+    return false;
+  }
   if (QFileInfo::exists(path) &&
       kit::msgBox(QStringLiteral("The file \"%1\" already exists. Do you want to replace it?").arg(path),
                   kit::MsgButtons::YesNo, kit::MsgIcon::Question) != kit::MsgAnswer::Yes)

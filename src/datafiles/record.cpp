@@ -512,7 +512,7 @@ SaveResult saveRecord(const Record& r, const QString& path) {
     w.write(values, s.end);
   }
   // Only where a file of that name stood before is it worth saying it is kept.
-  const QString earlier = QFileInfo::exists(path) ? QStringLiteral("; an earlier file of that name is unchanged")
+  const QString earlier = QFileInfo(path).isFile() ? QStringLiteral("; an earlier file of that name is unchanged")
                                                   : QString();
   if (!notNumbers.isEmpty()) {
     res.error = QStringLiteral("The file \"%1\" was not saved: %2, where a number belongs. Enter a number there "

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstring>
 #ifdef Q_OS_UNIX
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -61,7 +62,47 @@ QString linkedFile(const QString& path) {
   return path;
 }
 
+#ifdef Q_OS_UNIX
+// What a file type that is not a regular file is, in words.
+QString kindOf(mode_t mode) {
+  if (S_ISDIR(mode)) return QStringLiteral("a folder");
+  if (S_ISFIFO(mode)) return QStringLiteral("a named pipe (FIFO)");
+  if (S_ISCHR(mode)) return QStringLiteral("a character device");
+  if (S_ISBLK(mode)) return QStringLiteral("a block device");
+  if (S_ISSOCK(mode)) return QStringLiteral("a socket");
+  return QStringLiteral("a special file");
+}
+#endif
+
 }  // namespace
+
+QString saveTargetFault(const QString& path) {
+  const QString file = linkedFile(path);
+  // A chain of links that never ends names no file: QSaveFile would replace
+  // the link itself.
+  if (QFileInfo(file).isSymLink()) return QString::fromLocal8Bit(std::strerror(ELOOP));
+  const bool linked = file != path;
+  QString kind;
+#ifdef Q_OS_UNIX
+  struct stat st {};
+  if (::lstat(QFile::encodeName(file).constData(), &st) == 0) {
+    if (!S_ISREG(st.st_mode)) kind = kindOf(st.st_mode);
+  } else if (errno == ENOENT && linked) {
+    const QString folder = QFileInfo(file).absolutePath();
+    if (!QFileInfo(folder).isDir())
+      return QStringLiteral("it is a link to \"%1\", and the folder \"%2\" does not exist").arg(file, folder);
+  }
+#else
+  const QFileInfo at(file);
+  if (at.isDir()) kind = QStringLiteral("a folder");
+  else if (at.exists() && !at.isFile()) kind = QStringLiteral("a special file");
+  else if (!at.exists() && linked && !QFileInfo(at.absolutePath()).isDir())
+    return QStringLiteral("it is a link to \"%1\", and the folder \"%2\" does not exist").arg(file, at.absolutePath());
+#endif
+  if (kind.isEmpty()) return {};
+  return linked ? QStringLiteral("it is a link to \"%1\", %2, not a regular file").arg(file, kind)
+                : QStringLiteral("it is %1, not a regular file").arg(kind);
+}
 
 // A file whose first failed write is kept: a PDF writer or a stream goes on
 // writing after a failure and never asks. It buffers on its own and writes
@@ -115,12 +156,11 @@ AtomicFile::~AtomicFile() { cancel(); }
 bool AtomicFile::open() {
   Q_ASSERT(!ours_);
   error_.clear();
-  // The checks look at the file a link names, where QSaveFile writes.
+  // The checks look at the file a link names, where QSaveFile writes: it
+  // would rename its temporary file over a pipe or a device as over a file.
   const QFileInfo target(linkedFile(target_));
-  // A chain of links that never ends names no file: QSaveFile would replace
-  // the link itself.
-  if (target.isSymLink()) error_ = QString::fromLocal8Bit(std::strerror(ELOOP));
-  else if (target.isFile()) error_ = refusalToReplace(target.filePath());
+  error_ = saveTargetFault(target_);
+  if (error_.isEmpty() && target.isFile()) error_ = refusalToReplace(target.filePath());
   if (!error_.isEmpty()) return false;
   removeStaleTemporaries(target.absolutePath());
   file_->setFileName(target_);

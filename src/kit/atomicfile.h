@@ -6,7 +6,9 @@
 // every write, the sync to disk and the close are checked, and only then is
 // the temporary file renamed over it. A failed write (a full disk, a
 // read-only folder, a write error) leaves the earlier file as it was and no
-// temporary file behind. Like every atomic save it puts a new file in place:
+// temporary file behind. Only a regular file is ever replaced: a name that
+// is (or links to) a folder, a named pipe or a device is refused, naming
+// what it is, and left as it was. Like every atomic save it puts a new file in place:
 // another hard link to the old file keeps the old content.
 #include <QByteArray>
 #include <QString>
@@ -56,6 +58,16 @@ class AtomicFile {
   std::unique_ptr<Device> file_;
   bool ours_ = false;  // the temporary file is there and ours to remove
 };
+
+// Why a save to `path` may not go ahead, or nothing: the name, after its
+// links, stands for something a save would replace that is not a regular
+// file ("it is a named pipe (FIFO), not a regular file"; "it is a link to
+// \"/dev/null\", a character device, not a regular file"; a folder, a
+// block device, a socket), it is a chain of links that never ends, or it is
+// a link into a folder that does not exist (which the message names).
+// AtomicFile::open() refuses these before anything is made; a caller may ask
+// first, so it asks nothing about replacing what it will refuse.
+QString saveTargetFault(const QString& path);
 
 // The whole of `bytes` to `path` through an AtomicFile.
 bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* error = nullptr);

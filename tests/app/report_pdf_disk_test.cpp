@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
@@ -176,6 +177,38 @@ TEST_F(ReportPdfOnDisk, ReportOverALinkedNameWritesTheFileItNames) {
   }
   EXPECT_EQ(testkit::folderEntries(shared), "not yet.pdf | pipe weights.pdf");
   EXPECT_EQ(testkit::folderEntries(dir), "not yet.pdf | pipe weights.pdf");
+}
+
+// A report name that is (or links to) a named pipe, a device or a folder is
+// refused, naming what it is, and stays what it was: nothing is written
+// into it or put in its place.
+TEST_F(ReportPdfOnDisk, ReportOverAPipeADeviceOrAFolderIsRefused) {
+  const QString dir = testkit::tempDir();
+  ASSERT_EQ(::mkfifo(QFile::encodeName(dir + QStringLiteral("/pipe.pdf")).constData(), 0644), 0);
+  ASSERT_TRUE(QDir(dir).mkdir(QStringLiteral("folder.pdf")));
+  ASSERT_TRUE(QFile::link(QStringLiteral("pipe.pdf"), dir + QStringLiteral("/topipe.pdf")));
+  ASSERT_TRUE(QFile::link(QStringLiteral("/dev/null"), dir + QStringLiteral("/tonull.pdf")));
+  ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), dir + QStringLiteral("/tofull.pdf")));
+  const std::string entries = testkit::folderEntries(dir);
+  const struct {
+    const char* name;
+    QString cause;
+  } cases[] = {
+      {"pipe.pdf", QStringLiteral("it is a named pipe (FIFO), not a regular file")},
+      {"topipe.pdf", QStringLiteral("it is a link to \"%1/pipe.pdf\", a named pipe (FIFO), not a regular file").arg(dir)},
+      {"tonull.pdf", QStringLiteral("it is a link to \"/dev/null\", a character device, not a regular file")},
+      {"tofull.pdf", QStringLiteral("it is a link to \"/dev/full\", a character device, not a regular file")},
+      {"folder.pdf", QStringLiteral("it is a folder, not a regular file")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString pdf = dir + QStringLiteral("/") + QString::fromLatin1(c.name);
+    print(pdf, QStringLiteral("First issue"));
+    expectRefused(pdf, c.cause, true);
+  }
+  EXPECT_EQ(testkit::folderEntries(dir), entries);
+  EXPECT_EQ(testkit::folderEntries(dir + QStringLiteral("/folder.pdf")), "");
+  EXPECT_TRUE(QFileInfo(dir + QStringLiteral("/pipe.pdf")).exists() && !QFileInfo(dir + QStringLiteral("/pipe.pdf")).isFile());
 }
 
 // A link into a folder that takes no file: the message names the name the

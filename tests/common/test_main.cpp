@@ -18,6 +18,7 @@
 #include "kit/pageprinter.h"
 #include "app/setuprecord.h"
 #include "kit/ui/forms.h"
+#include "kit/ui/closingclick.h"
 #include "kit/ui/keyboardrules.h"
 #include "kit/ui/msgbox.h"
 #include "register_windows.h"
@@ -127,6 +128,8 @@ int main(int argc, char** argv) {
   kit::setPrintService(kit::noPrintService());
   // The keys and the focus mark as the program has them (start_karvell.cpp).
   kit::installKeyboardRules();
+  // A window closing on a click takes the rest of the click along (closingclick.h).
+  kit::installClosingClickRule();
   registerAllWindows();
   testing::InitGoogleTest(&argc, argv);
   testing::UnitTest::GetInstance()->listeners().Append(new Cleanup(kit::Forms::factoryMap()));

@@ -30,6 +30,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QWidget>
+#include <QWindow>
+#include <QPointer>
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <memory>
@@ -250,6 +252,54 @@ void doubleClickRow(QAbstractItemView* list, int row) {
   QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
   QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
   QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, at);
+}
+
+QPoint rowCentreGlobal(QAbstractItemView* list, int row) {
+  QPoint at;
+  return rowCentre(list, row, at) ? list->viewport()->mapToGlobal(at) : QPoint();
+}
+
+namespace {
+// The one shown window of the program (not a pop-up) under a global point.
+QWidget* windowUnder(const QPoint& global) {
+  QList<QWidget*> under;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible() && w->windowType() != Qt::Popup && w->windowType() != Qt::ToolTip &&
+        w->frameGeometry().contains(global))
+      under << w;
+  if (under.size() == 1) return under.first();
+  QStringList names;
+  for (QWidget* w : under) names << w->objectName();
+  ADD_FAILURE() << "not one window under " << global.x() << "," << global.y() << ": "
+                << names.join(QStringLiteral(", ")).toStdString();
+  return nullptr;
+}
+}  // namespace
+
+void doubleClickAsWindowSystem(QWidget* top, const QPoint& global) {
+  // After every time QTest has used, and leaving QTest's clicks after these
+  // apart from them.
+  const int start = QTest::lastMouseTimestamp + 1000;
+  struct Step {
+    QEvent::Type type;
+    int at;  // ms after the first press
+  };
+  constexpr Step kSteps[] = {{QEvent::MouseButtonPress, 0},
+                             {QEvent::MouseButtonRelease, 70},
+                             {QEvent::MouseButtonPress, 160},
+                             {QEvent::MouseButtonRelease, 230}};
+  const QPointer<QWidget> first(top);
+  for (const Step& s : kSteps) {
+    if (&s != kSteps) flushDeletes();
+    QWidget* to = first && first->isVisible() ? first.data() : windowUnder(global);
+    if (!to) return;
+    QWindow* window = to->windowHandle();
+    const Qt::MouseButtons state = s.type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+    qt_handleMouseEvent(window, window->mapFromGlobal(QPointF(global)), QPointF(global), state, Qt::LeftButton,
+                        s.type, {}, start + s.at);
+  }
+  flushDeletes();
+  QTest::lastMouseTimestamp = start + 2000;
 }
 
 void click(QWidget* button) {

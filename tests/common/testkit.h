@@ -180,6 +180,19 @@ class ScopedAppFont {
 // into view first as a user scrolls to it.
 void clickRow(QAbstractItemView* list, int row, Qt::KeyboardModifiers modifiers = {});
 void doubleClickRow(QAbstractItemView* list, int row);
+// A quick double click (press, release, press, release within the
+// double-click interval) at a global point as the window system delivers
+// it: each event goes through Qt's window-system entry, which makes the
+// second press a double click as it does for a real one, to the window
+// under the point at that moment. The first press goes to `top` (the window
+// on top there); a window unloaded by an event is gone before the next one,
+// as it is once the event loop has run between a user's clicks, and the
+// rest then goes to the one window that lies under the point (the test
+// fails when none or several do).
+void doubleClickAsWindowSystem(QWidget* top, const QPoint& global);
+// The centre of a row of a list as a global point, scrolled into view
+// first (a null point, and the test fails, when it cannot be shown).
+QPoint rowCentreGlobal(QAbstractItemView* list, int row);
 // Clicks a button, an option or a check box.
 void click(QWidget* button);
 // Replaces a field's text as a user does: selects all of it, then types.

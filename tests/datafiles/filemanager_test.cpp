@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "app/formmain.h"
 #include "datafiles/filemanager.h"
@@ -240,6 +241,72 @@ TEST_F(FilemanagerTest, SavingOverALinkedFileWritesTheFileItNames) {
   EXPECT_TRUE(testkit::readBytes(shared + QStringLiteral("/case.tst")).startsWith("\"99\""));
   EXPECT_EQ(testkit::folderEntries(shared), "case.tst");
   EXPECT_EQ(testkit::folderEntries(dir), "case.tst");
+}
+
+// A name that is (or links to) a named pipe, a device or a folder is refused
+// at once, with no question of replacing it, naming the file and what it is;
+// so is a link into a missing folder, naming that folder. Nothing changes.
+TEST_F(FilemanagerTest, SavingOverAPipeADeviceOrAFolderIsRefusedAtOnce) {
+  ASSERT_EQ(::mkfifo(QFile::encodeName(dir + QStringLiteral("/pipe.tst")).constData(), 0644), 0);
+  ASSERT_TRUE(QDir(dir).mkdir(QStringLiteral("folder.tst")));
+  const struct {
+    const char* name;
+    const char* linkTo;
+    const char* said;  // what the message says it is
+  } cases[] = {
+      {"pipe", nullptr, "it is a named pipe (FIFO), not a regular file"},
+      {"topipe", "pipe.tst", "a named pipe (FIFO), not a regular file"},
+      {"tonull", "/dev/null", "it is a link to \"/dev/null\", a character device, not a regular file"},
+      {"tofull", "/dev/full", "it is a link to \"/dev/full\", a character device, not a regular file"},
+      {"folder", nullptr, "it is a folder, not a regular file"},
+      {"intomissing", "missing/case.tst", "/missing/case.tst\", and the folder \""},
+  };
+  for (const auto& c : cases)
+    if (c.linkTo) ASSERT_TRUE(QFile::link(QString::fromLatin1(c.linkTo), dir + "/" + c.name + ".tst")) << c.name;
+  const std::string before = testkit::folderEntries(dir);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    testkit::resetMessages();
+    saveAs(QString::fromLatin1(c.name));
+    ASSERT_EQ(testkit::messages().size(), 1u);
+    const QString text = lastMessage();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("The file \"%1/%2.tst\" could not be saved (").arg(dir, c.name)))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QString::fromLatin1(c.said))) << text.toStdString();
+    EXPECT_TRUE(text.endsWith(QStringLiteral("Nothing was written."))) << text.toStdString();
+    EXPECT_TRUE(fmLoaded());
+    kit::Forms::unload(QStringLiteral("Filemanager"));
+  }
+  EXPECT_EQ(testkit::folderEntries(dir), before);
+  EXPECT_TRUE(QFileInfo(dir + QStringLiteral("/pipe.tst")).exists() && !QFileInfo(dir + QStringLiteral("/pipe.tst")).isFile());
+  EXPECT_EQ(m->filename->text(), QStringLiteral("no file"));
+}
+
+// A double click on a file in read mode, the row lying over an option of the
+// module window: the first press reads the file and closes the File Manager;
+// the rest of the double click, delivered where the window system delivers
+// it (to the module window now under the point), chooses nothing there.
+TEST_F(FilemanagerTest, DoubleClickedFileReadsItOnceAndNothingBeneath) {
+  saveAs(QStringLiteral("job"));  // English chosen, Text1 12.50
+  m->Text1->setText(QStringLiteral("changed"));
+  m->move(400, 300);
+  m->show();
+  Filemanager* fm = openFm(false);
+  // Activated as it opens (which centres it), before the user moves it.
+  testkit::activate(fm);
+  testkit::flushDeletes();
+  auto* files = ctl<kit::FileListBox>(fm, "File1");
+  const QPoint over = m->Optsi->mapToGlobal(QPoint(8, m->Optsi->height() / 2));
+  fm->move(fm->pos() + over - testkit::rowCentreGlobal(files, 0));
+  ASSERT_EQ(testkit::rowCentreGlobal(files, 0), over);
+  m->log.clear();
+  testkit::doubleClickAsWindowSystem(fm, over);
+  EXPECT_FALSE(fmLoaded());
+  EXPECT_EQ(m->Text1->text(), QStringLiteral("12.50"));
+  EXPECT_TRUE(m->Opteng->value());
+  EXPECT_FALSE(m->Optsi->value());
+  EXPECT_FALSE(m->log.contains(QStringLiteral("Optsi.Click"))) << m->log.join(", ").toStdString();
+  EXPECT_TRUE(testkit::messages().empty()) << lastMessage().toStdString();
 }
 
 TEST_F(FilemanagerTest, ExtensionMatchIgnoresCaseAndTheRealNameIsRead) {
@@ -485,3 +552,5 @@ TEST_F(FilemanagerTest, ModuleButtonWhileOpenSwitchesTheModeAtTheNextActivation)
 }
 
 }  // namespace
+
+

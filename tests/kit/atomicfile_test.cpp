@@ -14,6 +14,7 @@
 #include "tinyfs.h"
 
 #include <filesystem>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -209,6 +210,60 @@ TEST(AtomicFileLinks, RefusedThroughALinkChangesNothing) {
   EXPECT_TRUE(QFileInfo(dir + "/tolocked.flg").isSymLink());
   EXPECT_EQ(linkText(dir + "/loopa.flg"), "loopb.flg");
   EXPECT_EQ(testkit::folderEntries(dir), before);
+}
+
+// Only a regular file is replaced: a name that is, or links to, a named pipe,
+// a device or a folder is refused before anything is made, naming what it
+// is, and stays what it was; so is a link into a folder that does not exist.
+TEST(AtomicFileLinks, NotARegularFileIsRefusedAndLeftAsItWas) {
+  const QString dir = testkit::tempDir();
+  ASSERT_EQ(::mkfifo(QFile::encodeName(dir + "/pipe.flg").constData(), 0644), 0);
+  ASSERT_TRUE(QDir(dir).mkdir("folder.flg"));
+  const struct {
+    const char* name;
+    const char* linkTo;  // nullptr: the name itself
+    QString cause;
+  } refusals[] = {
+      {"pipe.flg", nullptr, "it is a named pipe (FIFO), not a regular file"},
+      {"topipe.flg", "pipe.flg", "it is a link to \"" + dir + "/pipe.flg\", a named pipe (FIFO), not a regular file"},
+      {"tonull.flg", "/dev/null", "it is a link to \"/dev/null\", a character device, not a regular file"},
+      {"tofull.flg", "/dev/full", "it is a link to \"/dev/full\", a character device, not a regular file"},
+      {"folder.flg", nullptr, "it is a folder, not a regular file"},
+      {"tofolder.flg", "folder.flg", "it is a link to \"" + dir + "/folder.flg\", a folder, not a regular file"},
+      {"intomissing.flg", "missing/case.flg",
+       "it is a link to \"" + dir + "/missing/case.flg\", and the folder \"" + dir + "/missing\" does not exist"},
+  };
+  for (const auto& r : refusals)
+    if (r.linkTo) ASSERT_TRUE(QFile::link(r.linkTo, dir + "/" + r.name)) << r.name;
+  const std::string before = testkit::folderEntries(dir);
+  struct stat devices[2] {};
+  ASSERT_EQ(::stat("/dev/null", &devices[0]), 0);
+  ASSERT_EQ(::stat("/dev/full", &devices[1]), 0);
+  for (const auto& r : refusals) {
+    SCOPED_TRACE(r.name);
+    const QString path = dir + "/" + r.name;
+    // Asked first, so nothing is written to a device where the check is missing.
+    ASSERT_EQ(kit::saveTargetFault(path).toStdString(), r.cause.toStdString());
+    QString error;
+    EXPECT_FALSE(kit::writeFileAtomically(path, "new", &error));
+    EXPECT_EQ(error.toStdString(), r.cause.toStdString());
+    kit::AtomicFile f(path);
+    EXPECT_FALSE(f.open());
+    EXPECT_EQ(f.errorString().toStdString(), r.cause.toStdString());
+    if (r.linkTo) EXPECT_EQ(linkText(path), r.linkTo);
+  }
+  struct stat pipe {};
+  ASSERT_EQ(::stat(QFile::encodeName(dir + "/pipe.flg").constData(), &pipe), 0);
+  EXPECT_TRUE(S_ISFIFO(pipe.st_mode));
+  EXPECT_TRUE(QFileInfo(dir + "/folder.flg").isDir());
+  EXPECT_EQ(testkit::folderEntries(dir + "/folder.flg"), "");
+  EXPECT_EQ(testkit::folderEntries(dir), before);
+  for (const auto& [dev, d] : {std::pair{"/dev/null", devices[0]}, std::pair{"/dev/full", devices[1]}}) {
+    struct stat now {};
+    ASSERT_EQ(::stat(dev, &now), 0);
+    EXPECT_TRUE(S_ISCHR(now.st_mode)) << dev;
+    EXPECT_EQ(now.st_ino, d.st_ino) << dev;
+  }
 }
 
 // A link into a folder that takes no new file (here a read-only filesystem,

@@ -484,6 +484,34 @@ TEST_F(SupportWindow, PickedSizesLandInTheirBoxesInTheUnitsInForce) {
   EXPECT_DOUBLE_EQ(kit::Val(text("trunwt")), 0.237);
 }
 
+// A double click on a row of the pipe picker lying over "Stack Support":
+// the first press takes the row and closes the picker; the rest of the
+// double click, delivered where the window system delivers it (to the
+// support window now under the point), chooses nothing there and the
+// trunnion values typed stay.
+TEST_F(SupportWindow, DoubleClickedPipeRowOverStackSupportTakesTheRowOnly) {
+  open("eng");
+  enter({{"trundo", "4.5"}, {"trunwt", "0.237"}, {"trunlen", "10"}, {"ffl", "1000"}});
+  press("Command1");
+  auto* picker = kit::Forms::find(QStringLiteral("pipedata"));
+  ASSERT_NE(picker, nullptr);
+  auto* list = kit::control<QListWidget>(picker, "pipelist");
+  auto* stack = kit::control<QWidget>(w, "Optstack");
+  const QPoint over = stack->mapToGlobal(QPoint(8, stack->height() / 2));
+  // The picker moved so that the fourth row (NPS 1 STD) lies over the option.
+  picker->move(picker->pos() + over - testkit::rowCentreGlobal(list, 3));
+  ASSERT_EQ(testkit::rowCentreGlobal(list, 3), over);
+  testkit::doubleClickAsWindowSystem(picker, over);
+  EXPECT_FALSE(kit::Forms::isLoaded(QStringLiteral("pipedata")));
+  // ASME B36.10M: NPS 1 STD is 1.315 in. outside, 0.133 in. wall.
+  EXPECT_EQ(text("pipedo"), "1.315");
+  EXPECT_EQ(text("Pipewt"), "0.133");
+  EXPECT_TRUE(chosen("Opttrun"));
+  EXPECT_FALSE(chosen("Optstack"));
+  EXPECT_EQ((QStringList{text("trundo"), text("trunwt"), text("trunlen"), text("ffl")}),
+            (QStringList{"4.5", "0.237", "10", "1000"}));
+}
+
 // Resizing the window closes the calculator and the file manager.
 TEST_F(SupportWindow, ResizeClosesCalculatorAndFileManager) {
   open("si");
