@@ -204,8 +204,12 @@ void PagePrinter::fail(const QString& what) {
 }
 
 void PagePrinter::failPdf(const QString& cause) {
-  const QString kept = QFileInfo::exists(pdfPath_) ? QStringLiteral("The earlier file of that name is unchanged.")
-                                                    : QStringLiteral("No file was made.");
+  // A pipe, device or folder under the name was refused before anything was
+  // written: it is no "earlier file".
+  const QFileInfo there(pdfPath_);
+  const QString kept = there.isFile()   ? QStringLiteral("The earlier file of that name is unchanged.")
+                       : there.exists() ? QStringLiteral("Nothing was changed.")
+                                        : QStringLiteral("No file was made.");
   fail(QStringLiteral("The report could not be written to \"%1\" (%2). %3").arg(pdfPath_, cause, kept));
 }
 

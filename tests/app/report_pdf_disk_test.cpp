@@ -65,15 +65,19 @@ class ReportPdfOnDisk : public ::testing::Test {
                                                    "Pipe Only 7850 7.112 28.27", "End of Calculation"});
   }
 
+  // What a refused print says became of the name it was given.
+  enum class Left { EarlierFile, NoFile, NotAFile };
+
   // A print that failed: one message naming the report, the file and the
   // cause, and saying what became of the file.
-  void expectRefused(const QString& pdf, const QString& cause, bool earlier) {
+  void expectRefused(const QString& pdf, const QString& cause, Left left) {
     ASSERT_EQ(testkit::messages().size(), 1u);
     EXPECT_EQ(testkit::messages()[0].text.toStdString(),
               QStringLiteral("The report \"%1\" was not printed.\nThe report could not be written to \"%2\" (%3). %4")
                   .arg(kReportTitle, pdf, cause,
-                       earlier ? QStringLiteral("The earlier file of that name is unchanged.")
-                               : QStringLiteral("No file was made."))
+                       left == Left::EarlierFile ? QStringLiteral("The earlier file of that name is unchanged.")
+                       : left == Left::NoFile    ? QStringLiteral("No file was made.")
+                                                 : QStringLiteral("Nothing was changed."))
                   .toStdString());
     EXPECT_EQ(testkit::messages()[0].icon, kit::MsgIcon::Critical);
   }
@@ -84,11 +88,11 @@ class ReportPdfOnDisk : public ::testing::Test {
     const QByteArray before = testkit::readBytes(old);
     const std::string entries = testkit::folderEntries(dir);
     print(old, QStringLiteral("Second issue"));
-    expectRefused(old, cause, true);
+    expectRefused(old, cause, Left::EarlierFile);
     EXPECT_EQ(testkit::readBytes(old), before);
     const QString fresh = dir + QStringLiteral("/new report.pdf");
     print(fresh, QStringLiteral("Second issue"));
-    expectRefused(fresh, cause, false);
+    expectRefused(fresh, cause, Left::NoFile);
     EXPECT_FALSE(QFile::exists(fresh));
     EXPECT_EQ(testkit::folderEntries(dir), entries);
   }
@@ -153,7 +157,7 @@ TEST_F(ReportPdfOnDisk, ReadOnlyReportIsNotReplaced) {
   const QByteArray before = testkit::readBytes(pdf);
   ASSERT_TRUE(QFile::setPermissions(pdf, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
   print(pdf, QStringLiteral("Second issue"));
-  expectRefused(pdf, QStringLiteral("the file is read-only"), true);
+  expectRefused(pdf, QStringLiteral("the file is read-only"), Left::EarlierFile);
   EXPECT_EQ(testkit::readBytes(pdf), before);
   EXPECT_EQ(testkit::folderEntries(dir), "pipe weights.pdf");
 }
@@ -204,7 +208,7 @@ TEST_F(ReportPdfOnDisk, ReportOverAPipeADeviceOrAFolderIsRefused) {
     SCOPED_TRACE(c.name);
     const QString pdf = dir + QStringLiteral("/") + QString::fromLatin1(c.name);
     print(pdf, QStringLiteral("First issue"));
-    expectRefused(pdf, c.cause, true);
+    expectRefused(pdf, c.cause, Left::NotAFile);
   }
   EXPECT_EQ(testkit::folderEntries(dir), entries);
   EXPECT_EQ(testkit::folderEntries(dir + QStringLiteral("/folder.pdf")), "");
@@ -223,7 +227,7 @@ TEST_F(ReportPdfOnDisk, LinkIntoAReadOnlyFolderKeepsTheEarlierReport) {
   const QString link = testkit::tempDir() + QStringLiteral("/pipe weights.pdf");
   ASSERT_TRUE(QFile::link(target, link));
   print(link, QStringLiteral("Second issue"));
-  expectRefused(link, QStringLiteral("Read-only file system"), true);
+  expectRefused(link, QStringLiteral("Read-only file system"), Left::EarlierFile);
   EXPECT_TRUE(QFileInfo(link).isSymLink());
   ASSERT_TRUE(fs.setReadOnly(false));
   EXPECT_EQ(testkit::readBytes(target), before);
