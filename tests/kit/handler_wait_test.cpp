@@ -21,6 +21,7 @@
 #include <QToolButton>
 #include <functional>
 
+#include "kit/ui/controls.h"
 #include "kit/ui/forms.h"
 #include "kit/ui/handlerwait.h"
 #include "kit/ui/msgbox.h"
@@ -78,14 +79,14 @@ struct WaitCase {
 
 // Neither Cancel nor OK again runs: the one question is answered, and its
 // handler alone unloads the window.
-const WaitCase kCases[] = {
+const WaitCase kPressCases[] = {
     {"Cancel while the question waits, answered Yes", false, testkit::Reply::Affirm, "y"},
     {"Cancel while the question waits, answered No", false, testkit::Reply::Decline, "n"},
     {"OK again while the question waits", true, testkit::Reply::Affirm, "y"},
 };
 
 TEST(HandlerWait, PressesBehindAWaitingQuestionRunNothing) {
-  for (const WaitCase& c : kCases) {
+  for (const WaitCase& c : kPressCases) {
     SCOPED_TRACE(c.what);
     AskingForm::destroyedUnderHandler = AskingForm::cancels = 0;
     AskingForm::answers.clear();
@@ -242,6 +243,38 @@ TEST(HandlerWait, DropDownListBehindTheQuestionDoesNotStayOpen) {
   QTest::qWait(50);
   EXPECT_TRUE(choice->view()->isVisible());
   choice->hidePopup();
+  kit::Forms::unload(QString::fromLatin1(BehindForm::kName));
+  testkit::flushDeletes();
+}
+
+// A list row chosen through the accessibility interface behind the question
+// (a screen reader selecting a row) picks nothing and runs no handler: the
+// mark stays on the row picked before. With no wait open the same choice
+// picks the row, once.
+TEST(HandlerWait, ListRowChosenBehindTheQuestionPicksNothing) {
+  BehindForm* f = freshBehindForm();
+  auto* list = new kit::ListBox(f);
+  list->addItems({QStringLiteral("One"), QStringLiteral("Two"), QStringLiteral("Three")});
+  list->setGeometry(120, 40, 100, 80);
+  list->show();
+  testkit::clickRow(list, 0);
+  int clicks = 0;
+  QObject::connect(list, &kit::ListBox::Click, list, [&clicks] { ++clicks; });
+  const auto chooseThird = [list] {
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(list);
+    ASSERT_TRUE(a && a->tableInterface());
+    a->tableInterface()->selectRow(2);
+  };
+  const testkit::WaitedPress run = testkit::actDuringWait([f] { testkit::click(f->ask); }, chooseThird);
+  EXPECT_EQ(run.answered, QStringList{QStringLiteral("Go on ?")});
+  EXPECT_EQ(clicks, 0);
+  EXPECT_EQ(list->listIndex(), 0);
+  ASSERT_EQ(list->selectedItems().size(), 1);
+  EXPECT_EQ(list->selectedItems().first()->text().toStdString(), "One");
+
+  chooseThird();
+  EXPECT_EQ(list->listIndex(), 2);
+  EXPECT_EQ(clicks, 1);
   kit::Forms::unload(QString::fromLatin1(BehindForm::kName));
   testkit::flushDeletes();
 }

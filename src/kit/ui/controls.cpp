@@ -229,6 +229,16 @@ ListBox::ListBox(QWidget* parent) : QListWidget(parent) {
   connect(this, &QListWidget::itemSelectionChanged, this, [this] {
     changedByPress_ = true;
     if (browsing_) return;
+    // A row chosen while a handler waits (the mouse and keys are held off, so
+    // only the accessibility interface reaches here): the row stays as picked
+    // and no handler runs under the waiting one.
+    if (HandlerWait::covers(this)) {
+      browsing_ = true;
+      if (picked_.isValid()) selectionModel()->setCurrentIndex(picked_, QItemSelectionModel::ClearAndSelect);
+      else clearSelection();
+      browsing_ = false;
+      return;
+    }
     const QModelIndex row = selectedIndex();
     pick(row, row.isValid());
   });
