@@ -330,10 +330,10 @@ TEST_F(ReducerWindow, OutOfRangeInputsAreRefusedWithNoResults) {
   };
   const Case cases[] = {
       // VIII-2 Table 7.2: a weld joint factor is at most 1 (1.5 thinned the small end by a third).
-      {"si", "Efacin", "1.5", "(0 < value <= 1)."},
-      {"eng", "Efacin", "1.01", "(0 < value <= 1)."},
+      {"si", "Efacin", "1.5", "(0.45 <= value <= 1)."},
+      {"eng", "Efacin", "1.01", "(0.45 <= value <= 1)."},
       // A slipped digit in the hot modulus (186,000 MPa typed as 1,860,000).
-      {"si", "EHin", "1860000", "(100 <= value <= 450000 MPa)."},
+      {"si", "EHin", "1860000", "(45000 <= value <= 450000 MPa)."},
       {"eng", "EHin", "300000000", " psi)."},
       {"si", "SHin", "17000", "(0 < value <= 690 MPa)."},
       {"si", "Pintin", "20000", "(0 <= value <= 10000 bar)."},

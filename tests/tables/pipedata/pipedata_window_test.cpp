@@ -364,8 +364,8 @@ TEST_F(PipeDataWindow, WeightInputsOutOfRangeAreRefusedNamingTheField) {
     const char* message;
   };
   const Case cases[] = {
-      {"si", &pipedata::pwgt, "78500", "Fatal Error - Pipe: value out of range (0 <= value <= 25000 kg/m3)."},
-      {"eng", &pipedata::fwgt, "6240", "Fatal Error - Fluid: value out of range (0 <= value <= 1560.69 lb/ft3)."},
+      {"si", &pipedata::pwgt, "78500", "Fatal Error - Pipe: value out of range (0, or 900 <= value <= 20000 kg/m3)."},
+      {"eng", &pipedata::fwgt, "6240", "Fatal Error - Fluid: value out of range (0 <= value <= 873.991 lb/ft3)."},
       {"si", &pipedata::ithk, "2000000", "Fatal Error - Insulation: thickness: value out of range (0 <= value <= 1000000 mm)."},
   };
   for (const Case& c : cases) {
