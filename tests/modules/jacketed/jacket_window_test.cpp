@@ -200,10 +200,10 @@ TEST_F(JacketWindow, BandEdgesShowWholeInTheirCaptionsPictures) {
         {"cldenin", si ? "12000" : "749"},   {"jcondenin", si ? "14000" : "873"}, {"ccondenin", si ? "14000" : "873"},
         {"emodjin", si ? "450000" : "65000000"}, {"emodcin", si ? "45000" : "6526710"},
         {"presinj", si ? "10000" : "145000"}, {"presinc", si ? "10000" : "145000"},
-        {"cajin", "1"}, {"cacin", "1"}, {"toljin", "12.5"}, {"tolcin", "12.5"},
+        {"cajin", si ? "1" : "0.98"}, {"cacin", si ? "1" : "0.98"}, {"toljin", "12.5"}, {"tolcin", "12.5"},
         {"tempjin", si ? "2000" : "3632"}, {"tempcin", si ? "-273.15" : "-459.67"},
         {"exratejin", "0.001"}, {"exratecin", "-0.001"}, {"ambtempin", "20"},
-        {"plthkin", si ? "1000" : "39.37"}, {"Poisin", "0.5"}, {"plcain", "1"}};
+        {"plthkin", si ? "1000" : "39.37"}, {"Poisin", "0.5"}, {"plcain", si ? "1" : "0.98"}};
     for (const auto& [name, text] : typed) enter(field(name), QString::fromLatin1(text));
     testkit::resetMessages();
     click(w->Command15);

@@ -343,6 +343,10 @@ TEST_F(ReducerWindow, OutOfRangeInputsAreRefusedWithNoResults) {
     SCOPED_TRACE(c.field);
     open(c.units);
     r1();
+    // R1's 3 mm allowance and 186,000 MPa modulus typed as inches and psi
+    // are no real design: 1/8 in. and 27 x 10^6 psi.
+    if (QLatin1String(c.units) == QLatin1String("eng"))
+      typeAll({{"CAin", "0.125"}, {"EHin", "27000000"}});
     type(c.field, QString::fromLatin1(c.value));
     testkit::resetMessages();
     click("Commexec");

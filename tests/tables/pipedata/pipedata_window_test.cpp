@@ -193,7 +193,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(PipeDataWindow, EquivalentThicknessPattern) {
   auto* w = open("eng");
   pick(w, piperows::starting("4 in.    Sch 40(s)"));
-  for (auto* b : {w->iwgt, w->cwgt, w->cthk}) testkit::type(b, QStringLiteral("1"));
+  for (auto* b : {w->iwgt, w->cthk}) testkit::type(b, QStringLiteral("1"));
+  testkit::type(w->cwgt, QStringLiteral("168.5"));  // aluminium
   testkit::type(w->ithk, QStringLiteral("0.5"));
   testkit::click(w->Cmdcalcwgt);
   EXPECT_EQ(w->Label33->text(), " .50");
@@ -229,7 +230,8 @@ TEST_F(PipeDataWindow, WeightsBeyondTheDoubleRangeAreRefusedWithPictures) {
   auto* w = open("si");
   pick(w, piperows::starting("4 in.    Sch 40(s)"));
   testkit::type(w->ithk, QStringLiteral("1000"));
-  for (QLineEdit* box : {w->pwgt, w->fwgt, w->iwgt}) {
+  const std::pair<QLineEdit*, const char*> boxes[] = {{w->pwgt, "7850"}, {w->fwgt, "1000"}, {w->iwgt, "140"}};
+  for (const auto& [box, real] : boxes) {
     SCOPED_TRACE(box->objectName().toStdString());
     pasteInto(box, QStringLiteral("1e308"));
     testkit::resetMessages();
@@ -244,8 +246,8 @@ TEST_F(PipeDataWindow, WeightsBeyondTheDoubleRangeAreRefusedWithPictures) {
     testkit::click(w->cmdprint);
     EXPECT_EQ(texts(), QStringList{QString::fromLatin1(pipesection::kWeightsTooLarge)});
     EXPECT_FALSE(kit::Forms::isLoaded(QStringLiteral("Printdata")));
-    // A density that weighs brings the weights back.
-    pasteInto(box, QStringLiteral("7850"));
+    // A real density (steel, water, mineral wool) brings the weights back.
+    pasteInto(box, QString::fromLatin1(real));
     testkit::resetMessages();
     testkit::click(w->Cmdcalcwgt);
     EXPECT_TRUE(texts().isEmpty());
@@ -375,14 +377,17 @@ TEST_F(PipeDataWindow, WeightInputsOutOfRangeAreRefusedNamingTheField) {
     testkit::click(w->Optuser);
     testkit::type(w->Txtuserdia, QStringLiteral("100"));
     testkit::type(w->txtuserwt, QStringLiteral("5"));
-    for (QLineEdit* f : {w->pwgt, w->fwgt, w->iwgt, w->ithk}) testkit::type(f, QStringLiteral("100"));
+    // Real values in either unit system: a plastic pipe, a gas, mineral wool.
+    const std::pair<QLineEdit*, const char*> real[] = {{w->pwgt, "1000"}, {w->fwgt, "10"}, {w->iwgt, "100"}, {w->ithk, "100"}};
+    for (const auto& [f, v] : real) testkit::type(f, QString::fromLatin1(v));
     testkit::type(w->*c.field, QString::fromLatin1(c.typed));
     testkit::resetMessages();
     testkit::click(w->Cmdcalc);
     EXPECT_EQ(texts().join('\n').toStdString(), c.message);
     EXPECT_EQ(w->focusWidget(), w->*c.field);
     for (QLabel* l : {w->pwgtout, w->fwgtout, w->iwgtout, w->netwgt}) EXPECT_EQ(l->text(), "0");
-    testkit::type(w->*c.field, QStringLiteral("100"));
+    for (const auto& [f, v] : real)
+      if (f == w->*c.field) testkit::type(f, QString::fromLatin1(v));
     testkit::resetMessages();
     testkit::click(w->Cmdcalc);
     EXPECT_EQ(texts(), QStringList{});
