@@ -86,6 +86,21 @@ class LoopWindow : public testing::Test {
   void typeSetOverSi() {
     for (const Typed& t : kSetOverSi) type(box(t.box), QString::fromLatin1(t.text));
   }
+  // Execute pressed: refused with the message and the cursor in the box, or
+  // (an empty message) calculated.
+  void expectRun(const char* boxName, const char* message) {
+    testkit::resetMessages();
+    press(w->Command4);
+    if (*message) {
+      EXPECT_EQ(lastMessage().toStdString(), message);
+      EXPECT_FALSE(results->isVisible());
+      ASSERT_NE(w->focusWidget(), nullptr);
+      EXPECT_EQ(w->focusWidget()->objectName(), boxName);
+    } else {
+      EXPECT_TRUE(testkit::messages().empty()) << lastMessage().toStdString();
+      EXPECT_TRUE(results->isVisible());
+    }
+  }
   void typeGolden(loops::Shape shape) {
     for (const Typed& t : kGoldenPipe) type(box(t.box), QString::fromLatin1(t.text));
     switch (shape) {
@@ -483,17 +498,7 @@ TEST_F(LoopWindow, AllowablesTenTimesOverAreRefusedInSi) {
     SCOPED_TRACE(std::string(c.box) + " = " + c.text);
     typeSetOverSi();
     type(box(c.box), QString::fromLatin1(c.text));
-    testkit::resetMessages();
-    press(w->Command4);
-    if (*c.message) {
-      EXPECT_EQ(lastMessage().toStdString(), c.message);
-      EXPECT_FALSE(results->isVisible());
-      ASSERT_NE(w->focusWidget(), nullptr);
-      EXPECT_EQ(w->focusWidget()->objectName(), c.box);
-    } else {
-      EXPECT_TRUE(testkit::messages().empty()) << lastMessage().toStdString();
-      EXPECT_TRUE(results->isVisible());
-    }
+    expectRun(c.box, c.message);
   }
 }
 
@@ -528,17 +533,7 @@ TEST_F(LoopWindow, ModulusAndDensitySlipsAreRefusedNamingTheBoxInSi) {
     SCOPED_TRACE(std::string(c.box) + " = " + c.text);
     typeSetOverSi();
     type(box(c.box), QString::fromLatin1(c.text));
-    testkit::resetMessages();
-    press(w->Command4);
-    if (*c.message) {
-      EXPECT_EQ(lastMessage().toStdString(), c.message);
-      EXPECT_FALSE(results->isVisible());
-      ASSERT_NE(w->focusWidget(), nullptr);
-      EXPECT_EQ(w->focusWidget()->objectName(), c.box);
-    } else {
-      EXPECT_TRUE(testkit::messages().empty()) << lastMessage().toStdString();
-      EXPECT_TRUE(results->isVisible());
-    }
+    expectRun(c.box, c.message);
   }
   // 203,000 MPa gives the set-over loop's stresses (as typed in the test above).
   type(box("inemod"), QStringLiteral("203000"));
@@ -566,16 +561,7 @@ TEST_F(LoopWindow, ModulusAndDensitySlipsAreRefusedNamingTheBoxInEnglish) {
     choose(w->Optflatloop);
     typeGolden(loops::Shape::Flat);
     type(box(c.box), QString::fromLatin1(c.text));
-    testkit::resetMessages();
-    press(w->Command4);
-    if (*c.message) {
-      EXPECT_EQ(lastMessage().toStdString(), c.message);
-      EXPECT_FALSE(results->isVisible());
-      EXPECT_EQ(w->focusWidget()->objectName(), c.box);
-    } else {
-      EXPECT_TRUE(testkit::messages().empty()) << lastMessage().toStdString();
-      EXPECT_TRUE(results->isVisible());
-    }
+    expectRun(c.box, c.message);
   }
 }
 

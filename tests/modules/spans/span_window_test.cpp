@@ -272,10 +272,7 @@ TEST_F(SpanWindow, RefusedInput) {
 
 // The golden sloping line typed in, both questions; the mends on a stop.
 TEST_F(SpanWindow, GoldenSlopingLineTyped) {
-  open("si");
-  click("Command3");
-  common();
-  typeAll({{"slpdo", "168.3"}, {"slwt", "7.11"}});
+  openGoldenSlopingLine();
   click("Comexec");
   EXPECT_TRUE(texts().empty());
   EXPECT_TRUE(shown("Frame9"));
@@ -346,10 +343,8 @@ TEST_F(SpanWindow, SlopingLineDensityAndModulusSlipsAreRefusedNamingTheField) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.field) + " = " + c.typed);
-    open("si");
-    click("Command3");
-    common();
-    typeAll({{"slpdo", "168.3"}, {"slwt", "7.11"}, {c.field, c.typed}});
+    openGoldenSlopingLine();
+    typeAll({{c.field, c.typed}});
     testkit::resetMessages();
     click("Comexec");
     if (*c.message) {
@@ -364,10 +359,7 @@ TEST_F(SpanWindow, SlopingLineDensityAndModulusSlipsAreRefusedNamingTheField) {
     TearDown();
   }
   // 7,850 kg/m3 gives the golden spans.
-  open("si");
-  click("Command3");
-  common();
-  typeAll({{"slpdo", "168.3"}, {"slwt", "7.11"}});
+  openGoldenSlopingLine();
   click("Comexec");
   EXPECT_TRUE(texts().empty());
   EXPECT_EQ(lbl("slspanpos"), "5.813");
@@ -398,11 +390,7 @@ TEST_F(SpanWindow, SlipsOfTheSiSlopingLineAreRefusedWhereNoRealDesignLies) {
       {"slpdo", kTenth | kTenTimes, "17 mm tube; 1.7 m pipe"},
       {"slwt", kTenth | kTenTimes, "0.7 mm tube; 71 mm Chapter IX wall; 7.1 m is more than half the diameter"},
   };
-  const auto worked = [this] {
-    common();
-    typeAll({{"slpdo", "168.3"}, {"slwt", "7.11"}});
-  };
-  checkSlips({w, true, worked, [this] { click("Comexec"); }}, rows);
+  checkSlips({w, true, [this] { goldenSlopingLine(); }, [this] { click("Comexec"); }}, rows);
 }
 
 TEST_F(SpanWindow, HelpCardViews) {
