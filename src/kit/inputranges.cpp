@@ -55,16 +55,26 @@ constexpr std::array<RangeRow, 56> kTable{{
     // B31.3 302.3.5(d) eq. (1c): f = 6 N^-0.2 <= fm, with 0.15 at the most
     // cycles and fm = 1.2 for ferrous materials of SMTS <= 517 MPa below 371 C.
     {Quantity::StressRangeFactor, Dimension::None, closed(0.15, 1.2), "B31.3 302.3.5(d)"},
+    // A ratio between 0 and 1 by its definition; windows with a tighter
+    // real range (Poisson's ratio, strains) hold their own band.
     {Quantity::Fraction, Dimension::None, closed(0, 1), "plausibility"},
     // A tolerance or allowance of 100 % takes the whole wall.
     {Quantity::Percent, Dimension::None, {0, 100, false, true}, "plausibility"},
     // Steel on steel is about 0.3, PTFE 0.1; nothing in a support exceeds 1.
     {Quantity::FrictionCoefficient, Dimension::None, closed(0, 1), "plausibility"},
+    // Load, dynamic and shape factors of real designs lie between about 0.1
+    // and 10; the factors with a code range hold their own band.
     {Quantity::Factor, Dimension::None, aboveZeroTo(100), "plausibility"},
     // VIII-1 Table 2-5.1 suggests m from 0 (rubber) to 6.5 (stainless ring
     // joint); no gasket is tighter than 10 times the pressure.
     {Quantity::GasketFactorM, Dimension::None, closed(0, 10), "plausibility"},
+    // Bolts 4 to about 200 (the largest body flanges), supports and points
+    // fewer.
     {Quantity::Count, Dimension::None, closed(1, 1000), "plausibility"},
+    // Full vacuum to B31.3 Chapter IX high pressure (LDPE reactors near
+    // 3,500 bar, waterjet tubing near 6,000 bar); class 2500 is about 420 bar
+    // cold. A bar value typed in a kPa field reads as a real low pressure,
+    // and one typed ten times over as a real Chapter IX pressure.
     {Quantity::Pressure, Dimension::Pressure, {kFullVacuumBarG, kTopPressureBar, false, false, kFullVacuumGrace},
      "plausibility; full vacuum"},
     {Quantity::InternalPressure, Dimension::Pressure, closed(0, kTopPressureBar), "plausibility"},
@@ -72,6 +82,8 @@ constexpr std::array<RangeRow, 56> kTable{{
     {Quantity::AbsolutePressure, Dimension::Pressure, aboveZeroTo(kTopPressureBar), "plausibility"},
     // Yield and tensile strengths: no structural metal reaches a strength of
     // 2,000 MPa (290 ksi). Code allowables have their own, lower row below.
+    // Real strengths: plastics' few MPa to X120 line pipe (SMYS 827 MPa, SMTS
+    // 931 MPa) and high-strength bolting near 1,200 MPa.
     {Quantity::Stress, Dimension::Stress, aboveZeroTo(2000), "plausibility"},
     // VIII-1 Table 2-5.1 suggests y up to 26,000 psi (179 MPa, stainless ring
     // joint); full-face and elastomer gaskets take 0.
@@ -145,6 +157,8 @@ constexpr std::array<RangeRow, 56> kTable{{
     // k = cp/cv lies above 1 and at most 5/3 (monatomic gases).
     {Quantity::RatioSpecificHeat, Dimension::None, {1, 1.7, true, false}, "plausibility"},
     // 1 km: no pipe dimension, span or height of a piping design is longer.
+    // Spans, legs and heights of real designs reach a few hundred metres; the
+    // dimensions with a tighter real range have rows of their own below.
     {Quantity::Length, Dimension::Length, closed(0, 1.0e6), "plausibility"},
     // Pipe outside diameters: from NPS 1/8 (10.3 mm) through NPS 60
     // (1,524 mm) to the largest water mains and penstocks of steel pipe
@@ -176,12 +190,21 @@ constexpr std::array<RangeRow, 56> kTable{{
     // thick Chapter IX wall, about 15 mm. 25 mm refuses 3 mm and 1/8 in.
     // typed ten times over.
     {Quantity::Allowance, Dimension::Length, closed(0, 25), "plausibility"},
+    // Displacements and set-overs: a few mm to a loop's set-over of tens of
+    // metres; the anchor movements hold their own band.
     {Quantity::Offset, Dimension::Length, closed(-1.0e6, 1.0e6), "plausibility"},
+    // Nozzle, support and reaction loads of real designs stay below about
+    // 1e7 N (1,000 t) and 1e7 N.m; the rows leave room above and refuse an
+    // exponent slip.
     {Quantity::Force, Dimension::Force, closed(-1.0e9, 1.0e9), "plausibility"},
     {Quantity::Moment, Dimension::Moment, closed(-1.0e9, 1.0e9), "plausibility"},
+    // Relief flows from grams per hour to the largest flare loads (about
+    // 1e3 kg/s).
     {Quantity::MassFlow, Dimension::MassFlow, closed(1.0e-6, 1.0e5), "plausibility"},
     {Quantity::Area, Dimension::Area, closed(0, 1.0e8), "plausibility"},
     {Quantity::Angle, Dimension::Angle, closed(0, 360), "geometry"},
+    // Masses on supports and nozzles up to the heaviest vessels (about
+    // 1e6 kg).
     {Quantity::Mass, Dimension::Mass, closed(0, 1.0e7), "plausibility"},
     // The highest allowables of the pipe, vessel and bolting tables (B31.3
     // Table, Section II Part D Tables 1A, 1B and 3) are about
