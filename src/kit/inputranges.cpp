@@ -13,6 +13,8 @@ namespace {
 
 constexpr Band closed(double lo, double hi) { return {lo, hi, false, false}; }
 constexpr Band aboveZeroTo(double hi) { return {0, hi, true, false}; }
+// A band of real values above 0 where 0 itself stands for "none".
+constexpr Band noneOr(double lo, double hi) { return {lo, hi, false, false, 0, true}; }
 
 // Pressure bands in bar (gauge unless stated); full vacuum (kFullVacuumBarG)
 // is in the header, with the grace a rounded full vacuum is taken with.
@@ -21,38 +23,58 @@ constexpr Band aboveZeroTo(double hi) { return {0, hi, true, false}; }
 constexpr double kTopPressureBar = 10000;
 
 // clang-format off
-constexpr std::array<RangeRow, 42> kTable{{
+constexpr std::array<RangeRow, 56> kTable{{
     {Quantity::None, Dimension::None, closed(0, 0), ""},
     {Quantity::Text, Dimension::None, closed(0, 0), ""},
     // B31.3 302.3.3 (Table A-1A casting quality factor Ec) and 302.3.4
     // (Table A-1B longitudinal weld joint factor Ej); VIII-1 UW-12;
-    // VIII-2 Table 7.2: a quality or joint factor is at most 1.
-    {Quantity::Efficiency, Dimension::None, aboveZeroTo(1), "B31.3 302.3.3/302.3.4, VIII-2 Table 7.2"},
+    // VIII-2 Table 7.2: a quality or joint factor is at most 1. The lowest
+    // any table gives is 0.45 (VIII-1 Table UW-12, a single full fillet lap
+    // joint); B31.3 Table 302.3.4 and B31.8 Table 841.115A go no lower than
+    // 0.60 (furnace butt welded). A factor typed a tenth (0.1 for 1.0,
+    // 0.085 for 0.85) is refused.
+    {Quantity::Efficiency, Dimension::None, closed(0.45, 1), "B31.3 302.3.3/302.3.4, VIII-1 Table UW-12"},
     // B31.3 302.3.5(e) and Table 302.3.5: W from 0.5 (at the creep range
     // limit) to 1.0.
     {Quantity::WeldReduction, Dimension::None, closed(0.5, 1), "B31.3 302.3.5(e)"},
     // B31.3 Table 304.1.1, B31.1 Table 104.1.2(A): Y at most 0.7; below 0.4
     // only by the t >= D/6 expression, which is not less than 0.
     {Quantity::CoefficientY, Dimension::None, closed(0, 0.7), "B31.3 Table 304.1.1"},
-    // B31.8 841.114 (Table 841.114A/B): F is at most 0.80 (Class 1 Div 2).
-    {Quantity::DesignFactorF, Dimension::None, aboveZeroTo(0.8), "B31.8 841.114"},
-    // B31.4 402.3.1(a): the design factor 0.72 of SMYS.
-    {Quantity::DesignFactorB314, Dimension::None, aboveZeroTo(0.72), "B31.4 402.3.1(a)"},
-    // B31.8 Table 841.116A: T is 1.000 up to 250 deg F and falls above.
-    {Quantity::TemperatureFactorT, Dimension::None, aboveZeroTo(1), "B31.8 Table 841.116A"},
+    // B31.8 841.114 (Table 841.114A/B): F from 0.40 (Location Class 4) to
+    // 0.80 (Class 1 Div 1). 0.30 leaves room for F folded with a hydrogen
+    // performance factor (B31.12 Hf, down to about 0.78) and still refuses
+    // every F typed a tenth (0.04 to 0.08).
+    {Quantity::DesignFactorF, Dimension::None, closed(0.3, 0.8), "B31.8 841.114, Table 841.114B"},
+    // B31.4 402.3.1(a) and Table 403.3.1-1: the design factor 0.72 of SMYS,
+    // lower (0.60, 0.50) for risers and platform piping; a tenth is refused.
+    {Quantity::DesignFactorB314, Dimension::None, closed(0.3, 0.72), "B31.4 402.3.1(a), Table 403.3.1-1"},
+    // B31.8 Table 841.116A: T is 1.000 up to 250 deg F and falls to 0.867 at
+    // 450 deg F; 0.5 leaves room for T folded with B31.12's Hf and refuses a
+    // tenth (0.1).
+    {Quantity::TemperatureFactorT, Dimension::None, closed(0.5, 1), "B31.8 Table 841.116A"},
     // B31.3 302.3.5(d) eq. (1c): f = 6 N^-0.2 <= fm, with 0.15 at the most
     // cycles and fm = 1.2 for ferrous materials of SMTS <= 517 MPa below 371 C.
     {Quantity::StressRangeFactor, Dimension::None, closed(0.15, 1.2), "B31.3 302.3.5(d)"},
+    // A ratio between 0 and 1 by its definition; windows with a tighter
+    // real range (Poisson's ratio, strains) hold their own band.
     {Quantity::Fraction, Dimension::None, closed(0, 1), "plausibility"},
     // A tolerance or allowance of 100 % takes the whole wall.
     {Quantity::Percent, Dimension::None, {0, 100, false, true}, "plausibility"},
     // Steel on steel is about 0.3, PTFE 0.1; nothing in a support exceeds 1.
     {Quantity::FrictionCoefficient, Dimension::None, closed(0, 1), "plausibility"},
+    // Load, dynamic and shape factors of real designs lie between about 0.1
+    // and 10; the factors with a code range hold their own band.
     {Quantity::Factor, Dimension::None, aboveZeroTo(100), "plausibility"},
     // VIII-1 Table 2-5.1 suggests m from 0 (rubber) to 6.5 (stainless ring
     // joint); no gasket is tighter than 10 times the pressure.
     {Quantity::GasketFactorM, Dimension::None, closed(0, 10), "plausibility"},
+    // Bolts 4 to about 200 (the largest body flanges), supports and points
+    // fewer.
     {Quantity::Count, Dimension::None, closed(1, 1000), "plausibility"},
+    // Full vacuum to B31.3 Chapter IX high pressure (LDPE reactors near
+    // 3,500 bar, waterjet tubing near 6,000 bar); class 2500 is about 420 bar
+    // cold. A bar value typed in a kPa field reads as a real low pressure,
+    // and one typed ten times over as a real Chapter IX pressure.
     {Quantity::Pressure, Dimension::Pressure, {kFullVacuumBarG, kTopPressureBar, false, false, kFullVacuumGrace},
      "plausibility; full vacuum"},
     {Quantity::InternalPressure, Dimension::Pressure, closed(0, kTopPressureBar), "plausibility"},
@@ -60,21 +82,74 @@ constexpr std::array<RangeRow, 42> kTable{{
     {Quantity::AbsolutePressure, Dimension::Pressure, aboveZeroTo(kTopPressureBar), "plausibility"},
     // Yield and tensile strengths: no structural metal reaches a strength of
     // 2,000 MPa (290 ksi). Code allowables have their own, lower row below.
+    // Real strengths: plastics' few MPa to X120 line pipe (SMYS 827 MPa, SMTS
+    // 931 MPa) and high-strength bolting near 1,200 MPa.
     {Quantity::Stress, Dimension::Stress, aboveZeroTo(2000), "plausibility"},
     // VIII-1 Table 2-5.1 suggests y up to 26,000 psi (179 MPa, stainless ring
     // joint); full-face and elastomer gaskets take 0.
     {Quantity::GasketStress, Dimension::Stress, closed(0, 400), "plausibility"},
-    // From plastics (PTFE about 0.5 GPa) and refractories to tungsten
-    // (411 GPa): a steel modulus typed ten times over (2,000 GPa) is refused.
-    {Quantity::Modulus, Dimension::Modulus, closed(0.1, 450), "plausibility"},
+    // Metals at any design temperature, from cryogenic to 815 C: from
+    // magnesium (45 GPa) and aluminium alloys (69 GPa cold, about 60 at
+    // 200 C) through copper alloys and titanium (105-130), cast irons
+    // (66-170), steels, stainless steels and nickel alloys (190-216 cold,
+    // about 140 at 815 C; Section II Part D Tables TM-1 to TM-5) to tungsten
+    // (411 GPa). A steel modulus typed in GPa where the field is in MPa
+    // (203 for 203,000 MPa), a tenth of it (20 GPa) or ten times it
+    // (2,000 GPa) is refused.
+    {Quantity::Modulus, Dimension::Modulus, closed(45, 450), "Section II Part D Tables TM-1 to TM-5; plausibility"},
+    // Where a window serves plastic pipe as well: polyethylene 0.8-1.4 GPa
+    // short-term, polypropylene 1.3, PVC 3, GRP 10-25 GPa, and the metals
+    // above. Every pipe metal's modulus typed in GPa where the field is in
+    // MPa (69 to 216, read as 0.069 to 0.216 GPa) lies below 0.25 GPa and is
+    // refused; so is a plastic's long-term creep modulus below 250 MPa
+    // (polyethylene's at 50 years, about 200 MPa), which cannot be told from
+    // that slip (the README says so).
+    {Quantity::ModulusWithPlastics, Dimension::Modulus, closed(0.25, 450), "plausibility; plastic and metallic pipe"},
     // Absolute zero is the floor; refractory hot faces stay below 2,000 C.
     {Quantity::Temperature, Dimension::Temperature, closed(units::kAbsZeroC, 2000), "absolute zero; plausibility"},
+    // Metallic pipe: from liquid helium (-269 C) to 815 C (the top of B31.3
+    // Table A-1 and Section II Part D Table 1A) and the cast and wrought
+    // alloys of reformer and furnace outlet piping (HK-40, Alloy 800HT) at
+    // up to about 1,000 C. A temperature typed ten times over (1,200 for
+    // 120) is refused.
+    {Quantity::MetalTemperature, Dimension::Temperature, closed(units::kAbsZeroC, 1100),
+     "absolute zero; B31.3 Table A-1, reformer alloys"},
     // Per deg C: from Invar (1.2e-6) and steels (1.2e-5) to PTFE and rubber
     // gaskets (2.5e-4); a coefficient typed in units of 1e-6 (12 for 12e-6)
     // is refused.
     {Quantity::ExpansionCoefficient, Dimension::None, closed(0, 1.0e-3), "plausibility"},
-    // Nothing denser than osmium (22,590 kg/m3).
+    // Any density, from a gas under vacuum to osmium (22,590 kg/m3).
     {Quantity::Density, Dimension::Density, closed(0, 25000), "plausibility"},
+    // Pipe materials: from polypropylene and polyethylene (900-960 kg/m3)
+    // through PVC (1,400), GRP (1,800-2,000), aluminium (2,700), titanium
+    // (4,500), steels (7,750-8,050), nickel and copper alloys (8,200-8,900)
+    // and lead (11,340) to tantalum (16,650) and tungsten (19,300). A steel
+    // density typed as a specific gravity (7.85), a tenth of it (785) or ten
+    // times it (78,500) is refused; 0 is no pipe weight where a window takes
+    // it so.
+    {Quantity::MaterialDensity, Dimension::Density, noneOr(900, 20000), "plausibility; pipe materials"},
+    // A pipe's contents: from a gas under vacuum (near 0) and hydrogen
+    // (0.085 kg/m3 at 1 atm) to mercury (13,546 kg/m3). A liquid's specific
+    // gravity is a real gas density, so only what lies above the densest
+    // liquid (water ten times over and more) is refused; 0 is an empty pipe.
+    {Quantity::FluidDensity, Dimension::Density, closed(0, 14000), "plausibility"},
+    // A liquid: from liquid hydrogen (71 kg/m3) and LNG (420-470) to mercury
+    // (13,546 kg/m3); any specific gravity typed for a density (at most 13.6)
+    // is refused.
+    {Quantity::LiquidDensity, Dimension::Density, closed(50, 14000), "plausibility"},
+    // Thermal insulation: from glass wool (10-16 kg/m3) and foams (30-60)
+    // through mineral wool, cellular glass and calcium silicate (100-300) to
+    // cementitious fireproofing (up to about 2,300 kg/m3). A density typed as
+    // a specific gravity (0.14 for 140) is refused; 0 is no insulation.
+    {Quantity::InsulationDensity, Dimension::Density, noneOr(10, 2500), "plausibility"},
+    // Cladding and jacketing: from PVC and GRP sheet (1,400-2,000 kg/m3)
+    // through aluminium (2,700) and steels (7,850-8,000) to lead-sheet
+    // lagging (11,340). A specific gravity (2.7), a tenth of aluminium's
+    // (270) or ten times it (27,000) is refused; 0 is no cladding.
+    {Quantity::CladdingDensity, Dimension::Density, noneOr(900, 12000), "plausibility"},
+    // Refractory linings: from ceramic fibre (96-240 kg/m3) and insulating
+    // castables (400-1,500) to dense castables and bricks (2,000-3,300).
+    {Quantity::RefractoryDensity, Dimension::Density, closed(90, 3500), "plausibility"},
     // From liquid metals (1e-7 m2/s) and gases to heavy oils (1e-2 m2/s).
     {Quantity::Viscosity, Dimension::Viscosity, closed(1e-8, 1), "plausibility"},
     // From hydrogen (2.016) to the heaviest vapours relieved.
@@ -82,17 +157,54 @@ constexpr std::array<RangeRow, 42> kTable{{
     // k = cp/cv lies above 1 and at most 5/3 (monatomic gases).
     {Quantity::RatioSpecificHeat, Dimension::None, {1, 1.7, true, false}, "plausibility"},
     // 1 km: no pipe dimension, span or height of a piping design is longer.
+    // Spans, legs and heights of real designs reach a few hundred metres; the
+    // dimensions with a tighter real range have rows of their own below.
     {Quantity::Length, Dimension::Length, closed(0, 1.0e6), "plausibility"},
+    // Pipe outside diameters: from NPS 1/8 (10.3 mm) through NPS 60
+    // (1,524 mm) to the largest water mains and penstocks of steel pipe
+    // (about 4 m). A diameter typed a thousand times over (219 m for
+    // 219.1 mm) is refused; ten times (2.2 m) is a real large-bore pipe.
+    {Quantity::PipeDiameter, Dimension::Length, closed(0, 5000), "B36.10M; plausibility"},
+    // Elbows 1D to 1.5D (B16.9, B16.28), induction bends to 10D and pipeline
+    // cold field bends to about 40D of NPS 48 (49 m).
+    {Quantity::BendRadius, Dimension::Length, closed(0, 50000), "B16.9, B16.49; plausibility"},
+    // Insulation 13 to 300 mm (cryogenic lines the thickest), refractory
+    // linings to about 300 mm, fireproofing 50 mm: a thickness typed a
+    // thousand times over (50 m for 50 mm) is refused, ten times stays.
+    {Quantity::LayerThickness, Dimension::Length, closed(0, 600), "plausibility"},
+    // Aluminium and steel jacketing 0.4 to 1.5 mm, lead sheet and GRP to
+    // about 10 mm.
+    {Quantity::CladdingThickness, Dimension::Length, closed(0, 25), "ASTM C1729, C1767; plausibility"},
+    // Shoe, saddle and clamp contact lengths and widths from a line contact
+    // (0) to long saddles of large-bore pipe (about 1 m).
+    {Quantity::SupportDimension, Dimension::Length, closed(0, 3000), "plausibility"},
+    // A mid-span deflection limit: 2.5 mm (a common pocket limit) to about
+    // 25 mm; 300 mm bounds any span's sag limit, so 2.5 mm typed a thousand
+    // times over is refused.
+    {Quantity::Deflection, Dimension::Length, closed(0, 300), "plausibility"},
     // The largest body flanges of vessels and exchangers are about 6 m
     // across: 10 m bounds every dimension of a bolted joint.
     {Quantity::FlangeDimension, Dimension::Length, closed(0, 10000), "plausibility"},
-    {Quantity::Allowance, Dimension::Length, closed(0, 100), "plausibility"},
+    // Corrosion, erosion and thread allowances of real designs reach about
+    // 12.7 mm (0.5 in.); a mill tolerance typed as a length, 12.5 % of a
+    // thick Chapter IX wall, about 15 mm. 25 mm refuses 3 mm and 1/8 in.
+    // typed ten times over.
+    {Quantity::Allowance, Dimension::Length, closed(0, 25), "plausibility"},
+    // Displacements and set-overs: a few mm to a loop's set-over of tens of
+    // metres; the anchor movements hold their own band.
     {Quantity::Offset, Dimension::Length, closed(-1.0e6, 1.0e6), "plausibility"},
+    // Nozzle, support and reaction loads of real designs stay below about
+    // 1e7 N (1,000 t) and 1e7 N.m; the rows leave room above and refuse an
+    // exponent slip.
     {Quantity::Force, Dimension::Force, closed(-1.0e9, 1.0e9), "plausibility"},
     {Quantity::Moment, Dimension::Moment, closed(-1.0e9, 1.0e9), "plausibility"},
+    // Relief flows from grams per hour to the largest flare loads (about
+    // 1e3 kg/s).
     {Quantity::MassFlow, Dimension::MassFlow, closed(1.0e-6, 1.0e5), "plausibility"},
     {Quantity::Area, Dimension::Area, closed(0, 1.0e8), "plausibility"},
     {Quantity::Angle, Dimension::Angle, closed(0, 360), "geometry"},
+    // Masses on supports and nozzles up to the heaviest vessels (about
+    // 1e6 kg).
     {Quantity::Mass, Dimension::Mass, closed(0, 1.0e7), "plausibility"},
     // The highest allowables of the pipe, vessel and bolting tables (B31.3
     // Table, Section II Part D Tables 1A, 1B and 3) are about
@@ -213,6 +325,7 @@ QString number(double v) {
 
 bool inBand(const Band& b, double value) {
   if (!std::isfinite(value)) return false;
+  if (b.zeroTaken && value == 0) return true;
   // A limit converted into another unit may differ from the typed limit in
   // its last bit: a value equal to the limit within 1e-12 of it is the limit.
   const double tol = 1e-12 * std::max({1.0, std::fabs(b.lo), std::fabs(b.hi)});
@@ -268,7 +381,8 @@ Band bandIn(const FieldRange& f, bool si) {
   const RangeRow& row = rangeRow(f.quantity);
   const Unit u = si ? f.si : f.eng;
   Q_ASSERT_X(dimensionOf(u) == row.dimension, "kit::bandIn", "a field's unit does not measure its quantity");
-  return {fromBase(row.band.lo, u), fromBase(row.band.hi, u), row.band.loOpen, row.band.hiOpen, row.band.loGrace};
+  return {fromBase(row.band.lo, u), fromBase(row.band.hi, u), row.band.loOpen, row.band.hiOpen, row.band.loGrace,
+          row.band.zeroTaken};
 }
 
 double atLeastFullVacuum(double gauge, Unit u) {
@@ -281,7 +395,7 @@ bool inRange(const FieldRange& f, double value, bool si) { return inBand(bandIn(
 QString bandText(const FieldRange& f, bool si) {
   const Band b = bandIn(f, si);
   const QString unit = unitWord(si ? f.si : f.eng);
-  QString s = limitNumber(b, false) + (b.loOpen ? QStringLiteral(" < ") : QStringLiteral(" <= ")) +
+  QString s = (b.zeroTaken ? QStringLiteral("0, or ") : QString()) + limitNumber(b, false) + (b.loOpen ? QStringLiteral(" < ") : QStringLiteral(" <= ")) +
               QStringLiteral("value") + (b.hiOpen ? QStringLiteral(" < ") : QStringLiteral(" <= ")) +
               limitNumber(b, true);
   if (!unit.isEmpty()) s += QLatin1Char(' ') + unit;
@@ -318,8 +432,10 @@ std::optional<QString> signRefusal(const FieldRange& f, const QString& text, con
   if (si.lo < 0 || eng.lo < 0) return std::nullopt;
   const QString both = bandText(f, true);
   // A band whose lower limit is 0 reads alike in every unit; one above 0
-  // (a modulus, a mass flow) is stated by the side the minus sign breaks.
+  // (a modulus, a mass flow) is stated by the side the minus sign breaks,
+  // "0 <=" where 0 itself is taken as none.
   const QString band = both == bandText(f, false) ? both
+                       : si.zeroTaken ? QStringLiteral("0 <= value")
                        : si.lo == 0 && eng.lo == 0 && si.loOpen == eng.loOpen
                            ? QStringLiteral("0 %1 value").arg(si.loOpen ? QStringLiteral("<") : QStringLiteral("<="))
                            : QStringLiteral("0 < value");

@@ -62,14 +62,28 @@ enum class Quantity : unsigned char {
   AbsolutePressure,
   Stress,           // yield and tensile strengths, rupture moduli, fatigue amplitudes
   GasketStress,     // gasket seating stress y (VIII-1 Table 2-5.1), 0 upward
-  Modulus,          // Young's modulus
+  Modulus,          // Young's modulus of a metal (the window's method is for metallic pipe)
+  ModulusWithPlastics, // Young's modulus where the window serves plastic pipe as well
   Temperature,      // a design or metal temperature
+  MetalTemperature, // the design temperature of metallic pipe
   ExpansionCoefficient, // linear thermal expansion coefficient, per deg C
-  Density,
+  Density,          // any density: gases, liquids and solids
+  MaterialDensity,  // the density of a pipe's material, metal or plastic (0: no weight)
+  FluidDensity,     // the density of a pipe's contents, gas or liquid (0: empty)
+  LiquidDensity,    // the density of a liquid
+  InsulationDensity,// the density of thermal insulation or fireproofing (0: none)
+  CladdingDensity,  // the density of a cladding or jacketing sheet (0: none)
+  RefractoryDensity,// the density of a refractory lining
   Viscosity,        // kinematic viscosity
   MolecularWeight,  // kg/kmol
   RatioSpecificHeat,// k = cp/cv
   Length,           // a dimension: diameter, wall, span, height (0 upward)
+  PipeDiameter,     // a pipe's outside diameter
+  BendRadius,       // the bend radius of an elbow or bend
+  LayerThickness,   // the thickness of insulation, fireproofing or a lining
+  CladdingThickness,// the thickness of a cladding or jacketing sheet
+  SupportDimension, // the contact length or width of a pipe support
+  Deflection,       // an allowed deflection of a span
   FlangeDimension,  // a dimension of a bolted flange joint (0 upward)
   Allowance,        // corrosion or mill allowance, a length 0 upward
   Offset,           // a signed length (displacements, set-overs)
@@ -92,6 +106,9 @@ struct Band {
   // typed as -14.7): values below lo by at most this fraction of |lo| are
   // still taken, as lo itself.
   double loGrace = 0;
+  // 0 stands for "none" (no insulation, no cladding, no pipe weight) and is
+  // taken although the band of real values starts above it.
+  bool zeroTaken = false;
 };
 
 // One row of the table.

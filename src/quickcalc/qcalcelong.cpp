@@ -48,7 +48,7 @@ qcalcelong::qcalcelong() : kit::Form(QString::fromLatin1(kName)) {
       {"Text2", Kind::Field, "", 3840, 1440, 795, 300, {.range = kLength}, &Text2},
       {"Label9", Kind::Label, "Label9", 4680, 1440, 900, 300, {}, &Label9},
       {"Label4", Kind::Label, "Young's Modulus    E", 2040, 1800, 1755, 300, {.prompts = "Text3"}},
-      {"Text3", Kind::Field, "", 3840, 1800, 795, 300, {.range = {Quantity::Modulus, Unit::MPaE, Unit::Msi}}, &Text3},
+      {"Text3", Kind::Field, "", 3840, 1800, 795, 300, {.range = {Quantity::ModulusWithPlastics, Unit::MPaE, Unit::Msi}}, &Text3},
       {"Label10", Kind::Label, "Label10", 4680, 1800, 900, 300, {}, &Label10},
       {"Label5", Kind::Label, "Poisson's Ratio \u03BD", 2040, 2180, 1755, 300, {.prompts = "Text4"}},
       {"Text4", Kind::Field, "", 3840, 2180, 795, 300, {.range = kPoisson}, &Text4},

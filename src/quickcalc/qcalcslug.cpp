@@ -77,7 +77,7 @@ qcalcslug::qcalcslug() : kit::Form(QString::fromLatin1(kName)) {
       {"Text4", Kind::Field, "", 1260, 1080, 615, 240, {.range = velocityRange(true)}, &Text4},
       {"Label10", Kind::Label, "", 1980, 1125, 640, 240, {}, &Label10},
       {"Label5", Kind::Label, "Density  \u03C1", 120, 1365, 1140, 240, {.prompts = "Text5"}},
-      {"Text5", Kind::Field, "", 1260, 1320, 615, 240, {.range = {Quantity::Density, Unit::KgM3, Unit::LbFt3}}, &Text5},
+      {"Text5", Kind::Field, "", 1260, 1320, 615, 240, {.range = {Quantity::LiquidDensity, Unit::KgM3, Unit::LbFt3}}, &Text5},
       {"Label11", Kind::Label, "", 1980, 1365, 640, 240, {}, &Label11},
       {"Label6", Kind::Label, "Angle          'a'", 120, 1605, 1140, 240, {.prompts = "Text6"}, &Label6},
       {"Text6", Kind::Field, "", 1260, 1560, 615, 240, {.range = kBendAngle}, &Text6},

@@ -46,7 +46,8 @@ TEST(FieldRangesWalk, EveryTypableFieldOfEveryWindowDeclaresItsRange) {
 // both unit systems: an English limit rounded outwards to six digits
 // ("39370.1 in.") was printed and then refused.
 TEST(FieldRangesWalk, EveryPrintedLimitOfEveryFieldTypedBackIsTaken) {
-  const QRegularExpression shape(QStringLiteral("^(\\S+) (<=?) value (<=?) (\\S+)"));
+  // A band where 0 stands for none prints "0, or " before its real values.
+  const QRegularExpression shape(QStringLiteral("^(?:0, or )?(\\S+) (<=?) value (<=?) (\\S+)"));
   for (const app::ModuleSpec& m : app::modules()) {
     for (const app::WindowFactory& w : m.windows) {
       SCOPED_TRACE(std::string(m.name) + " " + w.name);

@@ -348,9 +348,9 @@ TEST(BlindWindowRefusals, OutOfBandValuesNameTheirCell) {
     bool si;
     const char *cell, *typed, *message;
   } rows[] = {
-      {false, "Text4", "10", "Fatal Error - Joint Efficiency: value out of range (0 < value <= 1)."},
+      {false, "Text4", "10", "Fatal Error - Joint Efficiency: value out of range (0.45 <= value <= 1)."},
       {false, "Text1", "999999", "Fatal Error - Allw. Stress, Amb.: value out of range (0 < value <= 100076 psi)."},
-      {true, "Text3", "500", "Fatal Error - Corrosion Allw.: value out of range (0 <= value <= 100 mm)."},
+      {true, "Text3", "500", "Fatal Error - Corrosion Allw.: value out of range (0 <= value <= 25 mm)."},
   };
   for (const auto& r : rows) {
     SCOPED_TRACE(r.typed);

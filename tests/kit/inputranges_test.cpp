@@ -73,12 +73,17 @@ TEST(InputRanges, CodeBoundsAndMessagesInTheFieldsUnit) {
     const char* message;  // "" where the value is taken
   };
   const Case cases[] = {
-      // B31.3 302.3.4: E = 1 is the top; 10 is refused.
+      // B31.3 302.3.4: E = 1 is the top; 10 is refused. VIII-1 Table UW-12
+      // goes down to 0.45; a tenth of 1 is refused.
       {{Quantity::Efficiency}, true, "1", ""},
-      {{Quantity::Efficiency}, true, "10", "Fatal Error - E: value out of range (0 < value <= 1)."},
-      {{Quantity::Efficiency}, true, "0", "Fatal Error - E: value out of range (0 < value <= 1)."},
+      {{Quantity::Efficiency}, true, "0.45", ""},
+      {{Quantity::Efficiency}, true, "10", "Fatal Error - E: value out of range (0.45 <= value <= 1)."},
+      {{Quantity::Efficiency}, true, "0.1", "Fatal Error - E: value out of range (0.45 <= value <= 1)."},
+      {{Quantity::Efficiency}, true, "0", "Fatal Error - E: value out of range (0.45 <= value <= 1)."},
       {{Quantity::DesignFactorF}, false, "0.8", ""},
-      {{Quantity::DesignFactorF}, false, "1.5", "Fatal Error - E: value out of range (0 < value <= 0.8)."},
+      {{Quantity::DesignFactorF}, false, "0.4", ""},
+      {{Quantity::DesignFactorF}, false, "1.5", "Fatal Error - E: value out of range (0.3 <= value <= 0.8)."},
+      {{Quantity::DesignFactorF}, false, "0.072", "Fatal Error - E: value out of range (0.3 <= value <= 0.8)."},
       {{Quantity::StressRangeFactor}, true, "1.2", ""},
       {{Quantity::StressRangeFactor}, true, "3", "Fatal Error - E: value out of range (0.15 <= value <= 1.2)."},
       // Absolute zero in each unit system.
@@ -92,10 +97,46 @@ TEST(InputRanges, CodeBoundsAndMessagesInTheFieldsUnit) {
       {{Quantity::Pressure, Unit::Bar, Unit::Psi}, false, "-14.69", ""},
       {{Quantity::Pressure, Unit::Bar, Unit::Psi}, false, "-300",
        "Fatal Error - E: value out of range (-14.696 <= value <= 145038 psi)."},
-      // A steel modulus typed ten times over.
+      // A steel modulus typed ten times over, a tenth, or in GPa where the
+      // field is in MPa; magnesium, aluminium and titanium are metals.
       {{Quantity::Modulus, Unit::GPa, Unit::Msi}, true, "2000",
-       "Fatal Error - E: value out of range (0.1 <= value <= 450 GPa)."},
+       "Fatal Error - E: value out of range (45 <= value <= 450 GPa)."},
+      {{Quantity::Modulus, Unit::GPa, Unit::Msi}, true, "20.3",
+       "Fatal Error - E: value out of range (45 <= value <= 450 GPa)."},
+      {{Quantity::Modulus, Unit::MPaE, Unit::Msi}, true, "203",
+       "Fatal Error - E: value out of range (45000 <= value <= 450000 MPa)."},
+      {{Quantity::Modulus, Unit::GPa, Unit::Msi}, true, "45", ""},
+      {{Quantity::Modulus, Unit::MPaE, Unit::Msi}, true, "69000", ""},
       {{Quantity::Modulus, Unit::GPa, Unit::Msi}, false, "29", ""},
+      {{Quantity::Modulus, Unit::GPa, Unit::Msi}, false, "16", ""},
+      // Where plastic pipe is served: polyethylene and GRP taken, every pipe
+      // metal's GPa value typed into the MPa field refused.
+      {{Quantity::ModulusWithPlastics, Unit::MPaE, Unit::Msi}, true, "800", ""},
+      {{Quantity::ModulusWithPlastics, Unit::MPaE, Unit::Msi}, true, "20300", ""},
+      {{Quantity::ModulusWithPlastics, Unit::MPaE, Unit::Msi}, true, "216",
+       "Fatal Error - E: value out of range (250 <= value <= 450000 MPa)."},
+      {{Quantity::ModulusWithPlastics, Unit::MPaE, Unit::Msi}, true, "69",
+       "Fatal Error - E: value out of range (250 <= value <= 450000 MPa)."},
+      // Densities held to their materials' ranges; 0 stands for none.
+      {{Quantity::MaterialDensity, Unit::KgM3, Unit::LbFt3}, true, "7.85",
+       "Fatal Error - E: value out of range (0, or 900 <= value <= 20000 kg/m3)."},
+      {{Quantity::MaterialDensity, Unit::KgM3, Unit::LbFt3}, true, "785",
+       "Fatal Error - E: value out of range (0, or 900 <= value <= 20000 kg/m3)."},
+      {{Quantity::MaterialDensity, Unit::KgM3, Unit::LbFt3}, true, "78500",
+       "Fatal Error - E: value out of range (0, or 900 <= value <= 20000 kg/m3)."},
+      {{Quantity::MaterialDensity, Unit::KgM3, Unit::LbFt3}, true, "0", ""},
+      {{Quantity::MaterialDensity, Unit::KgM3, Unit::LbFt3}, true, "940", ""},
+      {{Quantity::MaterialDensity, Unit::KgM3, Unit::LbFt3}, false, "490", ""},
+      {{Quantity::MaterialDensity, Unit::KgM3, Unit::LbFt3}, false, "49",
+       "Fatal Error - E: value out of range (0, or 56.1852 <= value <= 1248.55 lb/ft3)."},
+      {{Quantity::InsulationDensity, Unit::KgM3, Unit::LbFt3}, true, "0.14",
+       "Fatal Error - E: value out of range (0, or 10 <= value <= 2500 kg/m3)."},
+      {{Quantity::CladdingDensity, Unit::KgM3, Unit::LbFt3}, true, "2.7",
+       "Fatal Error - E: value out of range (0, or 900 <= value <= 12000 kg/m3)."},
+      {{Quantity::FluidDensity, Unit::KgM3, Unit::LbFt3}, true, "1", ""},
+      {{Quantity::LiquidDensity, Unit::KgM3, Unit::LbFt3}, true, "71", ""},
+      {{Quantity::LiquidDensity, Unit::KgM3, Unit::LbFt3}, true, "13.6",
+       "Fatal Error - E: value out of range (50 <= value <= 14000 kg/m3)."},
       // An expansion coefficient per deg C typed in units of 1e-6.
       {{Quantity::ExpansionCoefficient}, true, "1.2e-5", ""},
       {{Quantity::ExpansionCoefficient}, true, "12", "Fatal Error - E: value out of range (0 <= value <= 0.001)."},
@@ -130,8 +171,10 @@ TEST(InputRanges, SignRefusedWhereTheBandHoldsNoNegativeValue) {
   const Case cases[] = {
       {length, true, "-", "Invalid (-ve) Data Entry - E (0 <= value <= 1000000 mm)."},
       {length, false, " -1", "Invalid (-ve) Data Entry - E (0 <= value <= 39370 in.)."},
-      {{Quantity::Allowance, Unit::Mm, Unit::In}, true, "-.", "Invalid (-ve) Data Entry - E (0 <= value <= 100 mm)."},
-      {{Quantity::Efficiency}, true, "-0.5", "Invalid (-ve) Data Entry - E (0 < value <= 1)."},
+      {{Quantity::Allowance, Unit::Mm, Unit::In}, true, "-.", "Invalid (-ve) Data Entry - E (0 <= value <= 25 mm)."},
+      {{Quantity::Efficiency}, true, "-0.5", "Invalid (-ve) Data Entry - E (0.45 <= value <= 1)."},
+      {{Quantity::MaterialDensity, Unit::KgM3, Unit::LbFt3}, true, "-",
+       "Invalid (-ve) Data Entry - E (0, or 900 <= value <= 20000 kg/m3)."},
       {length, true, "12", ""},
       {length, true, "", ""},
       {length, true, "1e-5", ""},
@@ -193,7 +236,8 @@ TEST(InputRanges, FullVacuumAsTypedOrPrintedIsTakenInBothUnitSystems) {
 // its last printed digit of the true limit, so rounding inwards never admits
 // nor shuts out a value meaningfully.
 TEST(InputRanges, EveryPrintedLimitTypedBackIsTakenInEveryUnit) {
-  const QRegularExpression shape(QStringLiteral("^(\\S+) (<=?) value (<=?) (\\S+)"));
+  // A band where 0 stands for none prints "0, or " before its real values.
+  const QRegularExpression shape(QStringLiteral("^(?:0, or )?(\\S+) (<=?) value (<=?) (\\S+)"));
   for (const kit::RangeRow& row : kit::rangeTable()) {
     if (row.quantity == Quantity::None || row.quantity == Quantity::Text) continue;
     for (int u = 0; u <= static_cast<int>(Unit::MPerS); ++u) {
@@ -230,8 +274,8 @@ TEST(InputRanges, LimitsPrintedInwardsInEnglishAndExactInSi) {
   } cases[] = {
       {{Quantity::Length, Unit::Mm, Unit::In}, false, "0 <= value <= 39370 in."},
       {{Quantity::Length, Unit::Mm, Unit::In}, true, "0 <= value <= 1000000 mm"},
-      {{Quantity::Allowance, Unit::Mm, Unit::In}, false, "0 <= value <= 3.937 in."},
-      {{Quantity::Allowance, Unit::Mm, Unit::In}, true, "0 <= value <= 100 mm"},
+      {{Quantity::Allowance, Unit::Mm, Unit::In}, false, "0 <= value <= 0.984251 in."},
+      {{Quantity::Allowance, Unit::Mm, Unit::In}, true, "0 <= value <= 25 mm"},
       {{Quantity::FlangeDimension, Unit::Mm, Unit::In}, false, "0 <= value <= 393.7 in."},
       {{Quantity::Density, Unit::KgM3, Unit::LbFt3}, false, "0 <= value <= 1560.69 lb/ft3"},
       {{Quantity::Density, Unit::KgM3, Unit::LbFt3}, true, "0 <= value <= 25000 kg/m3"},
@@ -315,7 +359,7 @@ TEST(InputRanges, WindowCheckNamesTheFirstShowingFieldByItsPrompt) {
   r = kit::checkFieldRanges(&w, true);
   ASSERT_TRUE(r.has_value());
   EXPECT_EQ(r->field, e);
-  EXPECT_EQ(r->message.toStdString(), "Fatal Error - Joint Eff. factor E: value out of range (0 < value <= 1).");
+  EXPECT_EQ(r->message.toStdString(), "Fatal Error - Joint Eff. factor E: value out of range (0.45 <= value <= 1).");
 }
 
 }  // namespace

@@ -205,11 +205,12 @@ TEST_F(ElongWindow, AWallOf1eMinus300IsRefusedNotShown) {
 // plastic), the elongation of 578840 mm shows whole in exponent form.
 TEST_F(ElongWindow, AnElongationWiderThanItsBoxShowsInExponentFormPictures) {
   open("si");
-  typeAll("1000", "1", "100", "0.21", "40");
+  // E at the floor of the band that serves plastic pipe, 250 MPa.
+  typeAll("1000", "1", "250", "0.21", "40");
   testkit::click(w->Command1);
   EXPECT_TRUE(testkit::messages().empty());
-  EXPECT_EQ(w->Label15->text(), " 5.78840");
-  EXPECT_EQ(w->Label18->text(), " 5.79e+05");
+  EXPECT_EQ(w->Label15->text(), " 2.31536");
+  EXPECT_EQ(w->Label18->text(), " 2.32e+05");
   EXPECT_LE(w->Label18->fontMetrics().horizontalAdvance(w->Label18->text()), w->Label18->contentsRect().width());
   testkit::savePng(w, "qcalcelong_exponent");
 }

@@ -43,7 +43,10 @@ const kit::Look kHeading{.bold = kit::Face::Bold, .align = Qt::AlignCenter};
 const kit::FieldRange kText{Quantity::Text};
 const kit::FieldRange kLength{Quantity::Length, Unit::Mm, Unit::In};
 const kit::FieldRange kAllowance{Quantity::Allowance, Unit::Mm, Unit::In};
-const kit::FieldRange kDensity{Quantity::Density, Unit::KgM3, Unit::LbFt3};
+// The pipes' materials, their contents, the insulation and the cladding,
+// each held to its real range (0: none).
+const kit::FieldRange kDensity{Quantity::MaterialDensity, Unit::KgM3, Unit::LbFt3};
+const kit::FieldRange kContentsDensity{Quantity::FluidDensity, Unit::KgM3, Unit::LbFt3};
 const kit::FieldRange kTemperature{Quantity::Temperature, Unit::DegC, Unit::DegF};
 // Mean thermal expansion rate per degree (per deg C or per deg F): metals lie
 // near 1e-5 and plastics below 2e-4 per deg C; a rate of 1e-3 per degree
@@ -151,7 +154,9 @@ void jacketpipe::buildControls() {
         {"Material density", "Label5", "Label9", 1260,
          {{"jdenin", &jdenin}, {"cdenin", &cdenin}, {"idenin", &idenin}, {"cldenin", &cldenin}}, kDensity},
         {"Contents Density", "Label6", "Label10", 1620, {{"jcondenin", &jcondenin}, {"ccondenin", &ccondenin}},
-         kDensity}});
+         kContentsDensity}});
+  kit::setFieldRange(idenin, {Quantity::InsulationDensity, Unit::KgM3, Unit::LbFt3});
+  kit::setFieldRange(cldenin, {Quantity::CladdingDensity, Unit::KgM3, Unit::LbFt3});
   kit::build(Frame2, {
       {"Command1", Kind::Button, "Execute 1", 120, 1980, 1200, 345, {}, &Command1},
       {"Command2", Kind::Button, "", 1440, 1980, 480, 345, {}, &Command2},

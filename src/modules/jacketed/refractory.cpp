@@ -87,7 +87,7 @@ void Refractory::buildControls() {
       {"rwtin", Kind::Field, "", 3240, 1920, 1335, 315, kLength, &rwtin},
       {"Label9", Kind::Label, "", 4680, 1920, 1335, 315, {}, &Label9},
       {"Label4", Kind::Label, "Weight (density)                     Rwgt", 360, 2310, 2760, 315, {.prompts = "rwgtin"}, &Label4},
-      {"rwgtin", Kind::Field, "", 3240, 2310, 1335, 315, {.range = {Quantity::Density, Unit::KgM3, Unit::LbFt3}}, &rwgtin},
+      {"rwgtin", Kind::Field, "", 3240, 2310, 1335, 315, {.range = {Quantity::RefractoryDensity, Unit::KgM3, Unit::LbFt3}}, &rwgtin},
       {"Label10", Kind::Label, "", 4680, 2310, 1335, 315, {}, &Label10},
       {"Label5", Kind::Label, "Average Rupture Modulus     Rarm", 360, 2700, 2760, 315, {.prompts = "rarmin"}, &Label5},
       {"rarmin", Kind::Field, "", 3240, 2700, 1335, 315, {.range = {Quantity::Stress, Unit::MPa, Unit::Psi_S}}, &rarmin},

@@ -52,7 +52,7 @@ bool strictNumber(const QString& text, double* value) {
   return true;
 }
 
-Refusal errorchecker(const LoopEntry& e) {
+Refusal essentialData(const LoopEntry& e) {
   const bool z = e.shape == Shape::Z;
   struct Test {
     bool refused;
@@ -122,6 +122,12 @@ Refusal errorchecker(const LoopEntry& e) {
     for (const Test& s : loops)
       if (s.refused) return refusal(s);
   }
+  return {};
+}
+
+Refusal errorchecker(const LoopEntry& e) {
+  if (Refusal r = essentialData(e); !r.ok()) return r;
+  const double D = Val(e.india);
 
   // Stage 2: the legs against the bend radius, in mm.
   const double Lf = e.si ? kMmPerM : kInPerFt * kMmPerIn;

@@ -51,6 +51,11 @@ inline constexpr const char* kNeedNonZero = kit::reasons::kNonZero;
 inline constexpr const char* kNeedNumber = "enter a number (0 where the end does not move).";
 inline constexpr const char* kNeedBore = kit::reasons::kWallInsideDiameter;
 inline constexpr const char* kBeyondAnyPipe = "value out of range (1e15 or more).";
+// Stage 1, the essential data (each box missing, or beyond any number);
+// errorchecker adds stage 2, the legs against the bend radius, which the
+// window runs after the bands, so that a slipped diameter or radius is
+// refused in its own box, not as a leg too short.
+Refusal essentialData(const LoopEntry& e);
 Refusal errorchecker(const LoopEntry& e);
 
 // Everything a run computes before the solver, and the solver's inputs.

@@ -77,8 +77,12 @@ constexpr kit::FieldRange kLengthMmIn{Quantity::Length, Unit::Mm, Unit::In};
 constexpr kit::FieldRange kLegMFt{Quantity::Length, Unit::M, Unit::Ft};
 // Sc and Sh: code allowables (B31.3 Table A-1).
 constexpr kit::FieldRange kStressMpaPsi{Quantity::AllowableStress, Unit::MPa, Unit::Psi_S};
-constexpr kit::FieldRange kTemperature{Quantity::Temperature, Unit::DegC, Unit::DegF};
-constexpr kit::FieldRange kDensity{Quantity::Density, Unit::KgM3, Unit::LbFt3};
+constexpr kit::FieldRange kTemperature{Quantity::MetalTemperature, Unit::DegC, Unit::DegF};
+// The weights table's densities, each held to its material's real range (0: none).
+constexpr kit::FieldRange kPipeDensity{Quantity::MaterialDensity, Unit::KgM3, Unit::LbFt3};
+constexpr kit::FieldRange kFluidDensity{Quantity::FluidDensity, Unit::KgM3, Unit::LbFt3};
+constexpr kit::FieldRange kInsulationDensity{Quantity::InsulationDensity, Unit::KgM3, Unit::LbFt3};
+constexpr kit::FieldRange kCladdingDensity{Quantity::CladdingDensity, Unit::KgM3, Unit::LbFt3};
 // Poisson's ratio of an isotropic metal: above 0 and at most 0.5.
 constexpr kit::FieldRange kPoisson{Quantity::Fraction, Unit::None, Unit::None, {0, 0.5, true, false}};
 // Plausibility: an anchor moves at most 1,000 mm (39.37 in.) under settlement
@@ -138,9 +142,10 @@ void Pipeloop::buildControls() {
 
   // Input data: prompt, box at 1560, unit at 2520.
   const InputRow rows[] = {
-      {"Label2", "Outside Dia.", "india", "Label18", &india, kLengthMmIn},
+      {"Label2", "Outside Dia.", "india", "Label18", &india, {Quantity::PipeDiameter, Unit::Mm, Unit::In}},
       {"Label3", "Wall thk.", "inwall", "Label19", &inwall, kLengthMmIn},
-      // Young's modulus typed in MPa (SI) or 10^6 psi (English).
+      // Young's modulus typed in MPa (SI) or 10^6 psi (English); B31.3 loops
+      // of metallic pipe, so a modulus in GPa (203 for 203,000) is refused.
       {"Label4", "Young's mod. ", "inemod", "Label20", &inemod, {Quantity::Modulus, Unit::MPaE, Unit::Msi}},
       {"Label5", "Poisson's ratio", "inpois", nullptr, &inpois, kPoisson},
       {"Label16", "Allow. Stress, Cold", "scin", "Label36", &scin, kStressMpaPsi},
@@ -184,7 +189,7 @@ void Pipeloop::buildControls() {
       {"Label13", "c (3 to 4)", "indimc", "Label27", &indimc, kLegMFt},
       {"Label14", "d (4 to 5)", "indimd", "Label28", &indimd, kLegMFt},
       {"Label15", "e (5 to 6)", "indime", "Label29", &indime, kLegMFt},
-      {"Label17", "Bend radius", "inrad", "Label21", &inrad, kLengthMmIn},
+      {"Label17", "Bend radius", "inrad", "Label21", &inrad, {Quantity::BendRadius, Unit::Mm, Unit::In}},
   };
   for (int i = 0; i < 6; ++i) {
     const InputRow& d = dims[i];
@@ -203,16 +208,16 @@ void Pipeloop::buildControls() {
       {"Label64", Kind::Label, "Thk.", 2760, 300, 450, 255},
       {"Label58", Kind::Label, "", 3240, 300, 500, 255, {.accessible = "Thickness unit"}},
       {"Label62", Kind::Label, "Pipe", 120, 630, 1150, 255},
-      {"pwgt", Kind::Field, "", 1320, 600, 1000, 285, {.accessible = "Pipe Mass", .range = kDensity}, &pwgt},
+      {"pwgt", Kind::Field, "", 1320, 600, 1000, 285, {.accessible = "Pipe Mass", .range = kPipeDensity}, &pwgt},
       {"Label63", Kind::Label, "", 2760, 630, 900, 255, {.accessible = "Pipe Thk."}, &Label63},
       {"Label59", Kind::Label, "Fluid", 120, 1020, 1150, 255},
-      {"fwgt", Kind::Field, "", 1320, 990, 1000, 285, {.accessible = "Fluid Mass", .range = kDensity}, &fwgt},
+      {"fwgt", Kind::Field, "", 1320, 990, 1000, 285, {.accessible = "Fluid Mass", .range = kFluidDensity}, &fwgt},
       {"Label60", Kind::Label, "Insulation", 120, 1410, 1150, 255},
-      {"iwgt", Kind::Field, "", 1320, 1380, 1000, 285, {.accessible = "Insulation Mass", .range = kDensity}, &iwgt},
-      {"ithk", Kind::Field, "", 2760, 1380, 900, 285, {.accessible = "Insulation Thk.", .range = kLengthMmIn}, &ithk},
+      {"iwgt", Kind::Field, "", 1320, 1380, 1000, 285, {.accessible = "Insulation Mass", .range = kInsulationDensity}, &iwgt},
+      {"ithk", Kind::Field, "", 2760, 1380, 900, 285, {.accessible = "Insulation Thk.", .range = {Quantity::LayerThickness, Unit::Mm, Unit::In}}, &ithk},
       {"Label61", Kind::Label, "Cladding", 120, 1800, 1150, 255},
-      {"cwgt", Kind::Field, "", 1320, 1770, 1000, 285, {.accessible = "Cladding Mass", .range = kDensity}, &cwgt},
-      {"cthk", Kind::Field, "", 2760, 1770, 900, 285, {.accessible = "Cladding Thk.", .range = kLengthMmIn}, &cthk},
+      {"cwgt", Kind::Field, "", 1320, 1770, 1000, 285, {.accessible = "Cladding Mass", .range = kCladdingDensity}, &cwgt},
+      {"cthk", Kind::Field, "", 2760, 1770, 900, 285, {.accessible = "Cladding Thk.", .range = {Quantity::CladdingThickness, Unit::Mm, Unit::In}}, &cthk},
   });
   kit::build(Frdispls, {
       {"Label30", Kind::Label, "dX", 1320, 360, 600, 255},
@@ -450,9 +455,10 @@ void Pipeloop::Command4_Click() {
     errorFlag_ = QStringLiteral("yes");
   };
   const loops::LoopEntry e = entry();
-  // The loop's own checks first (their messages stand), then every box held
-  // to its band.
-  if (loops::errorchecker(e).ok()) {
+  // The loop's essential-data checks first (their messages stand), then
+  // every box held to its band, then the legs against the bend radius (in
+  // the run), so that a slipped diameter or radius is refused in its box.
+  if (loops::essentialData(e).ok()) {
     if (const auto range = kit::checkFieldRanges(this, si())) {
       kit::focusRefused(*range);
       return refuse(range->message);

@@ -37,7 +37,14 @@ const kit::Look kBoldFrame{.bold = kit::Face::Bold};
 // Field ranges in the window's units: SI mm, kg/m3, MPa; English in., lb/ft3,
 // psi and 10^6 psi.
 constexpr kit::FieldRange kLength{Quantity::Length, Unit::Mm, Unit::In};
-constexpr kit::FieldRange kDensity{Quantity::Density, Unit::KgM3, Unit::LbFt3};
+// Densities held to their materials' real ranges: pipe of metal or plastic,
+// contents, insulation and cladding (0: none).
+constexpr kit::FieldRange kPipeDensity{Quantity::MaterialDensity, Unit::KgM3, Unit::LbFt3};
+constexpr kit::FieldRange kFluidDensity{Quantity::FluidDensity, Unit::KgM3, Unit::LbFt3};
+constexpr kit::FieldRange kInsulationDensity{Quantity::InsulationDensity, Unit::KgM3, Unit::LbFt3};
+constexpr kit::FieldRange kCladdingDensity{Quantity::CladdingDensity, Unit::KgM3, Unit::LbFt3};
+constexpr kit::FieldRange kSupport{Quantity::SupportDimension, Unit::Mm, Unit::In};
+constexpr kit::FieldRange kDiameter{Quantity::PipeDiameter, Unit::Mm, Unit::In};
 
 // The common inputs of Frame3, top to bottom: field, caption label, caption,
 // unit label (nullptr for the free-text names) and the field's range.
@@ -51,21 +58,21 @@ struct CommonRow {
 const CommonRow kCommonRows[] = {
     {"pipspec", "Label1", "Pipe Spec. Name", nullptr, {Quantity::Text}},
     {"pipename", "Label28", "Pipe description", nullptr, {Quantity::Text}},
-    {"pipedensin", "Label26", "Pipe Density", "Label27", kDensity},
+    {"pipedensin", "Label26", "Pipe Density", "Label27", kPipeDensity},
     {"corin", "Label15", "Corrosion Allw.", "Label11", {Quantity::Allowance, Unit::Mm, Unit::In}},
     {"tolin", "Label14", "Tolerance:", "Label2", {Quantity::Percent}},
     {"stressin", "Label16", "Allowable Stress Sh:", "Label12", {Quantity::AllowableStress, Unit::MPa, Unit::Psi_S}},
-    {"modin", "Label17", "Young's Modulus Eh:", "Label13", {Quantity::Modulus, Unit::MPaE, Unit::Msi}},
-    {"liqdensin", "Label24", "Fluid Density", "Label25", kDensity},
+    {"modin", "Label17", "Young's Modulus Eh:", "Label13", {Quantity::ModulusWithPlastics, Unit::MPaE, Unit::Msi}},
+    {"liqdensin", "Label24", "Fluid Density", "Label25", kFluidDensity},
     {"insulname", "Label8", "Insulation Type", nullptr, {Quantity::Text}},
-    {"insuldensin", "Label4", "Insulation Density:", "Label6", kDensity},
-    {"insulthkin", "Label5", "Insulation Thickness:", "Label7", kLength},
+    {"insuldensin", "Label4", "Insulation Density:", "Label6", kInsulationDensity},
+    {"insulthkin", "Label5", "Insulation Thickness:", "Label7", {Quantity::LayerThickness, Unit::Mm, Unit::In}},
     {"cladname", "Label29", "Cladding Type", nullptr, {Quantity::Text}},
-    {"claddensin", "Label31", "Cladding Density:", "Label32", kDensity},
-    {"cladthkin", "Label30", "Cladding Thickness:", "Label33", kLength},
-    {"dimlin", "Label19", "Suppt. Contact Length", "Label22", kLength},
-    {"dimbin", "Label20", "Suppt. Contact Width", "Label23", kLength},
-    {"deflin", "Label18", "Max Mid-span Defl.", "Label21", kLength},
+    {"claddensin", "Label31", "Cladding Density:", "Label32", kCladdingDensity},
+    {"cladthkin", "Label30", "Cladding Thickness:", "Label33", {Quantity::CladdingThickness, Unit::Mm, Unit::In}},
+    {"dimlin", "Label19", "Suppt. Contact Length", "Label22", kSupport},
+    {"dimbin", "Label20", "Suppt. Contact Width", "Label23", kSupport},
+    {"deflin", "Label18", "Max Mid-span Defl.", "Label21", {Quantity::Deflection, Unit::Mm, Unit::In}},
 };
 
 // Unit captions: label, English, SI.
@@ -226,7 +233,8 @@ void spanchart::buildControls() {
     s.add("Pin" + n, Kind::Field, "", 120 + x, top, 640, 285,
           {.bold = kit::Face::Plain, .range = {Quantity::Length, Unit::In, Unit::In}}, "Row " + n + " Nom. Pipe",
           &Pin[k]);
-    s.add("Din" + n, Kind::Field, "", 960 + x, top, 735, 285, f, "Row " + n + " Pipe OD", &Din[k]);
+    s.add("Din" + n, Kind::Field, "", 960 + x, top, 735, 285, {.bold = kit::Face::Plain, .range = kDiameter},
+          "Row " + n + " Pipe OD", &Din[k]);
     s.add("Tin" + n, Kind::Field, "", 2040 + x, top, 615, 285, f, "Row " + n + " Pipe WT", &Tin[k]);
   }
   s.add("Label36", Kind::Label, "Load NOMINAL pipe sizes and COMMON walls: (See Help)", 240, 4980, 4095, 465,
@@ -237,7 +245,7 @@ void spanchart::buildControls() {
   // Sloping line inputs and the results panel.
   kit::build(Frame5, {
       {"Label45", Kind::Label, "Pipe Outside Diameter: ", 120, 360, 1755, 285, {.prompts = "slpdo", .bold = kit::Face::Plain}},
-      {"slpdo", Kind::Field, "", 1920, 360, 735, 285, {.bold = kit::Face::Plain, .range = kLength}, &slpdo},
+      {"slpdo", Kind::Field, "", 1920, 360, 735, 285, {.bold = kit::Face::Plain, .range = kDiameter}, &slpdo},
       {"Label47", Kind::Label, "", 2760, 360, 1335, 285, {.accessible = "Pipe Outside Diameter unit", .bold = kit::Face::Plain}},
       {"Label46", Kind::Label, "Wall Thickness:", 120, 720, 1755, 285, {.prompts = "slwt", .bold = kit::Face::Plain}},
       {"slwt", Kind::Field, "", 1920, 720, 735, 285, {.bold = kit::Face::Plain, .range = kLength}, &slwt},

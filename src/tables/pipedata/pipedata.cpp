@@ -38,7 +38,8 @@
 namespace {
 
 const kit::FieldRange kLength{kit::Quantity::Length, kit::Unit::Mm, kit::Unit::In};
-const kit::FieldRange kDensity{kit::Quantity::Density, kit::Unit::KgM3, kit::Unit::LbFt3};
+// The weights' densities, each held to its material's real range (0: none).
+constexpr kit::FieldRange density(kit::Quantity q) { return {q, kit::Unit::KgM3, kit::Unit::LbFt3}; }
 
 using namespace formparts;
 
@@ -171,12 +172,12 @@ void pipedata::buildControls() {
        {.in = "Framewgts",
         .tip = "Aluminium = 2700 kg/m3 (168.5 lb/ft3).  C. steel = 7850 kg/m3 (490 lb/ft3).  St steel = 8000 kg/m3 "
                "(499 lb/ft3).  Titanium  = 4487 kg/m3 (280.1 lb/ft3)",
-        .back = kInputYellow, .range = kDensity},
+        .back = kInputYellow, .range = density(kit::Quantity::MaterialDensity)},
        &pwgt},
       {"pwgtout", Kind::Label, "", 2420, 1060, 880, 315, result("Framewgts"), &pwgtout},
       {"Label26", Kind::Label, "", 3330, 1060, 500, 315, note("Framewgts"), &Label26},
       {"", Kind::Label, "Fluid:", 100, 1450, 850, 315, prompt("Framewgts", "fwgt")},
-      {"fwgt", Kind::Field, "", 960, 1450, 780, 315, input("Framewgts", kDensity), &fwgt},
+      {"fwgt", Kind::Field, "", 960, 1450, 780, 315, input("Framewgts", density(kit::Quantity::FluidDensity)), &fwgt},
       {"fwgtout", Kind::Label, "", 2420, 1450, 880, 315, result("Framewgts"), &fwgtout},
       {"Label27", Kind::Label, "", 3330, 1450, 500, 315, note("Framewgts"), &Label27},
       {"", Kind::Label, "Insulation:", 100, 1840, 850, 315, prompt("Framewgts", "iwgt")},
@@ -184,20 +185,24 @@ void pipedata::buildControls() {
        {.in = "Framewgts",
         .tip = "Calcium silicate = 240 kg/m3 (15 lb/ft3).   Rockwool = 140 kg/m3 (8.7 lb/ft3).  Foam glass = 125 "
                "kg/m3 (7.8 lb/ft3).  Urethane foam = 40 kg/m3 (2.5 lb/ft3).  ",
-        .back = kInputYellow, .range = kDensity},
+        .back = kInputYellow, .range = density(kit::Quantity::InsulationDensity)},
        &iwgt},
       {"ithk", Kind::Field, "", 1780, 1840, 600, 315,
-       {.in = "Framewgts", .accessible = "Insulation: thickness", .back = kInputYellow, .range = kLength}, &ithk},
+       {.in = "Framewgts", .accessible = "Insulation: thickness", .back = kInputYellow,
+        .range = {kit::Quantity::LayerThickness, kit::Unit::Mm, kit::Unit::In}},
+       &ithk},
       {"iwgtout", Kind::Label, "", 2420, 1840, 880, 315, result("Framewgts"), &iwgtout},
       {"Label28", Kind::Label, "", 3330, 1840, 500, 315, note("Framewgts"), &Label28},
       {"", Kind::Label, "Cladding:", 100, 2230, 850, 315, prompt("Framewgts", "cwgt")},
       {"cwgt", Kind::Field, "", 960, 2230, 780, 315,
        {.in = "Framewgts",
         .tip = "Aluminium = 2700 kg/m3 (168.5 lb/ft3).   St steel = 8000 kg/m3 (499 lb/ft3). ",
-        .back = kInputYellow, .range = kDensity},
+        .back = kInputYellow, .range = density(kit::Quantity::CladdingDensity)},
        &cwgt},
       {"cthk", Kind::Field, "", 1780, 2230, 600, 315,
-       {.in = "Framewgts", .accessible = "Cladding: thickness", .back = kInputYellow, .range = kLength}, &cthk},
+       {.in = "Framewgts", .accessible = "Cladding: thickness", .back = kInputYellow,
+        .range = {kit::Quantity::CladdingThickness, kit::Unit::Mm, kit::Unit::In}},
+       &cthk},
       {"cwgtout", Kind::Label, "", 2420, 2230, 880, 315, result("Framewgts"), &cwgtout},
       {"Label29", Kind::Label, "", 3330, 2230, 500, 315, note("Framewgts"), &Label29},
       {"", Kind::Label, "Net Weight =", 1300, 2660, 1100, 315, note("Framewgts")},

@@ -151,7 +151,9 @@ TEST_F(Div2Window, CorrodedSlipOnShowsCorrodedIntermediateData) {
 // shows both Div 2 frames.
 TEST_F(Div2Window, WarningsWindowShowsTheDiv2FramesWithPictures) {
   for (bool si : {false, true}) {
-    const div2::Cells cells = div2::with(div2::golden(), {{"Texth", 5.0}, {"Texte", 5}});
+    // A thinner ring (1.5 in.) of a low-modulus metal (6.6 x 10^6 psi, 45.5
+    // GPa, near magnesium's, the lowest a metal has).
+    const div2::Cells cells = div2::with(div2::golden(), {{"Texth", 5.0}, {"Textt", 1.5}, {"Texte", 6.6}});
     enterDiv2(si ? div2::toSi(cells) : cells, "Optwn", "Optrfflat", si);
     execute();
     kit::Form* warn = kit::Forms::find(QStringLiteral("nonmand"));

@@ -82,7 +82,7 @@ const Refusal kRefusals[] = {
     {"eng", "Textt", "1e308", "Fatal Error - t: value out of range (0.1 <= value <= 393.7 in.)."},
     {"si", "Textmo", "1e300", "Fatal Error - Moment: value out of range (-1000000 <= value <= 1000000 kN.m)."},
     {"si", "Texty", "1e300", "Fatal Error - Factor y: value out of range (0 <= value <= 400 MPa)."},
-    {"si", "Texte", "2000", "Fatal Error - E. hot: value out of range (0.1 <= value <= 450 GPa)."},
+    {"si", "Texte", "2000", "Fatal Error - E. hot: value out of range (45 <= value <= 450 GPa)."},
 };
 INSTANTIATE_TEST_SUITE_P(Flange, RangeRefusal,
                          testing::Combine(testing::ValuesIn(kRefusals), testing::Values("Optasme", "Optasme2")),

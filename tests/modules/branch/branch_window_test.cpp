@@ -228,8 +228,8 @@ TEST_F(TeeWindow, RefusedInputs) {
       {"trin", "", "Fatal Error - Min. Ring Thk. Tr: enter a value greater than 0.", "trin"},
       // The range table: E = 10 took A1 tenfold down, a huge S or E showed a
       // 0.00 mm header wall and "Ring not required".
-      {"EHin", "10", "Fatal Error - Factor E Eh: value out of range (0 < value <= 1).", "EHin"},
-      {"ebin", "1.001", "Fatal Error - Eb: value out of range (0 < value <= 1).", "ebin"},
+      {"EHin", "10", "Fatal Error - Factor E Eh: value out of range (0.45 <= value <= 1).", "EHin"},
+      {"ebin", "1.001", "Fatal Error - Eb: value out of range (0.45 <= value <= 1).", "ebin"},
       {"SHin", "1000000", "Fatal Error - Alllowable Stress Sh: value out of range (0 < value <= 690 MPa).", "SHin"},
       {"srin", "2000.1", "Fatal Error - Allowable Stress Sr: value out of range (0 < value <= 690 MPa).", "srin"},
       // An allowable ten times over (1,100 MPa for 110) at 206.8 bar turned

@@ -278,7 +278,7 @@ const char* const kInternalOnly =
 const char* const kWeld = "Fatal Error - Weld Creep factor W: enter a weld factor W from 0.5 to 1.0.";
 const char* const kNegativeCa = "Invalid (-ve) Data Entry - Corrosion Allw. ca (0 <= value).";
 const char* const kPressureBand = "Fatal Error - Design Pressure P: value out of range (0 <= value <= 10000 bar).";
-const char* const kAllowanceBand = "Fatal Error - Corrosion Allw. ca: value out of range (0 <= value <= 100 mm).";
+const char* const kAllowanceBand = "Fatal Error - Corrosion Allw. ca: value out of range (0 <= value <= 25 mm).";
 // B31.3 306.3.2/306.3.3: alpha = 2 theta at most 90 deg.
 const char* const kThetaBand = "Fatal Error - Bend Angle theta: value out of range (0 < value <= 45).";
 
@@ -313,7 +313,7 @@ INSTANTIATE_TEST_SUITE_P(
                     // E = 10 gave a blind of half the thickness; a huge S left
                     // it at its corrosion allowance.
                     Refused{"blind_E_10", "blind", "ehin", "10",
-                            "Fatal Error - Joint Eff. factor E: value out of range (0 < value <= 1).", "ehin"},
+                            "Fatal Error - Joint Eff. factor E: value out of range (0.45 <= value <= 1).", "ehin"},
                     Refused{"blind_huge_S", "blind", "shin", "1000000",
                             "Fatal Error - Allowable Stress S: value out of range (0 < value <= 690 MPa).", "shin"},
                     // theta = 179 or 359 showed "Acceptable" with a negative

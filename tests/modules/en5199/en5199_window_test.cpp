@@ -430,7 +430,7 @@ TEST_F(En5199, ModuliAndLoadsOutOfBandAreRefused) {
     const char* message;
   };
   const Case cases[] = {
-      {{{"Ec", "2000000"}, {"Eh", "1860000"}}, "Ec", "Fatal Error - Cold E Mod.: value out of range (100 <= value <= 450000 MPa)."},
+      {{{"Ec", "2000000"}, {"Eh", "1860000"}}, "Ec", "Fatal Error - Cold E Mod.: value out of range (45000 <= value <= 450000 MPa)."},
       {{{"loadfactor", "12"}}, "loadfactor", "Fatal Error - Load Factor: value out of range (0 < value <= 10)."},
   };
   for (const Case& c : cases) {

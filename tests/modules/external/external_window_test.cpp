@@ -545,8 +545,8 @@ TEST_F(ExternalWindow, OutOfBandInputsAreRefusedWithNoResult) {
   };
   const Case cases[] = {
       // 27.0 typed as 270 (10^6 psi): ten times the external pressure allowed.
-      {"eng", "Text6", "270", "(0.0145038 <= value <= 65.2671 x 10^6 psi)."},
-      {"si", "Text6", "1860000", "(100 <= value <= 450000 MPa)."},
+      {"eng", "Text6", "270", "(6.52671 <= value <= 65.2671 x 10^6 psi)."},
+      {"si", "Text6", "1860000", "(45000 <= value <= 450000 MPa)."},
       {"eng", "Text2", "100000", "(0 <= value <= 39370 in.)."},
   };
   for (const Case& c : cases) {

@@ -167,12 +167,12 @@ INSTANTIATE_TEST_SUITE_P(
         RangeCase{"english_insulation_past_1m", false, "ithkin", "40", 1,
                   "Fatal Error - Nom. Thickness Insulation: value out of range (0 <= value <= 39.37 in.)."},
         RangeCase{"density_slipped", true, "cdenin", "78500", 1,
-                  "Fatal Error - Material density Core Pipe: value out of range (0 <= value <= 25000 kg/m3)."},
+                  "Fatal Error - Material density Core Pipe: value out of range (0, or 900 <= value <= 20000 kg/m3)."},
         RangeCase{"ambient_minus_1e200", true, "ambtempin", "-1e200", 2,
                   "Fatal Error - Ambient temp. Jacket: value out of range (-273.15 <= value <= 2000 deg C)."},
         RangeCase{"ambient_at_absolute_zero", true, "ambtempin", "-273.15", 2, ""},
         RangeCase{"modulus_times_1000", true, "emodjin", "203000000", 2,
-                  "Fatal Error - Elastic Mod. Jacket: value out of range (100 <= value <= 450000 MPa)."},
+                  "Fatal Error - Elastic Mod. Jacket: value out of range (45000 <= value <= 450000 MPa)."},
         RangeCase{"modulus_of_stage_not_run", true, "emodjin", "203000000", 1, ""},
         RangeCase{"rate_slipped_exponent", true, "exratecin", "1.2e-2", 2,
                   "Fatal Error - Expansion Core: value out of range (-0.001 <= value <= 0.001)."},
@@ -183,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "Fatal Error - Ambient temp. Jacket: value out of range (-459.67 <= value <= 3632 deg F)."},
         RangeCase{"english_pressure_at_top", false, "presinc", "145037.7", 3, ""},
         RangeCase{"english_density_slipped", false, "jdenin", "4900", 1,
-                  "Fatal Error - Material density Jacket Pipe: value out of range (0 <= value <= 1560.69 lb/ft3)."}),
+                  "Fatal Error - Material density Jacket Pipe: value out of range (0, or 56.1852 <= value <= 1248.55 lb/ft3)."}),
     [](const auto& i) { return std::string(i.param.name); });
 
 // The largest values the ranges accept still show whole in their captions:
@@ -196,14 +196,14 @@ TEST_F(JacketWindow, BandEdgesShowWholeInTheirCaptionsPictures) {
     const std::pair<const char*, const char*> typed[] = {
         {"jdoin", si ? "5000" : "196.85"}, {"cdoin", si ? "4500" : "177"}, {"jthkin", si ? "240" : "9.4"},
         {"cthkin", si ? "1000" : "39.37"},   {"ithkin", si ? "1000" : "39.37"}, {"clthkin", si ? "1000" : "39.37"},
-        {"jdenin", si ? "25000" : "1560"},   {"cdenin", si ? "25000" : "1560"},   {"idenin", si ? "25000" : "1560"},
-        {"cldenin", si ? "25000" : "1560"},  {"jcondenin", si ? "25000" : "1560"}, {"ccondenin", si ? "25000" : "1560"},
-        {"emodjin", si ? "450000" : "65000000"}, {"emodcin", si ? "100" : "15000"},
+        {"jdenin", si ? "20000" : "1248"},   {"cdenin", si ? "20000" : "1248"},   {"idenin", si ? "2500" : "156"},
+        {"cldenin", si ? "12000" : "749"},   {"jcondenin", si ? "14000" : "873"}, {"ccondenin", si ? "14000" : "873"},
+        {"emodjin", si ? "450000" : "65000000"}, {"emodcin", si ? "45000" : "6526710"},
         {"presinj", si ? "10000" : "145000"}, {"presinc", si ? "10000" : "145000"},
-        {"cajin", "1"}, {"cacin", "1"}, {"toljin", "12.5"}, {"tolcin", "12.5"},
+        {"cajin", si ? "1" : "0.98"}, {"cacin", si ? "1" : "0.98"}, {"toljin", "12.5"}, {"tolcin", "12.5"},
         {"tempjin", si ? "2000" : "3632"}, {"tempcin", si ? "-273.15" : "-459.67"},
         {"exratejin", "0.001"}, {"exratecin", "-0.001"}, {"ambtempin", "20"},
-        {"plthkin", si ? "1000" : "39.37"}, {"Poisin", "0.5"}, {"plcain", "1"}};
+        {"plthkin", si ? "1000" : "39.37"}, {"Poisin", "0.5"}, {"plcain", si ? "1" : "0.98"}};
     for (const auto& [name, text] : typed) enter(field(name), QString::fromLatin1(text));
     testkit::resetMessages();
     click(w->Command15);

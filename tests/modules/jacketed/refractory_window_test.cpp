@@ -154,13 +154,13 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"diameter_1e100", {"1e100", "0.365", "29.5", "2", "125", "700"},
                     "Fatal Error - Pipe Outside Diameter PDo: value out of range (0 <= value <= 39370 in.).", "pdoin"},
         RefusedCase{"density_1e300", {"10.75", "0.365", "29.5", "2", "1e300", "700"},
-                    "Fatal Error - Weight (density) Rwgt: value out of range (0 <= value <= 1560.69 lb/ft3).", "rwgtin"},
+                    "Fatal Error - Weight (density) Rwgt: value out of range (5.61852 <= value <= 218.497 lb/ft3).", "rwgtin"},
         RefusedCase{"modulus_1e308", {"10.75", "0.365", "1e308", "2", "125", "700"},
-                    "Fatal Error - Pipe Young's Modulus Ep: value out of range (0.0145038 <= value <= 65.2671 x 10^6 psi).",
+                    "Fatal Error - Pipe Young's Modulus Ep: value out of range (6.52671 <= value <= 65.2671 x 10^6 psi).",
                     "Epin"},
         // A steel modulus typed in psi, not 10^6 psi: a stiffer lining than any.
         RefusedCase{"modulus_in_psi", {"10.75", "0.365", "29500000", "2", "125", "700"},
-                    "Fatal Error - Pipe Young's Modulus Ep: value out of range (0.0145038 <= value <= 65.2671 x 10^6 psi).",
+                    "Fatal Error - Pipe Young's Modulus Ep: value out of range (6.52671 <= value <= 65.2671 x 10^6 psi).",
                     "Epin"},
         // Finite, but a ratio of moduli of about 1e151 its box cannot hold.
         RefusedCase{"rupture_1e308", {"10.75", "0.365", "29.5", "2", "125", "1e308"},

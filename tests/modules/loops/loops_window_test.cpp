@@ -29,6 +29,7 @@
 #include "modules/loops/pipeloop.h"
 #include "quickcalc/qcalcexp.h"
 #include "tables/pipedata/pipedata.h"
+#include "sliptable.h"
 #include "testkit.h"
 
 namespace {
@@ -48,6 +49,14 @@ const Typed kGoldenPipe[] = {
     {"infric", "0.3"},   {"inrad", "12"},
 };
 const Typed kWeights[] = {{"pwgt", "490"}, {"fwgt", "62.4"}, {"iwgt", "11"}, {"ithk", "2"}, {"cwgt", "169"}, {"cthk", "0.04"}};
+// The SI set-over loop: 219.1 x 8.18 mm carbon steel, E 203,000 MPa, Sc = Sh
+// 138 MPa, 20 to 120 C, with its weights.
+const Typed kSetOverSi[] = {
+    {"india", "219.1"}, {"inwall", "8.18"},  {"inemod", "203000"}, {"scin", "138"},     {"SHin", "138"},
+    {"fcin", "1.0"},    {"basetemp", "20"},  {"Optemp", "120"},    {"Material", "Carbon steel"},
+    {"expansion", "0.0012"}, {"infric", "0.3"}, {"inrad", "304.8"}, {"indima", "50"}, {"indimb", "3"},
+    {"indimc", "5"},    {"indimd", "4"},     {"indime", "2.5"},    {"pwgt", "7850"},    {"fwgt", "1000"},
+    {"iwgt", "140"},    {"ithk", "50"},      {"cwgt", "2700"},     {"cthk", "1"}};
 
 class LoopWindow : public testing::Test {
  protected:
@@ -73,6 +82,24 @@ class LoopWindow : public testing::Test {
   }
   void typeAll(std::initializer_list<Typed> list) {
     for (const Typed& t : list) type(box(t.box), QString::fromLatin1(t.text));
+  }
+  void typeSetOverSi() {
+    for (const Typed& t : kSetOverSi) type(box(t.box), QString::fromLatin1(t.text));
+  }
+  // Execute pressed: refused with the message and the cursor in the box, or
+  // (an empty message) calculated.
+  void expectRun(const char* boxName, const char* message) {
+    testkit::resetMessages();
+    press(w->Command4);
+    if (*message) {
+      EXPECT_EQ(lastMessage().toStdString(), message);
+      EXPECT_FALSE(results->isVisible());
+      ASSERT_NE(w->focusWidget(), nullptr);
+      EXPECT_EQ(w->focusWidget()->objectName(), boxName);
+    } else {
+      EXPECT_TRUE(testkit::messages().empty()) << lastMessage().toStdString();
+      EXPECT_TRUE(results->isVisible());
+    }
   }
   void typeGolden(loops::Shape shape) {
     for (const Typed& t : kGoldenPipe) type(box(t.box), QString::fromLatin1(t.text));
@@ -307,10 +334,10 @@ TEST_F(LoopWindow, RefusedInputsThroughTheWindow) {
       // box: f above B31.3 302.3.5(d)'s 1.2 multiplied the allowable, a
       // density or strain of 1e14 gave 300-digit results.
       {"fcin", "3", "Fatal Error - f: value out of range (0.15 <= value <= 1.2).", "fcin"},
-      {"pwgt", "100000000000000", "Fatal Error - Pipe Mass: value out of range (0 <= value <= 1560.69 lb/ft3).", "pwgt"},
+      {"pwgt", "100000000000000", "Fatal Error - Pipe Mass: value out of range (0, or 56.1852 <= value <= 1248.55 lb/ft3).", "pwgt"},
       {"expansion", "100000000000000", "Fatal Error - Expansion: value out of range (-0.03 <= value <= 0.03).",
        "expansion"},
-      {"inemod", "295", "Fatal Error - Young's mod.: value out of range (0.0145038 <= value <= 65.2671 x 10^6 psi).",
+      {"inemod", "295", "Fatal Error - Young's mod.: value out of range (6.52671 <= value <= 65.2671 x 10^6 psi).",
        "inemod"},
       {"infric", "3", "Fatal Error - Suppt Friction: value out of range (0 <= value <= 1).", "infric"},
       {"scin", "300000", "Fatal Error - Allow. Stress, Cold: value out of range (0 < value <= 100076 psi).", "scin"},
@@ -424,7 +451,7 @@ TEST_F(LoopWindow, ZOffsetWithAnchorMovedSidewaysPictures) {
   // Below absolute zero (a new temperature asks for the expansion again).
   typeAll({{"dyb", "80"}, {"Optemp", "-300"}, {"expansion", "0.0012"}});
   press(w->Command4);
-  EXPECT_EQ(lastMessage(), "Fatal Error - Oper. Temp: value out of range (-273.15 <= value <= 2000 deg C).");
+  EXPECT_EQ(lastMessage(), "Fatal Error - Oper. Temp: value out of range (-273.15 <= value <= 1100 deg C).");
   EXPECT_FALSE(results->isVisible());
   EXPECT_EQ(w->focusWidget()->objectName(), "Optemp");
 }
@@ -469,24 +496,112 @@ TEST_F(LoopWindow, AllowablesTenTimesOverAreRefusedInSi) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.box) + " = " + c.text);
-    typeAll({{"india", "219.1"}, {"inwall", "8.18"}, {"inemod", "203000"}, {"scin", "138"}, {"SHin", "138"},
-             {"fcin", "1.0"}, {"basetemp", "20"}, {"Optemp", "120"}, {"Material", "Carbon steel"},
-             {"expansion", "0.0012"}, {"infric", "0.3"}, {"inrad", "304.8"}, {"indima", "50"}, {"indimb", "3"},
-             {"indimc", "5"}, {"indimd", "4"}, {"indime", "2.5"}, {"pwgt", "7850"}, {"fwgt", "1000"},
-             {"iwgt", "140"}, {"ithk", "50"}, {"cwgt", "2700"}, {"cthk", "1"}});
+    typeSetOverSi();
     type(box(c.box), QString::fromLatin1(c.text));
-    testkit::resetMessages();
-    press(w->Command4);
-    if (*c.message) {
-      EXPECT_EQ(lastMessage().toStdString(), c.message);
-      EXPECT_FALSE(results->isVisible());
-      ASSERT_NE(w->focusWidget(), nullptr);
-      EXPECT_EQ(w->focusWidget()->objectName(), c.box);
-    } else {
-      EXPECT_TRUE(testkit::messages().empty()) << lastMessage().toStdString();
-      EXPECT_TRUE(results->isVisible());
-    }
+    expectRun(c.box, c.message);
   }
+}
+
+// The SI set-over loop (219.1 x 8.18 mm carbon steel). A steel modulus typed
+// in GPa into the MPa box (203 for 203,000) gave stresses a thousandth of
+// real and no overstressed point; it and the other slips of a real modulus
+// or density that no real pipe has are refused naming the box, and the real
+// values (203,000 MPa, aluminium's 69,000, 0 for no weight, a gas) are
+// calculated: B31.3 loops are of metallic pipe.
+TEST_F(LoopWindow, ModulusAndDensitySlipsAreRefusedNamingTheBoxInSi) {
+  open("si");
+  choose(w->Opt45loop);
+  const char* const modulus = "Fatal Error - Young's mod.: value out of range (45000 <= value <= 450000 MPa).";
+  const char* const pipe = "Fatal Error - Pipe Mass: value out of range (0, or 900 <= value <= 20000 kg/m3).";
+  const char* const insulation = "Fatal Error - Insulation Mass: value out of range (0, or 10 <= value <= 2500 kg/m3).";
+  const char* const cladding = "Fatal Error - Cladding Mass: value out of range (0, or 900 <= value <= 12000 kg/m3).";
+  const char* const fluid = "Fatal Error - Fluid Mass: value out of range (0 <= value <= 14000 kg/m3).";
+  const struct {
+    const char* box;
+    const char* text;
+    const char* message;  // "" where the loop is calculated
+  } cases[] = {
+      {"inemod", "203", modulus},      {"inemod", "2030", modulus},   {"inemod", "20300", modulus},
+      {"inemod", "2030000", modulus},  {"inemod", "203000", ""},      {"inemod", "69000", ""},
+      {"pwgt", "7.85", pipe},          {"pwgt", "785", pipe},         {"pwgt", "78500", pipe},
+      {"pwgt", "0", ""},               {"pwgt", "4500", ""},          {"iwgt", "0.14", insulation},
+      {"iwgt", "14000", insulation},   {"iwgt", "0", ""},             {"cwgt", "2.7", cladding},
+      {"cwgt", "270", cladding},       {"cwgt", "27000", cladding},   {"cwgt", "0", ""},
+      {"fwgt", "1000000", fluid},      {"fwgt", "1.0", ""},           {"fwgt", "0", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.box) + " = " + c.text);
+    typeSetOverSi();
+    type(box(c.box), QString::fromLatin1(c.text));
+    expectRun(c.box, c.message);
+  }
+  // 203,000 MPa gives the set-over loop's stresses (as typed in the test above).
+  type(box("inemod"), QStringLiteral("203000"));
+  press(w->Command4);
+  ASSERT_TRUE(results->isVisible());
+  EXPECT_EQ(res("b2start"), " 14.568");
+}
+
+// English: the golden loop's 29.5 x 10^6 psi typed a tenth (2.95) or as
+// psi / 1000 (29500) is refused; its densities as gravities and a tenth too.
+TEST_F(LoopWindow, ModulusAndDensitySlipsAreRefusedNamingTheBoxInEnglish) {
+  open("eng");
+  const char* const modulus = "Fatal Error - Young's mod.: value out of range (6.52671 <= value <= 65.2671 x 10^6 psi).";
+  const char* const pipe = "Fatal Error - Pipe Mass: value out of range (0, or 56.1852 <= value <= 1248.55 lb/ft3).";
+  const struct {
+    const char* box;
+    const char* text;
+    const char* message;
+  } cases[] = {
+      {"inemod", "2.95", modulus}, {"inemod", "29500", modulus}, {"inemod", "10", ""},
+      {"pwgt", "7.85", pipe},      {"pwgt", "49", pipe},         {"pwgt", "59", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.box) + " = " + c.text);
+    choose(w->Optflatloop);
+    typeGolden(loops::Shape::Flat);
+    type(box(c.box), QString::fromLatin1(c.text));
+    expectRun(c.box, c.message);
+  }
+}
+
+// Every numeric box of the SI set-over loop typed at a tenth, ten times and a
+// thousand times its worked value: where no real design lies the slip is
+// refused naming the box; where one does, the box's band takes it.
+TEST_F(LoopWindow, SlipsOfTheSiWorkedCaseAreRefusedWhereNoRealDesignLies) {
+  using namespace testkit;
+  open("si");
+  choose(w->Opt45loop);
+  const SlipRow rows[] = {
+      {"india", kTenth | kTenTimes, "21.3 mm NPS 1/2; 2.2 m water mains; no pipe of 219 m"},
+      {"inwall", kTenth | kTenTimes, "0.8 mm tube; 82 mm heavy wall; 8.2 m is more than half the diameter"},
+      {"inemod", kNowhere, "metals 45 to 450 GPa"},
+      {"scin", kTenth, "13.8 MPa: allowables in the creep range near 815 C"},
+      {"SHin", kTenth, "13.8 MPa: allowables in the creep range near 815 C"},
+      {"fcin", kNowhere, "B31.3 f from 0.15 to 1.2"},
+      {"basetemp", kTenth | kTenTimes, "2 C, 200 C"},
+      {"Optemp", kTenth, "12 C; no metallic pipe runs at 1,200 C"},
+      {"expansion", kTenth | kTenTimes, "0.00012 for a few degrees; 0.012 austenitic near 700 C"},
+      {"infric", kTenth, "0.03 PTFE on stainless"},
+      {"inrad", kTenTimes, "3 m: a 14D bend; no elbow of 30 mm radius on 219 mm pipe"},
+      {"indima", kTenth | kTenTimes, "5 m, 500 m legs"},
+      {"indimb", kTenTimes, "30 m; 0.3 m is shorter than its bend radius", "'b'"},
+      {"indimc", kTenth | kTenTimes, "0.5 m holds its two 45 degree bends; 50 m"},
+      {"indimd", kTenTimes, "40 m; 0.4 m is shorter than its two 45 degree bends", "'d'"},
+      {"indime", kTenTimes, "25 m; 0.25 m is shorter than its bend radius", "'e'"},
+      {"pwgt", kNowhere, "pipe materials 900 to 20,000 kg/m3"},
+      {"fwgt", kTenth | kTenTimes, "100 kg/m3 a dense gas; 10,000 kg/m3 liquid lead-bismuth"},
+      {"iwgt", kTenth | kTenTimes, "14 kg/m3 glass wool; 1,400 kg/m3 fireproofing"},
+      {"ithk", kTenth | kTenTimes, "5 mm; 500 mm"},
+      {"cwgt", kNowhere, "cladding 900 to 12,000 kg/m3"},
+      {"cthk", kTenth | kTenTimes, "0.1 mm foil; 10 mm lead sheet"},
+  };
+  // A typed temperature voids the expansion: the user types it again.
+  const auto execute = [this] {
+    if (w->expansion->text().trimmed().isEmpty()) type(w->expansion, QStringLiteral("0.0012"));
+    press(w->Command4);
+  };
+  checkSlips({w, true, [this] { typeSetOverSi(); }, execute}, rows);
 }
 
 // ---- the developer window ----
@@ -734,8 +849,11 @@ TEST_F(LoopWindow, RecordRoundTripPerShapeAndUnits) {
       open(units);
       choose(shapeOption(s));
       typeGolden(s);
-      // The golden pipe's modulus and allowables in SI units.
-      if (QLatin1String(units) == QLatin1String("si")) typeAll({{"inemod", "203000"}, {"scin", "138"}, {"SHin", "138"}});
+      // The golden pipe's modulus, allowables and densities in SI units.
+      if (QLatin1String(units) == QLatin1String("si")) {
+        typeAll({{"inemod", "203000"}, {"scin", "138"}, {"SHin", "138"}});
+        if (s != loops::Shape::Z) typeAll({{"pwgt", "7850"}, {"fwgt", "1000"}, {"iwgt", "176"}, {"cwgt", "2700"}});
+      }
       type(w->titl1, "Unit 4 \"hot\" loop");
       if (s == loops::Shape::Z) typeAll({{"dxa", "2"}, {"dyb", "-0.5"}});
       const Snapshot before = snap(w);

@@ -350,10 +350,10 @@ TEST_F(ReducerWindow, OutOfRangeInputsAreRefusedWithNoResults) {
   };
   const Case cases[] = {
       // VIII-2 Table 7.2: a weld joint factor is at most 1 (1.5 thinned the small end by a third).
-      {"si", "Efacin", "1.5", "(0 < value <= 1)."},
-      {"eng", "Efacin", "1.01", "(0 < value <= 1)."},
+      {"si", "Efacin", "1.5", "(0.45 <= value <= 1)."},
+      {"eng", "Efacin", "1.01", "(0.45 <= value <= 1)."},
       // A slipped digit in the hot modulus (186,000 MPa typed as 1,860,000).
-      {"si", "EHin", "1860000", "(100 <= value <= 450000 MPa)."},
+      {"si", "EHin", "1860000", "(45000 <= value <= 450000 MPa)."},
       {"eng", "EHin", "300000000", " psi)."},
       {"si", "SHin", "17000", "(0 < value <= 690 MPa)."},
       {"si", "Pintin", "20000", "(0 <= value <= 10000 bar)."},
@@ -365,6 +365,10 @@ TEST_F(ReducerWindow, OutOfRangeInputsAreRefusedWithNoResults) {
     SCOPED_TRACE(c.field);
     open(c.units);
     r1();
+    // R1's 3 mm allowance and 186,000 MPa modulus typed as inches and psi
+    // are no real design: 1/8 in. and 27 x 10^6 psi.
+    if (QLatin1String(c.units) == QLatin1String("eng"))
+      typeAll({{"CAin", "0.125"}, {"EHin", "27000000"}});
     type(c.field, QString::fromLatin1(c.value));
     testkit::resetMessages();
     click("Commexec");

@@ -41,6 +41,16 @@ class SpanWindow : public testkit::WindowFixture<spanchart> {
              {"modin", "203000"}, {"liqdensin", "1000"}, {"insuldensin", "140"}, {"insulthkin", "50"},
              {"claddensin", "2700"}, {"cladthkin", "0.5"}, {"dimlin", "100"}, {"dimbin", "50"}, {"deflin", "2.5"}});
   }
+  // The golden SI sloping line (168.3 x 7.11 mm), its window in sloping-line mode.
+  void openGoldenSlopingLine() {
+    open("si");
+    click("Command3");
+    goldenSlopingLine();
+  }
+  void goldenSlopingLine() {
+    common();
+    typeAll({{"slpdo", "168.3"}, {"slwt", "7.11"}});
+  }
   // The golden common properties in English units.
   void commonEnglish() {
     typeAll({{"pipedensin", "490"}, {"corin", "0.0625"}, {"tolin", "12.5"}, {"stressin", "20000"},

@@ -8,6 +8,7 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
 
+#include "sliptable.h"
 #include "span_window_fixture.h"
 
 namespace {
@@ -173,7 +174,7 @@ TEST_F(SpanWindow, SpanRunStops) {
       {"wall half the diameter", {{"Din1", "60"}, {"Tin1", "30"}},
        "Fatal Error - Row 1 Pipe WT: the wall must be less than half the outside diameter.", "Tin1"},
       {"huge diameter", {{"Din1", "HUGE"}, {"Tin1", "3"}},
-       "Fatal Error - Row 1 Pipe OD: value out of range (0 <= value <= 1000000 mm).", "Din1"},
+       "Fatal Error - Row 1 Pipe OD: value out of range (0 <= value <= 5000 mm).", "Din1"},
   };
   for (const C& c : cases) {
     open("si");
@@ -232,12 +233,12 @@ TEST_F(SpanWindow, RefusedInput) {
       {"stressin", "HUGE", "HUGE", "Fatal Error - Allowable Stress Sh: value out of range (0 < value <= 690 MPa).",
        "stressin"},
       {"modin", "HUGE", "HUGE",
-       "Fatal Error - Young's Modulus Eh: value out of range (100 <= value <= 450000 MPa).", "modin"},
+       "Fatal Error - Young's Modulus Eh: value out of range (250 <= value <= 450000 MPa).", "modin"},
       // A steel modulus typed ten times over.
-      {"modin", "2030000", "2030000", "Fatal Error - Young's Modulus Eh: value out of range (100 <= value <= 450000 MPa).",
+      {"modin", "2030000", "2030000", "Fatal Error - Young's Modulus Eh: value out of range (250 <= value <= 450000 MPa).",
        "modin"},
       {"pipedensin", "78500000", "78500000",
-       "Fatal Error - Pipe Density: value out of range (0 <= value <= 25000 kg/m3).", "pipedensin"},
+       "Fatal Error - Pipe Density: value out of range (0, or 900 <= value <= 20000 kg/m3).", "pipedensin"},
       // No tolerance is negative: the minus sign is refused at its key and the
       // field keeps what it held.
       {"tolin", "-", "12.5", "", ""},
@@ -271,10 +272,7 @@ TEST_F(SpanWindow, RefusedInput) {
 
 // The golden sloping line typed in, both questions; the mends on a stop.
 TEST_F(SpanWindow, GoldenSlopingLineTyped) {
-  open("si");
-  click("Command3");
-  common();
-  typeAll({{"slpdo", "168.3"}, {"slwt", "7.11"}});
+  openGoldenSlopingLine();
   click("Comexec");
   EXPECT_TRUE(texts().empty());
   EXPECT_TRUE(shown("Frame9"));
@@ -318,6 +316,81 @@ TEST_F(SpanWindow, GoldenSlopingLineTyped) {
   EXPECT_EQ(texts().back(), "Fatal Error - Wall Thickness: the wall must be less than half the outside diameter.");
   EXPECT_EQ(focusName(), "slwt");
   EXPECT_FALSE(shown("Frame9"));
+}
+
+// The golden sloping line (168.3 x 7.11 mm). A steel density typed as a
+// specific gravity (7.85 for 7,850) made the spans 5.6 times real (1000^1/4);
+// it and the other slips of a real density or modulus that no real pipe has
+// are refused naming the field, and real values are taken: polyethylene
+// (950 kg/m3, 1,000 MPa), a gas (1 kg/m3), 0 for no insulation or cladding.
+TEST_F(SpanWindow, SlopingLineDensityAndModulusSlipsAreRefusedNamingTheField) {
+  const char* const pipe = "Fatal Error - Pipe Density: value out of range (0, or 900 <= value <= 20000 kg/m3).";
+  const char* const insulation =
+      "Fatal Error - Insulation Density: value out of range (0, or 10 <= value <= 2500 kg/m3).";
+  const char* const cladding = "Fatal Error - Cladding Density: value out of range (0, or 900 <= value <= 12000 kg/m3).";
+  const char* const fluid = "Fatal Error - Fluid Density: value out of range (0 <= value <= 14000 kg/m3).";
+  const char* const modulus = "Fatal Error - Young's Modulus Eh: value out of range (250 <= value <= 450000 MPa).";
+  const struct {
+    const char* field;
+    const char* typed;
+    const char* message;  // "" where the line is calculated
+  } cases[] = {
+      {"pipedensin", "7.85", pipe},      {"pipedensin", "785", pipe},         {"pipedensin", "78500", pipe},
+      {"pipedensin", "950", ""},         {"insuldensin", "0.14", insulation}, {"insuldensin", "14000", insulation},
+      {"insuldensin", "0", ""},          {"claddensin", "2.7", cladding},     {"claddensin", "27000", cladding},
+      {"claddensin", "0", ""},           {"liqdensin", "1000000", fluid},     {"liqdensin", "1", ""},
+      {"modin", "203", modulus},         {"modin", "2030000", modulus},       {"modin", "1000", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.field) + " = " + c.typed);
+    openGoldenSlopingLine();
+    typeAll({{c.field, c.typed}});
+    testkit::resetMessages();
+    click("Comexec");
+    if (*c.message) {
+      ASSERT_FALSE(texts().empty());
+      EXPECT_EQ(texts().back(), c.message);
+      EXPECT_EQ(focusName(), c.field);
+      EXPECT_FALSE(shown("Frame9"));
+    } else {
+      EXPECT_TRUE(texts().empty()) << texts().back().toStdString();
+      EXPECT_TRUE(shown("Frame9"));
+    }
+    TearDown();
+  }
+  // 7,850 kg/m3 gives the golden spans.
+  openGoldenSlopingLine();
+  click("Comexec");
+  EXPECT_TRUE(texts().empty());
+  EXPECT_EQ(lbl("slspanpos"), "5.813");
+}
+
+// Every numeric field of the golden SI sloping line typed at a tenth, ten
+// times and a thousand times its worked value: where no real design lies the
+// slip is refused naming the field; where one does (plastic pipe included:
+// the window serves it), the field's band takes it.
+TEST_F(SpanWindow, SlipsOfTheSiSlopingLineAreRefusedWhereNoRealDesignLies) {
+  using namespace testkit;
+  open("si");
+  click("Command3");
+  const SlipRow rows[] = {
+      {"pipedensin", kNowhere, "pipe materials 900 to 20,000 kg/m3"},
+      {"corin", kTenth | kTenTimes, "0.15 mm; 15 mm"},
+      {"tolin", kTenth, "1.25 % plate-rolled pipe; no tolerance of 125 %"},
+      {"stressin", kTenth, "13.8 MPa: creep-range and plastic pipe allowables"},
+      {"modin", kTenth, "20.3 GPa: GRP pipe"},
+      {"liqdensin", kTenth | kTenTimes, "100 kg/m3 a dense gas; 10,000 kg/m3 a liquid metal"},
+      {"insuldensin", kTenth | kTenTimes, "14 kg/m3 glass wool; 1,400 kg/m3 fireproofing"},
+      {"insulthkin", kTenth | kTenTimes, "5 mm; 500 mm"},
+      {"claddensin", kNowhere, "cladding 900 to 12,000 kg/m3"},
+      {"cladthkin", kTenth | kTenTimes, "0.05 mm foil; 5 mm GRP"},
+      {"dimlin", kTenth | kTenTimes, "10 mm; a 1 m saddle"},
+      {"dimbin", kTenth | kTenTimes, "5 mm; 500 mm"},
+      {"deflin", kTenth | kTenTimes, "0.25 mm; 25 mm"},
+      {"slpdo", kTenth | kTenTimes, "17 mm tube; 1.7 m pipe"},
+      {"slwt", kTenth | kTenTimes, "0.7 mm tube; 71 mm Chapter IX wall; 7.1 m is more than half the diameter"},
+  };
+  checkSlips({w, true, [this] { goldenSlopingLine(); }, [this] { click("Comexec"); }}, rows);
 }
 
 TEST_F(SpanWindow, HelpCardViews) {
@@ -423,17 +496,18 @@ TEST_F(SpanWindow, ModesAndHelpPictures) {
 
 }  // namespace
 // A sloping line at the ends of the bands is accepted and what it gives fits
-// its captions: a pipe weight of 78461278.310 kg/m was cut off; it shows as
-// 7.85E+07.
+// its captions: a pipe weight of 78461278.310 kg/m (25,000 kg/m3, 1 km pipe)
+// was cut off. At the bands' ends now (5 m pipe, 20,000 kg/m3) it is
+// 20 x pi/4 (5000^2 - 1000^2) 1e-6 t/m = 376,991 kg/m, shown as 3.77E+05.
 TEST_F(SpanWindow, ExtremeAcceptedSlopeFitsItsCaptions) {
   open("si");
   click("Command3");
   common();
-  typeAll({{"slpdo", "1000000"}, {"slwt", "1000"}, {"pipedensin", "25000"}, {"liqdensin", "25000"},
-           {"stressin", "690"}, {"modin", "450000"}, {"deflin", "1000000"}});
+  typeAll({{"slpdo", "5000"}, {"slwt", "2000"}, {"pipedensin", "20000"}, {"liqdensin", "14000"},
+           {"stressin", "690"}, {"modin", "450000"}, {"deflin", "300"}});
   click("Comexec");
   EXPECT_TRUE(texts().empty()) << texts().back().toStdString();
   EXPECT_TRUE(shown("Frame9"));
-  EXPECT_EQ(lbl("Label68"), "7.85E+07");
+  EXPECT_EQ(lbl("Label68"), "3.77E+05");
   EXPECT_TRUE(testkit::cutOffLabels(w).isEmpty()) << testkit::cutOffLabels(w).join(", ").toStdString();
 }

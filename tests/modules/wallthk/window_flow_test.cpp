@@ -556,7 +556,7 @@ TEST_F(WallWindow, OutOfBandCellsAreRefusedWithNoResults) {
       {"si", "Opt313", with(kNps4Si, {{"presin", "1e12"}}), "presin", "(0 <= value <= 10000 bar)."},
       {"eng", "Opt313", with(kNps4, {{"strin", "3000000"}}), "strin", "(0 < value <= 100076 psi)."},
       {"eng", "Opt313", with(kNps4, {{"tolin", "60"}}), "tolin", "(0 <= value <= 50)."},
-      {"eng", "Opt313", with(kNps4, {{"corin", "5"}}), "corin", "(0 <= value <= 3.937 in.)."},
+      {"eng", "Opt313", with(kNps4, {{"corin", "5"}}), "corin", "(0 <= value <= 0.984251 in.)."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);

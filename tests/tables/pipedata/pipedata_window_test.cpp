@@ -19,6 +19,7 @@
 #include "tables/pipedata/pipesectioncalc.h"
 #include "pipe_rows.h"
 #include "tables/pipedata/sif_window.h"
+#include "sliptable.h"
 #include "testkit.h"
 
 namespace {
@@ -193,7 +194,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(PipeDataWindow, EquivalentThicknessPattern) {
   auto* w = open("eng");
   pick(w, piperows::starting("4 in.    Sch 40(s)"));
-  for (auto* b : {w->iwgt, w->cwgt, w->cthk}) testkit::type(b, QStringLiteral("1"));
+  testkit::type(w->iwgt, QStringLiteral("1"));
+  testkit::type(w->cthk, QStringLiteral("0.04"));
+  testkit::type(w->cwgt, QStringLiteral("168.5"));  // aluminium
   testkit::type(w->ithk, QStringLiteral("0.5"));
   testkit::click(w->Cmdcalcwgt);
   EXPECT_EQ(w->Label33->text(), " .50");
@@ -225,13 +228,43 @@ TEST_F(PipeDataWindow, NotFiniteNumberPastedIsRefused) {
 
 // Densities or thicknesses whose weights overflow: a message and no weight,
 // never "0" (the overflowed text read back) nor "inf".
+// Every weight input of the 4 in. Sch 40 worked case (SI) typed at a tenth,
+// ten times and a thousand times its worked value: where no real design lies
+// the slip is refused naming the field; where one does, its band takes it.
+TEST_F(PipeDataWindow, SlipsOfTheSiWeightsAreRefusedWhereNoRealDesignLies) {
+  using namespace testkit;
+  auto* w = open("si");
+  pick(w, piperows::starting("4 in.    Sch 40(s)"));
+  const SlipRow rows[] = {
+      {"pwgt", kNowhere, "pipe materials 900 to 20,000 kg/m3"},
+      {"fwgt", kTenth | kTenTimes, "100 kg/m3 a dense gas; 10,000 kg/m3 a liquid metal"},
+      {"iwgt", kTenth | kTenTimes, "24 kg/m3 glass wool; 2,400 kg/m3 concrete fireproofing"},
+      {"ithk", kTenth | kTenTimes, "5 mm; 500 mm"},
+      {"cwgt", kNowhere, "cladding 900 to 12,000 kg/m3"},
+      {"cthk", kTenth | kTenTimes, "0.1 mm foil; 10 mm lead sheet"},
+  };
+  const auto worked = [w] {
+    const std::pair<QLineEdit*, const char*> typed[] = {{w->pwgt, "7850"}, {w->fwgt, "1000"}, {w->iwgt, "240"},
+                                                        {w->ithk, "50"},   {w->cwgt, "2700"}, {w->cthk, "1"}};
+    for (const auto& [f, v] : typed) testkit::type(f, QString::fromLatin1(v));
+  };
+  checkSlips({w, true, worked, [w] { testkit::click(w->Cmdcalcwgt); }}, rows);
+}
+
 TEST_F(PipeDataWindow, WeightsBeyondTheDoubleRangeAreRefusedWithPictures) {
   auto* w = open("si");
   pick(w, piperows::starting("4 in.    Sch 40(s)"));
-  testkit::type(w->ithk, QStringLiteral("1000"));
-  for (QLineEdit* box : {w->pwgt, w->fwgt, w->iwgt}) {
+  // The thickest insulation the band takes, 600 mm: a ring of 1.35 m2, which
+  // 1.7e308 kg/m3 overflows.
+  testkit::type(w->ithk, QStringLiteral("600"));
+  const struct {
+    QLineEdit* box;
+    const char* huge;
+    const char* real;
+  } boxes[] = {{w->pwgt, "1e308", "7850"}, {w->fwgt, "1e308", "1000"}, {w->iwgt, "1.7e308", "140"}};
+  for (const auto& [box, huge, real] : boxes) {
     SCOPED_TRACE(box->objectName().toStdString());
-    pasteInto(box, QStringLiteral("1e308"));
+    pasteInto(box, QString::fromLatin1(huge));
     testkit::resetMessages();
     testkit::click(w->Cmdcalcwgt);
     EXPECT_EQ(texts(), QStringList{QString::fromLatin1(pipesection::kWeightsTooLarge)});
@@ -244,8 +277,8 @@ TEST_F(PipeDataWindow, WeightsBeyondTheDoubleRangeAreRefusedWithPictures) {
     testkit::click(w->cmdprint);
     EXPECT_EQ(texts(), QStringList{QString::fromLatin1(pipesection::kWeightsTooLarge)});
     EXPECT_FALSE(kit::Forms::isLoaded(QStringLiteral("Printdata")));
-    // A density that weighs brings the weights back.
-    pasteInto(box, QStringLiteral("7850"));
+    // A real density (steel, water, mineral wool) brings the weights back.
+    pasteInto(box, QString::fromLatin1(real));
     testkit::resetMessages();
     testkit::click(w->Cmdcalcwgt);
     EXPECT_TRUE(texts().isEmpty());
@@ -364,9 +397,9 @@ TEST_F(PipeDataWindow, WeightInputsOutOfRangeAreRefusedNamingTheField) {
     const char* message;
   };
   const Case cases[] = {
-      {"si", &pipedata::pwgt, "78500", "Fatal Error - Pipe: value out of range (0 <= value <= 25000 kg/m3)."},
-      {"eng", &pipedata::fwgt, "6240", "Fatal Error - Fluid: value out of range (0 <= value <= 1560.69 lb/ft3)."},
-      {"si", &pipedata::ithk, "2000000", "Fatal Error - Insulation: thickness: value out of range (0 <= value <= 1000000 mm)."},
+      {"si", &pipedata::pwgt, "78500", "Fatal Error - Pipe: value out of range (0, or 900 <= value <= 20000 kg/m3)."},
+      {"eng", &pipedata::fwgt, "6240", "Fatal Error - Fluid: value out of range (0 <= value <= 873.991 lb/ft3)."},
+      {"si", &pipedata::ithk, "2000000", "Fatal Error - Insulation: thickness: value out of range (0 <= value <= 600 mm)."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
@@ -375,14 +408,17 @@ TEST_F(PipeDataWindow, WeightInputsOutOfRangeAreRefusedNamingTheField) {
     testkit::click(w->Optuser);
     testkit::type(w->Txtuserdia, QStringLiteral("100"));
     testkit::type(w->txtuserwt, QStringLiteral("5"));
-    for (QLineEdit* f : {w->pwgt, w->fwgt, w->iwgt, w->ithk}) testkit::type(f, QStringLiteral("100"));
+    // Real values in either unit system: a plastic pipe, a gas, mineral wool.
+    const std::pair<QLineEdit*, const char*> real[] = {{w->pwgt, "1000"}, {w->fwgt, "10"}, {w->iwgt, "100"}, {w->ithk, "10"}};
+    for (const auto& [f, v] : real) testkit::type(f, QString::fromLatin1(v));
     testkit::type(w->*c.field, QString::fromLatin1(c.typed));
     testkit::resetMessages();
     testkit::click(w->Cmdcalc);
     EXPECT_EQ(texts().join('\n').toStdString(), c.message);
     EXPECT_EQ(w->focusWidget(), w->*c.field);
     for (QLabel* l : {w->pwgtout, w->fwgtout, w->iwgtout, w->netwgt}) EXPECT_EQ(l->text(), "0");
-    testkit::type(w->*c.field, QStringLiteral("100"));
+    for (const auto& [f, v] : real)
+      if (f == w->*c.field) testkit::type(f, QString::fromLatin1(v));
     testkit::resetMessages();
     testkit::click(w->Cmdcalc);
     EXPECT_EQ(texts(), QStringList{});

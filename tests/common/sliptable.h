@@ -1,0 +1,82 @@
+#pragma once
+// The slips of a worked case: every numeric field typed at a tenth, ten times
+// and a thousand times its worked value. A table says, for each field, at
+// which of the three a real design lies (and which): there the field's band
+// takes the value; at the others Execute refuses it naming the field (its
+// prompt in the message) with the cursor in it. Every numeric field the
+// worked case fills must have its row, so a field added later is not missed.
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QSet>
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <span>
+
+#include "kit/ui/fieldranges.h"
+#include "kit/val.h"
+#include "testkit.h"
+
+namespace testkit {
+
+// The slips at which a real design lies, or'ed.
+enum RealAt : unsigned { kNowhere = 0, kTenth = 1, kTenTimes = 2, kThousandTimes = 4 };
+
+struct SlipRow {
+  const char* field;
+  unsigned realAt;   // RealAt bits
+  const char* real;  // the real designs at those slips, or why there are none
+  // How a module's own message may name the field other than by its prompt
+  // (a loop leg by its letter, "'b'"); the band's message names it by its
+  // prompt.
+  const char* named = nullptr;
+};
+
+struct SlipCase {
+  QWidget* window = nullptr;
+  bool si = true;
+  std::function<void()> typeWorked;  // types the worked case into the window
+  std::function<void()> execute;     // presses Execute
+};
+
+inline void checkSlips(const SlipCase& c, std::span<const SlipRow> rows) {
+  c.typeWorked();
+  QSet<QString> listed;
+  for (const SlipRow& r : rows) listed.insert(QString::fromLatin1(r.field));
+  for (QLineEdit* f : c.window->findChildren<QLineEdit*>()) {
+    if (!f->isVisibleTo(c.window) || !f->isEnabled() || !kit::fieldRange(f).checked()) continue;
+    if (kit::Val(f->text()) != 0)
+      EXPECT_TRUE(listed.contains(f->objectName())) << f->objectName().toStdString() << " has no slip row";
+  }
+  const struct {
+    RealAt bit;
+    double factor;
+  } slips[] = {{kTenth, 0.1}, {kTenTimes, 10}, {kThousandTimes, 1000}};
+  for (const SlipRow& r : rows) {
+    for (const auto& s : slips) {
+      c.typeWorked();
+      QLineEdit* f = c.window->findChild<QLineEdit*>(QString::fromLatin1(r.field));
+      ASSERT_NE(f, nullptr) << r.field;
+      const double worked = kit::Val(f->text());
+      const QString typed = QString::number(worked * s.factor, 'g', 12);
+      SCOPED_TRACE(std::string(r.field) + " " + f->text().toStdString() + " x" + std::to_string(s.factor) + " = " +
+                   typed.toStdString() + " (" + r.real + ")");
+      type(f, typed);
+      if (r.realAt & s.bit) {
+        const auto refused = kit::checkFieldRange(f, c.si);
+        EXPECT_FALSE(refused.has_value()) << refused->message.toStdString();
+        continue;
+      }
+      resetMessages();
+      c.execute();
+      ASSERT_FALSE(messages().empty()) << "taken";
+      const QString m = messages().back().text;
+      EXPECT_TRUE(m.contains(kit::fieldCaption(f)) || (r.named && m.contains(QString::fromLatin1(r.named))))
+          << m.toStdString();
+      EXPECT_EQ(c.window->focusWidget(), f) << m.toStdString();
+    }
+  }
+}
+
+}  // namespace testkit
