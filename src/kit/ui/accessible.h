@@ -77,6 +77,13 @@ void setShownUnit(QLabel* value, const QString& unit);
 // in the unit that label shows now, where no unit stands beside it.
 void setUnitShownBy(QLabel* value, const QLabel* unit);
 
+// A value shown as failing its check (in red) is heard with words saying
+// so after its unit: "Node b Start 212.40 MPa over allowable". Empty words:
+// it passes, and says nothing more. A caption sheet's check sets them with
+// the colour (CaptionSheet::check).
+void setFailing(QLabel* value, const QString& words);
+QString failingWords(const QLabel* value);
+
 // Makes every label's name the above when a screen reader asks for it, so
 // it follows the captions and unit system the window shows now. Each window
 // runs it as it is made.
