@@ -139,10 +139,13 @@ TEST(ResultsWindows, WeightsUnderThePointerAreTheWeightsWithPictures) {
   for (const char* weight : {"Label116", "Label117"}) {
     SCOPED_TRACE(weight);
     QLabel* l = label("asmeout2", weight);
+    // Written as the section plot writes them: a blank cell says nothing and
+    // is nothing to point at.
+    l->setText(QStringLiteral(" 41.7"));
     const QPoint at = l->mapToGlobal(l->rect().center());
     QAccessibleInterface* under = window;
     while (QAccessibleInterface* c = under->childAt(at.x(), at.y())) under = c;
-    EXPECT_EQ(under->object(), l);
+    EXPECT_EQ(under->object(), l) << under->object()->objectName().toStdString();
     EXPECT_EQ(under->parent()->text(QAccessible::Name), "Approx. Weights (steel)");
   }
   testkit::savePng(a2, "asmeout2_weights");

@@ -569,16 +569,16 @@ TEST(BlankLabels, SayNothingUntilTheyShowSomething) {
   EXPECT_EQ(QAccessible::queryAccessibleInterface(kit::control<QWidget>(&w, "Line1"))->role(), QAccessible::Separator);
   EXPECT_TRUE(testkit::unheardControls(&w).isEmpty()) << testkit::unheardControls(&w).join('\n').toStdString();
 
-  kit::CaptionSheet run;
-  run.set(kName, "Label1", "Fatal error detected - calculation stopped.");
-  run.set(kName, "Label3", "137.9");
-  kit::applyCaptions(&w, run, kName);
+  const auto write = [&w](const char* message, const char* value) {
+    kit::CaptionSheet run;
+    run.set(kName, "Label1", message);
+    run.set(kName, "Label3", value);
+    kit::applyCaptions(&w, run, kName);
+  };
+  write("Fatal error detected - calculation stopped.", "137.9");
   EXPECT_EQ(heardAs(fatal), "Fatal error detected - calculation stopped.");
   EXPECT_EQ(heardAs(valueLabel(&w, "Label3")), "Allowable stress 137.9 MPa");
-  kit::CaptionSheet again;
-  again.set(kName, "Label1", "");
-  again.set(kName, "Label3", "");
-  kit::applyCaptions(&w, again, kName);
+  write("", "");
   EXPECT_EQ(heardAs(fatal), "");
   EXPECT_EQ(heardAs(valueLabel(&w, "Label3")), "");
 }
@@ -601,6 +601,9 @@ TEST(WalkChecks, ANamedLineACoveredLabelAndAnUnsaidFailureAreFound) {
       {"Label4", Kind::Label, "Allowable", 120, 1700, 1000, 255, {.prompts = "Label5"}},
       {"Label5", Kind::Label, "", 1200, 1700, 900, 255},
       {"Line1", Kind::Box, "", 0, 2200, 6000, 15, {.shape = QFrame::HLine}},
+      // A box holding its values: the pointer goes into it to them.
+      {"Shape2", Kind::Box, "", 0, 2400, 3000, 900, {.accessible = "Weights", .shape = QFrame::Box}},
+      {"Label8", Kind::Label, "Flange weight", 120, 300, 1500, 255, {.in = "Shape2"}},
   });
   kit::control<QWidget>(&w, "Line1")->setAccessibleName(QStringLiteral("Stress Results"));
   kit::CaptionSheet run;

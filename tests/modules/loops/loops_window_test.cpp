@@ -110,6 +110,16 @@ class LoopWindow : public testing::Test {
     return pdf;
   }
 
+  // The English flat loop at SA 24000 (Sc 15200): rows b, c, g, h over, a,
+  // e, i within.
+  void runFlatOverstressed() {
+    open("eng");
+    choose(w->Optflatloop);
+    typeGolden(loops::Shape::Flat);
+    type(w->scin, "15200");
+    press(w->Command4);
+  }
+
   // The English six-elbow golden loop executed with the access code, then its
   // solver window opened.
   void openSolverOnGolden() {
@@ -652,11 +662,7 @@ TEST_F(LoopWindow, ReportPerShapeInOrderPictures) {
 // SA 24000 (Sc 15200): the flat loop's rows b, c, g, h over, a, e, i within;
 // the verdict follows the unrounded comparison the screen colours show.
 TEST_F(LoopWindow, ReportVerdictsAndStaleInputsPictures) {
-  open("eng");
-  choose(w->Optflatloop);
-  typeGolden(loops::Shape::Flat);
-  type(w->scin, "15200");
-  press(w->Command4);
+  runFlatOverstressed();
   ASSERT_TRUE(results->isVisible());
   EXPECT_EQ(res("allstr"), "24000");
   EXPECT_EQ(res("ottflag"), "highlighted.");
@@ -709,11 +715,7 @@ TEST_F(LoopWindow, ReportVerdictsAndStaleInputsPictures) {
 // within SA was heard with "Overstressed points", the caption above its
 // column, and an over-stressed one as a plain number.
 TEST_F(LoopWindow, OverStressedValuesAreHeardOverAllowableAndOnlyThey) {
-  open("eng");
-  choose(w->Optflatloop);
-  typeGolden(loops::Shape::Flat);
-  type(w->scin, "15200");
-  press(w->Command4);
+  runFlatOverstressed();
   ASSERT_TRUE(results->isVisible());
   const auto heard = [&](const char* n) { return kit::heardText(kit::control<QLabel>(results, n)); };
   EXPECT_EQ(colour("b2end"), kRedText);
