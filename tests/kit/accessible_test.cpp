@@ -604,6 +604,11 @@ TEST(WalkChecks, ANamedLineACoveredLabelAndAnUnsaidFailureAreFound) {
       // A box holding its values: the pointer goes into it to them.
       {"Shape2", Kind::Box, "", 0, 2400, 3000, 900, {.accessible = "Weights", .shape = QFrame::Box}},
       {"Label8", Kind::Label, "Flange weight", 120, 300, 1500, 255, {.in = "Shape2"}},
+      // A warning frame shown over a picture made before it: the pointer
+      // reaches its note.
+      {"Pic1", Kind::Picture, "", 3200, 2400, 3000, 1800, {.accessible = "Equations"}},
+      {"Frame9", Kind::Frame, "Warning !!", 3400, 3000, 2400, 1000},
+      {"Label9", Kind::Label, "Velocity exceeds Mach speed.", 100, 300, 2200, 255, {.in = "Frame9"}},
   });
   kit::control<QWidget>(&w, "Line1")->setAccessibleName(QStringLiteral("Stress Results"));
   kit::CaptionSheet run;
