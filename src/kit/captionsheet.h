@@ -24,14 +24,32 @@ struct Caption {
   int visible = -1;  // -1: as designed, 0 hidden, 1 shown
   int top = -1;      // twips; -1 as designed
   int height = -1;   // twips; -1 as designed
+  // Words a value failing its check is heard with ("over allowable"); empty
+  // where it passes. Set with the colour, they go with it.
+  QString failing;
 };
+
+// What a value shown in red for failing its check is heard with.
+inline const char* const kOverAllowable = "over allowable";
 
 class CaptionSheet {
  public:
   using Labels = QMap<QString, Caption>;
 
   void set(const QString& window, const QString& label, const QString& text);
-  void color(const QString& window, const QString& label, int c) { at(window, label).color = c; }
+  // The colour alone: a value coloured so is not heard as failing.
+  void color(const QString& window, const QString& label, int c) {
+    Caption& k = at(window, label);
+    k.color = c;
+    k.failing.clear();
+  }
+  // A value's check: red and heard with the failing words when it fails,
+  // passColour when it passes.
+  void check(const QString& window, const QString& label, bool fails, int passColour = kBlue,
+             const QString& failing = QString::fromLatin1(kOverAllowable)) {
+    color(window, label, fails ? kRed : passColour);
+    if (fails) at(window, label).failing = failing;
+  }
   void show(const QString& window, const QString& label, bool on = true) {
     at(window, label).visible = on ? 1 : 0;
   }
@@ -39,6 +57,14 @@ class CaptionSheet {
   void hide(const QString& window, std::initializer_list<const char*> labels);
   void top(const QString& window, const QString& label, int twips) { at(window, label).top = twips; }
   void height(const QString& window, const QString& label, int twips) { at(window, label).height = twips; }
+
+  // Another label's colour and failing words, as set so far.
+  void copyLook(const QString& window, const QString& label, const QString& fromWindow, const QString& fromLabel) {
+    const Caption* from = find(fromWindow, fromLabel);
+    Caption& k = at(window, label);
+    k.color = from ? from->color : -1;
+    k.failing = from ? from->failing : QString();
+  }
 
   QString text(const QString& window, const QString& label) const;
   double val(const QString& window, const QString& label) const;  // leading number (Val)

@@ -38,6 +38,7 @@
 #include <string>
 
 #include "datafiles/record.h"
+#include "kit/captionsheet.h"
 #include "kit/ui/accessible.h"
 #include "kit/ui/messagewindow.h"
 #include "kit/ui/forms.h"
@@ -921,8 +922,84 @@ QStringList controlNamesHeard(QWidget* window) {
   return bad;
 }
 
+namespace {
+
+// A text colour that marks a failing value: red.
+bool red(const QColor& c) { return c.red() >= 0xA0 && c.green() < 0x60 && c.blue() < 0x60; }
+
+// Where the pointer leads a screen reader asking, from the window down, which
+// object lies under a point (global coordinates).
+QObject* underPointer(QWidget* window, const QPoint& at) {
+  QAccessibleInterface* a = QAccessible::queryAccessibleInterface(window);
+  for (int depth = 0; a && depth < 64; ++depth) {
+    QAccessibleInterface* child = a->childAt(at.x(), at.y());
+    if (!child || child == a) break;
+    a = child;
+  }
+  return a ? a->object() : nullptr;
+}
+
+bool inScrollArea(const QWidget* w, const QWidget* window) {
+  for (const QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget())
+    if (qobject_cast<const QAbstractScrollArea*>(p)) return true;
+  return false;
+}
+
+// What a screen reader hears that the screen does not show, or misses that
+// it does: a blank label or a line with a name (heard where nothing shows),
+// a value shown red for failing its check whose name does not say so, and a
+// value not red whose name does.
+QStringList misheard(QWidget* window) {
+  QStringList bad;
+  for (QWidget* w : window->findChildren<QWidget*>()) {
+    if (!w->isVisible()) continue;
+    const QString name = accessible(w, QAccessible::Name);
+    if (auto* l = qobject_cast<QLabel*>(w)) {
+      if (!l->pixmap().isNull()) continue;
+      const QString text = shownText(l);
+      if (text.isEmpty() || text == l->objectName()) {
+        if (!name.isEmpty()) bad << QStringLiteral("%1 shows nothing, named \"%2\"").arg(where(l), name);
+        continue;
+      }
+      if (!kit::showsNumber(text)) continue;
+      const QString failing = kit::failingWords(l);
+      const QString heard = kit::heardText(l);
+      if (red(l->palette().color(QPalette::WindowText))) {
+        if (failing.isEmpty() || !heard.contains(failing))
+          bad << QStringLiteral("%1 shows \"%2\" in red, heard \"%3\"").arg(where(l), text, heard);
+      } else if (!failing.isEmpty() || heard.contains(QLatin1String(kit::kOverAllowable))) {
+        bad << QStringLiteral("%1 shows \"%2\" not red, heard \"%3\"").arg(where(l), text, heard);
+      }
+    } else if (auto* f = qobject_cast<QFrame*>(w);
+               f && (f->frameShape() == QFrame::HLine || f->frameShape() == QFrame::VLine) && !name.isEmpty()) {
+      bad << QStringLiteral("%1 is a line, named \"%2\"").arg(where(f), name);
+    }
+  }
+  return bad;
+}
+
+}  // namespace
+
+QStringList unreachedByPointer(QWidget* window) {
+  QStringList bad;
+  for (QLabel* l : window->findChildren<QLabel*>()) {
+    const QString text = shownText(l);
+    // A label blank or still showing its control name (the design's stand-in
+    // for a text no code has written yet) says nothing to point at.
+    const bool saysNothing = l->pixmap().isNull() && (text.isEmpty() || text == l->objectName());
+    if (!l->isVisible() || saysNothing || inScrollArea(l, window)) continue;
+    const QPoint centre = l->mapToGlobal(l->rect().center());
+    if (QObject* o = underPointer(window, centre); o != l)
+      bad << QStringLiteral("%1 shows \"%2\", the pointer reaches %3")
+                 .arg(where(l), text,
+                      o && o->isWidgetType() ? where(static_cast<QWidget*>(o)) : QStringLiteral("nothing"));
+  }
+  return bad;
+}
+
 QStringList unheardControls(QWidget* window) {
-  return unheard(window) + saidTwiceInWindow(window) + saidTwiceInFrames(window) + controlNamesHeard(window);
+  return unheard(window) + misheard(window) + saidTwiceInWindow(window) + saidTwiceInFrames(window) +
+         controlNamesHeard(window);
 }
 QStringList overlappingCaptions(QWidget* window) { return overlapping(window); }
 QStringList clippedFieldTexts(QWidget* window) { return clippedFields(window); }
@@ -964,7 +1041,7 @@ void expectHeardAndLegible() {
     if (!f->isVisible()) continue;
     SCOPED_TRACE(f->objectName().toStdString());
     QStringList found = unheardControls(f) + unreadableCaptions(f) + overlapping(f) + clippedFields(f) +
-                        outOfSight(f) + unseen(f);
+                        outOfSight(f) + unseen(f) + unreachedByPointer(f);
     found += unannounced(f) + focusUnseen(f);
     EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
   }

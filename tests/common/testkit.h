@@ -95,9 +95,16 @@ QStringList unreadableCaptions(QWidget* window);
 // heard by its own caption, a button or option whose name misses its
 // caption, a field without a name or with the name of another showing field,
 // a field not heard with the unit shown beside it, a list without a name, a
-// window without a name; word groups said twice and control names heard
-// (below). Each as "<window>/<control> ...".
+// window without a name; a blank label or a line with a name, a value shown
+// red whose name does not say it fails or one not red whose name does; word
+// groups said twice and control names heard (below). Each as
+// "<window>/<control> ...".
 QStringList unheardControls(QWidget* window);
+// Shown labels the pointer does not reach: a screen reader's hit test from
+// the window at the label's centre (each level's first child there, in the
+// order the controls were made) ends elsewhere, on a box made before the
+// label or a frame it lies over.
+QStringList unreachedByPointer(QWidget* window);
 // Flat review of a window as a screen reader makes it: each showing object
 // with something to say, said as its text where it has one with a word in
 // it, else its name; grouped into lines from the top (a zone joins a line

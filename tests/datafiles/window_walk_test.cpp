@@ -1,7 +1,8 @@
 // Every window of every module, as a person meets it: each showing control is
 // heard by what it shows (a label by its text, a number with what it is and
 // its unit, a button or option by its caption, a frame by its own caption, a
-// field by a name of its own), no Tab stop lies out of sight, the focus is
+// field by a name of its own), a blank label or a line says nothing, a red
+// value says it fails, each shown label is under the pointer, no Tab stop lies out of sight, the focus is
 // marked on a control that shows and takes it, and each
 // caption fits its control without running into another. The windows are walked as they open, after
 // a refused Execute, and with saved cases executed so that result labels hold
@@ -57,7 +58,8 @@ TEST(WindowWalk, EveryWindowAsItOpens) {
                           testkit::tabStopsOutOfSight(f) + testkit::focusUnseen(f);
       for (const QString& c : testkit::unreadableCaptions(f))
         if (!standIn(c)) found << c;
-      if (opensFromTheMenu(w.name)) found += testkit::overlappingCaptions(f) + testkit::showingUnseen(f);
+      if (opensFromTheMenu(w.name))
+        found += testkit::overlappingCaptions(f) + testkit::showingUnseen(f) + testkit::unreachedByPointer(f);
       EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
       f->hide();
     }

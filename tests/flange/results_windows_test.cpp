@@ -18,6 +18,7 @@
 #include "hand_case.h"
 #include "window_probe.h"
 #include "kit/twips.h"
+#include "kit/ui/accessible.h"
 #include "testkit.h"
 
 using namespace flange;
@@ -138,10 +139,13 @@ TEST(ResultsWindows, WeightsUnderThePointerAreTheWeightsWithPictures) {
   for (const char* weight : {"Label116", "Label117"}) {
     SCOPED_TRACE(weight);
     QLabel* l = label("asmeout2", weight);
+    // Written as the section plot writes them: a blank cell says nothing and
+    // is nothing to point at.
+    l->setText(QStringLiteral(" 41.7"));
     const QPoint at = l->mapToGlobal(l->rect().center());
     QAccessibleInterface* under = window;
     while (QAccessibleInterface* c = under->childAt(at.x(), at.y())) under = c;
-    EXPECT_EQ(under->object(), l);
+    EXPECT_EQ(under->object(), l) << under->object()->objectName().toStdString();
     EXPECT_EQ(under->parent()->text(QAccessible::Name), "Approx. Weights (steel)");
   }
   testkit::savePng(a2, "asmeout2_weights");
@@ -159,6 +163,32 @@ TEST(ResultsWindows, FlatPlateShowsTheSeatingRigidityIndexWithPictures) {
   EXPECT_TRUE(kit::Forms::find("nonmand")->isVisible());
   EXPECT_EQ(label("nonmand", "Label16")->text(), " 1.084");
   testkit::savePng(kit::Forms::find("asmeout1"), "asmeout1_flat_seating");
+}
+
+// Both rigidity indices are heard with "Rigidity Index": the seating one's
+// caption "seat." stands under the operating one's and says no more.
+TEST(ResultsWindows, RigidityIndicesAreHeardAsRigidityIndices) {
+  present(hand::byName("FlatPlateSeating"));
+  EXPECT_EQ(kit::heardText(label("asmeout1", "rigds")), "Rigidity Index seat. 1.084");
+  EXPECT_EQ(kit::heardText(label("asmeout1", "Label98")), "Rigidity Index oper. .479");
+}
+
+// A stress over its allowable is heard so, with its allowable and
+// percentage; a stress within it is heard as a plain value.
+TEST(ResultsWindows, OverStressedValuesAreHeardOverAllowable) {
+  present(hand::byName("ThinWeldNeckSI"));
+  int over = 0, within = 0;
+  for (QLabel* l : kit::Forms::find("asmeout1")->findChildren<QLabel*>()) {
+    if (!l->isVisible() || !kit::showsNumber(l->text())) continue;
+    const bool red = flangeui::foreColor(l) == kRed;
+    (red ? over : within)++;
+    const QString said = kit::heardText(l);
+    const bool saysIt = said.contains("over allowable") || said.contains("exceeded") || said.contains("not met") ||
+                        said.contains("short of required");
+    EXPECT_EQ(saysIt, red) << l->objectName().toStdString() << ": " << said.toStdString();
+  }
+  EXPECT_GT(over, 0);
+  EXPECT_GT(within, 0);
 }
 
 TEST(ResultsWindows, EveryRunStartsFromFreshWindows) {

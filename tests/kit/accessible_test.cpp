@@ -26,9 +26,10 @@ namespace {
 
 using kit::Kind;
 
+constexpr const char* kName = "a11yprobe";
+
 class HeardProbe : public kit::Form {
  public:
-  static constexpr const char* kName = "a11yprobe";
   HeardProbe() : kit::Form(QString::fromLatin1(kName)) {
     setWindowTitle(QStringLiteral("Probe"));
     resize(700, 400);
@@ -545,6 +546,98 @@ TEST(WalkChecks, ABareNumberAFrameByAnotherCaptionAndATabStopOutOfSightAreFound)
   EXPECT_EQ(hidden.size(), 2) << hidden.join('\n').toStdString();
   EXPECT_EQ(hidden.filter("Text1").size(), 1);
   EXPECT_EQ(hidden.filter("Text2").size(), 1);
+}
+
+// A blank label says nothing, whatever words the window gave it for the text
+// to come; filled, it is heard by its text, and blank again, nothing again.
+TEST(BlankLabels, SayNothingUntilTheyShowSomething) {
+  HeardProbe w;
+  kit::build(&w, {
+      {"Frame1", Kind::Frame, "Stress Results", 0, 0, 6000, 2400},
+      {"Label1", Kind::Label, "", 120, 300, 4000, 255, {.in = "Frame1", .accessible = "Fatal error"}},
+      {"Label2", Kind::Label, "Allowable stress", 120, 700, 2000, 255, {.in = "Frame1", .prompts = "Label3"}},
+      {"Label3", Kind::Label, "", 2200, 700, 900, 255, {.in = "Frame1"}},
+      {"Label4", Kind::Label, "MPa", 3200, 700, 600, 255, {.in = "Frame1"}},
+      {"Line1", Kind::Box, "", 0, 1200, 6000, 15, {.in = "Frame1", .shape = QFrame::HLine}},
+  });
+  QLabel* fatal = valueLabel(&w, "Label1");
+  w.show();
+  EXPECT_EQ(heardAs(fatal), "");
+  EXPECT_EQ(heardAs(valueLabel(&w, "Label3")), "");
+  // A line in a frame is not heard by the frame's caption.
+  EXPECT_EQ(heardAs(kit::control<QWidget>(&w, "Line1")), "");
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(kit::control<QWidget>(&w, "Line1"))->role(), QAccessible::Separator);
+  EXPECT_TRUE(testkit::unheardControls(&w).isEmpty()) << testkit::unheardControls(&w).join('\n').toStdString();
+
+  const auto write = [&w](const char* message, const char* value) {
+    kit::CaptionSheet run;
+    run.set(kName, "Label1", message);
+    run.set(kName, "Label3", value);
+    kit::applyCaptions(&w, run, kName);
+  };
+  write("Fatal error detected - calculation stopped.", "137.9");
+  EXPECT_EQ(heardAs(fatal), "Fatal error detected - calculation stopped.");
+  EXPECT_EQ(heardAs(valueLabel(&w, "Label3")), "Allowable stress 137.9 MPa");
+  write("", "");
+  EXPECT_EQ(heardAs(fatal), "");
+  EXPECT_EQ(heardAs(valueLabel(&w, "Label3")), "");
+}
+
+// The walk finds what a screen reader would hear that the screen does not
+// show: a line with a name, a label the pointer cannot reach under a frame
+// made before it, a red value heard as a plain number, and a value heard
+// failing that is not red. A box drawn round a message before it is made
+// does not hide it from the pointer (the tee's verdict was heard "frame.").
+TEST(WalkChecks, ANamedLineACoveredLabelAndAnUnsaidFailureAreFound) {
+  HeardProbe w;
+  kit::build(&w, {
+      {"Shape1", Kind::Box, "", 0, 0, 6000, 900, {.shape = QFrame::Box}},
+      {"Label1", Kind::Label, "Reinforcement is acceptable.", 120, 300, 4000, 255},
+      {"Frame1", Kind::Frame, "Areas", 6200, 0, 3000, 1500},
+      {"Label6", Kind::Label, "Area A2:", 120, 300, 1000, 255, {.in = "Frame1"}},
+      {"Label7", Kind::Label, "Ring not required.", 6400, 900, 2000, 255},
+      {"Label2", Kind::Label, "Stress", 120, 1300, 1000, 255, {.prompts = "Label3"}},
+      {"Label3", Kind::Label, "", 1200, 1300, 900, 255},
+      {"Label4", Kind::Label, "Allowable", 120, 1700, 1000, 255, {.prompts = "Label5"}},
+      {"Label5", Kind::Label, "", 1200, 1700, 900, 255},
+      {"Line1", Kind::Box, "", 0, 2200, 6000, 15, {.shape = QFrame::HLine}},
+      // A box holding its values: the pointer goes into it to them.
+      {"Shape2", Kind::Box, "", 0, 2400, 3000, 900, {.accessible = "Weights", .shape = QFrame::Box}},
+      {"Label8", Kind::Label, "Flange weight", 120, 300, 1500, 255, {.in = "Shape2"}},
+      // A warning frame shown over a picture made before it: the pointer
+      // reaches its note.
+      {"Pic1", Kind::Picture, "", 3200, 2400, 3000, 1800, {.accessible = "Equations"}},
+      {"Frame9", Kind::Frame, "Warning !!", 3400, 3000, 2400, 1000},
+      {"Label9", Kind::Label, "Velocity exceeds Mach speed.", 100, 300, 2200, 255, {.in = "Frame9"}},
+  });
+  kit::control<QWidget>(&w, "Line1")->setAccessibleName(QStringLiteral("Stress Results"));
+  kit::CaptionSheet run;
+  run.set(kName, "Label3", "212.4");
+  run.set(kName, "Label5", "137.9");
+  run.color(kName, "Label3", kit::kRed);
+  kit::applyCaptions(&w, run, kName);
+  kit::setFailing(valueLabel(&w, "Label5"), QStringLiteral("over allowable"));
+  w.show();
+  const QStringList found = testkit::unheardControls(&w) + testkit::unreachedByPointer(&w);
+  EXPECT_EQ(found.filter("Line1 is a line").size(), 1) << found.join('\n').toStdString();
+  EXPECT_EQ(found.filter("Label7 shows \"Ring not required.\", the pointer reaches a11yprobe/Frame1").size(), 1)
+      << found.join('\n').toStdString();
+  EXPECT_EQ(found.filter("Label3 shows \"212.4\" in red").size(), 1) << found.join('\n').toStdString();
+  EXPECT_EQ(found.filter("Label5 shows \"137.9\" not red").size(), 1) << found.join('\n').toStdString();
+  EXPECT_EQ(found.size(), 4) << found.join('\n').toStdString();
+
+  // Mended: the label clear of the frame, the line unnamed, the failing
+  // value declared by its check, the passing one said plainly.
+  kit::control<QWidget>(&w, "Label7")->move(kit::twipsToPixelsX(6400), kit::twipsToPixelsY(1700));
+  kit::control<QWidget>(&w, "Line1")->setAccessibleName(QString());
+  kit::CaptionSheet checked;
+  checked.check(kName, "Label3", true);
+  checked.check(kName, "Label5", false);
+  kit::applyCaptions(&w, checked, kName);
+  EXPECT_EQ(heardAs(valueLabel(&w, "Label3")), "Stress 212.4 over allowable");
+  EXPECT_EQ(heardAs(valueLabel(&w, "Label5")), "Allowable 137.9");
+  const QStringList mended = testkit::unheardControls(&w) + testkit::unreachedByPointer(&w);
+  EXPECT_TRUE(mended.isEmpty()) << mended.join('\n').toStdString();
 }
 
 // A folded frame hides what it clips and shows it again when it opens; a

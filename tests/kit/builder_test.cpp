@@ -283,7 +283,8 @@ TEST(BuilderHeard, EachControlAsAPersonSeesIt) {
       {"ratein", Kind::Field, "", 1700, 600, 1000, 285, {.in = "Frame2"}, &rate},
   });
   ASSERT_TRUE(value && unit && pct && tol && tol2 && rate && prompt2);
-  EXPECT_EQ(kit::heardText(value), "Pipe Inertia Ip");
+  // Blank until a run fills it: it says nothing yet.
+  EXPECT_EQ(kit::heardText(value), "");
   kit::CaptionSheet sheet;
   sheet.set(QStringLiteral("probe"), QStringLiteral("Label9"), QStringLiteral("731.94"));
   kit::applyCaptions(&w, sheet);

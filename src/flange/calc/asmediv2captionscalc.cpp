@@ -88,10 +88,7 @@ FlangeResult asmeDiv2Captions(const FlangeInput& in, const Div2Calc& calc) {
   bool failed = calc.boltAreaShort;
   c.color(o1, "boltstatus", failed ? kRed : kBlue);
   c.set(o1, "boltstatus", failed ? "Bolt area NOT adaquate, Ab<Am" : "Bolt area adaquate, Ab>=Am");
-  if (failed) {
-    c.color(o1, "lblam", kRed);
-    c.color(o1, "lblab", kRed);
-  }
+  if (failed) boltAreaShort(c, o1);
 
   // Arms, forces, ratios and moments.
   put(c, o2, {{"lblhhd", s.hD * kL, kArm}, {"lblhhg", s.hG * kL, kArm}, {"lblhht", s.hT * kL, kArm},

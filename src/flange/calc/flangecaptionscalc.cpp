@@ -203,8 +203,7 @@ void Writer::narrowEntry() {
                   {"lblw", s.W * kF, kSci}});
   status(c, "boltstatus", !calc.boltAreaShort, "Bolt area adaquate, Ab>=Am", "Bolt area NOT adaquate, Ab<Am");
   if (calc.boltAreaShort) {
-    c.color(Win::Out1, "lblam", kRed);
-    c.color(Win::Out1, "lblab", kRed);
+    boltAreaShort(c, Win::Out1);
     failed = true;
   }
   armsAndMoments();
@@ -415,12 +414,17 @@ bool percentageCheck(CaptionSheet& s, const QString& w, const QString& stress, c
   const double q = s.val(w, stress) / s.val(w, allow);
   s.set(w, pct, kit::Format(100 * q, "###.#"));
   if (stressValue > allowValue) {
-    s.color(w, stress, kRed);
-    s.color(w, allow, kRed);
-    s.color(w, pct, kRed);
+    s.check(w, stress, true);
+    s.check(w, allow, true, kBlue, QStringLiteral("exceeded"));
+    s.check(w, pct, true);
     return false;
   }
   return true;
+}
+
+void boltAreaShort(CaptionSheet& s, const QString& w) {
+  s.check(w, QStringLiteral("lblam"), true, kBlue, QStringLiteral("not met"));
+  s.check(w, QStringLiteral("lblab"), true, kBlue, QStringLiteral("short of required"));
 }
 
 bool boltSpacingAdequate(const BoltSpacing& b) { return b.actual < b.bsmax; }

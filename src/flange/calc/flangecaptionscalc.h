@@ -56,9 +56,13 @@ QString hubAngleCaption(double degrees);
 // as shown ("###.#"), and decides the check on the unrounded stress and
 // allowable (any unit, the same for both): failed when the stress exceeds
 // the allowable, however little (a stress 0.01 % over shows "100." and fails).
-// A failed check turns its stress, allowable and percentage red.
+// A failed check turns its stress, allowable and percentage red, heard
+// "over allowable" (the allowable "exceeded").
 bool percentageCheck(CaptionSheet& s, const QString& w, const QString& stress, const QString& allow,
                      const QString& pct, double stressValue, double allowValue);
+
+// Bolt area short (Ab < Am): Am red, heard "not met", Ab red, "short of required".
+void boltAreaShort(CaptionSheet& s, const QString& w);
 
 // Adequate when the actual spacing is below the recommended maximum, judged
 // unrounded; equal counts as not adequate.

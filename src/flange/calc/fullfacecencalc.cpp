@@ -179,8 +179,9 @@ struct Writer {
   void o1(const char* l, const QString& t) { c.set(Win::Out1, l, t); }
   void o2(const char* l, const QString& t) { c.set(Win::Out2, l, t); }
   // A failed check: its captions red and the verdict shown as over-stressed.
+  // A required value the design does not meet is heard "not met".
   void red(std::initializer_list<const char*> labels) {
-    for (const char* l : labels) c.color(Win::Out1, l, kRed);
+    for (const char* l : labels) c.check(Win::Out1, l, true, kBlue, QStringLiteral("not met"));
     c.show(Win::Out1, "lblottstr");
     c.color(Win::Out1, "lblottstr", kRed);
     o1("lblottstr", "Joint  is over-stressed !!");
@@ -285,7 +286,10 @@ struct Writer {
     const bool ok = !calc.boltAreaShort;
     c.color(Win::Out1, "boltstatus", ok ? kBlue : kRed);
     o1("boltstatus", ok ? "Bolt area adaquate, Ab>=Am" : "Bolt area NOT adaquate, Ab<Am");
-    if (!ok) red({"lblam", "lblab"});
+    if (!ok) {
+      red({});
+      boltAreaShort(c, Win::Out1);
+    }
     if (in.t < s.tp) red({"Lbltp", "Label36", "Label89"});
     if (!s.metal) {
       // EN 13445-3: the bolt pitch against its maximum (shown in the

@@ -100,7 +100,8 @@ void buildFrame1(QWidget* f) {
       {"Label44", Kind::Label, "Rigidity Index oper.:", 2280, 2640, 0, 255, kText},
       {"Label98", Kind::Label, "", 3840, 2640, 700, 255, kPlain},
       {"Label41", Kind::Label, "               seat.", 2280, 2880, 0, 255, kText},
-      {"rigds", Kind::Label, "", 3840, 2880, 700, 255, kPlain},
+      // "seat." stands under "Rigidity Index oper.:", which says what it is.
+      {"rigds", Kind::Label, "", 3840, 2880, 700, 255, {.accessible = "Rigidity Index seat.", .bold = kit::Face::Plain}},
   });
 }
 

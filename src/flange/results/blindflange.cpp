@@ -262,6 +262,8 @@ void blindflange::Command2_Click() {
   in.E = kit::Val(Text4->text());
   const flange::BlindResult r = flange::blindThickness(in);
   if (!r.refusal.isEmpty()) {
+    // No results frame over the note to check the input.
+    killvals();
     kit::msgBox(r.refusal, kit::MsgButtons::Ok, kit::MsgIcon::Critical, kit::kMsgTitle, this);
     return;
   }

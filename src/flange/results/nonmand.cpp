@@ -3,11 +3,13 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <utility>
 
 #include "flange/results/asmeout1.h"
 #include "flange/results/resultlayout.h"
 #include "kit/format.h"
 #include "kit/twips.h"
+#include "kit/ui/accessible.h"
 #include "kit/ui/builder.h"
 #include "kit/ui/celltext.h"
 #include "kit/ui/control.h"
@@ -21,7 +23,11 @@ namespace {
 using kit::Kind;
 constexpr kit::Look kRedText{.bold = kit::Face::Plain, .fore = flange::kRed, .toText = true};
 constexpr kit::Look kRedValue{.bold = kit::Face::Plain, .fore = flange::kRed};
-void red(QLabel* l) { setForeColor(l, flange::kRed); }
+// A factor outside its graph's limits: red, and heard so.
+void red(QLabel* l) {
+  setForeColor(l, flange::kRed);
+  kit::setFailing(l, QStringLiteral("outside limits"));
+}
 // A frame's lines sit on a plain panel filling it: a label placed straight in
 // a titled frame is taken by a screen reader as labelled by the frame and is
 // left out of what it says as the window opens; on the panel the warning is
@@ -139,6 +145,13 @@ nonmand::nonmand() : kit::Form(QString::fromLatin1(kName)) {
   kit::build(this, {
       {"Command1", Kind::Button, "OK", 7680, 8160, 975, 375, kPlain, &ok},
   });
+  // The values of a warning show red, as its words do: each heard with what
+  // the warning says of it.
+  const std::pair<const char*, const char*> warned[] = {{"Label16", "over 1.0"},
+                                                        {"Label20", "1.5 times exceeded"},
+                                                        {"Label21", "over 1.5 times design pressure"},
+                                                        {"Label33", "beyond the outside diameter"}};
+  for (const auto& [n, words] : warned) kit::setFailing(kit::control<QLabel>(this, n), QString::fromLatin1(words));
   connect(graphs, &QPushButton::clicked, this, [] {
     if (kit::Form* f = kit::Forms::load("flangegraph")) f->show();
   });
@@ -205,6 +218,7 @@ void nonmand::checkgraphs() {
   for (int i = 0; i < 5; ++i) {
     l[i] = kit::control<QLabel>(this, names[i]);
     setForeColor(l[i], 0);
+    kit::setFailing(l[i], QString());
   }
   const double K = kit::Val(caption("asmeout2", "lblk"));
   const double hh0 = kit::Val(caption("asmeout2", "lblhh0"));

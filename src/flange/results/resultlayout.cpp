@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "kit/twips.h"
+#include "kit/ui/accessible.h"
 #include "kit/ui/control.h"
 #include "kit/ui/forms.h"
 
@@ -105,7 +106,10 @@ QStringList applySheet(kit::Form* form, const kit::CaptionSheet::Labels& caption
       l->setText(c.text);
       if (l->property("autosize").toBool()) l->adjustSize();
     }
-    if (c.color >= 0 && l) setForeColor(l, c.color);
+    if (c.color >= 0 && l) {
+      setForeColor(l, c.color);
+      kit::setFailing(l, c.failing);
+    }
     if (c.top >= 0) w->move(w->x(), kit::twipsToPixelsY(c.top));
     if (c.height >= 0) w->resize(w->width(), kit::twipsToPixelsY(c.height));
     if (c.visible >= 0) w->setVisible(c.visible == 1);

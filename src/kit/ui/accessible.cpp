@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QFrame>
 #include <QGroupBox>
 #include <QHash>
 #include <QLabel>
@@ -41,6 +42,8 @@ constexpr const char* kUnitLabel = "kit_unitLabel";
 constexpr const char* kUnitOfField = "kit_unitOfField";
 // A label the calculation writes: it never says what another value is.
 constexpr const char* kResultCell = "kit_resultCell";
+// What a value shown as failing its check says after it ("over allowable").
+constexpr const char* kFailing = "kit_failing";
 // The description tiePrompt gave a value label from its prompt: the prompt,
 // not the window, said it.
 constexpr const char* kTiedWords = "kit_tiedWords";
@@ -286,6 +289,8 @@ void readHeadingRow(const std::vector<const Around*>& row, const QRect& at, QStr
   }
 }
 
+const QLabel* shownPrompt(const QLabel* value);
+
 Beside readBeside(const QLabel* value) {
   const QRect at = value->geometry();
   const std::vector<Around> around = labelsAround(value);
@@ -370,6 +375,12 @@ Beside readBeside(const QLabel* value) {
       for (const Around* u : above) {
         if (u->drawn.bottom() > a->drawn.top() + kSlack || u->drawn.bottom() < a->drawn.top() - gap) continue;
         if (u->shows == Shows::Nothing || valueLike(u->shows) || besideAValue(u)) break;
+        // A row the window ties as prompt and value ("Overstressed points:"
+        // "highlighted.") is a line of its own, never a heading over a column.
+        const std::vector<const Around*> uRow = rowOf(above, u);
+        if (std::any_of(uRow.begin(), uRow.end(),
+                        [](const Around* x) { return x->label->buddy() || shownPrompt(x->label); }))
+          break;
         if (u->shows != Shows::Words) continue;
         QString ignoredUnit = unit;
         readHeadingRow(rowOf(above, u), at, upper, ignoredUnit);
@@ -598,6 +609,15 @@ class LabelAccessible : public QAccessibleWidget, public QAccessibleTextInterfac
   QAccessible::Role role() const override {
     return label()->pixmap().isNull() ? QAccessible::StaticText : QAccessible::Graphic;
   }
+  // A blank label, saying nothing, is not under the pointer either: one
+  // drawn as a box round other labels ("Shape5") made before them would
+  // stand in front of them all. One that holds controls stays, for them.
+  QRect rect() const override {
+    const QLabel* l = label();
+    const bool blank = l->pixmap().isNull() && shownText(l).isEmpty();
+    if (blank && l->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).isEmpty()) return {};
+    return QAccessibleWidget::rect();
+  }
   QString text(QAccessible::Text t) const override {
     if (t == QAccessible::Name) return heardName(label());
     // Said in the name already.
@@ -661,6 +681,39 @@ class LabelAccessible : public QAccessibleWidget, public QAccessibleTextInterfac
   }
 };
 
+// A plain frame (a divider line, a drawn box, a container without a
+// caption) says nothing of its own: Qt would name it after the frame it
+// stands in, so a line in "Stress Results" would be heard as "Stress
+// Results" once more. A line is a separator; a name the window gave a box
+// stays. A line or a box drawn round other controls, holding none, is a
+// drawing: never under the pointer, which takes the first control made
+// where it points, so a box made before the messages it frames would stand
+// in front of every one of them.
+class PlainFrameAccessible : public QAccessibleWidget {
+ public:
+  explicit PlainFrameAccessible(QWidget* w) : QAccessibleWidget(w, roleOf(w)) {}
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name) return widget()->accessibleName();
+    return QAccessibleWidget::text(t);
+  }
+  QRect rect() const override {
+    const bool holdsControls = !widget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).isEmpty();
+    return holdsControls ? QAccessibleWidget::rect() : QRect();
+  }
+
+ private:
+  static QAccessible::Role roleOf(QWidget* w) {
+    const QFrame::Shape shape = static_cast<QFrame*>(w)->frameShape();
+    return shape == QFrame::HLine || shape == QFrame::VLine ? QAccessible::Separator : QAccessible::Border;
+  }
+};
+
+QAccessibleInterface* plainFrameAccessible(const QString& cls, QObject* o) {
+  if (cls == QLatin1String("QFrame") && o && o->metaObject() == &QFrame::staticMetaObject)
+    return new PlainFrameAccessible(static_cast<QWidget*>(o));
+  return nullptr;
+}
+
 QAccessibleInterface* labelAccessible(const QString& cls, QObject* o) {
   if (cls == QLatin1String("QLabel") && o && o->isWidgetType()) return new LabelAccessible(static_cast<QWidget*>(o));
   return nullptr;
@@ -679,11 +732,14 @@ bool showsValue(const QLabel* l) { return l && l->pixmap().isNull() && showsNumb
 
 QString heardName(const QLabel* l) {
   const QString shown = shownText(l);
-  // Still showing its control name: nothing to hear yet.
-  if (l->pixmap().isNull() && plainText(l) == l->objectName()) return {};
+  // A blank label, or one still showing its control name, says nothing: a
+  // screen reader speaks the name of a label with no text, so any words
+  // waiting in it for a text to come ("Fatal error") would be heard as a
+  // verdict the screen does not show.
+  if (l->pixmap().isNull() && shown.isEmpty()) return {};
   if (showsValue(l)) {
     const WordsAndUnit m = valueMeaning(l);
-    return joined({m.words, shown, m.unit});
+    return joined({m.words, shown, m.unit, failingWords(l)});
   }
   if (const QString own = l->accessibleName(); !own.isEmpty()) return own;
   // The unit beside a field the window names without a prompt labels the
@@ -704,7 +760,7 @@ QString heardName(const QLabel* l) {
   // A caption in words is heard as it shows, so its line is heard as shown.
   if (whatItShows(l) == Shows::Words) return shown;
   // The window's words, where it gave any, after a unit or verdict the label
-  // shows; an empty label beside its prompt says what it will show.
+  // shows.
   QString words = l->accessibleDescription().simplified();
   if (const QLabel* p = shownPrompt(l)) words = captionWords(p);
   // A verdict the calculation writes in a table ("OK" under "Status") is
@@ -882,13 +938,18 @@ bool looksLikeUnit(const QString& text) {
 
 void setShownUnit(QLabel* value, const QString& unit) { value->setProperty(kShownUnit, unit); }
 
+void setFailing(QLabel* value, const QString& words) { value->setProperty(kFailing, words.simplified()); }
+
+QString failingWords(const QLabel* value) { return value->property(kFailing).toString(); }
+
 void setUnitShownBy(QLabel* value, const QLabel* unit) {
   Q_ASSERT(unit && unit->parentWidget() == value->parentWidget() && !unit->objectName().isEmpty());
   value->setProperty(kUnitLabel, unit->objectName());
 }
 
 void describeValuesToScreenReaders() {
-  static const bool installed = (QAccessible::installFactory(labelAccessible), true);
+  static const bool installed =
+      (QAccessible::installFactory(labelAccessible), QAccessible::installFactory(plainFrameAccessible), true);
   Q_UNUSED(installed);
 }
 

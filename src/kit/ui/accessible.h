@@ -8,7 +8,9 @@
 //   else the captions beside and over it, never from a cell the calculation
 //   writes ("OK", "N/A", a number); the name follows every new caption;
 // - any other label is heard as the text it shows, with the window's words
-//   for it after ("in. Pipe Inertia unit");
+//   for it after ("in. Pipe Inertia unit"); a blank label says nothing, and
+//   neither does a line or a box drawn round other controls; none of them is
+//   under the pointer;
 // - a button, option button, check box or frame with a caption is heard as its
 //   caption; the window's words describe it ("%": "Tolerance in percent");
 //   one without a caption (an icon button) is named by them;
@@ -76,6 +78,13 @@ void setShownUnit(QLabel* value, const QString& unit);
 // group's first value ("hD = 2.06 in." over "hG = 2.06"): the value is heard
 // in the unit that label shows now, where no unit stands beside it.
 void setUnitShownBy(QLabel* value, const QLabel* unit);
+
+// A value shown as failing its check (in red) is heard with words saying
+// so after its unit: "Node b Start 212.40 MPa over allowable". Empty words:
+// it passes, and says nothing more. A caption sheet's check sets them with
+// the colour (CaptionSheet::check).
+void setFailing(QLabel* value, const QString& words);
+QString failingWords(const QLabel* value);
 
 // Makes every label's name the above when a screen reader asks for it, so
 // it follows the captions and unit system the window shows now. Each window

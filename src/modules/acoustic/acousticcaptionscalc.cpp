@@ -52,8 +52,8 @@ kit::CaptionSheet acousticCaptions(const Result& r) {
     s.set(tab, cell("ms", k), kit::Format(row.mach, QStringLiteral("#0.000")));
     s.set(tab, cell("ml", k), kit::Format(row.vellimit, QStringLiteral("#0.0")));
     if (row.fast) {
-      s.color(tab, cell("m", k), kit::kRed);
-      s.color(tab, cell("ml", k), kit::kRed);
+      s.check(tab, cell("m", k), true, kit::kBlue, QStringLiteral("over velocity limit"));
+      s.check(tab, cell("ml", k), true, kit::kBlue, QStringLiteral("exceeded"));
     }
   }
 

@@ -38,7 +38,7 @@ const char* const kF2Values[] = {"sigs", "taus", "pstrs", "sigd", "taud", "pstrd
 
 template <size_t N>
 void mark(kit::CaptionSheet& s, const char* const (&labels)[N], const char* status, bool pass) {
-  for (const char* l : labels) s.color(kW, l, pass ? kit::kBlue : kit::kRed);
+  for (const char* l : labels) s.check(kW, l, !pass, kit::kBlue, QStringLiteral("over allowable"));
   s.set(kW, status, pass ? kWithin : kExceeded);
 }
 
@@ -141,7 +141,7 @@ kit::CaptionSheet captions(const Result& r, bool userSuc, bool userDis) {
   const int src[12] = {0, 1, 2, 3, 4, 5, 9, 10, 11, 12, 13, 14};
   for (int i = 0; i < 12; ++i) {
     s.set(kW, kLoadLabels[i], kit::generalText(v[src[i]]));
-    s.color(kW, kLoadLabels[i], r.compPass[i] ? kit::kBlue : kit::kRed);
+    s.check(kW, kLoadLabels[i], !r.compPass[i]);
     s.set(kW, kAllowLabels[i], kit::Format(r.shownAllow[i], kAllowPattern));
   }
   const double res[4] = {r.FRSa, r.MRSa, r.FRDa, r.MRDa};
@@ -225,7 +225,7 @@ kit::CaptionSheet captions(const Result& r, bool userSuc, bool userDis) {
     s.set(kW, "Label56", kit::Format(r.dis.wall, " 0.###"));
     for (const auto& [value, status, pass] :
          {std::tuple{"pstrs", "Label73", ps.pass}, std::tuple{"pstrd", "Label74", pd.pass}}) {
-      s.color(kW, value, pass ? kit::kBlue : kit::kRed);
+      s.check(kW, value, !pass);
       s.color(kW, status, pass ? kit::kBlue : kit::kRed);
       s.set(kW, status, pass ? kWithin : kExceeded);
     }

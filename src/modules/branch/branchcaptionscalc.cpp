@@ -64,6 +64,17 @@ struct B313Fmt {
 
 QString sif(double v) { return F(v, " #0.000"); }
 
+// What a red value of the tee is heard with: a requirement the design does
+// not meet, and the value of the design that falls short of it.
+const QString kNotMet = QStringLiteral("not met");
+const QString kShort = QStringLiteral("short of required");
+
+// A wall check: the required thickness and the actual one, red when it fails.
+void wallCheck(kit::CaptionSheet& s, const char* window, const char* required, const char* actual, bool fails) {
+  s.check(window, required, fails, kBlue, kNotMet);
+  s.check(window, actual, fails, kBlue, kShort);
+}
+
 }  // namespace
 
 QStringList b313ResultLabels() {
@@ -109,14 +120,14 @@ kit::CaptionSheet b313Captions(const B313Result& r) {
     }
   }
   if (r.weldShown) {
-    s.color(W, "lwb", r.stop == B313Stop::BranchWeld ? kRed : kBlue);
+    s.check(W, "lwb", r.stop == B313Stop::BranchWeld, kBlue, QStringLiteral("below minimum"));
     s.set(W, "lwb", fmt.len(r.Lwb));
     s.set(W, "awb", fmt.area(r.Aw));
     s.set(W, "Label67", fmt.area(r.Aw));
   }
   if (r.ringWeldShown) {
     const bool bad = r.stop == B313Stop::RingWeldThin || r.stop == B313Stop::RingWeldThick;
-    s.color(W, "lwr", bad ? kRed : kBlue);
+    s.check(W, "lwr", bad, kBlue, QStringLiteral("outside limits"));
     s.set(W, "lwr", fmt.len(r.Lwr));
     s.set(W, "awr", fmt.area(r.Awr));
   }
@@ -126,8 +137,8 @@ kit::CaptionSheet b313Captions(const B313Result& r) {
     s.set(W, "tbcalcmin", fmt.len2(r.tb));
     s.set(W, "thabsmin", fmt.len2(r.Tha));
     s.set(W, "tbabsmin", fmt.len2(r.Tba));
-    for (const char* l : {"thcalcmin", "thabsmin"}) s.color(W, l, r.thFail ? kRed : kBlue);
-    for (const char* l : {"tbcalcmin", "tbabsmin"}) s.color(W, l, r.tbFail ? kRed : kBlue);
+    wallCheck(s, W, "thcalcmin", "thabsmin", r.thFail);
+    wallCheck(s, W, "tbcalcmin", "tbabsmin", r.tbFail);
   }
   if (at(B313Stage::Zone)) s.show(W, "Framedims");
   if (r.zoneShown) {
@@ -157,7 +168,7 @@ kit::CaptionSheet b313Captions(const B313Result& r) {
     s.show(W, "framering");
     if (r.stop == B313Stop::DrOverMax) s.color(W, "Label3", kRed);
     if (r.stop == B313Stop::DrminOverMax) {
-      s.color(W, "drmin", kRed);
+      s.check(W, "drmin", true, kBlue, QStringLiteral("over maximum"));
       s.hide(W, "Framearea");
     } else if (r.stop != B313Stop::DrOverMax && r.ring) {
       s.color(W, "drmin", kBlue);
@@ -177,14 +188,14 @@ kit::CaptionSheet b313Captions(const B313Result& r) {
       }
     }
     if (r.stop == B313Stop::DrminOverDr) {
-      s.color(W, "drmin", kRed);
+      s.check(W, "drmin", true, kBlue, QStringLiteral("over ring diameter"));
       s.hide(W, "Framearea");
     }
     if (r.stop == B313Stop::None) {
       if (r.insufficient) {
-        for (const char* l : {"areaavail", "Label26", "Label68", "avr", "minA4", "Label2", "Label70", "Label4",
-                              "Label3"})
-          s.color(W, l, kRed);
+        for (const char* l : {"Label26", "Label68", "Label2", "Label70", "Label4", "Label3"}) s.color(W, l, kRed);
+        for (const char* l : {"areaavail", "avr"}) s.check(W, l, true, kBlue, kShort);
+        s.check(W, "minA4", true, kBlue, kNotMet);
         s.set(W, "Label3", QStringLiteral("Insufficient Reinforcement area. Increase wall or add / increase ring."));
       } else {
         s.color(W, "Label3", kBlue);
@@ -212,7 +223,7 @@ kit::CaptionSheet b313Captions(const B313Result& r) {
   const std::pair<const char*, const char*> colours[] = {{"Label41", "drmin"}, {"Label45", "maxring"},
                                                          {"Label46", "trmin"}, {"Label49", "Label1"},
                                                          {"Label47", "Label20"}, {"Label48", "Label3"}};
-  for (const auto& [to, from] : colours) s.color(T, to, s.colorOf(W, from));
+  for (const auto& [to, from] : colours) s.copyLook(T, to, W, from);
   if (r.ringShown && r.maxring > 0) {
     s.set(T, "Label40", QStringLiteral("Min. ring dia. for thk. Tr:"));
     s.set(T, "Label42", QStringLiteral("Max allowed ring dia. (2.d2)"));
@@ -250,8 +261,8 @@ kit::CaptionSheet centCaptions(const EnResult& r) {
     s.set(W, "thabsmin", F(r.eus, " #0.00"));
     s.set(W, "tbabsmin", F(r.eub, " #0.00"));
     const bool h = r.stop == EnStop::HeaderWall, b = r.stop == EnStop::BranchWall;
-    for (const char* l : {"thcalcmin", "thabsmin"}) s.color(W, l, h ? kRed : kBlue);
-    for (const char* l : {"tbcalcmin", "tbabsmin"}) s.color(W, l, b ? kRed : kBlue);
+    wallCheck(s, W, "thcalcmin", "thabsmin", h);
+    wallCheck(s, W, "tbcalcmin", "tbabsmin", b);
   }
   if (at(EnStage::Dims)) s.show(W, "Frame2");
   if (r.dimsShown) {
@@ -291,15 +302,15 @@ kit::CaptionSheet centCaptions(const EnResult& r) {
     } else if (r.ringSized) {
       s.set(W, "minringtk", F(r.trmin, " #0.000"));
       s.set(T, "Label46", s.text(W, "minringtk"));
-      const int c = r.stop == EnStop::RingThk ? kRed : kBlue;
-      s.color(W, "minringtk", c);
-      s.color(T, "Label46", c);
+      const bool thin = r.stop == EnStop::RingThk;
+      s.check(W, "minringtk", thin, kBlue, kNotMet);
+      s.check(T, "Label46", thin, kBlue, kNotMet);
       if (r.drminKnown) {
         s.set(W, "minringod", F(r.drmin, " #0.00"));
         s.set(T, "Label41", s.text(W, "minringod"));
-        const int d = r.stop == EnStop::RingOd ? kRed : kBlue;
-        s.color(W, "minringod", d);
-        s.color(T, "Label41", d);
+        const bool small = r.stop == EnStop::RingOd;
+        s.check(W, "minringod", small, kBlue, kNotMet);
+        s.check(T, "Label41", small, kBlue, kNotMet);
       }
     }
   }
@@ -312,13 +323,17 @@ kit::CaptionSheet centCaptions(const EnResult& r) {
     s.set(W, "Label34", QStringLiteral(">="));
     s.set(W, "Label31", QStringLiteral("Reinforcement design is acceptable."));
     if (r.headerShort) {
-      for (const char* l : {"calcs", "Label32", "Label33", "pcaps", "Label38", "Label31"}) s.color(W, l, kRed);
+      for (const char* l : {"Label32", "Label33", "Label38", "Label31"}) s.color(W, l, kRed);
+      s.check(W, "calcs", true, kBlue, kShort);
+      s.check(W, "pcaps", true, kBlue, kNotMet);
       for (const char* l : {"Label47", "Label48", "Label49"}) s.color(T, l, kRed);
       s.set(W, "Label33", QStringLiteral("<"));
       s.set(W, "Label31", QStringLiteral("Reinforcement design is NOT acceptable."));
     }
     if (r.branchShort) {
-      for (const char* l : {"calcb", "Label37", "Label34", "pcapb", "Label39", "Label31"}) s.color(W, l, kRed);
+      for (const char* l : {"Label37", "Label34", "Label39", "Label31"}) s.color(W, l, kRed);
+      s.check(W, "calcb", true, kBlue, kShort);
+      s.check(W, "pcapb", true, kBlue, kNotMet);
       for (const char* l : {"Label47", "Label48", "Label49"}) s.color(T, l, kRed);
       s.set(W, "Label34", QStringLiteral("<"));
       s.set(W, "Label31", QStringLiteral("Reinforcement design is NOT acceptable."));

@@ -219,8 +219,8 @@ kit::CaptionSheet checkallows(const Judged& j) {
     const QString st = QStringLiteral("Label%1").arg(stressLabel), al = QStringLiteral("Label%1").arg(allowLabel);
     // Table 24-8, on the unrounded values.
     const bool fails = allow < stress;
-    s.color(out, st, fails ? kit::kRed : kit::kBlue);
-    s.color(out, al, fails ? kit::kRed : kAllowColour);
+    s.check(out, st, fails);
+    s.check(out, al, fails, kAllowColour, QStringLiteral("exceeded"));
     over = over || fails;
   };
   for (int k = 0; k < 9; ++k) row(j.asmStress[k], j.asmAllow[k], 11 + k, 21 + k);
@@ -229,7 +229,8 @@ kit::CaptionSheet checkallows(const Judged& j) {
   // Bolting is judged on the unrounded areas: a rounded caption may hide a
   // shortfall in one unit system and show it in the other.
   const bool boltShort = j.nAb < j.Am;
-  for (const char* label : {"Label100", "Label101"}) s.color(out, L(label), boltShort ? kit::kRed : kit::kBlue);
+  s.check(out, L("Label100"), boltShort, kit::kBlue, QStringLiteral("not met"));
+  s.check(out, L("Label101"), boltShort, kit::kBlue, QStringLiteral("short of required"));
   for (const char* label : {"Label114", "Label115", "Label133"}) s.show(out, L(label), boltShort);
   over = over || boltShort;
 
@@ -247,8 +248,9 @@ kit::CaptionSheet graphicalCheck(const Judged& j) {
   // the limit.
   const bool gOut = j.gg0 < 1.0 || j.gg0 > 5.0;
   const bool hOut = j.hh0 < 0.0 || j.hh0 > 1.3;
-  for (const char* label : {"Label126", "gg0"}) s.color(out, L(label), gOut ? kit::kRed : kRatioColour);
-  for (const char* label : {"Label125", "hh0"}) s.color(out, L(label), hOut ? kit::kRed : kRatioColour);
+  const QString outside = QStringLiteral("outside the chart");
+  for (const char* label : {"Label126", "gg0"}) s.check(out, L(label), gOut, kRatioColour, outside);
+  for (const char* label : {"Label125", "hh0"}) s.check(out, L(label), hOut, kRatioColour, outside);
   s.show(out, QStringLiteral("Label132"), gOut || hOut);
   s.show(out, QStringLiteral("Frame9"), gOut || hOut);
   return s;

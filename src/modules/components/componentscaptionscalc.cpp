@@ -105,7 +105,7 @@ kit::CaptionSheet mitreCaptions(const MitreResult& r) {
   s.show(w, QStringLiteral("Frame3"), complete);
   if (geometry) put("Label11", kit::Format(r.wall, QStringLiteral(" ##0.00")));
   if (r.hasR1min) put("Label13", kit::Format(r.R1min, QStringLiteral(" ###0.00")));
-  if (r.radiusRed) s.color(w, QStringLiteral("Label13"), kit::kRed);
+  if (r.radiusRed) s.check(w, QStringLiteral("Label13"), true, kit::kBlue, QStringLiteral("not met"));
   if (r.hasR2) put("Label14", kit::Format(r.r2, QStringLiteral(" ###0.00")));
   if (pressures) {
     put("Label15", kit::Format(r.p1, QStringLiteral(" ##0.00")));
@@ -114,8 +114,9 @@ kit::CaptionSheet mitreCaptions(const MitreResult& r) {
   }
   if (r.hasPmax) put("Label18", kit::Format(r.Pmax, QStringLiteral(" ##0.00")));
   if (r.pressureRed) {
-    s.color(w, QStringLiteral("Label18"), kit::kRed);
-    for (const char* n : {"Label63", "Label67", "Label71"}) s.color(v, L(n), kit::kRed);
+    const QString below = QStringLiteral("below design pressure");
+    s.check(w, QStringLiteral("Label18"), true, kit::kBlue, below);
+    for (const char* n : {"Label63", "Label67", "Label71"}) s.check(v, L(n), true, kit::kBlue, below);
   }
   if (complete) {
     put("Label33", kit::Format(r.M, QStringLiteral(" ##0.00")));

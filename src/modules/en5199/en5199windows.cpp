@@ -12,6 +12,8 @@
 #include "app/messagebox.h"
 #include "app/reportpage.h"
 #include "datafiles/filemanager.h"
+#include "kit/captionsheet.h"
+#include "kit/ui/accessible.h"
 #include "kit/ui/builder.h"
 #include "kit/ui/choicewatch.h"
 #include "kit/ui/control.h"
@@ -49,6 +51,7 @@ void ground(QWidget* w, int bgr) {
 void unground(QWidget* w) {
   w->setPalette(QPalette());
   w->setAutoFillBackground(false);
+  if (auto* l = qobject_cast<QLabel*>(w)) kit::setFailing(l, QString());
 }
 
 // Highlighted text on red, or window text on cyan: the verdict labels.
@@ -770,6 +773,8 @@ void PumpEN5199::docalc() {
       QLabel* load = q == 3 ? resultants[n * 2] : q == 7 ? resultants[n * 2 + 1] : locals[n * 6 + (q < 3 ? q : q - 1)];
       ground(load, kRed);
       ground(allow[n * 8 + q], kRed);
+      kit::setFailing(load, QString::fromLatin1(kit::kOverAllowable));
+      kit::setFailing(allow[n * 8 + q], QStringLiteral("exceeded"));
     }
   LblnozloadS->setText(a.sucLabel);
   LblnozloadD->setText(a.disLabel);

@@ -418,6 +418,7 @@ RunResult execute(const LoopEntry& e) {
         const kit::Caption& c = it.value();
         if (c.hasText) r.sheet.set(w, it.key(), c.text);
         if (c.color >= 0) r.sheet.color(w, it.key(), c.color);
+        if (!c.failing.isEmpty()) r.sheet.check(w, it.key(), true, c.color, c.failing);
         if (c.visible >= 0) r.sheet.show(w, it.key(), c.visible == 1);
         if (c.top >= 0) r.sheet.top(w, it.key(), c.top);
       }

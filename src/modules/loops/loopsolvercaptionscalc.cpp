@@ -58,7 +58,7 @@ kit::CaptionSheet solverCaptions(const SolverResult& r, bool si) {
   s.color(w3, "ottflag", r.overstress ? kit::kRed : kButtonText);
   for (const PointStress& p : r.points) {
     s.set(w3, p.caption, stressCaption(p.S, si));
-    s.color(w3, p.caption, p.over ? kit::kRed : kit::kBlue);
+    s.check(w3, p.caption, p.over);
   }
   s.set(w2, "ottflag", !r.points.empty() && r.points.back().over ? "ott" : "");
   return s;

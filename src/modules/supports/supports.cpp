@@ -249,8 +249,12 @@ void Supports::buildResults() {
   // Local stresses: left column dimensions, pressure, combined and allowable;
   // right column line loads and local stresses.
   kit::RowList local;
-  auto head = [&local](const char* name, const char* text, double left, double top) {
-    local.add(QString::fromLatin1(name), Kind::Label, QString::fromLatin1(text), left, top, 2700, 240, kBold);
+  // A heading as wide as its words: the unit shown after it stands clear,
+  // where a screen reader's pointer reaches it.
+  kit::Look heading = kBold;
+  heading.toText = true;
+  auto head = [&local, heading](const char* name, const char* text, double left, double top) {
+    local.add(QString::fromLatin1(name), Kind::Label, QString::fromLatin1(text), left, top, 2700, 240, heading);
   };
   auto unit = [&local](const char* name, double left, double top) {
     local.add(QString::fromLatin1(name), Kind::Label, QString(), left, top, 700, 240, kPlain);

@@ -52,12 +52,18 @@ static_assert(std::size(kUnits) == 42);
 const char* const kLongRow[] = {"Label48", "slcom", "Label70"};
 const char* const kCircRow[] = {"Label49", "sccom", "Label71"};
 const char* const kAllowRow[] = {"Label72", "salcom", "Label74"};
-const char* const kBendRows[] = {"Label75", "trstr", "Label88", "Label79", "trallw", "Label89"};
-const char* const kShearRows[] = {"Label65", "shstr", "Label91", "Label77", "shrallw", "Label92"};
+const char* const kBendRow[] = {"Label75", "trstr", "Label88"};
+const char* const kBendAllowRow[] = {"Label79", "trallw", "Label89"};
+const char* const kShearRow[] = {"Label65", "shstr", "Label91"};
+const char* const kShearAllowRow[] = {"Label77", "shrallw", "Label92"};
+const QString kExceeded = QStringLiteral("exceeded");
 
+// A row red when its check fails: the value heard with what fails (a stress
+// "over allowable", its allowable "exceeded").
 template <std::size_t N>
-void paint(kit::CaptionSheet& s, const char* const (&labels)[N], bool red) {
-  for (const char* l : labels) s.color(kWin, QString::fromLatin1(l), red ? kit::kRed : kit::kBlue);
+void paint(kit::CaptionSheet& s, const char* const (&labels)[N], bool red,
+           const QString& failing = QString::fromLatin1(kit::kOverAllowable)) {
+  for (const char* l : labels) s.check(kWin, QString::fromLatin1(l), red, kit::kBlue, failing);
 }
 
 // Riser results: the eleven section properties with their power of 25.4.
@@ -101,9 +107,11 @@ kit::CaptionSheet trunnionCaptions(const TrunnionResult& r, bool si) {
   kit::CaptionSheet s;
   paint(s, kLongRow, r.longOver);
   paint(s, kCircRow, r.circOver);
-  paint(s, kAllowRow, r.localFail());
-  paint(s, kBendRows, r.bendOver);
-  paint(s, kShearRows, r.shearOver);
+  paint(s, kAllowRow, r.localFail(), kExceeded);
+  paint(s, kBendRow, r.bendOver);
+  paint(s, kBendAllowRow, r.bendOver, kExceeded);
+  paint(s, kShearRow, r.shearOver);
+  paint(s, kShearAllowRow, r.shearOver, kExceeded);
 
   s.set(kWin, QStringLiteral("lblsummary1"),
         r.localFail() ? QStringLiteral("Local stress excessive.") : QStringLiteral("Local stress acceptable."));
@@ -189,17 +197,19 @@ kit::CaptionSheet stackCaptions(const StackResult& r, bool si) {
   for (int i = 0; i < 3; ++i) {
     s.set(kWin, label(kHanger[i]), fitted(h[i] / shown, kSci, kRiserWidest));
     s.set(kWin, label(kMid[i]), fitted(m[i] / shown, kSci, kRiserWidest));
-    if (r.hangerFails[i]) s.color(kWin, label(kHanger[i]), kit::kRed);
-    if (r.midFails[i]) s.color(kWin, label(kMid[i]), kit::kRed);
+    if (r.hangerFails[i]) s.check(kWin, label(kHanger[i]), true);
+    if (r.midFails[i]) s.check(kWin, label(kMid[i]), true);
   }
   s.set(kWin, label(114), fitted(r.allow, kSci, kRiserWidest));
   s.set(kWin, label(147), fitted(r.allow, kSci, kRiserWidest));
   s.set(kWin, label(155), fitted(r.Tmax / shown, kSci, kRiserWidest));
   s.set(kWin, label(158), fitted(r.Talw, kSci, kRiserWidest));
-  if (r.hangerflag) s.color(kWin, label(114), kit::kRed);
-  if (r.midflag) s.color(kWin, label(147), kit::kRed);
-  if (r.shearflag)
-    for (int n : {155, 156, 158, 159}) s.color(kWin, label(n), kit::kRed);
+  if (r.hangerflag) s.check(kWin, label(114), true, kit::kBlue, kExceeded);
+  if (r.midflag) s.check(kWin, label(147), true, kit::kBlue, kExceeded);
+  if (r.shearflag) {
+    for (int n : {155, 156}) s.check(kWin, label(n), true);
+    for (int n : {158, 159}) s.check(kWin, label(n), true, kit::kBlue, kExceeded);
+  }
   s.set(kWin, label(162),
         r.acceptable() ? QStringLiteral("All calculated stresses are acceptable.")
                        : QStringLiteral("One or more calculated stresses is excessive."));

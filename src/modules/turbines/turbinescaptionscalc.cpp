@@ -54,14 +54,22 @@ kit::CaptionSheet captions(const Result& r) {
     s.set(kW, l, t);
     if (colour >= 0) s.color(kW, l, colour);
   };
+  // A load and its limit, red when the load is over it.
+  auto judged = [&](const QString& load, const QString& loadText, const QString& limit, const QString& limitText,
+                    bool pass, int limitColour) {
+    s.set(kW, load, loadText);
+    s.check(kW, load, !pass);
+    s.set(kW, limit, limitText);
+    s.check(kW, limit, !pass, limitColour, QStringLiteral("exceeded"));
+  };
   // 8.4.6.1, nozzles 1 to n; the cells of the others are left as they stand.
   for (int k = 1; k <= r.count; ++k) {
     const NozzleResult& o = r.noz[k - 1];
     put(n("Lblf", k) + QStringLiteral("r"), Format(o.fr, kBig));
     put(n("Lblm", k) + QStringLiteral("r"), Format(o.mr, kBig));
     put(n("de", k), Format(o.de, " ###.000"));
-    put(n("lblnozzallw", k), Format(o.allow, k == 1 ? "######.#" : kBig), o.pass ? kit::kBlack : kit::kRed);
-    put(n("frmr3", k), Format(o.v, kBig), o.pass ? kit::kBlue : kit::kRed);
+    judged(n("frmr3", k), Format(o.v, kBig), n("lblnozzallw", k), Format(o.allow, k == 1 ? "######.#" : kBig), o.pass,
+           kit::kBlack);
     for (int i = 0; i < 9; ++i) put(diagCell(i, k), Format(o.diag[i], kBig));
   }
   for (int k = 1; k <= 4; ++k) {
@@ -76,8 +84,7 @@ kit::CaptionSheet captions(const Result& r) {
   put("Label50", z ? "Mx <= 125.Dc.fn.mc" : "Mx <= 250.Dc.fn.mc");
   put("Label52", z ? "Mz <= 250.Dc.fn.mc" : "Mz <= 125.Dc.fn.mc");
   for (int i = 0; i < 6; ++i) {
-    put(kLimitCells[i], Format(r.limit[i], kAllow), r.dirPass[i] ? kit::kBlack : kit::kRed);
-    put(kSumCells[i], Format(r.sum[i], kBig), r.dirPass[i] ? kit::kBlue : kit::kRed);
+    judged(kSumCells[i], Format(r.sum[i], kBig), kLimitCells[i], Format(r.limit[i], kAllow), r.dirPass[i], kit::kBlack);
   }
   // Combined, in English units; SI shows both rows.
   put("resforimp", Format(r.frcEng, kBig));
@@ -91,9 +98,7 @@ kit::CaptionSheet captions(const Result& r) {
   }
   for (const char* l : {"Label54", "Label56"}) s.show(kW, l, r.si);
   for (const char* l : {"resforimp", "resmomimp", "Label55", "Label57"}) s.top(kW, l, r.si ? 1320 : 1080);
-  const int comb = r.failcombres ? kit::kRed : kit::kBlue;
-  put("combres", Format(r.c, kAllow), comb);
-  put("comballw", Format(r.ac, kAllow), comb);
+  judged("combres", Format(r.c, kAllow), "comballw", Format(r.ac, kAllow), !r.failcombres, kit::kBlue);
   // Verdicts.
   auto verdict = [&](const char* l, bool fail, const char* ok, const char* bad) {
     put(l, QString::fromLatin1(fail ? bad : ok), fail ? kit::kRed : kit::kBlue);
@@ -110,7 +115,7 @@ kit::CaptionSheet captions(const Result& r) {
   // The Nett labels of the diagnostics table follow the moment sums.
   const char* nett[3][2] = {{"Label75", "Label76"}, {"Label77", "Label78"}, {"Label79", "Label80"}};
   for (int a = 0; a < 3; ++a)
-    for (const char* l : nett[a]) s.color(kW, l, r.dirPass[3 + a] ? kit::kBlack : kit::kRed);
+    for (const char* l : nett[a]) s.check(kW, l, !r.dirPass[3 + a], kit::kBlack);
   // Results shown; the diagnostics only for an excessive directional resultant.
   for (const char* f : {"Frame1", "Frame2", "Frame4", "Frame5"}) s.show(kW, f);
   s.show(kW, "Frame6", r.faildir);

@@ -8,6 +8,8 @@
 
 #include <functional>
 
+#include <QAbstractButton>
+#include <QAccessible>
 #include <QGroupBox>
 #include <QImage>
 #include <QListWidget>
@@ -86,6 +88,45 @@ TEST_F(TeeWindow, GoldenThroughTheWindowPictures) {
   click("Cmdcalc");
   EXPECT_TRUE(kit::Forms::find<b313out>()->isVisible());
   testkit::expectHeardAndLegible();
+}
+
+// What a control shows a person: a label's text, a button's caption, a
+// frame's title.
+QString shownOn(QWidget* c) {
+  if (auto* l = qobject_cast<QLabel*>(c)) return l->text();
+  if (auto* b = qobject_cast<QAbstractButton*>(c)) return b->text();
+  if (auto* g = qobject_cast<QGroupBox*>(c)) return g->title();
+  return {};
+}
+
+// An acceptable tee: the screen says "Reinforcement is acceptable." under
+// "Errors and warnings:", and a screen reader says no more than that. The
+// empty error and warning labels were heard by the words they wait with
+// ("Fatal error", "Area warning"), as a verdict the screen does not show.
+TEST_F(TeeWindow, AnAcceptableTeeIsHeardWithoutAnErrorOrWarningTheScreenDoesNotShow) {
+  open("si");
+  golden();
+  click("Cmdcalc");
+  ASSERT_TRUE(texts().empty());
+  ASSERT_EQ(b313("Label20"), "Reinforcement is acceptable.");
+  static const QRegularExpression alarm(QStringLiteral("error|warning"), QRegularExpression::CaseInsensitiveOption);
+  for (QWidget* window : {static_cast<QWidget*>(w), static_cast<QWidget*>(kit::Forms::find<b313out>())}) {
+    SCOPED_TRACE(window->objectName().toStdString());
+    for (QWidget* c : window->findChildren<QWidget*>()) {
+      if (!c->isVisible() || shownOn(c).contains(alarm)) continue;
+      for (const QString& heard : {kit::heardText(c), kit::reviewedText(c)})
+        EXPECT_FALSE(heard.contains(alarm)) << c->objectName().toStdString() << " shows \""
+                                            << shownOn(c).toStdString() << "\", heard \"" << heard.toStdString()
+                                            << "\"";
+    }
+  }
+  // The verdict is under the pointer, not the box drawn round it.
+  QLabel* verdict = kit::control<QLabel>(kit::Forms::find<b313out>(), "Label20");
+  const QPoint at = verdict->mapToGlobal(verdict->rect().center());
+  QAccessibleInterface* a = QAccessible::queryAccessibleInterface(kit::Forms::find<b313out>());
+  while (QAccessibleInterface* child = a->childAt(at.x(), at.y())) a = child;
+  EXPECT_EQ(a->object(), verdict);
+  EXPECT_EQ(a->text(QAccessible::Name), "Reinforcement is acceptable.");
 }
 
 TEST_F(TeeWindow, EnglishUnitsPictures) {

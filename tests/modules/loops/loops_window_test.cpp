@@ -137,6 +137,16 @@ class LoopWindow : public testing::Test {
     return pdf;
   }
 
+  // The English flat loop at SA 24000 (Sc 15200): rows b, c, g, h over, a,
+  // e, i within.
+  void runFlatOverstressed() {
+    open("eng");
+    choose(w->Optflatloop);
+    typeGolden(loops::Shape::Flat);
+    type(w->scin, "15200");
+    press(w->Command4);
+  }
+
   // The English six-elbow golden loop executed with the access code, then its
   // solver window opened.
   void openSolverOnGolden() {
@@ -767,11 +777,7 @@ TEST_F(LoopWindow, ReportPerShapeInOrderPictures) {
 // SA 24000 (Sc 15200): the flat loop's rows b, c, g, h over, a, e, i within;
 // the verdict follows the unrounded comparison the screen colours show.
 TEST_F(LoopWindow, ReportVerdictsAndStaleInputsPictures) {
-  open("eng");
-  choose(w->Optflatloop);
-  typeGolden(loops::Shape::Flat);
-  type(w->scin, "15200");
-  press(w->Command4);
+  runFlatOverstressed();
   ASSERT_TRUE(results->isVisible());
   EXPECT_EQ(res("allstr"), "24000");
   EXPECT_EQ(res("ottflag"), "highlighted.");
@@ -818,6 +824,37 @@ TEST_F(LoopWindow, ReportVerdictsAndStaleInputsPictures) {
   ASSERT_TRUE(results->isVisible());
   choose(w->Opt90loop);
   EXPECT_FALSE(results->isVisible());
+}
+
+// The red stresses are heard as over the allowable, and only they: a value
+// within SA was heard with "Overstressed points", the caption above its
+// column, and an over-stressed one as a plain number.
+TEST_F(LoopWindow, OverStressedValuesAreHeardOverAllowableAndOnlyThey) {
+  runFlatOverstressed();
+  ASSERT_TRUE(results->isVisible());
+  const auto heard = [&](const char* n) { return kit::heardText(kit::control<QLabel>(results, n)); };
+  EXPECT_EQ(colour("b2end"), kRedText);
+  EXPECT_TRUE(heard("b2end").endsWith(" over allowable")) << heard("b2end").toStdString();
+  EXPECT_EQ(colour("mids"), kBlueText);
+  EXPECT_FALSE(heard("mids").contains("over")) << heard("mids").toStdString();
+  int over = 0, within = 0;
+  for (QLabel* l : results->frstresses->findChildren<QLabel*>()) {
+    if (!l->isVisible() || !kit::showsNumber(l->text()) || l == results->allstr) continue;
+    const bool red = colour(l->objectName().toLatin1().constData()) == kRedText;
+    (red ? over : within)++;
+    const QString said = kit::heardText(l);
+    EXPECT_EQ(said.contains("over allowable"), red) << l->objectName().toStdString() << ": " << said.toStdString();
+    EXPECT_FALSE(said.contains("Overstressed")) << l->objectName().toStdString() << ": " << said.toStdString();
+  }
+  EXPECT_GT(over, 0);
+  EXPECT_GT(within, 0);
+  // A run within SA everywhere: nothing is heard over.
+  type(w->scin, "60000");
+  press(w->Command4);
+  ASSERT_TRUE(results->isVisible());
+  EXPECT_EQ(colour("b2end"), kBlueText);
+  EXPECT_FALSE(heard("b2end").contains("over")) << heard("b2end").toStdString();
+  testkit::expectHeardAndLegible();
 }
 
 // ---- the data file ----
