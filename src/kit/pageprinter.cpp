@@ -206,10 +206,11 @@ void PagePrinter::fail(const QString& what) {
 void PagePrinter::failPdf(const QString& cause) {
   // A pipe, device or folder under the name was refused before anything was
   // written: it is no "earlier file".
-  const QFileInfo there(pdfPath_);
-  const QString kept = there.isFile()   ? QStringLiteral("The earlier file of that name is unchanged.")
-                       : there.exists() ? QStringLiteral("Nothing was changed.")
-                                        : QStringLiteral("No file was made.");
+  // (QFileInfo::isFile() counts a pipe or a device as a file.)
+  const bool there = QFileInfo::exists(pdfPath_);
+  const QString kept = !there                             ? QStringLiteral("No file was made.")
+                       : saveTargetFault(pdfPath_).isEmpty() ? QStringLiteral("The earlier file of that name is unchanged.")
+                                                             : QStringLiteral("Nothing was changed.");
   fail(QStringLiteral("The report could not be written to \"%1\" (%2). %3").arg(pdfPath_, cause, kept));
 }
 

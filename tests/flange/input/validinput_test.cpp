@@ -70,11 +70,11 @@ INSTANTIATE_TEST_SUITE_P(
                  "in.).",
                  "Textrf"},
         BadInput{"modulus", "Optrfflat", {{"Textec", ""}},
-                 "Fatal Error - Young's modulus for flange body not entered: enter E. cold (0.1 <= value <= "
+                 "Fatal Error - Young's modulus for flange body not entered: enter E. cold (6.52671 <= value <= "
                  "65.2671 x 10^6 psi).",
                  "Textec"},
         BadInput{"bolt_modulus", "Optfullf", {{"Texteb", "0"}},
-                 "Fatal Error - E. Mod. (bolt): value out of range (0.1 <= value <= 65.2671 x 10^6 psi).", "Texteb"},
+                 "Fatal Error - E. Mod. (bolt): value out of range (6.52671 <= value <= 65.2671 x 10^6 psi).", "Texteb"},
         BadInput{"bolting", "Optrfflat", {{"Textnb", "3"}},
                  "Fatal Error - Bolting data incomplete: No. of Bolts: value out of range (4 <= value <= 400).",
                  "Textnb"},
@@ -278,9 +278,9 @@ INSTANTIATE_TEST_SUITE_P(
         NamedStop{"si_allowable_above_band", "si", "Optrfflat", "textbc", "5000",
                   "Fatal Error - Bolt allowable stress, ambient: value out of range (0.00689475 <= value <= 690 MPa)."},
         NamedStop{"si_modulus_zero", "si", "Optrfflat", "Texte", "0",
-                  "Fatal Error - E. hot: value out of range (0.1 <= value <= 450 GPa)."},
+                  "Fatal Error - E. hot: value out of range (45 <= value <= 450 GPa)."},
         NamedStop{"si_modulus_blank", "si", "Optrfflat", "Texte", "",
-                  "Fatal Error - Young's modulus for flange body not entered: enter E. hot (0.1 <= value <= 450 GPa)."},
+                  "Fatal Error - Young's modulus for flange body not entered: enter E. hot (45 <= value <= 450 GPa)."},
         NamedStop{"si_bolt_area", "si", "Optrfflat", "Textba", "5",
                   "Fatal Error - Bolting data incomplete: Bolt Area: value out of range (6.4516 <= value <= 100000000 "
                   "mm2)."},
