@@ -279,6 +279,27 @@ TEST(HandlerWait, ListRowChosenBehindTheQuestionPicksNothing) {
   testkit::flushDeletes();
 }
 
+// A field behind the question takes no text written through the
+// accessibility interface (its change would close results, mark the window
+// changed); with no wait open the same text is taken.
+TEST(HandlerWait, FieldBehindTheQuestionTakesNoTextFromTheInterface) {
+  BehindForm* f = freshBehindForm();
+  auto* field = new QLineEdit(QStringLiteral("100"), f);
+  field->move(120, 40);
+  field->show();
+  const auto write = [field] {
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(field);
+    ASSERT_TRUE(a && a->editableTextInterface());
+    a->editableTextInterface()->replaceText(0, 3, QStringLiteral("250"));
+  };
+  testkit::actDuringWait([f] { testkit::click(f->ask); }, write);
+  EXPECT_EQ(field->text().toStdString(), "100");
+  write();
+  EXPECT_EQ(field->text().toStdString(), "250");
+  kit::Forms::unload(QString::fromLatin1(BehindForm::kName));
+  testkit::flushDeletes();
+}
+
 // A click the press action started just before a question opened is held
 // while the question waits and lands once, after it.
 TEST(HandlerWait, ClickAnimatingAsAQuestionOpensLandsAfterTheAnswer) {

@@ -7,6 +7,8 @@
 #include <QStyleOptionFrame>
 #include <QValidator>
 
+#include "kit/ui/handlerwait.h"
+
 namespace kit {
 namespace {
 
@@ -138,10 +140,11 @@ class FieldAccessible : public QAccessibleWidget, public QAccessibleTextInterfac
   // -2: at the caret.
   int caretAt(int offset) const { return offset == -2 ? edit()->cursorPosition() : offset; }
 
-  // A text written through the interface: refused by a read-only field, and
-  // by a field whose validator would not take it whole.
+  // A text written through the interface: refused by a read-only field, by a
+  // field whose validator would not take it whole, and by a field of a window
+  // a waiting handler covers (its change would run that window's handlers).
   void put(QString text) {
-    if (edit()->isReadOnly()) return;
+    if (edit()->isReadOnly() || HandlerWait::covers(edit())) return;
     if (const QValidator* v = edit()->validator()) {
       int at = 0;
       if (v->validate(text, at) != QValidator::Acceptable) return;
