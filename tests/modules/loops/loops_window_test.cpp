@@ -848,6 +848,7 @@ TEST_F(LoopWindow, OverStressedValuesAreHeardOverAllowableAndOnlyThey) {
   }
   EXPECT_GT(over, 0);
   EXPECT_GT(within, 0);
+  testkit::expectHeardAndLegible();
   // A run within SA everywhere: nothing is heard over.
   type(w->scin, "60000");
   press(w->Command4);
