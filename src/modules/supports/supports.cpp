@@ -310,6 +310,22 @@ void Supports::buildResults() {
             {.back = kYellow});
   local.build(Framelocal);
   Cmdglobal = kit::control<QPushButton>(this, "Cmdglobal");
+  // Each group's unit shows once, after its heading: its values are heard
+  // in it ("Pipe radius R 5.38 in.").
+  struct Group {
+    const char* unit;
+    const char* values[3];
+  };
+  const Group groups[] = {
+      {"Label61", {"piper", "trunr", "corrpip"}},
+      {"Label63", {"calcscp", "calcslp", nullptr}},
+      {"Label62", {"calcffl", "calcffc", "calcffa"}},
+      {"Label64", {"calcsl", "calcsc", "calcsa"}},
+  };
+  for (const Group& g : groups)
+    for (const char* v : g.values)
+      if (v)
+        kit::setUnitShownBy(kit::control<QLabel>(Framelocal, v), kit::control<QLabel>(Framelocal, g.unit));
 
   kit::RowList global;
   auto grow = [&global](const char* name, const char* text, const char* value, const char* unitName, double left,
@@ -325,26 +341,35 @@ void Supports::buildResults() {
   auto gtext = [&global](const char* name, const char* text, double left, double top, const Look& look) {
     global.add(QString::fromLatin1(name), Kind::Label, QString::fromLatin1(text), left, top, 2700, 240, look);
   };
+  // Rows 240 twips apart: the weld's resultant check takes the foot of the
+  // frame, left of the "Local" button.
   gtext("Label52", "TRUNNION BENDING STRESS:", L, 240, kBold);
-  grow("Label53", "Applied force  Fs  =", "shforce", "Label86", L, 540, 1150);
-  grow("Label54", "Section mod.  Zt =", "secmod", "Label87", L, 780, 1150);
-  gtext("Label55", "Bending stress   ", L, 1080, kPlain);
-  gtext("Label67", "Sbt = Fs . Lt / Zt     ", L, 1320, kSmall);
-  grow("Label75", "Sbt =", "trstr", "Label88", L, 1560, 1150);
-  gtext("Label56", "Allowable bending stress:", L, 1860, kPlain);
-  grow("Label79", "Sh = ", "trallw", "Label89", L, 2100, 1150);
-  gtext("Label73", "SHEAR STRESS IN FILLET WELD:", RG, 240, kBold);
-  gtext("Label58", "Shear area  in weld:", RG, 540, kPlain);
-  gtext("Label78", "Asw = 0.707 pi Dt Lw ", RG, 780, kSmall);
-  grow("Label76", "Asw = ", "sharea", "Label90", RG, 1020, 900);
-  gtext("Label69", "Shear stress  in weld:", RG, 1320, kPlain);
-  gtext("Label66", "Sw = Fs / Asw ", RG, 1560, kSmall);
-  grow("Label65", "Sw =", "shstr", "Label91", RG, 1800, 900);
-  gtext("Label59", "Allowable shear stress:", RG, 2100, kPlain);
-  grow("Label77", "(0.8 Sh) =", "shrallw", "Label92", RG, 2340, 900);
+  grow("Label53", "Applied force  Fs  =", "shforce", "Label86", L, 480, 1150);
+  grow("Label54", "Section mod.  Zt =", "secmod", "Label87", L, 720, 1150);
+  global.add(QStringLiteral("Label55"), Kind::Label, QStringLiteral("Bending stress   "), L, 960, 1300, 240, kPlain);
+  global.add(QStringLiteral("Label67"), Kind::Label, QStringLiteral("Sbt = Fs . Lt / Zt     "), L + 1300, 960, 1400,
+             240, kSmall);
+  grow("Label75", "Sbt =", "trstr", "Label88", L, 1200, 1150);
+  gtext("Label56", "Allowable bending stress:", L, 1440, kPlain);
+  grow("Label79", "Sh = ", "trallw", "Label89", L, 1680, 1150);
   global.add(QStringLiteral("Label68"), Kind::Label,
-             QStringLiteral("Shear area is approximated, assuming trunnion is welded to a flat plate."), L, 2700, 4700,
-             480, {.pointSize = 7, .bold = kit::Face::Plain, .wrap = true});
+             QStringLiteral("Shear area is approximated, assuming trunnion is welded to a flat plate."), L, 1960, 2650,
+             440, {.pointSize = 7, .bold = kit::Face::Plain, .wrap = true});
+  gtext("Label73", "SHEAR STRESS IN FILLET WELD:", RG, 240, kBold);
+  gtext("Label58", "Shear area  in weld:", RG, 480, kPlain);
+  gtext("Label78", "Asw = 0.707 pi Dt Lw ", RG, 720, kSmall);
+  grow("Label76", "Asw = ", "sharea", "Label90", RG, 960, 900);
+  gtext("Label69", "Shear stress  in weld:", RG, 1200, kPlain);
+  gtext("Label66", "Sw = Fs / Asw ", RG, 1440, kSmall);
+  grow("Label65", "Sw =", "shstr", "Label91", RG, 1680, 900);
+  gtext("Label59", "Allowable shear stress:", RG, 1920, kPlain);
+  grow("Label77", "(0.8 Sh) =", "shrallw", "Label92", RG, 2160, 900);
+  // The weld as a ring of throat a = 0.7071 Lw on the trunnion's outside:
+  // bending, axial load and shear combined, against the weld's 0.8 Sh above.
+  global.add(QStringLiteral("Label163"), Kind::Label, QStringLiteral("COMBINED STRESS IN FILLET WELD:"), L, 2460, 3400,
+             240, kBold);
+  grow("Label164", "Zw = pi (r + a/2)^2 a,   a = 0.7071 Lw      Zw =", "weldmod", "Label165", L, 2700, 3200);
+  grow("Label166", "Swr = ((Fs.Lt/Zw + FA/Asw)^2 + Sw^2)^0.5   Swr =", "weldstr", "Label167", L, 2940, 3200);
   global.add(QStringLiteral("Cmdlocal"), Kind::Button, QStringLiteral("Local"), 4920, 2760, 615, 375,
              {.back = kYellow});
   global.build(Frameglobal);

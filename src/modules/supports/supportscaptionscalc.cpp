@@ -45,8 +45,10 @@ constexpr UnitRow kUnits[] = {
     {"Label71", "MPa.", "psi."},     {"Label74", "MPa.", "psi."},   {"Label122", "mm2", "in2"},
     {"Label124", "mm3", "in3"},      {"Label126", "mm4", "in4"},    {"Label129", "mm4", "in4"},
     {"Label108", "(MPa)", "(psi)"},  {"Label156", "MPa", "psi"},    {"Label159", "MPa", "psi"},
+    // The weld's resultant check: its bending modulus and stress.
+    {"Label165", "mm3.", "in3."},    {"Label167", "MPa.", "psi."},
 };
-static_assert(std::size(kUnits) == 42);
+static_assert(std::size(kUnits) == 44);
 
 // The trunnion's local colour rows and the labels of each.
 const char* const kLongRow[] = {"Label48", "slcom", "Label70"};
@@ -56,6 +58,7 @@ const char* const kBendRow[] = {"Label75", "trstr", "Label88"};
 const char* const kBendAllowRow[] = {"Label79", "trallw", "Label89"};
 const char* const kShearRow[] = {"Label65", "shstr", "Label91"};
 const char* const kShearAllowRow[] = {"Label77", "shrallw", "Label92"};
+const char* const kWeldRow[] = {"Label166", "weldstr", "Label167"};
 const QString kExceeded = QStringLiteral("exceeded");
 
 // A row red when its check fails: the value heard with what fails (a stress
@@ -111,7 +114,9 @@ kit::CaptionSheet trunnionCaptions(const TrunnionResult& r, bool si) {
   paint(s, kBendRow, r.bendOver);
   paint(s, kBendAllowRow, r.bendOver, kExceeded);
   paint(s, kShearRow, r.shearOver);
-  paint(s, kShearAllowRow, r.shearOver, kExceeded);
+  paint(s, kWeldRow, r.weldOver);
+  // 0.8 Sh is the allowable of both weld checks.
+  paint(s, kShearAllowRow, r.shearOver || r.weldOver, kExceeded);
 
   s.set(kWin, QStringLiteral("lblsummary1"),
         r.localFail() ? QStringLiteral("Local stress excessive.") : QStringLiteral("Local stress acceptable."));
@@ -156,6 +161,8 @@ kit::CaptionSheet trunnionCaptions(const TrunnionResult& r, bool si) {
   set("sharea", r.Asw * area, kValue, kGlobalWidest);
   set("shstr", r.Sw / stress, kValue, kGlobalWidest);
   set("shrallw", r.Swallow / stress, kValue, kGlobalWidest);
+  set("weldmod", r.Zw * modulus, QStringLiteral(" 0.### e+##"), kGlobalWidest);
+  set("weldstr", r.Swr / stress, kValue, kGlobalWidest);
   return s;
 }
 

@@ -14,14 +14,14 @@ namespace supports {
 
 inline constexpr const char* kWindow = "Supports";
 
-// The 42 unit captions of the inputs and result frames for a unit system.
+// The unit captions of the inputs and result frames for a unit system.
 kit::CaptionSheet unitCaptions(bool si);
 
 // killtrunout: the fourteen local results back to "0", the three local rows
 // blue, the verdicts and the weld-leg warning hidden (the window disables
 // the view buttons). The global results keep their last values.
 kit::CaptionSheet killtrunout();
-// truncalc's captions: 21 values in the window's units, colour rows,
+// truncalc's captions: 23 values in the window's units, colour rows,
 // verdicts; the weld-leg warning shown when it applies (a run never hides it).
 kit::CaptionSheet trunnionCaptions(const TrunnionResult& r, bool si);
 // The trunnion's eight value-display entries: (label, text), names in

@@ -139,27 +139,32 @@ void Supports::Hardcopy() {
     p.line(9400, {{37, cap("Label56")}, {102, cap("Label59")}});
     p.line(9600, {{37, block("Label79", "trallw", "Label89")}, {102, block("Label77", "shrallw", "Label92")}});
     p.line(9800, {{37, cap("Label68")}});
-    p.line(10100, {{15, QStringLiteral("LOCAL STRESS:")}});
-    p.line(10100, {{37, cap("Label60")}, {102, cap("Label36")}});
-    p.line(10300, {{37, block("Label33", "piper", "Label61")}, {102, block("Label37", "calcffl", "Label62")}});
-    p.line(10500, {{37, block("Label34", "trunr", "Label61")}, {102, block("Label38", "calcffc", "Label62")}});
-    p.line(10700, {{37, block("Label35", "corrpip", "Label61")}, {102, block("Label39", "calcffa", "Label62")}});
-    p.line(11000, {{37, cap("Label40")}, {102, cap("Label43")}});
-    p.line(11200, {{37, block("Label42", "calcscp", "Label63")}, {102, cap("Label51")}});
-    p.line(11400, {{37, block("Label41", "calcslp", "Label63")}, {102, block("Label44", "calcsl", "Label64")}});
-    p.line(11600, {{102, block("Label45", "calcsc", "Label64")}});
-    p.line(11800, {{102, block("Label46", "calcsa", "Label64")}});
-    p.line(12100, {{37, cap("Label47")}});
-    p.line(12300, {{37, block("Label48", "slcom", "Label70")}, {102, cap("Label50")}});
-    p.line(12500, {{37, block("Label49", "sccom", "Label70")}, {102, block("Label72", "salcom", "Label70")}});
-    p.line(12700, {{15, kRule}});
-    p.heading(13000, QStringLiteral("SUMMARY:"));
-    p.line(13200, {{15, kit::Val(trField->text()) > 0 ? QStringLiteral("REINFORCING PAD SPECIFIED.")
+    // The weld's resultant check under the two global columns: its heading,
+    // bending modulus and resultant stress with their formulas.
+    p.line(10100, {{37, cap("Label163")}});
+    p.line(10300, {{37, block("Label164", "weldmod", "Label165")}});
+    p.line(10500, {{37, block("Label166", "weldstr", "Label167")}});
+    p.line(10800, {{15, QStringLiteral("LOCAL STRESS:")}});
+    p.line(10800, {{37, cap("Label60")}, {102, cap("Label36")}});
+    p.line(11000, {{37, block("Label33", "piper", "Label61")}, {102, block("Label37", "calcffl", "Label62")}});
+    p.line(11200, {{37, block("Label34", "trunr", "Label61")}, {102, block("Label38", "calcffc", "Label62")}});
+    p.line(11400, {{37, block("Label35", "corrpip", "Label61")}, {102, block("Label39", "calcffa", "Label62")}});
+    p.line(11700, {{37, cap("Label40")}, {102, cap("Label43")}});
+    p.line(11900, {{37, block("Label42", "calcscp", "Label63")}, {102, cap("Label51")}});
+    p.line(12100, {{37, block("Label41", "calcslp", "Label63")}, {102, block("Label44", "calcsl", "Label64")}});
+    p.line(12300, {{102, block("Label45", "calcsc", "Label64")}});
+    p.line(12500, {{102, block("Label46", "calcsa", "Label64")}});
+    p.line(12800, {{37, cap("Label47")}});
+    p.line(13000, {{37, block("Label48", "slcom", "Label70")}, {102, cap("Label50")}});
+    p.line(13200, {{37, block("Label49", "sccom", "Label70")}, {102, block("Label72", "salcom", "Label70")}});
+    p.line(13400, {{15, kRule}});
+    p.heading(13700, QStringLiteral("SUMMARY:"));
+    p.line(13900, {{15, kit::Val(trField->text()) > 0 ? QStringLiteral("REINFORCING PAD SPECIFIED.")
                                                  : QStringLiteral("REINFORCING PAD NOT SPECIFIED.")}});
-    if (legwarn->isVisibleTo(this)) p.line(13400, {{15, legwarn->text()}});
-    p.line(13600, {{15, lblsummary1->text()}});
-    p.line(13800, {{15, lblsummary2->text()}});
-    p.line(14100, {{15, QStringLiteral("End of Calculation")}});
+    if (legwarn->isVisibleTo(this)) p.line(14100, {{15, legwarn->text()}});
+    p.line(14300, {{15, lblsummary1->text()}});
+    p.line(14500, {{15, lblsummary2->text()}});
+    p.line(14800, {{15, QStringLiteral("End of Calculation")}});
   }
 
   if (stack) {

@@ -55,10 +55,28 @@ TrunnionResult truncalc(const TrunnionInput& in) {
   o.Swallow = 0.8 * in.Sh;
   o.bendOver = o.Sbt > in.Sh;
   o.shearOver = o.Sw > o.Swallow;
+
+  // The fillet weld at the root carries the whole trunnion load: Fs.Lt bends
+  // it, FA pulls on it and Fs shears it. It is a ring of throat a standing on
+  // the trunnion's outside (with a pad too: the attachment weld joins the
+  // trunnion to the pad, the pad's own edge weld to the pipe is not an
+  // input), so its bending modulus is the thin ring's pi rm^2 a on the
+  // throat's mean radius rm = r + a/2. The normal stresses of bending and
+  // the axial load add at the outer fibre, FA on the throat area Asw the
+  // shear takes (on the trunnion's outside: a little under the ring's own
+  // 2 pi rm a, so on the safe side); the shear is at right angles to them on the throat, so the
+  // resultant is their vector sum (the weld treated as a line, Blodgett,
+  // Design of Welded Structures 7.4), held to the weld allowable 0.8 Sh.
+  o.a = 0.7071 * in.Lw;
+  o.Zw = pi * std::pow(o.r + o.a / 2, 2.0) * o.a;
+  o.Sbw = (o.Fs * in.Lt) / o.Zw;
+  o.Saw = in.FA / o.Asw;
+  o.Swr = std::pow(std::pow(o.Sbw + o.Saw, 2.0) + std::pow(o.Sw, 2.0), 0.5);
+  o.weldOver = o.Swr > o.Swallow;
   o.legwarn = in.Lw > o.Tpm - in.CA;
 
   for (double v : {o.R, o.r, o.Tc, o.Tpc, o.FFl, o.FFc, o.FFa, o.SLP, o.SCP, o.SL, o.SC, o.SA, o.slcom, o.sccom, o.SAL,
-                   o.Fs, o.Zt, o.Sbt, o.Asw, o.Sw, o.Swallow})
+                   o.Fs, o.Zt, o.Sbt, o.Asw, o.Sw, o.Swallow, o.Zw, o.Swr})
     if (!std::isfinite(v * kDisplayHeadroom)) o.fatal = QString::fromLatin1(kFatal);
   return o;
 }

@@ -1,9 +1,10 @@
 #pragma once
 // Trunnion welded to a pipe (Kellogg line-load method): global stresses in
-// the trunnion (bending at the root, shear in the fillet weld) against Sh and
-// 0.8 Sh, and local stresses in the pipe wall (with the pad) from the line
-// loads of FL, FC and FA combined with the pressure stresses (pipe wall alone)
-// against 1.5 Sh. In mm, N, MPa.
+// the trunnion (bending at the root) against Sh, in the fillet weld at its
+// root (the shear of Fs alone, and the resultant of bending from Fs.Lt, the
+// axial FA and that shear) against 0.8 Sh, and local stresses in the pipe
+// wall (with the pad) from the line loads of FL, FC and FA combined with the
+// pressure stresses (pipe wall alone) against 1.5 Sh. In mm, N, MPa.
 #include "modules/supports/supportscalc.h"
 
 namespace supports {
@@ -28,15 +29,23 @@ struct TrunnionResult {
   double Asw = 0;                    // weld shear area, mm2
   double Sw = 0;                     // weld shear stress, MPa
   double Swallow = 0;                // 0.8 Sh, MPa
+  // The weld as what it carries: a ring of throat a round the trunnion's
+  // outside, bent by Fs.Lt, pulled by FA and sheared by Fs.
+  double a = 0;                      // weld throat, 0.7071 Lw, mm
+  double Zw = 0;                     // bending modulus of the throat ring, mm3
+  double Sbw = 0;                    // weld bending stress Fs.Lt / Zw, MPa
+  double Saw = 0;                    // weld axial stress FA / Asw, MPa
+  double Swr = 0;                    // weld resultant stress, MPa
   // SLP and SCP keep their sign (negative under vacuum); the combined
   // stresses take them by size.
   bool longOver = false;             // SL + SA + |SLP| > SAL
   bool circOver = false;             // SC + SA + |SCP| > SAL
   bool bendOver = false;             // Sbt > Sh
   bool shearOver = false;            // Sw > 0.8 Sh
+  bool weldOver = false;             // Swr > 0.8 Sh
   bool legwarn = false;              // weld leg above the corroded pipe wall (pad not counted)
   bool localFail() const { return longOver || circOver; }
-  bool globalFail() const { return bendOver || shearOver; }
+  bool globalFail() const { return bendOver || shearOver || weldOver; }
   bool ok() const { return fatal.isEmpty(); }
 };
 

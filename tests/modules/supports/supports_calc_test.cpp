@@ -71,6 +71,7 @@ TEST_P(TrunnionGolden, CaptionsMatchTheHandCalculation) {
     EXPECT_EQ(s.colorOf(kW, l), colour(g.bendRed)) << l;
   for (const char* l : {"Label65", "shstr", "Label91", "Label77", "shrallw", "Label92"})
     EXPECT_EQ(s.colorOf(kW, l), colour(g.shearRed)) << l;
+  for (const char* l : {"Label166", "weldstr", "Label167"}) EXPECT_EQ(s.colorOf(kW, l), kit::kBlue) << l;
   EXPECT_EQ(cap(s, "lblsummary1"), g.localRed ? "Local stress excessive." : "Local stress acceptable.");
   EXPECT_EQ(cap(s, "lblsummary2"), g.bendRed || g.shearRed ? "Global stress excessive." : "Global stress acceptable.");
   EXPECT_EQ(s.visibleOf(kW, "legwarn"), g.legwarn ? 1 : -1);
@@ -87,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
                 {"calcsl", " 123.03"},  {"calcsc", " 184.54"},   {"calcsa", " 7.89"},      {"salcom", " 180."},
                 {"slcom", " 148.49"},   {"sccom", " 227.57"},    {"shforce", " 10000."},   {"secmod", " 5.268 e+4"},
                 {"trstr", " 47.46"},    {"trallw", " 120."},     {"sharea", " 1523.45"},   {"shstr", " 6.56"},
-                {"shrallw", " 96."}},
+                {"shrallw", " 96."},    {"weldmod", " 4.682 e+4"}, {"weldstr", " 55.75"}},
                true, false, true, false, false, false},
         Golden{"English",
                trunnionEng(),
@@ -97,18 +98,79 @@ INSTANTIATE_TEST_SUITE_P(
                 {"calcsl", " 11342.25"},  {"calcsc", " 17013.38"},  {"calcsa", " 636.18"},    {"salcom", " 30000."},
                 {"slcom", " 15117.12"},   {"sccom", " 23926.93"},   {"shforce", " 2500."},    {"secmod", " 2.87 e+0"},
                 {"trstr", " 10454.07"},   {"trallw", " 20000."},    {"sharea", " 3.12"},      {"shstr", " 800.25"},
-                {"shrallw", " 16000."}},
+                {"shrallw", " 16000."},   {"weldmod", " 3.868 e+0"}, {"weldstr", " 8051.58"}},
                false, false, false, false, false, true},
         // The 6 mm pad thickens the wall of the local stresses (Tc 13.77), not
         // the wall that carries the pressure: SCP stays 35.14 (19.83 when the
-        // pad was counted), SC + SA + SCP 116.71 (101.39).
+        // pad was counted), SC + SA + SCP 116.71 (101.39). The weld joins the
+        // trunnion to the pad: the same ring on the trunnion's outside.
         Golden{"SI with a pad",
                trunnionSiPad(),
                true,
                {{"corrpip", " 13.77"}, {"calcscp", " 35.14"}, {"calcslp", " 17.57"}, {"calcsl", " 52.15"},
                 {"calcsc", " 78.22"},  {"calcsa", " 3.34"},   {"slcom", " 73.06"},   {"sccom", " 116.71"},
-                {"salcom", " 180."}},
+                {"salcom", " 180."},   {"weldmod", " 4.682 e+4"}, {"weldstr", " 55.75"}},
                false, false, false, false, false, false}));
+
+// The fillet weld for all it carries (hand/trunnion_weld.py): Fs.Lt bends
+// the throat ring, FA pulls on it, Fs shears it; their resultant against
+// 0.8 Sh, the shear-only row kept beside it. A weld that passes shear alone
+// and fails the resultant turns its row and the allowable red and the global
+// verdict excessive.
+struct Weld {
+  const char* name;
+  Boxes boxes;
+  bool si;
+  const char* Zw;
+  const char* Swr;
+  bool over;
+};
+void PrintTo(const Weld& w, std::ostream* os) { *os << w.name; }
+
+Boxes nps12(double lw) {
+  Boxes b;
+  b.pipedo = 323.85, b.Pipewt = 17.48, b.pipeca = 1.5, b.pres = 15, b.allstr = 138;
+  b.trundo = 168.3, b.trunwt = 7.11, b.trunlen = 600, b.ffl = 20000, b.ffc = 12000, b.ffa = 4000, b.lw = lw;
+  return b;
+}
+Boxes trunnionEng(double lw, double lt) {
+  Boxes b = trunnionEng();
+  b.lw = lw, b.trunlen = lt;
+  return b;
+}
+
+class TrunnionWeld : public testing::TestWithParam<Weld> {};
+
+TEST_P(TrunnionWeld, ResultantMatchesTheHandCalculation) {
+  const Weld& w = GetParam();
+  const TrunnionResult r = truncalc(trunnionInput(w.boxes, w.si));
+  ASSERT_TRUE(r.ok());
+  const kit::CaptionSheet s = trunnionCaptions(r, w.si);
+  EXPECT_EQ(cap(s, "weldmod"), w.Zw);
+  EXPECT_EQ(cap(s, "weldstr"), w.Swr);
+  EXPECT_FALSE(r.bendOver);
+  EXPECT_FALSE(r.shearOver);
+  EXPECT_EQ(r.weldOver, w.over);
+  const int colour = w.over ? kit::kRed : kit::kBlue;
+  for (const char* l : {"Label166", "weldstr", "Label167", "Label77", "shrallw", "Label92"})
+    EXPECT_EQ(s.colorOf(kW, l), colour) << l;
+  for (const char* l : {"Label65", "shstr", "Label91", "Label75", "trstr"}) EXPECT_EQ(s.colorOf(kW, l), kit::kBlue) << l;
+  EXPECT_EQ(cap(s, "lblsummary2"), w.over ? "Global stress excessive." : "Global stress acceptable.");
+  EXPECT_EQ(s.colorOf(kW, "lblsummary2"), colour);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Hand, TrunnionWeld,
+    testing::Values(
+        // Sbt 100.51 <= 138 and Sw 12.48 <= 110.4, but the weld's bending
+        // alone is 170.7 MPa at Lw 5 and 119.9 at Lw 7; Lw 8 holds.
+        Weld{"SiLeg5", nps12(5), true, " 8.199 e+4", " 173.27", true},
+        Weld{"SiLeg7", nps12(7), true, " 1.167 e+5", " 121.79", true},
+        Weld{"SiLeg8", nps12(8), true, " 1.344 e+5", " 105.71", false},
+        // A 1/4 in. weld: about 10 ksi against 16 ksi; on a 20 in. trunnion
+        // (Sbt 17.4 ksi, under Sh) it is over.
+        Weld{"EngLeg025", trunnionEng(0.25, 12), false, " 3.037 e+0", " 10247.67", false},
+        Weld{"EngLeg025Long", trunnionEng(0.25, 20), false, " 3.037 e+0", " 16814.27", true}));
 
 TEST(Trunnion, MillTolerancePadAndWeldLeg) {
   TrunnionInput in = trunnionInput(trunnionSi(), true);
@@ -137,6 +199,8 @@ TEST(Trunnion, NoBendingLoadsLeaveTheGlobalCheckAcceptable) {
   EXPECT_EQ(r.Sw, 0);
   EXPECT_FALSE(r.globalFail());
   EXPECT_GT(r.SA, 0);
+  // The weld still carries FA: 50,000 / 1523.45 (hand/trunnion_weld.py).
+  EXPECT_EQ(cap(trunnionCaptions(r, true), "weldstr"), " 32.82");
 }
 
 // Allowables met exactly pass; only the longitudinal row over turns that row
@@ -160,6 +224,10 @@ TEST(Trunnion, EqualityPassesAndOnlyTheOverRowTurnsRed) {
   EXPECT_FALSE(truncalc(in).shearOver);
   in.Sh = std::nextafter(in.Sh, 0.0);
   EXPECT_TRUE(truncalc(in).shearOver);
+  in.Sh = exactAllowable(base.Swr, 0.8);
+  EXPECT_FALSE(truncalc(in).weldOver);
+  in.Sh = std::nextafter(in.Sh, 0.0);
+  EXPECT_TRUE(truncalc(in).weldOver);
   in.FC = 0;
   in.Sh = exactAllowable(truncalc(in).slcom, 1.5);
   EXPECT_FALSE(truncalc(in).longOver);

@@ -1,8 +1,10 @@
 // The support window as a screen reader reads it: the two "Mill Tolerance:"
 // fields apart, and each result heard as its prompt, its number and its
 // unit in its name (what the screen reader speaks), before and after Execute
-// and after Clear.
+// and after Clear; every trunnion result in either unit system heard with
+// the unit its row or its group's heading shows, once.
 #include <QAccessible>
+#include <QGroupBox>
 
 #include "kit/ui/accessible.h"
 #include "supports_fixture.h"
@@ -37,6 +39,46 @@ TEST_F(SupportWindow, TwoMillTolerancesAndEveryResultAreHeardAsShownPictures) {
   press("Cmdclear");
   EXPECT_EQ(heardName(scp), "SCP = P.R/(Tc-Tr) SCP " + scp->text().trimmed() + " MPa.");
   testkit::expectHeardAndLegible();
+}
+
+// Each trunnion value and the label showing its unit: beside it, or once
+// after the heading of its group ("Dimensions: (in.)" over R, r and Tc).
+const std::pair<const char*, const char*> kTrunnionUnits[] = {
+    {"piper", "Label61"},   {"trunr", "Label61"},    {"corrpip", "Label61"}, {"calcscp", "Label63"},
+    {"calcslp", "Label63"}, {"calcffl", "Label62"},  {"calcffc", "Label62"}, {"calcffa", "Label62"},
+    {"calcsl", "Label64"},  {"calcsc", "Label64"},   {"calcsa", "Label64"},  {"slcom", "Label70"},
+    {"sccom", "Label71"},   {"salcom", "Label74"},   {"shforce", "Label86"}, {"secmod", "Label87"},
+    {"trstr", "Label88"},   {"trallw", "Label89"},   {"sharea", "Label90"},  {"shstr", "Label91"},
+    {"shrallw", "Label92"}, {"weldmod", "Label165"}, {"weldstr", "Label167"}};
+
+TEST_F(SupportWindow, EveryTrunnionResultIsHeardWithTheUnitShownForIt) {
+  open("si");
+  for (const bool si : {true, false}) {
+    SCOPED_TRACE(si ? "SI" : "English");
+    if (!si) choose("Opteng");
+    enter(si ? trunnionSi() : trunnionEng());
+    press("Cmdcalc");
+    ASSERT_TRUE(testkit::messages().empty());
+    for (const char* button : {"Cmdglobal", "Cmdlocal"}) {
+      QStringList checked;
+      for (const auto& [value, unit] : kTrunnionUnits) {
+        auto* v = kit::control<QLabel>(w, value);
+        if (!v->isVisible()) continue;
+        QString shown = kit::control<QLabel>(w, unit)->text().simplified();
+        if (shown.startsWith(QLatin1Char('('))) shown = shown.mid(1, shown.size() - 2);
+        const QString heard = heardName(v);
+        EXPECT_TRUE(heard.contains(v->text().simplified() + QLatin1Char(' ') + shown)) << value << ": " << heard.toStdString();
+        EXPECT_EQ(heard.count(shown), 1) << value << ": " << heard.toStdString();
+        checked << QString::fromLatin1(value);
+      }
+      // No value of the frame shown is left out of the table.
+      for (const char* frame : {"Framelocal", "Frameglobal"})
+        for (QLabel* l : kit::control<QGroupBox>(w, frame)->findChildren<QLabel*>())
+          if (l->isVisible() && kit::showsValue(l)) EXPECT_TRUE(checked.contains(l->objectName())) << l->objectName().toStdString();
+      EXPECT_FALSE(checked.isEmpty());
+      press(button);
+    }
+  }
 }
 
 }  // namespace

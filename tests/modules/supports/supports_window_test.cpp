@@ -7,6 +7,7 @@
 
 #include "kit/val.h"
 
+#include "kit/ui/accessible.h"
 #include "kit/ui/forms.h"
 #include "sliptable.h"
 #include "supports_fixture.h"
@@ -91,6 +92,43 @@ TEST_F(SupportWindow, VacuumCombinedStressCaptionsSayTheSizeIsAddedPictures) {
   EXPECT_TRUE(crowdedResults().isEmpty()) << crowdedResults().join(QStringLiteral(", ")).toStdString();
   testkit::savePng(w, QStringLiteral("supports_trunnion_vacuum"));
   testkit::expectHeardAndLegible();
+}
+
+// A trunnion whose bending and weld shear pass while its weld, bent by
+// Fs.Lt, does not (hand/trunnion_weld.py): the resultant row and the weld
+// allowable turn red, are heard failing, and the global verdict says so; a
+// larger leg typed in passes.
+TEST_F(SupportWindow, WeldOverItsResultantFailsTheGlobalVerdictPictures) {
+  open("si");
+  enter({{"pipedo", "323.85"}, {"Pipewt", "17.48"}, {"pipeca", "1.5"}, {"pres", "15"}, {"allstr", "138"},
+         {"trundo", "168.3"}, {"trunwt", "7.11"}, {"trunlen", "600"}, {"ffl", "20000"}, {"ffc", "12000"},
+         {"ffa", "4000"}, {"tr", "0"}, {"lw", "5"}});
+  press("Cmdcalc");
+  ASSERT_TRUE(testkit::messages().empty());
+  EXPECT_EQ(lbl("lblsummary2"), "Global stress excessive.");
+  EXPECT_EQ(colour("lblsummary2"), kit::kRed);
+  press("Cmdglobal");
+  EXPECT_EQ(lbl("trstr"), " 100.51");
+  EXPECT_EQ(colour("trstr"), kit::kBlue);
+  EXPECT_EQ(lbl("shstr"), " 12.48");
+  EXPECT_EQ(colour("shstr"), kit::kBlue);
+  EXPECT_EQ(lbl("weldmod"), " 8.199 e+4");
+  EXPECT_EQ(lbl("weldstr"), " 173.27");
+  for (const char* l : {"Label166", "weldstr", "Label167", "shrallw"}) EXPECT_EQ(colour(l), kit::kRed) << l;
+  auto heard = [this](const char* n) { return kit::heardText(kit::control<QLabel>(w, n)); };
+  EXPECT_EQ(heard("weldstr"), "Swr = ((Fs.Lt/Zw + FA/Asw)^2 + Sw^2)^0.5 Swr 173.27 MPa. over allowable");
+  EXPECT_EQ(heard("weldmod"), "Zw = pi (r + a/2)^2 a, a = 0.7071 Lw Zw 8.199 e+4 mm3.");
+  EXPECT_TRUE(crowdedResults().isEmpty()) << crowdedResults().join(QStringLiteral(", ")).toStdString();
+  testkit::savePng(w, QStringLiteral("supports_trunnion_weld_over"));
+  testkit::expectHeardAndLegible();
+
+  type("lw", "8");
+  press("Cmdcalc");
+  EXPECT_EQ(lbl("lblsummary2"), "Global stress acceptable.");
+  press("Cmdglobal");
+  EXPECT_EQ(lbl("weldstr"), " 105.71");
+  for (const char* l : {"weldstr", "shrallw"}) EXPECT_EQ(colour(l), kit::kBlue) << l;
+  EXPECT_EQ(heard("weldstr"), "Swr = ((Fs.Lt/Zw + FA/Asw)^2 + Sw^2)^0.5 Swr 105.71 MPa.");
 }
 
 TEST_F(SupportWindow, EnglishTrunnionShowsTheWeldLegWarningUntilTheNextChange) {
