@@ -2,6 +2,7 @@
 
 #include "kit/format.h"
 #include "kit/units.h"
+#include "kit/val.h"
 
 namespace branch {
 
@@ -51,16 +52,46 @@ void blankSummary(kit::CaptionSheet& s) {
 }
 
 // B31.3 display: mm and mm2 in SI, inches and square inches in English units.
+// `more` decimals are added to an area where the shown digits must tell a
+// shortfall from nothing (areaDecimals).
 struct B313Fmt {
   bool si;
+  int more = 0;
   QString len(double mm) const { return si ? F(mm, " #0.0") : F(mm / kMmPerIn, " #0.000"); }
   QString len2(double mm) const { return si ? F(mm, " #0.00") : F(mm / kMmPerIn, " #0.000"); }
-  QString area(double mm2) const { return si ? F(mm2, " #0.0") : F(mm2 / (kMmPerIn * kMmPerIn), " #0.000"); }
-  QString area2(double mm2) const {
-    return si ? F(mm2, " #0.00") : F(mm2 / (kMmPerIn * kMmPerIn), " #0.000");
-  }
+  QString area(double mm2) const { return areaIn(mm2, si ? 1 : 3); }
+  QString area2(double mm2) const { return areaIn(mm2, si ? 2 : 3); }
   QString ratio(double v) const { return si ? F(v, " #0.0") : F(v, " #0.000"); }
+  // A positive shortfall too small for the most decimals still shows as one.
+  QString shortfall(double mm2) const {
+    const QString t = area(mm2);
+    if (!(mm2 > 0) || kit::Val(t) > 0) return t;
+    return kit::Format(si ? mm2 : mm2 / (kMmPerIn * kMmPerIn), QStringLiteral(" 0.## e+##"));
+  }
+
+ private:
+  QString areaIn(double mm2, int decimals) const {
+    const double shown = si ? mm2 : mm2 / (kMmPerIn * kMmPerIn);
+    return kit::Format(shown, QStringLiteral(" #0.") + QString(decimals + more, QLatin1Char('0')));
+  }
 };
+
+// The most decimals an area takes to show a shortfall.
+constexpr int kMostAreaDecimals = 6;
+
+// An area check that fails by less than its shown digits would read as met:
+// A1 and the area in walls and weld alike, the area still required "0.0"
+// beside a ring that gives 0.00. The four areas of the verdict then take as
+// many more decimals as make the shown requirement exceed the shown supply
+// (the verdict itself stays on the unrounded areas).
+int areaDecimals(const B313Result& r) {
+  if (!r.insufficient) return 0;
+  for (B313Fmt f{r.si}; ; ++f.more) {
+    const auto shown = [&f](double mm2, bool wide = false) { return kit::Val(wide ? f.area2(mm2) : f.area(mm2)); };
+    const bool apart = shown(r.A4min) > shown(r.Aring, true) && (r.A1 <= r.Aavail || shown(r.A1) > shown(r.Aavail));
+    if (apart || (r.si ? 1 : 3) + f.more >= kMostAreaDecimals) return f.more;
+  }
+}
 
 QString sif(double v) { return F(v, " #0.000"); }
 
@@ -104,6 +135,7 @@ kit::CaptionSheet b313Captions(const B313Result& r) {
   for (const char* f : kB313Frames) s.hide(W, f);
   blankSummary(s);
   const B313Fmt fmt{r.si};
+  const B313Fmt areaFmt{r.si, areaDecimals(r)};
   auto at = [&r](B313Stage st) { return int(r.reached) >= int(st); };
 
   s.color(W, "Label50", kBlue);
@@ -152,11 +184,11 @@ kit::CaptionSheet b313Captions(const B313Result& r) {
     s.show(W, "Framearea");
   }
   if (r.areasShown) {
-    s.set(W, "A1", fmt.area(r.A1));
+    s.set(W, "A1", areaFmt.area(r.A1));
     s.set(W, "A2", fmt.area(r.A2));
     s.set(W, "A3", fmt.area(r.A3));
-    s.set(W, "avr", fmt.area(r.Aavail));
-    s.set(W, "minA4", fmt.area(r.A4min));
+    s.set(W, "avr", areaFmt.area(r.Aavail));
+    s.set(W, "minA4", areaFmt.shortfall(r.A4min));
     if (r.ringNotRequired) {
       for (const char* l : {"areaavail", "minA4", "drmin", "maxring", "trmin"}) s.set(W, l, QStringLiteral("N/A"));
       s.color(W, "Label20", kBlue);
@@ -175,7 +207,7 @@ kit::CaptionSheet b313Captions(const B313Result& r) {
     }
     if (r.ringShown) {
       s.set(W, "maxring", fmt.len(r.maxring));
-      s.set(W, "areaavail", fmt.area2(r.Aring));
+      s.set(W, "areaavail", areaFmt.area2(r.Aring));
       if (r.ring) {
         s.color(W, "trmin", kBlue);
         s.set(W, "drmin", fmt.len(r.drmin));

@@ -246,9 +246,11 @@ void teedesign::buildControls() {
       {"Label44", Kind::Label, "", 120, 940, 2400, 220, {.accessible = "Errors and warnings", .bold = kit::Face::Bold},
        &Label44},
       {"Label50", Kind::Label, "", 2640, 940, 2400, 220, {.accessible = "Calculation state"}, &Label50},
-      {"Label49", Kind::Label, "", 120, 1160, 4900, 220, {.accessible = "Fatal error"}, &Label49},
-      {"Label47", Kind::Label, "", 120, 1380, 4900, 380, {.accessible = "Verdict", .wrap = true}, &Label47},
-      {"Label48", Kind::Label, "", 120, 1760, 4900, 380, {.accessible = "Warning", .wrap = true}, &Label48},
+      // The two message lines take two lines of text each ("Insufficient
+      // Reinforcement area. Increase wall or add / increase ring.").
+      {"Label49", Kind::Label, "", 120, 1150, 4900, 220, {.accessible = "Fatal error"}, &Label49},
+      {"Label47", Kind::Label, "", 120, 1370, 4900, 380, {.accessible = "Verdict", .wrap = true}, &Label47},
+      {"Label48", Kind::Label, "", 120, 1750, 4900, 400, {.accessible = "Warning", .wrap = true}, &Label48},
   });
   kit::build(Frame2, {
       {"title1", Kind::Label, "Project / Description:", 0, 0, 100, 50, {}, &title1},

@@ -121,6 +121,46 @@ TEST(B313Golden, NoRingInsufficient) {
   EXPECT_EQ(s.text(kTeedesign, "Label45"), " 328.9");
 }
 
+// Required and available areas a hair apart with no ring (hand/b313.py):
+// the check fails on the unrounded areas, and the four areas of the verdict
+// take the decimals that show it, A1 above the walls' area and the area still
+// required above the ring's 0; a shortfall the usual digits show keeps them.
+TEST(B313Areas, AShortfallBelowTheShownDigitsIsShown) {
+  struct Case {
+    const char* name;
+    bool si;
+    double p;
+    const char *A1, *avr, *minA4, *areaavail;
+  };
+  const Case cases[] = {
+      {"0.0068 mm2 short", true, 39.506, " 527.69", " 527.68", " 0.01", " 0.000"},
+      {"0.034 mm2 short", true, 39.507, " 527.70", " 527.67", " 0.03", " 0.000"},
+      {"559 mm2 short", true, 60, " 796.7", " 237.8", " 559.0", " 0.00"},
+      {"0.00019 in2 short", false, 585, " 0.7799", " 0.7797", " 0.0002", " 0.0000"},
+  };
+  for (const Case& c : cases) {
+    Entered e = b313Golden();
+    e.ring = false, e.p = c.p;
+    if (!c.si) {
+      e.si = false;
+      e.dh = 8.625, e.tnh = 0.322, e.sh = e.sb = 20000, e.db = 6.625, e.tnb = 0.28, e.ca = 0.06, e.beta = 90;
+      e.lwb = 0.3;
+    }
+    const B313Result r = b313calc(toInput(e));
+    ASSERT_TRUE(r.insufficient) << c.name;
+    const auto s = b313Captions(r);
+    expectCaptions(s, kB313out, {{"A1", c.A1}, {"avr", c.avr}, {"minA4", c.minA4}, {"areaavail", c.areaavail}});
+    EXPECT_EQ(s.colorOf(kB313out, "minA4"), kit::kRed) << c.name;
+  }
+  // Just the other side, A1 below the walls' area by 0.02 mm2: no ring is
+  // needed and nothing is added.
+  Entered e = b313Golden();
+  e.ring = false, e.p = 39.505;
+  const auto s = b313(e);
+  expectCaptions(s, kB313out, {{"A1", " 527.7"}, {"avr", " 527.7"}, {"minA4", "N/A"},
+                               {"Label20", "Ring not required for pressure reinforcement."}});
+}
+
 TEST(B313Units, EnglishShowsInches) {
   Entered e = b313Golden();
   e.si = false;

@@ -11,6 +11,7 @@
 
 #include "app/printdata.h"
 #include "datafiles/record.h"
+#include "kit/ui/accessible.h"
 #include "kit/pageprinter.h"
 
 namespace {
@@ -155,6 +156,35 @@ TEST_F(TeeReport, B313NoRingPictures) {
   // Once saved, the report names the file it was saved to.
   const QString path = testkit::saveRecordFile(*datafiles::findRecord(QStringLiteral("tee")), "noring.tee");
   expectInOrder(print("tee_b313_noring_saved").simplified(), {"File Name:", QFileInfo(path).fileName(), "INPUT DATA:"});
+}
+
+// No ring and the areas a hair apart (39.506 bar: 0.0068 mm2 short,
+// hand/b313.py): the window and the page show A1 above the walls' area and
+// the shortfall above 0, beside the verdict they explain.
+TEST_F(TeeReport, B313AHairShortShowsTheShortfallPictures) {
+  open("si");
+  golden(false);
+  type("pin", "39.506");
+  click("Cmdcalc");
+  ASSERT_TRUE(texts().empty());
+  auto* out = kit::Forms::find<b313out>();
+  ASSERT_NE(out, nullptr);
+  const std::pair<const char*, const char*> want[] = {
+      {"A1", " 527.69"},   {"avr", " 527.68"}, {"minA4", " 0.01"}, {"areaavail", " 0.000"},
+      {"Label3", "Insufficient Reinforcement area. Increase wall or add / increase ring."}};
+  for (const auto& [l, t] : want) EXPECT_EQ(b313(l), t) << l;
+  const QColor red(255, 0, 0);
+  for (const char* l : {"minA4", "avr", "areaavail", "Label3"})
+    EXPECT_EQ(kit::control<QLabel>(out, l)->palette().color(QPalette::WindowText), red) << l;
+  EXPECT_EQ(kit::heardText(kit::control<QLabel>(out, "minA4")), "Min. Area req'd in ring + weld 0.01 mm2. not met");
+  const QStringList cut = testkit::cutOffLabels(out);
+  EXPECT_TRUE(cut.isEmpty()) << cut.join(QLatin1Char(',')).toStdString();
+  testkit::savePng(out, QStringLiteral("b313out_hair_short"));
+  testkit::savePng(w, QStringLiteral("teedesign_hair_short"));
+  testkit::expectHeardAndLegible();
+  const QString t = print("tee_b313_hair_short");
+  expectInOrder(t, {"MINIMUM AREA REQUIREMENTS:", "527.69 mm2.", "0.01 mm2.", "0.000 mm2.", "527.68 mm2.",
+                    "SUMMARY:", "Insufficient Reinforcement area. Increase wall or add / increase ring."});
 }
 
 TEST_F(TeeReport, EnPictures) {

@@ -86,3 +86,36 @@ for Tr in (6.0, 12.0, 14.0, 17.0):
 o = b313(**dict(thick, beta=75), Dr=200, Tr=14, Lwr=10, Sr=137.9)
 print(f"thick pad beta 75: rsifi {o['rsifi']:.3f} rsifo {o['rsifo']:.3f} rsifib {o['rsifib']:.3f} "
       f"rsifob {o['rsifob']:.3f} drmin {o['drmin']:.1f} maxring {o['maxring']:.1f}")
+
+# Required and available areas a hair apart (no ring): the area check fails
+# (A1 > A2 + A3 + Aw, so A4 > 0 with no ring to give it), and the shown areas
+# must say so. At the golden's one decimal (mm2) or three (in2) A1 and the
+# walls' area read alike and A4 reads 0: each takes one more decimal until
+# A1 reads above A2 + A3 + Aw and A4 above the ring's 0.
+from decimal import Decimal, ROUND_HALF_UP
+
+def fixed(v, places):
+    return str(Decimal('%.14e' % v).quantize(Decimal(1).scaleb(-places), ROUND_HALF_UP))
+
+def apart(A1, avr, A4, base):
+    places = base
+    while not (Decimal(fixed(A4, places)) > 0 and Decimal(fixed(A1, places)) > Decimal(fixed(avr, places))):
+        places += 1
+    return places
+
+print("areas a hair apart, no ring")
+for label, d, unit in (("golden 39.506 bar", b313(**dict(base, Pbar=39.506)), 1.0),
+                       ("golden 39.507 bar", b313(**dict(base, Pbar=39.507)), 1.0)):
+    n = apart(d['A1'], d['avr'], d['minA4'], 1)
+    print(f"  {label}: A1 {fixed(d['A1'], n)}  avr {fixed(d['avr'], n)}  minA4 {fixed(d['minA4'], n)}"
+          f"  areaavail {fixed(0, n + 1)}  ({d['minA4']:.6f} mm2 short)")
+# English: 8.625 x 0.322 in. header, 6.625 x 0.28 in. branch, 20 ksi, 12.5 %,
+# ca 0.06 in., 90 deg, 0.3 in. weld, no ring; 585 psi (P in bar for b313()).
+I = 25.4
+eng = dict(Dh=8.625 * I, Tnh=.322 * I, yh=.4, Eh=1, Sh=20000 / 145.038, tolh=12.5, Db=6.625 * I, Tnb=.28 * I,
+           yb=.4, Eb=1, Sb=20000 / 145.038, tolb=12.5, ca=.06 * I, beta=90, Lwb=.3 * I, W=1, si=False)
+d = b313(**dict(eng, Pbar=585 / 145.038 * 10))
+A1, avr, A4 = (d[k] / I / I for k in ('A1', 'avr', 'minA4'))
+n = apart(A1, avr, A4, 3)
+print(f"  English 585 psi: A1 {fixed(A1, n)}  avr {fixed(avr, n)}  minA4 {fixed(A4, n)}  areaavail {fixed(0, n)}"
+      f"  ({A4:.7f} in2 short)")
