@@ -36,6 +36,19 @@ Boxes trunnionEng() {
   b.tr = 0.25, b.lw = 0.3125;
   return b;
 }
+// A trunnion on an NPS 12 pipe, 600 mm long: bending and weld shear pass,
+// the weld's resultant passes only from an 8 mm leg.
+Boxes nps12(double lw) {
+  Boxes b;
+  b.pipedo = 323.85, b.Pipewt = 17.48, b.pipeca = 1.5, b.pres = 15, b.allstr = 138;
+  b.trundo = 168.3, b.trunwt = 7.11, b.trunlen = 600, b.ffl = 20000, b.ffc = 12000, b.ffa = 4000, b.lw = lw;
+  return b;
+}
+Boxes trunnionEng(double lw, double lt) {
+  Boxes b = trunnionEng();
+  b.lw = lw, b.trunlen = lt;
+  return b;
+}
 Boxes riserEng(double fv = 20000) {
   Boxes b;
   b.pipedo = 12.75, b.Pipewt = 0.375, b.pipeca = 0.0625, b.pipemt = 12.5, b.pres = 150, b.allstr = 30000;
@@ -52,6 +65,7 @@ struct Golden {
   bool si;
   std::vector<std::pair<const char*, const char*>> captions;
   bool localRed, longRed, circRed, bendRed, shearRed, legwarn;
+  bool weldRed = false;  // the weld's resultant over 0.8 Sh
 };
 void PrintTo(const Golden& g, std::ostream* os) { *os << g.name; }
 
@@ -69,11 +83,15 @@ TEST_P(TrunnionGolden, CaptionsMatchTheHandCalculation) {
   for (const char* l : {"Label72", "salcom", "Label74"}) EXPECT_EQ(s.colorOf(kW, l), colour(g.localRed)) << l;
   for (const char* l : {"Label75", "trstr", "Label88", "Label79", "trallw", "Label89"})
     EXPECT_EQ(s.colorOf(kW, l), colour(g.bendRed)) << l;
-  for (const char* l : {"Label65", "shstr", "Label91", "Label77", "shrallw", "Label92"})
-    EXPECT_EQ(s.colorOf(kW, l), colour(g.shearRed)) << l;
-  for (const char* l : {"Label166", "weldstr", "Label167"}) EXPECT_EQ(s.colorOf(kW, l), kit::kBlue) << l;
+  for (const char* l : {"Label65", "shstr", "Label91"}) EXPECT_EQ(s.colorOf(kW, l), colour(g.shearRed)) << l;
+  for (const char* l : {"Label166", "weldstr", "Label167"}) EXPECT_EQ(s.colorOf(kW, l), colour(g.weldRed)) << l;
+  // 0.8 Sh is the allowable of both weld checks.
+  for (const char* l : {"Label77", "shrallw", "Label92"})
+    EXPECT_EQ(s.colorOf(kW, l), colour(g.shearRed || g.weldRed)) << l;
   EXPECT_EQ(cap(s, "lblsummary1"), g.localRed ? "Local stress excessive." : "Local stress acceptable.");
-  EXPECT_EQ(cap(s, "lblsummary2"), g.bendRed || g.shearRed ? "Global stress excessive." : "Global stress acceptable.");
+  const bool globalRed = g.bendRed || g.shearRed || g.weldRed;
+  EXPECT_EQ(cap(s, "lblsummary2"), globalRed ? "Global stress excessive." : "Global stress acceptable.");
+  EXPECT_EQ(s.colorOf(kW, "lblsummary2"), colour(globalRed));
   EXPECT_EQ(s.visibleOf(kW, "legwarn"), g.legwarn ? 1 : -1);
 }
 
@@ -110,67 +128,29 @@ INSTANTIATE_TEST_SUITE_P(
                {{"corrpip", " 13.77"}, {"calcscp", " 35.14"}, {"calcslp", " 17.57"}, {"calcsl", " 52.15"},
                 {"calcsc", " 78.22"},  {"calcsa", " 3.34"},   {"slcom", " 73.06"},   {"sccom", " 116.71"},
                 {"salcom", " 180."},   {"weldmod", " 4.682 e+4"}, {"weldstr", " 55.75"}},
-               false, false, false, false, false, false}));
-
-// The fillet weld for all it carries (hand/trunnion_weld.py): Fs.Lt bends
-// the throat ring, FA pulls on it, Fs shears it; their resultant against
-// 0.8 Sh, the shear-only row kept beside it. A weld that passes shear alone
-// and fails the resultant turns its row and the allowable red and the global
-// verdict excessive.
-struct Weld {
-  const char* name;
-  Boxes boxes;
-  bool si;
-  const char* Zw;
-  const char* Swr;
-  bool over;
-};
-void PrintTo(const Weld& w, std::ostream* os) { *os << w.name; }
-
-Boxes nps12(double lw) {
-  Boxes b;
-  b.pipedo = 323.85, b.Pipewt = 17.48, b.pipeca = 1.5, b.pres = 15, b.allstr = 138;
-  b.trundo = 168.3, b.trunwt = 7.11, b.trunlen = 600, b.ffl = 20000, b.ffc = 12000, b.ffa = 4000, b.lw = lw;
-  return b;
-}
-Boxes trunnionEng(double lw, double lt) {
-  Boxes b = trunnionEng();
-  b.lw = lw, b.trunlen = lt;
-  return b;
-}
-
-class TrunnionWeld : public testing::TestWithParam<Weld> {};
-
-TEST_P(TrunnionWeld, ResultantMatchesTheHandCalculation) {
-  const Weld& w = GetParam();
-  const TrunnionResult r = truncalc(trunnionInput(w.boxes, w.si));
-  ASSERT_TRUE(r.ok());
-  const kit::CaptionSheet s = trunnionCaptions(r, w.si);
-  EXPECT_EQ(cap(s, "weldmod"), w.Zw);
-  EXPECT_EQ(cap(s, "weldstr"), w.Swr);
-  EXPECT_FALSE(r.bendOver);
-  EXPECT_FALSE(r.shearOver);
-  EXPECT_EQ(r.weldOver, w.over);
-  const int colour = w.over ? kit::kRed : kit::kBlue;
-  for (const char* l : {"Label166", "weldstr", "Label167", "Label77", "shrallw", "Label92"})
-    EXPECT_EQ(s.colorOf(kW, l), colour) << l;
-  for (const char* l : {"Label65", "shstr", "Label91", "Label75", "trstr"}) EXPECT_EQ(s.colorOf(kW, l), kit::kBlue) << l;
-  EXPECT_EQ(cap(s, "lblsummary2"), w.over ? "Global stress excessive." : "Global stress acceptable.");
-  EXPECT_EQ(s.colorOf(kW, "lblsummary2"), colour);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Hand, TrunnionWeld,
-    testing::Values(
-        // Sbt 100.51 <= 138 and Sw 12.48 <= 110.4, but the weld's bending
-        // alone is 170.7 MPa at Lw 5 and 119.9 at Lw 7; Lw 8 holds.
-        Weld{"SiLeg5", nps12(5), true, " 8.199 e+4", " 173.27", true},
-        Weld{"SiLeg7", nps12(7), true, " 1.167 e+5", " 121.79", true},
-        Weld{"SiLeg8", nps12(8), true, " 1.344 e+5", " 105.71", false},
+               false, false, false, false, false, false},
+        // The fillet weld for all it carries (hand/trunnion_weld.py): Fs.Lt
+        // bends the throat ring, FA pulls on it, Fs shears it. Sbt 100.51 <=
+        // 138 and Sw 12.48 <= 110.4, but the weld's bending alone is 170.7 MPa
+        // at Lw 5 and 119.9 at Lw 7; Lw 8 holds.
+        Golden{"SI weld leg 5",
+               nps12(5),
+               true,
+               {{"trstr", " 100.51"}, {"shstr", " 12.48"}, {"shrallw", " 110.4"}, {"weldmod", " 8.199 e+4"},
+                {"weldstr", " 173.27"}},
+               false, false, false, false, false, false, true},
+        Golden{"SI weld leg 7", nps12(7), true, {{"weldmod", " 1.167 e+5"}, {"weldstr", " 121.79"}},
+               false, false, false, false, false, false, true},
+        Golden{"SI weld leg 8", nps12(8), true, {{"weldmod", " 1.344 e+5"}, {"weldstr", " 105.71"}},
+               false, false, false, false, false, false, false},
         // A 1/4 in. weld: about 10 ksi against 16 ksi; on a 20 in. trunnion
         // (Sbt 17.4 ksi, under Sh) it is over.
-        Weld{"EngLeg025", trunnionEng(0.25, 12), false, " 3.037 e+0", " 10247.67", false},
-        Weld{"EngLeg025Long", trunnionEng(0.25, 20), false, " 3.037 e+0", " 16814.27", true}));
+        Golden{"English weld leg 1/4", trunnionEng(0.25, 12), false,
+               {{"weldmod", " 3.037 e+0"}, {"weldstr", " 10247.67"}},
+               false, false, false, false, false, false, false},
+        Golden{"English weld leg 1/4 on 20 in.", trunnionEng(0.25, 20), false,
+               {{"trstr", " 17423.45"}, {"weldmod", " 3.037 e+0"}, {"weldstr", " 16814.27"}},
+               true, false, true, false, false, false, true}));
 
 TEST(Trunnion, MillTolerancePadAndWeldLeg) {
   TrunnionInput in = trunnionInput(trunnionSi(), true);
