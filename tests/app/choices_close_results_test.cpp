@@ -159,7 +159,7 @@ const std::vector<Module>& modules() {
        "Command11", {}, {"Frame4", "Frame7", "Frame8"}},
       {"Acousticfatigue", nullptr, "si",
        [](const User& u) {
-         u.typeAll({{"P1", "100"}, {"P2", "5"}, {"T1", "60"}, {"T2", "50"}, {"W", "60"}, {"m", "20"},
+         u.typeAll({{"P1", "100"}, {"P2", "5"}, {"T1", "60"}, {"T2", "30"}, {"W", "60"}, {"m", "20"},
                     {"kc", "1.3"}, {"d1", "200"}, {"L1", "10"}, {"d2", "300"}, {"L2", "20"}, {"D3", "400"},
                     {"L3", "40"}});
          u.click("Optnon");

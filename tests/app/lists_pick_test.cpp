@@ -117,7 +117,7 @@ const ListCase kLists[] = {
        for (const char* o : {"Opt313", "Optmanysize"}) testkit::click(kit::control<QWidget>(w, o));
        return kit::control<kit::ListBox>(w, "Listmin");
      },
-     [] { return labelOf(kit::Forms::find<wallthkin>(), "Label57"); }, 4, "2in nb."},
+     [] { return labelOf(kit::Forms::find<wallthkin>(), "Label57"); }, 8, "2in nb."},
     {"help_topics", [] { return kit::control<kit::ListBox>(shown<flghelpfile>(), "lsttopics"); },
      [] { return QString::number(kit::Forms::find<flghelpfile>()->tabs()->currentIndex()); }, 2, "2"},
 };

@@ -35,6 +35,7 @@ bool showsItsCaption(QWidget* w) {
 constexpr const char* kPromptName = "kit_promptName";
 // A value's unit shown away from it (setShownUnit).
 constexpr const char* kShownUnit = "kit_shownUnit";
+constexpr const char* kNoUnit = "kit_noUnit";
 // The label beside another value that shows this value's unit (setUnitShownBy).
 constexpr const char* kUnitLabel = "kit_unitLabel";
 // The field a unit label stands beside, when the field has no prompt: the
@@ -536,8 +537,10 @@ WordsAndUnit valueMeaning(const QLabel* value) {
   QString unit = b.unit;
   if (unit.isEmpty()) unit = unitShownBy(value);
   if (unit.isEmpty()) unit = value->property(kShownUnit).toString();
-  // A percentage shows its own unit; a unit said already is not said twice.
-  if (plainText(value).endsWith(QLatin1Char('%')) || saysWord(what, unit)) unit.clear();
+  // A percentage shows its own unit; a unit said already is not said twice;
+  // a number without a unit borrows none from the columns beside it.
+  if (plainText(value).endsWith(QLatin1Char('%')) || saysWord(what, unit) || value->property(kNoUnit).toBool())
+    unit.clear();
   return {what, unit};
 }
 
@@ -937,6 +940,8 @@ bool looksLikeUnit(const QString& text) {
 }
 
 void setShownUnit(QLabel* value, const QString& unit) { value->setProperty(kShownUnit, unit); }
+
+void setNoUnit(QLabel* value) { value->setProperty(kNoUnit, true); }
 
 void setFailing(QLabel* value, const QString& words) { value->setProperty(kFailing, words.simplified()); }
 

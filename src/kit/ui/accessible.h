@@ -74,6 +74,10 @@ bool looksLikeUnit(const QString& text);
 // "Dimensions in inches" note): said after what the value is where no unit
 // stands beside it. Empty clears it.
 void setShownUnit(QLabel* value, const QString& unit);
+// A value that has no unit (a Mach number, a ratio) in a table whose other
+// columns have one: heard with none, whatever unit a heading beside its own
+// shows ("Mach No." beside "Velocity Limit (M/S)").
+void setNoUnit(QLabel* value);
 // The unit of a value in a group of rows whose unit shows once, beside the
 // group's first value ("hD = 2.06 in." over "hG = 2.06"): the value is heard
 // in the unit that label shows now, where no unit stands beside it.

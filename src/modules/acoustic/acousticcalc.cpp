@@ -1,7 +1,9 @@
 #include "modules/acoustic/acousticcalc.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "kit/format.h"
 #include "kit/refusalreasons.h"
 #include "kit/units.h"
 #include "kit/val.h"
@@ -193,6 +195,42 @@ Result calculate(const Input& in) {
   return r;
 }
 
+namespace {
+
+// A flow in kg/s to three significant figures, rounded down: the flow shown
+// as the most a row passes does pass it.
+QString flowDown(double kgs) {
+  const int decimals = std::max(0, 2 - static_cast<int>(std::floor(std::log10(kgs))));
+  const double scale = std::pow(10.0, decimals);
+  return QString::number(std::floor(kgs * scale) / scale, 'f', decimals);
+}
+
+}  // namespace
+
+QString chokedFlow(const Input& in, const Result& r) {
+  int worst = 0;
+  for (int k = 1; k <= r.sectioncount; ++k)
+    if (r.rows[k].mach > r.rows[worst].mach) worst = k;
+  const Row& row = r.rows[worst];
+  if (!(row.mach > 1.0)) return {};
+  // The Mach number grows with the mass flow alone (the gas state of a row
+  // is fixed): the row passes W / M at Mach 1.
+  const QString gas =
+      worst == 0 ? QStringLiteral("at the critical pressure %1 bar abs and %2 deg C")
+                       .arg(kit::Format(r.pcrit, QStringLiteral("#0.00")),
+                            kit::generalText(in.t1k + kAbsZeroC))
+                 : QStringLiteral("at the downstream pressure %1 bar abs and %2 deg C")
+                       .arg(kit::Format(in.p2mpa / kMpaPerBar + kAtmBar, QStringLiteral("#0.00")),
+                            kit::generalText(in.t2k + kAbsZeroC));
+  return QStringLiteral(
+             "the pipe cannot pass this flow: at %1 kg/s the gas would reach the speed of sound (the flow would "
+             "choke) in %2, the %3 mm pipe with the gas %4, which passes at most %5 kg/s. Check the flow rate, or "
+             "enlarge the pipe%6.")
+      .arg(kit::generalText(in.massflow), QString::fromLatin1(kRowCaptions[worst]),
+           kit::generalText(row.diaM * kMmPerM), gas, flowDown(in.massflow / row.mach),
+           worst == 0 ? QString() : QStringLiteral(" or take the back pressure it builds as P2"));
+}
+
 Result execute(const Entry& e, bool continuous) {
   const Check c = errorcheck(e);
   if (!c.ok()) {
@@ -201,11 +239,18 @@ Result execute(const Entry& e, bool continuous) {
     r.focus = c.focus;
     return r;
   }
-  Result r = calculate(getandsetvals(e, continuous));
+  const Input in = getandsetvals(e, continuous);
+  Result r = calculate(in);
   if (!finite(r)) {
     // Values the checks let through (1e308 and the like) that overflow.
     Result bad;
     bad.fatal = kOutOfRange;
+    return bad;
+  }
+  if (const QString choked = chokedFlow(in, r); !choked.isEmpty()) {
+    Result bad;
+    bad.fatal = choked;
+    bad.focus = QStringLiteral("W");
     return bad;
   }
   return r;

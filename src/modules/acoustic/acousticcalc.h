@@ -59,6 +59,10 @@ inline constexpr const char* kInvalidEntry = "Invalid Data Entry";
 // Inputs that pass the checks but overflow the formulas (1e308 and the like).
 inline constexpr const char* kOutOfRange = "Fatal Error - Input data out of range";
 
+// The rows of the results, as the recommendations table names them.
+inline constexpr const char* kRowCaptions[] = {"Source",             "Source to Point 1",  "Point 1 to Point 2",
+                                               "Point 2 to Point 3", "Point 3 to Point 4", "Point 4 to Point 5"};
+
 inline constexpr double kMinDiaMm = 50.0;   // smallest diameter of the design-limit table, mm
 inline constexpr double kMaxDiaMm = 920.0;  // largest diameter admitted, mm
 
@@ -138,7 +142,16 @@ double getsoundpower(const Input& in);
 // limits and actions, velocities.
 Result calculate(const Input& in);
 
-// errorcheck, then calculate; a result that is not finite is refused too.
+// A flow no pipe row can pass: gas in a pipe goes no faster than sound, so a
+// mass flow that gives a row a Mach number above 1 would choke the flow
+// there (the device or the pipe limits it, and the pressures entered no
+// longer hold). The reason names the row where it chokes first (the highest
+// Mach number), its bore and gas state, and the most that row passes at
+// Mach 1; empty when every row is at Mach 1 or below.
+QString chokedFlow(const Input& in, const Result& r);
+
+// errorcheck, then calculate; a result that is not finite is refused too,
+// and a flow that would choke (chokedFlow) is refused naming the mass flow W.
 Result execute(const Entry& e, bool continuous);
 
 }  // namespace acoustic

@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "kit/canvas.h"
+#include "kit/ui/accessible.h"
 #include "kit/ui/builder.h"
 #include "kit/ui/menulink.h"
 #include "kit/ui/picturebox.h"
@@ -65,8 +66,7 @@ Acousticfatigue2::Acousticfatigue2() : kit::Form(QString::fromLatin1(kName)) {
   kit::build(this, kit::Row{"", Kind::Box, "", 6600, 120, 15, 7680, post});
 
   static const char* const kRowNames[] = {"Label8", "Label2", "Label3", "Label4", "Label5", "Label6"};
-  static const char* const kRowCaptions[] = {"Source",           "Source to Point 1", "Point 1 to Point 2",
-                                             "Point 2 to Point 3", "Point 3 to Point 4", "Point 4 to Point 5"};
+  using acoustic::kRowCaptions;
   static const char* const kHeads[] = {"Sound Power Level (dB)", "Db's over Design Limit",
                                        "Recommended Action Code", "Downstream Length Applied (m)",
                                        "Velocity (m/s)", "Mach No.", "Velocity Limit (M/S)"};
@@ -81,6 +81,8 @@ Acousticfatigue2::Acousticfatigue2() : kit::Form(QString::fromLatin1(kName)) {
       const double left = (c == 4 && k == 1) ? 6960 : lefts[c];
       kit::build(this, kit::Row{name.constData(), Kind::Label, name.constData(), left, top, widths[c], 255,
                                 {.accessible = acc.constData()}});
+      // A Mach number has no unit: the velocity limit's beside it is not its.
+      if (QByteArray(kHeads[c]) == "Mach No.") kit::setNoUnit(findChild<QLabel*>(QString::fromLatin1(name)));
     }
   }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include "kit/format.h"
 #include "kit/val.h"
@@ -10,56 +11,84 @@
 namespace wallthk {
 namespace {
 
-// Nominal pipe sizes of the size lists, in.: no 2.5 or 3.5 in., steps of
-// 4 in. above 48 in.
+// Nominal pipe sizes of the size lists, in.: every ASME B36.10M size from
+// NPS 1/8 to NPS 48, then the steps of 4 in. to NPS 80. The list index of a
+// size is its place here; files saved while the table held 38 sizes (no 1/8,
+// 1/4, 3/8, 1-1/4, 2-1/2 or 3-1/2) are read by the size's name
+// (savedSizeEnd).
 constexpr std::array<double, kSizes> kNps = {
-    0.5, 0.75, 1,  1.5, 2,  3,  4,  5,  6,  8,  10, 12, 14, 16, 18, 20, 22, 24, 26,
-    28,  30,   32, 34,  36, 38, 40, 42, 44, 46, 48, 52, 56, 60, 64, 68, 72, 76, 80};
+    0.125, 0.25, 0.375, 0.5, 0.75, 1,  1.25, 1.5, 2,  2.5, 3,  3.5, 4,  5,  6,
+    8,     10,   12,    14,  16,   18, 20,   22,  24, 26,  28, 30,  32, 34, 36,
+    38,    40,   42,    44,  46,   48, 52,   56,  60, 64,  68, 72,  76, 80};
 
 struct Size {
   double od = 0;
   QList<StdWall> walls;
 };
 
-// The two small-bore sizes the standard pipe table does not carry
-// (ASME B36.10 and B36.19): outside diameter and walls, named as the window
-// names them, each with one leading blank.
+// The sizes the standard pipe table does not carry: outside diameter and
+// schedule and weight walls, in., named as the window names them (at 1 in.
+// and below each name begins with one blank).
+// Source: ASME B36.10M-2004 Table 1 (Sch 10 to 160, STD, XS, XXS) and ASME
+// B36.19M-2004 Table 1 (5S, 10S, 40S, 80S). A stainless wall equal to a
+// carbon-steel one is named as the window's neighbouring sizes name it
+// ("Sch 10s"; "Sch 40s/STD" up to 3/4 in., "Sch 40(s)" and "STD" above).
+// NPS 1/8 to 3/8 have no 5S, Sch 160 or XXS; NPS 3-1/2 has no Sch 160 or
+// XXS in B36.10M. The 1/2 and 3/4 in. lists keep the window's names of old:
+// their Sch 30 and Sch 160 walls go by the thickness (" 0.095").
 struct SmallWall {
   double wall;
   const char* name;
 };
-constexpr SmallWall kHalfInch[] = {{0.065, " Sch 5s"}, {0.083, " Sch 10s"},     {0.095, " 0.095"},
-                                   {0.109, " Sch 40s/STD"}, {0.147, " Sch 80s/XS"}, {0.188, " 0.188"},
-                                   {0.294, " XXS"}};
-constexpr SmallWall kThreeQuarterInch[] = {{0.065, " Sch 5s"}, {0.083, " Sch 10s"},     {0.095, " 0.095"},
-                                           {0.113, " Sch 40s/STD"}, {0.154, " Sch 80s/XS"}, {0.219, " 0.219"},
-                                           {0.308, " XXS"}};
-
-template <std::size_t N>
-Size smallSize(double od, const SmallWall (&walls)[N]) {
-  Size s;
-  s.od = od;
-  for (const SmallWall& w : walls) s.walls.append({true, w.wall, QString::fromLatin1(w.name)});
-  return s;
+struct SmallSize {
+  double nps, od;
+  std::vector<SmallWall> walls;
+};
+std::vector<SmallSize> smallSizes() {
+  return {
+    {0.125, 0.405, {{0.049, " Sch 10s"}, {0.057, " Sch 30"}, {0.068, " Sch 40s/STD"}, {0.095, " Sch 80s/XS"}}},
+    {0.25, 0.54, {{0.065, " Sch 10s"}, {0.073, " Sch 30"}, {0.088, " Sch 40s/STD"}, {0.119, " Sch 80s/XS"}}},
+    {0.375, 0.675, {{0.065, " Sch 10s"}, {0.073, " Sch 30"}, {0.091, " Sch 40s/STD"}, {0.126, " Sch 80s/XS"}}},
+    {0.5, 0.84,
+     {{0.065, " Sch 5s"}, {0.083, " Sch 10s"}, {0.095, " 0.095"}, {0.109, " Sch 40s/STD"}, {0.147, " Sch 80s/XS"},
+      {0.188, " 0.188"}, {0.294, " XXS"}}},
+    {0.75, 1.05,
+     {{0.065, " Sch 5s"}, {0.083, " Sch 10s"}, {0.095, " 0.095"}, {0.113, " Sch 40s/STD"}, {0.154, " Sch 80s/XS"},
+      {0.219, " 0.219"}, {0.308, " XXS"}}},
+    {1.25, 1.66,
+     {{0.065, "Sch 5s"}, {0.109, "Sch 10s"}, {0.117, "Sch 30"}, {0.140, "Sch 40(s)"}, {0.140, "STD"},
+      {0.191, "Sch 80(s)"}, {0.191, "XS"}, {0.250, "Sch 160"}, {0.382, "XXS"}}},
+    {2.5, 2.875,
+     {{0.083, "Sch 5s"}, {0.120, "Sch 10s"}, {0.188, "Sch 30"}, {0.203, "Sch 40(s)"}, {0.203, "STD"},
+      {0.276, "Sch 80(s)"}, {0.276, "XS"}, {0.375, "Sch 160"}, {0.552, "XXS"}}},
+    {3.5, 4.0,
+     {{0.083, "Sch 5s"}, {0.120, "Sch 10s"}, {0.188, "Sch 30"}, {0.226, "Sch 40(s)"}, {0.226, "STD"},
+      {0.318, "Sch 80(s)"}, {0.318, "XS"}}},
+  };
 }
 
-// Sizes 1 in. to 80 in. come from the standard pipe table, whose rows stand
-// thinnest wall first within a size; a row's name holds the size in
-// characters 1 to 9 and the wall's designation in characters 10 to 19.
+// The other sizes, 1 in. to 80 in., come from the standard pipe table,
+// whose rows stand thinnest wall first within a size; a row's name holds
+// the size in characters 1 to 9 and the wall's designation in characters 10
+// to 19.
 std::array<Size, kSizes> build() {
   std::array<Size, kSizes> t;
-  t[0] = smallSize(0.84, kHalfInch);
-  t[1] = smallSize(1.05, kThreeQuarterInch);
+  for (const SmallSize& small : smallSizes()) {
+    Size& s = t[sizeIndex(small.nps) - 1];
+    s.od = small.od;
+    for (const SmallWall& w : small.walls) s.walls.append({true, w.wall, QString::fromLatin1(w.name)});
+  }
   for (const QStringList* run : {&pipetable::firstRun(), &pipetable::secondRun()}) {
     for (const QString& text : *run) {
       const pipetable::PipeRow row = pipetable::readRow(text);
-      const int index = sizeIndex(kit::Val(row.name.left(9)));
-      if (index < 3) continue;
+      const double nps = kit::Val(row.name.left(9));
+      const int index = sizeIndex(nps);
+      if (index == 0) continue;
       Size& s = t[index - 1];
       s.od = row.od;
       QString name = row.name.mid(9).trimmed();
       // At 1 in. the window's names begin with a blank, as at 0.5 and 0.75 in.
-      if (index == 3) name.prepend(u' ');
+      if (nps == 1) name.prepend(u' ');
       s.walls.append({true, row.wall, name});
     }
   }
@@ -113,8 +142,16 @@ SizeEnd readSizeRow(const QString& row) {
 
 int sizeIndexOf(const QString& caption) {
   const double v = kit::Val(caption);
-  // Far beyond the 38 rows (a damaged file): 0, as for no choice.
+  // Far beyond the table (a damaged file): 0, as for no choice.
   return std::fabs(v) < 1e9 ? static_cast<int>(std::lround(v)) : 0;
+}
+
+SizeEnd savedSizeEnd(const QString& caption) {
+  for (const QString& row : pipesizelist()) {
+    const SizeEnd e = readSizeRow(row);
+    if (e.name.trimmed() == caption.trimmed()) return e;
+  }
+  return {caption, QStringLiteral("0"), 0};
 }
 
 }  // namespace wallthk

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "kit/format.h"
 #include "kit/inputranges.h"
 #include "kit/units.h"
 
@@ -203,7 +204,7 @@ void b313calc(const Input& in, Result& r) {
   r.od = r.standardSize ? sizeOd(index) : in.D;
   r.pipe = docatol(b313thk(in, r.od, 1.0), in.c, in.tol);
   r.std = r.standardSize ? pipesort(in.D, r.pipe.tm) : StdWall{false, 0.0, QStringLiteral("No match")};
-  if (!r.standardSize) r.notice = QString::fromLatin1(kNonStandard);
+  if (!r.standardSize) r.notice = nonStandardNotice(in.D);
 }
 
 // B31.4 404.1.2: t = P D / (2 S E F), F the design factor of 402.3.1.
@@ -257,6 +258,12 @@ RangeCheck checkrange(int firstIndex, int lastIndex) {
   if (c.nsizes > kMaxRows) c.message = QString::fromLatin1(kRangeTooLarge);
   if (c.nsizes <= 0) c.message = QString::fromLatin1(kRangeIllogical);
   return c;
+}
+
+QString nonStandardNotice(double typedInches) {
+  return QStringLiteral("%1\n%2 is not a nominal size of ASME B36.10M or B36.19M: it is taken as the outside "
+                        "diameter, %2 in., and no standard wall is looked up.")
+      .arg(QString::fromLatin1(kNonStandard), kit::generalText(typedInches));
 }
 
 Wall docatol(double t, double c, double tolPct) { return {t, c + t, 100 * (t + c) / (100 - tolPct)}; }

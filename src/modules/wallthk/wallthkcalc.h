@@ -22,7 +22,7 @@ struct Choice {
   bool si = false;            // Optsi: cells in mm, bar G and MPa (odin in inches but under Chapter IX)
   bool elbow = false;         // Optell: a bend (B31.1, B31.3)
   bool severalSizes = false;  // Optmanysize: a run of sizes (B31.1, B31.3 straight pipe)
-  int firstIndex = 0;         // Label59: first size of the run, 1 to 38; 0 not chosen
+  int firstIndex = 0;         // Label59: first size of the run, 1 to kSizes; 0 not chosen
   int lastIndex = 0;          // Label60: last size of the run
   bool minusBasis = false;    // Optminus: Chapter IX diameter term D - 2.c0 (else D + 2.c0)
   bool sta1155 = false;       // Optsta1155: Chapter IX factor sta = 1.155 (else 1.0)
@@ -94,6 +94,9 @@ inline constexpr const char* kSpecialB311 =
     "t >= D/6 or P/SE > 0.385: special consideration required (B31.1 104.1.2).";
 inline constexpr const char* kOutOfRange = "Fatal Error - Value out of range: no wall thickness can be calculated.";
 inline constexpr const char* kNonStandard = "Nominal pipe diameter is a non-standard size.";
+// What is done with a diameter that is no standard size, said after
+// kNonStandard: the number typed, in inches in both unit systems.
+QString nonStandardNotice(double typedInches);
 inline constexpr const char* kRangeTooLarge = "Size range is too large. Limit (for printing) is 18 values";
 inline constexpr const char* kRangeIllogical = "Illogical choice range limit of values";
 inline constexpr int kMaxRows = 18;
@@ -110,7 +113,7 @@ struct Check {
 // The fatal input checks of the chosen code, first failure wins.
 Check errorcheck(const Input& in);
 
-// The size range chosen in the two lists (indices 1 to 38, as Label59 and
+// The size range chosen in the two lists (indices 1 to kSizes, as Label59 and
 // Label60 hold them): the count shown in Label136 and the notice, if any.
 // The lists keep the choice whatever it says.
 struct RangeCheck {
@@ -136,7 +139,7 @@ double intradosFactor(double R, double D);
 double extradosFactor(double R, double D);
 
 struct SizeRow {
-  int index = 0;   // 1 to 38
+  int index = 0;   // 1 to kSizes
   double nps = 0;  // in.
   double od = 0;   // in.
   Wall wall;
@@ -149,7 +152,7 @@ struct Result {
   QString fatal;    // refused input (M1 to M4, range, out of range): nothing below is set
   QString focus;    // the cell to mend; empty: none
   bool fatalIsReason = false;  // fatal is a reason: the window names the focus cell before it
-  QString notice;   // kNonStandard: shown, and the calculation goes on
+  QString notice;   // nonStandardNotice: shown, and the calculation goes on
   // B31.1/B31.3: kSpecialB311/kSpecialB313 when a thickness reaches D/6 or
   // P/SE exceeds 0.385 (the equation is used beyond its range), else empty.
   QString special;

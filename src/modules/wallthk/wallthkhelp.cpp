@@ -25,7 +25,7 @@ wallthkhelp::wallthkhelp() : kit::Form(QString::fromLatin1(kName)) {
        6975, 315, note},
       {"Label5", Kind::Label,
        "When calculations are to ASME B31.1or B31.3, a data base is accessed and for every pipe wall thickness "
-       "calculated, the next larger standard pipe wall is identified. The data base ranges from 0.5\" to 80\" nb.",
+       "calculated, the next larger standard pipe wall is identified. The data base ranges from 1/8\" to 80\" nb.",
        240, 1440, 6855, 675, note},
       {"Label3", Kind::Label,
        "ASME B31.3: Questions have been raised concerning validity of linear interpolation between 1.0 and 0.5 of "

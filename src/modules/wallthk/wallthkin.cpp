@@ -751,7 +751,7 @@ void wallthkin::Optmanysize_Click() {
 }
 
 void wallthkin::fillSizeLists() {
-  // Emptied first: each choice of "Several sizes" would otherwise add 38 more rows.
+  // Emptied first: each choice of "Several sizes" would otherwise add every row again.
   const QStringList rows = wallthk::pipesizelist();
   for (kit::ListBox* l : {Listmin, Listmax}) {
     l->clear();
@@ -780,6 +780,10 @@ void wallthkin::listClicked(kit::ListBox* list, QLabel* name, QLabel* index) {
   name->setText(end.name);
   index->setText(end.indexText);
   killresults();
+  checkSizeRange();
+}
+
+void wallthkin::checkSizeRange() {
   if (kit::Val(Label59->text()) > 0 && kit::Val(Label60->text()) > 0) {
     const wallthk::RangeCheck range =
         wallthk::checkrange(wallthk::sizeIndexOf(Label59->text()), wallthk::sizeIndexOf(Label60->text()));

@@ -49,6 +49,9 @@ class wallthkin : public kit::Form {
   Q_INVOKABLE void hardcopymany();
   void Listmin_Click();
   void Listmax_Click();
+  // Once both ends of a size range are chosen: the count of sizes, and the
+  // notice of a range the lists refuse.
+  void checkSizeRange();
 
   // The case as the controls hold it (cells read with Val).
   wallthk::Cells cells() const;

@@ -9,6 +9,7 @@
 #include "datafiles/record.h"
 #include "kit/ui/control.h"
 #include "kit/ui/controls.h"
+#include "modules/wallthk/walltablecalc.h"
 #include "modules/wallthk/wallthkin.h"
 
 namespace wallthk {
@@ -66,6 +67,16 @@ void registerWtkRecord() {
   }));
   a.push_back(putRange(1, 10));
   a.push_back(putRange(20, 25));
+  // The size range ends by their size captions: a file saved while the
+  // lists held 38 sizes numbers 0.5 in. as 1, which is now NPS 1/8. A range
+  // that now spans more rows than the lists take says so, as on a pick.
+  a.push_back(call([](Load&) {
+    wallthkin* w = kit::Forms::find<wallthkin>();
+    if (!w) return;
+    for (auto [name, index] : {std::pair{w->Label57, w->Label59}, std::pair{w->Label58, w->Label60}})
+      index->setText(savedSizeEnd(name->text()).indexText);
+    if (w->Optmanysize->value()) w->checkSizeRange();
+  }));
   // The straight-pipe handler wrote the nominal-size wording back: B31.4 and
   // B31.8 take an outside diameter.
   a.push_back(call([](Load&) {

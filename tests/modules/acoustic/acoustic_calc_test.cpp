@@ -12,17 +12,18 @@ using acoustic::Entry;
 const QString kIn = QStringLiteral("Acousticfatigue");
 const QString kTab = QStringLiteral("Acousticfatigue2");
 
-// The golden case of the module: P1 100, P2 5 bar G, T1 60, T2 50 deg C,
+// The golden case of the module: P1 100, P2 5 bar G, T1 60, T2 30 deg C,
 // W 60 kg/s, m 20, kc 1.3, 200 mm x 10 m, 300 mm x 20 m, 400 mm x 40 m.
 Entry golden() {
-  Entry e{"100", "5", "60", "50", "60", "20", "1.3", "200", "300", "400", "0", "0",
+  Entry e{"100", "5", "60", "30", "60", "20", "1.3", "200", "300", "400", "0", "0",
           "10",  "20", "40", "0", "0"};
   return e;
 }
 
-// The velocity edge case: kc 1.4, m 29, T1 20, P1 10, W 10, one section at d1.
+// The velocity edge case: kc 1.4, m 29, T1 20, P1 10, W 10, one section at
+// d1, downstream 1 bar G and 10 deg C.
 Entry air(const QString& d1) {
-  return Entry{"10", "0", "20", "10", "10", "29", "1.4", d1, "0", "0", "0", "0",
+  return Entry{"10", "1", "20", "10", "10", "29", "1.4", d1, "0", "0", "0", "0",
                "5",  "0", "0",  "0",  "0"};
 }
 
@@ -39,8 +40,8 @@ QString cell(const kit::CaptionSheet& s, const char* stem, int row) {
 // row 1 .0204 -> A, 10.0 m; rows 2, 3 within 169.5 and 166.2. Velocities
 // (hand/downstream.py "golden"): the source 47.987 m/s at the critical
 // pressure, Mach .1131, limit 0.75 c(T1) = 318.231; downstream at 6 bar abs
-// and 50 deg C (4.4665 kg/m3, c 417.892 m/s, limit 313.419): 427.597 m/s
-// (Mach 1.0232, over the limit), 190.043 (.4548), 106.899 (.2558).
+// and 30 deg C (4.7612 kg/m3, c 404.753 m/s, limit 303.565): 401.132 m/s
+// (Mach .9911, over the limit), 178.281 (.4405), 100.283 (.2478).
 TEST(AcousticGolden, CaptionForCaption) {
   const auto s = run(golden(), false);
   EXPECT_EQ(s.text(kIn, "sspl0"), "175.52");
@@ -55,9 +56,9 @@ TEST(AcousticGolden, CaptionForCaption) {
   };
   const R rows[] = {
       {"175.52", "3.02", "Action B", "10.10", "48.0", "0.113", "318.2", false},
-      {"172.52", ".02", "Action A", "10.00", "427.6", "1.023", "313.4", true},
-      {"168.52", "0.0", "None", "0.0", "190.0", "0.455", "313.4", false},
-      {"162.52", "0.0", "None", "0.0", "106.9", "0.256", "313.4", false},
+      {"172.52", ".02", "Action A", "10.00", "401.1", "0.991", "303.6", true},
+      {"168.52", "0.0", "None", "0.0", "178.3", "0.440", "303.6", false},
+      {"162.52", "0.0", "None", "0.0", "100.3", "0.248", "303.6", false},
       {"0.0", "0.0", "0.0", "0.0", "0.0", "0.0", "0.0", false},
       {"0.0", "0.0", "0.0", "0.0", "0.0", "0.0", "0.0", false},
   };
@@ -84,35 +85,61 @@ TEST(AcousticGolden, CaptionForCaption) {
   EXPECT_EQ(acoustic::execute(golden(), false).sectioncount, 3);
 }
 
-// A choked reduction (P1 120 to P2 10 bar G, T1 100 to T2 80 deg C, 80 kg/s
-// of M 18, k 1.3; 150 mm x 5 m, 250 mm x 50 m, 300 mm x 30 m; intermittent).
-// Hand check, hand/downstream.py "choked": the source at Pc 66.0331 bar abs
-// 118.162 m/s (Mach .2496, limit 355.012); downstream at 11 bar abs and
-// 353.15 K, 6.7437 kg/m3, c 460.490 m/s, limit 345.367: the 150 mm section
-// 671.308 m/s (Mach 1.4578, supersonic), 250 mm 241.671 (.5248), 300 mm
-// 167.827 (.3645).
-TEST(AcousticVelocity, ChokedReductionIsSupersonicDownstream) {
-  const Entry e{"120", "10", "100", "80", "80", "18", "1.3", "150", "250", "300", "0", "0",
-                "5",   "50", "30",  "0",  "0"};
-  const auto s = run(e, false);
-  struct R {
-    const char *m, *ms, *ml;
-    bool fast;
+// No flow in a pipe passes Mach 1: a mass flow that would give a row a
+// Mach number above 1 is refused naming W, the row where the flow chokes
+// first (its highest Mach number), its bore and gas, and the most it passes
+// (rounded down). Hand check: hand/choked.py.
+TEST(AcousticVelocity, AFlowThatWouldChokeIsRefused) {
+  struct C {
+    const char* name;
+    Entry e;
+    const char* reason;  // empty: taken
   };
-  const R rows[] = {{"118.2", "0.250", "355.0", false},
-                    {"671.3", "1.458", "345.4", true},
-                    {"241.7", "0.525", "345.4", false},
-                    {"167.8", "0.364", "345.4", false}};
-  for (int k = 0; k < 4; ++k) {
-    SCOPED_TRACE(k);
-    EXPECT_EQ(cell(s, "m", k), rows[k].m);
-    EXPECT_EQ(cell(s, "ms", k), rows[k].ms);
-    EXPECT_EQ(cell(s, "ml", k), rows[k].ml);
-    EXPECT_EQ(s.colorOf(kTab, QStringLiteral("m%1").arg(k)), rows[k].fast ? kit::kRed : kit::kBlack);
+  const auto with = [](Entry e, QString Entry::*f, const char* v) {
+    e.*f = QString::fromLatin1(v);
+    return e;
+  };
+  const C cases[] = {
+      {"source chokes first (the Part's 50 mm)", with(air("50"), &Entry::P2, "8"),
+       "the pipe cannot pass this flow: at 10 kg/s the gas would reach the speed of sound (the flow would choke) in "
+       "Source, the 50 mm pipe with the gas at the critical pressure 5.81 bar abs and 20 deg C, which passes at most "
+       "4.65 kg/s. Check the flow rate, or enlarge the pipe."},
+      {"section 1 chokes first", air("50"),
+       "the pipe cannot pass this flow: at 10 kg/s the gas would reach the speed of sound (the flow would choke) in "
+       "Source to Point 1, the 50 mm pipe with the gas at the downstream pressure 2.00 bar abs and 10 deg C, which "
+       "passes at most 1.63 kg/s. Check the flow rate, or enlarge the pipe or take the back pressure it builds as "
+       "P2."},
+      {"golden flow x10", with(golden(), &Entry::W, "600"),
+       "the pipe cannot pass this flow: at 600 kg/s the gas would reach the speed of sound (the flow would choke) in "
+       "Source to Point 1, the 200 mm pipe with the gas at the downstream pressure 6.00 bar abs and 30 deg C, which "
+       "passes at most 60.5 kg/s. Check the flow rate, or enlarge the pipe or take the back pressure it builds as "
+       "P2."},
+      {"golden at Mach .9993", with(golden(), &Entry::W, "60.5"), ""},
+      {"golden at Mach 1.0010", with(golden(), &Entry::W, "60.6"),
+       "the pipe cannot pass this flow: at 60.6 kg/s the gas would reach the speed of sound (the flow would choke) in "
+       "Source to Point 1, the 200 mm pipe with the gas at the downstream pressure 6.00 bar abs and 30 deg C, which "
+       "passes at most 60.5 kg/s. Check the flow rate, or enlarge the pipe or take the back pressure it builds as "
+       "P2."},
+      // A choked reduction, 120 to 10 bar G, 100 to 80 deg C, 80 kg/s of M 18:
+      // the 150 mm section after it.
+      {"choked reduction", Entry{"120", "10", "100", "80", "80", "18", "1.3", "150", "250", "300", "0", "0", "5", "50",
+                                 "30", "0", "0"},
+       "the pipe cannot pass this flow: at 80 kg/s the gas would reach the speed of sound (the flow would choke) in "
+       "Source to Point 1, the 150 mm pipe with the gas at the downstream pressure 11.00 bar abs and 80 deg C, "
+       "which passes at most 54.8 kg/s. Check the flow rate, or enlarge the pipe or take the back pressure it "
+       "builds as P2."},
+  };
+  for (const C& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (bool continuous : {true, false}) {
+      const acoustic::Result r = acoustic::execute(c.e, continuous);
+      EXPECT_EQ(r.fatal.toStdString(), c.reason);
+      EXPECT_EQ(r.focus.toStdString(), *c.reason ? "W" : "");
+      if (*c.reason) EXPECT_TRUE(acoustic::acousticCaptions(r).windows().isEmpty());
+    }
   }
-  EXPECT_EQ(s.text(kTab, "Label14"), "Fluid velocity limit EXCEEDED");
-  EXPECT_EQ(s.text(kTab, "overmach"), "yes");
-  EXPECT_EQ(s.visibleOf(kTab, "Frame3"), 1);
+  // Taken at Mach .9993: the row shows below 1.
+  EXPECT_EQ(cell(run(with(golden(), &Entry::W, "60.5"), false), "ms", 1), "0.999");
 }
 
 // Hand check: golden.py "edge" lines: 158.4454 dB for 10/1 and 100/10 bar G.
@@ -133,53 +160,48 @@ TEST(AcousticGolden, SourcePowerDependsOnPressureRatioOnly) {
 }
 
 // Hand check, hand/downstream.py "air": the source row at the critical
-// pressure, 150 mm v 81.841, M .2386, limits 171.508 / 257.262; 50 mm
-// v 736.569, M 2.1473. Section 1 (the same bore) at 1 bar abs and 10 deg C:
-// 1.2319 kg/m3, c 337.115 m/s, limits 168.558 / 252.836; 150 mm v 459.363,
-// M 1.3626; 50 mm v 4134.269, M 12.2637.
+// pressure, 150 mm v 81.841, M .2386, limits 171.508 / 257.262. Section 1
+// (the same bore) at 2 bar abs and 10 deg C: 2.4638 kg/m3, c 337.115 m/s,
+// limits 168.558 / 252.836; v 229.682, M .6813: over the limit of continuous
+// service only.
 TEST(AcousticGolden, VelocityAndMach) {
   struct C {
-    const char* d1;
     bool continuous;
-    const char *v0, *mach0, *limit0, *v1, *mach1, *limit1;
-    bool red0;
+    const char *limit0, *limit1;
+    bool red1;
   };
-  const C cases[] = {
-      {"150", true, "81.8", "0.239", "171.5", "459.4", "1.363", "168.6", false},
-      {"150", false, "81.8", "0.239", "257.3", "459.4", "1.363", "252.8", false},
-      {"50", true, "736.6", "2.147", "171.5", "4134.3", "12.264", "168.6", true},
-  };
+  const C cases[] = {{true, "171.5", "168.6", true}, {false, "257.3", "252.8", false}};
   for (const C& c : cases) {
-    SCOPED_TRACE(c.d1);
-    const auto s = run(air(c.d1), c.continuous);
-    EXPECT_EQ(cell(s, "m", 0), c.v0);
-    EXPECT_EQ(cell(s, "ms", 0), c.mach0);
-    EXPECT_EQ(s.text(kIn, "m0"), c.mach0);
+    SCOPED_TRACE(c.continuous);
+    const auto s = run(air("150"), c.continuous);
+    EXPECT_EQ(cell(s, "m", 0), "81.8");
+    EXPECT_EQ(cell(s, "ms", 0), "0.239");
+    EXPECT_EQ(s.text(kIn, "m0"), "0.239");
     EXPECT_EQ(cell(s, "ml", 0), c.limit0);
-    EXPECT_EQ(cell(s, "m", 1), c.v1);
-    EXPECT_EQ(cell(s, "ms", 1), c.mach1);
+    EXPECT_EQ(cell(s, "m", 1), "229.7");
+    EXPECT_EQ(cell(s, "ms", 1), "0.681");
     EXPECT_EQ(cell(s, "ml", 1), c.limit1);
-    const int colour = c.red0 ? kit::kRed : kit::kBlack;
-    EXPECT_EQ(s.colorOf(kTab, "m0"), colour);
-    EXPECT_EQ(s.colorOf(kTab, "ml0"), colour);
-    EXPECT_EQ(s.colorOf(kTab, "m1"), kit::kRed);
-    // Section 1 is supersonic in every case.
-    EXPECT_EQ(s.text(kTab, "overmach"), "yes");
-    EXPECT_EQ(s.visibleOf(kTab, "Frame3"), 1);
-    EXPECT_EQ(s.visibleOf(kTab, "Label27"), 0);
-    EXPECT_EQ(s.text(kTab, "Label14"), "Fluid velocity limit EXCEEDED");
+    EXPECT_EQ(s.colorOf(kTab, "m0"), kit::kBlack);
+    EXPECT_EQ(s.colorOf(kTab, "ml0"), kit::kBlack);
+    EXPECT_EQ(s.colorOf(kTab, "m1"), c.red1 ? kit::kRed : kit::kBlack);
+    EXPECT_EQ(s.text(kTab, "overmach"), c.red1 ? "yes" : "");
+    EXPECT_EQ(s.visibleOf(kTab, "Frame3"), c.red1 ? 1 : 0);
+    EXPECT_EQ(s.text(kTab, "Label14"),
+              c.red1 ? "Fluid velocity limit EXCEEDED" : "Fluid velocity limits are complied with.");
   }
 }
 
-// A smaller pipe downstream reddens only its own row.
+// A smaller pipe downstream reddens only its own row (hand/downstream.py:
+// 300 mm 57.420 m/s, 150 mm 229.682 m/s against 168.558).
 TEST(AcousticVelocity, OnlyTheFastRowIsRed) {
   Entry e = air("300");
   e.L2 = "5";
-  e.d2 = "50";
+  e.d2 = "150";
   const auto s = run(e, true);
   EXPECT_EQ(s.colorOf(kTab, "m1"), kit::kBlack);
   EXPECT_EQ(s.colorOf(kTab, "m2"), kit::kRed);
   EXPECT_EQ(s.colorOf(kTab, "ml2"), kit::kRed);
+  EXPECT_EQ(cell(s, "m", 2), "229.7");
   EXPECT_EQ(s.text(kTab, "overmach"), "yes");
 }
 
@@ -201,18 +223,20 @@ TEST(AcousticLimits, ActionCodesAtTheirBounds) {
   EXPECT_DOUBLE_EQ(acoustic::dslength('E', 20, 0.15), -1);
 }
 
-// Sections chosen so that the source level over its limit at 150 mm takes
-// each action; lengths as "#0.0" then "#.00".
+// Sections chosen so that the source level over its limit at 900 mm takes
+// each action; lengths as "#0.0" then "#.00" (50 D = 45 m; 50 D E / 3 =
+// 93 m for 6.2 dB). A pipe that carries the flow below Mach 1: 53 kg/s at
+// most here, where 900 mm passes about 420 kg/s (hand/choked.py).
 TEST(AcousticLimits, RowCaptionsByExcess) {
-  // 150 mm: limit 174.15; pick W to set the source level. Level rises
+  // 900 mm: limit 157.50; pick W to set the source level. Level rises
   // 20 log10 W, so W = 10^((L - L(W=1))/20).
-  Entry base = air("150");
+  Entry base = air("900");
   base.m = "20";
   base.P2 = "1";
   base.kc = "1.3";
   base.L1 = "0.0001";  // row 1 then repeats row 0
   const double l1 = acoustic::getsoundpower(acoustic::getandsetvals(
-      Entry{"10", "1", "20", "10", "1", "20", "1.3", "150", "0", "0", "0", "0", "5", "0", "0", "0", "0"},
+      Entry{"10", "1", "20", "10", "1", "20", "1.3", "900", "0", "0", "0", "0", "5", "0", "0", "0", "0"},
       true));
   struct C {
     double excess;
@@ -220,15 +244,15 @@ TEST(AcousticLimits, RowCaptionsByExcess) {
     int frame1, frame2;
   };
   const C cases[] = {
-      {0.45, ".45", "Action A", "7.50", 1, 0},
-      {5.85, "5.85", "Action C", "14.60", 1, 0},
+      {0.45, ".45", "Action A", "45.00", 1, 0},
+      {6.2, "6.20", "Action C", "93.00", 1, 0},
       {15.5, "15.50", "Action E", "N/A", 0, 1},
       {-1, "0.0", "None", "0.0", 0, 0},
   };
   for (const C& c : cases) {
     SCOPED_TRACE(c.excess);
     Entry e = base;
-    e.W = kit::Format(std::pow(10.0, (174.15 + c.excess - l1) / 20.0), "0.000000000000");
+    e.W = kit::Format(std::pow(10.0, (157.5 + c.excess - l1) / 20.0), "0.000000000000");
     const auto s = run(e, true);
     EXPECT_EQ(cell(s, "overdb", 0), c.overdb);
     EXPECT_EQ(cell(s, "act", 0), c.act);
@@ -240,7 +264,8 @@ TEST(AcousticLimits, RowCaptionsByExcess) {
 }
 
 TEST(AcousticLimits, ChartNotesAtTheAxisEnds) {
-  // Level set by W as above (to a few ulps): the notes start past 190 and 145.
+  // Level set by W as above (to a few ulps): the notes start past 190 and
+  // 145. 190 dB takes 378 kg/s, which a 920 mm pipe carries at Mach .86.
   const double l1 = acoustic::getsoundpower(acoustic::getandsetvals(
       Entry{"10", "1", "20", "10", "1", "20", "1.3", "150", "0", "0", "0", "0", "5", "0", "0", "0", "0"},
       true));
@@ -251,7 +276,7 @@ TEST(AcousticLimits, ChartNotesAtTheAxisEnds) {
   for (const C& c : {C{189.999, false, false}, C{190.01, true, false}, C{145.001, false, false},
                      C{144.99, false, true}}) {
     SCOPED_TRACE(c.level);
-    Entry e{"10", "1", "20", "10", "", "20", "1.3", "150", "0", "0", "0", "0", "0.0001", "0", "0", "0", "0"};
+    Entry e{"10", "1", "20", "10", "", "20", "1.3", "920", "0", "0", "0", "0", "0.0001", "0", "0", "0", "0"};
     e.W = kit::Format(std::pow(10.0, (c.level - l1) / 20.0), "0.00000000000000");
     const auto s = run(e, true);
     EXPECT_EQ(s.text(kIn, "Label18").isEmpty(), !c.above);

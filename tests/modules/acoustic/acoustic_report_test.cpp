@@ -40,7 +40,7 @@ TEST_F(AcousticReport, GoldenPageInOrder) {
       "Pressure (bar G) Upstream P1 100 Point Length (m) Nom. Dia. (mm)",
       "Downstream P2 5 1 10 200",
       "Temperature (deg. C) Upstream T1 60 2 20 300",
-      "Downstream T2 50 3 40 400",
+      "Downstream T2 30 3 40 400",
       "Flowrate (kg/s) W 60 4 0 0",
       "Ratio Cp / Cv kc 1.3 5 0 0",
       "Molecular weight m 20",
@@ -49,9 +49,9 @@ TEST_F(AcousticReport, GoldenPageInOrder) {
       "CALCULATED RESULTS:",
       "Pipe Section Sound Power Db's Over Recomm. Downstream Velocity Mach No. Velocity",
       "Source 175.52 3.02 Action B 10.1 48 .113 318.2",
-      "Source to point 1 172.52 .02 Action A 10 427.6 1.023 313.4",
-      "point 1 to point 2 168.52 0 None 0 190 .455 313.4",
-      "point 2 to point 3 162.52 0 None 0 106.9 .256 313.4",
+      "Source to point 1 172.52 .02 Action A 10 401.1 .991 303.6",
+      "point 1 to point 2 168.52 0 None 0 178.3 .44 303.6",
+      "point 2 to point 3 162.52 0 None 0 100.3 .248 303.6",
       "point 3 to point 4 0 0 0.0 0 0 0 0",
       "point 4 to point 5 0 0 0.0 0 0 0 0",
       "Modify, Action Code A to D:", "Remove or brace all vents, drains etc.",
@@ -91,9 +91,11 @@ TEST_F(AcousticReport, PassingDesignPrintsNoActions) {
 // follows overmach.
 TEST_F(AcousticReport, RedesignAndActionE) {
   open();
-  // 50 mm at 1000 kg/s of air: far over the sound power limit and too fast.
-  enter({{"P1", "10"}, {"T1", "20"}, {"T2", "10"}, {"W", "1000"}, {"m", "29"}, {"kc", "1.4"}, {"d1", "50"},
-         {"L1", "1"}});
+  // 200 kg/s of the golden gas (185.98 dB) through 900 mm and then 400 mm:
+  // far over the sound power limit of both, and too fast in the 400 mm
+  // (334 m/s at Mach .83 against 0.5 c = 202 m/s).
+  enter({{"P1", "100"}, {"P2", "5"}, {"T1", "60"}, {"T2", "30"}, {"W", "200"}, {"m", "20"}, {"kc", "1.3"},
+         {"d1", "900"}, {"L1", "1"}, {"d2", "400"}, {"L2", "1"}});
   press("Command1");
   press("Comrec");
   ASSERT_EQ(cell("ds0"), "N/A");

@@ -4,6 +4,7 @@
 #include <QPalette>
 
 #include "acoustic_window_fixture.h"
+#include "kit/ui/accessible.h"
 #include "kit/ui/fieldranges.h"
 #include "kit/ui/picturebox.h"
 #include "sliptable.h"
@@ -60,9 +61,9 @@ TEST_F(AcousticWindow, GoldenCaseFromTypedInputsToShownCaptionsPictures) {
   EXPECT_TRUE(t->isVisible());
   const char* want[6][7] = {
       {"175.52", "3.02", "Action B", "10.10", "48.0", "0.113", "318.2"},
-      {"172.52", ".02", "Action A", "10.00", "427.6", "1.023", "313.4"},
-      {"168.52", "0.0", "None", "0.0", "190.0", "0.455", "313.4"},
-      {"162.52", "0.0", "None", "0.0", "106.9", "0.256", "313.4"},
+      {"172.52", ".02", "Action A", "10.00", "401.1", "0.991", "303.6"},
+      {"168.52", "0.0", "None", "0.0", "178.3", "0.440", "303.6"},
+      {"162.52", "0.0", "None", "0.0", "100.3", "0.248", "303.6"},
       {"0.0", "0.0", "0.0", "0.0", "0.0", "0.0", "0.0"},
       {"0.0", "0.0", "0.0", "0.0", "0.0", "0.0", "0.0"},
   };
@@ -70,8 +71,18 @@ TEST_F(AcousticWindow, GoldenCaseFromTypedInputsToShownCaptionsPictures) {
   for (int k = 0; k < 6; ++k)
     for (int c = 0; c < 7; ++c) EXPECT_EQ(cell(QString::fromLatin1(stems[c]) + QString::number(k)), want[k][c]);
   EXPECT_EQ(t->Label15->text(), "Sound power level EXCEEDED");
-  // Section 1 carries the gas at 6 bar abs faster than sound.
+  // Section 1 carries the gas at 6 bar abs at Mach .991, over 0.75 c.
   EXPECT_EQ(t->Label14->text(), "Fluid velocity limit EXCEEDED");
+  // A Mach number is heard without a unit (the velocity limit's "M/S" beside
+  // it was heard as its); a velocity with its own.
+  for (int k = 0; k <= 3; ++k) {
+    const QLabel* mach = kit::control<QLabel>(t, QStringLiteral("ms%1").arg(k));
+    EXPECT_EQ(kit::heardName(mach), QStringLiteral("%1 Mach No. %2").arg(QLatin1String(acoustic::kRowCaptions[k]),
+                                                                          mach->text()));
+  }
+  EXPECT_EQ(kit::heardName(kit::control<QLabel>(t, "m1")), "Source to Point 1 Velocity (m/s) 401.1 over velocity limit");
+  EXPECT_EQ(kit::heardName(kit::control<QLabel>(t, "ml1")), "Source to Point 1 Velocity Limit (M/S) 303.6 exceeded");
+  EXPECT_EQ(kit::heardName(w->m0), "Mach Speed at Source m 0.113");
   EXPECT_EQ(kit::control<QLabel>(t, "m1")->palette().color(QPalette::WindowText), QColor(255, 0, 0));
   EXPECT_TRUE(t->Frame1->isVisible());
   EXPECT_FALSE(t->Frame2->isVisible());
@@ -89,14 +100,37 @@ TEST_F(AcousticWindow, GoldenCaseFromTypedInputsToShownCaptionsPictures) {
   testkit::expectHeardAndLegible();
 }
 
-TEST_F(AcousticWindow, FastFlowShowsTheRedesignInRedPictures) {
+// No flow in a pipe passes Mach 1: a flow that would choke is refused
+// naming the mass flow and where it chokes (hand/choked.py); the most the
+// pipe passes is taken, too fast for its service, in red.
+TEST_F(AcousticWindow, ChokedFlowIsRefusedAndTheFastestFlowShowsRedPictures) {
   open();
-  enter({{"P1", "10"}, {"T1", "20"}, {"T2", "10"}, {"W", "10"}, {"m", "29"}, {"kc", "1.4"}, {"d1", "50"}, {"L1", "5"}});
+  enter({{"P1", "10"}, {"P2", "8"}, {"T1", "20"}, {"T2", "10"}, {"W", "10"}, {"m", "29"}, {"kc", "1.4"},
+         {"d1", "50"}, {"L1", "5"}});
+  testkit::resetMessages();
   press("Command1");
+  ASSERT_EQ(testkit::messages().size(), 1u);
+  EXPECT_EQ(testkit::messages()[0].text,
+            "Fatal Error - Flowrate (kg /s) W: the pipe cannot pass this flow: at 10 kg/s the gas would reach the "
+            "speed of sound (the flow would choke) in Source, the 50 mm pipe with the gas at the critical pressure "
+            "5.81 bar abs and 20 deg C, which passes at most 4.65 kg/s. Check the flow rate, or enlarge the pipe.");
+  EXPECT_EQ(testkit::messages()[0].icon, kit::MsgIcon::Critical);
+  EXPECT_EQ(focused(), "W");
+  EXPECT_FALSE(shown("Comrec"));
+  EXPECT_FALSE(printable());
+  EXPECT_EQ(lbl("m0"), "0");
+  EXPECT_TRUE(w->marks().points.isEmpty());
+
+  type("W", QStringLiteral("4.65"));
+  testkit::resetMessages();
+  press("Command1");
+  EXPECT_TRUE(testkit::messages().empty());
+  EXPECT_EQ(lbl("m0"), "0.999");
   press("Comrec");
   Acousticfatigue2* t = table();
-  EXPECT_EQ(cell("m0"), "736.6");
-  EXPECT_EQ(cell("ms0"), "2.147");
+  EXPECT_EQ(cell("m0"), "342.5");
+  EXPECT_EQ(cell("ms0"), "0.999");
+  EXPECT_EQ(cell("ms1"), "0.634");
   EXPECT_EQ(kit::control<QLabel>(t, "m0")->palette().color(QPalette::WindowText), QColor(255, 0, 0));
   EXPECT_EQ(kit::control<QLabel>(t, "m2")->palette().color(QPalette::WindowText), QColor(0, 0, 0));
   EXPECT_TRUE(t->Frame3->isVisible());
@@ -166,19 +200,20 @@ TEST_F(AcousticWindow, RefusedInputsSayWhyAndFocusTheField) {
 
 // An isothermal letdown (T2 = T1, typed alike) is calculated: T2 only sets
 // the downstream gas (tests/modules/acoustic/hand/downstream.py, "golden
-// isothermal"). A refused re-run then leaves no result of the earlier inputs,
-// the Mach speed at the source with the rest.
+// isothermal" at 50 kg/s). A refused re-run then leaves no result of the
+// earlier inputs, the Mach speed at the source with the rest.
 TEST_F(AcousticWindow, EqualTemperaturesRunAndARefusedRerunClearsEveryResult) {
   open();
   enter(golden());
   type("T2", "60");
+  type("W", "50");
   choose("Optnon");
   press("Command1");
   EXPECT_TRUE(testkit::messages().empty());
-  EXPECT_EQ(lbl("m0"), "0.113");
+  EXPECT_EQ(lbl("m0"), "0.094");
   press("Comrec");
-  const std::pair<const char*, const char*> rows[] = {{"m1", "440.8"}, {"ms1", "1.039"}, {"m2", "195.9"},
-                                                      {"ms2", "0.462"}, {"m3", "110.2"}, {"ml3", "318.2"}};
+  const std::pair<const char*, const char*> rows[] = {{"m1", "367.4"}, {"ms1", "0.866"}, {"m2", "163.3"},
+                                                      {"ms2", "0.385"}, {"m3", "91.8"}, {"ml3", "318.2"}};
   for (const auto& [name, want] : rows) EXPECT_EQ(cell(QString::fromLatin1(name)), want) << name;
 
   testkit::resetMessages();
@@ -313,8 +348,10 @@ TEST_F(AcousticWindow, SlipsOfTheWorkedCaseAreRefusedWhereNoRealDesignLies) {
       {"P1", kTenth | kTenTimes, "10 bar; 1,000 bar: hydrogen refuelling and LDPE vents"},
       {"P2", kTenth | kTenTimes, "0.5 and 50 bar; 5,000 bar is above P1"},
       {"T1", kTenth | kTenTimes, "6 C; 600 C: steam turbine bypass"},
-      {"T2", kTenth, "5 C; 500 C is above T1"},
-      {"W", kTenth | kTenTimes, "6 kg/s; 600 kg/s: the largest blow-down loads; no device passes 60 t/s"},
+      {"T2", kTenth, "3 C; 300 C is above T1"},
+      {"W", kTenth | kTenTimes,
+       "6 kg/s; 600 kg/s: the largest blow-down loads (through this pipe it would choke: refused as such); no "
+       "device passes 60 t/s"},
       {"m", kTenth | kTenTimes, "2: hydrogen (2.016) typed rounded; 200: heavy vapour"},
       {"kc", kNowhere, "k = cp/cv above 1, at most 5/3"},
       {"d1", kNowhere, "the design-limit table runs from 50 to 920 mm"},

@@ -16,7 +16,7 @@ struct Report {
   const char* units;
   std::vector<const char*> options;
   Pairs cells;
-  int first = 0, last = 0;
+  double first = 0, last = 0;  // size run, NPS of its ends (in.)
   QStringList lines;  // in print order
 };
 void PrintTo(const Report& r, std::ostream* os) { *os << r.name; }
@@ -102,18 +102,27 @@ INSTANTIATE_TEST_SUITE_P(
                0, 0,
                {"Ch. IX, para K304.1.2", "INPUT DATA:", "273.1 mm", "700 barG", "140 MPa", "Calculation based on:",
                 "sta= 1.00", "Cyclic Fatigue Stress (ref. K304.8.3)", "MPa"}},
-        Report{"B311_Range", "eng", {"Opt311", "Optmanysize"}, kRun, 5, 9,
+        // 2 in. to 6 in. passes through 2-1/2 and 3-1/2 in. (hand/size_run.py).
+        Report{"B311_Range", "eng", {"Opt311", "Optmanysize"}, kRun, 2, 6,
                {"PIPE WALL THICKNESS CALCULATION TO  ASME B31.1 (2012) para 104.1", "INPUT DATA:", "Straight Pipe",
                 "1500 lb/in2", "Basic thickness equation", "Yield factor", "RESULTS:", "Pipe N.B.", "Bare Minimum",
                 "Min. wall Including", "Nearest", "Schedule", "(in.)", "Calculated Wall", "Tolerance and Corr.",
                 "Std. Wall", "or thk. (in.)", "(in)", "(in)", "in", "2", "0.114", "0.202", "0.218", "Sch 80(s)",
-                "3", "0.168", "0.264", "0.281", "0.281 in.", "6", "0.319", "0.435", "0.500", "0.500 in."}},
+                "2.5", "0.138", "0.229", "0.276", "Sch 80(s)", "3", "0.168", "0.264", "0.281", "0.281 in.", "3.5",
+                "0.192", "0.291", "0.318", "Sch 80(s)", "4", "0.216", "6", "0.319", "0.435", "0.500", "0.500 in."}},
+        // Every new small-bore row printed in its place (hand/new_sizes.py).
+        Report{"B313_Range_SmallBore", "eng", {"Opt313", "Optmanysize"}, kRun, 0.125, 4,
+               {"ASME B31.3 (2012) para 304.1.2", "RESULTS:", "0.125", "0.019", "0.094", "0.095", "Sch 80s/XS",
+                "0.25", "0.026", "0.101", "0.119", "Sch 80s/XS", "0.375", "0.032", "0.109", "0.126", "Sch 80s/XS",
+                "0.5", "0.040", "1.25", "0.080", "0.163", "0.191", "Sch 80(s)", "2.5", "0.138", "3.5", "0.192",
+                "0.291", "0.318", "Sch 80(s)", "4", "0.216", "0.319", "0.337", "Sch 80(s)"}},
         Report{"B313_Range_SI", "si", {"Opt313", "Optmanysize"},
                {{"presin", "103.42"}, {"strin", "103.42"}, {"efacin", "1"}, {"wfacin", "1"}, {"yfacin", "0.4"},
                 {"tolin", "12.5"}, {"corin", "1.5875"}},
-               5, 22,
+               2, 28,
                {"PIPE WALL THICKNESS CALCULATION TO  ASME B31.3 (2012) para 304.1.2", "Weld Joint factor W",
-                "RESULTS:", "(mm)", "(mm)", "(mm)", "2", "2.900", "5.129", "5.537", "Sch 80(s)", "32"}},
+                "RESULTS:", "(mm)", "(mm)", "(mm)", "2", "2.900", "5.129", "5.537", "Sch 80(s)", "2.5", "3.511",
+                "5.827", "7.010", "Sch 80(s)", "28"}},
         // Past the range of eq. (3a) (hand/b31_limits.py): the note follows the results.
         Report{"B313_BeyondEq3a", "eng", {"Opt313"},
                {{"presin", "10000"}, {"odin", "2"}, {"strin", "20000"}, {"efacin", "1"}, {"wfacin", "1"},
@@ -125,8 +134,9 @@ INSTANTIATE_TEST_SUITE_P(
         Report{"B311_Range_BeyondEq7", "eng", {"Opt311", "Optmanysize"},
                {{"presin", "10000"}, {"strin", "20000"}, {"efacin", "1"}, {"yfacin", "0.4"}, {"tolin", "12.5"},
                 {"corin", "0"}},
-               5, 6,
-               {"ASME B31.1 (2012) para 104.1", "RESULTS:", "2", "0.495", "0.565", "3",
+               2, 3,
+               {"ASME B31.1 (2012) para 104.1", "RESULTS:", "2", "0.495", "0.565", "2.5", "0.599", "0.685", "3",
+                "0.729", "0.833",
                 "t >= D/6 or P/SE > 0.385: special consideration required (B31.1 104.1.2)."}}),
     [](const testing::TestParamInfo<Report>& i) { return std::string(i.param.name); });
 

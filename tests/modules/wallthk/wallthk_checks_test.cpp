@@ -132,7 +132,7 @@ const std::vector<CheckCase>& checkCases() {
       {"RunNoLast", {.code = Code::B311, .severalSizes = true, .firstIndex = 5}, kB31, kRangeIllogical, ""},
       {"RunReversed", {.code = Code::B313, .severalSizes = true, .firstIndex = 10, .lastIndex = 3}, kB31,
        kRangeIllogical, ""},
-      {"RunBeyondTable", {.code = Code::B313, .severalSizes = true, .firstIndex = 30, .lastIndex = 39}, kB31,
+      {"RunBeyondTable", {.code = Code::B313, .severalSizes = true, .firstIndex = 30, .lastIndex = wallthk::kSizes + 1}, kB31,
        kRangeIllogical, ""},
       {"RunTooLong", {.code = Code::B313, .severalSizes = true, .firstIndex = 5, .lastIndex = 23}, kB31, nullptr,
        ""},
@@ -236,7 +236,7 @@ TEST(WallthkBadInput, EveryValueEndsInAMessageOrFiniteCaptions) {
     for (Code code : {Code::B311, Code::B313}) {
       bases.push_back({{.code = code, .si = si}, kB31});
       bases.push_back({{.code = code, .si = si, .elbow = true}, set(kB31, &Cells::odin, 4.5)});
-      bases.push_back({{.code = code, .si = si, .severalSizes = true, .firstIndex = 1, .lastIndex = 38}, kB31});
+      bases.push_back({{.code = code, .si = si, .severalSizes = true, .firstIndex = 1, .lastIndex = wallthk::kSizes}, kB31});
     }
     bases.push_back({{.code = Code::B314, .si = si}, kLine});
     bases.push_back({{.code = Code::B318, .si = si}, kLine});

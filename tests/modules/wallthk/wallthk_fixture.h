@@ -16,6 +16,7 @@
 #include "kit/ui/control.h"
 #include "kit/ui/controls.h"
 #include "kit/ui/forms.h"
+#include "modules/wallthk/walltablecalc.h"
 #include "modules/wallthk/wallthkin.h"
 #include "testkit.h"
 
@@ -53,17 +54,19 @@ class WallWindow : public testing::Test {
     else
       QTest::keyClicks(e, t);
   }
-  // A row of a size list, by its index 1 to 38.
-  void pickSize(const char* list, int index) {
+  // The row of a size list that names the size nps (in.).
+  void pickSize(const char* list, double nps) {
+    const int index = wallthk::sizeIndex(nps);
+    ASSERT_GT(index, 0) << nps;
     auto* l = kit::control<QListWidget>(w, list);
     QListWidgetItem* item = l->item(index - 1);
     l->scrollToItem(item);
     QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(item).center());
   }
   // A case as a user enters it: options in order, typed cells, then the
-  // first and last size of a run (0: none).
+  // first and last size of a run by their NPS (0: none).
   using Cells = std::vector<std::pair<const char*, const char*>>;
-  void enter(const std::vector<const char*>& options, const Cells& cells, int first = 0, int last = 0) {
+  void enter(const std::vector<const char*>& options, const Cells& cells, double first = 0, double last = 0) {
     for (const char* o : options) choose(o);
     for (const auto& [c, v] : cells) type(c, QString::fromLatin1(v));
     if (first) {

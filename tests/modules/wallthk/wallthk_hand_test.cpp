@@ -7,6 +7,7 @@
 //   b31_4_8.py    ASME B31.4 404.1.2 and B31.8 841.11
 //   chapter_ix.py ASME B31.3 K304.1.2 thickness, K304.8.3 cyclic stress by Lame
 //   size_run.py   runs of sizes to B31.1 and B31.3
+//   new_sizes.py  NPS 1/8, 1/4, 3/8, 1-1/4, 2-1/2, 3-1/2: one size, a run over them, a size that is none
 //   b31_limits.py the range of B31.3 eq. (3a) / B31.1 eq. (7) and the factor limits
 // Each prints the captions hard-coded below.
 #include <gtest/gtest.h>
@@ -22,6 +23,7 @@ namespace {
 using wallthk::Cells;
 using wallthk::Choice;
 using wallthk::Code;
+using wallthk::sizeIndex;
 
 struct Golden {
   const char* name;
@@ -48,6 +50,8 @@ constexpr Cells kChIX = {.tempin = 10.75, .presin = 0.05, .odin = 0.02, .strin =
 constexpr Cells kChIXSi = {.tempin = 273.1, .presin = 1.0, .odin = 0.5, .strin = 1.5, .efacin = 12.5,
                            .wfacin = 700, .yfacin = 350, .tolin = 140, .corin = 100};
 constexpr Cells kRun = {.presin = 1500, .strin = 15000, .efacin = 1, .yfacin = 0.4, .tolin = 12.5, .corin = 0.0625};
+constexpr Cells kNewSi = {.presin = 40, .odin = 2.5, .strin = 137.9, .efacin = 0.85, .wfacin = 1, .yfacin = 0.4,
+                          .tolin = 12.5, .corin = 3};
 constexpr Cells kRunSi = {.presin = 103.42, .strin = 103.42, .efacin = 1, .yfacin = 0.4, .tolin = 12.5,
                           .corin = 1.5875};
 
@@ -81,9 +85,28 @@ const std::vector<Golden>& goldens() {
       {"B313_NPS6_W09", {.code = Code::B313}, kNps6,
        {{"Label137", "0.352"}, {"Label138", "0.474"}, {"Label139", "0.500"}, {"Label140", "0.500 in."}},
        "Frame7"},
-      {"B313_NonStandard", {.code = Code::B313}, with(kNps4, &Cells::odin, 2.5),
-       {{"Label137", "0.031"}, {"Label138", "0.107"}, {"Label139", "none"}, {"Label140", "No match"}},
-       "Frame7", wallthk::kNonStandard},
+      // A number that is no standard size is taken as the outside diameter, and the notice says so.
+      {"B313_NonStandard", {.code = Code::B313}, with(kNps4, &Cells::odin, 2.7),
+       {{"Label137", "0.033"}, {"Label138", "0.110"}, {"Label139", "none"}, {"Label140", "No match"}},
+       "Frame7",
+       "Nominal pipe diameter is a non-standard size.\n2.7 is not a nominal size of ASME B36.10M or B36.19M: it is "
+       "taken as the outside diameter, 2.7 in., and no standard wall is looked up."},
+      // NPS 2-1/2 was such a number before: now its outside diameter 2.875 in.
+      {"B313_NPS2_5", {.code = Code::B313}, with(kNps4, &Cells::odin, 2.5),
+       {{"Label137", "0.036"}, {"Label138", "0.112"}, {"Label139", "0.120"}, {"Label140", "Sch 10s"}},
+       "Frame7"},
+      // 40 bar G, S 137.9 MPa, E 0.85, c 3 mm: 73.0 mm and 42.2 mm pipe (new_sizes.py).
+      {"B313_NPS2_5_SI", {.code = Code::B313, .si = true}, kNewSi,
+       {{"Label137", "1.229"}, {"Label138", "4.833"}, {"Label139", "5.156"}, {"Label140", "Sch 40(s)"}},
+       "Frame7"},
+      {"B313_NPS1_25_SI", {.code = Code::B313, .si = true}, with(kNewSi, &Cells::odin, 1.25),
+       {{"Label137", "0.710"}, {"Label138", "4.240"}, {"Label139", "4.851"}, {"Label140", "Sch 80(s)"}},
+       "Frame7"},
+      {"B313_NonStandard_SI", {.code = Code::B313, .si = true}, with(kNewSi, &Cells::odin, 2.7),
+       {{"Label137", "1.154"}, {"Label138", "4.748"}, {"Label139", "none"}, {"Label140", "No match"}},
+       "Frame7",
+       "Nominal pipe diameter is a non-standard size.\n2.7 is not a nominal size of ASME B36.10M or B36.19M: it is "
+       "taken as the outside diameter, 2.7 in., and no standard wall is looked up."},
       {"B313_NPS80_NoMatch", {.code = Code::B313}, with(with(kNps4, &Cells::odin, 80), &Cells::presin, 1000),
        {{"Label137", "1.961"}, {"Label138", "2.312"}, {"Label139", "none"}, {"Label140", "no match"},
         {"Label55", "no match"}, {"Label56", "no match"}},
@@ -116,19 +139,45 @@ const std::vector<Golden>& goldens() {
       // No allowances, no tolerance, no fluctuating pressure: rows 1 to 3 alike, no cyclic stress.
       {"ChIX_Bare", {.code = Code::B313ChIX}, {.tempin = 10.75, .wfacin = 10000, .tolin = 20000},
        {{"Label137", "2.115"}, {"Label138", "2.115"}, {"Label139", "2.115"}, {"Label140", "0.000"}}, "Frame7"},
-      {"B311_Run", {.code = Code::B311, .severalSizes = true, .firstIndex = 5, .lastIndex = 9}, kRun,
+      // 2 in. to 6 in.: the run passes through 2-1/2 and 3-1/2 in.
+      {"B311_Run", {.code = Code::B311, .severalSizes = true, .firstIndex = sizeIndex(2), .lastIndex = sizeIndex(6)},
+       kRun,
        {{"Label29", "2"}, {"Label47", "0.114"}, {"Label73", "0.202"}, {"Label91", "0.218"}, {"Label115", "Sch 80(s)"},
-        {"Label30", "3"}, {"Label48", "0.168"}, {"Label74", "0.264"}, {"Label96", "0.281"}, {"Label116", "0.281 in."},
-        {"Label31", "4"}, {"Label49", "0.216"}, {"Label75", "0.319"}, {"Label97", "0.337"}, {"Label117", "Sch 80(s)"},
-        {"Label32", "5"}, {"Label50", "0.267"}, {"Label76", "0.377"}, {"Label98", "0.500"}, {"Label118", "Sch 120"},
-        {"Label33", "6"}, {"Label51", "0.319"}, {"Label77", "0.435"}, {"Label99", "0.500"}, {"Label119", "0.500 in."}},
+        {"Label30", "2.5"}, {"Label48", "0.138"}, {"Label74", "0.229"}, {"Label96", "0.276"}, {"Label116", "Sch 80(s)"},
+        {"Label31", "3"}, {"Label49", "0.168"}, {"Label75", "0.264"}, {"Label97", "0.281"}, {"Label117", "0.281 in."},
+        {"Label32", "3.5"}, {"Label50", "0.192"}, {"Label76", "0.291"}, {"Label98", "0.318"}, {"Label118", "Sch 80(s)"},
+        {"Label33", "4"}, {"Label51", "0.216"}, {"Label77", "0.319"}, {"Label99", "0.337"}, {"Label119", "Sch 80(s)"},
+        {"Label34", "5"}, {"Label52", "0.267"}, {"Label78", "0.377"}, {"Label100", "0.500"}, {"Label120", "Sch 120"},
+        {"Label35", "6"}, {"Label61", "0.319"}, {"Label79", "0.435"}, {"Label101", "0.500"}, {"Label121", "0.500 in."}},
        "Frame4"},
-      {"B311_Run_SI", {.code = Code::B311, .si = true, .severalSizes = true, .firstIndex = 5, .lastIndex = 9}, kRunSi,
+      {"B311_Run_SI",
+       {.code = Code::B311, .si = true, .severalSizes = true, .firstIndex = sizeIndex(2), .lastIndex = sizeIndex(6)},
+       kRunSi,
        {{"Label29", "2"}, {"Label47", "2.900"}, {"Label73", "5.129"}, {"Label91", "5.537"}, {"Label115", "Sch 80(s)"},
-        {"Label30", "3"}, {"Label48", "4.274"}, {"Label74", "6.699"}, {"Label96", "7.137"}, {"Label116", "0.281 in."},
-        {"Label31", "4"}, {"Label49", "5.495"}, {"Label75", "8.095"}, {"Label97", "8.560"}, {"Label117", "Sch 80(s)"},
-        {"Label32", "5"}, {"Label50", "6.793"}, {"Label76", "9.578"}, {"Label98", "12.700"}, {"Label118", "Sch 120"},
-        {"Label33", "6"}, {"Label51", "8.090"}, {"Label77", "11.060"}, {"Label99", "12.700"}, {"Label119", "0.500 in."}},
+        {"Label30", "2.5"}, {"Label48", "3.511"}, {"Label74", "5.827"}, {"Label96", "7.010"}, {"Label116", "Sch 80(s)"},
+        {"Label31", "3"}, {"Label49", "4.274"}, {"Label75", "6.699"}, {"Label97", "7.137"}, {"Label117", "0.281 in."},
+        {"Label32", "3.5"}, {"Label50", "4.885"}, {"Label76", "7.397"}, {"Label98", "8.077"}, {"Label118", "Sch 80(s)"},
+        {"Label33", "4"}, {"Label51", "5.495"}, {"Label77", "8.095"}, {"Label99", "8.560"}, {"Label119", "Sch 80(s)"},
+        {"Label34", "5"}, {"Label52", "6.793"}, {"Label78", "9.578"}, {"Label100", "12.700"}, {"Label120", "Sch 120"},
+        {"Label35", "6"}, {"Label61", "8.090"}, {"Label79", "11.060"}, {"Label101", "12.700"},
+        {"Label121", "0.500 in."}},
+       "Frame4"},
+      // Every new row in its place, NPS 1/8 to 4 (new_sizes.py).
+      {"B313_Run_SmallBore", {.code = Code::B313, .severalSizes = true, .firstIndex = 1, .lastIndex = sizeIndex(4)},
+       with(kRun, &Cells::wfacin, 1),
+       {{"Label29", "0.125"}, {"Label47", "0.019"}, {"Label73", "0.094"}, {"Label91", "0.095"}, {"Label115", " Sch 80s/XS"},
+        {"Label30", "0.25"}, {"Label48", "0.026"}, {"Label74", "0.101"}, {"Label96", "0.119"}, {"Label116", " Sch 80s/XS"},
+        {"Label31", "0.375"}, {"Label49", "0.032"}, {"Label75", "0.109"}, {"Label97", "0.126"}, {"Label117", " Sch 80s/XS"},
+        {"Label32", "0.5"}, {"Label50", "0.040"}, {"Label76", "0.118"}, {"Label98", "0.147"}, {"Label118", " Sch 80s/XS"},
+        {"Label33", "0.75"}, {"Label51", "0.050"}, {"Label77", "0.129"}, {"Label99", "0.154"}, {"Label119", " Sch 80s/XS"},
+        {"Label34", "1"}, {"Label52", "0.063"}, {"Label78", "0.144"}, {"Label100", "0.179"}, {"Label120", " Sch 80(s)"},
+        {"Label35", "1.25"}, {"Label61", "0.080"}, {"Label79", "0.163"}, {"Label101", "0.191"}, {"Label121", "Sch 80(s)"},
+        {"Label36", "1.5"}, {"Label62", "0.091"}, {"Label80", "0.176"}, {"Label102", "0.200"}, {"Label122", "Sch 80(s)"},
+        {"Label37", "2"}, {"Label63", "0.114"}, {"Label81", "0.202"}, {"Label103", "0.218"}, {"Label123", "Sch 80(s)"},
+        {"Label38", "2.5"}, {"Label64", "0.138"}, {"Label82", "0.229"}, {"Label104", "0.276"}, {"Label124", "Sch 80(s)"},
+        {"Label39", "3"}, {"Label65", "0.168"}, {"Label83", "0.264"}, {"Label105", "0.281"}, {"Label125", "0.281 in."},
+        {"Label40", "3.5"}, {"Label66", "0.192"}, {"Label84", "0.291"}, {"Label106", "0.318"}, {"Label126", "Sch 80(s)"},
+        {"Label41", "4"}, {"Label67", "0.216"}, {"Label85", "0.319"}, {"Label107", "0.337"}, {"Label127", "Sch 80(s)"}},
        "Frame4"},
   };
   return g;
@@ -190,7 +239,8 @@ TEST(WallthkLimits, EquationRangeNote) {
   }
   // A run shows it in its own table; the pipeline codes have no such limit.
   const wallthk::Input run =
-      wallthk::toWorking(nps2, {.code = Code::B313, .severalSizes = true, .firstIndex = 5, .lastIndex = 6});
+      wallthk::toWorking(nps2, {.code = Code::B313, .severalSizes = true, .firstIndex = sizeIndex(2),
+                                .lastIndex = sizeIndex(3)});
   const kit::CaptionSheet s = wallthk::captions(run, wallthk::execute(run));
   EXPECT_EQ(s.visibleOf(wallthk::kWindow, "eqnote2"), 1);
   EXPECT_EQ(s.visibleOf(wallthk::kWindow, "eqnote"), 0);
@@ -225,18 +275,18 @@ TEST(WallthkCaptions, PipelineCodesWriteNoStandardWall) {
   }
 }
 
-// A run of 2 in. to 32 in. fills all 18 rows (size_run.py, B31.3 NPS 4
+// A run of 2 in. to 28 in. fills all 18 rows (size_run.py, B31.3 NPS 4
 // inputs); a range one longer computes the same 18 rows and stops.
 TEST(WallthkCaptions, EighteenRowRun) {
-  const char* const nps[] = {"2", "3", "4", "5", "6", "8", "10", "12", "14",
-                             "16", "18", "20", "22", "24", "26", "28", "30", "32"};
-  const char* const t[] = {"0.029", "0.043", "0.056", "0.069", "0.082", "0.107", "0.133", "0.158", "0.173",
-                           "0.198", "0.223", "0.248", "0.272", "0.297", "0.322", "0.347", "0.371", "0.396"};
-  const char* const tm[] = {"0.105", "0.121", "0.135", "0.150", "0.165", "0.193", "0.223", "0.252", "0.269",
-                            "0.298", "0.326", "0.354", "0.383", "0.411", "0.439", "0.467", "0.496", "0.524"};
-  for (int last : {22, 23}) {
+  const char* const nps[] = {"2",  "2.5", "3",  "3.5", "4",  "5",  "6",  "8",  "10",
+                             "12", "14",  "16", "18",  "20", "22", "24", "26", "28"};
+  const char* const t[] = {"0.029", "0.036", "0.043", "0.050", "0.056", "0.069", "0.082", "0.107", "0.133",
+                           "0.158", "0.173", "0.198", "0.223", "0.248", "0.272", "0.297", "0.322", "0.347"};
+  const char* const tm[] = {"0.105", "0.112", "0.121", "0.128", "0.135", "0.150", "0.165", "0.193", "0.223",
+                            "0.252", "0.269", "0.298", "0.326", "0.354", "0.383", "0.411", "0.439", "0.467"};
+  for (int last : {sizeIndex(28), sizeIndex(30)}) {
     const wallthk::Input in = wallthk::toWorking(
-        kNps4, {.code = Code::B313, .severalSizes = true, .firstIndex = 5, .lastIndex = last});
+        kNps4, {.code = Code::B313, .severalSizes = true, .firstIndex = sizeIndex(2), .lastIndex = last});
     const wallthk::Result r = wallthk::execute(in);
     ASSERT_TRUE(r.ok());
     ASSERT_EQ(r.rows.size(), 18);
@@ -255,19 +305,21 @@ TEST(WallthkCaptions, EighteenRowRun) {
 // One row when both ends are the same size; the rows below keep the reset.
 TEST(WallthkCaptions, OneRowRun) {
   const wallthk::Input in =
-      wallthk::toWorking(kNps4, {.code = Code::B313, .severalSizes = true, .firstIndex = 7, .lastIndex = 7});
+      wallthk::toWorking(kNps4, {.code = Code::B313, .severalSizes = true, .firstIndex = sizeIndex(4),
+                                 .lastIndex = sizeIndex(4)});
   const kit::CaptionSheet s = wallthk::captions(in, wallthk::execute(in));
   EXPECT_EQ(s.text(wallthk::kWindow, "Label29"), QStringLiteral("4"));
   EXPECT_EQ(s.text(wallthk::kWindow, "Label115"), QStringLiteral("0.141 in."));
   EXPECT_FALSE(s.has(wallthk::kWindow, "Label30"));
 }
 
-// NPS 0.75 as one size and as index 2 of a run both take the outside diameter 1.05 in.
+// NPS 0.75 as one size and as the one size of a run both take the outside diameter 1.05 in.
 TEST(WallthkCaptions, ThreeQuarterInchTakesItsOutsideDiameter) {
   const wallthk::Input one = wallthk::toWorking(with(kNps4, &Cells::odin, 0.75), {.code = Code::B313});
   const wallthk::Result r1 = wallthk::execute(one);
   const wallthk::Input run =
-      wallthk::toWorking(kNps4, {.code = Code::B313, .severalSizes = true, .firstIndex = 2, .lastIndex = 2});
+      wallthk::toWorking(kNps4, {.code = Code::B313, .severalSizes = true, .firstIndex = sizeIndex(0.75),
+                                 .lastIndex = sizeIndex(0.75)});
   const wallthk::Result r2 = wallthk::execute(run);
   EXPECT_DOUBLE_EQ(r1.od, 1.05);
   EXPECT_DOUBLE_EQ(r2.rows.at(0).od, 1.05);

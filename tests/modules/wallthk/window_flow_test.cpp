@@ -48,7 +48,7 @@ struct Flow {
   const char* code;
   std::vector<const char*> options;  // clicked after the code
   Pairs cells;
-  int first = 0, last = 0;  // size run, list indices
+  double first = 0, last = 0;  // size run, NPS of its ends (in.)
   Pairs captions;
   const char* frame = "Frame7";
 };
@@ -120,10 +120,12 @@ INSTANTIATE_TEST_SUITE_P(
         Flow{"B311_Run_SI", "si", "Opt311", {"Optmanysize"},
              {{"presin", "103.42"}, {"strin", "103.42"}, {"efacin", "1"}, {"yfacin", "0.4"}, {"tolin", "12.5"},
               {"corin", "1.5875"}},
-             5, 9,
-             {{"Label136", "5"}, {"Label29", "2"}, {"Label47", "2.900"}, {"Label73", "5.129"}, {"Label91", "5.537"},
-              {"Label115", "Sch 80(s)"}, {"Label33", "6"}, {"Label51", "8.090"}, {"Label77", "11.060"},
-              {"Label99", "12.700"}, {"Label119", "0.500 in."}, {"Label34", "0"}, {"Label120", "0"}},
+             2, 6,
+             {{"Label136", "7"}, {"Label29", "2"}, {"Label47", "2.900"}, {"Label73", "5.129"}, {"Label91", "5.537"},
+              {"Label115", "Sch 80(s)"}, {"Label30", "2.5"}, {"Label48", "3.511"}, {"Label74", "5.827"},
+              {"Label96", "7.010"}, {"Label116", "Sch 80(s)"}, {"Label35", "6"}, {"Label61", "8.090"},
+              {"Label79", "11.060"}, {"Label101", "12.700"}, {"Label121", "0.500 in."}, {"Label36", "0"},
+              {"Label122", "0"}},
              "Frame4"}),
     [](const testing::TestParamInfo<Flow>& i) { return std::string(i.param.name); });
 
@@ -336,39 +338,57 @@ TEST_F(WallWindow, SizeListsCountTheRangeAndSayWhenItIsWrong) {
   choose("Optmanysize");
   choose("Opt1size");
   choose("Optmanysize");  // the lists are filled afresh, not added to
-  EXPECT_EQ(kit::control<QListWidget>(w, "Listmin")->count(), 38);
+  // Every B36.10M size, smallest first.
+  auto* list = kit::control<QListWidget>(w, "Listmin");
+  ASSERT_EQ(list->count(), 44);
+  const char* const firstRows[] = {"0.125in nb.", "0.25in nb.", "0.375in nb.", "0.5in nb.", "0.75in nb.",
+                                   "1in nb.",     "1.25in nb.", "1.5in nb.",   "2in nb.",   "2.5in nb.",
+                                   "3in nb.",     "3.5in nb.",  "4in nb."};
+  for (int k = 0; k < 13; ++k) EXPECT_EQ(list->item(k)->text().trimmed().section(u' ', 0, 1), firstRows[k]) << k;
+  EXPECT_EQ(list->item(43)->text().trimmed().section(u' ', 0, 1), "80in nb.");
   testkit::resetMessages();
-  pickSize("Listmax", 22);  // one end only: no check yet
+  pickSize("Listmax", 28);  // one end only: no check yet
   EXPECT_EQ(lbl("Label136"), " ");
-  pickSize("Listmin", 5);
+  pickSize("Listmin", 2);
   EXPECT_EQ(lbl("Label136"), "18");
   EXPECT_EQ(lbl("Label57").trimmed(), "2in nb.");
-  EXPECT_EQ(lbl("Label58").trimmed(), "32in nb.");
+  EXPECT_EQ(lbl("Label58").trimmed(), "28in nb.");
   EXPECT_TRUE(texts().empty());
-  pickSize("Listmax", 23);
+  pickSize("Listmax", 30);
   EXPECT_EQ(lbl("Label136"), "19");
   ASSERT_EQ(texts().size(), 1u);
   EXPECT_EQ(texts()[0], wallthk::kRangeTooLarge);
   testkit::resetMessages();
-  pickSize("Listmin", 10);
-  pickSize("Listmax", 3);
+  pickSize("Listmin", 8);
+  pickSize("Listmax", 1);
   EXPECT_EQ(lbl("Label136"), "0");
   EXPECT_EQ(texts().back(), wallthk::kRangeIllogical);
 }
 
+// A number that is no nominal size is told and taken as the outside
+// diameter; NPS 2-1/2, once such a number, takes its 2.875 in.
 TEST_F(WallWindow, NonStandardSizeIsToldAndTakenAsOutsideDiameter) {
   open("eng");
   choose("Opt313");
-  for (const auto& [c, v] : with(kNps4, {{"odin", "2.5"}})) type(c, QString::fromLatin1(v));
+  for (const auto& [c, v] : with(kNps4, {{"odin", "2.7"}})) type(c, QString::fromLatin1(v));
   testkit::resetMessages();
   press("Command5");
   ASSERT_EQ(texts().size(), 1u);
-  EXPECT_EQ(texts()[0], wallthk::kNonStandard);
+  EXPECT_EQ(texts()[0],
+            "Nominal pipe diameter is a non-standard size.\n2.7 is not a nominal size of ASME B36.10M or B36.19M: it "
+            "is taken as the outside diameter, 2.7 in., and no standard wall is looked up.");
   EXPECT_EQ(testkit::messages()[0].icon, kit::MsgIcon::Exclamation);
-  EXPECT_EQ(lbl("Label137"), "0.031");
+  EXPECT_EQ(lbl("Label137"), "0.033");
   EXPECT_EQ(lbl("Label139"), "none");
   EXPECT_EQ(lbl("Label140"), "No match");
   EXPECT_TRUE(printable());
+  type("odin", "2.5");
+  testkit::resetMessages();
+  press("Command5");
+  EXPECT_TRUE(texts().empty());
+  EXPECT_EQ(lbl("Label137"), "0.036");
+  EXPECT_EQ(lbl("Label139"), "0.120");
+  EXPECT_EQ(lbl("Label140"), "Sch 10s");
 }
 
 TEST_F(WallWindow, ExecuteWithoutACodeComputesAndPrintsNothing) {
@@ -402,8 +422,8 @@ TEST_F(WallWindow, HideMeHidesTheTableAndPrintStillPrintsIt) {
   for (const auto& [c, v] : Pairs{{"presin", "1500"}, {"strin", "15000"}, {"efacin", "1"}, {"yfacin", "0.4"},
                                   {"tolin", "12.5"}, {"corin", "0.0625"}})
     type(c, QString::fromLatin1(v));
-  pickSize("Listmin", 5);
-  pickSize("Listmax", 9);
+  pickSize("Listmin", 2);
+  pickSize("Listmax", 6);
   press("Command5");
   ASSERT_TRUE(shown("Frame4"));
   press("Command8");
@@ -459,8 +479,8 @@ TEST_F(WallWindow, EquationRangeNoteShowsWithTheResultsWithPictures) {
   EXPECT_FALSE(shown("eqnote"));
   type("presin", QStringLiteral("10000"));
   choose("Optmanysize");
-  pickSize("Listmin", 5);
-  pickSize("Listmax", 22);
+  pickSize("Listmin", 2);
+  pickSize("Listmax", 28);
   press("Command5");
   EXPECT_TRUE(shown("eqnote2"));
   EXPECT_EQ(lbl("eqnote2"), note);
@@ -498,8 +518,8 @@ TEST_F(WallWindow, PicturesOfEachCodeInBothUnitSystems) {
   choose("Opt313");
   choose("Optmanysize");
   for (const auto& [c, v] : kNps4) if (QString::fromLatin1(c) != QLatin1String("odin")) type(c, QString::fromLatin1(v));
-  pickSize("Listmin", 5);
-  pickSize("Listmax", 22);
+  pickSize("Listmin", 2);
+  pickSize("Listmax", 28);
   press("Command5");
   testkit::savePng(w, QStringLiteral("wallthkin_B313_run_results_eng"));
   press("Command6");
@@ -778,7 +798,7 @@ TEST_F(WallWindow, RealExtremesAreStillTaken) {
     enter({}, x.cells);
     testkit::resetMessages();
     press("Command5");
-    for (const QString& m : texts()) EXPECT_TRUE(m == QLatin1String(wallthk::kNonStandard)) << m.toStdString();
+    for (const QString& m : texts()) EXPECT_TRUE(m.startsWith(QLatin1String(wallthk::kNonStandard))) << m.toStdString();
     EXPECT_TRUE(printable());
     kit::Forms::unload(w);
     testkit::flushDeletes();

@@ -9,6 +9,7 @@
 
 #include "datafiles/filemanager.h"
 #include "datafiles/record.h"
+#include "modules/wallthk/wallthkcaptionscalc.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ struct Case {
   const char* units;
   std::vector<const char*> options;  // code first
   std::vector<std::pair<const char*, const char*>> cells;
-  int first = 0, last = 0;
+  double first = 0, last = 0;  // size run, NPS of its ends (in.)
 };
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
@@ -96,7 +97,11 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"B313_Run_Eng", "eng", {"Opt313", "Optmanysize"},
              {{"presin", "500"}, {"strin", "20000"}, {"efacin", "1"}, {"wfacin", "1"}, {"yfacin", "0.4"},
               {"tolin", "12.5"}, {"corin", "0.0625"}},
-             5, 12},
+             2, 12},
+        Case{"B313_Run_SmallBore_Eng", "eng", {"Opt313", "Optmanysize"},
+             {{"presin", "500"}, {"strin", "20000"}, {"efacin", "1"}, {"wfacin", "1"}, {"yfacin", "0.4"},
+              {"tolin", "12.5"}, {"corin", "0.0625"}},
+             0.125, 1.25},
         Case{"B314_SI", "si", {"Opt314"},
              {{"presin", "68.948"}, {"odin", "12.75"}, {"strin", "358.527"}, {"efacin", "1"}, {"wfacin", "0.6"},
               {"tolin", "12.5"}, {"corin", "1.27"}}},
@@ -126,6 +131,73 @@ TEST_F(WallWindow, TheFileHoldsNineLinesInTheirOrder) {
   EXPECT_EQ(lines[3], "\"0\",#FALSE#,#TRUE#,#FALSE#\r");
   EXPECT_EQ(lines[4], "#TRUE#,#FALSE#,#TRUE#\r");
   EXPECT_EQ(lines[8], "#FALSE#,#FALSE#,#TRUE#,#FALSE#,#TRUE#,#FALSE#,0,0,0,0\r");
+}
+
+// Files saved while the size lists held 38 sizes number 0.5 in. as 1 and
+// 2 in. as 5: they read back to the sizes they name, and the run goes
+// through the sizes added between them. A run that now passes the 18 rows
+// says so, as a pick of it does; ends that name no size stay unchosen.
+TEST_F(WallWindow, AFileOfTheThirtyEightSizeListsReadsBackToItsSizes) {
+  const auto oldFile = [](const char* first, const char* firstIndex, const char* last, const char* lastIndex) {
+    return QByteArray("\"0\",\"500\",\"0\"\r\n\"20000\",\"1\",\"1\"\r\n\"0.4\",\"12.5\",\"0.0625\"\r\n"
+                      "\"0\",#TRUE#,#FALSE#,#FALSE#\r\n#TRUE#,#FALSE#,#TRUE#\r\n#FALSE#,#FALSE#,#TRUE#\r\n\"") +
+           first + "\",\"" + last + "\",\"" + firstIndex + "\"\r\n\"" + lastIndex +
+           "\",\"Unit 12 steam\",\"Header\"\r\n#FALSE#,#FALSE#,#TRUE#,#FALSE#,#TRUE#,#FALSE#,0,0,0,0\r\n";
+  };
+  struct C {
+    const char* name;
+    QByteArray file;
+    const char *firstIndex, *lastIndex, *count, *notice;
+  };
+  const C cases[] = {
+      {"2 to 6 in.", oldFile("2in nb.        ", "    5     ", "6in nb.        ", "    9     "), "    9     ",
+       "    15    ", "7", nullptr},
+      {"0.5 to 1.5 in.", oldFile("0.5in nb.      ", "    1     ", "1.5in nb.      ", "    4     "), "    4     ",
+       "    8     ", "5", nullptr},
+      {"2 to 32 in.: 20 rows now", oldFile("2in nb.        ", "    5     ", "32in nb.       ", "    22    "),
+       "    9     ", "    28    ", "20", wallthk::kRangeTooLarge},
+      {"no size chosen", oldFile("min size", "0", "max size", "0"), "0", "0", " ", nullptr},
+  };
+  const datafiles::Record& rec = *datafiles::findRecord(QStringLiteral("wtk"));
+  for (const C& c : cases) {
+    SCOPED_TRACE(c.name);
+    open("si");
+    const QString path = testkit::tempDir() + QStringLiteral("/old.wtk");
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(c.file);
+    f.close();
+    testkit::resetMessages();
+    ASSERT_EQ(datafiles::loadRecord(rec, path), QString());
+    EXPECT_TRUE(chosen("Optmanysize"));
+    EXPECT_EQ(lbl("Label59"), c.firstIndex);
+    EXPECT_EQ(lbl("Label60"), c.lastIndex);
+    EXPECT_EQ(lbl("Label136"), c.count);
+    if (c.notice) {
+      ASSERT_EQ(texts().size(), 1u);
+      EXPECT_EQ(texts()[0], c.notice);
+    } else {
+      EXPECT_TRUE(texts().empty());
+    }
+    kit::Forms::unload(w);
+    testkit::flushDeletes();
+  }
+  // The first file computes its run: 2, 2-1/2, 3, 3-1/2, 4, 5 and 6 in.
+  open("eng");
+  const QString path = testkit::tempDir() + QStringLiteral("/old.wtk");
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(cases[0].file);
+  f.close();
+  ASSERT_EQ(datafiles::loadRecord(rec, path), QString());
+  EXPECT_EQ(lbl("Label57").trimmed(), "2in nb.");
+  EXPECT_EQ(lbl("Label58").trimmed(), "6in nb.");
+  testkit::resetMessages();
+  press("Command5");
+  EXPECT_TRUE(texts().empty());
+  const char* const nps[] = {"2", "2.5", "3", "3.5", "4", "5", "6"};
+  for (int k = 0; k < 7; ++k) EXPECT_EQ(lbl(wallthk::tableRow(k).nps.toLatin1().constData()), nps[k]) << k;
+  EXPECT_EQ(lbl("Label36"), "0");
 }
 
 // A file cut short or of another kind is refused and the window keeps its case.

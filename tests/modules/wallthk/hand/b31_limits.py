@@ -34,3 +34,8 @@ for E in (0.85, 1.5):
     print('SI NPS 10 E %.2f: t %s mm  tm %s mm' % (E, f3(t * MM), f3(tm(t, c, 12.5) * MM)))
 # S E of next to nothing: t -> D / (2 Y) = 10.75 / 0.8 in. > D / 2.
 print('S E -> 0: t -> D/2Y =', 10.75 / 0.8, '> D/2 =', 10.75 / 2)
+# The run NPS 2 to 3 of B31.1 at P 10000, S 20000, E 1, Y 0.4, tol 12.5, c 0:
+# 2 in. (2.375), 2-1/2 in. (2.875), 3 in. (3.5); each past D/6 or 0.385.
+for nps, D in ((2, 2.375), (2.5, 2.875), (3, 3.5)):
+    t = thk(10000, D, 20000, 1, 1, 0.4)
+    print('B311 run NPS %g: t %s tm %s' % (nps, f3(t), f3(tm(t, 0, 12.5))))
