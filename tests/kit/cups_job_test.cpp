@@ -3,7 +3,9 @@
 // only when the service confirmed its job; a service that stops answering
 // while the job is made, while its document is sent or as it is released is
 // told as such, with the PDF offer, and leaves no job that can print; a job
-// the program gave up on is cancelled while still held.
+// the program gave up on is cancelled while still held; a job whose release
+// answer was lost or late is asked for, and one the service says went to the
+// printer is printed and left alone.
 #ifdef KARVELL_HAVE_CUPS
 #include <gtest/gtest.h>
 
