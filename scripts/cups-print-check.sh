@@ -16,6 +16,10 @@
 #   6. stopped (SIGSTOP) while the report is sent until the program has
 #      given up: "The print service does not answer", and the job, held, is
 #      cancelled by the program once cupsd runs again; it never prints.
+#   7. the answer to the job's release lost (the proxy passes the release to
+#      cupsd and drops its answer): after 10 s the program asks for the job's
+#      state, says the report reached the printer with what cupsd says of the
+#      job, offers no PDF and cancels nothing; the report prints once.
 # Needs cups, cups-pdf and cups-client (apt-get install cups cups-pdf
 # cups-client) and psv_tests built (JOBS=3 scripts/build.sh psv_tests).
 # Run as root or as a user allowed to start cupsd; CI does not run it.
@@ -137,9 +141,11 @@ kill -STOP "$cupsd_pid"
 run stalled
 kill -CONT "$cupsd_pid"
 
-# 4.-6. Mid-job: the program's requests go through a proxy that acts on
-# cupsd when it sees the request named (IPP operation 5 Create-Job, 6
-# Send-Document) and then passes nothing more.
+# 4.-7. Mid-job: the program's requests go through a proxy that acts when it
+# sees the request named (IPP operation 5 Create-Job, 6 Send-Document, 0x0d
+# Release-Job): it kills or stops cupsd and then passes nothing more, or
+# ("drop") passes the request and drops every answer after it on that
+# connection.
 cat >"$root/proxy.py" <<'PY'
 import os, signal, socket, sys, threading, time
 listen_path, upstream, op_hex, action, pid = sys.argv[1:6]
@@ -160,13 +166,16 @@ def serve(client):
     except OSError:
         client.close()
         return
+    dropping = threading.Event()
     def back():
         try:
             while data := up.recv(65536):
-                client.sendall(data)
+                if not dropping.is_set():
+                    client.sendall(data)
         except OSError:
             pass
-        client.close()
+        if not dropping.is_set():
+            client.close()
     threading.Thread(target=back, daemon=True).start()
     head, body, state = b"", b"", "head"
     try:
@@ -189,14 +198,23 @@ def serve(client):
             if len(ipp) < 4:
                 continue
             state = "pass"
+            if int.from_bytes(ipp[2:4], "big") == op_wanted and not fired.is_set() and action == "drop":
+                fired.set()
+                dropping.set()
+                print(f"proxy: the answer to operation {op_wanted:#06x} dropped", flush=True)
+                up.sendall(body)
+                continue
             if int.from_bytes(ipp[2:4], "big") == op_wanted and not fired.is_set():
-                if op_wanted == 6:  # the document is cut off after its first bytes
-                    up.sendall(body)
+                # A document is cut off after its first bytes (a whole report
+                # can come in one read: cupsd would have it all and answer).
+                first = body[:2048] if op_wanted == 6 else b""
+                if first:
+                    up.sendall(first)
                     time.sleep(0.3)
-                act(len(body) if op_wanted == 6 else 0)
+                act(len(first))
                 if action == "kill":
                     break
-                up.sendall(b"" if op_wanted == 6 else body)
+                up.sendall(body[len(first):])
                 continue
             up.sendall(body)
     except OSError:
@@ -212,16 +230,19 @@ while True:
     threading.Thread(target=serve, args=(c,), daemon=True).start()
 PY
 proxy_pid=
-midjob() {  # <case> <operation> <kill|stop>
-  local sock=$root/proxy.sock
-  rm -f "$sock"
-  python3 "$root/proxy.py" "$sock" "$root/cups.sock" "$2" "$3" "$cupsd_pid" &
+psock=$root/proxy.sock
+start_proxy() {  # <operation> <kill|stop|drop>
+  rm -f "$psock"
+  python3 "$root/proxy.py" "$psock" "$root/cups.sock" "$1" "$2" "$cupsd_pid" &
   proxy_pid=$!
-  for _ in $(seq 50); do [ -S "$sock" ] && break; sleep 0.1; done
+  for _ in $(seq 50); do [ -S "$psock" ] && break; sleep 0.1; done
+}
+midjob() {  # <case> <operation> <kill|stop>
+  start_proxy "$2" "$3"
   local done_before
   done_before=$(lpstat -W completed -o KarvellPDF | wc -l)
   touch "$marker"
-  CUPS_SERVER=$sock run "$1" | tee "$root/$1.out"
+  CUPS_SERVER=$psock run "$1" | tee "$root/$1.out"
   kill -CONT "$cupsd_pid" 2>/dev/null || true
   if ! kill -0 "$cupsd_pid" 2>/dev/null; then
     wait "$cupsd_pid" 2>/dev/null || true
@@ -256,4 +277,18 @@ midjob diesatsend 6 kill
 grep -q "while the report was being sent as job" "$root/diesatsend.out" ||
   { echo "FAIL: the step was not named" >&2; exit 1; }
 midjob stalledatsend 6 stop
+
+# 7. The release's answer lost: the report counts as printed and prints once.
+start_proxy 0d drop
+done_before=$(lpstat -W completed -o KarvellPDF | wc -l)
+touch "$marker"
+CUPS_SERVER=$psock run lostrelease | tee "$root/lostrelease.out"
+kill "$proxy_pid" 2>/dev/null || true
+wait "$proxy_pid" 2>/dev/null || true
+for _ in $(seq 100); do [ -z "$(lpstat -o KarvellPDF)" ] && break; sleep 0.2; done
+lpstat -W all -l -o KarvellPDF | sed 's/^/  /'
+[ "$(lpstat -W completed -o KarvellPDF | wc -l)" -eq $((done_before + 1)) ] ||
+  { echo "FAIL: lostrelease: not one more job ended" >&2; exit 1; }
+[ "$(find "$out" -name '*.pdf' -newer "$marker" | wc -l)" -eq 1 ] ||
+  { echo "FAIL: lostrelease: the report was not printed once" >&2; exit 1; }
 echo "every case ended as expected"

@@ -26,6 +26,14 @@ namespace {
 constexpr int kOverflow = 6;
 constexpr int kInvalidPicture = 481;
 
+// The first line of a message about a report that did not reach the
+// printer, or may have.
+QString notPrinted(const QString& report, bool mayHavePrinted) {
+  return (mayHavePrinted ? QStringLiteral("The report \"%1\" may have printed.")
+                         : QStringLiteral("The report \"%1\" was not printed."))
+      .arg(report);
+}
+
 void pictureFailed(int number, const char* description) {
   kit::msgBox(QStringLiteral("PrintPicture failed") + QString::number(number) +
               QString::fromLatin1(description));
@@ -82,8 +90,8 @@ bool runReport(const std::function<void()>& report) {
     kit::printer().killDoc();
     for (const char* name : {printcontrol::kName, printheader::kName, Printdata::kName})
       kit::Forms::unload(QString::fromLatin1(name));
-    kit::msgBox(QStringLiteral("The report \"%1\" was not printed.\n%2")
-                    .arg(mainMenu()->progname(), QString::fromStdString(e.what())),
+    kit::msgBox(notPrinted(mainMenu()->progname(), e.mayHavePrinted()) + QLatin1Char('\n') +
+                    QString::fromStdString(e.what()),
                 kit::MsgButtons::Ok, kit::MsgIcon::Critical);
     return false;
   }
@@ -128,14 +136,16 @@ void installPdfChooser(SaveQuestion ask) {
   kit::PagePrinter::setPdfOffer([ask = std::move(ask)](const kit::PdfOffer& offer) {
     const QString report = offer.document.isEmpty() ? mainMenu()->progname() : offer.document;
     if (offer.failed)
-      kit::msgBox(QStringLiteral("The report \"%1\" was not printed.\n%2\nIt can be saved as a PDF file instead.")
-                      .arg(report, offer.reason),
+      kit::msgBox(notPrinted(report, offer.mayHavePrinted) + QLatin1Char('\n') + offer.reason +
+                      QStringLiteral("\nIt can be saved as a PDF file instead."),
                   kit::MsgButtons::Ok, kit::MsgIcon::Exclamation);
     QString path = ask(offer.title + QStringLiteral(": save the report as a PDF file"), defaultPdfPath(report));
     if (!path.isEmpty() && !path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
       path += QStringLiteral(".pdf");
     return path;
   });
+  kit::PagePrinter::setJobNotice(
+      [](const QString& text) { kit::msgBox(text, kit::MsgButtons::Ok, kit::MsgIcon::Information); });
   kit::PagePrinter::setWaitHold([] { return std::make_shared<kit::HandlerWait>(); });
   // A small window over the one that printed, for as long as the print
   // service keeps the report waiting.

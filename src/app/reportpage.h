@@ -28,8 +28,9 @@ void endReportPage();
 
 // Runs a report routine. When the printer fails (no printer, file not
 // writable, printer refused the job) the report ends there with a message
-// naming the report, the unfinished document is dropped and the print
-// windows are unloaded. Returns false in that case.
+// naming the report ("was not printed", or "may have printed" where its job
+// may have reached the printer), the unfinished document is dropped and the
+// print windows are unloaded. Returns false in that case.
 bool runReport(const std::function<void()>& report);
 
 // Where a report goes as a PDF when it cannot go to a printer: the data
@@ -40,8 +41,11 @@ QString defaultPdfPath(const QString& module, const QString& title);
 // Installs the PDF offer (a save-file dialog for that file name, titled with
 // what is true: "No default printer is set: save the report as a PDF file"),
 // after a message naming the report and the reason when the printer did not
-// take it or the print service did not answer; and the window shown while
-// the print service is waited for.
+// take it or the print service did not answer ("may have printed" where the
+// job was released and the service then fell silent); a message naming the
+// report and its job's state when the service answered too late but the job
+// reached the printer; and the window shown while the print service is
+// waited for.
 void installPdfChooser();
 // The same with another question for the file (caption, suggested file).
 using SaveQuestion = std::function<QString(const QString& caption, const QString& suggested)>;

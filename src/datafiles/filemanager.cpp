@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <utility>
 
 #include "app/formmain.h"
 #include "datafiles/record.h"
@@ -74,6 +75,7 @@ Filemanager* Filemanager::open(const QString& code, bool write) {
   auto* f = kit::form<Filemanager>();
   f->setSource(code);
   f->setMode(write ? QStringLiteral("write") : QStringLiteral("read"));
+  f->nameFirst_ = write;
   f->show();
   f->raise();
   f->activateWindow();
@@ -119,6 +121,13 @@ void Filemanager::formActivate() {
                      static_cast<QWidget*>(filenameonly_), static_cast<QWidget*>(lblfilename_)})
     w->setVisible(write);
   setFixedHeight(kit::twipsToPixelsY((read ? kReadHeight : kWriteHeight) - kFrameTwips));
+  // Save opens on the name, selected, so that a typed name replaces the
+  // design text and Return saves under it: left to the drive list, first in
+  // Tab order, the keys would go there and OK would save "Filenameonly".
+  if (write && std::exchange(nameFirst_, false)) {
+    filenameonly_->setFocus(Qt::OtherFocusReason);
+    filenameonly_->selectAll();
+  }
 }
 
 void Filemanager::keyPressEvent(QKeyEvent* e) {

@@ -15,11 +15,10 @@ using Clock = std::chrono::steady_clock;
 // deadline. Until a job is released it is held, and its submission waits
 // long, so that a job the service makes after the program stopped waiting is
 // still seen and cancelled. Once the job is released the program waits for
-// the service's word, which must then come soon.
+// the service's word, which must then come soon (the service's answer wait).
 constexpr int kConnectMs = 3000;
 constexpr auto kLookupDeadline = std::chrono::minutes(1);
 constexpr auto kSubmitDeadline = std::chrono::minutes(10);
-constexpr auto kReleaseDeadline = std::chrono::seconds(10);
 
 struct Wait {
   Clock::time_point deadline;
@@ -41,6 +40,10 @@ class Connection {
   Connection(const Connection&) = delete;
   Connection& operator=(const Connection&) = delete;
   http_t* get() const { return http_; }
+  void close() {
+    if (http_) httpClose(http_);
+    http_ = nullptr;
+  }
   void setPatience(Clock::duration patience) { wait_.deadline = Clock::now() + patience; }
 
  private:
@@ -181,9 +184,92 @@ ipp_jstate_t jobState(const Answer& a, QString& message) {
   return s ? static_cast<ipp_jstate_t>(ippGetInteger(s, 0)) : static_cast<ipp_jstate_t>(0);
 }
 
+// What became of a job, as the service tells it.
+enum class Fate {
+  Waiting,    // pending: it prints when the printer comes to it
+  Printing,   // processing (or stopped part way with the printer)
+  Printed,    // completed
+  Held,       // held: it cannot print until someone releases it
+  Cancelled,  // cancelled by this program just now
+  Ended,      // cancelled or aborted by the service or someone else
+  Unknown,    // the service did not say
+};
+struct JobFate {
+  Fate fate = Fate::Unknown;
+  QString words;  // for Ended: "job 3 was aborted", with the printer's message
+};
+
+JobFate fateOf(const Answer& a, int job) {
+  QString message;
+  const ipp_jstate_t state = jobState(a, message);
+  switch (state) {
+    case IPP_JSTATE_PENDING: return {Fate::Waiting};
+    case IPP_JSTATE_HELD: return {Fate::Held};
+    case IPP_JSTATE_PROCESSING:
+    case IPP_JSTATE_STOPPED: return {Fate::Printing};
+    case IPP_JSTATE_COMPLETED: return {Fate::Printed};
+    case IPP_JSTATE_CANCELED:
+    case IPP_JSTATE_ABORTED: {
+      QString why = (state == IPP_JSTATE_ABORTED ? QStringLiteral("job %1 was aborted")
+                                                 : QStringLiteral("job %1 was cancelled"))
+                        .arg(job);
+      if (!message.isEmpty()) why += QStringLiteral(": ") + message;
+      return {Fate::Ended, why};
+    }
+    default: break;
+  }
+  return {};
+}
+
+JobFate askFate(http_t* http, const QByteArray& printer, int job) {
+  return fateOf(ask(http, request(IPP_OP_GET_JOB_ATTRIBUTES, printer, job), "/"), job);
+}
+
+// The fate of a job the program lost track of (an answer lost, or one it
+// cannot go on from), on the connection `http` (none: the service is gone).
+// A job never released (`released` false) is held, and is cancelled at once;
+// one whose release may have reached the service is cancelled only while
+// the service says it is still held: it may be printing, or printed. A
+// cancel the service refuses (the job was released meanwhile, and may have
+// completed) is followed by the job's state, never read as the service
+// being gone.
+JobFate settle(http_t* http, const QByteArray& printer, int job, bool released) {
+  if (!http) return {released ? Fate::Unknown : Fate::Held};
+  if (released) {
+    const JobFate now = askFate(http, printer, job);
+    if (now.fate != Fate::Held) return now;
+  }
+  const Answer cancel = ask(http, request(IPP_OP_CANCEL_JOB, printer, job), "/jobs/");
+  if (cancel.ok()) return {Fate::Cancelled};
+  // Held when last seen, and the service gone since: it cannot print.
+  if (!cancel.answered) return {Fate::Held};
+  const JobFate after = askFate(http, printer, job);
+  return after.fate == Fate::Unknown && !released ? JobFate{Fate::Held} : after;
+}
+
+// What the user is told of a job the program lost track of `when` (a step,
+// or the service's words) and then settled.
+JobResult told(int job, QString when, const JobFate& f, bool stopped) {
+  const auto taken = [job](const char* how) { return JobResult{true, job, QString::fromLatin1(how).arg(job)}; };
+  QString what;
+  switch (f.fate) {
+    case Fate::Printed: return taken("job %1 is completed");
+    case Fate::Printing: return taken("job %1 is still printing");
+    case Fate::Waiting: return taken("job %1 is waiting to print");
+    case Fate::Cancelled: what = QStringLiteral("the job was cancelled"); break;
+    case Fate::Held: what = QStringLiteral("it is held and will not print"); break;
+    case Fate::Ended: what = f.words; break;
+    case Fate::Unknown: what = QStringLiteral("it may have printed: look at the printer before printing the PDF"); break;
+  }
+  when = when.trimmed();
+  while (when.endsWith(QLatin1Char('.'))) when.chop(1);
+  return {false, job, when + QStringLiteral("; ") + what, stopped, f.fate == Fate::Unknown};
+}
+
 class CupsPrintService : public PrintService {
  public:
-  explicit CupsPrintService(QByteArray server) : server_(std::move(server)) {}
+  CupsPrintService(QByteArray server, std::chrono::milliseconds answerWait)
+      : server_(std::move(server)), answerWait_(answerWait) {}
 
   PrinterLookup findDefault(Paper paper) override {
     using State = PrinterLookup::State;
@@ -218,11 +304,12 @@ class CupsPrintService : public PrintService {
   // The job is made held, its document sent, and only then, if the program
   // still waits, released to the printer: a job given up on before that is
   // cancelled while held, never started by the printer's driver. The report
-  // is taken only when the service answered the release.
+  // is taken when the service answered the release, or, that answer lost,
+  // when it says the job is waiting, printing or printed.
   JobResult submit(const QString& printer, const QString& pdfPath, const QString& title, Paper paper,
                    ServiceWait& wait) override {
     Connection c(server_, kSubmitDeadline);
-    if (!c.get()) return stopped(0, lastError());
+    if (!c.get()) return {false, 0, lastError(), true};
     const QByteArray name = printer.toUtf8();
     const QByteArray resource = "/printers/" + name;
 
@@ -237,7 +324,7 @@ class CupsPrintService : public PrintService {
     cupsFreeOptions(count, options);
     const Answer made = ask(c.get(), create, resource.constData());
     // A job the service made as it died is held: it cannot print.
-    if (!made.answered) return stopped(0, QStringLiteral("as the job was being made; nothing will print"));
+    if (!made.answered) return {false, 0, QStringLiteral("as the job was being made; nothing will print"), true};
     ipp_attribute_t* id = made.ok() ? ippFindAttribute(made.response.get(), "job-id", IPP_TAG_INTEGER) : nullptr;
     const int job = id ? ippGetInteger(id, 0) : 0;
     // server-error-not-accepting-jobs and its kin: no job was made.
@@ -245,58 +332,41 @@ class CupsPrintService : public PrintService {
 
     const Answer sent = sendDocument(c.get(), name, job, pdfPath, resource);
     if (!sent.answered)
-      return lost(name, job, QStringLiteral("while the report was being sent as job %1").arg(job), false);
-    if (!sent.ok()) return cancelled(c.get(), name, job, sent.words);
+      return lost(c, name, job, QStringLiteral("while the report was being sent as job %1").arg(job), false);
+    if (!sent.ok()) return told(job, sent.words, settle(c.get(), name, job, false), false);
 
-    if (!wait.commit()) return cancelled(c.get(), name, job, QStringLiteral("no answer in time"));
+    if (!wait.commit()) return told(job, QStringLiteral("no answer in time"), settle(c.get(), name, job, false), false);
     // From here the program waits for the outcome: the service must answer soon.
-    c.setPatience(kReleaseDeadline);
+    c.setPatience(answerWait_);
     const Answer released = ask(c.get(), request(IPP_OP_RELEASE_JOB, name, job), "/jobs/");
     if (!released.answered)
-      return lost(name, job, QStringLiteral("as job %1 was released to the printer").arg(job), true);
-    if (!released.ok()) return cancelled(c.get(), name, job, released.words);
+      return lost(c, name, job, QStringLiteral("as job %1 was released to the printer").arg(job), true);
+    if (!released.ok()) return told(job, released.words, settle(c.get(), name, job, true), false);
 
     // Released: the job is the printer's. One cancelled or aborted at once
     // (a filter that fails on it) was not printed.
-    QString message;
-    const ipp_jstate_t state = jobState(ask(c.get(), request(IPP_OP_GET_JOB_ATTRIBUTES, name, job), "/"), message);
-    if (state == IPP_JSTATE_CANCELED || state == IPP_JSTATE_ABORTED) {
-      QString why = state == IPP_JSTATE_CANCELED ? QStringLiteral("job %1 was cancelled")
-                                                 : QStringLiteral("job %1 was aborted");
-      why = why.arg(job);
-      if (!message.isEmpty()) why += QStringLiteral(": ") + message;
-      return {false, job, why};
-    }
+    const JobFate now = askFate(c.get(), name, job);
+    if (now.fate == Fate::Ended) return {false, job, now.words};
     return {true, job, {}};
   }
 
  private:
-  static JobResult stopped(int job, const QString& reason) { return {false, job, reason, true}; }
-
-  static JobResult cancelled(http_t* http, const QByteArray& printer, int job, const QString& why) {
-    cupsCancelJob2(http, printer.constData(), job, 0);
-    return {false, job, why + QStringLiteral("; the job was cancelled")};
-  }
-
   // The service stopped answering `when` a step of job `job` was made: the
-  // job is cancelled if the service (or a restarted one) answers now. Until
-  // released it is held and cannot print.
-  JobResult lost(const QByteArray& printer, int job, const QString& when, bool released) const {
-    Connection again(server_, kReleaseDeadline);
-    const bool cancelledNow =
-        again.get() && cupsCancelJob2(again.get(), printer.constData(), job, 0) <= IPP_STATUS_OK_EVENTS_COMPLETE;
-    QString what = cancelledNow ? QStringLiteral("the job was cancelled")
-                   : released   ? QStringLiteral("it may still print once the service runs again")
-                                : QStringLiteral("it is held and will not print");
-    return stopped(job, when + QStringLiteral("; ") + what);
+  // job is settled on a new connection, the lost one closed first (a
+  // service may finish the lost exchange before it takes the next).
+  JobResult lost(Connection& c, const QByteArray& printer, int job, const QString& when, bool released) const {
+    c.close();
+    Connection again(server_, answerWait_);
+    return told(job, when, settle(again.get(), printer, job, released), true);
   }
 
   QByteArray server_;
+  std::chrono::milliseconds answerWait_;
 };
 }  // namespace
 
-std::shared_ptr<PrintService> makeCupsPrintService(const QString& server) {
-  return std::make_shared<CupsPrintService>(QFile::encodeName(server));
+std::shared_ptr<PrintService> makeCupsPrintService(const QString& server, std::chrono::milliseconds answerWait) {
+  return std::make_shared<CupsPrintService>(QFile::encodeName(server), answerWait);
 }
 
 }  // namespace kit

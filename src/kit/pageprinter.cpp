@@ -37,6 +37,10 @@ PagePrinter::WaitHold& waitHold() {
   static PagePrinter::WaitHold h;
   return h;
 }
+PagePrinter::JobNotice& jobNotice() {
+  static PagePrinter::JobNotice n;
+  return n;
+}
 int& waitMs() {
   // A print service answers in well under a second; one that takes longer
   // than this is reported as not answering.
@@ -153,6 +157,7 @@ PdfOffer offerFor(const QString& document, const PrinterLookup& found) {
     case State::NoPrinter: o.title = QStringLiteral("No printer is installed"); break;
     case State::NoDefault: o.title = QStringLiteral("No default printer is set"); break;
     case State::ServiceDown: o.title = QStringLiteral("The print service is not running"); break;
+    case State::NotBuilt: o.title = QStringLiteral("This program was built without printing"); break;
     case State::NotAnswering:
       o.title = kNoAnswer;
       o.failed = true;
@@ -184,6 +189,7 @@ void PagePrinter::setPdfChooser(PdfChooser c) {
 void PagePrinter::setPdfOffer(PdfOfferChooser c) { chooser() = std::move(c); }
 void PagePrinter::setBusyView(BusyView v) { busyView() = std::move(v); }
 void PagePrinter::setWaitHold(WaitHold h) { waitHold() = std::move(h); }
+void PagePrinter::setJobNotice(JobNotice n) { jobNotice() = std::move(n); }
 void PagePrinter::setServiceWait(int ms) { waitMs() = ms; }
 int PagePrinter::serviceWait() { return waitMs(); }
 
@@ -191,7 +197,7 @@ bool PagePrinter::systemPrinterAvailable() {
   return lookUpPrinter(QString(), Paper::A4).state == PrinterLookup::State::Ready;
 }
 
-void PagePrinter::fail(const QString& what) {
+void PagePrinter::fail(const QString& what, bool mayHavePrinted) {
   canvas_.reset();
   if (painter_ && painter_->isActive()) painter_->end();
   painter_.reset();
@@ -200,7 +206,7 @@ void PagePrinter::fail(const QString& what) {
   printerName_.clear();
   pdfFile_.reset();
   pdfPath_.clear();
-  throw PrintError(what.toStdString());
+  throw PrintError(what, mayHavePrinted);
 }
 
 void PagePrinter::failPdf(const QString& cause) {
@@ -227,8 +233,10 @@ std::unique_ptr<QPdfWriter> pdfWriter(QIODevice* into, const QString& title, Pap
 }  // namespace
 
 QString PagePrinter::askForPdf(const PdfOffer& offer) {
-  if (!chooser()) fail(offer.reason);
+  if (!chooser()) fail(offer.reason, offer.mayHavePrinted);
   const QString path = chooser()(offer);
+  if (path.isEmpty() && offer.mayHavePrinted)
+    fail(offer.reason + QStringLiteral(" No file was chosen for the PDF."), true);
   if (path.isEmpty()) fail(offer.reason + QStringLiteral(" Printing cancelled: no file was chosen for the report."));
   return path;
 }
@@ -268,9 +276,16 @@ bool PagePrinter::sendSpool(const QString& file, const QString& printer, PdfOffe
   const auto job = awaitService<JobResult>(
       QStringLiteral("Printing \"%1\": sending it to the printer \"%2\"...").arg(title, printer),
       [=](ServiceWait& wait) { return service->submit(printer, file, title, paper, wait); });
-  if (job && job->taken) return true;
+  if (job && job->taken) {
+    if (!job->reason.isEmpty() && jobNotice())
+      jobNotice()(QStringLiteral("The print service did not answer in time, but the report \"%1\" reached the "
+                                 "printer \"%2\": %3.")
+                      .arg(title, printer, job->reason));
+    return true;
+  }
   offer.document = title;
   offer.failed = true;
+  offer.mayHavePrinted = job && job->mayHavePrinted;
   if (!job) {
     offer.title = kNoAnswer;
     offer.reason = sentence(kNoAnswer, QStringLiteral("the report was not sent to the printer \"%1\"").arg(printer));

@@ -22,6 +22,15 @@ class AtomicFile;
 class PrintError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
+  PrintError(const QString& what, bool mayHavePrinted)
+      : std::runtime_error(what.toStdString()), mayHavePrinted_(mayHavePrinted) {}
+  // The report may have printed all the same: its job was released to the
+  // printer, and the service stopped answering before it said what became
+  // of it.
+  bool mayHavePrinted() const { return mayHavePrinted_; }
+
+ private:
+  bool mayHavePrinted_ = false;
 };
 
 // Why a report is offered as a PDF file instead of being printed.
@@ -32,6 +41,8 @@ struct PdfOffer {
   // The printer was there but the report did not get through (refused, no
   // answer): the user is told so before being asked for a file.
   bool failed = false;
+  // Failed, but the job may have printed (PrintError::mayHavePrinted).
+  bool mayHavePrinted = false;
 };
 
 // The page printer every report prints on: one portrait document at a time,
@@ -51,7 +62,8 @@ struct PdfOffer {
 // awaited). When there is no default printer, the service is down, does not
 // answer or stops answering, or the printer refuses the job, the report is
 // offered as a PDF file (the PDF offer); a report is printed only when the
-// service confirmed its job.
+// service confirmed its job, or, its answer lost, said when asked that the
+// job was waiting, printing or printed.
 class PagePrinter {
  public:
   PagePrinter();
@@ -81,6 +93,11 @@ class PagePrinter {
   // printing handler has resumed.
   using WaitHold = std::function<std::shared_ptr<void>()>;
   static void setWaitHold(WaitHold hold);
+  // Told, once the wait is over, what the print service said of a job whose
+  // answer came too late or was lost, when it then said the job was
+  // completed, printing or waiting to print: the report went to the printer.
+  using JobNotice = std::function<void(const QString& text)>;
+  static void setJobNotice(JobNotice notice);
   // How long each question to the print service may take, in milliseconds.
   static void setServiceWait(int ms);
   static int serviceWait();
@@ -123,7 +140,7 @@ class PagePrinter {
   bool sendSpool(const QString& file, const QString& printer, PdfOffer& offer);
   // The file the user chose for the offer, or PrintError naming the reason.
   QString askForPdf(const PdfOffer& offer);
-  [[noreturn]] void fail(const QString& what);
+  [[noreturn]] void fail(const QString& what, bool mayHavePrinted = false);
   [[noreturn]] void failPdf(const QString& cause);
 
   QString docName_;

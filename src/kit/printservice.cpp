@@ -15,7 +15,7 @@ class NoPrintService : public PrintService {
  public:
   explicit NoPrintService(bool builtWithout) : builtWithout_(builtWithout) {}
   PrinterLookup findDefault(Paper) override {
-    if (builtWithout_) return {PrinterLookup::State::ServiceDown, {}, kBuiltWithout, std::nullopt};
+    if (builtWithout_) return {PrinterLookup::State::NotBuilt, {}, {}, std::nullopt};
     return {PrinterLookup::State::NoPrinter, {}, {}, std::nullopt};
   }
   JobResult submit(const QString&, const QString&, const QString&, Paper, ServiceWait&) override {

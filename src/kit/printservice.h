@@ -23,6 +23,7 @@ struct PrinterLookup {
     ServiceDown,   // no print service to ask (not running, not installed)
     NotAnswering,  // the service did not answer in time
     Refusing,      // the default printer does not accept jobs
+    NotBuilt,      // the program was built without printing (KARVELL_PRINTING=OFF)
   };
   State state = State::NoPrinter;
   QString printer;  // the default printer's name (Ready, Refusing)
@@ -34,15 +35,22 @@ struct PrinterLookup {
 
 // What became of a report sent to a printer. Taken only when the service
 // confirmed the job: it was made, its whole document received, and it was
-// released to the printer.
+// released to the printer; or, its answer to the release lost, it said when
+// asked that the job was completed, printing or waiting to print.
 struct JobResult {
   bool taken = false;
   int jobId = 0;
-  QString reason;  // why it was not taken, in the service's words
+  // Not taken: why, in the service's words. Taken after a lost answer: what
+  // the service then said of the job ("job 3 is completed"); empty when it
+  // answered in time.
+  QString reason;
   // The service stopped answering part way (it died, or stalled past the
   // worker's deadline); the reason says at which step and what became of
   // the job.
   bool stopped = false;
+  // Not taken, yet it may have printed: the service stopped answering once
+  // the job's release was sent, and could not be asked what became of it.
+  bool mayHavePrinted = false;
 };
 
 // The program's wait for a call to the print service, shared with the worker
@@ -77,7 +85,8 @@ class PrintService {
   // Sends the PDF file `pdfPath` to `printer` as one job named `title` on
   // `paper`, held until `wait.commit()` says the program still waits; a job
   // the program gave up on is cancelled, as the user was told it was not
-  // printed.
+  // printed. A job whose release may have reached the service is cancelled
+  // only while the service says it is still held.
   virtual JobResult submit(const QString& printer, const QString& pdfPath, const QString& title,
                            Paper paper, ServiceWait& wait) = 0;
 };

@@ -116,6 +116,58 @@ TEST_F(PrintOffer, ServiceStoppedMidJobNamesTheReportAndTheCauseThenSavesThePdf)
   EXPECT_TRUE(testkit::pdfText(pdf_ + QStringLiteral(".pdf")).contains(QStringLiteral("Body of the report")));
 }
 
+// The service stopped answering once the job was released: whether it
+// printed is not known, and the user is told so, before the offer and after
+// it is declined, never that the report was not printed.
+TEST_F(PrintOffer, JobThatMayHavePrintedIsNeverCalledNotPrinted) {
+  const QString reason = QStringLiteral(
+      "The print service stopped answering (as job 4 was released to the printer; it may have printed: look at the "
+      "printer before printing the PDF).");
+  service->job = {false, 4,
+                  QStringLiteral("as job 4 was released to the printer; it may have printed: look at the printer "
+                                 "before printing the PDF"),
+                  true, true};
+  EXPECT_FALSE(report(QStringLiteral("Span report")));
+  EXPECT_EQ(messageTexts(),
+            (QStringList{QStringLiteral("The report \"Span report\" may have printed.\n") + reason +
+                             QStringLiteral("\nIt can be saved as a PDF file instead."),
+                         QStringLiteral("The report \"Span report\" may have printed.\n") + reason +
+                             QStringLiteral(" No file was chosen for the PDF.")}));
+  EXPECT_EQ(captions, QStringList{QStringLiteral("The print service stopped answering: save the report as a PDF file")});
+
+  testkit::resetMessages();
+  answer = pdf_;
+  EXPECT_TRUE(report(QStringLiteral("Span report")));
+  EXPECT_EQ(messageTexts().size(), 1);
+  EXPECT_TRUE(testkit::pdfText(pdf_ + QStringLiteral(".pdf")).contains(QStringLiteral("Body of the report")));
+}
+
+// The service's answer came too late, but asked, it says the job went to the
+// printer: printed, with a word of what it said, and no PDF offered.
+TEST_F(PrintOffer, JobTheServiceSaysItTookLateIsPrintedWithItsState) {
+  service->job = {true, 5, QStringLiteral("job 5 is still printing")};
+  EXPECT_TRUE(report(QStringLiteral("Wind report")));
+  ASSERT_EQ(testkit::messages().size(), 1u);
+  EXPECT_EQ(testkit::messages()[0].text,
+            QStringLiteral("The print service did not answer in time, but the report \"Wind report\" reached the "
+                           "printer \"Office\": job 5 is still printing."));
+  EXPECT_EQ(testkit::messages()[0].icon, kit::MsgIcon::Information);
+  EXPECT_TRUE(captions.isEmpty());
+  EXPECT_FALSE(kit::Forms::isLoaded(QStringLiteral("printheader")));
+}
+
+// A build without printing says so in the save dialog's title and in the
+// message of a declined offer, never that the print service is not running.
+TEST_F(PrintOffer, BuiltWithoutPrintingSaysSo) {
+  service->lookup = {State::NotBuilt, {}, {}, std::nullopt};
+  EXPECT_FALSE(report(QStringLiteral("Clamp report")));
+  EXPECT_EQ(captions, QStringList{QStringLiteral("This program was built without printing: save the report as a PDF file")});
+  EXPECT_EQ(messageTexts(), QStringList{QStringLiteral("The report \"Clamp report\" was not printed.\nThis program "
+                                                       "was built without printing. Printing cancelled: no file was "
+                                                       "chosen for the report.")});
+  EXPECT_EQ(service->submits, 0);
+}
+
 TEST_F(PrintOffer, NoDefaultPrinterAsksForTheFileWithoutAFailureMessage) {
   service->lookup = {State::NoDefault, {}, {}, std::nullopt};
   answer = pdf_;

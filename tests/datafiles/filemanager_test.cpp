@@ -540,6 +540,38 @@ TEST_F(FilemanagerTest, EnterSavesOrReadsAndEscapeCancels) {
   EXPECT_EQ(m->Text1->text(), QStringLiteral("12.50"));
 }
 
+// Save by keys alone: the window opens on the name box with its design text
+// selected, so a typed name replaces it and Return saves under it; an
+// untouched Return still saves under the design text. Open keeps the focus
+// on the lists (the name box is hidden there).
+TEST_F(FilemanagerTest, SaveByKeysAloneGoesUnderTheTypedName) {
+  // A module's Save button, then the window becoming active.
+  const auto openAndActivate = [](bool write) {
+    Filemanager* fm = Filemanager::open(QStringLiteral("tst"), write);
+    testkit::activate(fm);
+    return fm;
+  };
+  Filemanager* fm = openAndActivate(true);
+  ASSERT_NE(fm->focusWidget(), nullptr);
+  QTest::keyClicks(fm->focusWidget(), QStringLiteral("mydesign"));
+  testkit::pressKey(fm, Qt::Key_Return);
+  EXPECT_TRUE(QFile::exists(dir + QStringLiteral("/mydesign.tst")));
+  EXPECT_FALSE(QFile::exists(dir + QStringLiteral("/Filenameonly.tst")));
+  EXPECT_EQ(m->filename->text(), dir + QStringLiteral("/mydesign.tst"));
+  EXPECT_FALSE(fmLoaded());
+
+  fm = openAndActivate(true);
+  testkit::pressKey(fm, Qt::Key_Return);
+  EXPECT_TRUE(QFile::exists(dir + QStringLiteral("/Filenameonly.tst")));
+  EXPECT_TRUE(testkit::messages().empty()) << lastMessage().toStdString();
+
+  fm = openAndActivate(false);
+  ASSERT_NE(fm->focusWidget(), nullptr);
+  EXPECT_TRUE(fm->focusWidget()->isVisible()) << fm->focusWidget()->objectName().toStdString();
+  testkit::pressKey(fm, Qt::Key_Escape);
+  EXPECT_FALSE(fmLoaded());
+}
+
 TEST_F(FilemanagerTest, ModuleButtonWhileOpenSwitchesTheModeAtTheNextActivation) {
   Filemanager* fm = openFm(true);
   EXPECT_EQ(openFm(false), fm);

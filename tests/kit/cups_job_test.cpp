@@ -3,7 +3,9 @@
 // only when the service confirmed its job; a service that stops answering
 // while the job is made, while its document is sent or as it is released is
 // told as such, with the PDF offer, and leaves no job that can print; a job
-// the program gave up on is cancelled while still held.
+// the program gave up on is cancelled while still held; a job whose release
+// answer was lost or late is asked for, and one the service says went to the
+// printer is printed and left alone.
 #ifdef KARVELL_HAVE_CUPS
 #include <gtest/gtest.h>
 
@@ -33,7 +35,8 @@ namespace cupsjob {
 
 // One queue, "Office". The service dies at `dieAt` (once): it drops the
 // connection without a word and, unless it `restarts`, listens no more; a
-// restarted one listens again at once with the jobs it had.
+// restarted one listens again at once with the jobs it had. Its answer to a
+// release may also be lost while the service runs on (releaseAnswer).
 class FakeIppService {
  public:
   struct Job {
@@ -41,6 +44,7 @@ class FakeIppService {
     bool madeHeld = false;  // made with job-hold-until=indefinite
     bool held = false;
     bool released = false;
+    bool releasing = false;  // released, though its state does not show it yet
     bool cancelled = false;
     bool documentWhole = false;
     QByteArray document;
@@ -81,6 +85,19 @@ class FakeIppService {
 
   QString rejecting;                  // Create-Job is refused with these words
   std::atomic_int documentAnswerMs{0};  // the answer to Send-Document waits this long
+
+  // The first release takes effect, and then its answer is
+  enum class ReleaseAnswer {
+    Given,
+    Lost,  // never sent: the connection is dropped at once
+    Late,  // held back until the program has given up and hung up
+  };
+  std::atomic<ReleaseAnswer> releaseAnswer{ReleaseAnswer::Given};
+  // A released job's state: processing, or already pending or completed.
+  std::atomic<ipp_jstate_t> releasedState{IPP_JSTATE_PROCESSING};
+  // The release shows only after one more answer about the job's state
+  // (which still says held), as on a busy service.
+  std::atomic_bool releaseShowsLate{false};
 
  private:
   void stopListening() {
@@ -130,6 +147,16 @@ class FakeIppService {
       }
       ipp_t* response = answer(http, request, op);
       ippDelete(request);
+      if (op == IPP_OP_RELEASE_JOB && releaseAnswer != ReleaseAnswer::Given && !releaseAnswerWithheld_) {
+        releaseAnswerWithheld_ = true;
+        ippDelete(response);
+        if (releaseAnswer == ReleaseAnswer::Late) {
+          // Until the program hangs up: nothing more comes from it.
+          pollfd p{httpGetFd(http), POLLIN, 0};
+          poll(&p, 1, 30000);
+        }
+        return;
+      }
       httpClearFields(http);
       httpSetField(http, HTTP_FIELD_CONTENT_TYPE, "application/ipp");
       httpSetLength(http, ippLength(response));
@@ -193,15 +220,23 @@ class FakeIppService {
         job.documentWhole = true;
         break;
       case IPP_OP_RELEASE_JOB:
-        if (!job.held || job.cancelled) fail(response, IPP_STATUS_ERROR_NOT_POSSIBLE, "Job is not held.");
+        if (!job.held || job.cancelled || job.releasing) fail(response, IPP_STATUS_ERROR_NOT_POSSIBLE, "Job is not held.");
+        else if (releaseShowsLate) job.releasing = true;
         else job.held = false, job.released = true;
         break;
-      case IPP_OP_CANCEL_JOB: job.cancelled = true; break;
+      case IPP_OP_CANCEL_JOB:
+        // As the real service: a job that has ended cannot be cancelled.
+        if (job.released && releasedState == IPP_JSTATE_COMPLETED)
+          fail(response, IPP_STATUS_ERROR_NOT_POSSIBLE,
+               QStringLiteral("Job #%1 is already completed - can't cancel.").arg(id).toUtf8().constData());
+        else job.cancelled = true;
+        break;
       case IPP_OP_GET_JOB_ATTRIBUTES:
         ippAddInteger(response, IPP_TAG_JOB, IPP_TAG_ENUM, "job-state",
                       job.cancelled ? IPP_JSTATE_CANCELED
                       : job.held    ? IPP_JSTATE_HELD
-                                    : IPP_JSTATE_PROCESSING);
+                                    : releasedState.load());
+        if (job.releasing) job.releasing = job.held = false, job.released = true;
         break;
       default: fail(response, IPP_STATUS_ERROR_OPERATION_NOT_SUPPORTED, "Not supported."); break;
     }
@@ -214,6 +249,7 @@ class FakeIppService {
   int listen_ = -1;
   std::atomic_bool stop_{false};
   std::atomic_bool died_{false};
+  bool releaseAnswerWithheld_ = false;
   mutable std::mutex m_;
   std::vector<Job> jobs_;
   std::vector<ipp_op_t> ops_;
@@ -224,7 +260,8 @@ class FakeIppService {
 // print service to the fake.
 class OfficeThroughCups : public kit::PrintService {
  public:
-  explicit OfficeThroughCups(const QString& socket) : cups_(kit::makeCupsPrintService(socket)) {}
+  explicit OfficeThroughCups(const QString& socket, std::chrono::milliseconds answerWait = std::chrono::seconds(10))
+      : cups_(kit::makeCupsPrintService(socket, answerWait)) {}
   kit::PrinterLookup findDefault(kit::Paper) override {
     return {kit::PrinterLookup::State::Ready, QStringLiteral("Office"), {}, std::nullopt};
   }
@@ -249,6 +286,7 @@ class CupsJob : public ::testing::Test {
       return answer;
     });
     kit::PagePrinter::setServiceWait(2000);
+    kit::PagePrinter::setJobNotice([this](const QString& text) { notices.push_back(text); });
   }
   void TearDown() override {
     kit::printer().killDoc();
@@ -256,11 +294,12 @@ class CupsJob : public ::testing::Test {
     kit::PagePrinter::setPdfOverride(savedOverride_);
     kit::PagePrinter::setPdfChooser({});
     kit::PagePrinter::setServiceWait(5000);
+    kit::PagePrinter::setJobNotice({});
   }
   // Prints one line through the service; endDoc's answer, or the
   // PrintError's text.
   QString printThrough(FakeIppService& service, const QString& line) {
-    kit::setPrintService(std::make_shared<OfficeThroughCups>(service.socketPath()));
+    kit::setPrintService(std::make_shared<OfficeThroughCups>(service.socketPath(), answerWait));
     kit::PagePrinter& pr = kit::printer();
     pr.setDocumentName(QStringLiteral("Pipe spans"));
     try {
@@ -272,6 +311,8 @@ class CupsJob : public ::testing::Test {
   }
 
   std::vector<kit::PdfOffer> offers;
+  std::vector<QString> notices;
+  std::chrono::milliseconds answerWait{std::chrono::seconds(10)};  // the service's, once a job is released
   QString answer;  // the file the offer answers, empty: cancelled
   QString pdf_, savedOverride_;
 };
@@ -314,6 +355,7 @@ struct DeathCase {
   bool restarts;
   const char* reason;  // the PDF offer's reason
   size_t jobs;         // the jobs the service has after
+  bool mayHavePrinted = false;
 };
 void PrintTo(const DeathCase& c, std::ostream* os) { *os << c.name; }
 
@@ -329,8 +371,10 @@ TEST_P(ServiceDies, ToldWithTheCauseOfferedAsPdfAndNothingLeftToPrint) {
   EXPECT_EQ(offers[0].document, QStringLiteral("Pipe spans"));
   EXPECT_EQ(offers[0].title.toStdString(), "The print service stopped answering");
   EXPECT_EQ(offers[0].reason.toStdString(), c.reason);
-  EXPECT_EQ(got.toStdString(),
-            "error: " + offers[0].reason.toStdString() + " Printing cancelled: no file was chosen for the report.");
+  EXPECT_EQ(offers[0].mayHavePrinted, c.mayHavePrinted);
+  EXPECT_EQ(got.toStdString(), "error: " + offers[0].reason.toStdString() +
+                                   (c.mayHavePrinted ? " No file was chosen for the PDF."
+                                                     : " Printing cancelled: no file was chosen for the report."));
   EXPECT_FALSE(kit::printer().isPrinting());
   // Nothing a printer could print, now or once the service runs again.
   const auto jobs = service.jobs();
@@ -354,15 +398,76 @@ INSTANTIATE_TEST_SUITE_P(
                   "The print service stopped answering (while the report was being sent as job 1; the job was "
                   "cancelled).",
                   1},
-        // Whether the release reached it is unknown: the user is told so.
+        // Whether the release reached it is unknown, and nobody can be
+        // asked: the user is told so.
         DeathCase{"AsTheJobIsReleased", IPP_OP_RELEASE_JOB, false,
-                  "The print service stopped answering (as job 1 was released to the printer; it may still print "
-                  "once the service runs again).",
-                  1},
+                  "The print service stopped answering (as job 1 was released to the printer; it may have printed: "
+                  "look at the printer before printing the PDF).",
+                  1, true},
+        // Asked once it runs again, the service says the job is still held.
         DeathCase{"AsTheJobIsReleasedThenRestarted", IPP_OP_RELEASE_JOB, true,
                   "The print service stopped answering (as job 1 was released to the printer; the job was "
                   "cancelled).",
                   1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---- the answer to the release lost: the service is asked what became of the job ----
+
+struct LostReleaseCase {
+  const char* name;
+  FakeIppService::ReleaseAnswer answer;
+  ipp_jstate_t releasedState;
+  bool showsLate;  // the service still says held when first asked
+  const char* notice;
+  std::vector<ipp_op_t> operations;
+};
+void PrintTo(const LostReleaseCase& c, std::ostream* os) { *os << c.name; }
+
+class ReleaseAnswerLost : public CupsJob, public ::testing::WithParamInterface<LostReleaseCase> {};
+
+// The job went to the printer: the report is printed, nothing is offered
+// and the job is left to print; the user hears what the service says of it.
+TEST_P(ReleaseAnswerLost, JobTheServiceSaysWentToThePrinterIsPrintedAndLeftAlone) {
+  const LostReleaseCase& c = GetParam();
+  FakeIppService service(IPP_OP_PRINT_JOB, false);
+  service.releaseAnswer = c.answer;
+  service.releasedState = c.releasedState;
+  service.releaseShowsLate = c.showsLate;
+  answerWait = std::chrono::milliseconds(300);
+  EXPECT_EQ(printThrough(service, QStringLiteral("printed all the same")), QString());
+  EXPECT_TRUE(offers.empty());
+  EXPECT_EQ(notices, std::vector<QString>{QString::fromUtf8(c.notice)});
+  const auto jobs = service.jobs();
+  ASSERT_EQ(jobs.size(), 1u);
+  EXPECT_TRUE(jobs[0].released);
+  EXPECT_FALSE(jobs[0].cancelled);
+  EXPECT_EQ(service.operations(), c.operations);
+}
+
+constexpr ipp_op_t kCreate = IPP_OP_CREATE_JOB, kSend = IPP_OP_SEND_DOCUMENT, kRelease = IPP_OP_RELEASE_JOB,
+                   kState = IPP_OP_GET_JOB_ATTRIBUTES, kCancel = IPP_OP_CANCEL_JOB;
+INSTANTIATE_TEST_SUITE_P(
+    States, ReleaseAnswerLost,
+    ::testing::Values(
+        LostReleaseCase{"LostAfterTheJobCompleted", FakeIppService::ReleaseAnswer::Lost, IPP_JSTATE_COMPLETED, false,
+                        "The print service did not answer in time, but the report \"Pipe spans\" reached the printer "
+                        "\"Office\": job 1 is completed.",
+                        {kCreate, kSend, kRelease, kState}},
+        LostReleaseCase{"LateWhileTheJobPrints", FakeIppService::ReleaseAnswer::Late, IPP_JSTATE_PROCESSING, false,
+                        "The print service did not answer in time, but the report \"Pipe spans\" reached the printer "
+                        "\"Office\": job 1 is still printing.",
+                        {kCreate, kSend, kRelease, kState}},
+        LostReleaseCase{"LostWhileTheJobWaits", FakeIppService::ReleaseAnswer::Lost, IPP_JSTATE_PENDING, false,
+                        "The print service did not answer in time, but the report \"Pipe spans\" reached the printer "
+                        "\"Office\": job 1 is waiting to print.",
+                        {kCreate, kSend, kRelease, kState}},
+        // Seen held, so cancelled; the cancel is refused as the job has
+        // completed meanwhile, which the service then says.
+        LostReleaseCase{"CancelRefusedAsTheJobCompleted", FakeIppService::ReleaseAnswer::Lost, IPP_JSTATE_COMPLETED,
+                        true,
+                        "The print service did not answer in time, but the report \"Pipe spans\" reached the printer "
+                        "\"Office\": job 1 is completed.",
+                        {kCreate, kSend, kRelease, kState, kCancel, kState}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The offered PDF holds the report drawn for the printer.

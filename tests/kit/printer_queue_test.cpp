@@ -163,11 +163,27 @@ INSTANTIATE_TEST_SUITE_P(
                    false},
         LookupCase{"ServiceDown", State::ServiceDown, "Connection refused", "The print service is not running",
                    "The print service is not running (Connection refused).", false},
+        LookupCase{"BuiltWithoutPrinting", State::NotBuilt, "", "This program was built without printing",
+                   "This program was built without printing.", false},
         LookupCase{"QueueRejects", State::Refusing, "Rejecting Jobs",
                    "The printer \"Office\" did not accept the report",
                    "The printer \"Office\" did not accept the report: it is not accepting jobs (Rejecting Jobs).",
                    true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+#ifndef KARVELL_HAVE_CUPS
+// Configured with KARVELL_PRINTING=OFF: the machine's print service is the
+// one that cannot print, and every Print says so.
+TEST_F(PrinterQueue, BuildWithoutPrintingOffersEveryReportSayingSo) {
+  kit::setPrintService(kit::systemPrintService());
+  EXPECT_FALSE(kit::PagePrinter::systemPrinterAvailable());
+  printOne(QStringLiteral("Pipe spans"), QStringLiteral("never printed"));
+  ASSERT_EQ(offers.size(), 1u);
+  EXPECT_EQ(offers[0].title, QStringLiteral("This program was built without printing"));
+  EXPECT_EQ(offers[0].reason, QStringLiteral("This program was built without printing."));
+  EXPECT_FALSE(offers[0].failed);
+}
+#endif
 
 // ---- a job the printer does not take ----
 

@@ -160,7 +160,7 @@ void Pipeloop::buildControls() {
     const bool wide = QLatin1String(r.box) == QLatin1String("Material");
     kit::build(Frame3, {
         {r.prompt, Kind::Label, r.caption, 120, top + 30, 1420, 255, {.prompts = r.box}},
-        {r.box, Kind::Field, "", 1560, top, wide ? 2640 : 855, 285, {.range = r.range}, r.slot},
+        {r.box, Kind::Field, "", 1560, top, wide ? 2640.0 : 855.0, 285, {.range = r.range}, r.slot},
     });
     if (r.unit)
       kit::build(Frame3, {{r.unit, Kind::Label, QLatin1String(r.box) == QLatin1String("infric") ? "Coeff." : "",

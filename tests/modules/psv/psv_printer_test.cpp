@@ -5,7 +5,8 @@
 // With KARVELL_REAL_PRINTER set (scripts/cups-print-check.sh sets it), the
 // last test prints through the machine's own print service instead and
 // expects what that variable names: "printed", "noprinter", "nodefault",
-// "refused", "stalled", "diesatcreate", "diesatsend" or "stalledatsend".
+// "refused", "stalled", "diesatcreate", "diesatsend", "stalledatsend" or
+// "lostrelease".
 #include <gtest/gtest.h>
 
 #include <QLabel>
@@ -126,6 +127,16 @@ TEST_F(PsvPrinter, ThroughTheMachinesPrintService) {
   if (expect == QLatin1String("printed")) {
     EXPECT_TRUE(texts.isEmpty());
     EXPECT_TRUE(captions.isEmpty());
+    return;
+  }
+  // The answer to the release lost: printed, and the user told what the
+  // service says of the job.
+  if (expect == QLatin1String("lostrelease")) {
+    EXPECT_TRUE(captions.isEmpty());
+    ASSERT_EQ(texts.size(), 1);
+    EXPECT_TRUE(texts[0].startsWith(QStringLiteral("The print service did not answer in time, but the report \"") +
+                                    kReport + QStringLiteral("\" reached the printer \"KarvellPDF\": job ")))
+        << texts[0].toStdString();
     return;
   }
   // What the PDF offer says, and whether a message names the report first.
