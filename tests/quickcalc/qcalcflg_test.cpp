@@ -201,6 +201,51 @@ TEST(FlangeMomentsWindow, SlipsOfTheWorkedCasesAreRefusedWhereNoRealDesignLies) 
   }
 }
 
+// A flange's yield of 150 MPa (21,750 psi: austenitic stainless near its top
+// temperature) typed ten times over made the allowable moments ten times
+// larger. It is refused naming the field: no flange or bolting metal passes
+// Alloy 718 (tensile 185 ksi, 1,276 MPa; yield 1,034 MPa). A tenth, 15 MPa,
+// is annealed aluminium's yield at temperature and is taken.
+TEST(FlangeMomentsWindow, AFlangeYieldTypedTenTimesOverIsRefused) {
+  using namespace testkit;
+  const SlipRow si[] = {
+      {"Text1", kTenTimes, "3.2 m: large body flanges; no bolt circle of 32 mm or 318 m"},
+      {"Text2", kTenth | kTenTimes, "74.5 mm2: an M12 bolt; 7,450 mm2 a 4 1/2 in. stud; none of 745,000 mm2"},
+      {"Text3", kTenTimes, "120 bolts: large body flanges; no flange has 1.2 or 12,000"},
+      {"Text4", kNowhere, "no gasket of 21.6 mm; 2.2 m lies outside the bolt circle", "Gasket OD"},
+      {"Text5", kTenth | kTenTimes, "2.6 MPa; 259 MPa: Chapter IX lens-ring joints; none at 25,860 MPa"},
+      {"Text6", kTenth, "15 MPa: annealed aluminium at temperature; no flange yields at 1,500 MPa"},
+  };
+  const SlipRow eng[] = {
+      {"Text1", kTenTimes, "106 in.: large body flanges; no bolt circle of 1.06 in. or 885 ft"},
+      {"Text2", kTenTimes, "3.02 in2: a 2 1/4 in. bolt; no flange bolt of 0.03 in2 or 302 in2"},
+      {"Text3", kTenTimes, "120 bolts: large body flanges; no flange has 1.2 or 12,000"},
+      {"Text4", kNowhere, "no gasket of 0.85 in.; 85 in. lies outside the bolt circle", "Gasket OD"},
+      {"Text5", kTenth | kTenTimes, "74 psi; 7,400 psi: API 6A 10,000 psi flanges; none at 740,000 psi"},
+      {"Text6", kTenth, "2,175 psi: annealed aluminium at temperature; no flange yields at 217,500 psi"},
+  };
+  const struct {
+    const char* units;
+    const char* typed[6];
+    std::span<const SlipRow> rows;
+  } cases[] = {
+      {"si", {"317.5", "745", "12", "215.9", "25.86", "150"}, si},
+      {"eng", {"10.625", "0.302", "12", "8.5", "740", "21750"}, eng},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.units);
+    qcalcflg* w = openFlangeMoments(c.units);
+    ASSERT_NE(w, nullptr);
+    typeFlangeMoments(w, c.typed);
+    testkit::click(w->Command1);
+    EXPECT_TRUE(testkit::messages().empty()) << testkit::messages()[0].text.toStdString();
+    EXPECT_NE(w->Label16->text(), "");
+    checkSlips({w, *c.units == 's', [&] { typeFlangeMoments(w, c.typed); }, [w] { click(w->Command1); }}, c.rows);
+    kit::Forms::unloadAll();  // the next case's units load afresh
+    testkit::flushDeletes();
+  }
+}
+
 // The tightened bands take the real extremes: NPS 1/2 Class 150 (2.38 in.
 // bolt circle, four 1/2 in. bolts, 1.88 in. gasket), an EN 1092-1 DN 10
 // PN 6 flange (50 mm, four M10), a spiral wound NPS 1/2 sealing element
@@ -214,6 +259,8 @@ TEST(FlangeMomentsWindow, RealExtremesAreCalculated) {
       {"si", {"50", "52.3", "4", "31.8", "0.6", "235"}},
       {"eng", {"200", "26.8", "200", "180", "150", "36000"}},
       {"eng", {"393.7", "31", "400", "390", "1", "36000"}},
+      // An API 6A Alloy 718 flange: yield 150 ksi (1,034 MPa).
+      {"si", {"317.5", "745", "12", "215.9", "25.86", "1034"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed[0]);
