@@ -743,8 +743,9 @@ TEST_F(WallWindow, SlipsOfTheWorkedCasesAreRefusedWhereNoRealDesignLies) {
 
 // Creep-range allowables, the ones a tenfold slip once turned into a real
 // looking wall: B31.3 NPS 10 at 40 bar with S = 60 MPa (bare wall
-// 10.382 mm; typed 600 it gave 1.067 mm) and a B31.1 NPS 8 elbow at 900 psi
-// with S = 8,700 psi (intrados 0.543 in.; typed 87,000 it gave 0.057 in.).
+// 10.382 mm; typed 600 it gave 1.067 mm) and a B31.1 elbow of 8.625 in.
+// (its outside diameter) at 900 psi with S = 8,700 psi (intrados 0.543 in.;
+// typed 87,000 it gave 0.057 in.).
 // The worked cases are calculated; S typed ten times over is refused naming
 // the cell (no table lists an allowable above 55 ksi, 380 MPa); a tenth is a
 // real allowable near the top of the creep range and is taken.
@@ -767,12 +768,12 @@ TEST_F(WallWindow, CreepRangeAllowablesTypedTenTimesOverAreRefused) {
         tol,
         {"corin", kTenth, "0.3 mm; no corrosion allowance of 30 mm"}}},
       {"B311_NPS8_elbow_S8700", "eng", "Opt311", {"Optell"},
-       {{"tempin", "950"}, {"presin", "900"}, {"odin", "8"}, {"strin", "8700"}, {"efacin", "1"},
+       {{"tempin", "950"}, {"presin", "900"}, {"odin", "8.625"}, {"strin", "8700"}, {"efacin", "1"},
         {"yfacin", "0.4"}, {"tolin", "12.5"}, {"corin", "0.0625"}, {"radin", "12"}},
        {{"tempin", kTenth, "95 deg F; no metallic pipe runs at 9,500 deg F"},
         {"presin", kTenth | kTenTimes, "90 psi; 9,000 psi within power piping's band (supercritical feedwater "
                                        "about 6,100 psi, 700 bar the top)"},
-        {"odin", kTenth | kTenTimes, "0.8 in. tubing; 80 in. circulating water"},
+        {"odin", kTenth | kTenTimes, "0.86 in. tubing; 86 in. circulating water"},
         {"strin", kTenth, "870 psi: stainless near 1,500 deg F; no allowable of 87,000 psi (Table A stops near "
                           "34 ksi)"},
         {"efacin", kNowhere, "B31.1 Table 102.4.3: E from 0.60 to 1", "Factor E"},
