@@ -237,7 +237,7 @@ constexpr RangeRow kTable[] = {
     // holds them and refuses a creep-range allowable of 48 MPa (7 ksi) or
     // more typed ten times over. The fields of a VIII-2 design take this
     // row (the flange design window under VIII-2, the conical reducer).
-    {Quantity::VesselAllowable, Dimension::Stress, aboveZeroTo(480), "Section II Part D Tables 5A and 5B (VIII-2 5.A)"},
+    {Quantity::VesselAllowable, Dimension::Stress, aboveZeroTo(480), "Section II Part D Tables 5A and 5B (VIII-2 Annex 3-A)"},
 
     // Kinds of the flange joints (VIII-1 Appendix 2, VIII-2, CEN).
     // Flange outside diameter A: from the smallest bolted flanges (B16.5
@@ -483,7 +483,8 @@ constexpr RangeRow kTable[] = {
     {Quantity::ChapterIXAllowable, Dimension::Stress, closed(50, 800), "B31.3 K302.3.2, Table K-1"},
     // B31.3 K304.8: the allowable stress intensity is read from a design
     // fatigue curve, from about 80 MPa (12 ksi) at 1e11 cycles upward; at a
-    // few cycles the curves pass any strength, and 2,000 MPa bounds it. A tenth of a real amplitude (1,450 psi) is refused.
+    // few cycles the curves pass any strength, and 2,000 MPa bounds it. A
+    // tenth of a real amplitude (1,450 psi) is refused.
     {Quantity::FatigueIntensity, Dimension::Stress, closed(40, 2000), "B31.3 K304.8; VIII-2 Annex 3-F"},
     // Refractory linings of pipes and ducts: hexmesh erosion linings of 19 to
     // 25 mm to dual-layer linings of FCC flue gas ducts and reformer transfer

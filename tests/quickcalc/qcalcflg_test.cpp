@@ -164,7 +164,11 @@ void typeFlangeMoments(qcalcflg* w, const char* const (&typed)[6]) {
 // typed at a tenth, ten times and a thousand times: where no real design
 // lies the slip is refused naming the field. A gasket ten times over lies
 // outside the bolt circle and is refused as such ("Gasket OD > Bolt circle
-// C"); a bolt circle a tenth of real is named itself, not the gasket.
+// C"); a bolt circle a tenth of real is named itself, not the gasket. A
+// flange's yield of 150 MPa (21,750 psi: austenitic stainless near its top
+// temperature) typed ten times over made the allowable moments ten times
+// larger: it is refused naming the field, since no flange or bolting metal
+// passes Alloy 718 (tensile 185 ksi, 1,276 MPa; yield 1,034 MPa).
 TEST(FlangeMomentsWindow, SlipsOfTheWorkedCasesAreRefusedWhereNoRealDesignLies) {
   using namespace testkit;
   const SlipRow eng[] = {
@@ -187,60 +191,24 @@ TEST(FlangeMomentsWindow, SlipsOfTheWorkedCasesAreRefusedWhereNoRealDesignLies) 
     const char* units;
     const char* typed[6];
     std::span<const SlipRow> rows;
+    SlipRow yield;  // the yield's row where the case's yield is not the worked case's
   } cases[] = {
-      {"eng", {"10.625", "0.302", "12", "8.5", "740", "36000"}, eng},
-      {"si", {"317.5", "745", "12", "215.9", "25.86", "248.211"}, si},
+      {"eng", {"10.625", "0.302", "12", "8.5", "740", "36000"}, eng, {}},
+      {"si", {"317.5", "745", "12", "215.9", "25.86", "248.211"}, si, {}},
+      {"si", {"317.5", "745", "12", "215.9", "25.86", "150"}, si,
+       {"Text6", kTenth, "15 MPa: annealed aluminium at temperature; no flange yields at 1,500 MPa"}},
+      {"eng", {"10.625", "0.302", "12", "8.5", "740", "21750"}, eng,
+       {"Text6", kTenth, "2,175 psi: annealed aluminium at temperature; no flange yields at 217,500 psi"}},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.units);
+    SCOPED_TRACE(std::string(c.units) + " Sy " + c.typed[5]);
     qcalcflg* w = openFlangeMoments(c.units);
     ASSERT_NE(w, nullptr);
-    checkSlips({w, *c.units == 's', [&] { typeFlangeMoments(w, c.typed); }, [w] { click(w->Command1); }}, c.rows);
-    kit::Forms::unloadAll();  // the next case's units load afresh
-    testkit::flushDeletes();
-  }
-}
-
-// A flange's yield of 150 MPa (21,750 psi: austenitic stainless near its top
-// temperature) typed ten times over made the allowable moments ten times
-// larger. It is refused naming the field: no flange or bolting metal passes
-// Alloy 718 (tensile 185 ksi, 1,276 MPa; yield 1,034 MPa). A tenth, 15 MPa,
-// is annealed aluminium's yield at temperature and is taken.
-TEST(FlangeMomentsWindow, AFlangeYieldTypedTenTimesOverIsRefused) {
-  using namespace testkit;
-  const SlipRow si[] = {
-      {"Text1", kTenTimes, "3.2 m: large body flanges; no bolt circle of 32 mm or 318 m"},
-      {"Text2", kTenth | kTenTimes, "74.5 mm2: an M12 bolt; 7,450 mm2 a 4 1/2 in. stud; none of 745,000 mm2"},
-      {"Text3", kTenTimes, "120 bolts: large body flanges; no flange has 1.2 or 12,000"},
-      {"Text4", kNowhere, "no gasket of 21.6 mm; 2.2 m lies outside the bolt circle", "Gasket OD"},
-      {"Text5", kTenth | kTenTimes, "2.6 MPa; 259 MPa: Chapter IX lens-ring joints; none at 25,860 MPa"},
-      {"Text6", kTenth, "15 MPa: annealed aluminium at temperature; no flange yields at 1,500 MPa"},
-  };
-  const SlipRow eng[] = {
-      {"Text1", kTenTimes, "106 in.: large body flanges; no bolt circle of 1.06 in. or 885 ft"},
-      {"Text2", kTenTimes, "3.02 in2: a 2 1/4 in. bolt; no flange bolt of 0.03 in2 or 302 in2"},
-      {"Text3", kTenTimes, "120 bolts: large body flanges; no flange has 1.2 or 12,000"},
-      {"Text4", kNowhere, "no gasket of 0.85 in.; 85 in. lies outside the bolt circle", "Gasket OD"},
-      {"Text5", kTenth | kTenTimes, "74 psi; 7,400 psi: API 6A 10,000 psi flanges; none at 740,000 psi"},
-      {"Text6", kTenth, "2,175 psi: annealed aluminium at temperature; no flange yields at 217,500 psi"},
-  };
-  const struct {
-    const char* units;
-    const char* typed[6];
-    std::span<const SlipRow> rows;
-  } cases[] = {
-      {"si", {"317.5", "745", "12", "215.9", "25.86", "150"}, si},
-      {"eng", {"10.625", "0.302", "12", "8.5", "740", "21750"}, eng},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.units);
-    qcalcflg* w = openFlangeMoments(c.units);
-    ASSERT_NE(w, nullptr);
-    typeFlangeMoments(w, c.typed);
-    testkit::click(w->Command1);
-    EXPECT_TRUE(testkit::messages().empty()) << testkit::messages()[0].text.toStdString();
-    EXPECT_NE(w->Label16->text(), "");
-    checkSlips({w, *c.units == 's', [&] { typeFlangeMoments(w, c.typed); }, [w] { click(w->Command1); }}, c.rows);
+    std::vector<SlipRow> rows(c.rows.begin(), c.rows.end());
+    if (c.yield.field)
+      for (SlipRow& r : rows)
+        if (QLatin1String(r.field) == QLatin1String(c.yield.field)) r = c.yield;
+    checkSlips({w, *c.units == 's', [&] { typeFlangeMoments(w, c.typed); }, [w] { click(w->Command1); }}, rows);
     kit::Forms::unloadAll();  // the next case's units load afresh
     testkit::flushDeletes();
   }
