@@ -222,8 +222,8 @@ constexpr RangeRow kTable[] = {
     // Rm/2.4): 333 MPa for super duplex tube (1.4410, Rm 800 MPa), 321 MPa
     // for P690QL (Rm 770 MPa), and EN 13445-3 11.4.3 gives bolts
     // min(Rp0.2/3, Rm/4), 305 MPa for class 12.9. 380 MPa (55.1 ksi) holds
-    // them all; a creep-range allowable above 38 MPa (5.5 ksi; the 48 to
-    // 69 MPa, 7 to 10 ksi, of hot carbon and alloy steels) typed ten times
+    // them all; a creep-range allowable above 38 MPa (5.5 ksi; the 7 to
+    // 10 ksi, 48 to 69 MPa, of hot carbon and alloy steels) typed ten times
     // over is refused. A lower allowable typed ten times over (7 MPa as 70)
     // is itself a real allowable and cannot be told.
     {Quantity::AllowableStress, Dimension::Stress, aboveZeroTo(380),
@@ -234,8 +234,8 @@ constexpr RangeRow kTable[] = {
     // plates and forgings of 115 ksi (SA-517, SA-543, SA-508 Grade 4N
     // Class 2) give 47.9 ksi, SA-723 Class 2 forgings (135 ksi) 56.3 ksi
     // (388 MPa), forgings of 155 ksi 64.6 ksi (445 MPa). 480 MPa (69.6 ksi)
-    // holds them and refuses a creep-range allowable of 48 MPa (7 ksi) or
-    // more typed ten times over. The fields of a VIII-2 design take this
+    // holds them and refuses a creep-range allowable above 48 MPa (7 ksi
+    // and more) typed ten times over. The fields of a VIII-2 design take this
     // row (the flange design window under VIII-2, the conical reducer).
     {Quantity::VesselAllowable, Dimension::Stress, aboveZeroTo(480), "Section II Part D Tables 5A and 5B (VIII-2 Annex 3-A)"},
 
