@@ -77,11 +77,17 @@ constexpr RangeRow kTable[] = {
     {Quantity::InternalPressure, Dimension::Pressure, closed(0, kTopPressureBar), "plausibility"},
     {Quantity::ExternalPressure, Dimension::Pressure, closed(0, kTopPressureBar), "plausibility"},
     {Quantity::AbsolutePressure, Dimension::Pressure, aboveZeroTo(kTopPressureBar), "plausibility"},
-    // Yield and tensile strengths: no structural metal reaches a strength of
-    // 2,000 MPa (290 ksi). Code allowables have their own, lower row below.
-    // Real strengths: plastics' few MPa to X120 line pipe (SMYS 827 MPa, SMTS
-    // 931 MPa) and high-strength bolting near 1,200 MPa.
-    {Quantity::Stress, Dimension::Stress, aboveZeroTo(2000), "plausibility"},
+    // Yield and tensile strengths of metals, bolting included. The highest
+    // any table lists is Alloy 718's tensile strength, 185 ksi (1,276 MPa;
+    // SB-637 N07718 in Section II Part D Table U, and its bolting in
+    // Table 3); socket head cap screws (SA-574, 180 ksi, 1,241 MPa), ISO 898-1
+    // property class 12.9 (1,220 MPa) and SA-540 B24 Class 1 (165 ksi) lie
+    // below, X120 line pipe (SMTS 931 MPa) and Ti-6Al-4V (895 MPa) well
+    // below. 1,300 MPa holds them; a strength above 130 MPa (18.9 ksi) typed
+    // ten times over (a flange's yield of 150 MPa as 1,500) is refused. A
+    // lower strength typed ten times over is itself a real strength and
+    // cannot be told.
+    {Quantity::Stress, Dimension::Stress, aboveZeroTo(1300), "Section II Part D Tables U and 3 (SB-637 N07718); ISO 898-1"},
     // VIII-1 Table 2-5.1 suggests y up to 26,000 psi (179 MPa, stainless ring
     // joint); full-face and elastomer gaskets take 0.
     {Quantity::GasketStress, Dimension::Stress, closed(0, 400), "plausibility"},
@@ -203,12 +209,35 @@ constexpr RangeRow kTable[] = {
     // Masses on supports and nozzles up to the heaviest vessels (about
     // 1e6 kg).
     {Quantity::Mass, Dimension::Mass, closed(0, 1.0e7), "plausibility"},
-    // The highest allowables of the pipe, vessel and bolting tables (B31.3
-    // Table, Section II Part D Tables 1A, 1B and 3) are about
-    // 70 ksi (480 MPa): 690 MPa (100 ksi) bounds every code allowable, and an
-    // allowable typed ten times over (60 ksi as 600 ksi, 200 MPa as 2,000)
-    // is refused where the strength row would take it.
-    {Quantity::AllowableStress, Dimension::Stress, aboveZeroTo(690), "plausibility; code allowable tables"},
+    // Code allowables of pipe and piping parts, of VIII-1, PD 5500 and EN
+    // vessel parts, and of bolting, at design conditions: from creep-range
+    // and plastic allowables of a few MPa to the tops of the tables.
+    // B31.3 Table A-1 (S = ST/3) tops out near 40 ksi (276 MPa: Alloy 625,
+    // ST 120 ksi; super duplex 38.7 ksi), its bolting at 37 ksi (Alloy 718,
+    // ST/5); B31.1 Table A and VIII-1 Tables 1A and 1B divide ST by 3.5, so
+    // the strongest metal listed (185 ksi) gives 52.9 ksi (365 MPa); the
+    // bolting allowables of Table 3 stop near 37 ksi, the bolting design
+    // stress intensity of Table 4 (SY/3) at 50 ksi (345 MPa, SA-540 B24
+    // Class 1); EN 13445-3 6.2 and EN 13480-3 5.2 take min(Rp0.2/1.5,
+    // Rm/2.4): 333 MPa for super duplex tube (1.4410, Rm 800 MPa), 321 MPa
+    // for P690QL (Rm 770 MPa), and EN 13445-3 11.4.3 gives bolts
+    // min(Rp0.2/3, Rm/4), 305 MPa for class 12.9. 380 MPa (55.1 ksi) holds
+    // them all; a creep-range allowable above 38 MPa (5.5 ksi; the 7 to
+    // 10 ksi, 48 to 69 MPa, of hot carbon and alloy steels) typed ten times
+    // over is refused. A lower allowable typed ten times over (7 MPa as 70)
+    // is itself a real allowable and cannot be told.
+    {Quantity::AllowableStress, Dimension::Stress, aboveZeroTo(380),
+     "B31.3 Table A-1, B31.1 Table A, Section II Part D Tables 1A, 1B, 3 and 4, EN 13445-3 6.2 and 11.4.3, "
+     "EN 13480-3 5.2"},
+    // VIII-2 takes S = min(ST/2.4, SY/1.5) (Section II Part D Tables 5A
+    // and 5B), above the other codes' allowables: quenched and tempered
+    // plates and forgings of 115 ksi (SA-517, SA-543, SA-508 Grade 4N
+    // Class 2) give 47.9 ksi, SA-723 Class 2 forgings (135 ksi) 56.3 ksi
+    // (388 MPa), forgings of 155 ksi 64.6 ksi (445 MPa). 480 MPa (69.6 ksi)
+    // holds them and refuses a creep-range allowable above 48 MPa (7 ksi
+    // and more) typed ten times over. The fields of a VIII-2 design take this
+    // row (the flange design window under VIII-2, the conical reducer).
+    {Quantity::VesselAllowable, Dimension::Stress, aboveZeroTo(480), "Section II Part D Tables 5A and 5B (VIII-2 Annex 3-A)"},
 
     // Kinds of the flange joints (VIII-1 Appendix 2, VIII-2, CEN).
     // Flange outside diameter A: from the smallest bolted flanges (B16.5
@@ -454,8 +483,8 @@ constexpr RangeRow kTable[] = {
     {Quantity::ChapterIXAllowable, Dimension::Stress, closed(50, 800), "B31.3 K302.3.2, Table K-1"},
     // B31.3 K304.8: the allowable stress intensity is read from a design
     // fatigue curve, from about 80 MPa (12 ksi) at 1e11 cycles upward; at a
-    // few cycles the curves pass any strength, and the strength row's top
-    // (2,000 MPa) bounds it. A tenth of a real amplitude (1,450 psi) is refused.
+    // few cycles the curves pass any strength, and 2,000 MPa bounds it. A
+    // tenth of a real amplitude (1,450 psi) is refused.
     {Quantity::FatigueIntensity, Dimension::Stress, closed(40, 2000), "B31.3 K304.8; VIII-2 Annex 3-F"},
     // Refractory linings of pipes and ducts: hexmesh erosion linings of 19 to
     // 25 mm to dual-layer linings of FCC flue gas ducts and reformer transfer
@@ -578,9 +607,10 @@ constexpr RangeRow kTable[] = {
     // Pipe, plate and forging metals: from annealed aluminium (yield about
     // 20 MPa at temperature, tensile 55 MPa) through steels, X120 line pipe
     // (SMTS 931 MPa) and titanium alloys (Ti-6Al-4V, 895 MPa) to precipitation
-    // hardened nickel alloys (Alloy 718, tensile 1,275 MPa): 1,400 MPa. A
-    // strength of 140 to 200 MPa typed ten times over is refused.
-    {Quantity::MaterialStrength, Dimension::Stress, aboveZeroTo(1400), "Section II Part D Tables Y-1 and U; plausibility"},
+    // hardened nickel alloys (Alloy 718, tensile 185 ksi, 1,276 MPa), the
+    // strength row's top: 1,300 MPa. A strength above 130 MPa typed ten
+    // times over is refused.
+    {Quantity::MaterialStrength, Dimension::Stress, aboveZeroTo(1300), "Section II Part D Tables Y-1 and U (SB-637 N07718)"},
     // Conical reducers and cone transitions from NPS 6 piping to the
     // largest columns (about 15 m across, cones several metres long): 30 m.
     // A cone 800 mm long typed a thousand times over (800 m) is refused.

@@ -59,7 +59,7 @@ enum class Quantity : unsigned char {
   InternalPressure, // gauge pressure of a clause for internal pressure only: 0 upward
   ExternalPressure, // external pressure (a positive value of the pressure outside)
   AbsolutePressure,
-  Stress,           // yield and tensile strengths, rupture moduli, fatigue amplitudes
+  Stress,           // a yield or tensile strength of any metal, bolting included
   GasketStress,     // gasket seating stress y (VIII-1 Table 2-5.1), 0 upward
   Modulus,          // Young's modulus of a metal (the window's method is for metallic pipe)
   ModulusWithPlastics, // Young's modulus where the window serves plastic pipe as well
@@ -92,7 +92,8 @@ enum class Quantity : unsigned char {
   Area,
   Angle,            // 0 to 360 degrees
   Mass,
-  AllowableStress,  // a code allowable stress (S, Sc, Sh, bolt and clamp allowables)
+  AllowableStress,  // a code allowable stress of pipe, piping parts, VIII-1 and EN vessel parts and bolting
+  VesselAllowable,  // an allowable of VIII-2 Tables 5A and 5B (VIII-2 flanges, conical reducers)
   // Kinds of the flange joints (VIII-1 Appendix 2, VIII-2, CEN).
   FlangeOutsideDiameter, // outside diameter A of a flange
   FlangeHubThickness, // hub thickness g0 and g1 of a flange

@@ -1,8 +1,10 @@
 // Every field that holds a code allowable stress, in every window, takes the
-// allowables the code tables list (60 ksi and 5 ksi, 413.7 and 34.5 MPa) and
-// refuses one typed ten times over; the fields that hold a yield or tensile
-// strength keep the strength band and take a high-strength steel's 1,100 MPa
-// (160 ksi); B31.3 Chapter IX's allowable and line pipe's yield hold their
+// allowables the code tables list, up to the top of its tables (380 MPa,
+// 55.1 ksi, for pipe, VIII-1, EN and bolting; 480 MPa, 69.6 ksi, for VIII-2's
+// vessel parts), and refuses a creep-range allowable (60 MPa, 8,700 psi)
+// typed ten times over; the fields that hold a yield or tensile strength
+// take Alloy 718's 185 ksi (1,276 MPa) and refuse a flange yield of 150 MPa
+// typed 1,500; B31.3 Chapter IX's allowable and line pipe's yield hold their
 // own rows. Each window is opened in the unit system under test and its
 // options clicked where the option decides what the field holds.
 #include <gtest/gtest.h>
@@ -68,11 +70,20 @@ class StressFields : public testing::TestWithParam<StressField> {
 
 class Allowables : public StressFields {};
 
-TEST_P(Allowables, TakeFiveAndSixtyKsiAndRefuseTenTimesOver) {
+// The pipe, piping, VIII-1, EN and bolting allowables: EN 13480-3's super
+// duplex (333 MPa, 48.3 ksi), 5 ksi and the row's top are taken; VIII-2's
+// SA-723 Class 2 (56.3 ksi), 60 MPa or 8,700 psi typed ten times over, and
+// 0 are refused.
+TEST_P(Allowables, TakeTheTablesTopAndRefuseACreepRangeAllowableTenTimesOver) {
   for (bool si : {true, false}) {
     SCOPED_TRACE(si ? "SI" : "English");
-    const std::vector<bool> got = taken(si, {{"413.7", "60000"}, {"34.5", "5000"}, {"4137", "600000"}, {"0", "0"}});
-    EXPECT_EQ(got, (std::vector<bool>{true, true, false, false}));
+    const std::vector<bool> got = taken(si, {{"333", "48300"},
+                                             {"34.5", "5000"},
+                                             {"380", "55114"},
+                                             {"388", "56300"},
+                                             {"600", "87000"},
+                                             {"0", "0"}});
+    EXPECT_EQ(got, (std::vector<bool>{true, true, true, false, false, false}));
   }
 }
 
@@ -84,10 +95,12 @@ INSTANTIATE_TEST_SUITE_P(
                     StressField{"teedesign", {}, "sbin"}, StressField{"teedesign", {}, "srin"},
                     StressField{"Varicomp", {}, "shin"}, StressField{"Varicomp", {}, "stin"},
                     StressField{"Varicomp", {}, "ssin"}, StressField{"Varicomp", {}, "ringstr"},
-                    StressField{"Reducer", {}, "SAin"}, StressField{"Reducer", {}, "SHin"},
                     StressField{"Pipeloop", {}, "scin"}, StressField{"Pipeloop", {}, "SHin"},
-                    StressField{"Flangeinput1", {}, "Textfc"}, StressField{"Flangeinput1", {}, "Textfh"},
+                    StressField{"Flangeinput1", {"Optasme"}, "Textfc"},
+                    StressField{"Flangeinput1", {"Optasme"}, "Textfh"},
+                    StressField{"Flangeinput1", {"Optasme2", "Optasme"}, "Textfh"},
                     StressField{"Flangeinput1", {}, "textbc"}, StressField{"Flangeinput1", {}, "Textbh"},
+                    StressField{"Flangeinput1", {"Optasme2"}, "textbc"},
                     StressField{"blindflange", {}, "Text1"}, StressField{"blindflange", {}, "Text2"},
                     StressField{"EN15912body", {}, "Textff0"}, StressField{"EN15912body", {}, "Textff1"},
                     StressField{"EN15912bolts", {}, "Textfb0"}, StressField{"EN15912bolts", {}, "Textfb1"},
@@ -95,13 +108,45 @@ INSTANTIATE_TEST_SUITE_P(
                     StressField{"clampconnin", {}, "clpsa"}, StressField{"clampconnin", {}, "clpso"},
                     StressField{"clampconnin", {}, "boltsa"}, StressField{"clampconnin", {}, "boltso"},
                     StressField{"wallthkin", {"Opt311"}, "strin"}, StressField{"wallthkin", {"Opt313"}, "strin"},
-                    StressField{"vaccol1", {}, "Text7"},
-                    StressField{"vaccol1", {}, "Text10"}, StressField{"spanchart", {}, "stressin"}),
+                    StressField{"vaccol1", {}, "Text7"}, StressField{"spanchart", {}, "stressin"}),
     caseName);
+
+class VesselAllowables : public StressFields {};
+
+// VIII-2's allowables (Tables 5A and 5B, ST/2.4): SA-723 Class 2 (56.3 ksi)
+// and 155 ksi forgings (64.6 ksi, 445 MPa) are taken; 60 MPa or 8,700 psi
+// typed ten times over is refused. The flange design window's flange
+// allowables follow the code chosen.
+TEST_P(VesselAllowables, TakeVIII2sForgingsAndRefuseACreepRangeAllowableTenTimesOver) {
+  for (bool si : {true, false}) {
+    SCOPED_TRACE(si ? "SI" : "English");
+    const std::vector<bool> got =
+        taken(si, {{"388", "56300"}, {"445", "64600"}, {"34.5", "5000"}, {"600", "87000"}, {"0", "0"}});
+    EXPECT_EQ(got, (std::vector<bool>{true, true, true, false, false}));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWindow, VesselAllowables,
+                         testing::Values(StressField{"Reducer", {}, "SAin"}, StressField{"Reducer", {}, "SHin"},
+                                         StressField{"Flangeinput1", {"Optasme2"}, "Textfc"},
+                                         StressField{"Flangeinput1", {"Optasme2"}, "Textfh"}),
+                         caseName);
+
+class FactorB : public StressFields {};
+
+// The external pressure window's Factor B (psi, read from a material chart)
+// keeps its own band, 0 < B <= 70,000 psi: 60 ksi and 5 ksi are taken, 600 ksi
+// is refused.
+TEST_P(FactorB, TakesTheChartsAndRefusesTenTimesOver) {
+  const std::vector<bool> got = taken(false, {{"", "60000"}, {"", "5000"}, {"", "600000"}});
+  EXPECT_EQ(got, (std::vector<bool>{true, true, false}));
+}
+
+INSTANTIATE_TEST_SUITE_P(External, FactorB, testing::Values(StressField{"vaccol1", {}, "Text10"}), caseName);
 
 // B31.3 Chapter IX: S = 2/3 of the yield (K302.3.2). Forgings of Table K-1
 // yield near 150 ksi: S = 100,000 psi (689.5 MPa) is calculated, where the
-// general allowable row stops at 690 MPa (100,076 psi); 116 ksi, 800 MPa, is
+// general allowable row stops at 380 MPa (55,114 psi); 116 ksi, 800 MPa, is
 // the Chapter IX row's top.
 TEST(ChapterIXAllowable, TakesTwoThirdsOfTheStrongestForgingsYield) {
   app::mainMenu()->setUnits(QStringLiteral("eng"));
@@ -125,12 +170,15 @@ TEST(ChapterIXAllowable, TakesTwoThirdsOfTheStrongestForgingsYield) {
 class Strengths : public StressFields {};
 
 // A yield or tensile strength is no allowable: 1,100 MPa (160 ksi, a quenched
-// and tempered steel's yield) is taken; past 2,000 MPa it is refused.
+// and tempered steel's yield) and Alloy 718's 185 ksi (1,276 MPa) are taken;
+// past 1,300 MPa (150 MPa typed 1,500, 21,750 psi typed 217,500) it is
+// refused.
 TEST_P(Strengths, KeepTheStrengthBand) {
   for (bool si : {true, false}) {
     SCOPED_TRACE(si ? "SI" : "English");
-    const std::vector<bool> got = taken(si, {{"1100", "160000"}, {"34.5", "5000"}, {"2001", "300000"}});
-    EXPECT_EQ(got, (std::vector<bool>{true, true, false}));
+    const std::vector<bool> got = taken(
+        si, {{"1100", "160000"}, {"1276", "185000"}, {"34.5", "5000"}, {"1500", "217500"}, {"2001", "300000"}});
+    EXPECT_EQ(got, (std::vector<bool>{true, true, true, false, false}));
   }
 }
 

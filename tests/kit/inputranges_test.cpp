@@ -288,9 +288,12 @@ TEST(InputRanges, LimitsPrintedInwardsInEnglishAndExactInSi) {
       {{Quantity::MassFlow, Unit::KgS, Unit::LbH}, false, "0.00793664 <= value <= 793664143 lb/h"},
       // Full vacuum is taken rounded (the 0.1 % grace): printed to the nearest.
       {{Quantity::Pressure, Unit::Bar, Unit::Psi}, false, "-14.696 <= value <= 145038 psi"},
-      // 690 MPa x 145.038 = 100,076.2 psi; 800 MPa = 116,030.4 psi.
-      {{Quantity::AllowableStress, Unit::MPa, Unit::Psi_S}, false, "0 < value <= 100076 psi"},
-      {{Quantity::AllowableStress, Unit::MPa, Unit::Psi_S}, true, "0 < value <= 690 MPa"},
+      // 380 MPa x 145.038 = 55,114.44 psi; 480 MPa = 69,618.24 psi;
+      // 1,300 MPa = 188,549.4 psi; 800 MPa = 116,030.4 psi.
+      {{Quantity::AllowableStress, Unit::MPa, Unit::Psi_S}, false, "0 < value <= 55114.4 psi"},
+      {{Quantity::AllowableStress, Unit::MPa, Unit::Psi_S}, true, "0 < value <= 380 MPa"},
+      {{Quantity::VesselAllowable, Unit::MPa, Unit::Psi_S}, false, "0 < value <= 69618.2 psi"},
+      {{Quantity::Stress, Unit::MPa, Unit::Psi_S}, false, "0 < value <= 188549 psi"},
       {{Quantity::ChapterIXAllowable, Unit::MPa, Unit::Psi_S}, false, "7251.9 <= value <= 116030 psi"},
       // A band of a field's own, in inches (the loop anchor's 1,000 mm).
       {{Quantity::Offset, Unit::Mm, Unit::In, {-1000 / 25.4, 1000 / 25.4, false, false}}, false,
@@ -304,12 +307,18 @@ TEST(InputRanges, LimitsPrintedInwardsInEnglishAndExactInSi) {
   EXPECT_EQ(kit::limitText(flange, true, true).toStdString(), "10000 mm");
 }
 
-// Code allowables have their own row: 5 and 60 ksi are taken, an allowable
-// typed ten times over is refused where a yield strength of the same number
-// is taken; Chapter IX's row takes 2/3 of a 150 ksi yield.
+// Code allowables have their own rows, ending where the tables end: the
+// pipe, VIII-1, EN and bolting row takes EN 13480's super duplex (333 MPa,
+// 48.3 ksi) and refuses VIII-2's forgings (56.3 ksi), which VIII-2's row
+// takes; a creep-range allowable of 60 MPa or 8,700 psi typed ten times over
+// is refused by both, where a strength of the same number is taken. A
+// strength past Alloy 718's 185 ksi (1,276 MPa) is refused: 150 MPa typed
+// 1,500. Chapter IX's row takes 2/3 of a 150 ksi yield.
 TEST(InputRanges, AllowablesRefusedTenTimesOverWhereStrengthsAreTaken) {
   const FieldRange allowable{Quantity::AllowableStress, Unit::MPa, Unit::Psi_S};
+  const FieldRange vessel{Quantity::VesselAllowable, Unit::MPa, Unit::Psi_S};
   const FieldRange strength{Quantity::Stress, Unit::MPa, Unit::Psi_S};
+  const FieldRange metal{Quantity::MaterialStrength, Unit::MPa, Unit::Psi_S};
   const FieldRange chapterIX{Quantity::ChapterIXAllowable, Unit::MPa, Unit::Psi_S};
   const struct {
     FieldRange f;
@@ -317,12 +326,19 @@ TEST(InputRanges, AllowablesRefusedTenTimesOverWhereStrengthsAreTaken) {
     const char* text;
     bool taken;
   } cases[] = {
-      {allowable, false, "5000", true},      {allowable, false, "60000", true},
-      {allowable, false, "100000", true},    {allowable, false, "200000", false},
-      {allowable, false, "600000", false},   {allowable, true, "34.5", true},
-      {allowable, true, "413.7", true},      {allowable, true, "1100", false},
-      {allowable, true, "1380", false},      {allowable, true, "0", false},
-      {strength, false, "200000", true},     {strength, true, "1100", true},
+      {allowable, false, "5000", true},      {allowable, false, "48300", true},
+      {allowable, false, "55114", true},     {allowable, false, "56300", false},
+      {allowable, false, "87000", false},    {allowable, true, "34.5", true},
+      {allowable, true, "333", true},        {allowable, true, "380", true},
+      {allowable, true, "380.1", false},     {allowable, true, "600", false},
+      {allowable, true, "0", false},
+      {vessel, false, "56300", true},        {vessel, false, "64600", true},
+      {vessel, false, "70000", false},       {vessel, false, "87000", false},
+      {vessel, true, "480", true},           {vessel, true, "600", false},
+      {strength, false, "87000", true},      {strength, true, "600", true},
+      {strength, false, "185000", true},     {strength, true, "1276", true},
+      {strength, true, "1500", false},       {strength, false, "200000", false},
+      {metal, true, "1276", true},           {metal, true, "1400", false},
       {chapterIX, false, "100000", true},    {chapterIX, false, "93300", true},
       {chapterIX, true, "689.5", true},      {chapterIX, false, "600000", false},
   };
@@ -330,10 +346,10 @@ TEST(InputRanges, AllowablesRefusedTenTimesOverWhereStrengthsAreTaken) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(!kit::rangeRefusal(c.f, QString::fromLatin1(c.text), c.si, QStringLiteral("S")).has_value(), c.taken);
   }
-  EXPECT_EQ(kit::rangeRefusal(allowable, QStringLiteral("200000"), false, QStringLiteral("Allowable S"))
+  EXPECT_EQ(kit::rangeRefusal(allowable, QStringLiteral("87000"), false, QStringLiteral("Allowable S"))
                 .value_or(QString())
                 .toStdString(),
-            "Fatal Error - Allowable S: value out of range (0 < value <= 100076 psi).");
+            "Fatal Error - Allowable S: value out of range (0 < value <= 55114.4 psi).");
 }
 
 TEST(InputRanges, WindowCheckNamesTheFirstShowingFieldByItsPrompt) {
@@ -348,13 +364,13 @@ TEST(InputRanges, WindowCheckNamesTheFirstShowingFieldByItsPrompt) {
   });
   hidden->setText(QStringLiteral("10"));  // not part of the case: never refused
   e->setText(QStringLiteral("1"));
-  s->setText(QStringLiteral("250000"));
-  auto r = kit::checkFieldRanges(&w, false);  // 250,000 psi: below 2,000 MPa
+  s->setText(QStringLiteral("180000"));
+  auto r = kit::checkFieldRanges(&w, false);  // 180,000 psi: below 1,300 MPa
   EXPECT_FALSE(r.has_value());
   r = kit::checkFieldRanges(&w, true);
   ASSERT_TRUE(r.has_value());
   EXPECT_EQ(r->field, s);
-  EXPECT_EQ(r->message.toStdString(), "Fatal Error - Allowable S: value out of range (0 < value <= 2000 MPa).");
+  EXPECT_EQ(r->message.toStdString(), "Fatal Error - Allowable S: value out of range (0 < value <= 1300 MPa).");
   e->setText(QStringLiteral("10"));
   r = kit::checkFieldRanges(&w, true);
   ASSERT_TRUE(r.has_value());

@@ -35,8 +35,8 @@ TEST(Elongation, GoldenCasesCaptionForCaption) {
       {{47.992, 1.37795, 29.0076, 0.3, 7251.9}, false, false, ".821e-3", " .985"},
       {{47.992, 1.37795, 29.0076, 0.3, 7251.9}, false, true, ".871e-3", " 1.045"},
       {{100, 50, 200000, 0.3, 100}, true, false, ".e+0", " .000"},  // wall exactly Do/2 passes: d = 0
-      // thin wall: e = 0.2 x 1000 x 4 / (2 x 1 x 200000) = 0.002, five decimals above 0.001
-      {{1002, 1, 200000, 0.3, 40}, true, false, " .00200", " 200.000"},
+      // thin wall: e = 0.2 x 1000 x 2.5 / (2 x 1 x 200000) = 0.00125, five decimals above 0.001
+      {{1002, 1, 200000, 0.3, 25}, true, false, " .00125", " 125.000"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.e.Do << " x " << c.e.t << (c.outside ? " outside" : " inside"));
@@ -72,8 +72,8 @@ TEST(Elongation, ChecksInOrderWithTheirField) {
 }
 
 // The strain is elastic: a wall so thin that the hoop stress P d / 2t passes
-// the range table's top stress (2000 MPa, 290076 psi) is refused naming the
-// wall, in the window's units; at 1996 MPa (hand/elongation.py) the result
+// the range table's top stress (1300 MPa, 188549 psi) is refused naming the
+// wall, in the window's units; at 1297 MPa (hand/elongation.py) the result
 // shows, the elongation too wide for its box in exponent form.
 TEST(Elongation, AWallPastAnyPipeMetalIsRefusedNamingTheWall) {
   struct Case {
@@ -82,11 +82,11 @@ TEST(Elongation, AWallPastAnyPipeMetalIsRefusedNamingTheWall) {
     const char* limit;  // "" when calculated
   };
   const Case cases[] = {
-      {{323.9, 1e-300, 200000, 0.3, 100}, true, "2000 MPa"},
-      {{12.75, 1e-300, 29, 0.3, 1450}, false, "290076 psi"},
-      // 1000 x 1 mm at 40.1 bar: 998 x 4.01 / 2 = 2000.99 MPa.
-      {{1000, 1, 100, 0.21, 40.1}, true, "2000 MPa"},
-      {{1000, 1, 100, 0.21, 40}, true, ""},
+      {{323.9, 1e-300, 200000, 0.3, 100}, true, "1300 MPa"},
+      {{12.75, 1e-300, 29, 0.3, 1450}, false, "188549 psi"},
+      // 1000 x 1 mm at 26.1 bar: 998 x 2.61 / 2 = 1302.4 MPa.
+      {{1000, 1, 100, 0.21, 26.1}, true, "1300 MPa"},
+      {{1000, 1, 100, 0.21, 26}, true, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.e.t << " " << c.e.P);
@@ -95,8 +95,8 @@ TEST(Elongation, AWallPastAnyPipeMetalIsRefusedNamingTheWall) {
       ASSERT_TRUE(r.fatal.isEmpty()) << r.fatal.toStdString();
       EXPECT_FALSE(r.overstressed);
       const auto s = quickcalc::qcalcelongCaptions(r);
-      EXPECT_EQ(s.text("qcalcelong", "Label15"), " 5.78840");
-      EXPECT_EQ(s.text("qcalcelong", "Label18"), " 5.79e+05");  // 578840 mm
+      EXPECT_EQ(s.text("qcalcelong", "Label15"), " 3.76246");
+      EXPECT_EQ(s.text("qcalcelong", "Label18"), " 3.76e+05");  // 376246 mm
       continue;
     }
     EXPECT_EQ(r.fatal, QStringLiteral("Input error detected - Wall Thickness t too thin: the hoop stress P.d/2t "
@@ -182,7 +182,7 @@ TEST_F(ElongWindow, AWallOf1eMinus300IsRefusedNotShown) {
   testkit::click(w->Command1);
   ASSERT_EQ(testkit::messages().size(), 1u);
   EXPECT_EQ(testkit::messages()[0].text,
-            "Input error detected - Wall Thickness t too thin: the hoop stress P.d/2t exceeds 2000 MPa, more than "
+            "Input error detected - Wall Thickness t too thin: the hoop stress P.d/2t exceeds 1300 MPa, more than "
             "any pipe metal carries");
   EXPECT_EQ(w->focusWidget(), w->Text2);
   EXPECT_EQ(w->Label15->text(), "0.0");
@@ -202,16 +202,16 @@ TEST_F(ElongWindow, AWallOf1eMinus300IsRefusedNotShown) {
   EXPECT_EQ(w->Label18->text(), " 15.994");
 }
 
-// At the edge of the stresses a pipe metal carries (1996 MPa on a 100 MPa
-// plastic), the elongation of 578840 mm shows whole in exponent form.
+// Near the edge of the stresses a pipe metal carries (1297 MPa on a 250 MPa
+// plastic), the elongation of 150498 mm shows whole in exponent form.
 TEST_F(ElongWindow, AnElongationWiderThanItsBoxShowsInExponentFormPictures) {
   open("si");
   // E at the floor of the band that serves plastic pipe, 250 MPa.
-  typeAll("1000", "1", "250", "0.21", "40");
+  typeAll("1000", "1", "250", "0.21", "26");
   testkit::click(w->Command1);
   EXPECT_TRUE(testkit::messages().empty());
-  EXPECT_EQ(w->Label15->text(), " 2.31536");
-  EXPECT_EQ(w->Label18->text(), " 2.32e+05");
+  EXPECT_EQ(w->Label15->text(), " 1.50498");
+  EXPECT_EQ(w->Label18->text(), " 1.50e+05");
   EXPECT_LE(w->Label18->fontMetrics().horizontalAdvance(w->Label18->text()), w->Label18->contentsRect().width());
   testkit::savePng(w, "qcalcelong_exponent");
 }

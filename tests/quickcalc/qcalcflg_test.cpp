@@ -164,7 +164,11 @@ void typeFlangeMoments(qcalcflg* w, const char* const (&typed)[6]) {
 // typed at a tenth, ten times and a thousand times: where no real design
 // lies the slip is refused naming the field. A gasket ten times over lies
 // outside the bolt circle and is refused as such ("Gasket OD > Bolt circle
-// C"); a bolt circle a tenth of real is named itself, not the gasket.
+// C"); a bolt circle a tenth of real is named itself, not the gasket. A
+// flange's yield of 150 MPa (21,750 psi: austenitic stainless near its top
+// temperature) typed ten times over made the allowable moments ten times
+// larger: it is refused naming the field, since no flange or bolting metal
+// passes Alloy 718 (tensile 185 ksi, 1,276 MPa; yield 1,034 MPa).
 TEST(FlangeMomentsWindow, SlipsOfTheWorkedCasesAreRefusedWhereNoRealDesignLies) {
   using namespace testkit;
   const SlipRow eng[] = {
@@ -187,15 +191,24 @@ TEST(FlangeMomentsWindow, SlipsOfTheWorkedCasesAreRefusedWhereNoRealDesignLies) 
     const char* units;
     const char* typed[6];
     std::span<const SlipRow> rows;
+    SlipRow yield;  // the yield's row where the case's yield is not the worked case's
   } cases[] = {
-      {"eng", {"10.625", "0.302", "12", "8.5", "740", "36000"}, eng},
-      {"si", {"317.5", "745", "12", "215.9", "25.86", "248.211"}, si},
+      {"eng", {"10.625", "0.302", "12", "8.5", "740", "36000"}, eng, {}},
+      {"si", {"317.5", "745", "12", "215.9", "25.86", "248.211"}, si, {}},
+      {"si", {"317.5", "745", "12", "215.9", "25.86", "150"}, si,
+       {"Text6", kTenth, "15 MPa: annealed aluminium at temperature; no flange yields at 1,500 MPa"}},
+      {"eng", {"10.625", "0.302", "12", "8.5", "740", "21750"}, eng,
+       {"Text6", kTenth, "2,175 psi: annealed aluminium at temperature; no flange yields at 217,500 psi"}},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.units);
+    SCOPED_TRACE(std::string(c.units) + " Sy " + c.typed[5]);
     qcalcflg* w = openFlangeMoments(c.units);
     ASSERT_NE(w, nullptr);
-    checkSlips({w, *c.units == 's', [&] { typeFlangeMoments(w, c.typed); }, [w] { click(w->Command1); }}, c.rows);
+    std::vector<SlipRow> rows(c.rows.begin(), c.rows.end());
+    if (c.yield.field)
+      for (SlipRow& r : rows)
+        if (QLatin1String(r.field) == QLatin1String(c.yield.field)) r = c.yield;
+    checkSlips({w, *c.units == 's', [&] { typeFlangeMoments(w, c.typed); }, [w] { click(w->Command1); }}, rows);
     kit::Forms::unloadAll();  // the next case's units load afresh
     testkit::flushDeletes();
   }
@@ -214,6 +227,8 @@ TEST(FlangeMomentsWindow, RealExtremesAreCalculated) {
       {"si", {"50", "52.3", "4", "31.8", "0.6", "235"}},
       {"eng", {"200", "26.8", "200", "180", "150", "36000"}},
       {"eng", {"393.7", "31", "400", "390", "1", "36000"}},
+      // An API 6A Alloy 718 flange: yield 150 ksi (1,034 MPa).
+      {"si", {"317.5", "745", "12", "215.9", "25.86", "1034"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed[0]);

@@ -128,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "Fatal Error - Internal Pressure P: value out of range (0 <= value <= 145038 psi).", "Text5",
                   "Label18"},
         RangeCase{"flange_yield_slipped", "eng", "Command7", "qcalcflg", with(kFlgEng, {{"Text6", "36000000"}}),
-                  "Fatal Error - Flg. Yield Stress Sb, Sy: value out of range (0 < value <= 290076 psi).", "Text6",
+                  "Fatal Error - Flg. Yield Stress Sb, Sy: value out of range (0 < value <= 188549 psi).", "Text6",
                   "Label16"},
         RangeCase{"flange_bolts_by_the_thousand", "eng", "Command7", "qcalcflg", with(kFlgEng, {{"Text3", "8000"}}),
                   "Fatal Error - Number of Bolts nb: value out of range (4 <= value <= 400).", "Text3", "Label16"},

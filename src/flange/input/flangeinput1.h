@@ -196,6 +196,9 @@ class Flangeinput1 : public kit::Form {
   void facingCommon(const char* facing);
   void frameMouse(const QString& cellName);
   void fullFaceGasketForCode();
+  // The flange's allowables in the row of the code chosen: VIII-2's own
+  // (Tables 5A and 5B, above the other codes') under VIII-2.
+  void allowableKinds();
   void typeFacingsOpen();
   bool eventFilter(QObject* o, QEvent* e) override;
   void loadStop(const QString& heading, const QString& reason, const QString& focus);

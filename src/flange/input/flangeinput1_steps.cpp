@@ -93,7 +93,8 @@ void Flangeinput1::buildCells() {
   constexpr kit::FieldRange kP{Q::FlangePressure, U::Bar, U::Psi};
   constexpr kit::FieldRange kMom{Q::Moment, U::KNm, U::LbfFt};
   constexpr kit::FieldRange kForce{Q::Force, U::KN, U::Lbf};
-  // The flange and bolt allowables.
+  // The flange and bolt allowables (the flange's follow the code chosen:
+  // allowableKinds).
   constexpr kit::FieldRange kS{Q::AllowableStress, U::MPa, U::Psi_S};
   constexpr kit::Look kBlue{.fore = 0xFF0000};
   // In tab order; "E. cold" takes the last tab position. Each cell, then its
@@ -328,6 +329,7 @@ void Flangeinput1::unitcaptions() {
 // ---- analysis code ----
 
 void Flangeinput1::Optasme_Click() {
+  allowableKinds();
   option(QStringLiteral("Optponly"))->setValue(true);
   setEnabledNames(names({"Frame6", "Checkext"}), true);
   setVisibleNames(names({"Label67", "Label68", "Textec"}), true);
@@ -336,6 +338,7 @@ void Flangeinput1::Optasme_Click() {
 }
 
 void Flangeinput1::Optasme2_Click() {
+  allowableKinds();
   option(QStringLiteral("Optponly"))->setValue(true);
   option(QStringLiteral("Optpw"))->setValue(false);
   option(QStringLiteral("Optcomb"))->setValue(false);
@@ -343,6 +346,13 @@ void Flangeinput1::Optasme2_Click() {
   setVisibleNames(names({"Label67", "Label68", "Textec"}), true);
   option(QStringLiteral("Optfullf"))->setEnabled(false);
   option(QStringLiteral("Optflatpl"))->setEnabled(true);
+}
+
+void Flangeinput1::allowableKinds() {
+  const kit::Quantity q =
+      chosen(QStringLiteral("Optasme2")) ? kit::Quantity::VesselAllowable : kit::Quantity::AllowableStress;
+  for (const char* name : {"Textfc", "Textfh"})
+    kit::setFieldRange(cell(QString::fromLatin1(name)), {q, kit::Unit::MPa, kit::Unit::Psi_S});
 }
 
 void Flangeinput1::fullFaceGasketForCode() {
@@ -354,6 +364,7 @@ void Flangeinput1::fullFaceGasketForCode() {
 }
 
 void Flangeinput1::Opt5500_Click() {
+  allowableKinds();
   option(QStringLiteral("Optponly"))->setValue(true);
   setEnabledNames(names({"Frame6", "Checkext"}), true);
   setVisibleNames(names({"Label67", "Label68", "Textec"}), false);
@@ -377,6 +388,7 @@ QWidget* noteOwner(Flangeinput1* design) {
 }  // namespace
 
 void Flangeinput1::Optcen_Click() {
+  allowableKinds();
   option(QStringLiteral("Optponly"))->setValue(true);
   setEnabledNames(names({"Frame6", "Checkext"}), true);
   setVisibleNames(names({"Label67", "Label68", "Textec"}), false);

@@ -59,7 +59,7 @@ double shownLimit(Shown q, bool si) {
   // Every value label holds six integer digits with its decimals
   // (" 999999.000"); the limits leave the largest valid design of each unit
   // system whole: a mitre's allowable pressure reaches 2 S, 40,000 bar or
-  // 580,000 psi at the top stress of 2,000 MPa; a length reaches 1 km
+  // 580,000 psi at 2,000 MPa, far past any allowable; a length reaches 1 km
   // (1,000,000 mm or 39,370 in.).
   switch (q) {
     case Shown::Length: return si ? 1.0e6 : 1.0e5;

@@ -68,9 +68,9 @@ using Q = kit::Quantity;
 using U = kit::Unit;
 constexpr kit::FieldRange kLen{Q::ConeDimension, U::Mm, U::In};
 constexpr kit::FieldRange kWall{Q::ConeWall, U::Mm, U::In};
-// Allowables in the allowable row; yield and tensile strengths in the
-// strength row.
-constexpr kit::FieldRange kAllow{Q::AllowableStress, U::MPa, U::Psi_S};
+// Allowables of VIII-2 (Tables 5A and 5B) in their row; yield and tensile
+// strengths in the strength row.
+constexpr kit::FieldRange kAllow{Q::VesselAllowable, U::MPa, U::Psi_S};
 constexpr kit::FieldRange kStr{Q::MaterialStrength, U::MPa, U::Psi_S};
 // Poisson's ratio of an isotropic solid lies below 1/2 (incompressible);
 // the metals of Section II Part D Table PRD lie between about 0.26 and 0.35,

@@ -126,16 +126,23 @@ TEST_F(InputRanges, RefusalClosesTheEarlierResults) {
 
 // The allowables are checked first among the window's own messages, and the
 // message states the limit the program holds them to: the range table's
-// allowable row, 690 MPa (100076 psi), not a million.
+// allowable row, 380 MPa (55114.4 psi) under VIII-1 and VIII-2's own row,
+// 480 MPa (69618.2 psi), under VIII-2; not a million. A creep-range
+// allowable typed ten times over (87,000 psi, 600 MPa) is refused by both.
 TEST_F(InputRanges, AnAllowableAboveItsBandIsRefusedWithTheRealLimit) {
   // The lower limit is the window's own check, 1 psi (0.00689475 MPa).
-  const std::tuple<const char*, const char*, const char*> rows[] = {
-      {"eng", "1000000", "1 <= value <= 100076 psi"},      {"eng", "100077", "1 <= value <= 100076 psi"},
-      {"eng", "200000", "1 <= value <= 100076 psi"},       {"si", "1000000", "0.00689475 <= value <= 690 MPa"},
-      {"si", "691", "0.00689475 <= value <= 690 MPa"},     {"si", "1100", "0.00689475 <= value <= 690 MPa"}};
-  for (const auto& [units, typed, limit] : rows) {
-    SCOPED_TRACE(testing::Message() << units << " " << typed);
-    nps4(units, "Optasme");
+  const std::tuple<const char*, const char*, const char*, const char*> rows[] = {
+      {"eng", "Optasme", "1000000", "1 <= value <= 55114.4 psi"},
+      {"eng", "Optasme", "55115", "1 <= value <= 55114.4 psi"},
+      {"eng", "Optasme", "87000", "1 <= value <= 55114.4 psi"},
+      {"si", "Optasme", "1000000", "0.00689475 <= value <= 380 MPa"},
+      {"si", "Optasme", "381", "0.00689475 <= value <= 380 MPa"},
+      {"si", "Optasme", "600", "0.00689475 <= value <= 380 MPa"},
+      {"eng", "Optasme2", "87000", "1 <= value <= 69618.2 psi"},
+      {"si", "Optasme2", "600", "0.00689475 <= value <= 480 MPa"}};
+  for (const auto& [units, code, typed, limit] : rows) {
+    SCOPED_TRACE(testing::Message() << units << " " << code << " " << typed);
+    nps4(units, code);
     enter("Textfh", QString::fromLatin1(typed));
     execute();
     expectRefused("Textfh", QStringLiteral("Fatal Error - Flange allowable stress, operating: value out of range "
@@ -144,6 +151,24 @@ TEST_F(InputRanges, AnAllowableAboveItsBandIsRefusedWithTheRealLimit) {
     kit::Forms::unload(QStringLiteral("Flangeinput1"));
     testkit::flushDeletes();
   }
+}
+
+// The flange's allowables follow the code chosen: a VIII-2 forging's
+// allowable (SA-723 Class 2, 135 ksi / 2.4 = 56.3 ksi, 388 MPa) is taken
+// under VIII-2 and refused naming the cell once VIII-1 (whose tables stop
+// below 55 ksi) is chosen instead; chosen again, VIII-2 takes it.
+TEST_F(InputRanges, TheFlangeAllowablesFollowTheCodeChosen) {
+  nps4("si", "Optasme2");
+  enter("Textfh", QStringLiteral("388"));
+  EXPECT_FALSE(kit::checkFieldRange(cell("Textfh"), true).has_value());
+  execute();
+  for (const QString& m : texts()) EXPECT_FALSE(m.contains(QStringLiteral("out of range"))) << m.toStdString();
+  testkit::click(w->option(QStringLiteral("Optasme")));
+  execute();
+  expectRefused("Textfh", QStringLiteral("Fatal Error - Flange allowable stress, operating: value out of range "
+                                         "(0.00689475 <= value <= 380 MPa)."));
+  testkit::click(w->option(QStringLiteral("Optasme2")));
+  EXPECT_FALSE(kit::checkFieldRange(cell("Textfh"), true).has_value());
 }
 
 // THL is the sum of L, h, t and rf. A length its range refuses (1e308) has no
@@ -215,10 +240,10 @@ const FlangeSlipReal kFlangeSlipReals[] = {
     {"Textbd", 6, 152, "bolt: M6 to the 6 in. tensioned studs of large high-pressure body flanges"},
     {"Textbhd", 6, 160, "hole: M6 clearance to that of a 6 in. stud"},
     {"Textba", 17, 16000, "root area: M6 (17.9 mm2) to a 6 in. stud (about 15,800 mm2)"},
-    {"Textfc", 2, 480, "allowable: creep-range values near 815 C (2 MPa) to about 70 ksi (480 MPa)"},
-    {"Textfh", 2, 480, "allowable: creep-range values near 815 C (2 MPa) to about 70 ksi (480 MPa)"},
-    {"textbc", 2, 480, "bolt allowable: creep-range values near 815 C to about 70 ksi (480 MPa)"},
-    {"Textbh", 2, 480, "bolt allowable: creep-range values near 815 C to about 70 ksi (480 MPa)"},
+    {"Textfc", 2, 480, "allowable: creep-range values near 815 C (2 MPa) to VIII-2's 64.6 ksi (445 MPa)"},
+    {"Textfh", 2, 480, "allowable: creep-range values near 815 C (2 MPa) to VIII-2's 64.6 ksi (445 MPa)"},
+    {"textbc", 2, 380, "bolt allowable: creep-range values near 815 C to SY/3 of SA-540 B24 (50 ksi, 345 MPa)"},
+    {"Textbh", 2, 380, "bolt allowable: creep-range values near 815 C to SY/3 of SA-540 B24 (50 ksi, 345 MPa)"},
     {"Texte", 45, 411, "E: magnesium (45 GPa) to tungsten (411 GPa); steels near 815 C about 140"},
     {"Textec", 45, 411, "E: magnesium (45 GPa) to tungsten (411 GPa)"},
     {"Texteb", 45, 411, "E: titanium and nickel alloy bolts to steels (about 210 GPa)"},
@@ -407,6 +432,8 @@ const FlangeRealExtreme kFlangeRealExtremes[] = {
     {true, "Optrfflat", "Textp", "1379", "API 6A 20,000 psi"},
     {false, "Optrfflat", "Textfh", "1900", "nickel alloy near 815 C (creep range)"},
     {true, "Optrfflat", "Textbh", "255", "Alloy 718 bolting"},
+    {false, "Optrfflat", "textbc", "50000", "SA-540 B24 Class 1 bolting at SY/3"},
+    {true, "Optrfflat", "Textfh", "365", "Alloy 718 forging at ST/3.5"},
     {false, "Optrfflat", "Texte", "15.5", "titanium Grade 2"},
     {true, "Optrfflat", "Texte", "140", "nickel alloy at 815 C"},
     {false, "Optrfflat", "Textec", "10", "aluminium alloy"},

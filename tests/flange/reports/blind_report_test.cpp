@@ -125,7 +125,8 @@ TEST_F(BlindReport, PrintGoesWithAnInputChangeUntilBothExecutes) {
 
 // The blind's allowables are code allowables: 200,000 psi (20,000 typed ten
 // times over) gave half the thickness; it is refused naming the field, the
-// cursor in it and no thickness shown, while 60 ksi and 5 ksi are calculated.
+// cursor in it and no thickness shown, as is a creep-range 8,700 psi typed
+// 87,000; VIII-1's 52.9 ksi (Alloy 718 at ST/3.5) and 5 ksi are calculated.
 TEST_F(BlindReport, AllowableTenTimesOverIsRefusedNamingTheField) {
   QPushButton* print = blindReady("GoldenWeldNeck", "Optasme", "Optrfflat");
   ASSERT_TRUE(print && print->isEnabled());
@@ -135,9 +136,10 @@ TEST_F(BlindReport, AllowableTenTimesOverIsRefusedNamingTheField) {
     const char* text;
     const char* message;
   } cases[] = {
-      {"Text1", "200000", "Fatal Error - Allw. Stress, Amb.: value out of range (0 < value <= 100076 psi)."},
-      {"Text2", "175000", "Fatal Error - Allw. Stress, Oper.: value out of range (0 < value <= 100076 psi)."},
-      {"Text1", "60000", ""},
+      {"Text1", "200000", "Fatal Error - Allw. Stress, Amb.: value out of range (0 < value <= 55114.4 psi)."},
+      {"Text2", "175000", "Fatal Error - Allw. Stress, Oper.: value out of range (0 < value <= 55114.4 psi)."},
+      {"Text2", "87000", "Fatal Error - Allw. Stress, Oper.: value out of range (0 < value <= 55114.4 psi)."},
+      {"Text1", "52900", ""},
       {"Text2", "5000", ""},
   };
   for (const auto& c : cases) {

@@ -259,7 +259,7 @@ TEST_F(TeeWindow, RefusedInputs) {
       {"dhin", "", "Fatal Error - Outside Dia. Dh: enter a value greater than 0.", "dhin"},
       {"tnhin", "0", "Fatal Error - Nom. Wall Thk. Th: enter a value greater than 0.", "tnhin"},
       // No allowable is 0 and no W above 1: their bands refuse them first.
-      {"SHin", "0", "Fatal Error - Alllowable Stress Sh: value out of range (0 < value <= 690 MPa).", "SHin"},
+      {"SHin", "0", "Fatal Error - Alllowable Stress Sh: value out of range (0 < value <= 380 MPa).", "SHin"},
       // These clauses reinforce for internal pressure only (a vacuum's minus
       // sign is refused at its key).
       {"pin", "0", kVacuum, "pin"},
@@ -273,12 +273,12 @@ TEST_F(TeeWindow, RefusedInputs) {
       // 0.00 mm header wall and "Ring not required".
       {"EHin", "10", "Fatal Error - Factor E Eh: value out of range (0.45 <= value <= 1).", "EHin"},
       {"ebin", "1.001", "Fatal Error - Eb: value out of range (0.45 <= value <= 1).", "ebin"},
-      {"SHin", "1000000", "Fatal Error - Alllowable Stress Sh: value out of range (0 < value <= 690 MPa).", "SHin"},
-      {"srin", "2000.1", "Fatal Error - Allowable Stress Sr: value out of range (0 < value <= 690 MPa).", "srin"},
+      {"SHin", "1000000", "Fatal Error - Alllowable Stress Sh: value out of range (0 < value <= 380 MPa).", "SHin"},
+      {"srin", "2000.1", "Fatal Error - Allowable Stress Sr: value out of range (0 < value <= 380 MPa).", "srin"},
       // An allowable ten times over (1,100 MPa for 110) at 206.8 bar turned
       // "Minimum wall thickness inadaquate" into "Ring not required".
-      {"SHin", "1100", "Fatal Error - Alllowable Stress Sh: value out of range (0 < value <= 690 MPa).", "SHin"},
-      {"sbin", "1100", "Fatal Error - Sb: value out of range (0 < value <= 690 MPa).", "sbin"},
+      {"SHin", "1100", "Fatal Error - Alllowable Stress Sh: value out of range (0 < value <= 380 MPa).", "SHin"},
+      {"sbin", "1100", "Fatal Error - Sb: value out of range (0 < value <= 380 MPa).", "sbin"},
       {"yhin", "0.8", "Fatal Error - Factor y yh: value out of range (0 <= value <= 0.7).", "yhin"},
       {"tdin", "-300", "Fatal Error - Design Temperature Td: value out of range (-273.15 <= value <= 2000 deg C).",
        "tdin"},
@@ -318,20 +318,22 @@ TEST_F(TeeWindow, RefusedInEnglishUnits) {
   testkit::resetMessages();
   click("Cmdcalc");
   ASSERT_EQ(testkit::messages().size(), 1u);
-  EXPECT_EQ(testkit::messages()[0].text, "Fatal Error - Sb: value out of range (0 < value <= 100076 psi).");
+  EXPECT_EQ(testkit::messages()[0].text, "Fatal Error - Sb: value out of range (0 < value <= 55114.4 psi).");
   EXPECT_EQ(focusName(), "sbin");
   EXPECT_EQ(kit::Forms::find<b313out>(), nullptr);
-  // Ten times 20 ksi is refused naming the field; 60 ksi, 5 ksi and the
+  // Ten times 20 ksi, and ten times a creep-range 8,700 psi, is refused
+  // naming the field; 48.3 ksi (EN 13480's super duplex), 5 ksi and the
   // printed limit itself are calculated.
   const struct {
     const char* field;
     const char* entry;
     const char* message;
   } cases[] = {
-      {"SHin", "200000", "Fatal Error - Alllowable Stress Sh: value out of range (0 < value <= 100076 psi)."},
-      {"sbin", "200000", "Fatal Error - Sb: value out of range (0 < value <= 100076 psi)."},
-      {"SHin", "60000", ""}, {"sbin", "60000", ""}, {"SHin", "5000", ""}, {"sbin", "5000", ""},
-      {"sbin", "100076", ""},
+      {"SHin", "200000", "Fatal Error - Alllowable Stress Sh: value out of range (0 < value <= 55114.4 psi)."},
+      {"sbin", "200000", "Fatal Error - Sb: value out of range (0 < value <= 55114.4 psi)."},
+      {"SHin", "87000", "Fatal Error - Alllowable Stress Sh: value out of range (0 < value <= 55114.4 psi)."},
+      {"SHin", "48300", ""}, {"sbin", "48300", ""}, {"SHin", "5000", ""}, {"sbin", "5000", ""},
+      {"sbin", "55114.4", ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.field) + " " + c.entry);
@@ -571,6 +573,28 @@ const testkit::SlipRow kTeeSlips[] = {
 TEST_F(TeeWindow, SlipsOfTheSiWorkedTeeAreRefusedWhereNoRealDesignLies) {
   open("si");
   testkit::checkSlips({w, true, [this] { golden(); }, [this] { click("Cmdcalc"); }}, kTeeSlips);
+}
+
+// The worked tee with its ring, every allowable in the creep range (Sh, Sb
+// and Sr 60 MPa): typed ten times over (600 MPa) a ring and weld that fall
+// short read "N/A". Each is refused naming its field (no table lists an
+// allowable above 380 MPa); a tenth, 6 MPa, is a real allowable near 815 C.
+TEST_F(TeeWindow, CreepRangeAllowablesTypedTenTimesOverAreRefused) {
+  open("si");
+  const auto typeWorked = [this] {
+    golden();
+    typeAll({{"SHin", "60"}, {"sbin", "60"}, {"srin", "60"}});
+  };
+  typeWorked();
+  testkit::resetMessages();
+  click("Cmdcalc");
+  ASSERT_NE(kit::Forms::find<b313out>(), nullptr) << (texts().empty() ? "" : texts().back().toStdString());
+  std::vector<testkit::SlipRow> rows(std::begin(kTeeSlips), std::end(kTeeSlips));
+  for (testkit::SlipRow& r : rows)
+    for (const char* s : {"SHin", "sbin", "srin"})
+      if (QLatin1String(r.field) == QLatin1String(s))
+        r = {s, testkit::kTenth, "6 MPa near 815 C; no allowable of 600 MPa"};
+  testkit::checkSlips({w, true, typeWorked, [this] { click("Cmdcalc"); }}, rows);
 }
 
 TEST_F(TeeWindow, SlipsOfTheEnglishTeeAreRefusedWhereNoRealDesignLies) {

@@ -263,10 +263,10 @@ INSTANTIATE_TEST_SUITE_P(
                   {"Fatal Error - Lug length La must be greater than 0."}, false, "clpbc"},
         // Past the own checks, each field is held to its range, named in the message.
         CheckCase{"AllowableOf1e30", "eng", {{"hubsa", "1000000000000000000000000000000"}},
-                  {"Fatal Error - SA hub: value out of range (0 < value <= 100076 psi)."}, false, "hubsa"},
+                  {"Fatal Error - SA hub: value out of range (0 < value <= 55114.4 psi)."}, false, "hubsa"},
         CheckCase{"SiAllowableSlipped", "si", {{"clpsa", "13789.5"}, {"clpso", "129.621"}},
-                  {"Fatal Error - SA clamp: value out of range (0 < value <= 690 MPa)."}, false, "clpsa"},
-        CheckCase{"SiAllowableAtTop", "si", {{"boltsa", "690"}}, {}, true, ""},
+                  {"Fatal Error - SA clamp: value out of range (0 < value <= 380 MPa)."}, false, "clpsa"},
+        CheckCase{"SiAllowableAtTop", "si", {{"boltsa", "380"}}, {}, true, ""},
         CheckCase{"NegativePressure", "eng", {{"prs", "-10"}}, {}, true, ""},
         CheckCase{"GasketFactorPastTable", "eng", {{"gaskm", "65"}},
                   {"Fatal Error - Gasket 'm': value out of range (0 <= value <= 10)."}, false, "gaskm"},

@@ -308,7 +308,7 @@ INSTANTIATE_TEST_SUITE_P(
                             "Fatal Error - Gasket Dia. Dg: value out of range (0 <= value <= 50000 mm).", "tolhin"},
                     Refused{"blind_huge_ca", "blind", "cain", kHuge, kAllowanceBand, "cain"},
                     Refused{"blind_tiny_S", "blind", "shin", "0.0000000000000000000001",
-                            "Fatal Error - Allowable Stress S: value out of range (0 < value <= 690 MPa).", "shin"},
+                            "Fatal Error - Allowable Stress S: value out of range (0 < value <= 380 MPa).", "shin"},
                     Refused{"cap_huge_D", "cap", "dhin", kHuge,
                             "Fatal Error - Pipe Outside Dia. D: value out of range (0 <= value <= 50000 mm).", "dhin"},
                     Refused{"cap_huge_ca", "cap", "cain", kHuge, kAllowanceBand, "cain"},
@@ -317,7 +317,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Refused{"blind_E_10", "blind", "ehin", "10",
                             "Fatal Error - Joint Eff. factor E: value out of range (0.45 <= value <= 1).", "ehin"},
                     Refused{"blind_huge_S", "blind", "shin", "1000000",
-                            "Fatal Error - Allowable Stress S: value out of range (0 < value <= 690 MPa).", "shin"},
+                            "Fatal Error - Allowable Stress S: value out of range (0 < value <= 380 MPa).", "shin"},
                     // theta = 179 or 359 showed "Acceptable" with a negative
                     // minimum radius.
                     Refused{"mitre_theta_179", "mitre", "bangin", "179", kThetaBand, "bangin"},
@@ -537,6 +537,30 @@ TEST_F(VaricompWindow, SlipsOfTheEnglishMitreAreRefusedWhereNoRealDesignLies) {
              {"ehin", "1"}, {"shin", "20000"}, {"win", "1"}, {"bangin", "15"}, {"bradin", "40"}, {"mitrin", "3"}});
   };
   testkit::checkSlips({w, false, typeWorked, [this] { click("Command7"); }}, kVaricompMitreSlips);
+}
+
+// The English mitre (24 x 0.375 in., 150 psi) with a creep-range allowable,
+// S = 8,700 psi: its maximum pressure falls below the design pressure; typed
+// 87,000 psi it read "Acceptable". S ten times over is refused naming the
+// field (no table lists an allowable above 55 ksi); its tenth, 870 psi, is a
+// real allowable near 1,500 deg F and is taken.
+TEST_F(VaricompWindow, ACreepRangeAllowableOfTheMitreTypedTenTimesOverIsRefused) {
+  open("eng");
+  const auto typeWorked = [this] {
+    click("cmdmitre");
+    typeAll({{"pin", "150"}, {"dhin", "24"}, {"thin", "0.375"}, {"tolhin", "12.5"}, {"cain", "0.0625"},
+             {"ehin", "1"}, {"shin", "8700"}, {"win", "1"}, {"bangin", "15"}, {"bradin", "40"}, {"mitrin", "3"}});
+  };
+  typeWorked();
+  testkit::resetMessages();
+  click("Command7");
+  ASSERT_TRUE(testkit::messages().empty()) << testkit::messages()[0].text.toStdString();
+  EXPECT_LT(kit::Val(out("b313mitreout", "Label18")), 150) << out("b313mitreout", "Label18").toStdString();
+  std::vector<testkit::SlipRow> rows(std::begin(kVaricompMitreSlips), std::end(kVaricompMitreSlips));
+  for (testkit::SlipRow& r : rows)
+    if (QLatin1String(r.field) == QLatin1String("shin"))
+      r = {"shin", testkit::kTenth, "870 psi near 1,500 deg F; no allowable of 87,000 psi"};
+  testkit::checkSlips({w, false, typeWorked, [this] { click("Command7"); }}, rows);
 }
 
 TEST_F(VaricompWindow, SlipsOfTheSiBlindAndCapAreRefusedWhereNoRealDesignLies) {

@@ -350,10 +350,10 @@ TEST_F(LoopWindow, RefusedInputsThroughTheWindow) {
       {"inemod", "295", "Fatal Error - Young's mod.: value out of range (6.52671 <= value <= 65.2671 x 10^6 psi).",
        "inemod"},
       {"infric", "3", "Fatal Error - Suppt Friction: value out of range (0 <= value <= 1).", "infric"},
-      {"scin", "300000", "Fatal Error - Allow. Stress, Cold: value out of range (0 < value <= 100076 psi).", "scin"},
+      {"scin", "300000", "Fatal Error - Allow. Stress, Cold: value out of range (0 < value <= 55114.4 psi).", "scin"},
       // Sc and Sh are code allowables: ten times 20 ksi is refused.
-      {"scin", "200000", "Fatal Error - Allow. Stress, Cold: value out of range (0 < value <= 100076 psi).", "scin"},
-      {"SHin", "200000", "Fatal Error - Allow. Stress, Hot: value out of range (0 < value <= 100076 psi).", "SHin"},
+      {"scin", "200000", "Fatal Error - Allow. Stress, Cold: value out of range (0 < value <= 55114.4 psi).", "scin"},
+      {"SHin", "200000", "Fatal Error - Allow. Stress, Hot: value out of range (0 < value <= 55114.4 psi).", "SHin"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.box) + " = " + c.text);
@@ -490,8 +490,9 @@ TEST_F(LoopWindow, AnchorMovementBandInEnglishUnits) {
 }
 
 // A loop ran with 1,380 MPa allowables (138 typed ten times over): Sc and Sh
-// are code allowables, refused past 690 MPa naming the box; 60 ksi (413.7
-// MPa) and 5 ksi (34.5 MPa) are calculated.
+// are code allowables, refused past 380 MPa naming the box, as is a
+// creep-range 60 MPa typed 600; 333 MPa (EN 13480's super duplex), 5 ksi
+// (34.5 MPa) and the top itself are calculated.
 TEST_F(LoopWindow, AllowablesTenTimesOverAreRefusedInSi) {
   open("si");
   choose(w->Opt45loop);
@@ -500,9 +501,10 @@ TEST_F(LoopWindow, AllowablesTenTimesOverAreRefusedInSi) {
     const char* text;
     const char* message;
   } cases[] = {
-      {"SHin", "1380", "Fatal Error - Allow. Stress, Hot: value out of range (0 < value <= 690 MPa)."},
-      {"scin", "1380", "Fatal Error - Allow. Stress, Cold: value out of range (0 < value <= 690 MPa)."},
-      {"SHin", "413.7", ""}, {"scin", "413.7", ""}, {"SHin", "34.5", ""}, {"scin", "690", ""},
+      {"SHin", "1380", "Fatal Error - Allow. Stress, Hot: value out of range (0 < value <= 380 MPa)."},
+      {"scin", "1380", "Fatal Error - Allow. Stress, Cold: value out of range (0 < value <= 380 MPa)."},
+      {"SHin", "600", "Fatal Error - Allow. Stress, Hot: value out of range (0 < value <= 380 MPa)."},
+      {"SHin", "333", ""}, {"scin", "333", ""}, {"SHin", "34.5", ""}, {"scin", "380", ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.box) + " = " + c.text);
@@ -727,6 +729,47 @@ TEST_F(LoopWindow, SlipsOfTheOtherShapesAndEnglishWorkedCasesAreRefusedWhereNoRe
     kit::Forms::unload(w);
     testkit::flushDeletes();
   }
+}
+
+// The SI flat loop (219.1 x 8.18 mm) with creep-range allowables, Sc = Sh =
+// 60 MPa: over its allowable range, "Overstressed points: highlighted.",
+// which an allowable typed ten times over hid. Either typed ten times over
+// is refused naming the box (no table lists an allowable above 380 MPa); a
+// tenth, 6 MPa, is a real allowable near 815 C and is taken.
+TEST_F(LoopWindow, ACreepRangeHotAllowableTypedTenTimesOverIsRefused) {
+  using namespace testkit;
+  const Typed flatSi[] = {{"india", "219.1"}, {"inwall", "8.18"}, {"inemod", "203000"}, {"scin", "60"},
+                          {"SHin", "60"},     {"fcin", "1.0"},    {"basetemp", "20"},    {"Optemp", "120"},
+                          {"Material", "Carbon steel"}, {"expansion", "0.0012"}, {"infric", "0.3"},
+                          {"inrad", "304.8"}, {"indima", "50"},  {"indimb", "3"},      {"indimc", "5"},
+                          {"indimd", "4"},    {"pwgt", "7850"},   {"fwgt", "1000"},     {"iwgt", "140"},
+                          {"ithk", "50"},     {"cwgt", "2700"},   {"cthk", "1"}};
+  open("si");
+  choose(w->Optflatloop);
+  const auto typeWorked = [this, &flatSi] {
+    for (const Typed& t : flatSi) type(box(t.box), QString::fromLatin1(t.text));
+  };
+  const auto execute = [this] {
+    if (w->expansion->text().trimmed().isEmpty()) type(w->expansion, QStringLiteral("0.0012"));
+    press(w->Command4);
+  };
+  typeWorked();
+  testkit::resetMessages();
+  execute();
+  ASSERT_TRUE(testkit::messages().empty()) << lastMessage().toStdString();
+  ASSERT_TRUE(results->isVisible());
+  EXPECT_EQ(res("ottflag"), "highlighted.");
+  std::vector<SlipRow> rows(std::begin(kLoopPipeSlipsSi), std::end(kLoopPipeSlipsSi));
+  for (SlipRow& r : rows)
+    for (const char* s : {"scin", "SHin"})
+      if (QLatin1String(r.field) == QLatin1String(s)) r = {s, kTenth, "6 MPa: allowables near 815 C; none of 600 MPa"};
+  for (const SlipRow& r : {SlipRow{"indima", kTenth | kTenTimes, "5 m, 500 m legs"},
+                           {"indimb", kTenTimes, "30 m; 0.3 m is shorter than its two bends", "'b'"},
+                           {"indimc", kTenTimes, "50 m; 0.5 m is shorter than its two bends", "'c'"},
+                           {"indimd", kTenth | kTenTimes, "0.4 m holds its half of the bends; 40 m"}})
+    rows.push_back(r);
+  rows.insert(rows.end(), std::begin(kLoopWeightSlipsSi), std::end(kLoopWeightSlipsSi));
+  checkSlips({w, true, typeWorked, execute}, rows);
 }
 
 // The developer window's boxes as the English golden runs write them (moduli,
@@ -1081,7 +1124,7 @@ TEST_F(LoopWindow, OverStressedValuesAreHeardOverAllowableAndOnlyThey) {
   EXPECT_GT(within, 0);
   testkit::expectHeardAndLegible();
   // A run within SA everywhere: nothing is heard over.
-  type(w->scin, "60000");
+  type(w->scin, "55000");
   press(w->Command4);
   ASSERT_TRUE(results->isVisible());
   EXPECT_EQ(colour("b2end"), kBlueText);

@@ -358,7 +358,7 @@ TEST_F(ReducerWindow, OutOfRangeInputsAreRefusedWithNoResults) {
       // A slipped digit in the hot modulus (186,000 MPa typed as 1,860,000).
       {"si", "EHin", "1860000", "(45000 <= value <= 450000 MPa)."},
       {"eng", "EHin", "300000000", " psi)."},
-      {"si", "SHin", "17000", "(0 < value <= 690 MPa)."},
+      {"si", "SHin", "17000", "(0 < value <= 480 MPa)."},
       {"si", "Pintin", "20000", "(0 <= value <= 10000 bar)."},
       // ML and MT are magnitudes: the band printed is the one taken, from 0.
       {"si", "MLin", "2000000000", "(0 <= value <= 50000000 N.m)."},
@@ -580,6 +580,8 @@ const ReducerExtreme kReducerExtremes[] = {
     {"eng", "Pextin", "14.7", "full vacuum"},
     {"si", "Pextin", "100", "a high-pressure jacket"},
     {"si", "UTSambin", "1275", "Alloy 718"},
+    {"si", "SHin", "445", "VIII-2 Table 5A: a 155 ksi forging at ST/2.4"},
+    {"eng", "SAin", "56300", "VIII-2 Table 5A: SA-723 Class 2 at ST/2.4"},
     {"eng", "YSambin", "120000", "X120"},
     {"si", "YStin", "20", "annealed aluminium near 200 C"},
     {"si", "Poisin", "0.21", "grey cast iron"},

@@ -230,7 +230,7 @@ TEST_F(SpanWindow, RefusedInput) {
       {"dimlin", "0", "0", "", ""},
       {"dimbin", "0", "0", "Fatal Error - Suppt. Contact Width: enter a value greater than 0.", "dimbin"},
       {"deflin", "0", "0", "Fatal Error - Max Mid-span Defl.: enter a value greater than 0.", "deflin"},
-      {"stressin", "HUGE", "HUGE", "Fatal Error - Allowable Stress Sh: value out of range (0 < value <= 690 MPa).",
+      {"stressin", "HUGE", "HUGE", "Fatal Error - Allowable Stress Sh: value out of range (0 < value <= 380 MPa).",
        "stressin"},
       {"modin", "HUGE", "HUGE",
        "Fatal Error - Young's Modulus Eh: value out of range (250 <= value <= 450000 MPa).", "modin"},
@@ -483,6 +483,33 @@ TEST_F(SpanWindow, SlipsOfTheOtherWorkedCasesAreRefusedWhereNoRealDesignLies) {
   }
 }
 
+// The SI span chart row (NPS 6, 168.3 x 7.11 mm) with a creep-range
+// allowable, Sh = 60 MPa: typed ten times over (600 MPa) the span came out
+// 29 % longer. It is refused naming the field (no table lists an allowable
+// above 380 MPa); its tenth, 6 MPa, is a real allowable (near 815 C, or a
+// plastic pipe's) and is taken.
+TEST_F(SpanWindow, ACreepRangeAllowableTypedTenTimesOverIsRefused) {
+  using namespace testkit;
+  open("si");
+  click("Command2");
+  const auto typeWorked = [this] {
+    common();
+    typeAll({{"stressin", "60"}, {"Pin1", "6"}, {"Din1", "168.3"}, {"Tin1", "7.11"}});
+  };
+  std::vector<SlipRow> rows(std::begin(kSpanCommonSlipsSi), std::end(kSpanCommonSlipsSi));
+  for (SlipRow& r : rows)
+    if (QLatin1String(r.field) == QLatin1String("stressin"))
+      r = {"stressin", kTenth, "6 MPa near 815 C or of plastic pipe; no allowable of 600 MPa"};
+  for (const SlipRow& r :
+       {SlipRow{"Pin1", kTenth | kTenTimes, "NPS 1/2 typed 0.6; NPS 60; no NPS 6,000"},
+        {"Din1", kTenth | kTenTimes, "17 mm tube; 1.7 m pipe; no pipe of 168 m"},
+        {"Tin1", kTenth | kTenTimes, "0.7 mm tube; 71 mm Chapter IX wall; 7.1 m is more than half the diameter"}})
+    rows.push_back(r);
+  typeWorked();
+  std::erase_if(rows, [this](const SlipRow& r) { return !shown(r.field); });
+  checkSlips({w, true, typeWorked, [this] { click("Comexec"); }}, rows);
+}
+
 // A row's nominal size is held to the pipe sizes: NPS 1/8 to NPS 60 and the
 // large mains (NPS 144) are taken; NPS 6 typed a thousand times over is
 // refused naming the row's field, the cursor in it.
@@ -615,7 +642,7 @@ TEST_F(SpanWindow, ExtremeAcceptedSlopeFitsItsCaptions) {
   click("Command3");
   common();
   typeAll({{"slpdo", "5000"}, {"slwt", "2000"}, {"pipedensin", "20000"}, {"liqdensin", "14000"},
-           {"stressin", "690"}, {"modin", "450000"}, {"deflin", "300"}});
+           {"stressin", "380"}, {"modin", "450000"}, {"deflin", "300"}});
   click("Comexec");
   EXPECT_TRUE(texts().empty()) << texts().back().toStdString();
   EXPECT_TRUE(shown("Frame9"));

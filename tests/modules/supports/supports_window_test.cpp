@@ -319,15 +319,16 @@ INSTANTIATE_TEST_SUITE_P(
                     Entry{"pipeca", "-1", "", ""}, Entry{"pipeca", "0.6", "Fatal Error - Corrosion Allowance: the corrosion allowance must be less than the pipe wall left after its mill tolerance.", "pipeca"},
                     // Past the bands: refused naming the box, the cursor in it.
                     Entry{"allstr", "1e308",
-                          "Fatal Error - Hot allowable stress Sh: value out of range (0 < value <= 100076 psi).",
+                          "Fatal Error - Hot allowable stress Sh: value out of range (0 < value <= 55114.4 psi).",
                           "allstr"},
                     // Sh is a code allowable: typed ten times over (200,000
                     // for 20,000 psi) it turned "Local stress excessive."
-                    // into "acceptable"; 60 ksi and 5 ksi are calculated.
+                    // into "acceptable"; 48.3 ksi, 5 ksi and the printed
+                    // top are calculated.
                     Entry{"allstr", "200000",
-                          "Fatal Error - Hot allowable stress Sh: value out of range (0 < value <= 100076 psi).",
+                          "Fatal Error - Hot allowable stress Sh: value out of range (0 < value <= 55114.4 psi).",
                           "allstr"},
-                    Entry{"allstr", "100076", "", ""}, Entry{"allstr", "60000", "", ""},
+                    Entry{"allstr", "55114.4", "", ""}, Entry{"allstr", "48300", "", ""},
                     Entry{"allstr", "5000", "", ""},
                     // Below full vacuum; a vacuum itself is a case.
                     Entry{"pres", "-300",
@@ -402,11 +403,11 @@ INSTANTIATE_TEST_SUITE_P(
                     // The riser's box holds the yield Sy, a strength: a
                     // quenched and tempered plate's 1,100 MPa is calculated.
                     Entry{"allstr", "1100", "", ""},
-                    Entry{"allstr", "1401",
-                          "Fatal Error - Hot YIELD stress Sy: value out of range (0 < value <= 1400 MPa).", "allstr"},
+                    Entry{"allstr", "1301",
+                          "Fatal Error - Hot YIELD stress Sy: value out of range (0 < value <= 1300 MPa).", "allstr"},
                     // 200 MPa typed ten times over.
                     Entry{"allstr", "2000",
-                          "Fatal Error - Hot YIELD stress Sy: value out of range (0 < value <= 1400 MPa).", "allstr"}));
+                          "Fatal Error - Hot YIELD stress Sy: value out of range (0 < value <= 1300 MPa).", "allstr"}));
 
 // The trunnion loads are magnitudes: a minus sign typed into one is refused
 // at its key naming the box and the band it takes, from 0, in the units in
@@ -454,7 +455,7 @@ TEST_F(SupportWindow, TheTrunnionAllowableBandReturnsAfterTheRiser) {
   testkit::resetMessages();
   press("Cmdcalc");
   ASSERT_EQ(texts().size(), 1u);
-  EXPECT_EQ(texts()[0], "Fatal Error - Hot allowable stress Sh: value out of range (0 < value <= 100076 psi).");
+  EXPECT_EQ(texts()[0], "Fatal Error - Hot allowable stress Sh: value out of range (0 < value <= 55114.4 psi).");
   EXPECT_EQ(focused(), "allstr");
   EXPECT_FALSE(printable());
 }
@@ -651,6 +652,34 @@ INSTANTIATE_TEST_SUITE_P(Cases, SupportSlips,
                                          SupportSlipCase{"riser_english", "eng", true}),
                          [](const auto& i) { return std::string(i.param.name); });
 
+// The English golden trunnion with a creep-range hot allowable, Sh =
+// 8,700 psi: "Local stress excessive."; typed 87,000 psi it read
+// "acceptable.". Sh ten times over is refused naming the box (no table lists
+// an allowable above 55 ksi); its tenth, 870 psi, is a real allowable near
+// 1,500 deg F and is taken.
+TEST_F(SupportWindow, ACreepRangeAllowableTypedTenTimesOverIsRefused) {
+  open("eng");
+  Entries worked = trunnionEng();
+  for (auto& [box, value] : worked)
+    if (QLatin1String(box) == QLatin1String("allstr")) value = "8700";
+  enter(worked);
+  testkit::resetMessages();
+  press("Cmdcalc");
+  EXPECT_TRUE(texts().empty()) << texts().front().toStdString();
+  EXPECT_EQ(lbl("lblsummary1"), "Local stress excessive.");
+  std::vector<testkit::SlipRow> rows(std::begin(kSupportPipeSlipRows), std::end(kSupportPipeSlipRows));
+  rows.insert(rows.end(), std::begin(kSupportTrunnionSlipRows), std::end(kSupportTrunnionSlipRows));
+  for (testkit::SlipRow& r : rows)
+    if (QLatin1String(r.field) == QLatin1String("allstr"))
+      r = {"allstr", kTenth, "870 psi: allowables near 1,500 deg F; no allowable of 87,000 psi"};
+  std::erase_if(rows, [&worked](const testkit::SlipRow& r) {
+    return std::none_of(worked.begin(), worked.end(), [&r](const auto& e) {
+      return QLatin1String(e.first) == QLatin1String(r.field) && kit::Val(QString::fromLatin1(e.second)) != 0;
+    });
+  });
+  testkit::checkSlips({w, false, [this, &worked] { enter(worked); }, [this] { press("Cmdcalc"); }}, rows);
+}
+
 // The real extremes the tightened bands still take.
 struct SupportExtreme {
   const char* units;
@@ -669,6 +698,8 @@ const SupportExtreme kSupportExtremes[] = {
     {"si", false, "lw", "3", "the smallest fillet"},
     {"eng", false, "lw", "1", "a 1 in. leg"},
     {"eng", false, "ffl", "330000", "1.47 MN on an NPS 48 riser's base trunnion"},
+    {"si", false, "allstr", "333", "EN 13480-3 f of super duplex tube"},
+    {"eng", false, "allstr", "40000", "B31.3 Table A-1's Alloy 625"},
     {"si", false, "ffa", "2000000", "2 MN"},
     {"si", true, "allstr", "827", "X120 line pipe"},
     {"eng", true, "allstr", "150000", "Alloy 718 (1,034 MPa)"},

@@ -251,7 +251,7 @@ TEST_F(TrunnionWindow, RefusalsNameTheirFieldAndKeepTheInputs) {
       // B31.3 302.3.5(d): f at most 1.2 (f = 3 multiplied the expansion
       // allowable SA threefold).
       {"ffacin", "3", "Fatal Error - Stress Red. Factor f: value out of range (0.15 <= value <= 1.2).", "ffacin"},
-      {"sypin", "25000", "Fatal Error - Yield Str. at Temp SyP: value out of range (0 < value <= 1400 MPa).", "sypin"},
+      {"sypin", "25000", "Fatal Error - Yield Str. at Temp SyP: value out of range (0 < value <= 1300 MPa).", "sypin"},
       {"prin", "20000", "Fatal Error - Design Pressure PR: value out of range (0 <= value <= 10000 bar).", "prin"},
   };
   for (const Row& r : rows) {

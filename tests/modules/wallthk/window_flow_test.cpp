@@ -575,7 +575,7 @@ TEST_F(WallWindow, OutOfBandCellsAreRefusedWithNoResults) {
       // naming the cell, before the calculation is asked.
       {"eng", "Opt313", with(kNps4, {{"presin", "1e12"}}), "presin", "(0 <= value <= 145038 psi)."},
       {"si", "Opt313", with(kNps4Si, {{"presin", "1e12"}}), "presin", "(0 <= value <= 10000 bar)."},
-      {"eng", "Opt313", with(kNps4, {{"strin", "3000000"}}), "strin", "(0 < value <= 100076 psi)."},
+      {"eng", "Opt313", with(kNps4, {{"strin", "3000000"}}), "strin", "(0 < value <= 55114.4 psi)."},
       {"eng", "Opt313", with(kNps4, {{"tolin", "60"}}), "tolin", "(0 <= value <= 50)."},
       {"eng", "Opt313", with(kNps4, {{"corin", "5"}}), "corin", "(0 <= value <= 0.511811 in.)."},
   };
@@ -753,6 +753,70 @@ TEST_F(WallWindow, SlipsOfTheWorkedCasesAreRefusedWhereNoRealDesignLies) {
     open(c.units);
     choose(c.code);
     for (const char* o : c.options) choose(o);
+    checkSlips({w, QLatin1String(c.units) == QLatin1String("si"), [&] { enter({}, c.cells); },
+                [this] { press("Command5"); }},
+               c.rows);
+    kit::Forms::unload(w);
+    testkit::flushDeletes();
+  }
+}
+
+// Creep-range allowables, the ones a tenfold slip once turned into a real
+// looking wall: B31.3 NPS 10 at 40 bar with S = 60 MPa (bare wall
+// 10.382 mm; typed 600 it gave 1.067 mm) and a B31.1 elbow of 8.625 in.
+// (its outside diameter) at 900 psi with S = 8,700 psi (intrados 0.543 in.;
+// typed 87,000 it gave 0.057 in.).
+// The worked cases are calculated; S typed ten times over is refused naming
+// the cell (no table lists an allowable above 55 ksi, 380 MPa); a tenth is a
+// real allowable near the top of the creep range and is taken.
+TEST_F(WallWindow, CreepRangeAllowablesTypedTenTimesOverAreRefused) {
+  using namespace testkit;
+  const SlipRow e{"efacin", kNowhere, "B31.3 Table 302.3.4: E from 0.60 to 1", "Factor E"};
+  const SlipRow tol{"tolin", kTenth, "1.25 %; a tolerance of 125 % is more than the wall", "Tolerance"};
+  const SlipRow y{"yfacin", kTenth, "0.04: between cast iron's 0 and 0.4", "Factor Y"};
+  const WallSlipCase cases[] = {
+      {"B313_NPS10_S60", "si", "Opt313", {},
+       {{"tempin", "550"}, {"presin", "40"}, {"odin", "10"}, {"strin", "60"}, {"efacin", "0.85"},
+        {"wfacin", "1"}, {"yfacin", "0.4"}, {"tolin", "12.5"}, {"corin", "3"}},
+       {{"tempin", kTenth, "55 C; no metallic pipe runs at 5,500 C"},
+        {"presin", kTenth | kTenTimes, "4 bar; 400 bar class 2500"},
+        {"odin", kTenth | kTenTimes, "NPS 1; 100 in. taken as its outside diameter, B31 pipe's band top"},
+        {"strin", kTenth, "6 MPa: stainless near 815 C; no allowable of 600 MPa (Table A-1 stops near 276 MPa)"},
+        e,
+        {"wfacin", kNowhere, "B31.3 W from 0.5 to 1", "Factor W"},
+        y,
+        tol,
+        {"corin", kTenth, "0.3 mm; no corrosion allowance of 30 mm"}}},
+      {"B311_NPS8_elbow_S8700", "eng", "Opt311", {"Optell"},
+       {{"tempin", "950"}, {"presin", "900"}, {"odin", "8.625"}, {"strin", "8700"}, {"efacin", "1"},
+        {"yfacin", "0.4"}, {"tolin", "12.5"}, {"corin", "0.0625"}, {"radin", "12"}},
+       {{"tempin", kTenth, "95 deg F; no metallic pipe runs at 9,500 deg F"},
+        {"presin", kTenth | kTenTimes, "90 psi; 9,000 psi within power piping's band (supercritical feedwater "
+                                       "about 6,100 psi, 700 bar the top)"},
+        {"odin", kTenth | kTenTimes, "0.86 in. tubing; 86 in. circulating water"},
+        {"strin", kTenth, "870 psi: stainless near 1,500 deg F; no allowable of 87,000 psi (Table A stops near "
+                          "34 ksi)"},
+        {"efacin", kNowhere, "B31.1 Table 102.4.3: E from 0.60 to 1", "Factor E"},
+        y,
+        tol,
+        {"corin", kTenth, "0.006 in.; no corrosion allowance of 0.625 in."},
+        {"radin", kTenTimes, "120 in. a 14D induction bend; 1.2 in. is less than the diameter; no bend of 305 m",
+         "Bend radius"}}},
+  };
+  // The bare wall and the intrados as worked by hand (hand/creep_allowables.py).
+  const std::pair<const char*, const char*> shownWall[] = {{"Label137", "10.382"}, {"Label147", "0.543"}};
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const WallSlipCase& c = cases[i];
+    SCOPED_TRACE(c.name);
+    open(c.units);
+    choose(c.code);
+    for (const char* o : c.options) choose(o);
+    enter({}, c.cells);
+    testkit::resetMessages();
+    press("Command5");
+    EXPECT_TRUE(texts().empty()) << texts().front().toStdString();
+    EXPECT_TRUE(printable());
+    EXPECT_EQ(lbl(shownWall[i].first), QString::fromLatin1(shownWall[i].second));
     checkSlips({w, QLatin1String(c.units) == QLatin1String("si"), [&] { enter({}, c.cells); },
                 [this] { press("Command5"); }},
                c.rows);
