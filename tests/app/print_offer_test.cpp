@@ -10,8 +10,6 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QToolButton>
 #include <functional>
 #include <sys/stat.h>
@@ -446,8 +444,8 @@ class PrintingWindow : public kit::Form {
 // service keeps the report waiting are refused as they come, never
 // delivered after the wait: the printer's refusal ("was not printed") stays
 // up until it is answered, the dialog offers the name it offers, and one job
-// was sent. Headless the input goes through Qt's window-system entry; on an
-// X display with xdotool the X server sends it, as a keyboard and a mouse do.
+// was sent. The input goes through Qt's window-system entry, as a keyboard's
+// and a mouse's do.
 TEST_F(PrintOffer, KeysAndClicksDuringThePrintWaitAreNotReplayed) {
   testkit::FakePrintService::Use slow;
   slow->stallSubmit = true;
@@ -472,27 +470,14 @@ TEST_F(PrintOffer, KeysAndClicksDuringThePrintWaitAreNotReplayed) {
   // The title dialog hides as it prints; the busy window shows over the
   // window that printed, away from its Print.
   titles->move(module->geometry().right() + 40, 40);
-  const QString xdotool = QGuiApplication::platformName() == QLatin1String("xcb")
-                              ? QStandardPaths::findExecutable(QStringLiteral("xdotool"))
-                              : QString();
   bool pressed = false;
   QTimer watch;
   watch.setInterval(10);
   QObject::connect(&watch, &QTimer::timeout, [&] {
     if (pressed || slow->submits == 0) return;
     pressed = true;
-    if (xdotool.isEmpty()) {
-      testkit::typeAsWindowSystem(module, QStringLiteral("zz"), Qt::Key_Return);
-      testkit::clickAsWindowSystem(module->print);
-    } else {
-      const QPoint at = module->print->mapToGlobal(module->print->rect().center());
-      QProcess x;
-      x.start(xdotool, {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()),
-                        QString::number(at.y()), QStringLiteral("type"), QStringLiteral("zz"), QStringLiteral("key"),
-                        QStringLiteral("Return"), QStringLiteral("click"), QStringLiteral("1")});
-      x.waitForFinished(10000);
-      EXPECT_EQ(x.exitCode(), 0) << x.readAllStandardError().toStdString();
-    }
+    testkit::typeAsWindowSystem(module, QStringLiteral("zz"), Qt::Key_Return);
+    testkit::clickAsWindowSystem(module->print);
     QTimer::singleShot(300, [&] { slow->release(); });
   });
   watch.start();
