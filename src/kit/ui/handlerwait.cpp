@@ -205,25 +205,32 @@ const QWidget* widgetShownIn(const QObject* window) {
 // A modal window shown (a message box, a question, a file dialog, Qt's own
 // questions inside a dialog) is a wait on that window for as long as it
 // shows, whoever showed it and whether or not a handler waits in it.
-std::vector<std::pair<const QObject*, std::unique_ptr<HandlerWait>>>& modalWaits() {
-  static std::vector<std::pair<const QObject*, std::unique_ptr<HandlerWait>>> m;
+struct ModalWait {
+  const QObject* window;
+  std::unique_ptr<HandlerWait> wait;
+  QMetaObject::Connection gone;  // the window destroyed while it shows
+};
+std::vector<ModalWait>& modalWaits() {
+  static std::vector<ModalWait> m;
   return m;
 }
 
 void endModalWait(const QObject* window) {
   auto& m = modalWaits();
-  const auto at = std::find_if(m.begin(), m.end(), [window](const auto& p) { return p.first == window; });
+  const auto at = std::find_if(m.begin(), m.end(), [window](const ModalWait& w) { return w.window == window; });
   if (at == m.end()) return;
+  QObject::disconnect(at->gone);
   // Out of the list before the wait ends: its end may destroy windows.
-  std::unique_ptr<HandlerWait> ending = std::move(at->second);
+  std::unique_ptr<HandlerWait> ending = std::move(at->wait);
   m.erase(at);
 }
 
 void beginModalWait(QWidget* window) {
   auto& m = modalWaits();
-  if (std::any_of(m.begin(), m.end(), [window](const auto& p) { return p.first == window; })) return;
-  m.emplace_back(window, std::make_unique<HandlerWait>(window));
-  QObject::connect(window, &QObject::destroyed, qApp, [window] { endModalWait(window); });
+  if (std::any_of(m.begin(), m.end(), [window](const ModalWait& w) { return w.window == window; })) return;
+  auto wait = std::make_unique<HandlerWait>(window);
+  m.push_back({window, std::move(wait),
+               QObject::connect(window, &QObject::destroyed, qApp, [window] { endModalWait(window); })});
 }
 
 bool isUserInput(QEvent::Type t) {
