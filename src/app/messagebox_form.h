@@ -44,8 +44,10 @@ class messagebox : public kit::Form {
   // While it shows, the window is application-modal and no key reaches any
   // other window of the program (a key already on its way to the field is
   // swallowed, not typed); Enter or Escape, wherever pressed, answers it as
-  // OK does. Answered, it gives the focus back to the field, whose text is
-  // as the refusal left it, with the cursor where it was.
+  // OK does. As every modal window it is a wait while it shows (the mouse,
+  // the keys and the accessibility interface run nothing behind it), though
+  // this call does not wait. Answered, it gives the focus back to the field,
+  // whose text is as the refusal left it, with the cursor where it was.
   void informHoldingKeys(const QString& text, QLineEdit* field);
   // Whether a message holding the keyboard is showing.
   bool holdsKeys() const { return holdingKeys_; }

@@ -77,9 +77,10 @@ class CloseGuard : public QObject {
 };
 
 // Runs `call` on a worker thread and keeps the event loop running, user input
-// held back, until it returns or serviceWait() has passed; none in that case.
-// The worker is left to finish on its own, its wait given up; a worker that
-// committed first (a job being released to the printer) is waited for.
+// refused by the wait hold (or held back where none is installed), until it
+// returns or serviceWait() has passed; none in that case. The worker is left
+// to finish on its own, its wait given up; a worker that committed first (a
+// job being released to the printer) is waited for.
 template <class R>
 std::optional<R> awaitService(const QString& busyText, std::function<R(ServiceWait&)> call) {
   struct Shared {
@@ -118,7 +119,10 @@ std::optional<R> awaitService(const QString& busyText, std::function<R(ServiceWa
       }
     });
     poll.start();
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    // Input held back would be delivered once the wait ends (a Return typed
+    // meanwhile would answer the message that follows, a second click on
+    // Print print again): under a hold it comes now and is refused.
+    loop.exec(held ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
     if (shown) busyView()(QString());
     QGuiApplication::restoreOverrideCursor();
   } else {

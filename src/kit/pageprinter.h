@@ -90,7 +90,9 @@ class PagePrinter {
   // meanwhile, so the windows layer runs no handler of a window open before
   // the wait (a second Print pressed through the accessibility interface)
   // and defers the destruction of any window unloaded in that time until the
-  // printing handler has resumed.
+  // printing handler has resumed. The hold refuses the user's clicks and keys
+  // to those windows as they come; with no hold installed they are held back
+  // until the wait ends.
   using WaitHold = std::function<std::shared_ptr<void>()>;
   static void setWaitHold(WaitHold hold);
   // Told, once the wait is over, what the print service said of a job whose

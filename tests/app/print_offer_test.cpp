@@ -5,6 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QToolButton>
+#include <functional>
+#include <sys/stat.h>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -26,6 +34,7 @@
 #include "kit/ui/handlerwait.h"
 #include "pressduringwait.h"
 #include "testkit.h"
+#include "tinyfs.h"
 
 namespace printoffer {
 
@@ -317,6 +326,236 @@ TEST_F(PrintOffer, PrintPressedAgainWhileTheReportWaitsRunsNothing) {
   Printdata::setReport(QStringLiteral("apipump"), {});
   if (tmpBefore.isNull()) qunsetenv("TMPDIR");
   else qputenv("TMPDIR", tmpBefore);
+}
+
+// The PDF offer's own dialog as a user meets it, driven by a poll that
+// answers what shows: the dialog gets a name typed and Return (once), a
+// message box is answered Yes or OK after a moment (after `behind` has run
+// while it waits), and a dialog still up once a name was given is cancelled.
+struct DialogScript {
+  QString name;                                   // typed into the dialog, in its folder
+  QString picture;                                // the dialog's PNG, when named
+  std::function<void(QFileDialog*)> behind;       // run while a box waits over the dialog
+  QStringList boxes;                              // every box that showed
+  QStringList answered;                           // the boxes the script answered
+  QString offered;                                // the file name the dialog offered
+  QString folder;                                 // the dialog's folder
+  bool typed = false, cancelled = false;
+
+  void run(const std::function<void()>& report) {
+    kit::setMsgBoxHandler({});
+    QPointer<QFileDialog> dialog;
+    QPointer<QMessageBox> box;
+    QElapsedTimer boxSince;
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* d = qobject_cast<QFileDialog*>(w); d && d->isVisible()) dialog = d;
+        if (auto* b = qobject_cast<QMessageBox*>(w); b && b->isVisible() && b != box) {
+          box = b;
+          boxSince.start();
+          boxes << b->text();
+          if (dialog && dialog->isVisible() && behind) behind(dialog);
+        }
+      }
+      if (box && box->isVisible()) {
+        if (boxSince.elapsed() < 400) return;
+        QAbstractButton* yes = box->button(QMessageBox::Yes);
+        if (!yes) yes = box->button(QMessageBox::Ok);
+        answered << box->text();
+        box.clear();
+        QTest::mouseClick(yes, Qt::LeftButton, {}, yes->rect().center());
+        return;
+      }
+      if (!dialog || !dialog->isVisible()) return;
+      auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+      if (!typed) {
+        typed = true;
+        offered = edit->text();
+        folder = dialog->directory().path();
+        if (!picture.isEmpty()) testkit::savePng(dialog, picture);
+        if (name.isEmpty()) return;  // cancelled on the next round
+        testkit::type(edit, name);
+        // Out of the poll: Return waits in a question, if one is asked, and
+        // the poll answers it.
+        QTimer::singleShot(0, edit, [edit] { QTest::keyClick(edit, Qt::Key_Return); });
+      } else if (!cancelled) {
+        cancelled = true;
+        dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click();
+      }
+    });
+    poll.start();
+    report();
+    poll.stop();
+    testkit::resetMessages();
+  }
+};
+
+class PdfDialog : public PrintOffer {
+ protected:
+  void SetUp() override {
+    PrintOffer::SetUp();
+    app::installPdfChooser();
+    service->lookup = {State::NoDefault, {}, {}, std::nullopt};
+    dir_ = testkit::tempDir() + QStringLiteral("/pdfdialog");
+    QDir(dir_).removeRecursively();
+    QDir().mkpath(dir_);
+    userdir_ = app::mainMenu()->userdir();
+    app::mainMenu()->setUserdir(dir_);
+  }
+  void TearDown() override {
+    app::mainMenu()->setUserdir(userdir_);
+    PrintOffer::TearDown();
+  }
+  QString dir_, userdir_;
+};
+
+// Behind the dialog's "already exists" question neither its "Create New
+// Folder" nor its Save runs, pressed through the accessibility interface:
+// no folder is made, no second question stacks, and after Yes the report is
+// in the file confirmed, replacing the earlier one.
+TEST_F(PdfDialog, NothingRunsBehindTheReplaceQuestionAndTheFileConfirmedIsWrittenPictures) {
+  const QString existing = dir_ + QStringLiteral("/existing.pdf");
+  testkit::writeBytes(existing, "earlier report");
+  DialogScript script;
+  script.name = QStringLiteral("existing.pdf");
+  script.picture = QStringLiteral("pdf_offer_dialog");
+  script.behind = [](QFileDialog* d) {
+    testkit::savePng(QApplication::activeModalWidget(), QStringLiteral("pdf_offer_replace_question"));
+    testkit::pressAccessibly(d->findChild<QToolButton*>(QStringLiteral("newFolderButton")));
+    testkit::pressAccessibly(d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Save));
+  };
+  script.run([this] { EXPECT_TRUE(report(QStringLiteral("Tee report"))); });
+  EXPECT_EQ(script.offered, QStringLiteral("Tee report.pdf"));
+  EXPECT_EQ(script.folder, dir_);
+  EXPECT_EQ(script.boxes.join(" | ").toStdString(), "existing.pdf already exists.\nDo you want to replace it?");
+  EXPECT_EQ(testkit::folderEntries(dir_), "existing.pdf");
+  EXPECT_TRUE(testkit::pdfText(existing).contains(QStringLiteral("Body of the report")));
+  EXPECT_FALSE(kit::HandlerWait::open());
+}
+
+// A name that stands for a pipe or a folder is refused by name before any
+// question of replacing it; the dialog stays for another name (cancelled
+// here) and nothing under the name changes. A name typed without ".pdf" is
+// asked about as the file it is written to.
+TEST_F(PdfDialog, PipeOrFolderRefusedBeforeAnyQuestion) {
+  ASSERT_EQ(::mkfifo(QFile::encodeName(dir_ + QStringLiteral("/pipe.pdf")).constData(), 0600), 0);
+  QDir().mkpath(dir_ + QStringLiteral("/folder.pdf"));
+  testkit::writeBytes(dir_ + QStringLiteral("/old.pdf"), "earlier report");
+  const struct {
+    const char* typed;
+    QStringList boxes;
+  } cases[] = {
+      {"pipe",
+       {QStringLiteral("The report cannot be saved as \"%1/pipe.pdf\" (it is a named pipe (FIFO), not a regular "
+                       "file). Choose another name."),
+        QStringLiteral("The report \"Tee report\" was not printed.\nNo default printer is set. Printing cancelled: "
+                       "no file was chosen for the report.")}},
+      {"folder",
+       {QStringLiteral("The report cannot be saved as \"%1/folder.pdf\" (it is a folder, not a regular file). Choose "
+                       "another name."),
+        QStringLiteral("The report \"Tee report\" was not printed.\nNo default printer is set. Printing cancelled: "
+                       "no file was chosen for the report.")}},
+      {"old", {QStringLiteral("old.pdf already exists.\nDo you want to replace it?")}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    DialogScript script;
+    script.name = QLatin1String(c.typed);
+    script.run([this] { report(QStringLiteral("Tee report")); });
+    QStringList want;
+    for (const QString& b : c.boxes) want << (b.contains(QLatin1String("%1")) ? b.arg(dir_) : b);
+    EXPECT_EQ(script.boxes.join(" | ").toStdString(), want.join(" | ").toStdString());
+  }
+  EXPECT_EQ(testkit::folderEntries(dir_), "folder.pdf | old.pdf | pipe.pdf");
+  EXPECT_TRUE(QDir(dir_ + QStringLiteral("/folder.pdf")).isEmpty());
+  EXPECT_TRUE(testkit::pdfText(dir_ + QStringLiteral("/old.pdf")).contains(QStringLiteral("Body of the report")));
+}
+
+// A module window as the print title dialog serves it: its Print opens the
+// dialog, whose Print prints.
+class PrintingWindow : public kit::Form {
+ public:
+  static constexpr const char* kName = "printingwindow";
+  PrintingWindow() : kit::Form(QString::fromLatin1(kName)) {
+    setWindowTitle(QStringLiteral("Pump"));
+    resize(300, 200);
+    print = new QPushButton(QStringLiteral("Print"), this);
+    print->setGeometry(100, 80, 100, 40);
+    connect(print, &QPushButton::clicked, this, [this] {
+      ++prints;
+      Printdata::open(QStringLiteral("apipump"));
+    });
+  }
+  QPushButton* print;
+  int prints = 0;
+};
+
+// Keys typed and a second click on the module's Print while the print
+// service keeps the report waiting are refused as they come, never
+// delivered after the wait: the printer's refusal ("was not printed") stays
+// up until it is answered, the dialog offers the name it offers, and one job
+// was sent. The input goes through Qt's window-system entry, as a keyboard's
+// and a mouse's do.
+TEST_F(PrintOffer, KeysAndClicksDuringThePrintWaitAreNotReplayed) {
+  testkit::FakePrintService::Use slow;
+  slow->stallSubmit = true;
+  slow->job = {false, 0, QStringLiteral("Destination \"Office\" is not accepting jobs.")};
+  kit::PagePrinter::setServiceWait(5000);
+  app::installPdfChooser();
+  const QString userdir = app::mainMenu()->userdir();
+  app::mainMenu()->setUserdir(testkit::tempDir());
+  Printdata::setReport(QStringLiteral("apipump"), [] {
+    app::startReportPage(QStringLiteral("Pump report"));
+    kit::printer().page().print(QStringLiteral("Body of the report"));
+    app::endReportPage();
+  });
+  auto* module = kit::form<PrintingWindow>();
+  module->move(40, 40);
+  module->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(module));
+  testkit::activate(module);
+  testkit::click(module->print);
+  QPointer<Printdata> titles = kit::Forms::find<Printdata>();
+  ASSERT_TRUE(titles && titles->isVisible());
+  // The title dialog hides as it prints; the busy window shows over the
+  // window that printed, away from its Print.
+  titles->move(module->geometry().right() + 40, 40);
+  bool pressed = false;
+  QTimer watch;
+  watch.setInterval(10);
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    if (pressed || slow->submits == 0) return;
+    pressed = true;
+    testkit::typeAsWindowSystem(module, QStringLiteral("zz"), Qt::Key_Return);
+    testkit::clickAsWindowSystem(module->print);
+    QTimer::singleShot(300, [&] { slow->release(); });
+  });
+  watch.start();
+  DialogScript script;  // the dialog is cancelled
+  script.run([&] { testkit::click(kit::control<QPushButton>(titles, "Command1")); });
+  watch.stop();
+  QTest::qWait(300);
+  EXPECT_TRUE(pressed);
+  EXPECT_EQ(slow->submits, 1);
+  EXPECT_EQ(module->prints, 1);
+  EXPECT_FALSE(titles && titles->isVisible()) << "the second click opened the title dialog again";
+  EXPECT_EQ(script.offered, QStringLiteral("Pump report.pdf"));
+  const QString refused = QStringLiteral(
+      "The report \"Pump report\" was not printed.\nThe printer \"Office\" did not accept the report (Destination "
+      "\"Office\" is not accepting jobs).");
+  EXPECT_EQ(script.boxes.join(" | ").toStdString(),
+            (refused + QStringLiteral("\nIt can be saved as a PDF file instead. | ") + refused +
+             QStringLiteral(" Printing cancelled: no file was chosen for the report."))
+                .toStdString());
+  EXPECT_EQ(script.answered, script.boxes) << "a box was answered by a key typed before it showed";
+  EXPECT_FALSE(kit::HandlerWait::open());
+  kit::Forms::unload(QStringLiteral("Printdata"));
+  kit::Forms::unload(module);
+  testkit::flushDeletes();
+  Printdata::setReport(QStringLiteral("apipump"), {});
+  app::mainMenu()->setUserdir(userdir);
 }
 
 }  // namespace printoffer

@@ -110,10 +110,13 @@ TEST_F(ReportPdfOnDisk, FullDiskKeepsTheEarlierReportWithPictures) {
   expectBothRefused(fs.path(), pdf, QStringLiteral("No space left on device"));
   // The message as the user meets it.
   ASSERT_EQ(testkit::messages().size(), 1u);
-  const auto box = kit::makeMsgBox(testkit::messages()[0]);
-  box->show();
-  box->adjustSize();
-  testkit::savePng(box.get(), QStringLiteral("report_pdf_full_disk_message"));
+  {
+    // Shown, the box holds the program until it goes.
+    const auto box = kit::makeMsgBox(testkit::messages()[0]);
+    box->show();
+    box->adjustSize();
+    testkit::savePng(box.get(), QStringLiteral("report_pdf_full_disk_message"));
+  }
   EXPECT_EQ(testkit::folderEntries(fs.path()), "filler | pipe weights.pdf");
   // With room again the report replaces the earlier one.
   fs.freeSpace();

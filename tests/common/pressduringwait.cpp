@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include "kit/ui/control.h"
@@ -57,6 +58,71 @@ void pressAccessibly(QAbstractButton* button) {
   QAccessibleInterface* a = QAccessible::queryAccessibleInterface(button);
   ASSERT_TRUE(a && a->actionInterface());
   a->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+}
+
+void clickAsWindowSystem(QWidget* control) {
+  ASSERT_TRUE(control && control->isVisible());
+  QWindow* window = control->window()->windowHandle();
+  ASSERT_NE(window, nullptr);
+  const QPoint global = control->mapToGlobal(control->rect().center());
+  const QPointF local = window->mapFromGlobal(QPointF(global));
+  const int t = QTest::lastMouseTimestamp + 1000;
+  qt_handleMouseEvent(window, local, QPointF(global), Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress, {},
+                      t);
+  qt_handleMouseEvent(window, local, QPointF(global), {}, Qt::LeftButton, QEvent::MouseButtonRelease, {}, t + 60);
+  QTest::lastMouseTimestamp = t + 1000;
+}
+
+void typeAsWindowSystem(QWidget* window, const QString& text, Qt::Key key) {
+  QWindow* to = window->window()->windowHandle();
+  ASSERT_NE(to, nullptr);
+  for (QChar c : text) {
+    const int code = c.toUpper().unicode();
+    qt_handleKeyEvent(to, QEvent::KeyPress, code, {}, QString(c));
+    qt_handleKeyEvent(to, QEvent::KeyRelease, code, {}, QString(c));
+  }
+  if (key == Qt::Key_unknown) return;
+  const QString keyText = key == Qt::Key_Return ? QStringLiteral("\r") : QString();
+  qt_handleKeyEvent(to, QEvent::KeyPress, key, {}, keyText);
+  qt_handleKeyEvent(to, QEvent::KeyRelease, key, {}, keyText);
+}
+
+struct BoxAnswerer::Watch {
+  QTimer poll;
+  QPointer<QMessageBox> box;
+  QElapsedTimer since;
+};
+
+BoxAnswerer::BoxAnswerer(int readMs) : watch_(new Watch) {
+  kit::setMsgBoxHandler({});
+  watch_->poll.setInterval(kPollMs);
+  QObject::connect(&watch_->poll, &QTimer::timeout, [this, readMs] {
+    Watch& w = *watch_;
+    if (w.box && w.box->isVisible()) {
+      if (w.since.elapsed() < readMs) return;
+      QAbstractButton* ok = w.box->button(QMessageBox::Ok);
+      if (!ok) ok = w.box->button(QMessageBox::Yes);
+      if (!ok) return;
+      answered.append(w.box->text());
+      w.box.clear();
+      QTest::mouseClick(ok, Qt::LeftButton, {}, ok->rect().center());
+      return;
+    }
+    w.box.clear();
+    for (QWidget* top : QApplication::topLevelWidgets())
+      if (auto* b = qobject_cast<QMessageBox*>(top); b && b->isVisible()) {
+        w.box = b;
+        w.since.start();
+        shown.append(b->text());
+        return;
+      }
+  });
+  watch_->poll.start();
+}
+
+BoxAnswerer::~BoxAnswerer() {
+  delete watch_;
+  resetMessages();
 }
 
 WaitedPress pressDuringWait(const std::function<void()>& start, const QList<QAbstractButton*>& presses,

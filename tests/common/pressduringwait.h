@@ -9,9 +9,11 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <Qt>
 #include <functional>
 
 class QAbstractButton;
+class QWidget;
 
 namespace testkit {
 
@@ -42,5 +44,30 @@ inline WaitedPress pressDuringWait(const std::function<void()>& start, QAbstract
 // Presses `button` through its accessible press action (the click lands
 // about 100 ms later, as Qt animates it).
 void pressAccessibly(QAbstractButton* button);
+
+// A click on the centre of `control` and keys typed (text, then `key` when
+// given) as the window system delivers them: each through Qt's window-system
+// entry to the window that shows the control, where a modal window blocks
+// them and the rule of waits meets them before a click moves the focus.
+void clickAsWindowSystem(QWidget* control);
+void typeAsWindowSystem(QWidget* window, const QString& text, Qt::Key key = Qt::Key_unknown);
+
+// Message boxes (kit::msgBox with no handler, Qt's own) answered as they
+// show, while it lives: each box's text is kept, and the box is left up for
+// `readMs` (a key or click meanwhile could answer it) before a click on its
+// OK or Yes button answers it, unless something answered it first.
+class BoxAnswerer {
+ public:
+  explicit BoxAnswerer(int readMs = 300);
+  ~BoxAnswerer();
+  BoxAnswerer(const BoxAnswerer&) = delete;
+  BoxAnswerer& operator=(const BoxAnswerer&) = delete;
+  QStringList shown;     // every box that showed, in order
+  QStringList answered;  // the boxes this answered, the others went otherwise
+
+ private:
+  struct Watch;
+  Watch* watch_;
+};
 
 }  // namespace testkit

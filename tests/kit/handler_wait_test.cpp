@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
@@ -296,6 +297,47 @@ TEST(HandlerWait, FieldBehindTheQuestionTakesNoTextFromTheInterface) {
   EXPECT_EQ(field->text().toStdString(), "100");
   write();
   EXPECT_EQ(field->text().toStdString(), "250");
+  kit::Forms::unload(QString::fromLatin1(BehindForm::kName));
+  testkit::flushDeletes();
+}
+
+// A modal window shown is a wait for as long as it shows, whoever shows it
+// and whether or not anything waits in it (Qt's own dialogs and questions,
+// a message that returns at once): behind it no press, key or window-system
+// click runs a handler, and nothing done meanwhile lands after it; its own
+// buttons work. Hidden, it holds nothing.
+TEST(HandlerWait, AModalWindowShownIsAWait) {
+  const struct {
+    const char* what;
+    Qt::WindowModality modality;
+  } cases[] = {{"application-modal", Qt::ApplicationModal}, {"modal to its window", Qt::WindowModal}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    BehindForm* f = freshBehindForm();
+    auto* modal = new QDialog(f);
+    modal->setWindowModality(c.modality);
+    auto* own = new QPushButton(QStringLiteral("Own"), modal);
+    int ownRuns = 0;
+    QObject::connect(own, &QPushButton::clicked, [&ownRuns] { ++ownRuns; });
+    modal->show();
+    EXPECT_TRUE(kit::HandlerWait::open());
+    testkit::pressAccessibly(f->run);
+    QTest::keyClick(f->run, Qt::Key_Space);
+    testkit::clickAsWindowSystem(f->tool);
+    testkit::typeAsWindowSystem(f, QStringLiteral("r"));
+    testkit::pressAccessibly(own);
+    QTest::qWait(300);
+    EXPECT_EQ(f->runs, 0);
+    EXPECT_EQ(ownRuns, 1);
+    modal->hide();
+    EXPECT_FALSE(kit::HandlerWait::open());
+    QTest::qWait(300);
+    EXPECT_EQ(f->runs, 0) << "something done behind the window landed after it";
+    testkit::pressAccessibly(f->run);
+    QTest::qWait(300);
+    EXPECT_EQ(f->runs, 1);
+    delete modal;
+  }
   kit::Forms::unload(QString::fromLatin1(BehindForm::kName));
   testkit::flushDeletes();
 }

@@ -1,7 +1,6 @@
 // The EN 1591 flange module's main window: dimension source, flange type,
 // titles, the five panel buttons, the sketch of the part being edited, and
 // Read, Write, Clear, Help, Calculator. Execute computes nothing.
-#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -445,9 +444,9 @@ void EN15912main::Commexec_Click() {
   if (refusedOutOfRange()) return;
   // No EN 1591 calculation is in the program: past the range check Execute
   // only loads the value display (hidden when it was not open) and lets
-  // pending events run.
+  // pending events run, under a wait as every nested event loop.
   kit::form<check>();
-  QCoreApplication::processEvents();
+  kit::doEvents();
 }
 
 void EN15912main::commcheck_Click() {

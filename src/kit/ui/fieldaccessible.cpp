@@ -143,13 +143,18 @@ class FieldAccessible : public QAccessibleWidget, public QAccessibleTextInterfac
   // A text written through the interface: refused by a read-only field, by a
   // field whose validator would not take it whole, and by a field of a window
   // a waiting handler covers (its change would run that window's handlers).
+  // Taken, it is an edit of the user's as typing is: the field's checks of a
+  // typed entry (a minus refused at its key, naming the field) and its
+  // handlers of an edit run alike, and Undo takes it back.
   void put(QString text) {
     if (edit()->isReadOnly() || HandlerWait::covers(edit())) return;
     if (const QValidator* v = edit()->validator()) {
       int at = 0;
       if (v->validate(text, at) != QValidator::Acceptable) return;
     }
-    edit()->setText(text);
+    if (text == edit()->text()) return;
+    edit()->selectAll();
+    edit()->insert(text);
   }
 };
 

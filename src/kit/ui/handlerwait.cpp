@@ -14,7 +14,10 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QToolButton>
+#include <QWindow>
 #include <algorithm>
+#include <memory>
+#include <utility>
 #include <vector>
 
 namespace kit {
@@ -192,24 +195,87 @@ QAccessibleInterface* buttonAccessible(const QString& cls, QObject* o) {
   return b ? new ButtonAccessible(b) : nullptr;
 }
 
-// Clicks, keys and shortcuts that reach a covered window (the print wait
-// holds them back, a question without modality does not) are refused; a
-// click the press action started before the wait lands after it.
+// The top-level widget a window of the window system shows.
+const QWidget* widgetShownIn(const QObject* window) {
+  for (const QWidget* w : QApplication::topLevelWidgets())
+    if (static_cast<const QObject*>(w->windowHandle()) == window) return w;
+  return nullptr;
+}
+
+// A modal window shown (a message box, a question, a file dialog, Qt's own
+// questions inside a dialog) is a wait on that window for as long as it
+// shows, whoever showed it and whether or not a handler waits in it.
+struct ModalWait {
+  const QObject* window;
+  std::unique_ptr<HandlerWait> wait;
+  QMetaObject::Connection gone;  // the window destroyed while it shows
+};
+std::vector<ModalWait>& modalWaits() {
+  static std::vector<ModalWait> m;
+  return m;
+}
+
+void endModalWait(const QObject* window) {
+  auto& m = modalWaits();
+  const auto at = std::find_if(m.begin(), m.end(), [window](const ModalWait& w) { return w.window == window; });
+  if (at == m.end()) return;
+  QObject::disconnect(at->gone);
+  // Out of the list before the wait ends: its end may destroy windows.
+  std::unique_ptr<HandlerWait> ending = std::move(at->wait);
+  m.erase(at);
+}
+
+void beginModalWait(QWidget* window) {
+  auto& m = modalWaits();
+  if (std::any_of(m.begin(), m.end(), [window](const ModalWait& w) { return w.window == window; })) return;
+  auto wait = std::make_unique<HandlerWait>(window);
+  m.push_back({window, std::move(wait),
+               QObject::connect(window, &QObject::destroyed, qApp, [window] { endModalWait(window); })});
+}
+
+bool isUserInput(QEvent::Type t) {
+  switch (t) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::InputMethod:
+    case QEvent::ContextMenu:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TabletPress:
+    case QEvent::TabletRelease:
+    case QEvent::NativeGesture: return true;
+    default: return false;
+  }
+}
+
+// Clicks, keys and shortcuts that reach a covered window are refused, and
+// dropped: nothing typed or clicked during a wait is delivered after it. A
+// window system's input is refused at the window it comes to, before a click
+// moves the focus there; input sent to a control directly (or a shortcut) at
+// the control. A click the press action started before the wait lands after
+// it.
 class WaitRule : public QObject {
  public:
   using QObject::QObject;
   bool eventFilter(QObject* o, QEvent* e) override {
+    if (o->isWidgetType() && (e->type() == QEvent::Show || e->type() == QEvent::Hide)) {
+      auto* w = static_cast<QWidget*>(o);
+      if (w->isWindow()) {
+        if (e->type() == QEvent::Hide) endModalWait(w);
+        else if (w->isModal() || w->testAttribute(Qt::WA_ShowModal)) beginModalWait(w);
+      }
+    }
     if (openCovers().empty()) return false;
+    if (isUserInput(e->type()))
+      return HandlerWait::covers(o->isWindowType() ? widgetShownIn(o) : controlOf(o));
     switch (e->type()) {
-      case QEvent::MouseButtonPress:
-      case QEvent::MouseButtonRelease:
-      case QEvent::MouseButtonDblClick:
-      case QEvent::Wheel:
-      case QEvent::KeyPress:
-      case QEvent::KeyRelease:
-      case QEvent::Shortcut:
-      case QEvent::ContextMenu:
-        return HandlerWait::covers(controlOf(o));
+      case QEvent::Shortcut: return HandlerWait::covers(controlOf(o));
       // A button's timers (the click of a press action started before the
       // wait, auto-repeat) wait with it and land once the wait is over,
       // whether or not the button is still down.
@@ -252,11 +318,15 @@ bool HandlerWait::covers(const QWidget* w) {
   const auto& covers = openCovers();
   if (!w || covers.empty()) return false;
   const QWidget* win = handlerWindow(w);
-  // The window a wait waits on stays usable under every wait around it.
-  if (std::any_of(covers.begin(), covers.end(), [win](const Cover& c) { return c.own == win; })) return false;
-  return std::any_of(covers.begin(), covers.end(), [win](const Cover& c) {
-    return std::any_of(c.windows.begin(), c.windows.end(), [win](const QPointer<QWidget>& p) { return p == win; });
-  });
+  // The newest wait that names the window decides: the window waited on stays
+  // usable under the waits around it, and is covered by a wait opened inside
+  // it (the file dialog under its own question).
+  for (auto c = covers.rbegin(); c != covers.rend(); ++c) {
+    if (c->own == win) return false;
+    if (std::any_of(c->windows.begin(), c->windows.end(), [win](const QPointer<QWidget>& p) { return p == win; }))
+      return true;
+  }
+  return false;
 }
 
 void installHandlerWaitRule() {

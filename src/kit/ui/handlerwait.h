@@ -7,7 +7,10 @@ namespace kit {
 // A wait inside a handler (a message box or question waiting for its answer,
 // a file dialog, the print service, DoEvents) runs the event loop, so other
 // handlers could run before the waiting one resumes. Every nested event loop
-// of the program is held in one of these, and while any is open:
+// of the program is held in one of these, and so is every modal window for
+// as long as it shows, whoever showed it (a message box, the refusal of a
+// key, Qt's own questions inside a file dialog: the window waited on is the
+// modal window). While any is open:
 // - No action runs a handler of a window the wait covers: every window that
 //   existed when the wait began, except the window the wait itself waits on
 //   (named here, or made after the wait began: the message, the file
@@ -16,7 +19,12 @@ namespace kit {
 //   any automation) does nothing there; a mouse click, key or shortcut that
 //   gets past the window system is refused; a click already animating is
 //   held until the last wait has ended. A drop-down or menu belongs to the
-//   window it drops from.
+//   window it drops from. Refused input is dropped, never delivered after
+//   the wait; the window system's is refused at the window it comes to,
+//   before a click could move the focus there.
+// - The newest wait that names a window decides: a window waited on is
+//   usable under the waits around it, and covered by one opened inside it
+//   (a file dialog under its own question).
 // - A window that is unloaded runs Form_Unload, hides and leaves the
 //   registry at once, but is destroyed only after the last wait has ended,
 //   so no handler ever resumes in a destroyed window.

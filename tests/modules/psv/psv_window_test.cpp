@@ -4,6 +4,7 @@
 // answer, the data file and the printed report.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
@@ -12,6 +13,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <functional>
 #include <span>
 
 #include "datafiles/filemanager.h"
@@ -20,10 +22,13 @@
 #include "kit/ui/accessible.h"
 #include "kit/ui/control.h"
 #include "kit/ui/controls.h"
+#include "kit/ui/handlerwait.h"
 #include "kit/ui/picturebox.h"
 #include "kit/val.h"
 #include "modules/psv/psv.h"
 #include "modules/psv/psvhelp.h"
+#include "keyrefusal.h"
+#include "pressduringwait.h"
 #include "sliptable.h"
 #include "testkit.h"
 
@@ -620,6 +625,81 @@ TEST_F(PsvWindow, LettersRefusedAtTheirKey) {
   ASSERT_EQ(testkit::messages().size(), 1u);
   EXPECT_EQ(testkit::messages()[0].text, "Invalid (-ve) Data Entry - Set Pressure P (0 < value).");
   EXPECT_EQ(w->Text3->text(), "");
+}
+
+// The same rule for a text written through the accessibility interface (a
+// screen reader's or voice control's edit): the minus is refused as its key
+// is, naming the field, and the field keeps what it held.
+TEST_F(PsvWindow, MinusWrittenThroughTheInterfaceIsRefusedAsItsKey) {
+  const struct {
+    const char* what;
+    std::function<void(QAccessibleInterface*)> write;
+  } cases[] = {
+      {"the value set whole", [](QAccessibleInterface* a) { a->setText(QAccessible::Value, QStringLiteral("-5")); }},
+      {"a minus inserted before the number",
+       [](QAccessibleInterface* a) { a->editableTextInterface()->insertText(0, QStringLiteral("-")); }},
+      {"the text replaced", [](QAccessibleInterface* a) { a->editableTextInterface()->replaceText(0, 2, "-10"); }},
+  };
+  open(true);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    type(w->Text3, "10");
+    testkit::resetMessages();
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w->Text3);
+    ASSERT_TRUE(a && a->editableTextInterface());
+    c.write(a);
+    ASSERT_EQ(testkit::messages().size(), 1u);
+    EXPECT_EQ(testkit::messages()[0].text, "Invalid (-ve) Data Entry - Set Pressure P (0 < value).");
+    EXPECT_EQ(w->Text3->text(), "10");
+  }
+  // A number written so is taken, in a field that holds negatives a minus too.
+  testkit::resetMessages();
+  QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w->Text3);
+  a->setText(QAccessible::Value, QStringLiteral("12.5"));
+  QAccessible::queryAccessibleInterface(w->Text5)->setText(QAccessible::Value, QStringLiteral("-20"));
+  EXPECT_TRUE(testkit::messages().empty());
+  EXPECT_EQ(w->Text3->text(), "12.5");
+  EXPECT_EQ(w->Text5->text(), "-20");
+}
+
+// "Invalid Data Entry" is a wait until it is answered: behind it Execute
+// runs nothing however it is pressed (its input check would stack "Fatal
+// Error - Relief Temperature T: ..." over it), and nothing done meanwhile
+// lands after the answer. Answered, the same press runs Execute.
+TEST_F(PsvWindow, NothingRunsBehindInvalidDataEntry) {
+  const struct {
+    const char* what;
+    std::function<void(PSV*)> press;
+  } cases[] = {
+      {"Execute's accessible press", [](PSV* w) { testkit::pressAccessibly(w->Cmdcalc); }},
+      {"a click on Execute from the window system", [](PSV* w) { testkit::clickAsWindowSystem(w->Cmdcalc); }},
+      {"Space sent to Execute", [](PSV* w) { QTest::keyClick(w->Cmdcalc, Qt::Key_Space); }},
+  };
+  const QString fatal = QStringLiteral("Fatal Error - Relief Temperature T: enter the relief temperature.");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    open(true);
+    choose(w->Option2);  // closed system
+    testkit::BoxAnswerer boxes;
+    QTest::keyClicks(w->Text3, "x");
+    messagebox* refusal = keyrefusal::shownMessage();
+    ASSERT_NE(refusal, nullptr);
+    EXPECT_EQ(refusal->message(), "Invalid Data Entry");
+    EXPECT_TRUE(kit::HandlerWait::open());
+    c.press(w);
+    QTest::qWait(300);
+    EXPECT_TRUE(boxes.shown.isEmpty()) << boxes.shown.join(" | ").toStdString();
+    EXPECT_EQ(keyrefusal::shownMessage(), refusal) << "the refusal is still up";
+    keyrefusal::answer(keyrefusal::Answer::OkClick);
+    EXPECT_FALSE(kit::HandlerWait::open());
+    QTest::qWait(300);
+    EXPECT_TRUE(boxes.shown.isEmpty()) << boxes.shown.join(" | ").toStdString();
+    c.press(w);
+    QTest::qWait(300);
+    EXPECT_EQ(boxes.shown, QStringList{fatal});
+    kit::Forms::unload(w);
+    testkit::flushDeletes();
+  }
 }
 
 TEST_F(PsvWindow, UnitChangeEmptiesInputsKeepsTitlesAndFreesPipes) {
