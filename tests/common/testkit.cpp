@@ -1089,11 +1089,11 @@ void review(QAccessibleInterface* a, const QHash<unsigned, bool>& held, QStringL
 ScreenReader::ScreenReader(QWidget* window) : window_(window) {
   toldToReader().clear();
   renamedToReader().clear();
-  kit::listenInPlaceOfScreenReader(readerHears);
+  kit::listenAsScreenReader(readerHears);
   if (QAccessibleInterface* a = QAccessible::queryAccessibleInterface(window)) meet(a, visible_);
 }
 
-ScreenReader::~ScreenReader() { kit::listenInPlaceOfScreenReader(nullptr); }
+ScreenReader::~ScreenReader() { kit::listenAsScreenReader(nullptr); }
 
 QStringList ScreenReader::unreached() const {
   QStringList found;

@@ -170,9 +170,9 @@ QByteArray layoutKinds(const datafiles::RecordLayout& layout);
 // libatspi's cache: made, it walks the window as it stands and keeps, for
 // each object it met, the "visible" it read then (Qt 6.4 tells a reader that
 // a control shows, never that it is visible); its reviews take only what it
-// holds showing and visible, with all inside. While it lives it listens in
-// place of a screen reader (kit::listenInPlaceOfScreenReader), so the kit
-// tells it what it would tell one.
+// holds showing and visible, with all inside. While it lives it listens as a
+// screen reader (kit::listenAsScreenReader), so the kit tells it what it
+// would tell one.
 class ScreenReader {
  public:
   explicit ScreenReader(QWidget* window);

@@ -9,8 +9,11 @@
 #include <QDoubleValidator>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QVBoxLayout>
 
+#include "kit/ui/appearing.h"
+#include "kit/ui/control.h"
 #include "kit/ui/forms.h"
 #include "testkit.h"
 
@@ -84,6 +87,45 @@ TEST_P(FieldHeard, WholeNumberOnTab) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Numbers, FieldHeard, testing::Values("100", "21600", "1.4", "-0.5", "1.5E+04", "7"));
+
+// What the kit tells a reader of a field's focus, with the field as it is then.
+struct FocusTold {
+  QString field;
+  bool focused, selected;
+};
+std::vector<FocusTold>& focusTold() {
+  static std::vector<FocusTold> told;
+  return told;
+}
+void recordFocus(QAccessibleEvent* e) {
+  if (auto* edit = qobject_cast<QLineEdit*>(e->object()); edit && e->type() == QAccessible::Focus)
+    focusTold().push_back({edit->objectName(), edit->hasFocus(), edit->hasSelectedText()});
+}
+
+// Tab into a field tells a reader of the focus before the number is selected:
+// Qt tells the selection first, and Orca said "100 selected", then the field
+// with "100 selected" again. Selected after, the number is heard once, with
+// the field. A click into the field selects nothing and is told nothing more
+// than Qt tells.
+TEST(FieldAccessible, TabTellsTheFocusBeforeTheNumberIsSelected) {
+  auto* w = kit::form<FieldForm>();
+  w->field->setText(QStringLiteral("100"));
+  w->show();
+  ASSERT_TRUE(testkit::tabTo(w, "ok"));
+  focusTold().clear();
+  kit::listenAsScreenReader(recordFocus);
+  ASSERT_TRUE(testkit::tabTo(w, w->field));
+  const std::vector<FocusTold> tabbed = focusTold();
+  testkit::click(kit::control<QWidget>(w, "ok"));
+  QTest::mouseClick(w->field, Qt::LeftButton);
+  kit::listenAsScreenReader(nullptr);
+  ASSERT_EQ(tabbed.size(), 1u);
+  EXPECT_EQ(tabbed[0].field, "field");
+  EXPECT_TRUE(tabbed[0].focused);
+  EXPECT_FALSE(tabbed[0].selected);
+  EXPECT_EQ(focusTold().size(), 1u);
+  EXPECT_TRUE(w->field->hasFocus());
+}
 
 // An empty field says nothing and asks nothing out of range.
 TEST(FieldAccessible, EmptyFieldHasNoRun) {

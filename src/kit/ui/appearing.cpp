@@ -149,11 +149,11 @@ void tellAsItAppears(QLabel* l, Told kind) {
 
 void tellScreenReader(QAccessibleEvent* e) {
   if (tap()) tap()(e);
-  else QAccessible::updateAccessibility(e);
+  QAccessible::updateAccessibility(e);
 }
 
 bool screenReaderListens() { return tap() || QAccessible::isActive(); }
 
-void listenInPlaceOfScreenReader(ScreenReaderTap t) { tap() = t; }
+void listenAsScreenReader(ScreenReaderTap t) { tap() = t; }
 
 }  // namespace kit

@@ -37,9 +37,10 @@ void tellAsItAppears(QLabel* l, Told kind = Told::Note);
 bool screenReaderListens();
 // Sends a listening screen reader an event the kit raises itself.
 void tellScreenReader(QAccessibleEvent* e);
-// A test listening in place of a screen reader: while `tap` is set, the kit
-// acts as if one listened and hands `tap` every event it sends one itself.
+// A test listening as a screen reader: while `tap` is set, the kit acts as
+// if one listened and hands `tap` every event it sends one itself (a real
+// one listening meanwhile is sent them too).
 using ScreenReaderTap = void (*)(QAccessibleEvent* e);
-void listenInPlaceOfScreenReader(ScreenReaderTap tap);
+void listenAsScreenReader(ScreenReaderTap tap);
 
 }  // namespace kit

@@ -1,12 +1,15 @@
 #include "kit/ui/fieldaccessible.h"
 
 #include <QAccessibleWidget>
+#include <QApplication>
+#include <QFocusEvent>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QValidator>
 
+#include "kit/ui/appearing.h"
 #include "kit/ui/handlerwait.h"
 
 namespace kit {
@@ -153,6 +156,26 @@ class FieldAccessible : public QAccessibleWidget, public QAccessibleTextInterfac
   }
 };
 
+// Tab into a field selects its text, and Qt 6.4 tells a screen reader of the
+// selection before it tells it of the focus: Orca says the selected number
+// ("100 selected"), then the field with it again ("Relief Temperature T:
+// deg.C text. 100 selected."). The reader is told of the focus first, as the
+// field takes it; Qt's own word of it after says nothing new.
+class FocusBeforeSelection : public QObject {
+ public:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() != QEvent::FocusIn || !screenReaderListens()) return false;
+    auto* edit = qobject_cast<QLineEdit*>(o);
+    if (!edit || QApplication::focusWidget() != edit || edit->hasSelectedText() || !edit->inputMask().isEmpty())
+      return false;
+    const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();
+    if (r != Qt::TabFocusReason && r != Qt::BacktabFocusReason && r != Qt::ShortcutFocusReason) return false;
+    QAccessibleEvent focus(edit, QAccessible::Focus);
+    tellScreenReader(&focus);
+    return false;
+  }
+};
+
 QAccessibleInterface* fieldAccessible(const QString& cls, QObject* o) {
   // A spin box's own line edit is heard through the spin box.
   if (cls != QLatin1String("QLineEdit") || o->objectName() == QLatin1String("qt_spinbox_lineedit")) return nullptr;
@@ -163,7 +186,13 @@ QAccessibleInterface* fieldAccessible(const QString& cls, QObject* o) {
 }  // namespace
 
 void describeFieldsToScreenReaders() {
-  static const bool installed = (QAccessible::installFactory(fieldAccessible), true);
+  static const bool installed = [] {
+    QAccessible::installFactory(fieldAccessible);
+    auto* rule = new FocusBeforeSelection;
+    rule->setParent(qApp);
+    qApp->installEventFilter(rule);
+    return true;
+  }();
   Q_UNUSED(installed);
 }
 

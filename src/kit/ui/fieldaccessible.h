@@ -6,6 +6,8 @@
 //   focus) hears the whole number: Qt 6.4 reports a field's run at an offset
 //   as empty, which Orca joins into a line one character short ("10" for
 //   100, "2160" for 21600);
+// - Tab into a field tells a screen reader of the focus before the field's
+//   text is selected, so the number is heard once, with the field;
 // - a read-only field (a result the program writes) takes no text through
 //   the accessibility interface: it offers no editable text, and a value set
 //   through it is refused, so a report prints what was computed.
