@@ -10,10 +10,10 @@
 # Orca is started first and keeps running, as a blind user keeps it: a
 # window test then shows the window, typed into and executed as the test
 # does it. With KARVELL_LISTEN_SECONDS set, the tests run on the display, hold
-# each window on view a few seconds (KARVELL_LISTEN_BEFORE, 6 unless set)
-# before their first key or click in it, so Orca has met it before Execute,
-# and keep their windows on view wherever they check what is heard; the
-# listening starts there, once Orca has fallen quiet.
+# each window on view before their first key in it and before each click
+# until Orca has fallen quiet, so Orca has met it before Execute and keeps up
+# with the typing, and keep their windows on view wherever they check what is
+# heard; the listening starts there, once Orca has fallen quiet.
 #
 # Headless: Xvfb on a display no other X server holds, a D-Bus session with
 # the accessibility bus, openbox as the window manager, and a speech server
@@ -212,8 +212,15 @@ quiet() {
     sleep 0.5
   done
 }
-KARVELL_LISTEN_SECONDS=$seconds KARVELL_LISTEN_READY="$work/ready" "$bin" --gtest_filter="$filter" >"$work/test.log" 2>&1 &
+KARVELL_LISTEN_SECONDS=$seconds KARVELL_LISTEN_READY="$work/ready" KARVELL_LISTEN_HANDSHAKE="$work" \\
+  "$bin" --gtest_filter="$filter" >"$work/test.log" 2>&1 &
 test=\$!
+# The test waits before its first key in a window and before each click
+# ("waiting") until Orca has fallen quiet ("go").
+(while kill -0 \$test 2>/dev/null; do
+   if [ -e "$work/waiting" ] && [ ! -e "$work/go" ]; then quiet; touch "$work/go"; fi
+   sleep 0.3
+ done) &
 # Wait for the test to hold its windows where it checks what is heard.
 for _ in \$(seq 180); do
   [ -e "$work/ready" ] && break

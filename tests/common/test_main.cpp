@@ -100,10 +100,13 @@ class Cleanup : public testing::EmptyTestEventListener {
 
 // A screen reader listening on a display (scripts/listen_orca.sh) meets a
 // window as a user does who keeps it running: each window is on view a while
-// (KARVELL_LISTEN_BEFORE seconds, 6 unless set) before the test's first key in
-// it and before each click, so the reader has met it as it stood before
-// Execute and has caught up with the typing a test does faster than anyone
-// (Orca drops much of what it is told while it lags). The test's own keys
+// before the test's first key in it and before each click, so the reader has
+// met it as it stood before Execute and has caught up with the typing a test
+// does faster than anyone (Orca drops much of what it is told while it lags).
+// The while: until the listener says the reader has fallen quiet, where
+// KARVELL_LISTEN_HANDSHAKE names a folder (the test makes "waiting" there and
+// goes on once "go" shows, two minutes at most), else KARVELL_LISTEN_BEFORE
+// seconds (6 unless set). The test's own keys
 // (made up here: no key code) go straight to their control: the reader's
 // keyboard hook holds every key until the event loop runs, which a test typing
 // on does not let it do, so the typing would land after the clicks that
@@ -143,8 +146,19 @@ class ListenedApplication : public QApplication {
       connect(window, &QObject::destroyed, this, [this, window] { held_.remove(window); });
     }
     const QPointer<QWidget> w(window);
-    const QDeadlineTimer until(before_ * 1000);
-    while (!until.hasExpired() && w && w->isVisible()) processEvents(QEventLoop::AllEvents, 50);
+    const QString handshake = qEnvironmentVariable("KARVELL_LISTEN_HANDSHAKE");
+    const QString waiting = handshake + QStringLiteral("/waiting"), go = handshake + QStringLiteral("/go");
+    if (!handshake.isEmpty()) {
+      QFile::remove(go);
+      QFile(waiting).open(QIODevice::WriteOnly);
+    }
+    const QDeadlineTimer until(handshake.isEmpty() ? before_ * 1000 : 120000);
+    while (!until.hasExpired() && w && w->isVisible() && !(!handshake.isEmpty() && QFile::exists(go)))
+      processEvents(QEventLoop::AllEvents, 50);
+    if (!handshake.isEmpty()) {
+      QFile::remove(waiting);
+      QFile::remove(go);
+    }
   }
   bool listening_;
   int before_ = 0;

@@ -8,12 +8,13 @@
 #include <algorithm>
 #include <QDoubleValidator>
 #include <QLineEdit>
+#include <QApplication>
 #include <QPushButton>
 #include <QTest>
+#include <optional>
 #include <QVBoxLayout>
 
-#include "kit/ui/appearing.h"
-#include "kit/ui/control.h"
+#include "kit/ui/builder.h"
 #include "kit/ui/forms.h"
 #include "testkit.h"
 
@@ -88,43 +89,56 @@ TEST_P(FieldHeard, WholeNumberOnTab) {
 
 INSTANTIATE_TEST_SUITE_P(Numbers, FieldHeard, testing::Values("100", "21600", "1.4", "-0.5", "1.5E+04", "7"));
 
-// What the kit tells a reader of a field's focus, with the field as it is then.
-struct FocusTold {
-  QString field;
-  bool focused, selected;
+// Fields as the builder makes them, and a button after them.
+class BuiltFields : public kit::Form {
+ public:
+  static constexpr const char* kName = "builtfields";
+  BuiltFields() : kit::Form(QString::fromLatin1(kName)) {
+    setWindowTitle(QStringLiteral("Built fields"));
+    resize(400, 200);
+    kit::build(this, {
+        {"temp", kit::Kind::Field, "100", 120, 120, 1500, 300, {.accessible = "Relief Temperature"}, &field},
+        {"ok", kit::Kind::Button, "OK", 120, 600, 1200, 360},
+    });
+  }
+  QLineEdit* field = nullptr;
 };
-std::vector<FocusTold>& focusTold() {
-  static std::vector<FocusTold> told;
-  return told;
-}
-void recordFocus(QAccessibleEvent* e) {
-  if (auto* edit = qobject_cast<QLineEdit*>(e->object()); edit && e->type() == QAccessible::Focus)
-    focusTold().push_back({edit->objectName(), edit->hasFocus(), edit->hasSelectedText()});
-}
 
-// Tab into a field tells a reader of the focus before the number is selected:
-// Qt tells the selection first, and Orca said "100 selected", then the field
-// with "100 selected" again. Selected after, the number is heard once, with
-// the field. A click into the field selects nothing and is told nothing more
-// than Qt tells.
-TEST(FieldAccessible, TabTellsTheFocusBeforeTheNumberIsSelected) {
-  auto* w = kit::form<FieldForm>();
-  w->field->setText(QStringLiteral("100"));
-  w->show();
-  ASSERT_TRUE(testkit::tabTo(w, "ok"));
-  focusTold().clear();
-  kit::listenAsScreenReader(recordFocus);
-  ASSERT_TRUE(testkit::tabTo(w, w->field));
-  const std::vector<FocusTold> tabbed = focusTold();
-  testkit::click(kit::control<QWidget>(w, "ok"));
-  QTest::mouseClick(w->field, Qt::LeftButton);
-  kit::listenAsScreenReader(nullptr);
-  ASSERT_EQ(tabbed.size(), 1u);
-  EXPECT_EQ(tabbed[0].field, "field");
-  EXPECT_TRUE(tabbed[0].focused);
-  EXPECT_FALSE(tabbed[0].selected);
-  EXPECT_EQ(focusTold().size(), 1u);
-  EXPECT_TRUE(w->field->hasFocus());
+// Tab into a field with a screen reader listening: Qt tells the reader of the
+// focus as Tab moves it, and the number is selected after (selected first, it
+// was said twice: "100 selected", then the field with "100 selected" again);
+// a key typed at once still replaces the whole number, as without a reader,
+// which selects it at once.
+TEST(FieldAccessible, TabSelectsTheNumberAfterTheFocusIsTold) {
+  struct Case {
+    const char* what;
+    bool listening;
+    const char* typed;  // at once after Tab, before the event loop runs
+    bool selectedAtOnce;
+    const char* text;
+  } const cases[] = {
+      {"a reader listening", true, "", false, "100"},
+      {"a reader listening, typed at once", true, "5", false, "5"},
+      {"no reader", false, "", true, "100"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto* w = kit::form<BuiltFields>();
+    w->show();
+    QApplication::processEvents();
+    ASSERT_TRUE(testkit::tabTo(w, "ok"));
+    std::optional<testkit::ScreenReader> reader;
+    if (c.listening) reader.emplace(w);
+    ASSERT_TRUE(testkit::tabTo(w, w->field));
+    EXPECT_EQ(w->field->hasSelectedText(), c.selectedAtOnce);
+    if (*c.typed) QTest::keyClicks(w->field, QString::fromLatin1(c.typed));
+    QApplication::processEvents();
+    EXPECT_EQ(w->field->text(), c.text);
+    if (!*c.typed) EXPECT_EQ(w->field->selectedText(), "100");
+    reader.reset();
+    kit::Forms::unloadAll();
+    testkit::flushDeletes();
+  }
 }
 
 // An empty field says nothing and asks nothing out of range.

@@ -1,13 +1,14 @@
 #include "kit/ui/fieldaccessible.h"
 
 #include <QAccessibleWidget>
-#include <QApplication>
 #include <QFocusEvent>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QTimer>
 #include <QValidator>
+#include <utility>
 
 #include "kit/ui/appearing.h"
 #include "kit/ui/handlerwait.h"
@@ -157,23 +158,48 @@ class FieldAccessible : public QAccessibleWidget, public QAccessibleTextInterfac
 };
 
 // Tab into a field selects its text, and Qt 6.4 tells a screen reader of the
-// selection before it tells it of the focus: Orca says the selected number
+// selection before it tells it of the focus: Orca said the selected number
 // ("100 selected"), then the field with it again ("Relief Temperature T:
-// deg.C text. 100 selected."). The reader is told of the focus first, as the
-// field takes it; Qt's own word of it after says nothing new.
-class FocusBeforeSelection : public QObject {
+// deg.C text. 100 selected."). Where a reader listens, the text is selected
+// once Qt has told it of the focus; a key, a click or an input method's text
+// arriving before then finds it selected, as Qt would have it.
+class Field : public QLineEdit {
  public:
-  bool eventFilter(QObject* o, QEvent* e) override {
-    if (e->type() != QEvent::FocusIn || !screenReaderListens()) return false;
-    auto* edit = qobject_cast<QLineEdit*>(o);
-    if (!edit || QApplication::focusWidget() != edit || edit->hasSelectedText() || !edit->inputMask().isEmpty())
-      return false;
-    const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();
-    if (r != Qt::TabFocusReason && r != Qt::BacktabFocusReason && r != Qt::ShortcutFocusReason) return false;
-    QAccessibleEvent focus(edit, QAccessible::Focus);
-    tellScreenReader(&focus);
-    return false;
+  using QLineEdit::QLineEdit;
+
+ protected:
+  void focusInEvent(QFocusEvent* e) override {
+    const Qt::FocusReason r = e->reason();
+    const bool selects = (r == Qt::TabFocusReason || r == Qt::BacktabFocusReason || r == Qt::ShortcutFocusReason) &&
+                         inputMask().isEmpty() && !hasSelectedText();
+    if (!selects || !screenReaderListens()) return QLineEdit::focusInEvent(e);
+    QFocusEvent unselected(QEvent::FocusIn, Qt::OtherFocusReason);
+    QLineEdit::focusInEvent(&unselected);
+    pending_ = true;
+    QTimer::singleShot(0, this, [this] { selectPending(); });
   }
+  void focusOutEvent(QFocusEvent* e) override {
+    pending_ = false;
+    QLineEdit::focusOutEvent(e);
+  }
+  bool event(QEvent* e) override {
+    switch (e->type()) {
+      case QEvent::ShortcutOverride:
+      case QEvent::KeyPress:
+      case QEvent::InputMethod:
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonDblClick: selectPending(); break;
+      default: break;
+    }
+    return QLineEdit::event(e);
+  }
+
+ private:
+  void selectPending() {
+    if (!std::exchange(pending_, false)) return;
+    if (hasFocus() && !hasSelectedText()) selectAll();
+  }
+  bool pending_ = false;
 };
 
 QAccessibleInterface* fieldAccessible(const QString& cls, QObject* o) {
@@ -186,14 +212,10 @@ QAccessibleInterface* fieldAccessible(const QString& cls, QObject* o) {
 }  // namespace
 
 void describeFieldsToScreenReaders() {
-  static const bool installed = [] {
-    QAccessible::installFactory(fieldAccessible);
-    auto* rule = new FocusBeforeSelection;
-    rule->setParent(qApp);
-    qApp->installEventFilter(rule);
-    return true;
-  }();
+  static const bool installed = (QAccessible::installFactory(fieldAccessible), true);
   Q_UNUSED(installed);
 }
+
+QLineEdit* makeField(const QString& text, QWidget* parent) { return new Field(text, parent); }
 
 }  // namespace kit
