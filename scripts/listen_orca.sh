@@ -7,10 +7,17 @@
 #   tab     Tab pressed through the window's controls (LISTEN_TABS times,
 #           30 unless set), as a user checks the inputs.
 #
+# Orca is started first and keeps running, as a blind user keeps it: a
+# window test then shows the window, typed into and executed as the test
+# does it. With KARVELL_LISTEN_SECONDS set, the tests run on the display, hold
+# each window on view before their first key in it and before each click
+# until Orca has fallen quiet, so Orca has met it before Execute and keeps up
+# with the typing, and keep their windows on view wherever they check what is
+# heard; the listening starts there, once Orca has fallen quiet.
+#
 # Headless: Xvfb on a display no other X server holds, a D-Bus session with
-# the accessibility bus, openbox as the window manager. A window test shows
-# the window: with KARVELL_LISTEN_SECONDS set, the tests run on the display
-# and keep their windows on view that long wherever they check what is heard.
+# the accessibility bus, openbox as the window manager, and a speech server
+# of the session's own that says nothing aloud (Orca logs what it says).
 #
 # Needs (apt-get install): orca speech-dispatcher xvfb openbox at-spi2-core
 # dbus-x11 xdotool. The test binary is built first when it is missing
@@ -23,19 +30,38 @@
 # the window never showing, nothing said) is printed, with exit status 1 or 2.
 #
 # Usage: scripts/listen_orca.sh [test binary] [gtest filter] [window title] [review|tab]
+#        scripts/listen_orca.sh results
+#   results            the results Execute shows in place, with their notes:
+#                      the PSV window (small orifice), the wind window
+#                      (Re above Fig. 7.28) and the NEMA output (fn note),
+#                      each reviewed in turn (LISTEN_BUILD: build unless set)
 #   LISTEN_DISPLAY=:N  a fixed display (else the first free one from :150)
-#   LISTEN_SECONDS     how long the window stays on view (100)
+#   LISTEN_SECONDS     how long a window stays on view at most (300); the
+#                      listening ends it sooner
 set -euo pipefail
 cd "$(dirname "$0")/.."
+if [ "${1:-}" = results ]; then
+  tests=${LISTEN_BUILD:-build}/tests
+  status=0
+  while IFS='|' read -r bin filter title; do
+    echo "== $title ($filter)"
+    "$0" "$tests/$bin" "$filter" "$title" review || status=$?
+  done <<'RESULTS'
+psv_tests|Cases/PsvSmallOrifice.IsToldOnScreenHeardAndPrintedPictures/OpenGasSi|PSV and Rupture Disc Force Calculation
+shoeheat_wind_tests|WindWindow.HighPierAboveFig728TakesTheExpressionAtItsReWithPictures|EN 1991 -1-4
+turbines_tests|TurbineReport.NemaFactorAboveTheCodesMultipleIsToldPictures|NEMA SM-23 Output
+RESULTS
+  exit "$status"
+fi
 bin=${1:-build/tests/reducer_tests}
 filter=${2:-ReducerWindow.GoldenR1FromTypedInputsToShownCaptionsPictures}
 title=${3:-Global Stress and Geometry Results}
 mode=${4:-review}
-seconds=${LISTEN_SECONDS:-100}
+seconds=${LISTEN_SECONDS:-300}
 tabs=${LISTEN_TABS:-30}
 wait_other=${LISTEN_WAIT:-300}
 case "$mode" in review | tab) ;; *) echo "listen_orca: unknown way to listen '$mode' (review or tab)" >&2; exit 2 ;; esac
-for tool in Xvfb dbus-run-session orca openbox xdotool; do
+for tool in Xvfb dbus-run-session orca speech-dispatcher openbox xdotool; do
   command -v "$tool" >/dev/null || {
     echo "listen_orca: $tool is missing: apt-get install orca speech-dispatcher xvfb openbox at-spi2-core dbus-x11 xdotool" >&2
     exit 2
@@ -120,11 +146,27 @@ cat >"$work/prefs/user-settings.conf" <<'EOF'
 }
 EOF
 
+mkdir -p "$work/speechd/modules"
+cat >"$work/speechd/speechd.conf" <<'EOF'
+AddModule "silent" "sd_generic" "silent.conf"
+DefaultModule silent
+AudioOutputMethod "alsa"
+AudioALSADevice "null"
+EOF
+cat >"$work/speechd/modules/silent.conf" <<'EOF'
+GenericExecuteSynth "true"
+AddVoice "en" "MALE1" "en"
+EOF
+
 cat >"$work/session.sh" <<EOF
 set -u
 # Whatever this session started ends with it, Orca too (it outlives its
 # display otherwise, and a second Orca of this user would refuse to start).
 stop() {
+  # Orca first, waited for: it writes the rest of its log as it quits.
+  if [ -n "\${orca:-}" ] && kill \$orca 2>/dev/null; then
+    for _ in \$(seq 50); do kill -0 \$orca 2>/dev/null || break; sleep 0.2; done
+  fi
   kill \$(jobs -p) 2>/dev/null
   sleep 1
   kill -9 \$(jobs -p) 2>/dev/null
@@ -132,7 +174,14 @@ stop() {
 trap stop EXIT
 export DISPLAY=$display GTK_MODULES=gail:atk-bridge QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 $launcher --launch-immediately >"$work/atspi.log" 2>&1 &
-sleep 1
+# A speech server of this session's own, ended with it (one Orca spawns
+# outlives the session), that says nothing aloud: with no sound device a
+# synthesizer never ends an utterance, and Orca waits for it and hears no
+# more. Orca logs what it says all the same.
+speech-dispatcher -s -t 0 -C "$work/speechd" -c unix_socket -S "$work/speechd.sock" -P "$work/speechd.pid" \\
+  -L "$work" >"$work/speechd.log" 2>&1 &
+export SPEECHD_ADDRESS=unix_socket:$work/speechd.sock
+for _ in \$(seq 50); do [ -S "$work/speechd.sock" ] && break; sleep 0.2; done
 openbox >/dev/null 2>&1 &
 orca -u "$work/prefs" --debug-file "$work/orca.log" >"$work/orca.out" 2>&1 &
 orca=\$!
@@ -153,22 +202,40 @@ if ! kill -0 \$orca 2>/dev/null || ! grep -q "Startup complete\|SPEECH: Initiali
   exit 1
 fi
 sleep 1
-KARVELL_LISTEN_SECONDS=$seconds "$bin" --gtest_filter="$filter" >"$work/test.log" 2>&1 &
+# Orca has fallen quiet: its log has not grown for two seconds (a minute at most).
+quiet() {
+  local size=-1 still=0
+  for _ in \$(seq 120); do
+    local now=\$(stat -c %s "$work/orca.log" 2>/dev/null || echo 0)
+    if [ "\$now" = "\$size" ]; then still=\$((still + 1)); [ \$still -ge 4 ] && return; else still=0; fi
+    size=\$now
+    sleep 0.5
+  done
+}
+KARVELL_LISTEN_SECONDS=$seconds KARVELL_LISTEN_READY="$work/ready" KARVELL_LISTEN_HANDSHAKE="$work" \\
+  "$bin" --gtest_filter="$filter" >"$work/test.log" 2>&1 &
 test=\$!
-# Wait for the window.
-for _ in \$(seq 90); do
-  win=\$(xdotool search --onlyvisible --name "$title" 2>/dev/null | head -1) && [ -n "\$win" ] && break
+# The test waits before its first key in a window and before each click
+# ("waiting") until Orca has fallen quiet ("go").
+(while kill -0 \$test 2>/dev/null; do
+   if [ -e "$work/waiting" ] && [ ! -e "$work/go" ]; then quiet; touch "$work/go"; fi
+   sleep 0.3
+ done) &
+# Wait for the test to hold its windows where it checks what is heard.
+for _ in \$(seq 180); do
+  [ -e "$work/ready" ] && break
   kill -0 \$test 2>/dev/null || break
   sleep 1
 done
-if [ -z "\${win:-}" ]; then
-  echo "listen_orca: window '$title' never showed; the test said:" >&2
+win=\$(xdotool search --onlyvisible --name "$title" 2>/dev/null | head -1) || true
+if [ ! -e "$work/ready" ] || [ -z "\$win" ]; then
+  echo "listen_orca: window '$title' never showed where the test checks what is heard; the test said:" >&2
   tail -20 "$work/test.log" >&2
   exit 1
 fi
 echo "listen_orca: listening to window \$win ($mode)" >&2
 xdotool windowactivate --sync "\$win" 2>/dev/null || true
-sleep 2
+quiet
 if [ "$mode" = tab ]; then
   for _ in \$(seq $tabs); do xdotool key Tab; sleep 1.2; done
 else
@@ -177,11 +244,13 @@ else
   for ((y = Y + 10; y < Y + HEIGHT; y += 20)); do
     for ((x = X + 30; x < X + WIDTH; x += 60)); do xdotool mousemove "\$x" "\$y"; sleep 0.08; done
   done
-  # Flat review: the current line, then each next line (KP_8, KP_9 with Num Lock off).
-  xdotool key KP_Up; sleep 0.5
+  quiet
+  # Flat review: the top line (Orca + KP_7), then each next line (KP_9; the
+  # keypad with Num Lock off).
+  xdotool keydown KP_Insert key KP_Home keyup KP_Insert; sleep 0.5
   for _ in \$(seq 40); do xdotool key KP_Page_Up; sleep 0.3; done
 fi
-sleep 2
+quiet
 EOF
 status=0
 DISPLAY=$display dbus-run-session -- bash "$work/session.sh" 2> >(grep -v '^dbus-daemon\[' >&2) || status=$?

@@ -5,11 +5,15 @@
 // window unloaded and the program's own window factories put back after each test.
 // A Qt warning or critical message fails the running test.
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFont>
 #include <QFontInfo>
+#include <QKeyEvent>
 #include <QLocale>
+#include <QPointer>
+#include <QSet>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <cstdio>
@@ -52,6 +56,11 @@ bool offscreenCannot(const QString& msg) {
 void failOnQtWarning(QtMsgType type, const QMessageLogContext& ctx, const QString& msg) {
   if (type == QtDebugMsg || type == QtInfoMsg || type == QtFatalMsg) return qtHandler(type, ctx, msg);
   if (offscreenCannot(msg)) return;
+  // A screen reader listening on a display (scripts/listen_orca.sh) answers
+  // a key Qt hands it later than Qt waits for; Qt then delivers the key
+  // itself and says so.
+  if (qEnvironmentVariableIntValue("KARVELL_LISTEN_SECONDS") > 0 && msg.startsWith(QLatin1String("QSpiApplication::keyEventError")))
+    return;
   std::string text = std::string(type == QtWarningMsg ? "Qt warning" : "Qt critical");
   if (ctx.category && std::string(ctx.category) != "default") text += std::string(" (") + ctx.category + ")";
   text += ": " + msg.toStdString();
@@ -89,6 +98,73 @@ class Cleanup : public testing::EmptyTestEventListener {
   kit::Forms::FactoryMap factories_;
 };
 
+// A screen reader listening on a display (scripts/listen_orca.sh) meets a
+// window as a user does who keeps it running: each window is on view a while
+// before the test's first key in it and before each click, so the reader has
+// met it as it stood before Execute and has caught up with the typing a test
+// does faster than anyone (Orca drops much of what it is told while it lags).
+// The while: until the listener says the reader has fallen quiet, where
+// KARVELL_LISTEN_HANDSHAKE names a folder (the test makes "waiting" there and
+// goes on once "go" shows, two minutes at most), else KARVELL_LISTEN_BEFORE
+// seconds (6 unless set). The test's own keys
+// (made up here: no key code) go straight to their control: the reader's
+// keyboard hook holds every key until the event loop runs, which a test typing
+// on does not let it do, so the typing would land after the clicks that
+// follow it.
+class ListenedApplication : public QApplication {
+ public:
+  ListenedApplication(int& argc, char** argv)
+      : QApplication(argc, argv), listening_(qEnvironmentVariableIntValue("KARVELL_LISTEN_SECONDS") > 0) {
+    bool set = false;
+    const int before = qEnvironmentVariableIntValue("KARVELL_LISTEN_BEFORE", &set);
+    before_ = set ? before : 6;
+  }
+
+  bool notify(QObject* receiver, QEvent* e) override {
+    if (!listening_ || !e->spontaneous() || !receiver->isWidgetType()) return QApplication::notify(receiver, e);
+    const QEvent::Type t = e->type();
+    auto* k = t == QEvent::KeyPress || t == QEvent::KeyRelease ? static_cast<QKeyEvent*>(e) : nullptr;
+    const bool madeKey = k && k->nativeScanCode() == 0 && k->nativeVirtualKey() == 0;
+    if (t == QEvent::MouseButtonPress) hold(static_cast<QWidget*>(receiver)->window());
+    else if (madeKey) holdOnce(static_cast<QWidget*>(receiver)->window());
+    if (!madeKey) return QApplication::notify(receiver, e);
+    QKeyEvent own(k->type(), k->key(), k->modifiers(), k->text(), k->isAutoRepeat(), k->count());
+    const bool done = QApplication::notify(receiver, &own);
+    e->setAccepted(own.isAccepted());
+    return done;
+  }
+
+ private:
+  void holdOnce(QWidget* window) {
+    if (!window || held_.contains(window)) return;
+    hold(window);
+  }
+  void hold(QWidget* window) {
+    if (!window) return;
+    if (!held_.contains(window)) {
+      held_.insert(window);
+      connect(window, &QObject::destroyed, this, [this, window] { held_.remove(window); });
+    }
+    const QPointer<QWidget> w(window);
+    const QString handshake = qEnvironmentVariable("KARVELL_LISTEN_HANDSHAKE");
+    const QString waiting = handshake + QStringLiteral("/waiting"), go = handshake + QStringLiteral("/go");
+    if (!handshake.isEmpty()) {
+      QFile::remove(go);
+      QFile(waiting).open(QIODevice::WriteOnly);
+    }
+    const QDeadlineTimer until(handshake.isEmpty() ? before_ * 1000 : 120000);
+    while (!until.hasExpired() && w && w->isVisible() && !(!handshake.isEmpty() && QFile::exists(go)))
+      processEvents(QEventLoop::AllEvents, 50);
+    if (!handshake.isEmpty()) {
+      QFile::remove(waiting);
+      QFile::remove(go);
+    }
+  }
+  bool listening_;
+  int before_ = 0;
+  QSet<QWidget*> held_;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -102,7 +178,7 @@ int main(int argc, char** argv) {
   QTemporaryDir runtime;
   if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
   QLocale::setDefault(QLocale::c());
-  QApplication a(argc, argv);
+  ListenedApplication a(argc, argv);
   QApplication::setApplicationName(QStringLiteral("karvell-tests"));
   QApplication::setQuitOnLastWindowClosed(false);
   // The windows are looked at in a face of fonts-liberation (scripts/deps.sh

@@ -35,11 +35,13 @@
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <memory>
+#include <utility>
 #include <string>
 
 #include "datafiles/record.h"
 #include "kit/captionsheet.h"
 #include "kit/ui/accessible.h"
+#include "kit/ui/appearing.h"
 #include "kit/ui/messagewindow.h"
 #include "kit/ui/forms.h"
 #include "kit/ui/keyboardrules.h"
@@ -1029,11 +1031,94 @@ QStringList unannounced(QWidget* window) {
 }
 }  // namespace
 
+namespace {
+QStringList& toldToReader() {
+  static QStringList told;
+  return told;
+}
+QStringList& renamedToReader() {
+  static QStringList renamed;
+  return renamed;
+}
+
+void readerHears(QAccessibleEvent* e) {
+  QAccessibleInterface* a = e->accessibleInterface();
+  if (!a) return;
+  if (e->type() == QAccessible::ObjectShow && a->role() == QAccessible::Notification)
+    toldToReader() << a->text(QAccessible::Name);
+  if (e->type() == QAccessible::NameChanged && a->object()) renamedToReader() << a->object()->objectName();
+}
+
+// Each object under `a` with the "visible" the reader holds for it: what it
+// read first, else what it reads now.
+template <class Visit>
+void walkHeld(QAccessibleInterface* a, const QHash<unsigned, bool>& held, Visit&& visit) {
+  for (int i = 0; i < a->childCount(); ++i) {
+    QAccessibleInterface* c = a->child(i);
+    if (!c || !c->isValid()) continue;
+    const unsigned id = QAccessible::uniqueId(c);
+    visit(c, held.contains(id) ? held.value(id) : !c->state().invisible);
+  }
+}
+
+void meet(QAccessibleInterface* a, QHash<unsigned, bool>& held) {
+  walkHeld(a, held, [&held](QAccessibleInterface* c, bool visible) {
+    held.insert(QAccessible::uniqueId(c), visible);
+    meet(c, held);
+  });
+}
+
+int shownInside(QAccessibleInterface* a) {
+  int n = 0;
+  for (int i = 0; i < a->childCount(); ++i)
+    if (QAccessibleInterface* c = a->child(i); c && !c->state().invisible) n += 1 + shownInside(c);
+  return n;
+}
+
+void review(QAccessibleInterface* a, const QHash<unsigned, bool>& held, QStringList& unreached) {
+  walkHeld(a, held, [&](QAccessibleInterface* c, bool visible) {
+    if (visible) return review(c, held, unreached);
+    if (c->state().invisible || !c->object() || !c->object()->isWidgetType()) return;
+    const int inside = shownInside(c);
+    unreached << where(static_cast<QWidget*>(c->object())) + QStringLiteral(" shows, held hidden") +
+                     (inside ? QStringLiteral(" (and the %1 shown inside)").arg(inside) : QString());
+  });
+}
+}  // namespace
+
+ScreenReader::ScreenReader(QWidget* window) : window_(window) {
+  toldToReader().clear();
+  renamedToReader().clear();
+  kit::listenAsScreenReader(readerHears);
+  if (QAccessibleInterface* a = QAccessible::queryAccessibleInterface(window)) meet(a, visible_);
+}
+
+ScreenReader::~ScreenReader() { kit::listenAsScreenReader(nullptr); }
+
+QStringList ScreenReader::unreached() const {
+  QStringList found;
+  if (QAccessibleInterface* a = window_ ? QAccessible::queryAccessibleInterface(window_) : nullptr)
+    review(a, visible_, found);
+  return found;
+}
+
+QStringList ScreenReader::told() {
+  for (int i = 0; i < 3; ++i) QApplication::processEvents();
+  return std::exchange(toldToReader(), {});
+}
+
+QStringList ScreenReader::renamed() { return std::exchange(renamedToReader(), {}); }
+
 void expectHeardAndLegible() {
   QApplication::processEvents();
   // A screen reader listening on a display (scripts/listen_orca.sh) has the
-  // windows on view this long.
+  // windows on view this long, and is told (KARVELL_LISTEN_READY names a file
+  // made then) that they are.
   if (const int seconds = qEnvironmentVariableIntValue("KARVELL_LISTEN_SECONDS"); seconds > 0) {
+    if (const QString ready = qEnvironmentVariable("KARVELL_LISTEN_READY"); !ready.isEmpty()) {
+      QFile f(ready);
+      f.open(QIODevice::WriteOnly);
+    }
     const QDeadlineTimer until(seconds * 1000);
     while (!until.hasExpired()) QApplication::processEvents(QEventLoop::AllEvents, 50);
   }

@@ -2,6 +2,8 @@
 // Helpers shared by the tests.
 #include <QByteArray>
 #include <QFont>
+#include <QHash>
+#include <QPointer>
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
@@ -163,6 +165,33 @@ void expectHeardAndLegible();
 // a letter a line in file order (T text, Q numeric text, B #TRUE#/#FALSE#,
 // C check box, N number), then "read <count>".
 QByteArray layoutKinds(const datafiles::RecordLayout& layout);
+
+// A screen reader running before Execute, as Orca meets a window through
+// libatspi's cache: made, it walks the window as it stands and keeps, for
+// each object it met, the "visible" it read then (Qt 6.4 tells a reader that
+// a control shows, never that it is visible); its reviews take only what it
+// holds showing and visible, with all inside. While it lives it listens as a
+// screen reader (kit::listenAsScreenReader), so the kit tells it what it
+// would tell one.
+class ScreenReader {
+ public:
+  explicit ScreenReader(QWidget* window);
+  ~ScreenReader();
+  ScreenReader(const ScreenReader&) = delete;
+  ScreenReader& operator=(const ScreenReader&) = delete;
+  // Controls the window shows that the reader's reviews do not reach, each
+  // as "<window>/<control> shows, held hidden (and the n shown inside)".
+  QStringList unreached() const;
+  // What the kit told the reader as things appeared (each notification's
+  // words), the event loop run first so that the window is drawn; emptied.
+  QStringList told();
+  // The labels whose names the kit told the reader had changed; emptied.
+  QStringList renamed();
+
+ private:
+  QPointer<QWidget> window_;
+  QHash<unsigned, bool> visible_;
+};
 
 // The application's font set to a face at the tests' point size for the
 // life of the object (the windows made meanwhile take it); the tests' own

@@ -8,9 +8,13 @@
 #include <algorithm>
 #include <QDoubleValidator>
 #include <QLineEdit>
+#include <QApplication>
 #include <QPushButton>
+#include <QTest>
+#include <optional>
 #include <QVBoxLayout>
 
+#include "kit/ui/builder.h"
 #include "kit/ui/forms.h"
 #include "testkit.h"
 
@@ -84,6 +88,58 @@ TEST_P(FieldHeard, WholeNumberOnTab) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Numbers, FieldHeard, testing::Values("100", "21600", "1.4", "-0.5", "1.5E+04", "7"));
+
+// Fields as the builder makes them, and a button after them.
+class BuiltFields : public kit::Form {
+ public:
+  static constexpr const char* kName = "builtfields";
+  BuiltFields() : kit::Form(QString::fromLatin1(kName)) {
+    setWindowTitle(QStringLiteral("Built fields"));
+    resize(400, 200);
+    kit::build(this, {
+        {"temp", kit::Kind::Field, "100", 120, 120, 1500, 300, {.accessible = "Relief Temperature"}, &field},
+        {"ok", kit::Kind::Button, "OK", 120, 600, 1200, 360},
+    });
+  }
+  QLineEdit* field = nullptr;
+};
+
+// Tab into a field with a screen reader listening: Qt tells the reader of the
+// focus as Tab moves it, and the number is selected after (selected first, it
+// was said twice: "100 selected", then the field with "100 selected" again);
+// a key typed at once still replaces the whole number, as without a reader,
+// which selects it at once.
+TEST(FieldAccessible, TabSelectsTheNumberAfterTheFocusIsTold) {
+  struct Case {
+    const char* what;
+    bool listening;
+    const char* typed;  // at once after Tab, before the event loop runs
+    bool selectedAtOnce;
+    const char* text;
+  } const cases[] = {
+      {"a reader listening", true, "", false, "100"},
+      {"a reader listening, typed at once", true, "5", false, "5"},
+      {"no reader", false, "", true, "100"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto* w = kit::form<BuiltFields>();
+    w->show();
+    QApplication::processEvents();
+    ASSERT_TRUE(testkit::tabTo(w, "ok"));
+    std::optional<testkit::ScreenReader> reader;
+    if (c.listening) reader.emplace(w);
+    ASSERT_TRUE(testkit::tabTo(w, w->field));
+    EXPECT_EQ(w->field->hasSelectedText(), c.selectedAtOnce);
+    if (*c.typed) QTest::keyClicks(w->field, QString::fromLatin1(c.typed));
+    QApplication::processEvents();
+    EXPECT_EQ(w->field->text(), c.text);
+    if (!*c.typed) EXPECT_EQ(w->field->selectedText(), "100");
+    reader.reset();
+    kit::Forms::unloadAll();
+    testkit::flushDeletes();
+  }
+}
 
 // An empty field says nothing and asks nothing out of range.
 TEST(FieldAccessible, EmptyFieldHasNoRun) {

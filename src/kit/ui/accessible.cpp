@@ -19,6 +19,8 @@
 #include <climits>
 #include <vector>
 
+#include "kit/ui/appearing.h"
+
 namespace kit {
 namespace {
 
@@ -48,6 +50,8 @@ constexpr const char* kFailing = "kit_failing";
 // The description tiePrompt gave a value label from its prompt: the prompt,
 // not the window, said it.
 constexpr const char* kTiedWords = "kit_tiedWords";
+// The name a screen reader was last given for a label.
+constexpr const char* kNameGiven = "kit_nameGiven";
 
 // A caption as it shows: a single "&" marks its accelerator, "&&" shows "&".
 QString withoutMnemonic(QString t) {
@@ -622,7 +626,12 @@ class LabelAccessible : public QAccessibleWidget, public QAccessibleTextInterfac
     return QAccessibleWidget::rect();
   }
   QString text(QAccessible::Text t) const override {
-    if (t == QAccessible::Name) return heardName(label());
+    if (t == QAccessible::Name) {
+      // Kept, so that a change of it is told to the reader who holds it.
+      const QString name = heardName(label());
+      label()->setProperty(kNameGiven, name);
+      return name;
+    }
     // Said in the name already.
     if (t == QAccessible::Description && (!label()->accessibleDescription().isEmpty() || showsValue(label())))
       return {};
@@ -787,10 +796,16 @@ void noteCaption(QLabel* l) {
 }
 
 void announceNames(QWidget* window) {
-  if (!window || !QAccessible::isActive()) return;
+  if (!window || !screenReaderListens()) return;
+  // Only a name a reader holds and that reads otherwise now: told of every
+  // label, Orca drops what else it is told meanwhile. Told, the reader holds
+  // none until it asks again.
   for (QLabel* l : window->findChildren<QLabel*>()) {
+    const QVariant given = l->property(kNameGiven);
+    if (!given.isValid() || given.toString() == heardName(l)) continue;
+    l->setProperty(kNameGiven, QVariant());
     QAccessibleEvent changed(l, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&changed);
+    tellScreenReader(&changed);
   }
 }
 
@@ -834,7 +849,9 @@ void settleAccessibleNames(QWidget* window) {
     const QString given = g->property(kPromptName).toString();
     if (!g->accessibleName().isEmpty() && g->accessibleName() != given) continue;
     const QString title = withoutMnemonic(g->title()).simplified();
-    g->setAccessibleName(title);
+    // Named again only where it changes: each naming tells a listening
+    // screen reader, and a flood of them makes Orca drop what it is told.
+    if (g->accessibleName() != title) g->setAccessibleName(title);
     g->setProperty(kPromptName, title);
   }
   // Fields named by a prompt, in the window's order, with the prompt naming each.
@@ -878,7 +895,7 @@ void settleAccessibleNames(QWidget* window) {
       if (!frame.isEmpty()) said = frame + QLatin1Char(' ') + said;
     }
     seen[said]++;
-    w->setAccessibleName(said);
+    if (w->accessibleName() != said) w->setAccessibleName(said);
     w->setProperty(kPromptName, said);
   }
 }

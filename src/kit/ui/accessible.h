@@ -61,8 +61,9 @@ QString valueWords(const QLabel* value);
 // the calculation writes, never a caption of another value, whatever it
 // shows later ("N/A").
 void noteCaption(QLabel* l);
-// Tells a listening screen reader that the names of the window's labels may
-// have changed (a caption beside a value changes what the value is heard as).
+// Tells a listening screen reader of each label of the window whose name it
+// was given and that reads otherwise now (a caption beside a value changes
+// what the value is heard as).
 void announceNames(QWidget* window);
 
 // A label showing a number ("9.7596", "-12", "1.5E+04", "85 %").

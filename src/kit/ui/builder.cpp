@@ -11,6 +11,7 @@
 #include "kit/ui/accessible.h"
 #include "kit/ui/control.h"
 #include "kit/ui/controls.h"
+#include "kit/ui/fieldaccessible.h"
 #include "kit/ui/fieldranges.h"
 #include "kit/ui/filelists.h"
 #include "kit/ui/picturebox.h"
@@ -26,7 +27,7 @@ QWidget* make(QWidget* parent, const Row& r) {
   const QString caption = QString::fromUtf8(r.caption ? r.caption : "");
   switch (r.kind) {
     case Kind::Label: return new QLabel(caption, parent);
-    case Kind::Field: return new QLineEdit(caption, parent);
+    case Kind::Field: return makeField(caption, parent);
     case Kind::Button: return new QPushButton(caption, parent);
     case Kind::Frame: return new QGroupBox(caption, parent);
     case Kind::Box: return new QFrame(parent);

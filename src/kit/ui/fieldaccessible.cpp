@@ -1,12 +1,16 @@
 #include "kit/ui/fieldaccessible.h"
 
 #include <QAccessibleWidget>
+#include <QFocusEvent>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QTimer>
 #include <QValidator>
+#include <utility>
 
+#include "kit/ui/appearing.h"
 #include "kit/ui/handlerwait.h"
 
 namespace kit {
@@ -158,6 +162,51 @@ class FieldAccessible : public QAccessibleWidget, public QAccessibleTextInterfac
   }
 };
 
+// Tab into a field selects its text, and Qt 6.4 tells a screen reader of the
+// selection before it tells it of the focus: Orca said the selected number
+// ("100 selected"), then the field with it again ("Relief Temperature T:
+// deg.C text. 100 selected."). Where a reader listens, the text is selected
+// once Qt has told it of the focus; a key, a click or an input method's text
+// arriving before then finds it selected, as Qt would have it.
+class Field : public QLineEdit {
+ public:
+  using QLineEdit::QLineEdit;
+
+ protected:
+  void focusInEvent(QFocusEvent* e) override {
+    const Qt::FocusReason r = e->reason();
+    const bool selects = (r == Qt::TabFocusReason || r == Qt::BacktabFocusReason || r == Qt::ShortcutFocusReason) &&
+                         inputMask().isEmpty() && !hasSelectedText();
+    if (!selects || !screenReaderListens()) return QLineEdit::focusInEvent(e);
+    QFocusEvent unselected(QEvent::FocusIn, Qt::OtherFocusReason);
+    QLineEdit::focusInEvent(&unselected);
+    pending_ = true;
+    QTimer::singleShot(0, this, [this] { selectPending(); });
+  }
+  void focusOutEvent(QFocusEvent* e) override {
+    pending_ = false;
+    QLineEdit::focusOutEvent(e);
+  }
+  bool event(QEvent* e) override {
+    switch (e->type()) {
+      case QEvent::ShortcutOverride:
+      case QEvent::KeyPress:
+      case QEvent::InputMethod:
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonDblClick: selectPending(); break;
+      default: break;
+    }
+    return QLineEdit::event(e);
+  }
+
+ private:
+  void selectPending() {
+    if (!std::exchange(pending_, false)) return;
+    if (hasFocus() && !hasSelectedText()) selectAll();
+  }
+  bool pending_ = false;
+};
+
 QAccessibleInterface* fieldAccessible(const QString& cls, QObject* o) {
   // A spin box's own line edit is heard through the spin box.
   if (cls != QLatin1String("QLineEdit") || o->objectName() == QLatin1String("qt_spinbox_lineedit")) return nullptr;
@@ -171,5 +220,7 @@ void describeFieldsToScreenReaders() {
   static const bool installed = (QAccessible::installFactory(fieldAccessible), true);
   Q_UNUSED(installed);
 }
+
+QLineEdit* makeField(const QString& text, QWidget* parent) { return new Field(text, parent); }
 
 }  // namespace kit

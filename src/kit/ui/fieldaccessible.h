@@ -6,16 +6,26 @@
 //   focus) hears the whole number: Qt 6.4 reports a field's run at an offset
 //   as empty, which Orca joins into a line one character short ("10" for
 //   100, "2160" for 21600);
+// - Tab into a field the builder makes selects its text once a listening
+//   screen reader has been told of the focus, so the number is heard once,
+//   with the field (makeField);
 // - a read-only field (a result the program writes) takes no text through
 //   the accessibility interface: it offers no editable text, and a value set
 //   through it is refused, so a report prints what was computed.
 // Everything else (name, labels, role, states, selection, caret, text by
 // word or line, editing) is what Qt gives a field.
 
+class QLineEdit;
+class QString;
+class QWidget;
+
 namespace kit {
 
 // Installs the rule above; a second call does nothing. Every window runs it
 // as it is made.
 void describeFieldsToScreenReaders();
+
+// A typed field as the builder makes it, by the rule above.
+QLineEdit* makeField(const QString& text, QWidget* parent);
 
 }  // namespace kit

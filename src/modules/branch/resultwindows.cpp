@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <array>
 
+#include "kit/ui/appearing.h"
 #include "kit/ui/builder.h"
 #include "kit/ui/captions.h"
 #include "kit/ui/control.h"
@@ -87,6 +88,9 @@ b313out::b313out() : kit::Form(QString::fromLatin1(kName)) {
       {"Label20", Kind::Label, "", 4800, 6600, 6600, 240, {.accessible = "Result message"}},
       {"Label3", Kind::Label, "", 4800, 6960, 6600, 240, {.accessible = "Area warning", .fore = kit::kRed}},
   });
+  // Said as they appear: the stop or the verdict, then the area warning.
+  for (const char* v : {"Label1", "Label20"}) kit::tellAsItAppears(kit::control<QLabel>(this, v), kit::Told::Verdict);
+  kit::tellAsItAppears(kit::control<QLabel>(this, "Label3"));
   // First rows a line below the frame's top border, which runs under its bold title.
   buildLines(limit, {
       {"Label33", "Ratio Dh / Tnh:", 120, 2000, "dhtnh", 2280, 900, nullptr, 0, 360},
@@ -182,6 +186,9 @@ centout::centout() : kit::Form(QString::fromLatin1(kName)) {
       {"Label1", Kind::Label, "", 6600, 6000, 4500, 240, {.accessible = "Fatal error"}},
       {"Label20", Kind::Label, "", 6600, 6360, 4600, 340, {.accessible = "Stop message", .wrap = true}},
   });
+  // Said as they appear: the verdict, or the stop and its reason.
+  for (const char* v : {"Label31", "Label1", "Label20"})
+    kit::tellAsItAppears(kit::control<QLabel>(this, v), kit::Told::Verdict);
   buildLines(f1, {
       {"Label17", "Minimum header wall thk.    eu(s):", 240, 2500, "thabsmin", 2760, 700, "Label16", 3480, 360},
       {"Label2", "Minimum branch wall thk.    eu(b):", 240, 2500, "tbabsmin", 2760, 700, "Label19", 3480, 720},

@@ -11,6 +11,7 @@
 #include "app/messagebox.h"
 #include "datafiles/filemanager.h"
 #include "kit/ui/accessible.h"
+#include "kit/ui/appearing.h"
 #include "kit/ui/builder.h"
 #include "kit/ui/captions.h"
 #include "kit/ui/choicewatch.h"
@@ -205,6 +206,8 @@ void PSV::buildControls() {
       // Under the whole window: an actual orifice smaller than the required one.
       {"Lblorifnote", Kind::Label, "", 360, 7980, 11055, 255, {.fore = kRedText, .hidden = true}, &Lblorifnote},
   });
+  // Said as it appears: the forces are those of the actual orifice.
+  kit::tellAsItAppears(Lblorifnote);
   kit::build(Framechoose, {
       {"Option1", Kind::Option, "Gas or vapour, with open pipe", 60, 300, 2560, 300, {.pointSize = 7.5, .checked = true}, &Option1},
       {"Option2", Kind::Option, "Gas or vapour, closed system", 60, 660, 2560, 300, {.pointSize = 7.5}, &Option2},

@@ -9,6 +9,7 @@
 
 #include "app/messagebox.h"
 #include "datafiles/filemanager.h"
+#include "kit/ui/appearing.h"
 #include "kit/ui/builder.h"
 #include "kit/ui/captions.h"
 #include "kit/ui/control.h"
@@ -202,6 +203,9 @@ void EN1991::buildControls() {
   // Says when k/b lies below the smoothest curve of Fig. 7.28.
   out.push_back({"kbnote", Kind::Label, "", 240, 3120, 5295, 255, {}, &kbnote});
   kit::build(Frameresult, out);
+  // Said as they appear: the figure's bounds the run went past.
+  kit::tellAsItAppears(renote);
+  kit::tellAsItAppears(kbnote);
   struct HelpLine {
     double top;
     const char* text;

@@ -12,6 +12,7 @@
 #include "app/printdata.h"
 #include "datafiles/filemanager.h"
 #include "kit/ui/accessible.h"
+#include "kit/ui/appearing.h"
 #include "kit/canvas.h"
 #include "kit/format.h"
 #include "kit/ui/builder.h"
@@ -553,6 +554,8 @@ nemaout::nemaout() : kit::Form(QString::fromLatin1(kName)) {
       {"Frame7", Kind::Frame, "Moment Over-load Diagnostics", 480, 120, 11400, 3900,
        {.fore = 0xFFFFFF, .back = 0x808080, .hidden = true}, &Frame7},
   });
+  // Said as it appears: an acceptance resting on a factor above the code's.
+  kit::tellAsItAppears(kit::control<QLabel>(this, "lblfnnote"));
   kit::build(Frame11, {
       {"Label26", Kind::Label,
        "The program calculates the equivalent circular opening Dc, based on nominal nozzle diameters, in common "

@@ -401,14 +401,19 @@ TEST_F(TeeWindow, HugeEntriesShowNoInfinity) {
 }
 
 // A stop: the fatal pair on b313out, the summary, Print disabled; the next
-// Execute leaves nothing of the earlier run.
+// Execute leaves nothing of the earlier run. A screen reader hears each
+// verdict as it appears, the stop before its reason.
 TEST_F(TeeWindow, StopClearsTheEarlierRun) {
   open("si");
   golden();
+  testkit::ScreenReader reader(w);
   click("Cmdcalc");
+  EXPECT_EQ(reader.told(), QStringList{QStringLiteral("Reinforcement is acceptable.")});
   EXPECT_EQ(b313("maxring"), " 328.9");
   type("lwbin", "6.9");
   click("Cmdcalc");
+  EXPECT_EQ(reader.told(), QStringList{QStringLiteral("Fatal error detected - calculation stopped. Branch to header weld "
+                                                      "is less than allowed by para 328.5.4.")});
   EXPECT_EQ(b313("Label1"), "Fatal error detected - calculation stopped.");
   EXPECT_EQ(b313("Label20"), "Branch to header weld is less than allowed by para 328.5.4.");
   EXPECT_EQ(b313("maxring"), "");

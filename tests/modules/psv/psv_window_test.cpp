@@ -539,8 +539,13 @@ TEST_P(PsvSmallOrifice, IsToldOnScreenHeardAndPrintedPictures) {
   }
   EXPECT_EQ(w->Text8->text(), c.Aa);
   testkit::resetMessages();
+  // A screen reader running before Execute reaches every result it shows and
+  // hears the note, alone, as it appears.
+  testkit::ScreenReader reader(w);
   press(w->Cmdcalc);
   EXPECT_TRUE(testkit::messages().empty()) << lastMessage().toStdString();
+  EXPECT_TRUE(reader.unreached().isEmpty()) << reader.unreached().join(QLatin1Char('\n')).toStdString();
+  EXPECT_EQ(reader.told(), QStringList{note});
   for (const auto& [label, text] : c.forces) EXPECT_EQ(lbl(label), text) << label;
   EXPECT_TRUE(shown("Lblorifnote"));
   EXPECT_EQ(w->Lblorifnote->text(), note);

@@ -600,14 +600,20 @@ TEST_F(WindWindow, HighPierAboveFig728TakesTheExpressionAtItsReWithPictures) {
   const QString note = QStringLiteral("Re above Fig. 7.28 (1e5 to 1e7): its expression taken at this Re.");
   typeAll(kGolden);
   for (auto [f, v] : {std::pair{"b1", "4000"}, {"k1", "0.2"}, {"vbmap", "31.525"}}) type(f, QString::fromLatin1(v));
+  // A screen reader running before Execute reaches every result it shows and
+  // hears the note, alone, as it appears.
+  testkit::ScreenReader reader(w);
   click(w->Execute);
   ASSERT_TRUE(w->resultsShown());
+  EXPECT_TRUE(reader.unreached().isEmpty()) << reader.unreached().join(QLatin1Char('\n')).toStdString();
+  EXPECT_EQ(reader.told(), QStringList{note});
   EXPECT_EQ(shown("Label55"), "13084354.4");
   EXPECT_EQ(shown("cfobox"), "0.78928");
   EXPECT_EQ(shown("webox"), "1164.82");
   EXPECT_EQ(shown("renote"), note);
   EXPECT_TRUE(cutOff().isEmpty()) << cutOff().join(QStringLiteral(", ")).toStdString();
   testkit::savePng(w, QStringLiteral("en1991_pier_above_fig728"));
+  testkit::expectHeardAndLegible();
   const QString pdf = printed("wind_pier.pdf", {{"b1", "4000"}, {"k1", "0.2"}, {"vbmap", "31.525"}});
   shoewindtest::expectInOrder(pdf, {"Force coefficient Cf0 (factor): 0.78928", note,
                                     "Calculated Wind Pressure we: 1164.82 N/m2"},

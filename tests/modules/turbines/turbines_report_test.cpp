@@ -159,7 +159,14 @@ TEST_F(TurbineReport, NemaFactorAboveTheCodesMultipleIsToldPictures) {
                        Run{"3", "SUMMARY - LOADS ARE ACCEPTABLE.", " 7854.1", " 3927.1", true}}) {
     SCOPED_TRACE(r.fn);
     type("nemafac", r.fn);
-    run();
+    click("Cmddcalc");
+    ASSERT_NE(outWin(), nullptr);
+    // A screen reader running before Continue fills the results in reaches
+    // every one it shows and hears the note, alone, as it appears.
+    testkit::ScreenReader reader(outWin());
+    testkit::click(outWin()->Cmddocalc);
+    EXPECT_TRUE(reader.unreached().isEmpty()) << reader.unreached().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(reader.told(), r.note ? QStringList{note} : QStringList{});
     EXPECT_EQ(out("lblfail4"), r.verdict);
     EXPECT_EQ(out("resmx"), " 3208.3");
     EXPECT_EQ(out("allresmx"), r.mxAllowed);

@@ -1,0 +1,46 @@
+#pragma once
+// What a listening screen reader is told as a window shows things in place,
+// by one rule for every window:
+// - a control shown (a results frame Execute shows, and everything in it) is
+//   a new object to the reader. Qt 6.4 tells a reader that a control is
+//   "showing" but never that it is "visible", and a reader that met the
+//   control hidden (Orca through libatspi's cache: every event it hears makes
+//   it read the states of the control it is about) keeps it "not visible"
+//   for good; its line-by-line and pointer reviews skip what is not both,
+//   with all it holds. Made anew, the control is read afresh as it shows;
+// - a note or a verdict a run shows (tellAsItAppears) is said once as it
+//   appears: shown, or its words changed while it shows, as a person sees
+//   it appear. What appears at once is said in one breath, the verdicts
+//   first, each group top to bottom and left to right, and words shown twice
+//   at once (a verdict copied into another window) are said once. The reader
+//   is told by a notification (a role Orca 43 speaks as it shows; Qt 6.4 has
+//   no announcement to send).
+#include <QString>
+
+class QAccessibleEvent;
+class QLabel;
+
+namespace kit {
+
+// Installs the rules above; a second call does nothing. Every window runs it
+// as it is made.
+void tellWhatAppears();
+
+enum class Told { Note, Verdict };
+// Marks a label whose words a run writes through a caption sheet (a window
+// shows or hides it, or writes it blank, as the run calls for) as one said
+// as it appears.
+void tellAsItAppears(QLabel* l, Told kind = Told::Note);
+
+// Whether a screen reader listens: Qt's accessibility is active, or a test
+// listens in its place.
+bool screenReaderListens();
+// Sends a listening screen reader an event the kit raises itself.
+void tellScreenReader(QAccessibleEvent* e);
+// A test listening as a screen reader: while `tap` is set, the kit acts as
+// if one listened and hands `tap` every event it sends one itself (a real
+// one listening meanwhile is sent them too).
+using ScreenReaderTap = void (*)(QAccessibleEvent* e);
+void listenAsScreenReader(ScreenReaderTap tap);
+
+}  // namespace kit
