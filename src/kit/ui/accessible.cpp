@@ -19,6 +19,8 @@
 #include <climits>
 #include <vector>
 
+#include "kit/ui/covered.h"
+
 namespace kit {
 namespace {
 
@@ -618,6 +620,13 @@ class LabelAccessible : public QAccessibleWidget, public QAccessibleTextInterfac
     if (blank && l->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).isEmpty()) return {};
     return QAccessibleWidget::rect();
   }
+  // Under a panel shown over it, neither read nor under the pointer.
+  QAccessible::State state() const override {
+    QAccessible::State s = QAccessibleWidget::state();
+    if (coveredWhole(label())) s.invisible = true;
+    return s;
+  }
+  QAccessibleInterface* childAt(int x, int y) const override { return childOnTop(this, x, y); }
   QString text(QAccessible::Text t) const override {
     if (t == QAccessible::Name) return heardName(label());
     // Said in the name already.
@@ -700,6 +709,12 @@ class PlainFrameAccessible : public QAccessibleWidget {
     const bool holdsControls = !widget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).isEmpty();
     return holdsControls ? QAccessibleWidget::rect() : QRect();
   }
+  QAccessible::State state() const override {
+    QAccessible::State s = QAccessibleWidget::state();
+    if (coveredWhole(widget())) s.invisible = true;
+    return s;
+  }
+  QAccessibleInterface* childAt(int x, int y) const override { return childOnTop(this, x, y); }
 
  private:
   static QAccessible::Role roleOf(QWidget* w) {
@@ -729,6 +744,8 @@ QString frameCaption(const QWidget* w, const QWidget* window) {
 }  // namespace
 
 bool showsValue(const QLabel* l) { return l && l->pixmap().isNull() && showsNumber(plainText(l)); }
+
+QString captionAsRead(const QString& caption) { return withoutMnemonic(caption); }
 
 QString heardName(const QLabel* l) {
   const QString shown = shownText(l);

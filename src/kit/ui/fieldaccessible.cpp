@@ -7,6 +7,7 @@
 #include <QStyleOptionFrame>
 #include <QValidator>
 
+#include "kit/ui/covered.h"
 #include "kit/ui/handlerwait.h"
 
 namespace kit {
@@ -30,6 +31,8 @@ class FieldAccessible : public QAccessibleWidget, public QAccessibleTextInterfac
     s.readOnly = edit()->isReadOnly();
     s.passwordEdit = edit()->echoMode() != QLineEdit::Normal;
     s.selectableText = true;
+    // Under a panel shown over it, not read reviewing the window.
+    if (coveredWhole(edit())) s.invisible = true;
     return s;
   }
 

@@ -13,6 +13,7 @@
 
 #include "kit/twips.h"
 #include "kit/ui/accessible.h"
+#include "kit/ui/covered.h"
 #include "kit/ui/fieldaccessible.h"
 #include "kit/ui/filelists.h"
 #include "kit/ui/handlerwait.h"
@@ -73,6 +74,7 @@ Form::Form(const QString& name, QWidget* parent) : QWidget(parent, Qt::Window) {
   setAttribute(Qt::WA_DeleteOnClose, false);
   describeValuesToScreenReaders();
   describeFieldsToScreenReaders();
+  describeStackingToScreenReaders();
   installHandlerWaitRule();
 }
 
