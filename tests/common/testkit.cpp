@@ -936,18 +936,6 @@ namespace {
 // A text colour that marks a failing value: red.
 bool red(const QColor& c) { return c.red() >= 0xA0 && c.green() < 0x60 && c.blue() < 0x60; }
 
-// Where the pointer leads a screen reader asking, from the window down, which
-// object lies under a point (global coordinates).
-QObject* underPointer(QWidget* window, const QPoint& at) {
-  QAccessibleInterface* a = QAccessible::queryAccessibleInterface(window);
-  for (int depth = 0; a && depth < 64; ++depth) {
-    QAccessibleInterface* child = a->childAt(at.x(), at.y());
-    if (!child || child == a) break;
-    a = child;
-  }
-  return a ? a->object() : nullptr;
-}
-
 bool inScrollArea(const QWidget* w, const QWidget* window) {
   for (const QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget())
     if (qobject_cast<const QAbstractScrollArea*>(p)) return true;
@@ -988,6 +976,16 @@ QStringList misheard(QWidget* window) {
 }
 
 }  // namespace
+
+QObject* underPointer(QWidget* window, const QPoint& at) {
+  QAccessibleInterface* a = QAccessible::queryAccessibleInterface(window);
+  for (int depth = 0; a && depth < 64; ++depth) {
+    QAccessibleInterface* child = a->childAt(at.x(), at.y());
+    if (!child || child == a) break;
+    a = child;
+  }
+  return a ? a->object() : nullptr;
+}
 
 QStringList unreachedByPointer(QWidget* window) {
   QStringList bad;

@@ -669,15 +669,7 @@ TEST(CoveredByAPanel, ThePointerReachesWhatIsOnTopAndWhatLiesUnderWholeIsNotShow
     return l->mapToGlobal(QPoint(kit::twipsToPixelsX(twipsFromLeft), l->height() / 2));
   };
   auto centre = [](QWidget* l) { return l->mapToGlobal(l->rect().center()); };
-  auto underPointer = [&w](const QPoint& p) -> QObject* {
-    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(&w);
-    for (int depth = 0; a && depth < 64; ++depth) {
-      QAccessibleInterface* child = a->childAt(p.x(), p.y());
-      if (!child || child == a) break;
-      a = child;
-    }
-    return a ? a->object() : nullptr;
-  };
+  auto underPointer = [&w](const QPoint& p) { return testkit::underPointer(&w, p); };
   auto showing = [](QWidget* c) { return !QAccessible::queryAccessibleInterface(c)->state().invisible; };
   auto settle = [] { QCoreApplication::processEvents(); };
 

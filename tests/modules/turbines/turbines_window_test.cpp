@@ -221,15 +221,6 @@ TEST_F(TurbineWindow, UserDcAndDiagnostics) {
 // not showing, and Tab reaches nothing beneath. Hidden again, the tables are
 // under the pointer once more. NEMA SM-23 and API 617 alike.
 TEST_F(TurbineWindow, DiagnosticsPanelOverTheTablesHidesThemFromThePointer) {
-  auto underPointer = [](QWidget* window, const QPoint& at) -> QObject* {
-    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(window);
-    for (int depth = 0; a && depth < 64; ++depth) {
-      QAccessibleInterface* child = a->childAt(at.x(), at.y());
-      if (!child || child == a) break;
-      a = child;
-    }
-    return a ? a->object() : nullptr;
-  };
   auto centre = [](QWidget* w) { return w->mapToGlobal(w->rect().center()); };
   for (const char* basis : {"Command8", "Command7"}) {
     SCOPED_TRACE(basis);
@@ -240,7 +231,7 @@ TEST_F(TurbineWindow, DiagnosticsPanelOverTheTablesHidesThemFromThePointer) {
     ASSERT_TRUE(outShown("Frame6"));
     nemaout* o = outWin();
     QLabel* under = kit::control<QLabel>(o, "Lblf2r");  // "Nozzle 2 Resultant Force", beneath the panel
-    EXPECT_EQ(underPointer(o, centre(under)), under);
+    EXPECT_EQ(testkit::underPointer(o, centre(under)), under);
     testkit::click(o->diag);
     ASSERT_TRUE(outShown("Frame7"));
     const QRect panel(o->Frame7->mapToGlobal(QPoint(0, 0)), o->Frame7->size());
@@ -248,7 +239,7 @@ TEST_F(TurbineWindow, DiagnosticsPanelOverTheTablesHidesThemFromThePointer) {
     for (QLabel* l : o->Frame7->findChildren<QLabel*>()) {
       if (!l->isVisible() || l->text().trimmed().isEmpty()) continue;
       ++shown;
-      const QObject* reached = underPointer(o, centre(l));
+      const QObject* reached = testkit::underPointer(o, centre(l));
       EXPECT_EQ(reached, l) << l->objectName().toStdString() << " \"" << l->text().toStdString() << "\" reaches "
                             << (reached ? reached->objectName().toStdString() : "nothing");
     }
@@ -257,7 +248,7 @@ TEST_F(TurbineWindow, DiagnosticsPanelOverTheTablesHidesThemFromThePointer) {
     for (QLabel* l : o->findChildren<QLabel*>()) {
       if (o->Frame7->isAncestorOf(l) || !l->isVisible() || !panel.contains(centre(l))) continue;
       ++beneath;
-      EXPECT_NE(underPointer(o, centre(l)), l) << l->objectName().toStdString() << " " << l->text().toStdString();
+      EXPECT_NE(testkit::underPointer(o, centre(l)), l) << l->objectName().toStdString() << " " << l->text().toStdString();
       const QRect r(l->mapToGlobal(QPoint(0, 0)), l->size());
       if (panel.contains(r)) {
         EXPECT_TRUE(QAccessible::queryAccessibleInterface(l)->state().invisible) << l->objectName().toStdString();
@@ -277,7 +268,7 @@ TEST_F(TurbineWindow, DiagnosticsPanelOverTheTablesHidesThemFromThePointer) {
     testkit::expectHeardAndLegible();
     testkit::click(o->cmdquit);
     EXPECT_FALSE(outShown("Frame7"));
-    EXPECT_EQ(underPointer(o, centre(under)), under);
+    EXPECT_EQ(testkit::underPointer(o, centre(under)), under);
     EXPECT_FALSE(QAccessible::queryAccessibleInterface(under)->state().invisible);
     TearDown();
   }
