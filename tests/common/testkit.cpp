@@ -42,6 +42,7 @@
 #include "kit/captionsheet.h"
 #include "kit/ui/accessible.h"
 #include "kit/ui/appearing.h"
+#include "kit/ui/covered.h"
 #include "kit/ui/messagewindow.h"
 #include "kit/ui/forms.h"
 #include "kit/ui/keyboardrules.h"
@@ -588,9 +589,14 @@ bool saysSomething(QWidget* w) {
 }
 
 // Whether a control paints its whole rectangle, hiding what lies under it.
-bool filled(const QWidget* w) {
-  return w->autoFillBackground() || w->testAttribute(Qt::WA_StyledBackground) ||
-         w->testAttribute(Qt::WA_OpaquePaintEvent) || w->styleSheet().contains(QLatin1String("background"));
+bool filled(const QWidget* w) { return kit::paintsWhole(w); }
+
+// A control shown that the accessibility bus tells as not showing (hidden
+// whole under a panel stacked above it): a screen reader reads it no more
+// than a hidden one.
+bool offTheBus(QWidget* w) {
+  QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+  return a && a->state().invisible;
 }
 
 // Showing controls a person cannot see: wholly outside the window or clipped
@@ -600,7 +606,7 @@ QStringList unseen(QWidget* window) {
   QStringList bad;
   const auto inWindow = [window](const QWidget* w) { return QRect(w->mapTo(window, QPoint(0, 0)), w->size()); };
   for (QWidget* w : window->findChildren<QWidget*>()) {
-    if (!w->isVisible() || !saysSomething(w)) continue;
+    if (!w->isVisible() || !saysSomething(w) || offTheBus(w)) continue;
     // What a list or scroll area holds is scrolled into sight.
     bool scrolled = false;
     for (const QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget())
@@ -670,6 +676,9 @@ QStringList overlapping(QWidget* window) {
     for (size_t j = i + 1; j < shown.size(); ++j) {
       const QRect common = shown[i].second & shown[j].second;
       if (common.width() <= 2 || common.height() <= 2) continue;
+      // Where one lies under a panel shown over it, only the other shows.
+      const QPoint at = window->mapToGlobal(common.center());
+      if (kit::coverAt(shown[i].first, at) || kit::coverAt(shown[j].first, at)) continue;
       bad << QStringLiteral("%1 runs into %2").arg(where(shown[i].first), where(shown[j].first));
     }
   return bad;
@@ -929,18 +938,6 @@ namespace {
 // A text colour that marks a failing value: red.
 bool red(const QColor& c) { return c.red() >= 0xA0 && c.green() < 0x60 && c.blue() < 0x60; }
 
-// Where the pointer leads a screen reader asking, from the window down, which
-// object lies under a point (global coordinates).
-QObject* underPointer(QWidget* window, const QPoint& at) {
-  QAccessibleInterface* a = QAccessible::queryAccessibleInterface(window);
-  for (int depth = 0; a && depth < 64; ++depth) {
-    QAccessibleInterface* child = a->childAt(at.x(), at.y());
-    if (!child || child == a) break;
-    a = child;
-  }
-  return a ? a->object() : nullptr;
-}
-
 bool inScrollArea(const QWidget* w, const QWidget* window) {
   for (const QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget())
     if (qobject_cast<const QAbstractScrollArea*>(p)) return true;
@@ -982,6 +979,16 @@ QStringList misheard(QWidget* window) {
 
 }  // namespace
 
+QObject* underPointer(QWidget* window, const QPoint& at) {
+  QAccessibleInterface* a = QAccessible::queryAccessibleInterface(window);
+  for (int depth = 0; a && depth < 64; ++depth) {
+    QAccessibleInterface* child = a->childAt(at.x(), at.y());
+    if (!child || child == a) break;
+    a = child;
+  }
+  return a ? a->object() : nullptr;
+}
+
 QStringList unreachedByPointer(QWidget* window) {
   QStringList bad;
   for (QLabel* l : window->findChildren<QLabel*>()) {
@@ -991,6 +998,12 @@ QStringList unreachedByPointer(QWidget* window) {
     const bool saysNothing = l->pixmap().isNull() && (text.isEmpty() || text == l->objectName());
     if (!l->isVisible() || saysNothing || inScrollArea(l, window)) continue;
     const QPoint centre = l->mapToGlobal(l->rect().center());
+    if (kit::coverAt(l, centre)) {
+      // Under a panel shown over it: the pointer reaches the panel there.
+      if (underPointer(window, centre) == l)
+        bad << QStringLiteral("%1 shows \"%2\" under a panel, the pointer reaches it").arg(where(l), text);
+      continue;
+    }
     if (QObject* o = underPointer(window, centre); o != l)
       bad << QStringLiteral("%1 shows \"%2\", the pointer reaches %3")
                  .arg(where(l), text,

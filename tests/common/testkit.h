@@ -102,10 +102,14 @@ QStringList unreadableCaptions(QWidget* window);
 // groups said twice and control names heard (below). Each as
 // "<window>/<control> ...".
 QStringList unheardControls(QWidget* window);
+// What a screen reader's pointer reaches at a point (global coordinates),
+// asking from the window down as it does (each level's childAt).
+QObject* underPointer(QWidget* window, const QPoint& at);
 // Shown labels the pointer does not reach: a screen reader's hit test from
 // the window at the label's centre (each level's first child there, in the
-// order the controls were made) ends elsewhere, on a box made before the
-// label or a frame it lies over.
+// order the controls were made, unless a panel lies over it) ends elsewhere,
+// on a box made before the label or a frame it lies over; and labels under
+// a panel that the pointer reaches there.
 QStringList unreachedByPointer(QWidget* window);
 // Flat review of a window as a screen reader makes it: each showing object
 // with something to say, said as its text where it has one with a word in

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +19,7 @@
 #include "kit/ui/builder.h"
 #include "kit/twips.h"
 #include "kit/ui/control.h"
+#include "kit/ui/covered.h"
 #include "kit/ui/fold.h"
 #include "kit/ui/forms.h"
 #include "testkit.h"
@@ -638,6 +640,85 @@ TEST(WalkChecks, ANamedLineACoveredLabelAndAnUnsaidFailureAreFound) {
   EXPECT_EQ(heardAs(valueLabel(&w, "Label5")), "Allowable 137.9");
   const QStringList mended = testkit::unheardControls(&w) + testkit::unreachedByPointer(&w);
   EXPECT_TRUE(mended.isEmpty()) << mended.join('\n').toStdString();
+}
+
+// A panel shown over part of its window (a filled frame stacked above what
+// it lies over) hides that from the screen reader as from sight, at every
+// level: the pointer, asking from the window down as a screen reader does,
+// reaches what is on top; what lies under panels whole is not showing, and
+// the screen reader is told so as the panel shows and told it shows again
+// as the panel hides. Where nothing filled lies on top, Qt's choice stands.
+TEST(CoveredByAPanel, ThePointerReachesWhatIsOnTopAndWhatLiesUnderWholeIsNotShowing) {
+  HeardProbe w;
+  kit::build(&w, {
+      {"Frame1", Kind::Frame, "Results", 0, 0, 6000, 2600},
+      {"Label1", Kind::Label, "Under the panel whole", 120, 300, 1800, 255, {.in = "Frame1"}},
+      {"Label2", Kind::Label, "A wide caption under the panel's edge", 120, 900, 5000, 255, {.in = "Frame1"}},
+      {"Label3", Kind::Label, "Clear of the panel", 120, 2000, 2000, 255, {.in = "Frame1"}},
+      // Inside the frame, a filled note over a caption made before it.
+      {"Label4", Kind::Label, "Under the note", 3500, 1760, 1800, 255, {.in = "Frame1"}},
+      {"Note1", Kind::Frame, "Note", 3300, 1500, 2500, 900, {.in = "Frame1", .back = 0xFFFFFF}},
+      {"Label5", Kind::Label, "Note words", 120, 240, 1800, 255, {.in = "Note1"}},
+      {"Panel", Kind::Frame, "Diagnostics", 0, 0, 3000, 1400, {.back = 0x808080, .hidden = true}},
+      {"Label6", Kind::Label, "Panel words", 120, 600, 1800, 255, {.in = "Panel"}},
+  });
+  w.show();
+  auto* panel = kit::control<QWidget>(&w, "Panel");
+  auto label = [&](const char* n) { return kit::control<QLabel>(&w, n); };
+  auto at = [](QWidget* l, int twipsFromLeft) {
+    return l->mapToGlobal(QPoint(kit::twipsToPixelsX(twipsFromLeft), l->height() / 2));
+  };
+  auto centre = [](QWidget* l) { return l->mapToGlobal(l->rect().center()); };
+  auto underPointer = [&w](const QPoint& p) { return testkit::underPointer(&w, p); };
+  auto showing = [](QWidget* c) { return !QAccessible::queryAccessibleInterface(c)->state().invisible; };
+  auto settle = [] { QCoreApplication::processEvents(); };
+
+  // The note in the frame lies over the caption made before it.
+  EXPECT_EQ(underPointer(centre(label("Label4"))), label("Label5"));
+  EXPECT_FALSE(showing(label("Label4")));
+  for (const char* n : {"Label1", "Label2", "Label3", "Label5"}) {
+    EXPECT_EQ(underPointer(centre(label(n))), label(n)) << n;
+    EXPECT_TRUE(showing(label(n))) << n;
+  }
+
+  panel->show();
+  settle();
+  EXPECT_EQ(underPointer(centre(label("Label6"))), label("Label6"));
+  EXPECT_EQ(underPointer(centre(label("Label1"))), panel);
+  EXPECT_FALSE(showing(label("Label1")));
+  EXPECT_TRUE(kit::toldCovered(label("Label1")));
+  // Half under the panel: the pointer reaches it where it shows.
+  EXPECT_EQ(underPointer(at(label("Label2"), 1000)), panel);
+  EXPECT_EQ(underPointer(at(label("Label2"), 4000)), label("Label2"));
+  EXPECT_TRUE(showing(label("Label2")));
+  EXPECT_FALSE(kit::toldCovered(label("Label2")));
+  EXPECT_EQ(underPointer(centre(label("Label3"))), label("Label3"));
+  // The frame shows beside the panel: it is read, under its caption.
+  EXPECT_TRUE(showing(kit::control<QWidget>(&w, "Frame1")));
+  EXPECT_EQ(heardAs(kit::control<QWidget>(&w, "Frame1")), "Results");
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(kit::control<QWidget>(&w, "Frame1"))->role(),
+            QAccessible::Grouping);
+  const QStringList found = testkit::unreachedByPointer(&w) + testkit::showingUnseen(&w);
+  EXPECT_TRUE(found.isEmpty()) << found.join('\n').toStdString();
+
+  panel->hide();
+  settle();
+  EXPECT_EQ(underPointer(centre(label("Label1"))), label("Label1"));
+  EXPECT_TRUE(showing(label("Label1")));
+  EXPECT_FALSE(kit::toldCovered(label("Label1")));
+
+  // In a container Qt presents itself (taking the first made where the
+  // pointer is), a caption under a panel hands the pointer on to the panel.
+  auto* plain = new QWidget(&w);
+  plain->setGeometry(kit::twipsToPixelsX(6200), 0, kit::twipsToPixelsX(3000), kit::twipsToPixelsY(2000));
+  auto* beneath = new QLabel(QStringLiteral("Beneath the note"), plain);
+  beneath->setGeometry(10, 10, 150, 20);
+  auto* note = new QGroupBox(QStringLiteral("Late note"), plain);
+  note->setAutoFillBackground(true);
+  note->setGeometry(0, 0, 190, 60);
+  plain->show();
+  EXPECT_EQ(underPointer(centre(beneath)), note);
+  EXPECT_FALSE(showing(beneath));
 }
 
 // A folded frame hides what it clips and shows it again when it opens; a

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "kit/ui/appearing.h"
+#include "kit/ui/covered.h"
 
 namespace kit {
 namespace {
@@ -625,6 +626,13 @@ class LabelAccessible : public QAccessibleWidget, public QAccessibleTextInterfac
     if (blank && l->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).isEmpty()) return {};
     return QAccessibleWidget::rect();
   }
+  // Under a panel shown over it, neither read nor under the pointer.
+  QAccessible::State state() const override {
+    QAccessible::State s = QAccessibleWidget::state();
+    if (coveredWhole(label())) s.invisible = true;
+    return s;
+  }
+  QAccessibleInterface* childAt(int x, int y) const override { return childOnTop(this, x, y); }
   QString text(QAccessible::Text t) const override {
     if (t == QAccessible::Name) {
       // Kept, so that a change of it is told to the reader who holds it.
@@ -712,6 +720,12 @@ class PlainFrameAccessible : public QAccessibleWidget {
     const bool holdsControls = !widget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).isEmpty();
     return holdsControls ? QAccessibleWidget::rect() : QRect();
   }
+  QAccessible::State state() const override {
+    QAccessible::State s = QAccessibleWidget::state();
+    if (coveredWhole(widget())) s.invisible = true;
+    return s;
+  }
+  QAccessibleInterface* childAt(int x, int y) const override { return childOnTop(this, x, y); }
 
  private:
   static QAccessible::Role roleOf(QWidget* w) {
@@ -741,6 +755,8 @@ QString frameCaption(const QWidget* w, const QWidget* window) {
 }  // namespace
 
 bool showsValue(const QLabel* l) { return l && l->pixmap().isNull() && showsNumber(plainText(l)); }
+
+QString captionAsRead(const QString& caption) { return withoutMnemonic(caption); }
 
 QString heardName(const QLabel* l) {
   const QString shown = shownText(l);

@@ -66,6 +66,9 @@ void noteCaption(QLabel* l);
 // what the value is heard as).
 void announceNames(QWidget* window);
 
+// A caption as it reads: "&OK" is "OK", "&&" an ampersand.
+QString captionAsRead(const QString& caption);
+
 // A label showing a number ("9.7596", "-12", "1.5E+04", "85 %").
 bool showsNumber(const QString& text);
 // A label showing a unit of measure ("mm", "(in.)", "Bar G.", "N/mm2", "lb.ft").

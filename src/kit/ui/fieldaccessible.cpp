@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "kit/ui/appearing.h"
+#include "kit/ui/covered.h"
 #include "kit/ui/handlerwait.h"
 
 namespace kit {
@@ -34,6 +35,8 @@ class FieldAccessible : public QAccessibleWidget, public QAccessibleTextInterfac
     s.readOnly = edit()->isReadOnly();
     s.passwordEdit = edit()->echoMode() != QLineEdit::Normal;
     s.selectableText = true;
+    // Under a panel shown over it, not read reviewing the window.
+    if (coveredWhole(edit())) s.invisible = true;
     return s;
   }
 

@@ -14,6 +14,7 @@
 #include "kit/twips.h"
 #include "kit/ui/accessible.h"
 #include "kit/ui/appearing.h"
+#include "kit/ui/covered.h"
 #include "kit/ui/fieldaccessible.h"
 #include "kit/ui/filelists.h"
 #include "kit/ui/handlerwait.h"
@@ -75,6 +76,7 @@ Form::Form(const QString& name, QWidget* parent) : QWidget(parent, Qt::Window) {
   describeValuesToScreenReaders();
   describeFieldsToScreenReaders();
   tellWhatAppears();
+  describeStackingToScreenReaders();
   installHandlerWaitRule();
 }
 

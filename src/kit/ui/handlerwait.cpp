@@ -20,6 +20,8 @@
 #include <utility>
 #include <vector>
 
+#include "kit/ui/covered.h"
+
 namespace kit {
 namespace {
 
@@ -103,6 +105,8 @@ class ButtonAccessible : public QAccessibleWidget {
     if (auto* push = qobject_cast<const QPushButton*>(b); push && push->isDefault()) s.defaultButton = true;
     if (menu()) s.hasPopup = true;
     if (QToolButton* t = tool(); t && t->autoRaise()) s.hotTracked = true;
+    // Under a panel shown over it, not read reviewing the window.
+    if (coveredWhole(b)) s.invisible = true;
     return s;
   }
 

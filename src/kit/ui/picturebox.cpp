@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include "kit/twips.h"
+#include "kit/ui/covered.h"
 
 namespace kit {
 
@@ -18,6 +19,11 @@ namespace {
 class PictureAccessible : public QAccessibleWidget {
  public:
   explicit PictureAccessible(QWidget* w) : QAccessibleWidget(w) {}
+  QAccessible::State state() const override {
+    QAccessible::State s = QAccessibleWidget::state();
+    if (coveredWhole(widget())) s.invisible = true;
+    return s;
+  }
   QAccessibleInterface* childAt(int x, int y) const override {
     if (QAccessibleInterface* own = QAccessibleWidget::childAt(x, y)) return own;
     const QWidget* picture = widget();

@@ -144,7 +144,12 @@ void Eqptloads::apihardcopy() {
     if (uD) p.line(13000, {{15, userDis}});
     p.line(13300, {{15, QStringLiteral("End of calculation")}});
   } else {
-    p.line(10400, {{15, QStringLiteral("Para. F.1")}});
+    // The resultants at each nozzle that the F1 and F2 lines below take, as
+    // the results window shows them.
+    const QString force = QLatin1Char(' ') + o("Label21"), moment = QLatin1Char(' ') + o("Label25");
+    p.line(10400, {{15, QStringLiteral("Para. F.1")}, {30, QStringLiteral("FRSa =") + o("lblfrs") + force},
+                   {55, QStringLiteral("MRSa =") + o("lblmrs") + moment}, {80, QStringLiteral("FRDa =") + o("lblfrd") + force},
+                   {105, QStringLiteral("MRDa =") + o("lblmrd") + moment}});
     p.line(10700, {{15, o("f122f1") + QLatin1Char(' ') + o("Label30")}, {80, o("Label29") + o("Label33")}, {110, o("Label35")}});
     p.line(11000, {{15, o("f122f2") + QLatin1Char(' ') + o("Label31")}, {80, o("Label32") + o("Label34")}, {110, o("Label36")}});
     p.line(11300, {{15, rule()}});

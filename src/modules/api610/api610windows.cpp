@@ -676,7 +676,8 @@ void Eqptloads::drawGlobalAxes(kit::Canvas& c) {
 // ---- apipumpout --------------------------------------------------------------
 
 apipumpout::apipumpout() : kit::Form(QString::fromLatin1(kName)) {
-  setWindowTitle(QStringLiteral("API 610 (9th Ed.) Results"));
+  // The allowables are those of API 610 11th edition Table 5.
+  setWindowTitle(QStringLiteral("API 610 (11th Ed.) Results"));
   setFont(QFont(QStringLiteral("Arial"), 8));
   setWidthTwips(12000);
   setHeightTwips(8550);

@@ -101,6 +101,22 @@ Result calcnema(const Input& in) {
   r.ac = 125 * in.dc * in.fn;
   r.failcombres = std::fabs(r.c) > r.ac;
   r.fnNote = !r.failany() && in.fn > in.fnCode;
+  // The same loads against the code's own limits: every allowable above is
+  // proportional to fn, so each is taken again with fnCode in its place.
+  auto share = [&](double load, double limitAtFn) {
+    return limitAtFn > 0 ? std::fabs(load) / (limitAtFn / in.fn * in.fnCode) : 0.0;
+  };
+  r.combinedOfCode = share(r.c, r.ac);
+  for (int k = 0; k < in.count && k < 4; ++k)
+    if (const double s = share(r.noz[k].v, r.noz[k].allow); s > r.otherOfCode) {
+      r.otherOfCode = s;
+      r.otherCheck = k;
+    }
+  for (int i = 0; i < 6; ++i)
+    if (const double s = share(r.sum[i], r.limit[i]); s > r.otherOfCode) {
+      r.otherOfCode = s;
+      r.otherCheck = 4 + i;
+    }
 
   // Inputs near the top of the number range overflow the squares and
   // products: refuse them rather than show infinities.

@@ -102,6 +102,12 @@ struct Result {
   // Every check passed with fn above the code's multiple: the loads are
   // acceptable only on a factor the vendor has to agree to.
   bool fnNote = false;
+  // Each load against its limit at the code's own multiple fnCode (1 = at
+  // the limit), unrounded: the combined resultant, and the highest of the
+  // other checks (nozzles 1 to count, then Fx, Fy, Fz, Mx, My, Mz).
+  double combinedOfCode = 0;
+  double otherOfCode = 0;
+  int otherCheck = -1;             // 0..3 nozzle k + 1; 4..9 directional
   bool failany() const { return failnozz || faildir || failcombres; }
 };
 Result calcnema(const Input& in);

@@ -43,7 +43,7 @@ kit::CaptionSheet startOfRun(bool si) {
   s.set(kW, "Label34", si ? "fc = 4.448" : "fc = 1.00");
   s.set(kW, "Label61", si ? "mc = 1.356" : "mc = 1.00");
   s.hide(kW, {"Frame1", "Frame2", "Frame4", "Frame5", "Frame6", "Frame7", "lblfail1", "lblfail2", "lblfail3",
-              "lblfail4", "lblfnnote"});
+              "lblfail4", "lblfnnote", "lblfnshare"});
   return s;
 }
 
@@ -112,6 +112,8 @@ kit::CaptionSheet captions(const Result& r) {
   verdict("lblfail4", r.failany(), "SUMMARY - LOADS ARE ACCEPTABLE.", "SUMMARY - LOADS ARE NOT ACCEPTABLE.");
   put("lblfnnote", r.fnNote ? fnNoteText(r.fnCode) : QString());
   s.show(kW, "lblfnnote", r.fnNote);
+  put("lblfnshare", r.fnNote ? fnShareSentences(r).join(QLatin1Char(' ')) : QString());
+  s.show(kW, "lblfnshare", r.fnNote);
   // The Nett labels of the diagnostics table follow the moment sums.
   const char* nett[3][2] = {{"Label75", "Label76"}, {"Label77", "Label78"}, {"Label79", "Label80"}};
   for (int a = 0; a < 3; ++a)
@@ -126,6 +128,21 @@ QString fnNoteText(double fnCode) {
   return QStringLiteral("The factor 'fn' applied exceeds the Code's own multiple of ") + kit::Format(fnCode, "0.00") +
          QStringLiteral(". Prior to confirming acceptance of these loads, the Vendor's approval (at least for "
                         "the factor 'fn') should be obtained.");
+}
+
+QStringList fnShareSentences(const Result& r) {
+  auto percent = [](double share) { return kit::Format(100 * share, "0") + QStringLiteral(" %"); };
+  QStringList said{QStringLiteral("At the Code's own multiple (fn = ") + kit::Format(r.fnCode, "0.00") +
+                   QStringLiteral(") the combined load Fc + (Mc/2) is ") + percent(r.combinedOfCode) +
+                   QStringLiteral(" of its limit.")};
+  if (r.otherOfCode > 1) {
+    static const char* const kDirectional[6] = {"Fx", "Fy", "Fz", "Mx", "My", "Mz"};
+    const QString what = r.otherCheck < 4 ? QStringLiteral("Nozzle %1 FR + (MR/3)").arg(r.otherCheck + 1)
+                                          : QStringLiteral("The directional resultant ") +
+                                                QLatin1String(kDirectional[r.otherCheck - 4]);
+    said << what + QStringLiteral(" is ") + percent(r.otherOfCode) + QStringLiteral(" of its limit.");
+  }
+  return said;
 }
 
 QString reportTitle(const QString& source, const QString& codeTitle) {

@@ -2,6 +2,8 @@
 // The turbine and compressor evaluation as captions of the results window
 // nemaout: the start of a run, the equivalent-diameter step and every result
 // with its colour.
+#include <QStringList>
+
 #include "kit/captionsheet.h"
 #include "modules/turbines/turbinescalc.h"
 
@@ -10,8 +12,9 @@ namespace turbines {
 inline constexpr const char* kNemaout = "nemaout";
 
 // Display patterns of the results window.
-inline constexpr const char* kDcPattern = " ####.00";      // calcdc
-inline constexpr const char* kDcRunPattern = " ####.000";  // Label33
+// Dc, calculated (calcdc) and used by the run (Label33), with digits enough
+// that the limits worked from the Dc shown are those shown.
+inline constexpr const char* kDcPattern = " ####.0000";
 inline constexpr const char* kFnPattern = " ##.000";       // Label60
 inline constexpr const char* kBig = " ######.#";
 inline constexpr const char* kAllow = " #####.#";
@@ -34,6 +37,10 @@ kit::CaptionSheet captions(const Result& r);
 // Told beside an acceptance that rests on a factor fn above the code's own
 // multiple (Result::fnNote), on screen and on the report.
 QString fnNoteText(double fnCode);
+// Beside that note: how far the loads stand from the code's own limits (fn
+// at its multiple): the combined load, and the highest other check where it
+// is over its limit; one sentence each.
+QStringList fnShareSentences(const Result& r);
 
 // The report's title by analysis basis ("" for an unknown tag).
 QString reportTitle(const QString& source, const QString& codeTitle);

@@ -226,7 +226,12 @@ void compressor::Hardcopy() {
     const qsizetype cut = note.indexOf(QStringLiteral("Prior"));
     p.line(13900, {{15, note.left(cut).trimmed()}});
     p.line(14100, {{15, note.mid(cut)}});
-    end = 14400;
+    end = 14300;
+    for (const QString& sentence : turbines::fnShareSentences(lastResult())) {
+      p.line(end, {{15, sentence}});
+      end += 200;
+    }
+    end += 100;
   }
   p.line(end, {{15, QStringLiteral("End of calculation")}});
   app::endReportPage();

@@ -550,6 +550,8 @@ nemaout::nemaout() : kit::Form(QString::fromLatin1(kName)) {
       {"lblfail3", Kind::Label, "", 120, 6380, 7200, 255, blue},
       // Under the verdicts: an acceptance that rests on fn above the code's multiple.
       {"lblfnnote", Kind::Label, "", 120, 6720, 7200, 720, {.wrap = true, .fore = kit::kRed, .hidden = true}},
+      // Beside the note: the loads against the code's own limits.
+      {"lblfnshare", Kind::Label, "", 120, 7440, 7200, 480, {.wrap = true, .fore = kit::kRed, .hidden = true}},
       {"Frame11", Kind::Frame, "Equivalent Nozzle Area", 3600, 2160, 5400, 2760, {.hidden = true}, &Frame11},
       {"Frame7", Kind::Frame, "Moment Over-load Diagnostics", 480, 120, 11400, 3900,
        {.fore = 0xFFFFFF, .back = 0x808080, .hidden = true}, &Frame7},
@@ -564,11 +566,12 @@ nemaout::nemaout() : kit::Form(QString::fromLatin1(kName)) {
        120, 240, 5160, 960, {.wrap = true}},
       {"Label14", Kind::Label, "Calculated equivalent area Dc  = ", 120, 1320, 2520, 255},
       {"calcdc", Kind::Label, "", 2700, 1320, 900, 255, {.accessible = "Calculated equivalent area Dc"}, &calcdc},
-      {"Label31", Kind::Label, "in.2", 3660, 1320, 500, 255},
+      // Dc is a diameter, in. in both unit systems (from the nominal bores).
+      {"Label31", Kind::Label, "in.", 3660, 1320, 500, 255},
       {"Label36", Kind::Label, "User entered value Dc =", 120, 1680, 2520, 255, {.prompts = "dcequiv"}},
       // 0 or less reads as blank (the calculated Dc is used): signed.
       {"dcequiv", Kind::Field, "", 2700, 1650, 900, 285, {.range = kDcRange}, &dcequiv},
-      {"Label37", Kind::Label, "in.2", 3660, 1680, 500, 255},
+      {"Label37", Kind::Label, "in.", 3660, 1680, 500, 255},
       {"Cmddocalc", Kind::Button, "Continue", 3960, 2100, 1200, 480, {}, &Cmddocalc},
   });
 
@@ -768,7 +771,9 @@ void nemaout::Cmddocalc_Click() {
     Frame11->show();
     return;
   }
-  Label33->setText(kit::Format(user > 0 ? user : kit::Val(calcdc->text()), kDcRunPattern));
+  // The Dc the evaluation used, not the calculated one read back from its
+  // caption.
+  Label33->setText(kit::Format(user > 0 ? user : in->calculatedDc(), kDcPattern));
   Label60->setText(kit::Format(kit::Val(in->nemafac->text()), kFnPattern));
   in->dcequivtr->setText(dcequiv->text());
 }

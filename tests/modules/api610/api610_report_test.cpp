@@ -42,6 +42,8 @@ TEST_F(PumpReport, GoldenA2LocalPictures) {
                     "Diagram shows LOCAL AXIS system", "Para. F.1.2.1: VECTORS AND LOADS:", "SUCTION:", "Vector X",
                     "in.", "lbf.", "lb.ft.", "LOCAL AXIS:", "-10", "900", "-700", "Table 4 allowable loads x factor",
                     "1400.", "Status:", "- ok -", "DISCHARGE:", "LOCAL AXIS:", "500", "Status:", "Para. F.1",
+                    // The resultants at each nozzle the F1 and F2 lines take (hand/a2_f12.py).
+                    "FRSa = 1288.4 lbf.", "MRSa = 2773.1 lb.ft.", "FRDa = 912.4 lbf.", "MRDa = 2024.8 lb.ft.",
                     "F1 =", "1.65", "Within Allowable", "F2 =", "2.08", "Exceeded !!", "Para. F.1", "2370.",
                     "1432.7", "- 275.", "3228.4",
                     "Failed to comply with API 610 Para F1. LOADS ARE NOT ACCEPTABLE.", "End of calculation"});
@@ -69,7 +71,8 @@ TEST_F(PumpReport, GlobalAxesSiPictures) {
   expectInOrder(t, {"SIDE SUCTION, SIDE DISCHARGE.", "GLOBAL AXIS System", "ORIENTATION relative to GLOBAL axis:",
                     "Suction nozzle is:", "In 'X' plane", "Vector FROM suction nozzle TO pump centre: + Z",
                     "converted to SI units.", "mm.", "N.", "Nm.", "GLOBAL AXIS:", "5000", "LOCAL AXIS:",
-                    "Table 4 allowable loads x factor", "2.5", "Status:", "Para. F.1", "End of calculation"});
+                    "Table 4 allowable loads x factor", "2.5", "Status:", "Para. F.1", "FRSa =", "N.", "MRSa =",
+                    "Nm.", "FRDa =", "N.", "MRDa =", "Nm.", "F1 =", "End of calculation"});
 }
 
 TEST_F(PumpReport, InlinePipeF2Pictures) {
@@ -92,6 +95,8 @@ TEST_F(PumpReport, InlinePipeF2Pictures) {
                     "End of calculation"});
   EXPECT_FALSE(t.contains("Table 4 allowable"));
   EXPECT_FALSE(t.contains("F1 ="));
+  // The window shows no F.1 resultants for this pump, nor does the report.
+  EXPECT_FALSE(t.contains("FRSa ="));
 }
 
 // Print waits for a completed evaluation and goes with any later entry or a

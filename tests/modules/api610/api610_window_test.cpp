@@ -35,6 +35,8 @@ TEST_F(PumpWindow, GoldenA2ThroughTheWindow) {
   EXPECT_TRUE(texts().empty());
   ASSERT_NE(outWin(), nullptr);
   EXPECT_TRUE(outWin()->isVisible());
+  // Named by the edition whose Table 5 the allowables come from.
+  EXPECT_EQ(outWin()->windowTitle(), "API 610 (11th Ed.) Results");
   const std::pair<const char*, const char*> want[] = {
       {"fxalls", " 1400."}, {"myalls", " 1740."}, {"fzalld", " 800."}, {"lblfrs", " 1288.4"},
       {"lblmrs", " 2773.1"}, {"Label33", " 1.65"}, {"Label34", " 2.08"}, {"Label36", "Exceeded !!"},

@@ -81,13 +81,68 @@ TEST(TurbinesCalc, EquivalentDiameterCases) {
     std::array<double, 4> bores;
     const char* shown;
   };
-  const Case cases[] = {{{10, 8, 0, 0}, " 10.27"}, {{6, 4, 0, 0}, " 7.21"}, {{12, 10, 8, 6}, " 12.18"},
-                        {{6, 12, 0, 0}, " 10.47"}};
+  // Shown to the digits that the limits worked from the shown Dc need
+  // (14 and 4 in.: 10.8534, once shown as 10.85 and 10.850).
+  const Case cases[] = {{{10, 8, 0, 0}, " 10.2687"}, {{6, 4, 0, 0}, " 7.2111"}, {{12, 10, 8, 6}, " 12.1824"},
+                        {{6, 12, 0, 0}, " 10.4721"}, {{14, 4, 0, 0}, " 10.8534"}};
   for (const Case& c : cases)
     EXPECT_EQ(kit::Format(calcequivdia(c.bores).dc, kDcPattern), c.shown) << c.shown;
   EXPECT_NEAR(calcequivdia({10, 8, 0, 0}).dc, 10.268750, 1e-6);
   // Both branches meet at 9.
   EXPECT_NEAR(calcequivdia({9, 0, 0, 0}).dc, 9.0, 1e-5);
+}
+
+// A factor above the code's own multiple that turns the loads acceptable:
+// the note, and the loads against the code's own limits (fn 1.00 for NEMA
+// SM-23), unrounded, then shown in whole percent (hand/n1_sm23.py, "fn 1.85"
+// and "fn 1.2"). English and SI give the same shares.
+TEST(TurbinesCalc, FactorAboveTheCodesMultipleSharesOfTheCodesLimits) {
+  struct Case {
+    const char* what;
+    bool si;
+    double fn, mx2, my1, my2;
+    double combined, other;
+    int otherCheck;
+    const char* said;
+  };
+  const char* const k169 =
+      "At the Code's own multiple (fn = 1.00) the combined load Fc + (Mc/2) is 169 % of its limit. The "
+      "directional resultant Mx is 118 % of its limit.";
+  const Case cases[] = {
+      {"Mx 2870, fn 1.85", false, 1.85, 2870, 120, -300, 1.690179, 1.175819, 7, k169},
+      {"the same in SI", true, 1.85, 2870, 120, -300, 1.690172, 1.175818, 7, k169},
+      {"N1, fn 1.85", false, 1.85, 600, 120, -300, 0.868820, 0.496729, 1,
+       "At the Code's own multiple (fn = 1.00) the combined load Fc + (Mc/2) is 87 % of its limit."},
+      {"nozzle 1 worst, fn 1.2", false, 1.2, 600, 2550, -1900, 0.852780, 1.051306, 0,
+       "At the Code's own multiple (fn = 1.00) the combined load Fc + (Mc/2) is 85 % of its limit. Nozzle 1 "
+       "FR + (MR/3) is 105 % of its limit."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Input in = n1(c.si);
+    const double m = c.si ? 1.356 : 1;
+    in.noz[0].m.y = c.my1 * m;
+    in.noz[1].m = {c.mx2 * m, c.my2 * m, 400 * m};
+    in.fn = c.fn;
+    const Result r = calcnema(in);
+    ASSERT_TRUE(r.fatal.isEmpty());
+    EXPECT_FALSE(r.failany());
+    EXPECT_TRUE(r.fnNote);
+    EXPECT_NEAR(r.combinedOfCode, c.combined, 1e-6);
+    EXPECT_NEAR(r.otherOfCode, c.other, 1e-6);
+    EXPECT_EQ(r.otherCheck, c.otherCheck);
+    const kit::CaptionSheet s = captions(r);
+    EXPECT_EQ(s.text(W, "lblfnshare").toStdString(), c.said);
+    EXPECT_EQ(s.visibleOf(W, "lblfnshare"), 1);
+  }
+  // At the code's own multiple, or failing, there is no note and no share.
+  for (double fn : {1.0, 0.5}) {
+    Input in = n1();
+    in.fn = fn;
+    const kit::CaptionSheet s = captions(calcnema(in));
+    EXPECT_EQ(s.visibleOf(W, "lblfnshare"), 0) << fn;
+    EXPECT_EQ(s.text(W, "lblfnshare"), "") << fn;
+  }
 }
 
 TEST(TurbinesCalc, EquivalentDeAndNozzleLimit) {

@@ -39,7 +39,7 @@ TEST_F(TurbineKeys, ContinueBySpaceKeepsTheFocusInSight) {
   ASSERT_TRUE(tabTo("Cmddocalc"));
   testkit::pressKey(outWin(), Qt::Key_Space);
   EXPECT_FALSE(outShown("Frame11"));
-  EXPECT_EQ(out("Label33"), " 10.470");
+  EXPECT_EQ(out("Label33"), " 10.4721");
   // The one Tab stop the results then show.
   EXPECT_EQ(focusName(), "Cmdinput");
 }

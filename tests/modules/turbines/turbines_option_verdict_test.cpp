@@ -26,7 +26,7 @@ TEST_F(TurbineOptionVerdict, ShaftInZClickedAfterAnAcceptedXRunClosesTheResults)
   run();
   ASSERT_TRUE(texts().empty()) << texts().front().toStdString();
   ASSERT_TRUE(resultsShown());
-  EXPECT_EQ(out("Label33"), " 9.590");
+  EXPECT_EQ(out("Label33"), " 9.5901");
   EXPECT_EQ(out("Label50"), "Mx <= 250.Dc.fn.mc");
   EXPECT_EQ(out("allresmx").trimmed(), "2397.5");
   EXPECT_EQ(out("lblfail4"), "SUMMARY - LOADS ARE ACCEPTABLE.");

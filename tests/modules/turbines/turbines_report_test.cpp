@@ -77,7 +77,7 @@ TEST_F(TurbineReport, GoldenN1NemaPictures) {
                     "512.3", "781.", "772.7", "9.333", "1555.6", "....Passed",
                     "DIRECTIONAL RESULTANTS AT BALANCE POINT", "X dir.", "Fx <= 50.Dc.fn.fc", "- 100.", "523.6",
                     "....Passed", "Mx <= 250.Dc.fn.mc", "808.3", "2618.", "....Passed", "Y dir.", "Z dir.",
-                    "fc = 1.00", "mc = 1.00", "Calculated 'equivalent circular opening' Dc = 10.47 in.",
+                    "fc = 1.00", "mc = 1.00", "Calculated 'equivalent circular opening' Dc = 10.4721 in.",
                     "COMBINED RESULTANTS AT BALANCE POINT", "649.2 lbf.", "976.3 lb.ft.",
                     "Fc +(Mc /2) <= 125 . Dc . fn", "1137.3", "1309.", "....Passed",
                     "SUMMARY - LOADS ARE ACCEPTABLE.", "Individual nozzle loads acceptable.",
@@ -189,14 +189,53 @@ TEST_F(TurbineReport, NemaFactorAboveTheCodesMultipleIsToldPictures) {
                     "End of calculation"});
 }
 
+// fn 1.85 typed in the NEMA SM-23 basis over N1 with nozzle 2's Mx at 2870
+// lb.ft: every check passes at 1.85, and beside the note the window, what a
+// screen reader hears of it and the report say how far the loads stand over
+// NEMA SM-23's own limits: the combined load 169 %, the directional Mx 118 %
+// (hand/n1_sm23.py, "Mx 2870, fn 1.85").
+TEST_F(TurbineReport, LoadsOverTheCodesOwnLimitsToldBesideTheNotePictures) {
+  const QString share = QStringLiteral(
+      "At the Code's own multiple (fn = 1.00) the combined load Fc + (Mc/2) is 169 % of its limit. The "
+      "directional resultant Mx is 118 % of its limit.");
+  open("eng");
+  n1();
+  type("noz2mx", "2870");
+  type("nemafac", "1.85");
+  run();
+  EXPECT_EQ(out("lblfail4"), "SUMMARY - LOADS ARE ACCEPTABLE.");
+  EXPECT_EQ(out("combres"), " 2212.5");
+  EXPECT_EQ(out("comballw"), " 2421.7");
+  EXPECT_EQ(out("resmx"), " 3078.3");
+  EXPECT_EQ(out("allresmx"), " 4843.4");
+  ASSERT_TRUE(outShown("lblfnnote"));
+  ASSERT_TRUE(outShown("lblfnshare"));
+  auto* shown = kit::control<QLabel>(outWin(), "lblfnshare");
+  EXPECT_EQ(shown->text(), share);
+  EXPECT_EQ(kit::heardText(shown).toStdString(), share.toStdString());
+  EXPECT_EQ(kit::reviewedText(shown).toStdString(), share.toStdString());
+  testkit::savePng(outWin(), QStringLiteral("turbines_nema_fn185_share"));
+  testkit::expectHeardAndLegible();
+  testkit::click(outWin()->Cmdinput);
+  const QString t = print("turbines_nema_fn185_share");
+  expectInOrder(t, {"fn = 1.85", "Calculated 'equivalent circular opening' Dc = 10.4721 in.", "2212.5", "2421.7",
+                    "SUMMARY - LOADS ARE ACCEPTABLE.", "exceeds the Code's own multiple of 1.00.",
+                    "(at least for the factor 'fn') should be obtained.",
+                    "At the Code's own multiple (fn = 1.00) the combined load Fc + (Mc/2) is 169 % of its limit.",
+                    "The directional resultant Mx is 118 % of its limit.", "End of calculation"});
+}
+
 TEST_F(TurbineReport, Api617AtItsOwnMultipleHasNoNotePictures) {
   open("eng", "Command7");
   n1();
   run();
   EXPECT_EQ(out("lblfail4"), "SUMMARY - LOADS ARE ACCEPTABLE.");
   EXPECT_FALSE(outShown("lblfnnote"));
+  EXPECT_FALSE(outShown("lblfnshare"));
   testkit::click(outWin()->Cmdinput);
-  EXPECT_FALSE(print("turbines_617_no_note").contains(QStringLiteral("exceeds the Code's own multiple")));
+  const QString t = print("turbines_617_no_note");
+  EXPECT_FALSE(t.contains(QStringLiteral("exceeds the Code's own multiple")));
+  EXPECT_FALSE(t.contains(QStringLiteral("At the Code's own multiple")));
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The turbine and compressor windows driven as a user drives them: the three
 // analysis bases, units, nozzle count, Execute's checks, the equivalent
 // diameter step, the results and the diagnostics.
+#include <QAccessible>
+
 #include "kit/ui/accessible.h"
 #include "turbines_golden.h"
 #include "turbines_window_fixture.h"
@@ -88,12 +90,12 @@ TEST_F(TurbineWindow, GoldenN1ThroughTheWindow) {
   EXPECT_TRUE(outShown("Frame11"));
   EXPECT_FALSE(outShown("Frame1"));
   EXPECT_FALSE(outShown("lblfail4"));
-  EXPECT_EQ(out("calcdc"), " 10.47");
+  EXPECT_EQ(out("calcdc"), " 10.4721");
   EXPECT_FALSE(w->Cmdprint->isEnabled());  // nothing to print before Continue
   testkit::click(outWin()->Cmddocalc);
   for (auto [n, t] : turbines_golden::kN1) EXPECT_EQ(out(n), t) << n;
   const std::pair<const char*, const char*> want[] = {
-      {"Label33", " 10.470"}, {"Label60", " 1.000"}, {"Label34", "fc = 1.00"},
+      {"Label33", " 10.4721"}, {"Label60", " 1.000"}, {"Label34", "fc = 1.00"},
       {"Label61", "mc = 1.00"}, {"Label29", "lbf."},     {"Label41", "lb.ft"}};
   for (auto [n, t] : want) EXPECT_EQ(out(n), t) << n;
   for (const char* n : {"lblfail1", "lblfail2", "lblfail3", "lblfail4"}) {
@@ -138,6 +140,24 @@ TEST_F(TurbineWindow, GoldenN1InSiAndApi617) {
   EXPECT_EQ(out("lblfail4"), "SUMMARY - LOADS ARE ACCEPTABLE.");
 }
 
+// Dc is a diameter in inches, shown as the evaluation uses it: nozzles of 14
+// and 4 in. give Dc = (sqrt(212) + 18)/3 = 10.853407, once shown 10.85 and
+// 10.850; the combined limit 125 Dc = 1356.7 lbf (hand/n1_sm23.py, "14/4").
+TEST_F(TurbineWindow, DcShownInInchesAsUsed) {
+  open("eng");
+  n1();
+  type("nbnoz1", "14");
+  type("nbnoz2", "4");
+  click("Cmddcalc");
+  EXPECT_EQ(out("calcdc"), " 10.8534");
+  EXPECT_EQ(out("Label31"), "in.");
+  EXPECT_EQ(out("Label37"), "in.");
+  EXPECT_EQ(kit::heardText(outWin()->calcdc), "Calculated equivalent area Dc 10.8534 in.");
+  testkit::click(outWin()->Cmddocalc);
+  EXPECT_EQ(out("Label33"), " 10.8534");
+  EXPECT_EQ(out("comballw"), " 1356.7");
+}
+
 TEST_F(TurbineWindow, UserDcAndDiagnostics) {
   open("eng");
   n1();
@@ -147,7 +167,7 @@ TEST_F(TurbineWindow, UserDcAndDiagnostics) {
   testkit::type(outWin()->dcequiv, "11");
   testkit::click(outWin()->Cmddocalc);
   EXPECT_EQ(out("calcdc"), "11");
-  EXPECT_EQ(out("Label33"), " 11.000");
+  EXPECT_EQ(out("Label33"), " 11.0000");
   EXPECT_EQ(out("allresmx"), " 2750.");
   EXPECT_EQ(outColour("allresmx"), kit::kRed);
   EXPECT_EQ(outColour("resmx"), kit::kRed);
@@ -186,12 +206,72 @@ TEST_F(TurbineWindow, UserDcAndDiagnostics) {
     EXPECT_TRUE(outShown("Frame11"));
     EXPECT_EQ(outWin()->focusWidget(), outWin()->dcequiv);
   }
-  EXPECT_EQ(out("calcdc"), " 10.47");
+  EXPECT_EQ(out("calcdc"), " 10.4721");
   testkit::type(outWin()->dcequiv, "");
   testkit::click(outWin()->Cmddocalc);
-  EXPECT_EQ(out("calcdc"), " 10.47");
-  EXPECT_EQ(out("Label33"), " 10.470");
+  EXPECT_EQ(out("calcdc"), " 10.4721");
+  EXPECT_EQ(out("Label33"), " 10.4721");
   EXPECT_EQ(out("comballw"), " 1309.");
+}
+
+// The "Moment Over-load Diagnostics" panel shown over the output tables
+// hides them from the screen reader as from sight: a pointer query, as a
+// screen reader makes it from the window down, reaches each shown label of
+// the panel at its centre and no label beneath; a label beneath it whole is
+// not showing, and Tab reaches nothing beneath. Hidden again, the tables are
+// under the pointer once more. NEMA SM-23 and API 617 alike.
+TEST_F(TurbineWindow, DiagnosticsPanelOverTheTablesHidesThemFromThePointer) {
+  auto centre = [](QWidget* w) { return w->mapToGlobal(w->rect().center()); };
+  for (const char* basis : {"Command8", "Command7"}) {
+    SCOPED_TRACE(basis);
+    open("eng", basis);
+    n1();
+    type("noz2mx", "6000");  // Mx over its limit at fn 1.85 too
+    run();
+    ASSERT_TRUE(outShown("Frame6"));
+    nemaout* o = outWin();
+    QLabel* under = kit::control<QLabel>(o, "Lblf2r");  // "Nozzle 2 Resultant Force", beneath the panel
+    EXPECT_EQ(testkit::underPointer(o, centre(under)), under);
+    testkit::click(o->diag);
+    ASSERT_TRUE(outShown("Frame7"));
+    const QRect panel(o->Frame7->mapToGlobal(QPoint(0, 0)), o->Frame7->size());
+    int shown = 0;
+    for (QLabel* l : o->Frame7->findChildren<QLabel*>()) {
+      if (!l->isVisible() || l->text().trimmed().isEmpty()) continue;
+      ++shown;
+      const QObject* reached = testkit::underPointer(o, centre(l));
+      EXPECT_EQ(reached, l) << l->objectName().toStdString() << " \"" << l->text().toStdString() << "\" reaches "
+                            << (reached ? reached->objectName().toStdString() : "nothing");
+    }
+    EXPECT_GT(shown, 50);
+    int beneath = 0;
+    for (QLabel* l : o->findChildren<QLabel*>()) {
+      if (o->Frame7->isAncestorOf(l) || !l->isVisible() || !panel.contains(centre(l))) continue;
+      ++beneath;
+      EXPECT_NE(testkit::underPointer(o, centre(l)), l) << l->objectName().toStdString() << " " << l->text().toStdString();
+      const QRect r(l->mapToGlobal(QPoint(0, 0)), l->size());
+      if (panel.contains(r)) {
+        EXPECT_TRUE(QAccessible::queryAccessibleInterface(l)->state().invisible) << l->objectName().toStdString();
+      }
+    }
+    EXPECT_GT(beneath, 30);
+    for (const char* f : {"Frame4", "Lblf2r", "Label24", "Label3"})
+      EXPECT_TRUE(QAccessible::queryAccessibleInterface(kit::control<QWidget>(o, f))->state().invisible) << f;
+    // Tab goes round what shows: never under the panel.
+    for (int i = 0; i < 12; ++i) {
+      testkit::pressKey(o, Qt::Key_Tab);
+      const QWidget* f = o->focusWidget();
+      ASSERT_NE(f, nullptr);
+      EXPECT_TRUE(o->Frame7->isAncestorOf(f) || !panel.intersects(QRect(f->mapToGlobal(QPoint(0, 0)), f->size())))
+          << f->objectName().toStdString();
+    }
+    testkit::expectHeardAndLegible();
+    testkit::click(o->cmdquit);
+    EXPECT_FALSE(outShown("Frame7"));
+    EXPECT_EQ(testkit::underPointer(o, centre(under)), under);
+    EXPECT_FALSE(QAccessible::queryAccessibleInterface(under)->state().invisible);
+    TearDown();
+  }
 }
 
 TEST_F(TurbineWindow, TwoNozzleRunAfterFourLeavesNozzles3And4Out) {
@@ -201,7 +281,7 @@ TEST_F(TurbineWindow, TwoNozzleRunAfterFourLeavesNozzles3And4Out) {
   typeAll({{"nemafac", "1"}, {"nbnoz1", "12"}, {"nbnoz2", "10"}, {"nbnoz3", "8"}, {"nbnoz4", "6"},
            {"noz3mx", "50"}, {"noz4vx", "12"}, {"noz4fy", "100"}});
   click("Cmddcalc");
-  EXPECT_EQ(out("calcdc"), " 12.18");
+  EXPECT_EQ(out("calcdc"), " 12.1824");
   testkit::click(outWin()->Cmddocalc);
   EXPECT_EQ(out("lblmmz4"), "-100");
   EXPECT_EQ(out("lblmmx3"), "50");
@@ -495,7 +575,7 @@ TEST_F(TurbineWindow, BoreTypedThousandfoldRefusedTenfoldTaken) {
     testkit::resetMessages();
     run();
     EXPECT_TRUE(texts().empty());
-    EXPECT_EQ(out("calcdc"), " 46.05");
+    EXPECT_EQ(out("calcdc"), " 46.0500");
     EXPECT_TRUE(outShown("lblfail4"));
     TearDown();
   }

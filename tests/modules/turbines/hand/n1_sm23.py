@@ -101,3 +101,32 @@ if __name__ == "__main__":
     big = [N1[0], dict(N1[1], nb=120)]
     o = run(big, 1.0)
     print("nb2 120: Dc", fmt(o["dc_calc"], 2))
+    # fn 1.85 typed in the NEMA SM-23 basis (its own multiple is 1.00), N1
+    # with nozzle 2's Mx at 2870 lb.ft: every check passes at 1.85, and the
+    # loads against NEMA SM-23's own limits (fn 1.00) stand at
+    #   combined  C / (125 Dc)          = 2212.47 / 1309.02 = 1.6902 -> 169 %
+    #   Mx        |sum Mx| / (250 Dc)   = 3078.3 / 2618.03  = 1.1758 -> 118 %
+    #   nozzle 2  V / ((500/3) De)      = 1483.4 / 1555.56  = 0.9536
+    o = run([N1[0], dict(N1[1], m=(2870, -300, 400))], 1.85)
+    ok = all(o[k]["ok"] for k in (1, 2)) and all(abs(s) <= l for s, l in zip(o["sum"], o["lim"])) \
+        and o["C"] <= o["Ac"]
+    dc = o["dc_calc"]
+    print("Mx 2870, fn 1.85", "ACCEPTABLE" if ok else "NOT ACCEPTABLE",
+          "C/(125 Dc) %.6f" % (o["C"] / (125 * dc)), "Mx/(250 Dc) %.6f" % (abs(o["sum"][3]) / (250 * dc)),
+          "V2/A2 %.6f" % (o[2]["v"] / (500 / 3 * o[2]["de"])))
+    # Two nozzles of 14 and 4 in.: Dc = (sqrt(212) + 18)/3 = 10.853407, shown
+    # 10.8534; the combined limit 125 Dc = 1356.7 lbf.
+    a = 0.785398 * (14**2 + 4**2); d = math.sqrt(1.27324 * a); dc = (d + 18) / 3
+    print("14/4: Dc %.6f" % dc, fmt(dc, 4), "Ac", fmt(125 * dc, 1))
+    # The same shares for two more runs at a factor above 1.00:
+    #   N1 at fn 1.85: C/(125 Dc) = 1137.3/1309.0 = 0.8688 (87 %); no check
+    #   over its own limit.
+    #   N1 with nozzle 1's My at 2550 and nozzle 2's at -1900 lb.ft, fn 1.2:
+    #   nozzle 1 V/((500/3) 6) = 1051.3/1000 (105 %) is the worst, the
+    #   combined 0.8528 (85 %).
+    for noz, fn in (([N1[0], N1[1]], 1.85),
+                    ([dict(N1[0], m=(200, 2550, -150)), dict(N1[1], m=(600, -1900, 400))], 1.2)):
+        o = run(noz, fn); dc = o["dc_calc"]
+        print("fn", fn, "C share %.6f" % (o["C"] / (125 * dc)),
+              "nozzle shares", ["%.6f" % (o[k]["v"] / (500 / 3 * o[k]["de"])) for k in (1, 2)],
+              "directional shares", ["%.4f" % (abs(s) / l * fn) for s, l in zip(o["sum"], o["lim"])])
