@@ -348,6 +348,13 @@ TEST_F(SpanWindow, SlopingLineDensityAndModulusSlipsAreRefusedNamingTheField) {
   const char* const cladding = "Fatal Error - Cladding Density: value out of range (0, or 900 <= value <= 12000 kg/m3).";
   const char* const fluid = "Fatal Error - Fluid Density: value out of range (0 <= value <= 14000 kg/m3).";
   const char* const modulus = "Fatal Error - Young's Modulus Eh: value out of range (250 <= value <= 450000 MPa).";
+  // Below the band: a metal's modulus in GPa, or a plastic's creep modulus
+  // the band cannot tell from it; the refusal says so and what to do.
+  const std::string modulusBelow =
+      std::string(modulus) +
+      " A plastic's long-term (creep) modulus below 250 MPa (0.036 x 10^6 psi), such as polyethylene's at 50 years "
+      "(about 100 to 200 MPa), is outside what this window takes: it cannot be told from a metal's modulus in GPa "
+      "typed as MPa. Take such a pipe's support spacing from its maker's tables.";
   const struct {
     const char* field;
     const char* typed;
@@ -357,7 +364,8 @@ TEST_F(SpanWindow, SlopingLineDensityAndModulusSlipsAreRefusedNamingTheField) {
       {"pipedensin", "950", ""},         {"insuldensin", "0.14", insulation}, {"insuldensin", "14000", insulation},
       {"insuldensin", "0", ""},          {"claddensin", "2.7", cladding},     {"claddensin", "27000", cladding},
       {"claddensin", "0", ""},           {"liqdensin", "1000000", fluid},     {"liqdensin", "1", ""},
-      {"modin", "203", modulus},         {"modin", "2030000", modulus},       {"modin", "1000", ""},
+      {"modin", "203", modulusBelow.c_str()}, {"modin", "150", modulusBelow.c_str()},
+      {"modin", "2030000", modulus},     {"modin", "1000", ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.field) + " = " + c.typed);
