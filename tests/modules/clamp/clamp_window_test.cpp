@@ -658,6 +658,8 @@ TEST_P(ClampGroupUnits, EveryValueOfAGroupHeardWithItsUnitOnce) {
                         {"wm3", "Wm3 (a)"}, {"wasm", "Wasm (a)"}}},
       {more, "Label15", {{"masm", "masm (a)"}, {"mhasm", "mhasm (a)"}}},
       {more, "Label19", {{"md", "MD"}, {"mg", "MG"}, {"mt", "MT"}, {"mf", "MF"}, {"mp", "MP"}, {"mr", "MR"}}},
+      // The clamp gap, a length, shows and is heard with its unit.
+      {more, "Label46", {{"ccg", "Cg"}}},
   };
   for (const Group& g : groups) {
     const QString unit = kit::control<QLabel>(g.window, g.unit)->text().trimmed();
