@@ -222,6 +222,13 @@ TEST_F(LoopWindow, GoldenLoopsFromTypedInputsToTheResultsWindowPictures) {
     press(results->Command1);  // Return to Input
     EXPECT_FALSE(results->isVisible());
   }
+  // After the Z offset a six-elbow loop shows the rows its frame cut off.
+  choose(w->Opt90loop);
+  typeGolden(loops::Shape::SixEll);
+  press(w->Command4);
+  ASSERT_TRUE(results->isVisible());
+  for (const char* l : {"Labele", "mids", "Labelf", "b4start", "Labeli", "strB"})
+    EXPECT_TRUE(kit::control<QLabel>(results, l)->isVisible()) << l;
   testkit::expectHeardAndLegible();
 }
 
