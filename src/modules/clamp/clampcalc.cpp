@@ -23,9 +23,11 @@ using Kind = CheckStep::Kind;
 constexpr const char* kAtLeastTenthMm = "enter a dimension of at least 0.1 mm (0.004 in.).";
 // The hub's diameters out of their order (hubOrder).
 constexpr const char* kBoreAbovePipe =
-    "the bore must be less than the pipe diameter D (the hub wall g0 = (D - B)/2 is at least 0.01 mm).";
+    "the bore must be less than the pipe diameter D, so that the hub wall g0 = (D - B)/2 is at least 0.01 mm "
+    "(0.0004 in.).";
 constexpr const char* kPipeBelowBore =
-    "the pipe diameter must be greater than the bore B (the hub wall g0 = (D - B)/2 is at least 0.01 mm).";
+    "the pipe diameter must be greater than the bore B, so that the hub wall g0 = (D - B)/2 is at least 0.01 mm "
+    "(0.0004 in.).";
 constexpr const char* kPipeAboveNeck = "the pipe diameter must be at most the neck N.";
 constexpr const char* kNeckBelowPipe = "the neck must be at least the pipe diameter D.";
 constexpr const char* kNeckAboveHub = "the neck must be at most the hub's outside diameter A.";
@@ -61,24 +63,20 @@ QString derived(double v, const char* pattern) {
 // diameter D <= neck N <= outside diameter A, the bore below the pipe by
 // twice the least hub wall g0 = (D - B)/2 (a derived cell). One value typed
 // out of that order (a tenth or ten times of real) is the one whose removal
-// leaves the rest in order; where two would do, the pipe diameter, then the
-// neck, then the bore is named (D a tenth of real lies below B exactly as B
-// ten times a tenth of D would). Under "Hub dims to match pipe" B is derived
-// from D and the typed g0, and a g0 of half D or more leaves no bore.
-struct HubDim {
-  double v;
-  const char* name;
-};
-
+// leaves the rest in order. Where either of two would do (a pipe diameter a
+// tenth of real breaks B < D as a bore ten times over does, unless the bore
+// passes the neck too), the pipe diameter, then the neck, then the bore is
+// named. Under "Hub dims to match pipe" B is derived from D and the typed
+// g0, and a g0 of half D or more leaves no bore. leastWall in the window's
+// length unit.
 std::optional<CheckStep> hubOrder(const ClampEntry& e, double leastWall) {
   if (e.basis == Basis::MatchPipe && e.hubdo - 2 * e.hubg0 < leastWall)
     return fail(kit::reasons::kWallInsideDiameter, "hubg0");
   enum { B, D, N, A };
-  const HubDim dims[] = {{e.hubb, "hubb"}, {e.hubdo, "hubdo"}, {e.hubn, "hubn"}, {e.huba, "huba"}};
+  const double dims[] = {e.hubb, e.hubdo, e.hubn, e.huba};
   // Whether j may stand inside k across the hub.
   const auto inOrder = [&](int j, int k) {
-    return j == B ? dims[k].v - dims[j].v >= 2 * leastWall - slack({dims[j].v, dims[k].v})
-                  : dims[j].v <= dims[k].v;
+    return j == B ? dims[k] - dims[j] >= 2 * leastWall - slack({dims[j], dims[k]}) : dims[j] <= dims[k];
   };
   // The bore is typed only when g0 is derived from it.
   const int first = e.basis == Basis::MatchPipe ? D : B;

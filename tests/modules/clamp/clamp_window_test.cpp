@@ -233,18 +233,18 @@ INSTANTIATE_TEST_SUITE_P(
         // named itself, never the cell g0 = (D - B)/2 or g2 = (A - N)/2
         // derived from it, nor a field it pushed past its limit (T, hn, Ci).
         CheckCase{"PipeDiameterATenth", "eng", {{"hubdo", "0.6625"}},
-                  {"Fatal Error - D: the pipe diameter must be greater than the bore B (the hub wall g0 = (D - B)/2 "
-                   "is at least 0.01 mm)."},
+                  {"Fatal Error - D: the pipe diameter must be greater than the bore B, so that the hub wall g0 = "
+                   "(D - B)/2 is at least 0.01 mm (0.0004 in.)."},
                   false, "hubdo"},
         CheckCase{"SiPipeDiameterBelowTheBore", "si", {{"hubdo", "142.88"}},
-                  {"Fatal Error - D: the pipe diameter must be greater than the bore B (the hub wall g0 = (D - B)/2 "
-                   "is at least 0.01 mm)."},
+                  {"Fatal Error - D: the pipe diameter must be greater than the bore B, so that the hub wall g0 = "
+                   "(D - B)/2 is at least 0.01 mm (0.0004 in.)."},
                   false, "hubdo"},
         CheckCase{"PipeDiameterTenTimes", "eng", {{"hubdo", "66.25"}},
                   {"Fatal Error - D: the pipe diameter must be at most the neck N."}, false, "hubdo"},
         CheckCase{"BoreTenTimes", "eng", {{"hubb", "56.25"}},
-                  {"Fatal Error - B: the bore must be less than the pipe diameter D (the hub wall g0 = (D - B)/2 is at "
-                   "least 0.01 mm)."},
+                  {"Fatal Error - B: the bore must be less than the pipe diameter D, so that the hub wall g0 = (D - B)/2 is "
+                   "at least 0.01 mm (0.0004 in.)."},
                   false, "hubb"},
         CheckCase{"NeckATenth", "eng", {{"hubn", "0.7625"}},
                   {"Fatal Error - N: the neck must be at least the pipe diameter D."}, false, "hubn"},
