@@ -881,7 +881,9 @@ std::optional<QString> rangeRefusal(const FieldRange& f, const QString& text, bo
   if (!ok || !std::isfinite(v))
     return QStringLiteral("Fatal Error - %1: \"%2\" is not a number.").arg(fieldName, t);
   if (inRange(f, v, si)) return std::nullopt;
-  return QStringLiteral("Fatal Error - %1: value out of range (%2).").arg(fieldName, bandText(f, si));
+  const QString refusal = QStringLiteral("Fatal Error - %1: value out of range (%2).").arg(fieldName, bandText(f, si));
+  const char* advice = v <= bandIn(f, si).lo ? f.adviceBelow : f.adviceAbove;
+  return advice ? refusal + QLatin1Char(' ') + QString::fromUtf8(advice) : refusal;
 }
 
 std::optional<QString> signRefusal(const FieldRange& f, const QString& text, bool si, const QString& fieldName) {

@@ -240,6 +240,12 @@ struct FieldRange {
   // more tightly than its kind (a chart's range, a clause's limit); used when
   // own.lo <= own.hi.
   Band own = {1, 0, false, false};
+  // What to do with a real value the band cannot take, said after the
+  // refusal of a value below the band or above it (a plastic's creep modulus
+  // that a metal's in GPa typed as MPa hides; a site above the altitude a
+  // national annex's factor is for).
+  const char* adviceBelow = nullptr;
+  const char* adviceAbove = nullptr;
   bool declared() const { return quantity != Quantity::None || own.lo <= own.hi; }
   bool checked() const { return quantity != Quantity::Text && declared(); }
 };
@@ -269,7 +275,8 @@ QString limitText(const FieldRange& f, bool si, bool upper);
 // The refusal of a typed text: empty text is left to the module's own
 // missing-data check; a text that is not a whole number, or a number outside
 // the band, gives the message naming the field ("Fatal Error - Joint Eff.
-// factor E: out of range, 0 < value <= 1.").
+// factor E: out of range, 0 < value <= 1."), with the field's advice for the
+// side of the band the value lies on.
 std::optional<QString> rangeRefusal(const FieldRange& f, const QString& text, bool si, const QString& fieldName);
 
 // The refusal of a minus sign, typed as the first key of a number, where the

@@ -173,7 +173,8 @@ void qcalcflg::Command1_Click() {
   // come from the values typed: each within its band first, so a slipped
   // digit is named in the field it was typed in (a tenth of the bolt circle
   // is not blamed on the gasket).
-  const bool bolted = r.fatal.endsWith(QLatin1String(quickcalc::kBoltsBelowPressure));
+  const bool bolted = r.fatal.endsWith(QLatin1String(quickcalc::kBoltsBelowPressure)) ||
+                      r.fatal.endsWith(QLatin1String(quickcalc::kYieldLoadBelowPressure));
   const bool gasketOutside = r.fatal.endsWith(QLatin1String(quickcalc::kGasketOutside));
   if ((quickcalc::ownChecksPassed(r.fatal) || bolted || gasketOutside) && quickcalc::refusedOutOfRange(this, si())) {
     noResults();

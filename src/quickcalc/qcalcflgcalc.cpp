@@ -36,7 +36,8 @@ FlgResult qcalcflgCalc(const FlgEntry& e, bool si) {
   if (!std::isfinite(r.ML) || !std::isfinite(r.Mfs) || !std::isfinite(r.Mfd)) return inputError<FlgResult>(kTooLarge, "Text1");
   // Bolts that yield under the pressure alone leave no moment to allow: a
   // negative allowable moment is no result.
-  if (r.ML < 0 || r.Mfd < 0) return inputError<FlgResult>(kBoltsBelowPressure, "Text2");
+  if (r.Mfd < 0) return inputError<FlgResult>(kBoltsBelowPressure, "Text2");
+  if (r.ML < 0) return inputError<FlgResult>(kYieldLoadBelowPressure, "Text6");
   return r;
 }
 

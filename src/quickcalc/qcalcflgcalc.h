@@ -28,10 +28,16 @@ struct FlgResult {
   double outFactor = 1;            // lbf.in -> lbf.ft or N.m
 };
 
-// Bolts whose yield load nb Ab Sy (or 11250 nb Ab) is below the pressure load
-// on the gasket: no external moment is allowed.
+// Bolts whose load 11250 nb Ab (NB-3658's, at 45 ksi) is below the pressure
+// load on the gasket: no external moment is allowed.
 inline constexpr const char* kBoltsBelowPressure =
     "Bolt load below pressure load: no external moment is allowed. Check Ab(1), nb, Df and P.";
+// The bolts carry the pressure at NB-3658's 45 ksi, but not at the flange
+// yield Sy that B31.8's ML takes for their stress: Sy is what falls short
+// (a yield typed a tenth of real), so the cursor goes there.
+inline constexpr const char* kYieldLoadBelowPressure =
+    "Bolt load at the flange yield stress (nb Ab Sy) below pressure load: no external moment is allowed. "
+    "Check Sy, Ab(1), nb, Df and P.";
 
 // A gasket wider than the bolt circle.
 inline constexpr const char* kGasketOutside = "Gasket OD > Bolt circle C";

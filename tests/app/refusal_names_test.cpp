@@ -98,7 +98,9 @@ const Case kCases[] = {
     {"MitreRadiusInsidePipe", "Varicomp", "eng", {"cmdmitre"}, kMitreEng, "bradin", "11", "Command7",
      "the bend radius must be at least half the outside diameter."},
     {"ReducerExternalVacuum", "Reducer", "eng", {}, kReducerEng, "Pextin", "-14.7", "Commexec", kNegative},
-    {"ReducerPoisson", "Reducer", "eng", {}, kReducerEng, "Poisin", "0.5", "Commexec", "below 0.5"},
+    // An incompressible solid's 0.5: past the band's open top, which the
+    // reducer holds before its own checks.
+    {"ReducerPoisson", "Reducer", "eng", {}, kReducerEng, "Poisin", "0.5", "Commexec", "(0.2 <= value < 0.5)."},
     {"ExternalVacuum", "vaccol1", "eng", {"Optstandard"}, kExternalRingEng, "extpresin", "-14.7", "Command1",
      kNegative},
     {"ExternalNoPressure", "vaccol1", "eng", {"Optstandard"}, kExternalRingEng, "extpresin", "0", "Command1",

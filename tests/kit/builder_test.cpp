@@ -290,7 +290,8 @@ TEST(BuilderHeard, EachControlAsAPersonSeesIt) {
   kit::applyCaptions(&w, sheet);
   // The unit shown beside it is part of what it is.
   EXPECT_EQ(kit::heardText(value), "Pipe Inertia Ip 731.94 in.");
-  EXPECT_EQ(kit::heardText(unit), "in. Pipe Inertia unit");
+  // The unit is part of the value: heard as it shows, without the window's words for the label.
+  EXPECT_EQ(kit::heardText(unit), "in.");
   EXPECT_EQ(kit::heardText(pct), "% Tolerance in percent");
   EXPECT_EQ(kit::heardText(tol), "Mill Tolerance:");
   // Heard by its prompt as the frame is entered; named apart from the first.

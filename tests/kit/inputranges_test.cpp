@@ -149,6 +149,16 @@ TEST(InputRanges, CodeBoundsAndMessagesInTheFieldsUnit) {
       // A band of the field's own replaces its kind's.
       {{Quantity::Angle, Unit::Deg, Unit::Deg, {0, 90, false, true}}, true, "90",
        "Fatal Error - E: value out of range (0 <= value < 90 deg)."},
+      // A field's advice follows the refusal on its own side of the band only.
+      {{.quantity = Quantity::Angle, .si = Unit::Deg, .eng = Unit::Deg, .own = {10, 90, false, false},
+        .adviceBelow = "Low.", .adviceAbove = "High."},
+       true, "5", "Fatal Error - E: value out of range (10 <= value <= 90 deg). Low."},
+      {{.quantity = Quantity::Angle, .si = Unit::Deg, .eng = Unit::Deg, .own = {10, 90, false, false},
+        .adviceBelow = "Low.", .adviceAbove = "High."},
+       true, "95", "Fatal Error - E: value out of range (10 <= value <= 90 deg). High."},
+      {{.quantity = Quantity::Angle, .si = Unit::Deg, .eng = Unit::Deg, .own = {10, 90, false, false},
+        .adviceAbove = "High."},
+       true, "5", "Fatal Error - E: value out of range (10 <= value <= 90 deg)."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);

@@ -58,6 +58,9 @@ TEST(FlangeMoments, ChecksInOrder) {
       {{5, 0.3, 12, 8, 740, 36000}, "Gasket OD > Bolt circle C"},
       // Bolts of 1e-300 in2 hold no pressure: no negative allowable moment.
       {{10.625, 1e-300, 12, 8.5, 740, 36000}, quickcalc::kBoltsBelowPressure},
+      // A yield a tenth of real (3,600 psi): the bolts hold the pressure at
+      // NB-3658's 45 ksi (Mfd 3.2e4 lbf.in) but not at Sy (ML < 0).
+      {{10.625, 0.302, 12, 8.5, 740, 3600}, quickcalc::kYieldLoadBelowPressure},
       {{10, 0, 12, 8, 740, 36000}, "Bolt area <= 0"},
       {{10, 0.3, 0, 8, 740, 36000}, "No of bolts <= 0"},
       {{10, 0.3, 12, -1, 740, 36000}, "Gasket OD <= 0"},
@@ -107,9 +110,10 @@ TEST(FlangeMomentsWindow, FromTheMenuTypedGoldenAndRefusalWithPictures) {
 }
 
 // Through the window in SI: a blank bolt circle, bolts too small for the
-// pressure (12 M10, 50 mm2 each) and a bolt area of 1e-300 mm2 (no bolt's,
-// refused by its band) are refused naming what is wrong, and no moment stays
-// showing.
+// pressure (12 M10, 50 mm2 each), a flange yield a tenth of real (the bolts
+// hold the pressure at 45 ksi, not at Sy) and a bolt area of 1e-300 mm2 (no
+// bolt's, refused by its band) are refused naming what is wrong, and no
+// moment stays showing.
 TEST(FlangeMomentsWindow, RefusalsNameTheirFieldAndLeaveNoMoments) {
   app::mainMenu()->setUnits("si");
   auto* menu = kit::form<Varicalcs>();
@@ -127,6 +131,8 @@ TEST(FlangeMomentsWindow, RefusalsNameTheirFieldAndLeaveNoMoments) {
       {w->Text1, "", "Input error detected - Bolt circle <= 0"},
       {w->Text2, "50", "Input error detected - Bolt load below pressure load: no external moment is allowed. Check "
                        "Ab(1), nb, Df and P."},
+      {w->Text6, "24.8", "Input error detected - Bolt load at the flange yield stress (nb Ab Sy) below pressure "
+                         "load: no external moment is allowed. Check Sy, Ab(1), nb, Df and P."},
       {w->Text2, "1e-300", "Fatal Error - Area of one bolt Ab(1): value out of range (40 <= value <= 20000 mm2)."},
   };
   for (const Case& c : cases) {

@@ -785,10 +785,12 @@ QString heardName(const QLabel* l) {
   // so by its name: heard as it shows.
   static const QRegularExpression word(QStringLiteral("\\w"));
   if (!shown.isEmpty() && !shown.contains(word)) return shown;
-  // A caption in words is heard as it shows, so its line is heard as shown.
-  if (whatItShows(l) == Shows::Words) return shown;
-  // The window's words, where it gave any, after a unit or verdict the label
-  // shows.
+  // A caption in words is heard as it shows, so its line is heard as shown;
+  // so is a unit: it is part of the value beside it, whose name says it, and
+  // the window's words for the label ("Thermal unit") are no words a person
+  // sees.
+  if (whatItShows(l) == Shows::Words || whatItShows(l) == Shows::Unit) return shown;
+  // The window's words, where it gave any, after a verdict the label shows.
   QString words = l->accessibleDescription().simplified();
   if (const QLabel* p = shownPrompt(l)) words = captionWords(p);
   // A verdict the calculation writes in a table ("OK" under "Status") is

@@ -7,10 +7,10 @@
 //   what it is comes from its prompt, else the window's own words for it,
 //   else the captions beside and over it, never from a cell the calculation
 //   writes ("OK", "N/A", a number); the name follows every new caption;
-// - any other label is heard as the text it shows, with the window's words
-//   for it after ("in. Pipe Inertia unit"); a blank label says nothing, and
-//   neither does a line or a box drawn round other controls; none of them is
-//   under the pointer;
+// - any other label is heard as the text it shows: a unit as it shows
+//   ("in."), being part of the value beside it, a verdict with the window's
+//   words for it after; a blank label says nothing, and neither does a line
+//   or a box drawn round other controls; none of them is under the pointer;
 // - a button, option button, check box or frame with a caption is heard as its
 //   caption; the window's words describe it ("%": "Tolerance in percent");
 //   one without a caption (an icon button) is named by them;

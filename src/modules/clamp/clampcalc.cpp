@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <optional>
+#include <string_view>
 #include <utility>
 
 #include "flange/calc/shapefactorcalc.h"
@@ -19,6 +21,17 @@ using Kind = CheckStep::Kind;
 // A dimension the clauses need, refused below the floor both unit systems
 // hold; the window names the field before the reason (kit::namedRefusal).
 constexpr const char* kAtLeastTenthMm = "enter a dimension of at least 0.1 mm (0.004 in.).";
+// The hub's diameters out of their order (hubOrder).
+constexpr const char* kBoreAbovePipe =
+    "the bore must be less than the pipe diameter D, so that the hub wall g0 = (D - B)/2 is at least 0.01 mm "
+    "(0.0004 in.).";
+constexpr const char* kPipeBelowBore =
+    "the pipe diameter must be greater than the bore B, so that the hub wall g0 = (D - B)/2 is at least 0.01 mm "
+    "(0.0004 in.).";
+constexpr const char* kPipeAboveNeck = "the pipe diameter must be at most the neck N.";
+constexpr const char* kNeckBelowPipe = "the neck must be at least the pipe diameter D.";
+constexpr const char* kNeckAboveHub = "the neck must be at most the hub's outside diameter A.";
+constexpr const char* kHubBelowNeck = "the hub's outside diameter must be at least the neck N.";
 
 CheckStep fail(const char* text, const char* focus = "") {
   return {Kind::Fail, QString::fromLatin1(text), QString::fromLatin1(focus)};
@@ -44,6 +57,57 @@ QString derived(double v, const char* pattern) {
   QString t = kit::Format(v, QString::fromLatin1(pattern));
   while (t.startsWith(QLatin1String("- "))) t.remove(1, 1);
   return t;
+}
+
+// The hub's diameters in their order across the hub: bore B < pipe
+// diameter D <= neck N <= outside diameter A, the bore below the pipe by
+// twice the least hub wall g0 = (D - B)/2 (a derived cell). One value typed
+// out of that order (a tenth or ten times of real) is the one whose removal
+// leaves the rest in order. Where either of two would do (a pipe diameter a
+// tenth of real breaks B < D as a bore ten times over does, unless the bore
+// passes the neck too), the pipe diameter, then the neck, then the bore is
+// named. Under "Hub dims to match pipe" B is derived from D and the typed
+// g0, and a g0 of half D or more leaves no bore. leastWall in the window's
+// length unit.
+std::optional<CheckStep> hubOrder(const ClampEntry& e, double leastWall) {
+  if (e.basis == Basis::MatchPipe && e.hubdo - 2 * e.hubg0 < leastWall)
+    return fail(kit::reasons::kWallInsideDiameter, "hubg0");
+  enum { B, D, N, A };
+  const double dims[] = {e.hubb, e.hubdo, e.hubn, e.huba};
+  // Whether j may stand inside k across the hub.
+  const auto inOrder = [&](int j, int k) {
+    return j == B ? dims[k] - dims[j] >= 2 * leastWall - slack({dims[j], dims[k]}) : dims[j] <= dims[k];
+  };
+  // The bore is typed only when g0 is derived from it.
+  const int first = e.basis == Basis::MatchPipe ? D : B;
+  const auto orderedWithout = [&](int skip) {
+    for (int j = first; j < 4; ++j)
+      for (int k = j + 1; k < 4; ++k)
+        if (j != skip && k != skip && !inOrder(j, k)) return false;
+    return true;
+  };
+  if (orderedWithout(-1)) return std::nullopt;
+  constexpr int kPreference[] = {D, N, B, A};
+  int named = -1;
+  for (int i : kPreference)
+    if (i >= first && named < 0 && orderedWithout(i)) named = i;
+  // Two values out of order: of the first pair out of order, the one first
+  // in the same preference.
+  for (int j = first; j < 4 && named < 0; ++j)
+    for (int k = j + 1; k < 4 && named < 0; ++k)
+      if (!inOrder(j, k))
+        for (int i : kPreference)
+          if (named < 0 && (i == j || i == k)) named = i;
+  // Its reason, by the neighbour it is out of order with.
+  const auto outOfOrderWith = [&](int other) {
+    return other < named ? !inOrder(other, named) : !inOrder(named, other);
+  };
+  switch (named) {
+    case B: return fail(kBoreAbovePipe, "hubb");
+    case D: return fail(first == B && outOfOrderWith(B) ? kPipeBelowBore : kPipeAboveNeck, "hubdo");
+    case N: return fail(outOfOrderWith(A) ? kNeckAboveHub : kNeckBelowPipe, "hubn");
+    default: return fail(kHubBelowNeck, "huba");
+  }
 }
 
 }  // namespace
@@ -110,13 +174,19 @@ std::vector<CheckStep> errorcheck(const ClampEntry& e) {
   const std::pair<double, const char*> hub[] = {
       {mm(e.hubdo), "hubdo"}, {mm(e.huba), "huba"},   {mm(e.hubb), "hubb"},   {mm(e.hubn), "hubn"},
       {mm(e.hubt), "hubt"},   {mm(e.hubh), "hubh"},   {mm(e.hubhn), "hubhn"}, {mm(e.hubg0), "hubg0"}};
+  // The cell the basis derives (g0 from D and B, or B from D and g0) is held
+  // by the hub's order below, which names the value typed.
+  const char* derivedCell = e.basis == Basis::FromBore ? "hubg0" : e.basis == Basis::MatchPipe ? "hubb" : "";
+  const double leastHubDim = e.si ? 0.01 : 0.01 / kit::units::kMmPerIn;
   for (const auto& [v, name] : hub)
-    if (v < 0.01) return stop(fail("enter a dimension of at least 0.01 mm (0.0004 in.).", name));
+    if (v < 0.01 && std::string_view(name) != derivedCell)
+      return stop(fail("enter a dimension of at least 0.01 mm (0.0004 in.).", name));
   for (const auto& [v, name] : {std::pair<double, const char*>{e.hubmu, "hubmu"}, {e.hubphi, "hubphi"}})
     if (v < 0.01) return stop(fail("enter a value of at least 0.01.", name));
   // Appendix 24 takes ca off the hub walls and the neck: a negative one would
   // add metal the hub does not have.
   if (e.hubca < 0) return stop(fail(kit::reasons::kZeroOrMore, "hubca"));
+  if (auto s = hubOrder(e, leastHubDim)) return stop(*s);
 
   // App. 24: hn at least the greater of 0.5 g1 and 0.25 in. (g1 derived).
   if (e.hubhn < std::max(0.5 * e.hubg1, 0.25 * uf) - slack({e.hubhn, e.hubn, e.hubb, uf}))

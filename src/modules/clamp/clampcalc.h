@@ -45,6 +45,7 @@ Dims getdims(const DimsEntry& e);
 // psi, lb.ft, lb. Angles in degrees. The derived dimensions (g1, g2, La,
 // and B or g0 by the basis) are getdims' unrounded values.
 struct ClampEntry {
+  Basis basis = Basis::None;  // which of B and g0 the window derives
   bool si = false;
   bool combined = false;  // "Combined": Mb and Fa enter as an equivalent pressure
   bool addequiv = false;  // the assembly case uses Pd as well
@@ -70,7 +71,10 @@ struct CheckStep {
 };
 
 // Missing data and minimum sizes; ends with its first failure (a question
-// may come before it).
+// may come before it). A derived cell is never named: the hub's diameters
+// are held in their order (bore B < pipe D <= neck N <= outside A, the hub
+// wall g0 = (D - B)/2 at least 0.01 mm) before anything derived from them
+// is weighed, and the one typed value out of that order is named.
 std::vector<CheckStep> errorcheck(const ClampEntry& e);
 // Geometry consistency, allowables in order, bolt size; phi below 5 degrees
 // is revised to 5 (the later checks see 5). Ends with its first failure.

@@ -59,7 +59,9 @@ kit::CaptionSheet auxUnitCaptions(bool si) {
                     {"Label20", "N.", "lbf"},
                     {"Label15", "Nmm.", "lb.in."},
                     {"Label19", "Nmm.", "lb.in."},
-                    {"Label13", "barG.", "psi"}},
+                    {"Label13", "barG.", "psi"},
+                    // Cg, the clamp gap (Appendix 24), a length.
+                    {"Label46", "mm", "in."}},
                    si);
 }
 

@@ -500,11 +500,15 @@ void clampconnin::Optmatpipe_Click() {
   if (gotdata->text().isEmpty()) pipedata::openPicker(QStringLiteral("clampconnin"));
 }
 
+clamp::Basis clampconnin::basis() const {
+  return Optmatpipe->isChecked()   ? clamp::Basis::MatchPipe
+         : Optderdims->isChecked() ? clamp::Basis::FromBore
+                                   : clamp::Basis::None;
+}
+
 clamp::Dims clampconnin::derivedDims() const {
   clamp::DimsEntry d;
-  d.basis = Optmatpipe->isChecked() ? clamp::Basis::MatchPipe
-            : Optderdims->isChecked() ? clamp::Basis::FromBore
-                                      : clamp::Basis::None;
+  d.basis = basis();
   // A dimension beyond its range derives nothing (it reads as missing): a
   // slipped exponent would fill the derived cells with hundreds of digits.
   const auto v = [this](QLineEdit* f) { return kit::checkFieldRange(f, si()) ? 0.0 : kit::Val(f->text()); };
@@ -601,6 +605,7 @@ bool clampconnin::eventFilter(QObject* watched, QEvent* e) {
 clamp::ClampEntry clampconnin::entry() const {
   const auto v = [](const QLineEdit* f) { return kit::Val(f->text()); };
   clamp::ClampEntry e;
+  e.basis = basis();
   e.si = Optsi->isChecked();
   e.combined = Optcomb->isChecked();
   e.addequiv = addequiv->value() == 1;
@@ -641,6 +646,9 @@ void clampconnin::runChecks(const std::vector<clamp::CheckStep>& steps) {
       kit::msgBox(kit::namedRefusal(this, s.focus, s.text), kit::MsgButtons::Ok, kit::MsgIcon::Critical);
       proceed_ = QStringLiteral("no");
     }
+    // The user mends one thing at a time: once the run is stopped, no later
+    // check speaks.
+    if (proceed_ == QLatin1String("no")) return;
   }
 }
 
@@ -663,16 +671,17 @@ void clampconnin::Command1_Click() {
       return;
     }
   }
+  // One refusal per Execute: a run errorcheck stops (or its question's
+  // Cancel) goes no further, so validcheck says nothing after it.
   runChecks(clamp::errorcheck(entry()));
+  if (proceed_ == QLatin1String("no")) return;
   // Once every part is entered, every input is held to its range before the
   // parts are judged against each other: a dimension slipped a thousand
   // times over is refused by its own name, not as the hub it no longer fits.
-  if (proceed_.isEmpty()) {
-    if (const auto refused = kit::checkFieldRanges(this, si())) {
-      kit::focusRefused(*refused);
-      kit::msgBox(refused->message, kit::MsgButtons::Ok, kit::MsgIcon::Critical);
-      return;
-    }
+  if (const auto refused = kit::checkFieldRanges(this, si())) {
+    kit::focusRefused(*refused);
+    kit::msgBox(refused->message, kit::MsgButtons::Ok, kit::MsgIcon::Critical);
+    return;
   }
   runChecks(clamp::validcheck(entry()));
   if (proceed_ == QLatin1String("no")) return;

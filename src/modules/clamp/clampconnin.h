@@ -52,6 +52,7 @@ class clampconnin : public kit::Form {
   clamp::ClampEntry entry() const;
   // The derived dimensions of the fields as they stand, unrounded beside
   // their captions.
+  clamp::Basis basis() const;
   clamp::Dims derivedDims() const;
   bool si() const;
   // "" before the checks, "no" once a check or an answer stopped the run.

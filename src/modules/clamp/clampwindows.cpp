@@ -479,7 +479,7 @@ clampconnaux::clampconnaux() : kit::Form(QString::fromLatin1(kName)) {
                {"Label29", "g1/g0:", "gg0", nullptr, nullptr}, {"Label28", "h/h0:", "hh0", nullptr, nullptr},
                {"Label27", "      f:", "fff", "Label34", "- used in calc."},
                {"Label35", "f  (act.)", "ffact", "Label37", "- actual value"},
-               {"Label31", "alpha", "alpha", "Label32", "deg."}, {"Label41", "Cg", "ccg", nullptr, nullptr}};
+               {"Label31", "alpha", "alpha", "Label32", "deg."}, {"Label41", "Cg", "ccg", "Label46", ""}};
   top = 240;
   for (const auto& r : rows2) {
     if (!r.value) {

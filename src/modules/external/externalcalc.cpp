@@ -96,12 +96,12 @@ Check errorcheck(const Entered& e, const Options& o) {
   if (e.tol < 0) return negative("tol");
   if (!(e.t - (e.tol + e.ca) > 0)) {
     Check c = refused(e.ca >= e.tol ? "ca" : "tol", kWallError);
-    c.conflict = true;
+    c.bandsFirst = true;
     return c;
   }
   if (!(2 * (e.t - (e.tol + e.ca)) < e.Do)) {
     Check c = refused("Text3", kWallTooThick);
-    c.conflict = true;
+    c.bandsFirst = true;
     return c;
   }
   if (o.userFactors && e.nameEmpty) return refused("Text13", kNameMissing);
@@ -129,7 +129,11 @@ Check errorcheck(const Entered& e, const Options& o) {
   const struct { double v; const char* name; } converted[] = {
       {in.E, "Text6"}, {in.T, "Text5"}, {in.P, "extpresin"}, {in.S, "Text7"}, {in.Sy, "Text8"}};
   for (const auto& c : converted)
-    if (!finite(c.v)) return Check{kOutOfRange, QString::fromLatin1(c.name)};
+    if (!finite(c.v)) {
+      Check out{kOutOfRange, QString::fromLatin1(c.name)};
+      out.bandsFirst = true;
+      return out;
+    }
   return {};
 }
 
@@ -621,7 +625,7 @@ Result calculate(const Entered& entered, const Options& o, Pass pass) {
   if (!c.fatal.isEmpty()) {
     r.fatal = c.fatal;
     r.focus = c.focus;
-    r.conflict = c.conflict;
+    r.bandsFirst = c.bandsFirst;
     r.icon = c.icon;
     r.title = c.title;
     return r;

@@ -28,7 +28,7 @@ inline constexpr const char* kIncomplete = "Essential input data is incomplete. 
 inline constexpr const char* kAboveAbsoluteZero = "enter a temperature above absolute zero.";
 inline constexpr const char* kNameMissing = "enter the name the chart factors are for.";
 inline constexpr const char* kRingNoArea = "the ring's rectangles have no area: enter their sizes.";
-// Conflicts of several fields (Check::conflict): reasons the window names
+// Conflicts of several fields (Check::bandsFirst): reasons the window names
 // the field before, once each field is within its band.
 // The allowance and the tolerance take the whole wall: named by the larger.
 inline constexpr const char* kWallError =
@@ -148,9 +148,10 @@ struct Check {
   QString focus;  // control that gets the focus; empty for none
   Icon icon = Icon::Critical;
   QString title = kTitle;
-  // A conflict of several fields (the wall and its allowances): the window
-  // holds each field to its band before it names focus.
-  bool conflict = false;
+  // A conflict of several fields (the wall and its allowances), or a value
+  // past what the working units carry: the window holds each field to its
+  // band before it names focus, so a slipped value is refused by its band.
+  bool bandsFirst = false;
 };
 Check errorcheck(const Entered& e, const Options& o);
 
@@ -271,7 +272,7 @@ struct Result {
   // stress, Continue without the awaited factor, or a value out of range.
   QString fatal;
   QString focus;
-  bool conflict = false;  // the input check's conflict of several fields (Check::conflict)
+  bool bandsFirst = false;  // the input check's refusal comes after the bands (Check::bandsFirst)
   Icon icon = Icon::Critical;
   QString title = kTitle;
   QList<Message> notes;   // shown before the stop, in order (L/Do note, chart note, warning)

@@ -775,9 +775,10 @@ void vaccol1::runCalculation(Pass pass) {
   // A field out of its band is named by the band before any refusal that
   // names no field (a wall the allowances take, Do/t past the charts, a
   // temperature above the chart), a conflict of several fields (a wall its
-  // allowances take) or a result out of range; the calculation's checks of
-  // one field (missing, negative) stand first.
-  const bool bandsFirst = r.inputsRead || r.focus.isEmpty() || r.conflict;
+  // allowances take), a value past the working units (a modulus of 1e308 MPa
+  // in psi) or a result out of range; the calculation's checks of one field
+  // (missing, negative) stand first.
+  const bool bandsFirst = r.inputsRead || r.focus.isEmpty() || r.bandsFirst;
   auto refused = bandsFirst ? kit::checkFieldRanges(this, true) : std::nullopt;
   // Continue disables the factor box as it runs, so the walk above passes it
   // by: the factor read from the chart is held to its band here (Fig. G's A

@@ -280,7 +280,6 @@ SetupResult setup(const LoopEntry& e) {
   s.set(w2, "bendrad", gen(Val(e.inrad) / sec));
   for (const char* l : {"Label10", "Label11", "Label12"}) s.set(kLoopin3, l, si ? "MPa" : "psi");
   s.show(kLoopin3, "Labeld");
-  s.show(kLoopin3, "Labelf");
 
   // Legs in m and the bends, by shape.
   std::array<std::array<double, 3>, 7> leg{};
@@ -341,6 +340,12 @@ SetupResult setup(const LoopEntry& e) {
   const Rows& rows = e.shape == Shape::Z ? zRows : e.shape == Shape::Flat ? flatRows : loopRows;
   for (int i = 0; i < 9; ++i)
     if (rows.names[i]) s.set(kLoopin3, rowLabels[i], rows.names[i]);
+  // The Z offset's shorter stress frame cuts rows e to i off: hidden, so
+  // that their captions of an earlier loop are neither heard nor under the
+  // pointer; a loop shows them again.
+  for (const char* cut : {"Labele", "mids", "Labelf", "b4start", "b4mid", "b4end", "Labelg", "b5start", "b5mid",
+                          "b5end", "Labelh", "b6start", "b6mid", "b6end", "Labeli", "strB"})
+    s.show(kLoopin3, cut, loop);
   if (e.shape == Shape::Flat) s.hide(kLoopin3, {"Labeld", "Labelf"});
   s.show(kLoopin3, "Frendforces", loop);
   s.show(kLoopin3, "frendloads", !loop);

@@ -35,8 +35,8 @@ struct LoopEntry {
 
 // The first failed input check: message and the box that takes the cursor
 // ("" for none). Empty message: the inputs can be calculated. A number beyond
-// any pipe (1e15 or more in size, or not finite) is refused with the fatal
-// message in its box's place in the order.
+// any pipe (1e15 or more in size, or not finite) is refused in its box's
+// place in the order; the window states the band the box takes.
 struct Refusal {
   QString message;
   QString focus;

@@ -463,6 +463,14 @@ void Pipeloop::Command4_Click() {
     }
   }
   const loops::RunResult r = loops::execute(e);
+  // A number beyond any pipe is refused with the band its box takes, as
+  // every value out of its band is.
+  if (r.refusal.message == QLatin1String(loops::kBeyondAnyPipe))
+    if (auto* box = findChild<QLineEdit*>(r.refusal.focus))
+      if (const auto band = kit::checkFieldRange(box, si())) {
+        kit::focusControl(this, r.refusal.focus);
+        return refuse(band->message);
+      }
   if (!r.refusal.ok()) {
     kit::focusControl(this, r.refusal.focus);
     return refuse(r.refusal.reason ? kit::ownRefusal(this, r.refusal.focus, r.refusal.message) : r.refusal.message);

@@ -363,16 +363,21 @@ Entered Reducer::entered() const {
 
 void Reducer::Commexec_Click() {
   blankResults();
+  result_ = {};
+  // Each typed value is held to its band before the checks that weigh the
+  // fields together or run the formulas: a cone wall or a force slipped past
+  // any real design is named in its own field, not as input the calculation
+  // could not carry (which named the large end's diameter). An empty field
+  // is left to the reducer's own check, which names it as missing.
+  if (const auto refused = kit::checkFieldRanges(this, Optsi->value())) {
+    kit::focusRefused(*refused);
+    kit::msgBox(refused->message, kit::MsgButtons::Ok, kit::MsgIcon::Critical, QString::fromLatin1(kTitle));
+    return;
+  }
   result_ = execute(entered());
   if (!result_.fatal.isEmpty()) {
     kit::focusControl(Frameinput, result_.focus);
     kit::msgBox(kit::namedRefusal(Frameinput, result_.focus, result_.fatal), kit::MsgButtons::Ok, kit::MsgIcon::Critical, QString::fromLatin1(kTitle));
-    return;
-  }
-  if (const auto refused = kit::checkFieldRanges(this, Optsi->value())) {
-    result_ = {};
-    kit::focusRefused(*refused);
-    kit::msgBox(refused->message, kit::MsgButtons::Ok, kit::MsgIcon::Critical, QString::fromLatin1(kTitle));
     return;
   }
   const kit::CaptionSheet s = captions(result_);

@@ -81,8 +81,16 @@ const kit::FieldRange kWindRanges[14] = {
     // from 20 to 35 m/s); the strongest of any map stay below 80 m/s.
     within(10, 80, U::MPerS),
     // UK NA.2.5 c_alt = 1 + 0.001 A is for sites below about 1,500 m (the
-    // UK's highest ground is 1,345 m); 0 at sea level.
-    within(0, 1500, U::M),
+    // UK's highest ground is 1,345 m); 0 at sea level. A site above it takes
+    // its altitude in the basic velocity: with A = 0, c_alt is 1.
+    {.quantity = Q::None,
+     .si = U::M,
+     .eng = U::M,
+     .own = {0, 1500, false, false},
+     .adviceAbove = "The altitude factor c_alt = 1 + 0.001 A is the UK National Annex's (NA.2.5), for sites "
+                    "up to 1,500 m. For a site outside it, enter as vb,map the basic wind velocity already "
+                    "corrected for the site's altitude (by the site's own national annex or wind data) and "
+                    "A = 0."},
     // z: EN 1991-1-4 1.1(2) is for works up to 200 m high; 20 m typed a
     // thousand times over (20 km) or a pipe at 600 m is refused.
     own(0, 200, U::M),

@@ -102,6 +102,17 @@ Refusal spanerrorchecker(const Entered& e) {
 
 double minimumWall(const Common& c, double wall) { return wall * (100 - c.tolpct) / 100 - c.corall; }
 
+QString minimumWallReason(const Common& c, double wall, bool si) {
+  const double mmfac = factors(si).mmfac;
+  const QString unit = si ? QStringLiteral("mm") : QStringLiteral("in.");
+  const auto shown = [](double v) { return QString::number(v, 'g', 6); };
+  // "in." ends the sentence itself.
+  return QStringLiteral("calculated minimum wall is <= 0 (%1 %2): the mill tolerance (%3 %) and the corrosion "
+                        "allowance (%4 %2) take the whole wall of %5 %2; the nominal wall is entered in %2%6")
+      .arg(shown(minimumWall(c, wall) / mmfac), unit, shown(c.tolpct), shown(c.corall / mmfac), shown(wall / mmfac),
+           si ? QStringLiteral(".") : QString());
+}
+
 Governing govern(double ls, double ld, double li) {
   Governing g{ld, '~'};
   if (!(ls >= ld)) g = {ls, '*'};
@@ -158,13 +169,12 @@ Chart dospancalc(const Entered& e) {
       ch.focus = row("Din", r);
       return ch;
     }
+    // A wall the tolerance and allowance take whole is named in its own row.
     const double tmin = minimumWall(c, t);
     if (!(tmin > 0)) {
-      ch.fatal = kMinWall;
+      ch.fatal = minimumWallReason(c, t, e.si);
       ch.tminStop = tmin;
-      for (int j = 0; j < kRows; ++j) {
-        if (c.rowwall[j] == t) ch.focus = row("Tin", j);
-      }
+      ch.focus = row("Tin", r);
       return ch;
     }
     if (t >= D / 2) {
@@ -200,7 +210,7 @@ Slope doslopecalc(const Entered& e) {
   const double wall = e.slwt * f.mmfac;
   sl.minwall = minimumWall(c, wall);
   if (!(sl.minwall > 0)) {
-    sl.fatal = kMinWall;
+    sl.fatal = minimumWallReason(c, wall, e.si);
     sl.focus = "slwt";
     sl.minWallStop = true;
     return sl;

@@ -20,7 +20,6 @@ namespace spans {
 
 inline constexpr const char* kTitle = "Karvell Help";
 inline constexpr const char* kFatal = "Fatal Error -  Essential input data is missing or invalid.";
-inline constexpr const char* kMinWall = "Fatal Error -  Calculated minimum wall is <= 0 !! ";
 inline constexpr const char* kPrintQuestion = "Results will be routed directly to your printer";
 inline constexpr const char* kInvalidEntry = "Invalid Data Entry";
 
@@ -107,6 +106,12 @@ Governing govern(double ls, double ld, double li);
 Size getresults(const Common& c, double D, double t, double tmin, Coefs k, double spanfac);
 
 double minimumWall(const Common& c, double wall);  // mm
+// Why a nominal wall leaves no minimum wall, as a reason the window names
+// the wall field before (kit::namedRefusal): the minimum wall it leaves and
+// the tolerance and allowance that take it, in the window's units, and the
+// unit the wall is typed in (a wall typed in inches where the field is in
+// mm is ten to fifty times too thin). wall in mm.
+QString minimumWallReason(const Common& c, double wall, bool si);
 
 // A span chart run.
 struct Chart {

@@ -45,6 +45,17 @@ constexpr kit::FieldRange kInsulationDensity{Quantity::InsulationDensity, Unit::
 constexpr kit::FieldRange kCladdingDensity{Quantity::CladdingDensity, Unit::KgM3, Unit::LbFt3};
 constexpr kit::FieldRange kSupport{Quantity::SupportDimension, Unit::Mm, Unit::In};
 constexpr kit::FieldRange kDiameter{Quantity::PipeDiameter, Unit::Mm, Unit::In};
+// The modulus band starts at 250 MPa, above which every pipe metal's modulus
+// typed in GPa lies: a plastic's long-term (creep) modulus below it cannot be
+// told from that slip, so the refusal says why and where such spans come from.
+constexpr kit::FieldRange kModulus{
+    .quantity = Quantity::ModulusWithPlastics,
+    .si = Unit::MPaE,
+    .eng = Unit::Msi,
+    .adviceBelow = "A plastic's long-term (creep) modulus below 250 MPa (0.036 x 10^6 psi), such as "
+                   "polyethylene's at 50 years (about 100 to 200 MPa), is outside what this window takes: it "
+                   "cannot be told from a metal's modulus in GPa typed as MPa. Take such a pipe's support spacing "
+                   "from its maker's tables."};
 
 // The common inputs of Frame3, top to bottom: field, caption label, caption,
 // unit label (nullptr for the free-text names) and the field's range.
@@ -62,7 +73,7 @@ const CommonRow kCommonRows[] = {
     {"corin", "Label15", "Corrosion Allw.", "Label11", {Quantity::Allowance, Unit::Mm, Unit::In}},
     {"tolin", "Label14", "Tolerance:", "Label2", {Quantity::Percent}},
     {"stressin", "Label16", "Allowable Stress Sh:", "Label12", {Quantity::AllowableStress, Unit::MPa, Unit::Psi_S}},
-    {"modin", "Label17", "Young's Modulus Eh:", "Label13", {Quantity::ModulusWithPlastics, Unit::MPaE, Unit::Msi}},
+    {"modin", "Label17", "Young's Modulus Eh:", "Label13", kModulus},
     {"liqdensin", "Label24", "Fluid Density", "Label25", kFluidDensity},
     {"insulname", "Label8", "Insulation Type", nullptr, {Quantity::Text}},
     {"insuldensin", "Label4", "Insulation Density:", "Label6", kInsulationDensity},

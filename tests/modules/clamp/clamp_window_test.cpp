@@ -207,7 +207,9 @@ const QString kAllow = "enter the allowable stress (1 or more).";
 INSTANTIATE_TEST_SUITE_P(
     Rows, ClampChecks,
     testing::Values(
-        CheckCase{"OnlyPressure", "", {{"prs", "1000"}}, {"Fatal Error - SA hub: " + kAllow, "Dimn. Ci=0 "}, false, ""},
+        // One refusal per Execute: the first check that stops the run is the
+        // only one heard.
+        CheckCase{"OnlyPressure", "", {{"prs", "1000"}}, {"Fatal Error - SA hub: " + kAllow}, false, ""},
         CheckCase{"AllowableHalf", "eng", {{"boltso", "0.5"}}, {"Fatal Error - SO bolt: " + kAllow}, false, "boltso"},
         CheckCase{"AllowableOne", "eng", {{"boltso", "1"}}, {}, true, ""},
         CheckCase{"SiCtBelow", "si", {{"clpct", "6.3"}},
@@ -225,12 +227,31 @@ INSTANTIATE_TEST_SUITE_P(
                    "data prior to execution. ",
                    "Fatal Error - Angle phi must be greater than angle mu."},
                   false, "hubphi"},
-        CheckCase{"PhiNotANumber", "eng", {{"hubphi", "."}},
-                  {"Fatal Error - phi: enter a value of at least 0.01.",
-                   "Minimum design angle for 'Phi' is 5 deg, even if there is no slope. This will be revised in input "
-                   "data prior to execution. ",
-                   "Fatal Error - Angle phi must be greater than angle mu."},
+        CheckCase{"PhiNotANumber", "eng", {{"hubphi", "."}}, {"Fatal Error - phi: enter a value of at least 0.01."},
                   false, "hubphi"},
+        // A hub diameter slipped out of the hub's order B < D <= N <= A is
+        // named itself, never the cell g0 = (D - B)/2 or g2 = (A - N)/2
+        // derived from it, nor a field it pushed past its limit (T, hn, Ci).
+        CheckCase{"PipeDiameterATenth", "eng", {{"hubdo", "0.6625"}},
+                  {"Fatal Error - D: the pipe diameter must be greater than the bore B, so that the hub wall g0 = "
+                   "(D - B)/2 is at least 0.01 mm (0.0004 in.)."},
+                  false, "hubdo"},
+        CheckCase{"SiPipeDiameterBelowTheBore", "si", {{"hubdo", "142.88"}},
+                  {"Fatal Error - D: the pipe diameter must be greater than the bore B, so that the hub wall g0 = "
+                   "(D - B)/2 is at least 0.01 mm (0.0004 in.)."},
+                  false, "hubdo"},
+        CheckCase{"PipeDiameterTenTimes", "eng", {{"hubdo", "66.25"}},
+                  {"Fatal Error - D: the pipe diameter must be at most the neck N."}, false, "hubdo"},
+        CheckCase{"BoreTenTimes", "eng", {{"hubb", "56.25"}},
+                  {"Fatal Error - B: the bore must be less than the pipe diameter D, so that the hub wall g0 = (D - B)/2 is "
+                   "at least 0.01 mm (0.0004 in.)."},
+                  false, "hubb"},
+        CheckCase{"NeckATenth", "eng", {{"hubn", "0.7625"}},
+                  {"Fatal Error - N: the neck must be at least the pipe diameter D."}, false, "hubn"},
+        CheckCase{"NeckTenTimes", "eng", {{"hubn", "76.25"}},
+                  {"Fatal Error - N: the neck must be at most the hub's outside diameter A."}, false, "hubn"},
+        CheckCase{"HubATenth", "eng", {{"huba", "0.9125"}},
+                  {"Fatal Error - A: the hub's outside diameter must be at least the neck N."}, false, "huba"},
         CheckCase{"GasketFactorZeroAsksThenRuns", "eng", {{"gaskm", "0"}},
                   {"Gasket parameters 'm' or 'y' (or both) is set to zero. This is not illegal, but may be an error. "
                    "Do you want to continue with the calculation (OK) or return to input (Cancel) ? "},
@@ -430,6 +451,22 @@ void matchSixInchSch40(clampconnin* w) {
   testkit::clickRow(list, list->row(rows.first()));
 }
 
+// "Hub dims to match pipe" derives the bore B = D - 2 g0: a typed wall of
+// half the pipe or more is named, not the bore it leaves below nothing.
+TEST_F(ClampWindow, AMatchedPipeWallOfHalfItsDiameterIsNamedNotTheBore) {
+  open("si");
+  matchSixInchSch40(w);
+  if (HasFatalFailure()) return;
+  click(w->Optcomb);
+  for (const auto& t : kSiTyped)
+    if (QLatin1String(t.first) != QLatin1String("hubb")) type(t.first, t.second);
+  type("hubg0", "90");
+  execute();
+  EXPECT_EQ(messageTexts(), QStringList{"Fatal Error - g0: the wall must be less than half the outside diameter."});
+  EXPECT_EQ(w->focusWidget(), field("hubg0"));
+  EXPECT_EQ(results(), nullptr);
+}
+
 // Derived dimensions follow the typing; the basis locks after the first.
 TEST_F(ClampWindow, DerivedDimensionsFollowTheTypingUnderEitherBasis) {
   // The standard pipe table opens for the hub and hands back D and g0 in
@@ -621,6 +658,8 @@ TEST_P(ClampGroupUnits, EveryValueOfAGroupHeardWithItsUnitOnce) {
                         {"wm3", "Wm3 (a)"}, {"wasm", "Wasm (a)"}}},
       {more, "Label15", {{"masm", "masm (a)"}, {"mhasm", "mhasm (a)"}}},
       {more, "Label19", {{"md", "MD"}, {"mg", "MG"}, {"mt", "MT"}, {"mf", "MF"}, {"mp", "MP"}, {"mr", "MR"}}},
+      // The clamp gap, a length, shows and is heard with its unit.
+      {more, "Label46", {{"ccg", "Cg"}}},
   };
   for (const Group& g : groups) {
     const QString unit = kit::control<QLabel>(g.window, g.unit)->text().trimmed();

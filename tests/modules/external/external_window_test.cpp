@@ -194,7 +194,11 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"WallOfHalfTheDiameter", {{"Text1", "10"}, {"Text3", "5.5"}, {"tol", "0.25"}}, "",
                 "Fatal Error - Wall Thickness t: wall thickness error { t - ( tol + ca ) } >= Do / 2: the wall must "
                 "be less than half the outside diameter.", "Text3"},
-        Refusal{"ModulusOverflow", {{"Text6", "1e308"}}, "", "Input value out of range.  Please check.", "Text6"},
+        // Past what psi can hold: named by its band, not "Input value out of range".
+        Refusal{"ModulusOverflow", {{"Text6", "1e308"}}, "",
+                "Fatal Error - Young's Mod. (hot) E: value out of range (6.52671 <= value <= 65.2671 x 10^6 psi).", "Text6"},
+        Refusal{"TemperatureOverflow", {{"Text5", "1e308"}}, "",
+                "Fatal Error - Temperature T: value out of range (-459.67 <= value <= 2012 deg F).", "Text5"},
         Refusal{"StiffenerWithoutPressure", {}, "Optstandard", "Fatal Error - External Pressure P.ex: enter the external pressure as a value greater than 0.", "extpresin"},
         Refusal{"StandardWithoutYbar",
                 {{"extpresin", "15"}, {"useri", "3"}, {"usera", "2"}, {"usery", ""}, {"userx", "0.5"}},

@@ -197,6 +197,15 @@ TEST_F(LoopWindow, GoldenLoopsFromTypedInputsToTheResultsWindowPictures) {
     EXPECT_EQ(colour("b2end"), kBlueText);
     EXPECT_EQ(res("Label10"), "psi");
     EXPECT_EQ(res("Label15"), "lbf");
+    // A unit label is part of the value beside it: heard as it shows, the
+    // value with it; neither with the window's words for the label ("lbf
+    // Thermal unit").
+    if (c.shape != loops::Shape::Z) {
+      EXPECT_EQ(kit::heardText(kit::control<QLabel>(results, "Label16")), "lbf");
+      EXPECT_EQ(kit::heardText(kit::control<QLabel>(results, "thermal")),
+                "Thermal expansion " + res("thermal").trimmed() + " lbf");
+    }
+    EXPECT_EQ(kit::heardText(kit::control<QLabel>(results, "Label10")), "psi");
     // A stress heard by its row's node, its column and the column's unit.
     const QString heard = kit::heardText(kit::control<QLabel>(results, "b2end"));
     EXPECT_TRUE(heard.startsWith(QStringLiteral("Node ")) &&
@@ -207,9 +216,19 @@ TEST_F(LoopWindow, GoldenLoopsFromTypedInputsToTheResultsWindowPictures) {
     EXPECT_EQ(results->frendloads->isVisibleTo(results), c.shape == loops::Shape::Z);
     testkit::savePng(results, QStringLiteral("loops_results_%1").arg(QLatin1String(c.file)));
     EXPECT_TRUE(testkit::cutOffLabels(results).isEmpty()) << testkit::cutOffLabels(results).join(", ").toStdString();
+    // Each shape's results as shown: the Z offset's rows its shorter frame
+    // cuts off are neither heard nor under the pointer.
+    testkit::expectHeardAndLegible();
     press(results->Command1);  // Return to Input
     EXPECT_FALSE(results->isVisible());
   }
+  // After the Z offset a six-elbow loop shows the rows its frame cut off.
+  choose(w->Opt90loop);
+  typeGolden(loops::Shape::SixEll);
+  press(w->Command4);
+  ASSERT_TRUE(results->isVisible());
+  for (const char* l : {"Labele", "mids", "Labelf", "b4start", "Labeli", "strB"})
+    EXPECT_TRUE(kit::control<QLabel>(results, l)->isVisible()) << l;
   testkit::expectHeardAndLegible();
 }
 
@@ -324,20 +343,21 @@ TEST_F(LoopWindow, RefusedInputsThroughTheWindow) {
       {"scin", "nan", "Invalid Data Entry", nullptr, true},
       {"SHin", "nan", "Invalid Data Entry", nullptr, true},
       {"fcin", "nan", "Invalid Data Entry", nullptr, true},
-      // Values beyond any pipe: refused naming the box, the cursor in it
-      // (Sc gave SA 1.25E+308 and nothing overstressed; the OD a bend radius
-      // "less than 1D"; the density no weight at all).
-      {"scin", "1e308", "Fatal Error - Allow. Stress, Cold: value out of range (1e15 or more).", "scin", true},
-      {"SHin", "1e308", "Fatal Error - Allow. Stress, Hot: value out of range (1e15 or more).", "SHin", true},
-      {"india", "1e308", "Fatal Error - Outside Dia.: value out of range (1e15 or more).", "india", true},
-      {"pwgt", "1e308", "Fatal Error - Pipe Mass: value out of range (1e15 or more).", "pwgt", true},
-      {"fwgt", "1e15", "Fatal Error - Fluid Mass: value out of range (1e15 or more).", "fwgt", true},
+      // Values beyond any pipe: refused naming the box and the band it
+      // takes, the cursor in it (Sc gave SA 1.25E+308 and nothing
+      // overstressed; the OD a bend radius "less than 1D"; the density no
+      // weight at all).
+      {"scin", "1e308", "Fatal Error - Allow. Stress, Cold: value out of range (0 < value <= 100076 psi).", "scin", true},
+      {"SHin", "1e308", "Fatal Error - Allow. Stress, Hot: value out of range (0 < value <= 100076 psi).", "SHin", true},
+      {"india", "1e308", "Fatal Error - Outside Dia.: value out of range (0 <= value <= 196.85 in.).", "india", true},
+      {"pwgt", "1e308", "Fatal Error - Pipe Mass: value out of range (0, or 56.1852 <= value <= 1248.55 lb/ft3).", "pwgt", true},
+      {"fwgt", "1e15", "Fatal Error - Fluid Mass: value out of range (0 <= value <= 873.991 lb/ft3).", "fwgt", true},
       {"india", "", "Fatal Error - Outside Dia.: enter a value greater than 0.", "india"},
       {"inwall", "-1", "Invalid (-ve) Data Entry - Wall thk. (0 <= value).", nullptr},  // the sign refused at its key
       {"inwall", "5", "Fatal Error - Wall thk.: the wall must be less than half the outside diameter.", "inwall"},  // the wall of more than half the diameter
       {"inemod", "0", "Fatal Error - Young's mod.: enter a value greater than 0.", "inemod"},
-      {"inemod", "1e308", "Fatal Error - Young's mod.: value out of range (1e15 or more).", "inemod"},  // typed key by key, it stands whole for Execute to refuse
-      {"expansion", "1e308", "Fatal Error - Expansion: value out of range (1e15 or more).", ""},
+      {"inemod", "1e308", "Fatal Error - Young's mod.: value out of range (6.52671 <= value <= 65.2671 x 10^6 psi).", "inemod"},  // typed key by key, it stands whole for Execute to refuse
+      {"expansion", "1e308", "Fatal Error - Expansion: value out of range (-0.03 <= value <= 0.03).", ""},
       {"inrad", "8", "Bend radius is less than 1D", "inrad"},
       {"indimc", "1.9", "Length 'c' is less than two bend radii.", "indimc"},
       // Past the code bounds and the plausibility bands, refused naming the

@@ -199,17 +199,19 @@ TEST_P(ReducerWindowRefusal, MessageFocusAndBlankResults) {
 INSTANTIATE_TEST_SUITE_P(Table, ReducerWindowRefusal,
                          testing::Values(WindowRefusal{"empty_D", "LDoin", "", "LDoin"},
                                          WindowRefusal{"point_only", "Lwtin", ".", "Lwtin",
+                                                       "Fatal Error - Large End Wall Thickness TL: \".\" is not a number."},
+                                         WindowRefusal{"zero_wall", "Lwtin", "0", "Lwtin",
                                                        "Fatal Error - Large End Wall Thickness TL: enter a value greater than 0."},
                                          WindowRefusal{"nu_half", "Poisin", "0.5", "Poisin",
-                                                       "Fatal Error - Poisson's Ratio nu: enter a Poisson's ratio below 0.5."},
+                                                       "Fatal Error - Poisson's Ratio nu: value out of range (0.2 <= value < 0.5)."},
                                          // ca + tolerance leave no large-end wall; a ca
                                          // that alone takes it is where the cursor goes
                                          WindowRefusal{"wall_eaten", "CAin", "18", "Lwtin", reducer::kLargeWallUsedUp},
-                                         WindowRefusal{"wall_taken_by_ca", "CAin", "30", "CAin", reducer::kLargeWallUsedUp},
+                                         WindowRefusal{"wall_taken_by_ca", "CAin", "22", "CAin", reducer::kLargeWallUsedUp},
                                          WindowRefusal{"small_end_larger", "Sdoin", "1600", "Sdoin", reducer::kSmallEndNotSmaller},
-                                         // 1e308 MPa is beyond a double in psi
+                                         // Held to its band before the formulas see it.
                                          WindowRefusal{"huge", "EHin", "1" + QString(308, '0'), "EHin",
-                                                       "Fatal Error - Hot Young's Modulus Eh: the value is too large to calculate with."}),
+                                                       "Fatal Error - Hot Young's Modulus Eh: value out of range (45000 <= value <= 450000 MPa)."}),
                          [](const auto& i) { return std::string(i.param.name); });
 
 // A minus sign typed into ML or MT is refused at its key, naming the field
@@ -363,6 +365,15 @@ TEST_F(ReducerWindow, OutOfRangeInputsAreRefusedWithNoResults) {
       // ML and MT are magnitudes: the band printed is the one taken, from 0.
       {"si", "MLin", "2000000000", "(0 <= value <= 50000000 N.m)."},
       {"eng", "MTin", "800000000", "(0 <= value <= 36873156 lbf.ft)."},
+      // Values no double carries through the junction formulas: each named
+      // by its band, not "Essential input data is missing or invalid" with
+      // the cursor in the large end's diameter.
+      {"si", "Cwtin", "1e308", "(0 <= value <= 1000 mm)."},
+      {"si", "LCin", "1e308", "(0 <= value <= 30000 mm)."},
+      {"si", "FAin", "1e308", "(-30000000 <= value <= 30000000 N)."},
+      {"eng", "Cwtin", "1e308", "(0 <= value <= 39.37 in.)."},
+      {"eng", "LCin", "1e308", "(0 <= value <= 1181.1 in.)."},
+      {"eng", "FAin", "-1e308", "(-6744604 <= value <= 6744604 lbf)."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.field);

@@ -557,13 +557,28 @@ TEST_F(WindWindow, OutOfBandInputsAreRefusedNamingTheField) {
     EXPECT_TRUE(msgs()[0].text.startsWith(QStringLiteral("Fatal Error - ") + kit::fieldCaption(field(c.field)) +
                                           QStringLiteral(": value out of range (")))
         << msgs()[0].text.toStdString();
-    EXPECT_TRUE(msgs()[0].text.endsWith(QString::fromLatin1(c.band))) << msgs()[0].text.toStdString();
+    EXPECT_TRUE(msgs()[0].text.contains(QString::fromLatin1(c.band))) << msgs()[0].text.toStdString();
     EXPECT_EQ(w->focusWidget(), field(c.field));
     EXPECT_FALSE(w->resultsShown());
   }
-  // Named as its prompt reads, the last refusal whole.
+  // Named as its prompt reads, the last refusal whole: a real site above
+  // 1,500 m is told whose altitude factor it is and what to enter instead.
   EXPECT_EQ(msgs()[0].text.simplified(),
-            "Fatal Error - Altitude above sea level: value out of range (0 <= value <= 1500 m).");
+            "Fatal Error - Altitude above sea level: value out of range (0 <= value <= 1500 m). The altitude factor "
+            "c_alt = 1 + 0.001 A is the UK National Annex's (NA.2.5), for sites up to 1,500 m. For a site outside "
+            "it, enter as vb,map the basic wind velocity already corrected for the site's altitude (by the site's "
+            "own national annex or wind data) and A = 0.");
+  // Done so, the site is calculated with c_alt = 1: vb is vb,map as typed.
+  // The worked site's vb (22 m/s at 100 m, z 20 m: 23.915) so entered gives
+  // its peak velocity pressure.
+  typeAll(kGolden);
+  paste("A", QStringLiteral("0"));
+  paste("vbmap", QStringLiteral("23.915"));
+  testkit::resetMessages();
+  click(w->Execute);
+  EXPECT_TRUE(msgs().empty()) << msgs()[0].text.toStdString();
+  EXPECT_TRUE(w->resultsShown());
+  EXPECT_EQ(shown("qpzf1"), "718.7");
   for (const auto& f : kWindFields) EXPECT_TRUE(kit::fieldRange(field(f.name)).declared()) << f.name;
   for (QLineEdit* t : {w->titl1, w->titl2}) EXPECT_TRUE(kit::fieldRange(t).declared());
 }

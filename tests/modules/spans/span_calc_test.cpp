@@ -150,8 +150,14 @@ TEST(SlopeGolden, MinimumWall) {
   Entered e = golden();
   e.slopeline = true, e.slwt = 4, e.tol = 0, e.corr = 4;
   auto r = spans::doslopecalc(e);
-  EXPECT_EQ(r.fatal, spans::kMinWall);
+  EXPECT_EQ(r.fatal, "calculated minimum wall is <= 0 (0 mm): the mill tolerance (0 %) and the corrosion allowance "
+                     "(4 mm) take the whole wall of 4 mm; the nominal wall is entered in mm.");
   EXPECT_TRUE(r.minWallStop);
+  // English: the same stated in inches.
+  e.si = false, e.slwt = 0.25, e.tol = 12.5, e.corr = 0.25;
+  EXPECT_EQ(spans::doslopecalc(e).fatal,
+            "calculated minimum wall is <= 0 (-0.03125 in.): the mill tolerance (12.5 %) and the corrosion "
+            "allowance (0.25 in.) take the whole wall of 0.25 in.; the nominal wall is entered in in.");
   EXPECT_EQ(spans::minWallText(0.25, true), ".250");
 }
 
@@ -206,10 +212,15 @@ TEST(SpanRows, RunEndsAndStops) {
   const C cases[] = {
       {"three rows", [](Entered& e) { for (int k : {1, 2}) e.od[k] = 114.3, e.wall[k] = 6.02; e.od[5] = 219.1, e.wall[5] = 8.18; }, 3, "", ""},
       {"row 1 empty", [](Entered& e) { e.od[0] = 0, e.od[1] = 100, e.wall[1] = 5; }, 0, "", ""},
-      {"empty wall", [](Entered& e) { e.od[1] = 60.3, e.od[2] = 0; }, 1, spans::kMinWall, "Tin20"},
+      // A wall the tolerance and allowance take whole: named in its own row.
+      {"empty wall", [](Entered& e) { e.od[1] = 60.3, e.od[2] = 0; }, 1,
+       "calculated minimum wall is <= 0 (-1.5 mm): the mill tolerance (12.5 %) and the corrosion allowance "
+       "(1.5 mm) take the whole wall of 0 mm; the nominal wall is entered in mm.", "Tin2"},
       {"same thin wall rows 2 and 5", [](Entered& e) {
          for (int k = 1; k < 5; ++k) e.od[k] = 60.3, e.wall[k] = 3;
-         e.wall[1] = e.wall[4] = 1.5; }, 1, spans::kMinWall, "Tin5"},
+         e.wall[1] = e.wall[4] = 1.5; }, 1,
+       "calculated minimum wall is <= 0 (-0.1875 mm): the mill tolerance (12.5 %) and the corrosion allowance "
+       "(1.5 mm) take the whole wall of 1.5 mm; the nominal wall is entered in mm.", "Tin2"},
       {"negative diameter", [](Entered& e) { e.od[1] = -60.3, e.wall[1] = 3; }, 1, kit::reasons::kAboveZero, "Din2"},
       {"wall half the diameter", [](Entered& e) { e.od[1] = 60, e.wall[1] = 30; }, 1, kit::reasons::kWallInsideDiameter, "Tin2"},
       {"huge", [](Entered& e) { e.od[1] = 1e308, e.wall[1] = 3; }, 1, spans::kFatal, "Din2"},

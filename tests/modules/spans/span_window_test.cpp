@@ -165,12 +165,16 @@ TEST_F(SpanWindow, SpanRunStops) {
     const char* message;
     const char* focus;
   };
-  const char* const minWall = "Fatal Error -  Calculated minimum wall is <= 0 !! ";
+  // A wall the tolerance and allowance take whole is named in its row, with why.
   const C cases[] = {
-      {"empty wall", {{"Din1", "168.3"}, {"Tin1", "7.11"}, {"Din2", "60.3"}}, minWall, "Tin20"},
+      {"empty wall", {{"Din1", "168.3"}, {"Tin1", "7.11"}, {"Din2", "60.3"}},
+       "Fatal Error - Row 2 Pipe WT: calculated minimum wall is <= 0 (-1.5 mm): the mill tolerance (12.5 %) and the "
+       "corrosion allowance (1.5 mm) take the whole wall of 0 mm; the nominal wall is entered in mm.", "Tin2"},
       {"thin walls 2 and 5", {{"Din1", "168.3"}, {"Tin1", "7.11"}, {"Din2", "60.3"}, {"Tin2", "1.5"},
                               {"Din3", "60.3"}, {"Tin3", "3"}, {"Din4", "60.3"}, {"Tin4", "3"},
-                              {"Din5", "60.3"}, {"Tin5", "1.5"}}, minWall, "Tin5"},
+                              {"Din5", "60.3"}, {"Tin5", "1.5"}},
+       "Fatal Error - Row 2 Pipe WT: calculated minimum wall is <= 0 (-0.1875 mm): the mill tolerance (12.5 %) and "
+       "the corrosion allowance (1.5 mm) take the whole wall of 1.5 mm; the nominal wall is entered in mm.", "Tin2"},
       {"wall half the diameter", {{"Din1", "60"}, {"Tin1", "30"}},
        "Fatal Error - Row 1 Pipe WT: the wall must be less than half the outside diameter.", "Tin1"},
       {"huge diameter", {{"Din1", "HUGE"}, {"Tin1", "3"}},
@@ -305,10 +309,24 @@ TEST_F(SpanWindow, GoldenSlopingLineTyped) {
   EXPECT_TRUE(shown("Label90"));
   EXPECT_FALSE(shown("slpos"));
 
-  // A wall the tolerance and corrosion eat: the message, the panel stays hidden.
+  // A wall the tolerance and corrosion eat: named with why, the cursor in
+  // it; the panel stays hidden.
   typeAll({{"slwt", "4"}, {"tolin", "0"}, {"corin", "4"}});
   click("Comexec");
-  EXPECT_EQ(texts().back(), "Fatal Error -  Calculated minimum wall is <= 0 !! ");
+  EXPECT_EQ(texts().back(), "Fatal Error - Wall Thickness: calculated minimum wall is <= 0 (0 mm): the mill "
+                            "tolerance (0 %) and the corrosion allowance (4 mm) take the whole wall of 4 mm;"
+                            " the nominal wall is entered in mm.");
+  EXPECT_EQ(focusName(), "slwt");
+  EXPECT_FALSE(shown("Frame9"));
+  // A wall typed in inches where the field is in mm (0.322 for 8.18 mm).
+  typeAll({{"tolin", "12.5"}, {"corin", "1.5"}, {"slwt", "0.322"}});
+  testkit::resetMessages();
+  click("Comexec");
+  ASSERT_EQ(texts().size(), 1u);
+  EXPECT_EQ(texts().back(), "Fatal Error - Wall Thickness: calculated minimum wall is <= 0 (-1.21825 mm): the mill "
+                            "tolerance (12.5 %) and the corrosion allowance (1.5 mm) take the whole wall of 0.322 mm; "
+                            "the nominal wall is entered in mm.");
+  EXPECT_EQ(focusName(), "slwt");
   EXPECT_FALSE(shown("Frame9"));
   // A wall of half the diameter is refused at the wall.
   typeAll({{"corin", "1"}, {"slwt", "84.15"}});
@@ -330,6 +348,13 @@ TEST_F(SpanWindow, SlopingLineDensityAndModulusSlipsAreRefusedNamingTheField) {
   const char* const cladding = "Fatal Error - Cladding Density: value out of range (0, or 900 <= value <= 12000 kg/m3).";
   const char* const fluid = "Fatal Error - Fluid Density: value out of range (0 <= value <= 14000 kg/m3).";
   const char* const modulus = "Fatal Error - Young's Modulus Eh: value out of range (250 <= value <= 450000 MPa).";
+  // Below the band: a metal's modulus in GPa, or a plastic's creep modulus
+  // the band cannot tell from it; the refusal says so and what to do.
+  const std::string modulusBelow =
+      std::string(modulus) +
+      " A plastic's long-term (creep) modulus below 250 MPa (0.036 x 10^6 psi), such as polyethylene's at 50 years "
+      "(about 100 to 200 MPa), is outside what this window takes: it cannot be told from a metal's modulus in GPa "
+      "typed as MPa. Take such a pipe's support spacing from its maker's tables.";
   const struct {
     const char* field;
     const char* typed;
@@ -339,7 +364,8 @@ TEST_F(SpanWindow, SlopingLineDensityAndModulusSlipsAreRefusedNamingTheField) {
       {"pipedensin", "950", ""},         {"insuldensin", "0.14", insulation}, {"insuldensin", "14000", insulation},
       {"insuldensin", "0", ""},          {"claddensin", "2.7", cladding},     {"claddensin", "27000", cladding},
       {"claddensin", "0", ""},           {"liqdensin", "1000000", fluid},     {"liqdensin", "1", ""},
-      {"modin", "203", modulus},         {"modin", "2030000", modulus},       {"modin", "1000", ""},
+      {"modin", "203", modulusBelow.c_str()}, {"modin", "150", modulusBelow.c_str()},
+      {"modin", "2030000", modulus},     {"modin", "1000", ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.field) + " = " + c.typed);
