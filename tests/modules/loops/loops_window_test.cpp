@@ -347,8 +347,8 @@ TEST_F(LoopWindow, RefusedInputsThroughTheWindow) {
       // takes, the cursor in it (Sc gave SA 1.25E+308 and nothing
       // overstressed; the OD a bend radius "less than 1D"; the density no
       // weight at all).
-      {"scin", "1e308", "Fatal Error - Allow. Stress, Cold: value out of range (0 < value <= 100076 psi).", "scin", true},
-      {"SHin", "1e308", "Fatal Error - Allow. Stress, Hot: value out of range (0 < value <= 100076 psi).", "SHin", true},
+      {"scin", "1e308", "Fatal Error - Allow. Stress, Cold: value out of range (0 < value <= 55114.4 psi).", "scin", true},
+      {"SHin", "1e308", "Fatal Error - Allow. Stress, Hot: value out of range (0 < value <= 55114.4 psi).", "SHin", true},
       {"india", "1e308", "Fatal Error - Outside Dia.: value out of range (0 <= value <= 196.85 in.).", "india", true},
       {"pwgt", "1e308", "Fatal Error - Pipe Mass: value out of range (0, or 56.1852 <= value <= 1248.55 lb/ft3).", "pwgt", true},
       {"fwgt", "1e15", "Fatal Error - Fluid Mass: value out of range (0 <= value <= 873.991 lb/ft3).", "fwgt", true},
