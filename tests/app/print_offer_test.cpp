@@ -483,25 +483,39 @@ class PrintingWindow : public kit::Form {
     resize(300, 200);
     print = new QPushButton(QStringLiteral("Print"), this);
     print->setGeometry(100, 80, 100, 40);
+    note = new QLineEdit(this);
+    note->setGeometry(100, 20, 100, 24);
     connect(print, &QPushButton::clicked, this, [this] {
       ++prints;
       Printdata::open(QStringLiteral("apipump"));
     });
   }
   QPushButton* print;
+  QLineEdit* note;
   int prints = 0;
 };
 
-// Keys typed and a second click on the module's Print while the print
-// service keeps the report waiting are refused as they come, never
-// delivered after the wait: the printer's refusal ("was not printed") stays
-// up until it is answered, the dialog offers the name it offers, and one job
-// was sent. The input goes through Qt's window-system entry, as a keyboard's
-// and a mouse's do.
+// Keys typed into the module's field, Return, and a second click on its
+// Print while the print service keeps the report waiting, queued as a real
+// keyboard's and mouse's are for the event loop to deliver: the wait takes
+// them and refuses them there, and none lands after it, whether a message
+// follows (the printer refused: its message stays up until answered, the
+// dialog offers the name it offers) or nothing does (the printer took the
+// report). One job was sent either way, and nothing was printed twice.
 TEST_F(PrintOffer, KeysAndClicksDuringThePrintWaitAreNotReplayed) {
-  testkit::FakePrintService::Use slow;
-  slow->stallSubmit = true;
-  slow->job = {false, 0, QStringLiteral("Destination \"Office\" is not accepting jobs.")};
+  const QString refused = QStringLiteral(
+      "The report \"Pump report\" was not printed.\nThe printer \"Office\" did not accept the report (Destination "
+      "\"Office\" is not accepting jobs).");
+  const struct {
+    const char* what;
+    bool taken;
+    QString boxes;  // every box that showed, in order
+  } cases[] = {
+      {"the printer refuses the report", false,
+       refused + QStringLiteral("\nIt can be saved as a PDF file instead. | ") + refused +
+           QStringLiteral(" Printing cancelled: no file was chosen for the report.")},
+      {"the printer takes the report", true, {}},
+  };
   kit::PagePrinter::setServiceWait(5000);
   app::installPdfChooser();
   const QString userdir = app::mainMenu()->userdir();
@@ -511,49 +525,51 @@ TEST_F(PrintOffer, KeysAndClicksDuringThePrintWaitAreNotReplayed) {
     kit::printer().page().print(QStringLiteral("Body of the report"));
     app::endReportPage();
   });
-  auto* module = kit::form<PrintingWindow>();
-  module->move(40, 40);
-  module->show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(module));
-  testkit::activate(module);
-  testkit::click(module->print);
-  QPointer<Printdata> titles = kit::Forms::find<Printdata>();
-  ASSERT_TRUE(titles && titles->isVisible());
-  // The title dialog hides as it prints; the busy window shows over the
-  // window that printed, away from its Print.
-  titles->move(module->geometry().right() + 40, 40);
-  bool pressed = false;
-  QTimer watch;
-  watch.setInterval(10);
-  QObject::connect(&watch, &QTimer::timeout, [&] {
-    if (pressed || slow->submits == 0) return;
-    pressed = true;
-    testkit::typeAsWindowSystem(module, QStringLiteral("zz"), Qt::Key_Return);
-    testkit::clickAsWindowSystem(module->print);
-    QTimer::singleShot(300, [&] { slow->release(); });
-  });
-  watch.start();
-  DialogScript script;  // the dialog is cancelled
-  script.run([&] { testkit::click(kit::control<QPushButton>(titles, "Command1")); });
-  watch.stop();
-  QTest::qWait(300);
-  EXPECT_TRUE(pressed);
-  EXPECT_EQ(slow->submits, 1);
-  EXPECT_EQ(module->prints, 1);
-  EXPECT_FALSE(titles && titles->isVisible()) << "the second click opened the title dialog again";
-  EXPECT_EQ(script.offered, QStringLiteral("Pump report.pdf"));
-  const QString refused = QStringLiteral(
-      "The report \"Pump report\" was not printed.\nThe printer \"Office\" did not accept the report (Destination "
-      "\"Office\" is not accepting jobs).");
-  EXPECT_EQ(script.boxes.join(" | ").toStdString(),
-            (refused + QStringLiteral("\nIt can be saved as a PDF file instead. | ") + refused +
-             QStringLiteral(" Printing cancelled: no file was chosen for the report."))
-                .toStdString());
-  EXPECT_EQ(script.answered, script.boxes) << "a box was answered by a key typed before it showed";
-  EXPECT_FALSE(kit::HandlerWait::open());
-  kit::Forms::unload(QStringLiteral("Printdata"));
-  kit::Forms::unload(module);
-  testkit::flushDeletes();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    testkit::FakePrintService::Use slow;
+    slow->stallSubmit = true;
+    if (!c.taken) slow->job = {false, 0, QStringLiteral("Destination \"Office\" is not accepting jobs.")};
+    auto* module = kit::form<PrintingWindow>();
+    module->move(40, 40);
+    module->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(module));
+    testkit::activate(module);
+    testkit::click(module->print);
+    QPointer<Printdata> titles = kit::Forms::find<Printdata>();
+    ASSERT_TRUE(titles && titles->isVisible());
+    // The title dialog hides as it prints; the busy window shows over the
+    // window that printed, away from its Print.
+    titles->move(module->geometry().right() + 40, 40);
+    module->note->setFocus();  // where the keys go once the module is active again
+    bool pressed = false;
+    QTimer watch;
+    watch.setInterval(10);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+      if (pressed || slow->submits == 0) return;
+      pressed = true;
+      testkit::typeAsWindowSystem(module, QStringLiteral("zz"), Qt::Key_Return, testkit::Delivery::Queued);
+      testkit::clickAsWindowSystem(module->print, testkit::Delivery::Queued);
+      QTimer::singleShot(300, [&] { slow->release(); });
+    });
+    watch.start();
+    DialogScript script;  // the dialog is cancelled
+    script.run([&] { testkit::click(kit::control<QPushButton>(titles, "Command1")); });
+    watch.stop();
+    QTest::qWait(300);
+    EXPECT_TRUE(pressed);
+    EXPECT_EQ(slow->submits, 1);
+    EXPECT_EQ(module->prints, 1);
+    EXPECT_FALSE(titles && titles->isVisible()) << "the second click opened the title dialog again";
+    EXPECT_EQ(module->note->text().toStdString(), "");
+    EXPECT_EQ(script.offered, c.taken ? QString() : QStringLiteral("Pump report.pdf"));
+    EXPECT_EQ(script.boxes.join(" | ").toStdString(), c.boxes.toStdString());
+    EXPECT_EQ(script.answered, script.boxes) << "a box was answered by a key typed before it showed";
+    EXPECT_FALSE(kit::HandlerWait::open());
+    kit::Forms::unload(QStringLiteral("Printdata"));
+    kit::Forms::unload(module);
+    testkit::flushDeletes();
+  }
   Printdata::setReport(QStringLiteral("apipump"), {});
   app::mainMenu()->setUserdir(userdir);
 }

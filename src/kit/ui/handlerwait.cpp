@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "kit/ui/covered.h"
+#include "kit/userinput.h"
 
 namespace kit {
 namespace {
@@ -235,27 +236,6 @@ void beginModalWait(QWidget* window) {
   auto wait = std::make_unique<HandlerWait>(window);
   m.push_back({window, std::move(wait),
                QObject::connect(window, &QObject::destroyed, qApp, [window] { endModalWait(window); })});
-}
-
-bool isUserInput(QEvent::Type t) {
-  switch (t) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::Wheel:
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-    case QEvent::ShortcutOverride:
-    case QEvent::InputMethod:
-    case QEvent::ContextMenu:
-    case QEvent::TouchBegin:
-    case QEvent::TouchUpdate:
-    case QEvent::TouchEnd:
-    case QEvent::TabletPress:
-    case QEvent::TabletRelease:
-    case QEvent::NativeGesture: return true;
-    default: return false;
-  }
 }
 
 // Clicks, keys and shortcuts that reach a covered window are refused, and
