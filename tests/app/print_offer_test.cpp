@@ -4,7 +4,10 @@
 // over the program while the print service keeps the report waiting.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QFileDialog>
@@ -432,6 +435,108 @@ TEST_F(PdfDialog, NothingRunsBehindTheReplaceQuestionAndTheFileConfirmedIsWritte
   EXPECT_EQ(script.boxes.join(" | ").toStdString(), "existing.pdf already exists.\nDo you want to replace it?");
   EXPECT_EQ(testkit::folderEntries(dir_), "existing.pdf");
   EXPECT_TRUE(testkit::pdfText(existing).contains(QStringLiteral("Body of the report")));
+  EXPECT_FALSE(kit::HandlerWait::open());
+}
+
+// What the dialog shows under its "already exists" question, as read back.
+struct DialogState {
+  QString name, folder;
+  QStringList listed, side;  // the rows selected in the file list and the sidebar
+  QString lookIn;             // the look-in list's folder
+  bool lookInOpen = false;
+
+  static QStringList selected(const QAbstractItemView* v) {
+    QStringList rows;
+    for (const QModelIndex& i : v->selectionModel()->selectedIndexes())
+      if (i.column() == 0) rows << i.data().toString();
+    rows.sort();
+    return rows;
+  }
+  static DialogState of(QFileDialog* d) {
+    auto* lookIn = d->findChild<QComboBox*>(QStringLiteral("lookInCombo"));
+    return {d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text(), d->directory().path(),
+            selected(d->findChild<QAbstractItemView*>(QStringLiteral("listView"))),
+            selected(d->findChild<QAbstractItemView*>(QStringLiteral("sidebar"))), lookIn->currentText(),
+            lookIn->view()->isVisible()};
+  }
+  std::string text() const {
+    return QStringLiteral("name %1, folder %2, listed [%3], side [%4], look in %5%6")
+        .arg(name, folder, listed.join(QLatin1Char(',')), side.join(QLatin1Char(',')), lookIn,
+             lookInOpen ? QStringLiteral(" open") : QString())
+        .toStdString();
+  }
+};
+
+// Behind the dialog's "already exists" question nothing in the dialog can be
+// chosen or written through the accessibility interface, as a screen reader,
+// voice control or any automation would: the confirmed file's row unselected
+// by its own toggle, another file's row selected through the list's table, a
+// place of the sidebar, a folder of the look-in list, the look-in list
+// opened, a name written into the name box. The dialog shows what it showed,
+// its name box never changed, and after Yes the report is in the file
+// confirmed; the other file is untouched.
+TEST_F(PdfDialog, NothingChosenOrWrittenThroughTheAccessibilityInterfaceBehindTheReplaceQuestion) {
+  const QString existing = dir_ + QStringLiteral("/existing.pdf");
+  const QString other = dir_ + QStringLiteral("/other.pdf");
+  testkit::writeBytes(existing, "earlier report");
+  testkit::writeBytes(other, "another report");
+  DialogState before, after;
+  QStringList lookInRows{QStringLiteral("not read")};
+  int nameChanges = 0;
+  QStringList missing;  // what the accessibility interface did not offer
+  DialogScript script;
+  script.name = QStringLiteral("existing.pdf");
+  script.behind = [&](QFileDialog* d) {
+    before = DialogState::of(d);
+    auto* name = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    QObject::connect(name, &QLineEdit::textChanged, d, [&] { ++nameChanges; });
+    const auto table = [&](QWidget* w, const char* what) -> QAccessibleTableInterface* {
+      QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+      if (!a || !a->tableInterface()) missing << QLatin1String(what);
+      return a ? a->tableInterface() : nullptr;
+    };
+    auto* list = d->findChild<QAbstractItemView*>(QStringLiteral("listView"));
+    // The list's first row is the confirmed file's: its toggle unselects it.
+    QAccessibleInterface* first = QAccessible::queryAccessibleInterface(list)->child(0);
+    if (first && first->text(QAccessible::Name) == QLatin1String("existing.pdf") && first->actionInterface())
+      first->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    else missing << QStringLiteral("the confirmed file's toggle");
+    const QModelIndexList others = list->model()->match(list->model()->index(0, 0, list->rootIndex()),
+                                                        Qt::DisplayRole, QStringLiteral("other.pdf"), 1,
+                                                        Qt::MatchExactly);
+    if (QAccessibleTableInterface* t = table(list, "the file list's table"); t && !others.isEmpty())
+      t->selectRow(others.first().row());
+    if (QAccessibleTableInterface* t = table(d->findChild<QAbstractItemView*>(QStringLiteral("sidebar")), "the sidebar's table"))
+      t->selectRow(0);
+    // The look-in list's row selected, then the list dropped down (the
+    // drop-down marks the folder shown: read before).
+    auto* lookIn = d->findChild<QComboBox*>(QStringLiteral("lookInCombo"));
+    QAccessibleInterface* lookInAccessible = QAccessible::queryAccessibleInterface(lookIn);
+    QAccessibleInterface* lookInList = lookInAccessible ? lookInAccessible->child(0) : nullptr;
+    if (lookInList && lookInList->tableInterface() && lookInList->object() == lookIn->view())
+      lookInList->tableInterface()->selectRow(0);
+    else missing << QStringLiteral("the look-in list's table");
+    lookInRows = DialogState::selected(lookIn->view());
+    if (QAccessibleInterface* a = QAccessible::queryAccessibleInterface(lookIn); a && a->actionInterface())
+      a->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
+    else missing << QStringLiteral("the look-in list's drop-down");
+    if (QAccessibleInterface* a = QAccessible::queryAccessibleInterface(name); a && a->editableTextInterface())
+      a->editableTextInterface()->insertText(0, QStringLiteral("zz"));
+    else missing << QStringLiteral("the name box's text");
+    // Read back once anything the presses started has run, the question still up.
+    QTimer::singleShot(200, d, [&, d] { after = DialogState::of(d); });
+  };
+  script.run([this] { EXPECT_TRUE(report(QStringLiteral("Tee report"))); });
+  EXPECT_TRUE(missing.isEmpty()) << missing.join(QStringLiteral(", ")).toStdString();
+  EXPECT_EQ(script.boxes.join(" | ").toStdString(), "existing.pdf already exists.\nDo you want to replace it?");
+  EXPECT_EQ(before.listed, QStringList{QStringLiteral("existing.pdf")});
+  EXPECT_EQ(after.text(), before.text());
+  EXPECT_EQ(lookInRows.join(QLatin1Char(',')).toStdString(), "");
+  EXPECT_EQ(nameChanges, 0);
+  EXPECT_TRUE(testkit::pdfText(existing).contains(QStringLiteral("Body of the report")));
+  QFile kept(other);
+  ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+  EXPECT_EQ(kept.readAll(), QByteArray("another report"));
   EXPECT_FALSE(kit::HandlerWait::open());
 }
 
