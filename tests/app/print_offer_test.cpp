@@ -495,11 +495,18 @@ TEST_F(PdfDialog, NothingChosenOrWrittenThroughTheAccessibilityInterfaceBehindTh
       if (!a || !a->tableInterface()) missing << QLatin1String(what);
       return a ? a->tableInterface() : nullptr;
     };
-    auto* list = d->findChild<QAbstractItemView*>(QStringLiteral("listView"));
-    // The list's first row is the confirmed file's: its toggle unselects it.
-    QAccessibleInterface* first = QAccessible::queryAccessibleInterface(list)->child(0);
-    if (first && first->text(QAccessible::Name) == QLatin1String("existing.pdf") && first->actionInterface())
-      first->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    // The file list as it shows (details, or the plain list).
+    auto* list = d->findChild<QAbstractItemView*>(
+        d->viewMode() == QFileDialog::Detail ? QStringLiteral("treeView") : QStringLiteral("listView"));
+    ASSERT_TRUE(list->isVisible());
+    // The confirmed file's row: its toggle unselects it.
+    QAccessibleInterface* confirmed = nullptr;
+    QAccessibleInterface* listAccessible = QAccessible::queryAccessibleInterface(list);
+    for (int i = 0; !confirmed && i < listAccessible->childCount(); ++i)
+      if (QAccessibleInterface* c = listAccessible->child(i); c && c->text(QAccessible::Name) == "existing.pdf")
+        confirmed = c;
+    if (confirmed && confirmed->actionInterface())
+      confirmed->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
     else missing << QStringLiteral("the confirmed file's toggle");
     const QModelIndexList others = list->model()->match(list->model()->index(0, 0, list->rootIndex()),
                                                         Qt::DisplayRole, QStringLiteral("other.pdf"), 1,

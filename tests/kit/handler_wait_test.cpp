@@ -376,12 +376,16 @@ TEST(HandlerWait, QtItemViewsBehindTheQuestionTakeNoSelection) {
       pickFirst();
       runs = 0;
       std::string during;
+      bool heardPicked = false;  // a screen reader still hears the picked row as selected
       const testkit::WaitedPress run = testkit::actDuringWait([f] { testkit::click(f->ask); }, [&] {
+        QAccessibleInterface* picked = cellOf(v, QStringLiteral("One"));
+        heardPicked = picked && picked->state().selected;
         action.act(v);
         during = rows(v);
       });
       EXPECT_EQ(run.answered, QStringList{QStringLiteral("Go on ?")});
       EXPECT_EQ(runs, 0);
+      EXPECT_TRUE(heardPicked);
       if (action.refusedAtOnce) EXPECT_EQ(during, "One");
       EXPECT_EQ(rows(v), "One");
       EXPECT_EQ(v->selectionMode(), QAbstractItemView::ExtendedSelection);
