@@ -2,7 +2,7 @@
 # Installs the Debian 12 packages the build, the program and the tests need,
 # when any is missing.
 set -euo pipefail
-pkgs=(g++ lld cmake ninja-build ccache pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
+pkgs=(g++ lld cmake ninja-build ccache pkg-config qt6-base-dev qt6-base-dev-tools qt6-base-private-dev libgl-dev
       libcups2-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation poppler-utils
       xvfb xauth)
 missing=()

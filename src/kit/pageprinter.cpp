@@ -18,6 +18,7 @@
 #include "kit/atomicfile.h"
 #include "kit/twips.h"
 #include "kit/units.h"
+#include "kit/userinput.h"
 
 namespace kit {
 namespace {
@@ -33,7 +34,7 @@ PagePrinter::BusyView& busyView() {
   static PagePrinter::BusyView v;
   return v;
 }
-PagePrinter::WaitHold& waitHold() {
+PagePrinter::WaitHold& installedHold() {
   static PagePrinter::WaitHold h;
   return h;
 }
@@ -66,18 +67,28 @@ constexpr int kPdfResolution = 1200;
 constexpr double kDefaultFontPoints = 10.0;
 
 // While the print service is waited for, no window closes: the handler that
-// printed is still running.
-class CloseGuard : public QObject {
+// printed is still running. Where no wait hold refuses the user's clicks and
+// keys, this refuses them all, shortcuts with them: input held back would be
+// delivered once the wait ends (a Return typed meanwhile would answer the
+// message that follows, a second click on Print print again).
+class WaitGuard : public QObject {
+ public:
+  explicit WaitGuard(bool refuseInput) : refuseInput_(refuseInput) {}
+
  protected:
   bool eventFilter(QObject*, QEvent* e) override {
+    if (refuseInput_ && (isUserInput(e->type()) || e->type() == QEvent::Shortcut)) return true;
     if (e->type() != QEvent::Close) return false;
     e->ignore();
     return true;
   }
+
+ private:
+  bool refuseInput_;
 };
 
 // Runs `call` on a worker thread and keeps the event loop running, user input
-// refused by the wait hold (or held back where none is installed), until it
+// refused (by the wait hold, or here where none is installed), until it
 // returns or serviceWait() has passed; none in that case. The worker is left
 // to finish on its own, its wait given up; a worker that committed first (a
 // job being released to the printer) is waited for.
@@ -103,9 +114,9 @@ std::optional<R> awaitService(const QString& busyText, std::function<R(ServiceWa
   clock.start();
   const auto over = [&] { return shared->done || (clock.hasExpired(waitMs()) && shared->wait.giveUp()); };
   if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
-    const std::shared_ptr<void> held = waitHold() ? waitHold()() : nullptr;
+    const std::shared_ptr<void> held = installedHold() ? installedHold()() : nullptr;
     QGuiApplication::setOverrideCursor(QCursor(Qt::BusyCursor));
-    CloseGuard guard;
+    WaitGuard guard(!held);
     QCoreApplication::instance()->installEventFilter(&guard);
     bool shown = false;
     QEventLoop loop;
@@ -119,10 +130,9 @@ std::optional<R> awaitService(const QString& busyText, std::function<R(ServiceWa
       }
     });
     poll.start();
-    // Input held back would be delivered once the wait ends (a Return typed
-    // meanwhile would answer the message that follows, a second click on
-    // Print print again): under a hold it comes now and is refused.
-    loop.exec(held ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
+    // Input comes now and is refused, never held back (ExcludeUserInputEvents)
+    // to land after the wait.
+    loop.exec();
     if (shown) busyView()(QString());
     QGuiApplication::restoreOverrideCursor();
   } else {
@@ -192,7 +202,8 @@ void PagePrinter::setPdfChooser(PdfChooser c) {
 }
 void PagePrinter::setPdfOffer(PdfOfferChooser c) { chooser() = std::move(c); }
 void PagePrinter::setBusyView(BusyView v) { busyView() = std::move(v); }
-void PagePrinter::setWaitHold(WaitHold h) { waitHold() = std::move(h); }
+void PagePrinter::setWaitHold(WaitHold h) { installedHold() = std::move(h); }
+PagePrinter::WaitHold PagePrinter::waitHold() { return installedHold(); }
 void PagePrinter::setJobNotice(JobNotice n) { jobNotice() = std::move(n); }
 void PagePrinter::setServiceWait(int ms) { waitMs() = ms; }
 int PagePrinter::serviceWait() { return waitMs(); }

@@ -91,10 +91,11 @@ class PagePrinter {
   // the wait (a second Print pressed through the accessibility interface)
   // and defers the destruction of any window unloaded in that time until the
   // printing handler has resumed. The hold refuses the user's clicks and keys
-  // to those windows as they come; with no hold installed they are held back
-  // until the wait ends.
+  // to those windows as they come; with no hold installed every click, key
+  // and shortcut is refused while the wait lasts. None is delivered after it.
   using WaitHold = std::function<std::shared_ptr<void>()>;
   static void setWaitHold(WaitHold hold);
+  static WaitHold waitHold();
   // Told, once the wait is over, what the print service said of a job whose
   // answer came too late or was lost, when it then said the job was
   // completed, printing or waiting to print: the report went to the printer.

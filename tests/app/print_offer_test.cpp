@@ -4,7 +4,10 @@
 // over the program while the print service keeps the report waiting.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QFileDialog>
@@ -435,6 +438,115 @@ TEST_F(PdfDialog, NothingRunsBehindTheReplaceQuestionAndTheFileConfirmedIsWritte
   EXPECT_FALSE(kit::HandlerWait::open());
 }
 
+// What the dialog shows under its "already exists" question, as read back.
+struct DialogState {
+  QString name, folder;
+  QStringList listed, side;  // the rows selected in the file list and the sidebar
+  QString lookIn;             // the look-in list's folder
+  bool lookInOpen = false;
+
+  static QStringList selected(const QAbstractItemView* v) {
+    QStringList rows;
+    for (const QModelIndex& i : v->selectionModel()->selectedIndexes())
+      if (i.column() == 0) rows << i.data().toString();
+    rows.sort();
+    return rows;
+  }
+  static DialogState of(QFileDialog* d) {
+    auto* lookIn = d->findChild<QComboBox*>(QStringLiteral("lookInCombo"));
+    return {d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text(), d->directory().path(),
+            selected(d->findChild<QAbstractItemView*>(QStringLiteral("listView"))),
+            selected(d->findChild<QAbstractItemView*>(QStringLiteral("sidebar"))), lookIn->currentText(),
+            lookIn->view()->isVisible()};
+  }
+  std::string text() const {
+    return QStringLiteral("name %1, folder %2, listed [%3], side [%4], look in %5%6")
+        .arg(name, folder, listed.join(QLatin1Char(',')), side.join(QLatin1Char(',')), lookIn,
+             lookInOpen ? QStringLiteral(" open") : QString())
+        .toStdString();
+  }
+};
+
+// Behind the dialog's "already exists" question nothing in the dialog can be
+// chosen or written through the accessibility interface, as a screen reader,
+// voice control or any automation would: the confirmed file's row unselected
+// by its own toggle, another file's row selected through the list's table, a
+// place of the sidebar, a folder of the look-in list, the look-in list
+// opened, a name written into the name box. The dialog shows what it showed,
+// its name box never changed, and after Yes the report is in the file
+// confirmed; the other file is untouched.
+TEST_F(PdfDialog, NothingChosenOrWrittenThroughTheAccessibilityInterfaceBehindTheReplaceQuestion) {
+  const QString existing = dir_ + QStringLiteral("/existing.pdf");
+  const QString other = dir_ + QStringLiteral("/other.pdf");
+  testkit::writeBytes(existing, "earlier report");
+  testkit::writeBytes(other, "another report");
+  DialogState before, after;
+  QStringList lookInRows{QStringLiteral("not read")};
+  int nameChanges = 0;
+  QStringList missing;  // what the accessibility interface did not offer
+  DialogScript script;
+  script.name = QStringLiteral("existing.pdf");
+  script.behind = [&](QFileDialog* d) {
+    before = DialogState::of(d);
+    auto* name = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    QObject::connect(name, &QLineEdit::textChanged, d, [&] { ++nameChanges; });
+    const auto table = [&](QWidget* w, const char* what) -> QAccessibleTableInterface* {
+      QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+      if (!a || !a->tableInterface()) missing << QLatin1String(what);
+      return a ? a->tableInterface() : nullptr;
+    };
+    // The file list as it shows (details, or the plain list).
+    auto* list = d->findChild<QAbstractItemView*>(
+        d->viewMode() == QFileDialog::Detail ? QStringLiteral("treeView") : QStringLiteral("listView"));
+    ASSERT_TRUE(list->isVisible());
+    // The confirmed file's row: its toggle unselects it.
+    QAccessibleInterface* confirmed = nullptr;
+    QAccessibleInterface* listAccessible = QAccessible::queryAccessibleInterface(list);
+    for (int i = 0; !confirmed && i < listAccessible->childCount(); ++i)
+      if (QAccessibleInterface* c = listAccessible->child(i); c && c->text(QAccessible::Name) == "existing.pdf")
+        confirmed = c;
+    if (confirmed && confirmed->actionInterface())
+      confirmed->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    else missing << QStringLiteral("the confirmed file's toggle");
+    const QModelIndexList others = list->model()->match(list->model()->index(0, 0, list->rootIndex()),
+                                                        Qt::DisplayRole, QStringLiteral("other.pdf"), 1,
+                                                        Qt::MatchExactly);
+    if (QAccessibleTableInterface* t = table(list, "the file list's table"); t && !others.isEmpty())
+      t->selectRow(others.first().row());
+    if (QAccessibleTableInterface* t = table(d->findChild<QAbstractItemView*>(QStringLiteral("sidebar")), "the sidebar's table"))
+      t->selectRow(0);
+    // The look-in list's row selected, then the list dropped down (the
+    // drop-down marks the folder shown: read before).
+    auto* lookIn = d->findChild<QComboBox*>(QStringLiteral("lookInCombo"));
+    QAccessibleInterface* lookInAccessible = QAccessible::queryAccessibleInterface(lookIn);
+    QAccessibleInterface* lookInList = lookInAccessible ? lookInAccessible->child(0) : nullptr;
+    if (lookInList && lookInList->tableInterface() && lookInList->object() == lookIn->view())
+      lookInList->tableInterface()->selectRow(0);
+    else missing << QStringLiteral("the look-in list's table");
+    lookInRows = DialogState::selected(lookIn->view());
+    if (QAccessibleInterface* a = QAccessible::queryAccessibleInterface(lookIn); a && a->actionInterface())
+      a->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
+    else missing << QStringLiteral("the look-in list's drop-down");
+    if (QAccessibleInterface* a = QAccessible::queryAccessibleInterface(name); a && a->editableTextInterface())
+      a->editableTextInterface()->insertText(0, QStringLiteral("zz"));
+    else missing << QStringLiteral("the name box's text");
+    // Read back once anything the presses started has run, the question still up.
+    QTimer::singleShot(200, d, [&, d] { after = DialogState::of(d); });
+  };
+  script.run([this] { EXPECT_TRUE(report(QStringLiteral("Tee report"))); });
+  EXPECT_TRUE(missing.isEmpty()) << missing.join(QStringLiteral(", ")).toStdString();
+  EXPECT_EQ(script.boxes.join(" | ").toStdString(), "existing.pdf already exists.\nDo you want to replace it?");
+  EXPECT_EQ(before.listed, QStringList{QStringLiteral("existing.pdf")});
+  EXPECT_EQ(after.text(), before.text());
+  EXPECT_EQ(lookInRows.join(QLatin1Char(',')).toStdString(), "");
+  EXPECT_EQ(nameChanges, 0);
+  EXPECT_TRUE(testkit::pdfText(existing).contains(QStringLiteral("Body of the report")));
+  QFile kept(other);
+  ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+  EXPECT_EQ(kept.readAll(), QByteArray("another report"));
+  EXPECT_FALSE(kit::HandlerWait::open());
+}
+
 // A name that stands for a pipe or a folder is refused by name before any
 // question of replacing it; the dialog stays for another name (cancelled
 // here) and nothing under the name changes. A name typed without ".pdf" is
@@ -483,25 +595,39 @@ class PrintingWindow : public kit::Form {
     resize(300, 200);
     print = new QPushButton(QStringLiteral("Print"), this);
     print->setGeometry(100, 80, 100, 40);
+    note = new QLineEdit(this);
+    note->setGeometry(100, 20, 100, 24);
     connect(print, &QPushButton::clicked, this, [this] {
       ++prints;
       Printdata::open(QStringLiteral("apipump"));
     });
   }
   QPushButton* print;
+  QLineEdit* note;
   int prints = 0;
 };
 
-// Keys typed and a second click on the module's Print while the print
-// service keeps the report waiting are refused as they come, never
-// delivered after the wait: the printer's refusal ("was not printed") stays
-// up until it is answered, the dialog offers the name it offers, and one job
-// was sent. The input goes through Qt's window-system entry, as a keyboard's
-// and a mouse's do.
+// Keys typed into the module's field, Return, and a second click on its
+// Print while the print service keeps the report waiting, queued as a real
+// keyboard's and mouse's are for the event loop to deliver: the wait takes
+// them and refuses them there, and none lands after it, whether a message
+// follows (the printer refused: its message stays up until answered, the
+// dialog offers the name it offers) or nothing does (the printer took the
+// report). One job was sent either way, and nothing was printed twice.
 TEST_F(PrintOffer, KeysAndClicksDuringThePrintWaitAreNotReplayed) {
-  testkit::FakePrintService::Use slow;
-  slow->stallSubmit = true;
-  slow->job = {false, 0, QStringLiteral("Destination \"Office\" is not accepting jobs.")};
+  const QString refused = QStringLiteral(
+      "The report \"Pump report\" was not printed.\nThe printer \"Office\" did not accept the report (Destination "
+      "\"Office\" is not accepting jobs).");
+  const struct {
+    const char* what;
+    bool taken;
+    QString boxes;  // every box that showed, in order
+  } cases[] = {
+      {"the printer refuses the report", false,
+       refused + QStringLiteral("\nIt can be saved as a PDF file instead. | ") + refused +
+           QStringLiteral(" Printing cancelled: no file was chosen for the report.")},
+      {"the printer takes the report", true, {}},
+  };
   kit::PagePrinter::setServiceWait(5000);
   app::installPdfChooser();
   const QString userdir = app::mainMenu()->userdir();
@@ -511,49 +637,51 @@ TEST_F(PrintOffer, KeysAndClicksDuringThePrintWaitAreNotReplayed) {
     kit::printer().page().print(QStringLiteral("Body of the report"));
     app::endReportPage();
   });
-  auto* module = kit::form<PrintingWindow>();
-  module->move(40, 40);
-  module->show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(module));
-  testkit::activate(module);
-  testkit::click(module->print);
-  QPointer<Printdata> titles = kit::Forms::find<Printdata>();
-  ASSERT_TRUE(titles && titles->isVisible());
-  // The title dialog hides as it prints; the busy window shows over the
-  // window that printed, away from its Print.
-  titles->move(module->geometry().right() + 40, 40);
-  bool pressed = false;
-  QTimer watch;
-  watch.setInterval(10);
-  QObject::connect(&watch, &QTimer::timeout, [&] {
-    if (pressed || slow->submits == 0) return;
-    pressed = true;
-    testkit::typeAsWindowSystem(module, QStringLiteral("zz"), Qt::Key_Return);
-    testkit::clickAsWindowSystem(module->print);
-    QTimer::singleShot(300, [&] { slow->release(); });
-  });
-  watch.start();
-  DialogScript script;  // the dialog is cancelled
-  script.run([&] { testkit::click(kit::control<QPushButton>(titles, "Command1")); });
-  watch.stop();
-  QTest::qWait(300);
-  EXPECT_TRUE(pressed);
-  EXPECT_EQ(slow->submits, 1);
-  EXPECT_EQ(module->prints, 1);
-  EXPECT_FALSE(titles && titles->isVisible()) << "the second click opened the title dialog again";
-  EXPECT_EQ(script.offered, QStringLiteral("Pump report.pdf"));
-  const QString refused = QStringLiteral(
-      "The report \"Pump report\" was not printed.\nThe printer \"Office\" did not accept the report (Destination "
-      "\"Office\" is not accepting jobs).");
-  EXPECT_EQ(script.boxes.join(" | ").toStdString(),
-            (refused + QStringLiteral("\nIt can be saved as a PDF file instead. | ") + refused +
-             QStringLiteral(" Printing cancelled: no file was chosen for the report."))
-                .toStdString());
-  EXPECT_EQ(script.answered, script.boxes) << "a box was answered by a key typed before it showed";
-  EXPECT_FALSE(kit::HandlerWait::open());
-  kit::Forms::unload(QStringLiteral("Printdata"));
-  kit::Forms::unload(module);
-  testkit::flushDeletes();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    testkit::FakePrintService::Use slow;
+    slow->stallSubmit = true;
+    if (!c.taken) slow->job = {false, 0, QStringLiteral("Destination \"Office\" is not accepting jobs.")};
+    auto* module = kit::form<PrintingWindow>();
+    module->move(40, 40);
+    module->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(module));
+    testkit::activate(module);
+    testkit::click(module->print);
+    QPointer<Printdata> titles = kit::Forms::find<Printdata>();
+    ASSERT_TRUE(titles && titles->isVisible());
+    // The title dialog hides as it prints; the busy window shows over the
+    // window that printed, away from its Print.
+    titles->move(module->geometry().right() + 40, 40);
+    module->note->setFocus();  // where the keys go once the module is active again
+    bool pressed = false;
+    QTimer watch;
+    watch.setInterval(10);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+      if (pressed || slow->submits == 0) return;
+      pressed = true;
+      testkit::typeAsWindowSystem(module, QStringLiteral("zz"), Qt::Key_Return, testkit::Delivery::Queued);
+      testkit::clickAsWindowSystem(module->print, testkit::Delivery::Queued);
+      QTimer::singleShot(300, [&] { slow->release(); });
+    });
+    watch.start();
+    DialogScript script;  // the dialog is cancelled
+    script.run([&] { testkit::click(kit::control<QPushButton>(titles, "Command1")); });
+    watch.stop();
+    QTest::qWait(300);
+    EXPECT_TRUE(pressed);
+    EXPECT_EQ(slow->submits, 1);
+    EXPECT_EQ(module->prints, 1);
+    EXPECT_FALSE(titles && titles->isVisible()) << "the second click opened the title dialog again";
+    EXPECT_EQ(module->note->text().toStdString(), "");
+    EXPECT_EQ(script.offered, c.taken ? QString() : QStringLiteral("Pump report.pdf"));
+    EXPECT_EQ(script.boxes.join(" | ").toStdString(), c.boxes.toStdString());
+    EXPECT_EQ(script.answered, script.boxes) << "a box was answered by a key typed before it showed";
+    EXPECT_FALSE(kit::HandlerWait::open());
+    kit::Forms::unload(QStringLiteral("Printdata"));
+    kit::Forms::unload(module);
+    testkit::flushDeletes();
+  }
   Printdata::setReport(QStringLiteral("apipump"), {});
   app::mainMenu()->setUserdir(userdir);
 }

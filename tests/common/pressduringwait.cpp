@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <qpa/qwindowsysteminterface.h>
 #include <gtest/gtest.h>
 
 #include "kit/ui/control.h"
@@ -60,31 +61,47 @@ void pressAccessibly(QAbstractButton* button) {
   a->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
 }
 
-void clickAsWindowSystem(QWidget* control) {
+namespace {
+template <class Delivery>
+void mouseAsWindowSystem(QWindow* window, const QPointF& local, const QPointF& global, Qt::MouseButtons state,
+                         QEvent::Type type, ulong t) {
+  QWindowSystemInterface::handleMouseEvent<Delivery>(window, t, local, global, state, Qt::LeftButton, type);
+}
+template <class Delivery>
+void keyAsWindowSystem(QWindow* window, QEvent::Type type, int key, const QString& text) {
+  QWindowSystemInterface::handleKeyEvent<Delivery>(window, type, key, {}, text);
+}
+}  // namespace
+
+void clickAsWindowSystem(QWidget* control, Delivery delivery) {
   ASSERT_TRUE(control && control->isVisible());
   QWindow* window = control->window()->windowHandle();
   ASSERT_NE(window, nullptr);
   const QPoint global = control->mapToGlobal(control->rect().center());
   const QPointF local = window->mapFromGlobal(QPointF(global));
-  const int t = QTest::lastMouseTimestamp + 1000;
-  qt_handleMouseEvent(window, local, QPointF(global), Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress, {},
-                      t);
-  qt_handleMouseEvent(window, local, QPointF(global), {}, Qt::LeftButton, QEvent::MouseButtonRelease, {}, t + 60);
+  const ulong t = QTest::lastMouseTimestamp + 1000;
+  const auto send = delivery == Delivery::Now
+                        ? &mouseAsWindowSystem<QWindowSystemInterface::SynchronousDelivery>
+                        : &mouseAsWindowSystem<QWindowSystemInterface::AsynchronousDelivery>;
+  send(window, local, QPointF(global), Qt::LeftButton, QEvent::MouseButtonPress, t);
+  send(window, local, QPointF(global), {}, QEvent::MouseButtonRelease, t + 60);
   QTest::lastMouseTimestamp = t + 1000;
 }
 
-void typeAsWindowSystem(QWidget* window, const QString& text, Qt::Key key) {
+void typeAsWindowSystem(QWidget* window, const QString& text, Qt::Key key, Delivery delivery) {
   QWindow* to = window->window()->windowHandle();
   ASSERT_NE(to, nullptr);
+  const auto send = delivery == Delivery::Now ? &keyAsWindowSystem<QWindowSystemInterface::SynchronousDelivery>
+                                              : &keyAsWindowSystem<QWindowSystemInterface::AsynchronousDelivery>;
   for (QChar c : text) {
     const int code = c.toUpper().unicode();
-    qt_handleKeyEvent(to, QEvent::KeyPress, code, {}, QString(c));
-    qt_handleKeyEvent(to, QEvent::KeyRelease, code, {}, QString(c));
+    send(to, QEvent::KeyPress, code, QString(c));
+    send(to, QEvent::KeyRelease, code, QString(c));
   }
   if (key == Qt::Key_unknown) return;
   const QString keyText = key == Qt::Key_Return ? QStringLiteral("\r") : QString();
-  qt_handleKeyEvent(to, QEvent::KeyPress, key, {}, keyText);
-  qt_handleKeyEvent(to, QEvent::KeyRelease, key, {}, keyText);
+  send(to, QEvent::KeyPress, key, keyText);
+  send(to, QEvent::KeyRelease, key, keyText);
 }
 
 struct BoxAnswerer::Watch {

@@ -45,12 +45,20 @@ inline WaitedPress pressDuringWait(const std::function<void()>& start, QAbstract
 // about 100 ms later, as Qt animates it).
 void pressAccessibly(QAbstractButton* button);
 
+// How the window system hands its input to Qt: at once, or queued for the
+// event loop as a real keyboard's and mouse's are. Queued input is delivered
+// by the next event loop that takes user input; one that holds it back
+// (ExcludeUserInputEvents) leaves it queued for a later loop, where it would
+// land after the wait it was typed in.
+enum class Delivery { Now, Queued };
+
 // A click on the centre of `control` and keys typed (text, then `key` when
 // given) as the window system delivers them: each through Qt's window-system
 // entry to the window that shows the control, where a modal window blocks
 // them and the rule of waits meets them before a click moves the focus.
-void clickAsWindowSystem(QWidget* control);
-void typeAsWindowSystem(QWidget* window, const QString& text, Qt::Key key = Qt::Key_unknown);
+void clickAsWindowSystem(QWidget* control, Delivery delivery = Delivery::Now);
+void typeAsWindowSystem(QWidget* window, const QString& text, Qt::Key key = Qt::Key_unknown,
+                        Delivery delivery = Delivery::Now);
 
 // Message boxes (kit::msgBox with no handler, Qt's own) answered as they
 // show, while it lives: each box's text is kept, and the box is left up for

@@ -13,13 +13,18 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
+#include <QListView>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStandardItemModel>
+#include <QStringListModel>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QTreeView>
 #include <functional>
 
 #include "kit/ui/controls.h"
@@ -280,10 +285,122 @@ TEST(HandlerWait, ListRowChosenBehindTheQuestionPicksNothing) {
   testkit::flushDeletes();
 }
 
+// Qt's own item views behind the question (as in Qt's file dialog: a list,
+// a tree, a table), each with its first row picked, take no selection made
+// through the accessibility interface, and no handler of their selection
+// runs, then or after the answer: another row selected through the table or
+// by its cell's toggle is refused at once; the picked row unselected through
+// the table runs nothing and is picked again once the question is answered.
+// With no wait open the same action changes the selection.
+TEST(HandlerWait, QtItemViewsBehindTheQuestionTakeNoSelection) {
+  const auto rows = [](QAbstractItemView* v) {
+    QStringList picked;
+    for (const QModelIndex& i : v->selectionModel()->selectedIndexes())
+      if (i.column() == 0) picked << i.data().toString();
+    picked.sort();
+    return picked.join(QLatin1Char(',')).toStdString();
+  };
+  const struct {
+    const char* what;
+    std::function<QAbstractItemView*(QWidget*)> make;
+  } views[] = {
+      {"a list view",
+       [](QWidget* p) {
+         auto* v = new QListView(p);
+         v->setModel(new QStringListModel({QStringLiteral("One"), QStringLiteral("Two"), QStringLiteral("Three")}, v));
+         return static_cast<QAbstractItemView*>(v);
+       }},
+      {"a tree view",
+       [](QWidget* p) {
+         auto* v = new QTreeView(p);
+         auto* m = new QStandardItemModel(0, 2, v);
+         for (const char* r : {"One", "Two", "Three"})
+           m->appendRow({new QStandardItem(QLatin1String(r)), new QStandardItem(QStringLiteral("size"))});
+         v->setModel(m);
+         return static_cast<QAbstractItemView*>(v);
+       }},
+      {"a table widget",
+       [](QWidget* p) {
+         auto* v = new QTableWidget(3, 2, p);
+         int r = 0;
+         for (const char* t : {"One", "Two", "Three"}) v->setItem(r++, 0, new QTableWidgetItem(QLatin1String(t)));
+         v->setSelectionBehavior(QAbstractItemView::SelectRows);
+         return static_cast<QAbstractItemView*>(v);
+       }},
+  };
+  const auto cellOf = [](QAbstractItemView* v, const QString& text) -> QAccessibleInterface* {
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(v);
+    for (int i = 0; a && i < a->childCount(); ++i)
+      if (QAccessibleInterface* c = a->child(i); c && c->text(QAccessible::Name) == text) return c;
+    return nullptr;
+  };
+  const struct {
+    const char* what;
+    std::function<void(QAbstractItemView*)> act;
+    bool refusedAtOnce;
+  } actions[] = {
+      {"another row selected through the table",
+       [](QAbstractItemView* v) { QAccessible::queryAccessibleInterface(v)->tableInterface()->selectRow(2); }, true},
+      {"another row's toggle",
+       [cellOf](QAbstractItemView* v) {
+         QAccessibleInterface* c = cellOf(v, QStringLiteral("Three"));
+         ASSERT_TRUE(c && c->actionInterface());
+         c->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+       },
+       true},
+      {"the picked row unselected through the table",
+       [](QAbstractItemView* v) { QAccessible::queryAccessibleInterface(v)->tableInterface()->unselectRow(0); },
+       false},
+  };
+  for (const auto& view : views)
+    for (const auto& action : actions) {
+      SCOPED_TRACE(std::string(view.what) + ", " + action.what);
+      BehindForm* f = freshBehindForm();
+      QAbstractItemView* v = view.make(f);
+      v->setSelectionMode(QAbstractItemView::ExtendedSelection);
+      v->setGeometry(120, 0, 200, 120);
+      v->show();
+      const auto pickFirst = [v] {
+        v->selectionModel()->select(v->model()->index(0, 0),
+                                    QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+      };
+      pickFirst();
+      ASSERT_EQ(rows(v), "One");
+      int runs = 0;
+      QObject::connect(v->selectionModel(), &QItemSelectionModel::selectionChanged, f, [&runs] { ++runs; });
+      QObject::connect(v->selectionModel(), &QItemSelectionModel::currentChanged, f, [&runs] { ++runs; });
+      action.act(v);
+      EXPECT_NE(rows(v), "One") << "the action does not reach the view";
+      EXPECT_GT(runs, 0);
+
+      pickFirst();
+      runs = 0;
+      std::string during;
+      bool heardPicked = false;  // a screen reader still hears the picked row as selected
+      const testkit::WaitedPress run = testkit::actDuringWait([f] { testkit::click(f->ask); }, [&] {
+        QAccessibleInterface* picked = cellOf(v, QStringLiteral("One"));
+        heardPicked = picked && picked->state().selected;
+        action.act(v);
+        during = rows(v);
+      });
+      EXPECT_EQ(run.answered, QStringList{QStringLiteral("Go on ?")});
+      EXPECT_EQ(runs, 0);
+      EXPECT_TRUE(heardPicked);
+      if (action.refusedAtOnce) EXPECT_EQ(during, "One");
+      EXPECT_EQ(rows(v), "One");
+      EXPECT_EQ(v->selectionMode(), QAbstractItemView::ExtendedSelection);
+      EXPECT_FALSE(v->selectionModel()->signalsBlocked());
+    }
+  kit::Forms::unload(QString::fromLatin1(BehindForm::kName));
+  testkit::flushDeletes();
+}
+
 // A field behind the question takes no text written through the
 // accessibility interface (its change would close results, mark the window
-// changed); with no wait open the same text is taken.
-TEST(HandlerWait, FieldBehindTheQuestionTakesNoTextFromTheInterface) {
+// changed), nor the focus (it would have it once the question is answered,
+// its handlers run then); with no wait open the same text and focus are
+// taken.
+TEST(HandlerWait, FieldBehindTheQuestionTakesNoTextNorFocusFromTheInterface) {
   BehindForm* f = freshBehindForm();
   auto* field = new QLineEdit(QStringLiteral("100"), f);
   field->move(120, 40);
@@ -292,11 +409,14 @@ TEST(HandlerWait, FieldBehindTheQuestionTakesNoTextFromTheInterface) {
     QAccessibleInterface* a = QAccessible::queryAccessibleInterface(field);
     ASSERT_TRUE(a && a->editableTextInterface());
     a->editableTextInterface()->replaceText(0, 3, QStringLiteral("250"));
+    doAccessibly(field, QAccessibleActionInterface::setFocusAction());
   };
   testkit::actDuringWait([f] { testkit::click(f->ask); }, write);
   EXPECT_EQ(field->text().toStdString(), "100");
+  EXPECT_EQ(f->focusWidget(), f->ask);
   write();
   EXPECT_EQ(field->text().toStdString(), "250");
+  EXPECT_EQ(f->focusWidget(), field);
   kit::Forms::unload(QString::fromLatin1(BehindForm::kName));
   testkit::flushDeletes();
 }

@@ -152,18 +152,22 @@ TEST(MessageWindow, BoxRaisedAgainAfterEveryWindowShownOrRaisedWhileItWaits) {
   recorder.order = &order;
   qApp->installEventFilter(&recorder);
   bool active = false, boxLast = false, afterShown = false;
+  // Each stage is waited for on its condition, polled for up to 5 s.
+  constexpr int kPollMs = 10, kTries = 500;
   int tries = 0;
+  qsizetype raisedFrom = 0;  // where the raises of the windows put up begin in `order`
   std::function<void()> step;
   int stage = 0;
   step = [&] {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     // Up, and raised as it opened.
     if (!box || !order.contains(kit::kMsgTitle + QStringLiteral(" raised"))) {
-      if (++tries < 100) QTimer::singleShot(10, step);
+      if (++tries < kTries) QTimer::singleShot(kPollMs, step);
       return;
     }
     if (stage == 0) {
       // The results put up while the box waits, each raised as it shows.
+      raisedFrom = order.size();
       after = std::make_unique<QWidget>();
       after->setWindowTitle(QStringLiteral("Results shown after"));
       after->setGeometry(120, 120, 400, 300);
@@ -171,12 +175,20 @@ TEST(MessageWindow, BoxRaisedAgainAfterEveryWindowShownOrRaisedWhileItWaits) {
       after->raise();
       before.raise();
       stage = 1;
-      QTimer::singleShot(30, step);
+      tries = 0;
+      QTimer::singleShot(0, step);
       return;
     }
+    // The box raised again after both windows, and active.
+    const QStringList since = order.mid(raisedFrom);
     afterShown = after->isVisible();
     active = QApplication::activeWindow() == box;
-    boxLast = !order.isEmpty() && order.back() == kit::kMsgTitle + QStringLiteral(" raised");
+    boxLast = since.contains(QStringLiteral("Results shown before raised")) && !since.isEmpty() &&
+              since.back() == kit::kMsgTitle + QStringLiteral(" raised");
+    if (!(afterShown && active && boxLast) && ++tries < kTries) {
+      QTimer::singleShot(kPollMs, step);
+      return;
+    }
     QTest::keyClick(box, Qt::Key_Return);
   };
   QTimer::singleShot(0, step);

@@ -6,13 +6,16 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QLineEdit>
 #include <QPainter>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
 
 #include "fakeprintservice.h"
 #include "kit/pageprinter.h"
+#include "pressduringwait.h"
 #include "testkit.h"
 
 namespace printerqueue {
@@ -327,6 +330,50 @@ TEST_F(PrinterQueue, JobReleasedAsTheWaitEndsIsWaitedForAndPrinted) {
   EXPECT_TRUE(offers.empty());
   EXPECT_TRUE(service->submitReturned);
   EXPECT_FALSE(service->cancelled);
+}
+
+// With no wait hold installed (the page printer on its own), keys typed and
+// a click made while the service is waited for, queued as a real keyboard's
+// and mouse's are, are refused as the wait's event loop meets them: none is
+// held back to land once the report is printed.
+TEST_F(PrinterQueue, InputDuringTheWaitWithNoHoldIsRefusedNotDeliveredAfterIt) {
+  const kit::PagePrinter::WaitHold hold = kit::PagePrinter::waitHold();
+  kit::PagePrinter::setWaitHold({});
+  service->stallSubmit = true;
+  QWidget window;
+  window.setGeometry(40, 40, 300, 120);
+  auto* field = new QLineEdit(&window);
+  field->setGeometry(10, 10, 150, 24);
+  auto* button = new QPushButton(QStringLiteral("Again"), &window);
+  button->setGeometry(10, 50, 100, 30);
+  int returns = 0, clicks = 0;
+  QObject::connect(field, &QLineEdit::returnPressed, [&] { ++returns; });
+  QObject::connect(button, &QPushButton::clicked, [&] { ++clicks; });
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  testkit::activate(&window);
+  field->setFocus();
+  bool typed = false;
+  QTimer watch;
+  watch.setInterval(10);
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    if (typed || service->submits == 0) return;
+    typed = true;
+    testkit::typeAsWindowSystem(&window, QStringLiteral("zz"), Qt::Key_Return, testkit::Delivery::Queued);
+    testkit::clickAsWindowSystem(button, testkit::Delivery::Queued);
+    QTimer::singleShot(200, [&] { service->release(); });
+  });
+  watch.start();
+  EXPECT_EQ(printOne(QStringLiteral("Held report"), QStringLiteral("printed")), QString());
+  watch.stop();
+  QTest::qWait(200);
+  kit::PagePrinter::setWaitHold(hold);
+  EXPECT_TRUE(typed);
+  EXPECT_EQ(service->submits, 1);
+  EXPECT_EQ(field->text().toStdString(), "");
+  EXPECT_EQ(returns, 0);
+  EXPECT_EQ(clicks, 0);
+  EXPECT_TRUE(offers.empty());
 }
 
 }  // namespace printerqueue

@@ -48,6 +48,13 @@ class FieldAccessible : public QAccessibleWidget, public QAccessibleTextInterfac
     return s;
   }
 
+  // Focus given through the interface to a field a waiting handler covers
+  // would be its window's focus once the wait ends, its handlers run then.
+  void doAction(const QString& action) override {
+    if (HandlerWait::covers(edit())) return;
+    QAccessibleWidget::doAction(action);
+  }
+
   void setText(QAccessible::Text t, const QString& text) override {
     if (t != QAccessible::Value) {
       QAccessibleWidget::setText(t, text);

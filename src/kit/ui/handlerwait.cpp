@@ -1,11 +1,13 @@
 #include "kit/ui/handlerwait.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QItemSelectionModel>
 #include <QKeySequence>
 #include <QMenu>
 #include <QPointer>
@@ -21,6 +23,7 @@
 #include <vector>
 
 #include "kit/ui/covered.h"
+#include "kit/userinput.h"
 
 namespace kit {
 namespace {
@@ -237,27 +240,6 @@ void beginModalWait(QWidget* window) {
                QObject::connect(window, &QObject::destroyed, qApp, [window] { endModalWait(window); })});
 }
 
-bool isUserInput(QEvent::Type t) {
-  switch (t) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::Wheel:
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-    case QEvent::ShortcutOverride:
-    case QEvent::InputMethod:
-    case QEvent::ContextMenu:
-    case QEvent::TouchBegin:
-    case QEvent::TouchUpdate:
-    case QEvent::TouchEnd:
-    case QEvent::TabletPress:
-    case QEvent::TabletRelease:
-    case QEvent::NativeGesture: return true;
-    default: return false;
-  }
-}
-
 // Clicks, keys and shortcuts that reach a covered window are refused, and
 // dropped: nothing typed or clicked during a wait is delivered after it. A
 // window system's input is refused at the window it comes to, before a click
@@ -301,6 +283,112 @@ class WaitRule : public QObject {
   }
 };
 
+// The mouse and the keys are refused at a covered window, but the
+// accessibility interface selects and unselects the rows of an item view (a
+// list, a table, a tree: the program's own, or Qt's inside a file dialog)
+// through the view's selection model, and the window's handlers of a
+// selection (Qt's file dialog fills its name box) are connected to that
+// model before anything of ours could be. So while a wait covers its window
+// a view takes no selection (NoSelection: Qt's interface then selects
+// nothing), and its selection model tells no one of a change (an unselect,
+// which Qt's interface makes whatever the mode, runs no handler); once the
+// window is uncovered the selection is put back as it was, before the model
+// speaks again.
+struct HeldSelection {
+  QPointer<QItemSelectionModel> model;
+  QItemSelection selection;  // as it was: persistent indexes, kept through rows moved
+  QPersistentModelIndex current;
+  bool wasBlocked = false;
+  std::vector<std::pair<QPointer<QAbstractItemView>, QAbstractItemView::SelectionMode>> views;
+};
+
+std::vector<HeldSelection>& heldSelections() {
+  static std::vector<HeldSelection> h;
+  return h;
+}
+
+void releaseView(const std::pair<QPointer<QAbstractItemView>, QAbstractItemView::SelectionMode>& v) {
+  if (v.first) v.first->setSelectionMode(v.second);
+}
+
+void releaseSelection(const HeldSelection& h) {
+  for (const auto& v : h.views) releaseView(v);
+  QItemSelectionModel* m = h.model;
+  if (!m) return;
+  QModelIndexList was = h.selection.indexes(), now = m->selectedIndexes();
+  std::sort(was.begin(), was.end());
+  std::sort(now.begin(), now.end());
+  if (was != now || m->currentIndex() != QModelIndex(h.current)) {
+    QItemSelection back;
+    for (const QItemSelectionRange& r : h.selection)
+      if (r.isValid()) back.append(r);
+    m->select(back, QItemSelectionModel::ClearAndSelect);
+    m->setCurrentIndex(h.current, QItemSelectionModel::NoUpdate);
+    for (const auto& v : h.views)
+      if (v.first) v.first->viewport()->update();
+  }
+  m->blockSignals(h.wasBlocked);
+}
+
+void holdSelection(QAbstractItemView* v) {
+  auto& held = heldSelections();
+  QItemSelectionModel* m = v->selectionModel();
+  auto h = std::find_if(held.begin(), held.end(), [m](const HeldSelection& x) { return x.model == m; });
+  if (h == held.end()) {
+    held.push_back({m, m->selection(), m->currentIndex(), m->blockSignals(true), {}});
+    h = std::prev(held.end());
+  }
+  if (std::none_of(h->views.begin(), h->views.end(), [v](const auto& x) { return x.first == v; })) {
+    h->views.emplace_back(v, v->selectionMode());
+    v->setSelectionMode(QAbstractItemView::NoSelection);
+  }
+}
+
+// Holds the selection of every item view a wait covers now, and releases
+// those no wait covers any longer. Run as each wait opens and ends.
+void holdCoveredSelections() {
+  std::vector<QAbstractItemView*> covered;
+  if (!openCovers().empty() && qobject_cast<QApplication*>(QCoreApplication::instance()))
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+      QList<QAbstractItemView*> views = top->findChildren<QAbstractItemView*>();
+      if (auto* v = qobject_cast<QAbstractItemView*>(top)) views.append(v);
+      for (QAbstractItemView* v : views)
+        if (v->selectionModel() && HandlerWait::covers(v) && std::find(covered.begin(), covered.end(), v) == covered.end())
+          covered.push_back(v);
+    }
+  const auto isCovered = [&covered](const QAbstractItemView* v) {
+    return v && std::find(covered.begin(), covered.end(), v) != covered.end();
+  };
+  auto& held = heldSelections();
+  for (auto h = held.begin(); h != held.end();) {
+    auto& views = h->views;
+    for (auto v = views.begin(); v != views.end();) {
+      if (isCovered(v->first) && v->first->selectionModel() == h->model) {
+        ++v;
+      } else {
+        releaseView(*v);
+        v = views.erase(v);
+      }
+    }
+    if (!views.empty() && h->model) {
+      ++h;
+      continue;
+    }
+    releaseSelection(*h);
+    h = held.erase(h);
+  }
+  for (QAbstractItemView* v : covered) holdSelection(v);
+}
+
+// A view made while a wait covers its window (a drop-down's list is made as
+// the accessibility interface first asks for it) is held as the interface
+// is first asked for it: nothing reaches its rows before.
+QAccessibleInterface* heldViewAccessible(const QString&, QObject* o) {
+  if (auto* v = qobject_cast<QAbstractItemView*>(o); v && v->selectionModel() && HandlerWait::covers(v))
+    holdSelection(v);
+  return nullptr;
+}
+
 }  // namespace
 
 namespace detail {
@@ -309,12 +397,14 @@ void beginCover(const HandlerWait* wait, const QWidget* own) {
   if (qobject_cast<QApplication*>(QCoreApplication::instance()))
     for (QWidget* w : QApplication::topLevelWidgets()) c.windows.append(w);
   openCovers().push_back(std::move(c));
+  holdCoveredSelections();
 }
 
 void endCover(const HandlerWait* wait) {
   auto& covers = openCovers();
   covers.erase(std::remove_if(covers.begin(), covers.end(), [wait](const Cover& c) { return c.wait == wait; }),
                covers.end());
+  holdCoveredSelections();
 }
 }  // namespace detail
 
@@ -340,6 +430,7 @@ void installHandlerWaitRule() {
   if (!app) return;
   installed = true;
   QAccessible::installFactory(buttonAccessible);
+  QAccessible::installFactory(heldViewAccessible);
   app->installEventFilter(new WaitRule(app));
 }
 

@@ -22,6 +22,10 @@ namespace kit {
 //   window it drops from. Refused input is dropped, never delivered after
 //   the wait; the window system's is refused at the window it comes to,
 //   before a click could move the focus there.
+// - No item view there (a list, table or tree: the program's own, or Qt's
+//   inside a file dialog) takes a selection: the accessibility interface
+//   selects nothing in it, and a row it unselects runs no handler and is
+//   selected again once the wait ends; a field takes no text nor focus.
 // - The newest wait that names a window decides: a window waited on is
 //   usable under the waits around it, and covered by one opened inside it
 //   (a file dialog under its own question).
