@@ -15,11 +15,12 @@
 //   user does (a key or a click), however often the run draws it meanwhile.
 //   What appears at once is said in one breath: the failing verdicts (shown
 //   red) first, then the other verdicts, then the notes, each group window
-//   by window, top to bottom and left to right; a label with a prompt is
-//   said with it ("Overstressed points: highlighted."), and words shown
-//   twice at once (a verdict copied into another window) are said once. The
-//   reader is told by a notification (a role Orca 43 speaks as it shows,
-//   cutting short what it was saying; Qt 6.4 has no announcement to send).
+//   by window (in the order the run drew them), top to bottom and left to
+//   right; a label with a prompt is said with it ("Overstressed points:
+//   highlighted."), and words shown twice at once (a verdict copied into
+//   another window) are said once. The reader is told by a notification (a
+//   role Orca 43 speaks as it shows, cutting short what it was saying; Qt
+//   6.4 has no announcement to send).
 #include <QString>
 
 class QAccessibleEvent;
