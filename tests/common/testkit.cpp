@@ -1122,6 +1122,17 @@ QStringList ScreenReader::told() {
 
 QStringList ScreenReader::renamed() { return std::exchange(renamedToReader(), {}); }
 
+void expectToldAtEachRun(ScreenReader& reader, const std::function<void()>& execute, const QStringList& said) {
+  const std::string expected = said.join(QLatin1Char(' ')).toStdString();
+  for (const char* run : {"Execute", "Execute again"}) {
+    SCOPED_TRACE(run);
+    execute();
+    const QStringList told = reader.told();
+    EXPECT_EQ(told.size(), said.isEmpty() ? 0 : 1) << told.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(told.join(QLatin1Char('|')).toStdString(), expected);
+  }
+}
+
 void expectHeardAndLegible() {
   QApplication::processEvents();
   // A screen reader listening on a display (scripts/listen_orca.sh) has the

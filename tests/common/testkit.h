@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <Qt>
 #include <deque>
+#include <functional>
 #include <vector>
 
 #include "kit/ui/msgbox.h"
@@ -196,6 +197,12 @@ class ScreenReader {
   QPointer<QWidget> window_;
   QHash<unsigned, bool> visible_;
 };
+
+// Runs `execute` (Execute pressed as a user presses it) twice and expects the
+// reader told, after each, `said` in one breath, in that order: a run says
+// its verdicts and notes again, though unchanged, and once; nothing where
+// `said` is empty.
+void expectToldAtEachRun(ScreenReader& reader, const std::function<void()>& execute, const QStringList& said);
 
 // The application's font set to a face at the tests' point size for the
 // life of the object (the windows made meanwhile take it); the tests' own

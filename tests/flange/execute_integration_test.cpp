@@ -58,6 +58,15 @@ TEST_F(FlangeExecute, WeldNeckFromTheDesignWindow) {
   EXPECT_TRUE(kit::Forms::find("asmeout1")->findChild<QPushButton*>("Command3")->isEnabled());
 }
 
+// A screen reader running before Execute is told the joint's status lines as
+// the results window opens and at each Execute that writes them again.
+TEST_F(FlangeExecute, StatusLinesAreSaidAtEachExecute) {
+  nps4WeldNeck();
+  testkit::ScreenReader reader(w);
+  testkit::expectToldAtEachRun(reader, [this] { click("Commandexec"); },
+                               {QStringLiteral("Bolt area adaquate, Ab>=Am"), QStringLiteral("Stresses within limits")});
+}
+
 TEST_F(FlangeExecute, RefusedInputShowsNoResults) {
   nps4WeldNeck();
   put("Textfh", "0");  // the window's own check stops it

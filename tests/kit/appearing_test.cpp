@@ -1,8 +1,9 @@
 // What a screen reader running before Execute is told as a window shows its
 // results in place (kit/ui/appearing.h): every control shown is reached by a
 // reader that met it hidden (one that caches, as Orca does through
-// libatspi); a note or verdict is said once as it appears, the verdicts
-// first; a label's new name is told only to a reader that holds the old one.
+// libatspi); a note or verdict is said as it appears and at each run, once,
+// the failing verdicts first; a label's new name is told only to a reader
+// that holds the old one.
 #include <gtest/gtest.h>
 
 #include <QAccessible>
@@ -11,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 
 #include "kit/captionsheet.h"
 #include "kit/ui/accessible.h"
@@ -18,6 +20,7 @@
 #include "kit/ui/builder.h"
 #include "kit/ui/captions.h"
 #include "kit/ui/control.h"
+#include "kit/ui/controls.h"
 #include "kit/ui/forms.h"
 #include "testkit.h"
 
@@ -26,21 +29,26 @@ namespace {
 using kit::Kind;
 
 constexpr const char* kVerdict = "Loads are acceptable.";
+constexpr const char* kFailing = "Overstressed points: highlighted.";
 
 // A window that shows its results in place: Execute writes the results
-// frame, the verdict (in two places) and the note typed in "note" (none when
-// blank) through a caption sheet, as the modules' windows do; Edit hides
-// them again.
+// frame, the verdict (in two places), the points over their allowable when
+// "Fails" is checked (a failing verdict in red, under its prompt, below the
+// verdict) and the note typed in "note" (none when blank, above them all)
+// through a caption sheet, as the modules' windows do; once it has drawn
+// them it writes them again, as a window that checks its results as it is
+// activated does. Edit hides them.
 class ResultsInPlace : public kit::Form {
  public:
   static constexpr const char* kName = "resultsinplace";
   ResultsInPlace() : kit::Form(QString::fromLatin1(kName)) {
     setWindowTitle(QStringLiteral("Results in place"));
-    resize(640, 360);
+    resize(640, 400);
     kit::build(this, {
         {"note", Kind::Field, "", 120, 120, 3600, 300, {.accessible = "Note"}, &note},
         {"Execute", Kind::Button, "Execute", 4000, 120, 1200, 360, {}, &execute},
         {"Edit", Kind::Button, "Edit", 5400, 120, 1200, 360, {}, &edit},
+        {"Fails", Kind::Check, "Fails", 6800, 120, 1200, 360, {}, &fails},
         {"Lblnote", Kind::Label, "", 120, 600, 7000, 255, {.fore = kit::kRed, .hidden = true}},
         {"Frameres", Kind::Frame, "Calculated Results", 120, 1000, 5000, 1500, {.hidden = true}},
         {"Label1", Kind::Label, "Force F1 =", 120, 300, 1200, 255, {.in = "Frameres"}},
@@ -48,16 +56,25 @@ class ResultsInPlace : public kit::Form {
         {"Label2", Kind::Label, "N.", 2500, 300, 400, 255, {.in = "Frameres"}},
         {"Lblverdict", Kind::Label, "", 120, 2700, 5000, 255, {.hidden = true}},
         {"Lblcopy", Kind::Label, "", 120, 3000, 5000, 255, {.hidden = true}},
+        {"Label3", Kind::Label, "Overstressed points:", 120, 3300, 1800, 255, {.prompts = "Lblpoints", .hidden = true}},
+        {"Lblpoints", Kind::Label, "", 2000, 3300, 1500, 255, {.hidden = true}},
     });
     kit::tellAsItAppears(kit::control<QLabel>(this, "Lblnote"));
-    for (const char* v : {"Lblverdict", "Lblcopy"})
+    for (const char* v : {"Lblverdict", "Lblcopy", "Lblpoints"})
       kit::tellAsItAppears(kit::control<QLabel>(this, v), kit::Told::Verdict);
-    connect(execute, &QPushButton::clicked, this, [this] { run(); });
+    connect(execute, &QPushButton::clicked, this, [this] {
+      run();
+      QTimer::singleShot(0, this, [this] {
+        repaint();
+        QTimer::singleShot(0, this, [this] { run(); });
+      });
+    });
     connect(edit, &QPushButton::clicked, this, [this] { showResults(false); });
   }
   QLineEdit* note = nullptr;
   QPushButton* execute = nullptr;
   QPushButton* edit = nullptr;
+  kit::CheckBox* fails = nullptr;
 
  private:
   void run() {
@@ -66,13 +83,16 @@ class ResultsInPlace : public kit::Form {
     s.set(kName, QStringLiteral("Lblnote"), note->text());
     s.show(kName, QStringLiteral("Lblnote"), !note->text().isEmpty());
     for (const char* v : {"Lblverdict", "Lblcopy"}) s.set(kName, QString::fromLatin1(v), QString::fromLatin1(kVerdict));
+    s.set(kName, QStringLiteral("Lblpoints"), QStringLiteral("highlighted."));
+    s.color(kName, QStringLiteral("Lblpoints"), kit::kRed);
+    for (const char* p : {"Label3", "Lblpoints"}) s.show(kName, QString::fromLatin1(p), fails->isChecked());
     kit::applyCaptions(this, s);
     showResults(true);
   }
   void showResults(bool on) {
     kit::CaptionSheet s;
     for (const char* c : {"Frameres", "Lblverdict", "Lblcopy"}) s.show(kName, QString::fromLatin1(c), on);
-    if (!on) s.hide(kName, QStringLiteral("Lblnote"));
+    if (!on) s.hide(kName, {"Lblnote", "Label3", "Lblpoints"});
     kit::applyCaptions(this, s);
   }
 };
@@ -105,27 +125,30 @@ TEST_F(Appearing, AReaderThatMetTheResultsHiddenReachesThemShown) {
   }
 }
 
-// Each step as a user takes it, and what the reader is told: a note and the
-// verdict said in one breath as they appear, the verdict first though the
-// note stands above it and shows twice; nothing for what shows already;
-// a note's new words; everything again once an edit hid it.
-TEST_F(Appearing, NotesAndVerdictsAreSaidOnceAsTheyAppearVerdictFirst) {
+// Each step as a user takes it, and what the reader is told: what the run
+// shows said in one breath, once though the run draws it twice, the failing
+// verdict (with its prompt) first, then the verdict shown in two places,
+// then the note that stands above them all; each Execute says its verdicts
+// and notes again, though unchanged; nothing for an edit that hides them.
+TEST_F(Appearing, NotesAndVerdictsAreSaidOncePerRunFailingVerdictFirst) {
+  const QString verdict = QString::fromLatin1(kVerdict), failing = QString::fromLatin1(kFailing);
   const QString note = QStringLiteral("Re above Fig. 7.28: its expression taken at this Re.");
   const QString other = QStringLiteral("k/b below Fig. 7.28: k/b = 1e-5 used.");
   struct Step {
     const char* what;
     QString typed;
-    bool edit;
+    bool fails, edit;
     QStringList told;
   };
+  auto breath = [](const QStringList& words) { return QStringList{words.join(QLatin1Char(' '))}; };
   const Step steps[] = {
-      {"first run with a note", note, false, {QString::fromLatin1(kVerdict) + QLatin1Char(' ') + note}},
-      {"the same run again", note, false, {}},
-      {"another note, the verdict unchanged", other, false, {other}},
-      {"a run without a note", QString(), false, {}},
-      {"the note back", other, false, {other}},
-      {"an edit hides all", QString(), true, {}},
-      {"the next run, no note", QString(), false, {QString::fromLatin1(kVerdict)}},
+      {"first run with a note", note, false, false, breath({verdict, note})},
+      {"the same run again", note, false, false, breath({verdict, note})},
+      {"another note", other, false, false, breath({verdict, other})},
+      {"a run without a note", QString(), false, false, breath({verdict})},
+      {"points over their allowable", other, true, false, breath({failing, verdict, other})},
+      {"an edit hides all", QString(), false, true, {}},
+      {"the next run, nothing failing", QString(), false, false, breath({verdict})},
   };
   testkit::ScreenReader reader(w);
   for (const Step& s : steps) {
@@ -134,6 +157,7 @@ TEST_F(Appearing, NotesAndVerdictsAreSaidOnceAsTheyAppearVerdictFirst) {
       testkit::click(w->edit);
     } else {
       testkit::type(w->note, s.typed);
+      if (w->fails->isChecked() != s.fails) testkit::click(w->fails);
       testkit::click(w->execute);
     }
     EXPECT_EQ(reader.told(), s.told);

@@ -15,6 +15,7 @@
 #include "flange/results/resultlayout.h"
 #include "kit/pageprinter.h"
 #include "kit/twips.h"
+#include "kit/ui/appearing.h"
 #include "kit/ui/builder.h"
 #include "kit/ui/celltext.h"
 #include "kit/ui/control.h"
@@ -229,6 +230,9 @@ asmeout1::asmeout1() : kit::Form(QString::fromLatin1(kName)) {
        &pagenum},
   });
   for (const char* n : {"outpic1", "outpic2"}) lbl(this, n)->setPalette(QPalette(Qt::white));
+  // Said as they appear: the joint's stresses, its bolt area and spacing.
+  for (const char* v : {"lblottstr", "boltstatus", "Lblspacingsatus"})
+    kit::tellAsItAppears(lbl(this, v), kit::Told::Verdict);
   connect(Command4, &QPushButton::clicked, this, &asmeout1::Command4_Click);
   connect(comaltmom, &QPushButton::clicked, this, &asmeout1::comaltmom_Click);
   connect(Command2, &QPushButton::clicked, this, &asmeout1::Command2_Click);

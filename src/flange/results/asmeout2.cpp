@@ -7,6 +7,7 @@
 #include "flange/results/resultlayout.h"
 #include "kit/twips.h"
 #include "kit/ui/accessible.h"
+#include "kit/ui/appearing.h"
 #include "kit/ui/builder.h"
 #include "kit/ui/celltext.h"
 #include "kit/ui/control.h"
@@ -158,6 +159,8 @@ asmeout2::asmeout2() : kit::Form(QString::fromLatin1(kName)) {
       flangeui::placeBeside(factors, this, {frameGeometry()});
   });
   connect(ok, &QPushButton::clicked, this, &QWidget::hide);
+  // Said as it appears: a hub slope or angle past the code's.
+  kit::tellAsItAppears(kit::control<QLabel>(this, "Label107"));
   kit::fitCaptions(this);
 }
 

@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
+#include <tuple>
 #include <vector>
 
 namespace kit {
@@ -24,8 +25,18 @@ ScreenReaderTap& tap() {
 // said with while it shows.
 constexpr const char* kTold = "kit_told";
 constexpr const char* kToldWords = "kit_toldWords";
+// The words a told label was last said with and the thing the user did
+// (inputSerial) then.
+constexpr const char* kSaidWords = "kit_saidWords";
+constexpr const char* kSaidAt = "kit_saidAt";
 // What a window's teller says now.
 constexpr const char* kTellerWords = "kit_tellerWords";
+
+// Counts what the user does: each key and click is a new thing done.
+quint64& inputSerial() {
+  static quint64 n = 1;
+  return n;
+}
 
 // A label's words as a person reads them.
 QString wordsOf(const QLabel* l) {
@@ -71,8 +82,27 @@ std::vector<Appeared>& appeared() {
   return a;
 }
 
-// Where a label shows on the screen, for reading order.
-QPoint placeOf(const QLabel* l) { return l->mapToGlobal(QPoint(0, 0)); }
+// Where a label shows in its window, for reading order.
+QPoint placeOf(const QLabel* l) { return l->mapTo(l->window(), QPoint(0, 0)); }
+
+// Pure red, as the windows show what fails (0x0000FF, a darker 0x0000C0).
+bool isRed(const QColor& c) { return c.red() >= 0xC0 && c.green() < 0x40 && c.blue() < 0x40; }
+
+// Said first: a verdict that fails, in red letters or on a red ground; then
+// the other verdicts; then the notes.
+int groupOf(const QLabel* l) {
+  if (l->property(kTold).toInt() != int(Told::Verdict)) return 2;
+  const QPalette& p = l->palette();
+  const bool red = isRed(p.color(QPalette::WindowText)) || (l->autoFillBackground() && isRed(p.color(QPalette::Window)));
+  return red ? 0 : 1;
+}
+
+// The prompt a label shows beside it, said before its words.
+QString promptOf(const QLabel* l) {
+  for (const QLabel* p : l->window()->findChildren<QLabel*>())
+    if (p->buddy() == l && p->isVisible()) return wordsOf(p);
+  return {};
+}
 
 // Says in one notification what appeared since the last time the event loop
 // ran: each label still showing the words it appeared with.
@@ -80,28 +110,40 @@ void sayWhatAppeared() {
   std::vector<Appeared> now = std::exchange(appeared(), {});
   std::erase_if(now, [](const Appeared& a) { return !a.label || !a.label->isVisible() || wordsOf(a.label) != a.words; });
   if (now.empty() || !screenReaderListens()) return;
-  std::stable_sort(now.begin(), now.end(), [](const Appeared& a, const Appeared& b) {
-    const bool va = a.label->property(kTold).toInt() == int(Told::Verdict);
-    const bool vb = b.label->property(kTold).toInt() == int(Told::Verdict);
-    if (va != vb) return va;
-    const QPoint pa = placeOf(a.label), pb = placeOf(b.label);
-    return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
+  // Windows in the order their first words appeared.
+  QList<const QWidget*> windows;
+  for (const Appeared& a : now)
+    if (!windows.contains(a.label->window())) windows << a.label->window();
+  auto key = [&windows](const QLabel* l) {
+    const QPoint p = placeOf(l);
+    return std::tuple(groupOf(l), windows.indexOf(l->window()), p.y(), p.x());
+  };
+  std::stable_sort(now.begin(), now.end(), [&key](const Appeared& a, const Appeared& b) {
+    return key(a.label) < key(b.label);
   });
   QStringList said;
-  for (const Appeared& a : now)
-    if (!said.contains(a.words)) said << a.words;
+  for (const Appeared& a : now) {
+    const QString prompt = promptOf(a.label);
+    const QString words = prompt.isEmpty() ? a.words : prompt + QLatin1Char(' ') + a.words;
+    if (!said.contains(words)) said << words;
+  }
   QAccessibleInterface* teller = tellerOf(now.front().label->window());
   teller->object()->setProperty(kTellerWords, said.join(QLatin1Char(' ')));
   QAccessibleEvent shown(teller, QAccessible::ObjectShow);
   tellScreenReader(&shown);
 }
 
-// A told label as it is drawn: words it was not last said with appear.
+// A told label as it is drawn: words it was not last said with appear,
+// once for each thing the user does (a run that draws its results twice, or
+// hides and shows them again, says them once).
 void drawn(QLabel* l) {
   const QString words = wordsOf(l);
   if (words == l->property(kToldWords).toString()) return;
   l->setProperty(kToldWords, words);
   if (words.isEmpty()) return;
+  if (words == l->property(kSaidWords).toString() && l->property(kSaidAt).toULongLong() == inputSerial()) return;
+  l->setProperty(kSaidWords, words);
+  l->setProperty(kSaidAt, inputSerial());
   if (appeared().empty()) QTimer::singleShot(0, qApp, sayWhatAppeared);
   appeared().push_back({l, words});
 }
@@ -110,6 +152,7 @@ class AppearingRule : public QObject {
  public:
   bool eventFilter(QObject* o, QEvent* e) override {
     const QEvent::Type t = e->type();
+    if (t == QEvent::KeyPress || t == QEvent::MouseButtonPress) ++inputSerial();
     if ((t != QEvent::Show && t != QEvent::Hide && t != QEvent::Paint) || !o->isWidgetType()) return false;
     auto* w = static_cast<QWidget*>(o);
     if (t == QEvent::Show && !w->isWindow() && screenReaderListens()) madeAnew(w);
@@ -145,6 +188,16 @@ void tellWhatAppears() {
 void tellAsItAppears(QLabel* l, Told kind) {
   tellWhatAppears();
   l->setProperty(kTold, int(kind));
+}
+
+void sayAgainWhenDrawn(QWidget* written) {
+  auto again = [](QLabel* l) {
+    if (!l->property(kTold).isValid()) return;
+    l->setProperty(kToldWords, QString());
+    l->update();
+  };
+  if (auto* l = qobject_cast<QLabel*>(written)) again(l);
+  for (QLabel* l : written->findChildren<QLabel*>()) again(l);
 }
 
 void tellScreenReader(QAccessibleEvent* e) {

@@ -8,17 +8,24 @@
 //   it read the states of the control it is about) keeps it "not visible"
 //   for good; its line-by-line and pointer reviews skip what is not both,
 //   with all it holds. Made anew, the control is read afresh as it shows;
-// - a note or a verdict a run shows (tellAsItAppears) is said once as it
+// - a note or a verdict a run shows (tellAsItAppears) is said as it
 //   appears: shown, or its words changed while it shows, as a person sees
-//   it appear. What appears at once is said in one breath, the verdicts
-//   first, each group top to bottom and left to right, and words shown twice
-//   at once (a verdict copied into another window) are said once. The reader
-//   is told by a notification (a role Orca 43 speaks as it shows; Qt 6.4 has
-//   no announcement to send).
+//   it appear, and again each time a run writes it, though its words stay
+//   (the user pressed Execute and waits for them); once for each thing the
+//   user does (a key or a click), however often the run draws it meanwhile.
+//   What appears at once is said in one breath: the failing verdicts (shown
+//   red) first, then the other verdicts, then the notes, each group window
+//   by window (in the order the run drew them), top to bottom and left to
+//   right; a label with a prompt is said with it ("Overstressed points:
+//   highlighted."), and words shown twice at once (a verdict copied into
+//   another window) are said once. The reader is told by a notification (a
+//   role Orca 43 speaks as it shows, cutting short what it was saying; Qt
+//   6.4 has no announcement to send).
 #include <QString>
 
 class QAccessibleEvent;
 class QLabel;
+class QWidget;
 
 namespace kit {
 
@@ -31,6 +38,11 @@ enum class Told { Note, Verdict };
 // shows or hides it, or writes it blank, as the run calls for) as one said
 // as it appears.
 void tellAsItAppears(QLabel* l, Told kind = Told::Note);
+// A run wrote `written` (its words, or showed it): the marked labels it is
+// or holds are said again as they are next drawn, their words unchanged.
+// applyCaptions calls it for what a caption sheet writes or shows; a window
+// that writes a verdict itself hides it as the run starts instead.
+void sayAgainWhenDrawn(QWidget* written);
 
 // Whether a screen reader listens: Qt's accessibility is active, or a test
 // listens in its place.

@@ -7,6 +7,7 @@
 
 #include "kit/twips.h"
 #include "kit/ui/accessible.h"
+#include "kit/ui/appearing.h"
 #include "kit/ui/control.h"
 
 namespace kit {
@@ -46,6 +47,9 @@ void applyCaptions(QWidget* window, const CaptionSheet& sheet, const QString& wi
     if (c.top >= 0) w->move(w->x(), twipsToPixelsY(c.top));
     if (c.height >= 0) w->resize(w->width(), twipsToPixelsY(c.height));
     if (c.visible >= 0) w->setVisible(c.visible == 1);
+    // A note or verdict a run writes or shows is said again, though its
+    // words stay.
+    if (c.visible == 1 || (c.hasText && qobject_cast<QLabel*>(w))) sayAgainWhenDrawn(w);
   }
   // A prompt the sheet re-captions renames its field; a caption changes what
   // the values beside it are heard as.

@@ -6,6 +6,7 @@
 
 #include "kit/canvas.h"
 #include "kit/ui/accessible.h"
+#include "kit/ui/appearing.h"
 #include "kit/ui/builder.h"
 #include "kit/ui/menulink.h"
 #include "kit/ui/picturebox.h"
@@ -52,6 +53,8 @@ Acousticfatigue2::Acousticfatigue2() : kit::Form(QString::fromLatin1(kName)) {
       {"Command1", Kind::Button, "Return", 9600, 7320, 855, 495, {}, &Command1},
   };
   kit::build(this, rows);
+  // Said as they appear (a run with the table open writes them again).
+  for (QLabel* v : {Label15, Label14}) kit::tellAsItAppears(v, kit::Told::Verdict);
 
   // The table's rules: border, heading line, row lines, column lines; the
   // line at 6600 splits the area under the table in two halves.

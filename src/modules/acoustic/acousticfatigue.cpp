@@ -8,6 +8,7 @@
 #include "app/reportpage.h"
 #include "datafiles/filemanager.h"
 #include "kit/canvas.h"
+#include "kit/ui/appearing.h"
 #include "kit/ui/builder.h"
 #include "kit/ui/captions.h"
 #include "kit/ui/choicewatch.h"
@@ -148,6 +149,10 @@ void Acousticfatigue::buildControls() {
        {.accessible = "Below graph note", .bold = kit::Face::Bold, .fore = kNoteRed}, &Label19},
   };
   kit::build(graph1, notes);
+  // Said as they appear: the sound power limit exceeded, then where the
+  // chart could not place a result.
+  kit::tellAsItAppears(Label17, kit::Told::Verdict);
+  for (QLabel* n : {Label18, Label19}) kit::tellAsItAppears(n);
   graph1->setBackColor(Qt::white);
   graph1->setDrawing([this](kit::Canvas& c) { drawChart(c, chart_, marks_); });
 }

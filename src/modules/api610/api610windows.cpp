@@ -13,6 +13,7 @@
 #include "app/valuedisplay.h"
 #include "datafiles/filemanager.h"
 #include "kit/canvas.h"
+#include "kit/ui/appearing.h"
 #include "kit/ui/builder.h"
 #include "kit/ui/captions.h"
 #include "kit/ui/choicewatch.h"
@@ -136,6 +137,8 @@ void Eqptloads::buildControls() {
       {"Cmdclear", Kind::Button, "Clear", 8280, 7260, 1200, 540, {}, &Cmdclear},
       {"Frame11", Kind::Frame, "tranfile", 0, 0, 100, 100, {.hidden = true}, &Frame11},
   });
+  // Said as it appears with the first results: how the title lines print.
+  kit::tellAsItAppears(Label17);
   Command1->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
   Cmdread->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
   Cmdsave->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
@@ -785,6 +788,10 @@ apipumpout::apipumpout() : kit::Form(QString::fromLatin1(kName)) {
   f4.add("Label57", Kind::Label, "", 840, 1740, 10800, 255, {}, QStringLiteral("Suction note"));
   f4.add("Label58", Kind::Label, "", 840, 2010, 10800, 255, {}, QStringLiteral("Discharge note"));
   f4.build(Frame4);
+  // Said as they appear: the verdicts, then the note on a factor above the
+  // code's default and the notes on each nozzle's FY.
+  for (const char* v : {"Label26", "Label27"}) kit::tellAsItAppears(kit::control<QLabel>(this, v), kit::Told::Verdict);
+  for (const char* n : {"Label83", "Label57", "Label58"}) kit::tellAsItAppears(kit::control<QLabel>(this, n));
   kit::build(Frame5, {
       {"commCheck", Kind::Button, "Show Check", 120, 300, 1500, 420, {}, &commCheck},
       {"Command1", Kind::Button, "Continue", 1800, 300, 1500, 420, {}, &Command1},

@@ -97,6 +97,7 @@ b313out::b313out() : kit::Form(QString::fromLatin1(kName)) {
       {"Label17", "Ratio Db / Dh:", 120, 2000, "dbdh", 2280, 900, nullptr, 0, 600},
   });
   kit::build(limit, {{"Label50", Kind::Label, "Label50", 120, 840, 3855, 240, {.accessible = "Limits verdict"}}});
+  kit::tellAsItAppears(kit::control<QLabel>(limit, "Label50"), kit::Told::Verdict);
   buildLines(weld, {
       {"Label34", "Minimum weld leg:", 120, 2400, "minrunweld", 2640, 800, "Label22", 3480, 360},
       {"Label8", "Run weld length", 120, 2400, "lwb", 2640, 800, "Label23", 3480, 720},

@@ -9,6 +9,7 @@
 #include "app/messagebox.h"
 #include "app/printdata.h"
 #include "datafiles/filemanager.h"
+#include "kit/ui/appearing.h"
 #include "kit/ui/builder.h"
 #include "kit/ui/captions.h"
 #include "kit/ui/choicewatch.h"
@@ -252,6 +253,10 @@ void teedesign::buildControls() {
       {"Label47", Kind::Label, "", 120, 1370, 4900, 380, {.accessible = "Verdict", .wrap = true}, &Label47},
       {"Label48", Kind::Label, "", 120, 1750, 4900, 400, {.accessible = "Warning", .wrap = true}, &Label48},
   });
+  // Said as they appear: the stop or the verdict, then the warning (said
+  // once with the results window's words they copy).
+  for (QLabel* v : {Label49, Label50, Label47}) kit::tellAsItAppears(v, kit::Told::Verdict);
+  kit::tellAsItAppears(Label48);
   kit::build(Frame2, {
       {"title1", Kind::Label, "Project / Description:", 0, 0, 100, 50, {}, &title1},
       {"title2", Kind::Label, "Calculation Details", 0, 50, 100, 50, {}, &title2},

@@ -8,6 +8,7 @@
 #include <cstddef>
 
 #include "kit/ui/accessible.h"
+#include "kit/ui/appearing.h"
 #include "kit/ui/builder.h"
 #include "kit/ui/captions.h"
 #include "kit/ui/control.h"
@@ -236,6 +237,11 @@ void clampconnout::buildControls() {
       {"Command1", Kind::Button, "OK", 6240, 2640, 735, 375, {.bold = kit::Face::Plain}, &Command1},
       {"limok", Kind::Label, "limok", 0, 0, 100, 100, {.hidden = true}, &limok},
   });
+  // Said as they appear: the verdicts, then the panel over the results when
+  // a ratio lies off the chart of 'f' (its words stand for "Graphical limits
+  // exceeded" beside the verdict).
+  for (QLabel* v : {stressok, Label133}) kit::tellAsItAppears(v, kit::Told::Verdict);
+  for (const char* n : {"Label124", "Label131"}) kit::tellAsItAppears(kit::control<QLabel>(Frame9, n));
 
   kit::RowList stores;
   stores.add(QStringLiteral("ottchk"), Kind::Label, QStringLiteral("ottchk"), 0, 0, 100, 100, {}, {}, &ottchk);

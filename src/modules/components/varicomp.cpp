@@ -12,6 +12,7 @@
 #include "app/reportpage.h"
 #include "datafiles/filemanager.h"
 #include "kit/ui/accessible.h"
+#include "kit/ui/appearing.h"
 #include "kit/canvas.h"
 #include "kit/ui/builder.h"
 #include "kit/ui/captions.h"
@@ -482,6 +483,11 @@ void Varicomp::buildControls() {
   s.add("Label81", Kind::Label, "", 120, 2220, 1900, 255, {}, "Stress intensification caption");
   s.add("Label82", Kind::Label, "", 2040, 2220, 855, 255, {}, "Stress intensification factor");
   s.build(Frame8);
+  // Said as they appear: the mitre's verdict or stop, and the notes on the
+  // blind and the cap.
+  for (const char* v : {"Label69", "Label70"})
+    kit::tellAsItAppears(kit::control<QLabel>(Frame8, v), kit::Told::Verdict);
+  for (const char* n : {"Label39", "Label41"}) kit::tellAsItAppears(kit::control<QLabel>(this, n));
 }
 
 void Varicomp::connectHandlers() {
@@ -963,6 +969,8 @@ MitreOut::MitreOut(const char* name, bool cen) : kit::Form(QString::fromLatin1(n
       {"Label30", Kind::Label, "", 120, 4020, 5520, 255, {.accessible = "Stop message"}},
       {"Command1", Kind::Button, "Continue", 5700, 3960, 1095, 375, {}, &Command1},
   });
+  // Said as they appear: the verdict, or the stop and its reason.
+  for (const char* v : {"Label29", "Label30"}) kit::tellAsItAppears(kit::control<QLabel>(this, v), kit::Told::Verdict);
   const kit::Look plain{.bold = kit::Face::Plain};
   struct Row {
     const char *cap, *text, *value, *unit;
@@ -1049,6 +1057,8 @@ b313redout::b313redout() : kit::Form(QString::fromLatin1(kName)) {
       {"Label38", Kind::Label, "Label38", 5640, 4800, 5415, 510, {.accessible = "Summary line 2", .wrap = true}},
       {"Command1", Kind::Button, "return", 9960, 5520, 1095, 375, {}, &Command1},
   });
+  // Said as it appears: the junction check the results leave out.
+  kit::tellAsItAppears(kit::control<QLabel>(this, "Label37"));
   const kit::Look plain{.bold = kit::Face::Plain};
   auto value = [](kit::RowList& r, const char* n, double x, double y, double w, const QString& acc) {
     r.add(n, Kind::Label, n, x, y, w, 255, {.bold = kit::Face::Plain}, acc);

@@ -14,6 +14,7 @@
 #include "datafiles/filemanager.h"
 #include "kit/captionsheet.h"
 #include "kit/ui/accessible.h"
+#include "kit/ui/appearing.h"
 #include "kit/ui/builder.h"
 #include "kit/ui/choicewatch.h"
 #include "kit/ui/control.h"
@@ -148,7 +149,11 @@ void PumpEN5199::buildControls() {
   Command3->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
   Command6->setIcon(style()->standardIcon(QStyle::SP_ComputerIcon));
   // The verdict labels' text: highlighted text on their red.
-  for (QLabel* l : {Lblnozsize, LblnozloadS, LblnozloadD, B44CHECK}) verdictLook(l, false);
+  for (QLabel* l : {Lblnozsize, LblnozloadS, LblnozloadD, B44CHECK}) {
+    verdictLook(l, false);
+    // Said as they appear.
+    kit::tellAsItAppears(l, kit::Told::Verdict);
+  }
 
   kit::build(Frame7, {
       {"Optsi", Kind::Option, "Metric (SI)", 120, 240, 1150, 285, {}, &Optsi},
@@ -720,6 +725,9 @@ void PumpEN5199::Comexecute_Click() {
   verdictLook(Lblnozsize, false);
   showDnNote(false);
   stdnozzle_.clear();
+  // A run starts without verdicts: a refused one leaves none of an earlier
+  // run, and each shown is said again.
+  for (QLabel* v : {LblnozloadS, LblnozloadD, B44CHECK}) v->hide();
   // Every field within its band first, so that the field a slip is in is
   // named: a DN outside Tables B.1/B.2 (DN 1500 typed for 150) before the
   // sizes are looked up, a modulus a tenth of real before the ratio of the

@@ -16,6 +16,7 @@
 #include "app/reportpage.h"
 #include "datafiles/filemanager.h"
 #include "kit/canvas.h"
+#include "kit/ui/appearing.h"
 #include "kit/ui/builder.h"
 #include "kit/ui/captions.h"
 #include "kit/ui/choicewatch.h"
@@ -331,6 +332,10 @@ void vaccol1::buildControls() {
       {"Label76", Kind::Label, "then press Continue.", 120, 1260, 3855, 300, {}},
       {"Continue", Kind::Button, "Continue", 2760, 1620, 1095, 435, {}, &Continue},
   });
+  // Said as they appear: the chart note and the pipe wall's part in the
+  // inertia; the factor a run waits for, and where to type it.
+  for (QLabel* n : {Label84, Label62}) kit::tellAsItAppears(n);
+  for (const char* n : {"Label78", "Label77", "Label76"}) kit::tellAsItAppears(kit::control<QLabel>(Frame9, n));
   kit::build(standardframe, {
       {"Label111", Kind::Label, "Sect. Moment of Inertia    I:", 120, 300, 2055, 300, {.prompts = "useri"}},
       {"useri", Kind::Field, "0", 2220, 300, 1215, 300, {}, &useri},

@@ -6,6 +6,7 @@
 
 #include "app/messagebox.h"
 #include "kit/twips.h"
+#include "kit/ui/appearing.h"
 #include "kit/ui/builder.h"
 #include "kit/ui/iconbuttons.h"
 #include "kit/ui/captions.h"
@@ -73,6 +74,8 @@ void Loopin3::buildControls() {
       {"Label9", Kind::Label, "End", 4200, 1320, 450, 255, bold},
       {"Label12", Kind::Label, "", 4680, 1320, 500, 255, {.accessible = "End unit"}},
   });
+  // Said as it appears, with its prompt: whether points are over-stressed.
+  kit::tellAsItAppears(ottflag, kit::Told::Verdict);
   blueLine(frstresses, 0, 1200, 5520, 15);
   blueLine(frstresses, 0, 1560, 5520, 15);
   blueLine(frstresses, 960, 240, 15, 3600);

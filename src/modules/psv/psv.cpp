@@ -329,6 +329,8 @@ void PSV::buildControls() {
       {"calcmach", Kind::Button, "Mach", 60, 1270, 900, 240, {}, &calcmach},
       {"hidemach", Kind::Button, "Hide", 1000, 1270, 900, 240, {}, &hidemach},
   });
+  // Said as it appears: the loads rest on a velocity above Mach speed.
+  kit::tellAsItAppears(kit::control<QLabel>(machframe, "Label49"));
 
   // Liquid results.
   Frameliq = kit::build<QGroupBox>(this, {"Frameliq", Kind::Frame, "Calculated Results", 5760, 3960, 5655, 3360, {.hidden = true}});

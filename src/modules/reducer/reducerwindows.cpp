@@ -13,6 +13,7 @@
 #include "app/valuedisplay.h"
 #include "datafiles/filemanager.h"
 #include "kit/canvas.h"
+#include "kit/ui/appearing.h"
 #include "kit/ui/builder.h"
 #include "kit/ui/captions.h"
 #include "kit/ui/choicewatch.h"
@@ -533,6 +534,8 @@ Redout::Redout() : kit::Form(QString::fromLatin1(kName)) {
          .shape = QFrame::Box},
         "Stress Results Summary");
   s.build(f2);
+  // Said as it appears: the summary of every limit checked.
+  kit::tellAsItAppears(kit::control<QLabel>(f2, "finalstress"), kit::Told::Verdict);
 
   Rows m;
   const std::pair<const char*, const char*> resRows[] = {{"Label17", "Label37"}, {"Label18", "Label38"},

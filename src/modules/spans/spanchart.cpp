@@ -13,6 +13,7 @@
 #include "app/reportpage.h"
 #include "datafiles/filemanager.h"
 #include "kit/format.h"
+#include "kit/ui/appearing.h"
 #include "kit/ui/builder.h"
 #include "kit/ui/captions.h"
 #include "kit/ui/choicewatch.h"
@@ -310,6 +311,8 @@ void spanchart::buildControls() {
       {"hardcopyslope", Kind::Button, "", 4920, 3480, 735, 495, {.accessible = "Print", .tip = "Print"}, &hardcopyslope},
   });
   hardcopyslope->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+  // Said as it appears: spans on a defined slope may pass the normal span.
+  kit::tellAsItAppears(Label90);
 
   // Working values of the sloping line, never shown.
   kit::build(this, {{"Frame8", Kind::Frame, "", 0, 0, 2000, 2000, {.hidden = true}, &Frame8}});

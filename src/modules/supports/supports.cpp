@@ -1,5 +1,6 @@
 #include "modules/supports/supports.h"
 #include "kit/ui/accessible.h"
+#include "kit/ui/appearing.h"
 
 #include <QEvent>
 #include <QFont>
@@ -149,6 +150,9 @@ void Supports::buildControls() {
        &Command4},
   };
   kit::build(this, top);
+  // Said as they appear: the trunnion's verdicts, then the weld leg warning.
+  for (QLabel* v : {lblsummary1, lblsummary2}) kit::tellAsItAppears(v, kit::Told::Verdict);
+  kit::tellAsItAppears(legwarn);
 
   kit::build(Frame7, {
                          {"title1", Kind::Label, "Project / Description:", 60, 240, 1400, 255, {}, &title1},
@@ -452,6 +456,7 @@ void Supports::buildResults() {
           {.pointSize = 7, .bold = kit::Face::Plain, .align = Qt::AlignCenter});
   res.build(Frame6);
   Label162 = kit::control<QLabel>(this, "Label162");
+  kit::tellAsItAppears(Label162, kit::Told::Verdict);
 }
 
 QList<QLineEdit*> Supports::inputs() const {

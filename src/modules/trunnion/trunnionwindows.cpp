@@ -13,6 +13,7 @@
 #include "app/valuedisplay.h"
 #include "datafiles/filemanager.h"
 #include "kit/canvas.h"
+#include "kit/ui/appearing.h"
 #include "kit/ui/builder.h"
 #include "kit/ui/captions.h"
 #include "kit/ui/choicewatch.h"
@@ -514,6 +515,10 @@ Y5000out::Y5000out() : kit::Form(QString::fromLatin1(kName)) {
        4560, 7320, 5800, 480, {.wrap = true}},
       {"Command1", Kind::Button, "Input and Print", 10440, 7440, 1092, 612, {}, &Command1},
   });
+  // Said as they appear: the verdict and, for a fillet weld, the checks it
+  // failed.
+  for (const char* v : {"lblwarn1", "lblwarn2"})
+    kit::tellAsItAppears(kit::control<QLabel>(this, v), kit::Told::Verdict);
   // name cell, value cell, unit cell ("" none), top, group
   struct Cell {
     const char *name, *value, *unit, *in;

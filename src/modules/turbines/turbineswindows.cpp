@@ -556,8 +556,12 @@ nemaout::nemaout() : kit::Form(QString::fromLatin1(kName)) {
       {"Frame7", Kind::Frame, "Moment Over-load Diagnostics", 480, 120, 11400, 3900,
        {.fore = 0xFFFFFF, .back = 0x808080, .hidden = true}, &Frame7},
   });
-  // Said as it appears: an acceptance resting on a factor above the code's.
-  kit::tellAsItAppears(kit::control<QLabel>(this, "lblfnnote"));
+  // Said as they appear: the verdicts, the summary first; an acceptance
+  // resting on a factor above the code's, with the loads' share of the code's
+  // own limits.
+  for (const char* v : {"lblfail4", "lblfail1", "lblfail2", "lblfail3"})
+    kit::tellAsItAppears(kit::control<QLabel>(this, v), kit::Told::Verdict);
+  for (const char* n : {"lblfnnote", "lblfnshare"}) kit::tellAsItAppears(kit::control<QLabel>(this, n));
   kit::build(Frame11, {
       {"Label26", Kind::Label,
        "The program calculates the equivalent circular opening Dc, based on nominal nozzle diameters, in common "

@@ -1,5 +1,6 @@
 #include "modules/wallthk/wallthkin.h"
 #include "kit/ui/accessible.h"
+#include "kit/ui/appearing.h"
 
 #include <QFont>
 #include <QGroupBox>
@@ -293,6 +294,9 @@ void wallthkin::buildControls() {
        {.pointSize = 7, .bold = kit::Face::Plain, .fore = kit::kRed, .hidden = true}, &eqnote2},
   };
   kit::build(Frame4, table);
+  // Said as they appear: the equation's range note, under the results or
+  // under the size run's table.
+  for (QLabel* n : {eqnote, eqnote2}) kit::tellAsItAppears(n);
   static const char* const kHeads[] = {"Pipe n.b.", "Bare min calc'd. wall", "Min wall (incl. tol and ca)",
                                        "Nearest standard wall", "Schedule or thk."};
   const double lefts[] = {240, 1320, 2400, 3435, 4515};

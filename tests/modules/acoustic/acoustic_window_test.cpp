@@ -100,6 +100,25 @@ TEST_F(AcousticWindow, GoldenCaseFromTypedInputsToShownCaptionsPictures) {
   testkit::expectHeardAndLegible();
 }
 
+// A screen reader running before Execute is told the sound power limit
+// exceeded on the chart at each Execute; the results table opened says its
+// verdicts, and an Execute with it open says them all again, the one in red
+// first; a change that clears the results says nothing.
+TEST_F(AcousticWindow, VerdictsAreSaidAtEachExecuteAndAsTheTableOpens) {
+  const QString sp = QStringLiteral("SP Limit Exceeded");
+  const QStringList table{QStringLiteral("Sound power level EXCEEDED"), QStringLiteral("Fluid velocity limit EXCEEDED")};
+  open();
+  enter(golden());
+  choose("Optnon");
+  testkit::ScreenReader reader(w);
+  testkit::expectToldAtEachRun(reader, [this] { press("Command1"); }, {sp});
+  press("Comrec");
+  EXPECT_EQ(reader.told(), QStringList{table.join(QLatin1Char(' '))});
+  testkit::expectToldAtEachRun(reader, [this] { press("Command1"); }, QStringList{sp} + table);
+  type("L1", "11");
+  EXPECT_TRUE(reader.told().isEmpty());
+}
+
 // No flow in a pipe passes Mach 1: a flow that would choke is refused
 // naming the mass flow and where it chokes (hand/choked.py); the most the
 // pipe passes is taken, too fast for its service, in red.

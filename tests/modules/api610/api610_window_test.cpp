@@ -61,6 +61,23 @@ TEST_F(PumpWindow, GoldenA2ThroughTheWindow) {
   testkit::expectHeardAndLegible();
 }
 
+// A screen reader running before Execute is told the verdict as the results
+// window shows, at each Execute, and with the first results the note on how
+// the title lines print, which stays on view after.
+TEST_F(PumpWindow, TheVerdictIsSaidAtEachExecute) {
+  const QString verdict = QStringLiteral("Failed to comply with API 610 Para F1. LOADS ARE NOT ACCEPTABLE.");
+  open("eng");
+  a2();
+  testkit::ScreenReader reader(w);
+  const auto told = [&reader] { return reader.told().join(QLatin1Char('|')).toStdString(); };
+  click("Cmdcalc");
+  EXPECT_EQ(told(), (verdict + QStringLiteral(" Title lines added before printing. Click on 'Print' to add."))
+                        .toStdString());
+  click("Cmdcalc");
+  EXPECT_EQ(told(), verdict.toStdString());
+  EXPECT_TRUE(texts().empty());
+}
+
 TEST_F(PumpWindow, GlobalOrientationDrivesLocalLabels) {
   open("eng");
   choose("Option2");
@@ -166,7 +183,13 @@ TEST_F(PumpWindow, LocalAxesWithoutArrangementIsRefused) {
 // refusals, then the principal stress results.
 TEST_F(PumpWindow, UserAllowablesAndF2) {
   open("si");
+  // A screen reader running meanwhile is told the note on the title lines as
+  // Execute shows it, then, as the results show, the F.2 verdict and each
+  // nozzle's note on its FY.
+  testkit::ScreenReader reader(w);
   executeF2("5", "4");
+  EXPECT_EQ(reader.told().join(QLatin1Char('|')).toStdString(),
+            "Title lines added before printing. Click on 'Print' to add.");
   auto* u = kit::Forms::find<apioutrange>();
   ASSERT_NE(u, nullptr);
   EXPECT_TRUE(u->isVisible());
@@ -191,6 +214,10 @@ TEST_F(PumpWindow, UserAllowablesAndF2) {
   EXPECT_EQ(u->focusWidget(), kit::control<QWidget>(u, "nssucwt"));
   typeU("nssucwt", "0.237");
   testkit::click(u->Command1);
+  EXPECT_EQ(reader.told().join(QLatin1Char('|')).toStdString(),
+            "Nozzle loads are acceptable. Relative to the LOCAL axis, Suction Nozzle: Sign of FY is positive, thus "
+            "the force is tensile at the nozzle. Discharge Nozzle: Relative to the LOCAL axis, Sign of FY is "
+            "negative, thus the force is tensile at the nozzle.");
   EXPECT_FALSE(u->isVisible());
   ASSERT_NE(outWin(), nullptr);
   for (auto [n, t] : {std::pair{"sigs", " 19.497"}, std::pair{"taus", " 4.753"}, std::pair{"pstrs", " 20.594"},

@@ -402,18 +402,22 @@ TEST_F(TeeWindow, HugeEntriesShowNoInfinity) {
 
 // A stop: the fatal pair on b313out, the summary, Print disabled; the next
 // Execute leaves nothing of the earlier run. A screen reader hears each
-// verdict as it appears, the stop before its reason.
+// verdict as it appears, at each Execute: the failing stop before its reason
+// and before the limits met, each once though the window's summary copies
+// it; the summary in the window Execute was pressed in before the results
+// window's own.
 TEST_F(TeeWindow, StopClearsTheEarlierRun) {
   open("si");
   golden();
   testkit::ScreenReader reader(w);
-  click("Cmdcalc");
-  EXPECT_EQ(reader.told(), QStringList{QStringLiteral("Reinforcement is acceptable.")});
+  const QString limits = QStringLiteral("Dh/Tnh and Db / Dh within limits");
+  testkit::expectToldAtEachRun(reader, [this] { click("Cmdcalc"); },
+                               {QStringLiteral("Reinforcement is acceptable."), limits});
   EXPECT_EQ(b313("maxring"), " 328.9");
   type("lwbin", "6.9");
-  click("Cmdcalc");
-  EXPECT_EQ(reader.told(), QStringList{QStringLiteral("Fatal error detected - calculation stopped. Branch to header weld "
-                                                      "is less than allowed by para 328.5.4.")});
+  testkit::expectToldAtEachRun(reader, [this] { click("Cmdcalc"); },
+                               {QStringLiteral("Fatal error detected - calculation stopped."),
+                                QStringLiteral("Branch to header weld is less than allowed by para 328.5.4."), limits});
   EXPECT_EQ(b313("Label1"), "Fatal error detected - calculation stopped.");
   EXPECT_EQ(b313("Label20"), "Branch to header weld is less than allowed by para 328.5.4.");
   EXPECT_EQ(b313("maxring"), "");

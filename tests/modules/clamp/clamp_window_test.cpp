@@ -174,6 +174,32 @@ TEST_F(ClampWindow, VerdictFollowsEachRunAndRefusalsLeaveNoResults) {
   EXPECT_EQ(results(), nullptr);
 }
 
+// A screen reader running before Execute is told, at each Execute, the
+// verdicts as the results window opens or is written again, the failing
+// ones first, then the warning that a ratio lies off the chart of 'f'; once,
+// though the window checks its results again as it becomes active.
+TEST_F(ClampWindow, VerdictsAndTheChartWarningAreSaidAtEachExecute) {
+  const QString offChart = QStringLiteral(
+      "Graphical Limits exceeded. Value of 'f' has been calculated from equations in ASME VIII, beyond the limits "
+      "defined graphically. Results should be examined carefully.");
+  const struct {
+    const char* what;
+    Typed edits;
+    QStringList said;
+  } cases[] = {
+      {"golden joint", {}, {"Stresses Acceptable"}},
+      {"moment and force over", {{"mb", "5000"}, {"fa", "2000"}}, {"Over-stressed.", "Bolt overloaded"}},
+      {"h/h0 off the chart", {{"mb", "2000"}, {"fa", "1000"}, {"hubh", "2.2"}}, {"Stresses Acceptable", offChart}},
+  };
+  golden(false);
+  testkit::ScreenReader reader(w);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    typeAll(c.edits);
+    testkit::expectToldAtEachRun(reader, [this] { execute(); }, c.said);
+  }
+}
+
 // One Execute per row, from the golden joint (or a fresh window), the
 // messages in order.
 struct CheckCase {

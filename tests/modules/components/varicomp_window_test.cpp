@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QListWidget>
 #include <QScreen>
+#include <functional>
 
 #include "kit/ui/captions.h"
 #include "kit/ui/placement.h"
@@ -207,6 +208,42 @@ TEST_F(VaricompWindow, GoldenBlindAndCapInTheWindowPictures) {
   EXPECT_EQ(lbl("Label13"), "mm.");
   EXPECT_FALSE(shown("Frame2"));
   EXPECT_FALSE(enabled("Command6"));
+}
+
+// A screen reader running before Execute is told, at each Execute, the
+// verdict of the mitre as its results window opens and as the open window is
+// written again, the stop before its reason, and the note of a blind or a cap
+// in this window; the mitre's summary as Continue shows it here.
+TEST_F(VaricompWindow, VerdictsAndNotesAreSaidAtEachExecute) {
+  const QString acceptable = QString::fromLatin1(kAcceptable);
+  const struct {
+    const char* what;
+    std::function<void()> golden;
+    const char* radius;  // the mitre's bend radius typed over the golden one
+    QStringList said;
+  } cases[] = {
+      {"mitre", [this] { goldenMitre(); }, nullptr, {acceptable}},
+      {"mitre below R1min", [this] { goldenMitre(); }, "320",
+       {QString::fromLatin1(kStopped), QString::fromLatin1(kRadiusLow)}},
+      {"blind", [this] { goldenBlind(); }, nullptr, {QString::fromLatin1(kBlindNote)}},
+      {"cap", [this] { goldenCap(); }, nullptr, {QString::fromLatin1(kAsmeCapNote)}},
+  };
+  open("si");
+  testkit::ScreenReader reader(w);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.golden();
+    if (c.radius) type("bradin", c.radius);
+    EXPECT_TRUE(reader.told().isEmpty());
+    testkit::expectToldAtEachRun(reader, [this] { click("Command7"); }, c.said);
+    EXPECT_TRUE(testkit::messages().empty());
+  }
+  goldenMitre();
+  click("Command7");
+  reader.told();
+  testkit::click(kit::control<QPushButton>(kit::Forms::find<b313mitreout>(), "Command1"));
+  ASSERT_TRUE(shown("Frame8"));
+  EXPECT_EQ(reader.told(), QStringList{acceptable});
 }
 
 TEST_F(VaricompWindow, ChoosingAComponentEmptiesTheInputs) {

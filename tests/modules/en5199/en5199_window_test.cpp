@@ -81,6 +81,31 @@ TEST_F(En5199, GoldenAnnexBCaseOnTheWindow) {
   testkit::expectHeardAndLegible();
 }
 
+// A screen reader running before Execute is told the verdicts at each
+// Execute as they appear in the window: the nozzle checks, or why no loads
+// are allowed.
+TEST_F(En5199, VerdictsAreSaidAtEachExecute) {
+  const struct {
+    const char* what;
+    const char* suction;  // DN typed over the golden one
+    QStringList said;
+  } cases[] = {
+      {"golden", "150",
+       {"INITIAL CHECK: SUCTION NOZZLE OVERLOADED", "INDIVIDUAL NOZZLE LOADS EXCEED para. B.4.4 (1.4 x ALLOW.)"}},
+      {"DN above the pump's range", "250", {"NOZZLE SIZE IS OUTSIDE ALLOWABLE RANGE"}},
+      {"DN of no standard", "160", {"NOZZLE IS NON-STANDARD. NO ALLOWABLE LOADS"}},
+  };
+  open();
+  golden();
+  testkit::ScreenReader reader(w);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    type("nbs", QString::fromLatin1(c.suction));
+    testkit::expectToldAtEachRun(reader, [this] { click("Comexecute"); }, c.said);
+  }
+  EXPECT_TRUE(testkit::messages().empty());
+}
+
 // Every refusal: its message, no results, Print stays off.
 TEST_F(En5199, BadInputGivesItsMessageAndNoResults) {
   struct Case {

@@ -76,12 +76,16 @@ TEST_F(ExternalWindow, GoldenPlainPipeFromTypedInputs) {
   testkit::expectHeardAndLegible();
 }
 
+// A screen reader running before Execute is told the chart note at each
+// Execute: here that the lowest curve stood in.
 TEST_F(ExternalWindow, BelowChartTemperatureReadsTheLowestCurve) {
   // Mend: Do 20, t 1, L 1000, 100 deg F on CS-2 (lowest curve 300 deg F).
   open("eng");
   typeAll({{"Text1", "20"}, {"Text3", "1"}, {"Text2", "1000"}, {"Text6", "29"}, {"Text5", "100"}});
-  click("Command1");
-  EXPECT_EQ(texts(), std::vector<QString>{"Temperature below chart range: lowest temperature curve used."});
+  testkit::ScreenReader reader(w);
+  testkit::expectToldAtEachRun(reader, [this] { click("Command1"); },
+                               {QStringLiteral("Below chart temp. Lowest curve used")});
+  EXPECT_EQ(texts(), (std::vector<QString>(2, "Temperature below chart range: lowest temperature curve used.")));
   EXPECT_EQ(lbl("Label98"), "50.");  // L/Do of exactly 50 is not limited: no note
   EXPECT_EQ(lbl("Label4"), ".275e-2");
   EXPECT_EQ(lbl("Label96"), "15900.");
@@ -118,7 +122,12 @@ TEST_F(ExternalWindow, GoldenStandardStiffener) {
   standardRing();
   EXPECT_EQ(kit::control<QPushButton>(w, "Command1")->text(),
             "Calculate Required Moment of Inertia in Wall and Stiffener");
-  click("Command1");
+  // A screen reader running before Execute is told, at each Execute, the
+  // wall's part in the inertia under the results, then the chart note.
+  testkit::ScreenReader reader(w);
+  testkit::expectToldAtEachRun(reader, [this] { click("Command1"); },
+                               {QStringLiteral("Pipe wall stiffness INCLUDED."),
+                                QStringLiteral("Factors A and B from charts.")});
   EXPECT_TRUE(texts().empty());
   EXPECT_EQ(lbl("Label96"), "661.22");
   EXPECT_EQ(lbl("Label4"), ".50211e-4");
@@ -283,7 +292,13 @@ TEST_F(ExternalWindow, UserFactorsTakeTwoPassesWithContinue) {
   EXPECT_FALSE(enabled("Command2"));
   plainPipe();
   type("Text13", "SA-106 B");
-  click("Command1");
+  // A screen reader running before Execute is told, as the step appears,
+  // what to read from the chart and where to type it, at each Execute.
+  const QStringList step{QStringLiteral("Read the factor asked for from the ASME II Subpart 3 chart of the material,"),
+                         QStringLiteral("type it into the yellow box of the Material Chart panel,"),
+                         QStringLiteral("then press Continue.")};
+  testkit::ScreenReader reader(w);
+  testkit::expectToldAtEachRun(reader, [this] { click("Command1"); }, step);
   // Factor B is awaited: no result meanwhile.
   EXPECT_TRUE(shown("Frame9"));
   EXPECT_EQ(focusName(), "Text10");
@@ -298,8 +313,10 @@ TEST_F(ExternalWindow, UserFactorsTakeTwoPassesWithContinue) {
   EXPECT_FALSE(shown("Frame6"));
   EXPECT_TRUE(shown("Frame9"));
   EXPECT_TRUE(enabled("Text10"));
+  EXPECT_EQ(reader.told(), QStringList{step.join(QLatin1Char(' '))});
   type("Text10", "10000");
   click("Continue");
+  EXPECT_TRUE(reader.told().isEmpty());  // the factors are the user's: no chart note
   EXPECT_FALSE(shown("Frame9"));
   EXPECT_TRUE(shown("Frame6"));
   EXPECT_EQ(lbl("Label96"), " 10000");

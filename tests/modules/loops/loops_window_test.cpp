@@ -167,6 +167,22 @@ class LoopWindow : public testing::Test {
 
 // ---- golden loops from typed inputs to shown captions ----
 
+// A screen reader running before Execute is told, with its prompt, whether
+// points are over-stressed as the results window opens and at each Execute
+// that writes it again.
+TEST_F(LoopWindow, OverstressedPointsAreSaidAtEachExecute) {
+  open("eng");
+  choose(w->Optflatloop);
+  typeGolden(loops::Shape::Flat);
+  testkit::ScreenReader reader(w);
+  testkit::expectToldAtEachRun(reader, [this] { press(w->Command4); },
+                               {QStringLiteral("Overstressed points: none.")});
+  type(w->scin, "15200");
+  testkit::expectToldAtEachRun(reader, [this] { press(w->Command4); },
+                               {QStringLiteral("Overstressed points: highlighted.")});
+  EXPECT_TRUE(testkit::messages().empty()) << lastMessage().toStdString();
+}
+
 TEST_F(LoopWindow, GoldenLoopsFromTypedInputsToTheResultsWindowPictures) {
   struct Case {
     loops::Shape shape;

@@ -540,12 +540,16 @@ TEST_P(PsvSmallOrifice, IsToldOnScreenHeardAndPrintedPictures) {
   EXPECT_EQ(w->Text8->text(), c.Aa);
   testkit::resetMessages();
   // A screen reader running before Execute reaches every result it shows and
-  // hears the note, alone, as it appears.
+  // hears the notes as they appear, at each Execute: the gas loads' velocity
+  // above Mach speed in its frame over the results, then the orifice note
+  // under the window.
   testkit::ScreenReader reader(w);
-  press(w->Cmdcalc);
+  QStringList said{note};
+  if (!c.liquid)
+    said.prepend(QStringLiteral("These API loads result from a theoretical velocity which exceeds Mach speed."));
+  testkit::expectToldAtEachRun(reader, [this] { press(w->Cmdcalc); }, said);
   EXPECT_TRUE(testkit::messages().empty()) << lastMessage().toStdString();
   EXPECT_TRUE(reader.unreached().isEmpty()) << reader.unreached().join(QLatin1Char('\n')).toStdString();
-  EXPECT_EQ(reader.told(), QStringList{note});
   for (const auto& [label, text] : c.forces) EXPECT_EQ(lbl(label), text) << label;
   EXPECT_TRUE(shown("Lblorifnote"));
   EXPECT_EQ(w->Lblorifnote->text(), note);

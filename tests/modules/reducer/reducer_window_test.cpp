@@ -409,6 +409,30 @@ TEST_F(ReducerWindow, ToleranceKindFollowsItsOption) {
   EXPECT_EQ(kit::fieldRange(field("TOLin")).quantity, kit::Quantity::Percent);
 }
 
+// A screen reader running before Execute is told the summary verdict as the
+// results window opens and at each Execute that writes it again in the open
+// window: limits met, junction checks not made, limits exceeded.
+TEST_F(ReducerWindow, TheSummaryVerdictIsSaidAtEachExecute) {
+  const struct {
+    const char* what;
+    const char* cone;      // the cone's wall typed over R1's
+    const char* pressure;  // the internal pressure typed over R1's
+    const char* said;
+  } cases[] = {
+      {"R1", "20", "20", reducer::kComplied},
+      {"R1 with a thick cone", "25", "20", reducer::kNotMade},
+      {"R1 at 90 bar", "20", "90", reducer::kFailed},
+  };
+  open("si");
+  r1();
+  testkit::ScreenReader reader(w);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    typeAll({{"Cwtin", c.cone}, {"Pintin", c.pressure}});
+    testkit::expectToldAtEachRun(reader, [this] { click("Commexec"); }, {QString::fromLatin1(c.said)});
+  }
+}
+
 // The results windows belong to the inputs they were computed from.
 TEST_F(ReducerWindow, AnInputChangedAfterExecuteClosesTheResults) {
   open("si");

@@ -274,10 +274,13 @@ TEST_F(SpanWindow, RefusedInput) {
   }
 }
 
-// The golden sloping line typed in, both questions; the mends on a stop.
+// The golden sloping line typed in, both questions; the mends on a stop. A
+// screen reader running before Execute is told the warning on spans for a
+// given slope at each Execute that shows it, and nothing else.
 TEST_F(SpanWindow, GoldenSlopingLineTyped) {
   openGoldenSlopingLine();
-  click("Comexec");
+  testkit::ScreenReader reader(w);
+  testkit::expectToldAtEachRun(reader, [this] { click("Comexec"); }, {});
   EXPECT_TRUE(texts().empty());
   EXPECT_TRUE(shown("Frame9"));
   EXPECT_EQ(lbl("Frame9"), "Required Slope for Max Allowed Spans:");
@@ -299,7 +302,8 @@ TEST_F(SpanWindow, GoldenSlopingLineTyped) {
   EXPECT_EQ(focusName(), "slope");
   type("slope", "0.5");
   testkit::resetMessages();
-  click("Comexec");
+  testkit::expectToldAtEachRun(reader, [this] { click("Comexec"); },
+                               {QStringLiteral("SLOPE SPANS MAY EXCEED MAX NORMAL SPAN !")});
   EXPECT_TRUE(texts().empty());
   EXPECT_EQ(lbl("Frame9"), "Maximum Span for Defined slope:");
   for (const auto& [l, t] : {std::pair{"slspanpos", "8.937"}, {"slspanpof", "15.456"}, {"slspanpis", "8.386"},
@@ -328,6 +332,7 @@ TEST_F(SpanWindow, GoldenSlopingLineTyped) {
                             "the nominal wall is entered in mm.");
   EXPECT_EQ(focusName(), "slwt");
   EXPECT_FALSE(shown("Frame9"));
+  EXPECT_TRUE(reader.told().isEmpty());
   // A wall of half the diameter is refused at the wall.
   typeAll({{"corin", "1"}, {"slwt", "84.15"}});
   click("Comexec");

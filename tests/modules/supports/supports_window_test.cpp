@@ -186,6 +186,46 @@ TEST_F(SupportWindow, GoldenRiserWithAndWithoutRings) {
   EXPECT_FALSE(shown("Frame6"));
 }
 
+// A screen reader running before Execute is told each verdict and the weld
+// leg warning as they appear beside the results, at each Execute, the
+// failing verdict first (the global one stands right of the local one); an
+// edit that hides them says nothing.
+TEST_F(SupportWindow, VerdictsAndTheWeldLegWarningAreSaidAtEachExecute) {
+  const Entries weldOver{{"pipedo", "323.85"}, {"Pipewt", "17.48"}, {"pipeca", "1.5"}, {"pres", "15"},
+                         {"allstr", "138"},    {"trundo", "168.3"}, {"trunwt", "7.11"}, {"trunlen", "600"},
+                         {"ffl", "20000"},     {"ffc", "12000"},    {"ffa", "4000"},    {"tr", "0"},
+                         {"lw", "5"}};
+  const struct {
+    const char* what;
+    const char* units;
+    bool riser;
+    Entries entries;
+    QStringList said;
+  } cases[] = {
+      {"SI trunnion, local stress over", "si", false, trunnionSi(),
+       {"Local stress excessive.", "Global stress acceptable."}},
+      {"SI trunnion, its weld over", "si", false, weldOver, {"Global stress excessive.", "Local stress acceptable."}},
+      {"English trunnion, weld leg past the wall", "eng", false, trunnionEng(),
+       {"Local stress acceptable.", "Global stress acceptable.",
+        "Warning !!! Weld leg length is greater than the corroded pipe thickness."}},
+      {"English riser", "eng", true, riserEng(), {"One or more calculated stresses is excessive."}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    open(c.units);
+    if (c.riser) choose("Optstack");
+    enter(c.entries);
+    if (c.riser) choose("Option4");
+    testkit::ScreenReader reader(w);
+    testkit::expectToldAtEachRun(reader, [this] { press("Cmdcalc"); }, c.said);
+    EXPECT_TRUE(testkit::messages().empty());
+    type("pres", "10");
+    EXPECT_TRUE(reader.told().isEmpty());
+    kit::Forms::unloadAll();
+    testkit::flushDeletes();
+  }
+}
+
 // A negative Fv is taken by its size (the same stresses in magnitude) and the
 // window says that it acts upward while the box holds it.
 TEST_F(SupportWindow, NegativeRiserLoadIsSaidToActUpwardPictures) {

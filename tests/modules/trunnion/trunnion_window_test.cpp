@@ -493,6 +493,22 @@ TEST_F(TrunnionWindow, TopOptionsFitAndGroupsStandApartPictures) {
 
 // A fillet-welded trunnion whose hidden Y-5410 table fails shows which check
 // failed and the numbers that decide it, whole, above the verdict.
+// A screen reader running before Execute is told the verdict as the results
+// window opens and at each Execute that writes it again: with a fillet weld
+// that fails, the checks it failed by first (they stand above the verdict).
+TEST_F(TrunnionWindow, TheVerdictIsSaidAtEachExecute) {
+  open("si");
+  click(w->Optell);
+  click(w->Optupset);
+  typeAll(kCase2);
+  testkit::ScreenReader reader(w);
+  testkit::expectToldAtEachRun(reader, [this] { click(w->Commexec); }, {QStringLiteral("DESIGN IS ACCEPTABLE.")});
+  type(field("wmin"), QStringLiteral("60000"));
+  testkit::expectToldAtEachRun(reader, [this] { click(w->Commexec); },
+                               {QStringLiteral("Failed Y-5410 checks (MPa): SNTS: 529.076 > 440.000"),
+                                QStringLiteral("DESIGN IS NOT ACCEPTABLE.")});
+}
+
 TEST_F(TrunnionWindow, FilletFailureShowsItsDecidingValuesPictures) {
   runCase2("60000");
   ASSERT_NE(results(), nullptr);

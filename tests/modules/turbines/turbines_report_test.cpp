@@ -154,19 +154,35 @@ TEST_F(TurbineReport, NemaFactorAboveTheCodesMultipleIsToldPictures) {
   struct Run {
     const char *fn, *verdict, *mxAllowed, *cAllowed;
     bool note;
+    QStringList said;
   };
-  for (const Run& r : {Run{"1.00", "SUMMARY - LOADS ARE NOT ACCEPTABLE.", " 2618.", " 1309.", false},
-                       Run{"3", "SUMMARY - LOADS ARE ACCEPTABLE.", " 7854.1", " 3927.1", true}}) {
+  const Run runs[] = {
+      {"1.00", "SUMMARY - LOADS ARE NOT ACCEPTABLE.", " 2618.", " 1309.", false,
+       {"SUMMARY - LOADS ARE NOT ACCEPTABLE.", "Directional resultants at balance point are excessive.",
+        "Combined resultant at balance point is excessive.", "Individual nozzle loads acceptable."}},
+      {"3", "SUMMARY - LOADS ARE ACCEPTABLE.", " 7854.1", " 3927.1", true,
+       {"SUMMARY - LOADS ARE ACCEPTABLE.", "Individual nozzle loads acceptable.",
+        "Directional resultants at balance point are acceptable.",
+        "Combined resultants at balance point are acceptable.", note,
+        "At the Code's own multiple (fn = 1.00) the combined load Fc + (Mc/2) is 174 % of its limit. The "
+        "directional resultant Mx is 123 % of its limit."}},
+  };
+  for (const Run& r : runs) {
     SCOPED_TRACE(r.fn);
     type("nemafac", r.fn);
     click("Cmddcalc");
     ASSERT_NE(outWin(), nullptr);
     // A screen reader running before Continue fills the results in reaches
-    // every one it shows and hears the note, alone, as it appears.
+    // every one it shows and hears, at each run, the verdicts as they appear,
+    // the failing ones first, then the note with the loads' share of the
+    // code's own limits.
     testkit::ScreenReader reader(outWin());
     testkit::click(outWin()->Cmddocalc);
     EXPECT_TRUE(reader.unreached().isEmpty()) << reader.unreached().join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(reader.told(), r.note ? QStringList{note} : QStringList{});
+    EXPECT_EQ(reader.told().join(QLatin1Char('|')).toStdString(), r.said.join(QLatin1Char(' ')).toStdString());
+    click("Cmddcalc");
+    testkit::click(outWin()->Cmddocalc);
+    EXPECT_EQ(reader.told().join(QLatin1Char('|')).toStdString(), r.said.join(QLatin1Char(' ')).toStdString());
     EXPECT_EQ(out("lblfail4"), r.verdict);
     EXPECT_EQ(out("resmx"), " 3208.3");
     EXPECT_EQ(out("allresmx"), r.mxAllowed);

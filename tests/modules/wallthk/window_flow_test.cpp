@@ -457,8 +457,9 @@ namespace {
 // Pictures of the window for each code in both unit systems, with results,
 // and of the help window, for a person to look at (build/pictures).
 // B31.3 304.1.2(b): past t = D/6 or P/SE = 0.385 the window says so under the
-// results (in the size-run table for a run), readable; a change of input
-// takes the note away with the results.
+// results (in the size-run table for a run), readable, and to a screen reader
+// running before Execute at each Execute; a change of input takes the note
+// away with the results, and the next run says none.
 TEST_F(WallWindow, EquationRangeNoteShowsWithTheResultsWithPictures) {
   // The note's own labels, cut off or below 7 pt.
   const auto unreadableNote = [this] {
@@ -468,20 +469,21 @@ TEST_F(WallWindow, EquationRangeNoteShowsWithTheResultsWithPictures) {
   const char* const note = "t >= D/6 or P/SE > 0.385: special consideration required (B31.3 304.1.2(b)).";
   enter({"Opt313"}, {{"presin", "10000"}, {"odin", "2"}, {"strin", "20000"}, {"efacin", "1"}, {"wfacin", "1"},
                      {"yfacin", "0.4"}, {"tolin", "12.5"}, {"corin", "0"}});
-  press("Command5");
+  testkit::ScreenReader reader(w);
+  testkit::expectToldAtEachRun(reader, [this] { press("Command5"); }, {QString::fromLatin1(note)});
   EXPECT_EQ(lbl("Label137"), "0.495");
   EXPECT_TRUE(shown("eqnote"));
   EXPECT_EQ(lbl("eqnote"), note);
   EXPECT_TRUE(unreadableNote().isEmpty()) << unreadableNote().join(", ").toStdString();
   testkit::savePng(w, QStringLiteral("wallthkin_B313_beyond_eq3a"));
   type("presin", QStringLiteral("500"));
-  press("Command5");
+  testkit::expectToldAtEachRun(reader, [this] { press("Command5"); }, {});
   EXPECT_FALSE(shown("eqnote"));
   type("presin", QStringLiteral("10000"));
   choose("Optmanysize");
   pickSize("Listmin", 2);
   pickSize("Listmax", 28);
-  press("Command5");
+  testkit::expectToldAtEachRun(reader, [this] { press("Command5"); }, {QString::fromLatin1(note)});
   EXPECT_TRUE(shown("eqnote2"));
   EXPECT_EQ(lbl("eqnote2"), note);
   EXPECT_TRUE(unreadableNote().isEmpty()) << unreadableNote().join(", ").toStdString();
