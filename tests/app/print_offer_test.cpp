@@ -71,6 +71,14 @@ class PrintOffer : public ::testing::Test {
       app::endReportPage();
     });
   }
+  // The pump window's Print prints a one-page report titled "Pump report".
+  static void setPumpReport() {
+    Printdata::setReport(QStringLiteral("apipump"), [] {
+      app::startReportPage(QStringLiteral("Pump report"));
+      kit::printer().page().print(QStringLiteral("Body of the report"));
+      app::endReportPage();
+    });
+  }
   QStringList messageTexts() const {
     QStringList t;
     for (const kit::MsgRequest& m : testkit::messages()) t << m.text;
@@ -268,11 +276,7 @@ TEST_F(PrintOffer, PrintPressedAgainWhileTheReportWaitsRunsNothing) {
   const QByteArray tmpBefore = qgetenv("TMPDIR");
   qputenv("TMPDIR", QFile::encodeName(spoolDir));
   kit::PagePrinter::setServiceWait(5000);
-  Printdata::setReport(QStringLiteral("apipump"), [] {
-    app::startReportPage(QStringLiteral("Pump report"));
-    kit::printer().page().print(QStringLiteral("Body of the report"));
-    app::endReportPage();
-  });
+  setPumpReport();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     testkit::FakePrintService::Use slow;
@@ -632,11 +636,7 @@ TEST_F(PrintOffer, KeysAndClicksDuringThePrintWaitAreNotReplayed) {
   app::installPdfChooser();
   const QString userdir = app::mainMenu()->userdir();
   app::mainMenu()->setUserdir(testkit::tempDir());
-  Printdata::setReport(QStringLiteral("apipump"), [] {
-    app::startReportPage(QStringLiteral("Pump report"));
-    kit::printer().page().print(QStringLiteral("Body of the report"));
-    app::endReportPage();
-  });
+  setPumpReport();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     testkit::FakePrintService::Use slow;

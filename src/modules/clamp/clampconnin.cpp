@@ -689,6 +689,12 @@ void clampconnin::Command1_Click() {
   const clamp::ClampEntry e = entry();
   const clamp::ClampResult r = clamp::dothecalc(clamp::clampInput(e));
   if (!r.fatal.isEmpty()) {
+    // The cursor waits where the stop is mended: the hub length h sets the
+    // taper alpha from g1 - g0, the clamp width Cw bounds the gap Cg.
+    if (r.fatal == QLatin1String(clamp::kAlphaStop))
+      kit::focusControl(this, QStringLiteral("hubh"));
+    else if (r.fatal == QLatin1String(clamp::kGapStop))
+      kit::focusControl(this, QStringLiteral("clpcw"));
     kit::msgBox(r.fatal, kit::MsgButtons::Ok, kit::MsgIcon::Critical);
     return;
   }

@@ -172,6 +172,7 @@ TEST_F(ClampWindow, VerdictFollowsEachRunAndRefusalsLeaveNoResults) {
   testkit::flushDeletes();
   EXPECT_EQ(messageTexts(), QStringList{"Fatal Error - Max allowable angle alpha = 45 deg.  Check entries for B, N and h. "});
   EXPECT_EQ(results(), nullptr);
+  EXPECT_EQ(w->focusWidget(), field("hubh"));  // the cursor waits in h
 }
 
 // A screen reader running before Execute is told, at each Execute, the
