@@ -71,6 +71,12 @@ class PrintOffer : public ::testing::Test {
       app::endReportPage();
     });
   }
+  // The service holds the job's submission until the test releases it, then
+  // takes the job or refuses it.
+  static void stallJob(testkit::FakePrintService::Use& service, bool taken) {
+    service->stallSubmit = true;
+    if (!taken) service->job = {false, 0, QStringLiteral("Destination \"Office\" is not accepting jobs.")};
+  }
   // The pump window's Print prints a one-page report titled "Pump report".
   static void setPumpReport() {
     Printdata::setReport(QStringLiteral("apipump"), [] {
@@ -280,8 +286,7 @@ TEST_F(PrintOffer, PrintPressedAgainWhileTheReportWaitsRunsNothing) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     testkit::FakePrintService::Use slow;
-    slow->stallSubmit = true;
-    if (!c.taken) slow->job = {false, 0, QStringLiteral("Destination \"Office\" is not accepting jobs.")};
+    stallJob(slow, c.taken);
     testkit::resetMessages();
     captions.clear();
     answer = pdf_;
@@ -640,8 +645,7 @@ TEST_F(PrintOffer, KeysAndClicksDuringThePrintWaitAreNotReplayed) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     testkit::FakePrintService::Use slow;
-    slow->stallSubmit = true;
-    if (!c.taken) slow->job = {false, 0, QStringLiteral("Destination \"Office\" is not accepting jobs.")};
+    stallJob(slow, c.taken);
     auto* module = kit::form<PrintingWindow>();
     module->move(40, 40);
     module->show();

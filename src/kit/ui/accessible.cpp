@@ -756,6 +756,8 @@ QString frameCaption(const QWidget* w, const QWidget* window) {
 
 bool showsValue(const QLabel* l) { return l && l->pixmap().isNull() && showsNumber(plainText(l)); }
 
+QString shownWords(const QLabel* l) { return shownText(l); }
+
 QString captionAsRead(const QString& caption) { return withoutMnemonic(caption); }
 
 QString heardName(const QLabel* l) {

@@ -50,6 +50,10 @@ QString reviewedText(QWidget* w);
 
 // A label showing a value: a number ("14365.51", "85 %") and no picture.
 bool showsValue(const QLabel* l);
+// A label's text as a person reads it: rich text as plain, its spaces
+// simplified; nothing for a picture, or for a label still showing its
+// control name.
+QString shownWords(const QLabel* l);
 // The accessible name of a label by the rule above; its text, read line by
 // line, is what it shows.
 QString heardName(const QLabel* l);

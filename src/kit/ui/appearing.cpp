@@ -1,12 +1,13 @@
 #include "kit/ui/appearing.h"
 
+#include "kit/ui/accessible.h"
+
 #include <QAccessible>
 #include <QAccessibleObject>
 #include <QApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QPointer>
-#include <QTextDocumentFragment>
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
@@ -36,14 +37,6 @@ constexpr const char* kTellerWords = "kit_tellerWords";
 quint64& inputSerial() {
   static quint64 n = 1;
   return n;
-}
-
-// A label's words as a person reads them.
-QString wordsOf(const QLabel* l) {
-  if (!l->pixmap().isNull()) return {};
-  const QString t = l->text();
-  const bool rich = l->textFormat() == Qt::RichText || (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(t));
-  return (rich ? QTextDocumentFragment::fromHtml(t).toPlainText() : t).simplified();
 }
 
 // What a window tells as things appear: a notification, heard by its name.
@@ -100,7 +93,7 @@ int groupOf(const QLabel* l) {
 // The prompt a label shows beside it, said before its words.
 QString promptOf(const QLabel* l) {
   for (const QLabel* p : l->window()->findChildren<QLabel*>())
-    if (p->buddy() == l && p->isVisible()) return wordsOf(p);
+    if (p->buddy() == l && p->isVisible()) return shownWords(p);
   return {};
 }
 
@@ -108,7 +101,7 @@ QString promptOf(const QLabel* l) {
 // ran: each label still showing the words it appeared with.
 void sayWhatAppeared() {
   std::vector<Appeared> now = std::exchange(appeared(), {});
-  std::erase_if(now, [](const Appeared& a) { return !a.label || !a.label->isVisible() || wordsOf(a.label) != a.words; });
+  std::erase_if(now, [](const Appeared& a) { return !a.label || !a.label->isVisible() || shownWords(a.label) != a.words; });
   if (now.empty() || !screenReaderListens()) return;
   // Windows in the order their first words appeared.
   QList<const QWidget*> windows;
@@ -137,7 +130,7 @@ void sayWhatAppeared() {
 // once for each thing the user does (a run that draws its results twice, or
 // hides and shows them again, says them once).
 void drawn(QLabel* l) {
-  const QString words = wordsOf(l);
+  const QString words = shownWords(l);
   if (words == l->property(kToldWords).toString()) return;
   l->setProperty(kToldWords, words);
   if (words.isEmpty()) return;
