@@ -165,8 +165,8 @@ class PdfFileDialog : public QFileDialog {
       return;
     }
     if (QFileInfo::exists(path) &&
-        kit::msgBox(QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(QFileInfo(path).fileName()),
-                    kit::MsgButtons::YesNo, kit::MsgIcon::Exclamation, windowTitle(), this) != kit::MsgAnswer::Yes)
+        !kit::replaceConfirmed(QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(QFileInfo(path).fileName()),
+                               kit::MsgIcon::Exclamation, windowTitle(), this))
       return;
     chosen_ = path;
     QDialog::accept();

@@ -191,8 +191,9 @@ void setupfile::holdNotesWhole() {
 void setupfile::setUserdirLabel(const QString& s) { userdir_->setText(s); }
 
 void setupfile::Commok_Click() {
-  if (kit::msgBox(QStringLiteral("Are you sure you want save any changes to your set-up file ? "),
-                  kit::MsgButtons::YesNo, kit::MsgIcon::Question, windowTitle()) != kit::MsgAnswer::Yes)
+  // Yes replaces the set-up file.
+  if (!kit::replaceConfirmed(QStringLiteral("Are you sure you want save any changes to your set-up file ? "),
+                             kit::MsgIcon::Question, windowTitle()))
     return;
   formmain* menu = app::mainMenu();
   record_.userdir = lbldatafiles_->text();

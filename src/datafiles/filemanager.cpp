@@ -243,8 +243,8 @@ bool Filemanager::writedatafile() {
     return false;
   }
   if (QFileInfo::exists(path) &&
-      kit::msgBox(QStringLiteral("The file \"%1\" already exists. Do you want to replace it?").arg(path),
-                  kit::MsgButtons::YesNo, kit::MsgIcon::Question) != kit::MsgAnswer::Yes)
+      !kit::replaceConfirmed(QStringLiteral("The file \"%1\" already exists. Do you want to replace it?").arg(path),
+                             kit::MsgIcon::Question))
     return false;
   setFullname(path);
   const datafiles::SaveResult res = datafiles::saveRecord(*r, path);

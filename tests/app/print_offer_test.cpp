@@ -36,6 +36,7 @@
 #include "kit/ui/forms.h"
 #include "kit/ui/handlerwait.h"
 #include "pressduringwait.h"
+#include "realkeys.h"
 #include "testkit.h"
 #include "tinyfs.h"
 
@@ -592,6 +593,52 @@ TEST_F(PdfDialog, PipeOrFolderRefusedBeforeAnyQuestion) {
   EXPECT_EQ(testkit::folderEntries(dir_), "folder.pdf | old.pdf | pipe.pdf");
   EXPECT_TRUE(QDir(dir_ + QStringLiteral("/folder.pdf")).isEmpty());
   EXPECT_TRUE(testkit::pdfText(dir_ + QStringLiteral("/old.pdf")).contains(QStringLiteral("Body of the report")));
+}
+
+// Return held down in the dialog over the name of an existing PDF (1.2 s, a
+// slow hand), on a real X server: the replace question opens under the key,
+// and neither the key's auto-repeats nor its release answer it; it is still
+// up once the key is let go, and a Return pressed then gives No, its
+// default. The dialog stays for another name (cancelled here) and the
+// earlier PDF keeps its bytes.
+TEST_F(PdfDialog, RealHeldKeyLeavesTheReplaceQuestionUp) {
+  if (const QString why = testkit::realKeysMissing(); !why.isEmpty()) GTEST_SKIP() << why.toStdString();
+  const QString existing = dir_ + QStringLiteral("/existing.pdf");
+  testkit::writeBytes(existing, "earlier report");
+  kit::setMsgBoxHandler({});
+  testkit::HeldKey held;
+  bool dialogStayed = false;
+  QTimer poll;
+  poll.setInterval(20);
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    QFileDialog* dialog = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* d = qobject_cast<QFileDialog*>(w); d && d->isVisible()) dialog = d;
+    if (!dialog) return;
+    poll.stop();
+    dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    testkit::type(name, QStringLiteral("existing.pdf"));
+    ASSERT_TRUE(name->hasFocus());
+    held = testkit::holdKeyOnX(QStringLiteral("Return"), 1200, QStringLiteral("Return"),
+                               [&] { EXPECT_EQ(testkit::readBytes(existing), QByteArray("earlier report")); });
+    dialogStayed = dialog->isVisible();
+    // What follows is answered by the tests' handler.
+    testkit::resetMessages();
+    testkit::click(dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel));
+  });
+  poll.start();
+  EXPECT_FALSE(report(QStringLiteral("Tee report")));
+  poll.stop();
+  const QString question = QStringLiteral("existing.pdf already exists.\nDo you want to replace it?");
+  EXPECT_GT(held.repeats, 0) << "the X server sent no auto-repeat";
+  EXPECT_EQ(held.upAfterRelease, question);
+  EXPECT_EQ(held.shown, QStringList{question});
+  EXPECT_TRUE(held.answered);
+  EXPECT_TRUE(dialogStayed);
+  EXPECT_EQ(testkit::readBytes(existing), QByteArray("earlier report"));
+  EXPECT_EQ(testkit::folderEntries(dir_), "existing.pdf");
 }
 
 // A module window as the print title dialog serves it: its Print opens the

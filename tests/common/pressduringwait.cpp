@@ -73,6 +73,21 @@ void keyAsWindowSystem(QWindow* window, QEvent::Type type, int key, const QStrin
 }
 }  // namespace
 
+void keyAsWindowSystem(QWidget* window, QEvent::Type type, Qt::Key key, ulong ms, bool autoRepeat) {
+  QWindow* to = window->window()->windowHandle();
+  ASSERT_NE(to, nullptr);
+  QString text;
+  switch (key) {
+    case Qt::Key_Return: text = QStringLiteral("\r"); break;
+    case Qt::Key_Escape: text = QStringLiteral("\x1b"); break;
+    case Qt::Key_Space: text = QStringLiteral(" "); break;
+    default:
+      if (key >= Qt::Key_A && key <= Qt::Key_Z) text = QChar(key).toLower();
+  }
+  QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(to, ms, type, key, {}, text,
+                                                                                      autoRepeat);
+}
+
 void clickAsWindowSystem(QWidget* control, Delivery delivery) {
   ASSERT_TRUE(control && control->isVisible());
   QWindow* window = control->window()->windowHandle();

@@ -6,6 +6,7 @@
 // mouse and the keys are blocked by the question), or anything else is done
 // to the windows behind it. The question is answered later by a click on its
 // button, as a user answers it.
+#include <QEvent>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -59,6 +60,12 @@ enum class Delivery { Now, Queued };
 void clickAsWindowSystem(QWidget* control, Delivery delivery = Delivery::Now);
 void typeAsWindowSystem(QWidget* window, const QString& text, Qt::Key key = Qt::Key_unknown,
                         Delivery delivery = Delivery::Now);
+
+// A key press or release as the window system delivers it to the window of
+// `window`, stamped `ms` (the window system's time) and marked auto-repeated
+// or not. A held key comes from an X server as a release and a press stamped
+// alike, which Qt marks auto-repeated where it reads both at once.
+void keyAsWindowSystem(QWidget* window, QEvent::Type type, Qt::Key key, ulong ms, bool autoRepeat = false);
 
 // Message boxes (kit::msgBox with no handler, Qt's own) answered as they
 // show, while it lives: each box's text is kept, and the box is left up for

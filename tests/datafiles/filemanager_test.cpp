@@ -15,6 +15,7 @@
 #include "kit/twips.h"
 #include "kit/ui/filelists.h"
 #include "pressduringwait.h"
+#include "realkeys.h"
 #include "testkit.h"
 #include "testmodule.h"
 #include "tinyfs.h"
@@ -158,6 +159,8 @@ TEST_F(FilemanagerTest, SavingOverAnExistingFileAsksFirst) {
   testkit::answerNext(kit::MsgAnswer::No);
   saveAs(QStringLiteral("same"));
   EXPECT_TRUE(lastMessage().contains(QStringLiteral("already exists"))) << lastMessage().toStdString();
+  // Answered only by a key pressed after it shows; No by default.
+  EXPECT_TRUE(testkit::messages().back().replacesFile);
   EXPECT_TRUE(fmLoaded());
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   EXPECT_EQ(f.readAll(), before);
@@ -168,6 +171,38 @@ TEST_F(FilemanagerTest, SavingOverAnExistingFileAsksFirst) {
   EXPECT_FALSE(fmLoaded());
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   EXPECT_TRUE(f.readAll().startsWith("\"99\""));
+}
+
+// Return held down over the name of an existing file (1.2 s, a slow hand),
+// on a real X server: the replace question opens under the key, and neither
+// the key's auto-repeats nor its release answer it; it is still up once the
+// key is let go, and a Return pressed then gives No, its default. The file
+// keeps its bytes and the File Manager stays for another name.
+TEST_F(FilemanagerTest, RealHeldKeyLeavesTheReplaceQuestionUp) {
+  if (const QString why = testkit::realKeysMissing(); !why.isEmpty()) GTEST_SKIP() << why.toStdString();
+  saveAs(QStringLiteral("same"));
+  const QString p = dir + QStringLiteral("/same.tst");
+  const QByteArray before = testkit::readBytes(p);
+  ASSERT_FALSE(before.isEmpty());
+  m->Text1->setText(QStringLiteral("99"));
+  kit::setMsgBoxHandler({});
+  Filemanager* fm = openFm(true);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(fm));
+  auto* name = ctl<QLineEdit>(fm, "Filenameonly");
+  testkit::type(name, QStringLiteral("same"));
+  ASSERT_TRUE(name->hasFocus());
+  QByteArray whileUp;
+  const testkit::HeldKey held =
+      testkit::holdKeyOnX(QStringLiteral("Return"), 1200, QStringLiteral("Return"), [&] { whileUp = testkit::readBytes(p); });
+  const QString question = QStringLiteral("The file \"%1\" already exists. Do you want to replace it?").arg(p);
+  EXPECT_GT(held.repeats, 0) << "the X server sent no auto-repeat";
+  EXPECT_EQ(held.upAfterRelease, question);
+  EXPECT_EQ(held.shown, QStringList{question});
+  EXPECT_TRUE(held.answered);
+  EXPECT_EQ(whileUp, before);
+  EXPECT_EQ(testkit::readBytes(p), before);
+  EXPECT_TRUE(fmLoaded());
+  kit::Forms::unload(QStringLiteral("Filemanager"));
 }
 
 // "Cancel" and "OK" pressed through the accessibility interface while OK

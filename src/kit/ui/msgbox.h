@@ -22,6 +22,12 @@ struct MsgRequest {
   QString title;
   MsgButtons buttons = MsgButtons::Ok;
   MsgIcon icon = MsgIcon::None;
+  // A question whether to replace a user's file (Yes and No, Yes replaces):
+  // No is its default button and Escape's answer, and only a key pressed
+  // while it shows answers it. An auto-repeated key does nothing there, nor
+  // does the release of a key held down as it opened (the Return that asked
+  // it, held by a slow hand), so a held key never answers it unseen.
+  bool replacesFile = false;
 };
 
 // The box is parented to the window that raised it (`raisedBy`'s window, else
@@ -30,6 +36,12 @@ struct MsgRequest {
 MsgAnswer msgBox(const QString& text, MsgButtons buttons = MsgButtons::Ok,
                  MsgIcon icon = MsgIcon::None, const QString& title = kMsgTitle,
                  QWidget* raisedBy = nullptr);
+
+MsgAnswer msgBox(const MsgRequest& request, QWidget* raisedBy = nullptr);
+
+// Asks `text`, a question whether to replace a file (MsgRequest::replacesFile),
+// with Yes and No: true for Yes only.
+bool replaceConfirmed(const QString& text, MsgIcon icon, const QString& title = kMsgTitle, QWidget* raisedBy = nullptr);
 
 // The box msgBox shows, not yet run: a child of parent, above every window.
 // Its text is the request's as it is: a long word (a path of 300 characters)

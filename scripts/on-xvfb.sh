@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# Runs the tests of a test binary that send real input through an X server
+# (xdotool: a double click, a key held down) on an Xvfb of this script's own,
+# on a display no other X server holds: the one asked for, else the first
+# free one from :100. When Xvfb cannot start there the script stops, saying
+# why, and sends nothing. Headless, those tests skip themselves; ctest runs
+# them here (tests/CMakeLists.txt).
+#
+# Needs (apt-get install): xvfb xdotool; exits 77 (ctest: skipped) when
+# either is missing.
+# Usage: scripts/on-xvfb.sh <test binary> <gtest filter> [display]
+set -euo pipefail
+bin=$1
+filter=$2
+for tool in Xvfb xdotool; do
+  command -v "$tool" >/dev/null || { echo "missing $tool: apt-get install xvfb xdotool" >&2; exit 77; }
+done
+[ -x "$bin" ] || { echo "build $bin first" >&2; exit 2; }
+
+log=$(mktemp)
+xvfb=
+cleanup() {
+  [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
+  rm -f "$log"
+}
+trap cleanup EXIT
+
+# Xvfb on display $1, up and answering. An X server takes the lock of its
+# display (the file holds its pid), so where another holds it this one exits
+# and the next is tried; the display counts as ours only once the lock
+# names our Xvfb, so the input never reaches another server.
+start_xvfb() {
+  Xvfb "$1" -screen 0 1280x1024x24 -nolisten tcp >"$log" 2>&1 &
+  xvfb=$!
+  for _ in $(seq 50); do
+    kill -0 "$xvfb" 2>/dev/null || { wait "$xvfb" 2>/dev/null || true; xvfb=; return 1; }
+    [ "$(tr -d ' \n' 2>/dev/null <"/tmp/.X${1#:}-lock")" = "$xvfb" ] &&
+      DISPLAY=$1 xdotool getmouselocation >/dev/null 2>&1 && return 0
+    sleep 0.1
+  done
+  kill "$xvfb" 2>/dev/null || true
+  xvfb=
+  echo "Xvfb on $1 did not answer within 5 s" >>"$log"
+  return 1
+}
+if [ -n "${3:-}" ]; then
+  display=$3
+  start_xvfb "$display" || { echo "on-xvfb: Xvfb did not start on $display:" >&2; cat "$log" >&2; exit 1; }
+else
+  display=
+  for n in $(seq 100 149); do
+    [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
+    start_xvfb ":$n" && { display=:$n; break; }
+  done
+  [ -n "$display" ] || { echo "on-xvfb: no free display from :100 to :149 (name one as the argument):" >&2;
+                         cat "$log" >&2; exit 1; }
+fi
+echo "on-xvfb: display $display" >&2
+# KARVELL_LISTEN_SECONDS set: the tests run on the display (test_main.cpp).
+DISPLAY=$display QT_QPA_PLATFORM=xcb KARVELL_LISTEN_SECONDS=0 "$bin" --gtest_filter="$filter"
