@@ -9,12 +9,14 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QWindow>
+#include <utility>
 
 #include "app/formmain.h"
 #include "kit/twips.h"
 #include "kit/ui/builder.h"
 #include "kit/ui/handlerwait.h"
 #include "kit/ui/messagewindow.h"
+#include "kit/ui/msgbox.h"
 
 namespace {
 const char* const kEn1591Title = "Flange design to EN-1591";
@@ -105,6 +107,7 @@ void messagebox::place() {
 }
 
 void messagebox::inform(const QString& text) {
+  focusAfter_ = kit::takeFocusAfterMessage();
   setMessage(text);
   setIcontype(QStringLiteral("excl"));
   action();
@@ -169,6 +172,7 @@ void messagebox::releaseKeys() {
 
 bool messagebox::ask(const QString& text) {
   QPointer<messagebox> self(this);
+  focusAfter_ = kit::takeFocusAfterMessage();
   for (;;) {
     setMessage(text);
     setIcontype(QStringLiteral("ques"));
@@ -201,6 +205,7 @@ void messagebox::Command1_Click() {
   setTodo(QStringLiteral("ok"));
   answerSerial_ = askSerial_;
   releaseKeys();
+  kit::focusNow(std::exchange(focusAfter_, nullptr));
   afterOk();
   emit answered();
 }
@@ -210,5 +215,6 @@ void messagebox::Command2_Click() {
   answerSerial_ = askSerial_;
   hide();
   releaseKeys();
+  kit::focusNow(std::exchange(focusAfter_, nullptr));
   emit answered();
 }

@@ -37,7 +37,9 @@ class messagebox : public kit::Form {
   // (3500 twips right of it while the EN 1591 module runs).
   void place();
 
-  // Shows an information message and returns at once.
+  // Shows an information message and returns at once. A control waiting for
+  // the message's answer (kit::focusAfterMessage) takes the focus once it is
+  // answered; so it does after a question.
   void inform(const QString& text);
   // Shows an information message that takes the keyboard until it is
   // answered, and returns at once: the refusal of a key typed into `field`.
@@ -85,4 +87,5 @@ class messagebox : public kit::Form {
   bool holdingKeys_ = false;
   QPointer<QLineEdit> refusedField_;  // where the focus goes back when answered
   int refusedCursor_ = 0;              // and its cursor position
+  QPointer<QWidget> focusAfter_;       // the control a refusal shown here points to (kit::focusAfterMessage)
 };

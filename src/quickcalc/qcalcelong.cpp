@@ -128,8 +128,8 @@ void qcalcelong::Command1_Click() {
     return;
   }
   if (!r.fatal.isEmpty()) {
-    kit::msgBox(r.fatal, kit::MsgButtons::Ok, kit::MsgIcon::Critical);
     kit::focusControl(this, r.focus);
+    kit::msgBox(r.fatal, kit::MsgButtons::Ok, kit::MsgIcon::Critical);
     return;
   }
   kit::applyCaptions(this, quickcalc::qcalcelongCaptions(r), QString::fromLatin1(kName));

@@ -171,9 +171,9 @@ void qcalcexp::Execute_Click() {
   if (!ref.message.isEmpty()) {
     // Only the material check comes after the results are cleared.
     if (ref.message == QLatin1String(kExpNoMaterial)) showNoResults();
+    if (ref.focus == QLatin1String("destemp")) kit::focusAfterMessage(destemp);
+    else if (ref.focus == QLatin1String("basetemp")) kit::focusAfterMessage(basetemp);
     exclaim(ref.message);
-    if (ref.focus == QLatin1String("destemp")) destemp->setFocus();
-    else if (ref.focus == QLatin1String("basetemp")) basetemp->setFocus();
     return;
   }
   // The temperatures the material's table takes, design first: a refusal
@@ -184,8 +184,8 @@ void qcalcexp::Execute_Click() {
   for (QLineEdit* f : {destemp, basetemp})
     if (const auto refusal = kit::rangeRefusal(table, f->text(), si, kit::fieldCaption(f))) {
       showNoResults();
-      exclaim(*refusal);
       kit::focusRefused({*refusal, f});
+      exclaim(*refusal);
       return;
     }
   if (quickcalc::refusedOutOfRange(this, si)) {

@@ -182,8 +182,8 @@ void qcalcflg::Command1_Click() {
   }
   if (!r.fatal.isEmpty()) {
     noResults();
-    kit::msgBox(r.fatal, kit::MsgButtons::Ok, kit::MsgIcon::Critical);
     kit::focusControl(this, r.focus);
+    kit::msgBox(r.fatal, kit::MsgButtons::Ok, kit::MsgIcon::Critical);
     return;
   }
   kit::applyCaptions(this, quickcalc::qcalcflgCaptions(r), QString::fromLatin1(kName));

@@ -161,8 +161,8 @@ void qcalcskirt::Command1_Click() {
     return;
   }
   if (!r.fatal.isEmpty()) {
-    kit::msgBox(r.fatal, kit::MsgButtons::Ok, kit::MsgIcon::Critical);
     kit::focusControl(this, r.focus);
+    kit::msgBox(r.fatal, kit::MsgButtons::Ok, kit::MsgIcon::Critical);
     return;
   }
   kit::applyCaptions(this, quickcalc::qcalcskirtCaptions(r), QString::fromLatin1(kName));

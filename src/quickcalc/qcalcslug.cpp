@@ -164,8 +164,8 @@ void qcalcslug::Command1_Click() {
     return;
   }
   if (!r.fatal.isEmpty()) {
-    kit::msgBox(r.fatal, kit::MsgButtons::Ok, kit::MsgIcon::Critical);
     kit::focusControl(this, r.focus);
+    kit::msgBox(r.fatal, kit::MsgButtons::Ok, kit::MsgIcon::Critical);
     return;
   }
   kit::applyCaptions(this, quickcalc::qcalcslugCaptions(r, english_), QString::fromLatin1(kName));

@@ -29,8 +29,8 @@ inline bool ownChecksPassed(const QString& fatal) {
 inline bool refusedOutOfRange(const QWidget* window, bool si) {
   const auto r = kit::checkFieldRanges(window, si);
   if (!r) return false;
-  kit::msgBox(r->message, kit::MsgButtons::Ok, kit::MsgIcon::Critical);
   kit::focusRefused(*r);
+  kit::msgBox(r->message, kit::MsgButtons::Ok, kit::MsgIcon::Critical);
   return true;
 }
 

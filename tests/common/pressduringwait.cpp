@@ -17,6 +17,7 @@
 #include "kit/ui/control.h"
 #include "kit/ui/forms.h"
 #include "kit/ui/handlerwait.h"
+#include "kit/ui/messagewindow.h"
 #include "kit/ui/msgbox.h"
 #include "testkit.h"
 
@@ -117,6 +118,62 @@ void typeAsWindowSystem(QWidget* window, const QString& text, Qt::Key key, Deliv
   const QString keyText = key == Qt::Key_Return ? QStringLiteral("\r") : QString();
   send(to, QEvent::KeyPress, key, keyText);
   send(to, QEvent::KeyRelease, key, keyText);
+}
+
+RefusalFocus refusalFocusOnClick(QAbstractButton* execute) {
+  RefusalFocus out;
+  kit::setMsgBoxHandler({});
+  QPointer<QMessageBox> box;
+  bool closed = false;
+  QElapsedTimer since;
+  bool boxFocused = false;  // the box has taken the focus once
+  QMetaObject::Connection focus =
+      QObject::connect(qApp, &QApplication::focusChanged, [&](QWidget*, QWidget* now) {
+        if (now && qobject_cast<QMessageBox*>(now->window())) boxFocused = true;
+        if (closed || !now || now == execute || qobject_cast<QMessageBox*>(now->window())) return;
+        if (!boxFocused) out.focusedBefore << now;
+        else out.focusedBehind << now->window()->objectName() + QLatin1Char('.') + now->objectName();
+      });
+  QTimer poll;
+  poll.setInterval(kPollMs);
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    if (!box) {
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* b = qobject_cast<QMessageBox*>(w); b && b->isVisible()) box = b;
+      if (!box) return;
+      since.start();
+    }
+    // Read once it has been up a moment, as a person reads it.
+    if (closed || since.elapsed() < 200) return;
+    out.box = box->text();
+    if (QAccessibleInterface* a = QAccessible::queryAccessibleInterface(box.data())) out.role = a->role();
+    out.heard = kit::heardOnOpening(box);
+    out.boxHadFocus = QApplication::activeWindow() == box && box->isAncestorOf(QApplication::focusWidget());
+    closed = true;
+    QAbstractButton* ok = box->button(QMessageBox::Ok);
+    if (!ok) ok = box->buttons().value(0);
+    QTest::mouseClick(ok, Qt::LeftButton, {}, ok->rect().center());
+  });
+  poll.start();
+  testkit::click(execute);
+  QTest::qWait(50);
+  poll.stop();
+  QObject::disconnect(focus);
+  out.focusAfter = QApplication::focusWidget();
+  EXPECT_TRUE(closed) << "no box showed";
+  return out;
+}
+
+QString expectRefusalFocus(QAbstractButton* execute, QWidget* field) {
+  const RefusalFocus r = refusalFocusOnClick(execute);
+  EXPECT_FALSE(r.focusedBefore.contains(field)) << "the field took the focus before the box showed";
+  EXPECT_TRUE(r.boxHadFocus) << r.box.toStdString();
+  // Heard as an alert, its text whole, as it becomes the active window.
+  EXPECT_EQ(r.role, QAccessible::AlertMessage);
+  EXPECT_TRUE(r.heard.contains(r.box.simplified())) << r.heard.toStdString();
+  EXPECT_EQ(r.focusedBehind.join(QStringLiteral(", ")).toStdString(), "");
+  EXPECT_EQ(r.focusAfter, field) << (r.focusAfter ? r.focusAfter->objectName().toStdString() : "nothing");
+  return r.box;
 }
 
 struct BoxAnswerer::Watch {

@@ -6,6 +6,7 @@
 // mouse and the keys are blocked by the question), or anything else is done
 // to the windows behind it. The question is answered later by a click on its
 // button, as a user answers it.
+#include <QAccessible>
 #include <QEvent>
 #include <QList>
 #include <QString>
@@ -66,6 +67,28 @@ void typeAsWindowSystem(QWidget* window, const QString& text, Qt::Key key = Qt::
 // or not. A held key comes from an X server as a release and a press stamped
 // alike, which Qt marks auto-repeated where it reads both at once.
 void keyAsWindowSystem(QWidget* window, QEvent::Type type, Qt::Key key, ulong ms, bool autoRepeat = false);
+
+// What the focus does around a refusal that a real click on `execute`
+// raises (with no message-box handler installed; the box is answered by a
+// click on its OK once read). The refused control must not take it before
+// the box shows, nor any control outside the box while it shows, and the box
+// must hold it, so a screen reader reads the box whole; once it is answered
+// the cursor is in the refused control. (A results window a run puts up
+// before refusing a later stage may take it before the box shows.)
+struct RefusalFocus {
+  QString box;                    // the box that showed, its text
+  bool boxHadFocus = false;       // it was the active window and held the focus while it showed
+  QAccessible::Role role = QAccessible::NoRole;  // the box's role to a screen reader
+  QString heard;                  // what a screen reader says of it as it becomes active
+  QList<QWidget*> focusedBefore;  // controls that took the focus from the click until the box showed
+  QStringList focusedBehind;      // controls outside the box that took the focus while it showed
+  QWidget* focusAfter = nullptr;  // the control with the focus once it was answered
+};
+RefusalFocus refusalFocusOnClick(QAbstractButton* execute);
+// Clicks `execute` and expects a refusal naming `field` to do just that:
+// the field never before the box, the box holding the focus, nothing behind
+// it taking the focus, then the cursor in `field`. Returns the box's text.
+QString expectRefusalFocus(QAbstractButton* execute, QWidget* field);
 
 // Message boxes (kit::msgBox with no handler, Qt's own) answered as they
 // show, while it lives: each box's text is kept, and the box is left up for

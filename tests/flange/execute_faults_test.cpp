@@ -124,6 +124,7 @@ TEST_F(FlangeFaults, ClearTakesTheResultsOffTheScreen) {
 TEST_F(FlangeFaults, TypingAfterExecuteClosesTheResultsAndTheKeysLandInTheCellWithPictures) {
   nps4WeldNeck();
   execute();
+  QCoreApplication::processEvents();  // the run's windows up, its warnings over its results
   ASSERT_TRUE(kit::Forms::isLoaded("asmeout1"));
   kit::Form* out = kit::Forms::find("asmeout1");
   EXPECT_EQ(out->findChild<QLabel*>("Lblpp")->text(), " 285.0");

@@ -15,6 +15,7 @@
 #include "kit/ui/accessible.h"
 #include "kit/ui/captions.h"
 #include "kit/ui/builder.h"
+#include "kit/ui/msgbox.h"
 #include "kit/ui/control.h"
 #include "kit/ui/controls.h"
 #include "kit/ui/forms.h"
@@ -200,7 +201,11 @@ TEST(ControlLookup, TheFocusGoesToTheNamedFieldAndAnUnknownNameFailsLoudly) {
   w->show();
   w->activateWindow();
   kit::focusControl(w, QString());  // nothing named: the focus stays
+  // Once the message about the field is answered (by the tests' handler,
+  // installed here too for the death test's own run of this test).
+  testkit::resetMessages();
   kit::focusControl(w, QStringLiteral("Textb"));
+  kit::msgBox(QStringLiteral("Fatal Error - Textb: enter a value greater than 0."));
   EXPECT_EQ(w->focusWidget(), b);
   EXPECT_LOUD(kit::focusControl(w, QStringLiteral("Textbb")), "Textbb");
 }

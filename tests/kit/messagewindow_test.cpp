@@ -203,4 +203,80 @@ TEST(MessageWindow, BoxRaisedAgainAfterEveryWindowShownOrRaisedWhileItWaits) {
   EXPECT_TRUE(order.contains(QStringLiteral("Results shown after shown")));
 }
 
+// A window a window manager makes active while a box waits (one mapped just
+// before the box opened) gives the activation back to the box.
+TEST(MessageWindow, BoxActiveAgainAfterAnotherWindowIsActivatedWhileItWaits) {
+  kit::setMsgBoxHandler(nullptr);
+  QWidget results;
+  results.setWindowTitle(QStringLiteral("Results"));
+  results.setGeometry(100, 100, 400, 300);
+  results.show();
+  bool activeAgain = false;
+  QPointer<QMessageBox> box;
+  std::function<void()> step = [&] {
+    if (!box) {
+      box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (box) results.activateWindow();
+      QTimer::singleShot(20, &results, step);
+      return;
+    }
+    if (!(activeAgain = QApplication::activeWindow() == box.data())) {
+      QTimer::singleShot(20, &results, step);
+      return;
+    }
+    QTest::keyClick(box, Qt::Key_Return);
+  };
+  // Timed on the window: none fires after the test.
+  QTimer::singleShot(0, &results, step);
+  QTimer::singleShot(3000, &results, [&] {
+    if (box) box->done(QMessageBox::Ok);
+  });
+  kit::msgBox(QStringLiteral("Fatal Error - value out of range."), kit::MsgButtons::Ok, kit::MsgIcon::Critical,
+              kit::kMsgTitle, &results);
+  testkit::resetMessages();
+  EXPECT_TRUE(activeAgain);
+}
+
+// A window opened by a run beside the windows it puts up after (its warnings,
+// then the results) is the active window on top once the run is over, its
+// first button holding the focus; the user may go to the results afterwards.
+TEST(MessageWindow, WarningsOpenedByARunTakeTheFocusOverItsResults) {
+  QWidget warnings;
+  warnings.setWindowTitle(QStringLiteral("Non-Mandatory Warnings"));
+  kit::tellsOnOpening(&warnings);
+  kit::takesFocusOnOpening(&warnings);
+  auto* text = new QLabel(QStringLiteral("The rigidity index exceeds one"), &warnings);
+  text->move(10, 10);
+  auto* ok = new QPushButton(QStringLiteral("OK"), &warnings);
+  ok->move(10, 60);
+  warnings.setGeometry(150, 150, 300, 120);
+  QWidget results;
+  results.setWindowTitle(QStringLiteral("Results"));
+  results.setGeometry(100, 100, 400, 300);
+  auto* close = new QPushButton(QStringLiteral("OK"), &results);
+  close->move(10, 10);
+  QStringList raised;  // the windows raised, in order
+  struct Recorder : QObject {
+    QStringList* raised;
+    bool eventFilter(QObject* o, QEvent* e) override {
+      if (e->type() == QEvent::ZOrderChange && o->isWidgetType() && static_cast<QWidget*>(o)->isWindow())
+        *raised << static_cast<QWidget*>(o)->windowTitle();
+      return false;
+    }
+  } recorder;
+  recorder.raised = &raised;
+  qApp->installEventFilter(&recorder);
+  // One run: the warnings shown, then the results.
+  warnings.show();
+  results.show();
+  QTest::qWait(50);
+  qApp->removeEventFilter(&recorder);
+  EXPECT_EQ(QApplication::activeWindow(), &warnings);
+  EXPECT_EQ(QApplication::focusWidget(), ok);
+  EXPECT_EQ(raised.value(raised.size() - 1), warnings.windowTitle()) << raised.join(", ").toStdString();
+  testkit::activate(&results);
+  QTest::qWait(50);
+  EXPECT_EQ(QApplication::activeWindow(), &results);
+}
+
 }  // namespace

@@ -433,8 +433,8 @@ bool EN15912main::refusedOutOfRange() {
     const auto r = kit::checkFieldRanges(p, true);
     if (!r) continue;
     (this->*show)();
-    kit::msgBox(r->message, kit::MsgButtons::Ok, kit::MsgIcon::Critical);
     kit::focusRefused(*r);
+    kit::msgBox(r->message, kit::MsgButtons::Ok, kit::MsgIcon::Critical);
     return true;
   }
   return false;

@@ -153,7 +153,7 @@ void Flangeinput1::refuseExecute() {
                .arg(caption(type), caption(facing), caption(code));
   }
   if (!focus.isEmpty())
-    if (kit::OptionButton* o = option(focus); o->isEnabled()) o->setFocus();
+    if (kit::OptionButton* o = option(focus); o->isEnabled()) kit::focusAfterMessage(o);
   kit::msgBox(QStringLiteral("Nothing was calculated. ") + text, kit::MsgButtons::Ok, kit::MsgIcon::Exclamation, kit::kMsgTitle, this);
 }
 

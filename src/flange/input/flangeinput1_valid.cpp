@@ -88,7 +88,7 @@ QString namedStop(const QString& heading, const QLineEdit* cell, const kit::Fiel
 
 void Flangeinput1::loadStop(const QString& heading, const QString& reason, const QString& focus) {
   if (!focus.isEmpty())
-    if (QLineEdit* e = cell(focus); e && e->isEnabled()) e->setFocus();
+    if (QLineEdit* e = cell(focus); e && e->isEnabled()) kit::focusAfterMessage(e);
   kit::msgBox(heading + reason, kit::MsgButtons::Ok, kit::MsgIcon::Critical, kit::kMsgTitle, this);
   proceed_ = QStringLiteral("no");
   retrieve();
@@ -302,7 +302,7 @@ void Flangeinput1::validinput(const FlangeCheckValues& v) {
     ask(QStringLiteral("Number of bolts is not a multiple of four. Do you want to continue with the calculation "
                        "(OK)or return to input (Cancel) ?"));
   if (v.m < 0.01 || v.y < 0.01) {
-    if (QLineEdit* e = cell(QStringLiteral("Textm")); e->isEnabled()) e->setFocus();
+    if (QLineEdit* e = cell(QStringLiteral("Textm")); e->isEnabled()) kit::focusAfterMessage(e);
     ask(QStringLiteral("Gasket parameters 'm' or 'y' (or both) is set to zero. This is not illegal, but may be an "
                        "error. Do you want to continue with the calculation (OK) or return to input (Cancel) ? "));
   }

@@ -40,8 +40,10 @@ QWidget* panelIn(QGroupBox* frame) {
 }  // namespace
 
 nonmand::nonmand() : kit::Form(QString::fromLatin1(kName)) {
-  // Opens by itself after a run: heard as an alert, its warnings said.
+  // Opens by itself after a run: heard as an alert, its warnings said, over
+  // the results the run put up.
   kit::tellsOnOpening(this);
+  kit::takesFocusOnOpening(this);
   flangeui::useWindowFont(this);
   setWindowTitle("Non-Mandatory Warnings");
   setFixedSize(kit::twipsToPixelsX(9000), kit::twipsToPixelsY(8652));

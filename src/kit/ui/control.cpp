@@ -2,6 +2,8 @@
 
 #include <QMetaObject>
 
+#include "kit/ui/msgbox.h"
+
 namespace kit {
 
 namespace {
@@ -29,7 +31,7 @@ void controlMissing(const QWidget* window, const QString& name, const char* want
 
 void focusControl(const QWidget* window, const QString& name) {
   if (name.isEmpty()) return;
-  if (QWidget* w = control(window, name)) w->setFocus();
+  focusAfterMessage(control(window, name));
 }
 
 bool hasProcedure(const QObject* window, const char* name) {

@@ -26,7 +26,8 @@ T* control(const QWidget* window, const char* name) {
 }
 
 // Puts the focus on the window's control `name`: a calculation that refuses
-// its input names the field to correct. "" leaves the focus where it is.
+// its input names the field to correct. The message about it takes the
+// focus first (kit::focusAfterMessage). "" leaves the focus where it is.
 void focusControl(const QWidget* window, const QString& name);
 
 // Whether the window has a procedure of that name (a slot or Q_INVOKABLE

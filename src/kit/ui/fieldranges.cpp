@@ -3,6 +3,8 @@
 #include <QVariant>
 #include <QWidget>
 
+#include "kit/ui/msgbox.h"
+
 namespace kit {
 
 namespace {
@@ -68,10 +70,6 @@ QString namedRefusal(const QWidget* window, const QString& fieldName, const QStr
   return ownRefusal(window, fieldName, message);
 }
 
-void focusRefused(const FieldRefusal& r) {
-  if (!r.field) return;
-  r.field->setFocus();
-  r.field->selectAll();
-}
+void focusRefused(const FieldRefusal& r) { focusAfterMessage(r.field); }
 
 }  // namespace kit

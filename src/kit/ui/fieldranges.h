@@ -53,7 +53,8 @@ QString ownRefusal(const QWidget* window, const QString& fieldName, const QStrin
 QString namedRefusal(const QWidget* window, const QString& fieldName, const QString& message);
 
 // Puts the cursor in the refused field, its text selected, so the user
-// mends it where the message points.
+// mends it where the message points: once the message about it is answered
+// (kit::focusAfterMessage).
 void focusRefused(const FieldRefusal& r);
 
 }  // namespace kit

@@ -95,7 +95,8 @@ class KeepAbove : public QObject {
       else if (e->type() == QEvent::Hide) qApp->removeEventFilter(this);
       return false;
     }
-    if (e->type() != QEvent::Show && e->type() != QEvent::ZOrderChange) return false;
+    const bool activated = e->type() == QEvent::WindowActivate;
+    if (e->type() != QEvent::Show && e->type() != QEvent::ZOrderChange && !activated) return false;
     if (!watched->isWidgetType()) return false;
     auto* w = static_cast<QWidget*>(watched);
     if (!w->isWindow() || w == box_ || box_->isAncestorOf(w) || !box_->isVisible()) return false;
@@ -104,6 +105,8 @@ class KeepAbove : public QObject {
     const Qt::WindowType type = w->windowType();
     if (type == Qt::Popup || type == Qt::ToolTip || type == Qt::Desktop || w->windowModality() != Qt::NonModal)
       return false;
+    // A window the user goes to beside a box that does not wait stays his.
+    if (activated && !modal()) return false;
     if (!pending_) {
       pending_ = true;
       // After the handler that showed the window has raised it, too.
@@ -111,13 +114,15 @@ class KeepAbove : public QObject {
         pending_ = false;
         if (!box_->isVisible()) return;
         box_->raise();
-        if (box_->isModal() || box_->windowModality() != Qt::NonModal) box_->activateWindow();
+        if (modal()) box_->activateWindow();
       });
     }
     return false;
   }
 
  private:
+  bool modal() const { return box_->isModal() || box_->windowModality() != Qt::NonModal; }
+
   QWidget* box_;
   bool pending_ = false;
 };
@@ -128,6 +133,24 @@ void keepAbove(QWidget* box) {
   if (box->property("kitKeptAbove").toBool()) return;
   box->setProperty("kitKeptAbove", true);
   new KeepAbove(box);
+}
+
+void takesFocusOnOpening(QWidget* window) {
+  // Raised and made active as the event loop next runs: after the run that
+  // showed it has shown its other windows.
+  struct OnShow : QObject {
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* e) override {
+      if (e->type() == QEvent::Show)
+        QTimer::singleShot(0, watched, [w = static_cast<QWidget*>(watched)] {
+          if (!w->isVisible()) return;
+          w->raise();
+          w->activateWindow();
+        });
+      return false;
+    }
+  };
+  window->installEventFilter(new OnShow(window));
 }
 
 void tellsOnOpening(QWidget* window) {

@@ -22,8 +22,17 @@ bool isMessageWindow(const QWidget* window);
 // Keeps `box` above every other window of the program while it shows: a
 // window shown or raised meanwhile (results put up by a run the box's wait
 // let through) is followed by the box raised again and, when the box is
-// modal, made active again. Without a window manager nothing else stacks it.
+// modal, made active again; so is another window made active while a modal
+// box shows (a window manager activating a window mapped just before the
+// box). Without a window manager nothing else stacks it.
 void keepAbove(QWidget* box);
+
+// For a window a run opens on its own beside its results (warnings of the
+// run): once the run has put up its windows, it is raised above them and
+// made the active window, so a screen reader reads it as it opens and its
+// first button has the focus. The user may go to another window afterwards
+// and open others over it.
+void takesFocusOnOpening(QWidget* window);
 
 // What a screen reader says of `window` as it becomes the active window,
 // before the control with the focus: its title (and the labels it is

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QRegularExpression>
@@ -108,6 +109,40 @@ class FreshKeysOnly : public QObject {
 
 }  // namespace
 
+namespace {
+// Marks the control waiting for a message's answer: held by the control
+// itself, so a control destroyed meanwhile takes its mark with it.
+constexpr const char* kFocusAfterMessage = "kitFocusAfterMessage";
+}  // namespace
+
+void focusAfterMessage(QWidget* control) {
+  if (!control) return;
+  takeFocusAfterMessage();
+  control->setProperty(kFocusAfterMessage, true);
+  QTimer::singleShot(0, control, [control] {
+    if (control->property(kFocusAfterMessage).toBool()) focusNow(takeFocusAfterMessage());
+  });
+}
+
+QWidget* takeFocusAfterMessage() {
+  QWidget* waiting = nullptr;
+  for (QWidget* w : QApplication::allWidgets())
+    if (w->property(kFocusAfterMessage).toBool()) {
+      w->setProperty(kFocusAfterMessage, QVariant());
+      waiting = w;
+    }
+  return waiting;
+}
+
+void focusNow(QWidget* control) {
+  if (!control || !control->isVisible() || !control->isEnabled()) return;
+  // Where no window manager gives the window back its activation as the
+  // message closes.
+  if (QApplication::activeWindow() == nullptr) control->activateWindow();
+  control->setFocus(Qt::OtherFocusReason);
+  if (auto* field = qobject_cast<QLineEdit*>(control)) field->selectAll();
+}
+
 void setMsgBoxHandler(MsgHandler h) { handler() = std::move(h); }
 bool hasMsgBoxHandler() { return static_cast<bool>(handler()); }
 
@@ -149,15 +184,8 @@ std::unique_ptr<QMessageBox> makeMsgBox(const MsgRequest& r, QWidget* parent) {
   return box;
 }
 
-MsgAnswer msgBox(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title, QWidget* raisedBy) {
-  return msgBox(MsgRequest{text, title, buttons, icon}, raisedBy);
-}
-
-bool replaceConfirmed(const QString& text, MsgIcon icon, const QString& title, QWidget* raisedBy) {
-  return msgBox(MsgRequest{text, title, MsgButtons::YesNo, icon, true}, raisedBy) == MsgAnswer::Yes;
-}
-
-MsgAnswer msgBox(const MsgRequest& request, QWidget* raisedBy) {
+namespace {
+MsgAnswer askNow(const MsgRequest& request, QWidget* raisedBy) {
   // Before the box: the box, a child of the window, goes first, then a
   // window unloaded meanwhile.
   const HandlerWait wait;
@@ -179,6 +207,23 @@ MsgAnswer msgBox(const MsgRequest& request, QWidget* raisedBy) {
     case QMessageBox::Cancel: return MsgAnswer::Cancel;
     default: return MsgAnswer::Ok;
   }
+}
+
+}  // namespace
+
+MsgAnswer msgBox(const QString& text, MsgButtons buttons, MsgIcon icon, const QString& title, QWidget* raisedBy) {
+  return msgBox(MsgRequest{text, title, buttons, icon}, raisedBy);
+}
+
+bool replaceConfirmed(const QString& text, MsgIcon icon, const QString& title, QWidget* raisedBy) {
+  return msgBox(MsgRequest{text, title, MsgButtons::YesNo, icon, true}, raisedBy) == MsgAnswer::Yes;
+}
+
+MsgAnswer msgBox(const MsgRequest& request, QWidget* raisedBy) {
+  const QPointer<QWidget> focusAfter = takeFocusAfterMessage();
+  const MsgAnswer answer = askNow(request, raisedBy);
+  focusNow(focusAfter);
+  return answer;
 }
 
 }  // namespace kit

@@ -49,6 +49,22 @@ bool replaceConfirmed(const QString& text, MsgIcon icon, const QString& title = 
 // inserted to break it.
 std::unique_ptr<QMessageBox> makeMsgBox(const MsgRequest& r, QWidget* parent = nullptr);
 
+// The cursor after a refusal: `control` (a field, an option) takes the
+// focus, a field with its text selected, once the message the handler shows
+// about it is answered, never before. The message shows first and takes the
+// focus, so that a screen reader reads it whole; the control's focus coming
+// as it opened would cut it short ("OK push button." alone). Where the
+// handler shows no message after this call, the control takes the focus as
+// the handler returns. A control hidden, disabled or gone meanwhile is left
+// alone.
+void focusAfterMessage(QWidget* control);
+// For a message window as it shows: the control waiting for its answer,
+// taken (null when none waits).
+QWidget* takeFocusAfterMessage();
+// Puts the cursor in `control` now, as focusAfterMessage does once the
+// message is answered.
+void focusNow(QWidget* control);
+
 // While a handler is installed, msgBox shows nothing and returns its answer.
 using MsgHandler = std::function<MsgAnswer(const MsgRequest&)>;
 void setMsgBoxHandler(MsgHandler h);

@@ -217,10 +217,7 @@ void Acousticfatigue::Command1_Click() {
   // A refused run leaves no result of earlier inputs on view.
   const auto refuse = [this](QLineEdit* field, const QString& message) {
     killvals();
-    if (field) {
-      field->setFocus();
-      field->selectAll();
-    }
+    kit::focusAfterMessage(field);
     kit::msgBox(message, kit::MsgButtons::Ok, kit::MsgIcon::Critical, QStringLiteral("Help"));
   };
   // The own checks name the field and the reason of the formula.

@@ -809,7 +809,7 @@ void vaccol1::runCalculation(Pass pass) {
     calcdone_.clear();
     Frame6->hide();
     printbutton->setEnabled(false);
-    if (!r.focus.isEmpty()) kit::control<QWidget>(this, r.focus)->setFocus();
+    if (!r.focus.isEmpty()) kit::focusAfterMessage(kit::control<QWidget>(this, r.focus));
     kit::msgBox(kit::namedRefusal(this, r.focus, r.fatal), kit::MsgButtons::Ok, msgIcon(r.icon), r.title);
     if (pass == Pass::Continue && Optuserab->value()) {
       // The factor can still be typed and Continue pressed again.
@@ -860,12 +860,14 @@ void vaccol1::showResult(const Result& r) {
     f->setEnabled(true);
     highlightFactors(true);
     Frame9->show();
-    f->setFocus();
+    // Behind a refusal that follows, once it is answered.
+    if (r.fatal.isEmpty()) f->setFocus();
+    else kit::focusAfterMessage(f);
   } else {
     highlightFactors(false);
   }
   if (!r.fatal.isEmpty()) {
-    if (!r.focus.isEmpty()) kit::control<QWidget>(this, r.focus)->setFocus();
+    if (!r.focus.isEmpty()) kit::focusAfterMessage(kit::control<QWidget>(this, r.focus));
     kit::msgBox(kit::namedRefusal(this, r.focus, r.fatal), kit::MsgButtons::Ok, msgIcon(r.icon), r.title);
   }
   if (r.hasPlot) {

@@ -234,7 +234,7 @@ void Refractory::Commexec_Click() {
   kit::applyCaptions(this, jacketed::refractoryCaptions(r), QString::fromLatin1(kName));
   if (r.fatal.isEmpty()) return;
   const QString focus = jacketed::conflictField(this, r.among, r.focus);
-  if (QLineEdit* field = inputNamed(focus)) field->setFocus();
+  kit::focusAfterMessage(inputNamed(focus));
   kit::msgBox(kit::namedRefusal(this, focus, r.fatal), kit::MsgButtons::Ok, kit::MsgIcon::Critical);
 }
 

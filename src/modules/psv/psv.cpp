@@ -610,7 +610,7 @@ bool PSV::errorchecker() {
   if (r.ok()) return true;
   if (r.resetPipe == QLatin1String("out")) Cancelout_Click();
   if (r.resetPipe == QLatin1String("in")) cancelin_Click();
-  if (!r.focus.isEmpty()) kit::control<QLineEdit>(this, r.focus)->setFocus();
+  if (!r.focus.isEmpty()) kit::focusAfterMessage(kit::control<QLineEdit>(this, r.focus));
   kit::msgBox(kit::ownRefusal(this, r.focus, r.message), kit::MsgButtons::Ok, kit::MsgIcon::Critical);
   flag_ = QStringLiteral("no");
   return false;
@@ -651,7 +651,7 @@ void PSV::Cmdcalc_Click() {
     }
   }
   if (!fatal.isEmpty()) {
-    if (!focus.isEmpty()) kit::control<QLineEdit>(this, focus)->setFocus();
+    if (!focus.isEmpty()) kit::focusAfterMessage(kit::control<QLineEdit>(this, focus));
     kit::msgBox(kit::ownRefusal(this, focus, fatal), kit::MsgButtons::Ok, kit::MsgIcon::Critical);
     flag_ = QStringLiteral("no");
     return;

@@ -314,7 +314,7 @@ void EN1991::Execute_Click() {
   }
   const WindResult r = execute(in);
   if (!r.fatal.isEmpty()) {
-    if (!r.focus.isEmpty()) field(r.focus.toLatin1().constData())->setFocus();
+    if (!r.focus.isEmpty()) kit::focusAfterMessage(field(r.focus.toLatin1().constData()));
     kit::msgBox(kit::ownRefusal(this, r.focus, r.fatal), kit::MsgButtons::Ok, kit::MsgIcon::Critical);
     return;
   }

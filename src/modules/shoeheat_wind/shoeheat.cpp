@@ -346,7 +346,7 @@ void Shoeheat::Command2_Click() {
   // (1e308, a 1 in. shoe height) is refused by name before it is computed
   // with or blamed on another field.
   const auto refuse = [this](const QString& focus, const QString& message) {
-    if (!focus.isEmpty()) field(focus.toLatin1().constData())->setFocus();
+    if (!focus.isEmpty()) kit::focusAfterMessage(field(focus.toLatin1().constData()));
     kit::msgBox(kit::namedRefusal(this, focus, message), kit::MsgButtons::Ok, kit::MsgIcon::Critical);
   };
   if (const ShoeCheck c = checkFields(e); !c.ok()) return refuse(c.focus, c.message);

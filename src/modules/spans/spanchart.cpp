@@ -526,8 +526,8 @@ void spanchart::dospancalc() {
     kit::applyCaptions(kit::Forms::load<spanout>(), s, QString::fromLatin1(kSpanout));
   }
   if (!chart_.fatal.isEmpty()) {
-    kit::msgBox(kit::namedRefusal(this, chart_.focus, chart_.fatal), kit::MsgButtons::Ok, kit::MsgIcon::Critical, QString::fromLatin1(kTitle));
     kit::focusControl(this, chart_.focus);
+    kit::msgBox(kit::namedRefusal(this, chart_.focus, chart_.fatal), kit::MsgButtons::Ok, kit::MsgIcon::Critical, QString::fromLatin1(kTitle));
     return;
   }
   if (kit::msgBox(QString::fromLatin1(kPrintQuestion), kit::MsgButtons::OkCancel, kit::MsgIcon::None,
@@ -541,9 +541,9 @@ void spanchart::doslopecalc() {
   const Slope r = spans::doslopecalc(entered());
   if (!r.fatal.isEmpty()) {
     // The panel stays hidden: its other numbers belong to an earlier run.
+    kit::focusControl(this, r.focus);
     kit::msgBox(kit::namedRefusal(this, r.focus, r.fatal), kit::MsgButtons::Ok, kit::MsgIcon::Critical,
                 QString::fromLatin1(kTitle));
-    kit::focusControl(this, r.focus);
     return;
   }
   kit::applyCaptions(this, slopeCaptions(r, si()), QString::fromLatin1(kSpanchart));

@@ -460,7 +460,7 @@ void ArtY5000::Commexec_Click() {
   const TrunnionResult r = trunnionExecute(entry);
   if (!r.fatal.isEmpty()) {
     for (QLineEdit* f : numericFields())
-      if (f->objectName() == r.focus) f->setFocus();
+      if (f->objectName() == r.focus) kit::focusAfterMessage(f);
     kit::msgBox(kit::namedRefusal(this, r.focus, r.fatal), kit::MsgButtons::Ok, kit::MsgIcon::Critical);
     return;
   }
@@ -717,8 +717,10 @@ void y5000help::formLoad() { kit::centreOnMenu(this); }
 // ---------------------------------------------------------------- y5000fatal
 
 y5000fatal::y5000fatal() : kit::Form(QString::fromLatin1(kName)) {
-  // Opens by itself when Execute is refused: heard as an alert.
+  // Opens by itself when Execute is refused: heard as an alert, taking the
+  // focus from the window that refused.
   kit::tellsOnOpening(this);
+  kit::takesFocusOnOpening(this);
   setWindowTitle(QStringLiteral("ASME III Y-5000 FATAL ERROR"));
   setFont(QFont(QStringLiteral("Arial"), 8));
   setWidthTwips(5400);

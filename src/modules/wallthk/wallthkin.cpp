@@ -836,7 +836,7 @@ void wallthkin::Command5_Click() {
     kit::applyCaptions(this, wallthk::captions(in, r), QString::fromLatin1(kName));
     if (!r.focus.isEmpty()) {
       auto* cell = kit::control<QLineEdit>(this, r.focus);
-      if (cell && cell->isVisibleTo(this) && cell->isEnabled()) cell->setFocus();
+      if (cell && cell->isVisibleTo(this) && cell->isEnabled()) kit::focusAfterMessage(cell);
     }
     kit::msgBox(r.fatalIsReason ? kit::ownRefusal(this, r.focus, r.fatal) : r.fatal, kit::MsgButtons::Ok,
                 kit::MsgIcon::Critical);

@@ -564,8 +564,7 @@ void pipedata::Cmdcalc_Click() {
   zerowgts();
   if (d > 0 && t > 0) {
     // The cursor goes where the message points.
-    txtuserwt->setFocus();
-    txtuserwt->selectAll();
+    kit::focusAfterMessage(txtuserwt);
     kit::msgBox(QStringLiteral("Wall thickness must be less than half the pipe diameter."),
                 kit::MsgButtons::Ok, kit::MsgIcon::Critical, QStringLiteral("Karvell Warning"));
   }

@@ -496,10 +496,10 @@ bool Sifcalc::stiffeningInputsOk() {
   if (kit::Val(Ymod->text()) > 0 && kit::Val(intpress->text()) > 0) return true;
   QString text;
   if (!(kit::Val(Ymod->text()) > 0)) {
-    Ymod->setFocus();
+    kit::focusAfterMessage(Ymod);
     text = QStringLiteral("Young's modulus not entered");
   } else {
-    intpress->setFocus();
+    kit::focusAfterMessage(intpress);
     text = QStringLiteral("Internal pressure not entered");
   }
   pressflag = QStringLiteral("yes");

@@ -7,6 +7,7 @@
 #include "kit/ui/accessible.h"
 #include "kit/ui/fieldranges.h"
 #include "kit/ui/picturebox.h"
+#include "pressduringwait.h"
 #include "sliptable.h"
 
 namespace {
@@ -212,6 +213,23 @@ TEST_F(AcousticWindow, RefusedInputsSayWhyAndFocusTheField) {
     EXPECT_FALSE(shown("Comrec"));
     EXPECT_FALSE(printable());
     EXPECT_EQ(lbl("sspl0"), "0");
+    kit::Forms::unload(w);
+    testkit::flushDeletes();
+  }
+}
+
+// A refusal of a clicked Execute opens holding the focus, so a screen reader
+// reads it whole, and puts the cursor in the field once answered: its own
+// check's and its band's.
+TEST_F(AcousticWindow, RefusalHoldsTheFocusThenTheFieldHasIt) {
+  for (const auto& [f, typed] : {std::pair{"T2", "60.5"}, std::pair{"m", "0.000001"}}) {
+    SCOPED_TRACE(f);
+    open();
+    enter(golden());
+    type(f, QString::fromLatin1(typed));
+    testkit::activate(w);
+    const QString box = testkit::expectRefusalFocus(kit::control<QPushButton>(w, "Command1"), field(f));
+    EXPECT_TRUE(box.startsWith(QStringLiteral("Fatal Error - "))) << box.toStdString();
     kit::Forms::unload(w);
     testkit::flushDeletes();
   }

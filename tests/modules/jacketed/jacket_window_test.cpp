@@ -7,6 +7,7 @@
 #include <QTest>
 #include <span>
 
+#include "pressduringwait.h"
 #include "sliptable.h"
 
 #include "modules/jacketed/jackethelp.h"
@@ -132,6 +133,21 @@ INSTANTIATE_TEST_SUITE_P(
                     "Fatal Error - Nom. Plate thk. t: the plate thickness must be greater than its corrosion "
                     "allowance.", "plthkin", 2}),
     [](const auto& i) { return std::string(i.param.name); });
+
+// A refusal of a clicked Execute opens holding the focus, so a screen reader
+// reads it whole, and puts the cursor in the field once answered: a stage's
+// own check's and a band's.
+TEST_F(JacketWindow, RefusalHoldsTheFocusThenTheFieldHasIt) {
+  open("si");
+  for (const auto& [name, typed] : {std::pair{"emodcin", "0"}, std::pair{"cdenin", "78500"}}) {
+    SCOPED_TRACE(name);
+    typeCase(jackethand::cases().front());
+    enter(field(name), QString::fromLatin1(typed));
+    testkit::activate(w);
+    const QString box = testkit::expectRefusalFocus(w->Command15, field(name));
+    EXPECT_TRUE(box.startsWith(QStringLiteral("Fatal Error - "))) << box.toStdString();
+  }
+}
 
 // Held to the range table through the window: once a stage's own checks
 // pass, its section's fields are held to their bands (a slipped digit or

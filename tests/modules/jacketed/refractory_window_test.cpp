@@ -8,6 +8,7 @@
 #include "kit/twips.h"
 #include "sliptable.h"
 #include "kit/ui/forms.h"
+#include "pressduringwait.h"
 
 namespace {
 
@@ -171,6 +172,21 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"rupture_1e308", {"10.75", "0.365", "29.5", "2", "125", "1e308"},
                     "Fatal Error - Average Rupture Modulus Rarm: value out of range (14.5038 <= value <= 14503.8 psi).", "rarmin"}),
     [](const auto& i) { return std::string(i.param.name); });
+
+// A refusal of a clicked Execute opens holding the focus, so a screen reader
+// reads it whole, and puts the cursor in the field once answered: its own
+// check's and its band's.
+TEST_F(RefractoryWindow, RefusalHoldsTheFocusThenTheFieldHasIt) {
+  open("eng");
+  for (const auto& [typed, f] : {std::pair{Typed{"10.75", "0.365", "29.5", "2", "125", "0"}, w->rarmin},
+                                 std::pair{Typed{"10.75", "0.365", "29500000", "2", "125", "700"}, w->Epin}}) {
+    SCOPED_TRACE(f->objectName().toStdString());
+    typeAll(typed);
+    testkit::activate(w);
+    const QString box = testkit::expectRefusalFocus(w->Commexec, f);
+    EXPECT_TRUE(box.startsWith(QStringLiteral("Fatal Error - "))) << box.toStdString();
+  }
+}
 
 TEST_F(RefractoryWindow, EntryCheckRefusesLettersAndLetsPartialNumbersStand) {
   open("si");

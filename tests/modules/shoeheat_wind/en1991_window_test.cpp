@@ -22,6 +22,7 @@
 #include "kit/ui/control.h"
 #include "kit/ui/fieldranges.h"
 #include "modules/shoeheat_wind/en1991.h"
+#include "pressduringwait.h"
 #include "sliptable.h"
 #include "testkit.h"
 #include "userinput.h"
@@ -172,6 +173,20 @@ TEST_F(WindWindow, RefusedInputsNameTheFirstFailingFieldInCheckOrder) {
       EXPECT_FALSE(w->resultsShown());
       type(f.name, keep);
     }
+  }
+}
+
+// A refusal of a clicked Execute opens holding the focus, so a screen reader
+// reads it whole, and puts the cursor in the field once answered: its own
+// check's and its band's.
+TEST_F(WindWindow, RefusalHoldsTheFocusThenTheFieldHasIt) {
+  for (const auto& [f, typed] : {std::pair{"vbmap", "0"}, std::pair{"rho1", "1226"}}) {
+    SCOPED_TRACE(f);
+    typeAll(kGolden);
+    type(f, QString::fromLatin1(typed));
+    testkit::activate(w);
+    const QString box = testkit::expectRefusalFocus(w->Execute, field(f));
+    EXPECT_TRUE(box.startsWith(QStringLiteral("Fatal Error - "))) << box.toStdString();
   }
 }
 
