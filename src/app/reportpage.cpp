@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QApplication>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,10 +10,10 @@
 #include <limits>
 
 #include "app/formmain.h"
+#include "app/pdffiledialog.h"
 #include "app/printcontrol.h"
 #include "app/printdata.h"
 #include "app/printheader.h"
-#include "kit/atomicfile.h"
 #include "kit/canvas.h"
 #include "kit/pageprinter.h"
 #include "kit/ui/handlerwait.h"
@@ -126,56 +125,6 @@ QString defaultPdfPath(const QString& module, const QString& title) {
   if (name.isEmpty()) name = QStringLiteral("report");
   return QDir(dir).filePath(name + QStringLiteral(".pdf"));
 }
-
-namespace {
-// The file a name given for the report is written to: ".pdf" added where
-// the name does not end so.
-QString pdfTarget(QString path) {
-  if (!path.isEmpty() && !path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) path += QStringLiteral(".pdf");
-  return path;
-}
-
-// The save dialog of the PDF offer. It asks its own questions: the file
-// written is the one the user confirmed, whatever the dialog shows once the
-// question is answered, and a name that is no regular file (a folder, a
-// pipe, a device) is refused before any question of replacing it. Qt's own
-// dialog, not the desktop's, so that every question in it is one of the
-// program's waits.
-class PdfFileDialog : public QFileDialog {
- public:
-  PdfFileDialog(const QString& caption, const QString& suggested)
-      : QFileDialog(nullptr, caption, QString(), QStringLiteral("PDF files (*.pdf)")) {
-    setAcceptMode(QFileDialog::AcceptSave);
-    setFileMode(QFileDialog::AnyFile);
-    setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
-    selectFile(suggested);
-  }
-  // The file confirmed, or empty when the dialog was cancelled.
-  const QString& chosen() const { return chosen_; }
-
- protected:
-  void accept() override {
-    const QString typed = selectedFiles().value(0);
-    // A folder's name goes into the folder, as in any file dialog.
-    if (typed.isEmpty() || QFileInfo(typed).isDir()) return QFileDialog::accept();
-    const QString path = pdfTarget(typed);
-    if (const QString fault = kit::saveTargetFault(path); !fault.isEmpty()) {
-      kit::msgBox(QStringLiteral("The report cannot be saved as \"%1\" (%2). Choose another name.").arg(path, fault),
-                  kit::MsgButtons::Ok, kit::MsgIcon::Exclamation, windowTitle(), this);
-      return;
-    }
-    if (QFileInfo::exists(path) &&
-        !kit::replaceConfirmed(QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(QFileInfo(path).fileName()),
-                               kit::MsgIcon::Exclamation, windowTitle(), this))
-      return;
-    chosen_ = path;
-    QDialog::accept();
-  }
-
- private:
-  QString chosen_;
-};
-}  // namespace
 
 void installPdfChooser() {
   installPdfChooser([](const QString& caption, const QString& suggested) {

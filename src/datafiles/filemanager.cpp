@@ -236,9 +236,9 @@ bool Filemanager::writedatafile() {
     return false;
   }
   const QString path = kit::joinPath(dir, name + QStringLiteral(".") + source());
-  // A folder, a pipe or a device of that name is refused before any question
-  // of replacing it.
-  if (const QString fault = kit::saveTargetFault(path); !fault.isEmpty()) {
+  // A folder, a pipe or a device of that name, a read-only file or a folder
+  // that takes no new file is refused before any question of replacing it.
+  if (const QString fault = kit::saveRefusal(path); !fault.isEmpty()) {
     tell(QStringLiteral("The file \"%1\" could not be saved (%2). Nothing was written.").arg(path, fault));
     return false;
   }

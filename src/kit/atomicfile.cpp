@@ -104,6 +104,23 @@ QString saveTargetFault(const QString& path) {
                 : QStringLiteral("it is %1, not a regular file").arg(kind);
 }
 
+QString saveRefusal(const QString& path) {
+  if (QString fault = saveTargetFault(path); !fault.isEmpty()) return fault;
+  const QFileInfo target(linkedFile(path));
+  if (target.isFile())
+    if (QString refusal = refusalToReplace(target.filePath()); !refusal.isEmpty()) return refusal;
+  const QString folder = target.absolutePath();
+  if (!QFileInfo(folder).isDir()) return QStringLiteral("the folder \"%1\" does not exist").arg(folder);
+  // The new file is made beside the target first.
+#ifdef Q_OS_UNIX
+  if (::access(QFile::encodeName(folder).constData(), W_OK) != 0)
+    return QStringLiteral("the folder \"%1\" cannot be written (%2)").arg(folder, systemError());
+#else
+  if (!QFileInfo(folder).isWritable()) return QStringLiteral("the folder \"%1\" cannot be written").arg(folder);
+#endif
+  return {};
+}
+
 // A file whose first failed write is kept: a PDF writer or a stream goes on
 // writing after a failure and never asks. It buffers on its own and writes
 // what it holds unbuffered, so a write the system cuts short (the last free

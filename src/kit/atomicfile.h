@@ -69,6 +69,14 @@ class AtomicFile {
 // first, so it asks nothing about replacing what it will refuse.
 QString saveTargetFault(const QString& path);
 
+// Why a save to `path` would be refused before anything is written, or
+// nothing: what saveTargetFault says, a folder that does not exist ("the
+// folder \"/x/y\" does not exist"), a file that may not be replaced ("the
+// file is read-only"), or a folder that takes no new file ("the folder
+// \"/x\" cannot be written (Permission denied)"). A dialog asks it before
+// any question of replacing, so it takes only a name it can save.
+QString saveRefusal(const QString& path);
+
 // The whole of `bytes` to `path` through an AtomicFile.
 bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* error = nullptr);
 // Saves of earlier versions that were cut short could leave a temporary file

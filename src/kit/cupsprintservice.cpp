@@ -247,10 +247,19 @@ JobFate settle(http_t* http, const QByteArray& printer, int job, bool released) 
   return after.fate == Fate::Unknown && !released ? JobFate{Fate::Held} : after;
 }
 
-// What the user is told of a job the program lost track of `when` (a step,
-// or the service's words) and then settled.
-JobResult told(int job, QString when, const JobFate& f, bool stopped) {
-  const auto taken = [job](const char* how) { return JobResult{true, job, QString::fromLatin1(how).arg(job)}; };
+// How a step of a job went wrong: the service stopped answering (`when`
+// names the step), or it answered with an error (`when` is its words).
+enum class Lost { NoAnswer, ErrorAnswer };
+
+// What the user is told of a job the program lost track of `when` and then
+// settled.
+JobResult told(int job, QString when, const JobFate& f, bool stopped, Lost how = Lost::NoAnswer) {
+  when = when.trimmed();
+  while (when.endsWith(QLatin1Char('.'))) when.chop(1);
+  const auto taken = [&](const char* state) {
+    return JobResult{true, job, QString::fromLatin1(state).arg(job), false, false,
+                     how == Lost::ErrorAnswer ? when : QString()};
+  };
   QString what;
   switch (f.fate) {
     case Fate::Printed: return taken("job %1 is completed");
@@ -259,10 +268,17 @@ JobResult told(int job, QString when, const JobFate& f, bool stopped) {
     case Fate::Cancelled: what = QStringLiteral("the job was cancelled"); break;
     case Fate::Held: what = QStringLiteral("it is held and will not print"); break;
     case Fate::Ended: what = f.words; break;
-    case Fate::Unknown: what = QStringLiteral("it may have printed: look at the printer before printing the PDF"); break;
+    // The service keeps the job: the release taken, it prints once the
+    // service runs again, unless it is cancelled in the queue; the release
+    // lost, it stays held there.
+    case Fate::Unknown:
+      what = QStringLiteral("it may have printed, may still print once the print service answers again, or may "
+                            "stay held in the queue: look at the printer and at job %1 in the print queue (the "
+                            "desktop's printer settings, or \"lpstat -o\"; \"cancel %1\" cancels it) before "
+                            "printing the PDF")
+                 .arg(job);
+      break;
   }
-  when = when.trimmed();
-  while (when.endsWith(QLatin1Char('.'))) when.chop(1);
   return {false, job, when + QStringLiteral("; ") + what, stopped, f.fate == Fate::Unknown};
 }
 
@@ -341,7 +357,7 @@ class CupsPrintService : public PrintService {
     const Answer released = ask(c.get(), request(IPP_OP_RELEASE_JOB, name, job), "/jobs/");
     if (!released.answered)
       return lost(c, name, job, QStringLiteral("as job %1 was released to the printer").arg(job), true);
-    if (!released.ok()) return told(job, released.words, settle(c.get(), name, job, true), false);
+    if (!released.ok()) return told(job, released.words, settle(c.get(), name, job, true), false, Lost::ErrorAnswer);
 
     // Released: the job is the printer's. One cancelled or aborted at once
     // (a filter that fails on it) was not printed.

@@ -293,9 +293,13 @@ bool PagePrinter::sendSpool(const QString& file, const QString& printer, PdfOffe
       [=](ServiceWait& wait) { return service->submit(printer, file, title, paper, wait); });
   if (job && job->taken) {
     if (!job->reason.isEmpty() && jobNotice())
-      jobNotice()(QStringLiteral("The print service did not answer in time, but the report \"%1\" reached the "
-                                 "printer \"%2\": %3.")
-                      .arg(title, printer, job->reason));
+      jobNotice()((job->releaseError.isEmpty()
+                       ? QStringLiteral("The print service did not answer in time, but the report \"%1\" reached the "
+                                        "printer \"%2\": %3.")
+                             .arg(title, printer, job->reason)
+                       : QStringLiteral("The print service answered the release of the report \"%1\" with an error "
+                                        "(%4), but the report reached the printer \"%2\": %3.")
+                             .arg(title, printer, job->reason, job->releaseError)));
     return true;
   }
   offer.document = title;

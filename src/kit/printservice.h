@@ -35,8 +35,9 @@ struct PrinterLookup {
 
 // What became of a report sent to a printer. Taken only when the service
 // confirmed the job: it was made, its whole document received, and it was
-// released to the printer; or, its answer to the release lost, it said when
-// asked that the job was completed, printing or waiting to print.
+// released to the printer; or, its answer to the release lost or an error,
+// it said when asked that the job was completed, printing or waiting to
+// print.
 struct JobResult {
   bool taken = false;
   int jobId = 0;
@@ -51,6 +52,9 @@ struct JobResult {
   // Not taken, yet it may have printed: the service stopped answering once
   // the job's release was sent, and could not be asked what became of it.
   bool mayHavePrinted = false;
+  // Taken, though the service answered its release with an error: the
+  // service's words (the reason says what it then said of the job).
+  QString releaseError = {};
 };
 
 // The program's wait for a call to the print service, shared with the worker

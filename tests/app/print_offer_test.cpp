@@ -14,6 +14,10 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QToolButton>
+#include <QTreeView>
+#include <QHeaderView>
+#include <algorithm>
+#include <vector>
 #include <functional>
 #include <sys/stat.h>
 #include <QDir>
@@ -34,6 +38,7 @@
 #include "kit/pageprinter.h"
 #include "kit/ui/control.h"
 #include "kit/ui/forms.h"
+#include "kit/ui/appearing.h"
 #include "kit/ui/handlerwait.h"
 #include "pressduringwait.h"
 #include "realkeys.h"
@@ -147,13 +152,12 @@ TEST_F(PrintOffer, ServiceStoppedMidJobNamesTheReportAndTheCauseThenSavesThePdf)
 // printed is not known, and the user is told so, before the offer and after
 // it is declined, never that the report was not printed.
 TEST_F(PrintOffer, JobThatMayHavePrintedIsNeverCalledNotPrinted) {
-  const QString reason = QStringLiteral(
-      "The print service stopped answering (as job 4 was released to the printer; it may have printed: look at the "
-      "printer before printing the PDF).");
-  service->job = {false, 4,
-                  QStringLiteral("as job 4 was released to the printer; it may have printed: look at the printer "
-                                 "before printing the PDF"),
-                  true, true};
+  const QString what = QStringLiteral(
+      "as job 4 was released to the printer; it may have printed, may still print once the print service answers "
+      "again, or may stay held in the queue: look at the printer and at job 4 in the print queue (the desktop's "
+      "printer settings, or \"lpstat -o\"; \"cancel 4\" cancels it) before printing the PDF");
+  const QString reason = QStringLiteral("The print service stopped answering (") + what + QStringLiteral(").");
+  service->job = {false, 4, what, true, true};
   EXPECT_FALSE(report(QStringLiteral("Span report")));
   EXPECT_EQ(messageTexts(),
             (QStringList{QStringLiteral("The report \"Span report\" may have printed.\n") + reason +
@@ -169,18 +173,34 @@ TEST_F(PrintOffer, JobThatMayHavePrintedIsNeverCalledNotPrinted) {
   EXPECT_TRUE(testkit::pdfText(pdf_ + QStringLiteral(".pdf")).contains(QStringLiteral("Body of the report")));
 }
 
-// The service's answer came too late, but asked, it says the job went to the
-// printer: printed, with a word of what it said, and no PDF offered.
-TEST_F(PrintOffer, JobTheServiceSaysItTookLateIsPrintedWithItsState) {
-  service->job = {true, 5, QStringLiteral("job 5 is still printing")};
-  EXPECT_TRUE(report(QStringLiteral("Wind report")));
-  ASSERT_EQ(testkit::messages().size(), 1u);
-  EXPECT_EQ(testkit::messages()[0].text,
-            QStringLiteral("The print service did not answer in time, but the report \"Wind report\" reached the "
-                           "printer \"Office\": job 5 is still printing."));
-  EXPECT_EQ(testkit::messages()[0].icon, kit::MsgIcon::Information);
-  EXPECT_TRUE(captions.isEmpty());
-  EXPECT_FALSE(kit::Forms::isLoaded(QStringLiteral("printheader")));
+// The service's answer to the release came too late, or was an error, but
+// asked, it says the job went to the printer: printed, with a word of how
+// the release was answered (the error in the service's words) and of what it
+// said, and no PDF offered.
+TEST_F(PrintOffer, JobTheServiceSaysItTookLateOrWithAnErrorIsPrintedWithItsState) {
+  const struct {
+    QString releaseError;
+    QString notice;
+  } cases[] = {
+      {{},
+       QStringLiteral("The print service did not answer in time, but the report \"Wind report\" reached the printer "
+                      "\"Office\": job 5 is still printing.")},
+      {QStringLiteral("Unable to write job control file"),
+       QStringLiteral("The print service answered the release of the report \"Wind report\" with an error (Unable "
+                      "to write job control file), but the report reached the printer \"Office\": job 5 is still "
+                      "printing.")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.releaseError.toStdString());
+    testkit::resetMessages();
+    service->job = {true, 5, QStringLiteral("job 5 is still printing"), false, false, c.releaseError};
+    EXPECT_TRUE(report(QStringLiteral("Wind report")));
+    ASSERT_EQ(testkit::messages().size(), 1u);
+    EXPECT_EQ(testkit::messages()[0].text.toStdString(), c.notice.toStdString());
+    EXPECT_EQ(testkit::messages()[0].icon, kit::MsgIcon::Information);
+    EXPECT_TRUE(captions.isEmpty());
+    EXPECT_FALSE(kit::Forms::isLoaded(QStringLiteral("printheader")));
+  }
 }
 
 // A build without printing says so in the save dialog's title and in the
@@ -418,11 +438,173 @@ class PdfDialog : public PrintOffer {
     app::mainMenu()->setUserdir(dir_);
   }
   void TearDown() override {
+    kit::listenAsScreenReader(nullptr);
     app::mainMenu()->setUserdir(userdir_);
     PrintOffer::TearDown();
   }
+  // Prints "Tee report" and, as the dialog shows, does `act` in it (the
+  // questions it asks are answered by the tests' handler); a dialog still up
+  // afterwards is cancelled. Returns whether the report was printed.
+  bool inDialog(const std::function<void(QFileDialog*)>& act) {
+    bool done = false;
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* d = qobject_cast<QFileDialog*>(w); d && d->isVisible() && !done) {
+          done = true;
+          poll.stop();
+          testkit::activate(d);
+          act(d);
+          if (d->isVisible()) testkit::click(d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel));
+        }
+    });
+    poll.start();
+    const bool printed = report(QStringLiteral("Tee report"));
+    EXPECT_TRUE(done) << "the dialog did not show";
+    return printed;
+  }
+  static QLineEdit* nameBox(QFileDialog* d) { return d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")); }
+  // The file list as it shows: the details, or the plain list.
+  static QAbstractItemView* fileList(QFileDialog* d) {
+    return d->findChild<QAbstractItemView*>(d->viewMode() == QFileDialog::Detail ? QStringLiteral("treeView")
+                                                                                  : QStringLiteral("listView"));
+  }
+  // A name typed into the name box and Return, as the keyboard delivers them.
+  static void typeName(QFileDialog* d, const QString& name) {
+    testkit::type(nameBox(d), QString());
+    testkit::typeAsWindowSystem(d, name, Qt::Key_Return);
+  }
   QString dir_, userdir_;
 };
+
+// What a screen reader was last told had the focus, by the kit.
+QString& focusHeard() {
+  static QString heard;
+  return heard;
+}
+void hearFocus(QAccessibleEvent* e) {
+  if (e->type() == QAccessible::Focus && e->accessibleInterface())
+    focusHeard() = e->accessibleInterface()->text(QAccessible::Name);
+}
+
+// Tab into the file list is heard as the file with the focus, after the
+// list's own name; the pages that hold the list are said as nothing. The
+// row is made current only: the name box keeps the name offered.
+TEST_F(PdfDialog, TabIntoTheFileListIsHeardAsTheFileWithTheFocus) {
+  testkit::writeBytes(dir_ + QStringLiteral("/a.pdf"), "a");
+  testkit::writeBytes(dir_ + QStringLiteral("/b.pdf"), "b");
+  kit::listenAsScreenReader(&hearFocus);
+  focusHeard().clear();
+  QString current, focusChild, name;
+  QAccessible::Role pages = QAccessible::NoRole;
+  inDialog([&](QFileDialog* d) {
+    QAbstractItemView* list = fileList(d);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list->model()->rowCount(list->rootIndex()) == 2; }, 5000));
+    ASSERT_TRUE(testkit::tabTo(d, list));
+    QTest::qWait(20);
+    current = list->currentIndex().data().toString();
+    if (QAccessibleInterface* a = QAccessible::queryAccessibleInterface(list); a && a->focusChild())
+      focusChild = a->focusChild()->text(QAccessible::Name);
+    name = nameBox(d)->text();
+    pages = QAccessible::queryAccessibleInterface(d->findChild<QWidget*>(QStringLiteral("stackedWidget")))->role();
+  });
+  EXPECT_TRUE(current == QLatin1String("a.pdf") || current == QLatin1String("b.pdf")) << current.toStdString();
+  EXPECT_EQ(focusHeard(), current);
+  EXPECT_EQ(focusChild, current);
+  EXPECT_EQ(name, QStringLiteral("Tee report.pdf"));
+  EXPECT_EQ(pages, QAccessible::Pane);
+}
+
+// A name the report cannot be saved under is refused in the dialog, naming
+// the file and why, before any question of replacing it; the dialog stays
+// for another name (cancelled here) and nothing is written: a name in a
+// folder that does not exist, a read-only PDF, a read-only folder.
+TEST_F(PdfDialog, NamesThatCannotBeSavedAreRefusedInTheDialog) {
+  const QString locked = dir_ + QStringLiteral("/locked.pdf");
+  testkit::writeBytes(locked, "earlier report");
+  ASSERT_TRUE(QFile::setPermissions(locked, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+  testkit::TinyFs readOnly(1 << 20);
+  const bool mounted = readOnly.mounted() && readOnly.setReadOnly(true);
+  struct Case {
+    QString typed, path, why;
+  };
+  std::vector<Case> cases = {
+      {QStringLiteral("nofolder/x.pdf"), dir_ + QStringLiteral("/nofolder/x.pdf"),
+       QStringLiteral("the folder \"%1/nofolder\" does not exist").arg(dir_)},
+      {QStringLiteral("locked"), locked, QStringLiteral("the file is read-only")},
+  };
+  if (mounted)
+    cases.push_back({readOnly.file(QStringLiteral("x.pdf")), readOnly.file(QStringLiteral("x.pdf")),
+                     QStringLiteral("the folder \"%1\" cannot be written (Read-only file system)").arg(readOnly.path())});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed.toStdString());
+    testkit::resetMessages();
+    bool stayed = false;
+    EXPECT_FALSE(inDialog([&](QFileDialog* d) {
+      typeName(d, c.typed);
+      stayed = d->isVisible();
+    }));
+    EXPECT_TRUE(stayed);
+    ASSERT_FALSE(testkit::messages().empty());
+    EXPECT_EQ(testkit::messages()[0].text.toStdString(),
+              QStringLiteral("The report cannot be saved as \"%1\" (%2). Choose another name.").arg(c.path, c.why).toStdString());
+  }
+  EXPECT_EQ(testkit::folderEntries(dir_), "locked.pdf");
+  EXPECT_EQ(testkit::readBytes(locked), QByteArray("earlier report"));
+  if (!mounted) GTEST_SKIP() << "read-only folder not tried: " << readOnly.why().toStdString();
+}
+
+// Blanks typed around the name are not part of it: "trail.pdf " is saved
+// as trail.pdf, not "trail.pdf .pdf".
+TEST_F(PdfDialog, BlanksAroundTheNameAreDropped) {
+  for (const char* typed : {"trail.pdf ", "  trail  "}) {
+    SCOPED_TRACE(typed);
+    QFile::remove(dir_ + QStringLiteral("/trail.pdf"));
+    EXPECT_TRUE(inDialog([&](QFileDialog* d) { typeName(d, QString::fromLatin1(typed)); }));
+    EXPECT_EQ(testkit::folderEntries(dir_), "trail.pdf");
+  }
+}
+
+// A folder entered by typing its name and Return: the dialog is as at its
+// start there (the name offered in the name box) and the next Escape closes
+// it (the report then is not printed).
+TEST_F(PdfDialog, EscapeAfterEnteringAFolderByItsNameCloses) {
+  QDir().mkpath(dir_ + QStringLiteral("/sub"));
+  QString folder, name;
+  bool closed = false;
+  EXPECT_FALSE(inDialog([&](QFileDialog* d) {
+    typeName(d, QStringLiteral("sub"));
+    QTest::qWait(50);
+    folder = d->directory().path();
+    name = nameBox(d)->text();
+    testkit::typeAsWindowSystem(d, QString(), Qt::Key_Escape);
+    QTest::qWait(50);
+    closed = !d->isVisible();
+  }));
+  EXPECT_EQ(folder, dir_ + QStringLiteral("/sub"));
+  EXPECT_EQ(name, QStringLiteral("Tee report.pdf"));
+  EXPECT_TRUE(closed);
+}
+
+// The details show each column whole: the size, the type and the date
+// modified as wide as what they show and their headings.
+TEST_F(PdfDialog, DetailColumnsShowTheirTextWholePictures) {
+  testkit::writeBytes(dir_ + QStringLiteral("/Tee report with a long name for the list.pdf"), "earlier report");
+  QStringList cut;
+  inDialog([&](QFileDialog* d) {
+    d->setViewMode(QFileDialog::Detail);
+    auto* tree = d->findChild<QTreeView*>(QStringLiteral("treeView"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tree->model()->rowCount(tree->rootIndex()) == 1; }, 5000));
+    QTest::qWait(50);
+    QHeaderView* h = tree->header();
+    for (int c = 1; c < h->count(); ++c)
+      if (std::max(static_cast<QAbstractItemView*>(tree)->sizeHintForColumn(c), h->sectionSizeHint(c)) > h->sectionSize(c))
+        cut << tree->model()->headerData(c, Qt::Horizontal).toString();
+    testkit::savePng(d, QStringLiteral("pdf_dialog_details"));
+  });
+  EXPECT_EQ(cut.join(QStringLiteral(", ")).toStdString(), "");
+}
 
 // Behind the dialog's "already exists" question neither its "Create New
 // Folder" nor its Save runs, pressed through the accessibility interface:
@@ -435,6 +617,10 @@ TEST_F(PdfDialog, NothingRunsBehindTheReplaceQuestionAndTheFileConfirmedIsWritte
   script.name = QStringLiteral("existing.pdf");
   script.picture = QStringLiteral("pdf_offer_dialog");
   script.behind = [](QFileDialog* d) {
+    // No is the question's default: a stray Return keeps the earlier file.
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(static_cast<QAbstractButton*>(box->defaultButton()), box->button(QMessageBox::No));
     testkit::savePng(QApplication::activeModalWidget(), QStringLiteral("pdf_offer_replace_question"));
     testkit::pressAccessibly(d->findChild<QToolButton*>(QStringLiteral("newFolderButton")));
     testkit::pressAccessibly(d->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Save));

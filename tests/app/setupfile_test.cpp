@@ -122,6 +122,9 @@ TEST_F(SetupEditorTest, OkSavesTheEditorsLayoutAndTheMenusCaptions) {
   EXPECT_EQ(testkit::messages()[0].title, "Karvell Setup File");
   EXPECT_EQ(testkit::messages()[0].buttons, kit::MsgButtons::YesNo);
   EXPECT_EQ(testkit::messages()[0].icon, kit::MsgIcon::Question);
+  // It replaces the set-up file: answered only by a key pressed after it
+  // shows, No by default.
+  EXPECT_TRUE(testkit::messages()[0].replacesFile);
   EXPECT_FALSE(kit::Forms::isLoaded(QStringLiteral("setupfile")));
   EXPECT_EQ(m->units(), "si");
   EXPECT_EQ(m->pagetype(), "quarto");

@@ -280,10 +280,14 @@ TEST_F(FilemanagerTest, SavingOverALinkedFileWritesTheFileItNames) {
 
 // A name that is (or links to) a named pipe, a device or a folder is refused
 // at once, with no question of replacing it, naming the file and what it is;
-// so is a link into a missing folder, naming that folder. Nothing changes.
+// so are a link into a missing folder, naming that folder, and a read-only
+// file. Nothing changes.
 TEST_F(FilemanagerTest, SavingOverAPipeADeviceOrAFolderIsRefusedAtOnce) {
   ASSERT_EQ(::mkfifo(QFile::encodeName(dir + QStringLiteral("/pipe.tst")).constData(), 0644), 0);
   ASSERT_TRUE(QDir(dir).mkdir(QStringLiteral("folder.tst")));
+  testkit::writeBytes(dir + QStringLiteral("/readonly.tst"), "\"1\"\r\n");
+  ASSERT_TRUE(QFile::setPermissions(dir + QStringLiteral("/readonly.tst"),
+                                    QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
   const struct {
     const char* name;
     const char* linkTo;
@@ -295,6 +299,7 @@ TEST_F(FilemanagerTest, SavingOverAPipeADeviceOrAFolderIsRefusedAtOnce) {
       {"tofull", "/dev/full", "it is a link to \"/dev/full\", a character device, not a regular file"},
       {"folder", nullptr, "it is a folder, not a regular file"},
       {"intomissing", "missing/case.tst", "/missing/case.tst\", and the folder \""},
+      {"readonly", nullptr, "the file is read-only"},
   };
   for (const auto& c : cases)
     if (c.linkTo) ASSERT_TRUE(QFile::link(QString::fromLatin1(c.linkTo), dir + "/" + c.name + ".tst")) << c.name;

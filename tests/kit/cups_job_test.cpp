@@ -89,8 +89,9 @@ class FakeIppService {
   // The first release takes effect, and then its answer is
   enum class ReleaseAnswer {
     Given,
-    Lost,  // never sent: the connection is dropped at once
-    Late,  // held back until the program has given up and hung up
+    Lost,   // never sent: the connection is dropped at once
+    Late,   // held back until the program has given up and hung up
+    Error,  // an error, though the release took effect
   };
   std::atomic<ReleaseAnswer> releaseAnswer{ReleaseAnswer::Given};
   // A released job's state: processing, or already pending or completed.
@@ -147,7 +148,8 @@ class FakeIppService {
       }
       ipp_t* response = answer(http, request, op);
       ippDelete(request);
-      if (op == IPP_OP_RELEASE_JOB && releaseAnswer != ReleaseAnswer::Given && !releaseAnswerWithheld_) {
+      const bool withheld = releaseAnswer == ReleaseAnswer::Lost || releaseAnswer == ReleaseAnswer::Late;
+      if (op == IPP_OP_RELEASE_JOB && withheld && !releaseAnswerWithheld_) {
         releaseAnswerWithheld_ = true;
         ippDelete(response);
         if (releaseAnswer == ReleaseAnswer::Late) {
@@ -223,6 +225,8 @@ class FakeIppService {
         if (!job.held || job.cancelled || job.releasing) fail(response, IPP_STATUS_ERROR_NOT_POSSIBLE, "Job is not held.");
         else if (releaseShowsLate) job.releasing = true;
         else job.held = false, job.released = true;
+        if (releaseAnswer == ReleaseAnswer::Error)
+          fail(response, IPP_STATUS_ERROR_INTERNAL, "Unable to write job control file.");
         break;
       case IPP_OP_CANCEL_JOB:
         // As the real service: a job that has ended cannot be cancelled.
@@ -401,8 +405,10 @@ INSTANTIATE_TEST_SUITE_P(
         // Whether the release reached it is unknown, and nobody can be
         // asked: the user is told so.
         DeathCase{"AsTheJobIsReleased", IPP_OP_RELEASE_JOB, false,
-                  "The print service stopped answering (as job 1 was released to the printer; it may have printed: "
-                  "look at the printer before printing the PDF).",
+                  "The print service stopped answering (as job 1 was released to the printer; it may have printed, "
+                  "may still print once the print service answers again, or may stay held in the queue: look at "
+                  "the printer and at job 1 in the print queue (the desktop's printer settings, or \"lpstat -o\"; "
+                  "\"cancel 1\" cancels it) before printing the PDF).",
                   1, true},
         // Asked once it runs again, the service says the job is still held.
         DeathCase{"AsTheJobIsReleasedThenRestarted", IPP_OP_RELEASE_JOB, true,
@@ -411,7 +417,7 @@ INSTANTIATE_TEST_SUITE_P(
                   1}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// ---- the answer to the release lost: the service is asked what became of the job ----
+// ---- the answer to the release lost or an error: the service is asked what became of the job ----
 
 struct LostReleaseCase {
   const char* name;
@@ -467,7 +473,15 @@ INSTANTIATE_TEST_SUITE_P(
                         true,
                         "The print service did not answer in time, but the report \"Pipe spans\" reached the printer "
                         "\"Office\": job 1 is completed.",
-                        {kCreate, kSend, kRelease, kState, kCancel, kState}}),
+                        {kCreate, kSend, kRelease, kState, kCancel, kState}},
+        // The release answered with an error, though it took effect: told
+        // as the error it was, in the service's words, not as a timeout.
+        LostReleaseCase{"AnsweredWithAnErrorWhileTheJobPrints", FakeIppService::ReleaseAnswer::Error,
+                        IPP_JSTATE_PROCESSING, false,
+                        "The print service answered the release of the report \"Pipe spans\" with an error (Unable to "
+                        "write job control file), but the report reached the printer \"Office\": job 1 is still "
+                        "printing.",
+                        {kCreate, kSend, kRelease, kState}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The offered PDF holds the report drawn for the printer.
