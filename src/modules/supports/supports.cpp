@@ -132,7 +132,7 @@ void Supports::buildControls() {
         .fore = kRedText, .back = kLightGrey, .hidden = true},
        &legwarn},
       {"Label32", Kind::Label, "File Name:", 240, 7850, 840, 255, {.fore = 0xFFFFFF}},
-      {"filename", Kind::Label, "File name", 1080, 7800, 4575, 315,
+      {"filename", Kind::Label, kNoFile, 1080, 7800, 4575, 315,
        {.accessible = "File Name", .back = kLightGrey, .shape = QFrame::Box}, &filename},
       {"Frame7", Kind::Frame, "", 0, 0, 1500, 900, {.hidden = true}, &Frame7},
       {"Shape1", Kind::Box, "", 5880, 7320, 5655, 735,
@@ -634,6 +634,9 @@ void Supports::Cmdclear_Click() {
   for (kit::OptionButton* o : {Option2, Option3, Option4, Option6, Option8}) o->setValue(false);
   title1->setText(kProjectTitle);
   title2->setText(kDetailsTitle);
+  // A cleared window is a new design: no file of the last one is named on it
+  // or on its report.
+  filename->setText(QString::fromLatin1(kNoFile));
   killtrunout();
   Optsi->setEnabled(true);
   Opteng->setEnabled(true);

@@ -269,6 +269,16 @@ INSTANTIATE_TEST_SUITE_P(
                   false, "hubdo"},
         CheckCase{"PipeDiameterTenTimes", "eng", {{"hubdo", "66.25"}},
                   {"Fatal Error - D: the pipe diameter must be at most the neck N."}, false, "hubdo"},
+        // A bore typed equal to the pipe diameter (the pipe's outside
+        // diameter typed as the bore): the bore is named, the field to change.
+        CheckCase{"BoreTypedAsThePipeDiameter", "eng", {{"hubb", "6.625"}},
+                  {"Fatal Error - B: the bore must be less than the pipe diameter D, so that the hub wall g0 = (D - B)/2 is "
+                   "at least 0.01 mm (0.0004 in.)."},
+                  false, "hubb"},
+        CheckCase{"SiBoreTypedAsThePipeDiameter", "si", {{"hubb", "168.275"}},
+                  {"Fatal Error - B: the bore must be less than the pipe diameter D, so that the hub wall g0 = (D - B)/2 is "
+                   "at least 0.01 mm (0.0004 in.)."},
+                  false, "hubb"},
         CheckCase{"BoreTenTimes", "eng", {{"hubb", "56.25"}},
                   {"Fatal Error - B: the bore must be less than the pipe diameter D, so that the hub wall g0 = (D - B)/2 is "
                    "at least 0.01 mm (0.0004 in.)."},

@@ -497,17 +497,30 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"SolidPipe", edit(trunnionSi(), [](Boxes& b) { b.Pipewt = b.pipedo / 2; }), kTrun, kit::reasons::kWallInsideDiameter, "Pipewt"},
         Refusal{"SolidTrunnion", edit(trunnionSi(), [](Boxes& b) { b.trunwt = b.trundo / 2; }), kTrun, kit::reasons::kWallInsideDiameter, "trunwt"},
         Refusal{"WholeTrunnionTolerance", edit(trunnionSi(), [](Boxes& b) { b.trunmt = 100; }), kTrun, kToleranceBelow100, "trunmt"},
-        Refusal{"CorrodedAway", edit(trunnionSi(), [](Boxes& b) { b.pipeca = 9.27; }), kTrun, kAllowanceLeavesNoWall, "pipeca"},
+        // A corroded wall of nothing: an allowance a real design has (to
+        // 12.7 mm, B31.3 304.1.1) leaves the wall as the slip, one beyond it
+        // is the slip itself.
+        Refusal{"CorrodedAway", edit(trunnionSi(), [](Boxes& b) { b.pipeca = 9.27; }), kTrun, kWallBelowAllowance, "Pipewt"},
+        Refusal{"WallTypedATenth", edit(trunnionSi(), [](Boxes& b) { b.Pipewt = 0.927; }), kTrun, kWallBelowAllowance,
+                "Pipewt"},
+        Refusal{"AllowanceTypedTenTimes", edit(trunnionSi(), [](Boxes& b) { b.pipeca = 15; }), kTrun,
+                kAllowanceLeavesNoWall, "pipeca"},
         // A pad carries no pressure of the run: a pipe wall corroded away is refused with one.
-        Refusal{"PadKeepsNoPipeWall", edit(trunnionSi(), [](Boxes& b) { b.pipeca = 9.27, b.tr = 1; }), kTrun, kAllowanceLeavesNoWall,
-                "pipeca"},
+        Refusal{"PadKeepsNoPipeWall", edit(trunnionSi(), [](Boxes& b) { b.pipeca = 9.27, b.tr = 1; }), kTrun, kWallBelowAllowance,
+                "Pipewt"},
         Refusal{"OverflowingLength", edit(trunnionSi(), [](Boxes& b) { b.pipedo = kHuge; }), kTrunEng, kTooLarge, "pipedo"},
         Refusal{"RiserPasses", riserEng(), stack(4), "", ""},
         Refusal{"NoDimA", edit(riserEng(), [](Boxes& b) { b.dima = 0; }), stack(4), kit::reasons::kAboveZero, "dima"},
         Refusal{"NoDimB", edit(riserEng(), [](Boxes& b) { b.dimb = -1; }), stack(4), kit::reasons::kAboveZero, "dimb"},
         Refusal{"NoPlate", edit(riserEng(), [](Boxes& b) { b.thk1 = 0; }), stack(4), kit::reasons::kAboveZero, "thk1"},
         Refusal{"NoPoints", riserEng(), Choice{.kind = Kind::Stack}, kNoPoints, ""},
-        Refusal{"RiserCorrodedAway", edit(riserEng(), [](Boxes& b) { b.pipeca = 0.33; }), stack(4), kAllowanceLeavesNoWall, "pipeca"},
+        Refusal{"RiserCorrodedAway", edit(riserEng(), [](Boxes& b) { b.pipeca = 0.33; }), stack(4), kWallBelowAllowance, "Pipewt"},
+        // 0.375 in. typed 0.0375 under a 1/16 in. allowance: the wall is named.
+        Refusal{"RiserWallTypedATenth", edit(riserEng(), [](Boxes& b) { b.Pipewt = 0.0375; }), stack(4), kWallBelowAllowance,
+                "Pipewt"},
+        // 1/16 in. typed ten times over (0.625 in., 15.9 mm): the allowance is named.
+        Refusal{"RiserAllowanceTypedTenTimes", edit(riserEng(), [](Boxes& b) { b.pipeca = 0.625; }), stack(4),
+                kAllowanceLeavesNoWall, "pipeca"},
         Refusal{"NegativeRingWidth", edit(riserEng(), [](Boxes& b) { b.dimc = -4, b.thk2 = 0.5; }), stack(4, true), kit::reasons::kAboveZero,
                 "dimc"},
         Refusal{"NegativeRingThickness", edit(riserEng(), [](Boxes& b) { b.dimc = 4, b.thk2 = -0.5; }),

@@ -427,7 +427,11 @@ INSTANTIATE_TEST_SUITE_P(
                           "dimc"},
                     Entry{"thk2", "-12",
                           "Fatal Error - Thickness of each stiffener ring T2: value out of range (0, or 3 <= value <= 300 mm).",
-                          "thk2"}, Entry{"pipeca", "9", "Fatal Error - Corrosion Allowance: the corrosion allowance must be less than the pipe wall left after its mill tolerance.", "pipeca"},
+                          "thk2"}, Entry{"pipeca", "9", "Fatal Error - Wall thk. Tp: the wall left after its mill tolerance must be greater than the corrosion allowance.", "Pipewt"},
+                    // The wall typed a tenth (0.9525 for 9.525 mm) is named, not the allowance.
+                    Entry{"Pipewt", "0.9525", "Fatal Error - Wall thk. Tp: the wall left after its mill tolerance must be greater than the corrosion allowance.", "Pipewt"},
+                    // An allowance past any real one (1.5875 mm typed ten times over) is named.
+                    Entry{"pipeca", "15.875", "Fatal Error - Corrosion Allowance: the corrosion allowance must be less than the pipe wall left after its mill tolerance.", "pipeca"},
                     Entry{"vertfor", "1e308", "Fatal Error - Net vertical load on all points Fv: the value is too large to calculate with.", "vertfor"}, Entry{"vertfor", "-90", "", ""},
                     Entry{"vertfor", "0", "", ""}, Entry{"pres", "", "", ""},
                     Entry{"pipemt", "150", "Fatal Error - Mill Tolerance: the mill tolerance must be less than 100 %.",
