@@ -9,7 +9,11 @@
 #include <QTabWidget>
 
 #include "clamp_fixture.h"
+#include "kit/format.h"
 #include "kit/ui/accessible.h"
+#include "kit/ui/builder.h"
+#include "kit/val.h"
+#include "modules/clamp/clampcalc.h"
 #include "kit/twips.h"
 #include "sliptable.h"
 #include "tables/pipedata/pipedata.h"
@@ -838,6 +842,32 @@ TEST_F(ClampWindow, TightenedBandsTakeTheRealExtremes) {
       EXPECT_FALSE(refused.has_value()) << refused->message.toStdString();
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+using namespace clamptest;
+
+// The golden joint with the hub's operating allowable typed a hair under what
+// its longitudinal hub stress S1 needs (1.5 So a few parts in 10^10 below
+// S1): over, red, and shown with the digits that say so.
+TEST_F(ClampWindow, AStressAHairOverItsAllowableShowsTheDigitsThatFailIt) {
+  golden(false);
+  const clamp::ClampResult r = clamp::dothecalc(clamp::clampInput(w->entry()));
+  ASSERT_TRUE(r.fatal.isEmpty());
+  const double s1 = r.S[clamp::kOperating][0];
+  const QByteArray so = kit::generalText(s1 / 1.5 * (1 - 3e-10)).toLatin1();
+  typeAll({{"hubso", so.constData()}});
+  execute();
+  ASSERT_NE(results(), nullptr) << messageTexts().join('\n').toStdString();
+  const QString stress = out("Label31"), allow = out("Label41");
+  EXPECT_GT(kit::Val(stress), kit::Val(allow)) << stress.toStdString() << " " << allow.toStdString();
+  EXPECT_NE(stress, QStringLiteral("5799.204"));
+  EXPECT_EQ(kit::control<QLabel>(results(), "Label31")->palette().color(QPalette::WindowText),
+            kit::colourOf(kit::kRed));
+  EXPECT_EQ(out("stressok"), "Over-stressed.");
 }
 
 }  // namespace
