@@ -71,13 +71,15 @@ bool readsFailing(const Check& c, double value, double limit) {
 }
 
 int moreDecimalsFor(std::span<const Check> checks, const ShowWith& showValue, const ShowWith& showLimit) {
-  for (int more = 0;; ++more) {
+  for (int more = 0; more <= kMostMoreDecimals; ++more) {
     const bool allRead = std::all_of(checks.begin(), checks.end(), [&](const Check& c) {
       return readsFailing(c, Val(showValue(c.value, more)), Val(showLimit(c.limit, more))) == c.fails;
     });
-    // Past the most, a double's digits are spent: the pair stays as near as it comes.
-    if (allRead || more >= kMostMoreDecimals) return more;
+    if (allRead) return more;
   }
+  // No decimals a double holds tell the pair apart (a difference in its last
+  // bit): the pattern's own digits stand.
+  return 0;
 }
 
 int moreDecimalsFor(const Check& c, const ShowWith& showValue, const ShowWith& showLimit) {

@@ -39,7 +39,8 @@ inline constexpr int kMostMoreDecimals = 8;
 
 // The decimals to add to every value and limit of a group of checks (one
 // allowable beside several stresses, a table of one pattern) so that each
-// shown pair reads as its verdict; 0 where the patterns show it already.
+// shown pair reads as its verdict; 0 where the patterns show it already, or
+// where no number of decimals a double holds would.
 int moreDecimalsFor(std::span<const Check> checks, const ShowWith& showValue, const ShowWith& showLimit);
 int moreDecimalsFor(const Check& c, const ShowWith& showValue, const ShowWith& showLimit);
 

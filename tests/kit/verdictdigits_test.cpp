@@ -88,11 +88,12 @@ TEST(MoreDecimalsFor, AGroupTakesWhatItsClosestPairNeeds) {
   EXPECT_EQ(kit::moreDecimalsFor(group, f, f), 2);
 }
 
-// Past a double's digits nothing more can be shown: the search ends.
-TEST(MoreDecimalsFor, EndsWhereTheDigitsAreSpent) {
-  const Check c{1.0 + 1e-16, 1.0, true};
+// Past a double's digits nothing more can be shown: the pattern's own
+// digits stand, as they do for a pair no digits reconcile.
+TEST(MoreDecimalsFor, AddsNothingWhereNoDigitsTellThePairApart) {
   const kit::ShowWith f = kit::formatted(QStringLiteral("0.00"));
-  EXPECT_EQ(kit::moreDecimalsFor(c, f, f), kit::kMostMoreDecimals);
+  EXPECT_EQ(kit::moreDecimalsFor(Check{1.0 + 1e-16, 1.0, true}, f, f), 0);
+  EXPECT_EQ(kit::moreDecimalsFor(Check{0.0, 5.0, false, Fails::Below}, f, f), 0);
 }
 
 // Held to a box: a value too wide for it takes its exponent form, raised alike.
