@@ -86,6 +86,19 @@ int moreDecimalsFor(const Check& c, const ShowWith& showValue, const ShowWith& s
   return moreDecimalsFor(std::span<const Check>(&c, 1), showValue, showLimit);
 }
 
+SharedLimitDigits digitsBesideOneLimit(std::span<const Check> checks, const ShowWith& showValue,
+                                       const ShowWith& showLimit) {
+  SharedLimitDigits d;
+  d.limit = moreDecimalsFor(checks, showValue, showLimit);
+  for (const Check& c : checks) {
+    const double limit = Val(showLimit(c.limit, d.limit));
+    int more = 0;
+    while (more < d.limit && readsFailing(c, Val(showValue(c.value, more)), limit) != c.fails) ++more;
+    d.values.push_back(more);
+  }
+  return d;
+}
+
 QString withMoreDecimals(const QString& pattern, int more) {
   if (more <= 0) return pattern;
   QStringList sections;

@@ -9,6 +9,7 @@
 #include <QString>
 #include <functional>
 #include <span>
+#include <vector>
 
 namespace kit {
 
@@ -43,6 +44,16 @@ inline constexpr int kMostMoreDecimals = 8;
 // where no number of decimals a double holds would.
 int moreDecimalsFor(std::span<const Check> checks, const ShowWith& showValue, const ShowWith& showLimit);
 int moreDecimalsFor(const Check& c, const ShowWith& showValue, const ShowWith& showLimit);
+
+// Several values held to one limit shown once (a row of stresses beside one
+// allowable): the limit takes the decimals the closest value needs, and each
+// value no more than it needs to read as its verdict beside that limit.
+struct SharedLimitDigits {
+  int limit = 0;
+  std::vector<int> values;  // in the order of the checks
+};
+SharedLimitDigits digitsBesideOneLimit(std::span<const Check> checks, const ShowWith& showValue,
+                                       const ShowWith& showLimit);
 
 // A display pattern with `more` decimals beyond its own, in the style of its
 // last decimal: "#0.00" + 2 is "#0.0000", " ####.##" + 1 " ####.###",

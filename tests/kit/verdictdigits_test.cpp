@@ -88,6 +88,21 @@ TEST(MoreDecimalsFor, AGroupTakesWhatItsClosestPairNeeds) {
   EXPECT_EQ(kit::moreDecimalsFor(group, f, f), 2);
 }
 
+// One limit beside several values: the limit takes what the closest value
+// needs, each value only what it needs beside it.
+TEST(DigitsBesideOneLimit, EachValueTakesOnlyWhatItNeeds) {
+  const std::vector<Check> row{{57.2295, 133.3334, false}, {-133.33340013, 133.3334, true, Fails::Above, true},
+                               {133.3336, 133.3334, true}};
+  const kit::ShowWith f = kit::formatted(QStringLiteral(" 0.#### e+##"));
+  const kit::SharedLimitDigits d = kit::digitsBesideOneLimit(row, f, f);
+  EXPECT_EQ(d.limit, 5);
+  EXPECT_EQ(d.values, (std::vector<int>{0, 5, 1}));
+  EXPECT_EQ(f(row[0].value, d.values[0]).toStdString(), " 5.723 e+1");
+  EXPECT_EQ(f(row[1].value, d.values[1]).toStdString(), "- 1.333334001 e+2");
+  EXPECT_EQ(f(row[2].value, d.values[2]).toStdString(), " 1.33334 e+2");
+  EXPECT_EQ(f(133.3334, d.limit).toStdString(), " 1.333334 e+2");
+}
+
 // Past a double's digits nothing more can be shown: the pattern's own
 // digits stand, as they do for a pair no digits reconcile.
 TEST(MoreDecimalsFor, AddsNothingWhereNoDigitsTellThePairApart) {

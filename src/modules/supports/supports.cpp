@@ -19,6 +19,7 @@
 #include "kit/ui/choicewatch.h"
 #include "kit/ui/control.h"
 #include "kit/ui/controls.h"
+#include "kit/ui/celltext.h"
 #include "kit/ui/fieldranges.h"
 #include "kit/ui/focusorder.h"
 #include "kit/ui/menulink.h"
@@ -455,6 +456,9 @@ void Supports::buildResults() {
           QStringLiteral("Code Check !  Some Design Codes require differing allowable values."), L, 3450, 5400, 255,
           {.pointSize = 7, .bold = kit::Face::Plain, .align = Qt::AlignCenter});
   res.build(Frame6);
+  // A stress a hair over its allowable shows the digits that put it over,
+  // wider than the box's four decimals: set smaller or widened, never cut.
+  kit::fitCaptions(Frame6);
   Label162 = kit::control<QLabel>(this, "Label162");
   kit::tellAsItAppears(Label162, kit::Told::Verdict);
 }

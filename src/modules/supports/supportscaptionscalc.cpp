@@ -1,9 +1,11 @@
 #include "modules/supports/supportscaptionscalc.h"
 
+#include <array>
 #include <cmath>
 
 #include "kit/format.h"
 #include "kit/units.h"
+#include "kit/verdictdigits.h"
 
 namespace supports {
 namespace {
@@ -197,20 +199,31 @@ kit::CaptionSheet stackCaptions(const StackResult& r, bool si) {
                  : QStringLiteral("0.00"));
   for (int n : kBlueReset) s.color(kWin, label(n), kit::kBlue);
 
-  // Stresses in MPa under SI; the allowables stay in the unit of entry.
+  // Stresses in MPa under SI; the allowables stay in the unit of entry. Each
+  // location's three stresses stand beside one allowable: it takes the
+  // decimals its closest stress needs to read as its verdict (a stress a hair
+  // over no longer "1.3333 e+4" beside "1.3333 e+4"), each stress what it
+  // needs beside it; the shear the same.
   const double shown = si ? kit::units::kPsiPerMpa : 1.0;
   const double h[3] = {r.hanger.sCp, r.hanger.sCt, r.hanger.sCb};
   const double m[3] = {r.mid.sCp, r.mid.sCt, r.mid.sCb};
-  for (int i = 0; i < 3; ++i) {
-    s.set(kWin, label(kHanger[i]), fitted(h[i] / shown, kSci, kRiserWidest));
-    s.set(kWin, label(kMid[i]), fitted(m[i] / shown, kSci, kRiserWidest));
-    if (r.hangerFails[i]) s.check(kWin, label(kHanger[i]), true);
-    if (r.midFails[i]) s.check(kWin, label(kMid[i]), true);
-  }
-  s.set(kWin, label(114), fitted(r.allow, kSci, kRiserWidest));
-  s.set(kWin, label(147), fitted(r.allow, kSci, kRiserWidest));
-  s.set(kWin, label(155), fitted(r.Tmax / shown, kSci, kRiserWidest));
-  s.set(kWin, label(158), fitted(r.Talw, kSci, kRiserWidest));
+  const kit::ShowWith sci = kit::formattedWithin(kSci, kRiserWidest);
+  const auto row = [&](const double (&stress)[3], const bool (&fails)[3], const int (&labels)[3], int allowLabel) {
+    std::array<kit::Check, 3> checks;
+    for (int i = 0; i < 3; ++i) checks[i] = {stress[i] / shown, r.allow, fails[i], kit::Fails::Above, true};
+    const kit::SharedLimitDigits more = kit::digitsBesideOneLimit(checks, sci, sci);
+    for (int i = 0; i < 3; ++i) {
+      s.set(kWin, label(labels[i]), sci(stress[i] / shown, more.values[size_t(i)]));
+      if (fails[i]) s.check(kWin, label(labels[i]), true);
+    }
+    s.set(kWin, label(allowLabel), sci(r.allow, more.limit));
+  };
+  row(h, r.hangerFails, kHanger, 114);
+  row(m, r.midFails, kMid, 147);
+  const kit::ShownCheck shear =
+      kit::showCheck({r.Tmax / shown, r.Talw, r.shearflag, kit::Fails::Above, true}, sci, sci);
+  s.set(kWin, label(155), shear.value);
+  s.set(kWin, label(158), shear.limit);
   if (r.hangerflag) s.check(kWin, label(114), true, kit::kBlue, kExceeded);
   if (r.midflag) s.check(kWin, label(147), true, kit::kBlue, kExceeded);
   if (r.shearflag) {

@@ -336,6 +336,28 @@ INSTANTIATE_TEST_SUITE_P(
                      {"Label155", " 7.2401 e+0"}, {"Label158", " 6.6667 e+1"}},
                     false, false, false}));
 
+// A riser stress a hair over its allowable, each location and the shear: the
+// row shows the digits that put it over (" 2. e+4" beside " 2. e+4" and red
+// before), the rows within their allowables as they were.
+TEST(Stack, AStressAHairOverItsAllowableShowsTheDigitsThatFailIt) {
+  StackResult r;
+  r.allow = 20000, r.Talw = 10000;
+  r.hanger = {1000, -20000.04, 5000, 0};
+  r.hangerFails[1] = r.hangerflag = true;
+  r.mid = {1000, 2000, 19999.96, 0};
+  r.Tmax = 10000.0004, r.shearflag = true;
+  const kit::CaptionSheet s = stackCaptions(r, false);
+  const auto text = [&](int n) { return s.text(QString::fromLatin1(kWindow), QStringLiteral("Label%1").arg(n)); };
+  EXPECT_EQ(text(141).toStdString(), "- 2.000004 e+4");
+  EXPECT_EQ(text(114).toStdString(), " 2. e+4");
+  EXPECT_EQ(text(142).toStdString(), " 1. e+3");
+  // Within: the mid row reads as it passes.
+  EXPECT_EQ(text(146).toStdString(), " 2. e+4");
+  EXPECT_EQ(text(147).toStdString(), " 2. e+4");
+  EXPECT_EQ(text(155).toStdString(), " 1.00000004 e+4");
+  EXPECT_EQ(text(158).toStdString(), " 1. e+4");
+}
+
 TEST(Stack, StoredCoefficientsBind) {
   EXPECT_EQ(ringCoefficients(8)->k2h, 0.065);
   EXPECT_EQ(ringCoefficients(8)->k1m, 1.306);
