@@ -616,4 +616,6 @@ TEST_F(PumpWindow, AnAllowableAHairUnderItsLoadShowsTheDigitsThatFailIt) {
   EXPECT_EQ(out("fxalld"), " 1423.36");
   EXPECT_EQ(outColour("lblfxd"), 0xFF0000);
   EXPECT_EQ(out("Label26"), "Failed to comply with API 610 Para F1. ");
+  outWin()->grab();
+  EXPECT_TRUE(testkit::cutOffLabels(outWin()).isEmpty()) << testkit::cutOffLabels(outWin()).join(", ").toStdString();
 }

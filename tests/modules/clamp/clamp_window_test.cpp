@@ -868,6 +868,8 @@ TEST_F(ClampWindow, AStressAHairOverItsAllowableShowsTheDigitsThatFailIt) {
   EXPECT_EQ(kit::control<QLabel>(results(), "Label31")->palette().color(QPalette::WindowText),
             kit::colourOf(kit::kRed));
   EXPECT_EQ(out("stressok"), "Over-stressed.");
+  results()->grab();
+  EXPECT_EQ(testkit::cutOffLabels(results()), QStringList{});
 }
 
 }  // namespace

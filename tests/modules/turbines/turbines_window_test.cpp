@@ -688,4 +688,6 @@ TEST_F(TurbineWindow, CombinedResultantAHairOverItsLimitShowsTheDigitsThatFailIt
   EXPECT_EQ(out("comballw"), " 1249.99");
   EXPECT_EQ(outColour("comballw"), kit::kRed);
   EXPECT_EQ(out("lblfail3"), "Combined resultant at balance point is excessive.");
+  outWin()->grab();
+  EXPECT_TRUE(testkit::cutOffLabels(outWin()).isEmpty()) << testkit::cutOffLabels(outWin()).join(", ").toStdString();
 }
