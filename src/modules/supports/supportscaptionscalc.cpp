@@ -2,6 +2,9 @@
 
 #include <array>
 #include <cmath>
+#include <initializer_list>
+#include <utility>
+#include <vector>
 
 #include "kit/format.h"
 #include "kit/units.h"
@@ -153,18 +156,31 @@ kit::CaptionSheet trunnionCaptions(const TrunnionResult& r, bool si) {
   set("calcsl", r.SL / stress, kValue);
   set("calcsc", r.SC / stress, kValue);
   set("calcsa", r.SA / stress, kValue);
-  set("salcom", r.SAL / stress, kValue);
-  set("slcom", r.slcom / stress, kValue);
-  set("sccom", r.sccom / stress, kValue);
+  // The two combined stresses beside SAL, and below the three global
+  // stresses beside Sh and 0.8 Sh: each allowable with the decimals its
+  // closest stress needs to read as its verdict (no "61472.17" beside
+  // "61472.17" and "excessive"), each stress what it needs beside it.
+  const auto besideOne = [&](std::initializer_list<std::pair<const char*, kit::Check>> rows, const char* limit,
+                             double limitValue, int widest) {
+    const kit::ShowWith shown = kit::formattedWithin(kValue, widest);
+    std::vector<kit::Check> checks;
+    for (const auto& row : rows) checks.push_back(row.second);
+    const kit::SharedLimitDigits d = kit::digitsBesideOneLimit(checks, shown, shown);
+    size_t k = 0;
+    for (const auto& row : rows) s.set(kWin, QString::fromLatin1(row.first), shown(row.second.value, d.values[k++]));
+    s.set(kWin, QString::fromLatin1(limit), shown(limitValue, d.limit));
+  };
+  besideOne({{"slcom", {r.slcom / stress, r.SAL / stress, r.longOver}},
+             {"sccom", {r.sccom / stress, r.SAL / stress, r.circOver}}},
+            "salcom", r.SAL / stress, kLocalWidest);
   set("shforce", r.Fs * force, QStringLiteral(" #######.#"), kGlobalWidest);
   set("secmod", r.Zt * modulus, QStringLiteral(" 0.### e+##"), kGlobalWidest);
-  set("trstr", r.Sbt / stress, kValue, kGlobalWidest);
-  set("trallw", r.Sh / stress, kValue, kGlobalWidest);
+  besideOne({{"trstr", {r.Sbt / stress, r.Sh / stress, r.bendOver}}}, "trallw", r.Sh / stress, kGlobalWidest);
   set("sharea", r.Asw * area, kValue, kGlobalWidest);
-  set("shstr", r.Sw / stress, kValue, kGlobalWidest);
-  set("shrallw", r.Swallow / stress, kValue, kGlobalWidest);
+  besideOne({{"shstr", {r.Sw / stress, r.Swallow / stress, r.shearOver}},
+             {"weldstr", {r.Swr / stress, r.Swallow / stress, r.weldOver}}},
+            "shrallw", r.Swallow / stress, kGlobalWidest);
   set("weldmod", r.Zw * modulus, QStringLiteral(" 0.### e+##"), kGlobalWidest);
-  set("weldstr", r.Swr / stress, kValue, kGlobalWidest);
   return s;
 }
 

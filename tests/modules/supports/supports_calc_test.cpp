@@ -3,6 +3,8 @@
 // stack_golden.py), the input checks and the boundaries of each verdict.
 #include <gtest/gtest.h>
 
+#include "kit/units.h"
+
 #include "kit/refusalreasons.h"
 
 #include <cmath>
@@ -220,6 +222,41 @@ TEST(Trunnion, EqualityPassesAndOnlyTheOverRowTurnsRed) {
   EXPECT_EQ(s.colorOf(kW, "salcom"), kit::kRed);
   EXPECT_EQ(s.colorOf(kW, "sccom"), kit::kBlue);
   EXPECT_EQ(cap(s, "lblsummary1"), "Local stress excessive.");
+}
+
+// Each trunnion check a hair each side of its allowable: the stress and its
+// allowable read as the verdict. The small SI trunnion with the weld leg a
+// hair under the one that puts Swr on 0.8 Sh (such a weld showed "110.4"
+// beside "110.4 exceeded"), and a combined circumferential stress a hair
+// over SAL (61472.17 beside 61472.17).
+TEST(Trunnion, AStressAHairOverItsAllowableShowsTheDigitsThatFailIt) {
+  Boxes b;
+  b.pipedo = 114.3, b.Pipewt = 8.56, b.pipeca = 1.5, b.pres = 20, b.allstr = 138;
+  b.trundo = 33.4, b.trunwt = 9.09, b.trunlen = 300, b.ffl = 1200, b.ffc = 900, b.ffa = 300, b.tr = 10;
+  // Swr falls as the leg grows: the leg of Swr = 0.8 Sh, by bisection.
+  double lo = 1, hi = 30;
+  for (int i = 0; i < 200; ++i) {
+    b.lw = (lo + hi) / 2;
+    (truncalc(trunnionInput(b, true)).weldOver ? lo : hi) = b.lw;
+  }
+  b.lw = hi * (1 - 1e-9);
+  TrunnionResult r = truncalc(trunnionInput(b, true));
+  ASSERT_TRUE(r.ok());
+  ASSERT_TRUE(r.weldOver) << r.Swr;
+  kit::CaptionSheet s = trunnionCaptions(r, true);
+  const auto v = [&s](const char* l) { return s.val(QString::fromLatin1(kWindow), QString::fromLatin1(l)); };
+  EXPECT_EQ(v("weldstr") > v("shrallw"), r.weldOver)
+      << s.text(kWindow, "weldstr").toStdString() << " " << s.text(kWindow, "shrallw").toStdString();
+  EXPECT_EQ(v("shstr") > v("shrallw"), r.shearOver);
+  // SC + SA + |SCP| 1e-6 psi over SAL = 1.5 Sh, in English units.
+  r = truncalc(trunnionInput(b, true));
+  const double sal = 61472.17 / kit::units::kPsiPerMpa;
+  r.SAL = sal, r.sccom = sal * (1 + 1e-10), r.circOver = true;
+  r.slcom = sal * (1 - 1e-10), r.longOver = false;
+  s = trunnionCaptions(r, false);
+  EXPECT_GT(v("sccom"), v("salcom")) << s.text(kWindow, "sccom").toStdString() << " " << s.text(kWindow, "salcom").toStdString();
+  EXPECT_LE(v("slcom"), v("salcom")) << s.text(kWindow, "slcom").toStdString();
+  EXPECT_EQ(s.colorOf(kWindow, "sccom"), kit::kRed);
 }
 
 TEST(Trunnion, EnglishLineLoadUsesTheStoredFactor) {
