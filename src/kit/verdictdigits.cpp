@@ -99,6 +99,17 @@ SharedLimitDigits digitsBesideOneLimit(std::span<const Check> checks, const Show
   return d;
 }
 
+QString againstStatedBounds(double value, const ShowWith& shown, std::initializer_list<StatedBound> bounds) {
+  std::vector<Check> checks;
+  for (const StatedBound& b : bounds) {
+    const Check c{value, b.at, false, b.side};
+    checks.push_back({value, b.at, readsFailing(c, value, b.at), b.side});
+  }
+  // A bound stated in words is read exactly as it stands.
+  const ShowWith stated = [](double b, int) { return generalText(b); };
+  return shown(value, moreDecimalsFor(checks, shown, stated));
+}
+
 QString withMoreDecimals(const QString& pattern, int more) {
   if (more <= 0) return pattern;
   QStringList sections;

@@ -8,6 +8,7 @@
 // the tee's areas do. Qt Core only: the caption writers use it.
 #include <QString>
 #include <functional>
+#include <initializer_list>
 #include <span>
 #include <vector>
 
@@ -54,6 +55,16 @@ struct SharedLimitDigits {
 };
 SharedLimitDigits digitsBesideOneLimit(std::span<const Check> checks, const ShowWith& showValue,
                                        const ShowWith& showLimit);
+
+// A value beside limits the window states in its words ("1.02 <= K <= 5.0",
+// "max 60", "exceed 1.0"): shown with the decimals that put it on the side of
+// each bound it lies on (a K of 5.0004 is no "5." beside "<= 5.0"). Each bound
+// is where the value fails on `side` of it.
+struct StatedBound {
+  double at;
+  Fails side;
+};
+QString againstStatedBounds(double value, const ShowWith& shown, std::initializer_list<StatedBound> bounds);
 
 // A display pattern with `more` decimals beyond its own, in the style of its
 // last decimal: "#0.00" + 2 is "#0.0000", " ####.##" + 1 " ####.###",

@@ -103,6 +103,21 @@ TEST(DigitsBesideOneLimit, EachValueTakesOnlyWhatItNeeds) {
   EXPECT_EQ(f(133.3334, d.limit).toStdString(), " 1.333334 e+2");
 }
 
+// Against bounds the window states in words: the value takes the digits that
+// put it on its side of each.
+TEST(AgainstStatedBounds, TheValueReadsOnItsSideOfEveryBound) {
+  const kit::ShowWith f = kit::formatted(QStringLiteral(" ###.###"));
+  const std::initializer_list<kit::StatedBound> chart{{1.02, Fails::Below}, {5, Fails::Above}};
+  EXPECT_EQ(kit::againstStatedBounds(5.0004, f, chart).toStdString(), " 5.0004");
+  EXPECT_EQ(kit::againstStatedBounds(5.0, f, chart).toStdString(), " 5.");
+  EXPECT_EQ(kit::againstStatedBounds(1.01996, f, chart).toStdString(), " 1.01996");
+  EXPECT_EQ(kit::againstStatedBounds(2.5, f, chart).toStdString(), " 2.5");
+  // A bound that fails at equality: a value a hair under reads under it.
+  EXPECT_EQ(kit::againstStatedBounds(0.79996, kit::formatted(QStringLiteral("0.00")), {{0.8, Fails::AtOrAbove}})
+                .toStdString(),
+            "0.79996");
+}
+
 // Past a double's digits nothing more can be shown: the pattern's own
 // digits stand, as they do for a pair no digits reconcile.
 TEST(MoreDecimalsFor, AddsNothingWhereNoDigitsTellThePairApart) {

@@ -107,11 +107,8 @@ FlangeResult asmeDiv2Captions(const FlangeInput& in, const Div2Calc& calc) {
   // Rigidity and the chart-limit warning.
   // Each with the decimals that put it on its side of the warning's limits
   // (1.0; Xh 0.1 and 2).
-  const auto stated = [](double v, const char* pat, std::initializer_list<std::pair<double, kit::Fails>> bounds) {
-    std::vector<kit::Check> checks;
-    for (const auto& [b, side] : bounds) checks.push_back({v, b, kit::readsFailing({v, b, false, side}, v, b), side});
-    const kit::ShowWith shown = kit::formatted(QString::fromLatin1(pat));
-    return shown(v, kit::moreDecimalsFor(checks, shown, [](double b, int) { return kit::generalText(b); }));
+  const auto stated = [](double v, const char* pat, std::initializer_list<kit::StatedBound> bounds) {
+    return kit::againstStatedBounds(v, kit::formatted(QString::fromLatin1(pat)), bounds);
   };
   const auto index = [&](double J) { return stated(J, kIndex, {{1.0, kit::Fails::Above}}); };
   c.set(o1, "Label98", index(s.J));

@@ -24,14 +24,9 @@ const char* const kGroup[] = {"Label2", "Label3", "Label4", "Label5", "Label6", 
 QString F(double v, const char* pat) { return kit::Format(v, QString::fromLatin1(pat)); }
 
 // A number held to limits the warnings window states ("1.02 <= K <= 5.0",
-// "exceed 1.0"): shown with the decimals that put it on the side of each it
-// lies on (a K of 5.0004 is no "5." inside "<= 5.0").
-QString againstStated(double v, const char* pat, std::initializer_list<std::pair<double, kit::Fails>> bounds) {
-  std::vector<kit::Check> checks;
-  for (const auto& [bound, side] : bounds) checks.push_back({v, bound, kit::readsFailing({v, bound, false, side}, v, bound), side});
-  const kit::ShowWith shown = kit::formatted(QString::fromLatin1(pat));
-  const kit::ShowWith stated = [](double b, int) { return kit::generalText(b); };
-  return shown(v, kit::moreDecimalsFor(checks, shown, stated));
+// "exceed 1.0").
+QString againstStated(double v, const char* pat, std::initializer_list<kit::StatedBound> bounds) {
+  return kit::againstStatedBounds(v, kit::formatted(QString::fromLatin1(pat)), bounds);
 }
 
 // A rigidity index beside the warning's "exceed 1.0".

@@ -162,16 +162,14 @@ kit::CaptionSheet b313Captions(const B313Result& r) {
 
   s.color(W, "Label50", kBlue);
   s.show(W, "Frameweld");
-  // A number stated in the code beside which a ratio is read (Dh/Tnh 100,
-  // Db/Dh 0.5), exact.
-  const kit::ShowWith stated = [](double v, int) { return kit::generalText(v); };
+  // The ratios beside the limits the code states (Dh/Tnh 100, Db/Dh 0.5).
   const kit::ShowWith ratio = [si = r.si](double v, int more) {
     return kit::Format(v, kit::withMoreDecimals(QString::fromLatin1(si ? " #0.0" : " #0.000"), more));
   };
   if (r.limitsShown) {
     s.set(W, "minrunweld", fmt.len(r.minleg));
-    s.set(W, "dhtnh", kit::showCheck({r.dhtnh, 100, r.dhtnh > 100}, ratio, stated).value);
-    s.set(W, "dbdh", kit::showCheck({r.dbdh, 0.5, r.dbdh > 0.5}, ratio, stated).value);
+    s.set(W, "dhtnh", kit::againstStatedBounds(r.dhtnh, ratio, {{100, kit::Fails::Above}}));
+    s.set(W, "dbdh", kit::againstStatedBounds(r.dbdh, ratio, {{0.5, kit::Fails::Above}}));
     if (r.stop == B313Stop::Limits) {
       s.color(W, "Label50", kRed);
       s.set(W, "Label50", QStringLiteral("Dh/Tnh and Db/Dh exceeded"));
@@ -338,7 +336,8 @@ kit::CaptionSheet centCaptions(const EnResult& r) {
 
   s.show(W, "Frame1");
   const kit::ShowWith mm2 = kit::formatted(QStringLiteral(" #0.00"));
-  const kit::ShowWith stated = [](double v, int) { return kit::generalText(v); };
+  // A length as the user typed it, exact.
+  const kit::ShowWith typed = [](double v, int) { return kit::generalText(v); };
   if (r.wallsShown) {
     const kit::ShownCheck header = kit::showCheck({r.eus, r.ereqs, r.ereqs > r.eus, kit::Fails::Below}, mm2, mm2);
     const kit::ShownCheck branch = kit::showCheck({r.eub, r.ereqb, r.ereqb > r.eub, kit::Fails::Below}, mm2, mm2);
@@ -356,14 +355,12 @@ kit::CaptionSheet centCaptions(const EnResult& r) {
     // dbi/dhi with the digits that put it in the band of the wall ratio it
     // allows (0.3, 0.8), the ratio with those that put it against that limit.
     const auto regime = [&](const char* pattern) {
-      const kit::ShowWith shown = kit::formatted(QString::fromLatin1(pattern));
-      const kit::Check bounds[] = {{x, 0.3, x < 0.3, kit::Fails::Below}, {x, 0.8, x >= 0.8, kit::Fails::AtOrAbove}};
-      return shown(x, kit::moreDecimalsFor(bounds, shown, stated));
+      return kit::againstStatedBounds(x, kit::formatted(QString::fromLatin1(pattern)),
+                                      {{0.3, kit::Fails::Below}, {0.8, kit::Fails::AtOrAbove}});
     };
     const double allowed = x < 0.3 ? 2 : x <= 0.8 ? 2.6 - 2 * x : 1;
-    const bool over = r.stop == EnStop::RatioLow || r.stop == EnStop::RatioMid || r.stop == EnStop::RatioHigh;
     const QString wallRatio =
-        kit::showCheck({r.ratio, allowed, over}, kit::formatted(QStringLiteral(" 0.00")), stated).value;
+        kit::againstStatedBounds(r.ratio, kit::formatted(QStringLiteral(" 0.00")), {{allowed, kit::Fails::Above}});
     if (!r.ratioShown) {
       s.set(W, "dbidbh", regime("0.00"));
       if (r.stop == EnStop::RatioLow) s.set(W, "thickratio", wallRatio);
@@ -409,7 +406,7 @@ kit::CaptionSheet centCaptions(const EnResult& r) {
         // (shown in effring) where the ring reaches past it.
         const bool toLh = !(r.Dr < r.Lh);
         s.set(W, "minringod",
-              kit::showCheck({r.drmin, toLh ? r.Lh : r.Dr, r.stop == EnStop::RingOd}, mm2, toLh ? mm2 : stated).value);
+              kit::showCheck({r.drmin, toLh ? r.Lh : r.Dr, r.stop == EnStop::RingOd}, mm2, toLh ? mm2 : typed).value);
         s.set(T, "Label41", s.text(W, "minringod"));
         const bool small = r.stop == EnStop::RingOd;
         s.check(W, "minringod", small, kBlue, kNotMet);

@@ -267,14 +267,13 @@ kit::CaptionSheet graphicalCheck(const Judged& j) {
   const bool gOut = j.gg0 < 1.0 || j.gg0 > 5.0;
   const bool hOut = j.hh0 < 0.0 || j.hh0 > 1.3;
   // Each ratio with the digits that put it where it stands against the
-  // bound nearer it (5.0004 is no "5." beside "<= 5.0").
-  const auto ratio = [&](const char* label, double v, double lo, double hi, bool outside) {
-    const bool nearHi = v > (lo + hi) / 2;
-    const kit::Check c{v, nearHi ? hi : lo, outside, nearHi ? kit::Fails::Above : kit::Fails::Below};
-    s.set(out, L(label), kit::showCheck(c, kRatioPattern).value);
+  // chart's bounds (5.0004 is no "5." beside "<= 5.0").
+  const auto ratio = [&](const char* label, double v, double lo, double hi) {
+    s.set(out, L(label),
+          kit::againstStatedBounds(v, kit::formatted(kRatioPattern), {{lo, kit::Fails::Below}, {hi, kit::Fails::Above}}));
   };
-  ratio("gg0", j.gg0, 1.0, 5.0, gOut);
-  ratio("hh0", j.hh0, 0.0, 1.3, hOut);
+  ratio("gg0", j.gg0, 1.0, 5.0);
+  ratio("hh0", j.hh0, 0.0, 1.3);
   const QString outside = QStringLiteral("outside the chart");
   for (const char* label : {"Label126", "gg0"}) s.check(out, L(label), gOut, kRatioColour, outside);
   for (const char* label : {"Label125", "hh0"}) s.check(out, L(label), hOut, kRatioColour, outside);

@@ -21,15 +21,10 @@ QString F5(double v) { return kit::Format(v, "#0.00000"); }
 // The same writers with the decimals a verdict's pair needs.
 const kit::ShowWith kWide = kit::formattedWithin(QStringLiteral("#0.000"), 10, QStringLiteral("0.000E+00"));
 const kit::ShowWith kNarrow = kit::formattedWithin(QStringLiteral("#0.000"), 9, QStringLiteral("0.00E+00"));
-// A limit the window states in its caption ("max 60", "20 <= RL/tl <= 500").
-const kit::ShowWith kStated = [](double v, int) { return kit::generalText(v); };
-
-// A value beside a limit the window states: its digits put it on the side
-// of the nearer bound its mark says.
-QString within(double v, double lo, double hi, bool ok) {
-  const bool nearHi = v > (lo + hi) / 2;
-  const kit::Check c{v, nearHi ? hi : lo, !ok, nearHi ? kit::Fails::Above : kit::Fails::Below};
-  return kit::showCheck(c, kWide, kStated).value;
+// A value beside limits the window states in its caption ("max 60",
+// "20 <= RL/tl <= 500"): its digits put it on the side of each its mark says.
+QString within(double v, double lo, double hi) {
+  return kit::againstStatedBounds(v, kWide, {{lo, kit::Fails::Below}, {hi, kit::Fails::Above}});
 }
 QString L(int n) { return QStringLiteral("Label%1").arg(n); }
 const char* mark(bool ok) { return ok ? "OK" : "FAIL"; }
@@ -255,7 +250,7 @@ kit::CaptionSheet captions(const Result& r) {
   s.set(R, "lrgwall", mark(r.lrgwall));
   pair("Label25", "Label22", {r.tS / f.length, r.tSreq / f.length, !r.smlwall, kit::Fails::Below});
   s.set(R, "smlwall", mark(r.smlwall));
-  s.set(R, "Label24", kit::showCheck({r.alphaDeg, 60, !r.coneangle}, kWide, kStated).value);
+  s.set(R, "Label24", kit::againstStatedBounds(r.alphaDeg, kWide, {{60, kit::Fails::Above}}));
   s.set(R, "coneangle", mark(r.coneangle));
   pair("Label34", "Label26", {r.tC / f.length, r.tCreq / f.length, !r.conwall, kit::Fails::Below});
   s.set(R, "conwall", mark(r.conwall));
@@ -267,11 +262,11 @@ kit::CaptionSheet captions(const Result& r) {
   s.set(R, "cstress", mark(r.cstress));
   pair("Label47", "Label32", {r.in.LC / f.length, r.LcMin / f.length, !r.mincone, kit::Fails::Below});
   s.set(R, "mincone", mark(r.mincone));
-  s.set(R, "Label33", within(r.rlTl, 20, 500, r.rltl));
+  s.set(R, "Label33", within(r.rlTl, 20, 500));
   s.set(R, "rltlratio", mark(r.rltl));
-  s.set(R, "Label35", within(r.tcTl, 1, 2, r.tctl));
+  s.set(R, "Label35", within(r.tcTl, 1, 2));
   s.set(R, "tctlratio", mark(r.tctl));
-  s.set(R, "Label61", within(r.rsTs, 20, 500, r.rsts));
+  s.set(R, "Label61", within(r.rsTs, 20, 500));
   s.set(R, "rstsratio", mark(r.rsts));
 
   // Resultants: the normalised M_sN and Q_N of Tables 4.3.3 to 4.3.6 are
