@@ -370,7 +370,11 @@ kit::CaptionSheet centCaptions(const EnResult& r) {
     }
     const bool ringChecksReached = r.ratioShown && r.stop != EnStop::RatioMid && r.stop != EnStop::RatioHigh;
     if (r.pallowKnown) {
-      s.set(W, "pallw", F(r.pallow, " 0.00"));
+      // Beside the design pressure as typed (bar G): a pressure a hair over
+      // the pad's allowable reads over it.
+      s.set(W, "pallw", kit::showCheck({r.pallow, 10 * r.p, r.stop == EnStop::RingAllowable, kit::Fails::Below},
+                                       kit::formatted(QStringLiteral(" 0.00")), typed)
+                            .value);
     } else if (ringChecksReached && (!r.ring || r.stop == EnStop::RingTemp)) {
       s.set(W, "pallw", QStringLiteral("N / A."));
     }

@@ -485,6 +485,12 @@ TEST(EnLimits, Boundaries) {
   r = cencalc(toInput(e));
   EXPECT_NE(r.stop, EnStop::RingTemp);
   EXPECT_EQ(centCaptions(r).text(kCentout, "pallw"), " 10.02");
+  // 10.02 bar typed is over 75.216 - 0.2608 x 250 = 10.016: the allowable
+  // shows the digit that puts it under, not "10.02" beside "exceeded".
+  e.p = 10.02;
+  r = cencalc(toInput(e));
+  EXPECT_EQ(r.stop, EnStop::RingAllowable);
+  EXPECT_EQ(centCaptions(r).text(kCentout, "pallw"), " 10.016");
   // Above 250 deg C the label says N / A.
   e.td = 251;
   EXPECT_EQ(cen(e).text(kCentout, "pallw"), "N / A.");
