@@ -110,6 +110,63 @@ QString againstStatedBounds(double value, const ShowWith& shown, std::initialize
   return shown(value, moreDecimalsFor(checks, shown, stated));
 }
 
+int roomFor(std::span<const Boxed> boxes, const QString& pattern) {
+  // Whether the box holds its number with every place of the pattern written.
+  const auto fits = [&pattern](const Boxed& b, int more) {
+    QString all = withMoreDecimals(pattern, more);
+    for (qsizetype i = all.indexOf(u'.') + 1; i > 0 && i < all.size() && isPlace(all[i]); ++i) all[i] = u'0';
+    return Format(b.value, all).size() <= b.widest;
+  };
+  int room = 0;
+  while (room < kMostMoreDecimals && std::none_of(boxes.begin(), boxes.end(), [&](const Boxed& b) {
+           return fits(b, room) && !fits(b, room + 1);
+         }))
+    ++room;
+  return room;
+}
+
+ShownGroup showBesideOneLimit(std::span<const Check> checks, std::span<const ShowWith> showValues,
+                              const ShowWith& showLimit, int room) {
+  ShownGroup g;
+  const double limit = checks.empty() ? 0 : checks.front().limit;
+  // The fewest decimals that make every pair read as its verdict, or all
+  // the room there is.
+  int more = 0;
+  const auto allRead = [&](int m) {
+    const double a = Val(showLimit(limit, m));
+    for (size_t i = 0; i < checks.size(); ++i)
+      if (readsFailing(checks[i], Val(showValues[i](checks[i].value, m)), a) != checks[i].fails) return false;
+    return true;
+  };
+  while (more < room && !allRead(more)) ++more;
+  g.limit = showLimit(limit, more);
+  const double a = Val(g.limit);
+  for (size_t i = 0; i < checks.size(); ++i) {
+    const Check& c = checks[i];
+    const ShowWith& show = showValues[i];
+    QString t = show(c.value, more);
+    if (c.fails && !readsFailing(c, Val(t), a)) {
+      // One unit of the last decimal shown: the smallest power of ten that,
+      // added to the limit as shown, writes a number past it.
+      const bool up = c.side == Fails::Above || c.side == Fails::AtOrAbove;
+      const double sign = c.magnitude && c.value < 0 ? -1 : 1;
+      const double from = a != 0 ? std::floor(std::log10(std::fabs(a))) - 16 : -16;
+      for (double unit = std::pow(10.0, from); unit < 1e300; unit *= 10) {
+        t = show(sign * (up ? a + unit : a - unit), more);
+        if (readsFailing(c, Val(t), a)) break;
+      }
+    }
+    g.values.push_back(t);
+  }
+  return g;
+}
+
+ShownCheck showCheck(const Check& c, const ShowWith& showValue, const ShowWith& showLimit, int room) {
+  const ShownGroup g = showBesideOneLimit(std::span<const Check>(&c, 1), std::span<const ShowWith>(&showValue, 1),
+                                          showLimit, room);
+  return {g.values.front(), g.limit};
+}
+
 QString withMoreDecimals(const QString& pattern, int more) {
   if (more <= 0) return pattern;
   QStringList sections;

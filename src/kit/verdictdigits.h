@@ -30,6 +30,11 @@ struct Check {
   bool magnitude = false;      // the value is held by its size (a signed load or stress)
 };
 
+// A check's value and limit as shown.
+struct ShownCheck {
+  QString value, limit;
+};
+
 // Whether a value and a limit read as failing the check (compared as shown).
 bool readsFailing(const Check& c, double value, double limit);
 
@@ -66,6 +71,40 @@ struct StatedBound {
 };
 QString againstStatedBounds(double value, const ShowWith& shown, std::initializer_list<StatedBound> bounds);
 
+// The characters a right-aligned value box `twips` wide holds at 8 point:
+// digits 89 twips wide, the leading blank and the point about half that.
+constexpr int charsIn(double twips) { return static_cast<int>((twips - 88) / 89) + 1; }
+
+// A number and the characters of the box that shows it.
+struct Boxed {
+  double value = 0;
+  int widest = 0;
+};
+
+// The most decimals, up to kMostMoreDecimals, a group of numbers written
+// through `pattern` takes beyond it: another is taken only where every box
+// that holds its number with each of the pattern's places written holds it
+// with one more. A number already too wide for its box (shown in exponent
+// form) sets no bound.
+int roomFor(std::span<const Boxed> boxes, const QString& pattern);
+
+// Checks held to one limit, in boxes that hold at most `room` more decimals:
+// the limit and every value take the same decimals, the fewest that make
+// each pair read as its verdict (a stress of 110.40003 is "110.40003" beside
+// "110.4", never "110.4" beside "110.4" and "exceeded"). Where none that fit
+// do (a failure by less than the last of them), the failing value is shown
+// one unit of that decimal past the limit as shown: on the safe side by less
+// than that digit, never beside equal numbers. `showValues` writes each
+// value (its own box), in the order of the checks.
+struct ShownGroup {
+  QString limit;
+  std::vector<QString> values;
+};
+ShownGroup showBesideOneLimit(std::span<const Check> checks, std::span<const ShowWith> showValues,
+                              const ShowWith& showLimit, int room);
+// ... one check.
+ShownCheck showCheck(const Check& c, const ShowWith& showValue, const ShowWith& showLimit, int room);
+
 // A display pattern with `more` decimals beyond its own, in the style of its
 // last decimal: "#0.00" + 2 is "#0.0000", " ####.##" + 1 " ####.###",
 // "#0" + 1 "#0.0", "#." + 2 "#.00", " 0.## e+##" + 1 " 0.### e+##".
@@ -80,9 +119,6 @@ ShowWith formattedWithin(const QString& pattern, int widest,
                          const QString& exponentPattern = QStringLiteral(" 0.## e+##"));
 
 // One check's value and limit as shown, each through its writer.
-struct ShownCheck {
-  QString value, limit;
-};
 ShownCheck showCheck(const Check& c, const ShowWith& showValue, const ShowWith& showLimit);
 // ... both through one pattern.
 ShownCheck showCheck(const Check& c, const QString& pattern);

@@ -118,6 +118,44 @@ TEST(AgainstStatedBounds, TheValueReadsOnItsSideOfEveryBound) {
             "0.79996");
 }
 
+// A box sets the decimals of its group only while its number fits it with
+// every place written; one already in exponent form sets none.
+TEST(RoomFor, TheNarrowestBoxThatStillHoldsItsNumberBounds) {
+  const QString p = QStringLiteral(" ####.##");
+  const kit::Boxed roomy[] = {{110.4, 15}, {7.63, 15}};
+  EXPECT_EQ(kit::roomFor(roomy, p), 8);
+  // " 110.40" is 7 characters: 11 hold four more.
+  const kit::Boxed narrow[] = {{110.4, 15}, {110.4, 11}};
+  EXPECT_EQ(kit::roomFor(narrow, p), 4);
+  const kit::Boxed overflowing[] = {{1e12, 11}, {110.4, 15}};
+  EXPECT_EQ(kit::roomFor(overflowing, p), 8);
+  EXPECT_EQ(kit::charsIn(1200), 13);
+}
+
+// One limit beside several values: one set of decimals for all; a failure
+// by less than the last that fits reads one unit of it past the limit, on
+// either side, a signed stress by its size.
+TEST(ShowBesideOneLimit, AFailureByLessThanTheRoomReadsOneUnitPast) {
+  const kit::ShowWith f = kit::formatted(QStringLiteral(" ####.##"));
+  const kit::ShowWith fs[] = {f, f};
+  const Check hair[] = {{110.40003, 110.4, true}, {7.6312, 110.4, false}};
+  kit::ShownGroup g = kit::showBesideOneLimit(hair, fs, f, 8);
+  EXPECT_EQ(g.limit.toStdString(), " 110.4");
+  EXPECT_EQ(g.values[0].toStdString(), " 110.40003");
+  EXPECT_EQ(g.values[1].toStdString(), " 7.6312");
+  g = kit::showBesideOneLimit(hair, fs, f, 1);
+  EXPECT_EQ(g.values[0].toStdString(), " 110.401");
+  EXPECT_EQ(g.values[1].toStdString(), " 7.631");
+  const Check signedHair[] = {{-110.40003, 110.4, true, Fails::Above, true}, {-20, 110.4, false, Fails::Above, true}};
+  g = kit::showBesideOneLimit(signedHair, fs, f, 0);
+  EXPECT_EQ(g.values[0].toStdString(), "- 110.41");
+  EXPECT_EQ(g.values[1].toStdString(), "- 20.");
+  // A wall a hair short of what is required reads one unit under it.
+  const kit::ShownCheck wall = kit::showCheck({4.99999, 5, true, Fails::Below}, f, f, 1);
+  EXPECT_EQ(wall.value.toStdString(), " 4.999");
+  EXPECT_EQ(wall.limit.toStdString(), " 5.");
+}
+
 // Past a double's digits nothing more can be shown: the pattern's own
 // digits stand, as they do for a pair no digits reconcile.
 TEST(MoreDecimalsFor, AddsNothingWhereNoDigitsTellThePairApart) {

@@ -1,9 +1,7 @@
 #include "modules/supports/supportscaptionscalc.h"
 
-#include <array>
 #include <cmath>
 #include <initializer_list>
-#include <utility>
 #include <vector>
 
 #include "kit/format.h"
@@ -25,6 +23,38 @@ QString fitted(double v, const QString& pattern, int widest) { return kit::Forma
 constexpr int kLocalWidest = 9;    // the local stress frame's 800 twip values
 constexpr int kGlobalWidest = 11;  // the global frame's 1000 twip values
 constexpr int kRiserWidest = 12;   // the riser's 960 twip values
+constexpr int kComparedLocalWidest = kit::charsIn(kComparedLocalTwips);
+constexpr int kComparedGlobalWidest = kit::charsIn(kComparedGlobalTwips);
+static_assert(kComparedLocalWidest == 15 && kComparedGlobalWidest == 13);
+
+// One shown value of a group of checks against one allowable.
+struct Compared {
+  const char* label;
+  double value;  // as shown, in the window's unit
+  bool fails;    // its check, decided on the unrounded values
+  int widest;    // characters its box holds
+};
+
+// A group of stresses against one allowable, held by their size, written
+// with the same decimals: as many more than the pattern's as show each
+// failing stress above the allowable, up to what each box holds; past them
+// a failing stress one unit of the last place above it.
+void setCompared(kit::CaptionSheet& s, std::initializer_list<Compared> values, const Compared& allowed,
+                 const QString& pattern) {
+  std::vector<kit::Check> checks;
+  std::vector<kit::ShowWith> shows;
+  std::vector<kit::Boxed> boxes{{allowed.value, allowed.widest}};
+  for (const Compared& c : values) {
+    checks.push_back({c.value, allowed.value, c.fails, kit::Fails::Above, true});
+    shows.push_back(kit::formattedWithin(pattern, c.widest));
+    boxes.push_back({c.value, c.widest});
+  }
+  const kit::ShownGroup g = kit::showBesideOneLimit(checks, shows, kit::formattedWithin(pattern, allowed.widest),
+                                                    kit::roomFor(boxes, pattern));
+  s.set(kWin, QString::fromLatin1(allowed.label), g.limit);
+  size_t k = 0;
+  for (const Compared& c : values) s.set(kWin, QString::fromLatin1(c.label), g.values[k++]);
+}
 
 QString label(int n) { return QStringLiteral("Label%1").arg(n); }
 
@@ -52,14 +82,17 @@ constexpr UnitRow kUnits[] = {
     {"Label108", "(MPa)", "(psi)"},  {"Label156", "MPa", "psi"},    {"Label159", "MPa", "psi"},
     // The weld's resultant check: its bending modulus and stress.
     {"Label165", "mm3.", "in3."},    {"Label167", "MPa.", "psi."},
+    // The trunnion's area, direct stress and bending plus direct stress.
+    {"Label169", "mm2.", "in2."},    {"Label171", "MPa.", "psi."},  {"Label173", "MPa.", "psi."},
 };
-static_assert(std::size(kUnits) == 44);
+static_assert(std::size(kUnits) == 47);
 
 // The trunnion's local colour rows and the labels of each.
 const char* const kLongRow[] = {"Label48", "slcom", "Label70"};
 const char* const kCircRow[] = {"Label49", "sccom", "Label71"};
 const char* const kAllowRow[] = {"Label72", "salcom", "Label74"};
 const char* const kBendRow[] = {"Label75", "trstr", "Label88"};
+const char* const kTrunRow[] = {"Label172", "trtotal", "Label173"};
 const char* const kBendAllowRow[] = {"Label79", "trallw", "Label89"};
 const char* const kShearRow[] = {"Label65", "shstr", "Label91"};
 const char* const kShearAllowRow[] = {"Label77", "shrallw", "Label92"};
@@ -117,7 +150,8 @@ kit::CaptionSheet trunnionCaptions(const TrunnionResult& r, bool si) {
   paint(s, kCircRow, r.circOver);
   paint(s, kAllowRow, r.localFail(), kExceeded);
   paint(s, kBendRow, r.bendOver);
-  paint(s, kBendAllowRow, r.bendOver, kExceeded);
+  paint(s, kTrunRow, r.trunOver);
+  paint(s, kBendAllowRow, r.trunOver, kExceeded);
   paint(s, kShearRow, r.shearOver);
   paint(s, kWeldRow, r.weldOver);
   // 0.8 Sh is the allowable of both weld checks.
@@ -131,7 +165,10 @@ kit::CaptionSheet trunnionCaptions(const TrunnionResult& r, bool si) {
   s.color(kWin, QStringLiteral("lblsummary2"), r.globalFail() ? kit::kRed : kit::kBlue);
   s.show(kWin, QStringLiteral("lblsummary1"));
   s.show(kWin, QStringLiteral("lblsummary2"));
-  if (r.legwarn) s.show(kWin, QStringLiteral("legwarn"));
+  if (r.legwarn) {
+    s.set(kWin, QStringLiteral("legwarn"), QString::fromLatin1(r.legOnPad ? kLegOverPad : kLegOverWall));
+    s.show(kWin, QStringLiteral("legwarn"));
+  }
 
   // Display factors: a length, force, modulus, area or line load is
   // multiplied by its factor, a stress divided by the stress factor.
@@ -156,31 +193,24 @@ kit::CaptionSheet trunnionCaptions(const TrunnionResult& r, bool si) {
   set("calcsl", r.SL / stress, kValue);
   set("calcsc", r.SC / stress, kValue);
   set("calcsa", r.SA / stress, kValue);
-  // The two combined stresses beside SAL, and below the three global
-  // stresses beside Sh and 0.8 Sh: each allowable with the decimals its
-  // closest stress needs to read as its verdict (no "61472.17" beside
-  // "61472.17" and "excessive"), each stress what it needs beside it.
-  const auto besideOne = [&](std::initializer_list<std::pair<const char*, kit::Check>> rows, const char* limit,
-                             double limitValue, int widest) {
-    const kit::ShowWith shown = kit::formattedWithin(kValue, widest);
-    std::vector<kit::Check> checks;
-    for (const auto& row : rows) checks.push_back(row.second);
-    const kit::SharedLimitDigits d = kit::digitsBesideOneLimit(checks, shown, shown);
-    size_t k = 0;
-    for (const auto& row : rows) s.set(kWin, QString::fromLatin1(row.first), shown(row.second.value, d.values[k++]));
-    s.set(kWin, QString::fromLatin1(limit), shown(limitValue, d.limit));
-  };
-  besideOne({{"slcom", {r.slcom / stress, r.SAL / stress, r.longOver}},
-             {"sccom", {r.sccom / stress, r.SAL / stress, r.circOver}}},
-            "salcom", r.SAL / stress, kLocalWidest);
+  setCompared(s,
+              {{"slcom", r.slcom / stress, r.longOver, kComparedLocalWidest},
+               {"sccom", r.sccom / stress, r.circOver, kComparedLocalWidest}},
+              {"salcom", r.SAL / stress, false, kComparedLocalWidest}, kValue);
   set("shforce", r.Fs * force, QStringLiteral(" #######.#"), kGlobalWidest);
   set("secmod", r.Zt * modulus, QStringLiteral(" 0.### e+##"), kGlobalWidest);
-  besideOne({{"trstr", {r.Sbt / stress, r.Sh / stress, r.bendOver}}}, "trallw", r.Sh / stress, kGlobalWidest);
+  set("trarea", r.At * area, kValue, kGlobalWidest);
+  set("traxial", r.Sat / stress, kValue, kGlobalWidest);
+  setCompared(s,
+              {{"trstr", r.Sbt / stress, r.bendOver, kComparedGlobalWidest},
+               {"trtotal", r.St / stress, r.trunOver, kComparedGlobalWidest}},
+              {"trallw", r.Sh / stress, false, kComparedGlobalWidest}, kValue);
   set("sharea", r.Asw * area, kValue, kGlobalWidest);
-  besideOne({{"shstr", {r.Sw / stress, r.Swallow / stress, r.shearOver}},
-             {"weldstr", {r.Swr / stress, r.Swallow / stress, r.weldOver}}},
-            "shrallw", r.Swallow / stress, kGlobalWidest);
   set("weldmod", r.Zw * modulus, QStringLiteral(" 0.### e+##"), kGlobalWidest);
+  setCompared(s,
+              {{"shstr", r.Sw / stress, r.shearOver, kComparedGlobalWidest},
+               {"weldstr", r.Swr / stress, r.weldOver, kGlobalWidest}},
+              {"shrallw", r.Swallow / stress, false, kComparedGlobalWidest}, kValue);
   return s;
 }
 
@@ -215,31 +245,28 @@ kit::CaptionSheet stackCaptions(const StackResult& r, bool si) {
                  : QStringLiteral("0.00"));
   for (int n : kBlueReset) s.color(kWin, label(n), kit::kBlue);
 
-  // Stresses in MPa under SI; the allowables stay in the unit of entry. Each
-  // location's three stresses stand beside one allowable: it takes the
-  // decimals its closest stress needs to read as its verdict (a stress a hair
-  // over no longer "1.3333 e+4" beside "1.3333 e+4"), each stress what it
-  // needs beside it; the shear the same.
+  // Stresses in MPa under SI; the allowables stay in the unit of entry.
   const double shown = si ? kit::units::kPsiPerMpa : 1.0;
   const double h[3] = {r.hanger.sCp, r.hanger.sCt, r.hanger.sCb};
   const double m[3] = {r.mid.sCp, r.mid.sCt, r.mid.sCb};
-  const kit::ShowWith sci = kit::formattedWithin(kSci, kRiserWidest);
-  const auto row = [&](const double (&stress)[3], const bool (&fails)[3], const int (&labels)[3], int allowLabel) {
-    std::array<kit::Check, 3> checks;
-    for (int i = 0; i < 3; ++i) checks[i] = {stress[i] / shown, r.allow, fails[i], kit::Fails::Above, true};
-    const kit::SharedLimitDigits more = kit::digitsBesideOneLimit(checks, sci, sci);
-    for (int i = 0; i < 3; ++i) {
-      s.set(kWin, label(labels[i]), sci(stress[i] / shown, more.values[size_t(i)]));
-      if (fails[i]) s.check(kWin, label(labels[i]), true);
-    }
-    s.set(kWin, label(allowLabel), sci(r.allow, more.limit));
-  };
-  row(h, r.hangerFails, kHanger, 114);
-  row(m, r.midFails, kMid, 147);
-  const kit::ShownCheck shear =
-      kit::showCheck({r.Tmax / shown, r.Talw, r.shearflag, kit::Fails::Above, true}, sci, sci);
-  s.set(kWin, label(155), shear.value);
-  s.set(kWin, label(158), shear.limit);
+  for (int i = 0; i < 3; ++i) {
+    if (r.hangerFails[i]) s.check(kWin, label(kHanger[i]), true);
+    if (r.midFails[i]) s.check(kWin, label(kMid[i]), true);
+  }
+  // Each location's three stresses against its allowable, and the shear:
+  // with the decimals that show a failure.
+  const int w = kRiserWidest;
+  setCompared(s,
+              {{"Label142", h[0] / shown, r.hangerFails[0], w},
+               {"Label141", h[1] / shown, r.hangerFails[1], w},
+               {"Label143", h[2] / shown, r.hangerFails[2], w}},
+              {"Label114", r.allow, false, w}, kSci);
+  setCompared(s,
+              {{"Label144", m[0] / shown, r.midFails[0], w},
+               {"Label145", m[1] / shown, r.midFails[1], w},
+               {"Label146", m[2] / shown, r.midFails[2], w}},
+              {"Label147", r.allow, false, w}, kSci);
+  setCompared(s, {{"Label155", r.Tmax / shown, r.shearflag, w}}, {"Label158", r.Talw, false, w}, kSci);
   if (r.hangerflag) s.check(kWin, label(114), true, kit::kBlue, kExceeded);
   if (r.midflag) s.check(kWin, label(147), true, kit::kBlue, kExceeded);
   if (r.shearflag) {
