@@ -1,10 +1,14 @@
 #include "modules/trunnion/trunnioncaptionscalc.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
-#include <utility>
+#include <initializer_list>
+#include <tuple>
 
 #include "kit/format.h"
+#include "kit/val.h"
+#include "kit/verdictdigits.h"
 
 namespace trunnion {
 
@@ -41,6 +45,61 @@ const char* levelCaption(Level l) {
   }
 }
 
+// The characters a value box holds at 8 point: digits 89 twips wide, the
+// point about half that.
+constexpr int charsIn(int twips) { return (twips - 88) / 89 + 1; }
+
+// The most decimals beyond "#0.000" that every one of `values` takes within
+// `widest` characters.
+int roomFor(std::initializer_list<double> values, int widest) {
+  int room = 0;
+  while (room < kit::kMostMoreDecimals &&
+         std::all_of(values.begin(), values.end(), [&](double v) {
+           return kit::Format(v, kit::withMoreDecimals(kFix, room + 1)).size() <= widest;
+         }))
+    ++room;
+  return room;
+}
+
+// "#0.000" with the decimals asked for, up to `room` more.
+kit::ShowWith fixedWithin(int room) {
+  return [room](double v, int more) { return kit::Format(v, kit::withMoreDecimals(kFix, std::min(more, room))); };
+}
+
+// A value and the limit it is held to, as their boxes show them: with the
+// decimals that make the pair read as its verdict, up to `room` more; a
+// failure by less than the last of them shows the value one unit of that
+// decimal past the limit, never equal to it.
+kit::ShownCheck shownApart(const kit::Check& c, int room, const kit::ShowWith& showLimit) {
+  const kit::ShowWith show = fixedWithin(room);
+  kit::ShownCheck t = kit::showCheck(c, show, showLimit);
+  if (kit::readsFailing(c, kit::Val(t.value), kit::Val(t.limit)) == c.fails) return t;
+  t.limit = showLimit(c.limit, room);
+  const double unit = std::pow(10.0, -(3 + room));
+  const bool above = c.side == kit::Fails::Above || c.side == kit::Fails::AtOrAbove;
+  t.value = show(kit::Val(t.limit) + (above ? unit : -unit), room);
+  return t;
+}
+
+// A stress beside its allowed stress, both "#0.000" in boxes of `twips`.
+kit::ShownCheck shownCheck(const Check& c, int twips) {
+  const int room = roomFor({c.stress, c.allowed}, charsIn(twips));
+  return shownApart({c.stress, c.allowed, c.fail()}, room, fixedWithin(room));
+}
+
+// A geometry factor beside the range line of the limit window: one outside
+// its range by a hair takes the decimals that show it outside. A ratio far
+// past its limit (gamma of a wall of 1e-300) is shown in exponent form, never
+// as hundreds of digits.
+QString shownFactor(double v, const Range& range) {
+  if (!(std::fabs(v) < 1e6)) return kit::Format(v, kSci);
+  if (range.in(v)) return kit::Format(v, kFix);
+  const bool above = v > range.hi;
+  const kit::Check c{v, above ? range.hi : range.lo, true, above ? kit::Fails::Above : kit::Fails::Below};
+  return shownApart(c, roomFor({v}, charsIn(kFactorCellTwips)), [](double x, int) { return kit::generalText(x); })
+      .value;
+}
+
 void fatalWindow(const TrunnionResult& r, kit::CaptionSheet& s) {
   Sheet f{{}, QString::fromLatin1(kFatal)};
   const bool elbow = r.loc == Location::Elbow;
@@ -48,10 +107,10 @@ void fatalWindow(const TrunnionResult& r, kit::CaptionSheet& s) {
   f.set("Label2", elbow ? "0.3 <= Beta <= 0.8" : "0.3 <= Beta <= 1.0");
   f.set("Label3", elbow ? "10.0 <= Gamma <= 30.0" : "4.0 <= Gamma <= 50.0");
   f.set("Label4", elbow ? "0.2 <= Tor <= 2.00" : "0.2 <= Tor <= 1.00");
-  // A ratio far past its limit (gamma of a wall of 1e-300) is shown in
-  // exponent form, never as hundreds of digits.
-  for (auto [label, v] : {std::pair{"beta", r.beta}, {"gamma", r.gamma}, {"tor", r.Tor}})
-    f.num(label, v, std::fabs(v) < 1e6 ? kFix : kSci);
+  const FactorRanges ranges = factorRanges(r.loc);
+  for (auto [label, v, range] : {std::tuple{"beta", r.beta, ranges.beta}, {"gamma", r.gamma, ranges.gamma},
+                                 {"tor", r.Tor, ranges.Tor}})
+    f.s.set(f.w, QString::fromLatin1(label), shownFactor(v, range));
   s = f.s;
 }
 
@@ -177,14 +236,12 @@ kit::CaptionSheet trunnionCaptions(const TrunnionResult& r) {
   QStringList failedHidden;
   for (int k = 0; k < kChecks; ++k) {
     const Check& c = r.checks[k];
+    const kit::ShownCheck t = shownCheck(c, kTableCellTwips);
     o.set(rows[k].name, rows[k].text);
-    o.num(rows[k].value, c.stress);
-    o.num(rows[k].allowed, c.allowed);
+    o.s.set(o.w, QString::fromLatin1(rows[k].value), t.value);
+    o.s.set(o.w, QString::fromLatin1(rows[k].allowed), t.limit);
     o.status(rows[k].status, c.fail());
-    if (c.fail())
-      failedHidden << QStringLiteral("%1 %2 > %3")
-                          .arg(QString::fromLatin1(rows[k].text), kit::Format(c.stress, kFix),
-                               kit::Format(c.allowed, kFix));
+    if (c.fail()) failedHidden << QStringLiteral("%1 %2 > %3").arg(QString::fromLatin1(rows[k].text), t.value, t.limit);
   }
   if (fillet) {
     o.num("Label89", r.Wtt);
@@ -193,12 +250,13 @@ kit::CaptionSheet trunnionCaptions(const TrunnionResult& r) {
     o.num("Label96", r.Zwt, kSci);
     o.num("Label106", r.Mwc);
     o.num("Label107", r.Aw);
-    o.num("Label34", r.eq7.stress);
-    o.num("Label17", r.eq7.allowed);
-    o.status("Label125", r.eq7.fail());
-    o.num("Label35", r.eq8.stress);
-    o.num("Label18", r.eq8.allowed);
-    o.status("Label127", r.eq8.fail());
+    for (auto [eq, value, allowed, status] : {std::tuple{&r.eq7, "Label34", "Label17", "Label125"},
+                                              {&r.eq8, "Label35", "Label18", "Label127"}}) {
+      const kit::ShownCheck t = shownCheck(*eq, kWeldCellTwips);
+      o.s.set(o.w, QString::fromLatin1(value), t.value);
+      o.s.set(o.w, QString::fromLatin1(allowed), t.limit);
+      o.status(status, eq->fail());
+    }
   }
   o.set("lblwarn1", r.acceptable ? "DESIGN IS ACCEPTABLE." : "DESIGN IS NOT ACCEPTABLE.");
   o.s.color(o.w, QStringLiteral("lblwarn1"), r.acceptable ? kit::kBlack : kit::kRed);
