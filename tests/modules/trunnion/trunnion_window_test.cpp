@@ -481,51 +481,39 @@ TEST_F(TrunnionWindow, WindowsLookedAtPictures) {
 // decimals that put the stress over (tests/modules/trunnion/hand/
 // trunnion_digits.py), whole in its boxes.
 TEST_F(TrunnionWindow, FailureByAHairShowsTheDigitsThatSayItPictures) {
+  // The results as shown, whole in their boxes, looked at; then a new window.
+  const auto shows = [this](std::initializer_list<std::pair<const char*, const char*>> cells, const char* png) {
+    ASSERT_EQ(messageTexts(), QStringList{});
+    ASSERT_NE(results(), nullptr);
+    for (const auto& [label, text] : cells) EXPECT_EQ(cell(label), text) << label;
+    EXPECT_EQ(testkit::cutOffLabels(results()), QStringList{});
+    testkit::savePng(results(), QString::fromLatin1(png));
+    kit::Forms::unload(w);
+    testkit::flushDeletes();
+  };
   runCase1();
-  type(field("shpin"), QStringLiteral("49.81218"));
-  type(field("shtin"), QStringLiteral("49.81218"));
+  for (const char* sh : {"shpin", "shtin"}) type(field(sh), QStringLiteral("49.81218"));
   click(w->Commexec);
-  ASSERT_NE(results(), nullptr);
-  EXPECT_EQ(cell("Label74"), "74.71828");
-  EXPECT_EQ(cell("Label115"), "74.71827");
-  EXPECT_EQ(cell("Label118"), "*FAIL*");
-  EXPECT_EQ(cell("lblwarn1"), "DESIGN IS NOT ACCEPTABLE.");
-  EXPECT_EQ(testkit::cutOffLabels(results()), QStringList{});
-  testkit::savePng(results(), QStringLiteral("trunnion_out_hair_si"));
+  shows({{"Label74", "74.71828"}, {"Label115", "74.71827"}, {"Label118", "*FAIL*"},
+         {"lblwarn1", "DESIGN IS NOT ACCEPTABLE."}},
+        "trunnion_out_hair_si");
 
   // English: SNTS over 2 Sy by 6e-10 psi, less than the 8th decimal the box
   // holds: one unit of it above.
-  kit::Forms::unload(w);
-  testkit::flushDeletes();
   open("eng");
   click(w->Optdefine);
   click(w->Optfullpen);
   typeAll(kEnglish);
-  type(field("sypin"), QStringLiteral("24505.532484526"));
-  type(field("sytin"), QStringLiteral("24505.532484526"));
+  for (const char* sy : {"sypin", "sytin"}) type(field(sy), QStringLiteral("24505.532484526"));
   click(w->Commexec);
-  ASSERT_EQ(messageTexts(), QStringList{});
-  ASSERT_NE(results(), nullptr);
-  EXPECT_EQ(cell("Label79"), "49011.06496906");
-  EXPECT_EQ(cell("Label104"), "49011.06496905");
-  EXPECT_EQ(cell("Label84"), "*FAIL*");
-  EXPECT_EQ(testkit::cutOffLabels(results()), QStringList{});
-  testkit::savePng(results(), QStringLiteral("trunnion_out_hair_english"));
+  shows({{"Label79", "49011.06496906"}, {"Label104", "49011.06496905"}, {"Label84", "*FAIL*"}},
+        "trunnion_out_hair_english");
 
   // The fillet weld's equation 7 a hair over 2 Sy.
-  kit::Forms::unload(w);
-  testkit::flushDeletes();
   runCase2("1011225.62");
-  ASSERT_NE(results(), nullptr);
-  EXPECT_EQ(cell("Label34"), "440.000002");
-  EXPECT_EQ(cell("Label17"), "440.000000");
-  EXPECT_EQ(cell("Label125"), "*FAIL*");
-  EXPECT_EQ(testkit::cutOffLabels(results()), QStringList{});
-  testkit::savePng(results(), QStringLiteral("trunnion_out_hair_weld"));
+  shows({{"Label34", "440.000002"}, {"Label17", "440.000000"}, {"Label125", "*FAIL*"}}, "trunnion_out_hair_weld");
 
   // A trunnion 0.00002 mm wider than its NPS 6 run pipe: beta over 1.0.
-  kit::Forms::unload(w);
-  testkit::flushDeletes();
   runCase1();
   type(field("pdoin"), QStringLiteral("168.3"));
   type(field("tpin"), QStringLiteral("7.11"));
