@@ -16,6 +16,9 @@ inline constexpr const char* kWallInsideDiameter = "the wall must be less than h
 inline constexpr const char* kAllowanceBelowWall = "the corrosion allowance must be less than the wall thickness.";
 // An angle between two members: 180 deg or more leaves no branch or mitre.
 inline constexpr const char* kAngleBelow180 = "enter an angle greater than 0 and less than 180 deg.";
+// A value that passes its band but takes a result past what double precision
+// carries or a caption shows (a wall of 1e-300 in. leaves no pipe inertia).
+inline constexpr const char* kBeyondCalculation = "the value is too large or too small to calculate with.";
 // A clause for internal pressure only: a vacuum is outside its scope.
 inline constexpr const char* kInternalPressure =
     "enter an internal pressure greater than 0 (this calculation is for internal pressure only).";

@@ -68,9 +68,10 @@ class AllowanceAndEdge : public flangeui_test::DesignWindow {
 };
 
 // The golden weld neck against Sfa 17095 psi: (SH + ST)/2 at bolt-up is
-// 17096.7387 psi, 0.0102 % over; its percentage shows "100." and the check
-// fails, red, on screen and in the PDF. Against 17096.739 psi, a hair above
-// the stress, the same "100." passes (hand: tests/flange/hand/gen.py).
+// 17096.7387 psi, 0.0102 % over; its percentage shows "100.01" (no "100."
+// beside a failure) and the check fails, red, on screen and in the PDF.
+// Against 17096.739 psi, a hair above the stress, "100." passes (hand:
+// tests/flange/hand/gen.py).
 struct Edge {
   const char* hcase;
   bool over;
@@ -83,12 +84,12 @@ TEST_P(EdgeVerdict, DecidedOnTheUnroundedStressOnScreenAndOnPaperWithPictures) {
   enterCase(k);
   ASSERT_TRUE(executeSilently());
   expectHandCaptions(k);
-  EXPECT_EQ(shown("asmeout1", "Label68")->text(), "100.");
+  EXPECT_EQ(shown("asmeout1", "Label68")->text(), GetParam().over ? "100.01" : "100.");
   EXPECT_EQ(flangeui::foreColor(shown("asmeout1", "Label68")) == flange::kRed, GetParam().over);
   const char* verdict = GetParam().over ? "Joint  is over-stressed !!" : "Stresses within limits";
   EXPECT_EQ(shown("asmeout1", "lblottstr")->text(), verdict);
   const QString t = printed(GetParam().over ? "report_edge_over" : "report_edge_at");
-  rep::expectInOrder(t, {"Hub + Tangent.", "17096.7", "100.0", "NOTES AND WARNINGS:",
+  rep::expectInOrder(t, {"Hub + Tangent.", "17096.7", GetParam().over ? "100.01" : "100.0", "NOTES AND WARNINGS:",
                          GetParam().over ? "Joint is over-stressed !!" : "Stresses within limits", "End"});
 }
 INSTANTIATE_TEST_SUITE_P(Flange, EdgeVerdict,

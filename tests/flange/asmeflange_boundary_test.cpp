@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+#include "flange/calc/boltspacingcalc.h"
+#include "flange/calc/flangecaptionscalc.h"
 #include "flange/calc/shapefactorcalc.h"
 #include "hand_case.h"
 #include "kit/format.h"
@@ -140,12 +142,53 @@ TEST(FlangeBoundary, FailedBoltAreaSuppressesThePassVerdict) {
   EXPECT_EQ(cap(r, Win::Out1, "lblottstr"), "Joint  is over-stressed !!");
   in.y = 10000;
   in.ar = 5.34346884 / 16;  // Ab just under Am
-  EXPECT_FALSE(calcasmewnrf(in).pass);
+  const FlangeResult under = calcasmewnrf(in);
+  EXPECT_FALSE(under.pass);
+  // Shown with the digits that put Ab under Am, not equal to it.
+  EXPECT_LT(under.sheet.val(Win::Out1, "lblab"), under.sheet.val(Win::Out1, "lblam"))
+      << cap(under, Win::Out1, "lblab").toStdString() << " " << cap(under, Win::Out1, "lblam").toStdString();
+}
+
+// The checks beside a limit a hair each side of it: the shown numbers read
+// as the verdict, never a failure beside equal numbers.
+TEST(FlangeBoundary, AHairPastALimitShowsTheDigitsThatSaySo) {
+  // Bolt spacing: equal is not adequate, and a spacing at or a hair over
+  // the maximum may show equal to it; one a hair under is adequate and shows
+  // under.
+  struct Spacing {
+    double actual, bsmax;
+    bool adequate;
+    const char *shownActual, *shownMax;
+  } spacings[] = {{6.5, 6.5, false, " 6.5", " 6.5"},
+                  {6.49999, 6.5, true, " 6.49999", " 6.5"},
+                  {6.50001, 6.5, false, " 6.5", " 6.5"}};
+  for (const Spacing& sp : spacings) {
+    SCOPED_TRACE(sp.actual);
+    BoltSpacing b;
+    b.applied = true, b.actual = sp.actual, b.bsmax = sp.bsmax, b.limit = 3, b.bsc = 1.2;
+    CaptionSheet s;
+    EXPECT_EQ(writeBoltSpacing(s, false, b), sp.adequate);
+    EXPECT_EQ(s.text(Win::Out2, "lblbsact").toStdString(), sp.shownActual);
+    EXPECT_EQ(s.text(Win::Out2, "lblbsrec").toStdString(), sp.shownMax);
+  }
+  // The equivalent pressure against half the pressure shown beside it.
+  EXPECT_EQ(equivalentPressure(150.0004, 300, true).toStdString(), " 150.0004");
+  EXPECT_EQ(equivalentPressure(150.0004, 300, false).toStdString(), " 150.0");
+  EXPECT_EQ(equivalentPressure(127.29, 300, false).toStdString(), " 127.29");
+  // K = A/B a hair past the charts' 5.0: its caption (which the warnings
+  // window shows beside "K <= 5.0") shows it past.
+  FlangeInput in = golden();
+  in.A = 5.0004 * (in.Bu + 2 * in.c);  // K = A / B on the corroded bore
+  const FlangeResult r = calcasmewnrf(in);
+  ASSERT_TRUE(r.fatal.isEmpty()) << r.fatal.toStdString();
+  EXPECT_EQ(cap(r, Win::Out2, "lblk").toStdString(), " 5.0004");
+  EXPECT_EQ(r.sheet.text(Win::Warn, "lblwarn1"), "y");
 }
 
 // The percentage shows the captions' quotient ("###.#"); the check is decided
-// on the unrounded stress against the unrounded allowable, so a stress a
-// hair over fails though its percentage shows "100.", in red.
+// on the unrounded stress against the unrounded allowable, and a stress a
+// hair over shows the digits that put it over: the stress and allowable
+// where they would read equal, the percentage where it would read "100.".
 TEST(FlangeBoundary, CheckDecidedOnUnroundedValuesWhateverThePercentageShows) {
   struct Row {
     double stress, allow;
@@ -155,17 +198,22 @@ TEST(FlangeBoundary, CheckDecidedOnUnroundedValuesWhateverThePercentageShows) {
   const Row rows[] = {
       {20000, 20000, " 20000.", " 20000.", "100.", true},
       {19999.9, 20000, " 19999.9", " 20000.", "100.", true},
-      {20009, 20000, " 20009.", " 20000.", "100.", false},  // 0.045 % over
+      {20009, 20000, " 20009.", " 20000.", "100.05", false},  // 0.045 % over
       {20010, 20000, " 20010.", " 20000.", "100.1", false},
-      {11984.829, 11984, " 11984.829", " 11984.", "100.", false},  // 0.0069 % over
+      {11984.829, 11984, " 11984.829", " 11984.", "100.01", false},  // 0.0069 % over
+      // 0.0004 psi over: " 20000." beside " 20000." no more.
+      {20000.0004, 20000, " 20000.0004", " 20000.", "100.000002", false},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.stressShown);
     CaptionSheet s;
     s.set(Win::Out1, "s", r.stressShown);
     s.set(Win::Out1, "a", r.allowShown);
-    EXPECT_EQ(percentageCheck(s, Win::Out1, "s", "a", "p", r.stress, r.allow), r.pass);
-    EXPECT_EQ(s.text(Win::Out1, "p"), r.pct);
+    const kit::ShowWith stress = kit::formatted(QStringLiteral(" ######.###"));
+    EXPECT_EQ(percentageCheck(s, Win::Out1, "s", "a", "p", r.stress, r.allow, stress, stress), r.pass);
+    EXPECT_EQ(s.text(Win::Out1, "s").toStdString(), r.stressShown);
+    EXPECT_EQ(s.text(Win::Out1, "a").toStdString(), r.allowShown);
+    EXPECT_EQ(s.text(Win::Out1, "p").toStdString(), r.pct);
     for (const char* l : {"s", "a", "p"}) EXPECT_EQ(s.colorOf(Win::Out1, l) == kRed, !r.pass) << l;
   }
 }

@@ -1,6 +1,8 @@
 #include "flange/calc/asmediv2captionscalc.h"
 
 #include <initializer_list>
+#include <utility>
+#include <vector>
 
 #include "kit/format.h"
 
@@ -84,7 +86,8 @@ FlangeResult asmeDiv2Captions(const FlangeInput& in, const Div2Calc& calc) {
   put(c, o1, {{"lblb0gas", s.b0 * kL, " ##.####"}, {"lblbgas", s.b * kL, " ##.####"}, {"Lblggas", s.G * kL, kArm},
               {"lblp", in.P / u.kP, " ####0.0#"}, {"lblaxstr", s.Sax / kS, " #0.###"}, {"lblwm1", s.Wo * kF, kLoad},
               {"lblwm2", s.Wgs * kF, kLoad}, {"lblam1", s.Amo * kL2, kArea}, {"lblam2", s.Amg * kL2, kArea},
-              {"lblam", s.Am * kL2, kArea}, {"lblab", s.Ab * kL2, kArea}, {"lblw", s.Wg * kF, kLoad}});
+              {"lblw", s.Wg * kF, kLoad}});
+  boltAreaCaptions(c, o1, s.Am * kL2, s.Ab * kL2, calc.boltAreaShort, QString::fromLatin1(kArea));
   bool failed = calc.boltAreaShort;
   c.color(o1, "boltstatus", failed ? kRed : kBlue);
   c.set(o1, "boltstatus", failed ? "Bolt area NOT adaquate, Ab<Am" : "Bolt area adaquate, Ab>=Am");
@@ -102,13 +105,22 @@ FlangeResult asmeDiv2Captions(const FlangeInput& in, const Div2Calc& calc) {
               {"lblpe", s.Moe * kF * kL, kMoment}});
 
   // Rigidity and the chart-limit warning.
-  put(c, o1, {{"Label98", s.J, kIndex}, {"rigds", s.Jg, kIndex}});
+  // Each with the decimals that put it on its side of the warning's limits
+  // (1.0; Xh 0.1 and 2).
+  const auto stated = [](double v, const char* pat, std::initializer_list<kit::StatedBound> bounds) {
+    return kit::againstStatedBounds(v, kit::formatted(QString::fromLatin1(pat)), bounds);
+  };
+  const auto index = [&](double J) { return stated(J, kIndex, {{1.0, kit::Fails::Above}}); };
+  c.set(o1, "Label98", index(s.J));
+  c.set(o1, "rigds", index(s.Jg));
   c.set(o2, "lblhardcopywarn", calc.xhLimit ? QStringLiteral("y") : QString());
-  if (calc.hub) c.set(Win::Warn, "Label30", QStringLiteral("Xh = ") + F(s.Xh, " #.000"));
+  if (calc.hub)
+    c.set(Win::Warn, "Label30",
+          QStringLiteral("Xh = ") + stated(s.Xh, " #.000", {{0.1, kit::Fails::Below}, {2, kit::Fails::Above}}));
   if (calc.xhLimit) c.set(Win::Warn, "lblwarn1", "y");
   if (calc.rigidityHigh) c.set(Win::Warn, "lblwarn2", "y");
   // The warnings window shows the larger index whenever it is shown.
-  if (calc.warning()) c.set(Win::Warn, "Label16", F(s.J > s.Jg ? s.J : s.Jg, kIndex));
+  if (calc.warning()) c.set(Win::Warn, "Label16", index(s.J > s.Jg ? s.J : s.Jg));
 
   // Bolt spacing: a spacing beyond the maximum is its own finding on its
   // status line, as for Div 1; Bsc is in the stresses.
@@ -161,8 +173,12 @@ FlangeResult asmeDiv2Captions(const FlangeInput& in, const Div2Calc& calc) {
       c.clear();
       return r;
     }
-  for (const Row& w : rows)
-    if (!percentageCheck(c, o1, w.stress, w.allow, w.pct, w.psi, w.allowPsi)) failed = true;
+  for (const Row& w : rows) {
+    // A stress floored at "0.0" is within any allowable that shows.
+    if (!percentageCheck(c, o1, w.stress, w.allow, w.pct, w.psi / kS, w.allowPsi / kS, kit::formatted(kStressPat),
+                         kit::formatted(kAllowPat)))
+      failed = true;
+  }
   // The axial pressure stress is not a code check: its row turns red, the
   // verdict stays.
   if (in.type == FlangeType::WeldNeck) {
@@ -171,7 +187,8 @@ FlangeResult asmeDiv2Captions(const FlangeInput& in, const Div2Calc& calc) {
       c.clear();
       return r;
     }
-    percentageCheck(c, o1, "lblaxstr", "axall", "Label51", s.Sax, in.Sfo / 2);
+    percentageCheck(c, o1, "lblaxstr", "axall", "Label51", s.Sax / kS, in.Sfo / (2 * kS), kit::formatted(" #0.###"),
+                    kit::formatted(kAllowPat));
   }
 
   c.show(o1, "lblottstr");

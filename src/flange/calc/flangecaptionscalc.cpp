@@ -2,6 +2,8 @@
 
 #include <QHash>
 #include <initializer_list>
+#include <utility>
+#include <vector>
 
 #include "kit/format.h"
 #include "kit/units.h"
@@ -20,6 +22,15 @@ const char* const kGroup[] = {"Label2", "Label3", "Label4", "Label5", "Label6", 
                               "Label9", "Label10", "lblbsrec", "lblbsact", "Lblbsc"};
 
 QString F(double v, const char* pat) { return kit::Format(v, QString::fromLatin1(pat)); }
+
+// A number held to limits the warnings window states ("1.02 <= K <= 5.0",
+// "exceed 1.0").
+QString againstStated(double v, const char* pat, std::initializer_list<kit::StatedBound> bounds) {
+  return kit::againstStatedBounds(v, kit::formatted(QString::fromLatin1(pat)), bounds);
+}
+
+// A rigidity index beside the warning's "exceed 1.0".
+QString rigidity(double J, const char* pat) { return againstStated(J, pat, {{1.0, kit::Fails::Above}}); }
 
 // A status line of the results window: blue when met, red when not.
 void status(CaptionSheet& c, const char* label, bool ok, const char* okText, const char* failText) {
@@ -69,14 +80,18 @@ struct Writer {
     for (const Stress& k : v) {
       c.set(Win::Out1, k.label, F(k.psi / u.kS, pattern));
       psi[QString::fromLatin1(k.label)] = k.psi;
+      patterns[QString::fromLatin1(k.label)] = QString::fromLatin1(pattern);
     }
   }
   // The unrounded value behind each stress and allowable caption, psi: the
-  // checks are decided on these, never on the rounded captions.
+  // checks are decided on these, never on the rounded captions; and the
+  // pattern each is shown with.
   QHash<QString, double> psi;
+  QHash<QString, QString> patterns;
   bool percentage(const char* stress, const char* allow, const char* pct) {
     const QString st = QString::fromLatin1(stress), al = QString::fromLatin1(allow);
-    return percentageCheck(c, Win::Out1, st, al, QString::fromLatin1(pct), psi.value(st), psi.value(al));
+    return percentageCheck(c, Win::Out1, st, al, QString::fromLatin1(pct), psi.value(st) / u.kS,
+                           psi.value(al) / u.kS, kit::formatted(patterns.value(st)), kit::formatted(patterns.value(al)));
   }
 
   // An allowable that shows as zero leaves the percentages without value:
@@ -141,8 +156,8 @@ struct Writer {
     if (calc.hubAngleHigh) c.set(Win::Out2, "Label107", "Hub angle exceeds 7 deg.");
   }
   void pressures() {
-    put(Win::Out1, {{"lblpe", s.Pe / u.kP, " ####0.0#"}, {"lblp", s.Pd / u.kP, " ####0.0#"},
-                    {"Lblpp", in.P / u.kP, " ####0.0#"}});
+    put(Win::Out1, {{"lblp", s.Pd / u.kP, " ####0.0#"}, {"Lblpp", in.P / u.kP, " ####0.0#"}});
+    c.set(Win::Out1, "lblpe", equivalentPressure(s.Pe / u.kP, in.P / u.kP, calc.pressureHigh));
   }
   void gasketLoads() {
     c.set(Win::Out1, "lblhp", F(s.Hp * u.kF, kSci));
@@ -162,8 +177,13 @@ struct Writer {
   // K, g1/g0, h/h0 with the chart-limit flag, and the shape factors.
   void hubChart() {
     c.set(Win::Out2, "lblhardcopywarn", calc.chartLimits ? QStringLiteral("y") : QString());
-    put(Win::Out2, {{"lblk", s.K, " ###.###"}, {"lblg1g0", s.g1g0, " ###.###"}, {"lblhh0", s.hh0, " ###.###"},
-                    {"lblh0", s.h0 * u.kL, " ###.###"}, {"lblts", s.T, kFactor}, {"lblus", s.U, kFactor},
+    // The ratios the warnings window holds to the charts' ranges.
+    using kit::Fails;
+    c.set(Win::Out2, "lblk", againstStated(s.K, " ###.###", {{1.02, Fails::Below}, {5, Fails::Above}}));
+    c.set(Win::Out2, "lblg1g0", againstStated(s.g1g0, " ###.###", {{1, Fails::Below}, {5, Fails::Above}}));
+    c.set(Win::Out2, "lblhh0",
+          againstStated(s.hh0, " ###.###", {{0.1, Fails::Below}, {2, Fails::Above}, {0, Fails::Below}, {1.3, Fails::Above}}));
+    put(Win::Out2, {{"lblh0", s.h0 * u.kL, " ###.###"}, {"lblts", s.T, kFactor}, {"lblus", s.U, kFactor},
                     {"lblys", s.Y, kFactor}, {"lblzs", s.Z, kFactor}, {"lblffi", s.F, kFactor},
                     {"lblvvi", s.V, kFactor}, {"lblfff", s.f, kFactor}});
   }
@@ -199,8 +219,8 @@ void Writer::narrowEntry() {
   if (wn) stresses({{"lblaxstr", s.SL}}, in.code == DesignCode::En13445 ? kStress : " #0.###");
   gasketLoads();
   put(Win::Out1, {{"lblwm1", s.Wm1 * kF, kSci}, {"lblwm2", s.Wm2 * kF, kSci}, {"lblam1", s.Am1 * kL2, kAreaPat},
-                  {"lblam2", s.Am2 * kL2, kAreaPat}, {"lblam", s.Am * kL2, kAreaPat}, {"lblab", s.Ab * kL2, kAreaPat},
-                  {"lblw", s.W * kF, kSci}});
+                  {"lblam2", s.Am2 * kL2, kAreaPat}, {"lblw", s.W * kF, kSci}});
+  boltAreaCaptions(c, Win::Out1, s.Am * kL2, s.Ab * kL2, calc.boltAreaShort, QString::fromLatin1(kAreaPat));
   status(c, "boltstatus", !calc.boltAreaShort, "Bolt area adaquate, Ab>=Am", "Bolt area NOT adaquate, Ab<Am");
   if (calc.boltAreaShort) {
     boltAreaShort(c, Win::Out1);
@@ -224,8 +244,8 @@ FlangeResult Writer::narrow(const QString& title) {
   else blindData(in.facing == Facing::FullFace ? "full" : "rf");
 
   hubChart();
-  if (calc.hasJ) c.set(Win::Out1, "Label98", F(s.J, en ? " ##.###" : " #0.###"));
-  if (calc.hasJatm) c.set(Win::Out1, "rigds", F(s.Jatm, " #0.###"));
+  if (calc.hasJ) c.set(Win::Out1, "Label98", rigidity(s.J, en ? " ##.###" : " #0.###"));
+  if (calc.hasJatm) c.set(Win::Out1, "rigds", rigidity(s.Jatm, " #0.###"));
   const double kL = u.kL;
   put(Win::Out2, {{"lbleee", s.e / kL, " 0.####e+##"}, {"lblddd", s.d * kL * kL * kL, " 0.####e+##"},
                   {"lblbet", s.beta, " 0.####e+##"}, {"lbllam", s.lambda, " 0.####e+##"}});
@@ -303,8 +323,8 @@ FlangeResult Writer::flat() {
     check({{"Label25", "Label26", "Label32"}});
   }
   check({{"Label33", "Label34", "Label35"}});
-  c.set(Win::Out1, "Label98", F(s.J, " ##.###"));
-  c.set(Win::Out1, "rigds", F(s.Jatm, " ##.###"));
+  c.set(Win::Out1, "Label98", rigidity(s.J, " ##.###"));
+  c.set(Win::Out1, "rigds", rigidity(s.Jatm, " ##.###"));
   c.show(Win::Out1, "Label41");
   c.show(Win::Out1, "rigds");
   blindData("rf");
@@ -409,17 +429,37 @@ FlangeInput ofType(const FlangeInput& in, FlangeType type) {
 
 QString hubAngleCaption(double degrees) { return kit::Format(degrees, " #0.##"); }
 
+QString equivalentPressure(double Pe, double P, bool high) {
+  // The warning reads P + Pe against 1.5 P, that is Pe against half the
+  // pressure shown beside it.
+  const kit::ShowWith shown = kit::formatted(QStringLiteral(" ####0.0#"));
+  const kit::ShowWith half = [&shown, P](double, int more) { return kit::generalText(kit::Val(shown(P, more)) / 2); };
+  return shown(Pe, kit::moreDecimalsFor({Pe, P / 2, high}, shown, half));
+}
+
 bool percentageCheck(CaptionSheet& s, const QString& w, const QString& stress, const QString& allow,
-                     const QString& pct, double stressValue, double allowValue) {
-  const double q = s.val(w, stress) / s.val(w, allow);
-  s.set(w, pct, kit::Format(100 * q, "###.#"));
-  if (stressValue > allowValue) {
+                     const QString& pct, double stressValue, double allowValue, const kit::ShowWith& showStress,
+                     const kit::ShowWith& showAllow) {
+  const bool fails = stressValue > allowValue;
+  if (const int more = kit::moreDecimalsFor({stressValue, allowValue, fails}, showStress, showAllow); more > 0) {
+    s.set(w, stress, showStress(stressValue, more));
+    s.set(w, allow, showAllow(allowValue, more));
+  }
+  const double percent = 100 * (s.val(w, stress) / s.val(w, allow));
+  s.set(w, pct, kit::showCheck({percent, 100, fails}, QStringLiteral("###.#")).value);
+  if (fails) {
     s.check(w, stress, true);
     s.check(w, allow, true, kBlue, QStringLiteral("exceeded"));
     s.check(w, pct, true);
     return false;
   }
   return true;
+}
+
+void boltAreaCaptions(CaptionSheet& s, const QString& w, double Am, double Ab, bool areaShort, const QString& pattern) {
+  const kit::ShownCheck t = kit::showCheck({Ab, Am, areaShort, kit::Fails::Below}, pattern);
+  s.set(w, QStringLiteral("lblam"), t.limit);
+  s.set(w, QStringLiteral("lblab"), t.value);
 }
 
 void boltAreaShort(CaptionSheet& s, const QString& w) {
@@ -439,9 +479,13 @@ bool writeBoltSpacing(CaptionSheet& s, bool si, const BoltSpacing& b) {
   if (!b.applied) return true;
   for (const char* l : kGroup) s.show(Win::Out2, QString::fromLatin1(l));
   s.set(Win::Out2, "Label8", kit::units::lengthBracketWord(si));
-  s.set(Win::Out2, "lblbsrec", kit::Format(b.bsmax, kSpacingPattern));
-  s.set(Win::Out2, "lblbsact", kit::Format(b.actual, kSpacingPattern));
   const bool adequate = boltSpacingAdequate(b);
+  // Equal is not adequate: a spacing at or a hair past the maximum shows the
+  // digits that put it there, one a hair under those that keep it under.
+  const kit::ShownCheck t =
+      kit::showCheck({b.actual, b.bsmax, !adequate, kit::Fails::AtOrAbove}, QString::fromLatin1(kSpacingPattern));
+  s.set(Win::Out2, "lblbsrec", t.limit);
+  s.set(Win::Out2, "lblbsact", t.value);
   status(s, "Lblspacingsatus", adequate, "Bolt spacing adaquate.", "Bolt spacing NOT adaquate.");
   s.set(Win::Out2, "Label10", kit::Format(b.limit, kSpacingPattern));
   s.set(Win::Out2, "Lblbsc", kit::Format(b.bsc, kSpacingPattern));

@@ -7,6 +7,7 @@
 
 #include "flange/calc/asmeflangecalc.h"
 #include "kit/captionsheet.h"
+#include "kit/verdictdigits.h"
 
 namespace flange {
 
@@ -52,17 +53,30 @@ FlangeResult calccensorf(const FlangeInput& in);    // slip-on, EN 13445-3 (loos
 // straight hub shows " 0.", never a bare point.
 QString hubAngleCaption(double degrees);
 
+// The equivalent pressure's caption (" ####0.0#", the unit shown) beside the
+// pressure P: where the warning that Pe exceeds P/2 is raised (high), with
+// the decimals that show it over half the P shown, and none under it else.
+QString equivalentPressure(double Pe, double P, bool high);
+
 // Writes the percentage caption, 100 x stress / allowable from the captions
 // as shown ("###.#"), and decides the check on the unrounded stress and
-// allowable (any unit, the same for both): failed when the stress exceeds
-// the allowable, however little (a stress 0.01 % over shows "100." and fails).
-// A failed check turns its stress, allowable and percentage red, heard
-// "over allowable" (the allowable "exceeded").
+// allowable (in the unit shown): failed when the stress exceeds the
+// allowable, however little. Where the shown stress and allowable would read
+// otherwise (a stress 0.0004 over shown equal to its allowable), both are
+// written again through showStress and showAllow with the decimals that
+// tell them apart, and the percentage takes those that put it over 100 (a
+// stress 0.01 % over no longer shows "100."). A failed check turns its
+// stress, allowable and percentage red, heard "over allowable" (the allowable
+// "exceeded").
 bool percentageCheck(CaptionSheet& s, const QString& w, const QString& stress, const QString& allow,
-                     const QString& pct, double stressValue, double allowValue);
+                     const QString& pct, double stressValue, double allowValue, const kit::ShowWith& showStress,
+                     const kit::ShowWith& showAllow);
 
 // Bolt area short (Ab < Am): Am red, heard "not met", Ab red, "short of required".
 void boltAreaShort(CaptionSheet& s, const QString& w);
+// The required and actual bolt areas (lblam, lblab) in the unit shown, with
+// the decimals that show Ab a hair short of Am as short.
+void boltAreaCaptions(CaptionSheet& s, const QString& w, double Am, double Ab, bool areaShort, const QString& pattern);
 
 // Adequate when the actual spacing is below the recommended maximum, judged
 // unrounded; equal counts as not adequate.

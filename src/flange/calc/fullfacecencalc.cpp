@@ -1,10 +1,12 @@
 #include "flange/calc/fullfacecencalc.h"
 
 #include <cmath>
+#include <vector>
 
 #include "kit/format.h"
 #include "kit/units.h"
 #include "kit/val.h"
+#include "kit/verdictdigits.h"
 
 namespace flange {
 
@@ -204,7 +206,7 @@ struct Writer {
   }
 
   void pressures() {
-    o1("lblpe", F(s.Pe / u.kP, " ####0.0#"));
+    o1("lblpe", equivalentPressure(s.Pe / u.kP, in.P / u.kP, calc.pressureHigh));
     o1("lblp", F(s.Pd / u.kP, " ####0.0#"));
     o1("Lblpp", F(in.P / u.kP, " ####0.0#"));
   }
@@ -290,11 +292,28 @@ struct Writer {
       red({});
       boltAreaShort(c, Win::Out1);
     }
+    boltAreaCaptions(c, Win::Out1, s.Am * u.kL * u.kL, s.Ab * u.kL * u.kL, calc.boltAreaShort, QString::fromLatin1(kArea));
+    const double kL = u.kL;
+    const kit::ShowWith len = kit::formatted(QString::fromLatin1(kLen)), thk = kit::formatted(QStringLiteral(" ####.###"));
+    // The thickness beside the thicknesses required of it (tp; PD 5500's ts
+    // too), all three with the decimals that show a thickness a hair short
+    // as short.
+    std::vector<kit::Check> onThickness{{in.t * kL, s.tp * kL, in.t < s.tp, kit::Fails::Below}};
+    if (!s.metal && !en) onThickness.push_back({in.t * kL, s.ts * kL, in.t < s.ts, kit::Fails::Below});
+    const int more = kit::moreDecimalsFor(onThickness, len, thk);
+    o1("Label45", len(in.t * kL, more));
+    o1("Lbltp", thk(s.tp * kL, more));
+    if (onThickness.size() > 1) o1("Lblts", thk(s.ts * kL, more));
     if (in.t < s.tp) red({"Lbltp", "Label36", "Label89"});
     if (!s.metal) {
       // EN 13445-3: the bolt pitch against its maximum (shown in the
       // display unit); PD 5500: the thickness against ts.
       const bool over = en ? s.pitch * u.kL > s.smax : in.t < s.ts;
+      if (en) {
+        const kit::ShownCheck p = kit::showCheck({s.pitch * kL, s.smax, over}, len, thk);
+        o1("Lblbspc", p.value);
+        o1("Lblts", p.limit);
+      }
       if (over) red({"Lblts", "Label37", "Label91"});
     }
     if (!failed) {

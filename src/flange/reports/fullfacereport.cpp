@@ -299,14 +299,18 @@ void FullFace::stressesAppY() {
   ReportWriter& w = *w_;
   stressTableHead(w, eng_, L("Stress Category:"));
   const char* pS = eng_ ? " ######.0" : " ####.000";
-  const char* pPct = kPercentPattern;
   const auto pct = [&](const char* label) { return percentText(out1(label)); };
   // A failing row's mark follows its percentage (a cell's unit text; a
   // deque keeps each text where the cell points to it).
   std::deque<QString> marks;
   const auto mark = [&](const char* label) { return &marks.emplace_back(failMark(s_, L(label))); };
+  // A stress and its allowable with the digits the window's verdict is read in.
+  const auto pair = [&](const char* stress, const char* allow, const char* p, const char* stressPattern) {
+    return printedPair(out1(stress), out1(allow), stressPattern, pS, s_.red(Win::Out1, L(p)));
+  };
   const auto design = [&](double y, const QString& name, const char* stress, const char* allow, const char* p) {
-    row(y, {{17, "", name}, {90, "", out1(stress), pS}, {105, "", out1(allow), pS}, {122, "", pct(p), pPct, mark(p)}});
+    const PrintedPair t = pair(stress, allow, p, pS);
+    row(y, {{17, "", name}, {90, "", t.stress}, {105, "", t.allow}, {122, "", pct(p), nullptr, mark(p)}});
   };
   if (k_ == Kind::AppYHub) {
     design(9839, L("Hub Stress     "), "lblshop", "Lblhallh", "Label69");
@@ -315,21 +319,23 @@ void FullFace::stressesAppY() {
   design(10173, L("Radial Stress at C"), "lblstrp", "Lbltallh", "Label71");
   design(10341, L("Tangent. Stress"), "lblshsrop", "Lblrallh", "Label72");
   if (k_ == Kind::AppYHub) design(10508, out1("Label50"), "lblshstop", "Lbltallh", "Label73");
+  const PrintedPair seating = pair("Lblsbatm", "Lblsballatm", "Label53", pS);
+  const PrintedPair operating = pair("Lblsbop", "Lblsballop", "Label58", pS);
   row(10675, {{17, "Bolting Si, Sbo  ", {}},
-              {40, "", out1("Lblsbatm"), pS},
-              {55, "", out1("Lblsballatm"), pS},
-              {71, "", pct("Label53"), pPct, mark("Label53")},
-              {90, "", out1("Lblsbop"), pS},
-              {105, "", out1("Lblsballop"), pS},
-              {122, "", pct("Label58"), pPct, mark("Label58")}});
+              {40, "", seating.stress},
+              {55, "", seating.allow},
+              {71, "", pct("Label53"), nullptr, mark("Label53")},
+              {90, "", operating.stress},
+              {105, "", operating.allow},
+              {122, "", pct("Label58"), nullptr, mark("Label58")}});
   if (k_ == Kind::AppYHub && chosen("Optwn"))
     row(10842, {{17,
                  eng_ ? "Axial Stress (At g0 end: Not a Code Req't.)"
                       : "Axial Stress (Pressure at g0 end: Not Code req't.)",
                  {}},
-                {90, "", out1("lblaxstr"), " ####.000"},
-                {105, "", out1("axall"), pS},
-                {122, "", pct("Label51"), pPct, mark("Label51")}});
+                {90, "", pair("lblaxstr", "axall", "Label51", " ####.000").stress},
+                {105, "", pair("lblaxstr", "axall", "Label51", " ####.000").allow},
+                {122, "", pct("Label51"), nullptr, mark("Label51")}});
   w.rule();
   w.line(L("  "));
 }

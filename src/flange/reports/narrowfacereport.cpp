@@ -278,8 +278,13 @@ void stressTable(ReportWriter& w, const ReportSource& s, Kind k, const Layout& y
   const auto row = [&](double at, const QString& label, const std::array<const char*, 6>& c) {
     const int cols[] = {40, 55, 71, 90, 105, 122};
     w.at(at).col(17).put(label);
-    for (int i = 0; i < 6; ++i)
-      w.col(cols[i]).put(i % 3 == 2 ? percentText(s.out1(L(c[i]))) + failMark(s, L(c[i])) : F(s.out1(L(c[i])), pS));
+    for (int h = 0; h < 6; h += 3) {
+      const PrintedPair p =
+          printedPair(s.out1(L(c[h])), s.out1(L(c[h + 1])), pS, pS, s.red(Win::Out1, L(c[h + 2])));
+      w.col(cols[h]).put(p.stress);
+      w.col(cols[h + 1]).put(p.allow);
+      w.col(cols[h + 2]).put(percentText(s.out1(L(c[h + 2]))) + failMark(s, L(c[h + 2])));
+    }
     w.end();
   };
   if (k == Kind::Flat) {
@@ -299,7 +304,9 @@ void stressTable(ReportWriter& w, const ReportSource& s, Kind k, const Layout& y
     if (s.chosen(L("Optwn"))) {
       w.at(10842).col(17).put(L(eng ? "Axial Stress (At g0 end: Not a Code Req't.)"
                                     : "Axial Stress (Pressure at g0 end: Not Code req't.)"));
-      w.col(90).put(F(s.out1(L("lblaxstr")), " ####.000")).col(105).put(F(s.out1(L("axall")), pS));
+      const PrintedPair p =
+          printedPair(s.out1(L("lblaxstr")), s.out1(L("axall")), " ####.000", pS, s.red(Win::Out1, L("Label51")));
+      w.col(90).put(p.stress).col(105).put(p.allow);
       w.col(122).line(percentText(s.out1(L("Label51"))) + failMark(s, L("Label51")));
     }
   }

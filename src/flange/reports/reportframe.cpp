@@ -5,6 +5,8 @@
 #include "flange/reports/reportsource.h"
 #include "kit/canvas.h"
 #include "kit/format.h"
+#include "kit/formattext.h"
+#include "kit/verdictdigits.h"
 #include "kit/pageprinter.h"
 #include "kit/val.h"
 
@@ -121,7 +123,24 @@ QString failMark(const ReportSource& s, const QString& percentLabel) {
 
 QString percentText(const QString& shown) {
   if (shown.trimmed().isEmpty()) return shown;
-  return kit::Format(kit::Val(shown), QString::fromLatin1(kPercentPattern));
+  // The decimals the window shows beyond the pattern's one are printed too.
+  const double v = kit::Val(shown);
+  const QString pattern = QString::fromLatin1(kPercentPattern);
+  int more = 0;
+  while (more < kit::kMostMoreDecimals && kit::Val(kit::Format(v, kit::withMoreDecimals(pattern, more))) != v) ++more;
+  return kit::Format(v, kit::withMoreDecimals(pattern, more));
+}
+
+PrintedPair printedPair(const QString& stress, const QString& allow, const char* stressPattern,
+                        const char* allowPattern, bool fails) {
+  const auto printed = [](const QString& caption, const char* pattern) {
+    return [caption, pattern](double, int more) {
+      return kit::FormatText(caption, kit::withMoreDecimals(QString::fromLatin1(pattern), more));
+    };
+  };
+  const kit::ShownCheck t = kit::showCheck({kit::Val(stress), kit::Val(allow), fails},
+                                           printed(stress, stressPattern), printed(allow, allowPattern));
+  return {t.value, t.limit};
 }
 
 }  // namespace flange

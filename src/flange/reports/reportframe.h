@@ -69,8 +69,18 @@ void verdictAndEnd(ReportWriter& w, const QString& verdict, const QString& title
 
 // A percentage-of-allowable caption as the stress tables print it
 // (" ###0.0"): a percentage below 0.05, which the results window shows as
-// ".", prints 0.0.
+// ".", prints 0.0; one the window shows with more decimals (a stress a hair
+// over its allowable, "100.01") prints them all.
 QString percentText(const QString& shown);
+
+// A stress and its allowable as a stress table prints them (each caption
+// through its pattern), with the decimals that keep the pair reading as the
+// results window's verdict `fails` (never "20000.0  20000.0  *FAIL*").
+struct PrintedPair {
+  QString stress, allow;
+};
+PrintedPair printedPair(const QString& stress, const QString& allow, const char* stressPattern,
+                        const char* allowPattern, bool fails);
 // The pattern percentText fills, for rows that format the caption themselves.
 inline constexpr const char* kPercentPattern = " ###0.0";
 

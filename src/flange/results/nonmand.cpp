@@ -222,9 +222,12 @@ void nonmand::checkgraphs() {
     setForeColor(l[i], 0);
     kit::setFailing(l[i], QString());
   }
-  const double K = kit::Val(caption("asmeout2", "lblk"));
-  const double hh0 = kit::Val(caption("asmeout2", "lblhh0"));
-  const double g = kit::Val(caption("asmeout2", "lblg1g0"));
+  // The ratios as the intermediate data shows them, with the digits the
+  // calculation gave them to read on their side of each limit here.
+  const QString Kt = caption("asmeout2", "lblk").trimmed();
+  const QString ht = caption("asmeout2", "lblhh0").trimmed();
+  const QString gt = caption("asmeout2", "lblg1g0").trimmed();
+  const double K = kit::Val(Kt), hh0 = kit::Val(ht), g = kit::Val(gt);
   if (K < 1.02 || K > 5) red(l[0]);
   if (g < 1 || g > 5) {
     red(l[1]);
@@ -232,11 +235,11 @@ void nonmand::checkgraphs() {
   }
   if (hh0 < 0.1 || hh0 > 2) red(l[2]);
   if (hh0 < 0 || hh0 > 1.3) red(l[4]);
-  l[0]->setText(kit::Format(K, "##.###"));
-  l[1]->setText(kit::Format(g, "##.###"));
-  l[3]->setText(kit::Format(g, "##.###"));
-  l[2]->setText(kit::Format(hh0, "##.###"));
-  l[4]->setText(kit::Format(hh0, "##.###"));
+  l[0]->setText(Kt);
+  l[1]->setText(gt);
+  l[3]->setText(gt);
+  l[2]->setText(ht);
+  l[4]->setText(ht);
 }
 
 void nonmand::checkrigid() {
@@ -244,7 +247,8 @@ void nonmand::checkrigid() {
   // larger index and say which one it is.
   const double op = kit::Val(caption("asmeout1", "Label98"));
   const double seat = kit::Val(caption("asmeout1", "rigds"));
-  kit::control<QLabel>(this, "Label16")->setText(kit::Format(std::max(op, seat), " ##.###"));
+  // As the results window shows it, with the digits that put it over 1.0.
+  kit::control<QLabel>(this, "Label16")->setText(caption("asmeout1", seat > op ? "rigds" : "Label98"));
   QLabel* which = kit::control<QLabel>(this, "lblrigidcase");
   which->setText(seat > op ? QStringLiteral("(gasket seating case)") : QStringLiteral("(operating case)"));
   which->adjustSize();

@@ -540,9 +540,11 @@ WordsAndUnit valueMeaning(const QLabel* value) {
   if (const QLabel* p = shownPrompt(value)) what = captionWords(p);
   if (what.isEmpty()) what = captionOnly(windowWords(value));
   if (what.isEmpty()) what = QStringList{b.caption, b.upper, b.heading}.join(QLatin1Char(' ')).simplified();
-  QString unit = b.unit;
-  if (unit.isEmpty()) unit = unitShownBy(value);
+  // The unit the window gives the value (its axis's, a group's) before any a
+  // label near it shows: a plot's first tick stands under the other axis's unit.
+  QString unit = unitShownBy(value);
   if (unit.isEmpty()) unit = value->property(kShownUnit).toString();
+  if (unit.isEmpty()) unit = b.unit;
   // A percentage shows its own unit; a unit said already is not said twice;
   // a number without a unit borrows none from the columns beside it.
   if (plainText(value).endsWith(QLatin1Char('%')) || saysWord(what, unit) || value->property(kNoUnit).toBool())

@@ -79,16 +79,18 @@ bool showsNumber(const QString& text);
 bool looksLikeUnit(const QString& text);
 
 // The unit of a value shown elsewhere than beside it (a grid under one
-// "Dimensions in inches" note): said after what the value is where no unit
-// stands beside it. Empty clears it.
+// "Dimensions in inches" note, a plot's tick under its axis title): said
+// after what the value is, before any unit a label near it shows. Empty
+// clears it.
 void setShownUnit(QLabel* value, const QString& unit);
 // A value that has no unit (a Mach number, a ratio) in a table whose other
 // columns have one: heard with none, whatever unit a heading beside its own
 // shows ("Mach No." beside "Velocity Limit (M/S)").
 void setNoUnit(QLabel* value);
 // The unit of a value in a group of rows whose unit shows once, beside the
-// group's first value ("hD = 2.06 in." over "hG = 2.06"): the value is heard
-// in the unit that label shows now, where no unit stands beside it.
+// group's first value ("hD = 2.06 in." over "hG = 2.06"), or a plot's ticks
+// under their axis's unit: the value is heard in the unit that label shows
+// now, before any unit a label near it shows.
 void setUnitShownBy(QLabel* value, const QLabel* unit);
 
 // A value shown as failing its check (in red) is heard with words saying

@@ -3,6 +3,7 @@
 #include "kit/format.h"
 #include "kit/units.h"
 #include "kit/val.h"
+#include "kit/verdictdigits.h"
 
 namespace acoustic {
 
@@ -10,42 +11,16 @@ namespace {
 
 QString cell(const char* stem, int row) { return QString::fromLatin1(stem) + QString::number(row); }
 
-// Enough decimals to tell any two doubles below 1e5 apart.
-constexpr int kMostDecimals = 15;
-
-// v with `decimals` places after a lead pattern ("#0" as in "#0.0", "#" as
-// in "#.00").
-QString fixed(double v, const char* lead, int decimals) {
-  return kit::Format(v, QString::fromLatin1(lead) + QLatin1Char('.') + QString(decimals, QLatin1Char('0')));
-}
-
-// The fewest decimals, from `decimals` up, at which `apart` holds.
-template <class Apart>
-int decimalsWhere(int decimals, Apart apart) {
-  while (decimals < kMostDecimals && !apart(decimals)) ++decimals;
-  return decimals;
-}
-
-// A velocity and its limit, "#0.0": a velocity over the limit by less than
-// a shown digit takes, with its limit, the decimals that show it above.
-int velocityDecimals(const Row& row) {
-  if (!row.fast) return 1;
-  return decimalsWhere(1, [&row](int d) {
-    return kit::Val(fixed(row.velocity, "#0", d)) > kit::Val(fixed(row.vellimit, "#0", d));
-  });
-}
-
 // A Mach number, "#0.000"; below 1 it never shows 1.000, which would read
 // as the choking the note beside it does not report.
 QString machText(double mach) {
-  const auto belowOne = [mach](int d) { return !(mach < 1.0) || kit::Val(fixed(mach, "#0", d)) < 1.0; };
-  return fixed(mach, "#0", decimalsWhere(3, belowOne));
+  return kit::againstStatedBounds(mach, kit::formatted(QStringLiteral("#0.000")), {{1.0, kit::Fails::AtOrAbove}});
 }
 
 // The excess over the sound power limit, "#.00"; an action is never shown
 // beside an excess of .00.
 QString excessText(double excess) {
-  return fixed(excess, "#", decimalsWhere(2, [excess](int d) { return kit::Val(fixed(excess, "#", d)) > 0; }));
+  return kit::againstStatedBounds(excess, kit::formatted(QStringLiteral("#.00")), {{0.0, kit::Fails::Above}});
 }
 
 }  // namespace
@@ -86,10 +61,13 @@ kit::CaptionSheet acousticCaptions(const Result& r) {
     } else {
       s.set(tab, cell("act", k), QStringLiteral("None"));
     }
-    const int places = velocityDecimals(row);
-    s.set(tab, cell("m", k), fixed(row.velocity, "#0", places));
+    // A velocity and its limit, "#0.0": a velocity over the limit by less
+    // than a shown digit takes, with its limit, the decimals that show it above.
+    const kit::ShownCheck velocity =
+        kit::showCheck({row.velocity, row.vellimit, row.fast}, QStringLiteral("#0.0"));
+    s.set(tab, cell("m", k), velocity.value);
     s.set(tab, cell("ms", k), machText(row.mach));
-    s.set(tab, cell("ml", k), fixed(row.vellimit, "#0", places));
+    s.set(tab, cell("ml", k), velocity.limit);
     if (row.fast) {
       s.check(tab, cell("m", k), true, kit::kBlue, QStringLiteral("over velocity limit"));
       s.check(tab, cell("ml", k), true, kit::kBlue, QStringLiteral("exceeded"));

@@ -217,7 +217,8 @@ Result calcapipump(const Input& in) {
   const std::array<double, 12> load = {S.f.x, S.f.y, S.f.z, S.m.x, S.m.y, S.m.z,
                                        D.f.x, D.f.y, D.f.z, D.m.x, D.m.y, D.m.z};
   for (int i = 0; i < 12; ++i) {
-    r.shownAllow[i] = shownValue(fn * allow[i], kAllowPattern);
+    r.allow[i] = fn * allow[i];
+    r.shownAllow[i] = shownValue(r.allow[i], kAllowPattern);
     // The verdict on the allowable itself, not on its shown rounding.
     r.compPass[i] = !(fn * allow[i] < std::abs(load[i]));
     if (!r.compPass[i]) r.failcomp = true;

@@ -136,8 +136,9 @@ struct Result {
   // F.1.2 (a)
   double FRSa = 0, MRSa = 0, FRDa = 0, MRDa = 0;
   // Fn x allowable as shown (rounded to 0.1), in the order suction FX, FY, FZ,
-  // MX, MY, MZ, then discharge the same.
+  // MX, MY, MZ, then discharge the same; and unrounded, as the check takes it.
   std::array<double, 12> shownAllow{};
+  std::array<double, 12> allow{};
   // Pass of each component in the same order.
   std::array<bool, 12> compPass{};
   bool failcomp = false;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "kit/format.h"
+#include "kit/verdictdigits.h"
 
 namespace api610 {
 
@@ -43,6 +44,15 @@ void mark(kit::CaptionSheet& s, const char* const (&labels)[N], const char* stat
 }
 
 const char* kFailF1 = "Failed to comply with API 610 Para F1. ";
+
+// A value and its limit, each through its pattern, with the decimals that make
+// a failure a hair over the limit (or a pass a hair under) read as it is.
+void judged(kit::CaptionSheet& s, const char* value, const char* limit, const kit::Check& c,
+            const kit::ShowWith& showValue, const kit::ShowWith& showLimit) {
+  const kit::ShownCheck t = kit::showCheck(c, showValue, showLimit);
+  s.set(kW, value, t.value);
+  s.set(kW, limit, t.limit);
+}
 
 }  // namespace
 
@@ -139,10 +149,14 @@ kit::CaptionSheet captions(const Result& r, bool userSuc, bool userDis) {
   // F.1.2 (a): loads as the local labels show them, allowables as Fn x value.
   const auto v = flatten(r.local);
   const int src[12] = {0, 1, 2, 3, 4, 5, 9, 10, 11, 12, 13, 14};
+  // A load shows as typed; its allowable takes the decimals that keep it
+  // from rounding across the load (1227.05 shown "1227.1" beside a failing
+  // 1227.06).
+  const kit::ShowWith asTyped = [](double x, int) { return kit::generalText(x); };
   for (int i = 0; i < 12; ++i) {
-    s.set(kW, kLoadLabels[i], kit::generalText(v[src[i]]));
+    judged(s, kLoadLabels[i], kAllowLabels[i], {v[src[i]], r.allow[i], !r.compPass[i], kit::Fails::Above, true},
+           asTyped, kit::formatted(kAllowPattern));
     s.check(kW, kLoadLabels[i], !r.compPass[i]);
-    s.set(kW, kAllowLabels[i], kit::Format(r.shownAllow[i], kAllowPattern));
   }
   const double res[4] = {r.FRSa, r.MRSa, r.FRDa, r.MRDa};
   for (int i = 0; i < 4; ++i) s.set(kW, kResultantLabels[i], kit::Format(res[i], kAllowPattern));
@@ -157,14 +171,14 @@ kit::CaptionSheet captions(const Result& r, bool userSuc, bool userDis) {
     s.set(kW, "Label82", fn);
     mark(s, kF1Line, "Label35", r.passF1);
     mark(s, kF2Line, "Label36", r.passF2);
-    s.set(kW, "Label33", kit::Format(r.F1, " ##.##"));
-    s.set(kW, "Label34", kit::Format(r.F2, " ##.##"));
-    s.set(kW, "Label49", kit::Format(r.F3, kBigPattern));
-    s.set(kW, "Label50", kit::Format(r.F4, kBigPattern));
-    s.set(kW, "Label51", kit::Format(r.F5, kBigPattern));
-    s.set(kW, "lblfrca", kit::Format(r.FRCa, kBigPattern));
-    s.set(kW, "lblmyca", kit::Format(r.MYCa, kBigPattern));
-    s.set(kW, "lblmrca", kit::Format(r.MRCa, kBigPattern));
+    // F1 and F2 beside their limit Fn; FRCa, MYCa and MRCa beside F3, F4, F5.
+    const kit::ShowWith ratio = kit::formatted(" ##.##"), factor = kit::formatted(kFnPattern);
+    judged(s, "Label33", "Label30", {r.F1, r.fn, !r.passF1}, ratio, factor);
+    judged(s, "Label34", "Label31", {r.F2, r.fn, !r.passF2}, ratio, factor);
+    const kit::ShowWith big = kit::formatted(kBigPattern);
+    judged(s, "lblfrca", "Label49", {r.FRCa, r.F3, !r.passF3}, big, big);
+    judged(s, "lblmyca", "Label50", {r.MYCa, r.F4, !r.passF4, kit::Fails::Above, true}, big, big);
+    judged(s, "lblmrca", "Label51", {r.MRCa, r.F5, !r.passF5}, big, big);
     mark(s, kF3Line, "Label46", r.passF3);
     mark(s, kF4Line, "Label47", r.passF4);
     mark(s, kF5Line, "Label48", r.passF5);
@@ -210,15 +224,14 @@ kit::CaptionSheet captions(const Result& r, bool userSuc, bool userDis) {
                        : "Discharge Nozzle: Relative to the LOCAL axis, Sign of FY is negative, thus the "
                          "force is tensile at the nozzle.");
     const char* pat = r.si ? " ####.###" : kBigPattern;
-    const char* allow = r.si ? "41.00" : "5950.0";
-    s.set(kW, "Label59", allow);
-    s.set(kW, "Label60", allow);
+    // 41 MPa shows "41.00", 5950 psi "5950.0".
+    const kit::ShowWith allow = kit::formatted(r.si ? "0.00" : "0.0");
     s.set(kW, "sigs", kit::Format(ps.sigma, pat));
     s.set(kW, "taus", kit::Format(ps.tau, pat));
-    s.set(kW, "pstrs", kit::Format(ps.sp, pat));
+    judged(s, "pstrs", "Label59", {ps.sp, r.f2Allow, !ps.pass}, kit::formatted(pat), allow);
     s.set(kW, "sigd", kit::Format(pd.sigma, pat));
     s.set(kW, "taud", kit::Format(pd.tau, pat));
-    s.set(kW, "pstrd", kit::Format(pd.sp, pat));
+    judged(s, "pstrd", "Label60", {pd.sp, r.f2Allow, !pd.pass}, kit::formatted(pat), allow);
     s.set(kW, "Label53", kit::Format(r.suc.od, " ###.000"));
     s.set(kW, "Label54", kit::Format(r.suc.wall, " 0.###"));
     s.set(kW, "Label55", kit::Format(r.dis.od, " ###.000"));

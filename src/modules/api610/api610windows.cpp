@@ -13,6 +13,7 @@
 #include "app/valuedisplay.h"
 #include "datafiles/filemanager.h"
 #include "kit/canvas.h"
+#include "kit/ui/celltext.h"
 #include "kit/ui/appearing.h"
 #include "kit/ui/builder.h"
 #include "kit/ui/captions.h"
@@ -806,6 +807,9 @@ apipumpout::apipumpout() : kit::Form(QString::fromLatin1(kName)) {
     c->show();
     c->raise();
   });
+  // A value a hair past its limit shows the digits that say so, wider than
+  // its box's pattern: set smaller or widened, never cut.
+  kit::fitCaptions(this);
 }
 
 void apipumpout::formLoad() { kit::centreOnMenu(this); }

@@ -104,6 +104,8 @@ B313Result b313calc(const Input& in) {
   B313Result r;
   r.si = in.si;
   r.ring = in.ring;
+  r.Tr = in.Tr;
+  r.Dr = in.Dr;
   auto stop = [&r](B313Stop s, const char* message) {
     r.stop = s;
     r.message = QString::fromLatin1(message);
@@ -232,6 +234,7 @@ B313Result b313calc(const Input& in) {
 EnResult cencalc(const Input& in) {
   EnResult r;
   r.ring = in.ring;
+  r.Dr = in.Dr;
   auto stop = [&r](EnStop s, const char* message) {
     r.stop = s;
     r.message = QString::fromLatin1(message);

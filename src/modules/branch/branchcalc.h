@@ -118,6 +118,7 @@ struct B313Result {
        areasShown = false, ringShown = false;
   bool si = true;
   bool ring = false;
+  double Tr = 0, Dr = 0;  // the ring's thickness and diameter as typed, mm
   // mm, mm2; every value 0 until its step computes it.
   double minleg = 0, dhtnh = 0, dbdh = 0, Lwb = 0, Aw = 0, Lwr = 0, Awr = 0;
   double th = 0, tb = 0, Tha = 0, Tba = 0;
@@ -175,6 +176,7 @@ struct EnResult {
   bool ringSized = false;    // trmin (and perhaps drmin) computed
   bool drminKnown = false;
   double trmin = 0, drmin = 0;
+  double Dr = 0;  // the ring diameter as typed, mm
   bool headerShort = false, branchShort = false;  // Fs < Ps, Fb < Pb
   double iou = 0, iiu = 0, ior = 0, iir = 0, iob = 0, iib = 0, iorb = 0, iirb = 0;
   bool lateral = true;

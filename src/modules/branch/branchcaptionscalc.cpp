@@ -1,8 +1,12 @@
 #include "modules/branch/branchcaptionscalc.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "kit/format.h"
 #include "kit/units.h"
 #include "kit/val.h"
+#include "kit/verdictdigits.h"
 
 namespace branch {
 
@@ -59,6 +63,24 @@ struct B313Fmt {
   int more = 0;
   QString len(double mm) const { return si ? F(mm, " #0.0") : F(mm / kMmPerIn, " #0.000"); }
   QString len2(double mm) const { return si ? F(mm, " #0.00") : F(mm / kMmPerIn, " #0.000"); }
+  // The same with `more` decimals, for a pair a verdict reads (mm in).
+  kit::ShowWith lenWith() const {
+    const bool m = si;
+    return [m](double mm, int more) {
+      return kit::Format(m ? mm : mm / kMmPerIn, kit::withMoreDecimals(QString::fromLatin1(m ? " #0.0" : " #0.000"), more));
+    };
+  }
+  kit::ShowWith len2With() const {
+    const bool m = si;
+    return [m](double mm, int more) {
+      return kit::Format(m ? mm : mm / kMmPerIn, kit::withMoreDecimals(QString::fromLatin1(m ? " #0.00" : " #0.000"), more));
+    };
+  }
+  // A length as the user typed it (its window's unit), exact.
+  kit::ShowWith typed() const {
+    const bool m = si;
+    return [m](double mm, int) { return kit::generalText(m ? mm : mm / kMmPerIn); };
+  }
   QString area(double mm2) const { return areaIn(mm2, si ? 1 : 3); }
   QString area2(double mm2) const { return areaIn(mm2, si ? 2 : 3); }
   QString ratio(double v) const { return si ? F(v, " #0.0") : F(v, " #0.000"); }
@@ -140,10 +162,14 @@ kit::CaptionSheet b313Captions(const B313Result& r) {
 
   s.color(W, "Label50", kBlue);
   s.show(W, "Frameweld");
+  // The ratios beside the limits the code states (Dh/Tnh 100, Db/Dh 0.5).
+  const kit::ShowWith ratio = [si = r.si](double v, int more) {
+    return kit::Format(v, kit::withMoreDecimals(QString::fromLatin1(si ? " #0.0" : " #0.000"), more));
+  };
   if (r.limitsShown) {
     s.set(W, "minrunweld", fmt.len(r.minleg));
-    s.set(W, "dhtnh", fmt.ratio(r.dhtnh));
-    s.set(W, "dbdh", fmt.ratio(r.dbdh));
+    s.set(W, "dhtnh", kit::againstStatedBounds(r.dhtnh, ratio, {{100, kit::Fails::Above}}));
+    s.set(W, "dbdh", kit::againstStatedBounds(r.dbdh, ratio, {{0.5, kit::Fails::Above}}));
     if (r.stop == B313Stop::Limits) {
       s.color(W, "Label50", kRed);
       s.set(W, "Label50", QStringLiteral("Dh/Tnh and Db/Dh exceeded"));
@@ -153,22 +179,33 @@ kit::CaptionSheet b313Captions(const B313Result& r) {
   }
   if (r.weldShown) {
     s.check(W, "lwb", r.stop == B313Stop::BranchWeld, kBlue, QStringLiteral("below minimum"));
-    s.set(W, "lwb", fmt.len(r.Lwb));
+    // The leg beside the minimum 328.5.4 asks of it.
+    const kit::ShownCheck leg =
+        kit::showCheck({r.Lwb, r.minleg, r.Lwb < r.minleg, kit::Fails::Below}, fmt.lenWith(), fmt.lenWith());
+    s.set(W, "lwb", leg.value);
+    s.set(W, "minrunweld", leg.limit);
     s.set(W, "awb", fmt.area(r.Aw));
     s.set(W, "Label67", fmt.area(r.Aw));
   }
   if (r.ringWeldShown) {
     const bool bad = r.stop == B313Stop::RingWeldThin || r.stop == B313Stop::RingWeldThick;
     s.check(W, "lwr", bad, kBlue, QStringLiteral("outside limits"));
-    s.set(W, "lwr", fmt.len(r.Lwr));
+    // A leg past the ring thickness typed shows the digits that put it past.
+    s.set(W, "lwr", kit::showCheck({r.Lwr, r.Tr, r.stop == B313Stop::RingWeldThick}, fmt.lenWith(), fmt.typed()).value);
     s.set(W, "awr", fmt.area(r.Awr));
   }
   if (at(B313Stage::Pressure)) s.show(W, "Framepres");
   if (r.wallsShown) {
-    s.set(W, "thcalcmin", fmt.len2(r.th));
-    s.set(W, "tbcalcmin", fmt.len2(r.tb));
-    s.set(W, "thabsmin", fmt.len2(r.Tha));
-    s.set(W, "tbabsmin", fmt.len2(r.Tba));
+    // Each wall beside the wall it must have, with the digits that show a
+    // wall a hair short as short.
+    const kit::ShownCheck header =
+        kit::showCheck({r.Tha, r.th, r.thFail, kit::Fails::Below}, fmt.len2With(), fmt.len2With());
+    const kit::ShownCheck branch =
+        kit::showCheck({r.Tba, r.tb, r.tbFail, kit::Fails::Below}, fmt.len2With(), fmt.len2With());
+    s.set(W, "thcalcmin", header.limit);
+    s.set(W, "tbcalcmin", branch.limit);
+    s.set(W, "thabsmin", header.value);
+    s.set(W, "tbabsmin", branch.value);
     wallCheck(s, W, "thcalcmin", "thabsmin", r.thFail);
     wallCheck(s, W, "tbcalcmin", "tbabsmin", r.tbFail);
   }
@@ -177,6 +214,8 @@ kit::CaptionSheet b313Captions(const B313Result& r) {
     const std::pair<const char*, double> dims[] = {{"d1", r.d1},   {"d21", r.d21}, {"d2", r.d2},
                                                    {"L41", r.L41}, {"L42", r.L42}, {"L4", r.L4}};
     for (const auto& [l, v] : dims) s.set(W, l, fmt.len(v));
+    // L4 beside the ring thickness it bounds.
+    s.set(W, "L4", kit::showCheck({r.Tr, r.L4, r.stop == B313Stop::RingThk}, fmt.typed(), fmt.lenWith()).limit);
   }
   if (at(B313Stage::Area)) {
     for (const char* l : {"avr", "minA4", "areaavail", "Label26", "Label68", "Label2", "Label70", "Label4"})
@@ -205,12 +244,21 @@ kit::CaptionSheet b313Captions(const B313Result& r) {
     } else if (r.stop != B313Stop::DrOverMax && r.ring) {
       s.color(W, "drmin", kBlue);
     }
+    // 2.d2 beside the ring diameter typed and the least one the area needs,
+    // and that least one beside the ring typed: each with the digits that
+    // show which stands past which.
+    std::vector<kit::Check> onMax;
+    if (r.ring) onMax.push_back({r.Dr, r.maxring, r.stop == B313Stop::DrOverMax});
+    if (r.ring && r.stop != B313Stop::DrOverMax) onMax.push_back({r.drmin, r.maxring, r.stop == B313Stop::DrminOverMax});
+    const int maxMore = kit::moreDecimalsFor(onMax, fmt.lenWith(), fmt.lenWith());
+    const kit::Check onDr{r.drmin, r.Dr, r.stop == B313Stop::DrminOverDr};
+    const int drMore = std::max(maxMore, kit::moreDecimalsFor(onDr, fmt.lenWith(), fmt.typed()));
     if (r.ringShown) {
-      s.set(W, "maxring", fmt.len(r.maxring));
+      s.set(W, "maxring", fmt.lenWith()(r.maxring, maxMore));
       s.set(W, "areaavail", areaFmt.area2(r.Aring));
       if (r.ring) {
         s.color(W, "trmin", kBlue);
-        s.set(W, "drmin", fmt.len(r.drmin));
+        s.set(W, "drmin", fmt.lenWith()(r.drmin, drMore));
         s.set(W, "trmin", fmt.len2(r.trmin));
       } else {
         // No ring, no ring to size: a 0.00 in the pass colour would read as
@@ -287,11 +335,16 @@ kit::CaptionSheet centCaptions(const EnResult& r) {
   for (const char* l : {"Label46", "Label41", "Label49", "Label47", "Label50", "Label48"}) s.color(T, l, kBlue);
 
   s.show(W, "Frame1");
+  const kit::ShowWith mm2 = kit::formatted(QStringLiteral(" #0.00"));
+  // A length as the user typed it, exact.
+  const kit::ShowWith typed = [](double v, int) { return kit::generalText(v); };
   if (r.wallsShown) {
-    s.set(W, "thcalcmin", F(r.ereqs, " #0.00"));
-    s.set(W, "tbcalcmin", F(r.ereqb, " #0.00"));
-    s.set(W, "thabsmin", F(r.eus, " #0.00"));
-    s.set(W, "tbabsmin", F(r.eub, " #0.00"));
+    const kit::ShownCheck header = kit::showCheck({r.eus, r.ereqs, r.ereqs > r.eus, kit::Fails::Below}, mm2, mm2);
+    const kit::ShownCheck branch = kit::showCheck({r.eub, r.ereqb, r.ereqb > r.eub, kit::Fails::Below}, mm2, mm2);
+    s.set(W, "thcalcmin", header.limit);
+    s.set(W, "tbcalcmin", branch.limit);
+    s.set(W, "thabsmin", header.value);
+    s.set(W, "tbabsmin", branch.value);
     const bool h = r.stop == EnStop::HeaderWall, b = r.stop == EnStop::BranchWall;
     wallCheck(s, W, "thcalcmin", "thabsmin", h);
     wallCheck(s, W, "tbcalcmin", "tbabsmin", b);
@@ -299,16 +352,29 @@ kit::CaptionSheet centCaptions(const EnResult& r) {
   if (at(EnStage::Dims)) s.show(W, "Frame2");
   if (r.dimsShown) {
     const double x = r.dbi / r.dhi;
+    // dbi/dhi with the digits that put it in the band of the wall ratio it
+    // allows (0.3, 0.8), the ratio with those that put it against that limit.
+    const auto regime = [&](const char* pattern) {
+      return kit::againstStatedBounds(x, kit::formatted(QString::fromLatin1(pattern)),
+                                      {{0.3, kit::Fails::Below}, {0.8, kit::Fails::AtOrAbove}});
+    };
+    const double allowed = x < 0.3 ? 2 : x <= 0.8 ? 2.6 - 2 * x : 1;
+    const QString wallRatio =
+        kit::againstStatedBounds(r.ratio, kit::formatted(QStringLiteral(" 0.00")), {{allowed, kit::Fails::Above}});
     if (!r.ratioShown) {
-      s.set(W, "dbidbh", F(x, "0.00"));
-      if (r.stop == EnStop::RatioLow) s.set(W, "thickratio", F(r.ratio, " 0.00"));
+      s.set(W, "dbidbh", regime("0.00"));
+      if (r.stop == EnStop::RatioLow) s.set(W, "thickratio", wallRatio);
     } else {
-      s.set(W, "dbidbh", F(x, " 0.00"));
-      s.set(W, "thickratio", F(r.ratio, " 0.00"));
+      s.set(W, "dbidbh", regime(" 0.00"));
+      s.set(W, "thickratio", wallRatio);
     }
     const bool ringChecksReached = r.ratioShown && r.stop != EnStop::RatioMid && r.stop != EnStop::RatioHigh;
     if (r.pallowKnown) {
-      s.set(W, "pallw", F(r.pallow, " 0.00"));
+      // Beside the design pressure as typed (bar G): a pressure a hair over
+      // the pad's allowable reads over it.
+      s.set(W, "pallw", kit::showCheck({r.pallow, 10 * r.p, r.stop == EnStop::RingAllowable, kit::Fails::Below},
+                                       kit::formatted(QStringLiteral(" 0.00")), typed)
+                            .value);
     } else if (ringChecksReached && (!r.ring || r.stop == EnStop::RingTemp)) {
       s.set(W, "pallw", QStringLiteral("N / A."));
     }
@@ -332,13 +398,19 @@ kit::CaptionSheet centCaptions(const EnResult& r) {
       s.set(T, "Label41", QStringLiteral("0.00"));
       s.set(T, "Label46", QStringLiteral("0.00"));
     } else if (r.ringSized) {
-      s.set(W, "minringtk", F(r.trmin, " #0.000"));
+      s.set(W, "minringtk",
+            kit::showCheck({r.trmin, r.eus, r.stop == EnStop::RingThk}, kit::formatted(QStringLiteral(" #0.000")), mm2)
+                .value);
       s.set(T, "Label46", s.text(W, "minringtk"));
       const bool thin = r.stop == EnStop::RingThk;
       s.check(W, "minringtk", thin, kBlue, kNotMet);
       s.check(T, "Label46", thin, kBlue, kNotMet);
       if (r.drminKnown) {
-        s.set(W, "minringod", F(r.drmin, " #0.00"));
+        // Against the ring credited: the diameter typed, or the length Lh
+        // (shown in effring) where the ring reaches past it.
+        const bool toLh = !(r.Dr < r.Lh);
+        s.set(W, "minringod",
+              kit::showCheck({r.drmin, toLh ? r.Lh : r.Dr, r.stop == EnStop::RingOd}, mm2, toLh ? mm2 : typed).value);
         s.set(T, "Label41", s.text(W, "minringod"));
         const bool small = r.stop == EnStop::RingOd;
         s.check(W, "minringod", small, kBlue, kNotMet);
@@ -370,10 +442,15 @@ kit::CaptionSheet centCaptions(const EnResult& r) {
       s.set(W, "Label34", QStringLiteral("<"));
       s.set(W, "Label31", QStringLiteral("Reinforcement design is NOT acceptable."));
     }
-    s.set(W, "calcs", F(r.Fs, " #0.0"));
-    s.set(W, "calcb", F(r.Fb, " #0.0"));
-    s.set(W, "pcaps", F(r.Ps, " #0.0"));
-    s.set(W, "pcapb", F(r.Pb, " #0.0"));
+    // Each capacity beside the pressure load it balances, with the digits
+    // that show one a hair short as short (">=" beside equal figures no more).
+    const kit::ShowWith force = kit::formatted(QStringLiteral(" #0.0"));
+    const kit::ShownCheck header = kit::showCheck({r.Fs, r.Ps, r.headerShort, kit::Fails::Below}, force, force);
+    const kit::ShownCheck branch = kit::showCheck({r.Fb, r.Pb, r.branchShort, kit::Fails::Below}, force, force);
+    s.set(W, "calcs", header.value);
+    s.set(W, "calcb", branch.value);
+    s.set(W, "pcaps", header.limit);
+    s.set(W, "pcapb", branch.limit);
   }
   if (at(EnStage::Sif)) s.show(W, "Frame6");
   if (r.reached == EnStage::Done) {

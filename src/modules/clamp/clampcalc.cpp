@@ -66,9 +66,11 @@ QString derived(double v, const char* pattern) {
 // leaves the rest in order. Where either of two would do (a pipe diameter a
 // tenth of real breaks B < D as a bore ten times over does, unless the bore
 // passes the neck too), the pipe diameter, then the neck, then the bore is
-// named. Under "Hub dims to match pipe" B is derived from D and the typed
-// g0, and a g0 of half D or more leaves no bore. leastWall in the window's
-// length unit.
+// named. A bore typed equal to the pipe diameter (B = D: a pipe's outside
+// diameter typed as the bore, no slip of ten in either) is the bore to
+// change: a hub is sized on its pipe.
+// Under "Hub dims to match pipe" B is derived from D and the typed g0, and a
+// g0 of half D or more leaves no bore. leastWall in the window's length unit.
 std::optional<CheckStep> hubOrder(const ClampEntry& e, double leastWall) {
   if (e.basis == Basis::MatchPipe && e.hubdo - 2 * e.hubg0 < leastWall)
     return fail(kit::reasons::kWallInsideDiameter, "hubg0");
@@ -89,6 +91,7 @@ std::optional<CheckStep> hubOrder(const ClampEntry& e, double leastWall) {
   if (orderedWithout(-1)) return std::nullopt;
   constexpr int kPreference[] = {D, N, B, A};
   int named = -1;
+  if (first == B && std::fabs(dims[B] - dims[D]) <= slack({dims[B], dims[D]}) && orderedWithout(B)) named = B;
   for (int i : kPreference)
     if (i >= first && named < 0 && orderedWithout(i)) named = i;
   // Two values out of order: of the first pair out of order, the one first

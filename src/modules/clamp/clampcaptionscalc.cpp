@@ -5,6 +5,7 @@
 #include "kit/format.h"
 #include "kit/units.h"
 #include "kit/val.h"
+#include "kit/verdictdigits.h"
 
 namespace clamp {
 
@@ -26,6 +27,15 @@ kit::CaptionSheet unitSheet(const char* window, std::initializer_list<UnitRow> r
 
 constexpr int kAllowColour = kit::kBlack;  // the allowables' design colour
 constexpr int kRatioColour = kit::kBlack;
+
+// The patterns of the checked pairs: stresses and their allowables, the bolt
+// areas (with a leading 0 and to 0.001 in2, 0.1 mm2: a bolt of 1/2 in. has a
+// root area of 0.14 in2, and a required area of 0.0196 in2 would read ".02"
+// to 0.01, ".0" to 0.1), the chart ratios.
+const QString kStressPattern = QStringLiteral("#0.###");
+const QString kAllowPattern = QStringLiteral("#.000");
+QString boltAreaPattern(bool si) { return si ? QStringLiteral(" #0.0") : QStringLiteral(" #0.000"); }
+const QString kRatioPattern = QStringLiteral(" #0.###");
 
 }  // namespace
 
@@ -141,10 +151,7 @@ kit::CaptionSheet clampCaptions(const ClampResult& r, const AllowTexts& allow) {
   put(aux, "wasm", a.Wasm * force, sci5);
   put(out, "Label95", r.Wop * force, sci5);
   put(out, "Label96", o.Wasm * force, sci5);
-  // Bolt areas with a leading 0 and to 0.001 in2 (0.65 mm2, about what 0.1
-  // shows in mm2): a bolt of 1/2 in. has a root area of 0.14 in2, and a
-  // required area of 0.0196 in2 would read ".02" to 0.01, ".0" to 0.1.
-  const QString boltArea = si ? QStringLiteral(" #0.0") : QStringLiteral(" #0.000");
+  const QString boltArea = boltAreaPattern(si);
   put(out, "Label97", o.Am1 * area, boltArea);
   put(out, "Label98", r.Am2 * area, boltArea);
   put(out, "Label99", o.Am3 * area, boltArea);
@@ -168,8 +175,8 @@ kit::CaptionSheet clampCaptions(const ClampResult& r, const AllowTexts& allow) {
   put(aux, "qasm", a.Q * force, sci5);
   put(out, "Label107", r.Qop * force, sci5);
   s.set(out, QStringLiteral("limok"), r.limok ? QStringLiteral("yes") : QStringLiteral("no"));
-  put(out, "gg0", r.gg0, QStringLiteral(" #0.###"));
-  put(out, "hh0", r.hh0, QStringLiteral(" #0.###"));
+  put(out, "gg0", r.gg0, kRatioPattern);
+  put(out, "hh0", r.hh0, kRatioPattern);
   put(aux, "gg0", r.gg0, f3);
   put(aux, "hh0", r.hh0, f3);
   put(aux, "fff", r.f, f3);
@@ -177,10 +184,9 @@ kit::CaptionSheet clampCaptions(const ClampResult& r, const AllowTexts& allow) {
   put(aux, "alpha", r.alpha, QStringLiteral(" #0.00"));
 
   // Stresses, last.
-  const QString sp = QStringLiteral("#0.###");
   for (int k = 0; k < 9; ++k) {
-    s.set(out, QStringLiteral("Label%1").arg(11 + k), kit::Format(r.S[kAssembly][k] * stress, sp));
-    s.set(out, QStringLiteral("Label%1").arg(31 + k), kit::Format(r.S[kOperating][k] * stress, sp));
+    s.set(out, QStringLiteral("Label%1").arg(11 + k), kit::Format(r.S[kAssembly][k] * stress, kStressPattern));
+    s.set(out, QStringLiteral("Label%1").arg(31 + k), kit::Format(r.S[kOperating][k] * stress, kStressPattern));
   }
   return s;
 }
@@ -191,8 +197,8 @@ kit::CaptionSheet setallows(const QString& sha, const QString& sho, const QStrin
   const auto asmAllow = allowables(kit::Val(sha), kit::Val(sca));
   const auto opAllow = allowables(kit::Val(sho), kit::Val(sco));
   for (int k = 0; k < 9; ++k) {
-    s.set(out, QStringLiteral("Label%1").arg(21 + k), kit::Format(asmAllow[k], QStringLiteral("#.000")));
-    s.set(out, QStringLiteral("Label%1").arg(41 + k), kit::Format(opAllow[k], QStringLiteral("#.000")));
+    s.set(out, QStringLiteral("Label%1").arg(21 + k), kit::Format(asmAllow[k], kAllowPattern));
+    s.set(out, QStringLiteral("Label%1").arg(41 + k), kit::Format(opAllow[k], kAllowPattern));
   }
   return s;
 }
@@ -208,6 +214,7 @@ Judged judged(const ClampResult& r, const AllowTexts& allow) {
   j.opAllow = allowables(kit::Val(allow.hubso), kit::Val(allow.clpso));
   j.Am = r.set[kOperating].Am;
   j.nAb = r.nAb;
+  j.si = r.si;
   j.gg0 = r.gg0;
   j.hh0 = r.hh0;
   return j;
@@ -219,8 +226,12 @@ kit::CaptionSheet checkallows(const Judged& j) {
   bool over = false;
   const auto row = [&](double stress, double allow, int stressLabel, int allowLabel) {
     const QString st = QStringLiteral("Label%1").arg(stressLabel), al = QStringLiteral("Label%1").arg(allowLabel);
-    // Table 24-8, on the unrounded values.
+    // Table 24-8, on the unrounded values, shown with the digits that read so.
     const bool fails = allow < stress;
+    const kit::ShownCheck t =
+        kit::showCheck({stress, allow, fails}, kit::formatted(kStressPattern), kit::formatted(kAllowPattern));
+    s.set(out, st, t.value);
+    s.set(out, al, t.limit);
     s.check(out, st, fails);
     s.check(out, al, fails, kAllowColour, QStringLiteral("exceeded"));
     over = over || fails;
@@ -231,6 +242,11 @@ kit::CaptionSheet checkallows(const Judged& j) {
   // Bolting is judged on the unrounded areas: a rounded caption may hide a
   // shortfall in one unit system and show it in the other.
   const bool boltShort = j.nAb < j.Am;
+  const double area = j.si ? kit::units::kMm2PerIn2 : 1.0;
+  const kit::ShownCheck bolts =
+      kit::showCheck({j.nAb * area, j.Am * area, boltShort, kit::Fails::Below}, boltAreaPattern(j.si));
+  s.set(out, L("Label100"), bolts.limit);
+  s.set(out, L("Label101"), bolts.value);
   s.check(out, L("Label100"), boltShort, kit::kBlue, QStringLiteral("not met"));
   s.check(out, L("Label101"), boltShort, kit::kBlue, QStringLiteral("short of required"));
   for (const char* label : {"Label114", "Label115", "Label133"}) s.show(out, L(label), boltShort);
@@ -250,6 +266,14 @@ kit::CaptionSheet graphicalCheck(const Judged& j) {
   // the limit.
   const bool gOut = j.gg0 < 1.0 || j.gg0 > 5.0;
   const bool hOut = j.hh0 < 0.0 || j.hh0 > 1.3;
+  // Each ratio with the digits that put it where it stands against the
+  // chart's bounds (5.0004 is no "5." beside "<= 5.0").
+  const auto ratio = [&](const char* label, double v, double lo, double hi) {
+    s.set(out, L(label),
+          kit::againstStatedBounds(v, kit::formatted(kRatioPattern), {{lo, kit::Fails::Below}, {hi, kit::Fails::Above}}));
+  };
+  ratio("gg0", j.gg0, 1.0, 5.0);
+  ratio("hh0", j.hh0, 0.0, 1.3);
   const QString outside = QStringLiteral("outside the chart");
   for (const char* label : {"Label126", "gg0"}) s.check(out, L(label), gOut, kRatioColour, outside);
   for (const char* label : {"Label125", "hh0"}) s.check(out, L(label), hOut, kRatioColour, outside);

@@ -44,8 +44,9 @@ kit::CaptionSheet setallows(const QString& sha, const QString& sho, const QStrin
 // little over its allowable.
 struct Judged {
   std::array<double, 9> asmStress{}, asmAllow{}, opStress{}, opAllow{};  // Label11.., 21.., 31.., 41..
-  double Am = 0;   // required bolt area, operating
-  double nAb = 0;  // bolt area provided
+  double Am = 0;   // required bolt area, operating, in2
+  double nAb = 0;  // bolt area provided, in2
+  bool si = false; // areas shown in mm2
   double gg0 = 1, hh0 = 0;  // g1/g0 and h/h0, read on the shape-factor charts
 };
 Judged judged(const ClampResult& r, const AllowTexts& allow);

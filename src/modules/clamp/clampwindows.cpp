@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <cstddef>
 
+#include "kit/ui/celltext.h"
 #include "kit/ui/accessible.h"
 #include "kit/ui/appearing.h"
 #include "kit/ui/builder.h"
@@ -104,6 +105,9 @@ clampconnout::clampconnout() : kit::Form(QString::fromLatin1(kName)) {
   setHeightTwips(8196);
   buildControls();
   greyWindow(this);
+  // A value a hair past its limit shows the digits that say so, wider than
+  // its box's pattern: set smaller or widened, never cut.
+  kit::fitCaptions(this);
 }
 
 void clampconnout::buildControls() {

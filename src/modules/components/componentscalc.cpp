@@ -328,6 +328,8 @@ MitreResult calcmitre(const Entered& e) {
   MitreResult r;
   r.cen = e.cen;
   r.si = e.cen || e.si;
+  r.R1 = e.R1;
+  r.P = e.P;
   r.stage = MitreStage::Geometry;
   return e.cen ? cenmitre(e, r) : b313mitre(e, r);
 }

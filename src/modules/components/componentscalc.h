@@ -116,6 +116,8 @@ struct MitreResult {
   bool pressureRed = false;  // Pmax below the design pressure
   double wall = 0;     // B31.3 Tc; CEN e
   double A = 0;        // the 304.2.3 empirical value
+  double R1 = 0;       // the bend radius as typed (its field's unit)
+  double P = 0;        // the design pressure as typed, bar G | psi
   double R1min = 0;    // minimum bend radius
   double r2 = 0;       // B31.3: mean radius on the nominal wall; CEN: mean diameter Dm
   double p1 = 0, p2 = 0, p3 = 0;  // allowable pressures: (4a), (4b), (4c) | P1, P2, P3; bar G | psi

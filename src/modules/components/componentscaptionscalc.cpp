@@ -3,6 +3,7 @@
 #include <QMap>
 
 #include "kit/format.h"
+#include "kit/verdictdigits.h"
 
 namespace components {
 
@@ -104,7 +105,13 @@ kit::CaptionSheet mitreCaptions(const MitreResult& r) {
   s.show(w, QStringLiteral("Frame2"), pressures);
   s.show(w, QStringLiteral("Frame3"), complete);
   if (geometry) put("Label11", kit::Format(r.wall, QStringLiteral(" ##0.00")));
-  if (r.hasR1min) put("Label13", kit::Format(r.R1min, QStringLiteral(" ###0.00")));
+  // The minimum radius and the allowable pressure beside the typed R1 and P
+  // they are held against, with the digits that show a shortfall a hair
+  // short as one (R1min 500.004 is no " 500.00" beside R1 500, "not met").
+  const kit::ShowWith typed = [](double v, int) { return kit::generalText(v); };
+  if (r.hasR1min)
+    put("Label13", kit::showCheck({r.R1, r.R1min, r.radiusRed, kit::Fails::Below}, typed,
+                                  kit::formatted(QStringLiteral(" ###0.00"))).limit);
   if (r.radiusRed) s.check(w, QStringLiteral("Label13"), true, kit::kBlue, QStringLiteral("not met"));
   if (r.hasR2) put("Label14", kit::Format(r.r2, QStringLiteral(" ###0.00")));
   if (pressures) {
@@ -112,7 +119,9 @@ kit::CaptionSheet mitreCaptions(const MitreResult& r) {
     put("Label16", kit::Format(r.p2, QStringLiteral(" ##0.00")));
     put("Label17", kit::Format(r.p3, QStringLiteral(" ##0.00")));
   }
-  if (r.hasPmax) put("Label18", kit::Format(r.Pmax, QStringLiteral(" ##0.00")));
+  if (r.hasPmax)
+    put("Label18", kit::showCheck({r.Pmax, r.P, r.pressureRed, kit::Fails::Below},
+                                  kit::formatted(QStringLiteral(" ##0.00")), typed).value);
   if (r.pressureRed) {
     const QString below = QStringLiteral("below design pressure");
     s.check(w, QStringLiteral("Label18"), true, kit::kBlue, below);

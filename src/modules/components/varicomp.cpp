@@ -11,6 +11,7 @@
 #include "app/messagebox.h"
 #include "app/reportpage.h"
 #include "datafiles/filemanager.h"
+#include "kit/ui/celltext.h"
 #include "kit/ui/accessible.h"
 #include "kit/ui/appearing.h"
 #include "kit/canvas.h"
@@ -1024,6 +1025,9 @@ MitreOut::MitreOut(const char* name, bool cen) : kit::Form(QString::fromLatin1(n
     hide();
     if (Varicomp* v = kit::Forms::find<Varicomp>()) v->Frame8->show();
   });
+  // A value a hair past its limit shows the digits that say so, wider than
+  // its box's pattern: set smaller or widened, never cut.
+  kit::fitCaptions(this);
 }
 
 void MitreOut::formLoad() {

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "kit/format.h"
+#include "kit/verdictdigits.h"
 #include "kit/refusalreasons.h"
 #include "kit/val.h"
 
@@ -411,6 +412,29 @@ Result docalc(const Job& r) {
   exact(s, sucValues, 0);
   exact(d, disValues, 6);
   out.a = assess(sp ? &s : nullptr, d);
+  // Each allowable beside its load as typed (a resultant beside its sum
+  // allowable, both "#."), with the decimals that show on which side of it
+  // the load lies: a load 0.4 N over no longer reads under "1235.".
+  const kit::ShowWith whole = kit::formatted(QStringLiteral("#."));
+  for (int n = sp ? 0 : 1; n < 2; ++n) {
+    const Nozzle& z = n == 0 ? s : d;
+    auto& allow = n == 0 ? out.sucAllow : out.disAllow;
+    QString& fr = n == 0 ? out.sucfr : out.disfr;
+    QString& mr = n == 0 ? out.sucmr : out.dismr;
+    for (int q = 0; q < 8; ++q) {
+      if (allow[q].isEmpty()) continue;
+      const bool sum = q == 3 || q == 7;
+      const int k = q < 3 ? q : q - 1;
+      const double load = q == 3 ? z.frValue : q == 7 ? z.mrValue : kit::Val(z.local[size_t(k)]);
+      const QString typed = sum ? QString() : z.local[size_t(k)];
+      const kit::ShowWith value = sum ? whole : kit::ShowWith([typed](double, int) { return typed; });
+      const kit::ShownCheck t = kit::showCheck(
+          {load, z.allowValue[size_t(q)], out.a.over[size_t(n)][size_t(q)], kit::Fails::Above, true}, value, whole);
+      allow[size_t(q)] = t.limit;
+      if (q == 3) fr = t.value;
+      if (q == 7) mr = t.value;
+    }
+  }
   return out;
 }
 

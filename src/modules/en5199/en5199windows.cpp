@@ -13,6 +13,7 @@
 #include "app/reportpage.h"
 #include "datafiles/filemanager.h"
 #include "kit/captionsheet.h"
+#include "kit/ui/celltext.h"
 #include "kit/ui/accessible.h"
 #include "kit/ui/appearing.h"
 #include "kit/ui/builder.h"
@@ -91,6 +92,9 @@ PumpEN5199::PumpEN5199() : kit::Form(QString::fromLatin1(kName)) {
   setHeightTwips(9090);
   buildControls();
   connectHandlers();
+  // An allowable beside a load a hair from it shows the digits that place
+  // the load, wider than its cell's: set smaller or widened, never cut.
+  kit::fitCaptions(this);
 }
 
 void PumpEN5199::buildControls() {

@@ -6,6 +6,7 @@
 #include "kit/format.h"
 #include "kit/units.h"
 #include "kit/val.h"
+#include "kit/verdictdigits.h"
 
 namespace external {
 
@@ -272,25 +273,18 @@ InertiaTexts inertiaTexts(const Result& r) {
   const double mm4 = kit::units::kMmPerIn * kit::units::kMmPerIn * kit::units::kMmPerIn * kit::units::kMmPerIn;
   const double avail = english ? r.sec.Iavail : mm4 * r.sec.Iavail;
   const double req = english ? r.Ireq : mm4 * r.Ireq;
-  // English "####.##" (in^4), SI "#.###e+##" (mm^4), with digits added: at
-  // least three significant ones on the smaller value, and more while a
-  // failing pair would still read alike (rounding never turns a pass round).
+  // English "####.##" (in^4), SI "#.###e+##" (mm^4): at least three
+  // significant digits on the smaller value, and more while a failing pair
+  // would still read alike (rounding never turns a pass round).
   int digits = english ? 2 : 3;
   if (english) {
     const double smaller = std::min(std::fabs(avail), std::fabs(req));
     if (smaller > 0 && smaller < 1) digits = std::clamp(2 - static_cast<int>(std::floor(std::log10(smaller))), 2, 8);
   }
-  const auto pattern = [english](int d) {
-    const QString hashes(d, QLatin1Char('#'));
-    return english ? QStringLiteral("####.") + hashes : QStringLiteral("#.") + hashes + QStringLiteral("e+##");
-  };
-  InertiaTexts t;
-  for (;; ++digits) {
-    t.available = kit::Format(avail, pattern(digits));
-    t.required = kit::Format(req, pattern(digits));
-    if (!(req > avail) || kit::Val(t.required) > kit::Val(t.available) || digits >= 14) break;
-  }
-  return t;
+  const QString hashes(digits, QLatin1Char('#'));
+  const QString pattern = english ? QStringLiteral("####.") + hashes : QStringLiteral("#.") + hashes + QStringLiteral("e+##");
+  const kit::ShownCheck shown = kit::showCheck({req, avail, req > avail}, pattern);
+  return {shown.limit, shown.value};
 }
 
 }  // namespace external

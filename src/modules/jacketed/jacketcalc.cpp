@@ -345,7 +345,9 @@ JacketResult jacketExecute(const JacketEntry& e, bool si, Chain chain) {
     return r;
   };
   const auto overflow = [&](int stage, std::initializer_list<Field> fields) {
-    return stop(stage, refuse(kJacketRange, mostExtreme(fields)));
+    Refusal why = refuse(kJacketRange, mostExtreme(fields));
+    why.reason = true;
+    return stop(stage, why);
   };
 
   if (Refusal why = errorcheck1sub(in); !why.ok()) return stop(1, why);

@@ -175,7 +175,8 @@ inline const char* const kJacketDimensions =
 inline const char* const kNoBore = kit::reasons::kWallInsideDiameter;
 // An input that passes the sign checks but takes a result beyond what can be
 // calculated or shown (a jacket diameter of 1e308).
-inline const char* const kJacketRange = "Fatal Error - Value entered is out of range.";
+// A reason, read on from the field the window names.
+inline const char* const kJacketRange = kit::reasons::kBeyondCalculation;
 inline const char* const kJacketThin =
     "the mill tolerance and the corrosion allowance take the whole jacket wall (inadequate jacket wall "
     "thickness).";

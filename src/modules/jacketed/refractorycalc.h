@@ -7,6 +7,7 @@
 // Eq = (Ep Ip + Er Ir) / Ip. Works in inch-pound units.
 #include <QString>
 
+#include "kit/refusalreasons.h"
 #include "modules/jacketed/refusalcalc.h"
 
 namespace jacketed {
@@ -82,8 +83,9 @@ inline const char* const kRefractoryLining =
     "refractory wall thickness is not feasible: a lining of half the pipe's bore (PDo - 2 Pwt) or more leaves "
     "no bore.";
 // An input that passes the sign checks but takes a result beyond what can be
-// calculated or shown (a rupture modulus of 1e308).
-inline const char* const kRefractoryRange = "Fatal Error -  Value entered is out of range.";
+// calculated or shown (a rupture modulus of 1e308, a wall of 1e-300): a
+// reason, read on from the field the window names.
+inline const char* const kRefractoryRange = kit::reasons::kBeyondCalculation;
 // The largest ratio of moduli its box shows in full ("999999.99").
 inline constexpr double kRefractoryLargestRatio = 999999.99;
 

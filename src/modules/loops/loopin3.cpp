@@ -6,6 +6,7 @@
 
 #include "app/messagebox.h"
 #include "kit/twips.h"
+#include "kit/ui/celltext.h"
 #include "kit/ui/appearing.h"
 #include "kit/ui/builder.h"
 #include "kit/ui/iconbuttons.h"
@@ -35,6 +36,9 @@ Loopin3::Loopin3() : kit::Form(QString::fromLatin1(kName)) {
   buildControls();
   connect(Command1, &QPushButton::clicked, this, &QWidget::hide);
   connect(Hardcopy, &QPushButton::clicked, this, &Loopin3::Hardcopy_Click);
+  // A value a hair past its limit shows the digits that say so, wider than
+  // its box's pattern: set smaller or widened, never cut.
+  kit::fitCaptions(this);
 }
 
 void Loopin3::buildControls() {

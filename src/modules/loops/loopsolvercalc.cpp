@@ -467,6 +467,7 @@ class StressPass {
   }
   void put(const char* caption, double S) {
     const bool over = S > in_.SA;
+    out_.SA = in_.SA;
     if (over) out_.overstress = true;
     out_.points.push_back({caption, S, over});
   }

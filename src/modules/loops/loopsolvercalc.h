@@ -85,6 +85,7 @@ struct SolverResult {
   double sif = 0;              // Label65: the last elbow node's factor, before it is raised to 1
   std::vector<PointStress> points;  // strA first, then the shape's points in order
   bool overstress = false;          // any point above SA
+  double SA = 0;                    // the allowable the points were held to, as SolverInput
 };
 
 // The whole run: walk, flexibility equations, end loads, node pass and the

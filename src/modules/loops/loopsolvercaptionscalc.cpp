@@ -3,12 +3,15 @@
 #include <cmath>
 
 #include "kit/format.h"
+#include "kit/verdictdigits.h"
 
 namespace loops {
 
 using kit::Format;
 
-QString stressCaption(double S, bool si) { return Format(S, si ? " #.000" : " #."); }
+QString stressCaption(double S, bool si, int more) {
+  return Format(S, kit::withMoreDecimals(si ? QStringLiteral(" #.000") : QStringLiteral(" #."), more));
+}
 
 kit::CaptionSheet solverCaptions(const SolverResult& r, bool si) {
   Q_ASSERT(r.fatal.isEmpty());
@@ -56,8 +59,13 @@ kit::CaptionSheet solverCaptions(const SolverResult& r, bool si) {
   // the point evaluated last.
   s.set(w3, "ottflag", r.overstress ? "highlighted." : "none.");
   s.color(w3, "ottflag", r.overstress ? kit::kRed : kButtonText);
+  // Each stress beside SA as its caption shows it (all its digits): a stress
+  // a hair over SA takes the decimals that show it over (" 30000." beside an
+  // SA of 30000.2 read as a pass).
+  const kit::ShowWith stress = [si](double v, int more) { return stressCaption(v, si, more); };
+  const kit::ShowWith allowable = [](double v, int) { return kit::generalText(v); };
   for (const PointStress& p : r.points) {
-    s.set(w3, p.caption, stressCaption(p.S, si));
+    s.set(w3, p.caption, kit::showCheck({p.S, r.SA, p.over}, stress, allowable).value);
     s.check(w3, p.caption, p.over);
   }
   s.set(w2, "ottflag", !r.points.empty() && r.points.back().over ? "ott" : "");

@@ -16,8 +16,9 @@ inline constexpr const char* kLoopin3 = "Loopin3";
 // button-text colour (black).
 inline constexpr int kButtonText = kit::kBlack;
 
-// The stress pattern of the display units.
-QString stressCaption(double S, bool si);
+// The stress pattern of the display units, with `more` decimals where a
+// stress must show itself over SA.
+QString stressCaption(double S, bool si, int more = 0);
 
 // Every caption a solved run writes on both windows. r must be solved
 // (r.fatal empty).

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "kit/format.h"
+#include "kit/verdictdigits.h"
 
 namespace psv {
 
@@ -78,8 +79,11 @@ kit::CaptionSheet machCaptions(const GasResult& r) {
   show(s, {"Framego"}, false);
   set(s, "Label55", threeDecimals(r.Cp));
   set(s, "Label56", threeDecimals(r.rhoc));
-  set(s, "Label61", oneDecimal(r.vapi));
-  set(s, "Label62", oneDecimal(r.Mcv));
+  // The API velocity over Mach speed is why these forces are shown: a
+  // velocity a hair over takes the digits that show it over.
+  const kit::ShownCheck v = kit::showCheck({r.vapi, r.Mcv, r.machWarning}, QStringLiteral(" #.0"));
+  set(s, "Label61", v.value);
+  set(s, "Label62", v.limit);
   set(s, "Label66", oneDecimal(r.Fm));
   set(s, "Label68", oneDecimal(2 * r.Fm));
   return s;

@@ -1,8 +1,10 @@
 #include "modules/reducer/reducercaptionscalc.h"
 
 #include <cmath>
+#include <vector>
 
 #include "kit/format.h"
+#include "kit/verdictdigits.h"
 
 namespace reducer {
 
@@ -16,6 +18,14 @@ QString F(double v) { return kit::Format(v, "#0.000"); }
 QString Fwide(double v) { return kit::FormatWithin(v, "#0.000", 10, "0.000E+00"); }
 QString Fnarrow(double v) { return kit::FormatWithin(v, "#0.000", 9, "0.00E+00"); }
 QString F5(double v) { return kit::Format(v, "#0.00000"); }
+// The same writers with the decimals a verdict's pair needs.
+const kit::ShowWith kWide = kit::formattedWithin(QStringLiteral("#0.000"), 10, QStringLiteral("0.000E+00"));
+const kit::ShowWith kNarrow = kit::formattedWithin(QStringLiteral("#0.000"), 9, QStringLiteral("0.00E+00"));
+// A value beside limits the window states in its caption ("max 60",
+// "20 <= RL/tl <= 500"): its digits put it on the side of each its mark says.
+QString within(double v, double lo, double hi) {
+  return kit::againstStatedBounds(v, kWide, {{lo, kit::Fails::Below}, {hi, kit::Fails::Above}});
+}
 QString L(int n) { return QStringLiteral("Label%1").arg(n); }
 const char* mark(bool ok) { return ok ? "OK" : "FAIL"; }
 
@@ -136,13 +146,35 @@ void localCaptions(const Result& r, kit::CaptionSheet& s) {
   for (int pass = 0; pass < 2; ++pass) {
     const LocalRow* rows = pass == 0 ? kInternalRows : kExternalRows;
     const auto& pairs = pass == 0 ? kCheck1Internal : kCheck1External;
+    // Each value beside the limit its rows share (Sh for the membrane rows,
+    // sPs for the others): a value a hair over takes the digits that show it
+    // over, and its limit what the closest value needs.
+    std::vector<kit::Check> checks[2];
+    std::vector<const char*> cells[2];
+    for (int loc = 0; loc < 4; ++loc) {
+      const bool made = loc < 2 ? r.largeEnd : r.smallEnd;
+      if (!made) continue;
+      for (int i = 0; i < 12; ++i) {
+        const double v = rowValue(i, r.local[pass][loc]);
+        const double limit = i < 4 ? r.in.Sh : r.sPs;
+        checks[i < 4 ? 0 : 1].push_back({v / fs, limit / fs, !(std::fabs(v) <= limit), kit::Fails::Above, true});
+        cells[i < 4 ? 0 : 1].push_back(rows[i].value[loc]);
+      }
+    }
+    for (int g = 0; g < 2; ++g) {
+      const kit::SharedLimitDigits d = kit::digitsBesideOneLimit(checks[g], kWide, kWide);
+      for (size_t k = 0; k < checks[g].size(); ++k) s.set(kRedout1, cells[g][k], kWide(checks[g][k].value, d.values[k]));
+      const double limit = (g == 0 ? r.in.Sh : r.sPs) / fs;
+      s.set(kRedout1, g == 0 ? (pass == 0 ? "stall1" : "stall1e") : (pass == 0 ? "stall5" : "stall5e"),
+            kWide(limit, d.limit));
+    }
     for (int loc = 0; loc < 4; ++loc) {
       const bool made = loc < 2 ? r.largeEnd : r.smallEnd;
       const Stresses& st = r.local[pass][loc];
       for (int i = 0; i < 12; ++i) {
         const double v = rowValue(i, st);
         const double limit = i < 4 ? r.in.Sh : r.sPs;
-        s.set(kRedout1, rows[i].value[loc], made ? Fwide(v / fs) : QString());
+        if (!made) s.set(kRedout1, rows[i].value[loc], QString());
         s.set(kRedout1, rows[i].mark[loc], made ? mark(std::fabs(v) <= limit) : "");
       }
       const double bend[4] = {st.sb[0], st.sb[1], st.thb[0], st.thb[1]};
@@ -207,32 +239,34 @@ kit::CaptionSheet captions(const Result& r) {
   const Factors& f = r.in.f;
   const char* R = kRedout;
   s.set(R, "Label23", Fwide(r.sPs / f.stress));
-  s.set(R, "Label16", Fwide(r.tL / f.length));
-  s.set(R, "Label25", Fwide(r.tS / f.length));
-  s.set(R, "Label34", Fwide(r.tC / f.length));
-  s.set(R, "Label21", Fwide(r.tLreq / f.length));
+  // Each required and actual pair with the digits that show its mark: a wall
+  // a hair short is no "9.145" beside "9.145" and "FAIL".
+  const auto pair = [&](const char* value, const char* limit, const kit::Check& c) {
+    const kit::ShownCheck t = kit::showCheck(c, kWide, kWide);
+    s.set(R, value, t.value);
+    s.set(R, limit, t.limit);
+  };
+  pair("Label16", "Label21", {r.tL / f.length, r.tLreq / f.length, !r.lrgwall, kit::Fails::Below});
   s.set(R, "lrgwall", mark(r.lrgwall));
-  s.set(R, "Label22", Fwide(r.tSreq / f.length));
+  pair("Label25", "Label22", {r.tS / f.length, r.tSreq / f.length, !r.smlwall, kit::Fails::Below});
   s.set(R, "smlwall", mark(r.smlwall));
-  s.set(R, "Label24", Fwide(r.alphaDeg));
+  s.set(R, "Label24", kit::againstStatedBounds(r.alphaDeg, kWide, {{60, kit::Fails::Above}}));
   s.set(R, "coneangle", mark(r.coneangle));
-  s.set(R, "Label26", Fwide(r.tCreq / f.length));
+  pair("Label34", "Label26", {r.tC / f.length, r.tCreq / f.length, !r.conwall, kit::Fails::Below});
   s.set(R, "conwall", mark(r.conwall));
   s.set(R, "Label27", Fwide(r.sthm / f.stress));
   s.set(R, "Label28", Fwide(r.ssm / f.stress));
   s.set(R, "Label29", Fwide(r.tau / f.stress));
-  s.set(R, "Label30", Fwide(r.sigma / f.stress));
   s.set(R, "Label31", Fwide(r.in.Sh / f.stress));
-  s.set(R, "Label52", Fwide(r.in.Sh / f.stress));
+  pair("Label30", "Label52", {r.sigma / f.stress, r.in.Sh / f.stress, !r.cstress});
   s.set(R, "cstress", mark(r.cstress));
-  s.set(R, "Label32", Fwide(r.LcMin / f.length));
-  s.set(R, "Label47", Fwide(r.in.LC / f.length));
+  pair("Label47", "Label32", {r.in.LC / f.length, r.LcMin / f.length, !r.mincone, kit::Fails::Below});
   s.set(R, "mincone", mark(r.mincone));
-  s.set(R, "Label33", Fwide(r.rlTl));
+  s.set(R, "Label33", within(r.rlTl, 20, 500));
   s.set(R, "rltlratio", mark(r.rltl));
-  s.set(R, "Label35", Fwide(r.tcTl));
+  s.set(R, "Label35", within(r.tcTl, 1, 2));
   s.set(R, "tctlratio", mark(r.tctl));
-  s.set(R, "Label61", Fwide(r.rsTs));
+  s.set(R, "Label61", within(r.rsTs, 20, 500));
   s.set(R, "rstsratio", mark(r.rsts));
 
   // Resultants: the normalised M_sN and Q_N of Tables 4.3.3 to 4.3.6 are
@@ -248,8 +282,11 @@ kit::CaptionSheet captions(const Result& r) {
 
   localCaptions(r, s);
 
-  s.set(R, "Fxalim", Fnarrow(r.comp.Fxa / f.stress));
-  s.set(R, "Fxasigsm", Fnarrow(r.ssm / f.stress));
+  // |sigma sm| against |Fxa|, each shown with its sign.
+  const int more = kit::moreDecimalsFor(
+      {r.ssm / f.stress, std::fabs(r.comp.Fxa / f.stress), !r.comp.ok, kit::Fails::Above, true}, kNarrow, kNarrow);
+  s.set(R, "Fxasigsm", kNarrow(r.ssm / f.stress, more));
+  s.set(R, "Fxalim", kNarrow(r.comp.Fxa / f.stress, more));
   s.set(R, "Label54", mark(r.comp.ok));
   s.set(R, "Label89", r.failed ? "FAIL" : "OK");
   const bool made = r.largeEnd && r.smallEnd;

@@ -15,6 +15,7 @@
 #include "kit/canvas.h"
 #include "kit/ui/appearing.h"
 #include "kit/ui/builder.h"
+#include "kit/ui/celltext.h"
 #include "kit/ui/captions.h"
 #include "kit/ui/choicewatch.h"
 #include "kit/ui/control.h"
@@ -571,6 +572,7 @@ Redout::Redout() : kit::Form(QString::fromLatin1(kName)) {
     f->show();
     f->raise();
   });
+  kit::fitCaptions(this);
   connect(Commreturn, &QPushButton::clicked, this, &QWidget::hide);
   connect(Command2, &QPushButton::clicked, this, [] { kit::Forms::load<check>()->show(); });
   connect(Command3, &QPushButton::clicked, this, [] { kit::Forms::load<Check1>()->show(); });
@@ -646,6 +648,9 @@ redout1::redout1() : kit::Form(QString::fromLatin1(kName)) {
     }
     r.build(fr.frame);
   }
+  // A value a hair past its limit shows the digits that say so, wider than
+  // its box's: set smaller or widened, never cut.
+  kit::fitCaptions(this);
   connect(Command1, &QPushButton::clicked, this, &QWidget::hide);
 }
 

@@ -10,6 +10,7 @@
 
 #include "app/messagebox.h"
 #include "datafiles/filemanager.h"
+#include "kit/ui/accessible.h"
 #include "kit/ui/builder.h"
 #include "kit/ui/captions.h"
 #include "kit/ui/choicewatch.h"
@@ -223,6 +224,9 @@ void Shoeheat::buildPlot() {
   rows.push_back({"Label33", Kind::Label, "   ", 2500, f.titleTop, 0, 0,
                   {.bold = Face::Bold, .hidden = true, .toText = true}, &Label33});
   kit::build(graph1, rows);
+  // Each tick is heard in its own axis's unit: the first height tick stands
+  // under the temperature axis's "deg.C".
+  for (QLabel* t : v) kit::setUnitShownBy(t, Vaxisname);
 }
 
 void Shoeheat::connectHandlers() {
@@ -271,6 +275,7 @@ void Shoeheat::units(bool si) {
   killinput();
   declareRanges(si);
   kit::applyCaptions(this, shoeheat_wind::shoeheatUnitCaptions(si));
+  for (QLabel* t : h) kit::setShownUnit(t, si ? QStringLiteral("mm.") : QStringLiteral("in."));
 }
 
 void Shoeheat::Optsi_Click() { units(true); }

@@ -19,6 +19,7 @@
 #include "kit/ui/choicewatch.h"
 #include "kit/ui/control.h"
 #include "kit/ui/controls.h"
+#include "kit/ui/celltext.h"
 #include "kit/ui/fieldranges.h"
 #include "kit/ui/focusorder.h"
 #include "kit/ui/menulink.h"
@@ -138,7 +139,7 @@ void Supports::buildControls() {
         .fore = kRedText, .back = kLightGrey, .hidden = true},
        &legwarn},
       {"Label32", Kind::Label, "File Name:", 240, 7850, 840, 255, {.fore = 0xFFFFFF}},
-      {"filename", Kind::Label, "File name", 1080, 7800, 4575, 315,
+      {"filename", Kind::Label, kNoFile, 1080, 7800, 4575, 315,
        {.accessible = "File Name", .back = kLightGrey, .shape = QFrame::Box}, &filename},
       {"Frame7", Kind::Frame, "", 0, 0, 1500, 900, {.hidden = true}, &Frame7},
       {"Shape1", Kind::Box, "", 5880, 7800, 5655, 735,
@@ -476,6 +477,9 @@ void Supports::buildResults() {
           QStringLiteral("Code Check !  Some Design Codes require differing allowable values."), L, 3450, 5400, 255,
           {.pointSize = 7, .bold = kit::Face::Plain, .align = Qt::AlignCenter});
   res.build(Frame6);
+  // A stress a hair over its allowable shows the digits that put it over,
+  // wider than the box's four decimals: set smaller or widened, never cut.
+  kit::fitCaptions(Frame6);
   Label162 = kit::control<QLabel>(this, "Label162");
   kit::tellAsItAppears(Label162, kit::Told::Verdict);
 }
@@ -659,6 +663,9 @@ void Supports::Cmdclear_Click() {
   for (kit::OptionButton* o : {Option2, Option3, Option4, Option6, Option8}) o->setValue(false);
   title1->setText(kProjectTitle);
   title2->setText(kDetailsTitle);
+  // A cleared window is a new design: no file of the last one is named on it
+  // or on its report.
+  filename->setText(QString::fromLatin1(kNoFile));
   killtrunout();
   Optsi->setEnabled(true);
   Opteng->setEnabled(true);

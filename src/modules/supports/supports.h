@@ -25,6 +25,8 @@ class Supports : public kit::Form {
   Q_OBJECT
  public:
   static constexpr const char* kName = "Supports";
+  // The file-name label's caption while no file is read or saved.
+  static constexpr const char* kNoFile = "File name";
   Supports();
 
   void formLoad() override;

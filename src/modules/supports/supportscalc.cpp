@@ -45,6 +45,17 @@ bool finite(std::initializer_list<std::pair<const char*, double>> values, QStrin
   return true;
 }
 
+// A corroded pipe wall of zero or less: one of the wall and the allowance is
+// a slip. An allowance a real design has (B31.3 304.1.1, to 1/2 in.) leaves
+// the wall as the slip (a wall typed a tenth); one beyond it is the slip.
+Test corrodedWall(const Boxes& b, bool si) {
+  const bool pass = lessTolerance(b.Pipewt, b.pipemt) - b.pipeca > 0;
+  const kit::Band real = kit::rangeRow(kit::Quantity::CorrosionAllowance).band;
+  const double allowanceMm = si ? b.pipeca : b.pipeca * kMmPerIn;
+  if (allowanceMm > real.hi) return {"pipeca", b.pipeca, pass, kAllowanceLeavesNoWall};
+  return {"Pipewt", b.Pipewt, pass, kWallBelowAllowance};
+}
+
 }  // namespace
 
 TrunnionInput trunnionInput(const Boxes& b, bool si) {
@@ -127,7 +138,7 @@ Check errorchecker(const Boxes& b, const Choice& c) {
                             {"trunmt", b.trunmt, b.trunmt < 100, kToleranceBelow100},
                             // SLP needs a corroded pipe wall above 0 (the pressure is on
                             // the pipe wall alone), R^0.5 / Tc^1.5 the wall plus pad.
-                            {"pipeca", b.pipeca, lessTolerance(b.Pipewt, b.pipemt) - b.pipeca > 0, kAllowanceLeavesNoWall}});
+                            corrodedWall(b, c.si)});
     if (!t.ok()) return t;
     const TrunnionInput in = trunnionInput(b, c.si);
     if (!finite({{"pipedo", in.Dp}, {"Pipewt", in.Tp}, {"pipeca", in.CA}, {"pres", in.P}, {"allstr", in.Sh},
@@ -145,7 +156,7 @@ Check errorchecker(const Boxes& b, const Choice& c) {
                           {"dimb", b.dimb, b.dimb > 0, kAboveZero},
                           {"thk1", b.thk1, b.thk1 > 0, kAboveZero},
                           // sqrt(rm tc) and tc^2 / 6 need a corroded wall above 0.
-                          {"pipeca", b.pipeca, lessTolerance(b.Pipewt, b.pipemt) - b.pipeca > 0, kAllowanceLeavesNoWall},
+                          corrodedWall(b, c.si),
                           {"dimc", b.dimc, !c.rings || b.dimc > 0, kAboveZero},
                           {"thk2", b.thk2, !c.rings || b.thk2 > 0, kAboveZero}});
   if (!s.ok()) return s;

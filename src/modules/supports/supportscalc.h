@@ -77,6 +77,8 @@ inline constexpr const char* kFatal = "Fatal Error -  Essential input data is mi
 inline constexpr const char* kToleranceBelow100 = "the mill tolerance must be less than 100 %.";
 inline constexpr const char* kAllowanceLeavesNoWall =
     "the corrosion allowance must be less than the pipe wall left after its mill tolerance.";
+inline constexpr const char* kWallBelowAllowance =
+    "the wall left after its mill tolerance must be greater than the corrosion allowance.";
 inline constexpr const char* kTooLarge = "the value is too large to calculate with.";
 inline constexpr const char* kLargerTrunnion = "Trunnion is a larger diameter than the pipe !!!";
 inline constexpr const char* kNoPoints = "Number of support points is not defined.";

@@ -2,10 +2,11 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <vector>
 
 #include "kit/format.h"
-#include "kit/val.h"
 #include "kit/units.h"
+#include "kit/verdictdigits.h"
 
 namespace supports {
 namespace {
@@ -22,11 +23,8 @@ QString fitted(double v, const QString& pattern, int widest) { return kit::Forma
 constexpr int kLocalWidest = 9;    // the local stress frame's 800 twip values
 constexpr int kGlobalWidest = 11;  // the global frame's 1000 twip values
 constexpr int kRiserWidest = 12;   // the riser's 960 twip values
-// The characters a right-aligned value box holds at 8 point: digits 89
-// twips wide, the leading blank and the point about half that, one spare.
-constexpr int charsIn(double twips) { return static_cast<int>((twips - 88) / 89) + 1; }
-constexpr int kComparedLocalWidest = charsIn(kComparedLocalTwips);
-constexpr int kComparedGlobalWidest = charsIn(kComparedGlobalTwips);
+constexpr int kComparedLocalWidest = kit::charsIn(kComparedLocalTwips);
+constexpr int kComparedGlobalWidest = kit::charsIn(kComparedGlobalTwips);
 static_assert(kComparedLocalWidest == 15 && kComparedGlobalWidest == 13);
 
 // One shown value of a group of checks against one allowable.
@@ -37,73 +35,25 @@ struct Compared {
   int widest;    // characters its box holds
 };
 
-// Where a pattern's decimals end (fixed or scientific).
-int placesEnd(const QString& pattern) {
-  int end = pattern.indexOf(QLatin1Char('.')) + 1;
-  while (end < pattern.size() && (pattern[end] == QLatin1Char('#') || pattern[end] == QLatin1Char('0'))) ++end;
-  return end;
-}
-
-// The pattern with `extra` more decimals ("#").
-QString morePlaces(const QString& pattern, int extra) {
-  const int end = placesEnd(pattern);
-  return pattern.left(end) + QString(extra, QLatin1Char('#')) + pattern.mid(end);
-}
-
-// One unit of the last place the pattern shows for a value of this size.
-double lastPlace(double shown, const QString& pattern) {
-  const int places = placesEnd(pattern) - pattern.indexOf(QLatin1Char('.')) - 1;
-  const bool scientific = pattern.contains(QLatin1Char('e'), Qt::CaseInsensitive);
-  const int exponent = scientific && shown != 0 ? static_cast<int>(std::floor(std::log10(std::fabs(shown)))) : 0;
-  return std::pow(10.0, exponent - places);
-}
-
-// The most decimals a failure takes beyond the pattern's own.
-constexpr int kMostExtraPlaces = 6;
-
-// A group of checks against one allowable, written with the same decimals:
-// as many more than the pattern's as make each failing value's shown size
-// exceed the shown allowable (a stress of 110.40003 is "110.40003" beside
-// "110.4", never "110.4" beside "110.4" and "exceeded"), up to what each box
-// holds. A failure by less than the last digit that still fits is shown one
-// unit of that digit above the allowable: the stress on the safe side by
-// less than that digit. Passing values never read above the allowable, as
-// both round alike.
+// A group of stresses against one allowable, held by their size, written
+// with the same decimals: as many more than the pattern's as show each
+// failing stress above the allowable, up to what each box holds; past them
+// a failing stress one unit of the last place above it.
 void setCompared(kit::CaptionSheet& s, std::initializer_list<Compared> values, const Compared& allowed,
                  const QString& pattern) {
-  auto text = [](const Compared& c, const QString& p) { return kit::FormatWithin(c.value, p, c.widest); };
-  // Whether the box holds the text with every place of the pattern written.
-  auto fits = [](const Compared& c, const QString& p) {
-    QString all = p;
-    for (int i = p.indexOf(QLatin1Char('.')) + 1; i < placesEnd(p); ++i) all[i] = QLatin1Char('0');
-    return kit::Format(c.value, all).size() <= c.widest;
-  };
-  auto apart = [&](const QString& p) {
-    const double a = kit::Val(text(allowed, p));
-    for (const Compared& c : values)
-      if (c.fails && !(std::fabs(kit::Val(text(c, p))) > a)) return false;
-    return true;
-  };
-  // Another decimal is taken only where every box that holds the group's
-  // texts now holds them with it.
-  auto roomFor = [&](int extra) {
-    const QString now = morePlaces(pattern, extra - 1), next = morePlaces(pattern, extra);
-    if (fits(allowed, now) && !fits(allowed, next)) return false;
-    for (const Compared& c : values)
-      if (fits(c, now) && !fits(c, next)) return false;
-    return true;
-  };
-  int extra = 0;
-  while (!apart(morePlaces(pattern, extra)) && extra < kMostExtraPlaces && roomFor(extra + 1)) ++extra;
-  const QString p = morePlaces(pattern, extra);
-  const QString at = text(allowed, p);
-  s.set(kWin, QString::fromLatin1(allowed.label), at);
-  const double a = kit::Val(at);
+  std::vector<kit::Check> checks;
+  std::vector<kit::ShowWith> shows;
+  std::vector<kit::Boxed> boxes{{allowed.value, allowed.widest}};
   for (const Compared& c : values) {
-    QString t = text(c, p);
-    if (c.fails && !(std::fabs(kit::Val(t)) > a)) t = text({c.label, std::copysign(a + lastPlace(a, p), c.value), true, c.widest}, p);
-    s.set(kWin, QString::fromLatin1(c.label), t);
+    checks.push_back({c.value, allowed.value, c.fails, kit::Fails::Above, true});
+    shows.push_back(kit::formattedWithin(pattern, c.widest));
+    boxes.push_back({c.value, c.widest});
   }
+  const kit::ShownGroup g = kit::showBesideOneLimit(checks, shows, kit::formattedWithin(pattern, allowed.widest),
+                                                    kit::roomFor(boxes, pattern));
+  s.set(kWin, QString::fromLatin1(allowed.label), g.limit);
+  size_t k = 0;
+  for (const Compared& c : values) s.set(kWin, QString::fromLatin1(c.label), g.values[k++]);
 }
 
 QString label(int n) { return QStringLiteral("Label%1").arg(n); }

@@ -78,7 +78,7 @@ void Supports::Hardcopy() {
   Page p(app::startReportPage(title));
   kit::Canvas& c = p.canvas();
   // Before the first save the label holds its placeholder: no file to name.
-  const QString file = filename->text() == QLatin1String("File name") ? QString() : filename->text();
+  const QString file = filename->text() == QLatin1String(kNoFile) ? QString() : filename->text();
   p.line(1850, {{15, file.isEmpty() ? file : QStringLiteral("File Name: ") + file}});
   c.setFontName(QStringLiteral("Arial"));
   c.print(QStringLiteral(" "));

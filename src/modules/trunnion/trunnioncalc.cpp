@@ -13,12 +13,6 @@ namespace {
 constexpr double kPi = 3.1415927;  // the calculation's pi, not the full double value
 constexpr double kBetaSplit = 0.55;  // N-392-3: normal index and torsion ramp change at beta 0.55
 
-// Y-5200 (pipe) and TR-107453 sect. 7.1 (elbow) ranges; both bounds allowed.
-struct Range {
-  double lo, hi;
-  bool in(double v) const { return v >= lo && v <= hi; }
-};
-
 // A stress index A (2 gamma)^a (beta term) Tor^c.
 double index(double A, double g2, double a, double betaTerm, double Tor, double c) {
   return A * std::pow(g2, a) * betaTerm * std::pow(Tor, c);
@@ -70,6 +64,11 @@ Refusal refuse(const char* msg, const char* focus) {
   return {QString::fromLatin1(msg), QString::fromLatin1(focus)};
 }
 }  // namespace
+
+FactorRanges factorRanges(Location loc) {
+  if (loc == Location::Elbow) return {{0.3, 0.8}, {10, 30}, {0.2, 2.0}};
+  return {{0.3, 1.0}, {4, 50}, {0.2, 1.0}};
+}
 
 double leverArm(const TrunnionEntry& e) {
   if (e.loc == Location::Elbow)
@@ -181,10 +180,8 @@ TrunnionResult trunnionExecute(TrunnionEntry e) {
   r.beta = tdo / pdo;
 
   const bool elbow = e.loc == Location::Elbow;
-  const Range rb = elbow ? Range{0.3, 0.8} : Range{0.3, 1.0};
-  const Range rg = elbow ? Range{10, 30} : Range{4, 50};
-  const Range rt = elbow ? Range{0.2, 2.0} : Range{0.2, 1.0};
-  if (!rb.in(r.beta) || !rg.in(r.gamma) || !rt.in(r.Tor)) {
+  const FactorRanges ranges = factorRanges(e.loc);
+  if (!ranges.beta.in(r.beta) || !ranges.gamma.in(r.gamma) || !ranges.Tor.in(r.Tor)) {
     if (!std::isfinite(r.ptmin) || !std::isfinite(r.gamma) || !std::isfinite(r.Tor) ||
         !std::isfinite(r.beta))
       return overflow(r, entered);

@@ -43,6 +43,17 @@ struct TrunnionEntry {
   Level level = Level::Normal;
 };
 
+// Y-5200 (pipe) and TR-107453 sect. 7.1 (elbow) ranges of the geometry
+// factors; both bounds allowed.
+struct Range {
+  double lo, hi;
+  bool in(double v) const { return v >= lo && v <= hi; }
+};
+struct FactorRanges {
+  Range beta, gamma, Tor;
+};
+FactorRanges factorRanges(Location loc);
+
 // One assessed stress against its allowed value.
 struct Check {
   double stress = 0;

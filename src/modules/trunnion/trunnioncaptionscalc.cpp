@@ -2,9 +2,11 @@
 
 #include <QStringList>
 #include <cmath>
-#include <utility>
+#include <initializer_list>
+#include <tuple>
 
 #include "kit/format.h"
+#include "kit/verdictdigits.h"
 
 namespace trunnion {
 
@@ -41,6 +43,29 @@ const char* levelCaption(Level l) {
   }
 }
 
+// A stress beside its allowed stress, both "#0.000" in boxes of `twips`
+// (one past a box's width in exponent form).
+kit::ShownCheck shownCheck(const Check& c, int twips) {
+  const int widest = kit::charsIn(twips);
+  const kit::Boxed boxes[] = {{c.stress, widest}, {c.allowed, widest}};
+  const kit::ShowWith show = kit::formattedWithin(kFix, widest, kSci);
+  return kit::showCheck({c.stress, c.allowed, c.fail()}, show, show, kit::roomFor(boxes, kFix));
+}
+
+// A geometry factor beside the range line of the limit window: one outside
+// its range by a hair takes the decimals that show it outside. A ratio far
+// past its limit (gamma of a wall of 1e-300) is shown in exponent form, never
+// as hundreds of digits.
+QString shownFactor(double v, const Range& range) {
+  if (!(std::fabs(v) < 1e6)) return kit::Format(v, kSci);
+  if (range.in(v)) return kit::Format(v, kFix);
+  const bool above = v > range.hi;
+  const kit::Check c{v, above ? range.hi : range.lo, true, above ? kit::Fails::Above : kit::Fails::Below};
+  const kit::Boxed box[] = {{v, kit::charsIn(kFactorCellTwips)}};
+  const kit::ShowWith stated = [](double x, int) { return kit::generalText(x); };
+  return kit::showCheck(c, kit::formatted(kFix), stated, kit::roomFor(box, kFix)).value;
+}
+
 void fatalWindow(const TrunnionResult& r, kit::CaptionSheet& s) {
   Sheet f{{}, QString::fromLatin1(kFatal)};
   const bool elbow = r.loc == Location::Elbow;
@@ -48,10 +73,10 @@ void fatalWindow(const TrunnionResult& r, kit::CaptionSheet& s) {
   f.set("Label2", elbow ? "0.3 <= Beta <= 0.8" : "0.3 <= Beta <= 1.0");
   f.set("Label3", elbow ? "10.0 <= Gamma <= 30.0" : "4.0 <= Gamma <= 50.0");
   f.set("Label4", elbow ? "0.2 <= Tor <= 2.00" : "0.2 <= Tor <= 1.00");
-  // A ratio far past its limit (gamma of a wall of 1e-300) is shown in
-  // exponent form, never as hundreds of digits.
-  for (auto [label, v] : {std::pair{"beta", r.beta}, {"gamma", r.gamma}, {"tor", r.Tor}})
-    f.num(label, v, std::fabs(v) < 1e6 ? kFix : kSci);
+  const FactorRanges ranges = factorRanges(r.loc);
+  for (auto [label, v, range] : {std::tuple{"beta", r.beta, ranges.beta}, {"gamma", r.gamma, ranges.gamma},
+                                 {"tor", r.Tor, ranges.Tor}})
+    f.s.set(f.w, QString::fromLatin1(label), shownFactor(v, range));
   s = f.s;
 }
 
@@ -177,14 +202,12 @@ kit::CaptionSheet trunnionCaptions(const TrunnionResult& r) {
   QStringList failedHidden;
   for (int k = 0; k < kChecks; ++k) {
     const Check& c = r.checks[k];
+    const kit::ShownCheck t = shownCheck(c, kTableCellTwips);
     o.set(rows[k].name, rows[k].text);
-    o.num(rows[k].value, c.stress);
-    o.num(rows[k].allowed, c.allowed);
+    o.s.set(o.w, QString::fromLatin1(rows[k].value), t.value);
+    o.s.set(o.w, QString::fromLatin1(rows[k].allowed), t.limit);
     o.status(rows[k].status, c.fail());
-    if (c.fail())
-      failedHidden << QStringLiteral("%1 %2 > %3")
-                          .arg(QString::fromLatin1(rows[k].text), kit::Format(c.stress, kFix),
-                               kit::Format(c.allowed, kFix));
+    if (c.fail()) failedHidden << QStringLiteral("%1 %2 > %3").arg(QString::fromLatin1(rows[k].text), t.value, t.limit);
   }
   if (fillet) {
     o.num("Label89", r.Wtt);
@@ -193,12 +216,13 @@ kit::CaptionSheet trunnionCaptions(const TrunnionResult& r) {
     o.num("Label96", r.Zwt, kSci);
     o.num("Label106", r.Mwc);
     o.num("Label107", r.Aw);
-    o.num("Label34", r.eq7.stress);
-    o.num("Label17", r.eq7.allowed);
-    o.status("Label125", r.eq7.fail());
-    o.num("Label35", r.eq8.stress);
-    o.num("Label18", r.eq8.allowed);
-    o.status("Label127", r.eq8.fail());
+    for (auto [eq, value, allowed, status] : {std::tuple{&r.eq7, "Label34", "Label17", "Label125"},
+                                              {&r.eq8, "Label35", "Label18", "Label127"}}) {
+      const kit::ShownCheck t = shownCheck(*eq, kWeldCellTwips);
+      o.s.set(o.w, QString::fromLatin1(value), t.value);
+      o.s.set(o.w, QString::fromLatin1(allowed), t.limit);
+      o.status(status, eq->fail());
+    }
   }
   o.set("lblwarn1", r.acceptable ? "DESIGN IS ACCEPTABLE." : "DESIGN IS NOT ACCEPTABLE.");
   o.s.color(o.w, QStringLiteral("lblwarn1"), r.acceptable ? kit::kBlack : kit::kRed);

@@ -604,8 +604,8 @@ Y5000out::Y5000out() : kit::Form(QString::fromLatin1(kName)) {
     r.add(QString::fromLatin1(c.name), Kind::Label, QString(), 1680, top, 900, 255, {.in = fp, .prompts = c.value});
     kit::Look v = value;
     v.in = fp;
-    r.add(QString::fromLatin1(c.value), Kind::Label, QString(), 2640, top, 1300, 255, v);
-    r.add(QString::fromLatin1(c.allowed), Kind::Label, QString(), 4000, top, 1300, 255, v);
+    r.add(QString::fromLatin1(c.value), Kind::Label, QString(), 2640, top, trunnion::kTableCellTwips, 255, v);
+    r.add(QString::fromLatin1(c.allowed), Kind::Label, QString(), 4000, top, trunnion::kTableCellTwips, 255, v);
     // A status is heard by its row, as the check's caption reads after Execute.
     r.add(QString::fromLatin1(c.status), Kind::Label, QString(), 5460, top, 900, 255,
           {.in = fp, .bold = kit::Face::Bold});
@@ -638,7 +638,7 @@ Y5000out::Y5000out() : kit::Form(QString::fromLatin1(kName)) {
     if (*f.value) {
       kit::Look v = value;
       v.in = ff;
-      r.add(QString::fromLatin1(f.value), Kind::Label, QString(), 3180, top, 1200, 255, v);
+      r.add(QString::fromLatin1(f.value), Kind::Label, QString(), 3180, top, trunnion::kWeldCellTwips, 255, v);
       r.add(QString::fromLatin1(f.unit), Kind::Label, QString(), 4440, top, 450, 255, {.in = ff});
     }
     if (*f.status)
@@ -731,13 +731,13 @@ y5000fatal::y5000fatal() : kit::Form(QString::fromLatin1(kName)) {
       {"Label1", Kind::Label, "", 240, 480, 4800, 255, {.bold = kit::Face::Bold}},
       {"Label2", Kind::Label, "0.3 <= Beta <= 1.0", 240, 840, 2000, 255},
       {"Label5", Kind::Label, "Beta =", 2400, 840, 900, 255, {.prompts = "beta"}},
-      {"beta", Kind::Label, "", 3360, 840, 1200, 255, value},
+      {"beta", Kind::Label, "", 3360, 840, trunnion::kFactorCellTwips, 255, value},
       {"Label3", Kind::Label, "4.0 <= Gamma <= 50.0", 240, 1200, 2000, 255},
       {"Label6", Kind::Label, "Gamma = ", 2400, 1200, 900, 255, {.prompts = "gamma"}},
-      {"gamma", Kind::Label, "", 3360, 1200, 1200, 255, value},
+      {"gamma", Kind::Label, "", 3360, 1200, trunnion::kFactorCellTwips, 255, value},
       {"Label4", Kind::Label, "0.2 <= Tor <= 1.00", 240, 1560, 2000, 255},
       {"Label7", Kind::Label, "Tor =", 2400, 1560, 900, 255, {.prompts = "tor"}},
-      {"tor", Kind::Label, "", 3360, 1560, 1200, 255, value},
+      {"tor", Kind::Label, "", 3360, 1560, trunnion::kFactorCellTwips, 255, value},
       {"Command1", Kind::Button, "OK", 2100, 2040, 1200, 420, {}, &Command1},
   });
   connect(Command1, &QPushButton::clicked, this, [this] { kit::Forms::unload(this); });

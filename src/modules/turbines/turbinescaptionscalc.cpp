@@ -1,6 +1,7 @@
 #include "modules/turbines/turbinescaptionscalc.h"
 
 #include "kit/format.h"
+#include "kit/verdictdigits.h"
 
 namespace turbines {
 
@@ -54,12 +55,16 @@ kit::CaptionSheet captions(const Result& r) {
     s.set(kW, l, t);
     if (colour >= 0) s.color(kW, l, colour);
   };
-  // A load and its limit, red when the load is over it.
-  auto judged = [&](const QString& load, const QString& loadText, const QString& limit, const QString& limitText,
-                    bool pass, int limitColour) {
-    s.set(kW, load, loadText);
+  // A load and its limit, red when the load is over it (by its size), each
+  // with the decimals that show a load a hair over its limit as over it.
+  auto judged = [&](const QString& load, double loadValue, const char* loadPattern, const QString& limit,
+                    double limitValue, const char* limitPattern, bool pass, int limitColour) {
+    const kit::ShownCheck t =
+        kit::showCheck({loadValue, limitValue, !pass, kit::Fails::Above, true}, kit::formatted(loadPattern),
+                       kit::formatted(limitPattern));
+    s.set(kW, load, t.value);
     s.check(kW, load, !pass);
-    s.set(kW, limit, limitText);
+    s.set(kW, limit, t.limit);
     s.check(kW, limit, !pass, limitColour, QStringLiteral("exceeded"));
   };
   // 8.4.6.1, nozzles 1 to n; the cells of the others are left as they stand.
@@ -68,8 +73,7 @@ kit::CaptionSheet captions(const Result& r) {
     put(n("Lblf", k) + QStringLiteral("r"), Format(o.fr, kBig));
     put(n("Lblm", k) + QStringLiteral("r"), Format(o.mr, kBig));
     put(n("de", k), Format(o.de, " ###.000"));
-    judged(n("frmr3", k), Format(o.v, kBig), n("lblnozzallw", k), Format(o.allow, k == 1 ? "######.#" : kBig), o.pass,
-           kit::kBlack);
+    judged(n("frmr3", k), o.v, kBig, n("lblnozzallw", k), o.allow, k == 1 ? "######.#" : kBig, o.pass, kit::kBlack);
     for (int i = 0; i < 9; ++i) put(diagCell(i, k), Format(o.diag[i], kBig));
   }
   for (int k = 1; k <= 4; ++k) {
@@ -84,7 +88,7 @@ kit::CaptionSheet captions(const Result& r) {
   put("Label50", z ? "Mx <= 125.Dc.fn.mc" : "Mx <= 250.Dc.fn.mc");
   put("Label52", z ? "Mz <= 250.Dc.fn.mc" : "Mz <= 125.Dc.fn.mc");
   for (int i = 0; i < 6; ++i) {
-    judged(kSumCells[i], Format(r.sum[i], kBig), kLimitCells[i], Format(r.limit[i], kAllow), r.dirPass[i], kit::kBlack);
+    judged(kSumCells[i], r.sum[i], kBig, kLimitCells[i], r.limit[i], kAllow, r.dirPass[i], kit::kBlack);
   }
   // Combined, in English units; SI shows both rows.
   put("resforimp", Format(r.frcEng, kBig));
@@ -98,7 +102,7 @@ kit::CaptionSheet captions(const Result& r) {
   }
   for (const char* l : {"Label54", "Label56"}) s.show(kW, l, r.si);
   for (const char* l : {"resforimp", "resmomimp", "Label55", "Label57"}) s.top(kW, l, r.si ? 1320 : 1080);
-  judged("combres", Format(r.c, kAllow), "comballw", Format(r.ac, kAllow), !r.failcombres, kit::kBlue);
+  judged("combres", r.c, kAllow, "comballw", r.ac, kAllow, !r.failcombres, kit::kBlue);
   // Verdicts.
   auto verdict = [&](const char* l, bool fail, const char* ok, const char* bad) {
     put(l, QString::fromLatin1(fail ? bad : ok), fail ? kit::kRed : kit::kBlue);

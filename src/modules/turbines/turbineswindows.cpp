@@ -11,6 +11,7 @@
 #include "app/messagebox.h"
 #include "app/printdata.h"
 #include "datafiles/filemanager.h"
+#include "kit/ui/celltext.h"
 #include "kit/ui/accessible.h"
 #include "kit/ui/appearing.h"
 #include "kit/canvas.h"
@@ -742,6 +743,9 @@ nemaout::nemaout() : kit::Form(QString::fromLatin1(kName)) {
     Frame7->hide();
     hide();
   });
+  // A value a hair past its limit shows the digits that say so, wider than
+  // its box's pattern: set smaller or widened, never cut.
+  kit::fitCaptions(this);
 }
 
 void nemaout::formLoad() {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "kit/format.h"
+#include "kit/verdictdigits.h"
 #include "kit/inputranges.h"
 #include "kit/units.h"
 #include "kit/val.h"
@@ -212,10 +213,8 @@ NoBore noBoreReason(const Input& in, const Wall& w, double D, bool bend) {
 // a strength of next to nothing gives a ratio past any digits, said without.
 QString pseText(double ratio) {
   if (!(ratio < 1e6)) return QStringLiteral("P/SE > 0.385");
-  for (int d = 4;; ++d) {
-    const QString t = kit::Format(ratio, QStringLiteral("0.") + QString(d, QLatin1Char('0')));
-    if (kit::Val(t) > 0.385 || d >= 9) return QStringLiteral("P/SE = %1 > 0.385").arg(t);
-  }
+  const QString t = kit::againstStatedBounds(ratio, kit::formatted(QStringLiteral("0.0000")), {{0.385, kit::Fails::Above}});
+  return QStringLiteral("P/SE = %1 > 0.385").arg(t);
 }
 
 bool allFinite(const Result& r, const Input& in) {

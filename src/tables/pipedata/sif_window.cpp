@@ -399,16 +399,15 @@ void Sifcalc::calctees() {
 }
 
 void Sifcalc::checktees() {
-  const sif::TeeChecks c = sif::checkTees(kit::Val(teedb->text()) / lengthFactor,
-                                          kit::Val(teetc->text()) / lengthFactor,
-                                          kit::Val(exteerx->text()) / lengthFactor, lastT_);
+  const double tc = kit::Val(teetc->text()) / lengthFactor, rx = kit::Val(exteerx->text()) / lengthFactor;
+  const sif::TeeChecks c = sif::checkTees(kit::Val(teedb->text()) / lengthFactor, tc, rx, lastT_);
   b169stat->setText(c.b169);
   contstat->setText(c.contour);
   exstat->setText(c.extruded);
-  const QString pattern = QStringLiteral("#0.##");
-  db125->setText(kit::Format(lengthFactor * c.db125, pattern));
-  db05->setText(kit::Format(lengthFactor * c.db05, pattern));
-  tc15->setText(kit::Format(lengthFactor * c.tc15, pattern));
+  const sif::TeeLimitTexts limits = sif::teeLimitTexts(c, rx, tc, lengthFactor);
+  db125->setText(limits.db125);
+  db05->setText(limits.db05);
+  tc15->setText(limits.tc15);
 }
 
 void Sifcalc::updatecalc() {

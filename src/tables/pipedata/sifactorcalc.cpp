@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "kit/format.h"
+#include "kit/verdictdigits.h"
+
 namespace sif {
 
 bool bendComputable(const BendInput& in) {
@@ -75,6 +78,17 @@ TeeChecks checkTees(double db, double tc, double rx, double t) {
   c.db05 = 0.05 * db;
   c.tc15 = 1.5 * t;
   return c;
+}
+
+TeeLimitTexts teeLimitTexts(const TeeChecks& c, double rx, double tc, double lengthFactor) {
+  const kit::ShowWith limit = kit::formatted(QStringLiteral("#0.##"));
+  const kit::ShowWith typed = [](double v, int) { return kit::generalText(v); };
+  // rx or Tc as typed (in inches here) against a limit: a value under it fails.
+  const auto shown = [&](double value, double inches) {
+    const kit::Check check{lengthFactor * value, lengthFactor * inches, value < inches, kit::Fails::Below};
+    return limit(lengthFactor * inches, kit::moreDecimalsFor(check, typed, limit));
+  };
+  return {shown(rx, c.db125), shown(rx, c.db05), shown(tc, c.tc15)};
 }
 
 }  // namespace sif

@@ -63,4 +63,13 @@ struct TeeChecks {
 };
 TeeChecks checkTees(double db, double tc, double rx, double t);
 
+// The three limits as the window shows them ("#0.##", in the window's length
+// unit, lengthFactor per inch) beside the rx and Tc typed: each with the
+// decimals that show on which side of it the typed value lies (0.125 Db of
+// 1.078125 in. is no "1.08" beside an rx of 1.078 that falls short of it).
+struct TeeLimitTexts {
+  QString db125, db05, tc15;
+};
+TeeLimitTexts teeLimitTexts(const TeeChecks& c, double rx, double tc, double lengthFactor);
+
 }  // namespace sif

@@ -409,7 +409,9 @@ TEST(CenBoundaries, NoSeatingStress) {
 
 // The thickness check compares the unrounded numbers: t 11.49 against a tp
 // a hair above it fails though both show 11.49; tp 11.486 (at 10 bar) passes.
-TEST(CenBoundaries, ThicknessAHairBelowTheRequiredFailsThoughBothShowTheSame) {
+// A thickness a hair below the one required fails, and tp shows the digits
+// that put it over the thickness (" 11.49" beside " 11.49" before).
+TEST(CenBoundaries, ThicknessAHairBelowTheRequiredFailsAndShowsTheDigitsThatSaySo) {
   const auto run = [](double bar) {
     return calc5500fullf(cen::input(cen::with(cen::goldenFullFace(), {{"Textt", 11.49}, {"Textp", bar}, {"Texty", 0}}),
                                     FlangeType::SlipOn, Facing::FullFace, DesignCode::Pd5500));
@@ -418,7 +420,8 @@ TEST(CenBoundaries, ThicknessAHairBelowTheRequiredFailsThoughBothShowTheSame) {
   EXPECT_EQ(below.sheet.text(Win::Out1, "Lbltp"), " 11.486");
   EXPECT_NE(below.sheet.colorOf(Win::Out1, "Lbltp"), kRed);
   const FlangeResult equal = run(10.007);
-  EXPECT_EQ(equal.sheet.text(Win::Out1, "Lbltp"), " 11.49");
+  EXPECT_EQ(equal.sheet.text(Win::Out1, "Lbltp"), " 11.4902");
+  EXPECT_EQ(equal.sheet.text(Win::Out1, "Label45"), " 11.49");
   EXPECT_EQ(equal.sheet.colorOf(Win::Out1, "Lbltp"), kRed);
   EXPECT_FALSE(equal.pass);
   const FlangeResult over = run(10.008);

@@ -15,7 +15,21 @@ class Shown(str):
 def fmt(v, pat):
     s = Shown(vbfmt(v, pat))
     s.raw = v
+    s.pat = pat
     return s
+
+
+def more_decimals(pat, n):
+    """The pattern with n more decimals in the style of its last one."""
+    if n <= 0:
+        return pat
+    mark = pat.find('e') if 'e' in pat else len(pat)
+    body, tail = pat[:mark], pat[mark:]
+    last = max(i for i, ch in enumerate(body) if ch in '#0.')
+    if '.' in body:
+        style = body[last] if body[last] in '#0' else '0'
+        return body[:last + 1] + style * n + body[last + 1:] + tail
+    return body[:last + 1] + '.' + '0' * n + body[last + 1:] + tail
 
 
 def units(si):
@@ -35,12 +49,25 @@ def val(text):
 
 
 def check(cap, s, a, p, red):
-    # The percentage shows the captions' quotient; the check is decided on the
-    # unrounded stress against the unrounded allowable.
+    # The check is decided on the unrounded stress against the unrounded
+    # allowable. Where the shown pair would read otherwise, both take as many
+    # more decimals as make it read so; the percentage shows the captions'
+    # quotient, with the decimals that put a failure over 100.
     st, al = cap[('o1', s)], cap[('o1', a)]
+    fails = st.raw > al.raw
+    for n in range(9):
+        st_n, al_n = fmt(st.raw, more_decimals(st.pat, n)), fmt(al.raw, more_decimals(al.pat, n))
+        if (val(st_n) > val(al_n)) == fails:
+            if n:
+                cap[('o1', s)], cap[('o1', a)] = st, al = st_n, al_n
+            break
     q = val(st) / val(al)
-    cap[('o1', p)] = fmt(100 * q, '###.#')
-    if st.raw > al.raw:
+    for n in range(9):
+        shown = fmt(100 * q, more_decimals('###.#', n))
+        if (val(shown) > 100) == fails:
+            break
+    cap[('o1', p)] = shown if (val(shown) > 100) == fails else fmt(100 * q, '###.#')
+    if fails:
         red.update({s, a, p})
         return False
     return True

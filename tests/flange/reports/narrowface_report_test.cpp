@@ -277,11 +277,11 @@ TEST(NarrowFaceReport, RingJointPrintsPitchCircleAndWidth) {
 // results window) carries "*FAIL*" after its percentage, so the row is found
 // on the page itself and not only by the closing line. The thin weld neck's
 // hub + tangential bolt-up stress is 101 % of its allowable; the edge case
-// is over by a hundredth and prints 100.0, its mark telling it from a pass.
+// is over by a hundredth and prints 100.01, as the window shows it.
 TEST(NarrowFaceReport, AFailingRowIsMarkedOnThePaperWithPictures) {
   const std::tuple<const char*, const char*, int> cases[] = {
       {"ThinWeldNeck", "Hub + Tangent. 20201.6 20000.0 101.0 *FAIL* 9287.8 17500.0 53.1", 1},
-      {"EdgeOverByAHundredth", "Hub + Tangent. 17096.7 17095.0 100.0 *FAIL* 7860.3 17500.0 44.9", 1},
+      {"EdgeOverByAHundredth", "Hub + Tangent. 17096.7 17095.0 100.01 *FAIL* 7860.3 17500.0 44.9", 1},
       {"GoldenWeldNeck", "", 0}};
   for (const auto& [name, mark, count] : cases) {
     SCOPED_TRACE(name);
@@ -305,7 +305,9 @@ TEST(NarrowFaceReport, AFailingRowIsMarkedOnThePaperWithPictures) {
 // results window shows "." and the report prints 0.0, never a bare point.
 TEST(NarrowFaceReport, PercentagesPrintWithALeadingZero) {
   const std::pair<const char*, const char*> rows[] = {
-      {".", " 0.0"}, {"100.", " 100.0"}, {"85.3", " 85.3"}, {"0.00", " 0.0"}, {"", ""}};
+      {".", " 0.0"}, {"100.", " 100.0"}, {"85.3", " 85.3"}, {"0.00", " 0.0"}, {"", ""},
+      // A failure the window shows with the digits that put it over 100.
+      {"100.01", " 100.01"}, {"100.000002", " 100.000002"}};
   for (const auto& [shown, printed] : rows) EXPECT_EQ(flange::percentText(QString::fromLatin1(shown)), printed) << shown;
 }
 

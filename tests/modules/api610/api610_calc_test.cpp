@@ -256,8 +256,8 @@ TEST(Api610Component, UnroundedAllowableDecides) {
     double fn, load;
     bool pass;
     const char* shown;
-  } cases[] = {{true, 2, 1423.35, true, " 1423.4"}, {true, 2, 1423.37, false, " 1423.4"},
-               {true, 2, -1423.4, false, " 1423.4"}, {true, 2, 1423.41, false, " 1423.4"},
+  } cases[] = {{true, 2, 1423.35, true, " 1423.4"}, {true, 2, 1423.37, false, " 1423.36"},
+               {true, 2, -1423.4, false, " 1423.36"}, {true, 2, 1423.41, false, " 1423.4"},
                {false, 2, 320, true, " 320."}, {false, 2, 320.05, false, " 320."},
                {false, 2, -320.05, false, " 320."}};
   for (const auto& c : cases) {
@@ -278,6 +278,75 @@ TEST(Api610Component, UnroundedAllowableDecides) {
   for (auto [fn, text] : {std::pair{1.5, " 1.50"}, std::pair{0.8, " .80"}, std::pair{2.0, " 2.00"}})
     EXPECT_EQ(kit::Format(fn, " ##.00"), text);
 }
+
+// Every check of the results window a hair each side of its limit: the shown
+// pair reads as the verdict does (a failure never beside equal or passing
+// numbers, a pass never beside a value shown over its limit).
+struct Boundary {
+  const char* name;
+  void (*make)(Result&);
+  const char* value;  // label of the checked value
+  const char* limit;  // label of its limit
+  const char* shownValue;
+  const char* shownLimit;
+};
+void PrintTo(const Boundary& b, std::ostream* os) { *os << b.name; }
+
+Result f1Result() {
+  Result r;
+  r.f1Run = true;
+  r.fn = 2.0;
+  r.F1 = 1.2, r.F2 = 1.3, r.F3 = 2370, r.FRCa = 1432.7, r.F4 = 2740, r.MYCa = -275, r.F5 = 5460, r.MRCa = 3228.4;
+  return r;
+}
+
+class Api610Boundary : public testing::TestWithParam<Boundary> {};
+
+TEST_P(Api610Boundary, TheShownPairReadsAsTheVerdict) {
+  const Boundary& b = GetParam();
+  Result r = f1Result();
+  b.make(r);
+  const auto s = captions(r, false, false);
+  EXPECT_EQ(s.text(W, b.value).toStdString(), b.shownValue);
+  EXPECT_EQ(s.text(W, b.limit).toStdString(), b.shownLimit);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Api610Boundary,
+    testing::Values(
+        // F1 of 2.0004 fails Fn 2.00: no longer " 2." beside " 2.00", "Exceeded !!".
+        Boundary{"F1HairOver", [](Result& r) { r.F1 = 2.0004, r.passF1 = false; }, "Label33", "Label30", " 2.0004",
+                 " 2.0000"},
+        Boundary{"F1AtLimit", [](Result& r) { r.F1 = 2.0; }, "Label33", "Label30", " 2.", " 2.00"},
+        Boundary{"F2HairOver", [](Result& r) { r.F2 = 2.00001, r.passF2 = false; }, "Label34", "Label31", " 2.00001",
+                 " 2.00000"},
+        Boundary{"FRCaHairOverF3", [](Result& r) { r.FRCa = 2370.04, r.passF3 = false; }, "lblfrca", "Label49",
+                 " 2370.04", " 2370."},
+        Boundary{"MYCaHairUnderF4", [](Result& r) { r.MYCa = -2739.99; }, "lblmyca", "Label50", "- 2740.", " 2740."},
+        Boundary{"MYCaHairOverF4", [](Result& r) { r.MYCa = -2740.01, r.passF4 = false; }, "lblmyca", "Label50",
+                 "- 2740.01", " 2740."},
+        Boundary{"MRCaHairOverF5", [](Result& r) { r.MRCa = 5460.0004, r.passF5 = false; }, "lblmrca", "Label51",
+                 " 5460.0004", " 5460."},
+        // F.2: 41 MPa and 5950 psi as the window shows them.
+        Boundary{"F2PrincipalSiHairOver",
+                 [](Result& r) {
+                   r.f1Run = false, r.f2Run = true, r.si = true, r.f2Allow = 41;
+                   r.ps[0].sp = 41.0004, r.ps[0].pass = false;
+                 },
+                 "pstrs", "Label59", " 41.0004", "41.000"},
+        Boundary{"F2PrincipalEnglishHairOver",
+                 [](Result& r) {
+                   r.f1Run = false, r.f2Run = true, r.f2Allow = 5950;
+                   r.ps[1].sp = 5950.04, r.ps[1].pass = false;
+                 },
+                 "pstrd", "Label60", " 5950.04", "5950.00"},
+        Boundary{"F2PrincipalEnglishAtLimit",
+                 [](Result& r) {
+                   r.f1Run = false, r.f2Run = true, r.f2Allow = 5950;
+                   r.ps[1].sp = 5950;
+                 },
+                 "pstrd", "Label60", " 5950.", "5950.0"}),
+    [](const auto& i) { return std::string(i.param.name); });
 
 // Verdict by component and combined flags, with the Fn note.
 TEST(Api610Verdict, FourWaysAndFnNote) {

@@ -597,3 +597,25 @@ TEST_F(PumpWindow, RealExtremesOfTheNozzleBandsAreTaken) {
 }
 
 }  // namespace
+
+// A discharge FX a hair over its allowable (2 x 160 lbf = 1423.36 N): the
+// allowable shows the digits the failure is read in, in the window and the
+// report ("1423.4" beside a load of 1423.37 read as a pass).
+TEST_F(PumpWindow, AnAllowableAHairUnderItsLoadShowsTheDigitsThatFailIt) {
+  open("si");
+  choose("Option11");
+  choose("Option1");
+  type("sucnb", "2");
+  type("disnb", "2");
+  type("fxsuc", "100");
+  type("fxdis", "1423.37");
+  type("vecsucx", "-10");
+  click("Cmdcalc");
+  ASSERT_NE(outWin(), nullptr);
+  EXPECT_EQ(out("lblfxd"), "1423.37");
+  EXPECT_EQ(out("fxalld"), " 1423.36");
+  EXPECT_EQ(outColour("lblfxd"), 0xFF0000);
+  EXPECT_EQ(out("Label26"), "Failed to comply with API 610 Para F1. ");
+  outWin()->grab();
+  EXPECT_TRUE(testkit::cutOffLabels(outWin()).isEmpty()) << testkit::cutOffLabels(outWin()).join(", ").toStdString();
+}

@@ -5,6 +5,8 @@
 // checks.
 #include <gtest/gtest.h>
 
+#include "kit/val.h"
+
 #include <QRegularExpression>
 #include <cmath>
 
@@ -269,6 +271,53 @@ TEST(B313Limits, Boundaries) {
   EXPECT_EQ(b313(e).text(kB313out, "minrunweld"), " 8.5");
 }
 
+// Each check of both results windows a hair past its limit, through the
+// caption writers: the shown pair reads as the verdict (a wall, a weld leg, a
+// ring dimension or a capacity a hair short never shows equal to, or past,
+// what it must reach).
+TEST(BranchVerdicts, AHairPastALimitShowsTheDigitsThatSaySo) {
+  const auto reads = [](const kit::CaptionSheet& s, const char* w, const char* value, const char* limit, bool under) {
+    const double v = kit::Val(s.text(w, value)), l = kit::Val(s.text(w, limit));
+    return under ? v < l : v > l;
+  };
+  // B31.3: the leg 8.48 under 8.4854 (Tnb 10).
+  Entered e = b313Golden();
+  e.tnb = 10, e.lwb = 8.48;
+  auto s = b313(e);
+  EXPECT_TRUE(reads(s, kB313out, "lwb", "minrunweld", true)) << s.text(kB313out, "lwb").toStdString();
+  // The header wall a hair under th.
+  B313Result r = b313calc(toInput(b313Golden()));
+  r.th = r.Tha * (1 + 1e-9), r.thFail = true, r.stop = B313Stop::Wall, r.reached = B313Stage::Pressure;
+  r.zoneShown = r.areasShown = r.ringShown = false;
+  s = b313Captions(r);
+  EXPECT_TRUE(reads(s, kB313out, "thabsmin", "thcalcmin", true))
+      << s.text(kB313out, "thabsmin").toStdString() << " " << s.text(kB313out, "thcalcmin").toStdString();
+  // The least ring diameter a hair over the ring typed.
+  r = b313calc(toInput(b313Golden()));
+  r.drmin = r.Dr * (1 + 1e-9), r.stop = B313Stop::DrminOverDr;
+  s = b313Captions(r);
+  EXPECT_GT(kit::Val(s.text(kB313out, "drmin")), r.Dr) << s.text(kB313out, "drmin").toStdString();
+  // EN draft: the header wall, and the header's capacity a hair short.
+  EnResult n = cencalc(toInput(enNoRing()));
+  ASSERT_EQ(n.stop, EnStop::None);
+  n.Fs = n.Ps * (1 - 1e-9), n.headerShort = true;
+  s = centCaptions(n);
+  EXPECT_TRUE(reads(s, kCentout, "calcs", "pcaps", true))
+      << s.text(kCentout, "calcs").toStdString() << " " << s.text(kCentout, "pcaps").toStdString();
+  n = cencalc(toInput(enNoRing()));
+  n.ereqs = n.eus * (1 + 1e-9), n.stop = EnStop::HeaderWall, n.reached = EnStage::Wall;
+  n.dimsShown = n.areasShown = n.lengths = false;
+  s = centCaptions(n);
+  EXPECT_TRUE(reads(s, kCentout, "thabsmin", "thcalcmin", true))
+      << s.text(kCentout, "thabsmin").toStdString() << " " << s.text(kCentout, "thcalcmin").toStdString();
+  // The wall ratio a hair over 2 below dbi/dhi 0.3.
+  n = cencalc(toInput(enNoRing()));
+  n.dbi = 0.2 * n.dhi, n.ratio = 2 * (1 + 1e-9), n.stop = EnStop::RatioLow, n.ratioShown = false;
+  n.areasShown = n.lengths = false;
+  s = centCaptions(n);
+  EXPECT_GT(kit::Val(s.text(kCentout, "thickratio")), 2) << s.text(kCentout, "thickratio").toStdString();
+}
+
 // A4 of zero: the five ring and area captions read N/A.
 TEST(B313Limits, RingNotRequired) {
   Entered e = b313Golden();
@@ -436,6 +485,12 @@ TEST(EnLimits, Boundaries) {
   r = cencalc(toInput(e));
   EXPECT_NE(r.stop, EnStop::RingTemp);
   EXPECT_EQ(centCaptions(r).text(kCentout, "pallw"), " 10.02");
+  // 10.02 bar typed is over 75.216 - 0.2608 x 250 = 10.016: the allowable
+  // shows the digit that puts it under, not "10.02" beside "exceeded".
+  e.p = 10.02;
+  r = cencalc(toInput(e));
+  EXPECT_EQ(r.stop, EnStop::RingAllowable);
+  EXPECT_EQ(centCaptions(r).text(kCentout, "pallw"), " 10.016");
   // Above 250 deg C the label says N / A.
   e.td = 251;
   EXPECT_EQ(cen(e).text(kCentout, "pallw"), "N / A.");

@@ -621,3 +621,21 @@ TEST_F(TeeWindow, SlipsOfTheEnglishTeeAreRefusedWhereNoRealDesignLies) {
 }
 
 }  // namespace
+
+namespace {
+
+// The golden tee with Tnb 10 mm and a branch weld leg of 8.48 mm, a hair
+// under the 8.4854 mm 328.5.4 asks: stopped, and the leg and its minimum
+// show the digits that put the leg under (" 8.5" beside " 8.5" before).
+TEST_F(TeeWindow, AWeldLegAHairUnderItsMinimumShowsTheDigitsThatSaySo) {
+  open("si");
+  golden();
+  typeAll({{"tnbin", "10"}, {"lwbin", "8.48"}});
+  click("Cmdcalc");
+  ASSERT_NE(kit::Forms::find<b313out>(), nullptr);
+  EXPECT_EQ(b313("Label20"), "Branch to header weld is less than allowed by para 328.5.4.");
+  EXPECT_EQ(b313("lwb"), " 8.48");
+  EXPECT_EQ(b313("minrunweld"), " 8.49");
+}
+
+}  // namespace

@@ -157,9 +157,11 @@ TEST(ClampBoundaries, RatioJustBeyondChartIsColouredOnItsUnroundedValue) {
   ASSERT_TRUE(r.fatal.isEmpty()) << r.fatal.toStdString();
   const kit::CaptionSheet c = captions(r);
   EXPECT_EQ(c.text(kOut, "limok"), QStringLiteral("no"));
-  // g1/g0 = 5.0004 shows as " 5." yet lies past the chart: red, with the frame.
+  // g1/g0 = 5.0004 lies past the chart: red, with the frame, and shown with
+  // the digits that put it past "<= 5.0" (" 5." before).
   EXPECT_EQ(c.text(kOut, "gg0"), QStringLiteral(" 5."));
   const kit::CaptionSheet g = clamp::graphicalCheck(clamp::judged(r, {}));
+  EXPECT_EQ(g.text(kOut, "gg0"), QStringLiteral(" 5.0004"));
   EXPECT_EQ(g.colorOf(kOut, "gg0"), kit::kRed);
   EXPECT_EQ(g.colorOf(kOut, "Label126"), kit::kRed);
   EXPECT_EQ(g.visibleOf(kOut, "Label132"), 1);
@@ -169,6 +171,8 @@ TEST(ClampBoundaries, RatioJustBeyondChartIsColouredOnItsUnroundedValue) {
   j.gg0 = 5;
   j.hh0 = 1.3;
   const kit::CaptionSheet edge = clamp::graphicalCheck(j);
+  EXPECT_EQ(edge.text(kOut, "gg0"), QStringLiteral(" 5."));
+  EXPECT_EQ(edge.text(kOut, "hh0"), QStringLiteral(" 1.3"));
   EXPECT_EQ(edge.colorOf(kOut, "gg0"), kit::kBlack);
   EXPECT_EQ(edge.colorOf(kOut, "hh0"), kit::kBlack);
   EXPECT_EQ(edge.visibleOf(kOut, "Frame9"), 0);
@@ -209,18 +213,43 @@ TEST(ClampChecks, StressAboveAllowableFailsEqualPassesOnUnroundedValues) {
   j.opAllow.fill(100);
   j.Am = j.nAb = 0.5;
   EXPECT_EQ(clamp::checkallows(j).text(kOut, "stressok"), QStringLiteral("Stresses Acceptable"));
-  // 0.0004 over shows as "100." beside "100.000": still over.
+  EXPECT_EQ(clamp::checkallows(j).text(kOut, "Label35"), QStringLiteral("100."));
+  EXPECT_EQ(clamp::checkallows(j).text(kOut, "Label45"), QStringLiteral("100.000"));
+  // 0.0004 over: over, and shown with the digits that say so, not as "100."
+  // beside "100.000".
   j.opStress[4] = 100.0004;
   const kit::CaptionSheet s = clamp::checkallows(j);
   EXPECT_EQ(s.text(kOut, "stressok"), QStringLiteral("Over-stressed."));
+  EXPECT_EQ(s.text(kOut, "Label35"), QStringLiteral("100.0004"));
+  EXPECT_EQ(s.text(kOut, "Label45"), QStringLiteral("100.0000"));
+  EXPECT_EQ(s.text(kOut, "Label34"), QStringLiteral("100."));
   EXPECT_EQ(s.colorOf(kOut, "Label35"), kit::kRed);
   EXPECT_EQ(s.colorOf(kOut, "Label45"), kit::kRed);
   EXPECT_EQ(s.colorOf(kOut, "Label34"), kit::kBlue);
-  // Bolting on unrounded areas: a shortfall hidden by the " #.0" caption still fails.
+  // Bolting on unrounded areas: a shortfall a hair under the required area
+  // fails, shown with the digits that say so.
   j.opStress[4] = 100;
   j.Am = 0.84;
   j.nAb = 0.8;
   EXPECT_EQ(clamp::checkallows(j).visibleOf(kOut, "Label133"), 1);
+  struct Bolt {
+    bool si;
+    double Am, nAb;
+    const char *required, *provided;
+  } bolts[] = {{false, 0.8400004, 0.84, " 0.8400004", " 0.8400000"},
+               {false, 0.84, 0.84, " 0.840", " 0.840"},
+               // 0.2 mm2 short of 541.94 mm2.
+               {true, 0.84, 0.8397, " 541.9", " 541.7"},
+               {true, 0.84, 0.83999, " 541.934", " 541.928"}};
+  for (const Bolt& b : bolts) {
+    SCOPED_TRACE(b.required);
+    j.si = b.si;
+    j.Am = b.Am;
+    j.nAb = b.nAb;
+    const kit::CaptionSheet a = clamp::checkallows(j);
+    EXPECT_EQ(a.text(kOut, "Label100").toStdString(), b.required);
+    EXPECT_EQ(a.text(kOut, "Label101").toStdString(), b.provided);
+  }
 }
 
 // No input that passed the checks ends in a caption showing inf or nan.

@@ -9,7 +9,11 @@
 #include <QTabWidget>
 
 #include "clamp_fixture.h"
+#include "kit/format.h"
 #include "kit/ui/accessible.h"
+#include "kit/ui/builder.h"
+#include "kit/val.h"
+#include "modules/clamp/clampcalc.h"
 #include "kit/twips.h"
 #include "sliptable.h"
 #include "tables/pipedata/pipedata.h"
@@ -269,6 +273,16 @@ INSTANTIATE_TEST_SUITE_P(
                   false, "hubdo"},
         CheckCase{"PipeDiameterTenTimes", "eng", {{"hubdo", "66.25"}},
                   {"Fatal Error - D: the pipe diameter must be at most the neck N."}, false, "hubdo"},
+        // A bore typed equal to the pipe diameter (the pipe's outside
+        // diameter typed as the bore): the bore is named, the field to change.
+        CheckCase{"BoreTypedAsThePipeDiameter", "eng", {{"hubb", "6.625"}},
+                  {"Fatal Error - B: the bore must be less than the pipe diameter D, so that the hub wall g0 = (D - B)/2 is "
+                   "at least 0.01 mm (0.0004 in.)."},
+                  false, "hubb"},
+        CheckCase{"SiBoreTypedAsThePipeDiameter", "si", {{"hubb", "168.275"}},
+                  {"Fatal Error - B: the bore must be less than the pipe diameter D, so that the hub wall g0 = (D - B)/2 is "
+                   "at least 0.01 mm (0.0004 in.)."},
+                  false, "hubb"},
         CheckCase{"BoreTenTimes", "eng", {{"hubb", "56.25"}},
                   {"Fatal Error - B: the bore must be less than the pipe diameter D, so that the hub wall g0 = (D - B)/2 is "
                    "at least 0.01 mm (0.0004 in.)."},
@@ -828,6 +842,34 @@ TEST_F(ClampWindow, TightenedBandsTakeTheRealExtremes) {
       EXPECT_FALSE(refused.has_value()) << refused->message.toStdString();
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+using namespace clamptest;
+
+// The golden joint with the hub's operating allowable typed a hair under what
+// its longitudinal hub stress S1 needs (1.5 So a few parts in 10^10 below
+// S1): over, red, and shown with the digits that say so.
+TEST_F(ClampWindow, AStressAHairOverItsAllowableShowsTheDigitsThatFailIt) {
+  golden(false);
+  const clamp::ClampResult r = clamp::dothecalc(clamp::clampInput(w->entry()));
+  ASSERT_TRUE(r.fatal.isEmpty());
+  const double s1 = r.S[clamp::kOperating][0];
+  const QByteArray so = kit::generalText(s1 / 1.5 * (1 - 3e-10)).toLatin1();
+  typeAll({{"hubso", so.constData()}});
+  execute();
+  ASSERT_NE(results(), nullptr) << messageTexts().join('\n').toStdString();
+  const QString stress = out("Label31"), allow = out("Label41");
+  EXPECT_GT(kit::Val(stress), kit::Val(allow)) << stress.toStdString() << " " << allow.toStdString();
+  EXPECT_NE(stress, QStringLiteral("5799.204"));
+  EXPECT_EQ(kit::control<QLabel>(results(), "Label31")->palette().color(QPalette::WindowText),
+            kit::colourOf(kit::kRed));
+  EXPECT_EQ(out("stressok"), "Over-stressed.");
+  results()->grab();
+  EXPECT_EQ(testkit::cutOffLabels(results()), QStringList{});
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <limits>
 
+#include "kit/format.h"
+#include "kit/val.h"
 #include "modules/components/componentscalc.h"
 #include "modules/components/componentscaptionscalc.h"
 
@@ -279,6 +281,41 @@ TEST(ComponentsMitre, StopsThroughTheStopPath) {
   EXPECT_EQ(radius.colorOf(kB313mitreout, "Label13"), kit::kRed);
   EXPECT_EQ(vari(radius, "Label75"), " 398.30");
   EXPECT_EQ(radius.text(kB313mitreout, "Label18"), "");
+}
+
+// R1 and P a hair short of R1min and Pmax: refused, and the minimum and the
+// allowable pressure show the digits that put them past the typed values
+// (" 398.30" beside an R1 of 398.3 and "not met" before).
+TEST(ComponentsMitre, AHairShortShowsTheDigitsThatFailIt) {
+  const MitreResult base = calcmitre(mitreSI());
+  struct Case {
+    const char* name;
+    double R1, P;
+    const char* label;
+    bool red;
+  } cases[] = {{"RadiusAHairShort", 0, 0, "Label13", true},
+               {"RadiusAtItsMinimum", 0, 0, "Label13", false},
+               {"PressureAHairOver", 0, 0, "Label18", true},
+               {"PressureAtPmax", 0, 0, "Label18", false}};
+  cases[0].R1 = base.R1min - 1e-7, cases[0].P = 10;
+  cases[1].R1 = base.R1min, cases[1].P = 10;
+  cases[2].R1 = 1000, cases[2].P = base.Pmax + 1e-7;
+  cases[3].R1 = 1000, cases[3].P = base.Pmax;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Entered e = mitreSI();
+    e.R1 = c.R1, e.P = c.P;
+    const MitreResult r = calcmitre(e);
+    const auto s = mitreCaptions(r);
+    const QString shown = s.text(kB313mitreout, c.label);
+    EXPECT_EQ(s.colorOf(kB313mitreout, c.label) == kit::kRed, c.red);
+    const double typed = QLatin1String(c.label) == QLatin1String("Label13") ? c.R1 : c.P;
+    // The typed value as its field shows it, against the shown limit.
+    const double asTyped = kit::Val(kit::generalText(typed));
+    const bool readsShort = QLatin1String(c.label) == QLatin1String("Label13") ? asTyped < kit::Val(shown)
+                                                                              : kit::Val(shown) < asTyped;
+    EXPECT_EQ(readsShort, c.red) << shown.toStdString() << " against " << kit::generalText(typed).toStdString();
+  }
 }
 
 TEST(ComponentsMitre, Boundaries) {

@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <functional>
 
+#include "kit/format.h"
 #include "kit/ui/captions.h"
 #include "kit/ui/placement.h"
 #include "kit/val.h"
@@ -697,3 +698,32 @@ TEST_F(VaricompWindow, ValuesJustBelowTheShownLimitsFitTheirLabels) {
     EXPECT_TRUE(testkit::cutOffLabels(w).isEmpty()) << testkit::cutOffLabels(w).join(", ").toStdString();
   }
 }
+
+namespace {
+
+using namespace components;
+
+// The golden mitre with a design pressure typed a hair over its maximum
+// allowable pressure: refused, and the maximum shown with the digits that put
+// it under the pressure typed (" 14.65" beside a design pressure of 14.65...
+// and "below design pressure" before).
+TEST_F(VaricompWindow, ADesignPressureAHairOverPmaxShowsTheDigitsThatFailIt) {
+  open("si");
+  components::Entered e;
+  e.component = components::Component::Mitre;
+  e.si = true, e.P = 10, e.D = 610, e.t = 9.52, e.tol = 12.5, e.tolPercent = true, e.c = 1.5, e.E = 1;
+  e.S = 138, e.W = 1, e.theta = 15, e.R1 = 1000, e.N = 3;
+  const double pmax = components::calcmitre(e).Pmax;
+  goldenMitre();
+  const QByteArray p = kit::generalText(pmax * (1 + 1e-10)).toLatin1();
+  typeAll({{"pin", p.constData()}});
+  click("Command7");
+  kit::Form* o = kit::Forms::find<b313mitreout>();
+  ASSERT_TRUE(o && o->isVisible());
+  const QString shown = out("b313mitreout", "Label18");
+  EXPECT_LT(kit::Val(shown), kit::Val(QString::fromLatin1(p))) << shown.toStdString();
+  EXPECT_EQ(out("b313mitreout", "Label30"), components::kPressureLow);
+  EXPECT_TRUE(testkit::cutOffLabels(o).isEmpty()) << testkit::cutOffLabels(o).join(", ").toStdString();
+}
+
+}  // namespace

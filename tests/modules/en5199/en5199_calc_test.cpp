@@ -3,6 +3,9 @@
 // hand in hand/annexb_golden.py.
 #include <gtest/gtest.h>
 
+#include "kit/format.h"
+#include "kit/val.h"
+
 #include "kit/refusalreasons.h"
 
 #include "modules/en5199/en5199calc.h"
@@ -300,6 +303,28 @@ TEST(En5199Golden, AllowableShownAsPointStillLimitsTheLoads) {
   for (QString& e : quiet.entries) e = QStringLiteral("0");
   quiet.local = quiet.entries;
   EXPECT_EQ(docalc(quiet).a.sucLabel, kAcceptable);
+}
+
+// Loads typed around the suction FX allowable at a load factor of 1.0001
+// (3255.3255 N, shown "3255."): whatever side of it each lies on, the
+// allowable shows the digits that put it there (a load of 3255.2 within it
+// read over "3255." before).
+TEST(En5199Golden, AnAllowableBesideALoadAHairAwayShowsTheDigitsThatPlaceIt) {
+  int over = 0, within = 0;
+  for (int i = 0; i <= 10; ++i) {
+    const double load = 3254.8 + 0.1 * i;
+    Job r = golden();
+    r.in.loadfactor = QStringLiteral("1.0001");
+    r.local[0] = kit::generalText(-load);
+    const Result res = docalc(r);
+    ASSERT_TRUE(res.refusal.ok);
+    const bool fails = res.a.over[0][0];
+    (fails ? over : within) += 1;
+    EXPECT_EQ(load > kit::Val(res.sucAllow[0]), fails) << load << " against " << res.sucAllow[0].toStdString();
+  }
+  // The sweep crosses the allowable.
+  EXPECT_GT(over, 0);
+  EXPECT_GT(within, 0);
 }
 
 TEST(En5199Golden, RefusedRunComputesNothing) {

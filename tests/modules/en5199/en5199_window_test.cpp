@@ -524,3 +524,23 @@ TEST_F(En5199, RealExtremesOfTheNozzleBandsAreTaken) {
 }
 
 }  // namespace
+
+namespace {
+
+// The golden pump at a load factor of 1.0001 (suction FX allowable 3255.3255
+// N) with the suction FX typed 3255.2 N, within it: the allowable shows the
+// digits that put the load under it (no "3255." beside 3255.2 and no red).
+TEST_F(En5199, AnAllowableBesideALoadAHairUnderShowsTheDigitsThatPlaceIt) {
+  open();
+  golden();
+  typeAll({{"loadfactor", "1.0001"}, {"glfxs", "-3255.2"}});
+  click("Comexecute");
+  EXPECT_TRUE(testkit::messages().empty());
+  EXPECT_EQ(lbl("lcfxs"), "-3255.2");
+  EXPECT_EQ(lbl("allowfxs"), "3255.3");
+  EXPECT_FALSE(red("lcfxs"));
+  w->grab();
+  EXPECT_TRUE(testkit::cutOffLabels(w).isEmpty()) << testkit::cutOffLabels(w).join(", ").toStdString();
+}
+
+}  // namespace

@@ -69,7 +69,6 @@ void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.name; }
 const char* const kDims =
     "the core pipe does not fit inside the jacket: the jacket's bore (its outside diameter less twice its wall) must "
     "be larger than the core's outside diameter.";
-const char* const kRange = "Fatal Error - Value entered is out of range.";
 
 class JacketRefusedTyped : public JacketWindow, public testing::WithParamInterface<RefusedCase> {};
 
@@ -114,6 +113,10 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"jacket_wall_half_its_diameter", {{"jthkin", "109.55"}}, 1,
                     "Fatal Error - Nom. Thickness Jacket Pipe: the wall must be less than half the outside diameter.",
                     "jthkin", 0},
+        // Within its band but too thin for the plate's stresses to be numbers:
+        // named, as every refusal is.
+        RefusedCase{"plate_too_thin_to_calculate", {{"plthkin", "1e-160"}, {"plcain", "0"}}, 3,
+                    "Fatal Error - Nom. Plate thk. t: the value is too large or too small to calculate with.", "plthkin", 2},
         RefusedCase{"zero_modulus", {{"emodcin", "0"}}, 2, "Fatal Error - Elastic Mod. Core: enter a value greater than 0.", "emodcin", 1},
         RefusedCase{"negative_mill_tolerance", {{"toljin", "-1"}}, 3,
                     "Fatal Error - Mill Tolerance Jacket: enter a value of 0 or more.", "toljin", 1},

@@ -12,7 +12,8 @@ using jacketed::RefractoryEntry;
 const QString kWin = QStringLiteral("Refractory");
 // The reason the window names the field before.
 const QString kMissing = QStringLiteral("enter a value greater than 0.");
-const QString kRange = QStringLiteral("Fatal Error -  Value entered is out of range.");
+// A reason: the window names the field before it.
+const QString kRange = QString::fromLatin1(kit::reasons::kBeyondCalculation);
 const QString kPipe = QString::fromLatin1(jacketed::kRefractoryPipe);
 const QString kLining = QString::fromLatin1(jacketed::kRefractoryLining);
 

@@ -168,6 +168,11 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"modulus_in_psi", {"10.75", "0.365", "29500000", "2", "125", "700"},
                     "Fatal Error - Pipe Young's Modulus Ep: value out of range (6.52671 <= value <= 65.2671 x 10^6 psi).",
                     "Epin"},
+        // Within the wall's band, but a wall of 1e-300 in. leaves the pipe no
+        // inertia to carry the lining's: named, as every refusal is.
+        RefusedCase{"wall_1e_minus_300", {"10.75", "1e-300", "29.5", "2", "125", "700"},
+                    "Fatal Error - Pipe Wall Thickness Pwt: the value is too large or too small to calculate with.",
+                    "pwtin"},
         // Finite, but a ratio of moduli of about 1e151 its box cannot hold.
         RefusedCase{"rupture_1e308", {"10.75", "0.365", "29.5", "2", "125", "1e308"},
                     "Fatal Error - Average Rupture Modulus Rarm: value out of range (14.5038 <= value <= 14503.8 psi).", "rarmin"}),

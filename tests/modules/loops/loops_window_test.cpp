@@ -1108,20 +1108,23 @@ TEST_F(LoopWindow, ReportVerdictsAndStaleInputsPictures) {
                                                       {"Node 5", "ok"},   {"Node 6", "over"}, {"Node 7", "over"},
                                                       {"Node 8", "ok"}};
   for (const auto& [node, verdict] : want) EXPECT_EQ(verdictOf(node).toStdString(), verdict) << node;
-  // A stress above SA that its caption rounds down to SA or below is still
-  // "**over**", as its red caption says: b2end 28366.1 against SA 28366.05.
+  // A stress above SA by less than its pattern shows is still "**over**", as
+  // its red caption says, and shows the digit that puts it over: b2end
+  // 28366.1 against SA 28366.05 (" 28366." before), in the window and the
+  // report.
   type(w->scin, "20000");
   type(w->fcin, "0.945535");
   press(w->Command4);
   ASSERT_TRUE(results->isVisible());
   EXPECT_EQ(res("allstr"), "28366.05");
-  EXPECT_EQ(res("b2end"), " 28366.");
+  EXPECT_EQ(res("b2end"), " 28366.1");
   EXPECT_EQ(colour("b2end"), kRedText);
   const QStringList again = testkit::pdfText(printed()).split('\n');
   bool rowC = false;
   for (const QString& l : again)
-    if (QRegularExpression(QStringLiteral("^\\s*Node 4\\s")).match(l).hasMatch()) rowC = l.contains("**over**");
-  EXPECT_TRUE(rowC);
+    if (QRegularExpression(QStringLiteral("^\\s*Node 4\\s")).match(l).hasMatch())
+      rowC = l.contains("**over**") && l.contains("28366.1");
+  EXPECT_TRUE(rowC) << again.join('\n').toStdString();
   // An input changed since the run: the results window closes, its verdicts
   // no longer those of the inputs shown; Execute brings it back.
   type(w->titl1, "Unit 4 steam");

@@ -307,6 +307,28 @@ TEST(LoopSolver, StressPassBoundaries) {
   EXPECT_EQ(loops::stressCaption(17906.4, false).toStdString(), " 17906.");
 }
 
+// A point stress a hair each side of SA (shown with all its digits): the
+// stress takes the decimals that put it where it stands. In English units a
+// stress of 30000.4 psi over an SA of 30000.2 showed " 30000.", a pass.
+TEST(LoopSolver, AStressAHairOverSaShowsTheDigitsThatFailIt) {
+  const struct {
+    bool si;
+    double S, SA;
+    const char* shown;
+  } cases[] = {{false, 30000.4, 30000.2, " 30000.4"}, {false, 30000.1, 30000.2, " 30000."},
+               {false, 30000.2, 30000.2, " 30000."},  {false, 30000.6, 30000.2, " 30001."},
+               {true, 206.8430004, 206.843, " 206.8430004"}, {true, 206.843, 206.843, " 206.843"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.S);
+    loops::SolverResult r;
+    r.SA = c.SA;
+    r.points.push_back({"strA", c.S, c.S > c.SA});
+    const kit::CaptionSheet s = loops::solverCaptions(r, c.si);
+    EXPECT_EQ(s.text(loops::kLoopin3, "strA").toStdString(), c.shown);
+    EXPECT_EQ(s.colorOf(loops::kLoopin3, "strA"), c.S > c.SA ? kit::kRed : kit::kBlue);
+  }
+}
+
 TEST(LoopSolver, MidPointResolution) {
   const double th = 90 * loops::kPi / 360;
   const loops::Resolved along = loops::midResolve(0, 5, 3, 4);  // U = 0: phi = pi/2

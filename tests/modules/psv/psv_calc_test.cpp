@@ -430,4 +430,16 @@ TEST(PsvPipe, PickedSizesAsTheFieldsShowThem) {
   EXPECT_EQ(psv::pipeText(20, false, false).toStdString(), "  20.");
 }
 
+// The orifice velocity a hair over Mach speed: the Mach results show the
+// digits that put it over (" 393.9" beside " 393.9" before).
+TEST(PsvMach, AVelocityAHairOverMachSpeedShowsTheDigitsThatSaySo) {
+  psv::GasResult r;
+  r.vapi = 393.90004, r.Mcv = 393.9, r.machWarning = true;
+  const auto m = psv::machCaptions(r);
+  EXPECT_EQ(cap(m, "Label61"), " 393.90004");
+  EXPECT_EQ(cap(m, "Label62"), " 393.90000");
+  r.vapi = 529.6, r.Mcv = 393.9;
+  EXPECT_EQ(cap(psv::machCaptions(r), "Label61"), " 529.6");
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "kit/format.h"
+#include "kit/val.h"
 #include "modules/reducer/reducercalc.h"
 #include "modules/reducer/reducercaptionscalc.h"
 
@@ -325,6 +326,56 @@ TEST(ReducerMarks, AngleAndConeLengthEitherSideOfTheLimit) {
   EXPECT_TRUE(reducer::dothecalc(in).mincone);
   in.LC = lc * (1 - 1e-6);
   EXPECT_FALSE(reducer::dothecalc(in).mincone);
+}
+
+// Every checked pair of the results windows a hair past its limit: the
+// shown value and limit read as the FAIL mark says (never "9.145" beside
+// "9.145" and "FAIL", nor "60.000" under "max 60").
+TEST(ReducerMarks, AHairPastALimitShowsTheDigitsThatFailIt) {
+  const auto reads = [](const kit::CaptionSheet& s, const char* w, const char* value, double limit, bool above) {
+    const double v = std::fabs(kit::Val(s.text(w, value)));
+    return above ? v > limit : v < limit;
+  };
+  // The cone angle a hair over 60 deg (its limit stated "max 60").
+  reducer::Input in = reducer::getvariables(r1());
+  in.LC = ((in.D - in.Ds) / 2) / std::tan(60 * 3.1415927 / 180) * (1 - 1e-9);
+  reducer::Result r = reducer::dothecalc(in);
+  ASSERT_FALSE(r.coneangle);
+  kit::CaptionSheet s = reducer::captions(r);
+  EXPECT_TRUE(reads(s, "Redout", "Label24", 60, true)) << red(s, "Label24").toStdString();
+  EXPECT_EQ(red(s, "coneangle"), "FAIL");
+  // tc/tl a hair over 2.
+  reducer::Input ratio;
+  ratio.tol = 0, ratio.ca = 0, ratio.TL = 4, ratio.D = 168, ratio.TS = 0.0625, ratio.Ds = 62.625, ratio.TC = 8.0000004;
+  ratio.LC = 200, ratio.intP = 0, ratio.extP = 0, ratio.Eh = 3e7, ratio.Sa = ratio.Sh = 20000, ratio.Ysa = 30000;
+  ratio.Yst = 30000, ratio.UTSa = 60000;
+  r = reducer::dothecalc(ratio);
+  ASSERT_FALSE(r.tctl);
+  s = reducer::captions(r);
+  EXPECT_TRUE(reads(s, "Redout", "Label35", 2, true)) << red(s, "Label35").toStdString();
+  // A wall a hair short of its required one; the combined stress a hair over
+  // Sh; sigma sm a hair over Fxa; a local stress a hair over Sh.
+  r = reducer::execute(r1());
+  r.tL = r.tLreq * (1 - 1e-8), r.lrgwall = false;
+  r.sigma = r.in.Sh * (1 + 1e-8), r.cstress = false;
+  r.comp.Fxa = std::fabs(r.ssm) * (1 - 1e-8), r.comp.ok = false;
+  double largest = 0;
+  for (double v : {r.local[0][0].sm[0], r.local[0][0].sm[1], r.local[0][0].thm[0], r.local[0][0].thm[1]})
+    largest = std::max(largest, std::fabs(v));
+  r.in.Sh = largest * (1 - 1e-9);
+  r.sigma = r.in.Sh * (1 + 1e-8);
+  s = reducer::captions(r);
+  EXPECT_TRUE(reads(s, "Redout", "Label16", kit::Val(red(s, "Label21")), false))
+      << red(s, "Label16").toStdString() << " " << red(s, "Label21").toStdString();
+  EXPECT_TRUE(reads(s, "Redout", "Label30", kit::Val(red(s, "Label52")), true))
+      << red(s, "Label30").toStdString() << " " << red(s, "Label52").toStdString();
+  EXPECT_TRUE(reads(s, "Redout", "Fxasigsm", kit::Val(red(s, "Fxalim")), true))
+      << red(s, "Fxasigsm").toStdString() << " " << red(s, "Fxalim").toStdString();
+  bool localOver = false;
+  for (int i = 0; i < 4; ++i)
+    localOver = localOver ||
+                reads(s, reducer::kRedout1, reducer::kInternalRows[i].value[0], kit::Val(s.text(reducer::kRedout1, "stall1")), true);
+  EXPECT_TRUE(localOver) << s.text(reducer::kRedout1, "stall1").toStdString();
 }
 
 TEST(ReducerMarks, SpsBranch) {

@@ -6,7 +6,9 @@
 #include <QFile>
 #include <QMap>
 
+#include "app/printdata.h"
 #include "datafiles/filemanager.h"
+#include "kit/pageprinter.h"
 #include "datafiles/record.h"
 #include "supports_fixture.h"
 
@@ -169,6 +171,29 @@ TEST_F(SptFile, OpenThenCancelLosesNothing) {
   ASSERT_NE(fm, nullptr);
   EXPECT_EQ(fm->mode(), "write");
   fm->close();
+}
+
+// Clear starts a new design: the last file's name goes from the window, and
+// the report of the design typed next prints none.
+TEST_F(SptFile, ClearForgetsTheFileAndTheNextReportNamesNone) {
+  open("si");
+  enter(trunnionSi());
+  press("Cmdcalc");
+  const QString path = save(QStringLiteral("old_design.spt"));
+  ASSERT_EQ(lbl("filename"), path);
+  press("Cmdclear");
+  EXPECT_EQ(lbl("filename"), "File name");
+  enter(trunnionSi());
+  press("Cmdcalc");
+  ASSERT_TRUE(printable());
+  press("Command3");
+  auto* d = kit::Forms::find<Printdata>();
+  ASSERT_NE(d, nullptr);
+  QTest::mouseClick(kit::control<QPushButton>(d, "Command1"), Qt::LeftButton);
+  const QString text = testkit::pdfText(kit::printer().lastOutput(), true);
+  EXPECT_TRUE(text.contains(QStringLiteral("End of Calculation")));
+  EXPECT_FALSE(text.contains(QStringLiteral("old_design"))) << text.toStdString();
+  EXPECT_FALSE(text.contains(QStringLiteral("File N"), Qt::CaseInsensitive)) << text.toStdString();
 }
 
 }  // namespace

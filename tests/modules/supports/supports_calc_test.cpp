@@ -3,6 +3,8 @@
 // stack_golden.py), the input checks and the boundaries of each verdict.
 #include <gtest/gtest.h>
 
+#include "kit/units.h"
+
 #include "kit/refusalreasons.h"
 
 #include <cmath>
@@ -327,6 +329,41 @@ TEST(Trunnion, EqualityPassesAndOnlyTheOverRowTurnsRed) {
   EXPECT_EQ(cap(s, "lblsummary1"), "Local stress excessive.");
 }
 
+// Each trunnion check a hair each side of its allowable: the stress and its
+// allowable read as the verdict. The small SI trunnion with the weld leg a
+// hair under the one that puts Swr on 0.8 Sh (such a weld showed "110.4"
+// beside "110.4 exceeded"), and a combined circumferential stress a hair
+// over SAL (61472.17 beside 61472.17).
+TEST(Trunnion, AStressAHairOverItsAllowableShowsTheDigitsThatFailIt) {
+  Boxes b;
+  b.pipedo = 114.3, b.Pipewt = 8.56, b.pipeca = 1.5, b.pres = 20, b.allstr = 138;
+  b.trundo = 33.4, b.trunwt = 9.09, b.trunlen = 300, b.ffl = 1200, b.ffc = 900, b.ffa = 300, b.tr = 10;
+  // Swr falls as the leg grows: the leg of Swr = 0.8 Sh, by bisection.
+  double lo = 1, hi = 30;
+  for (int i = 0; i < 200; ++i) {
+    b.lw = (lo + hi) / 2;
+    (truncalc(trunnionInput(b, true)).weldOver ? lo : hi) = b.lw;
+  }
+  b.lw = hi * (1 - 1e-9);
+  TrunnionResult r = truncalc(trunnionInput(b, true));
+  ASSERT_TRUE(r.ok());
+  ASSERT_TRUE(r.weldOver) << r.Swr;
+  kit::CaptionSheet s = trunnionCaptions(r, true);
+  const auto v = [&s](const char* l) { return s.val(QString::fromLatin1(kWindow), QString::fromLatin1(l)); };
+  EXPECT_EQ(v("weldstr") > v("shrallw"), r.weldOver)
+      << s.text(kWindow, "weldstr").toStdString() << " " << s.text(kWindow, "shrallw").toStdString();
+  EXPECT_EQ(v("shstr") > v("shrallw"), r.shearOver);
+  // SC + SA + |SCP| 1e-6 psi over SAL = 1.5 Sh, in English units.
+  r = truncalc(trunnionInput(b, true));
+  const double sal = 61472.17 / kit::units::kPsiPerMpa;
+  r.SAL = sal, r.sccom = sal * (1 + 1e-10), r.circOver = true;
+  r.slcom = sal * (1 - 1e-10), r.longOver = false;
+  s = trunnionCaptions(r, false);
+  EXPECT_GT(v("sccom"), v("salcom")) << s.text(kWindow, "sccom").toStdString() << " " << s.text(kWindow, "salcom").toStdString();
+  EXPECT_LE(v("slcom"), v("salcom")) << s.text(kWindow, "slcom").toStdString();
+  EXPECT_EQ(s.colorOf(kWindow, "sccom"), kit::kRed);
+}
+
 // A check failing by less than the shown digits (hand/shown_apart.py): the
 // stresses of its group and their allowable take the fewest more decimals
 // that show each failing stress above the allowable, never equal numbers
@@ -380,7 +417,7 @@ TEST(Trunnion, AFailureNoFittingDigitShowsReadsOnePlaceAbove) {
   r.Sh = 100, r.Swallow = 80, r.Swr = std::nextafter(80.0, 100.0), r.weldOver = true;
   const kit::CaptionSheet si = trunnionCaptions(r, true);
   EXPECT_EQ(cap(si, "salcom"), " 180.");
-  EXPECT_EQ(cap(si, "sccom"), " 180.00000001");
+  EXPECT_EQ(cap(si, "sccom"), " 180.0000000001");
   EXPECT_EQ(cap(si, "shrallw"), " 80.");
   EXPECT_EQ(cap(si, "weldstr"), " 80.0000001");
   const kit::CaptionSheet eng = trunnionCaptions(r, false);
@@ -503,6 +540,29 @@ INSTANTIATE_TEST_SUITE_P(
                      {"Label146", "- 2.3103 e+0"}, {"Label114", " 1.3333 e+2"}, {"Label147", " 1.3333 e+2"},
                      {"Label155", " 7.2401 e+0"}, {"Label158", " 6.6667 e+1"}},
                     false, false, false}));
+
+// A riser stress a hair over its allowable, each location and the shear: the
+// row shows the digits that put it over (" 2. e+4" beside " 2. e+4" and red
+// before), as many as its 12 characters hold, past them one unit of the last
+// above the allowable; the rows within their allowables as they were.
+TEST(Stack, AStressAHairOverItsAllowableShowsTheDigitsThatFailIt) {
+  StackResult r;
+  r.allow = 20000, r.Talw = 10000;
+  r.hanger = {1000, -20000.04, 5000, 0};
+  r.hangerFails[1] = r.hangerflag = true;
+  r.mid = {1000, 2000, 19999.96, 0};
+  r.Tmax = 10000.0004, r.shearflag = true;
+  const kit::CaptionSheet s = stackCaptions(r, false);
+  const auto text = [&](int n) { return s.text(QString::fromLatin1(kWindow), QStringLiteral("Label%1").arg(n)); };
+  EXPECT_EQ(text(141).toStdString(), "- 2.0001 e+4");
+  EXPECT_EQ(text(114).toStdString(), " 2. e+4");
+  EXPECT_EQ(text(142).toStdString(), " 1. e+3");
+  // Within: the mid row reads as it passes.
+  EXPECT_EQ(text(146).toStdString(), " 2. e+4");
+  EXPECT_EQ(text(147).toStdString(), " 2. e+4");
+  EXPECT_EQ(text(155).toStdString(), " 1.00001 e+4");
+  EXPECT_EQ(text(158).toStdString(), " 1. e+4");
+}
 
 // The riser's hanger bending a hair over 0.666667 Sy (hand/shown_apart.py):
 // at Sy 162,234 psi one more place shows it; at 162,237.2 no place the box
@@ -686,17 +746,30 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"SolidPipe", edit(trunnionSi(), [](Boxes& b) { b.Pipewt = b.pipedo / 2; }), kTrun, kit::reasons::kWallInsideDiameter, "Pipewt"},
         Refusal{"SolidTrunnion", edit(trunnionSi(), [](Boxes& b) { b.trunwt = b.trundo / 2; }), kTrun, kit::reasons::kWallInsideDiameter, "trunwt"},
         Refusal{"WholeTrunnionTolerance", edit(trunnionSi(), [](Boxes& b) { b.trunmt = 100; }), kTrun, kToleranceBelow100, "trunmt"},
-        Refusal{"CorrodedAway", edit(trunnionSi(), [](Boxes& b) { b.pipeca = 9.27; }), kTrun, kAllowanceLeavesNoWall, "pipeca"},
+        // A corroded wall of nothing: an allowance a real design has (to
+        // 12.7 mm, B31.3 304.1.1) leaves the wall as the slip, one beyond it
+        // is the slip itself.
+        Refusal{"CorrodedAway", edit(trunnionSi(), [](Boxes& b) { b.pipeca = 9.27; }), kTrun, kWallBelowAllowance, "Pipewt"},
+        Refusal{"WallTypedATenth", edit(trunnionSi(), [](Boxes& b) { b.Pipewt = 0.927; }), kTrun, kWallBelowAllowance,
+                "Pipewt"},
+        Refusal{"AllowanceTypedTenTimes", edit(trunnionSi(), [](Boxes& b) { b.pipeca = 15; }), kTrun,
+                kAllowanceLeavesNoWall, "pipeca"},
         // A pad carries no pressure of the run: a pipe wall corroded away is refused with one.
-        Refusal{"PadKeepsNoPipeWall", edit(trunnionSi(), [](Boxes& b) { b.pipeca = 9.27, b.tr = 1; }), kTrun, kAllowanceLeavesNoWall,
-                "pipeca"},
+        Refusal{"PadKeepsNoPipeWall", edit(trunnionSi(), [](Boxes& b) { b.pipeca = 9.27, b.tr = 1; }), kTrun, kWallBelowAllowance,
+                "Pipewt"},
         Refusal{"OverflowingLength", edit(trunnionSi(), [](Boxes& b) { b.pipedo = kHuge; }), kTrunEng, kTooLarge, "pipedo"},
         Refusal{"RiserPasses", riserEng(), stack(4), "", ""},
         Refusal{"NoDimA", edit(riserEng(), [](Boxes& b) { b.dima = 0; }), stack(4), kit::reasons::kAboveZero, "dima"},
         Refusal{"NoDimB", edit(riserEng(), [](Boxes& b) { b.dimb = -1; }), stack(4), kit::reasons::kAboveZero, "dimb"},
         Refusal{"NoPlate", edit(riserEng(), [](Boxes& b) { b.thk1 = 0; }), stack(4), kit::reasons::kAboveZero, "thk1"},
         Refusal{"NoPoints", riserEng(), Choice{.kind = Kind::Stack}, kNoPoints, ""},
-        Refusal{"RiserCorrodedAway", edit(riserEng(), [](Boxes& b) { b.pipeca = 0.33; }), stack(4), kAllowanceLeavesNoWall, "pipeca"},
+        Refusal{"RiserCorrodedAway", edit(riserEng(), [](Boxes& b) { b.pipeca = 0.33; }), stack(4), kWallBelowAllowance, "Pipewt"},
+        // 0.375 in. typed 0.0375 under a 1/16 in. allowance: the wall is named.
+        Refusal{"RiserWallTypedATenth", edit(riserEng(), [](Boxes& b) { b.Pipewt = 0.0375; }), stack(4), kWallBelowAllowance,
+                "Pipewt"},
+        // 1/16 in. typed ten times over (0.625 in., 15.9 mm): the allowance is named.
+        Refusal{"RiserAllowanceTypedTenTimes", edit(riserEng(), [](Boxes& b) { b.pipeca = 0.625; }), stack(4),
+                kAllowanceLeavesNoWall, "pipeca"},
         Refusal{"NegativeRingWidth", edit(riserEng(), [](Boxes& b) { b.dimc = -4, b.thk2 = 0.5; }), stack(4, true), kit::reasons::kAboveZero,
                 "dimc"},
         Refusal{"NegativeRingThickness", edit(riserEng(), [](Boxes& b) { b.dimc = 4, b.thk2 = -0.5; }),

@@ -5,7 +5,10 @@
 #include <QFocusEvent>
 #include <QListWidget>
 
+#include "kit/format.h"
+#include "kit/units.h"
 #include "kit/val.h"
+#include "modules/supports/stackcalc.h"
 
 #include "kit/ui/accessible.h"
 #include "kit/ui/forms.h"
@@ -444,7 +447,11 @@ INSTANTIATE_TEST_SUITE_P(
                           "dimc"},
                     Entry{"thk2", "-12",
                           "Fatal Error - Thickness of each stiffener ring T2: value out of range (0, or 3 <= value <= 300 mm).",
-                          "thk2"}, Entry{"pipeca", "9", "Fatal Error - Corrosion Allowance: the corrosion allowance must be less than the pipe wall left after its mill tolerance.", "pipeca"},
+                          "thk2"}, Entry{"pipeca", "9", "Fatal Error - Wall thk. Tp: the wall left after its mill tolerance must be greater than the corrosion allowance.", "Pipewt"},
+                    // The wall typed a tenth (0.9525 for 9.525 mm) is named, not the allowance.
+                    Entry{"Pipewt", "0.9525", "Fatal Error - Wall thk. Tp: the wall left after its mill tolerance must be greater than the corrosion allowance.", "Pipewt"},
+                    // An allowance past any real one (1.5875 mm typed ten times over) is named.
+                    Entry{"pipeca", "15.875", "Fatal Error - Corrosion Allowance: the corrosion allowance must be less than the pipe wall left after its mill tolerance.", "pipeca"},
                     Entry{"vertfor", "1e308", "Fatal Error - Net vertical load on all points Fv: value out of range (-10000 <= value <= 10000 kN).", "vertfor"}, Entry{"vertfor", "-90", "", ""},
                     Entry{"vertfor", "0", "", ""}, Entry{"pres", "", "", ""},
                     Entry{"pipemt", "150", "Fatal Error - Mill Tolerance: the mill tolerance must be less than 100 %.",
@@ -817,3 +824,44 @@ TEST_F(SupportWindow, ExtremeAcceptedInputsFitTheirCaptions) {
   for (const Entries& e : trunnion) run(false, e);
   for (const Entries& e : riser) run(true, e);
 }
+
+namespace {
+
+// The riser of the worked case loaded so that its largest ring stress is a
+// hair over 2/3 Sy: red, and the row shows the digits that put it over, whole
+// in its caption.
+TEST_F(SupportWindow, ARiserStressAHairOverItsAllowableShowsTheDigitsThatFailItPictures) {
+  open("si");
+  choose("Optstack");
+  enter(riserSi());
+  type("pres", "0");
+  choose("Option4");
+  const auto largest = [this] {
+    const supports::StackResult r = supports::stackcalc(supports::stackInput(w->boxes(), w->choice()));
+    double m = 0;
+    for (double v : {r.hanger.sCt, r.hanger.sCb, r.mid.sCt, r.mid.sCb}) m = std::max(m, std::abs(v));
+    return m / kit::units::kPsiPerMpa;
+  };
+  // The ring stresses grow with Fv: scale it to put the largest 1e-9 over.
+  const double allow = 0.666667 * 200;
+  const QByteArray fv = kit::generalText(90 * allow / largest() * (1 + 1e-9)).toLatin1();
+  type("vertfor", fv.constData());
+  press("Cmdcalc");
+  ASSERT_TRUE(texts().empty()) << texts()[0].toStdString();
+  ASSERT_TRUE(shown("Frame6"));
+  EXPECT_EQ(lbl("Label162"), "One or more calculated stresses is excessive.");
+  const double shownAllow = kit::Val(lbl("Label114"));
+  bool over = false;
+  for (const char* l : {"Label141", "Label143", "Label145", "Label146"}) {
+    const QString t = lbl(l);
+    over = over || std::abs(kit::Val(t)) > std::max(shownAllow, kit::Val(lbl("Label147")));
+  }
+  EXPECT_TRUE(over) << lbl("Label141").toStdString() << " " << lbl("Label143").toStdString() << " "
+                    << lbl("Label114").toStdString();
+  // Wider than the box's four decimals: fitted as the window is drawn.
+  w->grab();
+  EXPECT_TRUE(testkit::cutOffLabels(w).isEmpty()) << testkit::cutOffLabels(w).join(", ").toStdString();
+  testkit::savePng(w, QStringLiteral("supports_riser_hair_over"));
+}
+
+}  // namespace

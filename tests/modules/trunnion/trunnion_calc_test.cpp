@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "kit/format.h"
 #include "kit/refusalreasons.h"
@@ -234,11 +237,16 @@ TEST(TrunnionVerdict, FilletNamesEveryFailedCheckWithItsNumbers) {
   e.load[W][Sustained] = 60000;
   const TrunnionResult r = trunnionExecute(e);
   const kit::CaptionSheet s = trunnionCaptions(r);
+  // Each as the hidden table's value and allowed cells read.
+  static constexpr const char* kCells[kChecks][2] = {{"Label74", "Label115"}, {"Label75", "Label116"},
+                                                     {"Label76", "Label101"}, {"Label77", "Label102"},
+                                                     {"Label78", "Label103"}, {"Label79", "Label104"},
+                                                     {"Label80", "Label105"}};
   QStringList want;
   for (int k = 0; k < kChecks; ++k)
     if (r.checks[k].fail())
-      want << s.text(kO, QStringLiteral("Label%1").arg(54 + k)) + QLatin1Char(' ') +
-                  fix(r.checks[k].stress) + QStringLiteral(" > ") + fix(r.checks[k].allowed);
+      want << s.text(kO, QStringLiteral("Label%1").arg(54 + k)) + QLatin1Char(' ') + s.text(kO, kCells[k][0]) +
+                  QStringLiteral(" > ") + s.text(kO, kCells[k][1]);
   ASSERT_GE(want.size(), 2);
   EXPECT_EQ(s.text(kO, "lblwarn2"),
             QStringLiteral("Failed Y-5410 checks (lb/in2):  ") + want.join(QLatin1String(kFailedSeparator)));
@@ -341,6 +349,130 @@ TEST(TrunnionUnits, UnitCellsPerSystem) {
   const Cell enCells[] = {{"Label92", "in."}, {"Label95", "in^4"}, {"Label121", "lb.in"}, {"Label2", "lb/in2"}};
   for (const Cell& c : siCells) EXPECT_EQ(si.text(kO, c.label), c.text);
   for (const Cell& c : enCells) EXPECT_EQ(en.text(kO, c.label), c.text);
+}
+
+// A check a hair past its allowable, or at it, as the caption writer shows it:
+// the stress and its allowed stress take the decimals that make the failure
+// visible, as many as the box holds, and past that the stress stands one unit
+// of its last decimal above; a beta or Tor a hair outside its range shows it
+// outside. Values: tests/modules/trunnion/hand/trunnion_digits.py.
+struct ShownCell {
+  const char* window;
+  const char* label;
+  const char* text;
+};
+struct HairRow {
+  const char* name;
+  TrunnionEntry (*entry)();
+  std::vector<ShownCell> cells;
+};
+
+class TrunnionHair : public testing::TestWithParam<HairRow> {};
+
+TEST_P(TrunnionHair, TheShownNumbersReadAsTheVerdict) {
+  const HairRow& row = GetParam();
+  const kit::CaptionSheet s = run(row.entry());
+  for (const ShownCell& c : row.cells)
+    EXPECT_EQ(s.text(QString::fromLatin1(c.window), c.label).toStdString(), c.text) << c.label;
+}
+
+constexpr const char* O = kOut;
+constexpr const char* F = kFatal;
+constexpr const char* kNot = "DESIGN IS NOT ACCEPTABLE.";
+constexpr const char* kYes = "DESIGN IS ACCEPTABLE.";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TrunnionHair,
+    testing::Values(
+        // SSL 74.71828425 against 1.5 Sh 74.71827: "74.718" beside "74.718" would fail.
+        HairRow{"SSL a hair over 1.5 Sh",
+                [] {
+                  TrunnionEntry e = case1();
+                  e.shp = e.sht = 49.81218;
+                  return e;
+                },
+                {{O, "Label74", "74.71828"}, {O, "Label115", "74.71827"}, {O, "Label118", "*FAIL*"},
+                 {O, "Label75", "78.971"}, {O, "Label116", "89.662"}, {O, "Label119", "OK"},
+                 {O, "lblwarn1", kNot}}},
+        // Against 74.718285: it passes, and equal numbers read as a pass.
+        HairRow{"SSL a hair under 1.5 Sh",
+                [] {
+                  TrunnionEntry e = case1();
+                  e.shp = e.sht = 49.81219;
+                  return e;
+                },
+                {{O, "Label74", "74.718"}, {O, "Label115", "74.718"}, {O, "Label118", "OK"}, {O, "lblwarn1", kYes}}},
+        HairRow{"SSL at 1.5 Sh",
+                [] {
+                  TrunnionEntry e = case1();
+                  e.shp = e.sht = trunnionExecute(e).checks[SSL].stress / 1.5;
+                  return e;
+                },
+                {{O, "Label74", "74.718"}, {O, "Label115", "74.718"}, {O, "Label118", "OK"}, {O, "lblwarn1", kYes}}},
+        // SNTS 49011.06496905 psi against 2 Sy 49011.0648.
+        HairRow{"English SNTS a hair over 2 Sy",
+                [] { return trunnioncases::english(24505.5324); },
+                {{O, "Label79", "49011.0650"}, {O, "Label104", "49011.0648"}, {O, "Label84", "*FAIL*"},
+                 {O, "lblwarn1", kNot}}},
+        // Over 2 Sy 49011.064969052 by 6e-10 psi, below the 8th decimal that the
+        // 14 characters of the box hold: one unit of it above.
+        HairRow{"English SNTS over 2 Sy by less than the box shows",
+                [] { return trunnioncases::english(24505.532484526); },
+                {{O, "Label79", "49011.06496906"}, {O, "Label104", "49011.06496905"}, {O, "Label84", "*FAIL*"},
+                 {O, "lblwarn1", kNot}}},
+        // Case 2 with W max 1011225.62 N: eq. 7 440.000002 over 2 Sy; eq. 8 far
+        // over Sy; SNTS of the hidden table far over 2 Sy.
+        HairRow{"Weld equation 7 a hair over 2 Sy",
+                [] {
+                  TrunnionEntry e = case2();
+                  e.load[W][MaxLoad] = 1011225.62;
+                  return e;
+                },
+                {{O, "Label34", "440.000002"}, {O, "Label17", "440.000000"}, {O, "Label125", "*FAIL*"},
+                 {O, "Label35", "408.965"}, {O, "Label18", "220.000"}, {O, "Label127", "*FAIL*"},
+                 {O, "lblwarn2", "Failed Y-5410 checks (MPa):  SNTS: 5789.570 > 440.000"}, {O, "lblwarn1", kNot}}},
+        // NPS 6 run pipe 168.3 x 7.11 with a 168.30002 trunnion: beta 1.00000012.
+        HairRow{"Beta a hair over 1.0",
+                [] {
+                  TrunnionEntry e = case1();
+                  e.pdo = 168.3, e.tp = 7.11, e.tdo = 168.30002;
+                  return e;
+                },
+                {{F, "Label2", "0.3 <= Beta <= 1.0"}, {F, "beta", "1.0000001"}, {F, "gamma", "17.824"},
+                 {F, "tor", "0.720"}}},
+        // Tor = 1.32224 / 6.61125 = 0.19999849.
+        HairRow{"Tor a hair under 0.2",
+                [] {
+                  TrunnionEntry e = case1();
+                  e.tt = 1.32224;
+                  return e;
+                },
+                {{F, "Label4", "0.2 <= Tor <= 1.00"}, {F, "tor", "0.199998"}, {F, "beta", "0.616"}}}),
+    [](const testing::TestParamInfo<HairRow>& info) {
+      std::string n;
+      for (const char* p = info.param.name; *p; ++p)
+        if (std::isalnum(static_cast<unsigned char>(*p))) n += *p;
+      return n;
+    });
+
+// Two numbers a double cannot tell apart at any decimal a box holds (a stress
+// over its allowed stress in the last bit) show the stress one unit of the
+// last decimal above; the same pair at the allowed stress shows equal.
+TEST(TrunnionHairLastBit, OverInTheLastBitShowsOneUnitAbove) {
+  TrunnionResult r = trunnionExecute(case1());
+  ASSERT_TRUE(r.fatal.isEmpty());
+  const double allowed = r.checks[SNTSrow].allowed;  // 440
+  r.checks[SNTSrow].stress = std::nextafter(allowed, 1e9);
+  r.acceptable = false;
+  kit::CaptionSheet s = trunnionCaptions(r);
+  EXPECT_EQ(s.text(kO, "Label79"), "440.0000000001");
+  EXPECT_EQ(s.text(kO, "Label104"), "440.0000000000");
+  EXPECT_EQ(s.text(kO, "Label84"), "*FAIL*");
+  r.checks[SNTSrow].stress = allowed;
+  r.acceptable = true;
+  s = trunnionCaptions(r);
+  EXPECT_EQ(s.text(kO, "Label79"), "440.000");
+  EXPECT_EQ(s.text(kO, "Label84"), "OK");
 }
 
 }  // namespace

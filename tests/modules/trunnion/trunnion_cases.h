@@ -44,4 +44,23 @@ inline TrunnionEntry case2() {
   return e;
 }
 
+// An English case as typed: NPS 10 x 0.500 in. run pipe, 1/16 in. allowance,
+// 12.5 %, 300 / 320 psi, Sc 20000, Sh 18900 psi; NPS 6 Sch 40 trunnion
+// (6.625 x 0.280 in.); loads in lb and lb.ft; full penetration, Normal.
+inline TrunnionEntry english(double sy) {
+  TrunnionEntry e;
+  e.pdo = 10.75, e.tp = 0.5, e.ca = 0.0625, e.mtp = 12.5, e.pr = 300, e.prmax = 320;
+  e.scp = 20000, e.shp = 18900, e.syp = sy, e.ffac = 1.0;
+  e.tdo = 6.625, e.tt = 0.28, e.sct = 20000, e.sht = 18900, e.syt = sy;
+  using namespace trunnion;
+  setLoads(e, Sustained, {300, 200, 1300, 300, 220, 70});
+  setLoads(e, Occasional, {450, 180, 340, 440, 370, 70});
+  setLoads(e, Expansion, {340, 560, 220, 660, 880, 150});
+  setLoads(e, Settlement, {0, 0, 0, 150, 110, 0});
+  setLoads(e, MaxLoad, {1800, 1600, 3800, 2500, 2700, 600});
+  e.si = false, e.loc = Location::Pipe, e.weld = Weld::FullPen;
+  e.moments = Moments::Defined, e.level = Level::Normal;
+  return e;
+}
+
 }  // namespace trunnioncases

@@ -132,6 +132,18 @@ TEST_F(TrunnionReport, FilletReportNamesFailedHiddenChecksWithValuesPictures) {
   savePage(QStringLiteral("trunnion_report_fillet_failed"));
 }
 
+// A check a hair over its allowable prints the digits the window shows.
+TEST_F(TrunnionReport, FailureByAHairPrintsTheDigitsThatSayItPictures) {
+  runCase1();
+  type(field("shpin"), QStringLiteral("49.81218"));
+  type(field("shtin"), QStringLiteral("49.81218"));
+  click(w->Commexec);
+  print();
+  expectInOrder({"Y-5410 (b) Ref. Stress Dir. Value Allowed MPa", "NC-3652 eq.8 SSL: 74.71828 74.71827 *FAIL*",
+                 "NC-3653.1 eq. 9 SOL: 78.971 89.662 OK", "DESIGN IS NOT ACCEPTABLE."});
+  savePage(QStringLiteral("trunnion_report_hair"));
+}
+
 // The sketch keeps all of itself, the trunnion's rectangle too, inside its
 // box, on the printed page and in the window's picture boxes: drawn with a
 // margin round the box, no ink falls in the margin.

@@ -48,6 +48,19 @@ inline const Typed kCase2{
     {"q1min", "2000"},  {"q2min", "2500"}, {"wmin", "17000"},
 };
 
+// trunnioncases::english typed (Sy and SyT left to the test): pipe, English,
+// full penetration, defined moments, Normal.
+inline const Typed kEnglish{
+    {"pdoin", "10.75"},  {"tpin", "0.5"},    {"cain", "0.0625"}, {"mtpin", "12.5"}, {"prin", "300"},
+    {"prmaxin", "320"},  {"scpin", "20000"}, {"shpin", "18900"}, {"ffacin", "1.0"},
+    {"tdoin", "6.625"},  {"ttin", "0.28"},   {"sctin", "20000"}, {"shtin", "18900"},
+    {"q1sin", "300"},    {"q2sin", "200"},   {"wsin", "1300"},   {"mnsin", "300"},  {"mlsin", "220"},  {"mtsin", "70"},
+    {"q1oin", "450"},    {"q2oin", "180"},   {"woin", "340"},    {"mnoin", "440"},  {"mloin", "370"},  {"mtoin", "70"},
+    {"q1ein", "340"},    {"q2ein", "560"},   {"wein", "220"},    {"mnein", "660"},  {"mlein", "880"},  {"mtein", "150"},
+    {"mnstin", "150"},   {"mlstin", "110"},
+    {"q1min", "1800"},   {"q2min", "1600"},  {"wmin", "3800"},   {"mnmin", "2500"}, {"mlmin", "2700"}, {"mtmin", "600"},
+};
+
 class TrunnionWindow : public testing::Test {
  protected:
   ArtY5000* open(const char* units) {

@@ -477,6 +477,55 @@ TEST_F(TrunnionWindow, WindowsLookedAtPictures) {
   testkit::savePng(f, QStringLiteral("trunnion_fatal"));
 }
 
+// A check a hair over its allowable, typed and executed: the table shows the
+// decimals that put the stress over (tests/modules/trunnion/hand/
+// trunnion_digits.py), whole in its boxes.
+TEST_F(TrunnionWindow, FailureByAHairShowsTheDigitsThatSayItPictures) {
+  // The results as shown, whole in their boxes, looked at; then a new window.
+  const auto shows = [this](std::initializer_list<std::pair<const char*, const char*>> cells, const char* png) {
+    ASSERT_EQ(messageTexts(), QStringList{});
+    ASSERT_NE(results(), nullptr);
+    for (const auto& [label, text] : cells) EXPECT_EQ(cell(label), text) << label;
+    EXPECT_EQ(testkit::cutOffLabels(results()), QStringList{});
+    testkit::savePng(results(), QString::fromLatin1(png));
+    kit::Forms::unload(w);
+    testkit::flushDeletes();
+  };
+  runCase1();
+  for (const char* sh : {"shpin", "shtin"}) type(field(sh), QStringLiteral("49.81218"));
+  click(w->Commexec);
+  shows({{"Label74", "74.71828"}, {"Label115", "74.71827"}, {"Label118", "*FAIL*"},
+         {"lblwarn1", "DESIGN IS NOT ACCEPTABLE."}},
+        "trunnion_out_hair_si");
+
+  // English: SNTS over 2 Sy by 6e-10 psi, less than the 8th decimal the box
+  // holds: one unit of it above.
+  open("eng");
+  click(w->Optdefine);
+  click(w->Optfullpen);
+  typeAll(kEnglish);
+  for (const char* sy : {"sypin", "sytin"}) type(field(sy), QStringLiteral("24505.532484526"));
+  click(w->Commexec);
+  shows({{"Label79", "49011.06496906"}, {"Label104", "49011.06496905"}, {"Label84", "*FAIL*"}},
+        "trunnion_out_hair_english");
+
+  // The fillet weld's equation 7 a hair over 2 Sy.
+  runCase2("1011225.62");
+  shows({{"Label34", "440.000002"}, {"Label17", "440.000000"}, {"Label125", "*FAIL*"}}, "trunnion_out_hair_weld");
+
+  // A trunnion 0.00002 mm wider than its NPS 6 run pipe: beta over 1.0.
+  runCase1();
+  type(field("pdoin"), QStringLiteral("168.3"));
+  type(field("tpin"), QStringLiteral("7.11"));
+  type(field("tdoin"), QStringLiteral("168.30002"));
+  click(w->Commexec);
+  auto* f = kit::Forms::find<y5000fatal>();
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(kit::control<QLabel>(f, "beta")->text(), "1.0000001");
+  EXPECT_EQ(testkit::cutOffLabels(f), QStringList{});
+  testkit::savePng(f, QStringLiteral("y5000fatal_beta_hair"));
+}
+
 // The option captions of the top groups fit whole beside their marks
 // ("SI Units", "Full Pen." were cut off) and the groups stand apart.
 TEST_F(TrunnionWindow, TopOptionsFitAndGroupsStandApartPictures) {

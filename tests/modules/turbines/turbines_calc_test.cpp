@@ -233,6 +233,44 @@ TEST(TurbinesCalc, LimitsAreStrictAndVerdictsFollow) {
   EXPECT_TRUE(calcnema(c).failcombres);
 }
 
+// Each check a hair each side of its limit: the shown load and limit read as
+// the verdict does, never a failure beside equal numbers ("1250." beside
+// "1250." and "excessive").
+TEST(TurbinesCalc, AHairOverALimitShowsTheDigitsThatFailIt) {
+  struct Case {
+    const char* name;
+    void (*make)(Result&);
+    const char* load;
+    const char* limit;
+    const char* shownLoad;
+    const char* shownLimit;
+  } cases[] = {
+      {"NozzleHairOver", [](Result& r) { r.noz[0].v = 1000.04, r.noz[0].allow = 1000, r.noz[0].pass = false; },
+       "frmr31", "lblnozzallw1", " 1000.04", "1000."},
+      {"NozzleAtLimit", [](Result& r) { r.noz[1].v = 1000, r.noz[1].allow = 1000; }, "frmr32", "lblnozzallw2",
+       " 1000.", " 1000."},
+      {"DirectionalNegativeHairOver", [](Result& r) { r.sum[3] = -500.02, r.limit[3] = 500, r.dirPass[3] = false; },
+       "resmx", "allresmx", "- 500.02", " 500."},
+      {"DirectionalHairUnder", [](Result& r) { r.sum[0] = 499.98, r.limit[0] = 500; }, "resfx", "allresfx", " 500.",
+       " 500."},
+      {"CombinedHairOver", [](Result& r) { r.c = 1250.0004, r.ac = 1250, r.failcombres = true; }, "combres",
+       "comballw", " 1250.0004", " 1250."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Result r;
+    r.count = 2;
+    r.limit.fill(1e6);
+    r.dirPass.fill(true);
+    for (auto& z : r.noz) z.allow = 1e6;
+    r.ac = 1e6;
+    c.make(r);
+    const kit::CaptionSheet s = captions(r);
+    EXPECT_EQ(s.text(W, c.load).toStdString(), c.shownLoad);
+    EXPECT_EQ(s.text(W, c.limit).toStdString(), c.shownLimit);
+  }
+}
+
 TEST(TurbinesCalc, MomentAtBalancePointAndUnusedNozzles) {
   Input in;
   in.dc = 10;

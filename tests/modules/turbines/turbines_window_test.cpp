@@ -673,3 +673,21 @@ TEST_F(TurbineWindow, RealExtremesOfTheNozzleBandsAreTaken) {
 }
 
 }  // namespace
+
+// The combined resultant a hair over its limit (C = 1000 + 500/2 = 1250 lbf
+// against 125 Dc fn = 1249.9875 lbf at Dc 9.9999): the limit shows the digits
+// that fail it, never " 1250." beside " 1250." and "excessive".
+TEST_F(TurbineWindow, CombinedResultantAHairOverItsLimitShowsTheDigitsThatFailIt) {
+  open("eng");
+  n1();
+  typeAll({{"noz1vx", "0"}, {"noz1vy", "0"}, {"noz1vz", "0"}, {"noz1fx", "1000"}, {"noz1fy", "0"}, {"noz1fz", "0"},
+           {"noz1mx", "500"}, {"noz1my", "0"}, {"noz1mz", "0"}, {"noz2fx", "0"}, {"noz2fy", "0"}, {"noz2fz", "0"},
+           {"noz2mx", "0"}, {"noz2my", "0"}, {"noz2mz", "0"}, {"nbnoz1", "20"}, {"nbnoz2", "20"}});
+  run("9.9999");
+  EXPECT_EQ(out("combres"), " 1250.");
+  EXPECT_EQ(out("comballw"), " 1249.99");
+  EXPECT_EQ(outColour("comballw"), kit::kRed);
+  EXPECT_EQ(out("lblfail3"), "Combined resultant at balance point is excessive.");
+  outWin()->grab();
+  EXPECT_TRUE(testkit::cutOffLabels(outWin()).isEmpty()) << testkit::cutOffLabels(outWin()).join(", ").toStdString();
+}

@@ -255,6 +255,27 @@ TEST_F(SifWindow, ThickPadTeeTypedAndConfirmed) {
   }
 }
 
+// The 4 in. Sch 40 run (T 0.237 in., 1.5 T = 0.3555 in.) with Tc typed a
+// hair over 1.5 T and rx clear of 0.125 Db: B16.9 checks OK, and 1.5 T shows
+// the digits that put Tc over it ("0.36" beside 0.3556 read as short before);
+// Tc a hair under is short, which "0.36" shows already.
+TEST_F(SifWindow, ALimitBesideATypedValueShowsTheDigitsThatPlaceIt) {
+  auto* s = openFor("eng", "4 in.    Sch 40(s)");
+  ASSERT_NE(s, nullptr);
+  testkit::type(s->teedb, QStringLiteral("4.5"));
+  testkit::type(s->exteerx, QStringLiteral("0.6"));
+  testkit::type(s->teetc, QStringLiteral("0.3556"));
+  testkit::click(s->Command1);
+  EXPECT_EQ(s->b169stat->text(), "Checked - OK");
+  EXPECT_EQ(s->tc15->text(), "0.3555");
+  EXPECT_EQ(s->db125->text(), "0.56");
+  testkit::type(s->teetc, QStringLiteral("0.3554"));
+  testkit::click(s->Command1);
+  EXPECT_EQ(s->b169stat->text(), "Exceeds Limits");
+  EXPECT_EQ(s->tc15->text(), "0.36");
+  EXPECT_TRUE(testkit::cutOffLabels(s).isEmpty()) << testkit::cutOffLabels(s).join(", ").toStdString();
+}
+
 // Ticked by a screen reader instead of a click, the box still shows the
 // material frame and clears the results; untick hides it and recomputes.
 TEST_F(SifWindow, PressureStiffeningTickedWithoutTheMouse) {

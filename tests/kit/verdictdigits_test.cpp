@@ -1,0 +1,177 @@
+// A check's value and limit as shown: a failure a hair over its limit, or an
+// allowable rounded past a load, takes the decimals that make it visible.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "kit/val.h"
+#include "kit/verdictdigits.h"
+
+namespace {
+
+using kit::Check;
+using kit::Fails;
+
+TEST(WithMoreDecimals, RaisesThePatternInItsOwnStyle) {
+  const struct {
+    const char* pattern;
+    int more;
+    const char* raised;
+  } cases[] = {
+      {"#0.00", 2, "#0.0000"},         {" ####.##", 1, " ####.###"},      {"#0", 1, "#0.0"},
+      {"#.", 2, "#.00"},               {" 0.## e+##", 1, " 0.### e+##"},  {"#.###e+##", 2, "#.#####e+##"},
+      {" #####.#", 0, " #####.#"},     {"0.00 \"MPa\"", 1, "0.000 \"MPa\""}, {"#0.0;-#0.0", 1, "#0.00;-#0.00"},
+      {"###,##0.0", 1, "###,##0.00"},  {"0.0\".\"", 1, "0.00\".\""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.pattern);
+    EXPECT_EQ(kit::withMoreDecimals(QString::fromLatin1(c.pattern), c.more).toStdString(), c.raised);
+  }
+}
+
+// Each case: the unrounded pair, its verdict, the pattern, and the pair as
+// shown. The shown pair reads as the verdict does in every row.
+struct Row {
+  const char* name;
+  Check check;
+  const char* pattern;
+  const char* value;
+  const char* limit;
+};
+
+class ShowCheck : public testing::TestWithParam<Row> {};
+
+TEST_P(ShowCheck, TheShownPairReadsAsTheVerdict) {
+  const Row& r = GetParam();
+  const kit::ShownCheck shown = kit::showCheck(r.check, QString::fromLatin1(r.pattern));
+  EXPECT_EQ(shown.value.toStdString(), r.value);
+  EXPECT_EQ(shown.limit.toStdString(), r.limit);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ShowCheck,
+    testing::Values(
+        // A weld stress a hair over 0.8 Sh: "110.4" beside "110.4 exceeded" no more.
+        Row{"HairOver", {110.40004, 110.4, true}, " ####.##", " 110.40004", " 110.4"},
+        Row{"ClearlyOver", {110.45, 110.4, true}, " ####.##", " 110.45", " 110.4"},
+        Row{"EqualPasses", {110.4, 110.4, false}, " ####.##", " 110.4", " 110.4"},
+        Row{"HairUnderPasses", {110.39996, 110.4, false}, " ####.##", " 110.4", " 110.4"},
+        // 61472.17 psi against SAL 61472.17 psi, failing in the fourth decimal.
+        Row{"TrunnionCombined", {61472.1701, 61472.17, true}, " ####.##", " 61472.1701", " 61472.17"},
+        // A signed load held by its size.
+        Row{"NegativeLoadOver", {-2080.004, 2080.0, true, Fails::Above, true}, " #####.#", "- 2080.004", " 2080."},
+        // A wall short of its required one by a hair.
+        Row{"WallShort", {9.1451, 9.1452, true, Fails::Below}, "#0.00", "9.1451", "9.1452"},
+        // Rounding that shows the shortfall already adds nothing.
+        Row{"WallShortShown", {9.1449, 9.145, true, Fails::Below}, "#0.00", "9.14", "9.15"},
+        Row{"WallMet", {9.145, 9.145, false, Fails::Below}, "#0.00", "9.15", "9.15"},
+        // A check that fails at equality shows the pass apart too.
+        Row{"StrictPassApart", {4.9996, 5.0, false, Fails::AtOrAbove}, "0.00", "4.9996", "5.0000"},
+        Row{"StrictFailsAtEqual", {5.0, 5.0, true, Fails::AtOrAbove}, "0.00", "5.00", "5.00"},
+        Row{"Exponent", {1.23456e5, 1.2345e5, true}, " 0.### e+##", " 1.2346 e+5", " 1.2345 e+5"}),
+    [](const auto& i) { return std::string(i.param.name); });
+
+// An allowable rounded up past a load that fails it reads as a pass unless it
+// takes the load's digits: each writer keeps its own pattern.
+TEST(ShowCheck, AnAllowableRoundedUpPastAFailingLoadShowsItsDigits) {
+  const Check c{1227.06, 1227.05, true, Fails::Above, true};
+  const kit::ShownCheck shown = kit::showCheck(c, [](double v, int) { return QString::number(v, 'g', 15); },
+                                               kit::formatted(QStringLiteral(" #####.#")));
+  EXPECT_EQ(shown.value, "1227.06");
+  EXPECT_EQ(shown.limit, " 1227.05");
+}
+
+// One allowable beside several stresses takes the decimals the closest needs.
+TEST(MoreDecimalsFor, AGroupTakesWhatItsClosestPairNeeds) {
+  const std::vector<Check> group{{100.1, 138.0, false}, {138.00049, 138.0, true}, {-140.0, 138.0, true, Fails::Above, true}};
+  const kit::ShowWith f = kit::formatted(QStringLiteral(" ####.##"));
+  EXPECT_EQ(kit::moreDecimalsFor(group, f, f), 2);
+}
+
+// One limit beside several values: the limit takes what the closest value
+// needs, each value only what it needs beside it.
+TEST(DigitsBesideOneLimit, EachValueTakesOnlyWhatItNeeds) {
+  const std::vector<Check> row{{57.2295, 133.3334, false}, {-133.33340013, 133.3334, true, Fails::Above, true},
+                               {133.3336, 133.3334, true}};
+  const kit::ShowWith f = kit::formatted(QStringLiteral(" 0.#### e+##"));
+  const kit::SharedLimitDigits d = kit::digitsBesideOneLimit(row, f, f);
+  EXPECT_EQ(d.limit, 5);
+  EXPECT_EQ(d.values, (std::vector<int>{0, 5, 1}));
+  EXPECT_EQ(f(row[0].value, d.values[0]).toStdString(), " 5.723 e+1");
+  EXPECT_EQ(f(row[1].value, d.values[1]).toStdString(), "- 1.333334001 e+2");
+  EXPECT_EQ(f(row[2].value, d.values[2]).toStdString(), " 1.33334 e+2");
+  EXPECT_EQ(f(133.3334, d.limit).toStdString(), " 1.333334 e+2");
+}
+
+// Against bounds the window states in words: the value takes the digits that
+// put it on its side of each.
+TEST(AgainstStatedBounds, TheValueReadsOnItsSideOfEveryBound) {
+  const kit::ShowWith f = kit::formatted(QStringLiteral(" ###.###"));
+  const std::initializer_list<kit::StatedBound> chart{{1.02, Fails::Below}, {5, Fails::Above}};
+  EXPECT_EQ(kit::againstStatedBounds(5.0004, f, chart).toStdString(), " 5.0004");
+  EXPECT_EQ(kit::againstStatedBounds(5.0, f, chart).toStdString(), " 5.");
+  EXPECT_EQ(kit::againstStatedBounds(1.01996, f, chart).toStdString(), " 1.01996");
+  EXPECT_EQ(kit::againstStatedBounds(2.5, f, chart).toStdString(), " 2.5");
+  // A bound that fails at equality: a value a hair under reads under it.
+  EXPECT_EQ(kit::againstStatedBounds(0.79996, kit::formatted(QStringLiteral("0.00")), {{0.8, Fails::AtOrAbove}})
+                .toStdString(),
+            "0.79996");
+}
+
+// A box sets the decimals of its group only while its number fits it with
+// every place written; one already in exponent form sets none.
+TEST(RoomFor, TheNarrowestBoxThatStillHoldsItsNumberBounds) {
+  const QString p = QStringLiteral(" ####.##");
+  const kit::Boxed roomy[] = {{110.4, 15}, {7.63, 15}};
+  EXPECT_EQ(kit::roomFor(roomy, p), 8);
+  // " 110.40" is 7 characters: 11 hold four more.
+  const kit::Boxed narrow[] = {{110.4, 15}, {110.4, 11}};
+  EXPECT_EQ(kit::roomFor(narrow, p), 4);
+  const kit::Boxed overflowing[] = {{1e12, 11}, {110.4, 15}};
+  EXPECT_EQ(kit::roomFor(overflowing, p), 8);
+  EXPECT_EQ(kit::charsIn(1200), 13);
+}
+
+// One limit beside several values: one set of decimals for all; a failure
+// by less than the last that fits reads one unit of it past the limit, on
+// either side, a signed stress by its size.
+TEST(ShowBesideOneLimit, AFailureByLessThanTheRoomReadsOneUnitPast) {
+  const kit::ShowWith f = kit::formatted(QStringLiteral(" ####.##"));
+  const kit::ShowWith fs[] = {f, f};
+  const Check hair[] = {{110.40003, 110.4, true}, {7.6312, 110.4, false}};
+  kit::ShownGroup g = kit::showBesideOneLimit(hair, fs, f, 8);
+  EXPECT_EQ(g.limit.toStdString(), " 110.4");
+  EXPECT_EQ(g.values[0].toStdString(), " 110.40003");
+  EXPECT_EQ(g.values[1].toStdString(), " 7.6312");
+  g = kit::showBesideOneLimit(hair, fs, f, 1);
+  EXPECT_EQ(g.values[0].toStdString(), " 110.401");
+  EXPECT_EQ(g.values[1].toStdString(), " 7.631");
+  const Check signedHair[] = {{-110.40003, 110.4, true, Fails::Above, true}, {-20, 110.4, false, Fails::Above, true}};
+  g = kit::showBesideOneLimit(signedHair, fs, f, 0);
+  EXPECT_EQ(g.values[0].toStdString(), "- 110.41");
+  EXPECT_EQ(g.values[1].toStdString(), "- 20.");
+  // A wall a hair short of what is required reads one unit under it.
+  const kit::ShownCheck wall = kit::showCheck({4.99999, 5, true, Fails::Below}, f, f, 1);
+  EXPECT_EQ(wall.value.toStdString(), " 4.999");
+  EXPECT_EQ(wall.limit.toStdString(), " 5.");
+}
+
+// Past a double's digits nothing more can be shown: the pattern's own
+// digits stand, as they do for a pair no digits reconcile.
+TEST(MoreDecimalsFor, AddsNothingWhereNoDigitsTellThePairApart) {
+  const kit::ShowWith f = kit::formatted(QStringLiteral("0.00"));
+  EXPECT_EQ(kit::moreDecimalsFor(Check{1.0 + 1e-16, 1.0, true}, f, f), 0);
+  EXPECT_EQ(kit::moreDecimalsFor(Check{0.0, 5.0, false, Fails::Below}, f, f), 0);
+}
+
+// Held to a box: a value too wide for it takes its exponent form, raised alike.
+TEST(FormattedWithin, RaisesTheExponentFormToo) {
+  const Check c{123456789.25, 123456789.2, true};
+  const kit::ShowWith f = kit::formattedWithin(QStringLiteral(" ####.##"), 11);
+  const kit::ShownCheck shown = kit::showCheck(c, f, f);
+  EXPECT_TRUE(shown.value.contains(QLatin1String("e+8"))) << shown.value.toStdString();
+  EXPECT_TRUE(kit::readsFailing(c, kit::Val(shown.value), kit::Val(shown.limit)))
+      << shown.value.toStdString() << " " << shown.limit.toStdString();
+}
+
+}  // namespace
