@@ -33,6 +33,9 @@
 #include <QWindow>
 #include <QPointer>
 #include <gtest/gtest.h>
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 #include <algorithm>
 #include <memory>
 #include <utility>
@@ -1120,7 +1123,10 @@ QStringList ScreenReader::told() {
   return std::exchange(toldToReader(), {});
 }
 
-QStringList ScreenReader::renamed() { return std::exchange(renamedToReader(), {}); }
+QStringList ScreenReader::renamed() {
+  for (int i = 0; i < 3; ++i) QApplication::processEvents();
+  return std::exchange(renamedToReader(), {});
+}
 
 void expectToldAtEachRun(ScreenReader& reader, const std::function<void()>& execute, const QStringList& said) {
   const std::string expected = said.join(QLatin1Char(' ')).toStdString();
@@ -1156,6 +1162,136 @@ void expectHeardAndLegible() {
   }
 }
 
+
+namespace {
+struct BusEvent {
+  int type;
+  QPointer<QObject> object;
+  QString where;
+  int raised;
+  QString told;
+};
+std::vector<BusEvent>& busEvents() {
+  static std::vector<BusEvent> sent;
+  return sent;
+}
+QString busWhere(QObject* o) {
+  if (!o) return QStringLiteral("?");
+  if (o->isWidgetType()) return where(static_cast<QWidget*>(o));
+  const QString parent = o->parent() && o->parent()->isWidgetType() ? where(static_cast<QWidget*>(o->parent())) : QString();
+  return parent + QLatin1Char('/') + (o->objectName().isEmpty() ? QString::fromLatin1(o->metaObject()->className()) : o->objectName());
+}
+// The signals Qt's bus bridge raises for an event (its notify).
+int busSignals(QAccessibleEvent* e, QAccessibleInterface* a) {
+  switch (e->type()) {
+    case QAccessible::ObjectCreated:
+    case QAccessible::ObjectShow:
+    case QAccessible::ObjectHide:
+    case QAccessible::ObjectDestroyed:
+    case QAccessible::NameChanged:
+    case QAccessible::DescriptionChanged:
+    case QAccessible::TextSelectionChanged:
+    case QAccessible::Selection:
+    case QAccessible::SelectionAdd:
+    case QAccessible::SelectionRemove: return 1;
+    case QAccessible::ObjectReorder: return a->childCount();
+    case QAccessible::Focus: return 3;
+    case QAccessible::TextCaretMoved: return a->textInterface() ? 1 : 0;
+    case QAccessible::TextInserted:
+    case QAccessible::TextRemoved:
+    case QAccessible::TextUpdated: {
+      if (!a->textInterface()) return 0;
+      if (e->type() != QAccessible::TextUpdated) return 1;
+      auto* u = static_cast<QAccessibleTextUpdateEvent*>(e);
+      return int(!u->textInserted().isEmpty()) + int(!u->textRemoved().isEmpty());
+    }
+    case QAccessible::ValueChanged:
+      return a->valueInterface() ? 1 : a->role() == QAccessible::ComboBox ? 2 : 0;
+    case QAccessible::StateChanged: {
+      const QAccessible::State s = static_cast<QAccessibleStateChangeEvent*>(e)->changedStates();
+      if (s.checked || s.focused) return 1;
+      if (s.active) return a->role() == QAccessible::Window ? 2 : 0;
+      if (s.disabled) return 2;
+      return 0;
+    }
+    default: return 0;
+  }
+}
+void busHears(QAccessibleEvent* e) {
+  QAccessibleInterface* a = e->accessibleInterface();
+  if (!a) return;
+  QObject* o = a->object();
+  const bool tells = e->type() == QAccessible::ObjectShow && a->role() == QAccessible::Notification;
+  busEvents().push_back({int(e->type()), o, busWhere(o), busSignals(e, a), tells ? a->text(QAccessible::Name) : QString()});
+}
+void readNames(QAccessibleInterface* a) {
+  if (!a || !a->isValid()) return;
+  a->text(QAccessible::Name);
+  for (int i = 0; i < a->childCount(); ++i) readNames(a->child(i));
+}
+QPlatformAccessibility* platformAccessibility() {
+  QPlatformIntegration* pi = QGuiApplicationPrivate::platformIntegration();
+  return pi ? pi->accessibility() : nullptr;
+}
+bool& activeBefore() {
+  static bool b = false;
+  return b;
+}
+}  // namespace
+
+BusListener::BusListener() {
+  busEvents().clear();
+  QPlatformAccessibility* pa = platformAccessibility();
+  EXPECT_NE(pa, nullptr) << "no platform accessibility to make active";
+  activeBefore() = pa && pa->isActive();
+  kit::tellWhatAppears();
+  kit::standInForBus(busHears);
+  if (pa) pa->setActive(true);
+}
+
+BusListener::~BusListener() {
+  kit::standInForBus(nullptr);
+  if (QPlatformAccessibility* pa = platformAccessibility()) pa->setActive(activeBefore());
+  busEvents().clear();
+}
+
+void BusListener::review(QWidget* window) { readNames(QAccessible::queryAccessibleInterface(window)); }
+
+std::vector<BusListener::Signal> BusListener::take() {
+  for (int i = 0; i < 3; ++i) QApplication::processEvents();
+  std::vector<BusEvent> sent = std::exchange(busEvents(), {});
+  std::vector<Signal> out;
+  for (const BusEvent& b : sent) {
+    out.push_back({b.type, b.where, b.raised, b.told});
+    if (b.object)
+      if (QAccessibleInterface* a = QAccessible::queryAccessibleInterface(b.object); a && a->isValid())
+        a->text(QAccessible::Name);
+  }
+  busEvents().clear();
+  return out;
+}
+
+int BusListener::signalsOf(const std::vector<Signal>& sent) {
+  int n = 0;
+  for (const Signal& s : sent) n += s.raised;
+  return n;
+}
+
+QString BusListener::summary(const std::vector<Signal>& sent) {
+  static const QMetaEnum kinds = QMetaEnum::fromType<QAccessible::Event>();
+  QHash<QString, int> count;
+  QStringList order;
+  for (const Signal& s : sent) {
+    if (!s.raised) continue;
+    const QString key = QString::fromLatin1(kinds.valueToKey(s.type)) + QLatin1Char(' ') + s.object;
+    if (!count.contains(key)) order << key;
+    count[key] += s.raised;
+  }
+  std::stable_sort(order.begin(), order.end(), [&count](const QString& a, const QString& b) { return count[a] > count[b]; });
+  QStringList lines;
+  for (const QString& k : order) lines << k + QStringLiteral(" x%1").arg(count[k]);
+  return lines.join(QLatin1Char('\n'));
+}
 
 ScopedAppFont::ScopedAppFont(const QString& family) : before_(QApplication::font()) {
   QApplication::setFont(QFont(family, before_.pointSize()));

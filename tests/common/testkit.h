@@ -190,7 +190,8 @@ class ScreenReader {
   // What the kit told the reader as things appeared (each notification's
   // words), the event loop run first so that the window is drawn; emptied.
   QStringList told();
-  // The labels whose names the kit told the reader had changed; emptied.
+  // The labels whose names the kit told the reader had changed, the event
+  // loop run first; emptied.
   QStringList renamed();
 
  private:
@@ -203,6 +204,38 @@ class ScreenReader {
 // its verdicts and notes again, though unchanged, and once; nothing where
 // `said` is empty.
 void expectToldAtEachRun(ScreenReader& reader, const std::function<void()>& execute, const QStringList& said);
+
+// A screen reader on the accessibility bus, in the process: Qt's
+// accessibility made active as a reader's arrival makes it, and every event
+// Qt and the kit send it taken as the bus bridge would send it, counted in
+// the signals the bridge raises for it (a name change one, a focus three, an
+// event the bridge drops none). Like Orca, it has read the names of what it
+// met (review) and reads the name of each object it is told of once the
+// event loop runs again; a name read is one the kit tells it of when it
+// changes. The accessibility goes back to what it was when it ends.
+class BusListener {
+ public:
+  BusListener();
+  ~BusListener();
+  BusListener(const BusListener&) = delete;
+  BusListener& operator=(const BusListener&) = delete;
+  struct Signal {
+    int type;        // QAccessible::Event
+    QString object;  // "<window>/<control>"
+    int raised;      // signals raised on the bus for it
+    QString told;    // a notification's words, as it shows
+  };
+  // Reads the name of every object of the window, as a line-by-line review.
+  void review(QWidget* window);
+  // What was sent since the last call, the event loop run first (what a run
+  // queues for its next turn is sent); the reader then reads the name of
+  // each object it was told of.
+  std::vector<Signal> take();
+  // Signals sent since the last take, as take counts them.
+  static int signalsOf(const std::vector<Signal>& sent);
+  // "NameChanged Reducer/Label3 x2", one line each kind and object, most first.
+  static QString summary(const std::vector<Signal>& sent);
+};
 
 // The application's font set to a face at the tests' point size for the
 // life of the object (the windows made meanwhile take it); the tests' own

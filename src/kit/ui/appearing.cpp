@@ -6,7 +6,9 @@
 #include <QAccessibleObject>
 #include <QApplication>
 #include <QEvent>
+#include <QHash>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -20,6 +22,15 @@ namespace {
 ScreenReaderTap& tap() {
   static ScreenReaderTap t = nullptr;
   return t;
+}
+ScreenReaderTap& bus() {
+  static ScreenReaderTap b = nullptr;
+  return b;
+}
+// Set while the kit tells a reader an event of its own: passed on as it is.
+bool& kitTelling() {
+  static bool telling = false;
+  return telling;
 }
 
 // The kind a told label was marked with (Told), and the words it was last
@@ -141,6 +152,174 @@ void drawn(QLabel* l) {
   appeared().push_back({l, words});
 }
 
+// ---- What else changes, told as a person sees it change, once ----
+
+// What a run changed, told when the event loop next runs.
+struct Settling {
+  std::vector<std::pair<QPointer<QWidget>, bool>> shownOrHidden;  // true: shown
+  std::vector<QPointer<QObject>> renamed;
+  std::vector<QPointer<QWidget>> redescribed;
+  std::vector<std::pair<QPointer<QLineEdit>, QString>> written;  // the field and its text before
+  std::vector<std::pair<QPointer<QWidget>, bool>> enabling;      // the control and whether it was enabled
+  bool queued = false;
+};
+
+Settling& settling() {
+  static Settling s;
+  return s;
+}
+
+// Passes an event on to the reader through Qt's bridge (or a test's bus).
+void pass(QAccessibleEvent* e) {
+  if (bus()) return bus()(e);
+  const QAccessible::UpdateHandler self = QAccessible::installUpdateHandler(nullptr);
+  QAccessible::updateAccessibility(e);
+  QAccessible::installUpdateHandler(self);
+}
+
+void settle();
+
+Settling& toSettle() {
+  Settling& s = settling();
+  if (!std::exchange(s.queued, true)) QTimer::singleShot(0, qApp, settle);
+  return s;
+}
+
+template <class T>
+bool holds(const std::vector<QPointer<T>>& list, const T* o) {
+  return std::any_of(list.begin(), list.end(), [o](const QPointer<T>& p) { return p == o; });
+}
+
+// The text a field held before an edit the event tells of.
+QString textBefore(QAccessibleEvent* e, const QLineEdit* f) {
+  QString t = f->text();
+  if (e->type() == QAccessible::TextUpdated) return static_cast<QAccessibleTextUpdateEvent*>(e)->textRemoved();
+  if (e->type() == QAccessible::TextInserted) {
+    auto* i = static_cast<QAccessibleTextInsertEvent*>(e);
+    return t.remove(i->changePosition(), i->textInserted().size());
+  }
+  auto* r = static_cast<QAccessibleTextRemoveEvent*>(e);
+  return t.insert(r->changePosition(), r->textRemoved());
+}
+
+// Every event Qt sends a listening reader comes here first.
+void gate(QAccessibleEvent* e) {
+  QObject* o = e->object();
+  if (kitTelling() || !o || !o->isWidgetType()) return pass(e);
+  auto* w = static_cast<QWidget*>(o);
+  const QAccessible::Event t = e->type();
+  if (t == QAccessible::ObjectShow || t == QAccessible::ObjectHide) {
+    // A window is told at once; the controls that show or hide with it not.
+    toSettle().shownOrHidden.emplace_back(w, t == QAccessible::ObjectShow);
+    if (w->isWindow()) pass(e);
+    return;
+  }
+  if (w->isWindow() || t == QAccessible::Focus || t == QAccessible::ObjectCreated ||
+      t == QAccessible::ObjectDestroyed)
+    return pass(e);
+  // Nothing of a control that does not show.
+  if (!w->isVisible()) return;
+  switch (t) {
+    case QAccessible::NameChanged:
+      if (!holds(settling().renamed, o)) toSettle().renamed.emplace_back(o);
+      return;
+    case QAccessible::DescriptionChanged:
+      // No reader speaks a label's description.
+      if (!qobject_cast<QLabel*>(w) && !holds(settling().redescribed, w)) toSettle().redescribed.emplace_back(w);
+      return;
+    case QAccessible::TextInserted:
+    case QAccessible::TextRemoved:
+    case QAccessible::TextUpdated:
+    case QAccessible::TextCaretMoved:
+    case QAccessible::TextSelectionChanged: {
+      // The field the user types in hears each key.
+      auto* f = qobject_cast<QLineEdit*>(w);
+      if (!f || f->hasFocus()) return pass(e);
+      if (t == QAccessible::TextCaretMoved || t == QAccessible::TextSelectionChanged) return;
+      auto& written = settling().written;
+      if (std::none_of(written.begin(), written.end(), [f](const auto& x) { return x.first == f; }))
+        toSettle().written.emplace_back(f, textBefore(e, f));
+      return;
+    }
+    case QAccessible::StateChanged: {
+      // Disabled as a run starts and enabled as it ends: no change seen.
+      QAccessible::State changed = static_cast<QAccessibleStateChangeEvent*>(e)->changedStates();
+      if (!changed.disabled || w->hasFocus()) return pass(e);
+      auto& enabling = settling().enabling;
+      if (std::none_of(enabling.begin(), enabling.end(), [w](const auto& x) { return x.first == w; }))
+        toSettle().enabling.emplace_back(w, !w->isEnabled());
+      changed.disabled = false;
+      if (changed == QAccessible::State()) return;
+      QAccessibleStateChangeEvent rest(w, changed);
+      return pass(&rest);
+    }
+    default: return pass(e);
+  }
+}
+
+// Whether a control shown or hidden is told with a control above it that
+// showed or hid with it.
+bool withItsParent(const QWidget* w, const QHash<const QWidget*, bool>& last, bool shown) {
+  for (const QWidget* p = w->parentWidget(); p; p = p->isWindow() ? nullptr : p->parentWidget()) {
+    const auto it = last.find(p);
+    if (it != last.end() && it.value() == shown) return true;
+  }
+  return false;
+}
+
+void tellOnce(QAccessibleEvent* e) { tellScreenReader(e); }
+
+void settle() {
+  Settling s = std::exchange(settling(), {});
+  if (!screenReaderListens()) return;
+  QHash<const QWidget*, bool> first, last;
+  QList<QWidget*> order;
+  for (const auto& [w, shown] : s.shownOrHidden) {
+    if (!w) continue;
+    if (!last.contains(w)) {
+      order << w;
+      first[w] = shown;
+    }
+    last[w] = shown;
+  }
+  for (QWidget* w : std::as_const(order)) {
+    const bool shown = last.value(w);
+    // Shown and hidden again (or hidden and shown) meanwhile: no change seen.
+    if (w->isWindow() || first.value(w) != shown || w->isVisible() != shown || withItsParent(w, last, shown))
+      continue;
+    // Hidden with a control above it hidden before: out of view already.
+    if (!shown && w->parentWidget() && !w->parentWidget()->isVisible()) continue;
+    QAccessibleEvent told(w, shown ? QAccessible::ObjectShow : QAccessible::ObjectHide);
+    tellOnce(&told);
+  }
+  for (const QPointer<QObject>& o : s.renamed) {
+    if (!o) continue;
+    auto* w = static_cast<QWidget*>(o.data());
+    if (!w->isVisible()) continue;
+    // A label: only to a reader that holds its old name.
+    if (auto* l = qobject_cast<QLabel*>(w); l && !takeChangedName(l)) continue;
+    QAccessibleEvent told(w, QAccessible::NameChanged);
+    tellOnce(&told);
+  }
+  for (const QPointer<QWidget>& w : s.redescribed) {
+    if (!w || !w->isVisible()) continue;
+    QAccessibleEvent told(w, QAccessible::DescriptionChanged);
+    tellOnce(&told);
+  }
+  for (const auto& [w, wasEnabled] : s.enabling) {
+    if (!w || !w->isVisible() || w->isEnabled() == wasEnabled) continue;
+    QAccessible::State changed;
+    changed.disabled = true;
+    QAccessibleStateChangeEvent told(w, changed);
+    tellOnce(&told);
+  }
+  for (const auto& [f, before] : s.written) {
+    if (!f || !f->isVisible() || f->text() == before) continue;
+    QAccessibleTextUpdateEvent told(f, 0, before, f->text());
+    tellOnce(&told);
+  }
+}
+
 class AppearingRule : public QObject {
  public:
   bool eventFilter(QObject* o, QEvent* e) override {
@@ -163,6 +342,8 @@ class AppearingRule : public QObject {
   static void madeAnew(QWidget* w) {
     if (QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w))
       QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(a));
+    // The reader holds nothing of the new object.
+    if (auto* l = qobject_cast<QLabel*>(w)) forgetGivenName(l);
   }
 };
 
@@ -173,9 +354,14 @@ void tellWhatAppears() {
     auto* r = new AppearingRule;
     r->setParent(qApp);
     qApp->installEventFilter(r);
+    QAccessible::installUpdateHandler(gate);
     return r;
   }();
   Q_UNUSED(rule);
+}
+
+void tellNameIfChanged(QLabel* l) {
+  if (!holds(settling().renamed, static_cast<QObject*>(l))) toSettle().renamed.emplace_back(l);
 }
 
 void tellAsItAppears(QLabel* l, Told kind) {
@@ -195,11 +381,15 @@ void sayAgainWhenDrawn(QWidget* written) {
 
 void tellScreenReader(QAccessibleEvent* e) {
   if (tap()) tap()(e);
+  const bool before = std::exchange(kitTelling(), true);
   QAccessible::updateAccessibility(e);
+  kitTelling() = before;
 }
 
 bool screenReaderListens() { return tap() || QAccessible::isActive(); }
 
 void listenAsScreenReader(ScreenReaderTap t) { tap() = t; }
+
+void standInForBus(ScreenReaderTap b) { bus() = b; }
 
 }  // namespace kit
