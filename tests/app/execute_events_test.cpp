@@ -47,6 +47,12 @@ const ExecuteRun kRuns[] = {
       {"YSambin", "260"}, {"YStin", "225"}, {"UTSambin", "485"}, {"Efacin", "1"}, {"Poisin", "0.3"},
       {"FAin", "-50000"}, {"MLin", "100000"}, {"MTin", "20000"}, {"Cwtin", "20"}},
      "Commexec", "GEOMETRY AND STRESS LIMITS COMPLIED WITH.", "Pintin", "21", "GEOMETRY AND STRESS LIMITS COMPLIED WITH."},
+    {"TeeRingNotRequired", "teedesign", "si", {},
+     {{"dhin", "219.1"}, {"tnhin", "8.18"}, {"yhin", "0.4"}, {"EHin", "1"}, {"SHin", "137.9"}, {"tolhin", "12.5"},
+      {"dbin", "168.3"}, {"tnbin", "7.11"}, {"ybin", "0.4"}, {"ebin", "1"}, {"sbin", "137.9"}, {"tolbin", "12.5"},
+      {"pin", "5"}, {"cain", "1.5"}, {"betain", "75"}, {"lwbin", "7.1"}, {"win", "1"}},
+     "Cmdcalc", "Ring not required for pressure reinforcement. Dh/Tnh and Db / Dh within limits", "pin", "6",
+     "Ring not required for pressure reinforcement. Dh/Tnh and Db / Dh within limits"},
 };
 
 class ExecuteHeard : public testing::TestWithParam<ExecuteRun> {
@@ -68,8 +74,14 @@ TEST_P(ExecuteHeard, FewEventsAndTheVerdictSaid) {
   for (const char* b : r.clicks) testkit::click(kit::control<QWidget>(w, b));
   for (const auto& [n, v] : r.fill) testkit::type(kit::control<QLineEdit>(w, n), QString::fromLatin1(v));
   testkit::BusListener bus;
-  for (kit::Form* f : kit::Forms::loaded())
-    if (f->isVisible()) bus.review(f);
+  // The reader has read the windows line by line: it holds every name (a
+  // real one on a display reads for itself: scripts/listen_orca.sh).
+  const bool readsItself = qEnvironmentVariableIntValue("KARVELL_LISTEN_SECONDS") > 0;
+  const auto review = [&bus, readsItself] {
+    for (kit::Form* f : kit::Forms::loaded())
+      if (f->isVisible() && !readsItself) bus.review(f);
+  };
+  review();
   bus.take();
   for (int run = 1; run <= 3; ++run) {
     SCOPED_TRACE(run);
@@ -77,17 +89,11 @@ TEST_P(ExecuteHeard, FewEventsAndTheVerdictSaid) {
     bus.take();
     testkit::resetMessages();
     testkit::click(kit::control<QWidget>(w, r.execute));
-    const auto sent = bus.take();
-    const int n = testkit::BusListener::signalsOf(sent);
-    std::printf("%s run %d: %d signals\n%s\n", r.name, run, n,
-                testkit::BusListener::summary(sent).left(4000).toLocal8Bit().constData());
-    QStringList told;
-    for (const auto& s : sent)
-      if (!s.told.isEmpty()) told << s.told;
-    EXPECT_EQ(told.join(QLatin1Char('|')).toStdString(), run == 3 ? r.saidThen : r.said);
-    for (kit::Form* f : kit::Forms::loaded())
-      if (f->isVisible()) bus.review(f);
+    testkit::expectFewEvents(bus.take(), QString::fromLatin1(run == 3 ? r.saidThen : r.said));
+    review();
   }
+  // Held on view where a screen reader listens (scripts/listen_orca.sh).
+  testkit::expectHeardAndLegible();
 }
 
 INSTANTIATE_TEST_SUITE_P(ModuleWindows, ExecuteHeard, testing::ValuesIn(kRuns),

@@ -1015,9 +1015,21 @@ QStringList unreachedByPointer(QWidget* window) {
   return bad;
 }
 
+QStringList fieldsDescribedByTheirText(QWidget* window) {
+  QStringList bad;
+  for (QLineEdit* e : window->findChildren<QLineEdit*>()) {
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(e);
+    const QString text = e->text().simplified();
+    if (!a || text.isEmpty()) continue;
+    if (a->text(QAccessible::Description).simplified() == text)
+      bad << QStringLiteral("%1 described by its own text \"%2\"").arg(where(e), text);
+  }
+  return bad;
+}
+
 QStringList unheardControls(QWidget* window) {
   return unheard(window) + misheard(window) + saidTwiceInWindow(window) + saidTwiceInFrames(window) +
-         controlNamesHeard(window);
+         controlNamesHeard(window) + fieldsDescribedByTheirText(window);
 }
 QStringList overlappingCaptions(QWidget* window) { return overlapping(window); }
 QStringList clippedFieldTexts(QWidget* window) { return clippedFields(window); }
@@ -1102,11 +1114,21 @@ void review(QAccessibleInterface* a, const QHash<unsigned, bool>& held, QStringL
 }
 }  // namespace
 
-ScreenReader::ScreenReader(QWidget* window) : window_(window) {
+ScreenReader::ScreenReader(QWidget* window) : window_(window), bus_(std::make_unique<BusListener>()) {
   toldToReader().clear();
   renamedToReader().clear();
   kit::listenAsScreenReader(readerHears);
   if (QAccessibleInterface* a = QAccessible::queryAccessibleInterface(window)) meet(a, visible_);
+  bus_->take();
+}
+
+void ScreenReader::readAll() {
+  // A real reader listening on a display (scripts/listen_orca.sh) reads for
+  // itself; read here too, the program would keep it waiting for answers.
+  if (qEnvironmentVariableIntValue("KARVELL_LISTEN_SECONDS") > 0) return;
+  for (kit::Form* f : kit::Forms::loaded())
+    if (f->isVisible()) bus_->review(f);
+  if (window_) bus_->review(window_->window());
 }
 
 ScreenReader::~ScreenReader() { kit::listenAsScreenReader(nullptr); }
@@ -1120,6 +1142,7 @@ QStringList ScreenReader::unreached() const {
 
 QStringList ScreenReader::told() {
   for (int i = 0; i < 3; ++i) QApplication::processEvents();
+  expectFewEvents(bus_->take());
   return std::exchange(toldToReader(), {});
 }
 
@@ -1132,11 +1155,30 @@ void expectToldAtEachRun(ScreenReader& reader, const std::function<void()>& exec
   const std::string expected = said.join(QLatin1Char(' ')).toStdString();
   for (const char* run : {"Execute", "Execute again"}) {
     SCOPED_TRACE(run);
+    // The reader has read the windows line by line: it holds every name.
+    reader.readAll();
     execute();
     const QStringList told = reader.told();
     EXPECT_EQ(told.size(), said.isEmpty() ? 0 : 1) << told.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(told.join(QLatin1Char('|')).toStdString(), expected);
   }
+}
+
+void expectFewEvents(const std::vector<BusListener::Signal>& sent, const QString& said) {
+  const std::vector<BusListener::Signal> busiest = BusListener::busiestAction(sent);
+  const int n = BusListener::signalsOf(busiest);
+  if (const QString report = qEnvironmentVariable("KARVELL_EVENTS_REPORT"); !report.isEmpty() && n > 0) {
+    QFile f(report);
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    if (info && f.open(QIODevice::Append | QIODevice::Text))
+      f.write(QByteArray(info->test_suite_name()) + '.' + info->name() + '\t' + QByteArray::number(n) + '\n');
+  }
+  EXPECT_LE(n, kEventsPerExecute) << "events of one key or click:\n" << BusListener::summary(busiest).toStdString();
+  if (said.isEmpty()) return;
+  QStringList told;
+  for (const BusListener::Signal& s : sent)
+    if (!s.told.isEmpty()) told << s.told;
+  EXPECT_EQ(told.join(QLatin1Char('|')).toStdString(), said.toStdString());
 }
 
 void expectHeardAndLegible() {
@@ -1170,7 +1212,26 @@ struct BusEvent {
   QString where;
   int raised;
   QString told;
+  int action;
 };
+// Counts what a user does: each key and click a new action.
+class ActionCount : public QObject {
+ public:
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::KeyPress || e->type() == QEvent::MouseButtonPress) ++count;
+    return false;
+  }
+  int count = 0;
+};
+ActionCount& actions() {
+  static ActionCount* a = [] {
+    auto* c = new ActionCount;
+    c->setParent(qApp);
+    qApp->installEventFilter(c);
+    return c;
+  }();
+  return *a;
+}
 std::vector<BusEvent>& busEvents() {
   static std::vector<BusEvent> sent;
   return sent;
@@ -1222,7 +1283,8 @@ void busHears(QAccessibleEvent* e) {
   if (!a) return;
   QObject* o = a->object();
   const bool tells = e->type() == QAccessible::ObjectShow && a->role() == QAccessible::Notification;
-  busEvents().push_back({int(e->type()), o, busWhere(o), busSignals(e, a), tells ? a->text(QAccessible::Name) : QString()});
+  busEvents().push_back({int(e->type()), o, busWhere(o), busSignals(e, a), tells ? a->text(QAccessible::Name) : QString(),
+                         actions().count});
 }
 void readNames(QAccessibleInterface* a) {
   if (!a || !a->isValid()) return;
@@ -1244,13 +1306,14 @@ BusListener::BusListener() {
   QPlatformAccessibility* pa = platformAccessibility();
   EXPECT_NE(pa, nullptr) << "no platform accessibility to make active";
   activeBefore() = pa && pa->isActive();
+  actions();
   kit::tellWhatAppears();
-  kit::standInForBus(busHears);
+  kit::listenOnBus(busHears);
   if (pa) pa->setActive(true);
 }
 
 BusListener::~BusListener() {
-  kit::standInForBus(nullptr);
+  kit::listenOnBus(nullptr);
   if (QPlatformAccessibility* pa = platformAccessibility()) pa->setActive(activeBefore());
   busEvents().clear();
 }
@@ -1262,7 +1325,7 @@ std::vector<BusListener::Signal> BusListener::take() {
   std::vector<BusEvent> sent = std::exchange(busEvents(), {});
   std::vector<Signal> out;
   for (const BusEvent& b : sent) {
-    out.push_back({b.type, b.where, b.raised, b.told});
+    out.push_back({b.type, b.where, b.raised, b.told, b.action});
     if (b.object)
       if (QAccessibleInterface* a = QAccessible::queryAccessibleInterface(b.object); a && a->isValid())
         a->text(QAccessible::Name);
@@ -1275,6 +1338,18 @@ int BusListener::signalsOf(const std::vector<Signal>& sent) {
   int n = 0;
   for (const Signal& s : sent) n += s.raised;
   return n;
+}
+
+std::vector<BusListener::Signal> BusListener::busiestAction(const std::vector<Signal>& sent) {
+  QHash<int, int> raised;
+  for (const Signal& s : sent) raised[s.action] += s.raised;
+  int busiest = -1;
+  for (auto it = raised.cbegin(); it != raised.cend(); ++it)
+    if (busiest < 0 || it.value() > raised.value(busiest)) busiest = it.key();
+  std::vector<Signal> out;
+  for (const Signal& s : sent)
+    if (s.action == busiest) out.push_back(s);
+  return out;
 }
 
 QString BusListener::summary(const std::vector<Signal>& sent) {

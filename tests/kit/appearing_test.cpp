@@ -164,6 +164,55 @@ TEST_F(Appearing, NotesAndVerdictsAreSaidOncePerRunFailingVerdictFirst) {
   }
 }
 
+// A verdict the run copies into a window that draws later than the one
+// Execute was pressed in (a results window opening on a display is drawn
+// once the display exposes it, after the run) is said once for the click;
+// the next Execute says it again, once.
+TEST_F(Appearing, AVerdictCopiedIntoAWindowDrawnLaterIsSaidOncePerClick) {
+  const QString verdict = QString::fromLatin1(kVerdict);
+  QWidget later;
+  later.resize(400, 100);
+  auto* copy = new QLabel(&later);
+  copy->setGeometry(10, 10, 300, 20);
+  kit::tellAsItAppears(copy, kit::Told::Verdict);
+  testkit::ScreenReader reader(w);
+  for (int run = 0; run < 2; ++run) {
+    SCOPED_TRACE(run);
+    later.hide();
+    testkit::click(w->execute);
+    EXPECT_EQ(reader.told(), QStringList{verdict});
+    copy->setText(verdict);
+    kit::sayAgainWhenDrawn(copy);
+    later.show();
+    EXPECT_TRUE(reader.told().isEmpty());
+  }
+}
+
+// What else a run changes is told once, as a person sees it change, to a
+// reader on the bus that has read the whole window: the results frame told
+// as it shows, and not each label in it; nothing of the points over their
+// allowable, which stay hidden; a name only where it reads otherwise. The
+// same run again tells nothing but its verdict.
+TEST_F(Appearing, ARunTellsWhatShowsChangedOnce) {
+  testkit::BusListener bus;
+  bus.review(w);
+  bus.take();
+  testkit::click(w->execute);
+  std::vector<testkit::BusListener::Signal> sent = bus.take();
+  const QString first = testkit::BusListener::summary(sent);
+  EXPECT_TRUE(first.contains(QStringLiteral("ObjectShow resultsinplace/Frameres x1"))) << first.toStdString();
+  for (const char* inside : {"LblF1", "Label1", "Label2", "Lblpoints", "Label3"})
+    EXPECT_FALSE(first.contains(QLatin1Char('/') + QLatin1String(inside) + QLatin1Char(' '))) << inside << '\n'
+                                                                                               << first.toStdString();
+  for (const QString& line : first.split(QLatin1Char('\n')))
+    EXPECT_TRUE(line.endsWith(QLatin1String(" x1")) || line.startsWith(QLatin1String("Focus"))) << line.toStdString();
+  testkit::expectFewEvents(sent, QString::fromLatin1(kVerdict));
+  bus.review(w);
+  testkit::click(w->execute);
+  sent = bus.take();
+  EXPECT_EQ(testkit::BusListener::summary(sent).toStdString(), "ObjectShow resultsinplace/resultsinplace/kit_teller x1");
+}
+
 // Nothing is said while no reader listens, and a reader that comes later
 // hears what appears from then on.
 TEST_F(Appearing, NothingIsSaidToNoReader) {

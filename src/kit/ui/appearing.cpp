@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
+#include <private/qaccessiblecache_p.h>
 #include <tuple>
 #include <vector>
 
@@ -125,12 +126,20 @@ void sayWhatAppeared() {
   std::stable_sort(now.begin(), now.end(), [&key](const Appeared& a, const Appeared& b) {
     return key(a.label) < key(b.label);
   });
+  // Words said already for the same key or click (a verdict copied into a
+  // window that draws later, as a results window opening on a real display
+  // does) are not said again.
+  static QStringList saidBefore;
+  static quint64 saidFor = 0;
+  if (std::exchange(saidFor, inputSerial()) != inputSerial()) saidBefore.clear();
   QStringList said;
   for (const Appeared& a : now) {
     const QString prompt = promptOf(a.label);
     const QString words = prompt.isEmpty() ? a.words : prompt + QLatin1Char(' ') + a.words;
-    if (!said.contains(words)) said << words;
+    if (!said.contains(words) && !saidBefore.contains(words)) said << words;
   }
+  if (said.isEmpty()) return;
+  saidBefore += said;
   QAccessibleInterface* teller = tellerOf(now.front().label->window());
   teller->object()->setProperty(kTellerWords, said.join(QLatin1Char(' ')));
   QAccessibleEvent shown(teller, QAccessible::ObjectShow);
@@ -169,9 +178,10 @@ Settling& settling() {
   return s;
 }
 
-// Passes an event on to the reader through Qt's bridge (or a test's bus).
+// Passes an event on to the reader through Qt's bridge (a test listening on
+// the bus hears it first).
 void pass(QAccessibleEvent* e) {
-  if (bus()) return bus()(e);
+  if (bus()) bus()(e);
   const QAccessible::UpdateHandler self = QAccessible::installUpdateHandler(nullptr);
   QAccessible::updateAccessibility(e);
   QAccessible::installUpdateHandler(self);
@@ -340,8 +350,16 @@ class AppearingRule : public QObject {
   // The control's accessible object is dropped as it shows: Qt makes a new
   // one, with a new identity, as it tells the reader the control shows.
   static void madeAnew(QWidget* w) {
-    if (QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w))
-      QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(a));
+    // One never asked for has nothing to drop.
+    QAccessibleCache* cache = QAccessibleCache::instance();
+    const QAccessible::Id id = cache->idForObject(w);
+    if (!id) return;
+    QAccessible::deleteAccessibleInterface(id);
+    // Qt 6.4's cache ties each object it holds an interface of to its own
+    // end (QObject::destroyed) and never unties it when the interface is
+    // dropped: a control made anew at each show would pile up ties, tens of
+    // thousands over a day's runs. The next interface ties it again.
+    QObject::disconnect(w, &QObject::destroyed, cache, nullptr);
     // The reader holds nothing of the new object.
     if (auto* l = qobject_cast<QLabel*>(w)) forgetGivenName(l);
   }
@@ -390,6 +408,6 @@ bool screenReaderListens() { return tap() || QAccessible::isActive(); }
 
 void listenAsScreenReader(ScreenReaderTap t) { tap() = t; }
 
-void standInForBus(ScreenReaderTap b) { bus() = b; }
+void listenOnBus(ScreenReaderTap b) { bus() = b; }
 
 }  // namespace kit

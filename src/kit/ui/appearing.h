@@ -68,9 +68,9 @@ void tellScreenReader(QAccessibleEvent* e);
 // one listening meanwhile is sent them too).
 using ScreenReaderTap = void (*)(QAccessibleEvent* e);
 void listenAsScreenReader(ScreenReaderTap tap);
-// A test standing in for the accessibility bus: while `bus` is set, every
-// event passed on to a reader by the rule above goes to it instead of Qt's
-// bridge.
-void standInForBus(ScreenReaderTap bus);
+// A test listening on the accessibility bus: while `bus` is set, every event
+// passed on to a reader by the rule above is handed to it too, as Qt's
+// bridge is.
+void listenOnBus(ScreenReaderTap bus);
 
 }  // namespace kit
