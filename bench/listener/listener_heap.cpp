@@ -16,7 +16,8 @@
 #include <cstring>
 #include <malloc.h>
 #if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/allocator_interface.h>
+// AddressSanitizer's count (its allocator interface; GCC installs no header).
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 #include "app/formmain.h"

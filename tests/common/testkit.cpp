@@ -1140,9 +1140,10 @@ QStringList ScreenReader::unreached() const {
   return found;
 }
 
+std::vector<BusListener::Signal> ScreenReader::sent() { return bus_->take(); }
+
 QStringList ScreenReader::told() {
   for (int i = 0; i < 3; ++i) QApplication::processEvents();
-  expectFewEvents(bus_->take());
   return std::exchange(toldToReader(), {});
 }
 
@@ -1157,10 +1158,12 @@ void expectToldAtEachRun(ScreenReader& reader, const std::function<void()>& exec
     SCOPED_TRACE(run);
     // The reader has read the windows line by line: it holds every name.
     reader.readAll();
+    reader.sent();
     execute();
     const QStringList told = reader.told();
     EXPECT_EQ(told.size(), said.isEmpty() ? 0 : 1) << told.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(told.join(QLatin1Char('|')).toStdString(), expected);
+    expectFewEvents(reader.sent(), said.join(QLatin1Char(' ')));
   }
 }
 

@@ -218,9 +218,7 @@ class BusListener {
 // a control shows, never that it is visible); its reviews take only what it
 // holds showing and visible, with all inside. While it lives it listens as a
 // screen reader (kit::listenAsScreenReader), so the kit tells it what it
-// would tell one, and on the bus (BusListener): each key or click (an
-// Execute among them) is held to send it few events (expectFewEvents) each
-// time what it was told is taken.
+// would tell one, and on the bus (BusListener).
 class ScreenReader {
  public:
   explicit ScreenReader(QWidget* window);
@@ -232,9 +230,9 @@ class ScreenReader {
   QStringList unreached() const;
   // What the kit told the reader as things appeared (each notification's
   // words), the event loop run first so that the window is drawn; emptied.
-  // The events sent meanwhile are held to few per key or click
-  // (expectFewEvents).
   QStringList told();
+  // What it was sent on the bus since the last call (BusListener::take).
+  std::vector<BusListener::Signal> sent();
   // Reads the name of every object of the windows on view, as a review of
   // them line by line does: the reader then holds each.
   void readAll();
@@ -251,8 +249,8 @@ class ScreenReader {
 // Runs `execute` (Execute pressed as a user presses it) twice and expects the
 // reader told, after each, `said` in one breath, in that order: a run says
 // its verdicts and notes again, though unchanged, and once; nothing where
-// `said` is empty; and each Execute sends the reader, having reviewed the
-// windows before it, few events (ScreenReader::told).
+// `said` is empty; and each Execute sends the reader, having read the
+// windows before it, few events and the one notification (expectFewEvents).
 void expectToldAtEachRun(ScreenReader& reader, const std::function<void()>& execute, const QStringList& said);
 
 // The most signals one Execute may send a screen reader: half of the 100
