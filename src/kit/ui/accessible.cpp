@@ -21,6 +21,7 @@
 
 #include "kit/ui/appearing.h"
 #include "kit/ui/covered.h"
+#include "kit/ui/textboundary.h"
 
 namespace kit {
 namespace {
@@ -665,8 +666,22 @@ class LabelAccessible : public QAccessibleWidget, public QAccessibleTextInterfac
     return rels;
   }
 
-  // The text as the label shows it, for review line by line.
-  QString shown() const { return shownText(label()); }
+  // The text as the label shows it, for review line by line. A screen
+  // reader asks a label offset after offset: a rich text is made plain once
+  // for each text the label shows.
+  QString shown() const {
+    const QLabel* l = label();
+    const QString raw = l->text();
+    const bool picture = !l->pixmap().isNull();
+    if (!shownKnown_ || raw != shownFrom_ || picture != shownPicture_ || l->textFormat() != shownFormat_) {
+      shown_ = shownText(l);
+      shownFrom_ = raw;
+      shownPicture_ = picture;
+      shownFormat_ = l->textFormat();
+      shownKnown_ = true;
+    }
+    return shown_;
+  }
   QString text(int start, int end) const override { return shown().mid(start, end - start); }
   int characterCount() const override { return int(shown().size()); }
   QRect characterRect(int offset) const override {
@@ -686,6 +701,15 @@ class LabelAccessible : public QAccessibleWidget, public QAccessibleTextInterfac
       if (characterRect(i).contains(point)) return i;
     return -1;
   }
+  QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override {
+    return textAround(shown(), offset, type, TextSide::Before, start, end);
+  }
+  QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override {
+    return textAround(shown(), offset, type, TextSide::At, start, end);
+  }
+  QString textAfterOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override {
+    return textAround(shown(), offset, type, TextSide::After, start, end);
+  }
   void selection(int, int* start, int* end) const override { *start = *end = 0; }
   int selectionCount() const override { return 0; }
   void addSelection(int, int) override {}
@@ -699,6 +723,11 @@ class LabelAccessible : public QAccessibleWidget, public QAccessibleTextInterfac
     *end = characterCount();
     return {};
   }
+
+ private:
+  mutable QString shown_, shownFrom_;
+  mutable bool shownKnown_ = false, shownPicture_ = false;
+  mutable Qt::TextFormat shownFormat_ = Qt::AutoText;
 };
 
 // A plain frame (a divider line, a drawn box, a container without a

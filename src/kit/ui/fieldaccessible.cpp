@@ -13,6 +13,7 @@
 #include "kit/ui/appearing.h"
 #include "kit/ui/covered.h"
 #include "kit/ui/handlerwait.h"
+#include "kit/ui/textboundary.h"
 
 namespace kit {
 namespace {
@@ -120,15 +121,15 @@ class FieldAccessible : public QAccessibleWidget, public QAccessibleTextInterfac
   }
   QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override {
     if (!readable(start, end)) return {};
-    return QAccessibleTextInterface::textBeforeOffset(caretAt(offset), type, start, end);
+    return textAround(shown(), caretAt(offset), type, TextSide::Before, start, end);
   }
   QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override {
     if (!readable(start, end)) return {};
-    return QAccessibleTextInterface::textAtOffset(caretAt(offset), type, start, end);
+    return textAround(shown(), caretAt(offset), type, TextSide::At, start, end);
   }
   QString textAfterOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override {
     if (!readable(start, end)) return {};
-    return QAccessibleTextInterface::textAfterOffset(caretAt(offset), type, start, end);
+    return textAround(shown(), caretAt(offset), type, TextSide::After, start, end);
   }
 
   // ---- editable text ----

@@ -185,50 +185,51 @@ Result calculate(const Input& in) {
   r.rhocrit = kPaPerBar * r.pcrit / (in.rgas * in.t1k);
   r.csound = std::sqrt(kPaPerBar * k * r.pcrit / r.rhocrit);
   velocityRow(r, in, r.rows[0], r.rhocrit, r.csound);
+  // The source row's gas is at pcrit only where the device chokes; above
+  // pcrit its velocity is a conservative screening value, not a choke.
+  r.deviceChokes = in.p2mpa / kMpaPerBar + kAtmBar <= r.pcrit;
+  r.rows[0].chokes = r.deviceChokes && r.rows[0].mach >= 1.0;
   // Past the device the gas has expanded to the downstream pressure and
   // temperature: ideal gas rho = P2abs M / (R T2), c = sqrt(k R T2 / M).
   // After a choked reduction this gas is far lighter than at pcrit and
   // moves correspondingly faster.
   r.rho2 = kPaPerBar * (in.p2mpa / kMpaPerBar + kAtmBar) / (in.rgas * in.t2k);
   r.csound2 = std::sqrt(k * in.rgas * in.t2k);
-  for (int row = 1; row <= r.sectioncount; ++row) velocityRow(r, in, r.rows[row], r.rho2, r.csound2);
+  for (int s = 1; s <= r.sectioncount; ++s) {
+    Row& row = r.rows[s];
+    velocityRow(r, in, row, r.rho2, r.csound2);
+    row.chokes = row.mach >= 1.0;
+  }
   return r;
+}
+
+double chokedFlowFullBore(const Input& in) {
+  // Isentropic nozzle flow at Mach 1 in the throat, from the stagnation
+  // state P1abs, T1 (the device's inlet): mass flux P1 sqrt(k / (R T1))
+  // (2/(k+1))^((k+1)/(2(k-1))), R the specific gas constant.
+  const double k = in.kratio;
+  const double area = kPi * in.dia[1] * in.dia[1] / 4.0;
+  const double p1 = (in.p1mpa / kMpaPerBar + kAtmBar) * kPaPerBar;
+  return area * p1 * std::sqrt(k / (in.rgas * in.t1k)) * std::pow(2.0 / (k + 1.0), (k + 1.0) / (2.0 * (k - 1.0)));
 }
 
 namespace {
 
-// A flow in kg/s to three significant figures, rounded down: the flow shown
-// as the most a row passes does pass it.
+// A flow in kg/s to four significant figures, rounded down: the flow shown
+// as the most the bore passes does pass it, and stands below any W refused.
 QString flowDown(double kgs) {
-  const int decimals = std::max(0, 2 - static_cast<int>(std::floor(std::log10(kgs))));
+  const int decimals = std::max(0, 3 - static_cast<int>(std::floor(std::log10(kgs))));
   const double scale = std::pow(10.0, decimals);
   return QString::number(std::floor(kgs * scale) / scale, 'f', decimals);
 }
 
 }  // namespace
 
-QString chokedFlow(const Input& in, const Result& r) {
-  int worst = 0;
-  for (int k = 1; k <= r.sectioncount; ++k)
-    if (r.rows[k].mach > r.rows[worst].mach) worst = k;
-  const Row& row = r.rows[worst];
-  if (!(row.mach > 1.0)) return {};
-  // The Mach number grows with the mass flow alone (the gas state of a row
-  // is fixed): the row passes W / M at Mach 1.
-  const QString gas =
-      worst == 0 ? QStringLiteral("at the critical pressure %1 bar abs and %2 deg C")
-                       .arg(kit::Format(r.pcrit, QStringLiteral("#0.00")),
-                            kit::generalText(in.t1k + kAbsZeroC))
-                 : QStringLiteral("at the downstream pressure %1 bar abs and %2 deg C")
-                       .arg(kit::Format(in.p2mpa / kMpaPerBar + kAtmBar, QStringLiteral("#0.00")),
-                            kit::generalText(in.t2k + kAbsZeroC));
+QString flowAboveChoked(const Input& in, double wmax) {
   return QStringLiteral(
-             "the pipe cannot pass this flow: at %1 kg/s the gas would reach the speed of sound (the flow would "
-             "choke) in %2, the %3 mm pipe with the gas %4, which passes at most %5 kg/s. Check the flow rate, or "
-             "enlarge the pipe%6.")
-      .arg(kit::generalText(in.massflow), QString::fromLatin1(kRowCaptions[worst]),
-           kit::generalText(row.diaM * kMmPerM), gas, flowDown(in.massflow / row.mach),
-           worst == 0 ? QString() : QStringLiteral(" or take the back pressure it builds as P2"));
+             "%1 kg/s cannot flow from P1 through the %2 mm source pipe: fully open and choked, its bore passes at "
+             "most %3 kg/s of this gas. Check the flow rate, P1 and D1.")
+      .arg(kit::generalText(in.massflow), kit::generalText(in.dia[1] * kMmPerM), flowDown(wmax));
 }
 
 Result execute(const Entry& e, bool continuous) {
@@ -247,9 +248,12 @@ Result execute(const Entry& e, bool continuous) {
     bad.fatal = kOutOfRange;
     return bad;
   }
-  if (const QString choked = chokedFlow(in, r); !choked.isEmpty()) {
+  // More than the source bore passes wide open and choked: no design has
+  // this flow (a slip of W, P1 or D1). A flow it can pass is calculated, a
+  // velocity past the speed of sound in a row included: that is the finding.
+  if (const double wmax = chokedFlowFullBore(in); in.massflow > wmax) {
     Result bad;
-    bad.fatal = choked;
+    bad.fatal = flowAboveChoked(in, wmax);
     bad.focus = QStringLiteral("W");
     return bad;
   }

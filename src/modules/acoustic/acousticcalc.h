@@ -7,8 +7,10 @@
 // A to E, and the gas velocity of each section against 0.5 c (continuous
 // service) or 0.75 c (intermittent service): the source row at the critical
 // (choked) pressure and the upstream temperature, the downstream sections at
-// the downstream pressure and temperature. SI only: bar G, deg C, kg/s, mm
-// entered; the working values below.
+// the downstream pressure and temperature. A velocity past the limit, past
+// the speed of sound too, is a finding, never a refusal; a row whose gas
+// reaches Mach 1 is marked as choking at its bore. SI only: bar G, deg C,
+// kg/s, mm entered; the working values below.
 #include <QString>
 #include <array>
 
@@ -49,7 +51,10 @@ inline constexpr const char* kP2NotBelowP1 =
     "the downstream pressure must be below the upstream pressure P1 (the sound power takes (P1 - P2) / P1).";
 inline constexpr const char* kDiaBelow =
     "the nominal diameter is below the design limit table, which starts at 50 mm (enter 0 for no section).";
-inline constexpr const char* kDiaAbove = "the nominal diameter is above the largest admitted, 920 mm.";
+inline constexpr const char* kDiaAbove =
+    "the nominal diameter is above 920 mm, where the design-limit chart of this screening ends. Larger pipe has a "
+    "lower sound power limit than the chart gives, so entering 920 mm would not be conservative: assess pipe above "
+    "920 mm by another method.";
 inline constexpr const char* kAboveAbsoluteZero =
     "the formulas take the absolute temperature, which must be above absolute zero (-273.15 deg C).";
 inline constexpr const char* kP2AboveVacuum =
@@ -111,6 +116,12 @@ struct Row {
   double mach = 0;       // velocity / speed of sound of the row's gas
   double vellimit = 0;   // velocity limit of the row, m/s
   bool fast = false;     // velocity above vellimit (strictly)
+  // The gas the row really carries reaches Mach 1: the flow chokes in this
+  // section at this bore. A downstream section carries the gas at P2 and
+  // T2; the source row's gas is at the critical pressure only where the
+  // device chokes (P2 at or below it), else its velocity is the screening's
+  // conservative value and says nothing of choking.
+  bool chokes = false;
 };
 
 struct Result {
@@ -122,6 +133,7 @@ struct Result {
   double pcrit = 0;       // critical pressure, bar abs
   double rhocrit = 0;     // gas density at pcrit and T1, kg/m3
   double csound = 0;      // speed of sound at T1, m/s
+  bool deviceChokes = false;  // P2 abs at or below pcrit: the device passes the flow choked
   // Downstream sections: the gas at P2 and T2.
   double rho2 = 0;        // gas density at P2 (abs) and T2, kg/m3
   double csound2 = 0;     // speed of sound at T2, m/s
@@ -142,16 +154,21 @@ double getsoundpower(const Input& in);
 // limits and actions, velocities.
 Result calculate(const Input& in);
 
-// A flow no pipe row can pass: gas in a pipe goes no faster than sound, so a
-// mass flow that gives a row a Mach number above 1 would choke the flow
-// there (the device or the pipe limits it, and the pressures entered no
-// longer hold). The reason names the row where it chokes first (the highest
-// Mach number), its bore and gas state, and the most that row passes at
-// Mach 1; empty when every row is at Mach 1 or below.
-QString chokedFlow(const Input& in, const Result& r);
+// The most mass flow any opening of the source bore passes from P1 and T1,
+// kg/s: the bore full open and choked, its throat at P* and
+// T* = 2 T1 / (k + 1): W* = A P1abs sqrt(k M / (R T1)) (2/(k+1))^((k+1)/(2(k-1))),
+// A = pi d1^2 / 4. (It is sqrt((k+1)/2) times the flow the source row shows
+// at Mach 1, that row taking the gas at T1 rather than T*.)
+double chokedFlowFullBore(const Input& in);
+
+// The reason a mass flow above chokedFlowFullBore is refused: it names W
+// and the most the source bore passes (rounded down, so the number shown
+// does pass).
+QString flowAboveChoked(const Input& in, double wmax);
 
 // errorcheck, then calculate; a result that is not finite is refused too,
-// and a flow that would choke (chokedFlow) is refused naming the mass flow W.
+// and so is a mass flow no opening of the source bore passes from P1
+// (flowAboveChoked, naming the mass flow W). Anything else is a result.
 Result execute(const Entry& e, bool continuous);
 
 }  // namespace acoustic

@@ -19,13 +19,21 @@ inline constexpr const char* kSpComplied = "Sound power limits are complied with
 inline constexpr const char* kSpFailed = "Sound power level EXCEEDED";
 inline constexpr const char* kVelComplied = "Fluid velocity limits are complied with.";
 inline constexpr const char* kVelFailed = "Fluid velocity limit EXCEEDED";
+// Beside a row whose gas reaches Mach 1 (Row::chokes).
+inline constexpr const char* kChokes = "Chokes at this bore";
 
 // The stems of the table's columns, left to right (cells stem0 .. stem5).
 inline constexpr const char* kColumns[] = {"spl", "overdb", "act", "ds", "m", "ms", "ml"};
+// The note beside each row, right of the table (choke0 .. choke5).
+inline constexpr const char* kChokeNote = "choke";
 
 // A run's captions. Every cell is written ("0.0" for rows not in use), so
 // the sheet replaces all of a previous run. A refused run gives an empty
-// sheet: the windows keep what they show.
+// sheet: the windows keep what they show. A failure never stands beside
+// equal numbers: a velocity over its limit and the limit take the decimals
+// that set them apart, an excess over the sound power limit the decimals
+// that show it above 0, and a Mach number below 1 the decimals that show it
+// below 1 (beside no choke note).
 kit::CaptionSheet acousticCaptions(const Result& r);
 
 }  // namespace acoustic

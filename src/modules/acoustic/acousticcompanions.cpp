@@ -18,6 +18,11 @@ namespace {
 using kit::Kind;
 
 constexpr int kCyan = 0xFFFF00;  // RGB 0, 255, 255
+constexpr int kNoteRed = 0x0000FF;
+
+// The choke notes stand beside their rows, right of the table's border.
+constexpr double kNoteLeft = 9450, kNoteWidth = 1500;
+constexpr double kClientWidth = kNoteLeft + kNoteWidth + 90;
 
 }  // namespace
 
@@ -73,16 +78,27 @@ Acousticfatigue2::Acousticfatigue2() : kit::Form(QString::fromLatin1(kName)) {
   static const char* const kHeads[] = {"Sound Power Level (dB)", "Db's over Design Limit",
                                        "Recommended Action Code", "Downstream Length Applied (m)",
                                        "Velocity (m/s)", "Mach No.", "Velocity Limit (M/S)"};
-  const double lefts[] = {2070, 3000, 4440, 5790, 7005, 7920, 8880};
-  const double widths[] = {660, 600, 840, 600, 540, 540, 480};
+  // The velocity and its limit start further left than the other cells, so
+  // that seven characters fit in their columns: 12038.4 m/s past a choked
+  // device, a limit shown with the decimals that set a failing velocity apart
+  // (313.419).
+  const double lefts[] = {2070, 3000, 4440, 5790, 6900, 7920, 8640};
+  const double widths[] = {660, 600, 840, 600, 645, 540, 705};
   for (int k = 0; k <= acoustic::kSections; ++k) {
     const double top = 960 + 360.0 * k;
-    kit::build(this, kit::Row{kRowNames[k], Kind::Label, kRowCaptions[k], 240, top, 1400, 255, {}});
+    // Where the row's gas reaches Mach 1, a note beside it, said with the
+    // row's name as it appears.
+    const QByteArray note = QByteArray(acoustic::kChokeNote) + QByteArray::number(k);
+    QLabel* choke = nullptr;
+    kit::build(this, kit::Row{note.constData(), Kind::Label, "", kNoteLeft, top, kNoteWidth, 255,
+                              {.bold = kit::Face::Plain, .fore = kNoteRed}, &choke});
+    kit::tellAsItAppears(choke);
+    kit::build(this, kit::Row{kRowNames[k], Kind::Label, kRowCaptions[k], 240, top, 1400, 255,
+                              {.prompts = note.constData()}});
     for (int c = 0; c < 7; ++c) {
       const QByteArray name = QByteArray(acoustic::kColumns[c]) + QByteArray::number(k);
       const QByteArray acc = QByteArray(kRowCaptions[k]) + ' ' + kHeads[c];
-      const double left = (c == 4 && k == 1) ? 6960 : lefts[c];
-      kit::build(this, kit::Row{name.constData(), Kind::Label, name.constData(), left, top, widths[c], 255,
+      kit::build(this, kit::Row{name.constData(), Kind::Label, name.constData(), lefts[c], top, widths[c], 255,
                                 {.accessible = acc.constData()}});
       // A Mach number has no unit: the velocity limit's beside it is not its.
       if (QByteArray(kHeads[c]) == "Mach No.") kit::setNoUnit(findChild<QLabel*>(QString::fromLatin1(name)));
@@ -115,7 +131,7 @@ Acousticfatigue2::Acousticfatigue2() : kit::Form(QString::fromLatin1(kName)) {
 }
 
 void Acousticfatigue2::formLoad() {
-  setWidthTwips(10644);
+  setWidthTwips(kClientWidth);
   setHeightTwips(7980);
   kit::centreOnMenu(this);
 }

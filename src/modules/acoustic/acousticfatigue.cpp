@@ -236,9 +236,10 @@ void Acousticfatigue::Command1_Click() {
   }
   const acoustic::Result r = acoustic::execute(entry(), Optcon->value());
   if (!r.fatal.isEmpty()) {
-    // A flow that would choke names the mass flow, and the cursor goes there.
+    // A flow the source bore cannot pass names the mass flow, and the
+    // cursor goes there.
     refuse(r.focus.isEmpty() ? nullptr : kit::control<QLineEdit>(this, r.focus),
-           kit::namedRefusal(this, r.focus, r.fatal));
+           kit::ownRefusal(this, r.focus, r.fatal));
     return;
   }
   // The whole table is written afresh (every cell, colour, frame and

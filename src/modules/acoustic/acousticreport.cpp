@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <array>
+#include <vector>
 
 #include "app/reportpage.h"
 #include "kit/reportfilename.h"
@@ -30,7 +31,8 @@ struct Item {
 class Page {
  public:
   explicit Page(double scale) : s_(scale), c_(kit::printer().page()) {}
-  void line(double y, std::initializer_list<Item> items) {
+  void line(double y, std::initializer_list<Item> items) { line(y, std::vector<Item>(items)); }
+  void line(double y, const std::vector<Item>& items) {
     c_.setCurrentY(static_cast<float>(y * s_));
     c_.setCurrentX(c_.scaleLeft());
     for (const Item& i : items) {
@@ -107,10 +109,16 @@ void Acousticfatigue::Hardcopy() {
                                           "point 2 to point 3", "point 3 to point 4", "point 4 to point 5"};
   // Rows 3 and 4 stand 400 twips apart, the others 200.
   static constexpr std::array<double, 6> kRowY{6900, 7100, 7300, 7500, 7900, 8100};
-  for (int k = 0; k <= acoustic::kSections; ++k)
-    p.line(kRowY[k], {{15, QString::fromLatin1(kRowNames[k])}, {35, asNumber(cell("spl", k))},
-                      {50, asNumber(cell("overdb", k))}, {65, cell("act", k)}, {83, asNumber(cell("ds", k))},
-                      {96, asNumber(cell("m", k))}, {110, asNumber(cell("ms", k))}, {125, asNumber(cell("ml", k))}});
+  for (int k = 0; k <= acoustic::kSections; ++k) {
+    std::vector<Item> row{{15, QString::fromLatin1(kRowNames[k])}, {35, asNumber(cell("spl", k))},
+                          {50, asNumber(cell("overdb", k))},      {65, cell("act", k)},
+                          {83, asNumber(cell("ds", k))},          {96, asNumber(cell("m", k))},
+                          {110, asNumber(cell("ms", k))},         {125, asNumber(cell("ml", k))}};
+    // A row whose gas reaches Mach 1 carries the window's note after its
+    // velocity limit.
+    if (const QString note = cell(acoustic::kChokeNote, k); !note.isEmpty()) row.push_back({134, note});
+    p.line(kRowY[k], row);
+  }
 
   // The recommendations the run gives, as the window shows them: the A to D
   // block when some row needs such an action, the E block when some row

@@ -69,6 +69,7 @@ constexpr kit::FieldRange kSupportLength{Quantity::SupportLength, Unit::Mm, Unit
 constexpr kit::FieldRange kPlate{Quantity::SupportPlateThickness, Unit::Mm, Unit::In};
 constexpr kit::FieldRange kTolerance{Quantity::Percent};
 constexpr kit::FieldRange kLoad{Quantity::TrunnionForce, Unit::N, Unit::Lbf};
+constexpr kit::FieldRange kWeldLeg{Quantity::AttachmentWeldLeg, Unit::Mm, Unit::In};
 
 void addInputs(kit::RowList& rows, std::initializer_list<InputRow> list, double promptWidth, double boxLeft,
                double unitLeft, double top = 300, double pitch = 330) {
@@ -99,9 +100,14 @@ Supports::Supports() : kit::Form(QString::fromLatin1(kName)) {
 }
 
 // The trunnion loads are magnitudes (the check takes 0 or more): their bands
-// run from 0, in the unit of the system chosen.
+// run from 0, in the unit of the system chosen. The attachment weld is what
+// the weld checks are of: its leg has no "0: none" here.
 void Supports::loadRanges() {
-  for (QLineEdit* f : {ffl, ffc, ffa}) kit::setMagnitudeRange(f, kLoad, Optsi->value());
+  const bool si = Optsi->value();
+  for (QLineEdit* f : {ffl, ffc, ffa}) kit::setMagnitudeRange(f, kLoad, si);
+  const kit::Band leg = kit::bandIn(kWeldLeg, si);
+  kit::setFieldRange(lw, {kWeldLeg.quantity, si ? kWeldLeg.si : kWeldLeg.eng, si ? kWeldLeg.si : kWeldLeg.eng,
+                          {leg.lo, leg.hi, leg.loOpen, leg.hiOpen}});
 }
 
 void Supports::buildControls() {
@@ -126,7 +132,7 @@ void Supports::buildControls() {
        {.accessible = "Global verdict", .bold = kit::Face::Bold, .align = Qt::AlignCenter, .back = kLightGrey,
         .hidden = true},
        &lblsummary2},
-      {"legwarn", Kind::Label, "Warning !!! Weld leg length is greater than the corroded pipe thickness.", 5880, 3680,
+      {"legwarn", Kind::Label, supports::kLegOverWall, 5880, 3680,
        5655, 255,
        {.accessible = "Weld leg warning", .pointSize = 7, .bold = kit::Face::Plain, .align = Qt::AlignCenter,
         .fore = kRedText, .back = kLightGrey, .hidden = true},
@@ -135,18 +141,18 @@ void Supports::buildControls() {
       {"filename", Kind::Label, "File name", 1080, 7800, 4575, 315,
        {.accessible = "File Name", .back = kLightGrey, .shape = QFrame::Box}, &filename},
       {"Frame7", Kind::Frame, "", 0, 0, 1500, 900, {.hidden = true}, &Frame7},
-      {"Shape1", Kind::Box, "", 5880, 7320, 5655, 735,
+      {"Shape1", Kind::Box, "", 5880, 7800, 5655, 735,
        {.fore = 0xFF0000, .shape = QFrame::Box, .sheet = "QFrame#Shape1 { border: 2px solid blue; border-radius: 8px; }"}},
-      {"Cmdcalc", Kind::Button, "Execute", 6000, 7380, 1095, 620, {}, &Cmdcalc},
-      {"Command3", Kind::Button, "Print", 7200, 7380, 735, 620,
+      {"Cmdcalc", Kind::Button, "Execute", 6000, 7860, 1095, 620, {}, &Cmdcalc},
+      {"Command3", Kind::Button, "Print", 7200, 7860, 735, 620,
        {.accessible = "Print a hard copy", .tip = "Print a hard copy"}, &Command3},
-      {"calc", Kind::Button, "Calc.", 8040, 7380, 735, 620, {.accessible = "Calculator", .tip = "Calculator"}, &calc},
-      {"Cmdread", Kind::Button, "Open", 8880, 7380, 735, 620, {.accessible = "Read file", .tip = "Read file"},
+      {"calc", Kind::Button, "Calc.", 8040, 7860, 735, 620, {.accessible = "Calculator", .tip = "Calculator"}, &calc},
+      {"Cmdread", Kind::Button, "Open", 8880, 7860, 735, 620, {.accessible = "Read file", .tip = "Read file"},
        &Cmdread},
-      {"Cmdsave", Kind::Button, "Save", 9720, 7380, 735, 620, {.accessible = "Save file", .tip = "Save file"},
+      {"Cmdsave", Kind::Button, "Save", 9720, 7860, 735, 620, {.accessible = "Save file", .tip = "Save file"},
        &Cmdsave},
-      {"Cmdclear", Kind::Button, "Clear", 10560, 7380, 855, 620, {}, &Cmdclear},
-      {"Command4", Kind::Button, "Ck", 11470, 7440, 375, 495, {.accessible = "Value display", .hidden = true},
+      {"Cmdclear", Kind::Button, "Clear", 10560, 7860, 855, 620, {}, &Cmdclear},
+      {"Command4", Kind::Button, "Ck", 11470, 7920, 375, 495, {.accessible = "Value display", .hidden = true},
        &Command4},
   };
   kit::build(this, top);
@@ -198,10 +204,14 @@ void Supports::buildControls() {
              {"Label9", "Circumferential   FC:", "ffc", "Label23", &ffc, kLoad},
              {"Label10", "Axial (direct)    FA:", "ffa", "Label24", &ffa, kLoad},
              {"Label12", "Reinforcing pad thk  Tr.", "tr", "Label26", &trField, kPlate},
-             {"Label14", "Attachment weld length   Lw:", "lw", "Label27", &lw, {Quantity::AttachmentWeldLeg, Unit::Mm, Unit::In}}},
+             {"Label14", "Attachment weld length   Lw:", "lw", "Label27", &lw, kWeldLeg}},
             2535, 2760, 3840);
   trun.add(QStringLiteral("Label57"), Kind::Label, QStringLiteral("  NO PAD SPECIFIED"), 4320, 2700, 1035, 450,
            {.bold = kit::Face::Bold, .wrap = true, .fore = kBlueText}, QStringLiteral("No pad specified"), &Label57);
+  // In its place with a pad: the pad's edge weld to the pipe is no input and
+  // no check of this window.
+  trun.add(QStringLiteral("padweld"), Kind::Label, QString::fromLatin1(supports::kPadWeldNotChecked), 4320, 2640,
+           1035, 660, {.bold = kit::Face::Bold, .wrap = true, .fore = kBlueText, .hidden = true}, {}, &padweld);
   trun.add(QStringLiteral("Command2"), Kind::Button, QStringLiteral("Standard Trun. size"), 120, 3330, 1935, 285, {},
            {}, &Command2);
   trun.build(Frame1);
@@ -248,9 +258,9 @@ void Supports::buildControls() {
 void Supports::buildResults() {
   const Look frameLook{.bold = kit::Face::Bold, .opaque = true};
   kit::build(this, {
-                       {"Frameglobal", Kind::Frame, "Global Stresses", 5880, 3960, 5655, 3255, frameLook, &Frameglobal},
-                       {"Framelocal", Kind::Frame, "Local Stresses", 5880, 3960, 5655, 3255, frameLook, &Framelocal},
-                       {"Frame6", Kind::Frame, "Results", 5880, 3360, 5655, 3855, frameLook, &Frame6},
+                       {"Frameglobal", Kind::Frame, "Global Stresses", 5880, 3960, 5655, 3735, frameLook, &Frameglobal},
+                       {"Framelocal", Kind::Frame, "Local Stresses", 5880, 3960, 5655, 3735, frameLook, &Framelocal},
+                       {"Frame6", Kind::Frame, "Results", 5880, 3360, 5655, 4335, frameLook, &Frame6},
                    });
 
   // Local stresses: left column dimensions, pressure, combined and allowable;
@@ -269,15 +279,16 @@ void Supports::buildResults() {
   // Values right-aligned in 800 twips: the right column ends 145 twips (about
   // 10 px) inside the frame, and a unit after a value stands 100 twips clear of it.
   auto row = [&local](const char* name, const char* text, const char* value, double left, double top,
-                      double width) {
+                      double width, double valueWidth = 800) {
     local.add(QString::fromLatin1(name), Kind::Label, QString::fromLatin1(text), left, top, width, 240,
               {.prompts = value, .pointSize = 7, .bold = kit::Face::Plain});
-    local.add(QString::fromLatin1(value), Kind::Label, QStringLiteral("0"), left + width, top, 800, 240, kValue);
+    local.add(QString::fromLatin1(value), Kind::Label, QStringLiteral("0"), left + width, top, valueWidth, 240,
+              kValue);
   };
   const double L = 90, R = 2900;
-  // The combined and allowable rows' prompts are short: their values and units
-  // end clear of the right column, which runs down beside them to SA.
-  const double combined = 1450, unitAfter = L + combined + 800 + 100;
+  // The combined and allowable rows stand below the right column, which runs
+  // down to SA: their values take the width that shows a failure by a hair.
+  const double combined = 1450, wide = supports::kComparedLocalTwips, unitAfter = L + combined + wide + 100;
   head("Label60", "Dimensions:", L, 240);
   unit("Label61", L + 1150, 240);
   row("Label33", "Pipe radius                    R =", "piper", L, 480, 1650);
@@ -288,16 +299,16 @@ void Supports::buildResults() {
   // The pressure stresses take the corroded pipe wall alone, Tc less the pad.
   row("Label42", "SCP = P.R/(Tc-Tr)  SCP =", "calcscp", L, 1500, 1650);
   row("Label41", "SLP = P.R/2(Tc-Tr) SLP =", "calcslp", L, 1740, 1650);
-  head("Label47", "Combined local stresses:", L, 2040);
+  head("Label47", "Combined local stresses:", L, 2280);
   // The combined stresses take the pressure stresses by size (under vacuum
   // SLP and SCP are negative and still add): the captions say so.
-  row("Label48", "SL + SA + |SLP| =", "slcom", L, 2280, combined);
-  unit("Label70", unitAfter, 2280);
-  row("Label49", "SC + SA + |SCP| =", "sccom", L, 2520, combined);
-  unit("Label71", unitAfter, 2520);
-  head("Label50", "Allowable local stress: (1.5 Sh)", L, 2790);
-  row("Label72", "SAL =", "salcom", L, 3000, combined);
-  unit("Label74", unitAfter, 3000);
+  row("Label48", "SL + SA + |SLP| =", "slcom", L, 2520, combined, wide);
+  unit("Label70", unitAfter, 2520);
+  row("Label49", "SC + SA + |SCP| =", "sccom", L, 2760, combined, wide);
+  unit("Label71", unitAfter, 2760);
+  head("Label50", "Allowable local stress: (1.5 Sh)", L, 3030);
+  row("Label72", "SAL =", "salcom", L, 3240, combined, wide);
+  unit("Label74", unitAfter, 3240);
   head("Label36", "Line loads:", R, 240);
   unit("Label62", R + 1000, 240);
   row("Label37", "FFl  = FL.Lt/(pi.r^2)     FFl  =", "calcffl", R, 480, 1750);
@@ -310,7 +321,7 @@ void Supports::buildResults() {
   row("Label44", "SL = 1.17 FFl .fac   SL=", "calcsl", R, 1740, 1750);
   row("Label45", "SC = 2.34 FFc .fac SC=", "calcsc", R, 1980, 1750);
   row("Label46", "SA = 1.75 FFa .fac SA=", "calcsa", R, 2220, 1750);
-  local.add(QStringLiteral("Cmdglobal"), Kind::Button, QStringLiteral("Global"), 4920, 2760, 615, 375,
+  local.add(QStringLiteral("Cmdglobal"), Kind::Button, QStringLiteral("Global"), 4920, 3240, 615, 375,
             {.back = kYellow});
   local.build(Framelocal);
   Cmdglobal = kit::control<QPushButton>(this, "Cmdglobal");
@@ -333,11 +344,13 @@ void Supports::buildResults() {
 
   kit::RowList global;
   auto grow = [&global](const char* name, const char* text, const char* value, const char* unitName, double left,
-                        double top, double width) {
+                        double top, double width, double valueWidth = 1000) {
     global.add(QString::fromLatin1(name), Kind::Label, QString::fromLatin1(text), left, top, width, 240,
                {.prompts = value, .pointSize = 7, .bold = kit::Face::Plain});
-    global.add(QString::fromLatin1(value), Kind::Label, QStringLiteral("0"), left + width, top, 1000, 240, kValue);
-    global.add(QString::fromLatin1(unitName), Kind::Label, QString(), left + width + 1100, top, 450, 240, kPlain);
+    global.add(QString::fromLatin1(value), Kind::Label, QStringLiteral("0"), left + width, top, valueWidth, 240,
+               kValue);
+    global.add(QString::fromLatin1(unitName), Kind::Label, QString(), left + width + valueWidth + 100, top, 450, 240,
+               kPlain);
   };
   // The weld column starts 100 twips further left than the local one: its bold
   // heading would otherwise end on the frame's right border.
@@ -345,36 +358,44 @@ void Supports::buildResults() {
   auto gtext = [&global](const char* name, const char* text, double left, double top, const Look& look) {
     global.add(QString::fromLatin1(name), Kind::Label, QString::fromLatin1(text), left, top, 2700, 240, look);
   };
+  // A stress compared with its allowable takes a wider value box, ending
+  // where the others end, so the decimals that show a failure fit.
+  const double cmp = supports::kComparedGlobalTwips;
   // Rows 240 twips apart: the weld's resultant check takes the foot of the
   // frame, left of the "Local" button.
   gtext("Label52", "TRUNNION BENDING STRESS:", L, 240, kBold);
   grow("Label53", "Applied force  Fs  =", "shforce", "Label86", L, 480, 1150);
   grow("Label54", "Section mod.  Zt =", "secmod", "Label87", L, 720, 1150);
-  global.add(QStringLiteral("Label55"), Kind::Label, QStringLiteral("Bending stress   "), L, 960, 1300, 240, kPlain);
-  global.add(QStringLiteral("Label67"), Kind::Label, QStringLiteral("Sbt = Fs . Lt / Zt     "), L + 1300, 960, 1400,
+  grow("Label168", "Metal area     At =", "trarea", "Label169", L, 960, 1150);
+  global.add(QStringLiteral("Label55"), Kind::Label, QStringLiteral("Bending stress   "), L, 1200, 1300, 240, kPlain);
+  global.add(QStringLiteral("Label67"), Kind::Label, QStringLiteral("Sbt = Fs . Lt / Zt     "), L + 1300, 1200, 1400,
              240, kSmall);
-  grow("Label75", "Sbt =", "trstr", "Label88", L, 1200, 1150);
-  gtext("Label56", "Allowable bending stress:", L, 1440, kPlain);
-  grow("Label79", "Sh = ", "trallw", "Label89", L, 1680, 1150);
-  global.add(QStringLiteral("Label68"), Kind::Label,
-             QStringLiteral("Shear area is approximated, assuming trunnion is welded to a flat plate."), L, 1960, 2650,
-             440, {.pointSize = 7, .bold = kit::Face::Plain, .wrap = true});
+  grow("Label75", "Sbt =", "trstr", "Label88", L, 1440, 2150 - cmp, cmp);
+  // The trunnion as a short column: FA's direct stress adds to the bending
+  // at one fibre of the root, the sum held to Sh.
+  grow("Label170", "FA / At =", "traxial", "Label171", L, 1680, 1150);
+  grow("Label172", "Sbt + FA/At =", "trtotal", "Label173", L, 1920, 2150 - cmp, cmp);
+  gtext("Label56", "Allowable bending stress:", L, 2160, kPlain);
+  grow("Label79", "Sh = ", "trallw", "Label89", L, 2400, 2150 - cmp, cmp);
   gtext("Label73", "SHEAR STRESS IN FILLET WELD:", RG, 240, kBold);
   gtext("Label58", "Shear area  in weld:", RG, 480, kPlain);
   gtext("Label78", "Asw = 0.707 pi Dt Lw ", RG, 720, kSmall);
   grow("Label76", "Asw = ", "sharea", "Label90", RG, 960, 900);
   gtext("Label69", "Shear stress  in weld:", RG, 1200, kPlain);
   gtext("Label66", "Sw = Fs / Asw ", RG, 1440, kSmall);
-  grow("Label65", "Sw =", "shstr", "Label91", RG, 1680, 900);
+  grow("Label65", "Sw =", "shstr", "Label91", RG, 1680, 1900 - cmp, cmp);
   gtext("Label59", "Allowable shear stress:", RG, 1920, kPlain);
-  grow("Label77", "(0.8 Sh) =", "shrallw", "Label92", RG, 2160, 900);
-  // The weld as a ring of throat a = 0.7071 Lw on the trunnion's outside:
+  grow("Label77", "(0.8 Sh) =", "shrallw", "Label92", RG, 2160, 1900 - cmp, cmp);
+  global.add(QStringLiteral("Label68"), Kind::Label,
+             QStringLiteral("Shear area is approximated, assuming trunnion is welded to a flat plate."), RG, 2440, 2650,
+             440, {.pointSize = 7, .bold = kit::Face::Plain, .wrap = true});
+  // The weld as a line of throat a = 0.7071 Lw round the trunnion's outside:
   // bending, axial load and shear combined, against the weld's 0.8 Sh above.
-  global.add(QStringLiteral("Label163"), Kind::Label, QStringLiteral("COMBINED STRESS IN FILLET WELD:"), L, 2460, 3400,
+  global.add(QStringLiteral("Label163"), Kind::Label, QStringLiteral("COMBINED STRESS IN FILLET WELD:"), L, 2940, 3400,
              240, kBold);
-  grow("Label164", "Zw = pi (r + a/2)^2 a,   a = 0.7071 Lw      Zw =", "weldmod", "Label165", L, 2700, 3200);
-  grow("Label166", "Swr = ((Fs.Lt/Zw + FA/Asw)^2 + Sw^2)^0.5   Swr =", "weldstr", "Label167", L, 2940, 3200);
-  global.add(QStringLiteral("Cmdlocal"), Kind::Button, QStringLiteral("Local"), 4920, 2760, 615, 375,
+  grow("Label164", "Zw = pi r^2 a,   r = Dt/2,   a = 0.7071 Lw      Zw =", "weldmod", "Label165", L, 3180, 3200);
+  grow("Label166", "Swr = ((Fs.Lt/Zw + FA/Asw)^2 + Sw^2)^0.5   Swr =", "weldstr", "Label167", L, 3420, 3200);
+  global.add(QStringLiteral("Cmdlocal"), Kind::Button, QStringLiteral("Local"), 4920, 3240, 615, 375,
              {.back = kYellow});
   global.build(Frameglobal);
   Cmdlocal = kit::control<QPushButton>(this, "Cmdlocal");
@@ -487,7 +508,7 @@ void Supports::connectHandlers() {
 
 void Supports::formLoad() {
   setWidthTwips(12000);
-  setHeightTwips(8550);
+  setHeightTwips(9030);
   kit::centreOnMenu(this);
   const QString units = kit::menuMailbox("units");
   if (units == QLatin1String("si")) Optsi->setValue(true);
@@ -555,7 +576,11 @@ void Supports::ringNote() {
   Label101->setText(rings ? QStringLiteral("yes") : QString());
 }
 
-void Supports::padNote() { Label57->setVisible(!(kit::Val(trField->text()) > 0)); }
+void Supports::padNote() {
+  const bool pad = kit::Val(trField->text()) > 0;
+  Label57->setVisible(!pad);
+  padweld->setVisible(pad);
+}
 
 void Supports::Optsi_Click() {
   kit::applyCaptions(this, supports::unitCaptions(true), QString::fromLatin1(kName));
@@ -669,7 +694,10 @@ void Supports::Cmdcalc_Click() {
     kit::focusControl(this, k.focus);
     kit::msgBox(kit::namedRefusal(this, k.focus, k.message), kit::MsgButtons::Ok, kit::MsgIcon::Critical);
   };
-  if (!refusal.ok()) return refuse(refusal);
+  // A value too large to calculate with lies far outside its box's band:
+  // the band's refusal says what the box takes.
+  const bool tooLarge = refusal.message == QLatin1String(supports::kTooLarge);
+  if (!refusal.ok() && !tooLarge) return refuse(refusal);
   // Every box of the case held to its band; the results of another case go.
   if (const auto range = kit::checkFieldRanges(this, c.si)) {
     hideResults();
@@ -677,6 +705,7 @@ void Supports::Cmdcalc_Click() {
     kit::msgBox(range->message, kit::MsgButtons::Ok, kit::MsgIcon::Critical);
     return;
   }
+  if (!refusal.ok()) return refuse(refusal);
 
   if (Opttrun->value()) {
     const supports::TrunnionInput in = supports::trunnionInput(b, c.si);

@@ -1,8 +1,10 @@
 #include "modules/supports/supportscaptionscalc.h"
 
 #include <cmath>
+#include <initializer_list>
 
 #include "kit/format.h"
+#include "kit/val.h"
 #include "kit/units.h"
 
 namespace supports {
@@ -20,6 +22,89 @@ QString fitted(double v, const QString& pattern, int widest) { return kit::Forma
 constexpr int kLocalWidest = 9;    // the local stress frame's 800 twip values
 constexpr int kGlobalWidest = 11;  // the global frame's 1000 twip values
 constexpr int kRiserWidest = 12;   // the riser's 960 twip values
+// The characters a right-aligned value box holds at 8 point: digits 89
+// twips wide, the leading blank and the point about half that, one spare.
+constexpr int charsIn(double twips) { return static_cast<int>((twips - 88) / 89) + 1; }
+constexpr int kComparedLocalWidest = charsIn(kComparedLocalTwips);
+constexpr int kComparedGlobalWidest = charsIn(kComparedGlobalTwips);
+static_assert(kComparedLocalWidest == 15 && kComparedGlobalWidest == 13);
+
+// One shown value of a group of checks against one allowable.
+struct Compared {
+  const char* label;
+  double value;  // as shown, in the window's unit
+  bool fails;    // its check, decided on the unrounded values
+  int widest;    // characters its box holds
+};
+
+// Where a pattern's decimals end (fixed or scientific).
+int placesEnd(const QString& pattern) {
+  int end = pattern.indexOf(QLatin1Char('.')) + 1;
+  while (end < pattern.size() && (pattern[end] == QLatin1Char('#') || pattern[end] == QLatin1Char('0'))) ++end;
+  return end;
+}
+
+// The pattern with `extra` more decimals ("#").
+QString morePlaces(const QString& pattern, int extra) {
+  const int end = placesEnd(pattern);
+  return pattern.left(end) + QString(extra, QLatin1Char('#')) + pattern.mid(end);
+}
+
+// One unit of the last place the pattern shows for a value of this size.
+double lastPlace(double shown, const QString& pattern) {
+  const int places = placesEnd(pattern) - pattern.indexOf(QLatin1Char('.')) - 1;
+  const bool scientific = pattern.contains(QLatin1Char('e'), Qt::CaseInsensitive);
+  const int exponent = scientific && shown != 0 ? static_cast<int>(std::floor(std::log10(std::fabs(shown)))) : 0;
+  return std::pow(10.0, exponent - places);
+}
+
+// The most decimals a failure takes beyond the pattern's own.
+constexpr int kMostExtraPlaces = 6;
+
+// A group of checks against one allowable, written with the same decimals:
+// as many more than the pattern's as make each failing value's shown size
+// exceed the shown allowable (a stress of 110.40003 is "110.40003" beside
+// "110.4", never "110.4" beside "110.4" and "exceeded"), up to what each box
+// holds. A failure by less than the last digit that still fits is shown one
+// unit of that digit above the allowable: the stress on the safe side by
+// less than that digit. Passing values never read above the allowable, as
+// both round alike.
+void setCompared(kit::CaptionSheet& s, std::initializer_list<Compared> values, const Compared& allowed,
+                 const QString& pattern) {
+  auto text = [](const Compared& c, const QString& p) { return kit::FormatWithin(c.value, p, c.widest); };
+  // Whether the box holds the text with every place of the pattern written.
+  auto fits = [](const Compared& c, const QString& p) {
+    QString all = p;
+    for (int i = p.indexOf(QLatin1Char('.')) + 1; i < placesEnd(p); ++i) all[i] = QLatin1Char('0');
+    return kit::Format(c.value, all).size() <= c.widest;
+  };
+  auto apart = [&](const QString& p) {
+    const double a = kit::Val(text(allowed, p));
+    for (const Compared& c : values)
+      if (c.fails && !(std::fabs(kit::Val(text(c, p))) > a)) return false;
+    return true;
+  };
+  // Another decimal is taken only where every box that holds the group's
+  // texts now holds them with it.
+  auto roomFor = [&](int extra) {
+    const QString now = morePlaces(pattern, extra - 1), next = morePlaces(pattern, extra);
+    if (fits(allowed, now) && !fits(allowed, next)) return false;
+    for (const Compared& c : values)
+      if (fits(c, now) && !fits(c, next)) return false;
+    return true;
+  };
+  int extra = 0;
+  while (!apart(morePlaces(pattern, extra)) && extra < kMostExtraPlaces && roomFor(extra + 1)) ++extra;
+  const QString p = morePlaces(pattern, extra);
+  const QString at = text(allowed, p);
+  s.set(kWin, QString::fromLatin1(allowed.label), at);
+  const double a = kit::Val(at);
+  for (const Compared& c : values) {
+    QString t = text(c, p);
+    if (c.fails && !(std::fabs(kit::Val(t)) > a)) t = text({c.label, std::copysign(a + lastPlace(a, p), c.value), true, c.widest}, p);
+    s.set(kWin, QString::fromLatin1(c.label), t);
+  }
+}
 
 QString label(int n) { return QStringLiteral("Label%1").arg(n); }
 
@@ -47,14 +132,17 @@ constexpr UnitRow kUnits[] = {
     {"Label108", "(MPa)", "(psi)"},  {"Label156", "MPa", "psi"},    {"Label159", "MPa", "psi"},
     // The weld's resultant check: its bending modulus and stress.
     {"Label165", "mm3.", "in3."},    {"Label167", "MPa.", "psi."},
+    // The trunnion's area, direct stress and bending plus direct stress.
+    {"Label169", "mm2.", "in2."},    {"Label171", "MPa.", "psi."},  {"Label173", "MPa.", "psi."},
 };
-static_assert(std::size(kUnits) == 44);
+static_assert(std::size(kUnits) == 47);
 
 // The trunnion's local colour rows and the labels of each.
 const char* const kLongRow[] = {"Label48", "slcom", "Label70"};
 const char* const kCircRow[] = {"Label49", "sccom", "Label71"};
 const char* const kAllowRow[] = {"Label72", "salcom", "Label74"};
 const char* const kBendRow[] = {"Label75", "trstr", "Label88"};
+const char* const kTrunRow[] = {"Label172", "trtotal", "Label173"};
 const char* const kBendAllowRow[] = {"Label79", "trallw", "Label89"};
 const char* const kShearRow[] = {"Label65", "shstr", "Label91"};
 const char* const kShearAllowRow[] = {"Label77", "shrallw", "Label92"};
@@ -112,7 +200,8 @@ kit::CaptionSheet trunnionCaptions(const TrunnionResult& r, bool si) {
   paint(s, kCircRow, r.circOver);
   paint(s, kAllowRow, r.localFail(), kExceeded);
   paint(s, kBendRow, r.bendOver);
-  paint(s, kBendAllowRow, r.bendOver, kExceeded);
+  paint(s, kTrunRow, r.trunOver);
+  paint(s, kBendAllowRow, r.trunOver, kExceeded);
   paint(s, kShearRow, r.shearOver);
   paint(s, kWeldRow, r.weldOver);
   // 0.8 Sh is the allowable of both weld checks.
@@ -126,7 +215,10 @@ kit::CaptionSheet trunnionCaptions(const TrunnionResult& r, bool si) {
   s.color(kWin, QStringLiteral("lblsummary2"), r.globalFail() ? kit::kRed : kit::kBlue);
   s.show(kWin, QStringLiteral("lblsummary1"));
   s.show(kWin, QStringLiteral("lblsummary2"));
-  if (r.legwarn) s.show(kWin, QStringLiteral("legwarn"));
+  if (r.legwarn) {
+    s.set(kWin, QStringLiteral("legwarn"), QString::fromLatin1(r.legOnPad ? kLegOverPad : kLegOverWall));
+    s.show(kWin, QStringLiteral("legwarn"));
+  }
 
   // Display factors: a length, force, modulus, area or line load is
   // multiplied by its factor, a stress divided by the stress factor.
@@ -151,18 +243,24 @@ kit::CaptionSheet trunnionCaptions(const TrunnionResult& r, bool si) {
   set("calcsl", r.SL / stress, kValue);
   set("calcsc", r.SC / stress, kValue);
   set("calcsa", r.SA / stress, kValue);
-  set("salcom", r.SAL / stress, kValue);
-  set("slcom", r.slcom / stress, kValue);
-  set("sccom", r.sccom / stress, kValue);
+  setCompared(s,
+              {{"slcom", r.slcom / stress, r.longOver, kComparedLocalWidest},
+               {"sccom", r.sccom / stress, r.circOver, kComparedLocalWidest}},
+              {"salcom", r.SAL / stress, false, kComparedLocalWidest}, kValue);
   set("shforce", r.Fs * force, QStringLiteral(" #######.#"), kGlobalWidest);
   set("secmod", r.Zt * modulus, QStringLiteral(" 0.### e+##"), kGlobalWidest);
-  set("trstr", r.Sbt / stress, kValue, kGlobalWidest);
-  set("trallw", r.Sh / stress, kValue, kGlobalWidest);
+  set("trarea", r.At * area, kValue, kGlobalWidest);
+  set("traxial", r.Sat / stress, kValue, kGlobalWidest);
+  setCompared(s,
+              {{"trstr", r.Sbt / stress, r.bendOver, kComparedGlobalWidest},
+               {"trtotal", r.St / stress, r.trunOver, kComparedGlobalWidest}},
+              {"trallw", r.Sh / stress, false, kComparedGlobalWidest}, kValue);
   set("sharea", r.Asw * area, kValue, kGlobalWidest);
-  set("shstr", r.Sw / stress, kValue, kGlobalWidest);
-  set("shrallw", r.Swallow / stress, kValue, kGlobalWidest);
   set("weldmod", r.Zw * modulus, QStringLiteral(" 0.### e+##"), kGlobalWidest);
-  set("weldstr", r.Swr / stress, kValue, kGlobalWidest);
+  setCompared(s,
+              {{"shstr", r.Sw / stress, r.shearOver, kComparedGlobalWidest},
+               {"weldstr", r.Swr / stress, r.weldOver, kGlobalWidest}},
+              {"shrallw", r.Swallow / stress, false, kComparedGlobalWidest}, kValue);
   return s;
 }
 
@@ -202,15 +300,23 @@ kit::CaptionSheet stackCaptions(const StackResult& r, bool si) {
   const double h[3] = {r.hanger.sCp, r.hanger.sCt, r.hanger.sCb};
   const double m[3] = {r.mid.sCp, r.mid.sCt, r.mid.sCb};
   for (int i = 0; i < 3; ++i) {
-    s.set(kWin, label(kHanger[i]), fitted(h[i] / shown, kSci, kRiserWidest));
-    s.set(kWin, label(kMid[i]), fitted(m[i] / shown, kSci, kRiserWidest));
     if (r.hangerFails[i]) s.check(kWin, label(kHanger[i]), true);
     if (r.midFails[i]) s.check(kWin, label(kMid[i]), true);
   }
-  s.set(kWin, label(114), fitted(r.allow, kSci, kRiserWidest));
-  s.set(kWin, label(147), fitted(r.allow, kSci, kRiserWidest));
-  s.set(kWin, label(155), fitted(r.Tmax / shown, kSci, kRiserWidest));
-  s.set(kWin, label(158), fitted(r.Talw, kSci, kRiserWidest));
+  // Each location's three stresses against its allowable, and the shear:
+  // with the decimals that show a failure.
+  const int w = kRiserWidest;
+  setCompared(s,
+              {{"Label142", h[0] / shown, r.hangerFails[0], w},
+               {"Label141", h[1] / shown, r.hangerFails[1], w},
+               {"Label143", h[2] / shown, r.hangerFails[2], w}},
+              {"Label114", r.allow, false, w}, kSci);
+  setCompared(s,
+              {{"Label144", m[0] / shown, r.midFails[0], w},
+               {"Label145", m[1] / shown, r.midFails[1], w},
+               {"Label146", m[2] / shown, r.midFails[2], w}},
+              {"Label147", r.allow, false, w}, kSci);
+  setCompared(s, {{"Label155", r.Tmax / shown, r.shearflag, w}}, {"Label158", r.Talw, false, w}, kSci);
   if (r.hangerflag) s.check(kWin, label(114), true, kit::kBlue, kExceeded);
   if (r.midflag) s.check(kWin, label(147), true, kit::kBlue, kExceeded);
   if (r.shearflag) {

@@ -14,6 +14,18 @@ namespace supports {
 
 inline constexpr const char* kWindow = "Supports";
 
+// The value boxes of the rows that compare a stress with its allowable, in
+// twips: wide enough for the decimals that show a failure by a hair.
+inline constexpr double kComparedLocalTwips = 1400;
+inline constexpr double kComparedGlobalTwips = 1200;
+
+// The weld leg warnings: the leg against the corroded pipe wall, or against
+// the pad it stands on.
+inline constexpr const char* kLegOverWall = "Warning !!! Weld leg length is greater than the corroded pipe thickness.";
+inline constexpr const char* kLegOverPad = "Warning !!! Weld leg length is greater than the pad thickness.";
+// Said beside a pad typed in, on screen and in the report.
+inline constexpr const char* kPadWeldNotChecked = "PAD EDGE WELD NOT CHECKED";
+
 // The unit captions of the inputs and result frames for a unit system.
 kit::CaptionSheet unitCaptions(bool si);
 

@@ -131,40 +131,47 @@ void Supports::Hardcopy() {
     p.line(7500, {{15, QString()}});
     p.line(7700, {{15, QStringLiteral("GLOBAL STRESS:")}, {37, cap("Label52")}, {102, cap("Label73")}});
     p.line(8000, {{37, block("Label53", "shforce", "Label86")}, {102, cap("Label58")}});
-    p.line(8200, {{102, cap("Label78")}});
-    p.line(8400, {{37, block("Label54", "secmod", "Label87")}, {102, block("Label76", "sharea", "Label90")}});
-    p.line(8700, {{37, cap("Label55")}, {102, cap("Label69")}});
-    p.line(8900, {{37, cap("Label67")}, {102, cap("Label66")}});
-    p.line(9100, {{37, block("Label75", "trstr", "Label88")}, {102, block("Label65", "shstr", "Label91")}});
-    p.line(9400, {{37, cap("Label56")}, {102, cap("Label59")}});
-    p.line(9600, {{37, block("Label79", "trallw", "Label89")}, {102, block("Label77", "shrallw", "Label92")}});
-    p.line(9800, {{37, cap("Label68")}});
+    p.line(8200, {{37, block("Label54", "secmod", "Label87")}, {102, cap("Label78")}});
+    p.line(8400, {{37, block("Label168", "trarea", "Label169")}, {102, block("Label76", "sharea", "Label90")}});
+    p.line(8700, {{37, cap("Label55") + cap("Label67")}, {102, cap("Label69")}});
+    p.line(8900, {{37, block("Label75", "trstr", "Label88")}, {102, cap("Label66")}});
+    // The trunnion's direct stress and its sum with the bending, the row
+    // held to Sh.
+    p.line(9100, {{37, block("Label170", "traxial", "Label171")}, {102, block("Label65", "shstr", "Label91")}});
+    p.line(9300, {{37, block("Label172", "trtotal", "Label173")}});
+    p.line(9400, {{102, cap("Label59")}});
+    p.line(9500, {{37, cap("Label56")}});
+    p.line(9600, {{102, block("Label77", "shrallw", "Label92")}});
+    p.line(9700, {{37, block("Label79", "trallw", "Label89")}});
+    p.line(9900, {{37, cap("Label68")}});
     // The weld's resultant check under the two global columns: its heading,
     // bending modulus and resultant stress with their formulas.
-    p.line(10100, {{37, cap("Label163")}});
-    p.line(10300, {{37, block("Label164", "weldmod", "Label165")}});
-    p.line(10500, {{37, block("Label166", "weldstr", "Label167")}});
-    p.line(10800, {{15, QStringLiteral("LOCAL STRESS:")}});
-    p.line(10800, {{37, cap("Label60")}, {102, cap("Label36")}});
-    p.line(11000, {{37, block("Label33", "piper", "Label61")}, {102, block("Label37", "calcffl", "Label62")}});
-    p.line(11200, {{37, block("Label34", "trunr", "Label61")}, {102, block("Label38", "calcffc", "Label62")}});
-    p.line(11400, {{37, block("Label35", "corrpip", "Label61")}, {102, block("Label39", "calcffa", "Label62")}});
-    p.line(11700, {{37, cap("Label40")}, {102, cap("Label43")}});
-    p.line(11900, {{37, block("Label42", "calcscp", "Label63")}, {102, cap("Label51")}});
-    p.line(12100, {{37, block("Label41", "calcslp", "Label63")}, {102, block("Label44", "calcsl", "Label64")}});
-    p.line(12300, {{102, block("Label45", "calcsc", "Label64")}});
-    p.line(12500, {{102, block("Label46", "calcsa", "Label64")}});
-    p.line(12800, {{37, cap("Label47")}});
-    p.line(13000, {{37, block("Label48", "slcom", "Label70")}, {102, cap("Label50")}});
-    p.line(13200, {{37, block("Label49", "sccom", "Label70")}, {102, block("Label72", "salcom", "Label70")}});
-    p.line(13400, {{15, kRule}});
-    p.heading(13700, QStringLiteral("SUMMARY:"));
-    p.line(13900, {{15, kit::Val(trField->text()) > 0 ? QStringLiteral("REINFORCING PAD SPECIFIED.")
-                                                 : QStringLiteral("REINFORCING PAD NOT SPECIFIED.")}});
-    if (legwarn->isVisibleTo(this)) p.line(14100, {{15, legwarn->text()}});
-    p.line(14300, {{15, lblsummary1->text()}});
-    p.line(14500, {{15, lblsummary2->text()}});
-    p.line(14800, {{15, QStringLiteral("End of Calculation")}});
+    p.line(10200, {{37, cap("Label163")}});
+    p.line(10400, {{37, block("Label164", "weldmod", "Label165")}});
+    p.line(10600, {{37, block("Label166", "weldstr", "Label167")}});
+    p.line(10900, {{15, QStringLiteral("LOCAL STRESS:")}});
+    p.line(10900, {{37, cap("Label60")}, {102, cap("Label36")}});
+    p.line(11100, {{37, block("Label33", "piper", "Label61")}, {102, block("Label37", "calcffl", "Label62")}});
+    p.line(11300, {{37, block("Label34", "trunr", "Label61")}, {102, block("Label38", "calcffc", "Label62")}});
+    p.line(11500, {{37, block("Label35", "corrpip", "Label61")}, {102, block("Label39", "calcffa", "Label62")}});
+    p.line(11800, {{37, cap("Label40")}, {102, cap("Label43")}});
+    p.line(12000, {{37, block("Label42", "calcscp", "Label63")}, {102, cap("Label51")}});
+    p.line(12200, {{37, block("Label41", "calcslp", "Label63")}, {102, block("Label44", "calcsl", "Label64")}});
+    p.line(12400, {{37, cap("Label47")}, {102, block("Label45", "calcsc", "Label64")}});
+    p.line(12600, {{37, block("Label48", "slcom", "Label70")}, {102, block("Label46", "calcsa", "Label64")}});
+    p.line(12800, {{37, block("Label49", "sccom", "Label70")}, {102, cap("Label50")}});
+    p.line(13000, {{102, block("Label72", "salcom", "Label70")}});
+    p.line(13200, {{15, kRule}});
+    p.heading(13500, QStringLiteral("SUMMARY:"));
+    // The pad's edge weld to the pipe is no input and no check here.
+    p.line(13700, {{15, kit::Val(trField->text()) > 0
+                            ? QStringLiteral("REINFORCING PAD SPECIFIED.  ") + QString::fromLatin1(supports::kPadWeldNotChecked) +
+                                  QLatin1Char('.')
+                            : QStringLiteral("REINFORCING PAD NOT SPECIFIED.")}});
+    if (legwarn->isVisibleTo(this)) p.line(13900, {{15, legwarn->text()}});
+    p.line(14100, {{15, lblsummary1->text()}});
+    p.line(14300, {{15, lblsummary2->text()}});
+    p.line(14600, {{15, QStringLiteral("End of Calculation")}});
   }
 
   if (stack) {

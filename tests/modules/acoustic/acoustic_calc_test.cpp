@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "kit/format.h"
 #include "kit/refusalreasons.h"
 #include "modules/acoustic/acousticcalc.h"
@@ -12,18 +14,17 @@ using acoustic::Entry;
 const QString kIn = QStringLiteral("Acousticfatigue");
 const QString kTab = QStringLiteral("Acousticfatigue2");
 
-// The golden case of the module: P1 100, P2 5 bar G, T1 60, T2 30 deg C,
+// The golden case of the module: P1 100, P2 5 bar G, T1 60, T2 50 deg C,
 // W 60 kg/s, m 20, kc 1.3, 200 mm x 10 m, 300 mm x 20 m, 400 mm x 40 m.
 Entry golden() {
-  Entry e{"100", "5", "60", "30", "60", "20", "1.3", "200", "300", "400", "0", "0",
+  Entry e{"100", "5", "60", "50", "60", "20", "1.3", "200", "300", "400", "0", "0",
           "10",  "20", "40", "0", "0"};
   return e;
 }
 
-// The velocity edge case: kc 1.4, m 29, T1 20, P1 10, W 10, one section at
-// d1, downstream 1 bar G and 10 deg C.
+// The velocity edge case: kc 1.4, m 29, T1 20, P1 10, W 10, one section at d1.
 Entry air(const QString& d1) {
-  return Entry{"10", "1", "20", "10", "10", "29", "1.4", d1, "0", "0", "0", "0",
+  return Entry{"10", "0", "20", "10", "10", "29", "1.4", d1, "0", "0", "0", "0",
                "5",  "0", "0",  "0",  "0"};
 }
 
@@ -31,8 +32,35 @@ kit::CaptionSheet run(const Entry& e, bool continuous) {
   return acoustic::acousticCaptions(acoustic::execute(e, continuous));
 }
 
+// The calculation's own numbers, whatever execute refuses.
+kit::CaptionSheet calculated(const Entry& e, bool continuous) {
+  return acoustic::acousticCaptions(acoustic::calculate(acoustic::getandsetvals(e, continuous)));
+}
+
 QString cell(const kit::CaptionSheet& s, const char* stem, int row) {
   return s.text(kTab, QString::fromLatin1(stem) + QString::number(row));
+}
+
+// The rows whose choke note shows, as a string of row numbers ("1", "01").
+std::string chokingRows(const kit::CaptionSheet& s) {
+  std::string rows;
+  for (int k = 0; k <= acoustic::kSections; ++k) {
+    const QString note = cell(s, acoustic::kChokeNote, k);
+    if (!note.isEmpty()) rows += char('0' + k);
+    if (!note.isEmpty()) EXPECT_EQ(note, acoustic::kChokes);
+  }
+  return rows;
+}
+
+// The letdown: 120 to 10 bar G, 100 to 80 deg C, 80 kg/s of M 18,
+// k 1.3; 150 mm x 5 m, 250 mm x 50 m, 300 mm x 30 m.
+Entry worked() {
+  return Entry{"120", "10", "100", "80", "80", "18", "1.3", "150", "250", "300", "0", "0", "5", "50", "30", "0", "0"};
+}
+
+Entry with(Entry e, QString Entry::*f, const char* v) {
+  e.*f = QString::fromLatin1(v);
+  return e;
 }
 
 // Hand check: tests/modules/acoustic/hand/golden.py. Row 0 175.5204 dB over
@@ -40,8 +68,9 @@ QString cell(const kit::CaptionSheet& s, const char* stem, int row) {
 // row 1 .0204 -> A, 10.0 m; rows 2, 3 within 169.5 and 166.2. Velocities
 // (hand/downstream.py "golden"): the source 47.987 m/s at the critical
 // pressure, Mach .1131, limit 0.75 c(T1) = 318.231; downstream at 6 bar abs
-// and 30 deg C (4.7612 kg/m3, c 404.753 m/s, limit 303.565): 401.132 m/s
-// (Mach .9911, over the limit), 178.281 (.4405), 100.283 (.2478).
+// and 50 deg C (4.4665 kg/m3, c 417.892 m/s, limit 313.419): 427.597 m/s
+// (Mach 1.0232, over the limit; it chokes, hand/choke.py), 190.043 (.4548),
+// 106.899 (.2558).
 TEST(AcousticGolden, CaptionForCaption) {
   const auto s = run(golden(), false);
   EXPECT_EQ(s.text(kIn, "sspl0"), "175.52");
@@ -56,9 +85,9 @@ TEST(AcousticGolden, CaptionForCaption) {
   };
   const R rows[] = {
       {"175.52", "3.02", "Action B", "10.10", "48.0", "0.113", "318.2", false},
-      {"172.52", ".02", "Action A", "10.00", "401.1", "0.991", "303.6", true},
-      {"168.52", "0.0", "None", "0.0", "178.3", "0.440", "303.6", false},
-      {"162.52", "0.0", "None", "0.0", "100.3", "0.248", "303.6", false},
+      {"172.52", ".02", "Action A", "10.00", "427.6", "1.023", "313.4", true},
+      {"168.52", "0.0", "None", "0.0", "190.0", "0.455", "313.4", false},
+      {"162.52", "0.0", "None", "0.0", "106.9", "0.256", "313.4", false},
       {"0.0", "0.0", "0.0", "0.0", "0.0", "0.0", "0.0", false},
       {"0.0", "0.0", "0.0", "0.0", "0.0", "0.0", "0.0", false},
   };
@@ -82,52 +111,125 @@ TEST(AcousticGolden, CaptionForCaption) {
   EXPECT_EQ(s.visibleOf(kTab, "Frame2"), 0);
   EXPECT_EQ(s.visibleOf(kTab, "Frame3"), 1);
   EXPECT_EQ(s.visibleOf(kTab, "Label27"), 0);
+  // Section 1 reaches Mach 1 in its gas at P2 and T2: the flow chokes there.
+  EXPECT_EQ(chokingRows(s), "1");
   EXPECT_EQ(acoustic::execute(golden(), false).sectioncount, 3);
 }
 
-// No flow in a pipe passes Mach 1: a mass flow that would give a row a
-// Mach number above 1 is refused naming W, the row where the flow chokes
-// first (its highest Mach number), its bore and gas, and the most it passes
-// (rounded down). Hand check: hand/choked.py.
-TEST(AcousticVelocity, AFlowThatWouldChokeIsRefused) {
+// The worked letdown, intermittent service. Hand check, hand/choke.py
+// "worked case" (and downstream.py "choked"): the source 178.6007 dB over
+// 174.15 at 150 mm by 4.4507 -> B; at Pc 66.0331 bar abs 118.162 m/s (Mach
+// .2496, limit 355.012); downstream at 11 bar abs and 353.15 K, 6.7437
+// kg/m3, c 460.490 m/s, limit 345.367: the 150 mm section 671.308 m/s (Mach
+// 1.4578: the flow chokes there), 250 mm 241.671 (.5248), 300 mm 167.827
+// (.3645). Shown as computed, in red past the limit, never refused.
+TEST(AcousticVelocity, ChokedReductionIsSupersonicDownstream) {
+  const acoustic::Result r = acoustic::execute(worked(), false);
+  ASSERT_EQ(r.fatal, QString());
+  const auto s = acoustic::acousticCaptions(r);
+  EXPECT_EQ(s.text(kIn, "sspl0"), "178.60");
+  EXPECT_EQ(cell(s, "act", 0), "Action B");
+  EXPECT_EQ(cell(s, "overdb", 0), "4.45");
+  struct R {
+    const char *m, *ms, *ml;
+    bool fast;
+  };
+  const R rows[] = {{"118.2", "0.250", "355.0", false},
+                    {"671.3", "1.458", "345.4", true},
+                    {"241.7", "0.525", "345.4", false},
+                    {"167.8", "0.364", "345.4", false}};
+  for (int k = 0; k < 4; ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_EQ(cell(s, "m", k), rows[k].m);
+    EXPECT_EQ(cell(s, "ms", k), rows[k].ms);
+    EXPECT_EQ(cell(s, "ml", k), rows[k].ml);
+    EXPECT_EQ(s.colorOf(kTab, QStringLiteral("m%1").arg(k)), rows[k].fast ? kit::kRed : kit::kBlack);
+  }
+  EXPECT_EQ(s.text(kTab, "Label15"), "Sound power level EXCEEDED");
+  EXPECT_EQ(s.text(kTab, "Label14"), "Fluid velocity limit EXCEEDED");
+  EXPECT_EQ(s.text(kTab, "overmach"), "yes");
+  EXPECT_EQ(s.visibleOf(kTab, "Frame3"), 1);
+  EXPECT_EQ(chokingRows(s), "1");
+}
+
+// Where each row's gas reaches Mach 1, and nowhere else, the note says the
+// flow chokes there; every velocity shows as computed. Hand check:
+// hand/choke.py, case by case.
+TEST(AcousticChoke, NotedWhereTheRowsGasReachesMach1) {
+  struct C {
+    const char* name;
+    Entry e;
+    bool continuous;
+    const char* sspl0;
+    std::vector<const char*> mach;  // ms0, ms1, ...
+    const char* chokes;             // rows with the note
+  };
+  const Entry recycle{"60", "50", "40", "35", "85", "19", "1.27", "100", "0", "0", "0", "0", "10", "0", "0", "0", "0"};
+  const Entry blowdown{"100", "1", "40", "40", "34.5", "19", "1.27", "50", "0", "0", "0", "0", "5", "0", "0", "0", "0"};
+  const C cases[] = {
+      {"worked case, T2 = T1", with(worked(), &Entry::T2, "100"), false, "178.60",
+       {"0.250", "1.499", "0.539", "0.375"}, "1"},
+      // A relief valve at full capacity into the same piping: the 250 mm
+      // section at Mach .914 is over its limit but does not choke.
+      {"relief valve", with(with(with(worked(), &Entry::P1, "20"), &Entry::P2, "0.5"), &Entry::W, "19"), false,
+       "167.08", {"0.342", "2.539", "0.914", "0.635"}, "1"},
+      // P2 51 bar abs above Pc 33.62: the valve does not choke; the source
+      // row's Mach 1.057 at Pc is the screening's conservative figure.
+      {"compressor recycle", recycle, true, "151.28", {"1.057", "0.691"}, ""},
+      // Full bore from 100 bar G to 2 bar abs: the device chokes, and the
+      // source row passes Mach 1 at Pc.
+      {"50 mm blow-down", blowdown, true, "171.30", {"1.037", "28.858"}, "01"},
+      {"golden", golden(), false, "175.52", {"0.113", "1.023", "0.455", "0.256"}, "1"},
+      // Section 1 a hair either side of Mach 1: below it never shows 1.000.
+      {"golden at Mach .9996", with(golden(), &Entry::W, "58.614756"), false, "175.32",
+       {"0.110", "0.9996", "0.444", "0.250"}, ""},
+      {"golden at Mach 1.0004", with(golden(), &Entry::W, "58.661666"), false, "175.32",
+       {"0.111", "1.000", "0.445", "0.250"}, "1"},
+      {"air 150 mm", air("150"), true, "158.16", {"0.239", "1.363"}, "1"},
+  };
+  for (const C& c : cases) {
+    SCOPED_TRACE(c.name);
+    const acoustic::Result r = acoustic::execute(c.e, c.continuous);
+    ASSERT_EQ(r.fatal, QString());
+    const auto s = acoustic::acousticCaptions(r);
+    EXPECT_EQ(s.text(kIn, "sspl0"), c.sspl0);
+    for (size_t k = 0; k < c.mach.size(); ++k) EXPECT_EQ(cell(s, "ms", int(k)), c.mach[k]) << k;
+    EXPECT_EQ(s.text(kIn, "m0"), c.mach[0]);
+    EXPECT_EQ(chokingRows(s), c.chokes);
+  }
+}
+
+// Refused only where no opening of the source bore passes the flow: the
+// bore full open and choked from P1 and T1, W* = A P1 sqrt(k M / (R T1))
+// (2/(k+1))^((k+1)/(2(k-1))), named to four figures rounded down. Hand
+// check: hand/choke.py (natural gas M 19, k 1.27, 40 deg C: 50 mm from
+// 100 bar G 35.4538 kg/s; 100 mm from 60 bar G 85.6507; air M 29, k 1.4,
+// 20 deg C, 50 mm from 10 bar G 5.1014).
+TEST(AcousticChoke, RefusedOnlyPastTheFullBoreChokedFlow) {
   struct C {
     const char* name;
     Entry e;
     const char* reason;  // empty: taken
   };
-  const auto with = [](Entry e, QString Entry::*f, const char* v) {
-    e.*f = QString::fromLatin1(v);
-    return e;
-  };
+  const Entry blowdown{"100", "1", "40", "40", "", "19", "1.27", "50", "0", "0", "0", "0", "5", "0", "0", "0", "0"};
+  const Entry recycle{"60", "50", "40", "35", "", "19", "1.27", "100", "0", "0", "0", "0", "10", "0", "0", "0", "0"};
   const C cases[] = {
-      {"source chokes first (the Part's 50 mm)", with(air("50"), &Entry::P2, "8"),
-       "the pipe cannot pass this flow: at 10 kg/s the gas would reach the speed of sound (the flow would choke) in "
-       "Source, the 50 mm pipe with the gas at the critical pressure 5.81 bar abs and 20 deg C, which passes at most "
-       "4.65 kg/s. Check the flow rate, or enlarge the pipe."},
-      {"section 1 chokes first", air("50"),
-       "the pipe cannot pass this flow: at 10 kg/s the gas would reach the speed of sound (the flow would choke) in "
-       "Source to Point 1, the 50 mm pipe with the gas at the downstream pressure 2.00 bar abs and 10 deg C, which "
-       "passes at most 1.63 kg/s. Check the flow rate, or enlarge the pipe or take the back pressure it builds as "
-       "P2."},
-      {"golden flow x10", with(golden(), &Entry::W, "600"),
-       "the pipe cannot pass this flow: at 600 kg/s the gas would reach the speed of sound (the flow would choke) in "
-       "Source to Point 1, the 200 mm pipe with the gas at the downstream pressure 6.00 bar abs and 30 deg C, which "
-       "passes at most 60.5 kg/s. Check the flow rate, or enlarge the pipe or take the back pressure it builds as "
-       "P2."},
-      {"golden at Mach .9993", with(golden(), &Entry::W, "60.5"), ""},
-      {"golden at Mach 1.0010", with(golden(), &Entry::W, "60.6"),
-       "the pipe cannot pass this flow: at 60.6 kg/s the gas would reach the speed of sound (the flow would choke) in "
-       "Source to Point 1, the 200 mm pipe with the gas at the downstream pressure 6.00 bar abs and 30 deg C, which "
-       "passes at most 60.5 kg/s. Check the flow rate, or enlarge the pipe or take the back pressure it builds as "
-       "P2."},
-      // A choked reduction, 120 to 10 bar G, 100 to 80 deg C, 80 kg/s of M 18:
-      // the 150 mm section after it.
-      {"choked reduction", Entry{"120", "10", "100", "80", "80", "18", "1.3", "150", "250", "300", "0", "0", "5", "50",
-                                 "30", "0", "0"},
-       "the pipe cannot pass this flow: at 80 kg/s the gas would reach the speed of sound (the flow would choke) in "
-       "Source to Point 1, the 150 mm pipe with the gas at the downstream pressure 11.00 bar abs and 80 deg C, "
-       "which passes at most 54.8 kg/s. Check the flow rate, or enlarge the pipe or take the back pressure it "
-       "builds as P2."},
+      {"blow-down at 35.45", with(blowdown, &Entry::W, "35.45"), ""},
+      {"blow-down at 35.46", with(blowdown, &Entry::W, "35.46"),
+       "35.46 kg/s cannot flow from P1 through the 50 mm source pipe: fully open and choked, its bore passes at most "
+       "35.45 kg/s of this gas. Check the flow rate, P1 and D1."},
+      {"recycle at 85.65", with(recycle, &Entry::W, "85.65"), ""},
+      {"recycle at 86", with(recycle, &Entry::W, "86"),
+       "86 kg/s cannot flow from P1 through the 100 mm source pipe: fully open and choked, its bore passes at most "
+       "85.65 kg/s of this gas. Check the flow rate, P1 and D1."},
+      // The 50 mm velocity case: 10 kg/s of air is twice what the
+      // bore passes from 11 bar abs.
+      {"air 50 mm", air("50"),
+       "10 kg/s cannot flow from P1 through the 50 mm source pipe: fully open and choked, its bore passes at most "
+       "5.101 kg/s of this gas. Check the flow rate, P1 and D1."},
+      {"golden x10", with(golden(), &Entry::W, "600"),
+       "600 kg/s cannot flow from P1 through the 200 mm source pipe: fully open and choked, its bore passes at most "
+       "568.9 kg/s of this gas. Check the flow rate, P1 and D1."},
   };
   for (const C& c : cases) {
     SCOPED_TRACE(c.name);
@@ -138,8 +240,24 @@ TEST(AcousticVelocity, AFlowThatWouldChokeIsRefused) {
       if (*c.reason) EXPECT_TRUE(acoustic::acousticCaptions(r).windows().isEmpty());
     }
   }
-  // Taken at Mach .9993: the row shows below 1.
-  EXPECT_EQ(cell(run(with(golden(), &Entry::W, "60.5"), false), "ms", 1), "0.999");
+  EXPECT_NEAR(acoustic::chokedFlowFullBore(acoustic::getandsetvals(blowdown, true)), 35.4538, 5e-5);
+}
+
+// A failure never stands beside equal shown numbers (hand/choke.py): a
+// velocity 0.004 m/s over its limit (313.4228 against 313.4188) shows the
+// decimals that set it above; an excess of 0.003 dB shows as such beside
+// its Action A, not as .00.
+TEST(AcousticCaptions, AFailureShowsTheDigitsThatMakeItVisible) {
+  auto s = run(with(golden(), &Entry::W, "43.97921967"), false);
+  EXPECT_EQ(cell(s, "m", 1), "313.423");
+  EXPECT_EQ(cell(s, "ml", 1), "313.419");
+  EXPECT_EQ(s.colorOf(kTab, "m1"), kit::kRed);
+  EXPECT_EQ(cell(s, "ml", 2), "313.4");  // rows within the limit keep "#0.0"
+  EXPECT_EQ(cell(s, "m", 0), "35.2");
+  s = run(with(golden(), &Entry::W, "42.39177655"), false);
+  EXPECT_EQ(cell(s, "overdb", 0), ".003");
+  EXPECT_EQ(cell(s, "act", 0), "Action A");
+  EXPECT_EQ(cell(s, "overdb", 1), "0.0");
 }
 
 // Hand check: golden.py "edge" lines: 158.4454 dB for 10/1 and 100/10 bar G.
@@ -160,48 +278,59 @@ TEST(AcousticGolden, SourcePowerDependsOnPressureRatioOnly) {
 }
 
 // Hand check, hand/downstream.py "air": the source row at the critical
-// pressure, 150 mm v 81.841, M .2386, limits 171.508 / 257.262. Section 1
-// (the same bore) at 2 bar abs and 10 deg C: 2.4638 kg/m3, c 337.115 m/s,
-// limits 168.558 / 252.836; v 229.682, M .6813: over the limit of continuous
-// service only.
+// pressure, 150 mm v 81.841, M .2386, limits 171.508 / 257.262; 50 mm
+// v 736.569, M 2.1473. Section 1 (the same bore) at 1 bar abs and 10 deg C:
+// 1.2319 kg/m3, c 337.115 m/s, limits 168.558 / 252.836; 150 mm v 459.363,
+// M 1.3626; 50 mm v 4134.269, M 12.2637. The 50 mm case is past what the
+// bore passes (execute refuses it, above): its numbers are the
+// calculation's.
 TEST(AcousticGolden, VelocityAndMach) {
   struct C {
+    const char* d1;
     bool continuous;
-    const char *limit0, *limit1;
-    bool red1;
+    const char *v0, *mach0, *limit0, *v1, *mach1, *limit1;
+    bool red0;
   };
-  const C cases[] = {{true, "171.5", "168.6", true}, {false, "257.3", "252.8", false}};
+  const C cases[] = {
+      {"150", true, "81.8", "0.239", "171.5", "459.4", "1.363", "168.6", false},
+      {"150", false, "81.8", "0.239", "257.3", "459.4", "1.363", "252.8", false},
+      {"50", true, "736.6", "2.147", "171.5", "4134.3", "12.264", "168.6", true},
+  };
   for (const C& c : cases) {
-    SCOPED_TRACE(c.continuous);
-    const auto s = run(air("150"), c.continuous);
-    EXPECT_EQ(cell(s, "m", 0), "81.8");
-    EXPECT_EQ(cell(s, "ms", 0), "0.239");
-    EXPECT_EQ(s.text(kIn, "m0"), "0.239");
+    SCOPED_TRACE(c.d1);
+    const auto s = calculated(air(c.d1), c.continuous);
+    if (QByteArray(c.d1) == "150") EXPECT_EQ(s.text(kIn, "m0"), run(air(c.d1), c.continuous).text(kIn, "m0"));
+    EXPECT_EQ(cell(s, "m", 0), c.v0);
+    EXPECT_EQ(cell(s, "ms", 0), c.mach0);
+    EXPECT_EQ(s.text(kIn, "m0"), c.mach0);
     EXPECT_EQ(cell(s, "ml", 0), c.limit0);
-    EXPECT_EQ(cell(s, "m", 1), "229.7");
-    EXPECT_EQ(cell(s, "ms", 1), "0.681");
+    EXPECT_EQ(cell(s, "m", 1), c.v1);
+    EXPECT_EQ(cell(s, "ms", 1), c.mach1);
     EXPECT_EQ(cell(s, "ml", 1), c.limit1);
-    EXPECT_EQ(s.colorOf(kTab, "m0"), kit::kBlack);
-    EXPECT_EQ(s.colorOf(kTab, "ml0"), kit::kBlack);
-    EXPECT_EQ(s.colorOf(kTab, "m1"), c.red1 ? kit::kRed : kit::kBlack);
-    EXPECT_EQ(s.text(kTab, "overmach"), c.red1 ? "yes" : "");
-    EXPECT_EQ(s.visibleOf(kTab, "Frame3"), c.red1 ? 1 : 0);
-    EXPECT_EQ(s.text(kTab, "Label14"),
-              c.red1 ? "Fluid velocity limit EXCEEDED" : "Fluid velocity limits are complied with.");
+    const int colour = c.red0 ? kit::kRed : kit::kBlack;
+    EXPECT_EQ(s.colorOf(kTab, "m0"), colour);
+    EXPECT_EQ(s.colorOf(kTab, "ml0"), colour);
+    EXPECT_EQ(s.colorOf(kTab, "m1"), kit::kRed);
+    // Section 1 is supersonic in every case, and chokes; at 50 mm the source
+    // row passes Mach 1 at the critical pressure, which the device reaches
+    // (P2 1 bar abs below it).
+    EXPECT_EQ(chokingRows(s), QByteArray(c.d1) == "50" ? "01" : "1");
+    EXPECT_EQ(s.text(kTab, "overmach"), "yes");
+    EXPECT_EQ(s.visibleOf(kTab, "Frame3"), 1);
+    EXPECT_EQ(s.visibleOf(kTab, "Label27"), 0);
+    EXPECT_EQ(s.text(kTab, "Label14"), "Fluid velocity limit EXCEEDED");
   }
 }
 
-// A smaller pipe downstream reddens only its own row (hand/downstream.py:
-// 300 mm 57.420 m/s, 150 mm 229.682 m/s against 168.558).
+// A smaller pipe downstream reddens only its own row.
 TEST(AcousticVelocity, OnlyTheFastRowIsRed) {
   Entry e = air("300");
   e.L2 = "5";
-  e.d2 = "150";
+  e.d2 = "50";
   const auto s = run(e, true);
   EXPECT_EQ(s.colorOf(kTab, "m1"), kit::kBlack);
   EXPECT_EQ(s.colorOf(kTab, "m2"), kit::kRed);
   EXPECT_EQ(s.colorOf(kTab, "ml2"), kit::kRed);
-  EXPECT_EQ(cell(s, "m", 2), "229.7");
   EXPECT_EQ(s.text(kTab, "overmach"), "yes");
 }
 
@@ -223,36 +352,32 @@ TEST(AcousticLimits, ActionCodesAtTheirBounds) {
   EXPECT_DOUBLE_EQ(acoustic::dslength('E', 20, 0.15), -1);
 }
 
-// Sections chosen so that the source level over its limit at 900 mm takes
-// each action; lengths as "#0.0" then "#.00" (50 D = 45 m; 50 D E / 3 =
-// 93 m for 6.2 dB). A pipe that carries the flow below Mach 1: 53 kg/s at
-// most here, where 900 mm passes about 420 kg/s (hand/choked.py).
+// The source level set over its limit at 150 mm (174.15 dB) to take each
+// action, in the worked letdown's gas (the bore passes 343.7 kg/s, 189.65 dB
+// takes 285.5); lengths as "#0.0" then "#.00". The worked limits: 180.00 dB
+// shows 5.85, Action C, 14.60; with 10 m of section 1 at 150 mm, point 1 at
+// 176.00 dB is 1.85 over, Action A, 7.50.
 TEST(AcousticLimits, RowCaptionsByExcess) {
-  // 900 mm: limit 157.50; pick W to set the source level. Level rises
-  // 20 log10 W, so W = 10^((L - L(W=1))/20).
-  Entry base = air("900");
-  base.m = "20";
-  base.P2 = "1";
-  base.kc = "1.3";
+  // Level rises 20 log10 W, so W = 10^((L - L(W=1))/20).
+  Entry base = worked();
+  base.d2 = "0";
   base.L1 = "0.0001";  // row 1 then repeats row 0
-  const double l1 = acoustic::getsoundpower(acoustic::getandsetvals(
-      Entry{"10", "1", "20", "10", "1", "20", "1.3", "900", "0", "0", "0", "0", "5", "0", "0", "0", "0"},
-      true));
+  const double l1 = acoustic::getsoundpower(acoustic::getandsetvals(with(base, &Entry::W, "1"), true));
   struct C {
     double excess;
     const char *overdb, *act, *ds;
     int frame1, frame2;
   };
   const C cases[] = {
-      {0.45, ".45", "Action A", "45.00", 1, 0},
-      {6.2, "6.20", "Action C", "93.00", 1, 0},
+      {0.45, ".45", "Action A", "7.50", 1, 0},
+      {5.85, "5.85", "Action C", "14.60", 1, 0},
       {15.5, "15.50", "Action E", "N/A", 0, 1},
       {-1, "0.0", "None", "0.0", 0, 0},
   };
   for (const C& c : cases) {
     SCOPED_TRACE(c.excess);
     Entry e = base;
-    e.W = kit::Format(std::pow(10.0, (157.5 + c.excess - l1) / 20.0), "0.000000000000");
+    e.W = kit::Format(std::pow(10.0, (174.15 + c.excess - l1) / 20.0), "0.000000000000");
     const auto s = run(e, true);
     EXPECT_EQ(cell(s, "overdb", 0), c.overdb);
     EXPECT_EQ(cell(s, "act", 0), c.act);
@@ -261,6 +386,15 @@ TEST(AcousticLimits, RowCaptionsByExcess) {
     EXPECT_EQ(s.visibleOf(kTab, "Frame2"), c.frame2);
     EXPECT_EQ(s.text(kIn, "Label17"), c.excess > 0 ? "SP Limit Exceeded" : "");
   }
+  Entry e = base;
+  e.W = kit::Format(std::pow(10.0, (180.0 - l1) / 20.0), "0.000000000000");
+  e.L1 = "10";
+  const auto s = run(e, true);
+  EXPECT_EQ(cell(s, "spl", 0), "180.00");
+  EXPECT_EQ(cell(s, "spl", 1), "176.00");
+  EXPECT_EQ(cell(s, "overdb", 1), "1.85");
+  EXPECT_EQ(cell(s, "act", 1), "Action A");
+  EXPECT_EQ(cell(s, "ds", 1), "7.50");
 }
 
 TEST(AcousticLimits, ChartNotesAtTheAxisEnds) {

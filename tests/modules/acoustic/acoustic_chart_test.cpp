@@ -52,9 +52,8 @@ TEST(AcousticChart, DesignLimitCurveAndItsCopies) {
   EXPECT_EQ(c.lines.size(), 84 - 17);  // Line56 to Line72 carry the marks
 }
 
-// 4 kg/s: 100 mm at 2 bar abs and 10 deg C passes 5.2 kg/s at Mach 1.
 acoustic::Result runWith(int sections) {
-  Entry e{"10", "1", "20", "10", "4", "20", "1.3", "100", "0", "0", "0", "0", "0", "0", "0", "0", "0"};
+  Entry e{"10", "1", "20", "10", "10", "20", "1.3", "100", "0", "0", "0", "0", "0", "0", "0", "0", "0"};
   QString* lens[] = {&e.L1, &e.L2, &e.L3, &e.L4, &e.L5};
   QString* dias[] = {nullptr, &e.d2, &e.D3, &e.D4, &e.D5};
   for (int k = 0; k < sections; ++k) {

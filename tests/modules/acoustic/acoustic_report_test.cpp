@@ -2,6 +2,8 @@
 // EXECUTE, read back in print order; the page kept as a PNG.
 #include <QDir>
 #include <QProcess>
+#include <algorithm>
+#include <vector>
 
 #include "acoustic_window_fixture.h"
 #include "kit/pageprinter.h"
@@ -40,7 +42,7 @@ TEST_F(AcousticReport, GoldenPageInOrder) {
       "Pressure (bar G) Upstream P1 100 Point Length (m) Nom. Dia. (mm)",
       "Downstream P2 5 1 10 200",
       "Temperature (deg. C) Upstream T1 60 2 20 300",
-      "Downstream T2 30 3 40 400",
+      "Downstream T2 50 3 40 400",
       "Flowrate (kg/s) W 60 4 0 0",
       "Ratio Cp / Cv kc 1.3 5 0 0",
       "Molecular weight m 20",
@@ -49,9 +51,9 @@ TEST_F(AcousticReport, GoldenPageInOrder) {
       "CALCULATED RESULTS:",
       "Pipe Section Sound Power Db's Over Recomm. Downstream Velocity Mach No. Velocity",
       "Source 175.52 3.02 Action B 10.1 48 .113 318.2",
-      "Source to point 1 172.52 .02 Action A 10 401.1 .991 303.6",
-      "point 1 to point 2 168.52 0 None 0 178.3 .44 303.6",
-      "point 2 to point 3 162.52 0 None 0 100.3 .248 303.6",
+      "Source to point 1 172.52 .02 Action A 10 427.6 1.023 313.4 Chokes at this bore",
+      "point 1 to point 2 168.52 0 None 0 190 .455 313.4",
+      "point 2 to point 3 162.52 0 None 0 106.9 .256 313.4",
       "point 3 to point 4 0 0 0.0 0 0 0 0",
       "point 4 to point 5 0 0 0.0 0 0 0 0",
       "Modify, Action Code A to D:", "Remove or brace all vents, drains etc.",
@@ -65,6 +67,50 @@ TEST_F(AcousticReport, GoldenPageInOrder) {
   // Actions A and B only: no action E block, as on the window.
   EXPECT_FALSE(text.contains(QLatin1String("Action Code E")));
   EXPECT_FALSE(text.contains(QLatin1String("prone to failure")));
+}
+
+// The choke note printed after the row whose gas reaches Mach 1, and on no
+// other (hand/choke.py): the worked letdown's 150 mm section, the 50 mm
+// blow-down's source and section, nothing for the recycle whose valve does
+// not choke though its source row passes Mach 1 at the critical pressure.
+TEST_F(AcousticReport, ChokeNotesPrintedBesideTheirRows) {
+  struct C {
+    const char* png;
+    Fields fields;
+    std::vector<const char*> rows;  // the printed rows in order
+  };
+  const C cases[] = {
+      {"acoustic_report_worked",
+       {{"P1", "120"}, {"P2", "10"}, {"T1", "100"}, {"T2", "80"}, {"W", "80"}, {"m", "18"}, {"kc", "1.3"},
+        {"d1", "150"}, {"L1", "5"}, {"d2", "250"}, {"L2", "50"}, {"D3", "300"}, {"L3", "30"}},
+       {"Source 178.6 4.45 Action B 11.1 118.2 .25 236.7",
+        "Source to point 1 176.6 2.45 Action A 7.5 671.3 1.458 230.2 Chokes at this bore",
+        "point 1 to point 2 164.6 0 None 0 241.7 .525 230.2", "point 2 to point 3 158.6 0 None 0 167.8 .364 230.2"}},
+      {"acoustic_report_recycle",
+       {{"P1", "60"}, {"P2", "50"}, {"T1", "40"}, {"T2", "35"}, {"W", "85"}, {"m", "19"}, {"kc", "1.27"},
+        {"d1", "100"}, {"L1", "10"}},
+       {"Source 151.28 0 None 0 441.1 1.057 208.6", "Source to point 1 145.28 0 None 0 286.1 .691 206.9"}},
+      {"acoustic_report_blowdown",
+       {{"P1", "100"}, {"P2", "1"}, {"T1", "40"}, {"T2", "40"}, {"W", "34.5"}, {"m", "19"}, {"kc", "1.27"},
+        {"d1", "50"}, {"L1", "5"}},
+       {"Source 171.3 0 None 0 432.5 1.037 208.6 Chokes at this bore",
+        "Source to point 1 165.3 0 None 0 12038.4 28.858 208.6 Chokes at this bore"}},
+  };
+  for (const C& c : cases) {
+    SCOPED_TRACE(c.png);
+    open();
+    enter(c.fields);
+    press("Command1");
+    const QString text = print(c.png);
+    QStringList rows{QStringLiteral("CALCULATED RESULTS:")};
+    for (const char* r : c.rows) rows << QString::fromLatin1(r);
+    rows << QStringLiteral("Re-Design required due to excessive fluid velocity") << QStringLiteral("End");
+    expectInOrder(text, rows);
+    const auto noted = [](const char* r) { return QByteArray(r).contains("Chokes"); };
+    EXPECT_EQ(text.count(QLatin1String("Chokes at this bore")), std::count_if(c.rows.begin(), c.rows.end(), noted));
+    kit::Forms::unload(w);
+    testkit::flushDeletes();
+  }
 }
 
 // A design the window passes prints neither recommendation block and both

@@ -23,7 +23,7 @@ class AcousticWindow : public testing::Test {
 
   // The golden case of the module, non-continuous service.
   static Fields golden() {
-    return {{"P1", "100"}, {"P2", "5"},   {"T1", "60"},  {"T2", "30"},  {"W", "60"},  {"m", "20"},
+    return {{"P1", "100"}, {"P2", "5"},   {"T1", "60"},  {"T2", "50"},  {"W", "60"},  {"m", "20"},
             {"kc", "1.3"}, {"d1", "200"}, {"L1", "10"},  {"d2", "300"}, {"L2", "20"}, {"D3", "400"},
             {"L3", "40"}};
   }

@@ -2,6 +2,7 @@
 // and executed, the refused inputs, the clearing of results on every change,
 // the recommendations and help windows, closing.
 #include <QPalette>
+#include <vector>
 
 #include "acoustic_window_fixture.h"
 #include "kit/ui/accessible.h"
@@ -61,9 +62,9 @@ TEST_F(AcousticWindow, GoldenCaseFromTypedInputsToShownCaptionsPictures) {
   EXPECT_TRUE(t->isVisible());
   const char* want[6][7] = {
       {"175.52", "3.02", "Action B", "10.10", "48.0", "0.113", "318.2"},
-      {"172.52", ".02", "Action A", "10.00", "401.1", "0.991", "303.6"},
-      {"168.52", "0.0", "None", "0.0", "178.3", "0.440", "303.6"},
-      {"162.52", "0.0", "None", "0.0", "100.3", "0.248", "303.6"},
+      {"172.52", ".02", "Action A", "10.00", "427.6", "1.023", "313.4"},
+      {"168.52", "0.0", "None", "0.0", "190.0", "0.455", "313.4"},
+      {"162.52", "0.0", "None", "0.0", "106.9", "0.256", "313.4"},
       {"0.0", "0.0", "0.0", "0.0", "0.0", "0.0", "0.0"},
       {"0.0", "0.0", "0.0", "0.0", "0.0", "0.0", "0.0"},
   };
@@ -71,8 +72,15 @@ TEST_F(AcousticWindow, GoldenCaseFromTypedInputsToShownCaptionsPictures) {
   for (int k = 0; k < 6; ++k)
     for (int c = 0; c < 7; ++c) EXPECT_EQ(cell(QString::fromLatin1(stems[c]) + QString::number(k)), want[k][c]);
   EXPECT_EQ(t->Label15->text(), "Sound power level EXCEEDED");
-  // Section 1 carries the gas at 6 bar abs at Mach .991, over 0.75 c.
+  // Section 1 carries the gas at 6 bar abs faster than sound: the flow
+  // chokes there, said beside that row and heard as it shows.
   EXPECT_EQ(t->Label14->text(), "Fluid velocity limit EXCEEDED");
+  for (int k = 0; k < 6; ++k) {
+    const QLabel* note = kit::control<QLabel>(t, QStringLiteral("choke%1").arg(k));
+    EXPECT_EQ(note->text(), k == 1 ? "Chokes at this bore" : "") << k;
+    EXPECT_EQ(kit::heardName(note), k == 1 ? "Chokes at this bore" : "") << k;
+  }
+  EXPECT_EQ(kit::heardName(kit::control<QLabel>(t, "Label2")), "Source to Point 1");
   // A Mach number is heard without a unit (the velocity limit's "M/S" beside
   // it was heard as its); a velocity with its own.
   for (int k = 0; k <= 3; ++k) {
@@ -80,8 +88,9 @@ TEST_F(AcousticWindow, GoldenCaseFromTypedInputsToShownCaptionsPictures) {
     EXPECT_EQ(kit::heardName(mach), QStringLiteral("%1 Mach No. %2").arg(QLatin1String(acoustic::kRowCaptions[k]),
                                                                           mach->text()));
   }
-  EXPECT_EQ(kit::heardName(kit::control<QLabel>(t, "m1")), "Source to Point 1 Velocity (m/s) 401.1 over velocity limit");
-  EXPECT_EQ(kit::heardName(kit::control<QLabel>(t, "ml1")), "Source to Point 1 Velocity Limit (M/S) 303.6 exceeded");
+  EXPECT_EQ(kit::heardName(kit::control<QLabel>(t, "m1")),
+            "Source to Point 1 Velocity (m/s) 427.6 over velocity limit");
+  EXPECT_EQ(kit::heardName(kit::control<QLabel>(t, "ml1")), "Source to Point 1 Velocity Limit (M/S) 313.4 exceeded");
   EXPECT_EQ(kit::heardName(w->m0), "Mach Speed at Source m 0.113");
   EXPECT_EQ(kit::control<QLabel>(t, "m1")->palette().color(QPalette::WindowText), QColor(255, 0, 0));
   EXPECT_TRUE(t->Frame1->isVisible());
@@ -102,11 +111,13 @@ TEST_F(AcousticWindow, GoldenCaseFromTypedInputsToShownCaptionsPictures) {
 
 // A screen reader running before Execute is told the sound power limit
 // exceeded on the chart at each Execute; the results table opened says its
-// verdicts, and an Execute with it open says them all again, the one in red
-// first; a change that clears the results says nothing.
+// verdicts and the choke note with its row, and an Execute with it open says
+// them all again, the ones in red first; a change that clears the results
+// says nothing.
 TEST_F(AcousticWindow, VerdictsAreSaidAtEachExecuteAndAsTheTableOpens) {
   const QString sp = QStringLiteral("SP Limit Exceeded");
-  const QStringList table{QStringLiteral("Sound power level EXCEEDED"), QStringLiteral("Fluid velocity limit EXCEEDED")};
+  const QStringList table{QStringLiteral("Sound power level EXCEEDED"), QStringLiteral("Fluid velocity limit EXCEEDED"),
+                          QStringLiteral("Source to Point 1 Chokes at this bore")};
   open();
   enter(golden());
   choose("Optnon");
@@ -119,44 +130,161 @@ TEST_F(AcousticWindow, VerdictsAreSaidAtEachExecuteAndAsTheTableOpens) {
   EXPECT_TRUE(reader.told().isEmpty());
 }
 
-// No flow in a pipe passes Mach 1: a flow that would choke is refused
-// naming the mass flow and where it chokes (hand/choked.py); the most the
-// pipe passes is taken, too fast for its service, in red.
-TEST_F(AcousticWindow, ChokedFlowIsRefusedAndTheFastestFlowShowsRedPictures) {
-  open();
-  enter({{"P1", "10"}, {"P2", "8"}, {"T1", "20"}, {"T2", "10"}, {"W", "10"}, {"m", "29"}, {"kc", "1.4"},
-         {"d1", "50"}, {"L1", "5"}});
-  testkit::resetMessages();
-  press("Command1");
-  ASSERT_EQ(testkit::messages().size(), 1u);
-  EXPECT_EQ(testkit::messages()[0].text,
-            "Fatal Error - Flowrate (kg /s) W: the pipe cannot pass this flow: at 10 kg/s the gas would reach the "
-            "speed of sound (the flow would choke) in Source, the 50 mm pipe with the gas at the critical pressure "
-            "5.81 bar abs and 20 deg C, which passes at most 4.65 kg/s. Check the flow rate, or enlarge the pipe.");
-  EXPECT_EQ(testkit::messages()[0].icon, kit::MsgIcon::Critical);
-  EXPECT_EQ(focused(), "W");
-  EXPECT_FALSE(shown("Comrec"));
-  EXPECT_FALSE(printable());
-  EXPECT_EQ(lbl("m0"), "0");
-  EXPECT_TRUE(w->marks().points.isEmpty());
+// The cases of the letdown typed in and executed, each against its hand
+// value (hand/choke.py): the sound power, the Mach numbers as computed,
+// the choke note beside exactly the rows whose gas reaches Mach 1; a flow
+// the source bore cannot pass refused naming W, with the cursor in it.
+TEST_F(AcousticWindow, ChokingDesignsAreShownWithTheirNotesAndOnlyImpossibleFlowsRefused) {
+  struct C {
+    const char* name;
+    Fields fields;
+    const char* sspl0;
+    std::vector<const char*> mach;  // ms0, ms1, ...
+    const char* chokes;             // rows with the note
+    const char* refused;            // the message, or nullptr
+  };
+  const Fields worked{{"P1", "120"}, {"P2", "10"}, {"T1", "100"}, {"T2", "80"}, {"W", "80"}, {"m", "18"},
+                      {"kc", "1.3"}, {"d1", "150"}, {"L1", "5"},  {"d2", "250"}, {"L2", "50"}, {"D3", "300"},
+                      {"L3", "30"}};
+  auto plus = [](Fields f, const Fields& more) {
+    f.insert(f.end(), more.begin(), more.end());
+    return f;
+  };
+  const Fields recycle{{"P1", "60"}, {"P2", "50"}, {"T1", "40"}, {"T2", "35"}, {"W", "85"},
+                       {"m", "19"},  {"kc", "1.27"}, {"d1", "100"}, {"L1", "10"}};
+  const Fields blowdown{{"P1", "100"}, {"P2", "1"},   {"T1", "40"}, {"T2", "40"}, {"W", "34.5"},
+                        {"m", "19"},   {"kc", "1.27"}, {"d1", "50"}, {"L1", "5"}};
+  const C cases[] = {
+      {"worked case", worked, "178.60", {"0.250", "1.458", "0.525", "0.364"}, "1", nullptr},
+      {"worked case, T2 = T1", plus(worked, {{"T2", "100"}}), "178.60", {"0.250", "1.499", "0.539", "0.375"}, "1",
+       nullptr},
+      {"relief valve at full capacity", plus(worked, {{"P1", "20"}, {"P2", "0.5"}, {"W", "19"}}), "167.08",
+       {"0.342", "2.539", "0.914", "0.635"}, "1", nullptr},
+      {"compressor recycle, not choking", recycle, "151.28", {"1.057", "0.691"}, "", nullptr},
+      {"50 mm full-bore blow-down", blowdown, "171.30", {"1.037", "28.858"}, "01", nullptr},
+      {"50 mm past its bore", plus(blowdown, {{"W", "36"}}), "0", {}, "",
+       "Fatal Error - Flowrate (kg /s) W: 36 kg/s cannot flow from P1 through the 50 mm source pipe: fully open and "
+       "choked, its bore passes at most 35.45 kg/s of this gas. Check the flow rate, P1 and D1."},
+  };
+  for (const C& c : cases) {
+    SCOPED_TRACE(c.name);
+    open();
+    enter(c.fields);
+    testkit::resetMessages();
+    press("Command1");
+    EXPECT_EQ(lbl("sspl0"), c.sspl0);
+    if (c.refused) {
+      ASSERT_EQ(testkit::messages().size(), 1u);
+      EXPECT_EQ(testkit::messages()[0].text, c.refused);
+      EXPECT_EQ(testkit::messages()[0].icon, kit::MsgIcon::Critical);
+      EXPECT_EQ(focused(), "W");
+      EXPECT_FALSE(shown("Comrec"));
+      EXPECT_FALSE(printable());
+      EXPECT_TRUE(w->marks().points.isEmpty());
+    } else {
+      EXPECT_TRUE(testkit::messages().empty());
+      EXPECT_EQ(lbl("m0"), c.mach[0]);
+      press("Comrec");
+      std::string chokes;
+      for (int k = 0; k < 6; ++k) {
+        if (size_t(k) < c.mach.size()) EXPECT_EQ(cell(QStringLiteral("ms%1").arg(k)), c.mach[k]) << k;
+        const QLabel* note = kit::control<QLabel>(table(), QStringLiteral("choke%1").arg(k));
+        if (!note->text().isEmpty() && note->isVisible()) chokes += char('0' + k);
+      }
+      EXPECT_EQ(chokes, c.chokes);
+    }
+    kit::Forms::unload(w);
+    testkit::flushDeletes();
+  }
+}
 
-  type("W", QStringLiteral("4.65"));
-  testkit::resetMessages();
+// The recycle: its source row passes Mach 1 at the critical pressure it
+// never has (P2 above it), shown red and over its limit, with no choke
+// note on screen, heard or in print (the report test prints it).
+TEST_F(AcousticWindow, ANonChokingValveSaysNothingOfChokingPictures) {
+  open();
+  enter({{"P1", "60"}, {"P2", "50"}, {"T1", "40"}, {"T2", "35"}, {"W", "85"}, {"m", "19"}, {"kc", "1.27"},
+         {"d1", "100"}, {"L1", "10"}});
+  testkit::ScreenReader reader(w);
   press("Command1");
-  EXPECT_TRUE(testkit::messages().empty());
-  EXPECT_EQ(lbl("m0"), "0.999");
   press("Comrec");
   Acousticfatigue2* t = table();
-  EXPECT_EQ(cell("m0"), "342.5");
-  EXPECT_EQ(cell("ms0"), "0.999");
-  EXPECT_EQ(cell("ms1"), "0.634");
+  ASSERT_NE(t, nullptr);
+  EXPECT_EQ(cell("ms0"), "1.057");
+  EXPECT_EQ(kit::control<QLabel>(t, "m0")->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+  const QStringList told = reader.told();
+  EXPECT_EQ(told, QStringList{"Sound power limits are complied with. Fluid velocity limit EXCEEDED"});
+  for (int k = 0; k < 6; ++k) EXPECT_EQ(cell(QStringLiteral("choke%1").arg(k)), "") << k;
+  testkit::savePng(t, QStringLiteral("acoustic_table_recycle"));
+}
+
+// A full-bore blow-down of 50 mm: the device chokes, so the source row's
+// Mach 1.037 at the critical pressure is noted as choking, and so is the
+// section after it; both are red, with the re-design.
+TEST_F(AcousticWindow, FastFlowShowsTheRedesignInRedPictures) {
+  open();
+  enter({{"P1", "100"}, {"P2", "1"}, {"T1", "40"}, {"T2", "40"}, {"W", "34.5"}, {"m", "19"}, {"kc", "1.27"},
+         {"d1", "50"}, {"L1", "5"}});
+  testkit::ScreenReader reader(w);
+  press("Command1");
+  press("Comrec");
+  Acousticfatigue2* t = table();
+  EXPECT_EQ(cell("m0"), "432.5");
+  EXPECT_EQ(cell("ms0"), "1.037");
+  EXPECT_EQ(cell("m1"), "12038.4");
+  EXPECT_EQ(cell("choke0"), "Chokes at this bore");
+  EXPECT_EQ(cell("choke1"), "Chokes at this bore");
   EXPECT_EQ(kit::control<QLabel>(t, "m0")->palette().color(QPalette::WindowText), QColor(255, 0, 0));
   EXPECT_EQ(kit::control<QLabel>(t, "m2")->palette().color(QPalette::WindowText), QColor(0, 0, 0));
   EXPECT_TRUE(t->Frame3->isVisible());
   EXPECT_FALSE(t->Label27->isVisible());
   EXPECT_EQ(t->overmach->text(), "yes");
   EXPECT_EQ(t->Label14->text(), "Fluid velocity limit EXCEEDED");
+  // Each note is said with its row as the table opens.
+  EXPECT_EQ(reader.told(), QStringList{"Sound power limits are complied with. Fluid velocity limit EXCEEDED Source "
+                                       "Chokes at this bore Source to Point 1 Chokes at this bore"});
   testkit::savePng(t, QStringLiteral("acoustic_table_fast"));
+  testkit::expectHeardAndLegible();
+}
+
+// A velocity 0.004 m/s over its limit and an excess of 0.003 dB over the
+// sound power limit (hand/choke.py) show the digits that make the failure
+// visible, whole in their cells.
+TEST_F(AcousticWindow, AFailureShowsTheDigitsThatSetItApartPictures) {
+  open();
+  enter(golden());
+  choose("Optnon");
+  type("W", "43.97921967");
+  press("Command1");
+  press("Comrec");
+  EXPECT_EQ(cell("m1"), "313.423");
+  EXPECT_EQ(cell("ml1"), "313.419");
+  EXPECT_EQ(kit::heardName(kit::control<QLabel>(table(), "ml1")),
+            "Source to Point 1 Velocity Limit (M/S) 313.419 exceeded");
+  testkit::savePng(table(), QStringLiteral("acoustic_table_apart_velocity"));
+  testkit::expectHeardAndLegible();
+  type("W", "42.39177655");
+  press("Command1");
+  press("Comrec");
+  EXPECT_EQ(cell("overdb0"), ".003");
+  EXPECT_EQ(cell("act0"), "Action A");
+  testkit::savePng(table(), QStringLiteral("acoustic_table_apart_level"));
+  testkit::expectHeardAndLegible();
+}
+
+// A flare header section above the chart: refused saying why and what to do.
+TEST_F(AcousticWindow, APipeAboveTheChartIsRefusedWithWhyAndWhatToDo) {
+  open();
+  enter(golden());
+  type("D3", "1050");
+  testkit::resetMessages();
+  press("Command1");
+  ASSERT_EQ(testkit::messages().size(), 1u);
+  EXPECT_EQ(testkit::messages()[0].text,
+            "Fatal Error - 3 Pipe Dia: the nominal diameter is above 920 mm, where the design-limit chart of this "
+            "screening ends. Larger pipe has a lower sound power limit than the chart gives, so entering 920 mm would "
+            "not be conservative: assess pipe above 920 mm by another method.");
+  EXPECT_EQ(focused(), "D3");
 }
 
 // Each refusal of the check table through the window: message and focus;
@@ -179,7 +307,11 @@ TEST_F(AcousticWindow, RefusedInputsSayWhyAndFocusTheField) {
        "Fatal Error - 3 Pipe Dia: the nominal diameter is below the design limit table, which starts at 50 mm (enter "
        "0 for no section).",
        "D3"},
-      {"d2", "920.1", "Fatal Error - 2 Pipe Dia: the nominal diameter is above the largest admitted, 920 mm.", "d2"},
+      {"d2", "920.1",
+       "Fatal Error - 2 Pipe Dia: the nominal diameter is above 920 mm, where the design-limit chart of this screening "
+       "ends. Larger pipe has a lower sound power limit than the chart gives, so entering 920 mm would not be "
+       "conservative: assess pipe above 920 mm by another method.",
+       "d2"},
       {"W", "0", "Fatal Error - Flowrate (kg /s) W: enter a value greater than 0.", "W"},
       {"kc", "1", "Fatal Error - Ratio Cp / Cv kc: Cp/Cv of a gas is greater than 1.", "kc"},
       {"L1", "", "Fatal Error - 1 Element Length: enter a value greater than 0.", "L1"},
@@ -219,20 +351,21 @@ TEST_F(AcousticWindow, RefusedInputsSayWhyAndFocusTheField) {
 
 // An isothermal letdown (T2 = T1, typed alike) is calculated: T2 only sets
 // the downstream gas (tests/modules/acoustic/hand/downstream.py, "golden
-// isothermal" at 50 kg/s). A refused re-run then leaves no result of the
-// earlier inputs, the Mach speed at the source with the rest.
+// isothermal"), section 1 at Mach 1.039 choking. A refused re-run then
+// leaves no result of the earlier inputs, the Mach speed at the source with
+// the rest.
 TEST_F(AcousticWindow, EqualTemperaturesRunAndARefusedRerunClearsEveryResult) {
   open();
   enter(golden());
   type("T2", "60");
-  type("W", "50");
   choose("Optnon");
   press("Command1");
   EXPECT_TRUE(testkit::messages().empty());
-  EXPECT_EQ(lbl("m0"), "0.094");
+  EXPECT_EQ(lbl("m0"), "0.113");
   press("Comrec");
-  const std::pair<const char*, const char*> rows[] = {{"m1", "367.4"}, {"ms1", "0.866"}, {"m2", "163.3"},
-                                                      {"ms2", "0.385"}, {"m3", "91.8"}, {"ml3", "318.2"}};
+  const std::pair<const char*, const char*> rows[] = {{"m1", "440.8"}, {"ms1", "1.039"}, {"m2", "195.9"},
+                                                      {"ms2", "0.462"}, {"m3", "110.2"}, {"ml3", "318.2"},
+                                                      {"choke1", "Chokes at this bore"}, {"choke2", ""}};
   for (const auto& [name, want] : rows) EXPECT_EQ(cell(QString::fromLatin1(name)), want) << name;
 
   testkit::resetMessages();
@@ -367,10 +500,10 @@ TEST_F(AcousticWindow, SlipsOfTheWorkedCaseAreRefusedWhereNoRealDesignLies) {
       {"P1", kTenth | kTenTimes, "10 bar; 1,000 bar: hydrogen refuelling and LDPE vents"},
       {"P2", kTenth | kTenTimes, "0.5 and 50 bar; 5,000 bar is above P1"},
       {"T1", kTenth | kTenTimes, "6 C; 600 C: steam turbine bypass"},
-      {"T2", kTenth, "3 C; 300 C is above T1"},
+      {"T2", kTenth, "5 C; 500 C is above T1"},
       {"W", kTenth | kTenTimes,
-       "6 kg/s; 600 kg/s: the largest blow-down loads (through this pipe it would choke: refused as such); no "
-       "device passes 60 t/s"},
+       "6 kg/s; 600 kg/s: the largest blow-down loads (past the 569 kg/s this 200 mm bore passes: refused as such); "
+       "no device passes 60 t/s"},
       {"m", kTenth | kTenTimes, "2: hydrogen (2.016) typed rounded; 200: heavy vapour"},
       {"kc", kNowhere, "k = cp/cv above 1, at most 5/3"},
       {"d1", kNowhere, "the design-limit table runs from 50 to 920 mm"},

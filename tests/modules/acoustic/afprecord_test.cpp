@@ -37,7 +37,7 @@ TEST_F(AfpFile, WrittenAndReadBackRestoresEveryText) {
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   const QList<QByteArray> lines = f.readAll().split('\n');
   ASSERT_EQ(lines.size(), 9);  // eight lines, each ending CR LF
-  EXPECT_EQ(lines[0], "\"100\",\"5\",\"60\",\"30\"\r");
+  EXPECT_EQ(lines[0], "\"100\",\"5\",\"60\",\"50\"\r");
   EXPECT_EQ(lines[2], "\"200\",\"300\",\"400\"\r");
   EXPECT_EQ(lines[7], "0,0,0,0,0,0,0,0,0,0\r");
 
@@ -69,7 +69,7 @@ TEST_F(AfpFile, DamagedOrForeignFileIsRefusedAndChangesNothing) {
   QFile good(dir + QStringLiteral("/good.afp"));
   ASSERT_TRUE(good.open(QIODevice::ReadOnly));
   const QByteArray bytes = good.readAll();
-  type("W", "55");
+  type("W", "75");
   type("titl1", "Kept");
   press("Command1");
   ASSERT_TRUE(shown("Comrec"));

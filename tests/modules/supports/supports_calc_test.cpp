@@ -37,7 +37,7 @@ Boxes trunnionEng() {
   return b;
 }
 // A trunnion on an NPS 12 pipe, 600 mm long: bending and weld shear pass,
-// the weld's resultant passes only from an 8 mm leg.
+// the weld's resultant passes only from a 9 mm leg.
 Boxes nps12(double lw) {
   Boxes b;
   b.pipedo = 323.85, b.Pipewt = 17.48, b.pipeca = 1.5, b.pres = 15, b.allstr = 138;
@@ -47,6 +47,33 @@ Boxes nps12(double lw) {
 Boxes trunnionEng(double lw, double lt) {
   Boxes b = trunnionEng();
   b.lw = lw, b.trunlen = lt;
+  return b;
+}
+// The small trunnions of hand/trunnion_golden.py whose weld the line method
+// fails (the ring on the throat's mid radius passed them): NPS 1 XXS on
+// NPS 4, NPS 3/4 XXS on 3.5 in.
+Boxes smallSi() {
+  Boxes b;
+  b.pipedo = 114.3, b.Pipewt = 8.56, b.pipeca = 1.5, b.pres = 20, b.allstr = 138;
+  b.trundo = 33.4, b.trunwt = 9.09, b.trunlen = 300, b.ffl = 1200, b.ffc = 900, b.ffa = 300, b.tr = 10, b.lw = 6;
+  return b;
+}
+Boxes smallEng() {
+  Boxes b;
+  b.pipedo = 3.5, b.Pipewt = 0.3, b.pipeca = 0.05, b.pres = 600, b.allstr = 20000;
+  b.trundo = 1.05, b.trunwt = 0.308, b.trunlen = 6, b.ffl = 285, b.ffc = 180, b.ffa = 30, b.tr = 0.25, b.lw = 0.1875;
+  return b;
+}
+// A dummy leg's trunnion, NPS 4 Sch 40 on NPS 12, carrying 80 kN along it.
+Boxes dummyLeg() {
+  Boxes b;
+  b.pipedo = 323.85, b.Pipewt = 10.31, b.pipeca = 1.5, b.pres = 10, b.allstr = 138;
+  b.trundo = 114.3, b.trunwt = 6.02, b.trunlen = 300, b.ffl = 16000, b.ffc = 12000, b.ffa = 80000, b.tr = 12, b.lw = 12;
+  return b;
+}
+template <class F>
+Boxes edit(Boxes b, F f) {
+  f(b);
   return b;
 }
 Boxes riserEng(double fv = 20000) {
@@ -64,8 +91,11 @@ struct Golden {
   Boxes boxes;
   bool si;
   std::vector<std::pair<const char*, const char*>> captions;
-  bool localRed, longRed, circRed, bendRed, shearRed, legwarn;
-  bool weldRed = false;  // the weld's resultant over 0.8 Sh
+  // trunRed: Sbt + FA/At over Sh; weldRed: the weld's resultant over 0.8 Sh;
+  // bendRed: the bending alone over Sh.
+  bool localRed, longRed, circRed, trunRed, shearRed, legwarn;
+  bool weldRed = false;
+  bool bendRed = false;
 };
 void PrintTo(const Golden& g, std::ostream* os) { *os << g.name; }
 
@@ -81,15 +111,16 @@ TEST_P(TrunnionGolden, CaptionsMatchTheHandCalculation) {
   for (const char* l : {"Label48", "slcom", "Label70"}) EXPECT_EQ(s.colorOf(kW, l), colour(g.longRed)) << l;
   for (const char* l : {"Label49", "sccom", "Label71"}) EXPECT_EQ(s.colorOf(kW, l), colour(g.circRed)) << l;
   for (const char* l : {"Label72", "salcom", "Label74"}) EXPECT_EQ(s.colorOf(kW, l), colour(g.localRed)) << l;
-  for (const char* l : {"Label75", "trstr", "Label88", "Label79", "trallw", "Label89"})
-    EXPECT_EQ(s.colorOf(kW, l), colour(g.bendRed)) << l;
+  for (const char* l : {"Label75", "trstr", "Label88"}) EXPECT_EQ(s.colorOf(kW, l), colour(g.bendRed)) << l;
+  for (const char* l : {"Label172", "trtotal", "Label173", "Label79", "trallw", "Label89"})
+    EXPECT_EQ(s.colorOf(kW, l), colour(g.trunRed)) << l;
   for (const char* l : {"Label65", "shstr", "Label91"}) EXPECT_EQ(s.colorOf(kW, l), colour(g.shearRed)) << l;
   for (const char* l : {"Label166", "weldstr", "Label167"}) EXPECT_EQ(s.colorOf(kW, l), colour(g.weldRed)) << l;
   // 0.8 Sh is the allowable of both weld checks.
   for (const char* l : {"Label77", "shrallw", "Label92"})
     EXPECT_EQ(s.colorOf(kW, l), colour(g.shearRed || g.weldRed)) << l;
   EXPECT_EQ(cap(s, "lblsummary1"), g.localRed ? "Local stress excessive." : "Local stress acceptable.");
-  const bool globalRed = g.bendRed || g.shearRed || g.weldRed;
+  const bool globalRed = g.trunRed || g.shearRed || g.weldRed;
   EXPECT_EQ(cap(s, "lblsummary2"), globalRed ? "Global stress excessive." : "Global stress acceptable.");
   EXPECT_EQ(s.colorOf(kW, "lblsummary2"), colour(globalRed));
   EXPECT_EQ(s.visibleOf(kW, "legwarn"), g.legwarn ? 1 : -1);
@@ -105,8 +136,9 @@ INSTANTIATE_TEST_SUITE_P(
                 {"calcffc", " 146.19"}, {"calcffa", " 8.35"},    {"calcscp", " 35.14"},    {"calcslp", " 17.57"},
                 {"calcsl", " 123.03"},  {"calcsc", " 184.54"},   {"calcsa", " 7.89"},      {"salcom", " 180."},
                 {"slcom", " 148.49"},   {"sccom", " 227.57"},    {"shforce", " 10000."},   {"secmod", " 5.268 e+4"},
-                {"trstr", " 47.46"},    {"trallw", " 120."},     {"sharea", " 1523.45"},   {"shstr", " 6.56"},
-                {"shrallw", " 96."},    {"weldmod", " 4.682 e+4"}, {"weldstr", " 55.75"}},
+                {"trarea", " 2047.83"}, {"trstr", " 47.46"},     {"traxial", " 1.46"},     {"trtotal", " 48.92"},
+                {"trallw", " 120."},    {"sharea", " 1523.45"},  {"shstr", " 6.56"},       {"shrallw", " 96."},
+                {"weldmod", " 4.353 e+4"}, {"weldstr", " 59.76"}},
                true, false, true, false, false, false},
         Golden{"English",
                trunnionEng(),
@@ -115,42 +147,76 @@ INSTANTIATE_TEST_SUITE_P(
                 {"calcffc", " 1131.76"},  {"calcffa", " 56.59"},    {"calcscp", " 6277.37"},  {"calcslp", " 3138.69"},
                 {"calcsl", " 11342.25"},  {"calcsc", " 17013.38"},  {"calcsa", " 636.18"},    {"salcom", " 30000."},
                 {"slcom", " 15117.12"},   {"sccom", " 23926.93"},   {"shforce", " 2500."},    {"secmod", " 2.87 e+0"},
-                {"trstr", " 10454.07"},   {"trallw", " 20000."},    {"sharea", " 3.12"},      {"shstr", " 800.25"},
-                {"shrallw", " 16000."},   {"weldmod", " 3.868 e+0"}, {"weldstr", " 8051.58"}},
+                {"trarea", " 2.8"},       {"trstr", " 10454.07"},   {"traxial", " 286.05"},   {"trtotal", " 10740.12"},
+                {"trallw", " 20000."},    {"sharea", " 3.12"},      {"shstr", " 800.25"},     {"shrallw", " 16000."},
+                {"weldmod", " 3.514 e+0"}, {"weldstr", " 8828.43"}},
                false, false, false, false, false, true},
         // The 6 mm pad thickens the wall of the local stresses (Tc 13.77), not
         // the wall that carries the pressure: SCP stays 35.14 (19.83 when the
         // pad was counted), SC + SA + SCP 116.71 (101.39). The weld joins the
-        // trunnion to the pad: the same ring on the trunnion's outside.
+        // trunnion to the pad: the same line on the trunnion's outside; its
+        // 6 mm leg is not over the 6 mm pad.
         Golden{"SI with a pad",
                trunnionSiPad(),
                true,
                {{"corrpip", " 13.77"}, {"calcscp", " 35.14"}, {"calcslp", " 17.57"}, {"calcsl", " 52.15"},
                 {"calcsc", " 78.22"},  {"calcsa", " 3.34"},   {"slcom", " 73.06"},   {"sccom", " 116.71"},
-                {"salcom", " 180."},   {"weldmod", " 4.682 e+4"}, {"weldstr", " 55.75"}},
+                {"salcom", " 180."},   {"weldmod", " 4.353 e+4"}, {"weldstr", " 59.76"}},
                false, false, false, false, false, false},
-        // The fillet weld for all it carries (hand/trunnion_weld.py): Fs.Lt
-        // bends the throat ring, FA pulls on it, Fs shears it. Sbt 100.51 <=
-        // 138 and Sw 12.48 <= 110.4, but the weld's bending alone is 170.7 MPa
-        // at Lw 5 and 119.9 at Lw 7; Lw 8 holds.
+        // The fillet weld for all it carries (hand/trunnion_weld.py), a line
+        // round the trunnion's outside: Fs.Lt bends it, FA pulls on it, Fs
+        // shears it. Sbt 100.51 <= 138 and Sw 12.48 <= 110.4, but the weld's
+        // bending alone is 177.9 MPa at Lw 5, 127.1 at Lw 7 and 111.2 at Lw 8
+        // (the ring on the throat's mid radius passed 8 mm at 105.71); Lw 9
+        // holds.
         Golden{"SI weld leg 5",
                nps12(5),
                true,
-               {{"trstr", " 100.51"}, {"shstr", " 12.48"}, {"shrallw", " 110.4"}, {"weldmod", " 8.199 e+4"},
-                {"weldstr", " 173.27"}},
+               {{"trstr", " 100.51"}, {"shstr", " 12.48"}, {"shrallw", " 110.4"}, {"weldmod", " 7.865 e+4"},
+                {"weldstr", " 180.5"}},
                false, false, false, false, false, false, true},
-        Golden{"SI weld leg 7", nps12(7), true, {{"weldmod", " 1.167 e+5"}, {"weldstr", " 121.79"}},
+        Golden{"SI weld leg 7", nps12(7), true, {{"weldmod", " 1.101 e+5"}, {"weldstr", " 128.93"}},
                false, false, false, false, false, false, true},
-        Golden{"SI weld leg 8", nps12(8), true, {{"weldmod", " 1.344 e+5"}, {"weldstr", " 105.71"}},
+        Golden{"SI weld leg 8", nps12(8), true, {{"weldmod", " 1.258 e+5"}, {"weldstr", " 112.81"}},
+               false, false, false, false, false, false, true},
+        Golden{"SI weld leg 9", nps12(9), true, {{"weldmod", " 1.416 e+5"}, {"weldstr", " 100.28"}},
                false, false, false, false, false, false, false},
-        // A 1/4 in. weld: about 10 ksi against 16 ksi; on a 20 in. trunnion
+        // A 1/4 in. weld: about 11 ksi against 16 ksi; on a 20 in. trunnion
         // (Sbt 17.4 ksi, under Sh) it is over.
         Golden{"English weld leg 1/4", trunnionEng(0.25, 12), false,
-               {{"weldmod", " 3.037 e+0"}, {"weldstr", " 10247.67"}},
+               {{"weldmod", " 2.811 e+0"}, {"weldstr", " 11035.54"}},
                false, false, false, false, false, false, false},
         Golden{"English weld leg 1/4 on 20 in.", trunnionEng(0.25, 20), false,
-               {{"trstr", " 17423.45"}, {"weldmod", " 3.037 e+0"}, {"weldstr", " 16814.27"}},
-               true, false, true, false, false, false, true}));
+               {{"trstr", " 17423.45"}, {"weldmod", " 2.811 e+0"}, {"weldstr", " 18131.06"}},
+               true, false, true, false, false, false, true},
+        // The small trunnions: by the weld line 121.78 MPa and 17,701.76 psi
+        // over 0.8 Sh (the ring gave 96.04 and 13,977.65); the legs stand on
+        // their pads, 6 on 10 mm and 3/16 on 1/4 in.
+        Golden{"SI NPS 1 XXS",
+               smallSi(),
+               true,
+               {{"secmod", " 3.5 e+3"},    {"trarea", " 694.22"},  {"trstr", " 128.56"},   {"traxial", " .43"},
+                {"trtotal", " 128.99"},    {"trallw", " 138."},    {"sharea", " 445.17"},  {"shstr", " 3.37"},
+                {"shrallw", " 110.4"},     {"weldmod", " 3.717 e+3"}, {"weldstr", " 121.78"}},
+               false, false, false, false, false, false, true},
+        Golden{"English NPS 3/4 XXS",
+               smallEng(),
+               false,
+               {{"secmod", " 1.103 e-1"},  {"trarea", " .72"},     {"trstr", " 18330.08"}, {"traxial", " 41.78"},
+                {"trtotal", " 18371.86"},  {"trallw", " 20000."},  {"sharea", " .44"},     {"shstr", " 770.72"},
+                {"shrallw", " 16000."},    {"weldmod", " 1.148 e-1"}, {"weldstr", " 17701.76"}},
+               false, false, false, false, false, false, true},
+        // The dummy leg's trunnion, a short column: bending 113.90 and
+        // 80,000 / 2,047.83 = 39.07 add at one fibre, 152.97 over Sh 138,
+        // though the bending alone passes.
+        Golden{"SI dummy leg under 80 kN",
+               dummyLeg(),
+               true,
+               {{"secmod", " 5.268 e+4"},  {"trarea", " 2047.83"}, {"trstr", " 113.9"},    {"traxial", " 39.07"},
+                {"trtotal", " 152.97"},    {"trallw", " 138."},    {"sharea", " 3046.9"},  {"shstr", " 6.56"},
+                {"shrallw", " 110.4"},     {"weldmod", " 8.707 e+4"}, {"weldstr", " 95.4"}, {"slcom", " 134.82"},
+                {"sccom", " 180.69"},      {"salcom", " 207."}},
+               false, false, false, true, false, false, false}));
 
 TEST(Trunnion, MillTolerancePadAndWeldLeg) {
   TrunnionInput in = trunnionInput(trunnionSi(), true);
@@ -158,16 +224,49 @@ TEST(Trunnion, MillTolerancePadAndWeldLeg) {
   TrunnionResult r = truncalc(in);
   EXPECT_DOUBLE_EQ(r.Tpm, 8.75);
   EXPECT_DOUBLE_EQ(r.Tc, 8.75 - 1.5);
-  // A pad adds to Tc but not to the wall the weld leg is compared with.
-  in.Tr = 6, in.Lw = 7.25;
+  // Without a pad the leg is held to the corroded wall: equal passes.
+  in.Lw = 7.25;
+  EXPECT_FALSE(truncalc(in).legwarn);
+  in.Lw = 7.26;
+  r = truncalc(in);
+  EXPECT_TRUE(r.legwarn);
+  EXPECT_FALSE(r.legOnPad);
+  // With a pad the weld stands on it: the leg is held to the pad, which
+  // also adds to Tc. A 7.26 mm leg on a 6 mm pad is over it, on a 7.26 mm
+  // pad not, however thin the pipe wall under the pad.
+  in.Tr = 6;
   r = truncalc(in);
   EXPECT_DOUBLE_EQ(r.Tc, 8.75 - 1.5 + 6);
-  EXPECT_FALSE(r.legwarn);  // equal passes
-  in.Lw = 7.26;
-  EXPECT_TRUE(truncalc(in).legwarn);
+  EXPECT_TRUE(r.legwarn);
+  EXPECT_TRUE(r.legOnPad);
+  in.Tr = 7.26, in.CA = 7;
+  EXPECT_FALSE(truncalc(in).legwarn);
   // A negative tolerance leaves the wall.
   in.mp = -5;
   EXPECT_DOUBLE_EQ(truncalc(in).Tpm, 10);
+}
+
+// A leg equal to its wall in the inches typed is equal after the conversion
+// to mm: 5/16 in. on a 3/8 in. wall less 1/16 in., without a pad; 1/4 in. on
+// a 1/4 in. pad. A thousandth over warns.
+TEST(Trunnion, WeldLegEqualInInchesGivesNoWarning) {
+  const struct {
+    double tp, ca, tr, lw;
+    bool warns;
+  } cases[] = {{0.375, 0.0625, 0, 0.3125, false}, {0.375, 0.0625, 0, 0.3135, true}, {0.3, 0.1, 0, 0.2, false},
+               {0.365, 0.0625, 0.25, 0.25, false}, {0.365, 0.0625, 0.25, 0.251, true},
+               {0.365, 0.0625, 0.3, 0.3, false}};
+  for (const auto& c : cases) {
+    Boxes b = trunnionEng();
+    b.pipemt = 0, b.Pipewt = c.tp, b.pipeca = c.ca, b.tr = c.tr, b.lw = c.lw;
+    const TrunnionResult r = truncalc(trunnionInput(b, false));
+    EXPECT_EQ(r.legwarn, c.warns) << c.tp << " " << c.ca << " " << c.tr << " " << c.lw;
+    const kit::CaptionSheet s = trunnionCaptions(r, false);
+    if (c.warns)
+      EXPECT_EQ(cap(s, "legwarn"), c.tr > 0 ? kLegOverPad : kLegOverWall);
+    else
+      EXPECT_FALSE(s.has(kW, "legwarn"));
+  }
 }
 
 TEST(Trunnion, NoBendingLoadsLeaveTheGlobalCheckAcceptable) {
@@ -177,6 +276,8 @@ TEST(Trunnion, NoBendingLoadsLeaveTheGlobalCheckAcceptable) {
   EXPECT_EQ(r.Fs, 0);
   EXPECT_EQ(r.Sbt, 0);
   EXPECT_EQ(r.Sw, 0);
+  // FA alone: 50,000 / 2,047.83 = 24.42 MPa on the trunnion, under Sh.
+  EXPECT_NEAR(r.St, 24.416, 0.001);
   EXPECT_FALSE(r.globalFail());
   EXPECT_GT(r.SA, 0);
   // The weld still carries FA: 50,000 / 1523.45 (hand/trunnion_weld.py).
@@ -200,6 +301,10 @@ TEST(Trunnion, EqualityPassesAndOnlyTheOverRowTurnsRed) {
   EXPECT_FALSE(truncalc(in).bendOver);
   in.Sh = std::nextafter(in.Sh, 0.0);
   EXPECT_TRUE(truncalc(in).bendOver);
+  in.Sh = exactAllowable(base.St, 1.0);
+  EXPECT_FALSE(truncalc(in).trunOver);
+  in.Sh = std::nextafter(in.Sh, 0.0);
+  EXPECT_TRUE(truncalc(in).trunOver);
   in.Sh = exactAllowable(base.Sw, 0.8);
   EXPECT_FALSE(truncalc(in).shearOver);
   in.Sh = std::nextafter(in.Sh, 0.0);
@@ -220,6 +325,69 @@ TEST(Trunnion, EqualityPassesAndOnlyTheOverRowTurnsRed) {
   EXPECT_EQ(s.colorOf(kW, "salcom"), kit::kRed);
   EXPECT_EQ(s.colorOf(kW, "sccom"), kit::kBlue);
   EXPECT_EQ(cap(s, "lblsummary1"), "Local stress excessive.");
+}
+
+// A check failing by less than the shown digits (hand/shown_apart.py): the
+// stresses of its group and their allowable take the fewest more decimals
+// that show each failing stress above the allowable, never equal numbers
+// beside "exceeded"; the verdict stays on the unrounded values. A pass by a
+// hair keeps the pattern's digits, equal numbers that pass.
+TEST(Trunnion, AFailureByAHairShowsTheDigitsThatTellIt) {
+  using Texts = std::vector<std::pair<const char*, const char*>>;
+  const struct {
+    const char* name;
+    Boxes boxes;
+    bool si;
+    Texts texts;
+    const char* red;       // the failing row's value ("" none)
+    const char* verdict;   // lblsummary1 or lblsummary2
+    const char* says;
+  } cases[] = {
+      {"SI weld leg 8.1747 mm", nps12(8.1747), true,
+       {{"shstr", " 7.632"}, {"weldstr", " 110.401"}, {"shrallw", " 110.4"}},
+       "weldstr", "lblsummary2", "Global stress excessive."},
+      {"SI weld leg 8.1748 mm", nps12(8.1748), true,
+       {{"shstr", " 7.63"}, {"weldstr", " 110.4"}, {"shrallw", " 110.4"}},
+       "", "lblsummary2", "Global stress acceptable."},
+      {"SI dummy leg, Sh 152.9662", edit(dummyLeg(), [](Boxes& b) { b.allstr = 152.9662; }), true,
+       {{"trstr", " 113.9006"}, {"trtotal", " 152.9663"}, {"trallw", " 152.9662"}, {"traxial", " 39.07"}},
+       "trtotal", "lblsummary2", "Global stress excessive."},
+      {"English, Sh 15,951.2888 psi", edit(trunnionEng(), [](Boxes& b) { b.allstr = 15951.2888; }), false,
+       {{"slcom", " 15117.1215"}, {"sccom", " 23926.9333"}, {"salcom", " 23926.9332"}},
+       "sccom", "lblsummary1", "Local stress excessive."},
+      {"English, Sh 15,951.2889 psi", edit(trunnionEng(), [](Boxes& b) { b.allstr = 15951.2889; }), false,
+       {{"slcom", " 15117.12"}, {"sccom", " 23926.93"}, {"salcom", " 23926.93"}},
+       "", "lblsummary1", "Local stress acceptable."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const TrunnionResult r = truncalc(trunnionInput(c.boxes, c.si));
+    ASSERT_TRUE(r.ok());
+    const kit::CaptionSheet s = trunnionCaptions(r, c.si);
+    for (const auto& [label, text] : c.texts) EXPECT_EQ(cap(s, label), text) << label;
+    if (*c.red) EXPECT_EQ(s.colorOf(kW, c.red), kit::kRed);
+    EXPECT_EQ(cap(s, c.verdict), c.says);
+  }
+}
+
+// Where no decimal that fits the box shows it (a stress one double above its
+// allowable), the failing stress is shown one unit of the last place that
+// fits above the allowable: the stress on the safe side by less than that
+// digit, never equal to it. The English weld's Swr box holds four places.
+TEST(Trunnion, AFailureNoFittingDigitShowsReadsOnePlaceAbove) {
+  TrunnionResult r;
+  r.SAL = 180, r.sccom = std::nextafter(180.0, 200.0), r.circOver = true;
+  r.Sh = 100, r.Swallow = 80, r.Swr = std::nextafter(80.0, 100.0), r.weldOver = true;
+  const kit::CaptionSheet si = trunnionCaptions(r, true);
+  EXPECT_EQ(cap(si, "salcom"), " 180.");
+  EXPECT_EQ(cap(si, "sccom"), " 180.00000001");
+  EXPECT_EQ(cap(si, "shrallw"), " 80.");
+  EXPECT_EQ(cap(si, "weldstr"), " 80.0000001");
+  const kit::CaptionSheet eng = trunnionCaptions(r, false);
+  // 80 MPa = 11,603.04 psi.
+  EXPECT_EQ(cap(eng, "shrallw"), " 11603.04");
+  EXPECT_EQ(cap(eng, "weldstr"), " 11603.0401");
+  EXPECT_EQ(cap(eng, "sccom"), " 26106.84000001");
 }
 
 TEST(Trunnion, EnglishLineLoadUsesTheStoredFactor) {
@@ -336,6 +504,32 @@ INSTANTIATE_TEST_SUITE_P(
                      {"Label155", " 7.2401 e+0"}, {"Label158", " 6.6667 e+1"}},
                     false, false, false}));
 
+// The riser's hanger bending a hair over 0.666667 Sy (hand/shown_apart.py):
+// at Sy 162,234 psi one more place shows it; at 162,237.2 no place the box
+// holds does, and the stress reads one unit of the last place above.
+TEST(Stack, AFailureByAHairShowsTheDigitsThatTellIt) {
+  const struct {
+    double sy;
+    const char *sCp, *sCt, *sCb, *allow;
+  } cases[] = {{162234, " 3.525 e+3", " 2.82014 e+3", " 1.08158 e+5", " 1.08156 e+5"},
+               {162237.2, " 3.525 e+3", " 2.82014 e+3", " 1.08159 e+5", " 1.08158 e+5"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.sy);
+    Boxes b = riserEng();
+    b.allstr = c.sy;
+    const StackResult r = stackcalc(stackInput(b, stack(4)));
+    ASSERT_TRUE(r.ok());
+    ASSERT_TRUE(r.hangerFails[2]);
+    const kit::CaptionSheet s = stackCaptions(r, false);
+    EXPECT_EQ(cap(s, "Label142"), c.sCp);
+    EXPECT_EQ(cap(s, "Label141"), c.sCt);
+    EXPECT_EQ(cap(s, "Label143"), c.sCb);
+    EXPECT_EQ(cap(s, "Label114"), c.allow);
+    EXPECT_EQ(s.colorOf(kW, "Label143"), kit::kRed);
+    EXPECT_EQ(s.colorOf(kW, "Label114"), kit::kRed);
+  }
+}
+
 TEST(Stack, StoredCoefficientsBind) {
   EXPECT_EQ(ringCoefficients(8)->k2h, 0.065);
   EXPECT_EQ(ringCoefficients(8)->k1m, 1.306);
@@ -451,11 +645,6 @@ struct Refusal {
 };
 void PrintTo(const Refusal& r, std::ostream* os) { *os << r.name; }
 
-template <class F>
-Boxes edit(Boxes b, F f) {
-  f(b);
-  return b;
-}
 
 class Refused : public testing::TestWithParam<Refusal> {};
 

@@ -49,7 +49,8 @@ const std::pair<const char*, const char*> kTrunnionUnits[] = {
     {"calcsl", "Label64"},  {"calcsc", "Label64"},   {"calcsa", "Label64"},  {"slcom", "Label70"},
     {"sccom", "Label71"},   {"salcom", "Label74"},   {"shforce", "Label86"}, {"secmod", "Label87"},
     {"trstr", "Label88"},   {"trallw", "Label89"},   {"sharea", "Label90"},  {"shstr", "Label91"},
-    {"shrallw", "Label92"}, {"weldmod", "Label165"}, {"weldstr", "Label167"}};
+    {"shrallw", "Label92"}, {"weldmod", "Label165"}, {"weldstr", "Label167"}, {"trarea", "Label169"},
+    {"traxial", "Label171"}, {"trtotal", "Label173"}};
 
 TEST_F(SupportWindow, EveryTrunnionResultIsHeardWithTheUnitShownForIt) {
   open("si");

@@ -10,6 +10,7 @@
 #include "kit/ui/accessible.h"
 #include "kit/ui/forms.h"
 #include "sliptable.h"
+#include "modules/supports/supportscaptionscalc.h"
 #include "supports_fixture.h"
 
 namespace {
@@ -112,23 +113,29 @@ TEST_F(SupportWindow, WeldOverItsResultantFailsTheGlobalVerdictPictures) {
   EXPECT_EQ(colour("trstr"), kit::kBlue);
   EXPECT_EQ(lbl("shstr"), " 12.48");
   EXPECT_EQ(colour("shstr"), kit::kBlue);
-  EXPECT_EQ(lbl("weldmod"), " 8.199 e+4");
-  EXPECT_EQ(lbl("weldstr"), " 173.27");
+  EXPECT_EQ(lbl("weldmod"), " 7.865 e+4");
+  EXPECT_EQ(lbl("weldstr"), " 180.5");
   for (const char* l : {"Label166", "weldstr", "Label167", "shrallw"}) EXPECT_EQ(colour(l), kit::kRed) << l;
   auto heard = [this](const char* n) { return kit::heardText(kit::control<QLabel>(w, n)); };
-  EXPECT_EQ(heard("weldstr"), "Swr = ((Fs.Lt/Zw + FA/Asw)^2 + Sw^2)^0.5 Swr 173.27 MPa. over allowable");
-  EXPECT_EQ(heard("weldmod"), "Zw = pi (r + a/2)^2 a, a = 0.7071 Lw Zw 8.199 e+4 mm3.");
+  EXPECT_EQ(heard("weldstr"), "Swr = ((Fs.Lt/Zw + FA/Asw)^2 + Sw^2)^0.5 Swr 180.5 MPa. over allowable");
+  EXPECT_EQ(heard("weldmod"), "Zw = pi r^2 a, r = Dt/2, a = 0.7071 Lw Zw 7.865 e+4 mm3.");
   EXPECT_TRUE(crowdedResults().isEmpty()) << crowdedResults().join(QStringLiteral(", ")).toStdString();
   testkit::savePng(w, QStringLiteral("supports_trunnion_weld_over"));
   testkit::expectHeardAndLegible();
 
+  // 8 mm, which the ring on the throat's mid radius passed, is over too.
   type("lw", "8");
+  press("Cmdcalc");
+  EXPECT_EQ(lbl("lblsummary2"), "Global stress excessive.");
+  press("Cmdglobal");
+  EXPECT_EQ(lbl("weldstr"), " 112.81");
+  type("lw", "9");
   press("Cmdcalc");
   EXPECT_EQ(lbl("lblsummary2"), "Global stress acceptable.");
   press("Cmdglobal");
-  EXPECT_EQ(lbl("weldstr"), " 105.71");
+  EXPECT_EQ(lbl("weldstr"), " 100.28");
   for (const char* l : {"weldstr", "shrallw"}) EXPECT_EQ(colour(l), kit::kBlue) << l;
-  EXPECT_EQ(heard("weldstr"), "Swr = ((Fs.Lt/Zw + FA/Asw)^2 + Sw^2)^0.5 Swr 105.71 MPa.");
+  EXPECT_EQ(heard("weldstr"), "Swr = ((Fs.Lt/Zw + FA/Asw)^2 + Sw^2)^0.5 Swr 100.28 MPa.");
 }
 
 TEST_F(SupportWindow, EnglishTrunnionShowsTheWeldLegWarningUntilTheNextChange) {
@@ -139,7 +146,11 @@ TEST_F(SupportWindow, EnglishTrunnionShowsTheWeldLegWarningUntilTheNextChange) {
   EXPECT_EQ(lbl("calcffl"), " 1509.02");
   EXPECT_EQ(lbl("sccom"), " 23926.93");  // the pressure on the pipe wall alone
   EXPECT_EQ(lbl("Label62"), "(lbf/in.)");
+  // The 5/16 in. leg stands on the 1/4 in. pad, whose edge weld is no check
+  // of this window.
   EXPECT_TRUE(shown("legwarn"));
+  EXPECT_EQ(lbl("legwarn"), supports::kLegOverPad);
+  EXPECT_TRUE(shown("padweld"));
   // A keystroke makes the results stale: hidden, print off, local captions "0".
   type("ffa", "801");
   EXPECT_FALSE(shown("legwarn"));
@@ -205,9 +216,9 @@ TEST_F(SupportWindow, VerdictsAndTheWeldLegWarningAreSaidAtEachExecute) {
       {"SI trunnion, local stress over", "si", false, trunnionSi(),
        {"Local stress excessive.", "Global stress acceptable."}},
       {"SI trunnion, its weld over", "si", false, weldOver, {"Global stress excessive.", "Local stress acceptable."}},
-      {"English trunnion, weld leg past the wall", "eng", false, trunnionEng(),
+      {"English trunnion, weld leg past its pad", "eng", false, trunnionEng(),
        {"Local stress acceptable.", "Global stress acceptable.",
-        "Warning !!! Weld leg length is greater than the corroded pipe thickness."}},
+        "Warning !!! Weld leg length is greater than the pad thickness."}},
       {"English riser", "eng", true, riserEng(), {"One or more calculated stresses is excessive."}},
   };
   for (const auto& c : cases) {
@@ -354,7 +365,9 @@ INSTANTIATE_TEST_SUITE_P(
                     Entry{"pipedo", "0", "Fatal Error - Parent Pipe Outside dia. Dp: enter a value greater than 0.", "pipedo"},
                     // A minus sign is refused at its key: the case runs as it stood.
                     Entry{"pipedo", "-10", "", ""},
-                    Entry{"pipedo", "1e308", "Fatal Error - Parent Pipe Outside dia. Dp: the value is too large to calculate with.", "pipedo"},
+                    // Too large to calculate with, and far past the band: the
+                    // band says what the box takes.
+                    Entry{"pipedo", "1e308", "Fatal Error - Parent Pipe Outside dia. Dp: value out of range (0 <= value <= 196.85 in.).", "pipedo"},
                     Entry{"Pipewt", "5.375", "Fatal Error - Wall thk. Tp: the wall must be less than half the outside diameter.", "Pipewt"},
                     Entry{"pipeca", "-1", "", ""}, Entry{"pipeca", "0.6", "Fatal Error - Corrosion Allowance: the corrosion allowance must be less than the pipe wall left after its mill tolerance.", "pipeca"},
                     // Past the bands: refused naming the box, the cursor in it.
@@ -387,8 +400,12 @@ INSTANTIATE_TEST_SUITE_P(
                     // 100 % of the wall is named as the tolerance, not as the allowance.
                     Entry{"pipemt", "100", "Fatal Error - Mill Tolerance: the mill tolerance must be less than 100 %.",
                           "pipemt"},
-                    Entry{"ffl", "1e308", "Fatal Error - Applied Loads: Longitudinal FL: the value is too large to calculate with.", "ffl"},
+                    Entry{"ffl", "1e308", "Fatal Error - Applied Loads: Longitudinal FL: value out of range (0 <= value <= 449640 lbf).", "ffl"},
+                    // The weld checks are of the attachment weld: its band
+                    // holds no "0: none", and 0 is refused as missing.
                     Entry{"lw", "0", "Fatal Error - Attachment weld length Lw: enter a value greater than 0.", "lw"},
+                    Entry{"lw", "0.05", "Fatal Error - Attachment weld length Lw: value out of range (0.0787402 <= value <= 1.9685 in.).", "lw"},
+                    Entry{"lw", "1e308", "Fatal Error - Attachment weld length Lw: value out of range (0.0787402 <= value <= 1.9685 in.).", "lw"},
                     Entry{"trundo", "10.76", "Trunnion is a larger diameter than the pipe !!!", "trundo"},
                     Entry{"trundo", "10.75", "", ""}, Entry{"tr", "", "", ""}));
 
@@ -428,7 +445,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Entry{"thk2", "-12",
                           "Fatal Error - Thickness of each stiffener ring T2: value out of range (0, or 3 <= value <= 300 mm).",
                           "thk2"}, Entry{"pipeca", "9", "Fatal Error - Corrosion Allowance: the corrosion allowance must be less than the pipe wall left after its mill tolerance.", "pipeca"},
-                    Entry{"vertfor", "1e308", "Fatal Error - Net vertical load on all points Fv: the value is too large to calculate with.", "vertfor"}, Entry{"vertfor", "-90", "", ""},
+                    Entry{"vertfor", "1e308", "Fatal Error - Net vertical load on all points Fv: value out of range (-10000 <= value <= 10000 kN).", "vertfor"}, Entry{"vertfor", "-90", "", ""},
                     Entry{"vertfor", "0", "", ""}, Entry{"pres", "", "", ""},
                     Entry{"pipemt", "150", "Fatal Error - Mill Tolerance: the mill tolerance must be less than 100 %.",
                           "pipemt"},

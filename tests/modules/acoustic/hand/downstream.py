@@ -38,14 +38,14 @@ def case(name, p1, p2, t1c, t2c, w, m, k, dias, cont):
 # The choked reduction: P1 120, P2 10 bar G, T1 100, T2 80 deg C, W 80 kg/s,
 # M 18, k 1.3; 150 mm x 5 m, 250 mm x 50 m, 300 mm x 30 m; non-continuous.
 case("choked", 120, 10, 100, 80, 80, 18, 1.3, [150, 150, 250, 300], False)
-# The module's golden case: P1 100, P2 5, T1 60, T2 30, W 60, M 20, k 1.3;
-# 200, 300, 400 mm; non-continuous. (At T2 50 section 1 would need Mach
-# 1.023: a flow no pipe passes, refused; hand/choked.py.)
-case("golden", 100, 5, 60, 30, 60, 20, 1.3, [200, 200, 300, 400], False)
-# Air through 150 mm: P1 10, P2 1, T1 20, T2 10, W 10, M 29, k 1.4.
-for cont in (True, False):
-    case(f"air 150 {'continuous' if cont else 'intermittent'}", 10, 1, 20, 10, 10, 29, 1.4, [150, 150], cont)
-# A 300 mm section followed by 150 mm (only the small one too fast).
-case("air 300 then 150", 10, 1, 20, 10, 10, 29, 1.4, [300, 300, 150], True)
+# The module's golden case: P1 100, P2 5, T1 60, T2 50, W 60, M 20, k 1.3;
+# 200, 300, 400 mm; non-continuous.
+case("golden", 100, 5, 60, 50, 60, 20, 1.3, [200, 200, 300, 400], False)
+# Air through 150 mm and 50 mm: P1 10, P2 0, T1 20, T2 10, W 10, M 29, k 1.4.
+for d in (150, 50):
+    for cont in (True, False):
+        case(f"air {d} {'continuous' if cont else 'intermittent'}", 10, 0, 20, 10, 10, 29, 1.4, [d, d], cont)
+# A 300 mm section followed by 50 mm (only the small one too fast).
+case("air 300 then 50", 10, 0, 20, 10, 10, 29, 1.4, [300, 300, 50], True)
 # The golden case as an isothermal letdown: T2 = T1 = 60 deg C.
 case("golden isothermal", 100, 5, 60, 60, 60, 20, 1.3, [200, 200, 300, 400], False)

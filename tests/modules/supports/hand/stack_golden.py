@@ -69,6 +69,7 @@ def stack(D, t, c, m, P, SyE, A, B, n, Fv, T2=0.0, C=0.0, si=False):
     out['Label155'] = pattern(Tmax / f, S)
     out['Label158'] = pattern(Talw, S)
     out['flags'] = (hf, mf, sf)
+    out['raw'] = (hang, mid, Tmax)
     out['rm,tc'] = (rm, tc)
     return out
 
@@ -79,11 +80,12 @@ def dump(title, o):
         print('  %-9s %s' % (k, o[k] if not isinstance(o[k], str) else '"%s"' % o[k]))
 
 
-dump('English golden, no rings', stack(12.75, 0.375, 0.0625, 12.5, 150, 30000, 6, 10, 4, 20000))
-dump('English golden, rings T2 0.5 C 4', stack(12.75, 0.375, 0.0625, 12.5, 150, 30000, 6, 10, 4, 20000, 0.5, 4))
-dump('English uplift Fv -20000, no rings', stack(12.75, 0.375, 0.0625, 12.5, 150, 30000, 6, 10, 4, -20000))
-dump('English n = 2, Fv = 0', stack(12.75, 0.375, 0.0625, 12.5, 150, 30000, 6, 10, 2, 0))
-# SI: 323.85 x 9.525 mm, 1.5875 mm CA, 12.5 %, 10 bar, Sy 200 MPa, A 150,
-# B 250, C 100, T2 12 mm, 6 points, 90 kN.
-dump('SI, rings, 6 points', stack(323.85 / 25.4, 9.525 / 25.4, 1.5875 / 25.4, 12.5, 10 / 10 * 145.038, 200,
-                                   150 / 25.4, 250 / 25.4, 6, 90 * 1000 / 4.448, 12 / 25.4, 100 / 25.4, si=True))
+if __name__ == '__main__':
+    dump('English golden, no rings', stack(12.75, 0.375, 0.0625, 12.5, 150, 30000, 6, 10, 4, 20000))
+    dump('English golden, rings T2 0.5 C 4', stack(12.75, 0.375, 0.0625, 12.5, 150, 30000, 6, 10, 4, 20000, 0.5, 4))
+    dump('English uplift Fv -20000, no rings', stack(12.75, 0.375, 0.0625, 12.5, 150, 30000, 6, 10, 4, -20000))
+    dump('English n = 2, Fv = 0', stack(12.75, 0.375, 0.0625, 12.5, 150, 30000, 6, 10, 2, 0))
+    # SI: 323.85 x 9.525 mm, 1.5875 mm CA, 12.5 %, 10 bar, Sy 200 MPa, A 150,
+    # B 250, C 100, T2 12 mm, 6 points, 90 kN.
+    dump('SI, rings, 6 points', stack(323.85 / 25.4, 9.525 / 25.4, 1.5875 / 25.4, 12.5, 10 / 10 * 145.038, 200,
+                                       150 / 25.4, 250 / 25.4, 6, 90 * 1000 / 4.448, 12 / 25.4, 100 / 25.4, si=True))

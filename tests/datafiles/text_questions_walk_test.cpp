@@ -1,0 +1,104 @@
+// Every label and field of every window answers every text question a
+// screen reader asks by offset (tests/common/textquestions.h): as each
+// window opens, and with saved flange cases executed so that result labels
+// hold values, units and verdicts.
+#include <QApplication>
+#include <QPushButton>
+#include <QSet>
+#include <gtest/gtest.h>
+
+#include "app/modulemanifest.h"
+#include "datafiles/record.h"
+#include "kit/ui/forms.h"
+#include "testkit.h"
+#include "textquestions.h"
+
+namespace {
+
+QString fromAscii(const char* s) { return QString::fromLatin1(s); }
+
+void expectEveryTextQuestionAnswered() {
+  for (kit::Form* f : kit::Forms::loaded()) {
+    if (!f->isVisible()) continue;
+    SCOPED_TRACE(f->objectName().toStdString());
+    const QStringList bad = testkit::unansweredTextQuestions(f);
+    EXPECT_TRUE(bad.isEmpty()) << bad.mid(0, 20).join(QLatin1Char('\n')).toStdString();
+  }
+}
+
+TEST(TextQuestionsWalk, EveryWindowAsItOpens) {
+  for (const app::ModuleSpec& m : app::modules()) {
+    for (const app::WindowFactory& w : m.windows) {
+      SCOPED_TRACE(std::string(m.name) + " " + w.name);
+      kit::Form* f = kit::Forms::load(fromAscii(w.name));
+      ASSERT_NE(f, nullptr);
+      f->show();
+      QApplication::processEvents();
+      expectEveryTextQuestionAnswered();
+      f->hide();
+    }
+    kit::Forms::unloadAll();
+    testkit::flushDeletes();
+  }
+}
+
+// The program's own windows that no module lists: the main menu, the file
+// manager, the set-up, print and message windows, the calculator and help.
+TEST(TextQuestionsWalk, TheProgramsOwnWindows) {
+  QSet<QString> listed;
+  for (const app::ModuleSpec& m : app::modules())
+    for (const app::WindowFactory& w : m.windows) listed.insert(fromAscii(w.name));
+  const kit::Forms::FactoryMap all = kit::Forms::factoryMap();
+  int walked = 0;
+  for (auto it = all.begin(); it != all.end(); ++it) {
+    if (listed.contains(it.key())) continue;
+    SCOPED_TRACE(it.key().toStdString());
+    kit::Form* f = kit::Forms::load(it.key());
+    ASSERT_NE(f, nullptr);
+    f->show();
+    QApplication::processEvents();
+    expectEveryTextQuestionAnswered();
+    kit::Forms::unloadAll();
+    testkit::flushDeletes();
+    ++walked;
+  }
+  EXPECT_GT(walked, 0);
+}
+
+TEST(TextQuestionsWalk, FlangeCasesExecuted) {
+  const app::DataFileSpec* flg = app::findDataFile(QStringLiteral("flg"));
+  ASSERT_NE(flg, nullptr);
+  const datafiles::Record* r = datafiles::findRecord(QStringLiteral("flg"));
+  ASSERT_NE(r, nullptr);
+  for (const char* file : {"english_pd5500_rf_pw.flg", "si_asme_rtj.flg"}) {
+    SCOPED_TRACE(file);
+    kit::Form* f = kit::Forms::load(fromAscii(flg->window));
+    ASSERT_NE(f, nullptr);
+    f->show();
+    ASSERT_EQ(datafiles::loadRecord(*r, fromAscii(KARVELL_TEST_DATA) + QLatin1Char('/') + fromAscii(file)), QString());
+    for (QPushButton* b : f->findChildren<QPushButton*>())
+      if (b->isVisible() && b->isEnabled() && b->text().remove(QLatin1Char('&')).startsWith(QLatin1String("Execute")))
+        testkit::click(b);
+    expectEveryTextQuestionAnswered();
+    kit::Forms::unloadAll();
+    testkit::flushDeletes();
+  }
+}
+
+// The windows KARVELL_HOLD_WINDOWS names (comma separated), shown and held
+// on view (KARVELL_LISTEN_SECONDS) for scripts/atspi-text-check.sh to ask
+// their labels and fields over the accessibility bus, as a screen reader
+// does. Run alone, without it, there is nothing to hold.
+TEST(TextQuestionsWalk, WindowsHeldForTheBridge) {
+  const QString names = qEnvironmentVariable("KARVELL_HOLD_WINDOWS");
+  if (names.isEmpty()) GTEST_SKIP() << "held for scripts/atspi-text-check.sh only";
+  for (const QString& name : names.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+    kit::Form* f = kit::Forms::load(name.trimmed());
+    ASSERT_NE(f, nullptr) << name.toStdString();
+    f->show();
+  }
+  QApplication::processEvents();
+  testkit::expectHeardAndLegible();
+}
+
+}  // namespace
