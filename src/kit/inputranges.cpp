@@ -453,11 +453,17 @@ constexpr RangeRow kTable[] = {
     // (1,524 mm) lies inside. A jacket or core typed ten times over (2.2 m
     // for 219.1 mm, 1.7 m for 168.3 mm) is refused.
     {Quantity::JacketedDiameter, Dimension::Length, closed(0, 1600), "B36.10M; plausibility"},
-    // B31 pipe: from tubing of a few mm to NPS 80 (2,032 mm, the largest size
-    // B36.10M lists); NPS 60 line pipe (60 in.) lies well inside. A size or
-    // diameter typed a thousand times over, and one typed ten times over
-    // above NPS 8 (127.5 in. for 12.75 in.), is refused.
-    {Quantity::CodePipeDiameter, Dimension::Length, closed(0, 2540), "B36.10M (to NPS 80); plausibility"},
+    // B31 pipe and tube, by outside diameter: from the smallest tube of
+    // instrument and sample lines, 3 mm and 1/8 in. (3.2 mm; ASTM A269,
+    // B31.3 instrument piping), through B36.10M's NPS 1/8 (10.3 mm) to
+    // NPS 80 (2,032 mm) and the steel water and circulating water pipe of
+    // AWWA C200 to 144 in. (3,658 mm); line pipe (API 5L) stops near
+    // NPS 80. A number that is no nominal size is taken as the outside
+    // diameter, so this is its band too: 0.1 in. (2.5 mm), a size typed a
+    // thousand times over, and one typed ten times over from NPS 16 up
+    // (160 in. for 16 in.), are refused.
+    {Quantity::CodePipeDiameter, Dimension::Length, closed(3, 3660),
+     "ASTM A269 tube (1/8 in.); B36.10M (NPS 1/8 to 80); AWWA C200 (to 144 in.)"},
     // Jacketed lines: steam and hot-oil jackets at 3 to 40 bar, cores to
     // class 2500 (about 420 bar cold) and the water-jacketed tubes of LDPE
     // reactors (2,000 to 3,500 bar). 10 bar typed a thousand times over
@@ -514,6 +520,15 @@ constexpr RangeRow kTable[] = {
     // row of all internal pressure (to 10,000 bar) is for Chapter IX and
     // reactor tubing, which B31.1 does not cover.
     {Quantity::PowerPipingPressure, Dimension::Pressure, closed(0, 700), "B31.1 100.1; supercritical units"},
+    // Pipelines: from the tubing of instrument and sample lines and small
+    // service lines (3 mm, 1/8 in.) to API 5L's largest line pipe, 84 in.
+    // (2,134 mm). 12.75 in. typed ten times over (127.5 in.) is refused.
+    {Quantity::LinePipeDiameter, Dimension::Length, closed(3, 2134), "API 5L (to 84 in.); tubing from 1/8 in."},
+    // Chapter IX high-pressure pipe: from 1/8 in. (3 mm) coned-and-threaded
+    // tubing to the heavy forgings of high-pressure plant, within B36.10M's
+    // NPS 80 and below 100 in. (2,540 mm). 10.75 in. typed ten times over
+    // (107.5 in.) is refused.
+    {Quantity::ChapterIXDiameter, Dimension::Length, closed(3, 2540), "B31.3 Chapter IX; B36.10M; plausibility"},
     // (end of the jacketed pipe, refractory lining, wall thickness and external pressure)
     // Kinds of the relief valves, shoes, wind and acoustic vibration.
     // Set pressures: from tank breather and low-pressure relief valves

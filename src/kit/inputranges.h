@@ -142,7 +142,7 @@ enum class Quantity : unsigned char {
   // Kinds of the jacketed pipe, refractory lining, wall thickness and external pressure.
   PipeWallThickness,   // the wall of a pipe, or a flat closure plate
   JacketedDiameter,    // the outside diameter of a jacketed pipe's jacket or core
-  CodePipeDiameter,    // the outside diameter or nominal size of B31 pipe (wall thickness)
+  CodePipeDiameter,    // the outside diameter or nominal size of B31 pipe or tube (wall thickness)
   JacketedPressure,    // the internal pressure of a jacketed pipe's core or annulus
   PipeExternalPressure,// the external pressure on pipe (vacuum, jackets, subsea)
   CorrosionAllowance,  // a corrosion, erosion and thread allowance
@@ -155,6 +155,8 @@ enum class Quantity : unsigned char {
   StiffenerArea,       // the area of a ring stiffener's section
   ExternalPipeDiameter,// the outside diameter of pipe or a penstock under external pressure
   PowerPipingPressure, // the internal pressure of B31.1 power piping
+  LinePipeDiameter,    // the outside diameter of B31.4 and B31.8 pipeline pipe or tube
+  ChapterIXDiameter,   // the outside diameter of B31.3 Chapter IX high-pressure pipe or tube
   // (end of the jacketed pipe, refractory lining, wall thickness and external pressure)
   // Kinds of the relief valves, shoes, wind and acoustic vibration.
   SetPressure,        // the gauge set pressure of a relief valve or rupture disc, above 0

@@ -50,8 +50,8 @@ PumpLoads translocal(const Orientation& o, const PumpLoads& entered);
 
 // ---- Table 5 ---------------------------------------------------------------
 struct Table5Row {
-  int nps;            // nominal size, in.
-  double od, wall;    // pipe OD and Sch 40 wall, in.
+  int nps;            // nominal size, in. (its outside diameter from the one size table)
+  double wall;        // Sch 40 wall, in.
   int top[3];         // FX, FY, FZ of a top nozzle, lbf
   int side[3];        // of a side nozzle
   int end[3];         // of an end nozzle

@@ -1,9 +1,12 @@
 #include "modules/spans/spancalc.h"
 
+#include <QStringList>
 #include <cmath>
 
+#include "kit/format.h"
 #include "kit/units.h"
 #include "kit/val.h"
+#include "tables/pipedata/pipesizecalc.h"
 
 namespace spans {
 
@@ -259,17 +262,52 @@ Slope doslopecalc(const Entered& e) {
 }
 
 double getnominal(const QString& nomsize) {
-  static constexpr double kNom[] = {0.5, 0.75, 1, 1.5, 2, 3, 4, 5, 6, 8, 10, 12};
-  static constexpr double kOd[] = {0.84, 1.05, 1.315, 1.9, 2.375, 3.5, 4.5, 5.563, 6.625, 8.625, 10.75, 12.75};
   bool isNumber = false;
   const double v = nomsize.trimmed().toDouble(&isNumber);
-  if (isNumber) {
-    for (int i = 0; i < 12; ++i) {
-      if (v == kNom[i]) return kOd[i];
-    }
-  }
+  // A nominal size gives its ASME B36.10M outside diameter; any other number
+  // is taken as the outside diameter itself.
+  if (isNumber) return pipesize::diameterOf(v).od;
   if (nomsize.isEmpty()) return 0;
   return kit::Val(nomsize);
+}
+
+bool takenAsDiameter(const QString& pin, const QString& din, bool si) {
+  bool isNumber = false;
+  const double v = pin.trimmed().toDouble(&isNumber);
+  return isNumber && v > 0 && !pipesize::diameterOf(v).standard &&
+         din == kit::generalText(getnominal(pin) * factors(si).inchfac);
+}
+
+QList<int> takenRows(std::span<const QString> pin, std::span<const QString> din, bool si) {
+  QList<int> rows;
+  for (int k = 0; k < int(pin.size()) && k < int(din.size()); ++k)
+    if (takenAsDiameter(pin[k], din[k], si)) rows << k;
+  return rows;
+}
+
+QString sizeNote(std::span<const QString> pin, std::span<const QString> din, bool si) {
+  const QList<int> rows = takenRows(pin, din, si);
+  if (rows.isEmpty()) return {};
+  if (rows.size() == 1)
+    return QStringLiteral("Row %1: Nom. Pipe %2 is not a nominal size: taken as the outside diameter.")
+        .arg(rows[0] + 1)
+        .arg(pin[rows[0]].trimmed());
+  // At most four row numbers, so that the note keeps to its one line.
+  QStringList names;
+  for (int k : rows) names << QString::number(k + 1);
+  const QString last =
+      names.size() > 4 ? QStringLiteral("%1 more").arg(names.size() - 4) : names.takeLast();
+  names = names.mid(0, 4);
+  return QStringLiteral("Rows %1 and %2: Nom. Pipe is not a nominal size: taken as the outside diameter.")
+      .arg(names.join(QStringLiteral(", ")), last);
+}
+
+QString sizeMessage(std::span<const QString> pin, std::span<const QString> din, bool si) {
+  QStringList lines;
+  const QString unit = si ? QStringLiteral(" mm") : QStringLiteral(" in.");
+  for (int k : takenRows(pin, din, si))
+    lines << QStringLiteral("Row %1: ").arg(k + 1) + pipesize::notNominalText(pin[k].trimmed().toDouble(), din[k] + unit);
+  return lines.join(QLatin1Char('\n'));
 }
 
 const std::array<NominalRow, kRows> kNominalRows = {{

@@ -11,10 +11,12 @@
 //
 // Working units: mm, kg/m3, MPa, N/mm, mm4, mm3; the window's entered values
 // are converted by loaddata().
+#include <QList>
 #include <QString>
 
 #include "kit/refusalreasons.h"
 #include <array>
+#include <span>
 
 namespace spans {
 
@@ -139,9 +141,22 @@ struct Slope {
 };
 Slope doslopecalc(const Entered& e);
 
-// Standard outside diameter of a nominal size text, in inches (0.5 to 12),
-// else the nominal value itself, "" 0.
+// Outside diameter of a nominal size text, in inches: the ASME B36.10M
+// diameter of a nominal size (NPS 1/8 to 80, the one size table), else the
+// number itself taken as the outside diameter; "" 0.
 double getnominal(const QString& nomsize);
+// A row whose Nom. Pipe is a number above 0 that is no nominal size and whose
+// Pipe OD is that number as getnominal filled it in: the number is taken as
+// the outside diameter. A diameter typed over it is the user's own.
+bool takenAsDiameter(const QString& pin, const QString& din, bool si);
+// The rows (0 to kRows - 1) whose number is taken as the outside diameter,
+// from the texts of Pin1.. and Din1..
+QList<int> takenRows(std::span<const QString> pin, std::span<const QString> din, bool si);
+// What the window's size note says of them (empty: none), and Execute's
+// message, a line for each: "Row 3: 2.7 is not a nominal size of ASME
+// B36.10M or B36.19M: it is taken as the outside diameter, 68.58 mm."
+QString sizeNote(std::span<const QString> pin, std::span<const QString> din, bool si);
+QString sizeMessage(std::span<const QString> pin, std::span<const QString> din, bool si);
 
 // The "Nominal" loader: size text and common wall (in.) of each row.
 struct NominalRow {

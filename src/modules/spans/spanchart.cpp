@@ -250,6 +250,10 @@ void spanchart::buildControls() {
           "Row " + n + " Pipe OD", &Din[k]);
     s.add("Tin" + n, Kind::Field, "", 2040 + x, top, 615, 285, f, "Row " + n + " Pipe WT", &Tin[k]);
   }
+  // Under the rows: the rows whose Nom. Pipe is no nominal size, its number
+  // taken as the outside diameter.
+  s.add("sizenote", Kind::Label, "", 120, 4740, 5655, 240,
+        {.pointSize = 7, .bold = kit::Face::Plain, .hidden = true}, {}, &sizenote);
   s.add("Label36", Kind::Label, "Load NOMINAL pipe sizes and COMMON walls: (See Help)", 240, 4980, 4095, 465,
         {.bold = kit::Face::Plain, .wrap = true});
   s.add("Command1", Kind::Button, "Nominal", 4440, 5040, 1095, 375, {.bold = kit::Face::Plain}, {}, &Command1);
@@ -340,7 +344,11 @@ void spanchart::connectHandlers() {
     connect(f, &QLineEdit::textChanged, this, [this, f] { fieldChanged(f); });
   for (int k = 0; k < kRows; ++k) {
     connect(Pin[k], &QLineEdit::textChanged, this, [this, k] { nominalChanged(k); });
-    for (QLineEdit* f : {Din[k], Tin[k]}) connect(f, &QLineEdit::textChanged, this, [this, f] { fieldChanged(f); });
+    connect(Din[k], &QLineEdit::textChanged, this, [this, k] {
+      fieldChanged(Din[k]);
+      showSizeNote();
+    });
+    connect(Tin[k], &QLineEdit::textChanged, this, [this, k] { fieldChanged(Tin[k]); });
   }
   connect(Command1, &QPushButton::clicked, this, &spanchart::Command1_Click);
   connect(Command2, &QPushButton::clicked, this, &spanchart::Command2_Click);
@@ -400,6 +408,20 @@ void spanchart::nominalChanged(int k) {
   killvals();
   app::checknumber(Pin[k]);
   Din[k]->setText(kit::generalText(getnominal(Pin[k]->text()) * factors(si()).inchfac));
+  showSizeNote();
+}
+
+std::array<QString, kRows> spanchart::rowTexts(const std::array<QLineEdit*, kRows>& fields) const {
+  std::array<QString, kRows> t;
+  for (int k = 0; k < kRows; ++k) t[k] = fields[k]->text();
+  return t;
+}
+
+void spanchart::showSizeNote() {
+  if (!sizenote) return;
+  const QString note = sizeNote(rowTexts(Pin), rowTexts(Din), si());
+  sizenote->setText(note);
+  sizenote->setVisible(!note.isEmpty());
 }
 
 void spanchart::Command1_Click() {
@@ -530,6 +552,10 @@ void spanchart::dospancalc() {
     kit::focusControl(this, chart_.focus);
     return;
   }
+  // As the wall thickness window does: a number that is no nominal size is
+  // said to be taken as the outside diameter before the chart goes out.
+  const QString taken = sizeMessage(rowTexts(Pin), rowTexts(Din), si());
+  if (!taken.isEmpty()) kit::msgBox(taken, kit::MsgButtons::Ok, kit::MsgIcon::Exclamation, QString::fromLatin1(kTitle));
   if (kit::msgBox(QString::fromLatin1(kPrintQuestion), kit::MsgButtons::OkCancel, kit::MsgIcon::None,
                   QString::fromLatin1(kTitle)) == kit::MsgAnswer::Cancel)
     return;

@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <algorithm>
 #include <initializer_list>
 
 #include "app/reportpage.h"
@@ -84,9 +85,13 @@ void spanchart::printChart() {
   p.line(5900, {{61, u}, {82, u}, {106, u}, {130, u}});
   p.line(6100, {{0, rule()}});
   const spans::Common c = spans::loaddata(chartInput_);
+  // A row whose number is no nominal size, taken as the outside diameter, is
+  // marked and the mark said under the chart.
+  const QList<int> taken = spans::takenRows(rowTexts(Pin), rowTexts(Din), inSi);
   for (int k = 0; k < chart_.rows; ++k) {
     const QStringList cells = spans::chartCells(chart_.row[k], c.rowod[k], c.rowwall[k], inSi);
-    p.line(6500 + 300.0 * k, {{15, Pin[k]->text()}, {30, cells[0]}, {45, cells[1]}, {60, cells[2]}, {83, cells[3]},
+    const QString size = Pin[k]->text() + (taken.contains(k) ? QStringLiteral(" #") : QString());
+    p.line(6500 + 300.0 * k, {{15, size}, {30, cells[0]}, {45, cells[1]}, {60, cells[2]}, {83, cells[3]},
                               {106, cells[4]}, {130, cells[5]}});
   }
   if (chartInput_.end == spans::End::Simple) {
@@ -104,6 +109,10 @@ void spanchart::printChart() {
   p.line(12800, {{15, QStringLiteral("Limit Symbols:")}, {35, QStringLiteral("* = limited by bending stress.")}});
   p.line(13100, {{35, QStringLiteral("~ = limited by deflection.")}});
   p.line(13400, {{35, QStringLiteral("^ = limited by local indentation.")}});
+  if (std::any_of(taken.begin(), taken.end(), [this](int k) { return k < chart_.rows; })) {
+    p.line(12800, {{80, QStringLiteral("# = not a nominal size of ASME B36.10M or B36.19M:")}});
+    p.line(13100, {{83, QStringLiteral("the number is taken as the outside diameter.")}});
+  }
   app::endReportPage();
 }
 

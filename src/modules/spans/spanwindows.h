@@ -54,6 +54,7 @@ class spanchart : public kit::Form {
   kit::OptionButton *Optsi, *Opteng, *Optsim, *Optkel, *Optfix, *Option1, *Option2;
   QLineEdit *titl1, *titl2;
   QLabel *filename, *calctype, *Label3, *Label90;
+  QLabel* sizenote = nullptr;  // the rows whose Nom. Pipe is taken as the outside diameter
   std::array<QLineEdit*, spans::kRows> Pin{}, Din{}, Tin{};
   QLineEdit *pipspec, *pipename, *pipedensin, *corin, *tolin, *stressin, *modin, *liqdensin, *insulname,
       *insuldensin, *insulthkin, *cladname, *claddensin, *cladthkin, *dimlin, *dimbin, *deflin;
@@ -66,6 +67,8 @@ class spanchart : public kit::Form {
   void connectHandlers();
   void fieldChanged(QLineEdit* box);
   void nominalChanged(int k);
+  void showSizeNote();
+  std::array<QString, spans::kRows> rowTexts(const std::array<QLineEdit*, spans::kRows>& fields) const;
   void unitHandler(bool si);
   void showSlopeCells(bool option2);
   void dospancalc();

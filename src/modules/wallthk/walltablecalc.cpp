@@ -6,29 +6,26 @@
 
 #include "kit/format.h"
 #include "kit/val.h"
+#include "tables/pipedata/pipesizecalc.h"
 #include "tables/pipedata/pipetablecalc.h"
 
 namespace wallthk {
 namespace {
 
-// Nominal pipe sizes of the size lists, in.: every ASME B36.10M size from
-// NPS 1/8 to NPS 48, then the steps of 4 in. to NPS 80. The list index of a
-// size is its place here; files saved while the table held 38 sizes (no 1/8,
-// 1/4, 3/8, 1-1/4, 2-1/2 or 3-1/2) are read by the size's name
+// The sizes of the size lists are the nominal sizes of the one size table
+// (pipesize), every ASME B36.10M size from NPS 1/8 to 80; the list index of
+// a size is its place there. Files saved while the lists held 38 sizes (no
+// 1/8, 1/4, 3/8, 1-1/4, 2-1/2 or 3-1/2) are read by the size's name
 // (savedSizeEnd).
-constexpr std::array<double, kSizes> kNps = {
-    0.125, 0.25, 0.375, 0.5, 0.75, 1,  1.25, 1.5, 2,  2.5, 3,  3.5, 4,  5,  6,
-    8,     10,   12,    14,  16,   18, 20,   22,  24, 26,  28, 30,  32, 34, 36,
-    38,    40,   42,    44,  46,   48, 52,   56,  60, 64,  68, 72,  76, 80};
+static_assert(kSizes == pipesize::kSizes);
 
 struct Size {
-  double od = 0;
   QList<StdWall> walls;
 };
 
-// The sizes the standard pipe table does not carry: outside diameter and
-// schedule and weight walls, in., named as the window names them (at 1 in.
-// and below each name begins with one blank).
+// The sizes the standard pipe table does not carry: their schedule and
+// weight walls, in., named as the window names them (at 1 in. and below each
+// name begins with one blank).
 // Source: ASME B36.10M-2004 Table 1 (Sch 10 to 160, STD, XS, XXS) and ASME
 // B36.19M-2004 Table 1 (5S, 10S, 40S, 80S). A stainless wall equal to a
 // carbon-steel one is named as the window's neighbouring sizes name it
@@ -41,27 +38,27 @@ struct SmallWall {
   const char* name;
 };
 struct SmallSize {
-  double nps, od;
+  double nps;
   std::vector<SmallWall> walls;
 };
 std::vector<SmallSize> smallSizes() {
   return {
-    {0.125, 0.405, {{0.049, " Sch 10s"}, {0.057, " Sch 30"}, {0.068, " Sch 40s/STD"}, {0.095, " Sch 80s/XS"}}},
-    {0.25, 0.54, {{0.065, " Sch 10s"}, {0.073, " Sch 30"}, {0.088, " Sch 40s/STD"}, {0.119, " Sch 80s/XS"}}},
-    {0.375, 0.675, {{0.065, " Sch 10s"}, {0.073, " Sch 30"}, {0.091, " Sch 40s/STD"}, {0.126, " Sch 80s/XS"}}},
-    {0.5, 0.84,
+    {0.125, {{0.049, " Sch 10s"}, {0.057, " Sch 30"}, {0.068, " Sch 40s/STD"}, {0.095, " Sch 80s/XS"}}},
+    {0.25, {{0.065, " Sch 10s"}, {0.073, " Sch 30"}, {0.088, " Sch 40s/STD"}, {0.119, " Sch 80s/XS"}}},
+    {0.375, {{0.065, " Sch 10s"}, {0.073, " Sch 30"}, {0.091, " Sch 40s/STD"}, {0.126, " Sch 80s/XS"}}},
+    {0.5,
      {{0.065, " Sch 5s"}, {0.083, " Sch 10s"}, {0.095, " 0.095"}, {0.109, " Sch 40s/STD"}, {0.147, " Sch 80s/XS"},
       {0.188, " 0.188"}, {0.294, " XXS"}}},
-    {0.75, 1.05,
+    {0.75,
      {{0.065, " Sch 5s"}, {0.083, " Sch 10s"}, {0.095, " 0.095"}, {0.113, " Sch 40s/STD"}, {0.154, " Sch 80s/XS"},
       {0.219, " 0.219"}, {0.308, " XXS"}}},
-    {1.25, 1.66,
+    {1.25,
      {{0.065, "Sch 5s"}, {0.109, "Sch 10s"}, {0.117, "Sch 30"}, {0.140, "Sch 40(s)"}, {0.140, "STD"},
       {0.191, "Sch 80(s)"}, {0.191, "XS"}, {0.250, "Sch 160"}, {0.382, "XXS"}}},
-    {2.5, 2.875,
+    {2.5,
      {{0.083, "Sch 5s"}, {0.120, "Sch 10s"}, {0.188, "Sch 30"}, {0.203, "Sch 40(s)"}, {0.203, "STD"},
       {0.276, "Sch 80(s)"}, {0.276, "XS"}, {0.375, "Sch 160"}, {0.552, "XXS"}}},
-    {3.5, 4.0,
+    {3.5,
      {{0.083, "Sch 5s"}, {0.120, "Sch 10s"}, {0.188, "Sch 30"}, {0.226, "Sch 40(s)"}, {0.226, "STD"},
       {0.318, "Sch 80(s)"}, {0.318, "XS"}}},
   };
@@ -75,7 +72,6 @@ std::array<Size, kSizes> build() {
   std::array<Size, kSizes> t;
   for (const SmallSize& small : smallSizes()) {
     Size& s = t[sizeIndex(small.nps) - 1];
-    s.od = small.od;
     for (const SmallWall& w : small.walls) s.walls.append({true, w.wall, QString::fromLatin1(w.name)});
   }
   for (const QStringList* run : {&pipetable::firstRun(), &pipetable::secondRun()}) {
@@ -85,7 +81,6 @@ std::array<Size, kSizes> build() {
       const int index = sizeIndex(nps);
       if (index == 0) continue;
       Size& s = t[index - 1];
-      s.od = row.od;
       QString name = row.name.mid(9).trimmed();
       // At 1 in. the window's names begin with a blank, as at 0.5 and 0.75 in.
       if (nps == 1) name.prepend(u' ');
@@ -102,15 +97,11 @@ const std::array<Size, kSizes>& table() {
 
 }  // namespace
 
-int sizeIndex(double nps) {
-  for (int i = 0; i < kSizes; ++i)
-    if (kNps[i] == nps) return i + 1;
-  return 0;
-}
+int sizeIndex(double nps) { return pipesize::indexOf(nps); }
 
-double sizeNps(int index) { return index >= 1 && index <= kSizes ? kNps[index - 1] : 0.0; }
+double sizeNps(int index) { return index >= 1 && index <= kSizes ? pipesize::sizes()[index - 1].nps : 0.0; }
 
-double sizeOd(int index) { return index >= 1 && index <= kSizes ? table()[index - 1].od : 0.0; }
+double sizeOd(int index) { return index >= 1 && index <= kSizes ? pipesize::sizes()[index - 1].od : 0.0; }
 
 const QList<StdWall>& sizeWalls(int index) {
   static const QList<StdWall> kNone;
@@ -127,7 +118,7 @@ QStringList pipesizelist() {
   QStringList rows;
   rows.reserve(kSizes);
   for (int i = 1; i <= kSizes; ++i)
-    rows.append((kit::generalText(kNps[i - 1]) + QStringLiteral("in nb.")).leftJustified(19) +
+    rows.append((kit::generalText(sizeNps(i)) + QStringLiteral("in nb.")).leftJustified(19) +
                 QString::number(i).leftJustified(8));
   return rows;
 }

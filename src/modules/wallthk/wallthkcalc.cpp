@@ -6,6 +6,8 @@
 #include "kit/format.h"
 #include "kit/inputranges.h"
 #include "kit/units.h"
+#include "kit/val.h"
+#include "tables/pipedata/pipesizecalc.h"
 
 namespace wallthk {
 
@@ -132,34 +134,88 @@ bool finite(const Wall& w, double len) {
   return std::isfinite(w.t * len) && std::isfinite(w.thkca * len) && std::isfinite(w.tm * len);
 }
 
-// Every pressure design thickness against its diameter: t >= D/2 leaves no
-// bore; t >= D/6 is past the range of the straight-pipe equation.
-struct ThicknessRatio {
-  bool noBore = false;
-  bool beyondSixth = false;
-  void add(double t, double D) {
-    noBore = noBore || t >= D / 2;
-    beyondSixth = beyondSixth || t >= D / 6;
-  }
-};
+// What a thickness is checked against: B31.3 eq. (3a) holds for t < D/6
+// (304.1.2(a)); B31.1 takes y = d/(d + Do) for Do/tm < 6, tm = t + A
+// (Table 104.1.2(A) Note). B31.4, B31.8 and Chapter IX have no such limit.
+bool b31(const Input& in) { return in.choice.code == Code::B311 || in.choice.code == Code::B313; }
+double rangeThickness(const Input& in, const Wall& w) {
+  return in.choice.code == Code::B311 ? w.thkca : w.t;
+}
+bool beyondSixth(const Input& in, const Wall& w, double D) {
+  return b31(in) && rangeThickness(in, w) >= D / 6;
+}
+// A wall with no bore: the pressure thickness, or the minimum wall with its
+// allowances and mill tolerance, reaches half the outside diameter.
+bool noBore(const Wall& w, double D) { return w.t >= D / 2 || w.tm >= D / 2; }
 
-ThicknessRatio thicknessRatio(const Result& r) {
-  ThicknessRatio q;
+// The walls of one pipe or bend, all on its one diameter (a run checks each
+// row on its own).
+QList<Wall> walls(const Result& r) {
   switch (r.kind) {
     case Case::Pipe:
     case Case::ChapterIX:
-      q.add(r.pipe.t, r.od);
-      break;
+      return {r.pipe};
     case Case::Bend:
-      for (const Wall& w : r.bend) q.add(w.t, r.od);
-      break;
+      return {r.bend[0], r.bend[1], r.bend[2]};
     case Case::Range:
-      for (const SizeRow& row : r.rows) q.add(row.wall.t, row.od);
-      break;
     case Case::None:
       break;
   }
-  return q;
+  return {};
+}
+
+QString lengthText(double inches, bool si) {
+  return kit::Format(inches * kit::units::lengthFactor(si), QStringLiteral("#0.000")) +
+         (si ? QStringLiteral(" mm") : QStringLiteral(" in."));
+}
+
+// A refused wall that leaves no bore: the cell to mend and why.
+struct NoBore {
+  QString focus;
+  QString reason;
+};
+
+NoBore noBoreReason(const Input& in, const Wall& w, double D, bool bend) {
+  const bool si = in.choice.si;
+  const QString half = QStringLiteral("half the outside diameter, %1 (D %2)")
+                           .arg(lengthText(D / 2, si), lengthText(D, si));
+  const QString where = bend ? QStringLiteral("intrados ") : QString();
+  if (w.t >= D / 2 && in.choice.code != Code::B313ChIX)
+    return {QStringLiteral("presin"),
+            QStringLiteral("%1: %2bare minimum thickness t, %3, reaches %4 and %5. Lower the pressure or take a "
+                           "material of higher allowable stress.")
+                .arg(QString::fromLatin1(kNoPipe), where, lengthText(w.t, si), half, QString::fromLatin1(kLeavesNoBore))};
+  const QString wall = QStringLiteral("%1min wall including corrosion and tolerance, %2, reaches %3")
+                           .arg(where, lengthText(w.tm, si), half);
+  // The allowance typed largest takes the blame; without one, the tolerance.
+  struct Allowance {
+    double inches;
+    const char* cell;
+  };
+  const bool chIX = in.choice.code == Code::B313ChIX;
+  const Allowance allowances[] = {{in.c, chIX ? "strin" : "corin"}, {in.c0, "presin"}, {in.c1, "odin"}};
+  const Allowance* most = nullptr;
+  for (const Allowance& a : allowances)
+    if (a.inches > 0 && (!most || a.inches > most->inches)) most = &a;
+  const QString tol = kit::generalText(in.tol) + QStringLiteral(" %");
+  const QString noBore = QString::fromLatin1(kLeavesNoBore);
+  if (most)
+    return {QString::fromLatin1(most->cell),
+            QStringLiteral("%1 %2: with the tolerance of %3 the %4. Reduce the allowance or the tolerance, or take "
+                           "a larger D.")
+                .arg(lengthText(most->inches, si), noBore, tol, wall)};
+  return {QString::fromLatin1(chIX ? "efacin" : "tolin"),
+          QStringLiteral("%1 %2: the %3. Reduce the tolerance or the pressure.").arg(tol, noBore, wall)};
+}
+
+// "P/SE = 0.3851 > 0.385": the ratio with the digits that put it past 0.385;
+// a strength of next to nothing gives a ratio past any digits, said without.
+QString pseText(double ratio) {
+  if (!(ratio < 1e6)) return QStringLiteral("P/SE > 0.385");
+  for (int d = 4;; ++d) {
+    const QString t = kit::Format(ratio, QStringLiteral("0.") + QString(d, QLatin1Char('0')));
+    if (kit::Val(t) > 0.385 || d >= 9) return QStringLiteral("P/SE = %1 > 0.385").arg(t);
+  }
 }
 
 bool allFinite(const Result& r, const Input& in) {
@@ -260,10 +316,13 @@ RangeCheck checkrange(int firstIndex, int lastIndex) {
   return c;
 }
 
+QString nonStandardNote(double typedInches) {
+  return pipesize::notNominalText(typedInches, kit::generalText(typedInches) + QStringLiteral(" in."));
+}
+
 QString nonStandardNotice(double typedInches) {
-  return QStringLiteral("%1\n%2 is not a nominal size of ASME B36.10M or B36.19M: it is taken as the outside "
-                        "diameter, %2 in., and no standard wall is looked up.")
-      .arg(QString::fromLatin1(kNonStandard), kit::generalText(typedInches));
+  return QStringLiteral("%1\n%2 No standard wall is looked up.")
+      .arg(QString::fromLatin1(kNonStandard), nonStandardNote(typedInches));
 }
 
 Wall docatol(double t, double c, double tolPct) { return {t, c + t, 100 * (t + c) / (100 - tolPct)}; }
@@ -309,16 +368,64 @@ Result execute(const Input& in) {
   }
   // Inputs near the ends of the double range (1e308 psi, R / D beyond 1e300)
   // overflow the formulas: no caption may show Inf or NaN.
-  const ThicknessRatio q = thicknessRatio(r);
-  if (!allFinite(r, in) || q.noBore) {
+  if (!allFinite(r, in)) {
     Result bad;
-    bad.notice = r.notice;
-    bad.fatal = QString::fromLatin1(allFinite(r, in) ? kNoBore : kOutOfRange);
+    bad.fatal = QString::fromLatin1(kOutOfRange);
     return bad;
   }
-  const bool b31 = in.choice.code == Code::B311 || in.choice.code == Code::B313;
-  if (b31 && (q.beyondSixth || in.P / (in.S * in.E) > 0.385))
-    r.special = QString::fromLatin1(in.choice.code == Code::B311 ? kSpecialB311 : kSpecialB313);
+  // One pipe or bend whose wall leaves no bore is refused, naming the cell;
+  // a run of sizes says so in each such row and shows the others.
+  const QList<Wall> ws = walls(r);
+  for (int k = 0; k < ws.size(); ++k) {
+    if (!noBore(ws[k], r.od)) continue;
+    // The bend's walls stand intrados first: the thickest.
+    const NoBore nb = noBoreReason(in, ws[k], r.od, r.kind == Case::Bend && k == 0);
+    Result bad;
+    bad.fatal = nb.reason;
+    bad.focus = nb.focus;
+    bad.fatalIsReason = true;
+    return bad;
+  }
+  bool sixth = false;
+  double worst = 0, worstD = 0;  // the wall furthest past D/6 and its diameter
+  for (const Wall& w : ws) {
+    if (beyondSixth(in, w, r.od) && rangeThickness(in, w) >= worst) {
+      sixth = true;
+      worst = rangeThickness(in, w);
+      worstD = r.od;
+    }
+  }
+  for (SizeRow& row : r.rows) {
+    row.noBore = noBore(row.wall, row.od);
+    row.beyondSixth = !row.noBore && beyondSixth(in, row.wall, row.od);
+    sixth = sixth || row.beyondSixth;
+  }
+  if (!b31(in)) return r;
+  const double pse = in.P / (in.S * in.E);
+  const bool b313 = in.choice.code == Code::B313;
+  const bool ratio = b313 && pse > 0.385;
+  if (!sixth && !ratio) return r;
+  const bool si = in.choice.si;
+  const bool range = r.kind == Case::Range;
+  const QString where = r.kind == Case::Bend ? QStringLiteral("intrados ") : QString();
+  QStringList past;
+  if (sixth && b313)
+    past << (range ? QStringLiteral("t >= D/6")
+                   : QStringLiteral("%1t = %2 >= D/6 = %3").arg(where, lengthText(worst, si), lengthText(worstD / 6, si)));
+  if (ratio) past << pseText(pse);
+  if (b313) {
+    r.special = past.join(QStringLiteral(" and ")) +
+                QStringLiteral(": special consideration required (B31.3 304.1.2(b))") +
+                (range ? QStringLiteral(".") : QStringLiteral("; not a normal result."));
+  } else if (range) {
+    r.special = QStringLiteral("tm >= Do/6: B31.1 Table 104.1.2(A) takes y = d/(d + Do), not the Y typed.");
+  } else {
+    r.special = QStringLiteral("%1t + A = %2 >= Do/6 = %3: B31.1 Table 104.1.2(A) takes y = d/(d + Do) for "
+                               "ferritic and austenitic steels at 900 F and below, not the Y typed: not a normal "
+                               "result.")
+                    .arg(where, lengthText(worst, si), lengthText(worstD / 6, si));
+  }
+  r.beyondRange = !range || ratio;
   return r;
 }
 

@@ -83,19 +83,29 @@ inline constexpr const char* kM7 = "Fatal Error - Factor T must be 1.0 >= T > 0"
 // B31.8 841.114 (Table 841.114A/B): the design factor F is at most 0.80.
 inline constexpr const char* kM8 = "Fatal Error - Factor F must be 0.80 >= F > 0";
 inline constexpr const char* kTolerance = "Fatal Error - Tolerance must be less than 100 %";
-// A pressure design thickness of half the diameter or more leaves no bore.
-inline constexpr const char* kNoBore = "Fatal Error - Wall thickness t >= D/2: no pipe can be designed.";
-// B31.3 304.1.2(b), B31.1 104.1.2: eq. (3a) / (7) hold for t < D/6 and
-// P/SE <= 0.385; beyond either the design needs special consideration of
-// theory of failure, fatigue and thermal stress.
-inline constexpr const char* kSpecialB313 =
-    "t >= D/6 or P/SE > 0.385: special consideration required (B31.3 304.1.2(b)).";
-inline constexpr const char* kSpecialB311 =
-    "t >= D/6 or P/SE > 0.385: special consideration required (B31.1 104.1.2).";
+// B31.3 304.1.2(a): eq. (3a) holds for t < D/6; at or past it, and for
+// P/SE > 0.385, 304.1.2(b) asks for special consideration of theory of
+// failure, fatigue and thermal stress (Interpretation 2-11: eq. (3a) used
+// there takes Y = d/(d + D)). B31.1 Table 104.1.2(A) Note: for Do/tm < 6
+// (tm = t + A) y = d/(d + Do) for ferritic and austenitic steels at 900 F and
+// below, not the y of the table. B31.4 404.1.2 and B31.8 841.11 take the
+// outside diameter in their thin-wall formula with no such limit; it is
+// conservative against the thick-wall (Lame) stress for every wall below
+// D/2. The words a value past the limit is heard with:
+inline constexpr const char* kNotNormal = "not a normal result";
+// A pipe or bend whose pressure thickness or minimum wall (with allowances
+// and mill tolerance) reaches half its outside diameter has no bore: refused
+// naming the cell to mend, with these words in the reason.
+inline constexpr const char* kNoPipe = "no pipe carries this pressure at this allowable stress";
+inline constexpr const char* kLeavesNoBore = "leaves no bore";
 inline constexpr const char* kOutOfRange = "Fatal Error - Value out of range: no wall thickness can be calculated.";
 inline constexpr const char* kNonStandard = "Nominal pipe diameter is a non-standard size.";
-// What is done with a diameter that is no standard size, said after
-// kNonStandard: the number typed, in inches in both unit systems.
+// What is done with a diameter that is no standard size: the note the window
+// and the report show ("2.7 is not a nominal size of ASME B36.10M or
+// B36.19M: it is taken as the outside diameter, 2.7 in."), and Execute's
+// notice, kNonStandard with the note. The number typed, in inches in both
+// unit systems.
+QString nonStandardNote(double typedInches);
 QString nonStandardNotice(double typedInches);
 inline constexpr const char* kRangeTooLarge = "Size range is too large. Limit (for printing) is 18 values";
 inline constexpr const char* kRangeIllogical = "Illogical choice range limit of values";
@@ -144,6 +154,11 @@ struct SizeRow {
   double od = 0;   // in.
   Wall wall;
   StdWall std;
+  // Past the equation's range (B31.3 t >= D/6, B31.1 t + c >= Do/6), and a
+  // minimum wall that leaves no bore (t or tm >= D/2): the row says so in
+  // place of its standard wall.
+  bool beyondSixth = false;
+  bool noBore = false;
 };
 
 enum class Case { None, Pipe, Bend, Range, ChapterIX };
@@ -153,9 +168,13 @@ struct Result {
   QString focus;    // the cell to mend; empty: none
   bool fatalIsReason = false;  // fatal is a reason: the window names the focus cell before it
   QString notice;   // nonStandardNotice: shown, and the calculation goes on
-  // B31.1/B31.3: kSpecialB311/kSpecialB313 when a thickness reaches D/6 or
-  // P/SE exceeds 0.385 (the equation is used beyond its range), else empty.
+  // B31.1/B31.3: the note of an equation used past its range (B31.3 t >= D/6
+  // or P/SE > 0.385; B31.1 t + c >= Do/6), with the values that put it there;
+  // empty within it. The results it covers are not normal results.
   QString special;
+  // The results the note covers: the one pipe or bend, or (a run) every row
+  // when P/SE > 0.385 holds for all of them.
+  bool beyondRange = false;
   Case kind = Case::None;
   // Pipe (B31.1, B31.3 one size, B31.4, B31.8) and Chapter IX: t, t + c
   // (Chapter IX: + c0 + c1), tm (Chapter IX: tn).

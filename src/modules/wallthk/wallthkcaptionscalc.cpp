@@ -2,6 +2,7 @@
 
 #include "kit/format.h"
 #include "kit/units.h"
+#include "kit/val.h"
 
 namespace wallthk {
 namespace {
@@ -27,6 +28,33 @@ void setStd(kit::CaptionSheet& s, const QString& wallLabel, const QString& nameL
   s.set(kWin, nameLabel, w.name);
 }
 
+// A minimum wall that no standard wall of its size reaches ("no match"),
+// with the decimals that put it above the heaviest wall of the size as shown
+// (7.4681 mm, not 7.468 beside an XXS of 7.468).
+QString tmText(double tm, int sizeIndex, const StdWall& std, double len) {
+  const QList<StdWall>& all = sizeWalls(sizeIndex);
+  if (std.match || all.isEmpty()) return kit::Format(tm * len, kThk);
+  const double heaviest = all.last().wall;
+  for (int d = 3;; ++d) {
+    const QString pattern = QStringLiteral("#0.") + QString(d, QLatin1Char('0'));
+    const QString t = kit::Format(tm * len, pattern);
+    if (kit::Val(t) > kit::Val(kit::Format(heaviest * len, pattern)) || d >= 8) return t;
+  }
+}
+
+// Every result value of the window: one pipe, a bend, the run's rows.
+QStringList resultLabels() {
+  QStringList l;
+  for (int n : {137, 138, 139, 140, 147, 148, 149, 150, 151, 152}) l << label(n);
+  for (int k = 0; k < kMaxRows; ++k) {
+    const TableRowLabels row = tableRow(k);
+    l << row.t << row.tm << row.wall << row.schedule;
+  }
+  return l;
+}
+
+void notNormal(kit::CaptionSheet& s, const QString& l) { s.check(kWin, l, true, kit::kBlack, QString::fromLatin1(kNotNormal)); }
+
 }  // namespace
 
 TableRowLabels tableRow(int k) {
@@ -43,9 +71,9 @@ kit::CaptionSheet killresults() {
   for (int n : {137, 138, 139, 147, 148, 149, 150, 151, 152}) s.set(kWin, label(n), zero);
   s.set(kWin, label(136), QStringLiteral(" "));
   s.set(kWin, label(140), QStringLiteral(" "));
-  s.set(kWin, QStringLiteral("eqnote"), QString());
-  s.set(kWin, QStringLiteral("eqnote2"), QString());
-  s.hide(kWin, {"Frame4", "Frame7", "Frame8", "thredcut2", "eqnote", "eqnote2"});
+  for (const QString& l : resultLabels()) s.color(kWin, l, kit::kBlack);
+  for (const char* note : {"eqnote", "eqnote2", "sizenote"}) s.set(kWin, QString::fromLatin1(note), QString());
+  s.hide(kWin, {"Frame4", "Frame7", "Frame8", "thredcut2", "eqnote", "eqnote2", "sizenote"});
   return s;
 }
 
@@ -65,16 +93,23 @@ kit::CaptionSheet captions(const Input& in, const Result& r) {
   s.set(kWin, QStringLiteral("eqnote2"), r.special);
   s.show(kWin, QStringLiteral("eqnote"), !r.special.isEmpty() && !range);
   s.show(kWin, QStringLiteral("eqnote2"), !r.special.isEmpty() && range);
+  // A diameter that is no nominal size, taken as the outside diameter.
+  const bool taken = r.kind == Case::Pipe && r.hasStdWall && !r.standardSize;
+  s.set(kWin, QStringLiteral("sizenote"), taken ? nonStandardNote(in.D) : QString());
+  s.show(kWin, QStringLiteral("sizenote"), taken);
   switch (r.kind) {
     case Case::Pipe:
       setThk(s, 137, r.pipe.t, len);
-      setThk(s, 138, r.pipe.tm, len);
+      s.set(kWin, label(138), r.standardSize ? tmText(r.pipe.tm, sizeIndex(in.D), r.std, len)
+                                             : kit::Format(r.pipe.tm * len, kThk));
       if (r.hasStdWall) {
         setStd(s, label(139), label(140), r.std, len);
         // pipesort's answer, kept in two hidden labels.
         s.set(kWin, label(55), r.std.match ? kit::generalText(r.std.wall) : r.std.name);
         s.set(kWin, label(56), r.std.name);
       }
+      if (r.beyondRange)
+        for (int n : {137, 138, 139, 140}) notNormal(s, label(n));
       s.show(kWin, QStringLiteral("Frame7"));
       break;
     case Case::ChapterIX:
@@ -91,6 +126,8 @@ kit::CaptionSheet captions(const Input& in, const Result& r) {
         setThk(s, 147 + k, r.bend[k].t, len);
         setThk(s, 150 + k, r.bend[k].tm, len);
       }
+      if (r.beyondRange)
+        for (int n = 147; n <= 152; ++n) notNormal(s, label(n));
       s.show(kWin, QStringLiteral("Frame8"));
       break;
     case Case::Range:
@@ -99,8 +136,19 @@ kit::CaptionSheet captions(const Input& in, const Result& r) {
         const TableRowLabels l = tableRow(k);
         s.set(kWin, l.nps, kit::generalText(row.nps));
         s.set(kWin, l.t, kit::Format(row.wall.t * len, kThk));
-        s.set(kWin, l.tm, kit::Format(row.wall.tm * len, kThk));
+        s.set(kWin, l.tm, tmText(row.wall.tm, row.index, row.std, len));
         setStd(s, l.wall, l.schedule, row.std, len);
+        // A size with no bore, or past the equation's range, says so in
+        // place of its standard wall.
+        if (row.noBore) {
+          s.set(kWin, l.wall, QStringLiteral("no bore"));
+          s.set(kWin, l.schedule, row.wall.t >= row.od / 2 ? QStringLiteral("t >= D/2") : QStringLiteral("tm >= D/2"));
+        } else if (row.beyondSixth) {
+          s.set(kWin, l.wall, in.choice.code == Code::B311 ? QStringLiteral("t+A >= Do/6") : QStringLiteral("t >= D/6"));
+          s.set(kWin, l.schedule, QStringLiteral("see note"));
+        }
+        if (row.noBore || row.beyondSixth || r.beyondRange)
+          for (const QString& c : {l.t, l.tm, l.wall, l.schedule}) notNormal(s, c);
       }
       s.show(kWin, QStringLiteral("Frame4"));
       break;

@@ -111,8 +111,12 @@ void wallthkin::buildControls() {
       {"Frame8", Kind::Frame, "Elbow Results", 7080, 4080, 3735, 1815, kBold, &Frame8},
       {"thredcut2", Kind::Field, "EXCLUDES any thread cutting allowance", 7080, 6840, 3135, 285,
        {.accessible = "Thread cutting note", .back = kYellow}, &thredcut2},
-      // B31.1/B31.3 equation range note (304.1.2(b), 104.1.2), under the results.
-      {"eqnote", Kind::Label, "", 7080, 7140, 3735, 405, {.pointSize = 7, .wrap = true, .fore = kit::kRed, .hidden = true},
+      // A nominal diameter that is no nominal size, under the pipe results.
+      {"sizenote", Kind::Label, "", 7080, 5340, 3735, 555, {.pointSize = 7, .wrap = true, .hidden = true},
+       &sizenote},
+      // B31.1/B31.3 equation range note (B31.3 304.1.2(b), B31.1 Table
+      // 104.1.2(A)), under the pipe or elbow results.
+      {"eqnote", Kind::Label, "", 7080, 5940, 3735, 855, {.pointSize = 7, .wrap = true, .fore = kit::kRed, .hidden = true},
        &eqnote},
       {"Label154", Kind::Label,
        "For MITRE elbows to ASME B31.3 refer to Various Large Components from Main Menu.", 2040, 7560, 3375, 615,
@@ -457,9 +461,10 @@ void wallthkin::declareRanges() {
   // allowable.
   const R chapterIXAllowable{Q::ChapterIXAllowable, U::MPa, U::Psi_S};
   const R intensity{Q::FatigueIntensity, U::MPa, U::Psi_S};
-  // The outside diameter (or nominal size) of B31 pipe, to NPS 80.
-  const R diameterInches{Q::CodePipeDiameter, U::In, U::In};
-  const R diameter{Q::CodePipeDiameter, U::Mm, U::In};
+  // The outside diameter (or nominal size) of B31.1 and B31.3 pipe and tube,
+  // or of pipeline pipe; Chapter IX's in mm or in.
+  const R diameterInches{Opt314->value() || Opt318->value() ? Q::LinePipeDiameter : Q::CodePipeDiameter, U::In, U::In};
+  const R diameter{Q::ChapterIXDiameter, U::Mm, U::In};
   // A mill under-tolerance of half the wall is past any pipe standard's
   // (12.5 % for most); plausibility.
   const R tolerance{.own = {0, 50, false, false}};

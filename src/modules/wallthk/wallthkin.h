@@ -61,6 +61,7 @@ class wallthkin : public kit::Form {
   QLineEdit *tempin, *presin, *odin, *strin, *efacin, *wfacin, *yfacin, *tolin, *corin, *radin;
   QLineEdit *thredcut, *thredcut2;
   QLabel *eqnote = nullptr, *eqnote2 = nullptr;  // the equation range note, window and size-run table
+  QLabel* sizenote = nullptr;  // a nominal diameter that is no nominal size, taken as the outside diameter
   QLabel *filename, *Label26, *Label18, *Label154, *Label55, *Label56;
   QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label10, *Label7, *Label8, *Label9, *Label27;
   QLabel *Label14, *Label15, *Label16, *Label17, *Label157, *Label158, *Label159, *Label20, *Label21, *Label28;

@@ -66,6 +66,21 @@ class Page {
 
 const QString kTwo = QStringLiteral("  ");
 
+// A note's words in lines of at most `width` characters.
+QStringList lines(const QString& text, int width = 100) {
+  QStringList out;
+  QString line;
+  for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+    if (!line.isEmpty() && line.size() + 1 + word.size() > width) {
+      out << line;
+      line.clear();
+    }
+    line += (line.isEmpty() ? QString() : QStringLiteral(" ")) + word;
+  }
+  if (!line.isEmpty()) out << line;
+  return out;
+}
+
 }  // namespace
 
 void wallthkin::hardcopyone() {
@@ -110,7 +125,14 @@ void wallthkin::hardcopyone() {
       p.line(9200, {{25, Label143->text()}, {70, v("Label148")}, {110, v("Label151")}});
       p.line(9600, {{25, Label144->text()}, {70, v("Label149")}, {110, v("Label152")}});
     }
-    if (!eqnote->text().isEmpty()) p.line(10100, {{25, eqnote->text()}});
+    // The notes under the results, as the window shows them.
+    double y = 10100;
+    for (const QLabel* note : {sizenote, eqnote}) {
+      for (const QString& l : lines(note->text())) {
+        p.line(y, {{25, l}});
+        y += 250;
+      }
+    }
   } else if (!Opt313chIX->value() && (Opt314->value() || Opt318->value())) {
     // B31.4 values at column 60, B31.8 at 65; no temperature row.
     const bool b314 = Opt314->value();
@@ -201,7 +223,11 @@ void wallthkin::hardcopymany() {
     p.line(7250 + 250.0 * k,
            {{25, v(l.nps)}, {50, v(l.t)}, {75, v(l.tm)}, {105, v(l.wall)}, {125, v(l.schedule)}});
   }
-  if (!eqnote2->text().isEmpty()) p.line(11900, {{25, eqnote2->text()}});
+  double y = 11900;
+  for (const QString& l : lines(eqnote2->text())) {
+    p.line(y, {{25, l}});
+    y += 250;
+  }
   p.closing();
   app::endReportPage();
 }

@@ -21,6 +21,7 @@
 #include "kit/ui/menulink.h"
 #include "tables/pipedata/pipedata.h"
 #include "tables/pipedata/pipesectioncalc.h"
+#include "tables/pipedata/pipesizecalc.h"
 #include "tables/pipedata/sifactorcalc.h"
 #include "kit/ui/celltext.h"
 #include "kit/units.h"
@@ -287,7 +288,8 @@ void Sifcalc::preparePipe() {
   Label9->setText(kit::generalText(kit::Val(Label6->text()) / lengthFactor));
   if (owner_->Optstd->isChecked()) {
     for (auto* o : {bend1d, bend15d, bend3d}) o->setEnabled(true);
-    if (kit::Val(Label9->text()) < 1.315) {
+    // Below the outside diameter of NPS 1.
+    if (kit::Val(Label9->text()) < pipesize::outsideDiameter(1)) {
       bendrad->clear();
       stop(QStringLiteral("Bend radius must be user defined for small pipe sizes. (< 1in. nominal)."), kWarning);
     } else {

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstring>
 
+#include "tables/pipedata/pipesizecalc.h"
+
 namespace stdtables {
 namespace {
 
@@ -180,14 +182,7 @@ int ringCount() {
   return n;
 }
 
-double fittingOd(double nps) {
-  static constexpr double kOd[][2] = {{0.5, 0.84},  {0.75, 1.05}, {1, 1.315},    {1.5, 1.9},
-                                      {2, 2.375},   {3, 3.5},     {4, 4.5},      {5, 5.563},
-                                      {6, 6.625},   {8, 8.625},   {10, 10.75},   {12, 12.75}};
-  for (const auto& p : kOd)
-    if (p[0] == nps) return p[1];
-  return nps > 12 ? nps : 0;
-}
+double fittingOd(double nps) { return pipesize::outsideDiameter(nps); }
 
 Window valveSizeWindow() { return {"Pipe size", 13, 6, "Pipe size"}; }
 Window valveClassWindow() { return {"Flange rating", 22, 7, "Flange rating"}; }

@@ -42,7 +42,8 @@ struct RingDims {
 bool ringDims(double ringNo, RingDims& out);
 int ringCount();
 
-// Pipe outside diameter (in.) by nominal size for the B16.9 fitting lookup.
+// Pipe outside diameter (in.) by nominal size for the B16.9 fitting lookup,
+// from the one size table (pipesize); 0 for a number that is no nominal size.
 double fittingOd(double nps);
 
 // Valve row windows: size (13, 6), class (22, 7) and the 32 dimension fields.

@@ -246,11 +246,39 @@ TEST(SlopeGuards, HugeInputRefused) {
   EXPECT_EQ(r.fatal, spans::kFatal);
 }
 
+// Every nominal size takes its ASME B36.10M diameter, the ones that are no
+// whole number too (2-1/2 in. took 2.5 in., 63.5 mm); any other number is
+// taken as the diameter itself.
 TEST(SpanNominal, StandardDiameters) {
   const std::pair<const char*, double> cases[] = {
-      {"8", 8.625}, {".5", 0.84}, {"0.50", 0.84}, {"1.0", 1.315}, {"2.5", 2.5}, {"14", 14},
-      {"", 0},      {"5", 5.563}, {"12", 12.75}, {"-", 0}};
+      {"8", 8.625},  {".5", 0.84},   {"0.50", 0.84}, {"1.0", 1.315}, {"2.5", 2.875}, {"1.25", 1.66},
+      {"3.5", 4.0},  {"0.375", 0.675}, {".125", 0.405}, {"14", 14},  {"80", 80},      {"2.7", 2.7},
+      {"50", 50},    {"", 0},        {"5", 5.563},   {"12", 12.75}, {"-", 0}};
   for (const auto& [t, od] : cases) EXPECT_DOUBLE_EQ(spans::getnominal(t), od) << t;
+}
+
+// A row whose number is no nominal size and whose diameter is that number is
+// said to be taken as the diameter; a diameter typed over it is the user's.
+TEST(SpanNominal, TakenAsDiameterNote) {
+  std::array<QString, spans::kRows> pin, din;
+  pin[2] = "2.7", din[2] = "68.58";  // SI: 2.7 x 25.4
+  pin[4] = "2.5", din[4] = "73.025";
+  pin[6] = "7", din[6] = "180";      // typed over
+  EXPECT_EQ(spans::takenRows(pin, din, true), QList<int>{2});
+  EXPECT_EQ(spans::sizeNote(pin, din, true), "Row 3: Nom. Pipe 2.7 is not a nominal size: taken as the outside diameter.");
+  EXPECT_EQ(spans::sizeMessage(pin, din, true),
+            "Row 3: 2.7 is not a nominal size of ASME B36.10M or B36.19M: it is taken as the outside diameter, "
+            "68.58 mm.");
+  din[6] = "177.8";
+  EXPECT_EQ(spans::sizeNote(pin, din, true),
+            "Rows 3 and 7: Nom. Pipe is not a nominal size: taken as the outside diameter.");
+  EXPECT_TRUE(spans::sizeNote(pin, din, false).isEmpty()) << "in. rows hold 2.7 and 7";
+  std::array<QString, spans::kRows> many, manyOd;
+  for (int k = 0; k < spans::kRows; ++k) many[k] = "2.7", manyOd[k] = "68.58";
+  EXPECT_EQ(spans::sizeNote(many, manyOd, true),
+            "Rows 1, 2, 3, 4 and 16 more: Nom. Pipe is not a nominal size: taken as the outside diameter.");
+  pin[2] = "", din[2] = "0", pin[6] = "", din[6] = "0";
+  EXPECT_TRUE(spans::sizeNote(pin, din, true).isEmpty());
 }
 
 }  // namespace

@@ -34,6 +34,31 @@ TEST_F(SpanReport, ChartPrintedInOrder) {
   EXPECT_EQ(printed("span_chart2"), t);
 }
 
+// NPS 2-1/2, 1-1/4, 3-1/2 and 3/8 take their ASME B36.10M outside diameters
+// (73.0, 42.2, 101.6 and 17.1 mm; 2.875, 1.66, 4.0 and 0.675 in. x 25.4), and
+// the chart their spans (hand/spans.py: Sch 40 walls, the golden properties,
+// Kellogg ends). Taken as their own number (63.5, 31.75, 88.9, 9.525 mm)
+// they gave spans 6 to 38 % short.
+TEST_F(SpanReport, SizesThatAreNoWholeNumberTakeTheirStandardDiameters) {
+  open("si");
+  click("Command2");
+  common();
+  typeAll({{"Pin1", "2.5"}, {"Tin1", "5.156"}, {"Pin2", "1.25"}, {"Tin2", "3.556"}, {"Pin3", "3.5"},
+           {"Tin3", "5.74"}, {"Pin4", "0.375"}, {"Tin4", "2.311"}});
+  EXPECT_EQ(text("Din1") + "|" + text("Din2") + "|" + text("Din3") + "|" + text("Din4"),
+            "73.025|42.164|101.6|17.145");
+  EXPECT_FALSE(shown("sizenote"));
+  testkit::resetMessages();
+  click("Comexec");
+  ASSERT_EQ(texts().size(), 1u) << "only the print question";
+  const QString t = printed("span_chart_b36_sizes");
+  expectInOrder(t, {"ALLOWABLE PIPE SPANS", "2.5", "73.025", "5.156", "3.962 ~", "3.643 ~", "3.670 ~", "3.441 ~",
+                    "1.25", "42.164", "3.556", "2.842 ~", "2.462 ~", "2.670 ~", "2.372 ~", "3.5", "101.600",
+                    "5.740", "4.737 ~", "4.429 ~", "4.302 ~", "4.101 ~", "0.375", "17.145", "2.311", "1.554 ~",
+                    "1.150 ~", "1.502 ~", "1.137 ~", "Limit Symbols:"});
+  EXPECT_FALSE(t.contains(QStringLiteral("# = not a nominal size")));
+}
+
 TEST_F(SpanReport, SlopingLineBothLayouts) {
   open("si");
   click("Command3");

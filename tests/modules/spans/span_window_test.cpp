@@ -85,7 +85,9 @@ TEST_F(SpanWindow, NominalSizesFillDiameters) {
     const char* pin;
     const char* din;
   };
-  for (const C& c : {C{"eng", "8", "8.625"}, C{"si", "8", "219.075"}, C{"eng", "2.5", "2.5"}, C{"si", "2.5", "63.5"},
+  for (const C& c : {C{"eng", "8", "8.625"}, C{"si", "8", "219.075"}, C{"eng", "2.5", "2.875"}, C{"si", "2.5", "73.025"},
+                     C{"si", "1.25", "42.164"}, C{"si", "3.5", "101.6"}, C{"si", "0.375", "17.145"},
+                     C{"eng", "2.7", "2.7"}, C{"si", "2.7", "68.58"},
                      C{"eng", ".5", "0.84"}, C{"eng", "0.50", "0.84"}, C{"si", "14", "355.6"}, C{"eng", "", "0"}}) {
     open(c.units);
     click("Command2");
@@ -108,6 +110,42 @@ TEST_F(SpanWindow, NominalSizesFillDiameters) {
   click("Command1");
   EXPECT_EQ(text("Pin20") + "|" + text("Din20") + "|" + text("Tin20"), "30|762|9.525");
   EXPECT_EQ(text("Tin1"), "4.775");
+}
+
+// A number that is no nominal size is taken as the outside diameter, and the
+// window says so under the rows, and again at Execute before the chart goes
+// out; a diameter typed over it is the user's own.
+TEST_F(SpanWindow, NumberNotANominalSizeIsSaidToBeTakenAsTheDiameterPictures) {
+  open("si");
+  click("Command2");
+  common();
+  typeAll({{"Pin1", "2.5"}, {"Tin1", "5.156"}, {"Pin2", "2.7"}, {"Tin2", "5.156"}});
+  EXPECT_EQ(text("Din2"), "68.58");
+  EXPECT_TRUE(shown("sizenote"));
+  EXPECT_EQ(lbl("sizenote"), "Row 2: Nom. Pipe 2.7 is not a nominal size: taken as the outside diameter.");
+  EXPECT_TRUE(testkit::unreadableCaptions(w).filter(QStringLiteral("sizenote")).isEmpty());
+  testkit::savePng(w, QStringLiteral("span_size_taken_as_od"));
+  type("Din2", "70");
+  EXPECT_FALSE(shown("sizenote"));
+  type("Pin2", "2.7");
+  typeAll({{"Pin3", "7"}, {"Tin3", "7.11"}});
+  EXPECT_EQ(lbl("sizenote"), "Rows 2 and 3: Nom. Pipe is not a nominal size: taken as the outside diameter.");
+  testkit::resetMessages();
+  click("Comexec");
+  ASSERT_EQ(texts().size(), 2u);
+  EXPECT_EQ(texts()[0],
+            "Row 2: 2.7 is not a nominal size of ASME B36.10M or B36.19M: it is taken as the outside diameter, "
+            "68.58 mm.\nRow 3: 7 is not a nominal size of ASME B36.10M or B36.19M: it is taken as the outside "
+            "diameter, 177.8 mm.");
+  EXPECT_EQ(testkit::messages()[0].icon, kit::MsgIcon::Exclamation);
+  EXPECT_EQ(texts()[1], "Results will be routed directly to your printer");
+  const QString t = printed("span_chart_taken_as_od");
+  expectInOrder(t, {"Nom. Pipe", "2.5", "73.025", "5.156", "2.7", "#", "68.580", "7", "#", "177.800", "Limit Symbols:",
+                    "# = not a nominal size of ASME B36.10M or B36.19M:",
+                    "the number is taken as the outside diameter."});
+  testkit::savePdfPage(kit::printer().lastOutput(), QStringLiteral("span_chart_taken_as_od"), 80);
+  click("Clear");
+  EXPECT_FALSE(shown("sizenote"));
 }
 
 // A size typed into a row shows whole: the nominal-size box showed "8.625"

@@ -130,14 +130,31 @@ INSTANTIATE_TEST_SUITE_P(
                0, 0,
                {"ASME B31.3 (2012) para 304.1.2", "RESULTS:", "Bare minimum calculated thk.", "0.495 in",
                 "Min wall including corrosion and tolerance", "0.565 in",
-                "t >= D/6 or P/SE > 0.385: special consideration required (B31.3 304.1.2(b))."}},
+                "t = 0.495 in. >= D/6 = 0.396 in. and P/SE = 0.5000 > 0.385: special consideration required (B31.3 "
+                "304.1.2(b)); not a normal result."}},
+        // A number that is no nominal size: the note under the results.
+        Report{"B313_NonStandard", "eng", {"Opt313"},
+               {{"presin", "500"}, {"odin", "2.7"}, {"strin", "20000"}, {"efacin", "1"}, {"wfacin", "1"},
+                {"yfacin", "0.4"}, {"tolin", "12.5"}, {"corin", "0.0625"}},
+               0, 0,
+               {"Nominal Diameter D", "2.7", "RESULTS:", "0.033 in", "none", "No match",
+                "2.7 is not a nominal size of ASME B36.10M or B36.19M: it is taken as the outside diameter, 2.7 in."}},
+        // A run from NPS 1/8 with a 6 mm allowance: the sizes with no bore say
+        // so in their rows (hand/b31_limits.py).
+        Report{"B313_Range_NoBore_SI", "si", {"Opt313", "Optmanysize"},
+               {{"presin", "40"}, {"strin", "137.9"}, {"efacin", "0.85"}, {"wfacin", "1"}, {"yfacin", "0.4"},
+                {"tolin", "12.5"}, {"corin", "6"}},
+               0.125, 0.5,
+               {"RESULTS:", "0.125", "0.173", "7.055", "no bore", "tm >= D/2", "0.25", "0.231", "7.121", "no bore",
+                "tm >= D/2", "0.375", "0.289", "7.187", "none", "no match", "0.5", "0.359", "7.268", "7.468",
+                "XXS"}},
         Report{"B311_Range_BeyondEq7", "eng", {"Opt311", "Optmanysize"},
                {{"presin", "10000"}, {"strin", "20000"}, {"efacin", "1"}, {"yfacin", "0.4"}, {"tolin", "12.5"},
                 {"corin", "0"}},
                2, 3,
-               {"ASME B31.1 (2012) para 104.1", "RESULTS:", "2", "0.495", "0.565", "2.5", "0.599", "0.685", "3",
-                "0.729", "0.833",
-                "t >= D/6 or P/SE > 0.385: special consideration required (B31.1 104.1.2)."}}),
+               {"ASME B31.1 (2012) para 104.1", "RESULTS:", "2", "0.495", "0.565", "t+A >= Do/6", "see note", "2.5",
+                "0.599", "0.685", "t+A >= Do/6", "see note", "3", "0.729", "0.833", "t+A >= Do/6", "see note",
+                "tm >= Do/6: B31.1 Table 104.1.2(A) takes y = d/(d + Do), not the Y typed."}}),
     [](const testing::TestParamInfo<Report>& i) { return std::string(i.param.name); });
 
 }  // namespace

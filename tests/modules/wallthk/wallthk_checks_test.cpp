@@ -109,7 +109,6 @@ const std::vector<CheckCase>& checkCases() {
       {"B318T1", kB318, set(kLine, &Cells::yfacin, 1.0), nullptr, ""},
       {"B318T11", kB318, set(kLine, &Cells::yfacin, 1.1), kM7, "yfacin"},
       {"B314YNotRead", kB314, set(kLine, &Cells::yfacin, 5), nullptr, ""},
-      {"B313Tol99", kB313, set(kB31, &Cells::tolin, 99.9), nullptr, ""},
       // Mends: no diameter for a bend, one size, B31.4 or B31.8.
       {"BendD0", kBend, set(kB31, &Cells::odin, 0), kM1, "odin"},
       {"OneSizeD0", kB313, set(kB31, &Cells::odin, 0), kM1, "odin"},
@@ -125,7 +124,6 @@ const std::vector<CheckCase>& checkCases() {
       {"ChIXNegativeC1", kChIXPlus, set(kChIX, &Cells::odin, -0.01), kM1Zero, "odin"},
       {"ChIXMinusHalfD", kChIXMinus, set(kChIX, &Cells::presin, 5.375), kM1NoDiameter, "presin"},
       {"ChIXMinusAboveHalfD", kChIXMinus, set(kChIX, &Cells::presin, 6), kM1NoDiameter, "presin"},
-      {"ChIXPlusHalfD", kChIXPlus, set(kChIX, &Cells::presin, 5.375), nullptr, ""},
       // Mend: a run needs both ends, in order.
       {"RunValid", kRun, kB31, nullptr, ""},
       {"RunNoFirst", {.code = Code::B313, .severalSizes = true, .lastIndex = 9}, kB31, kRangeIllogical, ""},
@@ -136,14 +134,10 @@ const std::vector<CheckCase>& checkCases() {
        kRangeIllogical, ""},
       {"RunTooLong", {.code = Code::B313, .severalSizes = true, .firstIndex = 5, .lastIndex = 23}, kB31, nullptr,
        ""},
-      // Mends: a strength of next to nothing asks for a wall of half the
-      // diameter or more (t = D / 2Y at S E = 0): no pipe, refused.
-      {"B313SDenormal", kB313, set(kB31, &Cells::strin, 1e-320), kNoBore, ""},
       // A denormal E is no joint efficiency: refused with E's own message.
       {"B313EDenormal", kB313, set(kB31, &Cells::efacin, 1e-320), kM5, "efacin"},
-      {"BendSDenormal", kBend, set(kB31, &Cells::strin, 1e-320), kNoBore, ""},
-      {"RunSTiny", kRun, set(kB31, &Cells::strin, 1e-300), kNoBore, ""},
-      {"B314STiny", kB314, set(kLine, &Cells::strin, 1e-3), kNoBore, ""},
+      // A run of sizes none of which has a bore says so in each row (NoBore).
+      {"RunSTiny", kRun, set(kB31, &Cells::strin, 1e-300), nullptr, ""},
       // Values that overflow on conversion or in the formulas.
       {"HugePressureSI", {.code = Code::B313, .si = true}, set(kB31, &Cells::presin, 1e308), kOutOfRange, "presin"},
       {"HugeStressSI", {.code = Code::B314, .si = true}, set(kLine, &Cells::strin, 1e308), kOutOfRange, "strin"},
@@ -175,6 +169,66 @@ TEST_P(InputCheck, MessageAndFocus) {
 
 INSTANTIATE_TEST_SUITE_P(Wallthk, InputCheck, testing::ValuesIn(checkCases()),
                          [](const testing::TestParamInfo<CheckCase>& i) { return std::string(i.param.name); });
+
+// A wall with no bore: one pipe or bend is refused naming the cell that
+// makes it so (the pressure, the largest allowance, else the tolerance); a
+// run of sizes shows every row, each saying it has no bore.
+TEST(WallthkNoBore, RefusedNamingTheCellToMend) {
+  using namespace wallthk;
+  struct Case {
+    const char* name;
+    Choice choice;
+    Cells cells;
+    const char* focus;
+    const char* words;
+  };
+  // B31.3 eq. (3a) with a strength of next to nothing: t = P D / 2 P Y =
+  // 4.5 / 0.8 = 5.625 in. >= 2.25 in.; c = 0, P = 28125 psi: t = 28125 x 4.5
+  // / (2 (20000 + 11250)) = 2.025 in. < 2.25, tm = 2.025 / 0.875 = 2.314 in.
+  // >= 2.25. B31.4: t = 1000 x 0.5 / (2 x 52000 x 0.72) = 0.00668 in., tm =
+  // t + 0.25 >= 0.25. Chapter IX: t = 0.3 (1 - e^-0.5) = 0.118 in., tn =
+  // (0.118 + 0.1 + 0.05 + 0.02) / 0.875 = 0.329 in. >= 0.25, ca the largest.
+  const Case cases[] = {
+      {"B313SDenormal", kB313, set(kB31, &Cells::strin, 1e-320), "presin", kNoPipe},
+      {"BendSDenormal", kBend, set(kB31, &Cells::strin, 1e-320), "presin", "intrados bare minimum thickness"},
+      {"B314STiny", kB314, set(kLine, &Cells::strin, 1e-3), "presin", kNoPipe},
+      {"B313Tolerance", kB313, set(set(kB31, &Cells::corin, 0), &Cells::presin, 28125), "tolin",
+       "12.5 % leaves no bore: the min wall including corrosion and tolerance, 2.314 in., reaches half the outside "
+       "diameter, 2.250 in. (D 4.500 in.). Reduce the tolerance or the pressure."},
+      {"B314Allowance", kB314, set(set(set(kLine, &Cells::odin, 0.5), &Cells::corin, 0.25), &Cells::tolin, 0),
+       "corin",
+       "0.250 in. leaves no bore: with the tolerance of 0 % the min wall including corrosion and tolerance, 0.257 "
+       "in., reaches half the outside diameter, 0.250 in. (D 0.500 in.)."},
+      // A tolerance of 99.9 % divides t + c by 0.001 (the band stops the
+      // cell at 50 % first); a c0 of half the diameter on the D + 2 c0
+      // basis leaves no bore though D + 2 c0 stands.
+      {"B313Tol99", kB313, set(kB31, &Cells::tolin, 99.9), "corin", "0.063 in. leaves no bore"},
+      {"ChIXPlusHalfD", kChIXPlus, set(kChIX, &Cells::presin, 5.375), "presin", "5.375 in. leaves no bore"},
+      {"ChIXAllowances", kChIXPlus,
+       {.tempin = 0.5, .presin = 0.05, .odin = 0.02, .strin = 0.1, .efacin = 12.5, .wfacin = 10000, .yfacin = 0,
+        .tolin = 20000, .corin = 14500},
+       "strin", "0.100 in. leaves no bore: with the tolerance of 12.5 % the min wall including corrosion and "
+                "tolerance, 0.329 in."},
+  };
+  for (const Case& c : cases) {
+    const Result r = execute(toWorking(c.cells, c.choice));
+    EXPECT_FALSE(r.hasResults()) << c.name;
+    EXPECT_TRUE(r.fatalIsReason) << c.name;
+    EXPECT_EQ(r.focus.toStdString(), c.focus) << c.name;
+    EXPECT_TRUE(r.fatal.contains(QString::fromLatin1(c.words))) << c.name << ": " << r.fatal.toStdString();
+  }
+  const Result run = execute(toWorking(set(kB31, &Cells::strin, 1e-300), kRun));
+  ASSERT_TRUE(run.hasResults());
+  ASSERT_EQ(run.rows.size(), 5);
+  const kit::CaptionSheet s = captions(toWorking(set(kB31, &Cells::strin, 1e-300), kRun), run);
+  for (int k = 0; k < 5; ++k) {
+    EXPECT_TRUE(run.rows[k].noBore) << k;
+    const TableRowLabels l = tableRow(k);
+    EXPECT_EQ(s.text(kWindow, l.wall), "no bore");
+    EXPECT_EQ(s.text(kWindow, l.schedule), "t >= D/2");
+    EXPECT_EQ(s.colorOf(kWindow, l.tm), kit::kRed);
+  }
+}
 
 // The size range the lists report (Label136 and the notice).
 TEST(WallthkRange, Checkrange) {

@@ -90,7 +90,7 @@ const std::vector<Golden>& goldens() {
        {{"Label137", "0.033"}, {"Label138", "0.110"}, {"Label139", "none"}, {"Label140", "No match"}},
        "Frame7",
        "Nominal pipe diameter is a non-standard size.\n2.7 is not a nominal size of ASME B36.10M or B36.19M: it is "
-       "taken as the outside diameter, 2.7 in., and no standard wall is looked up."},
+       "taken as the outside diameter, 2.7 in. No standard wall is looked up."},
       // NPS 2-1/2 was such a number before: now its outside diameter 2.875 in.
       {"B313_NPS2_5", {.code = Code::B313}, with(kNps4, &Cells::odin, 2.5),
        {{"Label137", "0.036"}, {"Label138", "0.112"}, {"Label139", "0.120"}, {"Label140", "Sch 10s"}},
@@ -106,7 +106,7 @@ const std::vector<Golden>& goldens() {
        {{"Label137", "1.154"}, {"Label138", "4.748"}, {"Label139", "none"}, {"Label140", "No match"}},
        "Frame7",
        "Nominal pipe diameter is a non-standard size.\n2.7 is not a nominal size of ASME B36.10M or B36.19M: it is "
-       "taken as the outside diameter, 2.7 in., and no standard wall is looked up."},
+       "taken as the outside diameter, 2.7 in. No standard wall is looked up."},
       {"B313_NPS80_NoMatch", {.code = Code::B313}, with(with(kNps4, &Cells::odin, 80), &Cells::presin, 1000),
        {{"Label137", "1.961"}, {"Label138", "2.312"}, {"Label139", "none"}, {"Label140", "no match"},
         {"Label55", "no match"}, {"Label56", "no match"}},
@@ -202,9 +202,11 @@ TEST_P(HandCase, CaptionsAgreeWithTheHandCalculation) {
 INSTANTIATE_TEST_SUITE_P(Wallthk, HandCase, testing::ValuesIn(goldens()),
                          [](const testing::TestParamInfo<Golden>& i) { return std::string(i.param.name); });
 
-// B31.3 304.1.2(b), B31.1 104.1.2: past t = D/6 or P/SE = 0.385 the result
-// carries the special-consideration note (hand/b31_limits.py); before, the
-// 0.495 / 0.565 in. of NPS 2 at 10000 psi showed without a word.
+// B31.3 304.1.2(b): at or past t = D/6, or past P/SE = 0.385, the result
+// carries the special-consideration note with the values that put it there,
+// and its values are not normal results (red, heard so); B31.1 Table
+// 104.1.2(A): past Do/tm = 6 (tm = t + A) y = d/(d + Do) (hand/b31_limits.py).
+// Before, the 0.495 / 0.565 in. of NPS 2 at 10000 psi showed without a word.
 TEST(WallthkLimits, EquationRangeNote) {
   struct C {
     const char* name;
@@ -215,13 +217,33 @@ TEST(WallthkLimits, EquationRangeNote) {
   const Cells nps2 = {.presin = 10000, .odin = 2, .strin = 20000, .efacin = 1, .wfacin = 1, .yfacin = 0.4,
                       .tolin = 12.5};
   const Cells nps4 = with(nps2, &Cells::odin, 4);
+  // S 26000: eq. (3a) gives t = D/6 exactly at P = S E W / (3 - Y) = 10000 psi
+  // (P/SE 0.3846, within 0.385).
+  const Cells sixth = with(nps4, &Cells::strin, 26000);
+  const char* const kB313Tail = ": special consideration required (B31.3 304.1.2(b)); not a normal result.";
+  const std::string both = std::string("t = 0.495 in. >= D/6 = 0.396 in. and P/SE = 0.5000 > 0.385") + kB313Tail;
+  const std::string pse = std::string("P/SE = 0.4000 > 0.385") + kB313Tail;
+  const std::string past = std::string("t = 0.776 in. >= D/6 = 0.750 in.") + kB313Tail;
+  const std::string at = std::string("t = 0.750 in. >= D/6 = 0.750 in.") + kB313Tail;
   const C cases[] = {
-      {"both limits", {.code = Code::B313}, nps2, "0.495", "0.565", wallthk::kSpecialB313},
-      {"B31.1", {.code = Code::B311}, nps2, "0.495", "0.565", wallthk::kSpecialB311},
+      {"both limits", {.code = Code::B313}, nps2, "0.495", "0.565", both.c_str()},
+      {"B31.1", {.code = Code::B311}, nps2, "0.495", "0.565",
+       "t + A = 0.495 in. >= Do/6 = 0.396 in.: B31.1 Table 104.1.2(A) takes y = d/(d + Do) for ferritic and "
+       "austenitic steels at 900 F and below, not the Y typed: not a normal result."},
+      // B31.1 counts the allowance A in tm (0.557 + 0.25 in.); B31.3's t alone is within D/6.
+      {"B31.1 allowance past Do/6", {.code = Code::B311}, with(with(nps4, &Cells::presin, 5500), &Cells::corin, 0.25),
+       "0.557", "0.923",
+       "t + A = 0.807 in. >= Do/6 = 0.750 in.: B31.1 Table 104.1.2(A) takes y = d/(d + Do) for ferritic and "
+       "austenitic steels at 900 F and below, not the Y typed: not a normal result."},
+      {"B31.3 allowance within D/6", {.code = Code::B313}, with(with(nps4, &Cells::presin, 5500), &Cells::corin, 0.25),
+       "0.557", "0.923", ""},
       {"P/SE only", {.code = Code::B313}, with(with(nps4, &Cells::presin, 8000), &Cells::yfacin, 0.7), "0.703",
-       "0.804", wallthk::kSpecialB313},
+       "0.804", pse.c_str()},
       {"t >= D/6 only", {.code = Code::B313}, with(with(nps4, &Cells::presin, 4000), &Cells::wfacin, 0.5), "0.776",
-       "0.887", wallthk::kSpecialB313},
+       "0.887", past.c_str()},
+      {"just under D/6", {.code = Code::B313}, with(sixth, &Cells::presin, 9999), "0.750", "0.857", ""},
+      {"at D/6", {.code = Code::B313}, with(sixth, &Cells::presin, 10000), "0.750", "0.857", at.c_str()},
+      {"past D/6", {.code = Code::B313}, with(sixth, &Cells::presin, 10001), "0.750", "0.857", at.c_str()},
       {"within", {.code = Code::B313}, with(nps4, &Cells::presin, 7000), "0.691", "0.789", ""},
   };
   for (const C& c : cases) {
@@ -236,14 +258,27 @@ TEST(WallthkLimits, EquationRangeNote) {
     EXPECT_EQ(s.text(wallthk::kWindow, "eqnote").toStdString(), c.note);
     EXPECT_EQ(s.visibleOf(wallthk::kWindow, "eqnote"), *c.note ? 1 : 0);
     EXPECT_EQ(s.visibleOf(wallthk::kWindow, "eqnote2"), 0);
+    // Past the range the values are no normal results: red.
+    for (const char* l : {"Label137", "Label138", "Label139", "Label140"})
+      EXPECT_EQ(s.colorOf(wallthk::kWindow, l), *c.note ? kit::kRed : -1) << l;
   }
-  // A run shows it in its own table; the pipeline codes have no such limit.
+  // A run shows it in its own table, each row past D/6 saying so in place of
+  // its standard wall; the pipeline codes have no such limit.
   const wallthk::Input run =
-      wallthk::toWorking(nps2, {.code = Code::B313, .severalSizes = true, .firstIndex = sizeIndex(2),
-                                .lastIndex = sizeIndex(3)});
-  const kit::CaptionSheet s = wallthk::captions(run, wallthk::execute(run));
+      wallthk::toWorking(with(nps2, &Cells::presin, 9000), {.code = Code::B313, .severalSizes = true,
+                                                           .firstIndex = sizeIndex(2), .lastIndex = sizeIndex(3)});
+  const wallthk::Result runResult = wallthk::execute(run);
+  const kit::CaptionSheet s = wallthk::captions(run, runResult);
   EXPECT_EQ(s.visibleOf(wallthk::kWindow, "eqnote2"), 1);
   EXPECT_EQ(s.visibleOf(wallthk::kWindow, "eqnote"), 0);
+  EXPECT_EQ(s.text(wallthk::kWindow, "eqnote2").toStdString(),
+            "t >= D/6 and P/SE = 0.4500 > 0.385: special consideration required (B31.3 304.1.2(b)).");
+  for (int k = 0; k < 3; ++k) {
+    const wallthk::TableRowLabels l = wallthk::tableRow(k);
+    EXPECT_EQ(s.text(wallthk::kWindow, l.wall).toStdString(), "t >= D/6") << k;
+    EXPECT_EQ(s.text(wallthk::kWindow, l.schedule).toStdString(), "see note") << k;
+    EXPECT_EQ(s.colorOf(wallthk::kWindow, l.t), kit::kRed) << k;
+  }
   const wallthk::Input line = wallthk::toWorking(with(nps2, &Cells::wfacin, 0.72), {.code = Code::B314});
   EXPECT_TRUE(wallthk::execute(line).special.isEmpty());
 }

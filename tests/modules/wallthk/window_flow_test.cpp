@@ -367,25 +367,32 @@ TEST_F(WallWindow, SizeListsCountTheRangeAndSayWhenItIsWrong) {
 
 // A number that is no nominal size is told and taken as the outside
 // diameter; NPS 2-1/2, once such a number, takes its 2.875 in.
-TEST_F(WallWindow, NonStandardSizeIsToldAndTakenAsOutsideDiameter) {
+TEST_F(WallWindow, NonStandardSizeIsToldAndTakenAsOutsideDiameterPictures) {
   open("eng");
   choose("Opt313");
   for (const auto& [c, v] : with(kNps4, {{"odin", "2.7"}})) type(c, QString::fromLatin1(v));
   testkit::resetMessages();
   press("Command5");
   ASSERT_EQ(texts().size(), 1u);
-  EXPECT_EQ(texts()[0],
-            "Nominal pipe diameter is a non-standard size.\n2.7 is not a nominal size of ASME B36.10M or B36.19M: it "
-            "is taken as the outside diameter, 2.7 in., and no standard wall is looked up.");
+  const QString note = QStringLiteral(
+      "2.7 is not a nominal size of ASME B36.10M or B36.19M: it is taken as the outside diameter, 2.7 in.");
+  EXPECT_EQ(texts()[0], "Nominal pipe diameter is a non-standard size.\n" + note + " No standard wall is looked up.");
   EXPECT_EQ(testkit::messages()[0].icon, kit::MsgIcon::Exclamation);
   EXPECT_EQ(lbl("Label137"), "0.033");
   EXPECT_EQ(lbl("Label139"), "none");
   EXPECT_EQ(lbl("Label140"), "No match");
+  // The window keeps saying it under the results, as the report prints it.
+  EXPECT_TRUE(shown("sizenote"));
+  EXPECT_EQ(lbl("sizenote"), note);
+  EXPECT_TRUE(testkit::unreadableCaptions(w).filter(QStringLiteral("sizenote")).isEmpty());
+  testkit::savePng(w, QStringLiteral("wallthkin_B313_taken_as_od"));
   EXPECT_TRUE(printable());
   type("odin", "2.5");
+  EXPECT_FALSE(shown("sizenote"));
   testkit::resetMessages();
   press("Command5");
   EXPECT_TRUE(texts().empty());
+  EXPECT_FALSE(shown("sizenote"));
   EXPECT_EQ(lbl("Label137"), "0.036");
   EXPECT_EQ(lbl("Label139"), "0.120");
   EXPECT_EQ(lbl("Label140"), "Sch 10s");
@@ -466,7 +473,11 @@ TEST_F(WallWindow, EquationRangeNoteShowsWithTheResultsWithPictures) {
     return testkit::unreadableCaptions(w).filter(QRegularExpression(QStringLiteral("^eqnote")));
   };
   open("eng");
-  const char* const note = "t >= D/6 or P/SE > 0.385: special consideration required (B31.3 304.1.2(b)).";
+  // t = 10000 x 2.375 / (2 (20000 + 4000)) = 0.495 in. >= D/6 = 0.396 in.; P/SE 0.5 (hand/b31_limits.py).
+  const char* const note =
+      "t = 0.495 in. >= D/6 = 0.396 in. and P/SE = 0.5000 > 0.385: special consideration required (B31.3 "
+      "304.1.2(b)); not a normal result.";
+  const char* const runNote = "t >= D/6 and P/SE = 0.5000 > 0.385: special consideration required (B31.3 304.1.2(b)).";
   enter({"Opt313"}, {{"presin", "10000"}, {"odin", "2"}, {"strin", "20000"}, {"efacin", "1"}, {"wfacin", "1"},
                      {"yfacin", "0.4"}, {"tolin", "12.5"}, {"corin", "0"}});
   testkit::ScreenReader reader(w);
@@ -483,9 +494,11 @@ TEST_F(WallWindow, EquationRangeNoteShowsWithTheResultsWithPictures) {
   choose("Optmanysize");
   pickSize("Listmin", 2);
   pickSize("Listmax", 28);
-  testkit::expectToldAtEachRun(reader, [this] { press("Command5"); }, {QString::fromLatin1(note)});
+  testkit::expectToldAtEachRun(reader, [this] { press("Command5"); }, {QString::fromLatin1(runNote)});
   EXPECT_TRUE(shown("eqnote2"));
-  EXPECT_EQ(lbl("eqnote2"), note);
+  EXPECT_EQ(lbl("eqnote2"), runNote);
+  EXPECT_EQ(lbl("Label91"), "t >= D/6");
+  EXPECT_EQ(lbl("Label115"), "see note");
   EXPECT_TRUE(unreadableNote().isEmpty()) << unreadableNote().join(", ").toStdString();
   testkit::savePng(w, QStringLiteral("wallthkin_B313_run_beyond_eq3a"));
 }
@@ -869,6 +882,163 @@ TEST_F(WallWindow, RealExtremesAreStillTaken) {
     kit::Forms::unload(w);
     testkit::flushDeletes();
   }
+}
+
+// Walls past the radius and equations past their range, typed and executed
+// (hand/b31_limits.py): a wall that leaves no bore is refused naming the cell
+// to mend; at or past t = D/6 (B31.3 304.1.2) the result carries the note
+// and its values are red, heard as no normal result; just under, none.
+struct Limit {
+  const char* name;
+  const char* units;
+  std::vector<const char*> options;  // the code first
+  Pairs cells;
+  const char* refusal;  // empty: a result
+  const char* focus;
+  Pairs captions;
+  const char* note;  // the equation range note (eqnote), empty: hidden
+};
+void PrintTo(const Limit& l, std::ostream* os) { *os << l.name; }
+
+class Limits : public WallWindow, public testing::WithParamInterface<Limit> {};
+
+TEST_P(Limits, TypedCaseIsRefusedOrCarriesItsNote) {
+  const Limit& c = GetParam();
+  open(c.units);
+  enter(c.options, c.cells);
+  testkit::resetMessages();
+  press("Command5");
+  if (*c.refusal) {
+    ASSERT_EQ(texts().size(), 1u);
+    EXPECT_EQ(texts()[0], QString::fromLatin1(c.refusal));
+    EXPECT_EQ(testkit::messages()[0].icon, kit::MsgIcon::Critical);
+    EXPECT_EQ(focused(), QString::fromLatin1(c.focus));
+    EXPECT_FALSE(shown("Frame7") || shown("Frame8") || shown("eqnote"));
+    EXPECT_FALSE(printable());
+    return;
+  }
+  for (const QString& m : texts()) EXPECT_TRUE(m.startsWith(QLatin1String(wallthk::kNonStandard))) << m.toStdString();
+  for (const auto& [l, v] : c.captions) EXPECT_EQ(lbl(l), QString::fromUtf8(v)) << l;
+  EXPECT_EQ(shown("eqnote"), *c.note != 0);
+  if (*c.note) EXPECT_EQ(lbl("eqnote"), QString::fromLatin1(c.note));
+  const QColor red = kit::control<QLabel>(w, "Label137")->palette().color(QPalette::WindowText);
+  EXPECT_EQ(red == QColor(Qt::red), *c.note != 0) << red.name().toStdString();
+  EXPECT_TRUE(printable());
+  testkit::expectHeardAndLegible();
+}
+
+// English NPS 4 (4.5 in.) at S 26000: eq. (3a) gives t = D/6 = 0.75 in. at P = 10000 psi.
+const Pairs kSixth = with(kNps4, {{"strin", "26000"}, {"corin", "0"}});
+const char* const kAtSixth =
+    "t = 0.750 in. >= D/6 = 0.750 in.: special consideration required (B31.3 304.1.2(b)); not a normal result.";
+const Pairs kEighthSi = {{"presin", "40"}, {"odin", "0.125"}, {"strin", "137.9"}, {"efacin", "0.85"},
+                         {"wfacin", "1"},  {"yfacin", "0.4"},  {"tolin", "12.5"},  {"corin", "6"}};
+// 1e-300 in., typed in full (the entry check refuses "1e" on the way).
+const std::string kTiny = "0." + std::string(299, '0') + "1";
+
+INSTANTIATE_TEST_SUITE_P(
+    Wallthk, Limits,
+    testing::Values(
+        // The case of the issue: NPS 1/8 (10.287 mm) with 6 mm of allowance,
+        // tm 7.055 mm past D/2 5.144 mm; with 3 mm, tm 3.626 mm and no wall
+        // of the size is that heavy.
+        Limit{"Eighth_6mm", "si", {"Opt313"}, kEighthSi,
+              "Fatal Error - Corrosion Allowance: 6.000 mm leaves no bore: with the tolerance of 12.5 % the min wall "
+              "including corrosion and tolerance, 7.055 mm, reaches half the outside diameter, 5.144 mm (D 10.287 "
+              "mm). Reduce the allowance or the tolerance, or take a larger D.",
+              "corin", {}, ""},
+        Limit{"Eighth_3mm", "si", {"Opt313"}, with(kEighthSi, {{"corin", "3"}}), "", "",
+              {{"Label137", "0.173"}, {"Label138", "3.626"}, {"Label139", "none"}, {"Label140", "no match"}}, ""},
+        Limit{"JustUnderSixth", "eng", {"Opt313"}, with(kSixth, {{"presin", "9999"}}), "", "",
+              {{"Label137", "0.750"}, {"Label138", "0.857"}}, ""},
+        Limit{"AtSixth", "eng", {"Opt313"}, with(kSixth, {{"presin", "10000"}}), "", "",
+              {{"Label137", "0.750"}, {"Label138", "0.857"}, {"Label139", "none"}}, kAtSixth},
+        Limit{"PastSixth", "eng", {"Opt313"}, with(kSixth, {{"presin", "10001"}}), "", "",
+              {{"Label137", "0.750"}, {"Label138", "0.857"}}, kAtSixth},
+        Limit{"PastSixth_B311", "eng", {"Opt311"}, with(kSixth, {{"presin", "5500"}, {"strin", "20000"}, {"corin", "0.25"}}),
+              "", "", {{"Label137", "0.557"}, {"Label138", "0.923"}},
+              "t + A = 0.807 in. >= Do/6 = 0.750 in.: B31.1 Table 104.1.2(A) takes y = d/(d + Do) for ferritic and "
+              "austenitic steels at 900 F and below, not the Y typed: not a normal result."},
+        Limit{"NoBore_Tolerance", "eng", {"Opt313"}, with(kNps4, {{"presin", "28125"}, {"corin", "0"}}),
+              "Fatal Error - Tolerance: 12.5 % leaves no bore: the min wall including corrosion and tolerance, 2.314 "
+              "in., reaches half the outside diameter, 2.250 in. (D 4.500 in.). Reduce the tolerance or the pressure.",
+              "tolin", {}, ""},
+        Limit{"NoBore_Pressure", "eng", {"Opt313"}, with(kNps4, {{"presin", "40000"}, {"corin", "0"}}),
+              "Fatal Error - Internal Pressure P: no pipe carries this pressure at this allowable stress: bare "
+              "minimum thickness t, 2.500 in., reaches half the outside diameter, 2.250 in. (D 4.500 in.) and "
+              "leaves no bore. Lower the pressure or take a material of higher allowable stress.",
+              "presin", {}, ""},
+        Limit{"NoBore_BendIntrados", "eng", {"Opt313", "Optell"},
+              with(kNps4, {{"odin", "0.5"}, {"radin", "1"}, {"corin", "0.22"}}),
+              "Fatal Error - Corrosion Allowance: 0.220 in. leaves no bore: with the tolerance of 12.5 % the "
+              "intrados min wall including corrosion and tolerance, 0.260 in., reaches half the outside diameter, "
+              "0.250 in. (D 0.500 in.). Reduce the allowance or the tolerance, or take a larger D.",
+              "corin", {}, ""},
+        Limit{"NoBore_B314", "eng", {"Opt314"}, with(kLine, {{"odin", "0.5"}, {"corin", "0.25"}, {"tolin", "0"}}),
+              "Fatal Error - Corrosion Allowance: 0.250 in. leaves no bore: with the tolerance of 0 % the min wall "
+              "including corrosion and tolerance, 0.257 in., reaches half the outside diameter, 0.250 in. (D 0.500 "
+              "in.). Reduce the allowance or the tolerance, or take a larger D.",
+              "corin", {}, ""},
+        // The diameters real pipe and tube have: a 0.2 in. tube and a 144 in.
+        // water line are taken as outside diameters; 0.1 in., 1e-300 in. and
+        // 145 in. are refused naming D; a pipeline's largest line pipe is 84 in.
+        Limit{"D_0_2_tube", "eng", {"Opt313"}, with(kNps4, {{"odin", "0.2"}}), "", "",
+              {{"Label137", "0.002"}, {"Label138", "0.074"}, {"Label139", "none"}, {"Label140", "No match"}}, ""},
+        Limit{"D_144", "eng", {"Opt313"}, with(kNps4, {{"odin", "144"}}), "", "",
+              {{"Label137", "1.782"}, {"Label138", "2.108"}, {"Label139", "none"}}, ""},
+        Limit{"D_0_1", "eng", {"Opt313"}, with(kNps4, {{"odin", "0.1"}}),
+              "Fatal Error - Nominal Diameter D: value out of range (0.118111 <= value <= 144.094 in.).", "odin", {}, ""},
+        Limit{"D_1e-300", "eng", {"Opt313"}, with(kNps4, {{"odin", kTiny.c_str()}}),
+              "Fatal Error - Nominal Diameter D: value out of range (0.118111 <= value <= 144.094 in.).", "odin", {}, ""},
+        Limit{"D_145", "si", {"Opt313"}, with(kNps4Si, {{"odin", "145"}}),
+              "Fatal Error - Nominal Diameter D: value out of range (0.118111 <= value <= 144.094 in.).", "odin", {}, ""},
+        Limit{"D_84_B314", "eng", {"Opt314"}, with(kLine, {{"odin", "84"}}), "", "", {{"Label137", "1.122"}}, ""},
+        Limit{"D_85_B314", "eng", {"Opt314"}, with(kLine, {{"odin", "85"}}),
+              "Fatal Error - Outside Diameter D: value out of range (0.118111 <= value <= 84.0157 in.).", "odin", {}, ""},
+        // A minimum wall above NPS 1/8's heaviest (0.095 in.) by less than
+        // three decimals: shown with the digits that put it above.
+        Limit{"NoMatchDigits", "eng", {"Opt313"},
+              with(kNps4, {{"presin", "1"}, {"odin", "0.125"}, {"corin", "0.0831152"}}), "", "",
+              {{"Label138", "0.0950004"}, {"Label139", "none"}, {"Label140", "no match"}}, ""}),
+    [](const testing::TestParamInfo<Limit>& i) {
+      std::string n = i.param.name;
+      for (char& ch : n)
+        if (ch == '-') ch = '_';
+      return n;
+    });
+
+// A run from NPS 1/8 with 6 mm of allowance: the sizes with no bore say so in
+// their rows, red and heard so; the others show their numbers
+// (hand/b31_limits.py).
+TEST_F(WallWindow, RunRowsWithNoBoreSaySoPictures) {
+  open("si");
+  choose("Opt313");
+  enter({"Optmanysize"}, with(kEighthSi, {{"odin", "0"}}), 0.125, 0.5);
+  testkit::resetMessages();
+  press("Command5");
+  EXPECT_TRUE(texts().empty());
+  ASSERT_TRUE(shown("Frame4"));
+  const char* const rows[][5] = {{"Label29", "Label47", "Label73", "Label91", "Label115"},
+                                 {"Label30", "Label48", "Label74", "Label96", "Label116"},
+                                 {"Label31", "Label49", "Label75", "Label97", "Label117"}};
+  const char* const want[][5] = {{"0.125", "0.173", "7.055", "no bore", "tm >= D/2"},
+                                 {"0.25", "0.231", "7.121", "no bore", "tm >= D/2"},
+                                 {"0.375", "0.289", "7.187", "none", "no match"}};
+  for (int r = 0; r < 3; ++r)
+    for (int c = 0; c < 5; ++c) EXPECT_EQ(lbl(rows[r][c]), want[r][c]) << rows[r][c];
+  const auto colour = [this](const char* l) {
+    return kit::control<QLabel>(w, l)->palette().color(QPalette::WindowText);
+  };
+  EXPECT_EQ(colour("Label73"), QColor(Qt::red));
+  EXPECT_EQ(colour("Label91"), QColor(Qt::red));
+  EXPECT_NE(colour("Label75"), QColor(Qt::red));
+  EXPECT_TRUE(printable());
+  testkit::savePng(w, QStringLiteral("wallthkin_run_no_bore"));
+  testkit::expectHeardAndLegible();
+  // A change of input takes the red away with the results.
+  type("corin", QStringLiteral("1"));
+  press("Command5");
+  EXPECT_NE(colour("Label73"), QColor(Qt::red));
 }
 
 TEST_F(WallWindow, EveryCellDeclaresItsRangeUnderEachCode) {

@@ -77,3 +77,17 @@ print("  opt2 su 0.5: %.3f %.3f %.3f %.3f" % (lmax(0.5, 600, wp), lmax(0.5, 116,
 print("textbook slopes %.3f %.3f" % (600 * 19 * 8000 / (29.44e6 * 11.65), 116 * 19 * 8000 / (29.44e6 * 11.65)))
 print("textbook lmax %.3f %.3f" % ((0.5 * 29.44e6 * 11.65 / (600 * 19)) ** (1 / 3),
       (0.5 * 29.44e6 * 11.65 / (116 * 19)) ** (1 / 3)))
+
+# Standard sizes that are no whole number take their ASME B36.10M outside
+# diameters (in. x 25.4), not the nominal number: NPS 2-1/2, 1-1/4, 3-1/2 and
+# 3/8 with their Sch 40 walls, the golden properties, Kellogg ends. Beside
+# them the spans the nominal number taken as the diameter gave.
+# The walls as typed, in mm to three decimals.
+for nps, od_in, t in ((2.5, 2.875, 5.156), (1.25, 1.66, 3.556), (3.5, 4.0, 5.74), (0.375, 0.675, 2.311)):
+    D = od_in * 25.4
+    args = dict(base, D=D, t=t)
+    _, _, _, _, out = span(**args, c=3.8, m=10)
+    _, _, _, _, old = span(**dict(args, D=nps * 25.4), c=3.8, m=10)
+    print("NPS %g OD %s wall %.3f:" % (nps, repr(round(D, 6)), t),
+          " ".join("%.3f %s" % (o[0], o[1]) for o in (out[0], out[2], out[1], out[3])),
+          "| as OD %g mm:" % (nps * 25.4), " ".join("%.3f%s" % (o[0], o[1]) for o in (old[0], old[2], old[1], old[3])))
