@@ -15,7 +15,8 @@
 # CI does not run it.
 #
 # Usage: scripts/listen_events.sh <test binary> <gtest filter> <Execute control>
-#   <Execute control>  the clicks counted ("*": every click)
+#   <Execute control>  the clicks counted, names separated by commas ("*":
+#                      every click)
 #        scripts/listen_events.sh modules [build dir]
 #   modules   one run of each module's window with a verdict or note said at
 #             each Execute (the build dir: build-asan unless given)
@@ -43,62 +44,32 @@ spans|spans_tests|*SaidAtEachExecute*|Comexec
 wall thickness|wallthk_tests|*SaidAtEachExecute*|Command5
 trunnion|trunnion_tests|*SaidAtEachExecute*|Commexec
 flange|flange_tests|*SaidAtEachExecute*|Commandexec
+API 610|api610_tests|PumpWindow.TheVerdictIsSaidAtEachExecute|Cmdcalc
+jacketed|jacketed_tests|Cases/JacketTyped.*|Command1,Command5,Command15
+refractory|jacketed_tests|*RefractoryTyped.Execute*|Commexec
+shoe heat|shoeheat_wind_tests|ShoeWindow.GoldenCases*|Command2
+wind|shoeheat_wind_tests|WindWindow.HighPierAboveFig728*|Execute
+NEMA SM-23|turbines_tests|*NemaFactorAboveTheCodesMultipleIsTold*|Cmddocalc
 MODULES
   exit "$status"
 fi
 bin=${1:?test binary}
 filter=${2:?gtest filter}
 execute=${3:?the name of the Execute control}
+me=listen_events
+. scripts/listen_lib.sh
 # Debian's Python, where python3-pyatspi installs (a python3 of a user's own
 # earlier on the path lacks it).
 py=/usr/bin/python3
-for tool in Xvfb dbus-run-session $py; do
-  command -v "$tool" >/dev/null || {
-    echo "listen_events: $tool is missing: apt-get install xvfb at-spi2-core dbus-x11 python3-pyatspi openbox" >&2
-    exit 2
-  }
-done
-$py -c "import pyatspi" 2>/dev/null || { echo "listen_events: apt-get install python3-pyatspi" >&2; exit 2; }
-launcher=/usr/libexec/at-spi-bus-launcher
-[ -x "$launcher" ] || { echo "listen_events: $launcher is missing: apt-get install at-spi2-core" >&2; exit 2; }
-[ -x "$bin" ] || { echo "listen_events: $bin is not built" >&2; exit 2; }
-if [ -z "$("$bin" --gtest_list_tests --gtest_filter="$filter" 2>/dev/null | grep '^ ')" ]; then
-  echo "listen_events: no test of $bin matches '$filter'" >&2
-  exit 2
-fi
-
-work=$(mktemp -d)
-xvfb=
-cleanup() {
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
-  [ -n "${KEEP:-}" ] && echo "listen_events: logs kept in $work" >&2 || rm -rf "$work"
-}
-trap cleanup EXIT
-
-start_xvfb() {
-  Xvfb "$1" -screen 0 1400x1000x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-  xvfb=$!
-  for _ in $(seq 30); do
-    [ -e "/tmp/.X11-unix/X${1#:}" ] && kill -0 "$xvfb" 2>/dev/null && return 0
-    kill -0 "$xvfb" 2>/dev/null || return 1
-    sleep 0.2
-  done
-  return 1
-}
-if [ -n "${LISTEN_DISPLAY:-}" ]; then
-  display=$LISTEN_DISPLAY
-  start_xvfb "$display" || { echo "listen_events: Xvfb did not start on $display" >&2; exit 1; }
-else
-  display=
-  for n in $(seq 150 199); do
-    [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-    start_xvfb ":$n" && { display=:$n; break; }
-  done
-  [ -n "$display" ] || { echo "listen_events: no free display from :150 to :199" >&2; exit 1; }
-fi
+need_tools "xvfb at-spi2-core dbus-x11 python3-pyatspi openbox" Xvfb dbus-run-session $py
+$py -c "import pyatspi" 2>/dev/null || { echo "$me: apt-get install python3-pyatspi" >&2; exit 2; }
+need_test "$bin" "$filter"
+start_display
 
 cat >"$work/session.sh" <<EOF
 set -u
+me=$me work=$work
+. scripts/listen_lib.sh
 stop() { kill \$(jobs -p) 2>/dev/null; sleep 0.5; kill -9 \$(jobs -p) 2>/dev/null; }
 trap stop EXIT
 export DISPLAY=$display QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
@@ -106,29 +77,12 @@ $launcher --launch-immediately >"$work/atspi.log" 2>&1 &
 command -v openbox >/dev/null && { openbox >/dev/null 2>&1 & }
 $py scripts/listen_events.py "$work/events.log" "$work/listening" 2>"$work/listener.err" &
 for _ in \$(seq 50); do [ -e "$work/listening" ] && break; sleep 0.2; done
-[ -e "$work/listening" ] || { echo "listen_events: the listener did not start:" >&2; cat "$work/listener.err" >&2; exit 1; }
+[ -e "$work/listening" ] || { echo "$me: the listener did not start:" >&2; cat "$work/listener.err" >&2; exit 1; }
 touch "$work/events.log"
-# Nothing heard for 1.5 s (a minute at most).
-quiet() {
-  local size=-1 still=0
-  for _ in \$(seq 200); do
-    local now=\$(stat -c %s "$work/events.log")
-    if [ "\$now" = "\$size" ]; then still=\$((still + 1)); [ \$still -ge 5 ] && return; else still=0; fi
-    size=\$now
-    sleep 0.3
-  done
-}
 KARVELL_LISTEN_SECONDS=2 KARVELL_LISTEN_HANDSHAKE="$work" "$bin" --gtest_filter="$filter" >"$work/test.log" 2>&1 &
-test=\$!
-while kill -0 \$test 2>/dev/null; do
-  if [ -e "$work/waiting" ] && [ ! -e "$work/go" ]; then
-    quiet
-    printf '%s\t%s\n' "\$(date +%s.%N)" "\$(cat "$work/waiting" 2>/dev/null)" >>"$work/marks.log"
-    touch "$work/go"
-  fi
-  sleep 0.1
-done
-quiet
+# Each click once nothing was heard for 1.5 s.
+answer_test \$! "$work/events.log" 0.3 5
+quiet "$work/events.log" 0.3 5
 EOF
 DISPLAY=$display dbus-run-session -- bash "$work/session.sh" 2> >(grep -v '^dbus-daemon\[' >&2)
 grep -E '^\[  (PASSED|FAILED) ' "$work/test.log" || true
@@ -141,7 +95,7 @@ n = 0
 for i, (at, what) in enumerate(marks):
     # A test binary built before the clicked control was written into
     # "waiting" names none: every click is counted.
-    if execute != "*" and what and what.split("/")[-1] != execute:
+    if execute != "*" and what and what.split("/")[-1] not in execute.split(","):
         continue
     n += 1
     # Until the next click, or the program falling quiet for a second (the

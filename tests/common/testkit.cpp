@@ -1140,10 +1140,16 @@ QStringList ScreenReader::unreached() const {
   return found;
 }
 
-std::vector<BusListener::Signal> ScreenReader::sent() { return bus_->take(); }
+std::vector<BusListener::Signal> ScreenReader::sent() {
+  std::vector<BusListener::Signal> all = std::exchange(sent_, {});
+  for (BusListener::Signal& s : bus_->take()) all.push_back(std::move(s));
+  return all;
+}
 
 QStringList ScreenReader::told() {
-  for (int i = 0; i < 3; ++i) QApplication::processEvents();
+  std::vector<BusListener::Signal> now = bus_->take();
+  expectFewEvents(now);
+  sent_.insert(sent_.end(), now.begin(), now.end());
   return std::exchange(toldToReader(), {});
 }
 
@@ -1221,7 +1227,12 @@ struct BusEvent {
 class ActionCount : public QObject {
  public:
   bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() == QEvent::KeyPress || e->type() == QEvent::MouseButtonPress) ++count;
+    if (e->type() == QEvent::KeyPress || e->type() == QEvent::MouseButtonPress) {
+      // What the last one changed is its own, though the event loop has not
+      // run since.
+      kit::tellWhatChanged();
+      ++count;
+    }
     return false;
   }
   int count = 0;

@@ -230,6 +230,8 @@ class ScreenReader {
   QStringList unreached() const;
   // What the kit told the reader as things appeared (each notification's
   // words), the event loop run first so that the window is drawn; emptied.
+  // What each key or click sent it meanwhile is held to few events
+  // (expectFewEvents), in every test a reader listens in.
   QStringList told();
   // What it was sent on the bus since the last call (BusListener::take).
   std::vector<BusListener::Signal> sent();
@@ -244,6 +246,7 @@ class ScreenReader {
   QPointer<QWidget> window_;
   QHash<unsigned, bool> visible_;
   std::unique_ptr<BusListener> bus_;
+  std::vector<BusListener::Signal> sent_;  // taken by told, not yet by sent
 };
 
 // Runs `execute` (Execute pressed as a user presses it) twice and expects the

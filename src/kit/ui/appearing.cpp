@@ -4,9 +4,11 @@
 
 #include <QAccessible>
 #include <QAccessibleObject>
+#include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
 #include <QHash>
+#include <QSet>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -44,6 +46,8 @@ constexpr const char* kSaidWords = "kit_saidWords";
 constexpr const char* kSaidAt = "kit_saidAt";
 // What a window's teller says now.
 constexpr const char* kTellerWords = "kit_tellerWords";
+// A button whose presses are counted as things the user does.
+constexpr const char* kCounted = "kit_pressesCounted";
 
 // Counts what the user does: each key and click is a new thing done.
 quint64& inputSerial() {
@@ -316,8 +320,18 @@ void settle() {
     QAccessibleEvent told(w, QAccessible::DescriptionChanged);
     tellOnce(&told);
   }
+  // A control enabled or disabled with a frame above it is told with it, as
+  // it is seen: the frame greyed with all inside.
+  QSet<const QWidget*> switched;
+  for (const auto& [w, wasEnabled] : s.enabling)
+    if (w && w->isEnabled() != wasEnabled) switched.insert(w);
+  const auto withAFrameAbove = [&switched](const QWidget* w) {
+    for (const QWidget* p = w->isWindow() ? nullptr : w->parentWidget(); p; p = p->isWindow() ? nullptr : p->parentWidget())
+      if (switched.contains(p)) return true;
+    return false;
+  };
   for (const auto& [w, wasEnabled] : s.enabling) {
-    if (!w || !w->isVisible() || w->isEnabled() == wasEnabled) continue;
+    if (!w || !w->isVisible() || w->isEnabled() == wasEnabled || withAFrameAbove(w)) continue;
     QAccessible::State changed;
     changed.disabled = true;
     QAccessibleStateChangeEvent told(w, changed);
@@ -334,7 +348,12 @@ class AppearingRule : public QObject {
  public:
   bool eventFilter(QObject* o, QEvent* e) override {
     const QEvent::Type t = e->type();
-    if (t == QEvent::KeyPress || t == QEvent::MouseButtonPress) ++inputSerial();
+    if (t == QEvent::KeyPress || t == QEvent::MouseButtonPress) {
+      ++inputSerial();
+      // What the last thing done changed is told before the next is handled.
+      tellWhatChanged();
+    }
+    if (t == QEvent::Polish) countPresses(o);
     if ((t != QEvent::Show && t != QEvent::Hide && t != QEvent::Paint) || !o->isWidgetType()) return false;
     auto* w = static_cast<QWidget*>(o);
     if (t == QEvent::Show && !w->isWindow() && screenReaderListens()) madeAnew(w);
@@ -344,6 +363,16 @@ class AppearingRule : public QObject {
       else if (t == QEvent::Hide) l->setProperty(kToldWords, QString());
     }
     return false;
+  }
+
+ // A button pressed with no key or click of its own (a screen reader's
+  // "press" action, a button clicked by the program for the user) is a new
+  // thing done too: its run's verdicts are said again.
+  static void countPresses(QObject* o) {
+    auto* b = qobject_cast<QAbstractButton*>(o);
+    if (!b || b->property(kCounted).isValid()) return;
+    b->setProperty(kCounted, true);
+    QObject::connect(b, &QAbstractButton::pressed, b, [] { ++inputSerial(); });
   }
 
  private:
@@ -372,10 +401,15 @@ void tellWhatAppears() {
     auto* r = new AppearingRule;
     r->setParent(qApp);
     qApp->installEventFilter(r);
+    for (QWidget* w : QApplication::allWidgets()) AppearingRule::countPresses(w);
     QAccessible::installUpdateHandler(gate);
     return r;
   }();
   Q_UNUSED(rule);
+}
+
+void tellWhatChanged() {
+  if (settling().queued) settle();
 }
 
 void tellNameIfChanged(QLabel* l) {

@@ -43,6 +43,10 @@ namespace kit {
 // as it is made.
 void tellWhatAppears();
 
+// Tells now what the rule above holds to tell when the event loop next runs
+// (a new key or click comes first).
+void tellWhatChanged();
+
 // A label whose name may read otherwise now (a caption beside it changed):
 // a reader that holds its old name is told, by the rule above.
 void tellNameIfChanged(QLabel* l);
