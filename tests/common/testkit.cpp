@@ -1336,6 +1336,12 @@ void BusListener::review(QWidget* window) { readNames(QAccessible::queryAccessib
 
 std::vector<BusListener::Signal> BusListener::take() {
   for (int i = 0; i < 3; ++i) QApplication::processEvents();
+  // On a real display (a listening script's Xvfb) a window opened by the
+  // click is drawn once the X server exposes it, a moment later.
+  if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
+    const QDeadlineTimer drawn(500);
+    while (!drawn.hasExpired()) QApplication::processEvents(QEventLoop::AllEvents, 50);
+  }
   std::vector<BusEvent> sent = std::exchange(busEvents(), {});
   std::vector<Signal> out;
   for (const BusEvent& b : sent) {
