@@ -19,7 +19,9 @@
 #                      every click)
 #        scripts/listen_events.sh modules [build dir]
 #   modules   one run of each module's window with a verdict or note said at
-#             each Execute (the build dir: build-asan unless given)
+#             each Execute (the build dir: build-asan unless given); the
+#             flange window's tests press Execute from the program, with no
+#             click to count by (their events are counted in process)
 #   LISTEN_DISPLAY=:N  a fixed display (else the first free one from :150)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -34,16 +36,15 @@ loops|loops_tests|LoopWindow.OverstressedPointsAreSaidAtEachExecute|Command4
 external pressure|external_tests|ExternalWindow.BelowChartTemperatureReadsTheLowestCurve|Command1
 reducer|reducer_tests|ReducerWindow.TheSummaryVerdictIsSaidAtEachExecute|Commexec
 tee|branch_tests|TeeWindow.StopClearsTheEarlierRun|Cmdcalc
-components|components_tests|*VerdictsAreSaidAtEachExecute*|Command7
+components|components_tests|VaricompWindow.VerdictsAndNotesAreSaidAtEachExecute|Command7
 supports|supports_tests|SupportWindow.VerdictsAndTheWeldLegWarningAreSaidAtEachExecute|Cmdcalc
-clamp|clamp_tests|*SaidAtEachExecute*|Commandexec
+clamp|clamp_tests|ClampWindow.VerdictsAndTheChartWarningAreSaidAtEachExecute|Command1
 acoustic|acoustic_tests|*SaidAtEachExecute*|Command1
-psv|psv_tests|*SaidAtEachExecute*|Cmdcalc
+psv|psv_tests|*PsvSmallOrifice.IsToldOnScreenHeardAndPrintedPictures*|Cmdcalc
 EN ISO 5199|en5199_tests|*SaidAtEachExecute*|Comexecute
-spans|spans_tests|*SaidAtEachExecute*|Comexec
-wall thickness|wallthk_tests|*SaidAtEachExecute*|Command5
+spans|spans_tests|SpanWindow.GoldenSlopingLineTyped|Comexec
+wall thickness|wallthk_tests|WallWindow.EquationRangeNoteShowsWithTheResultsWithPictures|Command5
 trunnion|trunnion_tests|*SaidAtEachExecute*|Commexec
-flange|flange_tests|*SaidAtEachExecute*|Commandexec
 API 610|api610_tests|PumpWindow.TheVerdictIsSaidAtEachExecute|Cmdcalc
 jacketed|jacketed_tests|Cases/JacketTyped.*|Command1,Command5,Command15
 refractory|jacketed_tests|*RefractoryTyped.Execute*|Commexec
@@ -89,7 +90,12 @@ grep -E '^\[  (PASSED|FAILED) ' "$work/test.log" || true
 $py - "$work/events.log" "$work/marks.log" "$execute" <<'EOF'
 import collections, sys
 events = [l.rstrip("\n").split("\t") for l in open(sys.argv[1]) if "\t" in l]
-marks = [l.rstrip("\n").split("\t") for l in open(sys.argv[2]) if "\t" in l]
+# No marks: the test pressed nothing with a key or click of the user's
+# (a button clicked by the program).
+try:
+    marks = [l.rstrip("\n").split("\t") for l in open(sys.argv[2]) if "\t" in l]
+except FileNotFoundError:
+    marks = []
 execute = sys.argv[3]
 n = 0
 for i, (at, what) in enumerate(marks):
