@@ -854,9 +854,13 @@ void announceNames(QWidget* window) {
 
 void forgetGivenName(QLabel* l) { l->setProperty(kNameGiven, QVariant()); }
 
-bool takeChangedName(QLabel* l) {
+bool holdsAnOldName(const QLabel* l) {
   const QVariant given = l->property(kNameGiven);
-  if (!given.isValid() || given.toString() == heardName(l)) return false;
+  return given.isValid() && given.toString() != heardName(l);
+}
+
+bool takeChangedName(QLabel* l) {
+  if (!holdsAnOldName(l)) return false;
   l->setProperty(kNameGiven, QVariant());
   return true;
 }

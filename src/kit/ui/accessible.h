@@ -72,6 +72,8 @@ void announceNames(QWidget* window);
 // Whether a screen reader was given a name of the label that reads otherwise
 // now: told so, it holds none until it asks again.
 bool takeChangedName(QLabel* l);
+// The same, the label left as it is.
+bool holdsAnOldName(const QLabel* l);
 // A label made anew to a screen reader: it holds no name of it.
 void forgetGivenName(QLabel* l);
 

@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
+#include <QGroupBox>
 #include <QHash>
 #include <QSet>
 #include <QLabel>
@@ -283,9 +284,99 @@ bool withItsParent(const QWidget* w, const QHash<const QWidget*, bool>& last, bo
 
 void tellOnce(QAccessibleEvent* e) { tellScreenReader(e); }
 
+// The control's accessible object is dropped: Qt makes a new one, with a new
+// identity, as the reader is next told of it or asks for it, and the reader
+// holds nothing of the new object (no name, no state).
+void makeAnew(QWidget* w) {
+  // One never asked for has nothing to drop.
+  QAccessibleCache* cache = QAccessibleCache::instance();
+  const QAccessible::Id id = cache->idForObject(w);
+  if (!id) return;
+  QAccessible::deleteAccessibleInterface(id);
+  // Qt 6.4's cache ties each object it holds an interface of to its own
+  // end (QObject::destroyed) and never unties it when the interface is
+  // dropped: a control made anew at each show would pile up ties, tens of
+  // thousands over a day's runs. The next interface ties it again.
+  QObject::disconnect(w, &QObject::destroyed, cache, nullptr);
+  if (auto* l = qobject_cast<QLabel*>(w)) forgetGivenName(l);
+}
+
+// A frame whose content one key or click swapped in place (a component
+// chosen: the fields beside new captions, emptied, greyed, some hidden) is
+// seen as a new frame: it is told as one shown, made anew with all inside,
+// as a frame that shows is (the reader reads its content afresh, nothing of
+// the old held), and not each change inside it (a name, a state and a text
+// each, 49 signals for one click). From this many controls changed in it.
+constexpr int kSwappedControls = 3;
+
+// The frame (a group box) a control is in, below its window.
+QWidget* frameOf(const QWidget* w) {
+  for (QWidget* p = w->parentWidget(); p && !p->isWindow(); p = p->parentWidget())
+    if (qobject_cast<QGroupBox*>(p)) return p;
+  return nullptr;
+}
+
+// Whether a control is in one of the frames told as swapped.
+bool inSwapped(const QWidget* w, const QSet<const QWidget*>& swapped) {
+  for (const QWidget* p = w; p && !p->isWindow(); p = p->parentWidget())
+    if (swapped.contains(p)) return true;
+  return false;
+}
+
+// The frames whose content this action swapped (kSwappedControls), told now
+// as each shows anew; a frame holding the focus is not (the reader's focus
+// stays on the object it holds).
+QSet<const QWidget*> tellSwapped(const Settling& s) {
+  QHash<const QWidget*, QSet<const QWidget*>> changedIn;
+  const auto changed = [&changedIn](const QWidget* w) {
+    if (!w || w->isWindow() || !w->isVisible()) return;
+    if (QWidget* f = frameOf(w)) changedIn[f].insert(w);
+  };
+  // Shown or hidden: seen so now, and not shown and hidden again meanwhile.
+  QHash<const QWidget*, bool> firstSeen;
+  for (const auto& [w, shown] : s.shownOrHidden)
+    if (w && !firstSeen.contains(w)) firstSeen.insert(w, shown);
+  for (auto it = firstSeen.cbegin(); it != firstSeen.cend(); ++it) {
+    const QWidget* w = it.key();
+    if (w->isWindow() || w->isVisible() != it.value() || !w->parentWidget() || !w->parentWidget()->isVisible()) continue;
+    if (QWidget* f = frameOf(w); f && f->isVisible()) changedIn[f].insert(w);
+  }
+  for (const QPointer<QObject>& o : s.renamed) {
+    // A label's new name is a change only to a reader holding the old one.
+    if (auto* l = qobject_cast<QLabel*>(o.data()); l && !holdsAnOldName(l)) continue;
+    if (o) changed(static_cast<QWidget*>(o.data()));
+  }
+  for (const QPointer<QWidget>& w : s.redescribed) changed(w);
+  for (const auto& [w, wasEnabled] : s.enabling)
+    if (w && w->isEnabled() != wasEnabled) changed(w);
+  for (const auto& [f, before] : s.written)
+    if (f && f->text() != before) changed(f);
+  // A frame shown or hidden by this action is told so already.
+  QSet<const QWidget*> shownOrHidden;
+  for (const auto& [w, shown] : s.shownOrHidden) shownOrHidden.insert(w);
+  QSet<const QWidget*> swapped;
+  const QWidget* focus = QApplication::focusWidget();
+  for (auto it = changedIn.cbegin(); it != changedIn.cend(); ++it)
+    if (it.value().size() >= kSwappedControls && !shownOrHidden.contains(it.key()) &&
+        !(focus && it.key()->isAncestorOf(focus)))
+      swapped.insert(it.key());
+  for (const QWidget* f : std::as_const(swapped)) {
+    // Told with a frame above it swapped too.
+    if (f->parentWidget() && inSwapped(f->parentWidget(), swapped)) continue;
+    auto* frame = const_cast<QWidget*>(f);
+    makeAnew(frame);
+    for (QWidget* in : frame->findChildren<QWidget*>()) makeAnew(in);
+    QAccessibleEvent told(frame, QAccessible::ObjectShow);
+    tellOnce(&told);
+  }
+  return swapped;
+}
+
 void settle() {
   Settling s = std::exchange(settling(), {});
   if (!screenReaderListens()) return;
+  const QSet<const QWidget*> swapped = tellSwapped(s);
+  const auto withASwappedFrame = [&swapped](const QWidget* w) { return !swapped.isEmpty() && inSwapped(w, swapped); };
   QHash<const QWidget*, bool> first, last;
   QList<QWidget*> order;
   for (const auto& [w, shown] : s.shownOrHidden) {
@@ -299,7 +390,8 @@ void settle() {
   for (QWidget* w : std::as_const(order)) {
     const bool shown = last.value(w);
     // Shown and hidden again (or hidden and shown) meanwhile: no change seen.
-    if (w->isWindow() || first.value(w) != shown || w->isVisible() != shown || withItsParent(w, last, shown))
+    if (w->isWindow() || first.value(w) != shown || w->isVisible() != shown || withItsParent(w, last, shown) ||
+        withASwappedFrame(w))
       continue;
     // Hidden with a control above it hidden before: out of view already.
     if (!shown && w->parentWidget() && !w->parentWidget()->isVisible()) continue;
@@ -309,16 +401,16 @@ void settle() {
   for (const QPointer<QObject>& o : s.renamed) {
     if (!o) continue;
     auto* w = static_cast<QWidget*>(o.data());
-    if (!w->isVisible()) continue;
+    if (!w->isVisible() || withASwappedFrame(w)) continue;
     // A label: only to a reader that holds its old name.
     if (auto* l = qobject_cast<QLabel*>(w); l && !takeChangedName(l)) continue;
     QAccessibleEvent told(w, QAccessible::NameChanged);
     tellOnce(&told);
   }
   for (const QPointer<QWidget>& w : s.redescribed) {
-    if (!w || !w->isVisible()) continue;
-    QAccessibleEvent told(w, QAccessible::DescriptionChanged);
-    tellOnce(&told);
+    if (!w || !w->isVisible() || withASwappedFrame(w)) continue;
+    QAccessibleEvent described(w, QAccessible::DescriptionChanged);
+    tellOnce(&described);
   }
   // A control enabled or disabled with a frame above it is told with it, as
   // it is seen: the frame greyed with all inside.
@@ -331,14 +423,14 @@ void settle() {
     return false;
   };
   for (const auto& [w, wasEnabled] : s.enabling) {
-    if (!w || !w->isVisible() || w->isEnabled() == wasEnabled || withAFrameAbove(w)) continue;
+    if (!w || !w->isVisible() || w->isEnabled() == wasEnabled || withAFrameAbove(w) || withASwappedFrame(w)) continue;
     QAccessible::State changed;
     changed.disabled = true;
     QAccessibleStateChangeEvent told(w, changed);
     tellOnce(&told);
   }
   for (const auto& [f, before] : s.written) {
-    if (!f || !f->isVisible() || f->text() == before) continue;
+    if (!f || !f->isVisible() || f->text() == before || withASwappedFrame(f)) continue;
     QAccessibleTextUpdateEvent told(f, 0, before, f->text());
     tellOnce(&told);
   }
@@ -378,20 +470,7 @@ class AppearingRule : public QObject {
  private:
   // The control's accessible object is dropped as it shows: Qt makes a new
   // one, with a new identity, as it tells the reader the control shows.
-  static void madeAnew(QWidget* w) {
-    // One never asked for has nothing to drop.
-    QAccessibleCache* cache = QAccessibleCache::instance();
-    const QAccessible::Id id = cache->idForObject(w);
-    if (!id) return;
-    QAccessible::deleteAccessibleInterface(id);
-    // Qt 6.4's cache ties each object it holds an interface of to its own
-    // end (QObject::destroyed) and never unties it when the interface is
-    // dropped: a control made anew at each show would pile up ties, tens of
-    // thousands over a day's runs. The next interface ties it again.
-    QObject::disconnect(w, &QObject::destroyed, cache, nullptr);
-    // The reader holds nothing of the new object.
-    if (auto* l = qobject_cast<QLabel*>(w)) forgetGivenName(l);
-  }
+  static void madeAnew(QWidget* w) { makeAnew(w); }
 };
 
 }  // namespace
