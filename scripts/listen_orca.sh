@@ -5,7 +5,9 @@
 #   review  the pointer moved over the window row by row (pointer review),
 #           then the window read line by line (flat review);
 #   tab     Tab pressed through the window's controls (LISTEN_TABS times,
-#           30 unless set), as a user checks the inputs.
+#           30 unless set), as a user checks the inputs;
+#   run     nothing more: what the test's own keys and clicks made Orca say
+#           (the verdicts and notes of each Execute).
 #
 # Orca is started first and keeps running, as a blind user keeps it: a
 # window test then shows the window, typed into and executed as the test
@@ -60,15 +62,11 @@ mode=${4:-review}
 seconds=${LISTEN_SECONDS:-300}
 tabs=${LISTEN_TABS:-30}
 wait_other=${LISTEN_WAIT:-300}
-case "$mode" in review | tab) ;; *) echo "listen_orca: unknown way to listen '$mode' (review or tab)" >&2; exit 2 ;; esac
-for tool in Xvfb dbus-run-session orca speech-dispatcher openbox xdotool; do
-  command -v "$tool" >/dev/null || {
-    echo "listen_orca: $tool is missing: apt-get install orca speech-dispatcher xvfb openbox at-spi2-core dbus-x11 xdotool" >&2
-    exit 2
-  }
-done
-launcher=/usr/libexec/at-spi-bus-launcher
-[ -x "$launcher" ] || { echo "listen_orca: $launcher is missing: apt-get install at-spi2-core" >&2; exit 2; }
+case "$mode" in review | tab | run) ;; *) echo "listen_orca: unknown way to listen '$mode' (review, tab or run)" >&2; exit 2 ;; esac
+me=listen_orca
+. scripts/listen_lib.sh
+need_tools "orca speech-dispatcher xvfb openbox at-spi2-core dbus-x11 xdotool" \
+  Xvfb dbus-run-session orca speech-dispatcher openbox xdotool
 
 # The test binary, built when missing (build/tests/<target>).
 if [ ! -x "$bin" ]; then
@@ -80,10 +78,7 @@ if [ ! -x "$bin" ]; then
   esac
   [ -x "$bin" ] || { echo "listen_orca: building $target did not give $bin" >&2; exit 2; }
 fi
-if [ -z "$("$bin" --gtest_list_tests --gtest_filter="$filter" 2>/dev/null | grep '^ ')" ]; then
-  echo "listen_orca: no test of $bin matches '$filter'" >&2
-  exit 2
-fi
+need_test "$bin" "$filter"
 
 # Orca refuses to start while another Orca of this user runs.
 other_orca() { pgrep -u "$(id -u)" -x orca | paste -sd ' ' || true; }
@@ -99,38 +94,7 @@ while [ -n "$(other_orca)" ]; do
   waited=$((waited + 5))
 done
 
-work=$(mktemp -d)
-xvfb=
-cleanup() {
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
-  [ -n "${KEEP:-}" ] && echo "listen_orca: logs kept in $work" >&2 || rm -rf "$work"
-}
-trap cleanup EXIT
-
-# A display no X server holds: the one asked for, else the first free one
-# from :150 (an X server takes the lock of its display, so a second one
-# there fails and the next number is tried).
-start_xvfb() {
-  Xvfb "$1" -screen 0 1400x1000x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-  xvfb=$!
-  for _ in $(seq 30); do
-    [ -e "/tmp/.X11-unix/X${1#:}" ] && kill -0 "$xvfb" 2>/dev/null && return 0
-    kill -0 "$xvfb" 2>/dev/null || return 1
-    sleep 0.2
-  done
-  return 1
-}
-if [ -n "${LISTEN_DISPLAY:-}" ]; then
-  display=$LISTEN_DISPLAY
-  start_xvfb "$display" || { echo "listen_orca: Xvfb did not start on $display:" >&2; cat "$work/xvfb.log" >&2; exit 1; }
-else
-  display=
-  for n in $(seq 150 199); do
-    [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-    start_xvfb ":$n" && { display=:$n; break; }
-  done
-  [ -n "$display" ] || { echo "listen_orca: no free display from :150 to :199 (LISTEN_DISPLAY=:N names one)" >&2; exit 1; }
-fi
+start_display
 echo "listen_orca: display $display" >&2
 
 # Orca's settings: speech on (logged even without a synthesizer), mouse review on.
@@ -160,6 +124,8 @@ EOF
 
 cat >"$work/session.sh" <<EOF
 set -u
+me=$me work=$work
+. scripts/listen_lib.sh
 # Whatever this session started ends with it, Orca too (it outlives its
 # display otherwise, and a second Orca of this user would refuse to start).
 stop() {
@@ -202,25 +168,13 @@ if ! kill -0 \$orca 2>/dev/null || ! grep -q "Startup complete\|SPEECH: Initiali
   exit 1
 fi
 sleep 1
-# Orca has fallen quiet: its log has not grown for two seconds (a minute at most).
-quiet() {
-  local size=-1 still=0
-  for _ in \$(seq 120); do
-    local now=\$(stat -c %s "$work/orca.log" 2>/dev/null || echo 0)
-    if [ "\$now" = "\$size" ]; then still=\$((still + 1)); [ \$still -ge 4 ] && return; else still=0; fi
-    size=\$now
-    sleep 0.5
-  done
-}
 KARVELL_LISTEN_SECONDS=$seconds KARVELL_LISTEN_READY="$work/ready" KARVELL_LISTEN_HANDSHAKE="$work" \\
   "$bin" --gtest_filter="$filter" >"$work/test.log" 2>&1 &
 test=\$!
 # The test waits before its first key in a window and before each click
-# ("waiting") until Orca has fallen quiet ("go").
-(while kill -0 \$test 2>/dev/null; do
-   if [ -e "$work/waiting" ] && [ ! -e "$work/go" ]; then quiet; touch "$work/go"; fi
-   sleep 0.3
- done) &
+# ("waiting") until Orca has fallen quiet ("go"): its log has not grown for
+# two seconds.
+answer_test \$test "$work/orca.log" 0.5 4 &
 # Wait for the test to hold its windows where it checks what is heard.
 for _ in \$(seq 180); do
   [ -e "$work/ready" ] && break
@@ -235,22 +189,22 @@ if [ ! -e "$work/ready" ] || [ -z "\$win" ]; then
 fi
 echo "listen_orca: listening to window \$win ($mode)" >&2
 xdotool windowactivate --sync "\$win" 2>/dev/null || true
-quiet
+quiet "$work/orca.log" 0.5 4
 if [ "$mode" = tab ]; then
   for _ in \$(seq $tabs); do xdotool key Tab; sleep 1.2; done
-else
+elif [ "$mode" = review ]; then
   eval "\$(xdotool getwindowgeometry --shell "\$win")"
   # Pointer review: row by row.
   for ((y = Y + 10; y < Y + HEIGHT; y += 20)); do
     for ((x = X + 30; x < X + WIDTH; x += 60)); do xdotool mousemove "\$x" "\$y"; sleep 0.08; done
   done
-  quiet
+  quiet "$work/orca.log" 0.5 4
   # Flat review: the top line (Orca + KP_7), then each next line (KP_9; the
   # keypad with Num Lock off).
   xdotool keydown KP_Insert key KP_Home keyup KP_Insert; sleep 0.5
   for _ in \$(seq 40); do xdotool key KP_Page_Up; sleep 0.3; done
 fi
-quiet
+quiet "$work/orca.log" 0.5 4
 EOF
 status=0
 DISPLAY=$display dbus-run-session -- bash "$work/session.sh" 2> >(grep -v '^dbus-daemon\[' >&2) || status=$?

@@ -125,7 +125,7 @@ class ListenedApplication : public QApplication {
     const QEvent::Type t = e->type();
     auto* k = t == QEvent::KeyPress || t == QEvent::KeyRelease ? static_cast<QKeyEvent*>(e) : nullptr;
     const bool madeKey = k && k->nativeScanCode() == 0 && k->nativeVirtualKey() == 0;
-    if (t == QEvent::MouseButtonPress) hold(static_cast<QWidget*>(receiver)->window());
+    if (t == QEvent::MouseButtonPress) hold(static_cast<QWidget*>(receiver)->window(), receiver->objectName());
     else if (madeKey) holdOnce(static_cast<QWidget*>(receiver)->window());
     if (!madeKey) return QApplication::notify(receiver, e);
     QKeyEvent own(k->type(), k->key(), k->modifiers(), k->text(), k->isAutoRepeat(), k->count());
@@ -137,9 +137,11 @@ class ListenedApplication : public QApplication {
  private:
   void holdOnce(QWidget* window) {
     if (!window || held_.contains(window)) return;
-    hold(window);
+    hold(window, QStringLiteral("key"));
   }
-  void hold(QWidget* window) {
+  // `what`: the control about to be clicked, written into "waiting" for the
+  // listener (scripts/listen_events.sh counts what each Execute sends).
+  void hold(QWidget* window, const QString& what) {
     if (!window) return;
     if (!held_.contains(window)) {
       held_.insert(window);
@@ -150,7 +152,10 @@ class ListenedApplication : public QApplication {
     const QString waiting = handshake + QStringLiteral("/waiting"), go = handshake + QStringLiteral("/go");
     if (!handshake.isEmpty()) {
       QFile::remove(go);
-      QFile(waiting).open(QIODevice::WriteOnly);
+      QFile f(waiting + QStringLiteral(".new"));
+      if (f.open(QIODevice::WriteOnly)) f.write(window->objectName().toUtf8() + '/' + what.toUtf8() + '\n');
+      f.close();
+      f.rename(waiting);
     }
     const QDeadlineTimer until(handshake.isEmpty() ? before_ * 1000 : 120000);
     while (!until.hasExpired() && w && w->isVisible() && !(!handshake.isEmpty() && QFile::exists(go)))

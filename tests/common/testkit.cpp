@@ -33,6 +33,9 @@
 #include <QWindow>
 #include <QPointer>
 #include <gtest/gtest.h>
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 #include <algorithm>
 #include <memory>
 #include <utility>
@@ -1012,9 +1015,21 @@ QStringList unreachedByPointer(QWidget* window) {
   return bad;
 }
 
+QStringList fieldsDescribedByTheirText(QWidget* window) {
+  QStringList bad;
+  for (QLineEdit* e : window->findChildren<QLineEdit*>()) {
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(e);
+    const QString text = e->text().simplified();
+    if (!a || text.isEmpty()) continue;
+    if (a->text(QAccessible::Description).simplified() == text)
+      bad << QStringLiteral("%1 described by its own text \"%2\"").arg(where(e), text);
+  }
+  return bad;
+}
+
 QStringList unheardControls(QWidget* window) {
   return unheard(window) + misheard(window) + saidTwiceInWindow(window) + saidTwiceInFrames(window) +
-         controlNamesHeard(window);
+         controlNamesHeard(window) + fieldsDescribedByTheirText(window);
 }
 QStringList overlappingCaptions(QWidget* window) { return overlapping(window); }
 QStringList clippedFieldTexts(QWidget* window) { return clippedFields(window); }
@@ -1099,11 +1114,21 @@ void review(QAccessibleInterface* a, const QHash<unsigned, bool>& held, QStringL
 }
 }  // namespace
 
-ScreenReader::ScreenReader(QWidget* window) : window_(window) {
+ScreenReader::ScreenReader(QWidget* window) : window_(window), bus_(std::make_unique<BusListener>()) {
   toldToReader().clear();
   renamedToReader().clear();
   kit::listenAsScreenReader(readerHears);
   if (QAccessibleInterface* a = QAccessible::queryAccessibleInterface(window)) meet(a, visible_);
+  bus_->take();
+}
+
+void ScreenReader::readAll() {
+  // A real reader listening on a display (scripts/listen_orca.sh) reads for
+  // itself; read here too, the program would keep it waiting for answers.
+  if (qEnvironmentVariableIntValue("KARVELL_LISTEN_SECONDS") > 0) return;
+  for (kit::Form* f : kit::Forms::loaded())
+    if (f->isVisible()) bus_->review(f);
+  if (window_) bus_->review(window_->window());
 }
 
 ScreenReader::~ScreenReader() { kit::listenAsScreenReader(nullptr); }
@@ -1115,22 +1140,54 @@ QStringList ScreenReader::unreached() const {
   return found;
 }
 
+std::vector<BusListener::Signal> ScreenReader::sent() {
+  std::vector<BusListener::Signal> all = std::exchange(sent_, {});
+  for (BusListener::Signal& s : bus_->take()) all.push_back(std::move(s));
+  return all;
+}
+
 QStringList ScreenReader::told() {
-  for (int i = 0; i < 3; ++i) QApplication::processEvents();
+  std::vector<BusListener::Signal> now = bus_->take();
+  expectFewEvents(now);
+  sent_.insert(sent_.end(), now.begin(), now.end());
   return std::exchange(toldToReader(), {});
 }
 
-QStringList ScreenReader::renamed() { return std::exchange(renamedToReader(), {}); }
+QStringList ScreenReader::renamed() {
+  for (int i = 0; i < 3; ++i) QApplication::processEvents();
+  return std::exchange(renamedToReader(), {});
+}
 
 void expectToldAtEachRun(ScreenReader& reader, const std::function<void()>& execute, const QStringList& said) {
   const std::string expected = said.join(QLatin1Char(' ')).toStdString();
   for (const char* run : {"Execute", "Execute again"}) {
     SCOPED_TRACE(run);
+    // The reader has read the windows line by line: it holds every name.
+    reader.readAll();
+    reader.sent();
     execute();
     const QStringList told = reader.told();
     EXPECT_EQ(told.size(), said.isEmpty() ? 0 : 1) << told.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(told.join(QLatin1Char('|')).toStdString(), expected);
+    expectFewEvents(reader.sent(), said.join(QLatin1Char(' ')));
   }
+}
+
+void expectFewEvents(const std::vector<BusListener::Signal>& sent, const QString& said) {
+  const std::vector<BusListener::Signal> busiest = BusListener::busiestAction(sent);
+  const int n = BusListener::signalsOf(busiest);
+  if (const QString report = qEnvironmentVariable("KARVELL_EVENTS_REPORT"); !report.isEmpty() && n > 0) {
+    QFile f(report);
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    if (info && f.open(QIODevice::Append | QIODevice::Text))
+      f.write(QByteArray(info->test_suite_name()) + '.' + info->name() + '\t' + QByteArray::number(n) + '\n');
+  }
+  EXPECT_LE(n, kEventsPerExecute) << "events of one key or click:\n" << BusListener::summary(busiest).toStdString();
+  if (said.isEmpty()) return;
+  QStringList told;
+  for (const BusListener::Signal& s : sent)
+    if (!s.told.isEmpty()) told << s.told;
+  EXPECT_EQ(told.join(QLatin1Char('|')).toStdString(), said.toStdString());
 }
 
 void expectHeardAndLegible() {
@@ -1156,6 +1213,180 @@ void expectHeardAndLegible() {
   }
 }
 
+
+namespace {
+struct BusEvent {
+  int type;
+  QPointer<QObject> object;
+  QString where;
+  int raised;
+  QString told;
+  int action;
+};
+// Counts what a user does: each key and click a new action.
+class ActionCount : public QObject {
+ public:
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::KeyPress || e->type() == QEvent::MouseButtonPress) {
+      // What the last one changed is its own, though the event loop has not
+      // run since.
+      kit::tellWhatChanged();
+      ++count;
+    }
+    return false;
+  }
+  int count = 0;
+};
+ActionCount& actions() {
+  static ActionCount* a = [] {
+    auto* c = new ActionCount;
+    c->setParent(qApp);
+    qApp->installEventFilter(c);
+    return c;
+  }();
+  return *a;
+}
+std::vector<BusEvent>& busEvents() {
+  static std::vector<BusEvent> sent;
+  return sent;
+}
+QString busWhere(QObject* o) {
+  if (!o) return QStringLiteral("?");
+  if (o->isWidgetType()) return where(static_cast<QWidget*>(o));
+  const QString parent = o->parent() && o->parent()->isWidgetType() ? where(static_cast<QWidget*>(o->parent())) : QString();
+  return parent + QLatin1Char('/') + (o->objectName().isEmpty() ? QString::fromLatin1(o->metaObject()->className()) : o->objectName());
+}
+// The signals Qt's bus bridge raises for an event (its notify).
+int busSignals(QAccessibleEvent* e, QAccessibleInterface* a) {
+  switch (e->type()) {
+    case QAccessible::ObjectCreated:
+    case QAccessible::ObjectShow:
+    case QAccessible::ObjectHide:
+    case QAccessible::ObjectDestroyed:
+    case QAccessible::NameChanged:
+    case QAccessible::DescriptionChanged:
+    case QAccessible::TextSelectionChanged:
+    case QAccessible::Selection:
+    case QAccessible::SelectionAdd:
+    case QAccessible::SelectionRemove: return 1;
+    case QAccessible::ObjectReorder: return a->childCount();
+    case QAccessible::Focus: return 3;
+    case QAccessible::TextCaretMoved: return a->textInterface() ? 1 : 0;
+    case QAccessible::TextInserted:
+    case QAccessible::TextRemoved:
+    case QAccessible::TextUpdated: {
+      if (!a->textInterface()) return 0;
+      if (e->type() != QAccessible::TextUpdated) return 1;
+      auto* u = static_cast<QAccessibleTextUpdateEvent*>(e);
+      return int(!u->textInserted().isEmpty()) + int(!u->textRemoved().isEmpty());
+    }
+    case QAccessible::ValueChanged:
+      return a->valueInterface() ? 1 : a->role() == QAccessible::ComboBox ? 2 : 0;
+    case QAccessible::StateChanged: {
+      const QAccessible::State s = static_cast<QAccessibleStateChangeEvent*>(e)->changedStates();
+      if (s.checked || s.focused) return 1;
+      if (s.active) return a->role() == QAccessible::Window ? 2 : 0;
+      if (s.disabled) return 2;
+      return 0;
+    }
+    default: return 0;
+  }
+}
+void busHears(QAccessibleEvent* e) {
+  QAccessibleInterface* a = e->accessibleInterface();
+  if (!a) return;
+  QObject* o = a->object();
+  const bool tells = e->type() == QAccessible::ObjectShow && a->role() == QAccessible::Notification;
+  busEvents().push_back({int(e->type()), o, busWhere(o), busSignals(e, a), tells ? a->text(QAccessible::Name) : QString(),
+                         actions().count});
+}
+void readNames(QAccessibleInterface* a) {
+  if (!a || !a->isValid()) return;
+  a->text(QAccessible::Name);
+  for (int i = 0; i < a->childCount(); ++i) readNames(a->child(i));
+}
+QPlatformAccessibility* platformAccessibility() {
+  QPlatformIntegration* pi = QGuiApplicationPrivate::platformIntegration();
+  return pi ? pi->accessibility() : nullptr;
+}
+bool& activeBefore() {
+  static bool b = false;
+  return b;
+}
+}  // namespace
+
+BusListener::BusListener() {
+  busEvents().clear();
+  QPlatformAccessibility* pa = platformAccessibility();
+  EXPECT_NE(pa, nullptr) << "no platform accessibility to make active";
+  activeBefore() = pa && pa->isActive();
+  actions();
+  kit::tellWhatAppears();
+  kit::listenOnBus(busHears);
+  if (pa) pa->setActive(true);
+}
+
+BusListener::~BusListener() {
+  kit::listenOnBus(nullptr);
+  if (QPlatformAccessibility* pa = platformAccessibility()) pa->setActive(activeBefore());
+  busEvents().clear();
+}
+
+void BusListener::review(QWidget* window) { readNames(QAccessible::queryAccessibleInterface(window)); }
+
+std::vector<BusListener::Signal> BusListener::take() {
+  for (int i = 0; i < 3; ++i) QApplication::processEvents();
+  // On a real display (a listening script's Xvfb) a window opened by the
+  // click is drawn once the X server exposes it, a moment later.
+  if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
+    const QDeadlineTimer drawn(500);
+    while (!drawn.hasExpired()) QApplication::processEvents(QEventLoop::AllEvents, 50);
+  }
+  std::vector<BusEvent> sent = std::exchange(busEvents(), {});
+  std::vector<Signal> out;
+  for (const BusEvent& b : sent) {
+    out.push_back({b.type, b.where, b.raised, b.told, b.action});
+    if (b.object)
+      if (QAccessibleInterface* a = QAccessible::queryAccessibleInterface(b.object); a && a->isValid())
+        a->text(QAccessible::Name);
+  }
+  busEvents().clear();
+  return out;
+}
+
+int BusListener::signalsOf(const std::vector<Signal>& sent) {
+  int n = 0;
+  for (const Signal& s : sent) n += s.raised;
+  return n;
+}
+
+std::vector<BusListener::Signal> BusListener::busiestAction(const std::vector<Signal>& sent) {
+  QHash<int, int> raised;
+  for (const Signal& s : sent) raised[s.action] += s.raised;
+  int busiest = -1;
+  for (auto it = raised.cbegin(); it != raised.cend(); ++it)
+    if (busiest < 0 || it.value() > raised.value(busiest)) busiest = it.key();
+  std::vector<Signal> out;
+  for (const Signal& s : sent)
+    if (s.action == busiest) out.push_back(s);
+  return out;
+}
+
+QString BusListener::summary(const std::vector<Signal>& sent) {
+  static const QMetaEnum kinds = QMetaEnum::fromType<QAccessible::Event>();
+  QHash<QString, int> count;
+  QStringList order;
+  for (const Signal& s : sent) {
+    if (!s.raised) continue;
+    const QString key = QString::fromLatin1(kinds.valueToKey(s.type)) + QLatin1Char(' ') + s.object;
+    if (!count.contains(key)) order << key;
+    count[key] += s.raised;
+  }
+  std::stable_sort(order.begin(), order.end(), [&count](const QString& a, const QString& b) { return count[a] > count[b]; });
+  QStringList lines;
+  for (const QString& k : order) lines << k + QStringLiteral(" x%1").arg(count[k]);
+  return lines.join(QLatin1Char('\n'));
+}
 
 ScopedAppFont::ScopedAppFont(const QString& family) : before_(QApplication::font()) {
   QApplication::setFont(QFont(family, before_.pointSize()));

@@ -11,6 +11,7 @@
 #include <Qt>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "kit/ui/msgbox.h"
@@ -141,6 +142,10 @@ QStringList saidTwiceInFrames(QWidget* window);
 // Controls heard saying a control's name (a word no caption of the window
 // shows): "usifib", "Label54". Part of unheardControls.
 QStringList controlNamesHeard(QWidget* window);
+// Fields, shown or not, whose description is their own text (a reader would
+// say the number again after it: "11.75 selected. 11.75."). Part of
+// unheardControls.
+QStringList fieldsDescribedByTheirText(QWidget* window);
 // Pairs of showing captions (labels, options, check boxes, frame titles) that
 // run into each other.
 QStringList overlappingCaptions(QWidget* window);
@@ -171,13 +176,49 @@ void expectHeardAndLegible();
 // C check box, N number), then "read <count>".
 QByteArray layoutKinds(const datafiles::RecordLayout& layout);
 
+// A screen reader on the accessibility bus, in the process: Qt's
+// accessibility made active as a reader's arrival makes it, and every event
+// Qt and the kit send it taken as the bus bridge would send it, counted in
+// the signals the bridge raises for it (a name change one, a focus three, an
+// event the bridge drops none). Like Orca, it has read the names of what it
+// met (review) and reads the name of each object it is told of once the
+// event loop runs again; a name read is one the kit tells it of when it
+// changes. Each event is counted to the key or click (action) that caused
+// it. The accessibility goes back to what it was when it ends.
+class BusListener {
+ public:
+  BusListener();
+  ~BusListener();
+  BusListener(const BusListener&) = delete;
+  BusListener& operator=(const BusListener&) = delete;
+  struct Signal {
+    int type;        // QAccessible::Event
+    QString object;  // "<window>/<control>"
+    int raised;      // signals raised on the bus for it
+    QString told;    // a notification's words, as it shows
+    int action;      // the key or click it came from, counted from the start
+  };
+  // Reads the name of every object of the window, as a line-by-line review.
+  void review(QWidget* window);
+  // What was sent since the last call, the event loop run first (what a run
+  // queues for its next turn is sent); the reader then reads the name of
+  // each object it was told of.
+  std::vector<Signal> take();
+  // The signals sent, as take counts them.
+  static int signalsOf(const std::vector<Signal>& sent);
+  // The signals of the key or click that sent the most, and its events.
+  static std::vector<Signal> busiestAction(const std::vector<Signal>& sent);
+  // "NameChanged Reducer/Label3 x2", one line each kind and object, most first.
+  static QString summary(const std::vector<Signal>& sent);
+};
+
 // A screen reader running before Execute, as Orca meets a window through
 // libatspi's cache: made, it walks the window as it stands and keeps, for
 // each object it met, the "visible" it read then (Qt 6.4 tells a reader that
 // a control shows, never that it is visible); its reviews take only what it
 // holds showing and visible, with all inside. While it lives it listens as a
 // screen reader (kit::listenAsScreenReader), so the kit tells it what it
-// would tell one.
+// would tell one, and on the bus (BusListener).
 class ScreenReader {
  public:
   explicit ScreenReader(QWidget* window);
@@ -189,20 +230,44 @@ class ScreenReader {
   QStringList unreached() const;
   // What the kit told the reader as things appeared (each notification's
   // words), the event loop run first so that the window is drawn; emptied.
+  // What each key or click sent it meanwhile is held to few events
+  // (expectFewEvents), in every test a reader listens in.
   QStringList told();
-  // The labels whose names the kit told the reader had changed; emptied.
+  // What it was sent on the bus since the last call (BusListener::take).
+  std::vector<BusListener::Signal> sent();
+  // Reads the name of every object of the windows on view, as a review of
+  // them line by line does: the reader then holds each.
+  void readAll();
+  // The labels whose names the kit told the reader had changed, the event
+  // loop run first; emptied.
   QStringList renamed();
 
  private:
   QPointer<QWidget> window_;
   QHash<unsigned, bool> visible_;
+  std::unique_ptr<BusListener> bus_;
+  std::vector<BusListener::Signal> sent_;  // taken by told, not yet by sent
 };
 
 // Runs `execute` (Execute pressed as a user presses it) twice and expects the
 // reader told, after each, `said` in one breath, in that order: a run says
 // its verdicts and notes again, though unchanged, and once; nothing where
-// `said` is empty.
+// `said` is empty; and each Execute sends the reader, having read the
+// windows before it, few events and the one notification (expectFewEvents).
 void expectToldAtEachRun(ScreenReader& reader, const std::function<void()>& execute, const QStringList& said);
+
+// The most signals one Execute may send a screen reader: half of the 100
+// waiting events past which Orca drops the name, description, text and
+// "showing" events it is sent (its "DELUGE", the notification of the
+// verdicts among them), the other half left for what else it is told
+// meanwhile (the focus, a window opening, the pointer moving, the keys).
+inline constexpr int kEventsPerExecute = 50;
+// What a reader on the bus was sent (BusListener::take): at most
+// kEventsPerExecute signals for each key or click (an Execute), and where
+// `said` is given, the one notification saying it. With
+// KARVELL_EVENTS_REPORT set, the busiest action's count is added to that
+// file, a line each: the test and the signals.
+void expectFewEvents(const std::vector<BusListener::Signal>& sent, const QString& said = {});
 
 // The application's font set to a face at the tests' point size for the
 // life of the object (the windows made meanwhile take it); the tests' own

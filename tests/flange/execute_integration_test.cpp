@@ -67,6 +67,19 @@ TEST_F(FlangeExecute, StatusLinesAreSaidAtEachExecute) {
                                {QStringLiteral("Bolt area adaquate, Ab>=Am"), QStringLiteral("Stresses within limits")});
 }
 
+// Tab into a number of the English design window says it once: a field
+// keeps its whole number in its tip (a narrow cell shows its start), and a
+// screen reader heard the tip after the number again ("11.75 selected.
+// 11.75.").
+TEST_F(FlangeExecute, NoFieldIsDescribedByItsOwnNumber) {
+  nps4WeldNeck();
+  int tipped = 0;
+  for (QLineEdit* e : w->findChildren<QLineEdit*>())
+    if (!e->text().isEmpty() && e->toolTip() == e->text()) ++tipped;
+  EXPECT_GT(tipped, 20);
+  EXPECT_EQ(testkit::fieldsDescribedByTheirText(w), QStringList{});
+}
+
 TEST_F(FlangeExecute, RefusedInputShowsNoResults) {
   nps4WeldNeck();
   put("Textfh", "0");  // the window's own check stops it

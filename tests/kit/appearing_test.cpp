@@ -164,6 +164,55 @@ TEST_F(Appearing, NotesAndVerdictsAreSaidOncePerRunFailingVerdictFirst) {
   }
 }
 
+// A verdict the run copies into a window that draws later than the one
+// Execute was pressed in (a results window opening on a display is drawn
+// once the display exposes it, after the run) is said once for the click;
+// the next Execute says it again, once.
+TEST_F(Appearing, AVerdictCopiedIntoAWindowDrawnLaterIsSaidOncePerClick) {
+  const QString verdict = QString::fromLatin1(kVerdict);
+  QWidget later;
+  later.resize(400, 100);
+  auto* copy = new QLabel(&later);
+  copy->setGeometry(10, 10, 300, 20);
+  kit::tellAsItAppears(copy, kit::Told::Verdict);
+  testkit::ScreenReader reader(w);
+  for (int run = 0; run < 2; ++run) {
+    SCOPED_TRACE(run);
+    later.hide();
+    testkit::click(w->execute);
+    EXPECT_EQ(reader.told(), QStringList{verdict});
+    copy->setText(verdict);
+    kit::sayAgainWhenDrawn(copy);
+    later.show();
+    EXPECT_TRUE(reader.told().isEmpty());
+  }
+}
+
+// What else a run changes is told once, as a person sees it change, to a
+// reader on the bus that has read the whole window: the results frame told
+// as it shows, and not each label in it; nothing of the points over their
+// allowable, which stay hidden; a name only where it reads otherwise. The
+// same run again tells nothing but its verdict.
+TEST_F(Appearing, ARunTellsWhatShowsChangedOnce) {
+  testkit::BusListener bus;
+  bus.review(w);
+  bus.take();
+  testkit::click(w->execute);
+  std::vector<testkit::BusListener::Signal> sent = bus.take();
+  const QString first = testkit::BusListener::summary(sent);
+  EXPECT_TRUE(first.contains(QStringLiteral("ObjectShow resultsinplace/Frameres x1"))) << first.toStdString();
+  for (const char* inside : {"LblF1", "Label1", "Label2", "Lblpoints", "Label3"})
+    EXPECT_FALSE(first.contains(QLatin1Char('/') + QLatin1String(inside) + QLatin1Char(' '))) << inside << '\n'
+                                                                                               << first.toStdString();
+  for (const QString& line : first.split(QLatin1Char('\n')))
+    EXPECT_TRUE(line.endsWith(QLatin1String(" x1")) || line.startsWith(QLatin1String("Focus"))) << line.toStdString();
+  testkit::expectFewEvents(sent, QString::fromLatin1(kVerdict));
+  bus.review(w);
+  testkit::click(w->execute);
+  sent = bus.take();
+  EXPECT_EQ(testkit::BusListener::summary(sent).toStdString(), "ObjectShow resultsinplace/resultsinplace/kit_teller x1");
+}
+
 // Nothing is said while no reader listens, and a reader that comes later
 // hears what appears from then on.
 TEST_F(Appearing, NothingIsSaidToNoReader) {
@@ -195,3 +244,87 @@ TEST_F(Appearing, ANewNameIsToldOnlyToAReaderHoldingTheOld) {
 }
 
 }  // namespace
+
+// A window whose input frame a choice rebuilds in place, as a component
+// chosen does: "Blind" renames the captions, empties the fields, greys one
+// with its unit and hides a row; "Mitre" puts them back.
+class SwappedInPlace : public kit::Form {
+ public:
+  static constexpr const char* kName = "swappedinplace";
+  SwappedInPlace() : kit::Form(QString::fromLatin1(kName)) {
+    setWindowTitle(QStringLiteral("Swapped in place"));
+    resize(640, 400);
+    kit::build(this, {
+        {"Cmdblind", Kind::Button, "Blind", 120, 120, 1200, 360, {}, &blind},
+        {"Cmdmitre", Kind::Button, "Mitre", 1400, 120, 1200, 360, {}, &mitre},
+        {"Frameinput", Kind::Frame, "Input Data", 120, 600, 5000, 1800, {}, &frame},
+        {"Label1", Kind::Label, "Outside Dia.   D:", 120, 300, 1800, 255, {.in = "Frameinput"}},
+        {"dhin", Kind::Field, "", 2000, 300, 1000, 285, {.in = "Frameinput"}},
+        {"Label2", Kind::Label, "mm.", 3100, 300, 600, 255, {.in = "Frameinput"}},
+        {"Label3", Kind::Label, "Bend Radius   R1:", 120, 700, 1800, 255, {.in = "Frameinput"}},
+        {"bradin", Kind::Field, "", 2000, 700, 1000, 285, {.in = "Frameinput"}},
+        {"Label4", Kind::Label, "Pressure   P:", 120, 1100, 1800, 255, {.in = "Frameinput"}},
+        {"pin", Kind::Field, "", 2000, 1100, 1000, 285, {.in = "Frameinput"}},
+    });
+    connect(blind, &QPushButton::clicked, this, [this] { choose(true); });
+    connect(mitre, &QPushButton::clicked, this, [this] { choose(false); });
+  }
+  QPushButton* blind = nullptr;
+  QPushButton* mitre = nullptr;
+  QGroupBox* frame = nullptr;
+
+ private:
+  void choose(bool isBlind) {
+    kit::control<QLabel>(this, "Label1")->setText(isBlind ? QStringLiteral("Gasket Dia.   Dg:") : QStringLiteral("Outside Dia.   D:"));
+    kit::control<QLabel>(this, "Label4")->setText(isBlind ? QStringLiteral("Design Pressure   P:") : QStringLiteral("Pressure   P:"));
+    for (const char* f : {"dhin", "bradin", "pin"}) kit::control<QLineEdit>(this, f)->clear();
+    for (const char* g : {"dhin", "Label2"}) kit::control<QWidget>(this, g)->setEnabled(!isBlind);
+    for (const char* h : {"Label3", "bradin"}) kit::control<QWidget>(this, h)->setVisible(!isBlind);
+  }
+};
+
+// The frame a click rebuilt is told once, as a frame that shows is, and not
+// each caption, field and state in it; the reader that had read the window
+// reaches the new captions, greyed where they show greyed, and holds nothing
+// of the old: each control inside is a new object to it.
+TEST(AppearingSwapped, AFrameRebuiltInPlaceIsToldOnceWithAllInsideNew) {
+  auto* w = kit::form<SwappedInPlace>();
+  w->show();
+  QApplication::processEvents();
+  testkit::BusListener bus;
+  for (const char* typed : {"dhin", "bradin", "pin"}) testkit::type(kit::control<QLineEdit>(w, typed), QStringLiteral("610"));
+  testkit::click(w->mitre);
+  QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(w->frame);
+  std::vector<QAccessible::Id> before;
+  for (int i = 0; i < frame->childCount(); ++i) before.push_back(QAccessible::uniqueId(frame->child(i)));
+  bus.review(w);
+  bus.take();
+  testkit::click(w->blind);
+  const std::vector<testkit::BusListener::Signal> sent = bus.take();
+  const QString summary = testkit::BusListener::summary(sent);
+  for (const QString& line : summary.split(QLatin1Char('\n')))
+    EXPECT_TRUE(line == QLatin1String("ObjectShow swappedinplace/Frameinput x1") || line.startsWith(QLatin1String("Focus")) ||
+                line.startsWith(QLatin1String("StateChanged swappedinplace/Cmd")))
+        << summary.toStdString();
+  EXPECT_TRUE(summary.contains(QLatin1String("ObjectShow swappedinplace/Frameinput x1"))) << summary.toStdString();
+  testkit::expectFewEvents(sent);
+  // Read afresh: the new captions, the greyed field and unit, no hidden row.
+  frame = QAccessible::queryAccessibleInterface(w->frame);
+  QStringList names;
+  for (int i = 0; i < frame->childCount(); ++i) {
+    QAccessibleInterface* c = frame->child(i);
+    EXPECT_EQ(std::count(before.begin(), before.end(), QAccessible::uniqueId(c)), 0) << c->text(QAccessible::Name).toStdString();
+    if (c->state().invisible) continue;
+    names << c->text(QAccessible::Name) + (c->state().disabled ? QStringLiteral(" (greyed)") : QString());
+  }
+  EXPECT_TRUE(names.contains(QStringLiteral("Gasket Dia. Dg:"))) << names.join(QLatin1Char('|')).toStdString();
+  EXPECT_TRUE(names.contains(QStringLiteral("mm. (greyed)"))) << names.join(QLatin1Char('|')).toStdString();
+  EXPECT_FALSE(names.join(QLatin1Char('|')).contains(QLatin1String("Outside Dia"))) << names.join(QLatin1Char('|')).toStdString();
+  EXPECT_FALSE(names.join(QLatin1Char('|')).contains(QLatin1String("Bend Radius"))) << names.join(QLatin1Char('|')).toStdString();
+  // A click that changes nothing in it tells nothing of it.
+  bus.review(w);
+  testkit::click(w->blind);
+  EXPECT_FALSE(testkit::BusListener::summary(bus.take()).contains(QLatin1String("Frameinput")));
+  kit::Forms::unloadAll();
+  testkit::flushDeletes();
+}

@@ -848,16 +848,23 @@ void noteCaption(QLabel* l) {
 
 void announceNames(QWidget* window) {
   if (!window || !screenReaderListens()) return;
-  // Only a name a reader holds and that reads otherwise now: told of every
-  // label, Orca drops what else it is told meanwhile. Told, the reader holds
-  // none until it asks again.
-  for (QLabel* l : window->findChildren<QLabel*>()) {
-    const QVariant given = l->property(kNameGiven);
-    if (!given.isValid() || given.toString() == heardName(l)) continue;
-    l->setProperty(kNameGiven, QVariant());
-    QAccessibleEvent changed(l, QAccessible::NameChanged);
-    tellScreenReader(&changed);
-  }
+  // Only a name a reader holds may be told, once the run has written all
+  // that changes it (tellNameIfChanged).
+  for (QLabel* l : window->findChildren<QLabel*>())
+    if (l->property(kNameGiven).isValid()) tellNameIfChanged(l);
+}
+
+void forgetGivenName(QLabel* l) { l->setProperty(kNameGiven, QVariant()); }
+
+bool holdsAnOldName(const QLabel* l) {
+  const QVariant given = l->property(kNameGiven);
+  return given.isValid() && given.toString() != heardName(l);
+}
+
+bool takeChangedName(QLabel* l) {
+  if (!holdsAnOldName(l)) return false;
+  l->setProperty(kNameGiven, QVariant());
+  return true;
 }
 
 void setAccessibleWords(QWidget* w, const QString& words) {

@@ -67,8 +67,15 @@ QString valueWords(const QLabel* value);
 void noteCaption(QLabel* l);
 // Tells a listening screen reader of each label of the window whose name it
 // was given and that reads otherwise now (a caption beside a value changes
-// what the value is heard as).
+// what the value is heard as), once the event loop runs.
 void announceNames(QWidget* window);
+// Whether a screen reader was given a name of the label that reads otherwise
+// now: told so, it holds none until it asks again.
+bool takeChangedName(QLabel* l);
+// The same, the label left as it is.
+bool holdsAnOldName(const QLabel* l);
+// A label made anew to a screen reader: it holds no name of it.
+void forgetGivenName(QLabel* l);
 
 // A caption as it reads: "&OK" is "OK", "&&" an ampersand.
 QString captionAsRead(const QString& caption);

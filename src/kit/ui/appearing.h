@@ -21,6 +21,16 @@
 //   another window) are said once. The reader is told by a notification (a
 //   role Orca 43 speaks as it shows, cutting short what it was saying; Qt
 //   6.4 has no announcement to send).
+// - what else changes is told as a person sees it change, once, when the
+//   event loop next runs: nothing of a control that does not show (a hidden
+//   window's labels, a developer window's fields), a control shown or hidden
+//   told alone and not each control in it, a label's new name only to a
+//   reader that holds the old one (a screen reader speaks no label's
+//   description, so none is told), and a field the program writes told its
+//   text once, however often the run wrote it meanwhile. Qt 6.4 tells a
+//   reader of each label written, shown or hidden, visible or not, and the
+//   caption writers write hundreds at an Execute: Orca drops events once a
+//   hundred wait ("DELUGE"), the notification of the verdicts among them.
 #include <QString>
 
 class QAccessibleEvent;
@@ -32,6 +42,14 @@ namespace kit {
 // Installs the rules above; a second call does nothing. Every window runs it
 // as it is made.
 void tellWhatAppears();
+
+// Tells now what the rule above holds to tell when the event loop next runs
+// (a new key or click comes first).
+void tellWhatChanged();
+
+// A label whose name may read otherwise now (a caption beside it changed):
+// a reader that holds its old name is told, by the rule above.
+void tellNameIfChanged(QLabel* l);
 
 enum class Told { Note, Verdict };
 // Marks a label whose words a run writes through a caption sheet (a window
@@ -54,5 +72,9 @@ void tellScreenReader(QAccessibleEvent* e);
 // one listening meanwhile is sent them too).
 using ScreenReaderTap = void (*)(QAccessibleEvent* e);
 void listenAsScreenReader(ScreenReaderTap tap);
+// A test listening on the accessibility bus: while `bus` is set, every event
+// passed on to a reader by the rule above is handed to it too, as Qt's
+// bridge is.
+void listenOnBus(ScreenReaderTap bus);
 
 }  // namespace kit

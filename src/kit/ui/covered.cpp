@@ -1,6 +1,7 @@
 #include "kit/ui/covered.h"
 
 #include "kit/ui/accessible.h"
+#include "kit/ui/appearing.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -144,7 +145,7 @@ class CoverWatch : public QObject {
       // One hidden meanwhile was told so as it hid.
       if (!c->isVisible() || !QAccessible::isActive()) continue;
       QAccessibleEvent told(c, covered ? QAccessible::ObjectHide : QAccessible::ObjectShow);
-      QAccessible::updateAccessibility(&told);
+      tellScreenReader(&told);
     }
   }
 };

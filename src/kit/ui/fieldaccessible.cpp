@@ -45,6 +45,10 @@ class FieldAccessible : public QAccessibleWidget, public QAccessibleTextInterfac
     QString s;
     if (t == QAccessible::Value) s = shown();
     if (s.isEmpty()) s = QAccessibleWidget::text(t);
+    // A description repeating the field's own text (the tooltip a narrow
+    // cell carries to show its whole number) would be heard after the value
+    // again: "11.75 selected. 11.75."
+    if (t == QAccessible::Description && s.simplified() == edit()->text().simplified()) s.clear();
     if (s.isEmpty() && t == QAccessible::Description) s = edit()->placeholderText();
     return s;
   }

@@ -26,7 +26,10 @@ TEST_P(JacketTyped, TypedCaseShowsTheHandCalculationPictures) {
   const jackethand::Case& c = GetParam();
   open(c.si ? "si" : "eng");
   typeCase(c);
+  // A screen reader listening is sent few events by Execute (told()).
+  testkit::ScreenReader reader(w);
   click(chainButton(c.stages));
+  reader.told();
   EXPECT_EQ(messageTexts(), QStringList{});
   ASSERT_TRUE(out->isVisible());
   for (const auto& cap : c.captions) EXPECT_EQ(shown(cap.label).toStdString(), cap.text) << cap.label;

@@ -66,7 +66,10 @@ TEST_P(RefractoryTyped, ExecuteShowsTheHandCalculationAndAKeystrokeHidesItPictur
   const GoldenCase& c = GetParam();
   open(c.mode);
   typeAll(c.typed);
+  // A screen reader listening is sent few events by Execute (told()).
+  testkit::ScreenReader reader(w);
   click(w->Commexec);
+  reader.told();
   EXPECT_TRUE(testkit::messages().empty());
   EXPECT_EQ(results(), c.shown);
   EXPECT_TRUE(w->Frameresults->isVisible());

@@ -144,7 +144,10 @@ TEST_F(ShoeWindow, GoldenCasesFromTypedInputsToShownCaptionsAndPlotLabelsWithPic
     SCOPED_TRACE(g.name);
     enter(g.si, g.type, g.in);
     testkit::resetMessages();
+    // A screen reader listening is sent few events by Execute (told()).
+    testkit::ScreenReader reader(w);
     click(w->Command2);
+    reader.told();
     ASSERT_TRUE(msgs().empty()) << msgs()[0].text.toStdString();
     EXPECT_TRUE(w->Frame2->isVisible());
     EXPECT_FALSE(w->Frame5->isVisible());

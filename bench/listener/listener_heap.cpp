@@ -1,0 +1,107 @@
+// The live heap over many runs with a screen reader listening: the pipe loop
+// window executed again and again, and the reducer executed with both its
+// results windows opened and closed each time (Execute, Local Stress, Return,
+// Return to Input). The reader reads the name of each thing it is told of
+// (bench/listener/listening.h). Prints the bytes in use (mallinfo2
+// uordblks; under AddressSanitizer its count of bytes allocated) every
+// `step` cycles; a flat column is no leak.
+//
+//   listener_heap [cycles] [step] [off]     (defaults: 1000, 100; "off": no reader)
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <cstring>
+#include <malloc.h>
+#if defined(__SANITIZE_ADDRESS__)
+// AddressSanitizer's count (its allocator interface; GCC installs no header).
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
+#include "app/formmain.h"
+#include "kit/ui/control.h"
+#include "kit/ui/controls.h"
+#include "kit/ui/forms.h"
+#include "kit/ui/msgbox.h"
+#include "listening.h"
+#include "modules/loops/pipeloop.h"
+#include "modules/reducer/reducerwindows.h"
+#include "register_windows.h"
+
+namespace {
+
+void fill(QWidget* w, std::initializer_list<std::pair<const char*, const char*>> typed) {
+  for (const auto& [n, v] : typed) kit::control<QLineEdit>(w, n)->setText(QString::fromLatin1(v));
+}
+
+void click(QWidget* w, const char* name) { kit::control<QPushButton>(w, name)->click(); }
+
+// The bytes the program's allocations hold now (AddressSanitizer's own count
+// where it replaces malloc).
+double liveMB() {
+#if defined(__SANITIZE_ADDRESS__)
+  return double(__sanitizer_get_current_allocated_bytes()) / 1e6;
+#else
+  malloc_trim(0);
+  return double(mallinfo2().uordblks) / 1e6;
+#endif
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication a(argc, argv);
+  QTemporaryDir work;
+  QDir::setCurrent(work.path());
+  registerAllWindows();
+  kit::setMsgBoxHandler([](const kit::MsgRequest&) { return kit::MsgAnswer::Ok; });
+  const int cycles = argc > 1 ? std::atoi(argv[1]) : 1000;
+  const int step = argc > 2 ? std::atoi(argv[2]) : 100;
+  const bool listened = !(argc > 3 && std::strcmp(argv[3], "off") == 0);
+
+  app::mainMenu()->setUnits(QStringLiteral("eng"));
+  auto* loop = kit::form<Pipeloop>();
+  loop->show();
+  loop->Opt90loop->click();
+  fill(loop, {{"india", "8.625"}, {"inwall", "0.322"}, {"inemod", "29.5"}, {"scin", "20000"}, {"SHin", "20000"},
+              {"fcin", "1.0"}, {"basetemp", "70"}, {"Optemp", "230"}, {"Material", "Carbon steel"},
+              {"expansion", "0.00186"}, {"infric", "0.3"}, {"inrad", "12"}, {"indima", "150"}, {"indimb", "10"},
+              {"indimc", "6"}, {"indimd", "15"}, {"indime", "8"}, {"pwgt", "490"}, {"fwgt", "62.4"},
+              {"iwgt", "11"}, {"ithk", "2"}, {"cwgt", "169"}, {"cthk", "0.04"}});
+  app::mainMenu()->setUnits(QStringLiteral("si"));
+  auto* reducer = kit::form<Reducer>();
+  reducer->show();
+  fill(reducer, {{"LDoin", "1524"}, {"Lwtin", "20"}, {"Sdoin", "1016"}, {"Swtin", "20"}, {"LCin", "800"},
+                 {"CAin", "3"}, {"TOLin", "12.5"}, {"Pintin", "20"}, {"Pextin", "1"}, {"EHin", "186000"},
+                 {"SAin", "184"}, {"SHin", "170"}, {"YSambin", "260"}, {"YStin", "225"}, {"UTSambin", "485"},
+                 {"Efacin", "1"}, {"Poisin", "0.3"}, {"FAin", "-50000"}, {"MLin", "100000"}, {"MTin", "20000"},
+                 {"Cwtin", "20"}});
+
+  Listening reader(listened);
+  std::printf("cycle\tloops MB\treducer MB\t(%s)\n", listened ? "a reader listening" : "no reader");
+  double loopsMB = 0;
+  for (int i = 0; i <= cycles; ++i) {
+    loop->Command4->click();
+    reader.settle();
+    if (i % step == 0) loopsMB = liveMB();
+    click(reducer, "Commexec");
+    reader.settle();
+    kit::Form* out = kit::Forms::find(QStringLiteral("Redout"));
+    click(out, "Command1");
+    reader.settle();
+    kit::Form* local = kit::Forms::find(QStringLiteral("redout1"));
+    click(local, "Command1");
+    reader.settle();
+    click(out, "Commreturn");
+    reader.settle();
+    if (i % step == 0) {
+      std::printf("%d\t%.3f\t%.3f\n", i, loopsMB, liveMB());
+      std::fflush(stdout);
+    }
+  }
+  kit::Forms::unloadAll();
+  return 0;
+}

@@ -1,0 +1,98 @@
+# What scripts/listen_events.sh and scripts/listen_orca.sh share, sourced by
+# both: a display of their own, their work folder, and the handshake with a
+# window test run on that display (KARVELL_LISTEN_HANDSHAKE: the test writes
+# "waiting", naming the window and the control it is about to click, and
+# waits for "go" before each click and its first key in a window).
+#
+# The sourcing script sets `me` (its name in messages) first.
+
+# The work folder, removed at the end (kept, and named, with KEEP set), and
+# the display's X server ended with it. The session inside is given `work`.
+if [ -z "${work:-}" ]; then
+  work=$(mktemp -d)
+  xvfb=
+  listen_cleanup() {
+    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+    [ -n "${KEEP:-}" ] && echo "$me: logs kept in $work" >&2 || rm -rf "$work"
+  }
+  trap listen_cleanup EXIT
+fi
+
+# Each tool named is on the path, else the packages to install are named.
+need_tools() {
+  local packages=$1 tool
+  shift
+  for tool in "$@"; do
+    command -v "$tool" >/dev/null || { echo "$me: $tool is missing: apt-get install $packages" >&2; exit 2; }
+  done
+  launcher=/usr/libexec/at-spi-bus-launcher
+  [ -x "$launcher" ] || { echo "$me: $launcher is missing: apt-get install at-spi2-core" >&2; exit 2; }
+}
+
+# The test binary holds a test the filter matches.
+need_test() {
+  [ -x "$1" ] || { echo "$me: $1 is not built" >&2; exit 2; }
+  if [ -z "$("$1" --gtest_list_tests --gtest_filter="$2" 2>/dev/null | grep '^ ')" ]; then
+    echo "$me: no test of $1 matches '$2'" >&2
+    exit 2
+  fi
+}
+
+# A display no X server holds: LISTEN_DISPLAY where set, else the first free
+# one from :150 (an X server takes the lock of its display, so a second one
+# there fails and the next number is tried). Sets `display`.
+start_xvfb() {
+  Xvfb "$1" -screen 0 1400x1000x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+  xvfb=$!
+  for _ in $(seq 30); do
+    [ -e "/tmp/.X11-unix/X${1#:}" ] && kill -0 "$xvfb" 2>/dev/null && return 0
+    kill -0 "$xvfb" 2>/dev/null || return 1
+    sleep 0.2
+  done
+  return 1
+}
+start_display() {
+  if [ -n "${LISTEN_DISPLAY:-}" ]; then
+    display=$LISTEN_DISPLAY
+    start_xvfb "$display" || { echo "$me: Xvfb did not start on $display:" >&2; cat "$work/xvfb.log" >&2; exit 1; }
+  else
+    display=
+    for n in $(seq 150 199); do
+      [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
+      start_xvfb ":$n" && { display=:$n; break; }
+    done
+    [ -n "$display" ] || { echo "$me: no free display from :150 to :199 (LISTEN_DISPLAY=:N names one)" >&2; exit 1; }
+  fi
+}
+
+# Inside the session: nothing written to the log for `rounds` looks `pause`
+# seconds apart (two minutes at most).
+quiet() {
+  local log=$1 pause=$2 rounds=$3 size=-1 still=0 now
+  for _ in $(seq "$(awk -v p="$pause" 'BEGIN { print int(120 / p) }')"); do
+    now=$(stat -c %s "$log" 2>/dev/null || echo 0)
+    if [ "$now" = "$size" ]; then
+      still=$((still + 1))
+      [ $still -ge "$rounds" ] && return
+    else
+      still=0
+    fi
+    size=$now
+    sleep "$pause"
+  done
+}
+
+# Inside the session: while the test (pid) runs, answers each "waiting" with
+# "go" once the log has fallen quiet, each answer marked in marks.log with
+# the time and what the test was about to click.
+answer_test() {
+  local test=$1 log=$2 pause=$3 rounds=$4
+  while kill -0 "$test" 2>/dev/null; do
+    if [ -e "$work/waiting" ] && [ ! -e "$work/go" ]; then
+      quiet "$log" "$pause" "$rounds"
+      printf '%s\t%s\n' "$(date +%s.%N)" "$(cat "$work/waiting" 2>/dev/null)" >>"$work/marks.log"
+      touch "$work/go"
+    fi
+    sleep 0.1
+  done
+}
