@@ -18,16 +18,10 @@
 #   four significant figures rounded down.
 import math
 
+from golden import limit  # the design-limit table, one copy
+
 R = 8314.0
 PI = 3.1415927
-LIM = [(0.05, 175.45), (0.1, 175.8), (0.2, 172.5), (0.3, 169.5), (0.4, 166.2),
-       (0.5, 163.8), (0.6, 161.8), (0.7, 160.0), (0.8, 158.8), (0.9, 157.5)]
-
-
-def limit(d):
-    for (d1, l1), (d2, l2) in zip(LIM, LIM[1:]):
-        if d1 <= d < d2 or (d2 == 0.9 and d >= d1):
-            return l1 + (l2 - l1) * (d - d1) / (d2 - d1)
 
 
 def action(e):

@@ -27,22 +27,23 @@ def gas(p1, t1c, m, k, w, d_mm, cont):
     v = w / (rho * a)
     return v, v / c, (0.5 if cont else 0.75) * c
 
-print("golden: P1 100 P2 5 T1 60 W 60 m 20 kc 1.3; sections 200/10, 300/20, 400/40; non-continuous")
-p0 = pwl(100, 5, 60, 60, 20)
-levels = [p0]
-dias = [0.2, 0.2, 0.3, 0.4]
-for L, d in [(10, 0.2), (20, 0.3), (40, 0.4)]:
-    levels.append(max(0.0, levels[-1] - 0.06 * L / d))
-for i, (L, d) in enumerate(zip(levels, dias)):
-    lim = limit(d)
-    ex = L - lim
-    v, M, vl = gas(100, 60, 20, 1.3, 60, d * 1000, False)
-    print(f"row {i}: pwl {L:.4f} limit {lim:.4f} excess {ex:.4f} 50D {50*d:.3f} 50DE/3 {50*d*ex/3:.4f} v {v:.3f} M {M:.4f} vlim {vl:.3f}")
+if __name__ == "__main__":
+    print("golden: P1 100 P2 5 T1 60 W 60 m 20 kc 1.3; sections 200/10, 300/20, 400/40; non-continuous")
+    p0 = pwl(100, 5, 60, 60, 20)
+    levels = [p0]
+    dias = [0.2, 0.2, 0.3, 0.4]
+    for L, d in [(10, 0.2), (20, 0.3), (40, 0.4)]:
+        levels.append(max(0.0, levels[-1] - 0.06 * L / d))
+    for i, (L, d) in enumerate(zip(levels, dias)):
+        lim = limit(d)
+        ex = L - lim
+        v, M, vl = gas(100, 60, 20, 1.3, 60, d * 1000, False)
+        print(f"row {i}: pwl {L:.4f} limit {lim:.4f} excess {ex:.4f} 50D {50*d:.3f} 50DE/3 {50*d*ex/3:.4f} v {v:.3f} M {M:.4f} vlim {vl:.3f}")
 
-print("edge: P1 10 P2 1 T1 20 W 10 m 20:", f"{pwl(10, 1, 20, 10, 20):.4f}", f"{pwl(100, 10, 20, 10, 20):.4f}")
-for d in (150, 50):
-    v, M, vl = gas(10, 20, 29, 1.4, 10, d, True)
-    _, _, vl2 = gas(10, 20, 29, 1.4, 10, d, False)
-    print(f"edge kc 1.4 m 29 T1 20 P1 10 W 10 d1 {d}: v {v:.3f} M {M:.4f} limits {vl:.3f} / {vl2:.3f}")
-for d in (0.05, 0.15, 0.3, 0.7, 0.9, 0.92):
-    print(f"limit {d}: {limit(d):.4f}" if d <= 0.9 else f"limit {d}: {157.5 - 1.3 * (d - 0.9) / 0.1:.4f} (last interval extended)")
+    print("edge: P1 10 P2 1 T1 20 W 10 m 20:", f"{pwl(10, 1, 20, 10, 20):.4f}", f"{pwl(100, 10, 20, 10, 20):.4f}")
+    for d in (150, 50):
+        v, M, vl = gas(10, 20, 29, 1.4, 10, d, True)
+        _, _, vl2 = gas(10, 20, 29, 1.4, 10, d, False)
+        print(f"edge kc 1.4 m 29 T1 20 P1 10 W 10 d1 {d}: v {v:.3f} M {M:.4f} limits {vl:.3f} / {vl2:.3f}")
+    for d in (0.05, 0.15, 0.3, 0.7, 0.9, 0.92):
+        print(f"limit {d}: {limit(d):.4f}" if d <= 0.9 else f"limit {d}: {157.5 - 1.3 * (d - 0.9) / 0.1:.4f} (last interval extended)")
