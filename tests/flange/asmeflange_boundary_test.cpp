@@ -201,15 +201,19 @@ TEST(FlangeBoundary, CheckDecidedOnUnroundedValuesWhateverThePercentageShows) {
       {20009, 20000, " 20009.", " 20000.", "100.05", false},  // 0.045 % over
       {20010, 20000, " 20010.", " 20000.", "100.1", false},
       {11984.829, 11984, " 11984.829", " 11984.", "100.01", false},  // 0.0069 % over
-      // 0.0004 psi over: " 20000." beside " 20000." no more.
-      {20000.0004, 20000, " 20000.0004", " 20000.", "100.000002", false},
+      // 0.0004 psi over: " 20000." beside " 20000." no more. The pattern's
+      // own places fill the 840 twip box (" 20000.0004" would be cut off):
+      // the stress reads one unit of its last decimal over, the percentage
+      // (100.000005) one unit of the last its box holds.
+      {20000.0004, 20000, " 20000.001", " 20000.", "100.0001", false},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.stressShown);
     CaptionSheet s;
-    s.set(Win::Out1, "s", r.stressShown);
-    s.set(Win::Out1, "a", r.allowShown);
-    const kit::ShowWith stress = kit::formatted(QStringLiteral(" ######.###"));
+    const QString stress = QStringLiteral(" ######.###");
+    // As the results window first writes them.
+    s.set(Win::Out1, "s", kit::Format(r.stress, stress));
+    s.set(Win::Out1, "a", kit::Format(r.allow, stress));
     EXPECT_EQ(percentageCheck(s, Win::Out1, "s", "a", "p", r.stress, r.allow, stress, stress), r.pass);
     EXPECT_EQ(s.text(Win::Out1, "s").toStdString(), r.stressShown);
     EXPECT_EQ(s.text(Win::Out1, "a").toStdString(), r.allowShown);

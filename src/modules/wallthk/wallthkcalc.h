@@ -159,6 +159,10 @@ struct SizeRow {
   // place of its standard wall.
   bool beyondSixth = false;
   bool noBore = false;
+  // A minimum wall that leaves a bore of micrometres (under 0.1 mm): the row
+  // is marked as no normal result and says the bore.
+  bool scantBore = false;
+  double bore = 0;  // D - 2 tm, in.
 };
 
 enum class Case { None, Pipe, Bend, Range, ChapterIX };
@@ -170,7 +174,8 @@ struct Result {
   QString notice;   // nonStandardNotice: shown, and the calculation goes on
   // B31.1/B31.3: the note of an equation used past its range (B31.3 t >= D/6
   // or P/SE > 0.385; B31.1 t + c >= Do/6), with the values that put it there;
-  // empty within it. The results it covers are not normal results.
+  // and, in any code, of a minimum wall that leaves a bore of micrometres;
+  // empty within them. The results it covers are not normal results.
   QString special;
   // The results the note covers: the one pipe or bend, or (a run) every row
   // when P/SE > 0.385 holds for all of them.

@@ -280,9 +280,8 @@ TEST(TurbinesCalc, MomentAtBalancePointAndUnusedNozzles) {
   EXPECT_DOUBLE_EQ(r.mb[0].z, -100);
   kit::CaptionSheet s = captions(r);
   EXPECT_EQ(s.text(W, "ottdxfy1"), "- 100.");
-  // A couple of 0 under " ######.#": no digit before the point (a value below
-  // 1) and a bare point (a whole number), as every " ######.#" caption shows 0.
-  EXPECT_EQ(s.text(W, "ottdyfx1"), " .");
+  // A couple of 0 under " ######.#": its units digit, never a lone point.
+  EXPECT_EQ(s.text(W, "ottdyfx1"), " 0.");
   EXPECT_EQ(s.text(W, "lblmmz1"), "-100");
   // SI: 1000 mm and 100 N give -100 N.m.
   in.si = true;

@@ -225,6 +225,9 @@ TEST(WallthkLimits, EquationRangeNote) {
   const std::string pse = std::string("P/SE = 0.4000 > 0.385") + kB313Tail;
   const std::string past = std::string("t = 0.776 in. >= D/6 = 0.750 in.") + kB313Tail;
   const std::string at = std::string("t = 0.750 in. >= D/6 = 0.750 in.") + kB313Tail;
+  // 10001 psi: t = 10001 x 4.5 / (2 (26000 + 0.4 x 10001)) = 0.750065 in.,
+  // past D/6 by less than the third decimal: shown with the fourth.
+  const std::string pastByAHair = std::string("t = 0.7501 in. >= D/6 = 0.7500 in.") + kB313Tail;
   const C cases[] = {
       {"both limits", {.code = Code::B313}, nps2, "0.495", "0.565", both.c_str()},
       {"B31.1", {.code = Code::B311}, nps2, "0.495", "0.565",
@@ -243,7 +246,7 @@ TEST(WallthkLimits, EquationRangeNote) {
        "0.887", past.c_str()},
       {"just under D/6", {.code = Code::B313}, with(sixth, &Cells::presin, 9999), "0.750", "0.857", ""},
       {"at D/6", {.code = Code::B313}, with(sixth, &Cells::presin, 10000), "0.750", "0.857", at.c_str()},
-      {"past D/6", {.code = Code::B313}, with(sixth, &Cells::presin, 10001), "0.750", "0.857", at.c_str()},
+      {"past D/6", {.code = Code::B313}, with(sixth, &Cells::presin, 10001), "0.750", "0.857", pastByAHair.c_str()},
       {"within", {.code = Code::B313}, with(nps4, &Cells::presin, 7000), "0.691", "0.789", ""},
   };
   for (const C& c : cases) {

@@ -931,6 +931,10 @@ TEST_P(Limits, TypedCaseIsRefusedOrCarriesItsNote) {
 const Pairs kSixth = with(kNps4, {{"strin", "26000"}, {"corin", "0"}});
 const char* const kAtSixth =
     "t = 0.750 in. >= D/6 = 0.750 in.: special consideration required (B31.3 304.1.2(b)); not a normal result.";
+// 10001 psi: t = 10001 x 4.5 / (2 (26000 + 0.4 x 10001)) = 0.750065 in., past D/6 by less than the note's
+// third decimal: it takes the fourth, never "0.750 >= 0.750".
+const char* const kPastSixth =
+    "t = 0.7501 in. >= D/6 = 0.7500 in.: special consideration required (B31.3 304.1.2(b)); not a normal result.";
 const Pairs kEighthSi = {{"presin", "40"}, {"odin", "0.125"}, {"strin", "137.9"}, {"efacin", "0.85"},
                          {"wfacin", "1"},  {"yfacin", "0.4"},  {"tolin", "12.5"},  {"corin", "6"}};
 // 1e-300 in., typed in full (the entry check refuses "1e" on the way).
@@ -954,7 +958,7 @@ INSTANTIATE_TEST_SUITE_P(
         Limit{"AtSixth", "eng", {"Opt313"}, with(kSixth, {{"presin", "10000"}}), "", "",
               {{"Label137", "0.750"}, {"Label138", "0.857"}, {"Label139", "none"}}, kAtSixth},
         Limit{"PastSixth", "eng", {"Opt313"}, with(kSixth, {{"presin", "10001"}}), "", "",
-              {{"Label137", "0.750"}, {"Label138", "0.857"}}, kAtSixth},
+              {{"Label137", "0.750"}, {"Label138", "0.857"}}, kPastSixth},
         Limit{"PastSixth_B311", "eng", {"Opt311"}, with(kSixth, {{"presin", "5500"}, {"strin", "20000"}, {"corin", "0.25"}}),
               "", "", {{"Label137", "0.557"}, {"Label138", "0.923"}},
               "t + A = 0.807 in. >= Do/6 = 0.750 in.: B31.1 Table 104.1.2(A) takes y = d/(d + Do) for ferritic and "
