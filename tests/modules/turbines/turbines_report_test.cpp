@@ -88,6 +88,27 @@ TEST_F(TurbineReport, GoldenN1NemaPictures) {
   EXPECT_FALSE(t.contains("Exceeded"));
 }
 
+// No Y load at either nozzle: the Y direction's resultant force and moment
+// are 0, on screen and printed " 0." (their pattern's units digit), never a
+// lone point.
+TEST_F(TurbineReport, AZeroResultantPrintsItsUnitsDigitPictures) {
+  open("eng");
+  n1();
+  typeAll({{"noz1vx", "0"}, {"noz1vy", "0"}, {"noz1vz", "0"}, {"noz1fx", "1000"}, {"noz1fy", "0"}, {"noz1fz", "0"},
+           {"noz1mx", "500"}, {"noz1my", "0"}, {"noz1mz", "0"}, {"noz2fx", "0"}, {"noz2fy", "0"}, {"noz2fz", "0"},
+           {"noz2mx", "0"}, {"noz2my", "0"}, {"noz2mz", "0"}, {"nbnoz1", "20"}, {"nbnoz2", "20"}});
+  run();
+  EXPECT_EQ(out("resfy"), " 0.");
+  EXPECT_EQ(out("resmy"), " 0.");
+  testkit::click(outWin()->Cmdinput);
+  const QString t = print("turbines_zero_y");
+  expectInOrder(t, {"DIRECTIONAL RESULTANTS AT BALANCE POINT", "X dir.", "Y dir.", "Fy <= 125.Dc.fn.fc", "0.",
+                    "....Passed", "My <= 125.Dc.fn.mc", "0.", "....Passed", "Z dir."});
+  static const QRegularExpression yRow(
+      QStringLiteral("Y dir\\.\\s+Fy <= 125\\.Dc\\.fn\\.fc\\s+0\\.\\s+\\S+\\s+My <= 125\\.Dc\\.fn\\.mc\\s+0\\.\\s"));
+  EXPECT_TRUE(t.contains(yRow)) << t.toStdString();
+}
+
 TEST_F(TurbineReport, ThreeNozzleSiApi611UserDcPictures) {
   open("si", "Command6");
   n1(true);
