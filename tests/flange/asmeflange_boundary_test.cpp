@@ -185,6 +185,49 @@ TEST(FlangeBoundary, AHairPastALimitShowsTheDigitsThatSaySo) {
   EXPECT_EQ(r.sheet.text(Win::Warn, "lblwarn1"), "y");
 }
 
+// Each check of the results windows 1 ulp and 7e-6 past its limit: never
+// equal figures across the verdict, every number whole in its box (one unit
+// of the last decimal it holds past the limit where none that fit tell them
+// apart).
+TEST(FlangeBoundary, OneUlpOr7e6PastALimitReadsSoWithinItsBox) {
+  const auto fits = [](const QString& t, double twips) {
+    EXPECT_LE(kit::textTwips(t), kit::textRoom(twips, false)) << t.toStdString();
+  };
+  for (const auto& [name, over] : {std::pair{"1 ulp", 0.0}, std::pair{"7e-6", 7e-6}}) {
+    SCOPED_TRACE(name);
+    const auto past = [over](double limit, double sign) {
+      return over == 0 ? std::nextafter(limit, sign * 1e300) : limit + sign * over;
+    };
+    // A stress over its allowable, " ######.###" in boxes its places fill.
+    CaptionSheet s;
+    const QString stress = QStringLiteral(" ######.###");
+    s.set(Win::Out1, "s", kit::Format(past(20000, 1), stress));
+    s.set(Win::Out1, "a", kit::Format(20000, stress));
+    EXPECT_FALSE(percentageCheck(s, Win::Out1, "s", "a", "p", past(20000, 1), 20000, stress, stress));
+    EXPECT_GT(s.val(Win::Out1, "s"), s.val(Win::Out1, "a"));
+    EXPECT_GT(s.val(Win::Out1, "p"), 100);
+    fits(s.text(Win::Out1, "s"), Box::Stress);
+    fits(s.text(Win::Out1, "p"), Box::Percent);
+    // Ab short of Am.
+    CaptionSheet b;
+    boltAreaCaptions(b, Win::Out1, 11.648, past(11.648, -1), true, QStringLiteral(" ###0.000"));
+    EXPECT_LT(b.val(Win::Out1, "lblab"), b.val(Win::Out1, "lblam"));
+    fits(b.text(Win::Out1, "lblab"), Box::BoltArea);
+    fits(b.text(Win::Out1, "lblam"), Box::BoltArea);
+    // The spacing past its maximum (equal is not adequate).
+    BoltSpacing sp;
+    sp.applied = true, sp.actual = past(6.5, 1), sp.bsmax = 6.5, sp.limit = 3, sp.bsc = 1.2;
+    CaptionSheet c;
+    EXPECT_FALSE(writeBoltSpacing(c, false, sp));
+    EXPECT_GE(c.val(Win::Out2, "lblbsact"), c.val(Win::Out2, "lblbsrec"));
+    fits(c.text(Win::Out2, "lblbsact"), Box::Spacing);
+    // Pe over half the P shown.
+    const QString pe = equivalentPressure(past(150, 1), 300, true);
+    EXPECT_GT(kit::Val(pe), 150) << pe.toStdString();
+    fits(pe, Box::Pressure);
+  }
+}
+
 // The percentage shows the captions' quotient ("###.#"); the check is decided
 // on the unrounded stress against the unrounded allowable, and a stress a
 // hair over shows the digits that put it over: the stress and allowable
