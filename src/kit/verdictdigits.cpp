@@ -180,12 +180,15 @@ QString againstStatedBounds(double value, const ShowWith& shown, std::initialize
 }
 
 double textTwips(const QString& text) {
+  // A glyph's advance is a fraction of a pixel more than its whole pixels
+  // (a digit 5.93, bold a little more): taken at the most a run of them
+  // comes to.
   double w = 0;
   for (QChar c : text) {
-    if (c == u'.' || c == u' ' || c == u',') w += 45;
-    else if (c == u'-') w += 60;
-    else if (c == u'E') w += 105;
-    else w += 90;
+    if (c == u'.' || c == u' ' || c == u',') w += 50;
+    else if (c == u'-') w += 65;
+    else if (c == u'E') w += 110;
+    else w += 95;
   }
   return w;
 }

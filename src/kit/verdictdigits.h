@@ -129,8 +129,9 @@ struct Boxed {
 constexpr Boxed drawnIn(double value, double twips, bool framed = false) { return {value, 0, twips, framed}; }
 
 // The width of a number's text as a value box draws it at 8 point (Arial,
-// or Liberation Sans, on a 96 dpi screen), twips: a digit 6 pixels, the
-// point and a blank 3, a minus 4, an "E" 7.
+// or Liberation Sans, plain or bold, on a 96 dpi screen), twips, never less
+// than drawn: a digit a little over 6 pixels, the point and a blank over 3,
+// a minus over 4, an "E" over 7.
 double textTwips(const QString& text);
 // The width a value box `twips` wide leaves its text: a pixel for rounding;
 // a framed box its frame and the indent of its text besides (6 pixels).

@@ -201,9 +201,9 @@ TEST(FlangeBoundary, OneUlpOr7e6PastALimitReadsSoWithinItsBox) {
     // A stress over its allowable, " ######.###" in boxes its places fill.
     CaptionSheet s;
     const QString stress = QStringLiteral(" ######.###");
-    s.set(Win::Out1, "s", kit::Format(past(20000, 1), stress));
-    s.set(Win::Out1, "a", kit::Format(20000, stress));
-    EXPECT_FALSE(percentageCheck(s, Win::Out1, "s", "a", "p", past(20000, 1), 20000, stress, stress));
+    s.set(Win::Out1, "s", kit::Format(past(2000, 1), stress));
+    s.set(Win::Out1, "a", kit::Format(2000, stress));
+    EXPECT_FALSE(percentageCheck(s, Win::Out1, "s", "a", "p", past(2000, 1), 2000, stress, stress));
     EXPECT_GT(s.val(Win::Out1, "s"), s.val(Win::Out1, "a"));
     EXPECT_GT(s.val(Win::Out1, "p"), 100);
     fits(s.text(Win::Out1, "s"), Box::Stress);
@@ -248,7 +248,7 @@ TEST(FlangeBoundary, CheckDecidedOnUnroundedValuesWhateverThePercentageShows) {
       // own places fill the 840 twip box (" 20000.0004" would be cut off):
       // the stress reads one unit of its last decimal over, the percentage
       // (100.000005) one unit of the last its box holds.
-      {20000.0004, 20000, " 20000.001", " 20000.", "100.0001", false},
+      {20000.0004, 20000, " 20000.001", " 20000.", "100.001", false},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.stressShown);

@@ -5,6 +5,10 @@
 #include <cmath>
 #include <vector>
 
+#include <QFont>
+#include <QFontMetrics>
+
+#include "kit/twips.h"
 #include "kit/val.h"
 #include "kit/verdictdigits.h"
 
@@ -240,6 +244,23 @@ TEST(ShowCheck, APairNoDigitsThatFitTellApartReadsOneUnitPast) {
   const kit::ShownCheck shown = kit::showCheck({ulpAbove(big), big, true}, box, box, bigRoom);
   EXPECT_EQ(shown.value.toStdString(), "1.5575E+07");
   EXPECT_EQ(shown.limit.toStdString(), "1.5574E+07");
+}
+
+// The width a number's text is taken at is never less than the screen draws
+// it at 8 point in the report face: a box that holds it by textTwips holds
+// it drawn.
+TEST(TextTwips, NeverLessThanTheScreenDraws) {
+  QFont plain(QStringLiteral("Liberation Sans"));
+  plain.setPointSizeF(8);
+  QFont bold = plain;
+  bold.setBold(true);
+  for (const char* t : {" 15573.9524", "- 2.0001 e+4", "1.5575E+07", "0.9999", " 41.00000000001", "100.0001",
+                        " 0.", "-.000001", "345.401"}) {
+    for (const QFont& f : {plain, bold}) {
+      const double drawn = QFontMetrics(f).horizontalAdvance(QString::fromLatin1(t)) * kit::twipsPerPixelX();
+      EXPECT_LE(drawn, kit::textTwips(QString::fromLatin1(t))) << t << (f.bold() ? " bold" : "");
+    }
+  }
 }
 
 // Held to a box: a value too wide for it takes its exponent form, raised alike.

@@ -276,8 +276,8 @@ TEST(AcousticCaptions, AFailureNoDigitsThatFitTellApartReadsOneUnitPast) {
     const char *m, *ml, *ms, *overdb;
   } cases[] = {
       {"1 ulp", std::nextafter(limit, 400.0), std::nextafter(1.0, 0.0), std::nextafter(0.0, 1.0), "345.401", "345.400",
-       "0.9999", ".000001"},
-      {"1e-9", limit + 1e-9, 1 - 1e-9, 1e-9, "345.401", "345.400", "0.9999", ".000001"},
+       "0.9999", ".00001"},
+      {"1e-9", limit + 1e-9, 1 - 1e-9, 1e-9, "345.401", "345.400", "0.9999", ".00001"},
       {"7e-6", limit + 7e-6, 1 - 7e-6, 7e-6, "345.401", "345.400", "0.9999", ".00001"},
   };
   for (const auto& c : cases) {

@@ -355,7 +355,7 @@ INSTANTIATE_TEST_SUITE_P(
                    r.f1Run = false, r.f2Run = true, r.si = true, r.f2Allow = 41;
                    r.ps[0].sp = std::nextafter(41.0, 42.0), r.ps[0].pass = false;
                  },
-                 "pstrs", "Label59", " 41.00000000001", "41.0000000000"},
+                 "pstrs", "Label59", " 41.0000000001", "41.000000000"},
         Boundary{"F2PrincipalSiBy7e6",
                  [](Result& r) {
                    r.f1Run = false, r.f2Run = true, r.si = true, r.f2Allow = 41;

@@ -621,8 +621,8 @@ TEST_F(PumpWindow, APrincipalStressAHairOverItsAllowableReadsOverIt) {
     for (int i = 0; i < 200 && !(p.sp > 41 + excess); ++i) p = run(k, fy = std::nextafter(fy, 1e300));
     ASSERT_FALSE(p.pass);
     ASSERT_LT(p.sp - 41, excess + 1e-12);
-    EXPECT_EQ(out("pstrs"), excess == 0 ? " 41.00000000001" : " 41.00001");
-    EXPECT_EQ(out("Label59"), excess == 0 ? "41.0000000000" : "41.0000");
+    EXPECT_EQ(out("pstrs"), excess == 0 ? " 41.0000000001" : " 41.00001");
+    EXPECT_EQ(out("Label59"), excess == 0 ? "41.000000000" : "41.0000");
     EXPECT_EQ(out("Label73"), api610::kExceeded);
     EXPECT_TRUE(testkit::cutOffLabels(outWin()).isEmpty()) << testkit::cutOffLabels(outWin()).join(", ").toStdString();
   }

@@ -230,7 +230,7 @@ TEST(ClampChecks, StressAboveAllowableFailsEqualPassesOnUnroundedValues) {
   // 1 ulp and 7e-6 over: the digits the 1080 twip cells hold, past them
   // one unit of the last over.
   for (const auto& [stress, shownStress, shownAllow] :
-       {std::tuple{std::nextafter(100.0, 200.0), "100.00000001", "100.00000000"},
+       {std::tuple{std::nextafter(100.0, 200.0), "100.0000001", "100.0000000"},
         std::tuple{100.000007, "100.00001", "100.00000"}}) {
     SCOPED_TRACE(shownStress);
     j.opStress[4] = stress;

@@ -319,12 +319,12 @@ TEST(LoopSolver, AStressAHairOverSaShowsTheDigitsThatFailIt) {
   } cases[] = {{false, 30000.4, 30000.2, " 30000.4"}, {false, 30000.1, 30000.2, " 30000."},
                {false, 30000.2, 30000.2, " 30000."},  {false, 30000.6, 30000.2, " 30001."},
                {true, 206.8430004, 206.843, " 206.8430004"}, {true, 206.843, 206.843, " 206.843"},
-               // 1 ulp and 7e-6 over: the cell (1300 twips) holds eight
-               // decimals more in psi, seven in MPa; past them one unit of
+               // 1 ulp and 7e-6 over: the cell (1300 twips) holds seven
+               // decimals more in psi, six in MPa; past them one unit of
                // the last over SA.
-               {false, std::nextafter(30000.2, 4e4), 30000.2, " 30000.20000001"},
+               {false, std::nextafter(30000.2, 4e4), 30000.2, " 30000.2000001"},
                {false, 30000.2 + 7e-6, 30000.2, " 30000.20001"},
-               {true, std::nextafter(206.843, 300.0), 206.843, " 206.8430000001"},
+               {true, std::nextafter(206.843, 300.0), 206.843, " 206.843000001"},
                {true, 206.843 + 7e-6, 206.843, " 206.84301"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.S);

@@ -165,7 +165,7 @@ TEST(TeeChecks, Limits) {
 TEST(TeeChecks, ALimitOneUlpOr7e6OverTheTypedValueReadsOverIt) {
   const double limit = 0.125 * 6.56;
   for (const auto& [rx, shown] :
-       {std::pair{std::nextafter(limit, 0.0), "0.820001"}, std::pair{limit - 7e-6, "0.82"}}) {
+       {std::pair{std::nextafter(limit, 0.0), "0.82001"}, std::pair{limit - 7e-6, "0.82"}}) {
     SCOPED_TRACE(rx);
     const sif::TeeChecks c = sif::checkTees(6.56, 0.5, rx, 0.28);
     const sif::TeeLimitTexts t = sif::teeLimitTexts(c, rx, 0.5, 1.0);
