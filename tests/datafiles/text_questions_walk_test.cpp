@@ -3,11 +3,16 @@
 // window opens, and with saved flange cases executed so that result labels
 // hold values, units and verdicts.
 #include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QPushButton>
 #include <QSet>
 #include <gtest/gtest.h>
+#include <memory>
+#include <vector>
 
 #include "app/modulemanifest.h"
+#include "app/pdffiledialog.h"
 #include "datafiles/record.h"
 #include "kit/ui/forms.h"
 #include "testkit.h"
@@ -86,14 +91,30 @@ TEST(TextQuestionsWalk, FlangeCasesExecuted) {
 }
 
 // The windows KARVELL_HOLD_WINDOWS names (comma separated), shown and held
-// on view (KARVELL_LISTEN_SECONDS) for scripts/atspi-text-check.sh to ask
-// their labels and fields over the accessibility bus, as a screen reader
-// does. Run alone, without it, there is nothing to hold.
+// on view (KARVELL_LISTEN_SECONDS) for scripts/atspi-check.sh to ask their
+// labels, fields and lists over the accessibility bus, as a screen reader
+// does: "pdf" is the PDF file dialog over a folder of reports, "pdf-empty"
+// over an empty folder. Run alone, without it, there is nothing to hold.
 TEST(TextQuestionsWalk, WindowsHeldForTheBridge) {
   const QString names = qEnvironmentVariable("KARVELL_HOLD_WINDOWS");
-  if (names.isEmpty()) GTEST_SKIP() << "held for scripts/atspi-text-check.sh only";
-  for (const QString& name : names.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-    kit::Form* f = kit::Forms::load(name.trimmed());
+  if (names.isEmpty()) GTEST_SKIP() << "held for scripts/atspi-check.sh only";
+  QTemporaryDir reports, empty;
+  ASSERT_TRUE(reports.isValid() && empty.isValid());
+  for (const char* file : {"flange.pdf", "loop.pdf", "supports.pdf"}) {
+    QFile f(reports.filePath(fromAscii(file)));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  }
+  std::vector<std::unique_ptr<app::PdfFileDialog>> dialogs;
+  for (QString name : names.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+    name = name.trimmed();
+    if (name == QLatin1String("pdf") || name == QLatin1String("pdf-empty")) {
+      const QTemporaryDir& dir = name == QLatin1String("pdf") ? reports : empty;
+      dialogs.push_back(std::make_unique<app::PdfFileDialog>(QStringLiteral("Report: save the report as a PDF file"),
+                                                             dir.filePath(QStringLiteral("report.pdf"))));
+      dialogs.back()->show();
+      continue;
+    }
+    kit::Form* f = kit::Forms::load(name);
     ASSERT_NE(f, nullptr) << name.toStdString();
     f->show();
   }
