@@ -9,19 +9,12 @@
 //   listener_heap [cycles] [step] [off]     (defaults: 1000, 100; "off": no reader)
 #include <QApplication>
 #include <QDir>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <cstring>
-#include <malloc.h>
-#if defined(__SANITIZE_ADDRESS__)
-// AddressSanitizer's count (its allocator interface; GCC installs no header).
-extern "C" size_t __sanitizer_get_current_allocated_bytes();
-#endif
 
 #include "app/formmain.h"
-#include "kit/ui/control.h"
+#include "heap.h"
 #include "kit/ui/controls.h"
 #include "kit/ui/forms.h"
 #include "kit/ui/msgbox.h"
@@ -31,24 +24,7 @@ extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #include "register_windows.h"
 
 namespace {
-
-void fill(QWidget* w, std::initializer_list<std::pair<const char*, const char*>> typed) {
-  for (const auto& [n, v] : typed) kit::control<QLineEdit>(w, n)->setText(QString::fromLatin1(v));
-}
-
-void click(QWidget* w, const char* name) { kit::control<QPushButton>(w, name)->click(); }
-
-// The bytes the program's allocations hold now (AddressSanitizer's own count
-// where it replaces malloc).
-double liveMB() {
-#if defined(__SANITIZE_ADDRESS__)
-  return double(__sanitizer_get_current_allocated_bytes()) / 1e6;
-#else
-  malloc_trim(0);
-  return double(mallinfo2().uordblks) / 1e6;
-#endif
-}
-
+double liveMB() { return liveBytes() / 1e6; }
 }  // namespace
 
 int main(int argc, char** argv) {
