@@ -82,7 +82,7 @@ if [ ! -e "$work/ready" ]; then
   tail -20 "$work/test.log" >&2
   exit 1
 fi
-/usr/bin/python3 -W ignore::DeprecationWarning scripts/atspi_${kind}_questions.py \$test 5
+/usr/bin/python3 -B -W ignore::DeprecationWarning scripts/atspi_${kind}_questions.py \$test 5
 status=\$?
 if [ \$status -ne 0 ]; then
   echo "$me: the test program's last words:" >&2

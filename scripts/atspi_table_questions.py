@@ -19,12 +19,13 @@ gone), 2 when it never showed on the accessibility bus.
 import os
 import re
 import sys
-import time
 
 import gi
 
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
+
+from atspi_lib import find_app, walk  # noqa: E402
 
 T = Atspi.Table
 CELL = Atspi.TableCell
@@ -48,34 +49,12 @@ def alive(pid):
         return False
 
 
-def find_app(pid, wait):
-    until = time.time() + wait
-    while time.time() < until:
-        desktop = Atspi.get_desktop(0)
-        for i in range(desktop.get_child_count()):
-            app = desktop.get_child_at_index(i)
-            try:
-                if app is not None and app.get_process_id() == pid and app.get_child_count() > 0:
-                    return app
-            except GLib.Error:
-                pass
-        time.sleep(0.5)
-    return None
-
-
-def walk(obj):
-    """Every object under obj; a table's own cells are not walked."""
-    yield obj
+def into(obj):
+    """A table's own cells are not walked."""
     try:
-        if obj.get_table_iface() is not None:
-            return
-        n = obj.get_child_count()
+        return obj.get_table_iface() is None
     except GLib.Error:
-        return
-    for i in range(n):
-        child = obj.get_child_at_index(i)
-        if child is not None:
-            yield from walk(child)
+        return False
 
 
 class Asker:
@@ -188,7 +167,7 @@ def main():
             if window is None:
                 continue
             wname = window.get_name()
-            for obj in walk(window):
+            for obj in walk(window, into):
                 role = obj.get_role_name()
                 name = obj.get_name()
                 if obj.get_table_iface() is not None and chosen(role, name):

@@ -9,21 +9,14 @@
 // no leak.
 //
 //   components_heap [cycles] [step] [off]     (defaults: 1000, 100; "off": no reader)
-#include <QApplication>
-#include <QDir>
-#include <QTemporaryDir>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 
 #include "app/formmain.h"
 #include "heap.h"
 #include "kit/ui/forms.h"
 #include "kit/ui/keyboardrules.h"
-#include "kit/ui/msgbox.h"
 #include "listening.h"
 #include "modules/components/varicomp.h"
-#include "register_windows.h"
 
 extern Q_CORE_EXPORT quintptr qtHookData[];
 
@@ -37,17 +30,11 @@ void removed(QObject*) { --gObjects; }
 }  // namespace
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication a(argc, argv);
-  QTemporaryDir work;
-  QDir::setCurrent(work.path());
+  const HeapBench bench(argc, argv);
+  const int cycles = bench.cycles, step = bench.step;
+  const bool listened = bench.listened;
   // As the program starts: its style and keys (kit/ui/keyboardrules.h).
   kit::installKeyboardRules();
-  registerAllWindows();
-  kit::setMsgBoxHandler([](const kit::MsgRequest&) { return kit::MsgAnswer::Ok; });
-  const int cycles = argc > 1 ? std::atoi(argv[1]) : 1000;
-  const int step = argc > 2 ? std::max(1, std::atoi(argv[2])) : 100;
-  const bool listened = !(argc > 3 && std::strcmp(argv[3], "off") == 0);
   enum { kAddQObject = 3, kRemoveQObject = 4 };
   qtHookData[kAddQObject] = reinterpret_cast<quintptr>(&added);
   qtHookData[kRemoveQObject] = reinterpret_cast<quintptr>(&removed);

@@ -7,36 +7,24 @@
 // `step` cycles; a flat column is no leak.
 //
 //   listener_heap [cycles] [step] [off]     (defaults: 1000, 100; "off": no reader)
-#include <QApplication>
-#include <QDir>
-#include <QTemporaryDir>
 #include <cstdio>
-#include <cstring>
 
 #include "app/formmain.h"
 #include "heap.h"
 #include "kit/ui/controls.h"
 #include "kit/ui/forms.h"
-#include "kit/ui/msgbox.h"
 #include "listening.h"
 #include "modules/loops/pipeloop.h"
 #include "modules/reducer/reducerwindows.h"
-#include "register_windows.h"
 
 namespace {
 double liveMB() { return liveBytes() / 1e6; }
 }  // namespace
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication a(argc, argv);
-  QTemporaryDir work;
-  QDir::setCurrent(work.path());
-  registerAllWindows();
-  kit::setMsgBoxHandler([](const kit::MsgRequest&) { return kit::MsgAnswer::Ok; });
-  const int cycles = argc > 1 ? std::atoi(argv[1]) : 1000;
-  const int step = argc > 2 ? std::atoi(argv[2]) : 100;
-  const bool listened = !(argc > 3 && std::strcmp(argv[3], "off") == 0);
+  const HeapBench bench(argc, argv);
+  const int cycles = bench.cycles, step = bench.step;
+  const bool listened = bench.listened;
 
   app::mainMenu()->setUnits(QStringLiteral("eng"));
   auto* loop = kit::form<Pipeloop>();

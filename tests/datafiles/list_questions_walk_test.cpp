@@ -8,15 +8,14 @@
 // list, rows, columns).
 #include <QApplication>
 #include <QFile>
-#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "app/modulemanifest.h"
 #include "app/pdffiledialog.h"
 #include "kit/ui/forms.h"
 #include "listquestions.h"
+#include "windowwalk.h"
 #include "testkit.h"
 
 namespace {
@@ -64,19 +63,7 @@ int expectEveryShownListAnswered() {
 
 TEST(ListQuestionsWalk, EveryModuleWindowAsItOpens) {
   int asked = 0;
-  for (const app::ModuleSpec& m : app::modules()) {
-    for (const app::WindowFactory& w : m.windows) {
-      SCOPED_TRACE(std::string(m.name) + " " + w.name);
-      kit::Form* f = kit::Forms::load(fromAscii(w.name));
-      ASSERT_NE(f, nullptr);
-      f->show();
-      QApplication::processEvents();
-      asked += expectEveryShownListAnswered();
-      f->hide();
-    }
-    kit::Forms::unloadAll();
-    testkit::flushDeletes();
-  }
+  testkit::walkModuleWindows([&](kit::Form*) { asked += expectEveryShownListAnswered(); });
   // The walk met the lists it is for (the thermal expansion's materials and
   // the wall thickness sizes among them).
   EXPECT_GT(asked, 0);
@@ -85,22 +72,8 @@ TEST(ListQuestionsWalk, EveryModuleWindowAsItOpens) {
 // The main menu, the file manager (its drive, directory and file lists), the
 // set-up, print and message windows, the calculator and help.
 TEST(ListQuestionsWalk, TheProgramsOwnWindows) {
-  QSet<QString> listed;
-  for (const app::ModuleSpec& m : app::modules())
-    for (const app::WindowFactory& w : m.windows) listed.insert(fromAscii(w.name));
-  const kit::Forms::FactoryMap all = kit::Forms::factoryMap();
   int asked = 0;
-  for (auto it = all.begin(); it != all.end(); ++it) {
-    if (listed.contains(it.key())) continue;
-    SCOPED_TRACE(it.key().toStdString());
-    kit::Form* f = kit::Forms::load(it.key());
-    ASSERT_NE(f, nullptr);
-    f->show();
-    QApplication::processEvents();
-    asked += expectEveryShownListAnswered();
-    kit::Forms::unloadAll();
-    testkit::flushDeletes();
-  }
+  EXPECT_GT(testkit::walkOwnWindows([&](kit::Form*) { asked += expectEveryShownListAnswered(); }), 0);
   EXPECT_GT(asked, 0);
 }
 

@@ -6,7 +6,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QPushButton>
-#include <QSet>
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>
@@ -17,6 +16,7 @@
 #include "kit/ui/forms.h"
 #include "testkit.h"
 #include "textquestions.h"
+#include "windowwalk.h"
 
 namespace {
 
@@ -32,42 +32,13 @@ void expectEveryTextQuestionAnswered() {
 }
 
 TEST(TextQuestionsWalk, EveryWindowAsItOpens) {
-  for (const app::ModuleSpec& m : app::modules()) {
-    for (const app::WindowFactory& w : m.windows) {
-      SCOPED_TRACE(std::string(m.name) + " " + w.name);
-      kit::Form* f = kit::Forms::load(fromAscii(w.name));
-      ASSERT_NE(f, nullptr);
-      f->show();
-      QApplication::processEvents();
-      expectEveryTextQuestionAnswered();
-      f->hide();
-    }
-    kit::Forms::unloadAll();
-    testkit::flushDeletes();
-  }
+  testkit::walkModuleWindows([](kit::Form*) { expectEveryTextQuestionAnswered(); });
 }
 
 // The program's own windows that no module lists: the main menu, the file
 // manager, the set-up, print and message windows, the calculator and help.
 TEST(TextQuestionsWalk, TheProgramsOwnWindows) {
-  QSet<QString> listed;
-  for (const app::ModuleSpec& m : app::modules())
-    for (const app::WindowFactory& w : m.windows) listed.insert(fromAscii(w.name));
-  const kit::Forms::FactoryMap all = kit::Forms::factoryMap();
-  int walked = 0;
-  for (auto it = all.begin(); it != all.end(); ++it) {
-    if (listed.contains(it.key())) continue;
-    SCOPED_TRACE(it.key().toStdString());
-    kit::Form* f = kit::Forms::load(it.key());
-    ASSERT_NE(f, nullptr);
-    f->show();
-    QApplication::processEvents();
-    expectEveryTextQuestionAnswered();
-    kit::Forms::unloadAll();
-    testkit::flushDeletes();
-    ++walked;
-  }
-  EXPECT_GT(walked, 0);
+  EXPECT_GT(testkit::walkOwnWindows([](kit::Form*) { expectEveryTextQuestionAnswered(); }), 0);
 }
 
 TEST(TextQuestionsWalk, FlangeCasesExecuted) {
