@@ -1,5 +1,6 @@
 """What the AT-SPI question scripts share: the program found on the bus and
 the objects of its windows walked."""
+import sys
 import time
 
 import gi
@@ -35,3 +36,16 @@ def walk(obj, into=lambda obj: True):
         child = obj.get_child_at_index(i)
         if child is not None:
             yield from walk(child, into)
+
+
+def program(argv):
+    """The program the arguments name (PID [SECONDS]), its questions given
+    SECONDS (5 unless given) to be answered: (pid, app), app None (and said)
+    when it never showed on the bus."""
+    pid = int(argv[1])
+    seconds = float(argv[2]) if len(argv) > 2 else 5
+    Atspi.set_timeout(int(seconds * 1000), int(seconds * 1000))
+    app = find_app(pid, 60)
+    if app is None:
+        print("the program never showed on the accessibility bus", file=sys.stderr)
+    return pid, app

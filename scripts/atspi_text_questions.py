@@ -18,7 +18,7 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
 
-from atspi_lib import find_app, walk  # noqa: E402
+from atspi_lib import program, walk  # noqa: E402
 
 B = Atspi.TextBoundaryType
 BOUNDARIES = [("char", B.CHAR), ("word start", B.WORD_START), ("word end", B.WORD_END),
@@ -42,12 +42,8 @@ def right(side, offset, n, text, got):
 
 
 def main():
-    pid = int(sys.argv[1])
-    seconds = float(sys.argv[2]) if len(sys.argv) > 2 else 5
-    Atspi.set_timeout(int(seconds * 1000), int(seconds * 1000))
-    app = find_app(pid, 60)
+    _, app = program(sys.argv)
     if app is None:
-        print("the program never showed on the accessibility bus", file=sys.stderr)
         return 2
     wrong = 0
     asked = 0
