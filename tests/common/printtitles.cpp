@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -109,23 +110,36 @@ void closeFromTitleBar(QWidget* window) {
   QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(window->windowHandle());
 }
 
-void expectTitlesFollowResults(const TitlesAfterChange& c, const std::function<QWidget*()>& printButton,
+void expectTitlesFollowResults(const std::vector<TitlesAfterChange>& changes,
+                               const std::function<QWidget*()>& printButton,
                                const std::function<QStringList()>& shown) {
-  SCOPED_TRACE(c.name);
-  c.first();
-  const QStringList before = shown();
-  const TitleDialog first = openTitles(printButton());
-  c.change();
-  expectTitlesClosed(first);
-  c.next();
-  const QStringList now = shown();
-  EXPECT_NE(now.join(QStringLiteral(" | ")).toStdString(), before.join(QStringLiteral(" | ")).toStdString())
-      << "the next case shows the first one's results";
-  const QString text = printFromTitles(openTitles(printButton()));
-  const QString flat = text.simplified();
-  for (const QString& r : now) EXPECT_TRUE(flat.contains(r.simplified())) << "not printed: \"" << r.toStdString() << '"';
-  expectInOrder(text, c.printed);
-  for (const QString& a : c.absent) EXPECT_FALSE(flat.contains(a.simplified())) << "printed: \"" << a.toStdString() << '"';
+  for (const TitlesAfterChange& c : changes) {
+    SCOPED_TRACE(c.name);
+    c.first();
+    const QStringList before = shown();
+    const TitleDialog first = openTitles(printButton());
+    c.change();
+    expectTitlesClosed(first);
+    c.next();
+    const QStringList now = shown();
+    EXPECT_NE(now.join(QStringLiteral(" | ")).toStdString(), before.join(QStringLiteral(" | ")).toStdString())
+        << "the next case shows the first one's results";
+    const QString text = printFromTitles(openTitles(printButton()));
+    const QString flat = text.simplified();
+    for (const QString& r : now)
+      EXPECT_TRUE(flat.contains(r.simplified())) << "not printed: \"" << r.toStdString() << '"';
+    expectInOrder(text, c.printed);
+    for (const QString& a : c.absent)
+      EXPECT_FALSE(flat.contains(a.simplified())) << "printed: \"" << a.toStdString() << '"';
+    kit::Forms::unloadAll();
+    flushDeletes();
+  }
+}
+
+QStringList captions(const QWidget* window, std::initializer_list<const char*> names) {
+  QStringList out;
+  for (const char* n : names) out << kit::control<QLabel>(window, n)->text();
+  return out;
 }
 
 }  // namespace testkit

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <initializer_list>
+#include <vector>
 
 class Printdata;
 class QPushButton;
@@ -57,12 +59,17 @@ struct TitlesAfterChange {
   QStringList absent;            // nowhere in it
 };
 
-// Runs `c` in a module window: the first case computed, its title dialog
-// opened with `printButton()`, the change made, and the dialog gone with its
-// results; then the next case computed, and its report, printed through the
-// dialog opened again, shows what the window shows now (`shown()`: captions
-// of the results, each printed as shown) and differs from the first case's.
-void expectTitlesFollowResults(const TitlesAfterChange& c, const std::function<QWidget*()>& printButton,
+// Runs each change in a module window: the first case computed, its title
+// dialog opened with `printButton()`, the change made, and the dialog gone
+// with its results; then the next case computed, and its report, printed
+// through the dialog opened again, shows what the window shows now
+// (`shown()`: captions of the results, each printed as shown) and differs
+// from the first case's. Every window is unloaded after each change.
+void expectTitlesFollowResults(const std::vector<TitlesAfterChange>& changes,
+                               const std::function<QWidget*()>& printButton,
                                const std::function<QStringList()>& shown);
+
+// The captions of the labels `names` of `window`.
+QStringList captions(const QWidget* window, std::initializer_list<const char*> names);
 
 }  // namespace testkit

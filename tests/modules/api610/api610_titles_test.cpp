@@ -18,7 +18,7 @@ class PumpTitles : public PumpWindow {
   // plane, vector + Z: loads well inside Table 5 x 2.00 (suction FX 2200
   // lbf) unless `fx` says otherwise.
   void sideSuction(const char* units = "eng", const char* fx = "1000") {
-    if (!w || !w->isVisible()) open(units);
+    if (!kit::Forms::isLoaded(QStringLiteral("Eqptloads"))) open(units);
     choose("Option2");
     choose("Option6");
     choose("Option8");
@@ -35,19 +35,11 @@ class PumpTitles : public PumpWindow {
     return testkit::saveRecordFile(*datafiles::findRecord(QStringLiteral("eqp")), "next.eqp");
   }
   static QStringList shownResults() {
-    QStringList r;
-    for (const char* n : {"fxalls", "fyalls", "fzalls", "mxalls", "myalls", "mzalls", "fxalld", "lblfrs", "lblmrs",
-                          "lblfrd", "Label33", "Label35", "Label26", "Label27"})
-      r << out(n);
-    return r;
+    return testkit::captions(outWin(), {"fxalls", "fyalls", "fzalls", "mxalls", "myalls", "mzalls", "fxalld", "lblfrs",
+                                        "lblmrs", "lblfrd", "Label33", "Label35", "Label26", "Label27"});
   }
   void expectEach(const std::vector<testkit::TitlesAfterChange>& changes) {
-    for (const auto& c : changes) {
-      testkit::expectTitlesFollowResults(c, [this] { return w->Command1; }, shownResults);
-      kit::Forms::unloadAll();
-      testkit::flushDeletes();
-      w = nullptr;
-    }
+    testkit::expectTitlesFollowResults(changes, [this] { return w->Command1; }, shownResults);
   }
 };
 

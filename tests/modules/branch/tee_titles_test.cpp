@@ -30,17 +30,11 @@ class TeeTitles : public TeeWindow {
     return testkit::saveRecordFile(*datafiles::findRecord(QStringLiteral("tee")), "next.tee");
   }
   static QStringList shownResults() {
-    QStringList r;
-    for (const char* n : {"thcalcmin", "tbcalcmin", "A1", "A2", "areaavail", "Label1", "Label20", "Label3"})
-      r << b313(n);
-    return r;
+    return testkit::captions(kit::Forms::find<b313out>(),
+                             {"thcalcmin", "tbcalcmin", "A1", "A2", "areaavail", "Label1", "Label20", "Label3"});
   }
   void expectEach(const std::vector<testkit::TitlesAfterChange>& changes) {
-    for (const auto& c : changes) {
-      testkit::expectTitlesFollowResults(c, [this] { return kit::control<QWidget>(w, "Cmdprint"); }, shownResults);
-      kit::Forms::unloadAll();
-      testkit::flushDeletes();
-    }
+    testkit::expectTitlesFollowResults(changes, [this] { return kit::control<QWidget>(w, "Cmdprint"); }, shownResults);
   }
 };
 

@@ -17,7 +17,7 @@ class SupportTitles : public SupportWindow {
             {"ffl", fl},         {"ffc", "1500"},     {"ffa", "800"},       {"tr", "0"},        {"lw", "0.25"}};
   }
   void run(const char* units, bool stack, const Entries& entries) {
-    if (!w || !w->isVisible()) open(units);
+    if (!kit::Forms::isLoaded(QStringLiteral("Supports"))) open(units);
     if (stack) choose("Optstack");
     enter(entries);
     if (stack) choose("Option4");
@@ -32,18 +32,12 @@ class SupportTitles : public SupportWindow {
   }
   // The results as shown, each as the report prints it.
   QStringList shownResults() const {
-    if (chosen("Optstack"))
-      return {lbl("Label142"), lbl("Label141"), lbl("Label143"), lbl("Label155"), lbl("Label158")};
-    return {lbl("shforce"), lbl("trstr"), lbl("weldstr"), lbl("sccom"), lbl("lblsummary1"), lbl("lblsummary2")};
+    if (chosen("Optstack")) return testkit::captions(w, {"Label142", "Label141", "Label143", "Label155", "Label158"});
+    return testkit::captions(w, {"shforce", "trstr", "weldstr", "sccom", "lblsummary1", "lblsummary2"});
   }
   void expectEach(const std::vector<testkit::TitlesAfterChange>& changes) {
-    for (const auto& c : changes) {
-      testkit::expectTitlesFollowResults(
-          c, [this] { return kit::control<QWidget>(w, "Command3"); }, [this] { return shownResults(); });
-      kit::Forms::unloadAll();
-      testkit::flushDeletes();
-      w = nullptr;
-    }
+    testkit::expectTitlesFollowResults(
+        changes, [this] { return kit::control<QWidget>(w, "Command3"); }, [this] { return shownResults(); });
   }
   void closeWindow() {
     testkit::closeFromTitleBar(w);  // the quit question answered Yes
@@ -121,7 +115,6 @@ TEST_F(SupportTitles, TitlesTypedStayAndASecondPrintBringsTheDialogForward) {
     testkit::expectTitlesKeptAndBroughtForward(w, kit::control<QWidget>(w, "Command3"));
     kit::Forms::unloadAll();
     testkit::flushDeletes();
-    w = nullptr;
   }
 }
 

@@ -13,7 +13,7 @@ class TurbineTitles : public TurbineWindow {
  protected:
   // Golden N1 (loads accepted), or with `fx` on nozzle 1, evaluated.
   void evaluated(const char* units = "eng", const char* fx = nullptr) {
-    if (!w || !w->isVisible()) open(units);
+    if (!kit::Forms::isLoaded(QStringLiteral("compressor"))) open(units);
     n1(QLatin1String(units) == QLatin1String("si"));
     if (fx) type("noz1fx", fx);
     run();
@@ -23,19 +23,11 @@ class TurbineTitles : public TurbineWindow {
     return testkit::saveRecordFile(*datafiles::findRecord(QStringLiteral("eqc")), "next.eqc");
   }
   static QStringList shownResults() {
-    QStringList r;
-    for (const char* n : {"Lblf1r", "Lblm1r", "frmr31", "resfx", "allresfx", "resmx", "combres", "comballw",
-                          "lblfail4", "lblfail1"})
-      r << out(n);
-    return r;
+    return testkit::captions(outWin(), {"Lblf1r", "Lblm1r", "frmr31", "resfx", "allresfx", "resmx", "combres",
+                                        "comballw", "lblfail4", "lblfail1"});
   }
   void expectEach(const std::vector<testkit::TitlesAfterChange>& changes) {
-    for (const auto& c : changes) {
-      testkit::expectTitlesFollowResults(c, [this] { return w->Cmdprint; }, shownResults);
-      kit::Forms::unloadAll();
-      testkit::flushDeletes();
-      w = nullptr;
-    }
+    testkit::expectTitlesFollowResults(changes, [this] { return w->Cmdprint; }, shownResults);
   }
 };
 
@@ -51,7 +43,7 @@ TEST_F(TurbineTitles, EveryChangeClosesTheTitlesAndTheNextReportIsItsOwn) {
       {"shaft direction", first, [this] { choose("Optshaftz"); }, [this] { run(); },
        {"Shaft orientation - on Z axis"}, {"on X axis"}},
       {"metric units chosen", first, [this] { choose("Optsi"); }, [this] { evaluated("si", "20000"); },
-       QStringList{"(N.)", "(Nm.)"} + QStringList{"20000", "SUMMARY - LOADS ARE NOT ACCEPTABLE."}, {"(lbf.)"}},
+       {"(N.)", "(Nm.)", "20000", "SUMMARY - LOADS ARE NOT ACCEPTABLE."}, {"(lbf.)"}},
       {"Clear", first, [this] { click("Cmdclear"); }, [this] { evaluated("eng", "5000"); }, refused, accepted},
       {"file read",
        [this, &file] {
