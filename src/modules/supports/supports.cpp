@@ -777,7 +777,7 @@ void Supports::Cmdsave_Click() {
 
 void Supports::Command1_Click() { pipedata::openPicker(QStringLiteral("supportpipe")); }
 void Supports::Command2_Click() { pipedata::openPicker(QStringLiteral("supporttrun")); }
-void Supports::Command3_Click() { Printdata::open(QStringLiteral("supports")); }
+void Supports::Command3_Click() { Printdata::open(QStringLiteral("supports"), Command3); }
 
 void Supports::Command4_Click() {
   auto* d = kit::form<check>();
