@@ -171,6 +171,8 @@ class ListAccessible : public QAccessibleInterface, public QAccessibleTableInter
   }
 
   QAccessibleInterface* missing() const {
+    // The cache empties in its own order as the program ends.
+    if (missing_ && QAccessible::accessibleInterface(missingId_) != missing_) missing_ = nullptr;
     if (!missing_) {
       missing_ = new MissingCell(const_cast<ListAccessible*>(this));
       // Owned by the cache as Qt's cells are, so the end of the run finds it
