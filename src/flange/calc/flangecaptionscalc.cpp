@@ -502,7 +502,7 @@ bool writeBoltSpacing(CaptionSheet& s, bool si, const BoltSpacing& b) {
                      std::min(roomIn(b.actual, spacing, Box::Spacing), roomIn(b.bsmax, spacing, Box::Spacing)));
   s.set(Win::Out2, "lblbsrec", t.limit);
   s.set(Win::Out2, "lblbsact", t.value);
-  status(s, "Lblspacingsatus", adequate, "Bolt spacing adaquate.", "Bolt spacing NOT adaquate.");
+  status(s, "Lblspacingsatus", adequate, "Bolt spacing adequate.", "Bolt spacing NOT adequate.");
   s.set(Win::Out2, "Label10", kit::Format(b.limit, kSpacingPattern));
   s.set(Win::Out2, "Lblbsc", kit::Format(b.bsc, kSpacingPattern));
   return adequate;

@@ -195,7 +195,7 @@ const B313StopCase kB313Stops[] = {
      "Ring edge to header weld is less than allowed by para 328.5.4."},
     {"ring weld thick", [](Entered& e) { e.lwr = 8.01; }, B313Stop::RingWeldThick,
      "Ring edge weld leg is greater than ring thk."},
-    {"wall", [](Entered& e) { e.p = 200; }, B313Stop::Wall, "Minimum wall thickness inadaquate for pressure"},
+    {"wall", [](Entered& e) { e.p = 200; }, B313Stop::Wall, "Minimum wall thickness inadequate for pressure"},
     {"ring thk", [](Entered& e) { e.tr = 15, e.lwr = 12; }, B313Stop::RingThk,
      "Ring thickness Tr exceeds height or reinforcement zone L4"},
     {"dr over 2d2", [](Entered& e) { e.dr = 330; }, B313Stop::DrOverMax, "Diameter 'dr' specified exceeds 2.d2."},
