@@ -17,6 +17,7 @@
 #include "kit/ui/covered.h"
 #include "kit/ui/fieldaccessible.h"
 #include "kit/ui/filelists.h"
+#include "kit/ui/freshkeys.h"
 #include "kit/ui/handlerwait.h"
 
 namespace kit {
@@ -77,7 +78,7 @@ Form::Form(const QString& name, QWidget* parent) : QWidget(parent, Qt::Window) {
   describeFieldsToScreenReaders();
   tellWhatAppears();
   describeStackingToScreenReaders();
-  installHandlerWaitRule();
+  installFreshKeysRule();
 }
 
 double Form::leftTwips() const { return pixelsToTwipsX(pos().x()); }
@@ -109,6 +110,7 @@ void Form::showEvent(QShowEvent* e) {
 
 void Form::setDialogButtons(QPushButton* ok, QPushButton* cancel) {
   dialogKeys_ = true;
+  takesFreshKeysOnly(this);
   ok_ = ok;
   cancel_ = cancel;
 }
