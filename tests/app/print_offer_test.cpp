@@ -781,19 +781,19 @@ TEST_F(PdfDialog, PipeOrFolderRefusedBeforeAnyQuestion) {
   EXPECT_TRUE(testkit::pdfText(dir_ + QStringLiteral("/old.pdf")).contains(QStringLiteral("Body of the report")));
 }
 
-// Return held down in the dialog over the name of an existing PDF (1.2 s, a
-// slow hand), on a real X server: the replace question opens under the key,
-// and neither the key's auto-repeats nor its release answer it; it is still
-// up once the key is let go, and a Return pressed then gives No, its
-// default. The dialog stays for another name (cancelled here) and the
-// earlier PDF keeps its bytes.
+// Y, Alt+Y, Return or Space pressed with the Return that names an existing
+// PDF in the dialog, on a real X server: let go at once, or held across the
+// replace question until it has shown and the key has repeated there. The
+// question stays up, answering nothing, until a key pressed once it can be
+// read answers it (Escape: No); the dialog stays for another name (cancelled
+// at the end) and the earlier PDF keeps its bytes.
 TEST_F(PdfDialog, RealHeldKeyLeavesTheReplaceQuestionUp) {
   if (const QString why = testkit::realKeysMissing(); !why.isEmpty()) GTEST_SKIP() << why.toStdString();
   const QString existing = dir_ + QStringLiteral("/existing.pdf");
   testkit::writeBytes(existing, "earlier report");
   kit::setMsgBoxHandler({});
-  testkit::HeldKey held;
-  bool dialogStayed = false;
+  const QString question = QStringLiteral("existing.pdf already exists.\nDo you want to replace it?");
+  bool allRan = false;
   QTimer poll;
   poll.setInterval(20);
   QObject::connect(&poll, &QTimer::timeout, [&] {
@@ -804,12 +804,26 @@ TEST_F(PdfDialog, RealHeldKeyLeavesTheReplaceQuestionUp) {
     poll.stop();
     dialog->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+    ASSERT_TRUE(testkit::waitUntilReadable(dialog));
     auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-    testkit::type(name, QStringLiteral("existing.pdf"));
-    ASSERT_TRUE(name->hasFocus());
-    held = testkit::holdKeyOnX(QStringLiteral("Return"), 1200, QStringLiteral("Return"),
-                               [&] { EXPECT_EQ(testkit::readBytes(existing), QByteArray("earlier report")); });
-    dialogStayed = dialog->isVisible();
+    for (const testkit::KeyOverQuestion& k : testkit::answeringKeys()) {
+        SCOPED_TRACE(testkit::describe(k));
+        testkit::type(name, QStringLiteral("existing.pdf"));
+        ASSERT_TRUE(name->hasFocus());
+        QByteArray whileUp;
+        const testkit::QuestionRun run =
+            testkit::keyOverQuestion(QStringLiteral("Return"), {}, k,
+                                     QStringLiteral("Escape"), [&] { whileUp = testkit::readBytes(existing); });
+        EXPECT_EQ(run.shown, QStringList{question});
+        EXPECT_EQ(run.upAfterRelease, question);
+        if (k.held == testkit::Held::Across) EXPECT_GE(run.repeats, 3);
+        EXPECT_TRUE(run.answered);
+        EXPECT_EQ(whileUp, QByteArray("earlier report"));
+        ASSERT_TRUE(dialog->isVisible());
+        dialog->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+      }
+    allRan = true;
     // What follows is answered by the tests' handler.
     testkit::resetMessages();
     testkit::click(dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel));
@@ -817,12 +831,7 @@ TEST_F(PdfDialog, RealHeldKeyLeavesTheReplaceQuestionUp) {
   poll.start();
   EXPECT_FALSE(report(QStringLiteral("Tee report")));
   poll.stop();
-  const QString question = QStringLiteral("existing.pdf already exists.\nDo you want to replace it?");
-  EXPECT_GT(held.repeats, 0) << "the X server sent no auto-repeat";
-  EXPECT_EQ(held.upAfterRelease, question);
-  EXPECT_EQ(held.shown, QStringList{question});
-  EXPECT_TRUE(held.answered);
-  EXPECT_TRUE(dialogStayed);
+  EXPECT_TRUE(allRan);
   EXPECT_EQ(testkit::readBytes(existing), QByteArray("earlier report"));
   EXPECT_EQ(testkit::folderEntries(dir_), "existing.pdf");
 }
