@@ -3,6 +3,7 @@
 // failed, then the save-file question titled with what is true; a window
 // over the program while the print service keeps the report waiting.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QAccessible>
 #include <QAbstractItemView>
@@ -519,7 +520,8 @@ TEST_F(PdfDialog, TabIntoTheFileListIsHeardAsTheFileWithTheFocus) {
 // A name the report cannot be saved under is refused in the dialog, naming
 // the file and why, before any question of replacing it; the dialog stays
 // for another name (cancelled here) and nothing is written: a name in a
-// folder that does not exist, a read-only PDF, a read-only folder.
+// folder that does not exist, a read-only PDF, a name longer than the folder
+// takes, a read-only folder.
 TEST_F(PdfDialog, NamesThatCannotBeSavedAreRefusedInTheDialog) {
   const QString locked = dir_ + QStringLiteral("/locked.pdf");
   testkit::writeBytes(locked, "earlier report");
@@ -534,6 +536,9 @@ TEST_F(PdfDialog, NamesThatCannotBeSavedAreRefusedInTheDialog) {
        QStringLiteral("the folder \"%1/nofolder\" does not exist").arg(dir_)},
       {QStringLiteral("locked"), locked, QStringLiteral("the file is read-only")},
   };
+  if (::pathconf(QFile::encodeName(dir_).constData(), _PC_NAME_MAX) == 255)
+    cases.push_back({QString(296, QLatin1Char('r')), dir_ + QLatin1Char('/') + QString(296, QLatin1Char('r')) + ".pdf",
+                     QStringLiteral("the name is 300 bytes long, and the folder takes names of 255 bytes at most")});
   if (mounted)
     cases.push_back({readOnly.file(QStringLiteral("x.pdf")), readOnly.file(QStringLiteral("x.pdf")),
                      QStringLiteral("the folder \"%1\" cannot be written (Read-only file system)").arg(readOnly.path())});
