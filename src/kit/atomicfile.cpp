@@ -116,7 +116,9 @@ QString saveRefusal(const QString& path) {
   // most), counted in its encoding: a letter outside ASCII takes two or more.
   const long most = ::pathconf(QFile::encodeName(folder).constData(), _PC_NAME_MAX);
   if (const qsizetype bytes = QFile::encodeName(target.fileName()).size(); most > 0 && bytes > most)
-    return QStringLiteral("the name is %1 bytes long, and the folder takes names of %2 bytes at most").arg(bytes).arg(most);
+    return QStringLiteral("the name is %1 bytes long, and the folder takes names of %2 bytes at most")
+        .arg(bytes)
+        .arg(most);
 #endif
   // The new file is made beside the target first.
 #ifdef Q_OS_UNIX

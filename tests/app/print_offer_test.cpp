@@ -812,22 +812,18 @@ TEST_F(PdfDialog, RealHeldKeyLeavesTheReplaceQuestionUp) {
     ASSERT_TRUE(testkit::waitUntilReadable(dialog));
     auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
     for (const testkit::KeyOverQuestion& k : testkit::answeringKeys()) {
-        SCOPED_TRACE(testkit::describe(k));
-        testkit::type(name, QStringLiteral("existing.pdf"));
-        ASSERT_TRUE(name->hasFocus());
-        QByteArray whileUp;
-        const testkit::QuestionRun run =
-            testkit::keyOverQuestion(QStringLiteral("Return"), {}, k,
-                                     QStringLiteral("Escape"), [&] { whileUp = testkit::readBytes(existing); });
-        EXPECT_EQ(run.shown, QStringList{question});
-        EXPECT_EQ(run.upAfterRelease, question);
-        if (k.held == testkit::Held::Across) EXPECT_GE(run.repeats, 3);
-        EXPECT_TRUE(run.answered);
-        EXPECT_EQ(whileUp, QByteArray("earlier report"));
-        ASSERT_TRUE(dialog->isVisible());
-        dialog->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
-      }
+      SCOPED_TRACE(testkit::describe(k));
+      testkit::type(name, QStringLiteral("existing.pdf"));
+      ASSERT_TRUE(name->hasFocus());
+      QByteArray whileUp;
+      const testkit::QuestionRun run = testkit::keyOverQuestion(
+          QStringLiteral("Return"), {}, k, QStringLiteral("Escape"), [&] { whileUp = testkit::readBytes(existing); });
+      testkit::expectAnsweredNothing(run, k, question);
+      EXPECT_EQ(whileUp, QByteArray("earlier report"));
+      ASSERT_TRUE(dialog->isVisible());
+      dialog->activateWindow();
+      ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+    }
     allRan = true;
     // What follows is answered by the tests' handler.
     testkit::resetMessages();

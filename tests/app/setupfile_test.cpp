@@ -188,10 +188,7 @@ TEST_F(SetupEditorTest, RealHeldKeyLeavesTheSaveQuestionUp) {
     QByteArray whileUp;
     const testkit::QuestionRun run = testkit::keyOverQuestion(QStringLiteral("Return"), {}, k, QStringLiteral("Escape"),
                                                               [&] { whileUp = setupBytes(); });
-    EXPECT_EQ(run.shown, QStringList{question});
-    EXPECT_EQ(run.upAfterRelease, question);
-    if (k.held == testkit::Held::Across) EXPECT_GE(run.repeats, 3);
-    EXPECT_TRUE(run.answered);
+    testkit::expectAnsweredNothing(run, k, question);
     EXPECT_EQ(whileUp, before);
     EXPECT_EQ(setupBytes(), before);
     EXPECT_EQ(m->units(), "eng");

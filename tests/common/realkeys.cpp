@@ -24,7 +24,7 @@ namespace {
 
 constexpr int kDeadlineMs = 60000;  // for each run: generous on a loaded machine
 constexpr int kPollMs = 10;
-constexpr int kRepeatsWanted = 3;   // auto-repeats delivered while the question shows
+constexpr int kRepeatsWanted = 3;  // auto-repeats delivered while the question shows
 
 QString xdotoolPath() { return QStandardPaths::findExecutable(QStringLiteral("xdotool")); }
 
@@ -94,8 +94,10 @@ class KeyWatch : public QObject {
 void closeQuestion() {
   QWidget* q = questionWindow();
   if (auto* b = qobject_cast<QMessageBox*>(q)) {
-    if (QAbstractButton* safe = b->escapeButton()) safe->click();
-    else b->reject();
+    if (QAbstractButton* safe = b->escapeButton())
+      safe->click();
+    else
+      b->reject();
   } else if (q) {
     auto* cancel = q->findChild<QPushButton*>(QStringLiteral("Command2"));
     (cancel && cancel->isVisible() ? cancel : q->findChild<QPushButton*>(QStringLiteral("Command1")))->click();
@@ -137,14 +139,20 @@ bool xdotool(const QStringList& args) {
   return done && x.exitCode() == 0;
 }
 
+void expectAnsweredNothing(const QuestionRun& run, const KeyOverQuestion& k, const QString& question) {
+  EXPECT_EQ(run.shown, QStringList{question});
+  EXPECT_EQ(run.upAfterRelease, question);
+  if (k.held == Held::Across) EXPECT_GE(run.repeats, kRepeatsWanted) << "the key did not repeat over the question";
+  EXPECT_TRUE(run.answered);
+}
+
 bool waitUntilReadable(QWidget* window) {
   if (!QTest::qWaitForWindowExposed(window, kDeadlineMs)) return false;
   // The program takes the window's time as its event loop runs after the
   // exposure; the server's time now is later still.
   QCoreApplication::processEvents();
   const quint64 from = kit::windowSystemTime();
-  return QTest::qWaitFor(
-      [&] { return quint64(kit::windowSystemTime() - from) > kit::kReadingMs; }, kDeadlineMs);
+  return QTest::qWaitFor([&] { return quint64(kit::windowSystemTime() - from) > kit::kReadingMs; }, kDeadlineMs);
 }
 
 struct RepeatsAt::Watch : QObject {
@@ -233,14 +241,16 @@ QuestionRun keyOverQuestion(const QString& opener, const std::function<void()>& 
         run.upAfterRelease = questionUp();
         if (whileUp) whileUp();
         // The answer comes once the question can be read.
-        if (QWidget* q = questionWindow(); q && !waitUntilReadable(q)) ADD_FAILURE() << "the question never became readable";
+        if (QWidget* q = questionWindow(); q && !waitUntilReadable(q))
+          ADD_FAILURE() << "the question never became readable";
         send({QStringLiteral("key"), answer}, [&] { answerSent = true; });
         return;
       }
       case Step::Answering:
         if (answerSent && !questionWindow()) step = Step::Done;
         return;
-      default: return;
+      default:
+        return;
     }
   });
   poll.start();

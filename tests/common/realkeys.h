@@ -57,6 +57,11 @@ struct QuestionRun {
 QuestionRun keyOverQuestion(const QString& opener, const std::function<void()>& open, const KeyOverQuestion& k,
                             const QString& answer, const std::function<void()>& whileUp = {});
 
+// The run answered nothing: `question` showed once and was still up once
+// the key was let go (held across it, the key repeated there), and the
+// answer pressed then closed it.
+void expectAnsweredNothing(const QuestionRun& run, const KeyOverQuestion& k, const QString& question);
+
 // Waits until a key pressed now counts in `window`: it is on the screen and
 // the X server's time has passed kit::kReadingMs since it was. False when
 // that does not come within the deadline.

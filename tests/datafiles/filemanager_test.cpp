@@ -189,27 +189,23 @@ TEST_F(FilemanagerTest, RealHeldKeyLeavesTheReplaceQuestionUp) {
   kit::setMsgBoxHandler({});
   const QString question = QStringLiteral("The file \"%1\" already exists. Do you want to replace it?").arg(p);
   for (const testkit::KeyOverQuestion& k : testkit::answeringKeys()) {
-      SCOPED_TRACE(testkit::describe(k));
-      Filemanager* fm = openFm(true);
-      ASSERT_TRUE(QTest::qWaitForWindowActive(fm));
-      auto* name = ctl<QLineEdit>(fm, "Filenameonly");
-      testkit::type(name, QStringLiteral("same"));
-      ASSERT_TRUE(name->hasFocus());
-      ASSERT_TRUE(testkit::waitUntilReadable(fm));
-      QByteArray whileUp;
-      const testkit::QuestionRun run =
-          testkit::keyOverQuestion(QStringLiteral("Return"), {}, k,
-                                   QStringLiteral("Escape"), [&] { whileUp = testkit::readBytes(p); });
-      EXPECT_EQ(run.shown, QStringList{question});
-      EXPECT_EQ(run.upAfterRelease, question);
-      if (k.held == testkit::Held::Across) EXPECT_GE(run.repeats, 3);
-      EXPECT_TRUE(run.answered);
-      EXPECT_EQ(whileUp, before);
-      EXPECT_EQ(testkit::readBytes(p), before);
-      EXPECT_TRUE(fmLoaded());
-      kit::Forms::unload(QStringLiteral("Filemanager"));
-      testkit::flushDeletes();
-    }
+    SCOPED_TRACE(testkit::describe(k));
+    Filemanager* fm = openFm(true);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fm));
+    auto* name = ctl<QLineEdit>(fm, "Filenameonly");
+    testkit::type(name, QStringLiteral("same"));
+    ASSERT_TRUE(name->hasFocus());
+    ASSERT_TRUE(testkit::waitUntilReadable(fm));
+    QByteArray whileUp;
+    const testkit::QuestionRun run = testkit::keyOverQuestion(QStringLiteral("Return"), {}, k, QStringLiteral("Escape"),
+                                                              [&] { whileUp = testkit::readBytes(p); });
+    testkit::expectAnsweredNothing(run, k, question);
+    EXPECT_EQ(whileUp, before);
+    EXPECT_EQ(testkit::readBytes(p), before);
+    EXPECT_TRUE(fmLoaded());
+    kit::Forms::unload(QStringLiteral("Filemanager"));
+    testkit::flushDeletes();
+  }
 }
 
 // "Cancel" and "OK" pressed through the accessibility interface while OK

@@ -126,14 +126,15 @@ TEST(AtomicFileDisk, NameLongerThanTheFolderTakesIsRefused) {
   const QString dir = testkit::tempDir();
   const long most = ::pathconf(QFile::encodeName(dir).constData(), _PC_NAME_MAX);
   if (most != 255) GTEST_SKIP() << "the temporary folder takes names of " << most << " bytes, not 255";
+  const char* const tooLong = "the name is 256 bytes long, and the folder takes names of 255 bytes at most";
   const struct {
     const char* name;
     QString file;
     const char* refusal;  // "" where it is saved
   } cases[] = {
       {"255 bytes", QString(251, QLatin1Char('a')) + ".pdf", ""},
-      {"256 bytes", QString(252, QLatin1Char('a')) + ".pdf", "the name is 256 bytes long, and the folder takes names of 255 bytes at most"},
-      {"126 two-byte letters", QString(126, QChar(0xE9)) + ".pdf", "the name is 256 bytes long, and the folder takes names of 255 bytes at most"},
+      {"256 bytes", QString(252, QLatin1Char('a')) + ".pdf", tooLong},
+      {"126 two-byte letters", QString(126, QChar(0xE9)) + ".pdf", tooLong},
       {"125 two-byte letters", QString(125, QChar(0xE9)) + ".pdfx", ""},
   };
   for (const auto& c : cases) {

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTest>
 #include <QVBoxLayout>
 #include <functional>
@@ -63,11 +64,16 @@ struct Shown {
 
 QString standardName(QMessageBox::StandardButton b) {
   switch (b) {
-    case QMessageBox::Ok: return QStringLiteral("OK");
-    case QMessageBox::Cancel: return QStringLiteral("Cancel");
-    case QMessageBox::Yes: return QStringLiteral("Yes");
-    case QMessageBox::No: return QStringLiteral("No");
-    default: return QStringLiteral("?");
+    case QMessageBox::Ok:
+      return QStringLiteral("OK");
+    case QMessageBox::Cancel:
+      return QStringLiteral("Cancel");
+    case QMessageBox::Yes:
+      return QStringLiteral("Yes");
+    case QMessageBox::No:
+      return QStringLiteral("No");
+    default:
+      return QStringLiteral("?");
   }
 }
 
@@ -96,11 +102,16 @@ void addOkCancel(Shown& s, QWidget* w, QPushButton** ok, QPushButton** cancel, b
 void make(Shown& s, Kind kind) {
   QPushButton *ok = nullptr, *cancel = nullptr;
   switch (kind) {
-    case Kind::BoxOk: return makeBox(s, kit::MsgButtons::Ok, false);
-    case Kind::BoxOkCancel: return makeBox(s, kit::MsgButtons::OkCancel, false);
-    case Kind::BoxYesNo: return makeBox(s, kit::MsgButtons::YesNo, false);
-    case Kind::BoxYesNoCancel: return makeBox(s, kit::MsgButtons::YesNoCancel, false);
-    case Kind::BoxReplace: return makeBox(s, kit::MsgButtons::YesNo, true);
+    case Kind::BoxOk:
+      return makeBox(s, kit::MsgButtons::Ok, false);
+    case Kind::BoxOkCancel:
+      return makeBox(s, kit::MsgButtons::OkCancel, false);
+    case Kind::BoxYesNo:
+      return makeBox(s, kit::MsgButtons::YesNo, false);
+    case Kind::BoxYesNoCancel:
+      return makeBox(s, kit::MsgButtons::YesNoCancel, false);
+    case Kind::BoxReplace:
+      return makeBox(s, kit::MsgButtons::YesNo, true);
     case Kind::DialogForm: {
       auto* f = new kit::Form(QStringLiteral("freshkeysform"));
       addOkCancel(s, f, &ok, &cancel);
@@ -134,12 +145,12 @@ void make(Shown& s, Kind kind) {
 // How the key comes, in ms of the window system's clock from the moment the
 // window was on the screen.
 enum class Comes {
-  HeldFromBefore,          // pressed before it showed, held: repeats, then the release
-  HeldRepeatsUnmarked,     // the same, the repeats as pairs Qt read apart
-  PressedWithTheOpener,    // pressed 60 ms before it showed, reaching it after
-  PressedBeforeItIsRead,   // pressed 100 ms after it showed
-  PressedOnceRead,         // pressed 400 ms after it showed
-  LetGoAndPressedAgain,    // held from before, let go, pressed again once read
+  HeldFromBefore,         // pressed before it showed, held: repeats, then the release
+  HeldRepeatsUnmarked,    // the same, the repeats as pairs Qt read apart
+  PressedWithTheOpener,   // pressed 60 ms before it showed, reaching it after
+  PressedBeforeItIsRead,  // pressed 100 ms after it showed
+  PressedOnceRead,        // pressed 400 ms after it showed
+  LetGoAndPressedAgain,   // held from before, let go, pressed again once read
 };
 struct Way {
   const char* name;
@@ -212,7 +223,9 @@ class FreshKeys : public testing::Test {
     const Qt::KeyboardModifiers mods = p == Press::AltY ? Qt::AltModifier : Qt::NoModifier;
     testkit::keyAsWindowSystem(to, k.type, keys[int(p)], ulong(long(shownAt) + k.ms), k.autoRepeat, mods);
   }
-  void press(QWidget* to, Press p, long ms, bool autoRepeat = false) { send(to, p, {QEvent::KeyPress, ms, autoRepeat}); }
+  void press(QWidget* to, Press p, long ms, bool autoRepeat = false) {
+    send(to, p, {QEvent::KeyPress, ms, autoRepeat});
+  }
   void release(QWidget* to, Press p, long ms, bool autoRepeat = false) {
     send(to, p, {QEvent::KeyRelease, ms, autoRepeat});
   }
@@ -296,18 +309,33 @@ INSTANTIATE_TEST_SUITE_P(Windows, FreshKeysByKind, testing::ValuesIn(allCases())
 
 // Alt+Y pressed before the question showed reaches the window beneath it,
 // which the question blocks: Qt tries the question's shortcuts for it all
-// the same, and none fires. Pressed at the question once read, it answers.
+// the same, and none fires, whether a button's mnemonic ("&Yes") or a
+// shortcut object of the dialog. Pressed at the question once read, it
+// answers.
 TEST_F(FreshKeys, AShortcutForABlockedWindowFiresNothingInTheQuestion) {
-  Shown s;
-  make(s, Kind::BoxReplace);
-  show(s);
-  ASSERT_TRUE(s.window->isModal());
-  press(&beneath, Press::AltY, 300);
-  release(&beneath, Press::AltY, 380);
-  expectUnanswered(s);
-  press(s.window.get(), Press::AltY, 600);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return !s.answers.isEmpty(); }, 5000));
-  EXPECT_EQ(s.answers, QStringList{QStringLiteral("Yes")});
+  for (const bool ownShortcut : {false, true}) {
+    SCOPED_TRACE(ownShortcut ? "shortcut object" : "button mnemonic");
+    Shown s;
+    if (ownShortcut) {
+      auto* d = new QDialog;
+      d->setModal(true);
+      auto* yes = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Y), d);
+      QObject::connect(yes, &QShortcut::activated, d, [&s] { s.answers << QStringLiteral("Yes"); });
+      s.window.reset(d);
+    } else {
+      make(s, Kind::BoxReplace);
+    }
+    show(s);
+    ASSERT_TRUE(s.window->isModal());
+    press(&beneath, Press::AltY, 300);
+    release(&beneath, Press::AltY, 380);
+    expectUnanswered(s);
+    press(s.window.get(), Press::AltY, 600);
+    release(s.window.get(), Press::AltY, 680);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !s.answers.isEmpty(); }, 5000));
+    EXPECT_EQ(s.answers, QStringList{QStringLiteral("Yes")});
+    testkit::activate(&beneath);
+  }
 }
 
 // A Return that answers a question and is held: its repeats and its release
@@ -376,9 +404,9 @@ TEST_F(FreshKeys, AWindowThatAsksNothingTakesAKeyHeldAsItOpened) {
 TEST_F(FreshKeys, WithoutTheWindowSystemsTimeTheOrderDecides) {
   const struct {
     const char* name;
-    bool clock;     // the window system tells its time
-    bool stamped;   // the key pressed at the question carries a time
-    long stamp;     // that time, ms after the question showed
+    bool clock;    // the window system tells its time
+    bool stamped;  // the key pressed at the question carries a time
+    long stamp;    // that time, ms after the question showed
     bool answered;
   } cases[] = {
       {"no_clock_pressed_at_once", false, true, 0, true},

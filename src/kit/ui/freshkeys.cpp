@@ -57,8 +57,10 @@ bool isModifier(int key) {
     case Qt::Key_Super_R:
     case Qt::Key_Hyper_L:
     case Qt::Key_Hyper_R:
-    case Qt::Key_Mode_switch: return true;
-    default: return false;
+    case Qt::Key_Mode_switch:
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -68,8 +70,8 @@ bool isKeyEvent(QEvent::Type t) {
 
 // A question, warning or dialog.
 bool isDialog(const QWidget* w) {
-  return qobject_cast<const QDialog*>(w) || w->isModal() || w->windowModality() != Qt::NonModal ||
-         isMessageWindow(w) || w->property(kDialog).toBool();
+  return qobject_cast<const QDialog*>(w) || w->isModal() || w->windowModality() != Qt::NonModal || isMessageWindow(w) ||
+         w->property(kDialog).toBool();
 }
 
 bool isPlainWindow(const QWidget* w) {
@@ -78,8 +80,10 @@ bool isPlainWindow(const QWidget* w) {
     case Qt::Popup:
     case Qt::ToolTip:
     case Qt::SplashScreen:
-    case Qt::Desktop: return false;
-    default: return true;
+    case Qt::Desktop:
+      return false;
+    default:
+      return true;
   }
 }
 
@@ -99,8 +103,8 @@ struct Press {
 
 // A dialog as it showed.
 struct Shown {
-  quint64 shows = 0;           // its place among the dialogs shown
-  std::optional<quint64> at;   // the window system's time it was on the screen (0: unknown)
+  quint64 shows = 0;          // its place among the dialogs shown
+  std::optional<quint64> at;  // the window system's time it was on the screen (0: unknown)
 };
 
 enum class Verdict { Pass, Drop };
@@ -119,12 +123,15 @@ class FreshKeysRule : public QObject {
       auto* k = static_cast<QKeyEvent*>(e);
       judged_ = Judged{k, t, k->key(), k->timestamp()};
       const Verdict v = judge(static_cast<QWindow*>(o), k);
-      if (t == QEvent::ShortcutOverride) shortcut_ = v;
-      else shortcut_.reset();
+      if (t == QEvent::ShortcutOverride)
+        shortcut_ = v;
+      else
+        shortcut_.reset();
       if (v == Verdict::Pass) return false;
       e->accept();
       return true;
     }
+    if (t == QEvent::Shortcut) return shortcut(o, e);
     if (!o->isWidgetType()) return false;
     auto* w = static_cast<QWidget*>(o);
     switch (t) {
@@ -135,21 +142,11 @@ class FreshKeysRule : public QObject {
         if (e->spontaneous() || !isPlainWindow(w)) return false;
         // Qt may have made the window inactive already: the window system's
         // keys still go to it.
-        if (QApplication::activeWindow() == w || (w->windowHandle() && QGuiApplication::focusWindow() == w->windowHandle()))
+        if (QApplication::activeWindow() == w ||
+            (w->windowHandle() && QGuiApplication::focusWindow() == w->windowHandle()))
           ++closes_;
         shown_.remove(w);
         return false;
-      case QEvent::Shortcut: {
-        // A shortcut fired by a key the program saw goes as the key went. A
-        // key that came to a window a modal dialog blocks fires the
-        // dialog's shortcuts unseen (Qt tries them before it blocks the
-        // key): none fires in a dialog.
-        const std::optional<Verdict> v = std::exchange(shortcut_, std::nullopt);
-        const bool drop = v ? *v == Verdict::Drop : isDialog(handlerWindow(w));
-        if (!drop) return false;
-        e->accept();
-        return true;
-      }
       case QEvent::ShortcutOverride:
       case QEvent::KeyPress:
       case QEvent::KeyRelease: {
@@ -159,11 +156,26 @@ class FreshKeysRule : public QObject {
         shortcut_ = t == QEvent::ShortcutOverride ? std::optional(Verdict::Pass) : std::nullopt;
         return false;
       }
-      default: return false;
+      default:
+        return false;
     }
   }
 
  private:
+  // A shortcut fired by a key the program saw goes as the key went. A key
+  // that came to a window a modal dialog blocks fires the dialog's shortcuts
+  // unseen (Qt tries them before it blocks the key): none fires in a dialog.
+  // The shortcut belongs to a control, or to an action or shortcut object of
+  // one.
+  bool shortcut(QObject* o, QEvent* e) {
+    const std::optional<Verdict> v = std::exchange(shortcut_, std::nullopt);
+    while (o && !o->isWidgetType()) o = o->parent();
+    const bool drop = v ? *v == Verdict::Drop : o && isDialog(handlerWindow(static_cast<QWidget*>(o)));
+    if (!drop) return false;
+    e->accept();
+    return true;
+  }
+
   // The last key event judged at a window, which the window then passes on
   // to its controls.
   struct Judged {
@@ -240,11 +252,11 @@ class FreshKeysRule : public QObject {
         Qt::QueuedConnection);
   }
 
-  QHash<quint64, Press> presses_;      // each key's last press by a person
-  QHash<quint64, quint64> releasedAt_; // each key's last release: its window-system time
-  QHash<const QWidget*, Shown> shown_; // each dialog showing
-  quint64 shows_ = 0;                  // dialogs shown
-  quint64 closes_ = 0;                 // active windows closed
+  QHash<quint64, Press> presses_;       // each key's last press by a person
+  QHash<quint64, quint64> releasedAt_;  // each key's last release: its window-system time
+  QHash<const QWidget*, Shown> shown_;  // each dialog showing
+  quint64 shows_ = 0;                   // dialogs shown
+  quint64 closes_ = 0;                  // active windows closed
   Judged judged_;
   // The verdict on the key a shortcut would answer: the last shortcut
   // override seen, until its key press or the shortcut it fires.

@@ -45,11 +45,9 @@ TEST_F(FlangeRealKeys, RealHeldKeyLeavesTheBoltCountWarningUp) {
     SCOPED_TRACE(testkit::describe(k));
     w->button(QStringLiteral("Commandexec"))->setFocus();
     ASSERT_TRUE(testkit::waitUntilReadable(w));
-    const testkit::QuestionRun run = testkit::keyOverQuestion(QStringLiteral("Return"), {}, k, QStringLiteral("Escape"));
-    EXPECT_EQ(run.shown, QStringList{warning});
-    EXPECT_EQ(run.upAfterRelease, warning);
-    if (k.held == testkit::Held::Across) EXPECT_GE(run.repeats, 3);
-    EXPECT_TRUE(run.answered);
+    const testkit::QuestionRun run =
+        testkit::keyOverQuestion(QStringLiteral("Return"), {}, k, QStringLiteral("Escape"));
+    testkit::expectAnsweredNothing(run, k, warning);
     EXPECT_EQ(w->proceed(), "no");
     EXPECT_FALSE(kit::Forms::isLoaded(QStringLiteral("asmeout1")));
     testkit::activate(w);
@@ -68,12 +66,9 @@ TEST_F(FlangeRealKeys, RealHeldKeyLeavesTheQuitQuestionUp) {
     // The key goes to the window itself, where it does nothing.
     if (QWidget* f = w->focusWidget()) f->clearFocus();
     ASSERT_TRUE(testkit::waitUntilReadable(w));
-    const testkit::QuestionRun run =
-        testkit::keyOverQuestion(QString(), [this] { w->close(); }, k, QStringLiteral("Escape"));
-    EXPECT_EQ(run.shown, QStringList{question});
-    EXPECT_EQ(run.upAfterRelease, question);
-    if (k.held == testkit::Held::Across) EXPECT_GE(run.repeats, 3);
-    EXPECT_TRUE(run.answered);
+    const testkit::QuestionRun run = testkit::keyOverQuestion(
+        QString(), [this] { w->close(); }, k, QStringLiteral("Escape"));
+    testkit::expectAnsweredNothing(run, k, question);
     ASSERT_EQ(kit::Forms::find<Flangeinput1>(), w);
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(text("Textnb"), "6");

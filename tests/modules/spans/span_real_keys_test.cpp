@@ -26,11 +26,9 @@ TEST_F(SpanWindow, RealHeldKeyLeavesThePrinterWarningUp) {
     QFile::remove(QStringLiteral("printed.pdf"));
     kit::control<QPushButton>(w, "Comexec")->setFocus();
     ASSERT_TRUE(testkit::waitUntilReadable(w));
-    const testkit::QuestionRun run = testkit::keyOverQuestion(QStringLiteral("Return"), {}, k, QStringLiteral("Escape"));
-    EXPECT_EQ(run.shown, QStringList{warning});
-    EXPECT_EQ(run.upAfterRelease, warning);
-    if (k.held == testkit::Held::Across) EXPECT_GE(run.repeats, 3);
-    EXPECT_TRUE(run.answered);
+    const testkit::QuestionRun run =
+        testkit::keyOverQuestion(QStringLiteral("Return"), {}, k, QStringLiteral("Escape"));
+    testkit::expectAnsweredNothing(run, k, warning);
     EXPECT_FALSE(QFile::exists(QStringLiteral("printed.pdf"))) << "printed";
     testkit::activate(w);
     ASSERT_TRUE(QTest::qWaitForWindowActive(w));
