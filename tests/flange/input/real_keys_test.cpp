@@ -34,24 +34,41 @@ class FlangeRealKeys : public FlangeWindow {
   }
 };
 
-// The warning stays up whatever key came with the Return on Execute;
+// Each warning stays up whatever key came with the Return on Execute;
 // Escape gives Cancel, back to the input: nothing calculated.
-TEST_F(FlangeRealKeys, RealHeldKeyLeavesTheBoltCountWarningUp) {
-  sixBolts();
-  const QString warning = QStringLiteral(
-      "Number of bolts is not a multiple of four. Do you want to continue with the calculation (OK)or return to input "
-      "(Cancel) ?");
-  for (const testkit::KeyOverQuestion& k : testkit::answeringKeys()) {
-    SCOPED_TRACE(testkit::describe(k));
-    w->button(QStringLiteral("Commandexec"))->setFocus();
-    ASSERT_TRUE(testkit::waitUntilReadable(w));
-    const testkit::QuestionRun run =
-        testkit::keyOverQuestion(QStringLiteral("Return"), {}, k, QStringLiteral("Escape"));
-    testkit::expectAnsweredNothing(run, k, warning);
-    EXPECT_EQ(w->proceed(), "no");
-    EXPECT_FALSE(kit::Forms::isLoaded(QStringLiteral("asmeout1")));
-    testkit::activate(w);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+TEST_F(FlangeRealKeys, RealHeldKeyLeavesTheWarningsUp) {
+  const struct {
+    const char* cell;
+    const char* value;
+    const char* warning;
+  } warnings[] = {
+      {"Textnb", "6",
+       "Number of bolts is not a multiple of four. Do you want to continue with the calculation (OK)or return to "
+       "input (Cancel) ?"},
+      {"Textm", "0",
+       "Gasket parameters 'm' or 'y' (or both) is set to zero. This is not illegal, but may be an error. Do you want "
+       "to continue with the calculation (OK) or return to input (Cancel) ? "},
+  };
+  for (const auto& c : warnings) {
+    SCOPED_TRACE(c.cell);
+    open("eng");
+    asmePressureCase();
+    put(c.cell, QString::fromLatin1(c.value));
+    w->show();
+    for (const testkit::KeyOverQuestion& k : testkit::answeringKeys()) {
+      SCOPED_TRACE(testkit::describe(k));
+      testkit::activate(w);
+      ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+      w->button(QStringLiteral("Commandexec"))->setFocus();
+      ASSERT_TRUE(testkit::waitUntilReadable(w));
+      const testkit::QuestionRun run =
+          testkit::keyOverQuestion(QStringLiteral("Return"), {}, k, QStringLiteral("Escape"));
+      testkit::expectAnsweredNothing(run, k, QString::fromLatin1(c.warning));
+      EXPECT_EQ(w->proceed(), "no");
+      EXPECT_FALSE(kit::Forms::isLoaded(QStringLiteral("asmeout1")));
+    }
+    kit::Forms::unload(w);
+    testkit::flushDeletes();
   }
 }
 
