@@ -42,6 +42,7 @@
 #include "kit/ui/appearing.h"
 #include "kit/ui/handlerwait.h"
 #include "pressduringwait.h"
+#include "kit/ui/freshkeys.h"
 #include "realkeys.h"
 #include "testkit.h"
 #include "tinyfs.h"
@@ -859,6 +860,40 @@ class PrintingWindow : public kit::Form {
   QLineEdit* note;
   int prints = 0;
 };
+
+// Return held on a module's Print (a slow hand): the print title window
+// opens under the key, where Return prints; the key's repeats and release
+// print nothing. Pressed again once the window can be read, Return prints
+// once. The keys come as the window system delivers them, on its clock (set
+// here).
+TEST_F(PrintOffer, AReturnHeldOnPrintPrintsNothingUntilPressedAgain) {
+  const ulong shown = 8'000'000;
+  kit::setWindowSystemClock([] { return quint64(8'000'000); });
+  int reports = 0;
+  Printdata::setReport(QStringLiteral("apipump"), [&reports] { ++reports; });
+  auto* module = kit::form<PrintingWindow>();
+  module->show();
+  testkit::activate(module);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(module));
+  module->print->setFocus();
+  testkit::keyAsWindowSystem(module, QEvent::KeyPress, Qt::Key_Return, shown - 300);
+  QPointer<Printdata> titles = kit::Forms::find<Printdata>();
+  ASSERT_TRUE(titles && titles->isVisible());
+  testkit::activate(titles);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(titles));
+  for (ulong ms : {400, 440, 480}) {
+    testkit::keyAsWindowSystem(titles, QEvent::KeyRelease, Qt::Key_Return, shown + ms, true);
+    testkit::keyAsWindowSystem(titles, QEvent::KeyPress, Qt::Key_Return, shown + ms, true);
+  }
+  testkit::keyAsWindowSystem(titles, QEvent::KeyRelease, Qt::Key_Return, shown + 500);
+  EXPECT_EQ(reports, 0);
+  ASSERT_TRUE(titles && titles->isVisible());
+  testkit::keyAsWindowSystem(titles, QEvent::KeyPress, Qt::Key_Return, shown + 800);
+  EXPECT_EQ(reports, 1);
+  EXPECT_EQ(module->prints, 1);
+  Printdata::setReport(QStringLiteral("apipump"), {});
+  kit::setWindowSystemClock({});
+}
 
 // Keys typed into the module's field, Return, and a second click on its
 // Print while the print service keeps the report waiting, queued as a real

@@ -14,6 +14,7 @@
 #include "datafiles/record.h"
 #include "kit/twips.h"
 #include "kit/ui/filelists.h"
+#include "kit/ui/freshkeys.h"
 #include "pressduringwait.h"
 #include "realkeys.h"
 #include "testkit.h"
@@ -206,6 +207,39 @@ TEST_F(FilemanagerTest, RealHeldKeyLeavesTheReplaceQuestionUp) {
     kit::Forms::unload(QStringLiteral("Filemanager"));
     testkit::flushDeletes();
   }
+}
+
+// Return held on a module's Save (a slow hand): the File Manager opens under
+// the key with the offered name, where Return saves; the key's repeats and
+// release save nothing. Pressed again once the File Manager can be read,
+// Return saves. The keys come as the window system delivers them, on its
+// clock (set here).
+TEST_F(FilemanagerTest, AReturnHeldOnSaveSavesNothingUntilPressedAgain) {
+  const ulong shown = 7'000'000;
+  kit::setWindowSystemClock([] { return quint64(7'000'000); });
+  auto* save = new QPushButton(QStringLiteral("Save"), m);
+  QObject::connect(save, &QPushButton::clicked, m, [] { Filemanager::open(QStringLiteral("tst"), true); });
+  m->show();
+  testkit::activate(m);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(m));
+  save->setFocus();
+  testkit::keyAsWindowSystem(m, QEvent::KeyPress, Qt::Key_Return, shown - 300);
+  auto* fm = kit::Forms::find<Filemanager>();
+  ASSERT_TRUE(fm && fm->isVisible());
+  testkit::activate(fm);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(fm));
+  ASSERT_TRUE(ctl<QLineEdit>(fm, "Filenameonly")->hasFocus());
+  for (ulong ms : {400, 440, 480}) {
+    testkit::keyAsWindowSystem(fm, QEvent::KeyRelease, Qt::Key_Return, shown + ms, true);
+    testkit::keyAsWindowSystem(fm, QEvent::KeyPress, Qt::Key_Return, shown + ms, true);
+  }
+  testkit::keyAsWindowSystem(fm, QEvent::KeyRelease, Qt::Key_Return, shown + 500);
+  EXPECT_EQ(testkit::folderEntries(dir), "");
+  EXPECT_TRUE(fmLoaded());
+  testkit::keyAsWindowSystem(fm, QEvent::KeyPress, Qt::Key_Return, shown + 800);
+  EXPECT_EQ(testkit::folderEntries(dir), "Filenameonly.tst");
+  EXPECT_FALSE(fmLoaded());
+  kit::setWindowSystemClock({});
 }
 
 // "Cancel" and "OK" pressed through the accessibility interface while OK
