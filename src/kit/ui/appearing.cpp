@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <private/qaccessiblecache_p.h>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace kit {
@@ -54,6 +55,19 @@ constexpr const char* kCounted = "kit_pressesCounted";
 quint64& inputSerial() {
   static quint64 n = 1;
   return n;
+}
+
+// Whether the last thing done was a pointer button's click (not a key, nor a
+// screen reader's "press" action).
+bool& doneByPointer() {
+  static bool pointer = false;
+  return pointer;
+}
+// Set while a key or pointer press is handled (until the event loop next
+// runs): a button pressed meanwhile is pressed by it.
+bool& inInput() {
+  static bool in = false;
+  return in;
 }
 
 // What a window tells as things appear: a notification, heard by its name.
@@ -145,10 +159,7 @@ void sayWhatAppeared() {
   }
   if (said.isEmpty()) return;
   saidBefore += said;
-  QAccessibleInterface* teller = tellerOf(now.front().label->window());
-  teller->object()->setProperty(kTellerWords, said.join(QLatin1Char(' ')));
-  QAccessibleEvent shown(teller, QAccessible::ObjectShow);
-  tellScreenReader(&shown);
+  tellNow(now.front().label->window(), said.join(QLatin1Char(' ')));
 }
 
 // A told label as it is drawn: words it was not last said with appear,
@@ -247,6 +258,10 @@ void gate(QAccessibleEvent* e) {
     case QAccessible::TextUpdated:
     case QAccessible::TextCaretMoved:
     case QAccessible::TextSelectionChanged: {
+      // A label's words are told by its name (setText renames it); the text
+      // its text control lays out anew (a selectable label: a message box's,
+      // six times as it opens) changes nothing seen.
+      if (qobject_cast<QLabel*>(w)) return;
       // The field the user types in hears each key.
       auto* f = qobject_cast<QLineEdit*>(w);
       if (!f || f->hasFocus()) return pass(e);
@@ -442,6 +457,8 @@ class AppearingRule : public QObject {
     const QEvent::Type t = e->type();
     if (t == QEvent::KeyPress || t == QEvent::MouseButtonPress) {
       ++inputSerial();
+      doneByPointer() = t == QEvent::MouseButtonPress;
+      if (!std::exchange(inInput(), true)) QTimer::singleShot(0, qApp, [] { inInput() = false; });
       // What the last thing done changed is told before the next is handled.
       tellWhatChanged();
     }
@@ -464,7 +481,10 @@ class AppearingRule : public QObject {
     auto* b = qobject_cast<QAbstractButton*>(o);
     if (!b || b->property(kCounted).isValid()) return;
     b->setProperty(kCounted, true);
-    QObject::connect(b, &QAbstractButton::pressed, b, [] { ++inputSerial(); });
+    QObject::connect(b, &QAbstractButton::pressed, b, [] {
+      ++inputSerial();
+      if (!inInput()) doneByPointer() = false;
+    });
   }
 
  private:
@@ -490,6 +510,16 @@ void tellWhatAppears() {
 void tellWhatChanged() {
   if (settling().queued) settle();
 }
+
+void tellNow(QWidget* window, const QString& words) {
+  if (!screenReaderListens() || words.isEmpty()) return;
+  QAccessibleInterface* teller = tellerOf(window);
+  teller->object()->setProperty(kTellerWords, words);
+  QAccessibleEvent shown(teller, QAccessible::ObjectShow);
+  tellScreenReader(&shown);
+}
+
+bool lastDoneWithThePointer() { return doneByPointer(); }
 
 void tellNameIfChanged(QLabel* l) {
   if (!holds(settling().renamed, static_cast<QObject*>(l))) toSettle().renamed.emplace_back(l);
