@@ -4,6 +4,7 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QHash>
+#include <functional>
 #include <QStyleOptionGroupBox>
 #include <QTextDocumentFragment>
 #include <QApplication>
@@ -1134,6 +1135,7 @@ void ScreenReader::readAll() {
 ScreenReader::~ScreenReader() { kit::listenAsScreenReader(nullptr); }
 
 QStringList ScreenReader::unreached() const {
+  for (int i = 0; i < 3; ++i) QApplication::processEvents();
   QStringList found;
   if (QAccessibleInterface* a = window_ ? QAccessible::queryAccessibleInterface(window_) : nullptr)
     review(a, visible_, found);
@@ -1300,10 +1302,12 @@ void busHears(QAccessibleEvent* e) {
   busEvents().push_back({int(e->type()), o, busWhere(o), busSignals(e, a), tells ? a->text(QAccessible::Name) : QString(),
                          actions().count});
 }
-void readNames(QAccessibleInterface* a) {
+using ReadName = std::function<void(QAccessibleInterface*, const QString&)>;
+void readNames(QAccessibleInterface* a, const ReadName& read = {}) {
   if (!a || !a->isValid()) return;
-  a->text(QAccessible::Name);
-  for (int i = 0; i < a->childCount(); ++i) readNames(a->child(i));
+  const QString name = a->text(QAccessible::Name);
+  if (read) read(a, name);
+  for (int i = 0; i < a->childCount(); ++i) readNames(a->child(i), read);
 }
 QPlatformAccessibility* platformAccessibility() {
   QPlatformIntegration* pi = QGuiApplicationPrivate::platformIntegration();
@@ -1332,7 +1336,49 @@ BusListener::~BusListener() {
   busEvents().clear();
 }
 
-void BusListener::review(QWidget* window) { readNames(QAccessible::queryAccessibleInterface(window)); }
+void BusListener::review(QWidget* window) {
+  readNames(QAccessible::queryAccessibleInterface(window), [this](QAccessibleInterface* a, const QString& name) {
+    if (a->object()) read_.insert(QAccessible::uniqueId(a), {a->object(), name});
+  });
+}
+
+QStringList BusListener::heldUntold(const std::vector<Signal>& sent) {
+  QSet<const QObject*> shown, renamed;
+  for (const Signal& s : sent) {
+    if (s.type == QAccessible::ObjectShow && s.source) shown.insert(s.source);
+    if (s.type == QAccessible::NameChanged && s.source) renamed.insert(s.source);
+  }
+  const auto toldShown = [&shown](const QWidget* w) {
+    for (const QWidget* p = w; p; p = p->isWindow() ? nullptr : p->parentWidget())
+      if (shown.contains(p)) return true;
+    return false;
+  };
+  QStringList lost;
+  for (auto it = read_.begin(); it != read_.end();) {
+    QObject* o = it.value().object;
+    if (!o || !o->isWidgetType()) {
+      it = read_.erase(it);
+      continue;
+    }
+    auto* w = static_cast<QWidget*>(o);
+    const bool onView = w->isVisible() && !w->isWindow();
+    QAccessibleInterface* a = QAccessible::accessibleInterface(it.key());
+    if (!a) {
+      if (onView && !toldShown(w)) lost << where(w) + QStringLiteral(" made anew");
+      it = read_.erase(it);
+      continue;
+    }
+    if (onView && !a->state().invisible) {
+      const QString now = a->text(QAccessible::Name);
+      if (now != it.value().name && !renamed.contains(o) && !toldShown(w))
+        lost << QStringLiteral("%1 reads \"%2\", held \"%3\"").arg(where(w), now, it.value().name);
+      it.value().name = now;
+    }
+    ++it;
+  }
+  lost.sort();
+  return lost;
+}
 
 std::vector<BusListener::Signal> BusListener::take() {
   for (int i = 0; i < 3; ++i) QApplication::processEvents();
@@ -1345,7 +1391,7 @@ std::vector<BusListener::Signal> BusListener::take() {
   std::vector<BusEvent> sent = std::exchange(busEvents(), {});
   std::vector<Signal> out;
   for (const BusEvent& b : sent) {
-    out.push_back({b.type, b.where, b.raised, b.told, b.action});
+    out.push_back({b.type, b.where, b.raised, b.told, b.action, b.object});
     if (b.object)
       if (QAccessibleInterface* a = QAccessible::queryAccessibleInterface(b.object); a && a->isValid())
         a->text(QAccessible::Name);

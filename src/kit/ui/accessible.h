@@ -74,6 +74,9 @@ void announceNames(QWidget* window);
 bool takeChangedName(QLabel* l);
 // The same, the label left as it is.
 bool holdsAnOldName(const QLabel* l);
+// Whether a screen reader was given a name of the label before its text was
+// last written (QLabel::clear tells no one).
+bool rewrittenSinceNamed(const QLabel* l);
 // A label made anew to a screen reader: it holds no name of it.
 void forgetGivenName(QLabel* l);
 

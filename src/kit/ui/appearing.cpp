@@ -316,6 +316,12 @@ void makeAnew(QWidget* w) {
   if (auto* l = qobject_cast<QLabel*>(w)) forgetGivenName(l);
 }
 
+// A control and everything in it made anew.
+void makeAnewWithAllInside(QWidget* w) {
+  makeAnew(w);
+  for (QWidget* in : w->findChildren<QWidget*>()) makeAnew(in);
+}
+
 // A frame whose content one key or click swapped in place (a component
 // chosen: the fields beside new captions, emptied, greyed, some hidden) is
 // seen as a new frame: it is told as one shown, made anew with all inside,
@@ -379,17 +385,30 @@ QSet<const QWidget*> tellSwapped(const Settling& s) {
     // Told with a frame above it swapped too.
     if (f->parentWidget() && inSwapped(f->parentWidget(), swapped)) continue;
     auto* frame = const_cast<QWidget*>(f);
-    makeAnew(frame);
-    for (QWidget* in : frame->findChildren<QWidget*>()) makeAnew(in);
+    makeAnewWithAllInside(frame);
     QAccessibleEvent told(frame, QAccessible::ObjectShow);
     tellOnce(&told);
   }
   return swapped;
 }
 
+// A label's words are part of the names of the labels around it (a unit
+// beside a value or under a heading, a caption beside a value): the other
+// labels of its window whose names a reader holds and that read otherwise
+// now are renamed with it.
+void withNamesSaying(Settling& s) {
+  QSet<QWidget*> windows;
+  for (const QPointer<QObject>& o : s.renamed)
+    if (auto* l = qobject_cast<QLabel*>(o.data()); l && l->isVisible()) windows.insert(l->window());
+  for (QWidget* window : std::as_const(windows))
+    for (QLabel* l : window->findChildren<QLabel*>())
+      if (l->isVisible() && !holds(s.renamed, static_cast<QObject*>(l)) && holdsAnOldName(l)) s.renamed.emplace_back(l);
+}
+
 void settle() {
   Settling s = std::exchange(settling(), {});
   if (!screenReaderListens()) return;
+  withNamesSaying(s);
   const QSet<const QWidget*> swapped = tellSwapped(s);
   const auto withASwappedFrame = [&swapped](const QWidget* w) { return !swapped.isEmpty() && inSwapped(w, swapped); };
   QHash<const QWidget*, bool> first, last;
@@ -410,6 +429,9 @@ void settle() {
       continue;
     // Hidden with a control above it hidden before: out of view already.
     if (!shown && w->parentWidget() && !w->parentWidget()->isVisible()) continue;
+    // Seen shown: a new object to the reader, all inside too (one that met
+    // it hidden would keep it "not visible").
+    if (shown) makeAnewWithAllInside(w);
     QAccessibleEvent told(w, shown ? QAccessible::ObjectShow : QAccessible::ObjectHide);
     tellOnce(&told);
   }
@@ -465,7 +487,15 @@ class AppearingRule : public QObject {
     if (t == QEvent::Polish) countPresses(o);
     if ((t != QEvent::Show && t != QEvent::Hide && t != QEvent::Paint) || !o->isWidgetType()) return false;
     auto* w = static_cast<QWidget*>(o);
-    if (t == QEvent::Show && !w->isWindow() && screenReaderListens()) madeAnew(w);
+    // A window is told at once as it shows: everything in it is new then. A
+    // control shown is made anew as it is told (settle), a control hidden
+    // and shown again by one click not: nothing changed to the reader.
+    if (t == QEvent::Show && w->isWindow() && screenReaderListens())
+      for (QWidget* in : w->findChildren<QWidget*>()) makeAnew(in);
+    // A label emptied or written with no word to a reader (QLabel::clear
+    // sends none) is seen changed as it is drawn.
+    if (t == QEvent::Paint)
+      if (auto* l = qobject_cast<QLabel*>(w); l && rewrittenSinceNamed(l)) tellNameIfChanged(l);
     if (w->property(kTold).isValid()) {
       auto* l = static_cast<QLabel*>(w);
       if (t == QEvent::Paint) drawn(l);
@@ -486,11 +516,6 @@ class AppearingRule : public QObject {
       if (!inInput()) doneByPointer() = false;
     });
   }
-
- private:
-  // The control's accessible object is dropped as it shows: Qt makes a new
-  // one, with a new identity, as it tells the reader the control shows.
-  static void madeAnew(QWidget* w) { makeAnew(w); }
 };
 
 }  // namespace
