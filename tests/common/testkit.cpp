@@ -948,10 +948,24 @@ bool inScrollArea(const QWidget* w, const QWidget* window) {
   return false;
 }
 
+// A status cell in red words on the value's row ("*FAIL*"): the value fails
+// by the check it tells.
+bool failsBeside(const QLabel* value) {
+  for (const QLabel* s : value->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+    const QRect a = s->geometry(), b = value->geometry();
+    const bool sameRow = a.center().y() >= b.top() && a.center().y() <= b.bottom();
+    if (s != value && s->isVisible() && sameRow && red(s->palette().color(QPalette::WindowText)) &&
+        !shownText(s).isEmpty() && !kit::showsNumber(shownText(s)))
+      return true;
+  }
+  return false;
+}
+
 // What a screen reader hears that the screen does not show, or misses that
 // it does: a blank label or a line with a name (heard where nothing shows),
 // a value shown red for failing its check whose name does not say so, and a
-// value not red whose name does.
+// value not red whose name does, unless a status cell beside it says it
+// fails.
 QStringList misheard(QWidget* window) {
   QStringList bad;
   for (QWidget* w : window->findChildren<QWidget*>()) {
@@ -970,7 +984,7 @@ QStringList misheard(QWidget* window) {
       if (red(l->palette().color(QPalette::WindowText))) {
         if (failing.isEmpty() || !heard.contains(failing))
           bad << QStringLiteral("%1 shows \"%2\" in red, heard \"%3\"").arg(where(l), text, heard);
-      } else if (!failing.isEmpty() || heard.contains(QLatin1String(kit::kOverAllowable))) {
+      } else if ((!failing.isEmpty() || heard.contains(QLatin1String(kit::kOverAllowable))) && !failsBeside(l)) {
         bad << QStringLiteral("%1 shows \"%2\" not red, heard \"%3\"").arg(where(l), text, heard);
       }
     } else if (auto* f = qobject_cast<QFrame*>(w);
