@@ -544,7 +544,10 @@ QStringList unheard(QWidget* window) {
       // A button without a caption (an icon) is heard by its words.
       if (caption.isEmpty() ? kit::heardText(b).isEmpty() : !name.contains(caption, Qt::CaseInsensitive))
         bad << QStringLiteral("%1 captioned \"%2\", named \"%3\"").arg(where(b), caption, name);
-    } else if (auto* e = qobject_cast<QLineEdit*>(w); e && e->isEnabled() && !e->isReadOnly()) {
+    } else if (auto* e = qobject_cast<QLineEdit*>(w); e && (!e->isEnabled() || e->isReadOnly())) {
+      // Greyed or showing a result, it is read and pointed at all the same.
+      if (accessible(e, QAccessible::Name).isEmpty()) bad << where(e) + QStringLiteral(": field without a name");
+    } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
       const QString name = accessible(e, QAccessible::Name);
       if (name.isEmpty()) bad << where(e) + QStringLiteral(": field without a name");
       // A field its prompt labels is heard with the unit beside it.
