@@ -57,17 +57,17 @@ quint64& inputSerial() {
   return n;
 }
 
-// Whether the last thing done was a pointer button's click (not a key, nor a
-// screen reader's "press" action).
-bool& doneByPointer() {
-  static bool pointer = false;
-  return pointer;
-}
-// Set while a key or pointer press is handled (until the event loop next
-// runs): a button pressed meanwhile is pressed by it.
-bool& inInput() {
-  static bool in = false;
-  return in;
+// How the last thing was done.
+struct LastDone {
+  // A pointer button's click (not a key, nor a screen reader's "press").
+  bool byPointer = false;
+  // Set while a key or pointer press is handled (until the event loop next
+  // runs): a button pressed meanwhile is pressed by it.
+  bool inInput = false;
+};
+LastDone& lastDone() {
+  static LastDone d;
+  return d;
 }
 
 // What a window tells as things appear: a notification, heard by its name.
@@ -479,8 +479,8 @@ class AppearingRule : public QObject {
     const QEvent::Type t = e->type();
     if (t == QEvent::KeyPress || t == QEvent::MouseButtonPress) {
       ++inputSerial();
-      doneByPointer() = t == QEvent::MouseButtonPress;
-      if (!std::exchange(inInput(), true)) QTimer::singleShot(0, qApp, [] { inInput() = false; });
+      lastDone().byPointer = t == QEvent::MouseButtonPress;
+      if (!std::exchange(lastDone().inInput, true)) QTimer::singleShot(0, qApp, [] { lastDone().inInput = false; });
       // What the last thing done changed is told before the next is handled.
       tellWhatChanged();
     }
@@ -513,7 +513,7 @@ class AppearingRule : public QObject {
     b->setProperty(kCounted, true);
     QObject::connect(b, &QAbstractButton::pressed, b, [] {
       ++inputSerial();
-      if (!inInput()) doneByPointer() = false;
+      if (!lastDone().inInput) lastDone().byPointer = false;
     });
   }
 };
@@ -544,7 +544,7 @@ void tellNow(QWidget* window, const QString& words) {
   tellScreenReader(&shown);
 }
 
-bool lastDoneWithThePointer() { return doneByPointer(); }
+bool lastDoneWithThePointer() { return lastDone().byPointer; }
 
 void tellNameIfChanged(QLabel* l) {
   if (!holds(settling().renamed, static_cast<QObject*>(l))) toSettle().renamed.emplace_back(l);

@@ -30,6 +30,31 @@ struct Case {
 };
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
+// The report printed from the window ("Print a hard copy", then Print), its
+// text; its first page kept as the PNG named.
+QString printed(const QString& png) {
+  Supports* w = kit::Forms::find<Supports>();
+  auto* print = w ? kit::control<QPushButton>(w, "Command3") : nullptr;
+  if (!print || !print->isVisible() || !print->isEnabled()) {
+    ADD_FAILURE() << "no Print a hard copy to press";
+    return {};
+  }
+  QTest::mouseClick(print, Qt::LeftButton);
+  auto* d = kit::Forms::find<Printdata>();
+  if (!d) {
+    ADD_FAILURE() << "no Print Data window";
+    return {};
+  }
+  QTest::mouseClick(kit::control<QPushButton>(d, "Command1"), Qt::LeftButton);
+  const QString pdf = kit::printer().lastOutput();
+  if (pdf.isEmpty()) {
+    ADD_FAILURE() << "nothing printed";
+    return {};
+  }
+  testkit::savePdfPage(pdf, png, 80);
+  return testkit::pdfText(pdf, true);
+}
+
 class TrunnionChecks : public SupportWindow, public testing::WithParamInterface<Case> {};
 
 TEST_P(TrunnionChecks, TypedInTheyShowAndPrintTheirHandValuesPictures) {
@@ -62,16 +87,9 @@ TEST_P(TrunnionChecks, TypedInTheyShowAndPrintTheirHandValuesPictures) {
   testkit::savePng(w, QStringLiteral("supports_checks_global_") + tag);
   testkit::expectHeardAndLegible();
 
-  press("Command3");
-  auto* d = kit::Forms::find<Printdata>();
-  ASSERT_NE(d, nullptr);
-  QTest::mouseClick(kit::control<QPushButton>(d, "Command1"), Qt::LeftButton);
-  const QString pdf = kit::printer().lastOutput();
-  ASSERT_FALSE(pdf.isEmpty());
-  const QString text = testkit::pdfText(pdf, true);
+  const QString text = printed(QStringLiteral("supports_checks_report_") + tag);
   expectInOrder(text, c.printed);
   EXPECT_EQ(text.count(QStringLiteral("End of Calculation")), 1);
-  testkit::savePdfPage(pdf, QStringLiteral("supports_checks_report_") + tag, 80);
 }
 
 const char* const kGlobalOver = "Global stress excessive.";
@@ -215,13 +233,7 @@ TEST_P(PadEdge, TheLocalVerdictSaysItCoversTheRootOnlyPictures) {
   testkit::savePng(w, QStringLiteral("supports_pad_edge_") + QString::fromLatin1(c.name));
   testkit::expectHeardAndLegible();
 
-  press("Command3");
-  auto* d = kit::Forms::find<Printdata>();
-  ASSERT_NE(d, nullptr);
-  QTest::mouseClick(kit::control<QPushButton>(d, "Command1"), Qt::LeftButton);
-  const QString pdf = kit::printer().lastOutput();
-  ASSERT_FALSE(pdf.isEmpty());
-  const QString text = testkit::pdfText(pdf, true);
+  const QString text = printed(QStringLiteral("supports_pad_edge_report_") + QString::fromLatin1(c.name));
   if (pad) {
     expectInOrder(text, {QStringLiteral("Tc = 30.34 (mm.)"), QStringLiteral("SUMMARY:"),
                          QStringLiteral("REINFORCING PAD SPECIFIED. PAD EDGE WELD NOT CHECKED."),
@@ -231,7 +243,6 @@ TEST_P(PadEdge, TheLocalVerdictSaysItCoversTheRootOnlyPictures) {
                          global});
     EXPECT_FALSE(text.contains(QLatin1String("pad's edge"))) << text.toStdString();
   }
-  testkit::savePdfPage(pdf, QStringLiteral("supports_pad_edge_report_") + QString::fromLatin1(c.name), 80);
 }
 
 INSTANTIATE_TEST_SUITE_P(
