@@ -312,7 +312,8 @@ TEST_F(PrintOffer, PrintPressedAgainWhileTheReportWaitsRunsNothing) {
     captions.clear();
     answer = pdf_;
     QFile::remove(pdf_ + QStringLiteral(".pdf"));
-    Printdata* d = Printdata::open(QStringLiteral("apipump"));
+    QPushButton modulePrint;
+    Printdata* d = Printdata::open(QStringLiteral("apipump"), &modulePrint);
     auto* print = kit::control<QPushButton>(d, "Command1");
     auto* cancel = kit::control<QPushButton>(d, "Command2");
     // Pressed once the report is being sent; the service answers after the
@@ -841,7 +842,7 @@ class PrintingWindow : public kit::Form {
     note->setGeometry(100, 20, 100, 24);
     connect(print, &QPushButton::clicked, this, [this] {
       ++prints;
-      Printdata::open(QStringLiteral("apipump"));
+      Printdata::open(QStringLiteral("apipump"), print);
     });
   }
   QPushButton* print;

@@ -136,7 +136,7 @@ TEST(FlangeBoundary, FailedBoltAreaSuppressesThePassVerdict) {
   FlangeInput in = golden();
   in.y = 30000;  // Am2 = pi b G y / Sa = 16.03 > Ab = 11.648
   const FlangeResult r = calcasmewnrf(in);
-  EXPECT_EQ(cap(r, Win::Out1, "boltstatus"), "Bolt area NOT adaquate, Ab<Am");
+  EXPECT_EQ(cap(r, Win::Out1, "boltstatus"), "Bolt area NOT adequate, Ab<Am");
   EXPECT_EQ(r.sheet.colorOf(Win::Out1, "lblam"), kRed);
   EXPECT_FALSE(r.pass);
   EXPECT_EQ(cap(r, Win::Out1, "lblottstr"), "Joint  is over-stressed !!");

@@ -90,7 +90,7 @@ FlangeResult asmeDiv2Captions(const FlangeInput& in, const Div2Calc& calc) {
   boltAreaCaptions(c, o1, s.Am * kL2, s.Ab * kL2, calc.boltAreaShort, QString::fromLatin1(kArea));
   bool failed = calc.boltAreaShort;
   c.color(o1, "boltstatus", failed ? kRed : kBlue);
-  c.set(o1, "boltstatus", failed ? "Bolt area NOT adaquate, Ab<Am" : "Bolt area adaquate, Ab>=Am");
+  c.set(o1, "boltstatus", failed ? kBoltAreaShort : kBoltAreaAdequate);
   if (failed) boltAreaShort(c, o1);
 
   // Arms, forces, ratios and moments.

@@ -221,7 +221,7 @@ void Writer::narrowEntry() {
   put(Win::Out1, {{"lblwm1", s.Wm1 * kF, kSci}, {"lblwm2", s.Wm2 * kF, kSci}, {"lblam1", s.Am1 * kL2, kAreaPat},
                   {"lblam2", s.Am2 * kL2, kAreaPat}, {"lblw", s.W * kF, kSci}});
   boltAreaCaptions(c, Win::Out1, s.Am * kL2, s.Ab * kL2, calc.boltAreaShort, QString::fromLatin1(kAreaPat));
-  status(c, "boltstatus", !calc.boltAreaShort, "Bolt area adaquate, Ab>=Am", "Bolt area NOT adaquate, Ab<Am");
+  status(c, "boltstatus", !calc.boltAreaShort, kBoltAreaAdequate, kBoltAreaShort);
   if (calc.boltAreaShort) {
     boltAreaShort(c, Win::Out1);
     failed = true;

@@ -74,6 +74,9 @@ bool percentageCheck(CaptionSheet& s, const QString& w, const QString& stress, c
 
 // Bolt area short (Ab < Am): Am red, heard "not met", Ab red, "short of required".
 void boltAreaShort(CaptionSheet& s, const QString& w);
+// The bolt area verdict, boltstatus (Ab against Am).
+inline constexpr const char* kBoltAreaAdequate = "Bolt area adequate, Ab>=Am";
+inline constexpr const char* kBoltAreaShort = "Bolt area NOT adequate, Ab<Am";
 // The required and actual bolt areas (lblam, lblab) in the unit shown, with
 // the decimals that show Ab a hair short of Am as short.
 void boltAreaCaptions(CaptionSheet& s, const QString& w, double Am, double Ab, bool areaShort, const QString& pattern);

@@ -287,7 +287,7 @@ struct Writer {
   void checks() {
     const bool ok = !calc.boltAreaShort;
     c.color(Win::Out1, "boltstatus", ok ? kBlue : kRed);
-    o1("boltstatus", ok ? "Bolt area adaquate, Ab>=Am" : "Bolt area NOT adaquate, Ab<Am");
+    o1("boltstatus", ok ? kBoltAreaAdequate : kBoltAreaShort);
     if (!ok) {
       red({});
       boltAreaShort(c, Win::Out1);

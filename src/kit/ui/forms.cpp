@@ -14,10 +14,12 @@
 #include "kit/twips.h"
 #include "kit/ui/accessible.h"
 #include "kit/ui/appearing.h"
+#include "kit/ui/boundedranges.h"
 #include "kit/ui/covered.h"
 #include "kit/ui/fieldaccessible.h"
 #include "kit/ui/filelists.h"
 #include "kit/ui/handlerwait.h"
+#include "kit/ui/listaccessible.h"
 
 namespace kit {
 namespace {
@@ -75,6 +77,8 @@ Form::Form(const QString& name, QWidget* parent) : QWidget(parent, Qt::Window) {
   setAttribute(Qt::WA_DeleteOnClose, false);
   describeValuesToScreenReaders();
   describeFieldsToScreenReaders();
+  describeListsToScreenReaders();
+  answerBoundedRanges();
   tellWhatAppears();
   describeStackingToScreenReaders();
   installHandlerWaitRule();

@@ -150,7 +150,10 @@ class ButtonAccessible : public QAccessibleWidget {
   void doAction(const QString& action) override {
     if (!widget()->isEnabled() || HandlerWait::covers(widget())) return;
     QAbstractButton* b = button();
-    if (action == toggleAction()) return b->toggle();
+    // Toggling an option chooses it as a click does: a chosen option stays
+    // chosen and is clicked (a window that lays itself out again on a click
+    // on its chosen option does so).
+    if (action == toggleAction()) return qobject_cast<QRadioButton*>(b) ? b->click() : b->toggle();
     if (QToolButton* t = tool()) {
       if (action == pressAction()) return b->click();
       if (action == showMenuAction()) {

@@ -130,6 +130,10 @@ Acousticfatigue2::Acousticfatigue2() : kit::Form(QString::fromLatin1(kName)) {
   connect(Command1, &QPushButton::clicked, this, &QWidget::hide);
 }
 
+void Acousticfatigue2::formUnload() {
+  if (auto* in = kit::Forms::find<Acousticfatigue>()) in->killvals();
+}
+
 void Acousticfatigue2::formLoad() {
   setWidthTwips(kClientWidth);
   setHeightTwips(7980);

@@ -279,7 +279,7 @@ void Eqptloads::connectHandlers() {
   });
   connect(Cmdcalc, &QPushButton::clicked, this, &Eqptloads::Cmdcalc_Click);
   connect(Cmdclear, &QPushButton::clicked, this, &Eqptloads::Cmdclear_Click);
-  connect(Command1, &QPushButton::clicked, this, [] { Printdata::open(QStringLiteral("apipump")); });
+  connect(Command1, &QPushButton::clicked, this, [this] { Printdata::open(QStringLiteral("apipump"), Command1); });
   connect(Cmdread, &QPushButton::clicked, this, [this] {
     Cmdclear_Click();
     Filemanager::open(QStringLiteral("eqp"), false);
@@ -813,6 +813,10 @@ apipumpout::apipumpout() : kit::Form(QString::fromLatin1(kName)) {
 }
 
 void apipumpout::formLoad() { kit::centreOnMenu(this); }
+
+void apipumpout::formUnload() {
+  if (auto* in = kit::Forms::find<Eqptloads>()) in->resetResults();
+}
 
 void apipumpout::formActivate() {
   const Eqptloads* in = kit::Forms::find<Eqptloads>();

@@ -1030,6 +1030,10 @@ MitreOut::MitreOut(const char* name, bool cen) : kit::Form(QString::fromLatin1(n
   kit::fitCaptions(this);
 }
 
+void MitreOut::formUnload() {
+  if (Varicomp* v = kit::Forms::find<Varicomp>()) v->killresults();
+}
+
 void MitreOut::formLoad() {
   const Varicomp* v = kit::Forms::find<Varicomp>();
   // Beside the pressure component window where the screen holds it: centred
@@ -1137,6 +1141,10 @@ b313redout::b313redout() : kit::Form(QString::fromLatin1(kName)) {
     hide();
     if (Varicomp* v = kit::Forms::find<Varicomp>()) v->show();
   });
+}
+
+void b313redout::formUnload() {
+  if (Varicomp* v = kit::Forms::find<Varicomp>()) v->killresults();
 }
 
 void b313redout::formLoad() {

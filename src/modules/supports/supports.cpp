@@ -211,7 +211,7 @@ void Supports::buildControls() {
              {"Label9", "Circumferential   FC:", "ffc", "Label23", &ffc, kLoad},
              {"Label10", "Axial (direct)    FA:", "ffa", "Label24", &ffa, kLoad},
              {"Label12", "Reinforcing pad thk  Tr.", "tr", "Label26", &trField, kPlate},
-             {"Label14", "Attachment weld length   Lw:", "lw", "Label27", &lw, kWeldLeg}},
+             {"Label14", "Attachment weld leg   Lw:", "lw", "Label27", &lw, kWeldLeg}},
             2535, 2760, 3840);
   trun.add(QStringLiteral("Label57"), Kind::Label, QStringLiteral("  NO PAD SPECIFIED"), 4320, 2700, 1035, 450,
            {.bold = kit::Face::Bold, .wrap = true, .fore = kBlueText}, QStringLiteral("No pad specified"), &Label57);
@@ -784,7 +784,7 @@ void Supports::Cmdsave_Click() {
 
 void Supports::Command1_Click() { pipedata::openPicker(QStringLiteral("supportpipe")); }
 void Supports::Command2_Click() { pipedata::openPicker(QStringLiteral("supporttrun")); }
-void Supports::Command3_Click() { Printdata::open(QStringLiteral("supports")); }
+void Supports::Command3_Click() { Printdata::open(QStringLiteral("supports"), Command3); }
 
 void Supports::Command4_Click() {
   auto* d = kit::form<check>();

@@ -244,7 +244,7 @@ void compressor::connectHandlers() {
   });
   connect(Cmddcalc, &QPushButton::clicked, this, &compressor::Cmddcalc_Click);
   connect(Cmdclear, &QPushButton::clicked, this, &compressor::Cmdclear_Click);
-  connect(Cmdprint, &QPushButton::clicked, this, [] { Printdata::open(QStringLiteral("nemacalc")); });
+  connect(Cmdprint, &QPushButton::clicked, this, [this] { Printdata::open(QStringLiteral("nemacalc"), Cmdprint); });
   connect(Command1, &QPushButton::clicked, this, [] {
     // The record's aboutToLoad clears the window once a good file is chosen.
     Filemanager::open(QStringLiteral("eqc"), false);
@@ -752,6 +752,10 @@ void nemaout::formLoad() {
   setWidthTwips(12000);
   setHeightTwips(8550);
   kit::centreOnMenu(this);
+}
+
+void nemaout::formUnload() {
+  if (auto* in = kit::Forms::find<compressor>()) in->closeResults();
 }
 
 void nemaout::startRun(bool si) { kit::applyCaptions(this, turbines::startOfRun(si), QString::fromLatin1(kName)); }

@@ -68,7 +68,7 @@ const std::vector<Expect> kFullFaceCommon = {
     {'1', "lblam", " 1709.66"},      {'1', "lblab", " 1800."},       {'1', "Lbltp", " 11.486"},
     {'1', "Label45", " 24."},        {'1', "lblhp", " 16.75"},       {'1', "lblh", " 1.18263 e+5"},
     {'2', "lblhhd", " 32.5"},        {'2', "lblhht", " 25."},        {'2', "lblhg", " 1.68381 e+4"},
-    {'1', "Label39", "full"},        {'1', "Label1", "b0' = "},      {'1', "boltstatus", "Bolt area adaquate, Ab>=Am"}};
+    {'1', "Label39", "full"},        {'1', "Label1", "b0' = "},      {'1', "boltstatus", "Bolt area adequate, Ab>=Am"}};
 
 const std::vector<Expect> kMetalCommon = {
     {'1', "lblb0gas", " 10."},      {'1', "lblbgas", " 7.9687"},    {'1', "Lblggas", " 254.06"},
@@ -392,7 +392,7 @@ TEST(CenBoundaries, BoltArea) {
   const FlangeResult enough = weldNeck(cen::with(cen::goldenWeldNeck(), {{"Textt", 52}, {"Textba", 302}}));
   EXPECT_EQ(enough.sheet.colorOf(Win::Out1, "boltstatus"), kBlue);
   const FlangeResult shortA = weldNeck(cen::with(cen::goldenWeldNeck(), {{"Textt", 52}, {"Textba", 301}}));
-  EXPECT_EQ(shortA.sheet.text(Win::Out1, "boltstatus"), "Bolt area NOT adaquate, Ab<Am");
+  EXPECT_EQ(shortA.sheet.text(Win::Out1, "boltstatus"), "Bolt area NOT adequate, Ab<Am");
   EXPECT_EQ(shortA.sheet.colorOf(Win::Out1, "lblab"), kRed);
   EXPECT_FALSE(shortA.pass);
 }

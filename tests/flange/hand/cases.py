@@ -146,7 +146,7 @@ def narrow(x, si, iv):
         o1(k, fmt(v * kF, SCI))
     for k, v in (('lblam1', Am1), ('lblam2', Am2), ('lblam', Am), ('lblab', Ab)):
         o1(k, fmt(v * kL * kL, ' #####.##'))
-    o1('boltstatus', 'Bolt area adaquate, Ab>=Am' if Ab >= Am else 'Bolt area NOT adaquate, Ab<Am')
+    o1('boltstatus', 'Bolt area adequate, Ab>=Am' if Ab >= Am else 'Bolt area NOT adequate, Ab<Am')
     failed = Ab < Am
     for k, v in (('lblhhd', hD), ('lblhhg', hG), ('lblhht', hT)):
         o2(k, fmt(v * kL, ' ####.##'))

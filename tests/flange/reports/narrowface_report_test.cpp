@@ -56,7 +56,7 @@ TEST(NarrowFaceReport, GoldenWeldNeckPrintsOnePageInOrderWithPictures) {
       "Hub + Tangent. 17096.7 20000.0 85.5 7860.3 17500.0 44.9",
       "Bolting 11468.6 25000.0 45.9 8497.0 25000.0 34.0",
       "Axial Stress (At g0 end: Not a Code Req't.) 2078.571 8750.0 23.8", "____",
-      "NOTES AND WARNINGS:", "Bolt area adaquate, Ab>=Am",
+      "NOTES AND WARNINGS:", "Bolt area adequate, Ab>=Am",
       "Flange : Approx weight = 352. lbf. (based on density of steel)",
       "Flange thru' hub length = 8.3 in.", "Stud-bolts: Approx weight = 62. lbf. (all bolts + nuts).",
       "Approx. length = 13.3 in.",
