@@ -18,6 +18,7 @@
 #include "kit/ui/covered.h"
 #include "kit/ui/fieldaccessible.h"
 #include "kit/ui/filelists.h"
+#include "kit/ui/freshkeys.h"
 #include "kit/ui/handlerwait.h"
 #include "kit/ui/listaccessible.h"
 
@@ -81,7 +82,7 @@ Form::Form(const QString& name, QWidget* parent) : QWidget(parent, Qt::Window) {
   answerBoundedRanges();
   tellWhatAppears();
   describeStackingToScreenReaders();
-  installHandlerWaitRule();
+  installFreshKeysRule();
 }
 
 double Form::leftTwips() const { return pixelsToTwipsX(pos().x()); }
@@ -113,6 +114,7 @@ void Form::showEvent(QShowEvent* e) {
 
 void Form::setDialogButtons(QPushButton* ok, QPushButton* cancel) {
   dialogKeys_ = true;
+  takesFreshKeysOnly(this);
   ok_ = ok;
   cancel_ = cancel;
 }

@@ -103,7 +103,7 @@ void Acousticfatigue::buildControls() {
       {"Label12", Kind::Label, "Source Sound Power       (dB)", 120, 3840, 2760, 285, {.prompts = "sspl0", .bold = kit::Face::Plain}},
       {"sspl0", Kind::Label, "0", 3000, 3840, 855, 285, {.bold = kit::Face::Plain, .align = Qt::AlignCenter, .shape = QFrame::Box}, &sspl0},
       {"Label13", Kind::Label, "Mach Speed at Source       m:", 120, 4200, 2760, 285, {.prompts = "m0", .bold = kit::Face::Plain}},
-      {"m0", Kind::Label, "0", 3000, 4200, 855, 285, {.bold = kit::Face::Plain, .align = Qt::AlignCenter, .shape = QFrame::Box}, &m0},
+      {"m0", Kind::Label, "0", 3000, 4200, acoustic::kSourceMachTwips, 285, {.bold = kit::Face::Plain, .align = Qt::AlignCenter, .shape = QFrame::Box}, &m0},
   };
   kit::build(source, noise);
 

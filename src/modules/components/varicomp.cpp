@@ -476,7 +476,7 @@ void Varicomp::buildControls() {
   for (const Sum& x : sums) {
     const QString n = QString::fromLatin1(x.name);
     s.add(x.cap, Kind::Label, "", 120, x.top, 1900, 255, {}, n + QStringLiteral(" caption"));
-    s.add(x.value, Kind::Label, "", 2040, x.top, 855, 255, {}, n);
+    s.add(x.value, Kind::Label, "", 2040, x.top, components::kSummaryValueTwips, 255, {}, n);
     s.add(x.unit, Kind::Label, "", 2940, x.top, 700, 255, {}, n + QStringLiteral(" unit"));
   }
   s.add("Label72", Kind::Label, "Stress Intens. Factors:", 120, 1980, 1900, 255, bold);

@@ -750,19 +750,25 @@ void Supports::Cmdcalc_Click() {
   if (bracknum->text().isEmpty()) bracknum->setText(QStringLiteral("4"));
 }
 
+// "Global" and "Local" swap the two result frames in place, each button
+// going with its frame: the other button, standing where the pressed one
+// stood, takes the focus from it.
 void Supports::Cmdglobal_Click() {
-  // This button goes with its frame; "Local" of the frame shown takes the focus.
   const kit::PassFocusOn passOn(this);
+  const bool had = focusWidget() == Cmdglobal;
   Framelocal->hide();
   Frameglobal->show();
   Frameglobal->raise();
+  if (had) Cmdlocal->setFocus(Qt::OtherFocusReason);
 }
 
 void Supports::Cmdlocal_Click() {
   const kit::PassFocusOn passOn(this);
+  const bool had = focusWidget() == Cmdlocal;
   Framelocal->show();
   Framelocal->raise();
   Frameglobal->hide();
+  if (had) Cmdglobal->setFocus(Qt::OtherFocusReason);
 }
 
 void Supports::Cmdread_Click() {

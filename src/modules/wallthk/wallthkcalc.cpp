@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "kit/format.h"
 #include "kit/verdictdigits.h"
@@ -209,12 +210,28 @@ NoBore noBoreReason(const Input& in, const Wall& w, double D, bool bend) {
           QStringLiteral("%1 %2: the %3. Reduce the tolerance or the pressure.").arg(tol, noBore, wall)};
 }
 
-// "P/SE = 0.3851 > 0.385": the ratio with the digits that put it past 0.385;
-// a strength of next to nothing gives a ratio past any digits, said without.
+// "P/SE = 0.3851 > 0.385": the ratio with the digits that put it past 0.385
+// (a note runs free: one unit of the last of a double's digits past it where
+// none tell them apart); a strength of next to nothing gives a ratio past
+// any digits, said without.
 QString pseText(double ratio) {
   if (!(ratio < 1e6)) return QStringLiteral("P/SE > 0.385");
-  const QString t = kit::againstStatedBounds(ratio, kit::formatted(QStringLiteral("0.0000")), {{0.385, kit::Fails::Above}});
+  const QString t = kit::againstStatedBounds(ratio, kit::formatted(QStringLiteral("0.0000")), {{0.385, kit::Fails::Above}},
+                                             kit::kMostMoreDecimals);
   return QStringLiteral("P/SE = %1 > 0.385").arg(t);
+}
+
+// A thickness at or past the limit of its equation's range, and that limit,
+// as a note gives them ("19.051 mm" >= "19.050 mm"): one past it by less
+// than a shown digit takes the digits that show it past, never equal
+// figures; one at it exactly reads equal.
+std::pair<QString, QString> pastLimitTexts(double inches, double limitInches, bool si) {
+  const double f = kit::units::lengthFactor(si);
+  const kit::ShowWith len = kit::formatted(QStringLiteral("#0.000"));
+  const kit::ShownCheck t =
+      kit::showCheck({inches * f, limitInches * f, inches > limitInches}, len, len, kit::kMostMoreDecimals);
+  const QString unit = si ? QStringLiteral(" mm") : QStringLiteral(" in.");
+  return {t.value + unit, t.limit + unit};
 }
 
 QString yText(double y) { return kit::Format(y, QStringLiteral("0.0000")); }
@@ -278,7 +295,8 @@ void pipelineRange(const Input& in, Result& r) {
   const double dt = r.od / r.pipe.t;
   if (!(dt < kLeastDt)) return;
   const QString shown =
-      kit::againstStatedBounds(dt, kit::formatted(QStringLiteral("#0.0")), {{kLeastDt, kit::Fails::Below}});
+      kit::againstStatedBounds(dt, kit::formatted(QStringLiteral("#0.0")), {{kLeastDt, kit::Fails::Below}},
+                               kit::kMostMoreDecimals);
   r.special = in.choice.code == Code::B314
                   ? QStringLiteral("D/t = %1 < 20: the hoop stress equation may not apply below D/t 20 (B31.4 "
                                    "402.3); not a normal result.")
@@ -454,7 +472,32 @@ double extradosFactor(double R, double D) {
   return (x + 1) / (x + 2);
 }
 
-Result execute(const Input& in) {
+namespace {
+
+// A bore of micrometres is no pipe's: a tenth of a millimetre is under any
+// tube of the diameter band (1/8 in. tube with its heaviest wall keeps 0.69
+// mm), in.
+constexpr double kLeastBore = 0.1 / kit::units::kMmPerIn;
+
+// A wall that leaves some bore, but less than kLeastBore, is shown, marked
+// as no normal result with the bore it leaves.
+void markScantBores(const Input& in, Result& r) {
+  if (!r.fatal.isEmpty()) return;
+  for (SizeRow& row : r.rows) {
+    row.bore = row.od - 2 * row.wall.tm;
+    row.scantBore = !row.noBore && row.bore < kLeastBore;
+  }
+  double least = kLeastBore;
+  for (const Wall& w : walls(r)) least = std::min(least, r.od - 2 * w.tm);
+  if (!(least < kLeastBore)) return;
+  const bool si = in.choice.si;
+  const QString note = QStringLiteral("Bore d = D - 2 tm = %1, under %2: not a normal result.")
+                           .arg(lengthText(least, si), lengthText(kLeastBore, si));
+  r.special = r.special.isEmpty() ? note : r.special + QLatin1Char(' ') + note;
+  r.beyondRange = true;
+}
+
+Result evaluate(const Input& in) {
   Result r;
   const Check check = errorcheck(in);
   if (!check.ok()) {
@@ -522,9 +565,9 @@ Result execute(const Input& in) {
   const bool range = r.kind == Case::Range;
   const QString where = r.kind == Case::Bend ? QStringLiteral("intrados ") : QString();
   QStringList past;
+  const auto [worstText, sixthText] = pastLimitTexts(worst, worstD / 6, si);
   if (sixth && b313)
-    past << (range ? QStringLiteral("t >= D/6")
-                   : QStringLiteral("%1t = %2 >= D/6 = %3").arg(where, lengthText(worst, si), lengthText(worstD / 6, si)));
+    past << (range ? QStringLiteral("t >= D/6") : QStringLiteral("%1t = %2 >= D/6 = %3").arg(where, worstText, sixthText));
   if (ratio) past << pseText(pse);
   // A run says the Y of each row in the row; one pipe or bend in its note.
   if (b313) {
@@ -534,11 +577,18 @@ Result execute(const Input& in) {
   } else if (range) {
     r.special = QStringLiteral("t+A >= Do/6: y = d/(d + Do) of B31.1 Table 104.1.2(A) where thicker, as shown.");
   } else {
-    r.special = QStringLiteral("%1t + A = %2 >= Do/6 = %3: not a normal result.")
-                    .arg(where, lengthText(worst, si), lengthText(worstD / 6, si));
+    r.special = QStringLiteral("%1t + A = %2 >= Do/6 = %3: not a normal result.").arg(where, worstText, sixthText);
   }
   if (const QString y = yTaken(in, ws); !y.isEmpty()) r.special += QLatin1Char(' ') + y;
   r.beyondRange = !range || ratio;
+  return r;
+}
+
+}  // namespace
+
+Result execute(const Input& in) {
+  Result r = evaluate(in);
+  markScantBores(in, r);
   return r;
 }
 

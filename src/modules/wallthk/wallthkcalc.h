@@ -179,6 +179,10 @@ struct SizeRow {
   // D/2): the row says so in place of its standard wall.
   bool beyondSixth = false;
   bool noBore = false;
+  // A minimum wall that leaves a bore of micrometres (under 0.1 mm): the row
+  // is marked as no normal result and says the bore.
+  bool scantBore = false;
+  double bore = 0;  // D - 2 tm, in.
 };
 
 enum class Case { None, Pipe, Bend, Range, ChapterIX };
@@ -190,7 +194,8 @@ struct Result {
   QString notice;   // nonStandardNotice: shown, and the calculation goes on
   // The note of an equation used past its range (B31.3 t >= D/6 or P/SE >
   // 0.385; B31.1 t + c >= Do/6; B31.4 and B31.8 D/t < 20), with the values
-  // that put it there and, in B31.1 and B31.3, the Y taken; empty within it.
+  // that put it there and, in B31.1 and B31.3, the Y taken; and, in any code,
+  // of a minimum wall that leaves a bore of micrometres; empty within them.
   // The results it covers are not normal results.
   QString special;
   // The results the note covers: the one pipe or bend, or (a run) every row

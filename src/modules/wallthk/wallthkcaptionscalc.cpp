@@ -163,8 +163,11 @@ kit::CaptionSheet captions(const Input& in, const Result& r) {
         } else if (row.beyondSixth) {
           s.set(kWin, l.wall, in.choice.code == Code::B311 ? QStringLiteral("t+A >= Do/6") : QStringLiteral("t >= D/6"));
           s.set(kWin, l.schedule, rowY(in, row.wall.y));
+        } else if (row.scantBore) {
+          s.set(kWin, l.wall, QStringLiteral("scant bore"));
+          s.set(kWin, l.schedule, QStringLiteral("d = ") + kit::Format(row.bore * len, kThk));
         }
-        if (row.noBore || row.beyondSixth || r.beyondRange)
+        if (row.noBore || row.beyondSixth || row.scantBore || r.beyondRange)
           for (const QString& c : {l.t, l.tm, l.wall, l.schedule}) notNormal(s, c);
       }
       s.show(kWin, QStringLiteral("Frame4"));

@@ -225,7 +225,7 @@ def narrow(x, si, iv):
             o2('Lblbsc', fmt(bsc, ' #0.###'))
             # Judged unrounded: below the maximum is adequate, equal is not.
             spaced = pitch < bsmax
-            o1('Lblspacingsatus', 'Bolt spacing adaquate.' if spaced else 'Bolt spacing NOT adaquate.')
+            o1('Lblspacingsatus', 'Bolt spacing adequate.' if spaced else 'Bolt spacing NOT adequate.')
             if not spaced:
                 red.add('Lblspacingsatus')
             iv.update(dict(pitch=pitch, bsmax=bsmax, limit=limit, bsc=bsc))

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
 #include <vector>
 
 #include "kit/format.h"
 #include "kit/refusalreasons.h"
+#include "kit/verdictdigits.h"
 #include "modules/acoustic/acousticcalc.h"
 #include "modules/acoustic/acousticcaptionscalc.h"
 
@@ -302,6 +304,42 @@ TEST(AcousticCaptions, AFailureShowsTheDigitsThatMakeItVisible) {
   EXPECT_EQ(cell(s, "overdb", 0), ".003");
   EXPECT_EQ(cell(s, "act", 0), "Action A");
   EXPECT_EQ(cell(s, "overdb", 1), "0.0");
+}
+
+// A velocity past its limit, a Mach number under 1 and an excess over the
+// sound power limit, each by 1 ulp, 1e-9 and 7e-6: never equal figures
+// ("345.4" beside "345.4" and EXCEEDED), never more digits than the cell
+// holds (at 1e-9 the velocity's were cut off): past the digits its cells
+// hold, one unit of the last past the limit.
+TEST(AcousticCaptions, AFailureNoDigitsThatFitTellApartReadsOneUnitPast) {
+  const double limit = 345.4;
+  const struct {
+    const char* name;
+    double velocity, mach, excess;
+    const char *m, *ml, *ms, *overdb;
+  } cases[] = {
+      {"1 ulp", std::nextafter(limit, 400.0), std::nextafter(1.0, 0.0), std::nextafter(0.0, 1.0), "345.401", "345.400",
+       "0.9999", ".00001"},
+      {"1e-9", limit + 1e-9, 1 - 1e-9, 1e-9, "345.401", "345.400", "0.9999", ".00001"},
+      {"7e-6", limit + 7e-6, 1 - 7e-6, 7e-6, "345.401", "345.400", "0.9999", ".00001"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    acoustic::Result r;
+    r.sectioncount = 1;
+    r.rows[1].velocity = c.velocity, r.rows[1].vellimit = limit, r.rows[1].fast = true;
+    r.rows[1].mach = c.mach;
+    r.rows[1].over = true, r.rows[1].excess = c.excess, r.rows[1].act = QLatin1Char('A');
+    const auto s = acoustic::acousticCaptions(r);
+    EXPECT_EQ(cell(s, "m", 1), c.m);
+    EXPECT_EQ(cell(s, "ml", 1), c.ml);
+    EXPECT_EQ(cell(s, "ms", 1), c.ms);
+    EXPECT_EQ(cell(s, "overdb", 1), c.overdb);
+    for (size_t k = 0; k < std::size(acoustic::kColumns); ++k) {
+      const QString t = cell(s, acoustic::kColumns[k], 1);
+      EXPECT_LE(kit::textTwips(t), kit::textRoom(acoustic::kColumnTwips[k], false)) << t.toStdString();
+    }
+  }
 }
 
 // Hand check: golden.py "edge" lines: 158.4454 dB for 10/1 and 100/10 bar G.

@@ -2,12 +2,14 @@
 // and executed, the refused inputs, the clearing of results on every change,
 // the recommendations and help windows, closing.
 #include <QPalette>
+#include <cmath>
 #include <vector>
 
 #include "acoustic_window_fixture.h"
 #include "kit/ui/accessible.h"
 #include "kit/ui/fieldranges.h"
 #include "kit/ui/picturebox.h"
+#include "modules/acoustic/acousticcalc.h"
 #include "pressduringwait.h"
 #include "sliptable.h"
 
@@ -279,6 +281,51 @@ TEST_F(AcousticWindow, AFailureShowsTheDigitsThatSetItApartPictures) {
   EXPECT_EQ(cell("act0"), "Action A");
   testkit::savePng(table(), QStringLiteral("acoustic_table_apart_level"));
   testkit::expectHeardAndLegible();
+}
+
+// The flow, typed in full, at which the golden case's section 1 velocity
+// passes its limit by `excess` m/s, or by the least any flow can (0): the
+// velocity is W / (rho A), the flow found on the calculation.
+QString flowPast(double excess) {
+  const auto row1 = [](double W) {
+    const QString w = QString::number(W, 'g', 17);
+    const acoustic::Entry e{"100", "5", "60", "50", w, "20", "1.3", "200", "300", "400", "0", "0",
+                            "10",  "20", "40", "0", "0"};
+    return acoustic::execute(e, false).rows[1];
+  };
+  const auto past = [&](double W) {
+    const acoustic::Row r = row1(W);
+    return r.fast && r.velocity > r.vellimit + excess;
+  };
+  const acoustic::Row near = row1(43.97921967);
+  double W = 43.97921967 * (near.vellimit + excess) / near.velocity;
+  for (int k = 0; k < 1000 && !past(W); ++k) W = std::nextafter(W, 1e300);
+  for (int k = 0; k < 1000 && past(std::nextafter(W, 0.0)); ++k) W = std::nextafter(W, 0.0);
+  EXPECT_TRUE(past(W));
+  const acoustic::Row r = row1(W);
+  EXPECT_LT(r.velocity - r.vellimit, excess + 1e-9);
+  return QString::number(W, 'g', 17);
+}
+
+// Section 1's velocity past its limit by the least a flow can and by 7e-6
+// m/s: it reads one unit of the last decimal its cell holds past the limit
+// (never "313.4" beside "313.4", never digits cut off), heard so.
+TEST_F(AcousticWindow, AVelocityAHairOverItsLimitReadsOverIt) {
+  open();
+  enter(golden());
+  choose("Optnon");
+  for (double excess : {0.0, 7e-6}) {
+    SCOPED_TRACE(excess);
+    type("W", flowPast(excess));
+    press("Command1");
+    EXPECT_TRUE(testkit::messages().empty());
+    press("Comrec");
+    EXPECT_EQ(cell("m1"), "313.420");
+    EXPECT_EQ(cell("ml1"), "313.419");
+    EXPECT_EQ(kit::heardName(kit::control<QLabel>(table(), "ml1")),
+              "Source to Point 1 Velocity Limit (M/S) 313.419 exceeded");
+    EXPECT_EQ(testkit::cutOffLabels(table()), QStringList());
+  }
 }
 
 // A flare header section above the chart: refused saying why and what to do.

@@ -133,6 +133,15 @@ INSTANTIATE_TEST_SUITE_P(
                 "Min wall including corrosion and tolerance", "0.574 in", "NPS 2: outside diameter 2.375 in.",
                 "t = 0.502 in. >= D/6 = 0.396 in. and P/SE = 0.5000 > 0.385: special consideration required (B31.3",
                 "304.1.2(b)); not a normal result. The Y of B31.3 304.1.1 for t >= D/6 used: 0.3660."}},
+        // P/SE 1 ulp over 0.385 (7700.000000000001 psi, S E 20000): printed
+        // past 0.385 as the window shows it, never "0.3850 > 0.385".
+        Report{"B313_PseUlpOver", "eng", {"Opt313"},
+               {{"presin", "7700.000000000001"}, {"odin", "4"}, {"strin", "20000"}, {"efacin", "1"},
+                {"wfacin", "1"}, {"yfacin", "0.7"}, {"tolin", "12.5"}, {"corin", "0"}},
+               0, 0,
+               {"RESULTS:", "0.682 in", "0.780 in",
+                "P/SE = 0.385000000001 > 0.385: special consideration required (B31.3 304.1.2(b)); not a normal "
+                "result."}},
         // A number that is no nominal size: the note under the results.
         Report{"B313_NonStandard", "eng", {"Opt313"},
                {{"presin", "500"}, {"odin", "2.7"}, {"strin", "20000"}, {"efacin", "1"}, {"wfacin", "1"},

@@ -240,6 +240,27 @@ TEST(WallthkLimits, EquationRangeNote) {
   const std::string past = "t = 0.777 in. >= D/6 = 0.750 in." + kB313Tail + kY313 + "0.3956.";
   const std::string at = "t = 0.750 in. >= D/6 = 0.750 in." + kB313Tail;
   const std::string pastEdge = at + kY313 + "0.4000.";
+  // 10001 psi: t = 10001 x 4.5 / (2 (26000 + 0.4 x 10001)) = 0.750065 in.,
+  // past D/6 by less than the third decimal: shown with the fourth.
+  const std::string pastByAHair = "t = 0.7501 in. >= D/6 = 0.7500 in." + kB313Tail + kY313 + "0.4000.";
+  // 1 ulp past D/6 (P the next double above 10000 psi: t = 0.75 + 1.1e-16
+  // in.) and 7.0e-6 past it (10000.108 psi): a note runs free, so the digits
+  // that tell them apart, or one unit of the last of a double's past D/6.
+  const std::string ulpPastSixth = "t = 0.75000000001 in. >= D/6 = 0.75000000000 in." + kB313Tail +
+                                   "The Y typed, 0.4, kept: a wall no thinner than with the Y of B31.3 304.1.1 for t "
+                                   ">= D/6 (0.4000).";
+  const std::string past7e6 = "t = 0.75001 in. >= D/6 = 0.75000 in." + kB313Tail + kY313 + "0.4000.";
+  // P/SE 1 ulp over 0.385 (P the next double above 7700 psi, S E 20000)
+  // and 7e-6 over (7700.14 psi), Y 0.7: t = P D / (2 (S E W + P Y)) =
+  // 0.682 in., within D/6.
+  const std::string pseTail = ": special consideration required (B31.3 304.1.2(b)); not a normal result.";
+  const std::string pseUlp = "P/SE = 0.385000000001 > 0.385" + pseTail;
+  const std::string pse7e6 = "P/SE = 0.38501 > 0.385" + pseTail;
+  const Cells pseEdge = with(nps4, &Cells::yfacin, 0.7);
+  // 5000 psi: t = P D / (2 (S E + P y)) = 0.269886 in., A 0.12595397 in.:
+  // t + A past Do/6 = 0.395833 in. by 7.0e-6 in. (y at the edge 0.4),
+  // never "0.396 >= 0.396".
+  const std::string b311By7e6 = "t + A = 0.39584 in. >= Do/6 = 0.39583 in.: not a normal result. " + kY311 + "0.4000.";
   const C cases[] = {
       {"both limits", {.code = Code::B313}, nps2, "0.502", "0.574", both.c_str()},
       // c enters d and d + 2c alike: d + 2c = D - 2t, the same wall.
@@ -260,7 +281,15 @@ TEST(WallthkLimits, EquationRangeNote) {
       {"just under D/6", {.code = Code::B313}, with(sixth, &Cells::presin, 9999), "0.750", "0.857", ""},
       // At the edge the code's Y is the typed 0.4: either wall is the other.
       {"at D/6", {.code = Code::B313}, with(sixth, &Cells::presin, 10000), "0.750", "0.857", nullptr},
-      {"past D/6", {.code = Code::B313}, with(sixth, &Cells::presin, 10001), "0.750", "0.857", pastEdge.c_str()},
+      {"past D/6", {.code = Code::B313}, with(sixth, &Cells::presin, 10001), "0.750", "0.857", pastByAHair.c_str()},
+      {"1 ulp past D/6", {.code = Code::B313}, with(sixth, &Cells::presin, std::nextafter(10000.0, 2e4)), "0.750",
+       "0.857", ulpPastSixth.c_str()},
+      {"7e-6 past D/6", {.code = Code::B313}, with(sixth, &Cells::presin, 10000.108), "0.750", "0.857", past7e6.c_str()},
+      {"P/SE 1 ulp over", {.code = Code::B313}, with(pseEdge, &Cells::presin, std::nextafter(7700.0, 8000.0)), "0.682",
+       "0.780", pseUlp.c_str()},
+      {"P/SE 7e-6 over", {.code = Code::B313}, with(pseEdge, &Cells::presin, 7700.14), "0.682", "0.780", pse7e6.c_str()},
+      {"B31.1 7e-6 past Do/6", {.code = Code::B311}, with(with(nps2, &Cells::presin, 5000), &Cells::corin, 0.12595397),
+       "0.270", "0.452", b311By7e6.c_str()},
       {"within", {.code = Code::B313}, with(nps4, &Cells::presin, 7000), "0.691", "0.789", ""},
   };
   for (const C& c : cases) {
@@ -450,6 +479,33 @@ TEST(WallthkLimits, CodeYThicknessIsTheWallItsYGives) {
     EXPECT_NEAR(t, c.t, 1e-6);
     if (t > 0 && t < c.D / 2 - c.c) EXPECT_NEAR(t, in.P * c.D / (2 * (c.S / c.I + c.P * wallthk::codeY(in, c.D, t))), 1e-12);
   }
+}
+
+// A minimum wall that leaves a bore of micrometres is no normal result. SI,
+// 40 bar, S 137.9 MPa, E 0.85, Y 0.4, 12.5 %, c 4.3243 mm: NPS 1/8 (10.287
+// mm) takes t = P D / (2 (S E + P Y)) = 0.173 mm and tm = (t + c) / 0.875 =
+// 5.13995 mm, a bore of 10.287 - 2 tm = 0.0071 mm; NPS 1/4 (13.716 mm)
+// keeps 3.436 mm.
+TEST(WallthkLimits, ABoreOfMicrometresIsNoNormalResult) {
+  const Cells eighth = {.presin = 40, .odin = 0.125, .strin = 137.9, .efacin = 0.85, .wfacin = 1, .yfacin = 0.4,
+                        .tolin = 12.5, .corin = 4.3243};
+  const wallthk::Input one = wallthk::toWorking(eighth, {.code = Code::B313, .si = true});
+  const wallthk::Result r = wallthk::execute(one);
+  ASSERT_TRUE(r.ok()) << r.fatal.toStdString();
+  EXPECT_EQ(r.special, "Bore d = D - 2 tm = 0.007 mm, under 0.100 mm: not a normal result.");
+  EXPECT_TRUE(r.beyondRange);
+  const wallthk::Input run = wallthk::toWorking(
+      eighth, {.code = Code::B313, .si = true, .severalSizes = true, .firstIndex = 1, .lastIndex = sizeIndex(0.25)});
+  const wallthk::Result rows = wallthk::execute(run);
+  ASSERT_TRUE(rows.ok()) << rows.fatal.toStdString();
+  const kit::CaptionSheet s = wallthk::captions(run, rows);
+  const wallthk::TableRowLabels scant = wallthk::tableRow(0), wide = wallthk::tableRow(1);
+  EXPECT_EQ(s.text(wallthk::kWindow, scant.tm), "5.140");
+  EXPECT_EQ(s.text(wallthk::kWindow, scant.wall), "scant bore");
+  EXPECT_EQ(s.text(wallthk::kWindow, scant.schedule), "d = 0.007");
+  EXPECT_EQ(s.colorOf(wallthk::kWindow, scant.tm), kit::kRed);
+  EXPECT_NE(s.text(wallthk::kWindow, wide.wall), "scant bore");
+  EXPECT_NE(s.colorOf(wallthk::kWindow, wide.tm), kit::kRed);
 }
 
 // The joint efficiency of the SI case of hand/b31_limits.py: E 0.85

@@ -991,8 +991,10 @@ const Pairs kSixth = with(kNps4, {{"strin", "26000"}, {"corin", "0"}});
 const char* const kAtSixth =
     "t = 0.750 in. >= D/6 = 0.750 in.: special consideration required (B31.3 304.1.2(b)); not a normal result. "
     "The Y typed, 0.4, kept: a wall no thinner than with the Y of B31.3 304.1.1 for t >= D/6 (0.4000).";
+// 10001 psi: t = 10001 x 4.5 / (2 (26000 + 0.4 x 10001)) = 0.750065 in., past D/6 by less than the note's
+// third decimal: it takes the fourth, never "0.750 >= 0.750".
 const char* const kPastSixth =
-    "t = 0.750 in. >= D/6 = 0.750 in.: special consideration required (B31.3 304.1.2(b)); not a normal result. "
+    "t = 0.7501 in. >= D/6 = 0.7500 in.: special consideration required (B31.3 304.1.2(b)); not a normal result. "
     "The Y of B31.3 304.1.1 for t >= D/6 used: 0.4000.";
 // B31.4 and B31.8, 16 in., 400 bar, X52 (359 MPa), F 0.72: 31.445 mm, D/t
 // 12.9 (hand/heavy_walls.py).
@@ -1016,12 +1018,27 @@ INSTANTIATE_TEST_SUITE_P(
               "corin", {}, ""},
         Limit{"Eighth_3mm", "si", {"Opt313"}, with(kEighthSi, {{"corin", "3"}}), "", "",
               {{"Label137", "0.173"}, {"Label138", "3.626"}, {"Label139", "none"}, {"Label140", "no match"}}, ""},
+        // With 4.3243 mm the minimum wall (t 0.173 mm, tm = (t + c) / 0.875 =
+        // 5.13995 mm) leaves a bore of 10.287 - 2 tm = 0.0071 mm: shown, but
+        // no normal result.
+        Limit{"Eighth_7umBore", "si", {"Opt313"}, with(kEighthSi, {{"corin", "4.3243"}}), "", "",
+              {{"Label137", "0.173"}, {"Label138", "5.140"}},
+              "Bore d = D - 2 tm = 0.007 mm, under 0.100 mm: not a normal result."},
         Limit{"JustUnderSixth", "eng", {"Opt313"}, with(kSixth, {{"presin", "9999"}}), "", "",
               {{"Label137", "0.750"}, {"Label138", "0.857"}}, ""},
         Limit{"AtSixth", "eng", {"Opt313"}, with(kSixth, {{"presin", "10000"}}), "", "",
               {{"Label137", "0.750"}, {"Label138", "0.857"}, {"Label139", "none"}}, kAtSixth},
         Limit{"PastSixth", "eng", {"Opt313"}, with(kSixth, {{"presin", "10001"}}), "", "",
               {{"Label137", "0.750"}, {"Label138", "0.857"}}, kPastSixth},
+        // P/SE 1 ulp over 0.385 (7700.000000000001 psi is the next double
+        // above 7700; S E 20000) and 7e-6 over: never "0.3850 > 0.385".
+        Limit{"PseUlpOver", "eng", {"Opt313"},
+              with(kNps4, {{"presin", "7700.000000000001"}, {"yfacin", "0.7"}, {"corin", "0"}}), "", "",
+              {{"Label137", "0.682"}, {"Label138", "0.780"}},
+              "P/SE = 0.385000000001 > 0.385: special consideration required (B31.3 304.1.2(b)); not a normal result."},
+        Limit{"Pse7e6Over", "eng", {"Opt313"}, with(kNps4, {{"presin", "7700.14"}, {"yfacin", "0.7"}, {"corin", "0"}}),
+              "", "", {{"Label137", "0.682"}, {"Label138", "0.780"}},
+              "P/SE = 0.38501 > 0.385: special consideration required (B31.3 304.1.2(b)); not a normal result."},
         Limit{"PastSixth_B311", "eng", {"Opt311"}, with(kSixth, {{"presin", "5500"}, {"strin", "20000"}, {"corin", "0.25"}}),
               "", "", {{"Label137", "0.559"}, {"Label138", "0.924"}},
               "t + A = 0.809 in. >= Do/6 = 0.750 in.: not a normal result. The y of B31.1 Table 104.1.2(A) for Do/tm < 6 "
