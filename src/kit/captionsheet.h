@@ -25,8 +25,10 @@ struct Caption {
   int top = -1;      // twips; -1 as designed
   int height = -1;   // twips; -1 as designed
   // Words a value failing its check is heard with ("over allowable"); empty
-  // where it passes. Set with the colour, they go with it.
+  // where it passes. Set with the colour, they go with it, or alone where a
+  // status cell beside the value tells its check (judged).
   QString failing;
+  bool judged = false;
 };
 
 // What a value shown in red for failing its check is heard with.
@@ -49,6 +51,14 @@ class CaptionSheet {
              const QString& failing = QString::fromLatin1(kOverAllowable)) {
     color(window, label, fails ? kRed : passColour);
     if (fails) at(window, label).failing = failing;
+  }
+  // A value whose check a status cell beside it tells ("*FAIL*" in red; the
+  // value keeps its colour): heard with the failing words when it fails.
+  void judgedBeside(const QString& window, const QString& label, bool fails,
+                    const QString& failing = QString::fromLatin1(kOverAllowable)) {
+    Caption& k = at(window, label);
+    k.judged = true;
+    k.failing = fails ? failing : QString();
   }
   void show(const QString& window, const QString& label, bool on = true) {
     at(window, label).visible = on ? 1 : 0;

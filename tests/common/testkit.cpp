@@ -4,6 +4,7 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QHash>
+#include <functional>
 #include <QStyleOptionGroupBox>
 #include <QTextDocumentFragment>
 #include <QApplication>
@@ -543,7 +544,10 @@ QStringList unheard(QWidget* window) {
       // A button without a caption (an icon) is heard by its words.
       if (caption.isEmpty() ? kit::heardText(b).isEmpty() : !name.contains(caption, Qt::CaseInsensitive))
         bad << QStringLiteral("%1 captioned \"%2\", named \"%3\"").arg(where(b), caption, name);
-    } else if (auto* e = qobject_cast<QLineEdit*>(w); e && e->isEnabled() && !e->isReadOnly()) {
+    } else if (auto* e = qobject_cast<QLineEdit*>(w); e && (!e->isEnabled() || e->isReadOnly())) {
+      // Greyed or showing a result, it is read and pointed at all the same.
+      if (accessible(e, QAccessible::Name).isEmpty()) bad << where(e) + QStringLiteral(": field without a name");
+    } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
       const QString name = accessible(e, QAccessible::Name);
       if (name.isEmpty()) bad << where(e) + QStringLiteral(": field without a name");
       // A field its prompt labels is heard with the unit beside it.
@@ -947,10 +951,24 @@ bool inScrollArea(const QWidget* w, const QWidget* window) {
   return false;
 }
 
+// A status cell in red words on the value's row ("*FAIL*"): the value fails
+// by the check it tells.
+bool failsBeside(const QLabel* value) {
+  for (const QLabel* s : value->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+    const QRect a = s->geometry(), b = value->geometry();
+    const bool sameRow = a.center().y() >= b.top() && a.center().y() <= b.bottom();
+    if (s != value && s->isVisible() && sameRow && red(s->palette().color(QPalette::WindowText)) &&
+        !shownText(s).isEmpty() && !kit::showsNumber(shownText(s)))
+      return true;
+  }
+  return false;
+}
+
 // What a screen reader hears that the screen does not show, or misses that
 // it does: a blank label or a line with a name (heard where nothing shows),
 // a value shown red for failing its check whose name does not say so, and a
-// value not red whose name does.
+// value not red whose name does, unless a status cell beside it says it
+// fails.
 QStringList misheard(QWidget* window) {
   QStringList bad;
   for (QWidget* w : window->findChildren<QWidget*>()) {
@@ -969,7 +987,7 @@ QStringList misheard(QWidget* window) {
       if (red(l->palette().color(QPalette::WindowText))) {
         if (failing.isEmpty() || !heard.contains(failing))
           bad << QStringLiteral("%1 shows \"%2\" in red, heard \"%3\"").arg(where(l), text, heard);
-      } else if (!failing.isEmpty() || heard.contains(QLatin1String(kit::kOverAllowable))) {
+      } else if ((!failing.isEmpty() || heard.contains(QLatin1String(kit::kOverAllowable))) && !failsBeside(l)) {
         bad << QStringLiteral("%1 shows \"%2\" not red, heard \"%3\"").arg(where(l), text, heard);
       }
     } else if (auto* f = qobject_cast<QFrame*>(w);
@@ -1134,6 +1152,7 @@ void ScreenReader::readAll() {
 ScreenReader::~ScreenReader() { kit::listenAsScreenReader(nullptr); }
 
 QStringList ScreenReader::unreached() const {
+  for (int i = 0; i < 3; ++i) QApplication::processEvents();
   QStringList found;
   if (QAccessibleInterface* a = window_ ? QAccessible::queryAccessibleInterface(window_) : nullptr)
     review(a, visible_, found);
@@ -1300,10 +1319,12 @@ void busHears(QAccessibleEvent* e) {
   busEvents().push_back({int(e->type()), o, busWhere(o), busSignals(e, a), tells ? a->text(QAccessible::Name) : QString(),
                          actions().count});
 }
-void readNames(QAccessibleInterface* a) {
+using ReadName = std::function<void(QAccessibleInterface*, const QString&)>;
+void readNames(QAccessibleInterface* a, const ReadName& read = {}) {
   if (!a || !a->isValid()) return;
-  a->text(QAccessible::Name);
-  for (int i = 0; i < a->childCount(); ++i) readNames(a->child(i));
+  const QString name = a->text(QAccessible::Name);
+  if (read) read(a, name);
+  for (int i = 0; i < a->childCount(); ++i) readNames(a->child(i), read);
 }
 QPlatformAccessibility* platformAccessibility() {
   QPlatformIntegration* pi = QGuiApplicationPrivate::platformIntegration();
@@ -1332,7 +1353,49 @@ BusListener::~BusListener() {
   busEvents().clear();
 }
 
-void BusListener::review(QWidget* window) { readNames(QAccessible::queryAccessibleInterface(window)); }
+void BusListener::review(QWidget* window) {
+  readNames(QAccessible::queryAccessibleInterface(window), [this](QAccessibleInterface* a, const QString& name) {
+    if (a->object()) read_.insert(QAccessible::uniqueId(a), {a->object(), name});
+  });
+}
+
+QStringList BusListener::heldUntold(const std::vector<Signal>& sent) {
+  QSet<const QObject*> shown, renamed;
+  for (const Signal& s : sent) {
+    if (s.type == QAccessible::ObjectShow && s.source) shown.insert(s.source);
+    if (s.type == QAccessible::NameChanged && s.source) renamed.insert(s.source);
+  }
+  const auto toldShown = [&shown](const QWidget* w) {
+    for (const QWidget* p = w; p; p = p->isWindow() ? nullptr : p->parentWidget())
+      if (shown.contains(p)) return true;
+    return false;
+  };
+  QStringList lost;
+  for (auto it = read_.begin(); it != read_.end();) {
+    QObject* o = it.value().object;
+    if (!o || !o->isWidgetType()) {
+      it = read_.erase(it);
+      continue;
+    }
+    auto* w = static_cast<QWidget*>(o);
+    const bool onView = w->isVisible() && !w->isWindow();
+    QAccessibleInterface* a = QAccessible::accessibleInterface(it.key());
+    if (!a) {
+      if (onView && !toldShown(w)) lost << where(w) + QStringLiteral(" made anew");
+      it = read_.erase(it);
+      continue;
+    }
+    if (onView && !a->state().invisible) {
+      const QString now = a->text(QAccessible::Name);
+      if (now != it.value().name && !renamed.contains(o) && !toldShown(w))
+        lost << QStringLiteral("%1 reads \"%2\", held \"%3\"").arg(where(w), now, it.value().name);
+      it.value().name = now;
+    }
+    ++it;
+  }
+  lost.sort();
+  return lost;
+}
 
 std::vector<BusListener::Signal> BusListener::take() {
   for (int i = 0; i < 3; ++i) QApplication::processEvents();
@@ -1345,7 +1408,7 @@ std::vector<BusListener::Signal> BusListener::take() {
   std::vector<BusEvent> sent = std::exchange(busEvents(), {});
   std::vector<Signal> out;
   for (const BusEvent& b : sent) {
-    out.push_back({b.type, b.where, b.raised, b.told, b.action});
+    out.push_back({b.type, b.where, b.raised, b.told, b.action, b.object});
     if (b.object)
       if (QAccessibleInterface* a = QAccessible::queryAccessibleInterface(b.object); a && a->isValid())
         a->text(QAccessible::Name);

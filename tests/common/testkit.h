@@ -197,9 +197,18 @@ class BusListener {
     int raised;      // signals raised on the bus for it
     QString told;    // a notification's words, as it shows
     int action;      // the key or click it came from, counted from the start
+    QPointer<QObject> source;  // the object it is about, while it lives
   };
   // Reads the name of every object of the window, as a line-by-line review.
   void review(QWidget* window);
+  // What the reader holds of the controls on view that it read (review)
+  // that no longer stands, with nothing in `sent` telling it (neither a name
+  // change of the control nor a show of it or a control around it): a
+  // control made anew since (a new object to the reader, the one it holds
+  // dead), as "<window>/<control> made anew"; a name that reads otherwise
+  // now, as "<window>/<control> reads \"new\", held \"old\"". Each change is
+  // counted once, by the first call after it.
+  QStringList heldUntold(const std::vector<Signal>& sent);
   // What was sent since the last call, the event loop run first (what a run
   // queues for its next turn is sent); the reader then reads the name of
   // each object it was told of.
@@ -210,6 +219,13 @@ class BusListener {
   static std::vector<Signal> busiestAction(const std::vector<Signal>& sent);
   // "NameChanged Reducer/Label3 x2", one line each kind and object, most first.
   static QString summary(const std::vector<Signal>& sent);
+
+ private:
+  struct Read {
+    QPointer<QObject> object;
+    QString name;
+  };
+  QHash<unsigned, Read> read_;  // what review read, by its id
 };
 
 // A screen reader running before Execute, as Orca meets a window through
@@ -226,7 +242,8 @@ class ScreenReader {
   ScreenReader(const ScreenReader&) = delete;
   ScreenReader& operator=(const ScreenReader&) = delete;
   // Controls the window shows that the reader's reviews do not reach, each
-  // as "<window>/<control> shows, held hidden (and the n shown inside)".
+  // as "<window>/<control> shows, held hidden (and the n shown inside)",
+  // once the event loop has run (what a click changed is told then).
   QStringList unreached() const;
   // What the kit told the reader as things appeared (each notification's
   // words), the event loop run first so that the window is drawn; emptied.

@@ -8,6 +8,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QFont>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -241,6 +242,32 @@ TEST_F(Appearing, ANewNameIsToldOnlyToAReaderHoldingTheOld) {
   s.set(ResultsInPlace::kName, QStringLiteral("Label1"), QStringLiteral("Force F3 ="));
   kit::applyCaptions(w, s);
   EXPECT_TRUE(reader.renamed().isEmpty());
+}
+
+// A label a user can select text in (a message box's text) lays its text
+// out anew in its text control, each time telling a reader the whole text
+// deleted and inserted (a box's message was told six times as it opened):
+// its words are told by its name alone, once, to a reader holding the old.
+TEST(AppearingSelectable, ALabelsTextIsToldByItsNameNeverAsTextChanges) {
+  // As every window of the program has them, whichever test ran first.
+  kit::describeValuesToScreenReaders();
+  kit::tellWhatAppears();
+  QWidget window;
+  window.setObjectName(QStringLiteral("message"));
+  window.resize(400, 100);
+  auto* text = new QLabel(QStringLiteral("Fatal Error - value out of range."), &window);
+  text->setObjectName(QStringLiteral("text"));
+  text->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  text->setGeometry(10, 10, 380, 20);
+  window.show();
+  QApplication::processEvents();
+  testkit::BusListener bus;
+  bus.review(&window);
+  bus.take();
+  text->setText(QStringLiteral("Fatal Error - Parent Pipe Outside dia. Dp: enter a value greater than 0."));
+  text->setFont(QFont(text->font().family(), text->font().pointSize() + 1));
+  text->resize(300, 40);
+  EXPECT_EQ(testkit::BusListener::summary(bus.take()).toStdString(), "NameChanged message/text x1");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
@@ -278,5 +279,106 @@ TEST(MessageWindow, WarningsOpenedByARunTakeTheFocusOverItsResults) {
   QTest::qWait(50);
   EXPECT_EQ(QApplication::activeWindow(), &results);
 }
+
+// What the accessibility bus carries as a message box opens from the button
+// that asks it. A screen reader handles a pointer's press a moment after the
+// click, once the box has become the active window, and then ignores the
+// box's opening (Orca with mouse review said "OK push button." alone): opened
+// by a click, the box's text is told again as a notification once the box
+// holds the focus, after everything its opening sent; opened by a key or a
+// reader's own "press" action, its opening says it, and nothing more is sent.
+// Its label's text is never sent as text changes (the box's text laid out
+// anew as it opens was told six times so).
+struct AskedBy {
+  const char* how;
+  enum By { Click, Space, PressAction } by;
+  bool toldAgain;
+};
+
+const AskedBy kAskedBy[] = {
+    {"Click", AskedBy::Click, true},
+    {"Space", AskedBy::Space, false},
+    // After a click elsewhere: the reader's press is no click.
+    {"PressAction", AskedBy::PressAction, false},
+};
+
+class MessageOpenedBy : public testing::TestWithParam<AskedBy> {};
+
+TEST_P(MessageOpenedBy, ToldAgainOnceItHoldsTheFocusOnlyAfterAClick) {
+  const AskedBy& c = GetParam();
+  kit::setMsgBoxHandler(nullptr);
+  const QString text = QStringLiteral("Fatal Error - Parent Pipe Outside dia. Dp: enter a value greater than 0.");
+  QWidget window;
+  window.setObjectName(QStringLiteral("Supports"));
+  window.setWindowTitle(QStringLiteral("Pipe Support Stress Calculation"));
+  window.setGeometry(100, 100, 400, 200);
+  auto* other = new QPushButton(QStringLiteral("Clear"), &window);
+  other->setGeometry(10, 10, 80, 30);
+  auto* execute = new QPushButton(QStringLiteral("Execute"), &window);
+  execute->setGeometry(10, 60, 80, 30);
+  QObject::connect(execute, &QPushButton::clicked, &window, [&] {
+    kit::msgBox(text, kit::MsgButtons::Ok, kit::MsgIcon::Critical, kit::kMsgTitle, &window);
+  });
+  window.show();
+  testkit::activate(&window);
+  // The last thing done before a reader's press: a click.
+  QTest::mouseClick(other, Qt::LeftButton);
+  execute->setFocus();
+  testkit::BusListener bus;
+  bus.take();
+  std::vector<testkit::BusListener::Signal> sent;
+  QString boxFocus;  // the box's control holding the focus, as the bus names it
+  bool answered = false;
+  std::function<void()> look = [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    QWidget* focus = QApplication::focusWidget();
+    if (!box || QApplication::activeWindow() != box || !box->isAncestorOf(focus)) {
+      QTimer::singleShot(10, &window, look);
+      return;
+    }
+    boxFocus = QLatin1Char('/') + QString::fromLatin1(focus->metaObject()->className());
+    // The event loop run: what the opening left for its next turn is sent.
+    sent = bus.take();
+    QTest::keyClick(box, Qt::Key_Return);
+    answered = true;
+  };
+  QTimer::singleShot(0, &window, look);
+  switch (c.by) {
+    case AskedBy::Click: QTest::mouseClick(execute, Qt::LeftButton); break;
+    case AskedBy::Space: QTest::keyClick(execute, Qt::Key_Space); break;
+    case AskedBy::PressAction:
+      QAccessible::queryAccessibleInterface(execute)->actionInterface()->doAction(
+          QAccessibleActionInterface::pressAction());
+      break;
+  }
+  ASSERT_TRUE(QTest::qWaitFor([&] { return answered; }, 10000)) << "the box never held the focus";
+  testkit::resetMessages();
+
+  qsizetype lastFocus = -1, notified = -1;
+  QStringList told, labelText;
+  for (qsizetype i = 0; i < qsizetype(sent.size()); ++i) {
+    const testkit::BusListener::Signal& s = sent[size_t(i)];
+    if (s.type == QAccessible::Focus && s.object == boxFocus) lastFocus = i;
+    if (!s.told.isEmpty()) {
+      told << s.told;
+      notified = i;
+    }
+    const bool textEvent =
+        s.type == QAccessible::TextInserted || s.type == QAccessible::TextRemoved || s.type == QAccessible::TextUpdated;
+    if (textEvent && s.raised > 0 && s.object.endsWith(QLatin1String("qt_msgbox_label"))) labelText << s.object;
+  }
+  EXPECT_EQ(labelText, QStringList{});
+  EXPECT_GE(lastFocus, 0) << testkit::BusListener::summary(sent).toStdString();
+  if (!c.toldAgain) {
+    EXPECT_EQ(told, QStringList{});
+    return;
+  }
+  ASSERT_EQ(told.size(), 1) << told.join(QLatin1Char('|')).toStdString();
+  EXPECT_EQ(told.front(), kit::kMsgTitle + QLatin1Char(' ') + text);
+  EXPECT_GT(notified, lastFocus) << "told before the box took the focus";
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, MessageOpenedBy, testing::ValuesIn(kAskedBy),
+                         [](const auto& i) { return std::string(i.param.how); });
 
 }  // namespace

@@ -291,7 +291,7 @@ void Flangeinput1::buildWindow() {
       {"Label14", Kind::Label, "Label14", 120, 6360, 600, 240, {.hidden = true}},
       {"Labelthlcomm", Kind::Label, "THL is the sum of L + h + t + rf (as appropriate)", 120, 6060, 3375, 240,
        {.pointSize = 7}},
-      {"Labeldimthl", Kind::Label, "THL", 3720, 6060, 420, 240},
+      {"Labeldimthl", Kind::Label, "THL", 3720, 6060, 420, 240, {.prompts = "Textthl"}},
       {"Label45", Kind::Label, "", 5040, 6060, 360, 240},
       {"Textthl", Kind::Field, "", 4200, 6000, 735, 285,
        {.disabled = true, .range = {kit::Quantity::FlangeDimension, kit::Unit::Mm, kit::Unit::In}}},

@@ -52,8 +52,10 @@ constexpr const char* kFailing = "kit_failing";
 // The description tiePrompt gave a value label from its prompt: the prompt,
 // not the window, said it.
 constexpr const char* kTiedWords = "kit_tiedWords";
-// The name a screen reader was last given for a label.
+// The name a screen reader was last given for a label, and the text the
+// label showed then.
 constexpr const char* kNameGiven = "kit_nameGiven";
+constexpr const char* kNamedText = "kit_namedText";
 
 // A caption as it shows: a single "&" marks its accelerator, "&&" shows "&".
 QString withoutMnemonic(QString t) {
@@ -641,6 +643,7 @@ class LabelAccessible : public QAccessibleWidget, public QAccessibleTextInterfac
       // Kept, so that a change of it is told to the reader who holds it.
       const QString name = heardName(label());
       label()->setProperty(kNameGiven, name);
+      label()->setProperty(kNamedText, label()->text());
       return name;
     }
     // Said in the name already.
@@ -855,6 +858,10 @@ void announceNames(QWidget* window) {
 }
 
 void forgetGivenName(QLabel* l) { l->setProperty(kNameGiven, QVariant()); }
+
+bool rewrittenSinceNamed(const QLabel* l) {
+  return l->property(kNameGiven).isValid() && l->property(kNamedText).toString() != l->text();
+}
 
 bool holdsAnOldName(const QLabel* l) {
   const QVariant given = l->property(kNameGiven);

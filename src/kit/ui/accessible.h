@@ -74,6 +74,9 @@ void announceNames(QWidget* window);
 bool takeChangedName(QLabel* l);
 // The same, the label left as it is.
 bool holdsAnOldName(const QLabel* l);
+// Whether a screen reader was given a name of the label before its text was
+// last written (QLabel::clear tells no one).
+bool rewrittenSinceNamed(const QLabel* l);
 // A label made anew to a screen reader: it holds no name of it.
 void forgetGivenName(QLabel* l);
 
@@ -100,10 +103,11 @@ void setNoUnit(QLabel* value);
 // now, before any unit a label near it shows.
 void setUnitShownBy(QLabel* value, const QLabel* unit);
 
-// A value shown as failing its check (in red) is heard with words saying
-// so after its unit: "Node b Start 212.40 MPa over allowable". Empty words:
-// it passes, and says nothing more. A caption sheet's check sets them with
-// the colour (CaptionSheet::check).
+// A value shown as failing its check (in red, or by a status cell beside it
+// showing "*FAIL*" in red) is heard with words saying so after its unit:
+// "Node b Start 212.40 MPa over allowable". Empty words: it passes, and says
+// nothing more. A caption sheet's check sets them with the colour
+// (CaptionSheet::check), or alone (CaptionSheet::judgedBeside).
 void setFailing(QLabel* value, const QString& words);
 QString failingWords(const QLabel* value);
 

@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <private/qaccessiblecache_p.h>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace kit {
@@ -54,6 +55,19 @@ constexpr const char* kCounted = "kit_pressesCounted";
 quint64& inputSerial() {
   static quint64 n = 1;
   return n;
+}
+
+// How the last thing was done.
+struct LastDone {
+  // A pointer button's click (not a key, nor a screen reader's "press").
+  bool byPointer = false;
+  // Set while a key or pointer press is handled (until the event loop next
+  // runs): a button pressed meanwhile is pressed by it.
+  bool inInput = false;
+};
+LastDone& lastDone() {
+  static LastDone d;
+  return d;
 }
 
 // What a window tells as things appear: a notification, heard by its name.
@@ -145,10 +159,7 @@ void sayWhatAppeared() {
   }
   if (said.isEmpty()) return;
   saidBefore += said;
-  QAccessibleInterface* teller = tellerOf(now.front().label->window());
-  teller->object()->setProperty(kTellerWords, said.join(QLatin1Char(' ')));
-  QAccessibleEvent shown(teller, QAccessible::ObjectShow);
-  tellScreenReader(&shown);
+  tellNow(now.front().label->window(), said.join(QLatin1Char(' ')));
 }
 
 // A told label as it is drawn: words it was not last said with appear,
@@ -247,6 +258,10 @@ void gate(QAccessibleEvent* e) {
     case QAccessible::TextUpdated:
     case QAccessible::TextCaretMoved:
     case QAccessible::TextSelectionChanged: {
+      // A label's words are told by its name (setText renames it); the text
+      // its text control lays out anew (a selectable label: a message box's,
+      // six times as it opens) changes nothing seen.
+      if (qobject_cast<QLabel*>(w)) return;
       // The field the user types in hears each key.
       auto* f = qobject_cast<QLineEdit*>(w);
       if (!f || f->hasFocus()) return pass(e);
@@ -299,6 +314,12 @@ void makeAnew(QWidget* w) {
   // thousands over a day's runs. The next interface ties it again.
   QObject::disconnect(w, &QObject::destroyed, cache, nullptr);
   if (auto* l = qobject_cast<QLabel*>(w)) forgetGivenName(l);
+}
+
+// A control and everything in it made anew.
+void makeAnewWithAllInside(QWidget* w) {
+  makeAnew(w);
+  for (QWidget* in : w->findChildren<QWidget*>()) makeAnew(in);
 }
 
 // A frame whose content one key or click swapped in place (a component
@@ -364,17 +385,30 @@ QSet<const QWidget*> tellSwapped(const Settling& s) {
     // Told with a frame above it swapped too.
     if (f->parentWidget() && inSwapped(f->parentWidget(), swapped)) continue;
     auto* frame = const_cast<QWidget*>(f);
-    makeAnew(frame);
-    for (QWidget* in : frame->findChildren<QWidget*>()) makeAnew(in);
+    makeAnewWithAllInside(frame);
     QAccessibleEvent told(frame, QAccessible::ObjectShow);
     tellOnce(&told);
   }
   return swapped;
 }
 
+// A label's words are part of the names of the labels around it (a unit
+// beside a value or under a heading, a caption beside a value): the other
+// labels of its window whose names a reader holds and that read otherwise
+// now are renamed with it.
+void withNamesSaying(Settling& s) {
+  QSet<QWidget*> windows;
+  for (const QPointer<QObject>& o : s.renamed)
+    if (auto* l = qobject_cast<QLabel*>(o.data()); l && l->isVisible()) windows.insert(l->window());
+  for (QWidget* window : std::as_const(windows))
+    for (QLabel* l : window->findChildren<QLabel*>())
+      if (l->isVisible() && !holds(s.renamed, static_cast<QObject*>(l)) && holdsAnOldName(l)) s.renamed.emplace_back(l);
+}
+
 void settle() {
   Settling s = std::exchange(settling(), {});
   if (!screenReaderListens()) return;
+  withNamesSaying(s);
   const QSet<const QWidget*> swapped = tellSwapped(s);
   const auto withASwappedFrame = [&swapped](const QWidget* w) { return !swapped.isEmpty() && inSwapped(w, swapped); };
   QHash<const QWidget*, bool> first, last;
@@ -395,6 +429,9 @@ void settle() {
       continue;
     // Hidden with a control above it hidden before: out of view already.
     if (!shown && w->parentWidget() && !w->parentWidget()->isVisible()) continue;
+    // Seen shown: a new object to the reader, all inside too (one that met
+    // it hidden would keep it "not visible").
+    if (shown) makeAnewWithAllInside(w);
     QAccessibleEvent told(w, shown ? QAccessible::ObjectShow : QAccessible::ObjectHide);
     tellOnce(&told);
   }
@@ -442,13 +479,23 @@ class AppearingRule : public QObject {
     const QEvent::Type t = e->type();
     if (t == QEvent::KeyPress || t == QEvent::MouseButtonPress) {
       ++inputSerial();
+      lastDone().byPointer = t == QEvent::MouseButtonPress;
+      if (!std::exchange(lastDone().inInput, true)) QTimer::singleShot(0, qApp, [] { lastDone().inInput = false; });
       // What the last thing done changed is told before the next is handled.
       tellWhatChanged();
     }
     if (t == QEvent::Polish) countPresses(o);
     if ((t != QEvent::Show && t != QEvent::Hide && t != QEvent::Paint) || !o->isWidgetType()) return false;
     auto* w = static_cast<QWidget*>(o);
-    if (t == QEvent::Show && !w->isWindow() && screenReaderListens()) madeAnew(w);
+    // A window is told at once as it shows: everything in it is new then. A
+    // control shown is made anew as it is told (settle), a control hidden
+    // and shown again by one click not: nothing changed to the reader.
+    if (t == QEvent::Show && w->isWindow() && screenReaderListens())
+      for (QWidget* in : w->findChildren<QWidget*>()) makeAnew(in);
+    // A label emptied or written with no word to a reader (QLabel::clear
+    // sends none) is seen changed as it is drawn.
+    if (t == QEvent::Paint)
+      if (auto* l = qobject_cast<QLabel*>(w); l && rewrittenSinceNamed(l)) tellNameIfChanged(l);
     if (w->property(kTold).isValid()) {
       auto* l = static_cast<QLabel*>(w);
       if (t == QEvent::Paint) drawn(l);
@@ -464,13 +511,11 @@ class AppearingRule : public QObject {
     auto* b = qobject_cast<QAbstractButton*>(o);
     if (!b || b->property(kCounted).isValid()) return;
     b->setProperty(kCounted, true);
-    QObject::connect(b, &QAbstractButton::pressed, b, [] { ++inputSerial(); });
+    QObject::connect(b, &QAbstractButton::pressed, b, [] {
+      ++inputSerial();
+      if (!lastDone().inInput) lastDone().byPointer = false;
+    });
   }
-
- private:
-  // The control's accessible object is dropped as it shows: Qt makes a new
-  // one, with a new identity, as it tells the reader the control shows.
-  static void madeAnew(QWidget* w) { makeAnew(w); }
 };
 
 }  // namespace
@@ -490,6 +535,16 @@ void tellWhatAppears() {
 void tellWhatChanged() {
   if (settling().queued) settle();
 }
+
+void tellNow(QWidget* window, const QString& words) {
+  if (!screenReaderListens() || words.isEmpty()) return;
+  QAccessibleInterface* teller = tellerOf(window);
+  teller->object()->setProperty(kTellerWords, words);
+  QAccessibleEvent shown(teller, QAccessible::ObjectShow);
+  tellScreenReader(&shown);
+}
+
+bool lastDoneWithThePointer() { return lastDone().byPointer; }
 
 void tellNameIfChanged(QLabel* l) {
   if (!holds(settling().renamed, static_cast<QObject*>(l))) toSettle().renamed.emplace_back(l);

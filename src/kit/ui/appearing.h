@@ -62,6 +62,13 @@ void tellAsItAppears(QLabel* l, Told kind = Told::Note);
 // that writes a verdict itself hides it as the run starts instead.
 void sayAgainWhenDrawn(QWidget* written);
 
+// Says `words` to a listening screen reader now, as a notification `window`
+// shows (Orca speaks it as it is told, cutting short what it was saying).
+void tellNow(QWidget* window, const QString& words);
+// Whether the last key or click the user made was a pointer button's (a
+// click), not a key's.
+bool lastDoneWithThePointer();
+
 // Whether a screen reader listens: Qt's accessibility is active, or a test
 // listens in its place.
 bool screenReaderListens();

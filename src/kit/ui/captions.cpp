@@ -42,8 +42,9 @@ void applyCaptions(QWidget* window, const CaptionSheet& sheet, const QString& wi
       p.setColor(QPalette::WindowText, systemColour(c.color));
       p.setColor(QPalette::Text, systemColour(c.color));
       w->setPalette(p);
-      if (auto* l = qobject_cast<QLabel*>(w)) setFailing(l, c.failing);
     }
+    if (c.color >= 0 || c.judged)
+      if (auto* l = qobject_cast<QLabel*>(w)) setFailing(l, c.failing);
     if (c.top >= 0) w->move(w->x(), twipsToPixelsY(c.top));
     if (c.height >= 0) w->resize(w->width(), twipsToPixelsY(c.height));
     if (c.visible >= 0) w->setVisible(c.visible == 1);

@@ -1,5 +1,7 @@
 #include "kit/ui/messagewindow.h"
 
+#include "kit/ui/appearing.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -10,6 +12,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
+#include <utility>
 
 namespace kit {
 namespace {
@@ -127,6 +130,39 @@ class KeepAbove : public QObject {
   bool pending_ = false;
 };
 
+// A screen reader handles a pointer's press a moment after it (the
+// accessibility registry finds the button down when it next polls, every
+// 100 ms), and Orca, handling it once a window the click opened has become
+// active, takes that window for the active one silently, cutting short what
+// it says, and then ignores the window's own activation: a message opened by
+// a click was heard as its button alone ("OK push button."). The press
+// reaches the reader before anything the program sends after the click, so
+// the message, once it holds the focus (the reader has its opening and its
+// button by then), is said again as a notification, which cuts short what
+// the reader says of the opening, the message once whole. Opened by a key,
+// it is said as it opens.
+class SaidAgainAfterAClick : public QObject {
+ public:
+  explicit SaidAgainAfterAClick(QWidget* window) : QObject(window), window_(window) {
+    window->installEventFilter(this);
+  }
+
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Show) byClick_ = lastDoneWithThePointer();
+    else if (e->type() == QEvent::Hide) byClick_ = false;
+    else if (e->type() == QEvent::WindowActivate && std::exchange(byClick_, false))
+      // After the activation has given the focus to the window's button.
+      QTimer::singleShot(0, this, [this] {
+        if (window_->isVisible() && window_->isActiveWindow()) tellNow(window_, heardOnOpening(window_));
+      });
+    return false;
+  }
+
+ private:
+  QWidget* window_;
+  bool byClick_ = false;
+};
+
 }  // namespace
 
 void keepAbove(QWidget* box) {
@@ -155,7 +191,9 @@ void takesFocusOnOpening(QWidget* window) {
 
 void tellsOnOpening(QWidget* window) {
   installFactory();
+  tellWhatAppears();
   window->setProperty(kTells, true);
+  new SaidAgainAfterAClick(window);
   // A screen reader that listened while the window was begun may hold the
   // plain window's interface already: made again, it is the alert's.
   if (QAccessible::isActive())

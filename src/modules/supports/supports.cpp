@@ -133,11 +133,16 @@ void Supports::buildControls() {
        {.accessible = "Global verdict", .bold = kit::Face::Bold, .align = Qt::AlignCenter, .back = kLightGrey,
         .hidden = true},
        &lblsummary2},
-      {"legwarn", Kind::Label, supports::kLegOverWall, 5880, 3680,
-       5655, 255,
+      {"legwarn", Kind::Label, supports::kLegOverWall, 5880, supports::kLegWarnTop,
+       5655, supports::kLegWarnHeight,
        {.accessible = "Weld leg warning", .pointSize = 7, .bold = kit::Face::Plain, .align = Qt::AlignCenter,
         .fore = kRedText, .back = kLightGrey, .hidden = true},
        &legwarn},
+      // With a pad, what the local verdict covers.
+      {"padedge", Kind::Label, supports::kPadEdgeNotChecked, 5880, supports::kPadEdgeTop, 5655, supports::kPadBandLine,
+       {.pointSize = 7, .bold = kit::Face::Plain, .align = Qt::AlignCenter, .fore = kBlueText, .back = kLightGrey,
+        .hidden = true},
+       &padedge},
       {"Label32", Kind::Label, "File Name:", 240, 7850, 840, 255, {.fore = 0xFFFFFF}},
       {"filename", Kind::Label, kNoFile, 1080, 7800, 4575, 315,
        {.accessible = "File Name", .back = kLightGrey, .shape = QFrame::Box}, &filename},
@@ -157,9 +162,10 @@ void Supports::buildControls() {
        &Command4},
   };
   kit::build(this, top);
-  // Said as they appear: the trunnion's verdicts, then the weld leg warning.
+  // Said as they appear: the trunnion's verdicts, then the pad's notes and
+  // the weld leg warning.
   for (QLabel* v : {lblsummary1, lblsummary2}) kit::tellAsItAppears(v, kit::Told::Verdict);
-  kit::tellAsItAppears(legwarn);
+  for (QLabel* n : {padedge, legwarn}) kit::tellAsItAppears(n);
 
   kit::build(Frame7, {
                          {"title1", Kind::Label, "Project / Description:", 60, 240, 1400, 255, {}, &title1},
@@ -216,6 +222,7 @@ void Supports::buildControls() {
   trun.add(QStringLiteral("Command2"), Kind::Button, QStringLiteral("Standard Trun. size"), 120, 3330, 1935, 285, {},
            {}, &Command2);
   trun.build(Frame1);
+  kit::tellAsItAppears(padweld);
 
   kit::RowList riser;
   addInputs(riser,

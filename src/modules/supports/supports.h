@@ -74,7 +74,7 @@ class Supports : public kit::Form {
   kit::CheckBox* Check1;
   QGroupBox *Frame1, *Frame2, *Frame3, *Frame4, *Frame5, *Frame6, *Frame7, *Frameglobal, *Framelocal;
   QLabel *Label4, *Label7, *Label13, *Label18, *Label21, *Label31, *Label57, *padweld, *Label80, *Label101, *bracknum;
-  QLabel *lblsummary1, *lblsummary2, *legwarn, *filename, *title1, *title2, *Label162;
+  QLabel *lblsummary1, *lblsummary2, *legwarn, *padedge, *filename, *title1, *title2, *Label162;
   QLabel* upwardnote;  // shown while the net vertical load Fv is negative
   kit::PictureBox *Picture1, *Picture2;
   QPushButton *Cmdcalc, *Command3, *calc, *Cmdread, *Cmdsave, *Cmdclear, *Command1, *Command2, *Command4;

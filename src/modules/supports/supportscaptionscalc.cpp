@@ -142,7 +142,7 @@ kit::CaptionSheet killtrunout() {
   paint(s, kLongRow, false);
   paint(s, kCircRow, false);
   paint(s, kAllowRow, false);
-  s.hide(kWin, {"lblsummary1", "lblsummary2", "legwarn"});
+  s.hide(kWin, {"lblsummary1", "lblsummary2", "legwarn", "padedge"});
   return s;
 }
 
@@ -167,9 +167,15 @@ kit::CaptionSheet trunnionCaptions(const TrunnionResult& r, bool si) {
   s.color(kWin, QStringLiteral("lblsummary2"), r.globalFail() ? kit::kRed : kit::kBlue);
   s.show(kWin, QStringLiteral("lblsummary1"));
   s.show(kWin, QStringLiteral("lblsummary2"));
+  // With a pad the local verdict is the root's: said under it, and the
+  // pad's edge weld note beside the pad shown with the run.
+  s.show(kWin, QStringLiteral("padedge"), r.pad);
+  s.show(kWin, QStringLiteral("padweld"), r.pad);
   if (r.legwarn) {
     s.set(kWin, QStringLiteral("legwarn"), QString::fromLatin1(r.legOnPad ? kLegOverPad : kLegOverWall));
     s.show(kWin, QStringLiteral("legwarn"));
+    s.top(kWin, QStringLiteral("legwarn"), r.pad ? kLegWarnBelowPadTop : kLegWarnTop);
+    s.height(kWin, QStringLiteral("legwarn"), r.pad ? kPadBandLine : kLegWarnHeight);
   }
 
   // Display factors: a length, force, modulus, area or line load is

@@ -25,16 +25,31 @@ inline constexpr const char* kLegOverWall = "Warning !!! Weld leg length is grea
 inline constexpr const char* kLegOverPad = "Warning !!! Weld leg length is greater than the pad thickness.";
 // Said beside a pad typed in, on screen and in the report.
 inline constexpr const char* kPadWeldNotChecked = "PAD EDGE WELD NOT CHECKED";
+// Said beside the local verdict of a run with a pad, on screen and in the
+// report: the local stresses are the wall's with the pad, at the trunnion's
+// root (WRC 107 / WRC 537 practice checks the shell at the pad's edge too).
+inline constexpr const char* kPadEdgeNotChecked = "At the trunnion's root only: run pipe at the pad's edge not checked.";
+// The band under the verdicts, above the result frames (3615 to 3960
+// twips): the weld leg warning's place, 255 high; with a pad, the pad's note
+// and the warning under it, a line of 7 pt each.
+inline constexpr int kLegWarnTop = 3680;
+inline constexpr int kLegWarnHeight = 255;
+inline constexpr int kPadEdgeTop = 3625;
+inline constexpr int kPadBandLine = 165;
+inline constexpr int kLegWarnBelowPadTop = kPadEdgeTop + kPadBandLine + 5;
 
 // The unit captions of the inputs and result frames for a unit system.
 kit::CaptionSheet unitCaptions(bool si);
 
 // killtrunout: the fourteen local results back to "0", the three local rows
-// blue, the verdicts and the weld-leg warning hidden (the window disables
-// the view buttons). The global results keep their last values.
+// blue, the verdicts, the pad's note and the weld-leg warning hidden (the
+// window disables the view buttons). The global results keep their last
+// values.
 kit::CaptionSheet killtrunout();
 // truncalc's captions: 23 values in the window's units, colour rows,
-// verdicts; the weld-leg warning shown when it applies (a run never hides it).
+// verdicts; with a pad, its note under the local verdict and the pad's edge
+// weld note beside the pad; the weld-leg warning shown when it applies (a
+// run never hides it), under the pad's note when both show.
 kit::CaptionSheet trunnionCaptions(const TrunnionResult& r, bool si);
 // The trunnion's eight value-display entries: (label, text), names in
 // Label1..8 and values in calculation units in Label21..28.

@@ -169,7 +169,9 @@ void Supports::Hardcopy() {
                                   QLatin1Char('.')
                             : QStringLiteral("REINFORCING PAD NOT SPECIFIED.")}});
     if (legwarn->isVisibleTo(this)) p.line(13900, {{15, legwarn->text()}});
-    p.line(14100, {{15, lblsummary1->text()}});
+    // With a pad the local verdict is the root's, and says so beside it.
+    if (padedge->isVisibleTo(this)) p.line(14100, {{15, lblsummary1->text()}, {42, padedge->text()}});
+    else p.line(14100, {{15, lblsummary1->text()}});
     p.line(14300, {{15, lblsummary2->text()}});
     p.line(14600, {{15, QStringLiteral("End of Calculation")}});
   }

@@ -86,7 +86,8 @@ TrunnionResult truncalc(const TrunnionInput& in) {
   // pipe wall. A leg equal to it gives no warning; the tolerance takes up the
   // rounding of inches typed into mm (5/16 in. on a 3/8 in. wall less
   // 1/16 in. is equal, not over).
-  o.legOnPad = in.Tr > 0;
+  o.pad = in.Tr > 0;
+  o.legOnPad = o.pad;
   const double member = o.legOnPad ? in.Tr : o.Tpm - in.CA;
   o.legwarn = in.Lw > member + kLegTolerance * std::max(member, in.Tp);
 

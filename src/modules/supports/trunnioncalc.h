@@ -52,6 +52,11 @@ struct TrunnionResult {
   bool trunOver = false;             // Sbt + Sat > Sh
   bool shearOver = false;            // Sw > 0.8 Sh
   bool weldOver = false;             // Swr > 0.8 Sh
+  // A reinforcing pad (Tr > 0): the local stresses are those of the wall
+  // with the pad, at the trunnion's root; the pipe's bare wall at the pad's
+  // edge (the pad's width is no input) and the pad's edge weld are not
+  // checked.
+  bool pad = false;
   // The weld leg above the member the weld stands on: the corroded pipe
   // wall, or the pad where there is one (legOnPad).
   bool legwarn = false;

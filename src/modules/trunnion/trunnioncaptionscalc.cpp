@@ -207,6 +207,7 @@ kit::CaptionSheet trunnionCaptions(const TrunnionResult& r) {
     o.s.set(o.w, QString::fromLatin1(rows[k].value), t.value);
     o.s.set(o.w, QString::fromLatin1(rows[k].allowed), t.limit);
     o.status(rows[k].status, c.fail());
+    o.s.judgedBeside(o.w, QString::fromLatin1(rows[k].value), c.fail());
     if (c.fail()) failedHidden << QStringLiteral("%1 %2 > %3").arg(QString::fromLatin1(rows[k].text), t.value, t.limit);
   }
   if (fillet) {
@@ -222,6 +223,7 @@ kit::CaptionSheet trunnionCaptions(const TrunnionResult& r) {
       o.s.set(o.w, QString::fromLatin1(value), t.value);
       o.s.set(o.w, QString::fromLatin1(allowed), t.limit);
       o.status(status, eq->fail());
+      o.s.judgedBeside(o.w, QString::fromLatin1(value), eq->fail());
     }
   }
   o.set("lblwarn1", r.acceptable ? "DESIGN IS ACCEPTABLE." : "DESIGN IS NOT ACCEPTABLE.");

@@ -119,8 +119,9 @@ flangeb165::flangeb165() : kit::Form(QString::fromLatin1(kName)) {
   mono.setStyleHint(QFont::TypeWriter);
   mono.setPointSizeF(7.5);
   Labelb165tit_->setFont(mono);
-  auto makeList = [&](kit::ListBox*& l, const char* name, double w) {
-    l = kit::build<kit::ListBox>(this, {name, Kind::List, "", 2760, 480, w, 2160, {.sheet = kListSheet}});
+  // Each list heard by its data base and the columns its heading shows.
+  auto makeList = [&](kit::ListBox*& l, const char* name, const char* words, double w) {
+    l = kit::build<kit::ListBox>(this, {name, Kind::List, "", 2760, 480, w, 2160, {.accessible = words, .sheet = kListSheet}});
     l->setFont(mono);
     l->setSortingEnabled(false);
     l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -128,9 +129,9 @@ flangeb165::flangeb165() : kit::Form(QString::fromLatin1(kName)) {
     connect(l, &kit::ListBox::Click, this, [this, l] { rowClicked(l); });
   };
   // Each row's code, group, rating and size show in full at a readable size.
-  makeList(Listb165_, "Listb165", 3000);
-  makeList(Listb647_, "Listb647", 3000);
-  makeList(Listapi_, "Listapi", 3000);
+  makeList(Listb165_, "Listb165", "ASME B16.5 flanges: Code, Group, Rating, Size", 3000);
+  makeList(Listb647_, "Listb647", "ASME B16.47 A and B flanges: Code, Group, Rating, Size", 3000);
+  makeList(Listapi_, "Listapi", "API 6A type 6B and 6BX flanges: Code, Group, Rating, Size", 3000);
 
   // The field panel: the working store of the picked row, beyond the part in
   // view; hidden, so that it is neither heard nor a Tab stop.

@@ -91,6 +91,14 @@ TEST_F(ExternalWindow, BelowChartTemperatureReadsTheLowestCurve) {
   EXPECT_EQ(lbl("Label96"), "15900.");
   EXPECT_EQ(lbl("Label106"), "1060.");
   EXPECT_EQ(lbl("Label84"), "Below chart temp. Lowest curve used ");
+  // Clear empties the note: the reader, which holds its words, is told.
+  reader.readAll();
+  reader.sent();
+  reader.renamed();
+  click("Command19");
+  EXPECT_EQ(lbl("Label84"), "");
+  EXPECT_EQ(reader.renamed(), QStringList{QStringLiteral("Label84")});
+  testkit::expectFewEvents(reader.sent());
 }
 
 TEST_F(ExternalWindow, HeavyWallAsksForStressesThenComputes) {

@@ -31,6 +31,31 @@ struct Case {
 };
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
+// The report printed from the window ("Print a hard copy", then Print), its
+// text; its first page kept as the PNG named.
+QString printed(const QString& png) {
+  Supports* w = kit::Forms::find<Supports>();
+  auto* print = w ? kit::control<QPushButton>(w, "Command3") : nullptr;
+  if (!print || !print->isVisible() || !print->isEnabled()) {
+    ADD_FAILURE() << "no Print a hard copy to press";
+    return {};
+  }
+  QTest::mouseClick(print, Qt::LeftButton);
+  auto* d = kit::Forms::find<Printdata>();
+  if (!d) {
+    ADD_FAILURE() << "no Print Data window";
+    return {};
+  }
+  QTest::mouseClick(kit::control<QPushButton>(d, "Command1"), Qt::LeftButton);
+  const QString pdf = kit::printer().lastOutput();
+  if (pdf.isEmpty()) {
+    ADD_FAILURE() << "nothing printed";
+    return {};
+  }
+  testkit::savePdfPage(pdf, png, 80);
+  return testkit::pdfText(pdf, true);
+}
+
 class TrunnionChecks : public SupportWindow, public testing::WithParamInterface<Case> {};
 
 TEST_P(TrunnionChecks, TypedInTheyShowAndPrintTheirHandValuesPictures) {
@@ -63,16 +88,9 @@ TEST_P(TrunnionChecks, TypedInTheyShowAndPrintTheirHandValuesPictures) {
   testkit::savePng(w, QStringLiteral("supports_checks_global_") + tag);
   testkit::expectHeardAndLegible();
 
-  press("Command3");
-  auto* d = kit::Forms::find<Printdata>();
-  ASSERT_NE(d, nullptr);
-  QTest::mouseClick(kit::control<QPushButton>(d, "Command1"), Qt::LeftButton);
-  const QString pdf = kit::printer().lastOutput();
-  ASSERT_FALSE(pdf.isEmpty());
-  const QString text = testkit::pdfText(pdf, true);
+  const QString text = printed(QStringLiteral("supports_checks_report_") + tag);
   expectInOrder(text, c.printed);
   EXPECT_EQ(text.count(QStringLiteral("End of Calculation")), 1);
-  testkit::savePdfPage(pdf, QStringLiteral("supports_checks_report_") + tag, 80);
 }
 
 const char* const kGlobalOver = "Global stress excessive.";
@@ -155,5 +173,86 @@ INSTANTIATE_TEST_SUITE_P(
               {"ffc", "1500"}, {"ffa", "800"}, {"tr", "0"}, {"lw", "0.3125"}},
              {{"sccom", " 41619.46"}, {"salcom", " 30000."}}, {}, {}, "Local stress excessive.", kGlobalOk, "", false,
              {"REINFORCING PAD NOT SPECIFIED.", "Local stress excessive.", kGlobalOk}}));
+
+// With a pad the local check takes the wall with the pad at the trunnion's
+// root (Tc = 9.53 x 0.875 - 3.0 + 25 = 30.34 mm here), and nothing checks
+// the bare run pipe where the pad ends (the pad's width is no input; the
+// same loads on the bare 5.34 mm wall at the pad's edge give 2.4 to 4.9
+// times SAL for pads 50 to 150 mm wide). The local verdict says it covers the
+// root only, under it on screen, said with the verdicts at each Execute with
+// the pad's edge weld note, heard as shown and printed beside it; no pad, no
+// such note.
+struct PadCase {
+  const char* name;
+  const char* pad;  // Tr, mm
+  const char* lw;   // weld leg, mm
+  const char* tc;   // Tc as shown
+  const char* legwarn;
+  const char* local;  // the verdicts
+  const char* global;
+};
+void PrintTo(const PadCase& c, std::ostream* os) { *os << c.name; }
+
+class PadEdge : public SupportWindow, public testing::WithParamInterface<PadCase> {};
+
+TEST_P(PadEdge, TheLocalVerdictSaysItCoversTheRootOnlyPictures) {
+  const PadCase& c = GetParam();
+  const bool pad = QByteArray(c.pad).toDouble() > 0;
+  open("si");
+  enter({{"pipedo", "508.0"}, {"Pipewt", "9.53"}, {"pipeca", "3.0"}, {"pipemt", "12.5"}, {"pres", "8"},
+         {"allstr", "130"}, {"trundo", "273.05"}, {"trunwt", "9.27"}, {"trunmt", "12.5"}, {"trunlen", "900"},
+         {"ffl", "40000"}, {"ffc", "30000"}, {"ffa", "90000"}, {"tr", c.pad}, {"lw", c.lw}});
+  const QString note = QString::fromLatin1(supports::kPadEdgeNotChecked);
+  const QString weld = QString::fromLatin1(supports::kPadWeldNotChecked);
+  const QString local = QString::fromLatin1(c.local), global = QString::fromLatin1(c.global);
+  QStringList said{local, global};
+  if (pad) said << note;
+  if (*c.legwarn) said << QString::fromLatin1(c.legwarn);
+  if (pad) said << weld;
+  testkit::ScreenReader reader(w);
+  // Said as the pad typed showed it.
+  EXPECT_EQ(reader.told(), pad ? QStringList{weld} : QStringList{});
+  testkit::expectToldAtEachRun(reader, [this] { press("Cmdcalc"); }, said);
+  ASSERT_TRUE(testkit::messages().empty()) << testkit::messages()[0].text.toStdString();
+  EXPECT_EQ(lbl("corrpip"), QString::fromLatin1(c.tc));
+  EXPECT_EQ(shown("padedge"), pad);
+  EXPECT_EQ(shown("legwarn"), *c.legwarn != 0);
+  auto* verdict = kit::control<QLabel>(w, "lblsummary1");
+  auto* padedge = kit::control<QLabel>(w, "padedge");
+  if (pad) {
+    EXPECT_EQ(padedge->text(), note);
+    // Under the local verdict, clear of it, the warning and the frames.
+    EXPECT_GE(padedge->y(), verdict->geometry().bottom());
+    EXPECT_EQ(padedge->x(), verdict->x());
+    auto* legwarn = kit::control<QLabel>(w, "legwarn");
+    if (*c.legwarn) EXPECT_GT(legwarn->y(), padedge->geometry().bottom());
+    for (const char* frame : {"Framelocal", "Frameglobal"})
+      EXPECT_GT(kit::control<QWidget>(w, frame)->y(), (*c.legwarn ? legwarn : padedge)->geometry().bottom()) << frame;
+    EXPECT_EQ(kit::heardText(padedge), note);
+  }
+  EXPECT_EQ(testkit::cutOffLabels(w), QStringList{});
+  testkit::savePng(w, QStringLiteral("supports_pad_edge_") + QString::fromLatin1(c.name));
+  testkit::expectHeardAndLegible();
+
+  const QString text = printed(QStringLiteral("supports_pad_edge_report_") + QString::fromLatin1(c.name));
+  if (pad) {
+    expectInOrder(text, {QStringLiteral("Tc = 30.34 (mm.)"), QStringLiteral("SUMMARY:"),
+                         QStringLiteral("REINFORCING PAD SPECIFIED. PAD EDGE WELD NOT CHECKED."),
+                         local + QLatin1Char(' ') + note, global});
+  } else {
+    expectInOrder(text, {QStringLiteral("Tc = 5.34 (mm.)"), QStringLiteral("REINFORCING PAD NOT SPECIFIED."), local,
+                         global});
+    EXPECT_FALSE(text.contains(QLatin1String("pad's edge"))) << text.toStdString();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Designs, PadEdge,
+    testing::Values(PadCase{"Pad25", "25", "14", " 30.34", "", kLocalOk, kGlobalOk},
+                    // A 28 mm leg on the 25 mm pad: the warning under the note.
+                    PadCase{"Pad25LegOver", "25", "28", " 30.34", supports::kLegOverPad, kLocalOk, kGlobalOk},
+                    // The bare wall at the root: 1,669 MPa against SAL 195.
+                    PadCase{"NoPad", "0", "5", " 5.34", "", "Local stress excessive.", kGlobalOver}),
+    [](const auto& i) { return std::string(i.param.name); });
 
 }  // namespace

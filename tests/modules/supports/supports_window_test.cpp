@@ -222,8 +222,8 @@ TEST_F(SupportWindow, VerdictsAndTheWeldLegWarningAreSaidAtEachExecute) {
        {"Local stress excessive.", "Global stress acceptable."}},
       {"SI trunnion, its weld over", "si", false, weldOver, {"Global stress excessive.", "Local stress acceptable."}},
       {"English trunnion, weld leg past its pad", "eng", false, trunnionEng(),
-       {"Local stress acceptable.", "Global stress acceptable.",
-        "Warning !!! Weld leg length is greater than the pad thickness."}},
+       {"Local stress acceptable.", "Global stress acceptable.", supports::kPadEdgeNotChecked,
+        "Warning !!! Weld leg length is greater than the pad thickness.", supports::kPadWeldNotChecked}},
       {"English riser", "eng", true, riserEng(), {"One or more calculated stresses is excessive."}},
   };
   for (const auto& c : cases) {
@@ -233,6 +233,7 @@ TEST_F(SupportWindow, VerdictsAndTheWeldLegWarningAreSaidAtEachExecute) {
     enter(c.entries);
     if (c.riser) choose("Option4");
     testkit::ScreenReader reader(w);
+    reader.told();  // what the typing showed
     testkit::expectToldAtEachRun(reader, [this] { press("Cmdcalc"); }, c.said);
     EXPECT_TRUE(testkit::messages().empty());
     type("pres", "10");

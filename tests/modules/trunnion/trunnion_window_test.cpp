@@ -5,6 +5,8 @@
 #include <QListWidget>
 
 #include "app/valuedisplay.h"
+#include "kit/captionsheet.h"
+#include "kit/ui/accessible.h"
 #include "kit/val.h"
 
 #include "kit/twips.h"
@@ -524,6 +526,44 @@ TEST_F(TrunnionWindow, FailureByAHairShowsTheDigitsThatSayItPictures) {
   EXPECT_EQ(kit::control<QLabel>(f, "beta")->text(), "1.0000001");
   EXPECT_EQ(testkit::cutOffLabels(f), QStringList{});
   testkit::savePng(f, QStringLiteral("y5000fatal_beta_hair"));
+}
+
+// A value that fails its check shows "*FAIL*" in red in the status cell
+// after it, itself in the table's colour: pointed at, it is heard failing
+// ("over allowable"), as a red value is; a value that passes, and an
+// allowed stress, are heard as they stand. The weld's equation 7 fails by
+// 2e-6 MPa, equation 8 plainly; in the hidden Y-5410 table SNTS fails alone.
+TEST_F(TrunnionWindow, AFailingValueIsHeardFailingBesideItsStatusCell) {
+  struct Heard {
+    const char* value;
+    bool fails;
+  };
+  runCase2("1011225.62");
+  ASSERT_EQ(messageTexts(), QStringList{});
+  ASSERT_EQ(cell("Label125"), "*FAIL*");
+  ASSERT_EQ(cell("Label127"), "*FAIL*");
+  // The two equations' stresses, then their allowed stresses.
+  for (const Heard& h : {Heard{"Label34", true}, Heard{"Label35", true}, Heard{"Label17", false}, Heard{"Label18", false}}) {
+    SCOPED_TRACE(h.value);
+    auto* v = kit::control<QLabel>(results(), h.value);
+    const QString heard = kit::heardText(v);
+    EXPECT_TRUE(heard.contains(v->text().trimmed() + QStringLiteral(" MPa"))) << heard.toStdString();
+    EXPECT_EQ(heard.endsWith(QLatin1String(kit::kOverAllowable)), h.fails) << heard.toStdString();
+  }
+  testkit::expectHeardAndLegible();
+  kit::Forms::unload(w);
+  testkit::flushDeletes();
+  // Case 1 passes every check: nothing heard failing; with Sh a hair low,
+  // SSL fails alone.
+  runCase1();
+  const auto heard = [](const char* label) { return kit::heardText(kit::control<QLabel>(results(), label)); };
+  EXPECT_FALSE(heard("Label74").contains(QLatin1String(kit::kOverAllowable))) << heard("Label74").toStdString();
+  for (const char* sh : {"shpin", "shtin"}) type(field(sh), QStringLiteral("49.81218"));
+  click(w->Commexec);
+  ASSERT_EQ(cell("Label118"), "*FAIL*");
+  EXPECT_TRUE(heard("Label74").endsWith(QLatin1String("74.71828 MPa over allowable"))) << heard("Label74").toStdString();
+  EXPECT_FALSE(heard("Label75").contains(QLatin1String(kit::kOverAllowable))) << heard("Label75").toStdString();
+  testkit::expectHeardAndLegible();
 }
 
 // The option captions of the top groups fit whole beside their marks

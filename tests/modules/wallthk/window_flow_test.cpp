@@ -456,6 +456,25 @@ TEST_F(WallWindow, ClearKeepsTheCodeAndChoosingItLaysItOutAgain) {
   }
 }
 
+// Choosing a code lays the window out anew, hiding and showing its rows
+// again in one click: a screen reader that read the window keeps every
+// control that stays on view, and is told of each one it meets anew (17
+// labels were new objects to it, its own dead, with nothing said).
+TEST_F(WallWindow, ChoosingACodeKeepsWhatAReaderHoldsOrTellsIt) {
+  open("si");
+  choose("Opt313");
+  testkit::BusListener bus;
+  for (const char* code : {"Opt311", "Opt314", "Opt318", "Opt313chIX", "Opt313", "Opt311"}) {
+    SCOPED_TRACE(code);
+    bus.review(w);
+    bus.take();
+    choose(code);
+    const std::vector<testkit::BusListener::Signal> sent = bus.take();
+    EXPECT_EQ(bus.heldUntold(sent), QStringList{});
+    testkit::expectFewEvents(sent);
+  }
+}
+
 TEST_F(WallWindow, HideMeHidesTheTableAndPrintStillPrintsIt) {
   open("eng");
   choose("Opt311");

@@ -123,6 +123,24 @@ TEST_F(PipeDataWindow, RowClickShowsThePipeInTheWindowUnits) {
   EXPECT_EQ(w->pwgt->text(), "");
 }
 
+// A unit switch writes the window's units anew: a screen reader that read
+// the window is told of each unit it holds that reads otherwise now (the
+// column units were renamed with nothing said).
+TEST_F(PipeDataWindow, AUnitSwitchTellsAReaderEveryUnitItHolds) {
+  auto* w = open("si");
+  testkit::clickRow(w->pipelist, 0);
+  testkit::BusListener bus;
+  for (QWidget* units : {static_cast<QWidget*>(w->Opteng), static_cast<QWidget*>(w->Optsi)}) {
+    SCOPED_TRACE(units->objectName().toStdString());
+    bus.review(w);
+    bus.take();
+    testkit::click(units);
+    const std::vector<testkit::BusListener::Signal> sent = bus.take();
+    EXPECT_EQ(bus.heldUntold(sent), QStringList{});
+    testkit::expectFewEvents(sent);
+  }
+}
+
 // The arrow keys browse, Enter takes the row as a click does; a click on the
 // chosen row is a click too: it shows the pipe again with the weights of the
 // boxes.

@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include "kit/twips.h"
+#include "kit/ui/accessible.h"
 #include "kit/ui/controls.h"
 #include "standins.h"
 #include "tables/standard/flangeb165.h"
@@ -133,6 +134,29 @@ TEST_F(PickerTest, RowsAreHeardAsTheirColumnsShowWhole) {
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->text(QAccessible::Name), QString::fromLatin1(c.heard));
     EXPECT_TRUE(l->verticalScrollBar()->isVisible());
+  }
+}
+
+// Each data base's list is heard by its data base and the columns its
+// heading shows, and whatever shows on the picker is named: the lists had no
+// name.
+TEST_F(PickerTest, EachListOnViewIsNamedByItsDataBase) {
+  auto* p = open("flange", "E");
+  EXPECT_EQ(testkit::unheardControls(p), QStringList{});
+  const struct {
+    const char* option;
+    FlangeTable table;
+    const char* name;
+  } lists[] = {
+      {"Optlistb165", FlangeTable::B165, "ASME B16.5 flanges: Code, Group, Rating, Size"},
+      {"Optb1647", FlangeTable::B1647A, "ASME B16.47 A and B flanges: Code, Group, Rating, Size"},
+      {"Optapi", FlangeTable::Api, "API 6A type 6B and 6BX flanges: Code, Group, Rating, Size"},
+  };
+  for (const auto& l : lists) {
+    SCOPED_TRACE(l.option);
+    choose(p, l.option);
+    EXPECT_EQ(kit::heardText(p->list(l.table)), QString::fromLatin1(l.name));
+    EXPECT_EQ(testkit::unheardControls(p), QStringList{});
   }
 }
 
