@@ -18,6 +18,7 @@
 #include "kit/ui/control.h"
 #include "kit/ui/controls.h"
 #include "kit/ui/fieldranges.h"
+#include "kit/ui/filepathlabel.h"
 #include "kit/ui/menulink.h"
 #include "kit/ui/msgbox.h"
 #include "kit/ui/picturebox.h"
@@ -330,7 +331,7 @@ void jacketpipe::clearinput() {
   plcain->setText(QStringLiteral("0"));
   titl1->setText(QStringLiteral("Project / Description:"));
   titl2->setText(QStringLiteral("Calculation Details:"));
-  filename->setText(QString::fromLatin1(kNoFile));
+  kit::showFileCaption(filename, QString::fromLatin1(kNoFile));
   Frame5->hide();
   setSectionFlags(QStringLiteral("none"));
 }

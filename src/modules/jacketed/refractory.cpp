@@ -15,6 +15,7 @@
 #include "kit/ui/choicewatch.h"
 #include "kit/ui/controls.h"
 #include "kit/ui/fieldranges.h"
+#include "kit/ui/filepathlabel.h"
 #include "kit/ui/menulink.h"
 #include "kit/ui/msgbox.h"
 #include "kit/ui/picturebox.h"
@@ -201,7 +202,7 @@ void Refractory::Commclear_Click() {
   for (QLineEdit* field : {pdoin, pwtin, rwtin, Epin, rwgtin, rarmin}) field->setText(QString());
   titl1->setText(QStringLiteral("Project  / Description:"));
   titl2->setText(QStringLiteral("Calculation Details:"));
-  Filename->setText(QStringLiteral(" "));
+  kit::showFileCaption(Filename, QStringLiteral(" "));
   killvals();
 }
 

@@ -13,6 +13,7 @@
 #include "kit/pageprinter.h"
 #include "kit/ui/control.h"
 #include "kit/ui/controls.h"
+#include "kit/ui/filepathlabel.h"
 #include "modules/spans/spancaptionscalc.h"
 #include "modules/spans/spanwindows.h"
 
@@ -32,7 +33,8 @@ Page header(spanchart* w, const QString& title, const QString& heading) {
   const double scale = app::startReportPage(title);
   Page p(kit::printer().page(), scale);
   // Before the first save the label holds its placeholder: no file to name.
-  const QString file = cap(w, "filename") == QLatin1String("File name") ? QString() : cap(w, "filename");
+  const QString path = kit::filePathShown(w->filename);
+  const QString file = path == QLatin1String("File name") ? QString() : path;
   p.line(1900, {{15, file.isEmpty() ? file : QStringLiteral("File Name: ") + file}});
   p.font(8, false);
   p.here({{0, QStringLiteral(" ")}});

@@ -21,6 +21,7 @@
 #include "kit/ui/controls.h"
 #include "kit/ui/celltext.h"
 #include "kit/ui/fieldranges.h"
+#include "kit/ui/filepathlabel.h"
 #include "kit/ui/focusorder.h"
 #include "kit/ui/menulink.h"
 #include "kit/ui/msgbox.h"
@@ -665,7 +666,7 @@ void Supports::Cmdclear_Click() {
   title2->setText(kDetailsTitle);
   // A cleared window is a new design: no file of the last one is named on it
   // or on its report.
-  filename->setText(QString::fromLatin1(kNoFile));
+  kit::showFileCaption(filename, QString::fromLatin1(kNoFile));
   killtrunout();
   Optsi->setEnabled(true);
   Opteng->setEnabled(true);
