@@ -140,6 +140,8 @@ TEST(WindowWalk, EveryModuleShowsItsFileFromADeepFolder) {
         EXPECT_TRUE(label->text().endsWith(QLatin1Char('/') + name)) << label->text().toStdString();
         for (const QString& c : testkit::unreadableCaptions(f))
           EXPECT_FALSE(c.startsWith(label->objectName() + QLatin1Char(' '))) << c.toStdString();
+        const QString where = f->objectName() + QLatin1Char('/') + label->objectName() + QLatin1Char(' ');
+        for (const QString& c : testkit::unheardControls(f)) EXPECT_FALSE(c.startsWith(where)) << c.toStdString();
         EXPECT_EQ(label->toolTip().toStdString(), path);
         EXPECT_EQ(kit::filePathShown(label).toStdString(), path);
         QAccessibleInterface* a = QAccessible::queryAccessibleInterface(label);

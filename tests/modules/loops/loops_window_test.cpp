@@ -24,6 +24,7 @@
 #include "kit/ui/control.h"
 #include "kit/ui/controls.h"
 #include "kit/ui/placement.h"
+#include "kit/ui/filepathlabel.h"
 #include "modules/loops/loopin2.h"
 #include "modules/loops/loopin3.h"
 #include "modules/loops/pipeloop.h"
@@ -1226,7 +1227,7 @@ TEST_F(LoopWindow, RecordRoundTripPerShapeAndUnits) {
       EXPECT_EQ(after.texts, want.texts);
       EXPECT_EQ(after.options, want.options);
       EXPECT_FALSE(w->Frame1->isEnabled());
-      EXPECT_EQ(w->filename->text(), path);
+      EXPECT_EQ(kit::filePathShown(w->filename), path);
       testkit::resetMessages();
       press(w->Command4);
       EXPECT_TRUE(testkit::messages().empty()) << lastMessage().toStdString();

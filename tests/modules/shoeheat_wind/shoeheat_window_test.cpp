@@ -25,6 +25,7 @@
 #include "kit/ui/picturebox.h"
 #include "modules/shoeheat_wind/shoeheat.h"
 #include "kit/ui/fieldranges.h"
+#include "kit/ui/filepathlabel.h"
 #include "testkit.h"
 #include "fieldrangecheck.h"
 #include "sliptable.h"
@@ -381,12 +382,12 @@ TEST_F(ShoeFile, SavedAndReadBackRestoresOptionsAndFields) {
     const QStringList before = state();
     const QString path = testkit::tempDir() + "/" + g.name + ".sho";
     ASSERT_TRUE(datafiles::saveRecord(*rec(), path).ok);
-    EXPECT_EQ(w->filename->text(), path);
+    EXPECT_EQ(kit::filePathShown(w->filename), path);
     click(g.si ? w->Opteng : w->Optsi);
     click(g.type == 1 ? w->Option3 : w->Option1);
     ASSERT_EQ(datafiles::loadRecord(*rec(), path), QString());
     EXPECT_EQ(state(), before);
-    EXPECT_EQ(w->filename->text(), path);
+    EXPECT_EQ(kit::filePathShown(w->filename), path);
     EXPECT_EQ(shown("Label36"), g.si ? "mm." : "in.");
     EXPECT_FALSE(w->Command15->isEnabled());
     // The restored inputs calculate as typed.
