@@ -59,7 +59,8 @@ Page header(spanchart* w, const QString& title, const QString& heading) {
   p.line(4200, {{15, cap(w, "Label16")}, {38, withUnit(w, "stressin", "Label12")}, {58, cap(w, "Label19") + colon},
                 {82, withUnit(w, "dimlin", "Label22")}, {103, cap(w, "Label24") + colon},
                 {126, withUnit(w, "liqdensin", "Label25")}});
-  p.line(4400, {{15, cap(w, "Label14")}, {38, tol}, {58, cap(w, "Label20") + colon},
+  // The tolerance once, on its own line above.
+  p.line(4400, {{58, cap(w, "Label20") + colon},
                 {82, withUnit(w, "dimbin", "Label23")}, {103, cap(w, "Label18") + colon},
                 {126, withUnit(w, "deflin", "Label21")}});
   p.line(4600, {{15, cap(w, "Label17")}, {38, withUnit(w, "modin", "Label13")}});

@@ -563,8 +563,16 @@ TEST_F(ShoeWindow, SlipsOfTheWorkedShoesAreRefusedWhereNoRealShoeLies) {
   };
   const Golden& eng = kGolden[2];  // S3
   const Golden& si = kGolden[4];   // S3M
-  checkSlips({w, false, [&] { enter(eng.si, eng.type, eng.in); }, [this] { click(w->Command2); }}, rows);
-  checkSlips({w, true, [&] { enter(si.si, si.type, si.in); }, [this] { click(w->Command2); }}, rows);
+  {
+    const testkit::SlipCase slips{w, false, [&] { enter(eng.si, eng.type, eng.in); }, [this] { click(w->Command2); }};
+    testkit::checkSlips(slips, rows);
+    testkit::checkTinyValues(slips, rows);
+  }
+  {
+    const testkit::SlipCase slips{w, true, [&] { enter(si.si, si.type, si.in); }, [this] { click(w->Command2); }};
+    testkit::checkSlips(slips, rows);
+    testkit::checkTinyValues(slips, rows);
+  }
 }
 
 // The real shoes the tightened bands still take: NPS 96 and NPS 1/2, the
