@@ -196,10 +196,7 @@ TEST_F(SpanWindow, ExecuteSaysWhereTheChartGoes) {
     SCOPED_TRACE(c.name);
     kit::PagePrinter::setPdfOverride(c.pdfOverride ? override : QString());
     service->lookup.state = c.printer;
-    open("si");
-    click("Command2");
-    common();
-    typeAll({{"Din1", "168.3"}, {"Tin1", "7.11"}});
+    openGoldenChartRow();
     testkit::answerNext(kit::MsgAnswer::Cancel);
     click("Comexec");
     ASSERT_EQ(texts().size(), 1u);
@@ -276,10 +273,7 @@ TEST_F(SpanWindow, SizeBoxesShowTheirTextWholePictures) {
 
 // The golden pipe typed in: spanout's captions and the print question.
 TEST_F(SpanWindow, GoldenSpanRowTyped) {
-  open("si");
-  click("Command2");
-  common();
-  typeAll({{"Din1", "168.3"}, {"Tin1", "7.11"}});
+  openGoldenChartRow();
   testkit::answerNext(kit::MsgAnswer::Cancel);
   click("Comexec");
   ASSERT_EQ(texts().size(), 1u);
