@@ -522,6 +522,13 @@ TEST_F(ShoeWindow, OutOfBandInputsAreRefusedNamingTheField) {
       {false, "Shoelen", "1e308", "Fatal Error - Shoe Length: value out of range (1.96851 <= value <= 59.0551 in.)."},
       {true, "Pltk", "1e308", "Fatal Error - Plate Thermal Conductivity: value out of range (5 <= value <= 410)."},
       {false, "Ambtemp", "1e308", "Fatal Error - Ambient Temperature: value out of range (-130 <= value <= 176 deg F)."},
+      // The pipe's wall and diameter by bands of pipe (the wall's was 1 km,
+      // 39370 in.), a wall or diameter no pipe has refused by name.
+      {false, "Pipewt", "1e308",
+       "Fatal Error - Pipe wall thickness: value out of range (0.00393701 <= value <= 7.87401 in.)."},
+      {true, "Pipewt", "1e-300",
+       "Fatal Error - Pipe wall thickness: value out of range (0.00393701 <= value <= 7.87401 in.)."},
+      {false, "pipeod", "1e-300", "Fatal Error - Pipe Outside Diameter: value out of range (0.5 <= value <= 100 in.)."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.field);
