@@ -12,12 +12,13 @@ answering (a question unanswered in SECONDS, 5 unless given), 2 when the
 program never showed on the accessibility bus.
 """
 import sys
-import time
 
 import gi
 
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
+
+from atspi_lib import program, walk  # noqa: E402
 
 B = Atspi.TextBoundaryType
 BOUNDARIES = [("char", B.CHAR), ("word start", B.WORD_START), ("word end", B.WORD_END),
@@ -25,29 +26,6 @@ BOUNDARIES = [("char", B.CHAR), ("word start", B.WORD_START), ("word end", B.WOR
               ("line start", B.LINE_START), ("line end", B.LINE_END)]
 SIDES = [("before", Atspi.Text.get_text_before_offset), ("at", Atspi.Text.get_text_at_offset),
          ("after", Atspi.Text.get_text_after_offset)]
-
-
-def find_app(pid, wait):
-    until = time.time() + wait
-    while time.time() < until:
-        desktop = Atspi.get_desktop(0)
-        for i in range(desktop.get_child_count()):
-            app = desktop.get_child_at_index(i)
-            try:
-                if app is not None and app.get_process_id() == pid and app.get_child_count() > 0:
-                    return app
-            except GLib.Error:
-                pass
-        time.sleep(0.5)
-    return None
-
-
-def walk(obj):
-    yield obj
-    for i in range(obj.get_child_count()):
-        child = obj.get_child_at_index(i)
-        if child is not None:
-            yield from walk(child)
 
 
 def right(side, offset, n, text, got):
@@ -64,12 +42,8 @@ def right(side, offset, n, text, got):
 
 
 def main():
-    pid = int(sys.argv[1])
-    seconds = float(sys.argv[2]) if len(sys.argv) > 2 else 5
-    Atspi.set_timeout(int(seconds * 1000), int(seconds * 1000))
-    app = find_app(pid, 60)
+    _, app = program(sys.argv)
     if app is None:
-        print("the program never showed on the accessibility bus", file=sys.stderr)
         return 2
     wrong = 0
     asked = 0

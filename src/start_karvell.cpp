@@ -4,6 +4,7 @@
 
 #include "app/startup.h"
 #include "kit/ui/closingclick.h"
+#include "kit/ui/freshkeys.h"
 #include "kit/ui/keyboardrules.h"
 #include "register_windows.h"
 
@@ -12,6 +13,7 @@ void startKarvell() {
   QApplication::setQuitOnLastWindowClosed(true);
   kit::installKeyboardRules();
   kit::installClosingClickRule();
+  kit::installFreshKeysRule();
   registerAllWindows();
   app::startProgram();
 }

@@ -7,60 +7,24 @@
 // `step` cycles; a flat column is no leak.
 //
 //   listener_heap [cycles] [step] [off]     (defaults: 1000, 100; "off": no reader)
-#include <QApplication>
-#include <QDir>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QTemporaryDir>
 #include <cstdio>
-#include <cstring>
-#include <malloc.h>
-#if defined(__SANITIZE_ADDRESS__)
-// AddressSanitizer's count (its allocator interface; GCC installs no header).
-extern "C" size_t __sanitizer_get_current_allocated_bytes();
-#endif
 
 #include "app/formmain.h"
-#include "kit/ui/control.h"
+#include "heap.h"
 #include "kit/ui/controls.h"
 #include "kit/ui/forms.h"
-#include "kit/ui/msgbox.h"
 #include "listening.h"
 #include "modules/loops/pipeloop.h"
 #include "modules/reducer/reducerwindows.h"
-#include "register_windows.h"
 
 namespace {
-
-void fill(QWidget* w, std::initializer_list<std::pair<const char*, const char*>> typed) {
-  for (const auto& [n, v] : typed) kit::control<QLineEdit>(w, n)->setText(QString::fromLatin1(v));
-}
-
-void click(QWidget* w, const char* name) { kit::control<QPushButton>(w, name)->click(); }
-
-// The bytes the program's allocations hold now (AddressSanitizer's own count
-// where it replaces malloc).
-double liveMB() {
-#if defined(__SANITIZE_ADDRESS__)
-  return double(__sanitizer_get_current_allocated_bytes()) / 1e6;
-#else
-  malloc_trim(0);
-  return double(mallinfo2().uordblks) / 1e6;
-#endif
-}
-
+double liveMB() { return liveBytes() / 1e6; }
 }  // namespace
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication a(argc, argv);
-  QTemporaryDir work;
-  QDir::setCurrent(work.path());
-  registerAllWindows();
-  kit::setMsgBoxHandler([](const kit::MsgRequest&) { return kit::MsgAnswer::Ok; });
-  const int cycles = argc > 1 ? std::atoi(argv[1]) : 1000;
-  const int step = argc > 2 ? std::atoi(argv[2]) : 100;
-  const bool listened = !(argc > 3 && std::strcmp(argv[3], "off") == 0);
+  const HeapBench bench(argc, argv);
+  const int cycles = bench.cycles, step = bench.step;
+  const bool listened = bench.listened;
 
   app::mainMenu()->setUnits(QStringLiteral("eng"));
   auto* loop = kit::form<Pipeloop>();

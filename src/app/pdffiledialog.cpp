@@ -13,6 +13,8 @@
 
 #include "kit/atomicfile.h"
 #include "kit/ui/appearing.h"
+#include "kit/ui/boundedranges.h"
+#include "kit/ui/listaccessible.h"
 #include "kit/ui/msgbox.h"
 
 namespace app {
@@ -63,6 +65,8 @@ PdfFileDialog::PdfFileDialog(const QString& caption, const QString& suggested)
     : QFileDialog(nullptr, caption, QString(), QStringLiteral("PDF files (*.pdf)")) {
   static const bool factory = (QAccessible::installFactory(fileListPagesAccessible), true);
   Q_UNUSED(factory);
+  kit::describeListsToScreenReaders();
+  kit::answerBoundedRanges();
   setAcceptMode(QFileDialog::AcceptSave);
   setFileMode(QFileDialog::AnyFile);
   setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);

@@ -1,5 +1,6 @@
 #include "app/printdata.h"
 
+#include <QEvent>
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,6 +13,7 @@
 #include "kit/ui/builder.h"
 #include "kit/ui/control.h"
 #include "kit/ui/menulink.h"
+#include "kit/ui/msgbox.h"
 
 namespace {
 using Binding = app::PrintTitleSpec;
@@ -46,10 +48,18 @@ Printdata::Printdata() : kit::Form(QString::fromLatin1(kName)) {
 
 void Printdata::formLoad() { kit::centreOnMenu(this); }
 
-Printdata* Printdata::open(const QString& tag) {
+Printdata* Printdata::open(const QString& tag, QWidget* button) {
   auto* d = kit::form<Printdata>();
-  d->setSource(tag);
+  // Open for this tag, the dialog holds what was typed in it: it only comes
+  // forward. Otherwise it starts from the module's titles.
+  if (!d->isVisible() || d->source() != tag) {
+    d->setSource(tag);
+    d->titlesFromModule();
+  }
+  d->watch(button);
   d->show();
+  d->raise();
+  d->activateWindow();
   return d;
 }
 
@@ -67,7 +77,7 @@ std::pair<QLabel*, QLabel*> Printdata::titleLabels() const {
   return {kit::control<QLabel>(w, b->line1), kit::control<QLabel>(w, b->line2)};
 }
 
-void Printdata::formActivate() {
+void Printdata::titlesFromModule() {
   const auto [l1, l2] = titleLabels();
   if (l1) txttitl1_->setText(l1->text());
   if (l2) txttitl2_->setText(l2->text());
@@ -79,23 +89,58 @@ void Printdata::titlesToModule() {
   if (l2) l2->setText(txttitl2_->text());
 }
 
+void Printdata::watch(QWidget* button) {
+  Q_ASSERT(button);
+  if (button_ == button) return;
+  if (button_) {
+    button_->removeEventFilter(this);
+    disconnect(button_, &QObject::destroyed, this, nullptr);
+  }
+  button_ = button;
+  button->installEventFilter(this);
+  connect(button, &QObject::destroyed, this, &Printdata::closeWithResults);
+}
+
+bool Printdata::eventFilter(QObject* watched, QEvent* e) {
+  if (watched == button_) {
+    // Greyed by the module's results closer, or hidden by code (its window
+    // unloaded); a window minimised hides its controls spontaneously and
+    // keeps its results.
+    const bool greyed = e->type() == QEvent::EnabledChange && !button_->isEnabled();
+    const bool gone = e->type() == QEvent::Hide && !e->spontaneous();
+    if (greyed || gone) closeWithResults();
+  }
+  return kit::Form::eventFilter(watched, e);
+}
+
+void Printdata::closeWithResults() {
+  // The titles typed go with it: they were typed for results that are gone.
+  if (kit::Forms::find<Printdata>() == this) kit::Forms::unload(this);
+}
+
 void Printdata::Command1_Click() {
   hide();
   const QString tag = source();
   titlesToModule();
   const Binding* b = binding(tag);
-  if (!b) return;
   // Stays loaded: the reports read the title boxes while they print. A
   // registered routine goes first; otherwise the module window's own.
   std::function<void()> report = reports().value(tag);
-  if (!report) {
-    kit::Form* w = kit::Forms::find(QString::fromLatin1(b->window));
-    if (!w) return;
+  kit::Form* w = b ? kit::Forms::find(QString::fromLatin1(b->window)) : nullptr;
+  if (!report && w) {
     const QPointer<kit::Form> module(w);
     const char* method = b->report;
     report = [module, method] {
       if (module) kit::callProcedure(module, method);
     };
+  }
+  if (!report) {
+    // The dialog closes with its module window, so only a tag no module
+    // prints under comes here; it is said, never passed over.
+    kit::Forms::unload(this);
+    kit::msgBox(QStringLiteral("Nothing was printed: the window whose results this prints is not open."),
+                kit::MsgButtons::Ok, kit::MsgIcon::Critical);
+    return;
   }
   app::runReport(report);
 }

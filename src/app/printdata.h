@@ -1,4 +1,5 @@
 #pragma once
+#include <QPointer>
 #include <functional>
 
 #include "kit/ui/forms.h"
@@ -10,16 +11,23 @@ class QPushButton;
 // The print-title dialog: takes two title lines for the five modules that
 // ask for them, hands them to the module (by the tag in `source`) and starts
 // the module's report routine.
+//
+// It prints the results the module's print button stands for, so it lives no
+// longer than they do: the module greys that button whenever its results go
+// (an input, option or unit changed, Clear, a file read) and the button goes
+// with the module window; either closes the dialog at once. Its Print can
+// therefore never put the inputs shown now beside results of others.
 class Printdata : public kit::Form {
   Q_OBJECT
  public:
   static constexpr const char* kName = "Printdata";
   Printdata();
   void formLoad() override;
-  void formActivate() override;
 
-  // The module's print button: load, write the tag, show modeless.
-  static Printdata* open(const QString& tag);
+  // The module's print button `button` asks for the dialog for `tag`: loaded
+  // with the module's titles and shown, or, open for that tag already,
+  // brought forward as it stands (titles typed in it kept).
+  static Printdata* open(const QString& tag, QWidget* button);
   // Print runs the module window's report routine (pipedata::Hardcopy,
   // Eqptloads::apihardcopy, compressor / Supports / teedesign::Hardcopy, as
   // a slot or Q_INVOKABLE); a module may register a routine under its tag
@@ -34,14 +42,23 @@ class Printdata : public kit::Form {
   void Command1_Click();  // Print
   void Command2_Click();  // Cancel
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* e) override;
+
  private:
   // The module's two title labels for the current tag (null where none).
   std::pair<QLabel*, QLabel*> titleLabels() const;
+  void titlesFromModule();
   void titlesToModule();
+  // Follows `button`: greyed, hidden with its window or destroyed, it
+  // closes the dialog.
+  void watch(QWidget* button);
+  void closeWithResults();
 
   QLineEdit* txttitl1_;
   QLineEdit* txttitl2_;
   QLabel* source_;
   QPushButton* print_;
   QPushButton* cancel_;
+  QPointer<QWidget> button_;
 };

@@ -111,6 +111,15 @@ QString saveRefusal(const QString& path) {
     if (QString refusal = refusalToReplace(target.filePath()); !refusal.isEmpty()) return refusal;
   const QString folder = target.absolutePath();
   if (!QFileInfo(folder).isDir()) return QStringLiteral("the folder \"%1\" does not exist").arg(folder);
+#ifdef Q_OS_UNIX
+  // The folder's file system takes names up to a length in bytes (255 on
+  // most), counted in its encoding: a letter outside ASCII takes two or more.
+  const long most = ::pathconf(QFile::encodeName(folder).constData(), _PC_NAME_MAX);
+  if (const qsizetype bytes = QFile::encodeName(target.fileName()).size(); most > 0 && bytes > most)
+    return QStringLiteral("the name is %1 bytes long, and the folder takes names of %2 bytes at most")
+        .arg(bytes)
+        .arg(most);
+#endif
   // The new file is made beside the target first.
 #ifdef Q_OS_UNIX
   if (::access(QFile::encodeName(folder).constData(), W_OK) != 0)

@@ -72,8 +72,10 @@ QString saveTargetFault(const QString& path);
 // Why a save to `path` would be refused before anything is written, or
 // nothing: what saveTargetFault says, a folder that does not exist ("the
 // folder \"/x/y\" does not exist"), a file that may not be replaced ("the
-// file is read-only"), or a folder that takes no new file ("the folder
-// \"/x\" cannot be written (Permission denied)"). A dialog asks it before
+// file is read-only"), a name longer than the folder takes ("the name is 300
+// bytes long, and the folder takes names of 255 bytes at most"), or a folder
+// that takes no new file ("the folder \"/x\" cannot be written (Permission
+// denied)"). A dialog asks it before
 // any question of replacing, so it takes only a name it can save.
 QString saveRefusal(const QString& path);
 

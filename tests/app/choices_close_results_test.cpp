@@ -6,7 +6,10 @@
 // results window may stay on view, no verdict may stay in the window, and
 // Print is out of use until the next Execute. A data file read after a run
 // sets the choices from code: the verdict goes then too, and Execute still
-// shows the results of the case read.
+// shows the results of the case read. The same holds for a digit typed into
+// each numeric field and for Clear; a results window closed from its title
+// bar takes Print with it unless its results stay loaded for the report, and
+// the input window closed takes its results and their Print.
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLabel>
@@ -27,6 +30,8 @@
 #include "kit/ui/forms.h"
 #include "modules/shoeheat_wind/shoeheat.h"
 #include "testkit.h"
+#include "printtitles.h"
+#include "kit/ui/fieldranges.h"
 #include "../modules/clamp/clamp_golden.h"
 
 // A named namespace: the unity build puts this file beside others.
@@ -480,5 +485,109 @@ INSTANTIATE_TEST_SUITE_P(Modules, ChoicesCloseResults, testing::ValuesIn(modules
                          [](const testing::TestParamInfo<Module>& i) {
                            return std::string(i.param.window) + (i.param.source ? i.param.source : "");
                          });
+
+}  // namespace choicestest
+
+namespace choicestest {
+
+// Windows that stay with Print in use once a change of the kind named has
+// closed them, because what Print prints does not come from them.
+const std::map<std::string, const char*>& printWithoutTheWindow() {
+  static const std::map<std::string, const char*> m = {
+      {"b313out", "the tee report prints the last complete Execute's result, kept by the input window"},
+      {"centout", "the tee report prints the last complete Execute's result, kept by the input window"},
+      {"blindflange", "the flange report prints the matching blind only while its window is loaded"},
+  };
+  return m;
+}
+
+// A numeric field typed into after Execute: one more digit at its end.
+TEST_P(ChoicesCloseResults, EachNumericFieldTypedAfterExecuteLeavesNoVerdict) {
+  kit::Form* w = openAndRun();
+  ASSERT_NE(w, nullptr);
+  QList<QByteArray> fields;
+  for (QLineEdit* e : w->findChildren<QLineEdit*>()) {
+    const kit::Quantity q = kit::fieldRange(e).quantity;
+    if (e->isVisible() && e->isEnabled() && !e->isReadOnly() && q != kit::Quantity::None && q != kit::Quantity::Text)
+      fields << e->objectName().toLatin1();
+  }
+  ASSERT_FALSE(fields.isEmpty());
+  QStringList stale;
+  for (const QByteArray& name : fields) {
+    w = openAndRun();
+    ASSERT_NE(w, nullptr);
+    auto* f = kit::control<QLineEdit>(w, name.constData());
+    if (!f->isVisible() || !f->isEnabled()) continue;  // the worked case hid it
+    f->setFocus();
+    QTest::keyClick(f, Qt::Key_End);
+    QTest::keyClick(f, Qt::Key_1);
+    QCoreApplication::processEvents();
+    if (const QStringList left = verdictLeft(GetParam(), w); !left.isEmpty())
+      stale << QString::fromLatin1(name) + QStringLiteral(": ") + left.join(", ");
+  }
+  EXPECT_TRUE(stale.isEmpty()) << stale.join("\n").toStdString();
+}
+
+TEST_P(ChoicesCloseResults, ClearAfterExecuteLeavesNoVerdict) {
+  kit::Form* w = openAndRun();
+  ASSERT_NE(w, nullptr);
+  QPushButton* clear = nullptr;
+  for (QPushButton* b : w->findChildren<QPushButton*>())
+    if (b->isVisible() && b->text().trimmed().compare(QLatin1String("Clear"), Qt::CaseInsensitive) == 0) clear = b;
+  if (!clear) GTEST_SKIP() << "the window has no Clear";
+  testkit::click(clear);
+  QCoreApplication::processEvents();
+  const QStringList left = verdictLeft(GetParam(), w);
+  EXPECT_TRUE(left.isEmpty()) << left.join(", ").toStdString();
+}
+
+// A results window closed from its title bar either stays loaded (hidden,
+// its results kept for the report) or takes Print with it: a report read
+// from a window loaded again would print it empty.
+TEST_P(ChoicesCloseResults, AResultsWindowClosedTakesPrintOrKeepsItsResults) {
+  int closed = 0;
+  for (const char* r : GetParam().results) {
+    kit::Form* w = openAndRun();
+    ASSERT_NE(w, nullptr);
+    kit::Form* f = kit::Forms::find(QString::fromLatin1(r));
+    if (!f || !f->isVisible()) continue;
+    SCOPED_TRACE(r);
+    ++closed;
+    testkit::closeFromTitleBar(f);
+    QCoreApplication::processEvents();
+    if (kit::Forms::isLoaded(QString::fromLatin1(r)) || printWithoutTheWindow().count(r)) continue;
+    const QStringList left = verdictLeft(GetParam(), w);
+    EXPECT_FALSE(left.contains(QStringLiteral("Print in use"))) << left.join(", ").toStdString();
+  }
+  if (!closed) GTEST_SKIP() << "no results window on view after Execute";
+}
+
+// The input window closed from its title bar (its quit question answered
+// Yes) takes its results windows and the Print of a results window with it.
+TEST_P(ChoicesCloseResults, ClosingTheWindowTakesItsResultsAndPrint) {
+  const Module& m = GetParam();
+  kit::Form* w = openAndRun();
+  ASSERT_NE(w, nullptr);
+  testkit::closeFromTitleBar(w);
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(kit::Forms::isLoaded(QString::fromLatin1(m.window)));
+  QStringList left;
+  for (const char* r : m.results)
+    if (kit::Form* f = kit::Forms::find(QString::fromLatin1(r)); f && f->isVisible()) left << r;
+  const QString print = QString::fromLatin1(m.print);
+  if (print.contains(QLatin1Char('/')))
+    if (kit::Form* h = kit::Forms::find(print.section(QLatin1Char('/'), 0, 0)); h && h->isVisible()) left << print;
+  if (QByteArray(m.window) == "jacketpipe") {
+    // Its results window stays by design; its Print then prints nothing and
+    // says why.
+    ASSERT_EQ(left, QStringList({"jktpipeout", "jktpipeout/Command4"}));
+    testkit::resetMessages();
+    User::clickIn("jktpipeout", "Command4");
+    ASSERT_EQ(testkit::messages().size(), 1U);
+    EXPECT_EQ(testkit::messages()[0].text, QStringLiteral("Execute the calculation before printing."));
+    return;
+  }
+  EXPECT_TRUE(left.isEmpty()) << left.join(", ").toStdString();
+}
 
 }  // namespace choicestest

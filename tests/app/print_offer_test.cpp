@@ -3,6 +3,7 @@
 // failed, then the save-file question titled with what is true; a window
 // over the program while the print service keeps the report waiting.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QAccessible>
 #include <QAbstractItemView>
@@ -41,6 +42,7 @@
 #include "kit/ui/appearing.h"
 #include "kit/ui/handlerwait.h"
 #include "pressduringwait.h"
+#include "kit/ui/freshkeys.h"
 #include "realkeys.h"
 #include "testkit.h"
 #include "tinyfs.h"
@@ -312,7 +314,8 @@ TEST_F(PrintOffer, PrintPressedAgainWhileTheReportWaitsRunsNothing) {
     captions.clear();
     answer = pdf_;
     QFile::remove(pdf_ + QStringLiteral(".pdf"));
-    Printdata* d = Printdata::open(QStringLiteral("apipump"));
+    QPushButton modulePrint;
+    Printdata* d = Printdata::open(QStringLiteral("apipump"), &modulePrint);
     auto* print = kit::control<QPushButton>(d, "Command1");
     auto* cancel = kit::control<QPushButton>(d, "Command2");
     // Pressed once the report is being sent; the service answers after the
@@ -519,7 +522,8 @@ TEST_F(PdfDialog, TabIntoTheFileListIsHeardAsTheFileWithTheFocus) {
 // A name the report cannot be saved under is refused in the dialog, naming
 // the file and why, before any question of replacing it; the dialog stays
 // for another name (cancelled here) and nothing is written: a name in a
-// folder that does not exist, a read-only PDF, a read-only folder.
+// folder that does not exist, a read-only PDF, a name longer than the folder
+// takes, a read-only folder.
 TEST_F(PdfDialog, NamesThatCannotBeSavedAreRefusedInTheDialog) {
   const QString locked = dir_ + QStringLiteral("/locked.pdf");
   testkit::writeBytes(locked, "earlier report");
@@ -534,6 +538,9 @@ TEST_F(PdfDialog, NamesThatCannotBeSavedAreRefusedInTheDialog) {
        QStringLiteral("the folder \"%1/nofolder\" does not exist").arg(dir_)},
       {QStringLiteral("locked"), locked, QStringLiteral("the file is read-only")},
   };
+  if (::pathconf(QFile::encodeName(dir_).constData(), _PC_NAME_MAX) == 255)
+    cases.push_back({QString(296, QLatin1Char('r')), dir_ + QLatin1Char('/') + QString(296, QLatin1Char('r')) + ".pdf",
+                     QStringLiteral("the name is 300 bytes long, and the folder takes names of 255 bytes at most")});
   if (mounted)
     cases.push_back({readOnly.file(QStringLiteral("x.pdf")), readOnly.file(QStringLiteral("x.pdf")),
                      QStringLiteral("the folder \"%1\" cannot be written (Read-only file system)").arg(readOnly.path())});
@@ -781,19 +788,19 @@ TEST_F(PdfDialog, PipeOrFolderRefusedBeforeAnyQuestion) {
   EXPECT_TRUE(testkit::pdfText(dir_ + QStringLiteral("/old.pdf")).contains(QStringLiteral("Body of the report")));
 }
 
-// Return held down in the dialog over the name of an existing PDF (1.2 s, a
-// slow hand), on a real X server: the replace question opens under the key,
-// and neither the key's auto-repeats nor its release answer it; it is still
-// up once the key is let go, and a Return pressed then gives No, its
-// default. The dialog stays for another name (cancelled here) and the
-// earlier PDF keeps its bytes.
+// Y, Alt+Y, Return or Space pressed with the Return that names an existing
+// PDF in the dialog, on a real X server: let go at once, or held across the
+// replace question until it has shown and the key has repeated there. The
+// question stays up, answering nothing, until a key pressed once it can be
+// read answers it (Escape: No); the dialog stays for another name (cancelled
+// at the end) and the earlier PDF keeps its bytes.
 TEST_F(PdfDialog, RealHeldKeyLeavesTheReplaceQuestionUp) {
   if (const QString why = testkit::realKeysMissing(); !why.isEmpty()) GTEST_SKIP() << why.toStdString();
   const QString existing = dir_ + QStringLiteral("/existing.pdf");
   testkit::writeBytes(existing, "earlier report");
   kit::setMsgBoxHandler({});
-  testkit::HeldKey held;
-  bool dialogStayed = false;
+  const QString question = QStringLiteral("existing.pdf already exists.\nDo you want to replace it?");
+  bool allRan = false;
   QTimer poll;
   poll.setInterval(20);
   QObject::connect(&poll, &QTimer::timeout, [&] {
@@ -804,12 +811,22 @@ TEST_F(PdfDialog, RealHeldKeyLeavesTheReplaceQuestionUp) {
     poll.stop();
     dialog->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+    ASSERT_TRUE(testkit::waitUntilReadable(dialog));
     auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-    testkit::type(name, QStringLiteral("existing.pdf"));
-    ASSERT_TRUE(name->hasFocus());
-    held = testkit::holdKeyOnX(QStringLiteral("Return"), 1200, QStringLiteral("Return"),
-                               [&] { EXPECT_EQ(testkit::readBytes(existing), QByteArray("earlier report")); });
-    dialogStayed = dialog->isVisible();
+    for (const testkit::KeyOverQuestion& k : testkit::answeringKeys()) {
+      SCOPED_TRACE(testkit::describe(k));
+      testkit::type(name, QStringLiteral("existing.pdf"));
+      ASSERT_TRUE(name->hasFocus());
+      QByteArray whileUp;
+      const testkit::QuestionRun run = testkit::keyOverQuestion(
+          QStringLiteral("Return"), {}, k, QStringLiteral("Escape"), [&] { whileUp = testkit::readBytes(existing); });
+      testkit::expectAnsweredNothing(run, k, question);
+      EXPECT_EQ(whileUp, QByteArray("earlier report"));
+      ASSERT_TRUE(dialog->isVisible());
+      dialog->activateWindow();
+      ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+    }
+    allRan = true;
     // What follows is answered by the tests' handler.
     testkit::resetMessages();
     testkit::click(dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel));
@@ -817,12 +834,7 @@ TEST_F(PdfDialog, RealHeldKeyLeavesTheReplaceQuestionUp) {
   poll.start();
   EXPECT_FALSE(report(QStringLiteral("Tee report")));
   poll.stop();
-  const QString question = QStringLiteral("existing.pdf already exists.\nDo you want to replace it?");
-  EXPECT_GT(held.repeats, 0) << "the X server sent no auto-repeat";
-  EXPECT_EQ(held.upAfterRelease, question);
-  EXPECT_EQ(held.shown, QStringList{question});
-  EXPECT_TRUE(held.answered);
-  EXPECT_TRUE(dialogStayed);
+  EXPECT_TRUE(allRan);
   EXPECT_EQ(testkit::readBytes(existing), QByteArray("earlier report"));
   EXPECT_EQ(testkit::folderEntries(dir_), "existing.pdf");
 }
@@ -841,13 +853,47 @@ class PrintingWindow : public kit::Form {
     note->setGeometry(100, 20, 100, 24);
     connect(print, &QPushButton::clicked, this, [this] {
       ++prints;
-      Printdata::open(QStringLiteral("apipump"));
+      Printdata::open(QStringLiteral("apipump"), print);
     });
   }
   QPushButton* print;
   QLineEdit* note;
   int prints = 0;
 };
+
+// Return held on a module's Print (a slow hand): the print title window
+// opens under the key, where Return prints; the key's repeats and release
+// print nothing. Pressed again once the window can be read, Return prints
+// once. The keys come as the window system delivers them, on its clock (set
+// here).
+TEST_F(PrintOffer, AReturnHeldOnPrintPrintsNothingUntilPressedAgain) {
+  const ulong shown = 8'000'000;
+  kit::setWindowSystemClock([] { return quint64(8'000'000); });
+  int reports = 0;
+  Printdata::setReport(QStringLiteral("apipump"), [&reports] { ++reports; });
+  auto* module = kit::form<PrintingWindow>();
+  module->show();
+  testkit::activate(module);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(module));
+  module->print->setFocus();
+  testkit::keyAsWindowSystem(module, QEvent::KeyPress, Qt::Key_Return, shown - 300);
+  QPointer<Printdata> titles = kit::Forms::find<Printdata>();
+  ASSERT_TRUE(titles && titles->isVisible());
+  testkit::activate(titles);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(titles));
+  for (ulong ms : {400, 440, 480}) {
+    testkit::keyAsWindowSystem(titles, QEvent::KeyRelease, Qt::Key_Return, shown + ms, true);
+    testkit::keyAsWindowSystem(titles, QEvent::KeyPress, Qt::Key_Return, shown + ms, true);
+  }
+  testkit::keyAsWindowSystem(titles, QEvent::KeyRelease, Qt::Key_Return, shown + 500);
+  EXPECT_EQ(reports, 0);
+  ASSERT_TRUE(titles && titles->isVisible());
+  testkit::keyAsWindowSystem(titles, QEvent::KeyPress, Qt::Key_Return, shown + 800);
+  EXPECT_EQ(reports, 1);
+  EXPECT_EQ(module->prints, 1);
+  Printdata::setReport(QStringLiteral("apipump"), {});
+  kit::setWindowSystemClock({});
+}
 
 // Keys typed into the module's field, Return, and a second click on its
 // Print while the print service keeps the report waiting, queued as a real

@@ -3,12 +3,17 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QApplication>
+#include <QPointer>
+#include <QTest>
+#include <functional>
 
 #include "app/formmain.h"
 #include "app/printdata.h"
 #include "app/printheader.h"
 #include "app/reportpage.h"
 #include "kit/pageprinter.h"
+#include "kit/ui/control.h"
 #include "testkit.h"
 
 namespace {
@@ -25,26 +30,32 @@ class StandIn : public kit::Form {
       l->setObjectName(QString::fromLatin1(n));
       l->hide();
     }
+    print = new QPushButton(QStringLiteral("Print"), this);
+    connect(print, &QPushButton::clicked, this, [this] { openTitles(); });
+    resize(200, 100);
   }
+  // The module's "Print a hard copy": the dialog for its tag.
+  Printdata* openTitles() { return Printdata::open(QString::fromLatin1(D::tag), print); }
   QString caption(const char* n) const {
     return findChild<QLabel*>(QString::fromLatin1(n))->text();
   }
+  QPushButton* print;
 };
 
 struct SupportsDef {
-  static constexpr const char *kName = "Supports", *l1 = "title1", *c1 = "Project / Description:",
+  static constexpr const char *kName = "Supports", *tag = "supports", *l1 = "title1", *c1 = "Project / Description:",
                               *l2 = "title2", *c2 = "Calculation Details:";
 };
 struct TeeDef {
-  static constexpr const char *kName = "teedesign", *l1 = "title1", *c1 = "title1",
+  static constexpr const char *kName = "teedesign", *tag = "teedesign", *l1 = "title1", *c1 = "title1",
                               *l2 = "title2", *c2 = "title2";
 };
 struct CompressorDef {
-  static constexpr const char *kName = "compressor", *l1 = "title1", *c1 = "title1",
+  static constexpr const char *kName = "compressor", *tag = "nemacalc", *l1 = "title1", *c1 = "title1",
                               *l2 = "title2", *c2 = "title2";
 };
 struct EqptDef {
-  static constexpr const char *kName = "Eqptloads", *l1 = "titl1tr", *c1 = "t1", *l2 = "titl2tr",
+  static constexpr const char *kName = "Eqptloads", *tag = "apipump", *l1 = "titl1tr", *c1 = "t1", *l2 = "titl2tr",
                               *c2 = "t2";
 };
 using Supports = StandIn<SupportsDef>;
@@ -74,28 +85,89 @@ class PrintdataTest : public ::testing::Test {
   QString titles;
 };
 
-TEST_F(PrintdataTest, ActivationFillsTheBoxesFromTheModulesLabels) {
-  kit::form<Tee>();
-  Printdata* d = Printdata::open(QStringLiteral("teedesign"));
-  d->formActivate();
+TEST_F(PrintdataTest, OpeningFillsTheBoxesFromTheModulesLabels) {
+  Printdata* d = kit::form<Tee>()->openTitles();
   EXPECT_EQ(d->Txttitl1()->text(), QStringLiteral("title1"));
   EXPECT_EQ(d->txttitl2()->text(), QStringLiteral("title2"));
   kit::Forms::unload(d);
   testkit::flushDeletes();
 
-  kit::form<Supports>();
-  d = Printdata::open(QStringLiteral("supports"));
-  d->formActivate();
+  d = kit::form<Supports>()->openTitles();
   EXPECT_EQ(d->Txttitl1()->text(), QStringLiteral("Project / Description:"));
-  // Typing, leaving and coming back: the labels win again.
-  type(d, "Unit 7", "Shoe S-12");
-  d->formActivate();
-  EXPECT_EQ(d->Txttitl1()->text(), QStringLiteral("Project / Description:"));
+  EXPECT_EQ(d->txttitl2()->text(), QStringLiteral("Calculation Details:"));
+}
+
+// Titles typed, the module window clicked and the dialog again: what was
+// typed stays. The module's print pressed again while the dialog is open
+// brings the same dialog forward, titles and all.
+TEST_F(PrintdataTest, TypedTitlesStayAndASecondOpenComesForward) {
+  auto* m = kit::form<Supports>();
+  m->show();
+  Printdata* d = m->openTitles();
+  testkit::activate(d);
+  testkit::type(d->Txttitl1(), QStringLiteral("Unit 7"));
+  testkit::type(d->txttitl2(), QStringLiteral("Shoe S-12"));
+  testkit::activate(m);
+  testkit::activate(d);
+  EXPECT_EQ(d->Txttitl1()->text(), QStringLiteral("Unit 7"));
+  testkit::activate(m);
+  testkit::click(m->print);
+  EXPECT_EQ(kit::Forms::find<Printdata>(), d);
+  EXPECT_TRUE(QTest::qWaitFor([d] { return QApplication::activeWindow() == d; }, 10000));
+  EXPECT_EQ(d->Txttitl1()->text(), QStringLiteral("Unit 7"));
+  EXPECT_EQ(d->txttitl2()->text(), QStringLiteral("Shoe S-12"));
+}
+
+// The dialog prints the results its module's print button stands for: the
+// button greyed or hidden by the module, or gone with its window, closes
+// it; a window minimised keeps its results and the dialog.
+TEST_F(PrintdataTest, TheDialogGoesWithItsPrintButton) {
+  const struct {
+    const char* what;
+    std::function<void(Eqpt*)> change;
+    bool closes;
+  } cases[] = {
+      {"Print greyed", [](Eqpt* m) { m->print->setEnabled(false); }, true},
+      {"Print hidden", [](Eqpt* m) { m->print->hide(); }, true},
+      {"window unloaded", [](Eqpt* m) { kit::Forms::unload(m); }, true},
+      {"Print destroyed", [](Eqpt* m) { delete m->print; }, true},
+      {"window minimised", [](Eqpt* m) { m->showMinimized(); }, false},
+      {"Print enabled again", [](Eqpt* m) { m->print->setEnabled(true); }, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto* m = kit::form<Eqpt>();
+    m->show();
+    QPointer<Printdata> d = m->openTitles();
+    c.change(m);
+    EXPECT_EQ(kit::Forms::isLoaded(QStringLiteral("Printdata")), !c.closes);
+    EXPECT_EQ(d && d->isVisible(), !c.closes);
+    kit::Forms::unloadAll();
+    testkit::flushDeletes();
+    EXPECT_TRUE(d.isNull());
+  }
+}
+
+// Opened for another module, the dialog takes that module's titles and
+// follows its print button only.
+TEST_F(PrintdataTest, OpenedForAnotherModuleItFollowsThatOne) {
+  auto* tee = kit::form<Tee>();
+  auto* pump = kit::form<Eqpt>();
+  tee->show();
+  pump->show();
+  tee->openTitles();
+  Printdata* d = pump->openTitles();
+  EXPECT_EQ(d->source(), QStringLiteral("apipump"));
+  EXPECT_EQ(d->Txttitl1()->text(), QStringLiteral("t1"));
+  tee->print->setEnabled(false);
+  EXPECT_TRUE(d->isVisible());
+  pump->print->setEnabled(false);
+  EXPECT_FALSE(kit::Forms::isLoaded(QStringLiteral("Printdata")));
 }
 
 TEST_F(PrintdataTest, PrintHandsTheTitlesOverAndStartsTheReport) {
   auto* m = kit::form<Eqpt>();
-  Printdata* d = Printdata::open(QStringLiteral("apipump"));
+  Printdata* d = m->openTitles();
   EXPECT_TRUE(d->isVisible());
   type(d, "Pump P-101", "Suction nozzle");
   d->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
@@ -110,7 +182,7 @@ TEST_F(PrintdataTest, PrintHandsTheTitlesOverAndStartsTheReport) {
 // Typed titles, then Enter in the second box prints; Escape cancels.
 TEST_F(PrintdataTest, EnterPrintsAndEscapeCancels) {
   auto* m = kit::form<Eqpt>();
-  Printdata* d = Printdata::open(QStringLiteral("apipump"));
+  Printdata* d = m->openTitles();
   testkit::activate(d);
   testkit::type(d->Txttitl1(), QStringLiteral("Pump P-101"));
   testkit::type(d->txttitl2(), QStringLiteral("Suction nozzle"));
@@ -119,7 +191,7 @@ TEST_F(PrintdataTest, EnterPrintsAndEscapeCancels) {
   EXPECT_EQ(printed, std::vector<std::string>{"apipump"});
   EXPECT_EQ(m->caption("titl2tr"), QStringLiteral("Suction nozzle"));
   EXPECT_FALSE(d->isVisible());
-  d = Printdata::open(QStringLiteral("apipump"));
+  d = m->openTitles();
   testkit::activate(d);
   testkit::type(d->Txttitl1(), QStringLiteral("Pump P-102"));
   testkit::pressKey(d, Qt::Key_Escape);
@@ -130,29 +202,27 @@ TEST_F(PrintdataTest, EnterPrintsAndEscapeCancels) {
 
 TEST_F(PrintdataTest, CancelKeepsTheTitlesForTheNextOpening) {
   auto* m = kit::form<Compressor>();
-  Printdata* d = Printdata::open(QStringLiteral("nemacalc"));
-  d->formActivate();
+  Printdata* d = m->openTitles();
   type(d, "Compressor K-3", "Discharge");
   d->findChild<QPushButton*>(QStringLiteral("Command2"))->click();
   testkit::flushDeletes();
   EXPECT_TRUE(printed.empty());
   EXPECT_FALSE(kit::Forms::isLoaded(QStringLiteral("Printdata")));
   EXPECT_EQ(m->caption("title1"), QStringLiteral("Compressor K-3"));
-  d = Printdata::open(QStringLiteral("nemacalc"));
-  d->formActivate();
+  d = m->openTitles();
   EXPECT_EQ(d->Txttitl1()->text(), QStringLiteral("Compressor K-3"));
   EXPECT_EQ(d->txttitl2()->text(), QStringLiteral("Discharge"));
 }
 
 TEST_F(PrintdataTest, PipeDataReadsTheBoxesAndCancelDiscardsThem) {
-  Printdata* d = Printdata::open(QStringLiteral("pipedata"));
-  d->formActivate();
+  QPushButton print;
+  Printdata* d = Printdata::open(QStringLiteral("pipedata"), &print);
   EXPECT_EQ(d->Txttitl1()->text(), QStringLiteral("Project / Description:"));
   type(d, "Line 14-P-2201", "Weights");
   d->Command2_Click();
   testkit::flushDeletes();
   EXPECT_TRUE(printed.empty());
-  d = Printdata::open(QStringLiteral("pipedata"));
+  d = Printdata::open(QStringLiteral("pipedata"), &print);
   EXPECT_EQ(d->Txttitl1()->text(), QStringLiteral("Project / Description:"));
   type(d, "Line 14-P-2201", "Weights");
   d->Command1_Click();
@@ -160,13 +230,16 @@ TEST_F(PrintdataTest, PipeDataReadsTheBoxesAndCancelDiscardsThem) {
   EXPECT_EQ(titles, QStringLiteral("Line 14-P-2201|Weights"));
 }
 
-TEST_F(PrintdataTest, UnknownTagPrintsNothing) {
-  Printdata* d = Printdata::open(QStringLiteral("elsewhere"));
-  d->Command1_Click();
+// With nothing to print for its tag, Print says so and the dialog closes.
+TEST_F(PrintdataTest, PrintWithNothingToPrintSaysSo) {
+  testkit::resetMessages();
+  QPushButton print;
+  Printdata* d = Printdata::open(QStringLiteral("elsewhere"), &print);
+  testkit::click(kit::control<QPushButton>(d, "Command1"));
   EXPECT_TRUE(printed.empty());
-  EXPECT_FALSE(d->isVisible());
-  d->Command2_Click();
-  testkit::flushDeletes();
+  ASSERT_EQ(testkit::messages().size(), 1U);
+  EXPECT_EQ(testkit::messages()[0].text,
+            QStringLiteral("Nothing was printed: the window whose results this prints is not open."));
   EXPECT_FALSE(kit::Forms::isLoaded(QStringLiteral("Printdata")));
 }
 
@@ -176,7 +249,6 @@ TEST_F(PrintdataTest, ReportPrintsTheTitlesUnderTheHeaderWithPictures) {
   const QString pdf = testkit::tempDir() + QStringLiteral("/titles.pdf");
   const QString saved = kit::PagePrinter::pdfOverride();
   kit::PagePrinter::setPdfOverride(pdf);
-  kit::form<Supports>();
   Printdata::setReport(QStringLiteral("supports"), [] {
     const double s = app::startReportPage(QStringLiteral("Pipe support local stresses"));
     auto* d = kit::Forms::find<Printdata>();
@@ -189,7 +261,7 @@ TEST_F(PrintdataTest, ReportPrintsTheTitlesUnderTheHeaderWithPictures) {
     app::endReportPage();
     kit::Forms::unload(d);
   });
-  Printdata* d = Printdata::open(QStringLiteral("supports"));
+  Printdata* d = kit::form<Supports>()->openTitles();
   type(d, "Refinery unit 7", "Shoe S-12 on 8 in line");
   testkit::savePng(d, QStringLiteral("printdata"));
   d->Command1_Click();
@@ -219,7 +291,7 @@ class PipedataStandIn : public kit::Form {
 
 TEST(PrintdataByName, PrintRunsTheModuleWindowsReportRoutine) {
   auto* m = kit::form<PipedataStandIn>();
-  Printdata* d = Printdata::open(QStringLiteral("pipedata"));
+  Printdata* d = Printdata::open(QStringLiteral("pipedata"), new QPushButton(m));
   d->Txttitl1()->setText(QStringLiteral("Line 3"));
   d->Command1_Click();
   EXPECT_EQ(m->printed, 1);

@@ -11,6 +11,7 @@
 #include "kit/ui/controls.h"
 #include "kit/ui/filelists.h"
 #include "pressduringwait.h"
+#include "realkeys.h"
 #include "shellfixture.h"
 #include "tinyfs.h"
 
@@ -163,6 +164,37 @@ TEST_F(SetupEditorTest, EnterSavesAndEscapeCancels) {
   ASSERT_EQ(testkit::messages().size(), 1u);
   EXPECT_EQ(m->units(), "si");
   EXPECT_FALSE(kit::Forms::isLoaded(QStringLiteral("setupfile")));
+}
+
+// Y, Alt+Y, Return or Space pressed with the Return on "OK - Use This
+// Setup", on a real X server, let go at once or held across the question
+// whether to save the set-up: the question stays up, answering nothing, until
+// a key pressed once it can be read answers it (Escape: No). The set-up file
+// keeps its bytes, the menu its units, and the editor stays.
+TEST_F(SetupEditorTest, RealHeldKeyLeavesTheSaveQuestionUp) {
+  if (const QString why = testkit::realKeysMissing(); !why.isEmpty()) GTEST_SKIP() << why.toStdString();
+  formmain* m = startMenu();
+  const QByteArray before = setupBytes();
+  open();
+  click("Optsi");
+  kit::setMsgBoxHandler({});
+  const QString question = QStringLiteral("Are you sure you want save any changes to your set-up file ? ");
+  for (const testkit::KeyOverQuestion& k : testkit::answeringKeys()) {
+    SCOPED_TRACE(testkit::describe(k));
+    testkit::activate(editor());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(editor()));
+    part(editor(), "Commok")->setFocus();
+    ASSERT_TRUE(testkit::waitUntilReadable(editor()));
+    QByteArray whileUp;
+    const testkit::QuestionRun run = testkit::keyOverQuestion(QStringLiteral("Return"), {}, k, QStringLiteral("Escape"),
+                                                              [&] { whileUp = setupBytes(); });
+    testkit::expectAnsweredNothing(run, k, question);
+    EXPECT_EQ(whileUp, before);
+    EXPECT_EQ(setupBytes(), before);
+    EXPECT_EQ(m->units(), "eng");
+    ASSERT_TRUE(kit::Forms::isLoaded(QStringLiteral("setupfile")));
+  }
+  testkit::resetMessages();
 }
 
 struct AnswerCase {

@@ -74,7 +74,8 @@ void keyAsWindowSystem(QWindow* window, QEvent::Type type, int key, const QStrin
 }
 }  // namespace
 
-void keyAsWindowSystem(QWidget* window, QEvent::Type type, Qt::Key key, ulong ms, bool autoRepeat) {
+void keyAsWindowSystem(QWidget* window, QEvent::Type type, Qt::Key key, ulong ms, bool autoRepeat,
+                       Qt::KeyboardModifiers modifiers) {
   QWindow* to = window->window()->windowHandle();
   ASSERT_NE(to, nullptr);
   QString text;
@@ -85,8 +86,8 @@ void keyAsWindowSystem(QWidget* window, QEvent::Type type, Qt::Key key, ulong ms
     default:
       if (key >= Qt::Key_A && key <= Qt::Key_Z) text = QChar(key).toLower();
   }
-  QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(to, ms, type, key, {}, text,
-                                                                                      autoRepeat);
+  QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(to, ms, type, key, modifiers,
+                                                                                      text, autoRepeat);
 }
 
 void clickAsWindowSystem(QWidget* control, Delivery delivery) {

@@ -63,10 +63,12 @@ void typeAsWindowSystem(QWidget* window, const QString& text, Qt::Key key = Qt::
                         Delivery delivery = Delivery::Now);
 
 // A key press or release as the window system delivers it to the window of
-// `window`, stamped `ms` (the window system's time) and marked auto-repeated
-// or not. A held key comes from an X server as a release and a press stamped
-// alike, which Qt marks auto-repeated where it reads both at once.
-void keyAsWindowSystem(QWidget* window, QEvent::Type type, Qt::Key key, ulong ms, bool autoRepeat = false);
+// `window`, stamped `ms` (the window system's time), marked auto-repeated or
+// not, with `modifiers` held. A held key comes from an X server as a release
+// and a press stamped alike, which Qt marks auto-repeated where it reads both
+// at once.
+void keyAsWindowSystem(QWidget* window, QEvent::Type type, Qt::Key key, ulong ms, bool autoRepeat = false,
+                       Qt::KeyboardModifiers modifiers = {});
 
 // What the focus does around a refusal that a real click on `execute`
 // raises (with no message-box handler installed; the box is answered by a

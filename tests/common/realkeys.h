@@ -6,26 +6,87 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <string>
+#include <vector>
+
+class QWidget;
 
 namespace testkit {
 
 // Why real keys cannot be sent here (no X display, no xdotool): the test
-// skips itself with this reason. Empty where they can.
+// skips itself with this reason. Empty where they can. Where they can, the
+// X server's auto-repeat is turned on (a server may start with it off).
 QString realKeysMissing();
 
-struct HeldKey {
-  int repeats = 0;         // auto-repeated presses Qt delivered meanwhile
-  QStringList shown;       // every message box that showed, in order
-  QString upAfterRelease;  // the box still up once the key was let go
-  bool answered = false;   // the answering press was sent and no box is up
+// The question or warning showing (a message box, or the program's own
+// message window), its text; empty when none shows.
+QString questionUp();
+
+// How a key meets a question: pressed with the key that opens it, before it
+// shows, and let go at once; or held across it until the question has shown
+// and the key has repeated there, then let go.
+enum class Held { Tapped, Across };
+
+struct KeyOverQuestion {
+  QString key;  // xdotool's name: "Return", "space", "y", "alt+y"
+  Held held;
 };
 
-// Holds `key` (an xdotool key name: "Return") down for `ms` milliseconds
-// (key down, sleep, key up), the event loop running meanwhile as for a
-// person's hand, so that a wait the key opens runs in it. Once the key is
-// up, `released` runs (the box the key opened, if any, still waiting) and
-// then `answer` is pressed once, fresh; the loop runs until no message box
-// is up, 15 s at most.
-HeldKey holdKeyOnX(const QString& key, int ms, const QString& answer, const std::function<void()>& released);
+// Y, Alt+Y, Return and Space, each let go at once and held across: the
+// keys that answer a question by themselves.
+const std::vector<KeyOverQuestion>& answeringKeys();
+// "alt+y held across", for a test's trace.
+std::string describe(const KeyOverQuestion& k);
+
+struct QuestionRun {
+  QStringList shown;       // every question that showed, in order
+  QString upAfterRelease;  // the question still up once the key was let go and its release delivered
+  int repeats = 0;         // the key's auto-repeats delivered while a question showed
+  bool answered = false;   // the answer, pressed once the question could be read, left no question up
+};
+
+// Presses `k.key` with `opener` (xdotool's name of the key that opens the
+// question; where it is empty, `open` runs once the key's press has reached
+// the program, as a window system's close request would) and holds or lets
+// go of it as `k.held` says, waiting for each premise (the question up, the
+// repeats delivered, the release delivered) within a generous deadline, never
+// for a fixed time. Then `whileUp` runs, and `answer` is pressed once the
+// question can be read (kit::kReadingMs past its showing on the server's
+// clock); the run ends when no question is up. A run that misses its
+// deadline fails the test and closes what it opened.
+QuestionRun keyOverQuestion(const QString& opener, const std::function<void()>& open, const KeyOverQuestion& k,
+                            const QString& answer, const std::function<void()>& whileUp = {});
+
+// The run answered nothing: `question` showed once and was still up once
+// the key was let go (held across it, the key repeated there), and the
+// answer pressed then closed it.
+void expectAnsweredNothing(const QuestionRun& run, const KeyOverQuestion& k, const QString& question);
+
+// Waits until a key pressed now counts in `window`: it is on the screen and
+// the X server's time has passed kit::kReadingMs since it was. False when
+// that does not come within the deadline.
+bool waitUntilReadable(QWidget* window);
+
+// Runs xdotool with `args` and waits for it (false when it failed).
+bool xdotool(const QStringList& args);
+
+// Counts the auto-repeats of a key (xdotool's name) the window system
+// delivers to `window`, before any rule of the program takes them away.
+class RepeatsAt {
+ public:
+  RepeatsAt(const QString& key, QWidget* window);
+  ~RepeatsAt();
+  RepeatsAt(const RepeatsAt&) = delete;
+  RepeatsAt& operator=(const RepeatsAt&) = delete;
+  int count() const;
+
+ private:
+  struct Watch;
+  Watch* watch_;
+};
+
+// Makes every event the X server has made so far reach the program's
+// windows (a round trip, then the queue delivered).
+void deliverWhatTheServerSent();
 
 }  // namespace testkit

@@ -23,6 +23,7 @@
 #include "app/setuprecord.h"
 #include "kit/ui/forms.h"
 #include "kit/ui/closingclick.h"
+#include "kit/ui/freshkeys.h"
 #include "kit/ui/keyboardrules.h"
 #include "kit/ui/msgbox.h"
 #include "register_windows.h"
@@ -211,6 +212,8 @@ int main(int argc, char** argv) {
   kit::installKeyboardRules();
   // A window closing on a click takes the rest of the click along (closingclick.h).
   kit::installClosingClickRule();
+  // Only a key pressed once a dialog can be read answers it (freshkeys.h).
+  kit::installFreshKeysRule();
   registerAllWindows();
   testing::InitGoogleTest(&argc, argv);
   testing::UnitTest::GetInstance()->listeners().Append(new Cleanup(kit::Forms::factoryMap()));

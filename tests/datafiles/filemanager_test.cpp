@@ -15,6 +15,7 @@
 #include "kit/twips.h"
 #include "kit/ui/filelists.h"
 #include "kit/ui/filepathlabel.h"
+#include "kit/ui/freshkeys.h"
 #include "pressduringwait.h"
 #include "realkeys.h"
 #include "testkit.h"
@@ -174,11 +175,12 @@ TEST_F(FilemanagerTest, SavingOverAnExistingFileAsksFirst) {
   EXPECT_TRUE(f.readAll().startsWith("\"99\""));
 }
 
-// Return held down over the name of an existing file (1.2 s, a slow hand),
-// on a real X server: the replace question opens under the key, and neither
-// the key's auto-repeats nor its release answer it; it is still up once the
-// key is let go, and a Return pressed then gives No, its default. The file
-// keeps its bytes and the File Manager stays for another name.
+// Y, Alt+Y, Return or Space pressed with the Return that saves over an
+// existing file, on a real X server: let go at once, or held across the
+// replace question until it has shown and the key has repeated there. The
+// question stays up, answering nothing, until a key pressed once it can be
+// read answers it (Escape: No). The file keeps its bytes and the File
+// Manager stays for another name.
 TEST_F(FilemanagerTest, RealHeldKeyLeavesTheReplaceQuestionUp) {
   if (const QString why = testkit::realKeysMissing(); !why.isEmpty()) GTEST_SKIP() << why.toStdString();
   saveAs(QStringLiteral("same"));
@@ -187,23 +189,58 @@ TEST_F(FilemanagerTest, RealHeldKeyLeavesTheReplaceQuestionUp) {
   ASSERT_FALSE(before.isEmpty());
   m->Text1->setText(QStringLiteral("99"));
   kit::setMsgBoxHandler({});
-  Filemanager* fm = openFm(true);
-  ASSERT_TRUE(QTest::qWaitForWindowActive(fm));
-  auto* name = ctl<QLineEdit>(fm, "Filenameonly");
-  testkit::type(name, QStringLiteral("same"));
-  ASSERT_TRUE(name->hasFocus());
-  QByteArray whileUp;
-  const testkit::HeldKey held =
-      testkit::holdKeyOnX(QStringLiteral("Return"), 1200, QStringLiteral("Return"), [&] { whileUp = testkit::readBytes(p); });
   const QString question = QStringLiteral("The file \"%1\" already exists. Do you want to replace it?").arg(p);
-  EXPECT_GT(held.repeats, 0) << "the X server sent no auto-repeat";
-  EXPECT_EQ(held.upAfterRelease, question);
-  EXPECT_EQ(held.shown, QStringList{question});
-  EXPECT_TRUE(held.answered);
-  EXPECT_EQ(whileUp, before);
-  EXPECT_EQ(testkit::readBytes(p), before);
+  for (const testkit::KeyOverQuestion& k : testkit::answeringKeys()) {
+    SCOPED_TRACE(testkit::describe(k));
+    Filemanager* fm = openFm(true);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fm));
+    auto* name = ctl<QLineEdit>(fm, "Filenameonly");
+    testkit::type(name, QStringLiteral("same"));
+    ASSERT_TRUE(name->hasFocus());
+    ASSERT_TRUE(testkit::waitUntilReadable(fm));
+    QByteArray whileUp;
+    const testkit::QuestionRun run = testkit::keyOverQuestion(QStringLiteral("Return"), {}, k, QStringLiteral("Escape"),
+                                                              [&] { whileUp = testkit::readBytes(p); });
+    testkit::expectAnsweredNothing(run, k, question);
+    EXPECT_EQ(whileUp, before);
+    EXPECT_EQ(testkit::readBytes(p), before);
+    EXPECT_TRUE(fmLoaded());
+    kit::Forms::unload(QStringLiteral("Filemanager"));
+    testkit::flushDeletes();
+  }
+}
+
+// Return held on a module's Save (a slow hand): the File Manager opens under
+// the key with the offered name, where Return saves; the key's repeats and
+// release save nothing. Pressed again once the File Manager can be read,
+// Return saves. The keys come as the window system delivers them, on its
+// clock (set here).
+TEST_F(FilemanagerTest, AReturnHeldOnSaveSavesNothingUntilPressedAgain) {
+  const ulong shown = 7'000'000;
+  kit::setWindowSystemClock([] { return quint64(7'000'000); });
+  auto* save = new QPushButton(QStringLiteral("Save"), m);
+  QObject::connect(save, &QPushButton::clicked, m, [] { Filemanager::open(QStringLiteral("tst"), true); });
+  m->show();
+  testkit::activate(m);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(m));
+  save->setFocus();
+  testkit::keyAsWindowSystem(m, QEvent::KeyPress, Qt::Key_Return, shown - 300);
+  auto* fm = kit::Forms::find<Filemanager>();
+  ASSERT_TRUE(fm && fm->isVisible());
+  testkit::activate(fm);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(fm));
+  ASSERT_TRUE(ctl<QLineEdit>(fm, "Filenameonly")->hasFocus());
+  for (ulong ms : {400, 440, 480}) {
+    testkit::keyAsWindowSystem(fm, QEvent::KeyRelease, Qt::Key_Return, shown + ms, true);
+    testkit::keyAsWindowSystem(fm, QEvent::KeyPress, Qt::Key_Return, shown + ms, true);
+  }
+  testkit::keyAsWindowSystem(fm, QEvent::KeyRelease, Qt::Key_Return, shown + 500);
+  EXPECT_EQ(testkit::folderEntries(dir), "");
   EXPECT_TRUE(fmLoaded());
-  kit::Forms::unload(QStringLiteral("Filemanager"));
+  testkit::keyAsWindowSystem(fm, QEvent::KeyPress, Qt::Key_Return, shown + 800);
+  EXPECT_EQ(testkit::folderEntries(dir), "Filenameonly.tst");
+  EXPECT_FALSE(fmLoaded());
+  kit::setWindowSystemClock({});
 }
 
 // "Cancel" and "OK" pressed through the accessibility interface while OK

@@ -3,15 +3,20 @@
 // window opens, and with saved flange cases executed so that result labels
 // hold values, units and verdicts.
 #include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QPushButton>
-#include <QSet>
 #include <gtest/gtest.h>
+#include <memory>
+#include <vector>
 
 #include "app/modulemanifest.h"
+#include "app/pdffiledialog.h"
 #include "datafiles/record.h"
 #include "kit/ui/forms.h"
 #include "testkit.h"
 #include "textquestions.h"
+#include "windowwalk.h"
 
 namespace {
 
@@ -27,42 +32,13 @@ void expectEveryTextQuestionAnswered() {
 }
 
 TEST(TextQuestionsWalk, EveryWindowAsItOpens) {
-  for (const app::ModuleSpec& m : app::modules()) {
-    for (const app::WindowFactory& w : m.windows) {
-      SCOPED_TRACE(std::string(m.name) + " " + w.name);
-      kit::Form* f = kit::Forms::load(fromAscii(w.name));
-      ASSERT_NE(f, nullptr);
-      f->show();
-      QApplication::processEvents();
-      expectEveryTextQuestionAnswered();
-      f->hide();
-    }
-    kit::Forms::unloadAll();
-    testkit::flushDeletes();
-  }
+  testkit::walkModuleWindows([](kit::Form*) { expectEveryTextQuestionAnswered(); });
 }
 
 // The program's own windows that no module lists: the main menu, the file
 // manager, the set-up, print and message windows, the calculator and help.
 TEST(TextQuestionsWalk, TheProgramsOwnWindows) {
-  QSet<QString> listed;
-  for (const app::ModuleSpec& m : app::modules())
-    for (const app::WindowFactory& w : m.windows) listed.insert(fromAscii(w.name));
-  const kit::Forms::FactoryMap all = kit::Forms::factoryMap();
-  int walked = 0;
-  for (auto it = all.begin(); it != all.end(); ++it) {
-    if (listed.contains(it.key())) continue;
-    SCOPED_TRACE(it.key().toStdString());
-    kit::Form* f = kit::Forms::load(it.key());
-    ASSERT_NE(f, nullptr);
-    f->show();
-    QApplication::processEvents();
-    expectEveryTextQuestionAnswered();
-    kit::Forms::unloadAll();
-    testkit::flushDeletes();
-    ++walked;
-  }
-  EXPECT_GT(walked, 0);
+  EXPECT_GT(testkit::walkOwnWindows([](kit::Form*) { expectEveryTextQuestionAnswered(); }), 0);
 }
 
 TEST(TextQuestionsWalk, FlangeCasesExecuted) {
@@ -86,14 +62,30 @@ TEST(TextQuestionsWalk, FlangeCasesExecuted) {
 }
 
 // The windows KARVELL_HOLD_WINDOWS names (comma separated), shown and held
-// on view (KARVELL_LISTEN_SECONDS) for scripts/atspi-text-check.sh to ask
-// their labels and fields over the accessibility bus, as a screen reader
-// does. Run alone, without it, there is nothing to hold.
+// on view (KARVELL_LISTEN_SECONDS) for scripts/atspi-check.sh to ask their
+// labels, fields and lists over the accessibility bus, as a screen reader
+// does: "pdf" is the PDF file dialog over a folder of reports, "pdf-empty"
+// over an empty folder. Run alone, without it, there is nothing to hold.
 TEST(TextQuestionsWalk, WindowsHeldForTheBridge) {
   const QString names = qEnvironmentVariable("KARVELL_HOLD_WINDOWS");
-  if (names.isEmpty()) GTEST_SKIP() << "held for scripts/atspi-text-check.sh only";
-  for (const QString& name : names.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-    kit::Form* f = kit::Forms::load(name.trimmed());
+  if (names.isEmpty()) GTEST_SKIP() << "held for scripts/atspi-check.sh only";
+  QTemporaryDir reports, empty;
+  ASSERT_TRUE(reports.isValid() && empty.isValid());
+  for (const char* file : {"flange.pdf", "loop.pdf", "supports.pdf"}) {
+    QFile f(reports.filePath(fromAscii(file)));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  }
+  std::vector<std::unique_ptr<app::PdfFileDialog>> dialogs;
+  for (QString name : names.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+    name = name.trimmed();
+    if (name == QLatin1String("pdf") || name == QLatin1String("pdf-empty")) {
+      const QTemporaryDir& dir = name == QLatin1String("pdf") ? reports : empty;
+      dialogs.push_back(std::make_unique<app::PdfFileDialog>(QStringLiteral("Report: save the report as a PDF file"),
+                                                             dir.filePath(QStringLiteral("report.pdf"))));
+      dialogs.back()->show();
+      continue;
+    }
+    kit::Form* f = kit::Forms::load(name);
     ASSERT_NE(f, nullptr) << name.toStdString();
     f->show();
   }

@@ -136,7 +136,7 @@ TEST(FlangeBoundary, FailedBoltAreaSuppressesThePassVerdict) {
   FlangeInput in = golden();
   in.y = 30000;  // Am2 = pi b G y / Sa = 16.03 > Ab = 11.648
   const FlangeResult r = calcasmewnrf(in);
-  EXPECT_EQ(cap(r, Win::Out1, "boltstatus"), "Bolt area NOT adaquate, Ab<Am");
+  EXPECT_EQ(cap(r, Win::Out1, "boltstatus"), "Bolt area NOT adequate, Ab<Am");
   EXPECT_EQ(r.sheet.colorOf(Win::Out1, "lblam"), kRed);
   EXPECT_FALSE(r.pass);
   EXPECT_EQ(cap(r, Win::Out1, "lblottstr"), "Joint  is over-stressed !!");
@@ -185,6 +185,49 @@ TEST(FlangeBoundary, AHairPastALimitShowsTheDigitsThatSaySo) {
   EXPECT_EQ(r.sheet.text(Win::Warn, "lblwarn1"), "y");
 }
 
+// Each check of the results windows 1 ulp and 7e-6 past its limit: never
+// equal figures across the verdict, every number whole in its box (one unit
+// of the last decimal it holds past the limit where none that fit tell them
+// apart).
+TEST(FlangeBoundary, OneUlpOr7e6PastALimitReadsSoWithinItsBox) {
+  const auto fits = [](const QString& t, double twips) {
+    EXPECT_LE(kit::textTwips(t), kit::textRoom(twips, false)) << t.toStdString();
+  };
+  for (const auto& [name, over] : {std::pair{"1 ulp", 0.0}, std::pair{"7e-6", 7e-6}}) {
+    SCOPED_TRACE(name);
+    const auto past = [over](double limit, double sign) {
+      return over == 0 ? std::nextafter(limit, sign * 1e300) : limit + sign * over;
+    };
+    // A stress over its allowable, " ######.###" in boxes its places fill.
+    CaptionSheet s;
+    const QString stress = QStringLiteral(" ######.###");
+    s.set(Win::Out1, "s", kit::Format(past(2000, 1), stress));
+    s.set(Win::Out1, "a", kit::Format(2000, stress));
+    EXPECT_FALSE(percentageCheck(s, Win::Out1, "s", "a", "p", past(2000, 1), 2000, stress, stress));
+    EXPECT_GT(s.val(Win::Out1, "s"), s.val(Win::Out1, "a"));
+    EXPECT_GT(s.val(Win::Out1, "p"), 100);
+    fits(s.text(Win::Out1, "s"), Box::Stress);
+    fits(s.text(Win::Out1, "p"), Box::Percent);
+    // Ab short of Am.
+    CaptionSheet b;
+    boltAreaCaptions(b, Win::Out1, 11.648, past(11.648, -1), true, QStringLiteral(" ###0.000"));
+    EXPECT_LT(b.val(Win::Out1, "lblab"), b.val(Win::Out1, "lblam"));
+    fits(b.text(Win::Out1, "lblab"), Box::BoltArea);
+    fits(b.text(Win::Out1, "lblam"), Box::BoltArea);
+    // The spacing past its maximum (equal is not adequate).
+    BoltSpacing sp;
+    sp.applied = true, sp.actual = past(6.5, 1), sp.bsmax = 6.5, sp.limit = 3, sp.bsc = 1.2;
+    CaptionSheet c;
+    EXPECT_FALSE(writeBoltSpacing(c, false, sp));
+    EXPECT_GE(c.val(Win::Out2, "lblbsact"), c.val(Win::Out2, "lblbsrec"));
+    fits(c.text(Win::Out2, "lblbsact"), Box::Spacing);
+    // Pe over half the P shown.
+    const QString pe = equivalentPressure(past(150, 1), 300, true);
+    EXPECT_GT(kit::Val(pe), 150) << pe.toStdString();
+    fits(pe, Box::Pressure);
+  }
+}
+
 // The percentage shows the captions' quotient ("###.#"); the check is decided
 // on the unrounded stress against the unrounded allowable, and a stress a
 // hair over shows the digits that put it over: the stress and allowable
@@ -201,15 +244,19 @@ TEST(FlangeBoundary, CheckDecidedOnUnroundedValuesWhateverThePercentageShows) {
       {20009, 20000, " 20009.", " 20000.", "100.05", false},  // 0.045 % over
       {20010, 20000, " 20010.", " 20000.", "100.1", false},
       {11984.829, 11984, " 11984.829", " 11984.", "100.01", false},  // 0.0069 % over
-      // 0.0004 psi over: " 20000." beside " 20000." no more.
-      {20000.0004, 20000, " 20000.0004", " 20000.", "100.000002", false},
+      // 0.0004 psi over: " 20000." beside " 20000." no more. The pattern's
+      // own places fill the 840 twip box (" 20000.0004" would be cut off):
+      // the stress reads one unit of its last decimal over, the percentage
+      // (100.000005) one unit of the last its box holds.
+      {20000.0004, 20000, " 20000.001", " 20000.", "100.001", false},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.stressShown);
     CaptionSheet s;
-    s.set(Win::Out1, "s", r.stressShown);
-    s.set(Win::Out1, "a", r.allowShown);
-    const kit::ShowWith stress = kit::formatted(QStringLiteral(" ######.###"));
+    const QString stress = QStringLiteral(" ######.###");
+    // As the results window first writes them.
+    s.set(Win::Out1, "s", kit::Format(r.stress, stress));
+    s.set(Win::Out1, "a", kit::Format(r.allow, stress));
     EXPECT_EQ(percentageCheck(s, Win::Out1, "s", "a", "p", r.stress, r.allow, stress, stress), r.pass);
     EXPECT_EQ(s.text(Win::Out1, "s").toStdString(), r.stressShown);
     EXPECT_EQ(s.text(Win::Out1, "a").toStdString(), r.allowShown);

@@ -35,7 +35,7 @@
 // B1 = B + g1 = 12.875 + 0.6875 = 13.5625 (loose), not B + g0; ST 845.053 psi.
 // SpacingOnlyFails: the golden weld neck on 8 bolts with the spacing
 // correction; pi 20/8 = 7.854 in. against 2 (1.125) + 6 (2.75)/3.5 = 6.964 in.:
-// "Bolt spacing NOT adaquate." in red, Bsc 1.253 on the moments, the largest
+// "Bolt spacing NOT adequate." in red, Bsc 1.253 on the moments, the largest
 // flange stress 70.4 % and the bolts 91.7 %: "Stresses within limits".
 // The thin variant (t 2.5, h 3.0) gives (SH + ST)/2 at bolt-up 20201.605 against 20000: 101.0 %, fails.
 #include <gtest/gtest.h>

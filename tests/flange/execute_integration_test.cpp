@@ -64,7 +64,7 @@ TEST_F(FlangeExecute, StatusLinesAreSaidAtEachExecute) {
   nps4WeldNeck();
   testkit::ScreenReader reader(w);
   testkit::expectToldAtEachRun(reader, [this] { click("Commandexec"); },
-                               {QStringLiteral("Bolt area adaquate, Ab>=Am"), QStringLiteral("Stresses within limits")});
+                               {QStringLiteral("Bolt area adequate, Ab>=Am"), QStringLiteral("Stresses within limits")});
 }
 
 // Tab into a number of the English design window says it once: a field

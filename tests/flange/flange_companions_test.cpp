@@ -62,10 +62,10 @@ TEST_P(BoltSpacingCheck, CaptionsStatusAndFactor) {
 }
 INSTANTIATE_TEST_SUITE_P(
     Flange, BoltSpacingCheck,
-    testing::Values(SpacingCase{false, 0.75, 1.5, 3, 8, 12, " 4.071", " 4.712", " 3.", " 1.253", "Bolt spacing NOT adaquate.", 1.253},
-                    SpacingCase{true, 0.75, 1.5, 3, 8, 12, " 103.414", " 119.695", " 76.2", " 1.253", "Bolt spacing NOT adaquate.", 1.253},
-                    SpacingCase{false, 0.625, 2, 2.75, 12, 10, " 4.942", " 2.618", " 3.25", " 1.", "Bolt spacing adaquate.", 1.0},
-                    SpacingCase{true, 0.625, 2, 2.75, 12, 10, " 125.535", " 66.497", " 82.55", " 1.", "Bolt spacing adaquate.", 1.0}));
+    testing::Values(SpacingCase{false, 0.75, 1.5, 3, 8, 12, " 4.071", " 4.712", " 3.", " 1.253", "Bolt spacing NOT adequate.", 1.253},
+                    SpacingCase{true, 0.75, 1.5, 3, 8, 12, " 103.414", " 119.695", " 76.2", " 1.253", "Bolt spacing NOT adequate.", 1.253},
+                    SpacingCase{false, 0.625, 2, 2.75, 12, 10, " 4.942", " 2.618", " 3.25", " 1.", "Bolt spacing adequate.", 1.0},
+                    SpacingCase{true, 0.625, 2, 2.75, 12, 10, " 125.535", " 66.497", " 82.55", " 1.", "Bolt spacing adequate.", 1.0}));
 
 TEST(BoltSpacing, NotAppliedHidesTheGroupAndLeavesTheMomentsAlone) {
   CaptionSheet s;

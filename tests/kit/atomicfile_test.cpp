@@ -119,6 +119,36 @@ TEST(AtomicFileDisk, ReadOnlyFileIsNotReplaced) {
   EXPECT_EQ(testkit::folderEntries(dir), "old.flg");
 }
 
+// A name the folder takes is at most as long as its file system allows, in
+// bytes of its encoding: refused before anything is made, beyond it, naming
+// the length; saved at it. A letter outside ASCII counts two bytes (UTF-8).
+TEST(AtomicFileDisk, NameLongerThanTheFolderTakesIsRefused) {
+  const QString dir = testkit::tempDir();
+  const long most = ::pathconf(QFile::encodeName(dir).constData(), _PC_NAME_MAX);
+  if (most != 255) GTEST_SKIP() << "the temporary folder takes names of " << most << " bytes, not 255";
+  const char* const tooLong = "the name is 256 bytes long, and the folder takes names of 255 bytes at most";
+  const struct {
+    const char* name;
+    QString file;
+    const char* refusal;  // "" where it is saved
+  } cases[] = {
+      {"255 bytes", QString(251, QLatin1Char('a')) + ".pdf", ""},
+      {"256 bytes", QString(252, QLatin1Char('a')) + ".pdf", tooLong},
+      {"126 two-byte letters", QString(126, QChar(0xE9)) + ".pdf", tooLong},
+      {"125 two-byte letters", QString(125, QChar(0xE9)) + ".pdfx", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString path = dir + "/" + c.file;
+    EXPECT_EQ(kit::saveRefusal(path).toStdString(), c.refusal);
+    QString error;
+    EXPECT_EQ(kit::writeFileAtomically(path, "new", &error), !*c.refusal) << error.toStdString();
+    EXPECT_EQ(QFile::exists(path), !*c.refusal);
+    QFile::remove(path);
+  }
+  EXPECT_EQ(testkit::folderEntries(dir), "");
+}
+
 // A save that is dropped (a report abandoned half way) leaves the target
 // and the folder as they were.
 TEST(AtomicFileDisk, CancelOrDestroyLeavesNothing) {

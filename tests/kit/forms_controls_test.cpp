@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QTest>
 #include <QLineEdit>
 #include <QPointer>
+#include <QSignalSpy>
 
 #include "kit/twips.h"
 #include "kit/ui/controls.h"
@@ -124,6 +127,45 @@ TEST(ControlsTest, CheckBoxRunsItsHandlerOnEveryChangeOfValue) {
   EXPECT_EQ(f->log, "cccc");
   f->check->setValue(0);
   EXPECT_EQ(f->log, "ccccc");
+  kit::Forms::unload(f);
+}
+
+// A screen reader's Toggle on an option does what a click on it does: an
+// option not chosen is chosen, its handler run once; the chosen option stays
+// chosen, runs no handler, and is clicked as a mouse click on it is (a
+// window that lays itself out again on that click hears it).
+TEST(ControlsTest, ToggleOnAnOptionActsAsAClick) {
+  auto* f = kit::form<ProbeForm>();
+  f->show();
+  testkit::click(f->a);
+  f->log.clear();
+  const auto toggle = [](QWidget* w) {
+    QAccessibleInterface* i = QAccessible::queryAccessibleInterface(w);
+    ASSERT_NE(i, nullptr);
+    ASSERT_NE(i->actionInterface(), nullptr);
+    i->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+  };
+  struct Way {
+    const char* name;
+    std::function<void(kit::OptionButton*)> act;
+  };
+  const Way ways[] = {{"click", [](kit::OptionButton* o) { testkit::click(o); }},
+                      {"toggle", [&toggle](kit::OptionButton* o) { toggle(o); }}};
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.name);
+    f->a->setValue(true);
+    f->log.clear();
+    QSignalSpy chosenClicked(f->a, &QAbstractButton::clicked), otherClicked(f->b, &QAbstractButton::clicked);
+    way.act(f->a);
+    EXPECT_TRUE(f->a->value());
+    EXPECT_EQ(f->log, "");
+    EXPECT_EQ(chosenClicked.count(), 1);
+    way.act(f->b);
+    EXPECT_TRUE(f->b->value());
+    EXPECT_FALSE(f->a->value());
+    EXPECT_EQ(f->log, "b");
+    EXPECT_EQ(otherClicked.count(), 1);
+  }
   kit::Forms::unload(f);
 }
 

@@ -14,6 +14,8 @@
 #include "kit/ui/controls.h"
 #include "kit/ui/forms.h"
 #include "quickcalc/qcalcexp.h"
+#include "quickcalc/qcalcexpcalc.h"
+#include "realkeys.h"
 #include "sliptable.h"
 #include "testkit.h"
 
@@ -166,6 +168,31 @@ TEST_F(QcalcexpWindow, MessagesThroughTheWindow) {
     }
     kit::Forms::unloadAll();
   }
+}
+
+// Keys on a real X server over the question "The base temperature is high.
+// Are you sure it is correct ?": Y, Alt+Y, Return or Space pressed with the
+// Return on Execute, let go at once or held across it, answer nothing; a key
+// pressed once it can be read answers it (Escape: Cancel, nothing calculated).
+TEST_F(QcalcexpWindow, RealHeldKeyLeavesTheHighBaseTemperatureQuestionUp) {
+  if (const QString why = testkit::realKeysMissing(); !why.isEmpty()) GTEST_SKIP() << why.toStdString();
+  open("eng");
+  testkit::type(w->basetemp, QStringLiteral("101"));
+  testkit::type(w->destemp, QStringLiteral("500"));
+  testkit::clickRow(w->matlist, 0);
+  kit::setMsgBoxHandler({});
+  for (const testkit::KeyOverQuestion& k : testkit::answeringKeys()) {
+    SCOPED_TRACE(testkit::describe(k));
+    testkit::activate(w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    w->Execute->setFocus();
+    ASSERT_TRUE(testkit::waitUntilReadable(w));
+    const testkit::QuestionRun run = testkit::keyOverQuestion(QStringLiteral("Return"), {}, k, QStringLiteral("Escape"));
+    testkit::expectAnsweredNothing(run, k, QString::fromLatin1(quickcalc::kExpBaseHigh));
+    // As Execute clears it before asking: nothing calculated.
+    EXPECT_EQ(w->linexp->text(), "0.0");
+  }
+  testkit::resetMessages();
 }
 
 // A temperature outside its material's table is refused naming the field

@@ -90,7 +90,7 @@ FlangeResult asmeDiv2Captions(const FlangeInput& in, const Div2Calc& calc) {
   boltAreaCaptions(c, o1, s.Am * kL2, s.Ab * kL2, calc.boltAreaShort, QString::fromLatin1(kArea));
   bool failed = calc.boltAreaShort;
   c.color(o1, "boltstatus", failed ? kRed : kBlue);
-  c.set(o1, "boltstatus", failed ? "Bolt area NOT adaquate, Ab<Am" : "Bolt area adaquate, Ab>=Am");
+  c.set(o1, "boltstatus", failed ? kBoltAreaShort : kBoltAreaAdequate);
   if (failed) boltAreaShort(c, o1);
 
   // Arms, forces, ratios and moments.
@@ -107,16 +107,18 @@ FlangeResult asmeDiv2Captions(const FlangeInput& in, const Div2Calc& calc) {
   // Rigidity and the chart-limit warning.
   // Each with the decimals that put it on its side of the warning's limits
   // (1.0; Xh 0.1 and 2).
-  const auto stated = [](double v, const char* pat, std::initializer_list<kit::StatedBound> bounds) {
-    return kit::againstStatedBounds(v, kit::formatted(QString::fromLatin1(pat)), bounds);
+  const auto stated = [](double v, const char* pat, std::initializer_list<kit::StatedBound> bounds, double twips) {
+    const QString pattern = QString::fromLatin1(pat);
+    return kit::againstStatedBounds(v, kit::formatted(pattern), bounds,
+                                    kit::roomFor(kit::drawnIn(v, twips), pattern));
   };
-  const auto index = [&](double J) { return stated(J, kIndex, {{1.0, kit::Fails::Above}}); };
+  const auto index = [&](double J) { return stated(J, kIndex, {{1.0, kit::Fails::Above}}, Box::Index); };
   c.set(o1, "Label98", index(s.J));
   c.set(o1, "rigds", index(s.Jg));
   c.set(o2, "lblhardcopywarn", calc.xhLimit ? QStringLiteral("y") : QString());
   if (calc.hub)
     c.set(Win::Warn, "Label30",
-          QStringLiteral("Xh = ") + stated(s.Xh, " #.000", {{0.1, kit::Fails::Below}, {2, kit::Fails::Above}}));
+          QStringLiteral("Xh = ") + stated(s.Xh, " #.000", {{0.1, kit::Fails::Below}, {2, kit::Fails::Above}}, Box::Xh));
   if (calc.xhLimit) c.set(Win::Warn, "lblwarn1", "y");
   if (calc.rigidityHigh) c.set(Win::Warn, "lblwarn2", "y");
   // The warnings window shows the larger index whenever it is shown.
@@ -175,8 +177,8 @@ FlangeResult asmeDiv2Captions(const FlangeInput& in, const Div2Calc& calc) {
     }
   for (const Row& w : rows) {
     // A stress floored at "0.0" is within any allowable that shows.
-    if (!percentageCheck(c, o1, w.stress, w.allow, w.pct, w.psi / kS, w.allowPsi / kS, kit::formatted(kStressPat),
-                         kit::formatted(kAllowPat)))
+    if (!percentageCheck(c, o1, w.stress, w.allow, w.pct, w.psi / kS, w.allowPsi / kS, QString::fromLatin1(kStressPat),
+                         QString::fromLatin1(kAllowPat)))
       failed = true;
   }
   // The axial pressure stress is not a code check: its row turns red, the
@@ -187,8 +189,8 @@ FlangeResult asmeDiv2Captions(const FlangeInput& in, const Div2Calc& calc) {
       c.clear();
       return r;
     }
-    percentageCheck(c, o1, "lblaxstr", "axall", "Label51", s.Sax / kS, in.Sfo / (2 * kS), kit::formatted(" #0.###"),
-                    kit::formatted(kAllowPat));
+    percentageCheck(c, o1, "lblaxstr", "axall", "Label51", s.Sax / kS, in.Sfo / (2 * kS), QStringLiteral(" #0.###"),
+                    QString::fromLatin1(kAllowPat));
   }
 
   c.show(o1, "lblottstr");

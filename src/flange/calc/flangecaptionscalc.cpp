@@ -1,6 +1,7 @@
 #include "flange/calc/flangecaptionscalc.h"
 
 #include <QHash>
+#include <algorithm>
 #include <initializer_list>
 #include <utility>
 #include <vector>
@@ -23,14 +24,18 @@ const char* const kGroup[] = {"Label2", "Label3", "Label4", "Label5", "Label6", 
 
 QString F(double v, const char* pat) { return kit::Format(v, QString::fromLatin1(pat)); }
 
+// The decimals a box `twips` wide holds beyond `pattern` for its number.
+int roomIn(double v, const QString& pattern, double twips) { return kit::roomFor(kit::drawnIn(v, twips), pattern); }
+
 // A number held to limits the warnings window states ("1.02 <= K <= 5.0",
-// "exceed 1.0").
-QString againstStated(double v, const char* pat, std::initializer_list<kit::StatedBound> bounds) {
-  return kit::againstStatedBounds(v, kit::formatted(QString::fromLatin1(pat)), bounds);
+// "exceed 1.0"), in a box `twips` wide.
+QString againstStated(double v, const char* pat, std::initializer_list<kit::StatedBound> bounds, double twips) {
+  const QString pattern = QString::fromLatin1(pat);
+  return kit::againstStatedBounds(v, kit::formatted(pattern), bounds, roomIn(v, pattern, twips));
 }
 
 // A rigidity index beside the warning's "exceed 1.0".
-QString rigidity(double J, const char* pat) { return againstStated(J, pat, {{1.0, kit::Fails::Above}}); }
+QString rigidity(double J, const char* pat) { return againstStated(J, pat, {{1.0, kit::Fails::Above}}, Box::Index); }
 
 // A status line of the results window: blue when met, red when not.
 void status(CaptionSheet& c, const char* label, bool ok, const char* okText, const char* failText) {
@@ -91,7 +96,7 @@ struct Writer {
   bool percentage(const char* stress, const char* allow, const char* pct) {
     const QString st = QString::fromLatin1(stress), al = QString::fromLatin1(allow);
     return percentageCheck(c, Win::Out1, st, al, QString::fromLatin1(pct), psi.value(st) / u.kS,
-                           psi.value(al) / u.kS, kit::formatted(patterns.value(st)), kit::formatted(patterns.value(al)));
+                           psi.value(al) / u.kS, patterns.value(st), patterns.value(al));
   }
 
   // An allowable that shows as zero leaves the percentages without value:
@@ -179,10 +184,12 @@ struct Writer {
     c.set(Win::Out2, "lblhardcopywarn", calc.chartLimits ? QStringLiteral("y") : QString());
     // The ratios the warnings window holds to the charts' ranges.
     using kit::Fails;
-    c.set(Win::Out2, "lblk", againstStated(s.K, " ###.###", {{1.02, Fails::Below}, {5, Fails::Above}}));
-    c.set(Win::Out2, "lblg1g0", againstStated(s.g1g0, " ###.###", {{1, Fails::Below}, {5, Fails::Above}}));
+    c.set(Win::Out2, "lblk", againstStated(s.K, " ###.###", {{1.02, Fails::Below}, {5, Fails::Above}}, Box::ChartRatio));
+    c.set(Win::Out2, "lblg1g0",
+          againstStated(s.g1g0, " ###.###", {{1, Fails::Below}, {5, Fails::Above}}, Box::ChartRatio));
     c.set(Win::Out2, "lblhh0",
-          againstStated(s.hh0, " ###.###", {{0.1, Fails::Below}, {2, Fails::Above}, {0, Fails::Below}, {1.3, Fails::Above}}));
+          againstStated(s.hh0, " ###.###", {{0.1, Fails::Below}, {2, Fails::Above}, {0, Fails::Below}, {1.3, Fails::Above}},
+                        Box::ChartRatio));
     put(Win::Out2, {{"lblh0", s.h0 * u.kL, " ###.###"}, {"lblts", s.T, kFactor}, {"lblus", s.U, kFactor},
                     {"lblys", s.Y, kFactor}, {"lblzs", s.Z, kFactor}, {"lblffi", s.F, kFactor},
                     {"lblvvi", s.V, kFactor}, {"lblfff", s.f, kFactor}});
@@ -221,7 +228,7 @@ void Writer::narrowEntry() {
   put(Win::Out1, {{"lblwm1", s.Wm1 * kF, kSci}, {"lblwm2", s.Wm2 * kF, kSci}, {"lblam1", s.Am1 * kL2, kAreaPat},
                   {"lblam2", s.Am2 * kL2, kAreaPat}, {"lblw", s.W * kF, kSci}});
   boltAreaCaptions(c, Win::Out1, s.Am * kL2, s.Ab * kL2, calc.boltAreaShort, QString::fromLatin1(kAreaPat));
-  status(c, "boltstatus", !calc.boltAreaShort, "Bolt area adaquate, Ab>=Am", "Bolt area NOT adaquate, Ab<Am");
+  status(c, "boltstatus", !calc.boltAreaShort, kBoltAreaAdequate, kBoltAreaShort);
   if (calc.boltAreaShort) {
     boltAreaShort(c, Win::Out1);
     failed = true;
@@ -432,21 +439,27 @@ QString hubAngleCaption(double degrees) { return kit::Format(degrees, " #0.##");
 QString equivalentPressure(double Pe, double P, bool high) {
   // The warning reads P + Pe against 1.5 P, that is Pe against half the
   // pressure shown beside it.
-  const kit::ShowWith shown = kit::formatted(QStringLiteral(" ####0.0#"));
+  const QString pattern = QStringLiteral(" ####0.0#");
+  const kit::ShowWith shown = kit::formatted(pattern);
   const kit::ShowWith half = [&shown, P](double, int more) { return kit::generalText(kit::Val(shown(P, more)) / 2); };
-  return shown(Pe, kit::moreDecimalsFor({Pe, P / 2, high}, shown, half));
+  return kit::showCheck({Pe, P / 2, high}, shown, half, roomIn(Pe, pattern, Box::Pressure)).value;
 }
 
 bool percentageCheck(CaptionSheet& s, const QString& w, const QString& stress, const QString& allow,
-                     const QString& pct, double stressValue, double allowValue, const kit::ShowWith& showStress,
-                     const kit::ShowWith& showAllow) {
+                     const QString& pct, double stressValue, double allowValue, const QString& stressPattern,
+                     const QString& allowPattern) {
   const bool fails = stressValue > allowValue;
-  if (const int more = kit::moreDecimalsFor({stressValue, allowValue, fails}, showStress, showAllow); more > 0) {
-    s.set(w, stress, showStress(stressValue, more));
-    s.set(w, allow, showAllow(allowValue, more));
+  const kit::Check check{stressValue, allowValue, fails};
+  if (kit::readsFailing(check, s.val(w, stress), s.val(w, allow)) != fails) {
+    const int room = std::min(roomIn(stressValue, stressPattern, Box::Stress), roomIn(allowValue, allowPattern, Box::Allow));
+    const kit::ShownCheck t = kit::showCheck(check, kit::formatted(stressPattern), kit::formatted(allowPattern), room);
+    s.set(w, stress, t.value);
+    s.set(w, allow, t.limit);
   }
   const double percent = 100 * (s.val(w, stress) / s.val(w, allow));
-  s.set(w, pct, kit::showCheck({percent, 100, fails}, QStringLiteral("###.#")).value);
+  const QString percentPattern = QStringLiteral("###.#");
+  s.set(w, pct,
+        kit::showCheck({percent, 100, fails}, percentPattern, roomIn(percent, percentPattern, Box::Percent)).value);
   if (fails) {
     s.check(w, stress, true);
     s.check(w, allow, true, kBlue, QStringLiteral("exceeded"));
@@ -457,7 +470,8 @@ bool percentageCheck(CaptionSheet& s, const QString& w, const QString& stress, c
 }
 
 void boltAreaCaptions(CaptionSheet& s, const QString& w, double Am, double Ab, bool areaShort, const QString& pattern) {
-  const kit::ShownCheck t = kit::showCheck({Ab, Am, areaShort, kit::Fails::Below}, pattern);
+  const int room = std::min(roomIn(Ab, pattern, Box::BoltArea), roomIn(Am, pattern, Box::BoltArea));
+  const kit::ShownCheck t = kit::showCheck({Ab, Am, areaShort, kit::Fails::Below}, pattern, room);
   s.set(w, QStringLiteral("lblam"), t.limit);
   s.set(w, QStringLiteral("lblab"), t.value);
 }
@@ -482,11 +496,13 @@ bool writeBoltSpacing(CaptionSheet& s, bool si, const BoltSpacing& b) {
   const bool adequate = boltSpacingAdequate(b);
   // Equal is not adequate: a spacing at or a hair past the maximum shows the
   // digits that put it there, one a hair under those that keep it under.
+  const QString spacing = QString::fromLatin1(kSpacingPattern);
   const kit::ShownCheck t =
-      kit::showCheck({b.actual, b.bsmax, !adequate, kit::Fails::AtOrAbove}, QString::fromLatin1(kSpacingPattern));
+      kit::showCheck({b.actual, b.bsmax, !adequate, kit::Fails::AtOrAbove}, spacing,
+                     std::min(roomIn(b.actual, spacing, Box::Spacing), roomIn(b.bsmax, spacing, Box::Spacing)));
   s.set(Win::Out2, "lblbsrec", t.limit);
   s.set(Win::Out2, "lblbsact", t.value);
-  status(s, "Lblspacingsatus", adequate, "Bolt spacing adaquate.", "Bolt spacing NOT adaquate.");
+  status(s, "Lblspacingsatus", adequate, "Bolt spacing adequate.", "Bolt spacing NOT adequate.");
   s.set(Win::Out2, "Label10", kit::Format(b.limit, kSpacingPattern));
   s.set(Win::Out2, "Lblbsc", kit::Format(b.bsc, kSpacingPattern));
   return adequate;

@@ -25,6 +25,23 @@ struct Win {
   static constexpr const char* Check = "check";        // value display
 };
 
+// The widths of the results windows' boxes that show a value beside its
+// limit (twips), the narrowest of each kind: a verdict's digits are what the
+// box holds; past them the computed number reads one unit of its last
+// decimal past the other.
+struct Box {
+  static constexpr double Stress = 840;      // asmeout1's stresses
+  static constexpr double Allow = 900;       // their allowables
+  static constexpr double Percent = 700;     // their percentages of allowable
+  static constexpr double BoltArea = 1080;   // lblam, lblab
+  static constexpr double Index = 700;       // the rigidity indexes (Label98, rigds)
+  static constexpr double ChartRatio = 975;  // K, g1/g0, h/h0 of asmeout2
+  static constexpr double Spacing = 800;     // lblbsrec, lblbsact
+  static constexpr double Pressure = 1000;   // the equivalent pressure (lblpe, the warning's Label21)
+  static constexpr double Thickness = 1000;  // the full face's t, tp, ts and bolt spacing
+  static constexpr double Xh = 3000;         // the warning's "Xh = " line
+};
+
 // A calculation as the results windows show it.
 struct FlangeResult {
   QString fatal;  // the calculation's refusal, or an allowable that shows as zero: no results then
@@ -63,17 +80,21 @@ QString equivalentPressure(double Pe, double P, bool high);
 // allowable (in the unit shown): failed when the stress exceeds the
 // allowable, however little. Where the shown stress and allowable would read
 // otherwise (a stress 0.0004 over shown equal to its allowable), both are
-// written again through showStress and showAllow with the decimals that
-// tell them apart, and the percentage takes those that put it over 100 (a
-// stress 0.01 % over no longer shows "100."). A failed check turns its
+// written again through their patterns with the decimals that tell them
+// apart (as far as their boxes hold them; past them the stress one unit of
+// its last decimal over the allowable), and the percentage takes those that
+// put it over 100 (a stress 0.01 % over no longer shows "100."). A failed check turns its
 // stress, allowable and percentage red, heard "over allowable" (the allowable
 // "exceeded").
 bool percentageCheck(CaptionSheet& s, const QString& w, const QString& stress, const QString& allow,
-                     const QString& pct, double stressValue, double allowValue, const kit::ShowWith& showStress,
-                     const kit::ShowWith& showAllow);
+                     const QString& pct, double stressValue, double allowValue, const QString& stressPattern,
+                     const QString& allowPattern);
 
 // Bolt area short (Ab < Am): Am red, heard "not met", Ab red, "short of required".
 void boltAreaShort(CaptionSheet& s, const QString& w);
+// The bolt area verdict, boltstatus (Ab against Am).
+inline constexpr const char* kBoltAreaAdequate = "Bolt area adequate, Ab>=Am";
+inline constexpr const char* kBoltAreaShort = "Bolt area NOT adequate, Ab<Am";
 // The required and actual bolt areas (lblam, lblab) in the unit shown, with
 // the decimals that show Ab a hair short of Am as short.
 void boltAreaCaptions(CaptionSheet& s, const QString& w, double Am, double Ab, bool areaShort, const QString& pattern);

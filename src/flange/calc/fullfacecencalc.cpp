@@ -1,5 +1,6 @@
 #include "flange/calc/fullfacecencalc.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -287,30 +288,40 @@ struct Writer {
   void checks() {
     const bool ok = !calc.boltAreaShort;
     c.color(Win::Out1, "boltstatus", ok ? kBlue : kRed);
-    o1("boltstatus", ok ? "Bolt area adaquate, Ab>=Am" : "Bolt area NOT adaquate, Ab<Am");
+    o1("boltstatus", ok ? kBoltAreaAdequate : kBoltAreaShort);
     if (!ok) {
       red({});
       boltAreaShort(c, Win::Out1);
     }
     boltAreaCaptions(c, Win::Out1, s.Am * u.kL * u.kL, s.Ab * u.kL * u.kL, calc.boltAreaShort, QString::fromLatin1(kArea));
     const double kL = u.kL;
-    const kit::ShowWith len = kit::formatted(QString::fromLatin1(kLen)), thk = kit::formatted(QStringLiteral(" ####.###"));
-    // The thickness beside the thicknesses required of it (tp; PD 5500's ts
-    // too), all three with the decimals that show a thickness a hair short
-    // as short.
-    std::vector<kit::Check> onThickness{{in.t * kL, s.tp * kL, in.t < s.tp, kit::Fails::Below}};
-    if (!s.metal && !en) onThickness.push_back({in.t * kL, s.ts * kL, in.t < s.ts, kit::Fails::Below});
-    const int more = kit::moreDecimalsFor(onThickness, len, thk);
-    o1("Label45", len(in.t * kL, more));
-    o1("Lbltp", thk(s.tp * kL, more));
-    if (onThickness.size() > 1) o1("Lblts", thk(s.ts * kL, more));
+    const QString lenPattern = QString::fromLatin1(kLen), thkPattern = QStringLiteral(" ####.###");
+    const kit::ShowWith len = kit::formatted(lenPattern), thk = kit::formatted(thkPattern);
+    const auto room = [](double v, const QString& pattern) {
+      return kit::roomFor(kit::drawnIn(v, Box::Thickness), pattern);
+    };
+    // The thickness typed beside the thicknesses required of it (tp; PD
+    // 5500's ts too), all three with the decimals that show a thickness a
+    // hair short as short, as far as their boxes hold them; past them the
+    // required thickness one unit of its last decimal over the one typed.
+    std::vector<kit::Check> onThickness{{in.t * kL, s.tp * kL, in.t < s.tp, kit::Fails::Below, false, kit::Moves::Limit}};
+    if (!s.metal && !en)
+      onThickness.push_back({in.t * kL, s.ts * kL, in.t < s.ts, kit::Fails::Below, false, kit::Moves::Limit});
+    int thicknessRoom = room(in.t * kL, lenPattern);
+    for (const kit::Check& t : onThickness) thicknessRoom = std::min(thicknessRoom, room(t.limit, thkPattern));
+    const int more = kit::moreDecimalsFor(onThickness, len, thk, thicknessRoom);
+    const QString typed = len(in.t * kL, more);
+    o1("Label45", typed);
+    o1("Lbltp", kit::limitBeside(onThickness[0], kit::Val(typed), thk, more));
+    if (onThickness.size() > 1) o1("Lblts", kit::limitBeside(onThickness[1], kit::Val(typed), thk, more));
     if (in.t < s.tp) red({"Lbltp", "Label36", "Label89"});
     if (!s.metal) {
       // EN 13445-3: the bolt pitch against its maximum (shown in the
       // display unit); PD 5500: the thickness against ts.
       const bool over = en ? s.pitch * u.kL > s.smax : in.t < s.ts;
       if (en) {
-        const kit::ShownCheck p = kit::showCheck({s.pitch * kL, s.smax, over}, len, thk);
+        const kit::ShownCheck p = kit::showCheck({s.pitch * kL, s.smax, over}, len, thk,
+                                                 std::min(room(s.pitch * kL, lenPattern), room(s.smax, thkPattern)));
         o1("Lblbspc", p.value);
         o1("Lblts", p.limit);
       }

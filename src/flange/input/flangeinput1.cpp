@@ -427,8 +427,9 @@ bool Flangeinput1::queryUnload(CloseReason) {
     retrieve();
     return false;
   }
-  for (const char* n : {"Calculator", "Filemanager", "asmeout1", "flangeb165", "qcalcflg", "blindflange", "flangegraph"})
-    kit::Forms::unload(QString::fromLatin1(n));
+  for (const char* n : {"Calculator", "Filemanager", "flangeb165"}) kit::Forms::unload(QString::fromLatin1(n));
+  // The results go with every window hung on them, the print window too.
+  asmeout1::closeWithCompanions();
   app::mainMenu()->freeallbuttons();
   return true;
 }

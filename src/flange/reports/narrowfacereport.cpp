@@ -411,7 +411,7 @@ void notes(ReportWriter& w, const ReportSource& s, const Words& u, Kind k) {
   } else {
     if (asme) rigidityNotes(w, s);
     // The spacing verdict of the results (decided unrounded), never the shown numbers compared again.
-    if (asme && s.out1(L("Lblspacingsatus")) == L("Bolt spacing NOT adaquate.")) {
+    if (asme && s.out1(L("Lblspacingsatus")) == L("Bolt spacing NOT adequate.")) {
       w.col(17).line(L("Bolt space limitation has been exceeded ref Section 2-5."));
       w.col(17).line(L("Allowed = ") + s.out2(L("lblbsrec")) + L("  ") + L("Actual = ") + s.out2(L("lblbsact")) +
                      L(" ") + s.out2(L("Label8")));

@@ -138,8 +138,10 @@ PrintedPair printedPair(const QString& stress, const QString& allow, const char*
       return kit::FormatText(caption, kit::withMoreDecimals(QString::fromLatin1(pattern), more));
     };
   };
-  const kit::ShownCheck t = kit::showCheck({kit::Val(stress), kit::Val(allow), fails},
-                                           printed(stress, stressPattern), printed(allow, allowPattern));
+  // A printed line runs free: the digits are the window's, with as many
+  // more as a double holds where they would still read alike.
+  const kit::ShownCheck t = kit::showCheck({kit::Val(stress), kit::Val(allow), fails}, printed(stress, stressPattern),
+                                           printed(allow, allowPattern), kit::kMostMoreDecimals);
   return {t.value, t.limit};
 }
 

@@ -14,10 +14,13 @@
 #include "kit/twips.h"
 #include "kit/ui/accessible.h"
 #include "kit/ui/appearing.h"
+#include "kit/ui/boundedranges.h"
 #include "kit/ui/covered.h"
 #include "kit/ui/fieldaccessible.h"
 #include "kit/ui/filelists.h"
+#include "kit/ui/freshkeys.h"
 #include "kit/ui/handlerwait.h"
+#include "kit/ui/listaccessible.h"
 
 namespace kit {
 namespace {
@@ -75,9 +78,11 @@ Form::Form(const QString& name, QWidget* parent) : QWidget(parent, Qt::Window) {
   setAttribute(Qt::WA_DeleteOnClose, false);
   describeValuesToScreenReaders();
   describeFieldsToScreenReaders();
+  describeListsToScreenReaders();
+  answerBoundedRanges();
   tellWhatAppears();
   describeStackingToScreenReaders();
-  installHandlerWaitRule();
+  installFreshKeysRule();
 }
 
 double Form::leftTwips() const { return pixelsToTwipsX(pos().x()); }
@@ -109,6 +114,7 @@ void Form::showEvent(QShowEvent* e) {
 
 void Form::setDialogButtons(QPushButton* ok, QPushButton* cancel) {
   dialogKeys_ = true;
+  takesFreshKeysOnly(this);
   ok_ = ok;
   cancel_ = cancel;
 }

@@ -40,15 +40,6 @@ std::vector<Cover>& openCovers() {
   return c;
 }
 
-// The window whose handlers a control runs: a drop-down list or menu runs
-// those of the window it drops from.
-const QWidget* handlerWindow(const QWidget* w) {
-  const QWidget* win = w->window();
-  while ((win->windowType() == Qt::Popup || win->windowType() == Qt::ToolTip) && win->parentWidget())
-    win = win->parentWidget()->window();
-  return win;
-}
-
 // The control an event or action belongs to: a widget, or the widget that
 // owns a shortcut or action.
 const QWidget* controlOf(const QObject* o) {
@@ -150,7 +141,10 @@ class ButtonAccessible : public QAccessibleWidget {
   void doAction(const QString& action) override {
     if (!widget()->isEnabled() || HandlerWait::covers(widget())) return;
     QAbstractButton* b = button();
-    if (action == toggleAction()) return b->toggle();
+    // Toggling an option chooses it as a click does: a chosen option stays
+    // chosen and is clicked (a window that lays itself out again on a click
+    // on its chosen option does so).
+    if (action == toggleAction()) return qobject_cast<QRadioButton*>(b) ? b->click() : b->toggle();
     if (QToolButton* t = tool()) {
       if (action == pressAction()) return b->click();
       if (action == showMenuAction()) {
@@ -200,13 +194,6 @@ QAccessibleInterface* buttonAccessible(const QString& cls, QObject* o) {
   if (!kButtons.contains(cls)) return nullptr;
   auto* b = qobject_cast<QAbstractButton*>(o);
   return b ? new ButtonAccessible(b) : nullptr;
-}
-
-// The top-level widget a window of the window system shows.
-const QWidget* widgetShownIn(const QObject* window) {
-  for (const QWidget* w : QApplication::topLevelWidgets())
-    if (static_cast<const QObject*>(w->windowHandle()) == window) return w;
-  return nullptr;
 }
 
 // A modal window shown (a message box, a question, a file dialog, Qt's own
@@ -407,6 +394,19 @@ void endCover(const HandlerWait* wait) {
   holdCoveredSelections();
 }
 }  // namespace detail
+
+const QWidget* handlerWindow(const QWidget* w) {
+  const QWidget* win = w->window();
+  while ((win->windowType() == Qt::Popup || win->windowType() == Qt::ToolTip) && win->parentWidget())
+    win = win->parentWidget()->window();
+  return win;
+}
+
+QWidget* widgetShownIn(const QObject* window) {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (static_cast<const QObject*>(w->windowHandle()) == window) return w;
+  return nullptr;
+}
 
 bool HandlerWait::covers(const QWidget* w) {
   const auto& covers = openCovers();

@@ -1,5 +1,6 @@
 #pragma once
 
+class QObject;
 class QWidget;
 
 namespace kit {
@@ -44,6 +45,13 @@ class HandlerWait {
   // Whether an open wait covers the window of `w`: its handlers run nothing.
   static bool covers(const QWidget* w);
 };
+
+// The window whose handlers a control runs: a drop-down list or menu runs
+// those of the window it drops from.
+const QWidget* handlerWindow(const QWidget* w);
+// The top-level widget a window of the window system (a QWindow) shows, or
+// null where it shows none.
+QWidget* widgetShownIn(const QObject* window);
 
 // Installs the rule above on the running QApplication (the refusal of
 // accessible presses, clicks and keys); a second call does nothing. Every

@@ -17,6 +17,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "kit/ui/stablepalettes.h"
+
 namespace kit {
 namespace {
 
@@ -75,7 +77,9 @@ bool showsMark(const QStyleOption* opt) {
 }
 
 // The style the application had, with the focus mark above. Sizes, margins
-// and everything else drawn are the base style's, so no layout moves.
+// and everything else drawn are the base style's, so no layout moves; the
+// base style draws with the stable palette of each control's colours
+// (kit/ui/stablepalettes.h), so the pictures it keeps are found again.
 class FocusMarkStyle : public QProxyStyle {
  public:
   explicit FocusMarkStyle(const QString& base) : QProxyStyle(base) {}
@@ -90,11 +94,11 @@ class FocusMarkStyle : public QProxyStyle {
                  markColour(opt->palette, around(w), around(w)));
       return;
     }
-    QProxyStyle::drawPrimitive(pe, opt, p, w);
+    drawWithStablePalette(opt, [&] { QProxyStyle::drawPrimitive(pe, opt, p, w); });
   }
 
   void drawControl(ControlElement ce, const QStyleOption* opt, QPainter* p, const QWidget* w) const override {
-    QProxyStyle::drawControl(ce, opt, p, w);
+    drawWithStablePalette(opt, [&] { QProxyStyle::drawControl(ce, opt, p, w); });
     // A list is marked on its frame: its rows show which one is current.
     if (ce == CE_PushButton && showsMark(opt))
       drawMark(p, opt->rect, markColour(opt->palette, around(w), opt->palette.color(QPalette::Button)));
@@ -104,7 +108,7 @@ class FocusMarkStyle : public QProxyStyle {
 
   void drawComplexControl(ComplexControl cc, const QStyleOptionComplex* opt, QPainter* p,
                           const QWidget* w) const override {
-    QProxyStyle::drawComplexControl(cc, opt, p, w);
+    drawWithStablePalette(opt, [&] { QProxyStyle::drawComplexControl(cc, opt, p, w); });
     if ((cc == CC_ToolButton || cc == CC_ComboBox) && showsMark(opt))
       drawMark(p, opt->rect, markColour(opt->palette, around(w), opt->palette.color(QPalette::Button)));
   }

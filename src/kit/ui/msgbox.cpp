@@ -2,20 +2,18 @@
 
 #include <QApplication>
 #include <QFontMetrics>
-#include <QHash>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QRegularExpression>
-#include <QSet>
 #include <QTextEdit>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
 
+#include "kit/ui/freshkeys.h"
 #include "kit/ui/handlerwait.h"
 #include "kit/ui/messagewindow.h"
 
@@ -59,54 +57,6 @@ void showLongWordsWrapped(QMessageBox* box, const QString& text) {
   label->hide();
 }
 
-// Lets only the keys pressed while `box` shows reach it. Each key a person
-// presses there counts once; its auto-repeats, and a key held down from
-// before the box showed (its repeats and its release: a button pressed by
-// Space acts on the release), are taken away unseen. A shortcut override is
-// accepted as it is taken, so no shortcut runs for the key either.
-class FreshKeysOnly : public QObject {
- public:
-  explicit FreshKeysOnly(QWidget* box) : QObject(box), box_(box) { box->installEventFilter(this); }
-
-  bool eventFilter(QObject* watched, QEvent* e) override {
-    if (watched == box_ && (e->type() == QEvent::Show || e->type() == QEvent::Hide)) {
-      pressed_.clear();
-      releasedAt_.clear();
-      if (e->type() == QEvent::Show) qApp->installEventFilter(this);
-      else qApp->removeEventFilter(this);
-      return false;
-    }
-    if (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease && e->type() != QEvent::ShortcutOverride)
-      return false;
-    if (!watched->isWidgetType() || static_cast<QWidget*>(watched)->window() != box_) return false;
-    const auto* key = static_cast<QKeyEvent*>(e);
-    if (e->type() == QEvent::KeyRelease) {
-      if (key->timestamp() != 0) releasedAt_.insert(key->key(), key->timestamp());
-      if (!key->isAutoRepeat() && pressed_.contains(key->key())) return false;
-    } else if (!repeated(*key)) {
-      pressed_.insert(key->key());
-      return false;
-    }
-    e->accept();
-    return true;
-  }
-
- private:
-  // An X server repeats a held key as a release and a press at one instant.
-  // Qt marks the pair auto-repeated where it finds the press queued behind
-  // the release; one read from the server apart, the pair comes unmarked,
-  // and the instant alone tells it from a person's next press.
-  bool repeated(const QKeyEvent& press) const {
-    if (press.isAutoRepeat()) return true;
-    const auto released = releasedAt_.constFind(press.key());
-    return press.timestamp() != 0 && released != releasedAt_.cend() && *released == press.timestamp();
-  }
-
-  QWidget* box_;
-  QSet<int> pressed_;                    // keys pressed since the box showed
-  QHash<int, quint64> releasedAt_;       // each key's last release: its window-system time, ms
-};
-
 }  // namespace
 
 namespace {
@@ -147,6 +97,8 @@ void setMsgBoxHandler(MsgHandler h) { handler() = std::move(h); }
 bool hasMsgBoxHandler() { return static_cast<bool>(handler()); }
 
 std::unique_ptr<QMessageBox> makeMsgBox(const MsgRequest& r, QWidget* parent) {
+  // Only a key pressed once the box can be read answers it.
+  installFreshKeysRule();
   auto box = std::make_unique<QMessageBox>(parent);
   tellsOnOpening(box.get());
   keepAbove(box.get());
@@ -177,7 +129,6 @@ std::unique_ptr<QMessageBox> makeMsgBox(const MsgRequest& r, QWidget* parent) {
     Q_ASSERT(r.buttons == MsgButtons::YesNo);
     box->setDefaultButton(QMessageBox::No);
     box->setEscapeButton(QMessageBox::No);
-    new FreshKeysOnly(box.get());
   }
   // Last: setting the icon or the buttons lays the box out anew.
   showLongWordsWrapped(box.get(), r.text);

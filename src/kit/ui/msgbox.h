@@ -23,10 +23,8 @@ struct MsgRequest {
   MsgButtons buttons = MsgButtons::Ok;
   MsgIcon icon = MsgIcon::None;
   // A question whether to replace a user's file (Yes and No, Yes replaces):
-  // No is its default button and Escape's answer, and only a key pressed
-  // while it shows answers it. An auto-repeated key does nothing there, nor
-  // does the release of a key held down as it opened (the Return that asked
-  // it, held by a slow hand), so a held key never answers it unseen.
+  // No is its default button and Escape's answer. (As every box, it takes
+  // only a key pressed once it can be read: kit/ui/freshkeys.h.)
   bool replacesFile = false;
 };
 

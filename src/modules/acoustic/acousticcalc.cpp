@@ -58,6 +58,9 @@ Check errorcheck(const Entry& e) {
   if (Val(e.P2) >= Val(e.P1)) return {kP2NotBelowP1, "P2"};
   const std::array<std::pair<const QString*, const char*>, kSections> dias{
       {{&e.d1, "d1"}, {&e.d2, "d2"}, {&e.D3, "D3"}, {&e.D4, "D4"}, {&e.D5, "D5"}}};
+  // The source bore has no "no section": below the table the screening
+  // does not start.
+  if (Val(e.d1) != 0 && Val(e.d1) < kMinDiaMm) return {kD1Below, "d1"};
   for (const auto& [text, name] : dias) {
     const double v = Val(*text);
     if (v != 0 && v < kMinDiaMm) return {kDiaBelow, name};
@@ -156,7 +159,7 @@ bool finite(const Result& r) {
     for (double v : {row.pwl, row.limit, row.excess, row.length, row.velocity, row.mach, row.vellimit})
       if (!std::isfinite(v)) return false;
   }
-  for (double v : {r.pcrit, r.rhocrit, r.csound, r.rho2, r.csound2})
+  for (double v : {r.pcrit, r.rhocrit, r.csound, r.wchoked, r.rho2, r.csound2})
     if (!std::isfinite(v)) return false;
   return true;
 }
@@ -185,10 +188,11 @@ Result calculate(const Input& in) {
   r.rhocrit = kPaPerBar * r.pcrit / (in.rgas * in.t1k);
   r.csound = std::sqrt(kPaPerBar * k * r.pcrit / r.rhocrit);
   velocityRow(r, in, r.rows[0], r.rhocrit, r.csound);
-  // The source row's gas is at pcrit only where the device chokes; above
-  // pcrit its velocity is a conservative screening value, not a choke.
-  r.deviceChokes = in.p2mpa / kMpaPerBar + kAtmBar <= r.pcrit;
-  r.rows[0].chokes = r.deviceChokes && r.rows[0].mach >= 1.0;
+  // A choked source bore carries its gas at T*, not T1: it chokes where W
+  // reaches the flow it passes choked, the limit execute refuses past; its
+  // Mach number at pcrit and T1 is no test of that.
+  r.wchoked = chokedFlowFullBore(in);
+  r.rows[0].chokes = in.massflow >= r.wchoked;
   // Past the device the gas has expanded to the downstream pressure and
   // temperature: ideal gas rho = P2abs M / (R T2), c = sqrt(k R T2 / M).
   // After a choked reduction this gas is far lighter than at pcrit and
@@ -227,8 +231,9 @@ QString flowDown(double kgs) {
 
 QString flowAboveChoked(const Input& in, double wmax) {
   return QStringLiteral(
-             "%1 kg/s cannot flow from P1 through the %2 mm source pipe: fully open and choked, its bore passes at "
-             "most %3 kg/s of this gas. Check the flow rate, P1 and D1.")
+             "%1 kg/s cannot flow from P1 through a source bore (inside diameter) of %2 mm: fully open and choked, "
+             "it passes at most %3 kg/s of this gas. Check the flow rate, P1 and D1, the bore of the source pipe "
+             "(not its nominal size).")
       .arg(kit::generalText(in.massflow), kit::generalText(in.dia[1] * kMmPerM), flowDown(wmax));
 }
 
@@ -251,9 +256,9 @@ Result execute(const Entry& e, bool continuous) {
   // More than the source bore passes wide open and choked: no design has
   // this flow (a slip of W, P1 or D1). A flow it can pass is calculated, a
   // velocity past the speed of sound in a row included: that is the finding.
-  if (const double wmax = chokedFlowFullBore(in); in.massflow > wmax) {
+  if (in.massflow > r.wchoked) {
     Result bad;
-    bad.fatal = flowAboveChoked(in, wmax);
+    bad.fatal = flowAboveChoked(in, r.wchoked);
     bad.focus = QStringLiteral("W");
     return bad;
   }

@@ -8,9 +8,10 @@
 // service) or 0.75 c (intermittent service): the source row at the critical
 // (choked) pressure and the upstream temperature, the downstream sections at
 // the downstream pressure and temperature. A velocity past the limit, past
-// the speed of sound too, is a finding, never a refusal; a row whose gas
-// reaches Mach 1 is marked as choking at its bore. SI only: bar G, deg C,
-// kg/s, mm entered; the working values below.
+// the speed of sound too, is a finding, never a refusal; a row whose flow
+// chokes at its bore is marked so. Every diameter is a bore (inside
+// diameter): the flow areas are pi d^2 / 4. SI only: bar G, deg C, kg/s, mm
+// entered; the working values below.
 #include <QString>
 #include <array>
 
@@ -30,7 +31,7 @@ struct Input {
   double t2k = 0;        // downstream temperature, K
   double p1mpa = 0;      // upstream pressure, bar G / 10 (MPa gauge)
   double p2mpa = 0;      // downstream pressure, bar G / 10 (MPa gauge)
-  std::array<double, kSections + 1> dia{};  // [1..5] section diameter, m (section 1 = source pipe); [0] unused
+  std::array<double, kSections + 1> dia{};  // [1..5] section bore (inside diameter), m (section 1 = source pipe); [0] unused
   std::array<double, kSections + 1> len{};  // [1..5] section length, m; [0] unused
   double molwt = 0;      // molecular weight, kg/kmol
   double rgas = 0;       // specific gas constant 8314 / molwt, J/(kg K)
@@ -49,12 +50,16 @@ inline constexpr const char* kT2AboveT1 =
     "the downstream temperature must not be above the upstream temperature T1.";
 inline constexpr const char* kP2NotBelowP1 =
     "the downstream pressure must be below the upstream pressure P1 (the sound power takes (P1 - P2) / P1).";
+// The source bore d1 is always in use; a downstream section's bore may be 0
+// (no section).
+inline constexpr const char* kD1Below =
+    "the bore (inside diameter) is below 50 mm: the screening starts at 50 mm, where its design limit table starts.";
 inline constexpr const char* kDiaBelow =
-    "the nominal diameter is below the design limit table, which starts at 50 mm (enter 0 for no section).";
+    "the bore (inside diameter) is below the design limit table, which starts at 50 mm (enter 0 for no section).";
 inline constexpr const char* kDiaAbove =
-    "the nominal diameter is above 920 mm, where the design-limit chart of this screening ends. Larger pipe has a "
-    "lower sound power limit than the chart gives, so entering 920 mm would not be conservative: assess pipe above "
-    "920 mm by another method.";
+    "the bore (inside diameter) is above 920 mm, where the design-limit chart of this screening ends. Larger pipe "
+    "has a lower sound power limit than the chart gives, so entering 920 mm would not be conservative: assess pipe "
+    "above 920 mm by another method.";
 inline constexpr const char* kAboveAbsoluteZero =
     "the formulas take the absolute temperature, which must be above absolute zero (-273.15 deg C).";
 inline constexpr const char* kP2AboveVacuum =
@@ -68,8 +73,8 @@ inline constexpr const char* kOutOfRange = "Fatal Error - Input data out of rang
 inline constexpr const char* kRowCaptions[] = {"Source",             "Source to Point 1",  "Point 1 to Point 2",
                                                "Point 2 to Point 3", "Point 3 to Point 4", "Point 4 to Point 5"};
 
-inline constexpr double kMinDiaMm = 50.0;   // smallest diameter of the design-limit table, mm
-inline constexpr double kMaxDiaMm = 920.0;  // largest diameter admitted, mm
+inline constexpr double kMinDiaMm = 50.0;   // smallest bore of the design-limit table, mm
+inline constexpr double kMaxDiaMm = 920.0;  // largest bore admitted, mm
 
 // A refused input: the reason and the field (by its window name) that it
 // is about and that takes the focus. Empty message: the inputs pass.
@@ -106,7 +111,7 @@ bool belowGraph(double levelDb);
 
 struct Row {
   double pwl = 0;        // sound power level at the row's point, dB
-  double diaM = 0;       // pipe diameter of the row, m
+  double diaM = 0;       // pipe bore of the row, m
   double limit = 0;      // design limit for that diameter, dB
   bool over = false;     // level above its limit (strictly)
   double excess = 0;     // level - limit when over, dB
@@ -116,11 +121,13 @@ struct Row {
   double mach = 0;       // velocity / speed of sound of the row's gas
   double vellimit = 0;   // velocity limit of the row, m/s
   bool fast = false;     // velocity above vellimit (strictly)
-  // The gas the row really carries reaches Mach 1: the flow chokes in this
-  // section at this bore. A downstream section carries the gas at P2 and
-  // T2; the source row's gas is at the critical pressure only where the
-  // device chokes (P2 at or below it), else its velocity is the screening's
-  // conservative value and says nothing of choking.
+  // The flow chokes in this section at this bore. A downstream section
+  // carries the gas at P2 and T2 and chokes where it reaches Mach 1. The
+  // source row chokes where W reaches chokedFlowFullBore, the most its bore
+  // passes choked at P1 and T* = 2 T1 / (k + 1), the limit past which
+  // execute refuses W: its velocity, taken at the critical pressure and
+  // T1, is the screening's conservative value and passes Mach 1 on flows
+  // the bore still passes.
   bool chokes = false;
 };
 
@@ -133,7 +140,7 @@ struct Result {
   double pcrit = 0;       // critical pressure, bar abs
   double rhocrit = 0;     // gas density at pcrit and T1, kg/m3
   double csound = 0;      // speed of sound at T1, m/s
-  bool deviceChokes = false;  // P2 abs at or below pcrit: the device passes the flow choked
+  double wchoked = 0;     // chokedFlowFullBore: the most the source bore passes, kg/s
   // Downstream sections: the gas at P2 and T2.
   double rho2 = 0;        // gas density at P2 (abs) and T2, kg/m3
   double csound2 = 0;     // speed of sound at T2, m/s
@@ -157,13 +164,14 @@ Result calculate(const Input& in);
 // The most mass flow any opening of the source bore passes from P1 and T1,
 // kg/s: the bore full open and choked, its throat at P* and
 // T* = 2 T1 / (k + 1): W* = A P1abs sqrt(k M / (R T1)) (2/(k+1))^((k+1)/(2(k-1))),
-// A = pi d1^2 / 4. (It is sqrt((k+1)/2) times the flow the source row shows
-// at Mach 1, that row taking the gas at T1 rather than T*.)
+// A = pi d1^2 / 4, d1 the source bore. (It is sqrt((k+1)/2) times the flow
+// the source row shows at Mach 1, that row taking the gas at T1 rather than
+// T*.)
 double chokedFlowFullBore(const Input& in);
 
-// The reason a mass flow above chokedFlowFullBore is refused: it names W
-// and the most the source bore passes (rounded down, so the number shown
-// does pass).
+// The reason a mass flow above chokedFlowFullBore is refused: it names W,
+// the source bore and the most that bore passes (rounded down, so the
+// number shown does pass).
 QString flowAboveChoked(const Input& in, double wmax);
 
 // errorcheck, then calculate; a result that is not finite is refused too,

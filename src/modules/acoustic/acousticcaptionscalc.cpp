@@ -1,5 +1,8 @@
 #include "modules/acoustic/acousticcaptionscalc.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "kit/format.h"
 #include "kit/units.h"
 #include "kit/val.h"
@@ -11,16 +14,28 @@ namespace {
 
 QString cell(const char* stem, int row) { return QString::fromLatin1(stem) + QString::number(row); }
 
-// A Mach number, "#0.000"; below 1 it never shows 1.000, which would read
-// as the choking the note beside it does not report.
-QString machText(double mach) {
-  return kit::againstStatedBounds(mach, kit::formatted(QStringLiteral("#0.000")), {{1.0, kit::Fails::AtOrAbove}});
+// The width of a column's cells.
+double columnTwips(const char* stem) {
+  for (size_t c = 0; c < std::size(kColumns); ++c)
+    if (QLatin1String(kColumns[c]) == QLatin1String(stem)) return kColumnTwips[c];
+  Q_ASSERT(false);
+  return 0;
+}
+
+// A Mach number, "#0.000", in a box of `twips` (framed or not); below 1 it never shows
+// 1.000, which would read as the choking the note beside it does not report.
+QString machText(double mach, double twips, bool framed) {
+  const QString pattern = QStringLiteral("#0.000");
+  return kit::againstStatedBounds(mach, kit::formatted(pattern), {{1.0, kit::Fails::AtOrAbove}},
+                                  kit::roomFor(kit::drawnIn(mach, twips, framed), pattern));
 }
 
 // The excess over the sound power limit, "#.00"; an action is never shown
 // beside an excess of .00.
 QString excessText(double excess) {
-  return kit::againstStatedBounds(excess, kit::formatted(QStringLiteral("#.00")), {{0.0, kit::Fails::Above}});
+  const QString pattern = QStringLiteral("#.00");
+  return kit::againstStatedBounds(excess, kit::formatted(pattern), {{0.0, kit::Fails::Above}},
+                                  kit::roomFor(kit::drawnIn(excess, columnTwips("overdb")), pattern));
 }
 
 }  // namespace
@@ -45,7 +60,7 @@ kit::CaptionSheet acousticCaptions(const Result& r) {
   // leading zero below 1.
   s.set(tab, QStringLiteral("spl0"), kit::Format(kit::Val(sspl0), QStringLiteral("#0.00")));
   s.set(in, QStringLiteral("d1c"), kit::generalText(r.rows[0].diaM * kit::units::kMmPerM));
-  s.set(in, QStringLiteral("m0"), machText(r.rows[0].mach));
+  s.set(in, QStringLiteral("m0"), machText(r.rows[0].mach, kSourceMachTwips, true));
 
   for (int k = 0; k <= r.sectioncount; ++k) {
     const Row& row = r.rows[k];
@@ -63,10 +78,12 @@ kit::CaptionSheet acousticCaptions(const Result& r) {
     }
     // A velocity and its limit, "#0.0": a velocity over the limit by less
     // than a shown digit takes, with its limit, the decimals that show it above.
-    const kit::ShownCheck velocity =
-        kit::showCheck({row.velocity, row.vellimit, row.fast}, QStringLiteral("#0.0"));
+    const QString speed = QStringLiteral("#0.0");
+    const int room = std::min(kit::roomFor(kit::drawnIn(row.velocity, columnTwips("m")), speed),
+                              kit::roomFor(kit::drawnIn(row.vellimit, columnTwips("ml")), speed));
+    const kit::ShownCheck velocity = kit::showCheck({row.velocity, row.vellimit, row.fast}, speed, room);
     s.set(tab, cell("m", k), velocity.value);
-    s.set(tab, cell("ms", k), machText(row.mach));
+    s.set(tab, cell("ms", k), machText(row.mach, columnTwips("ms"), false));
     s.set(tab, cell("ml", k), velocity.limit);
     if (row.fast) {
       s.check(tab, cell("m", k), true, kit::kBlue, QStringLiteral("over velocity limit"));

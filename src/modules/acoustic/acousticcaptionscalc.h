@@ -24,6 +24,11 @@ inline constexpr const char* kChokes = "Chokes at this bore";
 
 // The stems of the table's columns, left to right (cells stem0 .. stem5).
 inline constexpr const char* kColumns[] = {"spl", "overdb", "act", "ds", "m", "ms", "ml"};
+// The widths of those columns' cells (twips): a verdict's digits are what
+// its cell holds.
+inline constexpr double kColumnTwips[] = {660, 600, 840, 600, 645, 540, 705};
+// The width of the source's framed Mach number box on the input window (twips).
+inline constexpr double kSourceMachTwips = 855;
 // The note beside each row, right of the table (choke0 .. choke5).
 inline constexpr const char* kChokeNote = "choke";
 
@@ -33,7 +38,9 @@ inline constexpr const char* kChokeNote = "choke";
 // equal numbers: a velocity over its limit and the limit take the decimals
 // that set them apart, an excess over the sound power limit the decimals
 // that show it above 0, and a Mach number below 1 the decimals that show it
-// below 1 (beside no choke note).
+// below 1 (beside no choke note), as far as their cells hold them; past
+// them the velocity (the excess, the Mach number) reads one unit of its last
+// decimal past its limit.
 kit::CaptionSheet acousticCaptions(const Result& r);
 
 }  // namespace acoustic

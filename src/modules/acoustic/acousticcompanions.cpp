@@ -83,7 +83,6 @@ Acousticfatigue2::Acousticfatigue2() : kit::Form(QString::fromLatin1(kName)) {
   // device, a limit shown with the decimals that set a failing velocity apart
   // (313.419).
   const double lefts[] = {2070, 3000, 4440, 5790, 6900, 7920, 8640};
-  const double widths[] = {660, 600, 840, 600, 645, 540, 705};
   for (int k = 0; k <= acoustic::kSections; ++k) {
     const double top = 960 + 360.0 * k;
     // Where the row's gas reaches Mach 1, a note beside it, said with the
@@ -98,7 +97,8 @@ Acousticfatigue2::Acousticfatigue2() : kit::Form(QString::fromLatin1(kName)) {
     for (int c = 0; c < 7; ++c) {
       const QByteArray name = QByteArray(acoustic::kColumns[c]) + QByteArray::number(k);
       const QByteArray acc = QByteArray(kRowCaptions[k]) + ' ' + kHeads[c];
-      kit::build(this, kit::Row{name.constData(), Kind::Label, name.constData(), lefts[c], top, widths[c], 255,
+      kit::build(this, kit::Row{name.constData(), Kind::Label, name.constData(), lefts[c], top,
+                                acoustic::kColumnTwips[c], 255,
                                 {.accessible = acc.constData()}});
       // A Mach number has no unit: the velocity limit's beside it is not its.
       if (QByteArray(kHeads[c]) == "Mach No.") kit::setNoUnit(findChild<QLabel*>(QString::fromLatin1(name)));
@@ -128,6 +128,10 @@ Acousticfatigue2::Acousticfatigue2() : kit::Form(QString::fromLatin1(kName)) {
   Frame3->setAutoFillBackground(true);
   Frame3->raise();
   connect(Command1, &QPushButton::clicked, this, &QWidget::hide);
+}
+
+void Acousticfatigue2::formUnload() {
+  if (auto* in = kit::Forms::find<Acousticfatigue>()) in->killvals();
 }
 
 void Acousticfatigue2::formLoad() {

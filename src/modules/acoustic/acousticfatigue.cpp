@@ -96,7 +96,7 @@ void Acousticfatigue::buildControls() {
       field("m", 2040, &m, {Q::MolecularWeight}),
       {"Label9", Kind::Label, "Ratio Cp / Cv                              kc", 120, 2400, 2760, 285, {.prompts = "kc", .bold = kit::Face::Plain}},
       field("kc", 2400, &kc, {Q::RatioSpecificHeat}),
-      {"Label10", Kind::Label, "Nom . pipe dia. at source (mm)    D1", 120, 2760, 2760, 285, {.prompts = "d1", .bold = kit::Face::Plain}},
+      {"Label10", Kind::Label, "Bore (inside dia.) at source (mm) D1", 120, 2760, 2760, 285, {.prompts = "d1", .bold = kit::Face::Plain}},
       field("d1", 2760, &d1, {Q::Length, U::Mm, U::Mm}),
       {"Label11", Kind::Label, "Service:", 120, 3180, 700, 255, plain},
       {"Optcon", Kind::Option, "Continuous ( >12 hours, e.g.  BDV)", 840, 3120, 3135, 285, {.bold = kit::Face::Plain, .checked = true}, &Optcon},
@@ -104,15 +104,15 @@ void Acousticfatigue::buildControls() {
       {"Label12", Kind::Label, "Source Sound Power       (dB)", 120, 3840, 2760, 285, {.prompts = "sspl0", .bold = kit::Face::Plain}},
       {"sspl0", Kind::Label, "0", 3000, 3840, 855, 285, {.bold = kit::Face::Plain, .align = Qt::AlignCenter, .shape = QFrame::Box}, &sspl0},
       {"Label13", Kind::Label, "Mach Speed at Source       m:", 120, 4200, 2760, 285, {.prompts = "m0", .bold = kit::Face::Plain}},
-      {"m0", Kind::Label, "0", 3000, 4200, 855, 285, {.bold = kit::Face::Plain, .align = Qt::AlignCenter, .shape = QFrame::Box}, &m0},
+      {"m0", Kind::Label, "0", 3000, 4200, acoustic::kSourceMachTwips, 285, {.bold = kit::Face::Plain, .align = Qt::AlignCenter, .shape = QFrame::Box}, &m0},
   };
   kit::build(source, noise);
 
   const kit::Row downstream[] = {
       {"Label14", Kind::Label, "Point6", 240, 360, 700, 285, plain},
       {"Label15", Kind::Label, "Element Length", 900, 360, 1200, 285, plain},
-      {"Label16", Kind::Label, "Pipe Dia", 2160, 360, 1000, 285, plain},
-      {"Label21", Kind::Label, "   (m)             (mm nom.)", 900, 720, 2400, 285, plain},
+      {"Label16", Kind::Label, "Pipe Bore", 2160, 360, 1000, 285, plain},
+      {"Label21", Kind::Label, "   (m)             (mm, inside dia.)", 900, 720, 2400, 285, plain},
   };
   kit::build(pipe, downstream);
   QLineEdit** lens[] = {&L1, &L2, &L3, &L4, &L5};
@@ -122,7 +122,7 @@ void Acousticfatigue::buildControls() {
   for (int k = 0; k < 5; ++k) {
     const double top = 1080 + 360.0 * k;
     const QByteArray num = QByteArray::number(k + 1);
-    const QByteArray lenAcc = num + " Element Length", diaAcc = num + " Pipe Dia";
+    const QByteArray lenAcc = num + " Element Length", diaAcc = num + " Pipe Bore (inside dia.)";
     kit::build(pipe, kit::Row{"", Kind::Label, num.constData(), 360, top, 300, 285, plain});
     kit::build(pipe, kit::Row{lenNames[k], Kind::Field, "0", 1080, top, 500, 285,
                               {.accessible = lenAcc.constData(), .bold = kit::Face::Plain,

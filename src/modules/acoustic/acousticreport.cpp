@@ -79,7 +79,7 @@ void Acousticfatigue::Hardcopy() {
   p.line(3300, {{15, QStringLiteral("NOISE SOURCE INPUT DATA:")}, {85, QStringLiteral("DOWNSTREAM PIPE DATA")}});
   p.line(3500, {{15, QStringLiteral("Pressure (bar G)")}, {40, QStringLiteral("Upstream")}, {57, QStringLiteral("P1")},
                 {62, P1->text()}, {85, QStringLiteral("Point")}, {92, QStringLiteral("Length (m)")},
-                {106, QStringLiteral("Nom. Dia. (mm)")}});
+                {106, QStringLiteral("Bore (mm)")}});
   p.line(3700, {{40, QStringLiteral("Downstream")}, {57, QStringLiteral("P2")}, {62, P2->text()},
                 {85, QStringLiteral("  1")}, {95, L1->text()}, {108, d1c->text()}});
   p.line(3900, {{15, QStringLiteral("Temperature (deg. C)")}, {40, QStringLiteral("Upstream")},
@@ -92,7 +92,7 @@ void Acousticfatigue::Hardcopy() {
   p.line(4500, {{15, QStringLiteral("Ratio Cp / Cv")}, {57, QStringLiteral("kc")}, {62, kc->text()},
                 {85, QStringLiteral("  5")}, {95, L5->text()}, {108, D5->text()}});
   p.line(4700, {{15, QStringLiteral("Molecular weight")}, {57, QStringLiteral("m")}, {62, m->text()}});
-  p.line(4900, {{15, QStringLiteral("Nominal Pipe Dia. at Source (mm)")}, {57, QStringLiteral("D1")}, {62, d1->text()}});
+  p.line(4900, {{15, QStringLiteral("Pipe Bore (inside dia.) at Source (mm)")}, {57, QStringLiteral("D1")}, {62, d1->text()}});
   p.line(5200, {{15, Optcon->value() ? QStringLiteral("Service is defined as: Continuous Operation (>12 hours)")
                                      : QStringLiteral("Service is defined as: Intermittent Operation (<12 hours)")}});
 

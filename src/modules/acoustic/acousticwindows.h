@@ -65,6 +65,8 @@ class Acousticfatigue2 : public kit::Form {
   static constexpr const char* kName = "Acousticfatigue2";
   Acousticfatigue2();
   void formLoad() override;
+  // Closed, it takes its results from the input window: nothing prints them.
+  void formUnload() override;
 
   QGroupBox *Frame1, *Frame2, *Frame3;
   QLabel *Label14, *Label15, *Label27, *overmach;

@@ -1,5 +1,6 @@
 #include "modules/api610/api610captionscalc.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "kit/format.h"
@@ -45,11 +46,18 @@ void mark(kit::CaptionSheet& s, const char* const (&labels)[N], const char* stat
 
 const char* kFailF1 = "Failed to comply with API 610 Para F1. ";
 
+// The decimals a box `twips` wide holds beyond `pattern` for its number.
+int roomIn(double v, const char* pattern, double twips) {
+  return kit::roomFor(kit::drawnIn(v, twips), QString::fromLatin1(pattern));
+}
+
 // A value and its limit, each through its pattern, with the decimals that make
-// a failure a hair over the limit (or a pass a hair under) read as it is.
+// a failure a hair over the limit (or a pass a hair under) read as it is, up
+// to `room`; past them the number the check moves one unit of its last
+// decimal past the other.
 void judged(kit::CaptionSheet& s, const char* value, const char* limit, const kit::Check& c,
-            const kit::ShowWith& showValue, const kit::ShowWith& showLimit) {
-  const kit::ShownCheck t = kit::showCheck(c, showValue, showLimit);
+            const kit::ShowWith& showValue, const kit::ShowWith& showLimit, int room) {
+  const kit::ShownCheck t = kit::showCheck(c, showValue, showLimit, room);
   s.set(kW, value, t.value);
   s.set(kW, limit, t.limit);
 }
@@ -154,8 +162,9 @@ kit::CaptionSheet captions(const Result& r, bool userSuc, bool userDis) {
   // 1227.06).
   const kit::ShowWith asTyped = [](double x, int) { return kit::generalText(x); };
   for (int i = 0; i < 12; ++i) {
-    judged(s, kLoadLabels[i], kAllowLabels[i], {v[src[i]], r.allow[i], !r.compPass[i], kit::Fails::Above, true},
-           asTyped, kit::formatted(kAllowPattern));
+    judged(s, kLoadLabels[i], kAllowLabels[i],
+           {v[src[i]], r.allow[i], !r.compPass[i], kit::Fails::Above, true, kit::Moves::Limit}, asTyped,
+           kit::formatted(kAllowPattern), roomIn(r.allow[i], kAllowPattern, kLoadCellTwips));
     s.check(kW, kLoadLabels[i], !r.compPass[i]);
   }
   const double res[4] = {r.FRSa, r.MRSa, r.FRDa, r.MRDa};
@@ -173,12 +182,19 @@ kit::CaptionSheet captions(const Result& r, bool userSuc, bool userDis) {
     mark(s, kF2Line, "Label36", r.passF2);
     // F1 and F2 beside their limit Fn; FRCa, MYCa and MRCa beside F3, F4, F5.
     const kit::ShowWith ratio = kit::formatted(" ##.##"), factor = kit::formatted(kFnPattern);
-    judged(s, "Label33", "Label30", {r.F1, r.fn, !r.passF1}, ratio, factor);
-    judged(s, "Label34", "Label31", {r.F2, r.fn, !r.passF2}, ratio, factor);
+    const auto ratioRoom = [&](double f) {
+      return std::min(roomIn(f, " ##.##", kRatioTwips), roomIn(r.fn, kFnPattern, kRatioLimitTwips));
+    };
+    judged(s, "Label33", "Label30", {r.F1, r.fn, !r.passF1}, ratio, factor, ratioRoom(r.F1));
+    judged(s, "Label34", "Label31", {r.F2, r.fn, !r.passF2}, ratio, factor, ratioRoom(r.F2));
     const kit::ShowWith big = kit::formatted(kBigPattern);
-    judged(s, "lblfrca", "Label49", {r.FRCa, r.F3, !r.passF3}, big, big);
-    judged(s, "lblmyca", "Label50", {r.MYCa, r.F4, !r.passF4, kit::Fails::Above, true}, big, big);
-    judged(s, "lblmrca", "Label51", {r.MRCa, r.F5, !r.passF5}, big, big);
+    const auto bigRoom = [](double a, double b) {
+      return std::min(roomIn(a, kBigPattern, kCombinedCellTwips), roomIn(b, kBigPattern, kCombinedCellTwips));
+    };
+    judged(s, "lblfrca", "Label49", {r.FRCa, r.F3, !r.passF3}, big, big, bigRoom(r.FRCa, r.F3));
+    judged(s, "lblmyca", "Label50", {r.MYCa, r.F4, !r.passF4, kit::Fails::Above, true}, big, big,
+           bigRoom(r.MYCa, r.F4));
+    judged(s, "lblmrca", "Label51", {r.MRCa, r.F5, !r.passF5}, big, big, bigRoom(r.MRCa, r.F5));
     mark(s, kF3Line, "Label46", r.passF3);
     mark(s, kF4Line, "Label47", r.passF4);
     mark(s, kF5Line, "Label48", r.passF5);
@@ -225,13 +241,17 @@ kit::CaptionSheet captions(const Result& r, bool userSuc, bool userDis) {
                          "force is tensile at the nozzle.");
     const char* pat = r.si ? " ####.###" : kBigPattern;
     // 41 MPa shows "41.00", 5950 psi "5950.0".
-    const kit::ShowWith allow = kit::formatted(r.si ? "0.00" : "0.0");
+    const char* allowPat = r.si ? "0.00" : "0.0";
+    const kit::ShowWith allow = kit::formatted(allowPat);
+    const auto stressRoom = [&](double sp) {
+      return std::min(roomIn(sp, pat, kStressCellTwips), roomIn(r.f2Allow, allowPat, kStressCellTwips));
+    };
     s.set(kW, "sigs", kit::Format(ps.sigma, pat));
     s.set(kW, "taus", kit::Format(ps.tau, pat));
-    judged(s, "pstrs", "Label59", {ps.sp, r.f2Allow, !ps.pass}, kit::formatted(pat), allow);
+    judged(s, "pstrs", "Label59", {ps.sp, r.f2Allow, !ps.pass}, kit::formatted(pat), allow, stressRoom(ps.sp));
     s.set(kW, "sigd", kit::Format(pd.sigma, pat));
     s.set(kW, "taud", kit::Format(pd.tau, pat));
-    judged(s, "pstrd", "Label60", {pd.sp, r.f2Allow, !pd.pass}, kit::formatted(pat), allow);
+    judged(s, "pstrd", "Label60", {pd.sp, r.f2Allow, !pd.pass}, kit::formatted(pat), allow, stressRoom(pd.sp));
     s.set(kW, "Label53", kit::Format(r.suc.od, " ###.000"));
     s.set(kW, "Label54", kit::Format(r.suc.wall, " 0.###"));
     s.set(kW, "Label55", kit::Format(r.dis.od, " ###.000"));

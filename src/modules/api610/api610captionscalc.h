@@ -13,6 +13,15 @@ inline constexpr const char* kEqptloads = "Eqptloads";
 inline constexpr const char* kApipumpout = "apipumpout";
 inline constexpr const char* kCheck = "check";
 
+// The widths of the results window's boxes that show a value beside its
+// limit (twips): the F.1.2 (a) loads and allowables, F1 and F2 and their
+// limit Fn, the F.1.2 (c) sums and limits, the F.2 stresses and allowable.
+inline constexpr double kLoadCellTwips = 1000;
+inline constexpr double kRatioTwips = 700;
+inline constexpr double kRatioLimitTwips = 600;
+inline constexpr double kCombinedCellTwips = 1000;
+inline constexpr double kStressCellTwips = 1340;
+
 inline constexpr const char* kWithin = "Within Allowable";
 inline constexpr const char* kExceeded = "Exceeded !!";
 

@@ -279,7 +279,7 @@ void Eqptloads::connectHandlers() {
   });
   connect(Cmdcalc, &QPushButton::clicked, this, &Eqptloads::Cmdcalc_Click);
   connect(Cmdclear, &QPushButton::clicked, this, &Eqptloads::Cmdclear_Click);
-  connect(Command1, &QPushButton::clicked, this, [] { Printdata::open(QStringLiteral("apipump")); });
+  connect(Command1, &QPushButton::clicked, this, [this] { Printdata::open(QStringLiteral("apipump"), Command1); });
   connect(Cmdread, &QPushButton::clicked, this, [this] {
     Cmdclear_Click();
     Filemanager::open(QStringLiteral("eqp"), false);
@@ -726,7 +726,8 @@ apipumpout::apipumpout() : kit::Form(QString::fromLatin1(kName)) {
     const double tops[4] = {1200, 1500, 2100, 2400};
     for (int k = 0; k < 4; ++k)
       if (rows[k][c])
-        r.add(rows[k][c], Kind::Label, "", x, tops[k], 1000, 255, {.align = Qt::AlignRight, .fore = 0xFF0000},
+        r.add(rows[k][c], Kind::Label, "", x, tops[k], api610::kLoadCellTwips, 255,
+              {.align = Qt::AlignRight, .fore = 0xFF0000},
               QString::fromLatin1(rowNames[k]) + QLatin1Char(' ') + QString::fromLatin1(headText[c]));
   }
   r.build(Frame1);
@@ -734,14 +735,14 @@ apipumpout::apipumpout() : kit::Form(QString::fromLatin1(kName)) {
       {"Label79", Kind::Label, "Factor Fn =", 120, 240, 900, 255},
       {"Label81", Kind::Label, "", 1020, 240, 600, 255, {.accessible = "F.1.2.b factor Fn"}},
       {"f122f1", Kind::Label, "F1 = (FRSa / 1.5 FRSt4) + (MRSa / 1.5 MRSt4)   <=", 120, 540, 4200, 255},
-      {"Label30", Kind::Label, "", 4320, 540, 600, 255, {.accessible = "F1 limit"}},
+      {"Label30", Kind::Label, "", 4320, 540, api610::kRatioLimitTwips, 255, {.accessible = "F1 limit"}},
       {"f122f2", Kind::Label, "F2 = (FRDa / 1.5 FRDt4) + (MRDa / 1.5 MRDt4)   <=", 120, 840, 4200, 255},
-      {"Label31", Kind::Label, "", 4320, 840, 600, 255, {.accessible = "F2 limit"}},
+      {"Label31", Kind::Label, "", 4320, 840, api610::kRatioLimitTwips, 255, {.accessible = "F2 limit"}},
       {"Label29", Kind::Label, "F1 =", 5400, 540, 500, 255, blue},
-      {"Label33", Kind::Label, "", 5900, 540, 700, 255, {.accessible = "F1", .fore = 0xFF0000}},
+      {"Label33", Kind::Label, "", 5900, 540, api610::kRatioTwips, 255, {.accessible = "F1", .fore = 0xFF0000}},
       {"Label35", Kind::Label, "", 6800, 540, 2000, 255, {.accessible = "F1 status", .fore = 0xFF0000}},
       {"Label32", Kind::Label, "F2 =", 5400, 840, 500, 255, blue},
-      {"Label34", Kind::Label, "", 5900, 840, 700, 255, {.accessible = "F2", .fore = 0xFF0000}},
+      {"Label34", Kind::Label, "", 5900, 840, api610::kRatioTwips, 255, {.accessible = "F2", .fore = 0xFF0000}},
       {"Label36", Kind::Label, "", 6800, 840, 2000, 255, {.accessible = "F2 status", .fore = 0xFF0000}},
   });
   kit::RowList c3;
@@ -757,9 +758,11 @@ apipumpout::apipumpout() : kit::Form(QString::fromLatin1(kName)) {
     const double y = 540 + i * 240;
     c3.add(lines[i][0], Kind::Label, lines[i][1], 120, y, 3600, 240);
     c3.add(lines[i][2], Kind::Label, capts[i][0], 3840, y, 500, 240, blue);
-    c3.add(lines[i][3], Kind::Label, "", 4340, y, 1000, 240, blue, QString::fromLatin1(capts[i][0]).trimmed());
+    c3.add(lines[i][3], Kind::Label, "", 4340, y, api610::kCombinedCellTwips, 240, blue,
+           QString::fromLatin1(capts[i][0]).trimmed());
     c3.add(lines[i][4], Kind::Label, capts[i][1], 5520, y, 700, 240, blue);
-    c3.add(lines[i][5], Kind::Label, "", 6220, y, 1000, 240, blue, QString::fromLatin1(capts[i][1]).trimmed());
+    c3.add(lines[i][5], Kind::Label, "", 6220, y, api610::kCombinedCellTwips, 240, blue,
+           QString::fromLatin1(capts[i][1]).trimmed());
     c3.add(status[i], Kind::Label, "", 7440, y, 2000, 240, blue,
            QString::fromLatin1(capts[i][0]).trimmed() + QStringLiteral(" status"));
   }
@@ -778,9 +781,9 @@ apipumpout::apipumpout() : kit::Form(QString::fromLatin1(kName)) {
     if (colH[k][2])
       f4.add(colH[k][2], Kind::Label, "", x, 800, 1340, 255, {.align = Qt::AlignCenter},
              QString::fromLatin1(colH[k][1]) + QStringLiteral(" unit"));
-    f4.add(sucRow[k], Kind::Label, "", x, 1100, 1340, 255, {.align = Qt::AlignCenter, .fore = 0xFF0000},
+    f4.add(sucRow[k], Kind::Label, "", x, 1100, api610::kStressCellTwips, 255, {.align = Qt::AlignCenter, .fore = 0xFF0000},
            QStringLiteral("Suction nozzle ") + QString::fromLatin1(colH[k][1]));
-    f4.add(disRow[k], Kind::Label, "", x, 1400, 1340, 255, {.align = Qt::AlignCenter, .fore = 0xFF0000},
+    f4.add(disRow[k], Kind::Label, "", x, 1400, api610::kStressCellTwips, 255, {.align = Qt::AlignCenter, .fore = 0xFF0000},
            QStringLiteral("Discharge nozzle ") + QString::fromLatin1(colH[k][1]));
   }
   f4.add("Label37", Kind::Label, "Suction nozzle:", 120, 1100, 1800, 255);
@@ -813,6 +816,10 @@ apipumpout::apipumpout() : kit::Form(QString::fromLatin1(kName)) {
 }
 
 void apipumpout::formLoad() { kit::centreOnMenu(this); }
+
+void apipumpout::formUnload() {
+  if (auto* in = kit::Forms::find<Eqptloads>()) in->resetResults();
+}
 
 void apipumpout::formActivate() {
   const Eqptloads* in = kit::Forms::find<Eqptloads>();

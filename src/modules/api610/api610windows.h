@@ -35,6 +35,8 @@ class Eqptloads : public kit::Form {
   // The evaluation: allowables, F.1.2 or F.2, results window shown.
   void calcapipump();
   void translocal();
+  // The results go: the results window emptied and hidden, Print off.
+  void resetResults();
 
   api610::Entered entered() const;
   api610::Arrangement arrangement() const;
@@ -76,7 +78,6 @@ class Eqptloads : public kit::Form {
   void killinputloads();
   void clearlocals();
   void clearvals();
-  void resetResults();
   void unloadOthers();
 
   api610::Result result_;
@@ -90,6 +91,8 @@ class apipumpout : public kit::Form {
   static constexpr const char* kName = "apipumpout";
   apipumpout();
   void formLoad() override;
+  // Closed, it takes its results from the input window: nothing prints them.
+  void formUnload() override;
   // Arranges groups, unit captions and row titles from the input window's
   // units, arrangement and allowable flags, on every activation.
   void formActivate() override;

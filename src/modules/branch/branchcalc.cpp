@@ -159,7 +159,7 @@ B313Result b313calc(const Input& in) {
   r.wallsShown = true;
   r.thFail = r.th > r.Tha;
   r.tbFail = r.tb > r.Tba;
-  if (r.thFail || r.tbFail) return stop(B313Stop::Wall, "Minimum wall thickness inadaquate for pressure");
+  if (r.thFail || r.tbFail) return stop(B313Stop::Wall, "Minimum wall thickness inadequate for pressure");
 
   // 304.3.3 reinforcement zone.
   r.reached = B313Stage::Zone;

@@ -1,6 +1,9 @@
 #include "modules/branch/branchcaptionscalc.h"
 
 #include <algorithm>
+#include <initializer_list>
+#include <span>
+#include <utility>
 #include <vector>
 
 #include "kit/format.h"
@@ -39,6 +42,11 @@ const char* const kSummary[] = {"Label40", "Label41", "Label42", "Label43", "Lab
 
 QString F(double v, const char* pattern) { return kit::Format(v, QString::fromLatin1(pattern)); }
 
+// The decimals a box `twips` wide holds beyond `pattern` for its number.
+int roomIn(double shown, const char* pattern, double twips) {
+  return kit::roomFor(kit::drawnIn(shown, twips), QString::fromLatin1(pattern));
+}
+
 // Every result label empty in its design colour, every frame hidden, the
 // summary empty: the state each run starts from.
 void blank(kit::CaptionSheet& s, const char* window, const char* const* list, int n) {
@@ -75,6 +83,18 @@ struct B313Fmt {
     return [m](double mm, int more) {
       return kit::Format(m ? mm : mm / kMmPerIn, kit::withMoreDecimals(QString::fromLatin1(m ? " #0.00" : " #0.000"), more));
     };
+  }
+  // The decimals boxes `twips` wide hold for lengths (mm) through lenWith
+  // and len2With.
+  int lenRoom(std::initializer_list<double> mm, double twips) const {
+    int room = kit::kMostMoreDecimals;
+    for (double v : mm) room = std::min(room, roomIn(si ? v : v / kMmPerIn, si ? " #0.0" : " #0.000", twips));
+    return room;
+  }
+  int len2Room(std::initializer_list<double> mm, double twips) const {
+    int room = kit::kMostMoreDecimals;
+    for (double v : mm) room = std::min(room, roomIn(si ? v : v / kMmPerIn, si ? " #0.00" : " #0.000", twips));
+    return room;
   }
   // A length as the user typed it (its window's unit), exact.
   kit::ShowWith typed() const {
@@ -168,8 +188,11 @@ kit::CaptionSheet b313Captions(const B313Result& r) {
   };
   if (r.limitsShown) {
     s.set(W, "minrunweld", fmt.len(r.minleg));
-    s.set(W, "dhtnh", kit::againstStatedBounds(r.dhtnh, ratio, {{100, kit::Fails::Above}}));
-    s.set(W, "dbdh", kit::againstStatedBounds(r.dbdh, ratio, {{0.5, kit::Fails::Above}}));
+    const char* ratioPattern = r.si ? " #0.0" : " #0.000";
+    s.set(W, "dhtnh", kit::againstStatedBounds(r.dhtnh, ratio, {{100, kit::Fails::Above}},
+                                               roomIn(r.dhtnh, ratioPattern, kB313RatioTwips)));
+    s.set(W, "dbdh", kit::againstStatedBounds(r.dbdh, ratio, {{0.5, kit::Fails::Above}},
+                                              roomIn(r.dbdh, ratioPattern, kB313RatioTwips)));
     if (r.stop == B313Stop::Limits) {
       s.color(W, "Label50", kRed);
       s.set(W, "Label50", QStringLiteral("Dh/Tnh and Db/Dh exceeded"));
@@ -181,7 +204,8 @@ kit::CaptionSheet b313Captions(const B313Result& r) {
     s.check(W, "lwb", r.stop == B313Stop::BranchWeld, kBlue, QStringLiteral("below minimum"));
     // The leg beside the minimum 328.5.4 asks of it.
     const kit::ShownCheck leg =
-        kit::showCheck({r.Lwb, r.minleg, r.Lwb < r.minleg, kit::Fails::Below}, fmt.lenWith(), fmt.lenWith());
+        kit::showCheck({r.Lwb, r.minleg, r.Lwb < r.minleg, kit::Fails::Below, false, kit::Moves::Limit}, fmt.lenWith(),
+                       fmt.lenWith(), fmt.lenRoom({r.Lwb, r.minleg}, kB313ValueTwips));
     s.set(W, "lwb", leg.value);
     s.set(W, "minrunweld", leg.limit);
     s.set(W, "awb", fmt.area(r.Aw));
@@ -191,17 +215,19 @@ kit::CaptionSheet b313Captions(const B313Result& r) {
     const bool bad = r.stop == B313Stop::RingWeldThin || r.stop == B313Stop::RingWeldThick;
     s.check(W, "lwr", bad, kBlue, QStringLiteral("outside limits"));
     // A leg past the ring thickness typed shows the digits that put it past.
-    s.set(W, "lwr", kit::showCheck({r.Lwr, r.Tr, r.stop == B313Stop::RingWeldThick}, fmt.lenWith(), fmt.typed()).value);
+    s.set(W, "lwr", kit::showCheck({r.Lwr, r.Tr, r.stop == B313Stop::RingWeldThick}, fmt.lenWith(), fmt.typed(),
+                                   fmt.lenRoom({r.Lwr}, kB313RingWeldTwips))
+                        .value);
     s.set(W, "awr", fmt.area(r.Awr));
   }
   if (at(B313Stage::Pressure)) s.show(W, "Framepres");
   if (r.wallsShown) {
     // Each wall beside the wall it must have, with the digits that show a
     // wall a hair short as short.
-    const kit::ShownCheck header =
-        kit::showCheck({r.Tha, r.th, r.thFail, kit::Fails::Below}, fmt.len2With(), fmt.len2With());
-    const kit::ShownCheck branch =
-        kit::showCheck({r.Tba, r.tb, r.tbFail, kit::Fails::Below}, fmt.len2With(), fmt.len2With());
+    const kit::ShownCheck header = kit::showCheck({r.Tha, r.th, r.thFail, kit::Fails::Below}, fmt.len2With(),
+                                                  fmt.len2With(), fmt.len2Room({r.Tha, r.th}, kB313ValueTwips));
+    const kit::ShownCheck branch = kit::showCheck({r.Tba, r.tb, r.tbFail, kit::Fails::Below}, fmt.len2With(),
+                                                  fmt.len2With(), fmt.len2Room({r.Tba, r.tb}, kB313ValueTwips));
     s.set(W, "thcalcmin", header.limit);
     s.set(W, "tbcalcmin", branch.limit);
     s.set(W, "thabsmin", header.value);
@@ -215,7 +241,9 @@ kit::CaptionSheet b313Captions(const B313Result& r) {
                                                    {"L41", r.L41}, {"L42", r.L42}, {"L4", r.L4}};
     for (const auto& [l, v] : dims) s.set(W, l, fmt.len(v));
     // L4 beside the ring thickness it bounds.
-    s.set(W, "L4", kit::showCheck({r.Tr, r.L4, r.stop == B313Stop::RingThk}, fmt.typed(), fmt.lenWith()).limit);
+    s.set(W, "L4", kit::showCheck({r.Tr, r.L4, r.stop == B313Stop::RingThk, kit::Fails::Above, false, kit::Moves::Limit},
+                                  fmt.typed(), fmt.lenWith(), fmt.lenRoom({r.L4}, kB313DimTwips))
+                       .limit);
   }
   if (at(B313Stage::Area)) {
     for (const char* l : {"avr", "minA4", "areaavail", "Label26", "Label68", "Label2", "Label70", "Label4"})
@@ -246,19 +274,36 @@ kit::CaptionSheet b313Captions(const B313Result& r) {
     }
     // 2.d2 beside the ring diameter typed and the least one the area needs,
     // and that least one beside the ring typed: each with the digits that
-    // show which stands past which.
-    std::vector<kit::Check> onMax;
-    if (r.ring) onMax.push_back({r.Dr, r.maxring, r.stop == B313Stop::DrOverMax});
-    if (r.ring && r.stop != B313Stop::DrOverMax) onMax.push_back({r.drmin, r.maxring, r.stop == B313Stop::DrminOverMax});
-    const int maxMore = kit::moreDecimalsFor(onMax, fmt.lenWith(), fmt.lenWith());
+    // show which stands past which, as far as their boxes hold them; past
+    // them 2.d2 one unit of its last decimal from the ring typed, the least
+    // diameter from 2.d2 and the ring.
+    const int ringRoom = fmt.lenRoom({r.maxring, r.drmin}, kB313RingTwips);
+    const kit::Check drOnMax{r.Dr, r.maxring, r.stop == B313Stop::DrOverMax, kit::Fails::Above, false,
+                             kit::Moves::Limit};
+    const kit::Check drminOnMax{r.drmin, r.maxring, r.stop == B313Stop::DrminOverMax};
     const kit::Check onDr{r.drmin, r.Dr, r.stop == B313Stop::DrminOverDr};
-    const int drMore = std::max(maxMore, kit::moreDecimalsFor(onDr, fmt.lenWith(), fmt.typed()));
+    const auto more = [&](const kit::Check& c, const kit::ShowWith& value) {
+      return kit::moreDecimalsFor(std::span<const kit::Check>(&c, 1), value, fmt.lenWith(), ringRoom);
+    };
+    int maxMore = 0;
+    if (r.ring) maxMore = more(drOnMax, fmt.typed());
+    if (r.ring && r.stop != B313Stop::DrOverMax) maxMore = std::max(maxMore, more(drminOnMax, fmt.lenWith()));
+    const int drMore = std::max(maxMore, kit::moreDecimalsFor(std::span<const kit::Check>(&onDr, 1), fmt.lenWith(),
+                                                              fmt.typed(), ringRoom));
+    const QString maxring = r.ring ? kit::limitBeside(drOnMax, kit::Val(fmt.typed()(r.Dr, 0)), fmt.lenWith(), maxMore)
+                                   : fmt.lenWith()(r.maxring, maxMore);
     if (r.ringShown) {
-      s.set(W, "maxring", fmt.lenWith()(r.maxring, maxMore));
+      s.set(W, "maxring", maxring);
       s.set(W, "areaavail", areaFmt.area2(r.Aring));
       if (r.ring) {
         s.color(W, "trmin", kBlue);
-        s.set(W, "drmin", fmt.lenWith()(r.drmin, drMore));
+        QString drmin = fmt.lenWith()(r.drmin, drMore);
+        const std::pair<const kit::Check*, double> limits[] = {{&drminOnMax, kit::Val(maxring)},
+                                                               {&onDr, kit::Val(fmt.typed()(r.Dr, 0))}};
+        for (const auto& [c, limit] : limits)
+          if (kit::readsFailing(*c, kit::Val(drmin), limit) != c->fails)
+            drmin = kit::valueBeside(*c, fmt.lenWith(), limit, drMore);
+        s.set(W, "drmin", drmin);
         s.set(W, "trmin", fmt.len2(r.trmin));
       } else {
         // No ring, no ring to size: a 0.00 in the pass colour would read as
@@ -339,8 +384,13 @@ kit::CaptionSheet centCaptions(const EnResult& r) {
   // A length as the user typed it, exact.
   const kit::ShowWith typed = [](double v, int) { return kit::generalText(v); };
   if (r.wallsShown) {
-    const kit::ShownCheck header = kit::showCheck({r.eus, r.ereqs, r.ereqs > r.eus, kit::Fails::Below}, mm2, mm2);
-    const kit::ShownCheck branch = kit::showCheck({r.eub, r.ereqb, r.ereqb > r.eub, kit::Fails::Below}, mm2, mm2);
+    const auto wallRoom = [](double a, double b) {
+      return std::min(roomIn(a, " #0.00", kCentWallTwips), roomIn(b, " #0.00", kCentWallTwips));
+    };
+    const kit::ShownCheck header =
+        kit::showCheck({r.eus, r.ereqs, r.ereqs > r.eus, kit::Fails::Below}, mm2, mm2, wallRoom(r.eus, r.ereqs));
+    const kit::ShownCheck branch =
+        kit::showCheck({r.eub, r.ereqb, r.ereqb > r.eub, kit::Fails::Below}, mm2, mm2, wallRoom(r.eub, r.ereqb));
     s.set(W, "thcalcmin", header.limit);
     s.set(W, "tbcalcmin", branch.limit);
     s.set(W, "thabsmin", header.value);
@@ -356,11 +406,13 @@ kit::CaptionSheet centCaptions(const EnResult& r) {
     // allows (0.3, 0.8), the ratio with those that put it against that limit.
     const auto regime = [&](const char* pattern) {
       return kit::againstStatedBounds(x, kit::formatted(QString::fromLatin1(pattern)),
-                                      {{0.3, kit::Fails::Below}, {0.8, kit::Fails::AtOrAbove}});
+                                      {{0.3, kit::Fails::Below}, {0.8, kit::Fails::AtOrAbove}},
+                                      roomIn(x, pattern, kCentValueTwips));
     };
     const double allowed = x < 0.3 ? 2 : x <= 0.8 ? 2.6 - 2 * x : 1;
     const QString wallRatio =
-        kit::againstStatedBounds(r.ratio, kit::formatted(QStringLiteral(" 0.00")), {{allowed, kit::Fails::Above}});
+        kit::againstStatedBounds(r.ratio, kit::formatted(QStringLiteral(" 0.00")), {{allowed, kit::Fails::Above}},
+                                 roomIn(r.ratio, " 0.00", kCentValueTwips));
     if (!r.ratioShown) {
       s.set(W, "dbidbh", regime("0.00"));
       if (r.stop == EnStop::RatioLow) s.set(W, "thickratio", wallRatio);
@@ -373,7 +425,8 @@ kit::CaptionSheet centCaptions(const EnResult& r) {
       // Beside the design pressure as typed (bar G): a pressure a hair over
       // the pad's allowable reads over it.
       s.set(W, "pallw", kit::showCheck({r.pallow, 10 * r.p, r.stop == EnStop::RingAllowable, kit::Fails::Below},
-                                       kit::formatted(QStringLiteral(" 0.00")), typed)
+                                       kit::formatted(QStringLiteral(" 0.00")), typed,
+                                       roomIn(r.pallow, " 0.00", kCentValueTwips))
                             .value);
     } else if (ringChecksReached && (!r.ring || r.stop == EnStop::RingTemp)) {
       s.set(W, "pallw", QStringLiteral("N / A."));
@@ -399,7 +452,8 @@ kit::CaptionSheet centCaptions(const EnResult& r) {
       s.set(T, "Label46", QStringLiteral("0.00"));
     } else if (r.ringSized) {
       s.set(W, "minringtk",
-            kit::showCheck({r.trmin, r.eus, r.stop == EnStop::RingThk}, kit::formatted(QStringLiteral(" #0.000")), mm2)
+            kit::showCheck({r.trmin, r.eus, r.stop == EnStop::RingThk}, kit::formatted(QStringLiteral(" #0.000")), mm2,
+                           roomIn(r.trmin, " #0.000", kCentValueTwips))
                 .value);
       s.set(T, "Label46", s.text(W, "minringtk"));
       const bool thin = r.stop == EnStop::RingThk;
@@ -409,8 +463,9 @@ kit::CaptionSheet centCaptions(const EnResult& r) {
         // Against the ring credited: the diameter typed, or the length Lh
         // (shown in effring) where the ring reaches past it.
         const bool toLh = !(r.Dr < r.Lh);
-        s.set(W, "minringod",
-              kit::showCheck({r.drmin, toLh ? r.Lh : r.Dr, r.stop == EnStop::RingOd}, mm2, toLh ? mm2 : typed).value);
+        s.set(W, "minringod", kit::showCheck({r.drmin, toLh ? r.Lh : r.Dr, r.stop == EnStop::RingOd}, mm2,
+                                             toLh ? mm2 : typed, roomIn(r.drmin, " #0.00", kCentValueTwips))
+                                  .value);
         s.set(T, "Label41", s.text(W, "minringod"));
         const bool small = r.stop == EnStop::RingOd;
         s.check(W, "minringod", small, kBlue, kNotMet);
@@ -445,8 +500,13 @@ kit::CaptionSheet centCaptions(const EnResult& r) {
     // Each capacity beside the pressure load it balances, with the digits
     // that show one a hair short as short (">=" beside equal figures no more).
     const kit::ShowWith force = kit::formatted(QStringLiteral(" #0.0"));
-    const kit::ShownCheck header = kit::showCheck({r.Fs, r.Ps, r.headerShort, kit::Fails::Below}, force, force);
-    const kit::ShownCheck branch = kit::showCheck({r.Fb, r.Pb, r.branchShort, kit::Fails::Below}, force, force);
+    const auto forceRoom = [](double a, double b) {
+      return std::min(roomIn(a, " #0.0", kCentBalanceTwips), roomIn(b, " #0.0", kCentBalanceTwips));
+    };
+    const kit::ShownCheck header =
+        kit::showCheck({r.Fs, r.Ps, r.headerShort, kit::Fails::Below}, force, force, forceRoom(r.Fs, r.Ps));
+    const kit::ShownCheck branch =
+        kit::showCheck({r.Fb, r.Pb, r.branchShort, kit::Fails::Below}, force, force, forceRoom(r.Fb, r.Pb));
     s.set(W, "calcs", header.value);
     s.set(W, "calcb", branch.value);
     s.set(W, "pcaps", header.limit);

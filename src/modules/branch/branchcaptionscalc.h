@@ -15,6 +15,17 @@ inline constexpr const char* kTeedesign = "teedesign";
 inline constexpr const char* kB313out = "b313out";
 inline constexpr const char* kCentout = "centout";
 
+// The widths of the value boxes of b313out and centout that show a value
+// beside its limit (twips): a verdict's digits are what its box holds.
+inline constexpr double kB313RatioTwips = 900;      // dhtnh, dbdh
+inline constexpr double kB313ValueTwips = 800;      // minrunweld, lwb, the four walls
+inline constexpr double kB313DimTwips = 600;        // L4
+inline constexpr double kB313RingTwips = 660;       // drmin, maxring
+inline constexpr double kB313RingWeldTwips = 700;   // lwr
+inline constexpr double kCentWallTwips = 700;       // the four walls
+inline constexpr double kCentValueTwips = 800;      // dbidbh, thickratio, minringtk, minringod, pallw
+inline constexpr double kCentBalanceTwips = 1000;   // calcs, calcb, pcaps, pcapb
+
 // The value and message labels of each results window that a run writes.
 QStringList b313ResultLabels();
 QStringList centResultLabels();

@@ -93,21 +93,21 @@ b313out::b313out() : kit::Form(QString::fromLatin1(kName)) {
   kit::tellAsItAppears(kit::control<QLabel>(this, "Label3"));
   // First rows a line below the frame's top border, which runs under its bold title.
   buildLines(limit, {
-      {"Label33", "Ratio Dh / Tnh:", 120, 2000, "dhtnh", 2280, 900, nullptr, 0, 360},
-      {"Label17", "Ratio Db / Dh:", 120, 2000, "dbdh", 2280, 900, nullptr, 0, 600},
+      {"Label33", "Ratio Dh / Tnh:", 120, 2000, "dhtnh", 2280, branch::kB313RatioTwips, nullptr, 0, 360},
+      {"Label17", "Ratio Db / Dh:", 120, 2000, "dbdh", 2280, branch::kB313RatioTwips, nullptr, 0, 600},
   });
   kit::build(limit, {{"Label50", Kind::Label, "Label50", 120, 840, 3855, 240, {.accessible = "Limits verdict"}}});
   kit::tellAsItAppears(kit::control<QLabel>(limit, "Label50"), kit::Told::Verdict);
   buildLines(weld, {
-      {"Label34", "Minimum weld leg:", 120, 2400, "minrunweld", 2640, 800, "Label22", 3480, 360},
-      {"Label8", "Run weld length", 120, 2400, "lwb", 2640, 800, "Label23", 3480, 720},
+      {"Label34", "Minimum weld leg:", 120, 2400, "minrunweld", 2640, branch::kB313ValueTwips, "Label22", 3480, 360},
+      {"Label8", "Run weld length", 120, 2400, "lwb", 2640, branch::kB313ValueTwips, "Label23", 3480, 720},
       {"Label35", "Branch weld area:", 120, 2400, "awb", 2640, 800, "Label24", 3480, 1080},
   });
   buildLines(pres, {
-      {"Label36", "Header - min. wall for pressure:", 120, 2500, "thcalcmin", 2640, 800, "Label25", 3480, 360},
-      {"Label38", "Header - Min. actual wall:", 120, 2500, "thabsmin", 2640, 800, "Label29", 3480, 720},
-      {"Label37", "Branch - min. wall for pressure:", 120, 2500, "tbcalcmin", 2640, 800, "Label30", 3480, 1200},
-      {"Label39", "Branch - Min. actual wall:", 120, 2500, "tbabsmin", 2640, 800, "Label31", 3480, 1560},
+      {"Label36", "Header - min. wall for pressure:", 120, 2500, "thcalcmin", 2640, branch::kB313ValueTwips, "Label25", 3480, 360},
+      {"Label38", "Header - Min. actual wall:", 120, 2500, "thabsmin", 2640, branch::kB313ValueTwips, "Label29", 3480, 720},
+      {"Label37", "Branch - min. wall for pressure:", 120, 2500, "tbcalcmin", 2640, branch::kB313ValueTwips, "Label30", 3480, 1200},
+      {"Label39", "Branch - Min. actual wall:", 120, 2500, "tbabsmin", 2640, branch::kB313ValueTwips, "Label31", 3480, 1560},
   });
   buildLines(dims, {
       {"Label40", "Dimn D1", 120, 700, "d1", 840, 800, "Label49", 1680, 360},
@@ -115,7 +115,7 @@ b313out::b313out() : kit::Form(QString::fromLatin1(kName)) {
       {"Label42", "Dimn D2", 120, 700, "d2", 840, 800, "Label52", 1680, 1080},
       {"Label43", "Dimn L41", 2280, 700, "L41", 2960, 600, "Label53", 3600, 360},
       {"Label44", "Dimn L42", 2280, 700, "L42", 2960, 600, "Label54", 3600, 720},
-      {"Label45", "Dimn L4", 2280, 700, "L4", 2960, 600, "Label55", 3600, 1080},
+      {"Label45", "Dimn L4", 2280, 700, "L4", 2960, branch::kB313DimTwips, "Label55", 3600, 1080},
   });
   buildLines(area, {
       {"Label46", "Replacement Area  Reqd. A1:", 120, 2300, "A1", 2400, 640, "Label56", 3080, 360},
@@ -131,10 +131,10 @@ b313out::b313out() : kit::Form(QString::fromLatin1(kName)) {
       {"Label70", Kind::Label, "(Weld around branch pipe only)", 3600, 1320, 2800, 240, kPlain},
   });
   buildLines(ring, {
-      {"Label5", "Min. ring dia. for thk. Tr:", 240, 2100, "drmin", 2400, 660, "Label62", 3100, 360},
-      {"Label6", "Max allowed ring dia. (2.d2)", 240, 2100, "maxring", 2400, 660, "Label63", 3100, 720},
+      {"Label5", "Min. ring dia. for thk. Tr:", 240, 2100, "drmin", 2400, branch::kB313RingTwips, "Label62", 3100, 360},
+      {"Label6", "Max allowed ring dia. (2.d2)", 240, 2100, "maxring", 2400, branch::kB313RingTwips, "Label63", 3100, 720},
       {"Label7", "Min. ring thk for dia. Dr:", 240, 2100, "trmin", 2400, 660, "Label64", 3100, 1080},
-      {"Label9", "Weld leg length", 3900, 1560, "lwr", 5480, 700, "Label65", 6220, 360},
+      {"Label9", "Weld leg length", 3900, 1560, "lwr", 5480, branch::kB313RingWeldTwips, "Label65", 6220, 360},
       {"Label32", "Ring edge weld area", 3900, 1560, "awr", 5480, 700, "Label66", 6220, 720},
   });
   kit::build(sif, {
@@ -191,20 +191,20 @@ centout::centout() : kit::Form(QString::fromLatin1(kName)) {
   for (const char* v : {"Label31", "Label1", "Label20"})
     kit::tellAsItAppears(kit::control<QLabel>(this, v), kit::Told::Verdict);
   buildLines(f1, {
-      {"Label17", "Minimum header wall thk.    eu(s):", 240, 2500, "thabsmin", 2760, 700, "Label16", 3480, 360},
-      {"Label2", "Minimum branch wall thk.    eu(b):", 240, 2500, "tbabsmin", 2760, 700, "Label19", 3480, 720},
-      {"Label57", "Min. required header wall thk.  ", 240, 2500, "thcalcmin", 2760, 700, "Label59", 3480, 1080},
-      {"Label58", "Min. required branch wall thk.  ", 240, 2500, "tbcalcmin", 2760, 700, "Label60", 3480, 1440},
+      {"Label17", "Minimum header wall thk.    eu(s):", 240, 2500, "thabsmin", 2760, branch::kCentWallTwips, "Label16", 3480, 360},
+      {"Label2", "Minimum branch wall thk.    eu(b):", 240, 2500, "tbabsmin", 2760, branch::kCentWallTwips, "Label19", 3480, 720},
+      {"Label57", "Min. required header wall thk.  ", 240, 2500, "thcalcmin", 2760, branch::kCentWallTwips, "Label59", 3480, 1080},
+      {"Label58", "Min. required branch wall thk.  ", 240, 2500, "tbcalcmin", 2760, branch::kCentWallTwips, "Label60", 3480, 1440},
   });
   buildLines(f2, {
-      {"Label4", "Ratio dbi / dhi:", 240, 2700, "dbidbh", 3000, 800, nullptr, 0, 240},
-      {"Label3", "Thickness ratio  e(ub)  / e(us):  ", 240, 2700, "thickratio", 3000, 800, nullptr, 0, 600},
+      {"Label4", "Ratio dbi / dhi:", 240, 2700, "dbidbh", 3000, branch::kCentValueTwips, nullptr, 0, 240},
+      {"Label3", "Thickness ratio  e(ub)  / e(us):  ", 240, 2700, "thickratio", 3000, branch::kCentValueTwips, nullptr, 0, 600},
       {"Label5", "Header reinforcement length         ls:", 240, 2700, "ls", 3000, 800, "Label21", 3840, 960},
       {"Label6", "Branch reinforcement length         lb:", 240, 2700, "lb", 3000, 800, "Label22", 3840, 1320},
       {"Label7", "Reinforcement length along header:", 240, 2700, "effring", 3000, 800, "Label23", 3840, 1680},
-      {"Label51", "Minimum ring thk. (for dia. Dr)", 240, 2700, "minringtk", 3000, 800, "Label54", 3840, 2040},
-      {"Label52", "Minimum ring dia. (for thk. Tr.) ", 240, 2700, "minringod", 3000, 800, "Label55", 3840, 2400},
-      {"Label53", "Max allowable pressure at temp. ", 240, 2700, "pallw", 3000, 800, "Label56", 3840, 2760},
+      {"Label51", "Minimum ring thk. (for dia. Dr)", 240, 2700, "minringtk", 3000, branch::kCentValueTwips, "Label54", 3840, 2040},
+      {"Label52", "Minimum ring dia. (for thk. Tr.) ", 240, 2700, "minringod", 3000, branch::kCentValueTwips, "Label55", 3840, 2400},
+      {"Label53", "Max allowable pressure at temp. ", 240, 2700, "pallw", 3000, branch::kCentValueTwips, "Label56", 3840, 2760},
   });
   buildLines(f3, {
       {"Label8", "Pressurised area, header:", 240, 2700, "aps", 3000, 800, "Label24", 3840, 240},
@@ -219,16 +219,16 @@ centout::centout() : kit::Form(QString::fromLatin1(kName)) {
       {"Label35", Kind::Label, "Equiv.  metal area:", 840, 600, 1600, 240, kPlain},
       {"Label36", Kind::Label, "Pressure area:", 3120, 600, 1300, 240, kPlain},
       {"Label15", Kind::Label, "Header:", 120, 960, 800, 240, kPlain},
-      {"calcs", Kind::Label, "calcs", 840, 960, 1000, 240, {.accessible = "Header equivalent metal area"}},
+      {"calcs", Kind::Label, "calcs", 840, 960, branch::kCentBalanceTwips, 240, {.accessible = "Header equivalent metal area"}},
       {"Label32", Kind::Label, "Label32", 1920, 960, 500, 240, kPlain},
       {"Label33", Kind::Label, "Label33", 2460, 960, 560, 240, {.accessible = "Header relation"}},
-      {"pcaps", Kind::Label, "pcaps", 3000, 960, 1000, 240, {.accessible = "Header pressure area"}},
+      {"pcaps", Kind::Label, "pcaps", 3000, 960, branch::kCentBalanceTwips, 240, {.accessible = "Header pressure area"}},
       {"Label38", Kind::Label, "Label38", 4080, 960, 500, 240, kPlain},
       {"Label14", Kind::Label, "Branch:", 120, 1320, 800, 240, kPlain},
-      {"calcb", Kind::Label, "calcb", 840, 1320, 1000, 240, {.accessible = "Branch equivalent metal area"}},
+      {"calcb", Kind::Label, "calcb", 840, 1320, branch::kCentBalanceTwips, 240, {.accessible = "Branch equivalent metal area"}},
       {"Label37", Kind::Label, "Label37", 1920, 1320, 500, 240, kPlain},
       {"Label34", Kind::Label, "Label34", 2460, 1320, 560, 240, {.accessible = "Branch relation"}},
-      {"pcapb", Kind::Label, "pcapb", 3000, 1320, 1000, 240, {.accessible = "Branch pressure area"}},
+      {"pcapb", Kind::Label, "pcapb", 3000, 1320, branch::kCentBalanceTwips, 240, {.accessible = "Branch pressure area"}},
       {"Label39", Kind::Label, "Label39", 4080, 1320, 500, 240, kPlain},
   });
   for (const char* u : {"Label32", "Label38", "Label37", "Label39"}) kit::control<QLabel>(f4, u)->setText("mm2.");

@@ -311,7 +311,7 @@ void teedesign::connectHandlers() {
   }
   connect(Cmdcalc, &QPushButton::clicked, this, &teedesign::Cmdcalc_Click);
   connect(Cmdclear, &QPushButton::clicked, this, &teedesign::Cmdclear_Click);
-  connect(Cmdprint, &QPushButton::clicked, this, [] { Printdata::open(QStringLiteral("teedesign")); });
+  connect(Cmdprint, &QPushButton::clicked, this, [this] { Printdata::open(QStringLiteral("teedesign"), Cmdprint); });
   connect(Cmdread, &QPushButton::clicked, this, [] { Filemanager::open(QStringLiteral("tee"), false); });
   connect(Cmdsave, &QPushButton::clicked, this, [] { Filemanager::open(QStringLiteral("tee"), true); });
   connect(Cmdstdhdr, &QPushButton::clicked, this, [] { pipedata::openPicker(QStringLiteral("teeheader")); });

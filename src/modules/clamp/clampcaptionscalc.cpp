@@ -1,5 +1,7 @@
 #include "modules/clamp/clampcaptionscalc.h"
 
+#include <algorithm>
+
 #include <cmath>
 
 #include "kit/format.h"
@@ -226,10 +228,13 @@ kit::CaptionSheet checkallows(const Judged& j) {
   bool over = false;
   const auto row = [&](double stress, double allow, int stressLabel, int allowLabel) {
     const QString st = QStringLiteral("Label%1").arg(stressLabel), al = QStringLiteral("Label%1").arg(allowLabel);
-    // Table 24-8, on the unrounded values, shown with the digits that read so.
+    // Table 24-8, on the unrounded values, shown with the digits that read
+    // so, as far as the table's cells hold them.
     const bool fails = allow < stress;
+    const int room = std::min(kit::roomFor(kit::drawnIn(stress, kStressCellTwips), kStressPattern),
+                              kit::roomFor(kit::drawnIn(allow, kStressCellTwips), kAllowPattern));
     const kit::ShownCheck t =
-        kit::showCheck({stress, allow, fails}, kit::formatted(kStressPattern), kit::formatted(kAllowPattern));
+        kit::showCheck({stress, allow, fails}, kit::formatted(kStressPattern), kit::formatted(kAllowPattern), room);
     s.set(out, st, t.value);
     s.set(out, al, t.limit);
     s.check(out, st, fails);
@@ -243,8 +248,9 @@ kit::CaptionSheet checkallows(const Judged& j) {
   // shortfall in one unit system and show it in the other.
   const bool boltShort = j.nAb < j.Am;
   const double area = j.si ? kit::units::kMm2PerIn2 : 1.0;
-  const kit::ShownCheck bolts =
-      kit::showCheck({j.nAb * area, j.Am * area, boltShort, kit::Fails::Below}, boltAreaPattern(j.si));
+  const kit::Boxed boltBoxes[] = {kit::drawnIn(j.nAb * area, kBoltValueTwips), kit::drawnIn(j.Am * area, kBoltValueTwips)};
+  const kit::ShownCheck bolts = kit::showCheck({j.nAb * area, j.Am * area, boltShort, kit::Fails::Below},
+                                               boltAreaPattern(j.si), kit::roomFor(boltBoxes, boltAreaPattern(j.si)));
   s.set(out, L("Label100"), bolts.limit);
   s.set(out, L("Label101"), bolts.value);
   s.check(out, L("Label100"), boltShort, kit::kBlue, QStringLiteral("not met"));
@@ -270,7 +276,8 @@ kit::CaptionSheet graphicalCheck(const Judged& j) {
   // chart's bounds (5.0004 is no "5." beside "<= 5.0").
   const auto ratio = [&](const char* label, double v, double lo, double hi) {
     s.set(out, L(label),
-          kit::againstStatedBounds(v, kit::formatted(kRatioPattern), {{lo, kit::Fails::Below}, {hi, kit::Fails::Above}}));
+          kit::againstStatedBounds(v, kit::formatted(kRatioPattern), {{lo, kit::Fails::Below}, {hi, kit::Fails::Above}},
+                                   kit::roomFor(kit::drawnIn(v, kRatioCellTwips), kRatioPattern)));
   };
   ratio("gg0", j.gg0, 1.0, 5.0);
   ratio("hh0", j.hh0, 0.0, 1.3);

@@ -17,6 +17,12 @@ inline constexpr const char* kInWindow = "clampconnin";
 inline constexpr const char* kOutWindow = "clampconnout";
 inline constexpr const char* kAuxWindow = "clampconnaux";
 
+// The widths of clampconnout's boxes that show a value beside its limit
+// (twips): the stress table's cells, the bolt areas, the chart ratios.
+inline constexpr double kStressCellTwips = 1080;
+inline constexpr double kBoltValueTwips = 1080;
+inline constexpr double kRatioCellTwips = 900;
+
 // The input window's unit labels (the two masters, the stand-alone ones and
 // the copies dounits makes).
 kit::CaptionSheet inUnitCaptions(bool si);

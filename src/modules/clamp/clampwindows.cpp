@@ -149,7 +149,8 @@ void clampconnout::buildControls() {
       {"Label77", "Qop=", "Label107", nullptr, 3360},
   };
   for (const LoadRow& r : left) valueRow(load, r.caption, r.text, r.value, r.unit, r.top, 120, 600, 1740, 480, 1100, 600, value);
-  for (const LoadRow& r : right) valueRow(load, r.caption, r.text, r.value, r.unit, r.top, 2460, 3060, 4140, 600, 1080, 520, value);
+  for (const LoadRow& r : right)
+    valueRow(load, r.caption, r.text, r.value, r.unit, r.top, 2460, 3060, 4140, 600, clamp::kBoltValueTwips, 520, value);
   load.add(QStringLiteral("Label80"), Kind::Label, QStringLiteral("Bolting"), 2520, 0, 1200, 240, kBold);
   load.add(QStringLiteral("Label81"), Kind::Label, QStringLiteral("Moments"), 2520, 1560, 1200, 240, kBold);
   load.add(QStringLiteral("Label82"), Kind::Label, QStringLiteral("Shear"), 2520, 2880, 1200, 240, kBold);
@@ -194,7 +195,7 @@ void clampconnout::buildControls() {
       const int n = 11 + 10 * c + k;
       kit::Look look{.bold = kit::Face::Plain, .align = Qt::AlignCenter};
       if (c % 2 == 0) look.fore = kit::kBlue;
-      table.add(QStringLiteral("Label%1").arg(n), Kind::Label, QString(), 2040 + 1200 * c, top, 1080, 240, look,
+      table.add(QStringLiteral("Label%1").arg(n), Kind::Label, QString(), 2040 + 1200 * c, top, clamp::kStressCellTwips, 240, look,
                 QStringLiteral("%1 %2").arg(QString::fromLatin1(categories[k]), QString::fromLatin1(columns[c])));
     }
   }
@@ -230,9 +231,9 @@ void clampconnout::buildControls() {
       {"Label130", Kind::Label, "Calculated values:", 4800, 1200, 1800, 240,
        {.bold = kit::Face::Plain, .align = Qt::AlignCenter}},
       {"Label126", Kind::Label, "g1 / g0 = ", 4920, 1680, 720, 240, {.prompts = "gg0", .bold = kit::Face::Plain}, &Label126},
-      {"gg0", Kind::Label, "", 5640, 1680, 900, 240, {.bold = kit::Face::Plain, .align = Qt::AlignCenter}, &gg0},
+      {"gg0", Kind::Label, "", 5640, 1680, clamp::kRatioCellTwips, 240, {.bold = kit::Face::Plain, .align = Qt::AlignCenter}, &gg0},
       {"Label125", Kind::Label, "h / h0 =", 4920, 2040, 720, 240, {.prompts = "hh0", .bold = kit::Face::Plain}, &Label125},
-      {"hh0", Kind::Label, "", 5640, 2040, 900, 240, {.bold = kit::Face::Plain, .align = Qt::AlignCenter}, &hh0},
+      {"hh0", Kind::Label, "", 5640, 2040, clamp::kRatioCellTwips, 240, {.bold = kit::Face::Plain, .align = Qt::AlignCenter}, &hh0},
       {"Label131", Kind::Label,
        "Value of 'f' has been calculated from equations in ASME VIII, beyond the limits defined graphically. "
        "Results should be examined carefully.",

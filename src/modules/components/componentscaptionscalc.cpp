@@ -108,10 +108,18 @@ kit::CaptionSheet mitreCaptions(const MitreResult& r) {
   // The minimum radius and the allowable pressure beside the typed R1 and P
   // they are held against, with the digits that show a shortfall a hair
   // short as one (R1min 500.004 is no " 500.00" beside R1 500, "not met").
+  // Each is shown in the mitre window and in Varicomp's summary: its digits
+  // are what the narrower box holds; past them the computed number reads one
+  // unit of its last decimal past the typed one.
   const kit::ShowWith typed = [](double v, int) { return kit::generalText(v); };
+  const auto room = [](double v, const QString& pattern) {
+    return kit::roomFor(kit::drawnIn(v, kSummaryValueTwips), pattern);
+  };
+  const QString radius = QStringLiteral(" ###0.00"), pressure = QStringLiteral(" ##0.00");
   if (r.hasR1min)
-    put("Label13", kit::showCheck({r.R1, r.R1min, r.radiusRed, kit::Fails::Below}, typed,
-                                  kit::formatted(QStringLiteral(" ###0.00"))).limit);
+    put("Label13", kit::showCheck({r.R1, r.R1min, r.radiusRed, kit::Fails::Below, false, kit::Moves::Limit}, typed,
+                                  kit::formatted(radius), room(r.R1min, radius))
+                       .limit);
   if (r.radiusRed) s.check(w, QStringLiteral("Label13"), true, kit::kBlue, QStringLiteral("not met"));
   if (r.hasR2) put("Label14", kit::Format(r.r2, QStringLiteral(" ###0.00")));
   if (pressures) {
@@ -120,8 +128,9 @@ kit::CaptionSheet mitreCaptions(const MitreResult& r) {
     put("Label17", kit::Format(r.p3, QStringLiteral(" ##0.00")));
   }
   if (r.hasPmax)
-    put("Label18", kit::showCheck({r.Pmax, r.P, r.pressureRed, kit::Fails::Below},
-                                  kit::formatted(QStringLiteral(" ##0.00")), typed).value);
+    put("Label18", kit::showCheck({r.Pmax, r.P, r.pressureRed, kit::Fails::Below}, kit::formatted(pressure), typed,
+                                  room(r.Pmax, pressure))
+                       .value);
   if (r.pressureRed) {
     const QString below = QStringLiteral("below design pressure");
     s.check(w, QStringLiteral("Label18"), true, kit::kBlue, below);

@@ -13,6 +13,10 @@ inline constexpr const char* kB313mitreout = "b313mitreout";
 inline constexpr const char* kCenmitreout = "cenmitreout";
 inline constexpr const char* kB313redout = "b313redout";
 
+// The width of the value boxes of Varicomp's mitre summary, the narrowest
+// that show the least radius and the allowable pressure (twips).
+inline constexpr double kSummaryValueTwips = 855;
+
 inline const char* const kBlindNote = "Corrosion allw. is added to BOTH sides of the blind.";
 inline const char* const kAsmeCapNote = "ASME VIII approximation of 2:1 elliptical head";
 inline const char* const kCenCapNote = "CEN para. 6.2.6.4  - Elliptical Heads.";

@@ -87,7 +87,7 @@ void Varicomp::hardcopyblind() {
   rule(p, 9000);
   heading(p, 9400, "NOTES:");
   p.line(9700, {{15, cap(this, "Label39")}});
-  p.line(10000, {{15, QStringLiteral("If the gasket is an RTJ type, ensure that the dimension 't.min' is adaquate to "
+  p.line(10000, {{15, QStringLiteral("If the gasket is an RTJ type, ensure that the dimension 't.min' is adequate to "
                                      "resist  ")}});
   p.line(10200, {{15, QStringLiteral("radial tensile stress caused by bolt-up loads acting on the tapered groove.")}});
   app::endReportPage();

@@ -477,7 +477,7 @@ void Varicomp::buildControls() {
   for (const Sum& x : sums) {
     const QString n = QString::fromLatin1(x.name);
     s.add(x.cap, Kind::Label, "", 120, x.top, 1900, 255, {}, n + QStringLiteral(" caption"));
-    s.add(x.value, Kind::Label, "", 2040, x.top, 855, 255, {}, n);
+    s.add(x.value, Kind::Label, "", 2040, x.top, components::kSummaryValueTwips, 255, {}, n);
     s.add(x.unit, Kind::Label, "", 2940, x.top, 700, 255, {}, n + QStringLiteral(" unit"));
   }
   s.add("Label72", Kind::Label, "Stress Intens. Factors:", 120, 1980, 1900, 255, bold);
@@ -1031,6 +1031,10 @@ MitreOut::MitreOut(const char* name, bool cen) : kit::Form(QString::fromLatin1(n
   kit::fitCaptions(this);
 }
 
+void MitreOut::formUnload() {
+  if (Varicomp* v = kit::Forms::find<Varicomp>()) v->killresults();
+}
+
 void MitreOut::formLoad() {
   const Varicomp* v = kit::Forms::find<Varicomp>();
   // Beside the pressure component window where the screen holds it: centred
@@ -1138,6 +1142,10 @@ b313redout::b313redout() : kit::Form(QString::fromLatin1(kName)) {
     hide();
     if (Varicomp* v = kit::Forms::find<Varicomp>()) v->show();
   });
+}
+
+void b313redout::formUnload() {
+  if (Varicomp* v = kit::Forms::find<Varicomp>()) v->killresults();
 }
 
 void b313redout::formLoad() {

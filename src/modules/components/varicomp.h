@@ -107,6 +107,8 @@ class MitreOut : public kit::Form {
  public:
   MitreOut(const char* name, bool cen);
   void formLoad() override;
+  // Closed, it takes its results from the input window: nothing prints them.
+  void formUnload() override;
   QPushButton* Command1;
 
  private:
@@ -133,5 +135,7 @@ class b313redout : public kit::Form {
   static constexpr const char* kName = "b313redout";
   b313redout();
   void formLoad() override;
+  // Closed, it takes its results from the input window: nothing prints them.
+  void formUnload() override;
   QPushButton* Command1;
 };

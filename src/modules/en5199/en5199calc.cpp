@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "kit/format.h"
 #include "kit/verdictdigits.h"
@@ -414,8 +415,12 @@ Result docalc(const Job& r) {
   out.a = assess(sp ? &s : nullptr, d);
   // Each allowable beside its load as typed (a resultant beside its sum
   // allowable, both "#."), with the decimals that show on which side of it
-  // the load lies: a load 0.4 N over no longer reads under "1235.".
-  const kit::ShowWith whole = kit::formatted(QStringLiteral("#."));
+  // the load lies: a load 0.4 N over no longer reads under "1235.". As far
+  // as the cells hold them: past them the allowable beside a typed load (a
+  // resultant beside its allowable) reads one unit of its last decimal past
+  // the other.
+  const QString wholePattern = QStringLiteral("#.");
+  const kit::ShowWith whole = kit::formatted(wholePattern);
   for (int n = sp ? 0 : 1; n < 2; ++n) {
     const Nozzle& z = n == 0 ? s : d;
     auto& allow = n == 0 ? out.sucAllow : out.disAllow;
@@ -428,8 +433,12 @@ Result docalc(const Job& r) {
       const double load = q == 3 ? z.frValue : q == 7 ? z.mrValue : kit::Val(z.local[size_t(k)]);
       const QString typed = sum ? QString() : z.local[size_t(k)];
       const kit::ShowWith value = sum ? whole : kit::ShowWith([typed](double, int) { return typed; });
-      const kit::ShownCheck t = kit::showCheck(
-          {load, z.allowValue[size_t(q)], out.a.over[size_t(n)][size_t(q)], kit::Fails::Above, true}, value, whole);
+      const double limit = z.allowValue[size_t(q)];
+      std::vector<kit::Boxed> cells{{limit, kCellChars}};
+      if (sum) cells.push_back({load, kCellChars});
+      const kit::ShownCheck t = kit::showCheck({load, limit, out.a.over[size_t(n)][size_t(q)], kit::Fails::Above, true,
+                                                sum ? kit::Moves::Value : kit::Moves::Limit},
+                                               value, whole, kit::roomFor(cells, wholePattern));
       allow[size_t(q)] = t.limit;
       if (q == 3) fr = t.value;
       if (q == 7) mr = t.value;

@@ -275,7 +275,9 @@ InertiaTexts inertiaTexts(const Result& r) {
   const double req = english ? r.Ireq : mm4 * r.Ireq;
   // English "####.##" (in^4), SI "#.###e+##" (mm^4): at least three
   // significant digits on the smaller value, and more while a failing pair
-  // would still read alike (rounding never turns a pass round).
+  // would still read alike (rounding never turns a pass round), as far as
+  // the boxes hold them; past them the required one unit of its last decimal
+  // over the available.
   int digits = english ? 2 : 3;
   if (english) {
     const double smaller = std::min(std::fabs(avail), std::fabs(req));
@@ -283,7 +285,8 @@ InertiaTexts inertiaTexts(const Result& r) {
   }
   const QString hashes(digits, QLatin1Char('#'));
   const QString pattern = english ? QStringLiteral("####.") + hashes : QStringLiteral("#.") + hashes + QStringLiteral("e+##");
-  const kit::ShownCheck shown = kit::showCheck({req, avail, req > avail}, pattern);
+  const kit::Boxed boxes[] = {kit::drawnIn(avail, kInertiaTwips, true), kit::drawnIn(req, kInertiaTwips, true)};
+  const kit::ShownCheck shown = kit::showCheck({req, avail, req > avail}, pattern, kit::roomFor(boxes, pattern));
   return {shown.limit, shown.value};
 }
 

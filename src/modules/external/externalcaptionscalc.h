@@ -11,6 +11,8 @@
 namespace external {
 
 inline constexpr const char* kMain = "vaccol1";
+// The width of the framed available and required inertia boxes of vaccol1 (twips).
+inline constexpr double kInertiaTwips = 915;
 inline constexpr const char* kDiagA = "diaga";
 inline constexpr const char* kDiagB = "diagb";
 inline constexpr const char* kStiff = "stiff";

@@ -15,6 +15,7 @@
 #include "modules/loops/loopdrawings.h"
 #include "modules/loops/loopreport.h"
 #include "modules/loops/loopsetupcalc.h"
+#include "modules/loops/loopsolvercaptionscalc.h"
 #include "modules/loops/pipeloop.h"
 
 using kit::Kind;
@@ -106,7 +107,8 @@ void Loopin3::buildControls() {
     // and unit ("Node 3 Start 148.49 MPa").
     for (int k = 0; k < 3; ++k)
       if (cells[k])
-        table.add(QString::fromLatin1(cells[k]), Kind::Label, QString(), lefts[k], top, 1300, 240, value);
+        table.add(QString::fromLatin1(cells[k]), Kind::Label, QString(), lefts[k], top, loops::kStressCellTwips, 240,
+                  value);
   }
   table.build(frstresses);
 

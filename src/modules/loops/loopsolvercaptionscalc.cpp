@@ -9,9 +9,13 @@ namespace loops {
 
 using kit::Format;
 
-QString stressCaption(double S, bool si, int more) {
-  return Format(S, kit::withMoreDecimals(si ? QStringLiteral(" #.000") : QStringLiteral(" #."), more));
-}
+namespace {
+
+QString stressPattern(bool si) { return si ? QStringLiteral(" #.000") : QStringLiteral(" #."); }
+
+}  // namespace
+
+QString stressCaption(double S, bool si, int more) { return Format(S, kit::withMoreDecimals(stressPattern(si), more)); }
 
 kit::CaptionSheet solverCaptions(const SolverResult& r, bool si) {
   Q_ASSERT(r.fatal.isEmpty());
@@ -61,11 +65,13 @@ kit::CaptionSheet solverCaptions(const SolverResult& r, bool si) {
   s.color(w3, "ottflag", r.overstress ? kit::kRed : kButtonText);
   // Each stress beside SA as its caption shows it (all its digits): a stress
   // a hair over SA takes the decimals that show it over (" 30000." beside an
-  // SA of 30000.2 read as a pass).
+  // SA of 30000.2 read as a pass), as far as its cell holds them; past them
+  // one unit of its last decimal over SA.
   const kit::ShowWith stress = [si](double v, int more) { return stressCaption(v, si, more); };
   const kit::ShowWith allowable = [](double v, int) { return kit::generalText(v); };
   for (const PointStress& p : r.points) {
-    s.set(w3, p.caption, kit::showCheck({p.S, r.SA, p.over}, stress, allowable).value);
+    const int room = kit::roomFor(kit::drawnIn(p.S, kStressCellTwips), stressPattern(si));
+    s.set(w3, p.caption, kit::showCheck({p.S, r.SA, p.over}, stress, allowable, room).value);
     s.check(w3, p.caption, p.over);
   }
   s.set(w2, "ottflag", !r.points.empty() && r.points.back().over ? "ott" : "");

@@ -16,6 +16,9 @@ inline constexpr const char* kLoopin3 = "Loopin3";
 // button-text colour (black).
 inline constexpr int kButtonText = kit::kBlack;
 
+// The width of a stress cell of Loopin3's table (twips).
+inline constexpr double kStressCellTwips = 1300;
+
 // The stress pattern of the display units, with `more` decimals where a
 // stress must show itself over SA.
 QString stressCaption(double S, bool si, int more = 0);

@@ -536,7 +536,7 @@ pipeloophelp::pipeloophelp() : kit::Form(QString::fromLatin1(kName)) {
       "This calculation employs a stiffness matrix solution and results will normally compare well with other finite "
       "element based software.",
       "Loops and straight runs are assumed to be symmetrical.",
-      "Straight runs of pipe approaching the loop are assumed to be adaquately guided, such that rotation through the "
+      "Straight runs of pipe approaching the loop are assumed to be adequately guided, such that rotation through the "
       "close guide is negligable. ",
       "Pressure elongation is not considered, but may be included as an equivalent thermal change.",
       "Stresses are calculated in acordance with ASME B31.3 including App. D.",

@@ -380,7 +380,8 @@ void PSV::buildControls() {
   for (const MachRow& r : machRows)
     kit::build(framemachres, {
         {r.prompt, Kind::Label, r.text, r.left, r.top, 2200, 255, {.prompts = r.value}},
-        {r.value, Kind::Label, "0.0", r.left + 2220, r.top, 1100, 255, {.shape = QFrame::Panel, .shadow = QFrame::Sunken}},
+        {r.value, Kind::Label, "0.0", r.left + 2220, r.top, psv::kMachValueTwips, 255,
+         {.shape = QFrame::Panel, .shadow = QFrame::Sunken}},
         {r.unit, Kind::Label, "", r.left + 3360, r.top, 700, 255},
     });
   kit::build(framemachres, {

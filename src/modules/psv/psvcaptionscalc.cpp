@@ -80,8 +80,11 @@ kit::CaptionSheet machCaptions(const GasResult& r) {
   set(s, "Label55", threeDecimals(r.Cp));
   set(s, "Label56", threeDecimals(r.rhoc));
   // The API velocity over Mach speed is why these forces are shown: a
-  // velocity a hair over takes the digits that show it over.
-  const kit::ShownCheck v = kit::showCheck({r.vapi, r.Mcv, r.machWarning}, QStringLiteral(" #.0"));
+  // velocity a hair over takes the digits that show it over, as far as its
+  // box holds them.
+  const QString pattern = QStringLiteral(" #.0");
+  const kit::Boxed boxes[] = {kit::drawnIn(r.vapi, kMachValueTwips, true), kit::drawnIn(r.Mcv, kMachValueTwips, true)};
+  const kit::ShownCheck v = kit::showCheck({r.vapi, r.Mcv, r.machWarning}, pattern, kit::roomFor(boxes, pattern));
   set(s, "Label61", v.value);
   set(s, "Label62", v.limit);
   set(s, "Label66", oneDecimal(r.Fm));

@@ -9,6 +9,9 @@ namespace psv {
 
 inline constexpr const char* kPsvWindow = "PSV";
 
+// The width of the framed value boxes of the sonic-limit display (twips).
+inline constexpr double kMachValueTwips = 1100;
+
 // A force as its caption: above 100000 " 0.#### e+##", else " ######.##";
 // a force that rounds to 0 (below 0.005) " 0.00", never a bare ".".
 QString forceCaption(double f);

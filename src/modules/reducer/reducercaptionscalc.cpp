@@ -1,6 +1,7 @@
 #include "modules/reducer/reducercaptionscalc.h"
 
 #include <cmath>
+#include <initializer_list>
 #include <vector>
 
 #include "kit/format.h"
@@ -19,12 +20,29 @@ QString Fwide(double v) { return kit::FormatWithin(v, "#0.000", 10, "0.000E+00")
 QString Fnarrow(double v) { return kit::FormatWithin(v, "#0.000", 9, "0.00E+00"); }
 QString F5(double v) { return kit::Format(v, "#0.00000"); }
 // The same writers with the decimals a verdict's pair needs.
-const kit::ShowWith kWide = kit::formattedWithin(QStringLiteral("#0.000"), 10, QStringLiteral("0.000E+00"));
-const kit::ShowWith kNarrow = kit::formattedWithin(QStringLiteral("#0.000"), 9, QStringLiteral("0.00E+00"));
+const QString kFix = QStringLiteral("#0.000");
+const QString kWideSci = QStringLiteral("0.000E+00");
+const QString kNarrowSci = QStringLiteral("0.00E+00");
+constexpr int kWideChars = 10, kNarrowChars = 9;
+const kit::ShowWith kWide = kit::formattedWithin(kFix, kWideChars, kWideSci);
+const kit::ShowWith kNarrow = kit::formattedWithin(kFix, kNarrowChars, kNarrowSci);
+// The decimals the wide (or narrow) boxes of these numbers hold beyond
+// "#0.000": a verdict's digits never widen a number past its box, which
+// would refuse the run as too large to show.
+int wideRoom(std::initializer_list<double> values) {
+  std::vector<kit::Boxed> boxes;
+  for (double v : values) boxes.push_back({v, kWideChars});
+  return kit::roomFor(boxes, kFix, kWideSci);
+}
+int narrowRoom(std::initializer_list<double> values) {
+  std::vector<kit::Boxed> boxes;
+  for (double v : values) boxes.push_back({v, kNarrowChars});
+  return kit::roomFor(boxes, kFix, kNarrowSci);
+}
 // A value beside limits the window states in its caption ("max 60",
 // "20 <= RL/tl <= 500"): its digits put it on the side of each its mark says.
 QString within(double v, double lo, double hi) {
-  return kit::againstStatedBounds(v, kWide, {{lo, kit::Fails::Below}, {hi, kit::Fails::Above}});
+  return kit::againstStatedBounds(v, kWide, {{lo, kit::Fails::Below}, {hi, kit::Fails::Above}}, wideRoom({v}));
 }
 QString L(int n) { return QStringLiteral("Label%1").arg(n); }
 const char* mark(bool ok) { return ok ? "OK" : "FAIL"; }
@@ -162,11 +180,14 @@ void localCaptions(const Result& r, kit::CaptionSheet& s) {
       }
     }
     for (int g = 0; g < 2; ++g) {
-      const kit::SharedLimitDigits d = kit::digitsBesideOneLimit(checks[g], kWide, kWide);
-      for (size_t k = 0; k < checks[g].size(); ++k) s.set(kRedout1, cells[g][k], kWide(checks[g][k].value, d.values[k]));
-      const double limit = (g == 0 ? r.in.Sh : r.sPs) / fs;
-      s.set(kRedout1, g == 0 ? (pass == 0 ? "stall1" : "stall1e") : (pass == 0 ? "stall5" : "stall5e"),
-            kWide(limit, d.limit));
+      if (checks[g].empty()) continue;
+      std::vector<kit::Boxed> boxes{{checks[g].front().limit, kWideChars}};
+      for (const kit::Check& c : checks[g]) boxes.push_back({c.value, kWideChars});
+      const std::vector<kit::ShowWith> shows(checks[g].size(), kWide);
+      const kit::ShownGroup shown =
+          kit::showBesideOneLimit(checks[g], shows, kWide, kit::roomFor(boxes, kFix, kWideSci), true);
+      for (size_t k = 0; k < checks[g].size(); ++k) s.set(kRedout1, cells[g][k], shown.values[k]);
+      s.set(kRedout1, g == 0 ? (pass == 0 ? "stall1" : "stall1e") : (pass == 0 ? "stall5" : "stall5e"), shown.limit);
     }
     for (int loc = 0; loc < 4; ++loc) {
       const bool made = loc < 2 ? r.largeEnd : r.smallEnd;
@@ -242,7 +263,7 @@ kit::CaptionSheet captions(const Result& r) {
   // Each required and actual pair with the digits that show its mark: a wall
   // a hair short is no "9.145" beside "9.145" and "FAIL".
   const auto pair = [&](const char* value, const char* limit, const kit::Check& c) {
-    const kit::ShownCheck t = kit::showCheck(c, kWide, kWide);
+    const kit::ShownCheck t = kit::showCheck(c, kWide, kWide, wideRoom({c.value, c.limit}));
     s.set(R, value, t.value);
     s.set(R, limit, t.limit);
   };
@@ -250,7 +271,7 @@ kit::CaptionSheet captions(const Result& r) {
   s.set(R, "lrgwall", mark(r.lrgwall));
   pair("Label25", "Label22", {r.tS / f.length, r.tSreq / f.length, !r.smlwall, kit::Fails::Below});
   s.set(R, "smlwall", mark(r.smlwall));
-  s.set(R, "Label24", kit::againstStatedBounds(r.alphaDeg, kWide, {{60, kit::Fails::Above}}));
+  s.set(R, "Label24", kit::againstStatedBounds(r.alphaDeg, kWide, {{60, kit::Fails::Above}}, wideRoom({r.alphaDeg})));
   s.set(R, "coneangle", mark(r.coneangle));
   pair("Label34", "Label26", {r.tC / f.length, r.tCreq / f.length, !r.conwall, kit::Fails::Below});
   s.set(R, "conwall", mark(r.conwall));
@@ -282,11 +303,12 @@ kit::CaptionSheet captions(const Result& r) {
 
   localCaptions(r, s);
 
-  // |sigma sm| against |Fxa|, each shown with its sign.
-  const int more = kit::moreDecimalsFor(
-      {r.ssm / f.stress, std::fabs(r.comp.Fxa / f.stress), !r.comp.ok, kit::Fails::Above, true}, kNarrow, kNarrow);
-  s.set(R, "Fxasigsm", kNarrow(r.ssm / f.stress, more));
-  s.set(R, "Fxalim", kNarrow(r.comp.Fxa / f.stress, more));
+  // |sigma sm| against Fxa (an allowable, positive), sigma sm with its sign.
+  const double ssm = r.ssm / f.stress, fxa = std::fabs(r.comp.Fxa / f.stress);
+  const kit::ShownCheck compressive =
+      kit::showCheck({ssm, fxa, !r.comp.ok, kit::Fails::Above, true}, kNarrow, kNarrow, narrowRoom({ssm, fxa}));
+  s.set(R, "Fxasigsm", compressive.value);
+  s.set(R, "Fxalim", compressive.limit);
   s.set(R, "Label54", mark(r.comp.ok));
   s.set(R, "Label89", r.failed ? "FAIL" : "OK");
   const bool made = r.largeEnd && r.smallEnd;

@@ -579,6 +579,10 @@ Redout::Redout() : kit::Form(QString::fromLatin1(kName)) {
   connect(Command3, &QPushButton::clicked, this, [] { kit::Forms::load<Check1>()->show(); });
 }
 
+void Redout::formUnload() {
+  if (auto* in = kit::Forms::find<Reducer>()) in->killvals();
+}
+
 void Redout::formLoad() {
   if (kit::Form* in = kit::Forms::find(QString::fromLatin1(Reducer::kName))) setWidthTwips(in->widthTwips());
   setHeightTwips(8940);
@@ -653,6 +657,10 @@ redout1::redout1() : kit::Form(QString::fromLatin1(kName)) {
   // its box's: set smaller or widened, never cut.
   kit::fitCaptions(this);
   connect(Command1, &QPushButton::clicked, this, &QWidget::hide);
+}
+
+void redout1::formUnload() {
+  if (auto* in = kit::Forms::find<Reducer>()) in->killvals();
 }
 
 void redout1::formLoad() {

@@ -80,6 +80,8 @@ class Redout : public kit::Form {
   static constexpr const char* kName = "Redout";
   Redout();
   void formLoad() override;
+  // Closed, it takes its results from the input window: nothing prints them.
+  void formUnload() override;
   QPushButton *Command1, *Commreturn, *Command2, *Command3;
 };
 
@@ -90,6 +92,8 @@ class redout1 : public kit::Form {
   static constexpr const char* kName = "redout1";
   redout1();
   void formLoad() override;
+  // Closed, it takes its results from the input window: nothing prints them.
+  void formUnload() override;
   QPushButton* Command1;
 };
 

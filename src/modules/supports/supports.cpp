@@ -206,7 +206,7 @@ void Supports::buildControls() {
              {"Label9", "Circumferential   FC:", "ffc", "Label23", &ffc, kLoad},
              {"Label10", "Axial (direct)    FA:", "ffa", "Label24", &ffa, kLoad},
              {"Label12", "Reinforcing pad thk  Tr.", "tr", "Label26", &trField, kPlate},
-             {"Label14", "Attachment weld length   Lw:", "lw", "Label27", &lw, kWeldLeg}},
+             {"Label14", "Attachment weld leg   Lw:", "lw", "Label27", &lw, kWeldLeg}},
             2535, 2760, 3840);
   trun.add(QStringLiteral("Label57"), Kind::Label, QStringLiteral("  NO PAD SPECIFIED"), 4320, 2700, 1035, 450,
            {.bold = kit::Face::Bold, .wrap = true, .fore = kBlueText}, QStringLiteral("No pad specified"), &Label57);
@@ -745,19 +745,25 @@ void Supports::Cmdcalc_Click() {
   if (bracknum->text().isEmpty()) bracknum->setText(QStringLiteral("4"));
 }
 
+// "Global" and "Local" swap the two result frames in place, each button
+// going with its frame: the other button, standing where the pressed one
+// stood, takes the focus from it.
 void Supports::Cmdglobal_Click() {
-  // This button goes with its frame; "Local" of the frame shown takes the focus.
   const kit::PassFocusOn passOn(this);
+  const bool had = focusWidget() == Cmdglobal;
   Framelocal->hide();
   Frameglobal->show();
   Frameglobal->raise();
+  if (had) Cmdlocal->setFocus(Qt::OtherFocusReason);
 }
 
 void Supports::Cmdlocal_Click() {
   const kit::PassFocusOn passOn(this);
+  const bool had = focusWidget() == Cmdlocal;
   Framelocal->show();
   Framelocal->raise();
   Frameglobal->hide();
+  if (had) Cmdglobal->setFocus(Qt::OtherFocusReason);
 }
 
 void Supports::Cmdread_Click() {
@@ -779,7 +785,7 @@ void Supports::Cmdsave_Click() {
 
 void Supports::Command1_Click() { pipedata::openPicker(QStringLiteral("supportpipe")); }
 void Supports::Command2_Click() { pipedata::openPicker(QStringLiteral("supporttrun")); }
-void Supports::Command3_Click() { Printdata::open(QStringLiteral("supports")); }
+void Supports::Command3_Click() { Printdata::open(QStringLiteral("supports"), Command3); }
 
 void Supports::Command4_Click() {
   auto* d = kit::form<check>();

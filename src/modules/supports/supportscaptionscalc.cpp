@@ -44,13 +44,15 @@ void setCompared(kit::CaptionSheet& s, std::initializer_list<Compared> values, c
   std::vector<kit::Check> checks;
   std::vector<kit::ShowWith> shows;
   std::vector<kit::Boxed> boxes{{allowed.value, allowed.widest}};
+  // The exponent form of a number too wide for its box.
+  const QString tooWide = QStringLiteral(" 0.## e+##");
   for (const Compared& c : values) {
     checks.push_back({c.value, allowed.value, c.fails, kit::Fails::Above, true});
-    shows.push_back(kit::formattedWithin(pattern, c.widest));
+    shows.push_back(kit::formattedWithin(pattern, c.widest, tooWide));
     boxes.push_back({c.value, c.widest});
   }
-  const kit::ShownGroup g = kit::showBesideOneLimit(checks, shows, kit::formattedWithin(pattern, allowed.widest),
-                                                    kit::roomFor(boxes, pattern));
+  const kit::ShownGroup g = kit::showBesideOneLimit(
+      checks, shows, kit::formattedWithin(pattern, allowed.widest, tooWide), kit::roomFor(boxes, pattern, tooWide));
   s.set(kWin, QString::fromLatin1(allowed.label), g.limit);
   size_t k = 0;
   for (const Compared& c : values) s.set(kWin, QString::fromLatin1(c.label), g.values[k++]);

@@ -125,7 +125,7 @@ void Supports::Hardcopy() {
                   {67, in("ffl", "Label22")}, {87, QStringLiteral("DETAILS:")},
                   {102, QStringLiteral("Reinforcing Pad Thk")}, {127, QStringLiteral("Tr")}, {132, in("tr", "Label26")}});
     p.line(6600, {{37, QStringLiteral("Circumferential  ")}, {62, QStringLiteral("FC")}, {67, in("ffc", "Label23")},
-                  {102, QStringLiteral("Weld Length     ")}, {127, QStringLiteral("Lw")}, {132, in("lw", "Label27")}});
+                  {102, QStringLiteral("Weld Leg        ")}, {127, QStringLiteral("Lw")}, {132, in("lw", "Label27")}});
     p.line(6800, {{37, QStringLiteral("Axial (direct)  ")}, {62, QStringLiteral("FA")}, {67, in("ffa", "Label24")}});
     p.line(7000, {{15, kRule}});
     p.heading(7300, QStringLiteral("CALCULATED RESULTS:"));

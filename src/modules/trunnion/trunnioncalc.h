@@ -126,7 +126,7 @@ inline const char* const kBendInsidePipe = "the bend radius must be greater than
 inline const char* const kNoLocation = "Fatal Error -  PIPE or elbow type trunnion was not selected.";
 inline const char* const kNoLevel = "Fatal Error -  SERVICE TYPE was not selected.";
 inline const char* const kThinWall =
-    "Fatal Error -  PIPE wall thickness is inadaquate for tolerance and corrosion allowance.";
+    "Fatal Error -  PIPE wall thickness is inadequate for tolerance and corrosion allowance.";
 inline const char* const kNoWeld = "Fatal Error -  Fillet weld type selected but no weld data provided.";
 inline const char* const kNoBend = "Fatal Error -  Elbow trunnion selected but no bend radius provided.";
 

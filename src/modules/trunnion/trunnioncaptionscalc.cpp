@@ -49,7 +49,7 @@ kit::ShownCheck shownCheck(const Check& c, int twips) {
   const int widest = kit::charsIn(twips);
   const kit::Boxed boxes[] = {{c.stress, widest}, {c.allowed, widest}};
   const kit::ShowWith show = kit::formattedWithin(kFix, widest, kSci);
-  return kit::showCheck({c.stress, c.allowed, c.fail()}, show, show, kit::roomFor(boxes, kFix));
+  return kit::showCheck({c.stress, c.allowed, c.fail()}, show, show, kit::roomFor(boxes, kFix, kSci));
 }
 
 // A geometry factor beside the range line of the limit window: one outside

@@ -1,6 +1,9 @@
 #include "modules/turbines/turbinescaptionscalc.h"
 
+#include <algorithm>
+
 #include "kit/format.h"
+#include "kit/val.h"
 #include "kit/verdictdigits.h"
 
 namespace turbines {
@@ -16,6 +19,16 @@ const char* const kLimitCells[6] = {"allresfx", "allresfy", "allresfz", "allresm
 QString n(const char* stem, int k) { return QString::fromLatin1(stem) + QString::number(k); }
 
 }  // namespace
+
+QString loadText(double v, const QString& pattern, int more) {
+  QString p = kit::withMoreDecimals(pattern, more);
+  const QString t = kit::Format(v, p);
+  if (kit::Val(t) != 0) return t;
+  // Zero: the units place written, as "#0." would write it.
+  const qsizetype point = p.indexOf(QLatin1Char('.'));
+  if (point > 0 && p[point - 1] == QLatin1Char('#')) p[point - 1] = QLatin1Char('0');
+  return kit::Format(0.0, p);
+}
 
 QString diagCell(int i, int k) { return n(kDiagStem[i], k); }
 
@@ -56,12 +69,19 @@ kit::CaptionSheet captions(const Result& r) {
     if (colour >= 0) s.color(kW, l, colour);
   };
   // A load and its limit, red when the load is over it (by its size), each
-  // with the decimals that show a load a hair over its limit as over it.
+  // with the decimals that show a load a hair over its limit as over it, as
+  // far as their boxes (`twips` wide) hold them; past them the load one unit
+  // of its last decimal over the limit.
   auto judged = [&](const QString& load, double loadValue, const char* loadPattern, const QString& limit,
-                    double limitValue, const char* limitPattern, bool pass, int limitColour) {
+                    double limitValue, const char* limitPattern, bool pass, int limitColour, double loadTwips,
+                    double limitTwips) {
+    const auto shown = [](const char* pattern) {
+      return [p = QString::fromLatin1(pattern)](double v, int more) { return loadText(v, p, more); };
+    };
+    const int room = std::min(kit::roomFor(kit::drawnIn(loadValue, loadTwips), QString::fromLatin1(loadPattern)),
+                              kit::roomFor(kit::drawnIn(limitValue, limitTwips), QString::fromLatin1(limitPattern)));
     const kit::ShownCheck t =
-        kit::showCheck({loadValue, limitValue, !pass, kit::Fails::Above, true}, kit::formatted(loadPattern),
-                       kit::formatted(limitPattern));
+        kit::showCheck({loadValue, limitValue, !pass, kit::Fails::Above, true}, shown(loadPattern), shown(limitPattern), room);
     s.set(kW, load, t.value);
     s.check(kW, load, !pass);
     s.set(kW, limit, t.limit);
@@ -70,11 +90,12 @@ kit::CaptionSheet captions(const Result& r) {
   // 8.4.6.1, nozzles 1 to n; the cells of the others are left as they stand.
   for (int k = 1; k <= r.count; ++k) {
     const NozzleResult& o = r.noz[k - 1];
-    put(n("Lblf", k) + QStringLiteral("r"), Format(o.fr, kBig));
-    put(n("Lblm", k) + QStringLiteral("r"), Format(o.mr, kBig));
+    put(n("Lblf", k) + QStringLiteral("r"), loadText(o.fr, kBig));
+    put(n("Lblm", k) + QStringLiteral("r"), loadText(o.mr, kBig));
     put(n("de", k), Format(o.de, " ###.000"));
-    judged(n("frmr3", k), o.v, kBig, n("lblnozzallw", k), o.allow, k == 1 ? "######.#" : kBig, o.pass, kit::kBlack);
-    for (int i = 0; i < 9; ++i) put(diagCell(i, k), Format(o.diag[i], kBig));
+    judged(n("frmr3", k), o.v, kBig, n("lblnozzallw", k), o.allow, k == 1 ? "######.#" : kBig, o.pass, kit::kBlack,
+           kNozzleLoadTwips, kNozzleAllowTwips);
+    for (int i = 0; i < 9; ++i) put(diagCell(i, k), loadText(o.diag[i], kBig));
   }
   for (int k = 1; k <= 4; ++k) {
     const Triple& m = r.mb[k - 1];
@@ -88,21 +109,22 @@ kit::CaptionSheet captions(const Result& r) {
   put("Label50", z ? "Mx <= 125.Dc.fn.mc" : "Mx <= 250.Dc.fn.mc");
   put("Label52", z ? "Mz <= 250.Dc.fn.mc" : "Mz <= 125.Dc.fn.mc");
   for (int i = 0; i < 6; ++i) {
-    judged(kSumCells[i], r.sum[i], kBig, kLimitCells[i], r.limit[i], kAllow, r.dirPass[i], kit::kBlack);
+    judged(kSumCells[i], r.sum[i], kBig, kLimitCells[i], r.limit[i], kAllow, r.dirPass[i], kit::kBlack,
+           kDirectionalTwips, kDirectionalTwips);
   }
   // Combined, in English units; SI shows both rows.
-  put("resforimp", Format(r.frcEng, kBig));
-  put("resmomimp", Format(r.mrcEng, kBig));
+  put("resforimp", loadText(r.frcEng, kBig));
+  put("resmomimp", loadText(r.mrcEng, kBig));
   if (r.si) {
-    put("resfr", Format(r.frc, kBig));
-    put("resmr", Format(r.mrc, kBig));
+    put("resfr", loadText(r.frc, kBig));
+    put("resmr", loadText(r.mrc, kBig));
   } else {
     put("resfr", QString());
     put("resmr", QString());
   }
   for (const char* l : {"Label54", "Label56"}) s.show(kW, l, r.si);
   for (const char* l : {"resforimp", "resmomimp", "Label55", "Label57"}) s.top(kW, l, r.si ? 1320 : 1080);
-  judged("combres", r.c, kAllow, "comballw", r.ac, kAllow, !r.failcombres, kit::kBlue);
+  judged("combres", r.c, kAllow, "comballw", r.ac, kAllow, !r.failcombres, kit::kBlue, kCombinedTwips, kCombinedTwips);
   // Verdicts.
   auto verdict = [&](const char* l, bool fail, const char* ok, const char* bad) {
     put(l, QString::fromLatin1(fail ? bad : ok), fail ? kit::kRed : kit::kBlue);

@@ -19,6 +19,18 @@ inline constexpr const char* kFnPattern = " ##.000";       // Label60
 inline constexpr const char* kBig = " ######.#";
 inline constexpr const char* kAllow = " #####.#";
 
+// The widths of the boxes of nemaout that show a load beside its limit
+// (twips): FR + MR/3 and its allowable, a directional sum and its limit, the
+// combined load and its allowable.
+inline constexpr double kNozzleLoadTwips = 1300;
+inline constexpr double kNozzleAllowTwips = 1200;
+inline constexpr double kDirectionalTwips = 1100;
+inline constexpr double kCombinedTwips = 1600;
+
+// A load in its pattern (kBig, kAllow) with `more` decimals beyond it; one
+// that rounds to nothing shows its units digit (" 0."), never a lone point.
+QString loadText(double v, const QString& pattern, int more = 0);
+
 // The nine diagnostics cells of nozzle k (1 to 4), in Result diag order.
 QString diagCell(int i, int k);
 // lblmmx1 .. lblmmz4: axis 0..2, nozzle 1..4.

@@ -244,7 +244,7 @@ void compressor::connectHandlers() {
   });
   connect(Cmddcalc, &QPushButton::clicked, this, &compressor::Cmddcalc_Click);
   connect(Cmdclear, &QPushButton::clicked, this, &compressor::Cmdclear_Click);
-  connect(Cmdprint, &QPushButton::clicked, this, [] { Printdata::open(QStringLiteral("nemacalc")); });
+  connect(Cmdprint, &QPushButton::clicked, this, [this] { Printdata::open(QStringLiteral("nemacalc"), Cmdprint); });
   connect(Command1, &QPushButton::clicked, this, [] {
     // The record's aboutToLoad clears the window once a good file is chosen.
     Filemanager::open(QStringLiteral("eqc"), false);
@@ -590,7 +590,7 @@ nemaout::nemaout() : kit::Form(QString::fromLatin1(kName)) {
                             {"Label16", " FR + (MR/3)  (English Units)"}, {"Label38", "De"},
                             {"Label28", "Allowable Load     (English Units)"}, {nullptr, nullptr}};
   const double colX[5] = {1080, 2280, 3480, 4880, 5880};
-  const double colW[5] = {1100, 1100, 1300, 900, 1200};
+  const double colW[5] = {1100, 1100, turbines::kNozzleLoadTwips, 900, turbines::kNozzleAllowTwips};
   for (int c = 0; c < 5; ++c)
     f1.add(colH[c][0], Kind::Label, colH[c][1], colX[c], 240, colW[c], 480, {.align = Qt::AlignCenter, .wrap = true});
   f1.add("Label29", Kind::Label, "", colX[0], 720, colW[0], 255, {.align = Qt::AlignCenter},
@@ -633,7 +633,7 @@ nemaout::nemaout() : kit::Form(QString::fromLatin1(kName)) {
     const double y = 1000 + r * 260;
     f2.add(dirs[r][0], Kind::Label, dirs[r][1], 120, y, 700, 255);
     for (int c = 0; c < 4; ++c)
-      f2.add(dcells[r][c], Kind::Label, "", dx[c], y, 1100, 255,
+      f2.add(dcells[r][c], Kind::Label, "", dx[c], y, turbines::kDirectionalTwips, 255,
              {.align = Qt::AlignRight, .fore = c % 2 ? kit::kBlack : kit::kBlue},
              QString::fromLatin1(dirs[r][1]) + QLatin1Char(' ') + QString::fromLatin1(dh[c][1]).simplified());
   }
@@ -669,9 +669,9 @@ nemaout::nemaout() : kit::Form(QString::fromLatin1(kName)) {
        {.align = Qt::AlignCenter, .wrap = true}},
       {"allres", Kind::Label, "    Allowable (English Units) ", 2220, 1680, 2000, 480,
        {.align = Qt::AlignCenter, .wrap = true}},
-      {"combres", Kind::Label, "", 120, 2180, 1600, 255,
+      {"combres", Kind::Label, "", 120, 2180, turbines::kCombinedTwips, 255,
        {.accessible = "Fc + (Mc/2)", .align = Qt::AlignRight, .fore = kit::kBlue}},
-      {"comballw", Kind::Label, "", 2220, 2180, 1600, 255,
+      {"comballw", Kind::Label, "", 2220, 2180, turbines::kCombinedTwips, 255,
        {.accessible = "Combined allowable", .align = Qt::AlignRight, .fore = kit::kBlue}},
       {"Label42", Kind::Label, "Combined Resultants: (SM-23 para 8.4.6.2)", 120, 2480, 4200, 240},
       {"Label47", Kind::Label, "Fc +(Mc /2) <= 125 . Dc . fn", 120, 2720, 4200, 240},
@@ -757,6 +757,10 @@ void nemaout::formLoad() {
   kit::centreOnMenu(this);
 }
 
+void nemaout::formUnload() {
+  if (auto* in = kit::Forms::find<compressor>()) in->closeResults();
+}
+
 void nemaout::startRun(bool si) { kit::applyCaptions(this, turbines::startOfRun(si), QString::fromLatin1(kName)); }
 
 void nemaout::Cmddocalc_Click() {
@@ -797,7 +801,7 @@ void nemaout::diag_Click() {
   for (int a = 0; a < 3; ++a) {
     double s = 0;
     for (int k = 1; k <= 4; ++k) s += kit::Val(kit::control<QLabel>(Frame7, momentCell(a, k))->text());
-    kit::control<QLabel>(Frame7, sums[a])->setText(kit::Format(s, kBig));
+    kit::control<QLabel>(Frame7, sums[a])->setText(loadText(s, kBig));
   }
   auto* in = kit::Forms::find<compressor>();
   const bool si = in && in->Optsi->value();

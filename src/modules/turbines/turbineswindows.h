@@ -49,6 +49,9 @@ class compressor : public kit::Form {
   double calculatedDc() const { return dc_; }
   const turbines::Result& lastResult() const { return result_; }
 
+  // The results go: the results window, and with it the right to print.
+  void closeResults();
+
   // The 48 nozzle fields of nozzle k (1 to 4): name, data point, bore, then
   // vector, force and moment x, y, z.
   QLineEdit* nozzleField(int k, int i) const { return fields_[k - 1][i]; }
@@ -75,7 +78,6 @@ class compressor : public kit::Form {
   void countClick(int count);
   void clearNozzle(int k);
   void clearinput();
-  void closeResults();
   void unloadOthers();
   turbines::Entered entered() const;
 
@@ -95,6 +97,8 @@ class nemaout : public kit::Form {
   static constexpr const char* kName = "nemaout";
   nemaout();
   void formLoad() override;
+  // Closed, it takes its results from the input window: nothing prints them.
+  void formUnload() override;
   // Start of a run: unit captions, result groups and verdicts hidden.
   void startRun(bool si);
   Q_INVOKABLE void Cmddocalc_Click();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "kit/format.h"
 #include "kit/verdictdigits.h"
@@ -209,12 +210,101 @@ NoBore noBoreReason(const Input& in, const Wall& w, double D, bool bend) {
           QStringLiteral("%1 %2: the %3. Reduce the tolerance or the pressure.").arg(tol, noBore, wall)};
 }
 
-// "P/SE = 0.3851 > 0.385": the ratio with the digits that put it past 0.385;
-// a strength of next to nothing gives a ratio past any digits, said without.
+// "P/SE = 0.3851 > 0.385": the ratio with the digits that put it past 0.385
+// (a note runs free: one unit of the last of a double's digits past it where
+// none tell them apart); a strength of next to nothing gives a ratio past
+// any digits, said without.
 QString pseText(double ratio) {
   if (!(ratio < 1e6)) return QStringLiteral("P/SE > 0.385");
-  const QString t = kit::againstStatedBounds(ratio, kit::formatted(QStringLiteral("0.0000")), {{0.385, kit::Fails::Above}});
+  const QString t = kit::againstStatedBounds(ratio, kit::formatted(QStringLiteral("0.0000")), {{0.385, kit::Fails::Above}},
+                                             kit::kMostMoreDecimals);
   return QStringLiteral("P/SE = %1 > 0.385").arg(t);
+}
+
+// A thickness at or past the limit of its equation's range, and that limit,
+// as a note gives them ("19.051 mm" >= "19.050 mm"): one past it by less
+// than a shown digit takes the digits that show it past, never equal
+// figures; one at it exactly reads equal.
+std::pair<QString, QString> pastLimitTexts(double inches, double limitInches, bool si) {
+  const double f = kit::units::lengthFactor(si);
+  const kit::ShowWith len = kit::formatted(QStringLiteral("#0.000"));
+  const kit::ShownCheck t =
+      kit::showCheck({inches * f, limitInches * f, inches > limitInches}, len, len, kit::kMostMoreDecimals);
+  const QString unit = si ? QStringLiteral(" mm") : QStringLiteral(" in.");
+  return {t.value + unit, t.limit + unit};
+}
+
+QString yText(double y) { return kit::Format(y, QStringLiteral("0.0000")); }
+
+// "a", "a and b", "a, b and c".
+QString listed(const QStringList& items) {
+  if (items.size() < 2) return items.join(QString());
+  return QStringList(items.mid(0, items.size() - 1)).join(QStringLiteral(", ")) + QStringLiteral(" and ") +
+         items.last();
+}
+
+// Which Y the walls of one pipe or bend were taken with, where the code
+// defines Y for a wall: "The Y of B31.3 304.1.1 for t >= D/6 used: 0.3660."; a
+// bend names its walls: those with the code's Y (and its value), those
+// whose typed Y gave the thicker wall, those within the edge. Empty where no
+// wall reaches the edge.
+QString yTaken(const Input& in, const QList<Wall>& ws) {
+  if (std::none_of(ws.begin(), ws.end(), [](const Wall& w) { return w.y.defined; })) return {};
+  const bool b311 = in.choice.code == Code::B311;
+  const QString ofCode = b311 ? QStringLiteral("y of B31.1 Table 104.1.2(A) for Do/tm < 6 in ferritic and austenitic "
+                                               "steels to 900 F")
+                              : QStringLiteral("Y of B31.3 304.1.1 for t >= D/6");
+  const QString typed = QStringLiteral("the Y typed, %1,").arg(kit::generalText(in.Y));
+  static const char* const kWhere[] = {"intrados", "centre line", "extrados"};
+  const bool pipe = ws.size() == 1;
+  QStringList code, kept, within;
+  double keptCodeY = 0;
+  for (int k = 0; k < ws.size(); ++k) {
+    const CodeY& y = ws[k].y;
+    const QString where = pipe ? QString() : QString::fromLatin1(kWhere[k]);
+    if (y.used) {
+      code << (pipe ? yText(y.y) : QStringLiteral("%1 (%2)").arg(where, yText(y.y)));
+    } else if (y.defined) {
+      kept << where;
+      keptCodeY = y.y;
+    } else {
+      within << where;
+    }
+  }
+  QStringList parts;
+  if (!code.isEmpty())
+    parts << QStringLiteral("the ") + ofCode + (pipe ? QStringLiteral(" used: ") : QStringLiteral(" used at the ")) +
+                 listed(code);
+  if (!kept.isEmpty()) {
+    const QString than = code.isEmpty() ? QStringLiteral("than with the ") + ofCode : QStringLiteral("than with it");
+    parts << (pipe ? QStringLiteral("%1 kept: a wall no thinner %2 (%3)").arg(typed, than, yText(keptCodeY))
+                   : QStringLiteral("%1 kept at the %2: no thinner %3").arg(typed, listed(kept), than));
+  }
+  if (!within.isEmpty()) parts << QStringLiteral("%1 at the %2").arg(typed, listed(within));
+  QString sentence = parts.join(QStringLiteral("; ")) + QLatin1Char('.');
+  sentence[0] = sentence[0].toUpper();
+  return sentence;
+}
+
+// B31.4 402.3: the hoop stress equation may not apply to pipe of D/t below
+// 20; B31.8 841.11 is the same thin-wall equation, held to the same. D/t
+// with t the pressure design thickness.
+constexpr double kLeastDt = 20;
+
+void pipelineRange(const Input& in, Result& r) {
+  const double dt = r.od / r.pipe.t;
+  if (!(dt < kLeastDt)) return;
+  const QString shown =
+      kit::againstStatedBounds(dt, kit::formatted(QStringLiteral("#0.0")), {{kLeastDt, kit::Fails::Below}},
+                               kit::kMostMoreDecimals);
+  r.special = in.choice.code == Code::B314
+                  ? QStringLiteral("D/t = %1 < 20: the hoop stress equation may not apply below D/t 20 (B31.4 "
+                                   "402.3); not a normal result.")
+                        .arg(shown)
+                  : QStringLiteral("D/t = %1 < 20: the thin-wall equation of 841.11 may not apply below D/t 20 "
+                                   "(B31.4 402.3 for the same equation); not a normal result.")
+                        .arg(shown);
+  r.beyondRange = true;
 }
 
 bool allFinite(const Result& r, const Input& in) {
@@ -234,7 +324,7 @@ void b313calc(const Input& in, Result& r) {
     r.intrafac = intradosFactor(in.R, in.D);
     r.extrafac = extradosFactor(in.R, in.D);
     const double I[3] = {r.intrafac, 1.0, r.extrafac};
-    for (int k = 0; k < 3; ++k) r.bend[k] = docatol(b313thk(in, in.D, I[k]), in.c, in.tol);
+    for (int k = 0; k < 3; ++k) r.bend[k] = b31Wall(in, in.D, I[k]);
     return;
   }
   if (ch.severalSizes) {
@@ -245,7 +335,7 @@ void b313calc(const Input& in, Result& r) {
       row.index = ch.firstIndex + i;
       row.nps = sizeNps(row.index);
       row.od = sizeOd(row.index);
-      row.wall = docatol(b313thk(in, row.od, 1.0), in.c, in.tol);
+      row.wall = b31Wall(in, row.od, 1.0);
       row.std = pipesort(row.nps, row.wall.tm);
       r.rows.append(row);
     }
@@ -257,7 +347,7 @@ void b313calc(const Input& in, Result& r) {
   r.standardSize = index > 0;
   // A size that is not a standard NPS is taken as the outside diameter.
   r.od = r.standardSize ? sizeOd(index) : in.D;
-  r.pipe = docatol(b313thk(in, r.od, 1.0), in.c, in.tol);
+  r.pipe = b31Wall(in, r.od, 1.0);
   r.std = r.standardSize ? pipesort(in.D, r.pipe.tm) : StdWall{false, 0.0, QStringLiteral("No match")};
   if (!r.standardSize) r.notice = nonStandardNotice(in.D);
 }
@@ -326,9 +416,50 @@ QString nonStandardNotice(double typedInches) {
 
 Wall docatol(double t, double c, double tolPct) { return {t, c + t, 100 * (t + c) / (100 - tolPct)}; }
 
-double b313thk(const Input& in, double D, double I) {
+namespace {
+
+// B31.3 eq. (3a), (3c); B31.1 eq. (7): t = P D / (2 (S E W / I + P Y)).
+double thicknessWithY(const Input& in, double D, double I, double Y) {
   const double strength = in.choice.code == Code::B311 ? in.S * in.E : in.S * in.E * in.W;
-  return in.P * D / (2 * (strength / I + in.P * in.Y));
+  return in.P * D / (2 * (strength / I + in.P * Y));
+}
+
+}  // namespace
+
+double b313thk(const Input& in, double D, double I) { return thicknessWithY(in, D, I, in.Y); }
+
+double codeY(const Input& in, double D, double t) {
+  // The most inside diameter the purchase allows: the least wall, t + c.
+  const double d = D - 2 * (t + in.c);
+  if (in.choice.code == Code::B311) return d / (d + D);
+  return (d + 2 * in.c) / (D + d + 2 * in.c);
+}
+
+double codeYThickness(const Input& in, double D, double I) {
+  // t - P D / (2 (S' + P Y(t))) is below 0 at t = 0 and rises to its root,
+  // the one wall that gives the Y it is calculated with (B31.3: the Lame
+  // wall of the corroded pipe). Y falls to 0 where the wall leaves no bore:
+  // no root below that, no wall holds the pressure.
+  const double top = std::max(0.0, in.choice.code == Code::B311 ? D / 2 - in.c : D / 2);
+  const auto excess = [&](double t) { return t - thicknessWithY(in, D, I, codeY(in, D, t)); };
+  if (!(excess(top) > 0)) return top;
+  double lo = 0, hi = top;
+  for (;;) {
+    const double mid = lo + (hi - lo) / 2;
+    if (mid <= lo || mid >= hi) break;
+    (excess(mid) < 0 ? lo : hi) = mid;
+  }
+  return hi;
+}
+
+Wall b31Wall(const Input& in, double D, double I) {
+  Wall w = docatol(b313thk(in, D, I), in.c, in.tol);
+  if (!beyondSixth(in, w, D)) return w;
+  const double t = codeYThickness(in, D, I);
+  const CodeY y{true, t > w.t, codeY(in, D, t)};
+  if (y.used) w = docatol(t, in.c, in.tol);
+  w.y = y;
+  return w;
 }
 
 double intradosFactor(double R, double D) {
@@ -341,7 +472,32 @@ double extradosFactor(double R, double D) {
   return (x + 1) / (x + 2);
 }
 
-Result execute(const Input& in) {
+namespace {
+
+// A bore of micrometres is no pipe's: a tenth of a millimetre is under any
+// tube of the diameter band (1/8 in. tube with its heaviest wall keeps 0.69
+// mm), in.
+constexpr double kLeastBore = 0.1 / kit::units::kMmPerIn;
+
+// A wall that leaves some bore, but less than kLeastBore, is shown, marked
+// as no normal result with the bore it leaves.
+void markScantBores(const Input& in, Result& r) {
+  if (!r.fatal.isEmpty()) return;
+  for (SizeRow& row : r.rows) {
+    row.bore = row.od - 2 * row.wall.tm;
+    row.scantBore = !row.noBore && row.bore < kLeastBore;
+  }
+  double least = kLeastBore;
+  for (const Wall& w : walls(r)) least = std::min(least, r.od - 2 * w.tm);
+  if (!(least < kLeastBore)) return;
+  const bool si = in.choice.si;
+  const QString note = QStringLiteral("Bore d = D - 2 tm = %1, under %2: not a normal result.")
+                           .arg(lengthText(least, si), lengthText(kLeastBore, si));
+  r.special = r.special.isEmpty() ? note : r.special + QLatin1Char(' ') + note;
+  r.beyondRange = true;
+}
+
+Result evaluate(const Input& in) {
   Result r;
   const Check check = errorcheck(in);
   if (!check.ok()) {
@@ -399,6 +555,7 @@ Result execute(const Input& in) {
     row.beyondSixth = !row.noBore && beyondSixth(in, row.wall, row.od);
     sixth = sixth || row.beyondSixth;
   }
+  if (in.choice.code == Code::B314 || in.choice.code == Code::B318) pipelineRange(in, r);
   if (!b31(in)) return r;
   const double pse = in.P / (in.S * in.E);
   const bool b313 = in.choice.code == Code::B313;
@@ -408,23 +565,30 @@ Result execute(const Input& in) {
   const bool range = r.kind == Case::Range;
   const QString where = r.kind == Case::Bend ? QStringLiteral("intrados ") : QString();
   QStringList past;
+  const auto [worstText, sixthText] = pastLimitTexts(worst, worstD / 6, si);
   if (sixth && b313)
-    past << (range ? QStringLiteral("t >= D/6")
-                   : QStringLiteral("%1t = %2 >= D/6 = %3").arg(where, lengthText(worst, si), lengthText(worstD / 6, si)));
+    past << (range ? QStringLiteral("t >= D/6") : QStringLiteral("%1t = %2 >= D/6 = %3").arg(where, worstText, sixthText));
   if (ratio) past << pseText(pse);
+  // A run says the Y of each row in the row; one pipe or bend in its note.
   if (b313) {
     r.special = past.join(QStringLiteral(" and ")) +
                 QStringLiteral(": special consideration required (B31.3 304.1.2(b))") +
                 (range ? QStringLiteral(".") : QStringLiteral("; not a normal result."));
   } else if (range) {
-    r.special = QStringLiteral("tm >= Do/6: B31.1 Table 104.1.2(A) takes y = d/(d + Do), not the Y typed.");
+    r.special = QStringLiteral("t+A >= Do/6: y = d/(d + Do) of B31.1 Table 104.1.2(A) where thicker, as shown.");
   } else {
-    r.special = QStringLiteral("%1t + A = %2 >= Do/6 = %3: B31.1 Table 104.1.2(A) takes y = d/(d + Do) for "
-                               "ferritic and austenitic steels at 900 F and below, not the Y typed: not a normal "
-                               "result.")
-                    .arg(where, lengthText(worst, si), lengthText(worstD / 6, si));
+    r.special = QStringLiteral("%1t + A = %2 >= Do/6 = %3: not a normal result.").arg(where, worstText, sixthText);
   }
+  if (const QString y = yTaken(in, ws); !y.isEmpty()) r.special += QLatin1Char(' ') + y;
   r.beyondRange = !range || ratio;
+  return r;
+}
+
+}  // namespace
+
+Result execute(const Input& in) {
+  Result r = evaluate(in);
+  markScantBores(in, r);
   return r;
 }
 

@@ -85,13 +85,13 @@ inline constexpr const char* kM8 = "Fatal Error - Factor F must be 0.80 >= F > 0
 inline constexpr const char* kTolerance = "Fatal Error - Tolerance must be less than 100 %";
 // B31.3 304.1.2(a): eq. (3a) holds for t < D/6; at or past it, and for
 // P/SE > 0.385, 304.1.2(b) asks for special consideration of theory of
-// failure, fatigue and thermal stress (Interpretation 2-11: eq. (3a) used
-// there takes Y = d/(d + D)). B31.1 Table 104.1.2(A) Note: for Do/tm < 6
+// failure, fatigue and thermal stress. For t >= D/6 Table 304.1.1 takes
+// Y = (d + 2c)/(D + d + 2c). B31.1 Table 104.1.2(A) Note: for Do/tm < 6
 // (tm = t + A) y = d/(d + Do) for ferritic and austenitic steels at 900 F and
-// below, not the y of the table. B31.4 404.1.2 and B31.8 841.11 take the
-// outside diameter in their thin-wall formula with no such limit; it is
-// conservative against the thick-wall (Lame) stress for every wall below
-// D/2. The words a value past the limit is heard with:
+// below, not the y of the table. Either Y is used unless the typed Y gives
+// the thicker wall (CodeY). B31.4 402.3: the hoop stress equation may not
+// apply to pipe of D/t below 20; B31.8's thin-wall equation of 841.11 is
+// held to the same. The words a value past a limit is heard with:
 inline constexpr const char* kNotNormal = "not a normal result";
 // A pipe or bend whose pressure thickness or minimum wall (with allowances
 // and mill tolerance) reaches half its outside diameter has no bore: refused
@@ -132,17 +132,37 @@ struct RangeCheck {
 };
 RangeCheck checkrange(int firstIndex, int lastIndex);
 
+// The coefficient Y of a B31.1 or B31.3 wall past the edge where its code
+// defines Y for the wall: B31.3 304.1.1 for t >= D/6, Y = (d + 2c)/(D + d +
+// 2c); B31.1 Table 104.1.2(A) for Do/tm < 6, y = d/(d + Do). d is the bore
+// the wall leaves at its least, D - 2 (t + c). Solved with the wall it gives.
+struct CodeY {
+  bool defined = false;  // the wall with the typed Y is at or past the edge
+  bool used = false;     // the code's Y gave the thicker wall, and is the one taken
+  double y = 0;          // the code's Y at the wall it gives
+};
+
 // A thickness with its allowances: docatol.
 struct Wall {
   double t = 0;      // pressure design thickness, in. (barethk)
   double thkca = 0;  // t + allowances, in.
   double tm = 0;     // minimum wall incl. allowances and mill tolerance, in. (minwall)
+  CodeY y;           // B31.1, B31.3: the Y the code defines for this wall, if any
 };
 Wall docatol(double t, double allowances, double tolPct);
 
 // Pressure design thickness, in.: B31.3 eq. (3a) with the bend factor I of
-// 304.2.1 (I = 1 straight); B31.1 eq. (7) without W.
+// 304.2.1 (I = 1 straight); B31.1 eq. (7) without W; with the typed Y.
 double b313thk(const Input& in, double D, double I);
+// The same with the Y its code defines past the edge (CodeY), solved for
+// the wall: the root of t = P D / (2 (S E W / I + P Y(t))) with the bore
+// it leaves; D/2 (B31.1: D/2 - c) where no wall holds the pressure.
+double codeYThickness(const Input& in, double D, double I);
+// The Y of CodeY at a pressure design thickness t, in.
+double codeY(const Input& in, double D, double t);
+// The wall of B31.1 or B31.3 with its allowances: with the typed Y, or past
+// the edge with the code's Y where that gives the thicker wall.
+Wall b31Wall(const Input& in, double D, double I);
 // Bend factors of B31.3 eq. (3d)/(3e): x = 4R/D, I = (x - 1)/(x - 2) at the
 // intrados, (x + 1)/(x + 2) at the extrados.
 double intradosFactor(double R, double D);
@@ -154,11 +174,15 @@ struct SizeRow {
   double od = 0;   // in.
   Wall wall;
   StdWall std;
-  // Past the equation's range (B31.3 t >= D/6, B31.1 t + c >= Do/6), and a
-  // minimum wall that leaves no bore (t or tm >= D/2): the row says so in
-  // place of its standard wall.
+  // Past the equation's range (B31.3 t >= D/6, B31.1 t + c >= Do/6; the Y
+  // taken is wall.y), and a minimum wall that leaves no bore (t or tm >=
+  // D/2): the row says so in place of its standard wall.
   bool beyondSixth = false;
   bool noBore = false;
+  // A minimum wall that leaves a bore of micrometres (under 0.1 mm): the row
+  // is marked as no normal result and says the bore.
+  bool scantBore = false;
+  double bore = 0;  // D - 2 tm, in.
 };
 
 enum class Case { None, Pipe, Bend, Range, ChapterIX };
@@ -168,9 +192,11 @@ struct Result {
   QString focus;    // the cell to mend; empty: none
   bool fatalIsReason = false;  // fatal is a reason: the window names the focus cell before it
   QString notice;   // nonStandardNotice: shown, and the calculation goes on
-  // B31.1/B31.3: the note of an equation used past its range (B31.3 t >= D/6
-  // or P/SE > 0.385; B31.1 t + c >= Do/6), with the values that put it there;
-  // empty within it. The results it covers are not normal results.
+  // The note of an equation used past its range (B31.3 t >= D/6 or P/SE >
+  // 0.385; B31.1 t + c >= Do/6; B31.4 and B31.8 D/t < 20), with the values
+  // that put it there and, in B31.1 and B31.3, the Y taken; and, in any code,
+  // of a minimum wall that leaves a bore of micrometres; empty within them.
+  // The results it covers are not normal results.
   QString special;
   // The results the note covers: the one pipe or bend, or (a run) every row
   // when P/SE > 0.385 holds for all of them.

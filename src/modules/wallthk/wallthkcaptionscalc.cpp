@@ -55,6 +55,23 @@ QStringList resultLabels() {
 
 void notNormal(kit::CaptionSheet& s, const QString& l) { s.check(kWin, l, true, kit::kBlack, QString::fromLatin1(kNotNormal)); }
 
+// The outside diameter one straight size is taken with: a nominal size's
+// from B36.10M ("NPS 2.5: outside diameter 73.025 mm."), else the number
+// typed.
+QString diameterNote(const Input& in, const Result& r) {
+  if (!r.standardSize) return nonStandardNote(in.D);
+  const QString od = in.choice.si ? kit::generalText(r.od * kit::units::kMmPerIn) + QStringLiteral(" mm")
+                                  : kit::generalText(r.od) + QStringLiteral(" in");
+  return QStringLiteral("NPS %1: outside diameter %2.").arg(kit::generalText(in.D), od);
+}
+
+// The Y a row past the edge was taken with: the code's, or the typed one
+// where that gives the thicker wall.
+QString rowY(const Input& in, const CodeY& y) {
+  const QString letter = in.choice.code == Code::B311 ? QStringLiteral("y ") : QStringLiteral("Y ");
+  return letter + (y.used ? kit::Format(y.y, QStringLiteral("0.0000")) : QStringLiteral("typed"));
+}
+
 }  // namespace
 
 TableRowLabels tableRow(int k) {
@@ -93,10 +110,10 @@ kit::CaptionSheet captions(const Input& in, const Result& r) {
   s.set(kWin, QStringLiteral("eqnote2"), r.special);
   s.show(kWin, QStringLiteral("eqnote"), !r.special.isEmpty() && !range);
   s.show(kWin, QStringLiteral("eqnote2"), !r.special.isEmpty() && range);
-  // A diameter that is no nominal size, taken as the outside diameter.
-  const bool taken = r.kind == Case::Pipe && r.hasStdWall && !r.standardSize;
-  s.set(kWin, QStringLiteral("sizenote"), taken ? nonStandardNote(in.D) : QString());
-  s.show(kWin, QStringLiteral("sizenote"), taken);
+  // The outside diameter one straight size is taken with.
+  const bool oneSize = r.kind == Case::Pipe && r.hasStdWall;
+  s.set(kWin, QStringLiteral("sizenote"), oneSize ? diameterNote(in, r) : QString());
+  s.show(kWin, QStringLiteral("sizenote"), oneSize);
   switch (r.kind) {
     case Case::Pipe:
       setThk(s, 137, r.pipe.t, len);
@@ -145,9 +162,12 @@ kit::CaptionSheet captions(const Input& in, const Result& r) {
           s.set(kWin, l.schedule, row.wall.t >= row.od / 2 ? QStringLiteral("t >= D/2") : QStringLiteral("tm >= D/2"));
         } else if (row.beyondSixth) {
           s.set(kWin, l.wall, in.choice.code == Code::B311 ? QStringLiteral("t+A >= Do/6") : QStringLiteral("t >= D/6"));
-          s.set(kWin, l.schedule, QStringLiteral("see note"));
+          s.set(kWin, l.schedule, rowY(in, row.wall.y));
+        } else if (row.scantBore) {
+          s.set(kWin, l.wall, QStringLiteral("scant bore"));
+          s.set(kWin, l.schedule, QStringLiteral("d = ") + kit::Format(row.bore * len, kThk));
         }
-        if (row.noBore || row.beyondSixth || r.beyondRange)
+        if (row.noBore || row.beyondSixth || row.scantBore || r.beyondRange)
           for (const QString& c : {l.t, l.tm, l.wall, l.schedule}) notNormal(s, c);
       }
       s.show(kWin, QStringLiteral("Frame4"));

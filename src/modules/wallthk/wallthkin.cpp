@@ -54,6 +54,9 @@ void setCaption(QLabel* l, const char* text) {
 
 void choose(kit::OptionButton* o, bool on = true) { o->setValue(on); }
 
+constexpr const char* kSiDiameterInInches =
+    "In SI as in English units D is typed in inches: a nominal size, or an outside diameter in inches (mm / 25.4).";
+
 // A frame's caption is bold, its controls are not unless their row says so.
 void plainInside(QGroupBox* frame) {
   for (QWidget* c : frame->findChildren<QWidget*>()) {
@@ -361,7 +364,8 @@ void wallthkin::connectHandlers() {
   };
   for (auto [o, h] : options) connect(o, &kit::OptionButton::Click, this, h);
   // After Clear the code stays chosen with its input frame hidden: a click on
-  // the chosen code lays the window out for it again.
+  // the chosen code (or Space, or a reader's Toggle) lays the window out for
+  // it again.
   for (kit::OptionButton* o : {Opt311, Opt313, Opt313chIX, Opt314, Opt318}) {
     connect(o, &QAbstractButton::pressed, o, [o] { o->setProperty("wasChosen", o->isChecked()); });
     connect(o, &QAbstractButton::clicked, this, [this, o, options] {
@@ -425,6 +429,10 @@ void wallthkin::showRow(std::initializer_list<QWidget*> ws, bool on) {
 
 void wallthkin::setFrame7(double top, double height) {
   kit::placeTwips(Frame7, 7080, top, 3735, height);
+  // The range note stands under the results: right under a pipeline's two
+  // rows; under B31.1 and B31.3 below the size note and the elbow results.
+  constexpr double kFullHeight = 2175;
+  kit::moveTwips(eqnote, 7080, height < kFullHeight ? top + height + 45 : 5940);
 }
 
 void wallthkin::syncPrompts() {
@@ -464,7 +472,12 @@ void wallthkin::declareRanges() {
   const R intensity{Q::FatigueIntensity, U::MPa, U::Psi_S};
   // The outside diameter (or nominal size) of B31.1 and B31.3 pipe and tube,
   // or of pipeline pipe; Chapter IX's in mm or in.
-  const R diameterInches{Opt314->value() || Opt318->value() ? Q::LinePipeDiameter : Q::CodePipeDiameter, U::In, U::In};
+  // In SI too: a diameter in mm is past the band in inches, and the refusal
+  // says which unit the cell takes.
+  const R diameterInches{.quantity = Opt314->value() || Opt318->value() ? Q::LinePipeDiameter : Q::CodePipeDiameter,
+                         .si = U::In,
+                         .eng = U::In,
+                         .adviceAbove = Optsi->value() ? kSiDiameterInInches : nullptr};
   const R diameter{Q::ChapterIXDiameter, U::Mm, U::In};
   // A mill under-tolerance of half the wall is past any pipe standard's
   // (12.5 % for most); plausibility.

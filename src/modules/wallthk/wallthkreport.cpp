@@ -54,6 +54,8 @@ class Page {
     line(2400, {{15, QStringLiteral("Filename:  ") + file}});
     heading(2700, QStringLiteral("INPUT DATA:"));
   }
+  // Notes as the window shows them, from y down, in lines at column 25.
+  void notes(double y, std::initializer_list<const QLabel*> labels);
   void closing() {
     line(12400, {{15, QStringLiteral("RESULTS EXCLUDE ANY ALLOWANCE FOR THREAD CUTTING.")}});
     line(12700, {{15, QString(108, QLatin1Char('_'))}});
@@ -80,6 +82,15 @@ QStringList lines(const QString& text, int width = 100) {
   }
   if (!line.isEmpty()) out << line;
   return out;
+}
+
+void Page::notes(double y, std::initializer_list<const QLabel*> labels) {
+  for (const QLabel* note : labels) {
+    for (const QString& l : lines(note->text())) {
+      line(y, {{25, l}});
+      y += 250;
+    }
+  }
 }
 
 }  // namespace
@@ -127,13 +138,7 @@ void wallthkin::hardcopyone() {
       p.line(9600, {{25, Label144->text()}, {70, v("Label149")}, {110, v("Label152")}});
     }
     // The notes under the results, as the window shows them.
-    double y = 10100;
-    for (const QLabel* note : {sizenote, eqnote}) {
-      for (const QString& l : lines(note->text())) {
-        p.line(y, {{25, l}});
-        y += 250;
-      }
-    }
+    p.notes(10100, {sizenote, eqnote});
   } else if (!Opt313chIX->value() && (Opt314->value() || Opt318->value())) {
     // B31.4 values at column 60, B31.8 at 65; no temperature row.
     const bool b314 = Opt314->value();
@@ -158,6 +163,7 @@ void wallthkin::hardcopyone() {
     p.heading(8000, QStringLiteral("RESULTS:"));
     p.line(8400, {{25, Label11->text()}, {80, Label137->text() + kTwo + Label23->text()}});
     p.line(8800, {{25, Label13->text()}, {80, Label138->text() + kTwo + Label25->text()}});
+    p.notes(9300, {eqnote});
   } else {
     // Chapter IX (and no code chosen): values at column 65.
     p.line(3100, {{15, Frame2->title()}});
@@ -224,11 +230,7 @@ void wallthkin::hardcopymany() {
     p.line(7250 + 250.0 * k,
            {{25, v(l.nps)}, {50, v(l.t)}, {75, v(l.tm)}, {105, v(l.wall)}, {125, v(l.schedule)}});
   }
-  double y = 11900;
-  for (const QString& l : lines(eqnote2->text())) {
-    p.line(y, {{25, l}});
-    y += 250;
-  }
+  p.notes(11900, {eqnote2});
   p.closing();
   app::endReportPage();
 }

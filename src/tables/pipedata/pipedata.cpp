@@ -604,9 +604,7 @@ bool pipedata::sectionForPrint() {
 void pipedata::cmdprint_Click() {
   // Weights that cannot be calculated are said, and nothing is printed.
   if (!sectionForPrint() || !showWeights()) return;
-  auto* p = kit::form<Printdata>();
-  p->setSource(QString::fromLatin1(kName));
-  p->show();
+  Printdata::open(QString::fromLatin1(kName), cmdprint);
 }
 
 void pipedata::calc_Click() { kit::showCalculatorBeside(this); }
@@ -731,7 +729,9 @@ void pipedata::setzero() {
 }
 
 void pipedata::unloadCompanions() {
-  kit::Forms::unload(QStringLiteral("Printdata"));
+  // Its own title dialog only: a module's, open beside the picker, stays.
+  if (auto* titles = kit::Forms::find<Printdata>(); titles && titles->source() == QLatin1String(kName))
+    kit::Forms::unload(titles);
   kit::Forms::unload(QStringLiteral("Calculator"));
   kit::Forms::unload(QString::fromLatin1(Sifcalc::kName));
 }

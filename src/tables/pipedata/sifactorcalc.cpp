@@ -81,12 +81,15 @@ TeeChecks checkTees(double db, double tc, double rx, double t) {
 }
 
 TeeLimitTexts teeLimitTexts(const TeeChecks& c, double rx, double tc, double lengthFactor) {
-  const kit::ShowWith limit = kit::formatted(QStringLiteral("#0.##"));
+  const QString pattern = QStringLiteral("#0.##");
+  const kit::ShowWith limit = kit::formatted(pattern);
   const kit::ShowWith typed = [](double v, int) { return kit::generalText(v); };
   // rx or Tc as typed (in inches here) against a limit: a value under it fails.
   const auto shown = [&](double value, double inches) {
-    const kit::Check check{lengthFactor * value, lengthFactor * inches, value < inches, kit::Fails::Below};
-    return limit(lengthFactor * inches, kit::moreDecimalsFor(check, typed, limit));
+    const kit::Check check{lengthFactor * value, lengthFactor * inches, value < inches, kit::Fails::Below, false,
+                           kit::Moves::Limit};
+    const int room = kit::roomFor(kit::drawnIn(lengthFactor * inches, kTeeLimitTwips, true), pattern);
+    return kit::showCheck(check, typed, limit, room).limit;
   };
   return {shown(rx, c.db125), shown(rx, c.db05), shown(tc, c.tc15)};
 }

@@ -66,7 +66,10 @@ TeeChecks checkTees(double db, double tc, double rx, double t);
 // The three limits as the window shows them ("#0.##", in the window's length
 // unit, lengthFactor per inch) beside the rx and Tc typed: each with the
 // decimals that show on which side of it the typed value lies (0.125 Db of
-// 1.078125 in. is no "1.08" beside an rx of 1.078 that falls short of it).
+// 1.078125 in. is no "1.08" beside an rx of 1.078 that falls short of it),
+// as far as its framed box (kTeeLimitTwips) holds them; past them one unit of its
+// last decimal past the value typed.
+inline constexpr double kTeeLimitTwips = 800;
 struct TeeLimitTexts {
   QString db125, db05, tc15;
 };

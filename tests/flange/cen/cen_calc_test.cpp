@@ -27,6 +27,7 @@
 #include <cmath>
 
 #include "cen_case.h"
+#include "kit/verdictdigits.h"
 
 namespace {
 
@@ -68,7 +69,7 @@ const std::vector<Expect> kFullFaceCommon = {
     {'1', "lblam", " 1709.66"},      {'1', "lblab", " 1800."},       {'1', "Lbltp", " 11.486"},
     {'1', "Label45", " 24."},        {'1', "lblhp", " 16.75"},       {'1', "lblh", " 1.18263 e+5"},
     {'2', "lblhhd", " 32.5"},        {'2', "lblhht", " 25."},        {'2', "lblhg", " 1.68381 e+4"},
-    {'1', "Label39", "full"},        {'1', "Label1", "b0' = "},      {'1', "boltstatus", "Bolt area adaquate, Ab>=Am"}};
+    {'1', "Label39", "full"},        {'1', "Label1", "b0' = "},      {'1', "boltstatus", "Bolt area adequate, Ab>=Am"}};
 
 const std::vector<Expect> kMetalCommon = {
     {'1', "lblb0gas", " 10."},      {'1', "lblbgas", " 7.9687"},    {'1', "Lblggas", " 254.06"},
@@ -392,7 +393,7 @@ TEST(CenBoundaries, BoltArea) {
   const FlangeResult enough = weldNeck(cen::with(cen::goldenWeldNeck(), {{"Textt", 52}, {"Textba", 302}}));
   EXPECT_EQ(enough.sheet.colorOf(Win::Out1, "boltstatus"), kBlue);
   const FlangeResult shortA = weldNeck(cen::with(cen::goldenWeldNeck(), {{"Textt", 52}, {"Textba", 301}}));
-  EXPECT_EQ(shortA.sheet.text(Win::Out1, "boltstatus"), "Bolt area NOT adaquate, Ab<Am");
+  EXPECT_EQ(shortA.sheet.text(Win::Out1, "boltstatus"), "Bolt area NOT adequate, Ab<Am");
   EXPECT_EQ(shortA.sheet.colorOf(Win::Out1, "lblab"), kRed);
   EXPECT_FALSE(shortA.pass);
 }
@@ -427,6 +428,35 @@ TEST(CenBoundaries, ThicknessAHairBelowTheRequiredFailsAndShowsTheDigitsThatSayS
   const FlangeResult over = run(10.008);
   EXPECT_EQ(over.sheet.text(Win::Out1, "Lbltp"), " 11.491");
   EXPECT_EQ(over.sheet.colorOf(Win::Out1, "Lbltp"), kRed);
+}
+
+// tp past the 11.49 mm typed by 1 ulp and by 7e-6 mm (the pressure found by
+// bisection): tp reads over t, never " 11.49" beside " 11.49", whole in its
+// 1000 twip box.
+TEST(CenBoundaries, ThicknessOneUlpOr7e6UnderTheRequiredReadsUnder) {
+  const auto input = [](double bar) {
+    return cen::input(cen::with(cen::goldenFullFace(), {{"Textt", 11.49}, {"Textp", bar}, {"Texty", 0}}),
+                      FlangeType::SlipOn, Facing::FullFace, DesignCode::Pd5500);
+  };
+  const double mmPerUnit = 11.49 / input(10).t;  // the calculation's length unit
+  for (double excess : {0.0, 7e-6}) {
+    SCOPED_TRACE(excess);
+    const auto over = [&](double bar) {
+      const FlangeInput in = input(bar);
+      return (fullFaceCenCalc(in).s.tp - in.t) * mmPerUnit > excess;
+    };
+    double lo = 10.0, hi = 10.008;
+    while (std::nextafter(lo, hi) < hi) {
+      const double mid = lo + (hi - lo) / 2;
+      (over(mid) ? hi : lo) = mid;
+    }
+    const FlangeResult r = calc5500fullf(input(hi));
+    ASSERT_FALSE(r.pass);
+    const QString tp = r.sheet.text(Win::Out1, "Lbltp"), t = r.sheet.text(Win::Out1, "Label45");
+    EXPECT_GT(kit::Val(tp), kit::Val(t)) << tp.toStdString() << " beside " << t.toStdString();
+    EXPECT_LE(kit::textTwips(tp), kit::textRoom(Box::Thickness, false)) << tp.toStdString();
+    EXPECT_EQ(r.sheet.colorOf(Win::Out1, "Lbltp"), kRed);
+  }
 }
 
 // PD 5500 metal contact: Wm1 and the blind hand-over show H + HR, from

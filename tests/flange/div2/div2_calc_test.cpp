@@ -48,7 +48,7 @@ TEST(Div2Golden, WeldNeckCaptionsAgreeWithTheHandCalculation) {
                      {o1, "rigds", " 0.319"},         {o1, "lblshatm", " 17594.243"},  {o1, "Lblhallc", " 34950."},
                      {o1, "Label64", "50.3"},         {o1, "Label70", "61.6"},         {o1, "Label58", "73.9"},
                      {o1, "lblaxstr", " 4071.429"},   {o1, "Label51", "37.7"},         {o1, "Lblsbop", " 18480.625"},
-                     {o1, "lblottstr", "Stresses within limits"}, {o1, "boltstatus", "Bolt area adaquate, Ab>=Am"},
+                     {o1, "lblottstr", "Stresses within limits"}, {o1, "boltstatus", "Bolt area adequate, Ab>=Am"},
                      {o1, "Label38", "ASME VIII Div 2 WN RF Analysis"}, {o1, "Label5", "Moe "},
                      {o1, "Label63", "lbf.in"},       {o1, "Label10", "Wo ="},         {o2, "Label96", "Xh ="},
                      {Win::Warn, "Label30", "Xh =  1.369"}, {Win::Check, "Label9", "At Div 2 stress calc"},
@@ -239,12 +239,12 @@ TEST(Div2Loads, BoltAreaEqualToRequiredIsAdequate) {
   equal.ar = first.s.Am / 16;  // 16 bolts: exact
   const FlangeResult r = calcasme2(equal);
   ASSERT_EQ(asmeDiv2Calc(equal).s.Ab, first.s.Am);
-  EXPECT_EQ(r.sheet.text(o1, "boltstatus"), "Bolt area adaquate, Ab>=Am");
+  EXPECT_EQ(r.sheet.text(o1, "boltstatus"), "Bolt area adequate, Ab>=Am");
   EXPECT_EQ(r.sheet.colorOf(o1, "boltstatus"), kBlue);
   FlangeInput shortArea = in;
   shortArea.ar = first.s.Am / 16 * 0.99;
   const FlangeResult s = calcasme2(shortArea);
-  EXPECT_EQ(s.sheet.text(o1, "boltstatus"), "Bolt area NOT adaquate, Ab<Am");
+  EXPECT_EQ(s.sheet.text(o1, "boltstatus"), "Bolt area NOT adequate, Ab<Am");
   EXPECT_EQ(s.sheet.colorOf(o1, "lblab"), kRed);
   EXPECT_FALSE(s.pass);
 }

@@ -63,7 +63,7 @@ TEST(Div2Report, GoldenWeldNeckPrintsInOrderWithPictures) {
       "Radial Stress 15780.3 23300.0 67.7 13299.0 21600.0 61.6",
       "Bolting 11262.2 25000.0 45.0 18480.6 25000.0 73.9",
       "Axial Stress (At g0 end: Not a Code Req't.) 4071.429 10800.0 37.7", "____",
-      "NOTES AND WARNINGS: CORROSION ALLOWANCE INCLUDED", "Bolt area adaquate, Ab>=Am",
+      "NOTES AND WARNINGS: CORROSION ALLOWANCE INCLUDED", "Bolt area adequate, Ab>=Am",
       "Rigidity Index - Operating case = 0.289", "Rigidity Index - Gasket seating case = 0.319",
       "Bolt space limitation not considered.", "Stresses within limits", "End", "Page 1 of 1"});
   for (const char* absent : {"Equiv. pres.", "HP =", "H =", "beta", "Bolt Pitch", "Wm1", "Equivalent pressure"})

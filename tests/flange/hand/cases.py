@@ -146,7 +146,7 @@ def narrow(x, si, iv):
         o1(k, fmt(v * kF, SCI))
     for k, v in (('lblam1', Am1), ('lblam2', Am2), ('lblam', Am), ('lblab', Ab)):
         o1(k, fmt(v * kL * kL, ' #####.##'))
-    o1('boltstatus', 'Bolt area adaquate, Ab>=Am' if Ab >= Am else 'Bolt area NOT adaquate, Ab<Am')
+    o1('boltstatus', 'Bolt area adequate, Ab>=Am' if Ab >= Am else 'Bolt area NOT adequate, Ab<Am')
     failed = Ab < Am
     for k, v in (('lblhhd', hD), ('lblhhg', hG), ('lblhht', hT)):
         o2(k, fmt(v * kL, ' ####.##'))
@@ -225,7 +225,7 @@ def narrow(x, si, iv):
             o2('Lblbsc', fmt(bsc, ' #0.###'))
             # Judged unrounded: below the maximum is adequate, equal is not.
             spaced = pitch < bsmax
-            o1('Lblspacingsatus', 'Bolt spacing adaquate.' if spaced else 'Bolt spacing NOT adaquate.')
+            o1('Lblspacingsatus', 'Bolt spacing adequate.' if spaced else 'Bolt spacing NOT adequate.')
             if not spaced:
                 red.add('Lblspacingsatus')
             iv.update(dict(pitch=pitch, bsmax=bsmax, limit=limit, bsc=bsc))

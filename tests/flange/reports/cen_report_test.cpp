@@ -43,7 +43,7 @@ TEST(CenReport, WeldNeckPrintsInOrder) {
              sharp("Y = "), "f = 1.", "h/I0 = ", sharp("Z = "), "lamda= 2.3317 e+0",
              "Bolt Pitch Correction Factor = 1.0", "STRESSES:", "Hub + Tangent. 165.867 166.000 99.9 144.434 133.000 108.6",
              "Axial Stress (Pressure at g0 end: Not Code req't.) 47.831 66.500", "NOTES AND WARNINGS:",
-             "Bolt area adaquate, Ab>=Am", "Flange thru' hub length = 150. mm.", "Joint is over-stressed !!", "End",
+             "Bolt area adequate, Ab>=Am", "Flange thru' hub length = 150. mm.", "Joint is over-stressed !!", "End",
              "Page 1 of 1"});
   // One modulus, no rigidity or bolt spacing lines, no pressure notes under "Pressure".
   for (const char* absent : {"E.Cold", "Rigidity Index", "Bolt space limitation", "Equivalent pressure", "Ref. "})

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <iterator>
 #include <vector>
 
 #include "kit/format.h"
 #include "kit/refusalreasons.h"
+#include "kit/verdictdigits.h"
 #include "modules/acoustic/acousticcalc.h"
 #include "modules/acoustic/acousticcaptionscalc.h"
 
@@ -176,9 +179,10 @@ TEST(AcousticChoke, NotedWhereTheRowsGasReachesMach1) {
       // P2 51 bar abs above Pc 33.62: the valve does not choke; the source
       // row's Mach 1.057 at Pc is the screening's conservative figure.
       {"compressor recycle", recycle, true, "151.28", {"1.057", "0.691"}, ""},
-      // Full bore from 100 bar G to 2 bar abs: the device chokes, and the
-      // source row passes Mach 1 at Pc.
-      {"50 mm blow-down", blowdown, true, "171.30", {"1.037", "28.858"}, "01"},
+      // Full bore from 100 bar G to 2 bar abs: the source row passes Mach 1
+      // at Pc and T1, but the bore passes 34.5 kg/s below its choked 35.45
+      // (Mach .973 at T*): no note on the source row.
+      {"50 mm blow-down", blowdown, true, "171.30", {"1.037", "28.858"}, "1"},
       {"golden", golden(), false, "175.52", {"0.113", "1.023", "0.455", "0.256"}, "1"},
       // Section 1 a hair either side of Mach 1: below it never shows 1.000.
       {"golden at Mach .9996", with(golden(), &Entry::W, "58.614756"), false, "175.32",
@@ -216,20 +220,24 @@ TEST(AcousticChoke, RefusedOnlyPastTheFullBoreChokedFlow) {
   const C cases[] = {
       {"blow-down at 35.45", with(blowdown, &Entry::W, "35.45"), ""},
       {"blow-down at 35.46", with(blowdown, &Entry::W, "35.46"),
-       "35.46 kg/s cannot flow from P1 through the 50 mm source pipe: fully open and choked, its bore passes at most "
-       "35.45 kg/s of this gas. Check the flow rate, P1 and D1."},
+       "35.46 kg/s cannot flow from P1 through a source bore (inside diameter) of 50 mm: fully open and "
+       "choked, it passes at most 35.45 kg/s of this gas. Check the flow rate, P1 and D1, the bore of the source "
+       "pipe (not its nominal size)."},
       {"recycle at 85.65", with(recycle, &Entry::W, "85.65"), ""},
       {"recycle at 86", with(recycle, &Entry::W, "86"),
-       "86 kg/s cannot flow from P1 through the 100 mm source pipe: fully open and choked, its bore passes at most "
-       "85.65 kg/s of this gas. Check the flow rate, P1 and D1."},
+       "86 kg/s cannot flow from P1 through a source bore (inside diameter) of 100 mm: fully open and "
+       "choked, it passes at most 85.65 kg/s of this gas. Check the flow rate, P1 and D1, the bore of the source "
+       "pipe (not its nominal size)."},
       // The 50 mm velocity case: 10 kg/s of air is twice what the
       // bore passes from 11 bar abs.
       {"air 50 mm", air("50"),
-       "10 kg/s cannot flow from P1 through the 50 mm source pipe: fully open and choked, its bore passes at most "
-       "5.101 kg/s of this gas. Check the flow rate, P1 and D1."},
+       "10 kg/s cannot flow from P1 through a source bore (inside diameter) of 50 mm: fully open and "
+       "choked, it passes at most 5.101 kg/s of this gas. Check the flow rate, P1 and D1, the bore of the source "
+       "pipe (not its nominal size)."},
       {"golden x10", with(golden(), &Entry::W, "600"),
-       "600 kg/s cannot flow from P1 through the 200 mm source pipe: fully open and choked, its bore passes at most "
-       "568.9 kg/s of this gas. Check the flow rate, P1 and D1."},
+       "600 kg/s cannot flow from P1 through a source bore (inside diameter) of 200 mm: fully open and "
+       "choked, it passes at most 568.9 kg/s of this gas. Check the flow rate, P1 and D1, the bore of the source "
+       "pipe (not its nominal size)."},
   };
   for (const C& c : cases) {
     SCOPED_TRACE(c.name);
@@ -241,6 +249,44 @@ TEST(AcousticChoke, RefusedOnlyPastTheFullBoreChokedFlow) {
     }
   }
   EXPECT_NEAR(acoustic::chokedFlowFullBore(acoustic::getandsetvals(blowdown, true)), 35.4538, 5e-5);
+}
+
+// A choked source bore carries its gas at T* = 2 T1 / (k + 1): the source
+// row chokes exactly where W reaches what the bore passes choked, the limit
+// past which W is refused. Hand check, hand/choke.py "50 mm throat" (worked
+// from the throat's own state, rho* c* A): natural gas M 19, k 1.27, 100 bar
+// G, 40 deg C, 50 mm bore, W* 35.4538 kg/s; 34.5 kg/s is Mach .973 there,
+// though the row shows Mach 1.037 at Pc and T1.
+TEST(AcousticChoke, SourceRowChokesExactlyAtTheRefusalsLimit) {
+  const Entry blowdown{"100", "1", "40", "40", "34.5", "19", "1.27", "50", "0", "0", "0", "0", "5", "0", "0", "0", "0"};
+  const double wstar = acoustic::chokedFlowFullBore(acoustic::getandsetvals(blowdown, true));
+  ASSERT_NEAR(wstar, 35.4538, 5e-5);
+  struct C {
+    const char* name;
+    double w;
+    bool chokes, refused;
+  };
+  const C cases[] = {
+      {"34.5 kg/s, Mach 1.037 at Pc and T1", 34.5, false, false},
+      {"35.45 kg/s, the most the refusal names", 35.45, false, false},
+      {"one ulp below W*", std::nextafter(wstar, 0.0), false, false},
+      {"W*", wstar, true, false},
+      {"one ulp past W*", std::nextafter(wstar, 1e9), true, true},
+  };
+  for (const C& c : cases) {
+    SCOPED_TRACE(c.name);
+    // Seventeen digits give back the same double.
+    const QString typed = QString::number(c.w, 'g', 17);
+    const acoustic::Result shown = acoustic::calculate(acoustic::getandsetvals(with(blowdown, &Entry::W, qPrintable(typed)), true));
+    EXPECT_EQ(shown.rows[0].chokes, c.chokes);
+    EXPECT_TRUE(shown.rows[1].chokes);  // section 1 at 2 bar abs: Mach 28.9
+    EXPECT_GT(shown.rows[0].mach, 1.0);
+    const acoustic::Result r = acoustic::execute(with(blowdown, &Entry::W, qPrintable(typed)), true);
+    EXPECT_EQ(!r.fatal.isEmpty(), c.refused) << r.fatal.toStdString();
+    if (c.refused) continue;
+    const auto s = acoustic::acousticCaptions(r);
+    EXPECT_EQ(chokingRows(s), c.chokes ? "01" : "1");
+  }
 }
 
 // A failure never stands beside equal shown numbers (hand/choke.py): a
@@ -258,6 +304,42 @@ TEST(AcousticCaptions, AFailureShowsTheDigitsThatMakeItVisible) {
   EXPECT_EQ(cell(s, "overdb", 0), ".003");
   EXPECT_EQ(cell(s, "act", 0), "Action A");
   EXPECT_EQ(cell(s, "overdb", 1), "0.0");
+}
+
+// A velocity past its limit, a Mach number under 1 and an excess over the
+// sound power limit, each by 1 ulp, 1e-9 and 7e-6: never equal figures
+// ("345.4" beside "345.4" and EXCEEDED), never more digits than the cell
+// holds (at 1e-9 the velocity's were cut off): past the digits its cells
+// hold, one unit of the last past the limit.
+TEST(AcousticCaptions, AFailureNoDigitsThatFitTellApartReadsOneUnitPast) {
+  const double limit = 345.4;
+  const struct {
+    const char* name;
+    double velocity, mach, excess;
+    const char *m, *ml, *ms, *overdb;
+  } cases[] = {
+      {"1 ulp", std::nextafter(limit, 400.0), std::nextafter(1.0, 0.0), std::nextafter(0.0, 1.0), "345.401", "345.400",
+       "0.9999", ".00001"},
+      {"1e-9", limit + 1e-9, 1 - 1e-9, 1e-9, "345.401", "345.400", "0.9999", ".00001"},
+      {"7e-6", limit + 7e-6, 1 - 7e-6, 7e-6, "345.401", "345.400", "0.9999", ".00001"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    acoustic::Result r;
+    r.sectioncount = 1;
+    r.rows[1].velocity = c.velocity, r.rows[1].vellimit = limit, r.rows[1].fast = true;
+    r.rows[1].mach = c.mach;
+    r.rows[1].over = true, r.rows[1].excess = c.excess, r.rows[1].act = QLatin1Char('A');
+    const auto s = acoustic::acousticCaptions(r);
+    EXPECT_EQ(cell(s, "m", 1), c.m);
+    EXPECT_EQ(cell(s, "ml", 1), c.ml);
+    EXPECT_EQ(cell(s, "ms", 1), c.ms);
+    EXPECT_EQ(cell(s, "overdb", 1), c.overdb);
+    for (size_t k = 0; k < std::size(acoustic::kColumns); ++k) {
+      const QString t = cell(s, acoustic::kColumns[k], 1);
+      EXPECT_LE(kit::textTwips(t), kit::textRoom(acoustic::kColumnTwips[k], false)) << t.toStdString();
+    }
+  }
 }
 
 // Hand check: golden.py "edge" lines: 158.4454 dB for 10/1 and 100/10 bar G.
@@ -311,9 +393,9 @@ TEST(AcousticGolden, VelocityAndMach) {
     EXPECT_EQ(s.colorOf(kTab, "m0"), colour);
     EXPECT_EQ(s.colorOf(kTab, "ml0"), colour);
     EXPECT_EQ(s.colorOf(kTab, "m1"), kit::kRed);
-    // Section 1 is supersonic in every case, and chokes; at 50 mm the source
-    // row passes Mach 1 at the critical pressure, which the device reaches
-    // (P2 1 bar abs below it).
+    // Section 1 is supersonic in every case, and chokes; at 50 mm the flow
+    // is past what the source bore passes choked (5.101 kg/s), so the
+    // source row chokes too (execute refuses that flow).
     EXPECT_EQ(chokingRows(s), QByteArray(c.d1) == "50" ? "01" : "1");
     EXPECT_EQ(s.text(kTab, "overmach"), "yes");
     EXPECT_EQ(s.visibleOf(kTab, "Frame3"), 1);
@@ -465,7 +547,9 @@ TEST(AcousticChecks, MessagesAndFocus) {
       {"T2", "60.0", "", ""},
       {"P2", "101", press, "P2"},
       {"P2", "100.0", press, "P2"},
-      {"d1", "49.9", acoustic::kDiaBelow, "d1"},
+      // The source bore has no "0 for no section": the screening starts at 50 mm.
+      {"d1", "49.9", acoustic::kD1Below, "d1"},
+      {"d1", "40", acoustic::kD1Below, "d1"},
       {"d1", "50", "", ""},
       {"d1", "920", "", ""},
       {"d1", "920.1", acoustic::kDiaAbove, "d1"},

@@ -39,14 +39,14 @@ TEST_F(AcousticReport, GoldenPageInOrder) {
       "ACOUSTIC FATIGUE DUE TO PRESSURE REDUCTION (Carruci and Mueller)",
       "Flare header", "Description:",
       "INPUT DATA:", "NOISE SOURCE INPUT DATA:", "DOWNSTREAM PIPE DATA",
-      "Pressure (bar G) Upstream P1 100 Point Length (m) Nom. Dia. (mm)",
+      "Pressure (bar G) Upstream P1 100 Point Length (m) Bore (mm)",
       "Downstream P2 5 1 10 200",
       "Temperature (deg. C) Upstream T1 60 2 20 300",
       "Downstream T2 50 3 40 400",
       "Flowrate (kg/s) W 60 4 0 0",
       "Ratio Cp / Cv kc 1.3 5 0 0",
       "Molecular weight m 20",
-      "Nominal Pipe Dia. at Source (mm) D1 200",
+      "Pipe Bore (inside dia.) at Source (mm) D1 200",
       "Service is defined as: Intermittent Operation (<12 hours)",
       "CALCULATED RESULTS:",
       "Pipe Section Sound Power Db's Over Recomm. Downstream Velocity Mach No. Velocity",
@@ -69,10 +69,11 @@ TEST_F(AcousticReport, GoldenPageInOrder) {
   EXPECT_FALSE(text.contains(QLatin1String("prone to failure")));
 }
 
-// The choke note printed after the row whose gas reaches Mach 1, and on no
-// other (hand/choke.py): the worked letdown's 150 mm section, the 50 mm
-// blow-down's source and section, nothing for the recycle whose valve does
-// not choke though its source row passes Mach 1 at the critical pressure.
+// The choke note printed after the row whose flow chokes at its bore, and
+// on no other (hand/choke.py): the worked letdown's 150 mm section, the 50
+// mm blow-down's section (its source bore passes 34.5 kg/s below its choked
+// 35.45, though the row shows Mach 1.037 at Pc and T1), nothing for the
+// recycle whose valve does not choke.
 TEST_F(AcousticReport, ChokeNotesPrintedBesideTheirRows) {
   struct C {
     const char* png;
@@ -93,7 +94,7 @@ TEST_F(AcousticReport, ChokeNotesPrintedBesideTheirRows) {
       {"acoustic_report_blowdown",
        {{"P1", "100"}, {"P2", "1"}, {"T1", "40"}, {"T2", "40"}, {"W", "34.5"}, {"m", "19"}, {"kc", "1.27"},
         {"d1", "50"}, {"L1", "5"}},
-       {"Source 171.3 0 None 0 432.5 1.037 208.6 Chokes at this bore",
+       {"Source 171.3 0 None 0 432.5 1.037 208.6",
         "Source to point 1 165.3 0 None 0 12038.4 28.858 208.6 Chokes at this bore"}},
   };
   for (const C& c : cases) {

@@ -2,12 +2,14 @@
 // and executed, the refused inputs, the clearing of results on every change,
 // the recommendations and help windows, closing.
 #include <QPalette>
+#include <cmath>
 #include <vector>
 
 #include "acoustic_window_fixture.h"
 #include "kit/ui/accessible.h"
 #include "kit/ui/fieldranges.h"
 #include "kit/ui/picturebox.h"
+#include "modules/acoustic/acousticcalc.h"
 #include "pressduringwait.h"
 #include "sliptable.h"
 
@@ -30,7 +32,9 @@ TEST_F(AcousticWindow, OpensWithEveryInputZeroAndNoResults) {
   EXPECT_EQ(w->windowTitle(), " Acoustic Fatigue Prediction - Input");
   EXPECT_EQ(field("P1")->accessibleName(), "Upstream       P1");
   EXPECT_EQ(field("L3")->accessibleName(), "3 Element Length");
-  EXPECT_EQ(field("D4")->accessibleName(), "4 Pipe Dia");
+  // Every diameter is a bore, and its prompt says so.
+  EXPECT_EQ(field("D4")->accessibleName(), "4 Pipe Bore (inside dia.)");
+  EXPECT_EQ(field("d1")->accessibleName(), "Bore (inside dia.) at source (mm) D1");
   // EXECUTE at once: equal temperatures are taken, equal pressures are not.
   press("Command1");
   ASSERT_EQ(testkit::messages().size(), 1u);
@@ -162,10 +166,15 @@ TEST_F(AcousticWindow, ChokingDesignsAreShownWithTheirNotesAndOnlyImpossibleFlow
       {"relief valve at full capacity", plus(worked, {{"P1", "20"}, {"P2", "0.5"}, {"W", "19"}}), "167.08",
        {"0.342", "2.539", "0.914", "0.635"}, "1", nullptr},
       {"compressor recycle, not choking", recycle, "151.28", {"1.057", "0.691"}, "", nullptr},
-      {"50 mm full-bore blow-down", blowdown, "171.30", {"1.037", "28.858"}, "01", nullptr},
-      {"50 mm past its bore", plus(blowdown, {{"W", "36"}}), "0", {}, "",
-       "Fatal Error - Flowrate (kg /s) W: 36 kg/s cannot flow from P1 through the 50 mm source pipe: fully open and "
-       "choked, its bore passes at most 35.45 kg/s of this gas. Check the flow rate, P1 and D1."},
+      // Mach 1.037 at Pc and T1, but 34.5 kg/s is below the 35.45 the bore
+      // passes choked (Mach .973 at T*): no note on the source row.
+      {"50 mm full-bore blow-down", blowdown, "171.30", {"1.037", "28.858"}, "1", nullptr},
+      {"50 mm at the most its bore passes", plus(blowdown, {{"W", "35.45"}}), "171.54", {"1.065", "29.652"}, "1",
+       nullptr},
+      {"50 mm past its bore", plus(blowdown, {{"W", "35.46"}}), "0", {}, "",
+       "Fatal Error - Flowrate (kg /s) W: 35.46 kg/s cannot flow from P1 through a source bore (inside diameter) of "
+       "50 mm: fully open and choked, it passes at most 35.45 kg/s of this gas. Check the flow rate, P1 and D1, the "
+       "bore of the source pipe (not its nominal size)."},
   };
   for (const C& c : cases) {
     SCOPED_TRACE(c.name);
@@ -219,9 +228,10 @@ TEST_F(AcousticWindow, ANonChokingValveSaysNothingOfChokingPictures) {
   testkit::savePng(t, QStringLiteral("acoustic_table_recycle"));
 }
 
-// A full-bore blow-down of 50 mm: the device chokes, so the source row's
-// Mach 1.037 at the critical pressure is noted as choking, and so is the
-// section after it; both are red, with the re-design.
+// A full-bore blow-down of 50 mm: the source row's Mach 1.037 at the
+// critical pressure and T1 and the section after it are red, with the
+// re-design; the section chokes, the source bore does not (it passes 34.5
+// kg/s below its choked 35.45, the refusal's limit).
 TEST_F(AcousticWindow, FastFlowShowsTheRedesignInRedPictures) {
   open();
   enter({{"P1", "100"}, {"P2", "1"}, {"T1", "40"}, {"T2", "40"}, {"W", "34.5"}, {"m", "19"}, {"kc", "1.27"},
@@ -233,7 +243,7 @@ TEST_F(AcousticWindow, FastFlowShowsTheRedesignInRedPictures) {
   EXPECT_EQ(cell("m0"), "432.5");
   EXPECT_EQ(cell("ms0"), "1.037");
   EXPECT_EQ(cell("m1"), "12038.4");
-  EXPECT_EQ(cell("choke0"), "Chokes at this bore");
+  EXPECT_EQ(cell("choke0"), "");
   EXPECT_EQ(cell("choke1"), "Chokes at this bore");
   EXPECT_EQ(kit::control<QLabel>(t, "m0")->palette().color(QPalette::WindowText), QColor(255, 0, 0));
   EXPECT_EQ(kit::control<QLabel>(t, "m2")->palette().color(QPalette::WindowText), QColor(0, 0, 0));
@@ -243,7 +253,7 @@ TEST_F(AcousticWindow, FastFlowShowsTheRedesignInRedPictures) {
   EXPECT_EQ(t->Label14->text(), "Fluid velocity limit EXCEEDED");
   // Each note is said with its row as the table opens.
   EXPECT_EQ(reader.told(), QStringList{"Sound power limits are complied with. Fluid velocity limit EXCEEDED Source "
-                                       "Chokes at this bore Source to Point 1 Chokes at this bore"});
+                                       "to Point 1 Chokes at this bore"});
   testkit::savePng(t, QStringLiteral("acoustic_table_fast"));
   testkit::expectHeardAndLegible();
 }
@@ -273,6 +283,51 @@ TEST_F(AcousticWindow, AFailureShowsTheDigitsThatSetItApartPictures) {
   testkit::expectHeardAndLegible();
 }
 
+// The flow, typed in full, at which the golden case's section 1 velocity
+// passes its limit by `excess` m/s, or by the least any flow can (0): the
+// velocity is W / (rho A), the flow found on the calculation.
+QString flowPast(double excess) {
+  const auto row1 = [](double W) {
+    const QString w = QString::number(W, 'g', 17);
+    const acoustic::Entry e{"100", "5", "60", "50", w, "20", "1.3", "200", "300", "400", "0", "0",
+                            "10",  "20", "40", "0", "0"};
+    return acoustic::execute(e, false).rows[1];
+  };
+  const auto past = [&](double W) {
+    const acoustic::Row r = row1(W);
+    return r.fast && r.velocity > r.vellimit + excess;
+  };
+  const acoustic::Row near = row1(43.97921967);
+  double W = 43.97921967 * (near.vellimit + excess) / near.velocity;
+  for (int k = 0; k < 1000 && !past(W); ++k) W = std::nextafter(W, 1e300);
+  for (int k = 0; k < 1000 && past(std::nextafter(W, 0.0)); ++k) W = std::nextafter(W, 0.0);
+  EXPECT_TRUE(past(W));
+  const acoustic::Row r = row1(W);
+  EXPECT_LT(r.velocity - r.vellimit, excess + 1e-9);
+  return QString::number(W, 'g', 17);
+}
+
+// Section 1's velocity past its limit by the least a flow can and by 7e-6
+// m/s: it reads one unit of the last decimal its cell holds past the limit
+// (never "313.4" beside "313.4", never digits cut off), heard so.
+TEST_F(AcousticWindow, AVelocityAHairOverItsLimitReadsOverIt) {
+  open();
+  enter(golden());
+  choose("Optnon");
+  for (double excess : {0.0, 7e-6}) {
+    SCOPED_TRACE(excess);
+    type("W", flowPast(excess));
+    press("Command1");
+    EXPECT_TRUE(testkit::messages().empty());
+    press("Comrec");
+    EXPECT_EQ(cell("m1"), "313.420");
+    EXPECT_EQ(cell("ml1"), "313.419");
+    EXPECT_EQ(kit::heardName(kit::control<QLabel>(table(), "ml1")),
+              "Source to Point 1 Velocity Limit (M/S) 313.419 exceeded");
+    EXPECT_EQ(testkit::cutOffLabels(table()), QStringList());
+  }
+}
+
 // A flare header section above the chart: refused saying why and what to do.
 TEST_F(AcousticWindow, APipeAboveTheChartIsRefusedWithWhyAndWhatToDo) {
   open();
@@ -282,9 +337,9 @@ TEST_F(AcousticWindow, APipeAboveTheChartIsRefusedWithWhyAndWhatToDo) {
   press("Command1");
   ASSERT_EQ(testkit::messages().size(), 1u);
   EXPECT_EQ(testkit::messages()[0].text,
-            "Fatal Error - 3 Pipe Dia: the nominal diameter is above 920 mm, where the design-limit chart of this "
-            "screening ends. Larger pipe has a lower sound power limit than the chart gives, so entering 920 mm would "
-            "not be conservative: assess pipe above 920 mm by another method.");
+            "Fatal Error - 3 Pipe Bore (inside dia.): the bore (inside diameter) is above 920 mm, where the "
+            "design-limit chart of this screening ends. Larger pipe has a lower sound power limit than the chart "
+            "gives, so entering 920 mm would not be conservative: assess pipe above 920 mm by another method.");
   EXPECT_EQ(focused(), "D3");
 }
 
@@ -305,13 +360,18 @@ TEST_F(AcousticWindow, RefusedInputsSayWhyAndFocusTheField) {
        "takes (P1 - P2) / P1).",
        "P2"},
       {"D3", "49.9",
-       "Fatal Error - 3 Pipe Dia: the nominal diameter is below the design limit table, which starts at 50 mm (enter "
-       "0 for no section).",
+       "Fatal Error - 3 Pipe Bore (inside dia.): the bore (inside diameter) is below the design limit table, which "
+       "starts at 50 mm (enter 0 for no section).",
        "D3"},
+      // A 1-1/2 in. relief outlet: the source has no "no section".
+      {"d1", "40",
+       "Fatal Error - Bore (inside dia.) at source (mm) D1: the bore (inside diameter) is below 50 mm: the screening "
+       "starts at 50 mm, where its design limit table starts.",
+       "d1"},
       {"d2", "920.1",
-       "Fatal Error - 2 Pipe Dia: the nominal diameter is above 920 mm, where the design-limit chart of this screening "
-       "ends. Larger pipe has a lower sound power limit than the chart gives, so entering 920 mm would not be "
-       "conservative: assess pipe above 920 mm by another method.",
+       "Fatal Error - 2 Pipe Bore (inside dia.): the bore (inside diameter) is above 920 mm, where the design-limit "
+       "chart of this screening ends. Larger pipe has a lower sound power limit than the chart gives, so entering "
+       "920 mm would not be conservative: assess pipe above 920 mm by another method.",
        "d2"},
       {"W", "0", "Fatal Error - Flowrate (kg /s) W: enter a value greater than 0.", "W"},
       {"kc", "1", "Fatal Error - Ratio Cp / Cv kc: Cp/Cv of a gas is greater than 1.", "kc"},

@@ -259,7 +259,11 @@ TEST(Api610Component, UnroundedAllowableDecides) {
   } cases[] = {{true, 2, 1423.35, true, " 1423.4"}, {true, 2, 1423.37, false, " 1423.36"},
                {true, 2, -1423.4, false, " 1423.36"}, {true, 2, 1423.41, false, " 1423.4"},
                {false, 2, 320, true, " 320."}, {false, 2, 320.05, false, " 320."},
-               {false, 2, -320.05, false, " 320."}};
+               {false, 2, -320.05, false, " 320."},
+               // A load 1 ulp over shows as typed ("320"): the allowable,
+               // as far as its box holds digits, one unit of the last under.
+               {false, 2, std::nextafter(320.0, 400.0), false, " 319.999999"},
+               {false, 2, 320.000007, false, " 320."}};
   for (const auto& c : cases) {
     Input in;
     in.si = c.si;
@@ -318,8 +322,19 @@ INSTANTIATE_TEST_SUITE_P(
         Boundary{"F1HairOver", [](Result& r) { r.F1 = 2.0004, r.passF1 = false; }, "Label33", "Label30", " 2.0004",
                  " 2.0000"},
         Boundary{"F1AtLimit", [](Result& r) { r.F1 = 2.0; }, "Label33", "Label30", " 2.", " 2.00"},
-        Boundary{"F2HairOver", [](Result& r) { r.F2 = 2.00001, r.passF2 = false; }, "Label34", "Label31", " 2.00001",
-                 " 2.00000"},
+        // F2 1e-5 over: the 600 twip box of Fn holds two decimals more, no
+        // third (" 2.00000" would be cut): F2 one unit of the last past it.
+        Boundary{"F2HairOver", [](Result& r) { r.F2 = 2.00001, r.passF2 = false; }, "Label34", "Label31", " 2.0001",
+                 " 2.0000"},
+        // 1 ulp and 7e-6 past Fn alike.
+        Boundary{"F1UlpOver", [](Result& r) { r.F1 = std::nextafter(2.0, 3.0), r.passF1 = false; }, "Label33",
+                 "Label30", " 2.0001", " 2.0000"},
+        Boundary{"F1By7e6", [](Result& r) { r.F1 = 2.000007, r.passF1 = false; }, "Label33", "Label30", " 2.0001",
+                 " 2.0000"},
+        Boundary{"MRCaUlpOverF5", [](Result& r) { r.MRCa = std::nextafter(5460.0, 6000.0), r.passF5 = false; },
+                 "lblmrca", "Label51", " 5460.00001", " 5460."},
+        Boundary{"MRCaBy7e6OverF5", [](Result& r) { r.MRCa = 5460.000007, r.passF5 = false; }, "lblmrca", "Label51",
+                 " 5460.00001", " 5460."},
         Boundary{"FRCaHairOverF3", [](Result& r) { r.FRCa = 2370.04, r.passF3 = false; }, "lblfrca", "Label49",
                  " 2370.04", " 2370."},
         Boundary{"MYCaHairUnderF4", [](Result& r) { r.MYCa = -2739.99; }, "lblmyca", "Label50", "- 2740.", " 2740."},
@@ -334,6 +349,19 @@ INSTANTIATE_TEST_SUITE_P(
                    r.ps[0].sp = 41.0004, r.ps[0].pass = false;
                  },
                  "pstrs", "Label59", " 41.0004", "41.000"},
+        // 41 MPa exceeded by 1 ulp: never " 41." beside "41.00".
+        Boundary{"F2PrincipalSiUlpOver",
+                 [](Result& r) {
+                   r.f1Run = false, r.f2Run = true, r.si = true, r.f2Allow = 41;
+                   r.ps[0].sp = std::nextafter(41.0, 42.0), r.ps[0].pass = false;
+                 },
+                 "pstrs", "Label59", " 41.0000000001", "41.000000000"},
+        Boundary{"F2PrincipalSiBy7e6",
+                 [](Result& r) {
+                   r.f1Run = false, r.f2Run = true, r.si = true, r.f2Allow = 41;
+                   r.ps[0].sp = 41.000007, r.ps[0].pass = false;
+                 },
+                 "pstrs", "Label59", " 41.00001", "41.0000"},
         Boundary{"F2PrincipalEnglishHairOver",
                  [](Result& r) {
                    r.f1Run = false, r.f2Run = true, r.f2Allow = 5950;

@@ -598,6 +598,36 @@ TEST_F(PumpWindow, RealExtremesOfTheNozzleBandsAreTaken) {
 
 }  // namespace
 
+// The suction nozzle's principal stress of the F.2 case past its 41 MPa by
+// the least the typed loads can put it (the loads scaled to 41 MPa, then FY
+// stepped a double at a time) and by 7e-6 MPa: it reads one unit of the last
+// decimal its cell holds past "41.0...", never " 41." beside "41.00".
+TEST_F(PumpWindow, APrincipalStressAHairOverItsAllowableReadsOverIt) {
+  open("si");
+  executeF2("4", "4");
+  ASSERT_NE(outWin(), nullptr);
+  const double base = w->lastResult().ps[0].sp;  // FY 1000, MX 1000, MY 500 N, N.m
+  const auto run = [&](double k, double fy) {
+    for (auto [n, v] : {std::pair{"fysuc", fy}, std::pair{"mxsuc", 1000 * k}, std::pair{"mysuc", 500 * k}})
+      testkit::type(kit::control<QLineEdit>(w, n), QString::number(v, 'g', 17));
+    click("Cmdcalc");
+    return w->lastResult().ps[0];
+  };
+  for (double excess : {0.0, 7e-6}) {
+    SCOPED_TRACE(excess);
+    const double k = (41 + excess) / base;
+    double fy = 1000 * k;
+    api610::PrincipalStress p = run(k, fy);
+    for (int i = 0; i < 200 && !(p.sp > 41 + excess); ++i) p = run(k, fy = std::nextafter(fy, 1e300));
+    ASSERT_FALSE(p.pass);
+    ASSERT_LT(p.sp - 41, excess + 1e-12);
+    EXPECT_EQ(out("pstrs"), excess == 0 ? " 41.0000000001" : " 41.00001");
+    EXPECT_EQ(out("Label59"), excess == 0 ? "41.000000000" : "41.0000");
+    EXPECT_EQ(out("Label73"), api610::kExceeded);
+    EXPECT_TRUE(testkit::cutOffLabels(outWin()).isEmpty()) << testkit::cutOffLabels(outWin()).join(", ").toStdString();
+  }
+}
+
 // A discharge FX a hair over its allowable (2 x 160 lbf = 1423.36 N): the
 // allowable shows the digits the failure is read in, in the window and the
 // report ("1423.4" beside a load of 1423.37 read as a pass).

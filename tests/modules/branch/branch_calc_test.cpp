@@ -5,7 +5,9 @@
 // checks.
 #include <gtest/gtest.h>
 
+#include "kit/format.h"
 #include "kit/val.h"
+#include "kit/verdictdigits.h"
 
 #include <QRegularExpression>
 #include <cmath>
@@ -193,7 +195,7 @@ const B313StopCase kB313Stops[] = {
      "Ring edge to header weld is less than allowed by para 328.5.4."},
     {"ring weld thick", [](Entered& e) { e.lwr = 8.01; }, B313Stop::RingWeldThick,
      "Ring edge weld leg is greater than ring thk."},
-    {"wall", [](Entered& e) { e.p = 200; }, B313Stop::Wall, "Minimum wall thickness inadaquate for pressure"},
+    {"wall", [](Entered& e) { e.p = 200; }, B313Stop::Wall, "Minimum wall thickness inadequate for pressure"},
     {"ring thk", [](Entered& e) { e.tr = 15, e.lwr = 12; }, B313Stop::RingThk,
      "Ring thickness Tr exceeds height or reinforcement zone L4"},
     {"dr over 2d2", [](Entered& e) { e.dr = 330; }, B313Stop::DrOverMax, "Diameter 'dr' specified exceeds 2.d2."},
@@ -316,6 +318,54 @@ TEST(BranchVerdicts, AHairPastALimitShowsTheDigitsThatSaySo) {
   n.areasShown = n.lengths = false;
   s = centCaptions(n);
   EXPECT_GT(kit::Val(s.text(kCentout, "thickratio")), 2) << s.text(kCentout, "thickratio").toStdString();
+}
+
+// The same checks 1 ulp and 7e-6 mm past their limits: the shown pair reads
+// as the verdict, every number whole in its box (one unit of the last
+// decimal the box holds past the limit where no digits that fit tell them
+// apart).
+TEST(BranchVerdicts, OneUlpOr7e6PastALimitReadsSoWithinItsBox) {
+  const auto past = [](double limit, double excess, double sign) {
+    return excess == 0 ? std::nextafter(limit, sign * 1e300) : limit + sign * excess;
+  };
+  for (double excess : {0.0, 7e-6}) {
+    SCOPED_TRACE(excess);
+    const auto fits = [](const kit::CaptionSheet& s, const char* w, const char* l, double twips) {
+      EXPECT_LE(kit::textTwips(s.text(w, l)), kit::textRoom(twips, false)) << l << " " << s.text(w, l).toStdString();
+    };
+    // B31.3: the header wall short of th; 2.d2 under the ring typed; the
+    // least ring diameter over the ring typed.
+    B313Result r = b313calc(toInput(b313Golden()));
+    r.th = past(r.Tha, excess, 1), r.thFail = true, r.stop = B313Stop::Wall, r.reached = B313Stage::Pressure;
+    r.zoneShown = r.areasShown = r.ringShown = false;
+    kit::CaptionSheet s = b313Captions(r);
+    EXPECT_LT(kit::Val(s.text(kB313out, "thabsmin")), kit::Val(s.text(kB313out, "thcalcmin")));
+    for (const char* l : {"thabsmin", "thcalcmin"}) fits(s, kB313out, l, kB313ValueTwips);
+    r = b313calc(toInput(b313Golden()));
+    ASSERT_TRUE(r.ring);
+    r.Dr = past(r.maxring, excess, 1), r.stop = B313Stop::DrOverMax;
+    s = b313Captions(r);
+    EXPECT_LT(kit::Val(s.text(kB313out, "maxring")), kit::Val(kit::generalText(r.Dr)));
+    fits(s, kB313out, "maxring", kB313RingTwips);
+    r = b313calc(toInput(b313Golden()));
+    r.drmin = past(r.Dr, excess, 1), r.stop = B313Stop::DrminOverDr;
+    s = b313Captions(r);
+    EXPECT_GT(kit::Val(s.text(kB313out, "drmin")), kit::Val(kit::generalText(r.Dr)));
+    fits(s, kB313out, "drmin", kB313RingTwips);
+    // EN draft: the header's capacity short of its pressure load, the header
+    // wall short of the one required.
+    EnResult n = cencalc(toInput(enNoRing()));
+    n.Fs = past(n.Ps, excess, -1), n.headerShort = true;
+    s = centCaptions(n);
+    EXPECT_LT(kit::Val(s.text(kCentout, "calcs")), kit::Val(s.text(kCentout, "pcaps")));
+    for (const char* l : {"calcs", "pcaps"}) fits(s, kCentout, l, kCentBalanceTwips);
+    n = cencalc(toInput(enNoRing()));
+    n.ereqs = past(n.eus, excess, 1), n.stop = EnStop::HeaderWall, n.reached = EnStage::Wall;
+    n.dimsShown = n.areasShown = n.lengths = false;
+    s = centCaptions(n);
+    EXPECT_LT(kit::Val(s.text(kCentout, "thabsmin")), kit::Val(s.text(kCentout, "thcalcmin")));
+    for (const char* l : {"thabsmin", "thcalcmin"}) fits(s, kCentout, l, kCentWallTwips);
+  }
 }
 
 // A4 of zero: the five ring and area captions read N/A.

@@ -276,7 +276,7 @@ TEST_F(TeeWindow, RefusedInputs) {
       {"SHin", "1000000", "Fatal Error - Alllowable Stress Sh: value out of range (1 <= value <= 380 MPa).", "SHin"},
       {"srin", "2000.1", "Fatal Error - Allowable Stress Sr: value out of range (1 <= value <= 380 MPa).", "srin"},
       // An allowable ten times over (1,100 MPa for 110) at 206.8 bar turned
-      // "Minimum wall thickness inadaquate" into "Ring not required".
+      // "Minimum wall thickness inadequate" into "Ring not required".
       {"SHin", "1100", "Fatal Error - Alllowable Stress Sh: value out of range (1 <= value <= 380 MPa).", "SHin"},
       {"sbin", "1100", "Fatal Error - Sb: value out of range (1 <= value <= 380 MPa).", "sbin"},
       {"yhin", "0.8", "Fatal Error - Factor y yh: value out of range (0 <= value <= 0.7).", "yhin"},

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <tuple>
 
 #include "clamp_golden.h"
 #include "modules/clamp/clampcaptionscalc.h"
@@ -226,6 +227,18 @@ TEST(ClampChecks, StressAboveAllowableFailsEqualPassesOnUnroundedValues) {
   EXPECT_EQ(s.colorOf(kOut, "Label35"), kit::kRed);
   EXPECT_EQ(s.colorOf(kOut, "Label45"), kit::kRed);
   EXPECT_EQ(s.colorOf(kOut, "Label34"), kit::kBlue);
+  // 1 ulp and 7e-6 over: the digits the 1080 twip cells hold, past them
+  // one unit of the last over.
+  for (const auto& [stress, shownStress, shownAllow] :
+       {std::tuple{std::nextafter(100.0, 200.0), "100.0000001", "100.0000000"},
+        std::tuple{100.000007, "100.00001", "100.00000"}}) {
+    SCOPED_TRACE(shownStress);
+    j.opStress[4] = stress;
+    const kit::CaptionSheet t = clamp::checkallows(j);
+    EXPECT_EQ(t.text(kOut, "Label35").toStdString(), shownStress);
+    EXPECT_EQ(t.text(kOut, "Label45").toStdString(), shownAllow);
+    EXPECT_EQ(t.colorOf(kOut, "Label35"), kit::kRed);
+  }
   // Bolting on unrounded areas: a shortfall a hair under the required area
   // fails, shown with the digits that say so.
   j.opStress[4] = 100;
@@ -240,7 +253,10 @@ TEST(ClampChecks, StressAboveAllowableFailsEqualPassesOnUnroundedValues) {
                {false, 0.84, 0.84, " 0.840", " 0.840"},
                // 0.2 mm2 short of 541.94 mm2.
                {true, 0.84, 0.8397, " 541.9", " 541.7"},
-               {true, 0.84, 0.83999, " 541.934", " 541.928"}};
+               {true, 0.84, 0.83999, " 541.934", " 541.928"},
+               // Ab 1 ulp and 7e-6 in.2 short of Am.
+               {false, 0.84, std::nextafter(0.84, 0.0), " 0.840000000", " 0.839999999"},
+               {false, 0.84, 0.84 - 7e-6, " 0.84000", " 0.83999"}};
   for (const Bolt& b : bolts) {
     SCOPED_TRACE(b.required);
     j.si = b.si;

@@ -9,6 +9,7 @@
 
 #include "kit/format.h"
 #include "kit/val.h"
+#include "kit/verdictdigits.h"
 #include "modules/components/componentscalc.h"
 #include "modules/components/componentscaptionscalc.h"
 
@@ -296,11 +297,19 @@ TEST(ComponentsMitre, AHairShortShowsTheDigitsThatFailIt) {
   } cases[] = {{"RadiusAHairShort", 0, 0, "Label13", true},
                {"RadiusAtItsMinimum", 0, 0, "Label13", false},
                {"PressureAHairOver", 0, 0, "Label18", true},
-               {"PressureAtPmax", 0, 0, "Label18", false}};
+               {"PressureAtPmax", 0, 0, "Label18", false},
+               {"Radius1UlpShort", 0, 0, "Label13", true},
+               {"Radius7e6Short", 0, 0, "Label13", true},
+               {"Pressure1UlpOver", 0, 0, "Label18", true},
+               {"Pressure7e6Over", 0, 0, "Label18", true}};
   cases[0].R1 = base.R1min - 1e-7, cases[0].P = 10;
   cases[1].R1 = base.R1min, cases[1].P = 10;
   cases[2].R1 = 1000, cases[2].P = base.Pmax + 1e-7;
   cases[3].R1 = 1000, cases[3].P = base.Pmax;
+  cases[4].R1 = std::nextafter(base.R1min, 0.0), cases[4].P = 10;
+  cases[5].R1 = base.R1min - 7e-6, cases[5].P = 10;
+  cases[6].R1 = 1000, cases[6].P = std::nextafter(base.Pmax, 1e9);
+  cases[7].R1 = 1000, cases[7].P = base.Pmax + 7e-6;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Entered e = mitreSI();
@@ -315,6 +324,8 @@ TEST(ComponentsMitre, AHairShortShowsTheDigitsThatFailIt) {
     const bool readsShort = QLatin1String(c.label) == QLatin1String("Label13") ? asTyped < kit::Val(shown)
                                                                               : kit::Val(shown) < asTyped;
     EXPECT_EQ(readsShort, c.red) << shown.toStdString() << " against " << kit::generalText(typed).toStdString();
+    // Whole in the narrower box it shows in, Varicomp's summary.
+    EXPECT_LE(kit::textTwips(shown), kit::textRoom(kSummaryValueTwips, false)) << shown.toStdString();
   }
 }
 

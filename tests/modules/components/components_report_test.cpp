@@ -37,7 +37,7 @@ TEST_F(ComponentsReport, BlindPictures) {
                     "Corrosion Allw. ca: 0.0 mm.", "Weld Creep factor W 1", "CALCULATED RESULTS:",
                     "Minimum thk. t(min) =", "18.430", "mm.", "NOTES:",
                     "Corrosion allw. is added to BOTH sides of the blind.",
-                    "If the gasket is an RTJ type, ensure that the dimension 't.min' is adaquate to resist",
+                    "If the gasket is an RTJ type, ensure that the dimension 't.min' is adequate to resist",
                     "radial tensile stress caused by bolt-up loads acting on the tapered groove."});
 }
 

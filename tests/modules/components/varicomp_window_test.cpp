@@ -1,6 +1,7 @@
 // The pressure component window through real input: component choice and
 // layout, the golden cases from typed inputs to shown captions, refusals,
 // what clears the results, and the windows looked at in both unit systems.
+#include "memoryprobe.h"
 #include "varicomp_fixture.h"
 
 #include <QApplication>
@@ -474,6 +475,36 @@ TEST_F(VaricompWindow, ClearEmptiesAndHidesEverything) {
   EXPECT_FALSE(shown("Picb313blind"));
   EXPECT_FALSE(enabled("Command7"));
   EXPECT_FALSE(enabled("Command6"));
+}
+
+// The Line Blind chosen, English units, the worked blind typed and executed,
+// Clear and SI units again, cycle after cycle, each shown: nothing kept
+// grows. The chosen component's cyan face, given and taken off at each
+// cycle, left the style's pictures of it under a new palette each time
+// (about 8 kB a cycle).
+TEST_F(VaricompWindow, BlindExecutedAndClearedAgainKeepsLittle) {
+  open("si");
+  // The event loop runs between a user's clicks, and the window is drawn.
+  const auto shownAgain = [this] {
+    QApplication::processEvents();
+    w->grab();
+  };
+  const testkit::Kept kept = testkit::keptOver(10, 200, [&] {
+    click("cmdblind");
+    shownAgain();
+    choose("opteng");
+    typeAll({{"pin", "150"}, {"shin", "20000"}, {"ehin", "1"}, {"win", "1"}, {"tolhin", "4"}, {"cain", "0.0625"}});
+    click("Command7");
+    ASSERT_TRUE(shown("Frame6")) << "Execute refused";
+    shownAgain();
+    click("Command2");
+    shownAgain();
+    choose("Optsi");
+    shownAgain();
+  });
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_LE(kept.objects, 10) << kept.survivors.join(QLatin1Char('\n')).toStdString();
+  EXPECT_LT(kept.bytes, 200 * 512L) << kept.bytes << " bytes more after 200 cycles";
 }
 
 }  // namespace

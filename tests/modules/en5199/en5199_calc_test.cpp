@@ -3,6 +3,8 @@
 // hand in hand/annexb_golden.py.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "kit/format.h"
 #include "kit/val.h"
 
@@ -325,6 +327,45 @@ TEST(En5199Golden, AnAllowableBesideALoadAHairAwayShowsTheDigitsThatPlaceIt) {
   // The sweep crosses the allowable.
   EXPECT_GT(over, 0);
   EXPECT_GT(within, 0);
+}
+
+// A load cell holds 7 characters, so a tie is made by the load factor,
+// typed in full: the suction FX allowable (3255 N x the factor) 1 ulp and
+// 7e-6 N either side of a load typed 3255.33. Failing, the allowable reads
+// under the load ("3255."); passing, it takes the digits that keep it from
+// reading under ("3255.33", equal passes); whole in its cell either way.
+TEST(En5199Golden, AnAllowableOneUlpOr7e6FromItsLoadReadsAsTheVerdict) {
+  const auto run = [](double factor) {
+    Job r = golden();
+    r.in.loadfactor = QString::number(factor, 'g', 17);
+    r.entries[0] = QStringLiteral("3255.33");
+    r.local = *toLocal(r.cls, Axes::Global, true, r.entries);
+    return docalc(r);
+  };
+  // The factor whose allowable first passes the load, by bisection.
+  double fails = 1, passes = 1.001;
+  while (std::nextafter(fails, passes) < passes) {
+    const double mid = fails + (passes - fails) / 2;
+    (run(mid).a.over[0][0] ? fails : passes) = mid;
+  }
+  const double perNewton = passes / 3255.33;  // factor per N of allowable
+  const struct {
+    const char* name;
+    double factor;
+    bool over;
+    const char* allow;
+  } cases[] = {{"1 ulp over", fails, true, "3255."},
+               {"1 ulp under", passes, false, "3255.33"},
+               {"7e-6 over", passes - 7e-6 * perNewton, true, "3255."},
+               {"7e-6 under", passes + 7e-6 * perNewton, false, "3255.33"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Result res = run(c.factor);
+    ASSERT_TRUE(res.refusal.ok) << res.refusal.message.toStdString();
+    ASSERT_EQ(res.a.over[0][0], c.over);
+    EXPECT_EQ(res.sucAllow[0].toStdString(), c.allow);
+    EXPECT_LE(res.sucAllow[0].size(), kCellChars);
+  }
 }
 
 TEST(En5199Golden, RefusedRunComputesNothing) {

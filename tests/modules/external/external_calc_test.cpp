@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "kit/format.h"
+#include "kit/verdictdigits.h"
 #include "modules/external/externalcalc.h"
 #include "modules/external/externalcaptionscalc.h"
 
@@ -565,6 +566,11 @@ TEST(ExternalBoundaries, InertiaVerdictOnUnroundedValues) {
       {Units::English, 0.12345678, 0.12345679, false, ".12345678", ".12345679"},
       {Units::SI, 2.7771e6 / mm4, 2.7772e6 / mm4, false, "2.7771e+6", "2.7772e+6"},  // was "2.777e+6" twice
       {Units::SI, 2.7772e6 / mm4, 2.7771e6 / mm4, true, "2.777e+6", "2.777e+6"},
+      // 1 ulp and 7e-6 in^4 over: the digits the framed 915 twip boxes
+      // hold; past them the required one unit of the last over.
+      {Units::English, 6.67, std::nextafter(6.67, 7.0), false, "6.67", "6.6700001"},
+      {Units::English, 6.67, 6.67 + 7e-6, false, "6.67", "6.67001"},
+      {Units::SI, 2.7771e6 / mm4, std::nextafter(2.7771e6 / mm4, 1e9), false, "2.7771e+6", "2.7772e+6"},
   };
   for (const C& c : cases) {
     Result r;
@@ -578,6 +584,8 @@ TEST(ExternalBoundaries, InertiaVerdictOnUnroundedValues) {
     const InertiaTexts t = inertiaTexts(r);
     EXPECT_EQ(t.available, c.shownAvail);
     EXPECT_EQ(t.required, c.shownReq);
+    for (const QString& shown : {t.available, t.required})
+      EXPECT_LE(kit::textTwips(shown), kit::textRoom(kInertiaTwips, true)) << shown.toStdString();
   }
 }
 

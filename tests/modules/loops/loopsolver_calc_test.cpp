@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 
+#include "kit/verdictdigits.h"
 #include "modules/loops/loopsolvercalc.h"
 #include "modules/loops/loopsolvercaptionscalc.h"
 
@@ -317,7 +318,14 @@ TEST(LoopSolver, AStressAHairOverSaShowsTheDigitsThatFailIt) {
     const char* shown;
   } cases[] = {{false, 30000.4, 30000.2, " 30000.4"}, {false, 30000.1, 30000.2, " 30000."},
                {false, 30000.2, 30000.2, " 30000."},  {false, 30000.6, 30000.2, " 30001."},
-               {true, 206.8430004, 206.843, " 206.8430004"}, {true, 206.843, 206.843, " 206.843"}};
+               {true, 206.8430004, 206.843, " 206.8430004"}, {true, 206.843, 206.843, " 206.843"},
+               // 1 ulp and 7e-6 over: the cell (1300 twips) holds seven
+               // decimals more in psi, six in MPa; past them one unit of
+               // the last over SA.
+               {false, std::nextafter(30000.2, 4e4), 30000.2, " 30000.2000001"},
+               {false, 30000.2 + 7e-6, 30000.2, " 30000.20001"},
+               {true, std::nextafter(206.843, 300.0), 206.843, " 206.843000001"},
+               {true, 206.843 + 7e-6, 206.843, " 206.84301"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.S);
     loops::SolverResult r;
@@ -326,6 +334,7 @@ TEST(LoopSolver, AStressAHairOverSaShowsTheDigitsThatFailIt) {
     const kit::CaptionSheet s = loops::solverCaptions(r, c.si);
     EXPECT_EQ(s.text(loops::kLoopin3, "strA").toStdString(), c.shown);
     EXPECT_EQ(s.colorOf(loops::kLoopin3, "strA"), c.S > c.SA ? kit::kRed : kit::kBlue);
+    EXPECT_LE(kit::textTwips(s.text(loops::kLoopin3, "strA")), kit::textRoom(loops::kStressCellTwips, false));
   }
 }
 

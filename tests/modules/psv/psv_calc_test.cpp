@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <tuple>
 
 #include "modules/psv/psvcalc.h"
 #include "modules/psv/psvcaptionscalc.h"
@@ -442,6 +443,16 @@ TEST(PsvMach, AVelocityAHairOverMachSpeedShowsTheDigitsThatSaySo) {
   EXPECT_EQ(cap(m, "Label62"), " 393.90000");
   r.vapi = 529.6, r.Mcv = 393.9;
   EXPECT_EQ(cap(psv::machCaptions(r), "Label61"), " 529.6");
+  // 1 ulp and 7e-6 over: the framed 1100 twip boxes hold five decimals more;
+  // past them one unit of the last over.
+  for (const auto& [vapi, value, limit] : {std::tuple{std::nextafter(393.9, 400.0), " 393.900001", " 393.900000"},
+                                           std::tuple{393.9 + 7e-6, " 393.90001", " 393.90000"}}) {
+    SCOPED_TRACE(value);
+    r.vapi = vapi, r.Mcv = 393.9, r.machWarning = true;
+    const auto t = psv::machCaptions(r);
+    EXPECT_EQ(cap(t, "Label61"), value);
+    EXPECT_EQ(cap(t, "Label62"), limit);
+  }
 }
 
 }  // namespace

@@ -378,6 +378,46 @@ TEST(ReducerMarks, AHairPastALimitShowsTheDigitsThatFailIt) {
   EXPECT_TRUE(localOver) << s.text(reducer::kRedout1, "stall1").toStdString();
 }
 
+// English, 96 in. to 72 in. (hand/r1.py english96, VIII-2 4.3.3 and the
+// junction equations): the small-end cylinder's sigma theta m pos is
+// 15573.952287 psi, over an Sh typed 15573.95228 by 7.1e-6 psi; and Sh 1 ulp
+// under it. The 960 twip boxes hold one decimal more than "#0.000": the
+// stress reads one unit of it past Sh, with FAIL, and the run is not refused.
+Entered english96(double sh) {
+  Entered e;
+  e.D = 96, e.TL = 0.75, e.Ds = 72, e.TS = 0.75, e.TC = 0.75, e.LC = 40, e.ca = 0.125, e.tol = 0;
+  e.intP = 150, e.extP = 5, e.Eh = 27000000, e.Sa = 20000, e.Sh = sh, e.Ysa = 30000, e.Yst = 26000;
+  e.UTSa = 60000, e.E = 1, e.nu = 0.3, e.FL = 20000, e.ML = 50000, e.MT = 0;
+  return e;
+}
+
+TEST(ReducerMarks, ALocalStressPastShByLessThanItsBoxHoldsReadsOneUnitOver) {
+  const reducer::LocalRow& row = reducer::kInternalRows[2];  // sigma theta m pos
+  const reducer::Result hand = reducer::execute(english96(15573.95228));
+  ASSERT_TRUE(hand.fatal.isEmpty()) << hand.fatal.toStdString();
+  EXPECT_NEAR(hand.local[0][2].thm[0], 15573.952287136, 1e-6);
+  const struct {
+    const char* name;
+    double sh;
+    const char *stress, *limit;
+  } cases[] = {
+      {"Sh typed 15573.95228", 15573.95228, "15573.9524", "15573.9523"},
+      {"Sh 1 ulp under", std::nextafter(hand.local[0][2].thm[0], 0.0), "15573.9524", "15573.9523"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const reducer::Result r = reducer::execute(english96(c.sh));
+    ASSERT_TRUE(r.fatal.isEmpty()) << r.fatal.toStdString();
+    ASSERT_TRUE(r.failed);
+    const kit::CaptionSheet s = reducer::captions(r);
+    EXPECT_EQ(s.text(reducer::kRedout1, row.value[2]).toStdString(), c.stress);
+    EXPECT_EQ(s.text(reducer::kRedout1, row.mark[2]), "FAIL");
+    EXPECT_EQ(s.text(reducer::kRedout1, "stall1").toStdString(), c.limit);
+    // Every local value and limit held to its ten characters.
+    for (const QString& l : reducer::redout1ResultLabels()) EXPECT_LE(s.text(reducer::kRedout1, l).size(), 10) << l.toStdString();
+  }
+}
+
 TEST(ReducerMarks, SpsBranch) {
   reducer::Input in = reducer::getvariables(r1());
   // Ysa/UTSa <= 0.7: the larger of 1.5 (Sa + Sh) and Ysa + Yst.

@@ -487,6 +487,32 @@ TEST_F(ReducerWindow, ResultsWiderThanTheirBoxesShowInExponentForm) {
   expectEveryResultFits();
 }
 
+// English, 96 in. to 72 in. with Sh typed 15573.95228 psi (hand/r1.py
+// english96): the small-end cylinder's sigma theta m pos, 15573.952287 psi,
+// is over Sh by 7.1e-6 psi. The run shows its FAIL beside Sh, one unit of
+// the last decimal the ten-character boxes hold past it; nothing is refused
+// as too large to show.
+TEST_F(ReducerWindow, AStressAHairOverShShowsItsFailNotARefusal) {
+  open("eng");
+  typeAll({{"LDoin", "96"}, {"Lwtin", "0.75"}, {"Sdoin", "72"}, {"Swtin", "0.75"}, {"Cwtin", "0.75"},
+           {"LCin", "40"}, {"CAin", "0.125"}, {"TOLin", "0"}, {"Pintin", "150"}, {"Pextin", "5"},
+           {"EHin", "27000000"}, {"SAin", "20000"}, {"SHin", "15573.95228"}, {"YSambin", "30000"},
+           {"YStin", "26000"}, {"UTSambin", "60000"}, {"Efacin", "1"}, {"Poisin", "0.3"}, {"FAin", "20000"},
+           {"MLin", "50000"}, {"MTin", "0"}});
+  testkit::resetMessages();
+  click("Commexec");
+  EXPECT_TRUE(testkit::messages().empty()) << testkit::messages().back().text.toStdString();
+  ASSERT_TRUE(kit::Forms::find<Redout>()->isVisible());
+  EXPECT_EQ(out("finalstress"), reducer::kFailed);
+  testkit::click(kit::Forms::find<Redout>()->Command1);
+  ASSERT_TRUE(kit::Forms::find<redout1>()->isVisible());
+  const reducer::LocalRow& row = reducer::kInternalRows[2];  // sigma theta m pos, small-end cylinder
+  EXPECT_EQ(local(row.value[2]), "15573.9524");
+  EXPECT_EQ(local(row.mark[2]), "FAIL");
+  EXPECT_EQ(local("stall1"), "15573.9523");
+  expectEveryResultFits();
+}
+
 // Strongly over-stressed English designs (hand/overload.py: 60 in. to 42 in.
 // with 0.75 in. walls, at 3000 and 6170 psi) give the verdict a milder
 // overload (1000 psi) gives; a number too wide for its box (sigma sm in the

@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <limits>
+#include <tuple>
 
 #include "modules/supports/supportscaptionscalc.h"
 
@@ -540,6 +541,54 @@ INSTANTIATE_TEST_SUITE_P(
                      {"Label146", "- 2.3103 e+0"}, {"Label114", " 1.3333 e+2"}, {"Label147", " 1.3333 e+2"},
                      {"Label155", " 7.2401 e+0"}, {"Label158", " 6.6667 e+1"}},
                     false, false, false}));
+
+// The trunnion's combined circumferential stress and the riser's hanger
+// stress 1 ulp and 7e-6 (in the unit shown) over their allowables: the
+// digits that show it, as far as the boxes hold them (the riser's 12
+// characters hold none past " 0.#### e+##"); past them one unit of the last
+// above. Never equal figures beside "exceeded".
+TEST(Trunnion, APairOneUlpOr7e6ApartReadsAsItsVerdict) {
+  Boxes b;
+  b.pipedo = 114.3, b.Pipewt = 8.56, b.pipeca = 1.5, b.pres = 20, b.allstr = 138;
+  b.trundo = 33.4, b.trunwt = 9.09, b.trunlen = 300, b.ffl = 1200, b.ffc = 900, b.ffa = 300, b.tr = 10, b.lw = 10;
+  const TrunnionResult base = truncalc(trunnionInput(b, true));
+  ASSERT_TRUE(base.ok());
+  // SAL (MPa, as the calculation holds it) and the excess: 1 ulp, 7e-6 in
+  // the unit shown.
+  const double english = 61472.17 / kit::units::kPsiPerMpa, si = 423.83;
+  const struct {
+    const char* name;
+    bool si;
+    double sal, sccom;
+    const char *shownSccom, *shownSal;
+  } cases[] = {
+      {"English 1 ulp", false, english, std::nextafter(english, 1e9), " 61472.17000001", " 61472.17"},
+      {"English 7e-6 psi", false, english, english + 7e-6 / kit::units::kPsiPerMpa, " 61472.17001", " 61472.17"},
+      {"SI 1 ulp", true, si, std::nextafter(si, 1e9), " 423.8300000001", " 423.83"},
+      {"SI 7e-6 MPa", true, si, si + 7e-6, " 423.83001", " 423.83"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TrunnionResult r = base;
+    r.SAL = c.sal, r.sccom = c.sccom, r.circOver = true, r.slcom = 0, r.longOver = false;
+    const kit::CaptionSheet s = trunnionCaptions(r, c.si);
+    EXPECT_EQ(s.text(kWindow, "sccom").toStdString(), c.shownSccom);
+    EXPECT_EQ(s.text(kWindow, "salcom").toStdString(), c.shownSal);
+    EXPECT_LE(s.text(kWindow, "sccom").size(), 15);
+  }
+  StackResult riser;
+  riser.allow = 20000, riser.Talw = 10000;
+  for (const auto& [over, sCt, allow] :
+       {std::tuple{std::nextafter(20000.0, 1e9) - 20000, "- 2.0001 e+4", " 2. e+4"},
+        std::tuple{7e-6, "- 2.0001 e+4", " 2. e+4"}}) {
+    SCOPED_TRACE(over);
+    riser.hanger = {1000, -(20000 + over), 5000, 0};
+    riser.hangerFails[1] = riser.hangerflag = true;
+    const kit::CaptionSheet s = stackCaptions(riser, false);
+    EXPECT_EQ(s.text(kWindow, "Label141").toStdString(), sCt);
+    EXPECT_EQ(s.text(kWindow, "Label114").toStdString(), allow);
+  }
+}
 
 // A riser stress a hair over its allowable, each location and the shear: the
 // row shows the digits that put it over (" 2. e+4" beside " 2. e+4" and red

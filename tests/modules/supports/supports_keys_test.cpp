@@ -1,6 +1,6 @@
-// The trunnion's result frames driven by keys alone: "Global" swaps its
-// frame for the global one and hands the focus on to the next control in
-// order, so a second Space does not run Execute.
+// The trunnion's result frames driven by keys alone: "Global" and "Local"
+// swap their frames in place and hand the focus to each other, so a second
+// press swaps back and none runs Execute.
 #include "supports_fixture.h"
 
 namespace {
@@ -23,30 +23,40 @@ class SupportKeys : public SupportWindow {
   }
 };
 
-TEST_F(SupportKeys, GlobalBySpaceFocusesLocalAndASecondSpaceRunsNoExecute) {
-  open("eng");
-  testkit::activate(w);
-  typeByKeys(trunnionEng());
-  ASSERT_TRUE(tabTo("Cmdcalc"));
-  testkit::pressKey(w, Qt::Key_Space);
-  ASSERT_TRUE(testkit::messages().empty());
-  ASSERT_TRUE(shown("Framelocal"));
-  // Execute fills the value display; gone, it comes back only with another run.
-  kit::Forms::unload(QStringLiteral("check"));
+TEST_F(SupportKeys, GlobalAndLocalHandTheFocusToEachOtherAndRunNoExecute) {
+  for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return}) {
+    SCOPED_TRACE(key == Qt::Key_Space ? "Space" : "Return");
+    open("eng");
+    testkit::activate(w);
+    typeByKeys(trunnionEng());
+    ASSERT_TRUE(tabTo("Cmdcalc"));
+    testkit::pressKey(w, key);
+    ASSERT_TRUE(testkit::messages().empty());
+    ASSERT_TRUE(shown("Framelocal"));
+    // Execute fills the value display; gone, it comes back only with another run.
+    kit::Forms::unload(QStringLiteral("check"));
 
-  ASSERT_TRUE(tabTo("Cmdglobal"));
-  testkit::pressKey(w, Qt::Key_Space);
-  EXPECT_TRUE(shown("Frameglobal"));
-  EXPECT_FALSE(shown("Framelocal"));
-  EXPECT_EQ(focused(), "Cmdlocal");
-  expectFocusShowing();
+    ASSERT_TRUE(tabTo("Cmdglobal"));
+    testkit::pressKey(w, key);
+    EXPECT_TRUE(shown("Frameglobal"));
+    EXPECT_FALSE(shown("Framelocal"));
+    EXPECT_EQ(focused(), "Cmdlocal");
+    expectFocusShowing();
 
-  testkit::pressKey(w, Qt::Key_Space);
-  EXPECT_TRUE(shown("Framelocal"));
-  EXPECT_FALSE(shown("Frameglobal"));
-  EXPECT_FALSE(kit::Forms::isLoaded(QStringLiteral("check")));
-  EXPECT_TRUE(testkit::messages().empty());
-  expectFocusShowing();
+    testkit::pressKey(w, key);
+    EXPECT_TRUE(shown("Framelocal"));
+    EXPECT_FALSE(shown("Frameglobal"));
+    EXPECT_EQ(focused(), "Cmdglobal");
+    expectFocusShowing();
+
+    testkit::pressKey(w, key);
+    EXPECT_TRUE(shown("Frameglobal"));
+    EXPECT_EQ(focused(), "Cmdlocal");
+    EXPECT_FALSE(kit::Forms::isLoaded(QStringLiteral("check")));
+    EXPECT_TRUE(testkit::messages().empty());
+    kit::Forms::unload(w);
+    testkit::flushDeletes();
+  }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 // PNG.
 #include "app/printdata.h"
 #include "kit/pageprinter.h"
+#include "kit/ui/accessible.h"
 #include "modules/supports/supportscaptionscalc.h"
 #include "supports_fixture.h"
 

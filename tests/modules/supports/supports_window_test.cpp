@@ -35,6 +35,8 @@ TEST_F(SupportWindow, LoadsEmptyForTheTrunnionInTheMenuUnits) {
   EXPECT_FALSE(shown("Framelocal"));
   EXPECT_FALSE(shown("Frame6"));
   EXPECT_EQ(box("pipedo")->accessibleName(), "Parent Pipe Outside dia.   Dp:");
+  // Lw is the fillet weld's leg, as the sketch shows it.
+  EXPECT_EQ(box("lw")->accessibleName(), "Attachment weld leg   Lw:");
   EXPECT_EQ(kit::control<QWidget>(w, "Label143")->accessibleDescription(), "At hanger loc. σCb");
 }
 
@@ -406,9 +408,9 @@ INSTANTIATE_TEST_SUITE_P(
                     Entry{"ffl", "1e308", "Fatal Error - Applied Loads: Longitudinal FL: value out of range (0 <= value <= 449640 lbf).", "ffl"},
                     // The weld checks are of the attachment weld: its band
                     // holds no "0: none", and 0 is refused as missing.
-                    Entry{"lw", "0", "Fatal Error - Attachment weld length Lw: enter a value greater than 0.", "lw"},
-                    Entry{"lw", "0.05", "Fatal Error - Attachment weld length Lw: value out of range (0.0787402 <= value <= 1.9685 in.).", "lw"},
-                    Entry{"lw", "1e308", "Fatal Error - Attachment weld length Lw: value out of range (0.0787402 <= value <= 1.9685 in.).", "lw"},
+                    Entry{"lw", "0", "Fatal Error - Attachment weld leg Lw: enter a value greater than 0.", "lw"},
+                    Entry{"lw", "0.05", "Fatal Error - Attachment weld leg Lw: value out of range (0.0787402 <= value <= 1.9685 in.).", "lw"},
+                    Entry{"lw", "1e308", "Fatal Error - Attachment weld leg Lw: value out of range (0.0787402 <= value <= 1.9685 in.).", "lw"},
                     Entry{"trundo", "10.76", "Trunnion is a larger diameter than the pipe !!!", "trundo"},
                     Entry{"trundo", "10.75", "", ""}, Entry{"tr", "", "", ""}));
 

@@ -478,6 +478,12 @@ TEST(TrunnionHairLastBit, OverInTheLastBitShowsOneUnitAbove) {
   EXPECT_EQ(s.text(kO, "Label79"), "440.0000000001");
   EXPECT_EQ(s.text(kO, "Label104"), "440.0000000000");
   EXPECT_EQ(s.text(kO, "Label84"), "*FAIL*");
+  // 7e-6 over: the fewest decimals that show it.
+  r.checks[SNTSrow].stress = allowed + 7e-6;
+  s = trunnionCaptions(r);
+  EXPECT_EQ(s.text(kO, "Label79"), "440.00001");
+  EXPECT_EQ(s.text(kO, "Label104"), "440.00000");
+  EXPECT_EQ(s.text(kO, "Label84"), "*FAIL*");
   r.checks[SNTSrow].stress = allowed;
   r.acceptable = true;
   s = trunnionCaptions(r);

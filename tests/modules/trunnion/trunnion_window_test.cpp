@@ -245,7 +245,7 @@ TEST_F(TrunnionWindow, RefusalsNameTheirFieldAndKeepTheInputs) {
   const Row rows[] = {
       {"pdoin", "0", "Fatal Error - Outside Diameter PDo: enter a value greater than 0.", "pdoin"},
       {"sytin", "", "Fatal Error - Yield Str. at Temp SyT: enter a value greater than 0.", "sytin"},
-      {"tpin", "1.5", "Fatal Error -  PIPE wall thickness is inadaquate for tolerance and corrosion allowance.",
+      {"tpin", "1.5", "Fatal Error -  PIPE wall thickness is inadequate for tolerance and corrosion allowance.",
        "tpin"},
       {"pdoin", "5", "Fatal Error - Nominal Wall tP: the wall must be less than half the outside diameter.", "tpin"},
       // B31.3 302.3.5(d): f at most 1.2 (f = 3 multiplied the expansion

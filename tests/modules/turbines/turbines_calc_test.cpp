@@ -2,6 +2,8 @@
 // SM-23 8.4.6 (hand/n1_sm23.py), caption for caption at the shown precision.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "kit/format.h"
 #include "modules/turbines/turbinescalc.h"
 #include "modules/turbines/turbinescaptionscalc.h"
@@ -255,6 +257,25 @@ TEST(TurbinesCalc, AHairOverALimitShowsTheDigitsThatFailIt) {
        " 500."},
       {"CombinedHairOver", [](Result& r) { r.c = 1250.0004, r.ac = 1250, r.failcombres = true; }, "combres",
        "comballw", " 1250.0004", " 1250."},
+      // 1 ulp over: one unit of the last decimal the box holds past the
+      // limit; 7e-6 over: the fewest decimals that show it.
+      {"NozzleUlpOver",
+       [](Result& r) { r.noz[0].v = std::nextafter(1000.0, 2000.0), r.noz[0].allow = 1000, r.noz[0].pass = false; },
+       "frmr31", "lblnozzallw1", " 1000.0000001", "1000."},
+      {"NozzleBy7e6", [](Result& r) { r.noz[0].v = 1000.000007, r.noz[0].allow = 1000, r.noz[0].pass = false; },
+       "frmr31", "lblnozzallw1", " 1000.00001", "1000."},
+      {"DirectionalUlpOver",
+       [](Result& r) { r.sum[3] = -std::nextafter(500.0, 600.0), r.limit[3] = 500, r.dirPass[3] = false; }, "resmx",
+       "allresmx", "- 500.000001", " 500."},
+      {"DirectionalBy7e6", [](Result& r) { r.sum[3] = -500.000007, r.limit[3] = 500, r.dirPass[3] = false; }, "resmx",
+       "allresmx", "- 500.00001", " 500."},
+      {"CombinedUlpOver", [](Result& r) { r.c = std::nextafter(1250.0, 2000.0), r.ac = 1250, r.failcombres = true; },
+       "combres", "comballw", " 1250.000000001", " 1250."},
+      {"CombinedBy7e6", [](Result& r) { r.c = 1250.000007, r.ac = 1250, r.failcombres = true; }, "combres",
+       "comballw", " 1250.00001", " 1250."},
+      // A directional sum of nothing (the issue's zero Y force): " 0.",
+      // never a lone point.
+      {"DirectionalZero", [](Result& r) { r.sum[1] = 0, r.limit[1] = 500; }, "resfy", "allresfy", " 0.", " 500."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -280,9 +301,8 @@ TEST(TurbinesCalc, MomentAtBalancePointAndUnusedNozzles) {
   EXPECT_DOUBLE_EQ(r.mb[0].z, -100);
   kit::CaptionSheet s = captions(r);
   EXPECT_EQ(s.text(W, "ottdxfy1"), "- 100.");
-  // A couple of 0 under " ######.#": no digit before the point (a value below
-  // 1) and a bare point (a whole number), as every " ######.#" caption shows 0.
-  EXPECT_EQ(s.text(W, "ottdyfx1"), " .");
+  // A couple of 0 under " ######.#": its units digit, never a lone point.
+  EXPECT_EQ(s.text(W, "ottdyfx1"), " 0.");
   EXPECT_EQ(s.text(W, "lblmmz1"), "-100");
   // SI: 1000 mm and 100 N give -100 N.m.
   in.si = true;

@@ -88,6 +88,24 @@ TEST_F(TurbineReport, GoldenN1NemaPictures) {
   EXPECT_FALSE(t.contains("Exceeded"));
 }
 
+// No Y load at either nozzle: the Y direction's resultant force and moment
+// are 0, on screen and printed " 0." (their pattern's units digit), never a
+// lone point.
+TEST_F(TurbineReport, AZeroResultantPrintsItsUnitsDigitPictures) {
+  open("eng");
+  xLoadsOnly();
+  run();
+  EXPECT_EQ(out("resfy"), " 0.");
+  EXPECT_EQ(out("resmy"), " 0.");
+  testkit::click(outWin()->Cmdinput);
+  const QString t = print("turbines_zero_y");
+  expectInOrder(t, {"DIRECTIONAL RESULTANTS AT BALANCE POINT", "X dir.", "Y dir.", "Fy <= 125.Dc.fn.fc", "0.",
+                    "....Passed", "My <= 125.Dc.fn.mc", "0.", "....Passed", "Z dir."});
+  static const QRegularExpression yRow(
+      QStringLiteral("Y dir\\.\\s+Fy <= 125\\.Dc\\.fn\\.fc\\s+0\\.\\s+\\S+\\s+My <= 125\\.Dc\\.fn\\.mc\\s+0\\.\\s"));
+  EXPECT_TRUE(t.contains(yRow)) << t.toStdString();
+}
+
 TEST_F(TurbineReport, ThreeNozzleSiApi611UserDcPictures) {
   open("si", "Command6");
   n1(true);

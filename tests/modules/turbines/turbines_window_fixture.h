@@ -81,6 +81,14 @@ class TurbineWindow : public testing::Test {
                {"noz1mz", "-203.4"}, {"noz2fx", "-889.6"}, {"noz2fy", "-1779.2"}, {"noz2fz", "1112"},
                {"noz2mx", "813.6"}, {"noz2my", "-406.8"}, {"noz2mz", "542.4"}});
   }
+  // Golden N1 with nozzle 1 carrying FX 1000 lbf and MX 500 lb.ft at the
+  // balance point alone, both nozzles NPS 20: no Y or Z load anywhere.
+  void xLoadsOnly() {
+    n1();
+    typeAll({{"noz1vx", "0"}, {"noz1vy", "0"}, {"noz1vz", "0"}, {"noz1fx", "1000"}, {"noz1fy", "0"}, {"noz1fz", "0"},
+             {"noz1mx", "500"}, {"noz1my", "0"}, {"noz1mz", "0"}, {"noz2fx", "0"}, {"noz2fy", "0"}, {"noz2fz", "0"},
+             {"noz2mx", "0"}, {"noz2my", "0"}, {"noz2mz", "0"}, {"nbnoz1", "20"}, {"nbnoz2", "20"}});
+  }
   // Execute, then Continue on the equivalent-diameter step.
   void run(const char* userDc = nullptr) {
     click("Cmddcalc");

@@ -699,10 +699,7 @@ TEST_F(TurbineWindow, RealExtremesOfTheNozzleBandsAreTaken) {
 // that fail it, never " 1250." beside " 1250." and "excessive".
 TEST_F(TurbineWindow, CombinedResultantAHairOverItsLimitShowsTheDigitsThatFailIt) {
   open("eng");
-  n1();
-  typeAll({{"noz1vx", "0"}, {"noz1vy", "0"}, {"noz1vz", "0"}, {"noz1fx", "1000"}, {"noz1fy", "0"}, {"noz1fz", "0"},
-           {"noz1mx", "500"}, {"noz1my", "0"}, {"noz1mz", "0"}, {"noz2fx", "0"}, {"noz2fy", "0"}, {"noz2fz", "0"},
-           {"noz2mx", "0"}, {"noz2my", "0"}, {"noz2mz", "0"}, {"nbnoz1", "20"}, {"nbnoz2", "20"}});
+  xLoadsOnly();
   run("9.9999");
   EXPECT_EQ(out("combres"), " 1250.");
   EXPECT_EQ(out("comballw"), " 1249.99");

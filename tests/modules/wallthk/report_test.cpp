@@ -123,15 +123,25 @@ INSTANTIATE_TEST_SUITE_P(
                {"PIPE WALL THICKNESS CALCULATION TO  ASME B31.3 (2012) para 304.1.2", "Weld Joint factor W",
                 "RESULTS:", "(mm)", "(mm)", "(mm)", "2", "2.900", "5.129", "5.537", "Sch 80(s)", "2.5", "3.511",
                 "5.827", "7.010", "Sch 80(s)", "28"}},
-        // Past the range of eq. (3a) (hand/b31_limits.py): the note follows the results.
+        // Past the range of eq. (3a) (hand/b31_limits.py), with the code's Y
+        // (hand/heavy_walls.py): the size note and the range note follow the results.
         Report{"B313_BeyondEq3a", "eng", {"Opt313"},
                {{"presin", "10000"}, {"odin", "2"}, {"strin", "20000"}, {"efacin", "1"}, {"wfacin", "1"},
                 {"yfacin", "0.4"}, {"tolin", "12.5"}, {"corin", "0"}},
                0, 0,
-               {"ASME B31.3 (2012) para 304.1.2", "RESULTS:", "Bare minimum calculated thk.", "0.495 in",
-                "Min wall including corrosion and tolerance", "0.565 in",
-                "t = 0.495 in. >= D/6 = 0.396 in. and P/SE = 0.5000 > 0.385: special consideration required (B31.3 "
-                "304.1.2(b)); not a normal result."}},
+               {"ASME B31.3 (2012) para 304.1.2", "RESULTS:", "Bare minimum calculated thk.", "0.502 in",
+                "Min wall including corrosion and tolerance", "0.574 in", "NPS 2: outside diameter 2.375 in.",
+                "t = 0.502 in. >= D/6 = 0.396 in. and P/SE = 0.5000 > 0.385: special consideration required (B31.3",
+                "304.1.2(b)); not a normal result. The Y of B31.3 304.1.1 for t >= D/6 used: 0.3660."}},
+        // P/SE 1 ulp over 0.385 (7700.000000000001 psi, S E 20000): printed
+        // past 0.385 as the window shows it, never "0.3850 > 0.385".
+        Report{"B313_PseUlpOver", "eng", {"Opt313"},
+               {{"presin", "7700.000000000001"}, {"odin", "4"}, {"strin", "20000"}, {"efacin", "1"},
+                {"wfacin", "1"}, {"yfacin", "0.7"}, {"tolin", "12.5"}, {"corin", "0"}},
+               0, 0,
+               {"RESULTS:", "0.682 in", "0.780 in",
+                "P/SE = 0.385000000001 > 0.385: special consideration required (B31.3 304.1.2(b)); not a normal "
+                "result."}},
         // A number that is no nominal size: the note under the results.
         Report{"B313_NonStandard", "eng", {"Opt313"},
                {{"presin", "500"}, {"odin", "2.7"}, {"strin", "20000"}, {"efacin", "1"}, {"wfacin", "1"},
@@ -152,9 +162,23 @@ INSTANTIATE_TEST_SUITE_P(
                {{"presin", "10000"}, {"strin", "20000"}, {"efacin", "1"}, {"yfacin", "0.4"}, {"tolin", "12.5"},
                 {"corin", "0"}},
                2, 3,
-               {"ASME B31.1 (2012) para 104.1", "RESULTS:", "2", "0.495", "0.565", "t+A >= Do/6", "see note", "2.5",
-                "0.599", "0.685", "t+A >= Do/6", "see note", "3", "0.729", "0.833", "t+A >= Do/6", "see note",
-                "tm >= Do/6: B31.1 Table 104.1.2(A) takes y = d/(d + Do), not the Y typed."}}),
+               // Each row with the y of B31.1 Table 104.1.2(A) (hand/heavy_walls.py).
+               {"ASME B31.1 (2012) para 104.1", "RESULTS:", "2", "0.502", "0.574", "t+A >= Do/6", "y 0.3660", "2.5",
+                "0.608", "0.694", "t+A >= Do/6", "y 0.3660", "3", "0.740", "0.845", "t+A >= Do/6", "y 0.3660",
+                "t+A >= Do/6: y = d/(d + Do) of B31.1 Table 104.1.2(A) where thicker, as shown."}},
+        // B31.4 and B31.8 below D/t 20 (hand/heavy_walls.py): the note follows the results.
+        Report{"B314_BelowDt20_SI", "si", {"Opt314"},
+               {{"presin", "400"}, {"odin", "16"}, {"strin", "359"}, {"efacin", "1"}, {"tolin", "0"}, {"corin", "0"}},
+               0, 0,
+               {"ASME B31.4 (2009) para 404.1.1", "Outside Diameter D", "16 (in.)", "RESULTS:", "31.445 mm",
+                "D/t = 12.9 < 20: the hoop stress equation may not apply below D/t 20 (B31.4 402.3); not a normal",
+                "result."}},
+        // One size names the outside diameter it was taken with.
+        Report{"B313_NPS2half_SI", "si", {"Opt313"},
+               {{"presin", "34.474"}, {"odin", "2.5"}, {"strin", "137.895"}, {"efacin", "1"}, {"wfacin", "1"},
+                {"yfacin", "0.4"}, {"tolin", "12.5"}, {"corin", "1.5875"}},
+               0, 0,
+               {"Nominal Diameter D", "2.5 (in.)", "RESULTS:", "NPS 2.5: outside diameter 73.025 mm."}}),
     [](const testing::TestParamInfo<Report>& i) { return std::string(i.param.name); });
 
 }  // namespace

@@ -183,18 +183,22 @@ TEST(WallthkNoBore, RefusedNamingTheCellToMend) {
     const char* words;
   };
   // B31.3 eq. (3a) with a strength of next to nothing: t = P D / 2 P Y =
-  // 4.5 / 0.8 = 5.625 in. >= 2.25 in.; c = 0, P = 28125 psi: t = 28125 x 4.5
-  // / (2 (20000 + 11250)) = 2.025 in. < 2.25, tm = 2.025 / 0.875 = 2.314 in.
-  // >= 2.25. B31.4: t = 1000 x 0.5 / (2 x 52000 x 0.72) = 0.00668 in., tm =
+  // 4.5 / 0.8 = 5.625 in. >= 2.25 in. B31.4: t = 1000 x 0.5 / (2 x 52000 x 0.72) = 0.00668 in., tm =
   // t + 0.25 >= 0.25. Chapter IX: t = 0.3 (1 - e^-0.5) = 0.118 in., tn =
   // (0.118 + 0.1 + 0.05 + 0.02) / 0.875 = 0.329 in. >= 0.25, ca the largest.
   const Case cases[] = {
       {"B313SDenormal", kB313, set(kB31, &Cells::strin, 1e-320), "presin", kNoPipe},
       {"BendSDenormal", kBend, set(kB31, &Cells::strin, 1e-320), "presin", "intrados bare minimum thickness"},
       {"B314STiny", kB314, set(kLine, &Cells::strin, 1e-3), "presin", kNoPipe},
-      {"B313Tolerance", kB313, set(set(kB31, &Cells::corin, 0), &Cells::presin, 28125), "tolin",
-       "12.5 % leaves no bore: the min wall including corrosion and tolerance, 2.314 in., reaches half the outside "
+      // Past D/6 the wall takes the code's Y (hand/heavy_walls.py): at P
+      // 19500 the Lame wall is 1.997 in., the tolerance takes it past D/2;
+      // at 28125, past S E W, no wall holds the pressure.
+      {"B313Tolerance", kB313, set(set(kB31, &Cells::corin, 0), &Cells::presin, 19500), "tolin",
+       "12.5 % leaves no bore: the min wall including corrosion and tolerance, 2.282 in., reaches half the outside "
        "diameter, 2.250 in. (D 4.500 in.). Reduce the tolerance or the pressure."},
+      {"B313PastSEW", kB313, set(set(kB31, &Cells::corin, 0), &Cells::presin, 28125), "presin",
+       "no pipe carries this pressure at this allowable stress: bare minimum thickness t, 2.250 in., reaches half "
+       "the outside diameter, 2.250 in. (D 4.500 in.) and leaves no bore."},
       {"B314Allowance", kB314, set(set(set(kLine, &Cells::odin, 0.5), &Cells::corin, 0.25), &Cells::tolin, 0),
        "corin",
        "0.250 in. leaves no bore: with the tolerance of 0 % the min wall including corrosion and tolerance, 0.257 "

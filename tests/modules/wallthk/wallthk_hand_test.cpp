@@ -12,6 +12,7 @@
 // Each prints the captions hard-coded below.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <ostream>
 #include <utility>
 #include <vector>
@@ -205,8 +206,13 @@ INSTANTIATE_TEST_SUITE_P(Wallthk, HandCase, testing::ValuesIn(goldens()),
 // B31.3 304.1.2(b): at or past t = D/6, or past P/SE = 0.385, the result
 // carries the special-consideration note with the values that put it there,
 // and its values are not normal results (red, heard so); B31.1 Table
-// 104.1.2(A): past Do/tm = 6 (tm = t + A) y = d/(d + Do) (hand/b31_limits.py).
-// Before, the 0.495 / 0.565 in. of NPS 2 at 10000 psi showed without a word.
+// 104.1.2(A): past Do/tm = 6 (tm = t + A) likewise. Where the code defines Y
+// for the wall (B31.3 304.1.1 for t >= D/6: Y = (d + 2c)/(D + d + 2c); B31.1
+// for Do/tm < 6: y = d/(d + Do)), the wall is taken with it unless the typed
+// Y gives the thicker wall, and the note says which Y was taken. Hand
+// values: hand/heavy_walls.py (Y iterated on d = D - 2 (t + c); for B31.3
+// also the Lame wall it equals). NPS 2 at 10000 psi was 0.495 in. with the
+// typed Y; the code's Y gives 0.502.
 TEST(WallthkLimits, EquationRangeNote) {
   struct C {
     const char* name;
@@ -218,32 +224,72 @@ TEST(WallthkLimits, EquationRangeNote) {
                       .tolin = 12.5};
   const Cells nps4 = with(nps2, &Cells::odin, 4);
   // S 26000: eq. (3a) gives t = D/6 exactly at P = S E W / (3 - Y) = 10000 psi
-  // (P/SE 0.3846, within 0.385).
+  // (P/SE 0.3846, within 0.385), where the code's Y is 0.4 too.
   const Cells sixth = with(nps4, &Cells::strin, 26000);
-  const char* const kB313Tail = ": special consideration required (B31.3 304.1.2(b)); not a normal result.";
-  const std::string both = std::string("t = 0.495 in. >= D/6 = 0.396 in. and P/SE = 0.5000 > 0.385") + kB313Tail;
-  const std::string pse = std::string("P/SE = 0.4000 > 0.385") + kB313Tail;
-  const std::string past = std::string("t = 0.776 in. >= D/6 = 0.750 in.") + kB313Tail;
-  const std::string at = std::string("t = 0.750 in. >= D/6 = 0.750 in.") + kB313Tail;
+  const std::string kB313Tail = ": special consideration required (B31.3 304.1.2(b)); not a normal result. ";
+  const std::string kY313 = "The Y of B31.3 304.1.1 for t >= D/6 used: ";
+  const std::string kY311 = "The y of B31.1 Table 104.1.2(A) for Do/tm < 6 in ferritic and austenitic steels to 900 F used: ";
+  const std::string both = "t = 0.502 in. >= D/6 = 0.396 in. and P/SE = 0.5000 > 0.385" + kB313Tail + kY313 + "0.3660.";
+  const std::string castIron = "t = 0.594 in. >= D/6 = 0.396 in. and P/SE = 0.5000 > 0.385" + kB313Tail +
+                               "The Y typed, 0, kept: a wall no thinner than with the Y of B31.3 304.1.1 for t >= "
+                               "D/6 (0.3660).";
+  const std::string b311 = "t + A = 0.502 in. >= Do/6 = 0.396 in.: not a normal result. " + kY311 + "0.3660.";
+  const std::string b311Allowance = "t + A = 0.809 in. >= Do/6 = 0.750 in.: not a normal result. " + kY311 + "0.3904.";
+  const std::string pse = "P/SE = 0.4000 > 0.385: special consideration required (B31.3 304.1.2(b)); not a normal "
+                          "result.";
+  const std::string past = "t = 0.777 in. >= D/6 = 0.750 in." + kB313Tail + kY313 + "0.3956.";
+  const std::string at = "t = 0.750 in. >= D/6 = 0.750 in." + kB313Tail;
+  const std::string pastEdge = at + kY313 + "0.4000.";
+  // 10001 psi: t = 10001 x 4.5 / (2 (26000 + 0.4 x 10001)) = 0.750065 in.,
+  // past D/6 by less than the third decimal: shown with the fourth.
+  const std::string pastByAHair = "t = 0.7501 in. >= D/6 = 0.7500 in." + kB313Tail + kY313 + "0.4000.";
+  // 1 ulp past D/6 (P the next double above 10000 psi: t = 0.75 + 1.1e-16
+  // in.) and 7.0e-6 past it (10000.108 psi): a note runs free, so the digits
+  // that tell them apart, or one unit of the last of a double's past D/6.
+  const std::string ulpPastSixth = "t = 0.75000000001 in. >= D/6 = 0.75000000000 in." + kB313Tail +
+                                   "The Y typed, 0.4, kept: a wall no thinner than with the Y of B31.3 304.1.1 for t "
+                                   ">= D/6 (0.4000).";
+  const std::string past7e6 = "t = 0.75001 in. >= D/6 = 0.75000 in." + kB313Tail + kY313 + "0.4000.";
+  // P/SE 1 ulp over 0.385 (P the next double above 7700 psi, S E 20000)
+  // and 7e-6 over (7700.14 psi), Y 0.7: t = P D / (2 (S E W + P Y)) =
+  // 0.682 in., within D/6.
+  const std::string pseTail = ": special consideration required (B31.3 304.1.2(b)); not a normal result.";
+  const std::string pseUlp = "P/SE = 0.385000000001 > 0.385" + pseTail;
+  const std::string pse7e6 = "P/SE = 0.38501 > 0.385" + pseTail;
+  const Cells pseEdge = with(nps4, &Cells::yfacin, 0.7);
+  // 5000 psi: t = P D / (2 (S E + P y)) = 0.269886 in., A 0.12595397 in.:
+  // t + A past Do/6 = 0.395833 in. by 7.0e-6 in. (y at the edge 0.4),
+  // never "0.396 >= 0.396".
+  const std::string b311By7e6 = "t + A = 0.39584 in. >= Do/6 = 0.39583 in.: not a normal result. " + kY311 + "0.4000.";
   const C cases[] = {
-      {"both limits", {.code = Code::B313}, nps2, "0.495", "0.565", both.c_str()},
-      {"B31.1", {.code = Code::B311}, nps2, "0.495", "0.565",
-       "t + A = 0.495 in. >= Do/6 = 0.396 in.: B31.1 Table 104.1.2(A) takes y = d/(d + Do) for ferritic and "
-       "austenitic steels at 900 F and below, not the Y typed: not a normal result."},
+      {"both limits", {.code = Code::B313}, nps2, "0.502", "0.574", both.c_str()},
+      // c enters d and d + 2c alike: d + 2c = D - 2t, the same wall.
+      {"both limits, c 0.125", {.code = Code::B313}, with(nps2, &Cells::corin, 0.125), "0.502", "0.716",
+       both.c_str()},
+      // Cast iron's Y 0 gives the thicker wall: taken.
+      {"typed Y thicker", {.code = Code::B313}, with(nps2, &Cells::yfacin, 0), "0.594", "0.679", castIron.c_str()},
+      {"B31.1", {.code = Code::B311}, nps2, "0.502", "0.574", b311.c_str()},
       // B31.1 counts the allowance A in tm (0.557 + 0.25 in.); B31.3's t alone is within D/6.
       {"B31.1 allowance past Do/6", {.code = Code::B311}, with(with(nps4, &Cells::presin, 5500), &Cells::corin, 0.25),
-       "0.557", "0.923",
-       "t + A = 0.807 in. >= Do/6 = 0.750 in.: B31.1 Table 104.1.2(A) takes y = d/(d + Do) for ferritic and "
-       "austenitic steels at 900 F and below, not the Y typed: not a normal result."},
+       "0.559", "0.924", b311Allowance.c_str()},
       {"B31.3 allowance within D/6", {.code = Code::B313}, with(with(nps4, &Cells::presin, 5500), &Cells::corin, 0.25),
        "0.557", "0.923", ""},
       {"P/SE only", {.code = Code::B313}, with(with(nps4, &Cells::presin, 8000), &Cells::yfacin, 0.7), "0.703",
        "0.804", pse.c_str()},
-      {"t >= D/6 only", {.code = Code::B313}, with(with(nps4, &Cells::presin, 4000), &Cells::wfacin, 0.5), "0.776",
-       "0.887", past.c_str()},
+      {"t >= D/6 only", {.code = Code::B313}, with(with(nps4, &Cells::presin, 4000), &Cells::wfacin, 0.5), "0.777",
+       "0.888", past.c_str()},
       {"just under D/6", {.code = Code::B313}, with(sixth, &Cells::presin, 9999), "0.750", "0.857", ""},
-      {"at D/6", {.code = Code::B313}, with(sixth, &Cells::presin, 10000), "0.750", "0.857", at.c_str()},
-      {"past D/6", {.code = Code::B313}, with(sixth, &Cells::presin, 10001), "0.750", "0.857", at.c_str()},
+      // At the edge the code's Y is the typed 0.4: either wall is the other.
+      {"at D/6", {.code = Code::B313}, with(sixth, &Cells::presin, 10000), "0.750", "0.857", nullptr},
+      {"past D/6", {.code = Code::B313}, with(sixth, &Cells::presin, 10001), "0.750", "0.857", pastByAHair.c_str()},
+      {"1 ulp past D/6", {.code = Code::B313}, with(sixth, &Cells::presin, std::nextafter(10000.0, 2e4)), "0.750",
+       "0.857", ulpPastSixth.c_str()},
+      {"7e-6 past D/6", {.code = Code::B313}, with(sixth, &Cells::presin, 10000.108), "0.750", "0.857", past7e6.c_str()},
+      {"P/SE 1 ulp over", {.code = Code::B313}, with(pseEdge, &Cells::presin, std::nextafter(7700.0, 8000.0)), "0.682",
+       "0.780", pseUlp.c_str()},
+      {"P/SE 7e-6 over", {.code = Code::B313}, with(pseEdge, &Cells::presin, 7700.14), "0.682", "0.780", pse7e6.c_str()},
+      {"B31.1 7e-6 past Do/6", {.code = Code::B311}, with(with(nps2, &Cells::presin, 5000), &Cells::corin, 0.12595397),
+       "0.270", "0.452", b311By7e6.c_str()},
       {"within", {.code = Code::B313}, with(nps4, &Cells::presin, 7000), "0.691", "0.789", ""},
   };
   for (const C& c : cases) {
@@ -251,36 +297,215 @@ TEST(WallthkLimits, EquationRangeNote) {
     const wallthk::Input in = wallthk::toWorking(c.cells, c.choice);
     const wallthk::Result r = wallthk::execute(in);
     ASSERT_TRUE(r.ok()) << r.fatal.toStdString();
-    EXPECT_EQ(r.special.toStdString(), std::string(c.note));
+    if (c.note)
+      EXPECT_EQ(r.special.toStdString(), std::string(c.note));
+    else
+      EXPECT_TRUE(r.special.startsWith(QString::fromStdString(at))) << r.special.toStdString();
+    const bool noted = !c.note || *c.note;
     const kit::CaptionSheet s = wallthk::captions(in, r);
     EXPECT_EQ(s.text(wallthk::kWindow, "Label137").toStdString(), c.t);
     EXPECT_EQ(s.text(wallthk::kWindow, "Label138").toStdString(), c.tm);
-    EXPECT_EQ(s.text(wallthk::kWindow, "eqnote").toStdString(), c.note);
-    EXPECT_EQ(s.visibleOf(wallthk::kWindow, "eqnote"), *c.note ? 1 : 0);
+    EXPECT_EQ(s.text(wallthk::kWindow, "eqnote"), r.special);
+    EXPECT_EQ(s.visibleOf(wallthk::kWindow, "eqnote"), noted ? 1 : 0);
     EXPECT_EQ(s.visibleOf(wallthk::kWindow, "eqnote2"), 0);
     // Past the range the values are no normal results: red.
     for (const char* l : {"Label137", "Label138", "Label139", "Label140"})
-      EXPECT_EQ(s.colorOf(wallthk::kWindow, l), *c.note ? kit::kRed : -1) << l;
+      EXPECT_EQ(s.colorOf(wallthk::kWindow, l), noted ? kit::kRed : -1) << l;
   }
-  // A run shows it in its own table, each row past D/6 saying so in place of
-  // its standard wall; the pipeline codes have no such limit.
-  const wallthk::Input run =
-      wallthk::toWorking(with(nps2, &Cells::presin, 9000), {.code = Code::B313, .severalSizes = true,
-                                                           .firstIndex = sizeIndex(2), .lastIndex = sizeIndex(3)});
-  const wallthk::Result runResult = wallthk::execute(run);
-  const kit::CaptionSheet s = wallthk::captions(run, runResult);
-  EXPECT_EQ(s.visibleOf(wallthk::kWindow, "eqnote2"), 1);
-  EXPECT_EQ(s.visibleOf(wallthk::kWindow, "eqnote"), 0);
-  EXPECT_EQ(s.text(wallthk::kWindow, "eqnote2").toStdString(),
-            "t >= D/6 and P/SE = 0.4500 > 0.385: special consideration required (B31.3 304.1.2(b)).");
-  for (int k = 0; k < 3; ++k) {
-    const wallthk::TableRowLabels l = wallthk::tableRow(k);
-    EXPECT_EQ(s.text(wallthk::kWindow, l.wall).toStdString(), "t >= D/6") << k;
-    EXPECT_EQ(s.text(wallthk::kWindow, l.schedule).toStdString(), "see note") << k;
-    EXPECT_EQ(s.colorOf(wallthk::kWindow, l.t), kit::kRed) << k;
+}
+
+// A run shows its note in its own table, each row past the edge saying so
+// in place of its standard wall and giving the Y it was taken with
+// (hand/heavy_walls.py: NPS 2 to 3 at 9000 psi, B31.3; at 10000 psi,
+// B31.1). A row whose typed Y gives the thicker wall says so.
+TEST(WallthkLimits, RunRowsSayTheYTheyTake) {
+  struct C {
+    const char* name;
+    Code code;
+    double P, Y;
+    const char* note;
+    std::vector<std::pair<const char*, const char*>> rows;  // t, Y cell
+  };
+  const C cases[] = {
+      {"B31.3", Code::B313, 9000, 0.4,
+       "t >= D/6 and P/SE = 0.4500 > 0.385: special consideration required (B31.3 304.1.2(b)).",
+       {{"0.456", "Y 0.3811"}, {"0.552", "Y 0.3811"}, {"0.672", "Y 0.3811"}}},
+      {"B31.1", Code::B311, 10000, 0.4,
+       "t+A >= Do/6: y = d/(d + Do) of B31.1 Table 104.1.2(A) where thicker, as shown.",
+       {{"0.502", "y 0.3660"}, {"0.608", "y 0.3660"}, {"0.740", "y 0.3660"}}},
+      // Y 0 (cast iron): t = P D / 2 S, 0.534 in. for NPS 2.
+      {"B31.3 typed Y thicker", Code::B313, 9000, 0,
+       "t >= D/6 and P/SE = 0.4500 > 0.385: special consideration required (B31.3 304.1.2(b)).",
+       {{"0.534", "Y typed"}, {"0.647", "Y typed"}, {"0.788", "Y typed"}}},
+  };
+  for (const C& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Cells cells = {.presin = c.P, .strin = 20000, .efacin = 1, .wfacin = 1, .yfacin = c.Y, .tolin = 12.5};
+    const wallthk::Input run = wallthk::toWorking(
+        cells, {.code = c.code, .severalSizes = true, .firstIndex = sizeIndex(2), .lastIndex = sizeIndex(3)});
+    const wallthk::Result r = wallthk::execute(run);
+    const kit::CaptionSheet s = wallthk::captions(run, r);
+    EXPECT_EQ(s.visibleOf(wallthk::kWindow, "eqnote2"), 1);
+    EXPECT_EQ(s.visibleOf(wallthk::kWindow, "eqnote"), 0);
+    EXPECT_EQ(s.text(wallthk::kWindow, "eqnote2").toStdString(), c.note);
+    ASSERT_EQ(r.rows.size(), 3);
+    for (int k = 0; k < 3; ++k) {
+      const wallthk::TableRowLabels l = wallthk::tableRow(k);
+      EXPECT_EQ(s.text(wallthk::kWindow, l.t).toStdString(), c.rows[k].first) << k;
+      EXPECT_EQ(s.text(wallthk::kWindow, l.wall).toStdString(), c.code == Code::B311 ? "t+A >= Do/6" : "t >= D/6")
+          << k;
+      EXPECT_EQ(s.text(wallthk::kWindow, l.schedule).toStdString(), c.rows[k].second) << k;
+      EXPECT_EQ(s.colorOf(wallthk::kWindow, l.t), kit::kRed) << k;
+    }
   }
-  const wallthk::Input line = wallthk::toWorking(with(nps2, &Cells::wfacin, 0.72), {.code = Code::B314});
-  EXPECT_TRUE(wallthk::execute(line).special.isEmpty());
+}
+
+// B31.4 402.3: the hoop stress equation may not apply below D/t 20; B31.8's
+// thin-wall equation is held to the same. Such a wall is marked as B31.1 and
+// B31.3 mark theirs (hand/heavy_walls.py: 16 in., 400 bar, X52 359 MPa, F
+// 0.72, 31.445 mm, D/t 12.9; English 16 in., S 52000, F 0.72: D/t 20 at
+// 3744 psi).
+TEST(WallthkLimits, PipelineWallsBelowDt20AreMarked) {
+  struct C {
+    const char* name;
+    Code code;
+    bool si;
+    Cells cells;
+    const char* t;
+    const char* note;  // empty: a normal result
+  };
+  const Cells x52 = {.presin = 400, .odin = 16, .strin = 359, .efacin = 1, .wfacin = 0.72, .yfacin = 1};
+  const Cells eng = {.presin = 3744, .odin = 16, .strin = 52000, .efacin = 1, .wfacin = 0.72, .yfacin = 1};
+  const char* b314 = "the hoop stress equation may not apply below D/t 20 (B31.4 402.3); not a normal result.";
+  const char* b318 =
+      "the thin-wall equation of 841.11 may not apply below D/t 20 (B31.4 402.3 for the same equation); not a "
+      "normal result.";
+  const C cases[] = {
+      {"B31.4 400 bar", Code::B314, true, x52, "31.445", b314},
+      {"B31.8 400 bar", Code::B318, true, x52, "31.445", b318},
+      {"B31.4 at D/t 20", Code::B314, false, eng, "0.800", ""},
+      {"B31.4 past D/t 20", Code::B314, false, with(eng, &Cells::presin, 3745), "0.800", b314},
+      {"B31.8 at D/t 20", Code::B318, false, eng, "0.800", ""},
+      {"B31.4 12.75 in. at 1000 psi", Code::B314, false, kLine, "0.170", ""},
+  };
+  for (const C& c : cases) {
+    SCOPED_TRACE(c.name);
+    const wallthk::Input in = wallthk::toWorking(c.cells, {.code = c.code, .si = c.si});
+    const wallthk::Result r = wallthk::execute(in);
+    ASSERT_TRUE(r.ok()) << r.fatal.toStdString();
+    const kit::CaptionSheet s = wallthk::captions(in, r);
+    EXPECT_EQ(s.text(wallthk::kWindow, "Label137").toStdString(), c.t);
+    const bool marked = *c.note != 0;
+    EXPECT_EQ(r.beyondRange, marked);
+    EXPECT_EQ(s.visibleOf(wallthk::kWindow, "eqnote"), marked ? 1 : 0);
+    if (marked) EXPECT_TRUE(r.special.endsWith(QString::fromLatin1(c.note))) << r.special.toStdString();
+    for (const char* l : {"Label137", "Label138"}) EXPECT_EQ(s.colorOf(wallthk::kWindow, l), marked ? kit::kRed : -1);
+  }
+  // The ratio as shown, with the digits that put it below 20.
+  const wallthk::Result r = wallthk::execute(wallthk::toWorking(x52, {.code = Code::B314, .si = true}));
+  EXPECT_TRUE(r.special.startsWith(QStringLiteral("D/t = 12.9 < 20: "))) << r.special.toStdString();
+  const wallthk::Result hair = wallthk::execute(wallthk::toWorking(with(eng, &Cells::presin, 3744.0001), {.code = Code::B314}));
+  EXPECT_TRUE(hair.special.startsWith(QStringLiteral("D/t = 19.99999"))) << hair.special.toStdString();
+}
+
+// A bend: each wall past D/6 takes the code's Y unless its typed Y gives
+// the thicker wall, the others the typed Y, and the note names them
+// (hand/heavy_walls.py: Do 2.375 in., R 3.5625 in., P 8000 psi, S 20000
+// psi; with Y 0.4 the extrados, 0.365 in., stays within D/6; Y 0.1 gives
+// every wall thicker than the code's Y does).
+TEST(WallthkLimits, BendWallsEachTakeTheirY) {
+  struct C {
+    const char* name;
+    double Y;
+    const char* y;
+    std::vector<std::pair<const char*, const char*>> shown;
+  };
+  const C cases[] = {
+      {"Y 0.4", 0.4,
+       "The Y of B31.3 304.1.1 for t >= D/6 used at the intrados (0.3660) and centre line (0.3956); the Y typed, 0.4, at "
+       "the extrados.",
+       {{"Label147", "0.502"}, {"Label148", "0.410"}, {"Label149", "0.365"}, {"Label150", "0.574"},
+        {"Label151", "0.469"}, {"Label152", "0.417"}}},
+      {"Y 0.1", 0.1,
+       "The Y typed, 0.1, kept at the intrados, centre line and extrados: no thinner than with the Y of B31.3 "
+       "304.1.1 for t >= D/6.",
+       {{"Label147", "0.565"}, {"Label148", "0.457"}, {"Label149", "0.402"}}},
+  };
+  for (const C& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Cells bend = {.presin = 8000, .odin = 2.375, .strin = 20000, .efacin = 1, .wfacin = 1, .yfacin = c.Y,
+                        .tolin = 12.5, .radin = 3.5625};
+    const wallthk::Input in = wallthk::toWorking(bend, {.code = Code::B313, .elbow = true});
+    const wallthk::Result r = wallthk::execute(in);
+    ASSERT_TRUE(r.ok()) << r.fatal.toStdString();
+    EXPECT_TRUE(r.special.endsWith(QString::fromLatin1(c.y))) << r.special.toStdString();
+    const kit::CaptionSheet s = wallthk::captions(in, r);
+    for (const auto& [label, text] : c.shown) EXPECT_EQ(s.text(wallthk::kWindow, label).toStdString(), text) << label;
+  }
+}
+
+// The code's Y solved for the wall: against the Lame wall of the corroded
+// pipe it equals, D/2 (1 - ((S' - P)/(S' + P))^0.5), S' = S E W / I, and at
+// the ends: Y = 0.4 at t = D/6, no wall (D/2) where P reaches S'. B31.1's
+// y takes the allowance out of the bore: hand/heavy_walls.py.
+TEST(WallthkLimits, CodeYThicknessIsTheWallItsYGives) {
+  struct C {
+    const char* name;
+    Code code;
+    double P, D, S, I, c;
+    double t;  // in.
+  };
+  const auto lame = [](double P, double D, double S) { return D / 2 * (1 - std::sqrt((S - P) / (S + P))); };
+  const C cases[] = {
+      {"NPS 2", Code::B313, 10000, 2.375, 20000, 1, 0, lame(10000, 2.375, 20000)},
+      {"NPS 2 with c", Code::B313, 10000, 2.375, 20000, 1, 0.125, lame(10000, 2.375, 20000)},
+      {"intrados I 1.25", Code::B313, 8000, 2.375, 20000, 1.25, 0, lame(8000, 2.375, 16000)},
+      {"thin: t = D/6 at P = S/3 (S 26000, Y 0.4)", Code::B313, 26000.0 / 2.6, 4.5, 26000, 1, 0, 0.75},
+      {"P 19500 of S 20000", Code::B313, 19500, 4.5, 20000, 1, 0, 1.996855},
+      {"P = S: no wall", Code::B313, 20000, 4.5, 20000, 1, 0, 2.25},
+      {"P past S: no wall", Code::B313, 28125, 4.5, 20000, 1, 0, 2.25},
+      {"B31.1 A 0.25", Code::B311, 5500, 4.5, 20000, 1, 0.25, 0.558754},
+      {"B31.1 A past D/2: no wall", Code::B311, 5500, 4.5, 20000, 1, 3, 0},
+  };
+  for (const C& c : cases) {
+    SCOPED_TRACE(c.name);
+    wallthk::Input in;
+    in.choice.code = c.code;
+    in.P = c.P;
+    in.S = c.S;
+    in.E = in.W = 1;
+    in.c = c.c;
+    const double t = wallthk::codeYThickness(in, c.D, c.I);
+    EXPECT_NEAR(t, c.t, 1e-6);
+    if (t > 0 && t < c.D / 2 - c.c) EXPECT_NEAR(t, in.P * c.D / (2 * (c.S / c.I + c.P * wallthk::codeY(in, c.D, t))), 1e-12);
+  }
+}
+
+// A minimum wall that leaves a bore of micrometres is no normal result. SI,
+// 40 bar, S 137.9 MPa, E 0.85, Y 0.4, 12.5 %, c 4.3243 mm: NPS 1/8 (10.287
+// mm) takes t = P D / (2 (S E + P Y)) = 0.173 mm and tm = (t + c) / 0.875 =
+// 5.13995 mm, a bore of 10.287 - 2 tm = 0.0071 mm; NPS 1/4 (13.716 mm)
+// keeps 3.436 mm.
+TEST(WallthkLimits, ABoreOfMicrometresIsNoNormalResult) {
+  const Cells eighth = {.presin = 40, .odin = 0.125, .strin = 137.9, .efacin = 0.85, .wfacin = 1, .yfacin = 0.4,
+                        .tolin = 12.5, .corin = 4.3243};
+  const wallthk::Input one = wallthk::toWorking(eighth, {.code = Code::B313, .si = true});
+  const wallthk::Result r = wallthk::execute(one);
+  ASSERT_TRUE(r.ok()) << r.fatal.toStdString();
+  EXPECT_EQ(r.special, "Bore d = D - 2 tm = 0.007 mm, under 0.100 mm: not a normal result.");
+  EXPECT_TRUE(r.beyondRange);
+  const wallthk::Input run = wallthk::toWorking(
+      eighth, {.code = Code::B313, .si = true, .severalSizes = true, .firstIndex = 1, .lastIndex = sizeIndex(0.25)});
+  const wallthk::Result rows = wallthk::execute(run);
+  ASSERT_TRUE(rows.ok()) << rows.fatal.toStdString();
+  const kit::CaptionSheet s = wallthk::captions(run, rows);
+  const wallthk::TableRowLabels scant = wallthk::tableRow(0), wide = wallthk::tableRow(1);
+  EXPECT_EQ(s.text(wallthk::kWindow, scant.tm), "5.140");
+  EXPECT_EQ(s.text(wallthk::kWindow, scant.wall), "scant bore");
+  EXPECT_EQ(s.text(wallthk::kWindow, scant.schedule), "d = 0.007");
+  EXPECT_EQ(s.colorOf(wallthk::kWindow, scant.tm), kit::kRed);
+  EXPECT_NE(s.text(wallthk::kWindow, wide.wall), "scant bore");
+  EXPECT_NE(s.colorOf(wallthk::kWindow, wide.tm), kit::kRed);
 }
 
 // The joint efficiency of the SI case of hand/b31_limits.py: E 0.85

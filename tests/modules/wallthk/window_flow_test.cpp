@@ -8,8 +8,10 @@
 #include "sliptable.h"
 #include "kit/pageprinter.h"
 
+#include <QAccessible>
 #include <QRegularExpression>
 
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -366,7 +368,8 @@ TEST_F(WallWindow, SizeListsCountTheRangeAndSayWhenItIsWrong) {
 }
 
 // A number that is no nominal size is told and taken as the outside
-// diameter; NPS 2-1/2, once such a number, takes its 2.875 in.
+// diameter; NPS 2-1/2, once such a number, takes its 2.875 in., which the
+// window says under the results as the report prints it.
 TEST_F(WallWindow, NonStandardSizeIsToldAndTakenAsOutsideDiameterPictures) {
   open("eng");
   choose("Opt313");
@@ -392,7 +395,8 @@ TEST_F(WallWindow, NonStandardSizeIsToldAndTakenAsOutsideDiameterPictures) {
   testkit::resetMessages();
   press("Command5");
   EXPECT_TRUE(texts().empty());
-  EXPECT_FALSE(shown("sizenote"));
+  EXPECT_TRUE(shown("sizenote"));
+  EXPECT_EQ(lbl("sizenote"), "NPS 2.5: outside diameter 2.875 in.");
   EXPECT_EQ(lbl("Label137"), "0.036");
   EXPECT_EQ(lbl("Label139"), "0.120");
   EXPECT_EQ(lbl("Label140"), "Sch 10s");
@@ -407,19 +411,49 @@ TEST_F(WallWindow, ExecuteWithoutACodeComputesAndPrintsNothing) {
   EXPECT_FALSE(shown("Frame7"));
 }
 
-TEST_F(WallWindow, ClearKeepsTheCodeAndAClickOnItLaysItOutAgain) {
-  open("si");
-  choose("Opt313");
-  type("presin", "10");
-  press("Command1");
-  EXPECT_TRUE(chosen("Opt313"));
-  EXPECT_EQ(lbl("Label26"), "None");
-  EXPECT_FALSE(shown("Frame2"));
-  EXPECT_TRUE(kit::control<QWidget>(w, "Frame1")->isEnabled());
-  EXPECT_EQ(text("presin"), "0");
-  choose("Opt313");
-  EXPECT_TRUE(shown("Frame2"));
-  EXPECT_EQ(lbl("Label26"), " ASME B31.3 (2012) para 304.1.2 ");
+// After Clear the code stays chosen; choosing it again, then Straight Pipe
+// and One pipe size, brings the code, its formula and the input fields back,
+// whether by a click, by Space or by a screen reader's Toggle.
+TEST_F(WallWindow, ClearKeepsTheCodeAndChoosingItLaysItOutAgain) {
+  struct Way {
+    const char* name;
+    std::function<void(kit::OptionButton*)> choose;
+  };
+  const Way ways[] = {
+      {"click", [](kit::OptionButton* o) { QTest::mouseClick(o, Qt::LeftButton, {}, QPoint(8, o->height() / 2)); }},
+      {"Space",
+       [](kit::OptionButton* o) {
+         o->setFocus();
+         QTest::keyClick(o, Qt::Key_Space);
+       }},
+      {"Toggle",
+       [](kit::OptionButton* o) {
+         QAccessibleInterface* a = QAccessible::queryAccessibleInterface(o);
+         ASSERT_NE(a, nullptr);
+         a->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+       }},
+  };
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.name);
+    open("si");
+    choose("Opt313");
+    type("presin", "10");
+    press("Command1");
+    EXPECT_TRUE(chosen("Opt313"));
+    EXPECT_EQ(lbl("Label26"), "None");
+    EXPECT_FALSE(shown("Frame2"));
+    EXPECT_TRUE(kit::control<QWidget>(w, "Frame1")->isEnabled());
+    EXPECT_EQ(text("presin"), "0");
+    for (const char* o : {"Opt313", "Optstr", "Opt1size"}) way.choose(kit::control<kit::OptionButton>(w, o));
+    EXPECT_EQ(lbl("Label26"), " ASME B31.3 (2012) para 304.1.2 ");
+    EXPECT_TRUE(shown("Picb313"));
+    EXPECT_TRUE(shown("Frame2"));
+    for (const char* c : {"presin", "odin", "strin", "efacin", "wfacin", "yfacin", "tolin", "corin"})
+      EXPECT_TRUE(shown(c)) << c;
+    EXPECT_TRUE(chosen("Optstr") && chosen("Opt1size"));
+    kit::Forms::unload(w);
+    testkit::flushDeletes();
+  }
 }
 
 TEST_F(WallWindow, HideMeHidesTheTableAndPrintStillPrintsIt) {
@@ -473,16 +507,18 @@ TEST_F(WallWindow, EquationRangeNoteShowsWithTheResultsWithPictures) {
     return testkit::unreadableCaptions(w).filter(QRegularExpression(QStringLiteral("^eqnote")));
   };
   open("eng");
-  // t = 10000 x 2.375 / (2 (20000 + 4000)) = 0.495 in. >= D/6 = 0.396 in.; P/SE 0.5 (hand/b31_limits.py).
+  // t = 10000 x 2.375 / (2 (20000 + 4000)) = 0.495 in. >= D/6 = 0.396 in.;
+  // P/SE 0.5 (hand/b31_limits.py); with the code's Y 0.3660 of 304.1.1,
+  // 0.502 in. (hand/heavy_walls.py).
   const char* const note =
-      "t = 0.495 in. >= D/6 = 0.396 in. and P/SE = 0.5000 > 0.385: special consideration required (B31.3 "
-      "304.1.2(b)); not a normal result.";
+      "t = 0.502 in. >= D/6 = 0.396 in. and P/SE = 0.5000 > 0.385: special consideration required (B31.3 "
+      "304.1.2(b)); not a normal result. The Y of B31.3 304.1.1 for t >= D/6 used: 0.3660.";
   const char* const runNote = "t >= D/6 and P/SE = 0.5000 > 0.385: special consideration required (B31.3 304.1.2(b)).";
   enter({"Opt313"}, {{"presin", "10000"}, {"odin", "2"}, {"strin", "20000"}, {"efacin", "1"}, {"wfacin", "1"},
                      {"yfacin", "0.4"}, {"tolin", "12.5"}, {"corin", "0"}});
   testkit::ScreenReader reader(w);
   testkit::expectToldAtEachRun(reader, [this] { press("Command5"); }, {QString::fromLatin1(note)});
-  EXPECT_EQ(lbl("Label137"), "0.495");
+  EXPECT_EQ(lbl("Label137"), "0.502");
   EXPECT_TRUE(shown("eqnote"));
   EXPECT_EQ(lbl("eqnote"), note);
   EXPECT_TRUE(unreadableNote().isEmpty()) << unreadableNote().join(", ").toStdString();
@@ -498,7 +534,7 @@ TEST_F(WallWindow, EquationRangeNoteShowsWithTheResultsWithPictures) {
   EXPECT_TRUE(shown("eqnote2"));
   EXPECT_EQ(lbl("eqnote2"), runNote);
   EXPECT_EQ(lbl("Label91"), "t >= D/6");
-  EXPECT_EQ(lbl("Label115"), "see note");
+  EXPECT_EQ(lbl("Label115"), "Y 0.3660");
   EXPECT_TRUE(unreadableNote().isEmpty()) << unreadableNote().join(", ").toStdString();
   testkit::savePng(w, QStringLiteral("wallthkin_B313_run_beyond_eq3a"));
 }
@@ -921,7 +957,9 @@ TEST_P(Limits, TypedCaseIsRefusedOrCarriesItsNote) {
   for (const auto& [l, v] : c.captions) EXPECT_EQ(lbl(l), QString::fromUtf8(v)) << l;
   EXPECT_EQ(shown("eqnote"), *c.note != 0);
   if (*c.note) EXPECT_EQ(lbl("eqnote"), QString::fromLatin1(c.note));
-  const QColor red = kit::control<QLabel>(w, "Label137")->palette().color(QPalette::WindowText);
+  // The first value named (a pipe's Label137, a bend's Label147) is red past the range.
+  const char* value = c.captions.empty() ? "Label137" : c.captions.front().first;
+  const QColor red = kit::control<QLabel>(w, value)->palette().color(QPalette::WindowText);
   EXPECT_EQ(red == QColor(Qt::red), *c.note != 0) << red.name().toStdString();
   EXPECT_TRUE(printable());
   testkit::expectHeardAndLegible();
@@ -929,8 +967,20 @@ TEST_P(Limits, TypedCaseIsRefusedOrCarriesItsNote) {
 
 // English NPS 4 (4.5 in.) at S 26000: eq. (3a) gives t = D/6 = 0.75 in. at P = 10000 psi.
 const Pairs kSixth = with(kNps4, {{"strin", "26000"}, {"corin", "0"}});
+// At the edge the code's Y is the typed 0.4, and the typed Y's wall is kept;
+// a hair past it, the code's Y (0.39999) gives the thicker wall.
 const char* const kAtSixth =
-    "t = 0.750 in. >= D/6 = 0.750 in.: special consideration required (B31.3 304.1.2(b)); not a normal result.";
+    "t = 0.750 in. >= D/6 = 0.750 in.: special consideration required (B31.3 304.1.2(b)); not a normal result. "
+    "The Y typed, 0.4, kept: a wall no thinner than with the Y of B31.3 304.1.1 for t >= D/6 (0.4000).";
+// 10001 psi: t = 10001 x 4.5 / (2 (26000 + 0.4 x 10001)) = 0.750065 in., past D/6 by less than the note's
+// third decimal: it takes the fourth, never "0.750 >= 0.750".
+const char* const kPastSixth =
+    "t = 0.7501 in. >= D/6 = 0.7500 in.: special consideration required (B31.3 304.1.2(b)); not a normal result. "
+    "The Y of B31.3 304.1.1 for t >= D/6 used: 0.4000.";
+// B31.4 and B31.8, 16 in., 400 bar, X52 (359 MPa), F 0.72: 31.445 mm, D/t
+// 12.9 (hand/heavy_walls.py).
+const Pairs kX52Si = {{"presin", "400"}, {"odin", "16"}, {"strin", "359"}, {"efacin", "1"}, {"wfacin", "0.72"},
+                      {"yfacin", "1"},   {"tolin", "0"}, {"corin", "0"}};
 const Pairs kEighthSi = {{"presin", "40"}, {"odin", "0.125"}, {"strin", "137.9"}, {"efacin", "0.85"},
                          {"wfacin", "1"},  {"yfacin", "0.4"},  {"tolin", "12.5"},  {"corin", "6"}};
 // 1e-300 in., typed in full (the entry check refuses "1e" on the way).
@@ -949,20 +999,74 @@ INSTANTIATE_TEST_SUITE_P(
               "corin", {}, ""},
         Limit{"Eighth_3mm", "si", {"Opt313"}, with(kEighthSi, {{"corin", "3"}}), "", "",
               {{"Label137", "0.173"}, {"Label138", "3.626"}, {"Label139", "none"}, {"Label140", "no match"}}, ""},
+        // With 4.3243 mm the minimum wall (t 0.173 mm, tm = (t + c) / 0.875 =
+        // 5.13995 mm) leaves a bore of 10.287 - 2 tm = 0.0071 mm: shown, but
+        // no normal result.
+        Limit{"Eighth_7umBore", "si", {"Opt313"}, with(kEighthSi, {{"corin", "4.3243"}}), "", "",
+              {{"Label137", "0.173"}, {"Label138", "5.140"}},
+              "Bore d = D - 2 tm = 0.007 mm, under 0.100 mm: not a normal result."},
         Limit{"JustUnderSixth", "eng", {"Opt313"}, with(kSixth, {{"presin", "9999"}}), "", "",
               {{"Label137", "0.750"}, {"Label138", "0.857"}}, ""},
         Limit{"AtSixth", "eng", {"Opt313"}, with(kSixth, {{"presin", "10000"}}), "", "",
               {{"Label137", "0.750"}, {"Label138", "0.857"}, {"Label139", "none"}}, kAtSixth},
         Limit{"PastSixth", "eng", {"Opt313"}, with(kSixth, {{"presin", "10001"}}), "", "",
-              {{"Label137", "0.750"}, {"Label138", "0.857"}}, kAtSixth},
+              {{"Label137", "0.750"}, {"Label138", "0.857"}}, kPastSixth},
+        // P/SE 1 ulp over 0.385 (7700.000000000001 psi is the next double
+        // above 7700; S E 20000) and 7e-6 over: never "0.3850 > 0.385".
+        Limit{"PseUlpOver", "eng", {"Opt313"},
+              with(kNps4, {{"presin", "7700.000000000001"}, {"yfacin", "0.7"}, {"corin", "0"}}), "", "",
+              {{"Label137", "0.682"}, {"Label138", "0.780"}},
+              "P/SE = 0.385000000001 > 0.385: special consideration required (B31.3 304.1.2(b)); not a normal result."},
+        Limit{"Pse7e6Over", "eng", {"Opt313"}, with(kNps4, {{"presin", "7700.14"}, {"yfacin", "0.7"}, {"corin", "0"}}),
+              "", "", {{"Label137", "0.682"}, {"Label138", "0.780"}},
+              "P/SE = 0.38501 > 0.385: special consideration required (B31.3 304.1.2(b)); not a normal result."},
         Limit{"PastSixth_B311", "eng", {"Opt311"}, with(kSixth, {{"presin", "5500"}, {"strin", "20000"}, {"corin", "0.25"}}),
-              "", "", {{"Label137", "0.557"}, {"Label138", "0.923"}},
-              "t + A = 0.807 in. >= Do/6 = 0.750 in.: B31.1 Table 104.1.2(A) takes y = d/(d + Do) for ferritic and "
-              "austenitic steels at 900 F and below, not the Y typed: not a normal result."},
-        Limit{"NoBore_Tolerance", "eng", {"Opt313"}, with(kNps4, {{"presin", "28125"}, {"corin", "0"}}),
-              "Fatal Error - Tolerance: 12.5 % leaves no bore: the min wall including corrosion and tolerance, 2.314 "
+              "", "", {{"Label137", "0.559"}, {"Label138", "0.924"}},
+              "t + A = 0.809 in. >= Do/6 = 0.750 in.: not a normal result. The y of B31.1 Table 104.1.2(A) for Do/tm < 6 "
+              "in ferritic and austenitic steels to 900 F used: 0.3904."},
+        // The NPS 2 at 10000 psi in SI (689.476 bar, 137.895 MPa):
+        // 12.748 mm with the code's Y (0.502 in.), 12.568 mm (0.495 in.) with
+        // the typed 0.4; cast iron's Y 0 gives the thicker 15.081 mm, kept.
+        Limit{"Nps2_CodeY_SI", "si", {"Opt313"},
+              {{"presin", "689.476"}, {"odin", "2"}, {"strin", "137.895"}, {"efacin", "1"}, {"wfacin", "1"},
+               {"yfacin", "0.4"}, {"tolin", "12.5"}, {"corin", "0"}},
+              "", "", {{"Label137", "12.748"}, {"sizenote", "NPS 2: outside diameter 60.325 mm."}},
+              "t = 12.748 mm >= D/6 = 10.054 mm and P/SE = 0.5000 > 0.385: special consideration required (B31.3 "
+              "304.1.2(b)); not a normal result. The Y of B31.3 304.1.1 for t >= D/6 used: 0.3660."},
+        Limit{"Nps2_TypedYThicker_B311", "eng", {"Opt311"},
+              {{"presin", "10000"}, {"odin", "2"}, {"strin", "20000"}, {"efacin", "1"}, {"yfacin", "0"},
+               {"tolin", "12.5"}, {"corin", "0"}},
+              "", "", {{"Label137", "0.594"}, {"Label138", "0.679"}},
+              "t + A = 0.594 in. >= Do/6 = 0.396 in.: not a normal result. The Y typed, 0, kept: a wall no thinner than "
+              "with the y of B31.1 Table 104.1.2(A) for Do/tm < 6 in ferritic and austenitic steels to 900 F (0.3660)."},
+        // A bend whose extrados stays within D/6: each wall its own Y.
+        Limit{"Bend_EachWallItsY", "eng", {"Opt313", "Optell"},
+              {{"presin", "8000"}, {"odin", "2.375"}, {"strin", "20000"}, {"efacin", "1"}, {"wfacin", "1"},
+               {"yfacin", "0.4"}, {"tolin", "12.5"}, {"corin", "0"}, {"radin", "3.5625"}},
+              "", "", {{"Label147", "0.502"}, {"Label148", "0.410"}, {"Label149", "0.365"}},
+              "intrados t = 0.502 in. >= D/6 = 0.396 in. and P/SE = 0.4000 > 0.385: special consideration required "
+              "(B31.3 304.1.2(b)); not a normal result. The Y of B31.3 304.1.1 for t >= D/6 used at the intrados (0.3660) "
+              "and centre line (0.3956); the Y typed, 0.4, at the extrados."},
+        Limit{"X52_400bar_B314", "si", {"Opt314"}, kX52Si, "", "", {{"Label137", "31.445"}},
+              "D/t = 12.9 < 20: the hoop stress equation may not apply below D/t 20 (B31.4 402.3); not a normal "
+              "result."},
+        Limit{"X52_400bar_B318", "si", {"Opt318"}, kX52Si, "", "", {{"Label137", "31.445"}},
+              "D/t = 12.9 < 20: the thin-wall equation of 841.11 may not apply below D/t 20 (B31.4 402.3 for the "
+              "same equation); not a normal result."},
+        Limit{"X52_Dt20_B314", "eng", {"Opt314"}, with(kLine, {{"presin", "3744"}, {"odin", "16"}, {"corin", "0"}}), "",
+              "", {{"Label137", "0.800"}}, ""},
+        // With the code's Y the wall at 19500 psi is the Lame 1.997 in.: the
+        // tolerance takes it past D/2. At 28125 psi, past S E W, no wall
+        // holds the pressure (hand/heavy_walls.py).
+        Limit{"NoBore_Tolerance", "eng", {"Opt313"}, with(kNps4, {{"presin", "19500"}, {"corin", "0"}}),
+              "Fatal Error - Tolerance: 12.5 % leaves no bore: the min wall including corrosion and tolerance, 2.282 "
               "in., reaches half the outside diameter, 2.250 in. (D 4.500 in.). Reduce the tolerance or the pressure.",
               "tolin", {}, ""},
+        Limit{"NoBore_PastSEW", "eng", {"Opt313"}, with(kNps4, {{"presin", "28125"}, {"corin", "0"}}),
+              "Fatal Error - Internal Pressure P: no pipe carries this pressure at this allowable stress: bare "
+              "minimum thickness t, 2.250 in., reaches half the outside diameter, 2.250 in. (D 4.500 in.) and "
+              "leaves no bore. Lower the pressure or take a material of higher allowable stress.",
+              "presin", {}, ""},
         Limit{"NoBore_Pressure", "eng", {"Opt313"}, with(kNps4, {{"presin", "40000"}, {"corin", "0"}}),
               "Fatal Error - Internal Pressure P: no pipe carries this pressure at this allowable stress: bare "
               "minimum thickness t, 2.500 in., reaches half the outside diameter, 2.250 in. (D 4.500 in.) and "
@@ -990,8 +1094,16 @@ INSTANTIATE_TEST_SUITE_P(
               "Fatal Error - Nominal Diameter D: value out of range (0.118111 <= value <= 144.094 in.).", "odin", {}, ""},
         Limit{"D_1e-300", "eng", {"Opt313"}, with(kNps4, {{"odin", kTiny.c_str()}}),
               "Fatal Error - Nominal Diameter D: value out of range (0.118111 <= value <= 144.094 in.).", "odin", {}, ""},
+        // In SI the diameter is in inches too, and the refusal says so: NPS 16
+        // typed as its 406.4 mm; English is refused without the word.
         Limit{"D_145", "si", {"Opt313"}, with(kNps4Si, {{"odin", "145"}}),
-              "Fatal Error - Nominal Diameter D: value out of range (0.118111 <= value <= 144.094 in.).", "odin", {}, ""},
+              "Fatal Error - Nominal Diameter D: value out of range (0.118111 <= value <= 144.094 in.). In SI as in "
+              "English units D is typed in inches: a nominal size, or an outside diameter in inches (mm / 25.4).",
+              "odin", {}, ""},
+        Limit{"D_406_4mm_B314", "si", {"Opt314"}, with(kX52Si, {{"odin", "406.4"}}),
+              "Fatal Error - Outside Diameter D: value out of range (0.118111 <= value <= 84.0157 in.). In SI as in "
+              "English units D is typed in inches: a nominal size, or an outside diameter in inches (mm / 25.4).",
+              "odin", {}, ""},
         Limit{"D_84_B314", "eng", {"Opt314"}, with(kLine, {{"odin", "84"}}), "", "", {{"Label137", "1.122"}}, ""},
         Limit{"D_85_B314", "eng", {"Opt314"}, with(kLine, {{"odin", "85"}}),
               "Fatal Error - Outside Diameter D: value out of range (0.118111 <= value <= 84.0157 in.).", "odin", {}, ""},

@@ -14,6 +14,9 @@
 #include "pipe_rows.h"
 #include "app/printheader.h"
 #include "testkit.h"
+#include "printtitles.h"
+#include "kit/ui/control.h"
+#include <QPointer>
 
 namespace {
 
@@ -108,6 +111,37 @@ TEST_F(PipeReport, RefusesWithoutASection) {
   EXPECT_FALSE(QFile::exists(pdf));
   ASSERT_EQ(testkit::messages().size(), 1u);
   EXPECT_TRUE(testkit::messages()[0].text.startsWith("No valid pipe section to print"));
+}
+
+// The weights report computes its section and weights as it prints, from
+// the inputs on view: a size and a density changed while the title dialog is
+// open print as changed. The dialog goes with the window.
+TEST_F(PipeReport, TitleDialogPrintsTheInputsOnViewAndGoesWithTheWindow) {
+  auto* w = open("si");
+  testkit::clickRow(w->pipelist, piperows::indexOf(piperows::starting("6 in.    STD")));
+  testkit::type(w->pwgt, QStringLiteral("7850"));
+  testkit::click(w->cmdprint);
+  QPointer<Printdata> d = kit::Forms::find<Printdata>();
+  ASSERT_TRUE(d && d->isVisible());
+  testkit::clickRow(w->pipelist, piperows::indexOf(piperows::starting("8 in.    STD")));
+  testkit::type(w->pwgt, QStringLiteral("8000"));
+  testkit::activate(w);
+  testkit::click(w->cmdprint);
+  EXPECT_EQ(kit::Forms::find<Printdata>(), d) << "a second dialog was opened";
+  testkit::click(kit::control<QPushButton>(d, "Command1"));
+  const QString t = text();
+  EXPECT_TRUE(t.contains(QStringLiteral("PIPE NAME: 8 in. STD"))) << t.toStdString();
+  // pi/4 (219.075^2 - 202.7174^2) mm2 x 8000 kg/m3 = 43.35 kg/m.
+  EXPECT_TRUE(t.contains(QStringLiteral("Pipe Only 8000 8.1788 43.35"))) << t.toStdString();
+  EXPECT_FALSE(t.contains(QStringLiteral("6 in."))) << t.toStdString();
+
+  testkit::click(w->cmdprint);
+  d = kit::Forms::find<Printdata>();
+  ASSERT_TRUE(d && d->isVisible());
+  testkit::closeFromTitleBar(w);
+  EXPECT_FALSE(d && d->isVisible());
+  testkit::flushDeletes();
+  EXPECT_TRUE(d.isNull());
 }
 
 }  // namespace

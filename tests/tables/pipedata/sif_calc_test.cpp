@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "kit/format.h"
+#include "kit/val.h"
+#include "kit/verdictdigits.h"
 #include "tables/pipedata/sifactorcalc.h"
 
 namespace {
@@ -152,6 +156,23 @@ TEST(TeeChecks, Limits) {
   EXPECT_EQ(c.b169, "Not checked");
   EXPECT_EQ(c.extruded, "Not checked");
   EXPECT_DOUBLE_EQ(c.db125, 0.5);
+}
+
+// rx typed 1 ulp and 7e-6 in. short of 0.125 Db (Db 6.56: 0.82 in.): the
+// limit, beside rx as typed ("0.82" at 1 ulp, its 15 digits), reads over it:
+// with the digits that show it, one unit of the last decimal its framed 800
+// twip box holds where none that fit do; whole in the box.
+TEST(TeeChecks, ALimitOneUlpOr7e6OverTheTypedValueReadsOverIt) {
+  const double limit = 0.125 * 6.56;
+  for (const auto& [rx, shown] :
+       {std::pair{std::nextafter(limit, 0.0), "0.82001"}, std::pair{limit - 7e-6, "0.82"}}) {
+    SCOPED_TRACE(rx);
+    const sif::TeeChecks c = sif::checkTees(6.56, 0.5, rx, 0.28);
+    const sif::TeeLimitTexts t = sif::teeLimitTexts(c, rx, 0.5, 1.0);
+    EXPECT_EQ(t.db125.toStdString(), shown);
+    EXPECT_GT(kit::Val(t.db125), kit::Val(kit::generalText(rx)));
+    EXPECT_LE(kit::textTwips(t.db125), kit::textRoom(sif::kTeeLimitTwips, true));
+  }
 }
 
 }  // namespace

@@ -8,14 +8,16 @@
 #   Pc = P1abs (2/(k+1))^(k/(k-1)) and T1; a downstream section the gas at
 #   P2abs and T2. rho = p M / (R T), c = sqrt(k R T / M), v = W / (rho A),
 #   Mach v / c, limit 0.5 c (continuous) or 0.75 c (intermittent).
-# - A row chokes where its real gas reaches Mach 1: a downstream section
-#   (P2, T2) at Mach >= 1; the source row only where the device chokes
-#   (P2abs <= Pc) and its Mach >= 1. Above Pc the source row's velocity is
-#   a conservative screening value: no choke.
 # - No opening of the source bore d1 passes more than the full bore choked
 #   from P1, T1: W* = A P1abs sqrt(k M / (R T1)) (2/(k+1))^((k+1)/(2(k-1))),
 #   the throat at T* = 2 T1 / (k + 1). A larger W is refused, naming W* to
-#   four significant figures rounded down.
+#   four significant figures rounded down. W* is worked twice: by that
+#   formula, and as rho* c* A from the throat's own state (throat() below).
+# - A row chokes where its flow chokes at its bore: a downstream section
+#   (P2, T2) at Mach >= 1; the source row where W reaches W* (its gas at the
+#   throat state P*, T*: Mach W / (rho* c* A) >= 1). The source row's
+#   velocity at Pc and T1 (the screening's conservative value) passes Mach 1
+#   on flows below W*: no choke there.
 import math
 
 from golden import limit  # the design-limit table, one copy
@@ -31,6 +33,19 @@ def action(e):
 def wstar(p1, t1c, m, k, d_mm):
     a = PI * (d_mm / 1000) ** 2 / 4
     return a * (p1 + 1) * 1e5 * math.sqrt(k * m / (R * (t1c + 273.15))) * (2 / (k + 1)) ** ((k + 1) / (2 * (k - 1)))
+
+
+def throat(p1, t1c, m, k, d_mm):
+    """The bore choked from the stagnation state P1abs, T1: its throat at
+    T* = 2 T1/(k+1), P* = P1abs (2/(k+1))^(k/(k-1)); rho* = P* M / (R T*),
+    c* = sqrt(k R T* / M), W* = rho* c* A."""
+    t1 = t1c + 273.15
+    ts = 2 * t1 / (k + 1)
+    ps = (p1 + 1) * 1e5 * (2 / (k + 1)) ** (k / (k - 1))
+    rho = ps * m / (R * ts)
+    c = math.sqrt(k * R * ts / m)
+    a = PI * (d_mm / 1000) ** 2 / 4
+    return ts, ps, rho, c, rho * c * a
 
 
 def down4(x):
@@ -62,7 +77,7 @@ def case(name, p1, p2, t1c, t2c, w, m, k, sections, cont):
         v = w / (rho * PI * (d / 1000) ** 2 / 4)
         mach = v / c
         lim = (0.5 if cont else 0.75) * c
-        chokes = mach >= 1 and (i > 0 or chokes_device)
+        chokes = mach >= 1 if i else w >= ws
         e = level - limit(d / 1000)
         act = f'Action {action(e)} (excess {e:.4f})' if e > 0 else 'None'
         print(f'  row {i} ({d} mm): PWL {level:.4f} dB, {act}; v {v:.4f} m/s Mach {mach:.6f} '
@@ -83,8 +98,9 @@ case('relief valve', 20, 0.5, 100, 80, 19, 18, 1.3, WORKED, False)
 # the gas never has here.
 case('recycle', 60, 50, 40, 35, 85, 19, 1.27, [(100, 10)], True)
 # A full-bore 50 mm blow-down of the same gas from 100 bar G at 40 deg C to
-# 1 bar G and 40 deg C, 5 m: 34.5 kg/s passes (W* 35.45), 36 does not.
-for w in (34.5, 36):
+# 1 bar G and 40 deg C, 5 m: 34.5 and 35.45 kg/s pass (W* 35.4538), 35.46
+# and 36 do not.
+for w in (34.5, 35.45, 35.46, 36):
     case(f'50 mm blow-down {w} kg/s', 100, 1, 40, 40, w, 19, 1.27, [(50, 5)], True)
 # The golden case (P1 100, P2 5, T1 60, T2 50, W 60, M 20, k 1.3; 200 x 10,
 # 300 x 20, 400 x 40; intermittent), and with W set for Mach .9996 and
@@ -114,3 +130,16 @@ case(f'  golden W {w:.8f}', 100, 5, 60, 50, round(w, 8), 20, 1.3, GOLD, False)
 for d in (150, 50):
     case(f'air {d} mm', 10, 0, 20, 10, 10, 29, 1.4, [(d, 5)], True)
 print(f'air 50 mm W* {wstar(10, 20, 29, 1.4, 50):.4f}')
+
+# The 50 mm blow-down at the throat: natural gas M 19, k 1.27, 100 bar G,
+# 40 deg C, 50 mm bore. The source row shows Mach 1.037 at Pc and T1 on
+# 34.5 kg/s; at the choked state the same flow is Mach 0.973, below the
+# 35.45 kg/s the bore passes: no choke note, and the refusal's limit is the
+# same W*. Only W = W* (refused past it) chokes the source row.
+ts, ps, rho, c, w_throat = throat(100, 40, 19, 1.27, 50)
+print(f'50 mm throat: T* {ts:.4f} K, P* {ps / 1e5:.4f} bar abs, rho* {rho:.4f} kg/m3, c* {c:.4f} m/s, '
+      f'W* {w_throat:.4f} kg/s (formula {wstar(100, 40, 19, 1.27, 50):.4f}, shown "at most {down4(w_throat)}")')
+for w in (34.5, 35.45, w_throat, 35.46):
+    mach_star = w / (rho * c * PI * 0.05 ** 2 / 4)
+    print(f'  W {w:.6f}: Mach at the throat state {mach_star:.4f}; source row chokes {w >= w_throat}; '
+          f'refused {w > w_throat}')

@@ -1,17 +1,32 @@
 # Golden case R1 worked by hand from ASME VIII-2 4.3 (conical transitions) and
 # 4.4.12.3 (cone in axial compression): SI input, converted to in / psi / lbf.
 # Run: python3 r1.py [TC_mm]  -- prints the shown values (mm, MPa, N, N.m).
+#      python3 r1.py english96  -- an English reducer, 96 in. to 72 in. (walls
+#      0.75 in., LC 40 in., c 0.125 in., no mill tolerance, 150 psi inside and
+#      5 psi outside, FL 20,000 lbf, ML 50,000 lb.ft) with Sh typed
+#      15573.95228 psi: its largest local membrane stress is a hair over Sh
+#      (values in in. and psi; "over Sh" prints the excess).
 import csv, math, os, sys
 
-TCmm = float(sys.argv[1]) if len(sys.argv) > 1 else 20.0
-mm = 1 / 25.4; MPa = 145.038; N = 1 / 4.448; Nm = 8.85075; bar = 14.5038
+english = len(sys.argv) > 1 and sys.argv[1] == "english96"
 pi = 3.1415927
-D, TL, Ds, TS, TC, LC, ca = [v * mm for v in (1524, 20, 1016, 20, TCmm, 800, 3)]
-tol = 12.5
-P, Pext = 20 * bar, 1 * bar
-Eh, Sa, Sh, Ysa, Yst, UTSa = [v * MPa for v in (186000, 184, 170, 260, 225, 485)]
-E, nu = 1.0, 0.3
-FL, ML, MT = -50000 * N, 100000 * Nm, 20000 * Nm
+if english:
+    mm = MPa = N = bar = 1.0; Nm = 12.0     # shown in in., psi, lbf; lb.ft -> lb.in
+    D, TL, Ds, TS, TC, LC, ca = 96.0, 0.75, 72.0, 0.75, 0.75, 40.0, 0.125
+    tol = 0.0
+    P, Pext = 150.0, 5.0
+    Eh, Sa, Sh, Ysa, Yst, UTSa = 27000000.0, 20000.0, 15573.95228, 30000.0, 26000.0, 60000.0
+    E, nu = 1.0, 0.3
+    FL, ML, MT = 20000.0, 50000 * Nm, 0.0
+else:
+    TCmm = float(sys.argv[1]) if len(sys.argv) > 1 else 20.0
+    mm = 1 / 25.4; MPa = 145.038; N = 1 / 4.448; Nm = 8.85075; bar = 14.5038
+    D, TL, Ds, TS, TC, LC, ca = [v * mm for v in (1524, 20, 1016, 20, TCmm, 800, 3)]
+    tol = 12.5
+    P, Pext = 20 * bar, 1 * bar
+    Eh, Sa, Sh, Ysa, Yst, UTSa = [v * MPa for v in (186000, 184, 170, 260, 225, 485)]
+    E, nu = 1.0, 0.3
+    FL, ML, MT = -50000 * N, 100000 * Nm, 20000 * Nm
 
 # 5.5.6.1(d): SPS = max(3S, 2Sy) with S the average of Sa and Sh; 3S only when Ysa/UTSa > 0.7
 c1 = 1.5 * (Sa + Sh)
@@ -129,6 +144,9 @@ if len(res) == 8:
         print(name)
         for cap, fn in rows:
             print("  %-40s %10.3f %10.3f %10.3f %10.3f" % (cap, fn(lc)/MPa, fn(lo)/MPa, fn(sc)/MPa, fn(so)/MPa))
+        # The membrane rows (the first four) are held to Sh.
+        top = max(abs(fn(v)) for _, fn in rows[:4] for v in (lc, lo, sc, so))
+        print("  largest membrane %.9f over Sh by %.3g" % (top / MPa, (top - Sh) / MPa))
 
 # 4.4.12.3 cone as a cylinder: t = tC, Do = (d + 2 tC)/cos a
 Sy = Yst

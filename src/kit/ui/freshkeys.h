@@ -1,0 +1,47 @@
+#pragma once
+// Keys a person pressed before a question showed, and keys still held as a
+// window closes. One rule, installed once on the application, holds for every
+// window of the program:
+// - A question, warning or dialog (every QDialog, the kit's message boxes and
+//   Qt's own, every modal window, every message window, every kit::Form with
+//   dialog buttons) takes only the keys pressed after it was on the screen
+//   long enough to be read. A key pressed earlier (with the key that opened
+//   it, or held across its opening) does nothing there: its press, its
+//   auto-repeats and its release are taken away, and so is a shortcut it
+//   would fire (Alt+Y). A key is judged by its own time (the window system's
+//   event time, ms) against the window system's time when the window was on
+//   the screen; where the window system cannot tell its time (no X server:
+//   the offscreen platform) or the key carries none (0), by the order in
+//   which the key and the window's showing reached the program.
+// - A key still held when the active window hides (a question answered by its
+//   press, a window closed by Escape) acts on nothing until it is let go: its
+//   auto-repeats and its release reach no window.
+// The keys a test sends straight to a widget (QTest) are the program's own
+// and pass; modifier keys (Shift, Ctrl, Alt, ...) pass.
+#include <QtGlobal>
+#include <functional>
+
+class QWidget;
+
+namespace kit {
+
+// Installs the rule on the running QApplication; a second call does nothing.
+void installFreshKeysRule();
+
+// Marks `window` as a dialog for the rule above (kit::Form::setDialogButtons
+// does it for every window with dialog buttons).
+void takesFreshKeysOnly(QWidget* window);
+
+// The window system's time now (the clock of QKeyEvent::timestamp(), ms): an
+// X server's, asked in one round trip; 0 where it cannot be known.
+quint64 windowSystemTime();
+// Replaces the window system's clock (tests of keys stamped by hand); an
+// empty function puts the platform's own back.
+void setWindowSystemClock(std::function<quint64()> clock);
+
+// How long after a window is on the screen a key pressed there counts: a
+// person's fastest reaction to something seen takes about 200 ms, so a key
+// pressed sooner was on its way before the window could be read.
+inline constexpr quint64 kReadingMs = 150;
+
+}  // namespace kit

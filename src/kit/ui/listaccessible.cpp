@@ -1,0 +1,220 @@
+#include "kit/ui/listaccessible.h"
+
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QItemSelectionModel>
+#include <QTableView>
+#include <QTreeView>
+#include <utility>
+
+namespace kit {
+namespace {
+
+// A cell asked for where the list has none: no child of the list, not
+// selected, no extent, at row and column -1, nothing to say.
+class MissingCell : public QAccessibleInterface, public QAccessibleTableCellInterface {
+ public:
+  explicit MissingCell(QAccessibleInterface* list) : list_(list) {}
+
+  bool isValid() const override { return true; }
+  QObject* object() const override { return nullptr; }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  QAccessibleInterface* parent() const override { return list_; }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QString text(QAccessible::Text) const override { return {}; }
+  void setText(QAccessible::Text, const QString&) override {}
+  QRect rect() const override { return {}; }
+  QAccessible::Role role() const override { return QAccessible::NoRole; }
+  QAccessible::State state() const override {
+    QAccessible::State s;
+    s.invisible = true;
+    return s;
+  }
+  void* interface_cast(QAccessible::InterfaceType t) override {
+    return t == QAccessible::TableCellInterface ? static_cast<QAccessibleTableCellInterface*>(this) : nullptr;
+  }
+
+  bool isSelected() const override { return false; }
+  QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
+  QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+  int columnIndex() const override { return -1; }
+  int rowIndex() const override { return -1; }
+  int columnExtent() const override { return 0; }
+  int rowExtent() const override { return 0; }
+  QAccessibleInterface* table() const override { return list_; }
+
+ private:
+  QAccessibleInterface* list_;
+};
+
+// A list, tree or table as Qt presents it, which answers a row or column it
+// does not have with a MissingCell (made once, as first asked for) and
+// refuses to select it. Qt's own object (Qt 6.4 exports no class of it to
+// derive from) stays in Qt's cache under the view beside this one, which the
+// cache gives out, being the newer; dropping this one drops it too.
+class ListAccessible : public QAccessibleInterface, public QAccessibleTableInterface {
+ public:
+  ListAccessible(QAccessibleInterface* qt, QAccessible::Id qtId) : qt_(qt), qtId_(qtId) {}
+  ~ListAccessible() override {
+    // By identity: the cache may have dropped either one already (as it
+    // empties at the end of the run).
+    if (missingId_) QAccessible::deleteAccessibleInterface(missingId_);
+    QAccessible::deleteAccessibleInterface(qtId_);
+  }
+
+  // ---- the list itself: Qt's ----
+  bool isValid() const override { return qt_->isValid(); }
+  QObject* object() const override { return qt_->object(); }
+  QWindow* window() const override { return qt_->window(); }
+  QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
+      QAccessible::Relation match = QAccessible::AllRelations) const override {
+    return qt_->relations(match);
+  }
+  QAccessibleInterface* focusChild() const override { return qt_->focusChild(); }
+  QAccessibleInterface* childAt(int x, int y) const override { return qt_->childAt(x, y); }
+  QAccessibleInterface* parent() const override { return qt_->parent(); }
+  QAccessibleInterface* child(int index) const override {
+    QAccessibleInterface* c = index >= 0 && index < childCount() ? qt_->child(index) : nullptr;
+    // The bridge takes a row header's row as its index modulo the columns:
+    // in a table without columns it divided by zero.
+    if (c && c->role() == QAccessible::RowHeader && columnCount() == 0) return nullptr;
+    return c;
+  }
+  int childCount() const override {
+    if (!rooted()) return qt_->childCount();
+    // Qt's children: a row of header cells over the rows and a header cell
+    // before each row where there are headers, the rows by the model's
+    // columns at its top.
+    const int headers = qobject_cast<const QTableView*>(view()) ? 1 : 0;
+    return (rowCount() + headers) * (view()->model()->columnCount() + headers);
+  }
+  int indexOfChild(const QAccessibleInterface* c) const override {
+    // Qt reads any cell it is given as one of its own.
+    if (!c || c == missing_ || !c->parent()) return -1;
+    return qt_->indexOfChild(c);
+  }
+  QString text(QAccessible::Text t) const override { return qt_->text(t); }
+  void setText(QAccessible::Text t, const QString& text) override { qt_->setText(t, text); }
+  QRect rect() const override { return qt_->rect(); }
+  QAccessible::Role role() const override { return qt_->role(); }
+  QAccessible::State state() const override { return qt_->state(); }
+  QColor foregroundColor() const override { return qt_->foregroundColor(); }
+  QColor backgroundColor() const override { return qt_->backgroundColor(); }
+  void* interface_cast(QAccessible::InterfaceType t) override {
+    if (t == QAccessible::TableInterface && table()) return static_cast<QAccessibleTableInterface*>(this);
+    return qt_->interface_cast(t);
+  }
+  void virtual_hook(int id, void* data) override { qt_->virtual_hook(id, data); }
+
+  // ---- table ----
+  QAccessibleInterface* cellAt(int row, int column) const override {
+    QAccessibleInterface* cell = hasCell(row, column) ? table()->cellAt(row, column) : nullptr;
+    return cell ? cell : missing();
+  }
+  QAccessibleInterface* caption() const override { return table()->caption(); }
+  QAccessibleInterface* summary() const override { return table()->summary(); }
+  QString columnDescription(int column) const override {
+    return hasColumn(column) ? table()->columnDescription(column) : QString();
+  }
+  QString rowDescription(int row) const override { return hasRow(row) ? table()->rowDescription(row) : QString(); }
+  int columnCount() const override {
+    return rooted() ? view()->model()->columnCount(view()->rootIndex()) : table()->columnCount();
+  }
+  int rowCount() const override {
+    return rooted() ? view()->model()->rowCount(view()->rootIndex()) : table()->rowCount();
+  }
+  int selectedCellCount() const override { return table()->selectedCellCount(); }
+  int selectedColumnCount() const override { return table()->selectedColumnCount(); }
+  int selectedRowCount() const override { return table()->selectedRowCount(); }
+  QList<QAccessibleInterface*> selectedCells() const override { return table()->selectedCells(); }
+  QList<int> selectedColumns() const override { return table()->selectedColumns(); }
+  QList<int> selectedRows() const override { return table()->selectedRows(); }
+  bool isColumnSelected(int column) const override {
+    if (!hasColumn(column)) return false;
+    if (!rooted()) return table()->isColumnSelected(column);
+    return view()->selectionModel() && view()->selectionModel()->isColumnSelected(column, view()->rootIndex());
+  }
+  bool isRowSelected(int row) const override {
+    if (!hasRow(row)) return false;
+    if (!rooted()) return table()->isRowSelected(row);
+    return view()->selectionModel() && view()->selectionModel()->isRowSelected(row, view()->rootIndex());
+  }
+  bool selectRow(int row) override { return hasRow(row) && table()->selectRow(row); }
+  bool selectColumn(int column) override { return hasColumn(column) && table()->selectColumn(column); }
+  bool unselectRow(int row) override { return hasRow(row) && table()->unselectRow(row); }
+  bool unselectColumn(int column) override { return hasColumn(column) && table()->unselectColumn(column); }
+  void modelChange(QAccessibleTableModelChangeEvent* event) override { table()->modelChange(event); }
+
+ private:
+  QAccessibleTableInterface* table() const { return qt_->tableInterface(); }
+  QAbstractItemView* view() const { return qobject_cast<QAbstractItemView*>(qt_->object()); }
+
+  // Qt 6.4 counts the rows and columns of a list or table (and asks whether
+  // they are selected) at the top of its model, but takes its cells under
+  // the view's root: a file list showing one folder had the rows of the
+  // file system's top. Counted under the root, a row counted is a row given.
+  bool rooted() const {
+    const QAbstractItemView* v = view();
+    return v && v->model() && v->rootIndex().isValid() && !qobject_cast<const QTreeView*>(v);
+  }
+  bool hasRow(int row) const { return row >= 0 && row < rowCount(); }
+  bool hasColumn(int column) const { return column >= 0 && column < columnCount(); }
+  // Qt's own test of a cell of a list or table (a tree's rows are the rows
+  // it shows, each with every column).
+  bool hasCell(int row, int column) const {
+    if (!hasRow(row) || !hasColumn(column)) return false;
+    const QAbstractItemView* v = view();
+    if (!v || !v->model()) return false;
+    return qobject_cast<const QTreeView*>(v) || v->model()->index(row, column, v->rootIndex()).isValid();
+  }
+
+  QAccessibleInterface* missing() const {
+    // The cache empties in its own order as the program ends.
+    if (missing_ && QAccessible::accessibleInterface(missingId_) != missing_) missing_ = nullptr;
+    if (!missing_) {
+      missing_ = new MissingCell(const_cast<ListAccessible*>(this));
+      // Owned by the cache as Qt's cells are, so the end of the run finds it
+      // there whichever it drops first.
+      missingId_ = QAccessible::registerAccessibleInterface(missing_);
+    }
+    return missing_;
+  }
+
+  QAccessibleInterface* qt_;
+  QAccessible::Id qtId_;
+  mutable MissingCell* missing_ = nullptr;
+  mutable QAccessible::Id missingId_ = 0;
+};
+
+// The view whose Qt object is being made.
+QObject*& askingQtFor() {
+  static QObject* asking = nullptr;
+  return asking;
+}
+
+// Where Qt's own factory makes its list, tree or table, Qt's object is made
+// first, through the factories as it would be, and given out through ours.
+QAccessibleInterface* listAccessible(const QString& cls, QObject* o) {
+  if (o == askingQtFor()) return nullptr;
+  if (cls != QLatin1String("QListView") && cls != QLatin1String("QTreeView") && cls != QLatin1String("QTableView"))
+    return nullptr;
+  if (!qobject_cast<QAbstractItemView*>(o)) return nullptr;
+  QObject* const outer = std::exchange(askingQtFor(), o);
+  QAccessibleInterface* qt = QAccessible::queryAccessibleInterface(o);
+  askingQtFor() = outer;
+  // Qt makes a table of each of these views; a factory installed after this
+  // one that made something else of it would have answered before.
+  Q_ASSERT(qt && qt->tableInterface());
+  return qt ? new ListAccessible(qt, QAccessible::uniqueId(qt)) : nullptr;
+}
+
+}  // namespace
+
+void describeListsToScreenReaders() {
+  static const bool installed = (QAccessible::installFactory(listAccessible), true);
+  Q_UNUSED(installed);
+}
+
+}  // namespace kit

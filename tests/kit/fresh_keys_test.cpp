@@ -1,0 +1,465 @@
+// Only a key pressed once a question, warning or dialog can be read answers
+// it: a key pressed before it showed (with the key that opened it, or held
+// across its opening) answers nothing, by its press, its repeats, its release
+// or the shortcut it would fire; a key pressed a moment after it showed,
+// before anyone could read it, neither. A key still held when the window it
+// answered closes acts on nothing until it is let go. The keys come as the
+// window system delivers them, stamped on its clock, which the test sets.
+#include <gtest/gtest.h>
+
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTest>
+#include <QVBoxLayout>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "kit/ui/forms.h"
+#include "kit/ui/freshkeys.h"
+#include "kit/ui/messagewindow.h"
+#include "kit/ui/msgbox.h"
+#include "pressduringwait.h"
+#include "testkit.h"
+
+namespace freshkeys_test {
+
+// The kinds of window the rule covers by construction, each with the answer
+// each key gives it when pressed once it can be read.
+enum class Kind { BoxOk, BoxOkCancel, BoxYesNo, BoxYesNoCancel, BoxReplace, DialogForm, QtDialog, MessageWindow };
+enum class Press { Return, Space, Y, AltY, Escape };
+
+struct Answers {
+  const char* name;
+  Kind kind;
+  const char* byKey[5];  // by Press; "" where the key answers nothing there
+};
+const Answers kKinds[] = {
+    {"box_ok", Kind::BoxOk, {"OK", "OK", "", "", "OK"}},
+    {"box_okcancel", Kind::BoxOkCancel, {"OK", "OK", "", "", "Cancel"}},
+    {"box_yesno", Kind::BoxYesNo, {"Yes", "Yes", "Yes", "Yes", "No"}},
+    {"box_yesnocancel", Kind::BoxYesNoCancel, {"Yes", "Yes", "Yes", "Yes", "Cancel"}},
+    // No is the default of a question that replaces a file.
+    {"box_replace", Kind::BoxReplace, {"No", "No", "Yes", "Yes", "No"}},
+    {"form_with_dialog_buttons", Kind::DialogForm, {"OK", "OK", "", "", "Cancel"}},
+    {"qt_dialog", Kind::QtDialog, {"OK", "OK", "", "", "Cancel"}},
+    {"message_window", Kind::MessageWindow, {"OK", "OK", "", "", ""}},
+};
+
+const char* keyName(Press p) {
+  static const char* const names[] = {"return", "space", "y", "alt_y", "escape"};
+  return names[int(p)];
+}
+
+// One window of a kind, shown, with every answer it gave.
+struct Shown {
+  std::unique_ptr<QWidget> window;
+  QStringList answers;
+  QList<QAbstractButton*> buttons() const { return window->findChildren<QAbstractButton*>(); }
+};
+
+QString standardName(QMessageBox::StandardButton b) {
+  switch (b) {
+    case QMessageBox::Ok:
+      return QStringLiteral("OK");
+    case QMessageBox::Cancel:
+      return QStringLiteral("Cancel");
+    case QMessageBox::Yes:
+      return QStringLiteral("Yes");
+    case QMessageBox::No:
+      return QStringLiteral("No");
+    default:
+      return QStringLiteral("?");
+  }
+}
+
+void makeBox(Shown& s, kit::MsgButtons buttons, bool replaces) {
+  auto box = kit::makeMsgBox({QStringLiteral("Continue?"), kit::kMsgTitle, buttons, kit::MsgIcon::Question, replaces});
+  QMessageBox* b = box.get();
+  QObject::connect(b, &QMessageBox::buttonClicked, b,
+                   [&s, b](QAbstractButton* button) { s.answers << standardName(b->standardButton(button)); });
+  s.window = std::move(box);
+}
+
+// OK and Cancel buttons in `w`, answering into `s`; OK has the focus.
+void addOkCancel(Shown& s, QWidget* w, QPushButton** ok, QPushButton** cancel, bool withCancel = true) {
+  auto* layout = new QVBoxLayout(w);
+  *ok = new QPushButton(QStringLiteral("OK"), w);
+  layout->addWidget(*ok);
+  QObject::connect(*ok, &QPushButton::clicked, w, [&s] { s.answers << QStringLiteral("OK"); });
+  if (withCancel) {
+    *cancel = new QPushButton(QStringLiteral("Cancel"), w);
+    layout->addWidget(*cancel);
+    QObject::connect(*cancel, &QPushButton::clicked, w, [&s] { s.answers << QStringLiteral("Cancel"); });
+  }
+  (*ok)->setFocus();
+}
+
+void make(Shown& s, Kind kind) {
+  QPushButton *ok = nullptr, *cancel = nullptr;
+  switch (kind) {
+    case Kind::BoxOk:
+      return makeBox(s, kit::MsgButtons::Ok, false);
+    case Kind::BoxOkCancel:
+      return makeBox(s, kit::MsgButtons::OkCancel, false);
+    case Kind::BoxYesNo:
+      return makeBox(s, kit::MsgButtons::YesNo, false);
+    case Kind::BoxYesNoCancel:
+      return makeBox(s, kit::MsgButtons::YesNoCancel, false);
+    case Kind::BoxReplace:
+      return makeBox(s, kit::MsgButtons::YesNo, true);
+    case Kind::DialogForm: {
+      auto* f = new kit::Form(QStringLiteral("freshkeysform"));
+      addOkCancel(s, f, &ok, &cancel);
+      f->setDialogButtons(ok, cancel);
+      s.window.reset(f);
+      return;
+    }
+    case Kind::QtDialog: {
+      auto* d = new QDialog;
+      auto* box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, d);
+      (new QVBoxLayout(d))->addWidget(box);
+      QObject::connect(box, &QDialogButtonBox::accepted, d, &QDialog::accept);
+      QObject::connect(box, &QDialogButtonBox::rejected, d, &QDialog::reject);
+      QObject::connect(d, &QDialog::accepted, d, [&s] { s.answers << QStringLiteral("OK"); });
+      QObject::connect(d, &QDialog::rejected, d, [&s] { s.answers << QStringLiteral("Cancel"); });
+      d->setModal(true);
+      box->button(QDialogButtonBox::Ok)->setFocus();
+      s.window.reset(d);
+      return;
+    }
+    case Kind::MessageWindow: {
+      auto* w = new QWidget;
+      kit::tellsOnOpening(w);
+      addOkCancel(s, w, &ok, &cancel, false);
+      s.window.reset(w);
+      return;
+    }
+  }
+}
+
+// How the key comes, in ms of the window system's clock from the moment the
+// window was on the screen.
+enum class Comes {
+  HeldFromBefore,         // pressed before it showed, held: repeats, then the release
+  HeldRepeatsUnmarked,    // the same, the repeats as pairs Qt read apart
+  PressedWithTheOpener,   // pressed 60 ms before it showed, reaching it after
+  PressedBeforeItIsRead,  // pressed 100 ms after it showed
+  PressedOnceRead,        // pressed 400 ms after it showed
+  LetGoAndPressedAgain,   // held from before, let go, pressed again once read
+};
+struct Way {
+  const char* name;
+  Comes comes;
+  bool answers;  // the key gives its answer
+};
+const Way kWays[] = {
+    {"held_from_before", Comes::HeldFromBefore, false},
+    {"held_repeats_unmarked", Comes::HeldRepeatsUnmarked, false},
+    {"pressed_with_the_opener", Comes::PressedWithTheOpener, false},
+    {"pressed_before_it_is_read", Comes::PressedBeforeItIsRead, false},
+    {"pressed_once_read", Comes::PressedOnceRead, true},
+    {"let_go_and_pressed_again", Comes::LetGoAndPressedAgain, true},
+};
+
+struct Case {
+  Answers kind;
+  Way way;
+  Press key;
+};
+void PrintTo(const Case& c, std::ostream* os) { *os << c.kind.name << '/' << c.way.name << '/' << keyName(c.key); }
+
+// The window beneath a dialog: a field holds the focus, and a button counts
+// its presses.
+struct Beneath : QWidget {
+  Beneath() {
+    setWindowTitle(QStringLiteral("Module"));
+    auto* layout = new QVBoxLayout(this);
+    field = new QLineEdit(this);
+    button = new QPushButton(QStringLiteral("Execute"), this);
+    layout->addWidget(field);
+    layout->addWidget(button);
+    QObject::connect(button, &QPushButton::clicked, this, [this] { ++presses; });
+    resize(300, 200);
+  }
+  QLineEdit* field;
+  QPushButton* button;
+  int presses = 0;
+};
+
+class FreshKeys : public testing::Test {
+ protected:
+  void SetUp() override {
+    // Each test on a clock later than the last one's.
+    static ulong base = 10'000'000;
+    base += 100'000;
+    shownAt = base;
+    kit::setWindowSystemClock([this] { return quint64(shownAt); });
+    beneath.show();
+    testkit::activate(&beneath);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&beneath));
+  }
+  void TearDown() override { kit::setWindowSystemClock({}); }
+
+  void show(Shown& s) {
+    s.window->show();
+    testkit::activate(s.window.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(s.window.get()));
+  }
+
+  // A key event as the window system delivers it, `ms` after the dialog was
+  // on the screen.
+  struct Key {
+    QEvent::Type type;
+    long ms;
+    bool autoRepeat = false;
+  };
+  void send(QWidget* to, Press p, const Key& k) {
+    static const Qt::Key keys[] = {Qt::Key_Return, Qt::Key_Space, Qt::Key_Y, Qt::Key_Y, Qt::Key_Escape};
+    const Qt::KeyboardModifiers mods = p == Press::AltY ? Qt::AltModifier : Qt::NoModifier;
+    testkit::keyAsWindowSystem(to, k.type, keys[int(p)], ulong(long(shownAt) + k.ms), k.autoRepeat, mods);
+  }
+  void press(QWidget* to, Press p, long ms, bool autoRepeat = false) {
+    send(to, p, {QEvent::KeyPress, ms, autoRepeat});
+  }
+  void release(QWidget* to, Press p, long ms, bool autoRepeat = false) {
+    send(to, p, {QEvent::KeyRelease, ms, autoRepeat});
+  }
+  // A held key's repeat: a release and a press at one instant.
+  void repeat(QWidget* to, Press p, long ms, bool marked = true) {
+    release(to, p, ms, marked);
+    press(to, p, ms, marked);
+  }
+
+  // Nothing answered and nothing on its way: no button pressed down by a
+  // shortcut, whose click would land a moment later.
+  static void expectUnanswered(const Shown& s) {
+    EXPECT_EQ(s.answers.join(QLatin1Char(',')).toStdString(), "");
+    for (QAbstractButton* b : s.buttons()) EXPECT_FALSE(b->isDown()) << b->text().toStdString();
+    EXPECT_TRUE(s.window->isVisible());
+  }
+
+  ulong shownAt = 0;  // the window system's time the dialog is on the screen
+  Beneath beneath;
+};
+
+class FreshKeysByKind : public FreshKeys, public testing::WithParamInterface<Case> {};
+
+TEST_P(FreshKeysByKind, OnlyAKeyPressedOnceReadAnswers) {
+  const Case& c = GetParam();
+  const Press p = c.key;
+  if (c.way.comes == Comes::HeldFromBefore || c.way.comes == Comes::HeldRepeatsUnmarked ||
+      c.way.comes == Comes::LetGoAndPressedAgain)
+    press(&beneath, p, -300);
+
+  Shown s;
+  make(s, c.kind.kind);
+  show(s);
+  QWidget* d = s.window.get();
+  switch (c.way.comes) {
+    case Comes::HeldFromBefore:
+      for (long ms : {400, 440, 480}) repeat(d, p, ms);
+      release(d, p, 500);
+      break;
+    case Comes::HeldRepeatsUnmarked:
+      for (long ms : {400, 440, 480}) repeat(d, p, ms, ms == 440);
+      release(d, p, 500);
+      break;
+    case Comes::PressedWithTheOpener:
+      press(d, p, -60);
+      release(d, p, 20);
+      break;
+    case Comes::PressedBeforeItIsRead:
+      press(d, p, 100);
+      release(d, p, 160);
+      break;
+    case Comes::PressedOnceRead:
+      press(d, p, 400);
+      release(d, p, 480);
+      break;
+    case Comes::LetGoAndPressedAgain:
+      repeat(d, p, 400);
+      release(d, p, 420);
+      press(d, p, 700);
+      release(d, p, 780);
+      break;
+  }
+  const QString want = c.way.answers ? QString::fromLatin1(c.kind.byKey[int(p)]) : QString();
+  if (want.isEmpty()) return expectUnanswered(s);
+  // A shortcut's click lands a moment later.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !s.answers.isEmpty(); }, 5000));
+  EXPECT_EQ(s.answers.join(QLatin1Char(',')), want);
+}
+
+std::vector<Case> allCases() {
+  std::vector<Case> out;
+  for (const Answers& k : kKinds)
+    for (const Way& w : kWays)
+      for (Press p : {Press::Return, Press::Space, Press::Y, Press::AltY, Press::Escape}) out.push_back({k, w, p});
+  return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, FreshKeysByKind, testing::ValuesIn(allCases()), [](const auto& info) {
+  return std::string(info.param.kind.name) + "_" + info.param.way.name + "_" + keyName(info.param.key);
+});
+
+// Alt+Y pressed before the question showed reaches the window beneath it,
+// which the question blocks: Qt tries the question's shortcuts for it all
+// the same, and none fires, whether a button's mnemonic ("&Yes") or a
+// shortcut object of the dialog. Pressed at the question once read, it
+// answers.
+TEST_F(FreshKeys, AShortcutForABlockedWindowFiresNothingInTheQuestion) {
+  for (const bool ownShortcut : {false, true}) {
+    SCOPED_TRACE(ownShortcut ? "shortcut object" : "button mnemonic");
+    Shown s;
+    if (ownShortcut) {
+      auto* d = new QDialog;
+      d->setModal(true);
+      auto* yes = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Y), d);
+      QObject::connect(yes, &QShortcut::activated, d, [&s] { s.answers << QStringLiteral("Yes"); });
+      s.window.reset(d);
+    } else {
+      make(s, Kind::BoxReplace);
+    }
+    show(s);
+    ASSERT_TRUE(s.window->isModal());
+    press(&beneath, Press::AltY, 300);
+    release(&beneath, Press::AltY, 380);
+    expectUnanswered(s);
+    press(s.window.get(), Press::AltY, 600);
+    release(s.window.get(), Press::AltY, 680);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !s.answers.isEmpty(); }, 5000));
+    EXPECT_EQ(s.answers, QStringList{QStringLiteral("Yes")});
+    testkit::activate(&beneath);
+  }
+}
+
+// A Return that answers a question and is held: its repeats and its release
+// press nothing in the window beneath, which then has the keyboard; pressed
+// again, Return presses its button once.
+TEST_F(FreshKeys, AKeyHeldAsTheQuestionClosesActsOnNothingUntilLetGo) {
+  beneath.button->setFocus();
+  Shown s;
+  make(s, Kind::BoxOkCancel);
+  show(s);
+  press(s.window.get(), Press::Return, 400);
+  ASSERT_EQ(s.answers, QStringList{QStringLiteral("OK")});
+  s.window->hide();
+  testkit::activate(&beneath);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&beneath));
+  ASSERT_TRUE(beneath.button->hasFocus());
+  for (long ms : {1100, 1140, 1180}) repeat(&beneath, Press::Return, ms);
+  release(&beneath, Press::Return, 1200);
+  EXPECT_EQ(beneath.presses, 0);
+  press(&beneath, Press::Return, 1500);
+  release(&beneath, Press::Return, 1580);
+  EXPECT_EQ(beneath.presses, 1);
+}
+
+// The same for any window closed by a key: Escape held on a window that
+// closes on Escape closes nothing beneath it.
+TEST_F(FreshKeys, AKeyThatClosedAWindowClosesNothingMoreUntilLetGo) {
+  kit::Form top(QStringLiteral("freshkeystop"));
+  top.resize(200, 100);
+  kit::Form under(QStringLiteral("freshkeysunder"));
+  under.resize(200, 100);
+  under.show();
+  top.show();
+  testkit::activate(&top);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&top));
+  press(&top, Press::Escape, 100);
+  ASSERT_FALSE(top.isVisible());
+  testkit::activate(&under);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&under));
+  for (long ms : {800, 840}) repeat(&under, Press::Escape, ms);
+  release(&under, Press::Escape, 860);
+  EXPECT_TRUE(under.isVisible());
+  press(&under, Press::Escape, 1200);
+  EXPECT_FALSE(under.isVisible());
+}
+
+// An ordinary window is no question: a key held as it opens acts there as
+// it always has (typing runs on into a window that opens).
+TEST_F(FreshKeys, AWindowThatAsksNothingTakesAKeyHeldAsItOpened) {
+  kit::Form plain(QStringLiteral("freshkeysplain"));
+  auto* field = new QLineEdit(&plain);
+  plain.resize(200, 100);
+  press(&beneath, Press::Y, -300);
+  plain.show();
+  testkit::activate(&plain);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&plain));
+  field->setFocus();
+  repeat(&plain, Press::Y, 400);
+  EXPECT_EQ(field->text(), QStringLiteral("y"));
+}
+
+// Where the window system cannot tell its time (0: no X server) the order
+// decides: a key that reached the program before the question showed
+// answers nothing, one that reached it after answers, whatever its stamp.
+// A key event without a time (0) is judged by that order too.
+TEST_F(FreshKeys, WithoutTheWindowSystemsTimeTheOrderDecides) {
+  const struct {
+    const char* name;
+    bool clock;    // the window system tells its time
+    bool stamped;  // the key pressed at the question carries a time
+    long stamp;    // that time, ms after the question showed
+    bool answered;
+  } cases[] = {
+      {"no_clock_pressed_at_once", false, true, 0, true},
+      {"no_clock_stamped_before", false, true, -60, true},
+      {"clock_but_key_without_time", true, false, 0, true},
+      {"clock_key_stamped_before", true, true, -60, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (!c.clock) kit::setWindowSystemClock([] { return quint64(0); });
+    press(&beneath, Press::Return, -300);
+    Shown s;
+    make(s, Kind::BoxOkCancel);
+    show(s);
+    repeat(s.window.get(), Press::Return, 400);
+    release(s.window.get(), Press::Return, 420);
+    if (!c.stamped) {
+      testkit::keyAsWindowSystem(s.window.get(), QEvent::KeyPress, Qt::Key_Escape, 0);
+    } else {
+      press(s.window.get(), Press::Escape, c.stamp);
+    }
+    EXPECT_EQ(s.answers, c.answered ? QStringList{QStringLiteral("Cancel")} : QStringList{});
+    kit::setWindowSystemClock([this] { return quint64(shownAt); });
+    testkit::activate(&beneath);
+  }
+}
+
+// An X server's time is 32 bits wide: across its wrap (49.7 days) a key
+// pressed 240 ms after the question showed still counts, and one pressed
+// 100 ms before it still does not.
+TEST_F(FreshKeys, TheServersTimeIsReadAcrossItsWrap) {
+  const quint64 wrap = quint64(1) << 32;
+  const struct {
+    const char* name;
+    quint64 shown;
+    quint64 pressed;
+    bool answered;
+  } cases[] = {
+      {"shown_before_pressed_after", wrap - 40, 200, true},
+      {"both_before", wrap - 40, wrap - 140, false},
+      {"shown_after_pressed_before", 60, wrap - 40, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    kit::setWindowSystemClock([at = c.shown] { return at; });
+    Shown s;
+    make(s, Kind::BoxOkCancel);
+    show(s);
+    testkit::keyAsWindowSystem(s.window.get(), QEvent::KeyPress, Qt::Key_Escape, ulong(c.pressed));
+    testkit::keyAsWindowSystem(s.window.get(), QEvent::KeyRelease, Qt::Key_Escape, ulong(c.pressed + 60));
+    EXPECT_EQ(s.answers, c.answered ? QStringList{QStringLiteral("Cancel")} : QStringList{});
+    testkit::activate(&beneath);
+  }
+}
+
+}  // namespace freshkeys_test
