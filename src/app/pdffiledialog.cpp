@@ -61,12 +61,22 @@ QString pdfTarget(const QString& path) {
   return path.left(slash + 1) + name;
 }
 
-PdfFileDialog::PdfFileDialog(const QString& caption, const QString& suggested)
-    : QFileDialog(nullptr, caption, QString(), QStringLiteral("PDF files (*.pdf)")) {
+namespace {
+// The dialog's lists and pages are made by QFileDialog's own constructor, and
+// a screen reader already listening asks for them as they are made: what
+// they are told as must be in place before then, or Qt's own objects are
+// kept for them. No parent.
+QWidget* describedToScreenReaders() {
   static const bool factory = (QAccessible::installFactory(fileListPagesAccessible), true);
   Q_UNUSED(factory);
   kit::describeListsToScreenReaders();
   kit::answerBoundedRanges();
+  return nullptr;
+}
+}  // namespace
+
+PdfFileDialog::PdfFileDialog(const QString& caption, const QString& suggested)
+    : QFileDialog(describedToScreenReaders(), caption, QString(), QStringLiteral("PDF files (*.pdf)")) {
   setAcceptMode(QFileDialog::AcceptSave);
   setFileMode(QFileDialog::AnyFile);
   setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
