@@ -16,6 +16,7 @@
 #include "datafiles/modulecodes.h"
 #include "kit/ui/controls.h"
 #include "kit/ui/control.h"
+#include "kit/ui/filepathlabel.h"
 #include "kit/ui/forms.h"
 
 namespace datafiles {
@@ -62,6 +63,13 @@ void setControlText(QWidget* w, const QString& s) {
   else if (auto* b = qobject_cast<QAbstractButton*>(w)) b->setText(s);
   else if (auto* g = qobject_cast<QGroupBox*>(w)) g->setTitle(s);
   else if (auto* c = qobject_cast<QComboBox*>(w)) c->setCurrentText(s);
+}
+
+// The module's file-name label shows the path, its folder shortened to fit.
+void showPath(const Record& r, const QString& path) {
+  QWidget* w = controlOf(r, {r.fileLabel});
+  if (auto* l = qobject_cast<QLabel*>(w)) kit::showFilePath(l, path);
+  else setControlText(w, path);
 }
 
 bool optionValue(QWidget* w) {
@@ -356,6 +364,12 @@ Step closeFileManager() {
   return s;
 }
 
+Step showFileName() {
+  Step s;
+  s.run = [](Load& l) { showPath(l.record(), l.path()); };
+  return s;
+}
+
 OptionGroup group(const QString& what, std::initializer_list<const char*> options, Chosen chosen,
                   const QString& window) {
   OptionGroup g{what, {}, chosen};
@@ -543,7 +557,7 @@ SaveResult saveRecord(const Record& r, const QString& path) {
     notes << QStringLiteral("Characters that a data file cannot hold were saved as \"?\" in %1.")
                  .arg(lossy.join(QStringLiteral(", ")));
   res.notice = notes.join(QLatin1Char('\n'));
-  if (r.labelOnSave) setControlText(controlOf(r, {r.fileLabel}), path);
+  if (r.labelOnSave) showPath(r, path);
   return res;
 }
 
@@ -573,7 +587,7 @@ QString loadRecord(const Record& r, const QString& path) {
     return failure(path, QStringLiteral("%1; it is damaged or not a \"%2\" data file").arg(problem, r.code));
 
   if (r.aboutToLoad) r.aboutToLoad();
-  setControlText(controlOf(r, {r.fileLabel}), path);
+  showPath(r, path);
   Load load(r, checked.values, path);
   if (r.apply.empty()) {
     int n = 0;

@@ -163,6 +163,9 @@ Step show(const Target& t, bool on);
 Step call(std::function<void(Load&)> fixup);
 // Unloads the file manager at this point of the apply order.
 Step closeFileManager();
+// The file-name label shows the file's path again (kit/ui/filepathlabel.h),
+// after a step that cleared the window, its file name with it.
+Step showFileName();
 
 // An option group as a data file holds it: the options of one frame of the
 // window, of which exactly one is chosen (units, code, type, facing, shape,

@@ -12,7 +12,6 @@ namespace kit {
 namespace {
 
 constexpr Band closed(double lo, double hi) { return {lo, hi, false, false}; }
-constexpr Band aboveZeroTo(double hi) { return {0, hi, true, false}; }
 // A band of real values above 0 where 0 itself stands for "none".
 constexpr Band noneOr(double lo, double hi) { return {lo, hi, false, false, 0, true}; }
 
@@ -63,8 +62,9 @@ constexpr RangeRow kTable[] = {
     // Steel on steel is about 0.3, PTFE 0.1; nothing in a support exceeds 1.
     {Quantity::FrictionCoefficient, Dimension::None, closed(0, 1), "plausibility"},
     // Load, dynamic and shape factors of real designs lie between about 0.1
-    // and 10; the factors with a code range hold their own band.
-    {Quantity::Factor, Dimension::None, aboveZeroTo(100), "plausibility"},
+    // and 10; the factors with a code range hold their own band. 0.01 takes
+    // a tenth of the least and refuses a factor of no weight (1e-300).
+    {Quantity::Factor, Dimension::None, closed(0.01, 100), "plausibility"},
     // Bolts 4 to about 200 (the largest body flanges), supports and points
     // fewer.
     {Quantity::Count, Dimension::None, closed(1, 1000), "plausibility"},
@@ -76,7 +76,9 @@ constexpr RangeRow kTable[] = {
      "plausibility; full vacuum"},
     {Quantity::InternalPressure, Dimension::Pressure, closed(0, kTopPressureBar), "plausibility"},
     {Quantity::ExternalPressure, Dimension::Pressure, closed(0, kTopPressureBar), "plausibility"},
-    {Quantity::AbsolutePressure, Dimension::Pressure, aboveZeroTo(kTopPressureBar), "plausibility"},
+    // Absolute pressures down to the 1 mbar of vacuum distillation and
+    // dryers, and a tenth of it.
+    {Quantity::AbsolutePressure, Dimension::Pressure, closed(1.0e-4, kTopPressureBar), "plausibility"},
     // Yield and tensile strengths of metals, bolting included. The highest
     // any table lists is Alloy 718's tensile strength, 185 ksi (1,276 MPa;
     // SB-637 N07718 in Section II Part D Table U, and its bolting in
@@ -86,8 +88,9 @@ constexpr RangeRow kTable[] = {
     // below. 1,300 MPa holds them; a strength above 130 MPa (18.9 ksi) typed
     // ten times over (a flange's yield of 150 MPa as 1,500) is refused. A
     // lower strength typed ten times over is itself a real strength and
-    // cannot be told.
-    {Quantity::Stress, Dimension::Stress, aboveZeroTo(1300), "Section II Part D Tables U and 3 (SB-637 N07718); ISO 898-1"},
+    // cannot be told. No metal's strength lies below 1 MPa (145 psi; annealed
+    // aluminium's hot yield is about 20 MPa).
+    {Quantity::Stress, Dimension::Stress, closed(1, 1300), "Section II Part D Tables U and 3 (SB-637 N07718); ISO 898-1"},
     // VIII-1 Table 2-5.1 suggests y up to 26,000 psi (179 MPa, stainless ring
     // joint); full-face and elastomer gaskets take 0.
     {Quantity::GasketStress, Dimension::Stress, closed(0, 400), "plausibility"},
@@ -167,7 +170,9 @@ constexpr RangeRow kTable[] = {
     // (1,524 mm) to the largest water mains and penstocks of steel pipe
     // (about 4 m). A diameter typed a thousand times over (219 m for
     // 219.1 mm) is refused; ten times (2.2 m) is a real large-bore pipe.
-    {Quantity::PipeDiameter, Dimension::Length, closed(0, 5000), "B36.10M; plausibility"},
+    // Instrument tube from 1/16 in. (1.6 mm) is the least; 1 mm refuses a
+    // diameter no pipe has (1e-300 mm), which would be blamed on its wall.
+    {Quantity::PipeDiameter, Dimension::Length, closed(1, 5000), "B36.10M; plausibility"},
     // Elbows 1D to 1.5D (B16.9, B16.28), induction bends to 10D and pipeline
     // cold field bends to about 40D of NPS 48 (49 m).
     {Quantity::BendRadius, Dimension::Length, closed(0, 50000), "B16.9, B16.49; plausibility"},
@@ -225,8 +230,10 @@ constexpr RangeRow kTable[] = {
     // them all; a creep-range allowable above 38 MPa (5.5 ksi; the 7 to
     // 10 ksi, 48 to 69 MPa, of hot carbon and alloy steels) typed ten times
     // over is refused. A lower allowable typed ten times over (7 MPa as 70)
-    // is itself a real allowable and cannot be told.
-    {Quantity::AllowableStress, Dimension::Stress, aboveZeroTo(380),
+    // is itself a real allowable and cannot be told. The tables' least
+    // creep-range allowables are a few MPa (about 0.5 ksi); 1 MPa (145 psi)
+    // lies below them all.
+    {Quantity::AllowableStress, Dimension::Stress, closed(1, 380),
      "B31.3 Table A-1, B31.1 Table A, Section II Part D Tables 1A, 1B, 3 and 4, EN 13445-3 6.2 and 11.4.3, "
      "EN 13480-3 5.2"},
     // VIII-2 takes S = min(ST/2.4, SY/1.5) (Section II Part D Tables 5A
@@ -236,8 +243,9 @@ constexpr RangeRow kTable[] = {
     // (388 MPa), forgings of 155 ksi 64.6 ksi (445 MPa). 480 MPa (69.6 ksi)
     // holds them and refuses a creep-range allowable above 48 MPa (7 ksi
     // and more) typed ten times over. The fields of a VIII-2 design take this
-    // row (the flange design window under VIII-2, the conical reducer).
-    {Quantity::VesselAllowable, Dimension::Stress, aboveZeroTo(480), "Section II Part D Tables 5A and 5B (VIII-2 Annex 3-A)"},
+    // row (the flange design window under VIII-2, the conical reducer); its
+    // least, as the row above's, 1 MPa.
+    {Quantity::VesselAllowable, Dimension::Stress, closed(1, 480), "Section II Part D Tables 5A and 5B (VIII-2 Annex 3-A)"},
 
     // Kinds of the flange joints (VIII-1 Appendix 2, VIII-2, CEN).
     // Flange outside diameter A: from the smallest bolted flanges (B16.5
@@ -446,8 +454,9 @@ constexpr RangeRow kTable[] = {
     // main steam and Chapter IX lines (about 100 to 150 mm); flat closure
     // plates of jackets lie within. A wall typed a thousand times over
     // (8.2 m for 8.18 mm, 322 in. for 0.322 in.) is refused; ten times
-    // (82 mm) is a real heavy wall and stays.
-    {Quantity::PipeWallThickness, Dimension::Length, closed(0, 200), "B36.10M; plausibility"},
+    // (82 mm) is a real heavy wall and stays. 0.1 mm, a fifth of the
+    // thinnest tube wall, refuses a wall no pipe has (1e-300 mm).
+    {Quantity::PipeWallThickness, Dimension::Length, closed(0.1, 200), "B36.10M; plausibility"},
     // Jacketed piping: cores from NPS 1/2 and jackets from NPS 1 to the
     // jackets of sulphur and bitumen lines near NPS 48 (1,219 mm); NPS 60
     // (1,524 mm) lies inside. A jacket or core typed ten times over (2.2 m
@@ -536,8 +545,9 @@ constexpr RangeRow kTable[] = {
     // intensifiers (about 6,900 bar, 100,000 psi); LDPE reactor discs near
     // 3,500 bar, class 2500 valves near 420 bar. At or below atmospheric a
     // valve relieves nothing. 7,000 bar refuses 10 bar typed a thousand
-    // times over (10,000 bar).
-    {Quantity::SetPressure, Dimension::Pressure, aboveZeroTo(7000), "API RP 520 Part I; plausibility"},
+    // times over (10,000 bar); 1 mbar g, below every breather's setting, is
+    // the least.
+    {Quantity::SetPressure, Dimension::Pressure, closed(0.001, 7000), "API RP 520 Part I; plausibility"},
     // Relieved, blown-down and let-down gas: from liquid helium and hydrogen
     // relief valves (-269 C, -253 C) and LNG (-162 C) to hot gas and fire-case
     // vapour at 815 C (the top of B31.3 Table A-1 and Section II Part D
@@ -596,8 +606,10 @@ constexpr RangeRow kTable[] = {
     // Trunnions and dummy legs from short stubs (25 mm) to legs of a few
     // metres reaching down to steel, and riser bracket plates and rings of
     // large stacks (up to about 2.5 m): 10 m. A length typed a thousand
-    // times over (250 m for 250 mm) is refused.
-    {Quantity::SupportLength, Dimension::Length, closed(0, 10000), "plausibility"},
+    // times over (250 m for 250 mm) is refused. 0 where the part is absent
+    // (no ring); 1 mm is the least part that bears a load, so that a length
+    // of 1e-300 mm is named, not left to overflow the stresses.
+    {Quantity::SupportLength, Dimension::Length, noneOr(1, 10000), "plausibility"},
     // Reinforcing pads, bracket plates and stiffener rings: structural
     // plate from 1/8 in. (3.175 mm) to about 150 mm on the largest stacks;
     // 0 is no pad or no ring. A plate typed a tenth (1 mm for 10 mm) or a
@@ -624,8 +636,9 @@ constexpr RangeRow kTable[] = {
     // (SMTS 931 MPa) and titanium alloys (Ti-6Al-4V, 895 MPa) to precipitation
     // hardened nickel alloys (Alloy 718, tensile 185 ksi, 1,276 MPa), the
     // strength row's top: 1,300 MPa. A strength above 130 MPa typed ten
-    // times over is refused.
-    {Quantity::MaterialStrength, Dimension::Stress, aboveZeroTo(1300), "Section II Part D Tables Y-1 and U (SB-637 N07718)"},
+    // times over is refused; 1 MPa, the strength row's least, refuses a
+    // strength of no metal.
+    {Quantity::MaterialStrength, Dimension::Stress, closed(1, 1300), "Section II Part D Tables Y-1 and U (SB-637 N07718)"},
     // Conical reducers and cone transitions from NPS 6 piping to the
     // largest columns (about 15 m across, cones several metres long): 30 m.
     // A cone 800 mm long typed a thousand times over (800 m) is refused.
@@ -806,11 +819,13 @@ bool inBand(const Band& b, double value) {
   if (!std::isfinite(value)) return false;
   if (b.zeroTaken && value == 0) return true;
   // A limit converted into another unit may differ from the typed limit in
-  // its last bit: a value equal to the limit within 1e-12 of it is the limit.
-  const double tol = 1e-12 * std::max({1.0, std::fabs(b.lo), std::fabs(b.hi)});
+  // its last bit: a value equal to a limit within 1e-12 of the limit itself
+  // is the limit. Relative to that limit alone, so that the band holds what
+  // it prints: "0 < value" takes every positive value, however small.
+  const double loTol = 1e-12 * std::fabs(b.lo), hiTol = 1e-12 * std::fabs(b.hi);
   const double grace = b.loOpen ? 0.0 : b.loGrace * std::fabs(b.lo);
-  const bool aboveLo = b.loOpen ? value > b.lo + tol : value >= b.lo - grace - tol;
-  const bool belowHi = b.hiOpen ? value < b.hi - tol : value <= b.hi + tol;
+  const bool aboveLo = b.loOpen ? value > b.lo + loTol : value >= b.lo - grace - loTol;
+  const bool belowHi = b.hiOpen ? value < b.hi - hiTol : value <= b.hi + hiTol;
   return aboveLo && belowHi;
 }
 
@@ -856,12 +871,16 @@ double fromBase(double base, Unit u) {
 }
 
 Band bandIn(const FieldRange& f, bool si) {
-  if (f.own.lo <= f.own.hi) return f.own;
-  const RangeRow& row = rangeRow(f.quantity);
-  const Unit u = si ? f.si : f.eng;
-  Q_ASSERT_X(dimensionOf(u) == row.dimension, "kit::bandIn", "a field's unit does not measure its quantity");
-  return {fromBase(row.band.lo, u), fromBase(row.band.hi, u), row.band.loOpen, row.band.hiOpen, row.band.loGrace,
-          row.band.zeroTaken};
+  Band b = f.own;
+  if (f.own.lo > f.own.hi) {
+    const RangeRow& row = rangeRow(f.quantity);
+    const Unit u = si ? f.si : f.eng;
+    Q_ASSERT_X(dimensionOf(u) == row.dimension, "kit::bandIn", "a field's unit does not measure its quantity");
+    b = {fromBase(row.band.lo, u), fromBase(row.band.hi, u), row.band.loOpen, row.band.hiOpen, row.band.loGrace,
+         row.band.zeroTaken};
+  }
+  b.zeroTaken = b.zeroTaken || f.zeroIsNone;
+  return b;
 }
 
 double atLeastFullVacuum(double gauge, Unit u) {

@@ -248,6 +248,9 @@ struct FieldRange {
   // national annex's factor is for).
   const char* adviceBelow = nullptr;
   const char* adviceAbove = nullptr;
+  // 0 stands for none in this field (a row left out) although its kind's
+  // band starts above 0.
+  bool zeroIsNone = false;
   bool declared() const { return quantity != Quantity::None || own.lo <= own.hi; }
   bool checked() const { return quantity != Quantity::Text && declared(); }
 };

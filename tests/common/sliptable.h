@@ -15,6 +15,7 @@
 #include <span>
 
 #include "kit/ui/fieldranges.h"
+#include "kit/ui/msgbox.h"
 #include "kit/val.h"
 #include "testkit.h"
 
@@ -76,6 +77,31 @@ inline void checkSlips(const SlipCase& c, std::span<const SlipRow> rows) {
           << m.toStdString();
       EXPECT_EQ(c.window->focusWidget(), f) << m.toStdString();
     }
+  }
+}
+
+// The worked case with each numeric field it fills typed as a tiny positive
+// value, 1e-300: calculated, or refused (a stop message) naming that field,
+// with the cursor in it; never refused by no name ("Essential input data is
+// missing"), blamed on another field (a wall "less than half the outside
+// diameter" for a diameter typed) or refused "too large to evaluate".
+inline void checkTinyValues(const SlipCase& c, std::span<const SlipRow> rows) {
+  for (const SlipRow& r : rows) {
+    c.typeWorked();
+    QLineEdit* f = c.window->findChild<QLineEdit*>(QString::fromLatin1(r.field));
+    ASSERT_NE(f, nullptr) << r.field;
+    SCOPED_TRACE(std::string(r.field) + " typed 1e-300");
+    type(f, QStringLiteral("1e-300"));
+    resetMessages();
+    c.execute();
+    QStringList stops;
+    for (const kit::MsgRequest& m : messages())
+      if (m.icon == kit::MsgIcon::Critical) stops << m.text;
+    if (stops.isEmpty()) continue;
+    const QString m = stops.back();
+    EXPECT_TRUE(m.contains(kit::fieldCaption(f)) || (r.named && m.contains(QString::fromLatin1(r.named))))
+        << m.toStdString();
+    EXPECT_EQ(c.window->focusWidget(), f) << m.toStdString();
   }
 }
 

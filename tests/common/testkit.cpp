@@ -48,6 +48,7 @@
 #include "kit/ui/appearing.h"
 #include "kit/ui/covered.h"
 #include "kit/ui/messagewindow.h"
+#include "kit/ui/filepathlabel.h"
 #include "kit/ui/forms.h"
 #include "kit/ui/keyboardrules.h"
 
@@ -500,11 +501,12 @@ QStringList unheardLabel(QLabel* l) {
   // control name is heard.
   if (text.isEmpty() || !l->pixmap().isNull() || text == l->objectName()) return bad;
   const QString heard = kit::heardText(l).simplified();
-  // A table in one label is heard row by row: each of its words.
+  // A table in one label is heard row by row: each of its words; a file's
+  // path shortened to fit its label, whole.
   const bool table = l->text().contains(QLatin1String("<table"), Qt::CaseInsensitive);
   const QStringList words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
   if (table ? !std::all_of(words.begin(), words.end(), [&](const QString& w) { return heard.contains(w); })
-            : !heard.contains(text))
+            : !heard.contains(kit::showsFilePath(l) ? kit::filePathShown(l) : text))
     bad << QStringLiteral("%1 shows \"%2\", heard \"%3\"").arg(where(l), text, heard);
   if (!kit::showsNumber(text)) return bad;
   QString meaning = heard;

@@ -14,6 +14,7 @@
 #include "datafiles/record.h"
 #include "kit/twips.h"
 #include "kit/ui/filelists.h"
+#include "kit/ui/filepathlabel.h"
 #include "kit/ui/freshkeys.h"
 #include "pressduringwait.h"
 #include "realkeys.h"
@@ -84,7 +85,7 @@ TEST_F(FilemanagerTest, SaveListReadBackAndCancelWithPictures) {
   testkit::click(ctl<QPushButton>(fm, "Command1"));
   EXPECT_FALSE(fmLoaded());
   EXPECT_TRUE(QFile::exists(p));
-  EXPECT_EQ(m->filename->text(), p);
+  EXPECT_EQ(kit::filePathShown(m->filename), p);
 
   m->Text1->setText(QStringLiteral("changed"));
   m->Optsi->setValue(true);
@@ -111,7 +112,7 @@ TEST_F(FilemanagerTest, SaveListReadBackAndCancelWithPictures) {
   EXPECT_FALSE(fmLoaded());
   EXPECT_EQ(m->Text1->text(), QStringLiteral("12.50"));
   EXPECT_TRUE(m->Opteng->value());
-  EXPECT_EQ(m->filename->text(), p);
+  EXPECT_EQ(kit::filePathShown(m->filename), p);
   EXPECT_TRUE(testkit::messages().empty()) << lastMessage().toStdString();
 }
 
@@ -397,7 +398,7 @@ TEST_F(FilemanagerTest, ExtensionMatchIgnoresCaseAndTheRealNameIsRead) {
   EXPECT_EQ(files->item(0)->text(), QStringLiteral("UPPER.TST"));
   testkit::clickRow(files, 0);
   EXPECT_EQ(m->Text1->text(), QStringLiteral("12.50"));
-  EXPECT_EQ(m->filename->text(), dir + QStringLiteral("/UPPER.TST"));
+  EXPECT_EQ(kit::filePathShown(m->filename), dir + QStringLiteral("/UPPER.TST"));
 }
 
 TEST_F(FilemanagerTest, DamagedFileIsRefusedAndTheWindowStaysOpen) {
@@ -411,7 +412,7 @@ TEST_F(FilemanagerTest, DamagedFileIsRefusedAndTheWindowStaysOpen) {
   EXPECT_TRUE(fmLoaded());
   EXPECT_TRUE(lastMessage().contains(dir + QStringLiteral("/bad.tst"))) << lastMessage().toStdString();
   EXPECT_EQ(m->Text1->text(), QStringLiteral("12.50"));
-  EXPECT_EQ(m->filename->text(), QStringLiteral("earlier"));
+  EXPECT_EQ(kit::filePathShown(m->filename), QStringLiteral("earlier"));
   EXPECT_EQ(ctl<QLabel>(fm, "lblinstr")->text(), QStringLiteral("Click on required file"));
 }
 
@@ -512,7 +513,7 @@ TEST_F(FilemanagerTest, ArrowsBrowseTheFilesAndEnterReadsOne) {
   EXPECT_TRUE(fmLoaded());
   testkit::pressKey(fm, Qt::Key_Return);
   EXPECT_EQ(m->Text1->text(), QStringLiteral("7.25"));
-  EXPECT_EQ(m->filename->text(), dir + QStringLiteral("/second.tst"));
+  EXPECT_EQ(kit::filePathShown(m->filename), dir + QStringLiteral("/second.tst"));
   EXPECT_TRUE(testkit::messages().empty()) << lastMessage().toStdString();
   EXPECT_FALSE(fmLoaded());
 }
@@ -523,7 +524,7 @@ TEST_F(FilemanagerTest, OkWithTheDesignNameSavesUnderItAndLabelsTheRealPath) {
   testkit::click(ctl<QPushButton>(fm, "Command1"));
   const QString p = dir + QStringLiteral("/Filenameonly.tst");
   EXPECT_TRUE(QFile::exists(p));
-  EXPECT_EQ(m->filename->text(), p);
+  EXPECT_EQ(kit::filePathShown(m->filename), p);
 }
 
 TEST_F(FilemanagerTest, VanishedDirectoryGetsAMessageAndTheWindowStays) {
@@ -594,7 +595,7 @@ TEST_F(FilemanagerTest, EnterSavesOrReadsAndEscapeCancels) {
   EXPECT_FALSE(fmLoaded());
   const QString p = dir + QStringLiteral("/keyed.tst");
   EXPECT_TRUE(QFile::exists(p));
-  EXPECT_EQ(m->filename->text(), p);
+  EXPECT_EQ(kit::filePathShown(m->filename), p);
 
   fm = openFm(true);
   testkit::type(ctl<QLineEdit>(fm, "Filenameonly"), QStringLiteral("never"));
@@ -634,7 +635,7 @@ TEST_F(FilemanagerTest, SaveByKeysAloneGoesUnderTheTypedName) {
   testkit::pressKey(fm, Qt::Key_Return);
   EXPECT_TRUE(QFile::exists(dir + QStringLiteral("/mydesign.tst")));
   EXPECT_FALSE(QFile::exists(dir + QStringLiteral("/Filenameonly.tst")));
-  EXPECT_EQ(m->filename->text(), dir + QStringLiteral("/mydesign.tst"));
+  EXPECT_EQ(kit::filePathShown(m->filename), dir + QStringLiteral("/mydesign.tst"));
   EXPECT_FALSE(fmLoaded());
 
   fm = openAndActivate(true);

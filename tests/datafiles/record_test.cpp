@@ -7,6 +7,7 @@
 #include "datafiles/record.h"
 #include "testkit.h"
 #include "testmodule.h"
+#include "kit/ui/filepathlabel.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ TEST_F(RecordTest, SaveWritesEveryKindOfValueAndSetsTheFileLabel) {
   ASSERT_TRUE(res.ok) << res.error.toStdString();
   EXPECT_TRUE(res.notice.isEmpty());
   EXPECT_EQ(readBytes(p), kFilled);
-  EXPECT_EQ(m->filename->text(), p);
+  EXPECT_EQ(kit::filePathShown(m->filename), p);
 }
 
 TEST_F(RecordTest, LoadPutsEveryValueBackAndSavesTheSameBytes) {
@@ -70,7 +71,7 @@ TEST_F(RecordTest, LoadPutsEveryValueBackAndSavesTheSameBytes) {
   EXPECT_EQ(m->Check1->value(), 1);
   EXPECT_TRUE(m->Frame1->isHidden());
   EXPECT_DOUBLE_EQ(m->ratio, 0.125);
-  EXPECT_EQ(m->filename->text(), p);
+  EXPECT_EQ(kit::filePathShown(m->filename), p);
   // Apply order: the hook, the options (Optsi set false runs nothing, Opteng
   // runs its Click), Optsi_Click skipped as Optsi is not chosen, the check
   // box's Click, the module's fix-up.
@@ -161,7 +162,7 @@ TEST_F(RecordTest, DamagedOrForeignFilesAreRefusedAndChangeNothing) {
     EXPECT_TRUE(m->Opteng->value());
     EXPECT_EQ(m->Check1->value(), 1);
     EXPECT_DOUBLE_EQ(m->ratio, 0.125);
-    EXPECT_EQ(m->filename->text(), QStringLiteral("earlier.tst"));
+    EXPECT_EQ(kit::filePathShown(m->filename), QStringLiteral("earlier.tst"));
     EXPECT_TRUE(m->log.isEmpty()) << m->log.join(',').toStdString();
   }
 }
@@ -207,7 +208,7 @@ TEST_F(RecordTest, SaveIntoMissingDirectoryFailsWithMessageAndKeepsTheLabel) {
   EXPECT_TRUE(res.error.contains(p)) << res.error.toStdString();
   // A new name had no earlier file to keep.
   EXPECT_FALSE(res.error.contains(QStringLiteral("earlier file"))) << res.error.toStdString();
-  EXPECT_EQ(m->filename->text(), QStringLiteral("earlier.tst"));
+  EXPECT_EQ(kit::filePathShown(m->filename), QStringLiteral("earlier.tst"));
 }
 
 TEST_F(RecordTest, RefusedSaveLeavesTheEarlierFile) {

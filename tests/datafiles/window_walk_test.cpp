@@ -8,12 +8,19 @@
 // a refused Execute, and with saved cases executed so that result labels hold
 // values; each module's own window tests run the same checks after their
 // worked cases (testkit::expectHeardAndLegible).
+#include <QAccessible>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "app/modulemanifest.h"
 #include "datafiles/record.h"
+#include "kit/ui/control.h"
+#include "kit/ui/filepathlabel.h"
 #include "kit/ui/forms.h"
 #include "testkit.h"
 
@@ -92,6 +99,55 @@ TEST(WindowWalk, EveryModuleRefusingItsEmptyFile) {
       SCOPED_TRACE(d.code);
       openAndExecute(d, latin1(KARVELL_TEST_DATA) + QStringLiteral("/records/seed.") + latin1(d.code));
       expectHeardAndLegible(d.code);
+      kit::Forms::unloadAll();
+      testkit::flushDeletes();
+    }
+}
+
+// Each module's file read from, and saved into, a folder 200 characters
+// deep: its window's file-name label shows the file's name whole, the folder
+// shortened to fit, the whole path as its tip and as what a screen reader
+// hears, once; its report reads the whole path.
+TEST(WindowWalk, EveryModuleShowsItsFileFromADeepFolder) {
+  QTemporaryDir root;
+  ASSERT_TRUE(root.isValid());
+  QString folder = root.path();
+  for (int i = 0; folder.size() < 200; ++i) folder += QStringLiteral("/a-folder-of-the-project-%1").arg(i);
+  ASSERT_TRUE(QDir().mkpath(folder));
+  for (const app::ModuleSpec& m : app::modules())
+    for (const app::DataFileSpec& d : m.dataFiles) {
+      if (!d.registerRecord) continue;
+      SCOPED_TRACE(d.code);
+      const QString code = latin1(d.code);
+      const QString read = folder + QStringLiteral("/case-with-a-longer-description.") + code;
+      const QString saved = folder + QStringLiteral("/saved-again-under-another-name.") + code;
+      QFile::remove(read);
+      ASSERT_TRUE(QFile::copy(latin1(KARVELL_TEST_DATA) + QStringLiteral("/records/seed.") + code, read));
+      const datafiles::Record* r = datafiles::findRecord(code);
+      ASSERT_NE(r, nullptr);
+      kit::Form* f = kit::Forms::load(latin1(d.window));
+      ASSERT_NE(f, nullptr);
+      f->show();
+      auto* label = kit::control<QLabel>(f, d.fileLabel);
+      for (const bool save : {false, true}) {
+        SCOPED_TRACE(save ? "saved" : "read");
+        if (save) ASSERT_TRUE(datafiles::saveRecord(*r, saved).ok);
+        else ASSERT_EQ(datafiles::loadRecord(*r, read), QString());
+        QApplication::processEvents();
+        // A record that keeps the name of the file read shows it after a save.
+        const std::string path = (save && r->labelOnSave ? saved : read).toStdString();
+        const QString name = QString::fromStdString(path).section(QLatin1Char('/'), -1);
+        EXPECT_TRUE(label->text().endsWith(QLatin1Char('/') + name)) << label->text().toStdString();
+        for (const QString& c : testkit::unreadableCaptions(f))
+          EXPECT_FALSE(c.startsWith(label->objectName() + QLatin1Char(' '))) << c.toStdString();
+        const QString where = f->objectName() + QLatin1Char('/') + label->objectName() + QLatin1Char(' ');
+        for (const QString& c : testkit::unheardControls(f)) EXPECT_FALSE(c.startsWith(where)) << c.toStdString();
+        EXPECT_EQ(label->toolTip().toStdString(), path);
+        EXPECT_EQ(kit::filePathShown(label).toStdString(), path);
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(label);
+        EXPECT_EQ(a->text(QAccessible::Name).toStdString(), path);
+        EXPECT_EQ(a->text(QAccessible::Description).count(name), 0);
+      }
       kit::Forms::unloadAll();
       testkit::flushDeletes();
     }

@@ -282,14 +282,14 @@ INSTANTIATE_TEST_SUITE_P(
         OutOfRange{"NegativeM", "div1", "Textm", "-2.75", "Fatal Error - Gasket factor m must not be negative."},
         OutOfRange{"NegativeY", "div1", "Texty", "-3700", "Fatal Error - Gasket seating stress y must not be negative."},
         OutOfRange{"Div2AllowableHuge", "div2", "Textfc", "1e308",
-                   "Fatal Error - Flange allowable stress, ambient: value out of range (1 <= value <= 69618.2 psi)."},
+                   "Fatal Error - Flange allowable stress, ambient: value out of range (145.038 <= value <= 69618.2 psi)."},
         OutOfRange{"Div2BoltAllowableOfAMillion", "div2", "Textbh", "1000000",
-                   "Fatal Error - Bolt allowable stress, operating: value out of range (1 <= value <= 55114.4 psi)."},
+                   "Fatal Error - Bolt allowable stress, operating: value out of range (145.038 <= value <= 55114.4 psi)."},
         // Below the window's own limit, VIII-2's allowable row of the range
         // table (480 MPa) holds the flange; the bolts keep the row of bolting
         // (380 MPa).
         OutOfRange{"Div2AllowableAboveItsBand", "div2", "Textfh", "999999",
-                   "Fatal Error - Flange allowable stress, operating: value out of range (1 <= value <= 69618.2 psi)."},
+                   "Fatal Error - Flange allowable stress, operating: value out of range (145.038 <= value <= 69618.2 psi)."},
         OutOfRange{"Div2AllowableAtItsBand", "div2", "Textfh", "69618.2", ""},
         // Letters are refused at their key: the cell keeps its diameter.
         OutOfRange{"FullFaceOutsideDiameterLetters", "pd5500ff", "Texta", "abc", ""},

@@ -349,7 +349,7 @@ TEST(BlindWindowRefusals, OutOfBandValuesNameTheirCell) {
     const char *cell, *typed, *message;
   } rows[] = {
       {false, "Text4", "10", "Fatal Error - Joint Efficiency: value out of range (0.45 <= value <= 1)."},
-      {false, "Text1", "999999", "Fatal Error - Allw. Stress, Amb.: value out of range (0 < value <= 55114.4 psi)."},
+      {false, "Text1", "999999", "Fatal Error - Allw. Stress, Amb.: value out of range (145.038 <= value <= 55114.4 psi)."},
       {true, "Text3", "500", "Fatal Error - Corrosion Allw.: value out of range (0 <= value <= 25 mm)."},
   };
   for (const auto& r : rows) {

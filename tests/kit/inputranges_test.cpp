@@ -274,6 +274,63 @@ TEST(InputRanges, EveryPrintedLimitTypedBackIsTakenInEveryUnit) {
   }
 }
 
+// A band holds what it prints: "0 < value" takes every positive value, the
+// smallest a user may type (1e-300) too, and a band with a least value above
+// 0 refuses it. A diameter, wall, strength, allowable, set pressure or
+// factor has such a least value, so that 1e-300 is refused naming its field
+// rather than left to a calculation to blame on another field.
+TEST(InputRanges, TheBandPrintedIsTheBandHeldDownToTheSmallestValue) {
+  const QRegularExpression lower(QStringLiteral("^(0, or )?(\\S+) (<=?) value"));
+  for (const kit::RangeRow& row : kit::rangeTable()) {
+    if (row.quantity == Quantity::None || row.quantity == Quantity::Text) continue;
+    const auto [si, eng] = unitsOf(row.dimension);
+    const FieldRange f{row.quantity, si, eng};
+    for (bool inSi : {true, false}) {
+      const QString band = kit::bandText(f, inSi);
+      SCOPED_TRACE(band.toStdString());
+      const auto m = lower.match(band);
+      ASSERT_TRUE(m.hasMatch());
+      const double lo = m.captured(2).toDouble();
+      const bool closed = m.captured(3) == QLatin1String("<=");
+      EXPECT_EQ(kit::inRange(f, 1e-300, inSi), closed ? 1e-300 >= lo : 1e-300 > lo);
+    }
+  }
+  // A field's own band "0 < value": the old tolerance refused values below
+  // 1e-12 of its top (1e-300, 3e-11 of a 100 top).
+  const FieldRange slope{.quantity = Quantity::Fraction, .own = {0, 100, true, false}};
+  for (const char* tiny : {"1e-300", "3e-11"}) EXPECT_FALSE(kit::rangeRefusal(slope, QString::fromLatin1(tiny), true, "X"));
+  EXPECT_TRUE(kit::rangeRefusal(slope, QStringLiteral("0"), true, QStringLiteral("X")));
+  const struct {
+    Quantity kind;
+    Unit unit;
+    const char* band;
+  } least[] = {
+      {Quantity::PipeDiameter, Unit::Mm, "1 <= value <= 5000 mm"},
+      {Quantity::PipeWallThickness, Unit::Mm, "0.1 <= value <= 200 mm"},
+      {Quantity::PipeWallThickness, Unit::In, "0.00393701 <= value <= 7.87401 in."},
+      {Quantity::AllowableStress, Unit::MPa, "1 <= value <= 380 MPa"},
+      {Quantity::AllowableStress, Unit::Psi_S, "145.038 <= value <= 55114.4 psi"},
+      {Quantity::Stress, Unit::MPa, "1 <= value <= 1300 MPa"},
+      {Quantity::SetPressure, Unit::Bar, "0.001 <= value <= 7000 bar"},
+      {Quantity::SupportLength, Unit::Mm, "0, or 1 <= value <= 10000 mm"},
+      {Quantity::Factor, Unit::None, "0.01 <= value <= 100"},
+  };
+  for (const auto& l : least) {
+    const FieldRange f{l.kind, l.unit, l.unit};
+    SCOPED_TRACE(l.band);
+    EXPECT_EQ(kit::bandText(f, true).toStdString(), l.band);
+    const auto refused = kit::rangeRefusal(f, QStringLiteral("1e-300"), true, QStringLiteral("Field X"));
+    ASSERT_TRUE(refused.has_value());
+    EXPECT_EQ(refused->toStdString(), "Fatal Error - Field X: value out of range (" + std::string(l.band) + ").");
+  }
+  // 0 standing for none in a field of a kind that starts above it (a span
+  // chart's row diameter where the rows end).
+  const FieldRange row{.quantity = Quantity::PipeDiameter, .si = Unit::Mm, .eng = Unit::In, .zeroIsNone = true};
+  EXPECT_EQ(kit::bandText(row, true).toStdString(), "0, or 1 <= value <= 5000 mm");
+  EXPECT_FALSE(kit::rangeRefusal(row, QStringLiteral("0"), true, QStringLiteral("X")));
+  EXPECT_TRUE(kit::rangeRefusal(row, QStringLiteral("1e-300"), true, QStringLiteral("X")));
+}
+
 // The limits a user met refused after typing them: each English limit now
 // printed inwards, the SI limits exactly as before.
 TEST(InputRanges, LimitsPrintedInwardsInEnglishAndExactInSi) {
@@ -295,15 +352,15 @@ TEST(InputRanges, LimitsPrintedInwardsInEnglishAndExactInSi) {
       // 1e-6 and 1e5 kg/s in lb/h (0.45359237 kg per lb): 0.0079366414 and
       // 793,664,143.9. The bottom's nearest six digits lie within the band's
       // tolerance (1e-12 of its top), so it is taken as printed.
-      {{Quantity::MassFlow, Unit::KgS, Unit::LbH}, false, "0.00793664 <= value <= 793664143 lb/h"},
+      {{Quantity::MassFlow, Unit::KgS, Unit::LbH}, false, "0.00793665 <= value <= 793664143 lb/h"},
       // Full vacuum is taken rounded (the 0.1 % grace): printed to the nearest.
       {{Quantity::Pressure, Unit::Bar, Unit::Psi}, false, "-14.696 <= value <= 145038 psi"},
       // 380 MPa x 145.038 = 55,114.44 psi; 480 MPa = 69,618.24 psi;
       // 1,300 MPa = 188,549.4 psi; 800 MPa = 116,030.4 psi.
-      {{Quantity::AllowableStress, Unit::MPa, Unit::Psi_S}, false, "0 < value <= 55114.4 psi"},
-      {{Quantity::AllowableStress, Unit::MPa, Unit::Psi_S}, true, "0 < value <= 380 MPa"},
-      {{Quantity::VesselAllowable, Unit::MPa, Unit::Psi_S}, false, "0 < value <= 69618.2 psi"},
-      {{Quantity::Stress, Unit::MPa, Unit::Psi_S}, false, "0 < value <= 188549 psi"},
+      {{Quantity::AllowableStress, Unit::MPa, Unit::Psi_S}, false, "145.038 <= value <= 55114.4 psi"},
+      {{Quantity::AllowableStress, Unit::MPa, Unit::Psi_S}, true, "1 <= value <= 380 MPa"},
+      {{Quantity::VesselAllowable, Unit::MPa, Unit::Psi_S}, false, "145.038 <= value <= 69618.2 psi"},
+      {{Quantity::Stress, Unit::MPa, Unit::Psi_S}, false, "145.038 <= value <= 188549 psi"},
       {{Quantity::ChapterIXAllowable, Unit::MPa, Unit::Psi_S}, false, "7251.9 <= value <= 116030 psi"},
       // A band of a field's own, in inches (the loop anchor's 1,000 mm).
       {{Quantity::Offset, Unit::Mm, Unit::In, {-1000 / 25.4, 1000 / 25.4, false, false}}, false,
@@ -359,7 +416,7 @@ TEST(InputRanges, AllowablesRefusedTenTimesOverWhereStrengthsAreTaken) {
   EXPECT_EQ(kit::rangeRefusal(allowable, QStringLiteral("87000"), false, QStringLiteral("Allowable S"))
                 .value_or(QString())
                 .toStdString(),
-            "Fatal Error - Allowable S: value out of range (0 < value <= 55114.4 psi).");
+            "Fatal Error - Allowable S: value out of range (145.038 <= value <= 55114.4 psi).");
 }
 
 TEST(InputRanges, WindowCheckNamesTheFirstShowingFieldByItsPrompt) {
@@ -380,7 +437,7 @@ TEST(InputRanges, WindowCheckNamesTheFirstShowingFieldByItsPrompt) {
   r = kit::checkFieldRanges(&w, true);
   ASSERT_TRUE(r.has_value());
   EXPECT_EQ(r->field, s);
-  EXPECT_EQ(r->message.toStdString(), "Fatal Error - Allowable S: value out of range (0 < value <= 1300 MPa).");
+  EXPECT_EQ(r->message.toStdString(), "Fatal Error - Allowable S: value out of range (1 <= value <= 1300 MPa).");
   e->setText(QStringLiteral("10"));
   r = kit::checkFieldRanges(&w, true);
   ASSERT_TRUE(r.has_value());

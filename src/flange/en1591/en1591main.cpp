@@ -20,6 +20,7 @@
 #include "kit/ui/builder.h"
 #include "kit/ui/controls.h"
 #include "kit/ui/fieldranges.h"
+#include "kit/ui/filepathlabel.h"
 #include "kit/ui/menulink.h"
 #include "kit/ui/msgbox.h"
 #include "kit/ui/picturebox.h"
@@ -336,7 +337,7 @@ void EN15912main::Commclear_Click() {
   kit::Forms::unload(QString::fromLatin1(EN15912tranfile::kName));
   titl1->setText(QStringLiteral("Project / Description:"));
   titl2->setText(QStringLiteral("Calculation Details:"));
-  filename->setText(QStringLiteral("None"));
+  kit::showFileCaption(filename, QStringLiteral("None"));
   stdflg->setText(QString());
   Label72->setText(QStringLiteral("None"));
   Label73->setText(QStringLiteral("0"));

@@ -21,6 +21,7 @@
 #include "kit/ui/celltext.h"
 #include "kit/ui/control.h"
 #include "kit/ui/controls.h"
+#include "kit/ui/filepathlabel.h"
 #include "kit/ui/focusorder.h"
 #include "kit/ui/menulink.h"
 #include "kit/ui/msgbox.h"
@@ -576,7 +577,7 @@ void Flangeinput1::Command3_Click() {
   setEnabledNames({QStringLiteral("Checkext"), QStringLiteral("Checklockstd"), QStringLiteral("Opt5500")}, true);
   inputgrey();
   greyframes();
-  setLbl(QStringLiteral("filename"), QString());
+  kit::showFileCaption(label(QStringLiteral("filename")), QString());
   setVisibleNames({QStringLiteral("Label65"), QStringLiteral("Texteb"), QStringLiteral("Label66")}, false);
   setEnabledNames({QStringLiteral("Opteng"), QStringLiteral("Optsi")}, true);
   option(QStringLiteral("Optlap"))->setEnabled(false);

@@ -7,6 +7,7 @@
 #include <QSignalBlocker>
 
 #include "kit/ui/control.h"
+#include "kit/ui/filepathlabel.h"
 #include "kit/ui/forms.h"
 
 namespace flange {
@@ -39,7 +40,8 @@ QWidget* control(const QString& window, const QString& name) {
 
 QString widgetText(QWidget* w) {
   if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text();
-  if (auto* l = qobject_cast<QLabel*>(w)) return l->text();
+  // A file-name label holds the path whole, however little of it shows.
+  if (auto* l = qobject_cast<QLabel*>(w)) return kit::filePathShown(l);
   if (auto* b = qobject_cast<QAbstractButton*>(w)) return b->text();
   return {};
 }

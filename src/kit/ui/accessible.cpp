@@ -21,6 +21,7 @@
 
 #include "kit/ui/appearing.h"
 #include "kit/ui/covered.h"
+#include "kit/ui/filepathlabel.h"
 #include "kit/ui/textboundary.h"
 
 namespace kit {
@@ -646,8 +647,9 @@ class LabelAccessible : public QAccessibleWidget, public QAccessibleTextInterfac
       label()->setProperty(kNamedText, label()->text());
       return name;
     }
-    // Said in the name already.
-    if (t == QAccessible::Description && (!label()->accessibleDescription().isEmpty() || showsValue(label())))
+    // Said in the name already (a path's tip is the path the name says).
+    if (t == QAccessible::Description && (!label()->accessibleDescription().isEmpty() || showsValue(label()) ||
+                                          showsFilePath(label())))
       return {};
     return QAccessibleWidget::text(t);
   }
@@ -801,6 +803,8 @@ QString heardName(const QLabel* l) {
   // waiting in it for a text to come ("Fatal error") would be heard as a
   // verdict the screen does not show.
   if (l->pixmap().isNull() && shown.isEmpty()) return {};
+  // A file's path shortened to fit its label is heard whole.
+  if (showsFilePath(l)) return filePathShown(l);
   if (showsValue(l)) {
     const WordsAndUnit m = valueMeaning(l);
     return joined({m.words, shown, m.unit, failingWords(l)});

@@ -15,6 +15,7 @@
 #include "kit/ui/control.h"
 #include "kit/ui/controls.h"
 #include "kit/ui/fieldranges.h"
+#include "kit/ui/filepathlabel.h"
 #include "kit/ui/menulink.h"
 #include "kit/ui/msgbox.h"
 #include "kit/ui/picturebox.h"
@@ -262,7 +263,7 @@ void Acousticfatigue::zerovals() {
   m0->setText(QStringLiteral("0"));
   titl1->setText(QStringLiteral("Project:"));
   titl2->setText(QStringLiteral("Description:"));
-  filename->clear();
+  kit::showFileCaption(filename, QString());
   Comrec->hide();
 }
 

@@ -17,6 +17,7 @@
 #include "kit/pageprinter.h"
 #include "kit/ui/control.h"
 #include "kit/ui/controls.h"
+#include "kit/ui/filepathlabel.h"
 #include "kit/val.h"
 #include "modules/acoustic/acousticcaptionscalc.h"
 #include "modules/acoustic/acousticwindows.h"
@@ -69,7 +70,7 @@ void Acousticfatigue::Hardcopy() {
 
   Page p(app::startReportPage(QStringLiteral("ACOUSTIC FATIGUE DUE TO PRESSURE REDUCTION (Carruci and Mueller)")));
   p.font(8, false);
-  p.line(1800, {{15, kit::fileNameLine(filename->text())}});
+  p.line(1800, {{15, kit::fileNameLine(kit::filePathShown(filename))}});
   p.line(2000, {{15, titl1->text()}});
   p.line(2200, {{15, titl2->text()}});
   p.font(10, true);

@@ -11,6 +11,7 @@
 #include "kit/pageprinter.h"
 #include "kit/ui/control.h"
 #include "kit/ui/controls.h"
+#include "kit/ui/filepathlabel.h"
 #include "kit/ui/picturebox.h"
 #include "modules/api610/api610windows.h"
 
@@ -46,7 +47,7 @@ void Eqptloads::apihardcopy() {
   const double s = app::startReportPage(QStringLiteral("PUMP NOZZLE LOADS EVALUATION TO API 610 (11th. Edition)"));
   kit::PagePrinter& printer = kit::printer();
   Page p(printer.page(), s);
-  p.line(1900, {{15, QStringLiteral("File Name: ") + lblfilename->text()}});
+  p.line(1900, {{15, QStringLiteral("File Name: ") + kit::filePathShown(lblfilename)}});
   p.font(10, true);
   p.line(2300, {{11, QStringLiteral("PUMP TYPE:  ") + QString::fromLatin1(arrText[int(arr)])}});
   p.font(8, false);

@@ -41,6 +41,8 @@ void registerTeeRecord() {
     teedesign* w = kit::Forms::find<teedesign>();
     if (w && w->Optcen->value() && !w->Optsi->value()) w->Optsi->setValue(true);
   }));
+  // The unit option put back above cleared the window, its file name too.
+  a.push_back(showFileName());
   a.push_back(putRange(11, 30));
   a.push_back(put(33));
   a.push_back(put(34));

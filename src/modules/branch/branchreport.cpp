@@ -14,6 +14,7 @@
 #include "kit/pageprinter.h"
 #include "kit/ui/control.h"
 #include "kit/ui/controls.h"
+#include "kit/ui/filepathlabel.h"
 #include "kit/ui/forms.h"
 #include "kit/ui/picturebox.h"
 #include "modules/branch/branchcaptionscalc.h"
@@ -79,7 +80,7 @@ void teedesign::printReport() {
            : QStringLiteral("BRANCH CONNECTION DESIGN TO CEN prEN IPMA3 - 6/97 (DRAFT)"));
   kit::PagePrinter& printer = kit::printer();
   Page p(printer.page(), scale);
-  p.line(1900, {{15, kit::fileNameLine(filename->text(), {"Filename"})}});
+  p.line(1900, {{15, kit::fileNameLine(kit::filePathShown(filename), {"Filename"})}});
   p.font(8, false);
   p.line(2200, {{15, t1}});
   p.line(2500, {{15, t2}});

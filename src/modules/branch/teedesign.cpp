@@ -16,6 +16,7 @@
 #include "kit/ui/control.h"
 #include "kit/ui/controls.h"
 #include "kit/ui/fieldranges.h"
+#include "kit/ui/filepathlabel.h"
 #include "kit/ui/fold.h"
 #include "kit/ui/menulink.h"
 #include "kit/ui/msgbox.h"
@@ -391,7 +392,7 @@ void teedesign::Cmdclear_Click() {
   for (const char* n : kFieldOrder) field(QString::fromLatin1(n))->clear();
   title1->setText(QStringLiteral("Project / Description:"));
   title2->setText(QStringLiteral("Calculation Details"));
-  filename->setText(QStringLiteral(" "));
+  kit::showFileCaption(filename, QStringLiteral(" "));
   killresults();
   Optsi->setEnabled(true);
   Opteng->setEnabled(true);

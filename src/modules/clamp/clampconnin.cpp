@@ -21,6 +21,7 @@
 #include "kit/ui/control.h"
 #include "kit/ui/controls.h"
 #include "kit/ui/fieldranges.h"
+#include "kit/ui/filepathlabel.h"
 #include "kit/ui/menulink.h"
 #include "kit/ui/msgbox.h"
 #include "kit/ui/picturebox.h"
@@ -441,7 +442,7 @@ void clampconnin::Comclear_Click() {
   SSTab1->setCurrentIndex(0);
   titline1->setText(QStringLiteral("Project / Description:"));
   titline2->setText(QStringLiteral("Calculation details:"));
-  filename->setText(QString::fromLatin1(kNoFile));
+  kit::showFileCaption(filename, QString::fromLatin1(kNoFile));
   Optmatpipe->setValue(false);
   Optderdims->setValue(false);
   Optprs->setValue(true);

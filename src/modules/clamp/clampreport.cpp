@@ -14,6 +14,7 @@
 #include "kit/pageprinter.h"
 #include "kit/ui/control.h"
 #include "kit/ui/controls.h"
+#include "kit/ui/filepathlabel.h"
 #include "kit/ui/forms.h"
 #include "kit/ui/picturebox.h"
 #include "kit/ui/twipsgeometry.h"
@@ -89,7 +90,7 @@ void clampconnout::hardcopyclconn() {
 
     // Title block.
     // Before a save or a load the label holds its placeholder: no file to name.
-    const QString file = text(in, "filename").trimmed();
+    const QString file = kit::filePathShown(kit::control<QLabel>(in, "filename")).trimmed();
     if (!file.isEmpty() && file != QLatin1String(clampconnin::kNoFile))
       row(p, 1850, {{15, QStringLiteral("File Name: ") + file}});
     p.font(8, false);

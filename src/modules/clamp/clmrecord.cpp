@@ -54,10 +54,8 @@ void registerClmRecord() {
   r.apply = {
       put(1),
       put(2),
-      call([window](Load& l) {
-        window(l)->filename->setText(l.path());
-        window(l)->gotdata->setText(QStringLiteral("yes"));
-      }),
+      showFileName(),
+      call([window](Load& l) { window(l)->gotdata->setText(QStringLiteral("yes")); }),
       put(3),
       put(4),
       put(5),

@@ -14,6 +14,7 @@
 #include "kit/pageprinter.h"
 #include "kit/ui/control.h"
 #include "kit/ui/controls.h"
+#include "kit/ui/filepathlabel.h"
 #include "kit/ui/forms.h"
 #include "kit/ui/picturebox.h"
 #include "modules/components/componentspictures.h"
@@ -43,7 +44,7 @@ QString orZero(const QLineEdit* f) { return f->text().isEmpty() ? QStringLiteral
 Page head(Varicomp* v) {
   const double scale = app::startReportPage(v->Label62->text());
   Page p(kit::printer().page(), scale);
-  p.line(1900, {{15, kit::fileNameLine(v->filename->text(), {"filename"})}});
+  p.line(1900, {{15, kit::fileNameLine(kit::filePathShown(v->filename), {"filename"})}});
   p.font(8, false);
   p.line(2200, {{15, v->titl1->text()}});
   p.line(2500, {{15, v->titl2->text()}});

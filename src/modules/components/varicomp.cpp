@@ -21,6 +21,7 @@
 #include "kit/ui/control.h"
 #include "kit/ui/controls.h"
 #include "kit/ui/fieldranges.h"
+#include "kit/ui/filepathlabel.h"
 #include "kit/ui/fold.h"
 #include "kit/ui/menulink.h"
 #include "kit/ui/msgbox.h"
@@ -693,7 +694,7 @@ void Varicomp::Command2_Click() {
   kit::Forms::unload(QStringLiteral("b313redout"));
   killvals();
   killtype();
-  filename->setText(QString());
+  kit::showFileCaption(filename, QString());
   activebutton->setText(QString());
   comptype->setText(QString());
   changepic();

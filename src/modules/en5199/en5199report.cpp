@@ -9,6 +9,7 @@
 #include "app/reportpage.h"
 #include "kit/pageprinter.h"
 #include "kit/ui/controls.h"
+#include "kit/ui/filepathlabel.h"
 #include "kit/ui/picturebox.h"
 #include "modules/en5199/en5199windows.h"
 
@@ -24,7 +25,7 @@ void PumpEN5199::Hardcopy() {
   kit::PagePrinter& printer = kit::printer();
   Page p(printer.page(), s);
   // Before a save the label holds its own caption, no file name.
-  const QString file = filename->text() == QLatin1String("Filename:") ? QString() : filename->text();
+  const QString file = kit::filePathShown(filename) == QLatin1String("Filename:") ? QString() : kit::filePathShown(filename);
   p.line(1900, {{15, QStringLiteral("File Name: ") + file}});
   p.line(2200, {{15, titl1->text()}});
   p.line(2400, {{15, titl2->text()}});

@@ -21,6 +21,7 @@
 #include "kit/ui/control.h"
 #include "kit/ui/controls.h"
 #include "kit/ui/fieldranges.h"
+#include "kit/ui/filepathlabel.h"
 #include "kit/ui/menulink.h"
 #include "kit/ui/msgbox.h"
 #include "kit/ui/picturebox.h"
@@ -408,7 +409,7 @@ void PumpEN5199::killvals() {
   picid->clear();
   titl1->setText(QStringLiteral("Project Description:"));
   titl2->setText(QStringLiteral("Calculation details:"));
-  filename->setText(QStringLiteral("Filename:"));
+  kit::showFileCaption(filename, QStringLiteral("Filename:"));
   for (QLabel* l : {lblpumptypetemp, lblpumptype, lblpumptypefinal}) l->clear();
   loadfactor->setText(QStringLiteral("1.0"));
   dnmin_ = 0;

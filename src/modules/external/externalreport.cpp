@@ -12,6 +12,7 @@
 #include "kit/pageprinter.h"
 #include "kit/ui/control.h"
 #include "kit/ui/controls.h"
+#include "kit/ui/filepathlabel.h"
 #include "kit/ui/msgbox.h"
 #include "kit/ui/picturebox.h"
 #include "kit/val.h"
@@ -82,7 +83,7 @@ void vaccol1::printReport() {
   p.line(1850, 0, {{15, Text11->text()}});
   p.line(2175, 0, {{15, Text12->text()}});
   // Before a save the label holds its own caption, no file name.
-  const QString file = Label79->text() == QLatin1String("File name") ? QString() : Label79->text();
+  const QString file = kit::filePathShown(Label79) == QLatin1String("File name") ? QString() : kit::filePathShown(Label79);
   p.line(2500, 0, {{15, QStringLiteral("File name: ") + file}});
   p.bold(true);
   p.line(3000, 0, {{14, QStringLiteral("INPUT DATA:")}});

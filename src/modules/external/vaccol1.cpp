@@ -23,6 +23,7 @@
 #include "kit/ui/control.h"
 #include "kit/ui/controls.h"
 #include "kit/ui/fieldranges.h"
+#include "kit/ui/filepathlabel.h"
 #include "kit/ui/focusorder.h"
 #include "kit/ui/menulink.h"
 #include "kit/ui/msgbox.h"
@@ -674,7 +675,7 @@ void vaccol1::Command19_Click() {
     f->setText(QStringLiteral("0"));
   Text11->setText(QStringLiteral("Project / Description:"));
   Text12->setText(QStringLiteral("Calculation Details:"));
-  Label79->setText(QStringLiteral("File name"));
+  kit::showFileCaption(Label79, QStringLiteral("File name"));
   for (QLineEdit* f : {extpresin, lx2in, lx3in, lx4in, ly2in, ly3in, ly4in, usera, useri, usery, userx, Text9,
                        Text10})
     f->setText(QStringLiteral("0"));

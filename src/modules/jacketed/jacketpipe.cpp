@@ -18,6 +18,8 @@
 #include "kit/ui/control.h"
 #include "kit/ui/controls.h"
 #include "kit/ui/fieldranges.h"
+#include "kit/ui/filepathlabel.h"
+#include "kit/ui/lasttyped.h"
 #include "kit/ui/menulink.h"
 #include "kit/ui/msgbox.h"
 #include "kit/ui/picturebox.h"
@@ -29,7 +31,6 @@
 #include "modules/jacketed/jacketcaptionscalc.h"
 #include "modules/jacketed/jackethelp.h"
 #include "modules/jacketed/jktpipeout.h"
-#include "modules/jacketed/lasttyped.h"
 
 namespace {
 
@@ -258,7 +259,7 @@ void jacketpipe::connectHandlers() {
       stale();
     });
   kit::closeResultsOnChoice(this, stale);
-  jacketed::watchTyping(this, numericFields());
+  kit::watchTyping(this, numericFields());
   connect(Command1, &QPushButton::clicked, this, &jacketpipe::Command1_Click);
   connect(Command5, &QPushButton::clicked, this, &jacketpipe::Command5_Click);
   connect(Command15, &QPushButton::clicked, this, &jacketpipe::Command15_Click);
@@ -330,7 +331,7 @@ void jacketpipe::clearinput() {
   plcain->setText(QStringLiteral("0"));
   titl1->setText(QStringLiteral("Project / Description:"));
   titl2->setText(QStringLiteral("Calculation Details:"));
-  filename->setText(QString::fromLatin1(kNoFile));
+  kit::showFileCaption(filename, QString::fromLatin1(kNoFile));
   Frame5->hide();
   setSectionFlags(QStringLiteral("none"));
 }
@@ -394,7 +395,7 @@ void jacketpipe::runChain(jacketed::Chain chain) {
     out->show();
   }
   if (r.fatal.isEmpty()) return;
-  const QString focus = jacketed::conflictField(this, r.among, r.focus);
+  const QString focus = kit::conflictField(this, r.among, r.focus);
   kit::focusControl(this, focus);
   kit::msgBox(r.fatalIsReason ? kit::ownRefusal(this, focus, r.fatal) : r.fatal, kit::MsgButtons::Ok,
               kit::MsgIcon::Critical);

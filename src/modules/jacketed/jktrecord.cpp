@@ -41,9 +41,7 @@ void registerJktRecord() {
       put(27),
       runIfChosen(QStringLiteral("Optsi"), QStringLiteral("Optsi_Click")),
       runIfChosen(QStringLiteral("Opteng"), QStringLiteral("Opteng_Click")),
-      call([](Load& l) {
-        if (auto* w = kit::Forms::find<jacketpipe>()) w->filename->setText(l.path());
-      }),
+      showFileName(),
       putRange(1, 25),
       putRange(28, 32),
   };

@@ -10,6 +10,7 @@
 #include "kit/canvas.h"
 #include "kit/pageprinter.h"
 #include "kit/ui/control.h"
+#include "kit/ui/filepathlabel.h"
 #include "kit/ui/forms.h"
 #include "kit/ui/msgbox.h"
 #include "kit/ui/picturebox.h"
@@ -53,7 +54,8 @@ class Sources {
  private:
   static QString textOf(const QWidget* w, const char* name) {
     QWidget* c = kit::control<QWidget>(w, name);
-    if (auto* l = qobject_cast<QLabel*>(c)) return l->text();
+    // A file-name label holds the path whole, however little of it shows.
+    if (auto* l = qobject_cast<QLabel*>(c)) return kit::filePathShown(l);
     if (auto* e = qobject_cast<QLineEdit*>(c)) return e->text();
     if (auto* g = qobject_cast<QGroupBox*>(c)) return g->title();
     return {};

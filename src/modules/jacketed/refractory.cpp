@@ -15,6 +15,8 @@
 #include "kit/ui/choicewatch.h"
 #include "kit/ui/controls.h"
 #include "kit/ui/fieldranges.h"
+#include "kit/ui/filepathlabel.h"
+#include "kit/ui/lasttyped.h"
 #include "kit/ui/menulink.h"
 #include "kit/ui/msgbox.h"
 #include "kit/ui/picturebox.h"
@@ -22,7 +24,6 @@
 #include "kit/val.h"
 #include "kit/ui/iconbuttons.h"
 #include "modules/jacketed/refractorycalc.h"
-#include "modules/jacketed/lasttyped.h"
 #include "modules/jacketed/refractorycaptionscalc.h"
 
 namespace {
@@ -154,7 +155,7 @@ void Refractory::connectHandlers() {
       killvals();
       app::checknumber(field);
     });
-  jacketed::watchTyping(this, {pdoin, pwtin, Epin, rwtin, rwgtin, rarmin});
+  kit::watchTyping(this, {pdoin, pwtin, Epin, rwtin, rwgtin, rarmin});
   connect(Commexec, &QPushButton::clicked, this, &Refractory::Commexec_Click);
   connect(Commclear, &QPushButton::clicked, this, &Refractory::Commclear_Click);
   connect(Commprint, &QPushButton::clicked, this, &Refractory::Hardcopy);
@@ -201,7 +202,7 @@ void Refractory::Commclear_Click() {
   for (QLineEdit* field : {pdoin, pwtin, rwtin, Epin, rwgtin, rarmin}) field->setText(QString());
   titl1->setText(QStringLiteral("Project  / Description:"));
   titl2->setText(QStringLiteral("Calculation Details:"));
-  Filename->setText(QStringLiteral(" "));
+  kit::showFileCaption(Filename, QStringLiteral(" "));
   killvals();
 }
 
@@ -233,7 +234,7 @@ void Refractory::Commexec_Click() {
     }
   kit::applyCaptions(this, jacketed::refractoryCaptions(r), QString::fromLatin1(kName));
   if (r.fatal.isEmpty()) return;
-  const QString focus = jacketed::conflictField(this, r.among, r.focus);
+  const QString focus = kit::conflictField(this, r.among, r.focus);
   kit::focusAfterMessage(inputNamed(focus));
   kit::msgBox(kit::namedRefusal(this, focus, r.fatal), kit::MsgButtons::Ok, kit::MsgIcon::Critical);
 }

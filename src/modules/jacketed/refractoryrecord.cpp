@@ -36,9 +36,7 @@ void registerRefractoryRecord() {
       put(4),
       runIfChosen(QStringLiteral("Opteng"), QStringLiteral("Opteng_Click")),
       runIfChosen(QStringLiteral("Optsi"), QStringLiteral("Optsi_Click")),
-      call([](Load& l) {
-        if (auto* w = kit::Forms::find<Refractory>()) w->Filename->setText(l.path());
-      }),
+      showFileName(),
       put(1),
       put(2),
       putRange(5, 10),

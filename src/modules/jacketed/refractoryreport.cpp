@@ -8,6 +8,7 @@
 #include "app/reportpage.h"
 #include "kit/canvas.h"
 #include "kit/pageprinter.h"
+#include "kit/ui/filepathlabel.h"
 #include "modules/jacketed/refractory.h"
 
 namespace {
@@ -35,7 +36,7 @@ void Refractory::Hardcopy() {
 
     // The file-name line keeps the font the page header leaves.
     // Before a save or a load the label is blank: no file to name.
-    if (const QString file = Filename->text().trimmed(); !file.isEmpty())
+    if (const QString file = kit::filePathShown(Filename).trimmed(); !file.isEmpty())
       printLine(c, 1900, s, {{15, QStringLiteral("File Name: ") + file}});
     setArial(c, 8, false);
     printLine(c, 2200, s, {{15, titl1->text()}});

@@ -31,7 +31,7 @@ constexpr int kBlueText = 0xFF0000;
 // The solver's fixed units whatever the units option: moduli 10^6 psi,
 // sizes and radii in., legs m, end displacements mm.
 constexpr kit::FieldRange kModulus{Quantity::Modulus, Unit::Msi, Unit::Msi};
-constexpr kit::FieldRange kInches{Quantity::Length, Unit::In, Unit::In};
+constexpr kit::FieldRange kWall{Quantity::PipeWallThickness, Unit::In, Unit::In};
 constexpr kit::FieldRange kDiameter{Quantity::PipeDiameter, Unit::In, Unit::In};
 // A bend radius, 0 at a node with no elbow.
 constexpr kit::FieldRange kBendRadius{Quantity::BendRadius, Unit::In, Unit::In};
@@ -101,7 +101,7 @@ void loopin2::buildControls() {
       {"Poisin", "Poisson's ratio", "", &Poisin, {Quantity::PoissonRatio}},
       {"exrin", "Exp rate (mm/m)", "", &exrin, kExpansionRate},
       {"diain", "Diameter (in)", "", &diain, kDiameter},
-      {"wtin", "Wall thk (in)", "", &wtin, kInches},
+      {"wtin", "Wall thk (in)", "", &wtin, kWall},
       {"bendrad", "Bend rad (in)", "bendrad", &bendrad, kBendRadius},
   };
   for (int i = 0; i < 7; ++i) {

@@ -8,6 +8,7 @@
 #include "app/reportpage.h"
 #include "kit/pageprinter.h"
 #include "kit/ui/control.h"
+#include "kit/ui/filepathlabel.h"
 #include "kit/ui/picturebox.h"
 #include "modules/loops/loopdrawings.h"
 #include "modules/loops/loopin3.h"
@@ -44,7 +45,8 @@ void printReport(Loopin3* results, Pipeloop* input) {
     const QString sp = QStringLiteral(" "), sp2 = QStringLiteral("  ");
 
     // Before the first save the label holds its placeholder: no file to name.
-    const QString file = L("filename") == QLatin1String("filename") ? QString() : L("filename");
+    const QString path = kit::filePathShown(kit::control<QLabel>(input, "filename"));
+    const QString file = path == QLatin1String("filename") ? QString() : path;
     printLine(c, 1900, s, {{10, T("titl1")}, {80, file.isEmpty() ? file : QStringLiteral("Filename:   ") + file}});
     printLine(c, 2100, s, {{10, T("titl2")}});
     heading(c, true);

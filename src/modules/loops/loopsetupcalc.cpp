@@ -65,10 +65,10 @@ Refusal essentialData(const LoopEntry& e) {
     return Refusal{QString::fromLatin1(s.reason), QString::fromLatin1(s.focus), true};
   };
   const double D = Val(e.india), t = Val(e.inwall);
-  // Stage 1: essential data, each refusal naming its box and why. The wall
-  // against the diameter and the Z offset's end displacements are checked
-  // here too: t >= D/2 leaves no bore, and the solver needs numbers for the
-  // ends. A value out of range is refused in its box's place in the order.
+  // Stage 1: essential data, each refusal naming its box and why. The Z
+  // offset's end displacements are checked here too: the solver needs
+  // numbers for the ends. A value out of range is refused in its box's place
+  // in the order.
   const auto check = [](const QString& text, bool refused, const char* focus, const char* reason) {
     // "1e999" reads as 0 by Val but is a number beyond double range.
     if (outOfRange(Val(text)) || std::isinf(text.trimmed().toDouble())) return Test{true, focus, kBeyondAnyPipe};
@@ -80,7 +80,6 @@ Refusal essentialData(const LoopEntry& e) {
   const Test stage1[] = {
       check(e.india, D <= 0, "india", kNeedPositive),
       check(e.inwall, t <= 0, "inwall", kNeedPositive),
-      {t >= D / 2, "inwall", kNeedBore},
       check(e.inemod, Val(e.inemod) <= 0, "inemod", kNeedPositive),
       {Val(e.inpois) <= 0, "", ""},
       {Val(e.inpois) > 0.5, "", ""},
@@ -129,7 +128,11 @@ Refusal errorchecker(const LoopEntry& e) {
   if (Refusal r = essentialData(e); !r.ok()) return r;
   const double D = Val(e.india);
 
-  // Stage 2: the legs against the bend radius, in mm.
+  // Stage 2, once the window has held every box to its band (a diameter of
+  // 1e-300 is refused by its own band, not as a wall too thick for it): the
+  // wall against the diameter (t >= D/2 leaves no bore), then the legs
+  // against the bend radius, in mm.
+  if (Val(e.inwall) >= D / 2) return {QString::fromLatin1(kNeedBore), QStringLiteral("inwall"), true};
   const double Lf = e.si ? kMmPerM : kInPerFt * kMmPerIn;
   const double Rf = e.si ? 1.0 : kMmPerIn;
   const double r = Rf * Val(e.inrad), Dm = Rf * D;

@@ -73,7 +73,6 @@ struct InputRow {
   kit::FieldRange range;
 };
 
-constexpr kit::FieldRange kLengthMmIn{Quantity::Length, Unit::Mm, Unit::In};
 constexpr kit::FieldRange kLegMFt{Quantity::Length, Unit::M, Unit::Ft};
 // Sc and Sh: code allowables (B31.3 Table A-1).
 constexpr kit::FieldRange kStressMpaPsi{Quantity::AllowableStress, Unit::MPa, Unit::Psi_S};
@@ -141,7 +140,7 @@ void Pipeloop::buildControls() {
   // Input data: prompt, box at 1560, unit at 2520.
   const InputRow rows[] = {
       {"Label2", "Outside Dia.", "india", "Label18", &india, {Quantity::PipeDiameter, Unit::Mm, Unit::In}},
-      {"Label3", "Wall thk.", "inwall", "Label19", &inwall, kLengthMmIn},
+      {"Label3", "Wall thk.", "inwall", "Label19", &inwall, {Quantity::PipeWallThickness, Unit::Mm, Unit::In}},
       // Young's modulus typed in MPa (SI) or 10^6 psi (English); B31.3 loops
       // of metallic pipe, so a modulus in GPa (203 for 203,000) is refused.
       {"Label4", "Young's mod. ", "inemod", "Label20", &inemod, {Quantity::Modulus, Unit::MPaE, Unit::Msi}},

@@ -18,6 +18,7 @@
 #include "kit/ui/control.h"
 #include "kit/ui/controls.h"
 #include "kit/ui/fieldranges.h"
+#include "kit/ui/lasttyped.h"
 #include "kit/ui/menulink.h"
 #include "kit/ui/msgbox.h"
 #include "kit/twips.h"
@@ -155,7 +156,10 @@ void PSV::declareRanges() {
   set({Text12}, {Q::RatioSpecificHeat});
   // Plausibility: the largest standard orifice (letter T) is 16,774 mm2
   // (26 in2); no relief valve reaches six times it, 100,000 mm2 (155 in2).
-  set({Text7, Text8}, metric ? own(0, 1.0e5, true, U::Mm2, U::In2) : own(0, 155, true, U::Mm2, U::In2));
+  // The least, 1 mm2 (0.0015 in2), lies below the smallest valve's bore
+  // (about 20 mm2 for 1/2 in. valves; API orifice D is 71 mm2): an area of
+  // 1e-300 mm2 is refused by name, not left to overflow the forces.
+  set({Text7, Text8}, metric ? own(1, 1.0e5, false, U::Mm2, U::In2) : own(0.0015, 155, false, U::Mm2, U::In2));
   // A suddenly applied load on an undamped single-degree system is at most
   // doubled (API RP 520 Part II: daf from 1.1 to 2.0); below 1 the load
   // would be cut.
@@ -392,6 +396,7 @@ void PSV::buildControls() {
 }
 
 void PSV::connectHandlers() {
+  kit::watchTyping(this, {Txtinpipe, Txtinwall, Txtoutpipe, Txtoutwall, Text3, Text11});
   connect(Option1, &kit::OptionButton::Click, this, &PSV::Option1_Click);
   connect(Option2, &kit::OptionButton::Click, this, &PSV::Option2_Click);
   connect(Option3, &kit::OptionButton::Click, this, &PSV::Option3_Click);
@@ -605,14 +610,19 @@ void PSV::Cmdclear_Click() {
   for (QLabel* l : {Lblf1go, Lblf2go, Lblf3go, Lblf4go, Lblf5go, Lblf1f3go, Lblfdgo, domach}) l->clear();
 }
 
-bool PSV::errorchecker() {
+bool PSV::errorchecker() { return passes(psv::errorchecker(currentCase(), entry(), Optstdorif->isChecked())); }
+
+bool PSV::passes(const psv::Refusal& r) {
   flag_.clear();
-  const psv::Refusal r = psv::errorchecker(currentCase(), entry(), Optstdorif->isChecked());
   if (r.ok()) return true;
   if (r.resetPipe == QLatin1String("out")) Cancelout_Click();
   if (r.resetPipe == QLatin1String("in")) cancelin_Click();
-  if (!r.focus.isEmpty()) kit::focusAfterMessage(kit::control<QLineEdit>(this, r.focus));
-  kit::msgBox(kit::ownRefusal(this, r.focus, r.message), kit::MsgButtons::Ok, kit::MsgIcon::Critical);
+  // Of two fields in conflict (a pipe's diameter and wall, the set and the
+  // downstream pressure) the one typed last is named: a slip is most likely
+  // in the value just typed (a diameter in inches where mm go).
+  const QString focus = kit::conflictField(this, r.among, r.focus);
+  if (!focus.isEmpty()) kit::focusAfterMessage(kit::control<QLineEdit>(this, focus));
+  kit::msgBox(kit::ownRefusal(this, focus, r.message), kit::MsgButtons::Ok, kit::MsgIcon::Critical);
   flag_ = QStringLiteral("no");
   return false;
 }
@@ -628,6 +638,7 @@ void PSV::Cmdcalc_Click() {
     flag_ = QStringLiteral("no");
     return;
   }
+  if (!passes(psv::conflictchecker(currentCase(), entry()))) return;
   const psv::PsvEntry e = entry();
   kit::CaptionSheet sheet;
   QString fatal, focus;

@@ -96,6 +96,9 @@ class PSV : public kit::Form {
   void unitsChanged(bool toSi);
   void numericChanged(QLineEdit* box);
   bool errorchecker();
+  // True when the check refused nothing; else shows its refusal (message,
+  // cursor, a pipe frame reset).
+  bool passes(const psv::Refusal& r);
   QLabel* label(const char* name) const;
 
   void printReport();

@@ -51,9 +51,6 @@ Refusal checkGasFields(const PsvEntry& e, bool open) {
   // Pd: F3 = Pd Ad, 0 at a discharge to atmosphere.
   if (!std::isfinite(e.Pd)) return refuse("Text11");
   if (open && e.Pd < 0) return refuse("Text11", "", kNeedOpenExitAtmospheric);
-  // The gas flows from P to Pd: a downstream pressure at or above the set
-  // pressure (a back pressure typed ten times over) relieves nothing.
-  if (e.Pd >= e.P) return refuse("Text11", "", kNeedPdBelowP);
   for (const Field& f : {Field{"Text4", e.W}, Field{"Text6", e.M}})
     if (!usable(f.v)) return refuse(f.name);
   // kc / (kc - 1) in the critical pressure: kc = 1 divides by zero, kc < 1
@@ -70,15 +67,29 @@ Refusal checkOrifice(const PsvEntry& e, bool stdOrifice) {
   return refuse("Text8");
 }
 
-// A pipe: both fields positive, and a bore left inside the wall.
+// A pipe: both fields positive (the bore inside the wall is borechecker's).
 Refusal checkPipe(double Do, double t, const char* doName, const char* tName, const char* reset) {
   if (!usable(Do)) return refuse(doName, reset);
   if (!usable(t)) return refuse(tName);
-  if (Do <= 2 * t) return refuse(tName, "", kNeedBore);
   return {};
 }
 
 }  // namespace
+
+Refusal conflictchecker(Case c, const PsvEntry& e) {
+  const auto conflict = [](const char* focus, const char* reason, const char* other) {
+    Refusal r = refuse(focus, "", reason);
+    r.among = {r.focus, QString::fromLatin1(other)};
+    return r;
+  };
+  // The pipe's bore: a wall of half its diameter leaves none.
+  if (c == Case::OpenGas && !(e.outDo > 2 * e.outT)) return conflict("Txtoutwall", kNeedBore, "Txtoutpipe");
+  if (c == Case::Liquid && !(e.inDo > 2 * e.inT)) return conflict("Txtinwall", kNeedBore, "Txtinpipe");
+  // The gas flows from P to Pd: a downstream pressure at or above the set
+  // pressure (a back pressure typed ten times over) relieves nothing.
+  if ((c == Case::OpenGas || c == Case::ClosedGas) && e.Pd >= e.P) return conflict("Text11", kNeedPdBelowP, "Text3");
+  return {};
+}
 
 Refusal errorchecker(Case c, const PsvEntry& e, bool stdOrifice) {
   Refusal r;

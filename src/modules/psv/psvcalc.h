@@ -83,6 +83,9 @@ struct Refusal {
   QString message;
   QString focus;      // field that takes the cursor ("" for none)
   QString resetPipe;  // "out" or "in": that pipe's fields are emptied and freed first
+  // A conflict of these fields (a pipe's diameter and wall): the window names
+  // the one typed last, else the focus.
+  QStringList among = {};
   bool ok() const { return message.isEmpty(); }
 };
 
@@ -93,12 +96,17 @@ struct Refusal {
 // downstream pressure, which may be 0 (discharge to atmosphere) or, to a
 // closed system, any gauge pressure the range table takes; at the exit of an
 // open pipe it is at least atmospheric (0 or more).
-// Beyond these a gas case needs Pd below P (the gas flows from P to Pd)
-// and kc > 1 (kc / (kc - 1) in the critical pressure), and a pipe needs a
-// bore (Do > 2t).
+// Beyond these a gas case needs kc > 1 (kc / (kc - 1) in the critical
+// pressure).
 // stdOrifice: the standard orifice option is on (an orifice area of 0 then
 // means no orifice was picked).
 Refusal errorchecker(Case c, const PsvEntry& e, bool stdOrifice);
+// What the case's fields must be to each other: its pipe leaves a bore
+// (Do > 2t), and a gas flows from the set pressure down (Pd < P). Each is a
+// conflict of two fields (Refusal::among). The window asks once every field
+// is in its band, so that a value typed far too small (a diameter or a set
+// pressure of 1e-300) is named in its own field by its band.
+Refusal conflictchecker(Case c, const PsvEntry& e);
 
 // Gas, cases 1 and 2 (API RP 520 Part II), with the sonic check.
 struct GasResult {

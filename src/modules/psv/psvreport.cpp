@@ -10,6 +10,7 @@
 #include "kit/pageprinter.h"
 #include "kit/ui/control.h"
 #include "kit/ui/controls.h"
+#include "kit/ui/filepathlabel.h"
 #include "kit/val.h"
 #include "modules/psv/psv.h"
 #include "modules/psv/psvpictures.h"
@@ -45,7 +46,7 @@ void PSV::printReport() {
   const double s = app::startReportPage(QStringLiteral("PSV AND RUPTURE DISC REACTION FORCE CALCULATION"));
   kit::PagePrinter& printer = kit::printer();
   kit::Canvas& c = printer.page();
-  printLine(c, 1900, s, {{15, kit::fileNameLine(lblfilename->text(), {"File name:"})}});
+  printLine(c, 1900, s, {{15, kit::fileNameLine(kit::filePathShown(lblfilename), {"File name:"})}});
 
   heading(c, true);
   if (Option1->isChecked())

@@ -12,6 +12,7 @@
 #include "kit/canvas.h"
 #include "kit/pageprinter.h"
 #include "kit/ui/control.h"
+#include "kit/ui/filepathlabel.h"
 #include "kit/ui/forms.h"
 #include "modules/reducer/reducercaptionscalc.h"
 #include "modules/reducer/reducerwindows.h"
@@ -28,7 +29,7 @@ QString frameTitle(kit::Form* w, const char* n) { return kit::control<QGroupBox>
 // Head of either page: file name and titles.
 void head(Page& p, kit::Form* in) {
   // Before a save the label holds its own caption, no file name.
-  const QString file = cap(in, "Filename");
+  const QString file = kit::filePathShown(kit::control<QLabel>(in, "Filename"));
   p.line(1900, {{15, QStringLiteral("File Name: ") + (file == QLatin1String("Filename: ") ? QString() : file)}});
   p.font(8, false);
   p.here({{0, QStringLiteral(" ")}});

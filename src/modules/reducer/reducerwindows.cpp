@@ -21,6 +21,7 @@
 #include "kit/ui/control.h"
 #include "kit/ui/controls.h"
 #include "kit/ui/fieldranges.h"
+#include "kit/ui/filepathlabel.h"
 #include "kit/ui/menulink.h"
 #include "kit/ui/msgbox.h"
 #include "kit/ui/picturebox.h"
@@ -296,7 +297,7 @@ void Reducer::Commclear_Click() {
   titl1->setText(QStringLiteral("Project  / Description:"));
   titl2->setText(QStringLiteral("Calculation Details:"));
   for (const char* n : kClearOrder) kit::control<QLineEdit>(Frameinput, n)->clear();
-  Filename->setText(QStringLiteral("Filename: "));
+  kit::showFileCaption(Filename, QStringLiteral("Filename: "));
   Optpercent->setValue(true);
   Optpercent_Click();
   Optlentol->setText(kit::control<QLabel>(Frameinput, "Label17")->text());

@@ -14,6 +14,7 @@
 #include "kit/ui/captions.h"
 #include "kit/ui/control.h"
 #include "kit/ui/fieldranges.h"
+#include "kit/ui/filepathlabel.h"
 #include "kit/ui/menulink.h"
 #include "kit/ui/msgbox.h"
 #include "kit/ui/twipsgeometry.h"
@@ -286,7 +287,7 @@ bool EN1991::resultsShown() const { return !Frameresult->isHidden(); }
 void EN1991::Clear_Click() {
   titl1->setText(QString::fromLatin1(kTitle1));
   titl2->setText(QString::fromLatin1(kTitle2));
-  filename->setText(QStringLiteral(" "));
+  kit::showFileCaption(filename, QStringLiteral(" "));
   for (const auto& f : kWindFields) field(f.name)->setText(QStringLiteral("0"));
   Label55->setText(QStringLiteral("0"));
   Label57->setText(QStringLiteral("0"));

@@ -85,9 +85,10 @@ void Shoeheat::declareRanges(bool si) {
   using U = kit::Unit;
   const U len = si ? U::Mm : U::In;
   const U deg = si ? U::DegC : U::DegF;
-  // The pipe's outside diameter, in inches in both systems: up to NPS 96.
-  kit::setFieldRange(pipeod, {Q::None, U::In, U::In, {0, shoeheat_wind::kShoeMaxOd, true, false}});
-  kit::setFieldRange(Pipewt, {Q::Length, U::In, U::In});
+  // The pipe's outside diameter, in inches in both systems: from NPS 1/2
+  // (0.84 in.) up to NPS 96.
+  kit::setFieldRange(pipeod, {Q::None, U::In, U::In, {0.5, shoeheat_wind::kShoeMaxOd, false, false}});
+  kit::setFieldRange(Pipewt, {Q::PipeWallThickness, U::In, U::In});
   kit::setFieldRange(Insulthk, {Q::LayerThickness, len, len});
   for (QLineEdit* f : {Shoelen, Platebw, Shoeht}) kit::setFieldRange(f, {Q::ShoeDimension, len, len});
   for (QLineEdit* f : {Pltthk, pltpw}) kit::setFieldRange(f, {Q::ShoePlateThickness, len, len});

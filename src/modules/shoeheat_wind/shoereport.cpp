@@ -9,6 +9,7 @@
 #include "kit/canvas.h"
 #include "kit/pageprinter.h"
 #include "kit/ui/control.h"
+#include "kit/ui/filepathlabel.h"
 #include "kit/ui/picturebox.h"
 #include "kit/ui/twipsgeometry.h"
 #include "modules/shoeheat_wind/reportlines.h"
@@ -38,7 +39,7 @@ void Shoeheat::Hardcopy() {
     const auto caption = [this](const char* name) { return kit::control<QLabel>(this, name)->text(); };
 
     // Before a save the label holds its own caption, no file name.
-    const QString file = filename->text() == QLatin1String("Filename") ? QString() : filename->text();
+    const QString file = kit::filePathShown(filename) == QLatin1String("Filename") ? QString() : kit::filePathShown(filename);
     reportLine(c, 1900, s, {{15, QStringLiteral("File Name: ") + file}});
     c.setFontName(QStringLiteral("Arial"));
     reportLine(c, -1, s, {{0, QStringLiteral(" ")}});

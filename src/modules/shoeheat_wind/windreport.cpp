@@ -8,6 +8,7 @@
 #include "kit/canvas.h"
 #include "kit/pageprinter.h"
 #include "kit/ui/control.h"
+#include "kit/ui/filepathlabel.h"
 #include "modules/shoeheat_wind/en1991.h"
 #include "modules/shoeheat_wind/reportlines.h"
 
@@ -41,7 +42,7 @@ void EN1991::Hardcopy() {
       reportFont(c, 8, false);
     };
 
-    reportLine(c, 1900, s, {{15, QStringLiteral("File Name: ") + filename->text()}});
+    reportLine(c, 1900, s, {{15, QStringLiteral("File Name: ") + kit::filePathShown(filename)}});
     blank(-1);
     reportLine(c, 2200, s, {{15, titl1->text()}});
     reportLine(c, 2400, s, {{15, titl2->text()}});

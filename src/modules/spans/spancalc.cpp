@@ -98,7 +98,6 @@ Refusal spanerrorchecker(const Entered& e) {
   if (!e.slopeline) return {};
   if (!(e.slpdo > 0)) return {false, "slpdo"};
   if (!(e.slwt > 0)) return {false, "slwt"};
-  if (e.slwt >= e.slpdo / 2) return {false, "slwt", kit::reasons::kWallInsideDiameter};
   if (e.option2 && !(e.slope > 0)) return {false, "slope"};
   return {};
 }
@@ -211,6 +210,14 @@ Slope doslopecalc(const Entered& e) {
   const Common c = loaddata(e);
   const Factors f = factors(e.si);
   const double wall = e.slwt * f.mmfac;
+  // A wall of half the diameter leaves no bore: judged once the window has
+  // held both to their bands, so a diameter typed far too small is named by
+  // its own band, not as a wall too thick for it.
+  if (e.slwt >= e.slpdo / 2) {
+    sl.fatal = kit::reasons::kWallInsideDiameter;
+    sl.focus = "slwt";
+    return sl;
+  }
   sl.minwall = minimumWall(c, wall);
   if (!(sl.minwall > 0)) {
     sl.fatal = minimumWallReason(c, wall, e.si);
@@ -288,16 +295,15 @@ QList<int> takenRows(std::span<const QString> pin, std::span<const QString> din,
 QString sizeNote(std::span<const QString> pin, std::span<const QString> din, bool si) {
   const QList<int> rows = takenRows(pin, din, si);
   if (rows.isEmpty()) return {};
+  // The note keeps to its one line under the rows: the number typed shows
+  // in its own row, and at most three row numbers are listed.
   if (rows.size() == 1)
-    return QStringLiteral("Row %1: Nom. Pipe %2 is not a nominal size: taken as the outside diameter.")
-        .arg(rows[0] + 1)
-        .arg(pin[rows[0]].trimmed());
-  // At most four row numbers, so that the note keeps to its one line.
+    return QStringLiteral("Row %1: Nom. Pipe is not a nominal size: taken as the outside diameter.").arg(rows[0] + 1);
   QStringList names;
   for (int k : rows) names << QString::number(k + 1);
   const QString last =
-      names.size() > 4 ? QStringLiteral("%1 more").arg(names.size() - 4) : names.takeLast();
-  names = names.mid(0, 4);
+      names.size() > 4 ? QStringLiteral("%1 more").arg(names.size() - 3) : names.takeLast();
+  names = names.mid(0, 3);
   return QStringLiteral("Rows %1 and %2: Nom. Pipe is not a nominal size: taken as the outside diameter.")
       .arg(names.join(QStringLiteral(", ")), last);
 }
@@ -307,6 +313,29 @@ QString sizeMessage(std::span<const QString> pin, std::span<const QString> din, 
   const QString unit = si ? QStringLiteral(" mm") : QStringLiteral(" in.");
   for (int k : takenRows(pin, din, si))
     lines << QStringLiteral("Row %1: ").arg(k + 1) + pipesize::notNominalText(pin[k].trimmed().toDouble(), din[k] + unit);
+  return lines.join(QLatin1Char('\n'));
+}
+
+QString diameterDiffersMessage(std::span<const QString> pin, std::span<const QString> din, bool si) {
+  QStringList lines;
+  const double inchfac = factors(si).inchfac;
+  const QString unit = si ? QStringLiteral(" mm") : QStringLiteral(" in.");
+  for (int k = 0; k < int(pin.size()) && k < int(din.size()); ++k) {
+    bool isNumber = false;
+    const double nps = pin[k].trimmed().toDouble(&isNumber);
+    const pipesize::Diameter size = pipesize::diameterOf(nps);
+    const double od = kit::Val(din[k]);
+    if (!isNumber || !size.standard || !(od > 0)) continue;
+    const double standard = size.od * inchfac;
+    if (std::fabs(od - standard) <= 1e-3 * standard) continue;
+    const QString shown = din[k].trimmed() + unit;
+    // "in." ends the sentence itself.
+    lines << QStringLiteral("Row %1: Pipe OD %2 is not the outside diameter of Nom. Pipe %3, %4 (ASME B36.10M): the "
+                            "chart takes %2%5")
+                 .arg(k + 1)
+                 .arg(shown, pin[k].trimmed(), kit::generalText(standard) + unit,
+                      si ? QStringLiteral(".") : QString());
+  }
   return lines.join(QLatin1Char('\n'));
 }
 

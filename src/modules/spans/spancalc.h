@@ -23,6 +23,8 @@ namespace spans {
 inline constexpr const char* kTitle = "Karvell Help";
 inline constexpr const char* kFatal = "Fatal Error -  Essential input data is missing or invalid.";
 inline constexpr const char* kPrintQuestion = "Results will be routed directly to your printer";
+// The same question where no printer takes the report: it goes to a PDF file.
+inline constexpr const char* kPdfQuestion = "Results will be saved as a PDF file";
 inline constexpr const char* kInvalidEntry = "Invalid Data Entry";
 
 // The module's pi, as the span rules round it.
@@ -83,8 +85,9 @@ struct Refusal {
   const char* reason = kit::reasons::kAboveZero;
 };
 // The sixteen tests in window order; in sloping-line mode with option2 the
-// contact and deflection tests (hidden fields, unused there) are skipped, and
-// a wall of half the outside diameter or more is refused at slwt.
+// contact and deflection tests (hidden fields, unused there) are skipped.
+// A sloping line's wall of half its outside diameter or more is doslopecalc's
+// to refuse (at slwt), once the window has held both to their bands.
 Refusal spanerrorchecker(const Entered& e);
 
 // One pipe size. Case index 0..3: pipe only, + contents, + insulation, all.
@@ -152,11 +155,20 @@ bool takenAsDiameter(const QString& pin, const QString& din, bool si);
 // The rows (0 to kRows - 1) whose number is taken as the outside diameter,
 // from the texts of Pin1.. and Din1..
 QList<int> takenRows(std::span<const QString> pin, std::span<const QString> din, bool si);
-// What the window's size note says of them (empty: none), and Execute's
-// message, a line for each: "Row 3: 2.7 is not a nominal size of ASME
+// What the window's size note says of them in its one line (empty: none;
+// "Row 3: Nom. Pipe is not a nominal size: taken as the outside diameter.",
+// "Rows 3, 5, 9 and 4 more: ..."), and Execute's message, a line for each:
+// "Row 3: 2.7 is not a nominal size of ASME
 // B36.10M or B36.19M: it is taken as the outside diameter, 68.58 mm."
 QString sizeNote(std::span<const QString> pin, std::span<const QString> din, bool si);
 QString sizeMessage(std::span<const QString> pin, std::span<const QString> din, bool si);
+
+// Rows whose Nom. Pipe is a nominal size and whose Pipe OD differs from
+// that size's (by more than its last shown digit: 0.1 %), as a file saved
+// before gives them (NPS 2.5 with the 63.5 mm once used for it): a line for
+// each, "Row 1: Pipe OD 63.5 mm is not the outside diameter of Nom. Pipe 2.5,
+// 73.025 mm (ASME B36.10M): the chart takes 63.5 mm."; empty: none.
+QString diameterDiffersMessage(std::span<const QString> pin, std::span<const QString> din, bool si);
 
 // The "Nominal" loader: size text and common wall (in.) of each row.
 struct NominalRow {

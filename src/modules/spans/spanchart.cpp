@@ -13,6 +13,7 @@
 #include "app/reportpage.h"
 #include "datafiles/filemanager.h"
 #include "kit/format.h"
+#include "kit/pageprinter.h"
 #include "kit/ui/appearing.h"
 #include "kit/ui/builder.h"
 #include "kit/ui/captions.h"
@@ -37,7 +38,6 @@ const kit::Look kBoldFrame{.bold = kit::Face::Bold};
 
 // Field ranges in the window's units: SI mm, kg/m3, MPa; English in., lb/ft3,
 // psi and 10^6 psi.
-constexpr kit::FieldRange kLength{Quantity::Length, Unit::Mm, Unit::In};
 // Densities held to their materials' real ranges: pipe of metal or plastic,
 // contents, insulation and cladding (0: none).
 constexpr kit::FieldRange kPipeDensity{Quantity::MaterialDensity, Unit::KgM3, Unit::LbFt3};
@@ -46,6 +46,11 @@ constexpr kit::FieldRange kInsulationDensity{Quantity::InsulationDensity, Unit::
 constexpr kit::FieldRange kCladdingDensity{Quantity::CladdingDensity, Unit::KgM3, Unit::LbFt3};
 constexpr kit::FieldRange kSupport{Quantity::SupportDimension, Unit::Mm, Unit::In};
 constexpr kit::FieldRange kDiameter{Quantity::PipeDiameter, Unit::Mm, Unit::In};
+// A size row's diameter, 0 where the rows end (an empty row's nominal size
+// gives 0).
+constexpr kit::FieldRange kRowDiameter{.quantity = Quantity::PipeDiameter, .si = Unit::Mm, .eng = Unit::In,
+                                       .zeroIsNone = true};
+constexpr kit::FieldRange kWall{Quantity::PipeWallThickness, Unit::Mm, Unit::In};
 // The modulus band starts at 250 MPa, above which every pipe metal's modulus
 // typed in GPa lies: a plastic's long-term (creep) modulus below it cannot be
 // told from that slip, so the refusal says why and where such spans come from.
@@ -94,6 +99,7 @@ struct UnitCaption {
   const char* si;
 };
 const UnitCaption kUnitCaptions[] = {
+    {"Label2", "%", "%"},
     {"Label6", "lb/ft3", "kg/m3"},  {"Label32", "lb/ft3", "kg/m3"}, {"Label25", "lb/ft3", "kg/m3"},
     {"Label27", "lb/ft3", "kg/m3"}, {"Label7", "in.", "mm"},        {"Label33", "in.", "mm"},
     {"Label11", "in.", "mm"},       {"Label12", "psi.", "MPa"},     {"Label13", "*10^6 psi.", "MPa"},
@@ -239,14 +245,16 @@ void spanchart::buildControls() {
     const double x = k < 10 ? 0 : 2880;
     const double top = 1200 + 360.0 * (k % 10);
     const QString n = QString::number(k + 1);
-    const kit::Look f{.bold = kit::Face::Plain, .range = kLength};
+    const kit::Look f{.bold = kit::Face::Plain, .range = kWall};
     // The nominal size is in inches in both unit systems, held to the pipe
     // sizes (NPS 1/8 to the largest mains); its box is as wide as its
     // heading, so a typed size such as "8.625" shows whole.
     s.add("Pin" + n, Kind::Field, "", 120 + x, top, 640, 285,
-          {.bold = kit::Face::Plain, .range = {Quantity::PipeDiameter, Unit::In, Unit::In}}, "Row " + n + " Nom. Pipe",
+          {.bold = kit::Face::Plain,
+           .range = {.quantity = Quantity::PipeDiameter, .si = Unit::In, .eng = Unit::In, .zeroIsNone = true}},
+          "Row " + n + " Nom. Pipe",
           &Pin[k]);
-    s.add("Din" + n, Kind::Field, "", 960 + x, top, 735, 285, {.bold = kit::Face::Plain, .range = kDiameter},
+    s.add("Din" + n, Kind::Field, "", 960 + x, top, 735, 285, {.bold = kit::Face::Plain, .range = kRowDiameter},
           "Row " + n + " Pipe OD", &Din[k]);
     s.add("Tin" + n, Kind::Field, "", 2040 + x, top, 615, 285, f, "Row " + n + " Pipe WT", &Tin[k]);
   }
@@ -265,7 +273,7 @@ void spanchart::buildControls() {
       {"slpdo", Kind::Field, "", 1920, 360, 735, 285, {.bold = kit::Face::Plain, .range = kDiameter}, &slpdo},
       {"Label47", Kind::Label, "", 2760, 360, 1335, 285, {.accessible = "Pipe Outside Diameter unit", .bold = kit::Face::Plain}},
       {"Label46", Kind::Label, "Wall Thickness:", 120, 720, 1755, 285, {.prompts = "slwt", .bold = kit::Face::Plain}},
-      {"slwt", Kind::Field, "", 1920, 720, 735, 285, {.bold = kit::Face::Plain, .range = kLength}, &slwt},
+      {"slwt", Kind::Field, "", 1920, 720, 735, 285, {.bold = kit::Face::Plain, .range = kWall}, &slwt},
       {"Label48", Kind::Label, "", 2760, 720, 1335, 285, {.accessible = "Wall Thickness unit", .bold = kit::Face::Plain}},
       {"Label49", Kind::Label, "User Specified Slope:", 120, 1080, 1755, 285,
        {.prompts = "slope", .bold = kit::Face::Plain, .hidden = true}},
@@ -407,7 +415,11 @@ void spanchart::fieldChanged(QLineEdit* box) {
 void spanchart::nominalChanged(int k) {
   killvals();
   app::checknumber(Pin[k]);
-  Din[k]->setText(kit::generalText(getnominal(Pin[k]->text()) * factors(si()).inchfac));
+  // A size erased, or refused as it was typed, leaves its row's diameter
+  // empty: a "0" there would stand for a size.
+  const QString pin = Pin[k]->text();
+  Din[k]->setText(pin.trimmed().isEmpty() ? QString()
+                                          : kit::generalText(getnominal(pin) * factors(si()).inchfac));
   showSizeNote();
 }
 
@@ -422,6 +434,12 @@ void spanchart::showSizeNote() {
   const QString note = sizeNote(rowTexts(Pin), rowTexts(Din), si());
   sizenote->setText(note);
   sizenote->setVisible(!note.isEmpty());
+}
+
+void spanchart::tellDiametersOfOtherSizes() {
+  const QString differs = diameterDiffersMessage(rowTexts(Pin), rowTexts(Din), si());
+  if (!differs.isEmpty())
+    kit::msgBox(differs, kit::MsgButtons::Ok, kit::MsgIcon::Exclamation, QString::fromLatin1(kTitle));
 }
 
 void spanchart::Command1_Click() {
@@ -556,8 +574,11 @@ void spanchart::dospancalc() {
   // said to be taken as the outside diameter before the chart goes out.
   const QString taken = sizeMessage(rowTexts(Pin), rowTexts(Din), si());
   if (!taken.isEmpty()) kit::msgBox(taken, kit::MsgButtons::Ok, kit::MsgIcon::Exclamation, QString::fromLatin1(kTitle));
-  if (kit::msgBox(QString::fromLatin1(kPrintQuestion), kit::MsgButtons::OkCancel, kit::MsgIcon::None,
-                  QString::fromLatin1(kTitle)) == kit::MsgAnswer::Cancel)
+  // The question says where the chart goes: to the printer only where one
+  // takes it, else to a PDF file.
+  const bool printer = kit::PagePrinter::pdfOverride().isEmpty() && kit::PagePrinter::systemPrinterAvailable();
+  if (kit::msgBox(QString::fromLatin1(printer ? kPrintQuestion : kPdfQuestion), kit::MsgButtons::OkCancel,
+                  kit::MsgIcon::None, QString::fromLatin1(kTitle)) == kit::MsgAnswer::Cancel)
     return;
   app::runReport([this] { printChart(); });
 }

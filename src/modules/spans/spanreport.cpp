@@ -13,6 +13,7 @@
 #include "kit/pageprinter.h"
 #include "kit/ui/control.h"
 #include "kit/ui/controls.h"
+#include "kit/ui/filepathlabel.h"
 #include "modules/spans/spancaptionscalc.h"
 #include "modules/spans/spanwindows.h"
 
@@ -32,7 +33,8 @@ Page header(spanchart* w, const QString& title, const QString& heading) {
   const double scale = app::startReportPage(title);
   Page p(kit::printer().page(), scale);
   // Before the first save the label holds its placeholder: no file to name.
-  const QString file = cap(w, "filename") == QLatin1String("File name") ? QString() : cap(w, "filename");
+  const QString path = kit::filePathShown(w->filename);
+  const QString file = path == QLatin1String("File name") ? QString() : path;
   p.line(1900, {{15, file.isEmpty() ? file : QStringLiteral("File Name: ") + file}});
   p.font(8, false);
   p.here({{0, QStringLiteral(" ")}});
@@ -57,7 +59,8 @@ Page header(spanchart* w, const QString& title, const QString& heading) {
   p.line(4200, {{15, cap(w, "Label16")}, {38, withUnit(w, "stressin", "Label12")}, {58, cap(w, "Label19") + colon},
                 {82, withUnit(w, "dimlin", "Label22")}, {103, cap(w, "Label24") + colon},
                 {126, withUnit(w, "liqdensin", "Label25")}});
-  p.line(4400, {{15, cap(w, "Label14")}, {38, tol}, {58, cap(w, "Label20") + colon},
+  // The tolerance once, on its own line above.
+  p.line(4400, {{58, cap(w, "Label20") + colon},
                 {82, withUnit(w, "dimbin", "Label23")}, {103, cap(w, "Label18") + colon},
                 {126, withUnit(w, "deflin", "Label21")}});
   p.line(4600, {{15, cap(w, "Label17")}, {38, withUnit(w, "modin", "Label13")}});

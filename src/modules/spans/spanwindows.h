@@ -40,6 +40,9 @@ class spanchart : public kit::Form {
   Q_INVOKABLE void Option2_Click();
   Q_INVOKABLE void Command1_Click();  // the "Nominal" loader
   Q_INVOKABLE void Comexec_Click();
+  // After a file is read: says which rows keep a diameter other than their
+  // nominal size's (spans::diameterDiffersMessage).
+  Q_INVOKABLE void tellDiametersOfOtherSizes();
   void killvals();
 
   // The fields as Execute reads them.

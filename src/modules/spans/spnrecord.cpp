@@ -77,6 +77,11 @@ void registerSpnRecord() {
   a.push_back(putRange(1, 79));
   a.push_back(putRange(86, 88));
   a.push_back(enable({QStringLiteral("Frame4")}, false));
+  // A row saved with a diameter other than its nominal size's (a file from
+  // before the B36.10M sizes, NPS 2.5 with 63.5 mm) keeps it, and says so
+  // once the file manager has closed.
+  a.push_back(closeFileManager());
+  a.push_back(run(QStringLiteral("tellDiametersOfOtherSizes")));
   r.groups = {group(QStringLiteral("unit systems"), {"Opteng", "Optsi"}),
               group(QStringLiteral("end conditions"), {"Optsim", "Optkel", "Optfix"}, Chosen::AtMostOne),
               group(QStringLiteral("sloping line choices"), {"Option1", "Option2"})};

@@ -63,9 +63,7 @@ void registerSptRecord() {
       if (n == count) option->setValue(true);
   }));
   // A unit option chosen above clears the window, its file name too.
-  a.push_back(call([](Load& l) {
-    if (Supports* w = kit::Forms::find<Supports>()) w->filename->setText(l.path());
-  }));
+  a.push_back(showFileName());
   a.push_back(enable({QStringLiteral("Optsi")}, false));
   a.push_back(enable({QStringLiteral("Opteng")}, false));
   r.groups = {group(QStringLiteral("unit systems"), {"Optsi", "Opteng"}),

@@ -21,6 +21,7 @@
 #include "kit/ui/controls.h"
 #include "kit/ui/celltext.h"
 #include "kit/ui/fieldranges.h"
+#include "kit/ui/filepathlabel.h"
 #include "kit/ui/focusorder.h"
 #include "kit/ui/menulink.h"
 #include "kit/ui/msgbox.h"
@@ -64,8 +65,8 @@ struct InputRow {
   kit::FieldRange range;
 };
 
-constexpr kit::FieldRange kLength{Quantity::Length, Unit::Mm, Unit::In};
 constexpr kit::FieldRange kDiameter{Quantity::PipeDiameter, Unit::Mm, Unit::In};
+constexpr kit::FieldRange kWall{Quantity::PipeWallThickness, Unit::Mm, Unit::In};
 constexpr kit::FieldRange kSupportLength{Quantity::SupportLength, Unit::Mm, Unit::In};
 constexpr kit::FieldRange kPlate{Quantity::SupportPlateThickness, Unit::Mm, Unit::In};
 constexpr kit::FieldRange kTolerance{Quantity::Percent};
@@ -186,7 +187,7 @@ void Supports::buildControls() {
   kit::RowList pipe;
   addInputs(pipe,
             {{"Label1", "Parent Pipe Outside dia.   Dp:   ", "pipedo", "Label15", &pipedo, kDiameter},
-             {"Label2", "Wall thk.  Tp:", "Pipewt", "Label16", &Pipewt, kLength},
+             {"Label2", "Wall thk.  Tp:", "Pipewt", "Label16", &Pipewt, kWall},
              {"Label3", "Corrosion Allowance:", "pipeca", "Label17", &pipeca, {Quantity::Allowance, Unit::Mm, Unit::In}},
              {"Label4", "Mill Tolerance:", "pipemt", "Label18", &pipemt, kTolerance},
              // Gauge pressure, bar G or psi G: full vacuum upward.
@@ -204,7 +205,7 @@ void Supports::buildControls() {
   kit::RowList trun;
   addInputs(trun,
             {{"Label5", "Trunnion: Outside dia.  Dt:  ", "trundo", "Label19", &trundo, kDiameter},
-             {"Label6", "Wall thk.  Tt", "trunwt", "Label20", &trunwt, kLength},
+             {"Label6", "Wall thk.  Tt", "trunwt", "Label20", &trunwt, kWall},
              {"Label7", "Mill Tolerance:", "trunmt", "Label21", &trunmt, kTolerance},
              {"Label29", "Length  Lt:  ", "trunlen", "Label30", &trunlen, kSupportLength},
              {"Label8", "Applied Loads:  Longitudinal   FL:", "ffl", "Label22", &ffl, kLoad},
@@ -672,7 +673,7 @@ void Supports::Cmdclear_Click() {
   title2->setText(kDetailsTitle);
   // A cleared window is a new design: no file of the last one is named on it
   // or on its report.
-  filename->setText(QString::fromLatin1(kNoFile));
+  kit::showFileCaption(filename, QString::fromLatin1(kNoFile));
   killtrunout();
   Optsi->setEnabled(true);
   Opteng->setEnabled(true);
@@ -708,10 +709,11 @@ void Supports::Cmdcalc_Click() {
     kit::focusControl(this, k.focus);
     kit::msgBox(kit::namedRefusal(this, k.focus, k.message), kit::MsgButtons::Ok, kit::MsgIcon::Critical);
   };
-  // A value too large to calculate with lies far outside its box's band:
+  // A value too large to calculate with lies far outside its box's band,
+  // and a conflict of boxes may come of one slipped far outside its own:
   // the band's refusal says what the box takes.
   const bool tooLarge = refusal.message == QLatin1String(supports::kTooLarge);
-  if (!refusal.ok() && !tooLarge) return refuse(refusal);
+  if (!refusal.ok() && !tooLarge && !refusal.conflict) return refuse(refusal);
   // Every box of the case held to its band; the results of another case go.
   if (const auto range = kit::checkFieldRanges(this, c.si)) {
     hideResults();

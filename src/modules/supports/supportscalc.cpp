@@ -25,11 +25,12 @@ struct Test {
   double value;
   bool pass;
   const char* reason;
+  bool conflict = false;  // weighs the box against others (Check::conflict)
 };
 
 Check firstFailure(std::initializer_list<Test> tests) {
   for (const Test& t : tests)
-    if (!t.pass) return {QString::fromLatin1(t.reason), QString::fromLatin1(t.box)};
+    if (!t.pass) return {QString::fromLatin1(t.reason), QString::fromLatin1(t.box), t.conflict};
   return {};
 }
 
@@ -52,8 +53,8 @@ Test corrodedWall(const Boxes& b, bool si) {
   const bool pass = lessTolerance(b.Pipewt, b.pipemt) - b.pipeca > 0;
   const kit::Band real = kit::rangeRow(kit::Quantity::CorrosionAllowance).band;
   const double allowanceMm = si ? b.pipeca : b.pipeca * kMmPerIn;
-  if (allowanceMm > real.hi) return {"pipeca", b.pipeca, pass, kAllowanceLeavesNoWall};
-  return {"Pipewt", b.Pipewt, pass, kWallBelowAllowance};
+  if (allowanceMm > real.hi) return {"pipeca", b.pipeca, pass, kAllowanceLeavesNoWall, true};
+  return {"Pipewt", b.Pipewt, pass, kWallBelowAllowance, true};
 }
 
 }  // namespace
@@ -119,7 +120,7 @@ Check errorchecker(const Boxes& b, const Choice& c) {
                                {"pipemt", b.pipemt, b.pipemt < 100, kToleranceBelow100},
                                {"allstr", b.allstr, b.allstr > 0, kAboveZero},
                                // A wall of half the diameter leaves no bore.
-                               {"Pipewt", b.Pipewt, b.Pipewt < b.pipedo / 2, kit::reasons::kWallInsideDiameter}});
+                               {"Pipewt", b.Pipewt, b.Pipewt < b.pipedo / 2, kit::reasons::kWallInsideDiameter, true}});
   if (!common.ok()) return common;
 
   QString box;
@@ -134,7 +135,7 @@ Check errorchecker(const Boxes& b, const Choice& c) {
                             {"tr", b.tr, b.tr >= 0, kZeroOrMore},
                             {"lw", b.lw, b.lw > 0, kAboveZero},
                             // Zt needs a bore and a wall left after the tolerance.
-                            {"trunwt", b.trunwt, b.trunwt < b.trundo / 2, kit::reasons::kWallInsideDiameter},
+                            {"trunwt", b.trunwt, b.trunwt < b.trundo / 2, kit::reasons::kWallInsideDiameter, true},
                             {"trunmt", b.trunmt, b.trunmt < 100, kToleranceBelow100},
                             // SLP needs a corroded pipe wall above 0 (the pressure is on
                             // the pipe wall alone), R^0.5 / Tc^1.5 the wall plus pad.
@@ -146,7 +147,7 @@ Check errorchecker(const Boxes& b, const Choice& c) {
                  {"ffa", in.FA}, {"tr", in.Tr}, {"lw", in.Lw}},
                 box))
       return {QString::fromLatin1(kTooLarge), box};
-    if (b.trundo > b.pipedo) return {QString::fromLatin1(kLargerTrunnion), QStringLiteral("trundo")};
+    if (b.trundo > b.pipedo) return {QString::fromLatin1(kLargerTrunnion), QStringLiteral("trundo"), true};
     return {};
   }
 

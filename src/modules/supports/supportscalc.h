@@ -87,6 +87,10 @@ inline constexpr const char* kNoPoints = "Number of support points is not define
 struct Check {
   QString message;
   QString focus;
+  // Refused for how fields stand to each other (a wall of half the diameter,
+  // a wall the allowance takes): the window holds every box to its band
+  // first, so that a slipped value is named by its own band.
+  bool conflict = false;
   bool ok() const { return message.isEmpty(); }
 };
 

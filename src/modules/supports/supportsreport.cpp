@@ -15,6 +15,7 @@
 #include "kit/pageprinter.h"
 #include "kit/ui/control.h"
 #include "kit/ui/controls.h"
+#include "kit/ui/filepathlabel.h"
 #include "kit/ui/menulink.h"
 #include "kit/ui/picturebox.h"
 #include "kit/units.h"
@@ -78,7 +79,7 @@ void Supports::Hardcopy() {
   Page p(app::startReportPage(title));
   kit::Canvas& c = p.canvas();
   // Before the first save the label holds its placeholder: no file to name.
-  const QString file = filename->text() == QLatin1String(kNoFile) ? QString() : filename->text();
+  const QString file = kit::filePathShown(filename) == QLatin1String(kNoFile) ? QString() : kit::filePathShown(filename);
   p.line(1850, {{15, file.isEmpty() ? file : QStringLiteral("File Name: ") + file}});
   c.setFontName(QStringLiteral("Arial"));
   c.print(QStringLiteral(" "));

@@ -96,12 +96,6 @@ Refusal errorchecker(const TrunnionEntry& e) {
   if (e.moments == Moments::Calculated && !(e.Tlen > 0)) return refuse(kit::reasons::kAboveZero, "Tlenin");
   if (e.loc == Location::None) return refuse(kNoLocation, "");
   if (e.level == Level::None) return refuse(kNoLevel, "");
-  double w = e.tp * (100 - e.mtp);
-  w = w / 100;
-  w = w - e.ca;
-  // The cursor goes to the allowance or the tolerance where it alone takes
-  // the whole wall (a slipped digit there), else to the wall.
-  if (!(w > 0)) return refuse(kThinWall, e.ca > e.tp ? "cain" : e.mtp >= 100 ? "mtpin" : "tpin");
   if (e.weld == Weld::Fillet && !(e.fws > 0)) return refuse(kNoWeld, "fwsin");
   if (e.loc == Location::Elbow && !(e.Brad > 0)) return refuse(kNoBend, "Bradin");
   return {};
@@ -112,6 +106,12 @@ namespace {
 // (the window holds every field to its band between the two checks, so a
 // pipe diameter slipped a thousand times over is refused by its own name).
 Refusal geometrycheck(const TrunnionEntry& e) {
+  // The wall, tolerance and allowance together leave a wall: a wall of
+  // 1e-300 mm is refused by its band before, not as one they take whole. The
+  // cursor goes to the allowance or the tolerance where it alone takes the
+  // whole wall (a slipped digit there), else to the wall.
+  if (!(e.tp * (100 - e.mtp) / 100 - e.ca > 0))
+    return refuse(kThinWall, e.ca > e.tp ? "cain" : e.mtp >= 100 ? "mtpin" : "tpin");
   // The elbow's mean radius pdo/2 - tp/2 divides the flexibility h; a
   // trunnion's wall of half its diameter leaves it no bore.
   if (!(e.tp < e.pdo / 2)) return refuse(kit::reasons::kWallInsideDiameter, "tpin");

@@ -99,8 +99,9 @@ struct TrunnionResult {
 
 // The Execute checks, in order; the first failure with its focus field.
 // trunnionExecute also refuses what the arithmetic cannot take, once the
-// window has held every field to its band: a calculated lever arm of 0 or
-// less, a pipe or trunnion wall of half its diameter or more.
+// window has held every field to its band: a pipe wall its tolerance and
+// allowance take whole, a calculated lever arm of 0 or less, a pipe or
+// trunnion wall of half its diameter or more.
 struct Refusal {
   QString fatal;
   QString focus;

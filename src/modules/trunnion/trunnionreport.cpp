@@ -13,6 +13,7 @@
 #include "kit/pageprinter.h"
 #include "kit/ui/control.h"
 #include "kit/ui/controls.h"
+#include "kit/ui/filepathlabel.h"
 #include "kit/ui/forms.h"
 #include "kit/ui/picturebox.h"
 #include "kit/ui/twipsgeometry.h"
@@ -41,7 +42,7 @@ void ArtY5000::Hardcopy() {
     const double s = app::startReportPage(cap("lbltitle"));
 
     // Before the first save the label holds its placeholder: no file to name.
-    const QString file = filename->text() == QLatin1String("filename") ? QString() : filename->text();
+    const QString file = kit::filePathShown(filename) == QLatin1String("filename") ? QString() : kit::filePathShown(filename);
     app::printLine(c, 1900, s, {{15, file.isEmpty() ? file : QStringLiteral("File Name: ") + file}});
     setArial(c, 8, false);
     app::printLine(c, 2100, s, {{15, titleline1->text()}});

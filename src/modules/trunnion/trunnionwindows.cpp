@@ -40,8 +40,8 @@ using namespace trunnion;
 
 // Field ranges in the window's units: SI mm, bar g, MPa, N, N.m; English in,
 // psi, psi, lb, lb.ft.
-constexpr kit::FieldRange kLength{Quantity::Length, Unit::Mm, Unit::In};
 constexpr kit::FieldRange kDiameter{Quantity::PipeDiameter, Unit::Mm, Unit::In};
+constexpr kit::FieldRange kWall{Quantity::PipeWallThickness, Unit::Mm, Unit::In};
 constexpr kit::FieldRange kTolerance{Quantity::Percent};
 // Y-5000 and NC-3652 take the pressure inside the run pipe: 0 upward.
 constexpr kit::FieldRange kPressure{Quantity::InternalPressure, Unit::Bar, Unit::Psi};
@@ -190,7 +190,7 @@ void ArtY5000::buildControls() {
   };
   rows(Framepipeprops,
        {{"Outside Diameter  PDo:", "", "pdoin", "Label21", &pdoin, nullptr, kDiameter},
-        {"Nominal Wall              tP:", "", "tpin", "Label22", &tpin, nullptr, kLength},
+        {"Nominal Wall              tP:", "", "tpin", "Label22", &tpin, nullptr, kWall},
         {"Internal Corrosion     ca:", "", "cain", "Label23", &cain, nullptr, {Quantity::Allowance, Unit::Mm, Unit::In}},
         {"Mill Tolerance       MTP:", "", "mtpin", "Label24", &mtpin, nullptr, kTolerance},
         {"Design Pressure     PR:", "", "prin", "Label25", &prin, nullptr, kPressure},
@@ -205,7 +205,7 @@ void ArtY5000::buildControls() {
   kit::build(Framepipeprops, {{"Commstdpipe", Kind::Button, "Standard Pipe Size", 1200, 3840, 2040, 315, {}, &Commstdpipe}});
   rows(Frame1,
        {{"Outside Diameter  TDo:", "", "tdoin", "Label29", &tdoin, nullptr, kDiameter},
-        {"Nominal Wall              tT:", "", "ttin", "Label30", &ttin, nullptr, kLength},
+        {"Nominal Wall              tT:", "", "ttin", "Label30", &ttin, nullptr, kWall},
         {"Length to C.L.         Tlen:", "Label16", "Tlenin", "Label35", &Tlenin, nullptr, {Quantity::SupportLength, Unit::Mm, Unit::In}},
         {"Mill Tolerance        MTt:", "", "mttin", "Label31", &mttin, nullptr, kTolerance},
         {"Cold Allw Stress    ScT:", "", "sctin", "Label32", &sctin, nullptr, kAllowable},

@@ -17,6 +17,7 @@
 #include "kit/pageprinter.h"
 #include "kit/ui/control.h"
 #include "kit/ui/controls.h"
+#include "kit/ui/filepathlabel.h"
 #include "kit/ui/menulink.h"
 #include "kit/ui/picturebox.h"
 #include "kit/val.h"
@@ -81,7 +82,7 @@ void compressor::Hardcopy() {
   kit::PagePrinter& printer = kit::printer();
   Page p(printer.page(), s);
   // Before a save the label holds its own caption, no file name.
-  const QString file = filename->text() == QLatin1String("filename") ? QString() : filename->text();
+  const QString file = kit::filePathShown(filename) == QLatin1String("filename") ? QString() : kit::filePathShown(filename);
   p.line(1900, {{15, QStringLiteral("File Name: ") + file}});
   p.font(8, false);
   p.line(2200, {{15, t1}});

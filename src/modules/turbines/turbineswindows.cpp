@@ -463,19 +463,22 @@ bool compressor::calcnema(double dc) {
   QString refusal;
   if (in.shaft == Shaft::None) refusal = QStringLiteral("Shaft direction not selected.");
   else if (!(in.fn > 0)) refusal = QStringLiteral("NEMA factor not entered..");
-  if (refusal.isEmpty()) {
-    result_ = turbines::calcnema(in);
-    refusal = result_.fatal;
-  }
   if (!refusal.isEmpty()) {
     Cmdprint->setEnabled(false);
     stopBox(refusal);
     return false;
   }
-  // After the evaluation's own checks: every field within its band.
+  // Every field within its band before the evaluation: a load of 1e200 N is
+  // named in its field with its band, never "too large to evaluate".
   auto* out = kit::Forms::find<nemaout>();
   if (refusedRanges(this, in.si) || (out && refusedRanges(out, in.si))) {
     Cmdprint->setEnabled(false);
+    return false;
+  }
+  result_ = turbines::calcnema(in);
+  if (!result_.fatal.isEmpty()) {
+    Cmdprint->setEnabled(false);
+    stopBox(result_.fatal);
     return false;
   }
   if (out) kit::applyCaptions(out, captions(result_), QString::fromLatin1(kNemaout));

@@ -20,6 +20,7 @@
 #include "kit/ui/control.h"
 #include "kit/ui/controls.h"
 #include "kit/ui/fieldranges.h"
+#include "kit/ui/filepathlabel.h"
 #include "kit/ui/fold.h"
 #include "kit/ui/menulink.h"
 #include "kit/ui/msgbox.h"
@@ -508,7 +509,7 @@ void wallthkin::Command1_Click() {
   showRow({Frame2, Label18}, false);
   titl1->setText(QStringLiteral("Project/Description:"));
   titl2->setText(QStringLiteral("Calculation details"));
-  filename->setText(QStringLiteral(" "));
+  kit::showFileCaption(filename, QStringLiteral(" "));
   Text13->setText(QStringLiteral("Reference only"));
   for (QLineEdit* cell : inputCells()) cell->setText(QStringLiteral("0"));
   choose(Optplus);

@@ -11,6 +11,7 @@
 #include "kit/pageprinter.h"
 #include "kit/ui/control.h"
 #include "kit/ui/controls.h"
+#include "kit/ui/filepathlabel.h"
 #include "kit/ui/menulink.h"
 #include "kit/ui/picturebox.h"
 #include "modules/wallthk/wallthkcaptionscalc.h"
@@ -99,7 +100,7 @@ void wallthkin::hardcopyone() {
   if (Optstr->value()) title = QStringLiteral("PIPE WALL THICKNESS CALCULATION TO ") + Label26->text();
   if (Optell->value()) title = QStringLiteral("ELBOW WALL THICKNESS CALCULATION TO ") + Label26->text();
   Page p(app::startReportPage(title));
-  p.opening(titl1->text(), titl2->text(), filename->text());
+  p.opening(titl1->text(), titl2->text(), kit::filePathShown(filename));
   auto in = [](QLineEdit* cell, QLabel* unit) {
     return cell->text() + kTwo + (unit ? unit->text() : QString());
   };
@@ -202,7 +203,7 @@ void wallthkin::hardcopyone() {
 
 void wallthkin::hardcopymany() {
   Page p(app::startReportPage(QStringLiteral("PIPE WALL THICKNESS CALCULATION TO ") + Label26->text()));
-  p.opening(titl1->text(), titl2->text(), filename->text());
+  p.opening(titl1->text(), titl2->text(), kit::filePathShown(filename));
   p.line(3000, {{15, Frame2->title()}});
   p.line(3250, {{25, Label1->text()}, {55, Text13->text()}});
   p.line(3500, {{25, Label2->text()}, {55, tempin->text() + kTwo + Label14->text()}});

@@ -62,9 +62,7 @@ void registerWtkRecord() {
   a.push_back(ifChosen("Optmanysize"));
   a.push_back(ifChosen("Opt313chIX"));
   // The clears above blanked the file name.
-  a.push_back(call([](Load& l) {
-    if (wallthkin* w = kit::Forms::find<wallthkin>()) w->filename->setText(l.path());
-  }));
+  a.push_back(showFileName());
   a.push_back(putRange(1, 10));
   a.push_back(putRange(20, 25));
   // The size range ends by their size captions: a file saved while the

@@ -46,7 +46,9 @@ const QString kThreeDecimals = QStringLiteral(" #0.000");
 const kit::FieldRange kBendRadius{kit::Quantity::BendRadius, kit::Unit::Mm, kit::Unit::In};
 // The crotch radius and thickness and the pad thickness (0: none).
 const kit::FieldRange kTeeDimension{kit::Quantity::TeeDimension, kit::Unit::Mm, kit::Unit::In};
-const kit::FieldRange kDiameter{kit::Quantity::PipeDiameter, kit::Unit::Mm, kit::Unit::In};
+// The branch diameter of the tee notes (0: none given).
+const kit::FieldRange kBranchDiameter{.quantity = kit::Quantity::PipeDiameter, .si = kit::Unit::Mm,
+                                      .eng = kit::Unit::In, .zeroIsNone = true};
 
 }  // namespace
 
@@ -182,7 +184,7 @@ void Sifcalc::build() {
       {"pad3", Kind::Field, "0.0", 1920, 1500, 600, 300, {.in = "Frame5", .align = Qt::AlignCenter, .range = kTeeDimension}, &pad3},
       {"", Kind::Label, "", 2540, 1500, 340, 300, {.in = "Frame5"}, &unit[4]},
       {"", Kind::Label, "Branch dia.              Db ", 120, 1860, 1780, 300, {.in = "Frame5", .prompts = "teedb"}},
-      {"teedb", Kind::Field, "0.0", 1920, 1860, 600, 300, {.in = "Frame5", .align = Qt::AlignCenter, .range = kDiameter}, &teedb},
+      {"teedb", Kind::Field, "0.0", 1920, 1860, 600, 300, {.in = "Frame5", .align = Qt::AlignCenter, .range = kBranchDiameter}, &teedb},
       {"", Kind::Label, "", 2540, 1860, 340, 300, {.in = "Frame5"}, &unit[5]},
       {"", Kind::Label, "rx: 0.05Db   =", 120, 2300, 1100, 285, {.in = "Frame5"}},
       {"db05", Kind::Label, "", 1220, 2300, sif::kTeeLimitTwips, 285, {.in = "Frame5", .align = Qt::AlignCenter,

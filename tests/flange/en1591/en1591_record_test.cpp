@@ -17,6 +17,7 @@
 #include "flange/en1591/en1591.h"
 #include "flange/en1591/en1591matdata.h"
 #include "kit/ui/controls.h"
+#include "kit/ui/filepathlabel.h"
 #include "tables/standard/flangeb165.h"
 #include "tables/standard/stdtablescalc.h"
 #include "en1591_fixture.h"
@@ -119,7 +120,7 @@ TEST_F(En1591Record, SavedJointReadsBackUnchangedCycleAfterCycle) {
     EXPECT_FALSE(gasket->Frame1->isEnabled());
     EXPECT_EQ(gasket->leavedata->text(), "leave");
     EXPECT_EQ(m->currentpanel(), "body");
-    EXPECT_EQ(m->filename->text(), dir + "/joint.en2");
+    EXPECT_EQ(kit::filePathShown(m->filename), dir + "/joint.en2");
     EXPECT_EQ(save("again.en2"), first) << cycle;  // all 114 values as saved
     datafiles::saveRecord(*rec, dir + "/joint.en2");
   }
@@ -344,7 +345,7 @@ TEST_F(En1591Record, EveryValueOfAFileComesBackAsWritten) {
     testkit::click(m->Commclear);
     ASSERT_EQ(datafiles::loadRecord(*rec, path), QString()) << w.name;
     const QByteArray again = save(QStringLiteral("again.en2"));
-    EXPECT_EQ(m->filename->text(), path) << w.name;  // a write leaves the name of the file read
+    EXPECT_EQ(kit::filePathShown(m->filename), path) << w.name;  // a write leaves the name of the file read
     const QList<QByteArray> want = content.split('\n'), got = again.split('\n');
     ASSERT_EQ(got.size(), want.size()) << w.name;
     for (int l = 0; l < want.size(); ++l)

@@ -130,16 +130,17 @@ TEST_F(InputRanges, RefusalClosesTheEarlierResults) {
 // 480 MPa (69618.2 psi), under VIII-2; not a million. A creep-range
 // allowable typed ten times over (87,000 psi, 600 MPa) is refused by both.
 TEST_F(InputRanges, AnAllowableAboveItsBandIsRefusedWithTheRealLimit) {
-  // The lower limit is the window's own check, 1 psi (0.00689475 MPa).
+  // The lower limit is the allowable rows' own, 1 MPa (145.038 psi), above
+  // the window's own check of 1 psi.
   const std::tuple<const char*, const char*, const char*, const char*> rows[] = {
-      {"eng", "Optasme", "1000000", "1 <= value <= 55114.4 psi"},
-      {"eng", "Optasme", "55115", "1 <= value <= 55114.4 psi"},
-      {"eng", "Optasme", "87000", "1 <= value <= 55114.4 psi"},
-      {"si", "Optasme", "1000000", "0.00689475 <= value <= 380 MPa"},
-      {"si", "Optasme", "381", "0.00689475 <= value <= 380 MPa"},
-      {"si", "Optasme", "600", "0.00689475 <= value <= 380 MPa"},
-      {"eng", "Optasme2", "87000", "1 <= value <= 69618.2 psi"},
-      {"si", "Optasme2", "600", "0.00689475 <= value <= 480 MPa"}};
+      {"eng", "Optasme", "1000000", "145.038 <= value <= 55114.4 psi"},
+      {"eng", "Optasme", "55115", "145.038 <= value <= 55114.4 psi"},
+      {"eng", "Optasme", "87000", "145.038 <= value <= 55114.4 psi"},
+      {"si", "Optasme", "1000000", "1 <= value <= 380 MPa"},
+      {"si", "Optasme", "381", "1 <= value <= 380 MPa"},
+      {"si", "Optasme", "600", "1 <= value <= 380 MPa"},
+      {"eng", "Optasme2", "87000", "145.038 <= value <= 69618.2 psi"},
+      {"si", "Optasme2", "600", "1 <= value <= 480 MPa"}};
   for (const auto& [units, code, typed, limit] : rows) {
     SCOPED_TRACE(testing::Message() << units << " " << code << " " << typed);
     nps4(units, code);
@@ -166,7 +167,7 @@ TEST_F(InputRanges, TheFlangeAllowablesFollowTheCodeChosen) {
   testkit::click(w->option(QStringLiteral("Optasme")));
   execute();
   expectRefused("Textfh", QStringLiteral("Fatal Error - Flange allowable stress, operating: value out of range "
-                                         "(0.00689475 <= value <= 380 MPa)."));
+                                         "(1 <= value <= 380 MPa)."));
   testkit::click(w->option(QStringLiteral("Optasme2")));
   EXPECT_FALSE(kit::checkFieldRange(cell("Textfh"), true).has_value());
 }

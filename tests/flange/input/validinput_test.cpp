@@ -47,11 +47,11 @@ INSTANTIATE_TEST_SUITE_P(
     Headings, Validation,
     testing::Values(
         BadInput{"allowable", "Optrfflat", {{"Textfh", ""}},
-                 "Fatal Error - Allowable stress not entered: enter Flange allowable stress, operating (1 <= value <= "
+                 "Fatal Error - Allowable stress not entered: enter Flange allowable stress, operating (145.038 <= value <= "
                  "55114.4 psi).",
                  "Textfh"},
         BadInput{"allowable_bolt", "Optrfflat", {{"Textbh", "0.5"}},
-                 "Fatal Error - Bolt allowable stress, operating: value out of range (1 <= value <= 55114.4 psi).",
+                 "Fatal Error - Bolt allowable stress, operating: value out of range (145.038 <= value <= 55114.4 psi).",
                  "Textbh"},
         BadInput{"fullface_od", "Optfullf", {{"Textgdo", "9.5"}, {"Texteb", "29.7"}},
                  "Fatal Error - Full face gasket OD exceeds flange OD", "Textgdo"},
@@ -272,13 +272,13 @@ INSTANTIATE_TEST_SUITE_P(
                   "mm)."},
         // A typed 0 is entered: refused as out of range, not as "not entered".
         NamedStop{"si_allowable_zero", "si", "Optrfflat", "Textfc", "0",
-                  "Fatal Error - Flange allowable stress, ambient: value out of range (0.00689475 <= value <= 380 "
+                  "Fatal Error - Flange allowable stress, ambient: value out of range (1 <= value <= 380 "
                   "MPa)."},
         NamedStop{"si_allowable_blank", "si", "Optrfflat", "Textfh", "",
-                  "Fatal Error - Allowable stress not entered: enter Flange allowable stress, operating (0.00689475 <= "
+                  "Fatal Error - Allowable stress not entered: enter Flange allowable stress, operating (1 <= "
                   "value <= 380 MPa)."},
         NamedStop{"si_allowable_above_band", "si", "Optrfflat", "textbc", "5000",
-                  "Fatal Error - Bolt allowable stress, ambient: value out of range (0.00689475 <= value <= 380 MPa)."},
+                  "Fatal Error - Bolt allowable stress, ambient: value out of range (1 <= value <= 380 MPa)."},
         NamedStop{"si_modulus_zero", "si", "Optrfflat", "Texte", "0",
                   "Fatal Error - E. hot: value out of range (45 <= value <= 450 GPa)."},
         NamedStop{"si_modulus_blank", "si", "Optrfflat", "Texte", "",

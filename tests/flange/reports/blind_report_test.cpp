@@ -136,9 +136,9 @@ TEST_F(BlindReport, AllowableTenTimesOverIsRefusedNamingTheField) {
     const char* text;
     const char* message;
   } cases[] = {
-      {"Text1", "200000", "Fatal Error - Allw. Stress, Amb.: value out of range (0 < value <= 55114.4 psi)."},
-      {"Text2", "175000", "Fatal Error - Allw. Stress, Oper.: value out of range (0 < value <= 55114.4 psi)."},
-      {"Text2", "87000", "Fatal Error - Allw. Stress, Oper.: value out of range (0 < value <= 55114.4 psi)."},
+      {"Text1", "200000", "Fatal Error - Allw. Stress, Amb.: value out of range (145.038 <= value <= 55114.4 psi)."},
+      {"Text2", "175000", "Fatal Error - Allw. Stress, Oper.: value out of range (145.038 <= value <= 55114.4 psi)."},
+      {"Text2", "87000", "Fatal Error - Allw. Stress, Oper.: value out of range (145.038 <= value <= 55114.4 psi)."},
       {"Text1", "52900", ""},
       {"Text2", "5000", ""},
   };

@@ -8,6 +8,7 @@
 #include <QMap>
 
 #include "datafiles/record.h"
+#include "kit/ui/filepathlabel.h"
 
 namespace {
 
@@ -72,8 +73,8 @@ TEST_F(TeeRecord, B313RoundTripWithEveryControl) {
   EXPECT_EQ(snap(), before);
   EXPECT_FALSE(enabled("Optsi"));
   EXPECT_FALSE(enabled("Opteng"));
-  // The unit switch of the read cleared the file name after the read set it.
-  EXPECT_EQ(lbl("filename"), " ");
+  // The unit switch of the read clears the window; the file read is still named.
+  EXPECT_EQ(kit::filePathShown(w->filename), path);
   click("Cmdclear");
   EXPECT_TRUE(enabled("Optsi"));
   EXPECT_TRUE(enabled("Opteng"));

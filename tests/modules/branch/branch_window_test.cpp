@@ -241,7 +241,7 @@ TEST_F(TeeWindow, EntryCheck) {
   EXPECT_EQ(texts().back(), "Invalid Data Entry");
   type("dhin", "219.1");
   type("dhin", "-5");
-  EXPECT_EQ(texts().back(), "Invalid (-ve) Data Entry - Outside Dia. Dh (0 <= value).");
+  EXPECT_EQ(texts().back(), "Invalid (-ve) Data Entry - Outside Dia. Dh (0 < value).");
   EXPECT_NE(text("dhin").left(1), "-");
 }
 
@@ -259,7 +259,7 @@ TEST_F(TeeWindow, RefusedInputs) {
       {"dhin", "", "Fatal Error - Outside Dia. Dh: enter a value greater than 0.", "dhin"},
       {"tnhin", "0", "Fatal Error - Nom. Wall Thk. Th: enter a value greater than 0.", "tnhin"},
       // No allowable is 0 and no W above 1: their bands refuse them first.
-      {"SHin", "0", "Fatal Error - Alllowable Stress Sh: value out of range (0 < value <= 380 MPa).", "SHin"},
+      {"SHin", "0", "Fatal Error - Alllowable Stress Sh: value out of range (1 <= value <= 380 MPa).", "SHin"},
       // These clauses reinforce for internal pressure only (a vacuum's minus
       // sign is refused at its key).
       {"pin", "0", kVacuum, "pin"},
@@ -273,12 +273,12 @@ TEST_F(TeeWindow, RefusedInputs) {
       // 0.00 mm header wall and "Ring not required".
       {"EHin", "10", "Fatal Error - Factor E Eh: value out of range (0.45 <= value <= 1).", "EHin"},
       {"ebin", "1.001", "Fatal Error - Eb: value out of range (0.45 <= value <= 1).", "ebin"},
-      {"SHin", "1000000", "Fatal Error - Alllowable Stress Sh: value out of range (0 < value <= 380 MPa).", "SHin"},
-      {"srin", "2000.1", "Fatal Error - Allowable Stress Sr: value out of range (0 < value <= 380 MPa).", "srin"},
+      {"SHin", "1000000", "Fatal Error - Alllowable Stress Sh: value out of range (1 <= value <= 380 MPa).", "SHin"},
+      {"srin", "2000.1", "Fatal Error - Allowable Stress Sr: value out of range (1 <= value <= 380 MPa).", "srin"},
       // An allowable ten times over (1,100 MPa for 110) at 206.8 bar turned
       // "Minimum wall thickness inadequate" into "Ring not required".
-      {"SHin", "1100", "Fatal Error - Alllowable Stress Sh: value out of range (0 < value <= 380 MPa).", "SHin"},
-      {"sbin", "1100", "Fatal Error - Sb: value out of range (0 < value <= 380 MPa).", "sbin"},
+      {"SHin", "1100", "Fatal Error - Alllowable Stress Sh: value out of range (1 <= value <= 380 MPa).", "SHin"},
+      {"sbin", "1100", "Fatal Error - Sb: value out of range (1 <= value <= 380 MPa).", "sbin"},
       {"yhin", "0.8", "Fatal Error - Factor y yh: value out of range (0 <= value <= 0.7).", "yhin"},
       {"tdin", "-300", "Fatal Error - Design Temperature Td: value out of range (-273.15 <= value <= 2000 deg C).",
        "tdin"},
@@ -318,7 +318,7 @@ TEST_F(TeeWindow, RefusedInEnglishUnits) {
   testkit::resetMessages();
   click("Cmdcalc");
   ASSERT_EQ(testkit::messages().size(), 1u);
-  EXPECT_EQ(testkit::messages()[0].text, "Fatal Error - Sb: value out of range (0 < value <= 55114.4 psi).");
+  EXPECT_EQ(testkit::messages()[0].text, "Fatal Error - Sb: value out of range (145.038 <= value <= 55114.4 psi).");
   EXPECT_EQ(focusName(), "sbin");
   EXPECT_EQ(kit::Forms::find<b313out>(), nullptr);
   // Ten times 20 ksi, and ten times a creep-range 8,700 psi, is refused
@@ -329,9 +329,9 @@ TEST_F(TeeWindow, RefusedInEnglishUnits) {
     const char* entry;
     const char* message;
   } cases[] = {
-      {"SHin", "200000", "Fatal Error - Alllowable Stress Sh: value out of range (0 < value <= 55114.4 psi)."},
-      {"sbin", "200000", "Fatal Error - Sb: value out of range (0 < value <= 55114.4 psi)."},
-      {"SHin", "87000", "Fatal Error - Alllowable Stress Sh: value out of range (0 < value <= 55114.4 psi)."},
+      {"SHin", "200000", "Fatal Error - Alllowable Stress Sh: value out of range (145.038 <= value <= 55114.4 psi)."},
+      {"sbin", "200000", "Fatal Error - Sb: value out of range (145.038 <= value <= 55114.4 psi)."},
+      {"SHin", "87000", "Fatal Error - Alllowable Stress Sh: value out of range (145.038 <= value <= 55114.4 psi)."},
       {"SHin", "48300", ""}, {"sbin", "48300", ""}, {"SHin", "5000", ""}, {"sbin", "5000", ""},
       {"sbin", "55114.4", ""},
   };

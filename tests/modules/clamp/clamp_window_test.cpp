@@ -242,7 +242,10 @@ INSTANTIATE_TEST_SUITE_P(
         // only one heard.
         CheckCase{"OnlyPressure", "", {{"prs", "1000"}}, {"Fatal Error - SA hub: " + kAllow}, false, ""},
         CheckCase{"AllowableHalf", "eng", {{"boltso", "0.5"}}, {"Fatal Error - SO bolt: " + kAllow}, false, "boltso"},
-        CheckCase{"AllowableOne", "eng", {{"boltso", "1"}}, {}, true, ""},
+        // 1 psi passes the window's own check, and is refused by the band of
+        // code allowables, which no allowable of a few psi lies in.
+        CheckCase{"AllowableOne", "eng", {{"boltso", "1"}},
+                  {"Fatal Error - SO bolt: value out of range (145.038 <= value <= 55114.4 psi)."}, false, "boltso"},
         CheckCase{"SiCtBelow", "si", {{"clpct", "6.3"}},
                   {"Fatal Error - Minimum thk. of clamp Ct is 0.25in. (6.35mm)"}, false, "clpct"},
         CheckCase{"SiCtAtMinimum", "si", {{"clpct", "6.35"}}, {}, true, ""},
@@ -297,7 +300,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"Gasket parameters 'm' or 'y' (or both) is set to zero. This is not illegal, but may be an error. "
                    "Do you want to continue with the calculation (OK) or return to input (Cancel) ? "},
                   true, ""},
-        CheckCase{"HubSoAboveSa", "eng", {{"hubsa", "100"}, {"hubso", "150"}},
+        CheckCase{"HubSoAboveSa", "eng", {{"hubsa", "1000"}, {"hubso", "1500"}},
                   {"Allw. hub Stress Sa < Allw Stress So"}, false, ""},
         CheckCase{"GasketOdEqualsId", "eng", {{"gaskod", "6.0"}}, {"Gasket ID and OD are not compatible."}, false, ""},
         CheckCase{"SiBoltBelow", "si", {{"boltbd", "12"}}, {"Minimum bolt diameter is 12.7mm"}, false, ""},
@@ -325,9 +328,9 @@ INSTANTIATE_TEST_SUITE_P(
                   {"Fatal Error - Lug length La must be greater than 0."}, false, "clpbc"},
         // Past the own checks, each field is held to its range, named in the message.
         CheckCase{"AllowableOf1e30", "eng", {{"hubsa", "1000000000000000000000000000000"}},
-                  {"Fatal Error - SA hub: value out of range (0 < value <= 55114.4 psi)."}, false, "hubsa"},
+                  {"Fatal Error - SA hub: value out of range (145.038 <= value <= 55114.4 psi)."}, false, "hubsa"},
         CheckCase{"SiAllowableSlipped", "si", {{"clpsa", "13789.5"}, {"clpso", "129.621"}},
-                  {"Fatal Error - SA clamp: value out of range (0 < value <= 380 MPa)."}, false, "clpsa"},
+                  {"Fatal Error - SA clamp: value out of range (1 <= value <= 380 MPa)."}, false, "clpsa"},
         CheckCase{"SiAllowableAtTop", "si", {{"boltsa", "380"}}, {}, true, ""},
         CheckCase{"NegativePressure", "eng", {{"prs", "-10"}}, {}, true, ""},
         CheckCase{"GasketFactorPastTable", "eng", {{"gaskm", "65"}},

@@ -347,7 +347,7 @@ INSTANTIATE_TEST_SUITE_P(
                             "Fatal Error - Gasket Dia. Dg: value out of range (0 <= value <= 50000 mm).", "tolhin"},
                     Refused{"blind_huge_ca", "blind", "cain", kHuge, kAllowanceBand, "cain"},
                     Refused{"blind_tiny_S", "blind", "shin", "0.0000000000000000000001",
-                            "Fatal Error - Allowable Stress S: value out of range (0 < value <= 380 MPa).", "shin"},
+                            "Fatal Error - Allowable Stress S: value out of range (1 <= value <= 380 MPa).", "shin"},
                     Refused{"cap_huge_D", "cap", "dhin", kHuge,
                             "Fatal Error - Pipe Outside Dia. D: value out of range (0 <= value <= 50000 mm).", "dhin"},
                     Refused{"cap_huge_ca", "cap", "cain", kHuge, kAllowanceBand, "cain"},
@@ -356,7 +356,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Refused{"blind_E_10", "blind", "ehin", "10",
                             "Fatal Error - Joint Eff. factor E: value out of range (0.45 <= value <= 1).", "ehin"},
                     Refused{"blind_huge_S", "blind", "shin", "1000000",
-                            "Fatal Error - Allowable Stress S: value out of range (0 < value <= 380 MPa).", "shin"},
+                            "Fatal Error - Allowable Stress S: value out of range (1 <= value <= 380 MPa).", "shin"},
                     // theta = 179 or 359 showed "Acceptable" with a negative
                     // minimum radius.
                     Refused{"mitre_theta_179", "mitre", "bangin", "179", kThetaBand, "bangin"},

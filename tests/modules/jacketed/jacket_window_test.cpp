@@ -98,7 +98,10 @@ TEST_P(JacketRefusedTyped, OneMessageFocusAndNoLaterStage) {
   EXPECT_EQ(out->Frame1->isVisible(), c.stagesShown >= 1);
   EXPECT_EQ(out->Frame2->isVisible(), c.stagesShown >= 2);
   EXPECT_FALSE(out->Frame4->isVisible());
-  EXPECT_EQ(w->sectionFlag(c.stagesShown + 1), "no");
+  // A stage's own check marks it refused; a refusal by a field's band runs no
+  // stage at all.
+  const bool band = c.message.find("value out of range") != std::string::npos;
+  EXPECT_EQ(w->sectionFlag(c.stagesShown + 1), band ? "none" : "no");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -116,10 +119,10 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"jacket_wall_half_its_diameter", {{"jthkin", "109.55"}}, 1,
                     "Fatal Error - Nom. Thickness Jacket Pipe: the wall must be less than half the outside diameter.",
                     "jthkin", 0},
-        // Within its band but too thin for the plate's stresses to be numbers:
-        // named, as every refusal is.
+        // Too thin for any plate (and for its stresses to be numbers): refused
+        // by its band.
         RefusedCase{"plate_too_thin_to_calculate", {{"plthkin", "1e-160"}, {"plcain", "0"}}, 3,
-                    "Fatal Error - Nom. Plate thk. t: the value is too large or too small to calculate with.", "plthkin", 2},
+                    "Fatal Error - Nom. Plate thk. t: value out of range (0.1 <= value <= 200 mm).", "plthkin", 0},
         RefusedCase{"zero_modulus", {{"emodcin", "0"}}, 2, "Fatal Error - Elastic Mod. Core: enter a value greater than 0.", "emodcin", 1},
         RefusedCase{"negative_mill_tolerance", {{"toljin", "-1"}}, 3,
                     "Fatal Error - Mill Tolerance Jacket: enter a value of 0 or more.", "toljin", 1},

@@ -9,6 +9,7 @@
 #include "datafiles/filemanager.h"
 #include "datafiles/record.h"
 #include "kit/ui/forms.h"
+#include "kit/ui/filepathlabel.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ TEST_P(RefractoryTrip, SavedAndReadBackInTheUnitsOfTheFile) {
   const QString path = testkit::tempDir() + "/lined.rfr";
   ASSERT_TRUE(datafiles::saveRecord(rfr(), path).ok);
   EXPECT_EQ(testkit::readBytes(path), c.bytes);
-  EXPECT_EQ(w->Filename->text(), path);
+  EXPECT_EQ(kit::filePathShown(w->Filename), path);
   const QStringList saved = state();
 
   kit::Forms::unload(w);

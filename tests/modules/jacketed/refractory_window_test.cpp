@@ -161,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "pipe's bore (PDo - 2 Pwt) or more leaves no bore.", "rwtin"},
         // Past any plausible design: refused naming the field (and never shown as inf).
         RefusedCase{"diameter_1e100", {"1e100", "0.365", "29.5", "2", "125", "700"},
-                    "Fatal Error - Pipe Outside Diameter PDo: value out of range (0 <= value <= 196.85 in.).", "pdoin"},
+                    "Fatal Error - Pipe Outside Diameter PDo: value out of range (0.0393701 <= value <= 196.85 in.).", "pdoin"},
         RefusedCase{"density_1e300", {"10.75", "0.365", "29.5", "2", "1e300", "700"},
                     "Fatal Error - Weight (density) Rwgt: value out of range (5.61852 <= value <= 218.497 lb/ft3).", "rwgtin"},
         RefusedCase{"modulus_1e308", {"10.75", "0.365", "1e308", "2", "125", "700"},
@@ -171,10 +171,9 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"modulus_in_psi", {"10.75", "0.365", "29500000", "2", "125", "700"},
                     "Fatal Error - Pipe Young's Modulus Ep: value out of range (6.52671 <= value <= 65.2671 x 10^6 psi).",
                     "Epin"},
-        // Within the wall's band, but a wall of 1e-300 in. leaves the pipe no
-        // inertia to carry the lining's: named, as every refusal is.
+        // A wall of 1e-300 in., thinner than any pipe's: refused by its band.
         RefusedCase{"wall_1e_minus_300", {"10.75", "1e-300", "29.5", "2", "125", "700"},
-                    "Fatal Error - Pipe Wall Thickness Pwt: the value is too large or too small to calculate with.",
+                    "Fatal Error - Pipe Wall Thickness Pwt: value out of range (0.00393701 <= value <= 7.87401 in.).",
                     "pwtin"},
         // Finite, but a ratio of moduli of about 1e151 its box cannot hold.
         RefusedCase{"rupture_1e308", {"10.75", "0.365", "29.5", "2", "125", "1e308"},

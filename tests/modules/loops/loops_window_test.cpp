@@ -24,6 +24,7 @@
 #include "kit/ui/control.h"
 #include "kit/ui/controls.h"
 #include "kit/ui/placement.h"
+#include "kit/ui/filepathlabel.h"
 #include "modules/loops/loopin2.h"
 #include "modules/loops/loopin3.h"
 #include "modules/loops/pipeloop.h"
@@ -363,13 +364,13 @@ TEST_F(LoopWindow, RefusedInputsThroughTheWindow) {
       // takes, the cursor in it (Sc gave SA 1.25E+308 and nothing
       // overstressed; the OD a bend radius "less than 1D"; the density no
       // weight at all).
-      {"scin", "1e308", "Fatal Error - Allow. Stress, Cold: value out of range (0 < value <= 55114.4 psi).", "scin", true},
-      {"SHin", "1e308", "Fatal Error - Allow. Stress, Hot: value out of range (0 < value <= 55114.4 psi).", "SHin", true},
-      {"india", "1e308", "Fatal Error - Outside Dia.: value out of range (0 <= value <= 196.85 in.).", "india", true},
+      {"scin", "1e308", "Fatal Error - Allow. Stress, Cold: value out of range (145.038 <= value <= 55114.4 psi).", "scin", true},
+      {"SHin", "1e308", "Fatal Error - Allow. Stress, Hot: value out of range (145.038 <= value <= 55114.4 psi).", "SHin", true},
+      {"india", "1e308", "Fatal Error - Outside Dia.: value out of range (0.0393701 <= value <= 196.85 in.).", "india", true},
       {"pwgt", "1e308", "Fatal Error - Pipe Mass: value out of range (0, or 56.1852 <= value <= 1248.55 lb/ft3).", "pwgt", true},
       {"fwgt", "1e15", "Fatal Error - Fluid Mass: value out of range (0 <= value <= 873.991 lb/ft3).", "fwgt", true},
       {"india", "", "Fatal Error - Outside Dia.: enter a value greater than 0.", "india"},
-      {"inwall", "-1", "Invalid (-ve) Data Entry - Wall thk. (0 <= value).", nullptr},  // the sign refused at its key
+      {"inwall", "-1", "Invalid (-ve) Data Entry - Wall thk. (0 < value).", nullptr},  // the sign refused at its key
       {"inwall", "5", "Fatal Error - Wall thk.: the wall must be less than half the outside diameter.", "inwall"},  // the wall of more than half the diameter
       {"inemod", "0", "Fatal Error - Young's mod.: enter a value greater than 0.", "inemod"},
       {"inemod", "1e308", "Fatal Error - Young's mod.: value out of range (6.52671 <= value <= 65.2671 x 10^6 psi).", "inemod"},  // typed key by key, it stands whole for Execute to refuse
@@ -386,10 +387,10 @@ TEST_F(LoopWindow, RefusedInputsThroughTheWindow) {
       {"inemod", "295", "Fatal Error - Young's mod.: value out of range (6.52671 <= value <= 65.2671 x 10^6 psi).",
        "inemod"},
       {"infric", "3", "Fatal Error - Suppt Friction: value out of range (0 <= value <= 1).", "infric"},
-      {"scin", "300000", "Fatal Error - Allow. Stress, Cold: value out of range (0 < value <= 55114.4 psi).", "scin"},
+      {"scin", "300000", "Fatal Error - Allow. Stress, Cold: value out of range (145.038 <= value <= 55114.4 psi).", "scin"},
       // Sc and Sh are code allowables: ten times 20 ksi is refused.
-      {"scin", "200000", "Fatal Error - Allow. Stress, Cold: value out of range (0 < value <= 55114.4 psi).", "scin"},
-      {"SHin", "200000", "Fatal Error - Allow. Stress, Hot: value out of range (0 < value <= 55114.4 psi).", "SHin"},
+      {"scin", "200000", "Fatal Error - Allow. Stress, Cold: value out of range (145.038 <= value <= 55114.4 psi).", "scin"},
+      {"SHin", "200000", "Fatal Error - Allow. Stress, Hot: value out of range (145.038 <= value <= 55114.4 psi).", "SHin"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.box) + " = " + c.text);
@@ -537,9 +538,9 @@ TEST_F(LoopWindow, AllowablesTenTimesOverAreRefusedInSi) {
     const char* text;
     const char* message;
   } cases[] = {
-      {"SHin", "1380", "Fatal Error - Allow. Stress, Hot: value out of range (0 < value <= 380 MPa)."},
-      {"scin", "1380", "Fatal Error - Allow. Stress, Cold: value out of range (0 < value <= 380 MPa)."},
-      {"SHin", "600", "Fatal Error - Allow. Stress, Hot: value out of range (0 < value <= 380 MPa)."},
+      {"SHin", "1380", "Fatal Error - Allow. Stress, Hot: value out of range (1 <= value <= 380 MPa)."},
+      {"scin", "1380", "Fatal Error - Allow. Stress, Cold: value out of range (1 <= value <= 380 MPa)."},
+      {"SHin", "600", "Fatal Error - Allow. Stress, Hot: value out of range (1 <= value <= 380 MPa)."},
       {"SHin", "333", ""}, {"scin", "333", ""}, {"SHin", "34.5", ""}, {"scin", "380", ""},
   };
   for (const auto& c : cases) {
@@ -665,9 +666,9 @@ TEST_F(LoopWindow, SlipsOfTheSiWorkedCaseAreRefusedWhereNoRealDesignLies) {
   open("si");
   choose(w->Opt45loop);
   std::vector<SlipRow> rows(std::begin(kLoopPipeSlipsSi), std::end(kLoopPipeSlipsSi));
-  for (const SlipRow& r : {SlipRow{"indima", kTenth | kTenTimes, "5 m, 500 m legs"},
+  for (const SlipRow& r : {SlipRow{"indima", kTenth | kTenTimes, "5 m, 500 m legs", "'a'"},
                            {"indimb", kTenTimes, "30 m; 0.3 m is shorter than its bend radius", "'b'"},
-                           {"indimc", kTenth | kTenTimes, "0.5 m holds its two 45 degree bends; 50 m"},
+                           {"indimc", kTenth | kTenTimes, "0.5 m holds its two 45 degree bends; 50 m", "'c'"},
                            {"indimd", kTenTimes, "40 m; 0.4 m is shorter than its two 45 degree bends", "'d'"},
                            {"indime", kTenTimes, "25 m; 0.25 m is shorter than its bend radius", "'e'"}})
     rows.push_back(r);
@@ -677,7 +678,11 @@ TEST_F(LoopWindow, SlipsOfTheSiWorkedCaseAreRefusedWhereNoRealDesignLies) {
     if (w->expansion->text().trimmed().isEmpty()) type(w->expansion, QStringLiteral("0.0012"));
     press(w->Command4);
   };
-  checkSlips({w, true, [this] { typeSetOverSi(); }, execute}, rows);
+  {
+    const testkit::SlipCase slips{w, true, [this] { typeSetOverSi(); }, execute};
+    testkit::checkSlips(slips, rows);
+    testkit::checkTinyValues(slips, rows);
+  }
 }
 
 // The other worked cases of the input window, each typed whole and its
@@ -723,30 +728,30 @@ TEST_F(LoopWindow, SlipsOfTheOtherShapesAndEnglishWorkedCasesAreRefusedWhereNoRe
   const LoopSlipCase cases[] = {
       {"English six elbows", "eng", loops::Shape::SixEll, sixEll, "0.00186",
        join(join(rowsOf(kLoopPipeSlipsEng),
-                 {{"indima", kTenth | kTenTimes, "15 ft, 1,500 ft legs"},
-                  {"indimb", kTenth | kTenTimes, "1 ft holds its bend; 100 ft"},
+                 {{"indima", kTenth | kTenTimes, "15 ft, 1,500 ft legs", "'a'"},
+                  {"indimb", kTenth | kTenTimes, "1 ft holds its bend; 100 ft", "'b'"},
                   {"indimc", kTenTimes, "60 ft; 0.6 ft is shorter than its two bends", "'c'"},
                   {"indimd", kTenTimes, "150 ft; 1.5 ft is shorter than its two bends", "'d'"},
                   {"indime", kTenTimes, "80 ft; 0.8 ft is shorter than its bend radius", "'e'"}}),
             rowsOf(kLoopWeightSlipsEng))},
       {"SI flat", "si", loops::Shape::Flat, flatSi, "0.0012",
        join(join(rowsOf(kLoopPipeSlipsSi),
-                 {{"indima", kTenth | kTenTimes, "5 m, 500 m legs"},
+                 {{"indima", kTenth | kTenTimes, "5 m, 500 m legs", "'a'"},
                   {"indimb", kTenTimes, "30 m; 0.3 m is shorter than its two bends", "'b'"},
                   {"indimc", kTenTimes, "50 m; 0.5 m is shorter than its two bends", "'c'"},
-                  {"indimd", kTenth | kTenTimes, "0.4 m holds its half of the bends; 40 m"}}),
+                  {"indimd", kTenth | kTenTimes, "0.4 m holds its half of the bends; 40 m", "'d'"}}),
             rowsOf(kLoopWeightSlipsSi))},
       {"SI Z offset", "si", loops::Shape::Z, zSi, "0.0012",
        join(rowsOf(kLoopPipeSlipsSi),
             {{"indima", kTenTimes, "20 m; 0.2 m is shorter than its bend radius", "'a'"},
              {"indimb", kTenTimes, "30 m; 0.3 m is shorter than its two bends", "'b'"},
-             {"indimc", kTenth | kTenTimes, "0.5 m holds its bend; 50 m"},
+             {"indimc", kTenth | kTenTimes, "0.5 m holds its bend; 50 m", "'c'"},
              {"dyb", kTenth | kTenTimes, "8 mm; 800 mm settlement or a header's growth; no anchor moves 80 m"}})},
       {"English Z offset", "eng", loops::Shape::Z, zEng, "0.00186",
        join(rowsOf(kLoopPipeSlipsEng),
-            {{"indima", kTenth | kTenTimes, "3 ft holds its bend; 300 ft"},
+            {{"indima", kTenth | kTenTimes, "3 ft holds its bend; 300 ft", "'a'"},
              {"indimb", kTenTimes, "150 ft; 1.5 ft is shorter than its two bends", "'b'"},
-             {"indimc", kTenth | kTenTimes, "3 ft holds its bend; 300 ft"},
+             {"indimc", kTenth | kTenTimes, "3 ft holds its bend; 300 ft", "'c'"},
              {"dxa", kTenth | kTenTimes, "0.2 in.; 20 in."},
              {"dyb", kTenth | kTenTimes, "-0.05 in.; -5 in."}})},
   };
@@ -761,7 +766,11 @@ TEST_F(LoopWindow, SlipsOfTheOtherShapesAndEnglishWorkedCasesAreRefusedWhereNoRe
       if (w->expansion->text().trimmed().isEmpty()) type(w->expansion, QString::fromLatin1(c.expansion));
       press(w->Command4);
     };
-    checkSlips({w, QLatin1String(c.units) == QLatin1String("si"), typeWorked, execute}, c.rows);
+    {
+      const testkit::SlipCase slips{w, QLatin1String(c.units) == QLatin1String("si"), typeWorked, execute};
+      testkit::checkSlips(slips, c.rows);
+      testkit::checkTinyValues(slips, c.rows);
+    }
     kit::Forms::unload(w);
     testkit::flushDeletes();
   }
@@ -799,13 +808,17 @@ TEST_F(LoopWindow, ACreepRangeHotAllowableTypedTenTimesOverIsRefused) {
   for (SlipRow& r : rows)
     for (const char* s : {"scin", "SHin"})
       if (QLatin1String(r.field) == QLatin1String(s)) r = {s, kTenth, "6 MPa: allowables near 815 C; none of 600 MPa"};
-  for (const SlipRow& r : {SlipRow{"indima", kTenth | kTenTimes, "5 m, 500 m legs"},
+  for (const SlipRow& r : {SlipRow{"indima", kTenth | kTenTimes, "5 m, 500 m legs", "'a'"},
                            {"indimb", kTenTimes, "30 m; 0.3 m is shorter than its two bends", "'b'"},
                            {"indimc", kTenTimes, "50 m; 0.5 m is shorter than its two bends", "'c'"},
-                           {"indimd", kTenth | kTenTimes, "0.4 m holds its half of the bends; 40 m"}})
+                           {"indimd", kTenth | kTenTimes, "0.4 m holds its half of the bends; 40 m", "'d'"}})
     rows.push_back(r);
   rows.insert(rows.end(), std::begin(kLoopWeightSlipsSi), std::end(kLoopWeightSlipsSi));
-  checkSlips({w, true, typeWorked, execute}, rows);
+  {
+    const testkit::SlipCase slips{w, true, typeWorked, execute};
+    testkit::checkSlips(slips, rows);
+    testkit::checkTinyValues(slips, rows);
+  }
 }
 
 // The developer window's boxes as the English golden runs write them (moduli,
@@ -866,7 +879,11 @@ TEST_F(LoopWindow, SlipsOfTheDeveloperWindowAreRefusedWhereNoRealDesignLies) {
       for (const auto& [f, text] : worked)
         if (f->text() != text) type(f, text);
     };
-    checkSlips({solver, true, typeWorked, [this] { press(solver->Command1); }}, rows);
+    {
+      const testkit::SlipCase slips{solver, true, typeWorked, [this] { press(solver->Command1); }};
+      testkit::checkSlips(slips, rows);
+      testkit::checkTinyValues(slips, rows);
+    }
     kit::Forms::unload(w);
     testkit::flushDeletes();
   }
@@ -950,7 +967,7 @@ TEST_F(LoopWindow, DeveloperWindowTakesRealExtremesAndRefusesBendsWithNoIntrados
       {solver->diain, "0.84", ""},   // NPS 1/2
       {solver->diain, "60", ""},     // NPS 60
       {solver->diain, "157", ""},    // a 4 m main
-      {solver->diain, "8625", "Fatal Error - Diameter (in): value out of range (0 <= value <= 196.85 in.)."},
+      {solver->diain, "8625", "Fatal Error - Diameter (in): value out of range (0.0393701 <= value <= 196.85 in.)."},
       {solver->bendrad, "8", ""},    // B16.9 short radius, NPS 8
       {solver->bendrad, "1930", ""}, // a 40D field bend of NPS 48
       {solver->bendrad, "4",
@@ -1226,7 +1243,7 @@ TEST_F(LoopWindow, RecordRoundTripPerShapeAndUnits) {
       EXPECT_EQ(after.texts, want.texts);
       EXPECT_EQ(after.options, want.options);
       EXPECT_FALSE(w->Frame1->isEnabled());
-      EXPECT_EQ(w->filename->text(), path);
+      EXPECT_EQ(kit::filePathShown(w->filename), path);
       testkit::resetMessages();
       press(w->Command4);
       EXPECT_TRUE(testkit::messages().empty()) << lastMessage().toStdString();

@@ -231,7 +231,9 @@ class InputCheck : public testing::TestWithParam<Check> {};
 
 TEST_P(InputCheck, RefusesWithMessageAndFocus) {
   const Check& c = GetParam();
-  const psv::Refusal r = psv::errorchecker(c.c, c.e, c.stdOrifice);
+  // In the window's order: the bore once every other check has passed.
+  psv::Refusal r = psv::errorchecker(c.c, c.e, c.stdOrifice);
+  if (r.ok()) r = psv::conflictchecker(c.c, c.e);
   EXPECT_EQ(r.message, c.message);
   EXPECT_EQ(r.focus.toStdString(), c.focus);
   EXPECT_EQ(r.resetPipe.toStdString(), c.reset);

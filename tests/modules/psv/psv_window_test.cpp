@@ -197,6 +197,38 @@ TEST_F(PsvWindow, OpenDischargeDynamicForceTakesTheExitPressureTerm) {
 // The static pressure at the exit of an open pipe is at least atmospheric
 // (API RP 520 Part II): a vacuum there would lower F1 + F3. A closed system
 // takes a downstream vacuum (F3 is not one of its forces).
+// A pipe with no bore is a conflict of its diameter and wall: the one typed
+// last is named, with the cursor in it; a diameter far below any pipe's
+// (1e-300 mm) is refused by its band, never blamed on the wall.
+TEST_F(PsvWindow, ABoreConflictNamesTheFieldTypedLast) {
+  const QString noBore = QStringLiteral(": the wall must be less than half the outside diameter.");
+  const QString diameter = QStringLiteral("Fatal Error - Outlet Pipe Outside diameter Do");
+  const QString wall = QStringLiteral("Fatal Error - Outlet Pipe Wall Thickness t");
+  const struct {
+    const char* name;
+    std::vector<std::pair<QLineEdit* PSV::*, const char*>> typed;  // in this order
+    QString message;
+    QLineEdit* PSV::*focus;
+  } cases[] = {
+      {"diameter last", {{&PSV::Txtoutwall, "12"}, {&PSV::Txtoutpipe, "20"}}, diameter + noBore, &PSV::Txtoutpipe},
+      {"wall last", {{&PSV::Txtoutpipe, "20"}, {&PSV::Txtoutwall, "12"}}, wall + noBore, &PSV::Txtoutwall},
+      {"tiny diameter", {{&PSV::Txtoutpipe, "1e-300"}},
+       diameter + QStringLiteral(": value out of range (6 <= value <= 1000 mm)."), &PSV::Txtoutpipe},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    open(true);
+    typeGasSi();
+    for (const auto& [box, text] : c.typed) type(w->*box, QString::fromLatin1(text));
+    testkit::resetMessages();
+    press(w->Cmdcalc);
+    ASSERT_EQ(testkit::messages().size(), 1u);
+    EXPECT_EQ(testkit::messages()[0].text.toStdString(), c.message.toStdString());
+    EXPECT_EQ(w->focusWidget(), w->*c.focus);
+    EXPECT_FALSE(shown("Framego"));
+  }
+}
+
 TEST_F(PsvWindow, DownstreamVacuumRefusedAtAnOpenExitTakenInAClosedSystem) {
   open(true);
   typeGasSi();
@@ -347,10 +379,12 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Refusal{"OpenEmptyOutletDo", &PSV::Option1, "Txtoutpipe", "",
                             "Fatal Error - Outlet Pipe Outside diameter Do: enter a value greater than 0.",
                             "Txtoutpipe"},
-                    Refusal{"OpenNoBore", &PSV::Option1, "Txtoutwall", "90",
-                            "Fatal Error - Outlet Pipe Wall Thickness t: the wall must be less than half the outside "
-                            "diameter.",
-                            "Txtoutwall"},
+                    // A diameter in its band (a 6.625 in. pipe typed in mm)
+                    // that leaves no bore: named, as it was typed last.
+                    Refusal{"OpenNoBore", &PSV::Option1, "Txtoutpipe", "6.625",
+                            "Fatal Error - Outlet Pipe Outside diameter Do: the wall must be less than half the "
+                            "outside diameter.",
+                            "Txtoutpipe"},
                     // The formulas take T + 273.15: absolute zero itself is
                     // the one temperature the range table takes and they cannot.
                     Refusal{"OpenTAtAbsoluteZero", &PSV::Option1, "Text5", "-273.15",
@@ -383,7 +417,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Refusal{"OpenMolecularWeightX1000", &PSV::Option1, "Text6", "28000",
                             "Fatal Error - Molecular Weight M: value out of range (2 <= value <= 1000).", "Text6"},
                     Refusal{"OpenRequiredAreaHuge", &PSV::Option1, "Text7", "200000",
-                            "Fatal Error - Required Orifice Area Ar: value out of range (0 < value <= 100000 mm2).",
+                            "Fatal Error - Required Orifice Area Ar: value out of range (1 <= value <= 100000 mm2).",
                             "Text7"},
                     Refusal{"ClosedDafAbove2", &PSV::Option2, "Text14", "2.5",
                             "Fatal Error - Dynamic Amplification Factor daf: value out of range (1 <= value <= 2).",
@@ -595,8 +629,8 @@ TEST_F(PsvWindow, SetPressureRefusalPrintsTheBandItTakes) {
     const char* message;
   };
   const Case cases[] = {
-      {true, "20000", "Fatal Error - Set Pressure P: value out of range (0 < value <= 7000 bar)."},
-      {false, "200000", "Fatal Error - Set Pressure P: value out of range (0 < value <= 101526 psi)."},
+      {true, "20000", "Fatal Error - Set Pressure P: value out of range (0.001 <= value <= 7000 bar)."},
+      {false, "200000", "Fatal Error - Set Pressure P: value out of range (0.0145038 <= value <= 101526 psi)."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.value);
@@ -1182,7 +1216,11 @@ class PsvSlips : public PsvWindow {
     testkit::resetMessages();
     press(w->Cmdcalc);
     EXPECT_TRUE(testkit::messages().empty()) << lastMessage().toStdString();
-    testkit::checkSlips({w, c.si, worked, [this] { press(w->Cmdcalc); }}, c.rows);
+    {
+      const testkit::SlipCase slips{w, c.si, worked, [this] { press(w->Cmdcalc); }};
+      testkit::checkSlips(slips, c.rows);
+      testkit::checkTinyValues(slips, c.rows);
+    }
     kit::Forms::unload(w);
     testkit::flushDeletes();
   }

@@ -360,7 +360,7 @@ TEST_F(ReducerWindow, OutOfRangeInputsAreRefusedWithNoResults) {
       // A slipped digit in the hot modulus (186,000 MPa typed as 1,860,000).
       {"si", "EHin", "1860000", "(45000 <= value <= 450000 MPa)."},
       {"eng", "EHin", "300000000", " psi)."},
-      {"si", "SHin", "17000", "(0 < value <= 480 MPa)."},
+      {"si", "SHin", "17000", "(1 <= value <= 480 MPa)."},
       {"si", "Pintin", "20000", "(0 <= value <= 10000 bar)."},
       // ML and MT are magnitudes: the band printed is the one taken, from 0.
       {"si", "MLin", "2000000000", "(0 <= value <= 50000000 N.m)."},

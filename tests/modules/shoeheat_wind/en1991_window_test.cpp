@@ -21,6 +21,7 @@
 #include "kit/pageprinter.h"
 #include "kit/ui/control.h"
 #include "kit/ui/fieldranges.h"
+#include "kit/ui/filepathlabel.h"
 #include "modules/shoeheat_wind/en1991.h"
 #include "pressduringwait.h"
 #include "sliptable.h"
@@ -391,7 +392,7 @@ TEST_F(WindFile, SavedAndReadBackRestoresEveryInputWithoutResults) {
   const QStringList before = inputs();
   const QString path = testkit::tempDir() + "/site.wnd";
   ASSERT_TRUE(datafiles::saveRecord(*rec(), path).ok);
-  EXPECT_EQ(w->filename->text(), path);
+  EXPECT_EQ(kit::filePathShown(w->filename), path);
   QFile f(path);
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   const QByteArray bytes = f.readAll();
@@ -404,7 +405,7 @@ TEST_F(WindFile, SavedAndReadBackRestoresEveryInputWithoutResults) {
   click(w->Clear);
   ASSERT_EQ(datafiles::loadRecord(*rec(), path), QString());
   EXPECT_EQ(inputs(), before);
-  EXPECT_EQ(w->filename->text(), path);
+  EXPECT_EQ(kit::filePathShown(w->filename), path);
   EXPECT_FALSE(w->resultsShown());
 }
 
@@ -437,7 +438,7 @@ TEST_F(WindFile, DamagedOrForeignFileIsRefusedAndChangesNothing) {
   type("vbmap", "30");
   click(w->Execute);
   const QStringList before = inputs();
-  const QString label = w->filename->text();
+  const QString label = kit::filePathShown(w->filename);
   const struct {
     const char* name;
     QByteArray content;
@@ -451,7 +452,7 @@ TEST_F(WindFile, DamagedOrForeignFileIsRefusedAndChangesNothing) {
     const QString path = shoewindtest::writeFile(QString::fromLatin1(b.name) + ".wnd", b.content);
     EXPECT_FALSE(datafiles::loadRecord(*rec(), path).isEmpty());
     EXPECT_EQ(inputs(), before);
-    EXPECT_EQ(w->filename->text(), label);
+    EXPECT_EQ(kit::filePathShown(w->filename), label);
     EXPECT_TRUE(w->resultsShown());
   }
 }

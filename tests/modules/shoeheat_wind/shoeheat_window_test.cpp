@@ -25,6 +25,7 @@
 #include "kit/ui/picturebox.h"
 #include "modules/shoeheat_wind/shoeheat.h"
 #include "kit/ui/fieldranges.h"
+#include "kit/ui/filepathlabel.h"
 #include "testkit.h"
 #include "fieldrangecheck.h"
 #include "sliptable.h"
@@ -381,12 +382,12 @@ TEST_F(ShoeFile, SavedAndReadBackRestoresOptionsAndFields) {
     const QStringList before = state();
     const QString path = testkit::tempDir() + "/" + g.name + ".sho";
     ASSERT_TRUE(datafiles::saveRecord(*rec(), path).ok);
-    EXPECT_EQ(w->filename->text(), path);
+    EXPECT_EQ(kit::filePathShown(w->filename), path);
     click(g.si ? w->Opteng : w->Optsi);
     click(g.type == 1 ? w->Option3 : w->Option1);
     ASSERT_EQ(datafiles::loadRecord(*rec(), path), QString());
     EXPECT_EQ(state(), before);
-    EXPECT_EQ(w->filename->text(), path);
+    EXPECT_EQ(kit::filePathShown(w->filename), path);
     EXPECT_EQ(shown("Label36"), g.si ? "mm." : "in.");
     EXPECT_FALSE(w->Command15->isEnabled());
     // The restored inputs calculate as typed.
@@ -521,6 +522,13 @@ TEST_F(ShoeWindow, OutOfBandInputsAreRefusedNamingTheField) {
       {false, "Shoelen", "1e308", "Fatal Error - Shoe Length: value out of range (1.96851 <= value <= 59.0551 in.)."},
       {true, "Pltk", "1e308", "Fatal Error - Plate Thermal Conductivity: value out of range (5 <= value <= 410)."},
       {false, "Ambtemp", "1e308", "Fatal Error - Ambient Temperature: value out of range (-130 <= value <= 176 deg F)."},
+      // The pipe's wall and diameter by bands of pipe (the wall's was 1 km,
+      // 39370 in.), a wall or diameter no pipe has refused by name.
+      {false, "Pipewt", "1e308",
+       "Fatal Error - Pipe wall thickness: value out of range (0.00393701 <= value <= 7.87401 in.)."},
+      {true, "Pipewt", "1e-300",
+       "Fatal Error - Pipe wall thickness: value out of range (0.00393701 <= value <= 7.87401 in.)."},
+      {false, "pipeod", "1e-300", "Fatal Error - Pipe Outside Diameter: value out of range (0.5 <= value <= 100 in.)."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.field);
@@ -562,8 +570,16 @@ TEST_F(ShoeWindow, SlipsOfTheWorkedShoesAreRefusedWhereNoRealShoeLies) {
   };
   const Golden& eng = kGolden[2];  // S3
   const Golden& si = kGolden[4];   // S3M
-  checkSlips({w, false, [&] { enter(eng.si, eng.type, eng.in); }, [this] { click(w->Command2); }}, rows);
-  checkSlips({w, true, [&] { enter(si.si, si.type, si.in); }, [this] { click(w->Command2); }}, rows);
+  {
+    const testkit::SlipCase slips{w, false, [&] { enter(eng.si, eng.type, eng.in); }, [this] { click(w->Command2); }};
+    testkit::checkSlips(slips, rows);
+    testkit::checkTinyValues(slips, rows);
+  }
+  {
+    const testkit::SlipCase slips{w, true, [&] { enter(si.si, si.type, si.in); }, [this] { click(w->Command2); }};
+    testkit::checkSlips(slips, rows);
+    testkit::checkTinyValues(slips, rows);
+  }
 }
 
 // The real shoes the tightened bands still take: NPS 96 and NPS 1/2, the

@@ -184,7 +184,6 @@ TEST(SpanChecks, FirstFailureTakesTheFocus) {
       {"", [](Entered& e) { e.diml = 0, e.corr = 0, e.liqdens = 0, e.slpdo = 0; }},
       {"slpdo", [](Entered& e) { e.slopeline = true, e.slpdo = 0; }},
       {"slwt", [](Entered& e) { e.slopeline = true, e.slwt = 0; }},
-      {"slwt", [](Entered& e) { e.slopeline = true, e.slwt = 168.3 / 2; }},
       {"", [](Entered& e) { e.slopeline = true, e.slope = 0; }},
       {"slope", [](Entered& e) { e.slopeline = true, e.option2 = true, e.slope = 0; }},
       // Option2 hides the contact and deflection fields and does not use them.
@@ -238,12 +237,58 @@ TEST(SpanRows, RunEndsAndStops) {
   }
 }
 
+// A sloping line's wall of half its diameter or more leaves no bore: refused
+// at the wall by the calculation, once the window has held both to their
+// bands; a hair thinner is calculated.
+TEST(SlopeGuards, WallOfHalfTheDiameterRefused) {
+  Entered e = golden();
+  e.slopeline = true, e.slwt = 168.3 / 2;
+  auto r = spans::doslopecalc(e);
+  EXPECT_EQ(r.fatal.toStdString(), kit::reasons::kWallInsideDiameter);
+  EXPECT_EQ(r.focus, "slwt");
+  e.slwt = 84.1;
+  EXPECT_NE(spans::doslopecalc(e).fatal.toStdString(), kit::reasons::kWallInsideDiameter);
+}
+
 // The sloping line never shows Inf or NaN: absurd sizes are refused.
 TEST(SlopeGuards, HugeInputRefused) {
   Entered e = golden();
   e.slopeline = true, e.slpdo = 1e308, e.slwt = 1e300;
   auto r = spans::doslopecalc(e);
   EXPECT_EQ(r.fatal, spans::kFatal);
+}
+
+// A row whose Nom. Pipe is a nominal size and whose Pipe OD is not that
+// size's (B36.10M: NPS 2.5 is 2.875 in., 73.025 mm; NPS 6 6.625 in.,
+// 168.275 mm) beyond its last shown digit (0.1 %) is told, a line a row.
+TEST(SpanNominal, DiameterOtherThanItsSize) {
+  struct C {
+    const char* name;
+    bool si;
+    std::vector<std::pair<const char*, const char*>> rows;  // Nom. Pipe, Pipe OD
+    const char* told;
+  } const cases[] = {
+      {"old 2.5 in mm", true, {{"2.5", "63.5"}},
+       "Row 1: Pipe OD 63.5 mm is not the outside diameter of Nom. Pipe 2.5, 73.025 mm (ASME B36.10M): the chart "
+       "takes 63.5 mm."},
+      {"old 2.5 in inches", false, {{"2.5", "2.5"}},
+       "Row 1: Pipe OD 2.5 in. is not the outside diameter of Nom. Pipe 2.5, 2.875 in. (ASME B36.10M): the chart "
+       "takes 2.5 in."},
+      {"its own size", true, {{"2.5", "73.025"}}, ""},
+      {"rounded, within 0.1 %", true, {{"6", "168.3"}, {"1.5", "48.3"}}, ""},
+      {"no nominal size", true, {{"2.7", "68.58"}}, ""},
+      {"no diameter", true, {{"2.5", ""}}, ""},
+      {"two rows", true, {{"2.5", "63.5"}, {"6", "168.275"}, {"3.5", "88.9"}},
+       "Row 1: Pipe OD 63.5 mm is not the outside diameter of Nom. Pipe 2.5, 73.025 mm (ASME B36.10M): the chart "
+       "takes 63.5 mm.\nRow 3: Pipe OD 88.9 mm is not the outside diameter of Nom. Pipe 3.5, 101.6 mm (ASME "
+       "B36.10M): the chart takes 88.9 mm."},
+  };
+  for (const C& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::array<QString, spans::kRows> pin, din;
+    for (size_t k = 0; k < c.rows.size(); ++k) pin[k] = c.rows[k].first, din[k] = c.rows[k].second;
+    EXPECT_EQ(spans::diameterDiffersMessage(pin, din, c.si).toStdString(), c.told);
+  }
 }
 
 // Every nominal size takes its ASME B36.10M diameter, the ones that are no
@@ -265,7 +310,7 @@ TEST(SpanNominal, TakenAsDiameterNote) {
   pin[4] = "2.5", din[4] = "73.025";
   pin[6] = "7", din[6] = "180";      // typed over
   EXPECT_EQ(spans::takenRows(pin, din, true), QList<int>{2});
-  EXPECT_EQ(spans::sizeNote(pin, din, true), "Row 3: Nom. Pipe 2.7 is not a nominal size: taken as the outside diameter.");
+  EXPECT_EQ(spans::sizeNote(pin, din, true), "Row 3: Nom. Pipe is not a nominal size: taken as the outside diameter.");
   EXPECT_EQ(spans::sizeMessage(pin, din, true),
             "Row 3: 2.7 is not a nominal size of ASME B36.10M or B36.19M: it is taken as the outside diameter, "
             "68.58 mm.");
@@ -273,10 +318,14 @@ TEST(SpanNominal, TakenAsDiameterNote) {
   EXPECT_EQ(spans::sizeNote(pin, din, true),
             "Rows 3 and 7: Nom. Pipe is not a nominal size: taken as the outside diameter.");
   EXPECT_TRUE(spans::sizeNote(pin, din, false).isEmpty()) << "in. rows hold 2.7 and 7";
+  // Four rows are named; more, three of them and how many more.
   std::array<QString, spans::kRows> many, manyOd;
+  for (int k = 16; k < spans::kRows; ++k) many[k] = "2.7", manyOd[k] = "68.58";
+  EXPECT_EQ(spans::sizeNote(many, manyOd, true),
+            "Rows 17, 18, 19 and 20: Nom. Pipe is not a nominal size: taken as the outside diameter.");
   for (int k = 0; k < spans::kRows; ++k) many[k] = "2.7", manyOd[k] = "68.58";
   EXPECT_EQ(spans::sizeNote(many, manyOd, true),
-            "Rows 1, 2, 3, 4 and 16 more: Nom. Pipe is not a nominal size: taken as the outside diameter.");
+            "Rows 1, 2, 3 and 17 more: Nom. Pipe is not a nominal size: taken as the outside diameter.");
   pin[2] = "", din[2] = "0", pin[6] = "", din[6] = "0";
   EXPECT_TRUE(spans::sizeNote(pin, din, true).isEmpty());
 }

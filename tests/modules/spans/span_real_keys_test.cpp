@@ -1,5 +1,6 @@
 // Keys on a real X server over the span chart's warning "Results will be
-// routed directly to your printer": Y, Alt+Y, Return or Space pressed with
+// saved as a PDF file" (the tests' reports go to a PDF file; with a printer
+// it says they go to the printer): Y, Alt+Y, Return or Space pressed with
 // the Return on Execute, let go at once or held across it, answer nothing; a
 // key pressed once it can be read answers it (Escape: Cancel, nothing
 // printed).
@@ -19,7 +20,7 @@ TEST_F(SpanWindow, RealHeldKeyLeavesThePrinterWarningUp) {
   kit::setMsgBoxHandler({});
   testkit::activate(w);
   ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-  const QString warning = QString::fromLatin1(spans::kPrintQuestion);
+  const QString warning = QString::fromLatin1(spans::kPdfQuestion);
   for (const testkit::KeyOverQuestion& k : testkit::answeringKeys()) {
     SCOPED_TRACE(testkit::describe(k));
     // Reports go to this file in the tests (test_main.cpp).

@@ -51,6 +51,39 @@ TEST_F(SpanRecord, SpanChartRoundTrip) {
   EXPECT_TRUE(enabled("Frame3"));
 }
 
+// A file saved before the rows took their B36.10M sizes holds NPS 2.5 with
+// 63.5 mm (spans 7 % short): read, it keeps its diameter and says, once the
+// file manager has gone, that the diameter is not the size's (2.875 in.,
+// 73.025 mm). Rows holding their sizes' diameters read without a word.
+TEST_F(SpanRecord, ADiameterOtherThanItsSizesIsToldOnReading) {
+  open("si");
+  click("Command2");
+  common();
+  typeAll({{"Pin1", "2.5"}, {"Tin1", "5.156"}, {"Pin2", "6"}, {"Tin2", "7.11"}});
+  type("Din1", "63.5");
+  const QString old = save("old.spn");
+  type("Din1", "73.025");
+  const QString current = save("current.spn");
+  for (const auto& [path, told] :
+       {std::pair{old, "Row 1: Pipe OD 63.5 mm is not the outside diameter of Nom. Pipe 2.5, 73.025 mm (ASME "
+                       "B36.10M): the chart takes 63.5 mm."},
+        std::pair{current, ""}}) {
+    SCOPED_TRACE(path.toStdString());
+    choose("Opteng");  // clears
+    testkit::resetMessages();
+    ASSERT_EQ(datafiles::loadRecord(rec(), path), QString());
+    if (*told) {
+      ASSERT_EQ(texts().size(), 1u);
+      EXPECT_EQ(texts()[0].toStdString(), told);
+      EXPECT_EQ(testkit::messages()[0].icon, kit::MsgIcon::Exclamation);
+      EXPECT_EQ(testkit::messages()[0].title, "Karvell Help");
+      EXPECT_EQ(text("Din1"), "63.5");
+    } else {
+      EXPECT_TRUE(texts().empty()) << texts()[0].toStdString();
+    }
+  }
+}
+
 TEST_F(SpanRecord, SlopingLineRoundTrip) {
   for (const char* question : {"Option1", "Option2"}) {
     open("eng");

@@ -19,7 +19,7 @@ TEST_F(SpanReport, ChartPrintedInOrder) {
   expectInOrder(t, {"PIPE SPAN CHART", "Unit 12 racks", "Calculation Details",
                     "PIPE SPEC NAME: A1", "INPUT DATA:", "Pipe Density: 7850 kg/m3", "Insulation Density: 140 kg/m3",
                     "Corrosion Allw.: 1.5 mm", "Tolerance: 12.5 %", "Allowable Stress Sh: 138 MPa",
-                    "Suppt. Contact Length: 100 mm", "Fluid Density: 1000 kg/m3", "Tolerance: 12.5 %",
+                    "Suppt. Contact Length: 100 mm", "Fluid Density: 1000 kg/m3",
                     "Suppt. Contact Width: 50 mm", "Max Mid-span Defl.: 2.5 mm", "Young's Modulus Eh: 203000 MPa",
                     "ALLOWABLE PIPE SPANS", "Nom. Pipe", "Out. Dia.", "Wall Thk.", "Pipe Only", "Size (in)", "mm",
                     "(m)", "6", "168.300", "7.110", "6.226 ~", "5.936 ~", "5.485 ~", "5.324 ~", "24", "609.600",
@@ -29,6 +29,8 @@ TEST_F(SpanReport, ChartPrintedInOrder) {
                     "fully fixed ends",
                     "as recommended in Section 8 of Kellogg Design of Piping Systems."});
   EXPECT_EQ(t.count("168.300"), 1);
+  // The tolerance once: the input data print each field one time.
+  EXPECT_EQ(t.count("Tolerance:"), 1);
   // Twice the same.
   click("Comexec");
   EXPECT_EQ(printed("span_chart2"), t);

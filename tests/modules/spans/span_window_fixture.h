@@ -41,6 +41,13 @@ class SpanWindow : public testkit::WindowFixture<spanchart> {
              {"modin", "203000"}, {"liqdensin", "1000"}, {"insuldensin", "140"}, {"insulthkin", "50"},
              {"claddensin", "2700"}, {"cladthkin", "0.5"}, {"dimlin", "100"}, {"dimbin", "50"}, {"deflin", "2.5"}});
   }
+  // The golden SI span chart row (168.3 x 7.11 mm), its window in chart mode.
+  void openGoldenChartRow() {
+    open("si");
+    click("Command2");
+    common();
+    typeAll({{"Din1", "168.3"}, {"Tin1", "7.11"}});
+  }
   // The golden SI sloping line (168.3 x 7.11 mm), its window in sloping-line mode.
   void openGoldenSlopingLine() {
     open("si");

@@ -8,6 +8,8 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
 
+#include "fakeprintservice.h"
+#include "kit/ui/accessible.h"
 #include "sliptable.h"
 #include "span_window_fixture.h"
 
@@ -88,7 +90,7 @@ TEST_F(SpanWindow, NominalSizesFillDiameters) {
   for (const C& c : {C{"eng", "8", "8.625"}, C{"si", "8", "219.075"}, C{"eng", "2.5", "2.875"}, C{"si", "2.5", "73.025"},
                      C{"si", "1.25", "42.164"}, C{"si", "3.5", "101.6"}, C{"si", "0.375", "17.145"},
                      C{"eng", "2.7", "2.7"}, C{"si", "2.7", "68.58"},
-                     C{"eng", ".5", "0.84"}, C{"eng", "0.50", "0.84"}, C{"si", "14", "355.6"}, C{"eng", "", "0"}}) {
+                     C{"eng", ".5", "0.84"}, C{"eng", "0.50", "0.84"}, C{"si", "14", "355.6"}, C{"eng", "", ""}}) {
     open(c.units);
     click("Command2");
     type("Pin3", "1");
@@ -100,8 +102,9 @@ TEST_F(SpanWindow, NominalSizesFillDiameters) {
   click("Command2");
   type("Pin2", "x");
   EXPECT_EQ(texts().back(), "Invalid Data Entry");
+  // A size refused as typed leaves its row's diameter empty, not "0".
   EXPECT_EQ(text("Pin2"), "");
-  EXPECT_EQ(text("Din2"), "0");
+  EXPECT_EQ(text("Din2"), "");
   click("Command1");
   EXPECT_EQ(text("Pin3") + "|" + text("Din3") + "|" + text("Tin3"), "1.0|1.315|.179");
   EXPECT_EQ(text("Pin20") + "|" + text("Din20") + "|" + text("Tin20"), "30|30|.375");
@@ -122,7 +125,7 @@ TEST_F(SpanWindow, NumberNotANominalSizeIsSaidToBeTakenAsTheDiameterPictures) {
   typeAll({{"Pin1", "2.5"}, {"Tin1", "5.156"}, {"Pin2", "2.7"}, {"Tin2", "5.156"}});
   EXPECT_EQ(text("Din2"), "68.58");
   EXPECT_TRUE(shown("sizenote"));
-  EXPECT_EQ(lbl("sizenote"), "Row 2: Nom. Pipe 2.7 is not a nominal size: taken as the outside diameter.");
+  EXPECT_EQ(lbl("sizenote"), "Row 2: Nom. Pipe is not a nominal size: taken as the outside diameter.");
   EXPECT_TRUE(testkit::unreadableCaptions(w).filter(QStringLiteral("sizenote")).isEmpty());
   testkit::savePng(w, QStringLiteral("span_size_taken_as_od"));
   type("Din2", "70");
@@ -138,7 +141,7 @@ TEST_F(SpanWindow, NumberNotANominalSizeIsSaidToBeTakenAsTheDiameterPictures) {
             "68.58 mm.\nRow 3: 7 is not a nominal size of ASME B36.10M or B36.19M: it is taken as the outside "
             "diameter, 177.8 mm.");
   EXPECT_EQ(testkit::messages()[0].icon, kit::MsgIcon::Exclamation);
-  EXPECT_EQ(texts()[1], "Results will be routed directly to your printer");
+  EXPECT_EQ(texts()[1], "Results will be saved as a PDF file");
   const QString t = printed("span_chart_taken_as_od");
   expectInOrder(t, {"Nom. Pipe", "2.5", "73.025", "5.156", "2.7", "#", "68.580", "7", "#", "177.800", "Limit Symbols:",
                     "# = not a nominal size of ASME B36.10M or B36.19M:",
@@ -146,6 +149,104 @@ TEST_F(SpanWindow, NumberNotANominalSizeIsSaidToBeTakenAsTheDiameterPictures) {
   testkit::savePdfPage(kit::printer().lastOutput(), QStringLiteral("span_chart_taken_as_od"), 80);
   click("Clear");
   EXPECT_FALSE(shown("sizenote"));
+}
+
+// The note under the rows keeps to its one line whatever rows it names: a
+// long number typed (the note was cut at "diamete"), two-digit rows, all
+// twenty rows.
+TEST_F(SpanWindow, SizeNoteKeepsToItsLine) {
+  const std::vector<std::vector<std::pair<const char*, const char*>>> cases = {
+      {{"Pin20", "100.000000000000000001"}},
+      {{"Pin12", "0.0000000000000000000000000000001"}},
+      {{"Pin17", "2.7"}, {"Pin18", "2.7"}, {"Pin19", "2.7"}, {"Pin20", "2.7"}},
+      {{"Pin10", "2.7"}, {"Pin11", "2.7"}, {"Pin12", "2.7"}, {"Pin13", "2.7"}, {"Pin14", "2.7"}, {"Pin15", "2.7"},
+       {"Pin16", "2.7"}, {"Pin17", "2.7"}, {"Pin18", "2.7"}, {"Pin19", "2.7"}, {"Pin20", "2.7"}},
+  };
+  for (const char* units : {"si", "eng"}) {
+    for (const auto& rows : cases) {
+      SCOPED_TRACE(std::string(units) + " " + rows.back().first + " " + rows.back().second);
+      open(units);
+      click("Command2");
+      for (const auto& [f, v] : rows) type(f, QString::fromLatin1(v));
+      EXPECT_TRUE(shown("sizenote"));
+      EXPECT_TRUE(testkit::unreadableCaptions(w).filter(QStringLiteral("sizenote")).isEmpty())
+          << lbl("sizenote").toStdString();
+      TearDown();
+    }
+  }
+}
+
+// Execute's question says where the chart goes: to the printer only where a
+// default printer takes it, else to a PDF file (the PDF offer follows).
+TEST_F(SpanWindow, ExecuteSaysWhereTheChartGoes) {
+  const QString override = kit::PagePrinter::pdfOverride();
+  testkit::FakePrintService::Use service;
+  const struct {
+    const char* name;
+    bool pdfOverride;
+    kit::PrinterLookup::State printer;
+    const char* question;
+  } cases[] = {
+      {"a PDF file named for the run", true, kit::PrinterLookup::State::Ready, "Results will be saved as a PDF file"},
+      {"the default printer", false, kit::PrinterLookup::State::Ready, "Results will be routed directly to your printer"},
+      {"no printer", false, kit::PrinterLookup::State::NoPrinter, "Results will be saved as a PDF file"},
+      {"the print service down", false, kit::PrinterLookup::State::ServiceDown, "Results will be saved as a PDF file"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    kit::PagePrinter::setPdfOverride(c.pdfOverride ? override : QString());
+    service->lookup.state = c.printer;
+    openGoldenChartRow();
+    testkit::answerNext(kit::MsgAnswer::Cancel);
+    click("Comexec");
+    ASSERT_EQ(texts().size(), 1u);
+    EXPECT_EQ(texts()[0].toStdString(), c.question);
+    EXPECT_EQ(testkit::messages()[0].buttons, kit::MsgButtons::OkCancel);
+    EXPECT_EQ(service->submits, 0);
+    TearDown();
+  }
+  kit::PagePrinter::setPdfOverride(override);
+}
+
+// The tolerance field shows its unit, "%", in either unit system, and is
+// heard with it.
+TEST_F(SpanWindow, ToleranceShowsItsUnit) {
+  for (const char* units : {"si", "eng"}) {
+    SCOPED_TRACE(units);
+    open(units);
+    click("Command2");
+    EXPECT_EQ(lbl("Label2"), "%");
+    EXPECT_TRUE(kit::heardText(field("tolin")).contains(QLatin1String("%"))) << kit::heardText(field("tolin")).toStdString();
+    TearDown();
+  }
+}
+
+// A diameter or nominal size of 1e-300 (it once printed as ".54E-299") is
+// refused by its row's band, naming the row's field, and nothing is printed.
+TEST_F(SpanWindow, ATinyDiameterIsRefusedByItsRowsBand) {
+  const struct {
+    const char* field;
+    const char* message;
+  } cases[] = {
+      {"Din1", "Fatal Error - Row 1 Pipe OD: value out of range (0, or 1 <= value <= 5000 mm)."},
+      {"Pin1", "Fatal Error - Row 1 Nom. Pipe: value out of range (0, or 0.0393701 <= value <= 196.85 in.)."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.field);
+    open("si");
+    click("Command2");
+    common();
+    typeAll({{"Pin1", "6"}, {"Tin1", "7.11"}});
+    type(c.field, "1e-300");
+    const QString before = kit::printer().lastOutput();
+    testkit::resetMessages();
+    click("Comexec");
+    ASSERT_EQ(texts().size(), 1u);
+    EXPECT_EQ(texts()[0].toStdString(), c.message);
+    EXPECT_EQ(focusName(), c.field);
+    EXPECT_EQ(kit::printer().lastOutput(), before);
+    TearDown();
+  }
 }
 
 // A size typed into a row shows whole: the nominal-size box showed "8.625"
@@ -172,15 +273,12 @@ TEST_F(SpanWindow, SizeBoxesShowTheirTextWholePictures) {
 
 // The golden pipe typed in: spanout's captions and the print question.
 TEST_F(SpanWindow, GoldenSpanRowTyped) {
-  open("si");
-  click("Command2");
-  common();
-  typeAll({{"Din1", "168.3"}, {"Tin1", "7.11"}});
+  openGoldenChartRow();
   testkit::answerNext(kit::MsgAnswer::Cancel);
   click("Comexec");
   ASSERT_EQ(texts().size(), 1u);
   const auto& q = testkit::messages().back();
-  EXPECT_EQ(q.text, "Results will be routed directly to your printer");
+  EXPECT_EQ(q.text, "Results will be saved as a PDF file");
   EXPECT_EQ(q.buttons, kit::MsgButtons::OkCancel);
   EXPECT_EQ(q.icon, kit::MsgIcon::None);
   EXPECT_EQ(q.title, "Karvell Help");
@@ -216,7 +314,7 @@ TEST_F(SpanWindow, SpanRunStops) {
       {"wall half the diameter", {{"Din1", "60"}, {"Tin1", "30"}},
        "Fatal Error - Row 1 Pipe WT: the wall must be less than half the outside diameter.", "Tin1"},
       {"huge diameter", {{"Din1", "HUGE"}, {"Tin1", "3"}},
-       "Fatal Error - Row 1 Pipe OD: value out of range (0 <= value <= 5000 mm).", "Din1"},
+       "Fatal Error - Row 1 Pipe OD: value out of range (0, or 1 <= value <= 5000 mm).", "Din1"},
   };
   for (const C& c : cases) {
     open("si");
@@ -272,7 +370,7 @@ TEST_F(SpanWindow, RefusedInput) {
       {"dimlin", "0", "0", "", ""},
       {"dimbin", "0", "0", "Fatal Error - Suppt. Contact Width: enter a value greater than 0.", "dimbin"},
       {"deflin", "0", "0", "Fatal Error - Max Mid-span Defl.: enter a value greater than 0.", "deflin"},
-      {"stressin", "HUGE", "HUGE", "Fatal Error - Allowable Stress Sh: value out of range (0 < value <= 380 MPa).",
+      {"stressin", "HUGE", "HUGE", "Fatal Error - Allowable Stress Sh: value out of range (1 <= value <= 380 MPa).",
        "stressin"},
       {"modin", "HUGE", "HUGE",
        "Fatal Error - Young's Modulus Eh: value out of range (250 <= value <= 450000 MPa).", "modin"},
@@ -301,7 +399,7 @@ TEST_F(SpanWindow, RefusedInput) {
       EXPECT_EQ(texts().back(), c.message) << c.field << " " << c.typed;
       EXPECT_EQ(focusName(), c.focus);
     } else {
-      EXPECT_EQ(texts().back(), "Results will be routed directly to your printer") << c.field << " " << c.typed;
+      EXPECT_EQ(texts().back(), "Results will be saved as a PDF file") << c.field << " " << c.typed;
       for (const char* l : {"spanp", "spanpc", "spanpi", "spanpic", "wgtnew"}) {
         bool ok = false;
         const double v = out(l).toDouble(&ok);
@@ -478,7 +576,11 @@ TEST_F(SpanWindow, SlipsOfTheSiSlopingLineAreRefusedWhereNoRealDesignLies) {
   std::vector<SlipRow> rows(std::begin(kSpanCommonSlipsSi), std::end(kSpanCommonSlipsSi));
   rows.push_back({"slpdo", kTenth | kTenTimes, "17 mm tube; 1.7 m pipe"});
   rows.push_back({"slwt", kTenth | kTenTimes, "0.7 mm tube; 71 mm Chapter IX wall; 7.1 m is more than half the diameter"});
-  checkSlips({w, true, [this] { goldenSlopingLine(); }, [this] { click("Comexec"); }}, rows);
+  {
+    const testkit::SlipCase slips{w, true, [this] { goldenSlopingLine(); }, [this] { click("Comexec"); }};
+    testkit::checkSlips(slips, rows);
+    testkit::checkTinyValues(slips, rows);
+  }
 }
 
 // The English golden sloping line, the SI one for a user's slope (Option2:
@@ -547,7 +649,11 @@ TEST_F(SpanWindow, SlipsOfTheOtherWorkedCasesAreRefusedWhereNoRealDesignLies) {
     std::vector<SlipRow> rows;
     for (const SlipRow& r : c.rows)
       if (shown(r.field)) rows.push_back(r);
-    checkSlips({w, si, typeWorked, [this] { click("Comexec"); }}, rows);
+    {
+      const testkit::SlipCase slips{w, si, typeWorked, [this] { click("Comexec"); }};
+      testkit::checkSlips(slips, rows);
+      testkit::checkTinyValues(slips, rows);
+    }
     TearDown();
   }
 }
@@ -576,7 +682,11 @@ TEST_F(SpanWindow, ACreepRangeAllowableTypedTenTimesOverIsRefused) {
     rows.push_back(r);
   typeWorked();
   std::erase_if(rows, [this](const SlipRow& r) { return !shown(r.field); });
-  checkSlips({w, true, typeWorked, [this] { click("Comexec"); }}, rows);
+  {
+    const testkit::SlipCase slips{w, true, typeWorked, [this] { click("Comexec"); }};
+    testkit::checkSlips(slips, rows);
+    testkit::checkTinyValues(slips, rows);
+  }
 }
 
 // A row's nominal size is held to the pipe sizes: NPS 1/8 to NPS 60 and the
@@ -596,7 +706,7 @@ TEST_F(SpanWindow, NominalSizeTakesEveryPipeSizeAndRefusesAThousandTimesOver) {
   testkit::resetMessages();
   click("Comexec");
   ASSERT_FALSE(texts().empty());
-  EXPECT_EQ(texts().back(), "Fatal Error - Row 1 Nom. Pipe: value out of range (0 <= value <= 196.85 in.).");
+  EXPECT_EQ(texts().back(), "Fatal Error - Row 1 Nom. Pipe: value out of range (0, or 0.0393701 <= value <= 196.85 in.).");
   EXPECT_EQ(focusName(), "Pin1");
 }
 
@@ -704,17 +814,18 @@ TEST_F(SpanWindow, ModesAndHelpPictures) {
 }  // namespace
 // A sloping line at the ends of the bands is accepted and what it gives fits
 // its captions: a pipe weight of 78461278.310 kg/m (25,000 kg/m3, 1 km pipe)
-// was cut off. At the bands' ends now (5 m pipe, 20,000 kg/m3) it is
-// 20 x pi/4 (5000^2 - 1000^2) 1e-6 t/m = 376,991 kg/m, shown as 3.77E+05.
+// was cut off. At the bands' ends now (5 m pipe with a 200 mm wall,
+// 20,000 kg/m3) it is 20 x pi/4 (5000^2 - 4600^2) 1e-6 t/m = 60,319 kg/m,
+// shown as 6.03E+04.
 TEST_F(SpanWindow, ExtremeAcceptedSlopeFitsItsCaptions) {
   open("si");
   click("Command3");
   common();
-  typeAll({{"slpdo", "5000"}, {"slwt", "2000"}, {"pipedensin", "20000"}, {"liqdensin", "14000"},
+  typeAll({{"slpdo", "5000"}, {"slwt", "200"}, {"pipedensin", "20000"}, {"liqdensin", "14000"},
            {"stressin", "380"}, {"modin", "450000"}, {"deflin", "300"}});
   click("Comexec");
   EXPECT_TRUE(texts().empty()) << texts().back().toStdString();
   EXPECT_TRUE(shown("Frame9"));
-  EXPECT_EQ(lbl("Label68"), "3.77E+05");
+  EXPECT_EQ(lbl("Label68"), "6.03E+04");
   EXPECT_TRUE(testkit::cutOffLabels(w).isEmpty()) << testkit::cutOffLabels(w).join(", ").toStdString();
 }

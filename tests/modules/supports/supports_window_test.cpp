@@ -373,19 +373,19 @@ INSTANTIATE_TEST_SUITE_P(
                     Entry{"pipedo", "-10", "", ""},
                     // Too large to calculate with, and far past the band: the
                     // band says what the box takes.
-                    Entry{"pipedo", "1e308", "Fatal Error - Parent Pipe Outside dia. Dp: value out of range (0 <= value <= 196.85 in.).", "pipedo"},
+                    Entry{"pipedo", "1e308", "Fatal Error - Parent Pipe Outside dia. Dp: value out of range (0.0393701 <= value <= 196.85 in.).", "pipedo"},
                     Entry{"Pipewt", "5.375", "Fatal Error - Wall thk. Tp: the wall must be less than half the outside diameter.", "Pipewt"},
                     Entry{"pipeca", "-1", "", ""}, Entry{"pipeca", "0.6", "Fatal Error - Corrosion Allowance: the corrosion allowance must be less than the pipe wall left after its mill tolerance.", "pipeca"},
                     // Past the bands: refused naming the box, the cursor in it.
                     Entry{"allstr", "1e308",
-                          "Fatal Error - Hot allowable stress Sh: value out of range (0 < value <= 55114.4 psi).",
+                          "Fatal Error - Hot allowable stress Sh: value out of range (145.038 <= value <= 55114.4 psi).",
                           "allstr"},
                     // Sh is a code allowable: typed ten times over (200,000
                     // for 20,000 psi) it turned "Local stress excessive."
                     // into "acceptable"; 48.3 ksi, 5 ksi and the printed
                     // top are calculated.
                     Entry{"allstr", "200000",
-                          "Fatal Error - Hot allowable stress Sh: value out of range (0 < value <= 55114.4 psi).",
+                          "Fatal Error - Hot allowable stress Sh: value out of range (145.038 <= value <= 55114.4 psi).",
                           "allstr"},
                     Entry{"allstr", "55114.4", "", ""}, Entry{"allstr", "48300", "", ""},
                     Entry{"allstr", "5000", "", ""},
@@ -446,7 +446,7 @@ INSTANTIATE_TEST_SUITE_P(
                     // The minus sign is refused at its key and the digits after
                     // it land after the 100 mm and 12 mm standing there: a
                     // 100.1 m ring or a 1.2 m plate no riser has.
-                    Entry{"dimc", "-100", "Fatal Error - Radial Width of ring C: value out of range (0 <= value <= 10000 mm).",
+                    Entry{"dimc", "-100", "Fatal Error - Radial Width of ring C: value out of range (0, or 1 <= value <= 10000 mm).",
                           "dimc"},
                     Entry{"thk2", "-12",
                           "Fatal Error - Thickness of each stiffener ring T2: value out of range (0, or 3 <= value <= 300 mm).",
@@ -460,7 +460,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Entry{"pipemt", "150", "Fatal Error - Mill Tolerance: the mill tolerance must be less than 100 %.",
                           "pipemt"},
                     Entry{"dima", "1e308",
-                          "Fatal Error - Dimn. pipe wall to support point A: value out of range (0 <= value <= "
+                          "Fatal Error - Dimn. pipe wall to support point A: value out of range (0, or 1 <= value <= "
                           "10000 mm).",
                           "dima"},
                     Entry{"pres", "1e300",
@@ -471,10 +471,10 @@ INSTANTIATE_TEST_SUITE_P(
                     // quenched and tempered plate's 1,100 MPa is calculated.
                     Entry{"allstr", "1100", "", ""},
                     Entry{"allstr", "1301",
-                          "Fatal Error - Hot YIELD stress Sy: value out of range (0 < value <= 1300 MPa).", "allstr"},
+                          "Fatal Error - Hot YIELD stress Sy: value out of range (1 <= value <= 1300 MPa).", "allstr"},
                     // 200 MPa typed ten times over.
                     Entry{"allstr", "2000",
-                          "Fatal Error - Hot YIELD stress Sy: value out of range (0 < value <= 1300 MPa).", "allstr"}));
+                          "Fatal Error - Hot YIELD stress Sy: value out of range (1 <= value <= 1300 MPa).", "allstr"}));
 
 // The trunnion loads are magnitudes: a minus sign typed into one is refused
 // at its key naming the box and the band it takes, from 0, in the units in
@@ -522,7 +522,7 @@ TEST_F(SupportWindow, TheTrunnionAllowableBandReturnsAfterTheRiser) {
   testkit::resetMessages();
   press("Cmdcalc");
   ASSERT_EQ(texts().size(), 1u);
-  EXPECT_EQ(texts()[0], "Fatal Error - Hot allowable stress Sh: value out of range (0 < value <= 55114.4 psi).");
+  EXPECT_EQ(texts()[0], "Fatal Error - Hot allowable stress Sh: value out of range (145.038 <= value <= 55114.4 psi).");
   EXPECT_EQ(focused(), "allstr");
   EXPECT_FALSE(printable());
 }
@@ -709,7 +709,11 @@ TEST_P(SupportSlips, SlipsOfTheGoldenSupportAreRefusedWhereNoRealDesignLies) {
       return QLatin1String(e.first) == QLatin1String(r.field) && kit::Val(QString::fromLatin1(e.second)) != 0;
     });
   });
-  testkit::checkSlips({w, si, [this, &worked] { enter(worked); }, [this] { press("Cmdcalc"); }}, rows);
+  {
+    const testkit::SlipCase slips{w, si, [this, &worked] { enter(worked); }, [this] { press("Cmdcalc"); }};
+    testkit::checkSlips(slips, rows);
+    testkit::checkTinyValues(slips, rows);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SupportSlips,
@@ -744,7 +748,11 @@ TEST_F(SupportWindow, ACreepRangeAllowableTypedTenTimesOverIsRefused) {
       return QLatin1String(e.first) == QLatin1String(r.field) && kit::Val(QString::fromLatin1(e.second)) != 0;
     });
   });
-  testkit::checkSlips({w, false, [this, &worked] { enter(worked); }, [this] { press("Cmdcalc"); }}, rows);
+  {
+    const testkit::SlipCase slips{w, false, [this, &worked] { enter(worked); }, [this] { press("Cmdcalc"); }};
+    testkit::checkSlips(slips, rows);
+    testkit::checkTinyValues(slips, rows);
+  }
 }
 
 // The real extremes the tightened bands still take.
@@ -799,13 +807,13 @@ TEST_F(SupportWindow, ExtremeAcceptedInputsFitTheirCaptions) {
   const Entries trunnion[] = {
       {{"pres", "7000"}, {"ffl", "2000000"}, {"ffc", "2000000"}, {"ffa", "2000000"},
        {"trunlen", "10000"}, {"lw", "2"}},
-      {{"pipedo", "5000"}, {"Pipewt", "0.01"}, {"pipeca", "0"}, {"pres", "7000"}, {"trundo", "1000"},
-       {"trunwt", "0.01"}, {"ffl", "2000000"}, {"trunlen", "10000"}, {"lw", "2"}},
+      {{"pipedo", "5000"}, {"Pipewt", "0.1"}, {"pipeca", "0"}, {"pres", "7000"}, {"trundo", "1000"},
+       {"trunwt", "0.1"}, {"ffl", "2000000"}, {"trunlen", "10000"}, {"lw", "2"}},
   };
   const Entries riser[] = {
-      {{"pres", "7000"}, {"vertfor", "10000"}, {"dima", "10000"}, {"dimb", "0.001"}, {"thk2", "3"}},
+      {{"pres", "7000"}, {"vertfor", "10000"}, {"dima", "10000"}, {"dimb", "1"}, {"thk2", "3"}},
       {{"pipedo", "5000"}, {"Pipewt", "0.1"}, {"pipeca", "0"}, {"pres", "-1"}, {"vertfor", "-10000"},
-       {"dima", "10000"}, {"dimb", "0.001"}},
+       {"dima", "10000"}, {"dimb", "1"}},
   };
   auto run = [this](bool stack, const Entries& extreme) {
     open("si");

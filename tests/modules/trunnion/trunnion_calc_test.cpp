@@ -440,6 +440,16 @@ INSTANTIATE_TEST_SUITE_P(
                 },
                 {{F, "Label2", "0.3 <= Beta <= 1.0"}, {F, "beta", "1.0000001"}, {F, "gamma", "17.824"},
                  {F, "tor", "0.720"}}},
+        // A pipe wall of 1e-300 mm (the window refuses it by its band; a
+        // calculation handed one) puts gamma and Tor near 1e300: the limits
+        // window shows them in exponent form, never as 300 digits.
+        HairRow{"Ratios far past their limits",
+                [] {
+                  TrunnionEntry e = case2();
+                  e.tp = 1e-300, e.ca = 0;
+                  return e;
+                },
+                {{F, "gamma", " 1.252 e+302"}, {F, "tor", " 3.8857 e+300"}}},
         // Tor = 1.32224 / 6.61125 = 0.19999849.
         HairRow{"Tor a hair under 0.2",
                 [] {

@@ -156,9 +156,9 @@ TEST_F(TrunnionWindow, EntryCheckRefusesTheSignWhereTheBandHoldsNone) {
       {"si", "cain", ".", false, ".", ""},
       {"si", "cain", "-", false, "3", "Invalid (-ve) Data Entry - Internal Corrosion ca (0 <= value <= 25 mm)."},
       {"si", "cain", "-5", true, "3", "Invalid (-ve) Data Entry - Internal Corrosion ca (0 <= value <= 25 mm)."},
-      {"si", "pdoin", "-", false, "3", "Invalid (-ve) Data Entry - Outside Diameter PDo (0 <= value <= 5000 mm)."},
+      {"si", "pdoin", "-", false, "3", "Invalid (-ve) Data Entry - Outside Diameter PDo (1 <= value <= 5000 mm)."},
       {"eng", "pdoin", "-1", true, "3",
-       "Invalid (-ve) Data Entry - Outside Diameter PDo (0 <= value <= 196.85 in.)."},
+       "Invalid (-ve) Data Entry - Outside Diameter PDo (0.0393701 <= value <= 196.85 in.)."},
       {"si", "prin", "-", false, "3", "Invalid (-ve) Data Entry - Design Pressure PR (0 <= value <= 10000 bar)."},
       {"si", "ffacin", "-", false, "3",
        "Invalid (-ve) Data Entry - Stress Red. Factor f (0.15 <= value <= 1.2)."},
@@ -194,7 +194,7 @@ TEST_F(TrunnionWindow, KeysAfterARefusedSignNeverReachTheField) {
   keyrefusal::RealMessages real;
   keyrefusal::expectKeysHeldAfterRefusal(
       w->pdoin, QStringLiteral("-1"), QString(),
-      QStringLiteral("Invalid (-ve) Data Entry - Outside Diameter PDo (0 <= value <= 5000 mm)."),
+      QStringLiteral("Invalid (-ve) Data Entry - Outside Diameter PDo (1 <= value <= 5000 mm)."),
       keyrefusal::Answer::Enter);
   keyrefusal::expectKeysHeldAfterRefusal(w->tpin, QStringLiteral("9x2"), QStringLiteral("9"),
                                          QStringLiteral("Invalid Data Entry"), keyrefusal::Answer::OkClick);
@@ -253,7 +253,7 @@ TEST_F(TrunnionWindow, RefusalsNameTheirFieldAndKeepTheInputs) {
       // B31.3 302.3.5(d): f at most 1.2 (f = 3 multiplied the expansion
       // allowable SA threefold).
       {"ffacin", "3", "Fatal Error - Stress Red. Factor f: value out of range (0.15 <= value <= 1.2).", "ffacin"},
-      {"sypin", "25000", "Fatal Error - Yield Str. at Temp SyP: value out of range (0 < value <= 1300 MPa).", "sypin"},
+      {"sypin", "25000", "Fatal Error - Yield Str. at Temp SyP: value out of range (1 <= value <= 1300 MPa).", "sypin"},
       {"prin", "20000", "Fatal Error - Design Pressure PR: value out of range (0 <= value <= 10000 bar).", "prin"},
   };
   for (const Row& r : rows) {
@@ -318,27 +318,29 @@ TEST_F(TrunnionWindow, LimitFailureShowsTheLimitWindowOnly) {
   EXPECT_FALSE(kit::Forms::isLoaded("y5000fatal"));
 }
 
-// A pipe wall of 1e-300 mm puts gamma and Tor near 1e300: the limits window
-// shows them in exponent form, never as 300 digits.
-TEST_F(TrunnionWindow, RatiosFarPastTheirLimitsShowInExponentFormWithPictures) {
-  open("si");
-  click(w->Optell);
-  typeAll(kCase2);
-  type(field("cain"), QStringLiteral("0"));
-  paste(field("tpin"), QStringLiteral("1e-300"));
-  testkit::resetMessages();
-  click(w->Commexec);
-  EXPECT_EQ(messageTexts(), QStringList{});
-  auto* f = kit::Forms::find<y5000fatal>();
-  ASSERT_NE(f, nullptr);
-  EXPECT_TRUE(f->isVisible());
-  for (const char* ratio : {"gamma", "tor"}) {
-    const QString shown = kit::control<QLabel>(f, ratio)->text();
-    EXPECT_LE(shown.size(), 14) << ratio << " " << shown.toStdString();
-    EXPECT_TRUE(shown.contains("e+") || shown.contains("e-")) << ratio << " " << shown.toStdString();
+// A pipe or trunnion wall of 1e-300 mm, thinner than any pipe's, is refused
+// by its band naming the field, with the cursor in it: no limits window
+// opens on ratios near 1e300, and no refusal blames the tolerance.
+TEST_F(TrunnionWindow, AWallThinnerThanAnyPipeIsRefusedByItsBand) {
+  for (const char* wall : {"tpin", "ttin"}) {
+    SCOPED_TRACE(wall);
+    open("si");
+    click(w->Optell);
+    typeAll(kCase2);
+    type(field("cain"), QStringLiteral("0"));
+    paste(field(wall), QStringLiteral("1e-300"));
+    testkit::resetMessages();
+    click(w->Commexec);
+    const QString name = QLatin1String(wall) == QLatin1String("tpin") ? QStringLiteral("Nominal Wall tP")
+                                                                        : QStringLiteral("Nominal Wall tT");
+    EXPECT_EQ(messageTexts(),
+              QStringList{QStringLiteral("Fatal Error - %1: value out of range (0.1 <= value <= 200 mm).").arg(name)});
+    EXPECT_EQ(w->focusWidget(), field(wall));
+    EXPECT_EQ(kit::Forms::find<y5000fatal>(), nullptr);
+    EXPECT_EQ(results(), nullptr);
+    kit::Forms::unloadAll();
+    testkit::flushDeletes();
   }
-  EXPECT_EQ(testkit::cutOffLabels(f), QStringList{});
-  testkit::savePng(f, "y5000fatal_tiny_wall");
 }
 
 // f at its B31.3 limit of 1.2 is taken; the weld field says it takes the leg.
@@ -738,7 +740,11 @@ TEST_P(TrunnionSlips, SlipsOfTheGoldenCaseAreRefusedWhereNoRealDesignLies) {
   }
   const Typed& worked = c.elbow ? kCase2 : si ? kCase1 : kTrunnionCase1English;
   const std::vector<testkit::SlipRow> rows = trunnionSlipRows(worked, si);
-  testkit::checkSlips({w, si, [this, &worked] { typeAll(worked); }, [this] { click(w->Commexec); }}, rows);
+  {
+    const testkit::SlipCase slips{w, si, [this, &worked] { typeAll(worked); }, [this] { click(w->Commexec); }};
+    testkit::checkSlips(slips, rows);
+    testkit::checkTinyValues(slips, rows);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TrunnionSlips,

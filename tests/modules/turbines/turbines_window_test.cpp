@@ -358,14 +358,26 @@ TEST_F(TurbineWindow, BadInputGetsItsMessageAndNoResults) {
   testkit::resetMessages();
   click("Cmddcalc");
   EXPECT_EQ(texts(), std::vector<QString>{"Shaft direction not selected."});
-  // 1e308 loads: refused at Continue, nothing infinite on screen.
+  // 1e200 loads: refused at Continue by their bands, the first in window
+  // order named with its band and the cursor in it (never "Input values too
+  // large to evaluate."), nothing infinite on screen.
   choose("Optshaftx");
   // Typed as digits (an exponent is no partial entry): 1 and 200 zeros.
   const QByteArray huge = "1" + QByteArray(200, '0');
   typeAll({{"noz1fx", huge.constData()}, {"noz1vy", huge.constData()}});
   testkit::resetMessages();
   run();
-  EXPECT_EQ(texts(), std::vector<QString>{"Input values too large to evaluate."});
+  EXPECT_EQ(texts(), std::vector<QString>{
+                         "Fatal Error - Nozzle 1 Vector Y: value out of range (-1181.1 <= value <= 1181.1 in.)."});
+  EXPECT_EQ(w->focusWidget(), field("noz1vy"));
+  // The load alone: named in its own field with its band.
+  type("noz1vy", "0");
+  testkit::resetMessages();
+  run();
+  ASSERT_EQ(texts().size(), 1u);
+  EXPECT_EQ(texts()[0].toStdString(),
+            "Fatal Error - Nozzle 1 Force X: value out of range (-22482014 <= value <= 22482014 lbf).");
+  EXPECT_EQ(w->focusWidget(), field("noz1fx"));
   EXPECT_FALSE(w->Cmdprint->isEnabled());
   EXPECT_FALSE(out("Lblf1r").contains("inf", Qt::CaseInsensitive));
   // A bore whose square overflows: refused at Execute by its band, naming
@@ -623,13 +635,21 @@ std::vector<testkit::SlipRow> turbineSlipRows(bool nema) {
 TEST_F(TurbineWindow, SlipsOfTheEnglishNemaCaseAreRefusedWhereNoRealDesignLies) {
   open("eng");
   const auto rows = turbineSlipRows(true);
-  testkit::checkSlips({w, false, [this] { n1(false); }, [] { turbineSlipExecute(); }}, rows);
+  {
+    const testkit::SlipCase slips{w, false, [this] { n1(false); }, [] { turbineSlipExecute(); }};
+    testkit::checkSlips(slips, rows);
+    testkit::checkTinyValues(slips, rows);
+  }
 }
 
 TEST_F(TurbineWindow, SlipsOfTheSiApi617CaseAreRefusedWhereNoRealDesignLies) {
   open("si", "Command7");
   const auto rows = turbineSlipRows(false);
-  testkit::checkSlips({w, true, [this] { n1(true); }, [] { turbineSlipExecute(); }}, rows);
+  {
+    const testkit::SlipCase slips{w, true, [this] { n1(true); }, [] { turbineSlipExecute(); }};
+    testkit::checkSlips(slips, rows);
+    testkit::checkTinyValues(slips, rows);
+  }
 }
 
 // The tightened bands still take the real extremes: NPS 1 and a 120 in.

@@ -645,7 +645,7 @@ TEST_F(WallWindow, OutOfBandCellsAreRefusedWithNoResults) {
       // naming the cell, before the calculation is asked.
       {"eng", "Opt313", with(kNps4, {{"presin", "1e12"}}), "presin", "(0 <= value <= 145038 psi)."},
       {"si", "Opt313", with(kNps4Si, {{"presin", "1e12"}}), "presin", "(0 <= value <= 10000 bar)."},
-      {"eng", "Opt313", with(kNps4, {{"strin", "3000000"}}), "strin", "(0 < value <= 55114.4 psi)."},
+      {"eng", "Opt313", with(kNps4, {{"strin", "3000000"}}), "strin", "(145.038 <= value <= 55114.4 psi)."},
       {"eng", "Opt313", with(kNps4, {{"tolin", "60"}}), "tolin", "(0 <= value <= 50)."},
       {"eng", "Opt313", with(kNps4, {{"corin", "5"}}), "corin", "(0 <= value <= 0.511811 in.)."},
   };

@@ -343,7 +343,7 @@ TEST_F(PipeDataWindow, UserDiameterTakesEveryRealPipe) {
       {"10.3", "1.24", "", nullptr},
       {"1524", "25.4", "", nullptr},
       {"4000", "30", "", nullptr},
-      {"114300", "6.02", "Fatal Error - Dia.: value out of range (0 <= value <= 5000 mm).", w->Txtuserdia},
+      {"114300", "6.02", "Fatal Error - Dia.: value out of range (1 <= value <= 5000 mm).", w->Txtuserdia},
       {"114.3", "60", "Wall thickness must be less than half the pipe diameter.", w->txtuserwt},
   };
   for (const auto& c : cases) {
@@ -563,7 +563,7 @@ TEST_F(PipeDataWindow, SectionBeyondTheDoubleRangeIsRefused) {
   pasteInto(w->txtuserwt, QStringLiteral("1e79"));
   testkit::resetMessages();
   QTest::mouseClick(w->Cmdcalc, Qt::LeftButton, {}, w->Cmdcalc->rect().center());
-  EXPECT_EQ(texts().join('\n').toStdString(), "Fatal Error - Dia.: value out of range (0 <= value <= 196.85 in.).");
+  EXPECT_EQ(texts().join('\n').toStdString(), "Fatal Error - Dia.: value out of range (0.0393701 <= value <= 196.85 in.).");
   EXPECT_EQ(w->focusWidget(), w->Txtuserdia);
   for (QLabel* l : {w->inertiaout, w->modulusout, w->pipeareaout, w->flowareaout}) EXPECT_EQ(l->text(), "");
   for (QLabel* l : w->findChildren<QLabel*>()) {

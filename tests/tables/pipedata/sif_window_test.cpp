@@ -389,7 +389,7 @@ TEST_F(SifWindow, ValuesBeyondTheCalculationAreRefused) {
       {"crotch radius", &Sifcalc::exteerx, "1e308", &Sifcalc::Command1,
        "Fatal Error - Crotch radius rx: value out of range (0, or 0.0393701 <= value <= 19.685 in.)."},
       {"branch diameter", &Sifcalc::teedb, "1e308", &Sifcalc::Command1,
-       "Fatal Error - Branch dia. Db: value out of range (0 <= value <= 196.85 in.)."},
+       "Fatal Error - Branch dia. Db: value out of range (0, or 0.0393701 <= value <= 196.85 in.)."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

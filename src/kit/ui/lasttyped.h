@@ -8,9 +8,9 @@
 #include <QStringList>
 #include <QVariant>
 
-namespace jacketed {
+namespace kit {
 
-inline constexpr const char* kLastTyped = "lastTypedField";
+inline constexpr const char* kLastTyped = "kit_lastTypedField";
 
 inline void watchTyping(QWidget* window, const QList<QLineEdit*>& fields) {
   for (QLineEdit* f : fields)
@@ -24,4 +24,4 @@ inline QString conflictField(const QWidget* window, const QStringList& among, co
   return among.contains(last) ? last : first;
 }
 
-}  // namespace jacketed
+}  // namespace kit

@@ -1,0 +1,114 @@
+#include "kit/ui/filepathlabel.h"
+
+#include <QEvent>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QVariant>
+#include <algorithm>
+
+namespace kit {
+
+namespace {
+
+// The whole path a label shows, and the text showFilePath gave it for that:
+// a text set since by other code (a window's own caption) shows no path.
+constexpr const char* kWholePath = "kit_wholePath";
+constexpr const char* kShownPath = "kit_shownPath";
+constexpr const char* kFollowed = "kit_pathFollowed";
+
+const QString kEllipsis = QString(QChar(0x2026));
+
+// The width a one-line label draws its text in: inside its frame and margin,
+// less the indent QLabel leaves on a framed label's aligned side.
+int textRoom(const QLabel* l) {
+  int room = l->contentsRect().width() - 2 * l->margin();
+  const int indent = l->indent() >= 0 ? l->indent()
+                     : l->frameWidth() > 0 ? l->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2
+                                           : 0;
+  return room - indent;
+}
+
+void fit(QLabel* l) {
+  const QString whole = l->property(kWholePath).toString();
+  QString shown = whole;
+  if (l->wordWrap()) {
+    // A label of several lines takes the path whole where its lines hold it
+    // (a path breaks after its slashes).
+    l->setText(whole);
+    if (l->heightForWidth(l->width()) > l->height()) shown = fittedPath(whole, l->fontMetrics(), textRoom(l));
+  } else {
+    shown = fittedPath(whole, l->fontMetrics(), textRoom(l));
+  }
+  l->setProperty(kShownPath, shown);
+  l->setText(shown);
+}
+
+// Fits the path again when the label's width or font changes.
+class PathFollower : public QObject {
+ public:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    const QEvent::Type t = e->type();
+    if (t == QEvent::Resize || t == QEvent::FontChange || t == QEvent::StyleChange)
+      if (auto* l = qobject_cast<QLabel*>(o); l && showsFilePath(l)) fit(l);
+    return false;
+  }
+};
+
+PathFollower* follower() {
+  static PathFollower* f = new PathFollower;
+  return f;
+}
+
+}  // namespace
+
+QString fittedPath(const QString& path, const QFontMetrics& fm, int width) {
+  if (fm.horizontalAdvance(path) <= width) return path;
+  const qsizetype cut = path.lastIndexOf(QLatin1Char('/'));
+  const QString name = path.mid(cut + 1);
+  if (cut >= 0) {
+    // The folder, up to and with its last slash, in the room the name leaves;
+    // at least an ellipsis and the slash.
+    const QString tail = QLatin1Char('/') + name;
+    const int room = width - fm.horizontalAdvance(tail);
+    if (room >= fm.horizontalAdvance(kEllipsis)) {
+      const QString folder = fm.elidedText(path.left(cut), Qt::ElideMiddle, room);
+      if (!folder.isEmpty()) return folder + tail;
+    }
+  }
+  // Not even the name fits beside its folder: the name shortened in its
+  // middle, so that its start and its extension show.
+  const QString lead = cut >= 0 ? kEllipsis + QLatin1Char('/') : QString();
+  const QString shortName = fm.elidedText(name, Qt::ElideMiddle, std::max(0, width - fm.horizontalAdvance(lead)));
+  return shortName.isEmpty() ? fm.elidedText(path, Qt::ElideMiddle, width) : lead + shortName;
+}
+
+void showFilePath(QLabel* label, const QString& path) {
+  if (!label) return;
+  if (path.isEmpty()) return showFileCaption(label, path);
+  if (!label->property(kFollowed).toBool()) {
+    label->installEventFilter(follower());
+    label->setProperty(kFollowed, true);
+  }
+  label->setProperty(kWholePath, path);
+  label->setToolTip(path);
+  fit(label);
+}
+
+void showFileCaption(QLabel* label, const QString& caption) {
+  if (!label) return;
+  label->setProperty(kWholePath, QVariant());
+  label->setProperty(kShownPath, QVariant());
+  label->setToolTip(QString());
+  label->setText(caption);
+}
+
+bool showsFilePath(const QLabel* label) {
+  const QVariant shown = label->property(kShownPath);
+  return shown.isValid() && shown.toString() == label->text();
+}
+
+QString filePathShown(const QLabel* label) {
+  return showsFilePath(label) ? label->property(kWholePath).toString() : label->text();
+}
+
+}  // namespace kit

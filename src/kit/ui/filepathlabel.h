@@ -1,0 +1,33 @@
+#pragma once
+// A data file's path in a window's file-name label, a label of fixed width:
+// the file's name shows whole and its folder is shortened in the middle to
+// make room ("/home/ann/…/pumps/P-101.clm"). The whole path is the label's
+// tool tip and its accessible name (a screen reader hears it once, whole);
+// the label's text, read line by line, is what it shows. The label follows
+// its width and font, and reports read the whole path back through
+// filePathShown.
+#include <QString>
+
+class QFontMetrics;
+class QLabel;
+
+namespace kit {
+
+// Shows path in the label as above.
+void showFilePath(QLabel* label, const QString& path);
+// Shows a caption of the window's own in a file-name label (its design text
+// before any file, "File name", or nothing), dropping the path, its tip and
+// its name.
+void showFileCaption(QLabel* label, const QString& caption);
+// The path the label shows, whole; a label showing no path gives its text.
+QString filePathShown(const QLabel* label);
+// Whether the label shows a path through showFilePath, shortened or not.
+bool showsFilePath(const QLabel* label);
+
+// The path as it fits in width pixels of the font: the whole path where it
+// fits; else the file's name whole after its folder shortened in the middle;
+// a name too long for the width even alone, shortened in its middle after
+// "…/".
+QString fittedPath(const QString& path, const QFontMetrics& fm, int width);
+
+}  // namespace kit

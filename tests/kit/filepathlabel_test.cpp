@@ -1,0 +1,160 @@
+// A data file's path in a file-name label of fixed width: the file's name
+// whole, its folder shortened in the middle; the whole path as the tip, as
+// what a screen reader hears (once) and as what reports read back.
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QFontMetrics>
+#include <QLabel>
+
+#include "kit/ui/accessible.h"
+#include "kit/ui/filepathlabel.h"
+#include "kit/ui/forms.h"
+#include "testkit.h"
+
+namespace {
+
+const QChar kEllipsis(0x2026);
+
+QString deepPath(int folderChars, const QString& name) {
+  QString folder = QStringLiteral("/home/engineer");
+  for (int i = 0; folder.size() < folderChars; ++i) folder += QStringLiteral("/projects-%1").arg(i);
+  return folder.left(folderChars) + QLatin1Char('/') + name;
+}
+
+TEST(FittedPath, NameWholeFolderShortenedInItsMiddle) {
+  const QFontMetrics fm(QFont(QStringLiteral("Arial"), 8));
+  const QString name = QStringLiteral("nps2half-with-a-longer-description.spn");
+  struct Case {
+    const char* what;
+    QString path;
+    int width;
+  } const cases[] = {
+      {"a short path fits whole", QStringLiteral("/tmp/a.spn"), 400},
+      {"a 70-character folder", deepPath(70, name), 300},
+      {"a 200-character folder", deepPath(200, name), 300},
+      {"a folder of one long word", QStringLiteral("/") + QString(150, QLatin1Char('x')) + QStringLiteral("/p.clm"), 120},
+      {"room for the name and an ellipsis", deepPath(70, name),
+       fm.horizontalAdvance(QString(kEllipsis) + QLatin1Char('/') + name) + 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QString shown = kit::fittedPath(c.path, fm, c.width);
+    EXPECT_LE(fm.horizontalAdvance(shown), c.width) << shown.toStdString();
+    const QString fileName = c.path.section(QLatin1Char('/'), -1);
+    EXPECT_TRUE(shown.endsWith(QLatin1Char('/') + fileName)) << shown.toStdString();
+    if (fm.horizontalAdvance(c.path) <= c.width) {
+      EXPECT_EQ(shown, c.path);
+    } else {
+      // The folder's start and end stay, the middle gives way.
+      EXPECT_TRUE(shown.contains(kEllipsis)) << shown.toStdString();
+      EXPECT_TRUE(shown.startsWith(kEllipsis) || shown.startsWith(c.path.left(2))) << shown.toStdString();
+    }
+  }
+}
+
+TEST(FittedPath, ANameLongerThanTheLabelKeepsItsStartAndExtension) {
+  const QFontMetrics fm(QFont(QStringLiteral("Arial"), 8));
+  const QString name = QString(300, QLatin1Char('n')) + QStringLiteral("-end.wtk");
+  for (const QString& path : {QStringLiteral("/data/") + name, name}) {
+    SCOPED_TRACE(path.left(12).toStdString());
+    const QString shown = kit::fittedPath(path, fm, 150);
+    EXPECT_LE(fm.horizontalAdvance(shown), 150);
+    EXPECT_TRUE(shown.endsWith(QStringLiteral("-end.wtk"))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(kEllipsis));
+    EXPECT_EQ(shown.startsWith(QString(kEllipsis) + QLatin1Char('/')), path.contains(QLatin1Char('/')))
+        << shown.toStdString();
+  }
+}
+
+// A window with a framed file-name label, as the module windows have.
+class FilePathLabel : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    kit::describeValuesToScreenReaders();
+    window.resize(500, 100);
+    label = new QLabel(QStringLiteral("File name"), &window);
+    label->setObjectName(QStringLiteral("filename"));
+    label->setFrameShape(QFrame::Box);
+    label->setAccessibleDescription(QStringLiteral("File name"));
+    label->setGeometry(10, 10, 240, 17);
+    window.show();
+  }
+  QString heard() { return QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name); }
+  QString described() { return QAccessible::queryAccessibleInterface(label)->text(QAccessible::Description); }
+  QString reviewed() { return kit::reviewedText(label); }
+
+  QWidget window;
+  QLabel* label = nullptr;
+};
+
+TEST_F(FilePathLabel, ShowsTheNameWholeAndGivesTheWholePathAsTipNameAndReportText) {
+  const QString path = deepPath(70, QStringLiteral("nps2half-with-a-longer-de.spn"));
+  kit::showFilePath(label, path);
+  EXPECT_TRUE(label->text().endsWith(QStringLiteral("/nps2half-with-a-longer-de.spn"))) << label->text().toStdString();
+  EXPECT_TRUE(label->text().contains(kEllipsis));
+  EXPECT_TRUE(testkit::unreadableCaptions(&window).isEmpty()) << testkit::unreadableCaptions(&window).join('\n').toStdString();
+  EXPECT_EQ(label->toolTip(), path);
+  EXPECT_EQ(kit::filePathShown(label), path);
+  // Heard once, whole: the name says the path, the description (the tip) does not again.
+  EXPECT_EQ(heard(), path);
+  EXPECT_EQ(described(), QString());
+  // Read line by line, it is what the screen shows.
+  EXPECT_EQ(reviewed(), label->text());
+}
+
+TEST_F(FilePathLabel, AShortPathShowsWhole) {
+  kit::showFilePath(label, QStringLiteral("/tmp/a.clm"));
+  EXPECT_EQ(label->text(), QStringLiteral("/tmp/a.clm"));
+  EXPECT_EQ(heard(), QStringLiteral("/tmp/a.clm"));
+  EXPECT_EQ(label->toolTip(), QStringLiteral("/tmp/a.clm"));
+}
+
+TEST_F(FilePathLabel, FollowsTheLabelsWidthAndFont) {
+  const QString path = deepPath(120, QStringLiteral("case.plp"));
+  kit::showFilePath(label, path);
+  const QString narrow = label->text();
+  label->resize(480, label->height());
+  EXPECT_GT(label->text().size(), narrow.size());
+  EXPECT_TRUE(testkit::unreadableCaptions(&window).isEmpty());
+  label->setFont(QFont(QStringLiteral("Arial"), 12));
+  EXPECT_TRUE(testkit::unreadableCaptions(&window).isEmpty()) << label->text().toStdString();
+  EXPECT_TRUE(label->text().endsWith(QStringLiteral("/case.plp")));
+  EXPECT_EQ(kit::filePathShown(label), path);
+}
+
+TEST_F(FilePathLabel, ACaptionInPlaceOfThePathDropsItsTipAndName) {
+  const QString path = deepPath(90, QStringLiteral("case.sho"));
+  kit::showFilePath(label, path);
+  kit::showFileCaption(label, QStringLiteral("Filename"));
+  EXPECT_EQ(label->text(), QStringLiteral("Filename"));
+  EXPECT_EQ(label->toolTip(), QString());
+  EXPECT_EQ(kit::filePathShown(label), QStringLiteral("Filename"));
+  EXPECT_EQ(heard(), QStringLiteral("Filename"));
+  // A text the window writes itself is no path either, nor re-fitted on a resize.
+  kit::showFilePath(label, path);
+  label->setText(QStringLiteral("None"));
+  EXPECT_FALSE(kit::showsFilePath(label));
+  EXPECT_EQ(kit::filePathShown(label), QStringLiteral("None"));
+  label->resize(300, label->height());
+  EXPECT_EQ(label->text(), QStringLiteral("None"));
+  // An empty path is no path.
+  kit::showFilePath(label, QString());
+  EXPECT_EQ(label->text(), QString());
+  EXPECT_EQ(label->toolTip(), QString());
+}
+
+TEST_F(FilePathLabel, AWrappedLabelTakesThePathWholeWhereItsLinesHoldIt) {
+  label->setWordWrap(true);
+  label->setGeometry(10, 10, 240, 40);
+  const QString twoLines = deepPath(40, QStringLiteral("trunnion-case.ytr"));
+  kit::showFilePath(label, twoLines);
+  EXPECT_EQ(label->text(), twoLines);
+  const QString tooLong = deepPath(200, QStringLiteral("trunnion-case.ytr"));
+  kit::showFilePath(label, tooLong);
+  EXPECT_TRUE(label->text().endsWith(QStringLiteral("/trunnion-case.ytr")));
+  EXPECT_TRUE(testkit::unreadableCaptions(&window).isEmpty()) << label->text().toStdString();
+  EXPECT_EQ(heard(), tooLong);
+}
+
+}  // namespace
