@@ -59,6 +59,14 @@ std::optional<FieldRefusal> checkFieldRanges(const QWidget* window, bool si) {
   return std::nullopt;
 }
 
+std::optional<FieldRefusal> checkFieldRanges(const QWidget* window, const QStringList& names, bool si) {
+  if (!window) return std::nullopt;
+  for (const QString& name : names)
+    if (QLineEdit* f = window->findChild<QLineEdit*>(name))
+      if (auto r = checkFieldRange(f, si)) return r;
+  return std::nullopt;
+}
+
 QString ownRefusal(const QWidget* window, const QString& fieldName, const QString& reason) {
   if (fieldName.isEmpty()) return reason;
   const QLineEdit* f = window ? window->findChild<QLineEdit*>(fieldName) : nullptr;

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMetaType>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 #include "kit/inputranges.h"
@@ -35,6 +36,11 @@ struct FieldRefusal {
 // The first field of the window, in the window's order, that is showing and
 // enabled and whose text its declared range refuses.
 std::optional<FieldRefusal> checkFieldRanges(const QWidget* window, bool si);
+
+// The first of the named fields of the window (in the order named) whose
+// text its declared range refuses: the fields of a conflict (a wall of half
+// its diameter), each held to its band before the conflict is named.
+std::optional<FieldRefusal> checkFieldRanges(const QWidget* window, const QStringList& names, bool si);
 
 // The check for one field (shown or not).
 std::optional<FieldRefusal> checkFieldRange(QLineEdit* field, bool si);
