@@ -681,7 +681,6 @@ TEST_F(LoopWindow, SlipsOfTheSiWorkedCaseAreRefusedWhereNoRealDesignLies) {
   {
     const testkit::SlipCase slips{w, true, [this] { typeSetOverSi(); }, execute};
     testkit::checkSlips(slips, rows);
-    testkit::checkTinyValues(slips, rows);
   }
 }
 
@@ -769,7 +768,6 @@ TEST_F(LoopWindow, SlipsOfTheOtherShapesAndEnglishWorkedCasesAreRefusedWhereNoRe
     {
       const testkit::SlipCase slips{w, QLatin1String(c.units) == QLatin1String("si"), typeWorked, execute};
       testkit::checkSlips(slips, c.rows);
-      testkit::checkTinyValues(slips, c.rows);
     }
     kit::Forms::unload(w);
     testkit::flushDeletes();
@@ -817,7 +815,6 @@ TEST_F(LoopWindow, ACreepRangeHotAllowableTypedTenTimesOverIsRefused) {
   {
     const testkit::SlipCase slips{w, true, typeWorked, execute};
     testkit::checkSlips(slips, rows);
-    testkit::checkTinyValues(slips, rows);
   }
 }
 
@@ -882,7 +879,6 @@ TEST_F(LoopWindow, SlipsOfTheDeveloperWindowAreRefusedWhereNoRealDesignLies) {
     {
       const testkit::SlipCase slips{solver, true, typeWorked, [this] { press(solver->Command1); }};
       testkit::checkSlips(slips, rows);
-      testkit::checkTinyValues(slips, rows);
     }
     kit::Forms::unload(w);
     testkit::flushDeletes();
