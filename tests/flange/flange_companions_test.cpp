@@ -340,14 +340,17 @@ INSTANTIATE_TEST_SUITE_P(Flange, BlindWindow,
                                          BlindWindowCase{DesignCode::Pd5500, true, "", "", " 19.80", " 17.55"}));
 
 // The blind's cells held to their bands (UG-34 E at most 1, UW-12; the
-// allowables and the allowance as in the design window), typed and executed
-// as a user does: the message names the cell, the cursor is put in it, no
-// thickness is shown.
+// allowables and the allowance as in the design window), or refused by the
+// blind's own check, typed and executed as a user does: the message names
+// the cell, the cursor is put in it, no thickness is shown.
 TEST(BlindWindowRefusals, OutOfBandValuesNameTheirCell) {
   const struct {
     bool si;
     const char *cell, *typed, *message;
   } rows[] = {
+      {false, "Text1", "", "Ambient allowable stress is not valid"},
+      {true, "Text2", "0", "Operating allowable stress is not valid"},
+      {false, "Text4", "0", "Joint efficiency is not valid"},
       {false, "Text4", "10", "Fatal Error - Joint Efficiency: value out of range (0.45 <= value <= 1)."},
       {false, "Text1", "999999", "Fatal Error - Allw. Stress, Amb.: value out of range (145.038 <= value <= 55114.4 psi)."},
       {true, "Text3", "500", "Fatal Error - Corrosion Allw.: value out of range (0 <= value <= 25 mm)."},
