@@ -48,6 +48,20 @@ std::optional<FieldRefusal> checkFieldRange(QLineEdit* field, bool si);
 // A minus sign in a field whose band holds no negative value (signRefusal).
 std::optional<FieldRefusal> checkFieldSign(QLineEdit* field, bool si);
 
+// How a module's refusal reads: a reason the field's name always goes before
+// (ownRefusal, "Cp/Cv of a gas is greater than 1." among them), or a check's
+// message that is named only where it is a reason (namedRefusal).
+enum class Wording { Reason, Message };
+
+// A refusal of the field `first`, or a conflict of the named fields `among`
+// (a wall of half its diameter, a pressure not below the modulus): the first
+// of `among` whose band refuses its text is named by its band; else the one
+// the user typed last (kit::conflictField), or `first`, is named in the text
+// as `wording` says and takes the cursor. With `among` empty it is the
+// refusal of `first` alone.
+FieldRefusal conflictRefusal(const QWidget* window, const QStringList& among, const QString& first,
+                             const QString& text, bool si, Wording wording = Wording::Reason);
+
 // A module's own refusal of a field (a reason of its clause or formula, not
 // its band), named as the range refusal names it: "Fatal Error - Relief
 // Temperature T: <reason>". The field is found by its defined name on the

@@ -228,13 +228,8 @@ void Acousticfatigue::Command1_Click() {
   // pressure of -100 bar G): each is held to its band first, then the one
   // typed last is named.
   if (const acoustic::Check c = acoustic::errorcheck(entry()); !c.ok()) {
-    if (!c.among.isEmpty())
-      if (const auto refused = kit::checkFieldRanges(this, c.among, true)) {
-        refuse(refused->field, refused->message);
-        return;
-      }
-    const QString focus = kit::conflictField(this, c.among, c.focus);
-    refuse(kit::control<QLineEdit>(this, focus), kit::ownRefusal(this, focus, c.message));
+    const kit::FieldRefusal r = kit::conflictRefusal(this, c.among, c.focus, c.message, true);
+    refuse(r.field, r.message);
     return;
   }
   // A molecular weight or flow of 1e-300 passes the checks above and gives

@@ -779,11 +779,11 @@ void Varicomp::Command7_Click() {
     return;
   }
   const components::Refusal r = components::errorcheck(e);
-  auto refuse = [this](const components::Refusal& f) {
+  auto refuse = [this, si = e.si](const components::Refusal& f) {
     // Of fields weighed against each other, the one typed last is named.
-    const QString focus = kit::conflictField(this, f.among, f.focus);
-    kit::focusControl(this, focus);
-    kit::msgBox(kit::namedRefusal(this, focus, f.message), kit::MsgButtons::Ok, kit::MsgIcon::Critical, QStringLiteral("Karvell Help"));
+    const kit::FieldRefusal c = kit::conflictRefusal(this, f.among, f.focus, f.message, si, kit::Wording::Message);
+    kit::focusRefused(c);
+    kit::msgBox(c.message, kit::MsgButtons::Ok, kit::MsgIcon::Critical, QStringLiteral("Karvell Help"));
   };
   if (!r.ok()) {
     kit::Forms::unload(QStringLiteral("b313mitreout"));

@@ -78,6 +78,14 @@ kit::MsgIcon msgIcon(Icon i) {
   return kit::MsgIcon::Information;
 }
 
+// The calculation's refusal, the cursor in the field it names: of fields
+// weighed against each other, the one typed last.
+void refuse(const QWidget* window, const Result& r) {
+  const kit::FieldRefusal named = kit::conflictRefusal(window, r.among, r.focus, r.fatal, true, kit::Wording::Message);
+  kit::focusRefused(named);
+  kit::msgBox(named.message, kit::MsgButtons::Ok, msgIcon(r.icon), r.title);
+}
+
 const char* const kCompanions[] = {"Calculator", "vaccollnotes", "sectionhelp", "diaga", "diagb", "stiff",
                                    "Filemanager"};
 
@@ -812,10 +820,7 @@ void vaccol1::runCalculation(Pass pass) {
     calcdone_.clear();
     Frame6->hide();
     printbutton->setEnabled(false);
-    // Of fields weighed against each other, the one typed last is named.
-    const QString focus = kit::conflictField(this, r.among, r.focus);
-    if (!focus.isEmpty()) kit::focusAfterMessage(kit::control<QWidget>(this, focus));
-    kit::msgBox(kit::namedRefusal(this, focus, r.fatal), kit::MsgButtons::Ok, msgIcon(r.icon), r.title);
+    refuse(this, r);
     if (pass == Pass::Continue && Optuserab->value()) {
       // The factor can still be typed and Continue pressed again.
       QLineEdit* f = Optnostiff->value() ? Text10 : Text9;
@@ -872,10 +877,7 @@ void vaccol1::showResult(const Result& r) {
     highlightFactors(false);
   }
   if (!r.fatal.isEmpty()) {
-    // Of fields weighed against each other, the one typed last is named.
-    const QString focus = kit::conflictField(this, r.among, r.focus);
-    if (!focus.isEmpty()) kit::focusAfterMessage(kit::control<QWidget>(this, focus));
-    kit::msgBox(kit::namedRefusal(this, focus, r.fatal), kit::MsgButtons::Ok, msgIcon(r.icon), r.title);
+    refuse(this, r);
   }
   if (r.hasPlot) {
     picuserplot2->hide();

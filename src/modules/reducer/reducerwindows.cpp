@@ -384,9 +384,10 @@ void Reducer::Commexec_Click() {
     // Of fields weighed against each other (a wall and its allowance, a wall
     // and its diameter) the one typed last is named: the slip is most likely
     // in the value just typed.
-    const QString focus = kit::conflictField(this, result_.among, result_.focus);
-    kit::focusControl(Frameinput, focus);
-    kit::msgBox(kit::namedRefusal(Frameinput, focus, result_.fatal), kit::MsgButtons::Ok, kit::MsgIcon::Critical, QString::fromLatin1(kTitle));
+    const kit::FieldRefusal r = kit::conflictRefusal(this, result_.among, result_.focus, result_.fatal, Optsi->value(),
+                                                     kit::Wording::Message);
+    kit::focusRefused(r);
+    kit::msgBox(r.message, kit::MsgButtons::Ok, kit::MsgIcon::Critical, QString::fromLatin1(kTitle));
     return;
   }
   const kit::CaptionSheet s = captions(result_);

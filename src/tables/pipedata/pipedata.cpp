@@ -569,17 +569,12 @@ void pipedata::Cmdcalc_Click() {
 }
 
 void pipedata::refuseNoBore() {
-  const QStringList pair = {QStringLiteral("txtuserwt"), QStringLiteral("Txtuserdia")};
-  if (const auto r = kit::checkFieldRanges(Frameuser, pair, Optsi->isChecked())) {
-    kit::focusRefused(*r);
-    kit::msgBox(r->message, kit::MsgButtons::Ok, kit::MsgIcon::Critical, QStringLiteral("Karvell Warning"));
-    return;
-  }
   // The cursor goes where the message points.
-  const QString name = kit::conflictField(this, pair, pair.front());
-  kit::focusAfterMessage(kit::control<QLineEdit>(Frameuser, name));
-  kit::msgBox(kit::ownRefusal(Frameuser, name, QString::fromLatin1(kit::reasons::kWallInsideDiameter)),
-              kit::MsgButtons::Ok, kit::MsgIcon::Critical, QStringLiteral("Karvell Warning"));
+  const kit::FieldRefusal r =
+      kit::conflictRefusal(this, {QStringLiteral("txtuserwt"), QStringLiteral("Txtuserdia")}, QStringLiteral("txtuserwt"),
+                           QString::fromLatin1(kit::reasons::kWallInsideDiameter), Optsi->isChecked());
+  kit::focusRefused(r);
+  kit::msgBox(r.message, kit::MsgButtons::Ok, kit::MsgIcon::Critical, QStringLiteral("Karvell Warning"));
 }
 
 void pipedata::Cmdcalcwgt_Click() { showWeights(); }

@@ -14,7 +14,6 @@
 #include "kit/twips.h"
 #include "kit/ui/builder.h"
 #include "kit/ui/fieldranges.h"
-#include "kit/ui/control.h"
 #include "kit/ui/controls.h"
 #include "kit/ui/lasttyped.h"
 #include "kit/ui/msgbox.h"
@@ -366,18 +365,13 @@ bool Sifcalc::b313bendcalc() {
   // slip: each is held to its band first (a modulus of 1e-300 is named by
   // its band), else the one typed last is named.
   if (in.pressure && !(in.pressure_psi < in.modulus_psi)) {
-    const QStringList pair = {QStringLiteral("intpress"), QStringLiteral("Ymod")};
-    if (const auto refused = kit::checkFieldRanges(this, pair, owner_ && owner_->Optsi->isChecked())) {
-      kit::focusRefused(*refused);
-      stop(refused->message, kWarning);
-      return false;
-    }
-    const QString name = kit::conflictField(this, pair, pair.front());
-    kit::focusAfterMessage(kit::control<QLineEdit>(this, name));
-    stop(kit::ownRefusal(this, name,
-                         QStringLiteral("the pressure entered is not less than Young's modulus. Enter the pressure "
-                                        "and the modulus in the units shown.")),
-         kWarning);
+    const kit::FieldRefusal r = kit::conflictRefusal(
+        this, {QStringLiteral("intpress"), QStringLiteral("Ymod")}, QStringLiteral("intpress"),
+        QStringLiteral("the pressure entered is not less than Young's modulus. Enter the pressure and the modulus in "
+                       "the units shown."),
+        owner_ && owner_->Optsi->isChecked());
+    kit::focusRefused(r);
+    stop(r.message, kWarning);
     return false;
   }
   const sif::BendResult b = sif::bend(in);
