@@ -834,7 +834,7 @@ void pipedata::Hardcopy() {
   ruleAt(9000);
   reportLine(c, 9500, s, {{65, QStringLiteral("Net Weight:  ") + netwgt->text() + QStringLiteral(" ") + weight}});
   c.setFontBold(false);
-  if (kit::Val(Label32->text()) > 0) {
+  if (eqdensity > 0) {
     c.print(QStringLiteral(" "));
     reportLine(c, 10000, s, {{20, QStringLiteral("Equivalent properties of INSULATION ONLY equal to cladding + insulation:")}});
     reportLine(c, 10200, s, {{20, QStringLiteral("For use with pipe-stress programs which do not cater for cladding properties.")}});
