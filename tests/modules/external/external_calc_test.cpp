@@ -197,7 +197,7 @@ TEST(ExternalGolden, StandardStiffener) {
   EXPECT_EQ(s.colorOf(kMain, "Label29"), kit::kBlue);
   EXPECT_EQ(s.colorOf(kMain, "Label27"), kit::kBlue);
   EXPECT_NEAR(r.sec.Iavail, 6.672652290962838, 1e-12);
-  EXPECT_NEAR(r.Ireq, 0.06500712220183485, 1e-12);
+  EXPECT_NEAR(r.Ireq, 0.06500749588466594, 1e-12);
 }
 
 TEST(ExternalGolden, StandardStiffenerWallExcluded) {
@@ -595,13 +595,30 @@ TEST(ExternalGolden, RingShortByAFewHundredthsFails) {
   const Result r = calculate(e, o, Pass::Execute);
   ASSERT_TRUE(r.fatal.isEmpty()) << r.fatal.toStdString();
   EXPECT_NEAR(r.sec.Iavail, 0.020833333333333332, 1e-12);
-  EXPECT_NEAR(r.Ireq, 0.02435425102064732, 1e-9);
+  EXPECT_NEAR(r.Ireq, 0.02435415106095467, 1e-12);
   EXPECT_FALSE(inertiaAcceptable(r));
   const kit::CaptionSheet s = captions(r);
   expectCaptions(s, {{kMain, "Label96", "8188.09"}, {kMain, "Label4", ".56745e-3"},
                      {kMain, "Label28", ".0208"}, {kMain, "Label29", ".0244"}});
   EXPECT_EQ(s.colorOf(kMain, "Label29"), kit::kRed);
   EXPECT_EQ(s.colorOf(kMain, "Label27"), kit::kRed);
+}
+
+// The required inertia takes Factor A as read from the chart, not the five
+// digits shown (hand/ug29_ring.py): a bar 0.25 x 1.053426 in., B 8180.11,
+// A 5.66894862e-4 (shown .56689e-3), Iavail .0243540314 < Ireq .0243541629:
+// short, though the A shown would give Ireq .0243539540 and pass.
+TEST(ExternalGolden, RingAHairShortOnFactorAAsRead) {
+  const Entered e{.Do = 6.625, .t = 0.28, .L = 48, .E = 29.0, .T = 300, .Pex = 470, .x2 = 0.25, .y2 = 1.053426};
+  const Result r = calculate(e, with(Stiffener::User, false), Pass::Execute);
+  ASSERT_TRUE(r.fatal.isEmpty()) << r.fatal.toStdString();
+  EXPECT_NEAR(r.sec.Iavail, 0.024354031422124847, 1e-15);
+  EXPECT_NEAR(r.Ireq, 0.024354162921876876, 1e-15);
+  EXPECT_FALSE(inertiaAcceptable(r));
+  const kit::CaptionSheet s = captions(r);
+  expectCaptions(s, {{kMain, "Label96", "8180.11"}, {kMain, "Label4", ".56689e-3"},
+                     {kMain, "Label28", ".024354"}, {kMain, "Label29", ".0243542"}});
+  EXPECT_EQ(s.colorOf(kMain, "Label29"), kit::kRed);
 }
 
 TEST(ExternalBoundaries, RequiredAboveAvailableIsRed) {
