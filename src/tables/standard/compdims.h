@@ -32,6 +32,10 @@ class compdims : public kit::Form {
   kit::ListBox* singlist() const { return singlist_; }
   kit::ListBox* fitlist() const { return fitlist_; }
   double unitFactor() const { return u_; }
+  // A dimension a picker hands over (the flange picker's, the pipe picker's
+  // trunnion diameter): its caption as the picker writes it and its value
+  // unrounded, which the lengths worked from it take.
+  void setDimension(const QString& label, double value, const QString& caption);
 
  public slots:
   // Also run by the flange picker and the pipe picker after they write here.
@@ -54,8 +58,17 @@ class compdims : public kit::Form {
   void killvals();
   void clearframes();
   void choose(const char* option);
+  // A caption with no value of its own (a text, a table's digits as they
+  // stand): V reads its number.
   void setL(const char* name, const QString& text);
+  // A length the window works out: shown through `pattern` (none: whole),
+  // kept unrounded for the lengths worked from it.
+  void setN(const char* name, double value, const char* pattern = nullptr);
+  // A caption copied with the value behind it.
+  void copyL(const char* to, const char* from);
   QString L(const char* name) const;
+  // The value behind a caption: unrounded where the window or a picker
+  // keeps it, else the caption's number.
   double V(const char* name) const;
   bool chosen(const char* option) const;
   void setShown(const char* name, bool on);
@@ -64,6 +77,7 @@ class compdims : public kit::Form {
   double u_ = 1;
   QString E_, Lsize_, Ssize_;
   QString trunnionFlag_ = QStringLiteral("no");
+  QHash<QString, double> values_;  // by label: the unrounded value its caption shows
   kit::NamedControls names_;
   kit::ListBox* singlist_;
   kit::ListBox* fitlist_;
