@@ -263,22 +263,18 @@ void compdims::setL(const char* name, const QString& text) {
   values_.remove(QString::fromLatin1(name));
 }
 void compdims::setN(const char* name, double value, const char* pattern) {
-  setL(name, pattern ? F(value, pattern) : plain(value));
-  values_.insert(QString::fromLatin1(name), value);
+  setDimension(QString::fromLatin1(name), value, pattern ? F(value, pattern) : plain(value));
 }
-void compdims::copyL(const char* to, const char* from) {
-  setL(to, L(from));
-  if (const auto it = values_.constFind(QString::fromLatin1(from)); it != values_.cend())
-    values_.insert(QString::fromLatin1(to), it.value());
-}
+void compdims::copyL(const char* to, const char* from) { setDimension(QString::fromLatin1(to), V(from), L(from)); }
 void compdims::setDimension(const QString& name, double value, const QString& caption) {
   names_.get<QLabel>(name.toLatin1().constData())->setText(caption);
-  values_.insert(name, value);
+  values_.insert(name, {caption, value});
 }
 QString compdims::L(const char* name) const { return label(name)->text(); }
 double compdims::V(const char* name) const {
   const auto it = values_.constFind(QString::fromLatin1(name));
-  return it != values_.cend() ? it.value() : kit::Val(L(name));
+  const QString shown = L(name);
+  return it != values_.cend() && it->caption == shown ? it->value : kit::Val(shown);
 }
 bool compdims::chosen(const char* o) const { return names_.get<kit::OptionButton>(o)->value(); }
 void compdims::setShown(const char* name, bool on) { control(name)->setVisible(on); }

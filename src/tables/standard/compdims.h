@@ -68,7 +68,7 @@ class compdims : public kit::Form {
   void copyL(const char* to, const char* from);
   QString L(const char* name) const;
   // The value behind a caption: unrounded where the window or a picker
-  // keeps it, else the caption's number.
+  // kept it with the caption the label still shows, else the caption's number.
   double V(const char* name) const;
   bool chosen(const char* option) const;
   void setShown(const char* name, bool on);
@@ -77,7 +77,13 @@ class compdims : public kit::Form {
   double u_ = 1;
   QString E_, Lsize_, Ssize_;
   QString trunnionFlag_ = QStringLiteral("no");
-  QHash<QString, double> values_;  // by label: the unrounded value its caption shows
+  // By label: the caption written and the unrounded value it shows; a label
+  // written since with another text (by a picker, by name) holds its text's.
+  struct Kept {
+    QString caption;
+    double value = 0;
+  };
+  QHash<QString, Kept> values_;
   kit::NamedControls names_;
   kit::ListBox* singlist_;
   kit::ListBox* fitlist_;

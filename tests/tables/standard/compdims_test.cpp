@@ -372,7 +372,8 @@ TEST_F(CompdimsTest, ThroughHubLengthShowsWholeInMillimetres) {
 }
 
 // API 6B 2000 psi 2-1/16 in SI: THL (3.19 + 0.25) x 25.4 = 87.376; groove
-// depth 0.31 x 25.4 = 7.874.
+// depth 0.31 x 25.4 = 7.874; no raised face (0), so the length through the
+// hub to the ring groove is 87.376 - 0 + 7.874 = 95.25.
 TEST_F(CompdimsTest, ApiFlangeIsWeldNeckRingJoint) {
   open("si");
   flange("Optapi", FlangeTable::Api, 0);
@@ -380,6 +381,7 @@ TEST_F(CompdimsTest, ApiFlangeIsWeldNeckRingJoint) {
   for (const char* n : {"Label48", "Label32", "Label34", "Label52"}) EXPECT_EQ(L(n), "0") << n;
   EXPECT_EQ(L("Label51"), " 87.376");
   EXPECT_EQ(L("Label35"), " 7.874");
+  EXPECT_EQ(L("Label93"), "95.25");
   EXPECT_TRUE(optionChosen(w, "Optrtj"));
   EXPECT_TRUE(optionChosen(w, "Optwn"));
   EXPECT_FALSE(w->control("Optso")->isEnabled());
