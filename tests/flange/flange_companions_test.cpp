@@ -44,7 +44,8 @@ struct SpacingCase {
 class BoltSpacingCheck : public testing::TestWithParam<SpacingCase> {};
 
 // Hand: a 0.75, t 1.5, m 3, n 8, C 12: 2a + 6t/(m + 0.5) = 4.0714, pi C/n = 4.7124,
-// 2a + t = 3, Bsc = sqrt(4.7124/3) = 1.2533; in mm x 25.4: 103.414, 119.695, 76.2.
+// 2a + t = 3, Bsc = sqrt(4.7124/3) = 1.2533141 (shown 1.253, the moments take it
+// unrounded); in mm x 25.4: 103.414, 119.695, 76.2.
 // a 0.625, t 2, m 2.75, n 12, C 10: 4.94231 (125.535 mm), 2.61799 (66.497 mm), 3.25; sqrt(2.618/3.25) < 1 gives Bsc 1.
 TEST_P(BoltSpacingCheck, CaptionsStatusAndFactor) {
   const SpacingCase& k = GetParam();
@@ -64,8 +65,8 @@ TEST_P(BoltSpacingCheck, CaptionsStatusAndFactor) {
 }
 INSTANTIATE_TEST_SUITE_P(
     Flange, BoltSpacingCheck,
-    testing::Values(SpacingCase{false, 0.75, 1.5, 3, 8, 12, " 4.071", " 4.712", " 3.", " 1.253", "Bolt spacing NOT adequate.", 1.253},
-                    SpacingCase{true, 0.75, 1.5, 3, 8, 12, " 103.414", " 119.695", " 76.2", " 1.253", "Bolt spacing NOT adequate.", 1.253},
+    testing::Values(SpacingCase{false, 0.75, 1.5, 3, 8, 12, " 4.071", " 4.712", " 3.", " 1.253", "Bolt spacing NOT adequate.", 1.2533141373973247},
+                    SpacingCase{true, 0.75, 1.5, 3, 8, 12, " 103.414", " 119.695", " 76.2", " 1.253", "Bolt spacing NOT adequate.", 1.2533141373973247},
                     SpacingCase{false, 0.625, 2, 2.75, 12, 10, " 4.942", " 2.618", " 3.25", " 1.", "Bolt spacing adequate.", 1.0},
                     SpacingCase{true, 0.625, 2, 2.75, 12, 10, " 125.535", " 66.497", " 82.55", " 1.", "Bolt spacing adequate.", 1.0}));
 
