@@ -212,7 +212,7 @@ void qcalcexp::skirtHandBack() {
   kit::Form* skirt = caller("qcalcskirt");
   kit::control<QLabel>(skirt, "Label16")->setText(linexp->text());
   kit::control<QLabel>(skirt, "Label17")
-      ->setText(qcalcexpSkirtExpansion(linexp->text(), kit::control<QLineEdit>(skirt, "heighth")->text()));
+      ->setText(qcalcexpSkirtExpansion(result_.linexp, kit::control<QLineEdit>(skirt, "heighth")->text()));
   kit::control<QWidget>(skirt, "Label18")->hide();
 }
 

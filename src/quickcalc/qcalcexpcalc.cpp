@@ -35,9 +35,6 @@ bool holdsNumber(const QString& s) {
   return s.contains(digit);
 }
 
-// A value as its caption shows it, read back.
-double shown(double v, const char* pattern) { return kit::Val(kit::Format(v, QString::fromLatin1(pattern))); }
-
 // deg F of an entry: SI converted and written as a plain number; English as typed.
 double toF(const QString& text, bool si) {
   if (!si) return kit::Val(text);
@@ -101,15 +98,17 @@ ExpResult expCalc(const ExpEntry& e) {
   }
   r.design = findBracket(m->table, r.cdestemp);
   r.base = findBracket(m->table, r.cbasetemp);
-  r.result = shown(interpolate(r.design, r.cdestemp), " #.000");
-  r.resultb = shown(interpolate(r.base, r.cbasetemp), " #.000");
+  // Each value from the unrounded ones before it: the captions round, the
+  // strain, the expansion and the rate never take a rounded one.
+  r.result = interpolate(r.design, r.cdestemp);
+  r.resultb = interpolate(r.base, r.cbasetemp);
   r.D = r.result - r.resultb;
-  r.linexp = shown(r.D / kInPer100Ft, "0.####e+##");
-  r.netexp = shown(r.linexp * r.unitFactor, "#.0000");
+  r.linexp = r.D / kInPer100Ft;
+  r.netexp = r.linexp * r.unitFactor;
   r.contraction = r.netexp < 0;
   const double dT = kit::Val(e.destemp) - kit::Val(e.basetemp);
-  r.rate = shown(r.D >= 0 ? r.linexp / dT : -r.linexp / dT, " 0.#####e+##");
-  r.meanCoefficient = shown(r.linexp / dT, " 0.#####e+##");
+  r.rate = r.D >= 0 ? r.linexp / dT : -r.linexp / dT;
+  r.meanCoefficient = r.linexp / dT;
   return r;
 }
 

@@ -70,12 +70,12 @@ struct ExpResult {
   double cdestemp = 0;     // design temperature, deg F
   double cbasetemp = 0;    // base temperature, deg F
   ExpBracket design, base; // brackets of the two temperatures
-  double result = 0;       // total expansion at design, in./100 ft, rounded to 3 decimals
+  double result = 0;       // total expansion at design, in./100 ft (shown to 3 decimals)
   double resultb = 0;      // the same at base
   double D = 0;            // result - resultb, in./100 ft
-  double linexp = 0;       // strain as shown (4 decimals, scientific), in./in. = mm/mm
-  double netexp = 0;       // expansion per 100 m (mm) or per 100 ft (in.), as shown
-  double rate = 0;         // per degree of the entry unit, with the sign of D, as shown
+  double linexp = 0;       // strain D / 1200, in./in. = mm/mm
+  double netexp = 0;       // expansion per 100 m (mm) or per 100 ft (in.)
+  double rate = 0;         // per degree of the entry unit, with the sign of D
   double meanCoefficient = 0;  // strain / dT: the rate handed to the jacketed pipe
   double unitFactor = 0;
   bool contraction = false;    // netexp below 0

@@ -49,8 +49,8 @@ kit::CaptionSheet qcalcexpClearedCaptions() {
 
 QString qcalcexpJacketRate(const ExpResult& r) { return kit::Format(r.meanCoefficient, QStringLiteral(" 0.#####e+##")); }
 
-QString qcalcexpSkirtExpansion(const QString& strainText, const QString& heightText) {
-  return kit::Format(kit::Val(strainText) * kit::Val(heightText), QStringLiteral(" #0.00"));
+QString qcalcexpSkirtExpansion(double strain, const QString& heightText) {
+  return kit::Format(strain * kit::Val(heightText), QStringLiteral(" #0.00"));
 }
 
 }  // namespace quickcalc

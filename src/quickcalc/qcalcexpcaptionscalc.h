@@ -19,7 +19,8 @@ kit::CaptionSheet qcalcexpClearedCaptions();
 
 // The rate written into the jacketed pipe window: the mean coefficient.
 QString qcalcexpJacketRate(const ExpResult& r);
-// The skirt's net expansion: strain text times the skirt height text, " #0.00".
-QString qcalcexpSkirtExpansion(const QString& strainText, const QString& heightText);
+// The skirt's net expansion: the strain (unrounded, not the digits linexp
+// shows) times the skirt height as typed, " #0.00".
+QString qcalcexpSkirtExpansion(double strain, const QString& heightText);
 
 }  // namespace quickcalc

@@ -57,7 +57,7 @@ TEST_P(HandCase, EveryCaptionAgreesWithTheHandCalculation) {
       EXPECT_EQ(r.sheet.colorOf(w, e.label) == flange::kRed, e.red) << "colour of " << e.label;
   }
   EXPECT_EQ(r.pass, k.pass);
-  EXPECT_EQ(r.spacingAdequate, r.sheet.colorOf(flange::Win::Out1, "Lblspacingsatus") != flange::kRed);
+  EXPECT_EQ(r.found.spacingAdequate, r.sheet.colorOf(flange::Win::Out1, "Lblspacingsatus") != flange::kRed);
   EXPECT_EQ(r.warning, k.warning);
   EXPECT_EQ(r.sheet.colorOf(flange::Win::Out1, "lblottstr"), k.pass ? flange::kBlue : flange::kRed);
   EXPECT_EQ(r.sheet.visibleOf(flange::Win::Out1, "lblottstr"), 1);

@@ -3,6 +3,8 @@
 // calculations or the defined window behaviour.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -42,7 +44,8 @@ struct SpacingCase {
 class BoltSpacingCheck : public testing::TestWithParam<SpacingCase> {};
 
 // Hand: a 0.75, t 1.5, m 3, n 8, C 12: 2a + 6t/(m + 0.5) = 4.0714, pi C/n = 4.7124,
-// 2a + t = 3, Bsc = sqrt(4.7124/3) = 1.2533; in mm x 25.4: 103.414, 119.695, 76.2.
+// 2a + t = 3, Bsc = sqrt(4.7124/3) = 1.2533141 (shown 1.253, the moments take it
+// unrounded); in mm x 25.4: 103.414, 119.695, 76.2.
 // a 0.625, t 2, m 2.75, n 12, C 10: 4.94231 (125.535 mm), 2.61799 (66.497 mm), 3.25; sqrt(2.618/3.25) < 1 gives Bsc 1.
 TEST_P(BoltSpacingCheck, CaptionsStatusAndFactor) {
   const SpacingCase& k = GetParam();
@@ -62,8 +65,8 @@ TEST_P(BoltSpacingCheck, CaptionsStatusAndFactor) {
 }
 INSTANTIATE_TEST_SUITE_P(
     Flange, BoltSpacingCheck,
-    testing::Values(SpacingCase{false, 0.75, 1.5, 3, 8, 12, " 4.071", " 4.712", " 3.", " 1.253", "Bolt spacing NOT adequate.", 1.253},
-                    SpacingCase{true, 0.75, 1.5, 3, 8, 12, " 103.414", " 119.695", " 76.2", " 1.253", "Bolt spacing NOT adequate.", 1.253},
+    testing::Values(SpacingCase{false, 0.75, 1.5, 3, 8, 12, " 4.071", " 4.712", " 3.", " 1.253", "Bolt spacing NOT adequate.", 1.2533141373973247},
+                    SpacingCase{true, 0.75, 1.5, 3, 8, 12, " 103.414", " 119.695", " 76.2", " 1.253", "Bolt spacing NOT adequate.", 1.2533141373973247},
                     SpacingCase{false, 0.625, 2, 2.75, 12, 10, " 4.942", " 2.618", " 3.25", " 1.", "Bolt spacing adequate.", 1.0},
                     SpacingCase{true, 0.625, 2, 2.75, 12, 10, " 125.535", " 66.497", " 82.55", " 1.", "Bolt spacing adequate.", 1.0}));
 
@@ -116,14 +119,19 @@ FlangeResult warningsResult(std::initializer_list<const char*> flags) {
   r.sheet.set(Win::Out2, "lblk", " 5.");
   r.sheet.set(Win::Out2, "lblg1g0", " 1.");
   r.sheet.set(Win::Out2, "lblhh0", " 2.");
+  r.found.J = 0.8, r.found.Jseat = 1.2;
+  r.found.K = 5, r.found.g1g0 = 1, r.found.hh0 = 2;
   r.pass = true;
   return r;
 }
 
-void showWarnings(DesignCode code, std::initializer_list<const char*> flags) {
+void showWarnings(DesignCode code, std::initializer_list<const char*> flags,
+                  const std::function<void(FlangeResult&)>& adjust = {}) {
   FlangeInput c;
   c.code = code;
-  ASSERT_TRUE(flangeresults::presentResult(c, FlangeUnitTexts::defaults(false), warningsResult(flags)));
+  FlangeResult r = warningsResult(flags);
+  if (adjust) adjust(r);
+  ASSERT_TRUE(flangeresults::presentResult(c, FlangeUnitTexts::defaults(false), r));
   ASSERT_TRUE(kit::Forms::isLoaded("nonmand"));
 }
 
@@ -157,6 +165,36 @@ TEST(WarningsWindow, RigidityShowsTheLargerIndexAndPd5500HidesIt) {
   showWarnings(DesignCode::Pd5500, {"lblwarn2"});
   EXPECT_FALSE(shown("nonmand", "Framerigid"));
   EXPECT_TRUE(shown("nonmand", "Label25"));
+}
+
+// Two indexes that show the same digits: the window names the one the run
+// found larger, unrounded, and shows its caption.
+TEST(WarningsWindow, RigidityNamesTheLargerIndexUnroundedBesideEqualCaptions) {
+  struct Tie {
+    double J, Jseat;
+    const char* shown;
+    const char* which;
+  };
+  for (const Tie& t : {Tie{1.2341, 1.2344, "rigds", "(gasket seating case)"},
+                       Tie{1.2344, 1.2341, "Label98", "(operating case)"}}) {
+    SCOPED_TRACE(t.which);
+    showWarnings(DesignCode::AsmeDiv1, {"lblwarn2"}, [&t](FlangeResult& r) {
+      r.sheet.set(Win::Out1, "Label98", " 1.234");
+      r.sheet.set(Win::Out1, "rigds", " 1.234");
+      r.sheet.set(Win::Out1, t.shown, " 1.2344");
+      r.found.J = t.J, r.found.Jseat = t.Jseat;
+    });
+    EXPECT_EQ(label("nonmand", "Label16")->text(), " 1.2344");
+    EXPECT_EQ(label("nonmand", "lblrigidcase")->text(), t.which);
+  }
+}
+
+// A ratio a hair past a chart's limit is marked on its unrounded value,
+// whatever digits its caption shows: K = 5.0004 beside "K <= 5.0".
+TEST(WarningsWindow, ChartLimitMarkedOnTheUnroundedRatio) {
+  showWarnings(DesignCode::AsmeDiv1, {"lblwarn1"}, [](FlangeResult& r) { r.found.K = 5.0004; });
+  EXPECT_EQ(label("nonmand", "Label10")->text(), "5.");
+  EXPECT_EQ(flangeui::foreColor(label("nonmand", "Label10")), kRed);
 }
 
 TEST(WarningsWindow, Div2ShowsEquationLimitAndRigidityOnly) {

@@ -79,11 +79,14 @@ TEST_F(Legibility, WarningsWindowNamesTheRigidityIndexItShowsWithPictures) {
   EXPECT_EQ(label("nonmand", "Label16")->text(), label("asmeout1", "rigds")->text());
   EXPECT_EQ(label("nonmand", "lblrigidcase")->text(), QStringLiteral("(gasket seating case)"));
   testkit::savePng(warn, QStringLiteral("nonmand_rigidity_named"));
-  // With the operating index the larger, the window names that one.
-  label("asmeout1", "Label98")->setText(QStringLiteral(" 4.3"));
-  warn->hide();
-  warn->show();
-  EXPECT_EQ(label("nonmand", "Label16")->text(), QStringLiteral(" 4.3"));
+  // With the operating index the larger (a hot modulus of 9 in place of
+  // 27.9 triples it), the window names that one.
+  type("Texte", QStringLiteral("9"));
+  ASSERT_TRUE(execute());
+  warn = kit::Forms::find(QStringLiteral("nonmand"));
+  ASSERT_TRUE(warn && warn->isVisible());
+  ASSERT_GT(kit::Val(label("asmeout1", "Label98")->text()), kit::Val(label("asmeout1", "rigds")->text()));
+  EXPECT_EQ(label("nonmand", "Label16")->text(), label("asmeout1", "Label98")->text());
   EXPECT_EQ(label("nonmand", "lblrigidcase")->text(), QStringLiteral("(operating case)"));
   EXPECT_TRUE(unreadable(warn).isEmpty()) << unreadable(warn).join(QStringLiteral("\n")).toStdString();
 }

@@ -99,7 +99,9 @@ TEST(ExpansionMaterials, ListItemsCarryTheirCodeFromCharacter40) {
   EXPECT_EQ(matlistItem(ms[3]).left(25), QStringLiteral("5Cr-Mo thru 9Cr -Mo Steel"));
 }
 
-// Golden lookups from hand/expansion.py, as the window shows them.
+// Golden lookups from hand/expansion.py, as the window shows them: the
+// strain, the expansion and the rate from the unrounded interpolations (the
+// 3.454 and -.014 shown gave 2.89e-3, 289.0000 and 1.25652e-5).
 TEST(ExpansionLookup, GoldenCasesCaptionForCaption) {
   struct Case {
     const char *base, *design;
@@ -107,10 +109,10 @@ TEST(ExpansionLookup, GoldenCasesCaptionForCaption) {
     const char *result, *resultb, *linexp, *netexp, *rate, *jacket, *wording;
   };
   const Case cases[] = {
-      {"20", "250", true, " 3.454", "- .014", "2.89e-3", "289.0000", " 1.25652e-5", " 1.25652e-5", "Expansion"},
-      {"20", "200", true, " 2.630", "- .014", "2.2033e-3", "220.3300", " 1.22406e-5", " 1.22406e-5", "Expansion"},
-      {"70", "500", false, " 3.620", " .000", "3.0167e-3", "3.6200", " 7.01558e-6", " 7.01558e-6", "Expansion"},
-      {"70", "-100", false, "- 1.150", " .000", "-9.5833e-4", "-1.1500", "- 5.63724e-6", " 5.63724e-6",
+      {"20", "250", true, " 3.454", "- .014", "2.8903e-3", "289.0333", " 1.25667e-5", " 1.25667e-5", "Expansion"},
+      {"20", "200", true, " 2.630", "- .014", "2.203e-3", "220.3000", " 1.22389e-5", " 1.22389e-5", "Expansion"},
+      {"70", "500", false, " 3.620", " .000", "3.0167e-3", "3.6200", " 7.0155e-6", " 7.0155e-6", "Expansion"},
+      {"70", "-100", false, "- 1.150", " .000", "-9.5833e-4", "-1.1500", "- 5.63725e-6", " 5.63725e-6",
        "Contraction"},
   };
   for (const Case& c : cases) {
@@ -196,7 +198,15 @@ TEST(ExpansionLookup, RefusalsInOrder) {
   }
 }
 
-TEST(ExpansionLookup, SkirtExpansionFromTheShownStrain) {
-  EXPECT_EQ(qcalcexpSkirtExpansion(QStringLiteral("3.1e-4"), QStringLiteral("2500")), QStringLiteral(" 0.78"));
-  EXPECT_EQ(qcalcexpSkirtExpansion(QStringLiteral("0.0"), QStringLiteral("2500")), QStringLiteral(" 0.00"));
+// The skirt's expansion takes the strain unrounded: 20 -> 250 C carbon steel,
+// D = 3.4544 + 0.014 = 3.4684 in./100 ft, strain 3.4684 / 1200 = 2.890333e-3
+// (shown 2.8903e-3); a skirt 1012 mm high grows 2.92502 mm, " 2.93" (the
+// strain shown would give 2.92498, " 2.92").
+TEST(ExpansionLookup, SkirtExpansionFromTheUnroundedStrain) {
+  const ExpEntry e{QStringLiteral("250"), QStringLiteral("20"), true, 100};
+  const ExpResult r = expCalc(e);
+  ASSERT_TRUE(r.fatal.isEmpty());
+  EXPECT_EQ(qcalcexpCaptions(e, r).text(kQcalcexp, "linexp"), QStringLiteral("2.8903e-3"));
+  EXPECT_EQ(qcalcexpSkirtExpansion(r.linexp, QStringLiteral("1012")), QStringLiteral(" 2.93"));
+  EXPECT_EQ(qcalcexpSkirtExpansion(0.0, QStringLiteral("2500")), QStringLiteral(" 0.00"));
 }

@@ -110,9 +110,9 @@ TEST_F(QcalcexpWindow, GoldenLookupsFromTypedInputWithPictures) {
     const char *base, *design, *netexp, *linexp, *rate, *label7;
   };
   const Case cases[] = {
-      {"si", "20", "250", "289.0000", "2.89e-3", " 1.25652e-5", "Lin. Thermal Expansion"},
-      {"eng", "70", "500", "3.6200", "3.0167e-3", " 7.01558e-6", "Lin. Thermal Expansion"},
-      {"eng", "70", "-100", "-1.1500", "-9.5833e-4", "- 5.63724e-6", "Lin. Thermal Contraction"},
+      {"si", "20", "250", "289.0333", "2.8903e-3", " 1.25667e-5", "Lin. Thermal Expansion"},
+      {"eng", "70", "500", "3.6200", "3.0167e-3", " 7.0155e-6", "Lin. Thermal Expansion"},
+      {"eng", "70", "-100", "-1.1500", "-9.5833e-4", "- 5.63725e-6", "Lin. Thermal Contraction"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.design);
@@ -277,12 +277,12 @@ TEST_F(QcalcexpWindow, UnitOptionClearsAndMaterialClickKeepsTemperatures) {
 }
 
 TEST_F(QcalcexpWindow, HandBackToEveryCaller) {
-  // Skirt, SI, carbon steel 20 -> 400 C: 752 F in 750..775: 6.16 + 0.27 x 2/25 = 6.182;
-  // D = 6.196, strain 5.1633e-3, x 2500 mm = 12.91 mm.
+  // Skirt, SI, carbon steel 20 -> 400 C: 752 F in 750..775: 6.16 + 0.27 x 2/25 = 6.1816;
+  // D = 6.1816 + 0.014 = 6.1956, strain 5.163e-3, x 2500 mm = 12.9075 mm.
   auto* skirt = kit::form<FakeSkirt>();
   open("si", "qcalcskirt");
   run("20", "400");
-  EXPECT_EQ(skirt->Label16->text(), "5.1633e-3");
+  EXPECT_EQ(skirt->Label16->text(), "5.163e-3");
   EXPECT_EQ(skirt->Label17->text(), " 12.91");
   EXPECT_TRUE(skirt->Label18->isHidden());
   EXPECT_FALSE(w->isVisible());
@@ -303,8 +303,8 @@ TEST_F(QcalcexpWindow, HandBackToEveryCaller) {
   jp->Label30->setText("jacket");
   open("eng", "jacket");
   run("70", "-100");
-  EXPECT_EQ(w->unitexptext->text(), "- 5.63724e-6");
-  EXPECT_EQ(jp->exratejin->text(), " 5.63724e-6");
+  EXPECT_EQ(w->unitexptext->text(), "- 5.63725e-6");
+  EXPECT_EQ(jp->exratejin->text(), " 5.63725e-6");
   EXPECT_EQ(jp->Label30->text(), "done");
   EXPECT_TRUE(jp->Frame5->isHidden());
   EXPECT_FALSE(w->isVisible());
@@ -314,7 +314,7 @@ TEST_F(QcalcexpWindow, HandBackToEveryCaller) {
   jp->Label30->setText("core");
   open("eng", "core");
   run("70", "500");
-  EXPECT_EQ(jp->exratecin->text(), " 7.01558e-6");
+  EXPECT_EQ(jp->exratecin->text(), " 7.0155e-6");
   EXPECT_EQ(jp->exratejin->text(), "");
   kit::Forms::unloadAll();
 

@@ -102,8 +102,11 @@ TEST_F(SkirtWindow, BareSkirtThenCarbonSteelExpansionThroughTheLookupWithPicture
   testkit::savePng(w, "qcalcskirt_waiting");
   testkit::clickRow(exp->matlist, 0);
   testkit::click(exp->Execute);
-  EXPECT_EQ(w->Label16->text(), "3.1e-4");
-  EXPECT_EQ(w->Label17->text(), " 0.78");
+  // hand/skirt.py: 47.1 C = 116.78 F, 0.42 - 0.19 x 8.22/25 = 0.357528, base
+  // -0.014: strain 0.371528/1200 = 3.0961e-4, x 2500 mm = 0.774 mm (the
+  // three decimals of the lookup's interpolations gave 3.1e-4 and 0.78).
+  EXPECT_EQ(w->Label16->text(), "3.0961e-4");
+  EXPECT_EQ(w->Label17->text(), " 0.77");
   EXPECT_FALSE(w->Label18->isVisible());
   EXPECT_FALSE(exp->isVisible());
   const QString png = testkit::savePng(w, "qcalcskirt_si_done");
@@ -117,7 +120,7 @@ TEST_F(SkirtWindow, BareSkirtThenCarbonSteelExpansionThroughTheLookupWithPicture
   const QStringList order = {"VESSEL SKIRT AVERAGE TEMPERATURE AND EXPANSION", "INPUT DATA:", "Ambient temp",
                              "20 deg C.", "Temp at skirt top", "400 deg C.", "2500 mm.", "12 mm.",
                              "Insulation", "1.6", "CALCULATED RESULTS:", "Average temp", "47.1 deg C.",
-                             "Expansion rate:", "3.1e-4 mm/mm.", "Net Skirt Expansion:", "0.78 mm.", "End"};
+                             "Expansion rate:", "3.0961e-4 mm/mm.", "Net Skirt Expansion:", "0.77 mm.", "End"};
   qsizetype at = 0;
   for (const QString& s : order) {
     const qsizetype i = text.indexOf(s, at);

@@ -228,7 +228,7 @@ bool Run::moments() {
 // Flange stresses (4.16.8) times the bolt spacing correction, bolt stresses.
 bool Run::stresses() {
   r.spacing = boltSpacing(in.boltSpacingCorrection, UnitFactors::of(in.si).kL, in.db, in.t, in.m, in.n, in.C);
-  // The stresses take Bsc as it is shown, to three decimals.
+  // The stresses take Bsc unrounded (Lblbsc shows it to three decimals).
   s.Bsc = r.spacing.applied ? r.spacing.multiplier : 1.0;
   const double t2B = in.t * in.t * s.B;
   if (ring) {

@@ -73,6 +73,9 @@ FlangeResult asmeDiv2Captions(const FlangeInput& in, const Div2Calc& calc) {
   CaptionSheet& c = r.sheet;
   const Div2State& s = calc.s;
   const UnitFactors u = UnitFactors::of(in.si);
+  r.found.J = s.J;
+  r.found.Jseat = s.Jg;
+  r.found.K = s.K, r.found.g1g0 = s.Xg, r.found.hh0 = s.Xh;
   const double kL = u.kL, kF = u.kF, kS = u.kS, kL2 = kL * kL;
   const char* o1 = Win::Out1;
   const char* o2 = Win::Out2;
@@ -126,7 +129,7 @@ FlangeResult asmeDiv2Captions(const FlangeInput& in, const Div2Calc& calc) {
 
   // Bolt spacing: a spacing beyond the maximum is its own finding on its
   // status line, as for Div 1; Bsc is in the stresses.
-  r.spacingAdequate = writeBoltSpacing(c, in.si, calc.spacing);
+  r.found.spacingAdequate = writeBoltSpacing(c, in.si, calc.spacing);
   if (calc.hub) {
     put(c, o2, {{"lbleee", s.e / kL, kSmall}, {"lblddd", s.d * kL2 * kL, kSmall}, {"lbllam", s.L, kSmall}});
   } else {

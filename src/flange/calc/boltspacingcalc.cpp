@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "kit/format.h"
-#include "kit/val.h"
 
 namespace flange {
 
@@ -22,7 +20,7 @@ BoltSpacing boltSpacing(bool applied, double kL, double a, double t, double m, d
   const double actualIn = C * kPi / n, limitIn = t + 2 * a;
   b.bsc = actualIn > limitIn ? std::sqrt(actualIn / limitIn) : 1.0;
   if (b.bsc < 1) b.bsc = 1;
-  b.multiplier = kit::Val(kit::Format(b.bsc, kSpacingPattern));
+  b.multiplier = b.bsc;
   return b;
 }
 

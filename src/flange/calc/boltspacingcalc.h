@@ -12,8 +12,8 @@ struct BoltSpacing {
   double actual = 0;     // pi C / n, display units
   double limit = 0;      // 2a + t, display units
   double bsc = 1;        // sqrt(actual / (2a + t)) from inch values, never below 1
-  // What the moments are multiplied by: Bsc to the three decimals it is
-  // shown with when applied, else 1.
+  // What the moments are multiplied by: Bsc unrounded when applied (its
+  // caption shows three decimals), else 1.
   double multiplier = 1;
 };
 

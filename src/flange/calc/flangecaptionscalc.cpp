@@ -64,6 +64,11 @@ struct Writer {
   Writer(const FlangeInput& i, const FlangeCalc& k) : in(i), calc(k), s(k.s), u(UnitFactors::of(i.si)) {
     r.fatal = k.fatal;
     r.s = k.s;
+    FlangeFindings& f = r.found;
+    f.J = s.J;
+    f.Jseat = s.Jatm;
+    f.K = s.K, f.g1g0 = s.g1g0, f.hh0 = s.hh0;
+    f.peOverHalfP = s.Pe > in.P / 2;
   }
   bool refused() const { return !r.fatal.isEmpty(); }
 
@@ -120,7 +125,7 @@ struct Writer {
   // A bolt spacing beyond the recommended maximum is its own finding: its
   // status line turns red, the stress verdict stays what the stresses say.
   void spacing() {
-    if (!writeBoltSpacing(c, in.si, calc.spacing)) r.spacingAdequate = false;
+    if (!writeBoltSpacing(c, in.si, calc.spacing)) r.found.spacingAdequate = false;
   }
 
   FlangeResult verdict() {
@@ -162,7 +167,7 @@ struct Writer {
   }
   void pressures() {
     put(Win::Out1, {{"lblp", s.Pd / u.kP, " ####0.0#"}, {"Lblpp", in.P / u.kP, " ####0.0#"}});
-    c.set(Win::Out1, "lblpe", equivalentPressure(s.Pe / u.kP, in.P / u.kP, calc.pressureHigh));
+    c.set(Win::Out1, "lblpe", equivalentPressure(s.Pe / u.kP, in.P / u.kP, r.found.peOverHalfP));
   }
   void gasketLoads() {
     c.set(Win::Out1, "lblhp", F(s.Hp * u.kF, kSci));

@@ -42,13 +42,30 @@ struct Box {
   static constexpr double Xh = 3000;         // the warning's "Xh = " line
 };
 
+// What the reports, the warnings window and the shape-factor graphs decide
+// on, from the run's unrounded numbers: never from the captions that show
+// them, whose digits may lie on either side of a limit.
+struct FlangeFindings {
+  // Rigidity indexes (Appendix 2-14; VIII-2 4.16.7): operating and gasket
+  // seating, 0 where the case computes none.
+  double J = 0, Jseat = 0;
+  // The shape-factor charts' ratios K = A/B, g1/g0 and h/h0 (Div 2: K, Xg, Xh).
+  double K = 0, g1g0 = 0, hh0 = 0;
+  // Pe above half the internal pressure typed, whatever the load case.
+  bool peOverHalfP = false;
+  bool spacingAdequate = true;  // the bolt spacing check (when applied), shown on its own status line
+  // PD 5500 / EN 13445-3 full face: t below tp, t below ts (PD 5500, soft
+  // gasket), the bolt pitch above its maximum (EN 13445-3, soft gasket).
+  bool belowTp = false, belowTs = false, pitchOver = false;
+};
+
 // A calculation as the results windows show it.
 struct FlangeResult {
   QString fatal;  // the calculation's refusal, or an allowable that shows as zero: no results then
   FlangeState s;
   CaptionSheet sheet;
+  FlangeFindings found;
   bool pass = false;     // the stress verdict: every stress and bolt area within its allowable
-  bool spacingAdequate = true;  // the bolt spacing check (when applied), shown on its own status line
   bool warning = false;  // a non-mandatory warning was raised
 };
 
@@ -71,8 +88,9 @@ FlangeResult calccensorf(const FlangeInput& in);    // slip-on, EN 13445-3 (loos
 QString hubAngleCaption(double degrees);
 
 // The equivalent pressure's caption (" ####0.0#", the unit shown) beside the
-// pressure P: where the warning that Pe exceeds P/2 is raised (high), with
-// the decimals that show it over half the P shown, and none under it else.
+// pressure P: where Pe exceeds P/2 (high, decided unrounded, whatever the
+// load case), with the decimals that show it over half the P shown, and
+// none under it else.
 QString equivalentPressure(double Pe, double P, bool high);
 
 // Writes the percentage caption, 100 x stress / allowable from the captions

@@ -177,6 +177,7 @@ struct Writer {
   Writer(const FlangeInput& i, const FullFaceCalc& k)
       : in(i), calc(k), s(k.s), u(UnitFactors::of(i.si)), en(i.code == DesignCode::En13445) {
     r.fatal = k.fatal;
+    r.found.peOverHalfP = s.Pe > in.P / 2;
   }
 
   void o1(const char* l, const QString& t) { c.set(Win::Out1, l, t); }
@@ -207,7 +208,7 @@ struct Writer {
   }
 
   void pressures() {
-    o1("lblpe", equivalentPressure(s.Pe / u.kP, in.P / u.kP, calc.pressureHigh));
+    o1("lblpe", equivalentPressure(s.Pe / u.kP, in.P / u.kP, r.found.peOverHalfP));
     o1("lblp", F(s.Pd / u.kP, " ####0.0#"));
     o1("Lblpp", F(in.P / u.kP, " ####0.0#"));
   }
@@ -314,11 +315,13 @@ struct Writer {
     o1("Label45", typed);
     o1("Lbltp", kit::limitBeside(onThickness[0], kit::Val(typed), thk, more));
     if (onThickness.size() > 1) o1("Lblts", kit::limitBeside(onThickness[1], kit::Val(typed), thk, more));
-    if (in.t < s.tp) red({"Lbltp", "Label36", "Label89"});
+    r.found.belowTp = in.t < s.tp;
+    if (r.found.belowTp) red({"Lbltp", "Label36", "Label89"});
     if (!s.metal) {
       // EN 13445-3: the bolt pitch against its maximum (shown in the
       // display unit); PD 5500: the thickness against ts.
       const bool over = en ? s.pitch * u.kL > s.smax : in.t < s.ts;
+      (en ? r.found.pitchOver : r.found.belowTs) = over;
       if (en) {
         const kit::ShownCheck p = kit::showCheck({s.pitch * kL, s.smax, over}, len, thk,
                                                  std::min(room(s.pitch * kL, lenPattern), room(s.smax, thkPattern)));

@@ -56,7 +56,6 @@ class FullFace {
   void weightRows(double y, bool hubLength, const char* studLiteral);
   void notesAppY();
   void intermediateEuro();
-  bool thinnerThan(const char* caption) const;
   void resultsHead(const char* thicknessLiteral);
   void resultsTail(const QString& warning);
   void resultsPd5500();
@@ -218,9 +217,10 @@ void FullFace::equivalentPressureNotes() {
     w.spacer();
   }
   // Against the internal pressure typed, as the note says: the design
-  // pressure caption already holds Pe under the load cases with external
-  // loads, and half of it would hide the note until Pe exceeds P.
-  if (kit::Val(out1("lblpe")) > kit::Val(in("Textp")) / 2)
+  // pressure already holds Pe under the load cases with external loads, and
+  // half of it would hide the note until Pe exceeds P. Decided on the
+  // unrounded pressures.
+  if (s_.findings().peOverHalfP)
     w.col(17).line(L("Equivalent pressure is greater than  50% of internal pressure."));
 }
 
@@ -417,18 +417,6 @@ void FullFace::intermediateEuro() {
   w_->rule();
 }
 
-// A required thickness or allowed spacing as the calculation wrote it; none
-// when the caption is not a number (then no warning rests on it).
-std::optional<double> strictNumber(const QString& caption) {
-  if (!kit::isDecimalText(caption)) return std::nullopt;
-  return kit::Val(caption);
-}
-
-// Whether the specified thickness t is below the one a caption requires.
-bool FullFace::thinnerThan(const char* caption) const {
-  const auto required = strictNumber(out1(caption));
-  return required && kit::Val(in("Textt")) < *required;
-}
 
 // The block's heading and the required thickness, bold; bold off after.
 void FullFace::resultsHead(const char* thicknessLiteral) {
@@ -443,7 +431,7 @@ void FullFace::resultsTail(const QString& warning) {
   ReportWriter& w = *w_;
   if (metal_) {
     w.line(L("  "));
-    if (thinnerThan("Lbltp")) w.col(15).line(warning);
+    if (s_.findings().belowTp) w.col(15).line(warning);
   }
   w.bold(false);
   w.line(L("  "));
@@ -460,7 +448,7 @@ void FullFace::resultsPd5500() {
     w.bold(true);
     row(9000, {{15, "Thickness 'ts' Required by Bolt Spacing:", out1("Lblts") + out1("Label91")}});
     w.line(L("  "));
-    if (thinnerThan("Lbltp") || thinnerThan("Lblts")) w.col(15).line(warning);
+    if (s_.findings().belowTp || s_.findings().belowTs) w.col(15).line(warning);
   }
   resultsTail(warning);
 }
@@ -471,7 +459,7 @@ void FullFace::resultsEn13445() {
   resultsHead("Thickness 't(e)' Required for Pressure:");
   if (soft_) {
     w.bold(true);
-    if (thinnerThan("Lbltp")) {
+    if (s_.findings().belowTp) {
       w.line(L("  "));
       w.col(15).line(warning);
     }
@@ -482,8 +470,7 @@ void FullFace::resultsEn13445() {
     row(8726 + shift, {{17, "Actual Bolt Spacing:", out1("Lblbspc") + out1("Label90")}});
     w.bold(true);
     row(9000 + shift, {{15, "Maximum Allowed Bolt Spacing:", out1("Lblts") + out1("Label91")}});
-    const auto allowed = strictNumber(out1("Lblts"));
-    if (allowed && kit::Val(out1("Lblbspc")) > *allowed) {
+    if (s_.findings().pitchOver) {
       row(9274 + shift, {{15, "Allowed Bolt Spacing Exceeded !", {}}});
     } else {
       w.line(L("  "));

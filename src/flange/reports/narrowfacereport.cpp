@@ -329,9 +329,10 @@ void shapeFactorNote(ReportWriter& w, const ReportSource& s) {
 
 // The rigidity index lines of the hub flanges: both values while the
 // operating index is at most 1.0, else its warning; the seating warning
-// whenever that index is above 1.0.
+// whenever that index is above 1.0 (each index unrounded).
 void rigidityNotes(ReportWriter& w, const ReportSource& s) {
-  const double J = kit::Val(s.out1(L("Label98")));
+  const FlangeFindings f = s.findings();
+  const double J = f.J;
   if (J <= 1.0) {
     w.col(17).line(L("Rigidity Index - Operating case  = ") + s.out1(L("Label98")));
     w.spacer();
@@ -342,7 +343,7 @@ void rigidityNotes(ReportWriter& w, const ReportSource& s) {
     w.col(17).line(L("Rigidity Index - Operating case exceeds 1.0  Joint sealing may present difficulties. "));
     w.spacer();
   }
-  if (kit::Val(s.out1(L("rigds"))) > 1.0) {
+  if (f.Jseat > 1.0) {
     w.col(17).line(L("Gasket seating case rigidity index exceeds 1.0  Joint sealing may present difficulties. "));
     w.spacer();
   }
@@ -391,27 +392,27 @@ void notes(ReportWriter& w, const ReportSource& s, const Words& u, Kind k) {
   }
 
   const bool asme = s.chosen(L("Optasme"));
-  const double J = kit::Val(s.out1(L("Label98")));
+  const FlangeFindings f = s.findings();
   if (k == Kind::Cen) {
     // The chart-limit note alone (no code reference); no rigidity or bolt spacing lines.
     if (s.out2(L("lblhardcopywarn")) == L("y"))
       w.col(17).line(L("One or more Shape Factors exceed limits provided by graphs in Code."));
   } else if (k == Kind::Flat) {
     shapeFactorNote(w, s);
-    if (asme && J > 1.0) {
+    if (asme && f.J > 1.0) {
       w.col(17).line(L("Rigidity Index (Ref ASME VIII App S-2) exceeds 1.0  Joint sealing may present difficulties. "
                        "Rigidity Index = ") + s.out1(L("Label98")));
       w.spacer();
     }
-    if (asme && kit::Val(s.out1(L("rigds"))) > 1.0) {
+    if (asme && f.Jseat > 1.0) {
       w.col(17).line(L("Gasket seating case rigidity index exceeds 1.0  Joint sealing may present difficulties. "
                        "Rigidity Index = ") + s.out1(L("rigds")));
       w.spacer();
     }
   } else {
     if (asme) rigidityNotes(w, s);
-    // The spacing verdict of the results (decided unrounded), never the shown numbers compared again.
-    if (asme && s.out1(L("Lblspacingsatus")) == L("Bolt spacing NOT adequate.")) {
+    // The spacing verdict of the run (decided unrounded), never the shown numbers compared again.
+    if (asme && !f.spacingAdequate) {
       w.col(17).line(L("Bolt space limitation has been exceeded ref Section 2-5."));
       w.col(17).line(L("Allowed = ") + s.out2(L("lblbsrec")) + L("  ") + L("Actual = ") + s.out2(L("lblbsact")) +
                      L(" ") + s.out2(L("Label8")));
@@ -426,10 +427,10 @@ void notes(ReportWriter& w, const ReportSource& s, const Words& u, Kind k) {
                                                  "gasket seating equations."));
     w.spacer();
   }
-  // Compared with the internal pressure as typed, as the results window's
-  // warning does: the design pressure already holds Pe under the load cases
-  // with external loads.
-  if (kit::Val(s.text(L("Textp"))) / 2 < kit::Val(s.out1(L("lblpe"))))
+  // Against the internal pressure as typed, as the results window's
+  // warning is: the design pressure already holds Pe under the load cases
+  // with external loads. Decided on the unrounded pressures.
+  if (f.peOverHalfP)
     w.col(17).line(L("Equivalent pressure is greater than  50% of internal pressure."));
   w.line(L(" "));
 }

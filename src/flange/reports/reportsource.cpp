@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 
+#include "flange/results/asmeout1.h"
 #include "kit/ui/control.h"
 #include "kit/ui/filepathlabel.h"
 #include "kit/ui/forms.h"
@@ -62,6 +63,11 @@ QString WindowSource::caption(const QString& window, const QString& label) const
 bool WindowSource::red(const QString& window, const QString& label) const {
   const QWidget* w = control(window, label);
   return w && w->palette().color(QPalette::WindowText) == QColor(Qt::red);
+}
+
+FlangeFindings WindowSource::findings() const {
+  const ::asmeout1* out = kit::Forms::find<::asmeout1>();
+  return out ? out->findings() : FlangeFindings{};
 }
 
 void WindowSource::fillEmpty(const QString& name, const QString& t) {

@@ -25,6 +25,9 @@ class ReportSource {
   // Whether the caption shows in red: the results window's mark of a stress
   // past its allowable, decided by the calculation on unrounded values.
   virtual bool red(const QString& window, const QString& label) const = 0;
+  // What the run shown decided on its unrounded numbers: the notes are
+  // taken on these, never on the captions read back.
+  virtual FlangeFindings findings() const = 0;
   // A caption of the value display "check"; the reports copy the
   // bolt-spacing captions there and read nothing back.
   virtual void setValueDisplay(const QString& label, const QString& text) { (void)label, (void)text; }
@@ -47,6 +50,12 @@ class SheetSource : public ReportSource {
   bool red(const QString& window, const QString& label) const override {
     return sheet.colorOf(window, label) == kit::kRed;
   }
+  FlangeFindings findings() const override { return found; }
+  // The captions and findings of a calculation.
+  void setResult(const FlangeResult& r) {
+    sheet = r.sheet;
+    found = r.found;
+  }
 
   // Chooses the options and check boxes of a flange case (type, facing,
   // code, load case, units, external loads, bolt spacing correction).
@@ -55,6 +64,7 @@ class SheetSource : public ReportSource {
   QMap<QString, QString> texts;
   QSet<QString> options;
   CaptionSheet sheet;
+  FlangeFindings found;
   // Captions a calculation does not write (the weights of the section
   // drawing, design-time texts); the sheet wins where both hold one.
   QMap<QString, QMap<QString, QString>> extra;  // window -> label -> caption
@@ -73,6 +83,8 @@ class WindowSource : public ReportSource {
   bool chosen(const QString& control) const override;
   QString caption(const QString& window, const QString& label) const override;
   bool red(const QString& window, const QString& label) const override;
+  // Those asmeout1 keeps of the run it shows; none while it is not loaded.
+  FlangeFindings findings() const override;
   void setValueDisplay(const QString& label, const QString& text) override;
   void fillEmpty(const QString& control, const QString& text) override;
 };

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "flange/calc/asmeflangecalc.h"
+#include "flange/calc/flangecaptionscalc.h"
 #include "flange/results/sectionplotview.h"
 #include "kit/ui/forms.h"
 
@@ -31,6 +32,11 @@ class asmeout1 : public kit::Form {
   // captions of asmeout2 and the unit captions (outputdata).
   void arrange(const flange::FlangeInput& flangeCase, const FlangeUnitTexts& units);
   const flange::FlangeInput& flangeCase() const { return case_; }
+  // What the run shown decided on its unrounded numbers: the reports' notes,
+  // the warnings window and the shape-factor graphs take these, never the
+  // captions read back.
+  void keepFindings(const flange::FlangeFindings& found) { found_ = found; }
+  const flange::FlangeFindings& findings() const { return found_; }
 
   // Unloads the results window and every window opened from it (warnings,
   // print, intermediate data, Appendix Y factors, alternative loads, matching
@@ -67,5 +73,6 @@ class asmeout1 : public kit::Form {
   QPushButton *Command1, *Command2, *Command3, *Command4, *comaltmom;
   std::optional<flange::ScaleDrawings> drawings_;
   flange::FlangeInput case_;
+  flange::FlangeFindings found_;
   bool closing_ = false;
 };

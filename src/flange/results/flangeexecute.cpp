@@ -35,6 +35,7 @@ bool presentResult(const FlangeInput& c, const FlangeUnitTexts& units, const Fla
   }
   asmeout1* out = kit::form<asmeout1>();
   out->arrange(c, units);
+  out->keepFindings(r.found);
   QStringList lost;
   const auto apply = [&](kit::Form* f, const char* w) {
     for (const QString& m : flangeui::applySheet(f, r.sheet.window(w))) lost << f->objectName() + "." + m;

@@ -15,7 +15,6 @@
 #include "kit/ui/control.h"
 #include "kit/ui/menulink.h"
 #include "kit/ui/messagewindow.h"
-#include "kit/val.h"
 
 using namespace flangeui;
 
@@ -223,11 +222,14 @@ void nonmand::checkgraphs() {
     kit::setFailing(l[i], QString());
   }
   // The ratios as the intermediate data shows them, with the digits the
-  // calculation gave them to read on their side of each limit here.
+  // calculation gave them to read on their side of each limit here; each
+  // marked against its limits unrounded.
   const QString Kt = caption("asmeout2", "lblk").trimmed();
   const QString ht = caption("asmeout2", "lblhh0").trimmed();
   const QString gt = caption("asmeout2", "lblg1g0").trimmed();
-  const double K = kit::Val(Kt), hh0 = kit::Val(ht), g = kit::Val(gt);
+  const asmeout1* out = kit::Forms::find<asmeout1>();
+  const flange::FlangeFindings f = out ? out->findings() : flange::FlangeFindings{};
+  const double K = f.K, hh0 = f.hh0, g = f.g1g0;
   if (K < 1.02 || K > 5) red(l[0]);
   if (g < 1 || g > 5) {
     red(l[1]);
@@ -244,13 +246,15 @@ void nonmand::checkgraphs() {
 
 void nonmand::checkrigid() {
   // The warning may come from the gasket seating index alone: show the
-  // larger index and say which one it is.
-  const double op = kit::Val(caption("asmeout1", "Label98"));
-  const double seat = kit::Val(caption("asmeout1", "rigds"));
+  // larger index (unrounded: two indexes may show the same digits) and say
+  // which one it is.
+  const asmeout1* out = kit::Forms::find<asmeout1>();
+  const flange::FlangeFindings f = out ? out->findings() : flange::FlangeFindings{};
+  const bool seat = f.Jseat > f.J;
   // As the results window shows it, with the digits that put it over 1.0.
-  kit::control<QLabel>(this, "Label16")->setText(caption("asmeout1", seat > op ? "rigds" : "Label98"));
+  kit::control<QLabel>(this, "Label16")->setText(caption("asmeout1", seat ? "rigds" : "Label98"));
   QLabel* which = kit::control<QLabel>(this, "lblrigidcase");
-  which->setText(seat > op ? QStringLiteral("(gasket seating case)") : QStringLiteral("(operating case)"));
+  which->setText(seat ? QStringLiteral("(gasket seating case)") : QStringLiteral("(operating case)"));
   which->adjustSize();
 }
 

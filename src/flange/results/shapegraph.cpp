@@ -7,9 +7,9 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
-#include <QRegularExpression>
 
 #include "flange/input/flangeinput1.h"
+#include "flange/results/asmeout1.h"
 #include "flange/results/resultlayout.h"
 #include "kit/format.h"
 #include "kit/twips.h"
@@ -18,19 +18,12 @@
 #include "kit/ui/controls.h"
 #include "kit/ui/menulink.h"
 #include "kit/ui/picturebox.h"
-#include "kit/val.h"
 
 namespace flange {
 
 namespace {
 
 using kit::Kind;
-
-// The caption begins with a number, leading blanks skipped.
-bool beginsWithNumber(const QString& text) {
-  static const QRegularExpression re(QStringLiteral("^\\s*[+-]?(\\d|\\.\\d)"));
-  return re.match(text).hasMatch();
-}
 
 QColor rgbColor(unsigned rgb) { return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF); }
 
@@ -157,9 +150,10 @@ void flangegraph::formLoad() {
 
 void flangegraph::getdata() {
   GraphSource src;
-  src.k = flangeui::caption(QStringLiteral("asmeout2"), "lblk");
-  src.hh0 = flangeui::caption(QStringLiteral("asmeout2"), "lblhh0");
-  src.g1g0 = flangeui::caption(QStringLiteral("asmeout2"), "lblg1g0");
+  if (const auto* out = kit::Forms::find<asmeout1>()) {
+    const FlangeFindings& f = out->findings();
+    src.k = f.K, src.hh0 = f.hh0, src.g1g0 = f.g1g0;
+  }
   if (auto* in = qobject_cast<Flangeinput1*>(kit::Forms::find(QString::fromLatin1(Flangeinput1::kName)))) {
     if (in->chosen(QStringLiteral("Optwn")))
       src.hub = HubKind::Integral;
@@ -171,14 +165,12 @@ void flangegraph::getdata() {
 
 void flangegraph::getdata(const GraphSource& src) {
   src_ = src;
-  auto box = [](const QString& text) {
-    return beginsWithNumber(text) ? kit::Format(kit::Val(text), "#.000") : text;
-  };
+  auto box = [](const std::optional<double>& v) { return v ? kit::Format(*v, "#.000") : QString(); };
   label92_->setText(box(src.hh0));
   label93_->setText(box(src.g1g0));
-  hh0val_ = kit::Val(src.hh0);
-  kval_ = kit::Val(src.k);
-  gg0val_ = kit::Val(src.g1g0);
+  hh0val_ = src.hh0.value_or(0);
+  kval_ = src.k.value_or(0);
+  gg0val_ = src.g1g0.value_or(0);
   calckval_ = kval_;
 }
 
@@ -211,8 +203,8 @@ void flangegraph::plot(PlotButton b) {
 
   // The fixed ratio is always the flange's own, whatever the last plot left.
   double fixed = 0;
-  if (!kPlot && !vsH) fixed = hh0val_ = kit::Val(src_.hh0);
-  if (vsH) fixed = gg0val_ = kit::Val(src_.g1g0);
+  if (!kPlot && !vsH) fixed = hh0val_ = src_.hh0.value_or(0);
+  if (vsH) fixed = gg0val_ = src_.g1g0.value_or(0);
   table_ = sampleTable(b, src_.hub, fixed);
   if (kPlot)
     kval_ = 8.0;
@@ -228,10 +220,10 @@ void flangegraph::plot(PlotButton b) {
 
   MarkedValue marked;
   if (kPlot) {
-    marked = {beginsWithNumber(src_.k), calckval_};
+    marked = {src_.k.has_value(), calckval_};
   } else {
-    const QString& text = vsH ? src_.hh0 : src_.g1g0;
-    marked = {beginsWithNumber(text), kit::Val(text)};
+    const std::optional<double>& v = vsH ? src_.hh0 : src_.g1g0;
+    marked = {v.has_value(), v.value_or(0)};
   }
   graph_ = plotGraph(table_, marked);
   frame2_->setVisible(graph_.frameVisible);

@@ -16,11 +16,13 @@ class PictureBox;
 
 namespace flange {
 
-// What the graphs take from the calculated flange: the captions of the
-// intermediate design data (lblk, lblhh0, lblg1g0) and the hub of the flange
-// type (integral for a weld neck, loose for a slip-on, none otherwise).
+// What the graphs take from the calculated flange: its ratios K = A/B, h/h0
+// and g1/g0 as the run computed them (unrounded: the curves are evaluated at
+// the flange's own ratio, not at the digits the intermediate data shows),
+// none without a run shown, and the hub of the flange type (integral for a
+// weld neck, loose for a slip-on, none otherwise).
 struct GraphSource {
-  QString k, hh0, g1g0;
+  std::optional<double> k, hh0, g1g0;
   std::optional<HubKind> hub;
 };
 
@@ -31,7 +33,7 @@ class flangegraph : public kit::Form {
   flangegraph();
 
   void formLoad() override;
-  // Reads asmeout2 and Flangeinput1 when they are loaded.
+  // Reads the run asmeout1 shows and Flangeinput1 when they are loaded.
   void getdata();
   void getdata(const GraphSource& src);
   void greybuttons();

@@ -54,7 +54,7 @@ struct GraphLabel {
 
 // The value the graph marks, with the caption text it came from.
 struct MarkedValue {
-  bool present = false;  // the caption began with a number
+  bool present = false;  // the run shown has the ratio
   double value = 0;
 };
 

@@ -3,9 +3,7 @@
 #include <cfenv>
 #include <cmath>
 
-#include "kit/format.h"
 #include "kit/units.h"
-#include "kit/val.h"
 #include "tables/pipedata/pipesizecalc.h"
 
 namespace api610 {
@@ -189,10 +187,6 @@ Refusal errorcheck(const Entered& e) {
   return {};
 }
 
-double shownValue(double v, const char* pattern) {
-  return kit::Val(kit::Format(v, pattern));
-}
-
 Result calcapipump(const Input& in) {
   Result r;
   r.si = in.si;
@@ -218,7 +212,6 @@ Result calcapipump(const Input& in) {
                                        D.f.x, D.f.y, D.f.z, D.m.x, D.m.y, D.m.z};
   for (int i = 0; i < 12; ++i) {
     r.allow[i] = fn * allow[i];
-    r.shownAllow[i] = shownValue(r.allow[i], kAllowPattern);
     // The verdict on the allowable itself, not on its shown rounding.
     r.compPass[i] = !(fn * allow[i] < std::abs(load[i]));
     if (!r.compPass[i]) r.failcomp = true;

@@ -135,9 +135,8 @@ struct Result {
   PumpLoads local;
   // F.1.2 (a)
   double FRSa = 0, MRSa = 0, FRDa = 0, MRDa = 0;
-  // Fn x allowable as shown (rounded to 0.1), in the order suction FX, FY, FZ,
-  // MX, MY, MZ, then discharge the same; and unrounded, as the check takes it.
-  std::array<double, 12> shownAllow{};
+  // Fn x allowable, unrounded as the check takes it, in the order suction
+  // FX, FY, FZ, MX, MY, MZ, then discharge the same.
   std::array<double, 12> allow{};
   // Pass of each component in the same order.
   std::array<bool, 12> compPass{};
@@ -158,9 +157,6 @@ struct Result {
   bool accepted() const { return f2Run ? f2pass : !failcomp && !failcomb; }
 };
 Result calcapipump(const Input& in);
-
-// Shown number read back: a pattern's text ("- 275.") as the number it shows.
-double shownValue(double v, const char* pattern);
 
 inline constexpr const char* kAllowPattern = " #####.#";
 

@@ -577,10 +577,9 @@ void calcstiffener(Result& r, Pass pass) {
     r.hasPlot = true;
   }
   if (!r.fatal.isEmpty() || awaitingA) return;
-  // The required inertia works with Factor A as displayed.
-  r.Ashown = kit::Val(kit::Format(r.A, ".#####e+##"));
+  // UG-29(a): Factor A as read from the chart, not the five digits shown.
   r.divisor = in.opt.includeWall ? 10.9 : 14;
-  r.Ireq = in.Do * in.Do * in.L * (t + r.sec.As / in.L) * r.Ashown / r.divisor;
+  r.Ireq = in.Do * in.Do * in.L * (t + r.sec.As / in.L) * r.A / r.divisor;
   r.hasInertia = true;
 }
 
@@ -604,7 +603,7 @@ bool plotFinite(const SectionPlot& p) {
 // below a million psi is at most "999999.999" (no material carries more).
 void guardFinite(Result& r) {
   bool ok = finite(r.dotrat) && finite(r.ldorat) && finite(r.A) && finite(r.B) && r.Pa < kPaMaxPsi &&
-            finite(r.Pa / u::kPsiPerBar) && finite(r.Bring) && finite(r.Ireq) && finite(r.Ashown);
+            finite(r.Pa / u::kPsiPerBar) && finite(r.Bring) && finite(r.Ireq);
   if (r.hasSection) {
     const double mm4 = u::kMmPerIn * u::kMmPerIn * u::kMmPerIn * u::kMmPerIn;
     ok = ok && sectionFinite(r.sec) && finite(r.sec.Iavail * mm4) && finite(r.Ireq * mm4) &&

@@ -317,7 +317,6 @@ struct Result {
   bool hasBring = false;
   double Bring = 0;       // 0.75 P Do / (t + As/L), psi
   bool hasInertia = false;
-  double Ashown = 0;      // Factor A as displayed (five significant digits)
   double divisor = 0;     // 10.9 ring and shell, 14 ring alone
   double Ireq = 0;        // in^4
 

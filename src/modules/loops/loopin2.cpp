@@ -278,7 +278,7 @@ bool loopin2::solverInput(loops::SolverInput& in, QString& badBox) const {
   in.checkmom = Checkmom->value() == 1;
   // What the stress pass reads of the input window as its last Execute left it.
   if (const Pipeloop* p = kit::Forms::find<Pipeloop>()) p->stressPassInput(in);
-  if (const Loopin3* r = kit::Forms::find<Loopin3>()) in.fric = kit::Val(r->fric->text());
+  if (const Loopin3* r = kit::Forms::find<Loopin3>()) in.fric = r->friction();
   return true;
 }
 

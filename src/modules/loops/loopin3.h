@@ -33,6 +33,10 @@ class Loopin3 : public kit::Form {
   void takeRun(const loops::SolverResult& r);
   bool over(const QString& caption) const { return over_.value(caption, false); }
   loops::Shape shape() const { return shape_; }
+  // The guide friction force of the set-up shown, lbf or N, unrounded (fric
+  // shows it to one decimal): the solver window's Execute takes it.
+  void takeFriction(double F) { friction_ = F; }
+  double friction() const { return friction_; }
 
   QGroupBox *frstresses, *Frdispls, *Frendforces, *frendloads;
   QLabel *allstr, *ottflag, *fric, *thermal, *netforce, *netwgt, *expguide, *expelbow;
@@ -43,4 +47,5 @@ class Loopin3 : public kit::Form {
   void buildControls();
   loops::Shape shape_ = loops::Shape::SixEll;
   QHash<QString, bool> over_;
+  double friction_ = 0;
 };

@@ -247,7 +247,7 @@ SetupResult setup(const LoopEntry& e) {
   s.set(kPipeloop, "iwgtout", fmt(out.iw, " #####.##"));
   s.set(kPipeloop, "cwgtout", fmt(out.cw, " #####.##"));
 
-  // dofriction: against the growth, on the net weight as shown.
+  // dofriction: against the growth, on the net weight unrounded.
   const double gravfac = si ? kNPerKgf : 1.0;
   const double sign = eps < 0 ? 1 : -1;
   switch (e.shape) {
@@ -256,7 +256,7 @@ SetupResult setup(const LoopEntry& e) {
     case Shape::Flat: out.L = a + b + c / 2; break;
     case Shape::Z: out.L = 0; break;
   }
-  out.F = e.shape == Shape::Z ? 0 : gravfac * Val(e.infric) * Val(netwgt) * sign * out.L;
+  out.F = e.shape == Shape::Z ? 0 : gravfac * Val(e.infric) * out.net * sign * out.L;
   const QString fric = big(out.F);
   s.set(kLoopin3, "fric", fric);
   // doexpansion: guided run growth in mm (SI) or in (English).
@@ -377,7 +377,9 @@ SetupResult setup(const LoopEntry& e) {
     s.set(kLoopin3, "expelbow", fmt((a + b) * expfac * eps, " #.0"));
   }
 
-  // What the solver reads, as read back from the texts.
+  // What the solver reads: the boxes of the solver window as written (the
+  // solver window's Execute reads them so), the SIFs and the friction
+  // unrounded (their captions show four decimals and one).
   in.ec = in.eh = Val(ecin);
   in.exrin = Val(s.text(w2, "exrin"));
   in.dia = Val(s.text(w2, "diain"));
@@ -386,10 +388,10 @@ SetupResult setup(const LoopEntry& e) {
   in.shape = e.shape;
   in.si = si;
   in.Z = Val(s.text(kPipeloop, "pmodulus"));
-  in.sifi = Val(s.text(kPipeloop, "sifi"));
-  in.sifo = Val(s.text(kPipeloop, "sifo"));
+  in.sifi = out.sifi;
+  in.sifo = out.sifo;
   in.SA = Val(allstr);
-  in.fric = Val(fric);
+  in.fric = out.F;
 
   if (infinite) out.fatal = QString::fromLatin1(kFatal);
   if (!allFinite({out.A, out.Af, out.I, out.Z, out.h, out.sifi, out.sifo, out.net, out.F, out.SA, in.ec, in.dia,

@@ -5,9 +5,9 @@
 // 0.75 / h^(2/3)), the weights per length, the guide friction on the sliding
 // length, the allowable displacement stress range SA = f (1.25 Sc + 0.25 Sh)
 // (302.3.5), and the node model: the loop as legs in m, radii in in, end
-// displacements in mm. Later steps read earlier results back from their
-// captions (the friction uses the net weight as shown), so the captions are
-// formed here and read back as the windows do.
+// displacements in mm. The solver window's boxes are formed here as that
+// window shows them and read back as its own Execute reads them; the
+// results (weights, friction, SIFs) go on unrounded.
 #include <QString>
 #include <array>
 

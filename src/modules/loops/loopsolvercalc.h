@@ -49,10 +49,10 @@ struct SolverInput {
   Shape shape = Shape::SixEll;
   bool si = false;     // Optsi: SI display units (N, N.m, MPa)
   double Z = 0;        // pmodulus, section modulus, in^3
-  double sifi = 0;     // sifi, in-plane SIF of the elbows
-  double sifo = 0;     // sifo, out-of-plane SIF
+  double sifi = 0;     // in-plane SIF of the elbows (sifi shows it to four decimals)
+  double sifo = 0;     // out-of-plane SIF (sifo)
   double SA = 0;       // allstr, allowable displacement stress range, psi or MPa
-  double fric = 0;     // fric caption, guide friction force, lbf or N
+  double fric = 0;     // guide friction force, lbf or N (the fric caption shows it to one decimal)
 };
 
 // A stress of the stress pass with the caption that shows it.

@@ -374,8 +374,8 @@ void Pipeloop::stressPassInput(loops::SolverInput& in) const {
   in.shape = shape();
   in.si = si();
   in.Z = kit::Val(pmodulus->text());
-  in.sifi = kit::Val(sifi->text());
-  in.sifo = kit::Val(sifo->text());
+  in.sifi = sifi_;
+  in.sifo = sifo_;
   in.SA = kit::Val(allstr->text());
 }
 
@@ -481,6 +481,9 @@ void Pipeloop::Command4_Click() {
   kit::applyCaptions(solver, r.sheet, QString::fromLatin1(loopin2::kName));
   solver->noteShown(r.sheet);
   kit::applyCaptions(results, r.sheet, QString::fromLatin1(Loopin3::kName));
+  sifi_ = r.setup.sifi;
+  sifo_ = r.setup.sifo;
+  results->takeFriction(r.setup.F);
   results->layoutFor(shape());
   results->takeRun(r.solved);
   if (!results->isVisible()) placeResults();

@@ -50,7 +50,7 @@ class Pipeloop : public kit::Form {
   bool si() const;
   void showWall();
   // What the stress pass reads here: shape, units, Z, SIFs and SA as the last
-  // Execute left them.
+  // Execute left them (the SIFs unrounded: sifi and sifo show four decimals).
   void stressPassInput(loops::SolverInput& in) const;
   // An input was changed after the last successful Execute.
   bool inputsChangedSinceRun() const { return changed_; }
@@ -76,6 +76,8 @@ class Pipeloop : public kit::Form {
 
   QString errorFlag_;
   bool changed_ = false;
+  // The elbow SIFs of the last Execute, unrounded.
+  double sifi_ = 0, sifo_ = 0;
 };
 
 namespace loops {

@@ -34,6 +34,7 @@
 #include "kit/ui/menulink.h"
 #include "tables/pipedata/pipetablecalc.h"
 #include "tables/pipedata/sif_window.h"
+#include "tables/standard/compdims.h"
 #include "kit/ui/celltext.h"
 #include "kit/units.h"
 
@@ -516,7 +517,10 @@ void pipedata::handOver() {
     sectwall *= kit::units::kMmPerIn;
   }
   if (tag == QLatin1String("compdims")) {
-    member<QLabel>(f, t->dia)->setText(kit::Format(sectod, si ? QStringLiteral("#.0") : QStringLiteral("#.000")));
+    // Shown to its pattern, handed over unrounded for the trunnion lengths.
+    const QString shown = kit::Format(sectod, si ? QStringLiteral("#.0") : QStringLiteral("#.000"));
+    if (auto* fittings = qobject_cast<compdims*>(f)) fittings->setDimension(QString::fromLatin1(t->dia), sectod, shown);
+    else member<QLabel>(f, t->dia)->setText(shown);
     run(f, "redcomps");
   } else {
     member<QLineEdit>(f, t->dia)->setText(kit::generalText(sectod));
@@ -845,7 +849,7 @@ void pipedata::Hardcopy() {
   ruleAt(9000);
   reportLine(c, 9500, s, {{65, QStringLiteral("Net Weight:  ") + netwgt->text() + QStringLiteral(" ") + weight}});
   c.setFontBold(false);
-  if (kit::Val(Label32->text()) > 0) {
+  if (eqdensity > 0) {
     c.print(QStringLiteral(" "));
     reportLine(c, 10000, s, {{20, QStringLiteral("Equivalent properties of INSULATION ONLY equal to cladding + insulation:")}});
     reportLine(c, 10200, s, {{20, QStringLiteral("For use with pipe-stress programs which do not cater for cladding properties.")}});

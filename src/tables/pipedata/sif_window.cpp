@@ -269,14 +269,14 @@ void Sifcalc::formLoad() {
   preparePipe();
   Ymod->setText(owner_->rememod->text());
   intpress->setText(owner_->rempress->text());
-  if (kit::Val(bendrad->text()) > 0) updatecalc();
+  if (radius_ > 0) updatecalc();
 }
 
 void Sifcalc::takePipe() {
   haveBend_ = false;
   killvals();
   preparePipe();
-  if (kit::Val(bendrad->text()) > 0) updatecalc();
+  if (radius_ > 0) updatecalc();
 }
 
 // Units, inch diameter and bend radius for the pipe in Label6 and Label7.
@@ -289,12 +289,13 @@ void Sifcalc::preparePipe() {
   pressureFactor = kit::units::pressureFactor(si);
   Label15->setText(si ? QStringLiteral("GPa") : QStringLiteral("psi x 10^6"));
   Label16->setText(si ? QStringLiteral("bar G") : QStringLiteral("psi"));
-  Label9->setText(kit::generalText(kit::Val(Label6->text()) / lengthFactor));
+  Label9->setText(kit::generalText(pipeOd()));
   if (owner_->Optstd->isChecked()) {
     for (auto* o : {bend1d, bend15d, bend3d}) o->setEnabled(true);
     // Below the outside diameter of NPS 1.
-    if (kit::Val(Label9->text()) < pipesize::outsideDiameter(1)) {
+    if (pipeOd() < pipesize::outsideDiameter(1)) {
       bendrad->clear();
+      radius_ = 0;
       stop(QStringLiteral("Bend radius must be user defined for small pipe sizes. (< 1in. nominal)."), kWarning);
     } else {
       getbendrad();
@@ -304,6 +305,7 @@ void Sifcalc::preparePipe() {
     if (benduser->isChecked()) benduser_Click();
     else benduser->setValue(true);
     bendrad->setText(QStringLiteral("0"));
+    radius_ = 0;
   }
 }
 
@@ -322,19 +324,24 @@ void Sifcalc::getbendrad() {
   else if (bend15d->isChecked()) n = 1.5;
   else if (bend3d->isChecked()) n = 3.0;
   else return;
-  bendrad->setText(kit::Format(n * kit::Val(Label9->text()) * lengthFactor, QStringLiteral(" ####.##")));
+  radius_ = n * pipeOd();
+  bendrad->setText(kit::Format(radius_ * lengthFactor, QStringLiteral(" ####.##")));
 }
 
+double Sifcalc::pipeOd() const { return kit::Val(Label6->text()) / lengthFactor; }
+
 bool Sifcalc::b313bendcalc() {
-  if (benduser->isChecked() && (kit::Val(userrad->text()) <= 0 || kit::Val(bendrad->text()) <= 0)) {
+  if (benduser->isChecked() && (kit::Val(userrad->text()) <= 0 || !(radius_ > 0))) {
     stop(QStringLiteral("User defined bend radius not entered"), kHelp);
     userrad->setFocus();
     return false;
   }
   sif::BendInput in;
-  in.od = kit::Val(Label6->text()) / lengthFactor;
+  in.od = pipeOd();
   in.wall = kit::Val(Label7->text()) / lengthFactor;
-  in.radius = kit::Val(bendrad->text()) / lengthFactor;
+  // Unrounded: the two decimals bendrad shows of 1.5 x 6.625 (9.94 for
+  // 9.9375) would move k and i in their third decimal.
+  in.radius = radius_;
   if (!(in.radius > 0)) {
     stop(QStringLiteral("Bend radius must be user defined for small pipe sizes. (< 1in. nominal)."), kWarning);
     return false;
@@ -386,9 +393,9 @@ bool Sifcalc::b313bendcalc() {
   const QString one = QStringLiteral("1.000");
   cenk1->setText(b313k->text());
   cenk3->setText(b313k->text());
-  ceni1->setText(kit::Val(b313i->text()) >= 1 ? b313i->text() : one);
+  ceni1->setText(b.ii >= 1 ? b313i->text() : one);
   cenii3->setText(ceni1->text());
-  cenio3->setText(kit::Val(b313o->text()) >= 1 ? b313o->text() : one);
+  cenio3->setText(b.io >= 1 ? b313o->text() : one);
   haveBend_ = true;
   lastT_ = in.wall;
   lastR2_ = b.r2;
@@ -498,6 +505,7 @@ void Sifcalc::benduser_Click() {
   userrad->setEnabled(true);
   sifok->setEnabled(true);
   bendrad->clear();
+  radius_ = 0;
   killvals();
 }
 
@@ -529,6 +537,7 @@ void Sifcalc::checkbuttons() {
 
 void Sifcalc::sifok_Click() {
   bendrad->setText(userrad->text());
+  radius_ = kit::Val(userrad->text()) / lengthFactor;
   pressflag.clear();
   if (Checkpress->value() == 1 && !stiffeningInputsOk()) return;
   if (kit::Val(userrad->text()) > 0) {

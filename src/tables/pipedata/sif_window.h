@@ -69,7 +69,14 @@ class Sifcalc : public kit::Form {
   bool stiffeningInputsOk();
   bool resultsHeld();
 
+  // The pipe's outside diameter, in.: Label6 holds it as typed or as the
+  // table gives it, whole.
+  double pipeOd() const;
+
   QPointer<pipedata> owner_;
+  // The bend radius the calculation takes, in.: n x D unrounded, or the
+  // user's radius as typed; bendrad shows it to two decimals. 0: none.
+  double radius_ = 0;
   // Of the last completed bend calculation; the tees use them.
   bool haveBend_ = false;
   double lastT_ = 0, lastR2_ = 0;

@@ -258,9 +258,24 @@ compdims::compdims() : kit::Form(QString::fromLatin1(kName)) {
 
 QLabel* compdims::label(const char* name) const { return names_.get<QLabel>(name); }
 QWidget* compdims::control(const char* name) const { return names_.get(name); }
-void compdims::setL(const char* name, const QString& text) { label(name)->setText(text); }
+void compdims::setL(const char* name, const QString& text) {
+  label(name)->setText(text);
+  values_.remove(QString::fromLatin1(name));
+}
+void compdims::setN(const char* name, double value, const char* pattern) {
+  setDimension(QString::fromLatin1(name), value, pattern ? F(value, pattern) : plain(value));
+}
+void compdims::copyL(const char* to, const char* from) { setDimension(QString::fromLatin1(to), V(from), L(from)); }
+void compdims::setDimension(const QString& name, double value, const QString& caption) {
+  names_.get<QLabel>(name.toLatin1().constData())->setText(caption);
+  values_.insert(name, {caption, value});
+}
 QString compdims::L(const char* name) const { return label(name)->text(); }
-double compdims::V(const char* name) const { return kit::Val(L(name)); }
+double compdims::V(const char* name) const {
+  const auto it = values_.constFind(QString::fromLatin1(name));
+  const QString shown = L(name);
+  return it != values_.cend() && it->caption == shown ? it->value : kit::Val(shown);
+}
 bool compdims::chosen(const char* o) const { return names_.get<kit::OptionButton>(o)->value(); }
 void compdims::setShown(const char* name, bool on) { control(name)->setVisible(on); }
 bool compdims::shown(const char* name) const { return !control(name)->isHidden(); }
@@ -338,15 +353,15 @@ void compdims::singlist_Click() {
   const double c = kit::Val(cut(r.constData(), 27, 5)), m = kit::Val(cut(r.constData(), 36, 7));
   const double b = kit::Val(cut(r.constData(), 47, 7)), cap = kit::Val(cut(r.constData(), 57, 6));
   const double d = stdtables::fittingOd(kit::Val(E_));
-  setL("Label66", F(u_ * d, "#.00"));
-  setL("Label10", F(u_ * kit::Val(E_), "#.00"));
-  setL("Label105", F(u_ * c, "#.0"));
-  setL("Label106", F(u_ * c, "#.0"));
-  setL("Label108", F(u_ * m, "#.0"));
-  setL("Label15", F(u_ * b, "#.0"));
-  setL("Label109", F(u_ * cap, "#.0"));
+  setN("Label66", u_ * d, "#.00");
+  setN("Label10", u_ * kit::Val(E_), "#.00");
+  setN("Label105", u_ * c, "#.0");
+  setN("Label106", u_ * c, "#.0");
+  setN("Label108", u_ * m, "#.0");
+  setN("Label15", u_ * b, "#.0");
+  setN("Label109", u_ * cap, "#.0");
   // Long-radius 90 degree elbow, centre to end: 1.5 x nominal size.
-  setL("Label63", plain(1.5 * V("Label10")));
+  setN("Label63", 1.5 * V("Label10"));
   setL("Label110", E_ + QStringLiteral("in. nb"));
   doequal();
   equalcomps();
@@ -356,12 +371,12 @@ void compdims::doequal() {
   double k = 1.5;
   if (chosen("Opt3")) k = 3;
   else if (chosen("Opt5")) k = 5;
-  setL("Label69", F(V("Label63") * k / 1.5, "#.0"));
-  setL("Label107", F(V("Label15") * k / 1.5, "#.0"));
-  setL("Label70", F(V("Label12"), "#.0"));
-  setL("Label71", F(V("Label13"), "#.0"));
-  setL("Label72", F(V("Label13"), "#.0"));
-  setL("Label73", F(V("Label14"), "#.0"));
+  setN("Label69", V("Label63") * k / 1.5, "#.0");
+  setN("Label107", V("Label15") * k / 1.5, "#.0");
+  setN("Label70", V("Label12"), "#.0");
+  setN("Label71", V("Label13"), "#.0");
+  setN("Label72", V("Label13"), "#.0");
+  setN("Label73", V("Label14"), "#.0");
   setShown("Line4", true);
 }
 
@@ -374,12 +389,13 @@ void compdims::fitlist_Click() {
   Ssize_ = cut(r.constData(), 9, 5);
   const double h = kit::Val(cut(r.constData(), 18, 7)), c = kit::Val(cut(r.constData(), 27, 5));
   const double m = kit::Val(cut(r.constData(), 36, 7));
-  setL("Label66", F(u_ * stdtables::fittingOd(kit::Val(Lsize_)), "#.00"));
-  setL("Label67", F(u_ * stdtables::fittingOd(kit::Val(Ssize_)), "#.00"));
-  setL("Label10", F(u_ * kit::Val(Lsize_), "#.00"));
-  setL("Label12", h != 0 ? F(u_ * h, "#.0") : QStringLiteral("0.0"));
-  setL("Label13", F(u_ * c, "#.0"));
-  setL("Label14", F(u_ * m, "#.0"));
+  setN("Label66", u_ * stdtables::fittingOd(kit::Val(Lsize_)), "#.00");
+  setN("Label67", u_ * stdtables::fittingOd(kit::Val(Ssize_)), "#.00");
+  setN("Label10", u_ * kit::Val(Lsize_), "#.00");
+  if (h != 0) setN("Label12", u_ * h, "#.0");
+  else setL("Label12", QStringLiteral("0.0"));
+  setN("Label13", u_ * c, "#.0");
+  setN("Label14", u_ * m, "#.0");
   setL("Label76", Lsize_);
   setL("Label77", Ssize_);
   doreducing();
@@ -388,16 +404,16 @@ void compdims::fitlist_Click() {
 }
 
 void compdims::doreducing() {
-  setL("Label70", F(V("Label12"), "#.0"));
-  setL("Label71", F(V("Label13"), "#.0"));
-  setL("Label72", F(V("Label13"), "#.0"));
-  setL("Label73", F(V("Label14"), "#.0"));
+  setN("Label70", V("Label12"), "#.0");
+  setN("Label71", V("Label13"), "#.0");
+  setN("Label72", V("Label13"), "#.0");
+  setN("Label73", V("Label14"), "#.0");
   const bool reducer = V("Label66") > 0 && V("Label12") != 0;
   setShown("Line1", reducer);
   setShown("Label75", reducer);
   if (reducer) {
     // Eccentric reducer offset: half the difference of the end diameters.
-    setL("Label74", F((V("Label66") - V("Label67")) / 2, "#.0"));
+    setN("Label74", (V("Label66") - V("Label67")) / 2, "#.0");
     setL("Label75", L("Label76") + "x" + L("Label77") + "conc / ecc red.");
   } else {
     setL("Label74", QStringLiteral("0.0"));
@@ -431,8 +447,8 @@ void compdims::doflanges() {
       {"Label28", "Label83", "Label86"}, {"Label36", "Label79", "Label87"}, {"Label29", "Label85", "Label90"},
       {"Label55", "Label81", "Label92"}, {"Label56", "Label97", "Label68"}, {"Label57", "Label98", "Label96"}};
   for (const auto& c : copies) {
-    setL(c.wn, L(c.from));
-    setL(c.so, L(c.from));
+    copyL(c.wn, c.from);
+    copyL(c.so, c.from);
   }
   // A dimension the picked row lacks is left out of the sketch, and so is
   // every one worked from it: no blank, zero or negative stand-in.
@@ -453,9 +469,8 @@ void compdims::doflanges() {
     setShown("Picture2", true);
     setShown("Picture3", false);
     // Through-hub length with a ring groove in place of the raised face.
-    setL("Label93", !known("Label51") ? QString()
-                    : rtj             ? plain(V("Label51") - V("Label34") + V("Label35"))
-                                      : plain(V("Label51")));
+    if (!known("Label51")) setL("Label93", QString());
+    else setN("Label93", rtj ? V("Label51") - V("Label34") + V("Label35") : V("Label51"));
   } else if (chosen("Optso")) {
     setShown("Picture3", true);
     setShown("Picture2", false);
@@ -464,29 +479,30 @@ void compdims::doflanges() {
       for (const char* n : kSlipOnValues) setL(n, QStringLiteral("none"));
       return;
     }
-    setL("Label94", !known("Label52") ? QString()
-                    : rtj             ? plain(V("Label52") - V("Label34") + V("Label35"))
-                                      : plain(V("Label52")));
+    if (!known("Label52")) setL("Label94", QString());
+    else setN("Label94", rtj ? V("Label52") - V("Label34") + V("Label35") : V("Label52"));
   }
   if (chosen("Optrf")) {
-    setL("Label82", F(V("Label34"), "#.000"));
-    setL("Label89", F(V("Label34"), "#.000"));
-    setL("Label80", L("Label32"));
-    setL("Label88", L("Label32"));
+    setN("Label82", V("Label34"), "#.000");
+    setN("Label89", V("Label34"), "#.000");
+    copyL("Label80", "Label32");
+    copyL("Label88", "Label32");
   } else if (rtj) {
-    setL("Label82", L("Label35"));
-    setL("Label89", L("Label35"));
-    setL("Label80", L("Label33"));
-    setL("Label88", L("Label33"));
+    copyL("Label82", "Label35");
+    copyL("Label89", "Label35");
+    copyL("Label80", "Label33");
+    copyL("Label88", "Label33");
   }
-  setL("Label84", both("Label51", "Label29") ? plain(V("Label51") - V("Label29") - V("Label34")) : QString());
-  setL("Label91", both("Label52", "Label29") ? plain(V("Label52") - V("Label29") - V("Label34")) : QString());
+  if (both("Label51", "Label29")) setN("Label84", V("Label51") - V("Label29") - V("Label34"));
+  else setL("Label84", QString());
+  if (both("Label52", "Label29")) setN("Label91", V("Label52") - V("Label29") - V("Label34"));
+  else setL("Label91", QString());
 }
 
 void compdims::equalcomps() {
   const double t = V("Label93");
-  setL("Label113", plain(V("Label107") + V("Label69")));
-  setL("Label116", plain(V("Label108") + V("Label69")));
+  setN("Label113", V("Label107") + V("Label69"));
+  setN("Label116", V("Label108") + V("Label69"));
   const char* lengths[] = {"Label111", "Label112", "Label114", "Label115"};
   auto zero = [&] {
     for (const char* n : lengths) setL(n, QStringLiteral("0.0"));
@@ -498,12 +514,12 @@ void compdims::equalcomps() {
   } else if (kit::Val(E_) != 0 && kit::Val(E_) == V("Label57") && !L("Label93").trimmed().isEmpty()) {
     // Compound lengths only with the flange's through-hub length known.
     setShown("Picture1", true);
-    setL("Label111", plain(V("Label69") + t));
-    setL("Label112", plain(V("Label107") + t));
-    setL("Label114", plain(V("Label106") + t));
-    setL("Label115", plain(V("Label108") + t));
-    setL("Label117", L("Label98"));
-    setL("Label118", L("Label97"));
+    setN("Label111", V("Label69") + t);
+    setN("Label112", V("Label107") + t);
+    setN("Label114", V("Label106") + t);
+    setN("Label115", V("Label108") + t);
+    copyL("Label117", "Label98");
+    copyL("Label118", "Label97");
   } else {
     setShown("Picture1", false);
     zero();
@@ -528,8 +544,8 @@ void compdims::redcomps() {
     setShown("Picture6", t > 0);
     setShown("Command1", true);
     // Flange, reducer and a 1.5 D elbow on the large end, from the flange face.
-    setL("Label58", plain(t + V("Label70") + 1.5 * dl));
-    setL("Label54", plain(t + V("Label73")));
+    setN("Label58", t + V("Label70") + 1.5 * dl);
+    setN("Label54", t + V("Label73"));
   }
   if (dl > dt && dt > 0) trunnionFlag_ = QStringLiteral("yes");
   if (dl < dt) setShown("Label142", true);
@@ -537,12 +553,12 @@ void compdims::redcomps() {
   if (trunnionFlag_ == QLatin1String("yes")) {
     // Leg on a short pipe between reducer and elbow, clearance c to each butt
     // weld; with a pad of twice the trunnion diameter.
-    setL("Label100", F(c + (t + V("Label70") + dt / 2), "#.0"));
-    setL("Label125", F(c + dt / 2 + 1.5 * dl, "#.0"));
-    setL("Label126", plain(V("Label100") + V("Label125")));
-    setL("Label127", F(c + (t + V("Label70") + dt), "#.0"));
-    setL("Label128", F(c + dt + 1.5 * dl, "#.0"));
-    setL("Label129", plain(V("Label127") + V("Label128")));
+    setN("Label100", c + (t + V("Label70") + dt / 2), "#.0");
+    setN("Label125", c + dt / 2 + 1.5 * dl, "#.0");
+    setN("Label126", V("Label100") + V("Label125"));
+    setN("Label127", c + (t + V("Label70") + dt), "#.0");
+    setN("Label128", c + dt + 1.5 * dl, "#.0");
+    setN("Label129", V("Label127") + V("Label128"));
   }
   if (!shown("Label75")) {
     setL("Label58", QStringLiteral("---"));

@@ -16,6 +16,7 @@
 #include "kit/ui/msgbox.h"
 #include "kit/val.h"
 #include "kit/units.h"
+#include "tables/standard/compdims.h"
 #include "tables/standard/formaccess.h"
 #include "tables/standard/windowlayout.h"
 
@@ -402,12 +403,19 @@ void flangeb165::dimsoutput() {
   v.dispfactor = optionChosen(cd, "Optsi") ? QStringLiteral("25.4") : QStringLiteral("1");
   const double f = kit::Val(v.dispfactor);
   auto fmt = [&](double x) { return kit::Format(x, QStringLiteral(" #.000")); };
+  // Each length shown to three decimals, and handed over unrounded for the
+  // fit-up lengths worked from it (a millimetre value of 0.0625 in. has four).
+  auto* fittings = qobject_cast<compdims*>(cd.data());
+  auto length = [&](const char* label, double x) {
+    if (fittings) fittings->setDimension(QString::fromLatin1(label), x, fmt(x));
+    else setChildText(cd, label, fmt(x));
+  };
   auto dim = [&](const char* label, const char* b) {
     if (emptyBoxes_.contains(QLatin1String(b))) {
       missing(b);
       setChildText(cd, label, QString());
     } else {
-      setChildText(cd, label, fmt(f * lengthOf(b)));
+      length(label, f * lengthOf(b));
     }
   };
   dim("Label28", "Textdima");
@@ -430,11 +438,12 @@ void flangeb165::dimsoutput() {
   const double rating = box("Textrating").trimmed().toDouble(&ok);
   const double rf = ok && rating <= 300 ? 0.06 : 0.25;
   const double add = ok && rating <= 300 ? 0 : 0.25;
-  setChildText(cd, "Label34", fmt(f * rf));
+  length("Label34", f * rf);
   const bool wnMissing = emptyBoxes_.contains(QStringLiteral("Textthlwn"));
   if (wnMissing) missing("Textthlwn");
-  setChildText(cd, "Label51", wnMissing ? QString() : fmt(f * (lengthOf("Textthlwn") + add)));
-  setChildText(cd, "Label52", fmt(f * (lengthOf("Texthlso") + add)));
+  if (wnMissing) setChildText(cd, "Label51", QString());
+  else length("Label51", f * (lengthOf("Textthlwn") + add));
+  length("Label52", f * (lengthOf("Texthlso") + add));
   if (v.tablecode == QLatin1String("api")) {
     setChildText(cd, "apiflag", QStringLiteral("api"));
     for (const char* l : {"Label48", "Label32", "Label34", "Label52"}) setChildText(cd, l, QStringLiteral("0"));

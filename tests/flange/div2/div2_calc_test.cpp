@@ -202,18 +202,18 @@ TEST(Div2Loads, CompressiveForceIsNone) {
   for (const char* l : {"lblpe", "lblmop", "lblam", "Lblsbop", "Label58"}) EXPECT_EQ(neg.sheet.text(o1, l), none.sheet.text(o1, l)) << l;
 }
 
-// Bolt spacing correction on 8 bolts: Bsc 1.281 (three decimals) on every
-// flange stress, the bolt stresses unchanged.
+// Bolt spacing correction on 8 bolts: Bsc = sqrt(6.9704/4.25) = 1.28066239
+// unrounded (shown 1.281) on every flange stress, the bolt stresses unchanged.
 TEST(Div2Loads, BoltSpacingCorrectionScalesFlangeStressesOnly) {
   const Cells eight = with(div2::golden(), {{"Textnb", 8}});
   const FlangeResult off = calcasme2(div2::input(eight));
   const FlangeResult on = calcasme2(div2::input(eight, FlangeType::WeldNeck, Facing::RfFlat, false, true));
   EXPECT_EQ(on.sheet.text(o2, "Lblbsc"), " 1.281");
-  EXPECT_EQ(on.sheet.text(Win::Check, "Label31"), "1.281");
+  EXPECT_EQ(on.sheet.text(Win::Check, "Label31"), "1.28066239304349");
   EXPECT_EQ(on.sheet.text(Win::Check, "Label30"), " 1.281");
-  EXPECT_EQ(on.sheet.text(o1, "lblshatm"), " 16058.838");  // hand: 12536.173 x 1.281
+  EXPECT_EQ(on.sheet.text(o1, "lblshatm"), " 16054.605");  // hand: 12536.173 x 1.2806624
   for (const char* l : {"Lblsbatm", "Lblsbop"}) EXPECT_EQ(on.sheet.text(o1, l), off.sheet.text(o1, l)) << l;
-  EXPECT_NEAR(kit::Val(on.sheet.text(o1, "lblshop")) / kit::Val(off.sheet.text(o1, "lblshop")), 1.281, 1e-4);
+  EXPECT_NEAR(kit::Val(on.sheet.text(o1, "lblshop")) / kit::Val(off.sheet.text(o1, "lblshop")), 1.2806624, 1e-6);
 }
 
 // The rigidity warning shows the larger index: J > 1 > Jg (E hot low) and

@@ -21,7 +21,7 @@ std::shared_ptr<flange::SheetSource> div2Source(const div2::Cells& cells, flange
   s->setCase(in);
   const FlangeResult r = calcasme2(in);
   EXPECT_TRUE(r.fatal.isEmpty()) << r.fatal.toStdString();
-  s->sheet = r.sheet;
+  s->setResult(r);
   for (const auto& [k, v] : cells) s->texts[QString::fromStdString(k)] = kit::generalText(v);
   s->texts[QStringLiteral("Texttitl1")] = QStringLiteral("Reactor outlet");
   s->texts[QStringLiteral("Texttitl2")] = QStringLiteral("12 in. flange, Div 2 check");

@@ -213,13 +213,13 @@ def narrow(x, si, iv):
         if x.get('bsc'):
             # Bolt spacing (2-5(a)): recommended maximum 2a + 6t/(m + 0.5); the
             # moments are factored by sqrt(spacing/(2a + t)) when the spacing
-            # exceeds 2a + t, taken as shown (three decimals). A spacing too wide
-            # is its own finding, not a stress.
+            # exceeds 2a + t, unrounded (Lblbsc shows it to three decimals). A
+            # spacing too wide is its own finding, not a stress.
             pitch = PI * x['C'] / x['n']
             bsmax = 2 * x['db'] + 6 * t / (x['m'] + 0.5)
             limit = t + 2 * x['db']
             bsc = math.sqrt(pitch / limit) if pitch > limit else 1.0
-            mult = val(fmt(bsc, ' #0.###'))
+            mult = bsc
             o2('lblbsrec', fmt(bsmax * kL, ' #0.###'))
             o2('lblbsact', fmt(pitch * kL, ' #0.###'))
             o2('Lblbsc', fmt(bsc, ' #0.###'))

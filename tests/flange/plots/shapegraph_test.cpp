@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "flange/calc/shapefactorcalc.h"
+#include "flange/results/asmeout1.h"
 #include "flange/results/shapegraph.h"
 #include "flange/results/shapegraphcalc.h"
 #include "testkit.h"
@@ -256,7 +257,7 @@ TEST(ShapeGraphPlot, AllOnesNeedNoPlot) {
 
 namespace {
 
-flange::GraphSource weldNeck() { return {" 2.061", " .400", " 1.600", HubKind::Integral}; }
+flange::GraphSource weldNeck() { return {2.061, 0.4, 1.6, HubKind::Integral}; }
 
 void savePlot(flange::flangegraph* w, const char* name) { testkit::savePng(w, QStringLiteral("shapegraph_") + name); }
 
@@ -322,7 +323,7 @@ TEST(ShapeGraphWindow, PlotsFromTheButtonsWithPictures) {
   EXPECT_DOUBLE_EQ(w->kval(), 8.0);
   EXPECT_DOUBLE_EQ(w->calckval(), 2.061);
 
-  w->getdata({" 2.061", " .400", " 1.600", HubKind::Loose});
+  w->getdata({2.061, 0.4, 1.6, HubKind::Loose});
   w->Command9_Click();
   EXPECT_FALSE(w->findChild<QWidget*>("Frame2")->isVisibleTo(w));
   EXPECT_TRUE(w->findChild<QLabel*>("Label79")->isVisibleTo(w));
@@ -343,27 +344,43 @@ TEST(ShapeGraphWindow, OpensWithoutACalculationWithPictures) {
   EXPECT_FALSE(w->graph().line("Line58")->visible);
   EXPECT_FALSE(w->graph().notice.isEmpty());
   EXPECT_TRUE(allFinite(w->graph()));
-  w->getdata({"", " .400", " 1.600", HubKind::Integral});
+  w->getdata({std::nullopt, 0.4, 1.6, HubKind::Integral});
   w->Command3_Click();
   EXPECT_TRUE(w->graph().notice.contains("K=A/B is missing"));
   savePlot(w, "T_no_marker");
 }
 
-// Opened over a calculation: the ratios come from the intermediate design
-// data's captions. Without the design window there is no flange type, so the
-// hub plots say so; the K plots mark the calculated K.
-TEST(ShapeGraphWindow, ReadsTheIntermediateData) {
+// Opened over a calculation: the ratios are the run's, unrounded, whatever
+// the intermediate design data shows (h/h0 0.40049 shows " .400"). Without
+// the design window there is no flange type, so the hub plots say so; the K
+// plots mark the calculated K.
+TEST(ShapeGraphWindow, ReadsTheRunShown) {
+  auto* out = kit::form<asmeout1>();
+  flange::FlangeFindings f;
+  f.K = 2.061, f.hh0 = 0.40049, f.g1g0 = 1.6;
+  out->keepFindings(f);
   kit::Form* data = kit::Forms::load("asmeout2");
   ASSERT_NE(data, nullptr);
-  data->findChild<QLabel*>("lblk")->setText("   2.061");
   data->findChild<QLabel*>("lblhh0")->setText("    .400");
-  data->findChild<QLabel*>("lblg1g0")->setText("   1.600");
   auto* w = kit::form<flange::flangegraph>();
   EXPECT_EQ(w->findChild<QLabel*>("Label92")->text(), ".400");
   EXPECT_EQ(w->findChild<QLabel*>("Label93")->text(), "1.600");
+  EXPECT_DOUBLE_EQ(w->hh0val(), 0.40049);
   EXPECT_TRUE(w->graph().notice.contains("weld-neck and slip-on"));
   EXPECT_FALSE(w->graph().line("Line3")->visible);
   w->Command4_Click();
   EXPECT_TRUE(w->graph().line("Line58")->visible);
   EXPECT_NEAR(w->graph().line("Line58")->x1, 960 + 5520 * (2.061 - 1.02) / 6.98, 1e-6);
+}
+
+// The curves are evaluated at the flange's own ratio: F of an integral hub
+// against g1/g0 at h/h0 = 0.40049 (shown .400), by hand from Table 2-7.1
+// (tests/flange/hand/appendix2.py, hub('integral', 2.0, h)): at g1/g0 = 2
+// F = .847990; at the .400 shown it would read .848101.
+TEST(ShapeGraphWindow, CurvesAtTheUnroundedRatio) {
+  auto* w = kit::form<flange::flangegraph>();
+  w->getdata({2.061, 0.40049, 1.6, HubKind::Integral});
+  w->Command7_Click();
+  EXPECT_EQ(w->findChild<QLabel*>("Label92")->text(), ".400");
+  EXPECT_EQ(w->findChild<QLabel*>("r20")->text(), ".847990");
 }

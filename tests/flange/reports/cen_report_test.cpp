@@ -14,7 +14,7 @@ std::shared_ptr<SheetSource> cenSource(const cen::Cells& cells, FlangeType type,
   s->setCase(in);
   const FlangeResult r = type == FlangeType::WeldNeck ? calccenwnrf(in) : calccensorf(in);
   EXPECT_TRUE(r.fatal.isEmpty()) << r.fatal.toStdString();
-  s->sheet = r.sheet;
+  s->setResult(r);
   for (const auto& [k, v] : cells) s->texts[QString::fromStdString(k)] = kit::generalText(v);
   s->texts[QStringLiteral("Texttitl1")] = QStringLiteral("Reactor feed nozzle");
   s->texts[QStringLiteral("Texttitl2")] = QStringLiteral("DN 300 PN 40");

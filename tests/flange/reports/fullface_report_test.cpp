@@ -39,9 +39,11 @@ void setAll(flange::SheetSource& s, const char* win, const Captions& cs) {
 
 // The golden full-face slip-on as the design window and the PD 5500 (or
 // EN 13445-3) full-face calculation leave it: cells as typed, captions as
-// written. The user typed L 12 (a slip-on uses none: it prints 0) and ca 1
-// (every type is calculated corroded: it prints as typed) and left both
-// imposed loads empty.
+// written, and what the run decided on its unrounded numbers (PD 5500: t 24
+// below ts 31.603; EN 13445-3: the pitch 115.85 above its maximum 31.603).
+// The user typed L 12 (a slip-on uses none: it prints 0) and ca 1 (every
+// type is calculated corroded: it prints as typed) and left both imposed
+// loads empty.
 std::shared_ptr<flange::SheetSource> golden(const char* code) {
   auto s = std::make_shared<flange::SheetSource>();
   s->options = {QStringLiteral("Optso"), QStringLiteral("Optfullf"), QString::fromLatin1(code),
@@ -66,6 +68,8 @@ std::shared_ptr<flange::SheetSource> golden(const char* code) {
          {{"lblhhd", " 36.5"}, {"lblhdhd", "1412000"}, {"lblhhg", " 13.5"}, {"lblhghg", "616500"},
           {"lblhht", " 30.2"}, {"lblhtht", "551000"}, {"lblhd", "38700"}, {"lblhg", "45600"}, {"lblht", "18200"},
           {"Label115", " 130.0"}, {"Label116", " 96.4"}, {"Label117", " 31.3"}});
+  s->found.belowTs = std::strcmp(code, "Opt5500") == 0;
+  s->found.pitchOver = std::strcmp(code, "Optcen") == 0;
   return s;
 }
 
@@ -78,6 +82,8 @@ std::shared_ptr<flange::SheetSource> goldenEn() {
 std::shared_ptr<flange::SheetSource> metal(const char* code) {
   auto s = golden(code);
   setAll(*s, Win::Out1, {{"Label39", "metal"}, {"Lbltp", " 25.1"}});
+  s->found.belowTp = true;
+  s->found.belowTs = s->found.pitchOver = false;
   return s;
 }
 
@@ -224,6 +230,8 @@ INSTANTIATE_TEST_SUITE_P(
                    [] {
                      auto s = goldenEn();
                      setAll(*s, Win::Out1, {{"Lblbspc", " 101.6"}, {"Lbltp", " 24.5"}});
+                     s->found.pitchOver = false;
+                     s->found.belowTp = true;
                      return s;
                    },
                    false, 0,
@@ -235,11 +243,12 @@ INSTANTIATE_TEST_SUITE_P(
                    {kEn, "Slip-on, Full face, Metal to Metal Contact.", "Outside dia. = 340.000 mm.", "____"},
                    kSecondPassAbsent},
         // Pressure only: no note on how Pe enters, whatever Checkext holds;
-        // the 50 % note follows the captions (Pe 5.1 against P 10).
+        // the 50 % note follows the run (Pe 5.1 against P 10).
         ReportCase{"PressureOnlyWithCheckext",
                    [] {
                      auto s = withOptions(golden("Opt5500"), {}, {"Checkext"});
                      setAll(*s, Win::Out1, {{"lblpe", " 5.1"}, {"lblp", " 15.1"}});
+                     s->found.peOverHalfP = true;
                      return s;
                    },
                    false, 0,
@@ -268,18 +277,42 @@ INSTANTIATE_TEST_SUITE_P(
                    {"Slip-on, Full face", "Outside dia. = 340.000 mm.",
                     "Thickness 't(e)' Required for Pressure: 11.486mm.", "NOTES AND WARNINGS:", "End"},
                    {"Soft Gasket", "Metal to Metal", "Bolt Spacing:", "exceeds specified", "Out. dia. G0"}},
-        // Thickness captions that are not numbers print as they stand and
-        // warn of nothing.
-        ReportCase{"TextCaptionsWarnOfNothing",
+        // Thickness captions print as they stand; the warning is the run's
+        // (t within both thicknesses here), never the captions read again.
+        ReportCase{"TextCaptionsPrintAsTheyStandTheRunWarns",
                    [] {
                      auto s = golden("Opt5500");
                      setAll(*s, Win::Out1, {{"Lbltp", "n/a"}, {"Lblts", "-"}});
+                     s->found.belowTs = false;
                      return s;
                    },
                    false, 0,
                    {"Thickness 'tp' Required for Pressure:n/amm.", "Bolt Spacing: 115.85mm.",
                     "Thickness 'ts' Required by Bolt Spacing:-mm.", "NOTES AND WARNINGS:", "End"},
-                   {"exceeds specified"}}),
+                   {"exceeds specified"}},
+        // t 24 a hair below ts, whose caption rounds to it: the run's verdict
+        // warns, however the two read.
+        ReportCase{"ThicknessWarningOfTheRunBesideEqualCaptions",
+                   [] {
+                     auto s = golden("Opt5500");
+                     setAll(*s, Win::Out1, {{"Lblts", " 24."}});
+                     return s;
+                   },
+                   false, 0,
+                   {"Thickness 'ts' Required by Bolt Spacing: 24.mm.",
+                    "Calculated value exceeds specified thickness 't' !", "NOTES AND WARNINGS:", "End"},
+                   {}},
+        // Pe a hair over half the 10 bar typed, shown " 5.0": the note is the run's.
+        ReportCase{"HalfPressureNoteOfTheRunBesideEqualCaptions",
+                   [] {
+                     auto s = golden("Opt5500");
+                     setAll(*s, Win::Out1, {{"lblpe", " 5.0"}, {"lblp", " 10.0"}});
+                     s->found.peOverHalfP = true;
+                     return s;
+                   },
+                   false, 0,
+                   {"Equiv. pres. = 5.00 bar G", "Equivalent pressure is greater than 50% of internal pressure."},
+                   {}}),
     [](const testing::TestParamInfo<ReportCase>& i) { return std::string(i.param.name); });
 
 // Width on the page of the word "Calculated" of the thickness warning:
@@ -325,7 +358,7 @@ std::shared_ptr<flange::SheetSource> calculated(flange::DesignCode code) {
   s->setCase(in);
   const FlangeResult r = code == DesignCode::Pd5500 ? calc5500fullf(in) : calccenfullf(in);
   EXPECT_TRUE(r.fatal.isEmpty()) << r.fatal.toStdString();
-  s->sheet = r.sheet;
+  s->setResult(r);
   for (const auto& [k, v] : cen::goldenFullFace()) s->texts[QString::fromStdString(k)] = kit::generalText(v);
   // The results window's length unit captions (the calculation colours them).
   for (const char* n : {"Label89", "Label90", "Label91"})

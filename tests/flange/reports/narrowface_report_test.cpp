@@ -8,6 +8,7 @@
 //   b0 = (14.5 - 13)/4 = .375 as "##.00" -> .38; K = 23/12.125 = 1.897.
 #include "report_fixture.h"
 
+#include <functional>
 #include <tuple>
 
 namespace {
@@ -186,21 +187,25 @@ TEST(NarrowFaceReport, BoltSpacingCheckLinesWithPictures) {
   EXPECT_EQ(src->valueDisplay.value(QStringLiteral("Label24")), src->out2(QStringLiteral("Lblbsc")));
 }
 
-// Notes chosen by the captions: one case per rule, printed and read back.
+// Notes chosen by what the run decided on its unrounded numbers, beside the
+// captions that show them: one case per rule, printed and read back. Where
+// a caption's digits would read otherwise (an index of 1.004 shown " 1.00"),
+// the note is the run's.
 struct NoteCase {
   const char* name;
-  std::vector<std::pair<const char*, const char*>> out1, out2, cells;
+  std::vector<std::pair<const char*, const char*>> out1, out2;
+  std::function<void(flange::FlangeFindings&)> run;
   QStringList present, absent;
 };
 
 class ReportNotes : public testing::TestWithParam<NoteCase> {};
 
-TEST_P(ReportNotes, PrintWhatTheCaptionsSay) {
+TEST_P(ReportNotes, PrintWhatTheRunDecided) {
   const NoteCase& c = GetParam();
   auto src = rep::sourceOf(hand::byName("GoldenWeldNeck"));
   for (const auto& [l, t] : c.out1) src->sheet.set(flange::Win::Out1, QString::fromLatin1(l), QString::fromLatin1(t));
   for (const auto& [l, t] : c.out2) src->sheet.set(flange::Win::Out2, QString::fromLatin1(l), QString::fromLatin1(t));
-  for (const auto& [l, t] : c.cells) src->texts[QString::fromLatin1(l)] = QString::fromLatin1(t);
+  if (c.run) c.run(src->found);
   const QString t = rep::squeeze(testkit::pdfText(rep::press(src, false)));
   for (const QString& p : c.present) EXPECT_TRUE(t.contains(rep::squeeze(p))) << p.toStdString();
   for (const QString& a : c.absent) EXPECT_FALSE(t.contains(rep::squeeze(a))) << a.toStdString();
@@ -213,19 +218,28 @@ const QString kHalf = QStringLiteral("Equivalent pressure is greater than 50% of
 INSTANTIATE_TEST_SUITE_P(
     Report, ReportNotes,
     testing::Values(
-        NoteCase{"RigidityExactlyOne", {{"Label98", " 1."}}, {}, {},
+        NoteCase{"RigidityExactlyOne", {{"Label98", " 1."}}, {}, [](auto& f) { f.J = 1.0; },
                  {"Rigidity Index - Operating case = 1.", "Rigidity Index - Gasket seating case"}, {kOpWarn}},
-        NoteCase{"RigidityAboveOne", {{"Label98", " 1.001"}}, {}, {}, {kOpWarn},
+        NoteCase{"RigidityAboveOne", {{"Label98", " 1.001"}}, {}, [](auto& f) { f.J = 1.001; }, {kOpWarn},
                  {"Rigidity Index - Operating case =", "Rigidity Index - Gasket seating case ="}},
-        NoteCase{"SeatingAboveOne", {{"rigds", " 1.2"}}, {}, {},
+        NoteCase{"RigidityAHairAboveOneShownOne", {{"Label98", " 1.00"}}, {}, [](auto& f) { f.J = 1.004; },
+                 {kOpWarn}, {"Rigidity Index - Operating case =", "Rigidity Index - Gasket seating case ="}},
+        NoteCase{"SeatingAboveOne", {{"rigds", " 1.2"}}, {}, [](auto& f) { f.Jseat = 1.2; },
                  {"Rigidity Index - Operating case = 0.186", kSeatWarn}, {kOpWarn}},
-        // The note follows the results' spacing verdict (decided unrounded),
+        NoteCase{"SeatingAHairAboveOneShownOne", {{"rigds", " 1.000"}}, {}, [](auto& f) { f.Jseat = 1.0000004; },
+                 {"Rigidity Index - Operating case = 0.186", kSeatWarn}, {kOpWarn}},
+        NoteCase{"SeatingAtOneShownAbove", {{"rigds", " 1.001"}}, {}, [](auto& f) { f.Jseat = 1.0; }, {},
+                 {kSeatWarn}},
+        // The note follows the run's spacing verdict (decided unrounded),
         // not the shown numbers compared again.
         NoteCase{"SpacingExceeded", {{"Lblspacingsatus", "Bolt spacing NOT adequate."}},
-                 {{"lblbsrec", " 3.5"}, {"lblbsact", " 3.9"}, {"Label8", "(in.)"}}, {},
+                 {{"lblbsrec", " 3.5"}, {"lblbsact", " 3.9"}, {"Label8", "(in.)"}},
+                 [](auto& f) { f.spacingAdequate = false; },
                  {"Bolt space limitation has been exceeded ref Section 2-5.", "Allowed = 3.5 Actual = 3.9 (in.)"}, {}},
-        NoteCase{"SpacingEqual", {}, {{"lblbsrec", " 3.5"}, {"lblbsact", " 3.5"}}, {}, {},
-                 {"Bolt space limitation has been exceeded"}},
+        NoteCase{"SpacingExceededShownEqual", {{"Lblspacingsatus", "Bolt spacing NOT adequate."}},
+                 {{"lblbsrec", " 3.5"}, {"lblbsact", " 3.5"}, {"Label8", "(in.)"}},
+                 [](auto& f) { f.spacingAdequate = false; },
+                 {"Bolt space limitation has been exceeded ref Section 2-5.", "Allowed = 3.5 Actual = 3.5 (in.)"}, {}},
         NoteCase{"SpacingAdequateThoughShownLarger", {{"Lblspacingsatus", "Bolt spacing adequate."}},
                  {{"lblbsrec", " 3.5"}, {"lblbsact", " 3.9"}}, {}, {},
                  {"Bolt space limitation has been exceeded"}},
@@ -236,8 +250,12 @@ INSTANTIATE_TEST_SUITE_P(
         NoteCase{"ShapeFlagCapitalY", {}, {{"lblhardcopywarn", "Y"}}, {}, {}, {"One or more Shape Factors"}},
         // Pe against half the internal pressure typed (300 / 2 = 150), not
         // against half of Pd, which already holds Pe.
-        NoteCase{"EquivalentAboveHalfInternal", {{"lblpe", " 160.0"}, {"lblp", " 460.0"}}, {}, {}, {kHalf}, {}},
-        NoteCase{"EquivalentExactlyHalf", {{"lblpe", " 150.0"}, {"lblp", " 450.0"}}, {}, {}, {}, {kHalf}}),
+        NoteCase{"EquivalentAboveHalfInternal", {{"lblpe", " 160.0"}, {"lblp", " 460.0"}}, {},
+                 [](auto& f) { f.peOverHalfP = true; }, {kHalf}, {}},
+        NoteCase{"EquivalentExactlyHalf", {{"lblpe", " 150.0"}, {"lblp", " 450.0"}}, {},
+                 [](auto& f) { f.peOverHalfP = false; }, {}, {kHalf}},
+        NoteCase{"EquivalentAHairOverHalfShownHalf", {{"lblpe", " 150.0"}, {"lblp", " 450.0"}}, {},
+                 [](auto& f) { f.peOverHalfP = true; }, {kHalf}, {}}),
     [](const testing::TestParamInfo<NoteCase>& i) { return std::string(i.param.name); });
 
 TEST(NarrowFaceReport, PressureOnlyPrintsNoEquivalentPressureNote) {
@@ -247,6 +265,22 @@ TEST(NarrowFaceReport, PressureOnlyPrintsNoEquivalentPressureNote) {
   const QString t = testkit::pdfText(rep::press(src, false));
   EXPECT_TRUE(t.contains(QStringLiteral("Load Case: Pressure Only")));
   EXPECT_FALSE(t.contains(QStringLiteral("Equivalent pressure included")));
+}
+
+// Pressure only with an external moment: Pe is shown and noted whatever the
+// load case. The golden weld neck with M = 7000 lbf.ft, F = 2000 lbf, by hand:
+// b0 = 0.75/2 = 0.375, b = 0.5 sqrt(b0) = 0.30619, G = 14.5 - 2b = 13.88763;
+// Pe = 16 x 84000 / (pi G^3) + 4 x 2000 / (pi G^2) = 172.926 psi, above
+// 300/2: " 172.93", never pulled down to the 150 of half the pressure.
+TEST(NarrowFaceReport, PressureOnlyShowsTheEquivalentPressureAboveHalfAndNotesIt) {
+  hand::Case k = hand::byName("GoldenWeldNeck");
+  k.load = 'p';
+  for (hand::Cell& c : k.cells)
+    if (std::strcmp(c.name, "Textmo") == 0) c.value = 7000;
+  auto src = rep::sourceOf(k);
+  EXPECT_EQ(src->out1(QStringLiteral("lblpe")).toStdString(), " 172.93");
+  const QString t = rep::squeeze(testkit::pdfText(rep::press(src, false)));
+  expectInOrder(t, {"Load Case: Pressure Only", "Equiv. pres. = 172.9 psi", "NOTES AND WARNINGS:", kHalf});
 }
 
 TEST(NarrowFaceReport, EmptyLoadCellsPrintAsZeroAndStayEmpty) {

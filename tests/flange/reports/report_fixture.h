@@ -39,7 +39,7 @@ inline std::shared_ptr<flange::SheetSource> sourceOf(const hand::Case& k,
                          : in.type == FlangeType::SlipOn ? calcasmesorf(in)
                                                          : calcasmeflat(in);
   EXPECT_TRUE(r.fatal.isEmpty()) << r.fatal.toStdString();
-  s->sheet = r.sheet;
+  s->setResult(r);
   for (const hand::Cell& c : k.cells) s->texts[QString::fromLatin1(c.name)] = kit::generalText(c.value);
   s->texts[QStringLiteral("Texttitl1")] = QStringLiteral("Unit 40 feed line");
   s->texts[QStringLiteral("Texttitl2")] = QStringLiteral("12 in. flange, design check");

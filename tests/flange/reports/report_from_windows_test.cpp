@@ -56,6 +56,34 @@ TEST_F(ReportFromWindows, PaperShowsTheResultsWindowFiguresWithPictures) {
   EXPECT_FALSE(kit::Forms::isLoaded("copyplots"));
 }
 
+// The notes on paper are those of the run the results window shows: an
+// operating rigidity index above 1.0 (a ring 0.5 in. thick, hot modulus
+// 6.6 x 10^6 psi, 600 psi) and, under Pressure only, an equivalent pressure
+// above half the pressure typed.
+TEST_F(ReportFromWindows, NotesOfTheRunShown) {
+  open("eng");
+  asmePressureCase("20000", "0");
+  put("Texte", QStringLiteral("6.6"));
+  put("Textt", QStringLiteral("0.5"));
+  put("Textp", QStringLiteral("600"));
+  click("Commandexec");
+  ASSERT_TRUE(kit::Forms::isLoaded("asmeout1"));
+  ASSERT_GT(kit::Val(shown("Label98")), 1.0);
+  ASSERT_GT(kit::Val(shown("lblpe")), kit::Val(text("Textp")) / 2);
+  kit::Forms::find("asmeout1")->findChild<QPushButton*>("Command4")->click();
+  auto* p = kit::Forms::find<copyplots>();
+  ASSERT_TRUE(p && p->isVisible());
+  QFile::remove(kit::PagePrinter::pdfOverride());
+  p->findChild<QPushButton*>("Command1")->click();
+  testkit::flushDeletes();
+  ASSERT_TRUE(QFile::exists(kit::PagePrinter::pdfOverride()));
+  const QString t = testkit::pdfText(kit::PagePrinter::pdfOverride());
+  rep::expectInOrder(t, {"Load Case: Pressure Only", "NOTES AND WARNINGS:",
+                         "Rigidity Index - Operating case exceeds 1.0 Joint sealing may present difficulties.",
+                         "Equivalent pressure is greater than 50% of internal pressure.", "End"});
+  EXPECT_FALSE(rep::squeeze(t).contains(QStringLiteral("Rigidity Index - Operating case =")));
+}
+
 TEST_F(ReportFromWindows, CopyPlotsAndTextFromTheResultsWindow) {
   copyplots* p = executeAndPrint();
   ASSERT_TRUE(p);

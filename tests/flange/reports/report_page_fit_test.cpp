@@ -25,6 +25,9 @@ std::shared_ptr<flange::SheetSource> everyNote() {
     src->sheet.set(Win::Out1, QString::fromLatin1(l), QString::fromLatin1(t));
   for (auto [l, t] : {std::pair{"lblbsrec", " 3.5"}, {"lblbsact", " 3.9"}, {"lblhardcopywarn", "y"}})
     src->sheet.set(Win::Out2, QString::fromLatin1(l), QString::fromLatin1(t));
+  src->found.J = 1.001;
+  src->found.Jseat = 1.2;
+  src->found.peOverHalfP = true;
   return src;
 }
 

@@ -197,7 +197,7 @@ TEST(ExternalGolden, StandardStiffener) {
   EXPECT_EQ(s.colorOf(kMain, "Label29"), kit::kBlue);
   EXPECT_EQ(s.colorOf(kMain, "Label27"), kit::kBlue);
   EXPECT_NEAR(r.sec.Iavail, 6.672652290962838, 1e-12);
-  EXPECT_NEAR(r.Ireq, 0.06500712220183485, 1e-12);
+  EXPECT_NEAR(r.Ireq, 0.06500749588466594, 1e-12);
 }
 
 TEST(ExternalGolden, StandardStiffenerWallExcluded) {
@@ -589,19 +589,33 @@ TEST(ExternalBoundaries, InertiaVerdictOnUnroundedValues) {
   }
 }
 
-TEST(ExternalGolden, RingShortByAFewHundredthsFails) {
-  Options o = with(Stiffener::User, false);
-  const Entered e{.Do = 6.625, .t = 0.28, .L = 48, .E = 29.0, .T = 300, .Pex = 470, .x2 = 0.25, .y2 = 1.0};
-  const Result r = calculate(e, o, Pass::Execute);
-  ASSERT_TRUE(r.fatal.isEmpty()) << r.fatal.toStdString();
-  EXPECT_NEAR(r.sec.Iavail, 0.020833333333333332, 1e-12);
-  EXPECT_NEAR(r.Ireq, 0.02435425102064732, 1e-9);
-  EXPECT_FALSE(inertiaAcceptable(r));
-  const kit::CaptionSheet s = captions(r);
-  expectCaptions(s, {{kMain, "Label96", "8188.09"}, {kMain, "Label4", ".56745e-3"},
-                     {kMain, "Label28", ".0208"}, {kMain, "Label29", ".0244"}});
-  EXPECT_EQ(s.colorOf(kMain, "Label29"), kit::kRed);
-  EXPECT_EQ(s.colorOf(kMain, "Label27"), kit::kRed);
+// Rings short of UG-29 (hand/ug29_ring.py), pipe wall excluded: a bar
+// 0.25 x 1.0 in. short by a few hundredths; a bar 0.25 x 1.053426 in. a hair
+// short on Factor A as read from the chart (5.66894862e-4, shown .56689e-3),
+// though the A shown would give Ireq .0243539540 and pass.
+TEST(ExternalGolden, RingsShortOfTheRequiredInertiaFail) {
+  struct Ring {
+    double y2, Iavail, Ireq;  // in., in^4
+    const char *B, *A, *avail, *req;
+  };
+  const Ring rings[] = {
+      {1.0, 0.020833333333333332, 0.02435415106095467, "8188.09", ".56745e-3", ".0208", ".0244"},
+      {1.053426, 0.024354031422124847, 0.024354162921876876, "8180.11", ".56689e-3", ".024354", ".0243542"},
+  };
+  for (const Ring& k : rings) {
+    SCOPED_TRACE(k.y2);
+    const Entered e{.Do = 6.625, .t = 0.28, .L = 48, .E = 29.0, .T = 300, .Pex = 470, .x2 = 0.25, .y2 = k.y2};
+    const Result r = calculate(e, with(Stiffener::User, false), Pass::Execute);
+    ASSERT_TRUE(r.fatal.isEmpty()) << r.fatal.toStdString();
+    EXPECT_NEAR(r.sec.Iavail, k.Iavail, 1e-15);
+    EXPECT_NEAR(r.Ireq, k.Ireq, 1e-15);
+    EXPECT_FALSE(inertiaAcceptable(r));
+    const kit::CaptionSheet s = captions(r);
+    expectCaptions(s, {{kMain, "Label96", k.B}, {kMain, "Label4", k.A}, {kMain, "Label28", k.avail},
+                       {kMain, "Label29", k.req}});
+    EXPECT_EQ(s.colorOf(kMain, "Label29"), kit::kRed);
+    EXPECT_EQ(s.colorOf(kMain, "Label27"), kit::kRed);
+  }
 }
 
 TEST(ExternalBoundaries, RequiredAboveAvailableIsRed) {

@@ -31,9 +31,9 @@ class JacketExpansion : public JacketWindow {
 };
 
 TEST_F(JacketExpansion, EachButtonFillsItsOwnPipesRate) {
-  // Carbon steel (first group), B31.3 Table C-1 from 70 F: to -100 F the mean
-  // coefficient is 5.63724e-6 per F (a cooled jacket gets it positive); to
-  // 500 F, 3.62 in./100 ft over 430 F = 7.0156e-6 per F.
+  // Carbon steel (first group), B31.3 Table C-1 from 70 F: to -100 F,
+  // 1.15 in./100 ft over 170 F = 5.63725e-6 per F (a cooled jacket gets it
+  // positive); to 500 F, 3.62 in./100 ft over 430 F = 7.0155e-6 per F.
   open("eng");
   enter(field("ambtempin"), "70");
   enter(field("tempjin"), "-100");
@@ -44,21 +44,21 @@ TEST_F(JacketExpansion, EachButtonFillsItsOwnPipesRate) {
   EXPECT_TRUE(lookup->Opteng->value());
   EXPECT_EQ(lookup->basetemp->text(), "70");
   EXPECT_EQ(lookup->destemp->text(), "-100");
-  EXPECT_EQ(w->exratejin->text(), " 5.63724e-6");
+  EXPECT_EQ(w->exratejin->text(), " 5.63725e-6");
   EXPECT_EQ(w->Label30->text(), "done");
   EXPECT_TRUE(w->Frame5->isHidden());
   EXPECT_FALSE(lookup->isVisible());
 
   fetch(w->Command9, 0);
   EXPECT_EQ(lookup->destemp->text(), "500");
-  EXPECT_EQ(w->exratecin->text(), " 7.01558e-6");
-  EXPECT_EQ(w->exratejin->text(), " 5.63724e-6");
+  EXPECT_EQ(w->exratecin->text(), " 7.0155e-6");
+  EXPECT_EQ(w->exratejin->text(), " 5.63725e-6");
   EXPECT_EQ(messageTexts(), QStringList{});
 }
 
 TEST_F(JacketExpansion, FetchedRatesCalculateAsTheSameRatesTyped) {
-  // Carbon steel 20 -> 400 C: Table C-1 gives 6.196 in./100 ft, the strain
-  // shown 5.1633e-3 over 380 C: 1.35876e-5 per C.
+  // Carbon steel 20 -> 400 C: Table C-1 gives 6.1816 + 0.014 = 6.1956
+  // in./100 ft, the strain 5.163e-3 over 380 C: 1.35868e-5 per C.
   open("si");
   typeCase(jackethand::cases().front());
   click(w->Command15);
@@ -68,7 +68,7 @@ TEST_F(JacketExpansion, FetchedRatesCalculateAsTheSameRatesTyped) {
   qcalcexp* lookup = fetch(w->Command9, 0);
   ASSERT_NE(lookup, nullptr);
   EXPECT_TRUE(lookup->Optsi->value());
-  EXPECT_EQ(w->exratecin->text(), " 1.35876e-5");
+  EXPECT_EQ(w->exratecin->text(), " 1.35868e-5");
 
   // The jacket of another material at its own temperature.
   fetch(w->Command8, 3);
@@ -82,7 +82,7 @@ TEST_F(JacketExpansion, FetchedRatesCalculateAsTheSameRatesTyped) {
 
   // The same rates typed by hand give the same results, caption for caption.
   enter(field("exratejin"), jacketRate.trimmed());
-  enter(field("exratecin"), "1.35876e-5");
+  enter(field("exratecin"), "1.35868e-5");
   click(w->Command15);
   EXPECT_EQ(messageTexts(), QStringList{});
   EXPECT_EQ(results(), fetched);

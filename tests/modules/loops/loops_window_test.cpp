@@ -194,8 +194,8 @@ TEST_F(LoopWindow, GoldenLoopsFromTypedInputsToTheResultsWindowPictures) {
       {loops::Shape::SixEll, "six", {{"mya", ""}, {"b3end", " 23850."}, {"strA", " 8156."}, {"b1mid", " 14695."}}},
       {loops::Shape::Set45, "set45", {{"b3end", " 17891."}, {"b1start", " 16246."}}},
       {loops::Shape::Flat, "flat",
-       {{"thermal", "-2092.4"}, {"b2end", " 28366."}, {"fric", "- 2874.3"}, {"netwgt", " 57.2"},
-        {"netforce", "-4966.7"}, {"allstr", "30000"}, {"expguide", " 3.3"}, {"expelbow", " 3.6"},
+       {{"thermal", "-2092.4"}, {"b2end", " 28366."}, {"fric", "- 2875.6"}, {"netwgt", " 57.2"},
+        {"netforce", "-4968.1"}, {"allstr", "30000"}, {"expguide", " 3.3"}, {"expelbow", " 3.6"},
         {"ottflag", "none."}, {"Labele", "Node 5"}, {"b3start", " "}}},
       {loops::Shape::Z, "z", {{"fza", "367.3"}, {"b2end", " 11224."}, {"b3end", " 3003."}, {"dxa", "0"}}},
   };
@@ -470,7 +470,7 @@ TEST_F(LoopWindow, StressRangeFactorFromItsLowestBandLimitIsCalculated) {
 
 // The Z offset of hand/z_elbows.py typed in: anchor B moved 80 mm sideways.
 // Its elbow middles take the moment resolved with its signs (the split by
-// sizes showed b1mid 115.259 MPa, low).
+// sizes showed b1mid 115.257 MPa, low); the SIFs enter unrounded.
 TEST_F(LoopWindow, ZOffsetWithAnchorMovedSidewaysPictures) {
   open("si");
   choose(w->Optzloop);
@@ -482,12 +482,13 @@ TEST_F(LoopWindow, ZOffsetWithAnchorMovedSidewaysPictures) {
   press(w->Command4);
   ASSERT_TRUE(testkit::messages().empty()) << lastMessage().toStdString();
   ASSERT_TRUE(results->isVisible());
-  const std::pair<const char*, const char*> want[] = {{"b1start", " 92.278"}, {"b1mid", " 119.791"},
-                                                      {"b1end", " 102.505"}, {"b2start", " 70.079"},
+  const std::pair<const char*, const char*> want[] = {{"b1start", " 92.277"}, {"b1mid", " 119.789"},
+                                                      {"b1end", " 102.503"}, {"b2start", " 70.079"},
                                                       {"b2mid", " 64.178"},  {"b2end", " 65.539"}};
   for (const auto& [caption, shown] : want) EXPECT_EQ(res(caption), shown) << caption;
   EXPECT_EQ(res("dyb"), "80");
   testkit::savePng(results, "loops_z_anchor_sideways");
+
   // Past the plausibility band of an anchor's movement: refused, no results.
   type(box("dyb"), "5000");
   press(w->Command4);
@@ -501,6 +502,30 @@ TEST_F(LoopWindow, ZOffsetWithAnchorMovedSidewaysPictures) {
   EXPECT_EQ(lastMessage(), "Fatal Error - Oper. Temp: value out of range (-273.15 <= value <= 1100 deg C).");
   EXPECT_FALSE(results->isVisible());
   EXPECT_EQ(w->focusWidget()->objectName(), "Optemp");
+}
+
+// The solver window's own Execute (developer code) takes the SIFs and the
+// guide friction of the run unrounded, not the digits the input and results
+// windows show (the set-over loop's b1mid is 47.992 MPa; the four decimals
+// of sifi and sifo give 47.991): the same stresses and end loads as the run.
+TEST_F(LoopWindow, SolverWindowTakesTheRunsUnroundedSifsAndFriction) {
+  open("si", "804726");
+  choose(w->Opt45loop);
+  typeSetOverSi();
+  press(w->Command4);
+  ASSERT_TRUE(testkit::messages().empty()) << lastMessage().toStdString();
+  const char* const captions[] = {"b1start", "b1mid", "b1end", "b6mid", "strA", "fxa", "netforce"};
+  QStringList run;
+  for (const char* c : captions) run << res(c);
+  EXPECT_EQ(res("b1mid"), " 47.992");
+  press(w->Command1);
+  ASSERT_TRUE(solver->isVisible());
+  for (const char* c : captions) kit::control<QLabel>(results, c)->setText("x");
+  press(solver->Command1);
+  ASSERT_TRUE(testkit::messages().empty()) << lastMessage().toStdString();
+  QStringList again;
+  for (const char* c : captions) again << res(c);
+  EXPECT_EQ(again, run);
 }
 
 // The band of an anchor's movement follows the units option: 1,000 mm is

@@ -74,8 +74,10 @@ TEST(LoopSetup, GoldenEnglishCaptions) {
   EXPECT_EQ(cap(s, kP, "iwgtout"), " 5.1");
   EXPECT_EQ(cap(s, kP, "cwgtout"), " 1.87");
   EXPECT_EQ(cap(s, k3, "netwgt"), " 57.2");
-  // The pattern puts the sign before its leading blank.
-  EXPECT_EQ(cap(s, k3, "fric"), "- 2874.3");
+  // The pattern puts the sign before its leading blank. On the net weight
+  // unrounded (hand/loop_setup.py): -0.3 x 57.2266 x 167.5 = -2875.64; on
+  // the 57.2 shown it would read -2874.3.
+  EXPECT_EQ(cap(s, k3, "fric"), "- 2875.6");
   EXPECT_EQ(cap(s, kP, "allstr"), "30000");
   EXPECT_EQ(cap(s, k3, "allstr"), "30000");
   EXPECT_EQ(cap(s, k3, "expguide"), " 3.3");
@@ -114,9 +116,10 @@ TEST(LoopSetup, SiCaseOfTheSectionWeightsAndFriction) {
   EXPECT_EQ(cap(s, kP, "iwgtout"), " 5.92");
   EXPECT_EQ(cap(s, kP, "cwgtout"), " 2.72");
   EXPECT_EQ(cap(s, k3, "netwgt"), " 83.5");
-  // Friction on the net weight as shown (83.5, not 83.4647), L = 50 + 2 + 4/2 m.
-  EXPECT_NEAR(r.F, -13269.987, 0.0005);
-  EXPECT_EQ(cap(s, k3, "fric"), "- 13270.0");
+  // Friction on the net weight 83.4647 unrounded (not the 83.5 shown, which
+  // gave -13269.987), L = 50 + 2 + 4/2 m: -9.81 x 0.3 x 83.4647 x 54.
+  EXPECT_NEAR(r.F, -13264.384, 0.0005);
+  EXPECT_EQ(cap(s, k3, "fric"), "- 13264.4");
   EXPECT_EQ(cap(s, kP, "allstr"), "206.85");
   EXPECT_EQ(cap(s, k2, "ecin"), "30.022866");
   EXPECT_EQ(cap(s, k2, "dxa"), " 60.0000");
@@ -155,12 +158,13 @@ TEST(LoopSetup, SlidingLengthAndFrictionSign) {
   six.expansion = "0.0015";
   const loops::SetupResult r6 = loops::setup(six);
   EXPECT_EQ(cap(r6.sheet, k3, "netwgt"), " 50.3");
-  EXPECT_NEAR(r6.F, -1825.89, 0.005);
+  // -0.3 x 50.2592 x 121 on the net weight unrounded (50.3 shown: -1825.89).
+  EXPECT_NEAR(r6.F, -1824.41, 0.005);
   LoopEntry s45 = six;
   s45.shape = Shape::Set45;
   EXPECT_NEAR(loops::setup(s45).L, 118.6569, 5e-5);
   six.expansion = "-0.0015";  // cooling: the friction turns
-  EXPECT_NEAR(loops::setup(six).F, 1825.89, 0.005);
+  EXPECT_NEAR(loops::setup(six).F, 1824.41, 0.005);
   EXPECT_EQ(loops::setup(goldenEntry(Shape::Z)).F, 0);
 }
 
@@ -299,12 +303,13 @@ TEST(LoopSetup, SetOverElbowsTakeTheSignedMomentInTheirOwnAxes) {
     const char* shown;  // MPa, " #.000"
   };
   // Elbows 2 and 5 showed 10.179 / 8.251 at the start and middle when My and
-  // Mz were split by their sizes alone.
+  // Mz were split by their sizes alone. The SIFs unrounded (the four
+  // decimals shown gave b1mid and b6mid 47.991).
   const Row rows[] = {
-      {"b1start", " 49.041"}, {"b1mid", " 47.991"}, {"b1end", " 45.749"},
+      {"b1start", " 49.041"}, {"b1mid", " 47.992"}, {"b1end", " 45.749"},
       {"b2start", " 14.568"}, {"b2mid", " 12.672"}, {"b2end", " 10.118"},
       {"b5start", " 10.118"}, {"b5mid", " 12.672"}, {"b5end", " 14.568"},
-      {"b6start", " 45.749"}, {"b6mid", " 47.991"}, {"b6end", " 49.041"},
+      {"b6start", " 45.749"}, {"b6mid", " 47.992"}, {"b6end", " 49.041"},
   };
   const loops::RunResult r = loops::execute(setOverEntry());
   ASSERT_TRUE(r.refusal.ok()) << r.refusal.message.toStdString();
@@ -321,10 +326,11 @@ TEST(LoopSetup, ZOffsetElbowsTakeTheSignedMomentInTheirOwnAxes) {
   e.pwgt = e.fwgt = e.iwgt = e.ithk = e.cwgt = e.cthk = "0";
   e.dA = {"0", "0", "0"};
   e.dB = {"0", "80", "0"};
-  // The split of the middles by sizes showed b1mid 115.259 (low) and b2mid
-  // 88.393.
+  // The split of the middles by sizes showed b1mid 115.257 (low) and b2mid
+  // 88.392. The SIFs unrounded (the four decimals shown gave 92.278,
+  // 119.791 and 102.505).
   const std::pair<const char*, const char*> rows[] = {
-      {"b1start", " 92.278"}, {"b1mid", " 119.791"}, {"b1end", " 102.505"},
+      {"b1start", " 92.277"}, {"b1mid", " 119.789"}, {"b1end", " 102.503"},
       {"b2start", " 70.079"}, {"b2mid", " 64.178"},  {"b2end", " 65.539"},
   };
   const loops::RunResult r = loops::execute(e);

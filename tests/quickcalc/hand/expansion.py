@@ -2,7 +2,8 @@
 """Hand check of the thermal expansion lookup, B31.3 Table C-1 carbon steel
 (in. per 100 ft from 70 F). Points read from the table by hand:
 50 F -0.14, 70 F 0, 375 F 2.48, 400 F 2.70, 475 F 3.39, 500 F 3.62,
--100 F -1.15."""
+-100 F -1.15. The strain, the expansion per 100 ft or 100 m and the rate
+are worked from the unrounded interpolations, never from the digits shown."""
 from decimal import Decimal, ROUND_HALF_UP
 
 def rnd(x, places):
@@ -14,16 +15,17 @@ def lin(t, t1, e1, t2, e2):
 def case(name, base, design, si, bb, db):
     bF = base * 1.8 + 32 if si else base
     dF = design * 1.8 + 32 if si else design
-    rb = rnd(lin(bF, *bb), "0.001")
-    rd = rnd(lin(dF, *db), "0.001")
+    # Each value from the unrounded ones before it; only the captions round.
+    rb = lin(bF, *bb)
+    rd = lin(dF, *db)
     D = rd - rb
-    strain = float(f"{D / 1200:.4e}")
-    # "0.####e+##": at most four decimals of the mantissa
-    net = rnd(strain * (100000 if si else 1200), "0.0001")
+    strain = D / 1200
+    net = strain * (100000 if si else 1200)
     dT = design - base
-    rate = float(f"{strain/dT:.5e}")
-    print(f"{name}: lookup F {dF:.3f}/{bF:.3f} result {rd:.3f} resultb {rb:.3f} strain {strain!r} "
-          f"net {net:.4f} rate {rate:.5e}")
+    rate = strain / dT
+    # "0.####e+##": at most four decimals of the mantissa
+    print(f"{name}: lookup F {dF:.3f}/{bF:.3f} result {rnd(rd, '0.001'):.3f} resultb {rnd(rb, '0.001'):.3f} "
+          f"strain {strain:.4e} net {rnd(net, '0.0001'):.4f} rate {rate:.5e}")
 
 case("SI 20->250", 20, 250, True, (50, -0.14, 70, 0.0), (475, 3.39, 500, 3.62))
 case("SI 20->200", 20, 200, True, (50, -0.14, 70, 0.0), (375, 2.48, 400, 2.70))

@@ -26,6 +26,6 @@ print(f"English 70/650 F 70.866x0.63 in firebrick: x {x:.2f} Tavg {T:.1f}")
 bF, dF = 20 * 1.8 + 32, 47.1 * 1.8 + 32
 eb = 0 - (0 - -0.14) * (70 - bF) / 20
 ed = 0.42 - (0.42 - 0.23) * (125 - dF) / 25
-D = round(ed, 3) - round(eb, 3)
-strain = float(f"{D / 1200:.4e}")
-print(f"strain {strain} net over 2500 mm {strain * 2500:.2f}")
+D = ed - eb  # unrounded: the lookup's captions round, its strain does not
+strain = D / 1200
+print(f"strain {strain:.4e} net over 2500 mm {strain * 2500:.2f}")

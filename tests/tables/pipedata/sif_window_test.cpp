@@ -276,12 +276,31 @@ TEST_F(SifWindow, ALimitBesideATypedValueShowsTheDigitsThatPlaceIt) {
   EXPECT_TRUE(testkit::cutOffLabels(s).isEmpty()) << testkit::cutOffLabels(s).join(", ").toStdString();
 }
 
+// The bend radius enters unrounded: NPS 6 Sch 40 (6.625 x 0.280 in.), 1.5 D,
+// R = 9.9375 in., shown " 9.94" (" 252.41" mm). By hand (B31.3 Table D300):
+// r2 = (6.625 - 0.280)/2 = 3.1725, h = T R / r2^2 = 0.27646, k = 1.65/h =
+// 5.968, ii = 0.9/h^(2/3) = 2.121, io = 0.75/h^(2/3) = 1.767. The radius
+// shown would give k 5.967 and ii 2.120.
+TEST_F(SifWindow, BendRadiusEntersUnrounded) {
+  for (const char* units : {"eng", "si"}) {
+    SCOPED_TRACE(units);
+    auto* s = openFor(units, "6 in.    Sch 40(s)");
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->bendrad->text(), QString::fromLatin1(units) == QLatin1String("si") ? " 252.41" : " 9.94");
+    EXPECT_EQ(bend(s), (QStringList{" 0.276", " 5.968", " 2.121", " 1.767", " 5.968", " 2.121", " 1.767"}));
+    EXPECT_TRUE(testkit::messages().empty());
+    s->close();
+    pd->close();
+    testkit::flushDeletes();
+  }
+}
+
 // Ticked by a screen reader instead of a click, the box still shows the
 // material frame and clears the results; untick hides it and recomputes.
 TEST_F(SifWindow, PressureStiffeningTickedWithoutTheMouse) {
   auto* s = openFor("eng", "6 in.    STD");
   ASSERT_NE(s, nullptr);
-  EXPECT_EQ(s->kpres->text(), " 5.967");
+  EXPECT_EQ(s->kpres->text(), " 5.968");
   s->Ymod->clear();
   QAccessibleInterface* a = QAccessible::queryAccessibleInterface(s->Checkpress);
   ASSERT_NE(a, nullptr);
@@ -292,7 +311,7 @@ TEST_F(SifWindow, PressureStiffeningTickedWithoutTheMouse) {
   s->Checkpress->setFocus();
   QTest::keyClick(s->Checkpress, Qt::Key_Space);
   EXPECT_TRUE(s->Frame2->isHidden());
-  EXPECT_EQ(s->kpres->text(), " 5.967");
+  EXPECT_EQ(s->kpres->text(), " 5.968");
 }
 
 // Every fixed caption reads in full at 7 pt or more, and the pipe parameters
@@ -335,13 +354,16 @@ TEST_F(SifWindow, PressureStiffeningAsksForItsInputs) {
   s->Ymod->setText(QStringLiteral("29.5"));
   s->Command2->click();
   EXPECT_EQ(texts().last(), "Internal pressure not entered");
-  // Published worked values of this window for 6 in. STD at 500 psi.
+  // 6 in. STD at 500 psi, by hand with R = 1.5 x 6.625 = 9.9375 unrounded
+  // (B31.3 Table D300 note 5): Xk = 1 + 6 (P/E)(r2/T)^(7/3)(R/r2)^(1/3) and
+  // Xi = 1 + 3.25 (P/E)(r2/T)^(5/2)(R/r2)^(2/3) give k 5.723, ii 2.018,
+  // io 1.682 (the 9.94 shown would give 5.721 and 1.681).
   s->intpress->setText(QStringLiteral("500"));
   s->Command2->click();
-  EXPECT_EQ(bend(s).mid(4), (QStringList{" 5.721", " 2.018", " 1.681"}));
+  EXPECT_EQ(bend(s).mid(4), (QStringList{" 5.723", " 2.018", " 1.682"}));
   s->Checkpress->setValue(0);
   EXPECT_TRUE(s->Frame2->isHidden());
-  EXPECT_EQ(bend(s).mid(4), (QStringList{" 5.967", " 2.120", " 1.767"}));
+  EXPECT_EQ(bend(s).mid(4), (QStringList{" 5.968", " 2.121", " 1.767"}));
 }
 
 TEST_F(SifWindow, UserPipeNeedsAConfirmedRadius) {
@@ -576,7 +598,8 @@ TEST_F(SifWindow, PressingSifsAgainTakesTheNewPipe) {
   EXPECT_EQ(kit::Forms::find<Sifcalc>(), s);
   EXPECT_EQ(s->Label6->text(), "6.625");
   EXPECT_EQ(s->bendrad->text(), " 9.94");
-  EXPECT_EQ(bend(s), (QStringList{" 0.277", " 5.967", " 2.120", " 1.767", " 4.816", " 1.711", " 1.426"}));
+  // One flanged end: c1 = h^(1/6) = 0.8070 on the unrounded h 0.27646.
+  EXPECT_EQ(bend(s), (QStringList{" 0.276", " 5.968", " 2.121", " 1.767", " 4.817", " 1.712", " 1.426"}));
 }
 
 // A wall of half the diameter or more is refused; no inf or NaN is ever shown.

@@ -253,7 +253,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FlangeCase{"eng", 83, " 10.500", " .250", " 4.870", " .250", "none"}));
 
 // Equal NPS 1 with the class 150 NPS 1 weld neck: THL 2.19 + 90 deg elbow
-// 1.5 = 3.69; + 45 deg elbow .9 = 3.09; tee run 1.5 + 2.19 = 3.69.
+// 1.5 = 3.69; + 45 deg elbow 0.88 (shown .9) = 3.07; tee run 1.5 + 2.19 = 3.69.
+// Each sum takes the fittings' lengths as tabulated, not as shown.
 TEST_F(CompdimsTest, EqualCompoundWhenSizesAgreeWithPictures) {
   open("eng");
   equal(1);
@@ -261,7 +262,7 @@ TEST_F(CompdimsTest, EqualCompoundWhenSizesAgreeWithPictures) {
   EXPECT_TRUE(visible("Picture1"));
   EXPECT_EQ(L("Label93"), "2.19");
   EXPECT_EQ(L("Label111"), "3.69");
-  EXPECT_EQ(L("Label112"), "3.09");
+  EXPECT_EQ(L("Label112"), "3.07");
   EXPECT_EQ(L("Label114"), "3.69");
   EXPECT_EQ(L("Label115"), "3.69");
   EXPECT_EQ(L("Label117"), "   1  in. nominal");
@@ -320,9 +321,10 @@ TEST_F(CompdimsTest, EqualCompoundCellsApartAndCaptionsClearOfLinesWithPictures)
 
 // 8 x 6 reducer (H 6, tee outlet 6.62) with the class 150 NPS 6 weld neck (THL
 // 3.5) and a 6 in. trunnion (6.625), c = 1 in.:
-// flange + reducer + 1.5 D elbow = 3.5 + 6 + 1.5 x 8 = 21.5; tee 3.5 + 6.6 = 10.1;
-// leg 1 + 3.5 + 6 + 6.625 / 2 = 13.81 -> 13.8, 1 + 3.3125 + 12 = 16.31 -> 16.3, sum 30.1;
-// pad 1 + 3.5 + 6 + 6.625 = 17.125 -> 17.1, 1 + 6.625 + 12 = 19.6, sum 36.7.
+// flange + reducer + 1.5 D elbow = 3.5 + 6 + 1.5 x 8 = 21.5; tee 3.5 + 6.62 = 10.12;
+// leg 1 + 3.5 + 6 + 6.625 / 2 = 13.8125 -> 13.8, 1 + 3.3125 + 12 = 16.3125 -> 16.3,
+// sum 30.125; pad 1 + 3.5 + 6 + 6.625 = 17.125 -> 17.1, 1 + 6.625 + 12 = 19.625
+// -> 19.6, sum 36.75. The sums take the unrounded parts, not those shown.
 TEST_F(CompdimsTest, ReducingCompoundWithTrunnionWithPictures) {
   open("eng");
   reducing("  8  ", "  6  ");
@@ -330,16 +332,16 @@ TEST_F(CompdimsTest, ReducingCompoundWithTrunnionWithPictures) {
   EXPECT_TRUE(visible("Picture6"));
   EXPECT_TRUE(visible("Command1"));
   EXPECT_EQ(L("Label58"), "21.5");
-  EXPECT_EQ(L("Label54"), "10.1");
+  EXPECT_EQ(L("Label54"), "10.12");
   EXPECT_EQ(L("Label100"), "---");
   trunnion("6 in.    Sch 40(s)");
   EXPECT_EQ(L("Label53"), "6.625");
   EXPECT_EQ(L("Label100"), "13.8");
   EXPECT_EQ(L("Label125"), "16.3");
-  EXPECT_EQ(L("Label126"), "30.1");
+  EXPECT_EQ(L("Label126"), "30.125");
   EXPECT_EQ(L("Label127"), "17.1");
   EXPECT_EQ(L("Label128"), "19.6");
-  EXPECT_EQ(L("Label129"), "36.7");
+  EXPECT_EQ(L("Label129"), "36.75");
   EXPECT_FALSE(visible("Label142"));
   testkit::savePng(w, "compdims_reducing_compound");
   trunnion("8 in.    Sch 40(s)");
@@ -370,7 +372,8 @@ TEST_F(CompdimsTest, ThroughHubLengthShowsWholeInMillimetres) {
 }
 
 // API 6B 2000 psi 2-1/16 in SI: THL (3.19 + 0.25) x 25.4 = 87.376; groove
-// depth 0.31 x 25.4 = 7.874.
+// depth 0.31 x 25.4 = 7.874; no raised face (0), so the length through the
+// hub to the ring groove is 87.376 - 0 + 7.874 = 95.25.
 TEST_F(CompdimsTest, ApiFlangeIsWeldNeckRingJoint) {
   open("si");
   flange("Optapi", FlangeTable::Api, 0);
@@ -378,6 +381,7 @@ TEST_F(CompdimsTest, ApiFlangeIsWeldNeckRingJoint) {
   for (const char* n : {"Label48", "Label32", "Label34", "Label52"}) EXPECT_EQ(L(n), "0") << n;
   EXPECT_EQ(L("Label51"), " 87.376");
   EXPECT_EQ(L("Label35"), " 7.874");
+  EXPECT_EQ(L("Label93"), "95.25");
   EXPECT_TRUE(optionChosen(w, "Optrtj"));
   EXPECT_TRUE(optionChosen(w, "Optwn"));
   EXPECT_FALSE(w->control("Optso")->isEnabled());

@@ -239,8 +239,9 @@ def variant(**kw):
 # sets Xh exactly (no corrosion).
 XH = dict(B=16.0, c=0.0, g0=1.0, g1=2.0, A=26.0, C=22.5, t=2.5, FD=18.0, Go=18.0, Gi=16.5)
 # Bolt spacing correction on 8 bolts: pi 17.75/8 = 6.9704 in. against
-# 2 (1.125) + 2 = 4.25 in.: Bsc = sqrt(6.9704/4.25) = 1.28066, shown 1.281.
-BSC8 = round((PI * 17.75 / 8 / 4.25) ** 0.5, 3)
+# 2 (1.125) + 2 = 4.25 in.: Bsc = sqrt(6.9704/4.25) = 1.28066 (shown 1.281),
+# unrounded in the stresses.
+BSC8 = (PI * 17.75 / 8 / 4.25) ** 0.5
 
 
 def metric(**kw):

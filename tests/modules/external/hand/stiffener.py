@@ -30,8 +30,7 @@ sect = (2.0, 2.0 + t, 3.0)
 na, terms, Iav = composite([wall, sect])
 B = 0.75 * P * Do / (t + 2.0 / L)
 A = factor_a_cs2_500(B)
-As5 = float('0' + sci(A, 5))
-Ir = req(2.0, As5, 10.9)
+Ir = req(2.0, A, 10.9)  # A as read from the chart, unrounded
 print('standard: x1', x1, 'a1', wall[0], 'I1', wall[2], 'NA', na, 'terms', terms)
 print('  Iavail', Iav, fixed(Iav, 2), 'B', B, fixed(B, 2), 'A', A, sci(A, 5))
 print('  Ireq', Ir, 'shown', inertia_pair(Iav, Ir))
@@ -44,7 +43,7 @@ print('  mm4: Iavail', Iav * mm4, 'Ireq', Ir * mm4)
 
 # Wall excluded: the section alone, divisor 14.
 na, terms, Iav = composite([sect[:1] + (2.0,) + sect[2:]])
-Ir = req(2.0, As5, 14)
+Ir = req(2.0, A, 14)
 print('standard excluded: Iavail', Iav, 'Ireq', Ir, 'shown', inertia_pair(Iav, Ir))
 
 # Worked figure with A = 0.0001: required 0.129468 (included), 0.1008 (excluded).
@@ -57,8 +56,7 @@ na, terms, Iav = composite(els)
 As = 3.5
 B = 0.75 * P * Do / (t + As / L)
 A = factor_a_cs2_500(B)
-As5 = float('0' + sci(A, 5))
-Ir = req(As, As5, 10.9)
+Ir = req(As, A, 10.9)
 print('user: NA', na, 'Iavail', Iav, fixed(Iav, 2), 'B', B, fixed(B, 2), 'A', sci(A, 5),
       'Ireq', Ir, 'shown', inertia_pair(Iav, Ir))
 print('  A=2e-4 Ireq', req(As, 2e-4, 10.9))

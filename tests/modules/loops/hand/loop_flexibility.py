@@ -190,8 +190,8 @@ def main():
     # Golden pipe, English: eps 0.00186, a 150 ft, b 10 ft.
     eps = 0.00186
     exrin = 1000 * eps
-    sifi = float('%.4f' % (0.9 / (12 * t / ((D - t) / 2)**2)**(2 / 3)))
-    sifo = float('%.4f' % (0.75 / (12 * t / ((D - t) / 2)**2)**(2 / 3)))
+    sifi = 0.9 / (12 * t / ((D - t) / 2)**2)**(2 / 3)
+    sifo = 0.75 / (12 * t / ((D - t) / 2)**2)**(2 / 3)
     dA = 25.4 * 150 * 12 * eps
     print('sifi %.4f sifo %.4f dxa %.4f' % (sifi, sifo, dA))
     R = 12.0

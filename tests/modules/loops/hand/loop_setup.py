@@ -40,21 +40,21 @@ print('english Z %.11f sifi %.4f sifo %.4f h %.6f A %.5f Af %.3f I %.4f' % (Z, s
 w = weights(D, A, Af, (490, 62.4, 11, 169), 2, 0.04, False)
 net = sum(w)
 print('weights %.4f %.4f %.4f %.4f net %.4f' % (w + (net,)))
-netshown = round(net, 1)
 mu, eps = 0.3, 0.00186
 L = 150 + 10 + 15 / 2
-print('flat friction L %.1f F %.2f' % (L, -mu * netshown * L))
+print('flat friction L %.1f F %.2f' % (L, -mu * net * L))  # on the net weight unrounded
 print('SA %.0f' % (1.0 * (1.25 * 20000 + 0.25 * 20000)))
 print('expguide %.2f expelbow %.2f dxa mm %.4f' % (150 * 12 * eps, 160 * 12 * eps, 25.4 * 150 * 12 * eps))
 # pipe only, English, 490 / 62.4
 w = weights(D, A, Af, (490, 62.4, 0, 0), 0, 0, False)
-print('pipe+fluid %.4f %.4f net %.2f' % (w[0], w[1], w[0] + w[1]))
+net_pf = w[0] + w[1]
+print('pipe+fluid %.4f %.4f net %.2f' % (w[0], w[1], net_pf))
 
 # SI: 219.1 x 8.18 mm, R 304.8 mm
 D, A, Af, I, Z, h, si_, so_ = section(219.1, 8.18, 304.8, True)
 print('SI A %.2f Af %.1f I %.4f Z %.4f h %.6f sifi %.4f sifo %.4f' % (A, Af, I, Z, h, si_, so_))
 w = weights(D, A, Af, (7850, 1000, 140, 2700), 50, 1, True)
 print('SI weights %.4f %.4f %.4f %.4f net %.4f' % (w + (sum(w),)))
-print('SI flat friction %.3f' % (-(9.81 * 0.3 * 83.5 * 54)))
-print('eng 6ell friction %.2f 45 L %.4f' % (-(0.3 * 50.3 * 121), 110 + (6 + 8 / 0.7071) / 2))
+print('SI flat friction %.3f' % (-(9.81 * 0.3 * sum(w) * 54)))
+print('eng 6ell friction %.2f 45 L %.4f' % (-(0.3 * net_pf * 121), 110 + (6 + 8 / 0.7071) / 2))
 print('SI SA %.2f ecin %.6f' % (1.0 * (1.25 * 137.9 + 0.25 * 137.9), 207000 * 145.038 / 1e6))

@@ -11,7 +11,7 @@ loop_flexibility.py) is resolved with its signs into the elbow's own axes:
 with t = t_in at the start, the bisector unit(t_in + t_out) at the middle and
 t_out at the end.  S = sqrt((ii Mi)^2 + (io Mo)^2) / Z combined with the
 torsion as sqrt(Sb^2 + 4 St^2), St = Mt / 2Z (319.4.4), ii and io from
-Appendix D (0.9 / h^2/3, 0.75 / h^2/3, h = t R / r2^2), shown to 4 decimals.
+Appendix D (0.9 / h^2/3, 0.75 / h^2/3, h = t R / r2^2), unrounded.
 The points lie on the true arcs: tangent points R tan(a/2) from the corner,
 the middle R (1/cos(a/2) - 1) from the corner towards the bend's centre.
 
@@ -36,12 +36,12 @@ def unit(v):
 
 def pipe():
     """The case's pipe in inches: D, t, R, Z, the Appendix D SIFs ii and io
-    as shown (4 decimals, at least 1) and Eh in 10^6 psi."""
+    unrounded (at least 1) and Eh in 10^6 psi."""
     D, t, R = 219.1 / MM, 8.18 / MM, 304.8 / MM
     I, Z = section(D, t)
     h = R * t / ((D - t) / 2) ** 2
-    ii = max(float('%.4f' % (0.9 / h ** (2 / 3))), 1.0)
-    io = max(float('%.4f' % (0.75 / h ** (2 / 3))), 1.0)
+    ii = max(0.9 / h ** (2 / 3), 1.0)
+    io = max(0.75 / h ** (2 / 3), 1.0)
     Eh = 203000 * PSI_PER_MPA / 1e6
     return D, t, R, Z, ii, io, Eh
 
