@@ -38,6 +38,13 @@ class SifWindow : public testing::Test {
   void pick(const char* rowStart) {
     testkit::clickRow(pd->pipelist, piperows::indexOf(piperows::starting(rowStart)));
   }
+  // A value pasted whole over the field's text: typed key by key "1e" is no
+  // number yet and would be refused at its key.
+  static void paste(QLineEdit* field, const char* value) {
+    QGuiApplication::clipboard()->setText(QString::fromLatin1(value));
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+  }
   static QStringList texts() {
     QStringList t;
     for (const auto& m : testkit::messages()) t << m.text;
@@ -422,10 +429,7 @@ TEST_F(SifWindow, ValuesBeyondTheCalculationAreRefused) {
     testkit::click(s->sifok);
     ASSERT_EQ(s->b313h->text(), " 0.352");
     testkit::resetMessages();
-    // Typed key by key "1e" is no number yet: the value is pasted whole.
-    QGuiApplication::clipboard()->setText(QString::fromLatin1(c.value));
-    QTest::keyClick(s->*c.field, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(s->*c.field, Qt::Key_V, Qt::ControlModifier);
+    paste(s->*c.field, c.value);
     ASSERT_EQ((s->*c.field)->text(), c.value);
     testkit::click(s->*c.ok);
     ASSERT_EQ(testkit::messages().size(), 1u);
@@ -464,9 +468,7 @@ TEST_F(SifWindow, PressureAtTheModulusIsRefused) {
     ASSERT_NE(s, nullptr);
     testkit::click(s->Checkpress);
     testkit::type(s->Ymod, QString::fromLatin1(c.modulus));
-    QGuiApplication::clipboard()->setText(QString::fromLatin1(c.pressure));
-    QTest::keyClick(s->intpress, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(s->intpress, Qt::Key_V, Qt::ControlModifier);
+    paste(s->intpress, c.pressure);
     testkit::resetMessages();
     testkit::click(s->Command2);
     ASSERT_EQ(testkit::messages().size(), 1u);
