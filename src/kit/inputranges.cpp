@@ -179,7 +179,9 @@ constexpr RangeRow kTable[] = {
     // Insulation 13 to 300 mm (cryogenic lines the thickest), refractory
     // linings to about 300 mm, fireproofing 50 mm: a thickness typed a
     // thousand times over (50 m for 50 mm) is refused, ten times stays.
-    {Quantity::LayerThickness, Dimension::Length, closed(0, 600), "plausibility"},
+    // 0 is none; 1 mm refuses a layer no one applies (1e-300 mm), whose
+    // weight per volume would overflow.
+    {Quantity::LayerThickness, Dimension::Length, noneOr(1, 600), "plausibility"},
     // Aluminium and steel jacketing 0.4 to 1.5 mm, lead sheet and GRP to
     // about 10 mm.
     {Quantity::CladdingThickness, Dimension::Length, closed(0, 25), "ASTM C1729, C1767; plausibility"},
@@ -520,8 +522,10 @@ constexpr RangeRow kTable[] = {
     // Pipe and penstocks under external pressure: from NPS 1/8 to the
     // largest steel penstocks (about 12.4 m), whose buckling under vacuum
     // governs their wall. 24 in. typed ten times over (6.1 m) is a real
-    // penstock; a thousand times over (610 m) is refused.
-    {Quantity::ExternalPipeDiameter, Dimension::Length, closed(0, 15000), "plausibility; hydro penstocks"},
+    // penstock; a thousand times over (610 m) is refused. Instrument tube
+    // from 1/16 in. (1.6 mm) is the least; 1 mm refuses a diameter no pipe
+    // has (1e-300 mm), which would be blamed on its wall.
+    {Quantity::ExternalPipeDiameter, Dimension::Length, closed(1, 15000), "plausibility; hydro penstocks"},
     // B31.1 power piping: from low-pressure heating and condensate lines to
     // the feedwater of supercritical units (about 420 bar, 6,100 psi) and
     // their main steam (about 310 bar); 700 bar bounds them with a margin.
@@ -642,10 +646,15 @@ constexpr RangeRow kTable[] = {
     // Conical reducers and cone transitions from NPS 6 piping to the
     // largest columns (about 15 m across, cones several metres long): 30 m.
     // A cone 800 mm long typed a thousand times over (800 m) is refused.
-    {Quantity::ConeDimension, Dimension::Length, closed(0, 30000), "plausibility"},
+    // 1 mm is less than any cone's or cylinder's diameter or length (the
+    // smallest B16.9 reducers are 38 mm long) and refuses a slip such as
+    // 1e-300 mm, which would be blamed on a wall or leave no half-apex angle.
+    {Quantity::ConeDimension, Dimension::Length, closed(1, 30000), "plausibility"},
     // Shells and cones from thin ducts (2 mm) to heavy-wall reactors (about
     // 350 mm): 1 m. A 20 mm wall typed a thousand times over is refused.
-    {Quantity::ConeWall, Dimension::Length, closed(0, 1000), "plausibility"},
+    // 0.1 mm is less than any (tube walls from 0.5 mm) and refuses a wall of
+    // 1e-300 mm, which the tolerance and allowance would be blamed for.
+    {Quantity::ConeWall, Dimension::Length, closed(0.1, 1000), "plausibility"},
     // Outside a vessel cone: full vacuum (1.013 bar) and jackets (steam and
     // oil jackets up to about 100 bar): 200 bar. A vacuum of 1 bar typed a
     // thousand times over is refused.
@@ -696,7 +705,9 @@ constexpr RangeRow kTable[] = {
     // Caps, mitres, line blinds and tees' rings: from NPS 1/2 to the largest vessels,
     // spheres and penstocks (about 20 to 25 m across); 50 m is past any, so
     // a diameter typed x1000 (610 m for 610 mm) is refused, ten times stays.
-    {Quantity::ComponentDiameter, Dimension::Length, closed(0, 5.0e4), "plausibility; vessels and penstocks"},
+    // NPS 1/2 (21.3 mm) is the least; 1 mm refuses a diameter no part has
+    // (1e-300 mm), which would be blamed on its wall.
+    {Quantity::ComponentDiameter, Dimension::Length, closed(1, 5.0e4), "plausibility; vessels and penstocks"},
     // Rings (pads) and fillet weld legs of real branch connections: from a
     // few mm to about the thickest headers' walls (Chapter IX forgings and
     // heavy-wall headers near 150 mm); 300 mm is past any, so a leg or pad

@@ -11,6 +11,7 @@
 #include "kit/ui/choicewatch.h"
 #include "kit/ui/control.h"
 #include "kit/ui/controls.h"
+#include "kit/ui/lasttyped.h"
 #include "kit/ui/msgbox.h"
 #include "kit/val.h"
 #include "quickcalc/qcalcelongcalc.h"
@@ -82,6 +83,7 @@ qcalcelong::qcalcelong() : kit::Form(QString::fromLatin1(kName)) {
       app::checknumber(f);
       killresults();
     });
+  kit::watchTyping(this, {Text1, Text2, Text3, Text4, Text5});
   kit::closeResultsOnChoice(this, [this] { killresults(); });
   connect(Command1, &QPushButton::clicked, this, &qcalcelong::Command1_Click);
 }
@@ -127,6 +129,7 @@ void qcalcelong::Command1_Click() {
     killresults();
     return;
   }
+  if (!r.among.isEmpty()) return quickcalc::refuseConflict(this, si_, r);
   if (!r.fatal.isEmpty()) {
     kit::focusControl(this, r.focus);
     kit::msgBox(r.fatal, kit::MsgButtons::Ok, kit::MsgIcon::Critical);

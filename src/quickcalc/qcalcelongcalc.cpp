@@ -4,6 +4,7 @@
 
 #include "kit/format.h"
 #include "kit/inputranges.h"
+#include "kit/refusalreasons.h"
 #include "kit/units.h"
 #include "quickcalc/quickrefusalcalc.h"
 #include "quickcalc/qcalcexpcalc.h"
@@ -23,7 +24,7 @@ ElongResult qcalcelongCalc(const ElongInput& in) {
   ElongResult r;
   if (in.Do <= 0) return inputError<ElongResult>("Pipe outside dia. <= 0", "Text1");
   if (in.t <= 0) return inputError<ElongResult>("Pipe wall thk <= 0", "Text2");
-  if (2 * in.t > in.Do) return inputError<ElongResult>("Wall > Do/2 <= 0", "Text2");
+  if (2 * in.t > in.Do) return conflictError<ElongResult>(kit::reasons::kWallInsideDiameter, {"Text2", "Text1"});
   if (in.E <= 0) return inputError<ElongResult>("Young's Modulus <= 0", "Text3");
   if (in.nu <= 0.2) return inputError<ElongResult>("Poisson's Ratio <= 0.2", "Text4");
   if (in.nu >= 0.4) return inputError<ElongResult>("Poisson's Ratio >= 0.4", "Text4");

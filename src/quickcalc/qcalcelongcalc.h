@@ -4,6 +4,7 @@
 // stress P d / 2t gives e = (P d / 2 t E)(1/2 - nu); the elongation of 100 m
 // (mm) or 100 ft (in.) of pipe follows. Works in mm and MPa.
 #include <QString>
+#include <QStringList>
 
 #include "kit/captionsheet.h"
 
@@ -34,6 +35,7 @@ ElongInput elongInput(const ElongEntry& e, bool si, bool outside);
 struct ElongResult {
   QString fatal;  // "Input error detected - " + reason; empty when fine
   QString focus;  // the field at fault ("Text1" ... "Text5")
+  QStringList among;  // a conflict of these fields (conflictError)
   double d = 0;       // diameter used, mm
   double strain = 0;  // e, mm/mm = in./in.
   double elong = 0;   // elongation per 100 m (mm) or 100 ft (in.)

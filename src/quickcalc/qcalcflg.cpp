@@ -10,6 +10,7 @@
 #include "kit/ui/captions.h"
 #include "kit/ui/control.h"
 #include "kit/ui/controls.h"
+#include "kit/ui/lasttyped.h"
 #include "kit/ui/msgbox.h"
 #include "kit/ui/picturebox.h"
 #include "kit/val.h"
@@ -110,6 +111,7 @@ qcalcflg::qcalcflg() : kit::Form(QString::fromLatin1(kName)) {
       clearresults();
       app::checknumber(f);
     });
+  kit::watchTyping(this, {Text1, Text2, Text3, Text4, Text5, Text6});
   connect(Command1, &QPushButton::clicked, this, &qcalcflg::Command1_Click);
 }
 
@@ -169,15 +171,17 @@ void qcalcflg::Command1_Click() {
   const auto noResults = [this] {
     for (QLabel* l : {Label16, Label17, Label18}) l->clear();
   };
+  if (quickcalc::ownChecksPassed(r.fatal) && quickcalc::refusedOutOfRange(this, si())) {
+    noResults();
+    return;
+  }
   // Moments the bolts cannot give, and a gasket outside the bolt circle,
   // come from the values typed: each within its band first, so a slipped
   // digit is named in the field it was typed in (a tenth of the bolt circle
-  // is not blamed on the gasket).
-  const bool bolted = r.fatal.endsWith(QLatin1String(quickcalc::kBoltsBelowPressure)) ||
-                      r.fatal.endsWith(QLatin1String(quickcalc::kYieldLoadBelowPressure));
-  const bool gasketOutside = r.fatal.endsWith(QLatin1String(quickcalc::kGasketOutside));
-  if ((quickcalc::ownChecksPassed(r.fatal) || bolted || gasketOutside) && quickcalc::refusedOutOfRange(this, si())) {
+  // is not blamed on the gasket), else the one typed last.
+  if (!r.among.isEmpty()) {
     noResults();
+    quickcalc::refuseConflict(this, si(), r);
     return;
   }
   if (!r.fatal.isEmpty()) {

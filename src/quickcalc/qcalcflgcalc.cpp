@@ -19,7 +19,7 @@ FlgResult qcalcflgCalc(const FlgEntry& e, bool si) {
                Sy = e.Sy * stress;
   // A bolt circle left blank is named as missing, not compared with the gasket.
   if (C <= 0) return inputError<FlgResult>("Bolt circle <= 0", "Text1");
-  if (Df > C) return inputError<FlgResult>(kGasketOutside, "Text4");
+  if (Df > C) return conflictError<FlgResult>(kGasketOutside, {"Text4", "Text1"});
   if (Ab <= 0) return inputError<FlgResult>("Bolt area <= 0", "Text2");
   if (nb <= 0) return inputError<FlgResult>("No of bolts <= 0", "Text3");
   if (Df <= 0) return inputError<FlgResult>("Gasket OD <= 0", "Text4");
@@ -36,8 +36,9 @@ FlgResult qcalcflgCalc(const FlgEntry& e, bool si) {
   if (!std::isfinite(r.ML) || !std::isfinite(r.Mfs) || !std::isfinite(r.Mfd)) return inputError<FlgResult>(kTooLarge, "Text1");
   // Bolts that yield under the pressure alone leave no moment to allow: a
   // negative allowable moment is no result.
-  if (r.Mfd < 0) return inputError<FlgResult>(kBoltsBelowPressure, "Text2");
-  if (r.ML < 0) return inputError<FlgResult>(kYieldLoadBelowPressure, "Text6");
+  if (r.Mfd < 0) return conflictError<FlgResult>(kBoltsBelowPressure, {"Text2", "Text3", "Text4", "Text5"});
+  if (r.ML < 0)
+    return conflictError<FlgResult>(kYieldLoadBelowPressure, {"Text6", "Text2", "Text3", "Text4", "Text5"});
   return r;
 }
 

@@ -6,6 +6,7 @@
 // Mfd = [11250 Ab - (pi/16) Df^2 P] C (Sy/36), Ab the total bolt area, Sy in
 // ksi. Works in inches, psi and lbf.in.
 #include <QString>
+#include <QStringList>
 
 #include "kit/captionsheet.h"
 
@@ -24,6 +25,7 @@ struct FlgEntry {
 struct FlgResult {
   QString fatal;  // "Input error detected - " + reason
   QString focus;
+  QStringList among;  // a conflict of these fields (conflictError)
   double ML = 0, Mfs = 0, Mfd = 0;  // lbf.in
   double outFactor = 1;            // lbf.in -> lbf.ft or N.m
 };

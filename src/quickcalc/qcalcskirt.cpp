@@ -15,6 +15,7 @@
 #include "kit/ui/captions.h"
 #include "kit/ui/control.h"
 #include "kit/ui/controls.h"
+#include "kit/ui/lasttyped.h"
 #include "kit/ui/menulink.h"
 #include "kit/ui/msgbox.h"
 #include "kit/ui/picturebox.h"
@@ -103,6 +104,7 @@ qcalcskirt::qcalcskirt() : kit::Form(QString::fromLatin1(kName)) {
   Command2->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
   Picture1->setDrawing([](kit::Canvas& c) { drawSketch(c); });
 
+  kit::watchTyping(this, {ambt, temptop, heighth, thk});
   for (QLineEdit* f : {ambt, temptop, heighth, thk})
     connect(f, &QLineEdit::textChanged, this, [this, f] {
       killresults();
@@ -153,11 +155,16 @@ void qcalcskirt::Command1_Click() {
   const quickcalc::SkirtEntry e{kit::Val(ambt->text()), kit::Val(temptop->text()), kit::Val(heighth->text()),
                                 kit::Val(thk->text()), kit::Val(Label10->text())};
   const quickcalc::SkirtResult r = quickcalc::qcalcskirtCalc(e, english_);
-  // An ambient beyond its band (1e300) fails the order of the temperatures
-  // too: the band names the field it is typed in before the top is blamed.
-  const bool temperatureOrder = r.focus == QLatin1String("temptop");
-  if ((quickcalc::ownChecksPassed(r.fatal) || temperatureOrder) && quickcalc::refusedOutOfRange(this, !english_)) {
+  if (quickcalc::ownChecksPassed(r.fatal) && quickcalc::refusedOutOfRange(this, !english_)) {
     killresults();
+    return;
+  }
+  // An ambient beyond its band (1e300) fails the order of the temperatures
+  // too: the band names the field it is typed in before the top is blamed;
+  // else the one of the two typed last is named.
+  if (!r.among.isEmpty()) {
+    killresults();
+    quickcalc::refuseConflict(this, !english_, r);
     return;
   }
   if (!r.fatal.isEmpty()) {

@@ -13,7 +13,8 @@ using namespace kit::units;
 
 SkirtResult qcalcskirtCalc(const SkirtEntry& e, bool english) {
   SkirtResult r;
-  if (e.Ttop <= e.Tamb) return inputError<SkirtResult>("Temp <= amb. temp. Only positive temp change is allowed", "temptop");
+  if (e.Ttop <= e.Tamb)
+    return conflictError<SkirtResult>("Temp <= amb. temp. Only positive temp change is allowed", {"temptop", "ambt"});
   if (e.h <= 0) return inputError<SkirtResult>("Skirt height not entered or invalid", "heighth");
   if (e.t <= 0) return inputError<SkirtResult>("Skirt thickness not entered or invalid", "thk");
   if (e.K < 1) return inputError<SkirtResult>("Insulation 'K' value not defined.", "");

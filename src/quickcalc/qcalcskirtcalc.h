@@ -4,6 +4,7 @@
 // floored at 120, Tavg = Tamb + 83.6 (Ttop - Tamb) / (15.5 + x), in deg C.
 // English entries are taken to deg C and mm and the result back to deg F.
 #include <QString>
+#include <QStringList>
 
 #include "kit/captionsheet.h"
 
@@ -21,6 +22,7 @@ struct SkirtEntry {
 struct SkirtResult {
   QString fatal;  // "Input error detected - " + reason
   QString focus;  // field at fault
+  QStringList among;  // a conflict of these fields (conflictError)
   double x = 0;     // skirt parameter (mm based), at least 120
   double Tavg = 0;  // average skirt temperature in the entry unit
 };

@@ -14,6 +14,7 @@
 #include "kit/ui/builder.h"
 #include "kit/ui/captions.h"
 #include "kit/ui/control.h"
+#include "kit/ui/lasttyped.h"
 #include "kit/ui/msgbox.h"
 #include "kit/ui/picturebox.h"
 #include "kit/ui/twipsgeometry.h"
@@ -111,6 +112,7 @@ qcalcslug::qcalcslug() : kit::Form(QString::fromLatin1(kName)) {
       killresults();
       app::checknumber(f);
     });
+  kit::watchTyping(this, {Text2, Text3, Text4, Text5, Text6, Text7});
   connect(Command1, &QPushButton::clicked, this, &qcalcslug::Command1_Click);
   connect(Command2, &QPushButton::clicked, this, &qcalcslug::Command2_Click);
   connect(Command3, &QPushButton::clicked, this, &qcalcslug::Command3_Click);
@@ -163,6 +165,7 @@ void qcalcslug::Command1_Click() {
     killresults();
     return;
   }
+  if (!r.among.isEmpty()) return quickcalc::refuseConflict(this, !english_, r);
   if (!r.fatal.isEmpty()) {
     kit::focusControl(this, r.focus);
     kit::msgBox(r.fatal, kit::MsgButtons::Ok, kit::MsgIcon::Critical);

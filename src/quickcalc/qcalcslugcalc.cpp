@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "kit/format.h"
+#include "kit/refusalreasons.h"
 #include "kit/units.h"
 #include "quickcalc/quickrefusalcalc.h"
 
@@ -18,7 +19,7 @@ SlugResult qcalcslugCalc(const SlugEntry& e, bool english) {
   const double Do = e.Do * len, t = e.t * len, V = e.V * vel, rho = e.rho * den;
   if (Do <= 0) return inputError<SlugResult>("Pipe outside dia. <= 0", "Text2");
   if (t <= 0) return inputError<SlugResult>("Pipe wall thk <= 0", "Text3");
-  if (2 * t > Do) return inputError<SlugResult>("Wall > Do/2 <= 0", "Text3");
+  if (2 * t > Do) return conflictError<SlugResult>(kit::reasons::kWallInsideDiameter, {"Text3", "Text2"});
   if (V <= 0) return inputError<SlugResult>("Velocity <= 0", "Text4");
   // A density of zero or less would give no force or reversed forces.
   if (rho <= 0) return inputError<SlugResult>("Density <= 0", "Text5");

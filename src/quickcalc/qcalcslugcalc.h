@@ -4,6 +4,7 @@
 // with the dynamic amplification factor d (1 to 2). The slug fills the bore
 // and has constant density. Works in metres, kilograms and seconds.
 #include <QString>
+#include <QStringList>
 
 #include "kit/captionsheet.h"
 
@@ -22,6 +23,7 @@ struct SlugEntry {
 struct SlugResult {
   QString fatal;  // "Input error detected - " + reason
   QString focus;  // field at fault
+  QStringList among;  // a conflict of these fields (conflictError)
   double Fx = 0, Fy = 0, Fr = 0;  // N
 };
 

@@ -6,7 +6,9 @@
 #include <QString>
 #include <QWidget>
 
+#include "kit/ui/control.h"
 #include "kit/ui/fieldranges.h"
+#include "kit/ui/lasttyped.h"
 #include "kit/ui/msgbox.h"
 #include "quickcalc/quickrefusalcalc.h"
 
@@ -32,6 +34,26 @@ inline bool refusedOutOfRange(const QWidget* window, bool si) {
   kit::focusRefused(*r);
   kit::msgBox(r->message, kit::MsgButtons::Ok, kit::MsgIcon::Critical);
   return true;
+}
+
+// A conflict of several fields (conflictError): each of them is held to its
+// band first, so a slipped value (a diameter of 1e-300) is named by it; else
+// the one typed last is named before the calculation's reason, the cursor in
+// it ("Input error detected - Pipe Outside Dia. Do: the wall must be less
+// than half the outside diameter.").
+template <class Result>
+void refuseConflict(QWidget* window, bool si, const Result& r) {
+  if (const auto band = kit::checkFieldRanges(window, r.among, si)) {
+    kit::focusRefused(*band);
+    kit::msgBox(band->message, kit::MsgButtons::Ok, kit::MsgIcon::Critical);
+    return;
+  }
+  const QString name = kit::conflictField(window, r.among, r.focus);
+  QString message = r.fatal;
+  if (const QLineEdit* f = window->findChild<QLineEdit*>(name))
+    message.insert(int(qstrlen(kInputErrorPrefix)), kit::fieldCaption(f) + QStringLiteral(": "));
+  kit::focusControl(window, name);
+  kit::msgBox(message, kit::MsgButtons::Ok, kit::MsgIcon::Critical);
 }
 
 }  // namespace quickcalc

@@ -5,6 +5,8 @@
 // takes the value; at the others Execute refuses it naming the field (its
 // prompt in the message) with the cursor in it. Every numeric field the
 // worked case fills must have its row, so a field added later is not missed.
+// Each field is then typed far from any design and left empty
+// (checkFarValues).
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
@@ -41,6 +43,54 @@ struct SlipCase {
   std::function<void()> execute;     // presses Execute
 };
 
+// Whether a stop message names the field (its prompt, or the module's own
+// name for it) and the cursor stands in it.
+inline void expectNamedWithCursor(const SlipCase& c, const SlipRow& r, QLineEdit* f, const QString& m) {
+  EXPECT_TRUE(m.contains(kit::fieldCaption(f)) || (r.named && m.contains(QString::fromLatin1(r.named))))
+      << m.toStdString();
+  EXPECT_EQ(c.window->focusWidget(), f) << m.toStdString();
+}
+
+// The worked case with each numeric field it fills typed as a value no
+// design has or as no value at all: 1e-300, 1e308, 0, the worked value with
+// its sign turned, letters, a number left half typed ("2e") and nothing.
+// Each is calculated, or refused (a stop message) naming that field with the
+// cursor in it: never refused by no name ("Essential input data is
+// missing"), blamed on another field (a wall "less than half the outside
+// diameter" for a diameter typed) or refused "too large to evaluate". A
+// minus sign the field's band holds no place for may be refused at its key,
+// naming the field, before Execute.
+inline void checkFarValues(const SlipCase& c, std::span<const SlipRow> rows) {
+  for (const SlipRow& r : rows) {
+    c.typeWorked();
+    QLineEdit* f = c.window->findChild<QLineEdit*>(QString::fromLatin1(r.field));
+    ASSERT_NE(f, nullptr) << r.field;
+    const QString worked = f->text();
+    const QString turned = worked.startsWith(QLatin1Char('-')) ? worked.mid(1) : QLatin1Char('-') + worked;
+    for (const QString& text : {QStringLiteral("1e-300"), QStringLiteral("1e308"), QStringLiteral("0"), turned,
+                                QStringLiteral("abc"), QStringLiteral("2e"), QString()}) {
+      c.typeWorked();
+      f = c.window->findChild<QLineEdit*>(QString::fromLatin1(r.field));
+      ASSERT_NE(f, nullptr) << r.field;
+      SCOPED_TRACE(std::string(r.field) + " typed \"" + text.toStdString() + "\"");
+      resetMessages();
+      type(f, text);
+      if (text.startsWith(QLatin1Char('-')) && !messages().empty()) {
+        EXPECT_TRUE(messages().front().text.contains(kit::fieldCaption(f))) << messages().front().text.toStdString();
+        continue;
+      }
+      // Letters refused at their keys leave the worked case, which calculates.
+      if (f->text() == worked) continue;
+      resetMessages();
+      c.execute();
+      QStringList stops;
+      for (const kit::MsgRequest& m : messages())
+        if (m.icon == kit::MsgIcon::Critical) stops << m.text;
+      if (!stops.isEmpty()) expectNamedWithCursor(c, r, f, stops.back());
+    }
+  }
+}
+
 inline void checkSlips(const SlipCase& c, std::span<const SlipRow> rows) {
   c.typeWorked();
   QSet<QString> listed;
@@ -72,37 +122,10 @@ inline void checkSlips(const SlipCase& c, std::span<const SlipRow> rows) {
       resetMessages();
       c.execute();
       ASSERT_FALSE(messages().empty()) << "taken";
-      const QString m = messages().back().text;
-      EXPECT_TRUE(m.contains(kit::fieldCaption(f)) || (r.named && m.contains(QString::fromLatin1(r.named))))
-          << m.toStdString();
-      EXPECT_EQ(c.window->focusWidget(), f) << m.toStdString();
+      expectNamedWithCursor(c, r, f, messages().back().text);
     }
   }
-}
-
-// The worked case with each numeric field it fills typed as a tiny positive
-// value, 1e-300: calculated, or refused (a stop message) naming that field,
-// with the cursor in it; never refused by no name ("Essential input data is
-// missing"), blamed on another field (a wall "less than half the outside
-// diameter" for a diameter typed) or refused "too large to evaluate".
-inline void checkTinyValues(const SlipCase& c, std::span<const SlipRow> rows) {
-  for (const SlipRow& r : rows) {
-    c.typeWorked();
-    QLineEdit* f = c.window->findChild<QLineEdit*>(QString::fromLatin1(r.field));
-    ASSERT_NE(f, nullptr) << r.field;
-    SCOPED_TRACE(std::string(r.field) + " typed 1e-300");
-    type(f, QStringLiteral("1e-300"));
-    resetMessages();
-    c.execute();
-    QStringList stops;
-    for (const kit::MsgRequest& m : messages())
-      if (m.icon == kit::MsgIcon::Critical) stops << m.text;
-    if (stops.isEmpty()) continue;
-    const QString m = stops.back();
-    EXPECT_TRUE(m.contains(kit::fieldCaption(f)) || (r.named && m.contains(QString::fromLatin1(r.named))))
-        << m.toStdString();
-    EXPECT_EQ(c.window->focusWidget(), f) << m.toStdString();
-  }
+  checkFarValues(c, rows);
 }
 
 }  // namespace testkit

@@ -23,6 +23,7 @@
 #include "kit/format.h"
 #include "kit/units.h"
 #include "kit/ui/controls.h"
+#include "sliptable.h"
 #include "testkit.h"
 
 using namespace flange;
@@ -378,14 +379,17 @@ INSTANTIATE_TEST_SUITE_P(Flange, BlindWindow,
                                          BlindWindowCase{DesignCode::Pd5500, true, "", "", " 19.80", " 17.55"}));
 
 // The blind's cells held to their bands (UG-34 E at most 1, UW-12; the
-// allowables and the allowance as in the design window), typed and executed
-// as a user does: the message names the cell, the cursor is put in it, no
-// thickness is shown.
+// allowables and the allowance as in the design window), or refused by the
+// blind's own check, typed and executed as a user does: the message names
+// the cell, the cursor is put in it, no thickness is shown.
 TEST(BlindWindowRefusals, OutOfBandValuesNameTheirCell) {
   const struct {
     bool si;
     const char *cell, *typed, *message;
   } rows[] = {
+      {false, "Text1", "", "Ambient allowable stress is not valid"},
+      {true, "Text2", "0", "Operating allowable stress is not valid"},
+      {false, "Text4", "0", "Joint efficiency is not valid"},
       {false, "Text4", "10", "Fatal Error - Joint Efficiency: value out of range (0.45 <= value <= 1)."},
       {false, "Text1", "999999", "Fatal Error - Allw. Stress, Amb.: value out of range (145.038 <= value <= 55114.4 psi)."},
       {true, "Text3", "500", "Fatal Error - Corrosion Allw.: value out of range (0 <= value <= 25 mm)."},
@@ -405,6 +409,49 @@ TEST(BlindWindowRefusals, OutOfBandValuesNameTheirCell) {
     EXPECT_FALSE(shown("blindflange", "Frame3"));
     EXPECT_EQ(label("blindflange", "Label58")->text(), "0");
     EXPECT_FALSE(b->findChild<QPushButton*>("Command3")->isEnabled());
+    kit::Forms::unload(QStringLiteral("blindflange"));
+    testkit::flushDeletes();
+  }
+}
+
+// The blind's cells of the worked case slipped a tenth, ten and a thousand
+// times, and typed far from any design (1e-300, 1e308, 0, a minus sign,
+// letters, half a number, nothing): calculated, or refused naming the cell
+// (its prompt, or the blind's own words for it) with the cursor in it.
+TEST(BlindWindowRefusals, SlipsOfTheWorkedCaseNameTheirCell) {
+  using testkit::kNowhere;
+  using testkit::kTenth;
+  using testkit::SlipRow;
+  const SlipRow allowables[] = {
+      {"Text1", kTenth, "2,000 psi / 13.8 MPa: a cast iron or plastic blind's allowable", "Ambient allowable stress"},
+      {"Text2", kTenth, "1,750 psi / 12.1 MPa: a hot cast iron blind's allowable", "Operating allowable stress"},
+      {"Text3", kTenth, "0.3 mm / 0.0125 in.: a light allowance", "Corrosion allowance"},
+      {"Text4", kNowhere, "UW-12: E from 0.45 to 1", "Joint efficiency"},
+  };
+  const struct {
+    DesignCode code;
+    bool si;
+    const char* allowance;  // an allowance the slips can scale
+  } cases[] = {{DesignCode::AsmeDiv1, false, "0.125"}, {DesignCode::AsmeDiv1, true, "3"}, {DesignCode::Pd5500, false, "0.125"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.code == DesignCode::AsmeDiv1 ? "UG-34 " : "PD 5500 ") + (c.si ? "SI" : "English"));
+    openBlind(c.code, c.si);
+    kit::Form* b = kit::Forms::find("blindflange");
+    ASSERT_TRUE(b && b->isVisible());
+    // PD 5500 takes no joint efficiency: its cell is out of use.
+    const bool asme = c.code == DesignCode::AsmeDiv1;
+    const std::span<const SlipRow> rows(allowables, asme ? 4 : 3);
+    field("blindflange", "Text3")->setText(QString::fromLatin1(c.allowance));
+    QList<std::pair<QLineEdit*, QString>> worked;
+    // As a user types them: the allowables handed over show a leading blank.
+    for (const SlipRow& r : rows) {
+      QLineEdit* f = field("blindflange", r.field);
+      worked.append({f, f->text().trimmed()});
+    }
+    const auto typeWorked = [&] {
+      for (const auto& [f, text] : worked) testkit::type(f, text);
+    };
+    testkit::checkSlips({b, c.si, typeWorked, [b] { testkit::click(b->findChild<QPushButton*>("Command2")); }}, rows);
     kit::Forms::unload(QStringLiteral("blindflange"));
     testkit::flushDeletes();
   }

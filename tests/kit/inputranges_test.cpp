@@ -3,6 +3,7 @@
 // the builder's declared range.
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QTest>
 #include <QWidget>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include "kit/inputranges.h"
 #include "kit/ui/builder.h"
 #include "kit/ui/fieldranges.h"
+#include "kit/ui/lasttyped.h"
 
 namespace {
 
@@ -443,6 +445,71 @@ TEST(InputRanges, WindowCheckNamesTheFirstShowingFieldByItsPrompt) {
   ASSERT_TRUE(r.has_value());
   EXPECT_EQ(r->field, e);
   EXPECT_EQ(r->message.toStdString(), "Fatal Error - Joint Eff. factor E: value out of range (0.45 <= value <= 1).");
+}
+
+// A conflict of two fields (a wall of half its diameter) and a field's own
+// refusal through the same call: a field its band refuses is named by its
+// band whichever was typed last; else the one typed last of the conflict,
+// else the first; the reason follows the field's prompt, a whole message
+// stands as it is.
+TEST(InputRanges, ConflictNamesAFieldOutOfBandThenTheOneTypedLast) {
+  struct Case {
+    const char* what;
+    const char* doText;
+    const char* typeInto;  // the field typed last ("" for none), by keys
+    QStringList among;
+    const char* text;
+    kit::Wording wording;
+    const char* message;
+    const char* cursor;  // "" for no field
+  };
+  const char* wall = "the wall must be less than half the outside diameter.";
+  const Case cases[] = {
+      {"nothing typed: the first", "100", "", {"Textt", "Textdo"}, wall, kit::Wording::Reason,
+       "Fatal Error - Wall thk. t: the wall must be less than half the outside diameter.", "Textt"},
+      {"the diameter typed last", "100", "Textdo", {"Textt", "Textdo"}, wall, kit::Wording::Reason,
+       "Fatal Error - Pipe O.D. Do: the wall must be less than half the outside diameter.", "Textdo"},
+      {"a field outside the conflict typed last", "100", "Textp", {"Textt", "Textdo"}, wall, kit::Wording::Reason,
+       "Fatal Error - Wall thk. t: the wall must be less than half the outside diameter.", "Textt"},
+      {"a diameter out of band, the wall typed last", "1e-300", "Textt", {"Textt", "Textdo"}, wall,
+       kit::Wording::Reason, "Fatal Error - Pipe O.D. Do: value out of range (1 <= value <= 15000 mm).", "Textdo"},
+      {"one field's own reason in capitals", "100", "Textdo", {}, "Cp/Cv of a gas is greater than 1.",
+       kit::Wording::Reason, "Fatal Error - Wall thk. t: Cp/Cv of a gas is greater than 1.", "Textt"},
+      {"a check's whole message", "100", "", {}, "Fatal Error -  Essential input data is missing or invalid.",
+       kit::Wording::Message, "Fatal Error -  Essential input data is missing or invalid.", "Textt"},
+      {"a check's reason", "100", "", {}, wall, kit::Wording::Message,
+       "Fatal Error - Wall thk. t: the wall must be less than half the outside diameter.", "Textt"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QWidget w;
+    QLineEdit *d = nullptr, *t = nullptr, *p = nullptr;
+    kit::build(&w, {
+        {"Textdo", kit::Kind::Field, "", 0, 0, 600, 300,
+         {.accessible = "Pipe O.D. Do", .range = {Quantity::ExternalPipeDiameter, Unit::Mm, Unit::In}}, &d},
+        {"Textt", kit::Kind::Field, "", 0, 400, 600, 300,
+         {.accessible = "Wall thk. t", .range = {Quantity::PipeWallThickness, Unit::Mm, Unit::In}}, &t},
+        {"Textp", kit::Kind::Field, "", 0, 800, 600, 300, {.accessible = "Pressure P"}, &p},
+    });
+    kit::watchTyping(&w, {d, t, p});
+    d->setText(QString::fromLatin1(c.doText));
+    t->setText(QStringLiteral("60"));
+    if (*c.typeInto) {
+      auto* typed = w.findChild<QLineEdit*>(QString::fromLatin1(c.typeInto));
+      const QString keep = typed->text();
+      typed->clear();
+      QTest::keyClicks(typed, keep.isEmpty() ? QStringLiteral("1") : keep);
+    }
+    const kit::FieldRefusal r = kit::conflictRefusal(&w, c.among, QStringLiteral("Textt"), QString::fromLatin1(c.text),
+                                                     true, c.wording);
+    EXPECT_EQ(r.message.toStdString(), c.message);
+    EXPECT_EQ(r.field ? r.field->objectName().toStdString() : std::string(), c.cursor);
+  }
+  // No field to name: the text alone, no cursor.
+  QWidget w;
+  const kit::FieldRefusal none = kit::conflictRefusal(&w, {}, QString(), QStringLiteral("Value out of range."), true);
+  EXPECT_EQ(none.message.toStdString(), "Value out of range.");
+  EXPECT_EQ(none.field, nullptr);
 }
 
 }  // namespace

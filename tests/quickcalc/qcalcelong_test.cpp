@@ -57,7 +57,7 @@ TEST(Elongation, ChecksInOrderWithTheirField) {
       {{0, 0, 0, 0, 0}, "Pipe outside dia. <= 0", "Text1"},
       {{-10, 1, 200000, 0.3, 10}, "Pipe outside dia. <= 0", "Text1"},
       {{100, 0, 200000, 0.3, 10}, "Pipe wall thk <= 0", "Text2"},
-      {{100, 50.01, 200000, 0.3, 10}, "Wall > Do/2 <= 0", "Text2"},
+      {{100, 50.01, 200000, 0.3, 10}, "the wall must be less than half the outside diameter.", "Text2"},
       {{100, 5, 0, 0.3, 10}, "Young's Modulus <= 0", "Text3"},
       {{100, 5, 200000, 0.2, 10}, "Poisson's Ratio <= 0.2", "Text4"},
       {{100, 5, 200000, 0.4, 10}, "Poisson's Ratio >= 0.4", "Text4"},
@@ -202,6 +202,44 @@ TEST_F(ElongWindow, AWallOf1eMinus300IsRefusedNotShown) {
   EXPECT_EQ(w->Label18->text(), " 15.994");
 }
 
+// The diameter and the wall weighed against each other: a diameter no pipe
+// has is named by its band, not blamed on the wall; else the one of the two
+// typed last is named, the cursor in it, and no result is shown.
+TEST_F(ElongWindow, ADiameterAndAWallThatLeaveNoBoreNameTheOneTypedLast) {
+  struct Case {
+    const char* units;
+    QLineEdit* qcalcelong::*field;
+    const char *typed, *message;
+  };
+  const Case cases[] = {
+      {"si", &qcalcelong::Text1, "1e-300",
+       "Fatal Error - Outside Diameter Do: value out of range (1 <= value <= 5000 mm)."},
+      {"eng", &qcalcelong::Text1, "1e-300",
+       "Fatal Error - Outside Diameter Do: value out of range (0.0393701 <= value <= 196.85 in.)."},
+      {"si", &qcalcelong::Text1, "15",
+       "Input error detected - Outside Diameter Do: the wall must be less than half the outside diameter."},
+      {"si", &qcalcelong::Text2, "200",
+       "Input error detected - Wall Thickness t: the wall must be less than half the outside diameter."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.units) + " " + c.typed);
+    open(c.units);
+    if (*c.units == 's') typeAll("323.9", "9.53", "200000", "0.3", "100");
+    else typeAll("47.992", "1.37795", "29.0076", "0.3", "7251.9");
+    testkit::click(w->Command1);
+    ASSERT_TRUE(testkit::messages().empty());
+    testkit::type(w->*c.field, QString::fromLatin1(c.typed));
+    testkit::click(w->Command1);
+    ASSERT_EQ(testkit::messages().size(), 1u);
+    EXPECT_EQ(testkit::messages()[0].text, c.message);
+    EXPECT_EQ(testkit::messages()[0].icon, kit::MsgIcon::Critical);
+    EXPECT_EQ(w->focusWidget(), w->*c.field);
+    EXPECT_EQ(w->Label18->text(), "0.0");
+    kit::Forms::unloadAll();
+    testkit::flushDeletes();
+  }
+}
+
 // Near the edge of the stresses a pipe metal carries (1297 MPa on a 250 MPa
 // plastic), the elongation of 150498 mm shows whole in exponent form.
 TEST_F(ElongWindow, AnElongationWiderThanItsBoxShowsInExponentFormPictures) {
@@ -218,23 +256,27 @@ TEST_F(ElongWindow, AnElongationWiderThanItsBoxShowsInExponentFormPictures) {
 
 // Every field of the worked cases (the SI and English golden cases) typed at
 // a tenth, ten times and a thousand times: where no real design lies the
-// slip is refused naming the field; the window's own refusals name the wall
-// ("Wall > Do/2") and Poisson's ratio in their own words.
+// slip is refused naming the field; the window's own refusals name the
+// fields in their own words ("Pipe wall thk <= 0", "Poisson's Ratio <= 0.2").
 TEST_F(ElongWindow, SlipsOfTheWorkedCasesAreRefusedWhereNoRealDesignLies) {
   using namespace testkit;
   const SlipRow si[] = {
-      {"Text1", kTenth | kTenTimes, "32.4 mm: NPS 1 (33.4 mm); 3.2 m water mains; no pipe of 324 m"},
-      {"Text2", kTenth | kTenTimes, "0.95 mm tube; 95 mm Chapter IX heavy wall; 9.5 m is more than half Do", "Wall"},
-      {"Text3", kTenth, "20 GPa: GRP (10 to 25 GPa); no material has 2,000 GPa"},
+      {"Text1", kTenth | kTenTimes, "32.4 mm: NPS 1 (33.4 mm); 3.2 m water mains; no pipe of 324 m",
+       "Pipe outside dia."},
+      {"Text2", kTenth | kTenTimes, "0.95 mm tube; 95 mm Chapter IX heavy wall; 9.5 m is more than half Do",
+       "Pipe wall thk"},
+      {"Text3", kTenth, "20 GPa: GRP (10 to 25 GPa); no material has 2,000 GPa", "Young's Modulus"},
       {"Text4", kNowhere, "the window takes 0.2 < nu < 0.4: metals 0.26 to 0.35, PVC 0.38", "Poisson's Ratio"},
-      {"Text5", kTenth | kTenTimes, "10 bar; 1,000 bar Chapter IX; no pipe holds 100,000 bar"},
+      {"Text5", kTenth | kTenTimes, "10 bar; 1,000 bar Chapter IX; no pipe holds 100,000 bar", "Pressure"},
   };
   const SlipRow eng[] = {
-      {"Text1", kTenth, "4.8 in.: NPS 4 to 5; no pipe is 40 ft across"},
-      {"Text2", kTenth | kTenTimes, "0.14 in. tube; 13.8 in. forged heavy wall; 115 ft is more than half Do", "Wall"},
-      {"Text3", kTenth, "2.9 x 10^6 psi: GRP; no material has 290 x 10^6 psi"},
+      {"Text1", kTenth, "4.8 in.: NPS 4 to 5; no pipe is 40 ft across", "Pipe outside dia."},
+      {"Text2", kTenth | kTenTimes, "0.14 in. tube; 13.8 in. forged heavy wall; 115 ft is more than half Do",
+       "Pipe wall thk"},
+      {"Text3", kTenth, "2.9 x 10^6 psi: GRP; no material has 290 x 10^6 psi", "Young's Modulus"},
       {"Text4", kNowhere, "the window takes 0.2 < nu < 0.4", "Poisson's Ratio"},
-      {"Text5", kTenth | kTenTimes, "725 psi; 72,519 psi (5,000 bar) Chapter IX waterjet tubing; none at 7 million psi"},
+      {"Text5", kTenth | kTenTimes, "725 psi; 72,519 psi (5,000 bar) Chapter IX waterjet tubing; none at 7 million psi",
+       "Pressure"},
   };
   const struct {
     const char* units;

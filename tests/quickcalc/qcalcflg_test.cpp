@@ -129,10 +129,15 @@ TEST(FlangeMomentsWindow, RefusalsNameTheirFieldAndLeaveNoMoments) {
   };
   const Case cases[] = {
       {w->Text1, "", "Input error detected - Bolt circle <= 0"},
-      {w->Text2, "50", "Input error detected - Bolt load below pressure load: no external moment is allowed. Check "
-                       "Ab(1), nb, Df and P."},
-      {w->Text6, "24.8", "Input error detected - Bolt load at the flange yield stress (nb Ab Sy) below pressure "
-                         "load: no external moment is allowed. Check Sy, Ab(1), nb, Df and P."},
+      // Fields weighed against each other: the one typed last is named.
+      {w->Text2, "50", "Input error detected - Area of one bolt Ab(1): Bolt load below pressure load: no external "
+                       "moment is allowed. Check Ab(1), nb, Df and P."},
+      {w->Text5, "50", "Input error detected - Design Pressure P: Bolt load below pressure load: no external moment "
+                       "is allowed. Check Ab(1), nb, Df and P."},
+      {w->Text6, "24.8", "Input error detected - Flg. Yield Stress Sb, Sy: Bolt load at the flange yield stress (nb "
+                         "Ab Sy) below pressure load: no external moment is allowed. Check Sy, Ab(1), nb, Df and P."},
+      {w->Text4, "300", "Input error detected - Gasket OD Df: Gasket OD > Bolt circle C"},
+      {w->Text1, "200", "Input error detected - Bolt Circle Dia. C: Gasket OD > Bolt circle C"},
       {w->Text2, "1e-300", "Fatal Error - Area of one bolt Ab(1): value out of range (40 <= value <= 20000 mm2)."},
   };
   for (const Case& c : cases) {
@@ -178,20 +183,22 @@ void typeFlangeMoments(qcalcflg* w, const char* const (&typed)[6]) {
 TEST(FlangeMomentsWindow, SlipsOfTheWorkedCasesAreRefusedWhereNoRealDesignLies) {
   using namespace testkit;
   const SlipRow eng[] = {
-      {"Text1", kTenTimes, "106 in.: large body flanges; no bolt circle of 1.06 in. or 885 ft"},
-      {"Text2", kTenTimes, "3.02 in2: a 2 1/4 in. bolt; no flange bolt of 0.03 in2 or 302 in2"},
-      {"Text3", kTenTimes, "120 bolts: large body flanges; no flange has 1.2 or 12,000"},
+      {"Text1", kTenTimes, "106 in.: large body flanges; no bolt circle of 1.06 in. or 885 ft", "Bolt circle"},
+      {"Text2", kTenTimes, "3.02 in2: a 2 1/4 in. bolt; no flange bolt of 0.03 in2 or 302 in2", "Bolt area"},
+      {"Text3", kTenTimes, "120 bolts: large body flanges; no flange has 1.2 or 12,000", "No of bolts"},
       {"Text4", kNowhere, "no gasket of 0.85 in.; 85 in. lies outside the bolt circle", "Gasket OD"},
-      {"Text5", kTenth | kTenTimes, "74 psi; 7,400 psi: API 6A 10,000 psi flanges; none at 740,000 psi"},
-      {"Text6", kTenth, "3,600 psi: annealed aluminium 1060-O and 3003-O yield 2.5 to 5 ksi; none at 360 ksi"},
+      {"Text5", kTenth | kTenTimes, "74 psi; 7,400 psi: API 6A 10,000 psi flanges; none at 740,000 psi", "Pressure"},
+      {"Text6", kTenth, "3,600 psi: annealed aluminium 1060-O and 3003-O yield 2.5 to 5 ksi; none at 360 ksi",
+       "Yield stress"},
   };
   const SlipRow si[] = {
-      {"Text1", kTenTimes, "3.2 m: large body flanges; no bolt circle of 32 mm or 318 m"},
-      {"Text2", kTenth | kTenTimes, "74.5 mm2: an M12 bolt; 7,450 mm2 a 4 1/2 in. stud; none of 745,000 mm2"},
-      {"Text3", kTenTimes, "120 bolts: large body flanges; no flange has 1.2 or 12,000"},
+      {"Text1", kTenTimes, "3.2 m: large body flanges; no bolt circle of 32 mm or 318 m", "Bolt circle"},
+      {"Text2", kTenth | kTenTimes, "74.5 mm2: an M12 bolt; 7,450 mm2 a 4 1/2 in. stud; none of 745,000 mm2",
+       "Bolt area"},
+      {"Text3", kTenTimes, "120 bolts: large body flanges; no flange has 1.2 or 12,000", "No of bolts"},
       {"Text4", kNowhere, "no gasket of 21.6 mm; 2.2 m lies outside the bolt circle", "Gasket OD"},
-      {"Text5", kTenth | kTenTimes, "2.6 MPa; 259 MPa: Chapter IX lens-ring joints; none at 25,860 MPa"},
-      {"Text6", kTenth, "24.8 MPa: annealed aluminium; none at 2,482 MPa"},
+      {"Text5", kTenth | kTenTimes, "2.6 MPa; 259 MPa: Chapter IX lens-ring joints; none at 25,860 MPa", "Pressure"},
+      {"Text6", kTenth, "24.8 MPa: annealed aluminium; none at 2,482 MPa", "Yield stress"},
   };
   const struct {
     const char* units;
@@ -202,9 +209,10 @@ TEST(FlangeMomentsWindow, SlipsOfTheWorkedCasesAreRefusedWhereNoRealDesignLies) 
       {"eng", {"10.625", "0.302", "12", "8.5", "740", "36000"}, eng, {}},
       {"si", {"317.5", "745", "12", "215.9", "25.86", "248.211"}, si, {}},
       {"si", {"317.5", "745", "12", "215.9", "25.86", "150"}, si,
-       {"Text6", kTenth, "15 MPa: annealed aluminium at temperature; no flange yields at 1,500 MPa"}},
+       {"Text6", kTenth, "15 MPa: annealed aluminium at temperature; no flange yields at 1,500 MPa", "Yield stress"}},
       {"eng", {"10.625", "0.302", "12", "8.5", "740", "21750"}, eng,
-       {"Text6", kTenth, "2,175 psi: annealed aluminium at temperature; no flange yields at 217,500 psi"}},
+       {"Text6", kTenth, "2,175 psi: annealed aluminium at temperature; no flange yields at 217,500 psi",
+        "Yield stress"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.units) + " Sy " + c.typed[5]);

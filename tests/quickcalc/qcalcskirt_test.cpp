@@ -180,8 +180,10 @@ TEST_F(SkirtWindow, RefusalsThroughTheWindow) {
       {"5000", "400", "Fatal Error - Ambient temp: value out of range (-90 <= value <= 90 deg C).", "ambt"},
       {"20", "2500", "Fatal Error - Temp at skirt top: value out of range (-273.15 <= value <= 1100 deg C).",
        "temptop"},
-      // A top colder than a real (desert) ambient; an ambient of 400 C is refused by its band.
-      {"45", "20", "Input error detected - Temp <= amb. temp. Only positive temp change is allowed", "temptop"},
+      // A top colder than a real (desert) ambient, named as the one of the
+      // two typed last; an ambient of 400 C is refused by its band.
+      {"45", "20", "Input error detected - Temp at skirt top: Temp <= amb. temp. Only positive temp change is allowed",
+       "temptop"},
       {"400", "20", "Fatal Error - Ambient temp: value out of range (-90 <= value <= 90 deg C).", "ambt"},
   };
   for (const Band& b : bands) {
@@ -217,14 +219,15 @@ TEST_F(SkirtWindow, SlipsOfTheWorkedCasesAreRefusedWhereNoRealDesignLies) {
   const SlipRow si[] = {
       {"ambt", kTenth, "2 C; no plant air at 200 C"},
       {"temptop", kTenth, "40 C; no vessel metal at 4,000 C"},
-      {"heighth", kTenth, "250 mm: a short skirt (its parameter held at 120); no skirt 25 m tall"},
-      {"thk", kTenTimes, "120 mm under a heavy-wall reactor; no skirt of 1.2 mm or 12 m"},
+      {"heighth", kTenth, "250 mm: a short skirt (its parameter held at 120); no skirt 25 m tall", "Skirt height"},
+      {"thk", kTenTimes, "120 mm under a heavy-wall reactor; no skirt of 1.2 mm or 12 m", "Skirt thickness"},
   };
   const SlipRow eng[] = {
       {"ambt", kTenth, "7 F; no plant air at 700 F"},
       {"temptop", kTenth, "65 F (below the ambient: the window's own check); no vessel metal at 6,500 F"},
-      {"heighth", kTenth | kTenTimes, "7 in. a short skirt; 59 ft a tall column's skirt; none 5,900 ft tall"},
-      {"thk", kTenTimes, "6.3 in. under a heavy-wall reactor; no skirt of 0.063 in. or 630 in."},
+      {"heighth", kTenth | kTenTimes, "7 in. a short skirt; 59 ft a tall column's skirt; none 5,900 ft tall",
+       "Skirt height"},
+      {"thk", kTenTimes, "6.3 in. under a heavy-wall reactor; no skirt of 0.063 in. or 630 in.", "Skirt thickness"},
   };
   const struct {
     const char* units;

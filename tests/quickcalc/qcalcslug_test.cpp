@@ -75,7 +75,7 @@ TEST(SlugCalc, ChecksInOrder) {
   const Case cases[] = {
       {{0, 0, 0, 0, 90, 2}, "Pipe outside dia. <= 0", "Text2"},
       {{219.1, 0, 10, 1000, 45, 2}, "Pipe wall thk <= 0", "Text3"},
-      {{219.1, 110, 10, 1000, 45, 2}, "Wall > Do/2 <= 0", "Text3"},
+      {{219.1, 110, 10, 1000, 45, 2}, "the wall must be less than half the outside diameter.", "Text3"},
       {{219.1, 8, -1, 1000, 45, 2}, "Velocity <= 0", "Text4"},
       {{219.1, 8, 10, 0, 45, 2}, "Density <= 0", "Text5"},
       {{219.1, 8, 10, -1000, 45, 2}, "Density <= 0", "Text5"},
@@ -175,26 +175,63 @@ TEST_F(SlugWindow, EnglishStandardAndRefusalsWithPictures) {
   EXPECT_EQ(w->Label11->text(), "kg/m3.");
 }
 
+// The diameter and the wall weighed against each other: a diameter no pipe
+// has is named by its band, not blamed on the wall; else the one of the two
+// typed last is named, the cursor in it, and no force is shown.
+TEST_F(SlugWindow, ADiameterAndAWallThatLeaveNoBoreNameTheOneTypedLast) {
+  struct Case {
+    QLineEdit* qcalcslug::*field;
+    const char *typed, *message;
+  };
+  const Case cases[] = {
+      {&qcalcslug::Text2, "1e-300", "Fatal Error - Pipe Out. Dia.: value out of range (1 <= value <= 5000 mm)."},
+      {&qcalcslug::Text2, "15",
+       "Input error detected - Pipe Out. Dia.: the wall must be less than half the outside diameter."},
+      {&qcalcslug::Text3, "200",
+       "Input error detected - Actual wall thk.: the wall must be less than half the outside diameter."},
+  };
+  open("si");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    const std::pair<QLineEdit*, const char*> worked[] = {{w->Text2, "219.1"}, {w->Text3, "8.18"}, {w->Text4, "10"},
+                                                         {w->Text5, "1000"},  {w->Text6, "45"},   {w->Text7, "2.0"}};
+    for (auto [f, v] : worked) testkit::type(f, QString::fromLatin1(v));
+    testkit::click(w->Command1);
+    ASSERT_NE(w->Label18->text(), "0.0");
+    testkit::resetMessages();
+    testkit::type(w->*c.field, QString::fromLatin1(c.typed));
+    testkit::click(w->Command1);
+    ASSERT_EQ(testkit::messages().size(), 1u);
+    EXPECT_EQ(testkit::messages()[0].text, c.message);
+    EXPECT_EQ(w->focusWidget(), w->*c.field);
+    EXPECT_EQ(w->Label18->text(), "0.0");
+  }
+}
+
 // Every field of the worked cases (the SI golden case and the English
 // standard one) typed at a tenth, ten times and a thousand times: where no
 // real design lies the slip is refused naming the field; the window's own
-// refusals name the wall and the D.A.F. in their own words.
+// refusals name the fields in their own words ("Pipe wall thk <= 0").
 TEST_F(SlugWindow, SlipsOfTheWorkedCasesAreRefusedWhereNoRealDesignLies) {
   using namespace testkit;
   const SlipRow si[] = {
-      {"Text2", kTenth | kTenTimes, "21.9 mm: NPS 1/2 (21.3 mm); 2.2 m water mains; no pipe of 219 m"},
-      {"Text3", kTenth | kTenTimes, "0.8 mm tube; 82 mm heavy wall; 8.2 m is more than half Do", "Wall"},
-      {"Text4", kTenth | kTenTimes, "1 m/s; 100 m/s a slug at a blowdown line's gas velocity; none at 10 km/s"},
-      {"Text5", kTenth | kTenTimes, "100 kg/m3: liquid hydrogen (71) to helium (125); 10,000 liquid lead-bismuth"},
-      {"Text6", kTenth, "a 4.5 deg bend; a bend turns at most 180 deg"},
+      {"Text2", kTenth | kTenTimes, "21.9 mm: NPS 1/2 (21.3 mm); 2.2 m water mains; no pipe of 219 m",
+       "Pipe outside dia."},
+      {"Text3", kTenth | kTenTimes, "0.8 mm tube; 82 mm heavy wall; 8.2 m is more than half Do", "Pipe wall thk"},
+      {"Text4", kTenth | kTenTimes, "1 m/s; 100 m/s a slug at a blowdown line's gas velocity; none at 10 km/s",
+       "Velocity"},
+      {"Text5", kTenth | kTenTimes, "100 kg/m3: liquid hydrogen (71) to helium (125); 10,000 liquid lead-bismuth",
+       "Density"},
+      {"Text6", kTenth, "a 4.5 deg bend; a bend turns at most 180 deg", "Bend angle"},
       {"Text7", kNowhere, "the D.A.F. lies from 1 to 2", "D.A.F."},
   };
   const SlipRow eng[] = {
-      {"Text2", kTenth | kTenTimes, "0.93 in.: NPS 1/2 to 3/4; 93 in. water mains; no pipe of 774 ft"},
-      {"Text3", kTenth | kTenTimes, "0.04 in. tube; 3.9 in. heavy wall; 33 ft is more than half Do", "Wall"},
-      {"Text4", kTenth, "4.6 ft/s; no slug at 459 ft/s (140 m/s) or 45,932 ft/s"},
-      {"Text5", kTenth | kTenTimes, "5.4 lb/ft3: liquid hydrogen (4.4); 537 lb/ft3 liquid metals"},
-      {"Text6", kTenth, "a 9 deg bend; a bend turns at most 180 deg"},
+      {"Text2", kTenth | kTenTimes, "0.93 in.: NPS 1/2 to 3/4; 93 in. water mains; no pipe of 774 ft",
+       "Pipe outside dia."},
+      {"Text3", kTenth | kTenTimes, "0.04 in. tube; 3.9 in. heavy wall; 33 ft is more than half Do", "Pipe wall thk"},
+      {"Text4", kTenth, "4.6 ft/s; no slug at 459 ft/s (140 m/s) or 45,932 ft/s", "Velocity"},
+      {"Text5", kTenth | kTenTimes, "5.4 lb/ft3: liquid hydrogen (4.4); 537 lb/ft3 liquid metals", "Density"},
+      {"Text6", kTenth, "a 9 deg bend; a bend turns at most 180 deg", "Bend angle"},
       {"Text7", kNowhere, "the D.A.F. lies from 1 to 2", "D.A.F."},
   };
   const struct {

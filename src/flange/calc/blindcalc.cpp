@@ -7,10 +7,10 @@ namespace flange {
 BlindResult blindThickness(const BlindInput& in) {
   BlindResult r;
   const bool asme = in.code == DesignCode::AsmeDiv1;
-  if (!(in.Samb > 0)) r.refusal = "Ambient allowable stress is not valid";
-  else if (!(in.Soper > 0)) r.refusal = "Operating allowable stress is not valid";
-  else if (in.ca < 0) r.refusal = "Corrosion allowance is not valid";
-  else if (asme && !(in.E > 0)) r.refusal = "Joint efficiency is not valid";
+  if (!(in.Samb > 0)) r.refusal = "Ambient allowable stress is not valid", r.focus = "Text1";
+  else if (!(in.Soper > 0)) r.refusal = "Operating allowable stress is not valid", r.focus = "Text2";
+  else if (in.ca < 0) r.refusal = "Corrosion allowance is not valid", r.focus = "Text3";
+  else if (asme && !(in.E > 0)) r.refusal = "Joint efficiency is not valid", r.focus = "Text4";
   else if (in.P < 0) r.refusal = "Design pressure of the mating flange is negative: a blind flange is not designed for it";
   else if (!in.fullFace && !(in.G > 0)) r.refusal = "Gasket reaction diameter G of the mating flange is not valid";
   else if (in.fullFace && !(in.C > 0)) r.refusal = "Bolt circle diameter of the mating flange is not valid";

@@ -19,6 +19,7 @@ struct BlindInput {
 
 struct BlindResult {
   QString refusal;  // the message when an input is not valid; no thickness then
+  QString focus;    // the blind's cell the refusal is about ("Text1".."Text4"); "" for the mating flange's data
   double tAmb = 0, tOper = 0, tDesign = 0, tMin = 0;  // required thicknesses plus corrosion allowance
   bool hasMin = false;
 };

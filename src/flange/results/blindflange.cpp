@@ -262,8 +262,10 @@ void blindflange::Command2_Click() {
   in.E = kit::Val(Text4->text());
   const flange::BlindResult r = flange::blindThickness(in);
   if (!r.refusal.isEmpty()) {
-    // No results frame over the note to check the input.
+    // No results frame over the note to check the input; the cursor goes to
+    // the blind's cell the note is about.
     killvals();
+    if (!r.focus.isEmpty()) kit::focusAfterMessage(kit::control<QLineEdit>(this, r.focus));
     kit::msgBox(r.refusal, kit::MsgButtons::Ok, kit::MsgIcon::Critical, kit::kMsgTitle, this);
     return;
   }

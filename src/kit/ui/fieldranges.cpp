@@ -3,6 +3,7 @@
 #include <QVariant>
 #include <QWidget>
 
+#include "kit/ui/lasttyped.h"
 #include "kit/ui/msgbox.h"
 
 namespace kit {
@@ -57,6 +58,22 @@ std::optional<FieldRefusal> checkFieldRanges(const QWidget* window, bool si) {
     if (auto r = checkFieldRange(f, si)) return r;
   }
   return std::nullopt;
+}
+
+std::optional<FieldRefusal> checkFieldRanges(const QWidget* window, const QStringList& names, bool si) {
+  if (!window) return std::nullopt;
+  for (const QString& name : names)
+    if (QLineEdit* f = window->findChild<QLineEdit*>(name))
+      if (auto r = checkFieldRange(f, si)) return r;
+  return std::nullopt;
+}
+
+FieldRefusal conflictRefusal(const QWidget* window, const QStringList& among, const QString& first,
+                             const QString& text, bool si, Wording wording) {
+  if (auto band = checkFieldRanges(window, among, si)) return *band;
+  const QString name = conflictField(window, among, first);
+  return {wording == Wording::Reason ? ownRefusal(window, name, text) : namedRefusal(window, name, text),
+          name.isEmpty() ? nullptr : window->findChild<QLineEdit*>(name)};
 }
 
 QString ownRefusal(const QWidget* window, const QString& fieldName, const QString& reason) {

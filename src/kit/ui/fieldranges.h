@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMetaType>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 #include "kit/inputranges.h"
@@ -36,11 +37,30 @@ struct FieldRefusal {
 // enabled and whose text its declared range refuses.
 std::optional<FieldRefusal> checkFieldRanges(const QWidget* window, bool si);
 
+// The first of the named fields of the window (in the order named) whose
+// text its declared range refuses: the fields of a conflict (a wall of half
+// its diameter), each held to its band before the conflict is named.
+std::optional<FieldRefusal> checkFieldRanges(const QWidget* window, const QStringList& names, bool si);
+
 // The check for one field (shown or not).
 std::optional<FieldRefusal> checkFieldRange(QLineEdit* field, bool si);
 
 // A minus sign in a field whose band holds no negative value (signRefusal).
 std::optional<FieldRefusal> checkFieldSign(QLineEdit* field, bool si);
+
+// How a module's refusal reads: a reason the field's name always goes before
+// (ownRefusal, "Cp/Cv of a gas is greater than 1." among them), or a check's
+// message that is named only where it is a reason (namedRefusal).
+enum class Wording { Reason, Message };
+
+// A refusal of the field `first`, or a conflict of the named fields `among`
+// (a wall of half its diameter, a pressure not below the modulus): the first
+// of `among` whose band refuses its text is named by its band; else the one
+// the user typed last (kit::conflictField), or `first`, is named in the text
+// as `wording` says and takes the cursor. With `among` empty it is the
+// refusal of `first` alone.
+FieldRefusal conflictRefusal(const QWidget* window, const QStringList& among, const QString& first,
+                             const QString& text, bool si, Wording wording = Wording::Reason);
 
 // A module's own refusal of a field (a reason of its clause or formula, not
 // its band), named as the range refusal names it: "Fatal Error - Relief

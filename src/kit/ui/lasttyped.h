@@ -24,4 +24,13 @@ inline QString conflictField(const QWidget* window, const QStringList& among, co
   return among.contains(last) ? last : first;
 }
 
+// The field typed last where it still shows and takes typing, else "": the
+// field to name where the values of a case together leave a result past what
+// double precision carries (a design pressure of 1e-300 under a cyclic one).
+inline QString lastTypedField(const QWidget* window) {
+  const QString last = window->property(kLastTyped).toString();
+  const QLineEdit* f = last.isEmpty() ? nullptr : window->findChild<QLineEdit*>(last);
+  return f && f->isVisibleTo(window) && f->isEnabled() && !f->isReadOnly() ? last : QString();
+}
+
 }  // namespace kit

@@ -54,8 +54,8 @@ Check errorcheck(const Entry& e) {
   using kit::Val;
   using kit::reasons::kAboveZero;
   using kit::reasons::kZeroOrMore;
-  if (Val(e.T2) > Val(e.T1)) return {kT2AboveT1, "T2"};
-  if (Val(e.P2) >= Val(e.P1)) return {kP2NotBelowP1, "P2"};
+  if (Val(e.T2) > Val(e.T1)) return {kT2AboveT1, "T2", {"T2", "T1"}};
+  if (Val(e.P2) >= Val(e.P1)) return {kP2NotBelowP1, "P2", {"P2", "P1"}};
   const std::array<std::pair<const QString*, const char*>, kSections> dias{
       {{&e.d1, "d1"}, {&e.d2, "d2"}, {&e.D3, "D3"}, {&e.D4, "D4"}, {&e.D5, "D5"}}};
   // The source bore has no "no section": below the table the screening

@@ -13,6 +13,7 @@
 // diameter): the flow areas are pi d^2 / 4. SI only: bar G, deg C, kg/s, mm
 // entered; the working values below.
 #include <QString>
+#include <QStringList>
 #include <array>
 
 namespace acoustic {
@@ -47,9 +48,9 @@ Input getandsetvals(const Entry& e, bool continuous);
 // The reasons of the input check; the window names the field before them
 // (kit::ownRefusal): "Fatal Error - Downstream  T2: <reason>".
 inline constexpr const char* kT2AboveT1 =
-    "the downstream temperature must not be above the upstream temperature T1.";
+    "the downstream temperature T2 must not be above the upstream temperature T1.";
 inline constexpr const char* kP2NotBelowP1 =
-    "the downstream pressure must be below the upstream pressure P1 (the sound power takes (P1 - P2) / P1).";
+    "the downstream pressure P2 must be below the upstream pressure P1 (the sound power takes (P1 - P2) / P1).";
 // The source bore d1 is always in use; a downstream section's bore may be 0
 // (no section).
 inline constexpr const char* kD1Below =
@@ -81,6 +82,10 @@ inline constexpr double kMaxDiaMm = 920.0;  // largest bore admitted, mm
 struct Check {
   QString message;
   QString focus;
+  // A conflict of these fields (T2 above T1, P2 not below P1), focus first:
+  // either may hold the slip, so the window holds each to its band, then
+  // names the one typed last.
+  QStringList among = {};
   bool ok() const { return message.isEmpty(); }
 };
 

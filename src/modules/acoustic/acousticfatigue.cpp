@@ -16,6 +16,7 @@
 #include "kit/ui/controls.h"
 #include "kit/ui/fieldranges.h"
 #include "kit/ui/filepathlabel.h"
+#include "kit/ui/lasttyped.h"
 #include "kit/ui/menulink.h"
 #include "kit/ui/msgbox.h"
 #include "kit/ui/picturebox.h"
@@ -168,6 +169,7 @@ void Acousticfatigue::connectHandlers() {
       killvals();
       app::checknumber(f);
     });
+  kit::watchTyping(this, inputFields());
   kit::closeResultsOnChoice(this, [this] { killvals(); });
   connect(Command1, &QPushButton::clicked, this, &Acousticfatigue::Command1_Click);
   connect(Command2, &QPushButton::clicked, this, &Acousticfatigue::Command2_Click);
@@ -221,9 +223,13 @@ void Acousticfatigue::Command1_Click() {
     kit::focusAfterMessage(field);
     kit::msgBox(message, kit::MsgButtons::Ok, kit::MsgIcon::Critical, QStringLiteral("Help"));
   };
-  // The own checks name the field and the reason of the formula.
+  // The own checks name the field and the reason of the formula. A conflict
+  // of two fields may come of either slipped past its band (an upstream
+  // pressure of -100 bar G): each is held to its band first, then the one
+  // typed last is named.
   if (const acoustic::Check c = acoustic::errorcheck(entry()); !c.ok()) {
-    refuse(kit::control<QLineEdit>(this, c.focus), kit::ownRefusal(this, c.focus, c.message));
+    const kit::FieldRefusal r = kit::conflictRefusal(this, c.among, c.focus, c.message, true);
+    refuse(r.field, r.message);
     return;
   }
   // A molecular weight or flow of 1e-300 passes the checks above and gives

@@ -28,6 +28,14 @@ Refusal refuse(const char* message, const char* field) {
   return {QString::fromLatin1(message), QString::fromLatin1(field)};
 }
 
+// A conflict of the fields named; the first takes the cursor unless another
+// of them was typed last.
+Refusal conflict(const char* message, std::initializer_list<const char*> fields) {
+  Refusal r = refuse(message, *fields.begin());
+  for (const char* f : fields) r.among << QString::fromLatin1(f);
+  return r;
+}
+
 // The weld strength reduction factor W of 302.3.5(e) lies between 0.5 and 1.0.
 Refusal weldFactor(double W) {
   if (!(W >= 0.5) || !(W <= 1.0)) return refuse(kWeldFactor, "win");
@@ -103,8 +111,8 @@ Refusal errorcheck(const Entered& e) {
       // one cut is no bend.
       if (e.N < 1) return refuse(kMitres, "mitrin");
       if (Refusal r = weldFactor(e.W); !r.ok()) return r;
-      if (e.t >= e.D / 2) return refuse(kit::reasons::kWallInsideDiameter, "thin");
-      if (e.R1 < e.D / 2) return refuse(kRadiusInsidePipe, "bradin");
+      if (e.t >= e.D / 2) return conflict(kit::reasons::kWallInsideDiameter, {"thin", "dhin"});
+      if (e.R1 < e.D / 2) return conflict(kRadiusInsidePipe, {"bradin", "dhin"});
       return {};
     }
     case Component::Red: {
@@ -131,11 +139,11 @@ Refusal errorcheck(const Entered& e) {
         return r;
       // Di = D - 2t must be a bore; the UG-32(d) divisor 2SE - 0.2P and the
       // percentage divisor 100 - tol must stay above 0.
-      if (e.t >= e.D / 2) return refuse(kit::reasons::kWallInsideDiameter, "thin");
+      if (e.t >= e.D / 2) return conflict(kit::reasons::kWallInsideDiameter, {"thin", "dhin"});
       if (e.cen) return {};
       if (e.tolPercent && e.tol >= 100) return refuse(kTolerance, "tolhin");
       const double P = designPressure(e);
-      if (2 * e.S * e.E <= 0.2 * P) return refuse(kCapPressure, "pin");
+      if (2 * e.S * e.E <= 0.2 * P) return conflict(kCapPressure, {"pin", "shin", "ehin"});
       return {};
     }
   }

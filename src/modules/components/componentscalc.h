@@ -7,6 +7,7 @@
 // mm, MPa and bar gauge (SI) or in., psi and psi (English); only the pressure
 // is converted, bar gauge to MPa.
 #include <QString>
+#include <QStringList>
 
 #include "kit/refusalreasons.h"
 
@@ -49,6 +50,10 @@ struct Refusal {
   QString message;
   QString focus;
   bool stiffener = false;
+  // A conflict of these fields, focus first (a wall of half the diameter, a
+  // pressure past 10 S E): any may hold the slip, so the window names the one
+  // typed last.
+  QStringList among = {};
   bool ok() const { return message.isEmpty(); }
 };
 

@@ -23,6 +23,7 @@
 #include "kit/ui/fieldranges.h"
 #include "kit/ui/filepathlabel.h"
 #include "kit/ui/fold.h"
+#include "kit/ui/lasttyped.h"
 #include "kit/ui/menulink.h"
 #include "kit/ui/msgbox.h"
 #include "kit/ui/picturebox.h"
@@ -523,6 +524,8 @@ void Varicomp::connectHandlers() {
   connect(Command11, &QPushButton::clicked, this, &Varicomp::Cmdrf_Click);
   for (QLineEdit* f : fieldList())
     connect(f, &QLineEdit::textChanged, this, [this, f] { fieldChanged(f); });
+  const std::vector<QLineEdit*> fields = fieldList();
+  kit::watchTyping(this, QList<QLineEdit*>(fields.begin(), fields.end()));
   kit::closeResultsOnChoice(this, [this] { killresults(); });
 }
 
@@ -776,9 +779,11 @@ void Varicomp::Command7_Click() {
     return;
   }
   const components::Refusal r = components::errorcheck(e);
-  auto refuse = [this](const components::Refusal& f) {
-    kit::focusControl(this, f.focus);
-    kit::msgBox(kit::namedRefusal(this, f.focus, f.message), kit::MsgButtons::Ok, kit::MsgIcon::Critical, QStringLiteral("Karvell Help"));
+  auto refuse = [this, si = e.si](const components::Refusal& f) {
+    // Of fields weighed against each other, the one typed last is named.
+    const kit::FieldRefusal c = kit::conflictRefusal(this, f.among, f.focus, f.message, si, kit::Wording::Message);
+    kit::focusRefused(c);
+    kit::msgBox(c.message, kit::MsgButtons::Ok, kit::MsgIcon::Critical, QStringLiteral("Karvell Help"));
   };
   if (!r.ok()) {
     kit::Forms::unload(QStringLiteral("b313mitreout"));

@@ -97,11 +97,13 @@ Check errorcheck(const Entered& e, const Options& o) {
   if (!(e.t - (e.tol + e.ca) > 0)) {
     Check c = refused(e.ca >= e.tol ? "ca" : "tol", kWallError);
     c.bandsFirst = true;
+    c.among = {c.focus, QStringLiteral("Text3"), QStringLiteral("ca"), QStringLiteral("tol")};
     return c;
   }
   if (!(2 * (e.t - (e.tol + e.ca)) < e.Do)) {
     Check c = refused("Text3", kWallTooThick);
     c.bandsFirst = true;
+    c.among = {QStringLiteral("Text3"), QStringLiteral("Text1")};
     return c;
   }
   if (o.userFactors && e.nameEmpty) return refused("Text13", kNameMissing);
@@ -625,6 +627,7 @@ Result calculate(const Entered& entered, const Options& o, Pass pass) {
     r.fatal = c.fatal;
     r.focus = c.focus;
     r.bandsFirst = c.bandsFirst;
+    r.among = c.among;
     r.icon = c.icon;
     r.title = c.title;
     return r;

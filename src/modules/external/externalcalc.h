@@ -10,6 +10,7 @@
 // deg F. The window's entered values are converted by getinputs().
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace external {
 
@@ -152,6 +153,9 @@ struct Check {
   // past what the working units carry: the window holds each field to its
   // band before it names focus, so a slipped value is refused by its band.
   bool bandsFirst = false;
+  // The fields of a conflict, focus first: the window names the one typed
+  // last (a diameter just typed, not the wall it leaves too thick).
+  QStringList among = {};
 };
 Check errorcheck(const Entered& e, const Options& o);
 
@@ -273,6 +277,7 @@ struct Result {
   QString fatal;
   QString focus;
   bool bandsFirst = false;  // the input check's refusal comes after the bands (Check::bandsFirst)
+  QStringList among;        // the fields of a conflict (Check::among)
   Icon icon = Icon::Critical;
   QString title = kTitle;
   QList<Message> notes;   // shown before the stop, in order (L/Do note, chart note, warning)

@@ -25,6 +25,7 @@
 #include "kit/ui/fieldranges.h"
 #include "kit/ui/filepathlabel.h"
 #include "kit/ui/focusorder.h"
+#include "kit/ui/lasttyped.h"
 #include "kit/ui/menulink.h"
 #include "kit/ui/msgbox.h"
 #include "kit/ui/picturebox.h"
@@ -75,6 +76,14 @@ kit::MsgIcon msgIcon(Icon i) {
     case Icon::Critical: return kit::MsgIcon::Critical;
   }
   return kit::MsgIcon::Information;
+}
+
+// The calculation's refusal, the cursor in the field it names: of fields
+// weighed against each other, the one typed last.
+void refuse(const QWidget* window, const Result& r) {
+  const kit::FieldRefusal named = kit::conflictRefusal(window, r.among, r.focus, r.fatal, true, kit::Wording::Message);
+  kit::focusRefused(named);
+  kit::msgBox(named.message, kit::MsgButtons::Ok, msgIcon(r.icon), r.title);
 }
 
 const char* const kCompanions[] = {"Calculator", "vaccollnotes", "sectionhelp", "diaga", "diagb", "stiff",
@@ -403,9 +412,10 @@ void vaccol1::connectHandlers() {
   connect(Option3, &OB::Click, this, &vaccol1::Option3_Click);
   connect(Optincludewall, &OB::Click, Label62, &QWidget::hide);
   connect(Optexcludewall, &OB::Click, Label62, &QWidget::hide);
-  for (QLineEdit* f : {Text1, Text2, Text3, Text5, Text6, Text7, Text8, Text9, Text10, ca, tol, extpresin, lx2in,
-                       lx3in, lx4in, ly2in, ly3in, ly4in, usera, useri, userx, usery})
-    connect(f, &QLineEdit::textChanged, this, [this, f] { fieldChanged(f); });
+  const QList<QLineEdit*> fields = {Text1, Text2, Text3, Text5, Text6, Text7, Text8, Text9, Text10, ca, tol,
+                                    extpresin, lx2in, lx3in, lx4in, ly2in, ly3in, ly4in, usera, useri, userx, usery};
+  for (QLineEdit* f : fields) connect(f, &QLineEdit::textChanged, this, [this, f] { fieldChanged(f); });
+  kit::watchTyping(this, fields);
   connect(Text4, &QLineEdit::textChanged, this, [this] {
     if (!quiet_) clearresults();
   });
@@ -810,8 +820,7 @@ void vaccol1::runCalculation(Pass pass) {
     calcdone_.clear();
     Frame6->hide();
     printbutton->setEnabled(false);
-    if (!r.focus.isEmpty()) kit::focusAfterMessage(kit::control<QWidget>(this, r.focus));
-    kit::msgBox(kit::namedRefusal(this, r.focus, r.fatal), kit::MsgButtons::Ok, msgIcon(r.icon), r.title);
+    refuse(this, r);
     if (pass == Pass::Continue && Optuserab->value()) {
       // The factor can still be typed and Continue pressed again.
       QLineEdit* f = Optnostiff->value() ? Text10 : Text9;
@@ -868,8 +877,7 @@ void vaccol1::showResult(const Result& r) {
     highlightFactors(false);
   }
   if (!r.fatal.isEmpty()) {
-    if (!r.focus.isEmpty()) kit::focusAfterMessage(kit::control<QWidget>(this, r.focus));
-    kit::msgBox(kit::namedRefusal(this, r.focus, r.fatal), kit::MsgButtons::Ok, msgIcon(r.icon), r.title);
+    refuse(this, r);
   }
   if (r.hasPlot) {
     picuserplot2->hide();

@@ -395,10 +395,10 @@ void jacketpipe::runChain(jacketed::Chain chain) {
     out->show();
   }
   if (r.fatal.isEmpty()) return;
-  const QString focus = kit::conflictField(this, r.among, r.focus);
-  kit::focusControl(this, focus);
-  kit::msgBox(r.fatalIsReason ? kit::ownRefusal(this, focus, r.fatal) : r.fatal, kit::MsgButtons::Ok,
-              kit::MsgIcon::Critical);
+  const kit::FieldRefusal refused = kit::conflictRefusal(this, r.among, r.focus, r.fatal, Optsi->isChecked(),
+                                                         r.fatalIsReason ? kit::Wording::Reason : kit::Wording::Message);
+  kit::focusRefused(refused);
+  kit::msgBox(refused.message, kit::MsgButtons::Ok, kit::MsgIcon::Critical);
 }
 
 void jacketpipe::Command1_Click() { runChain(jacketed::Chain::Execute1); }

@@ -234,9 +234,9 @@ void Refractory::Commexec_Click() {
     }
   kit::applyCaptions(this, jacketed::refractoryCaptions(r), QString::fromLatin1(kName));
   if (r.fatal.isEmpty()) return;
-  const QString focus = kit::conflictField(this, r.among, r.focus);
-  kit::focusAfterMessage(inputNamed(focus));
-  kit::msgBox(kit::namedRefusal(this, focus, r.fatal), kit::MsgButtons::Ok, kit::MsgIcon::Critical);
+  const kit::FieldRefusal refused = kit::conflictRefusal(this, r.among, r.focus, r.fatal, si_, kit::Wording::Message);
+  kit::focusRefused(refused);
+  kit::msgBox(refused.message, kit::MsgButtons::Ok, kit::MsgIcon::Critical);
 }
 
 namespace jacketed {

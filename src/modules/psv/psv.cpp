@@ -620,9 +620,9 @@ bool PSV::passes(const psv::Refusal& r) {
   // Of two fields in conflict (a pipe's diameter and wall, the set and the
   // downstream pressure) the one typed last is named: a slip is most likely
   // in the value just typed (a diameter in inches where mm go).
-  const QString focus = kit::conflictField(this, r.among, r.focus);
-  if (!focus.isEmpty()) kit::focusAfterMessage(kit::control<QLineEdit>(this, focus));
-  kit::msgBox(kit::ownRefusal(this, focus, r.message), kit::MsgButtons::Ok, kit::MsgIcon::Critical);
+  const kit::FieldRefusal refused = kit::conflictRefusal(this, r.among, r.focus, r.message, si());
+  kit::focusRefused(refused);
+  kit::msgBox(refused.message, kit::MsgButtons::Ok, kit::MsgIcon::Critical);
   flag_ = QStringLiteral("no");
   return false;
 }

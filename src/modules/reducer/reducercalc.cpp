@@ -101,13 +101,16 @@ Refusal errorchecker(const Entered& e) {
   }
   // Walls left by tolerance and corrosion allowance, and the bores: the
   // junction formulas divide by them and take their logarithms.
-  if (!(analysisWall(in.TL, in) > 0)) return {false, usedUpBy(in.TL, in, "Lwtin"), kLargeWallUsedUp};
-  if (!(in.D - 2 * analysisWall(in.TL, in) > 0)) return {false, "Lwtin", kLargeWallNoBore};
-  if (!(analysisWall(in.TS, in) > 0)) return {false, usedUpBy(in.TS, in, "Swtin"), kSmallWallUsedUp};
-  if (!(in.Ds / 2 - analysisWall(in.TS, in) > 0)) return {false, "Swtin", kSmallWallNoBore};
-  if (!(analysisWall(in.TC, in) > 0)) return {false, usedUpBy(in.TC, in, "Cwtin"), kConeWallUsedUp};
+  if (!(analysisWall(in.TL, in) > 0))
+    return {false, usedUpBy(in.TL, in, "Lwtin"), kLargeWallUsedUp, {"Lwtin", "CAin", "TOLin"}};
+  if (!(in.D - 2 * analysisWall(in.TL, in) > 0)) return {false, "Lwtin", kLargeWallNoBore, {"Lwtin", "LDoin"}};
+  if (!(analysisWall(in.TS, in) > 0))
+    return {false, usedUpBy(in.TS, in, "Swtin"), kSmallWallUsedUp, {"Swtin", "CAin", "TOLin"}};
+  if (!(in.Ds / 2 - analysisWall(in.TS, in) > 0)) return {false, "Swtin", kSmallWallNoBore, {"Swtin", "Sdoin"}};
+  if (!(analysisWall(in.TC, in) > 0))
+    return {false, usedUpBy(in.TC, in, "Cwtin"), kConeWallUsedUp, {"Cwtin", "CAin", "TOLin"}};
   // A cone that does not reduce has no half-apex angle for ln(alpha).
-  if (!(in.Ds < in.D)) return {false, "Sdoin", kSmallEndNotSmaller};
+  if (!(in.Ds < in.D)) return {false, "Sdoin", kSmallEndNotSmaller, {"Sdoin", "LDoin"}};
   return {};
 }
 
@@ -474,6 +477,7 @@ Result execute(const Entered& e) {
     Result r;
     r.fatal = ref.message.isEmpty() ? QString::fromLatin1(kFatal) : ref.message;
     r.focus = ref.focus;
+    r.among = ref.among;
     return r;
   }
   Result r = dothecalc(getvariables(e));

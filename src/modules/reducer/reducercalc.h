@@ -94,18 +94,17 @@ inline constexpr const char* kExtPressureSign =
     "enter the pressure outside as a value of 0 or more (a vacuum inside is no external pressure).";
 inline constexpr const char* kPoisson = "enter a Poisson's ratio below 0.5.";
 inline constexpr const char* kTooLarge = "the value is too large to calculate with.";
+// A wall the tolerance and allowance take whole, a wall of half its diameter,
+// a small end not smaller: each weighs fields against each other
+// (Refusal::among), and the window names the one typed last.
 inline constexpr const char* kLargeWallUsedUp =
-    "Fatal Error - Large end wall used up by tolerance and corrosion allowance.";
-inline constexpr const char* kLargeWallNoBore =
-    "Fatal Error - Large end wall must be less than half the large end OD D.";
+    "the large end wall TL is used up by the tolerance and corrosion allowance.";
+inline constexpr const char* kLargeWallNoBore = "the large end wall TL must be less than half the large end OD D.";
 inline constexpr const char* kSmallWallUsedUp =
-    "Fatal Error - Small end wall used up by tolerance and corrosion allowance.";
-inline constexpr const char* kSmallWallNoBore =
-    "Fatal Error - Small end wall must be less than half the small end OD Ds.";
-inline constexpr const char* kConeWallUsedUp =
-    "Fatal Error - Cone wall used up by tolerance and corrosion allowance.";
-inline constexpr const char* kSmallEndNotSmaller =
-    "Fatal Error - Small end OD Ds must be less than the large end OD D.";
+    "the small end wall TS is used up by the tolerance and corrosion allowance.";
+inline constexpr const char* kSmallWallNoBore = "the small end wall TS must be less than half the small end OD Ds.";
+inline constexpr const char* kConeWallUsedUp = "the cone wall TC is used up by the tolerance and corrosion allowance.";
+inline constexpr const char* kSmallEndNotSmaller = "the small end OD Ds must be less than the large end OD D.";
 
 // The first refused field: its name takes the focus. ok when all pass. The
 // message is kFatal unless the geometry is named.
@@ -113,6 +112,8 @@ struct Refusal {
   bool ok = true;
   QString focus;
   QString message;
+  // A conflict of these fields (focus among them): any may hold the slip.
+  QStringList among = {};
 };
 // The 21 tests in window order, then the guards that keep the formulas
 // defined: finite working values, analysis walls tL, tS, tC above 0, a large
@@ -162,6 +163,7 @@ Compressive compressive(double tC, double d, double alpha, double LC, double Eh,
 struct Result {
   QString fatal;  // empty when the run is valid
   QString focus;  // field of the refusal
+  QStringList among;  // a conflict of these fields (Refusal::among)
   Input in;
   // Global stage, psi / in.
   double sPs = 0;

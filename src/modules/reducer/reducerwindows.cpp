@@ -22,6 +22,7 @@
 #include "kit/ui/controls.h"
 #include "kit/ui/fieldranges.h"
 #include "kit/ui/filepathlabel.h"
+#include "kit/ui/lasttyped.h"
 #include "kit/ui/menulink.h"
 #include "kit/ui/msgbox.h"
 #include "kit/ui/picturebox.h"
@@ -218,9 +219,10 @@ void Reducer::connectHandlers() {
   connect(Optsi, &OB::Click, this, &Reducer::Optsi_Click);
   connect(Optlentol, &OB::Click, this, &Reducer::Optlentol_Click);
   connect(Optpercent, &OB::Click, this, &Reducer::Optpercent_Click);
-  for (QLineEdit* f : {LDoin, Lwtin, Sdoin, Swtin, Cwtin, LCin, CAin, TOLin, Pintin, Pextin, EHin, SAin, SHin,
-                       YSambin, YStin, UTSambin, Efacin, Poisin, FAin, MLin, MTin})
-    connect(f, &QLineEdit::textChanged, this, [this, f] { fieldChanged(f); });
+  const QList<QLineEdit*> fields = {LDoin, Lwtin, Sdoin, Swtin, Cwtin, LCin, CAin, TOLin, Pintin, Pextin, EHin,
+                                    SAin, SHin, YSambin, YStin, UTSambin, Efacin, Poisin, FAin, MLin, MTin};
+  for (QLineEdit* f : fields) connect(f, &QLineEdit::textChanged, this, [this, f] { fieldChanged(f); });
+  kit::watchTyping(this, fields);
   connect(Commexec, &QPushButton::clicked, this, &Reducer::Commexec_Click);
   connect(Commclear, &QPushButton::clicked, this, &Reducer::Commclear_Click);
   connect(Commprint, &QPushButton::clicked, this, [this] { app::runReport([this] { Hardcopy(); }); });
@@ -379,8 +381,13 @@ void Reducer::Commexec_Click() {
   }
   result_ = execute(entered());
   if (!result_.fatal.isEmpty()) {
-    kit::focusControl(Frameinput, result_.focus);
-    kit::msgBox(kit::namedRefusal(Frameinput, result_.focus, result_.fatal), kit::MsgButtons::Ok, kit::MsgIcon::Critical, QString::fromLatin1(kTitle));
+    // Of fields weighed against each other (a wall and its allowance, a wall
+    // and its diameter) the one typed last is named: the slip is most likely
+    // in the value just typed.
+    const kit::FieldRefusal r = kit::conflictRefusal(this, result_.among, result_.focus, result_.fatal, Optsi->value(),
+                                                     kit::Wording::Message);
+    kit::focusRefused(r);
+    kit::msgBox(r.message, kit::MsgButtons::Ok, kit::MsgIcon::Critical, QString::fromLatin1(kTitle));
     return;
   }
   const kit::CaptionSheet s = captions(result_);

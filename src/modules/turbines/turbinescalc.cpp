@@ -18,8 +18,9 @@ bool finite(double v) { return std::isfinite(v); }
 Refusal errorcheck(const Entered& e) {
   if (e.count < 2 || e.count > 4) return {false, QStringLiteral("Number of nozzles not selected.")};
   for (int k = 0; k < e.count; ++k)
-    if (!(e.nb[k] > 0)) return {false, QStringLiteral("Nozzle %1 nominal bore not entered.").arg(k + 1)};
-  if (!(e.fn > 0)) return {false, QStringLiteral("NEMA factor not entered..")};
+    if (!(e.nb[k] > 0))
+      return {false, QStringLiteral("Nozzle %1 nominal bore not entered.").arg(k + 1), QStringLiteral("nbnoz%1").arg(k + 1)};
+  if (!(e.fn > 0)) return {false, QStringLiteral("NEMA factor not entered.."), QStringLiteral("nemafac")};
   if (e.shaft == Shaft::None) return {false, QStringLiteral("Shaft direction not selected.")};
   return {};
 }

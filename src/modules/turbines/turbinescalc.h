@@ -41,6 +41,7 @@ struct Entered {
 struct Refusal {
   bool ok = true;
   QString message;
+  QString focus;  // the field the message is about ("nbnoz1".."nbnoz4", "nemafac"), "" for a choice
 };
 // The count, the bores of the counted nozzles (> 0), the factor (> 0), then
 // the shaft direction; the first failure only.

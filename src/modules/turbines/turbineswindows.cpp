@@ -403,8 +403,10 @@ void compressor::Cmddcalc_Click() {
   const Entered e = entered();
   const Refusal r = errorcheck(e);
   if (!r.ok) {
-    // No earlier verdict stays on view beside a refused run.
+    // No earlier verdict stays on view beside a refused run; the cursor goes
+    // to the bore or factor the message names.
     closeResults();
+    if (!r.focus.isEmpty()) kit::focusAfterMessage(kit::control<QLineEdit>(this, r.focus));
     stopBox(r.message);
     return;
   }
@@ -462,7 +464,10 @@ bool compressor::calcnema(double dc) {
   in.noz = noz_;
   QString refusal;
   if (in.shaft == Shaft::None) refusal = QStringLiteral("Shaft direction not selected.");
-  else if (!(in.fn > 0)) refusal = QStringLiteral("NEMA factor not entered..");
+  else if (!(in.fn > 0)) {
+    refusal = QStringLiteral("NEMA factor not entered..");
+    kit::focusAfterMessage(nemafac);
+  }
   if (!refusal.isEmpty()) {
     Cmdprint->setEnabled(false);
     stopBox(refusal);

@@ -14,6 +14,7 @@
 #include "app/messagebox.h"
 #include "app/reportpage.h"
 #include "datafiles/filemanager.h"
+#include "kit/refusalreasons.h"
 #include "kit/ui/builder.h"
 #include "kit/ui/captions.h"
 #include "kit/ui/choicewatch.h"
@@ -22,6 +23,7 @@
 #include "kit/ui/fieldranges.h"
 #include "kit/ui/filepathlabel.h"
 #include "kit/ui/fold.h"
+#include "kit/ui/lasttyped.h"
 #include "kit/ui/menulink.h"
 #include "kit/ui/msgbox.h"
 #include "kit/ui/picturebox.h"
@@ -352,6 +354,7 @@ void wallthkin::connectHandlers() {
       killresults();
       app::checknumber(cell);
     });
+  kit::watchTyping(this, inputCells());
   const std::pair<kit::OptionButton*, void (wallthkin::*)()> options[] = {
       {Optsi, &wallthkin::Optsi_Click},         {Opteng, &wallthkin::Opteng_Click},
       {Opt311, &wallthkin::Opt311_Click},       {Opt313, &wallthkin::Opt313_Click},
@@ -853,12 +856,20 @@ void wallthkin::Command5_Click() {
   const wallthk::Result r = wallthk::execute(in);
   const auto refuse = [&] {
     kit::applyCaptions(this, wallthk::captions(in, r), QString::fromLatin1(kName));
-    if (!r.focus.isEmpty()) {
-      auto* cell = kit::control<QLineEdit>(this, r.focus);
+    // Values each within its band that together leave no finite wall (a
+    // design pressure of 1e-300 under a cyclic one): the cell typed last is
+    // named, the slip most likely in the value just typed.
+    QString focus = r.focus, message = r.fatalIsReason ? kit::ownRefusal(this, r.focus, r.fatal) : r.fatal;
+    if (focus.isEmpty() && r.fatal == QLatin1String(wallthk::kOutOfRange)) {
+      focus = kit::lastTypedField(this);
+      if (!focus.isEmpty())
+        message = kit::ownRefusal(this, focus, QString::fromLatin1(kit::reasons::kBeyondCalculation));
+    }
+    if (!focus.isEmpty()) {
+      auto* cell = kit::control<QLineEdit>(this, focus);
       if (cell && cell->isVisibleTo(this) && cell->isEnabled()) kit::focusAfterMessage(cell);
     }
-    kit::msgBox(r.fatalIsReason ? kit::ownRefusal(this, r.focus, r.fatal) : r.fatal, kit::MsgButtons::Ok,
-                kit::MsgIcon::Critical);
+    kit::msgBox(message, kit::MsgButtons::Ok, kit::MsgIcon::Critical);
   };
   // The code's own checks first, then every cell within its band, and only
   // then what the calculation made of them: a pressure of 1e12 is refused by

@@ -23,9 +23,11 @@
 #include "kit/pageprinter.h"
 #include "kit/twips.h"
 #include "kit/ui/builder.h"
+#include "kit/refusalreasons.h"
 #include "kit/ui/fieldranges.h"
 #include "kit/ui/control.h"
 #include "kit/ui/controls.h"
+#include "kit/ui/lasttyped.h"
 #include "kit/ui/msgbox.h"
 #include "kit/val.h"
 #include "tables/pipedata/formparts.h"
@@ -280,6 +282,7 @@ void pipedata::connectHandlers() {
       zerowgts();
       checkBox(box);
     });
+  kit::watchTyping(this, {Txtuserdia, txtuserwt});
   connect(Txtuserdia, &QLineEdit::textChanged, this, [this] {
     for (QLabel* l : {pipeareaout, flowareaout, inertiaout, modulusout}) l->clear();
     zerowgts();
@@ -566,24 +569,30 @@ void pipedata::Cmdcalc_Click() {
   }
   // No section: no weights either, so nothing of an earlier pipe is shown.
   zerowgts();
-  if (d > 0 && t > 0) {
-    // The cursor goes where the message points.
-    kit::focusAfterMessage(txtuserwt);
-    kit::msgBox(QStringLiteral("Wall thickness must be less than half the pipe diameter."),
-                kit::MsgButtons::Ok, kit::MsgIcon::Critical, QStringLiteral("Karvell Warning"));
-  }
+  if (d > 0 && t > 0) refuseNoBore();
+}
+
+void pipedata::refuseNoBore() {
+  // The cursor goes where the message points.
+  const kit::FieldRefusal r =
+      kit::conflictRefusal(this, {QStringLiteral("txtuserwt"), QStringLiteral("Txtuserdia")}, QStringLiteral("txtuserwt"),
+                           QString::fromLatin1(kit::reasons::kWallInsideDiameter), Optsi->isChecked());
+  kit::focusRefused(r);
+  kit::msgBox(r.message, kit::MsgButtons::Ok, kit::MsgIcon::Critical, QStringLiteral("Karvell Warning"));
 }
 
 void pipedata::Cmdcalcwgt_Click() { showWeights(); }
 
 bool pipedata::showWeights() {
-  if (!getweights()) return false;
-  // Once the weights' own checks pass, the densities and thicknesses are held
-  // to their ranges: no weight stands for a refused value.
+  // The densities and thicknesses are held to their ranges before any weight
+  // is worked: no weight stands for a refused value, and a density of 1e308
+  // or an insulation of 1e-300 is named in its own field, not as weights
+  // that cannot be calculated.
   if (refusedOutOfRange(Framewgts)) {
     zerowgts();
     return false;
   }
+  if (!getweights()) return false;
   if (kit::Val(iwgt->text()) > 0 && kit::Val(cwgt->text()) > 0 && kit::Val(ithk->text()) > 0 &&
       kit::Val(cthk->text()) > 0) {
     showEquivalent(true);
@@ -615,16 +624,18 @@ void pipedata::calc_Click() { kit::showCalculatorBeside(this); }
 
 void pipedata::Command2_Click() {
   QString note;
+  QLineEdit* missing = nullptr;
   const bool std = Optstd->isChecked();
   if (std) {
     if (!(kit::Val(Lblpipedia->text()) > 0)) note = QStringLiteral("Standard pipesize not selected");
   } else if (Optuser->isChecked()) {
     const double d = kit::Val(Txtuserdia->text()), t = kit::Val(txtuserwt->text());
-    if (d <= 0) note = QStringLiteral("Pipe diameter not entered");
-    else if (t <= 0) note = QStringLiteral("Pipe wall thickness not entered");
-    else if (!pipesection::isPipe(d, t)) note = QStringLiteral("Wall thickness must be less than half the pipe diameter.");
+    if (d <= 0) note = QStringLiteral("Pipe diameter not entered"), missing = Txtuserdia;
+    else if (t <= 0) note = QStringLiteral("Pipe wall thickness not entered"), missing = txtuserwt;
+    else if (!pipesection::isPipe(d, t)) return refuseNoBore();
   }
   if (!note.isEmpty()) {
+    if (missing) kit::focusAfterMessage(missing);
     kit::msgBox(note, kit::MsgButtons::Ok, kit::MsgIcon::Critical, QStringLiteral("Karvell Warning"));
     return;
   }

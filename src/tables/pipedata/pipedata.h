@@ -91,6 +91,9 @@ class pipedata : public kit::Form {
   // The range check of a frame's inputs: true when one was refused (said, the
   // cursor put in it).
   bool refusedOutOfRange(const QWidget* frame);
+  // A user wall of half the diameter or more: each of the two is held to its
+  // band first, then the one typed last is named, the cursor in it.
+  void refuseNoBore();
   void centreAtHeight(double height);
   void showEquivalent(bool on);
   void unloadCompanions();

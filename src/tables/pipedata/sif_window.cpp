@@ -15,6 +15,7 @@
 #include "kit/ui/builder.h"
 #include "kit/ui/fieldranges.h"
 #include "kit/ui/controls.h"
+#include "kit/ui/lasttyped.h"
 #include "kit/ui/msgbox.h"
 #include "kit/val.h"
 #include "tables/pipedata/formparts.h"
@@ -243,6 +244,7 @@ void Sifcalc::build() {
   connect(Command2, &QPushButton::clicked, this, &Sifcalc::presserror);
   connect(Command1, &QPushButton::clicked, this, &Sifcalc::Command1_Click);
   connect(Commcalc, &QPushButton::clicked, this, &Sifcalc::Commcalc_Click);
+  kit::watchTyping(this, {userrad, Ymod, intpress, exteerx, teetc, pad3, teedb});
   for (QLineEdit* f : {userrad, Ymod, intpress, exteerx, teetc, pad3, teedb})
     connect(f, &QLineEdit::textChanged, this, [this, f] {
       killvals();
@@ -366,12 +368,17 @@ bool Sifcalc::b313bendcalc() {
   in.modulus_psi = kit::Val(Ymod->text()) * modulusFactor;
   if (!sif::bendComputable(in)) return false;  // stiffening without a modulus: checked before
   // B31.3 Table D300 note 5 corrects for a pressure well below the modulus; a
-  // pressure at or above it is no pressure a pipe holds.
+  // pressure at or above it is no pressure a pipe holds. Either may hold the
+  // slip: each is held to its band first (a modulus of 1e-300 is named by
+  // its band), else the one typed last is named.
   if (in.pressure && !(in.pressure_psi < in.modulus_psi)) {
-    stop(QStringLiteral("Input error detected - the pressure entered is not less than Young's modulus. Enter the "
-                        "pressure and the modulus in the units shown."),
-         kWarning);
-    intpress->setFocus();
+    const kit::FieldRefusal r = kit::conflictRefusal(
+        this, {QStringLiteral("intpress"), QStringLiteral("Ymod")}, QStringLiteral("intpress"),
+        QStringLiteral("the pressure entered is not less than Young's modulus. Enter the pressure and the modulus in "
+                       "the units shown."),
+        owner_ && owner_->Optsi->isChecked());
+    kit::focusRefused(r);
+    stop(r.message, kWarning);
     return false;
   }
   const sif::BendResult b = sif::bend(in);

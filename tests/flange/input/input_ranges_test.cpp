@@ -217,6 +217,9 @@ struct FlangeSlipReal {
   const char* cell;
   double lo, hi;
   const char* real;
+  // How the window's own refusals name the cell ("Design pressure must not
+  // be negative.", "No loads entered. A pressure load must be entered.").
+  const char* named = nullptr;
 };
 const FlangeSlipReal kFlangeSlipReals[] = {
     {"Texta", 40, 7000, "A: the smallest bolted flanges (NPS 1/2 Class 150 89 mm, compact flanges less) to body flanges of about 6.5 m"},
@@ -234,9 +237,11 @@ const FlangeSlipReal kFlangeSlipReals[] = {
     {"Textl", 0, 1000, "L: none to long weld necks and nozzle necks (about 1 m)"},
     {"Textrf", 1.5, 60, "rf: 1/16 in. raised face (1.6 mm) to a lap joint's lap (NPS 24 Sch 160, 59.5 mm, the same cell)"},
     {"Textw", 6, 35, "ring width: R11 (1/4 in.) to the widest R and BX rings (about 1-3/8 in.)"},
-    {"Textca", 0, 12.7, "ca: none to 1/2 in. (erosive and slurry service)"},
-    {"Textm", 0.5, 6.5, "m: 0.50 (soft elastomers) to 6.50 (stainless ring joints), VIII-1 Table 2-5.1"},
-    {"Texty", 0, 179, "y: 0 to 26,000 psi (179 MPa, stainless ring joints), VIII-1 Table 2-5.1"},
+    {"Textca", 0, 12.7, "ca: none to 1/2 in. (erosive and slurry service)", "Corrosion allowance"},
+    {"Textm", 0.5, 6.5, "m: 0.50 (soft elastomers) to 6.50 (stainless ring joints), VIII-1 Table 2-5.1",
+     "Gasket factor m"},
+    {"Texty", 0, 179, "y: 0 to 26,000 psi (179 MPa, stainless ring joints), VIII-1 Table 2-5.1",
+     "Gasket seating stress y"},
     {"Textnb", 4, 200, "bolts: 4 to about 200 (body flanges of about 6.5 m)"},
     {"Textbd", 6, 152, "bolt: M6 to the 6 in. tensioned studs of large high-pressure body flanges"},
     {"Textbhd", 6, 160, "hole: M6 clearance to that of a 6 in. stud"},
@@ -248,8 +253,8 @@ const FlangeSlipReal kFlangeSlipReals[] = {
     {"Texte", 45, 411, "E: magnesium (45 GPa) to tungsten (411 GPa); steels near 815 C about 140"},
     {"Textec", 45, 411, "E: magnesium (45 GPa) to tungsten (411 GPa)"},
     {"Texteb", 45, 411, "E: titanium and nickel alloy bolts to steels (about 210 GPa)"},
-    {"Textp", 0, 1379, "P: 0 to API 6A 20,000 psi (1,379 bar); Class 2500 about 430 bar"},
-    {"Textmo", 0, 2.0e8, "M: none to the wind moment of a tall column at a body flange (about 2e8 N.m)"},
+    {"Textp", 0, 1379, "P: 0 to API 6A 20,000 psi (1,379 bar); Class 2500 about 430 bar", "pressure"},
+    {"Textmo", 0, 2.0e8, "M: none to the wind moment of a tall column at a body flange (about 2e8 N.m)", "moment"},
     {"Textfo", 0, 1.5e8, "F: none to the end load of the largest high-pressure joints (about 1.5e8 N)"},
 };
 
@@ -333,11 +338,15 @@ class FlangeSlips : public flangeui_test::DesignWindow, public testing::WithPara
     for (QLineEdit* e : w->findChildren<QLineEdit*>())
       if (e->isVisibleTo(w) && e->isEnabled()) typed.emplace_back(e, e->text());
   }
-  // The worked case again: a whole new entry after results opened (a slip
-  // taken that should not have been), else the cells a slip changed typed back.
+  // The worked case again: the cells a slip changed typed back, after the
+  // results of a value taken are closed (the design window stays, so the
+  // slip check keeps reading the window it was given).
   void typeWorked(const FlangeSlipCase& k) {
-    if (!w || !kit::Forms::isLoaded(QStringLiteral("Flangeinput1")) || kit::Forms::isLoaded(QStringLiteral("asmeout1")))
-      return enterWhole(k);
+    if (!w || !kit::Forms::isLoaded(QStringLiteral("Flangeinput1"))) return enterWhole(k);
+    if (kit::Forms::isLoaded(QStringLiteral("asmeout1"))) {
+      kit::Forms::unload(QStringLiteral("asmeout1"));
+      testkit::flushDeletes();
+    }
     for (const auto& [e, text] : typed)
       if (e->text() != text) testkit::type(e, text);
   }
@@ -356,7 +365,7 @@ class FlangeSlips : public flangeui_test::DesignWindow, public testing::WithPara
           const double v = std::fabs(kit::toBase(worked * factor, GetParam().si ? r.si : r.eng));
           if (v >= real.lo * (1 - 1e-9) && v <= real.hi * (1 + 1e-9)) at |= bit;
         }
-        out.push_back({real.cell, at, real.real});
+        out.push_back({real.cell, at, real.real, real.named});
       }
     }
     return out;

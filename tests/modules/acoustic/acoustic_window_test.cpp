@@ -39,8 +39,8 @@ TEST_F(AcousticWindow, OpensWithEveryInputZeroAndNoResults) {
   press("Command1");
   ASSERT_EQ(testkit::messages().size(), 1u);
   EXPECT_EQ(testkit::messages()[0].text,
-            "Fatal Error - Downstream P2: the downstream pressure must be below the upstream pressure P1 (the sound "
-            "power takes (P1 - P2) / P1).");
+            "Fatal Error - Downstream P2: the downstream pressure P2 must be below the upstream pressure P1 (the "
+            "sound power takes (P1 - P2) / P1).");
   EXPECT_EQ(testkit::messages()[0].title, "Help");
   EXPECT_EQ(testkit::messages()[0].icon, kit::MsgIcon::Critical);
   EXPECT_EQ(focused(), "P2");
@@ -354,11 +354,26 @@ TEST_F(AcousticWindow, RefusedInputsSayWhyAndFocusTheField) {
   };
   const C cases[] = {
       {"T2", "60.5",
-       "Fatal Error - Downstream T2: the downstream temperature must not be above the upstream temperature T1.", "T2"},
+       "Fatal Error - Downstream T2: the downstream temperature T2 must not be above the upstream temperature T1.",
+       "T2"},
       {"P2", "100.0",
-       "Fatal Error - Downstream P2: the downstream pressure must be below the upstream pressure P1 (the sound power "
-       "takes (P1 - P2) / P1).",
+       "Fatal Error - Downstream P2: the downstream pressure P2 must be below the upstream pressure P1 (the sound "
+       "power takes (P1 - P2) / P1).",
        "P2"},
+      // Of the two fields weighed against each other, the one typed last is
+      // named, once each is within its band.
+      {"T1", "1e-300",
+       "Fatal Error - Upstream T1: the downstream temperature T2 must not be above the upstream temperature T1.",
+       "T1"},
+      {"P1", "1e-300",
+       "Fatal Error - Upstream P1: the downstream pressure P2 must be below the upstream pressure P1 (the sound "
+       "power takes (P1 - P2) / P1).",
+       "P1"},
+      {"P1", "0",
+       "Fatal Error - Upstream P1: the downstream pressure P2 must be below the upstream pressure P1 (the sound "
+       "power takes (P1 - P2) / P1).",
+       "P1"},
+      {"P1", "-100", "Fatal Error - Upstream P1: value out of range (-1.01325 <= value <= 10000 bar).", "P1"},
       {"D3", "49.9",
        "Fatal Error - 3 Pipe Bore (inside dia.): the bore (inside diameter) is below the design limit table, which "
        "starts at 50 mm (enter 0 for no section).",

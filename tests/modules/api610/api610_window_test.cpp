@@ -533,12 +533,12 @@ std::vector<testkit::SlipRow> pumpSlipRows() {
   // the band serves every nozzle to 200 in.
   const char* const big = "x1000: a large pump's or machine's nozzle";
   std::vector<SlipRow> rows = {
-      {"sucnb", kTenTimes, "60 in.: large vertical pumps; 0.6 in. is below NPS 1"},
-      {"disnb", kTenTimes, "40 in.; 0.4 in. is below NPS 1"},
+      {"sucnb", kTenTimes, "60 in.: large vertical pumps; 0.6 in. is below NPS 1", "Suction nozzle size"},
+      {"disnb", kTenTimes, "40 in.; 0.4 in. is below NPS 1", "Discharge nozzle size"},
       {"vecsucx", kTenth | kTenTimes, "1 in., 100 in. (2.5 m); no pump is 254 m long"},
       {"vecdisy", kTenth | kTenTimes, "0.4 in., 40 in.; no pump is 100 m long"},
       {"vecdisz", kTenth | kTenTimes, "1.5 in., 150 in.; no pump is 381 m long"},
-      {"apifac", kNowhere, "Fn 0.3 to 5: Table 5's 1, Annex F's 2, owners' agreements near 3"},
+      {"apifac", kNowhere, "Fn 0.3 to 5: Table 5's 1, Annex F's 2, owners' agreements near 3", "API factor Fn"},
   };
   for (const char* f : {"fxsuc", "fysuc", "fzsuc", "mxsuc", "mysuc", "mzsuc", "fxdis", "fydis", "fzdis", "mxdis",
                         "mydis", "mzdis"})

@@ -334,7 +334,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Refused{"blind_W_empty", "blind", "win", "", kWeld, "win"},
                     Refused{"blind_negative_ca", "blind", "cain", "-1", kNegativeCa, "cain", true},
                     Refused{"cap_negative_ca", "cap", "cain", "-0.5", kNegativeCa, "cain", true},
-                    Refused{"cap_negative_t", "cap", "thin", "-2", "Invalid (-ve) Data Entry - Wall Thickness t (0 <= value).", "thin", true},
+                    Refused{"cap_negative_t", "cap", "thin", "-2", "Invalid (-ve) Data Entry - Wall Thickness t (0 < value).", "thin", true},
                     Refused{"cap_thick_wall", "cap", "thin", "170", "Fatal Error - Wall Thickness t: the wall must be less than half the outside diameter.", "thin"},
                     Refused{"cap_tol_100", "cap", "tolhin", "100", "Fatal Error - Tolerance: value out of range (0 <= value < 100).", "tolhin"},
                     // Huge entries are held to their bands before any sum: a
@@ -344,12 +344,12 @@ INSTANTIATE_TEST_SUITE_P(
                     Refused{"blind_huge_P", "blind", "pin", kHuge, kPressureBand, "pin"},
                     Refused{"blind_P_1e12", "blind", "pin", "1000000000000", kPressureBand, "pin"},
                     Refused{"blind_huge_Dg", "blind", "tolhin", kHuge,
-                            "Fatal Error - Gasket Dia. Dg: value out of range (0 <= value <= 50000 mm).", "tolhin"},
+                            "Fatal Error - Gasket Dia. Dg: value out of range (1 <= value <= 50000 mm).", "tolhin"},
                     Refused{"blind_huge_ca", "blind", "cain", kHuge, kAllowanceBand, "cain"},
                     Refused{"blind_tiny_S", "blind", "shin", "0.0000000000000000000001",
                             "Fatal Error - Allowable Stress S: value out of range (1 <= value <= 380 MPa).", "shin"},
                     Refused{"cap_huge_D", "cap", "dhin", kHuge,
-                            "Fatal Error - Pipe Outside Dia. D: value out of range (0 <= value <= 50000 mm).", "dhin"},
+                            "Fatal Error - Pipe Outside Dia. D: value out of range (1 <= value <= 50000 mm).", "dhin"},
                     Refused{"cap_huge_ca", "cap", "cain", kHuge, kAllowanceBand, "cain"},
                     // E = 10 gave a blind of half the thickness; a huge S left
                     // it at its corrosion allowance.
@@ -367,7 +367,16 @@ INSTANTIATE_TEST_SUITE_P(
                     Refused{"mitre_half_cut", "mitre", "mitrin", "0.5", "Fatal Error - No. of Mitre Cuts: value out of range (1 <= value <= 1000).", "mitrin"},
                     Refused{"mitre_negative_ca", "mitre", "cain", "-1", kNegativeCa, "cain", true},
                     Refused{"mitre_W_101", "mitre", "win", "1.01", kWeldBand, "win"},
-                    Refused{"mitre_wall_half_D", "mitre", "thin", "305", "Fatal Error - Wall Thickness t: the wall must be less than half the outside diameter.", "thin"}),
+                    Refused{"mitre_wall_half_D", "mitre", "thin", "305", "Fatal Error - Wall Thickness t: the wall must be less than half the outside diameter.", "thin"},
+                    // Of two fields weighed against each other the one typed
+                    // last is named; a diameter no part has is named by its band.
+                    Refused{"cap_D_under_wall", "cap", "dhin", "15", "Fatal Error - Pipe Outside Dia. D: the wall must be less than half the outside diameter.", "dhin"},
+                    Refused{"mitre_D_over_radius", "mitre", "dhin", "2100", "Fatal Error - Pipe Outside Dia. D: the bend radius must be at least half the outside diameter.", "dhin"},
+                    Refused{"mitre_radius_under_D", "mitre", "bradin", "300", "Fatal Error - Bend radius R: the bend radius must be at least half the outside diameter.", "bradin"},
+                    Refused{"cap_tiny_D", "cap", "dhin", "1e-300", "Fatal Error - Pipe Outside Dia. D: value out of range (1 <= value <= 50000 mm).", "dhin"},
+                    Refused{"mitre_tiny_D", "mitre", "dhin", "1e-300", "Fatal Error - Pipe Outside Dia. D: value out of range (1 <= value <= 50000 mm).", "dhin"},
+                    Refused{"blind_tiny_Dg", "blind", "tolhin", "1e-300", "Fatal Error - Gasket Dia. Dg: value out of range (1 <= value <= 50000 mm).", "tolhin"},
+                    Refused{"cap_tiny_wall", "cap", "thin", "1e-300", "Fatal Error - Wall Thickness t: value out of range (0.1 <= value <= 1000 mm).", "thin"}),
     [](const auto& i) { return std::string(i.param.name); });
 
 TEST_F(VaricompWindow, LettersSayInvalidAndLeaveTheField) {
@@ -392,7 +401,7 @@ TEST_F(VaricompWindow, HugeBlindIsRefusedNotInf) {
   ASSERT_EQ(testkit::messages().size(), 1u);
   // Refused at the entry check, naming Dg and its band, before any sum.
   EXPECT_EQ(testkit::messages()[0].text,
-            "Fatal Error - Gasket Dia. Dg: value out of range (0 <= value <= 50000 mm).");
+            "Fatal Error - Gasket Dia. Dg: value out of range (1 <= value <= 50000 mm).");
   EXPECT_EQ(focusName(), "tolhin");
   EXPECT_FALSE(shown("Frame6"));
 }

@@ -205,12 +205,23 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"ModulusEmpty", {{"Text6", ""}}, "", "Fatal Error - Young's Mod. (hot) E: enter a value greater than 0.", "Text6"},
         Refusal{"TemperatureEmpty", {{"Text5", ""}}, "", "Fatal Error - Temperature T: enter a temperature above absolute zero.", "Text5"},
         Refusal{"TemperatureBelowAbsoluteZero", {{"Text5", "-500"}}, "", "Fatal Error - Temperature T: enter a temperature above absolute zero.", "Text5"},
-        Refusal{"CorrodedWallZero", {{"ca", "0.15"}, {"tol", "0.1"}}, "",
+        // Fields weighed against each other: the one typed last is named
+        // (else the larger of allowance and tolerance, or the wall).
+        Refusal{"CorrodedWallZero", {{"tol", "0.1"}, {"ca", "0.15"}}, "",
                 "Fatal Error - Corrosion Allow. ca: wall thickness error { t - ( tol + ca ) } <= 0: the allowance "
                 "and the tolerance take the whole wall.", "ca"},
+        Refusal{"CorrodedWallZeroByTheTolerance", {{"ca", "0.15"}, {"tol", "0.1"}}, "",
+                "Fatal Error - Tolerance tol: wall thickness error { t - ( tol + ca ) } <= 0: the allowance "
+                "and the tolerance take the whole wall.", "tol"},
         Refusal{"WallOfHalfTheDiameter", {{"Text1", "10"}, {"Text3", "5.5"}, {"tol", "0.25"}}, "",
                 "Fatal Error - Wall Thickness t: wall thickness error { t - ( tol + ca ) } >= Do / 2: the wall must "
                 "be less than half the outside diameter.", "Text3"},
+        Refusal{"DiameterUnderTheWall", {{"Text1", "0.5"}}, "",
+                "Fatal Error - Outside Diameter Do: wall thickness error { t - ( tol + ca ) } >= Do / 2: the wall "
+                "must be less than half the outside diameter.", "Text1"},
+        // A diameter no pipe has is named by its band, not blamed on the wall.
+        Refusal{"DiameterTiny", {{"Text1", "1e-300"}}, "",
+                "Fatal Error - Outside Diameter Do: value out of range (0.0393701 <= value <= 590.551 in.).", "Text1"},
         // Past what psi can hold: named by its band, not "Input value out of range".
         Refusal{"ModulusOverflow", {{"Text6", "1e308"}}, "",
                 "Fatal Error - Young's Mod. (hot) E: value out of range (6.52671 <= value <= 65.2671 x 10^6 psi).", "Text6"},

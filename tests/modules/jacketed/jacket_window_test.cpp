@@ -204,7 +204,7 @@ INSTANTIATE_TEST_SUITE_P(
         RangeCase{"jacket_diameter_1e308", true, "jdoin", "1e308", 3,
                   "Fatal Error - Outside Diameter Jacket Pipe: value out of range (0 <= value <= 1600 mm)."},
         RangeCase{"english_insulation_past_600mm", false, "ithkin", "40", 1,
-                  "Fatal Error - Nom. Thickness Insulation: value out of range (0 <= value <= 23.622 in.)."},
+                  "Fatal Error - Nom. Thickness Insulation: value out of range (0, or 0.0393701 <= value <= 23.622 in.)."},
         RangeCase{"density_slipped", true, "cdenin", "78500", 1,
                   "Fatal Error - Material density Core Pipe: value out of range (0, or 900 <= value <= 20000 kg/m3)."},
         RangeCase{"ambient_minus_1e200", true, "ambtempin", "-1e200", 2,

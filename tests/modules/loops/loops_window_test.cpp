@@ -706,7 +706,6 @@ TEST_F(LoopWindow, SlipsOfTheSiWorkedCaseAreRefusedWhereNoRealDesignLies) {
   {
     const testkit::SlipCase slips{w, true, [this] { typeSetOverSi(); }, execute};
     testkit::checkSlips(slips, rows);
-    testkit::checkTinyValues(slips, rows);
   }
 }
 
@@ -794,7 +793,6 @@ TEST_F(LoopWindow, SlipsOfTheOtherShapesAndEnglishWorkedCasesAreRefusedWhereNoRe
     {
       const testkit::SlipCase slips{w, QLatin1String(c.units) == QLatin1String("si"), typeWorked, execute};
       testkit::checkSlips(slips, c.rows);
-      testkit::checkTinyValues(slips, c.rows);
     }
     kit::Forms::unload(w);
     testkit::flushDeletes();
@@ -842,7 +840,6 @@ TEST_F(LoopWindow, ACreepRangeHotAllowableTypedTenTimesOverIsRefused) {
   {
     const testkit::SlipCase slips{w, true, typeWorked, execute};
     testkit::checkSlips(slips, rows);
-    testkit::checkTinyValues(slips, rows);
   }
 }
 
@@ -907,7 +904,6 @@ TEST_F(LoopWindow, SlipsOfTheDeveloperWindowAreRefusedWhereNoRealDesignLies) {
     {
       const testkit::SlipCase slips{solver, true, typeWorked, [this] { press(solver->Command1); }};
       testkit::checkSlips(slips, rows);
-      testkit::checkTinyValues(slips, rows);
     }
     kit::Forms::unload(w);
     testkit::flushDeletes();

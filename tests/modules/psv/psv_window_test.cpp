@@ -1219,7 +1219,6 @@ class PsvSlips : public PsvWindow {
     {
       const testkit::SlipCase slips{w, c.si, worked, [this] { press(w->Cmdcalc); }};
       testkit::checkSlips(slips, c.rows);
-      testkit::checkTinyValues(slips, c.rows);
     }
     kit::Forms::unload(w);
     testkit::flushDeletes();

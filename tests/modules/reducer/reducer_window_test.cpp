@@ -71,7 +71,7 @@ TEST_F(ReducerWindow, PartialEntriesPassLettersAreRefusedAtTheirKey) {
   EXPECT_TRUE(testkit::messages().empty());
   type("LDoin", "-");
   ASSERT_FALSE(testkit::messages().empty());
-  EXPECT_EQ(testkit::messages().back().text, "Invalid (-ve) Data Entry - Large End Outside Diameter D (0 <= value).");
+  EXPECT_EQ(testkit::messages().back().text, "Invalid (-ve) Data Entry - Large End Outside Diameter D (0 < value).");
   EXPECT_EQ(text("LDoin"), ".");  // what it held before the key
   testkit::resetMessages();
   type("LDoin", "12a");
@@ -201,14 +201,34 @@ INSTANTIATE_TEST_SUITE_P(Table, ReducerWindowRefusal,
                                          WindowRefusal{"point_only", "Lwtin", ".", "Lwtin",
                                                        "Fatal Error - Large End Wall Thickness TL: \".\" is not a number."},
                                          WindowRefusal{"zero_wall", "Lwtin", "0", "Lwtin",
-                                                       "Fatal Error - Large End Wall Thickness TL: enter a value greater than 0."},
+                                                       "Fatal Error - Large End Wall Thickness TL: value out of range (0.1 <= value <= 1000 mm)."},
                                          WindowRefusal{"nu_half", "Poisin", "0.5", "Poisin",
                                                        "Fatal Error - Poisson's Ratio nu: value out of range (0.2 <= value < 0.5)."},
-                                         // ca + tolerance leave no large-end wall; a ca
-                                         // that alone takes it is where the cursor goes
-                                         WindowRefusal{"wall_eaten", "CAin", "18", "Lwtin", reducer::kLargeWallUsedUp},
-                                         WindowRefusal{"wall_taken_by_ca", "CAin", "22", "CAin", reducer::kLargeWallUsedUp},
-                                         WindowRefusal{"small_end_larger", "Sdoin", "1600", "Sdoin", reducer::kSmallEndNotSmaller},
+                                         // Fields weighed against each other: the one
+                                         // typed last is named, the reason says which.
+                                         WindowRefusal{"wall_eaten", "CAin", "18", "CAin",
+                                                       "Fatal Error - Corrosion Allowance ca: the large end wall TL is used up by the tolerance and corrosion allowance."},
+                                         WindowRefusal{"wall_typed_thin", "Lwtin", "3", "Lwtin",
+                                                       "Fatal Error - Large End Wall Thickness TL: the large end wall TL is used up by the tolerance and corrosion allowance."},
+                                         WindowRefusal{"cone_wall_typed_thin", "Cwtin", "3", "Cwtin",
+                                                       "Fatal Error - Cone Wall Thickness TC: the cone wall TC is used up by the tolerance and corrosion allowance."},
+                                         WindowRefusal{"small_end_larger", "Sdoin", "1600", "Sdoin",
+                                                       "Fatal Error - Small End Outside Diameter Ds: the small end OD Ds must be less than the large end OD D."},
+                                         WindowRefusal{"large_end_smaller", "LDoin", "1000", "LDoin",
+                                                       "Fatal Error - Large End Outside Diameter D: the small end OD Ds must be less than the large end OD D."},
+                                         // A value no reducer has is named by its band,
+                                         // not blamed on a wall or the allowance, nor
+                                         // refused as input missing.
+                                         WindowRefusal{"tiny_large_end", "LDoin", "1e-300", "LDoin",
+                                                       "Fatal Error - Large End Outside Diameter D: value out of range (1 <= value <= 30000 mm)."},
+                                         WindowRefusal{"tiny_small_end", "Sdoin", "1e-300", "Sdoin",
+                                                       "Fatal Error - Small End Outside Diameter Ds: value out of range (1 <= value <= 30000 mm)."},
+                                         WindowRefusal{"tiny_wall", "Swtin", "1e-300", "Swtin",
+                                                       "Fatal Error - Small End Wall Thickness TS: value out of range (0.1 <= value <= 1000 mm)."},
+                                         WindowRefusal{"tiny_cone_wall", "Cwtin", "1e-300", "Cwtin",
+                                                       "Fatal Error - Cone Wall Thickness TC: value out of range (0.1 <= value <= 1000 mm)."},
+                                         WindowRefusal{"tiny_cone_length", "LCin", "1e-300", "LCin",
+                                                       "Fatal Error - Cone Length Along Axis LC: value out of range (1 <= value <= 30000 mm)."},
                                          // Held to its band before the formulas see it.
                                          WindowRefusal{"huge", "EHin", "1" + QString(308, '0'), "EHin",
                                                        "Fatal Error - Hot Young's Modulus Eh: value out of range (45000 <= value <= 450000 MPa)."}),
@@ -368,11 +388,11 @@ TEST_F(ReducerWindow, OutOfRangeInputsAreRefusedWithNoResults) {
       // Values no double carries through the junction formulas: each named
       // by its band, not "Essential input data is missing or invalid" with
       // the cursor in the large end's diameter.
-      {"si", "Cwtin", "1e308", "(0 <= value <= 1000 mm)."},
-      {"si", "LCin", "1e308", "(0 <= value <= 30000 mm)."},
+      {"si", "Cwtin", "1e308", "(0.1 <= value <= 1000 mm)."},
+      {"si", "LCin", "1e308", "(1 <= value <= 30000 mm)."},
       {"si", "FAin", "1e308", "(-30000000 <= value <= 30000000 N)."},
-      {"eng", "Cwtin", "1e308", "(0 <= value <= 39.37 in.)."},
-      {"eng", "LCin", "1e308", "(0 <= value <= 1181.1 in.)."},
+      {"eng", "Cwtin", "1e308", "(0.00393701 <= value <= 39.37 in.)."},
+      {"eng", "LCin", "1e308", "(0.0393701 <= value <= 1181.1 in.)."},
       {"eng", "FAin", "-1e308", "(-6744604 <= value <= 6744604 lbf)."},
   };
   for (const Case& c : cases) {

@@ -573,12 +573,10 @@ TEST_F(ShoeWindow, SlipsOfTheWorkedShoesAreRefusedWhereNoRealShoeLies) {
   {
     const testkit::SlipCase slips{w, false, [&] { enter(eng.si, eng.type, eng.in); }, [this] { click(w->Command2); }};
     testkit::checkSlips(slips, rows);
-    testkit::checkTinyValues(slips, rows);
   }
   {
     const testkit::SlipCase slips{w, true, [&] { enter(si.si, si.type, si.in); }, [this] { click(w->Command2); }};
     testkit::checkSlips(slips, rows);
-    testkit::checkTinyValues(slips, rows);
   }
 }
 

@@ -579,7 +579,6 @@ TEST_F(SpanWindow, SlipsOfTheSiSlopingLineAreRefusedWhereNoRealDesignLies) {
   {
     const testkit::SlipCase slips{w, true, [this] { goldenSlopingLine(); }, [this] { click("Comexec"); }};
     testkit::checkSlips(slips, rows);
-    testkit::checkTinyValues(slips, rows);
   }
 }
 
@@ -652,7 +651,6 @@ TEST_F(SpanWindow, SlipsOfTheOtherWorkedCasesAreRefusedWhereNoRealDesignLies) {
     {
       const testkit::SlipCase slips{w, si, typeWorked, [this] { click("Comexec"); }};
       testkit::checkSlips(slips, rows);
-      testkit::checkTinyValues(slips, rows);
     }
     TearDown();
   }
@@ -685,7 +683,6 @@ TEST_F(SpanWindow, ACreepRangeAllowableTypedTenTimesOverIsRefused) {
   {
     const testkit::SlipCase slips{w, true, typeWorked, [this] { click("Comexec"); }};
     testkit::checkSlips(slips, rows);
-    testkit::checkTinyValues(slips, rows);
   }
 }
 

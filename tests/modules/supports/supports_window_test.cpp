@@ -712,7 +712,6 @@ TEST_P(SupportSlips, SlipsOfTheGoldenSupportAreRefusedWhereNoRealDesignLies) {
   {
     const testkit::SlipCase slips{w, si, [this, &worked] { enter(worked); }, [this] { press("Cmdcalc"); }};
     testkit::checkSlips(slips, rows);
-    testkit::checkTinyValues(slips, rows);
   }
 }
 
@@ -751,7 +750,6 @@ TEST_F(SupportWindow, ACreepRangeAllowableTypedTenTimesOverIsRefused) {
   {
     const testkit::SlipCase slips{w, false, [this, &worked] { enter(worked); }, [this] { press("Cmdcalc"); }};
     testkit::checkSlips(slips, rows);
-    testkit::checkTinyValues(slips, rows);
   }
 }
 

@@ -690,14 +690,14 @@ const testkit::SlipRow kTrunnionSlipRows[] = {
     {"shpin", kTenth, "13 MPa: allowables in the creep range"},
     {"sypin", kTenth, "22 MPa: annealed aluminium near 200 C; no pipe metal yields at 2,200 MPa"},
     {"ffacin", kNowhere, "B31.3 f from 0.15 to 1.2"},
-    {"Bradin", kTenTimes, "3 m: a 14D bend; no elbow of 30 mm radius on 219 mm pipe"},
+    {"Bradin", kTenTimes, "3 m: a 14D bend; no elbow of 30 mm radius on 219 mm pipe", "bend radius"},
     {"tdoin", kTenth | kTenTimes, "17 mm NPS 3/8 stubs; 1.7 m large-bore trunnions"},
     {"ttin", kTenth | kTenTimes, "0.34 mm tube walls; 34 mm heavy wall; 3.4 m is more than half the diameter"},
     {"Tlenin", kTenth | kTenTimes, "60 mm stubs; 6 m dummy legs; no trunnion of 600 m"},
     {"sctin", kTenth, "13.8 MPa: allowables in the creep range"},
     {"shtin", kTenth, "13 MPa: allowables in the creep range"},
     {"sytin", kTenth, "22 MPa: annealed aluminium near 200 C"},
-    {"fwsin", kNowhere, "fillet weld legs from 2 to 50 mm"},
+    {"fwsin", kNowhere, "fillet weld legs from 2 to 50 mm", "weld data"},
 };
 
 // A trunnion's loads: up to 2 MN and 2 MN.m (200 t, as at the base elbow of
@@ -743,7 +743,6 @@ TEST_P(TrunnionSlips, SlipsOfTheGoldenCaseAreRefusedWhereNoRealDesignLies) {
   {
     const testkit::SlipCase slips{w, si, [this, &worked] { typeAll(worked); }, [this] { click(w->Commexec); }};
     testkit::checkSlips(slips, rows);
-    testkit::checkTinyValues(slips, rows);
   }
 }
 

@@ -333,6 +333,7 @@ TEST_F(TurbineWindow, BadInputGetsItsMessageAndNoResults) {
     testkit::resetMessages();
     click("Cmddcalc");
     EXPECT_EQ(texts(), std::vector<QString>{QString::fromLatin1(c.message)});
+    EXPECT_EQ(w->focusWidget(), field(c.field));
     EXPECT_EQ(outWin(), nullptr);
     EXPECT_FALSE(w->Cmdprint->isEnabled());
     testkit::type(field(c.field), keep);
@@ -621,14 +622,16 @@ const testkit::SlipRow kTurbineLoadRows[] = {
 std::vector<testkit::SlipRow> turbineSlipRows(bool nema) {
   using namespace testkit;
   std::vector<SlipRow> rows = {
-      {"nbnoz1", kTenTimes, "60 in.; 0.6 in. is below NPS 1; 6,000 in. is past any nozzle"},
-      {"nbnoz2", kTenth | kTenTimes, "1.2 in.: a small turbine's NPS 1-1/4; 120 in.: a large exhaust"},
+      {"nbnoz1", kTenTimes, "60 in.; 0.6 in. is below NPS 1; 6,000 in. is past any nozzle", "nominal bore"},
+      {"nbnoz2", kTenth | kTenTimes, "1.2 in.: a small turbine's NPS 1-1/4; 120 in.: a large exhaust",
+       "nominal bore"},
       {"noz1vx", kTenth | kTenTimes, "3 in., 300 in. (7.6 m): a large casing; no machine is 762 m long"},
       {"noz1vy", kTenth | kTenTimes, "2 in., 200 in.; no machine is 508 m long"},
       {"noz1vz", kTenth | kTenTimes, "1 in., 100 in.; no machine is 254 m long"},
   };
   rows.insert(rows.end(), std::begin(kTurbineLoadRows), std::end(kTurbineLoadRows));
-  if (nema) rows.push_back({"nemafac", kNowhere, "fn 0.3 to 5: the code's 1.00 to vendors' agreements near 3"});
+  if (nema)
+    rows.push_back({"nemafac", kNowhere, "fn 0.3 to 5: the code's 1.00 to vendors' agreements near 3", "NEMA factor"});
   return rows;
 }
 
@@ -638,7 +641,6 @@ TEST_F(TurbineWindow, SlipsOfTheEnglishNemaCaseAreRefusedWhereNoRealDesignLies) 
   {
     const testkit::SlipCase slips{w, false, [this] { n1(false); }, [] { turbineSlipExecute(); }};
     testkit::checkSlips(slips, rows);
-    testkit::checkTinyValues(slips, rows);
   }
 }
 
@@ -648,7 +650,6 @@ TEST_F(TurbineWindow, SlipsOfTheSiApi617CaseAreRefusedWhereNoRealDesignLies) {
   {
     const testkit::SlipCase slips{w, true, [this] { n1(true); }, [] { turbineSlipExecute(); }};
     testkit::checkSlips(slips, rows);
-    testkit::checkTinyValues(slips, rows);
   }
 }
 

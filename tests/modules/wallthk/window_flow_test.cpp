@@ -44,6 +44,14 @@ Pairs with(Pairs base, const Pairs& changes) {
   return base;
 }
 
+// The base case with the changed cells typed last, in the order given.
+Pairs typedLast(Pairs base, const Pairs& changes) {
+  for (const auto& [c, v] : changes)
+    std::erase_if(base, [c](const auto& p) { return QString::fromLatin1(p.first) == QLatin1String(c); });
+  base.insert(base.end(), changes.begin(), changes.end());
+  return base;
+}
+
 struct Flow {
   const char* name;
   const char* units;
@@ -208,6 +216,11 @@ INSTANTIATE_TEST_SUITE_P(
                 "", ""},
         Refusal{"ChIX_Pressure0", "eng", "Opt313chIX", {}, with(kChIX, {{"wfacin", "0"}}), "Fatal Error - Sustained Internal Pressure: enter a value greater than 0.", "wfacin"},
         Refusal{"ChIX_Fluctuating0", "eng", "Opt313chIX", {}, with(kChIX, {{"yfacin", "0"}}), "", ""},
+        // A sustained pressure of 1e-300 under a fluctuating one leaves a wall
+        // of nothing and no finite cyclic stress: the cell typed last is named.
+        Refusal{"ChIX_PressureTiny", "eng", "Opt313chIX", {}, typedLast(kChIX, {{"wfacin", "1e-300"}}),
+                "Fatal Error - Sustained Internal Pressure: the value is too large or too small to calculate with.",
+                "wfacin"},
         Refusal{"ChIX_MinusBasisNoDiameterLeft", "eng", "Opt313chIX", {"Optminus"},
                 with(kChIX, {{"tempin", "1.0"}, {"presin", "0.5"}}), "Fatal Error - External Wall Tolerance c0: must be less than half the outside diameter D: D - 2 c0 "
                 "leaves no pipe.", "presin"}),

@@ -344,7 +344,7 @@ TEST_F(PipeDataWindow, UserDiameterTakesEveryRealPipe) {
       {"1524", "25.4", "", nullptr},
       {"4000", "30", "", nullptr},
       {"114300", "6.02", "Fatal Error - Dia.: value out of range (1 <= value <= 5000 mm).", w->Txtuserdia},
-      {"114.3", "60", "Wall thickness must be less than half the pipe diameter.", w->txtuserwt},
+      {"114.3", "60", "Fatal Error - Wt.: the wall must be less than half the outside diameter.", w->txtuserwt},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.dia);
@@ -358,11 +358,13 @@ TEST_F(PipeDataWindow, UserDiameterTakesEveryRealPipe) {
   }
 }
 
+// Densities past the double range's reach (1e308 kg/m3 on the thickest
+// insulation the band takes, 600 mm) are refused by their bands, naming the
+// field with the cursor in it, before any weight is worked: no weight shows,
+// and no report prints without its weights.
 TEST_F(PipeDataWindow, WeightsBeyondTheDoubleRangeAreRefusedWithPictures) {
   auto* w = open("si");
   pick(w, piperows::starting("4 in.    Sch 40(s)"));
-  // The thickest insulation the band takes, 600 mm: a ring of 1.35 m2, which
-  // 1.7e308 kg/m3 overflows.
   testkit::type(w->ithk, QStringLiteral("600"));
   const struct {
     QLineEdit* box;
@@ -372,17 +374,21 @@ TEST_F(PipeDataWindow, WeightsBeyondTheDoubleRangeAreRefusedWithPictures) {
   for (const auto& [box, huge, real] : boxes) {
     SCOPED_TRACE(box->objectName().toStdString());
     pasteInto(box, QString::fromLatin1(huge));
+    const QString band = QStringLiteral("Fatal Error - %1: value out of range (").arg(kit::fieldCaption(box));
     testkit::resetMessages();
     testkit::click(w->Cmdcalcwgt);
-    EXPECT_EQ(texts(), QStringList{QString::fromLatin1(pipesection::kWeightsTooLarge)});
+    ASSERT_EQ(texts().size(), 1);
+    EXPECT_TRUE(texts()[0].startsWith(band)) << texts()[0].toStdString();
+    EXPECT_EQ(w->focusWidget(), box);
     for (QLabel* l : {w->pwgtout, w->fwgtout, w->iwgtout, w->cwgtout, w->netwgt})
-      EXPECT_EQ(l->text(), "") << l->objectName().toStdString();
+      EXPECT_EQ(l->text(), "0") << l->objectName().toStdString();
     EXPECT_TRUE(w->Frameequiv->isHidden());
     testkit::savePng(w, QStringLiteral("pipedata_weights_refused_") + box->objectName());
     // Nor is a report printed without its weights.
     testkit::resetMessages();
     testkit::click(w->cmdprint);
-    EXPECT_EQ(texts(), QStringList{QString::fromLatin1(pipesection::kWeightsTooLarge)});
+    ASSERT_EQ(texts().size(), 1);
+    EXPECT_TRUE(texts()[0].startsWith(band)) << texts()[0].toStdString();
     EXPECT_FALSE(kit::Forms::isLoaded(QStringLiteral("Printdata")));
     // A real density (steel, water, mineral wool) brings the weights back.
     pasteInto(box, QString::fromLatin1(real));
@@ -470,17 +476,32 @@ TEST_F(PipeDataWindow, SifButtonNeedsAPipe) {
   EXPECT_EQ(testkit::messages()[0].title, "Karvell Warning");
   EXPECT_EQ(testkit::messages()[0].icon, kit::MsgIcon::Critical);
   testkit::click(w->Optuser);
-  struct Case { const char* d; const char* t; const char* msg; };
-  const Case cases[] = {{"", "", "Pipe diameter not entered"},
-                        {"0", "", "Pipe diameter not entered"},
-                        {"100", "", "Pipe wall thickness not entered"},
-                        {"100", "50", "Wall thickness must be less than half the pipe diameter."}};
+  // Each refusal puts the cursor in the field it names, typed last here: a
+  // diameter and wall that leave no bore name the one typed last, and a
+  // diameter no pipe has is named by its band, not blamed on the wall.
+  struct Case {
+    const char* d;
+    const char* t;
+    const char* msg;
+    QLineEdit* pipedata::*focus;
+  };
+  const Case cases[] = {
+      {"", "", "Pipe diameter not entered", &pipedata::Txtuserdia},
+      {"0", "", "Pipe diameter not entered", &pipedata::Txtuserdia},
+      {"100", "", "Pipe wall thickness not entered", &pipedata::txtuserwt},
+      {"100", "50", "Fatal Error - Wt.: the wall must be less than half the outside diameter.", &pipedata::txtuserwt},
+      {"10", "5", "Fatal Error - Dia.: the wall must be less than half the outside diameter.", &pipedata::Txtuserdia},
+      {"1e-300", "5", "Fatal Error - Dia.: value out of range (1 <= value <= 5000 mm).", &pipedata::Txtuserdia},
+  };
   for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.d) + "/" + c.t);
     testkit::resetMessages();
-    testkit::type(w->Txtuserdia, QString::fromLatin1(c.d));
-    testkit::type(w->txtuserwt, QString::fromLatin1(c.t));
+    const bool diameterLast = c.focus == &pipedata::Txtuserdia;
+    testkit::type(diameterLast ? w->txtuserwt : w->Txtuserdia, QString::fromLatin1(diameterLast ? c.t : c.d));
+    testkit::type(w->*c.focus, QString::fromLatin1(diameterLast ? c.d : c.t));
     testkit::click(w->Command2);
-    EXPECT_EQ(texts(), QStringList{c.msg}) << c.d << "/" << c.t;
+    EXPECT_EQ(texts(), QStringList{c.msg});
+    EXPECT_EQ(w->focusWidget(), w->*c.focus);
     EXPECT_FALSE(kit::Forms::isLoaded(QStringLiteral("Sifcalc")));
   }
   testkit::resetMessages();
@@ -506,7 +527,14 @@ TEST_F(PipeDataWindow, WeightInputsOutOfRangeAreRefusedNamingTheField) {
   const Case cases[] = {
       {"si", &pipedata::pwgt, "78500", "Fatal Error - Pipe: value out of range (0, or 900 <= value <= 20000 kg/m3)."},
       {"eng", &pipedata::fwgt, "6240", "Fatal Error - Fluid: value out of range (0 <= value <= 873.991 lb/ft3)."},
-      {"si", &pipedata::ithk, "2000000", "Fatal Error - Insulation: thickness: value out of range (0 <= value <= 600 mm)."},
+      {"si", &pipedata::ithk, "2000000",
+       "Fatal Error - Insulation: thickness: value out of range (0, or 1 <= value <= 600 mm)."},
+      // A layer no one applies is named by its band before any weight is
+      // worked, not as weights that cannot be calculated.
+      {"si", &pipedata::ithk, "1e-300",
+       "Fatal Error - Insulation: thickness: value out of range (0, or 1 <= value <= 600 mm)."},
+      {"eng", &pipedata::ithk, "1e-300",
+       "Fatal Error - Insulation: thickness: value out of range (0, or 0.0393701 <= value <= 23.622 in.)."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
@@ -542,7 +570,7 @@ TEST_F(PipeDataWindow, ContinueComputesOnlyAPipe) {
   testkit::click(w->Cmdcalc);
   EXPECT_EQ(w->pipeareaout->text(), "");
   EXPECT_EQ(w->pwgtout->text(), "0");
-  EXPECT_EQ(texts(), QStringList{"Wall thickness must be less than half the pipe diameter."});
+  EXPECT_EQ(texts(), QStringList{"Fatal Error - Wt.: the wall must be less than half the outside diameter."});
   testkit::type(w->txtuserwt, QStringLiteral("4.9"));
   testkit::click(w->Cmdcalc);
   // A = pi/4 (10^2 - 0.2^2) = 78.5084 mm2; x 7850e-6 = 0.62 kg/m

@@ -38,6 +38,13 @@ class SifWindow : public testing::Test {
   void pick(const char* rowStart) {
     testkit::clickRow(pd->pipelist, piperows::indexOf(piperows::starting(rowStart)));
   }
+  // A value pasted whole over the field's text: typed key by key "1e" is no
+  // number yet and would be refused at its key.
+  static void paste(QLineEdit* field, const char* value) {
+    QGuiApplication::clipboard()->setText(QString::fromLatin1(value));
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+  }
   static QStringList texts() {
     QStringList t;
     for (const auto& m : testkit::messages()) t << m.text;
@@ -151,8 +158,8 @@ TEST_F(SifWindow, SlipsOfTheWorkedCaseAreRefusedWhereNoRealDesignLies) {
         {&Sifcalc::pad3, "6.02"},      {&Sifcalc::exteerx, "12.7"}, {&Sifcalc::teedb, "114.3"},
         {&Sifcalc::teetc, "10.16"}},
        {{"userrad", kTenTimes, "1.7 m: a 15D induction bend; 17 mm is less than half the diameter"},
-        {"Ymod", kNowhere, "metals 45 to 450 GPa"},
-        {"intpress", kTenth | kTenTimes, "2 bar; 200 bar"},
+        {"Ymod", kNowhere, "metals 45 to 450 GPa", "Young's modulus"},
+        {"intpress", kTenth | kTenTimes, "2 bar; 200 bar", "Internal pressure"},
         {"pad3", kTenTimes, "60 mm; no pad of 0.6 mm"},
         {"exteerx", kTenth | kTenTimes, "1.3 mm: 0.05 Db of a small extruded outlet; 127 mm"},
         {"teedb", kTenth | kTenTimes, "11 mm tube; 1.1 m branch; no branch of 114 m"},
@@ -162,8 +169,8 @@ TEST_F(SifWindow, SlipsOfTheWorkedCaseAreRefusedWhereNoRealDesignLies) {
         {&Sifcalc::pad3, "0.237"},   {&Sifcalc::exteerx, "0.5"}, {&Sifcalc::teedb, "4.5"},
         {&Sifcalc::teetc, "0.4"}},
        {{"userrad", kTenTimes, "67.5 in.: a 15D induction bend; 0.68 in. is less than half the diameter"},
-        {"Ymod", kNowhere, "metals 6.5 to 65 x 10^6 psi"},
-        {"intpress", kTenth | kTenTimes, "50 psi; 5,000 psi"},
+        {"Ymod", kNowhere, "metals 6.5 to 65 x 10^6 psi", "Young's modulus"},
+        {"intpress", kTenth | kTenTimes, "50 psi; 5,000 psi", "Internal pressure"},
         {"pad3", kTenTimes, "2.4 in.; no pad of 0.024 in."},
         {"exteerx", kTenth | kTenTimes, "0.05 in.: 0.05 Db of a small extruded outlet; 5 in."},
         {"teedb", kTenth | kTenTimes, "0.45 in. tube; 45 in. branch; no branch of 375 ft"},
@@ -422,10 +429,7 @@ TEST_F(SifWindow, ValuesBeyondTheCalculationAreRefused) {
     testkit::click(s->sifok);
     ASSERT_EQ(s->b313h->text(), " 0.352");
     testkit::resetMessages();
-    // Typed key by key "1e" is no number yet: the value is pasted whole.
-    QGuiApplication::clipboard()->setText(QString::fromLatin1(c.value));
-    QTest::keyClick(s->*c.field, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(s->*c.field, Qt::Key_V, Qt::ControlModifier);
+    paste(s->*c.field, c.value);
     ASSERT_EQ((s->*c.field)->text(), c.value);
     testkit::click(s->*c.ok);
     ASSERT_EQ(testkit::messages().size(), 1u);
@@ -442,20 +446,38 @@ TEST_F(SifWindow, ValuesBeyondTheCalculationAreRefused) {
   }
 }
 
-// Pressure stiffening with a pressure not below the modulus is refused.
+// Pressure stiffening with a pressure not below the modulus is refused: a
+// slipped value in either is named by its band, the cursor in it (no metal's
+// modulus is as low as a pressure any pipe holds), never blamed on the other.
 TEST_F(SifWindow, PressureAtTheModulusIsRefused) {
-  auto* s = openFor("eng", "6 in.    STD");
-  ASSERT_NE(s, nullptr);
-  testkit::click(s->Checkpress);
-  testkit::type(s->Ymod, QStringLiteral("29.5"));
-  QGuiApplication::clipboard()->setText(QStringLiteral("1e308"));
-  QTest::keyClick(s->intpress, Qt::Key_A, Qt::ControlModifier);
-  QTest::keyClick(s->intpress, Qt::Key_V, Qt::ControlModifier);
-  testkit::resetMessages();
-  testkit::click(s->Command2);
-  ASSERT_EQ(testkit::messages().size(), 1u);
-  EXPECT_TRUE(testkit::messages()[0].text.contains(QLatin1String("not less than Young's modulus")));
-  EXPECT_EQ(s->kpres->text(), "");
+  struct Case {
+    const char* modulus;
+    const char* pressure;  // pasted
+    QLineEdit* Sifcalc::*named;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"29.5", "1e308", &Sifcalc::intpress,
+       "Fatal Error - Pres.: value out of range (0 <= value <= 145038 psi)."},
+      {"1e-300", "500", &Sifcalc::Ymod,
+       "Fatal Error - E mod.: value out of range (6.52671 <= value <= 65.2671 x 10^6 psi)."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.modulus);
+    auto* s = openFor("eng", "6 in.    STD");
+    ASSERT_NE(s, nullptr);
+    testkit::click(s->Checkpress);
+    testkit::type(s->Ymod, QString::fromLatin1(c.modulus));
+    paste(s->intpress, c.pressure);
+    testkit::resetMessages();
+    testkit::click(s->Command2);
+    ASSERT_EQ(testkit::messages().size(), 1u);
+    EXPECT_EQ(testkit::messages()[0].text, c.message);
+    EXPECT_EQ(s->focusWidget(), s->*c.named);
+    EXPECT_EQ(s->kpres->text(), "");
+    kit::Forms::unloadAll();
+    testkit::flushDeletes();
+  }
 }
 
 // A bend refused by its own check leaves no results behind: neither the
@@ -473,7 +495,7 @@ TEST_F(SifWindow, RefusedBendLeavesNoTeesOfTheEarlierRun) {
   testkit::resetMessages();
   testkit::click(s->Command2);
   ASSERT_EQ(testkit::messages().size(), 1u);
-  EXPECT_TRUE(testkit::messages()[0].text.contains(QLatin1String("not less than Young's modulus")));
+  EXPECT_EQ(testkit::messages()[0].text, "Fatal Error - Pres.: value out of range (0 <= value <= 145038 psi).");
   for (const QString& t : bend(s)) EXPECT_EQ(t, "");
   EXPECT_EQ(teeCol(s, 1), (QStringList{"", "", ""}));
   EXPECT_EQ(s->b169stat->text(), "");
