@@ -15,6 +15,7 @@
 #include <QWidget>
 #include <functional>
 #include <span>
+#include <vector>
 
 #include "kit/ui/fieldranges.h"
 #include "kit/ui/msgbox.h"
@@ -62,16 +63,23 @@ inline void expectNamedWithCursor(const SlipCase& c, const SlipRow& r, QLineEdit
 // naming the field, before Execute.
 inline void checkFarValues(const SlipCase& c, std::span<const SlipRow> rows) {
   for (const SlipRow& r : rows) {
-    c.typeWorked();
-    QLineEdit* f = c.window->findChild<QLineEdit*>(QString::fromLatin1(r.field));
-    ASSERT_NE(f, nullptr) << r.field;
-    const QString worked = f->text();
-    const QString turned = worked.startsWith(QLatin1Char('-')) ? worked.mid(1) : QLatin1Char('-') + worked;
-    for (const QString& text : {QStringLiteral("1e-300"), QStringLiteral("1e308"), QStringLiteral("0"), turned,
-                                QStringLiteral("abc"), QStringLiteral("2e"), QString()}) {
-      c.typeWorked();
-      f = c.window->findChild<QLineEdit*>(QString::fromLatin1(r.field));
+    QString worked;
+    // The worked case is typed again only after a value changed the window:
+    // letters refused at their keys leave it as it was.
+    bool asWorked = false;
+    QString texts[] = {QStringLiteral("1e-300"), QStringLiteral("1e308"), QStringLiteral("0"), QString(),
+                       QStringLiteral("abc"), QStringLiteral("2e"), QString()};
+    for (std::size_t i = 0; i < std::size(texts); ++i) {
+      if (!asWorked) c.typeWorked();
+      asWorked = false;
+      QLineEdit* f = c.window->findChild<QLineEdit*>(QString::fromLatin1(r.field));
       ASSERT_NE(f, nullptr) << r.field;
+      if (i == 0) {
+        worked = f->text();
+        // The worked value with its sign turned.
+        texts[3] = worked.startsWith(QLatin1Char('-')) ? worked.mid(1) : QLatin1Char('-') + worked;
+      }
+      const QString& text = texts[i];
       SCOPED_TRACE(std::string(r.field) + " typed \"" + text.toStdString() + "\"");
       resetMessages();
       type(f, text);
@@ -80,7 +88,10 @@ inline void checkFarValues(const SlipCase& c, std::span<const SlipRow> rows) {
         continue;
       }
       // Letters refused at their keys leave the worked case, which calculates.
-      if (f->text() == worked) continue;
+      if (f->text() == worked) {
+        asWorked = messages().empty();
+        continue;
+      }
       resetMessages();
       c.execute();
       QStringList stops;
@@ -91,10 +102,19 @@ inline void checkFarValues(const SlipCase& c, std::span<const SlipRow> rows) {
   }
 }
 
-inline void checkSlips(const SlipCase& c, std::span<const SlipRow> rows) {
+// A share of a table's rows (every count-th from index), so that a window
+// whose worked case is slow to type runs its slips as several short tests;
+// each part still checks that every field has its row.
+struct SlipPart {
+  std::size_t index = 0, count = 1;
+};
+
+inline void checkSlips(const SlipCase& c, std::span<const SlipRow> allRows, SlipPart part = {}) {
+  std::vector<SlipRow> rows;
+  for (std::size_t i = part.index; i < allRows.size(); i += part.count) rows.push_back(allRows[i]);
   c.typeWorked();
   QSet<QString> listed;
-  for (const SlipRow& r : rows) listed.insert(QString::fromLatin1(r.field));
+  for (const SlipRow& r : allRows) listed.insert(QString::fromLatin1(r.field));
   for (QLineEdit* f : c.window->findChildren<QLineEdit*>()) {
     if (!f->isVisibleTo(c.window) || !f->isEnabled() || !kit::fieldRange(f).checked()) continue;
     if (kit::Val(f->text()) != 0)

@@ -783,7 +783,11 @@ INSTANTIATE_TEST_SUITE_P(Systems, ClampSlips, testing::Bool(),
 
 // "Hub dims to match pipe": D and g0 come from the pipe table (6 in. Sch 40)
 // and g0 is typed, B derived.
-TEST_F(ClampWindow, SlipsOfTheJointMatchedToPipeAreRefusedWhereNoRealDesignLies) {
+// In three parts of its fields, so that each test stays short on a busy
+// machine.
+class ClampJointSlips : public ClampWindow, public testing::WithParamInterface<std::size_t> {};
+
+TEST_P(ClampJointSlips, SlipsOfTheJointMatchedToPipeAreRefusedWhereNoRealDesignLies) {
   open("si");
   const auto worked = [this] {
     click(w->Comclear);
@@ -801,8 +805,11 @@ TEST_F(ClampWindow, SlipsOfTheJointMatchedToPipeAreRefusedWhereNoRealDesignLies)
   for (const testkit::SlipRow& r : kClampSlipRows)
     if (QLatin1String(r.field) != QLatin1String("hubb")) rows.push_back(r);
   rows.push_back({"hubg0", testkit::kTenth | testkit::kTenTimes, "0.7 mm tube; 71 mm heavy wall"});
-  testkit::checkSlips({w, true, worked, [this] { execute(); }}, rows);
+  testkit::checkSlips({w, true, worked, [this] { execute(); }}, rows, {GetParam(), 3});
 }
+
+INSTANTIATE_TEST_SUITE_P(Parts, ClampJointSlips, testing::Range<std::size_t>(0, 3),
+                         [](const auto& i) { return "part" + std::to_string(i.param + 1); });
 
 // The real extremes the tightened bands still take, typed into the golden
 // joint's fields.

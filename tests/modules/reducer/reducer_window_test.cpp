@@ -616,10 +616,13 @@ struct ReducerSlipCase {
   bool lengthTolerance;
 };
 
-class ReducerSlips : public ReducerWindow, public testing::WithParamInterface<ReducerSlipCase> {};
+// Each case in two halves of its fields, so that each test stays short on a
+// busy machine.
+class ReducerSlips : public ReducerWindow,
+                     public testing::WithParamInterface<std::tuple<ReducerSlipCase, std::size_t>> {};
 
 TEST_P(ReducerSlips, SlipsOfTheGoldenReducerAreRefusedWhereNoRealDesignLies) {
-  const ReducerSlipCase& c = GetParam();
+  const ReducerSlipCase& c = std::get<0>(GetParam());
   const bool si = QLatin1String(c.units) == QLatin1String("si");
   open(c.units);
   if (c.lengthTolerance) choose("Optlentol");
@@ -635,14 +638,18 @@ TEST_P(ReducerSlips, SlipsOfTheGoldenReducerAreRefusedWhereNoRealDesignLies) {
       typeAll(kReducerEnglish);
     if (c.lengthTolerance) type("TOLin", QStringLiteral("2.5"));
   };
-  testkit::checkSlips({w, si, worked, [this] { click("Commexec"); }}, rows);
+  testkit::checkSlips({w, si, worked, [this] { click("Commexec"); }}, rows, {std::get<1>(GetParam()), 2});
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ReducerSlips,
-                         testing::Values(ReducerSlipCase{"si", "si", false},
-                                         ReducerSlipCase{"english", "eng", false},
-                                         ReducerSlipCase{"length_tolerance_si", "si", true}),
-                         [](const auto& i) { return std::string(i.param.name); });
+                         testing::Combine(testing::Values(ReducerSlipCase{"si", "si", false},
+                                                          ReducerSlipCase{"english", "eng", false},
+                                                          ReducerSlipCase{"length_tolerance_si", "si", true}),
+                                          testing::Range<std::size_t>(0, 2)),
+                         [](const auto& i) {
+                           return std::string(std::get<0>(i.param).name) + "_part" +
+                                  std::to_string(std::get<1>(i.param) + 1);
+                         });
 
 // The real extremes the tightened bands still take.
 struct ReducerExtreme {

@@ -717,14 +717,14 @@ struct WallSlipCase {
   std::vector<testkit::SlipRow> rows;
 };
 
-TEST_F(WallWindow, SlipsOfTheWorkedCasesAreRefusedWhereNoRealDesignLies) {
+const std::vector<WallSlipCase>& wallSlipCases() {
   using namespace testkit;
   const SlipRow e{"efacin", kNowhere, "B31.3 Table 302.3.4: E from 0.60 to 1", "Factor E"};
   const SlipRow tol{"tolin", kTenth, "1.25 %; a tolerance of 125 % is more than the wall", "Tolerance"};
   const SlipRow y{"yfacin", kTenth, "0.04: between cast iron's 0 and 0.4", "Factor Y"};
   const SlipRow odinB311{"odin", kTenth | kTenTimes, "0.6 in. tubing; NPS 60 circulating water"};
   const SlipRow eB311{"efacin", kNowhere, "B31.1 Table 102.4.3: E from 0.60 to 1", "Factor E"};
-  const WallSlipCase cases[] = {
+  static const std::vector<WallSlipCase> cases = {
       {"B313_English", "eng", "Opt313", {}, with(kNps4, {{"tempin", "400"}}),
        {{"tempin", kTenth, "40 deg F; no metallic pipe runs at 4,000 deg F"},
         {"presin", kTenth | kTenTimes, "50 psi; 5,000 psi class 2500"},
@@ -831,18 +831,24 @@ TEST_F(WallWindow, SlipsOfTheWorkedCasesAreRefusedWhereNoRealDesignLies) {
         {"tolin", kNowhere, "Chapter IX allowables from about 70 MPa to 800 MPa"},
         {"corin", kTenTimes, "1,000 MPa from a fatigue curve at a few cycles; none as low as 10 MPa"}}},
   };
-  for (const WallSlipCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    open(c.units);
-    choose(c.code);
-    for (const char* o : c.options) choose(o);
-    checkSlips({w, QLatin1String(c.units) == QLatin1String("si"), [&] { enter({}, c.cells); },
-                [this] { press("Command5"); }},
-               c.rows);
-    kit::Forms::unload(w);
-    testkit::flushDeletes();
-  }
+  return cases;
 }
+
+// One test a case, so that each stays short on a busy machine.
+class WallSlips : public WallWindow, public testing::WithParamInterface<std::size_t> {};
+
+TEST_P(WallSlips, SlipsOfTheWorkedCaseAreRefusedWhereNoRealDesignLies) {
+  const WallSlipCase& c = wallSlipCases()[GetParam()];
+  open(c.units);
+  choose(c.code);
+  for (const char* o : c.options) choose(o);
+  testkit::checkSlips({w, QLatin1String(c.units) == QLatin1String("si"), [&] { enter({}, c.cells); },
+                       [this] { press("Command5"); }},
+                      c.rows);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WallSlips, testing::Range<std::size_t>(0, wallSlipCases().size()),
+                         [](const auto& i) { return std::string(wallSlipCases()[i.param].name); });
 
 // Creep-range allowables, the ones a tenfold slip once turned into a real
 // looking wall: B31.3 NPS 10 at 40 bar with S = 60 MPa (bare wall
