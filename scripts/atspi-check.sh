@@ -69,7 +69,9 @@ for _ in \$(seq 600); do
   dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1 && break
   sleep 0.1
 done
-KARVELL_HOLD_WINDOWS='$windows' KARVELL_LISTEN_SECONDS=900 KARVELL_LISTEN_READY="$work/ready" \\
+# The windows stay until the questions are done (the session ends them): the
+# hold is only a bound, past what a machine five times over its cores takes.
+KARVELL_HOLD_WINDOWS='$windows' KARVELL_LISTEN_SECONDS=2400 KARVELL_LISTEN_READY="$work/ready" \\
   "$bin" --gtest_filter=TextQuestionsWalk.WindowsHeldForTheBridge >"$work/test.log" 2>&1 &
 test=\$!
 for _ in \$(seq 1200); do
