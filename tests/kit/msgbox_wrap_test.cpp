@@ -89,3 +89,34 @@ TEST(MsgBoxLayout, TextIsShownAsGiven) {
 }
 
 }  // namespace
+
+// Refusals that name their field before the reason and the band are longer
+// than the old bare reasons: each shows whole, wrapped within the box.
+TEST(MsgBoxLayout, RefusalsNamingTheirFieldShowWholeWithPictures) {
+  const struct {
+    const char* picture;
+    const char* text;
+  } refusals[] = {
+      {"refusal_acoustic_p1",
+       "Fatal Error - Upstream P1: the downstream pressure P2 must be below the upstream pressure P1 (the sound "
+       "power takes (P1 - P2) / P1)."},
+      {"refusal_reducer_allowance",
+       "Fatal Error - Corrosion Allowance ca: the large end wall TL is used up by the tolerance and corrosion "
+       "allowance."},
+      {"refusal_pipedata_insulation",
+       "Fatal Error - Insulation: thickness: value out of range (0, or 1 <= value <= 600 mm)."},
+      {"refusal_quick_elongation",
+       "Input error detected - Wall Thickness t: the wall must be less than half the outside diameter."},
+  };
+  for (const auto& r : refusals) {
+    SCOPED_TRACE(r.picture);
+    const QString text = QString::fromLatin1(r.text);
+    const auto box = kit::makeMsgBox({text, QStringLiteral("Karvell Warning"), kit::MsgButtons::Ok,
+                                      kit::MsgIcon::Critical});
+    box->show();
+    box->adjustSize();
+    EXPECT_LT(box->width(), 900);
+    EXPECT_EQ(box->text(), text);
+    testkit::savePng(box.get(), QString::fromLatin1(r.picture));
+  }
+}
