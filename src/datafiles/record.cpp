@@ -18,6 +18,7 @@
 #include "kit/ui/control.h"
 #include "kit/ui/filepathlabel.h"
 #include "kit/ui/forms.h"
+#include "kit/ui/msgbox.h"
 
 namespace datafiles {
 namespace {
@@ -600,6 +601,9 @@ QString loadRecord(const Record& r, const QString& path) {
     for (const Step& s : r.apply) s.run(load);
   }
   load.closeFileManager();
+  if (!load.notes().isEmpty())
+    kit::msgBox(load.notes().join(QStringLiteral("\n\n")), kit::MsgButtons::Ok, kit::MsgIcon::Exclamation,
+                kit::kMsgTitle, windowOf(r, {}));
   return {};
 }
 

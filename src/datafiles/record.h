@@ -55,7 +55,10 @@
 // file-name label is set and the apply steps run in order; the file manager is
 // unloaded after them unless a closeFileManager() step did it earlier. With no
 // apply steps, every read value goes back into its own control in file order.
+// What the steps noted (Load::note) is then said in one message box over the
+// module window.
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <initializer_list>
 #include <vector>
@@ -122,12 +125,18 @@ class Load {
   QWidget* control(const Target& t) const;
   void closeFileManager();
   bool fileManagerClosed() const { return closed_; }
+  // What the reading settled for the user to know (an older file without a
+  // choice its run depends on, read with the conservative one): said in one
+  // message once every step has run.
+  void note(const QString& text) { notes_ << text; }
+  const QStringList& notes() const { return notes_; }
 
  private:
   const Record& record_;
   const std::vector<kit::SeqValue>& values_;
   QString path_;
   bool closed_ = false;
+  QStringList notes_;
 };
 
 struct Step {
