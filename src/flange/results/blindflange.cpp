@@ -33,6 +33,13 @@ using kit::Kind;
 QLabel* L(kit::Form* f, const char* n) { return kit::control<QLabel>(f, n); }
 double num(kit::Form* f, const char* n) { return kit::Val(L(f, n)->text()); }
 
+// UG-34's E of a seamless blind, where the window starts it.
+const QString kDefaultE = QStringLiteral("1.0");
+
+// The mating flange's data the flange calculation writes for the blind.
+constexpr const char* kReference[] = {"flthk", "pres", "dimc", "dimg", "sh", "sc", "face",
+                                      "wop",   "watm", "hg",   "corrall", "units"};
+
 }  // namespace
 
 blindflange::blindflange() : kit::Form(QString::fromLatin1(kName)) {
@@ -110,7 +117,7 @@ blindflange::blindflange() : kit::Form(QString::fromLatin1(kName)) {
     connect(e, &QLineEdit::textChanged, this, [this, e] { onEdit(e); });
   }
   writing_ = true;
-  Text4->setText("1.0");
+  Text4->setText(kDefaultE);
   writing_ = false;
   kit::build(f2, {
       {"Label10", Kind::Label, "Pressure             P", 120, 360, 0, 255, kText},
@@ -204,6 +211,17 @@ void blindflange::handOver(const flange::FlangeInput& c) {
     return;
   }
   b->case_ = c;
+  // The other three cells start from the flange at every hand-over; E, the
+  // blind's own, is kept while the same flange comes back (Return, then
+  // Matching Blind again) and starts from its default for another one, so
+  // that no E typed for one joint is taken for the next.
+  QStringList flange{QString::number(static_cast<int>(c.code)), QString::number(c.si),
+                     QString::number(static_cast<int>(c.facing))};
+  for (const char* n : kReference) flange << L(b, n)->text();
+  if (flange != b->handedOver_) {
+    b->Text4->setText(kDefaultE);
+    b->handedOver_ = flange;
+  }
   b->Label40->setEnabled(asme);
   b->Text4->setEnabled(asme);
   b->setWindowTitle(asme ? "Blind Flange Design to ASME VIII" : "Blind Flange Design to PD 5500");

@@ -1,4 +1,6 @@
 #pragma once
+#include <QStringList>
+
 #include "flange/calc/asmeflangecalc.h"
 #include "kit/ui/forms.h"
 
@@ -36,5 +38,9 @@ class blindflange : public kit::Form {
   kit::PictureBox *Picff, *Picrf, *Picrtj;
   QPushButton* Command3;
   flange::FlangeInput case_;
+  // The mating flange last handed over, as the blind takes it (code, units,
+  // facing and its reference data): the joint efficiency typed for one flange
+  // is kept for it alone.
+  QStringList handedOver_;
   bool writing_ = false;
 };

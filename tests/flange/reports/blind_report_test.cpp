@@ -3,6 +3,7 @@
 // input rows, the blind's rows as its window shows them and the drawing of
 // its facing, with its footer "Page 2 of 2". Driven through the windows as a user does.
 #include <QFile>
+#include <functional>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -121,6 +122,54 @@ TEST_F(BlindReport, PrintGoesWithAnInputChangeUntilBothExecutes) {
   testkit::type(kit::control<QLineEdit>(kit::Forms::find(QStringLiteral("blindflange")), "Text3"),
                 QStringLiteral("0.1"));
   EXPECT_FALSE(print->isEnabled());
+}
+
+// The joint efficiency E (UG-34) is the blind's own: typed for one flange it
+// stays while that flange comes back (Return, then Matching Blind again; the
+// other cells start from the flange again) and starts from 1.0 for another
+// flange, whether the flange changed by a cell or by its code.
+TEST_F(BlindReport, TypedJointEfficiencyStaysWithItsFlangeOnly) {
+  QPushButton* print = blindReady("GoldenWeldNeck", "Optasme", "Optrfflat");
+  ASSERT_TRUE(print && print->isEnabled());
+  kit::Form* blind = kit::Forms::find(QStringLiteral("blindflange"));
+  auto* e = kit::control<QLineEdit>(blind, "Text4");
+  const QString one = blindCaption("Label58");
+  testkit::type(e, QStringLiteral("0.85"));
+  testkit::type(kit::control<QLineEdit>(blind, "Text1"), QStringLiteral("15000"));
+  testkit::click(button("blindflange", "Command2"));
+  const QString welded = blindCaption("Label58");
+  EXPECT_GT(kit::Val(welded), kit::Val(one));
+  testkit::click(button("blindflange", "Command1"));
+  ASSERT_FALSE(blind->isVisible());
+
+  testkit::click(button("asmeout1", "Command3"));
+  ASSERT_TRUE(blind->isVisible());
+  EXPECT_EQ(e->text(), QStringLiteral("0.85"));
+  EXPECT_NE(blindCaption("Text1"), QStringLiteral("15000"));  // the flange's allowable again
+  testkit::type(kit::control<QLineEdit>(blind, "Text1"), QStringLiteral("15000"));
+  testkit::click(button("blindflange", "Command2"));
+  EXPECT_EQ(blindCaption("Label58"), welded);
+
+  const struct {
+    const char* what;
+    std::function<void()> change;
+    bool asme;
+  } others[] = {
+      {"a cell", [this] { type("Textp", QStringLiteral("310")); }, true},
+      {"the code", [this] { click("Opt5500"); }, false},
+  };
+  for (const auto& o : others) {
+    SCOPED_TRACE(o.what);
+    o.change();
+    ASSERT_TRUE(execute());
+    testkit::click(button("asmeout1", "Command3"));
+    blind = kit::Forms::find(QStringLiteral("blindflange"));
+    ASSERT_TRUE(blind && blind->isVisible());
+    e = kit::control<QLineEdit>(blind, "Text4");
+    EXPECT_EQ(e->text(), QStringLiteral("1.0"));
+    EXPECT_EQ(e->isEnabled(), o.asme);
+    if (o.asme) testkit::type(e, QStringLiteral("0.7"));
+  }
 }
 
 // The blind's allowables are code allowables: 200,000 psi (20,000 typed ten
