@@ -5,6 +5,10 @@
 #include <QAbstractButton>
 #include <functional>
 #include <QLineEdit>
+#include <QCheckBox>
+#include <QRadioButton>
+#include <map>
+#include <set>
 #include <QSet>
 #include <gtest/gtest.h>
 
@@ -214,6 +218,67 @@ TEST(Manifests, DataFileWithLettersInANumericBoxIsRefused) {
       }
       if (s.end == datafiles::Close) ++lineOfN;
     }
+  });
+}
+
+// What a user can change in a record's windows, as a user changes it: the
+// last option of every option group the file holds (a choice other than the
+// window's first), every check box clicked, then every open field typed with
+// a value of its own (a number, or words in a text), each only where the
+// window lets a user reach it.
+void changeEverything(const datafiles::Record& r) {
+  using datafiles::Field;
+  kit::Form* main = kit::Forms::find(r.window);
+  for (const datafiles::OptionGroup& g : r.groups) {
+    auto* last = recordwindows::optionOf(r, g.options.back());
+    if (last && last->isVisible() && last->isEnabled() && !last->isChecked()) testkit::click(last);
+  }
+  const auto reach = [&](const Field& f) -> QWidget* {
+    kit::Form* w = kit::Forms::find(recordwindows::windowOf(r, f.target));
+    QWidget* c = w ? w->findChild<QWidget*>(f.target.control) : nullptr;
+    return c && c->isVisible() && c->isEnabled() ? c : nullptr;
+  };
+  for (const datafiles::Statement& s : r.statements)
+    for (const Field& f : s.fields)
+      if (f.source == Field::Source::Check)
+        if (auto* c = qobject_cast<QCheckBox*>(reach(f))) testkit::click(c);
+  int n = 0;
+  for (const datafiles::Statement& s : r.statements)
+    for (const Field& f : s.fields) {
+      ++n;
+      auto* e = qobject_cast<QLineEdit*>(reach(f));
+      if (!e || e->isReadOnly() || f.source != Field::Source::Text) continue;
+      testkit::type(e, f.kind == datafiles::ValueKind::NumberText ? QString::number(10 + n * 0.25)
+                                                                  : QStringLiteral("Typed %1").arg(n));
+    }
+  if (main) testkit::activate(main);
+}
+
+// A data file reproduces its run: the windows changed as a user changes
+// them (changeEverything), saved, opened anew as the menu opens them and the
+// file read back: the file saved again holds the same values, so every value
+// the file holds came back into its control. The only value a read leaves
+// is one that sets no result: the flange window's lock of the standard
+// flange's cells, which the read opens as its read button leaves them.
+TEST(Manifests, EveryRecordReadsBackWhatItSaved) {
+  const std::map<std::string, std::set<size_t>> notApplied = {{"flg", {55}}};
+  forEveryRecord([&](const datafiles::Record& r, const char* code) {
+    changeEverything(r);
+    testkit::resetMessages();
+    const QString path = testkit::saveRecordFile(r, code);
+    const std::vector<kit::SeqValue> saved = kit::readSeqValues(testkit::readBytes(path));
+    ASSERT_EQ(static_cast<int>(saved.size()), r.writtenCount());
+    kit::Forms::unloadAll();
+    testkit::flushDeletes();
+    recordwindows::openForSaving(r);
+    ASSERT_EQ(datafiles::loadRecord(r, path).toStdString(), "");
+    const std::vector<kit::SeqValue> again =
+        kit::readSeqValues(testkit::readBytes(testkit::saveRecordFile(r, (std::string(code) + ".again").c_str())));
+    ASSERT_EQ(again.size(), saved.size());
+    const auto skip = notApplied.find(code);
+    for (size_t i = 0; i < saved.size(); ++i)
+      if (static_cast<int>(i) < r.layout().readCount && (skip == notApplied.end() || !skip->second.count(i + 1)))
+        EXPECT_EQ(again[i].toText().toStdString(), saved[i].toText().toStdString()) << "value " << i + 1;
   });
 }
 
