@@ -50,7 +50,7 @@ void registerAfpRecord() {
   auto& a = r.apply;
   a.push_back(put(18));
   a.push_back(put(19));
-  a.push_back(call([](Load& l) {
+  Step readService = call([](Load& l) {
     auto* w = static_cast<Acousticfatigue*>(l.window());
     const auto code = l.value(kServiceValue).toInt().value_or(kNotHeld);
     (code == kNonContinuous ? w->Optnon : w->Optcon)->setValue(true);
@@ -59,7 +59,9 @@ void registerAfpRecord() {
                             "was read with the stricter service, \"%2\". Choose the service of the line before "
                             "Execute.")
                  .arg(l.path(), w->Optcon->text()));
-  }));
+  });
+  readService.values = {kServiceValue};
+  a.push_back(readService);
   a.push_back(putRange(1, 17));
   registerRecord(std::move(r));
 }

@@ -3,6 +3,7 @@
 // says so, a damaged or foreign file changes nothing, Open then Cancel loses
 // nothing.
 #include <QFile>
+#include <QMessageBox>
 
 #include "acoustic_window_fixture.h"
 #include "app/formmain.h"
@@ -147,7 +148,7 @@ TEST_F(AfpService, ReadBackOverTheOtherServiceGivesTheSavedVerdict) {
 // with the stricter service, Continuous, whatever the window showed, and
 // the window says so, naming the file and the service it took. Any other
 // number there was not written by the window: refused, nothing changed.
-TEST_F(AfpService, FileWithoutTheServiceReadsContinuousAndSaysSo) {
+TEST_F(AfpService, FileWithoutTheServiceReadsContinuousAndSaysSoWithPictures) {
   open();
   enter(blowdown());
   choose("Optcon");
@@ -170,6 +171,11 @@ TEST_F(AfpService, FileWithoutTheServiceReadsContinuousAndSaysSo) {
                 .arg(path)
                 .toStdString());
   EXPECT_EQ(said.icon, kit::MsgIcon::Exclamation);
+  {
+    const auto box = kit::makeMsgBox(said, w);
+    box->show();
+    testkit::savePng(box.get(), QStringLiteral("afp_file_without_service"));
+  }
   EXPECT_TRUE(w->Optcon->value());
   EXPECT_EQ(text("W"), "7.254");
   EXPECT_EQ(kit::Forms::find<Filemanager>(), nullptr);  // said over the module window, the file manager gone
