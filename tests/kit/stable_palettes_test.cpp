@@ -41,6 +41,21 @@ TEST(StablePalette, OneIdentityPerColours) {
   }
 }
 
+// A control is drawn in its own state's colours: a disabled option drawn
+// with the palette an enabled one of the same colours met first is still
+// greyed (it was drawn enabled), an inactive window's in its inactive ones.
+TEST(StablePalette, KeepsTheGroupEachControlIsDrawnIn) {
+  const QColor face(12, 34, 56);
+  const qint64 key = kit::stablePalette(withButton(face)).cacheKey();
+  for (QPalette::ColorGroup g : {QPalette::Disabled, QPalette::Inactive, QPalette::Active}) {
+    QPalette p = withButton(face);
+    p.setCurrentColorGroup(g);
+    const QPalette drawn = kit::stablePalette(p);
+    EXPECT_EQ(drawn.currentColorGroup(), g);
+    EXPECT_EQ(drawn.cacheKey(), key) << "one identity whatever the group";
+  }
+}
+
 // As the pressure components window shows the chosen component: the face
 // cyan, then the button as it was at Clear, each drawn.
 TEST(StablePalette, FaceColouredAndTakenOffKeepsNothing) {

@@ -29,7 +29,14 @@ QPalette stablePalette(const QPalette& p) {
   const size_t key = colourKey(p);
   QList<QPalette>& same = met[key];
   for (const QPalette& q : same)
-    if (q == p && q.resolveMask() == p.resolveMask()) return q;
+    if (q == p && q.resolveMask() == p.resolveMask()) {
+      // The group a control is drawn in (disabled, inactive) is the
+      // control's own, not the first one met with these colours'; the
+      // cache key does not change with it.
+      QPalette drawn = q;
+      drawn.setCurrentColorGroup(p.currentColorGroup());
+      return drawn;
+    }
   if (count >= kMostPalettes) {
     met.clear();
     count = 0;

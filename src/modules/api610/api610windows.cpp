@@ -271,6 +271,13 @@ void Eqptloads::connectHandlers() {
   connect(Option11, &OB::Click, this, &Eqptloads::localClick);
   for (QLineEdit* f : entries) connect(f, &QLineEdit::textChanged, this, [this, f] { fieldChanged(f, true); });
   for (QLineEdit* f : {sucnb, disnb}) connect(f, &QLineEdit::textChanged, this, [this, f] { fieldChanged(f, false); });
+  // The stress isometric and data point of each nozzle print beside the
+  // results: a change takes them, and Print, as any other entry does.
+  for (QLineEdit* f : {suciso, sucdp, disiso, disdp})
+    connect(f, &QLineEdit::textChanged, this, [this] {
+      resetResults();
+      Label17->hide();
+    });
   // The factor too: a verdict belongs to the Fn it was computed with.
   connect(apifac, &QLineEdit::textChanged, this, [this] {
     resetResults();

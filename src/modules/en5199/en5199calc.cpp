@@ -208,6 +208,30 @@ std::optional<Loads> toLocal(PumpClass c, Axes axes, bool shaftX, const Loads& e
 
 QString caption(double v) { return kit::Format(v, QStringLiteral("#.")); }
 
+QString loadCaption(double v, int more) {
+  // Past a double's 15 digits the number as written anywhere else ("1E+23").
+  if (!(std::abs(v) < 1e15)) return kit::generalText(v);
+  const auto fixed = [v](int decimals) {
+    QString t = QString::number(v, 'f', decimals);
+    // A load that rounds to nothing has no sign.
+    if (t.startsWith(u'-') && t.count(u'0') + t.count(u'.') == t.size() - 1) t.remove(0, 1);
+    return t;
+  };
+  // "0.12345" fills the cell: more decimals never fit.
+  for (int d = kCellChars - 2; d >= 0; --d) {
+    QString t = fixed(d);
+    if (d > 0) {
+      while (t.endsWith(u'0')) t.chop(1);
+      if (t.endsWith(u'.')) t.chop(1);
+    }
+    if (t.size() > kCellChars && d > 0) continue;
+    const qsizetype point = t.indexOf(u'.');
+    const int shown = point < 0 ? 0 : int(t.size() - point - 1);
+    return more > shown ? fixed(more) : t;
+  }
+  return fixed(more);
+}
+
 std::array<std::optional<double>, 8> allowableValues(const Basic& b, const Factors& f, double L, double eratio) {
   std::array<std::optional<double>, 8> out;
   auto force = [&](double base) { return ((base * f.force) * L) * eratio; };
@@ -388,18 +412,6 @@ Result docalc(const Job& r) {
     const QString& c = n == 0 ? out.sucfr : n == 1 ? out.sucmr : n == 2 ? out.disfr : out.dismr;
     if (c.isEmpty()) return Result{{false, QString::fromLatin1(kTooLarge), biggest(n)}};
   }
-  // Every shown cell whole: the loads as typed (their local copies), the
-  // resultants and the allowables.
-  for (int k = sp ? 0 : 6; k < 12; ++k)
-    if (e[k].size() > kCellChars)
-      return Result{{false, QString::fromLatin1(kLoadTooLong), QString::fromLatin1(kLoadFields[k])}};
-  for (int n = sp ? 0 : 2; n < 4; ++n) {
-    const QString& c = n == 0 ? out.sucfr : n == 1 ? out.sucmr : n == 2 ? out.disfr : out.dismr;
-    if (c.size() > kCellChars) return Result{{false, QString::fromLatin1(kResultantTooLarge), biggest(n)}};
-  }
-  for (const auto* allow : {&out.sucAllow, &out.disAllow})
-    for (const QString& c : *allow)
-      if (c.size() > kCellChars) return Result{{false, QString::fromLatin1(kFactorTooLarge), "loadfactor"}};
   Nozzle s{{r.local[0], r.local[1], r.local[2], r.local[3], r.local[4], r.local[5]}, out.sucfr, out.sucmr,
            out.sucAllow};
   Nozzle d{{r.local[6], r.local[7], r.local[8], r.local[9], r.local[10], r.local[11]}, out.disfr, out.dismr,
@@ -413,14 +425,16 @@ Result docalc(const Job& r) {
   exact(s, sucValues, 0);
   exact(d, disValues, 6);
   out.a = assess(sp ? &s : nullptr, d);
-  // Each allowable beside its load as typed (a resultant beside its sum
-  // allowable, both "#."), with the decimals that show on which side of it
-  // the load lies: a load 0.4 N over no longer reads under "1235.". As far
-  // as the cells hold them: past them the allowable beside a typed load (a
-  // resultant beside its allowable) reads one unit of its last decimal past
-  // the other.
+  // Each load (a resultant) beside its allowable, both as their cells show
+  // them, with the decimals that show on which side of it the load lies: a
+  // load 0.4 N over no longer reads under "1235.". As far as the cells hold
+  // them: past them the load reads one unit of its last decimal past the
+  // allowable ("4500.01" beside "4500.00" for 4500.0045), the allowable
+  // itself never moved.
+  for (int k = 0; k < 12; ++k) out.local[size_t(k)] = loadCaption(kit::Val(r.local[size_t(k)]));
   const QString wholePattern = QStringLiteral("#.");
   const kit::ShowWith whole = kit::formatted(wholePattern);
+  const kit::ShowWith load = [](double v, int more) { return loadCaption(v, more); };
   for (int n = sp ? 0 : 1; n < 2; ++n) {
     const Nozzle& z = n == 0 ? s : d;
     auto& allow = n == 0 ? out.sucAllow : out.disAllow;
@@ -430,18 +444,16 @@ Result docalc(const Job& r) {
       if (allow[q].isEmpty()) continue;
       const bool sum = q == 3 || q == 7;
       const int k = q < 3 ? q : q - 1;
-      const double load = q == 3 ? z.frValue : q == 7 ? z.mrValue : kit::Val(z.local[size_t(k)]);
-      const QString typed = sum ? QString() : z.local[size_t(k)];
-      const kit::ShowWith value = sum ? whole : kit::ShowWith([typed](double, int) { return typed; });
+      const double value = q == 3 ? z.frValue : q == 7 ? z.mrValue : kit::Val(z.local[size_t(k)]);
       const double limit = z.allowValue[size_t(q)];
-      std::vector<kit::Boxed> cells{{limit, kCellChars}};
-      if (sum) cells.push_back({load, kCellChars});
-      const kit::ShownCheck t = kit::showCheck({load, limit, out.a.over[size_t(n)][size_t(q)], kit::Fails::Above, true,
-                                                sum ? kit::Moves::Value : kit::Moves::Limit},
-                                               value, whole, kit::roomFor(cells, wholePattern));
+      const kit::Boxed cells[] = {{limit, kCellChars}, {value, kCellChars}};
+      const kit::ShownCheck t =
+          kit::showCheck({value, limit, out.a.over[size_t(n)][size_t(q)], kit::Fails::Above, true},
+                         sum ? whole : load, whole, kit::roomFor(cells, wholePattern));
       allow[size_t(q)] = t.limit;
       if (q == 3) fr = t.value;
-      if (q == 7) mr = t.value;
+      else if (q == 7) mr = t.value;
+      else out.local[size_t(n * 6 + k)] = t.value;
     }
   }
   return out;

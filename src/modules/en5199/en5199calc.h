@@ -105,16 +105,17 @@ inline constexpr const char* kEssential = "Fatal Error -  Essential input data i
 inline constexpr const char* kTooLarge = "the value is too large to calculate with.";
 inline constexpr const char* kRatioHigh = "Fatal Error -  Ratio of Young's moduli Eh / Ec is > 1.0";
 inline constexpr const char* kRatioLow = "Fatal Error -  Ratio of Young's moduli Eh / Ec is < 0.5";
-// A result cell of the window shows at most this many characters whole: a
-// load as typed ("-999999"), a resultant or an allowable ("#." caption,
-// "999999."). Longer ones are refused, never cut.
+// A result cell of the window shows this many characters at its own font
+// ("-999999", "999999."): a load longer than that is rounded to the
+// decimals it holds, never refused for its length.
 inline constexpr int kCellChars = 7;
-inline constexpr const char* kLoadTooLong =
-    "Input error detected - a load of more than 7 characters cannot be shown in its result cell.";
-inline constexpr const char* kResultantTooLarge =
-    "Input error detected - loads too large: their resultant cannot be shown in its result cell.";
-inline constexpr const char* kFactorTooLarge =
-    "Input error detected - load factor too large: the allowable loads cannot be shown in their result cells.";
+// A load as its result cell shows it: the number (never the text typed:
+// "1e3" is "1000"), with as many of its decimals as the cell's kCellChars
+// characters hold, rounded, no trailing zeros ("-1234.56" is "-1234.6",
+// "-12345.6" "-12346"); a whole part longer than the cell whole. With
+// `more`, at least that many decimals, zeros kept: the digits that show on
+// which side of its allowable a load lies ("4500.00").
+QString loadCaption(double v, int more = 0);
 struct Inputs {
   QString ec, eh, nbs, nbd, loadfactor;
   bool dischargeOnly = false;
@@ -122,10 +123,10 @@ struct Inputs {
 // A load factor of 0 or less is refused: every allowable would be 0.
 Refusal errorchecker(const Inputs& in);
 
-// One nozzle of the assessment: the local loads, the resultants and the
-// eight allowable captions, all as the window shows them.
+// One nozzle of the assessment: the local loads as typed, the resultants and
+// the eight allowable captions.
 struct Nozzle {
-  std::array<QString, 6> local;  // fx fy fz mx my mz
+  std::array<QString, 6> local;  // fx fy fz mx my mz, as typed
   QString fr, mr;
   std::array<QString, 8> allow;  // Fx Fy Fz sumF Mx My Mz sumM
   // The resultants and allowables unrounded, when known: the verdicts are
@@ -163,12 +164,13 @@ struct Job {
   QString type;  // lblpumptype
   Inputs in;
   Loads entries;  // the load boxes as typed
-  Loads local;    // the local load captions
+  Loads local;    // the same texts in the local axes (toLocal): the loads checked, unrounded
 };
 struct Result {
   Refusal refusal;
   std::array<QString, 8> sucAllow, disAllow;
   QString sucfr, sucmr, disfr, dismr;
+  Loads local;  // the local loads as their cells show them beside their allowables
   Assessment a;
 };
 Result docalc(const Job& r);

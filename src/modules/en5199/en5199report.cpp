@@ -7,7 +7,9 @@
 #include <QLineEdit>
 
 #include "app/reportpage.h"
+#include "kit/format.h"
 #include "kit/pageprinter.h"
+#include "kit/val.h"
 #include "kit/ui/controls.h"
 #include "kit/ui/filepathlabel.h"
 #include "kit/ui/picturebox.h"
@@ -87,7 +89,8 @@ void PumpEN5199::Hardcopy() {
     const double y = n == 0 ? 8400 : 10300;
     if (global)
       row(y, QStringLiteral("GLOBAL AXIS:"), [&](int c) {
-        return c == 3 || c == 7 ? QString() : loads[n * 6 + (c < 3 ? c : c - 1)]->text();
+        // The number typed, as a number ("1e3" is 1000).
+        return c == 3 || c == 7 ? QString() : kit::generalText(kit::Val(loads[n * 6 + (c < 3 ? c : c - 1)]->text()));
       });
     row(y + 300, QStringLiteral("LOCAL AXIS:"), [&](int c) {
       return c == 3 ? resultants[n * 2]->text() : c == 7 ? resultants[n * 2 + 1]->text()

@@ -78,7 +78,7 @@ const char* const kAllowNames[16] = {"allowfxs", "allowfys", "allowfzs", "allsum
 const char* const kResultNames[4] = {"sucfr", "sucmr", "disfr", "dismr"};
 // Columns of the load grid: fx fy fz resF mx my mz resM.
 constexpr double kColLeft[8] = {120, 840, 1560, 2280, 3000, 3720, 4440, 5160};
-// Wide enough for kCellChars characters ("-999999", "999999.") whole.
+// Wide enough for kCellChars characters ("-999999", "999999.") at 8 point.
 constexpr double kCellWidth = 700;
 const char* const kHeads[8] = {"f X", "fY", "fZ", "res.F", "mX", "mY", "mZ", "res.M"};
 // Diagram places (Top, Left).
@@ -440,6 +440,9 @@ void PumpEN5199::killresults() {
   B44CHECK->clear();
   B44CHECK->hide();
   result_ = {};
+  // The local loads without the digits a run gave them beside their
+  // allowables.
+  doaxes();
 }
 
 void PumpEN5199::Command1_Click() {
@@ -677,12 +680,18 @@ void PumpEN5199::dodatainput() {
   maxnoz->setText(Label24->text());
 }
 
-void PumpEN5199::doaxes() {
+std::optional<Loads> PumpEN5199::typedLocal() const {
   Loads e;
   for (int i = 0; i < 12; ++i) e[i] = loads[i]->text();
   const Axes axes = Optglobal->value() ? Axes::Global : Optlocal->value() ? Axes::Local : Axes::None;
-  if (const auto l = toLocal(pumpClass(), axes, Optshaftx->value(), e))
-    for (int i = 0; i < 12; ++i) locals[i]->setText((*l)[i]);
+  return toLocal(pumpClass(), axes, Optshaftx->value(), e);
+}
+
+void PumpEN5199::doaxes() {
+  // Each local cell shows its load as a number ("1e3" typed is "1000"),
+  // rounded to what the cell holds; the run takes the typed value.
+  if (const auto l = typedLocal())
+    for (int i = 0; i < 12; ++i) locals[i]->setText(loadCaption(kit::Val((*l)[i])));
 }
 
 // ---- Execute ----------------------------------------------------------------
@@ -762,10 +771,9 @@ void PumpEN5199::docalc() {
   r.cls = pumpClass();
   r.type = lblpumptype->text();
   r.in = {Ec->text(), Eh->text(), nbs->text(), nbd->text(), loadfactor->text(), !presentSuction()};
-  for (int i = 0; i < 12; ++i) {
-    r.entries[i] = loads[i]->text();
-    r.local[i] = locals[i]->text();
-  }
+  for (int i = 0; i < 12; ++i) r.entries[i] = loads[i]->text();
+  // The loads as typed, never their rounded cells.
+  if (const auto l = typedLocal()) r.local = *l;
   const Result res = en5199::docalc(r);
   if (!res.refusal.ok) {
     kit::focusControl(this, res.refusal.focus);
@@ -784,6 +792,7 @@ void PumpEN5199::docalc() {
   }
   resultants[2]->setText(res.disfr);
   resultants[3]->setText(res.dismr);
+  for (int i = 0; i < 12; ++i) locals[i]->setText(res.local[i]);
   // Red marks: the load (or resultant) and its allowable.
   const Assessment& a = res.a;
   for (int n = 0; n < 2; ++n)
@@ -800,7 +809,8 @@ void PumpEN5199::docalc() {
   B44CHECK->setText(a.b44Label);
   verdictLook(LblnozloadS, a.acceptable);
   verdictLook(LblnozloadD, false);
-  verdictLook(B44CHECK, false);
+  // Para. B.4.4 complied with is no overload: not on the overload red.
+  verdictLook(B44CHECK, !a.sucB44 && !a.disB44);
   LblnozloadS->setVisible(a.sucShown);
   LblnozloadD->setVisible(a.disShown);
   B44CHECK->setVisible(a.b44Shown);

@@ -43,6 +43,9 @@ class PumpEN5199 : public kit::Form {
   // The DN note stands over the discharge row captions it replaces.
   void showDnNote(bool on);
   void doaxes();
+  // The twelve loads as typed in the local axes (none before a class and an
+  // axis system are chosen).
+  std::optional<en5199::Loads> typedLocal() const;
   void killvals();
   void killresults();
   void showConfirmed(const QString& name);

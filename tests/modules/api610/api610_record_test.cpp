@@ -5,7 +5,9 @@
 #include "api610_window_fixture.h"
 #include "datafiles/filemanager.h"
 #include "datafiles/record.h"
+#include "drawnstate.h"
 #include "kit/twips.h"
+#include "printtitles.h"
 #include "kit/ui/filelists.h"
 
 namespace {
@@ -60,6 +62,27 @@ TEST_F(EqpFile, EnglishLocalRoundTrip) {
   EXPECT_EQ(lbl("lblfilename"), path);
   click("Cmdclear");
   EXPECT_TRUE(w->Opteng->isEnabled());
+}
+
+// After a file read through the file manager the unit options wait for
+// Clear: drawn greyed and heard unavailable, a click on either changes
+// nothing; Clear gives them back as they were.
+TEST_F(EqpFile, AReadGreysTheUnitOptionsUntilClear) {
+  open("eng");
+  a2();
+  const QString path = save("units.eqp");
+  const int siInk = testkit::darkestInk(w->Optsi), engInk = testkit::darkestInk(w->Opteng);
+  click("Cmdclear");
+  testkit::readThroughFileManager(w->Cmdread, path);
+  ASSERT_EQ(kit::control<QLineEdit>(w, "fxsuc")->text(), "900");
+  testkit::expectDrawnAndHeard(w->Optsi, false, siInk);
+  testkit::expectDrawnAndHeard(w->Opteng, false, engInk);
+  QTest::mouseClick(w->Optsi, Qt::LeftButton, {}, QPoint(8, w->Optsi->height() / 2));
+  EXPECT_TRUE(w->Opteng->isChecked());
+  EXPECT_EQ(kit::control<QLineEdit>(w, "fxsuc")->text(), "900");
+  click("Cmdclear");
+  testkit::expectDrawnAndHeard(w->Optsi, true, siInk);
+  testkit::expectDrawnAndHeard(w->Opteng, true, engInk);
 }
 
 TEST_F(EqpFile, SiGlobalRoundTripAndZPlane) {

@@ -40,7 +40,7 @@ TEST_F(PumpReport, GoldenA2LocalPictures) {
                     "FRONT SUCTION, TOP DISCHARGE.", "Unit 12 feed pump", "SUCTION:", "6 in. (nom.)",
                     "DISCHARGE:", "4 in. (nom.)", "API Factor applied to allowable loads: 2.00",
                     "Diagram shows LOCAL AXIS system", "Para. F.1.2.1: VECTORS AND LOADS:", "SUCTION:", "Vector X",
-                    "in.", "lbf.", "lb.ft.", "LOCAL AXIS:", "-10", "900", "-700", "Table 4 allowable loads x factor",
+                    "in.", "lbf.", "lb.ft.", "LOCAL AXIS:", "-10", "900", "-700", "Table 5 allowable loads x factor",
                     "1400.", "Status:", "- ok -", "DISCHARGE:", "LOCAL AXIS:", "500", "Status:", "Para. F.1",
                     // The resultants at each nozzle the F1 and F2 lines take (hand/a2_f12.py).
                     "FRSa = 1288.4 lbf.", "MRSa = 2773.1 lb.ft.", "FRDa = 912.4 lbf.", "MRDa = 2024.8 lb.ft.",
@@ -49,6 +49,11 @@ TEST_F(PumpReport, GoldenA2LocalPictures) {
                     "Failed to comply with API 610 Para F1. LOADS ARE NOT ACCEPTABLE.", "End of calculation"});
   EXPECT_FALSE(t.contains("GLOBAL AXIS"));
   EXPECT_FALSE(t.contains("** over**"));
+  // The allowables' table has one name on the results window and the report.
+  auto* out = kit::Forms::find<apipumpout>();
+  ASSERT_NE(out, nullptr);
+  EXPECT_EQ(kit::control<QLabel>(out, "Label11")->text(), "Table 5 Allowable x");
+  EXPECT_FALSE(t.contains("Table 4"));
 }
 
 TEST_F(PumpReport, GlobalAxesSiPictures) {
@@ -71,7 +76,7 @@ TEST_F(PumpReport, GlobalAxesSiPictures) {
   expectInOrder(t, {"SIDE SUCTION, SIDE DISCHARGE.", "GLOBAL AXIS System", "ORIENTATION relative to GLOBAL axis:",
                     "Suction nozzle is:", "In 'X' plane", "Vector FROM suction nozzle TO pump centre: + Z",
                     "converted to SI units.", "mm.", "N.", "Nm.", "GLOBAL AXIS:", "5000", "LOCAL AXIS:",
-                    "Table 4 allowable loads x factor", "2.5", "Status:", "Para. F.1", "FRSa =", "N.", "MRSa =",
+                    "Table 5 allowable loads x factor", "2.5", "Status:", "Para. F.1", "FRSa =", "N.", "MRSa =",
                     "Nm.", "FRDa =", "N.", "MRDa =", "Nm.", "F1 =", "End of calculation"});
 }
 
@@ -93,7 +98,7 @@ TEST_F(PumpReport, InlinePipeF2Pictures) {
                     "Para. F.2:", "Nozzle O.D.", "psi", "Suction Nozzle:", "4.500", "0.237", "2671.1", "745.2",
                     "2864.9", "5950.0", "Within Allowable", "Discharge Nozzle:", "Nozzle loads are acceptable.",
                     "End of calculation"});
-  EXPECT_FALSE(t.contains("Table 4 allowable"));
+  EXPECT_FALSE(t.contains("allowable loads x factor"));
   EXPECT_FALSE(t.contains("F1 ="));
   // The window shows no F.1 resultants for this pump, nor does the report.
   EXPECT_FALSE(t.contains("FRSa ="));

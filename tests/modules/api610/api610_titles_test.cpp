@@ -49,6 +49,12 @@ TEST_F(PumpTitles, EveryChangeClosesTheTitlesAndTheNextReportIsItsOwn) {
   const auto first = [this] { sideSuction(); };
   expectEach({
       {"typed suction force", first, [this] { type("fxsuc", "90000"); }, [this] { execute(); }, over, {}},
+      // Printed beside the results, though no result takes them (the next
+      // case a new suction force besides, to tell its results apart).
+      {"typed data point", first, [this] { type("sucdp", "N-1"); }, [this] { loads("1500"); },
+       {"Data Point  N-1", "1500"}, {}},
+      {"typed stress isometric", first, [this] { type("disiso", "ISO-204"); }, [this] { loads("1500"); },
+       {"Stress Iso. ISO-204", "1500"}, {}},
       {"local axes chosen", first, [this] { choose("Option11"); },
        [this] {
          choose("Option2");

@@ -388,26 +388,24 @@ TEST(En5199Golden, RefusedRunComputesNothing) {
   EXPECT_EQ(big.refusal.focus, "glfyd");
 }
 
-// A value a result cell cannot show whole is refused, never cut: a load typed
-// longer than the cell, a resultant or an allowable of more than 7 characters.
-TEST(En5199Golden, ValuesTheCellsCannotShowAreRefused) {
+// The width of a result cell refuses nothing: a load longer than the cell,
+// a resultant or an allowable of more than 7 characters is taken and shown
+// (a whole part longer than the cell whole, for the window to fit).
+TEST(En5199Golden, ValuesLongerThanTheCellsAreTaken) {
   struct Case {
     const char* what;
     int entry;  // load box changed, -1 none
     const char* text;
     const char* loadfactor;
-    const char* message;  // nullptr: accepted
-    const char* focus;
+    int local;           // local cell to look at, -1 none
+    const char* shown;   // that cell
+    const char* disfr;   // the discharge force resultant
   };
   const Case cases[] = {
-      {"8-character load", 0, "-2500.00", "1.0", kLoadTooLong, "glfxs"},
-      {"7-character load", 0, "-2500.0", "1.0", nullptr, ""},
-      {"1e23 load: resultant of 24 digits", 7, "1e23", "1.0", kResultantTooLarge, "glfyd"},
-      {"resultant 999001. fits", 7, "-999000", "1.0", nullptr, ""},
-      {"resultant 1000001. does not", 7, "1000000", "1.0", kResultantTooLarge, "glfyd"},
-      {"moment resultant", 3, "9999999", "1.0", kResultantTooLarge, "glmxs"},
-      {"allowables x 1000: 3255000. and more", -1, "", "1000", kFactorTooLarge, "loadfactor"},
-      {"allowables x 100: 325500. and less", -1, "", "100", nullptr, ""},
+      {"8-character load", 0, "-2500.00", "1.0", 0, "-2500", "2375."},
+      {"resultant 1000001.", 7, "1000000", "1.0", 8, "1000000", "1000001."},
+      {"1e23 load", 7, "1e23", "1.0", 8, "1E+23", "100000000000000000000000."},
+      {"allowables x 1000", -1, "", "1000", -1, "", "2375."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -416,17 +414,78 @@ TEST(En5199Golden, ValuesTheCellsCannotShowAreRefused) {
     r.local = *toLocal(r.cls, Axes::Global, true, r.entries);
     r.in.loadfactor = QString::fromLatin1(c.loadfactor);
     const Result res = docalc(r);
-    if (!c.message) {
-      EXPECT_TRUE(res.refusal.ok) << res.refusal.message.toStdString();
-      for (const QString& v : {res.sucfr, res.sucmr, res.disfr, res.dismr}) EXPECT_LE(v.size(), kCellChars);
-      for (const auto* a : {&res.sucAllow, &res.disAllow})
-        for (const QString& v : *a) EXPECT_LE(v.size(), kCellChars);
-      continue;
-    }
-    EXPECT_FALSE(res.refusal.ok);
-    EXPECT_EQ(res.refusal.message, QString::fromLatin1(c.message));
-    EXPECT_EQ(res.refusal.focus, QString::fromLatin1(c.focus));
-    EXPECT_TRUE(res.a.sucLabel.isEmpty());
+    ASSERT_TRUE(res.refusal.ok) << res.refusal.message.toStdString();
+    if (c.local >= 0) EXPECT_EQ(res.local[c.local], QString::fromLatin1(c.shown));
+    EXPECT_EQ(res.disfr, QString::fromLatin1(c.disfr));
+    EXPECT_FALSE(res.a.sucLabel.isEmpty());
+  }
+  // 3255 N x 1000 shown whole.
+  Job big = golden();
+  big.in.loadfactor = QStringLiteral("1000");
+  EXPECT_EQ(docalc(big).sucAllow[0], "3255000.");
+}
+
+// A load as its cell shows it: the number, not the text typed, with the
+// decimals the cell's 7 characters hold.
+TEST(En5199Cells, LoadCaptions) {
+  const struct {
+    double v;
+    int more;
+    const char* shown;
+  } cases[] = {
+      {1000, 0, "1000"},          {-1234.56, 0, "-1234.6"}, {-12345.6, 0, "-12346"},  {4500.0045, 0, "4500"},
+      {4500.0045, 2, "4500.00"},  {-2500.0, 0, "-2500"},    {0.123456, 0, "0.12346"}, {-0.0000001, 0, "0"},
+      {-0.004, 0, "-0.004"},    {-0.0000001, 2, "0.00"},        {12345678, 0, "12345678"}, {-100000000, 0, "-100000000"}, {3255.33, 1, "3255.33"},
+      {0, 0, "0"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(loadCaption(c.v, c.more), c.shown) << c.v << " +" << c.more;
+}
+
+// Type 3 (coefficient 1), DN 150 both nozzles, Eh = Ec, local axes: the
+// suction Fy and discharge Fx allowables are Table B.3's C, 4500 N, shown
+// "4500." (hand/annexb_golden.py). Loads longer than the cell are taken as
+// typed and shown rounded to it; one a hair over its allowable reads one
+// unit past it; a tie passes, as the clause has it.
+TEST(En5199Golden, LongLoadsCheckedAsTypedAndShownAsTheCellsCan) {
+  struct Case {
+    const char* what;
+    int entry;  // local order: suction fx fy fz mx my mz, then discharge
+    const char* text;
+    const char* shown;
+    const char* allow;
+    bool over;
+    const char* b44;
+  };
+  const Case cases[] = {
+      {"-1234.56 N under 5000", 0, "-1234.56", "-1234.6", "5000.", false, kB44Ok},
+      {"-12345.6 N over 4050", 2, "-12345.6", "-12346", "4050.", true, kB44Individual},
+      {"4500.0045 N a hair over 4500", 6, "4500.0045", "4500.01", "4500.00", true, kB44Ok},
+      // "-4500.00" fills 8 characters: one decimal, one unit of it past.
+      {"-4500.0045 N over by its size", 1, "-4500.0045", "-4500.1", "4500.0", true, kB44Ok},
+      {"4500 N ties: within", 6, "4500", "4500", "4500.", false, kB44Ok},
+      {"4499.9955 N rounds to the tie: within", 6, "4499.9955", "4500", "4500.", false, kB44Ok},
+      {"1e3 N.m under 1750", 4, "1e3", "1000", "1750.", false, kB44Ok},
+      {"1e7 N whole", 8, "10000000", "10000000", "5000.", true, kB44Individual},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Job r;
+    r.cls = PumpClass::FrontTop;
+    r.type = QStringLiteral("3");
+    r.in = {"200000", "200000", "150", "150", "1.0", false};
+    for (QString& e : r.entries) e = QStringLiteral("0");
+    r.entries[c.entry] = QString::fromLatin1(c.text);
+    r.local = *toLocal(r.cls, Axes::Local, false, r.entries);
+    const Result res = docalc(r);
+    ASSERT_TRUE(res.refusal.ok) << res.refusal.message.toStdString();
+    const int n = c.entry / 6, k = c.entry % 6, q = k < 3 ? k : k + 1;
+    EXPECT_EQ(res.local[c.entry], QString::fromLatin1(c.shown));
+    EXPECT_EQ((n == 0 ? res.sucAllow : res.disAllow)[q], QString::fromLatin1(c.allow));
+    EXPECT_EQ(res.a.over[n][q], c.over);
+    if (!c.over) EXPECT_EQ(res.a.sucLabel, kAcceptable);
+    else if (n == 0) EXPECT_EQ(res.a.sucLabel, kSucOver);
+    else EXPECT_EQ(res.a.disLabel, kDisOver);
+    EXPECT_EQ(res.a.b44Label, QString::fromLatin1(c.b44));
   }
 }
 

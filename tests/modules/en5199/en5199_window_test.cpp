@@ -351,9 +351,8 @@ TEST_F(En5199, NoEmptyVerdictBandBeforeExecute) {
   EXPECT_FALSE(shown("B44CHECK"));
 }
 
-// A load the cells cannot show is refused with its message and the cursor in
-// it (a resultant: in its largest load); the widest accepted values show
-// whole in every result cell.
+// A load factor past its band is refused with its message and the cursor in
+// it; the widest values show whole in every result cell.
 TEST_F(En5199, ResultCellsShowEveryAcceptedValueWholePictures) {
   open();
   golden();
@@ -364,8 +363,6 @@ TEST_F(En5199, ResultCellsShowEveryAcceptedValueWholePictures) {
     const char* golden;  // typed back after the refusal
   };
   const Case refused[] = {
-      {"glfyd", "9999999", en5199::kResultantTooLarge, "-2000"},
-      {"glfxs", "-2500.00", en5199::kLoadTooLong, "-2500"},
       // Past any agreed factor: refused by its band before the cells are filled.
       {"loadfactor", "1000", "Fatal Error - Load Factor: value out of range (0.3 <= value <= 5).", "1.0"},
       {"loadfactor", "100", "Fatal Error - Load Factor: value out of range (0.3 <= value <= 5).", "1.0"},
@@ -383,14 +380,16 @@ TEST_F(En5199, ResultCellsShowEveryAcceptedValueWholePictures) {
     EXPECT_FALSE(enabled("Commprint"));
     type(c.field, QString::fromLatin1(c.golden));
   }
-  // The widest accepted: a 7-character load, a resultant "999001." and
-  // allowables at the largest load factor.
-  typeAll({{"glfxs", "-2500.0"}, {"glfyd", "-999000"}, {"glmzs", "-888888"}, {"loadfactor", "5"}});
+  // The widest: a load typed longer than its cell, a resultant "10000000."
+  // and allowables at the largest load factor, taken and shown whole.
+  typeAll({{"glfxs", "-2500.00"}, {"glfyd", "-9999999"}, {"glmzs", "-888888"}, {"loadfactor", "5"}});
   testkit::resetMessages();
   click("Comexecute");
   EXPECT_TRUE(texts().empty());
-  EXPECT_EQ(lbl("disfr"), "999001.");
-  EXPECT_EQ(lbl("lcfxs"), "-2500.0");
+  EXPECT_EQ(lbl("disfr"), "9999999.");
+  EXPECT_EQ(lbl("lcfxs"), "-2500");
+  EXPECT_EQ(lbl("lcfzd"), "-9999999");
+  w->grab();  // the captions fitted as drawn
   int cells = 0;
   for (QLabel* l : w->Frameinput->findChildren<QLabel*>()) {
     if (!l->frameShape() || l->text().isEmpty()) continue;
@@ -399,6 +398,77 @@ TEST_F(En5199, ResultCellsShowEveryAcceptedValueWholePictures) {
   }
   EXPECT_GE(cells, 24);
   testkit::savePng(w->Frameinput, QStringLiteral("en5199_widest_values"));
+}
+
+// Loads typed longer than their cells (the menu in either unit system: the
+// window is SI only) are taken as typed and shown as the cells can: type 3,
+// DN 150 both nozzles, Eh = Ec, local axes; suction Fy and discharge Fx
+// allowables 4500 N (hand/annexb_golden.py). A load a hair over 4500 reads
+// one unit past it; "Para. B.4.4 LIMITS ARE COMPLIED WITH." is not on the
+// overload red.
+TEST_F(En5199, LongLoadsAreTakenAndShownAsTheirCellsCanPictures) {
+  const struct {
+    const char* field;
+    const char* typed;
+    const char* local;
+    const char* before;  // the cell as typed, before Execute
+    const char* shown;
+    const char* allowName;
+    const char* allow;
+    bool over;
+    const char* b44;  // nullptr: no B.4.4 verdict (all acceptable)
+  } cases[] = {
+      {"glfxs", "-1234.56", "lcfxs", "-1234.6", "-1234.6", "allowfxs", "5000.", false, nullptr},
+      {"glfzs", "-12345.6", "lcfzs", "-12346", "-12346", "allowfzs", "4050.", true,
+       "INDIVIDUAL NOZZLE LOADS EXCEED para. B.4.4 (1.4 x ALLOW.)"},
+      {"glfxd", "4500.0045", "lcfxd", "4500", "4500.01", "allowfxd", "4500.00", true, "Para. B.4.4 LIMITS ARE COMPLIED WITH."},
+      {"glfys", "-4500.0045", "lcfys", "-4500", "-4500.1", "allowfys", "4500.0", true,
+       "Para. B.4.4 LIMITS ARE COMPLIED WITH."},
+      {"glfxd", "4500", "lcfxd", "4500", "4500", "allowfxd", "4500.", false, nullptr},
+      {"glmys", "1e3", "lcmys", "1000", "1000", "allowmys", "1750.", false, nullptr},
+  };
+  for (const char* units : {"si", "eng"}) {
+    SCOPED_TRACE(units);
+    WindowFixture::open(units);
+    select("Optsteel", "Option1", "pump3", false);
+    typeAll({{"nbs", "150"}, {"nbd", "150"}, {"Ec", "200000"}, {"Eh", "200000"}});
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.typed);
+      for (QLineEdit* f : w->loads) testkit::type(f, QStringLiteral("0"));
+      type(c.field, QString::fromLatin1(c.typed));
+      // Before Execute the cell shows the number, rounded to the cell.
+      EXPECT_EQ(lbl(c.local), QString::fromLatin1(c.before));
+      testkit::resetMessages();
+      click("Comexecute");
+      EXPECT_TRUE(texts().empty()) << (texts().empty() ? "" : texts()[0].toStdString());
+      EXPECT_EQ(lbl(c.local), QString::fromLatin1(c.shown));
+      EXPECT_EQ(lbl(c.allowName), QString::fromLatin1(c.allow));
+      EXPECT_EQ(red(c.local), c.over);
+      EXPECT_EQ(red(c.allowName), c.over);
+      EXPECT_TRUE(enabled("Commprint"));
+      EXPECT_EQ(shown("B44CHECK"), c.b44 != nullptr);
+      if (c.b44) {
+        EXPECT_EQ(lbl("B44CHECK"), QString::fromLatin1(c.b44));
+        // The words and the ground agree: a limit complied with is not red.
+        EXPECT_EQ(red("B44CHECK"), QString::fromLatin1(c.b44) != QLatin1String(en5199::kB44Ok));
+      } else {
+        EXPECT_EQ(lbl("LblnozloadS"), "NOZZLE LOADS ACCEPTABLE");
+        EXPECT_FALSE(red("LblnozloadS"));
+      }
+      w->grab();  // the captions fitted as drawn
+      for (const char* n : {c.local, c.allowName}) EXPECT_TRUE(layoutcheck::fits(kit::control<QLabel>(w, n))) << n;
+      if (QLatin1String(c.typed) == QLatin1String("4500.0045") && QLatin1String(units) == QLatin1String("si"))
+        testkit::savePng(w, QStringLiteral("en5199_hair_over_complied"));
+      // A later entry takes the digits the run gave the load.
+      type("Ec", "200000.0");
+      EXPECT_EQ(lbl(c.allowName), "");
+      EXPECT_EQ(lbl(c.local), QString::fromLatin1(c.before));
+      EXPECT_FALSE(red(c.local));
+    }
+    w->hide();
+    kit::Forms::unload(w);
+    testkit::flushDeletes();
+  }
 }
 
 TEST_F(En5199, DiagramsPictures) {
@@ -430,7 +500,8 @@ TEST_F(En5199, EntriesSaveAndCancelledClose) {
   type("glfxs", "-");
   EXPECT_TRUE(texts().empty());
   EXPECT_EQ(lbl("allowfxs"), "");
-  EXPECT_EQ(lbl("lcfxs"), "-");
+  // A partial entry shows the number it reads as.
+  EXPECT_EQ(lbl("lcfxs"), "0");
   EXPECT_FALSE(enabled("Commprint"));
   click("Command3");
   Filemanager* fm = kit::Forms::find<Filemanager>();

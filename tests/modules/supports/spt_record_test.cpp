@@ -10,6 +10,8 @@
 #include "datafiles/filemanager.h"
 #include "kit/pageprinter.h"
 #include "datafiles/record.h"
+#include "drawnstate.h"
+#include "printtitles.h"
 #include "supports_fixture.h"
 
 namespace {
@@ -171,6 +173,30 @@ TEST_F(SptFile, OpenThenCancelLosesNothing) {
   ASSERT_NE(fm, nullptr);
   EXPECT_EQ(fm->mode(), "write");
   fm->close();
+}
+
+// After a file read the unit options wait for Clear: drawn greyed and heard
+// unavailable, a click on either changes nothing; Clear gives them back as
+// they were.
+TEST_F(SptFile, AReadGreysTheUnitOptionsUntilClear) {
+  open("eng");
+  enter(trunnionEng());
+  press("Cmdcalc");
+  const QString path = save(QStringLiteral("units.spt"));
+  auto* si = kit::control<kit::OptionButton>(w, "Optsi");
+  auto* eng = kit::control<kit::OptionButton>(w, "Opteng");
+  const int siInk = testkit::darkestInk(si), engInk = testkit::darkestInk(eng);
+  press("Cmdclear");
+  testkit::readThroughFileManager(kit::control<QWidget>(w, "Cmdread"), path);
+  ASSERT_EQ(lbl("filename"), path);
+  testkit::expectDrawnAndHeard(si, false, siInk);
+  testkit::expectDrawnAndHeard(eng, false, engInk);
+  choose("Optsi");
+  EXPECT_TRUE(chosen("Opteng"));
+  EXPECT_EQ(text("pipedo"), QString::fromLatin1(trunnionEng().front().second));
+  press("Cmdclear");
+  testkit::expectDrawnAndHeard(si, true, siInk);
+  testkit::expectDrawnAndHeard(eng, true, engInk);
 }
 
 // Clear starts a new design: the last file's name goes from the window, and

@@ -71,3 +71,33 @@ smA = float(cap((2600 - 500) * 0.7))
 F, M = (890, 1000, 800), (900, 700, 300)
 r = (sum(map(abs, F)) / sum(fa)) ** 2 + (sum(map(abs, M)) / smA) ** 2
 print('allow F', fa, 'sumM', smA, 'ratio', r, 'resultants', res(F), res(M))
+
+print('--- type 3 (1.0/1.0), DN 150 suction end and discharge top, Eh = Ec, load factor 1.0')
+suc3 = allow(150, 'end', 1.0, 1.0, 1.0, 1.0)
+dis3 = allow(150, 'top', 1.0, 1.0, 1.0, 1.0)
+print('suction  :', suc3)   # Fx 5000. Fy 4500. Fz 4050. ... My 1750.
+print('discharge:', dis3)   # Fx 4500. Fy 4050. Fz 5000.
+
+
+def cell(v, cells=7):
+    # the load rounded to the decimals a cell of 7 characters holds
+    for d in range(5, -1, -1):
+        t = ('%.*f' % (d, v))
+        if d:
+            t = t.rstrip('0').rstrip('.')
+        if len(t) <= cells or d == 0:
+            return t
+
+
+for load, allowable, what in ((-1234.56, 5000, 'suction Fx'), (-12345.6, 4050, 'suction Fz'),
+                              (4500.0045, 4500, 'discharge Fx'), (4500, 4500, 'discharge Fx'),
+                              (4499.9955, 4500, 'discharge Fx'), (1e3, 1750, 'suction My'),
+                              (1e7, 5000, 'discharge Fz')):
+    over = abs(load) > allowable
+    b44 = abs(load) > 1.4 * allowable
+    print('%-12s %12s shown %-9s against %s.: over %-5s 1.4 x %g exceeded %s'
+          % (what, repr(load), cell(load), allowable, over, 1.4 * allowable, b44))
+# 4500.0045 over 4500: at the two decimals both cells hold ("4500.00"), the
+# load rounds to the allowable; it is shown one unit of the last decimal
+# past it, 4500.01.
+print('4500.0045 to 2 decimals:', '%.2f' % 4500.0045, '-> shown 4500.01 beside 4500.00')
