@@ -40,9 +40,9 @@
 #include "kit/ui/control.h"
 #include "kit/ui/forms.h"
 #include "kit/ui/appearing.h"
+#include "kit/ui/freshkeys.h"
 #include "kit/ui/handlerwait.h"
 #include "pressduringwait.h"
-#include "kit/ui/freshkeys.h"
 #include "realkeys.h"
 #include "testkit.h"
 #include "tinyfs.h"
@@ -473,8 +473,10 @@ class PdfDialog : public PrintOffer {
     return d->findChild<QAbstractItemView*>(d->viewMode() == QFileDialog::Detail ? QStringLiteral("treeView")
                                                                                   : QStringLiteral("listView"));
   }
-  // A name typed into the name box and Return, as the keyboard delivers them.
+  // A name typed into the name box and Return, as the keyboard delivers
+  // them once the dialog can be read.
   static void typeName(QFileDialog* d, const QString& name) {
+    QTRY_VERIFY_WITH_TIMEOUT(kit::takesKeysNow(d), 10000);
     testkit::type(nameBox(d), QString());
     testkit::typeAsWindowSystem(d, name, Qt::Key_Return);
   }
@@ -560,6 +562,21 @@ TEST_F(PdfDialog, NamesThatCannotBeSavedAreRefusedInTheDialog) {
   EXPECT_EQ(testkit::folderEntries(dir_), "locked.pdf");
   EXPECT_EQ(testkit::readBytes(locked), QByteArray("earlier report"));
   if (!mounted) GTEST_SKIP() << "read-only folder not tried: " << readOnly.why().toStdString();
+}
+
+// A name typed over the offered one from the moment the dialog shows
+// arrives whole: Return, once the dialog can be read, saves the report
+// under it.
+TEST_F(PdfDialog, ANameTypedAsTheDialogOpensIsSavedWhole) {
+  QString typed;
+  EXPECT_TRUE(inDialog([&](QFileDialog* d) {
+    testkit::typeAsWindowSystem(d, QStringLiteral("typeahead1"));
+    typed = nameBox(d)->text();
+    QTRY_VERIFY_WITH_TIMEOUT(kit::takesKeysNow(d), 10000);
+    testkit::typeAsWindowSystem(d, QString(), Qt::Key_Return);
+  }));
+  EXPECT_EQ(typed, QStringLiteral("typeahead1"));
+  EXPECT_EQ(testkit::folderEntries(dir_), "typeahead1.pdf");
 }
 
 // Blanks typed around the name are not part of it: "trail.pdf " is saved
@@ -886,6 +903,46 @@ TEST_F(PrintOffer, AReturnHeldOnPrintPrintsNothingUntilPressedAgain) {
     testkit::keyAsWindowSystem(titles, QEvent::KeyPress, Qt::Key_Return, shown + ms, true);
   }
   testkit::keyAsWindowSystem(titles, QEvent::KeyRelease, Qt::Key_Return, shown + 500);
+  EXPECT_EQ(reports, 0);
+  ASSERT_TRUE(titles && titles->isVisible());
+  testkit::keyAsWindowSystem(titles, QEvent::KeyPress, Qt::Key_Return, shown + 800);
+  EXPECT_EQ(reports, 1);
+  EXPECT_EQ(module->prints, 1);
+  Printdata::setReport(QStringLiteral("apipump"), {});
+  kit::setWindowSystemClock({});
+}
+
+// Space on a module's Print, then a title typed from the moment the print
+// title window shows, a key every 20 ms, and Return with it: the title
+// arrives whole in the field that has the focus; the Return, typed before
+// the window could be read, prints nothing, then or later. Pressed once the
+// window can be read, Return prints once. The keys come as the window system
+// delivers them, on its clock (set here).
+TEST_F(PrintOffer, ATitleTypedAsTheTitleWindowOpensArrivesWhole) {
+  const ulong shown = 8'100'000;
+  kit::setWindowSystemClock([] { return quint64(8'100'000); });
+  int reports = 0;
+  Printdata::setReport(QStringLiteral("apipump"), [&reports] { ++reports; });
+  auto* module = kit::form<PrintingWindow>();
+  module->show();
+  testkit::activate(module);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(module));
+  module->print->setFocus();
+  testkit::keyAsWindowSystem(module, QEvent::KeyPress, Qt::Key_Space, shown - 100);
+  testkit::keyAsWindowSystem(module, QEvent::KeyRelease, Qt::Key_Space, shown - 40);
+  QPointer<Printdata> titles = kit::Forms::find<Printdata>();
+  ASSERT_TRUE(titles && titles->isVisible());
+  testkit::activate(titles);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(titles));
+  auto* field = qobject_cast<QLineEdit*>(titles->focusWidget());
+  ASSERT_NE(field, nullptr);
+  field->clear();
+  const ulong end = testkit::typeStampedAsWindowSystem(titles, QStringLiteral("pump 3"), shown, 20);
+  ASSERT_LT(end, shown + kit::kReadingMs);
+  testkit::keyAsWindowSystem(titles, QEvent::KeyPress, Qt::Key_Return, end);
+  testkit::keyAsWindowSystem(titles, QEvent::KeyRelease, Qt::Key_Return, end + 10);
+  EXPECT_EQ(field->text(), QStringLiteral("pump 3"));
+  QCoreApplication::processEvents();
   EXPECT_EQ(reports, 0);
   ASSERT_TRUE(titles && titles->isVisible());
   testkit::keyAsWindowSystem(titles, QEvent::KeyPress, Qt::Key_Return, shown + 800);

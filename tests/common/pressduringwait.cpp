@@ -85,9 +85,26 @@ void keyAsWindowSystem(QWidget* window, QEvent::Type type, Qt::Key key, ulong ms
     case Qt::Key_Space: text = QStringLiteral(" "); break;
     default:
       if (key >= Qt::Key_A && key <= Qt::Key_Z) text = QChar(key).toLower();
+      if (key >= Qt::Key_0 && key <= Qt::Key_9) text = QChar(key);
   }
   QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(to, ms, type, key, modifiers,
                                                                                       text, autoRepeat);
+}
+
+ulong typeStampedAsWindowSystem(QWidget* window, const QString& text, ulong from, ulong every) {
+  for (QChar c : text) {
+    const auto key = c == QLatin1Char(' ') ? Qt::Key_Space : Qt::Key(c.toUpper().unicode());
+    keyAsWindowSystem(window, QEvent::KeyPress, key, from);
+    keyAsWindowSystem(window, QEvent::KeyRelease, key, from + every / 2);
+    from += every;
+  }
+  return from;
+}
+
+void closeAsWindowSystem(QWidget* window) {
+  QWindow* to = window->window()->windowHandle();
+  ASSERT_NE(to, nullptr);
+  QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(to);
 }
 
 void clickAsWindowSystem(QWidget* control, Delivery delivery) {

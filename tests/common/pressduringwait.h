@@ -69,6 +69,14 @@ void typeAsWindowSystem(QWidget* window, const QString& text, Qt::Key key = Qt::
 // at once.
 void keyAsWindowSystem(QWidget* window, QEvent::Type type, Qt::Key key, ulong ms, bool autoRepeat = false,
                        Qt::KeyboardModifiers modifiers = {});
+// Each character of `text` (letters, digits, blanks) pressed and let go as
+// the window system delivers it to the window of `window`, the first stamped
+// `from`, the next `every` ms later each (all 0: keys without a time).
+// Returns the stamp after the last.
+ulong typeStampedAsWindowSystem(QWidget* window, const QString& text, ulong from, ulong every);
+// The window system asking the window of `window` to close (its close box,
+// Alt+F4), delivered at once.
+void closeAsWindowSystem(QWidget* window);
 
 // What the focus does around a refusal that a real click on `execute`
 // raises (with no message-box handler installed; the box is answered by a

@@ -243,6 +243,70 @@ TEST_F(FilemanagerTest, AReturnHeldOnSaveSavesNothingUntilPressedAgain) {
   kit::setWindowSystemClock({});
 }
 
+// Space on a module's Save, then a name and Return typed from the moment
+// the File Manager shows, a key every 20 ms: the name arrives whole over the
+// offered one; the Return, typed before the window could be read, saves
+// nothing, then or later. Pressed once it can be read, Return saves under the
+// whole name. The keys come as the window system delivers them, on its clock
+// (set here).
+TEST_F(FilemanagerTest, ANameTypedAsTheFileManagerOpensIsSavedWhole) {
+  const ulong shown = 7'100'000;
+  kit::setWindowSystemClock([] { return quint64(7'100'000); });
+  auto* save = new QPushButton(QStringLiteral("Save"), m);
+  QObject::connect(save, &QPushButton::clicked, m, [] { Filemanager::open(QStringLiteral("tst"), true); });
+  m->show();
+  testkit::activate(m);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(m));
+  save->setFocus();
+  testkit::keyAsWindowSystem(m, QEvent::KeyPress, Qt::Key_Space, shown - 100);
+  testkit::keyAsWindowSystem(m, QEvent::KeyRelease, Qt::Key_Space, shown - 40);
+  auto* fm = kit::Forms::find<Filemanager>();
+  ASSERT_TRUE(fm && fm->isVisible());
+  testkit::activate(fm);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(fm));
+  auto* name = ctl<QLineEdit>(fm, "Filenameonly");
+  ASSERT_TRUE(name->hasFocus());
+  const ulong end = testkit::typeStampedAsWindowSystem(fm, QStringLiteral("kvheld"), shown, 20);
+  ASSERT_LT(end, shown + kit::kReadingMs);
+  testkit::keyAsWindowSystem(fm, QEvent::KeyPress, Qt::Key_Return, end);
+  testkit::keyAsWindowSystem(fm, QEvent::KeyRelease, Qt::Key_Return, end + 10);
+  EXPECT_EQ(name->text(), QStringLiteral("kvheld"));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(testkit::folderEntries(dir), "");
+  EXPECT_TRUE(fmLoaded());
+  testkit::keyAsWindowSystem(fm, QEvent::KeyPress, Qt::Key_Return, shown + 800);
+  EXPECT_EQ(testkit::folderEntries(dir), "kvheld.tst");
+  EXPECT_FALSE(fmLoaded());
+  kit::setWindowSystemClock({});
+}
+
+// The same with real keys on an X server: a name typed the moment the File
+// Manager has the keyboard, a key every 20 ms, arrives whole; Return once it
+// can be read saves under it.
+TEST_F(FilemanagerTest, RealTypedNameAsTheFileManagerOpensIsSavedWhole) {
+  if (const QString why = testkit::realKeysMissing(); !why.isEmpty()) GTEST_SKIP() << why.toStdString();
+  auto* save = new QPushButton(QStringLiteral("Save"), m);
+  QObject::connect(save, &QPushButton::clicked, m, [] { Filemanager::open(QStringLiteral("tst"), true); });
+  m->show();
+  testkit::activate(m);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(m));
+  save->setFocus();
+  ASSERT_TRUE(testkit::waitUntilReadable(m));
+  ASSERT_TRUE(testkit::xdotool({QStringLiteral("key"), QStringLiteral("space")}));
+  QTRY_VERIFY_WITH_TIMEOUT(kit::Forms::find<Filemanager>() && kit::Forms::find<Filemanager>()->isActiveWindow(), 60000);
+  Filemanager* fm = kit::Forms::find<Filemanager>();
+  auto* name = ctl<QLineEdit>(fm, "Filenameonly");
+  ASSERT_TRUE(name->hasFocus());
+  ASSERT_TRUE(testkit::xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"),
+                                QStringLiteral("kvheld")}));
+  testkit::deliverWhatTheServerSent();
+  EXPECT_EQ(name->text(), QStringLiteral("kvheld"));
+  ASSERT_TRUE(testkit::waitUntilReadable(fm));
+  ASSERT_TRUE(testkit::xdotool({QStringLiteral("key"), QStringLiteral("Return")}));
+  QTRY_VERIFY_WITH_TIMEOUT(!fmLoaded(), 60000);
+  EXPECT_EQ(testkit::folderEntries(dir), "kvheld.tst");
+}
+
 // "Cancel" and "OK" pressed through the accessibility interface while OK
 // asks whether to replace the file run nothing: the one question is
 // answered, and the answer alone decides what is saved and whether the File

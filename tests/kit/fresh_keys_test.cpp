@@ -9,10 +9,14 @@
 
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QElapsedTimer>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShortcut>
+#include <QSpinBox>
 #include <QTest>
 #include <QVBoxLayout>
 #include <functional>
@@ -397,22 +401,20 @@ TEST_F(FreshKeys, AWindowThatAsksNothingTakesAKeyHeldAsItOpened) {
   EXPECT_EQ(field->text(), QStringLiteral("y"));
 }
 
-// Where the window system cannot tell its time (0: no X server) the order
-// decides: a key that reached the program before the question showed
-// answers nothing, one that reached it after answers, whatever its stamp.
-// A key event without a time (0) is judged by that order too.
-TEST_F(FreshKeys, WithoutTheWindowSystemsTimeTheOrderDecides) {
+// Where the window system cannot tell its time (no X server: 0) or the key
+// carries none (0), the program's own clock decides: a key that reached the
+// program before the question showed answers nothing, nor does one that
+// reaches it before the question is painted and read; once the rule tells
+// the question has been on the screen for the reading time, a key answers.
+// A key stamped where the window system tells its time is judged by it.
+TEST_F(FreshKeys, WithoutTheWindowSystemsTimeTheProgramsClockDecides) {
   const struct {
     const char* name;
     bool clock;    // the window system tells its time
-    bool stamped;  // the key pressed at the question carries a time
-    long stamp;    // that time, ms after the question showed
-    bool answered;
+    bool stamped;  // the keys pressed at the question carry a time
   } cases[] = {
-      {"no_clock_pressed_at_once", false, true, 0, true},
-      {"no_clock_stamped_before", false, true, -60, true},
-      {"clock_but_key_without_time", true, false, 0, true},
-      {"clock_key_stamped_before", true, true, -60, false},
+      {"no_clock", false, true},
+      {"clock_but_keys_without_time", true, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -420,19 +422,135 @@ TEST_F(FreshKeys, WithoutTheWindowSystemsTimeTheOrderDecides) {
     press(&beneath, Press::Return, -300);
     Shown s;
     make(s, Kind::BoxOkCancel);
-    show(s);
-    repeat(s.window.get(), Press::Return, 400);
-    release(s.window.get(), Press::Return, 420);
-    if (!c.stamped) {
-      testkit::keyAsWindowSystem(s.window.get(), QEvent::KeyPress, Qt::Key_Escape, 0);
-    } else {
-      press(s.window.get(), Press::Escape, c.stamp);
-    }
-    EXPECT_EQ(s.answers, c.answered ? QStringList{QStringLiteral("Cancel")} : QStringList{});
+    QWidget* d = s.window.get();
+    const auto escape = [&](QEvent::Type type, long ms) {
+      testkit::keyAsWindowSystem(d, type, Qt::Key_Escape, c.stamped ? ulong(long(shownAt) + ms) : 0);
+    };
+    // Posted as the question shows, before it is painted.
+    d->show();
+    EXPECT_FALSE(kit::takesKeysNow(d));
+    escape(QEvent::KeyPress, 400);
+    escape(QEvent::KeyRelease, 420);
+    testkit::activate(d);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(d));
+    // The Return held from before it showed, repeating.
+    repeat(d, Press::Return, 400);
+    release(d, Press::Return, 420);
+    expectUnanswered(s);
+    QTRY_VERIFY_WITH_TIMEOUT(kit::takesKeysNow(d), 10000);
+    escape(QEvent::KeyPress, 600);
+    escape(QEvent::KeyRelease, 620);
+    EXPECT_EQ(s.answers, QStringList{QStringLiteral("Cancel")});
     kit::setWindowSystemClock([this] { return quint64(shownAt); });
     testkit::activate(&beneath);
   }
+  // Stamped before the question was on the screen, by the window system's
+  // clock: nothing, whenever it reached the program.
+  Shown s;
+  make(s, Kind::BoxOkCancel);
+  show(s);
+  QTRY_VERIFY_WITH_TIMEOUT(kit::takesKeysNow(s.window.get()), 10000);
+  press(s.window.get(), Press::Escape, -60);
+  expectUnanswered(s);
 }
+
+// A dialog whose focus is in a field, as the File Manager's Save, the PDF
+// file dialog and the print titles open: the text typed from the moment it
+// shows arrives whole and in order, on any of its text controls, while
+// Return (its default button), Escape, Alt+Y and the keys that step a
+// value or change a choice answer or change nothing until it can be read,
+// nor later. A key held from before it showed types nothing.
+enum class Field { Line, Lines, Spin, EditableList };
+struct TypedAhead {
+  const char* name;
+  Field field;
+  const char* text;  // what the keys below leave in it
+};
+class FreshKeysTyping : public FreshKeys, public testing::WithParamInterface<TypedAhead> {};
+
+TEST_P(FreshKeysTyping, TextTypedAsTheDialogOpensArrivesWhole) {
+  const TypedAhead& c = GetParam();
+  auto* form = new kit::Form(QStringLiteral("freshkeystyped"));
+  Shown s;
+  s.window.reset(form);
+  QPushButton *ok = nullptr, *cancel = nullptr;
+  addOkCancel(s, form, &ok, &cancel);
+  form->setDialogButtons(ok, cancel);
+  ok->setDefault(true);
+  auto* layout = static_cast<QVBoxLayout*>(form->layout());
+  QWidget* field = nullptr;
+  QSpinBox* spin = nullptr;
+  QComboBox* list = nullptr;
+  switch (c.field) {
+    case Field::Line:
+      field = new QLineEdit(QStringLiteral("Filenameonly"), form);
+      static_cast<QLineEdit*>(field)->selectAll();
+      break;
+    case Field::Lines:
+      field = new QPlainTextEdit(form);
+      break;
+    case Field::Spin:
+      field = spin = new QSpinBox(form);
+      spin->setRange(0, 99999);
+      break;
+    case Field::EditableList:
+      field = list = new QComboBox(form);
+      list->setEditable(true);
+      list->addItems({QStringLiteral("first"), QStringLiteral("second")});
+      list->setCurrentIndex(-1);
+      break;
+  }
+  layout->insertWidget(0, field);
+  field->setFocus();
+  // Held since before the dialog showed.
+  press(&beneath, Press::Y, -300);
+  show(s);
+  ASSERT_TRUE(field->hasFocus());
+  const auto key = [&](Qt::Key k, long ms, Qt::KeyboardModifiers mods = {}) {
+    testkit::keyAsWindowSystem(form, QEvent::KeyPress, k, ulong(long(shownAt) + ms), false, mods);
+    testkit::keyAsWindowSystem(form, QEvent::KeyRelease, k, ulong(long(shownAt) + ms + 5), false, mods);
+  };
+  // "1 2", a slip taken back, "3" ahead of it and "4" at the end: "31 4";
+  // the first key pressed with the opener, the rest from 0 ms on.
+  key(Qt::Key_1, -20);
+  repeat(form, Press::Y, 10);
+  key(Qt::Key_Space, 10);
+  key(Qt::Key_2, 20);
+  key(Qt::Key_Backspace, 30);
+  key(Qt::Key_Home, 40);
+  key(Qt::Key_3, 50);
+  key(Qt::Key_End, 60);
+  key(Qt::Key_Left, 65);
+  key(Qt::Key_Right, 70);
+  key(Qt::Key_4, 75);
+  // The answers and steps typed ahead.
+  key(Qt::Key_Up, 80);
+  key(Qt::Key_Down, 85);
+  key(Qt::Key_Y, 90, Qt::AltModifier);
+  key(Qt::Key_Return, 100);
+  key(Qt::Key_Escape, 110);
+  release(form, Press::Y, 120);
+  QString typed;
+  if (auto* line = qobject_cast<QLineEdit*>(field)) typed = line->text();
+  if (auto* lines = qobject_cast<QPlainTextEdit*>(field)) typed = lines->toPlainText();
+  if (spin) typed = spin->text();
+  if (list) typed = list->currentText();
+  EXPECT_EQ(typed, QString::fromLatin1(c.text));
+  expectUnanswered(s);
+  // Nothing held back comes later; once it can be read, Escape answers.
+  QCoreApplication::processEvents();
+  EXPECT_EQ(s.answers, QStringList{});
+  key(Qt::Key_Escape, 400);
+  EXPECT_EQ(s.answers, QStringList{QStringLiteral("Cancel")});
+}
+
+INSTANTIATE_TEST_SUITE_P(Fields, FreshKeysTyping,
+                         testing::Values(TypedAhead{"line", Field::Line, "31 4"},
+                                         TypedAhead{"lines", Field::Lines, "31 4"},
+                                         // The box holds 0, the cursor before it; no blank.
+                                         TypedAhead{"spin", Field::Spin, "3104"},
+                                         TypedAhead{"editable_list", Field::EditableList, "31 4"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // An X server's time is 32 bits wide: across its wrap (49.7 days) a key
 // pressed 240 ms after the question showed still counts, and one pressed
@@ -459,6 +577,76 @@ TEST_F(FreshKeys, TheServersTimeIsReadAcrossItsWrap) {
     testkit::keyAsWindowSystem(s.window.get(), QEvent::KeyRelease, Qt::Key_Escape, ulong(c.pressed + 60));
     EXPECT_EQ(s.answers, c.answered ? QStringList{QStringLiteral("Cancel")} : QStringList{});
     testkit::activate(&beneath);
+  }
+}
+
+}  // namespace freshkeys_test
+
+namespace freshkeys_test {
+
+// A window that asks nothing, closed through the window system (its close
+// box, Alt+F4), with a key pressed along: what the key typed into the
+// focused field is taken back before the window asks whether to close, the
+// field's selection with it; what was typed before, once the person could
+// have seen it, stays. The window here stays open, keeping its field.
+struct Closing : kit::Form {
+  Closing() : kit::Form(QStringLiteral("freshkeysclosing")) {
+    field = new QLineEdit(this);
+    (new QVBoxLayout(this))->addWidget(field);
+    resize(300, 100);
+  }
+  bool queryUnload(CloseReason) override {
+    asked << field->text();
+    return false;
+  }
+  QLineEdit* field;
+  QStringList asked;  // the field's text each time the window was asked to close
+};
+
+TEST_F(FreshKeys, AKeyPressedWithACloseTypesNothingIntoTheWindow) {
+  const struct {
+    const char* name;
+    const char* before;      // the field's text, all selected where `selected`
+    bool selected;
+    const char* typedEarly;  // typed, then the reading time passes
+    const char* typedWith;   // typed with the close
+  } cases[] = {
+      {"a_letter_into_the_text", "Project / Description:", false, "", "n"},
+      {"letters_over_a_selection", "Project / Description:", true, "", "ny"},
+      {"earlier_typing_stays", "", false, "pro", "j"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Closing w;
+    w.field->setText(QString::fromLatin1(c.before));
+    if (c.selected) w.field->selectAll();
+    else w.field->setCursorPosition(3);
+    w.show();
+    testkit::activate(&w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    w.field->setFocus();
+    // Keys without a time, as any window system may send them.
+    const auto type = [&](const char* text) { testkit::typeStampedAsWindowSystem(&w, QString::fromLatin1(text), 0, 0); };
+    type(c.typedEarly);
+    const QString early = w.field->text();
+    const int earlyCursor = w.field->cursorPosition();
+    const QString earlySelection = w.field->selectedText();
+    if (*c.typedEarly) {
+      QElapsedTimer since;
+      since.start();
+      QTRY_VERIFY_WITH_TIMEOUT(since.elapsed() > qint64(kit::kReadingMs), 10000);
+    }
+    type(c.typedWith);
+    ASSERT_NE(w.field->text(), early) << "the key typed nothing";
+    testkit::closeAsWindowSystem(&w);
+    EXPECT_EQ(w.asked, QStringList{early});
+    EXPECT_EQ(w.field->text(), early);
+    EXPECT_EQ(w.field->cursorPosition(), earlyCursor);
+    EXPECT_EQ(w.field->selectedText(), earlySelection);
+    EXPECT_TRUE(w.isVisible());
+    // A key pressed after the close types as ever.
+    type("x");
+    EXPECT_EQ(w.field->text().size(), early.size() + 1 - earlySelection.size());
   }
 }
 

@@ -13,6 +13,7 @@
 #include <optional>
 #include <vector>
 
+#include "kit/ui/freshkeys.h"
 #include "kit/ui/msgbox.h"
 #include "pressduringwait.h"
 #include "testkit.h"
@@ -62,6 +63,9 @@ TEST_P(ReplaceQuestion, OnlyAFreshKeyAnswers) {
   EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::No));
   EXPECT_EQ(box->escapeButton(), box->button(QMessageBox::No));
   EXPECT_TRUE(box->button(QMessageBox::No)->hasFocus());
+  // The keys come once the question can be read (by the program's clock:
+  // the offscreen platform tells no time of its own).
+  QTRY_VERIFY_WITH_TIMEOUT(kit::takesKeysNow(box.get()), 10000);
   for (const Key& k : c.keys) {
     const ulong at = t0 + 500 + k.ms;
     const bool repeat = k.kind == Key::Repeat || k.kind == Key::Unmarked;

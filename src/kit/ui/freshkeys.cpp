@@ -1,16 +1,24 @@
 #include "kit/ui/freshkeys.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QScreen>
+#include <QTextEdit>
 #include <QWidget>
 #include <QWindow>
 #include <qpa/qplatformnativeinterface.h>
+#include <algorithm>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "kit/ui/handlerwait.h"
 #include "kit/ui/messagewindow.h"
@@ -68,6 +76,50 @@ bool isKeyEvent(QEvent::Type t) {
   return t == QEvent::KeyPress || t == QEvent::KeyRelease || t == QEvent::ShortcutOverride;
 }
 
+// The line a control takes text into, where it takes text: a field, a spin
+// box's or an editable drop-down list's line. Null for a read-only or
+// disabled one and for every other control.
+QLineEdit* textLine(QWidget* w) {
+  QLineEdit* line = qobject_cast<QLineEdit*>(w);
+  if (!line && qobject_cast<QAbstractSpinBox*>(w)) line = w->findChild<QLineEdit*>();
+  if (!line)
+    if (auto* combo = qobject_cast<QComboBox*>(w); combo && combo->isEditable()) line = combo->lineEdit();
+  return line && line->isEnabled() && !line->isReadOnly() ? line : nullptr;
+}
+
+// `k` edits the text of the control `w`, which takes text, and does nothing
+// else there: a printable character (the space among them), Backspace,
+// Delete, Left, Right, Home or End, with no modifier but Shift. Return (the
+// default button), Escape, Tab and Alt or Ctrl with a key are not text; nor
+// are Up and Down, which step a spin box and change a drop-down list's
+// choice, but in a box of lines.
+bool editsText(const QKeyEvent* k, QWidget* w) {
+  if (!w) return false;
+  const bool lines = [w] {
+    if (auto* e = qobject_cast<QTextEdit*>(w)) return e->isEnabled() && !e->isReadOnly();
+    if (auto* e = qobject_cast<QPlainTextEdit*>(w)) return e->isEnabled() && !e->isReadOnly();
+    return false;
+  }();
+  if (!lines && !textLine(w)) return false;
+  if (k->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier | Qt::GroupSwitchModifier)) return false;
+  switch (k->key()) {
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+      return true;
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+      return lines;
+    default:
+      break;
+  }
+  const QString text = k->text();
+  return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c.isPrint(); });
+}
+
 // A question, warning or dialog.
 bool isDialog(const QWidget* w) {
   return qobject_cast<const QDialog*>(w) || w->isModal() || w->windowModality() != Qt::NonModal || isMessageWindow(w) ||
@@ -94,17 +146,42 @@ quint64 keyId(const QKeyEvent* k) {
   return k->nativeScanCode() != 0 ? (quint64(1) << 32) | k->nativeScanCode() : quint64(quint32(k->key()));
 }
 
+// The program's own clock (ms), for keys and windows the window system tells
+// no time of: monotonic, read as each event reaches the program.
+qint64 programTime() {
+  static const QElapsedTimer clock = [] {
+    QElapsedTimer c;
+    c.start();
+    return c;
+  }();
+  return clock.elapsed();
+}
+
 // A person's press of a key: when it came and how things stood then.
 struct Press {
-  quint64 stamp = 0;   // the window system's time, 0 when the event had none
-  quint64 shows = 0;   // dialogs shown before it reached the program
-  quint64 closes = 0;  // active windows closed before it
+  quint64 stamp = 0;    // the window system's time, 0 when the event had none
+  qint64 reached = 0;   // the program's time it reached the program
+  quint64 shows = 0;    // dialogs shown before it reached the program
+  quint64 closes = 0;   // active windows closed before it
 };
 
 // A dialog as it showed.
 struct Shown {
-  quint64 shows = 0;          // its place among the dialogs shown
-  std::optional<quint64> at;  // the window system's time it was on the screen (0: unknown)
+  quint64 shows = 0;               // its place among the dialogs shown
+  std::optional<quint64> at;       // the window system's time it was on the screen (0: unknown)
+  std::optional<qint64> paintedAt;  // the program's time it was on the screen
+};
+
+// What a key did to a field of a window that asks nothing: the field as it
+// stood before the key, kept while a close requested with the key would
+// take it back.
+struct Typed {
+  QPointer<QLineEdit> line;
+  qint64 reached = 0;  // the program's time the key reached the program
+  QString text;
+  int cursor = 0;
+  int selectionStart = -1;
+  int selectionLength = 0;
 };
 
 enum class Verdict { Pass, Drop };
@@ -117,6 +194,8 @@ class FreshKeysRule : public QObject {
     const QEvent::Type t = e->type();
     if (o->isWindowType()) {
       if (t == QEvent::Expose) exposed(static_cast<QWindow*>(o));
+      // The window system asks the window to close (its close box, Alt+F4).
+      if (t == QEvent::Close && e->spontaneous()) closeRequested(static_cast<QWindow*>(o));
       if (!isKeyEvent(t)) return false;
       // The window system's keys reach the program's window first; what the
       // window passes on to its controls is the same event, judged here.
@@ -127,7 +206,10 @@ class FreshKeysRule : public QObject {
         shortcut_ = v;
       else
         shortcut_.reset();
-      if (v == Verdict::Pass) return false;
+      if (v == Verdict::Pass) {
+        if (t == QEvent::KeyPress) noteTyping(static_cast<QWindow*>(o), k);
+        return false;
+      }
       e->accept();
       return true;
     }
@@ -136,7 +218,7 @@ class FreshKeysRule : public QObject {
     auto* w = static_cast<QWidget*>(o);
     switch (t) {
       case QEvent::Show:
-        if (!e->spontaneous() && isPlainWindow(w) && isDialog(w)) shown_[w] = Shown{++shows_, {}};
+        if (!e->spontaneous() && isPlainWindow(w) && isDialog(w)) shown_[w] = Shown{++shows_, {}, {}};
         return false;
       case QEvent::Hide:
         if (e->spontaneous() || !isPlainWindow(w)) return false;
@@ -159,6 +241,14 @@ class FreshKeysRule : public QObject {
       default:
         return false;
     }
+  }
+
+  // A key reaching the program now counts in `window`.
+  bool takesKeysNow(const QWidget* window) const {
+    if (!isDialog(window)) return true;
+    const auto found = shown_.constFind(window);
+    if (found == shown_.cend()) return true;
+    return found->paintedAt && programTime() - *found->paintedAt > qint64(kReadingMs);
   }
 
  private:
@@ -196,9 +286,9 @@ class FreshKeysRule : public QObject {
     if (release) {
       if (stamp != 0) releasedAt_[id] = stamp;
     } else if (!repeated(id, k)) {
-      presses_[id] = Press{stamp, shows_, closes_};
+      presses_[id] = Press{stamp, programTime(), shows_, closes_};
     }
-    const QWidget* shownIn = widgetShownIn(window);
+    QWidget* shownIn = widgetShownIn(window);
     const QWidget* top = shownIn ? handlerWindow(shownIn) : nullptr;
     const bool dialog = top && isDialog(top);
     const auto press = presses_.constFind(id);
@@ -207,7 +297,12 @@ class FreshKeysRule : public QObject {
     if (press == presses_.cend()) return dialog ? Verdict::Drop : Verdict::Pass;
     // Held since before the active window closed.
     if (press->closes < closes_) return Verdict::Drop;
-    if (dialog && before(*press, top)) return Verdict::Drop;
+    if (!dialog) return Verdict::Pass;
+    Shown& shown = shownOf(top);
+    if (press->shows < shown.shows) return Verdict::Drop;
+    // Pressed before the dialog could be read: it answers nothing, but a
+    // letter typed into its field is the person's text, whenever typed.
+    if (beforeRead(*press, shown)) return editsText(k, top->focusWidget()) ? Verdict::Pass : Verdict::Drop;
     return Verdict::Pass;
   }
 
@@ -221,19 +316,29 @@ class FreshKeysRule : public QObject {
     return press->timestamp() != 0 && released != releasedAt_.cend() && *released == press->timestamp();
   }
 
-  // The press came before `dialog` could be read: it reached the program
-  // before the dialog showed, or it was made before the dialog was on the
-  // screen for kReadingMs.
-  bool before(const Press& press, const QWidget* dialog) {
+  // The dialog as it showed. One shown before the rule was installed is
+  // known from the first key that reaches it, as if it showed then.
+  Shown& shownOf(const QWidget* dialog) {
     const auto found = shown_.find(dialog);
-    // Shown before the rule was installed: known since the start.
-    Shown& shown = found != shown_.end() ? *found : shown_[dialog];
-    if (press.shows < shown.shows) return true;
+    if (found != shown_.end()) return *found;
+    Shown& shown = shown_[dialog];
+    shown.paintedAt = programTime();
+    return shown;
+  }
+
+  // The press was made before the dialog was on the screen for kReadingMs.
+  // Judged by the window system's time where both the key and the screen
+  // tell it; else by the program's, the key's arrival against the dialog's
+  // painting (Wayland, VNC, the offscreen platform, and keys an X client
+  // sent, stamped 0).
+  bool beforeRead(const Press& press, Shown& shown) {
     // A key reaching the dialog before it was found on the screen: the
     // window system's time now is after the key was made.
     if (!shown.at) shown.at = windowSystemTime();
-    if (*shown.at == 0 || press.stamp == 0) return false;
-    return !laterBy(press.stamp, *shown.at, kReadingMs);
+    if (*shown.at != 0 && press.stamp != 0) return !laterBy(press.stamp, *shown.at, kReadingMs);
+    // Not painted yet when the key came: no one can have read it.
+    if (!shown.paintedAt) return true;
+    return press.reached - *shown.paintedAt <= qint64(kReadingMs);
   }
 
   // A dialog is on the screen once its window is exposed and painted: its
@@ -242,19 +347,57 @@ class FreshKeysRule : public QObject {
     if (!window->isExposed()) return;
     QWidget* w = widgetShownIn(window);
     const auto found = shown_.find(w);
-    if (found == shown_.end() || found->at) return;
+    if (found == shown_.end() || found->paintedAt) return;
     QMetaObject::invokeMethod(
         this,
         [this, guard = QPointer<QWidget>(w), shows = found->shows] {
           const auto now = shown_.find(guard.data());
-          if (guard && now != shown_.end() && now->shows == shows && !now->at) now->at = windowSystemTime();
+          if (!guard || now == shown_.end() || now->shows != shows || now->paintedAt) return;
+          now->paintedAt = programTime();
+          if (!now->at) now->at = windowSystemTime();
         },
         Qt::QueuedConnection);
+  }
+
+  // A key passed to a field of a window that asks nothing: the field as it
+  // stood before it, kept for kReadingMs.
+  void noteTyping(QWindow* window, const QKeyEvent* k) {
+    const qint64 now = programTime();
+    std::erase_if(typed_, [now](const Typed& t) { return !t.line || now - t.reached > qint64(kReadingMs); });
+    QWidget* top = widgetShownIn(window);
+    if (!top || isDialog(top) || !editsText(k, top->focusWidget())) return;
+    QLineEdit* line = textLine(top->focusWidget());
+    if (!line) return;
+    typed_.push_back(Typed{line, now, line->text(), line->cursorPosition(), line->selectionStart(),
+                           int(line->selectedText().size())});
+  }
+
+  // A close the window system requests comes with the keys pressed with it
+  // (Alt+F4 pressed with a letter, or on a letter held): they type nothing
+  // into the window it closes. What they typed in the last kReadingMs is
+  // taken back, each field as it stood before the first of them, before the
+  // window asks whether to close.
+  void closeRequested(QWindow* window) {
+    const qint64 now = programTime();
+    const QWidget* top = widgetShownIn(window);
+    for (auto t = typed_.rbegin(); t != typed_.rend(); ++t) {
+      if (!t->line || t->line->window() != top || now - t->reached > qint64(kReadingMs)) continue;
+      QLineEdit* line = t->line;
+      line->setText(t->text);
+      if (t->selectionLength <= 0)
+        line->setCursorPosition(t->cursor);
+      else if (t->cursor == t->selectionStart)
+        line->setSelection(t->selectionStart + t->selectionLength, -t->selectionLength);
+      else
+        line->setSelection(t->selectionStart, t->selectionLength);
+    }
+    std::erase_if(typed_, [top](const Typed& t) { return !t.line || t.line->window() == top; });
   }
 
   QHash<quint64, Press> presses_;       // each key's last press by a person
   QHash<quint64, quint64> releasedAt_;  // each key's last release: its window-system time
   QHash<const QWidget*, Shown> shown_;  // each dialog showing
+  std::vector<Typed> typed_;            // fields typed into in the last kReadingMs
   quint64 shows_ = 0;                   // dialogs shown
   quint64 closes_ = 0;                  // active windows closed
   Judged judged_;
@@ -279,6 +422,11 @@ void installFreshKeysRule() {
   installHandlerWaitRule();
   rule() = new FreshKeysRule(app);
   app->installEventFilter(rule());
+}
+
+bool takesKeysNow(const QWidget* window) {
+  if (!window) return false;
+  return !rule() || rule()->takesKeysNow(window->window());
 }
 
 void takesFreshKeysOnly(QWidget* window) {

@@ -6,16 +6,25 @@
 //   Qt's own, every modal window, every message window, every kit::Form with
 //   dialog buttons) takes only the keys pressed after it was on the screen
 //   long enough to be read. A key pressed earlier (with the key that opened
-//   it, or held across its opening) does nothing there: its press, its
+//   it, or held across its opening) answers nothing there: its press, its
 //   auto-repeats and its release are taken away, and so is a shortcut it
 //   would fire (Alt+Y). A key is judged by its own time (the window system's
 //   event time, ms) against the window system's time when the window was on
 //   the screen; where the window system cannot tell its time (no X server:
-//   the offscreen platform) or the key carries none (0), by the order in
-//   which the key and the window's showing reached the program.
+//   Wayland, the offscreen platform) or the key carries none (0), by the
+//   program's own clock: when the key reached the program against when the
+//   window was painted. Nothing taken away comes later.
+// - Text is no answer: a key that edits the text of the dialog's focused
+//   field (a character, the space among them, Backspace, Delete, Left, Right,
+//   Home, End) reaches it whenever it was typed after the dialog showed, so a
+//   name typed as the dialog opens arrives whole. Return there presses the
+//   default button and is held back like any answer.
 // - A key still held when the active window hides (a question answered by its
 //   press, a window closed by Escape) acts on nothing until it is let go: its
 //   auto-repeats and its release reach no window.
+// - A close the window system requests (the close box, Alt+F4) takes back
+//   what keys typed into the window's fields in the kReadingMs before it: a
+//   key pressed with the close types nothing into the window it closes.
 // The keys a test sends straight to a widget (QTest) are the program's own
 // and pass; modifier keys (Shift, Ctrl, Alt, ...) pass.
 #include <QtGlobal>
@@ -31,6 +40,11 @@ void installFreshKeysRule();
 // Marks `window` as a dialog for the rule above (kit::Form::setDialogButtons
 // does it for every window with dialog buttons).
 void takesFreshKeysOnly(QWidget* window);
+
+// A key reaching the program now counts in `window` (a window that asks
+// nothing takes every key): a dialog is so once painted and kReadingMs have
+// passed on the program's clock.
+bool takesKeysNow(const QWidget* window);
 
 // The window system's time now (the clock of QKeyEvent::timestamp(), ms): an
 // X server's, asked in one round trip; 0 where it cannot be known.
