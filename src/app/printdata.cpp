@@ -19,6 +19,12 @@ namespace {
 using Binding = app::PrintTitleSpec;
 const Binding* binding(const QString& tag) { return app::findPrintTitle(tag); }
 
+// The dialog's own titles, shown for a module that has kept none.
+const char* const kDesignTitles[2] = {"Project / Description:", "Calculation Details:"};
+// Where a module has no title labels (the pipe data window), the titles
+// typed for it are held on its window, for as long as it is loaded.
+const char* const kHeldTitles[2] = {"printTitle1", "printTitle2"};
+
 QHash<QString, std::function<void()>>& reports() {
   static QHash<QString, std::function<void()>> r;
   return r;
@@ -33,9 +39,9 @@ Printdata::Printdata() : kit::Form(QString::fromLatin1(kName)) {
   using kit::Kind;
   kit::build(this, {
       {"Label3", Kind::Label, "Add required title data:", 120, 120, 2655, 255, {.prompts = "Txttitl1"}},
-      {"Txttitl1", Kind::Field, "Project / Description:", 120, 360, 5055, 285, {.accessible = "Title line 1"},
+      {"Txttitl1", Kind::Field, kDesignTitles[0], 120, 360, 5055, 285, {.accessible = "Title line 1"},
        &txttitl1_},
-      {"txttitl2", Kind::Field, "Calculation Details:", 120, 720, 5055, 285, {.accessible = "Title line 2"},
+      {"txttitl2", Kind::Field, kDesignTitles[1], 120, 720, 5055, 285, {.accessible = "Title line 2"},
        &txttitl2_},
       {"source", Kind::Label, "", 120, 1200, 2295, 375, {.hidden = true}, &source_},
       {"Command2", Kind::Button, "Cancel", 3240, 1200, 855, 375, {}, &cancel_},
@@ -44,6 +50,9 @@ Printdata::Printdata() : kit::Form(QString::fromLatin1(kName)) {
   setDialogButtons(print_, cancel_);
   connect(print_, &QPushButton::clicked, this, &Printdata::Command1_Click);
   connect(cancel_, &QPushButton::clicked, this, &Printdata::Command2_Click);
+  // The module keeps the titles as they are typed: the dialog closing with
+  // its results (an input changed) takes none of them with it.
+  for (QLineEdit* box : {txttitl1_, txttitl2_}) connect(box, &QLineEdit::textEdited, this, &Printdata::titlesToModule);
 }
 
 void Printdata::formLoad() { kit::centreOnMenu(this); }
@@ -70,23 +79,40 @@ void Printdata::setReport(const QString& tag, std::function<void()> report) {
 QString Printdata::source() const { return source_->text(); }
 void Printdata::setSource(const QString& tag) { source_->setText(tag); }
 
+kit::Form* Printdata::moduleWindow() const {
+  const Binding* b = binding(source());
+  return b ? kit::Forms::find(QString::fromLatin1(b->window)) : nullptr;
+}
+
 std::pair<QLabel*, QLabel*> Printdata::titleLabels() const {
   const Binding* b = binding(source());
-  kit::Form* w = b && b->line1 ? kit::Forms::find(QString::fromLatin1(b->window)) : nullptr;
+  kit::Form* w = b && b->line1 ? moduleWindow() : nullptr;
   if (!w) return {};
   return {kit::control<QLabel>(w, b->line1), kit::control<QLabel>(w, b->line2)};
 }
 
 void Printdata::titlesFromModule() {
   const auto [l1, l2] = titleLabels();
-  if (l1) txttitl1_->setText(l1->text());
-  if (l2) txttitl2_->setText(l2->text());
+  const QLabel* labels[2] = {l1, l2};
+  QLineEdit* boxes[2] = {txttitl1_, txttitl2_};
+  const kit::Form* w = moduleWindow();
+  for (int i : {0, 1}) {
+    const QVariant held = w ? w->property(kHeldTitles[i]) : QVariant();
+    boxes[i]->setText(labels[i] ? labels[i]->text()
+                      : held.isValid() ? held.toString()
+                                       : QString::fromLatin1(kDesignTitles[i]));
+  }
 }
 
 void Printdata::titlesToModule() {
   const auto [l1, l2] = titleLabels();
-  if (l1) l1->setText(txttitl1_->text());
-  if (l2) l2->setText(txttitl2_->text());
+  QLabel* labels[2] = {l1, l2};
+  const QLineEdit* boxes[2] = {txttitl1_, txttitl2_};
+  kit::Form* w = moduleWindow();
+  for (int i : {0, 1}) {
+    if (labels[i]) labels[i]->setText(boxes[i]->text());
+    else if (w) w->setProperty(kHeldTitles[i], boxes[i]->text());
+  }
 }
 
 void Printdata::watch(QWidget* button) {
@@ -114,7 +140,8 @@ bool Printdata::eventFilter(QObject* watched, QEvent* e) {
 }
 
 void Printdata::closeWithResults() {
-  // The titles typed go with it: they were typed for results that are gone.
+  // The titles typed stay with the module (titlesToModule as they are typed)
+  // for its next Print Data.
   if (kit::Forms::find<Printdata>() == this) kit::Forms::unload(this);
 }
 

@@ -26,7 +26,12 @@ class Printdata : public kit::Form {
 
   // The module's print button `button` asks for the dialog for `tag`: loaded
   // with the module's titles and shown, or, open for that tag already,
-  // brought forward as it stands (titles typed in it kept).
+  // brought forward as it stands (titles typed in it kept). The module keeps
+  // the titles typed here for its next dialog, whichever way this one
+  // closes: in its title labels, or, where it has none (the pipe data
+  // window), on its window while that is loaded. A module that has kept none
+  // gets the dialog's own ("Project / Description:"); the window opens with
+  // the first title selected, so a typed title replaces it.
   static Printdata* open(const QString& tag, QWidget* button);
   // Print runs the module window's report routine (pipedata::Hardcopy,
   // Eqptloads::apihardcopy, compressor / Supports / teedesign::Hardcopy, as
@@ -46,7 +51,9 @@ class Printdata : public kit::Form {
   bool eventFilter(QObject* watched, QEvent* e) override;
 
  private:
-  // The module's two title labels for the current tag (null where none).
+  // The module window of the current tag (null when not loaded) and its two
+  // title labels (null where it has none).
+  kit::Form* moduleWindow() const;
   std::pair<QLabel*, QLabel*> titleLabels() const;
   void titlesFromModule();
   void titlesToModule();

@@ -15,6 +15,7 @@
 #include "kit/twips.h"
 #include "kit/ui/builder.h"
 #include "kit/ui/filelists.h"
+#include "kit/ui/focusorder.h"
 #include "kit/ui/menulink.h"
 #include "kit/ui/msgbox.h"
 
@@ -125,8 +126,7 @@ void Filemanager::formActivate() {
   // design text and Return saves under it: left to the drive list, first in
   // Tab order, the keys would go there and OK would save "Filenameonly".
   if (write && std::exchange(nameFirst_, false)) {
-    filenameonly_->setFocus(Qt::OtherFocusReason);
-    filenameonly_->selectAll();
+    kit::putCursorIn(filenameonly_);
   }
 }
 
@@ -202,7 +202,7 @@ void Filemanager::readdatafile() {
 }
 
 bool Filemanager::writedatafile() {
-  filenameonly_->setFocus();
+  kit::putCursorIn(filenameonly_);
   const QString typed = filenameonly_->text().trimmed();
   const QString name = typedName();
   if (name.isEmpty()) {

@@ -298,6 +298,75 @@ TEST(PrintdataByName, PrintRunsTheModuleWindowsReportRoutine) {
   EXPECT_EQ(m->titles, QStringLiteral("Line 3"));
 }
 
+// Print Data opens with its first title selected, so a title typed at once
+// replaces it. The titles typed stay with the module when a change of its
+// inputs greys its Print and so closes the dialog: its next Print Data shows
+// them, from the module's title labels, or, for the pipe data window, which
+// has none, from that window while it is loaded. The module loaded afresh
+// starts again from its own titles.
+TEST(PrintdataTitles, TypedTitlesStayWithTheModuleWhenAChangeClosesTheDialog) {
+  const struct {
+    const char* what;
+    std::function<QPushButton*()> load;  // the module shown; its print button
+    const char *first, *second;          // the titles a fresh module gives the dialog
+  } cases[] = {
+      {"title labels",
+       [] {
+         auto* m = kit::form<Eqpt>();
+         m->show();
+         return m->print;
+       },
+       "t1", "t2"},
+      {"no title labels",
+       [] {
+         auto* m = kit::form<PipedataStandIn>();
+         auto* print = new QPushButton(QStringLiteral("Print"), m);
+         QObject::connect(print, &QPushButton::clicked, m, [print] { Printdata::open(QStringLiteral("pipedata"), print); });
+         m->show();
+         return print;
+       },
+       "Project / Description:", "Calculation Details:"},
+  };
+  const auto opened = [](QPushButton* print) {
+    testkit::click(print);
+    Printdata* d = kit::Forms::find<Printdata>();
+    EXPECT_TRUE(d && QTest::qWaitFor([d] { return d->Txttitl1()->hasFocus(); }, 10000));
+    return d;
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    QPushButton* print = c.load();
+    Printdata* d = opened(print);
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->Txttitl1()->text(), QString::fromLatin1(c.first));
+    EXPECT_EQ(d->Txttitl1()->selectedText(), QString::fromLatin1(c.first));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Unit 7"));
+    EXPECT_EQ(d->Txttitl1()->text(), QStringLiteral("Unit 7"));
+    testkit::pressKey(d, Qt::Key_Tab);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Suction"));
+    EXPECT_EQ(d->txttitl2()->text(), QStringLiteral("Suction"));
+
+    print->setEnabled(false);  // an input changed: the results, and the dialog, go
+    testkit::flushDeletes();
+    EXPECT_FALSE(kit::Forms::isLoaded(QStringLiteral("Printdata")));
+    print->setEnabled(true);  // the next run
+    d = opened(print);
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->Txttitl1()->text(), QStringLiteral("Unit 7"));
+    EXPECT_EQ(d->txttitl2()->text(), QStringLiteral("Suction"));
+    EXPECT_EQ(d->Txttitl1()->selectedText(), QStringLiteral("Unit 7"));
+
+    kit::Forms::unloadAll();
+    testkit::flushDeletes();
+    d = opened(c.load());
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->Txttitl1()->text(), QString::fromLatin1(c.first));
+    EXPECT_EQ(d->txttitl2()->text(), QString::fromLatin1(c.second));
+    kit::Forms::unloadAll();
+    testkit::flushDeletes();
+  }
+}
+
 }  // namespace
 
 #include "printdata_test.moc"

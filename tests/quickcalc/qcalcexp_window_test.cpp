@@ -3,6 +3,7 @@
 // every tag; the closing rules.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -244,6 +245,32 @@ TEST_F(QcalcexpWindow, TemperatureRefusalsNameTheFieldAndTheMaterialsBand) {
     }
     kit::Forms::unloadAll();
   }
+}
+
+// The window opens with the cursor in DesignTemperature, its "0.0" selected:
+// "350" typed at once is 350 deg C, not "0.0350". From 0 C (32 F) in carbon
+// steel, B31.3 Table C-1 in. per 100 ft: at 662 F 5.11 + 12/25 x (5.37 -
+// 5.11) = 5.2348, at 32 F -0.32 + 7/25 x (-0.14 + 0.32) = -0.2696; 5.5044 /
+// 1200 x 100000 = 458.70 mm per 100 m. A temperature refused puts the
+// cursor back in its field, selected, so the next number typed replaces it.
+TEST_F(QcalcexpWindow, OpensOnTheDesignTemperatureSelectedSoTypingReplacesIt) {
+  open("si");
+  ASSERT_TRUE(QTest::qWaitFor([this] { return w->destemp->hasFocus(); }, 10000));
+  EXPECT_EQ(w->destemp->selectedText(), "0.0");
+  QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("350"));
+  EXPECT_EQ(w->destemp->text(), "350");
+  testkit::clickRow(w->matlist, 0);
+  testkit::click(w->Execute);
+  EXPECT_TRUE(texts().empty());
+  EXPECT_EQ(w->netexp->text(), "458.7000");
+
+  run("0", "761");
+  ASSERT_EQ(texts().size(), 1u);
+  EXPECT_TRUE(texts()[0].startsWith("Fatal Error - DesignTemperature"));
+  ASSERT_TRUE(QTest::qWaitFor([this] { return w->destemp->hasFocus(); }, 10000));
+  EXPECT_EQ(w->destemp->selectedText(), "761");
+  QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("350"));
+  EXPECT_EQ(w->destemp->text(), "350");
 }
 
 TEST_F(QcalcexpWindow, BaseQuestionCancelLeavesResultsClearedOkGoesOn) {

@@ -4,11 +4,15 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QList>
 #include <QPair>
 #include <QSet>
+#include <QTimer>
 #include <QWidget>
 #include <utility>
+
+#include "kit/ui/appearing.h"
 
 namespace kit {
 
@@ -36,6 +40,82 @@ bool isTab(const QKeyEvent* k) {
   if (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
   return k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab;
 }
+
+// A field the cursor was put in (its window's focus, the window active or
+// not) holds its whole text selected, so that what is typed replaces it. A
+// field with an input mask keeps the cursor where Qt puts it (the first
+// blank of the mask).
+void selectHeld(QLineEdit* field) {
+  if (field && field->window()->focusWidget() == field && field->inputMask().isEmpty() &&
+      !field->text().isEmpty() && !field->hasSelectedText())
+    field->selectAll();
+}
+
+// Marks a window shown and not yet given its first focus.
+constexpr const char* kOpening = "kitOpening";
+
+// The rule of selectFieldsAsWindowsOpen. Qt selects a field's text when Tab
+// or a shortcut brings the cursor to it, not when a window opens on it: the
+// window's activation (Qt::ActiveWindowFocusReason) or code (Qt::
+// OtherFocusReason) puts the caret after the text, and "350" typed into a
+// field showing "0.0" read "0.0350".
+class OpeningSelects : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    switch (e->type()) {
+      case QEvent::Show:
+        if (!e->spontaneous() && o->isWidgetType()) {
+          auto* w = static_cast<QWidget*>(o);
+          const Qt::WindowType type = w->windowType();
+          if (w->isWindow() && type != Qt::Popup && type != Qt::ToolTip) w->setProperty(kOpening, true);
+        }
+        break;
+      case QEvent::FocusIn:
+        if (o->isWidgetType()) opened(static_cast<QWidget*>(o), static_cast<QFocusEvent*>(e)->reason());
+        break;
+      case QEvent::FocusOut: pending_.clear(); break;
+      // A key, a click or an input method's text before the selection
+      // waiting for a screen reader finds it made, as it would be at once.
+      case QEvent::ShortcutOverride:
+      case QEvent::KeyPress:
+      case QEvent::InputMethod:
+        if (o == pending_) selectPending();
+        break;
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonDblClick:
+        if (o == pending_) pending_.clear();
+        break;
+      default: break;
+    }
+    return false;
+  }
+
+ private:
+  void opened(QWidget* w, Qt::FocusReason reason) {
+    QWidget* window = w->window();
+    // A drop-down list closing gives the focus back to its window: that is
+    // no first focus.
+    if (reason == Qt::PopupFocusReason || !window->property(kOpening).toBool()) return;
+    window->setProperty(kOpening, QVariant());
+    auto* field = qobject_cast<QLineEdit*>(w);
+    if (!field || (reason != Qt::ActiveWindowFocusReason && reason != Qt::OtherFocusReason)) return;
+    // Qt tells a screen reader of the focus once this event is delivered; a
+    // selection made before it would be heard first and the number twice.
+    if (!screenReaderListens()) {
+      selectHeld(field);
+      return;
+    }
+    pending_ = field;
+    QTimer::singleShot(0, field, [this] { selectPending(); });
+  }
+
+  void selectPending() { selectHeld(std::exchange(pending_, nullptr)); }
+
+  QPointer<QLineEdit> pending_;
+};
 
 class PanelFocus : public QObject {
  public:
@@ -86,7 +166,7 @@ class PanelFocus : public QObject {
         w->setFocusPolicy(Qt::NoFocus);
       }
     qApp->installEventFilter(this);
-    if (QWidget* first = nextTabStop(panel_, true, panel_)) first->setFocus(Qt::OtherFocusReason);
+    if (QWidget* first = nextTabStop(panel_, true, panel_)) putCursorIn(first);
   }
 
   void closed() {
@@ -95,7 +175,7 @@ class PanelFocus : public QObject {
     QWidget* window = panel_->window();
     QWidget* now = window->focusWidget();
     const bool lost = !now || panel_->isAncestorOf(now) || !canHoldFocus(now, window);
-    if (lost && opener_ && canHoldFocus(opener_, window)) opener_->setFocus(Qt::OtherFocusReason);
+    if (lost && opener_ && canHoldFocus(opener_, window)) putCursorIn(opener_);
     opener_ = nullptr;
   }
 
@@ -115,6 +195,19 @@ class PanelFocus : public QObject {
 };
 
 }  // namespace
+
+void putCursorIn(QWidget* control) {
+  if (!control) return;
+  control->setFocus(Qt::OtherFocusReason);
+  selectHeld(qobject_cast<QLineEdit*>(control));
+}
+
+void selectFieldsAsWindowsOpen() {
+  static bool installed = false;
+  if (installed) return;
+  installed = true;
+  qApp->installEventFilter(new OpeningSelects(qApp));
+}
 
 QWidget* nextTabStop(const QWidget* from, bool forward, const QWidget* within) {
   if (!from) return nullptr;
@@ -146,11 +239,11 @@ PassFocusOn::~PassFocusOn() {
   if (canHoldFocus(held_, window_)) {
     // Hidden and shown again within the handler: Qt moved the focus away
     // at the hiding, and it belongs back.
-    if (now != held_) held_->setFocus(Qt::OtherFocusReason);
+    if (now != held_) putCursorIn(held_);
     return;
   }
   QWidget* next = nextTabStop(held_);
-  if (next && next != now) next->setFocus(Qt::OtherFocusReason);
+  if (next && next != now) putCursorIn(next);
 }
 
 bool PassFocusOn::eventFilter(QObject* o, QEvent* e) {

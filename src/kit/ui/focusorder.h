@@ -11,6 +11,21 @@ class QWidget;
 
 namespace kit {
 
+// Puts the cursor in `control` from code (a refusal, a Clear, a frame that
+// opens or locks): a field holding text has all of it selected, so that what
+// is typed replaces it, as Tab into it does; another control just takes the
+// focus. In a window not yet shown or not active it is the control the
+// window opens on, and the window's opening selects it then.
+void putCursorIn(QWidget* control);
+
+// Installs, once on the running application, the rule that a window opening
+// with the cursor in a field (the first control to take the focus after the
+// window shows, by its activation or by code) has the field's text selected;
+// a window activated again (a message answered, another window closed)
+// leaves the caret where it was, and a click into a field places the caret.
+// The keyboard rules install it (kit/ui/keyboardrules.h).
+void selectFieldsAsWindowsOpen();
+
 // The control Tab reaches from `from` in its window, as Tab chooses it:
 // showing, enabled and taking the focus by Tab (an option group at its chosen
 // option), round past the last to the first; `from` itself is passed over.

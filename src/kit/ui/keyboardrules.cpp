@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "kit/ui/focusorder.h"
 #include "kit/ui/stablepalettes.h"
 
 namespace kit {
@@ -179,6 +180,7 @@ void installKeyboardRules() {
   auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
   Q_ASSERT(app);
   app->installEventFilter(new KeyboardRules(app));
+  selectFieldsAsWindowsOpen();
   QApplication::setStyle(new FocusMarkStyle(QApplication::style()->name()));
 }
 

@@ -23,6 +23,8 @@
 //   a list, around the caption of a check box or option. It is drawn inside
 //   the control, so nothing moves or is cut for it. A field keeps the style's
 //   own mark (its frame in the highlight colour, and the text cursor).
+// - A window that opens with the cursor in a field has the field's text
+//   selected, so that what is typed replaces it (kit/ui/focusorder.h).
 class QWidget;
 
 namespace kit {

@@ -4,7 +4,6 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLayout>
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QRegularExpression>
@@ -13,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "kit/ui/focusorder.h"
 #include "kit/ui/freshkeys.h"
 #include "kit/ui/handlerwait.h"
 #include "kit/ui/messagewindow.h"
@@ -89,8 +89,7 @@ void focusNow(QWidget* control) {
   // Where no window manager gives the window back its activation as the
   // message closes.
   if (QApplication::activeWindow() == nullptr) control->activateWindow();
-  control->setFocus(Qt::OtherFocusReason);
-  if (auto* field = qobject_cast<QLineEdit*>(control)) field->selectAll();
+  putCursorIn(control);
 }
 
 void setMsgBoxHandler(MsgHandler h) { handler() = std::move(h); }

@@ -871,7 +871,7 @@ void vaccol1::showResult(const Result& r) {
     highlightFactors(true);
     Frame9->show();
     // Behind a refusal that follows, once it is answered.
-    if (r.fatal.isEmpty()) f->setFocus();
+    if (r.fatal.isEmpty()) kit::putCursorIn(f);
     else kit::focusAfterMessage(f);
   } else {
     highlightFactors(false);

@@ -333,7 +333,7 @@ double Sifcalc::pipeOd() const { return kit::Val(Label6->text()) / lengthFactor;
 bool Sifcalc::b313bendcalc() {
   if (benduser->isChecked() && (kit::Val(userrad->text()) <= 0 || !(radius_ > 0))) {
     stop(QStringLiteral("User defined bend radius not entered"), kHelp);
-    userrad->setFocus();
+    kit::focusNow(userrad);
     return false;
   }
   sif::BendInput in;
@@ -352,8 +352,7 @@ bool Sifcalc::b313bendcalc() {
     stop(kit::ownRefusal(this, QStringLiteral("userrad"),
                          QStringLiteral("the bend radius must be more than half the outside diameter.")),
          kWarning);
-    userrad->setFocus();
-    userrad->selectAll();
+    kit::focusNow(userrad);
     return false;
   }
   if (!pipesection::isPipe(in.od, in.wall)) {
@@ -481,7 +480,7 @@ bool Sifcalc::resultsHeld() {
                          "and enter values in range.")
              .arg(QLatin1String(s.what), kit::Format(kLargest, QStringLiteral("#0.000"))),
          kWarning);
-    if (benduser->isChecked()) userrad->setFocus();
+    if (benduser->isChecked()) kit::focusNow(userrad);
     return false;
   }
   return true;
@@ -544,7 +543,7 @@ void Sifcalc::sifok_Click() {
     updatecalc();
   } else {
     stop(QStringLiteral("User defined bend radius not entered"), kHelp);
-    userrad->setFocus();
+    kit::focusNow(userrad);
   }
 }
 
