@@ -689,7 +689,12 @@ class LabelAccessible : public QAccessibleWidget, public QAccessibleTextInterfac
     }
     return shown_;
   }
-  QString text(int start, int end) const override { return shown().mid(start, end - start); }
+  // A range outside the text, or ending before it starts, has no text.
+  QString text(int start, int end) const override {
+    const QString t = shown();
+    if (start < 0 || start > end || end > t.size()) return {};
+    return t.mid(start, end - start);
+  }
   int characterCount() const override { return int(shown().size()); }
   QRect characterRect(int offset) const override {
     const QString t = shown();
@@ -725,9 +730,11 @@ class LabelAccessible : public QAccessibleWidget, public QAccessibleTextInterfac
   int cursorPosition() const override { return 0; }
   void setCursorPosition(int) override {}
   void scrollToSubstring(int, int) override {}
-  QString attributes(int, int* start, int* end) const override {
-    *start = 0;
-    *end = characterCount();
+  QString attributes(int offset, int* start, int* end) const override {
+    const int n = characterCount();
+    const bool inside = offset >= 0 && offset <= n;
+    *start = inside ? 0 : -1;
+    *end = inside ? n : -1;
     return {};
   }
 
