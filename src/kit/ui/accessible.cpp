@@ -22,6 +22,7 @@
 #include "kit/ui/appearing.h"
 #include "kit/ui/covered.h"
 #include "kit/ui/filepathlabel.h"
+#include "kit/ui/messagewindow.h"
 #include "kit/ui/textboundary.h"
 
 namespace kit {
@@ -670,6 +671,11 @@ class LabelAccessible : public QAccessibleWidget, public QAccessibleTextInterfac
     else if (match & QAccessible::Labelled)
       for (QLabel* v : valuesSaying(label()))
         rels.append({QAccessible::queryAccessibleInterface(v), QAccessible::Labelled});
+    // A label standing on its own in a message opened by a click labels the
+    // message while it shows: its words are said once the message holds the
+    // focus, and a reader reading its opening leaves them out.
+    if ((match & QAccessible::Labelled) && rels.isEmpty() && wordsToldOnceFocused(label()->window()))
+      rels.append({QAccessible::queryAccessibleInterface(label()->window()), QAccessible::Labelled});
     return rels;
   }
 
