@@ -3,7 +3,11 @@
 windows over AT-SPI, as a screen reader's pointer and review do: the text
 before, at and after each offset (from before the start to past the end)
 for each boundary (character, word start and end, sentence start and end,
-line start and end). Each text is asked once per role.
+line start and end); and, of every text, a caret, a selection, a piece and
+an extent at offsets the text does not have (before its start, past its end,
+2147483647, a range ending before it starts), and of every editable text
+those edits too: each refused at once, the text unchanged. Each text is
+asked once per role.
 
 Usage: atspi_text_questions.py PID [SECONDS]
 Prints one line per window walked and every wrong answer; exits 0 when every
@@ -39,6 +43,51 @@ def right(side, offset, n, text, got):
     if side == "at":
         return start <= offset < end or (offset == n and end == n)
     return start > offset
+
+
+INT_MAX = 2147483647
+E = Atspi.EditableText
+T = Atspi.Text
+
+
+def out_of_range(n):
+    """The calls at offsets a text of n characters does not have, by name:
+    (name, editable only, call)."""
+    return [
+        ("insert at 2147483647", True, lambda o: E.insert_text(o, INT_MAX, "abc", 3)),
+        ("insert at -1", True, lambda o: E.insert_text(o, -1, "abc", 3)),
+        ("insert past the end", True, lambda o: E.insert_text(o, n + 1, "abc", 3)),
+        ("delete to 2147483647", True, lambda o: E.delete_text(o, 0, INT_MAX)),
+        ("delete ending before it starts", True, lambda o: E.delete_text(o, n, n - 1)),
+        ("caret at 2147483647", False, lambda o: T.set_caret_offset(o, INT_MAX)),
+        ("caret at -1", False, lambda o: T.set_caret_offset(o, -1)),
+        ("selection past the end", False, lambda o: T.add_selection(o, 0, n + 1)),
+        ("selection ending before it starts", False, lambda o: T.add_selection(o, n, n - 1)),
+        ("text to 2147483647", False, lambda o: T.get_text(o, 0, INT_MAX)),
+        ("extent at 2147483647", False, lambda o: T.get_character_extents(o, INT_MAX, Atspi.CoordType.SCREEN)),
+    ]
+
+
+def refused(obj, n, text, editable):
+    """The out-of-range calls the text took (its text, caret or selection
+    changed, or a piece given), by name; None when one was never answered."""
+    took = []
+    for name, edits, call in out_of_range(n):
+        if edits and not editable:
+            continue
+        caret = T.get_caret_offset(obj)
+        selections = T.get_n_selections(obj)
+        try:
+            got = call(obj)
+        except GLib.Error as e:
+            print(f"NO ANSWER: {obj.get_role_name()} '{obj.get_name()}' \"{text}\": {name}: {e.message}")
+            return None
+        after = T.get_text(obj, 0, -1) or ""
+        if after != text or T.get_caret_offset(obj) != caret or T.get_n_selections(obj) != selections:
+            took.append(f"{name} left \"{after[:40]}\" caret {T.get_caret_offset(obj)}")
+        elif isinstance(got, str) and got:
+            took.append(f"{name} gave \"{got[:40]}\"")
+    return took
 
 
 def main():
@@ -81,6 +130,13 @@ def main():
                             wrong += 1
                             print(f"WRONG: {role} '{name}' \"{text}\": {sname} offset {offset} {bname}: "
                                   f"\"{got.content}\" {got.start_offset} {got.end_offset}")
+            took = refused(obj, n, text, obj.get_editable_text_iface() is not None)
+            if took is None:
+                return 1
+            asked += 1
+            for what in took:
+                wrong += 1
+                print(f"TOOK: {role} '{name}' \"{text}\": {what}")
         print(f"window '{window.get_name()}': {controls} texts asked")
     print(f"{asked} questions asked, {wrong} answered wrong")
     return 1 if wrong else 0

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <atomic>
 #include <gtest/gtest.h>
 #include <mutex>
 #include <unordered_set>
@@ -17,6 +18,8 @@
 // The sanitizer runtime's count of live allocations (its allocator_interface.h,
 // which not every compiler package installs).
 extern "C" size_t __sanitizer_get_current_allocated_bytes();
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*onMalloc)(const volatile void*, size_t),
+                                                         void (*onFree)(const volatile void*));
 #elif defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -83,6 +86,32 @@ QStringList ObjectCounter::survivors() const {
   out.sort();
   return out;
 }
+
+namespace {
+std::atomic<bool> watchingAllocations{false};
+std::atomic<size_t> largestAllocation{0};
+}  // namespace
+
+LargestAllocation::LargestAllocation() {
+#if defined(__SANITIZE_ADDRESS__)
+  // The sanitizer keeps a few hooks for the whole run: installed once.
+  static const bool hooked = __sanitizer_install_malloc_and_free_hooks(
+                                 [](const volatile void*, size_t size) {
+                                   if (!watchingAllocations.load(std::memory_order_relaxed)) return;
+                                   size_t was = largestAllocation.load(std::memory_order_relaxed);
+                                   while (size > was && !largestAllocation.compare_exchange_weak(was, size)) {
+                                   }
+                                 },
+                                 [](const volatile void*) {}) != 0;
+  EXPECT_TRUE(hooked) << "the sanitizer took no allocation hook";
+#endif
+  largestAllocation = 0;
+  watchingAllocations = true;
+}
+
+LargestAllocation::~LargestAllocation() { watchingAllocations = false; }
+
+size_t LargestAllocation::bytes() const { return largestAllocation.load(); }
 
 long heapInUse() {
 #if defined(__SANITIZE_ADDRESS__)

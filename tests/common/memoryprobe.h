@@ -32,6 +32,18 @@ class ObjectCounter {
 // AddressSanitizer build, the C library's otherwise (0 where it does not tell).
 long heapInUse();
 
+// The largest single heap allocation made while it exists, by any thread:
+// in the AddressSanitizer build through the sanitizer's allocation hooks,
+// elsewhere not known (0). One at a time.
+class LargestAllocation {
+ public:
+  LargestAllocation();
+  ~LargestAllocation();
+  LargestAllocation(const LargestAllocation&) = delete;
+  LargestAllocation& operator=(const LargestAllocation&) = delete;
+  size_t bytes() const;
+};
+
 // What `cycles` more runs of `cycle` kept, after `warmUp` runs have filled
 // what is made once (fonts, pictures, the file list's directory).
 struct Kept {

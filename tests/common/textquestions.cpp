@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <atomic>
 #include <chrono>
+#include <climits>
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
@@ -28,7 +29,11 @@ class Watchdog {
             if (wake_.wait_for(lock, std::chrono::seconds(60), [&] { return done_; })) break;
             if (count_.load() != seen) continue;
             std::fprintf(stderr, "No answer in a minute to %s: %s offset %d boundary %d\n", control_.c_str(),
-                         side_ == 0 ? "before" : side_ == 1 ? "at" : "after", offset_.load(), type_.load());
+                         side_ == 0   ? "before"
+                         : side_ == 1 ? "at"
+                         : side_ == 2 ? "after"
+                                      : "out-of-range call",
+                         offset_.load(), type_.load());
             std::abort();
           }
         }) {}
@@ -66,7 +71,93 @@ QString nameOf(QWidget* w, QWidget* window) {
   return w == window ? window->objectName() : window->objectName() + QLatin1Char('/') + w->objectName();
 }
 
+QString pieceOf(QAccessibleTextInterface* t, int n) { return t->text(0, n); }
+
+// What a control shows an assistive tool of its text, caret and selection.
+QString stateOf(QAccessibleInterface* a) {
+  QAccessibleTextInterface* t = a->textInterface();
+  if (!t) return {};
+  int start = 0, end = 0;
+  if (t->selectionCount() > 0) t->selection(0, &start, &end);
+  return QStringLiteral("\"%1\" caret %2 selection %3-%4")
+      .arg(pieceOf(t, t->characterCount()))
+      .arg(t->cursorPosition())
+      .arg(start)
+      .arg(end);
+}
+
+QString rectAnswer(const QRect& r) { return r.isNull() ? QString() : QStringLiteral("a rectangle"); }
+
+QString pieceAnswer(const QString& piece, int start, int end) {
+  return piece.isEmpty() && start == -1 && end == -1 ? QString()
+                                                      : QStringLiteral("\"%1\" %2 %3").arg(piece).arg(start).arg(end);
+}
+
 }  // namespace
+
+const std::vector<OutOfRangeCall>& outOfRangeCalls() {
+  using I = QAccessibleInterface;
+  auto edit = [](I* a) { return a->editableTextInterface(); };
+  auto text = [](I* a) { return a->textInterface(); };
+  // Edits only of an editable text; the other calls of any text.
+  static const std::vector<OutOfRangeCall> calls = {
+      {"insertText at 2147483647",
+       [=](I* a, int) { return edit(a) ? (edit(a)->insertText(INT_MAX, QStringLiteral("abc")), QString()) : QString(); }},
+      {"insertText at -1",
+       [=](I* a, int) { return edit(a) ? (edit(a)->insertText(-1, QStringLiteral("abc")), QString()) : QString(); }},
+      {"insertText past the end",
+       [=](I* a, int n) { return edit(a) ? (edit(a)->insertText(n + 1, QStringLiteral("abc")), QString()) : QString(); }},
+      {"insertText longer than the field takes",
+       [=](I* a, int n) {
+         return edit(a) ? (edit(a)->insertText(n, QString(32768, QLatin1Char('7'))), QString()) : QString();
+       }},
+      {"deleteText to 2147483647", [=](I* a, int) { return edit(a) ? (edit(a)->deleteText(0, INT_MAX), QString()) : QString(); }},
+      {"deleteText from -1", [=](I* a, int) { return edit(a) ? (edit(a)->deleteText(-1, 1), QString()) : QString(); }},
+      {"deleteText ending before it starts",
+       [=](I* a, int n) { return edit(a) ? (edit(a)->deleteText(n, n - 1), QString()) : QString(); }},
+      {"replaceText past the end",
+       [=](I* a, int n) {
+         return edit(a) ? (edit(a)->replaceText(n + 1, INT_MAX, QStringLiteral("abc")), QString()) : QString();
+       }},
+      {"replaceText ending before it starts",
+       [=](I* a, int n) { return edit(a) ? (edit(a)->replaceText(n, n - 1, QStringLiteral("abc")), QString()) : QString(); }},
+      {"setCursorPosition 2147483647", [=](I* a, int) { return (text(a)->setCursorPosition(INT_MAX), QString()); }},
+      {"setCursorPosition -1", [=](I* a, int) { return (text(a)->setCursorPosition(-1), QString()); }},
+      {"setSelection past the end", [=](I* a, int n) { return (text(a)->setSelection(0, 0, n + 1), QString()); }},
+      {"setSelection from -1", [=](I* a, int) { return (text(a)->setSelection(0, -1, 0), QString()); }},
+      {"setSelection ending before it starts", [=](I* a, int n) { return (text(a)->setSelection(0, n, n - 1), QString()); }},
+      {"addSelection to 2147483647", [=](I* a, int) { return (text(a)->addSelection(0, INT_MAX), QString()); }},
+      {"scrollToSubstring past the end", [=](I* a, int n) { return (text(a)->scrollToSubstring(n + 1, n + 2), QString()); }},
+      {"text to 2147483647", [=](I* a, int) { return text(a)->text(0, INT_MAX); }},
+      {"text from -1", [=](I* a, int n) { return text(a)->text(-1, n); }},
+      {"text ending before it starts", [=](I* a, int n) { return text(a)->text(n, n - 1); }},
+      {"characterRect at 2147483647", [=](I* a, int) { return rectAnswer(text(a)->characterRect(INT_MAX)); }},
+      {"characterRect at -1", [=](I* a, int) { return rectAnswer(text(a)->characterRect(-1)); }},
+      {"attributes at 2147483647",
+       [=](I* a, int) {
+         int start = 0, end = 0;
+         const QString got = text(a)->attributes(INT_MAX, &start, &end);
+         return pieceAnswer(got, start, end);
+       }},
+      {"textAtOffset 2147483647",
+       [=](I* a, int) {
+         int start = 0, end = 0;
+         const QString got = text(a)->textAtOffset(INT_MAX, QAccessible::WordBoundary, &start, &end);
+         return pieceAnswer(got, start, end);
+       }},
+  };
+  return calls;
+}
+
+QString outOfRangeCallDid(QAccessibleInterface* a, const OutOfRangeCall& call) {
+  const QString before = stateOf(a);
+  const QString answer = call.call(a, a->textInterface()->characterCount());
+  const QString after = stateOf(a);
+  QStringList did;
+  if (after != before) did << QStringLiteral("changed %1 to %2").arg(before, after);
+  if (!answer.isEmpty()) did << QStringLiteral("answered %1").arg(answer);
+  return did.join(QStringLiteral("; "));
+}
 
 QStringList unansweredTextQuestions(QWidget* window) {
   static const QAccessible::TextBoundaryType types[] = {
@@ -112,6 +203,11 @@ QStringList unansweredTextQuestions(QWidget* window) {
                        .arg(start)
                        .arg(end);
         }
+    for (const OutOfRangeCall& call : outOfRangeCalls()) {
+      dog.question(3, 0, 0);
+      const QString did = outOfRangeCallDid(a, call);
+      if (!did.isEmpty()) bad << QStringLiteral("%1 \"%2\": %3 %4").arg(nameOf(w, window), text, QLatin1String(call.what), did);
+    }
   }
   return bad;
 }

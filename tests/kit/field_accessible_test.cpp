@@ -16,7 +16,9 @@
 
 #include "kit/ui/builder.h"
 #include "kit/ui/forms.h"
+#include "memoryprobe.h"
 #include "testkit.h"
+#include "textquestions.h"
 
 namespace {
 
@@ -188,6 +190,55 @@ TEST(FieldAccessible, ReadOnlyBoxRefusesTextSetThroughTheInterface) {
   EXPECT_EQ(field->editableTextInterface(), nullptr);
   field->setText(QAccessible::Value, QStringLiteral("400"));
   EXPECT_EQ(w->field->text(), "350");
+}
+
+// An assistive tool's call at offsets a field's text does not have, on the
+// program's own fields (a number, a free text, a file name): refused at once,
+// before anything is built of it. Qt padded the text with blanks to the
+// offset: an insert at 2147483647 built 4 GB, stopped the program for
+// seconds or ended it, and left a free-text field holding 32,700 blanks. An
+// edit within the text is taken as typed.
+TEST(FieldAccessible, CallsOutsideTheTextRefusedAtOnce) {
+  struct Case {
+    const char* window;
+    const char* field;
+    const char* text;
+  } const cases[] = {
+      {"qcalcexp", "destemp", "125"},
+      {"wallthkin", "titl1", "Line 7 revamp"},
+      {"Filemanager", "Filenameonly", "case12"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.window) + "/" + c.field);
+    kit::Form* w = kit::Forms::load(QString::fromLatin1(c.window));
+    ASSERT_NE(w, nullptr);
+    w->show();
+    auto* e = w->findChild<QLineEdit*>(QString::fromLatin1(c.field));
+    ASSERT_NE(e, nullptr);
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(e);
+    ASSERT_TRUE(a && a->textInterface() && a->editableTextInterface());
+    // The whole text replaced, as AT-SPI's SetTextContents does, then its
+    // last character deleted and put back.
+    const QString text = QString::fromLatin1(c.text);
+    const int n = int(text.size());
+    a->editableTextInterface()->replaceText(0, a->textInterface()->characterCount(), text);
+    EXPECT_EQ(e->text(), text);
+    a->editableTextInterface()->deleteText(n - 1, n);
+    EXPECT_EQ(e->text(), text.left(n - 1));
+    a->editableTextInterface()->insertText(n - 1, text.right(1));
+    ASSERT_EQ(e->text(), text);
+
+    e->setCursorPosition(1);
+    for (const testkit::OutOfRangeCall& call : testkit::outOfRangeCalls()) {
+      SCOPED_TRACE(call.what);
+      const testkit::LargestAllocation largest;
+      EXPECT_EQ(testkit::outOfRangeCallDid(a, call).toStdString(), "");
+      EXPECT_LT(largest.bytes(), 1u << 20);
+      EXPECT_EQ(e->text().toStdString(), text.toStdString());
+    }
+    kit::Forms::unloadAll();
+    testkit::flushDeletes();
+  }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QTextEdit>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
@@ -282,17 +283,24 @@ TEST(MessageWindow, WarningsOpenedByARunTakeTheFocusOverItsResults) {
 
 // What the accessibility bus carries as a message box opens from the button
 // that asks it. A screen reader handles a pointer's press a moment after the
-// click, once the box has become the active window, and then ignores the
-// box's opening (Orca with mouse review said "OK push button." alone): opened
-// by a click, the box's text is told again as a notification once the box
-// holds the focus, after everything its opening sent; opened by a key or a
-// reader's own "press" action, its opening says it, and nothing more is sent.
-// Its label's text is never sent as text changes (the box's text laid out
-// anew as it opens was told six times so).
+// click, and if the box has become the active window by then it ignores the
+// box's opening (Orca with mouse review said "OK push button." alone);
+// otherwise it reads the opening. Opened by a click, the box's text is heard
+// once either way: while the box shows, its text labels the box, so a reader
+// reading the opening says the title and leaves the text out, and the text
+// is told as a notification once the box holds the focus, after everything
+// its opening sent (told again after an opening read whole, it was heard
+// twice). Opened by a key or a reader's own "press" action, its text stands
+// on its own and the opening says it; nothing more is sent. Its label's text
+// is never sent as text changes (the box's text laid out anew as it opens
+// was told six times so).
 struct AskedBy {
   const char* how;
   enum By { Click, Space, PressAction } by;
-  bool toldAgain;
+  bool toldOnceFocused;
+  // A word wider than the box: the text shows in a read-only text view,
+  // which labels the box where the text is said as it opens.
+  bool wrapped = false;
 };
 
 const AskedBy kAskedBy[] = {
@@ -300,14 +308,18 @@ const AskedBy kAskedBy[] = {
     {"Space", AskedBy::Space, false},
     // After a click elsewhere: the reader's press is no click.
     {"PressAction", AskedBy::PressAction, false},
+    {"ClickWrapped", AskedBy::Click, true, true},
+    {"SpaceWrapped", AskedBy::Space, false, true},
 };
 
 class MessageOpenedBy : public testing::TestWithParam<AskedBy> {};
 
-TEST_P(MessageOpenedBy, ToldAgainOnceItHoldsTheFocusOnlyAfterAClick) {
+TEST_P(MessageOpenedBy, HeardOnceOpenedByAClickOrAKey) {
   const AskedBy& c = GetParam();
   kit::setMsgBoxHandler(nullptr);
-  const QString text = QStringLiteral("Fatal Error - Parent Pipe Outside dia. Dp: enter a value greater than 0.");
+  const QString text = c.wrapped ? QStringLiteral("Cannot write /home/") + QString(120, QLatin1Char('x')) +
+                                       QStringLiteral("/case.sup: the folder is not there.")
+                                 : QStringLiteral("Fatal Error - Parent Pipe Outside dia. Dp: enter a value greater than 0.");
   QWidget window;
   window.setObjectName(QStringLiteral("Supports"));
   window.setWindowTitle(QStringLiteral("Pipe Support Stress Calculation"));
@@ -328,6 +340,8 @@ TEST_P(MessageOpenedBy, ToldAgainOnceItHoldsTheFocusOnlyAfterAClick) {
   bus.take();
   std::vector<testkit::BusListener::Signal> sent;
   QString boxFocus;  // the box's control holding the focus, as the bus names it
+  QString heard;     // all a reader is told of the box's opening
+  bool textLabelsBox = false;
   bool answered = false;
   std::function<void()> look = [&] {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -339,6 +353,18 @@ TEST_P(MessageOpenedBy, ToldAgainOnceItHoldsTheFocusOnlyAfterAClick) {
     boxFocus = QLatin1Char('/') + QString::fromLatin1(focus->metaObject()->className());
     // The event loop run: what the opening left for its next turn is sent.
     sent = bus.take();
+    heard = kit::heardOnOpening(box);
+    // The text's label labels the box, or the text view no longer does.
+    if (c.wrapped) {
+      textLabelsBox = true;
+      for (const auto& [by, relation] : QAccessible::queryAccessibleInterface(box)->relations(QAccessible::Label))
+        textLabelsBox = textLabelsBox && by->object() != box->findChild<QTextEdit*>();
+    } else {
+      QAccessibleInterface* label =
+          QAccessible::queryAccessibleInterface(box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")));
+      for (const auto& [to, relation] : label->relations(QAccessible::Labelled))
+        textLabelsBox = textLabelsBox || (to->object() == box && relation == QAccessible::Labelled);
+    }
     QTest::keyClick(box, Qt::Key_Return);
     answered = true;
   };
@@ -369,12 +395,18 @@ TEST_P(MessageOpenedBy, ToldAgainOnceItHoldsTheFocusOnlyAfterAClick) {
   }
   EXPECT_EQ(labelText, QStringList{});
   EXPECT_GE(lastFocus, 0) << testkit::BusListener::summary(sent).toStdString();
-  if (!c.toldAgain) {
+  // A text view labelling the box is said before its title.
+  EXPECT_EQ(heard.toStdString(), (c.wrapped ? text + QLatin1Char(' ') + kit::kMsgTitle
+                                            : kit::kMsgTitle + QLatin1Char(' ') + text)
+                                     .toStdString());
+  // Said as the box opens where it stands on its own; else told once after.
+  EXPECT_EQ(textLabelsBox, c.toldOnceFocused);
+  if (!c.toldOnceFocused) {
     EXPECT_EQ(told, QStringList{});
     return;
   }
   ASSERT_EQ(told.size(), 1) << told.join(QLatin1Char('|')).toStdString();
-  EXPECT_EQ(told.front(), kit::kMsgTitle + QLatin1Char(' ') + text);
+  EXPECT_EQ(told.front().toStdString(), text.toStdString());
   EXPECT_GT(notified, lastFocus) << "told before the box took the focus";
 }
 

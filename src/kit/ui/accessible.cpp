@@ -22,6 +22,7 @@
 #include "kit/ui/appearing.h"
 #include "kit/ui/covered.h"
 #include "kit/ui/filepathlabel.h"
+#include "kit/ui/messagewindow.h"
 #include "kit/ui/textboundary.h"
 
 namespace kit {
@@ -670,6 +671,11 @@ class LabelAccessible : public QAccessibleWidget, public QAccessibleTextInterfac
     else if (match & QAccessible::Labelled)
       for (QLabel* v : valuesSaying(label()))
         rels.append({QAccessible::queryAccessibleInterface(v), QAccessible::Labelled});
+    // A label standing on its own in a message opened by a click labels the
+    // message while it shows: its words are said once the message holds the
+    // focus, and a reader reading its opening leaves them out.
+    if ((match & QAccessible::Labelled) && rels.isEmpty() && wordsToldOnceFocused(label()->window()))
+      rels.append({QAccessible::queryAccessibleInterface(label()->window()), QAccessible::Labelled});
     return rels;
   }
 
@@ -689,7 +695,12 @@ class LabelAccessible : public QAccessibleWidget, public QAccessibleTextInterfac
     }
     return shown_;
   }
-  QString text(int start, int end) const override { return shown().mid(start, end - start); }
+  // A range outside the text, or ending before it starts, has no text.
+  QString text(int start, int end) const override {
+    const QString t = shown();
+    if (start < 0 || start > end || end > t.size()) return {};
+    return t.mid(start, end - start);
+  }
   int characterCount() const override { return int(shown().size()); }
   QRect characterRect(int offset) const override {
     const QString t = shown();
@@ -725,9 +736,11 @@ class LabelAccessible : public QAccessibleWidget, public QAccessibleTextInterfac
   int cursorPosition() const override { return 0; }
   void setCursorPosition(int) override {}
   void scrollToSubstring(int, int) override {}
-  QString attributes(int, int* start, int* end) const override {
-    *start = 0;
-    *end = characterCount();
+  QString attributes(int offset, int* start, int* end) const override {
+    const int n = characterCount();
+    const bool inside = offset >= 0 && offset <= n;
+    *start = inside ? 0 : -1;
+    *end = inside ? n : -1;
     return {};
   }
 

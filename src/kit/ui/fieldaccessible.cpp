@@ -69,13 +69,20 @@ class FieldAccessible : public QAccessibleWidget, public QAccessibleTextInterfac
   }
 
   // ---- text ----
+  // Every offset and range is checked against the text before anything is
+  // made of it: Qt pads a text to an offset past its end (an insert at
+  // 2147483647 built 4 GB of blanks, the program stopped answering and could
+  // end for want of memory). A question out of range has no answer, a change
+  // out of range is refused, the text kept.
   QString text(int start, int end) const override {
-    if (start > end || edit()->echoMode() != QLineEdit::Normal) return {};
+    if (!spans(start, end) || edit()->echoMode() != QLineEdit::Normal) return {};
     return edit()->text().mid(start, end - start);
   }
   int characterCount() const override { return int(edit()->text().size()); }
   int cursorPosition() const override { return edit()->cursorPosition(); }
-  void setCursorPosition(int position) override { edit()->setCursorPosition(position); }
+  void setCursorPosition(int position) override {
+    if (holds(position)) edit()->setCursorPosition(position);
+  }
   int selectionCount() const override { return edit()->hasSelectedText() ? 1 : 0; }
   void selection(int index, int* start, int* end) const override {
     *start = *end = 0;
@@ -88,17 +95,19 @@ class FieldAccessible : public QAccessibleWidget, public QAccessibleTextInterfac
     if (index == 0) edit()->deselect();
   }
   void setSelection(int index, int start, int end) override {
-    if (index == 0) edit()->setSelection(start, end - start);
+    if (index == 0 && spans(start, end)) edit()->setSelection(start, end - start);
   }
   // One run, the whole text: a field shows no attributes.
   QString attributes(int offset, int* start, int* end) const override {
-    Q_UNUSED(offset);
+    *start = *end = -1;
+    if (!holds(offset)) return {};
     *start = 0;
     *end = characterCount();
     return {};
   }
   QRect characterRect(int offset) const override {
     const QString t = shown();
+    if (offset < 0 || offset >= t.size()) return {};
     const QFontMetrics fm(edit()->font());
     QStyleOptionFrame opt;
     opt.initFrom(edit());
@@ -116,6 +125,7 @@ class FieldAccessible : public QAccessibleWidget, public QAccessibleTextInterfac
     return edit()->cursorPositionAt(edit()->mapFromGlobal(point));
   }
   void scrollToSubstring(int start, int end) override {
+    if (!spans(start, end)) return;
     edit()->setCursorPosition(end);
     edit()->setCursorPosition(start);
   }
@@ -133,10 +143,15 @@ class FieldAccessible : public QAccessibleWidget, public QAccessibleTextInterfac
   }
 
   // ---- editable text ----
-  void deleteText(int start, int end) override { put(edit()->text().remove(start, end - start)); }
-  void insertText(int offset, const QString& text) override { put(edit()->text().insert(offset, text)); }
+  void deleteText(int start, int end) override {
+    if (spans(start, end)) put(edit()->text().remove(start, end - start));
+  }
+  void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
   void replaceText(int start, int end, const QString& text) override {
-    put(edit()->text().replace(start, end - start, text));
+    // Longer than the field takes, it would be cut: refused whole, before
+    // it is built.
+    if (spans(start, end) && fits(characterCount() - (end - start), text.size()))
+      put(edit()->text().replace(start, end - start, text));
   }
 
  private:
@@ -151,6 +166,13 @@ class FieldAccessible : public QAccessibleWidget, public QAccessibleTextInterfac
     }
   }
 
+  // An offset within the text, its end included; a range within it, its
+  // start not after its end.
+  bool holds(int offset) const { return offset >= 0 && offset <= characterCount(); }
+  bool spans(int start, int end) const { return holds(start) && holds(end) && start <= end; }
+  // Whether `added` characters join `kept` within the field's longest text.
+  bool fits(qsizetype kept, qsizetype added) const { return added <= edit()->maxLength() - kept; }
+
   bool readable(int* start, int* end) const {
     if (edit()->echoMode() == QLineEdit::Normal) return true;
     *start = *end = -1;
@@ -161,12 +183,13 @@ class FieldAccessible : public QAccessibleWidget, public QAccessibleTextInterfac
 
   // A text written through the interface: refused by a read-only field, by a
   // field whose validator would not take it whole, and by a field of a window
-  // a waiting handler covers (its change would run that window's handlers).
+  // a waiting handler covers (its change would run that window's handlers),
+  // and a text longer than the field takes (it would be cut short).
   // Taken, it is an edit of the user's as typing is: the field's checks of a
   // typed entry (a minus refused at its key, naming the field) and its
   // handlers of an edit run alike, and Undo takes it back.
   void put(QString text) {
-    if (edit()->isReadOnly() || HandlerWait::covers(edit())) return;
+    if (edit()->isReadOnly() || HandlerWait::covers(edit()) || !fits(0, text.size())) return;
     if (const QValidator* v = edit()->validator()) {
       int at = 0;
       if (v->validate(text, at) != QValidator::Acceptable) return;

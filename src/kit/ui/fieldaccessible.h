@@ -11,9 +11,17 @@
 //   with the field (makeField);
 // - a read-only field (a result the program writes) takes no text through
 //   the accessibility interface: it offers no editable text, and a value set
-//   through it is refused, so a report prints what was computed.
-// Everything else (name, labels, role, states, selection, caret, text by
-// word or line, editing) is what Qt gives a field.
+//   through it is refused, so a report prints what was computed;
+// - every offset an assistive tool gives (a text, a caret, a selection, an
+//   edit) is checked against the text before anything is built of it: one
+//   outside 0 to the text's length, or a range ending before it starts, is
+//   refused at once, the text unchanged (Qt padded the text with blanks to
+//   the offset, 4 GB of them for 2147483647); so is an edit the field would
+//   cut short (longer than its longest text) or its validator refuses. Qt
+//   6.4's bridge answers every AT-SPI edit "done" all the same: a tool
+//   learns of a refusal by the text, unchanged, and by no text-changed event.
+// Everything else (name, labels, role, states, text by word or line) is
+// what Qt gives a field.
 
 class QLineEdit;
 class QString;

@@ -1,5 +1,6 @@
 #include "kit/ui/messagewindow.h"
 
+#include "kit/ui/accessible.h"
 #include "kit/ui/appearing.h"
 
 #include <QAccessible>
@@ -18,6 +19,16 @@ namespace kit {
 namespace {
 
 constexpr const char* kTells = "kitTellsOnOpening";
+// Set while a window opened by a click shows: its words are said once it
+// holds the focus, not as it opens.
+constexpr const char* kToldOnceFocused = "kitToldOnceFocused";
+
+// Set while the whole of what a window says is worked out (heardOnOpening):
+// its words as said, wherever they are said.
+int& readingWhole() {
+  static int n = 0;
+  return n;
+}
 
 // A message's text too long for a label (a word wider than the box) shows in
 // a read-only text view, which a screen reader does not read as the window
@@ -35,7 +46,7 @@ class MessageWindowAccessible : public QAccessibleWidget {
   QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
       QAccessible::Relation match) const override {
     auto rels = QAccessibleWidget::relations(match);
-    if (match & QAccessible::Label)
+    if ((match & QAccessible::Label) && !wordsToldOnceFocused(widget()))
       for (QWidget* c : widget()->findChildren<QWidget*>())
         if (isReadOnlyTextView(c) && c->isVisibleTo(widget()))
           if (QAccessibleInterface* i = QAccessible::queryAccessibleInterface(c)) rels.append({i, QAccessible::Label});
@@ -135,26 +146,35 @@ class KeepAbove : public QObject {
 // 100 ms), and Orca, handling it once a window the click opened has become
 // active, takes that window for the active one silently, cutting short what
 // it says, and then ignores the window's own activation: a message opened by
-// a click was heard as its button alone ("OK push button."). The press
-// reaches the reader before anything the program sends after the click, so
-// the message, once it holds the focus (the reader has its opening and its
-// button by then), is said again as a notification, which cuts short what
-// the reader says of the opening, the message once whole. Opened by a key,
-// it is said as it opens.
-class SaidAgainAfterAClick : public QObject {
+// a click was heard as its button alone ("OK push button."). Whether it
+// does depends on which it handles first, which the program cannot know: it
+// read most openings whole, and the message was then heard twice. So a
+// window opened by a click says its words once, whichever way the reader
+// took its opening: while it shows, the labels it says label the window
+// (and the window is labelled by no text view), so a reader reading its
+// opening says its title, and once it holds the focus (the reader has its
+// opening and its button by then) its words are said as a notification,
+// which cuts short what the reader says of the opening. Opened by a key or
+// a reader's own "press", its opening says them.
+class SaidOnceAfterAClick : public QObject {
  public:
-  explicit SaidAgainAfterAClick(QWidget* window) : QObject(window), window_(window) {
+  explicit SaidOnceAfterAClick(QWidget* window) : QObject(window), window_(window) {
     window->installEventFilter(this);
   }
 
   bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() == QEvent::Show) byClick_ = lastDoneWithThePointer();
-    else if (e->type() == QEvent::Hide) byClick_ = false;
-    else if (e->type() == QEvent::WindowActivate && std::exchange(byClick_, false))
+    if (e->type() == QEvent::Show) {
+      byClick_ = lastDoneWithThePointer();
+      window_->setProperty(kToldOnceFocused, byClick_);
+    } else if (e->type() == QEvent::Hide) {
+      byClick_ = false;
+      window_->setProperty(kToldOnceFocused, false);
+    } else if (e->type() == QEvent::WindowActivate && std::exchange(byClick_, false)) {
       // After the activation has given the focus to the window's button.
       QTimer::singleShot(0, this, [this] {
-        if (window_->isVisible() && window_->isActiveWindow()) tellNow(window_, heardOnOpening(window_));
+        if (window_->isVisible() && window_->isActiveWindow()) tellNow(window_, wordsOf(window_));
       });
+    }
     return false;
   }
 
@@ -163,6 +183,13 @@ class SaidAgainAfterAClick : public QObject {
   bool byClick_ = false;
 };
 
+}  // namespace
+
+bool wordsToldOnceFocused(const QWidget* window) {
+  return readingWhole() == 0 && window && window->property(kToldOnceFocused).toBool();
+}
+
+namespace {
 }  // namespace
 
 void keepAbove(QWidget* box) {
@@ -191,9 +218,12 @@ void takesFocusOnOpening(QWidget* window) {
 
 void tellsOnOpening(QWidget* window) {
   installFactory();
+  // Its labels as the program's windows give them (a label of a message
+  // opened by a click labels it while it shows).
+  describeValuesToScreenReaders();
   tellWhatAppears();
   window->setProperty(kTells, true);
-  new SaidAgainAfterAClick(window);
+  new SaidOnceAfterAClick(window);
   // A screen reader that listened while the window was begun may hold the
   // plain window's interface already: made again, it is the alert's.
   if (QAccessible::isActive())
@@ -206,10 +236,17 @@ bool isMessageWindow(const QWidget* window) {
   return window && (qobject_cast<const QMessageBox*>(window) || window->property(kTells).toBool());
 }
 
-QString heardOnOpening(QWidget* window) {
+namespace {
+
+// What a reader says of a window as it becomes active: the labels it is
+// labelled by, its name where they do not say it, and for an alert or a
+// dialog the labels that stand on its own; with its name, or only what
+// follows it.
+QString said(QWidget* window, bool withName) {
   installFactory();
   QAccessibleInterface* a = QAccessible::queryAccessibleInterface(window);
   if (!a) return {};
+  ++readingWhole();
   const QString name = a->text(QAccessible::Name).simplified();
   QStringList said;
   // The labels the window is labelled by, then its name where they do not say it.
@@ -217,10 +254,10 @@ QString heardOnOpening(QWidget* window) {
   for (const auto& [by, relation] : a->relations(QAccessible::Label))
     if (by && !by->text(QAccessible::Name).simplified().isEmpty()) labels << by->text(QAccessible::Name).simplified();
   said << labels;
-  if (!name.isEmpty() && labels.join(QLatin1Char(' ')) != name) said << name;
-  if (a->role() != QAccessible::AlertMessage && a->role() != QAccessible::Dialog) return said.join(QLatin1Char(' '));
+  if (withName && !name.isEmpty() && labels.join(QLatin1Char(' ')) != name) said << name;
   QList<QAccessibleInterface*> standing;
-  standingLabels(a, standing);
+  if (a->role() == QAccessible::AlertMessage || a->role() == QAccessible::Dialog) standingLabels(a, standing);
+  --readingWhole();
   std::stable_sort(standing.begin(), standing.end(), [](QAccessibleInterface* x, QAccessibleInterface* y) {
     const QRect rx = x->rect(), ry = y->rect();
     return rx.y() != ry.y() ? rx.y() < ry.y() : rx.x() < ry.x();
@@ -236,5 +273,11 @@ QString heardOnOpening(QWidget* window) {
   }
   return said.join(QLatin1Char(' '));
 }
+
+}  // namespace
+
+QString heardOnOpening(QWidget* window) { return said(window, true); }
+
+QString wordsOf(QWidget* window) { return said(window, false); }
 
 }  // namespace kit

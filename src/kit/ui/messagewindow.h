@@ -37,7 +37,19 @@ void takesFocusOnOpening(QWidget* window);
 // What a screen reader says of `window` as it becomes the active window,
 // before the control with the focus: its title (and the labels it is
 // labelled by), then, for an alert or a dialog, the labels that stand on
-// their own, each once, top to bottom and left to right.
+// their own, each once, top to bottom and left to right. A message opened by
+// a click says the words after its title once it holds the focus instead
+// (below): this is what is heard of it all the same.
 QString heardOnOpening(QWidget* window);
+// The words of heardOnOpening after the window's title.
+QString wordsOf(QWidget* window);
+
+// Whether `window`, a message opened by a click and showing, says its words
+// (wordsOf) as a notification once it holds the focus, and not as it opens:
+// meanwhile the labels that say them label the window, so a screen reader
+// reading its opening leaves them out, and the window is labelled by no
+// text view. Whichever way a reader takes the opening (Orca, handling the
+// click's press late, takes the window silently), its words are heard once.
+bool wordsToldOnceFocused(const QWidget* window);
 
 }  // namespace kit
