@@ -480,10 +480,7 @@ void Pipeloop::Command4_Click() {
     const kit::FieldRefusal named =
         kit::conflictRefusal(this, r.refusal.among, r.refusal.focus, r.refusal.message, si(),
                              r.refusal.reason ? kit::Wording::Reason : kit::Wording::Message);
-    if (named.field)
-      kit::focusRefused(named);
-    else
-      kit::focusControl(this, r.refusal.focus);
+    kit::focusRefused(named);
     return refuse(named.message);
   }
   auto* solver = kit::form<loopin2>();
