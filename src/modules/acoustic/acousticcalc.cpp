@@ -243,6 +243,7 @@ Result execute(const Entry& e, bool continuous) {
     Result r;
     r.fatal = c.message;
     r.focus = c.focus;
+    r.among = c.among;
     return r;
   }
   const Input in = getandsetvals(e, continuous);
@@ -259,7 +260,10 @@ Result execute(const Entry& e, bool continuous) {
   if (in.massflow > r.wchoked) {
     Result bad;
     bad.fatal = flowAboveChoked(in, r.wchoked);
+    // The flow against what the bore passes from P1: the one of them typed
+    // last is named (W where none was).
     bad.focus = QStringLiteral("W");
+    bad.among = {QStringLiteral("W"), QStringLiteral("d1"), QStringLiteral("P1")};
     return bad;
   }
   return r;

@@ -139,6 +139,7 @@ struct Row {
 struct Result {
   QString fatal;          // refused input (the reason when focus names its field); nothing below is set
   QString focus;          // field that fatal is about and that takes the focus
+  QStringList among = {};  // fields fatal weighs against each other, focus first (Check::among)
   int sectioncount = 0;   // leading run of complete sections, 0..5
   std::array<Row, kSections + 1> rows{};  // [0] source, [k] end of section k; rows > sectioncount unused
   // Source row: the gas at the critical pressure and the upstream temperature.

@@ -240,10 +240,11 @@ void Acousticfatigue::Command1_Click() {
   }
   const acoustic::Result r = acoustic::execute(entry(), Optcon->value());
   if (!r.fatal.isEmpty()) {
-    // A flow the source bore cannot pass names the mass flow, and the
-    // cursor goes there.
-    refuse(r.focus.isEmpty() ? nullptr : kit::control<QLineEdit>(this, r.focus),
-           kit::ownRefusal(this, r.focus, r.fatal));
+    // A flow the source bore cannot pass names the one of the flow, the
+    // bore and P1 typed last (the mass flow where none was), and the cursor
+    // goes there.
+    const kit::FieldRefusal named = kit::conflictRefusal(this, r.among, r.focus, r.fatal, true);
+    refuse(named.field, named.message);
     return;
   }
   // The whole table is written afresh (every cell, colour, frame and

@@ -306,7 +306,7 @@ UserRefusal checkUserAllowables(const UserEntry& suc, const UserEntry& dis, bool
     const UserAllow& u = p.n->values;
     if (!(u.od > 0)) return {false, p.od, p.odField, true};
     if (!(u.wall > 0)) return {false, p.wt, p.wtField, true};
-    if (2 * u.wall >= u.od) return {false, p.thick, p.wtField, true};
+    if (2 * u.wall >= u.od) return {false, p.thick, p.wtField, true, {p.wtField, p.odField}};
   }
   return {};
 }

@@ -9,6 +9,7 @@
 // Working units are the window's: English lbf, lb.ft, in.; SI N, N.m, mm.
 // Nominal sizes, pipe diameters and walls are inches in both systems.
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <optional>
 
@@ -179,6 +180,9 @@ struct UserRefusal {
   QString message;
   QString focus;
   bool critical = false;      // stop icon (else exclamation)
+  // A wall weighed against its OD: the window names the one of them typed
+  // last, focus where none was.
+  QStringList among = {};
 };
 UserRefusal checkUserAllowables(const UserEntry& suc, const UserEntry& dis, bool pipeBorne);
 

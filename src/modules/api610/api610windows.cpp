@@ -21,6 +21,7 @@
 #include "kit/ui/control.h"
 #include "kit/ui/controls.h"
 #include "kit/ui/fieldranges.h"
+#include "kit/ui/lasttyped.h"
 #include "kit/ui/menulink.h"
 #include "kit/ui/msgbox.h"
 #include "kit/ui/picturebox.h"
@@ -908,6 +909,7 @@ apioutrange::apioutrange() : kit::Form(QString::fromLatin1(kName)) {
   }
   p.build(Frame1);
   for (QLineEdit* f : fields) connect(f, &QLineEdit::textChanged, this, [f] { app::checknumber(f); });
+  kit::watchTyping(this, QList<QLineEdit*>(fields.begin(), fields.end()));
   connect(Command1, &QPushButton::clicked, this, &apioutrange::Command1_Click);
   connect(Command2, &QPushButton::clicked, this, &QWidget::hide);
 }
@@ -968,8 +970,12 @@ void apioutrange::Command1_Click() {
                                             entry(in->defdisallws->text() == QLatin1String("yes"), 8, 18),
                                             in->Option5->value());
   if (!r.ok) {
-    if (!r.focus.isEmpty()) kit::focusControl(this, r.focus);
-    kit::msgBox(r.message, kit::MsgButtons::Ok, r.critical ? kit::MsgIcon::Critical : kit::MsgIcon::Exclamation,
+    // A wall against its OD names the one typed last, each held to its band
+    // first: the slip is most likely in the value just typed.
+    const kit::FieldRefusal named =
+        kit::conflictRefusal(this, r.among, r.focus, r.message, in->Optsi->value(), kit::Wording::Message);
+    kit::focusRefused(named);
+    kit::msgBox(named.message, kit::MsgButtons::Ok, r.critical ? kit::MsgIcon::Critical : kit::MsgIcon::Exclamation,
                 QString::fromLatin1(kTitle));
     return;
   }

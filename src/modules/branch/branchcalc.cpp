@@ -3,6 +3,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <string_view>
+#include <utility>
 
 #include "kit/refusalreasons.h"
 #include "kit/units.h"
@@ -30,8 +31,8 @@ double sinDeg(double beta) { return std::sin(beta * kTwoPi / 360.0); }
 }  // namespace
 
 Refusal errorchecker(const Entered& e) {
-  auto fail = [](const char* message, const char* focus) {
-    return Refusal{false, QString::fromLatin1(message), QString::fromLatin1(focus)};
+  auto fail = [](const char* message, const char* focus, QStringList among = {}) {
+    return Refusal{false, QString::fromLatin1(message), QString::fromLatin1(focus), std::move(among)};
   };
   // Step 2: the essential inputs, in window order.
   const std::pair<double, const char*> essential[] = {
@@ -46,8 +47,8 @@ Refusal errorchecker(const Entered& e) {
   if (e.ca < 0) return fail(kit::reasons::kZeroOrMore, "cain");
   // A wall of half the diameter leaves no bore and no mean radius (the
   // factors divide by Dh - Tnh); an angle of 180 or more has no branch.
-  if (e.tnh * 2 >= e.dh) return fail(kit::reasons::kWallInsideDiameter, "tnhin");
-  if (e.tnb * 2 >= e.db) return fail(kit::reasons::kWallInsideDiameter, "tnbin");
+  if (e.tnh * 2 >= e.dh) return fail(kit::reasons::kWallInsideDiameter, "tnhin", {"tnhin", "dhin"});
+  if (e.tnb * 2 >= e.db) return fail(kit::reasons::kWallInsideDiameter, "tnbin", {"tnbin", "dbin"});
   if (e.beta >= 180) return fail(kit::reasons::kAngleBelow180, "betain");
   // Step 3: the ring.
   if (e.ring) {
@@ -57,14 +58,14 @@ Refusal errorchecker(const Entered& e) {
       if (!(v > 0)) return fail(kit::reasons::kAboveZero, focus);
   }
   // Step 4.
-  if (e.db > e.dh) return fail(kBranchLarger, "dhin");
+  if (e.db > e.dh) return fail(kBranchLarger, "dhin", {"dhin", "dbin"});
   // The angle before the ring's width, which it sets: a slipped angle (7.5
   // for 75 deg) is named as the angle, not as a ring too small for it.
   if (e.code == Code::B313 && e.beta < 45) return fail(kAngle45, "betain");
   if (e.code != Code::B313 && e.beta < 30) return fail(kAngle30, "betain");
   // A ring no wider than the branch's footprint carries no area and its
   // sizing divides by Dr - Db/sin beta: the cursor goes to its diameter.
-  if (e.ring && e.db / sinDeg(e.beta) >= e.dr) return fail(kRingSmall, "drin");
+  if (e.ring && e.db / sinDeg(e.beta) >= e.dr) return fail(kRingSmall, "drin", {"drin", "dbin", "betain"});
   if (e.code == Code::B313) {
     if (!(e.eh > 0)) return fail(kit::reasons::kAboveZero, "EHin");
     if (!(e.eb > 0)) return fail(kit::reasons::kAboveZero, "ebin");
@@ -72,7 +73,7 @@ Refusal errorchecker(const Entered& e) {
     if (e.w > 1.0) return fail(kWeldFactor, "win");
   } else {
     if (!(e.td > 0)) return fail(kit::reasons::kAboveZero, "tdin");
-    if (e.tnh < e.tr) return fail(kRingThicker, "trin");
+    if (e.tnh < e.tr) return fail(kRingThicker, "trin", {"trin", "tnhin"});
   }
   return {};
 }

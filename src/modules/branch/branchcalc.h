@@ -16,6 +16,7 @@
 // Working units: mm, mm2, MPa, degrees, deg C. The window's entered values are
 // converted by toInput().
 #include <QString>
+#include <QStringList>
 
 namespace branch {
 
@@ -62,6 +63,10 @@ struct Refusal {
   bool ok = true;
   QString message;
   QString focus;
+  // The fields weighed against each other (a branch larger than its header),
+  // focus first: the window names the one of them typed last, focus where
+  // none was typed (a file read).
+  QStringList among = {};
 };
 Refusal errorchecker(const Entered& e);
 

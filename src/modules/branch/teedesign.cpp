@@ -18,6 +18,7 @@
 #include "kit/ui/fieldranges.h"
 #include "kit/ui/filepathlabel.h"
 #include "kit/ui/fold.h"
+#include "kit/ui/lasttyped.h"
 #include "kit/ui/menulink.h"
 #include "kit/ui/msgbox.h"
 #include "kit/ui/picturebox.h"
@@ -305,10 +306,13 @@ void teedesign::connectHandlers() {
   connect(optbrpct, &OB::Click, this, &teedesign::optbrpct_Click);
   connect(Optring, &OB::Click, this, &teedesign::Optring_Click);
   connect(Optnoring, &OB::Click, this, &teedesign::Optnoring_Click);
+  QList<QLineEdit*> typed;
   for (const char* n : kFieldOrder) {
     QLineEdit* f = field(QString::fromLatin1(n));
     connect(f, &QLineEdit::textChanged, this, [this, f] { fieldChanged(f); });
+    typed << f;
   }
+  kit::watchTyping(this, typed);
   connect(Cmdcalc, &QPushButton::clicked, this, &teedesign::Cmdcalc_Click);
   connect(Cmdclear, &QPushButton::clicked, this, &teedesign::Cmdclear_Click);
   connect(Cmdprint, &QPushButton::clicked, this, [this] { Printdata::open(QStringLiteral("teedesign"), Cmdprint); });
@@ -509,11 +513,15 @@ void teedesign::Cmdcalc_Click() {
     // The results of an earlier run are not those of the inputs refused:
     // close their window, as Clear does, so no verdict stays up beside them.
     killresults();
+    // Of fields weighed against each other (a branch larger than its
+    // header) the one typed last takes the cursor and is named where the
+    // message is a reason: the slip is most likely in the value just typed.
     // A ring field of a hidden ring frame (a file with contradictory entries)
     // cannot take the focus; the message still stops the run.
-    kit::focusControl(this, refusal.focus);
-    kit::msgBox(kit::namedRefusal(this, refusal.focus, refusal.message), kit::MsgButtons::Ok, kit::MsgIcon::Critical,
-                QString::fromLatin1(kTitle));
+    const kit::FieldRefusal r = kit::conflictRefusal(this, refusal.among, refusal.focus, refusal.message,
+                                                     !Opteng->value(), kit::Wording::Message);
+    kit::focusRefused(r);
+    kit::msgBox(r.message, kit::MsgButtons::Ok, kit::MsgIcon::Critical, QString::fromLatin1(kTitle));
     return;
   }
   for (QLineEdit* f : {tolhin, tolbin, cain}) zeroBlank(f);

@@ -33,11 +33,29 @@ constexpr const char* kNeckBelowPipe = "the neck must be at least the pipe diame
 constexpr const char* kNeckAboveHub = "the neck must be at most the hub's outside diameter A.";
 constexpr const char* kHubBelowNeck = "the hub's outside diameter must be at least the neck N.";
 
-CheckStep fail(const char* text, const char* focus = "") {
-  return {Kind::Fail, QString::fromLatin1(text), QString::fromLatin1(focus)};
+CheckStep fail(const char* text, const char* focus = "", QStringList among = {}) {
+  return {Kind::Fail, QString::fromLatin1(text), QString::fromLatin1(focus), std::move(among)};
 }
 
 double lengthIn(bool si) { return kit::units::lengthFactor(si); }
+
+// A check's fields, the bore B and the hub wall g0 as the fields typed
+// that give them: under "Hub dims to match pipe" B = D - 2 g0, else
+// g0 = (D - B)/2.
+QStringList typedFields(const ClampEntry& e, std::initializer_list<const char*> names) {
+  QStringList out;
+  for (const char* n : names) {
+    const std::string_view name(n);
+    if (name == "hubb" && e.basis == Basis::MatchPipe)
+      out << QStringLiteral("hubdo") << QStringLiteral("hubg0");
+    else if (name == "hubg0" && e.basis == Basis::FromBore)
+      out << QStringLiteral("hubdo") << QStringLiteral("hubb");
+    else
+      out << QString::fromLatin1(n);
+  }
+  out.removeDuplicates();
+  return out;
+}
 
 // A dimension derived from typed ones carries the rounding of binary
 // arithmetic: (273.05 - 247.65) / 2 is 12.700000000000003 mm, not 12.7. A
@@ -68,12 +86,14 @@ QString derived(double v, const char* pattern) {
 // passes the neck too), the pipe diameter, then the neck, then the bore is
 // named. A bore typed equal to the pipe diameter (B = D: a pipe's outside
 // diameter typed as the bore, no slip of ten in either) is the bore to
-// change: a hub is sized on its pipe.
+// change: a hub is sized on its pipe. Before all that, the value typed last
+// is named where it alone breaks the order: the slip is most likely in the
+// value just typed.
 // Under "Hub dims to match pipe" B is derived from D and the typed g0, and a
 // g0 of half D or more leaves no bore. leastWall in the window's length unit.
 std::optional<CheckStep> hubOrder(const ClampEntry& e, double leastWall) {
   if (e.basis == Basis::MatchPipe && e.hubdo - 2 * e.hubg0 < leastWall)
-    return fail(kit::reasons::kWallInsideDiameter, "hubg0");
+    return fail(kit::reasons::kWallInsideDiameter, "hubg0", {"hubg0", "hubdo"});
   enum { B, D, N, A };
   const double dims[] = {e.hubb, e.hubdo, e.hubn, e.huba};
   // Whether j may stand inside k across the hub.
@@ -90,8 +110,12 @@ std::optional<CheckStep> hubOrder(const ClampEntry& e, double leastWall) {
   };
   if (orderedWithout(-1)) return std::nullopt;
   constexpr int kPreference[] = {D, N, B, A};
+  constexpr const char* kNames[] = {"hubb", "hubdo", "hubn", "huba"};
   int named = -1;
-  if (first == B && std::fabs(dims[B] - dims[D]) <= slack({dims[B], dims[D]}) && orderedWithout(B)) named = B;
+  for (int i = first; i < 4; ++i)
+    if (e.lastTyped == QLatin1String(kNames[i]) && orderedWithout(i)) named = i;
+  if (named < 0 && first == B && std::fabs(dims[B] - dims[D]) <= slack({dims[B], dims[D]}) && orderedWithout(B))
+    named = B;
   for (int i : kPreference)
     if (i >= first && named < 0 && orderedWithout(i)) named = i;
   // Two values out of order: of the first pair out of order, the one first
@@ -193,7 +217,8 @@ std::vector<CheckStep> errorcheck(const ClampEntry& e) {
 
   // App. 24: hn at least the greater of 0.5 g1 and 0.25 in. (g1 derived).
   if (e.hubhn < std::max(0.5 * e.hubg1, 0.25 * uf) - slack({e.hubhn, e.hubn, e.hubb, uf}))
-    return stop(fail("Fatal Error - Minimum length of hn is greater of 0.25in. or 0.5g1 ", "hubhn"));
+    return stop(fail("Fatal Error - Minimum length of hn is greater of 0.25in. or 0.5g1 ", "hubhn",
+                     typedFields(e, {"hubhn", "hubn", "hubb"})));
   if (e.hubphi > 40) return stop(fail("Fatal Error - Max allowable angle phi = 40 deg.", "hubphi"));
 
   const std::pair<double, const char*> clampData[] = {{mm(e.clpbc), "clpbc"},
@@ -212,8 +237,9 @@ std::vector<CheckStep> errorcheck(const ClampEntry& e) {
     if (v < 0.1) return stop(fail(kAtLeastTenthMm, name));
 
   // The contact bearing stress S9 divides by A - Ci: A = Ci is refused too.
-  if (e.huba <= e.clpci) return stop(fail("Clamp Ci > hub A dimn", "clpci"));
-  if (e.huba > e.clpci + 2 * e.clplc + slack({e.huba, e.clpci})) return stop(fail("Clamp Ci + (2.lc) < hub A dimn", "huba"));
+  if (e.huba <= e.clpci) return stop(fail("Clamp Ci > hub A dimn", "clpci", {"clpci", "huba"}));
+  if (e.huba > e.clpci + 2 * e.clplc + slack({e.huba, e.clpci}))
+    return stop(fail("Clamp Ci + (2.lc) < hub A dimn", "huba", {"huba", "clpci", "clplc"}));
 
   if (mm(e.boltbd) < 0.1) return stop(fail(kAtLeastTenthMm, "boltbd"));
   if (mm2(e.boltab) < 0.1) return stop(fail("enter an area of at least 0.1 mm2 (0.00016 in2).", "boltab"));
@@ -225,7 +251,7 @@ std::vector<CheckStep> errorcheck(const ClampEntry& e) {
                                     "return to input (Cancel) ? "),
                      QStringLiteral("gasky")});
   if (e.hubt < e.hubg2 - slack({e.huba, e.hubn}))
-    return stop(fail("Fatal Error - dimn. g2 must not exceed T.", "hubt"));
+    return stop(fail("Fatal Error - dimn. g2 must not exceed T.", "hubt", {"hubt", "huba", "hubn"}));
   return steps;
 }
 
@@ -239,26 +265,28 @@ std::vector<CheckStep> validcheck(const ClampEntry& e) {
   };
   // Under "Hub dims to match pipe" B = D - 2 g0 is derived.
   const double hubSlack = slack({e.hubdo, e.huba, e.hubb, e.hubn});
-  if (e.hubb > e.huba + hubSlack) return stop(fail("Dimn A < dimn B", "hubb"));
-  if (e.hubn > e.huba) return stop(fail("Dimn A < dimn N", "hubn"));
-  if (e.hubdo > e.huba) return stop(fail("Dimn A < Pipe dia. D", "hubdo"));
-  if (e.hubdo > e.hubn) return stop(fail("Dimn N < Pipe dia. D", "hubdo"));
-  if (e.hubso > e.hubsa) return stop(fail("Allw. hub Stress Sa < Allw Stress So", "hubso"));
+  if (e.hubb > e.huba + hubSlack) return stop(fail("Dimn A < dimn B", "hubb", typedFields(e, {"hubb", "huba"})));
+  if (e.hubn > e.huba) return stop(fail("Dimn A < dimn N", "hubn", {"hubn", "huba"}));
+  if (e.hubdo > e.huba) return stop(fail("Dimn A < Pipe dia. D", "hubdo", {"hubdo", "huba"}));
+  if (e.hubdo > e.hubn) return stop(fail("Dimn N < Pipe dia. D", "hubdo", {"hubdo", "hubn"}));
+  if (e.hubso > e.hubsa) return stop(fail("Allw. hub Stress Sa < Allw Stress So", "hubso", {"hubso", "hubsa"}));
   // A corroded g0 of 0 divides g1/g0 and h/h0: a corrosion allowance that
   // takes the whole wall (ca = g0, g0 derived as (D - B)/2) leaves no hub.
   if (e.hubca > e.hubg0 || (e.hubg0 > 0 && e.hubca >= e.hubg0 - hubSlack))
-    return stop(fail("Hub corrosion allowance exceeds thk. g0", "hubca"));
-  if (e.clpso > e.clpsa) return stop(fail("Allw. clamp Stress Sa < Allw Stress So", "clpso"));
-  if (e.hubn > e.clpci) return stop(fail("Clamp ID (Ci) < hub dimn. N", "clpci"));
+    return stop(fail("Hub corrosion allowance exceeds thk. g0", "hubca", typedFields(e, {"hubca", "hubg0"})));
+  if (e.clpso > e.clpsa) return stop(fail("Allw. clamp Stress Sa < Allw Stress So", "clpso", {"clpso", "clpsa"}));
+  if (e.hubn > e.clpci) return stop(fail("Clamp ID (Ci) < hub dimn. N", "clpci", {"clpci", "hubn"}));
   if (e.clpci == 0) return stop(fail("Dimn. Ci=0 ", "clpci"));
-  if (e.clpci / 2 > e.clpbc) return stop(fail("Dimn. Bc < dimn (Ci/2)", "clpci"));
+  if (e.clpci / 2 > e.clpbc) return stop(fail("Dimn. Bc < dimn (Ci/2)", "clpci", {"clpci", "clpbc"}));
   // The lug: S8 = 3 W La / (Cw Lh^2) needs a lug that reaches past the clamp
   // body (La > 0), and La = Bc - sqrt(R^2 - Lh^2) a lug lower than R.
   const double R = e.clpci / 2 + e.clplc + e.clpct;
   if (e.clplh >= R - slack({R, e.clplh}))
-    return stop(fail("Fatal Error - Lug height Lh must be less than Ci/2 + lc + Ct.", "clplh"));
+    return stop(fail("Fatal Error - Lug height Lh must be less than Ci/2 + lc + Ct.", "clplh",
+                     {"clplh", "clpci", "clplc", "clpct"}));
   if (!(e.clpla > slack({e.clpbc, R})))
-    return stop(fail("Fatal Error - Lug length La must be greater than 0.", "clpbc"));
+    return stop(fail("Fatal Error - Lug length La must be greater than 0.", "clpbc",
+                     {"clpbc", "clpci", "clplc", "clpct", "clplh"}));
 
   double phi = e.hubphi;
   if (phi < 5) {
@@ -269,15 +297,17 @@ std::vector<CheckStep> validcheck(const ClampEntry& e) {
                      QString()});
     phi = 5;
   }
-  if (e.huba < e.gaskod) return stop(fail("Gasket OD exceeds hub outside dia.", "gaskod"));
+  if (e.huba < e.gaskod) return stop(fail("Gasket OD exceeds hub outside dia.", "gaskod", {"gaskod", "huba"}));
   if (e.hubb > e.gaskid + slack({e.hubb, e.hubdo, e.gaskid}))
-    return stop(fail("Gasket ID is less than hub inside dia.", "gaskid"));
-  if (e.gaskod <= e.gaskid) return stop(fail("Gasket ID and OD are not compatible.", "gaskid"));
-  if (e.boltso > e.boltsa) return stop(fail("Allw. bolt Stress Sa < Allw Stress So", "boltso"));
+    return stop(fail("Gasket ID is less than hub inside dia.", "gaskid", typedFields(e, {"gaskid", "hubb"})));
+  if (e.gaskod <= e.gaskid)
+    return stop(fail("Gasket ID and OD are not compatible.", "gaskid", {"gaskid", "gaskod"}));
+  if (e.boltso > e.boltsa) return stop(fail("Allw. bolt Stress Sa < Allw Stress So", "boltso", {"boltso", "boltsa"}));
   if (e.si && e.boltbd < 12.7) return stop(fail("Minimum bolt diameter is 12.7mm", "boltbd"));
   if (!e.si && e.boltbd < 0.5) return stop(fail("Minimum bolt diameter is 0.5in.", "boltbd"));
   // The operating stresses divide by tan(phi - mu): phi must exceed mu.
-  if (phi <= e.hubmu) return stop(fail("Fatal Error - Angle phi must be greater than angle mu.", "hubphi"));
+  if (phi <= e.hubmu)
+    return stop(fail("Fatal Error - Angle phi must be greater than angle mu.", "hubphi", {"hubphi", "hubmu"}));
   return steps;
 }
 
@@ -348,9 +378,11 @@ bool allFinite(const ClampResult& r) {
   return true;
 }
 
-ClampResult stopped(const char* message) {
+ClampResult stopped(const char* message, const char* focus = "", QStringList among = {}) {
   ClampResult r;
   r.fatal = QString::fromLatin1(message);
+  r.focus = QString::fromLatin1(focus);
+  r.among = std::move(among);
   return r;
 }
 
@@ -365,7 +397,10 @@ ClampResult dothecalc(const ClampInput& in) {
 
   // App. 24: hub taper angle, at most 45 deg.
   r.alpha = std::atan((g1 - g0) / in.h) * 360 / (2 * pi);
-  if (r.alpha > 45) return stopped(kAlphaStop);
+  // The cursor waits where the stop is mended, the field typed last of
+  // those it weighs: h sets the taper alpha from g1 - g0 = (N - D)/2 (the
+  // bore and the allowance drop out of it).
+  if (r.alpha > 45) return stopped(kAlphaStop, "hubh", {"hubh", "hubn", "hubdo"});
   r.phi = in.phiDeg * 2 * pi / 360;
   r.mu = in.muDeg * 2 * pi / 360;
   const double tanPhi = std::tan(r.phi);
@@ -374,7 +409,8 @@ ClampResult dothecalc(const ClampInput& in) {
   // Cw - Cg, so a gap as wide as the clamp stops the run as well.
   r.C = (in.A + in.Ci) / 2;
   r.Cg = (2 * T + in.tg) - (r.C - in.N) * tanPhi;
-  if (r.Cg >= in.Cw) return stopped(kGapStop);
+  if (r.Cg >= in.Cw)
+    return stopped(kGapStop, "clpcw", {"clpcw", "hubt", "gasktg", "hubphi", "huba", "clpci", "hubn"});
 
   // Clamp section: body, the two rounded corners (1.571 Ct^2), the lips.
   r.A1 = std::max(0.0, in.Ct * (in.Cw - 2 * in.Ct));

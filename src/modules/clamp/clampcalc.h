@@ -7,6 +7,7 @@
 // moments with the Appendix 2 shape factor f, stresses S1 to S9 for the
 // assembly and the operating case). Works in inch-pound units.
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <optional>
 #include <vector>
@@ -57,6 +58,9 @@ struct ClampEntry {
   double boltbd = 0, boltab = 0, boltn = 0, boltsa = 0, boltso = 0;
   double gaskod = 0, gaskid = 0, gasky = 0, gaskm = 0, gasktg = 0;
   double prs = 0, mb = 0, fa = 0;
+  // The field the user typed last (""): of the hub's diameters out of their
+  // order, the one typed last is named where it alone breaks the order.
+  QString lastTyped;
 };
 
 // ---- input checks ---------------------------------------------------------
@@ -68,6 +72,10 @@ struct CheckStep {
   Kind kind = Kind::Fail;
   QString text;
   QString focus;  // field that takes the cursor first ("" for none)
+  // A failure weighing these fields against each other (the gasket against
+  // the hub, phi against mu), focus first: the window names the one of them
+  // typed last, focus where none was typed (a file read).
+  QStringList among = {};
 };
 
 // Missing data and minimum sizes; ends with its first failure (a question
@@ -138,6 +146,8 @@ enum : int { kAssembly = 0, kOperating = 1 };
 
 struct ClampResult {
   QString fatal;  // empty when the results are valid
+  QString focus;      // field that takes the cursor after fatal ("" none)
+  QStringList among;  // fields fatal weighs against each other, focus first (CheckStep::among)
   bool si = false;
   // Geometry, gasket, pressures (Part one of the calculation).
   double alpha = 0;              // hub taper angle, degrees

@@ -22,6 +22,7 @@
 #include "kit/ui/controls.h"
 #include "kit/ui/fieldranges.h"
 #include "kit/ui/filepathlabel.h"
+#include "kit/ui/lasttyped.h"
 #include "kit/ui/menulink.h"
 #include "kit/ui/msgbox.h"
 #include "kit/ui/picturebox.h"
@@ -364,6 +365,7 @@ void clampconnin::connectHandlers() {
     connect(f, &QLineEdit::textChanged, this, [this, f] { fieldChanged(f); });
     f->installEventFilter(this);
   }
+  kit::watchTyping(this, QList<QLineEdit*>(fields_.begin(), fields_.end()));
   // The load case and the equivalent pressure choice are inputs too.
   kit::closeResultsOnChoice(this, [this] { closeResults(); });
   // The friction angle's 5 degree floor applies once its entry is finished,
@@ -629,6 +631,7 @@ clamp::ClampEntry clampconnin::entry() const {
   e.boltbd = v(boltbd), e.boltab = v(boltab), e.boltn = v(boltn), e.boltsa = v(boltsa), e.boltso = v(boltso);
   e.gaskod = v(gaskod), e.gaskid = v(gaskid), e.gasky = v(gasky), e.gaskm = v(gaskm), e.gasktg = v(gasktg);
   e.prs = v(prs), e.mb = v(mb), e.fa = v(fa);
+  e.lastTyped = kit::lastTypedField(this);
   return e;
 }
 
@@ -639,18 +642,30 @@ void clampconnin::runChecks(const std::vector<clamp::CheckStep>& steps) {
       hubphi->setText(s.text);
       continue;
     }
-    kit::focusControl(this, s.focus);
     if (s.kind == Kind::Question) {
+      kit::focusControl(this, s.focus);
       if (kit::msgBox(s.text, kit::MsgButtons::OkCancel, kit::MsgIcon::Exclamation) == kit::MsgAnswer::Cancel)
         proceed_ = QStringLiteral("no");
     } else {
-      kit::msgBox(kit::namedRefusal(this, s.focus, s.text), kit::MsgButtons::Ok, kit::MsgIcon::Critical);
+      refuse(s.text, s.focus, s.among);
       proceed_ = QStringLiteral("no");
     }
     // The user mends one thing at a time: once the run is stopped, no later
     // check speaks.
     if (proceed_ == QLatin1String("no")) return;
   }
+}
+
+void clampconnin::refuse(const QString& text, const QString& focus, const QStringList& among) {
+  // Of fields weighed against each other the one typed last is named: the
+  // slip is most likely in the value just typed. A cell the basis derives
+  // (shown, not typed) is weighed through the fields it comes from.
+  QStringList typed;
+  for (const QString& n : among)
+    if (kit::control<QLineEdit>(this, n)->isEnabled()) typed << n;
+  const kit::FieldRefusal r = kit::conflictRefusal(this, typed, focus, text, si(), kit::Wording::Message);
+  kit::focusRefused(r);
+  kit::msgBox(r.message, kit::MsgButtons::Ok, kit::MsgIcon::Critical);
 }
 
 void clampconnin::Command1_Click() {
@@ -691,12 +706,9 @@ void clampconnin::Command1_Click() {
   const clamp::ClampResult r = clamp::dothecalc(clamp::clampInput(e));
   if (!r.fatal.isEmpty()) {
     // The cursor waits where the stop is mended: the hub length h sets the
-    // taper alpha from g1 - g0, the clamp width Cw bounds the gap Cg.
-    if (r.fatal == QLatin1String(clamp::kAlphaStop))
-      kit::focusControl(this, QStringLiteral("hubh"));
-    else if (r.fatal == QLatin1String(clamp::kGapStop))
-      kit::focusControl(this, QStringLiteral("clpcw"));
-    kit::msgBox(r.fatal, kit::MsgButtons::Ok, kit::MsgIcon::Critical);
+    // taper alpha from g1 - g0, the clamp width Cw bounds the gap Cg; of the
+    // fields a stop weighs, the one typed last.
+    refuse(r.fatal, r.focus, r.among);
     return;
   }
   auto* aux = kit::form<clampconnaux>();

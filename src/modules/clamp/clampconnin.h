@@ -90,6 +90,9 @@ class clampconnin : public kit::Form {
   void closeResults();
   void setUnits(bool si);
   void runChecks(const std::vector<clamp::CheckStep>& steps);
+  // Refuses the run: a check's own message, or a conflict of `among` named
+  // by the field of them typed last (else `focus`), the cursor in it.
+  void refuse(const QString& text, const QString& focus, const QStringList& among);
   QLabel* dimLabel(const char* name) const;
   // Every input as the report prints it: the fields' texts and the options.
   QStringList inputTexts() const;

@@ -275,8 +275,8 @@ Refusal errorchecker(const Inputs& in) {
   if (kit::Val(in.nbd) <= 0) return fail(kit::reasons::kAboveZero, "nbd");
   if (kit::Val(in.loadfactor) <= 0) return fail(kit::reasons::kAboveZero, "loadfactor");
   const double r = eh / ec;
-  if (r > 1.0) return fail(kRatioHigh, "Ec");
-  if (r < 0.5) return fail(kRatioLow, "Ec");
+  if (r > 1.0) return Refusal{false, QString::fromLatin1(kRatioHigh), QStringLiteral("Ec"), {"Ec", "Eh"}};
+  if (r < 0.5) return Refusal{false, QString::fromLatin1(kRatioLow), QStringLiteral("Ec"), {"Ec", "Eh"}};
   return {};
 }
 

@@ -7,6 +7,7 @@
 // para. B.4 (initial check, B.4.4 1.4 x check and combined check).
 // Forces in N, moments in N.m, DN in mm; SI only.
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <optional>
 
@@ -99,6 +100,10 @@ struct Refusal {
   bool ok = true;
   QString message;
   QString focus;
+  // Fields weighed against each other (the hot modulus against the cold),
+  // focus first: the window names the one of them typed last, focus where
+  // none was typed (a file read).
+  QStringList among = {};
 };
 inline constexpr const char* kEssential = "Fatal Error -  Essential input data is missing or invalid.";
 // A reason the window names the field before (kit::namedRefusal).

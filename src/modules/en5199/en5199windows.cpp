@@ -22,6 +22,7 @@
 #include "kit/ui/controls.h"
 #include "kit/ui/fieldranges.h"
 #include "kit/ui/filepathlabel.h"
+#include "kit/ui/lasttyped.h"
 #include "kit/ui/menulink.h"
 #include "kit/ui/msgbox.h"
 #include "kit/ui/picturebox.h"
@@ -337,6 +338,7 @@ void PumpEN5199::connectHandlers() {
   for (QLineEdit* f : loads) connect(f, &QLineEdit::textChanged, this, [this, f] { fieldChanged(f); });
   for (QLineEdit* f : {nbs, nbd, Ec, Eh, loadfactor})
     connect(f, &QLineEdit::textChanged, this, [this, f] { fieldChanged(f); });
+  kit::watchTyping(this, {nbs, nbd, Ec, Eh, loadfactor});
   connect(Comexecute, &QPushButton::clicked, this, &PumpEN5199::Comexecute_Click);
   connect(Command1, &QPushButton::clicked, this, &PumpEN5199::Command1_Click);
   connect(Commprint, &QPushButton::clicked, this, [this] { app::runReport([this] { Hardcopy(); }); });
@@ -776,8 +778,12 @@ void PumpEN5199::docalc() {
   if (const auto l = typedLocal()) r.local = *l;
   const Result res = en5199::docalc(r);
   if (!res.refusal.ok) {
-    kit::focusControl(this, res.refusal.focus);
-    kit::msgBox(kit::namedRefusal(this, res.refusal.focus, res.refusal.message), kit::MsgButtons::Ok, kit::MsgIcon::Critical, QStringLiteral("Karvell Help"));
+    // Of the two moduli weighed against each other the one typed last is
+    // named: the slip is most likely in the value just typed.
+    const kit::FieldRefusal named = kit::conflictRefusal(this, res.refusal.among, res.refusal.focus,
+                                                         res.refusal.message, true, kit::Wording::Message);
+    kit::focusRefused(named);
+    kit::msgBox(named.message, kit::MsgButtons::Ok, kit::MsgIcon::Critical, QStringLiteral("Karvell Help"));
     return;
   }
   result_ = res;

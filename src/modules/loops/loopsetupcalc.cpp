@@ -132,13 +132,14 @@ Refusal errorchecker(const LoopEntry& e) {
   // 1e-300 is refused by its own band, not as a wall too thick for it): the
   // wall against the diameter (t >= D/2 leaves no bore), then the legs
   // against the bend radius, in mm.
-  if (Val(e.inwall) >= D / 2) return {QString::fromLatin1(kNeedBore), QStringLiteral("inwall"), true};
+  if (Val(e.inwall) >= D / 2)
+    return {QString::fromLatin1(kNeedBore), QStringLiteral("inwall"), true, {"inwall", "india"}};
   const double Lf = e.si ? kMmPerM : kInPerFt * kMmPerIn;
   const double Rf = e.si ? 1.0 : kMmPerIn;
   const double r = Rf * Val(e.inrad), Dm = Rf * D;
   const double a = Lf * Val(e.indima), b = Lf * Val(e.indimb), c = Lf * Val(e.indimc);
   const double d = Lf * Val(e.indimd), ee = Lf * Val(e.indime);
-  if (r < Dm) return {QStringLiteral("Bend radius is less than 1D"), QStringLiteral("inrad")};
+  if (r < Dm) return {QStringLiteral("Bend radius is less than 1D"), QStringLiteral("inrad"), false, {"inrad", "india"}};
   struct Leg {
     bool refused;
     const char* focus;
@@ -172,7 +173,9 @@ Refusal errorchecker(const LoopEntry& e) {
       break;
   }
   for (const Leg& l : tests)
-    if (l.refused) return {QString::fromLatin1(l.message), QString::fromLatin1(l.focus)};
+    if (l.refused)
+      return {QString::fromLatin1(l.message), QString::fromLatin1(l.focus), false,
+              {QString::fromLatin1(l.focus), QStringLiteral("inrad")}};
   return {};
 }
 

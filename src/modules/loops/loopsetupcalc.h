@@ -9,6 +9,7 @@
 // window shows them and read back as its own Execute reads them; the
 // results (weights, friction, SIFs) go on unrounded.
 #include <QString>
+#include <QStringList>
 #include <array>
 
 #include "kit/captionsheet.h"
@@ -41,6 +42,10 @@ struct Refusal {
   QString message;
   QString focus;
   bool reason = false;  // message is a reason (kNeed...): the window names the box before it
+  // Boxes weighed against each other (the wall against the diameter, a leg
+  // against the bend radius), focus first: the window names the one of them
+  // typed last, focus where none was typed (a file read).
+  QStringList among = {};
   bool ok() const { return message.isEmpty(); }
 };
 // The reasons of the essential-data check.

@@ -16,6 +16,7 @@
 #include "kit/ui/control.h"
 #include "kit/ui/controls.h"
 #include "kit/ui/fieldranges.h"
+#include "kit/ui/lasttyped.h"
 #include "kit/ui/menulink.h"
 #include "kit/ui/msgbox.h"
 #include "kit/ui/picturebox.h"
@@ -282,13 +283,15 @@ void Pipeloop::connectHandlers() {
   // The numeric entry check on change (the allowable stresses and f too, as
   // every other window checks its numbers); the wall is copied to the weights
   // table, and a new temperature or material asks for the expansion again.
-  for (QLineEdit* b : {india, inwall, inemod, inpois, scin, SHin, fcin, basetemp, Optemp, infric, inrad, indima,
-                       indimb, indimc, indimd, indime, pwgt, fwgt, iwgt, ithk, cwgt, cthk})
+  const QList<QLineEdit*> numbers{india, inwall, inemod, inpois, scin,  SHin,   fcin,   basetemp, Optemp, infric, inrad,
+                                   indima, indimb, indimc, indimd, indime, pwgt, fwgt, iwgt,     ithk,   cwgt,   cthk};
+  for (QLineEdit* b : numbers)
     connect(b, &QLineEdit::textChanged, this, [this, b] {
       app::checknumber(b);
       if (b == inwall) showWall();
       if (b == basetemp || b == Optemp) expansion->setText(QStringLiteral(" "));
     });
+  kit::watchTyping(this, numbers);
   connect(Material, &QLineEdit::textChanged, this, [this] { expansion->setText(QStringLiteral(" ")); });
   // A changed input leaves the results window showing a run of other inputs:
   // it closes until the next Execute.
@@ -471,8 +474,14 @@ void Pipeloop::Command4_Click() {
         return refuse(band->message);
       }
   if (!r.refusal.ok()) {
-    kit::focusControl(this, r.refusal.focus);
-    return refuse(r.refusal.reason ? kit::ownRefusal(this, r.refusal.focus, r.refusal.message) : r.refusal.message);
+    // Of boxes weighed against each other (the wall against the diameter, a
+    // leg against the bend radius) the one typed last is named: the slip is
+    // most likely in the value just typed.
+    const kit::FieldRefusal named =
+        kit::conflictRefusal(this, r.refusal.among, r.refusal.focus, r.refusal.message, si(),
+                             r.refusal.reason ? kit::Wording::Reason : kit::Wording::Message);
+    kit::focusRefused(named);
+    return refuse(named.message);
   }
   auto* solver = kit::form<loopin2>();
   solver->clearinput();

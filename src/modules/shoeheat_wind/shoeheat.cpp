@@ -351,9 +351,13 @@ void Shoeheat::Command2_Click() {
   // fields against each other, then the calculation: a value no shoe has
   // (1e308, a 1 in. shoe height) is refused by name before it is computed
   // with or blamed on another field.
-  const auto refuse = [this](const QString& focus, const QString& message) {
-    if (!focus.isEmpty()) kit::focusAfterMessage(field(focus.toLatin1().constData()));
-    kit::msgBox(kit::namedRefusal(this, focus, message), kit::MsgButtons::Ok, kit::MsgIcon::Critical);
+  // Of fields weighed against each other (the wall against the diameter)
+  // the one typed last is named: the slip is most likely in the value just
+  // typed.
+  const auto refuse = [this, si = e.si](const QString& focus, const QString& message, const QStringList& among = {}) {
+    const kit::FieldRefusal r = kit::conflictRefusal(this, among, focus, message, si, kit::Wording::Message);
+    kit::focusRefused(r);
+    kit::msgBox(r.message, kit::MsgButtons::Ok, kit::MsgIcon::Critical);
   };
   if (const ShoeCheck c = checkFields(e); !c.ok()) return refuse(c.focus, c.message);
   if (const auto refused = kit::checkFieldRanges(this, e.si)) {
@@ -361,7 +365,7 @@ void Shoeheat::Command2_Click() {
     kit::msgBox(refused->message, kit::MsgButtons::Ok, kit::MsgIcon::Critical);
     return;
   }
-  if (const ShoeCheck c = checkRelations(e); !c.ok()) return refuse(c.focus, c.message);
+  if (const ShoeCheck c = checkRelations(e); !c.ok()) return refuse(c.focus, c.message, c.among);
   const ShoeResult r = docalc(Getvals(e));
   if (!r.fatal.isEmpty()) return refuse(r.focus, r.fatal);
   kit::applyCaptions(this, shoeheatCaptions(r));

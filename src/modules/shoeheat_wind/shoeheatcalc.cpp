@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "kit/refusalreasons.h"
 #include "kit/units.h"
@@ -193,8 +194,8 @@ ShoePlot doplot(double Tp, double Ta, double Tb, double H, bool si) {
 
 namespace {
 
-ShoeCheck fail(const char* message, const char* focus) {
-  return ShoeCheck{QString::fromLatin1(message), QString::fromLatin1(focus)};
+ShoeCheck fail(const char* message, const char* focus, QStringList among = {}) {
+  return ShoeCheck{QString::fromLatin1(message), QString::fromLatin1(focus), std::move(among)};
 }
 
 }  // namespace
@@ -228,13 +229,13 @@ ShoeCheck checkFields(const ShoeEntries& e) {
 }
 
 ShoeCheck checkRelations(const ShoeEntries& e) {
-  if (!(e.Pipewt < e.pipeod / 2)) return fail(kShoeWallTooThick, "Pipewt");
+  if (!(e.Pipewt < e.pipeod / 2)) return fail(kShoeWallTooThick, "Pipewt", {"Pipewt", "pipeod"});
   // Axial plates standing off the centre line further than the pipe radius
   // never reach the pipe: no conductive height.
   if (e.type != ShoeType::SinglePlateOrTee && shoeGeometry(Getvals(e)).radicand < 0)
-    return fail(kShoePlatesOffPipe, "Pltwdth");
-  if (e.Ambtemp == e.Pipetemp) return fail(kShoeNoRange, "Pipetemp");
-  if (e.Shoeht < e.Insulthk) return fail(kShoeInsulTooThick, "Insulthk");
+    return fail(kShoePlatesOffPipe, "Pltwdth", {"Pltwdth", "Pltthk", "pipeod"});
+  if (e.Ambtemp == e.Pipetemp) return fail(kShoeNoRange, "Pipetemp", {"Pipetemp", "Ambtemp"});
+  if (e.Shoeht < e.Insulthk) return fail(kShoeInsulTooThick, "Insulthk", {"Insulthk", "Shoeht"});
   return {};
 }
 
@@ -301,6 +302,7 @@ ShoeResult execute(const ShoeEntries& e) {
     r.type = e.type;
     r.fatal = c.message;
     r.focus = c.focus;
+    r.among = c.among;
     return r;
   }
   return docalc(Getvals(e));

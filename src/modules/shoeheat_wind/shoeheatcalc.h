@@ -9,6 +9,7 @@
 // Works in English units: in (geometry), ft (depths, areas in ft2),
 // Btu/hr.ft.degF, Btu/hr.ft2.degF, degF.
 #include <QString>
+#include <QStringList>
 #include <array>
 
 namespace shoeheat_wind {
@@ -159,6 +160,7 @@ double plotY(double T, double Tp, double R, bool hot);
 struct ShoeResult {
   QString fatal;  // empty when calculated
   QString focus;  // field to take the focus with the message; may be empty
+  QStringList among;  // fields the refusal weighs against each other (ShoeCheck::among)
   bool si = false;
   ShoeType type = ShoeType::SinglePlateOrTee;
   ShoeGeometry geo;
@@ -177,6 +179,10 @@ struct ShoeResult {
 struct ShoeCheck {
   QString message;  // empty when every check passes
   QString focus;    // the field that failed
+  // Fields weighed against each other (the wall against the diameter),
+  // focus first: the window names the one of them typed last, focus where
+  // none was typed (a file read).
+  QStringList among = {};
   bool ok() const { return message.isEmpty(); }
 };
 

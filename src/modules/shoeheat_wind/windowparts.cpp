@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "app/entrycheck.h"
+#include "kit/ui/lasttyped.h"
 
 namespace shoeheat_wind {
 
@@ -15,12 +16,13 @@ void pictureButton(QPushButton* b, QStyle::StandardPixmap icon, const char* name
   b->setToolTip(QString::fromLatin1(name));
 }
 
-void checkOnChange(QObject* owner, std::initializer_list<QLineEdit*> fields, const std::function<void()>& kill) {
+void checkOnChange(QWidget* owner, std::initializer_list<QLineEdit*> fields, const std::function<void()>& kill) {
   for (QLineEdit* f : fields)
     QObject::connect(f, &QLineEdit::textChanged, owner, [f, kill] {
       kill();
       app::checknumber(f);
     });
+  kit::watchTyping(owner, QList<QLineEdit*>(fields));
 }
 
 }  // namespace shoeheat_wind

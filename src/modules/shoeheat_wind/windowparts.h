@@ -6,6 +6,7 @@
 #include <initializer_list>
 
 class QLineEdit;
+class QWidget;
 class QPushButton;
 
 namespace shoeheat_wind {
@@ -15,7 +16,8 @@ namespace shoeheat_wind {
 void pictureButton(QPushButton* b, QStyle::StandardPixmap icon, const char* name);
 
 // Each field's change runs `kill` (results cleared), then the numeric entry
-// check, which empties a text that is not a number.
-void checkOnChange(QObject* owner, std::initializer_list<QLineEdit*> fields, const std::function<void()>& kill);
+// check, which empties a text that is not a number. The field typed last is
+// the one a conflict of fields names (kit::watchTyping).
+void checkOnChange(QWidget* owner, std::initializer_list<QLineEdit*> fields, const std::function<void()>& kill);
 
 }  // namespace shoeheat_wind

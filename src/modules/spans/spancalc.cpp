@@ -182,6 +182,7 @@ Chart dospancalc(const Entered& e) {
     if (t >= D / 2) {
       ch.fatal = kit::reasons::kWallInsideDiameter;
       ch.focus = row("Tin", r);
+      ch.among = {ch.focus, row("Din", r)};
       return ch;
     }
     Size s = getresults(c, D, t, tmin, k, f.spanfac);
@@ -216,6 +217,7 @@ Slope doslopecalc(const Entered& e) {
   if (e.slwt >= e.slpdo / 2) {
     sl.fatal = kit::reasons::kWallInsideDiameter;
     sl.focus = "slwt";
+    sl.among = {QStringLiteral("slwt"), QStringLiteral("slpdo")};
     return sl;
   }
   sl.minwall = minimumWall(c, wall);

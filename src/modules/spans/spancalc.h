@@ -13,6 +13,7 @@
 // are converted by loaddata().
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include "kit/refusalreasons.h"
 #include <array>
@@ -122,6 +123,7 @@ QString minimumWallReason(const Common& c, double wall, bool si);
 struct Chart {
   QString fatal;   // empty when the run reached the print question
   QString focus;   // field of the stop
+  QStringList among;  // fields the stop weighs against each other, focus first (the one typed last is named)
   int rows = 0;    // rows calculated (up to the first empty diameter)
   std::array<Size, kRows> row{};
   double tminStop = 0;  // minimum wall of the row that stopped the run, mm
@@ -132,6 +134,7 @@ Chart dospancalc(const Entered& e);
 struct Slope {
   QString fatal;
   QString focus;
+  QStringList among;  // fields the stop weighs against each other, focus first (the one typed last is named)
   bool minWallStop = false;   // stopped on tmin <= 0 (panel stays hidden)
   bool option2 = false;
   double minwall = 0;          // mm

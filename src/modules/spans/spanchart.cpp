@@ -21,6 +21,7 @@
 #include "kit/ui/control.h"
 #include "kit/ui/controls.h"
 #include "kit/ui/fieldranges.h"
+#include "kit/ui/lasttyped.h"
 #include "kit/ui/menulink.h"
 #include "kit/ui/msgbox.h"
 #include "kit/val.h"
@@ -358,6 +359,7 @@ void spanchart::connectHandlers() {
     });
     connect(Tin[k], &QLineEdit::textChanged, this, [this, k] { fieldChanged(Tin[k]); });
   }
+  kit::watchTyping(this, findChildren<QLineEdit*>());
   connect(Command1, &QPushButton::clicked, this, &spanchart::Command1_Click);
   connect(Command2, &QPushButton::clicked, this, &spanchart::Command2_Click);
   connect(Command3, &QPushButton::clicked, this, &spanchart::Command3_Click);
@@ -557,6 +559,14 @@ void spanchart::Comexec_Click() {
   }
 }
 
+void spanchart::refuse(const QString& text, const QString& focus, const QStringList& among) {
+  // Of fields weighed against each other (a wall against its diameter) the
+  // one typed last is named: the slip is most likely in the value just typed.
+  const kit::FieldRefusal r = kit::conflictRefusal(this, among, focus, text, si(), kit::Wording::Message);
+  kit::focusRefused(r);
+  kit::msgBox(r.message, kit::MsgButtons::Ok, kit::MsgIcon::Critical, QString::fromLatin1(kTitle));
+}
+
 void spanchart::dospancalc() {
   chartInput_ = entered();
   chart_ = spans::dospancalc(chartInput_);
@@ -566,8 +576,7 @@ void spanchart::dospancalc() {
     kit::applyCaptions(kit::Forms::load<spanout>(), s, QString::fromLatin1(kSpanout));
   }
   if (!chart_.fatal.isEmpty()) {
-    kit::focusControl(this, chart_.focus);
-    kit::msgBox(kit::namedRefusal(this, chart_.focus, chart_.fatal), kit::MsgButtons::Ok, kit::MsgIcon::Critical, QString::fromLatin1(kTitle));
+    refuse(chart_.fatal, chart_.focus, chart_.among);
     return;
   }
   // As the wall thickness window does: a number that is no nominal size is
@@ -588,9 +597,7 @@ void spanchart::doslopecalc() {
   const Slope r = spans::doslopecalc(entered());
   if (!r.fatal.isEmpty()) {
     // The panel stays hidden: its other numbers belong to an earlier run.
-    kit::focusControl(this, r.focus);
-    kit::msgBox(kit::namedRefusal(this, r.focus, r.fatal), kit::MsgButtons::Ok, kit::MsgIcon::Critical,
-                QString::fromLatin1(kTitle));
+    refuse(r.fatal, r.focus, r.among);
     return;
   }
   kit::applyCaptions(this, slopeCaptions(r, si()), QString::fromLatin1(kSpanchart));

@@ -76,6 +76,9 @@ class spanchart : public kit::Form {
   void showSlopeCells(bool option2);
   void dospancalc();
   void doslopecalc();
+  // Refuses the run: a stop's reason named by its field, or by the one of
+  // `among` typed last (else `focus`), the cursor in it.
+  void refuse(const QString& text, const QString& focus, const QStringList& among);
   bool si() const;
 
   spans::Chart chart_;

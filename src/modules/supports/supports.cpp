@@ -21,6 +21,7 @@
 #include "kit/ui/controls.h"
 #include "kit/ui/celltext.h"
 #include "kit/ui/fieldranges.h"
+#include "kit/ui/lasttyped.h"
 #include "kit/ui/filepathlabel.h"
 #include "kit/ui/focusorder.h"
 #include "kit/ui/menulink.h"
@@ -499,6 +500,7 @@ QList<QLineEdit*> Supports::inputs() const {
 
 void Supports::connectHandlers() {
   for (QLineEdit* box : inputs()) connect(box, &QLineEdit::textChanged, this, [this, box] { changed(box); });
+  kit::watchTyping(this, inputs());
   const std::pair<kit::OptionButton*, void (Supports::*)()> options[] = {
       {Optsi, &Supports::Optsi_Click},     {Opteng, &Supports::Opteng_Click},   {Opttrun, &Supports::opttrun_Click},
       {Optstack, &Supports::Optstack_Click}, {Option2, &Supports::Option2_Click}, {Option3, &Supports::Option3_Click},
@@ -705,15 +707,19 @@ void Supports::Cmdcalc_Click() {
   const supports::Boxes b = boxes();
   const supports::Choice c = choice();
   const supports::Check refusal = supports::errorchecker(b, c);
-  auto refuse = [this](const supports::Check& k) {
-    kit::focusControl(this, k.focus);
-    kit::msgBox(kit::namedRefusal(this, k.focus, k.message), kit::MsgButtons::Ok, kit::MsgIcon::Critical);
+  auto refuse = [this, si = c.si](const supports::Check& k) {
+    // Of boxes weighed against each other (a wall and its diameter, a
+    // trunnion and its pipe) the one typed last is named: the slip is most
+    // likely in the value just typed.
+    const kit::FieldRefusal r = kit::conflictRefusal(this, k.among, k.focus, k.message, si, kit::Wording::Message);
+    kit::focusRefused(r);
+    kit::msgBox(r.message, kit::MsgButtons::Ok, kit::MsgIcon::Critical);
   };
   // A value too large to calculate with lies far outside its box's band,
   // and a conflict of boxes may come of one slipped far outside its own:
   // the band's refusal says what the box takes.
   const bool tooLarge = refusal.message == QLatin1String(supports::kTooLarge);
-  if (!refusal.ok() && !tooLarge && !refusal.conflict) return refuse(refusal);
+  if (!refusal.ok() && !tooLarge && !refusal.conflict()) return refuse(refusal);
   // Every box of the case held to its band; the results of another case go.
   if (const auto range = kit::checkFieldRanges(this, c.si)) {
     hideResults();

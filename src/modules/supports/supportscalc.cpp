@@ -25,12 +25,12 @@ struct Test {
   double value;
   bool pass;
   const char* reason;
-  bool conflict = false;  // weighs the box against others (Check::conflict)
+  QStringList among = {};  // the boxes it weighs against each other (Check::among)
 };
 
 Check firstFailure(std::initializer_list<Test> tests) {
   for (const Test& t : tests)
-    if (!t.pass) return {QString::fromLatin1(t.reason), QString::fromLatin1(t.box), t.conflict};
+    if (!t.pass) return {QString::fromLatin1(t.reason), QString::fromLatin1(t.box), t.among};
   return {};
 }
 
@@ -46,15 +46,17 @@ bool finite(std::initializer_list<std::pair<const char*, double>> values, QStrin
   return true;
 }
 
-// A corroded pipe wall of zero or less: one of the wall and the allowance is
-// a slip. An allowance a real design has (B31.3 304.1.1, to 1/2 in.) leaves
-// the wall as the slip (a wall typed a tenth); one beyond it is the slip.
+// A corroded pipe wall of zero or less: one of the wall, its tolerance and
+// the allowance is a slip, the one typed last (the window names it). Where
+// none of them was typed (a file read), an allowance a real design has
+// (B31.3 304.1.1, to 1/2 in.) leaves the wall as the slip (a wall typed a
+// tenth); one beyond it is the slip.
 Test corrodedWall(const Boxes& b, bool si) {
   const bool pass = lessTolerance(b.Pipewt, b.pipemt) - b.pipeca > 0;
   const kit::Band real = kit::rangeRow(kit::Quantity::CorrosionAllowance).band;
   const double allowanceMm = si ? b.pipeca : b.pipeca * kMmPerIn;
-  if (allowanceMm > real.hi) return {"pipeca", b.pipeca, pass, kAllowanceLeavesNoWall, true};
-  return {"Pipewt", b.Pipewt, pass, kWallBelowAllowance, true};
+  if (allowanceMm > real.hi) return {"pipeca", b.pipeca, pass, kAllowanceLeavesNoWall, {"pipeca", "Pipewt", "pipemt"}};
+  return {"Pipewt", b.Pipewt, pass, kWallBelowAllowance, {"Pipewt", "pipeca", "pipemt"}};
 }
 
 }  // namespace
@@ -120,7 +122,8 @@ Check errorchecker(const Boxes& b, const Choice& c) {
                                {"pipemt", b.pipemt, b.pipemt < 100, kToleranceBelow100},
                                {"allstr", b.allstr, b.allstr > 0, kAboveZero},
                                // A wall of half the diameter leaves no bore.
-                               {"Pipewt", b.Pipewt, b.Pipewt < b.pipedo / 2, kit::reasons::kWallInsideDiameter, true}});
+                               {"Pipewt", b.Pipewt, b.Pipewt < b.pipedo / 2, kit::reasons::kWallInsideDiameter,
+                                {"Pipewt", "pipedo"}}});
   if (!common.ok()) return common;
 
   QString box;
@@ -135,7 +138,8 @@ Check errorchecker(const Boxes& b, const Choice& c) {
                             {"tr", b.tr, b.tr >= 0, kZeroOrMore},
                             {"lw", b.lw, b.lw > 0, kAboveZero},
                             // Zt needs a bore and a wall left after the tolerance.
-                            {"trunwt", b.trunwt, b.trunwt < b.trundo / 2, kit::reasons::kWallInsideDiameter, true},
+                            {"trunwt", b.trunwt, b.trunwt < b.trundo / 2, kit::reasons::kWallInsideDiameter,
+                             {"trunwt", "trundo"}},
                             {"trunmt", b.trunmt, b.trunmt < 100, kToleranceBelow100},
                             // SLP needs a corroded pipe wall above 0 (the pressure is on
                             // the pipe wall alone), R^0.5 / Tc^1.5 the wall plus pad.
@@ -147,7 +151,8 @@ Check errorchecker(const Boxes& b, const Choice& c) {
                  {"ffa", in.FA}, {"tr", in.Tr}, {"lw", in.Lw}},
                 box))
       return {QString::fromLatin1(kTooLarge), box};
-    if (b.trundo > b.pipedo) return {QString::fromLatin1(kLargerTrunnion), QStringLiteral("trundo"), true};
+    if (b.trundo > b.pipedo)
+      return {QString::fromLatin1(kLargerTrunnion), QStringLiteral("trundo"), {"trundo", "pipedo"}};
     return {};
   }
 

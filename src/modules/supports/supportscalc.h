@@ -5,6 +5,7 @@
 // The trunnion works in mm, N and MPa, the riser or stack support in inches,
 // lbf and psi, whatever units the window shows.
 #include <QString>
+#include <QStringList>
 
 namespace supports {
 
@@ -87,10 +88,12 @@ inline constexpr const char* kNoPoints = "Number of support points is not define
 struct Check {
   QString message;
   QString focus;
-  // Refused for how fields stand to each other (a wall of half the diameter,
-  // a wall the allowance takes): the window holds every box to its band
-  // first, so that a slipped value is named by its own band.
-  bool conflict = false;
+  // Refused for how these boxes stand to each other (a wall of half the
+  // diameter, a wall the allowance takes), focus first: the window holds
+  // every box to its band first, so that a slipped value is named by its own
+  // band, then names the one of them typed last (focus where none was).
+  QStringList among = {};
+  bool conflict() const { return !among.isEmpty(); }
   bool ok() const { return message.isEmpty(); }
 };
 

@@ -60,8 +60,8 @@ TrunnionResult overflow(const TrunnionResult& r, const TrunnionEntry& entered) {
   return bad;
 }
 
-Refusal refuse(const char* msg, const char* focus) {
-  return {QString::fromLatin1(msg), QString::fromLatin1(focus)};
+Refusal refuse(const char* msg, const char* focus, QStringList among = {}) {
+  return {QString::fromLatin1(msg), QString::fromLatin1(focus), std::move(among)};
 }
 }  // namespace
 
@@ -108,17 +108,27 @@ namespace {
 Refusal geometrycheck(const TrunnionEntry& e) {
   // The wall, tolerance and allowance together leave a wall: a wall of
   // 1e-300 mm is refused by its band before, not as one they take whole. The
-  // cursor goes to the allowance or the tolerance where it alone takes the
-  // whole wall (a slipped digit there), else to the wall.
-  if (!(e.tp * (100 - e.mtp) / 100 - e.ca > 0))
-    return refuse(kThinWall, e.ca > e.tp ? "cain" : e.mtp >= 100 ? "mtpin" : "tpin");
+  // window names the one of them typed last; where none was, the cursor goes
+  // to the allowance or the tolerance where it alone takes the whole wall (a
+  // slipped digit there), else to the wall.
+  if (!(e.tp * (100 - e.mtp) / 100 - e.ca > 0)) {
+    const char* focus = e.ca > e.tp ? "cain" : e.mtp >= 100 ? "mtpin" : "tpin";
+    QStringList among{QString::fromLatin1(focus)};
+    for (const char* f : {"tpin", "mtpin", "cain"})
+      if (!among.contains(QLatin1String(f))) among << QString::fromLatin1(f);
+    return refuse(kThinWall, focus, among);
+  }
   // The elbow's mean radius pdo/2 - tp/2 divides the flexibility h; a
   // trunnion's wall of half its diameter leaves it no bore.
-  if (!(e.tp < e.pdo / 2)) return refuse(kit::reasons::kWallInsideDiameter, "tpin");
-  if (!(e.tt < e.tdo / 2)) return refuse(kit::reasons::kWallInsideDiameter, "ttin");
-  if (e.loc == Location::Elbow && !(e.Brad > e.pdo / 2)) return refuse(kBendInsidePipe, "Bradin");
-  // A lever arm of 0 or less would turn the forces' moments into nonsense.
-  if (e.moments == Moments::Calculated && !(leverArm(e) > 0)) return refuse(kNoLeverArm, "Tlenin");
+  if (!(e.tp < e.pdo / 2)) return refuse(kit::reasons::kWallInsideDiameter, "tpin", {"tpin", "pdoin"});
+  if (!(e.tt < e.tdo / 2)) return refuse(kit::reasons::kWallInsideDiameter, "ttin", {"ttin", "tdoin"});
+  if (e.loc == Location::Elbow && !(e.Brad > e.pdo / 2))
+    return refuse(kBendInsidePipe, "Bradin", {"Bradin", "pdoin"});
+  // A lever arm of 0 or less would turn the forces' moments into nonsense:
+  // the trunnion's length against the pipe (and the elbow's bend radius).
+  if (e.moments == Moments::Calculated && !(leverArm(e) > 0))
+    return refuse(kNoLeverArm, "Tlenin",
+                  e.loc == Location::Elbow ? QStringList{"Tlenin", "pdoin", "Bradin"} : QStringList{"Tlenin", "pdoin"});
   return {};
 }
 }  // namespace
@@ -134,6 +144,7 @@ TrunnionResult trunnionExecute(TrunnionEntry e) {
     if (f.ok()) continue;
     r.fatal = f.fatal;
     r.focus = f.focus;
+    r.among = f.among;
     return r;
   }
   using namespace kit::units;

@@ -7,6 +7,7 @@
 // off), which gives higher stresses than the Code's nominal wall.
 // Works in the entered system: SI N, mm, N.mm, MPa; English lb, in, lb.in, psi.
 #include <QString>
+#include <QStringList>
 #include <array>
 
 namespace trunnion {
@@ -66,6 +67,7 @@ enum CheckRow { SSL, SOL, SEMC, SEMD, STE, SNTSrow, Shear, kChecks };
 struct TrunnionResult {
   QString fatal;  // input refusal: the message box text
   QString focus;  // field that takes the cursor after a refusal ("" none)
+  QStringList among;  // fields a refusal weighs against each other, focus first (Refusal::among)
   bool limitFail = false;  // beta/gamma/Tor outside the location's range
   bool si = true;
   Location loc = Location::Pipe;
@@ -105,6 +107,10 @@ struct TrunnionResult {
 struct Refusal {
   QString fatal;
   QString focus;
+  // The fields weighed against each other (a wall of half its diameter),
+  // focus first: the window names the one of them typed last, focus where
+  // none was typed (a file read).
+  QStringList among = {};
   bool ok() const { return fatal.isEmpty(); }
 };
 Refusal errorchecker(const TrunnionEntry& e);

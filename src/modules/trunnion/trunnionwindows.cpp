@@ -21,6 +21,7 @@
 #include "kit/ui/controls.h"
 #include "kit/ui/fieldranges.h"
 #include "kit/ui/iconbuttons.h"
+#include "kit/ui/lasttyped.h"
 #include "kit/ui/menulink.h"
 #include "kit/ui/messagewindow.h"
 #include "kit/ui/msgbox.h"
@@ -291,6 +292,8 @@ void ArtY5000::connectHandlers() {
       app::checkUnsignedNumber(field, Optsi->isChecked());
     });
   }
+  const auto fields = numericFields();
+  kit::watchTyping(this, QList<QLineEdit*>(fields.begin(), fields.end()));
   connect(Commexec, &QPushButton::clicked, this, &ArtY5000::Commexec_Click);
   connect(Commclear, &QPushButton::clicked, this, &ArtY5000::Commclear_Click);
   connect(Commprint, &QPushButton::clicked, this, &ArtY5000::Hardcopy);
@@ -459,9 +462,12 @@ void ArtY5000::Commexec_Click() {
   }
   const TrunnionResult r = trunnionExecute(entry);
   if (!r.fatal.isEmpty()) {
-    for (QLineEdit* f : numericFields())
-      if (f->objectName() == r.focus) kit::focusAfterMessage(f);
-    kit::msgBox(kit::namedRefusal(this, r.focus, r.fatal), kit::MsgButtons::Ok, kit::MsgIcon::Critical);
+    // Of fields weighed against each other (a wall and its diameter) the one
+    // typed last is named: the slip is most likely in the value just typed.
+    const kit::FieldRefusal refused =
+        kit::conflictRefusal(this, r.among, r.focus, r.fatal, entry.si, kit::Wording::Message);
+    kit::focusRefused(refused);
+    kit::msgBox(refused.message, kit::MsgButtons::Ok, kit::MsgIcon::Critical);
     return;
   }
   const kit::CaptionSheet s = trunnionCaptions(r);

@@ -425,6 +425,39 @@ TEST_F(AcousticWindow, RefusedInputsSayWhyAndFocusTheField) {
   }
 }
 
+// A flow more than the source bore passes from P1 names the one of the
+// flow, the bore and P1 typed last, the cursor in it: the slip is most
+// likely in the value just typed (a bore of 50 mm typed for 500).
+TEST_F(AcousticWindow, AFlowPastTheBoreNamesTheFieldTypedLast) {
+  const Fields blowdown{{"P1", "100"}, {"P2", "1"},   {"T1", "40"}, {"T2", "40"}, {"W", "35.46"},
+                        {"m", "19"},   {"kc", "1.27"}, {"d1", "50"}, {"L1", "5"}};
+  const QString reason = QStringLiteral(
+      ": 35.46 kg/s cannot flow from P1 through a source bore (inside diameter) of 50 mm: fully open and choked, it "
+      "passes at most 35.45 kg/s of this gas. Check the flow rate, P1 and D1, the bore of the source pipe (not its "
+      "nominal size).");
+  const struct {
+    const char* last;  // typed again after the case
+    const char* named;
+  } cases[] = {
+      {"W", "Flowrate (kg /s) W"},
+      {"d1", "Bore (inside dia.) at source (mm) D1"},
+      {"P1", "Upstream P1"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.last);
+    open();
+    enter(blowdown);
+    for (const auto& [f, v] : blowdown)
+      if (QLatin1String(f) == QLatin1String(c.last)) type(f, QString::fromLatin1(v));
+    testkit::activate(w);
+    EXPECT_EQ(testkit::expectRefusalFocus(kit::control<QPushButton>(w, "Command1"), field(c.last)),
+              QStringLiteral("Fatal Error - ") + QLatin1String(c.named) + reason);
+    EXPECT_FALSE(shown("Comrec"));
+    kit::Forms::unload(w);
+    testkit::flushDeletes();
+  }
+}
+
 // A refusal of a clicked Execute opens holding the focus, so a screen reader
 // reads it whole, and puts the cursor in the field once answered: its own
 // check's and its band's.

@@ -212,6 +212,12 @@ TEST_F(PumpWindow, UserAllowablesAndF2) {
   testkit::click(u->Command1);
   EXPECT_EQ(texts().back(), "Error - Suction nozzle equivalent WT. must be less than OD/2. ");
   EXPECT_EQ(u->focusWidget(), kit::control<QWidget>(u, "nssucwt"));
+  // Of the two weighed against each other, the one typed last takes the
+  // cursor: the OD typed after the wall.
+  typeU("nssucod", "4.5");
+  testkit::click(u->Command1);
+  EXPECT_EQ(texts().back(), "Error - Suction nozzle equivalent WT. must be less than OD/2. ");
+  EXPECT_EQ(u->focusWidget(), kit::control<QWidget>(u, "nssucod"));
   typeU("nssucwt", "0.237");
   testkit::click(u->Command1);
   EXPECT_EQ(reader.told().join(QLatin1Char('|')).toStdString(),

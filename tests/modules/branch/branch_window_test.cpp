@@ -5,6 +5,7 @@
 // the quit question.
 #include "kit/ui/accessible.h"
 #include "branch_window_fixture.h"
+#include "pressduringwait.h"
 #include "sliptable.h"
 
 #include <functional>
@@ -267,7 +268,8 @@ TEST_F(TeeWindow, RefusedInputs) {
        "tnbin"},
       {"betain", "44.9", "Branch angle cannot be less than 45 deg.", "betain"},
       {"win", "1.01", "Fatal Error - Weld Factor W: value out of range (0.5 <= value <= 1).", "win"},
-      {"dbin", "219.11", "Branch is a larger diameter than the header !!!", "dhin"},
+      // Typed last, the branch takes the cursor (AConflictPutsTheCursorInTheFieldTypedLast).
+      {"dbin", "219.11", "Branch is a larger diameter than the header !!!", "dbin"},
       {"trin", "", "Fatal Error - Min. Ring Thk. Tr: enter a value greater than 0.", "trin"},
       // The range table: E = 10 took A1 tenfold down, a huge S or E showed a
       // 0.00 mm header wall and "Ring not required".
@@ -301,6 +303,44 @@ TEST_F(TeeWindow, RefusedInputs) {
     EXPECT_EQ(testkit::messages()[0].title, "Karvell Help");
     EXPECT_EQ(focusName(), c.focus);
     EXPECT_FALSE(enabled("Cmdprint"));
+    click("Cmdclear");
+  }
+}
+
+// Of fields weighed against each other, the one typed last takes the cursor
+// and is named where the message is a reason, in either order: a branch
+// typed ten times over after its header is the branch's slip.
+TEST_F(TeeWindow, AConflictPutsTheCursorInTheFieldTypedLast) {
+  const std::string noBore = ": the wall must be less than half the outside diameter.";
+  const std::string larger = "Branch is a larger diameter than the header !!!";
+  const std::string ringSmall =
+      "Ring outside diameter measured along the header wall is smaller than the branch (diameter) length "
+      "(db/(sin beta)).";
+  const struct {
+    std::vector<std::pair<const char*, const char*>> typed;  // in this order, over the worked example with its ring
+    std::string message;
+    const char* focus;
+  } cases[] = {
+      {{{"tnhin", "8.18"}, {"dhin", "16"}}, "Fatal Error - Outside Dia. Dh" + noBore, "dhin"},
+      {{{"dhin", "16"}, {"tnhin", "8.18"}}, "Fatal Error - Nom. Wall Thk. Th" + noBore, "tnhin"},
+      {{{"tnbin", "7.11"}, {"dbin", "14"}}, "Fatal Error - Db" + noBore, "dbin"},
+      {{{"dbin", "14"}, {"tnbin", "7.11"}}, "Fatal Error - Tb" + noBore, "tnbin"},
+      {{{"dhin", "219.1"}, {"dbin", "1683"}}, larger, "dbin"},
+      {{{"dbin", "1683"}, {"dhin", "219.1"}}, larger, "dhin"},
+      {{{"dbin", "168.3"}, {"drin", "170"}}, ringSmall, "drin"},
+      {{{"drin", "170"}, {"dbin", "168.3"}}, ringSmall, "dbin"},
+      {{{"drin", "170"}, {"betain", "75"}}, ringSmall, "betain"},
+  };
+  open("si");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed.back().first);
+    golden();
+    for (const auto& [name, text] : c.typed) type(name, QString::fromLatin1(text));
+    // Execute, the message read and answered, the cursor in the field.
+    testkit::activate(w);
+    EXPECT_EQ(testkit::expectRefusalFocus(w->Cmdcalc, field(c.focus)).toStdString(), c.message);
+    EXPECT_EQ(kit::Forms::find<b313out>(), nullptr);
+    testkit::resetMessages();
     click("Cmdclear");
   }
 }

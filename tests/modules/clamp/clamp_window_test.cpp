@@ -253,6 +253,37 @@ INSTANTIATE_TEST_SUITE_P(
                   {"Fatal Error - Minimum length of hn is greater of 0.25in. or 0.5g1 "}, false, "hubhn"},
         CheckCase{"SiHnAtMinimum", "si", {{"hubdo", "160"}, {"hubn", "162.875"}, {"hubt", "35"}, {"hubhn", "6.35"}},
                   {}, true, ""},
+        // Of fields weighed against each other, the one typed last takes the
+        // cursor, in either order: a bore typed after the neck length makes
+        // g1 too long for hn, a shoulder T typed after the clamp's width
+        // closes the gap, a friction angle mu typed after phi passes it.
+        CheckCase{"SiBoreTypedLastAgainstHn", "si", {{"hubb", "100"}},
+                  {"Fatal Error - Minimum length of hn is greater of 0.25in. or 0.5g1 "}, false, "hubb"},
+        CheckCase{"SiHnTypedLastAgainstTheBore", "si", {{"hubb", "100"}, {"hubhn", "19.05"}},
+                  {"Fatal Error - Minimum length of hn is greater of 0.25in. or 0.5g1 "}, false, "hubhn"},
+        CheckCase{"SiShoulderTypedLastAgainstCw", "si", {{"hubt", "50"}},
+                  {"Fatal Error - Clamp gap Cg exceeds clamp width Cw"}, false, "hubt"},
+        CheckCase{"SiCwTypedLastAgainstTheShoulder", "si", {{"hubt", "50"}, {"clpcw", "88.9"}},
+                  {"Fatal Error - Clamp gap Cg exceeds clamp width Cw"}, false, "clpcw"},
+        CheckCase{"SiMuTypedLastAgainstPhi", "si", {{"hubmu", "20"}},
+                  {"Fatal Error - Angle phi must be greater than angle mu."}, false, "hubmu"},
+        CheckCase{"SiPhiTypedLastAgainstMu", "si", {{"hubmu", "20"}, {"hubphi", "20"}},
+                  {"Fatal Error - Angle phi must be greater than angle mu."}, false, "hubphi"},
+        CheckCase{"SiGasketTypedLastAgainstTheHub", "si", {{"gaskod", "240"}},
+                  {"Gasket OD exceeds hub outside dia."}, false, "gaskod"},
+        CheckCase{"SiHubTypedLastAgainstTheGasket", "si", {{"gaskod", "240"}, {"huba", "231.775"}},
+                  {"Gasket OD exceeds hub outside dia."}, false, "huba"},
+        // Of the hub's diameters out of order, the one typed last where it
+        // alone breaks the order: the bore typed after a pipe diameter a
+        // tenth of real is named, not the pipe diameter.
+        CheckCase{"BoreTypedLastBelowAPipeDiameterATenth", "eng", {{"hubdo", "0.6625"}, {"hubb", "5.625"}},
+                  {"Fatal Error - B: the bore must be less than the pipe diameter D, so that the hub wall g0 = (D - B)/2 is "
+                   "at least 0.01 mm (0.0004 in.)."},
+                  false, "hubb"},
+        CheckCase{"PipeDiameterTypedLastAboveTheNeck", "eng", {{"hubn", "6"}, {"hubdo", "6.625"}},
+                  {"Fatal Error - D: the pipe diameter must be at most the neck N."}, false, "hubdo"},
+        CheckCase{"NeckTypedLastBelowThePipeDiameter", "eng", {{"hubn", "6"}},
+                  {"Fatal Error - N: the neck must be at least the pipe diameter D."}, false, "hubn"},
         CheckCase{"PhiForty", "eng", {{"hubphi", "40"}}, {}, true, ""},
         CheckCase{"PhiBeyondForty", "eng", {{"hubphi", "40.01"}}, {"Fatal Error - Max allowable angle phi = 40 deg."},
                   false, "hubphi"},

@@ -127,8 +127,12 @@ TEST_F(En5199, BadInputGivesItsMessageAndNoResults) {
       {"loadfactor", "0", "Fatal Error - Load Factor: value out of range (0.3 <= value <= 5).", "loadfactor", nullptr},
       {"loadfactor", "0.0", "Fatal Error - Load Factor: value out of range (0.3 <= value <= 5).", "loadfactor",
        nullptr},
-      {"Eh", "210000", "Fatal Error -  Ratio of Young's moduli Eh / Ec is > 1.0", "Ec", nullptr},
-      {"Eh", "90000", "Fatal Error -  Ratio of Young's moduli Eh / Ec is < 0.5", "Ec", nullptr},
+      // Of the two moduli weighed against each other, the one typed last
+      // takes the cursor: the slip is most likely in the value just typed.
+      {"Eh", "210000", "Fatal Error -  Ratio of Young's moduli Eh / Ec is > 1.0", "Eh", nullptr},
+      {"Eh", "90000", "Fatal Error -  Ratio of Young's moduli Eh / Ec is < 0.5", "Eh", nullptr},
+      {"Ec", "180000", "Fatal Error -  Ratio of Young's moduli Eh / Ec is > 1.0", "Ec", nullptr},
+      {"Ec", "400000", "Fatal Error -  Ratio of Young's moduli Eh / Ec is < 0.5", "Ec", nullptr},
       {"nbd", "", nullptr, "", "NOZZLE IS NON-STANDARD. NO ALLOWABLE LOADS"},
       {"nbs", "175", nullptr, "", "NOZZLE IS NON-STANDARD. NO ALLOWABLE LOADS"},
       {"nbd", "100.5", nullptr, "", "NOZZLE IS NON-STANDARD. NO ALLOWABLE LOADS"},

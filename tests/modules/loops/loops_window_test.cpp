@@ -14,6 +14,7 @@
 #include <QScreen>
 #include <QTest>
 
+#include "pressduringwait.h"
 #include "kit/ui/accessible.h"
 #include "app/formmain.h"
 #include "app/messagebox.h"
@@ -428,6 +429,38 @@ TEST_F(LoopWindow, RefusedInputsThroughTheWindow) {
       EXPECT_FALSE(res(l).contains("inf", Qt::CaseInsensitive)) << l;
       EXPECT_FALSE(res(l).contains("nan", Qt::CaseInsensitive)) << l;
     }
+  }
+}
+
+// Of boxes weighed against each other, the one typed last is named and takes
+// the cursor, in either order: a diameter typed after the wall or the bend
+// radius is the diameter's slip, a bend radius typed after a leg the radius's.
+TEST_F(LoopWindow, AConflictNamesTheBoxTypedLast) {
+  const struct {
+    std::vector<std::pair<const char*, const char*>> typed;  // in this order, over the flat golden loop
+    const char* message;
+    const char* focus;
+  } cases[] = {
+      {{{"india", "8.625"}, {"inwall", "5"}}, "Fatal Error - Wall thk.: the wall must be less than half the outside diameter.",
+       "inwall"},
+      {{{"inwall", "5"}, {"india", "8.625"}},
+       "Fatal Error - Outside Dia.: the wall must be less than half the outside diameter.", "india"},
+      {{{"india", "8.625"}, {"inrad", "8"}}, "Bend radius is less than 1D", "inrad"},
+      {{{"inrad", "8"}, {"india", "8.625"}}, "Bend radius is less than 1D", "india"},
+      {{{"inrad", "12"}, {"indimc", "1.9"}}, "Length 'c' is less than two bend radii.", "indimc"},
+      {{{"indimc", "1.9"}, {"inrad", "12"}}, "Length 'c' is less than two bend radii.", "inrad"},
+  };
+  open("eng");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed.back().first);
+    choose(w->Optflatloop);
+    typeGolden(loops::Shape::Flat);
+    for (const auto& [name, text] : c.typed) type(box(name), QString::fromLatin1(text));
+    // Execute, the message read and answered, the cursor in the box.
+    testkit::activate(w);
+    EXPECT_EQ(testkit::expectRefusalFocus(w->Command4, box(c.focus)).toStdString(), c.message);
+    EXPECT_FALSE(results->isVisible());
+    testkit::resetMessages();
   }
 }
 

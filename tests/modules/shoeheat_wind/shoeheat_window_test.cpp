@@ -233,6 +233,12 @@ TEST_F(ShoeWindow, InputChecksNameTheFieldInTheirOrder) {
       {"equal temperatures", 1, {{"Pipetemp", "90"}}, "No temperature range found", "Pipetemp"},
       {"insulation above L", 1, {{"Insulthk", "10.5"}}, "Insulation thickness is greater than the shoe height.",
        "Insulthk"},
+      // Of fields weighed against each other, the one typed last takes the
+      // cursor: the slip is most likely in the value just typed.
+      {"insulation above L, L typed last", 1, {{"Insulthk", "10.5"}, {"Shoeht", "10"}},
+       "Insulation thickness is greater than the shoe height.", "Shoeht"},
+      {"equal temperatures, ambient typed last", 1, {{"Pipetemp", "90"}, {"Ambtemp", "90"}},
+       "No temperature range found", "Ambtemp"},
       {"insulation equal to L", 1, {{"Insulthk", "10"}}, nullptr, nullptr},
       {"no insulation", 1, {{"Insulthk", "0"}}, nullptr, nullptr},
       {"hi zero", 1, {{"plth1", "0"}}, nullptr, nullptr},
@@ -241,10 +247,16 @@ TEST_F(ShoeWindow, InputChecksNameTheFieldInTheirOrder) {
       {"plates beyond the pipe", 1, {{"Pltwdth", "13"}}, shoeheat_wind::kShoePlatesOffPipe, "Pltwdth"},
       {"web plates beyond the pipe", 3, {{"Pltwdth", "13"}, {"pltpw", "0.5"}}, shoeheat_wind::kShoePlatesOffPipe,
        "Pltwdth"},
+      {"plates beyond the pipe, OD typed last", 1, {{"Pltwdth", "13"}, {"pipeod", "12.75"}},
+       shoeheat_wind::kShoePlatesOffPipe, "pipeod"},
+      {"plates beyond the pipe, plate typed last", 1, {{"Pltwdth", "13"}, {"Pltthk", "0.375"}},
+       shoeheat_wind::kShoePlatesOffPipe, "Pltthk"},
       // Mended: the dimension at fault is named; an empty temperature is
       // missing, not 0 degrees (the single plate showed 7.9 deg C with the
       // pipe temperature left empty).
       {"wall beyond the radius", 2, {{"Pipewt", "7"}}, shoeheat_wind::kShoeWallTooThick, "Pipewt"},
+      {"wall beyond the radius, OD typed last", 2, {{"Pipewt", "7"}, {"pipeod", "12.75"}},
+       shoeheat_wind::kShoeWallTooThick, "pipeod"},
       {"OD of no pipe", 2, {{"pipeod", "1001"}}, shoeheat_wind::kShoeOdTooLarge, "pipeod"},
       {"pipe temperature empty", 2, {{"Pipetemp", ""}}, shoeheat_wind::kShoeEnterTemperature, "Pipetemp"},
       {"ambient empty", 2, {{"Ambtemp", ""}}, shoeheat_wind::kShoeEnterTemperature, "Ambtemp"},

@@ -313,6 +313,9 @@ TEST_F(SpanWindow, SpanRunStops) {
        "the corrosion allowance (1.5 mm) take the whole wall of 1.5 mm; the nominal wall is entered in mm.", "Tin2"},
       {"wall half the diameter", {{"Din1", "60"}, {"Tin1", "30"}},
        "Fatal Error - Row 1 Pipe WT: the wall must be less than half the outside diameter.", "Tin1"},
+      // Of the two weighed against each other, the one typed last is named.
+      {"wall half the diameter, diameter typed last", {{"Tin1", "30"}, {"Din1", "60"}},
+       "Fatal Error - Row 1 Pipe OD: the wall must be less than half the outside diameter.", "Din1"},
       {"huge diameter", {{"Din1", "HUGE"}, {"Tin1", "3"}},
        "Fatal Error - Row 1 Pipe OD: value out of range (0, or 1 <= value <= 5000 mm).", "Din1"},
   };
@@ -474,6 +477,12 @@ TEST_F(SpanWindow, GoldenSlopingLineTyped) {
   click("Comexec");
   EXPECT_EQ(texts().back(), "Fatal Error - Wall Thickness: the wall must be less than half the outside diameter.");
   EXPECT_EQ(focusName(), "slwt");
+  EXPECT_FALSE(shown("Frame9"));
+  // The diameter typed after it is named: the one typed last.
+  type("slpdo", "168.3");
+  click("Comexec");
+  EXPECT_EQ(texts().back(), "Fatal Error - Pipe Outside Diameter: the wall must be less than half the outside diameter.");
+  EXPECT_EQ(focusName(), "slpdo");
   EXPECT_FALSE(shown("Frame9"));
 }
 

@@ -12,6 +12,7 @@
 
 #include "kit/ui/accessible.h"
 #include "kit/ui/forms.h"
+#include "pressduringwait.h"
 #include "sliptable.h"
 #include "modules/supports/supportscaptionscalc.h"
 #include "supports_fixture.h"
@@ -367,7 +368,7 @@ TEST_P(TrunnionEntry, EndsInAMessageOrAResult) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, TrunnionEntry,
-    testing::Values(Entry{"pipedo", "1x", "Trunnion is a larger diameter than the pipe !!!", "trundo"}, Entry{"pipedo", "", "Fatal Error - Parent Pipe Outside dia. Dp: enter a value greater than 0.", "pipedo"},
+    testing::Values(Entry{"pipedo", "1x", "Trunnion is a larger diameter than the pipe !!!", "pipedo"}, Entry{"pipedo", "", "Fatal Error - Parent Pipe Outside dia. Dp: enter a value greater than 0.", "pipedo"},
                     Entry{"pipedo", "0", "Fatal Error - Parent Pipe Outside dia. Dp: enter a value greater than 0.", "pipedo"},
                     // A minus sign is refused at its key: the case runs as it stood.
                     Entry{"pipedo", "-10", "", ""},
@@ -450,7 +451,9 @@ INSTANTIATE_TEST_SUITE_P(
                           "dimc"},
                     Entry{"thk2", "-12",
                           "Fatal Error - Thickness of each stiffener ring T2: value out of range (0, or 3 <= value <= 300 mm).",
-                          "thk2"}, Entry{"pipeca", "9", "Fatal Error - Wall thk. Tp: the wall left after its mill tolerance must be greater than the corrosion allowance.", "Pipewt"},
+                          "thk2"},
+                    // Typed last, a real allowance is named, with the wall it leaves too thin.
+                    Entry{"pipeca", "9", "Fatal Error - Corrosion Allowance: the wall left after its mill tolerance must be greater than the corrosion allowance.", "pipeca"},
                     // The wall typed a tenth (0.9525 for 9.525 mm) is named, not the allowance.
                     Entry{"Pipewt", "0.9525", "Fatal Error - Wall thk. Tp: the wall left after its mill tolerance must be greater than the corrosion allowance.", "Pipewt"},
                     // An allowance past any real one (1.5875 mm typed ten times over) is named.
@@ -475,6 +478,51 @@ INSTANTIATE_TEST_SUITE_P(
                     // 200 MPa typed ten times over.
                     Entry{"allstr", "2000",
                           "Fatal Error - Hot YIELD stress Sy: value out of range (1 <= value <= 1300 MPa).", "allstr"}));
+
+// Of boxes weighed against each other, the one typed last is named and takes
+// the cursor, in either order: the slip is most likely in the value just
+// typed (a diameter of 0.6 in. typed after its wall is the diameter's slip).
+TEST_F(SupportWindow, AConflictNamesTheBoxTypedLast) {
+  const char* noBore = ": the wall must be less than half the outside diameter.";
+  const char* noWall = ": the wall left after its mill tolerance must be greater than the corrosion allowance.";
+  const std::string larger = "Trunnion is a larger diameter than the pipe !!!";
+  const struct {
+    const char* kind;  // over the golden English trunnion or riser
+    Entries typed;     // in this order
+    std::string message;
+    const char* focus;
+  } cases[] = {
+      {"Opttrun", {{"Pipewt", "0.365"}, {"pipedo", "0.6"}}, std::string("Fatal Error - Parent Pipe Outside dia. Dp") + noBore,
+       "pipedo"},
+      {"Opttrun", {{"pipedo", "0.6"}, {"Pipewt", "0.365"}}, std::string("Fatal Error - Wall thk. Tp") + noBore, "Pipewt"},
+      {"Opttrun", {{"trundo", "9"}, {"pipedo", "8.625"}}, larger, "pipedo"},
+      {"Opttrun", {{"pipedo", "8.625"}, {"trundo", "9"}}, larger, "trundo"},
+      {"Opttrun", {{"trunwt", "2.25"}, {"trundo", "4.4"}}, std::string("Fatal Error - Trunnion: Outside dia. Dt") + noBore,
+       "trundo"},
+      {"Opttrun", {{"trundo", "4.4"}, {"trunwt", "2.25"}}, std::string("Fatal Error - Wall thk. Tt") + noBore, "trunwt"},
+      {"Optstack", {{"pipeca", "0.33"}, {"Pipewt", "0.375"}}, std::string("Fatal Error - Wall thk. Tp") + noWall, "Pipewt"},
+      {"Optstack", {{"Pipewt", "0.375"}, {"pipeca", "0.33"}}, std::string("Fatal Error - Corrosion Allowance") + noWall,
+       "pipeca"},
+      {"Optstack", {{"pipeca", "0.33"}, {"pipemt", "12.5"}}, std::string("Fatal Error - Mill Tolerance") + noWall, "pipemt"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed.back().first);
+    open("eng");
+    const bool riser = QLatin1String(c.kind) == QLatin1String("Optstack");
+    if (riser) choose("Optstack");
+    enter(riser ? riserEng() : trunnionEng());
+    if (riser) choose("Option4");
+    enter(c.typed);
+    // Execute, the message read and answered, the cursor in the box.
+    testkit::activate(w);
+    EXPECT_EQ(testkit::expectRefusalFocus(kit::control<QPushButton>(w, "Cmdcalc"), box(c.focus)).toStdString(),
+              c.message);
+    EXPECT_FALSE(printable());
+    kit::Forms::unload(w);
+    testkit::flushDeletes();
+    testkit::resetMessages();
+  }
+}
 
 // The trunnion loads are magnitudes: a minus sign typed into one is refused
 // at its key naming the box and the band it takes, from 0, in the units in

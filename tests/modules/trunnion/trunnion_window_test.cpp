@@ -12,6 +12,7 @@
 #include "kit/twips.h"
 #include "kit/units.h"
 #include "layoutcheck.h"
+#include "pressduringwait.h"
 #include "modules/trunnion/trunnioncaptionscalc.h"
 #include "keyrefusal.h"
 #include "sliptable.h"
@@ -249,7 +250,8 @@ TEST_F(TrunnionWindow, RefusalsNameTheirFieldAndKeepTheInputs) {
       {"sytin", "", "Fatal Error - Yield Str. at Temp SyT: enter a value greater than 0.", "sytin"},
       {"tpin", "1.5", "Fatal Error -  PIPE wall thickness is inadequate for tolerance and corrosion allowance.",
        "tpin"},
-      {"pdoin", "5", "Fatal Error - Nominal Wall tP: the wall must be less than half the outside diameter.", "tpin"},
+      // Typed last, the diameter is named (AConflictNamesTheFieldTypedLast).
+      {"pdoin", "5", "Fatal Error - Outside Diameter PDo: the wall must be less than half the outside diameter.", "pdoin"},
       // B31.3 302.3.5(d): f at most 1.2 (f = 3 multiplied the expansion
       // allowable SA threefold).
       {"ffacin", "3", "Fatal Error - Stress Red. Factor f: value out of range (0.15 <= value <= 1.2).", "ffacin"},
@@ -288,6 +290,58 @@ TEST_F(TrunnionWindow, RefusalsNameTheirFieldAndKeepTheInputs) {
   testkit::resetMessages();
   click(w->Commexec);
   EXPECT_EQ(messageTexts().size(), 1);
+}
+
+// Of fields weighed against each other, the one typed last is named and
+// takes the cursor, in either order: a pipe diameter typed after its wall is
+// the diameter's slip, the wall typed after it the wall's.
+TEST_F(TrunnionWindow, AConflictNamesTheFieldTypedLast) {
+  const QString noBore = QStringLiteral(": the wall must be less than half the outside diameter.");
+  const QString bend = QStringLiteral(": the bend radius must be greater than half the outside diameter.");
+  const QString noArm = QStringLiteral(": the trunnion must reach beyond the pipe (its lever arm is 0 or less).");
+  const QString thin =
+      QStringLiteral("Fatal Error -  PIPE wall thickness is inadequate for tolerance and corrosion allowance.");
+  const QString pdo = QStringLiteral("Fatal Error - Outside Diameter PDo");
+  enum Setup { Case1, Elbow, CalculatedMoments };
+  const struct {
+    Setup setup;
+    Typed typed;  // in this order, over the setup's case
+    QString message;
+    const char* focus;
+  } cases[] = {
+      {Case1, {{"tpin", "9.27"}, {"pdoin", "5"}}, pdo + noBore, "pdoin"},
+      {Case1, {{"pdoin", "5"}, {"tpin", "9.27"}}, "Fatal Error - Nominal Wall tP" + noBore, "tpin"},
+      {Case1, {{"ttin", "3.40"}, {"tdoin", "6"}}, "Fatal Error - Outside Diameter TDo" + noBore, "tdoin"},
+      {Case1, {{"tdoin", "6"}, {"ttin", "3.40"}}, "Fatal Error - Nominal Wall tT" + noBore, "ttin"},
+      // The wall the tolerance and allowance take whole: each of the three.
+      {Case1, {{"cain", "1.5"}, {"tpin", "1.5"}}, thin, "tpin"},
+      {Case1, {{"tpin", "1.5"}, {"cain", "1.5"}}, thin, "cain"},
+      {Case1, {{"tpin", "1.5"}, {"mtpin", "12.5"}}, thin, "mtpin"},
+      {Elbow, {{"Bradin", "100"}, {"pdoin", "219.1"}}, pdo + bend, "pdoin"},
+      {Elbow, {{"pdoin", "219.1"}, {"Bradin", "100"}}, "Fatal Error - Bend Radius Brad" + bend, "Bradin"},
+      {CalculatedMoments, {{"Tlenin", "100"}, {"pdoin", "273.1"}}, pdo + noArm, "pdoin"},
+      {CalculatedMoments, {{"pdoin", "273.1"}, {"Tlenin", "100"}}, "Fatal Error - Length to C.L. Tlen" + noArm,
+       "Tlenin"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed.back().first);
+    if (c.setup == Case1) runCase1();
+    if (c.setup == Elbow) runCase2();
+    if (c.setup == CalculatedMoments) {
+      open("si");
+      click(w->Optfullpen);
+      for (const auto& [name, text] : kCase1)
+        if (field(name)->isVisible()) type(field(name), QString::fromLatin1(text));
+    }
+    typeAll(c.typed);
+    // Execute, the message read and answered, the cursor in the field.
+    testkit::activate(w);
+    EXPECT_EQ(testkit::expectRefusalFocus(w->Commexec, field(c.focus)).toStdString(), c.message.toStdString());
+    EXPECT_EQ(results(), nullptr);
+    kit::Forms::unloadAll();
+    testkit::flushDeletes();
+    testkit::resetMessages();
+  }
 }
 
 TEST_F(TrunnionWindow, LimitFailureShowsTheLimitWindowOnly) {
