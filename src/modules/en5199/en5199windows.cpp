@@ -97,6 +97,9 @@ PumpEN5199::PumpEN5199() : kit::Form(QString::fromLatin1(kName)) {
   // An allowable beside a load a hair from it shows the digits that place
   // the load, wider than its cell's: set smaller or widened, never cut.
   kit::fitCaptions(this);
+  // A load typed longer than its box is read from its first digit, never
+  // from its tail, once it is not being edited.
+  kit::showFittedNumbers(this);
 }
 
 void PumpEN5199::buildControls() {

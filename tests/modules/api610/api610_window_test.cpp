@@ -6,6 +6,7 @@
 #include "layoutcheck.h"
 #include "sliptable.h"
 #include "kit/twips.h"
+#include "kit/ui/celltext.h"
 
 namespace {
 
@@ -163,6 +164,36 @@ TEST_F(PumpWindow, ARefusedLoadLeavesItsLocalCopyEmptyPictures) {
   testkit::savePng(w, QStringLiteral("api610_refused_load_copy"));
   type("fysuc", "-50");
   EXPECT_EQ(lbl("suclocfz"), "-50");
+}
+
+// Loads typed longer than their boxes, in English units: taken, copied to
+// the local axes and the results as numbers, each shown whole; the boxes,
+// not being edited, show them from their sign and first digits.
+TEST_F(PumpWindow, LongLoadsInEnglishUnitsAreTakenAndShownWholePictures) {
+  open("eng");
+  a2();
+  const std::pair<const char*, const char*> typed[] = {{"fxsuc", "-1234.5678"}, {"mysuc", "-12345.678"},
+                                                       {"fzdis", "650.00045"}};
+  for (auto [n, t] : typed) type(n, t);
+  click("Cmdcalc");
+  EXPECT_TRUE(texts().empty());
+  ASSERT_NE(outWin(), nullptr);
+  EXPECT_EQ(lbl("suclocfx"), "-1234.5678");
+  EXPECT_EQ(lbl("suclocmy"), "-12345.678");
+  EXPECT_EQ(lbl("dislocfz"), "650.00045");
+  EXPECT_EQ(out("lblfxs"), "-1234.5678");
+  EXPECT_EQ(out("lblmys"), "-12345.678");
+  w->grab();
+  outWin()->grab();
+  for (auto [n, t] : typed) {
+    auto* f = kit::control<QLineEdit>(w, n);
+    EXPECT_EQ(f->text(), t);
+    EXPECT_TRUE(kit::shownCellText(f).startsWith(QString::fromLatin1(t).left(4))) << n;
+  }
+  EXPECT_TRUE(testkit::cutOffLabels(w).isEmpty()) << testkit::cutOffLabels(w).join(", ").toStdString();
+  EXPECT_TRUE(testkit::cutOffLabels(outWin()).isEmpty())
+      << testkit::cutOffLabels(outWin()).join(", ").toStdString();
+  testkit::savePng(w, QStringLiteral("api610_long_loads_eng"));
 }
 
 TEST_F(PumpWindow, LocalAxesWithoutArrangementIsRefused) {

@@ -4,6 +4,7 @@
 #include <QGroupBox>
 
 #include "app/formmain.h"
+#include "kit/ui/celltext.h"
 #include "datafiles/filemanager.h"
 #include "en5199_window_fixture.h"
 #include "fieldrangecheck.h"
@@ -450,6 +451,11 @@ TEST_F(En5199, LongLoadsAreTakenAndShownAsTheirCellsCanPictures) {
       EXPECT_EQ(red(c.local), c.over);
       EXPECT_EQ(red(c.allowName), c.over);
       EXPECT_TRUE(enabled("Commprint"));
+      // The box keeps the load as typed and, not being edited, shows it from
+      // its sign and first digits.
+      EXPECT_EQ(text(c.field), QString::fromLatin1(c.typed));
+      EXPECT_TRUE(kit::shownCellText(field(c.field)).startsWith(QString::fromLatin1(c.typed).left(4)))
+          << kit::shownCellText(field(c.field)).toStdString();
       EXPECT_EQ(shown("B44CHECK"), c.b44 != nullptr);
       if (c.b44) {
         EXPECT_EQ(lbl("B44CHECK"), QString::fromLatin1(c.b44));
