@@ -878,6 +878,25 @@ class PrintingWindow : public kit::Form {
   int prints = 0;
 };
 
+// The module shown and active, the focus on its Print.
+PrintingWindow* printFocused() {
+  auto* module = kit::form<PrintingWindow>();
+  module->show();
+  testkit::activate(module);
+  EXPECT_TRUE(QTest::qWaitForWindowActive(module));
+  module->print->setFocus();
+  return module;
+}
+// The print title window Print opened, made active as a window manager
+// makes it (null where it did not open).
+Printdata* activeTitles() {
+  Printdata* titles = kit::Forms::find<Printdata>();
+  if (!titles || !titles->isVisible()) return nullptr;
+  testkit::activate(titles);
+  EXPECT_TRUE(QTest::qWaitForWindowActive(titles));
+  return titles;
+}
+
 // Return held on a module's Print (a slow hand): the print title window
 // opens under the key, where Return prints; the key's repeats and release
 // print nothing. Pressed again once the window can be read, Return prints
@@ -888,16 +907,10 @@ TEST_F(PrintOffer, AReturnHeldOnPrintPrintsNothingUntilPressedAgain) {
   kit::setWindowSystemClock([] { return quint64(8'000'000); });
   int reports = 0;
   Printdata::setReport(QStringLiteral("apipump"), [&reports] { ++reports; });
-  auto* module = kit::form<PrintingWindow>();
-  module->show();
-  testkit::activate(module);
-  ASSERT_TRUE(QTest::qWaitForWindowActive(module));
-  module->print->setFocus();
+  PrintingWindow* module = printFocused();
   testkit::keyAsWindowSystem(module, QEvent::KeyPress, Qt::Key_Return, shown - 300);
-  QPointer<Printdata> titles = kit::Forms::find<Printdata>();
-  ASSERT_TRUE(titles && titles->isVisible());
-  testkit::activate(titles);
-  ASSERT_TRUE(QTest::qWaitForWindowActive(titles));
+  QPointer<Printdata> titles = activeTitles();
+  ASSERT_TRUE(titles);
   for (ulong ms : {400, 440, 480}) {
     testkit::keyAsWindowSystem(titles, QEvent::KeyRelease, Qt::Key_Return, shown + ms, true);
     testkit::keyAsWindowSystem(titles, QEvent::KeyPress, Qt::Key_Return, shown + ms, true);
@@ -923,17 +936,11 @@ TEST_F(PrintOffer, ATitleTypedAsTheTitleWindowOpensArrivesWhole) {
   kit::setWindowSystemClock([] { return quint64(8'100'000); });
   int reports = 0;
   Printdata::setReport(QStringLiteral("apipump"), [&reports] { ++reports; });
-  auto* module = kit::form<PrintingWindow>();
-  module->show();
-  testkit::activate(module);
-  ASSERT_TRUE(QTest::qWaitForWindowActive(module));
-  module->print->setFocus();
+  PrintingWindow* module = printFocused();
   testkit::keyAsWindowSystem(module, QEvent::KeyPress, Qt::Key_Space, shown - 100);
   testkit::keyAsWindowSystem(module, QEvent::KeyRelease, Qt::Key_Space, shown - 40);
-  QPointer<Printdata> titles = kit::Forms::find<Printdata>();
-  ASSERT_TRUE(titles && titles->isVisible());
-  testkit::activate(titles);
-  ASSERT_TRUE(QTest::qWaitForWindowActive(titles));
+  QPointer<Printdata> titles = activeTitles();
+  ASSERT_TRUE(titles);
   auto* field = qobject_cast<QLineEdit*>(titles->focusWidget());
   ASSERT_NE(field, nullptr);
   field->clear();

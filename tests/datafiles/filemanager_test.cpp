@@ -55,6 +55,29 @@ class FilemanagerTest : public testing::Test {
     testkit::type(ctl<QLineEdit>(fm, "Filenameonly"), name);
     testkit::click(ctl<QPushButton>(fm, "Command1"));
   }
+  // The module shown and active, the focus on a Save button that opens the
+  // File Manager.
+  void focusSave() {
+    auto* save = new QPushButton(QStringLiteral("Save"), m);
+    QObject::connect(save, &QPushButton::clicked, m, [] { Filemanager::open(QStringLiteral("tst"), true); });
+    m->show();
+    testkit::activate(m);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m));
+    save->setFocus();
+  }
+  // The File Manager Save opened, made active as a window manager makes it,
+  // the focus on the name (null where it did not open).
+  Filemanager* activeFm() {
+    auto* fm = kit::Forms::find<Filemanager>();
+    if (!fm || !fm->isVisible()) {
+      ADD_FAILURE() << "the File Manager did not open";
+      return nullptr;
+    }
+    testkit::activate(fm);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(fm));
+    EXPECT_TRUE(ctl<QLineEdit>(fm, "Filenameonly")->hasFocus());
+    return fm;
+  }
   // The row of the directory list that stands for a directory.
   static int dirRow(kit::DirListBox* d, const QString& path) {
     for (int i = 0; i < d->count(); ++i)
@@ -218,18 +241,10 @@ TEST_F(FilemanagerTest, RealHeldKeyLeavesTheReplaceQuestionUp) {
 TEST_F(FilemanagerTest, AReturnHeldOnSaveSavesNothingUntilPressedAgain) {
   const ulong shown = 7'000'000;
   kit::setWindowSystemClock([] { return quint64(7'000'000); });
-  auto* save = new QPushButton(QStringLiteral("Save"), m);
-  QObject::connect(save, &QPushButton::clicked, m, [] { Filemanager::open(QStringLiteral("tst"), true); });
-  m->show();
-  testkit::activate(m);
-  ASSERT_TRUE(QTest::qWaitForWindowActive(m));
-  save->setFocus();
+  focusSave();
   testkit::keyAsWindowSystem(m, QEvent::KeyPress, Qt::Key_Return, shown - 300);
-  auto* fm = kit::Forms::find<Filemanager>();
-  ASSERT_TRUE(fm && fm->isVisible());
-  testkit::activate(fm);
-  ASSERT_TRUE(QTest::qWaitForWindowActive(fm));
-  ASSERT_TRUE(ctl<QLineEdit>(fm, "Filenameonly")->hasFocus());
+  Filemanager* fm = activeFm();
+  ASSERT_NE(fm, nullptr);
   for (ulong ms : {400, 440, 480}) {
     testkit::keyAsWindowSystem(fm, QEvent::KeyRelease, Qt::Key_Return, shown + ms, true);
     testkit::keyAsWindowSystem(fm, QEvent::KeyPress, Qt::Key_Return, shown + ms, true);
@@ -252,20 +267,12 @@ TEST_F(FilemanagerTest, AReturnHeldOnSaveSavesNothingUntilPressedAgain) {
 TEST_F(FilemanagerTest, ANameTypedAsTheFileManagerOpensIsSavedWhole) {
   const ulong shown = 7'100'000;
   kit::setWindowSystemClock([] { return quint64(7'100'000); });
-  auto* save = new QPushButton(QStringLiteral("Save"), m);
-  QObject::connect(save, &QPushButton::clicked, m, [] { Filemanager::open(QStringLiteral("tst"), true); });
-  m->show();
-  testkit::activate(m);
-  ASSERT_TRUE(QTest::qWaitForWindowActive(m));
-  save->setFocus();
+  focusSave();
   testkit::keyAsWindowSystem(m, QEvent::KeyPress, Qt::Key_Space, shown - 100);
   testkit::keyAsWindowSystem(m, QEvent::KeyRelease, Qt::Key_Space, shown - 40);
-  auto* fm = kit::Forms::find<Filemanager>();
-  ASSERT_TRUE(fm && fm->isVisible());
-  testkit::activate(fm);
-  ASSERT_TRUE(QTest::qWaitForWindowActive(fm));
+  Filemanager* fm = activeFm();
+  ASSERT_NE(fm, nullptr);
   auto* name = ctl<QLineEdit>(fm, "Filenameonly");
-  ASSERT_TRUE(name->hasFocus());
   const ulong end = testkit::typeStampedAsWindowSystem(fm, QStringLiteral("kvheld"), shown, 20);
   ASSERT_LT(end, shown + kit::kReadingMs);
   testkit::keyAsWindowSystem(fm, QEvent::KeyPress, Qt::Key_Return, end);
@@ -285,18 +292,13 @@ TEST_F(FilemanagerTest, ANameTypedAsTheFileManagerOpensIsSavedWhole) {
 // can be read saves under it.
 TEST_F(FilemanagerTest, RealTypedNameAsTheFileManagerOpensIsSavedWhole) {
   if (const QString why = testkit::realKeysMissing(); !why.isEmpty()) GTEST_SKIP() << why.toStdString();
-  auto* save = new QPushButton(QStringLiteral("Save"), m);
-  QObject::connect(save, &QPushButton::clicked, m, [] { Filemanager::open(QStringLiteral("tst"), true); });
-  m->show();
-  testkit::activate(m);
-  ASSERT_TRUE(QTest::qWaitForWindowActive(m));
-  save->setFocus();
+  focusSave();
   ASSERT_TRUE(testkit::waitUntilReadable(m));
   ASSERT_TRUE(testkit::xdotool({QStringLiteral("key"), QStringLiteral("space")}));
-  QTRY_VERIFY_WITH_TIMEOUT(kit::Forms::find<Filemanager>() && kit::Forms::find<Filemanager>()->isActiveWindow(), 60000);
-  Filemanager* fm = kit::Forms::find<Filemanager>();
+  QTRY_VERIFY_WITH_TIMEOUT(kit::Forms::find<Filemanager>(), 60000);
+  Filemanager* fm = activeFm();
+  ASSERT_NE(fm, nullptr);
   auto* name = ctl<QLineEdit>(fm, "Filenameonly");
-  ASSERT_TRUE(name->hasFocus());
   ASSERT_TRUE(testkit::xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"),
                                 QStringLiteral("kvheld")}));
   testkit::deliverWhatTheServerSent();

@@ -466,6 +466,7 @@ struct TypedAhead {
   Field field;
   const char* text;  // what the keys below leave in it
 };
+void PrintTo(const TypedAhead& c, std::ostream* os) { *os << c.name; }
 class FreshKeysTyping : public FreshKeys, public testing::WithParamInterface<TypedAhead> {};
 
 TEST_P(FreshKeysTyping, TextTypedAsTheDialogOpensArrivesWhole) {

@@ -5,12 +5,15 @@
 // answer). A Return that answers the quit question and is held presses
 // nothing in the main menu once the window has closed.
 #include <QAbstractButton>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QTimer>
 
 #include "app/messagebox.h"
 #include "app/moduletable.h"
 #include "flange_fixture.h"
 #include "kit/ui/control.h"
+#include "pressduringwait.h"
 #include "realkeys.h"
 
 namespace {
@@ -89,6 +92,55 @@ TEST_F(FlangeRealKeys, RealHeldKeyLeavesTheQuitQuestionUp) {
     ASSERT_EQ(kit::Forms::find<Flangeinput1>(), w);
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(text("Textnb"), "6");
+    testkit::activate(w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+  }
+}
+
+// A letter pressed with the window system's request to close the window (as
+// Alt+F4 sends it, right behind the key), let go at once or held across the
+// quit question, types nothing into the title with the cursor: the question
+// stays up until Escape, pressed once it can be read, gives Cancel, and the
+// title is as it was.
+TEST_F(FlangeRealKeys, RealHeldKeyWithTheCloseTypesNothingIntoTheWindow) {
+  sixBolts();
+  auto* title = kit::control<QLineEdit>(w, "Texttitl1");
+  const QString before = title->text();
+  const QString question = QString::fromLatin1(app::kQuitQuestion);
+  // The window system's close request, queued behind the first press of N.
+  struct CloseWithTheKey : QObject {
+    CloseWithTheKey(QWidget* w, QLineEdit* f) : window(w), field(f) { qApp->installEventFilter(this); }
+    bool eventFilter(QObject* o, QEvent* e) override {
+      if (armed && e->type() == QEvent::KeyPress && o == static_cast<QObject*>(window->windowHandle()) &&
+          static_cast<QKeyEvent*>(e)->key() == Qt::Key_N) {
+        armed = false;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+              typed = field->text();
+              testkit::closeAsWindowSystem(window);
+            },
+            Qt::QueuedConnection);
+      }
+      return false;
+    }
+    QWidget* window;
+    QLineEdit* field;
+    bool armed = true;
+    QString typed;  // the field as the close was asked
+  };
+  for (const testkit::Held held : {testkit::Held::Tapped, testkit::Held::Across}) {
+    const testkit::KeyOverQuestion k{QStringLiteral("n"), held};
+    SCOPED_TRACE(testkit::describe(k));
+    title->setFocus();
+    title->setCursorPosition(3);
+    ASSERT_TRUE(testkit::waitUntilReadable(w));
+    CloseWithTheKey closer(w, title);
+    const testkit::QuestionRun run = testkit::keyOverQuestion(QString(), [] {}, k, QStringLiteral("Escape"));
+    testkit::expectAnsweredNothing(run, k, question);
+    EXPECT_EQ(closer.typed, before.left(3) + QLatin1Char('n') + before.mid(3)) << "the key did not reach the title";
+    EXPECT_EQ(title->text(), before);
+    EXPECT_TRUE(w->isVisible());
     testkit::activate(w);
     ASSERT_TRUE(QTest::qWaitForWindowActive(w));
   }
