@@ -304,7 +304,7 @@ TEST(PrintdataByName, PrintRunsTheModuleWindowsReportRoutine) {
 // them, from the module's title labels, or, for the pipe data window, which
 // has none, from that window while it is loaded. The module loaded afresh
 // starts again from its own titles.
-TEST(PrintdataTitles, TypedTitlesStayWithTheModuleWhenAChangeClosesTheDialog) {
+TEST(PrintdataTitles, TypedTitlesStayWithTheModuleWhenAChangeClosesTheDialogWithPictures) {
   const struct {
     const char* what;
     std::function<QPushButton*()> load;  // the module shown; its print button
@@ -340,6 +340,7 @@ TEST(PrintdataTitles, TypedTitlesStayWithTheModuleWhenAChangeClosesTheDialog) {
     ASSERT_TRUE(d);
     EXPECT_EQ(d->Txttitl1()->text(), QString::fromLatin1(c.first));
     EXPECT_EQ(d->Txttitl1()->selectedText(), QString::fromLatin1(c.first));
+    testkit::savePng(d, QStringLiteral("printdata_opens_selected_") + QString::fromLatin1(c.first).left(1));
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Unit 7"));
     EXPECT_EQ(d->Txttitl1()->text(), QStringLiteral("Unit 7"));
     testkit::pressKey(d, Qt::Key_Tab);

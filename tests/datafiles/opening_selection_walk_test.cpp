@@ -5,6 +5,7 @@
 // set-up).
 #include <QApplication>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSet>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -48,6 +49,31 @@ TEST(OpeningSelectionWalk, EveryWindowOpeningOnAFieldSelectsIt) {
   // moments open on their first field, Print Data on its first title.
   for (const char* w : {"qcalcexp", "qcalcflg", "Printdata"})
     EXPECT_TRUE(onField.contains(QString::fromLatin1(w))) << w << " did not open on a field";
+}
+
+// Clear pressed from the keyboard (Tab to it, Space) in every module window
+// that has one: where the cursor then stands in a field holding text, all of
+// it is selected, so a key typed at once replaces it.
+TEST(OpeningSelectionWalk, ClearLeavesTheCursorOnAFieldSelected) {
+  int cleared = 0;
+  testkit::walkModuleWindows([&](kit::Form* f) {
+    QPushButton* clear = nullptr;
+    for (QPushButton* b : f->findChildren<QPushButton*>())
+      if (b->text().compare(QStringLiteral("Clear"), Qt::CaseInsensitive) == 0 && b->isVisibleTo(f) && b->isEnabled())
+        clear = b;
+    if (!clear) return;
+    testkit::resetMessages();
+    if (QApplication::activeWindow() != f) testkit::activate(f);
+    if (!testkit::tabTo(f, clear)) return;
+    testkit::pressKey(f, Qt::Key_Space);
+    testkit::resetMessages();
+    ++cleared;
+    auto* field = qobject_cast<QLineEdit*>(f->focusWidget());
+    if (!field || field->isReadOnly() || !field->isVisible()) return;
+    SCOPED_TRACE(field->objectName().toStdString());
+    EXPECT_EQ(field->selectedText(), field->text());
+  });
+  EXPECT_GT(cleared, 0);
 }
 
 }  // namespace

@@ -253,10 +253,11 @@ TEST_F(QcalcexpWindow, TemperatureRefusalsNameTheFieldAndTheMaterialsBand) {
 // 5.11) = 5.2348, at 32 F -0.32 + 7/25 x (-0.14 + 0.32) = -0.2696; 5.5044 /
 // 1200 x 100000 = 458.70 mm per 100 m. A temperature refused puts the
 // cursor back in its field, selected, so the next number typed replaces it.
-TEST_F(QcalcexpWindow, OpensOnTheDesignTemperatureSelectedSoTypingReplacesIt) {
+TEST_F(QcalcexpWindow, OpensOnTheDesignTemperatureSelectedSoTypingReplacesItWithPictures) {
   open("si");
   ASSERT_TRUE(QTest::qWaitFor([this] { return w->destemp->hasFocus(); }, 10000));
   EXPECT_EQ(w->destemp->selectedText(), "0.0");
+  testkit::savePng(w, "qcalcexp_opens_selected");
   QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("350"));
   EXPECT_EQ(w->destemp->text(), "350");
   testkit::clickRow(w->matlist, 0);

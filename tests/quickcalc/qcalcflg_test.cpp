@@ -2,9 +2,11 @@
 // seven checks in order, and the window from the menu with typed input.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include "app/formmain.h"
 #include "kit/ui/controls.h"
@@ -169,6 +171,28 @@ qcalcflg* openFlangeMoments(const char* units) {
 void typeFlangeMoments(qcalcflg* w, const char* const (&typed)[6]) {
   QLineEdit* const fields[] = {w->Text1, w->Text2, w->Text3, w->Text4, w->Text5, w->Text6};
   for (int i = 0; i < 6; ++i) testkit::type(fields[i], QString::fromLatin1(typed[i]));
+}
+
+// The window opens on the bolt circle's "0.0" selected, and each Tab on to
+// the next field selects its "0.0": the golden case typed at once, field
+// after field, is the golden case, not "0.010.625".
+TEST(FlangeMomentsWindow, OpensOnTheBoltCircleSelectedAndTypedKeysReplaceEachZero) {
+  qcalcflg* w = openFlangeMoments("eng");
+  ASSERT_NE(w, nullptr);
+  ASSERT_TRUE(QTest::qWaitFor([w] { return w->Text1->hasFocus(); }, 10000));
+  EXPECT_EQ(w->Text1->selectedText(), "0.0");
+  for (const char* typed : {"10.625", "0.302", "12", "8.5", "740", "36000"}) {
+    QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(typed));
+    testkit::pressKey(w, Qt::Key_Tab);
+  }
+  const std::pair<QLineEdit*, const char*> typed[] = {{w->Text1, "10.625"}, {w->Text2, "0.302"}, {w->Text3, "12"},
+                                                      {w->Text4, "8.5"},    {w->Text5, "740"},   {w->Text6, "36000"}};
+  for (const auto& [field, text] : typed) EXPECT_EQ(field->text(), text) << field->objectName().toStdString();
+  testkit::click(w->Command1);
+  EXPECT_TRUE(testkit::messages().empty());
+  EXPECT_EQ(w->Label16->text(), " 1.95838 e+4");
+  EXPECT_EQ(w->Label17->text(), " 1.00273 e+4");
+  EXPECT_EQ(w->Label18->text(), " 2.68035 e+4");
 }
 
 // Every field of the golden cases (English NPS 6 Class 300, the SI example)
