@@ -15,6 +15,7 @@
 #include "kit/ui/appearing.h"
 #include "kit/ui/covered.h"
 #include "kit/ui/handlerwait.h"
+#include "kit/ui/overqtaccessible.h"
 #include "kit/ui/textboundary.h"
 
 namespace kit {
@@ -255,47 +256,22 @@ QAccessibleInterface* fieldAccessible(const QString& cls, QObject* o) {
 }
 
 // A text view (a message's text too long for a label shows in a read-only
-// one) as Qt presents it, with every offset checked first as a field's are,
-// and a read-only one offering no editable text: Qt's took an assistive
-// tool's edit of a message's text, inserting at the caret where the offset
-// was not in the text. Qt's own object (Qt 6.4 exports no class of it to
-// derive from) stays in Qt's cache under the view beside this one, which the
-// cache gives out, being the newer; dropping this one drops it too.
-class TextViewAccessible : public QAccessibleInterface,
+// one) as Qt presents it (kit/ui/overqtaccessible.h), with every offset
+// checked first as a field's are, and a read-only one offering no editable
+// text: Qt's took an assistive tool's edit of a message's text, inserting at
+// the caret where the offset was not in the text.
+class TextViewAccessible : public OverQtAccessible,
                            public QAccessibleTextInterface,
                            public QAccessibleEditableTextInterface {
  public:
-  TextViewAccessible(QAccessibleInterface* qt, QAccessible::Id qtId) : qt_(qt), qtId_(qtId) {}
-  ~TextViewAccessible() override { QAccessible::deleteAccessibleInterface(qtId_); }
+  using OverQtAccessible::OverQtAccessible;
 
-  // ---- the view itself: Qt's ----
-  bool isValid() const override { return qt_->isValid(); }
-  QObject* object() const override { return qt_->object(); }
-  QWindow* window() const override { return qt_->window(); }
-  QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
-      QAccessible::Relation match = QAccessible::AllRelations) const override {
-    return qt_->relations(match);
-  }
-  QAccessibleInterface* focusChild() const override { return qt_->focusChild(); }
-  QAccessibleInterface* childAt(int x, int y) const override { return qt_->childAt(x, y); }
-  QAccessibleInterface* parent() const override { return qt_->parent(); }
-  QAccessibleInterface* child(int index) const override { return qt_->child(index); }
-  int childCount() const override { return qt_->childCount(); }
-  int indexOfChild(const QAccessibleInterface* c) const override { return qt_->indexOfChild(c); }
-  QString text(QAccessible::Text t) const override { return qt_->text(t); }
-  void setText(QAccessible::Text t, const QString& text) override { qt_->setText(t, text); }
-  QRect rect() const override { return qt_->rect(); }
-  QAccessible::Role role() const override { return qt_->role(); }
-  QAccessible::State state() const override { return qt_->state(); }
-  QColor foregroundColor() const override { return qt_->foregroundColor(); }
-  QColor backgroundColor() const override { return qt_->backgroundColor(); }
   void* interface_cast(QAccessible::InterfaceType t) override {
     if (t == QAccessible::TextInterface && qtText()) return static_cast<QAccessibleTextInterface*>(this);
     if (t == QAccessible::EditableTextInterface)
       return qtEdit() && !readOnly() ? static_cast<QAccessibleEditableTextInterface*>(this) : nullptr;
-    return qt_->interface_cast(t);
+    return OverQtAccessible::interface_cast(t);
   }
-  void virtual_hook(int id, void* data) override { qt_->virtual_hook(id, data); }
 
   // ---- text: Qt's, within the text ----
   QString text(int start, int end) const override { return spans(start, end) ? qtText()->text(start, end) : QString(); }
@@ -351,8 +327,8 @@ class TextViewAccessible : public QAccessibleInterface,
   }
 
  private:
-  QAccessibleTextInterface* qtText() const { return qt_->textInterface(); }
-  QAccessibleEditableTextInterface* qtEdit() const { return qt_->editableTextInterface(); }
+  QAccessibleTextInterface* qtText() const { return qt()->textInterface(); }
+  QAccessibleEditableTextInterface* qtEdit() const { return qt()->editableTextInterface(); }
   bool readOnly() const {
     if (auto* t = qobject_cast<const QTextEdit*>(object())) return t->isReadOnly();
     if (auto* p = qobject_cast<const QPlainTextEdit*>(object())) return p->isReadOnly();
@@ -366,26 +342,15 @@ class TextViewAccessible : public QAccessibleInterface,
     t.replace(QChar::ParagraphSeparator, QLatin1Char('\n')).replace(QChar::LineSeparator, QLatin1Char('\n'));
     return t;
   }
-
-  QAccessibleInterface* qt_;
-  QAccessible::Id qtId_;
 };
 
-// The view whose Qt object is being made.
-QObject*& askingQtFor() {
-  static QObject* asking = nullptr;
-  return asking;
-}
-
-// Where Qt makes a text view's object, Qt's is made first, through the
-// factories as it would be, and given out through ours.
+// Where Qt makes a text view's object, Qt's is made first and given out
+// through ours.
 QAccessibleInterface* textViewAccessible(const QString& cls, QObject* o) {
-  if (o == askingQtFor()) return nullptr;
+  if (makingQtAccessible(o)) return nullptr;
   if (cls != QLatin1String("QTextEdit") && cls != QLatin1String("QPlainTextEdit")) return nullptr;
-  QObject* const outer = std::exchange(askingQtFor(), o);
-  QAccessibleInterface* qt = QAccessible::queryAccessibleInterface(o);
-  askingQtFor() = outer;
-  return qt ? new TextViewAccessible(qt, QAccessible::uniqueId(qt)) : nullptr;
+  QAccessibleInterface* qt = qtAccessible(o);
+  return qt ? new TextViewAccessible(qt) : nullptr;
 }
 
 }  // namespace
