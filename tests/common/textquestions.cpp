@@ -1,6 +1,7 @@
 #include "textquestions.h"
 
 #include <QAccessible>
+#include <QLineEdit>
 #include <QSet>
 #include <QWidget>
 #include <atomic>
@@ -109,7 +110,10 @@ const std::vector<OutOfRangeCall>& outOfRangeCalls() {
        [=](I* a, int n) { return edit(a) ? (edit(a)->insertText(n + 1, QStringLiteral("abc")), QString()) : QString(); }},
       {"insertText longer than the field takes",
        [=](I* a, int n) {
-         return edit(a) ? (edit(a)->insertText(n, QString(32768, QLatin1Char('7'))), QString()) : QString();
+         const auto* field = qobject_cast<const QLineEdit*>(a->object());
+         if (!field || !edit(a)) return QString();
+         edit(a)->insertText(n, QString(field->maxLength() - n + 1, QLatin1Char('7')));
+         return QString();
        }},
       {"deleteText to 2147483647", [=](I* a, int) { return edit(a) ? (edit(a)->deleteText(0, INT_MAX), QString()) : QString(); }},
       {"deleteText from -1", [=](I* a, int) { return edit(a) ? (edit(a)->deleteText(-1, 1), QString()) : QString(); }},

@@ -15,7 +15,7 @@ namespace testkit {
 
 // A Text or EditableText call at offsets outside a text of `n` characters
 // (before its start, past its end, 2147483647, a range ending before it
-// starts), or an insert longer than a field takes: refused at once, it
+// starts), or an insert longer than a line field takes: refused at once, it
 // changes neither the text nor the caret nor the selection, and what it
 // answers is empty.
 struct OutOfRangeCall {

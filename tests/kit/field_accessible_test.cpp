@@ -13,6 +13,8 @@
 #include <QTest>
 #include <optional>
 #include <QVBoxLayout>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 
 #include "kit/ui/builder.h"
 #include "kit/ui/forms.h"
@@ -238,6 +240,56 @@ TEST(FieldAccessible, CallsOutsideTheTextRefusedAtOnce) {
     }
     kit::Forms::unloadAll();
     testkit::flushDeletes();
+  }
+}
+
+// A text view (a message's text too long for a label shows in a read-only
+// one) answers as a field does: a read-only one takes no edit from an
+// assistive tool (Qt's inserted the text at its caret, changing a message),
+// an editable one takes an edit within its text; neither takes a call at an
+// offset its text does not have, and every text question is answered.
+TEST(FieldAccessible, TextViewsRefuseCallsOutsideTheTextAndReadOnlyOnesEveryEdit) {
+  struct Case {
+    const char* what;
+    QWidget* (*make)(QWidget*);
+    bool readOnly;
+  } const cases[] = {
+      {"read-only text edit",
+       [](QWidget* p) -> QWidget* {
+         auto* v = new QTextEdit(p);
+         v->setPlainText(QStringLiteral("Cannot write /home/x/case.sup:\nthe folder is not there."));
+         v->setReadOnly(true);
+         return v;
+       },
+       true},
+      {"plain text edit",
+       [](QWidget* p) -> QWidget* {
+         return new QPlainTextEdit(QStringLiteral("Line 7 revamp\nsecond line"), p);
+       },
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QWidget window;
+    window.setObjectName(QStringLiteral("views"));
+    auto* lay = new QVBoxLayout(&window);
+    QWidget* view = c.make(&window);
+    view->setObjectName(QStringLiteral("view"));
+    lay->addWidget(view);
+    window.show();
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(view);
+    ASSERT_TRUE(a && a->textInterface());
+    const QString text = a->textInterface()->text(0, a->textInterface()->characterCount());
+    ASSERT_FALSE(text.isEmpty());
+    EXPECT_EQ(a->editableTextInterface() == nullptr, c.readOnly);
+    EXPECT_EQ(testkit::unansweredTextQuestions(&window).join(QLatin1Char('\n')).toStdString(), "");
+    for (const testkit::OutOfRangeCall& call : testkit::outOfRangeCalls()) {
+      SCOPED_TRACE(call.what);
+      EXPECT_EQ(testkit::outOfRangeCallDid(a, call).toStdString(), "");
+    }
+    if (c.readOnly) continue;
+    a->editableTextInterface()->insertText(4, QStringLiteral(" no."));
+    EXPECT_EQ(a->textInterface()->text(0, 8), QStringLiteral("Line no."));
   }
 }
 

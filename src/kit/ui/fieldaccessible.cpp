@@ -4,6 +4,8 @@
 #include <QFocusEvent>
 #include <QFontMetrics>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTimer>
@@ -13,6 +15,7 @@
 #include "kit/ui/appearing.h"
 #include "kit/ui/covered.h"
 #include "kit/ui/handlerwait.h"
+#include "kit/ui/overqtaccessible.h"
 #include "kit/ui/textboundary.h"
 
 namespace kit {
@@ -252,10 +255,109 @@ QAccessibleInterface* fieldAccessible(const QString& cls, QObject* o) {
   return e ? new FieldAccessible(e) : nullptr;
 }
 
+// A text view (a message's text too long for a label shows in a read-only
+// one) as Qt presents it (kit/ui/overqtaccessible.h), with every offset
+// checked first as a field's are, and a read-only one offering no editable
+// text: Qt's took an assistive tool's edit of a message's text, inserting at
+// the caret where the offset was not in the text.
+class TextViewAccessible : public OverQtAccessible,
+                           public QAccessibleTextInterface,
+                           public QAccessibleEditableTextInterface {
+ public:
+  using OverQtAccessible::OverQtAccessible;
+
+  void* interface_cast(QAccessible::InterfaceType t) override {
+    if (t == QAccessible::TextInterface && qtText()) return static_cast<QAccessibleTextInterface*>(this);
+    if (t == QAccessible::EditableTextInterface)
+      return qtEdit() && !readOnly() ? static_cast<QAccessibleEditableTextInterface*>(this) : nullptr;
+    return OverQtAccessible::interface_cast(t);
+  }
+
+  // ---- text: Qt's, within the text ----
+  QString text(int start, int end) const override { return spans(start, end) ? qtText()->text(start, end) : QString(); }
+  int characterCount() const override { return qtText()->characterCount(); }
+  int cursorPosition() const override { return qtText()->cursorPosition(); }
+  void setCursorPosition(int position) override {
+    if (holds(position)) qtText()->setCursorPosition(position);
+  }
+  int selectionCount() const override { return qtText()->selectionCount(); }
+  void selection(int index, int* start, int* end) const override {
+    *start = *end = 0;
+    if (index >= 0 && index < selectionCount()) qtText()->selection(index, start, end);
+  }
+  void addSelection(int start, int end) override {
+    if (spans(start, end)) qtText()->addSelection(start, end);
+  }
+  void removeSelection(int index) override {
+    if (index >= 0 && index < selectionCount()) qtText()->removeSelection(index);
+  }
+  void setSelection(int index, int start, int end) override {
+    if (index >= 0 && index <= selectionCount() && spans(start, end)) qtText()->setSelection(index, start, end);
+  }
+  QString attributes(int offset, int* start, int* end) const override {
+    *start = *end = -1;
+    return holds(offset) ? qtText()->attributes(offset, start, end) : QString();
+  }
+  QRect characterRect(int offset) const override {
+    return offset >= 0 && offset < characterCount() ? qtText()->characterRect(offset) : QRect();
+  }
+  int offsetAtPoint(const QPoint& point) const override { return qtText()->offsetAtPoint(point); }
+  void scrollToSubstring(int start, int end) override {
+    if (spans(start, end)) qtText()->scrollToSubstring(start, end);
+  }
+  QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override {
+    return textAround(whole(), offset, type, TextSide::Before, start, end);
+  }
+  QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override {
+    return textAround(whole(), offset, type, TextSide::At, start, end);
+  }
+  QString textAfterOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override {
+    return textAround(whole(), offset, type, TextSide::After, start, end);
+  }
+
+  // ---- editable text: Qt's, within the text, never of a read-only view ----
+  void deleteText(int start, int end) override {
+    if (!readOnly() && spans(start, end)) qtEdit()->deleteText(start, end);
+  }
+  void insertText(int offset, const QString& text) override {
+    if (!readOnly() && holds(offset)) qtEdit()->insertText(offset, text);
+  }
+  void replaceText(int start, int end, const QString& text) override {
+    if (!readOnly() && spans(start, end)) qtEdit()->replaceText(start, end, text);
+  }
+
+ private:
+  QAccessibleTextInterface* qtText() const { return qt()->textInterface(); }
+  QAccessibleEditableTextInterface* qtEdit() const { return qt()->editableTextInterface(); }
+  bool readOnly() const {
+    if (auto* t = qobject_cast<const QTextEdit*>(object())) return t->isReadOnly();
+    if (auto* p = qobject_cast<const QPlainTextEdit*>(object())) return p->isReadOnly();
+    return true;
+  }
+  bool holds(int offset) const { return offset >= 0 && offset <= characterCount(); }
+  bool spans(int start, int end) const { return holds(start) && holds(end) && start <= end; }
+  // The text by the view's own offsets (a paragraph's end is one).
+  QString whole() const {
+    QString t = qtText()->text(0, characterCount());
+    t.replace(QChar::ParagraphSeparator, QLatin1Char('\n')).replace(QChar::LineSeparator, QLatin1Char('\n'));
+    return t;
+  }
+};
+
+// Where Qt makes a text view's object, Qt's is made first and given out
+// through ours.
+QAccessibleInterface* textViewAccessible(const QString& cls, QObject* o) {
+  if (makingQtAccessible(o)) return nullptr;
+  if (cls != QLatin1String("QTextEdit") && cls != QLatin1String("QPlainTextEdit")) return nullptr;
+  QAccessibleInterface* qt = qtAccessible(o);
+  return qt ? new TextViewAccessible(qt) : nullptr;
+}
+
 }  // namespace
 
 void describeFieldsToScreenReaders() {
-  static const bool installed = (QAccessible::installFactory(fieldAccessible), true);
+  static const bool installed =
+      (QAccessible::installFactory(fieldAccessible), QAccessible::installFactory(textViewAccessible), true);
   Q_UNUSED(installed);
 }
 

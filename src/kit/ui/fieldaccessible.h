@@ -21,7 +21,10 @@
 //   6.4's bridge answers every AT-SPI edit "done" all the same: a tool
 //   learns of a refusal by the text, unchanged, and by no text-changed event.
 // Everything else (name, labels, role, states, text by word or line) is
-// what Qt gives a field.
+// what Qt gives a field. A text view (QTextEdit, QPlainTextEdit: a message's
+// text too long for a label) is Qt's, its offsets checked first alike, its
+// text by offset answered as a label's; a read-only one offers no editable
+// text (Qt's took an assistive tool's edit of a message's text).
 
 class QLineEdit;
 class QString;

@@ -7,6 +7,8 @@
 #include <QTreeView>
 #include <utility>
 
+#include "kit/ui/overqtaccessible.h"
+
 namespace kit {
 namespace {
 
@@ -49,41 +51,27 @@ class MissingCell : public QAccessibleInterface, public QAccessibleTableCellInte
   QAccessibleInterface* list_;
 };
 
-// A list, tree or table as Qt presents it, which answers a row or column it
-// does not have with a MissingCell (made once, as first asked for) and
-// refuses to select it. Qt's own object (Qt 6.4 exports no class of it to
-// derive from) stays in Qt's cache under the view beside this one, which the
-// cache gives out, being the newer; dropping this one drops it too.
-class ListAccessible : public QAccessibleInterface, public QAccessibleTableInterface {
+// A list, tree or table as Qt presents it (kit/ui/overqtaccessible.h), which
+// answers a row or column it does not have with a MissingCell (made once, as
+// first asked for) and refuses to select it.
+class ListAccessible : public OverQtAccessible, public QAccessibleTableInterface {
  public:
-  ListAccessible(QAccessibleInterface* qt, QAccessible::Id qtId) : qt_(qt), qtId_(qtId) {}
+  using OverQtAccessible::OverQtAccessible;
   ~ListAccessible() override {
-    // By identity: the cache may have dropped either one already (as it
-    // empties at the end of the run).
+    // By identity: the cache may have dropped it already.
     if (missingId_) QAccessible::deleteAccessibleInterface(missingId_);
-    QAccessible::deleteAccessibleInterface(qtId_);
   }
 
-  // ---- the list itself: Qt's ----
-  bool isValid() const override { return qt_->isValid(); }
-  QObject* object() const override { return qt_->object(); }
-  QWindow* window() const override { return qt_->window(); }
-  QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
-      QAccessible::Relation match = QAccessible::AllRelations) const override {
-    return qt_->relations(match);
-  }
-  QAccessibleInterface* focusChild() const override { return qt_->focusChild(); }
-  QAccessibleInterface* childAt(int x, int y) const override { return qt_->childAt(x, y); }
-  QAccessibleInterface* parent() const override { return qt_->parent(); }
+  // ---- the list itself: Qt's, counted and given out by the rows it has ----
   QAccessibleInterface* child(int index) const override {
-    QAccessibleInterface* c = index >= 0 && index < childCount() ? qt_->child(index) : nullptr;
+    QAccessibleInterface* c = index >= 0 && index < childCount() ? qt()->child(index) : nullptr;
     // The bridge takes a row header's row as its index modulo the columns:
     // in a table without columns it divided by zero.
     if (c && c->role() == QAccessible::RowHeader && columnCount() == 0) return nullptr;
     return c;
   }
   int childCount() const override {
-    if (!rooted()) return qt_->childCount();
+    if (!rooted()) return qt()->childCount();
     // Qt's children: a row of header cells over the rows and a header cell
     // before each row where there are headers, the rows by the model's
     // columns at its top.
@@ -93,20 +81,12 @@ class ListAccessible : public QAccessibleInterface, public QAccessibleTableInter
   int indexOfChild(const QAccessibleInterface* c) const override {
     // Qt reads any cell it is given as one of its own.
     if (!c || c == missing_ || !c->parent()) return -1;
-    return qt_->indexOfChild(c);
+    return qt()->indexOfChild(c);
   }
-  QString text(QAccessible::Text t) const override { return qt_->text(t); }
-  void setText(QAccessible::Text t, const QString& text) override { qt_->setText(t, text); }
-  QRect rect() const override { return qt_->rect(); }
-  QAccessible::Role role() const override { return qt_->role(); }
-  QAccessible::State state() const override { return qt_->state(); }
-  QColor foregroundColor() const override { return qt_->foregroundColor(); }
-  QColor backgroundColor() const override { return qt_->backgroundColor(); }
   void* interface_cast(QAccessible::InterfaceType t) override {
     if (t == QAccessible::TableInterface && table()) return static_cast<QAccessibleTableInterface*>(this);
-    return qt_->interface_cast(t);
+    return OverQtAccessible::interface_cast(t);
   }
-  void virtual_hook(int id, void* data) override { qt_->virtual_hook(id, data); }
 
   // ---- table ----
   QAccessibleInterface* cellAt(int row, int column) const override {
@@ -148,8 +128,8 @@ class ListAccessible : public QAccessibleInterface, public QAccessibleTableInter
   void modelChange(QAccessibleTableModelChangeEvent* event) override { table()->modelChange(event); }
 
  private:
-  QAccessibleTableInterface* table() const { return qt_->tableInterface(); }
-  QAbstractItemView* view() const { return qobject_cast<QAbstractItemView*>(qt_->object()); }
+  QAccessibleTableInterface* table() const { return qt()->tableInterface(); }
+  QAbstractItemView* view() const { return qobject_cast<QAbstractItemView*>(object()); }
 
   // Qt 6.4 counts the rows and columns of a list or table (and asks whether
   // they are selected) at the top of its model, but takes its cells under
@@ -182,32 +162,22 @@ class ListAccessible : public QAccessibleInterface, public QAccessibleTableInter
     return missing_;
   }
 
-  QAccessibleInterface* qt_;
-  QAccessible::Id qtId_;
   mutable MissingCell* missing_ = nullptr;
   mutable QAccessible::Id missingId_ = 0;
 };
 
-// The view whose Qt object is being made.
-QObject*& askingQtFor() {
-  static QObject* asking = nullptr;
-  return asking;
-}
-
 // Where Qt's own factory makes its list, tree or table, Qt's object is made
-// first, through the factories as it would be, and given out through ours.
+// first and given out through ours.
 QAccessibleInterface* listAccessible(const QString& cls, QObject* o) {
-  if (o == askingQtFor()) return nullptr;
+  if (makingQtAccessible(o)) return nullptr;
   if (cls != QLatin1String("QListView") && cls != QLatin1String("QTreeView") && cls != QLatin1String("QTableView"))
     return nullptr;
   if (!qobject_cast<QAbstractItemView*>(o)) return nullptr;
-  QObject* const outer = std::exchange(askingQtFor(), o);
-  QAccessibleInterface* qt = QAccessible::queryAccessibleInterface(o);
-  askingQtFor() = outer;
+  QAccessibleInterface* qt = qtAccessible(o);
   // Qt makes a table of each of these views; a factory installed after this
   // one that made something else of it would have answered before.
   Q_ASSERT(qt && qt->tableInterface());
-  return qt ? new ListAccessible(qt, QAccessible::uniqueId(qt)) : nullptr;
+  return qt ? new ListAccessible(qt) : nullptr;
 }
 
 }  // namespace

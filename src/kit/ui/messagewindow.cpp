@@ -2,6 +2,7 @@
 
 #include "kit/ui/accessible.h"
 #include "kit/ui/appearing.h"
+#include "kit/ui/fieldaccessible.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -218,9 +219,10 @@ void takesFocusOnOpening(QWidget* window) {
 
 void tellsOnOpening(QWidget* window) {
   installFactory();
-  // Its labels as the program's windows give them (a label of a message
-  // opened by a click labels it while it shows).
+  // Its labels and text views as the program's windows give them (a label
+  // of a message opened by a click labels it while it shows).
   describeValuesToScreenReaders();
+  describeFieldsToScreenReaders();
   tellWhatAppears();
   window->setProperty(kTells, true);
   new SaidOnceAfterAClick(window);
