@@ -80,7 +80,7 @@ class Checker {
   }
   // Mill tolerance in %: 100 % or more leaves no wall (tm = 100 (t + c) / (100 - tol)).
   Checker& tolerance(double tol, bool zeroOk, const char* cell) {
-    return value(tol, cell, zeroOk ? tol < 0 : tol <= 0, zeroOk ? kM1Zero : kM1).refuse(tol >= 100, kTolerance, cell);
+    return value(tol, cell, zeroOk ? tol < 0 : tol <= 0, zeroOk ? kM1Zero : kM1).refuseCell(tol >= 100, kTolerance, cell);
   }
   // A factor above 0 (0 or less: missing) and within its code band.
   Checker& factor(double v, kit::Quantity q, const char* cell) { return above0(v, cell).within(v, q, cell); }

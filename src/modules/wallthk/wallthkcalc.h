@@ -76,7 +76,9 @@ inline constexpr const char* kM2 = "Fatal Error - Bend radius is less than 1 x O
 // past its band is refused as a reason the window names the cell before,
 // with the band the cell holds (outOfBand).
 QString outOfBand(kit::Quantity q);
-inline constexpr const char* kTolerance = "Fatal Error - Tolerance must be less than 100 %";
+// A mill tolerance of 100 % or more leaves no wall: a reason, named by the
+// window as the other refusals are.
+inline constexpr const char* kTolerance = "the mill tolerance must be less than 100 %.";
 // B31.3 304.1.2(a): eq. (3a) holds for t < D/6; at or past it, and for
 // P/SE > 0.385, 304.1.2(b) asks for special consideration of theory of
 // failure, fatigue and thermal stress. For t >= D/6 Table 304.1.1 takes

@@ -211,7 +211,8 @@ INSTANTIATE_TEST_SUITE_P(
     Wallthk, Refused,
     testing::Values(
         Refusal{"B313_Tol0", "eng", "Opt313", {}, with(kNps4, {{"tolin", "0"}}), "Fatal Error - Tolerance: enter a value greater than 0.", "tolin"},
-        Refusal{"B313_Tol100", "eng", "Opt313", {}, with(kNps4, {{"tolin", "100"}}), wallthk::kTolerance, "tolin"},
+        Refusal{"B313_Tol100", "eng", "Opt313", {}, with(kNps4, {{"tolin", "100"}}),
+                "Fatal Error - Tolerance: the mill tolerance must be less than 100 %.", "tolin"},
         Refusal{"B313_PressureEmpty", "eng", "Opt313", {}, with(kNps4, {{"presin", ""}}), "Fatal Error - Internal Pressure P: enter a value greater than 0.", "presin"},
         Refusal{"B313_W049", "eng", "Opt313", {}, with(kNps4, {{"wfacin", "0.49"}}), "Fatal Error - Weld Joint factor W: value out of range (0.5 <= value <= 1).", "wfacin"},
         Refusal{"B313_W101", "eng", "Opt313", {}, with(kNps4, {{"wfacin", "1.01"}}), "Fatal Error - Weld Joint factor W: value out of range (0.5 <= value <= 1).", "wfacin"},
@@ -229,7 +230,10 @@ INSTANTIATE_TEST_SUITE_P(
                 "wfacin"},
         Refusal{"B314_FEmpty", "eng", "Opt314", {}, with(kLine, {{"wfacin", ""}}), "Fatal Error - Factor F ref 402.3.1 (Default 0.72): enter a value greater than 0.", "wfacin"},
         Refusal{"B314_F072", "eng", "Opt314", {}, kLine, "", ""},
-        Refusal{"B314_Tol100", "eng", "Opt314", {}, with(kLine, {{"tolin", "100"}}), wallthk::kTolerance, "tolin"},
+        Refusal{"B314_Tol100", "eng", "Opt314", {}, with(kLine, {{"tolin", "100"}}),
+                "Fatal Error - Tolerance: the mill tolerance must be less than 100 %.", "tolin"},
+        Refusal{"ChIX_Tol100", "eng", "Opt313chIX", {}, with(kChIX, {{"efacin", "100"}}),
+                "Fatal Error - Manufacturing W.T. Tolerance: the mill tolerance must be less than 100 %.", "efacin"},
         Refusal{"B313_SI_E15", "si", "Opt313", {}, with(kNps4Si, {{"efacin", "1.5"}}), "Fatal Error - Joint Efficiency E: value out of range (0.45 <= value <= 1).", "efacin"},
         // E typed a tenth (0.085 for 0.85), just under the least joint factor
         // of any table (0.45), or next to nothing: refused naming the field by
