@@ -216,6 +216,9 @@ Field option(const QString& c, const QString& w) { return makeField(Field::Sourc
 Field visible(const QString& c, const QString& w) { return makeField(Field::Source::Visible, ValueKind::Truth, c, w); }
 Field check(const QString& c, const QString& w) { return makeField(Field::Source::Check, ValueKind::CheckState, c, w); }
 Field spare(long long number) { return literal(kit::SeqValue::fromInt(number)); }
+Field textSince(const QString& c, const QString& w) {
+  return makeField(Field::Source::Text, ValueKind::TextOrSpare, c, w);
+}
 
 Field literal(const kit::SeqValue& value) {
   Field f;
@@ -252,6 +255,8 @@ Step put(int n) {
   s.run = [n](Load& l) {
     const Field& f = fieldAt(l.record(), n);
     if (f.target.control.isEmpty()) return;  // a spare or variable has no control of its own
+    // An older file's spare number where a textSince field now stands.
+    if (f.kind == ValueKind::TextOrSpare && !l.value(n).isString()) return;
     putValue(l.control(f.target), f.source, l.value(n));
   };
   return s;

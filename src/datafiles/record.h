@@ -34,6 +34,8 @@
 // Field kinds and how they are written:
 //   text/caption  the text of a text box, label, button or frame: "..." (a double
 //                 quote is saved as an apostrophe and the user is told)
+//   textSince     "..." as text, in place of a spare number that older files
+//                 hold there and that leaves the control as it is
 //   number        the text of a numeric text box: "..." as text, but a file whose
 //                 value there is not empty, a partial entry or a finite number
 //                 ("abc", "nan", "1e999") is refused whole
@@ -96,6 +98,10 @@ Field option(const QString& control, const QString& window = {});
 Field visible(const QString& control, const QString& window = {});
 Field check(const QString& control, const QString& window = {});
 Field spare(long long number);
+// A text field written where files written before it hold a spare number:
+// put(n) reads it back into its control only from a file that holds a text
+// there, so an older file leaves the window's own text.
+Field textSince(const QString& control, const QString& window = {});
 Field literal(const kit::SeqValue& value);
 Field variable(ValueKind kind, std::function<kit::SeqValue()> get);
 

@@ -15,6 +15,7 @@ bool fits(const kit::SeqValue& v, ValueKind k) {
       return v.isFiniteNumber() && (v.number == 0.0 || v.number == 1.0 || v.number == 2.0);
     case ValueKind::Number: return v.isFiniteNumber();
     case ValueKind::NumberText: return v.isString() && app::isNumericEntry(v.text);
+    case ValueKind::TextOrSpare: return v.isString() || v.isFiniteNumber();
   }
   return false;
 }
@@ -51,6 +52,7 @@ bool looksBinary(const QByteArray& b) {
 QString kindName(ValueKind k) {
   switch (k) {
     case ValueKind::Text: return QStringLiteral("a text in double quotes");
+    case ValueKind::TextOrSpare: return QStringLiteral("a text in double quotes or a number");
     case ValueKind::Truth: return QStringLiteral("#TRUE# or #FALSE#");
     case ValueKind::CheckState: return QStringLiteral("a check-box value 0, 1 or 2");
     case ValueKind::Number: return QStringLiteral("a number");

@@ -17,6 +17,7 @@ enum class ValueKind {
   CheckState,  // 0, 1 or 2: a check box
   Number,      // any bare number: spare values, numeric window variables
   NumberText,  // "..." : a numeric field's text: empty, a partial entry ("-", ".") or a finite number
+  TextOrSpare, // "..." : a text field's text, where files written before it hold a spare number
 };
 
 struct RecordLayout {

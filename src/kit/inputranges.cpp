@@ -59,6 +59,11 @@ constexpr RangeRow kTable[] = {
     {Quantity::Fraction, Dimension::None, closed(0, 1), "plausibility"},
     // A tolerance or allowance of 100 % takes the whole wall.
     {Quantity::Percent, Dimension::None, {0, 100, false, true}, "plausibility"},
+    // ASME B36.10M and API 5L give mill under-tolerances in whole percents
+    // (12.5 %, 10 %, 8 %); a value between 0 and 1 is a fraction typed for
+    // a percent (0.125 for 12.5 %) and thins the wall it adds by a factor of
+    // a hundred. 0 is no tolerance; half the wall is past any standard's.
+    {Quantity::MillTolerance, Dimension::None, {1, 50, false, false, 0, true}, "ASME B36.10M, API 5L"},
     // Steel on steel is about 0.3, PTFE 0.1; nothing in a support exceeds 1.
     {Quantity::FrictionCoefficient, Dimension::None, closed(0, 1), "plausibility"},
     // Load, dynamic and shape factors of real designs lie between about 0.1

@@ -1488,6 +1488,7 @@ QByteArray layoutKinds(const datafiles::RecordLayout& layout) {
     switch (k) {
       case datafiles::ValueKind::Text: out += "T\n"; break;
       case datafiles::ValueKind::NumberText: out += "Q\n"; break;
+      case datafiles::ValueKind::TextOrSpare: out += "S\n"; break;
       case datafiles::ValueKind::Truth: out += "B\n"; break;
       case datafiles::ValueKind::CheckState: out += "C\n"; break;
       case datafiles::ValueKind::Number: out += "N\n"; break;

@@ -50,7 +50,7 @@ bool readFile(const QString& path, QByteArray& out) {
 }
 
 // <code>.kinds: a letter per value in file order (T text, Q numeric text,
-// B #TRUE#/#FALSE#, C check box, N number), then "read <count>".
+// B #TRUE#/#FALSE#, C check box, N number, S text or an older file's spare number), then "read <count>".
 bool readLayout(const QString& path, RecordLayout& layout) {
   QByteArray b;
   if (!readFile(path, b)) return false;
@@ -59,6 +59,7 @@ bool readLayout(const QString& path, RecordLayout& layout) {
     if (t.startsWith("read ")) layout.readCount = t.mid(5).toInt();
     else if (t == "T") layout.kinds.push_back(ValueKind::Text);
     else if (t == "Q") layout.kinds.push_back(ValueKind::NumberText);
+    else if (t == "S") layout.kinds.push_back(ValueKind::TextOrSpare);
     else if (t == "B") layout.kinds.push_back(ValueKind::Truth);
     else if (t == "C") layout.kinds.push_back(ValueKind::CheckState);
     else if (t == "N") layout.kinds.push_back(ValueKind::Number);
@@ -110,6 +111,7 @@ bool fits(const kit::SeqValue& v, ValueKind k) {
   switch (k) {
     case ValueKind::Text: return v.isString();
     case ValueKind::NumberText: return v.isString() && app::isNumericEntry(v.text);
+    case ValueKind::TextOrSpare: return v.isString() || (v.isNumber() && finite());
     case ValueKind::Truth: return v.isBool();
     case ValueKind::CheckState: return v.isNumber() && finite() && (v.number == 0 || v.number == 1 || v.number == 2);
     case ValueKind::Number: return v.isNumber() && finite();

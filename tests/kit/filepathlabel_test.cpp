@@ -67,6 +67,53 @@ TEST(FittedPath, ANameLongerThanTheLabelKeepsItsStartAndExtension) {
   }
 }
 
+// A label of several lines gives a file name, after the folder's last
+// slash, the lines under its folder, shortened on the first line; a name wider than those lines takes every
+// line after "…/". Broken after a '-' where one falls in the line, the name
+// stays whole, never cut in its middle as one line must. A name longer than
+// all the lines takes the one-line form.
+TEST(FittedPath, ALabelOfSeveralLinesKeepsALongNameWhole) {
+  const QFontMetrics fm(QFont(QStringLiteral("Arial"), 8));
+  const QString name = QStringLiteral("hp-steam-condensate-drain-line-heavy-wall-b313-rev-b.wtk");
+  const int narrow = fm.horizontalAdvance(name) * 3 / 4;  // a line holds three quarters of the name
+  const int wide = fm.horizontalAdvance(name) + 10;
+  enum Form { Whole, FolderThenName, AllName, OneLine };
+  struct Case {
+    const char* what;
+    QString path;
+    int width, lines;
+    Form form;
+  } const cases[] = {
+      {"two lines, the name in one", deepPath(120, name), wide, 2, FolderThenName},
+      {"three lines, the name in two", deepPath(120, name), narrow, 3, FolderThenName},
+      {"two lines, the name in two", deepPath(120, name), narrow, 2, AllName},
+      {"one line", deepPath(120, name), narrow, 1, OneLine},
+      {"a short path fits one line", QStringLiteral("/tmp/a.wtk"), narrow, 3, Whole},
+      {"a name past the lines", deepPath(60, QString(400, QLatin1Char('n')) + QStringLiteral("-end.wtk")), narrow, 3,
+       OneLine},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QString shown = kit::fittedPath(c.path, fm, c.width, c.lines);
+    const QStringList lines = shown.split(QLatin1Char('\n'));
+    EXPECT_LE(lines.size(), c.lines) << shown.toStdString();
+    for (const QString& l : lines) EXPECT_LE(fm.horizontalAdvance(l), c.width) << l.toStdString();
+    switch (c.form) {
+      case Whole: EXPECT_EQ(shown, c.path); break;
+      case OneLine: EXPECT_EQ(shown, kit::fittedPath(c.path, fm, c.width)); break;
+      case FolderThenName:
+        EXPECT_TRUE(lines[0].startsWith(QStringLiteral("/home/"))) << lines[0].toStdString();
+        EXPECT_TRUE(lines[0].contains(kEllipsis)) << lines[0].toStdString();
+        EXPECT_EQ(lines.mid(1).join(QString()), QLatin1Char('/') + name);
+        break;
+      case AllName: EXPECT_EQ(lines.join(QString()), QString(kEllipsis) + QLatin1Char('/') + name); break;
+    }
+    // A name over two lines is broken after a hyphen, not inside a word.
+    if (c.form != OneLine && lines.size() > 1 && c.width == narrow)
+      EXPECT_TRUE(lines[lines.size() - 2].endsWith(QLatin1Char('-'))) << shown.toStdString();
+  }
+}
+
 // A window with a framed file-name label, as the module windows have.
 class FilePathLabel : public ::testing::Test {
  protected:
@@ -142,6 +189,33 @@ TEST_F(FilePathLabel, ACaptionInPlaceOfThePathDropsItsTipAndName) {
   kit::showFilePath(label, QString());
   EXPECT_EQ(label->text(), QString());
   EXPECT_EQ(label->toolTip(), QString());
+}
+
+// A label of two lines: a long file name whole on its second line after the
+// folder's last slash, the folder shortened on its first; a name wider than the label whole over
+// both lines after "…/". Read line by line it is heard as it shows, its name
+// the whole path.
+TEST_F(FilePathLabel, AWrappedLabelOfTwoLinesShowsALongNameWhole) {
+  const QString name = QStringLiteral("hp-steam-condensate-drain-line-heavy-wall-b313-rev-b.wtk");
+  label->setWordWrap(true);
+  const QFontMetrics fm = label->fontMetrics();
+  const QString path = deepPath(90, name);
+  for (const int width : {fm.horizontalAdvance(name) + 20, fm.horizontalAdvance(name) * 9 / 10}) {
+    SCOPED_TRACE(width);
+    label->setGeometry(10, 10, width, 2 * fm.lineSpacing() + 4);
+    kit::showFilePath(label, path);
+    const QStringList lines = label->text().split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 2) << label->text().toStdString();
+    EXPECT_TRUE(lines[0].contains(kEllipsis));
+    EXPECT_TRUE(QString(label->text()).remove(QLatin1Char('\n')).endsWith(QLatin1Char('/') + name))
+        << label->text().toStdString();
+    EXPECT_TRUE(testkit::unreadableCaptions(&window).isEmpty())
+        << testkit::unreadableCaptions(&window).join('\n').toStdString();
+    EXPECT_EQ(heard(), path);
+    EXPECT_EQ(kit::filePathShown(label), path);
+    // Read line by line, as it shows.
+    EXPECT_EQ(reviewed(), label->text().simplified());
+  }
 }
 
 TEST_F(FilePathLabel, AWrappedLabelTakesThePathWholeWhereItsLinesHoldIt) {

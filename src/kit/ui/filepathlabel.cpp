@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QStringList>
 #include <QVariant>
 #include <algorithm>
 
@@ -28,6 +29,43 @@ int textRoom(const QLabel* l) {
   return room - indent;
 }
 
+// The width a word-wrapped label lays its lines out in: as textRoom, but a
+// framed label without an indent of its own loses a whole 'x' (QLabel's
+// sizeForWidth), not half of it.
+int wrapRoom(const QLabel* l) {
+  const bool framedIndent = l->indent() < 0 && l->frameWidth() > 0;
+  return textRoom(l) - (framedIndent ? l->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 + 1 : 0);
+}
+
+// The whole lines of the font a label's height holds.
+int lineRoom(const QLabel* l) {
+  const int height = l->contentsRect().height() - 2 * l->margin();
+  return std::max(1, height / std::max(1, l->fontMetrics().lineSpacing()));
+}
+
+// The name in lines of width pixels, each broken after the last '-', '_',
+// '.' or space that falls in it, else where it is full.
+QStringList nameLines(const QString& name, const QFontMetrics& fm, int width) {
+  QStringList out;
+  QString rest = name;
+  while (!rest.isEmpty()) {
+    qsizetype n = 0;
+    while (n < rest.size() && fm.horizontalAdvance(rest.left(n + 1)) <= width) ++n;
+    if (n == 0) return {};  // not one character fits
+    if (n < rest.size()) {
+      const qsizetype lastBreak = [&] {
+        for (qsizetype i = n - 1; i > 0; --i)
+          if (QStringLiteral("-_. ").contains(rest.at(i))) return i + 1;
+        return qsizetype(0);
+      }();
+      if (lastBreak > 0) n = lastBreak;
+    }
+    out << rest.left(n);
+    rest = rest.mid(n);
+  }
+  return out;
+}
+
 void fit(QLabel* l) {
   const QString whole = l->property(kWholePath).toString();
   QString shown = whole;
@@ -35,7 +73,12 @@ void fit(QLabel* l) {
     // A label of several lines takes the path whole where its lines hold it
     // (a path breaks after its slashes).
     l->setText(whole);
-    if (l->heightForWidth(l->width()) > l->height()) shown = fittedPath(whole, l->fontMetrics(), textRoom(l));
+    if (l->heightForWidth(l->width()) > l->height()) {
+      shown = fittedPath(whole, l->fontMetrics(), wrapRoom(l), lineRoom(l));
+      // Lines the label would wrap again: the one-line form.
+      l->setText(shown);
+      if (l->heightForWidth(l->width()) > l->height()) shown = fittedPath(whole, l->fontMetrics(), textRoom(l));
+    }
   } else {
     shown = fittedPath(whole, l->fontMetrics(), textRoom(l));
   }
@@ -80,6 +123,23 @@ QString fittedPath(const QString& path, const QFontMetrics& fm, int width) {
   const QString lead = cut >= 0 ? kEllipsis + QLatin1Char('/') : QString();
   const QString shortName = fm.elidedText(name, Qt::ElideMiddle, std::max(0, width - fm.horizontalAdvance(lead)));
   return shortName.isEmpty() ? fm.elidedText(path, Qt::ElideMiddle, width) : lead + shortName;
+}
+
+QString fittedPath(const QString& path, const QFontMetrics& fm, int width, int lines) {
+  const QString one = fittedPath(path, fm, width);
+  const qsizetype cut = path.lastIndexOf(QLatin1Char('/'));
+  if (lines < 2 || cut < 0 || one == path) return one;
+  // The name's lines, the first starting with the folder's last slash.
+  const QStringList name = nameLines(path.mid(cut), fm, width);
+  if (name.isEmpty()) return one;
+  if (name.size() > lines - 1) {
+    // The name takes every line: its folder no more than "…/" before it.
+    const QStringList all = nameLines(kEllipsis + QLatin1Char('/') + path.mid(cut + 1), fm, width);
+    return !all.isEmpty() && all.size() <= lines ? all.join(QLatin1Char('\n')) : one;
+  }
+  const QString folder = fm.elidedText(path.left(cut), Qt::ElideMiddle, width);
+  if (folder.isEmpty() && cut > 0) return one;
+  return folder + QLatin1Char('\n') + name.join(QLatin1Char('\n'));
 }
 
 void showFilePath(QLabel* label, const QString& path) {

@@ -1,7 +1,8 @@
 #pragma once
 // A data file's path in a window's file-name label, a label of fixed width:
 // the file's name shows whole and its folder is shortened in the middle to
-// make room ("/home/ann/…/pumps/P-101.clm"). The whole path is the label's
+// make room ("/home/ann/…/pumps/P-101.clm"); a label of several lines gives
+// the name the lines below the folder where one line does not hold both. The whole path is the label's
 // tool tip and its accessible name (a screen reader hears it once, whole);
 // the label's text, read line by line, is what it shows. The label follows
 // its width and font, and reports read the whole path back through
@@ -29,5 +30,13 @@ bool showsFilePath(const QLabel* label);
 // a name too long for the width even alone, shortened in its middle after
 // "…/".
 QString fittedPath(const QString& path, const QFontMetrics& fm, int width);
+// The same in a label of `lines` lines of width pixels, the lines joined by
+// "\n": the whole path where one line holds it; else the folder shortened in
+// its middle on the first line and "/" and the file's name whole on the
+// lines below (broken after a '-', '_', '.' or space where one falls in the
+// line, else where the line is full); a name longer than every line but the first
+// takes them all after "…/"; a name longer than all of them, fittedPath's
+// one line.
+QString fittedPath(const QString& path, const QFontMetrics& fm, int width, int lines);
 
 }  // namespace kit

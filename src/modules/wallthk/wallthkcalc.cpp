@@ -44,6 +44,20 @@ Input toWorking(const Cells& k, const Choice& ch) {
   return in;
 }
 
+// As the range check words a value past its band ("Joint Efficiency E: value
+// out of range (0.45 <= value <= 1)."): a pure number, alike in both systems.
+QString outOfBand(kit::Quantity q) {
+  return QStringLiteral("value out of range (%1).").arg(kit::bandText(kit::FieldRange{q}, false));
+}
+
+double designDegF(const Input& in) {
+  return in.choice.si ? in.temp * kit::units::kDegFPerDegC + kit::units::kDegFAtZeroC : in.temp;
+}
+
+bool b311AboveCodeYTemperature(const Input& in) {
+  return in.choice.code == Code::B311 && designDegF(in) > kB311CodeYMaxDegF;
+}
+
 namespace {
 
 // The checks of one code in their order; the first refusal sticks. A value
@@ -57,21 +71,22 @@ class Checker {
     return *this;
   }
   // A refusal whose message is a reason the window names the cell before.
-  Checker& refuseCell(bool bad, const char* reason, const char* cell) {
-    if (bad && check_.ok()) check_ = {QString::fromLatin1(reason), QString::fromLatin1(cell), true};
+  Checker& refuseCell(bool bad, const QString& reason, const char* cell) {
+    if (bad && check_.ok()) check_ = {reason, QString::fromLatin1(cell), true};
     return *this;
+  }
+  Checker& refuseCell(bool bad, const char* reason, const char* cell) {
+    return refuseCell(bad, QString::fromLatin1(reason), cell);
   }
   // Mill tolerance in %: 100 % or more leaves no wall (tm = 100 (t + c) / (100 - tol)).
   Checker& tolerance(double tol, bool zeroOk, const char* cell) {
-    return value(tol, cell, zeroOk ? tol < 0 : tol <= 0, zeroOk ? kM1Zero : kM1).refuse(tol >= 100, kTolerance, cell);
+    return value(tol, cell, zeroOk ? tol < 0 : tol <= 0, zeroOk ? kM1Zero : kM1).refuseCell(tol >= 100, kTolerance, cell);
   }
   // A factor above 0 (0 or less: missing) and within its code band.
-  Checker& factor(double v, kit::Quantity q, const char* message, const char* cell) {
-    return above0(v, cell).within(v, q, message, cell);
-  }
+  Checker& factor(double v, kit::Quantity q, const char* cell) { return above0(v, cell).within(v, q, cell); }
   // A factor within its code band, held once in the range table.
-  Checker& within(double v, kit::Quantity q, const char* message, const char* cell) {
-    return refuse(!kit::inRange(kit::FieldRange{q}, v, true), message, cell);
+  Checker& within(double v, kit::Quantity q, const char* cell) {
+    return refuseCell(!kit::inRange(kit::FieldRange{q}, v, true), outOfBand(q), cell);
   }
   Check result() const { return check_; }
 
@@ -94,12 +109,12 @@ Check checkB31(const Input& in) {
   else
     k.above0(in.D, "odin");
   k.above0(in.S, "strin")
-      .factor(in.E, kit::Quantity::Efficiency, kM5, "efacin")
+      .factor(in.E, kit::Quantity::Efficiency, "efacin")
       .atLeast0(in.Y, "yfacin")
-      .within(in.Y, kit::Quantity::CoefficientY, kM6, "yfacin");
+      .within(in.Y, kit::Quantity::CoefficientY, "yfacin");
   k.tolerance(in.tol, false, "tolin").atLeast0(in.c, "corin");
   if (ch.elbow) k.refuse(in.R <= in.D, kM2, "radin");
-  if (ch.code == Code::B313) k.within(in.W, kit::Quantity::WeldReduction, kM3, "wfacin");
+  if (ch.code == Code::B313) k.within(in.W, kit::Quantity::WeldReduction, "wfacin");
   if (ch.severalSizes && !ch.elbow) {
     const bool chosen = ch.firstIndex >= 1 && ch.firstIndex <= ch.lastIndex && ch.lastIndex <= kSizes;
     k.refuse(!chosen, kRangeIllogical, "");
@@ -110,15 +125,15 @@ Check checkB31(const Input& in) {
 Check checkPipeline(const Input& in) {
   Checker k;
   k.above0(in.P, "presin").above0(in.D, "odin").above0(in.S, "strin");
-  k.factor(in.E, kit::Quantity::Efficiency, kM5, "efacin");
+  k.factor(in.E, kit::Quantity::Efficiency, "efacin");
   const bool b318 = in.choice.code == Code::B318;
-  if (b318) k.factor(in.Y, kit::Quantity::TemperatureFactorT, kM7, "yfacin");
+  if (b318) k.factor(in.Y, kit::Quantity::TemperatureFactorT, "yfacin");
   k.tolerance(in.tol, true, "tolin").atLeast0(in.c, "corin").above0(in.W, "wfacin");
   // B31.4 402.3.1: design factor at most 0.72; B31.8 841.114: F at most 0.80.
   if (b318)
-    k.within(in.W, kit::Quantity::DesignFactorF, kM8, "wfacin");
+    k.within(in.W, kit::Quantity::DesignFactorF, "wfacin");
   else
-    k.within(in.W, kit::Quantity::DesignFactorB314, kM4, "wfacin");
+    k.within(in.W, kit::Quantity::DesignFactorB314, "wfacin");
   return k.result();
 }
 
@@ -284,6 +299,15 @@ QString yTaken(const Input& in, const QList<Wall>& ws) {
   QString sentence = parts.join(QStringLiteral("; ")) + QLatin1Char('.');
   sentence[0] = sentence[0].toUpper();
   return sentence;
+}
+
+// B31.1 above 900 F: "The y typed, 0.7, used: at 538 Deg. C, over 900 F,
+// B31.1 Table 104.1.2(A) keeps its y for Do/tm < 6." The temperature as
+// typed, with the window's unit.
+QString hotYTaken(const Input& in) {
+  const QString at = kit::generalText(in.temp) + (in.choice.si ? QStringLiteral(" Deg. C") : QStringLiteral(" Deg. F"));
+  return QStringLiteral("The y typed, %1, used: at %2, over 900 F, B31.1 Table 104.1.2(A) keeps its y for Do/tm < 6.")
+      .arg(kit::generalText(in.Y), at);
 }
 
 // B31.4 402.3: the hoop stress equation may not apply to pipe of D/t below
@@ -454,7 +478,8 @@ double codeYThickness(const Input& in, double D, double I) {
 
 Wall b31Wall(const Input& in, double D, double I) {
   Wall w = docatol(b313thk(in, D, I), in.c, in.tol);
-  if (!beyondSixth(in, w, D)) return w;
+  // Above 900 F B31.1 keeps the table's y, the one typed, for any wall.
+  if (!beyondSixth(in, w, D) || b311AboveCodeYTemperature(in)) return w;
   const double t = codeYThickness(in, D, I);
   const CodeY y{true, t > w.t, codeY(in, D, t)};
   if (y.used) w = docatol(t, in.c, in.tol);
@@ -575,11 +600,16 @@ Result evaluate(const Input& in) {
                 QStringLiteral(": special consideration required (B31.3 304.1.2(b))") +
                 (range ? QStringLiteral(".") : QStringLiteral("; not a normal result."));
   } else if (range) {
-    r.special = QStringLiteral("t+A >= Do/6: y = d/(d + Do) of B31.1 Table 104.1.2(A) where thicker, as shown.");
+    r.special = b311AboveCodeYTemperature(in)
+                    ? QStringLiteral("t+A >= Do/6:")
+                    : QStringLiteral("t+A >= Do/6: y = d/(d + Do) of B31.1 Table 104.1.2(A) where thicker, as shown.");
   } else {
     r.special = QStringLiteral("%1t + A = %2 >= Do/6 = %3: not a normal result.").arg(where, worstText, sixthText);
   }
-  if (const QString y = yTaken(in, ws); !y.isEmpty()) r.special += QLatin1Char(' ') + y;
+  if (b311AboveCodeYTemperature(in))
+    r.special += QLatin1Char(' ') + hotYTaken(in);
+  else if (const QString y = yTaken(in, ws); !y.isEmpty())
+    r.special += QLatin1Char(' ') + y;
   r.beyondRange = !range || ratio;
   return r;
 }

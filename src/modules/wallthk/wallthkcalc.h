@@ -9,6 +9,7 @@
 #include <QList>
 #include <QString>
 
+#include "kit/inputranges.h"
 #include "kit/refusalreasons.h"
 #include "modules/wallthk/walltablecalc.h"
 
@@ -51,7 +52,7 @@ struct Input {
   double c1 = 0;   // Chapter IX internal wall tolerance, in.
   double Pf = 0;   // Chapter IX fluctuating internal pressure, psi
   double Sa = 0;   // Chapter IX allowable stress intensity, psi (checked and reported only)
-  double temp = 0; // design temperature as entered (deg C or deg F); in no formula
+  double temp = 0; // design temperature as entered (deg C or deg F); B31.1: whether the y of Do/tm < 6 applies
 };
 
 // The cells to working units: lengths / 25.4 and pressures x 14.5038
@@ -69,27 +70,23 @@ inline constexpr const char* kM1Zero = kit::reasons::kZeroOrMore;
 // Chapter IX with D - 2.c0: the external tolerance leaves no diameter.
 inline constexpr const char* kM1NoDiameter = "must be less than half the outside diameter D: D - 2 c0 leaves no pipe.";
 inline constexpr const char* kM2 = "Fatal Error - Bend radius is less than 1 x OD";
-inline constexpr const char* kM3 = "Fatal Error - Factor W must be 1.0 >= W >=0.5";
-// B31.4 402.3.1(a): the design factor F is at most 0.72.
-inline constexpr const char* kM4 = "Fatal Error - Code limits exceeded: design factor F must be 0.72 >= F > 0.";
-// Joint efficiency (B31.1, B31.3, B31.4, B31.8) and longitudinal joint factor
-// are at most 1 (B31.3 Table A-1B); Y at most 0.7 (B31.3 Table 304.1.1,
-// B31.1 Table 104.1.2(A)); the B31.8 temperature derating factor T at most 1
-// (Table 841.116A).
-inline constexpr const char* kM5 = "Fatal Error - Factor E must be 1.0 >= E > 0";
-// Y = 0.0 stands in B31.3 Table 304.1.1 for cast iron.
-inline constexpr const char* kM6 = "Fatal Error - Factor Y must be 0.7 >= Y >= 0";
-inline constexpr const char* kM7 = "Fatal Error - Factor T must be 1.0 >= T > 0";
-// B31.8 841.114 (Table 841.114A/B): the design factor F is at most 0.80.
-inline constexpr const char* kM8 = "Fatal Error - Factor F must be 0.80 >= F > 0";
-inline constexpr const char* kTolerance = "Fatal Error - Tolerance must be less than 100 %";
+// The factors are held to the bands of the range table (kit/inputranges.h:
+// joint efficiency E 0.45 to 1, W 0.5 to 1, Y 0 to 0.7, B31.4 F to 0.72,
+// B31.8 F to 0.80 and T 0.5 to 1, each with its clause there): a factor
+// past its band is refused as a reason the window names the cell before,
+// with the band the cell holds (outOfBand).
+QString outOfBand(kit::Quantity q);
+// A mill tolerance of 100 % or more leaves no wall: a reason, named by the
+// window as the other refusals are.
+inline constexpr const char* kTolerance = "the mill tolerance must be less than 100 %.";
 // B31.3 304.1.2(a): eq. (3a) holds for t < D/6; at or past it, and for
 // P/SE > 0.385, 304.1.2(b) asks for special consideration of theory of
 // failure, fatigue and thermal stress. For t >= D/6 Table 304.1.1 takes
 // Y = (d + 2c)/(D + d + 2c). B31.1 Table 104.1.2(A) Note: for Do/tm < 6
 // (tm = t + A) y = d/(d + Do) for ferritic and austenitic steels at 900 F and
-// below, not the y of the table. Either Y is used unless the typed Y gives
-// the thicker wall (CodeY). B31.4 402.3: the hoop stress equation may not
+// below, not the y of the table; above 900 F the table's y, the one typed,
+// holds for any wall. Either Y is used unless the typed Y gives the thicker
+// wall (CodeY). B31.4 402.3: the hoop stress equation may not
 // apply to pipe of D/t below 20; B31.8's thin-wall equation of 841.11 is
 // held to the same. The words a value past a limit is heard with:
 inline constexpr const char* kNotNormal = "not a normal result";
@@ -132,10 +129,19 @@ struct RangeCheck {
 };
 RangeCheck checkrange(int firstIndex, int lastIndex);
 
+// B31.1 Table 104.1.2(A) Note: y = d/(d + Do) for Do/tm < 6 holds for
+// ferritic and austenitic steels at 900 F (482 deg C) and below.
+inline constexpr double kB311CodeYMaxDegF = 900;
+// The design temperature in deg F.
+double designDegF(const Input& in);
+// A B31.1 design above 900 F: the typed y is kept past Do/tm = 6.
+bool b311AboveCodeYTemperature(const Input& in);
+
 // The coefficient Y of a B31.1 or B31.3 wall past the edge where its code
 // defines Y for the wall: B31.3 304.1.1 for t >= D/6, Y = (d + 2c)/(D + d +
-// 2c); B31.1 Table 104.1.2(A) for Do/tm < 6, y = d/(d + Do). d is the bore
-// the wall leaves at its least, D - 2 (t + c). Solved with the wall it gives.
+// 2c); B31.1 Table 104.1.2(A) for Do/tm < 6, y = d/(d + Do), at 900 F and
+// below. d is the bore the wall leaves at its least, D - 2 (t + c). Solved
+// with the wall it gives.
 struct CodeY {
   bool defined = false;  // the wall with the typed Y is at or past the edge
   bool used = false;     // the code's Y gave the thicker wall, and is the one taken

@@ -82,7 +82,10 @@ void wallthkin::buildControls() {
   QLabel *label19 = nullptr, *label22 = nullptr, *label18 = nullptr;
   const kit::Row top[] = {
       {"Label19", Kind::Label, "Filename:", 2040, 840, 795, 255, {}, &label19},
-      {"filename", Kind::Label, " ", 2880, 840, 3975, 255, {.accessible = "Filename"}, &filename},
+      // Two lines down to the input frame: a long file name whole under its
+      // folder (kit/ui/filepathlabel.h).
+      {"filename", Kind::Label, " ", 2880, 840, 3975, 450,
+       {.accessible = "Filename", .align = Qt::AlignLeft | Qt::AlignTop, .wrap = true}, &filename},
       {"Label22", Kind::Label, "Code:", 7200, 120, 615, 255,
        {.align = Qt::AlignCenter, .fore = kWhite, .back = kDarkBlue}, &label22},
       {"Label26", Kind::Label, "None", 7920, 120, 0, 0,
@@ -482,9 +485,9 @@ void wallthkin::declareRanges() {
                          .eng = U::In,
                          .adviceAbove = Optsi->value() ? kSiDiameterInInches : nullptr};
   const R diameter{Q::ChapterIXDiameter, U::Mm, U::In};
-  // A mill under-tolerance of half the wall is past any pipe standard's
-  // (12.5 % for most); plausibility.
-  const R tolerance{.own = {0, 50, false, false}};
+  // The mill under-tolerance in percent (B31 and Chapter IX alike); a
+  // fraction typed for it (0.125) is told so.
+  const R tolerance{.quantity = Q::MillTolerance, .adviceBelow = kit::kToleranceInPercent};
   const std::pair<QLineEdit*, R> cells[] = {
       {tempin, temperature},
       {presin, pressure},

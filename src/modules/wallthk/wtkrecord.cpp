@@ -1,7 +1,9 @@
-// The wall thickness data file (.wtk): 35 values on 9 lines, 31 from the
-// window and four spare zeros. Loading clears the window, puts the options
-// back and runs their handlers, then the cells, the size-range captions and
-// the title lines, then the Chapter IX options.
+// The wall thickness data file (.wtk): 35 values on 9 lines, 32 from the
+// window and three spare zeros. The material text (value 32, printed on the
+// report) stands where files written before it hold a spare 0: such a file
+// leaves the window's "Reference only". Loading clears the window, puts the
+// options back and runs their handlers, then the cells, the size-range
+// captions, the title lines and the material, then the Chapter IX options.
 #include "modules/wallthk/wtkrecord.h"
 
 #include <QLabel>
@@ -33,8 +35,8 @@ void registerWtkRecord() {
       {{O("Optell"), O("Opt1size"), O("Optmanysize")}},
       {{L("Label57"), L("Label58"), L("Label59")}},
       {{L("Label60"), T("titl1"), T("titl2")}},
-      {{O("Opt311"), O("Opt313chIX"), O("Optplus"), O("Optminus"), O("Optsta1"), O("Optsta1155"), spare(0),
-        spare(0), spare(0), spare(0)}},
+      {{O("Opt311"), O("Opt313chIX"), O("Optplus"), O("Optminus"), O("Optsta1"), O("Optsta1155"),
+        textSince(QStringLiteral("Text13")), spare(0), spare(0), spare(0)}},
   };
 
   // The read button's Clear, run only once the file has checked out.
@@ -65,6 +67,7 @@ void registerWtkRecord() {
   a.push_back(showFileName());
   a.push_back(putRange(1, 10));
   a.push_back(putRange(20, 25));
+  a.push_back(put(32));
   // The size range ends by their size captions: a file saved while the
   // lists held 38 sizes numbers 0.5 in. as 1, which is now NPS 1/8. A range
   // that now spans more rows than the lists take says so, as on a pick.

@@ -31,6 +31,15 @@ constexpr Choice kB318 = {.code = Code::B318};
 constexpr Choice kChIXPlus = {.code = Code::B313ChIX};
 constexpr Choice kChIXMinus = {.code = Code::B313ChIX, .minusBasis = true};
 
+// The band each factor's refusal states: the range table's, worded as the
+// range check words it (the window names the cell before it).
+constexpr const char* kWBand = "value out of range (0.5 <= value <= 1).";
+constexpr const char* kB314FBand = "value out of range (0.3 <= value <= 0.72).";
+constexpr const char* kB318FBand = "value out of range (0.3 <= value <= 0.8).";
+constexpr const char* kEBand = "value out of range (0.45 <= value <= 1).";
+constexpr const char* kYBand = "value out of range (0 <= value <= 0.7).";
+constexpr const char* kTBand = "value out of range (0.5 <= value <= 1).";
+
 struct CheckCase {
   const char* name;
   Choice choice;
@@ -54,17 +63,17 @@ const std::vector<CheckCase>& checkCases() {
       {"B314Tol0", kB314, set(kLine, &Cells::tolin, 0), nullptr, ""},
       {"B313W05", kB313, set(kB31, &Cells::wfacin, 0.5), nullptr, ""},
       {"B313W1", kB313, set(kB31, &Cells::wfacin, 1.0), nullptr, ""},
-      {"B313W049", kB313, set(kB31, &Cells::wfacin, 0.49), kM3, "wfacin"},
-      {"B313W101", kB313, set(kB31, &Cells::wfacin, 1.01), kM3, "wfacin"},
+      {"B313W049", kB313, set(kB31, &Cells::wfacin, 0.49), kWBand, "wfacin"},
+      {"B313W101", kB313, set(kB31, &Cells::wfacin, 1.01), kWBand, "wfacin"},
       {"B311W0", kB311, set(kB31, &Cells::wfacin, 0), nullptr, ""},
       {"B314F072", kB314, kLine, nullptr, ""},
-      {"B314F073", kB314, set(kLine, &Cells::wfacin, 0.73), kM4, "wfacin"},
+      {"B314F073", kB314, set(kLine, &Cells::wfacin, 0.73), kB314FBand, "wfacin"},
       {"B314FEmpty", kB314, set(kLine, &Cells::wfacin, 0), kM1, "wfacin"},
       {"B318F0", kB318, set(kLine, &Cells::wfacin, 0), kM1, "wfacin"},
       // Mend: B31.8 841.114, F at most 0.80 (1.5 gave a third of the wall).
       {"B318F080", kB318, set(kLine, &Cells::wfacin, 0.8), nullptr, ""},
-      {"B318F081", kB318, set(kLine, &Cells::wfacin, 0.81), kM8, "wfacin"},
-      {"B318F15", kB318, set(kLine, &Cells::wfacin, 1.5), kM8, "wfacin"},
+      {"B318F081", kB318, set(kLine, &Cells::wfacin, 0.81), kB318FBand, "wfacin"},
+      {"B318F15", kB318, set(kLine, &Cells::wfacin, 1.5), kB318FBand, "wfacin"},
       {"B318T0", kB318, set(kLine, &Cells::yfacin, 0), kM1, "yfacin"},
       {"B314T0", kB314, set(kLine, &Cells::yfacin, 0), nullptr, ""},
       {"BendRadiusEqualsDo", kBend, set(set(kB31, &Cells::odin, 4.5), &Cells::radin, 4.5), kM2, "radin"},
@@ -97,17 +106,24 @@ const std::vector<CheckCase>& checkCases() {
       // Mends: E at most 1 (every code), Y at most 0.7 (B31.1, B31.3), the
       // B31.8 T at most 1; each refusal names its factor.
       {"B313E1", kB313, set(kB31, &Cells::efacin, 1.0), nullptr, ""},
-      {"B313E15", kB313, set(kB31, &Cells::efacin, 1.5), kM5, "efacin"},
-      {"B311E1e308", kB311, set(kB31, &Cells::efacin, 1e308), kM5, "efacin"},
-      {"B314E101", kB314, set(kLine, &Cells::efacin, 1.01), kM5, "efacin"},
-      {"B318E2", kB318, set(kLine, &Cells::efacin, 2), kM5, "efacin"},
-      {"BendE11", kBend, set(kB31, &Cells::efacin, 1.1), kM5, "efacin"},
-      {"RunE11", kRun, set(kB31, &Cells::efacin, 1.1), kM5, "efacin"},
+      {"B313E15", kB313, set(kB31, &Cells::efacin, 1.5), kEBand, "efacin"},
+      // E typed a tenth (0.085) or just under the least joint factor of any
+      // table (0.45): the band is stated, not "1.0 >= E > 0", which they meet.
+      {"B313E0085", kB313, set(kB31, &Cells::efacin, 0.085), kEBand, "efacin"},
+      {"B313E0449", kB313, set(kB31, &Cells::efacin, 0.449), kEBand, "efacin"},
+      {"B313E045", kB313, set(kB31, &Cells::efacin, 0.45), nullptr, ""},
+      {"B318T03", kB318, set(kLine, &Cells::yfacin, 0.3), kTBand, "yfacin"},
+      {"B318F02", kB318, set(kLine, &Cells::wfacin, 0.2), kB318FBand, "wfacin"},
+      {"B311E1e308", kB311, set(kB31, &Cells::efacin, 1e308), kEBand, "efacin"},
+      {"B314E101", kB314, set(kLine, &Cells::efacin, 1.01), kEBand, "efacin"},
+      {"B318E2", kB318, set(kLine, &Cells::efacin, 2), kEBand, "efacin"},
+      {"BendE11", kBend, set(kB31, &Cells::efacin, 1.1), kEBand, "efacin"},
+      {"RunE11", kRun, set(kB31, &Cells::efacin, 1.1), kEBand, "efacin"},
       {"B313Y07", kB313, set(kB31, &Cells::yfacin, 0.7), nullptr, ""},
-      {"B313Y071", kB313, set(kB31, &Cells::yfacin, 0.71), kM6, "yfacin"},
-      {"B311Y1e308", kB311, set(kB31, &Cells::yfacin, 1e308), kM6, "yfacin"},
+      {"B313Y071", kB313, set(kB31, &Cells::yfacin, 0.71), kYBand, "yfacin"},
+      {"B311Y1e308", kB311, set(kB31, &Cells::yfacin, 1e308), kYBand, "yfacin"},
       {"B318T1", kB318, set(kLine, &Cells::yfacin, 1.0), nullptr, ""},
-      {"B318T11", kB318, set(kLine, &Cells::yfacin, 1.1), kM7, "yfacin"},
+      {"B318T11", kB318, set(kLine, &Cells::yfacin, 1.1), kTBand, "yfacin"},
       {"B314YNotRead", kB314, set(kLine, &Cells::yfacin, 5), nullptr, ""},
       // Mends: no diameter for a bend, one size, B31.4 or B31.8.
       {"BendD0", kBend, set(kB31, &Cells::odin, 0), kM1, "odin"},
@@ -135,7 +151,7 @@ const std::vector<CheckCase>& checkCases() {
       {"RunTooLong", {.code = Code::B313, .severalSizes = true, .firstIndex = 5, .lastIndex = 23}, kB31, nullptr,
        ""},
       // A denormal E is no joint efficiency: refused with E's own message.
-      {"B313EDenormal", kB313, set(kB31, &Cells::efacin, 1e-320), kM5, "efacin"},
+      {"B313EDenormal", kB313, set(kB31, &Cells::efacin, 1e-320), kEBand, "efacin"},
       // A run of sizes none of which has a bore says so in each row (NoBore).
       {"RunSTiny", kRun, set(kB31, &Cells::strin, 1e-300), nullptr, ""},
       // Values that overflow on conversion or in the formulas.

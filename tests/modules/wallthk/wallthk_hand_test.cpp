@@ -325,6 +325,7 @@ TEST(WallthkLimits, RunRowsSayTheYTheyTake) {
     double P, Y;
     const char* note;
     std::vector<std::pair<const char*, const char*>> rows;  // t, Y cell
+    double temp = 0;  // deg F
   };
   const C cases[] = {
       {"B31.3", Code::B313, 9000, 0.4,
@@ -337,10 +338,17 @@ TEST(WallthkLimits, RunRowsSayTheYTheyTake) {
       {"B31.3 typed Y thicker", Code::B313, 9000, 0,
        "t >= D/6 and P/SE = 0.4500 > 0.385: special consideration required (B31.3 304.1.2(b)).",
        {{"0.534", "Y typed"}, {"0.647", "Y typed"}, {"0.788", "Y typed"}}},
+      // Above 900 F the typed y: t = P D / (2 (S E + P y)), 10000 x 2.375 /
+      // 48000 = 0.495 in. for NPS 2.
+      {"B31.1 above 900 F", Code::B311, 10000, 0.4,
+       "t+A >= Do/6: The y typed, 0.4, used: at 1000 Deg. F, over 900 F, B31.1 Table 104.1.2(A) keeps its y for "
+       "Do/tm < 6.",
+       {{"0.495", "y typed"}, {"0.599", "y typed"}, {"0.729", "y typed"}}, 1000},
   };
   for (const C& c : cases) {
     SCOPED_TRACE(c.name);
-    const Cells cells = {.presin = c.P, .strin = 20000, .efacin = 1, .wfacin = 1, .yfacin = c.Y, .tolin = 12.5};
+    const Cells cells = {.tempin = c.temp, .presin = c.P, .strin = 20000, .efacin = 1, .wfacin = 1, .yfacin = c.Y,
+                         .tolin = 12.5};
     const wallthk::Input run = wallthk::toWorking(
         cells, {.code = c.code, .severalSizes = true, .firstIndex = sizeIndex(2), .lastIndex = sizeIndex(3)});
     const wallthk::Result r = wallthk::execute(run);
@@ -520,8 +528,47 @@ TEST(WallthkLimits, JointEfficiencyAboveOneRefused) {
   EXPECT_EQ(s.text(wallthk::kWindow, "Label138"), QStringLiteral("8.681"));
   EXPECT_EQ(s.text(wallthk::kWindow, "Label139"), QStringLiteral("8.738"));
   const wallthk::Result bad = wallthk::execute(wallthk::toWorking(with(si, &Cells::efacin, 1.5), ok.choice));
-  EXPECT_EQ(bad.fatal, QString::fromLatin1(wallthk::kM5));
+  EXPECT_EQ(bad.fatal, QStringLiteral("value out of range (0.45 <= value <= 1)."));
+  EXPECT_TRUE(bad.fatalIsReason);
   EXPECT_EQ(bad.focus, QStringLiteral("efacin"));
+}
+
+// B31.1 Table 104.1.2(A) note: y = d/(d + Do) for Do/tm < 6 holds for
+// ferritic and austenitic steels at 900 F and below; above it the y typed is
+// kept, and the note says so (hand/heavy_walls.py: NPS 2, 10000 psi, S 20000,
+// y 0.4: 0.502 in. with y 0.3660, 0.495 in. with 0.4; in SI deg C x 1.8 + 32).
+TEST(WallthkLimits, B311KeepsTheTypedYAbove900F) {
+  struct C {
+    const char* name;
+    bool si;
+    double temp;
+    const char *t, *y;  // y: the sentence after the range note
+  };
+  const std::string code = "The y of B31.1 Table 104.1.2(A) for Do/tm < 6 in ferritic and austenitic steels to 900 F "
+                           "used: 0.3660.";
+  const C cases[] = {
+      {"900 F", false, 900, "0.502", code.c_str()},
+      {"900.1 F", false, 900.1, "0.495",
+       "The y typed, 0.4, used: at 900.1 Deg. F, over 900 F, B31.1 Table 104.1.2(A) keeps its y for Do/tm < 6."},
+      {"482 C (899.6 F)", true, 482, "12.748", code.c_str()},
+      {"482.3 C (900.14 F)", true, 482.3, "12.568",
+       "The y typed, 0.4, used: at 482.3 Deg. C, over 900 F, B31.1 Table 104.1.2(A) keeps its y for Do/tm < 6."},
+  };
+  for (const C& c : cases) {
+    SCOPED_TRACE(c.name);
+    // The English case in SI units: 10000 psi = 689.476 bar, 20000 psi = 137.895 MPa.
+    const Cells cells = c.si ? Cells{.tempin = c.temp, .presin = 10000 / 14.5038, .odin = 2, .strin = 20000 / 145.038,
+                                     .efacin = 1, .yfacin = 0.4, .tolin = 12.5}
+                             : Cells{.tempin = c.temp, .presin = 10000, .odin = 2, .strin = 20000, .efacin = 1,
+                                     .yfacin = 0.4, .tolin = 12.5};
+    const wallthk::Input in = wallthk::toWorking(cells, {.code = Code::B311, .si = c.si});
+    const wallthk::Result r = wallthk::execute(in);
+    ASSERT_TRUE(r.ok()) << r.fatal.toStdString();
+    EXPECT_TRUE(r.beyondRange);
+    EXPECT_TRUE(r.special.endsWith(QString::fromLatin1(c.y))) << r.special.toStdString();
+    const kit::CaptionSheet s = wallthk::captions(in, r);
+    EXPECT_EQ(s.text(wallthk::kWindow, "Label137").toStdString(), c.t);
+  }
 }
 
 // B31.4 and B31.8 write no nearest wall: Label139 and Label140 keep the

@@ -25,6 +25,14 @@ const Pairs kNps4 = {{"presin", "500"},  {"odin", "4"},     {"strin", "20000"}, 
                      {"wfacin", "1"},    {"yfacin", "0.4"}, {"tolin", "12.5"},  {"corin", "0.0625"}};
 const Pairs kNps4Si = {{"presin", "34.474"}, {"odin", "4"},     {"strin", "137.895"}, {"efacin", "1"},
                        {"wfacin", "1"},      {"yfacin", "0.4"}, {"tolin", "12.5"},    {"corin", "1.5875"}};
+// SI, NPS 10, 40 bar, S 137.9 MPa, E 0.85, W 1, Y 0.4, 12.5 %, c 3 mm
+// (hand/b31_limits.py: t 4.596, tm 8.681 mm).
+const Pairs kNps10Si = {{"presin", "40"}, {"odin", "10"},     {"strin", "137.9"}, {"efacin", "0.85"},
+                        {"wfacin", "1"},  {"yfacin", "0.4"}, {"tolin", "12.5"},  {"corin", "3"}};
+// B31.1, SI, NPS 2 (60.325 mm), 690 bar, S 137.9 MPa, y 0.7, A 1 mm: a wall
+// past Do/6, at 482 deg C.
+const Pairs kHotB311 = {{"tempin", "482"}, {"presin", "690"}, {"odin", "2"},   {"strin", "137.9"},
+                        {"efacin", "1"},   {"yfacin", "0.7"},  {"tolin", "12.5"}, {"corin", "1"}};
 const Pairs kLine = {{"presin", "1000"}, {"odin", "12.75"}, {"strin", "52000"}, {"efacin", "1"},
                      {"tolin", "12.5"},  {"corin", "0.05"}};
 const Pairs kChIX = {{"tempin", "10.75"}, {"presin", "0.05"}, {"odin", "0.02"},   {"strin", "0.0625"},
@@ -127,6 +135,22 @@ INSTANTIATE_TEST_SUITE_P(
              0, 0,
              {{"Label137", "60.343"}, {"Label138", "72.392"}, {"Label139", "60.343"}, {"Label140", "102.198"},
               {"Label161", "MPa"}}},
+        // 12.5 % typed as a percent (hand/b31_limits.py): t = 4 x 273.05 / (2 (137.9 x
+        // 0.85 + 4 x 0.4)) = 4.596 mm, tm = (4.596 + 3) / 0.875 = 8.681 mm, the
+        // 8.738 mm wall picked (0.125 typed gave 7.606 and 7.798 mm).
+        Flow{"B313_SI_NPS10", "si", "Opt313", {}, kNps10Si, 0, 0,
+             {{"Label137", "4.596"}, {"Label138", "8.681"}, {"Label139", "8.738"}}},
+        // B31.1 Table 104.1.2(A): past Do/6 the y = d/(d + Do) of the note at
+        // 482 deg C (899.6 F), the typed y at 538 deg C (1000.4 F)
+        // (hand/heavy_walls.py: 12.837 and 11.177 mm).
+        Flow{"B311_SI_482C_CodeY", "si", "Opt311", {}, kHotB311, 0, 0,
+             {{"Label137", "12.837"}, {"Label138", "15.813"},
+              {"eqnote", "t + A = 13.837 mm >= Do/6 = 10.054 mm: not a normal result. The y of B31.1 Table "
+                         "104.1.2(A) for Do/tm < 6 in ferritic and austenitic steels to 900 F used: 0.3512."}}},
+        Flow{"B311_SI_538C_TypedY", "si", "Opt311", {}, with(kHotB311, {{"tempin", "538"}}), 0, 0,
+             {{"Label137", "11.177"}, {"Label138", "13.917"},
+              {"eqnote", "t + A = 12.177 mm >= Do/6 = 10.054 mm: not a normal result. The y typed, 0.7, used: at 538 "
+                         "Deg. C, over 900 F, B31.1 Table 104.1.2(A) keeps its y for Do/tm < 6."}}},
         Flow{"B311_Run_SI", "si", "Opt311", {"Optmanysize"},
              {{"presin", "103.42"}, {"strin", "103.42"}, {"efacin", "1"}, {"yfacin", "0.4"}, {"tolin", "12.5"},
               {"corin", "1.5875"}},
@@ -187,10 +211,11 @@ INSTANTIATE_TEST_SUITE_P(
     Wallthk, Refused,
     testing::Values(
         Refusal{"B313_Tol0", "eng", "Opt313", {}, with(kNps4, {{"tolin", "0"}}), "Fatal Error - Tolerance: enter a value greater than 0.", "tolin"},
-        Refusal{"B313_Tol100", "eng", "Opt313", {}, with(kNps4, {{"tolin", "100"}}), wallthk::kTolerance, "tolin"},
+        Refusal{"B313_Tol100", "eng", "Opt313", {}, with(kNps4, {{"tolin", "100"}}),
+                "Fatal Error - Tolerance: the mill tolerance must be less than 100 %.", "tolin"},
         Refusal{"B313_PressureEmpty", "eng", "Opt313", {}, with(kNps4, {{"presin", ""}}), "Fatal Error - Internal Pressure P: enter a value greater than 0.", "presin"},
-        Refusal{"B313_W049", "eng", "Opt313", {}, with(kNps4, {{"wfacin", "0.49"}}), wallthk::kM3, "wfacin"},
-        Refusal{"B313_W101", "eng", "Opt313", {}, with(kNps4, {{"wfacin", "1.01"}}), wallthk::kM3, "wfacin"},
+        Refusal{"B313_W049", "eng", "Opt313", {}, with(kNps4, {{"wfacin", "0.49"}}), "Fatal Error - Weld Joint factor W: value out of range (0.5 <= value <= 1).", "wfacin"},
+        Refusal{"B313_W101", "eng", "Opt313", {}, with(kNps4, {{"wfacin", "1.01"}}), "Fatal Error - Weld Joint factor W: value out of range (0.5 <= value <= 1).", "wfacin"},
         Refusal{"B313_W05", "eng", "Opt313", {}, with(kNps4, {{"wfacin", "0.5"}}), "", ""},
         Refusal{"B313_BendRadiusIsDiameter", "eng", "Opt313", {"Optell"},
                 with(kNps4, {{"odin", "4.5"}, {"radin", "4.5"}}), wallthk::kM2, "radin"},
@@ -200,15 +225,53 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"B313_NoSizeRange", "eng", "Opt313", {"Optmanysize"}, kNps4, wallthk::kRangeIllogical, ""},
         Refusal{"B313_SI_Overflow", "si", "Opt313", {}, with(kNps4Si, {{"presin", kHuge.c_str()}}),
                 "Fatal Error - Internal Pressure P: value out of range (0 <= value <= 10000 bar).", "presin"},
-        Refusal{"B314_F073", "eng", "Opt314", {}, with(kLine, {{"wfacin", "0.73"}}), wallthk::kM4, "wfacin"},
+        Refusal{"B314_F073", "eng", "Opt314", {}, with(kLine, {{"wfacin", "0.73"}}),
+                "Fatal Error - Factor F ref 402.3.1 (Default 0.72): value out of range (0.3 <= value <= 0.72).",
+                "wfacin"},
         Refusal{"B314_FEmpty", "eng", "Opt314", {}, with(kLine, {{"wfacin", ""}}), "Fatal Error - Factor F ref 402.3.1 (Default 0.72): enter a value greater than 0.", "wfacin"},
         Refusal{"B314_F072", "eng", "Opt314", {}, kLine, "", ""},
-        Refusal{"B314_Tol100", "eng", "Opt314", {}, with(kLine, {{"tolin", "100"}}), wallthk::kTolerance, "tolin"},
-        Refusal{"B313_SI_E15", "si", "Opt313", {}, with(kNps4Si, {{"efacin", "1.5"}}), wallthk::kM5, "efacin"},
-        Refusal{"B313_Y08", "eng", "Opt313", {}, with(kNps4, {{"yfacin", "0.8"}}), wallthk::kM6, "yfacin"},
+        Refusal{"B314_Tol100", "eng", "Opt314", {}, with(kLine, {{"tolin", "100"}}),
+                "Fatal Error - Tolerance: the mill tolerance must be less than 100 %.", "tolin"},
+        Refusal{"ChIX_Tol100", "eng", "Opt313chIX", {}, with(kChIX, {{"efacin", "100"}}),
+                "Fatal Error - Manufacturing W.T. Tolerance: the mill tolerance must be less than 100 %.", "efacin"},
+        Refusal{"B313_SI_E15", "si", "Opt313", {}, with(kNps4Si, {{"efacin", "1.5"}}), "Fatal Error - Joint Efficiency E: value out of range (0.45 <= value <= 1).", "efacin"},
+        // E typed a tenth (0.085 for 0.85), just under the least joint factor
+        // of any table (0.45), or next to nothing: refused naming the field by
+        // its prompt and the band it holds; the ends of the band are taken.
+        Refusal{"B313_SI_E0085", "si", "Opt313", {}, with(kNps10Si, {{"efacin", "0.085"}}), "Fatal Error - Joint Efficiency E: value out of range (0.45 <= value <= 1).", "efacin"},
+        Refusal{"B313_SI_E0449", "si", "Opt313", {}, with(kNps10Si, {{"efacin", "0.449"}}), "Fatal Error - Joint Efficiency E: value out of range (0.45 <= value <= 1).", "efacin"},
+        Refusal{"B313_SI_E1em300", "si", "Opt313", {}, with(kNps10Si, {{"efacin", "1e-300"}}), "Fatal Error - Joint Efficiency E: value out of range (0.45 <= value <= 1).", "efacin"},
+        Refusal{"B313_SI_E101", "si", "Opt313", {}, with(kNps10Si, {{"efacin", "1.01"}}), "Fatal Error - Joint Efficiency E: value out of range (0.45 <= value <= 1).", "efacin"},
+        Refusal{"B313_SI_E045", "si", "Opt313", {}, with(kNps10Si, {{"efacin", "0.45"}}), "", ""},
+        Refusal{"B313_SI_E1", "si", "Opt313", {}, with(kNps10Si, {{"efacin", "1"}}), "", ""},
+        Refusal{"B314_E0085", "eng", "Opt314", {}, with(kLine, {{"efacin", "0.085"}}), "Fatal Error - Joint Efficiency E: value out of range (0.45 <= value <= 1).", "efacin"},
+        // B31.8 F and T below their bands (Table 841.114B from 0.40, Table
+        // 841.116A from 0.867) state the band of the table.
+        Refusal{"B318_F02", "eng", "Opt318", {}, with(kLine, {{"wfacin", "0.2"}, {"yfacin", "1"}}),
+                "Fatal Error - Location factor (841.114B) F: value out of range (0.3 <= value <= 0.8).", "wfacin"},
+        Refusal{"B318_T03", "eng", "Opt318", {}, with(kLine, {{"wfacin", "0.72"}, {"yfacin", "0.3"}}),
+                "Fatal Error - Temp derating factor(841.116A) T: value out of range (0.5 <= value <= 1).", "yfacin"},
+        // The mill tolerance is in percent: 0.125 typed for 12.5 % is refused
+        // saying so (Chapter IX's manufacturing tolerance alike); 1 % is
+        // taken, and Chapter IX's c0, a tolerance as a length, takes 0.125.
+        Refusal{"B313_SI_Tol0125", "si", "Opt313", {}, with(kNps10Si, {{"tolin", "0.125"}}),
+                "Fatal Error - Tolerance: value out of range (0, or 1 <= value <= 50). The tolerance is in percent: "
+                "12.5 % is typed 12.5, not 0.125.",
+                "tolin"},
+        Refusal{"B313_SI_Tol1", "si", "Opt313", {}, with(kNps10Si, {{"tolin", "1"}}), "", ""},
+        Refusal{"B314_Tol05", "eng", "Opt314", {}, with(kLine, {{"tolin", "0.5"}}),
+                "Fatal Error - Tolerance: value out of range (0, or 1 <= value <= 50). The tolerance is in percent: "
+                "12.5 % is typed 12.5, not 0.125.",
+                "tolin"},
+        Refusal{"ChIX_Tol0125", "eng", "Opt313chIX", {}, with(kChIX, {{"efacin", "0.125"}}),
+                "Fatal Error - Manufacturing W.T. Tolerance: value out of range (0, or 1 <= value <= 50). The "
+                "tolerance is in percent: 12.5 % is typed 12.5, not 0.125.",
+                "efacin"},
+        Refusal{"ChIX_c0_0125", "eng", "Opt313chIX", {}, with(kChIX, {{"presin", "0.125"}}), "", ""},
+        Refusal{"B313_Y08", "eng", "Opt313", {}, with(kNps4, {{"yfacin", "0.8"}}), "Fatal Error - Yield factor Y: value out of range (0 <= value <= 0.7).", "yfacin"},
         Refusal{"B313_Y0", "eng", "Opt313", {}, with(kNps4, {{"yfacin", "0"}}), "", ""},
         // A negative Y: its minus sign is refused at its key; above the band, named.
-        Refusal{"B313_YAboveBand", "eng", "Opt313", {}, with(kNps4, {{"yfacin", "0.8"}}), "Fatal Error - Factor Y must be 0.7 >= Y >= 0", "yfacin"},
+        Refusal{"B313_YAboveBand", "eng", "Opt313", {}, with(kNps4, {{"yfacin", "0.8"}}), "Fatal Error - Yield factor Y: value out of range (0 <= value <= 0.7).", "yfacin"},
         Refusal{"B318_Diameter0", "eng", "Opt318", {},
                 with(kLine, {{"odin", "0"}, {"wfacin", "0.72"}, {"yfacin", "1"}}),
                 "Fatal Error - Outside Diameter D: enter a value greater than 0.", "odin"},
@@ -633,8 +696,8 @@ TEST_F(WallWindow, ExecuteAfterClearRefusesWithoutMovingTheFocus) {
 namespace {
 
 // Each cell held to the band of what it holds under the chosen code, through
-// Execute: the factors keep their own messages (B31.8 F above 0.80 gave a
-// third of the wall), the other kinds name the cell and its band; the cursor
+// Execute: the factors (B31.8 F above 0.80 gave a third of the wall) and the
+// other kinds name the cell by its prompt and state its band; the cursor
 // goes to the cell and no results show.
 TEST_F(WallWindow, OutOfBandCellsAreRefusedWithNoResults) {
   struct Case {
@@ -645,11 +708,13 @@ TEST_F(WallWindow, OutOfBandCellsAreRefusedWithNoResults) {
     const char* message;  // the whole message, or its band's ending
   };
   const Case cases[] = {
-      {"eng", "Opt318", with(kLine, {{"wfacin", "1.5"}, {"yfacin", "1"}}), "wfacin", wallthk::kM8},
-      {"eng", "Opt318", with(kLine, {{"wfacin", "0.81"}, {"yfacin", "1"}}), "wfacin", wallthk::kM8},
+      {"eng", "Opt318", with(kLine, {{"wfacin", "1.5"}, {"yfacin", "1"}}), "wfacin",
+       "Fatal Error - Location factor (841.114B) F: value out of range (0.3 <= value <= 0.8)."},
+      {"eng", "Opt318", with(kLine, {{"wfacin", "0.81"}, {"yfacin", "1"}}), "wfacin",
+       "Fatal Error - Location factor (841.114B) F: value out of range (0.3 <= value <= 0.8)."},
       // B31.4 402.3.1(a): the message names the design factor F and its band.
       {"eng", "Opt314", with(kLine, {{"wfacin", "0.8"}}), "wfacin",
-       "Fatal Error - Code limits exceeded: design factor F must be 0.72 >= F > 0."},
+       "Fatal Error - Factor F ref 402.3.1 (Default 0.72): value out of range (0.3 <= value <= 0.72)."},
       {"eng", "Opt313", with(kNps4, {{"tempin", "-500"}}), "tempin", "(-459.67 <= value <= 2012 deg F)."},
       {"eng", "Opt318", with(kLine, {{"presin", "150000"}, {"strin", "290000"}, {"wfacin", "0.8"}, {"yfacin", "1"}}),
        "presin", "(0 <= value <= 145038 psi)."},
@@ -659,7 +724,7 @@ TEST_F(WallWindow, OutOfBandCellsAreRefusedWithNoResults) {
       {"eng", "Opt313", with(kNps4, {{"presin", "1e12"}}), "presin", "(0 <= value <= 145038 psi)."},
       {"si", "Opt313", with(kNps4Si, {{"presin", "1e12"}}), "presin", "(0 <= value <= 10000 bar)."},
       {"eng", "Opt313", with(kNps4, {{"strin", "3000000"}}), "strin", "(145.038 <= value <= 55114.4 psi)."},
-      {"eng", "Opt313", with(kNps4, {{"tolin", "60"}}), "tolin", "(0 <= value <= 50)."},
+      {"eng", "Opt313", with(kNps4, {{"tolin", "60"}}), "tolin", "(0, or 1 <= value <= 50)."},
       {"eng", "Opt313", with(kNps4, {{"corin", "5"}}), "corin", "(0 <= value <= 0.511811 in.)."},
   };
   for (const Case& c : cases) {

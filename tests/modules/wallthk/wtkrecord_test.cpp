@@ -4,8 +4,13 @@
 // and changes nothing; Open then Cancel loses nothing.
 #include "wallthk_fixture.h"
 
+#include <QAccessible>
+#include <QDir>
 #include <QFile>
 #include <QMap>
+
+#include "app/formmain.h"
+#include "printtitles.h"
 
 #include "datafiles/filemanager.h"
 #include "datafiles/record.h"
@@ -14,7 +19,7 @@
 namespace {
 
 const char* const kTexts[] = {"tempin", "presin", "odin", "strin", "efacin", "wfacin", "yfacin",
-                              "tolin",  "corin",  "radin", "titl1", "titl2"};
+                              "tolin",  "corin",  "radin", "titl1", "titl2", "Text13"};
 const char* const kOptions[] = {"Optsi",   "Opteng",   "Opt311",      "Opt313",  "Opt313chIX", "Opt314",
                                 "Opt318",  "Optstr",   "Optell",      "Opt1size", "Optmanysize", "Optplus",
                                 "Optminus", "Optsta1", "Optsta1155"};
@@ -52,6 +57,7 @@ class WtkFile : public WallWindow, public testing::WithParamInterface<Case> {
     WallWindow::enter(c.options, c.cells, c.first, c.last);
     type("titl1", QStringLiteral("Unit 12 steam"));
     type("titl2", QStringLiteral("Header, rev. B"));
+    type("Text13", QStringLiteral("A106 Gr. B"));
   }
   const datafiles::Record& record() const { return *datafiles::findRecord(QStringLiteral("wtk")); }
 };
@@ -130,7 +136,7 @@ TEST_F(WallWindow, TheFileHoldsNineLinesInTheirOrder) {
   EXPECT_EQ(lines[1], "\"0\",\"0\",\"0.72\"\r");
   EXPECT_EQ(lines[3], "\"0\",#FALSE#,#TRUE#,#FALSE#\r");
   EXPECT_EQ(lines[4], "#TRUE#,#FALSE#,#TRUE#\r");
-  EXPECT_EQ(lines[8], "#FALSE#,#FALSE#,#TRUE#,#FALSE#,#TRUE#,#FALSE#,0,0,0,0\r");
+  EXPECT_EQ(lines[8], "#FALSE#,#FALSE#,#TRUE#,#FALSE#,#TRUE#,#FALSE#,\"Reference only\",0,0,0\r");
 }
 
 // Files saved while the size lists held 38 sizes number 0.5 in. as 1 and
@@ -173,6 +179,8 @@ TEST_F(WallWindow, AFileOfTheThirtyEightSizeListsReadsBackToItsSizes) {
     EXPECT_EQ(lbl("Label59"), c.firstIndex);
     EXPECT_EQ(lbl("Label60"), c.lastIndex);
     EXPECT_EQ(lbl("Label136"), c.count);
+    // Written before the material was kept: the window's own text stays.
+    EXPECT_EQ(text("Text13"), "Reference only");
     if (c.notice) {
       ASSERT_EQ(texts().size(), 1u);
       EXPECT_EQ(texts()[0], c.notice);
@@ -252,6 +260,86 @@ TEST_F(WallWindow, OpenThenCancelLosesNothing) {
   fm = kit::Forms::find<Filemanager>();
   ASSERT_NE(fm, nullptr);
   EXPECT_EQ(fm->mode(), "write");
+}
+
+// Save and Open as a user works them: the window's buttons, the name typed
+// into the file manager, the file's row clicked.
+class WtkThroughWindow : public WallWindow {
+ protected:
+  void saveAs(const QString& dir, const QString& name) {
+    app::mainMenu()->setUserdir(dir);
+    press("Command10");
+    auto* fm = kit::Forms::find<Filemanager>();
+    ASSERT_NE(fm, nullptr);
+    testkit::activate(fm);
+    testkit::type(kit::control<QLineEdit>(fm, "Filenameonly"), name);
+    testkit::click(kit::control<QPushButton>(fm, "Command1"));
+    testkit::flushDeletes();
+    ASSERT_FALSE(kit::Forms::isLoaded(QStringLiteral("Filemanager")));
+  }
+  void typeCase() {
+    choose("Opt313");
+    for (const auto& [c, v] : std::vector<std::pair<const char*, const char*>>{
+             {"presin", "40"}, {"odin", "10"}, {"strin", "137.9"}, {"efacin", "0.85"}, {"wfacin", "1"},
+             {"yfacin", "0.4"}, {"tolin", "12.5"}, {"corin", "3"}})
+      type(c, QString::fromLatin1(v));
+  }
+};
+
+// The material (printed on the report) goes into the file and comes back
+// from it; Clear in between puts "Reference only" back, so the text read is
+// the file's.
+TEST_F(WtkThroughWindow, TheMaterialIsSavedAndReadBack) {
+  open("si");
+  typeCase();
+  type("Text13", QStringLiteral("A335 P91, seamless"));
+  const QString dir = testkit::tempDir();
+  saveAs(dir, QStringLiteral("material"));
+  press("Command1");
+  ASSERT_EQ(text("Text13"), "Reference only");
+  testkit::readThroughFileManager(kit::control<QPushButton>(w, "Command9"), dir + QStringLiteral("/material.wtk"));
+  EXPECT_EQ(text("Text13"), "A335 P91, seamless");
+  EXPECT_EQ(text("tolin"), "12.5");
+  testkit::resetMessages();
+  press("Command5");
+  EXPECT_TRUE(texts().empty());
+  EXPECT_EQ(lbl("Label138"), "8.681");
+}
+
+// A 52-character file name in a folder deeper than the label: the name
+// whole on the label's second line after the folder's last slash, the
+// folder shortened in its middle on the first; the whole path its tip and what a screen reader hears; the
+// label still fits above the input frame.
+TEST_F(WtkThroughWindow, ALongFileNameShowsWholeUnderItsShortenedFolder) {
+  const QString name = QStringLiteral("site-condensate-drain-line-heavy-wall-b313-rev-b");
+  ASSERT_EQ(name.size() + 4, 52);
+  QString dir = testkit::tempDir();
+  for (const char* f : {"projects", "unit-12-steam-and-condensate", "line-lists", "wall-thickness"})
+    dir += QLatin1Char('/') + QString::fromLatin1(f);
+  ASSERT_TRUE(QDir().mkpath(dir));
+  const QString path = dir + QLatin1Char('/') + name + QStringLiteral(".wtk");
+  open("si");
+  typeCase();
+  for (const bool read : {false, true}) {
+    SCOPED_TRACE(read ? "read" : "saved");
+    if (read) {
+      press("Command1");
+      testkit::readThroughFileManager(kit::control<QPushButton>(w, "Command9"), path);
+    } else {
+      saveAs(dir, name);
+    }
+    auto* label = kit::control<QLabel>(w, "filename");
+    const QStringList lines = label->text().split(QLatin1Char('\n'));
+    ASSERT_GE(lines.size(), 2) << label->text().toStdString();
+    EXPECT_TRUE(lines[0].contains(QChar(0x2026))) << lines[0].toStdString();
+    EXPECT_TRUE(lines[0].startsWith(dir.left(5))) << lines[0].toStdString();
+    EXPECT_EQ(lines.mid(1).join(QString()), QLatin1Char('/') + name + QStringLiteral(".wtk"));
+    EXPECT_EQ(label->toolTip(), path);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name), path);
+    for (const QString& c : testkit::unreadableCaptions(w))
+      EXPECT_FALSE(c.startsWith(QStringLiteral("filename "))) << c.toStdString();
+    EXPECT_LE(label->geometry().bottom(), kit::control<QWidget>(w, "Frame2")->geometry().top());
+  }
 }
 
 }  // namespace

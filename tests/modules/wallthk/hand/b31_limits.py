@@ -33,6 +33,12 @@ P, S, c = 40 * PSI_BAR, 137.9 * PSI_MPA, 3 / MM
 for E in (0.85, 1.5):
     t = thk(P, 10.75, S, E, 1, 0.4)
     print('SI NPS 10 E %.2f: t %s mm  tm %s mm' % (E, f3(t * MM), f3(tm(t, c, 12.5) * MM)))
+# The same SI case with the tolerance typed as a fraction, 0.125 for 12.5 %:
+# the minimum wall falls to t + c over 0.99875, a slip the tolerance band
+# (0, or 1 to 50 %) refuses.
+t = thk(P, 10.75, S, 0.85, 1, 0.4)
+for tol in (12.5, 0.125):
+    print('SI NPS 10 E 0.85 tol %s %%: tm %s mm' % (tol, f3(tm(t, c, tol) * MM)))
 # S E of next to nothing: t -> D / (2 Y) = 10.75 / 0.8 in. > D / 2.
 print('S E -> 0: t -> D/2Y =', 10.75 / 0.8, '> D/2 =', 10.75 / 2)
 # The run NPS 2 to 3 of B31.1 at P 10000, S 20000, E 1, Y 0.4, tol 12.5, c 0:

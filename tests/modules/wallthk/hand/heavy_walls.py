@@ -112,3 +112,24 @@ print('English B31.4, 16 in., S 52000, F 0.72, E 1: D/t = 2 S E F / P, 20 at P =
 for P in (3744, 3745):
     t = P * 16 / (2 * 52000 * 0.72)
     print(f'  P {P}: t {f3(t)} in., D/t {16 / t!r} {"< 20: marked" if 16 / t < 20 else ">= 20: normal"}')
+
+# B31.1 Table 104.1.2(A) note: y = d/(d + Do) for Do/tm < 6 holds for
+# ferritic and austenitic steels at 900 F and below; above it the table's y
+# (0.7 for ferritic steels at 950 F and above) holds whatever the wall.
+# SI: NPS 2 (60.325 mm), 690 bar, S 137.9 MPa, E 1, y 0.7, A 1 mm, tol 12.5 %.
+print('B31.1 NPS 2 (60.325 mm), 690 bar, S 137.9 MPa, E 1, y 0.7, A 1 mm, tol 12.5 %')
+Pb, Dmm, Smpa, Amm = 690.0, 60.325, 137.9, 1.0
+for degC in (538.0, 482.0):
+    degF = degC * 1.8 + 32
+    P, S, D, A = Pb * PSI_BAR, Smpa * PSI_MPA, Dmm / MM, Amm / MM
+    t_typed = typed(P, D, S, 1, 1, 0.7)
+    past = t_typed + A >= D / 6
+    if degF > 900:
+        t = t_typed
+        how = 'y typed (above 900 F)'
+    else:
+        t1, y1 = iterated('B31.1', P, D, S, 1, 1, A)
+        t = max(t1, t_typed)
+        how = f'code y {y1:.4f}'
+    print(f'  {degC} C ({degF:.1f} F): t + A past Do/6: {past}; {how}: t {f3(t * MM)} mm, '
+          f't + A {f3((t + A) * MM)} mm >= Do/6 {f3(D / 6 * MM)} mm, tm {f3(tm(t, A, 12.5) * MM)} mm')
