@@ -202,9 +202,14 @@ TEST(ResultCellsHeard, NeverTakenForAnotherValuesCaption) {
     for (const char* m : {"ok1", "ok2", "mark", "Label9"})
       marks.set(QStringLiteral("a11yprobe"), QLatin1String(m), QString::fromUtf8(mark));
     kit::applyCaptions(&w, marks);
-    EXPECT_EQ(heardAs(valueLabel(&w, "v1")), "sigma sm pos Cyl. Large End -199.429");
+    // A value is heard failing by the mark beside it that says so, in its
+    // words alone; read line by line, value and mark are each heard once.
+    const QString failing = QLatin1String(mark) == QLatin1String("*FAIL*") ? QStringLiteral(" FAIL") : QString();
+    EXPECT_EQ(heardAs(valueLabel(&w, "v1")), "sigma sm pos Cyl. Large End -199.429" + failing);
     // The second value of the row, past the mark beside the first.
-    EXPECT_EQ(heardAs(valueLabel(&w, "v2")), "sigma sm pos Cone Large End -199.429");
+    EXPECT_EQ(heardAs(valueLabel(&w, "v2")), "sigma sm pos Cone Large End -199.429" + failing);
+    EXPECT_EQ(kit::reviewedText(valueLabel(&w, "v1")), "-199.429");
+    EXPECT_EQ(kit::reviewedText(valueLabel(&w, "ok1")), QString::fromUtf8(mark));
     // The window's own words, beside a mark.
     EXPECT_EQ(heardAs(valueLabel(&w, "own")), "Internal sigma sm pos Cone Large End -199.429");
     // "Label9" showed 12.5 before: a result cell, whatever it shows now.
@@ -212,6 +217,52 @@ TEST(ResultCellsHeard, NeverTakenForAnotherValuesCaption) {
     EXPECT_EQ(heardAs(valueLabel(&w, "a4")), "A4 (weld) -199.429");
     const QStringList unheard = testkit::unheardControls(&w);
     EXPECT_TRUE(unheard.filter("said with the result").isEmpty()) << unheard.join('\n').toStdString();
+  }
+}
+
+// A value is heard failing, pointing at it, by the first cell its row shows
+// to its right past any unit, where that cell says the check fails: the
+// reader hears what a person sees on the row, not a bare number. A caption
+// in words or a passing mark there says nothing more; words the window gave
+// the failure stand alone; a value right of its mark is not judged by it.
+TEST(FailingValuesHeard, ByTheVerdictBesideThem) {
+  struct Row {
+    const char* what;
+    const char* right;  // "": nothing to the value's right
+    const char* unit;   // between value and mark, "": none
+    const char* failingWords;
+    const char* said;
+  };
+  const Row rows[] = {
+      {"a failing mark", "FAIL", "", "", "Stress 212.4 FAIL"},
+      {"marks around it", "*FAIL*", "", "", "Stress 212.4 FAIL"},
+      {"past a unit", "NOT OK", "psi", "", "Stress 212.4 psi NOT OK"},
+      {"a passing mark", "OK", "", "", "Stress 212.4"},
+      {"a caption in words", "Failure mode", "", "", "Stress 212.4"},
+      {"the window's own words", "*FAIL*", "", "over allowable", "Stress 212.4 over allowable"},
+      {"nothing", "", "", "", "Stress 212.4"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    HeardProbe w;
+    kit::build(&w, {
+        {"Label1", Kind::Label, "Stress", 120, 300, 1000, 255},
+        {"value", Kind::Label, "", 1200, 300, 900, 255},
+        {"unit", Kind::Label, r.unit, 2160, 300, 500, 255},
+        {"mark", Kind::Label, "", 2700, 300, 1200, 255},
+        // A value right of the row's mark.
+        {"after", Kind::Label, "", 4000, 300, 900, 255},
+    });
+    kit::CaptionSheet run;
+    run.set(kName, "value", "212.4");
+    run.set(kName, "mark", QString::fromLatin1(r.right));
+    run.set(kName, "after", "3.5");
+    if (*r.failingWords) run.judgedBeside(kName, "value", true, QString::fromLatin1(r.failingWords));
+    w.show();
+    kit::applyCaptions(&w, run, kName);
+    EXPECT_EQ(heardAs(valueLabel(&w, "value")), QString::fromLatin1(r.said));
+    EXPECT_EQ(kit::reviewedText(valueLabel(&w, "value")), "212.4");
+    EXPECT_FALSE(heardAs(valueLabel(&w, "after")).contains(QLatin1String("FAIL")));
   }
 }
 

@@ -99,6 +99,21 @@ bool verdictText(QString t) {
   return verdicts.contains(t.trimmed());
 }
 
+// The words of a verdict cell saying its check fails, without the marks
+// around them ("*FAIL*" says "FAIL"); empty for any other text.
+QString failingVerdictWords(const QString& text) {
+  static const QSet<QString> failing = {
+      QStringLiteral("fail"),         QStringLiteral("fails"),          QStringLiteral("failed"),
+      QStringLiteral("not ok"),       QStringLiteral("not acceptable"), QStringLiteral("unacceptable"),
+      QStringLiteral("overstressed"), QStringLiteral("inadequate"),     QStringLiteral("unsatisfactory"),
+  };
+  QString t = text.simplified();
+  const auto mark = [](QChar c) { return c == QLatin1Char('*') || c == QLatin1Char('!') || c.isSpace(); };
+  while (!t.isEmpty() && mark(t.front())) t.remove(0, 1);
+  while (!t.isEmpty() && (mark(t.back()) || t.back() == QLatin1Char('.'))) t.chop(1);
+  return failing.contains(t.toLower()) ? t : QString();
+}
+
 // A cell the calculation writes: it has shown a number, or it shows a verdict.
 bool isResultCell(const QLabel* l) {
   return l->property(kResultCell).toBool() || verdictText(plainText(l));
@@ -301,6 +316,23 @@ void readHeadingRow(const std::vector<const Around*>& row, const QRect& at, QStr
 }
 
 const QLabel* shownPrompt(const QLabel* value);
+
+// The verdict cell a row gives its value, where it says the check fails: the
+// first cell to the value's right that shows no number ("15573.9524" then
+// "FAIL"; "Required" and "Actual" then their row's "FAIL"), past a unit. Empty where it
+// passes, or where words, a unit or nothing stand there.
+QString failingBeside(const QLabel* value) {
+  const QRect at = value->geometry();
+  const Around* next = nullptr;
+  const std::vector<Around> around = labelsAround(value);
+  for (const Around& a : around) {
+    if (a.shows == Shows::Number || a.shows == Shows::Unit || a.shows == Shows::Nothing || !sameRow(a.drawn, at))
+      continue;
+    if (a.drawn.left() < at.right() - kSlack) continue;
+    if (!next || a.drawn.left() < next->drawn.left()) next = &a;
+  }
+  return next && next->shows == Shows::Result ? failingVerdictWords(plainText(next->label)) : QString();
+}
 
 Beside readBeside(const QLabel* value) {
   const QRect at = value->geometry();
@@ -820,7 +852,12 @@ QString heardName(const QLabel* l) {
   if (showsFilePath(l)) return filePathShown(l);
   if (showsValue(l)) {
     const WordsAndUnit m = valueMeaning(l);
-    return joined({m.words, shown, m.unit, failingWords(l)});
+    // A value that fails is heard so: by the window's words for its check
+    // ("over allowable"), else by the verdict its row shows beside it
+    // ("FAIL"), which a reader pointing at the value would not hear.
+    QString failing = failingWords(l);
+    if (failing.isEmpty()) failing = failingBeside(l);
+    return joined({m.words, shown, m.unit, failing});
   }
   if (const QString own = l->accessibleName(); !own.isEmpty()) return own;
   // The unit beside a field the window names without a prompt labels the

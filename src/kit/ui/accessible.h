@@ -107,7 +107,9 @@ void setUnitShownBy(QLabel* value, const QLabel* unit);
 // showing "*FAIL*" in red) is heard with words saying so after its unit:
 // "Node b Start 212.40 MPa over allowable". Empty words: it passes, and says
 // nothing more. A caption sheet's check sets them with the colour
-// (CaptionSheet::check), or alone (CaptionSheet::judgedBeside).
+// (CaptionSheet::check), or alone (CaptionSheet::judgedBeside). A value
+// given no words whose row shows its verdict in the first cell to its right
+// ("15573.9524" then "FAIL") is heard with that verdict after its unit.
 void setFailing(QLabel* value, const QString& words);
 QString failingWords(const QLabel* value);
 

@@ -41,6 +41,12 @@ const ChartLabel* Chart::label(const QString& name) const {
   return nullptr;
 }
 
+QRectF Chart::plotArea() const {
+  const ChartLine* yAxis = line(QStringLiteral("Line1"));
+  const ChartLine* xAxis = line(QStringLiteral("Line2"));
+  return QRectF(QPointF(yAxis->x1, yAxis->y1), QPointF(xAxis->x2, xAxis->y1));
+}
+
 double Chart::x(double diaMm) const { return kLeft + (diaMm - kFirstMm) * xscale; }
 double Chart::y(double levelDb) const { return (height - kBottom) - (levelDb - kFootDb) * yscale; }
 

@@ -6,6 +6,7 @@
 // Twips in the chart box, y downwards. The window paints this model, so the
 // marks survive any repaint and a cleared model shows none.
 #include <QList>
+#include <QRectF>
 #include <QString>
 #include <array>
 
@@ -47,6 +48,10 @@ struct Chart {
   const ChartLabel* label(const QString& name) const;
   double x(double diaMm) const;  // from the foot of the y axis
   double y(double levelDb) const;
+  // Between the axes, 145 to 190 dB by 50 to 900 mm: the marks of a run are
+  // drawn only there, so a level past the scale is cut at its edge and never
+  // runs through the tick labels, the axis titles or the heading.
+  QRectF plotArea() const;
 };
 
 // The chart laid out for a box of width x height twips with the labels at

@@ -2,6 +2,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 
 #include "app/entrycheck.h"
@@ -110,7 +111,8 @@ void Acousticfatigue::buildControls() {
   kit::build(source, noise);
 
   const kit::Row downstream[] = {
-      {"Label14", Kind::Label, "Point6", 240, 360, 700, 285, plain},
+      // Row k is section k, from point k-1 (the source for 1) to point k.
+      {"Label14", Kind::Label, "Section", 240, 360, 700, 285, plain},
       {"Label15", Kind::Label, "Element Length", 900, 360, 1200, 285, plain},
       {"Label16", Kind::Label, "Pipe Bore", 2160, 360, 1000, 285, plain},
       {"Label21", Kind::Label, "   (m)             (mm, inside dia.)", 900, 720, 2400, 285, plain},
@@ -299,7 +301,13 @@ void Acousticfatigue::drawChart(kit::Canvas& c, const acoustic::Chart& chart, co
     c.moveTo(l.left, l.top);
     c.printText(l.caption);
   }
-  // Marks: purple crosses and circles, magenta lines in the direction of flow.
+  // Marks: purple crosses and circles, magenta lines in the direction of
+  // flow, inside the axes only (a level below 145 dB would otherwise run
+  // through the diameter labels).
+  const QRectF plot = chart.plotArea();
+  c.painter().save();
+  c.painter().setClipRect(QRectF(c.toDevice(plot.left(), plot.top()), c.toDevice(plot.right(), plot.bottom())),
+                          Qt::IntersectClip);
   const QColor purple = colourOf(acoustic::kPurple), magenta = colourOf(acoustic::kMagenta);
   for (qsizetype k = 1; k < marks.points.size(); ++k)
     c.line(marks.points[k - 1].x, marks.points[k - 1].y, marks.points[k].x, marks.points[k].y, magenta);
@@ -308,4 +316,5 @@ void Acousticfatigue::drawChart(kit::Canvas& c, const acoustic::Chart& chart, co
     c.line(p.x, p.y - acoustic::kMarkArm, p.x, p.y + acoustic::kMarkArm, purple);
     c.circle(p.x, p.y, acoustic::kMarkRadius, purple);
   }
+  c.painter().restore();
 }

@@ -191,10 +191,14 @@ void stiffenerCaptions(const Result& r, kit::CaptionSheet& s) {
   const InertiaTexts t = inertiaTexts(r);
   s.set(kMain, "Label28", t.available);
   s.set(kMain, "Label29", t.required);
-  const int verdict = inertiaAcceptable(r) ? kit::kBlue : kit::kRed;
+  const bool fails = !inertiaAcceptable(r);
   s.color(kMain, "Label28", kit::kBlue);
-  s.color(kMain, "Label27", verdict);
-  s.color(kMain, "Label29", verdict);
+  s.color(kMain, "Label27", fails ? kit::kRed : kit::kBlue);
+  s.check(kMain, "Label29", fails, kit::kBlue, QStringLiteral("not met"));
+  // The verdict in the report's words under the pair, not told by red alone.
+  s.set(kMain, kInertiaVerdict, inertiaVerdict(r));
+  s.color(kMain, kInertiaVerdict, fails ? kit::kRed : kit::kBlue);
+  s.show(kMain, kInertiaVerdict);
 }
 
 void plainCaptions(const Result& r, kit::CaptionSheet& s) {
@@ -253,6 +257,7 @@ kit::CaptionSheet captions(const Result& r) {
     diagbCaptions(r, s);
   }
   if (r.faRun) diagaCaptions(r, s);
+  if (!r.hasInertia) s.hide(kMain, kInertiaVerdict);
   if (r.stiffener == Stiffener::None) {
     plainCaptions(r, s);
     return s;

@@ -24,6 +24,8 @@ inline constexpr const char* kNoteBelowChart = "Below chart temp. Lowest curve u
 inline constexpr const char* kNoteElastic = "Left of material line. Young's mod. used ";
 inline constexpr const char* kWallIncluded = "Pipe wall stiffness INCLUDED.";
 inline constexpr const char* kWallExcluded = "Pipe wall stiffness EXCLUDED.";
+// The UG-29 verdict under the inertia pair of vaccol1, in the report's words.
+inline constexpr const char* kInertiaVerdict = "lblinertiaverdict";
 inline constexpr const char* kAcceptable = "Results Acceptable";
 inline constexpr const char* kNotAcceptable =
     "Results NOT Acceptable. Attention to reinforcement is required.";

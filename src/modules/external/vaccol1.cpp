@@ -333,6 +333,8 @@ void vaccol1::buildControls() {
       {"Label69", Kind::Label, "(in.^4)", 2640, 1920, 855, 255, {.hidden = true}, &Label69},
       {"Label62", Kind::Label, "", 120, 2280, 3855, 255, {.accessible = "Pipe wall note", .hidden = true},
        &Label62},
+      {external::kInertiaVerdict, Kind::Label, "", 120, 2580, 3855, 495,
+       {.bold = kit::Face::Bold, .align = Qt::AlignCenter, .wrap = true, .hidden = true}, &lblinertiaverdict},
   });
   kit::build(Frame9, {
       {"Label78", Kind::Label, "Read the factor asked for from the ASME II Subpart 3 chart of the material,",
@@ -345,6 +347,7 @@ void vaccol1::buildControls() {
   // Said as they appear: the chart note and the pipe wall's part in the
   // inertia; the factor a run waits for, and where to type it.
   for (QLabel* n : {Label84, Label62}) kit::tellAsItAppears(n);
+  kit::tellAsItAppears(lblinertiaverdict, kit::Told::Verdict);
   for (const char* n : {"Label78", "Label77", "Label76"}) kit::tellAsItAppears(kit::control<QLabel>(Frame9, n));
   kit::build(standardframe, {
       {"Label111", Kind::Label, "Sect. Moment of Inertia    I:", 120, 300, 2055, 300, {.prompts = "useri"}},
@@ -410,8 +413,14 @@ void vaccol1::connectHandlers() {
   connect(Option1, &OB::Click, this, &vaccol1::Option1_Click);
   connect(Option2, &OB::Click, this, &vaccol1::Option2_Click);
   connect(Option3, &OB::Click, this, &vaccol1::Option3_Click);
-  connect(Optincludewall, &OB::Click, Label62, &QWidget::hide);
-  connect(Optexcludewall, &OB::Click, Label62, &QWidget::hide);
+  // The pipe wall's part changes the available inertia: the pair, its note
+  // and its verdict go.
+  for (OB* o : {Optincludewall, Optexcludewall})
+    connect(o, &OB::Click, this, [this] {
+      Label62->hide();
+      lblinertiaverdict->hide();
+      clearresults();
+    });
   const QList<QLineEdit*> fields = {Text1, Text2, Text3, Text5, Text6, Text7, Text8, Text9, Text10, ca, tol,
                                     extpresin, lx2in, lx3in, lx4in, ly2in, ly3in, ly4in, usera, useri, userx, usery};
   for (QLineEdit* f : fields) connect(f, &QLineEdit::textChanged, this, [this, f] { fieldChanged(f); });
@@ -639,7 +648,10 @@ void vaccol1::stiffenerLayout(Stiffener s) {
                      static_cast<QWidget*>(Label27), static_cast<QWidget*>(Label28),
                      static_cast<QWidget*>(Label29), static_cast<QWidget*>(Label69)})
     w->setVisible(!none);
-  if (none) Label62->hide();
+  if (none) {
+    Label62->hide();
+    lblinertiaverdict->hide();
+  }
   Command1->setText(none ? QStringLiteral("Calculate Allowable External Pressure")
                          : QStringLiteral("Calculate Required Moment of Inertia in Wall and Stiffener"));
   clearresults();

@@ -75,6 +75,7 @@ class vaccol1 : public kit::Form {
   QLabel *Label4, *Label96, *Label6, *Label98, *Label106, *Label68, *Label66, *Label67, *Label28, *Label29,
       *Label25, *Label26, *Label27, *Label69, *Label62, *Label105, *Label99, *Label104, *Label9, *Label95;
   QLabel *fatalflagrc, *Label123, *Label11;
+  QLabel* lblinertiaverdict;  // the UG-29 verdict under the inertia pair
   kit::PictureBox *picuserplot2, *Picuserplot;
 
  protected:

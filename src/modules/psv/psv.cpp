@@ -43,6 +43,11 @@ constexpr const char* kPdOpenTip =
 constexpr const char* kPdClosedTip = "Pd: pressure downstream of the valve, gauge.";
 constexpr int kRedText = 0x0000C0;
 
+// The input boxes (twips): wide enough at 8 points for nine characters, the
+// largest flow taken with a decimal in kg/h ("7200000.5") or in figures in
+// lb/hr. ("15873200"); the units beside them.
+constexpr double kBoxLeft = 2640, kBoxWidth = 915, kUnitLeft = kBoxLeft + kBoxWidth + 45;
+
 // One input row of Framein: prompt, box and unit label, moved and shown as one.
 struct InputRow {
   const char* box;
@@ -228,24 +233,24 @@ void PSV::buildControls() {
   });
   kit::build(Frameorifsize, {{"Label28", Kind::Label, "Label        (in.2)       (mm2)", 120, 220, 2400, 255}});
   orificebox = kit::adopt(new QComboBox(Frameorifsize),
-                          {"orificebox", Kind::Own, "", 120, 480, 2295, 315, {.accessible = "Standard Orifice Size"}});
+                          {"orificebox", Kind::Own, "", 120, 480, 2415, 315, {.accessible = "Standard Orifice Size"}});
   kit::build(Frameoutpipe, {
       {"Label9", Kind::Label, "Outlet Pipe Outside diameter    Do:", 60, 270, 2560, 255, {.prompts = "Txtoutpipe", .pointSize = 7}},
-      {"Txtoutpipe", Kind::Field, "", 2640, 240, 735, 285, {}, &Txtoutpipe},
-      {"Label19", Kind::Label, "", 3420, 270, 500, 255},
+      {"Txtoutpipe", Kind::Field, "", kBoxLeft, 240, kBoxWidth, 285, {}, &Txtoutpipe},
+      {"Label19", Kind::Label, "", kUnitLeft, 270, 420, 255},
       {"Label10", Kind::Label, "Outlet Pipe Wall Thickness         t : ", 60, 630, 2560, 255, {.prompts = "Txtoutwall", .pointSize = 7}},
-      {"Txtoutwall", Kind::Field, "", 2640, 600, 735, 285, {}, &Txtoutwall},
-      {"Label20", Kind::Label, "", 3420, 630, 500, 255},
+      {"Txtoutwall", Kind::Field, "", kBoxLeft, 600, kBoxWidth, 285, {}, &Txtoutwall},
+      {"Label20", Kind::Label, "", kUnitLeft, 630, 420, 255},
       {"Cmdoutpipe", Kind::Button, "Std. Pipe", 4020, 200, 915, 330, {.accessible = "Outlet Std. Pipe"}, &Cmdoutpipe},
       {"Cancelout", Kind::Button, "Cancel", 4020, 570, 915, 330, {.accessible = "Outlet Cancel"}, &Cancelout},
   });
   kit::build(Frameinpipe, {
       {"Label1", Kind::Label, "Inlet Pipe Outside diameter       Do:", 60, 270, 2560, 255, {.prompts = "Txtinpipe", .pointSize = 7}},
-      {"Txtinpipe", Kind::Field, "", 2640, 240, 735, 285, {}, &Txtinpipe},
-      {"Label11", Kind::Label, "", 3420, 270, 500, 255},
+      {"Txtinpipe", Kind::Field, "", kBoxLeft, 240, kBoxWidth, 285, {}, &Txtinpipe},
+      {"Label11", Kind::Label, "", kUnitLeft, 270, 420, 255},
       {"Label2", Kind::Label, "Inlet Pipe Wall Thickness           t :", 60, 630, 2560, 255, {.prompts = "Txtinwall", .pointSize = 7}},
-      {"Txtinwall", Kind::Field, "", 2640, 600, 735, 285, {}, &Txtinwall},
-      {"Label12", Kind::Label, "", 3420, 630, 500, 255},
+      {"Txtinwall", Kind::Field, "", kBoxLeft, 600, kBoxWidth, 285, {}, &Txtinwall},
+      {"Label12", Kind::Label, "", kUnitLeft, 630, 420, 255},
       {"Cmdinpipe", Kind::Button, "Std. Pipe", 4020, 200, 915, 330, {.accessible = "Inlet Std. Pipe"}, &Cmdinpipe},
       {"cancelin", Kind::Button, "Cancel", 4020, 570, 915, 330, {.accessible = "Inlet Cancel"}, &cancelin},
   });
@@ -254,16 +259,16 @@ void PSV::buildControls() {
     const InputRow& r = kRows[i];
     std::vector<kit::Row> row = {
         {r.prompt, Kind::Label, r.promptText, 60, r.designTop + 30.0, 2560, 255, {.prompts = r.box, .pointSize = 7}},
-        {r.box, Kind::Field, "", 2640, double(r.designTop), 735, 285, {}, boxes[i]},
+        {r.box, Kind::Field, "", kBoxLeft, double(r.designTop), kBoxWidth, 285, {}, boxes[i]},
     };
-    if (r.unit) row.push_back({r.unit, Kind::Label, "", 3420, r.designTop + 30.0, 540, 255});
+    if (r.unit) row.push_back({r.unit, Kind::Label, "", kUnitLeft, r.designTop + 30.0, 540, 255});
     kit::build(Framein, row);
   }
   Label8 = label("Label8");
   Label18 = label("Label18");
   kit::build(Framein, {
-      {"Label16", Kind::Label, "Orifice", 3960, 2790, 540, 255, {}, &Label16},
-      {"Lblsize", Kind::Label, "", 4500, 2790, 420, 255, {.accessible = "Orifice letter", .bold = kit::Face::Bold}, &Lblsize},
+      {"Label16", Kind::Label, "Orifice", kUnitLeft + 540, 2790, 540, 255, {}, &Label16},
+      {"Lblsize", Kind::Label, "", kUnitLeft + 1080, 2790, 360, 255, {.accessible = "Orifice letter", .bold = kit::Face::Bold}, &Lblsize},
       {"domach", Kind::Label, "", 0, 0, 10, 10, {.hidden = true}, &domach},
       {"Label81", Kind::Label, "Label81", 0, 0, 10, 10, {.hidden = true}, &Label81},
       {"Label43", Kind::Label, "", 0, 0, 10, 10, {.hidden = true}, &Label43},

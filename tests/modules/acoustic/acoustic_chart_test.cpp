@@ -26,6 +26,8 @@ TEST(AcousticChart, AxesTicksAndLabelsAtTheDesignSize) {
   EXPECT_EQ(f1(c.label("diamm")->top), "5355.0");
   EXPECT_EQ(f1(c.label("deslim")->left), "1527.5");
   EXPECT_EQ(f1(c.label("deslim")->top), "435.0");
+  // The marks' area: between the axes, 50 to 900 mm by 145 to 190 dB.
+  EXPECT_EQ(c.plotArea(), QRectF(QPointF(500, 400), QPointF(6155, 5055)));
 }
 
 // The drawn curve runs from 177.45 dB at 50 mm to 157.5 dB at 900 mm:

@@ -1,7 +1,9 @@
 // The acoustic fatigue windows through real input: the golden case typed in
 // and executed, the refused inputs, the clearing of results on every change,
 // the recommendations and help windows, closing.
+#include <QImage>
 #include <QPalette>
+#include <QPixmap>
 #include <cmath>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include "kit/ui/fieldranges.h"
 #include "kit/ui/picturebox.h"
 #include "modules/acoustic/acousticcalc.h"
+#include "modules/acoustic/acousticchartcalc.h"
 #include "pressduringwait.h"
 #include "sliptable.h"
 
@@ -256,6 +259,39 @@ TEST_F(AcousticWindow, FastFlowShowsTheRedesignInRedPictures) {
                                        "to Point 1 Chokes at this bore"});
   testkit::savePng(t, QStringLiteral("acoustic_table_fast"));
   testkit::expectHeardAndLegible();
+}
+
+// The golden design with a 200 m second section: its end and the third
+// point fall below 145 dB, and the line of the design runs to the foot of the
+// chart and stops there, clear of the diameter labels under it; the column of
+// section numbers says what it is.
+TEST_F(AcousticWindow, TheDesignLineStaysInsideTheChartPictures) {
+  open();
+  enter(golden());
+  type("L2", "200");
+  choose("Optnon");
+  press("Command1");
+  ASSERT_TRUE(testkit::messages().empty());
+  const acoustic::Chart& chart = acoustic::dograph();
+  const QRectF plot = chart.plotArea();
+  ASSERT_GT(w->marks().points.back().y, plot.bottom());  // below 145 dB: off the scale
+  const QImage picture = w->graph1->grab().toImage();
+  const double px = picture.width() / chart.width, py = picture.height() / chart.height;
+  const auto design = [](QRgb c) {  // the marks' magenta and purple
+    return qGreen(c) < 0x40 && qRed(c) > 0xA0 && qBlue(c) > 0xA0;
+  };
+  int inside = 0, outside = 0;
+  for (int y = 0; y < picture.height(); ++y)
+    for (int x = 0; x < picture.width(); ++x) {
+      if (!design(picture.pixel(x, y))) continue;
+      const bool in = x >= plot.left() * px - 1 && x <= plot.right() * px + 1 && y >= plot.top() * py - 1 &&
+                      y <= plot.bottom() * py + 1;
+      (in ? inside : outside)++;
+    }
+  EXPECT_GT(inside, 0);
+  EXPECT_EQ(outside, 0);
+  EXPECT_EQ(kit::heardText(kit::control<QLabel>(w, "Label14")), "Section");
+  testkit::savePng(w, QStringLiteral("acoustic_input_below_chart"));
 }
 
 // A velocity 0.004 m/s over its limit and an excess of 0.003 dB over the

@@ -3,6 +3,8 @@
 // check, and the mended behaviours.
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 #include "kit/refusalreasons.h"
 
 #include <cmath>
@@ -29,12 +31,14 @@ void expectCaptions(const kit::CaptionSheet& s, std::initializer_list<Cap> caps)
     EXPECT_EQ(s.text(c.window, c.label).toStdString(), c.text) << c.window << "." << c.label;
 }
 
+// A caption showing an infinity or NaN as a number prints it ("inf", "-nan",
+// "1.#INF"); a word holding the letters ("reinforcement") is none.
 bool anyNonFinite(const kit::CaptionSheet& s) {
+  static const QRegularExpression nonFinite(QStringLiteral("(^|[^a-z])(inf|nan)([^a-z]|$)"),
+                                            QRegularExpression::CaseInsensitiveOption);
   for (const QString& w : s.windows())
-    for (const kit::Caption& c : s.window(w)) {
-      const QString t = c.text.toLower();
-      if (t.contains("inf") || t.contains("nan")) return true;
-    }
+    for (const kit::Caption& c : s.window(w))
+      if (nonFinite.match(c.text).hasMatch()) return true;
   return false;
 }
 

@@ -134,7 +134,7 @@ TEST_F(ExternalWindow, GoldenStandardStiffener) {
   // wall's part in the inertia under the results, then the chart note.
   testkit::ScreenReader reader(w);
   testkit::expectToldAtEachRun(reader, [this] { click("Command1"); },
-                               {QStringLiteral("Pipe wall stiffness INCLUDED."),
+                               {QStringLiteral("Results Acceptable"), QStringLiteral("Pipe wall stiffness INCLUDED."),
                                 QStringLiteral("Factors A and B from charts.")});
   EXPECT_TRUE(texts().empty());
   EXPECT_EQ(lbl("Label96"), "661.22");
@@ -169,6 +169,70 @@ TEST_F(ExternalWindow, UserStiffenerDrawsThePlot) {
   EXPECT_FALSE(shown("picuserplot2"));
   EXPECT_TRUE(w->lastResult().hasPlot);
 }
+
+// UG-29(a) for a user ring bar, pipe wall excluded (hand/ug29_bar.py): the
+// verdict in the report's words under the inertia pair, red where the ring
+// falls short and heard with the pair, the required inertia heard "not met";
+// said with the notes at each Execute, the failing verdict first.
+struct RingVerdict {
+  const char* bar;  // y2, in.
+  const char *available, *required, *verdict;
+  bool fails;
+};
+
+class ExternalRingVerdict : public ExternalWindow, public testing::WithParamInterface<RingVerdict> {};
+
+TEST_P(ExternalRingVerdict, SaidInWordsSeenAndHeardPictures) {
+  const RingVerdict& c = GetParam();
+  open("eng");
+  choose("Optcustom");
+  click("Command15");
+  choose("Optexcludewall");
+  click("Command16");
+  typeAll({{"Text1", "30"}, {"Text3", "0.25"}, {"ca", "0"}, {"tol", "0"}, {"Text2", "60"}, {"Text6", "29"},
+           {"Text5", "300"}, {"extpresin", "2"}, {"lx2in", "0.25"}, {"ly2in", c.bar}, {"lx3in", "0"},
+           {"ly3in", "0"}, {"lx4in", "0"}, {"ly4in", "0"}});
+  testkit::ScreenReader reader(w);
+  testkit::expectToldAtEachRun(reader, [this] { click("Command1"); },
+                               {QString::fromLatin1(c.verdict), QStringLiteral("Pipe wall stiffness EXCLUDED."),
+                                QStringLiteral("Left of material line. Young's mod. used")});
+  EXPECT_TRUE(texts().empty());
+  EXPECT_EQ(lbl("Label28"), c.available);
+  EXPECT_EQ(lbl("Label29"), c.required);
+  auto* verdict = kit::control<QLabel>(w, "lblinertiaverdict");
+  EXPECT_TRUE(verdict->isVisible());
+  EXPECT_EQ(verdict->text(), c.verdict);
+  const QColor ink = c.fails ? QColor(255, 0, 0) : QColor(0, 0, 255);
+  EXPECT_EQ(verdict->palette().color(QPalette::WindowText), ink);
+  EXPECT_EQ(kit::control<QLabel>(w, "Label29")->palette().color(QPalette::WindowText), ink);
+  EXPECT_EQ(kit::heardText(verdict), c.verdict);
+  EXPECT_EQ(kit::heardText(kit::control<QLabel>(w, "Label29")),
+            QStringLiteral("Required %1 in.^4%2").arg(c.required, c.fails ? " not met" : ""));
+  EXPECT_TRUE(testkit::unheardControls(w).isEmpty()) << testkit::unheardControls(w).join('\n').toStdString();
+  testkit::savePng(w, QStringLiteral("external_ring_verdict_%1").arg(c.fails ? "short" : "enough"));
+
+  // Another pipe wall option closes the pair and its verdict.
+  click("Command15");
+  choose("Optincludewall");
+  click("Command16");
+  EXPECT_FALSE(verdict->isVisible());
+  EXPECT_FALSE(shown("Frame6"));
+  // No stiffener: an allowable pressure, and no ring verdict.
+  choose("Optnostiff");
+  type("Text1", "30");
+  type("Text3", "0.25");
+  type("Text2", "60");
+  click("Command1");
+  EXPECT_TRUE(shown("Frame6"));
+  EXPECT_FALSE(verdict->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    UserBar, ExternalRingVerdict,
+    testing::Values(RingVerdict{"0.75", ".00879", ".01197",
+                                "Results NOT Acceptable. Attention to reinforcement is required.", true},
+                    RingVerdict{"0.85", ".0128", ".012", "Results Acceptable", false}),
+    [](const testing::TestParamInfo<RingVerdict>& i) { return std::string(i.param.fails ? "Short" : "Enough"); });
 
 struct Refusal {
   const char* name;

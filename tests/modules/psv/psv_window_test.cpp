@@ -6,6 +6,8 @@
 
 #include <QAccessible>
 #include <QComboBox>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -1367,3 +1369,45 @@ TEST_F(PsvSlips, RealExtremesAreTaken) {
 }
 
 }  // namespace
+
+// A flow of eight figures (307289.5 lb/hr.), and each box's longest value,
+// shows whole once the cursor has left the box, its first figure not
+// scrolled out of sight; the forces of that flow show whole beside it, and
+// units, orifice letter and results stay clear of one another.
+TEST_F(PsvWindow, LongValuesShowWholeInTheirBoxesPictures) {
+  open(false);
+  typeGasEnglish();
+  type(w->Text4, "307289.5");
+  type(w->Text7, "25.9");
+  pickOrifice("T");
+  press(w->Cmdcalc);
+  EXPECT_TRUE(testkit::messages().empty()) << lastMessage().toStdString();
+  ASSERT_TRUE(shown("Framego"));
+  const auto whole = [](QLineEdit* box) {
+    const int room = box->contentsRect().width() - box->textMargins().left() - box->textMargins().right() - 4;
+    return box->fontMetrics().horizontalAdvance(box->text()) <= room;
+  };
+  EXPECT_EQ(w->Text4->text(), "307289.5");
+  EXPECT_TRUE(whole(w->Text4));
+  // The largest orifice's row whole in the list box, left of its arrow.
+  QStyleOptionComboBox box;
+  box.initFrom(w->orificebox);
+  const QRect shows = w->orificebox->style()->subControlRect(QStyle::CC_ComboBox, &box, QStyle::SC_ComboBoxEditField,
+                                                             w->orificebox);
+  EXPECT_LE(w->orificebox->fontMetrics().horizontalAdvance(w->orificebox->currentText()), shows.width())
+      << w->orificebox->currentText().toStdString();
+  EXPECT_EQ(testkit::unreadableCaptions(w), QStringList{});
+  EXPECT_EQ(testkit::overlappingCaptions(w), QStringList{});
+  testkit::savePng(w, QStringLiteral("psv_long_flow"));
+  // The other boxes at their widest values, the cursor gone on to daf.
+  const std::pair<QLineEdit*, const char*> typed[] = {
+      {w->Text5, "1499.99"},  {w->Text3, "14503.77"},   {w->Text11, "1450.377"},  {w->Text6, "255.9999"},
+      {w->Text12, "1.666667"}, {w->Text7, "25.99999"},  {w->Txtoutpipe, "39.37008"}, {w->Txtoutwall, "3.937008"},
+      {w->Text4, "7200000.5"}, {w->Text4, "15873200"}};
+  for (const auto& [box, v] : typed) {
+    type(box, QString::fromLatin1(v));
+    type(w->Text14, "2");
+    EXPECT_EQ(box->text(), v);
+    EXPECT_TRUE(whole(box)) << box->objectName().toStdString() << " " << v;
+  }
+}

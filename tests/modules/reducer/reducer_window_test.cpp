@@ -531,6 +531,18 @@ TEST_F(ReducerWindow, AStressAHairOverShShowsItsFailNotARefusal) {
   EXPECT_EQ(local(row.mark[2]), "FAIL");
   EXPECT_EQ(local("stall1"), "15573.9523");
   expectEveryResultFits();
+  // Pointing at the stress it is heard failing, by the FAIL beside it; the
+  // large-end cylinder's, marked OK, is heard plainly. Read line by line,
+  // the stress and its FAIL are each heard once.
+  kit::Form* stresses = kit::Forms::find<redout1>();
+  const auto cell = [stresses](const char* n) { return kit::control<QLabel>(stresses, n); };
+  EXPECT_TRUE(kit::heardText(cell(row.value[2])).endsWith(QLatin1String("15573.9524 psi FAIL")))
+      << kit::heardText(cell(row.value[2])).toStdString();
+  EXPECT_EQ(local(row.mark[0]), "OK");
+  EXPECT_FALSE(kit::heardText(cell(row.value[0])).contains(QLatin1String("FAIL")))
+      << kit::heardText(cell(row.value[0])).toStdString();
+  EXPECT_EQ(kit::reviewedText(cell(row.value[2])), "15573.9524");
+  EXPECT_EQ(kit::reviewedText(cell(row.mark[2])), "FAIL");
 }
 
 // Strongly over-stressed English designs (hand/overload.py: 60 in. to 42 in.
@@ -566,6 +578,11 @@ TEST_F(ReducerWindow, StronglyOverstressedDesignsGiveTheFailedVerdictPictures) {
     EXPECT_EQ(out("cstress"), "FAIL");
     EXPECT_EQ(out("Label21"), c.tLreq);
     EXPECT_EQ(out("lrgwall"), "FAIL");
+    // The wall and the stress heard failing by their row's FAIL.
+    for (const char* value : {"Label16", "Label30"}) {
+      const QString heard = kit::heardText(kit::control<QLabel>(kit::Forms::find<Redout>(), value));
+      EXPECT_TRUE(heard.endsWith(QLatin1String(" FAIL"))) << value << ": " << heard.toStdString();
+    }
     EXPECT_TRUE(shown("Commprint"));
     expectEveryResultFits();
   }
