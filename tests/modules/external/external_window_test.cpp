@@ -347,12 +347,7 @@ TEST_F(ExternalWindow, UserFactorsTakeTwoPassesWithContinue) {
 // run takes the results and the right to print them away.
 TEST_F(ExternalWindow, RenamingTheUserFactorsTakesTheResultsAway) {
   open("eng");
-  choose("Optuserab");
-  plainPipe();
-  type("Text13", "SA-106 B");
-  click("Command1");
-  type("Text10", "10000");
-  click("Continue");
+  userFactorsRun();
   ASSERT_TRUE(enabled("printbutton"));
   type("Text13", "SA-53 B");
   EXPECT_FALSE(shown("Frame6"));
