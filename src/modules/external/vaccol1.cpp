@@ -425,9 +425,12 @@ void vaccol1::connectHandlers() {
                                     extpresin, lx2in, lx3in, lx4in, ly2in, ly3in, ly4in, usera, useri, userx, usery};
   for (QLineEdit* f : fields) connect(f, &QLineEdit::textChanged, this, [this, f] { fieldChanged(f); });
   kit::watchTyping(this, fields);
-  connect(Text4, &QLineEdit::textChanged, this, [this] {
-    if (!quiet_) clearresults();
-  });
+  // The chart number and the name of the user's factors (printed beside
+  // them): no number check, but the results are no longer the run's.
+  for (QLineEdit* f : {Text4, Text13})
+    connect(f, &QLineEdit::textChanged, this, [this] {
+      if (!quiet_) clearresults();
+    });
   connect(Command1, &QPushButton::clicked, this, &vaccol1::Command1_Click);
   connect(Continue, &QPushButton::clicked, this, &vaccol1::Continue_Click);
   connect(Command19, &QPushButton::clicked, this, &vaccol1::Command19_Click);

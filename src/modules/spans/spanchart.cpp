@@ -351,6 +351,10 @@ void spanchart::connectHandlers() {
   for (QLineEdit* f : {pipedensin, corin, tolin, stressin, modin, liqdensin, insuldensin, insulthkin, claddensin,
                        cladthkin, dimlin, dimbin, deflin, slpdo, slwt, slope})
     connect(f, &QLineEdit::textChanged, this, [this, f] { fieldChanged(f); });
+  // The names are printed beside the results: a change leaves them no longer
+  // the run's.
+  for (QLineEdit* f : {pipspec, pipename, insulname, cladname})
+    connect(f, &QLineEdit::textChanged, this, &spanchart::killvals);
   for (int k = 0; k < kRows; ++k) {
     connect(Pin[k], &QLineEdit::textChanged, this, [this, k] { nominalChanged(k); });
     connect(Din[k], &QLineEdit::textChanged, this, [this, k] {

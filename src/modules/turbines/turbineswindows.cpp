@@ -236,6 +236,11 @@ void compressor::connectHandlers() {
       QLineEdit* f = row[i];
       connect(f, &QLineEdit::textChanged, this, [this, f] { numericChange(f); });
     }
+  // The nozzle names, data points and balance point node are printed beside
+  // the results: a change leaves them no longer the run's.
+  for (auto& row : fields_)
+    for (QLineEdit* f : {row[0], row[1]}) connect(f, &QLineEdit::textChanged, this, &compressor::closeResults);
+  connect(balpt, &QLineEdit::textChanged, this, &compressor::closeResults);
   // A factor changed after a run no longer matches the results: no report of
   // them until the next Execute.
   connect(nemafac, &QLineEdit::textChanged, this, [this] {

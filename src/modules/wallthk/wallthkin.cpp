@@ -358,6 +358,9 @@ void wallthkin::connectHandlers() {
       app::checknumber(cell);
     });
   kit::watchTyping(this, inputCells());
+  // The material is printed beside the results: a change leaves them no
+  // longer the run's.
+  connect(Text13, &QLineEdit::textChanged, this, [this] { killresults(); });
   const std::pair<kit::OptionButton*, void (wallthkin::*)()> options[] = {
       {Optsi, &wallthkin::Optsi_Click},         {Opteng, &wallthkin::Opteng_Click},
       {Opt311, &wallthkin::Opt311_Click},       {Opt313, &wallthkin::Opt313_Click},

@@ -111,12 +111,7 @@ INSTANTIATE_TEST_SUITE_P(External, ExpRoundTrip,
 
 TEST_F(ExternalRecord, FileLayoutTwoLinesSecondLeftOpenAndNoUserFactors) {
   open("eng");
-  choose("Optuserab");
-  plainPipe();
-  type("Text13", "SA-106 B");
-  click("Command1");
-  type("Text10", "10000");
-  click("Continue");
+  userFactorsRun();
   // Save empties the factors first: they belong to one chart reading.
   click("Command20");
   EXPECT_EQ(text("Text9"), "");

@@ -82,6 +82,16 @@ class ExternalWindow : public testing::Test {
     typeAll({{"Text1", "24"}, {"Text3", "0.25"}, {"ca", "0"}, {"tol", "0"}, {"Text2", "1500"}, {"Text6", "27.0"},
              {"Text5", "500"}});
   }
+  // The golden plain pipe with the user's factors "SA-106 B", B = 10000:
+  // Execute, then Continue with factor B typed.
+  void userFactorsRun() {
+    choose("Optuserab");
+    plainPipe();
+    type("Text13", "SA-106 B");
+    click("Command1");
+    type("Text10", "10000");
+    click("Continue");
+  }
   void standardRing() {
     choose("Optstandard");
     typeAll({{"Text1", "24"}, {"Text3", "0.375"}, {"ca", "0"}, {"tol", "0"}, {"Text2", "60"}, {"Text6", "27.0"},

@@ -407,6 +407,17 @@ TEST_F(ExternalWindow, UserFactorsTakeTwoPassesWithContinue) {
   EXPECT_TRUE(enabled("printbutton"));
 }
 
+// The name of the user's factors is printed beside them: renaming it after a
+// run takes the results and the right to print them away.
+TEST_F(ExternalWindow, RenamingTheUserFactorsTakesTheResultsAway) {
+  open("eng");
+  userFactorsRun();
+  ASSERT_TRUE(enabled("printbutton"));
+  type("Text13", "SA-53 B");
+  EXPECT_FALSE(shown("Frame6"));
+  EXPECT_FALSE(enabled("printbutton"));
+}
+
 // The Pa boxes hold the widest text "###.###" gives for an accepted Pa
 // (below 1e6 psi); 13333.333 showed as "3333.33" in the old box.
 TEST_F(ExternalWindow, PressureBoxesHoldTheirWidestValue) {

@@ -491,6 +491,19 @@ TEST_F(SpanWindow, GoldenSlopingLineTyped) {
 // it and the other slips of a real density or modulus that no real pipe has
 // are refused naming the field, and real values are taken: polyethylene
 // (950 kg/m3, 1,000 MPa), a gas (1 kg/m3), 0 for no insulation or cladding.
+// The spec, pipe, insulation and cladding names are printed beside the
+// results: a change of any of them hides the results as a number does.
+TEST_F(SpanWindow, ANameTypedAfterARunHidesTheResults) {
+  openGoldenSlopingLine();
+  for (const char* name : {"pipspec", "pipename", "insulname", "cladname"}) {
+    SCOPED_TRACE(name);
+    click("Comexec");
+    ASSERT_TRUE(shown("Frame9"));
+    type(name, "Renamed");
+    EXPECT_FALSE(shown("Frame9"));
+  }
+}
+
 TEST_F(SpanWindow, SlopingLineDensityAndModulusSlipsAreRefusedNamingTheField) {
   const char* const pipe = "Fatal Error - Pipe Density: value out of range (0, or 900 <= value <= 20000 kg/m3).";
   const char* const insulation =

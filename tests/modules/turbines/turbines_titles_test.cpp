@@ -65,6 +65,40 @@ TEST_F(TurbineTitles, EveryChangeClosesTheTitlesAndTheNextReportIsItsOwn) {
   });
 }
 
+// The text fields printed beside the results but not used by them: typing in
+// one closes the titles as a load does, and the next run's report carries the
+// new text and none of the old (the load changed too, so its results differ).
+TEST_F(TurbineTitles, TypedNamesDataPointsAndBalancePointCloseTheTitles) {
+  struct Case {
+    const char* field;
+    const char* typed;
+    const char* was;  // as printed in the first run's report
+    const char* now;  // as printed in the next one's
+  };
+  const Case cases[] = {
+      {"calcnamenoz1", "Casing drain", "Exhaust", "Casing drain"},
+      {"dpnoz1", "DP-7", "Data Point 100", "Data Point DP-7"},
+      {"calcnamenoz2", "Steam chest", "Inlet", "Steam chest"},
+      {"dpnoz2", "DP-9", "Data Point 200", "Data Point DP-9"},
+      {"balpt", "N20", "Balance Point: N10", "Balance Point: N20"},
+  };
+  std::vector<testkit::TitlesAfterChange> changes;
+  for (const Case& c : cases)
+    changes.push_back({c.field,
+                       [this] {
+                         open("eng");
+                         type("balpt", "N10");
+                         evaluated();
+                       },
+                       [this, c] { type(c.field, c.typed); },
+                       [this] {
+                         type("noz1fx", "5000");
+                         run();
+                       },
+                       {c.now, "SUMMARY - LOADS ARE NOT ACCEPTABLE."}, {c.was}});
+  expectEach(changes);
+}
+
 TEST_F(TurbineTitles, TitlesTypedStayAndASecondPrintBringsTheDialogForward) {
   evaluated();
   testkit::expectTitlesKeptAndBroughtForward(w, w->Cmdprint);

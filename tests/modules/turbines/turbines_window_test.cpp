@@ -395,18 +395,19 @@ TEST_F(TurbineWindow, BadInputGetsItsMessageAndNoResults) {
   EXPECT_FALSE(w->Cmdprint->isEnabled());
 }
 
-TEST_F(TurbineWindow, NameEditsKeepResultsAndHelpOpensTheCard) {
+TEST_F(TurbineWindow, NameAndNumberEditsCloseResultsAndHelpOpensTheCard) {
   open("eng");
   n1();
-  run();
-  type("calcnamenoz1", "Renamed");
-  type("balpt", "BP 7");
-  EXPECT_NE(outWin(), nullptr);
-  EXPECT_TRUE(w->Cmdprint->isEnabled());
-  // A numeric change closes the results and Print.
-  type("noz2vy", "5");
-  EXPECT_EQ(outWin(), nullptr);
-  EXPECT_FALSE(w->Cmdprint->isEnabled());
+  // A name, the balance point node (both printed beside the results) or a
+  // number changed closes the results and Print.
+  for (auto [f, t] : {std::pair{"calcnamenoz1", "Renamed"}, {"balpt", "BP 7"}, {"noz2vy", "5"}}) {
+    SCOPED_TRACE(f);
+    run();
+    ASSERT_TRUE(w->Cmdprint->isEnabled());
+    type(f, t);
+    EXPECT_EQ(outWin(), nullptr);
+    EXPECT_FALSE(w->Cmdprint->isEnabled());
+  }
   click("Command3");
   kit::Form* h = kit::Forms::find(QStringLiteral("eqphelp"));
   ASSERT_NE(h, nullptr);

@@ -94,6 +94,18 @@ TEST_P(Golden, TypedInputsShowTheHandCalculatedCaptions) {
   testkit::expectHeardAndLegible();
 }
 
+// The material is printed beside the results: typing it after a run takes
+// them and the right to print them away, as a number does.
+TEST_F(WallWindow, MaterialTypedAfterARunTakesTheResultsAway) {
+  open("eng");
+  choose("Opt313");
+  enter({}, kNps4);
+  press("Command5");
+  ASSERT_TRUE(printable());
+  type("Text13", QStringLiteral("A106 Gr. B"));
+  EXPECT_FALSE(printable());
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Wallthk, Golden,
     testing::Values(
