@@ -17,6 +17,7 @@
 #include <QTextEdit>
 
 #include "kit/ui/builder.h"
+#include "kit/ui/fieldaccessible.h"
 #include "kit/ui/forms.h"
 #include "memoryprobe.h"
 #include "testkit.h"
@@ -268,6 +269,9 @@ TEST(FieldAccessible, TextViewsRefuseCallsOutsideTheTextAndReadOnlyOnesEveryEdit
        },
        false},
   };
+  // A plain view is no window of ours: install the program's accessible
+  // factories as any window of ours does, whichever test ran before.
+  kit::describeFieldsToScreenReaders();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     QWidget window;
