@@ -86,7 +86,7 @@ void teedesign::declareRanges() {
   kit::setFieldRange(yhin, y);
   kit::setFieldRange(ybin, y);
   // A tolerance is a percentage of the wall or a length.
-  const kit::FieldRange percent{Q::Percent};
+  const kit::FieldRange percent{.quantity = Q::MillTolerance, .adviceBelow = kit::kToleranceInPercent};
   kit::setFieldRange(tolhin, opthdrdim->value() ? kAllowance : percent);
   kit::setFieldRange(tolbin, optbrdim->value() ? kAllowance : percent);
 }

@@ -107,7 +107,7 @@ void Varicomp::declareRanges() {
   const bool si = !opteng->value();
   const Component c = component();
   const kit::FieldRange length{Q::Length, U::Mm, U::In}, allowance{Q::Allowance, U::Mm, U::In};
-  const kit::FieldRange percent{Q::Percent};
+  const kit::FieldRange percent{.quantity = Q::MillTolerance, .adviceBelow = kit::kToleranceInPercent};
   // The rings' and the ends' moduli are typed in MPa x 10^3 (GPa) or psi x 10^6.
   const kit::FieldRange modulus{Q::Modulus, U::GPa, U::Msi};
   const auto band = [](double lo, double hi, bool loOpen) { return kit::Band{lo, hi, loOpen, false}; };

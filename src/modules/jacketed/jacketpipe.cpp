@@ -181,7 +181,7 @@ void jacketpipe::buildControls() {
          {Quantity::JacketedPressure, Unit::Bar, Unit::Psi}},
         {"Corrosion Allw.", "Label38", "Label43", 1120, {{"cajin", &cajin}, {"cacin", &cacin}}, kAllowance},
         {"Mill Tolerance", "Label39", "Label44", 1440, {{"toljin", &toljin}, {"tolcin", &tolcin}},
-         {Quantity::Percent}},
+         {.quantity = Quantity::MillTolerance, .adviceBelow = kit::kToleranceInPercent}},
         {"Temperature", "Label35", "Label40", 1760, {{"tempjin", &tempjin}, {"tempcin", &tempcin}}, kTemperature}});
   kit::build(Frame4, {
       {"Shape1", Kind::Box, "", 45, 2160, 4155, 840, {.fore = kit::kBlue, .shape = QFrame::Box}},

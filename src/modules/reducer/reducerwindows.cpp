@@ -203,8 +203,9 @@ void Reducer::buildControls() {
 
 // The tolerance is a percentage of the wall, or a length with the length option.
 void Reducer::toleranceRange() {
-  kit::setFieldRange(TOLin, Optlentol->value() ? kit::FieldRange{Q::Allowance, U::Mm, U::In}
-                                               : kit::FieldRange{Q::Percent});
+  // In percent a fraction typed for it (0.125 for 12.5 %) is told so.
+  const kit::FieldRange percent{.quantity = Q::MillTolerance, .adviceBelow = kit::kToleranceInPercent};
+  kit::setFieldRange(TOLin, Optlentol->value() ? kit::FieldRange{Q::Allowance, U::Mm, U::In} : percent);
 }
 
 // ML and MT are magnitudes (the check takes 0 or more): their bands run from

@@ -70,7 +70,7 @@ constexpr kit::FieldRange kDiameter{Quantity::PipeDiameter, Unit::Mm, Unit::In};
 constexpr kit::FieldRange kWall{Quantity::PipeWallThickness, Unit::Mm, Unit::In};
 constexpr kit::FieldRange kSupportLength{Quantity::SupportLength, Unit::Mm, Unit::In};
 constexpr kit::FieldRange kPlate{Quantity::SupportPlateThickness, Unit::Mm, Unit::In};
-constexpr kit::FieldRange kTolerance{Quantity::Percent};
+constexpr kit::FieldRange kTolerance{.quantity = Quantity::MillTolerance, .adviceBelow = kit::kToleranceInPercent};
 constexpr kit::FieldRange kLoad{Quantity::TrunnionForce, Unit::N, Unit::Lbf};
 constexpr kit::FieldRange kWeldLeg{Quantity::AttachmentWeldLeg, Unit::Mm, Unit::In};
 

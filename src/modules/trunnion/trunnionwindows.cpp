@@ -43,7 +43,7 @@ using namespace trunnion;
 // psi, psi, lb, lb.ft.
 constexpr kit::FieldRange kDiameter{Quantity::PipeDiameter, Unit::Mm, Unit::In};
 constexpr kit::FieldRange kWall{Quantity::PipeWallThickness, Unit::Mm, Unit::In};
-constexpr kit::FieldRange kTolerance{Quantity::Percent};
+constexpr kit::FieldRange kTolerance{.quantity = Quantity::MillTolerance, .adviceBelow = kit::kToleranceInPercent};
 // Y-5000 and NC-3652 take the pressure inside the run pipe: 0 upward.
 constexpr kit::FieldRange kPressure{Quantity::InternalPressure, Unit::Bar, Unit::Psi};
 // Cold and hot allowables in the allowable row; the yield at temperature in

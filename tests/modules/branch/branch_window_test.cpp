@@ -284,7 +284,16 @@ TEST_F(TeeWindow, RefusedInputs) {
       {"yhin", "0.8", "Fatal Error - Factor y yh: value out of range (0 <= value <= 0.7).", "yhin"},
       {"tdin", "-300", "Fatal Error - Design Temperature Td: value out of range (-273.15 <= value <= 2000 deg C).",
        "tdin"},
-      {"tolhin", "100", "Fatal Error - Tolerance tol(h): value out of range (0 <= value < 100).", "tolhin"},
+      {"tolhin", "100", "Fatal Error - Tolerance tol(h): value out of range (0, or 1 <= value <= 50).", "tolhin"},
+      // The tolerances are in percent: a fraction typed for one is told so.
+      {"tolhin", "0.125",
+       "Fatal Error - Tolerance tol(h): value out of range (0, or 1 <= value <= 50). The tolerance is in percent: "
+       "12.5 % is typed 12.5, not 0.125.",
+       "tolhin"},
+      {"tolbin", "0.125",
+       "Fatal Error - tol(b): value out of range (0, or 1 <= value <= 50). The tolerance is in percent: 12.5 % is "
+       "typed 12.5, not 0.125.",
+       "tolbin"},
   };
   open("si");
   for (const Case& c : cases) {

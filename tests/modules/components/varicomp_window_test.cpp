@@ -321,6 +321,9 @@ const char* const kNegativeCa = "Invalid (-ve) Data Entry - Corrosion Allw. ca (
 const char* const kPressureBand = "Fatal Error - Design Pressure P: value out of range (0 <= value <= 10000 bar).";
 const char* const kAllowanceBand = "Fatal Error - Corrosion Allw. ca: value out of range (0 <= value <= 25 mm).";
 // B31.3 306.3.2/306.3.3: alpha = 2 theta at most 90 deg.
+const char* const kTolInPercent =
+    "Fatal Error - Tolerance: value out of range (0, or 1 <= value <= 50). The tolerance is in percent: 12.5 % is "
+    "typed 12.5, not 0.125.";
 const char* const kThetaBand = "Fatal Error - Bend Angle theta: value out of range (0 < value <= 45).";
 
 INSTANTIATE_TEST_SUITE_P(
@@ -336,7 +339,11 @@ INSTANTIATE_TEST_SUITE_P(
                     Refused{"cap_negative_ca", "cap", "cain", "-0.5", kNegativeCa, "cain", true},
                     Refused{"cap_negative_t", "cap", "thin", "-2", "Invalid (-ve) Data Entry - Wall Thickness t (0 < value).", "thin", true},
                     Refused{"cap_thick_wall", "cap", "thin", "170", "Fatal Error - Wall Thickness t: the wall must be less than half the outside diameter.", "thin"},
-                    Refused{"cap_tol_100", "cap", "tolhin", "100", "Fatal Error - Tolerance: value out of range (0 <= value < 100).", "tolhin"},
+                    Refused{"cap_tol_100", "cap", "tolhin", "100",
+                            "Fatal Error - Tolerance: value out of range (0, or 1 <= value <= 50).", "tolhin"},
+                    // The tolerance is in percent: a fraction typed for it is told so.
+                    Refused{"cap_tol_fraction", "cap", "tolhin", "0.125", kTolInPercent, "tolhin"},
+                    Refused{"mitre_tol_fraction", "mitre", "tolhin", "0.125", kTolInPercent, "tolhin"},
                     // Huge entries are held to their bands before any sum: a
                     // thickness too large to show whole (" 1165631..." cut off)
                     // never comes to be.

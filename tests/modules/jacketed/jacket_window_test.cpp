@@ -228,6 +228,16 @@ INSTANTIATE_TEST_SUITE_P(
         RangeCase{"english_pressure_ldpe_reactor", false, "presinc", "50000", 3, ""},
         RangeCase{"english_pressure_at_row_top", false, "presinc", "145037.7", 3,
                   "Fatal Error - Pressure Core: value out of range (0 <= value <= 72519 psi)."},
+        // The mill tolerances are in percent: a fraction typed for one is
+        // told so; 0 is none and whole percents are taken.
+        RangeCase{"jacket_tolerance_fraction", true, "toljin", "0.125", 3,
+                  "Fatal Error - Mill Tolerance Jacket: value out of range (0, or 1 <= value <= 50). The tolerance is "
+                  "in percent: 12.5 % is typed 12.5, not 0.125."},
+        RangeCase{"core_tolerance_fraction", false, "tolcin", "0.125", 3,
+                  "Fatal Error - Mill Tolerance Core: value out of range (0, or 1 <= value <= 50). The tolerance is "
+                  "in percent: 12.5 % is typed 12.5, not 0.125."},
+        RangeCase{"jacket_tolerance_none", true, "toljin", "0", 3, ""},
+        RangeCase{"core_tolerance_8", true, "tolcin", "8", 3, ""},
         RangeCase{"english_density_slipped", false, "jdenin", "4900", 1,
                   "Fatal Error - Material density Jacket Pipe: value out of range (0, or 56.1852 <= value <= 1248.55 lb/ft3)."}),
     [](const auto& i) { return std::string(i.param.name); });

@@ -229,6 +229,10 @@ INSTANTIATE_TEST_SUITE_P(Table, ReducerWindowRefusal,
                                                        "Fatal Error - Cone Wall Thickness TC: value out of range (0.1 <= value <= 1000 mm)."},
                                          WindowRefusal{"tiny_cone_length", "LCin", "1e-300", "LCin",
                                                        "Fatal Error - Cone Length Along Axis LC: value out of range (1 <= value <= 30000 mm)."},
+                                         // A fraction typed for a percent tolerance.
+                                         WindowRefusal{"tolerance_fraction", "TOLin", "0.125", "TOLin",
+                                                       "Fatal Error - Tolerance tol: value out of range (0, or 1 <= value <= 50). "
+                                                       "The tolerance is in percent: 12.5 % is typed 12.5, not 0.125."},
                                          // Held to its band before the formulas see it.
                                          WindowRefusal{"huge", "EHin", "1" + QString(308, '0'), "EHin",
                                                        "Fatal Error - Hot Young's Modulus Eh: value out of range (45000 <= value <= 450000 MPa)."}),
@@ -329,6 +333,19 @@ TEST_F(ReducerWindow, LengthToleranceReadsInTheLengthUnit) {
   EXPECT_EQ(out("Label21"), "8.846");
 }
 
+// Only a tolerance in percent refuses a fraction: as a length, 0.125 is
+// 0.125 mm.
+TEST_F(ReducerWindow, LengthToleranceTakesAFractionOfAMillimetre) {
+  open("si");
+  r1();
+  choose("Optlentol");
+  type("TOLin", "0.125");
+  testkit::resetMessages();
+  click("Commexec");
+  EXPECT_TRUE(testkit::messages().empty());
+  EXPECT_EQ(out("Label16"), "16.875");  // 20 - (3 + 0.125) mm
+}
+
 TEST_F(ReducerWindow, HelpNotesOnceAndCloseUnloadsPictures) {
   open("eng");
   click("Commhelp");
@@ -422,11 +439,11 @@ TEST_F(ReducerWindow, OutOfRangeInputsAreRefusedWithNoResults) {
 // The tolerance is a percentage or a length as its option says.
 TEST_F(ReducerWindow, ToleranceKindFollowsItsOption) {
   open("si");
-  EXPECT_EQ(kit::fieldRange(field("TOLin")).quantity, kit::Quantity::Percent);
+  EXPECT_EQ(kit::fieldRange(field("TOLin")).quantity, kit::Quantity::MillTolerance);
   choose("Optlentol");
   EXPECT_EQ(kit::fieldRange(field("TOLin")).quantity, kit::Quantity::Allowance);
   choose("Optpercent");
-  EXPECT_EQ(kit::fieldRange(field("TOLin")).quantity, kit::Quantity::Percent);
+  EXPECT_EQ(kit::fieldRange(field("TOLin")).quantity, kit::Quantity::MillTolerance);
 }
 
 // A screen reader running before Execute is told the summary verdict as the

@@ -385,6 +385,14 @@ TEST_F(SpanWindow, RefusedInput) {
       // No tolerance is negative: the minus sign is refused at its key and the
       // field keeps what it held.
       {"tolin", "-", "12.5", "", ""},
+      // The tolerance is in percent: a fraction typed for it is told so; 0 is
+      // none and whole percents are taken.
+      {"tolin", "0.125", "0.125",
+       "Fatal Error - Tolerance: value out of range (0, or 1 <= value <= 50). The tolerance is in percent: 12.5 % is "
+       "typed 12.5, not 0.125.",
+       "tolin"},
+      {"tolin", "0", "0", "", ""},
+      {"tolin", "8", "8", "", ""},
   };
   for (const C& c : cases) {
     open("si");

@@ -413,6 +413,19 @@ INSTANTIATE_TEST_SUITE_P(
                     Entry{"lw", "0", "Fatal Error - Attachment weld leg Lw: enter a value greater than 0.", "lw"},
                     Entry{"lw", "0.05", "Fatal Error - Attachment weld leg Lw: value out of range (0.0787402 <= value <= 1.9685 in.).", "lw"},
                     Entry{"lw", "1e308", "Fatal Error - Attachment weld leg Lw: value out of range (0.0787402 <= value <= 1.9685 in.).", "lw"},
+                    // Mill tolerances are in percent: a fraction typed for
+                    // one (0.125 for 12.5 %) is refused saying so; 0 is none
+                    // and whole percents are taken.
+                    Entry{"pipemt", "0.125",
+                          "Fatal Error - Mill Tolerance: value out of range (0, or 1 <= value <= 50). The tolerance is "
+                          "in percent: 12.5 % is typed 12.5, not 0.125.",
+                          "pipemt"},
+                    Entry{"trunmt", "0.125",
+                          "Fatal Error - Trunnion Data Mill Tolerance: value out of range (0, or 1 <= value <= 50). The "
+                          "tolerance is in percent: 12.5 % is typed 12.5, not 0.125.",
+                          "trunmt"},
+                    Entry{"pipemt", "0", "", ""}, Entry{"pipemt", "8", "", ""}, Entry{"trunmt", "0", "", ""},
+                    Entry{"trunmt", "10", "", ""},
                     Entry{"trundo", "10.76", "Trunnion is a larger diameter than the pipe !!!", "trundo"},
                     Entry{"trundo", "10.75", "", ""}, Entry{"tr", "", "", ""}));
 

@@ -241,6 +241,38 @@ TEST_F(TrunnionWindow, NegativeLoadsStandAndGiveTheGoldenResults) {
   for (const auto& [label, text] : shown) EXPECT_EQ(cell(label), text) << label;
 }
 
+// Mill tolerances are in percent: a fraction typed for one (0.125 for 12.5 %)
+// is refused naming the field and saying so; 0 is none and whole percents are
+// taken.
+TEST_F(TrunnionWindow, MillTolerancesAreTypedInPercent) {
+  struct Row {
+    const char *name, *text, *message;  // message "": taken
+  };
+  const char* const inPercent =
+      ": value out of range (0, or 1 <= value <= 50). The tolerance is in percent: 12.5 % is typed 12.5, not 0.125.";
+  const Row rows[] = {
+      {"mtpin", "0.125", "Fatal Error - Mill Tolerance MTP"}, {"mttin", "0.125", "Fatal Error - Mill Tolerance MTt"},
+      {"mtpin", "0", ""},     {"mtpin", "8", ""},     {"mttin", "0", ""},     {"mttin", "10", ""},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(std::string(r.name) + " = " + r.text);
+    runCase1();
+    type(field(r.name), QString::fromLatin1(r.text));
+    testkit::resetMessages();
+    click(w->Commexec);
+    if (*r.message) {
+      EXPECT_EQ(messageTexts(), QStringList{QString::fromLatin1(r.message) + QString::fromLatin1(inPercent)});
+      EXPECT_EQ(w->focusWidget(), field(r.name));
+      EXPECT_EQ(results(), nullptr);
+    } else {
+      EXPECT_EQ(messageTexts(), QStringList{});
+      EXPECT_NE(results(), nullptr);
+    }
+    kit::Forms::unload(w);
+    testkit::flushDeletes();
+  }
+}
+
 TEST_F(TrunnionWindow, RefusalsNameTheirFieldAndKeepTheInputs) {
   struct Row {
     const char *name, *text, *message, *focus;
