@@ -40,6 +40,12 @@ TEST(FileNameLabels, ALongFileNameShowsWholeInEveryModuleWindowPictures) {
       kit::showFilePath(label, folder + QLatin1Char('/') + name);
       const QString shown = label->text();
       EXPECT_TRUE(QString(shown).remove(QLatin1Char('\n')).contains(name)) << shown.toStdString();
+      // And the label's box holds what it is given: no line wrapped again
+      // below its bottom edge, no line running past its side.
+      if (label->wordWrap())
+        EXPECT_LE(label->heightForWidth(label->width()), label->height()) << shown.toStdString();
+      else
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(shown), label->contentsRect().width()) << shown.toStdString();
       EXPECT_TRUE(label->isVisible());
       EXPECT_TRUE(label->parentWidget()->rect().contains(label->geometry())) << label->parentWidget()->objectName().toStdString();
       EXPECT_EQ(controlsUnder(label), QStringList());
