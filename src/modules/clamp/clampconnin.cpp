@@ -151,10 +151,13 @@ void clampconnin::buildControls() {
        {.pointSize = 12, .bold = kit::Face::Bold, .align = Qt::AlignCenter, .opaque = true, .shape = QFrame::Box}, &Label17},
       {"Frame1", Kind::Frame, "Select Units", 120, 720, 1335, 975, {.bold = kit::Face::Bold}, &Frame1},
       {"Frame5", Kind::Frame, "Get Dimensions From:", 2520, 720, 2415, 975, {.bold = kit::Face::Bold}, &Frame5},
-      {"titline1", Kind::Field, "Project / description:", 120, 1800, 4815, 285, {.accessible = "Project / description", .range = {kit::Quantity::Text}}, &titline1},
-      {"titline2", Kind::Field, "Calculation details:", 120, 2160, 4815, 285, {.accessible = "Calculation details", .range = {kit::Quantity::Text}}, &titline2},
-      {"Label2", Kind::Label, "File name:", 120, 2520, 840, 255, {.prompts = "filename", .fore = kWhite}, &Label2},
-      {"filename", Kind::Label, kNoFile, 960, 2520, 3975, 255, {.opaque = true, .shape = QFrame::Box}, &filename},
+      {"titline1", Kind::Field, "Project / description:", 120, 1770, 4815, 285, {.accessible = "Project / description", .range = {kit::Quantity::Text}}, &titline1},
+      {"titline2", Kind::Field, "Calculation details:", 120, 2115, 4815, 285, {.accessible = "Calculation details", .range = {kit::Quantity::Text}}, &titline2},
+      {"Label2", Kind::Label, "File name:", 120, 2445, 840, 255, {.prompts = "filename", .fore = kWhite}, &Label2},
+      // Two lines down to the tabs: a long file name whole under its folder
+      // (kit/ui/filepathlabel.h).
+      {"filename", Kind::Label, kNoFile, 960, 2445, 3975, 420,
+       {.align = Qt::AlignLeft | Qt::AlignVCenter, .wrap = true, .opaque = true, .shape = QFrame::Box}, &filename},
       {"Frameinput1", Kind::Frame, "Hub Input Data", 5040, 120, 6735, 2175, {.bold = kit::Face::Bold}, &Frameinput1},
       {"Frame2", Kind::Frame, "Clamp Input data", 5040, 2480, 6735, 1695, {.bold = kit::Face::Bold}, &Frame2},
       {"Frame3", Kind::Frame, "Bolt and Gasket Data", 5040, 4320, 6735, 2055, {.bold = kit::Face::Bold}, &Frame3},
