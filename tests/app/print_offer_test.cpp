@@ -897,6 +897,21 @@ Printdata* activeTitles() {
   return titles;
 }
 
+// The window system's clock stopped at a window's showing, and the pump
+// module's report counted, for a test of keys typed as the title window
+// opens; both put back however the test ends.
+struct StampedTitles {
+  explicit StampedTitles(ulong at) {
+    kit::setWindowSystemClock([at] { return quint64(at); });
+    Printdata::setReport(QStringLiteral("apipump"), [this] { ++reports; });
+  }
+  ~StampedTitles() {
+    Printdata::setReport(QStringLiteral("apipump"), {});
+    kit::setWindowSystemClock({});
+  }
+  int reports = 0;
+};
+
 // Return held on a module's Print (a slow hand): the print title window
 // opens under the key, where Return prints; the key's repeats and release
 // print nothing. Pressed again once the window can be read, Return prints
@@ -904,9 +919,8 @@ Printdata* activeTitles() {
 // here).
 TEST_F(PrintOffer, AReturnHeldOnPrintPrintsNothingUntilPressedAgain) {
   const ulong shown = 8'000'000;
-  kit::setWindowSystemClock([] { return quint64(8'000'000); });
-  int reports = 0;
-  Printdata::setReport(QStringLiteral("apipump"), [&reports] { ++reports; });
+  StampedTitles stamped(shown);
+  const int& reports = stamped.reports;
   PrintingWindow* module = printFocused();
   testkit::keyAsWindowSystem(module, QEvent::KeyPress, Qt::Key_Return, shown - 300);
   QPointer<Printdata> titles = activeTitles();
@@ -921,8 +935,6 @@ TEST_F(PrintOffer, AReturnHeldOnPrintPrintsNothingUntilPressedAgain) {
   testkit::keyAsWindowSystem(titles, QEvent::KeyPress, Qt::Key_Return, shown + 800);
   EXPECT_EQ(reports, 1);
   EXPECT_EQ(module->prints, 1);
-  Printdata::setReport(QStringLiteral("apipump"), {});
-  kit::setWindowSystemClock({});
 }
 
 // Space on a module's Print, then a title typed from the moment the print
@@ -933,9 +945,8 @@ TEST_F(PrintOffer, AReturnHeldOnPrintPrintsNothingUntilPressedAgain) {
 // delivers them, on its clock (set here).
 TEST_F(PrintOffer, ATitleTypedAsTheTitleWindowOpensArrivesWhole) {
   const ulong shown = 8'100'000;
-  kit::setWindowSystemClock([] { return quint64(8'100'000); });
-  int reports = 0;
-  Printdata::setReport(QStringLiteral("apipump"), [&reports] { ++reports; });
+  StampedTitles stamped(shown);
+  const int& reports = stamped.reports;
   PrintingWindow* module = printFocused();
   testkit::keyAsWindowSystem(module, QEvent::KeyPress, Qt::Key_Space, shown - 100);
   testkit::keyAsWindowSystem(module, QEvent::KeyRelease, Qt::Key_Space, shown - 40);
@@ -955,8 +966,6 @@ TEST_F(PrintOffer, ATitleTypedAsTheTitleWindowOpensArrivesWhole) {
   testkit::keyAsWindowSystem(titles, QEvent::KeyPress, Qt::Key_Return, shown + 800);
   EXPECT_EQ(reports, 1);
   EXPECT_EQ(module->prints, 1);
-  Printdata::setReport(QStringLiteral("apipump"), {});
-  kit::setWindowSystemClock({});
 }
 
 // Keys typed into the module's field, Return, and a second click on its
