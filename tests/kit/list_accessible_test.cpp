@@ -5,6 +5,10 @@
 
 #include <QAccessible>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QTextEdit>
 #include <QListView>
 #include <QListWidget>
 #include <QStandardItemModel>
@@ -15,8 +19,10 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "kit/ui/controls.h"
+#include "kit/ui/fieldaccessible.h"
 #include "kit/ui/listaccessible.h"
 #include "listquestions.h"
 
@@ -210,6 +216,101 @@ TEST(ListAccessible, MissingCellGoesWithTheList) {
 
   window.reset();
   EXPECT_EQ(QAccessible::accessibleInterface(anewMissingId), nullptr);
+}
+
+// The views whose accessible object the program puts over Qt's own: lists,
+// trees, tables and text views, made in a window of their own.
+std::vector<QWidget*> wrappedViews(QWidget* window) {
+  std::vector<QWidget*> views;
+  for (const ViewKind& k : kKinds) views.push_back(k.make(window, 3));
+  auto* view = new QTextEdit(window);
+  view->setPlainText(QStringLiteral("Cannot write /home/x/case.sup:\nthe folder is not there."));
+  view->setReadOnly(true);
+  views.push_back(view);
+  views.push_back(new QPlainTextEdit(QStringLiteral("Line 7 revamp"), window));
+  return views;
+}
+
+// Qt's own object under `view` beside the program's `over`, found by what
+// it stands for: the cache keeps both.
+QAccessible::Id qtsOwnId(QWidget* view, QAccessibleInterface* over) {
+  const QAccessible::Id overId = QAccessible::uniqueId(over);
+  for (QAccessible::Id id = overId - 1; id + 64 > overId; --id) {
+    QAccessibleInterface* a = QAccessible::accessibleInterface(id);
+    if (a && a != over && a->object() == view) return id;
+  }
+  return 0;
+}
+
+// As the cache empties at the end of the run it may drop Qt's object first
+// and then ask the program's for its widget: the program's answers without
+// reaching through to the object already freed, and is dropped cleanly.
+TEST(ListAccessible, QtsObjectDroppedFirstAsTheCacheEmpties) {
+  kit::describeListsToScreenReaders();
+  kit::describeFieldsToScreenReaders();
+  QWidget window;
+  const std::vector<QWidget*> views = wrappedViews(&window);
+  window.show();
+  for (QWidget* view : views) {
+    SCOPED_TRACE(view->metaObject()->className());
+    QAccessibleInterface* over = QAccessible::queryAccessibleInterface(view);
+    ASSERT_NE(over, nullptr);
+    const QAccessible::Id overId = QAccessible::uniqueId(over);
+    const QAccessible::Id qtId = qtsOwnId(view, over);
+    ASSERT_NE(qtId, 0u) << "Qt's own object is not beside the program's";
+    QAccessible::deleteAccessibleInterface(qtId);
+    // What the cache asks as it drops an object with no widget given.
+    EXPECT_EQ(over->object(), nullptr);
+    EXPECT_FALSE(over->isValid());
+    EXPECT_EQ(over->childCount(), 0);
+    EXPECT_EQ(over->tableInterface(), nullptr);
+    EXPECT_EQ(over->textInterface(), nullptr);
+    QAccessible::deleteAccessibleInterface(overId);
+    EXPECT_EQ(QAccessible::accessibleInterface(overId), nullptr);
+    // Asked again, the view has a whole object anew.
+    QAccessibleInterface* anew = QAccessible::queryAccessibleInterface(view);
+    ASSERT_NE(anew, nullptr);
+    EXPECT_EQ(anew->object(), view);
+  }
+}
+
+// Run in a process of its own by the test below: the views, read as a
+// screen reader reads them, are still there when the program ends.
+TEST(ListAccessible, ViewsLeftForTheEndOfTheRun) {
+  if (qEnvironmentVariable("KARVELL_VIEWS_AT_QUIT") != QLatin1String("1"))
+    GTEST_SKIP() << "run by QuitCleanWithViewsRead only";
+  kit::describeListsToScreenReaders();
+  kit::describeFieldsToScreenReaders();
+  // Never deleted: the program ends with them, as it ends with the windows
+  // a person left open. Enough of them that the cache meets both orders.
+  for (int i = 0; i < 8; ++i) {
+    auto* window = new QWidget;
+    for (QWidget* view : wrappedViews(window)) {
+      QAccessibleInterface* a = QAccessible::queryAccessibleInterface(view);
+      ASSERT_NE(a, nullptr);
+      if (QAccessibleTableInterface* t = a->tableInterface()) t->cellAt(0, 0);
+      if (QAccessibleTextInterface* t = a->textInterface()) t->text(0, t->characterCount());
+    }
+    window->show();
+  }
+}
+
+// The program ends cleanly, with no fault and no sanitizer report, whatever
+// order Qt's cache drops the accessible objects in at the end of the run.
+TEST(ListAccessible, QuitCleanWithViewsRead) {
+  QProcess child;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("KARVELL_VIEWS_AT_QUIT"), QStringLiteral("1"));
+  child.setProcessEnvironment(env);
+  child.setProcessChannelMode(QProcess::MergedChannels);
+  child.start(QCoreApplication::applicationFilePath(),
+              {QStringLiteral("--gtest_filter=ListAccessible.ViewsLeftForTheEndOfTheRun")});
+  ASSERT_TRUE(child.waitForStarted(-1));
+  ASSERT_TRUE(child.waitForFinished(-1));
+  const QString said = QString::fromLocal8Bit(child.readAll());
+  EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << said.right(3000).toStdString();
+  EXPECT_EQ(child.exitCode(), 0) << said.right(3000).toStdString();
+  EXPECT_TRUE(said.contains(QLatin1String("[  PASSED  ] 1 test"))) << said.right(3000).toStdString();
 }
 
 }  // namespace

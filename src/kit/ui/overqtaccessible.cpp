@@ -11,7 +11,35 @@ const QObject*& making() {
   return o;
 }
 
+// What stands in for Qt's object once the cache has dropped it.
+class Dropped : public QAccessibleInterface {
+ public:
+  bool isValid() const override { return false; }
+  QObject* object() const override { return nullptr; }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  QAccessibleInterface* parent() const override { return nullptr; }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QString text(QAccessible::Text) const override { return {}; }
+  void setText(QAccessible::Text, const QString&) override {}
+  QRect rect() const override { return {}; }
+  QAccessible::Role role() const override { return QAccessible::NoRole; }
+  QAccessible::State state() const override {
+    QAccessible::State s;
+    s.invalid = true;
+    s.invisible = true;
+    return s;
+  }
+};
+
 }  // namespace
+
+QAccessibleInterface* OverQtAccessible::qt() const {
+  static Dropped dropped;
+  QAccessibleInterface* q = QAccessible::accessibleInterface(qtId_);
+  return q ? q : &dropped;
+}
 
 QAccessibleInterface* qtAccessible(QObject* o) {
   const QObject* const outer = std::exchange(making(), o);

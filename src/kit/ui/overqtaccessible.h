@@ -17,39 +17,43 @@ bool makingQtAccessible(const QObject* o);
 
 class OverQtAccessible : public QAccessibleInterface {
  public:
-  explicit OverQtAccessible(QAccessibleInterface* qt) : qt_(qt), qtId_(QAccessible::uniqueId(qt)) {}
+  explicit OverQtAccessible(QAccessibleInterface* qt) : qtId_(QAccessible::uniqueId(qt)) {}
   // By identity: the cache may have dropped Qt's already (as it empties at
   // the end of the run).
   ~OverQtAccessible() override { QAccessible::deleteAccessibleInterface(qtId_); }
 
-  bool isValid() const override { return qt_->isValid(); }
-  QObject* object() const override { return qt_->object(); }
-  QWindow* window() const override { return qt_->window(); }
+  bool isValid() const override { return qt()->isValid(); }
+  QObject* object() const override { return qt()->object(); }
+  QWindow* window() const override { return qt()->window(); }
   QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
       QAccessible::Relation match = QAccessible::AllRelations) const override {
-    return qt_->relations(match);
+    return qt()->relations(match);
   }
-  QAccessibleInterface* focusChild() const override { return qt_->focusChild(); }
-  QAccessibleInterface* childAt(int x, int y) const override { return qt_->childAt(x, y); }
-  QAccessibleInterface* parent() const override { return qt_->parent(); }
-  QAccessibleInterface* child(int index) const override { return qt_->child(index); }
-  int childCount() const override { return qt_->childCount(); }
-  int indexOfChild(const QAccessibleInterface* c) const override { return qt_->indexOfChild(c); }
-  QString text(QAccessible::Text t) const override { return qt_->text(t); }
-  void setText(QAccessible::Text t, const QString& text) override { qt_->setText(t, text); }
-  QRect rect() const override { return qt_->rect(); }
-  QAccessible::Role role() const override { return qt_->role(); }
-  QAccessible::State state() const override { return qt_->state(); }
-  QColor foregroundColor() const override { return qt_->foregroundColor(); }
-  QColor backgroundColor() const override { return qt_->backgroundColor(); }
-  void* interface_cast(QAccessible::InterfaceType t) override { return qt_->interface_cast(t); }
-  void virtual_hook(int id, void* data) override { qt_->virtual_hook(id, data); }
+  QAccessibleInterface* focusChild() const override { return qt()->focusChild(); }
+  QAccessibleInterface* childAt(int x, int y) const override { return qt()->childAt(x, y); }
+  QAccessibleInterface* parent() const override { return qt()->parent(); }
+  QAccessibleInterface* child(int index) const override { return qt()->child(index); }
+  int childCount() const override { return qt()->childCount(); }
+  int indexOfChild(const QAccessibleInterface* c) const override { return qt()->indexOfChild(c); }
+  QString text(QAccessible::Text t) const override { return qt()->text(t); }
+  void setText(QAccessible::Text t, const QString& text) override { qt()->setText(t, text); }
+  QRect rect() const override { return qt()->rect(); }
+  QAccessible::Role role() const override { return qt()->role(); }
+  QAccessible::State state() const override { return qt()->state(); }
+  QColor foregroundColor() const override { return qt()->foregroundColor(); }
+  QColor backgroundColor() const override { return qt()->backgroundColor(); }
+  void* interface_cast(QAccessible::InterfaceType t) override { return qt()->interface_cast(t); }
+  void virtual_hook(int id, void* data) override { qt()->virtual_hook(id, data); }
 
  protected:
-  QAccessibleInterface* qt() const { return qt_; }
+  // Qt's object, looked up by its identity at each call: the cache frees it
+  // on its own when it empties at the end of the run (in whatever order it
+  // drops the two, asking this one for its object as it goes), so it is
+  // never held by its address. Once dropped, an object of no widget, with
+  // nothing to say and no interfaces, stands in for it.
+  QAccessibleInterface* qt() const;
 
  private:
-  QAccessibleInterface* qt_;
   QAccessible::Id qtId_;
 };
 
