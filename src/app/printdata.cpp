@@ -21,6 +21,7 @@ const Binding* binding(const QString& tag) { return app::findPrintTitle(tag); }
 
 // The dialog's own titles, shown for a module that has kept none.
 const char* const kDesignTitles[2] = {"Project / Description:", "Calculation Details:"};
+const char* const kTitlePrompts[2] = {"Title line 1", "Title line 2"};
 // Where a module has no title labels (the pipe data window), the titles
 // typed for it are held on its window, for as long as it is loaded.
 const char* const kHeldTitles[2] = {"printTitle1", "printTitle2"};
@@ -39,9 +40,9 @@ Printdata::Printdata() : kit::Form(QString::fromLatin1(kName)) {
   using kit::Kind;
   kit::build(this, {
       {"Label3", Kind::Label, "Add required title data:", 120, 120, 2655, 255, {.prompts = "Txttitl1"}},
-      {"Txttitl1", Kind::Field, kDesignTitles[0], 120, 360, 5055, 285, {.accessible = "Title line 1"},
+      {"Txttitl1", Kind::Field, kDesignTitles[0], 120, 360, 5055, 285, {.accessible = kTitlePrompts[0]},
        &txttitl1_},
-      {"txttitl2", Kind::Field, kDesignTitles[1], 120, 720, 5055, 285, {.accessible = "Title line 2"},
+      {"txttitl2", Kind::Field, kDesignTitles[1], 120, 720, 5055, 285, {.accessible = kTitlePrompts[1]},
        &txttitl2_},
       {"source", Kind::Label, "", 120, 1200, 2295, 375, {.hidden = true}, &source_},
       {"Command2", Kind::Button, "Cancel", 3240, 1200, 855, 375, {}, &cancel_},
@@ -74,6 +75,16 @@ Printdata* Printdata::open(const QString& tag, QWidget* button) {
 
 void Printdata::setReport(const QString& tag, std::function<void()> report) {
   reports()[tag] = std::move(report);
+}
+
+QString Printdata::titleFieldOf(const QString& window, const QString& label) {
+  for (const app::ModuleSpec& m : app::modules())
+    for (const Binding& b : m.printTitles) {
+      if (window != QLatin1String(b.window)) continue;
+      if (b.line1 && label == QLatin1String(b.line1)) return QString::fromLatin1(kTitlePrompts[0]);
+      if (b.line2 && label == QLatin1String(b.line2)) return QString::fromLatin1(kTitlePrompts[1]);
+    }
+  return {};
 }
 
 QString Printdata::source() const { return source_->text(); }

@@ -39,6 +39,11 @@ class Printdata : public kit::Form {
   // ("pipedata", "apipump", "nemacalc", "supports", "teedesign") instead.
   static void setReport(const QString& tag, std::function<void()> report);
 
+  // The dialog's field (its prompt, "Title line 1" or "Title line 2") whose
+  // text the label `label` of the module window `window` keeps; empty for a
+  // label that keeps no title.
+  static QString titleFieldOf(const QString& window, const QString& label);
+
   QLineEdit* Txttitl1() const { return txttitl1_; }
   QLineEdit* txttitl2() const { return txttitl2_; }
   QString source() const;

@@ -13,9 +13,11 @@
 #include <optional>
 
 #include "app/entrycheck.h"
+#include "app/printdata.h"
 #include "datafiles/modulecodes.h"
 #include "kit/ui/controls.h"
 #include "kit/ui/control.h"
+#include "kit/ui/fieldranges.h"
 #include "kit/ui/filepathlabel.h"
 #include "kit/ui/forms.h"
 #include "kit/ui/msgbox.h"
@@ -149,15 +151,47 @@ int lineOfValue(const Record& r, int n) {
   return line;
 }
 
+// "a", "a and b", "a, b and c".
+QString listed(QStringList words) {
+  if (words.size() < 2) return words.join(QString());
+  const QString last = words.takeLast();
+  return QStringLiteral("%1 and %2").arg(words.join(QStringLiteral(", ")), last);
+}
+
 // "line 5", "lines 6 and 7", "lines 1, 2 and 3".
 QString linesText(QList<int> lines) {
   std::sort(lines.begin(), lines.end());
   lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
   QStringList words;
   for (int l : lines) words << QString::number(l);
-  if (words.size() == 1) return QStringLiteral("line ") + words.front();
-  const QString last = words.takeLast();
-  return QStringLiteral("lines %1 and %2").arg(words.join(QStringLiteral(", ")), last);
+  return (words.size() == 1 ? QStringLiteral("line ") : QStringLiteral("lines ")) + listed(words);
+}
+
+// A field as a message names it: a typed field by its prompt, a label that
+// keeps a print title by the Print Data field the title is typed in, any
+// other control by its name, a value of no control by its number.
+QString promptOf(const Record& r, const Field& f, int n) {
+  if (f.target.control.isEmpty()) return QStringLiteral("value %1").arg(n);
+  if (auto* e = qobject_cast<QLineEdit*>(controlOf(r, f.target))) return kit::fieldCaption(e);
+  const QString title = Printdata::titleFieldOf(f.target.window.isEmpty() ? r.window : f.target.window,
+                                                f.target.control);
+  return title.isEmpty() ? f.target.control : title;
+}
+
+// Makes a text one that a data file holds and reads back as saved. Returns
+// what the file cannot hold, as the user is told it; empty when nothing was
+// changed.
+QString makeStorable(QString& text) {
+  QStringList cannot;
+  if (makeQuoteFree(text)) cannot << QStringLiteral("no double quote (each saved as an apostrophe)");
+  if (makeControlFree(text))
+    cannot << QStringLiteral("no control character such as a word processor's manual line break (each saved as "
+                             "a space)");
+  bool lossless = true;
+  kit::toWindows1252(text, &lossless);
+  if (!lossless)
+    cannot << QStringLiteral("no character outside its character set, Windows-1252 (each saved as \"?\")");
+  return cannot.isEmpty() ? QString() : QStringLiteral("a data file holds ") + listed(cannot);
 }
 
 struct GroupFault {
@@ -496,7 +530,7 @@ SaveResult saveRecord(const Record& r, const QString& path) {
   }
   kit::SeqWriter w;
   std::vector<kit::SeqValue> written;
-  QStringList quoted, lossy, notNumbers;
+  QStringList changed, notNumbers;
   int n = 0;
   for (const Statement& s : r.statements) {
     std::vector<kit::SeqValue> values;
@@ -515,16 +549,14 @@ SaveResult saveRecord(const Record& r, const QString& path) {
         case Field::Source::Variable: v = f.get(); break;
       }
       if (v.isString()) {
-        const QString name = f.target.control.isEmpty() ? QStringLiteral("value %1").arg(n) : f.target.control;
         // The reader refuses a whole file with anything but a number in a
         // numeric box: such a file is not written, so none is saved that
         // cannot be read back.
         if (f.kind == ValueKind::NumberText && !app::isNumericEntry(v.text))
-          notNumbers << QStringLiteral("%1 holds \"%2\"").arg(name, v.text);
-        if (makeQuoteFree(v.text)) quoted << name;
-        bool lossless = true;
-        kit::toWindows1252(v.text, &lossless);
-        if (!lossless) lossy << name;
+          notNumbers << QStringLiteral("%1 holds \"%2\"").arg(promptOf(r, f, n), v.text);
+        if (const QString why = makeStorable(v.text); !why.isEmpty())
+          changed << QStringLiteral("%1 was saved as \"%2\": %3.")
+                         .arg(promptOf(r, f, n), kit::fromWindows1252(kit::toWindows1252(v.text)), why);
       }
       values.push_back(v);
     }
@@ -555,14 +587,7 @@ SaveResult saveRecord(const Record& r, const QString& path) {
     return res;
   }
   res.ok = true;
-  QStringList notes;
-  if (!quoted.isEmpty())
-    notes << QStringLiteral("A data file cannot hold a double quote (\"): in %1 it was saved as an apostrophe (').")
-                 .arg(quoted.join(QStringLiteral(", ")));
-  if (!lossy.isEmpty())
-    notes << QStringLiteral("Characters that a data file cannot hold were saved as \"?\" in %1.")
-                 .arg(lossy.join(QStringLiteral(", ")));
-  res.notice = notes.join(QLatin1Char('\n'));
+  res.notice = changed.join(QLatin1Char('\n'));
   if (r.labelOnSave) showPath(r, path);
   return res;
 }
@@ -592,9 +617,16 @@ QString loadRecord(const Record& r, const QString& path) {
   if (!problem.isEmpty())
     return failure(path, QStringLiteral("%1; it is damaged or not a \"%2\" data file").arg(problem, r.code));
 
+  QStringList spaced;
+  for (int n : checked.controlsAsSpaces) spaced << promptOf(r, fieldAt(r, n), n);
+  spaced.removeDuplicates();
   if (r.aboutToLoad) r.aboutToLoad();
   showPath(r, path);
   Load load(r, checked.values, path);
+  if (!spaced.isEmpty())
+    load.note(QStringLiteral("The file holds a control character (such as a word processor's manual line break, "
+                             "which an earlier version saved as it was pasted) in %1: each was read as a space.")
+                  .arg(listed(spaced)));
   if (r.apply.empty()) {
     int n = 0;
     for (const Statement& s : r.statements)

@@ -33,7 +33,9 @@
 //
 // Field kinds and how they are written:
 //   text/caption  the text of a text box, label, button or frame: "..." (a double
-//                 quote is saved as an apostrophe and the user is told)
+//                 quote is saved as an apostrophe, a control character the reader
+//                 takes for binary data as a space, and the user is told, the
+//                 field named by its prompt with the text the file holds)
 //   textSince     "..." as text, in place of a spare number that older files
 //                 hold there and that leaves the control as it is
 //   number        the text of a numeric text box: "..." as text, but a file whose
@@ -246,14 +248,17 @@ const Record* findRecord(const QString& code);
 struct SaveResult {
   bool ok = false;
   QString error;   // why nothing was written
-  QString notice;  // what was changed on the way (double quotes, characters outside the code page)
+  QString notice;  // what was changed on the way (double quotes, control characters, characters outside
+                   // the code page): each field by its prompt, with the text the file holds
 };
 // Writes the module's values to path (temporary file, then rename) and sets
 // the module's file-name label to path.
 SaveResult saveRecord(const Record& r, const QString& path);
 
 // Reads path whole, checks it and applies it; on failure nothing is changed
-// and the returned text says what is wrong.
+// and the returned text says what is wrong. A text an earlier version saved
+// with a control character in it is read with a space for it, and the user
+// is told which field held one.
 QString loadRecord(const Record& r, const QString& path);
 
 // The value number (from 1) of an option field of the record, 0 when the

@@ -39,10 +39,13 @@ QString describe(const kit::SeqValue& v) {
   return {};
 }
 
+bool isControl(char16_t u) { return (u < 0x20 && u != u'\r' && u != u'\n' && u != u'\t') || u == 0x7F; }
+
 bool looksBinary(const QByteArray& b) {
+  bool quoted = false;
   for (char ch : b) {
-    const auto u = static_cast<unsigned char>(ch);
-    if ((u < 0x20 && u != '\r' && u != '\n' && u != '\t') || u == 0x7F) return true;
+    if (ch == '"') quoted = !quoted;
+    else if (!quoted && isControl(static_cast<unsigned char>(ch))) return true;
   }
   return false;
 }
@@ -90,6 +93,10 @@ RecordCheck checkRecord(const QByteArray& bytes, const RecordLayout& layout) {
     return r;
   }
   for (int i = 0; i < want; ++i) {
+    kit::SeqValue& v = all[static_cast<size_t>(i)];
+    if (v.isString() && makeControlFree(v.text)) r.controlsAsSpaces.push_back(i + 1);
+  }
+  for (int i = 0; i < want; ++i) {
     const ValueKind k = layout.kinds[static_cast<size_t>(i)];
     if (!fits(all[static_cast<size_t>(i)], k)) {
       r.problem = QStringLiteral("on line %1, value %2 is %3 where %4 belongs")
@@ -108,6 +115,16 @@ bool makeQuoteFree(QString& text) {
   if (!text.contains(QLatin1Char('"'))) return false;
   text.replace(QLatin1Char('"'), QLatin1Char('\''));
   return true;
+}
+
+bool makeControlFree(QString& text) {
+  bool replaced = false;
+  for (QChar& c : text)
+    if (isControl(c.unicode())) {
+      c = QLatin1Char(' ');
+      replaced = true;
+    }
+  return replaced;
 }
 
 }  // namespace datafiles

@@ -73,6 +73,21 @@ TEST(SetupFileTest, EditorLayoutIsReadBackAs27Values) {
   EXPECT_EQ(back.record.left, 45);
 }
 
+// The set-up file's free text is the data directory, a folder chosen in the
+// directory list, whose name may hold any character but "/" and NUL: a tab,
+// a line break or another control character is written as it is and read
+// back, by both layouts, so the program finds its folder again.
+TEST(SetupFileTest, DirectoryNamedWithControlCharactersIsReadBack) {
+  SetupRecord r = mixedRecord();
+  r.userdir = QString::fromUtf16(u"/home/eng/Line 1\u000bLine 2\u000c\u001f\u007f\t\r\nend");
+  for (const QByteArray& b : {app::menuSetupBytes(r, 0, 0), app::editorSetupBytes(r, QStringLiteral("Version 4.00"))}) {
+    const SetupRead back = app::parseSetup(b);
+    ASSERT_EQ(back.status, SetupRead::Status::Ok) << back.reason.toStdString();
+    EXPECT_EQ(back.record.userdir, r.userdir);
+    EXPECT_EQ(back.record.units, "eng");
+  }
+}
+
 struct DamagedCase {
   const char* what;
   QByteArray bytes;

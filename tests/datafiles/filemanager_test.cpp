@@ -1,3 +1,5 @@
+#include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -163,6 +165,23 @@ TEST_F(FilemanagerTest, NamesWithAPathAreRefusedAndTheWindowStays) {
   }
   EXPECT_EQ(QDir(dir).entryList(QDir::Files), QStringList());
   EXPECT_EQ(m->filename->text(), QStringLiteral("no file"));
+}
+
+// A name pasted from another program (a cell of a table, a line of a
+// document) is one line: its breaks and tabs a space between its words,
+// the break it ends with gone, no file named with a control character.
+TEST_F(FilemanagerTest, PastedNameIsSavedAsOneLine) {
+  m->show();
+  Filemanager* fm = openFm(true);
+  auto* name = ctl<QLineEdit>(fm, "Filenameonly");
+  testkit::activate(fm);
+  name->setFocus();
+  QApplication::clipboard()->setText(QString::fromUtf16(u"P-101\tcase\u000b1\r\n"));
+  QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(name, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(name->text(), QStringLiteral("P-101 case 1"));
+  testkit::click(ctl<QPushButton>(fm, "Command1"));
+  EXPECT_EQ(QDir(dir).entryList(QDir::Files), QStringList{QStringLiteral("P-101 case 1.tst")});
 }
 
 TEST_F(FilemanagerTest, EmptyNameSavesNothingAndCloses) {

@@ -3,6 +3,12 @@
 // module is not built), its record verifies and agrees with the counts, and
 // every control a picker or the print-title dialog writes into exists.
 #include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QHash>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
 #include <functional>
 #include <QLineEdit>
 #include <QCheckBox>
@@ -14,10 +20,14 @@
 
 #include "app/formmain.h"
 #include "app/modulemanifest.h"
+#include "app/printdata.h"
 #include "app/standin.h"
 #include "datafiles/record.h"
+#include "datafiles/recordfile.h"
 #include "kit/seqfile.h"
+#include "kit/ui/fieldranges.h"
 #include "kit/ui/forms.h"
+#include "kit/ui/onelinefield.h"
 #include "recordwindows.h"
 #include "testkit.h"
 
@@ -149,6 +159,18 @@ void forEveryRecord(const std::function<void(const datafiles::Record&, const cha
     }
 }
 
+// Whether the box takes words, put in as the loader puts a value: a numeric
+// box empties itself or says so.
+bool takesWords(QLineEdit* box) {
+  const QString before = box->text();
+  testkit::resetMessages();
+  box->setText(QStringLiteral("abc"));
+  const bool words = box->text() == QLatin1String("abc") && testkit::messages().empty();
+  box->setText(before);
+  testkit::resetMessages();
+  return words;
+}
+
 // Every record's layout, and the file its writer saves from the module's
 // windows as a user first can, stand in tests/data/records: the reader fuzz test
 // mutates them. They stay what the program writes.
@@ -178,12 +200,7 @@ TEST(Manifests, DataFileWithLettersInANumericBoxIsRefused) {
         kit::Form* w = kit::Forms::find(f.target.window.isEmpty() ? r->window : f.target.window);
         auto* box = w ? w->findChild<QLineEdit*>(f.target.control) : nullptr;
         if (!box) continue;
-        // Put in as the loader puts a value: a numeric box empties itself or says so.
-        const QString before = box->text();
-        testkit::resetMessages();
-        box->setText(QStringLiteral("abc"));
-        const bool numeric = box->text() != QLatin1String("abc") || !testkit::messages().empty();
-        box->setText(before);
+        const bool numeric = !takesWords(box);
         // And the other way: a box the record holds as a number refuses
         // letters where a user can type, or a user could save a file the
         // reader then refuses. (Locked boxes are filled by the program.)
@@ -279,6 +296,212 @@ TEST(Manifests, EveryRecordReadsBackWhatItSaved) {
     for (size_t i = 0; i < saved.size(); ++i)
       if (static_cast<int>(i) < r.layout().readCount && (skip == notApplied.end() || !skip->second.count(i + 1)))
         EXPECT_EQ(again[i].toText().toStdString(), saved[i].toText().toStdString()) << "value " << i + 1;
+  });
+}
+
+}  // namespace
+
+namespace {
+
+// Text copied from a word processor or a table as a user pastes it: a manual
+// line break, a page break, a unit separator, DEL, NUL, a tab, a paragraph's
+// CR LF and a double quote (which a data file cannot hold); then a paragraph
+// pasted after it, its break before and after it.
+const QString kPasted = QString::fromUtf16(u"Line 1\u000bLine 2\u000cA\u001fB\u007fC") + QChar(0) +
+                        QString::fromUtf16(u"D\tE \"F\"\r\nG");
+const QString kPastedAfter = QStringLiteral("\r\nLast line\r\n");
+
+// The text a field holds after both pastes: Qt cuts a paste to what the
+// field's longest text leaves room for, then the field keeps one line.
+QString heldAfterPastes(const QLineEdit* e) {
+  const QString first = kit::oneLineText(kPasted.left(e->maxLength()));
+  return kit::oneLineText(first + kPastedAfter.left(e->maxLength() - first.size()));
+}
+
+// Both texts pasted with Ctrl+V, the first over the whole text, the second at
+// its end; a field the window hides gets them as the program sets a text.
+void pasteBoth(kit::Form* window, QLineEdit* e) {
+  if (!e->isVisible() || !e->isEnabled()) {
+    e->setText(kPasted);
+    e->end(false);
+    e->insert(kPastedAfter);
+    return;
+  }
+  testkit::activate(window);
+  e->setFocus();
+  QApplication::clipboard()->setText(kPasted);
+  QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
+  QApplication::clipboard()->setText(kPastedAfter);
+  QTest::keyClick(e, Qt::Key_End);
+  QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
+}
+
+// The Print Data field that keeps its title in the label `label` of
+// `window`, the dialog opened for that window's tag; nullptr for a label
+// that keeps no title.
+QLineEdit* titleFieldFor(kit::Form* window, const QString& label, QPushButton* printButton) {
+  for (const app::ModuleSpec& m : app::modules())
+    for (const app::PrintTitleSpec& p : m.printTitles) {
+      if (window->objectName() != QLatin1String(p.window)) continue;
+      const bool first = p.line1 && label == QLatin1String(p.line1);
+      if (!first && !(p.line2 && label == QLatin1String(p.line2))) continue;
+      Printdata* d = Printdata::open(QString::fromLatin1(p.tag), printButton);
+      return first ? d->Txttitl1() : d->txttitl2();
+    }
+  return nullptr;
+}
+
+struct Pasted {
+  int value;       // from 1, in file order
+  QString prompt;  // what names it to the user
+  QString held;    // its text after the pastes
+  QWidget* control;
+  QString text() const {
+    if (auto* e = qobject_cast<QLineEdit*>(control)) return e->text();
+    return static_cast<QLabel*>(control)->text();
+  }
+};
+
+// Pastes into every free-text field of the record's windows (a title kept
+// on the module window through the Print Data field it is typed in).
+std::vector<Pasted> pasteIntoEveryTextField(const datafiles::Record& r) {
+  std::vector<Pasted> out;
+  QHash<QWidget*, Pasted> done;
+  int n = 0;
+  for (const datafiles::Statement& s : r.statements)
+    for (const datafiles::Field& f : s.fields) {
+      if (++n > r.layout().readCount || f.source != datafiles::Field::Source::Text ||
+          f.kind == datafiles::ValueKind::NumberText)
+        continue;
+      kit::Form* w = kit::Forms::find(recordwindows::windowOf(r, f.target));
+      QWidget* c = w ? w->findChild<QWidget*>(f.target.control) : nullptr;
+      if (done.contains(c)) {
+        out.push_back(done[c]);
+        out.back().value = n;
+        continue;
+      }
+      SCOPED_TRACE(f.target.control.toStdString());
+      Pasted p{n, {}, {}, c};
+      if (auto* e = qobject_cast<QLineEdit*>(c)) {
+        if (e->isReadOnly() || !takesWords(e)) continue;
+        pasteBoth(w, e);
+        p.prompt = kit::fieldCaption(e);
+        p.held = heldAfterPastes(e);
+      } else if (qobject_cast<QLabel*>(c)) {
+        QPushButton print(w);
+        print.show();
+        QLineEdit* title = titleFieldFor(w, f.target.control, &print);
+        if (!title) continue;
+        pasteBoth(kit::Forms::find(QString::fromLatin1(Printdata::kName)), title);
+        p.prompt = Printdata::titleFieldOf(w->objectName(), f.target.control);
+        p.held = heldAfterPastes(title);
+        kit::Forms::unload(QString::fromLatin1(Printdata::kName));
+      } else {
+        continue;
+      }
+      EXPECT_EQ(p.text().toStdString(), p.held.toStdString());
+      if (auto* e = qobject_cast<QLineEdit*>(c)) EXPECT_FALSE(e->accessibleName().isEmpty()) << "a field without its prompt";
+      done.insert(c, p);
+      out.push_back(p);
+    }
+  return out;
+}
+
+// The record's values as its statements write them, each put through `change`.
+QByteArray rewritten(const datafiles::Record& r, std::vector<kit::SeqValue> values,
+                     const std::function<void(int, kit::SeqValue&)>& change) {
+  kit::SeqWriter out;
+  int k = 0;
+  for (const datafiles::Statement& st : r.statements) {
+    std::vector<kit::SeqValue> line;
+    for (size_t i = 0; i < st.fields.size(); ++i, ++k) {
+      change(k + 1, values[static_cast<size_t>(k)]);
+      line.push_back(values[static_cast<size_t>(k)]);
+    }
+    out.write(line, st.end);
+  }
+  return out.bytes();
+}
+
+// Text copied from another program and pasted into every free-text field of
+// every module that its data file holds: each field keeps one line as it is
+// pasted, the save names each field whose double quote became an apostrophe
+// by its prompt with the text the file holds, and the file reads back into
+// the same design. A file of the earlier shape, a manual line break saved
+// raw in each of those texts, is read too: a space for each, every field
+// named.
+TEST(Manifests, TextsPastedFromOtherProgramsSaveAndReadBack) {
+  const std::map<std::string, std::set<size_t>> notApplied = {{"flg", {55}}};
+  forEveryRecord([&](const datafiles::Record& r, const char* code) {
+    changeEverything(r);
+    const std::vector<Pasted> pasted = pasteIntoEveryTextField(r);
+    ASSERT_FALSE(pasted.empty()) << "no free-text field";
+    testkit::resetMessages();
+    const QString path = testkit::tempDir() + QStringLiteral("/pasted.") + QString::fromLatin1(code);
+    const datafiles::SaveResult res = datafiles::saveRecord(r, path);
+    ASSERT_TRUE(res.ok) << res.error.toStdString();
+    QStringList said;
+    for (const Pasted& p : pasted)
+      if (p.held.contains(QLatin1Char('"')))
+        said << QStringLiteral("%1 was saved as \"%2\": a data file holds no double quote (each saved as an "
+                               "apostrophe).")
+                    .arg(p.prompt, QString(p.held).replace(QLatin1Char('"'), QLatin1Char('\'')));
+    EXPECT_EQ(res.notice.toStdString(), said.join(QLatin1Char('\n')).toStdString());
+    const QByteArray bytes = testkit::readBytes(path);
+    const datafiles::RecordCheck check = datafiles::checkRecord(bytes, r.layout());
+    ASSERT_TRUE(check.ok()) << check.problem.toStdString();
+    EXPECT_TRUE(check.controlsAsSpaces.empty());
+    const std::vector<kit::SeqValue> saved = kit::readSeqValues(bytes);
+
+    // Read into the windows opened anew, then as an earlier version wrote it.
+    // What the reading says besides a note of control characters (a
+    // module's own word on its case) is said of both files alike.
+    QStringList toldOfSaved;
+    const auto readBack = [&](const QString& file, const QString& note) {
+      kit::Forms::unloadAll();
+      testkit::flushDeletes();
+      recordwindows::openForSaving(r);
+      testkit::resetMessages();
+      ASSERT_EQ(datafiles::loadRecord(r, file).toStdString(), "");
+      QStringList messages;
+      for (const kit::MsgRequest& m : testkit::messages()) messages << m.text;
+      if (note.isEmpty()) toldOfSaved = messages;
+      else EXPECT_EQ(messages.join(QLatin1Char('\n')).toStdString(), (toldOfSaved + QStringList{note}).join(QLatin1Char('\n')).toStdString());
+      const datafiles::SaveResult again = datafiles::saveRecord(r, path + QStringLiteral(".again"));
+      ASSERT_TRUE(again.ok);
+      EXPECT_EQ(again.notice.toStdString(), "");
+      const std::vector<kit::SeqValue> values = kit::readSeqValues(testkit::readBytes(path + QStringLiteral(".again")));
+      ASSERT_EQ(values.size(), saved.size());
+      const auto skip = notApplied.find(code);
+      for (size_t i = 0; i < saved.size(); ++i)
+        if (static_cast<int>(i) < r.layout().readCount && (skip == notApplied.end() || !skip->second.count(i + 1)))
+          EXPECT_EQ(values[i].toText().toStdString(), saved[i].toText().toStdString()) << "value " << i + 1;
+    };
+    {
+      SCOPED_TRACE("as saved");
+      readBack(path, {});
+      for (const QString& m : toldOfSaved) EXPECT_FALSE(m.contains(QStringLiteral("control character"))) << m.toStdString();
+    }
+    QStringList prompts;
+    std::set<int> broken;
+    for (const Pasted& p : pasted)
+      if (p.held.contains(QLatin1Char(' '))) {
+        broken.insert(p.value);
+        prompts << p.prompt;
+      }
+    prompts.removeDuplicates();
+    const QString older = path + QStringLiteral(".older");
+    testkit::writeBytes(older, rewritten(r, saved, [&](int n, kit::SeqValue& v) {
+                          if (broken.count(n)) v.text.replace(v.text.indexOf(QLatin1Char(' ')), 1, QChar(0x0B));
+                        }));
+    const QString last = prompts.takeLast();
+    const QString fields = prompts.isEmpty() ? last : prompts.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+    SCOPED_TRACE("an earlier version's file");
+    readBack(older, QStringLiteral("The file holds a control character (such as a word processor's manual line "
+                                   "break, which an earlier version saved as it was pasted) in %1: each was read "
+                                   "as a space.")
+                        .arg(fields));
   });
 }
 

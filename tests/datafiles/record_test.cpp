@@ -256,6 +256,106 @@ TEST_F(RecordTest, NumericBoxWithoutANumberIsNotSaved) {
   EXPECT_EQ(datafiles::loadRecord(rec(), p), QString());
 }
 
+// The control characters the reader takes for binary data, as a field set by
+// the program (or a label) may hold them: each saved as a space, the field
+// named by its prompt with what the file holds, and the file read back as
+// saved. A NUL is no "?" in the file, nor in the note.
+TEST_F(RecordTest, ControlCharactersAreSavedAsSpacesAndSaid) {
+  for (char16_t c : {u'\u0000', u'\u0008', u'\u000b', u'\u000c', u'\u001a', u'\u001f', u'\u007f'}) {
+    SCOPED_TRACE(static_cast<int>(c));
+    testmodule::fill(m);
+    m->Text2->setAccessibleName(QStringLiteral("Project / Description:"));
+    m->Text2->setText(QStringLiteral("Line 1") + QChar(c) + QStringLiteral("Line 2"));
+    m->Label5->setText(QStringLiteral("Shell") + QChar(c));
+    const QString p = path("ctl.tst");
+    const auto res = datafiles::saveRecord(rec(), p);
+    ASSERT_TRUE(res.ok) << res.error.toStdString();
+    const QString why = QStringLiteral(": a data file holds no control character such as a word processor's manual "
+                                       "line break (each saved as a space).");
+    EXPECT_EQ(res.notice.toStdString(), (QStringLiteral("Project / Description was saved as \"Line 1 Line 2\"") + why +
+                                         QStringLiteral("\nLabel5 was saved as \"Shell \"") + why)
+                                            .toStdString());
+    EXPECT_TRUE(readBytes(p).startsWith("\"12.50\",\"Line 1 Line 2\",\"Shell \"\r\n"));
+    m->Text2->clear();
+    testkit::resetMessages();
+    ASSERT_EQ(datafiles::loadRecord(rec(), p), QString());
+    EXPECT_EQ(m->Text2->text(), QStringLiteral("Line 1 Line 2"));
+    EXPECT_EQ(m->Label5->text(), QStringLiteral("Shell "));
+    EXPECT_TRUE(testkit::messages().empty());
+  }
+}
+
+// Every fault of a text is said in one sentence with what the file holds.
+TEST_F(RecordTest, EveryChangeOfATextIsSaidOnce) {
+  testmodule::fill(m);
+  m->Text2->setText(QString::fromUtf16(u"6\" \u03c3\u000bline"));
+  const auto res = datafiles::saveRecord(rec(), path("all.tst"));
+  ASSERT_TRUE(res.ok);
+  EXPECT_EQ(res.notice.toStdString(),
+            "Text2 was saved as \"6' ? line\": a data file holds no double quote (each saved as an apostrophe), no "
+            "control character such as a word processor's manual line break (each saved as a space) and no character "
+            "outside its character set, Windows-1252 (each saved as \"?\").");
+}
+
+struct Shape {
+  const char* name;
+  QByteArray text;  // the second value, between its double quotes
+  QString read;     // the text it is read as
+  bool said;        // the read names the field that held a control character
+};
+
+// A text as files hold it: tab, CR and LF as they were written, and a
+// control character an earlier version saved of a pasted text (a manual line
+// break) read as a space, the field named; outside a text in double quotes
+// any of them is binary data.
+TEST_F(RecordTest, ReaderTakesTheTextsFilesHold) {
+  const QByteArray nul(1, '\0');
+  const std::vector<Shape> shapes = {
+      {"tab", "P-101\tPump", QStringLiteral("P-101\tPump"), false},
+      {"CR LF", "Line 1\r\nLine 2", QStringLiteral("Line 1\r\nLine 2"), false},
+      {"LF", "Line 1\nLine 2", QStringLiteral("Line 1\nLine 2"), false},
+      {"CR", "Line 1\rLine 2", QStringLiteral("Line 1\rLine 2"), false},
+      {"manual line break", "Line 1\x0bLine 2", QStringLiteral("Line 1 Line 2"), true},
+      {"page break", "Line 1\x0cLine 2", QStringLiteral("Line 1 Line 2"), true},
+      {"unit separator", "Wall\x1fthickness", QStringLiteral("Wall thickness"), true},
+      {"DEL", "A\x7f", QStringLiteral("A "), true},
+      {"NUL", "N" + nul + "UL", QStringLiteral("N UL"), true},
+  };
+  for (const Shape& s : shapes) {
+    SCOPED_TRACE(s.name);
+    testmodule::fill(m);
+    m->Text2->setAccessibleName(QStringLiteral("Project / Description:"));
+    const QString p = path("shape.tst");
+    writeBytes(p, QByteArray(kFilled).replace("\"\",", "\"" + s.text + "\","));
+    testkit::resetMessages();
+    ASSERT_EQ(datafiles::loadRecord(rec(), p), QString());
+    EXPECT_EQ(m->Text2->text(), s.read);
+    if (s.said) {
+      ASSERT_EQ(testkit::messages().size(), 1u);
+      EXPECT_EQ(testkit::messages()[0].text.toStdString(),
+                "The file holds a control character (such as a word processor's manual line break, which an earlier "
+                "version saved as it was pasted) in Project / Description: each was read as a space.");
+    } else {
+      EXPECT_TRUE(testkit::messages().empty());
+    }
+  }
+  const std::vector<std::pair<const char*, QByteArray>> outside = {
+      {"before a text", QByteArray(kFilled).replace("\"12.50\"", "\x0b\"12.50\"")},
+      {"after a text", QByteArray(kFilled).replace("\"12.50\",", "\"12.50\"\x0b,")},
+      {"in a number", QByteArray(kFilled).replace("0.125", "0.1\x0c" "25")},
+      {"beside a truth value", QByteArray(kFilled).replace("#FALSE#,#TRUE#", "#FALSE#" + nul + ",#TRUE#")},
+      {"on a line of its own", kFilled + "\x1f"},
+  };
+  for (const auto& [name, bytes] : outside) {
+    SCOPED_TRACE(name);
+    testmodule::fill(m);
+    const QString p = path("binary.tst");
+    writeBytes(p, bytes);
+    EXPECT_TRUE(datafiles::loadRecord(rec(), p).contains(QStringLiteral("the file holds binary data")));
+    EXPECT_EQ(m->Text1->text(), QStringLiteral("12.50"));
+  }
+}
+
 TEST_F(RecordTest, VerifyNamesMissingControlsAndHandlers) {
   datafiles::Record r = testmodule::record();
   r.statements[0].fields.push_back(datafiles::text(QStringLiteral("Text99")));

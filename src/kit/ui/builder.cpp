@@ -14,6 +14,7 @@
 #include "kit/ui/fieldaccessible.h"
 #include "kit/ui/fieldranges.h"
 #include "kit/ui/filelists.h"
+#include "kit/ui/onelinefield.h"
 #include "kit/ui/picturebox.h"
 #include "kit/ui/twipsgeometry.h"
 
@@ -27,7 +28,11 @@ QWidget* make(QWidget* parent, const Row& r) {
   const QString caption = QString::fromUtf8(r.caption ? r.caption : "");
   switch (r.kind) {
     case Kind::Label: return new QLabel(caption, parent);
-    case Kind::Field: return makeField(caption, parent);
+    case Kind::Field: {
+      QLineEdit* field = makeField(caption, parent);
+      keepOneLine(field);
+      return field;
+    }
     case Kind::Button: return new QPushButton(caption, parent);
     case Kind::Frame: return new QGroupBox(caption, parent);
     case Kind::Box: return new QFrame(parent);

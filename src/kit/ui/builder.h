@@ -37,7 +37,7 @@ namespace kit {
 
 enum class Kind : unsigned char {
   Label,    // QLabel showing the caption (a value label starts with "")
-  Field,    // QLineEdit; the caption is its design text
+  Field,    // QLineEdit held to one line (kit/ui/onelinefield.h); the caption is its design text
   Button,   // QPushButton
   Frame,    // QGroupBox titled with the caption
   Box,      // QFrame: a plain container, a drawn box or a line (see Look::shape)
