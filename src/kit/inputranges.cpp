@@ -59,11 +59,18 @@ constexpr RangeRow kTable[] = {
     {Quantity::Fraction, Dimension::None, closed(0, 1), "plausibility"},
     // A tolerance or allowance of 100 % takes the whole wall.
     {Quantity::Percent, Dimension::None, {0, 100, false, true}, "plausibility"},
-    // ASME B36.10M and API 5L give mill under-tolerances in whole percents
-    // (12.5 %, 10 %, 8 %); a value between 0 and 1 is a fraction typed for
-    // a percent (0.125 for 12.5 %) and thins the wall it adds by a factor of
-    // a hundred. 0 is no tolerance; half the wall is past any standard's.
-    {Quantity::MillTolerance, Dimension::None, {1, 50, false, false, 0, true}, "ASME B36.10M, API 5L"},
+    // Pipe standards give mill under-tolerances of about 5 to 20 % (12.5 %
+    // for A106, A312 and API 5L seamless, 10 % and 8 % in others, up to 20 %
+    // for the thin walls of large pipe in EN 10216); typed as a fraction
+    // (0.125 for 12.5 %) they lie between 0.05 and 0.2 and thin the wall
+    // they add by a factor of a hundred. Plate pipe (ASME SA-20, for A358
+    // and A671/A672) is under its plate's thickness by 0.3 mm at most: 1 % of
+    // a 30 mm wall, 0.75 % of 40 mm, 0.25 % of 120 mm. From 0.25 % the band
+    // takes them; below it every fraction of a real percent is refused, and
+    // a plate's tolerance on a thicker wall is typed 0.25, on the safe side.
+    // 0 is no tolerance (pipe bought to a minimum wall); half the wall is
+    // past any standard's.
+    {Quantity::MillTolerance, Dimension::None, noneOr(0.25, 50), "ASME B36.10M, API 5L, EN 10216; ASME SA-20 plate"},
     // Steel on steel is about 0.3, PTFE 0.1; nothing in a support exceeds 1.
     {Quantity::FrictionCoefficient, Dimension::None, closed(0, 1), "plausibility"},
     // Load, dynamic and shape factors of real designs lie between about 0.1

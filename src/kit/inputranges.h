@@ -52,7 +52,7 @@ enum class Quantity : unsigned char {
   StressRangeFactor,  // B31.3 stress range factor f, 0.15 <= f <= 1.2
   Fraction,         // a factor or ratio between 0 and 1 inclusive
   Percent,          // a percentage, 0 <= x < 100
-  MillTolerance,    // a pipe's mill under-tolerance in percent: 0 (none), or 1 to 50 %
+  MillTolerance,    // a pipe's mill under-tolerance in percent: 0 (none), or 0.25 to 50 %
   FrictionCoefficient,
   Factor,           // a positive dimensionless multiplier (load, dynamic, shape factors)
   Count,            // a whole count (bolts, supports, points)
@@ -256,9 +256,11 @@ struct FieldRange {
   bool checked() const { return quantity != Quantity::Text && declared(); }
 };
 
-// Said after the refusal of a mill tolerance below 1 %: a fraction typed
-// for a percent.
-inline constexpr const char* kToleranceInPercent = "The tolerance is in percent: 12.5 % is typed 12.5, not 0.125.";
+// Said after the refusal of a mill tolerance below 0.25 %: a fraction typed
+// for a percent, or a plate's 0.3 mm on a wall over 120 mm.
+inline constexpr const char* kToleranceInPercent =
+    "The tolerance is in percent: 12.5 % is typed 12.5, not 0.125; a tolerance under 0.25 % is typed 0.25, on the "
+    "safe side.";
 
 // Full vacuum, -1.01325 bar g (-14.696 psig), as the Pressure row's lower
 // limit. Full vacuum is commonly typed rounded (-14.7 psig, -1.0133 bar g,

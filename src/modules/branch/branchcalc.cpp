@@ -5,9 +5,11 @@
 #include <string_view>
 #include <utility>
 
+#include "kit/format.h"
 #include "kit/refusalreasons.h"
 #include "kit/units.h"
 #include "tables/pipedata/sifactorcalc.h"
+#include "tables/pipedata/ycoefficientcalc.h"
 
 namespace branch {
 
@@ -39,10 +41,18 @@ Refusal errorchecker(const Entered& e) {
       {e.dh, "dhin"}, {e.tnh, "tnhin"}, {e.sh, "SHin"},  {e.db, "dbin"},     {e.tnb, "tnbin"}, {e.yh, "yhin"},
       {e.yb, "ybin"}, {e.sb, "sbin"},   {e.p, "pin"},    {e.beta, "betain"}, {e.lwb, "lwbin"}};
   // These clauses reinforce for internal pressure only: a vacuum typed as
-  // the pressure is refused as such.
-  for (const auto& [v, focus] : essential)
-    if (!(v > 0))
-      return fail(std::string_view(focus) == "pin" ? kit::reasons::kInternalPressure : kit::reasons::kAboveZero, focus);
+  // the pressure is refused as such. B31.3's y may be 0 (Table 304.1.1: cast
+  // iron; a smaller y gives the thicker wall) but not left empty; the EN
+  // draft's field holds the joint coefficient z, above 0.
+  const bool b313 = e.code == Code::B313;
+  for (const auto& [v, focus] : essential) {
+    const std::string_view f(focus);
+    if (b313 && (f == "yhin" || f == "ybin")) {
+      if ((f == "yhin" ? e.yhEmpty : e.ybEmpty) || !(v >= 0)) return fail(kit::reasons::kZeroOrMore, focus);
+      continue;
+    }
+    if (!(v > 0)) return fail(f == "pin" ? kit::reasons::kInternalPressure : kit::reasons::kAboveZero, focus);
+  }
   // The allowance comes off both walls: a negative one would add metal.
   if (e.ca < 0) return fail(kit::reasons::kZeroOrMore, "cain");
   // A wall of half the diameter leaves no bore and no mean radius (the
@@ -71,6 +81,13 @@ Refusal errorchecker(const Entered& e) {
     if (!(e.eb > 0)) return fail(kit::reasons::kAboveZero, "ebin");
     if (e.w < 0.5) return fail(kWeldFactor, "win");
     if (e.w > 1.0) return fail(kWeldFactor, "win");
+    // Eq. (3a)'s y is held to the largest Table 304.1.1 gives any material
+    // at the design temperature (deg C): a larger one thins the walls the
+    // areas are taken from.
+    const QString at = kit::generalText(e.td) + QStringLiteral(" deg C, the design temperature Td,");
+    for (const auto& [v, focus] : {std::pair{e.yh, "yhin"}, std::pair{e.yb, "ybin"}})
+      if (ytable::aboveTable(ytable::Table::B313, v, e.td, true))
+        return {false, ytable::aboveTableReason(ytable::Table::B313, e.td, true, at), QString::fromLatin1(focus), {}};
   } else {
     if (!(e.td > 0)) return fail(kit::reasons::kAboveZero, "tdin");
     if (e.tnh < e.tr) return fail(kRingThicker, "trin", {"trin", "tnhin"});

@@ -55,6 +55,9 @@ struct Entered {
   bool ring = false;        // Optring
   bool tolhLength = false;  // opthdrdim (else %)
   bool tolbLength = false;  // optbrdim
+  // yhin, ybin left empty: missing, where a typed 0 is a y (B31.3 Table
+  // 304.1.1, cast iron).
+  bool yhEmpty = false, ybEmpty = false;
 };
 
 // The first failed check: its message and the field that takes the focus

@@ -489,6 +489,8 @@ Entered teedesign::entered() const {
   e.ring = Optring->value();
   e.tolhLength = opthdrdim->value();
   e.tolbLength = optbrdim->value();
+  e.yhEmpty = yhin->text().trimmed().isEmpty();
+  e.ybEmpty = ybin->text().trimmed().isEmpty();
   return e;
 }
 

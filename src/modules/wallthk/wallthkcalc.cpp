@@ -10,6 +10,7 @@
 #include "kit/units.h"
 #include "kit/val.h"
 #include "tables/pipedata/pipesizecalc.h"
+#include "tables/pipedata/ycoefficientcalc.h"
 
 namespace wallthk {
 
@@ -58,6 +59,10 @@ bool b311AboveCodeYTemperature(const Input& in) {
   return in.choice.code == Code::B311 && designDegF(in) > kB311CodeYMaxDegF;
 }
 
+QString temperatureText(const Input& in) {
+  return kit::generalText(in.temp) + (in.choice.si ? QStringLiteral(" Deg. C") : QStringLiteral(" Deg. F"));
+}
+
 namespace {
 
 // The checks of one code in their order; the first refusal sticks. A value
@@ -66,21 +71,22 @@ class Checker {
  public:
   Checker& above0(double v, const char* cell) { return value(v, cell, v <= 0, kM1); }
   Checker& atLeast0(double v, const char* cell) { return value(v, cell, v < 0, kM1Zero); }
-  Checker& refuse(bool bad, const char* message, const char* cell) {
-    if (bad && check_.ok()) check_ = {QString::fromLatin1(message), QString::fromLatin1(cell)};
+  Checker& refuse(bool bad, const char* message, const char* cell, bool weighs = false) {
+    if (bad && check_.ok()) check_ = {QString::fromLatin1(message), QString::fromLatin1(cell), false, weighs};
     return *this;
   }
   // A refusal whose message is a reason the window names the cell before.
-  Checker& refuseCell(bool bad, const QString& reason, const char* cell) {
-    if (bad && check_.ok()) check_ = {reason, QString::fromLatin1(cell), true};
+  Checker& refuseCell(bool bad, const QString& reason, const char* cell, bool weighs = false) {
+    if (bad && check_.ok()) check_ = {reason, QString::fromLatin1(cell), true, weighs};
     return *this;
   }
   Checker& refuseCell(bool bad, const char* reason, const char* cell) {
     return refuseCell(bad, QString::fromLatin1(reason), cell);
   }
-  // Mill tolerance in %: 100 % or more leaves no wall (tm = 100 (t + c) / (100 - tol)).
-  Checker& tolerance(double tol, bool zeroOk, const char* cell) {
-    return value(tol, cell, zeroOk ? tol < 0 : tol <= 0, zeroOk ? kM1Zero : kM1).refuseCell(tol >= 100, kTolerance, cell);
+  // Mill tolerance in %: 0 is none (pipe bought to a minimum wall); 100 %
+  // or more leaves no wall (tm = 100 (t + c) / (100 - tol)).
+  Checker& tolerance(double tol, const char* cell) {
+    return value(tol, cell, tol < 0, kM1Zero).refuseCell(tol >= 100, kTolerance, cell);
   }
   // A factor above 0 (0 or less: missing) and within its code band.
   Checker& factor(double v, kit::Quantity q, const char* cell) { return above0(v, cell).within(v, q, cell); }
@@ -112,9 +118,12 @@ Check checkB31(const Input& in) {
       .factor(in.E, kit::Quantity::Efficiency, "efacin")
       .atLeast0(in.Y, "yfacin")
       .within(in.Y, kit::Quantity::CoefficientY, "yfacin");
-  k.tolerance(in.tol, false, "tolin").atLeast0(in.c, "corin");
-  if (ch.elbow) k.refuse(in.R <= in.D, kM2, "radin");
+  k.tolerance(in.tol, "tolin").atLeast0(in.c, "corin");
+  if (ch.elbow) k.refuse(in.R <= in.D, kM2, "radin", true);
   if (ch.code == Code::B313) k.within(in.W, kit::Quantity::WeldReduction, "wfacin");
+  const ytable::Table table = ch.code == Code::B311 ? ytable::Table::B311 : ytable::Table::B313;
+  k.refuseCell(ytable::aboveTable(table, in.Y, in.temp, ch.si),
+               ytable::aboveTableReason(table, in.temp, ch.si, temperatureText(in)), "yfacin", true);
   if (ch.severalSizes && !ch.elbow) {
     const bool chosen = ch.firstIndex >= 1 && ch.firstIndex <= ch.lastIndex && ch.lastIndex <= kSizes;
     k.refuse(!chosen, kRangeIllogical, "");
@@ -128,7 +137,7 @@ Check checkPipeline(const Input& in) {
   k.factor(in.E, kit::Quantity::Efficiency, "efacin");
   const bool b318 = in.choice.code == Code::B318;
   if (b318) k.factor(in.Y, kit::Quantity::TemperatureFactorT, "yfacin");
-  k.tolerance(in.tol, true, "tolin").atLeast0(in.c, "corin").above0(in.W, "wfacin");
+  k.tolerance(in.tol, "tolin").atLeast0(in.c, "corin").above0(in.W, "wfacin");
   // B31.4 402.3.1: design factor at most 0.72; B31.8 841.114: F at most 0.80.
   if (b318)
     k.within(in.W, kit::Quantity::DesignFactorF, "wfacin");
@@ -141,8 +150,8 @@ Check checkChapterIX(const Input& in) {
   Checker k;
   k.above0(in.D, "tempin").atLeast0(in.c0, "presin");
   // D - 2.c0 must leave a diameter, else t = 0 and the cyclic stress divides by it.
-  k.refuseCell(in.choice.minusBasis && in.c0 >= in.D / 2, kM1NoDiameter, "presin");
-  k.atLeast0(in.c1, "odin").atLeast0(in.c, "strin").tolerance(in.tol, true, "efacin");
+  k.refuseCell(in.choice.minusBasis && in.c0 >= in.D / 2, QString::fromLatin1(kM1NoDiameter), "presin", true);
+  k.atLeast0(in.c1, "odin").atLeast0(in.c, "strin").tolerance(in.tol, "efacin");
   k.above0(in.P, "wfacin").atLeast0(in.Pf, "yfacin").above0(in.S, "tolin").atLeast0(in.Sa, "corin");
   return k.result();
 }
@@ -301,13 +310,14 @@ QString yTaken(const Input& in, const QList<Wall>& ws) {
   return sentence;
 }
 
-// B31.1 above 900 F: "The y typed, 0.7, used: at 538 Deg. C, over 900 F,
-// B31.1 Table 104.1.2(A) keeps its y for Do/tm < 6." The temperature as
-// typed, with the window's unit.
+// B31.1 above 900 F: "The y typed, 0.4, used (B31.1 Table 104.1.2(A) gives
+// at most 0.402 at 901 Deg. F): over 900 F the table's y holds for Do/tm <
+// 6 too." The temperature as typed, with the window's unit.
 QString hotYTaken(const Input& in) {
-  const QString at = kit::generalText(in.temp) + (in.choice.si ? QStringLiteral(" Deg. C") : QStringLiteral(" Deg. F"));
-  return QStringLiteral("The y typed, %1, used: at %2, over 900 F, B31.1 Table 104.1.2(A) keeps its y for Do/tm < 6.")
-      .arg(kit::generalText(in.Y), at);
+  return QStringLiteral("The y typed, %1, used (%2 gives at most %3 at %4): over 900 F the table's y holds for Do/tm "
+                        "< 6 too.")
+      .arg(kit::generalText(in.Y), ytable::name(ytable::Table::B311),
+           ytable::largestText(ytable::Table::B311, in.temp, in.choice.si), temperatureText(in));
 }
 
 // B31.4 402.3: the hoop stress equation may not apply to pipe of D/t below

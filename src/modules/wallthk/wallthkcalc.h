@@ -114,6 +114,11 @@ struct Check {
   QString message;
   QString focus;
   bool reason = false;  // message is a reason (kM1, kM1Zero, kM1NoDiameter): the window names the cell
+  // Two cells weighed against each other (a bend radius not above the
+  // diameter, a c0 that leaves no diameter, a Y above its table at the
+  // temperature): every cell's band is held first, so a slip in either is
+  // named by its band.
+  bool weighs = false;
   bool ok() const { return message.isEmpty(); }
 };
 
@@ -132,6 +137,12 @@ RangeCheck checkrange(int firstIndex, int lastIndex);
 // B31.1 Table 104.1.2(A) Note: y = d/(d + Do) for Do/tm < 6 holds for
 // ferritic and austenitic steels at 900 F (482 deg C) and below.
 inline constexpr double kB311CodeYMaxDegF = 900;
+// The design temperature as the notes and refusals state it ("901 Deg.
+// F"). errorcheck holds the typed Y of B31.1 and B31.3 to the largest its
+// table (tables/pipedata/ycoefficientcalc.h: B31.1 Table 104.1.2(A), B31.3
+// Table 304.1.1) gives any material at it, in the window's unit; a smaller
+// Y is taken.
+QString temperatureText(const Input& in);
 // The design temperature in deg F.
 double designDegF(const Input& in);
 // A B31.1 design above 900 F: the typed y is kept past Do/tm = 6.

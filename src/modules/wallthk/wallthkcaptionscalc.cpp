@@ -1,8 +1,10 @@
 #include "modules/wallthk/wallthkcaptionscalc.h"
 
+#include <algorithm>
+
 #include "kit/format.h"
 #include "kit/units.h"
-#include "kit/val.h"
+#include "kit/verdictdigits.h"
 
 namespace wallthk {
 namespace {
@@ -28,18 +30,23 @@ void setStd(kit::CaptionSheet& s, const QString& wallLabel, const QString& nameL
   s.set(kWin, nameLabel, w.name);
 }
 
-// A minimum wall that no standard wall of its size reaches ("no match"),
-// with the decimals that put it above the heaviest wall of the size as shown
-// (7.4681 mm, not 7.468 beside an XXS of 7.468).
-QString tmText(double tm, int sizeIndex, const StdWall& std, double len) {
-  const QList<StdWall>& all = sizeWalls(sizeIndex);
-  if (std.match || all.isEmpty()) return kit::Format(tm * len, kThk);
-  const double heaviest = all.last().wall;
-  for (int d = 3;; ++d) {
-    const QString pattern = QStringLiteral("#0.") + QString(d, QLatin1Char('0'));
-    const QString t = kit::Format(tm * len, pattern);
-    if (kit::Val(t) > kit::Val(kit::Format(heaviest * len, pattern)) || d >= 8) return t;
-  }
+// The boxes a minimum wall is shown in: the Pipe Results value (framed) and
+// a cell of the size run's table, twips.
+constexpr double kPipeValueTwips = 855;
+constexpr double kRunCellTwips = 1000;
+
+// A minimum wall as the standard wall picked for it says: above the
+// heaviest wall of its size thinner than it, with the decimals its box holds
+// that show it so (8.7377 mm, never 8.738 beside an 8.7376 mm wall not
+// taken; 7.4681 mm over an XXS of 7.468 when none is thick enough), or, where
+// none do, one unit of its last decimal past that wall (kit/verdictdigits.h).
+QString tmText(double tm, int sizeIndex, double len, const kit::Boxed& box) {
+  double below = -1;
+  for (const StdWall& w : sizeWalls(sizeIndex))
+    if (w.wall < tm) below = std::max(below, w.wall);
+  if (below < 0) return kit::Format(tm * len, kThk);
+  const kit::Check c{tm * len, below * len, true, kit::Fails::Above};
+  return kit::showCheck(c, kThk, kit::roomFor(box, kThk)).value;
 }
 
 // Every result value of the window: one pipe, a bend, the run's rows.
@@ -117,8 +124,10 @@ kit::CaptionSheet captions(const Input& in, const Result& r) {
   switch (r.kind) {
     case Case::Pipe:
       setThk(s, 137, r.pipe.t, len);
-      s.set(kWin, label(138), r.standardSize ? tmText(r.pipe.tm, sizeIndex(in.D), r.std, len)
-                                             : kit::Format(r.pipe.tm * len, kThk));
+      s.set(kWin, label(138),
+            r.standardSize
+                ? tmText(r.pipe.tm, sizeIndex(in.D), len, kit::drawnIn(r.pipe.tm * len, kPipeValueTwips, true))
+                : kit::Format(r.pipe.tm * len, kThk));
       if (r.hasStdWall) {
         setStd(s, label(139), label(140), r.std, len);
         // pipesort's answer, kept in two hidden labels.
@@ -153,7 +162,7 @@ kit::CaptionSheet captions(const Input& in, const Result& r) {
         const TableRowLabels l = tableRow(k);
         s.set(kWin, l.nps, kit::generalText(row.nps));
         s.set(kWin, l.t, kit::Format(row.wall.t * len, kThk));
-        s.set(kWin, l.tm, tmText(row.wall.tm, row.index, row.std, len));
+        s.set(kWin, l.tm, tmText(row.wall.tm, row.index, len, kit::drawnIn(row.wall.tm * len, kRunCellTwips)));
         setStd(s, l.wall, l.schedule, row.std, len);
         // A size with no bore, or past the equation's range, says so in
         // place of its standard wall.

@@ -883,10 +883,10 @@ void wallthkin::Command5_Click() {
   // A value that overflowed on conversion (1e308 bar) is out of its band too,
   // and the band names it.
   // A conflict of two cells (a bend radius not above the diameter, a c0 that
-  // leaves no diameter) is refused by a band first where one holds the slip.
+  // leaves no diameter, a Y above its table at the temperature) is refused
+  // by a band first where one holds the slip.
   const wallthk::Check own = wallthk::errorcheck(in);
-  const bool conflict = own.message == QLatin1String(wallthk::kM2) || own.message == QLatin1String(wallthk::kM1NoDiameter);
-  if (!r.ok() && !own.ok() && own.message != QLatin1String(wallthk::kOutOfRange) && !conflict) return refuse();
+  if (!r.ok() && !own.ok() && own.message != QLatin1String(wallthk::kOutOfRange) && !own.weighs) return refuse();
   declareRanges();
   if (const auto refused = kit::checkFieldRanges(this, in.choice.si)) {
     kit::focusRefused(*refused);

@@ -587,8 +587,10 @@ const CheckCase kChecks[] = {
     {"Sh zero", [](Entered& e) { e.sh = 0; }, kit::reasons::kAboveZero, "SHin"},
     {"Db zero", [](Entered& e) { e.db = 0; }, kit::reasons::kAboveZero, "dbin"},
     {"Tnb zero", [](Entered& e) { e.tnb = 0; }, kit::reasons::kAboveZero, "tnbin"},
-    {"yh zero", [](Entered& e) { e.yh = 0; }, kit::reasons::kAboveZero, "yhin"},
-    {"yb zero", [](Entered& e) { e.yb = 0; }, kit::reasons::kAboveZero, "ybin"},
+    // B31.3's y may be 0 but not left empty or negative.
+    {"yh empty", [](Entered& e) { e.yh = 0, e.yhEmpty = true; }, kit::reasons::kZeroOrMore, "yhin"},
+    {"yb empty", [](Entered& e) { e.yb = 0, e.ybEmpty = true; }, kit::reasons::kZeroOrMore, "ybin"},
+    {"yh negative", [](Entered& e) { e.yh = -0.1; }, kit::reasons::kZeroOrMore, "yhin"},
     {"Sb zero", [](Entered& e) { e.sb = 0; }, kit::reasons::kAboveZero, "sbin"},
     {"P zero", [](Entered& e) { e.p = 0; }, kit::reasons::kInternalPressure, "pin"},
     {"beta zero", [](Entered& e) { e.beta = 0; }, kit::reasons::kAboveZero, "betain"},
@@ -630,6 +632,8 @@ TEST(ErrorChecker, PassesAtTheLimits) {
       {"W 1", [](Entered& e) { e.w = 1; }},
       {"Db = Dh", [](Entered& e) { e.db = 219.1, e.ring = false; }},
       {"ca and tol 0", [](Entered& e) { e.ca = 0, e.tolh = 0, e.tolb = 0; }},
+      {"y 0 (cast iron)", [](Entered& e) { e.yh = 0, e.yb = 0; }},
+      {"y 0.7 at 538 deg C", [](Entered& e) { e.yh = 0.7, e.yb = 0.7, e.td = 538; }},
       {"Dr 100.001", [](Entered& e) { e.db = 100, e.beta = 90, e.dr = 100.001; }},
   };
   for (const auto& [name, edit] : passes) {
@@ -637,6 +641,37 @@ TEST(ErrorChecker, PassesAtTheLimits) {
     edit(e);
     EXPECT_TRUE(errorchecker(e).ok) << name << " " << errorchecker(e).message.toStdString();
   }
+}
+
+// B31.3 Table 304.1.1 at the design temperature Td (deg C, its deg C
+// columns): a y above the largest any material takes is refused naming the
+// y, Td and the table's value; Td empty reads 0 deg C (hand y_table.py of
+// the wall thickness).
+TEST(ErrorChecker, B313YHeldToItsTableAtTd) {
+  const auto reason = [](const char* at, const char* most) {
+    return QStringLiteral("at %1 deg C, the design temperature Td, B31.3 Table 304.1.1 gives no material a Y above "
+                          "%2: type the table's Y for the pipe's material (a smaller Y gives a thicker wall and is "
+                          "taken).")
+        .arg(QLatin1String(at), QLatin1String(most));
+  };
+  Entered e = b313Golden();
+  e.yh = 0.7;
+  Refusal r = errorchecker(e);
+  EXPECT_EQ(r.message, reason("0", "0.4"));
+  EXPECT_EQ(r.focus, "yhin");
+  EXPECT_TRUE(r.among.isEmpty());
+  e = b313Golden();
+  e.td = 520, e.yb = 0.6;
+  r = errorchecker(e);
+  EXPECT_EQ(r.message, reason("520", "0.5714"));
+  EXPECT_EQ(r.focus, "ybin");
+  e.yb = 0.5714;
+  EXPECT_TRUE(errorchecker(e).ok);
+  // The EN draft's field holds z, not Y: 1 at 100 deg C stands.
+  EXPECT_TRUE(errorchecker(enNoRing()).ok);
+  Entered z = enNoRing();
+  z.yh = 0;
+  EXPECT_EQ(errorchecker(z).message, kit::reasons::kAboveZero);
 }
 
 TEST(ErrorChecker, EnChecks) {

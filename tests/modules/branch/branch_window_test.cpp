@@ -284,15 +284,15 @@ TEST_F(TeeWindow, RefusedInputs) {
       {"yhin", "0.8", "Fatal Error - Factor y yh: value out of range (0 <= value <= 0.7).", "yhin"},
       {"tdin", "-300", "Fatal Error - Design Temperature Td: value out of range (-273.15 <= value <= 2000 deg C).",
        "tdin"},
-      {"tolhin", "100", "Fatal Error - Tolerance tol(h): value out of range (0, or 1 <= value <= 50).", "tolhin"},
+      {"tolhin", "100", "Fatal Error - Tolerance tol(h): value out of range (0, or 0.25 <= value <= 50).", "tolhin"},
       // The tolerances are in percent: a fraction typed for one is told so.
       {"tolhin", "0.125",
-       "Fatal Error - Tolerance tol(h): value out of range (0, or 1 <= value <= 50). The tolerance is in percent: "
-       "12.5 % is typed 12.5, not 0.125.",
+       "Fatal Error - Tolerance tol(h): value out of range (0, or 0.25 <= value <= 50). The tolerance is in percent: "
+       "12.5 % is typed 12.5, not 0.125; a tolerance under 0.25 % is typed 0.25, on the safe side.",
        "tolhin"},
       {"tolbin", "0.125",
-       "Fatal Error - tol(b): value out of range (0, or 1 <= value <= 50). The tolerance is in percent: 12.5 % is "
-       "typed 12.5, not 0.125.",
+       "Fatal Error - tol(b): value out of range (0, or 0.25 <= value <= 50). The tolerance is in percent: 12.5 % is "
+       "typed 12.5, not 0.125; a tolerance under 0.25 % is typed 0.25, on the safe side.",
        "tolbin"},
   };
   open("si");
@@ -314,6 +314,71 @@ TEST_F(TeeWindow, RefusedInputs) {
     EXPECT_FALSE(enabled("Cmdprint"));
     click("Cmdclear");
   }
+}
+
+// The y of B31.3 (yh, yb): the band says 0 to 0.7 and holds it, 0 (cast
+// iron's Y, the thicker wall) taken with the hand-worked areas (hand/b313.py:
+// A1 810.6, A2 146.5, A3 31.0, A4 582.6 mm2); each held to the largest B31.3
+// Table 304.1.1 gives any material at the design temperature Td.
+TEST_F(TeeWindow, YIsHeldToItsBandAndToItsTableAtTd) {
+  open("si");
+  golden();
+  type("yhin", "0");
+  type("ybin", "0");
+  testkit::resetMessages();
+  click("Cmdcalc");
+  ASSERT_TRUE(texts().empty()) << texts().front().toStdString();
+  const std::pair<const char*, const char*> want[] = {{"A1", " 810.6"}, {"A2", " 146.5"}, {"A3", " 31.0"},
+                                                     {"minA4", " 582.6"}, {"drmin", " 247.1"}, {"trmin", " 5.51"},
+                                                     {"Label20", "Reinforcement is acceptable."}};
+  for (const auto& [l, t] : want) EXPECT_EQ(b313(l), t) << l;
+  click("Cmdclear");
+
+  const struct {
+    const char *field, *y, *td, *message;
+  } cases[] = {
+      {"yhin", "0.7", "",
+       "Fatal Error - Factor y yh: at 0 deg C, the design temperature Td, B31.3 Table 304.1.1 gives no material a Y "
+       "above 0.4: type the table's Y for the pipe's material (a smaller Y gives a thicker wall and is taken)."},
+      {"ybin", "0.6", "520",
+       "Fatal Error - yb: at 520 deg C, the design temperature Td, B31.3 Table 304.1.1 gives no material a Y above "
+       "0.5714: type the table's Y for the pipe's material (a smaller Y gives a thicker wall and is taken)."},
+      {"yhin", "0.7", "538", ""},
+      {"yhin", "", "", "Fatal Error - Factor y yh: enter a value of 0 or more."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.field) + " " + c.y + " at " + c.td);
+    golden();
+    type("tdin", QString::fromLatin1(c.td));
+    type(c.field, QString::fromLatin1(c.y));
+    testkit::resetMessages();
+    click("Cmdcalc");
+    if (!*c.message) {
+      EXPECT_TRUE(texts().empty());
+      EXPECT_NE(kit::Forms::find<b313out>(), nullptr);
+    } else {
+      ASSERT_EQ(texts().size(), 1u);
+      EXPECT_EQ(texts()[0], c.message);
+      EXPECT_EQ(focusName(), c.field);
+      EXPECT_EQ(kit::Forms::find<b313out>(), nullptr);
+      EXPECT_FALSE(enabled("Cmdprint"));
+    }
+    click("Cmdclear");
+  }
+}
+
+// A mill tolerance under 1 % (a plate pipe's 0.3 mm of a 60 mm wall) is
+// taken in percent: tol(h) 0.5 % leaves Tha = 6.639 mm, A2 321.4 and A4
+// 386.4 mm2 (hand/b313.py); 0.125 stays refused (RefusedInputs).
+TEST_F(TeeWindow, AMillToleranceUnderOnePercentIsTaken) {
+  open("si");
+  golden();
+  type("tolhin", "0.5");
+  testkit::resetMessages();
+  click("Cmdcalc");
+  ASSERT_TRUE(texts().empty()) << texts().front().toStdString();
+  EXPECT_EQ(b313("A2"), " 321.4");
+  EXPECT_EQ(b313("minA4"), " 386.4");
 }
 
 // Of fields weighed against each other, the one typed last takes the cursor

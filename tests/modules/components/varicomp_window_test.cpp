@@ -284,6 +284,18 @@ struct Refused {
 
 class VaricompRefusal : public VaricompWindow, public testing::WithParamInterface<Refused> {};
 
+// A tolerance in percent under 1 % (a plate's 0.3 mm on a 60 mm wall) is
+// taken: the cap's tmin = (tr + c) / 0.995 = 7.555 mm (hand/components_hand.py).
+TEST_F(VaricompWindow, AToleranceUnderOnePercentIsTaken) {
+  open("si");
+  goldenCap();
+  type("tolhin", "0.5");
+  testkit::resetMessages();
+  click("Command7");
+  EXPECT_TRUE(testkit::messages().empty());
+  EXPECT_EQ(lbl("Label54"), " 7.555");
+}
+
 TEST_P(VaricompRefusal, MessageAndFocus) {
   const Refused& r = GetParam();
   open("si");
@@ -322,8 +334,8 @@ const char* const kPressureBand = "Fatal Error - Design Pressure P: value out of
 const char* const kAllowanceBand = "Fatal Error - Corrosion Allw. ca: value out of range (0 <= value <= 25 mm).";
 // B31.3 306.3.2/306.3.3: alpha = 2 theta at most 90 deg.
 const char* const kTolInPercent =
-    "Fatal Error - Tolerance: value out of range (0, or 1 <= value <= 50). The tolerance is in percent: 12.5 % is "
-    "typed 12.5, not 0.125.";
+    "Fatal Error - Tolerance: value out of range (0, or 0.25 <= value <= 50). The tolerance is in percent: 12.5 % is "
+    "typed 12.5, not 0.125; a tolerance under 0.25 % is typed 0.25, on the safe side.";
 const char* const kThetaBand = "Fatal Error - Bend Angle theta: value out of range (0 < value <= 45).";
 
 INSTANTIATE_TEST_SUITE_P(
@@ -340,7 +352,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Refused{"cap_negative_t", "cap", "thin", "-2", "Invalid (-ve) Data Entry - Wall Thickness t (0 < value).", "thin", true},
                     Refused{"cap_thick_wall", "cap", "thin", "170", "Fatal Error - Wall Thickness t: the wall must be less than half the outside diameter.", "thin"},
                     Refused{"cap_tol_100", "cap", "tolhin", "100",
-                            "Fatal Error - Tolerance: value out of range (0, or 1 <= value <= 50).", "tolhin"},
+                            "Fatal Error - Tolerance: value out of range (0, or 0.25 <= value <= 50).", "tolhin"},
                     // The tolerance is in percent: a fraction typed for it is told so.
                     Refused{"cap_tol_fraction", "cap", "tolhin", "0.125", kTolInPercent, "tolhin"},
                     Refused{"mitre_tol_fraction", "mitre", "tolhin", "0.125", kTolInPercent, "tolhin"},

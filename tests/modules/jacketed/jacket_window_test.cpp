@@ -231,12 +231,15 @@ INSTANTIATE_TEST_SUITE_P(
         // The mill tolerances are in percent: a fraction typed for one is
         // told so; 0 is none and whole percents are taken.
         RangeCase{"jacket_tolerance_fraction", true, "toljin", "0.125", 3,
-                  "Fatal Error - Mill Tolerance Jacket: value out of range (0, or 1 <= value <= 50). The tolerance is "
-                  "in percent: 12.5 % is typed 12.5, not 0.125."},
+                  "Fatal Error - Mill Tolerance Jacket: value out of range (0, or 0.25 <= value <= 50). The "
+                  "tolerance is in percent: 12.5 % is typed 12.5, not 0.125; a tolerance under 0.25 % is typed "
+                  "0.25, on the safe side."},
         RangeCase{"core_tolerance_fraction", false, "tolcin", "0.125", 3,
-                  "Fatal Error - Mill Tolerance Core: value out of range (0, or 1 <= value <= 50). The tolerance is "
-                  "in percent: 12.5 % is typed 12.5, not 0.125."},
+                  "Fatal Error - Mill Tolerance Core: value out of range (0, or 0.25 <= value <= 50). The tolerance "
+                  "is in percent: 12.5 % is typed 12.5, not 0.125; a tolerance under 0.25 % is typed 0.25, on the "
+                  "safe side."},
         RangeCase{"jacket_tolerance_none", true, "toljin", "0", 3, ""},
+        RangeCase{"jacket_tolerance_plate", true, "toljin", "0.5", 3, ""},
         RangeCase{"core_tolerance_8", true, "tolcin", "8", 3, ""},
         RangeCase{"english_density_slipped", false, "jdenin", "4900", 1,
                   "Fatal Error - Material density Jacket Pipe: value out of range (0, or 56.1852 <= value <= 1248.55 lb/ft3)."}),

@@ -231,8 +231,10 @@ INSTANTIATE_TEST_SUITE_P(Table, ReducerWindowRefusal,
                                                        "Fatal Error - Cone Length Along Axis LC: value out of range (1 <= value <= 30000 mm)."},
                                          // A fraction typed for a percent tolerance.
                                          WindowRefusal{"tolerance_fraction", "TOLin", "0.125", "TOLin",
-                                                       "Fatal Error - Tolerance tol: value out of range (0, or 1 <= value <= 50). "
-                                                       "The tolerance is in percent: 12.5 % is typed 12.5, not 0.125."},
+                                                       "Fatal Error - Tolerance tol: value out of range (0, or 0.25 "
+                                                       "<= value <= 50). The tolerance is in percent: 12.5 % is "
+                                                       "typed 12.5, not 0.125; a tolerance under 0.25 % is typed "
+                                                       "0.25, on the safe side."},
                                          // Held to its band before the formulas see it.
                                          WindowRefusal{"huge", "EHin", "1" + QString(308, '0'), "EHin",
                                                        "Fatal Error - Hot Young's Modulus Eh: value out of range (45000 <= value <= 450000 MPa)."}),
@@ -331,6 +333,17 @@ TEST_F(ReducerWindow, LengthToleranceReadsInTheLengthUnit) {
   click("Commexec");
   EXPECT_EQ(out("Label16"), "14.500");
   EXPECT_EQ(out("Label21"), "8.846");
+}
+
+// A tolerance in percent under 1 % is taken: 20 x 0.995 - 3 = 16.9 mm.
+TEST_F(ReducerWindow, PercentToleranceUnderOnePercentIsTaken) {
+  open("si");
+  r1();
+  type("TOLin", "0.5");
+  testkit::resetMessages();
+  click("Commexec");
+  EXPECT_TRUE(testkit::messages().empty());
+  EXPECT_EQ(out("Label16"), "16.900");
 }
 
 // Only a tolerance in percent refuses a fraction: as a length, 0.125 is

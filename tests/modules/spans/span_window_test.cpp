@@ -388,10 +388,11 @@ TEST_F(SpanWindow, RefusedInput) {
       // The tolerance is in percent: a fraction typed for it is told so; 0 is
       // none and whole percents are taken.
       {"tolin", "0.125", "0.125",
-       "Fatal Error - Tolerance: value out of range (0, or 1 <= value <= 50). The tolerance is in percent: 12.5 % is "
-       "typed 12.5, not 0.125.",
+       "Fatal Error - Tolerance: value out of range (0, or 0.25 <= value <= 50). The tolerance is in percent: 12.5 % "
+       "is typed 12.5, not 0.125; a tolerance under 0.25 % is typed 0.25, on the safe side.",
        "tolin"},
       {"tolin", "0", "0", "", ""},
+      {"tolin", "0.5", "0.5", "", ""},
       {"tolin", "8", "8", "", ""},
   };
   for (const C& c : cases) {

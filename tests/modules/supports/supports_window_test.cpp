@@ -366,6 +366,14 @@ TEST_P(TrunnionEntry, EndsInAMessageOrAResult) {
   expectNoInfOrNaN();
 }
 
+// A mill tolerance typed as a fraction of its percent.
+const char* const kPipeTolFraction =
+    "Fatal Error - Mill Tolerance: value out of range (0, or 0.25 <= value <= 50). The tolerance is in percent: "
+    "12.5 % is typed 12.5, not 0.125; a tolerance under 0.25 % is typed 0.25, on the safe side.";
+const char* const kTrunnionTolFraction =
+    "Fatal Error - Trunnion Data Mill Tolerance: value out of range (0, or 0.25 <= value <= 50). The tolerance is "
+    "in percent: 12.5 % is typed 12.5, not 0.125; a tolerance under 0.25 % is typed 0.25, on the safe side.";
+
 INSTANTIATE_TEST_SUITE_P(
     Table, TrunnionEntry,
     testing::Values(Entry{"pipedo", "1x", "Trunnion is a larger diameter than the pipe !!!", "pipedo"}, Entry{"pipedo", "", "Fatal Error - Parent Pipe Outside dia. Dp: enter a value greater than 0.", "pipedo"},
@@ -414,17 +422,14 @@ INSTANTIATE_TEST_SUITE_P(
                     Entry{"lw", "0.05", "Fatal Error - Attachment weld leg Lw: value out of range (0.0787402 <= value <= 1.9685 in.).", "lw"},
                     Entry{"lw", "1e308", "Fatal Error - Attachment weld leg Lw: value out of range (0.0787402 <= value <= 1.9685 in.).", "lw"},
                     // Mill tolerances are in percent: a fraction typed for
-                    // one (0.125 for 12.5 %) is refused saying so; 0 is none
-                    // and whole percents are taken.
-                    Entry{"pipemt", "0.125",
-                          "Fatal Error - Mill Tolerance: value out of range (0, or 1 <= value <= 50). The tolerance is "
-                          "in percent: 12.5 % is typed 12.5, not 0.125.",
-                          "pipemt"},
-                    Entry{"trunmt", "0.125",
-                          "Fatal Error - Trunnion Data Mill Tolerance: value out of range (0, or 1 <= value <= 50). The "
-                          "tolerance is in percent: 12.5 % is typed 12.5, not 0.125.",
-                          "trunmt"},
+                    // one (0.125 for 12.5 %, 0.2 for 20 %) is refused saying
+                    // so; 0 is none, and whole percents and a plate pipe's
+                    // under 1 % are taken.
+                    Entry{"pipemt", "0.125", kPipeTolFraction, "pipemt"},
+                    Entry{"trunmt", "0.125", kTrunnionTolFraction, "trunmt"},
+                    Entry{"pipemt", "0.2", kPipeTolFraction, "pipemt"},
                     Entry{"pipemt", "0", "", ""}, Entry{"pipemt", "8", "", ""}, Entry{"trunmt", "0", "", ""},
+                    Entry{"pipemt", "0.5", "", ""}, Entry{"trunmt", "0.75", "", ""},
                     Entry{"trunmt", "10", "", ""},
                     Entry{"trundo", "10.76", "Trunnion is a larger diameter than the pipe !!!", "trundo"},
                     Entry{"trundo", "10.75", "", ""}, Entry{"tr", "", "", ""}));

@@ -249,10 +249,12 @@ TEST_F(TrunnionWindow, MillTolerancesAreTypedInPercent) {
     const char *name, *text, *message;  // message "": taken
   };
   const char* const inPercent =
-      ": value out of range (0, or 1 <= value <= 50). The tolerance is in percent: 12.5 % is typed 12.5, not 0.125.";
+      ": value out of range (0, or 0.25 <= value <= 50). The tolerance is in percent: 12.5 % is typed 12.5, not "
+      "0.125; a tolerance under 0.25 % is typed 0.25, on the safe side.";
   const Row rows[] = {
       {"mtpin", "0.125", "Fatal Error - Mill Tolerance MTP"}, {"mttin", "0.125", "Fatal Error - Mill Tolerance MTt"},
       {"mtpin", "0", ""},     {"mtpin", "8", ""},     {"mttin", "0", ""},     {"mttin", "10", ""},
+      {"mtpin", "0.5", ""},   {"mttin", "0.75", ""},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(std::string(r.name) + " = " + r.text);

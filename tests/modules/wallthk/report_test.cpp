@@ -136,12 +136,35 @@ INSTANTIATE_TEST_SUITE_P(
         // P/SE 1 ulp over 0.385 (7700.000000000001 psi, S E 20000): printed
         // past 0.385 as the window shows it, never "0.3850 > 0.385".
         Report{"B313_PseUlpOver", "eng", {"Opt313"},
-               {{"presin", "7700.000000000001"}, {"odin", "4"}, {"strin", "20000"}, {"efacin", "1"},
-                {"wfacin", "1"}, {"yfacin", "0.7"}, {"tolin", "12.5"}, {"corin", "0"}},
+               {{"tempin", "1000"}, {"presin", "7700.000000000001"}, {"odin", "4"}, {"strin", "20000"},
+                {"efacin", "1"}, {"wfacin", "1"}, {"yfacin", "0.7"}, {"tolin", "12.5"}, {"corin", "0"}},
                0, 0,
                {"RESULTS:", "0.682 in", "0.780 in",
                 "P/SE = 0.385000000001 > 0.385: special consideration required (B31.3 304.1.2(b)); not a normal "
                 "result."}},
+        // The y held to its table at 901 F (hand/y_table.py): the y typed,
+        // the temperature and the note that names the y used and the
+        // table's largest.
+        Report{"B311_901F_TableY", "eng", {"Opt311"},
+               {{"tempin", "901"}, {"presin", "10000"}, {"odin", "2"}, {"strin", "20000"}, {"efacin", "1"},
+                {"yfacin", "0.402"}, {"tolin", "12.5"}, {"corin", "0"}},
+               0, 0,
+               {"ASME B31.1 (2012) para 104.1", "Temperature", "901 Deg. F", "Yield factor Y", "0.402", "RESULTS:",
+                "Bare minimum calculated thk.", "0.494 in", "Min wall including corrosion and tolerance", "0.565 in",
+                "Nearest standard wall", "none", "t + A = 0.494 in. >= Do/6 = 0.396 in.: not a normal result. The y",
+                "typed, 0.402, used (B31.1 Table 104.1.2(A) gives at most 0.402 at 901 Deg. F): over 900 F the",
+                "table's y holds for Do/tm < 6 too."}},
+        // A plate pipe's 0.75 % and a minimum wall 1e-4 mm over NPS 10's
+        // 8.7376 mm wall, printed as the window shows them (hand/y_table.py).
+        Report{"B313_SI_PlateTolerance", "si", {"Opt313"},
+               {{"presin", "40"}, {"odin", "10"}, {"strin", "137.9"}, {"efacin", "0.85"}, {"wfacin", "1"},
+                {"yfacin", "0.4"}, {"tolin", "0.75"}, {"corin", "3"}},
+               0, 0, {"Tolerance", "0.75 %", "RESULTS:", "4.596 mm", "7.654 mm"}},
+        Report{"B313_SI_JustOverAWall", "si", {"Opt313"},
+               {{"presin", "40"}, {"odin", "10"}, {"strin", "137.9"}, {"efacin", "0.85"}, {"wfacin", "1"},
+                {"yfacin", "0.4"}, {"tolin", "12.5"}, {"corin", "3.0492664841"}},
+               0, 0, {"RESULTS:", "Min wall including corrosion and tolerance", "8.7377 mm", "Nearest standard wall",
+                      "9.271 mm"}},
         // A number that is no nominal size: the note under the results.
         Report{"B313_NonStandard", "eng", {"Opt313"},
                {{"presin", "500"}, {"odin", "2.7"}, {"strin", "20000"}, {"efacin", "1"}, {"wfacin", "1"},

@@ -58,7 +58,9 @@ const std::vector<CheckCase>& checkCases() {
   using namespace wallthk;
   static const std::vector<CheckCase> cases = {
       {"B313Valid", kB313, kB31, nullptr, ""},
-      {"B313Tol0", kB313, set(kB31, &Cells::tolin, 0), kM1, "tolin"},
+      // 0 is no mill tolerance (pipe bought to a minimum wall), as its band says.
+      {"B313Tol0", kB313, set(kB31, &Cells::tolin, 0), nullptr, ""},
+      {"B311Tol0", kB311, set(kB31, &Cells::tolin, 0), nullptr, ""},
       {"B318Tol0", kB318, set(kLine, &Cells::tolin, 0), nullptr, ""},
       {"B314Tol0", kB314, set(kLine, &Cells::tolin, 0), nullptr, ""},
       {"B313W05", kB313, set(kB31, &Cells::wfacin, 0.5), nullptr, ""},
@@ -119,7 +121,8 @@ const std::vector<CheckCase>& checkCases() {
       {"B318E2", kB318, set(kLine, &Cells::efacin, 2), kEBand, "efacin"},
       {"BendE11", kBend, set(kB31, &Cells::efacin, 1.1), kEBand, "efacin"},
       {"RunE11", kRun, set(kB31, &Cells::efacin, 1.1), kEBand, "efacin"},
-      {"B313Y07", kB313, set(kB31, &Cells::yfacin, 0.7), nullptr, ""},
+      // 0.7 is B31.3 Table 304.1.1's from 1000 F.
+      {"B313Y07", kB313, set(set(kB31, &Cells::yfacin, 0.7), &Cells::tempin, 1000), nullptr, ""},
       {"B313Y071", kB313, set(kB31, &Cells::yfacin, 0.71), kYBand, "yfacin"},
       {"B311Y1e308", kB311, set(kB31, &Cells::yfacin, 1e308), kYBand, "yfacin"},
       {"B318T1", kB318, set(kLine, &Cells::yfacin, 1.0), nullptr, ""},

@@ -9,6 +9,8 @@
 //   size_run.py   runs of sizes to B31.1 and B31.3
 //   new_sizes.py  NPS 1/8, 1/4, 3/8, 1-1/4, 2-1/2, 3-1/2: one size, a run over them, a size that is none
 //   b31_limits.py the range of B31.3 eq. (3a) / B31.1 eq. (7) and the factor limits
+//   y_table.py    the y of B31.1 Table 104.1.2(A) and B31.3 Table 304.1.1 at a design
+//                 temperature, mill tolerances under 1 %, a minimum wall just over a wall
 // Each prints the captions hard-coded below.
 #include <gtest/gtest.h>
 
@@ -17,7 +19,9 @@
 #include <utility>
 #include <vector>
 
+#include "kit/val.h"
 #include "modules/wallthk/wallthkcaptionscalc.h"
+#include "tables/pipedata/ycoefficientcalc.h"
 
 namespace {
 
@@ -256,7 +260,8 @@ TEST(WallthkLimits, EquationRangeNote) {
   const std::string pseTail = ": special consideration required (B31.3 304.1.2(b)); not a normal result.";
   const std::string pseUlp = "P/SE = 0.385000000001 > 0.385" + pseTail;
   const std::string pse7e6 = "P/SE = 0.38501 > 0.385" + pseTail;
-  const Cells pseEdge = with(nps4, &Cells::yfacin, 0.7);
+  // Y 0.7 is B31.3 Table 304.1.1's at 1000 F and above.
+  const Cells pseEdge = with(with(nps4, &Cells::yfacin, 0.7), &Cells::tempin, 1000);
   // 5000 psi: t = P D / (2 (S E + P y)) = 0.269886 in., A 0.12595397 in.:
   // t + A past Do/6 = 0.395833 in. by 7.0e-6 in. (y at the edge 0.4),
   // never "0.396 >= 0.396".
@@ -274,7 +279,7 @@ TEST(WallthkLimits, EquationRangeNote) {
        "0.559", "0.924", b311Allowance.c_str()},
       {"B31.3 allowance within D/6", {.code = Code::B313}, with(with(nps4, &Cells::presin, 5500), &Cells::corin, 0.25),
        "0.557", "0.923", ""},
-      {"P/SE only", {.code = Code::B313}, with(with(nps4, &Cells::presin, 8000), &Cells::yfacin, 0.7), "0.703",
+      {"P/SE only", {.code = Code::B313}, with(pseEdge, &Cells::presin, 8000), "0.703",
        "0.804", pse.c_str()},
       {"t >= D/6 only", {.code = Code::B313}, with(with(nps4, &Cells::presin, 4000), &Cells::wfacin, 0.5), "0.777",
        "0.888", past.c_str()},
@@ -341,8 +346,8 @@ TEST(WallthkLimits, RunRowsSayTheYTheyTake) {
       // Above 900 F the typed y: t = P D / (2 (S E + P y)), 10000 x 2.375 /
       // 48000 = 0.495 in. for NPS 2.
       {"B31.1 above 900 F", Code::B311, 10000, 0.4,
-       "t+A >= Do/6: The y typed, 0.4, used: at 1000 Deg. F, over 900 F, B31.1 Table 104.1.2(A) keeps its y for "
-       "Do/tm < 6.",
+       "t+A >= Do/6: The y typed, 0.4, used (B31.1 Table 104.1.2(A) gives at most 0.7 at 1000 Deg. F): over 900 F "
+       "the table's y holds for Do/tm < 6 too.",
        {{"0.495", "y typed"}, {"0.599", "y typed"}, {"0.729", "y typed"}}, 1000},
   };
   for (const C& c : cases) {
@@ -549,10 +554,12 @@ TEST(WallthkLimits, B311KeepsTheTypedYAbove900F) {
   const C cases[] = {
       {"900 F", false, 900, "0.502", code.c_str()},
       {"900.1 F", false, 900.1, "0.495",
-       "The y typed, 0.4, used: at 900.1 Deg. F, over 900 F, B31.1 Table 104.1.2(A) keeps its y for Do/tm < 6."},
+       "The y typed, 0.4, used (B31.1 Table 104.1.2(A) gives at most 0.4002 at 900.1 Deg. F): over 900 F the table's "
+       "y holds for Do/tm < 6 too."},
       {"482 C (899.6 F)", true, 482, "12.748", code.c_str()},
       {"482.3 C (900.14 F)", true, 482.3, "12.568",
-       "The y typed, 0.4, used: at 482.3 Deg. C, over 900 F, B31.1 Table 104.1.2(A) keeps its y for Do/tm < 6."},
+       "The y typed, 0.4, used (B31.1 Table 104.1.2(A) gives at most 0.401 at 482.3 Deg. C): over 900 F the table's "
+       "y holds for Do/tm < 6 too."},
   };
   for (const C& c : cases) {
     SCOPED_TRACE(c.name);
@@ -569,6 +576,88 @@ TEST(WallthkLimits, B311KeepsTheTypedYAbove900F) {
     const kit::CaptionSheet s = wallthk::captions(in, r);
     EXPECT_EQ(s.text(wallthk::kWindow, "Label137").toStdString(), c.t);
   }
+}
+
+// B31.1 Table 104.1.2(A) and B31.3 Table 304.1.1 at a design temperature:
+// the largest y any material takes (the ferritic steels' row), interpolated
+// between the columns, on the deg F columns in English units and the deg C
+// ones in SI (hand/y_table.py).
+TEST(WallthkYTable, LargestYOfTheTableAtATemperature) {
+  struct C {
+    ytable::Table table;
+    double temperature;
+    bool degC;
+    double y;
+    const char* shown;
+  };
+  using T = ytable::Table;
+  const C cases[] = {
+      {T::B311, 901, false, 0.402, "0.402"},    {T::B311, 900, false, 0.4, "0.4"},
+      {T::B311, 500, false, 0.4, "0.4"},        {T::B311, -320, false, 0.4, "0.4"},
+      {T::B311, 925, false, 0.45, "0.45"},      {T::B311, 1000, false, 0.7, "0.7"},
+      {T::B311, 1500, false, 0.7, "0.7"},       {T::B313, 975, false, 0.6, "0.6"},
+      {T::B313, 1200, false, 0.7, "0.7"},       {T::B313, 483, true, 0.4 + 0.1 / 28, "0.4035"},
+      {T::B313, 520, true, 0.5 + 0.2 * 10 / 28, "0.5714"}, {T::B313, 538, true, 0.7, "0.7"},
+      {T::B311, 482.3, true, 0.4 + 0.1 * 0.3 / 28, "0.401"},
+  };
+  for (const C& c : cases) {
+    SCOPED_TRACE(c.temperature);
+    EXPECT_NEAR(ytable::largest(c.table, c.temperature, c.degC), c.y, 1e-12);
+    EXPECT_EQ(ytable::largestText(c.table, c.temperature, c.degC).toStdString(), c.shown);
+    // The figure shown, typed back, is taken; a digit more is not.
+    EXPECT_FALSE(ytable::aboveTable(c.table, kit::Val(ytable::largestText(c.table, c.temperature, c.degC)),
+                                    c.temperature, c.degC));
+    EXPECT_TRUE(ytable::aboveTable(c.table, c.y + 1e-4, c.temperature, c.degC));
+  }
+}
+
+// The case of the issue: B31.1, NPS 2, 10000 psi, S 20000, E 1, 12.5 %, A 0,
+// 901 F. The y 0.7 typed gave 0.440 / 0.503 in. beside a note that vouched
+// for it; the table gives no material more than 0.402 there: refused naming
+// the y field, the temperature and the table's value, after the cells' own
+// checks (a band first). With 0.402: 0.494 / 0.565 in., the note naming the
+// y used and the table's largest (hand/y_table.py). The thin wall at 500 F
+// alike: 0.310 in. with 0.7, refused; 0.319 with the table's 0.4.
+TEST(WallthkYTable, AYAboveItsTableIsRefused) {
+  const Cells hot = {.tempin = 901, .presin = 10000, .odin = 2, .strin = 20000, .efacin = 1, .yfacin = 0.7,
+                     .tolin = 12.5};
+  const wallthk::Input refused = wallthk::toWorking(hot, {.code = Code::B311});
+  const wallthk::Check check = wallthk::errorcheck(refused);
+  EXPECT_EQ(check.message.toStdString(),
+            "at 901 Deg. F B31.1 Table 104.1.2(A) gives no material a y above 0.402: type the table's y for the "
+            "pipe's material (a smaller y gives a thicker wall and is taken).");
+  EXPECT_EQ(check.focus, QStringLiteral("yfacin"));
+  EXPECT_TRUE(check.reason);
+  EXPECT_TRUE(check.weighs);
+  EXPECT_FALSE(wallthk::execute(refused).ok());
+
+  const wallthk::Input in = wallthk::toWorking(with(hot, &Cells::yfacin, 0.402), {.code = Code::B311});
+  const wallthk::Result r = wallthk::execute(in);
+  ASSERT_TRUE(r.ok()) << r.fatal.toStdString();
+  const kit::CaptionSheet s = wallthk::captions(in, r);
+  EXPECT_EQ(s.text(wallthk::kWindow, "Label137"), QStringLiteral("0.494"));
+  EXPECT_EQ(s.text(wallthk::kWindow, "Label138"), QStringLiteral("0.565"));
+  EXPECT_EQ(r.special.toStdString(),
+            "t + A = 0.494 in. >= Do/6 = 0.396 in.: not a normal result. The y typed, 0.402, used (B31.1 Table "
+            "104.1.2(A) gives at most 0.402 at 901 Deg. F): over 900 F the table's y holds for Do/tm < 6 too.");
+
+  const Cells thin = {.tempin = 500, .presin = 1500, .odin = 6, .strin = 15000, .efacin = 1, .yfacin = 0.7,
+                      .tolin = 12.5, .corin = 0.0625};
+  EXPECT_EQ(wallthk::errorcheck(wallthk::toWorking(thin, {.code = Code::B311})).message.toStdString(),
+            "at 500 Deg. F B31.1 Table 104.1.2(A) gives no material a y above 0.4: type the table's y for the "
+            "pipe's material (a smaller y gives a thicker wall and is taken).");
+  const wallthk::Input thin04 = wallthk::toWorking(with(thin, &Cells::yfacin, 0.4), {.code = Code::B311});
+  EXPECT_EQ(wallthk::captions(thin04, wallthk::execute(thin04)).text(wallthk::kWindow, "Label137"),
+            QStringLiteral("0.319"));
+  // B31.3 alike, a bend and a run too; Chapter IX, B31.4 and B31.8 take no Y.
+  for (const Choice& ch : {Choice{.code = Code::B313}, Choice{.code = Code::B313, .elbow = true},
+                           Choice{.code = Code::B313, .severalSizes = true, .firstIndex = 5, .lastIndex = 9}}) {
+    const Cells b313 = {.tempin = 500, .presin = 500, .odin = 4.5, .strin = 20000, .efacin = 1, .wfacin = 1,
+                        .yfacin = 0.5, .tolin = 12.5, .radin = 6.75};
+    EXPECT_EQ(wallthk::errorcheck(wallthk::toWorking(b313, ch)).focus, QStringLiteral("yfacin"));
+    EXPECT_TRUE(wallthk::execute(wallthk::toWorking(with(b313, &Cells::yfacin, 0), ch)).ok());
+  }
+  EXPECT_TRUE(wallthk::errorcheck(wallthk::toWorking(with(kLine, &Cells::yfacin, 1), {.code = Code::B318})).ok());
 }
 
 // B31.4 and B31.8 write no nearest wall: Label139 and Label140 keep the

@@ -29,10 +29,15 @@ const Pairs kNps4Si = {{"presin", "34.474"}, {"odin", "4"},     {"strin", "137.8
 // (hand/b31_limits.py: t 4.596, tm 8.681 mm).
 const Pairs kNps10Si = {{"presin", "40"}, {"odin", "10"},     {"strin", "137.9"}, {"efacin", "0.85"},
                         {"wfacin", "1"},  {"yfacin", "0.4"}, {"tolin", "12.5"},  {"corin", "3"}};
-// B31.1, SI, NPS 2 (60.325 mm), 690 bar, S 137.9 MPa, y 0.7, A 1 mm: a wall
-// past Do/6, at 482 deg C.
+// B31.1, SI, NPS 2 (60.325 mm), 690 bar, S 137.9 MPa, y 0.4 (the table's at
+// 482 deg C), A 1 mm: a wall past Do/6.
 const Pairs kHotB311 = {{"tempin", "482"}, {"presin", "690"}, {"odin", "2"},   {"strin", "137.9"},
-                        {"efacin", "1"},   {"yfacin", "0.7"},  {"tolin", "12.5"}, {"corin", "1"}};
+                        {"efacin", "1"},   {"yfacin", "0.4"},  {"tolin", "12.5"}, {"corin", "1"}};
+// The case of the y above its table: B31.1, English, NPS 2 (2.375 in.),
+// 10000 psi, S 20000, E 1, 12.5 %, A 0, 901 deg F, where B31.1 Table
+// 104.1.2(A) gives no material a y above 0.402 (hand/y_table.py).
+const Pairs kY901 = {{"tempin", "901"}, {"presin", "10000"}, {"odin", "2"},     {"strin", "20000"},
+                     {"efacin", "1"},   {"yfacin", "0.402"}, {"tolin", "12.5"}, {"corin", "0"}};
 const Pairs kLine = {{"presin", "1000"}, {"odin", "12.75"}, {"strin", "52000"}, {"efacin", "1"},
                      {"tolin", "12.5"},  {"corin", "0.05"}};
 const Pairs kChIX = {{"tempin", "10.75"}, {"presin", "0.05"}, {"odin", "0.02"},   {"strin", "0.0625"},
@@ -153,16 +158,53 @@ INSTANTIATE_TEST_SUITE_P(
         Flow{"B313_SI_NPS10", "si", "Opt313", {}, kNps10Si, 0, 0,
              {{"Label137", "4.596"}, {"Label138", "8.681"}, {"Label139", "8.738"}}},
         // B31.1 Table 104.1.2(A): past Do/6 the y = d/(d + Do) of the note at
-        // 482 deg C (899.6 F), the typed y at 538 deg C (1000.4 F)
-        // (hand/heavy_walls.py: 12.837 and 11.177 mm).
+        // 482 deg C (899.6 F), the typed y, the table's 0.7, at 538 deg C
+        // (1000.4 F) (hand/heavy_walls.py: 12.837 and 11.177 mm).
         Flow{"B311_SI_482C_CodeY", "si", "Opt311", {}, kHotB311, 0, 0,
              {{"Label137", "12.837"}, {"Label138", "15.813"},
               {"eqnote", "t + A = 13.837 mm >= Do/6 = 10.054 mm: not a normal result. The y of B31.1 Table "
                          "104.1.2(A) for Do/tm < 6 in ferritic and austenitic steels to 900 F used: 0.3512."}}},
-        Flow{"B311_SI_538C_TypedY", "si", "Opt311", {}, with(kHotB311, {{"tempin", "538"}}), 0, 0,
+        Flow{"B311_SI_538C_TypedY", "si", "Opt311", {}, with(kHotB311, {{"tempin", "538"}, {"yfacin", "0.7"}}), 0, 0,
              {{"Label137", "11.177"}, {"Label138", "13.917"},
-              {"eqnote", "t + A = 12.177 mm >= Do/6 = 10.054 mm: not a normal result. The y typed, 0.7, used: at 538 "
-                         "Deg. C, over 900 F, B31.1 Table 104.1.2(A) keeps its y for Do/tm < 6."}}},
+              {"eqnote", "t + A = 12.177 mm >= Do/6 = 10.054 mm: not a normal result. The y typed, 0.7, used (B31.1 "
+                         "Table 104.1.2(A) gives at most 0.7 at 538 Deg. C): over 900 F the table's y holds for "
+                         "Do/tm < 6 too."}}},
+        // At 901 deg F the table's largest y, 0.402: t = 10000 x 2.375 / (2
+        // (20000 + 0.402 x 10000)) = 0.494 in., tm 0.565 in., past NPS 2's
+        // heaviest wall (the 0.7 typed gave 0.440 / 0.503 in.; hand/y_table.py).
+        Flow{"B311_901F_TableY", "eng", "Opt311", {}, kY901, 0, 0,
+             {{"Label137", "0.494"}, {"Label138", "0.565"}, {"Label139", "none"}, {"Label140", "no match"},
+              {"eqnote", "t + A = 0.494 in. >= Do/6 = 0.396 in.: not a normal result. The y typed, 0.402, used "
+                         "(B31.1 Table 104.1.2(A) gives at most 0.402 at 901 Deg. F): over 900 F the table's y "
+                         "holds for Do/tm < 6 too."}}},
+        // Cast iron's 0 is below every table's y: taken, t = P D / 2 S E =
+        // 0.594 in.
+        Flow{"B311_901F_Y0", "eng", "Opt311", {}, with(kY901, {{"yfacin", "0"}}), 0, 0,
+             {{"Label137", "0.594"}, {"Label138", "0.679"}}},
+        // The thin wall at 500 deg F with the table's 0.4 (hand/y_table.py).
+        Flow{"B311_500F_NPS6", "eng", "Opt311", {},
+             {{"tempin", "500"}, {"presin", "1500"}, {"odin", "6"}, {"strin", "15000"}, {"efacin", "1"},
+              {"yfacin", "0.4"}, {"tolin", "12.5"}, {"corin", "0.0625"}},
+             0, 0, {{"Label137", "0.319"}, {"Label138", "0.435"}, {"Label139", "0.500"}}},
+        // A mill tolerance of 0 (pipe bought to a minimum wall) and a plate
+        // pipe's under 1 %: tm = (t + c) / (1 - tol / 100) with t 4.596 mm,
+        // c 3 mm (hand/y_table.py).
+        Flow{"B313_SI_NPS10_Tol0", "si", "Opt313", {}, with(kNps10Si, {{"tolin", "0"}}), 0, 0,
+             {{"Label137", "4.596"}, {"Label138", "7.596"}, {"Label139", "7.798"}}},
+        Flow{"B313_SI_NPS10_Tol05", "si", "Opt313", {}, with(kNps10Si, {{"tolin", "0.5"}}), 0, 0,
+             {{"Label137", "4.596"}, {"Label138", "7.634"}}},
+        Flow{"B313_SI_NPS10_Tol075", "si", "Opt313", {}, with(kNps10Si, {{"tolin", "0.75"}}), 0, 0,
+             {{"Label137", "4.596"}, {"Label138", "7.654"}}},
+        Flow{"B311_SI_NPS10_Tol0", "si", "Opt311", {}, with(kNps10Si, {{"tolin", "0"}}), 0, 0,
+             {{"Label137", "4.596"}, {"Label138", "7.596"}}},
+        // A minimum wall 1e-4 mm over NPS 10's 0.344 in. (8.7376 mm) wall: the
+        // 0.365 in. (9.271 mm) wall is picked, and the minimum wall shows the
+        // digit that puts it over 8.7376; 1e-9 mm over, no digit the box holds
+        // does, and it shows one unit of its last over it (hand/y_table.py).
+        Flow{"B313_SI_NPS10_JustOverAWall", "si", "Opt313", {}, with(kNps10Si, {{"corin", "3.0492664841"}}), 0, 0,
+             {{"Label138", "8.7377"}, {"Label139", "9.271"}}},
+        Flow{"B313_SI_NPS10_HairOverAWall", "si", "Opt313", {}, with(kNps10Si, {{"corin", "3.049178985"}}), 0, 0,
+             {{"Label138", "8.737601"}, {"Label139", "9.271"}}},
         Flow{"B311_Run_SI", "si", "Opt311", {"Optmanysize"},
              {{"presin", "103.42"}, {"strin", "103.42"}, {"efacin", "1"}, {"yfacin", "0.4"}, {"tolin", "12.5"},
               {"corin", "1.5875"}},
@@ -217,12 +259,18 @@ TEST_P(Refused, ExecuteSaysWhyAndShowsNothing) {
   for (const char* l : {"Label137", "Label138", "Label139", "Label147"}) EXPECT_EQ(lbl(l), "0");
 }
 
+// A mill tolerance typed as a fraction of its percent.
+const char* const kTolFraction =
+    "Fatal Error - Tolerance: value out of range (0, or 0.25 <= value <= 50). The tolerance is in percent: 12.5 % is "
+    "typed 12.5, not 0.125; a tolerance under 0.25 % is typed 0.25, on the safe side.";
 // 1e308 bar, typed digit by digit (the entry check refuses "1e" on the way).
 const std::string kHuge = "1" + std::string(308, '0');
 INSTANTIATE_TEST_SUITE_P(
     Wallthk, Refused,
     testing::Values(
-        Refusal{"B313_Tol0", "eng", "Opt313", {}, with(kNps4, {{"tolin", "0"}}), "Fatal Error - Tolerance: enter a value greater than 0.", "tolin"},
+        // 0 is no mill tolerance, as the band says.
+        Refusal{"B313_Tol0", "eng", "Opt313", {}, with(kNps4, {{"tolin", "0"}}), "", ""},
+        Refusal{"B311_Tol0", "eng", "Opt311", {}, with(kNps4, {{"tolin", "0"}}), "", ""},
         Refusal{"B313_Tol100", "eng", "Opt313", {}, with(kNps4, {{"tolin", "100"}}),
                 "Fatal Error - Tolerance: the mill tolerance must be less than 100 %.", "tolin"},
         Refusal{"B313_PressureEmpty", "eng", "Opt313", {}, with(kNps4, {{"presin", ""}}), "Fatal Error - Internal Pressure P: enter a value greater than 0.", "presin"},
@@ -263,22 +311,49 @@ INSTANTIATE_TEST_SUITE_P(
                 "Fatal Error - Location factor (841.114B) F: value out of range (0.3 <= value <= 0.8).", "wfacin"},
         Refusal{"B318_T03", "eng", "Opt318", {}, with(kLine, {{"wfacin", "0.72"}, {"yfacin", "0.3"}}),
                 "Fatal Error - Temp derating factor(841.116A) T: value out of range (0.5 <= value <= 1).", "yfacin"},
-        // The mill tolerance is in percent: 0.125 typed for 12.5 % is refused
-        // saying so (Chapter IX's manufacturing tolerance alike); 1 % is
-        // taken, and Chapter IX's c0, a tolerance as a length, takes 0.125.
-        Refusal{"B313_SI_Tol0125", "si", "Opt313", {}, with(kNps10Si, {{"tolin", "0.125"}}),
-                "Fatal Error - Tolerance: value out of range (0, or 1 <= value <= 50). The tolerance is in percent: "
-                "12.5 % is typed 12.5, not 0.125.",
-                "tolin"},
+        // The mill tolerance is in percent: 0.125 typed for 12.5 % and 0.2 for
+        // 20 % are refused saying so (Chapter IX's manufacturing tolerance
+        // alike); 1 %, and a plate pipe's 0.5 % and 0.25 %, are taken, and
+        // Chapter IX's c0, a tolerance as a length, takes 0.125.
+        Refusal{"B313_SI_Tol0125", "si", "Opt313", {}, with(kNps10Si, {{"tolin", "0.125"}}), kTolFraction, "tolin"},
+        Refusal{"B313_SI_Tol02", "si", "Opt313", {}, with(kNps10Si, {{"tolin", "0.2"}}), kTolFraction, "tolin"},
         Refusal{"B313_SI_Tol1", "si", "Opt313", {}, with(kNps10Si, {{"tolin", "1"}}), "", ""},
-        Refusal{"B314_Tol05", "eng", "Opt314", {}, with(kLine, {{"tolin", "0.5"}}),
-                "Fatal Error - Tolerance: value out of range (0, or 1 <= value <= 50). The tolerance is in percent: "
-                "12.5 % is typed 12.5, not 0.125.",
-                "tolin"},
+        Refusal{"B313_SI_Tol025", "si", "Opt313", {}, with(kNps10Si, {{"tolin", "0.25"}}), "", ""},
+        Refusal{"B314_Tol05", "eng", "Opt314", {}, with(kLine, {{"tolin", "0.5"}}), "", ""},
+        Refusal{"B314_Tol01", "eng", "Opt314", {}, with(kLine, {{"tolin", "0.1"}}), kTolFraction, "tolin"},
         Refusal{"ChIX_Tol0125", "eng", "Opt313chIX", {}, with(kChIX, {{"efacin", "0.125"}}),
-                "Fatal Error - Manufacturing W.T. Tolerance: value out of range (0, or 1 <= value <= 50). The "
-                "tolerance is in percent: 12.5 % is typed 12.5, not 0.125.",
+                "Fatal Error - Manufacturing W.T. Tolerance: value out of range (0, or 0.25 <= value <= 50). The "
+                "tolerance is in percent: 12.5 % is typed 12.5, not 0.125; a tolerance under 0.25 % is typed 0.25, "
+                "on the safe side.",
                 "efacin"},
+        // The y typed above the largest its table gives any material at the
+        // design temperature: refused naming the y, the temperature and the
+        // table's value (hand/y_table.py); at or below it, taken.
+        Refusal{"B311_901F_Y07", "eng", "Opt311", {}, with(kY901, {{"yfacin", "0.7"}}),
+                "Fatal Error - Yield factor Y: at 901 Deg. F B31.1 Table 104.1.2(A) gives no material a y above "
+                "0.402: type the table's y for the pipe's material (a smaller y gives a thicker wall and is taken).",
+                "yfacin"},
+        Refusal{"B311_901F_Y0403", "eng", "Opt311", {}, with(kY901, {{"yfacin", "0.403"}}),
+                "Fatal Error - Yield factor Y: at 901 Deg. F B31.1 Table 104.1.2(A) gives no material a y above "
+                "0.402: type the table's y for the pipe's material (a smaller y gives a thicker wall and is taken).",
+                "yfacin"},
+        Refusal{"B311_500F_Y07", "eng", "Opt311", {},
+                {{"tempin", "500"}, {"presin", "1500"}, {"odin", "6"}, {"strin", "15000"}, {"efacin", "1"},
+                 {"yfacin", "0.7"}, {"tolin", "12.5"}, {"corin", "0.0625"}},
+                "Fatal Error - Yield factor Y: at 500 Deg. F B31.1 Table 104.1.2(A) gives no material a y above "
+                "0.4: type the table's y for the pipe's material (a smaller y gives a thicker wall and is taken).",
+                "yfacin"},
+        // B31.3 in SI, on the table's deg C columns: 0.5 + 0.2 x 10/28 at 520 deg C.
+        Refusal{"B313_SI_520C_Y06", "si", "Opt313", {}, with(kNps10Si, {{"tempin", "520"}, {"yfacin", "0.6"}}),
+                "Fatal Error - Yield factor Y: at 520 Deg. C B31.3 Table 304.1.1 gives no material a Y above "
+                "0.5714: type the table's Y for the pipe's material (a smaller Y gives a thicker wall and is taken).",
+                "yfacin"},
+        Refusal{"B313_SI_520C_Y05714", "si", "Opt313", {}, with(kNps10Si, {{"tempin", "520"}, {"yfacin", "0.5714"}}),
+                "", ""},
+        Refusal{"B313_1000F_Y07", "eng", "Opt313", {}, with(kNps4, {{"tempin", "1000"}, {"yfacin", "0.7"}}), "", ""},
+        // A temperature past its band is named by its band first.
+        Refusal{"B313_TemperatureBandFirst", "eng", "Opt313", {}, with(kNps4, {{"tempin", "-500"}, {"yfacin", "0.7"}}),
+                "Fatal Error - Temperature: value out of range (-459.67 <= value <= 2012 deg F).", "tempin"},
         Refusal{"ChIX_c0_0125", "eng", "Opt313chIX", {}, with(kChIX, {{"presin", "0.125"}}), "", ""},
         Refusal{"B313_Y08", "eng", "Opt313", {}, with(kNps4, {{"yfacin", "0.8"}}), "Fatal Error - Yield factor Y: value out of range (0 <= value <= 0.7).", "yfacin"},
         Refusal{"B313_Y0", "eng", "Opt313", {}, with(kNps4, {{"yfacin", "0"}}), "", ""},
@@ -646,6 +721,32 @@ TEST_F(WallWindow, EquationRangeNoteShowsWithTheResultsWithPictures) {
   testkit::savePng(w, QStringLiteral("wallthkin_B313_run_beyond_eq3a"));
 }
 
+// The y held to its table at 901 F: the note naming the y used and the
+// table's largest shows whole under the results and is told as it appears;
+// the 0.7 typed before is refused with nothing shown (hand/y_table.py).
+TEST_F(WallWindow, TableYNoteShowsWholeWithPictures) {
+  open("eng");
+  enter({"Opt311"}, with(kY901, {{"yfacin", "0.7"}}));
+  testkit::resetMessages();
+  press("Command5");
+  ASSERT_EQ(texts().size(), 1u);
+  EXPECT_TRUE(texts()[0].contains(QStringLiteral("above 0.402"))) << texts()[0].toStdString();
+  EXPECT_EQ(focused(), "yfacin");
+  EXPECT_FALSE(shown("Frame7"));
+  const char* const note =
+      "t + A = 0.494 in. >= Do/6 = 0.396 in.: not a normal result. The y typed, 0.402, used (B31.1 Table 104.1.2(A) "
+      "gives at most 0.402 at 901 Deg. F): over 900 F the table's y holds for Do/tm < 6 too.";
+  type("yfacin", QStringLiteral("0.402"));
+  testkit::ScreenReader reader(w);
+  testkit::expectToldAtEachRun(reader, [this] { press("Command5"); }, {QString::fromLatin1(note)});
+  EXPECT_EQ(lbl("Label137"), "0.494");
+  EXPECT_EQ(lbl("eqnote"), note);
+  const QStringList unreadable =
+      testkit::unreadableCaptions(w).filter(QRegularExpression(QStringLiteral("^eqnote")));
+  EXPECT_TRUE(unreadable.isEmpty()) << unreadable.join(", ").toStdString();
+  testkit::savePng(w, QStringLiteral("wallthkin_B311_901F_table_y"));
+}
+
 TEST_F(WallWindow, PicturesOfEachCodeInBothUnitSystems) {
   const std::pair<const char*, std::vector<const char*>> layouts[] = {
       {"B311", {"Opt311"}}, {"B313_Elbow", {"Opt313", "Optell"}}, {"B313_Run", {"Opt313", "Optmanysize"}},
@@ -736,7 +837,7 @@ TEST_F(WallWindow, OutOfBandCellsAreRefusedWithNoResults) {
       {"eng", "Opt313", with(kNps4, {{"presin", "1e12"}}), "presin", "(0 <= value <= 145038 psi)."},
       {"si", "Opt313", with(kNps4Si, {{"presin", "1e12"}}), "presin", "(0 <= value <= 10000 bar)."},
       {"eng", "Opt313", with(kNps4, {{"strin", "3000000"}}), "strin", "(145.038 <= value <= 55114.4 psi)."},
-      {"eng", "Opt313", with(kNps4, {{"tolin", "60"}}), "tolin", "(0, or 1 <= value <= 50)."},
+      {"eng", "Opt313", with(kNps4, {{"tolin", "60"}}), "tolin", "(0, or 0.25 <= value <= 50)."},
       {"eng", "Opt313", with(kNps4, {{"corin", "5"}}), "corin", "(0 <= value <= 0.511811 in.)."},
   };
   for (const Case& c : cases) {
@@ -1129,10 +1230,12 @@ INSTANTIATE_TEST_SUITE_P(
         // P/SE 1 ulp over 0.385 (7700.000000000001 psi is the next double
         // above 7700; S E 20000) and 7e-6 over: never "0.3850 > 0.385".
         Limit{"PseUlpOver", "eng", {"Opt313"},
-              with(kNps4, {{"presin", "7700.000000000001"}, {"yfacin", "0.7"}, {"corin", "0"}}), "", "",
+              with(kNps4, {{"tempin", "1000"}, {"presin", "7700.000000000001"}, {"yfacin", "0.7"}, {"corin", "0"}}),
+              "", "",
               {{"Label137", "0.682"}, {"Label138", "0.780"}},
               "P/SE = 0.385000000001 > 0.385: special consideration required (B31.3 304.1.2(b)); not a normal result."},
-        Limit{"Pse7e6Over", "eng", {"Opt313"}, with(kNps4, {{"presin", "7700.14"}, {"yfacin", "0.7"}, {"corin", "0"}}),
+        Limit{"Pse7e6Over", "eng", {"Opt313"},
+              with(kNps4, {{"tempin", "1000"}, {"presin", "7700.14"}, {"yfacin", "0.7"}, {"corin", "0"}}),
               "", "", {{"Label137", "0.682"}, {"Label138", "0.780"}},
               "P/SE = 0.38501 > 0.385: special consideration required (B31.3 304.1.2(b)); not a normal result."},
         Limit{"PastSixth_B311", "eng", {"Opt311"}, with(kSixth, {{"presin", "5500"}, {"strin", "20000"}, {"corin", "0.25"}}),
@@ -1222,11 +1325,12 @@ INSTANTIATE_TEST_SUITE_P(
         Limit{"D_84_B314", "eng", {"Opt314"}, with(kLine, {{"odin", "84"}}), "", "", {{"Label137", "1.122"}}, ""},
         Limit{"D_85_B314", "eng", {"Opt314"}, with(kLine, {{"odin", "85"}}),
               "Fatal Error - Outside Diameter D: value out of range (0.118111 <= value <= 84.0157 in.).", "odin", {}, ""},
-        // A minimum wall above NPS 1/8's heaviest (0.095 in.) by less than
-        // three decimals: shown with the digits that put it above.
+        // A minimum wall above NPS 1/8's heaviest (0.095 in.) by 4.3e-7 in.:
+        // the three more decimals its box holds read equal, so it shows one
+        // unit of the last of them above it.
         Limit{"NoMatchDigits", "eng", {"Opt313"},
               with(kNps4, {{"presin", "1"}, {"odin", "0.125"}, {"corin", "0.0831152"}}), "", "",
-              {{"Label138", "0.0950004"}, {"Label139", "none"}, {"Label140", "no match"}}, ""}),
+              {{"Label138", "0.095001"}, {"Label139", "none"}, {"Label140", "no match"}}, ""}),
     [](const testing::TestParamInfo<Limit>& i) {
       std::string n = i.param.name;
       for (char& ch : n)

@@ -67,6 +67,12 @@ def show(name, d):
 base = dict(Dh=219.1, Tnh=8.18, yh=0.4, Eh=1, Sh=137.9, tolh=12.5, Db=168.3, Tnb=7.11, yb=0.4, Eb=1,
             Sb=137.9, tolb=12.5, Pbar=60, ca=1.5, beta=75, Lwb=7.1, W=1)
 show("golden ring Dr 280 Tr 8 Lwr 6 Sr 137.9", b313(**base, Dr=280, Tr=8, Lwr=6, Sr=137.9))
+# y 0 (B31.3 Table 304.1.1's least, cast iron; a smaller y thickens th and
+# tb): the golden with its ring, y 0 in header and branch.
+show("golden ring, y 0", b313(**dict(base, yh=0.0, yb=0.0), Dr=280, Tr=8, Lwr=6, Sr=137.9))
+# A plate pipe's under-tolerance below 1 % (0.5 % of the header wall):
+# Tha = 8.18 x 0.995 - 1.5 = 6.639 mm.
+show("golden ring, tol(h) 0.5 %", b313(**dict(base, tolh=0.5), Dr=280, Tr=8, Lwr=6, Sr=137.9))
 show("ring Sr 68.95 Dr 320", b313(**base, Dr=320, Tr=8, Lwr=6, Sr=68.95))
 show("no ring", b313(**base))
 # English: Tnb 0.5 in. gives the 1/4 in. throat.

@@ -94,10 +94,12 @@ print("bend 0.5 R 1 c 0.22: intrados t %s tm %s D/2 0.250" % (f3(t), f3(tm(t, 0.
 t = 1000 * 0.5 / (2 * 52000 * 0.72)
 print('B31.4 0.5 in c 0.25: t %s tm %s' % (f3(t), f3(t + 0.25)))
 # A minimum wall above the heaviest wall of NPS 1/8 (0.095 in.) by less than
-# its shown digits: P 1 psi, c 0.0831152 in.
+# its shown digits: P 1 psi, c 0.0831152 in. Its box holds three decimals
+# more than "#0.000" ("0.095000"), which still read as the wall: it is shown
+# one unit of the last of them over it, 0.095001.
 t = thk(1, 0.405, 20000, 1, 1, 0.4)
 m = tm(t, 0.0831152, 12.5)
-print('NPS 1/8 c 0.0831152: tm %.9f (shown 0.095 at 3 decimals, %.7f at 7)' % (m, m))
+print('NPS 1/8 c 0.0831152: tm %.9f (shown 0.095 at 3 decimals, %.6f at 6: shown 0.095001)' % (m, m))
 # D a number taken as the outside diameter: 0.2 in. and 144 in. (B31.3,
 # P 500, S 20000, c 0.0625, tol 12.5).
 for D in (0.2, 144):
