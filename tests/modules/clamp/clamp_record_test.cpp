@@ -6,11 +6,13 @@
 // stricter option for its loads and says so, and a damaged or foreign file
 // changes nothing.
 #include <QFile>
+#include <QMessageBox>
 
 #include "clamp_fixture.h"
 #include "datafiles/filemanager.h"
 #include "datafiles/record.h"
 #include "kit/seqfile.h"
+#include "kit/ui/msgbox.h"
 #include "printtitles.h"
 #include "tables/pipedata/pipedata.h"
 
@@ -198,7 +200,7 @@ class ClmOlder : public ClampFile, public testing::WithParamInterface<OlderClamp
 // + 4 Fa/(pi G^2): 20 kN.m (177,014.6 lbf.in) and 30 kN (6,744.27 lbf) give
 // 697.6 + 72.4 = 770.0 psi = 53.089 bar, Pd = 93.089 bar; -30 kN alone gives
 // -72.4 psi = -4.990 bar. S6 at operating is held to 1.5 x 130 = 195 MPa.
-TEST_P(ClmOlder, FileWithoutTheOptionReadsTheStricterForItsLoadsAndSaysSo) {
+TEST_P(ClmOlder, FileWithoutTheOptionReadsTheStricterForItsLoadsAndSaysSoWithPictures) {
   const OlderClamp& c = GetParam();
   open("si");
   click(c.intoCombined ? static_cast<QWidget*>(w->Optcomb) : w->Optprs);
@@ -219,6 +221,9 @@ TEST_P(ClmOlder, FileWithoutTheOptionReadsTheStricterForItsLoadsAndSaysSo) {
                   .arg(path, QString::fromLatin1(c.how).arg(taken))
                   .toStdString());
     EXPECT_EQ(testkit::messages().front().icon, kit::MsgIcon::Exclamation);
+    const auto box = kit::makeMsgBox(testkit::messages().front(), w);
+    box->show();
+    testkit::savePng(box.get(), QStringLiteral("%1%2").arg("clm_without_option_", c.name));
   } else {
     EXPECT_EQ(messageTexts(), QStringList());
   }

@@ -6,9 +6,11 @@
 #include "reducer_window_fixture.h"
 
 #include <QFile>
+#include <QMessageBox>
 #include <QMap>
 
 #include "datafiles/record.h"
+#include "kit/ui/msgbox.h"
 #include "printtitles.h"
 
 namespace {
@@ -108,7 +110,7 @@ class LcrOlder : public ReducerRecord, public testing::WithParamInterface<Older>
 // TL (1 - tol/100) - ca as a percentage (ca 3 mm). 4.3.3 eq (4.3.1) needs
 // tL >= d/2 (exp(P/(Sh E)) - 1) = (2438.4 - 2 tL)/2 (exp(0.8/124.1) - 1):
 // 7.836 mm for tL 7.500, 7.828 mm for tL 8.820.
-TEST_P(LcrOlder, FileWithoutTheModeReadsTheStricterForItsWallsAndSaysSo) {
+TEST_P(LcrOlder, FileWithoutTheModeReadsTheStricterForItsWallsAndSaysSoWithPictures) {
   const Older& c = GetParam();
   open("si");
   choose(c.windowMode);
@@ -131,6 +133,9 @@ TEST_P(LcrOlder, FileWithoutTheModeReadsTheStricterForItsWallsAndSaysSo) {
                                                : QString::fromLatin1(c.how).arg(taken, other))
                   .toStdString());
     EXPECT_EQ(testkit::messages().front().icon, kit::MsgIcon::Exclamation);
+    const auto box = kit::makeMsgBox(testkit::messages().front(), w);
+    box->show();
+    testkit::savePng(box.get(), QStringLiteral("%1%2").arg("lcr_without_mode_", c.name));
   } else {
     EXPECT_TRUE(texts().empty());
   }
