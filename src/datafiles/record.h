@@ -205,8 +205,10 @@ OptionGroup group(const QString& what, std::initializer_list<const char*> option
                   const QString& window = {});
 
 // A number the file holds as the code of a choice the window makes (a load
-// case: 0 "Pressure only", 1 "Combined"). The window writes only its codes;
-// any other number (2, -1, 0.5) was not written by it, and reading it as
+// case: 1 "Combined", 2 "Pressure only"). Where it stands in a value earlier
+// versions wrote as a spare 0, 0 is a file without the choice, read with a
+// word (Load::note), and no choice's code. The window writes only its codes;
+// any other number (3, -1, 0.5) was not written by it, and reading it as
 // one of them would load another case than the one saved: the reader
 // refuses such a file as damaged and changes nothing.
 struct ChoiceCode {

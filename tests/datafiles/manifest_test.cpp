@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
+#include <optional>
 #include <functional>
 #include <QLineEdit>
 #include <QCheckBox>
@@ -180,6 +182,34 @@ TEST(Manifests, EveryRecordsSeedFileAndLayoutAreWhatTheProgramWrites) {
                                          testkit::layoutKinds(r.layout())));
     EXPECT_TRUE(testkit::matchesTestData(QStringLiteral("records/seed.%1").arg(q(code)),
                                          testkit::readBytes(testkit::saveRecordFile(r, code))));
+  });
+}
+
+// A choice a data file holds as a number (the acoustic service, the reducer's
+// tolerance mode, the clamp's design loads) stands where earlier versions
+// wrote a spare 0, so 0 means a file without it: every choice has a code of
+// its own, none of them 0, and the reader takes 0 (as such a file) besides
+// the codes. Checked as the windows open, with the choices a user meets first.
+TEST(Manifests, EveryChoiceAFileHoldsAsANumberHasACodeOfItsOwn) {
+  forEveryRecord([](const datafiles::Record& r, const char* code) {
+    const std::vector<kit::SeqValue> saved =
+        kit::readSeqValues(testkit::readBytes(testkit::saveRecordFile(r, code)));
+    int n = 0;
+    for (const datafiles::Statement& s : r.statements)
+      for (const datafiles::Field& f : s.fields) {
+        ++n;
+        if (f.source != datafiles::Field::Source::Variable || f.kind != datafiles::ValueKind::Number) continue;
+        SCOPED_TRACE(n);
+        const auto c = std::find_if(r.choiceCodes.begin(), r.choiceCodes.end(),
+                                    [n](const datafiles::ChoiceCode& cc) { return cc.value == n; });
+        ASSERT_NE(c, r.choiceCodes.end()) << "a number written from the window without its choice codes";
+        const auto has = [&](long long v) { return std::find(c->codes.begin(), c->codes.end(), v) != c->codes.end(); };
+        EXPECT_TRUE(has(0)) << "a file without the " << c->what.toStdString() << " is refused";
+        const std::optional<long long> written = saved[static_cast<size_t>(n - 1)].toInt();
+        ASSERT_TRUE(written.has_value());
+        EXPECT_NE(*written, 0) << "the " << c->what.toStdString() << " is written as a file without it holds";
+        EXPECT_TRUE(has(*written)) << *written;
+      }
   });
 }
 

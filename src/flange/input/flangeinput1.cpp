@@ -591,6 +591,8 @@ void Flangeinput1::Command3_Click() {
 void Flangeinput1::Command4_Click() { Filemanager::open(QStringLiteral("flg"), false); }
 
 void Flangeinput1::prepareRead() {
+  readingFile_ = true;
+  codeNoteSaid_ = false;
   cell(QStringLiteral("Textdef"))->hide();
   Command3_Click();
   setCheck(QStringLiteral("Checklockstd"), 0);
@@ -604,6 +606,7 @@ void Flangeinput1::prepareRead() {
 }
 
 void Flangeinput1::finishRead() {
+  readingFile_ = false;
   if (cell(QStringLiteral("Textec"))->text().isEmpty()) cell(QStringLiteral("Textec"))->setText(QStringLiteral("0"));
   frame(QStringLiteral("Frame3"))->setEnabled(false);
   setVisibleNames({QStringLiteral("Label28"), QStringLiteral("Label29"), QStringLiteral("Label30")}, true);

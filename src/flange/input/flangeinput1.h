@@ -85,6 +85,17 @@ class Flangeinput1 : public kit::Form {
 
   FlangeCheckValues checkValues() const;
 
+  // The matching blind's joint efficiency E as last typed, and the mating
+  // flange it was typed for (as the blind window takes it over): the blind
+  // window goes with the results at every Execute, and E, the blind's own
+  // input, comes back with the same flange while this window lives.
+  struct BlindEfficiency {
+    QStringList flange;
+    QString typed;
+  };
+  const BlindEfficiency& blindEfficiency() const { return blindE_; }
+  void keepBlindEfficiency(const BlindEfficiency& e) { blindE_ = e; }
+
  public slots:
   // Redraws the sketch from the chosen options and whitens the input cells.
   void retrieve();
@@ -225,5 +236,10 @@ class Flangeinput1 : public kit::Form {
   double f_ = 1;
   bool commuserDown_ = false;
   bool inResize_ = false;
+  // Between prepareRead and finishRead: a file's options and handlers going
+  // back, which run the code's handler twice; its note is said once.
+  bool readingFile_ = false;
+  bool codeNoteSaid_ = false;
+  BlindEfficiency blindE_;
   QStringList called_;
 };

@@ -397,8 +397,10 @@ void Flangeinput1::Optcen_Click() {
   fullFaceGasketForCode();
   if (chosen(QStringLiteral("Optsi"))) {
     option(QStringLiteral("Optlap"))->setEnabled(false);
-    kit::msgBox(QStringLiteral("Flange design to BS EN 13445-3 applied here is similar to PD 5500 section 3.8. "),
-                kit::MsgButtons::Ok, kit::MsgIcon::Information, kit::kMsgTitle, noteOwner(this));
+    if (!(readingFile_ && codeNoteSaid_))
+      kit::msgBox(QStringLiteral("Flange design to BS EN 13445-3 applied here is similar to PD 5500 section 3.8. "),
+                  kit::MsgButtons::Ok, kit::MsgIcon::Information, kit::kMsgTitle, noteOwner(this));
+    codeNoteSaid_ = readingFile_;
     retrieve();
   } else {
     kit::msgBox(QStringLiteral("Only metric units are allowed in this Code"), kit::MsgButtons::Ok,

@@ -7,6 +7,7 @@
 
 #include "app/entrycheck.h"
 #include "flange/calc/blindcalc.h"
+#include "flange/input/flangeinput1.h"
 #include "flange/reports/keydiagrams.h"
 #include "flange/reports/copyplots.h"
 #include "flange/results/asmeout1.h"
@@ -195,6 +196,8 @@ void blindflange::onEdit(QLineEdit* field) {
   if (writing_) return;
   killvals();
   app::checknumber(field);
+  if (field == Text4)
+    if (auto* design = kit::Forms::find<Flangeinput1>()) design->keepBlindEfficiency({handedOver_, Text4->text()});
 }
 
 void blindflange::handOver(const flange::FlangeInput& c) {
@@ -213,13 +216,24 @@ void blindflange::handOver(const flange::FlangeInput& c) {
   b->case_ = c;
   // The other three cells start from the flange at every hand-over; E, the
   // blind's own, is kept while the same flange comes back (Return, then
-  // Matching Blind again) and starts from its default for another one, so
-  // that no E typed for one joint is taken for the next.
+  // Matching Blind again, or the same flange executed again) and starts from
+  // its default for another one, so that no E typed for one joint is taken
+  // for the next: a typed E set back is said.
   QStringList flange{QString::number(static_cast<int>(c.code)), QString::number(c.si),
                      QString::number(static_cast<int>(c.facing))};
   for (const char* n : kReference) flange << L(b, n)->text();
+  QString dropped;
   if (flange != b->handedOver_) {
-    b->Text4->setText(kDefaultE);
+    Flangeinput1* design = kit::Forms::find<Flangeinput1>();
+    const Flangeinput1::BlindEfficiency kept = design ? design->blindEfficiency() : Flangeinput1::BlindEfficiency{};
+    const bool same = !kept.flange.isEmpty() && kept.flange == flange;
+    if (!same && asme && !kept.flange.isEmpty() && kit::Val(kept.typed) != kit::Val(kDefaultE)) {
+      dropped = kept.typed.trimmed();
+      design->keepBlindEfficiency({flange, kDefaultE});
+    }
+    b->writing_ = true;
+    b->Text4->setText(same ? kept.typed : kDefaultE);
+    b->writing_ = false;
     b->handedOver_ = flange;
   }
   b->Label40->setEnabled(asme);
@@ -253,6 +267,11 @@ void blindflange::handOver(const flange::FlangeInput& c) {
   for (kit::PictureBox* p : {b->Picrtj, b->Picff, b->Picrf}) p->hide();
   (c.facing == Facing::RingJoint ? b->Picrtj : c.facing == Facing::FlatFace ? b->Picff : b->Picrf)->show();
   b->show();
+  if (!dropped.isEmpty())
+    kit::msgBox(QStringLiteral("The joint efficiency E typed for the flange handed over before, %1, is not taken "
+                               "for this flange: E is %2 again. Type the blind's E before Execute.")
+                    .arg(dropped, kDefaultE),
+                kit::MsgButtons::Ok, kit::MsgIcon::Exclamation, kit::kMsgTitle, b);
 }
 
 void blindflange::Command2_Click() {

@@ -360,6 +360,27 @@ ClampInput clampInput(const ClampEntry& e) {
   return in;
 }
 
+GasketReaction gasketReaction(double gOD, double gID) {
+  const double b0 = (gOD - gID) / 2 / 2;
+  if (b0 <= 0.25) return {b0, (gOD + gID) / 2};
+  const double b = 0.5 * std::sqrt(b0);
+  return {b, gOD - 2 * b};
+}
+
+double equivalentPressure(double Mb, double Fa, double G) {
+  return 16 * Mb / (kPi * std::pow(G, 3)) + 4 * Fa / (kPi * G * G);
+}
+
+StricterLoads stricterLoads(const ClampEntry& e) {
+  if (e.mb == 0 && e.fa == 0) return StricterLoads::Neither;
+  const ClampInput in = clampInput(e);
+  const double G = gasketReaction(in.gOD, in.gID).G;
+  if (!(G > 0) || !std::isfinite(G)) return StricterLoads::Combined;
+  const double Peq = equivalentPressure(in.Mb, in.Fa, G);
+  if (Peq > 0 || !std::isfinite(Peq)) return StricterLoads::Combined;
+  return Peq < 0 ? StricterLoads::PressureOnly : StricterLoads::Neither;
+}
+
 namespace {
 
 bool allFinite(const ClampResult& r) {
@@ -421,18 +442,10 @@ ClampResult dothecalc(const ClampInput& in) {
   r.lm = in.lc - (r.C - in.Ci) / 2;
   r.e = in.Bc - in.Ci / 2 - in.lc - r.X;
 
-  // Gasket: App. 2 Table 2-5.2, b = b0 up to 0.25 in., else 0.5 sqrt(b0).
-  const double b0 = (in.gOD - in.gID) / 2 / 2;
-  if (b0 <= 0.25) {
-    r.b = b0;
-    r.G = (in.gOD + in.gID) / 2;
-  } else {
-    r.b = 0.5 * std::sqrt(b0);
-    r.G = in.gOD - 2 * r.b;
-  }
-
-  // Equivalent pressure of the external loads: 16 Mb/(pi G^3) + 4 Fa/(pi G^2).
-  r.Peq = in.combined ? 16 * in.Mb / (pi * std::pow(r.G, 3)) + 4 * in.Fa / (pi * r.G * r.G) : 0.0;
+  const GasketReaction gasket = gasketReaction(in.gOD, in.gID);
+  r.b = gasket.b;
+  r.G = gasket.G;
+  r.Peq = in.combined ? equivalentPressure(in.Mb, in.Fa, r.G) : 0.0;
   r.Pd = in.P + r.Peq;
   r.Pasm = in.addequiv ? r.Pd : in.P;
 

@@ -130,6 +130,24 @@ struct ClampInput {
 };
 ClampInput clampInput(const ClampEntry& e);
 
+// The gasket's effective width b and reaction diameter G, in. (App. 2 Table
+// 2-5.2: b = b0 up to 0.25 in., else 0.5 sqrt(b0)), from its OD and ID, in.
+struct GasketReaction {
+  double b = 0, G = 0;
+};
+GasketReaction gasketReaction(double gOD, double gID);
+// The external loads as an equivalent pressure, psi: 16 Mb/(pi G^3) +
+// 4 Fa/(pi G^2), Mb in lbf.in, Fa in lbf, G in.
+double equivalentPressure(double Mb, double Fa, double G);
+
+// The design-load option that asks more of the joint for the entered loads:
+// "Combined" where the moment and axial force add an equivalent pressure,
+// "Pressure only" where they would take from the design pressure (Peq < 0),
+// neither where there is no moment or force. Where no gasket is entered to
+// weigh them by, a moment or force is taken as adding.
+enum class StricterLoads { Combined, PressureOnly, Neither };
+StricterLoads stricterLoads(const ClampEntry& e);
+
 // One load set: the assembly set (assembly pressure) or the operating set (Pd).
 struct LoadSet {
   double p = 0;                  // pressure of the set, psi

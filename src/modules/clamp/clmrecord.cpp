@@ -1,9 +1,12 @@
 // The clamp connector data file (.clm): the unit and dimension-basis options,
 // the two titles, every input as typed, the derived g1 and g2 captions and La,
 // the check box and, in the first of the six spare values, the design-load
-// option (1 "Combined", 0 "Pressure only"; files that predate it hold 0; any
-// other number is refused as damaged, since reading it as "Pressure only"
-// would drop the moment and the axial force the file was saved with).
+// option (1 "Combined", 2 "Pressure only"). A file that does not hold the
+// option holds 0 there: those of earlier versions, which kept no option or
+// wrote "Pressure only" as 0. It is read with the stricter option for its
+// loads (Combined where its moment and axial force add to the pressure), else
+// with the option the window showed, and the user is told; any other number
+// is refused as damaged.
 // Loading clears the window as Open did, sets the options (their handlers
 // clear again and write the unit captions), then the texts through their
 // change handlers, and settles the derived dimensions last; La is derived
@@ -12,12 +15,45 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <memory>
 
 #include "datafiles/record.h"
 #include "kit/ui/controls.h"
+#include "modules/clamp/clampcalc.h"
 #include "modules/clamp/clampconnin.h"
 
 namespace clamp {
+
+namespace {
+enum LoadCode : int { kNotHeld = 0, kCombined = 1, kPressureOnly = 2 };
+constexpr int kLoadValue = 45;
+
+// The option of a file without one, set once its fields are back, and the
+// words that say why.
+QString readWithoutLoads(clampconnin* w, const datafiles::Load& l, bool windowCombined) {
+  const StricterLoads stricter = stricterLoads(w->entry());
+  const bool combined = stricter == StricterLoads::Neither ? windowCombined : stricter == StricterLoads::Combined;
+  (combined ? w->Optcomb : w->Optprs)->setValue(true);
+  const QString taken = (combined ? w->Optcomb : w->Optprs)->text();
+  QString how;
+  switch (stricter) {
+    case StricterLoads::Combined:
+      how = QStringLiteral("the stricter, \"%1\", as the moment and axial force it holds add to the pressure").arg(taken);
+      break;
+    case StricterLoads::PressureOnly:
+      how = QStringLiteral("the stricter, \"%1\", as the moment and axial force it holds would take from the "
+                           "pressure")
+                .arg(taken);
+      break;
+    case StricterLoads::Neither:
+      how = QStringLiteral("the window's own, \"%1\", as it holds no moment or axial force").arg(taken);
+      break;
+  }
+  return QStringLiteral("The file \"%1\" does not hold the design loads option (it was written by an earlier "
+                        "version). It was read with %2. Check the design loads before Execute.")
+      .arg(l.path(), how);
+}
+}  // namespace
 
 void registerClmRecord() {
   using namespace datafiles;
@@ -31,7 +67,7 @@ void registerClmRecord() {
   auto L = [](const char* c) { return caption(QString::fromLatin1(c)); };
   const Field loadOption = variable(ValueKind::Number, [] {
     const clampconnin* w = kit::Forms::find<clampconnin>();
-    return kit::SeqValue::fromInt(w && w->Optcomb->isChecked() ? 1 : 0);
+    return kit::SeqValue::fromInt(w && w->Optcomb->isChecked() ? kCombined : kPressureOnly);
   });
   r.statements = {
       {{O("Optsi"), O("Opteng")}, Open},
@@ -47,8 +83,14 @@ void registerClmRecord() {
       {{N("hubca"), N("clplc"), N("hubphi"), check(QStringLiteral("addequiv")), loadOption, spare(0), spare(0),
         spare(0), spare(0), spare(0)}},
   };
-  r.aboutToLoad = [] {
-    if (clampconnin* w = kit::Forms::find<clampconnin>()) w->prepareLoad();
+  // The option the window showed as the file was picked: Open's clearing
+  // returns it to "Pressure only".
+  auto windowCombined = std::make_shared<bool>(false);
+  r.aboutToLoad = [windowCombined] {
+    if (clampconnin* w = kit::Forms::find<clampconnin>()) {
+      *windowCombined = w->Optcomb->isChecked();
+      w->prepareLoad();
+    }
   };
   const auto window = [](Load& l) { return static_cast<clampconnin*>(l.window()); };
   r.apply = {
@@ -71,20 +113,22 @@ void registerClmRecord() {
       put(21),
       putRange(38, 42),
       put(44),
-      set(45, [](const kit::SeqValue& v) {
-        if (clampconnin* w = kit::Forms::find<clampconnin>()) {
-          if (v.toInt().value_or(0) == 1)
-            w->Optcomb->setValue(true);
-          else
-            w->Optprs->setValue(true);
-        }
-      }),
       // A stored friction angle below 5 degrees comes back as the floor.
       run(QStringLiteral("floorMu")),
       enable({QStringLiteral("Frame1")}, false),
       run(QStringLiteral("getdims")),
   };
-  r.choiceCodes = {choiceCode(45, {0, 1}, QStringLiteral("design-load option"))};
+  // The design loads once the loads and the gasket they are weighed by are back.
+  Step readLoads = call([window, windowCombined](Load& l) {
+    clampconnin* w = window(l);
+    const auto code = l.value(kLoadValue).toInt().value_or(kNotHeld);
+    if (code == kNotHeld) l.note(readWithoutLoads(w, l, *windowCombined));
+    else (code == kCombined ? w->Optcomb : w->Optprs)->setValue(true);
+  });
+  readLoads.values = {kLoadValue};
+  r.apply.push_back(readLoads);
+  r.choiceCodes = {
+      choiceCode(kLoadValue, {kNotHeld, kCombined, kPressureOnly}, QStringLiteral("design-load option"))};
   r.groups = {group(QStringLiteral("unit systems"), {"Optsi", "Opteng"}),
               group(QStringLiteral("dimension sources"), {"Optmatpipe", "Optderdims"}, Chosen::AtMostOne)};
   registerRecord(std::move(r));

@@ -45,6 +45,18 @@ Input getvariables(const Entered& e) {
   return in;
 }
 
+StricterTolerance stricterTolerance(const Entered& e) {
+  if (!(e.tol > 0) || !std::isfinite(e.tol)) return StricterTolerance::Neither;
+  bool lengthMore = false, percentMore = false;
+  for (double T : {e.TL, e.TS, e.TC}) {
+    const double asPercent = e.tol * T / 100;
+    lengthMore = lengthMore || e.tol > asPercent;
+    percentMore = percentMore || asPercent > e.tol;
+  }
+  if (lengthMore == percentMore) return StricterTolerance::Neither;
+  return lengthMore ? StricterTolerance::Length : StricterTolerance::Percent;
+}
+
 namespace {
 
 // Analysis wall: nominal less tolerance (percent of the wall, or a length)

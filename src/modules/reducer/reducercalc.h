@@ -88,6 +88,15 @@ struct Input {
 };
 Input getvariables(const Entered& e);
 
+// The tolerance mode that leaves the thinner analysis walls (the stricter)
+// for the entered walls TL, TS, TC and tolerance: as a length tol comes off
+// each wall, as a percentage tol/100 of it, so the length takes more off a
+// wall thinner than 100 length units (mm or in.) and the percentage off a
+// thicker one. Neither where the walls lie either side of 100 or where the
+// tolerance takes nothing (0 or less).
+enum class StricterTolerance { Length, Percent, Neither };
+StricterTolerance stricterTolerance(const Entered& e);
+
 // Geometry that leaves no reducer, each naming the dimension at fault.
 // Reasons: the window names the refused field before them (kit::namedRefusal).
 inline constexpr const char* kExtPressureSign =

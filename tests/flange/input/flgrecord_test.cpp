@@ -9,6 +9,7 @@
 #include "datafiles/filemanager.h"
 #include "datafiles/record.h"
 #include "kit/ui/filelists.h"
+#include "printtitles.h"
 
 namespace {
 
@@ -156,6 +157,34 @@ TEST_F(FlangeWindow, FlgSecondFaceDiameterWinsAndEmptyColdModulusReadsZero) {
   ASSERT_EQ(datafiles::loadRecord(*rec, path), QString());
   EXPECT_EQ(text("Textfd"), "6.19");
   EXPECT_EQ(text("Textec"), "0");
+}
+
+// An EN 13445-3 file read through the file manager says once that the
+// design is similar to PD 5500 (the code's handler runs as its option
+// becomes chosen and again in the pass over the chosen options), whichever
+// code the window showed; the code chosen again after the read says it again.
+TEST_F(FlangeWindow, En13445FileSaysItsCodeNoteOnce) {
+  const QString note = QStringLiteral("Flange design to BS EN 13445-3 applied here is similar to PD 5500 section 3.8. ");
+  const QString path = testkit::tempDir() + "/en13445.flg";
+  QFile::remove(path);
+  ASSERT_TRUE(QFile::copy(QStringLiteral(KARVELL_TEST_DATA "/si_en13445_fullface_comb.flg"), path));
+  for (const char* before : {"Optasme", "Optcen"}) {
+    SCOPED_TRACE(before);
+    open("si");
+    w->show();
+    choose(before);
+    testkit::resetMessages();
+    testkit::readThroughFileManager(w->button(QStringLiteral("Command4")), path);
+    EXPECT_EQ(texts(), std::vector<QString>{note});
+    EXPECT_TRUE(chosen("Optcen"));
+    EXPECT_EQ(lbl("filename"), path);
+    testkit::resetMessages();
+    choose("Opt5500");
+    choose("Optcen");
+    EXPECT_EQ(texts(), std::vector<QString>{note});
+    kit::Forms::unloadAll();
+    testkit::flushDeletes();
+  }
 }
 
 TEST_F(FlangeWindow, DamagedFlgIsRefusedAndChangesNothing) {

@@ -125,9 +125,10 @@ TEST_F(BlindReport, PrintGoesWithAnInputChangeUntilBothExecutes) {
 }
 
 // The joint efficiency E (UG-34) is the blind's own: typed for one flange it
-// stays while that flange comes back (Return, then Matching Blind again; the
-// other cells start from the flange again) and starts from 1.0 for another
-// flange, whether the flange changed by a cell or by its code.
+// stays while that flange comes back (Return, then Matching Blind again; or
+// the flange executed again, nothing changed; the other cells start from the
+// flange again) and starts from 1.0 for another flange, whether the flange
+// changed by a cell or by its code, with a word where the code takes an E.
 TEST_F(BlindReport, TypedJointEfficiencyStaysWithItsFlangeOnly) {
   QPushButton* print = blindReady("GoldenWeldNeck", "Optasme", "Optrfflat");
   ASSERT_TRUE(print && print->isEnabled());
@@ -150,6 +151,32 @@ TEST_F(BlindReport, TypedJointEfficiencyStaysWithItsFlangeOnly) {
   testkit::click(button("blindflange", "Command2"));
   EXPECT_EQ(blindCaption("Label58"), welded);
 
+  // Execute of the same flange, nothing changed: the blind window went with
+  // the results and comes back with the E typed, without a word.
+  testkit::click(button("blindflange", "Command1"));
+  testkit::resetMessages();
+  ASSERT_TRUE(execute());
+  EXPECT_FALSE(kit::Forms::find(QStringLiteral("blindflange"))->isVisible());
+  testkit::click(button("asmeout1", "Command3"));
+  blind = kit::Forms::find(QStringLiteral("blindflange"));
+  ASSERT_TRUE(blind && blind->isVisible());
+  e = kit::control<QLineEdit>(blind, "Text4");
+  EXPECT_EQ(e->text(), QStringLiteral("0.85"));
+  EXPECT_TRUE(testkit::messages().empty());
+  testkit::type(kit::control<QLineEdit>(blind, "Text1"), QStringLiteral("15000"));
+  testkit::click(button("blindflange", "Command2"));
+  // UG-34 with the reference data shown (G 13.888 in., W 2.12393e5 lbf, hG
+  // 3.056 in.) at bolting-up: t = G sqrt(1.9 W hG / (S E G^3)) + ca = 13.888
+  // sqrt(1.9 x 212393 x 3.056 / (15000 x 0.85 x 13.888^3)) + 0.0625 = 2.70
+  // in., over the operating 2.05 in.
+  EXPECT_EQ(blindCaption("Label58"), QStringLiteral(" 2.70"));
+  EXPECT_EQ(blindCaption("Label58"), welded);
+  testkit::click(button("blindflange", "Command3"));
+  testkit::flushDeletes();
+  const QStringList pages = rep::pages(kit::PagePrinter::pdfOverride());
+  ASSERT_EQ(pages.size(), 2);
+  rep::expectInOrder(pages[1], {"Joint Efficiency 0.85", QStringLiteral("t (design) =") + welded});
+
   const struct {
     const char* what;
     std::function<void()> change;
@@ -162,13 +189,22 @@ TEST_F(BlindReport, TypedJointEfficiencyStaysWithItsFlangeOnly) {
     SCOPED_TRACE(o.what);
     o.change();
     ASSERT_TRUE(execute());
+    testkit::resetMessages();
     testkit::click(button("asmeout1", "Command3"));
     blind = kit::Forms::find(QStringLiteral("blindflange"));
     ASSERT_TRUE(blind && blind->isVisible());
     e = kit::control<QLineEdit>(blind, "Text4");
     EXPECT_EQ(e->text(), QStringLiteral("1.0"));
     EXPECT_EQ(e->isEnabled(), o.asme);
-    if (o.asme) testkit::type(e, QStringLiteral("0.7"));
+    if (o.asme) {
+      ASSERT_EQ(testkit::messages().size(), 1u);
+      EXPECT_EQ(testkit::messages().front().text.toStdString(),
+                "The joint efficiency E typed for the flange handed over before, 0.85, is not taken for this "
+                "flange: E is 1.0 again. Type the blind's E before Execute.");
+      testkit::type(e, QStringLiteral("0.7"));
+    } else {
+      EXPECT_TRUE(testkit::messages().empty());  // PD 5500 takes no E
+    }
   }
 }
 

@@ -305,4 +305,40 @@ TEST(ClampGetdims, DerivedDimensionsMatchHand) {
   }
 }
 
+// The design-load option a file without one is read with: Combined where the
+// moment and force add an equivalent pressure, Pressure only where they take
+// from it. The 290 x 262 mm gasket's G is 10.89236 in. (b0 7 mm over 0.25
+// in., b = 0.5 sqrt(b0)); Peq > 0 where 16 Mb / G + 4 Fa > 0, Mb in lbf.in
+// (8,850.732 per kN.m) and Fa in lbf (224.8089 per kN): 20 kN.m gives 16 Mb
+// / G = 260,020 lbf against 4 Fa = -269,771 lbf for -300 kN, and -20 kN.m
+// gives -260,020 lbf against 26,977 lbf for 30 kN.
+TEST(ClampLoads, StricterOptionForTheLoadsHeld) {
+  using clamp::StricterLoads;
+  const struct {
+    const char* name;
+    double mb, fa, gaskod, gaskid;
+    StricterLoads want;
+  } cases[] = {
+      {"moment and force", 20, 30, 290, 262, StricterLoads::Combined},
+      {"a moment alone", 20, 0, 290, 262, StricterLoads::Combined},
+      {"a compressive force alone", 0, -30, 290, 262, StricterLoads::PressureOnly},
+      {"a moment under a larger compressive force", 20, -300, 290, 262, StricterLoads::PressureOnly},
+      {"a moment of the other sign", -20, 30, 290, 262, StricterLoads::PressureOnly},
+      {"no moment or force", 0, 0, 290, 262, StricterLoads::Neither},
+      {"a compressive force and no gasket", 0, -30, 0, 0, StricterLoads::Combined},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    clamp::ClampEntry e;
+    e.si = true;
+    e.mb = c.mb, e.fa = c.fa, e.gaskod = c.gaskod, e.gaskid = c.gaskid;
+    EXPECT_EQ(clamp::stricterLoads(e), c.want);
+  }
+  // The gasket reaction and equivalent pressure the window shows, by hand.
+  const clamp::GasketReaction g = clamp::gasketReaction(290 / 25.4, 262 / 25.4);
+  EXPECT_NEAR(g.b, 0.262484, 1e-6);
+  EXPECT_NEAR(g.G, 10.892356, 1e-6);
+  EXPECT_NEAR(clamp::equivalentPressure(20 * 8850.732, 30 * 224.8089, g.G) / 14.5038, 53.089, 5e-4);
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +16,7 @@
 
 #include "app/formmain.h"
 #include "kit/ui/control.h"
+#include "kit/pageprinter.h"
 #include "kit/ui/controls.h"
 #include "kit/val.h"
 #include "kit/ui/forms.h"
@@ -78,6 +80,22 @@ class ClampWindow : public testing::Test {
   static QString aux(const char* label) {
     return kit::control<QLabel>(kit::Forms::find<clampconnaux>(), label)->text();
   }
+  // The results window's Print, then Copy Text: the page's text, its PDF
+  // kept as `keep` in pdf.
+  QString print(const char* keep) {
+    click(results()->Command2);
+    auto* p = kit::Forms::find<clamprint>();
+    EXPECT_NE(p, nullptr);
+    if (!p) return QString();
+    click(p->Command2);
+    testkit::flushDeletes();
+    EXPECT_EQ(kit::Forms::find<clamprint>(), nullptr);
+    // A copy of its own, so a later print cannot overwrite it.
+    pdf = testkit::tempDir() + QStringLiteral("/%1.pdf").arg(QString::fromLatin1(keep));
+    QFile::remove(pdf);
+    EXPECT_TRUE(QFile::copy(kit::printer().lastOutput(), pdf));
+    return testkit::pdfText(pdf, true);
+  }
   static QStringList messageTexts() {
     QStringList t;
     for (const auto& m : testkit::messages()) t << m.text;
@@ -85,6 +103,7 @@ class ClampWindow : public testing::Test {
   }
 
   clampconnin* w = nullptr;
+  QString pdf;
 };
 
 }  // namespace clamptest

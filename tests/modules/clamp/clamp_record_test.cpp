@@ -1,14 +1,19 @@
 // The clamp connector data file (.clm): the buttons hand the window to the
 // file manager, every value survives a save and read (the design-load option
 // included), a file comes back in its own units with the units frame and the
-// basis locked and the pipe table closed, La is derived again, and a damaged
-// or foreign file changes nothing.
+// basis locked and the pipe table closed, La is derived again, a file without
+// the design-load option (as earlier versions wrote) is read with the
+// stricter option for its loads and says so, and a damaged or foreign file
+// changes nothing.
 #include <QFile>
+#include <QMessageBox>
 
 #include "clamp_fixture.h"
 #include "datafiles/filemanager.h"
 #include "datafiles/record.h"
 #include "kit/seqfile.h"
+#include "kit/ui/msgbox.h"
+#include "printtitles.h"
 #include "tables/pipedata/pipedata.h"
 
 namespace {
@@ -79,7 +84,7 @@ TEST_P(ClampTrip, EveryValueComesBackInTheUnitsOfTheFile) {
   std::vector<int> lines;
   EXPECT_EQ(kit::readSeqValues(bytes, &lines).size(), 50u);
   EXPECT_EQ(bytes.count("\r\n"), 10);
-  EXPECT_TRUE(bytes.endsWith(QByteArray(c.combined ? "1,0,0,0,0,0\r\n" : "0,0,0,0,0,0\r\n")));
+  EXPECT_TRUE(bytes.endsWith(QByteArray(c.combined ? "1,0,0,0,0,0\r\n" : "2,0,0,0,0,0\r\n")));
   const QStringList before = state();
 
   kit::Forms::unloadAll();
@@ -87,7 +92,10 @@ TEST_P(ClampTrip, EveryValueComesBackInTheUnitsOfTheFile) {
   open(c.readInto);
   click(w->Optderdims);
   type("hubdo", "99");
+  click(c.combined ? static_cast<QWidget*>(w->Optprs) : w->Optcomb);
+  testkit::resetMessages();
   ASSERT_EQ(datafiles::loadRecord(clm(), path), QString());
+  EXPECT_EQ(messageTexts(), QStringList());
   EXPECT_EQ(state().join('|').toStdString(), before.join('|').toStdString());
   EXPECT_FALSE(w->Frame1->isEnabled());
   EXPECT_FALSE(w->Frame5->isEnabled());
@@ -103,8 +111,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ClampTrip,
                          [](const auto& i) { return std::string(i.param.name); });
 
 // A file of the window's own writing, edited by hand: La is derived again, a
-// friction angle below 5 comes back as " 5", an older file's 0 in the first
-// spare value reads "Pressure only".
+// friction angle below 5 comes back as " 5".
 TEST_F(ClampFile, HandEditedValuesAreSettledOnLoad) {
   golden(false);
   const QString path = testkit::tempDir() + "/edited.clm";
@@ -114,18 +121,18 @@ TEST_F(ClampFile, HandEditedValuesAreSettledOnLoad) {
   bytes.replace("\" 1.63\"", "\"99\"");                  // value 24, La
   ASSERT_TRUE(bytes.contains("\" 0.750\",\"5\""));
   bytes.replace("\" 0.750\",\"5\"", "\" 0.750\",\"2\"");  // value 17, mu
-  bytes.replace(",1,0,0,0,0,0\r\n", ",0,0,0,0,0,0\r\n");  // value 45
   testkit::writeBytes(path, bytes);
   click(w->Comclear);
   ASSERT_EQ(datafiles::loadRecord(clm(), path), QString());
   EXPECT_EQ(w->clpla->text(), " 1.63");
   EXPECT_EQ(w->hubmu->text(), " 5");
-  EXPECT_TRUE(w->Optprs->isChecked());
+  EXPECT_TRUE(w->Optcomb->isChecked());
 }
 
-// The design-load option is written as 0 or 1: a file holding 2 or -1 there
-// was not written by the window, and reading it as "Pressure only" would
-// drop the moment and the axial force it was saved with.
+// The design-load option is written as 1 or 2, and 0 stands for none: a
+// file holding 3, -1 or 0.5 there was not written by the window, and reading
+// it as "Pressure only" would drop the moment and the axial force it was
+// saved with.
 TEST_F(ClampFile, UnknownLoadCaseCodeIsRefusedAsDamagedAndChangesNothing) {
   golden(false);
   const QString path = testkit::tempDir() + "/loadcase.clm";
@@ -134,14 +141,14 @@ TEST_F(ClampFile, UnknownLoadCaseCodeIsRefusedAsDamagedAndChangesNothing) {
   ASSERT_TRUE(bytes.endsWith(",1,0,0,0,0,0\r\n"));
   type("mb", "2500");
   const QStringList before = state();
-  for (const char* code : {"2", "-1"}) {
+  for (const char* code : {"3", "-1", "0.5"}) {
     SCOPED_TRACE(code);
     QByteArray edited = bytes;
     edited.replace(",1,0,0,0,0,0\r\n", QByteArray(",") + code + ",0,0,0,0,0\r\n");
     testkit::writeBytes(path, edited);
     const QString refused = datafiles::loadRecord(clm(), path);
     EXPECT_TRUE(refused.contains(QStringLiteral("it holds %1 as the design-load option (line 10), which is written "
-                                                "as 0 or 1 only")
+                                                "as 0, 1 or 2 only")
                                      .arg(code)))
         << refused.toStdString();
     EXPECT_TRUE(refused.contains("damaged")) << refused.toStdString();
@@ -149,6 +156,105 @@ TEST_F(ClampFile, UnknownLoadCaseCodeIsRefusedAsDamagedAndChangesNothing) {
     EXPECT_TRUE(w->Optcomb->isChecked());
   }
 }
+
+// A clamp connector data file in the shape earlier versions wrote, by hand:
+// 10 in. hubs in SI, "Dims from hub ID (B)", a 290 x 262 mm gasket, 40 bar,
+// the moment and axial force given, and `option` in value 45 (0 where it
+// holds none).
+QByteArray clmFile(const char* mb, const char* fa, const char* option) {
+  return QByteArray("#TRUE#,#FALSE#,\"Project / Description:\",\"Calculation details:\",#FALSE#\r\n"
+                    "#TRUE#,\"273.05\",\"355.6\",\"247.65\"\r\n"
+                    "\"298.45\",\"38.1\",\"50.8\",\"25.4\",\" 12.700\"\r\n"
+                    "\" 25.400\",\" 28.575\",\"5\"\r\n"
+                    "\"138\",\"130\",\"280\",\"3.2\",\"110\"\r\n"
+                    "\"330\",\" 66.78\",\"50\"\r\n"
+                    "\"36\",\"138\",\"130\",\"31.75\",\"625\",\"2\",\"172\"\r\n"
+                    "\"172\",\"290\",\"262\",\"69\",\"3\"\r\n"
+                    "\"40\",\"") + mb + "\",\"" + fa + "\"\r\n"
+         "\"1.5\",\"18\",\"20\",0," + option + ",0,0,0,0,0\r\n";
+}
+
+constexpr const char* kAdds = "the stricter, \"%1\", as the moment and axial force it holds add to the pressure";
+constexpr const char* kTakes =
+    "the stricter, \"%1\", as the moment and axial force it holds would take from the pressure";
+constexpr const char* kNone = "the window's own, \"%1\", as it holds no moment or axial force";
+
+struct OlderClamp {
+  const char* name;
+  const char* mb;      // kN.m
+  const char* fa;      // kN
+  const char* option;  // value 45 as the file holds it
+  bool intoCombined;   // the option the window shows as the file is picked
+  bool combined;       // the option read
+  const char* how;     // kAdds, kTakes, kNone, or nullptr: no word
+  const char* peq;     // Peq and Pd, bar G, by hand
+  const char* pd;
+  const char* verdict;
+};
+
+class ClmOlder : public ClampFile, public testing::WithParamInterface<OlderClamp> {};
+
+// Read through the file manager, then Execute and print as a user does.
+// G: b0 = (290 - 262)/4 = 7 mm = 0.27559 in. > 0.25 in., so b = 0.5 sqrt(b0)
+// = 0.26248 in. and G = 290/25.4 - 2 b = 10.89236 in.; Peq = 16 Mb/(pi G^3)
+// + 4 Fa/(pi G^2): 20 kN.m (177,014.6 lbf.in) and 30 kN (6,744.27 lbf) give
+// 697.6 + 72.4 = 770.0 psi = 53.089 bar, Pd = 93.089 bar; -30 kN alone gives
+// -72.4 psi = -4.990 bar. S6 at operating is held to 1.5 x 130 = 195 MPa.
+TEST_P(ClmOlder, FileWithoutTheOptionReadsTheStricterForItsLoadsAndSaysSoWithPictures) {
+  const OlderClamp& c = GetParam();
+  open("si");
+  click(c.intoCombined ? static_cast<QWidget*>(w->Optcomb) : w->Optprs);
+  const QString path = testkit::tempDir() + "/older.clm";
+  testkit::writeBytes(path, clmFile(c.mb, c.fa, c.option));
+  testkit::resetMessages();
+  testkit::readThroughFileManager(w->Comopenfile, path);
+  EXPECT_EQ(w->Optcomb->isChecked(), c.combined);
+  EXPECT_EQ(w->Optprs->isChecked(), !c.combined);
+  EXPECT_EQ(w->mb->text(), QString::fromLatin1(c.mb));
+  EXPECT_EQ(w->fa->text(), QString::fromLatin1(c.fa));
+  if (c.how) {
+    ASSERT_EQ(messageTexts().size(), 1);
+    const QString taken = c.combined ? QStringLiteral("Combined") : QStringLiteral("Pressure only");
+    EXPECT_EQ(messageTexts().front().toStdString(),
+              QStringLiteral("The file \"%1\" does not hold the design loads option (it was written by an earlier "
+                             "version). It was read with %2. Check the design loads before Execute.")
+                  .arg(path, QString::fromLatin1(c.how).arg(taken))
+                  .toStdString());
+    EXPECT_EQ(testkit::messages().front().icon, kit::MsgIcon::Exclamation);
+    const auto box = kit::makeMsgBox(testkit::messages().front(), w);
+    box->show();
+    testkit::savePng(box.get(), QStringLiteral("%1%2").arg("clm_without_option_", c.name));
+  } else {
+    EXPECT_EQ(messageTexts(), QStringList());
+  }
+  execute();
+  ASSERT_NE(results(), nullptr);
+  EXPECT_EQ(out("Label87"), c.peq);
+  EXPECT_EQ(out("Label88"), c.pd);
+  EXPECT_EQ(out("stressok"), c.verdict);
+  const QString printed = print((std::string("clm_older_") + c.name).c_str()).simplified();
+  EXPECT_TRUE(printed.contains(c.combined ? QStringLiteral("Load case: Combined loads (including displacement).")
+                                          : QStringLiteral("Load case: Pressure only.")))
+      << printed.toStdString();
+  EXPECT_TRUE(printed.contains(QStringLiteral("SUMMARY: ") + c.verdict)) << printed.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ClmOlder,
+    testing::Values(
+        OlderClamp{"loads_into_combined", "20", "30", "0", true, true, kAdds, " 53.089", " 93.089", "Over-stressed."},
+        OlderClamp{"loads_into_pressure_only", "20", "30", "0", false, true, kAdds, " 53.089", " 93.089",
+                   "Over-stressed."},
+        OlderClamp{"relieving_force", "0", "-30", "0", true, false, kTakes, " .000", " 40.000",
+                   "Stresses Acceptable"},
+        OlderClamp{"no_loads_into_combined", "0", "", "0", true, true, kNone, " .000", " 40.000",
+                   "Stresses Acceptable"},
+        OlderClamp{"no_loads_into_pressure_only", "", "0", "0", false, false, kNone, " .000", " 40.000",
+                   "Stresses Acceptable"},
+        OlderClamp{"combined_code", "20", "30", "1", false, true, nullptr, " 53.089", " 93.089", "Over-stressed."},
+        OlderClamp{"pressure_only_code", "20", "30", "2", true, false, nullptr, " .000", " 40.000",
+                   "Stresses Acceptable"}),
+    [](const auto& i) { return std::string(i.param.name); });
 
 TEST_F(ClampFile, DamagedOrForeignFileIsRefusedAndChangesNothing) {
   golden(false);

@@ -3,13 +3,11 @@
 // and closes it. The text is read back in order in both unit systems; the
 // summary's conditional lines; an input edit closes results and report; "Cancel"
 // and closing the module close the printed output window.
-#include <QFile>
 #include <functional>
 #include <QRegularExpression>
 
 #include "clamp_fixture.h"
 #include "datafiles/record.h"
-#include "kit/pageprinter.h"
 #include "kit/twips.h"
 #include "kit/ui/picturebox.h"
 
@@ -31,25 +29,7 @@ QString firstOutOfOrder(const QString& text, const QStringList& expected) {
   return QString();
 }
 
-class ClampReport : public ClampWindow {
- protected:
-  // Print, then Copy Text; returns the page's text.
-  QString print(const char* keep) {
-    click(results()->Command2);
-    auto* p = kit::Forms::find<clamprint>();
-    EXPECT_NE(p, nullptr);
-    if (!p) return QString();
-    click(p->Command2);
-    testkit::flushDeletes();
-    EXPECT_EQ(kit::Forms::find<clamprint>(), nullptr);
-    // A copy of its own, so a later print cannot overwrite it.
-    pdf = testkit::tempDir() + QStringLiteral("/%1.pdf").arg(QString::fromLatin1(keep));
-    QFile::remove(pdf);
-    EXPECT_TRUE(QFile::copy(kit::printer().lastOutput(), pdf));
-    return testkit::pdfText(pdf, true);
-  }
-  QString pdf;
-};
+using ClampReport = ClampWindow;
 
 struct ReportCase {
   const char* name;

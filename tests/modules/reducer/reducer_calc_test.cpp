@@ -571,4 +571,31 @@ TEST(ReducerCaptions, ValueDisplaysInInternalUnits) {
   EXPECT_EQ(s.text("Check1", "Label29"), "0.571");  // tC in inches
 }
 
+// The tolerance mode a file without one is read with: a length tol takes tol
+// off each wall, a percentage tol x T / 100, so the length takes more off a
+// wall under 100 (mm or in.) and the percentage off one over it.
+TEST(ReducerTolerance, StricterModeTakesMoreOffEveryWall) {
+  using reducer::StricterTolerance;
+  const struct {
+    const char* name;
+    double TL, TS, TC, tol;
+    StricterTolerance want;
+  } cases[] = {
+      {"thin walls", 12, 12, 12, 1.5, StricterTolerance::Length},  // 1.5 mm against 0.18 mm
+      {"inch walls", 0.5, 0.375, 0.5, 12.5, StricterTolerance::Length},
+      {"thick walls", 120, 110, 150, 1.5, StricterTolerance::Percent},  // 1.8 mm against 1.5 mm at 120
+      {"one wall of 100, the others thinner", 100, 12, 12, 1.5, StricterTolerance::Length},
+      {"every wall 100", 100, 100, 100, 1.5, StricterTolerance::Neither},  // 1.5 either way
+      {"walls either side of 100", 120, 80, 120, 1.5, StricterTolerance::Neither},
+      {"no tolerance", 12, 12, 12, 0, StricterTolerance::Neither},
+      {"a tolerance below 0", 12, 12, 12, -1, StricterTolerance::Neither},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    reducer::Entered e;
+    e.TL = c.TL, e.TS = c.TS, e.TC = c.TC, e.tol = c.tol;
+    EXPECT_EQ(reducer::stricterTolerance(e), c.want);
+  }
+}
+
 }  // namespace

@@ -2,32 +2,13 @@
 // pages in order, extP 0 on one page with the summary.
 #include "reducer_window_fixture.h"
 
-#include <QFile>
-#include <QProcess>
-
-#include "kit/pageprinter.h"
-
 namespace {
 
 const char* const kTitle = "CONICAL REDUCER TO ASME VIII Div. 2 (2013) Section 4.3";
 
 using testkit::expectInOrder;
 
-class ReducerReport : public ReducerWindow {
- protected:
-  QString print(const char* keep) {
-    click("Commprint");
-    const QString pdf = kit::printer().lastOutput();
-    EXPECT_FALSE(pdf.isEmpty());
-    const QString copy = testkit::tempDir() + QStringLiteral("/%1.pdf").arg(QString::fromLatin1(keep));
-    QFile::remove(copy);
-    QFile::copy(pdf, copy);
-    QProcess::execute(QStringLiteral("pdftoppm"),
-                      {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"), copy,
-                       QStringLiteral(KARVELL_PICTURES_DIR "/report_") + QString::fromLatin1(keep)});
-    return testkit::pdfText(copy, true);
-  }
-};
+using ReducerReport = ReducerWindow;
 
 TEST_F(ReducerReport, R1TwoPagesInOrder) {
   open("si");

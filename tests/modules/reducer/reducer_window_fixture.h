@@ -3,15 +3,18 @@
 // user drives it: typing into fields, clicking options and buttons.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 #include <initializer_list>
 #include <utility>
 
 #include "app/formmain.h"
+#include "kit/pageprinter.h"
 #include "kit/ui/control.h"
 #include "kit/ui/controls.h"
 #include "kit/ui/forms.h"
@@ -34,5 +37,19 @@ class ReducerWindow : public testkit::WindowFixture<Reducer> {
              {"SAin", "184"}, {"SHin", "170"}, {"YSambin", "260"}, {"YStin", "225"}, {"UTSambin", "485"},
              {"Efacin", "1"}, {"Poisin", "0.3"}, {"FAin", "-50000"}, {"MLin", "100000"}, {"MTin", "20000"}});
     type("Cwtin", QString::fromLatin1(tc));
+  }
+  // Print, a copy of the PDF kept as `keep` and its pages as pictures; the
+  // report's text.
+  QString print(const char* keep) {
+    click("Commprint");
+    const QString pdf = kit::printer().lastOutput();
+    EXPECT_FALSE(pdf.isEmpty());
+    const QString copy = testkit::tempDir() + QStringLiteral("/%1.pdf").arg(QString::fromLatin1(keep));
+    QFile::remove(copy);
+    QFile::copy(pdf, copy);
+    QProcess::execute(QStringLiteral("pdftoppm"),
+                      {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"), copy,
+                       QStringLiteral(KARVELL_PICTURES_DIR "/report_") + QString::fromLatin1(keep)});
+    return testkit::pdfText(copy, true);
   }
 };
