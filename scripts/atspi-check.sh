@@ -4,30 +4,37 @@
 # bus, holds them there, and runs one of the question scripts against them
 # over AT-SPI, as a screen reader or an inspector asks:
 #   text   scripts/atspi_text_questions.py: every text question of every
-#          label and field; a question never answered or answered wrong fails
+#          label and field, and every action and edit of every hidden or
+#          greyed control; a question never answered or answered wrong, or
+#          a call a hidden or greyed control takes, fails
 #   table  scripts/atspi_table_questions.py: every Table, TableCell and
 #          Selection question of every list, tree and table out of range and
-#          on empty lists, and every text's bounded ranges; a question never
-#          answered, the program gone or a Qt warning while it is asked fails
+#          on empty lists, every text's bounded ranges and every hidden or
+#          greyed list a choice; a question never answered, the program
+#          gone, a choice taken or a Qt warning while it is asked fails
 #
 # Usage: scripts/atspi-check.sh text|table [TEST_BINARY] [WINDOW,...]
 #   TEST_BINARY  build-asan/tests/datafiles_tests unless given
 #   WINDOW,...   the windows to hold, by their names ("pdf": the PDF file
 #                dialog over a folder of files, "pdf-empty": over an empty
-#                one); each kind names its own unless given
+#                one, "Filemanager-read": the file manager as Open shows
+#                it); each kind names its own unless given
 # Needs (apt-get install): xvfb xauth dbus-x11 at-spi2-core python3-pyatspi.
 # Exits 77 when one is missing (CTest counts the check as skipped).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 kind=${1:-}
 case $kind in
-  text) default=wallthkin,Supports,ArtY5000,Varicomp,compressor,Filemanager ;;
+  text) default=wallthkin,Supports,ArtY5000,Varicomp,compressor,Filemanager-read ;;
   table) default=qcalcexp,wallthkin,Filemanager,pdf,pdf-empty ;;
   *) echo "usage: $0 text|table [TEST_BINARY] [WINDOW,...]" >&2; exit 2 ;;
 esac
 me=atspi-$kind-check
 bin=${2:-build-asan/tests/datafiles_tests}
 windows=${3:-$default}
+# The text check's own windows hold hidden and greyed controls to ask.
+held_expected=
+if [ "$kind" = text ] && [ "$windows" = "$default" ]; then held_expected=1; fi
 for tool in Xvfb dbus-run-session dbus-send /usr/bin/python3; do
   command -v "$tool" >/dev/null || { echo "$me: $tool is missing" >&2; exit 77; }
 done
@@ -84,7 +91,8 @@ if [ ! -e "$work/ready" ]; then
   tail -20 "$work/test.log" >&2
   exit 1
 fi
-/usr/bin/python3 -B -W ignore::DeprecationWarning scripts/atspi_${kind}_questions.py \$test 5
+ATSPI_HELD_EXPECTED=$held_expected /usr/bin/python3 -B -W ignore::DeprecationWarning \
+  scripts/atspi_${kind}_questions.py \$test 5
 status=\$?
 if [ \$status -ne 0 ]; then
   echo "$me: the test program's last words:" >&2

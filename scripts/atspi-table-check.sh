@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Asks every list, tree and table of real windows every Table, TableCell and
 # Selection question over AT-SPI out of range and on empty lists, and every
-# text its bounded ranges (scripts/atspi_table_questions.py, run by
-# scripts/atspi-check.sh): a question never answered, or the program gone
-# after one, fails the check.
+# text its bounded ranges, and every hidden or greyed list a choice
+# (scripts/atspi_table_questions.py, run by scripts/atspi-check.sh): a
+# question never answered, the program gone after one, or a choice a hidden
+# or greyed list takes, fails the check.
 #
 # Usage: scripts/atspi-table-check.sh [TEST_BINARY] [WINDOW,...]
 #   TEST_BINARY  build-asan/tests/datafiles_tests unless given

@@ -1,5 +1,6 @@
-"""What the AT-SPI question scripts share: the program found on the bus and
-the objects of its windows walked."""
+"""What the AT-SPI question scripts share: the program found on the bus, the
+objects of its windows walked and the controls the keys and the pointer
+cannot reach."""
 import sys
 import time
 
@@ -36,6 +37,18 @@ def walk(obj, into=lambda obj: True):
         child = obj.get_child_at_index(i)
         if child is not None:
             yield from walk(child, into)
+
+
+def hidden_or_greyed(obj):
+    """A control the keys and the pointer cannot reach: greyed, or hidden (a
+    control under a panel is not showing either, but keeps its extent)."""
+    states = obj.get_state_set()
+    if not states.contains(Atspi.StateType.ENABLED):
+        return True
+    if states.contains(Atspi.StateType.SHOWING) or obj.get_component_iface() is None:
+        return False
+    box = Atspi.Component.get_extents(obj, Atspi.CoordType.SCREEN)
+    return box.width <= 0 and box.height <= 0
 
 
 def program(argv):

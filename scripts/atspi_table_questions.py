@@ -4,7 +4,9 @@ every Table question a screen reader or an inspector asks, for rows and
 columns below 0, at the count and past it (and the first cell, where there
 is one), then every TableCell and Selection question of each, and every text
 object the bounded-ranges question. Selection is never changed: a row is
-chosen only where there is none to choose.
+chosen only where there is none to choose, or in a list hidden or greyed,
+which must take no choice (its first row chosen and its first cell's
+actions are answered "not done", its selection unchanged).
 
 Usage: atspi_table_questions.py PID [SECONDS]
 ATSPI_ONLY=Call,... in the environment asks only those questions (with the
@@ -14,7 +16,8 @@ Prints one line per list, tree or table (window, role, name, rows, columns,
 questions answered) and every question the program did not answer; exits 0
 when the program answered every question and still answers after, 1 when it
 stopped (a question unanswered in SECONDS, 5 unless given, or the program
-gone), 2 when it never showed on the accessibility bus.
+gone) or a hidden or greyed list took a choice, 2 when it never showed on the
+accessibility bus.
 """
 import os
 import re
@@ -25,7 +28,7 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
 
-from atspi_lib import program, walk  # noqa: E402
+from atspi_lib import hidden_or_greyed, program, walk  # noqa: E402
 
 T = Atspi.Table
 CELL = Atspi.TableCell
@@ -146,6 +149,25 @@ def ask_table(a, obj, label):
     return rows, cols
 
 
+def held_took(a, obj, label):
+    """What a hidden or greyed list with rows took of a choice the keys and
+    the pointer could not make: its first row chosen, its first cell's
+    actions."""
+    took = []
+    selected = a.ask(label, "GetNSelectedRows", T.get_n_selected_rows, obj, always=True)
+    if a.ask(label, "AddRowSelection(0) of a hidden or greyed list", T.add_row_selection, obj, 0, always=True):
+        took.append("AddRowSelection(0) answered done")
+    cell = a.ask(label, "GetAccessibleAt(0, 0)", T.get_accessible_at, obj, 0, 0, always=True)
+    if cell is not None and cell.get_action_iface() is not None:
+        for i in range(Atspi.Action.get_n_actions(cell)):
+            if a.ask(label, f"DoAction({i}) of cell(0, 0) of a hidden or greyed list", Atspi.Action.do_action,
+                     cell, i, always=True):
+                took.append(f"DoAction({i}) of cell(0, 0) answered done")
+    if a.ask(label, "GetNSelectedRows", T.get_n_selected_rows, obj, always=True) != selected:
+        took.append("its selection changed")
+    return took
+
+
 def chosen(role, name):
     lists = [n for n in os.environ.get("ATSPI_LISTS", "").split(",") if n]
     return not lists or name in lists or f"{role}:{name}" in lists
@@ -158,6 +180,8 @@ def main():
     a = Asker(pid)
     lists = 0
     texts = 0
+    took = []
+    held = 0
     try:
         for window in [app.get_child_at_index(i) for i in range(app.get_child_count())]:
             if window is None:
@@ -168,7 +192,11 @@ def main():
                 name = obj.get_name()
                 if obj.get_table_iface() is not None and chosen(role, name):
                     before = (a.asked, a.refused)
-                    rows, cols = ask_table(a, obj, f"'{wname}' {role} '{name}'")
+                    label = f"'{wname}' {role} '{name}'"
+                    rows, cols = ask_table(a, obj, label)
+                    if rows and cols and hidden_or_greyed(obj):
+                        held += 1
+                        took += [f"{label}: {what}" for what in held_took(a, obj, label)]
                     lists += 1
                     print(f"window '{wname}': {role} '{name}' rows {rows} columns {cols}: "
                           f"{a.asked - before[0]} questions answered ({a.refused - before[1]} refused)")
@@ -192,9 +220,11 @@ def main():
         return 1
     for question, messages in sorted(a.errors.items()):
         print(f"{question} answered with an error: {'; '.join(sorted(messages))}")
-    print(f"{lists} lists, trees and tables and {texts} texts: {a.asked} questions answered "
-          f"({a.refused} with an error), the program still answering")
-    return 0
+    for what in took:
+        print(f"TOOK (hidden or greyed): {what}")
+    print(f"{lists} lists, trees and tables ({held} hidden or greyed, asked a choice) and {texts} texts: "
+          f"{a.asked} questions answered ({a.refused} with an error), the program still answering")
+    return 1 if took else 0
 
 
 if __name__ == "__main__":

@@ -3,18 +3,26 @@
 windows over AT-SPI, as a screen reader's pointer and review do: the text
 before, at and after each offset (from before the start to past the end)
 for each boundary (character, word start and end, sentence start and end,
-line start and end); and, of every text, a caret, a selection, a piece and
-an extent at offsets the text does not have (before its start, past its end,
-2147483647, a range ending before it starts), and of every editable text
-those edits too: each refused at once, the text unchanged. Each text is
-asked once per role.
+line start and end); and, of every text, a caret, a selection, a piece, an
+extent and the extent of a range at offsets the text does not have (before
+its start, past its end, 2147483647, a range ending before it starts), and
+of every editable text those edits too: each refused at once, the text
+unchanged. An editable text a person could type into is given inserts
+whose length is past the text sent (the UTF-8 bytes of "°C", 20, 2147483647):
+each takes the text sent and no more, and is taken back. Each text is asked
+once per role. Every control hidden (not showing, with no extent) or greyed,
+with or without a text, is asked its actions, a caret and every edit: each
+answered "not done" at once, nothing changed and no window opened.
 
 Usage: atspi_text_questions.py PID [SECONDS]
+ATSPI_HELD_EXPECTED=1 in the environment fails the check where the windows
+held no hidden or greyed button and field to ask.
 Prints one line per window walked and every wrong answer; exits 0 when every
 question was answered right, 1 when one was not or the program stopped
 answering (a question unanswered in SECONDS, 5 unless given), 2 when the
 program never showed on the accessibility bus.
 """
+import os
 import sys
 
 import gi
@@ -22,7 +30,7 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
 
-from atspi_lib import program, walk  # noqa: E402
+from atspi_lib import hidden_or_greyed, program, walk  # noqa: E402
 
 B = Atspi.TextBoundaryType
 BOUNDARIES = [("char", B.CHAR), ("word start", B.WORD_START), ("word end", B.WORD_END),
@@ -65,12 +73,17 @@ def out_of_range(n):
         ("selection ending before it starts", False, lambda o: T.add_selection(o, n, n - 1)),
         ("text to 2147483647", False, lambda o: T.get_text(o, 0, INT_MAX)),
         ("extent at 2147483647", False, lambda o: T.get_character_extents(o, INT_MAX, Atspi.CoordType.SCREEN)),
+        ("range extent to 2147483647", False, lambda o: T.get_range_extents(o, 0, INT_MAX, Atspi.CoordType.SCREEN)),
+        ("range extent from 2147483642 to 2147483647", False,
+         lambda o: T.get_range_extents(o, INT_MAX - 5, INT_MAX, Atspi.CoordType.SCREEN)),
+        ("range extent from -1", False, lambda o: T.get_range_extents(o, -1, n, Atspi.CoordType.SCREEN)),
     ]
 
 
-def refused(obj, n, text, editable):
+def refused(obj, n, text, editable, label):
     """The out-of-range calls the text took (its text, caret or selection
-    changed, or a piece given), by name; None when one was never answered."""
+    changed, or a piece given), by name; None when one was never answered
+    (said with label, the control as asked before)."""
     took = []
     for name, edits, call in out_of_range(n):
         if edits and not editable:
@@ -80,13 +93,85 @@ def refused(obj, n, text, editable):
         try:
             got = call(obj)
         except GLib.Error as e:
-            print(f"NO ANSWER: {obj.get_role_name()} '{obj.get_name()}' \"{text}\": {name}: {e.message}")
+            print(f"NO ANSWER: {label}: {name}: {e.message}")
             return None
         after = T.get_text(obj, 0, -1) or ""
         if after != text or T.get_caret_offset(obj) != caret or T.get_n_selections(obj) != selections:
             took.append(f"{name} left \"{after[:40]}\" caret {T.get_caret_offset(obj)}")
         elif isinstance(got, str) and got:
             took.append(f"{name} gave \"{got[:40]}\"")
+        elif isinstance(got, Atspi.Rect) and (got.width > 0 or got.height > 0):
+            took.append(f"{name} gave an extent {got.x}, {got.y}, {got.width} x {got.height}")
+    return took
+
+
+# Inserts whose length is past the text they send: AT-SPI counts a length in
+# UTF-8 bytes ("°C" is 3), a tool may send any.
+LONG_INSERTS = [("°C", 3), ("12", 20), ("12", INT_MAX)]
+
+
+def inserts_took(obj, text, label):
+    """The inserts with a length past the text sent that put in anything but
+    the text sent (each taken back after), by what they left; None when one
+    was never answered."""
+    took = []
+    for sent, length in LONG_INSERTS:
+        name = f"insert of \"{sent}\" with length {length}"
+        try:
+            E.insert_text(obj, 0, sent, length)
+            after = T.get_text(obj, 0, -1) or ""
+        except GLib.Error as e:
+            print(f"NO ANSWER: {label}: {name}: {e.message}")
+            return None
+        if after == text:
+            continue  # refused by the field (its validator, its length)
+        if after != sent + text:
+            took.append(f"{name} left {after[:40]!r}")
+        try:
+            E.delete_text(obj, 0, len(after) - len(text))
+        except GLib.Error:
+            pass
+    return took
+
+
+def held_calls(obj):
+    """What an assistive tool could make a hidden or greyed control do:
+    (name, call) for each of its actions, a caret and every edit."""
+    calls = []
+    if obj.get_action_iface() is not None:
+        for i in range(Atspi.Action.get_n_actions(obj)):
+            calls.append((f"action '{Atspi.Action.get_action_name(obj, i)}'",
+                          lambda o, i=i: Atspi.Action.do_action(o, i)))
+    if obj.get_text_iface() is not None:
+        calls.append(("caret at 0", lambda o: T.set_caret_offset(o, 0)))
+    if obj.get_editable_text_iface() is not None:
+        calls += [("insert of \"7\"", lambda o: E.insert_text(o, 0, "7", 1)),
+                  ("text set to \"7\"", lambda o: E.set_text_contents(o, "7")),
+                  ("its text deleted", lambda o: E.delete_text(o, 0, T.get_character_count(o))),
+                  ("its text cut", lambda o: E.cut_text(o, 0, T.get_character_count(o))),
+                  ("paste at 0", lambda o: E.paste_text(o, 0))]
+    return calls
+
+
+def held_took(app, obj, label):
+    """The calls a hidden or greyed control took: answered done, its text or
+    caret changed, or a window opened; None when one was never answered."""
+    took = []
+    for name, call in held_calls(obj):
+        windows = app.get_child_count()
+        text = T.get_text(obj, 0, -1) if obj.get_text_iface() is not None else None
+        caret = T.get_caret_offset(obj) if text is not None else None
+        try:
+            done = call(obj)
+        except GLib.Error as e:
+            print(f"NO ANSWER: {label}: {name}: {e.message}")
+            return None
+        if done:
+            took.append(f"{name} answered done")
+        if text is not None and (T.get_text(obj, 0, -1) != text or T.get_caret_offset(obj) != caret):
+            took.append(f"{name} left \"{(T.get_text(obj, 0, -1) or '')[:40]}\" caret {T.get_caret_offset(obj)}")
+        if app.get_child_count() != windows:
+            took.append(f"{name} opened a window")
     return took
 
 
@@ -97,12 +182,27 @@ def main():
     wrong = 0
     asked = 0
     seen = set()
+    held = {"button": 0, "field": 0}
     for window in [app.get_child_at_index(i) for i in range(app.get_child_count())]:
         if window is None:
             continue
+        wname = window.get_name()
         controls = 0
         for obj in walk(window):
             try:
+                if obj is not window and hidden_or_greyed(obj) and held_calls(obj):
+                    label = f"{obj.get_role_name()} '{obj.get_name()}' (hidden or greyed)"
+                    took = held_took(app, obj, label)
+                    if took is None:
+                        return 1
+                    asked += 1
+                    if obj.get_editable_text_iface() is not None:
+                        held["field"] += 1
+                    elif obj.get_action_iface() is not None and obj.get_text_iface() is None:
+                        held["button"] += 1
+                    for what in took:
+                        wrong += 1
+                        print(f"TOOK: {label}: {what}")
                 if obj.get_text_iface() is None:
                     continue
                 n = Atspi.Text.get_character_count(obj)
@@ -110,7 +210,7 @@ def main():
                 role = obj.get_role_name()
                 name = obj.get_name()
             except GLib.Error as e:
-                print(f"no answer reading a control of '{window.get_name()}': {e.message}")
+                print(f"no answer reading a control of '{wname}': {e.message}")
                 return 1
             if (role, text) in seen:
                 continue
@@ -130,15 +230,24 @@ def main():
                             wrong += 1
                             print(f"WRONG: {role} '{name}' \"{text}\": {sname} offset {offset} {bname}: "
                                   f"\"{got.content}\" {got.start_offset} {got.end_offset}")
-            took = refused(obj, n, text, obj.get_editable_text_iface() is not None)
+            editable = obj.get_editable_text_iface() is not None
+            label = f"{role} '{name}' \"{text}\""
+            took = refused(obj, n, text, editable, label)
+            if took is not None and editable:
+                long_took = inserts_took(obj, text, label)
+                took = None if long_took is None else took + long_took
             if took is None:
                 return 1
             asked += 1
             for what in took:
                 wrong += 1
                 print(f"TOOK: {role} '{name}' \"{text}\": {what}")
-        print(f"window '{window.get_name()}': {controls} texts asked")
-    print(f"{asked} questions asked, {wrong} answered wrong")
+        print(f"window '{wname}': {controls} texts asked")
+    print(f"{asked} questions asked, {wrong} answered wrong; hidden or greyed: {held['button']} buttons, "
+          f"{held['field']} fields asked")
+    if os.environ.get("ATSPI_HELD_EXPECTED") and not (held["button"] and held["field"]):
+        print("the windows held no hidden or greyed button or field to ask")
+        return 1
     return 1 if wrong else 0
 
 

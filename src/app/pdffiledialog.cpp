@@ -14,6 +14,7 @@
 #include "kit/atomicfile.h"
 #include "kit/ui/appearing.h"
 #include "kit/ui/boundedranges.h"
+#include "kit/ui/bridgeguard.h"
 #include "kit/ui/listaccessible.h"
 #include "kit/ui/msgbox.h"
 
@@ -71,6 +72,7 @@ QWidget* describedToScreenReaders() {
   Q_UNUSED(factory);
   kit::describeListsToScreenReaders();
   kit::answerBoundedRanges();
+  kit::guardBridgeCalls();
   return nullptr;
 }
 }  // namespace

@@ -173,6 +173,9 @@ void Filemanager::Filenameonly_Change() {
 }
 
 void Filemanager::Command1_Click() {
+  // OK saves and shows in Save only: a Read never writes, however its
+  // hidden OK were reached.
+  if (mode() != QStringLiteral("write")) return;
   const QString code = source();
   if (!writedatafile()) return;
   kit::Forms::unload(this);

@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -7,6 +8,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -499,6 +501,45 @@ TEST_F(FilemanagerTest, DamagedFileIsRefusedAndTheWindowStaysOpen) {
   EXPECT_EQ(m->Text1->text(), QStringLiteral("12.50"));
   EXPECT_EQ(kit::filePathShown(m->filename), QStringLiteral("earlier"));
   EXPECT_EQ(ctl<QLabel>(fm, "lblinstr")->text(), QStringLiteral("Click on required file"));
+}
+
+// Read hides OK and the name: an assistive tool pressing the hidden OK, or
+// writing the hidden name first, reaches nothing the keys and the pointer
+// could not, so a Read never writes. It wrote the window's unsaved design
+// over the file whose read had just been refused (after the replace
+// question), or under the design name with no question.
+TEST_F(FilemanagerTest, ReadsHiddenOkAndNameTakeNothingFromAnAssistiveTool) {
+  const QByteArray damaged("\"only\",\"two\"\r\n");
+  testkit::writeBytes(dir + QStringLiteral("/bad.tst"), damaged);
+  m->Text1->setText(QStringLiteral("unsaved"));
+  Filemanager* fm = openFm(false);
+  auto* ok = ctl<QPushButton>(fm, "Command1");
+  auto* name = ctl<QLineEdit>(fm, "Filenameonly");
+  ASSERT_TRUE(ok->isHidden() && name->isHidden());
+  const QString before = name->text();
+  QAccessibleInterface* nameA11y = QAccessible::queryAccessibleInterface(name);
+  ASSERT_TRUE(nameA11y && nameA11y->editableTextInterface());
+  nameA11y->editableTextInterface()->replaceText(0, nameA11y->textInterface()->characterCount(), QStringLiteral("new"));
+  EXPECT_EQ(name->text(), before);
+
+  QAccessibleActionInterface* press = QAccessible::queryAccessibleInterface(ok)->actionInterface();
+  ASSERT_TRUE(press);
+  QSignalSpy pressed(ok, &QPushButton::pressed);
+  press->doAction(QAccessibleActionInterface::pressAction());
+  // A press started is down at once and lands later: none was started.
+  EXPECT_TRUE(pressed.isEmpty() && !ok->isDown());
+
+  // The file whose read is refused names the hidden OK's file.
+  testkit::clickRow(ctl<kit::FileListBox>(fm, "File1"), 0);
+  ASSERT_TRUE(fmLoaded());
+  ASSERT_EQ(name->text(), QStringLiteral("bad"));
+  testkit::resetMessages();
+  press->doAction(QAccessibleActionInterface::pressAction());
+  EXPECT_TRUE(pressed.isEmpty() && !ok->isDown());
+  EXPECT_TRUE(testkit::messages().empty()) << lastMessage().toStdString();
+  EXPECT_EQ(testkit::readBytes(dir + QStringLiteral("/bad.tst")), damaged);
+  EXPECT_EQ(QDir(dir).entryList(QDir::Files), QStringList{QStringLiteral("bad.tst")});
+  EXPECT_TRUE(fmLoaded());
 }
 
 TEST_F(FilemanagerTest, MissingDataDirectoryFallsBackWithOneMessage) {

@@ -12,6 +12,7 @@
 
 #include "app/modulemanifest.h"
 #include "app/pdffiledialog.h"
+#include "datafiles/filemanager.h"
 #include "datafiles/record.h"
 #include "kit/ui/forms.h"
 #include "testkit.h"
@@ -65,7 +66,9 @@ TEST(TextQuestionsWalk, FlangeCasesExecuted) {
 // on view (KARVELL_LISTEN_SECONDS) for scripts/atspi-check.sh to ask their
 // labels, fields and lists over the accessibility bus, as a screen reader
 // does: "pdf" is the PDF file dialog over a folder of reports, "pdf-empty"
-// over an empty folder. Run alone, without it, there is nothing to hold.
+// over an empty folder, "Filemanager-read" the file manager as a module's
+// Open shows it (its OK and name hidden). Run alone, without it, there is
+// nothing to hold.
 TEST(TextQuestionsWalk, WindowsHeldForTheBridge) {
   const QString names = qEnvironmentVariable("KARVELL_HOLD_WINDOWS");
   if (names.isEmpty()) GTEST_SKIP() << "held for scripts/atspi-check.sh only";
@@ -83,6 +86,10 @@ TEST(TextQuestionsWalk, WindowsHeldForTheBridge) {
       dialogs.push_back(std::make_unique<app::PdfFileDialog>(QStringLiteral("Report: save the report as a PDF file"),
                                                              dir.filePath(QStringLiteral("report.pdf"))));
       dialogs.back()->show();
+      continue;
+    }
+    if (name == QLatin1String("Filemanager-read")) {
+      Filemanager::open(QStringLiteral("spt"), false);
       continue;
     }
     kit::Form* f = kit::Forms::load(name);

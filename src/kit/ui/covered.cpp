@@ -2,6 +2,7 @@
 
 #include "kit/ui/accessible.h"
 #include "kit/ui/appearing.h"
+#include "kit/ui/handlerwait.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -96,7 +97,9 @@ class GroupAccessible : public QAccessibleWidget {
     if (group()->isCheckable()) names.prepend(toggleAction());
     return names;
   }
+  // A hidden or greyed frame, like any control, takes no action.
   void doAction(const QString& action) override {
+    if (!takesAssistiveInput(group())) return;
     if (action == toggleAction()) group()->setChecked(!group()->isChecked());
     else QAccessibleWidget::doAction(action);
   }

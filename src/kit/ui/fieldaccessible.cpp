@@ -15,6 +15,7 @@
 #include "kit/ui/appearing.h"
 #include "kit/ui/covered.h"
 #include "kit/ui/handlerwait.h"
+#include "kit/ui/heldactions.h"
 #include "kit/ui/overqtaccessible.h"
 #include "kit/ui/textboundary.h"
 
@@ -57,9 +58,10 @@ class FieldAccessible : public QAccessibleWidget, public QAccessibleTextInterfac
   }
 
   // Focus given through the interface to a field a waiting handler covers
-  // would be its window's focus once the wait ends, its handlers run then.
+  // would be its window's focus once the wait ends, its handlers run then;
+  // given to a hidden field, the keys would type into a field nobody sees.
   void doAction(const QString& action) override {
-    if (HandlerWait::covers(edit())) return;
+    if (!takesAssistiveInput(edit())) return;
     QAccessibleWidget::doAction(action);
   }
 
@@ -84,7 +86,7 @@ class FieldAccessible : public QAccessibleWidget, public QAccessibleTextInterfac
   int characterCount() const override { return int(edit()->text().size()); }
   int cursorPosition() const override { return edit()->cursorPosition(); }
   void setCursorPosition(int position) override {
-    if (holds(position)) edit()->setCursorPosition(position);
+    if (holds(position) && takesAssistiveInput(edit())) edit()->setCursorPosition(position);
   }
   int selectionCount() const override { return edit()->hasSelectedText() ? 1 : 0; }
   void selection(int index, int* start, int* end) const override {
@@ -95,10 +97,10 @@ class FieldAccessible : public QAccessibleWidget, public QAccessibleTextInterfac
   }
   void addSelection(int start, int end) override { setSelection(0, start, end); }
   void removeSelection(int index) override {
-    if (index == 0) edit()->deselect();
+    if (index == 0 && takesAssistiveInput(edit())) edit()->deselect();
   }
   void setSelection(int index, int start, int end) override {
-    if (index == 0 && spans(start, end)) edit()->setSelection(start, end - start);
+    if (index == 0 && spans(start, end) && takesAssistiveInput(edit())) edit()->setSelection(start, end - start);
   }
   // One run, the whole text: a field shows no attributes.
   QString attributes(int offset, int* start, int* end) const override {
@@ -128,7 +130,7 @@ class FieldAccessible : public QAccessibleWidget, public QAccessibleTextInterfac
     return edit()->cursorPositionAt(edit()->mapFromGlobal(point));
   }
   void scrollToSubstring(int start, int end) override {
-    if (!spans(start, end)) return;
+    if (!spans(start, end) || !takesAssistiveInput(edit())) return;
     edit()->setCursorPosition(end);
     edit()->setCursorPosition(start);
   }
@@ -184,15 +186,17 @@ class FieldAccessible : public QAccessibleWidget, public QAccessibleTextInterfac
   // -2: at the caret.
   int caretAt(int offset) const { return offset == -2 ? edit()->cursorPosition() : offset; }
 
-  // A text written through the interface: refused by a read-only field, by a
-  // field whose validator would not take it whole, and by a field of a window
-  // a waiting handler covers (its change would run that window's handlers),
-  // and a text longer than the field takes (it would be cut short).
+  // A text written through the interface: refused by a read-only field, a
+  // hidden or greyed one (the keys could not reach it: a greyed allowable took
+  // a number), by a field whose validator would not take it whole, and by a
+  // field of a window a waiting handler covers (its change would run that
+  // window's handlers), and a text longer than the field takes (it would be
+  // cut short).
   // Taken, it is an edit of the user's as typing is: the field's checks of a
   // typed entry (a minus refused at its key, naming the field) and its
   // handlers of an edit run alike, and Undo takes it back.
   void put(QString text) {
-    if (edit()->isReadOnly() || HandlerWait::covers(edit()) || !fits(0, text.size())) return;
+    if (edit()->isReadOnly() || !takesAssistiveInput(edit()) || !fits(0, text.size())) return;
     if (const QValidator* v = edit()->validator()) {
       int at = 0;
       if (v->validate(text, at) != QValidator::Acceptable) return;
@@ -260,17 +264,17 @@ QAccessibleInterface* fieldAccessible(const QString& cls, QObject* o) {
 // checked first as a field's are, and a read-only one offering no editable
 // text: Qt's took an assistive tool's edit of a message's text, inserting at
 // the caret where the offset was not in the text.
-class TextViewAccessible : public OverQtAccessible,
+class TextViewAccessible : public HeldActionsOverQt,
                            public QAccessibleTextInterface,
                            public QAccessibleEditableTextInterface {
  public:
-  using OverQtAccessible::OverQtAccessible;
+  using HeldActionsOverQt::HeldActionsOverQt;
 
   void* interface_cast(QAccessible::InterfaceType t) override {
     if (t == QAccessible::TextInterface && qtText()) return static_cast<QAccessibleTextInterface*>(this);
     if (t == QAccessible::EditableTextInterface)
       return qtEdit() && !readOnly() ? static_cast<QAccessibleEditableTextInterface*>(this) : nullptr;
-    return OverQtAccessible::interface_cast(t);
+    return HeldActionsOverQt::interface_cast(t);
   }
 
   // ---- text: Qt's, within the text ----
@@ -278,7 +282,7 @@ class TextViewAccessible : public OverQtAccessible,
   int characterCount() const override { return qtText()->characterCount(); }
   int cursorPosition() const override { return qtText()->cursorPosition(); }
   void setCursorPosition(int position) override {
-    if (holds(position)) qtText()->setCursorPosition(position);
+    if (holds(position) && takesInput()) qtText()->setCursorPosition(position);
   }
   int selectionCount() const override { return qtText()->selectionCount(); }
   void selection(int index, int* start, int* end) const override {
@@ -286,13 +290,14 @@ class TextViewAccessible : public OverQtAccessible,
     if (index >= 0 && index < selectionCount()) qtText()->selection(index, start, end);
   }
   void addSelection(int start, int end) override {
-    if (spans(start, end)) qtText()->addSelection(start, end);
+    if (spans(start, end) && takesInput()) qtText()->addSelection(start, end);
   }
   void removeSelection(int index) override {
-    if (index >= 0 && index < selectionCount()) qtText()->removeSelection(index);
+    if (index >= 0 && index < selectionCount() && takesInput()) qtText()->removeSelection(index);
   }
   void setSelection(int index, int start, int end) override {
-    if (index >= 0 && index <= selectionCount() && spans(start, end)) qtText()->setSelection(index, start, end);
+    if (index >= 0 && index <= selectionCount() && spans(start, end) && takesInput())
+      qtText()->setSelection(index, start, end);
   }
   QString attributes(int offset, int* start, int* end) const override {
     *start = *end = -1;
@@ -303,7 +308,7 @@ class TextViewAccessible : public OverQtAccessible,
   }
   int offsetAtPoint(const QPoint& point) const override { return qtText()->offsetAtPoint(point); }
   void scrollToSubstring(int start, int end) override {
-    if (spans(start, end)) qtText()->scrollToSubstring(start, end);
+    if (spans(start, end) && takesInput()) qtText()->scrollToSubstring(start, end);
   }
   QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override {
     return textAround(whole(), offset, type, TextSide::Before, start, end);
@@ -315,15 +320,19 @@ class TextViewAccessible : public OverQtAccessible,
     return textAround(whole(), offset, type, TextSide::After, start, end);
   }
 
-  // ---- editable text: Qt's, within the text, never of a read-only view ----
+  // ---- editable text: Qt's, within the text, never of a read-only,
+  // hidden or greyed view ----
   void deleteText(int start, int end) override {
-    if (!readOnly() && spans(start, end)) qtEdit()->deleteText(start, end);
+    if (edits() && spans(start, end)) qtEdit()->deleteText(start, end);
   }
   void insertText(int offset, const QString& text) override {
-    if (!readOnly() && holds(offset)) qtEdit()->insertText(offset, text);
+    if (edits() && holds(offset)) qtEdit()->insertText(offset, text);
   }
   void replaceText(int start, int end, const QString& text) override {
-    if (!readOnly() && spans(start, end)) qtEdit()->replaceText(start, end, text);
+    if (edits() && spans(start, end)) qtEdit()->replaceText(start, end, text);
+  }
+  void setText(QAccessible::Text t, const QString& text) override {
+    if (t != QAccessible::Value || edits()) HeldActionsOverQt::setText(t, text);
   }
 
  private:
@@ -334,6 +343,7 @@ class TextViewAccessible : public OverQtAccessible,
     if (auto* p = qobject_cast<const QPlainTextEdit*>(object())) return p->isReadOnly();
     return true;
   }
+  bool edits() const { return !readOnly() && takesInput(); }
   bool holds(int offset) const { return offset >= 0 && offset <= characterCount(); }
   bool spans(int start, int end) const { return holds(start) && holds(end) && start <= end; }
   // The text by the view's own offsets (a paragraph's end is one).

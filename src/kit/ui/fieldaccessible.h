@@ -12,6 +12,10 @@
 // - a read-only field (a result the program writes) takes no text through
 //   the accessibility interface: it offers no editable text, and a value set
 //   through it is refused, so a report prints what was computed;
+// - a hidden field (itself, or a frame it stands in), a greyed one, or one
+//   in a window a waiting handler covers takes no text, caret, selection nor
+//   focus through the interface: the keys and the pointer could not reach
+//   it (kit/ui/handlerwait.h; a greyed allowable took 7 before its 1.85);
 // - every offset an assistive tool gives (a text, a caret, a selection, an
 //   edit) is checked against the text before anything is built of it: one
 //   outside 0 to the text's length, or a range ending before it starts, is
@@ -24,7 +28,8 @@
 // what Qt gives a field. A text view (QTextEdit, QPlainTextEdit: a message's
 // text too long for a label) is Qt's, its offsets checked first alike, its
 // text by offset answered as a label's; a read-only one offers no editable
-// text (Qt's took an assistive tool's edit of a message's text).
+// text (Qt's took an assistive tool's edit of a message's text), and a
+// hidden or greyed one takes nothing, as a field.
 
 class QLineEdit;
 class QString;

@@ -15,6 +15,7 @@
 #include "kit/ui/accessible.h"
 #include "kit/ui/appearing.h"
 #include "kit/ui/boundedranges.h"
+#include "kit/ui/bridgeguard.h"
 #include "kit/ui/covered.h"
 #include "kit/ui/fieldaccessible.h"
 #include "kit/ui/filelists.h"
@@ -80,6 +81,7 @@ Form::Form(const QString& name, QWidget* parent) : QWidget(parent, Qt::Window) {
   describeFieldsToScreenReaders();
   describeListsToScreenReaders();
   answerBoundedRanges();
+  guardBridgeCalls();
   tellWhatAppears();
   describeStackingToScreenReaders();
   installFreshKeysRule();

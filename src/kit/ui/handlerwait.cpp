@@ -57,8 +57,9 @@ struct OpenRadioButton : QRadioButton {
 };
 
 // A button as the accessibility interface presents it (role, name, states,
-// actions, as Qt's own), whose actions do nothing while a wait covers its
-// window: the press action reaches a button the mouse and the keys cannot.
+// actions, as Qt's own), whose actions do nothing where it takes no assistive
+// input (hidden, greyed, or a wait covers its window): the press action
+// reaches a button the mouse and the keys cannot.
 class ButtonAccessible : public QAccessibleWidget {
  public:
   explicit ButtonAccessible(QAbstractButton* b) : QAccessibleWidget(b) {
@@ -139,7 +140,7 @@ class ButtonAccessible : public QAccessibleWidget {
   }
 
   void doAction(const QString& action) override {
-    if (!widget()->isEnabled() || HandlerWait::covers(widget())) return;
+    if (!takesAssistiveInput(widget())) return;
     QAbstractButton* b = button();
     // Toggling an option chooses it as a click does: a chosen option stays
     // chosen and is clicked (a window that lays itself out again on a click
@@ -421,6 +422,10 @@ bool HandlerWait::covers(const QWidget* w) {
       return true;
   }
   return false;
+}
+
+bool takesAssistiveInput(const QWidget* w) {
+  return w && w->isVisible() && w->isEnabled() && !HandlerWait::covers(w);
 }
 
 void installHandlerWaitRule() {

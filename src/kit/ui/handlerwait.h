@@ -46,6 +46,14 @@ class HandlerWait {
   static bool covers(const QWidget* w);
 };
 
+// Whether an assistive tool's action, edit, caret or choice reaches `w` as
+// the keys and the pointer could: it shows (itself, and every frame and
+// window it stands in), it is not greyed, and no wait covers its window.
+// The accessibility interface reaches controls the keys and the pointer
+// cannot (a hidden OK pressed wrote a window's design over a file; a greyed
+// field took a number), so a hidden or greyed control takes none of them.
+bool takesAssistiveInput(const QWidget* w);
+
 // The window whose handlers a control runs: a drop-down list or menu runs
 // those of the window it drops from.
 const QWidget* handlerWindow(const QWidget* w);

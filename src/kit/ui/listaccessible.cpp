@@ -2,11 +2,13 @@
 
 #include <QAbstractItemView>
 #include <QAccessible>
+#include <QComboBox>
 #include <QItemSelectionModel>
 #include <QTableView>
 #include <QTreeView>
 #include <utility>
 
+#include "kit/ui/heldactions.h"
 #include "kit/ui/overqtaccessible.h"
 
 namespace kit {
@@ -54,9 +56,9 @@ class MissingCell : public QAccessibleInterface, public QAccessibleTableCellInte
 // A list, tree or table as Qt presents it (kit/ui/overqtaccessible.h), which
 // answers a row or column it does not have with a MissingCell (made once, as
 // first asked for) and refuses to select it.
-class ListAccessible : public OverQtAccessible, public QAccessibleTableInterface {
+class ListAccessible : public HeldActionsOverQt, public QAccessibleTableInterface {
  public:
-  using OverQtAccessible::OverQtAccessible;
+  using HeldActionsOverQt::HeldActionsOverQt;
   ~ListAccessible() override {
     // By identity: the cache may have dropped it already.
     if (missingId_) QAccessible::deleteAccessibleInterface(missingId_);
@@ -85,7 +87,7 @@ class ListAccessible : public OverQtAccessible, public QAccessibleTableInterface
   }
   void* interface_cast(QAccessible::InterfaceType t) override {
     if (t == QAccessible::TableInterface && table()) return static_cast<QAccessibleTableInterface*>(this);
-    return OverQtAccessible::interface_cast(t);
+    return HeldActionsOverQt::interface_cast(t);
   }
 
   // ---- table ----
@@ -121,10 +123,15 @@ class ListAccessible : public OverQtAccessible, public QAccessibleTableInterface
     if (!rooted()) return table()->isRowSelected(row);
     return view()->selectionModel() && view()->selectionModel()->isRowSelected(row, view()->rootIndex());
   }
-  bool selectRow(int row) override { return hasRow(row) && table()->selectRow(row); }
-  bool selectColumn(int column) override { return hasColumn(column) && table()->selectColumn(column); }
-  bool unselectRow(int row) override { return hasRow(row) && table()->unselectRow(row); }
-  bool unselectColumn(int column) override { return hasColumn(column) && table()->unselectColumn(column); }
+  // A hidden or greyed list takes no choice: the keys and the pointer could not make it.
+  bool selectRow(int row) override { return hasRow(row) && takesInput() && table()->selectRow(row); }
+  bool selectColumn(int column) override {
+    return hasColumn(column) && takesInput() && table()->selectColumn(column);
+  }
+  bool unselectRow(int row) override { return hasRow(row) && takesInput() && table()->unselectRow(row); }
+  bool unselectColumn(int column) override {
+    return hasColumn(column) && takesInput() && table()->unselectColumn(column);
+  }
   void modelChange(QAccessibleTableModelChangeEvent* event) override { table()->modelChange(event); }
 
  private:
@@ -180,10 +187,19 @@ QAccessibleInterface* listAccessible(const QString& cls, QObject* o) {
   return qt ? new ListAccessible(qt) : nullptr;
 }
 
+// A drop-down list as Qt presents it, its press (which opens its list) held
+// as any control's is.
+QAccessibleInterface* dropDownAccessible(const QString& cls, QObject* o) {
+  if (makingQtAccessible(o) || cls != QLatin1String("QComboBox") || !qobject_cast<QComboBox*>(o)) return nullptr;
+  QAccessibleInterface* qt = qtAccessible(o);
+  return qt ? new HeldActionsOverQt(qt) : nullptr;
+}
+
 }  // namespace
 
 void describeListsToScreenReaders() {
-  static const bool installed = (QAccessible::installFactory(listAccessible), true);
+  static const bool installed =
+      (QAccessible::installFactory(listAccessible), QAccessible::installFactory(dropDownAccessible), true);
   Q_UNUSED(installed);
 }
 

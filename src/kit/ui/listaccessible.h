@@ -10,7 +10,11 @@
 // no extent, at row and column -1, no headers; it is no child of the list
 // (a screen reader meets only the real rows) and lives as long as the list's
 // own accessible object. Rows and columns out of range are not selected and
-// cannot be. Everything else is what Qt gives a list, tree or table.
+// cannot be. A hidden or greyed list (itself, or a frame it stands in)
+// takes no choice and no action, and a drop-down list's press, which opens
+// its list, does nothing there (kit/ui/handlerwait.h): the keys and the
+// pointer could not reach it. Everything else is what Qt gives a list, tree
+// or table, or a drop-down list.
 
 namespace kit {
 

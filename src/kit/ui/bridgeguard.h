@@ -1,0 +1,44 @@
+#pragma once
+// What an assistive client asks over the accessibility bus (AT-SPI) is
+// looked at before Debian's Qt 6.4 bridge takes it, where the bridge would do
+// harm before the program is asked anything it could refuse:
+// - the extent of a range of a text (Text.GetRangeExtents) unites the box of
+//   every offset from its start to its end, counted in an int: asked up to
+//   2147483647, the count never ended and the program stopped for good. A
+//   range outside the text (a start below 0, an end before the start or past
+//   the text's length; -1 is its length) is answered at once with no extent,
+//   (-1, -1, 0, 0), as the bridge answers an empty range;
+// - an insert (EditableText.InsertText) sized the text to the length it was
+//   given before the program saw it: a length longer than the text (AT-SPI
+//   counts it in UTF-8 bytes, so "°C" comes with 3) put uninitialised memory
+//   into the field (NULs, any character), and 2147483647 ended the program.
+//   An insert takes the text sent, cut to the length only where that is
+//   shorter;
+// - a call that acts (an action, focus, an edit, a caret, a selection, a
+//   choice in a list or a value) on a control that takes no assistive input
+//   (kit/ui/handlerwait.h: hidden, greyed, or a wait covers its window; a
+//   list's row, a tab or a menu entry by its own control) is answered "not
+//   done" at once, as is an edit of an object that offers no editable text.
+// Every other call goes on to the bridge as it came. The program's own
+// accessible objects refuse the same calls made in the program itself.
+
+#include <QVariantList>
+#include <optional>
+
+class QDBusMessage;
+
+namespace kit {
+
+// Puts the guard in front of the bridge once the bridge is on the bus (now,
+// where it is): the bridge answers every object at one path of its
+// connection, and the guard takes that path and hands it what it does not
+// answer itself. A second call does nothing. Every window runs it as it is
+// made.
+void guardBridgeCalls();
+
+// What the guard answers itself of a call to one of the bridge's objects,
+// having made the call where it makes it (an insert of the text sent): the
+// reply's arguments; nothing where the call goes on to the bridge.
+std::optional<QVariantList> answeredBeforeTheBridge(const QDBusMessage& call);
+
+}  // namespace kit
