@@ -58,8 +58,12 @@ for n in $(seq 120 149); do
   Xvfb ":$n" -screen 0 1400x1000x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
   xvfb=$!
   for _ in $(seq 300); do
-    [ -e "/tmp/.X11-unix/X$n" ] && kill -0 "$xvfb" 2>/dev/null && { display=:$n; break; }
-    kill -0 "$xvfb" 2>/dev/null || break
+    # Ours only once the display's lock names our Xvfb: two checks started
+    # at once may both try a display, and the one whose server lost would
+    # otherwise take the other's (and its accessibility bus) for its own.
+    kill -0 "$xvfb" 2>/dev/null || { wait "$xvfb" 2>/dev/null || true; break; }
+    [ -e "/tmp/.X11-unix/X$n" ] && [ "$(tr -d ' \n' 2>/dev/null <"/tmp/.X$n-lock")" = "$xvfb" ] &&
+      { display=:$n; break; }
     sleep 0.2
   done
   [ -n "$display" ] && break
