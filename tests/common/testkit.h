@@ -149,6 +149,18 @@ QStringList fieldsDescribedByTheirText(QWidget* window);
 // Pairs of showing captions (labels, options, check boxes, frame titles) that
 // run into each other.
 QStringList overlappingCaptions(QWidget* window);
+// Showing captions in a colour that says something (red or blue letters,
+// white on a red ground) whose letters stand out from the ground they are
+// drawn on less than 4.5:1 (WCAG 1.4.3), measured on the window's pixels:
+// the ground is the colour most of the caption's box shows, the letters the
+// stroke furthest from it, or the colour it was smoothed from. Each as
+// "<window>/<control> shows its letters in #rrggbb on #rrggbb: 3.48:1".
+// Part of expectHeardAndLegible.
+QStringList faintColours(QWidget* window);
+// The colour a control's letters say, 0x00BBGGRR: the one the window or its
+// caption sheet set (kit::lettersColour; shown in the shade that reads on
+// its ground), else its palette's.
+int lettersSaid(const QWidget* w);
 // Showing fields that only show a value (read-only or disabled) whose text is
 // wider than the field.
 QStringList clippedFieldTexts(QWidget* window);

@@ -13,6 +13,7 @@
 
 #include "kit/twips.h"
 #include "kit/ui/accessible.h"
+#include "kit/ui/legiblecolours.h"
 #include "kit/ui/appearing.h"
 #include "kit/ui/boundedranges.h"
 #include "kit/ui/covered.h"
@@ -109,6 +110,7 @@ void Form::closeEvent(QCloseEvent* e) {
 
 void Form::showEvent(QShowEvent* e) {
   settleAccessibleNames(this);
+  settleColours(this);
   QWidget::showEvent(e);
 }
 

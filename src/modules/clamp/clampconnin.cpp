@@ -23,6 +23,7 @@
 #include "kit/ui/fieldranges.h"
 #include "kit/ui/filepathlabel.h"
 #include "kit/ui/lasttyped.h"
+#include "kit/ui/legiblecolours.h"
 #include "kit/ui/menulink.h"
 #include "kit/ui/msgbox.h"
 #include "kit/ui/picturebox.h"
@@ -575,6 +576,7 @@ QLabel* clampconnin::dimLabel(const char* name) const {
 void clampconnin::highlight() {
   for (QLabel* l : dimLabels_) {
     l->setFrameShape(QFrame::NoFrame);
+    kit::setLettersColour(l, -1);
     l->setPalette(QPalette());
   }
 }
@@ -592,9 +594,7 @@ bool clampconnin::eventFilter(QObject* watched, QEvent* e) {
           if (!label) continue;
           QLabel* l = dimLabel(label);
           l->setFrameShape(QFrame::Box);
-          QPalette p = l->palette();
-          p.setColor(QPalette::WindowText, Qt::red);
-          l->setPalette(p);
+          kit::setLettersColour(l, kit::kRed);
         }
         SSTab1->setCurrentIndex(m.tab);
         break;

@@ -122,7 +122,7 @@ TEST_F(ExternalReport, RingShortOfItsInertiaIsNotAcceptableWithPictures) {
   click("Command1");
   EXPECT_EQ(lbl("Label28"), ".0208");
   EXPECT_EQ(lbl("Label29"), ".0244");
-  EXPECT_EQ(kit::control<QLabel>(w, "Label29")->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+  EXPECT_EQ(testkit::lettersSaid(kit::control<QLabel>(w, "Label29")), kit::kRed);
   testkit::savePng(w, QStringLiteral("external_vaccol1_ring_short"));
   const QString t = print("external_ring_short");
   expectInOrder(t, {"Moment of Inertia:", "Available", ".0208", "(in.^4)", "Required", ".0244", "(in.^4)",

@@ -142,7 +142,7 @@ TEST_F(ExternalWindow, GoldenStandardStiffener) {
   EXPECT_EQ(lbl("Label28"), "6.6727");
   EXPECT_EQ(lbl("Label29"), ".065");
   EXPECT_EQ(lbl("Label62"), "Pipe wall stiffness INCLUDED.");
-  EXPECT_EQ(kit::control<QLabel>(w, "Label29")->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+  EXPECT_EQ(testkit::lettersSaid(kit::control<QLabel>(w, "Label29")), kit::kBlue);
   EXPECT_TRUE(shown("Frame6"));
   EXPECT_TRUE(enabled("printbutton"));
   kit::Form* s = kit::Forms::find(QStringLiteral("stiff"));
@@ -202,12 +202,13 @@ TEST_P(ExternalRingVerdict, SaidInWordsSeenAndHeardPictures) {
   auto* verdict = kit::control<QLabel>(w, "lblinertiaverdict");
   EXPECT_TRUE(verdict->isVisible());
   EXPECT_EQ(verdict->text(), c.verdict);
-  const QColor ink = c.fails ? QColor(255, 0, 0) : QColor(0, 0, 255);
-  EXPECT_EQ(verdict->palette().color(QPalette::WindowText), ink);
-  EXPECT_EQ(kit::control<QLabel>(w, "Label29")->palette().color(QPalette::WindowText), ink);
+  const int ink = c.fails ? kit::kRed : kit::kBlue;
+  EXPECT_EQ(testkit::lettersSaid(verdict), ink);
+  EXPECT_EQ(testkit::lettersSaid(kit::control<QLabel>(w, "Label29")), ink);
   EXPECT_EQ(kit::heardText(verdict), c.verdict);
   EXPECT_EQ(kit::heardText(kit::control<QLabel>(w, "Label29")),
             QStringLiteral("Required %1 in.^4%2").arg(c.required, c.fails ? " not met" : ""));
+  EXPECT_TRUE(testkit::faintColours(w).isEmpty()) << testkit::faintColours(w).join('\n').toStdString();
   EXPECT_TRUE(testkit::unheardControls(w).isEmpty()) << testkit::unheardControls(w).join('\n').toStdString();
   testkit::savePng(w, QStringLiteral("external_ring_verdict_%1").arg(c.fails ? "short" : "enough"));
 
