@@ -491,6 +491,42 @@ QString unitBeside(const QWidget* value) {
   return unit.trimmed();
 }
 
+// The unit a person reads for a field with no unit cell beside it, from the
+// column of fields it stands in: the unit beside the first of the fields of
+// its size stacked straight above it, row after row, where none between
+// shows one ("D =" [ ] "mm" over "A =" [ ] and "B =" [ ]). Empty where it
+// stands in no such column, where a cell for its unit stands beside it (left
+// blank or hidden where it has none: a joint efficiency under a stress), or
+// where the window says it has no unit (kit::setNoUnit). Values in tables are
+// not read so: a unit at the end of a table's row is its last column's.
+QString unitOfColumn(const QLineEdit* e) {
+  const QWidget* parent = e->parentWidget();
+  const QRect at = e->geometry();
+  for (const QLabel* u : parent->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+    const QRect g = u->geometry();
+    if (g.left() >= at.right() - 3 && g.left() <= at.right() + at.height() * 2 && g.center().y() >= at.top() &&
+        g.center().y() <= at.bottom())
+      return {};
+  }
+  if (kit::hasNoUnit(e)) return {};
+  const auto siblings = parent->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly);
+  // A unit beside a field further down the column (a modulus in MPa over a
+  // load factor) is that field's own.
+  const auto stackedOn = [&](const QWidget* at) {
+    const QWidget* above = nullptr;
+    for (const QLineEdit* s : siblings)
+      if (s != at && s->isVisibleTo(parent) && std::abs(s->width() - e->width()) <= 3 &&
+          std::abs(s->height() - e->height()) <= 3 && std::abs(s->x() - at->x()) <= 3 &&
+          s->geometry().bottom() < at->y() && at->y() - s->geometry().bottom() <= at->height() &&
+          (!above || s->y() > above->y()))
+        above = s;
+    return above;
+  };
+  for (const QWidget* at = e; (at = stackedOn(at));)
+    if (const QString u = unitBeside(at); !u.isEmpty()) return stackedOn(at) ? QString() : u;
+  return {};
+}
+
 // A label as a screen reader speaks it (its name and the prompts it is
 // labelled by, never its description): its text as it shows; a number with
 // words saying what it is, its unit where one shows beside it, and none of
@@ -558,6 +594,9 @@ QStringList unheard(QWidget* window) {
       else if (const QString unit = unitBeside(e); !unit.isEmpty() && !saysWhole(kit::heardText(e), unit) &&
                                                    !saysWhole(kit::heardText(e), unit + QLatin1Char('.')))
         bad << QStringLiteral("%1 shows %2 beside it, heard \"%3\"").arg(where(e), unit, kit::heardText(e));
+      else if (const QString unit = unitOfColumn(e); !unit.isEmpty() && !saysWhole(kit::heardText(e), unit) &&
+                                                    !saysWhole(kit::heardText(e), unit + QLatin1Char('.')))
+        bad << QStringLiteral("%1 stands under a column in %2, heard \"%3\"").arg(where(e), unit, kit::heardText(e));
       else if (fieldNames.contains(name))
         bad << QStringLiteral("%1 and %2 both named \"%3\"").arg(fieldNames.value(name), where(e), name);
       else fieldNames.insert(name, where(e));

@@ -98,7 +98,9 @@ QStringList unreadableCaptions(QWidget* window);
 // writes ("OK", "N/A", "not in table", "."), a frame not
 // heard by its own caption, a button or option whose name misses its
 // caption, a field without a name or with the name of another showing field,
-// a field not heard with the unit shown beside it, a list without a name, a
+// a field not heard with the unit shown beside it or beside the first
+// field of the column it stands under (none between showing one; unless the
+// window says it has none, kit::setNoUnit), a list without a name, a
 // window without a name; a blank label or a line with a name, a value shown
 // red whose name does not say it fails or one not red whose name does; word
 // groups said twice and control names heard (below). Each as

@@ -10,11 +10,13 @@
 #include <QStyle>
 #include <QTabWidget>
 #include <QTimer>
+#include <utility>
 
 #include "app/entrycheck.h"
 #include "app/messagebox.h"
 #include "datafiles/filemanager.h"
 #include "kit/canvas.h"
+#include "kit/ui/accessible.h"
 #include "kit/ui/builder.h"
 #include "kit/ui/captions.h"
 #include "kit/ui/choicewatch.h"
@@ -329,6 +331,14 @@ void clampconnin::buildControls() {
   titline1->setAlignment(Qt::AlignCenter);
   titline2->setAlignment(Qt::AlignCenter);
   boltn->setAlignment(Qt::AlignCenter);
+  // Each column of fields shows its unit once, beside its first field: every
+  // field under it is heard in that unit ("B = mm").
+  const std::pair<QList<QWidget*>, QLabel*> columns[] = {
+      {{huba, hubb, hubn, hubt}, Label85}, {{hubhn, hubg0, hubg1, hubg2, hubca}, Label22},
+      {{hubphi}, Label26},                 {{clpcw, clpci}, Label49},
+      {{clplh, clplc}, Label53},           {{gaskid}, Label75}};
+  for (const auto& [fields, unit] : columns)
+    for (QWidget* f : fields) kit::setUnitShownBy(f, unit);
   Comhelp->setIcon(style()->standardIcon(QStyle::SP_MessageBoxQuestion));
   Comopenfile->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
   comsave->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));

@@ -16,6 +16,7 @@
 #include "app/reportpage.h"
 #include "datafiles/filemanager.h"
 #include "kit/canvas.h"
+#include "kit/ui/accessible.h"
 #include "kit/ui/appearing.h"
 #include "kit/ui/builder.h"
 #include "kit/ui/captions.h"
@@ -344,6 +345,9 @@ void vaccol1::buildControls() {
       {"Label76", Kind::Label, "then press Continue.", 120, 1260, 3855, 300, {}},
       {"Continue", Kind::Button, "Continue", 2760, 1620, 1095, 435, {}, &Continue},
   });
+  // The inertia's unit shows once, after the required one: the available
+  // one is in it too.
+  kit::setUnitShownBy(Label28, Label69);
   // Said as they appear: the chart note and the pipe wall's part in the
   // inertia; the factor a run waits for, and where to type it.
   for (QLabel* n : {Label84, Label62}) kit::tellAsItAppears(n);

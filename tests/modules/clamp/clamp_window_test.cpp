@@ -183,6 +183,31 @@ TEST_F(ShortLug, OverStressedReadsOnTheGreyResultsWithPictures) {
   testkit::expectHeardAndLegible();
 }
 
+// Each column of fields shows its unit beside its first field only; every
+// field under it is heard in that unit, as its prompt and the unit (Orca says
+// the field's label, then "text"), in either unit system; a gasket's m has
+// none.
+TEST_F(ClampWindow, EveryFieldIsHeardInTheUnitItsColumnShows) {
+  open("eng");
+  click(w->Optderdims);
+  for (const bool si : {false, true}) {
+    SCOPED_TRACE(si ? "si" : "eng");
+    if (si) click(w->Optsi);
+    const QString len = si ? QStringLiteral("mm") : QStringLiteral("in.");
+    const QString stress = si ? QStringLiteral("MPa") : QStringLiteral("psi");
+    const std::pair<QLineEdit*, QString> heard[] = {
+        {w->hubdo, "D = " + len},        {w->huba, "A = " + len},
+        {w->hubb, "B = " + len},         {w->hubt, "T = " + len},
+        {w->hubhn, "hn = " + len},       {w->hubg0, "g0 = " + len},
+        {w->hubca, "Corrosion allowance ca = " + len}, {w->hubphi, "phi = deg."},
+        {w->clpcw, "Cw = " + len},       {w->clplc, "lc = " + len},
+        {w->gaskid, "Gasket ID = " + len}, {w->hubso, "SO hub = " + stress},
+        {w->gaskm, "Gasket 'm' ="}};
+    for (const auto& [f, said] : heard) EXPECT_EQ(kit::heardText(f), said) << f->objectName().toStdString();
+    EXPECT_TRUE(testkit::unheardControls(w).isEmpty()) << testkit::unheardControls(w).join('\n').toStdString();
+  }
+}
+
 // Heavier loads overload the bolts; the verdict of a re-run follows the new
 // inputs, and a refused run leaves no results window behind.
 TEST_F(ClampWindow, VerdictFollowsEachRunAndRefusalsLeaveNoResults) {

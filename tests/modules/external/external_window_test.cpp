@@ -208,6 +208,8 @@ TEST_P(ExternalRingVerdict, SaidInWordsSeenAndHeardPictures) {
   EXPECT_EQ(kit::heardText(verdict), c.verdict);
   EXPECT_EQ(kit::heardText(kit::control<QLabel>(w, "Label29")),
             QStringLiteral("Required %1 in.^4%2").arg(c.required, c.fails ? " not met" : ""));
+  // The unit shows once, after the required inertia: the available one is in it too.
+  EXPECT_EQ(kit::heardText(kit::control<QLabel>(w, "Label28")), QStringLiteral("Available %1 in.^4").arg(c.available));
   EXPECT_TRUE(testkit::faintColours(w).isEmpty()) << testkit::faintColours(w).join('\n').toStdString();
   EXPECT_TRUE(testkit::unheardControls(w).isEmpty()) << testkit::unheardControls(w).join('\n').toStdString();
   testkit::savePng(w, QStringLiteral("external_ring_verdict_%1").arg(c.fails ? "short" : "enough"));
