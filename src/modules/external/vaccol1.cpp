@@ -310,6 +310,8 @@ void vaccol1::buildControls() {
       {"Label4", Kind::Label, "0", 1680, 900, 1335, 255, result, &Label4},
       {"Label95", Kind::Label, "Factor B", 120, 1200, 1455, 255, {.prompts = "Label96"}, &Label95},
       {"Label96", Kind::Label, "0", 1680, 1200, 1335, 255, result, &Label96},
+      // Factor B is read in psi from the material chart in every unit system.
+      {"lblbunit", Kind::Label, "psi", 3060, 1200, 495, 255, {}, &lblbunit},
       {"Label105", Kind::Label, "Maximum Allowable External Pressure:", 620, 2000, 3255, 255,
        {.prompts = "Label106"}, &Label105},
       // Wide enough for "999999.999", the widest allowable pressure accepted.

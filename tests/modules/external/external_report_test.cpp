@@ -51,6 +51,19 @@ TEST_F(ExternalReport, PlainPipeWithTheLdoNoteWithPictures) {
   EXPECT_FALSE(t.contains("External Pressure  P.ex:"));
 }
 
+// Factor B, in psi in every unit system, is printed with its unit in SI as
+// the window shows it.
+TEST_F(ExternalReport, FactorBIsPrintedWithItsUnitInSiWithPictures) {
+  open("si");
+  typeAll({{"Text1", "610"}, {"Text3", "9.53"}, {"ca", "0"}, {"tol", "0"}, {"Text2", "6000"}, {"Text6", "186000"},
+           {"Text5", "260"}});
+  click("Command1");
+  const QString b = lbl("Label96");
+  ASSERT_GT(kit::Val(b), 0);
+  const QString t = print("external_si_factor_b");
+  expectInOrder(t, {"OUTPUT DATA and FACTORS:", "Factor A", "Factor B", b + " psi", "Maximum Allowable External Pressure:"});
+}
+
 TEST_F(ExternalReport, LowPressureWarningAndEndWithPictures) {
   open("eng");
   typeAll({{"Text1", "48"}, {"Text3", "0.1875"}, {"Text2", "480"}, {"Text6", "27.0"}, {"Text5", "500"}});

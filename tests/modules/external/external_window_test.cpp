@@ -11,6 +11,7 @@
 #include <QResizeEvent>
 
 #include "datafiles/filemanager.h"
+#include "kit/val.h"
 
 namespace {
 
@@ -123,6 +124,29 @@ TEST_F(ExternalWindow, HeavyWallAsksForStressesThenComputes) {
   EXPECT_EQ(lbl("Label106"), "9055.744");
   EXPECT_TRUE(w->heavywall());
   EXPECT_TRUE(enabled("printbutton"));
+}
+
+// Factor B is read in psi from the material chart in every unit system: in
+// SI as in English, the window shows "psi" beside it and it is heard so.
+TEST_F(ExternalWindow, FactorBShowsAndIsHeardInPsiInEitherUnitSystem) {
+  for (const char* units : {"si", "eng"}) {
+    SCOPED_TRACE(units);
+    open(units);
+    if (QByteArray(units) == "si")
+      typeAll({{"Text1", "610"}, {"Text3", "9.53"}, {"ca", "0"}, {"tol", "0"}, {"Text2", "6000"},
+               {"Text6", "186000"}, {"Text5", "260"}});
+    else
+      plainPipe();
+    click("Command1");
+    const QString b = lbl("Label96");
+    EXPECT_GT(kit::Val(b), 0);
+    EXPECT_TRUE(shown("lblbunit"));
+    EXPECT_EQ(lbl("lblbunit"), "psi");
+    EXPECT_EQ(kit::heardText(kit::control<QLabel>(w, "Label96")), "Factor B " + b + " psi");
+    EXPECT_TRUE(testkit::unheardControls(w).isEmpty()) << testkit::unheardControls(w).join('\n').toStdString();
+    kit::Forms::unloadAll();
+    testkit::flushDeletes();
+  }
 }
 
 TEST_F(ExternalWindow, GoldenStandardStiffener) {
