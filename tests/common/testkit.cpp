@@ -51,6 +51,7 @@
 #include "kit/ui/filepathlabel.h"
 #include "kit/ui/forms.h"
 #include "kit/ui/keyboardrules.h"
+#include "kit/ui/legiblecolours.h"
 
 namespace testkit {
 namespace {
@@ -490,6 +491,42 @@ QString unitBeside(const QWidget* value) {
   return unit.trimmed();
 }
 
+// The unit a person reads for a field with no unit cell beside it, from the
+// column of fields it stands in: the unit beside the first of the fields of
+// its size stacked straight above it, row after row, where none between
+// shows one ("D =" [ ] "mm" over "A =" [ ] and "B =" [ ]). Empty where it
+// stands in no such column, where a cell for its unit stands beside it (left
+// blank or hidden where it has none: a joint efficiency under a stress), or
+// where the window says it has no unit (kit::setNoUnit). Values in tables are
+// not read so: a unit at the end of a table's row is its last column's.
+QString unitOfColumn(const QLineEdit* e) {
+  const QWidget* parent = e->parentWidget();
+  const QRect at = e->geometry();
+  for (const QLabel* u : parent->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+    const QRect g = u->geometry();
+    if (g.left() >= at.right() - 3 && g.left() <= at.right() + at.height() * 2 && g.center().y() >= at.top() &&
+        g.center().y() <= at.bottom())
+      return {};
+  }
+  if (kit::hasNoUnit(e)) return {};
+  const auto siblings = parent->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly);
+  // A unit beside a field further down the column (a modulus in MPa over a
+  // load factor) is that field's own.
+  const auto stackedOn = [&](const QWidget* at) {
+    const QWidget* above = nullptr;
+    for (const QLineEdit* s : siblings)
+      if (s != at && s->isVisibleTo(parent) && std::abs(s->width() - e->width()) <= 3 &&
+          std::abs(s->height() - e->height()) <= 3 && std::abs(s->x() - at->x()) <= 3 &&
+          s->geometry().bottom() < at->y() && at->y() - s->geometry().bottom() <= at->height() &&
+          (!above || s->y() > above->y()))
+        above = s;
+    return above;
+  };
+  for (const QWidget* at = e; (at = stackedOn(at));)
+    if (const QString u = unitBeside(at); !u.isEmpty()) return stackedOn(at) ? QString() : u;
+  return {};
+}
+
 // A label as a screen reader speaks it (its name and the prompts it is
 // labelled by, never its description): its text as it shows; a number with
 // words saying what it is, its unit where one shows beside it, and none of
@@ -557,6 +594,9 @@ QStringList unheard(QWidget* window) {
       else if (const QString unit = unitBeside(e); !unit.isEmpty() && !saysWhole(kit::heardText(e), unit) &&
                                                    !saysWhole(kit::heardText(e), unit + QLatin1Char('.')))
         bad << QStringLiteral("%1 shows %2 beside it, heard \"%3\"").arg(where(e), unit, kit::heardText(e));
+      else if (const QString unit = unitOfColumn(e); !unit.isEmpty() && !saysWhole(kit::heardText(e), unit) &&
+                                                    !saysWhole(kit::heardText(e), unit + QLatin1Char('.')))
+        bad << QStringLiteral("%1 stands under a column in %2, heard \"%3\"").arg(where(e), unit, kit::heardText(e));
       else if (fieldNames.contains(name))
         bad << QStringLiteral("%1 and %2 both named \"%3\"").arg(fieldNames.value(name), where(e), name);
       else fieldNames.insert(name, where(e));
@@ -671,6 +711,70 @@ QRect captionRect(QWidget* w) {
   for (const QWidget* p = w; p && !p->isWindow(); p = p->parentWidget())
     shown &= QRect(p->mapTo(w->window(), QPoint(0, 0)), p->size());
   return shown;
+}
+
+// A colour that says something (red, blue, cyan, yellow), not a grey.
+bool hued(QRgb c) {
+  const int hi = std::max({qRed(c), qGreen(c), qBlue(c)}), lo = std::min({qRed(c), qGreen(c), qBlue(c)});
+  return hi - lo >= 0x40;
+}
+
+double contrastOf(QRgb a, QRgb b) { return kit::contrastRatio(QColor(a), QColor(b)); }
+
+// The colour a caption's letters are drawn in: its palette's, where the
+// stroke furthest from the ground is that colour smoothed into the ground
+// (a thin stroke seldom covers a pixel whole), else that stroke's own.
+QRgb inkOf(const QWidget* w, QRgb furthest, QRgb ground) {
+  const QColor ink = w->palette().color(w->isEnabled() ? QPalette::Active : QPalette::Disabled, w->foregroundRole());
+  const double d[3] = {double(ink.red() - qRed(ground)), double(ink.green() - qGreen(ground)),
+                       double(ink.blue() - qBlue(ground))};
+  const double p[3] = {double(qRed(furthest) - qRed(ground)), double(qGreen(furthest) - qGreen(ground)),
+                       double(qBlue(furthest) - qBlue(ground))};
+  const double dd = d[0] * d[0] + d[1] * d[1] + d[2] * d[2];
+  if (dd == 0) return furthest;
+  const double a = (p[0] * d[0] + p[1] * d[1] + p[2] * d[2]) / dd;
+  double off = 0;
+  for (int i = 0; i < 3; ++i) off = std::max(off, std::abs(p[i] - a * d[i]));
+  return a >= 0.5 && a <= 1.02 && off <= 12 ? ink.rgb() : furthest;
+}
+
+// Captions shown in a colour that says something (red letters, white on a
+// red ground), whose letters stand out less than WCAG 1.4.3's 4.5:1 from the
+// ground they are drawn on, measured on the window's pixels: the ground is
+// the colour most of the caption's box shows; the letters are the colour of
+// the stroke furthest from it in colour, or the colour it is smoothed from.
+QStringList faintLetters(QWidget* window) {
+  QStringList bad;
+  const QImage img = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  for (QWidget* w : window->findChildren<QWidget*>()) {
+    if (!w->isVisible()) continue;
+    const QRect r = captionRect(w) & img.rect();
+    if (r.width() < 2 || r.height() < 2) continue;
+    if (kit::coverAt(w, window->mapToGlobal(r.center()))) continue;
+    QHash<QRgb, int> count;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+      for (int x = r.left(); x <= r.right(); ++x) ++count[img.pixel(x, y)];
+    QRgb ground = 0, furthest = 0;
+    int most = 0;
+    for (auto it = count.cbegin(); it != count.cend(); ++it)
+      if (it.value() > most) most = it.value(), ground = it.key();
+    // Furthest in colour, not in lightness: red letters on a grey as light
+    // as they are differ in nothing else.
+    const auto apart = [ground](QRgb c) {
+      const int r = qRed(c) - qRed(ground), g = qGreen(c) - qGreen(ground), b = qBlue(c) - qBlue(ground);
+      return r * r + g * g + b * b;
+    };
+    int far = 0;
+    for (auto it = count.cbegin(); it != count.cend(); ++it)
+      if (apart(it.key()) > far) far = apart(it.key()), furthest = it.key();
+    if (far == 0) continue;
+    const QRgb ink = inkOf(w, furthest, ground);
+    if (!hued(ground) && !hued(ink)) continue;
+    if (const double c = contrastOf(ink, ground); c < kit::kLeastTextContrast)
+      bad << QStringLiteral("%1 shows its letters in %2 on %3: %4:1")
+                 .arg(where(w), QColor(ink).name(), QColor(ground).name(), QString::number(c, 'f', 2));
+  }
+  return bad;
 }
 
 // Pairs of showing captions that run into each other; a control inside a
@@ -1052,6 +1156,13 @@ QStringList unheardControls(QWidget* window) {
          controlNamesHeard(window) + fieldsDescribedByTheirText(window);
 }
 QStringList overlappingCaptions(QWidget* window) { return overlapping(window); }
+QStringList faintColours(QWidget* window) { return faintLetters(window); }
+
+int lettersSaid(const QWidget* w) {
+  if (const int set = kit::lettersColour(w); set >= 0) return set;
+  const QColor c = w->palette().color(QPalette::WindowText);
+  return c.red() | (c.green() << 8) | (c.blue() << 16);
+}
 QStringList clippedFieldTexts(QWidget* window) { return clippedFields(window); }
 QStringList tabStopsOutOfSight(QWidget* window) { return outOfSight(window); }
 QStringList showingUnseen(QWidget* window) { return unseen(window); }
@@ -1229,7 +1340,7 @@ void expectHeardAndLegible() {
     SCOPED_TRACE(f->objectName().toStdString());
     QStringList found = unheardControls(f) + unreadableCaptions(f) + overlapping(f) + clippedFields(f) +
                         outOfSight(f) + unseen(f) + unreachedByPointer(f);
-    found += unannounced(f) + focusUnseen(f);
+    found += unannounced(f) + focusUnseen(f) + faintLetters(f);
     EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
   }
 }

@@ -98,7 +98,9 @@ QStringList unreadableCaptions(QWidget* window);
 // writes ("OK", "N/A", "not in table", "."), a frame not
 // heard by its own caption, a button or option whose name misses its
 // caption, a field without a name or with the name of another showing field,
-// a field not heard with the unit shown beside it, a list without a name, a
+// a field not heard with the unit shown beside it or beside the first
+// field of the column it stands under (none between showing one; unless the
+// window says it has none, kit::setNoUnit), a list without a name, a
 // window without a name; a blank label or a line with a name, a value shown
 // red whose name does not say it fails or one not red whose name does; word
 // groups said twice and control names heard (below). Each as
@@ -149,6 +151,18 @@ QStringList fieldsDescribedByTheirText(QWidget* window);
 // Pairs of showing captions (labels, options, check boxes, frame titles) that
 // run into each other.
 QStringList overlappingCaptions(QWidget* window);
+// Showing captions in a colour that says something (red or blue letters,
+// white on a red ground) whose letters stand out from the ground they are
+// drawn on less than 4.5:1 (WCAG 1.4.3), measured on the window's pixels:
+// the ground is the colour most of the caption's box shows, the letters the
+// stroke furthest from it, or the colour it was smoothed from. Each as
+// "<window>/<control> shows its letters in #rrggbb on #rrggbb: 3.48:1".
+// Part of expectHeardAndLegible.
+QStringList faintColours(QWidget* window);
+// The colour a control's letters say, 0x00BBGGRR: the one the window or its
+// caption sheet set (kit::lettersColour; shown in the shade that reads on
+// its ground), else its palette's.
+int lettersSaid(const QWidget* w);
 // Showing fields that only show a value (read-only or disabled) whose text is
 // wider than the field.
 QStringList clippedFieldTexts(QWidget* window);

@@ -11,6 +11,7 @@
 #include <QTabBar>
 
 #include "design_window_fixture.h"
+#include "kit/captionsheet.h"
 #include "kit/pageprinter.h"
 #include "kit/ui/celltext.h"
 #include "kit/ui/controls.h"
@@ -78,6 +79,10 @@ TEST_F(Legibility, WarningsWindowNamesTheRigidityIndexItShowsWithPictures) {
   ASSERT_GT(seat, op);
   EXPECT_EQ(label("nonmand", "Label16")->text(), label("asmeout1", "rigds")->text());
   EXPECT_EQ(label("nonmand", "lblrigidcase")->text(), QStringLiteral("(gasket seating case)"));
+  // The warning's red on the grey window reads 4.5:1 at least (pure red
+  // there was 1.0:1), on the pixels; its red stays what it says.
+  EXPECT_EQ(testkit::lettersSaid(label("nonmand", "Label16")), kit::kRed);
+  EXPECT_TRUE(testkit::faintColours(warn).isEmpty()) << testkit::faintColours(warn).join('\n').toStdString();
   testkit::savePng(warn, QStringLiteral("nonmand_rigidity_named"));
   // With the operating index the larger (a hot modulus of 9 in place of
   // 27.9 triples it), the window names that one.

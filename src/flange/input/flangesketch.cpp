@@ -6,7 +6,9 @@
 
 #include "flange/input/flangeinput1.h"
 #include "kit/canvas.h"
+#include "kit/captionsheet.h"
 #include "kit/ui/builder.h"
+#include "kit/ui/legiblecolours.h"
 #include "kit/ui/twipsgeometry.h"
 #include "kit/twips.h"
 
@@ -114,9 +116,14 @@ void FlangeSketch::setLabelFramed(const QString& name, bool on) {
   if (!l) return;
   l->setProperty("framed", on);
   l->setFrameStyle(on ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
-  QPalette pal = l->palette();
-  pal.setColor(QPalette::WindowText, on ? QColor(255, 0, 0) : palette().color(QPalette::ButtonText));
-  l->setPalette(pal);
+  if (on) {
+    kit::setLettersColour(l, kit::kRed);
+  } else {
+    kit::setLettersColour(l, -1);
+    QPalette pal = l->palette();
+    pal.setColor(QPalette::WindowText, palette().color(QPalette::ButtonText));
+    l->setPalette(pal);
+  }
 }
 
 bool FlangeSketch::framed(const QLabel* l) { return l && l->property("framed").toBool(); }

@@ -10,6 +10,7 @@
 #include "kit/ui/control.h"
 #include "kit/ui/filepathlabel.h"
 #include "kit/ui/forms.h"
+#include "kit/ui/legiblecolours.h"
 
 namespace flange {
 
@@ -62,7 +63,7 @@ QString WindowSource::caption(const QString& window, const QString& label) const
 
 bool WindowSource::red(const QString& window, const QString& label) const {
   const QWidget* w = control(window, label);
-  return w && w->palette().color(QPalette::WindowText) == QColor(Qt::red);
+  return w && kit::lettersColour(w) == kit::kRed;
 }
 
 FlangeFindings WindowSource::findings() const {

@@ -11,6 +11,7 @@
 #include "kit/ui/accessible.h"
 #include "kit/ui/control.h"
 #include "kit/ui/forms.h"
+#include "kit/ui/legiblecolours.h"
 
 namespace flangeui {
 
@@ -20,12 +21,7 @@ void useWindowFont(QWidget* w) {
   w->setFont(f);
 }
 
-void setForeColor(QLabel* l, int bgr) {
-  QPalette p = l->palette();
-  p.setColor(QPalette::WindowText, kit::colourOf(bgr));
-  l->setPalette(p);
-  l->setProperty("forecolor", bgr);
-}
+void setForeColor(QLabel* l, int bgr) { kit::setLettersColour(l, bgr); }
 
 QRect screenRect(const QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); }
 
@@ -87,10 +83,7 @@ void placeBeside(QWidget* w, const QWidget* anchor, const QList<QRect>& keepClea
   w->move(best->topLeft());
 }
 
-int foreColor(const QLabel* l) {
-  const QVariant v = l->property("forecolor");
-  return v.isValid() ? v.toInt() : -1;
-}
+int foreColor(const QLabel* l) { return kit::lettersColour(l); }
 
 QStringList applySheet(kit::Form* form, const kit::CaptionSheet::Labels& captions) {
   QStringList missing;

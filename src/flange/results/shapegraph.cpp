@@ -16,6 +16,7 @@
 #include "kit/ui/builder.h"
 #include "kit/ui/control.h"
 #include "kit/ui/controls.h"
+#include "kit/ui/legiblecolours.h"
 #include "kit/ui/menulink.h"
 #include "kit/ui/picturebox.h"
 
@@ -41,7 +42,11 @@ void paintGraph(kit::Canvas& c, const ShapeGraph& g, const QString& caption, con
     f.setPointSizeF(points);
     f.setBold(bold);
     p.setFont(f);
-    p.setPen(colour);
+    // A red or blue caption in the shade of its hue that reads on its ground
+    // (kit/ui/legiblecolours.h): pure red on the white graph is 4.0:1.
+    const QColor shade = kit::saysSomething(colour) ? kit::legibleLetters(colour, back.isValid() ? back : Qt::white)
+                                                    : QColor();
+    p.setPen(shade.isValid() ? shade : colour);
     p.drawText(r, flags, t);
     p.restore();
   };

@@ -558,7 +558,7 @@ QString captionOnly(QString t) {
 }
 
 // The unit the label named by setUnitShownBy shows now ("in.", "mm").
-QString unitShownBy(const QLabel* value) {
+QString unitShownBy(const QWidget* value) {
   const QString name = value->property(kUnitLabel).toString();
   const QWidget* parent = value->parentWidget();
   if (name.isEmpty() || !parent) return {};
@@ -620,7 +620,9 @@ QString unitBesideField(const QWidget* field, const QLabel* prompt = nullptr) {
 
 // The unit beside the field a prompt names, where the prompt does not say it.
 QString fieldUnit(const QLabel* prompt) {
-  const QString unit = unitBesideField(prompt->buddy(), prompt);
+  QString unit = unitBesideField(prompt->buddy(), prompt);
+  // A field of a group whose unit shows once, beside its first field.
+  if (unit.isEmpty() && prompt->buddy()) unit = unitShownBy(prompt->buddy());
   return saysWord(promptText(prompt), unit) ? QString() : unit;
 }
 
@@ -1077,13 +1079,15 @@ bool looksLikeUnit(const QString& text) {
 
 void setShownUnit(QLabel* value, const QString& unit) { value->setProperty(kShownUnit, unit); }
 
-void setNoUnit(QLabel* value) { value->setProperty(kNoUnit, true); }
+void setNoUnit(QWidget* value) { value->setProperty(kNoUnit, true); }
+
+bool hasNoUnit(const QWidget* value) { return value->property(kNoUnit).toBool(); }
 
 void setFailing(QLabel* value, const QString& words) { value->setProperty(kFailing, words.simplified()); }
 
 QString failingWords(const QLabel* value) { return value->property(kFailing).toString(); }
 
-void setUnitShownBy(QLabel* value, const QLabel* unit) {
+void setUnitShownBy(QWidget* value, const QLabel* unit) {
   Q_ASSERT(unit && unit->parentWidget() == value->parentWidget() && !unit->objectName().isEmpty());
   value->setProperty(kUnitLabel, unit->objectName());
 }

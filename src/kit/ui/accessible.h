@@ -95,13 +95,17 @@ bool looksLikeUnit(const QString& text);
 void setShownUnit(QLabel* value, const QString& unit);
 // A value that has no unit (a Mach number, a ratio) in a table whose other
 // columns have one: heard with none, whatever unit a heading beside its own
-// shows ("Mach No." beside "Velocity Limit (M/S)").
-void setNoUnit(QLabel* value);
-// The unit of a value in a group of rows whose unit shows once, beside the
-// group's first value ("hD = 2.06 in." over "hG = 2.06"), or a plot's ticks
-// under their axis's unit: the value is heard in the unit that label shows
-// now, before any unit a label near it shows.
-void setUnitShownBy(QLabel* value, const QLabel* unit);
+// shows ("Mach No." beside "Velocity Limit (M/S)"); a field that has none
+// (a Poisson's ratio) under fields that show theirs.
+void setNoUnit(QWidget* value);
+bool hasNoUnit(const QWidget* value);
+// The unit of a value or field in a group of rows whose unit shows once,
+// beside the group's first value ("hD = 2.06 in." over "hG = 2.06", "D ="
+// [273.05] "mm" over "A =" [355.6]) or beside the last value of its row
+// ("Available" [12.5] "Required" [10.2] "(in.^4)"), or a plot's ticks under
+// their axis's unit: the value, or the field's prompt, is heard in the unit
+// that label shows now, before any unit a label near it shows.
+void setUnitShownBy(QWidget* value, const QLabel* unit);
 
 // A value shown as failing its check (in red, or by a status cell beside it
 // showing "*FAIL*" in red) is heard with words saying so after its unit:

@@ -1,6 +1,8 @@
 #include "kit/ui/appearing.h"
 
 #include "kit/ui/accessible.h"
+#include "kit/ui/builder.h"
+#include "kit/ui/legiblecolours.h"
 
 #include <QAccessible>
 #include <QAccessibleObject>
@@ -109,15 +111,18 @@ std::vector<Appeared>& appeared() {
 // Where a label shows in its window, for reading order.
 QPoint placeOf(const QLabel* l) { return l->mapTo(l->window(), QPoint(0, 0)); }
 
-// Pure red, as the windows show what fails (0x0000FF, a darker 0x0000C0).
-bool isRed(const QColor& c) { return c.red() >= 0xC0 && c.green() < 0x40 && c.blue() < 0x40; }
+// Red, as the windows show what fails (0x0000FF, a darker 0x0000C0), in the
+// shade shown (kit/ui/legiblecolours.h) or as the window set it.
+bool isRed(const QColor& c) { return c.red() >= 0x80 && c.green() < 0x40 && c.blue() < 0x40; }
+bool isRed(int bgr) { return bgr >= 0 && isRed(colourOf(bgr)); }
 
 // Said first: a verdict that fails, in red letters or on a red ground; then
 // the other verdicts; then the notes.
 int groupOf(const QLabel* l) {
   if (l->property(kTold).toInt() != int(Told::Verdict)) return 2;
   const QPalette& p = l->palette();
-  const bool red = isRed(p.color(QPalette::WindowText)) || (l->autoFillBackground() && isRed(p.color(QPalette::Window)));
+  const bool red = isRed(lettersColour(l)) || isRed(groundColour(l)) || isRed(p.color(QPalette::WindowText)) ||
+                   (l->autoFillBackground() && isRed(p.color(QPalette::Window)));
   return red ? 0 : 1;
 }
 

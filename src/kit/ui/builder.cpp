@@ -14,6 +14,7 @@
 #include "kit/ui/fieldaccessible.h"
 #include "kit/ui/fieldranges.h"
 #include "kit/ui/filelists.h"
+#include "kit/ui/legiblecolours.h"
 #include "kit/ui/onelinefield.h"
 #include "kit/ui/picturebox.h"
 #include "kit/ui/twipsgeometry.h"
@@ -119,13 +120,6 @@ void apply(QWidget* w, const Row& r) {
     if (auto* e = qobject_cast<QLineEdit*>(w)) setFieldRange(e, k.range);
   if (k.wrap && label) label->setWordWrap(true);
   if (auto* box = qobject_cast<CheckBox*>(w); box && k.wrap) box->setWordWrap(true);
-  if (k.fore != kNoColour) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, colourOf(k.fore));
-    if (qobject_cast<QLineEdit*>(w)) p.setColor(QPalette::Text, colourOf(k.fore));
-    w->setPalette(p);
-    w->setProperty("forecolor", k.fore);
-  }
   if (k.back != kNoColour) {
     QPalette p = w->palette();
     p.setColor(QPalette::Window, colourOf(k.back));
@@ -133,6 +127,8 @@ void apply(QWidget* w, const Row& r) {
     w->setPalette(p);
   }
   if (k.back != kNoColour || k.opaque) w->setAutoFillBackground(true);
+  // On the ground just set: the letters take the shade that reads on it.
+  if (k.fore != kNoColour) setLettersColour(w, k.fore);
   if (k.shape != QFrame::NoFrame)
     if (auto* f = qobject_cast<QFrame*>(w)) {
       f->setFrameShape(k.shape);

@@ -9,12 +9,10 @@
 #include "kit/ui/accessible.h"
 #include "kit/ui/appearing.h"
 #include "kit/ui/control.h"
+#include "kit/ui/legiblecolours.h"
 
 namespace kit {
 namespace {
-// Window-system colour 0x00BBGGRR as a Qt colour.
-QColor systemColour(int c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
-
 void setText(QWidget* w, const QString& text) {
   if (auto* l = qobject_cast<QLabel*>(w)) {
     l->setText(text);
@@ -37,12 +35,7 @@ void applyCaptions(QWidget* window, const CaptionSheet& sheet, const QString& wi
     if (!w) continue;
     const Caption& c = it.value();
     if (c.hasText) setText(w, c.text);
-    if (c.color >= 0) {
-      QPalette p = w->palette();
-      p.setColor(QPalette::WindowText, systemColour(c.color));
-      p.setColor(QPalette::Text, systemColour(c.color));
-      w->setPalette(p);
-    }
+    if (c.color >= 0) setLettersColour(w, c.color);
     if (c.color >= 0 || c.judged)
       if (auto* l = qobject_cast<QLabel*>(w)) setFailing(l, c.failing);
     if (c.top >= 0) w->move(w->x(), twipsToPixelsY(c.top));

@@ -13,6 +13,7 @@
 
 #include "kit/twips.h"
 #include "kit/ui/accessible.h"
+#include "kit/ui/legiblecolours.h"
 #include "kit/ui/appearing.h"
 #include "kit/ui/boundedranges.h"
 #include "kit/ui/bridgeguard.h"
@@ -111,6 +112,7 @@ void Form::closeEvent(QCloseEvent* e) {
 
 void Form::showEvent(QShowEvent* e) {
   settleAccessibleNames(this);
+  settleColours(this);
   QWidget::showEvent(e);
 }
 

@@ -18,6 +18,7 @@
 #include <cmath>
 
 #include "kit/ui/focusorder.h"
+#include "kit/ui/legiblecolours.h"
 #include "kit/ui/stablepalettes.h"
 
 namespace kit {
@@ -29,15 +30,7 @@ bool isPushOrToolButton(const QObject* o) {
   return qobject_cast<const QPushButton*>(o) || qobject_cast<const QToolButton*>(o);
 }
 
-// WCAG 2.x relative luminance and contrast ratio.
-double luminance(const QColor& c) {
-  const auto channel = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-  return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-}
-double contrast(const QColor& a, const QColor& b) {
-  const double la = luminance(a), lb = luminance(b);
-  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
+double contrast(const QColor& a, const QColor& b) { return contrastRatio(a, b); }
 
 // What shows just outside a control: the fill of the nearest container that
 // paints its own background (a coloured frame, the window).

@@ -122,22 +122,25 @@ void Acousticfatigue::buildControls() {
   QLineEdit** dias[] = {nullptr, &d2, &D3, &D4, &D5};
   const char* lenNames[] = {"L1", "L2", "L3", "L4", "L5"};
   const char* diaNames[] = {"d1c", "d2", "D3", "D4", "D5"};
+  // Each length and bore cell as wide as the source's fields: "202.72" and
+  // "999.75" whole, never cut to "02.72".
+  constexpr double kCellWidth = 855;
   for (int k = 0; k < 5; ++k) {
     const double top = 1080 + 360.0 * k;
     const QByteArray num = QByteArray::number(k + 1);
     const QByteArray lenAcc = num + " Element Length", diaAcc = num + " Pipe Bore (inside dia.)";
     kit::build(pipe, kit::Row{"", Kind::Label, num.constData(), 360, top, 300, 285, plain});
-    kit::build(pipe, kit::Row{lenNames[k], Kind::Field, "0", 1080, top, 500, 285,
+    kit::build(pipe, kit::Row{lenNames[k], Kind::Field, "0", 1080, top, kCellWidth, 285,
                               {.accessible = lenAcc.constData(), .bold = kit::Face::Plain,
                                .range = {Q::Length, U::M, U::M}},
                               lens[k]});
     if (k == 0)
-      kit::build(pipe, kit::Row{"d1c", Kind::Label, "0", 2160, top, 500, 285,
+      kit::build(pipe, kit::Row{"d1c", Kind::Label, "0", 2160, top, kCellWidth, 285,
                                 {.accessible = diaAcc.constData(), .bold = kit::Face::Plain,
                                  .align = Qt::AlignCenter, .shape = QFrame::Box},
                                 &d1c});
     else
-      kit::build(pipe, kit::Row{diaNames[k], Kind::Field, "0", 2160, top, 500, 285,
+      kit::build(pipe, kit::Row{diaNames[k], Kind::Field, "0", 2160, top, kCellWidth, 285,
                                 {.accessible = diaAcc.constData(), .bold = kit::Face::Plain,
                                  .range = {Q::Length, U::Mm, U::Mm}},
                                 dias[k]});

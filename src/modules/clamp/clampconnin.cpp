@@ -10,11 +10,13 @@
 #include <QStyle>
 #include <QTabWidget>
 #include <QTimer>
+#include <utility>
 
 #include "app/entrycheck.h"
 #include "app/messagebox.h"
 #include "datafiles/filemanager.h"
 #include "kit/canvas.h"
+#include "kit/ui/accessible.h"
 #include "kit/ui/builder.h"
 #include "kit/ui/captions.h"
 #include "kit/ui/choicewatch.h"
@@ -23,6 +25,7 @@
 #include "kit/ui/fieldranges.h"
 #include "kit/ui/filepathlabel.h"
 #include "kit/ui/lasttyped.h"
+#include "kit/ui/legiblecolours.h"
 #include "kit/ui/menulink.h"
 #include "kit/ui/msgbox.h"
 #include "kit/ui/picturebox.h"
@@ -328,6 +331,14 @@ void clampconnin::buildControls() {
   titline1->setAlignment(Qt::AlignCenter);
   titline2->setAlignment(Qt::AlignCenter);
   boltn->setAlignment(Qt::AlignCenter);
+  // Each column of fields shows its unit once, beside its first field: every
+  // field under it is heard in that unit ("B = mm").
+  const std::pair<QList<QWidget*>, QLabel*> columns[] = {
+      {{huba, hubb, hubn, hubt}, Label85}, {{hubhn, hubg0, hubg1, hubg2, hubca}, Label22},
+      {{hubphi}, Label26},                 {{clpcw, clpci}, Label49},
+      {{clplh, clplc}, Label53},           {{gaskid}, Label75}};
+  for (const auto& [fields, unit] : columns)
+    for (QWidget* f : fields) kit::setUnitShownBy(f, unit);
   Comhelp->setIcon(style()->standardIcon(QStyle::SP_MessageBoxQuestion));
   Comopenfile->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
   comsave->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
@@ -575,6 +586,7 @@ QLabel* clampconnin::dimLabel(const char* name) const {
 void clampconnin::highlight() {
   for (QLabel* l : dimLabels_) {
     l->setFrameShape(QFrame::NoFrame);
+    kit::setLettersColour(l, -1);
     l->setPalette(QPalette());
   }
 }
@@ -592,9 +604,7 @@ bool clampconnin::eventFilter(QObject* watched, QEvent* e) {
           if (!label) continue;
           QLabel* l = dimLabel(label);
           l->setFrameShape(QFrame::Box);
-          QPalette p = l->palette();
-          p.setColor(QPalette::WindowText, Qt::red);
-          l->setPalette(p);
+          kit::setLettersColour(l, kit::kRed);
         }
         SSTab1->setCurrentIndex(m.tab);
         break;

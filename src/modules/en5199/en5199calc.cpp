@@ -368,6 +368,35 @@ Assessment assess(const Nozzle* suction, const Nozzle& discharge) {
   return a;
 }
 
+namespace {
+
+// A load component beside its allowable, read against both limits it is
+// held to: the allowable of the initial check and, para. B.4.4 (a), 1.4
+// times it, which a reader works out from the allowable as shown (1.4 x
+// "4500" = 6300). The load takes the decimals, as far as its cell holds
+// them, that put it on the side of each its verdicts say; where none do,
+// it reads one unit of its last decimal past the limit it fails ("6301"
+// beside "4500" for a load 1e-9 over 6300), the allowable never moved.
+kit::ShownCheck showWithinB44(const kit::Check& initial, const kit::ShowWith& load, const kit::ShowWith& whole,
+                              int room) {
+  const kit::Check b44{initial.value, 1.4 * initial.limit, 1.4 * initial.limit < std::abs(initial.value),
+                       kit::Fails::Above, true};
+  const auto readsRight = [](const kit::Check& c, double value, double limit) {
+    return kit::readsFailing(c, value, limit) == c.fails;
+  };
+  int more = 0;
+  while (more < room && !(readsRight(initial, kit::Val(load(initial.value, more)), kit::Val(whole(initial.limit, more))) &&
+                          readsRight(b44, kit::Val(load(initial.value, more)), 1.4 * kit::Val(whole(initial.limit, more)))))
+    ++more;
+  const QString limit = whole(initial.limit, more);
+  QString value = kit::valueBeside(initial, load, kit::Val(limit), more);
+  if (!readsRight(b44, kit::Val(value), 1.4 * kit::Val(limit)))
+    value = kit::valueBeside(b44, load, 1.4 * kit::Val(limit), more);
+  return {value, limit};
+}
+
+}  // namespace
+
 Result docalc(const Job& r) {
   Result out;
   out.refusal = errorchecker(r.in);
@@ -447,9 +476,10 @@ Result docalc(const Job& r) {
       const double value = q == 3 ? z.frValue : q == 7 ? z.mrValue : kit::Val(z.local[size_t(k)]);
       const double limit = z.allowValue[size_t(q)];
       const kit::Boxed cells[] = {{limit, kCellChars}, {value, kCellChars}};
+      const kit::Check initial{value, limit, out.a.over[size_t(n)][size_t(q)], kit::Fails::Above, true};
       const kit::ShownCheck t =
-          kit::showCheck({value, limit, out.a.over[size_t(n)][size_t(q)], kit::Fails::Above, true},
-                         sum ? whole : load, whole, kit::roomFor(cells, wholePattern));
+          sum ? kit::showCheck(initial, whole, whole, kit::roomFor(cells, wholePattern))
+              : showWithinB44(initial, load, whole, kit::roomFor(cells, wholePattern));
       allow[size_t(q)] = t.limit;
       if (q == 3) fr = t.value;
       else if (q == 7) mr = t.value;

@@ -23,6 +23,7 @@
 #include "kit/ui/fieldranges.h"
 #include "kit/ui/filepathlabel.h"
 #include "kit/ui/lasttyped.h"
+#include "kit/ui/legiblecolours.h"
 #include "kit/ui/menulink.h"
 #include "kit/ui/msgbox.h"
 #include "kit/ui/picturebox.h"
@@ -44,29 +45,21 @@ constexpr int kRed = 0x0000FF;     // RGB 255, 0, 0
 constexpr int kCyan = 0xFFFF00;    // RGB 0, 255, 255: global axis entry
 constexpr int kYellow = 0x00FFFF;  // RGB 255, 255, 0: local axis entry
 
-void ground(QWidget* w, int bgr) {
-  QPalette p = w->palette();
-  p.setColor(QPalette::Window, kit::colourOf(bgr));
-  p.setColor(QPalette::Base, kit::colourOf(bgr));
-  w->setPalette(p);
-  w->setAutoFillBackground(true);
-}
+void ground(QWidget* w, int bgr) { kit::setGroundColour(w, bgr); }
 
 // Back to the system colours (button face for a label, window for a field).
 void unground(QWidget* w) {
+  kit::setGroundColour(w, -1);
   w->setPalette(QPalette());
-  w->setAutoFillBackground(false);
   if (auto* l = qobject_cast<QLabel*>(w)) kit::setFailing(l, QString());
 }
 
-// Highlighted text on red, or window text on cyan: the verdict labels.
+// Highlighted text on red, or window text on cyan: the verdict labels, the
+// red in the shade white reads on.
 void verdictLook(QLabel* l, bool acceptable) {
-  QPalette p = l->palette();
-  p.setColor(QPalette::Window, kit::colourOf(acceptable ? kCyan : kRed));
-  p.setColor(QPalette::WindowText, QApplication::palette().color(acceptable ? QPalette::WindowText
-                                                                             : QPalette::HighlightedText));
-  l->setPalette(p);
-  l->setAutoFillBackground(true);
+  const QColor letters =
+      QApplication::palette().color(acceptable ? QPalette::WindowText : QPalette::HighlightedText);
+  kit::setGroundColour(l, acceptable ? kCyan : kRed, letters.red() | letters.green() << 8 | letters.blue() << 16);
 }
 
 void uncheck(kit::OptionButton* o) { o->setValue(false); }
@@ -828,5 +821,5 @@ void PumpEN5199::docalc() {
 }
 
 bool PumpEN5199::isRed(const QLabel* l) {
-  return l->autoFillBackground() && l->palette().color(QPalette::Window) == kit::colourOf(kRed);
+  return kit::groundColour(l) == kRed;
 }

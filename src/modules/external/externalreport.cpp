@@ -178,8 +178,11 @@ void vaccol1::printReport() {
   const int SKN = SK + N;
   const std::pair<const char*, const char*> ratios[4] = {
       {"Label99", "Label6"}, {"Label104", "Label98"}, {"Label9", "Label4"}, {"Label95", "Label96"}};
-  for (int k = 0; k < 4; ++k)
+  for (int k = 0; k < 3; ++k)
     p.line(5800 + 325 * k, SKN, {{15, cap(ratios[k].first)}, {kZone, {}}, {29, {}}, {kZone, cap(ratios[k].second)}});
+  // Factor B with its unit, as the window shows it.
+  p.line(5800 + 325 * 3, SKN,
+         {{15, cap(ratios[3].first)}, {kZone, {}}, {29, {}}, {kZone, cap(ratios[3].second)}, {kZone, lblbunit->text()}});
   p.bold(true);
   if (Optnostiff->value()) {
     p.line(7275, SKN, {{14, QStringLiteral("Maximum Allowable External Pressure: ")}, {57, Label106->text()},

@@ -16,6 +16,7 @@
 #include "app/reportpage.h"
 #include "datafiles/filemanager.h"
 #include "kit/canvas.h"
+#include "kit/ui/accessible.h"
 #include "kit/ui/appearing.h"
 #include "kit/ui/builder.h"
 #include "kit/ui/captions.h"
@@ -309,6 +310,8 @@ void vaccol1::buildControls() {
       {"Label4", Kind::Label, "0", 1680, 900, 1335, 255, result, &Label4},
       {"Label95", Kind::Label, "Factor B", 120, 1200, 1455, 255, {.prompts = "Label96"}, &Label95},
       {"Label96", Kind::Label, "0", 1680, 1200, 1335, 255, result, &Label96},
+      // Factor B is read in psi from the material chart in every unit system.
+      {"lblbunit", Kind::Label, "psi", 3060, 1200, 495, 255, {}, &lblbunit},
       {"Label105", Kind::Label, "Maximum Allowable External Pressure:", 620, 2000, 3255, 255,
        {.prompts = "Label106"}, &Label105},
       // Wide enough for "999999.999", the widest allowable pressure accepted.
@@ -344,6 +347,9 @@ void vaccol1::buildControls() {
       {"Label76", Kind::Label, "then press Continue.", 120, 1260, 3855, 300, {}},
       {"Continue", Kind::Button, "Continue", 2760, 1620, 1095, 435, {}, &Continue},
   });
+  // The inertia's unit shows once, after the required one: the available
+  // one is in it too.
+  kit::setUnitShownBy(Label28, Label69);
   // Said as they appear: the chart note and the pipe wall's part in the
   // inertia; the factor a run waits for, and where to type it.
   for (QLabel* n : {Label84, Label62}) kit::tellAsItAppears(n);

@@ -72,7 +72,7 @@ class vaccol1 : public kit::Form {
       *Command16, *Command10, *Command7, *Command8, *Commreadfile, *Command20, *printbutton, *calc, *Command6;
   QLabel *Label34, *Label79, *Label84, *Label71, *Label24, *Label32, *Label33, *Label35, *Label36, *Label37,
       *Label41, *Label49;
-  QLabel *Label4, *Label96, *Label6, *Label98, *Label106, *Label68, *Label66, *Label67, *Label28, *Label29,
+  QLabel *Label4, *Label96, *lblbunit, *Label6, *Label98, *Label106, *Label68, *Label66, *Label67, *Label28, *Label29,
       *Label25, *Label26, *Label27, *Label69, *Label62, *Label105, *Label99, *Label104, *Label9, *Label95;
   QLabel *fatalflagrc, *Label123, *Label11;
   QLabel* lblinertiaverdict;  // the UG-29 verdict under the inertia pair

@@ -221,6 +221,8 @@ void jacketpipe::buildControls() {
       {"Command16", Kind::Button, "", 4200, 1980, 480, 375, {}, &Command16},
   });
 
+  // A ratio under the plate's thickness: it has no unit.
+  kit::setNoUnit(Poisin);
   for (QPushButton* b : {Command2, Command6, Command16}) kit::makeIconButton(b, kit::Icon::Help);
   kit::setAccessibleWords(Command2, QStringLiteral("Help: compound stiffness and weight"));
   kit::setAccessibleWords(Command6, QStringLiteral("Help: axial force, stress and buckling"));

@@ -9,6 +9,7 @@
 
 #include "app/messagebox.h"
 #include "datafiles/filemanager.h"
+#include "kit/ui/accessible.h"
 #include "kit/ui/appearing.h"
 #include "kit/ui/builder.h"
 #include "kit/ui/captions.h"
@@ -180,6 +181,8 @@ void EN1991::buildControls() {
   rows.push_back({"Clear", Kind::Button, "Clear", 10920, 7320, 735, 615, {}, &Clear});
   rows.push_back({"Framehelp", Kind::Frame, "EN 1991 Help", 3240, 840, 5055, 5295, {.hidden = true}, &Framehelp});
   kit::build(this, rows);
+  // A factor under the air density's kg/m3: it has no unit.
+  kit::setNoUnit(cez1);
 
   kit::build(Frame1, {{"Label1", Kind::Label,
                        "Since copyright law prevents reproduction of diagrams from the EN1991 Code, you will need  a "

@@ -18,6 +18,7 @@
 #include "kit/ui/control.h"
 #include "kit/ui/controls.h"
 #include "kit/ui/filepathlabel.h"
+#include "kit/ui/legiblecolours.h"
 #include "kit/ui/menulink.h"
 #include "kit/ui/picturebox.h"
 #include "kit/val.h"
@@ -60,10 +61,11 @@ void compressor::Hardcopy() {
   auto* out = kit::Forms::load<nemaout>();
   auto o = [out](const char* n) { return kit::control<QLabel>(out, n)->text(); };
   auto oq = [out](const QString& n) { return kit::control<QLabel>(out, n)->text(); };
-  // "..Exceeded" only for the failure colour itself, pure red.
+  // "..Exceeded" only for the failure colour itself, red as the caption
+  // writer set it (shown in the shade that reads on the window).
   auto word = [out](const QString& n) {
-    const QColor c = kit::control<QLabel>(out, n)->palette().color(QPalette::WindowText);
-    return c == QColor(255, 0, 0) ? QStringLiteral("..Exceeded") : QStringLiteral("....Passed");
+    return kit::lettersColour(kit::control<QLabel>(out, n)) == kit::kRed ? QStringLiteral("..Exceeded")
+                                                                         : QStringLiteral("....Passed");
   };
   QString t1 = title1->text(), t2 = title2->text();
   if (auto* pd = kit::Forms::find<Printdata>()) {

@@ -126,7 +126,7 @@ TEST_F(FlangeWindow, MouseInACellFramesItsMarksInRedWithPictures) {
   EXPECT_FALSE(FlangeSketch::framed(s->label("Labelg")));
   EXPECT_TRUE(FlangeSketch::framed(s->label("Labelh")));
   EXPECT_TRUE(FlangeSketch::framed(s->label("Labelhs")));
-  EXPECT_EQ(s->label("Labelh")->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+  EXPECT_EQ(testkit::lettersSaid(s->label("Labelh")), kit::kRed);
   testkit::savePng(w->sketch(), "flange_sketch_highlight_h");
   press("Texte");  // the moduli leave the highlight
   EXPECT_TRUE(FlangeSketch::framed(s->label("Labelh")));

@@ -69,6 +69,29 @@ TEST_F(AcousticReport, GoldenPageInOrder) {
   EXPECT_FALSE(text.contains(QLatin1String("prone to failure")));
 }
 
+// Bores and lengths with their decimals (a 202.72 mm bore, a 999.75 m
+// run): every cell of the pipe table shows its number whole, never "02.72",
+// and the page prints each whole in its column.
+TEST_F(AcousticReport, BoresAndLengthsShowAndPrintWholePictures) {
+  open();
+  enter(golden());
+  enter({{"d1", "202.72"}, {"L1", "999.75"}, {"d2", "303.23"}, {"L2", "20.25"}, {"D3", "404.77"}, {"L3", "40.5"},
+         {"D4", "812.85"}, {"L4", "1.75"}, {"D5", "914.47"}, {"L5", "812.5"}});
+  press("Command1");
+  ASSERT_TRUE(testkit::messages().empty()) << testkit::messages().front().text.toStdString();
+  EXPECT_EQ(lbl("d1c"), "202.72");
+  EXPECT_TRUE(testkit::cutOffLabels(w).isEmpty()) << testkit::cutOffLabels(w).join('\n').toStdString();
+  for (const char* n : {"L1", "d2", "D3", "D4", "D5", "L2", "L3", "L4", "L5"}) {
+    QLineEdit* f = field(n);
+    // The field's frame and the margins of its text, 4 pixels a side.
+    EXPECT_LE(f->fontMetrics().horizontalAdvance(f->text()), f->width() - 8) << n << " " << f->text().toStdString();
+  }
+  testkit::savePng(w, QStringLiteral("acoustic_long_bores"));
+  const QString text = print("acoustic_report_long_bores");
+  expectInOrder(text, {"Point Length (m) Bore (mm)", "1 999.75 202.72", "2 20.25 303.23", "3 40.5 404.77",
+                       "4 1.75 812.85", "5 812.5 914.47"});
+}
+
 // The choke note printed after the row whose flow chokes at its bore, and
 // on no other (hand/choke.py): the worked letdown's 150 mm section, the 50
 // mm blow-down's section (its source bore passes 34.5 kg/s below its choked

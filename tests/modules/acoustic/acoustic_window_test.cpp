@@ -100,7 +100,7 @@ TEST_F(AcousticWindow, GoldenCaseFromTypedInputsToShownCaptionsPictures) {
             "Source to Point 1 Velocity (m/s) 427.6 over velocity limit");
   EXPECT_EQ(kit::heardName(kit::control<QLabel>(t, "ml1")), "Source to Point 1 Velocity Limit (M/S) 313.4 exceeded");
   EXPECT_EQ(kit::heardName(w->m0), "Mach Speed at Source m 0.113");
-  EXPECT_EQ(kit::control<QLabel>(t, "m1")->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+  EXPECT_EQ(testkit::lettersSaid(kit::control<QLabel>(t, "m1")), kit::kRed);
   EXPECT_TRUE(t->Frame1->isVisible());
   EXPECT_FALSE(t->Frame2->isVisible());
   EXPECT_TRUE(t->Frame3->isVisible());
@@ -224,7 +224,7 @@ TEST_F(AcousticWindow, ANonChokingValveSaysNothingOfChokingPictures) {
   Acousticfatigue2* t = table();
   ASSERT_NE(t, nullptr);
   EXPECT_EQ(cell("ms0"), "1.057");
-  EXPECT_EQ(kit::control<QLabel>(t, "m0")->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+  EXPECT_EQ(testkit::lettersSaid(kit::control<QLabel>(t, "m0")), kit::kRed);
   const QStringList told = reader.told();
   EXPECT_EQ(told, QStringList{"Sound power limits are complied with. Fluid velocity limit EXCEEDED"});
   for (int k = 0; k < 6; ++k) EXPECT_EQ(cell(QStringLiteral("choke%1").arg(k)), "") << k;
@@ -248,8 +248,8 @@ TEST_F(AcousticWindow, FastFlowShowsTheRedesignInRedPictures) {
   EXPECT_EQ(cell("m1"), "12038.4");
   EXPECT_EQ(cell("choke0"), "");
   EXPECT_EQ(cell("choke1"), "Chokes at this bore");
-  EXPECT_EQ(kit::control<QLabel>(t, "m0")->palette().color(QPalette::WindowText), QColor(255, 0, 0));
-  EXPECT_EQ(kit::control<QLabel>(t, "m2")->palette().color(QPalette::WindowText), QColor(0, 0, 0));
+  EXPECT_EQ(testkit::lettersSaid(kit::control<QLabel>(t, "m0")), kit::kRed);
+  EXPECT_EQ(testkit::lettersSaid(kit::control<QLabel>(t, "m2")), kit::kBlack);
   EXPECT_TRUE(t->Frame3->isVisible());
   EXPECT_FALSE(t->Label27->isVisible());
   EXPECT_EQ(t->overmach->text(), "yes");

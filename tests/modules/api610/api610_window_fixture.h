@@ -42,9 +42,10 @@ class PumpWindow : public testing::Test {
   QString lbl(const char* n) const { return kit::control<QLabel>(w, n)->text(); }
   static apipumpout* outWin() { return kit::Forms::find<apipumpout>(); }
   static QString out(const char* n) { return kit::control<QLabel>(outWin(), n)->text(); }
+  // 0xRRGGBB.
   static int outColour(const char* n) {
-    const QColor c = kit::control<QLabel>(outWin(), n)->palette().color(QPalette::WindowText);
-    return c.red() << 16 | c.green() << 8 | c.blue();
+    const int bgr = testkit::lettersSaid(kit::control<QLabel>(outWin(), n));
+    return (bgr & 0xFF) << 16 | (bgr & 0xFF00) | (bgr >> 16 & 0xFF);
   }
   std::vector<QString> texts() const {
     std::vector<QString> m;

@@ -139,12 +139,11 @@ TEST_F(TeeReport, B313NoRingPictures) {
   ASSERT_TRUE(enabled("Cmdprint"));
   // No ring, no ring to size: its diameter and thickness read N/A, not 0.00
   // in the pass colour, on the results window and in the summary.
-  const QColor blue(0, 0, 255);
   for (QLabel* l : {kit::control<QLabel>(kit::Forms::find<b313out>(), "drmin"),
                     kit::control<QLabel>(kit::Forms::find<b313out>(), "trmin"), kit::control<QLabel>(w, "Label41"),
                     kit::control<QLabel>(w, "Label46")}) {
     EXPECT_EQ(l->text(), "N/A") << l->objectName().toStdString();
-    EXPECT_NE(l->palette().color(QPalette::WindowText), blue) << l->objectName().toStdString();
+    EXPECT_NE(testkit::lettersSaid(l), kit::kBlue) << l->objectName().toStdString();
   }
   EXPECT_EQ(lbl("Label43"), "Min. ring thk for dia. Dr:");
   testkit::savePng(w, QStringLiteral("teedesign_noring"));
@@ -173,9 +172,8 @@ TEST_F(TeeReport, B313AHairShortShowsTheShortfallPictures) {
       {"A1", " 527.69"},   {"avr", " 527.68"}, {"minA4", " 0.01"}, {"areaavail", " 0.000"},
       {"Label3", "Insufficient Reinforcement area. Increase wall or add / increase ring."}};
   for (const auto& [l, t] : want) EXPECT_EQ(b313(l), t) << l;
-  const QColor red(255, 0, 0);
   for (const char* l : {"minA4", "avr", "areaavail", "Label3"})
-    EXPECT_EQ(kit::control<QLabel>(out, l)->palette().color(QPalette::WindowText), red) << l;
+    EXPECT_EQ(testkit::lettersSaid(kit::control<QLabel>(out, l)), kit::kRed) << l;
   EXPECT_EQ(kit::heardText(kit::control<QLabel>(out, "minA4")), "Min. Area req'd in ring + weld 0.01 mm2. not met");
   const QStringList cut = testkit::cutOffLabels(out);
   EXPECT_TRUE(cut.isEmpty()) << cut.join(QLatin1Char(',')).toStdString();

@@ -133,15 +133,22 @@ TEST_F(ClampWindow, GoldenJointTypedInSiAgreesAndShowsSiUnits) {
 // unrounded La is 20,214 psi, over the clamp allowable of 20,000 psi (with La
 // read back as 0.20 it would be 19,732 and pass). Hand calculation:
 // tests/modules/clamp/hand/clamp_golden.py, "Short lug".
-TEST_F(ClampWindow, ShortLugIsJudgedOnTheUnroundedLugLength) {
-  open("eng");
-  click(w->Optderdims);
-  typeAll({{"hubdo", "2.375"}, {"huba", "3.6"},    {"hubb", "2.067"},   {"hubn", "2.9"},     {"hubt", "0.5"},
-           {"hubh", "0.6"},    {"hubhn", "0.4"},   {"hubca", "0"},      {"hubmu", "5"},      {"hubphi", "15"},
-           {"hubsa", "20000"}, {"hubso", "20000"}, {"clpbc", "2.4839"}, {"clpcw", "1.2"},    {"clpci", "3.3"},
-           {"clplh", "0.31"},  {"clplc", "0.25"},  {"clpct", "0.4"},    {"clpsa", "20000"},  {"clpso", "20000"},
-           {"boltbd", "0.5"},  {"boltab", "0.1419"}, {"boltsa", "25000"}, {"boltso", "25000"}, {"gaskod", "2.5"},
-           {"gaskid", "2.1"},  {"gasky", "2500"},  {"gaskm", "2"},      {"gasktg", "0.0625"}, {"prs", "600"}});
+class ShortLug : public ClampWindow {
+ protected:
+  void typeShortLug() {
+    open("eng");
+    click(w->Optderdims);
+    typeAll({{"hubdo", "2.375"}, {"huba", "3.6"},    {"hubb", "2.067"},   {"hubn", "2.9"},     {"hubt", "0.5"},
+             {"hubh", "0.6"},    {"hubhn", "0.4"},   {"hubca", "0"},      {"hubmu", "5"},      {"hubphi", "15"},
+             {"hubsa", "20000"}, {"hubso", "20000"}, {"clpbc", "2.4839"}, {"clpcw", "1.2"},    {"clpci", "3.3"},
+             {"clplh", "0.31"},  {"clplc", "0.25"},  {"clpct", "0.4"},    {"clpsa", "20000"},  {"clpso", "20000"},
+             {"boltbd", "0.5"},  {"boltab", "0.1419"}, {"boltsa", "25000"}, {"boltso", "25000"}, {"gaskod", "2.5"},
+             {"gaskid", "2.1"},  {"gasky", "2500"},  {"gaskm", "2"},      {"gasktg", "0.0625"}, {"prs", "600"}});
+  }
+};
+
+TEST_F(ShortLug, IsJudgedOnTheUnroundedLugLength) {
+  typeShortLug();
   EXPECT_EQ(w->clpla->text(), " 0.20");
   execute();
   EXPECT_EQ(messageTexts(), QStringList{});
@@ -152,7 +159,53 @@ TEST_F(ClampWindow, ShortLugIsJudgedOnTheUnroundedLugLength) {
       // Am 0.0196 in2 and n Ab 0.2838 in2 to 0.001 in2, with a leading 0.
       {"Label100", " 0.020"},   {"Label101", " 0.284"},     {"stressok", "Over-stressed."}};
   for (const auto& [label, text] : shown) EXPECT_EQ(out(label), text) << label;
-  EXPECT_EQ(results()->findChild<QLabel*>("Label18")->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+  EXPECT_EQ(testkit::lettersSaid(results()->findChild<QLabel*>("Label18")), kit::kRed);
+}
+
+// The same joint over-stressed on the grey results window: "Over-stressed."
+// and the clamp stress over its allowable read at least 4.5:1 on the window's
+// pixels (pure red there was 1.0:1), still red; the values that pass still
+// blue. The colour each says stays the sheet's.
+TEST_F(ShortLug, OverStressedReadsOnTheGreyResultsWithPictures) {
+  typeShortLug();
+  execute();
+  ASSERT_NE(results(), nullptr);
+  EXPECT_EQ(out("stressok"), "Over-stressed.");
+  EXPECT_TRUE(testkit::faintColours(results()).isEmpty()) << testkit::faintColours(results()).join('\n').toStdString();
+  for (const char* l : {"stressok", "Label18"}) {
+    auto* label = kit::control<QLabel>(results(), l);
+    EXPECT_EQ(testkit::lettersSaid(label), kit::kRed) << l;
+    const QColor shown = label->palette().color(QPalette::WindowText);
+    EXPECT_GT(shown.red(), 3 * std::max(shown.green(), shown.blue())) << l << " " << shown.name().toStdString();
+  }
+  EXPECT_EQ(testkit::lettersSaid(kit::control<QLabel>(results(), "Label19")), kit::kBlue);
+  testkit::savePng(results(), QStringLiteral("clamp_out_overstressed"));
+  testkit::expectHeardAndLegible();
+}
+
+// Each column of fields shows its unit beside its first field only; every
+// field under it is heard in that unit, as its prompt and the unit (Orca says
+// the field's label, then "text"), in either unit system; a gasket's m has
+// none.
+TEST_F(ClampWindow, EveryFieldIsHeardInTheUnitItsColumnShows) {
+  open("eng");
+  click(w->Optderdims);
+  for (const bool si : {false, true}) {
+    SCOPED_TRACE(si ? "si" : "eng");
+    if (si) click(w->Optsi);
+    const QString len = si ? QStringLiteral("mm") : QStringLiteral("in.");
+    const QString stress = si ? QStringLiteral("MPa") : QStringLiteral("psi");
+    const std::pair<QLineEdit*, QString> heard[] = {
+        {w->hubdo, "D = " + len},        {w->huba, "A = " + len},
+        {w->hubb, "B = " + len},         {w->hubt, "T = " + len},
+        {w->hubhn, "hn = " + len},       {w->hubg0, "g0 = " + len},
+        {w->hubca, "Corrosion allowance ca = " + len}, {w->hubphi, "phi = deg."},
+        {w->clpcw, "Cw = " + len},       {w->clplc, "lc = " + len},
+        {w->gaskid, "Gasket ID = " + len}, {w->hubso, "SO hub = " + stress},
+        {w->gaskm, "Gasket 'm' ="}};
+    for (const auto& [f, said] : heard) EXPECT_EQ(kit::heardText(f), said) << f->objectName().toStdString();
+    EXPECT_TRUE(testkit::unheardControls(w).isEmpty()) << testkit::unheardControls(w).join('\n').toStdString();
+  }
 }
 
 // Heavier loads overload the bolts; the verdict of a re-run follows the new
@@ -906,8 +959,7 @@ TEST_F(ClampWindow, AStressAHairOverItsAllowableShowsTheDigitsThatFailIt) {
   const QString stress = out("Label31"), allow = out("Label41");
   EXPECT_GT(kit::Val(stress), kit::Val(allow)) << stress.toStdString() << " " << allow.toStdString();
   EXPECT_NE(stress, QStringLiteral("5799.204"));
-  EXPECT_EQ(kit::control<QLabel>(results(), "Label31")->palette().color(QPalette::WindowText),
-            kit::colourOf(kit::kRed));
+  EXPECT_EQ(testkit::lettersSaid(kit::control<QLabel>(results(), "Label31")), kit::kRed);
   EXPECT_EQ(out("stressok"), "Over-stressed.");
   results()->grab();
   EXPECT_EQ(testkit::cutOffLabels(results()), QStringList{});

@@ -464,6 +464,13 @@ TEST(En5199Golden, LongLoadsCheckedAsTypedAndShownAsTheCellsCan) {
       {"-4500.0045 N over by its size", 1, "-4500.0045", "-4500.1", "4500.0", true, kB44Ok},
       {"4500 N ties: within", 6, "4500", "4500", "4500.", false, kB44Ok},
       {"4499.9955 N rounds to the tie: within", 6, "4499.9955", "4500", "4500.", false, kB44Ok},
+      // Para. B.4.4 (a) holds each load to 1.4 x 4500 = 6300 N, which a
+      // reader takes from the allowable shown: a load over it reads over it.
+      {"6300.00000001 N a hair over 1.4 x 4500", 6, "6300.00000001", "6300.01", "4500.00", true, kB44Individual},
+      {"-6300.00000001 N over 1.4 x 4500 by its size", 6, "-6300.00000001", "-6300.1", "4500.0", true,
+       kB44Individual},
+      {"6300 N ties 1.4 x 4500: within para. B.4.4", 6, "6300", "6300", "4500.", true, kB44Ok},
+      {"6299.9999 N rounds to the tie: within", 6, "6299.9999", "6300", "4500.", true, kB44Ok},
       {"1e3 N.m under 1750", 4, "1e3", "1000", "1750.", false, kB44Ok},
       {"1e7 N whole", 8, "10000000", "10000000", "5000.", true, kB44Individual},
   };

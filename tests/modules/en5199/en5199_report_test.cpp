@@ -4,6 +4,7 @@
 
 #include "en5199_window_fixture.h"
 #include "kit/pageprinter.h"
+#include "kit/val.h"
 
 namespace {
 
@@ -74,6 +75,26 @@ TEST_F(En5199Report, Type5AMomentMarksPictures) {
                     "SUCTION NOZZLE LOADS", "ALLOWABLE:", "900.", "1005.", "810.", "1575.", "735.", "STATUS:",
                     "- ok -", "- ok -", "- ok -", "- ok -", "--", "--", "--", "- ok -", "DISCHARGE NOZZLE LOADS",
                     "STATUS:", "-OVER-", "INITIAL CHECK: DISCHARGE NOZZLE OVERLOADED", "End"});
+}
+
+// Type 3, DN 150, Eh = Ec, local axes: the discharge Fx allowable is Table
+// B.3's 4500 N, and para. B.4.4 (a) holds the load to 1.4 x 4500 = 6300 N. A
+// load 1e-8 N over it, refused by B.4.4, reads over 1.4 times the allowable
+// shown, on the window and on the page, never "6300" beside "4500.".
+TEST_F(En5199Report, ALoadAHairOverOnePointFourAllowablesReadsOverItPictures) {
+  open();
+  select("Optsteel", "Option1", "pump3", false);
+  typeAll({{"nbs", "150"}, {"nbd", "150"}, {"Ec", "200000"}, {"Eh", "200000"}, {"glfxd", "6300.00000001"}});
+  click("Comexecute");
+  EXPECT_EQ(lbl("lblpumptypefinal"), "3");
+  EXPECT_EQ(lbl("B44CHECK"), "INDIVIDUAL NOZZLE LOADS EXCEED para. B.4.4 (1.4 x ALLOW.)");
+  EXPECT_EQ(lbl("allowfxd"), "4500.00");
+  EXPECT_EQ(lbl("lcfxd"), "6300.01");
+  EXPECT_GT(kit::Val(lbl("lcfxd")), 1.4 * kit::Val(lbl("allowfxd")));
+  const QString t = print("en5199_b44_hair");
+  expectInOrder(t, {"DISCHARGE NOZZLE LOADS", "LOCAL AXIS:", "6300.01", "ALLOWABLE:", "4500.00", "STATUS:", "-OVER-",
+                    "INDIVIDUAL NOZZLE LOADS EXCEED para. B.4.4 (1.4 x ALLOW.)"});
+  EXPECT_FALSE(t.contains(QStringLiteral(" 6300 ")));
 }
 
 // The window works in SI only: a menu set to English units changes nothing

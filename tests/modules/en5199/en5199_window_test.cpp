@@ -72,6 +72,10 @@ TEST_F(En5199, GoldenAnnexBCaseOnTheWindow) {
   EXPECT_EQ(lbl("B44CHECK"), "INDIVIDUAL NOZZLE LOADS EXCEED para. B.4.4 (1.4 x ALLOW.)");
   EXPECT_TRUE(shown("Frame4"));
   EXPECT_TRUE(enabled("Commprint"));
+  // White on the red ground of the failing verdicts, black on the red of
+  // the loads over: each 4.5:1 at least on the pixels.
+  EXPECT_TRUE(red("allowfzs"));
+  EXPECT_TRUE(testkit::faintColours(w).isEmpty()) << testkit::faintColours(w).join('\n').toStdString();
   // Any later entry takes the results, not the local loads.
   type("glfxs", "-2400");
   EXPECT_EQ(lbl("allowfxs"), "");

@@ -51,6 +51,19 @@ TEST_F(ExternalReport, PlainPipeWithTheLdoNoteWithPictures) {
   EXPECT_FALSE(t.contains("External Pressure  P.ex:"));
 }
 
+// Factor B, in psi in every unit system, is printed with its unit in SI as
+// the window shows it.
+TEST_F(ExternalReport, FactorBIsPrintedWithItsUnitInSiWithPictures) {
+  open("si");
+  typeAll({{"Text1", "610"}, {"Text3", "9.53"}, {"ca", "0"}, {"tol", "0"}, {"Text2", "6000"}, {"Text6", "186000"},
+           {"Text5", "260"}});
+  click("Command1");
+  const QString b = lbl("Label96");
+  ASSERT_GT(kit::Val(b), 0);
+  const QString t = print("external_si_factor_b");
+  expectInOrder(t, {"OUTPUT DATA and FACTORS:", "Factor A", "Factor B", b + " psi", "Maximum Allowable External Pressure:"});
+}
+
 TEST_F(ExternalReport, LowPressureWarningAndEndWithPictures) {
   open("eng");
   typeAll({{"Text1", "48"}, {"Text3", "0.1875"}, {"Text2", "480"}, {"Text6", "27.0"}, {"Text5", "500"}});
@@ -122,7 +135,7 @@ TEST_F(ExternalReport, RingShortOfItsInertiaIsNotAcceptableWithPictures) {
   click("Command1");
   EXPECT_EQ(lbl("Label28"), ".0208");
   EXPECT_EQ(lbl("Label29"), ".0244");
-  EXPECT_EQ(kit::control<QLabel>(w, "Label29")->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+  EXPECT_EQ(testkit::lettersSaid(kit::control<QLabel>(w, "Label29")), kit::kRed);
   testkit::savePng(w, QStringLiteral("external_vaccol1_ring_short"));
   const QString t = print("external_ring_short");
   expectInOrder(t, {"Moment of Inertia:", "Available", ".0208", "(in.^4)", "Required", ".0244", "(in.^4)",

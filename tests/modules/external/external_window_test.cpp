@@ -11,6 +11,7 @@
 #include <QResizeEvent>
 
 #include "datafiles/filemanager.h"
+#include "kit/val.h"
 
 namespace {
 
@@ -125,6 +126,29 @@ TEST_F(ExternalWindow, HeavyWallAsksForStressesThenComputes) {
   EXPECT_TRUE(enabled("printbutton"));
 }
 
+// Factor B is read in psi from the material chart in every unit system: in
+// SI as in English, the window shows "psi" beside it and it is heard so.
+TEST_F(ExternalWindow, FactorBShowsAndIsHeardInPsiInEitherUnitSystem) {
+  for (const char* units : {"si", "eng"}) {
+    SCOPED_TRACE(units);
+    open(units);
+    if (QByteArray(units) == "si")
+      typeAll({{"Text1", "610"}, {"Text3", "9.53"}, {"ca", "0"}, {"tol", "0"}, {"Text2", "6000"},
+               {"Text6", "186000"}, {"Text5", "260"}});
+    else
+      plainPipe();
+    click("Command1");
+    const QString b = lbl("Label96");
+    EXPECT_GT(kit::Val(b), 0);
+    EXPECT_TRUE(shown("lblbunit"));
+    EXPECT_EQ(lbl("lblbunit"), "psi");
+    EXPECT_EQ(kit::heardText(kit::control<QLabel>(w, "Label96")), "Factor B " + b + " psi");
+    EXPECT_TRUE(testkit::unheardControls(w).isEmpty()) << testkit::unheardControls(w).join('\n').toStdString();
+    kit::Forms::unloadAll();
+    testkit::flushDeletes();
+  }
+}
+
 TEST_F(ExternalWindow, GoldenStandardStiffener) {
   open("eng");
   standardRing();
@@ -142,7 +166,7 @@ TEST_F(ExternalWindow, GoldenStandardStiffener) {
   EXPECT_EQ(lbl("Label28"), "6.6727");
   EXPECT_EQ(lbl("Label29"), ".065");
   EXPECT_EQ(lbl("Label62"), "Pipe wall stiffness INCLUDED.");
-  EXPECT_EQ(kit::control<QLabel>(w, "Label29")->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+  EXPECT_EQ(testkit::lettersSaid(kit::control<QLabel>(w, "Label29")), kit::kBlue);
   EXPECT_TRUE(shown("Frame6"));
   EXPECT_TRUE(enabled("printbutton"));
   kit::Form* s = kit::Forms::find(QStringLiteral("stiff"));
@@ -202,12 +226,15 @@ TEST_P(ExternalRingVerdict, SaidInWordsSeenAndHeardPictures) {
   auto* verdict = kit::control<QLabel>(w, "lblinertiaverdict");
   EXPECT_TRUE(verdict->isVisible());
   EXPECT_EQ(verdict->text(), c.verdict);
-  const QColor ink = c.fails ? QColor(255, 0, 0) : QColor(0, 0, 255);
-  EXPECT_EQ(verdict->palette().color(QPalette::WindowText), ink);
-  EXPECT_EQ(kit::control<QLabel>(w, "Label29")->palette().color(QPalette::WindowText), ink);
+  const int ink = c.fails ? kit::kRed : kit::kBlue;
+  EXPECT_EQ(testkit::lettersSaid(verdict), ink);
+  EXPECT_EQ(testkit::lettersSaid(kit::control<QLabel>(w, "Label29")), ink);
   EXPECT_EQ(kit::heardText(verdict), c.verdict);
   EXPECT_EQ(kit::heardText(kit::control<QLabel>(w, "Label29")),
             QStringLiteral("Required %1 in.^4%2").arg(c.required, c.fails ? " not met" : ""));
+  // The unit shows once, after the required inertia: the available one is in it too.
+  EXPECT_EQ(kit::heardText(kit::control<QLabel>(w, "Label28")), QStringLiteral("Available %1 in.^4").arg(c.available));
+  EXPECT_TRUE(testkit::faintColours(w).isEmpty()) << testkit::faintColours(w).join('\n').toStdString();
   EXPECT_TRUE(testkit::unheardControls(w).isEmpty()) << testkit::unheardControls(w).join('\n').toStdString();
   testkit::savePng(w, QStringLiteral("external_ring_verdict_%1").arg(c.fails ? "short" : "enough"));
 

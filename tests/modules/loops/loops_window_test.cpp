@@ -126,10 +126,7 @@ class LoopWindow : public testing::Test {
                                       : w->Optzloop;
   }
   QString res(const char* name) const { return kit::control<QLabel>(results, name)->text(); }
-  int colour(const char* name) const {
-    const QColor c = kit::control<QLabel>(results, name)->palette().color(QPalette::WindowText);
-    return c.red() | (c.green() << 8) | (c.blue() << 16);
-  }
+  int colour(const char* name) const { return testkit::lettersSaid(kit::control<QLabel>(results, name)); }
   QString lastMessage() const { return testkit::messages().empty() ? QString() : testkit::messages().back().text; }
   QString printed() {
     QFile::remove(kit::PagePrinter::pdfOverride());

@@ -38,10 +38,7 @@ class SupportWindow : public testing::Test {
   bool shown(const char* n) const { return kit::control<QWidget>(w, n)->isVisibleTo(w); }
   bool enabled(const char* n) const { return kit::control<QWidget>(w, n)->isEnabled(); }
   bool chosen(const char* n) const { return kit::control<kit::OptionButton>(w, n)->value(); }
-  int colour(const char* n) const {
-    const QColor c = kit::control<QLabel>(w, n)->palette().color(QPalette::WindowText);
-    return c.red() | (c.green() << 8) | (c.blue() << 16);
-  }
+  int colour(const char* n) const { return testkit::lettersSaid(kit::control<QLabel>(w, n)); }
   // A click on the option's round mark or the tick box's square.
   void choose(const char* n) {
     auto* o = kit::control<QWidget>(w, n);

@@ -266,6 +266,9 @@ TEST_F(SupportWindow, NegativeRiserLoadIsSaidToActUpwardPictures) {
   EXPECT_TRUE(shown("upwardnote"));
   EXPECT_EQ(lbl("Label143"), QStringLiteral("-") + hanger);  // every ring stress changes sign
   EXPECT_EQ(lbl("Label162"), "One or more calculated stresses is excessive.");
+  // The failing verdict and values read on the grey window (WCAG 1.4.3).
+  EXPECT_EQ(colour("Label162"), kit::kRed);
+  EXPECT_TRUE(testkit::faintColours(w).isEmpty()) << testkit::faintColours(w).join('\n').toStdString();
   testkit::savePng(w, QStringLiteral("supports_riser_upward_eng"));
   EXPECT_TRUE(testkit::unreadableCaptions(w).isEmpty()) << testkit::unreadableCaptions(w).join(", ").toStdString();
   type("vertfor", "20000");

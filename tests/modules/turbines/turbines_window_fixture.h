@@ -51,10 +51,7 @@ class TurbineWindow : public testing::Test {
   QString lbl(const char* n) const { return kit::control<QLabel>(w, n)->text(); }
   static nemaout* outWin() { return kit::Forms::find<nemaout>(); }
   static QString out(const char* n) { return kit::control<QLabel>(outWin(), n)->text(); }
-  static int outColour(const char* n) {
-    const QColor c = kit::control<QLabel>(outWin(), n)->palette().color(QPalette::WindowText);
-    return c.blue() << 16 | c.green() << 8 | c.red();
-  }
+  static int outColour(const char* n) { return testkit::lettersSaid(kit::control<QLabel>(outWin(), n)); }
   static bool outShown(const char* n) { return kit::control<QWidget>(outWin(), n)->isVisibleTo(outWin()); }
   std::vector<QString> texts() const {
     std::vector<QString> m;

@@ -6,6 +6,7 @@
 #include "wallthk_fixture.h"
 #include "fieldrangecheck.h"
 #include "sliptable.h"
+#include "kit/captionsheet.h"
 #include "kit/pageprinter.h"
 
 #include <QAccessible>
@@ -1175,8 +1176,7 @@ TEST_P(Limits, TypedCaseIsRefusedOrCarriesItsNote) {
   if (*c.note) EXPECT_EQ(lbl("eqnote"), QString::fromLatin1(c.note));
   // The first value named (a pipe's Label137, a bend's Label147) is red past the range.
   const char* value = c.captions.empty() ? "Label137" : c.captions.front().first;
-  const QColor red = kit::control<QLabel>(w, value)->palette().color(QPalette::WindowText);
-  EXPECT_EQ(red == QColor(Qt::red), *c.note != 0) << red.name().toStdString();
+  EXPECT_EQ(testkit::lettersSaid(kit::control<QLabel>(w, value)) == kit::kRed, *c.note != 0);
   EXPECT_TRUE(printable());
   testkit::expectHeardAndLegible();
 }
@@ -1357,19 +1357,17 @@ TEST_F(WallWindow, RunRowsWithNoBoreSaySoPictures) {
                                  {"0.375", "0.289", "7.187", "none", "no match"}};
   for (int r = 0; r < 3; ++r)
     for (int c = 0; c < 5; ++c) EXPECT_EQ(lbl(rows[r][c]), want[r][c]) << rows[r][c];
-  const auto colour = [this](const char* l) {
-    return kit::control<QLabel>(w, l)->palette().color(QPalette::WindowText);
-  };
-  EXPECT_EQ(colour("Label73"), QColor(Qt::red));
-  EXPECT_EQ(colour("Label91"), QColor(Qt::red));
-  EXPECT_NE(colour("Label75"), QColor(Qt::red));
+  const auto colour = [this](const char* l) { return testkit::lettersSaid(kit::control<QLabel>(w, l)); };
+  EXPECT_EQ(colour("Label73"), kit::kRed);
+  EXPECT_EQ(colour("Label91"), kit::kRed);
+  EXPECT_NE(colour("Label75"), kit::kRed);
   EXPECT_TRUE(printable());
   testkit::savePng(w, QStringLiteral("wallthkin_run_no_bore"));
   testkit::expectHeardAndLegible();
   // A change of input takes the red away with the results.
   type("corin", QStringLiteral("1"));
   press("Command5");
-  EXPECT_NE(colour("Label73"), QColor(Qt::red));
+  EXPECT_NE(colour("Label73"), kit::kRed);
 }
 
 TEST_F(WallWindow, EveryCellDeclaresItsRangeUnderEachCode) {
