@@ -586,10 +586,12 @@ TEST_F(FreshKeys, TheServersTimeIsReadAcrossItsWrap) {
 namespace freshkeys_test {
 
 // A window that asks nothing, closed through the window system (its close
-// box, Alt+F4), with a key pressed along: what the key typed into the
-// focused field is taken back before the window asks whether to close, the
-// field's selection with it; what was typed before, once the person could
-// have seen it, stays. The window here stays open, keeping its field.
+// box, Alt+F4, a window manager's close): what a key pressed with the close
+// typed into the focused field (a key still held down as the close comes, or
+// one pressed after the Alt of Alt+F4 went down) is taken back before the
+// window asks whether to close, the field's selection with it. What was typed
+// and let go before, however shortly before, stays whole. The window here
+// stays open, keeping its field.
 struct Closing : kit::Form {
   Closing() : kit::Form(QStringLiteral("freshkeysclosing")) {
     field = new QLineEdit(this);
@@ -604,17 +606,23 @@ struct Closing : kit::Form {
   QStringList asked;  // the field's text each time the window was asked to close
 };
 
-TEST_F(FreshKeys, AKeyPressedWithACloseTypesNothingIntoTheWindow) {
+TEST_F(FreshKeys, OnlyAKeyPressedWithACloseIsTakenBack) {
+  enum class With { Held, AfterAlt };
   const struct {
     const char* name;
-    const char* before;      // the field's text, all selected where `selected`
+    const char* before;  // the field's text, all selected where `selected`
     bool selected;
-    const char* typedEarly;  // typed, then the reading time passes
-    const char* typedWith;   // typed with the close
+    const char* typed;   // typed and let go just before the close
+    const char* stray;   // pressed with the close
+    With with;
+    const char* asked;   // the field as the window asks
   } cases[] = {
-      {"a_letter_into_the_text", "Project / Description:", false, "", "n"},
-      {"letters_over_a_selection", "Project / Description:", true, "", "ny"},
-      {"earlier_typing_stays", "", false, "pro", "j"},
+      {"a_letter_held_into_the_text", "Project / Description:", false, "", "n", With::Held, "Project / Description:"},
+      {"letters_held_over_a_selection", "Project / Description:", true, "", "ny", With::Held,
+       "Project / Description:"},
+      {"a_number_finished_just_before_stays", "18", true, "350", "", With::Held, "350"},
+      {"a_number_then_a_held_letter", "18", true, "350", "n", With::Held, "350"},
+      {"a_letter_after_the_alt_of_alt_f4", "18", true, "44", "n", With::AfterAlt, "44"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -626,28 +634,32 @@ TEST_F(FreshKeys, AKeyPressedWithACloseTypesNothingIntoTheWindow) {
     testkit::activate(&w);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
     w.field->setFocus();
-    // Keys without a time, as any window system may send them.
-    const auto type = [&](const char* text) { testkit::typeStampedAsWindowSystem(&w, QString::fromLatin1(text), 0, 0); };
-    type(c.typedEarly);
-    const QString early = w.field->text();
-    const int earlyCursor = w.field->cursorPosition();
-    const QString earlySelection = w.field->selectedText();
-    if (*c.typedEarly) {
-      QElapsedTimer since;
-      since.start();
-      QTRY_VERIFY_WITH_TIMEOUT(since.elapsed() > qint64(kit::kReadingMs), 10000);
+    // Keys as the window system sends them, on its clock; the close comes
+    // with no time between.
+    ulong ms = shownAt + 1000;
+    ms = testkit::typeStampedAsWindowSystem(&w, QString::fromLatin1(c.typed), ms, 20);
+    const QString typed = w.field->text();
+    const int typedCursor = w.field->cursorPosition();
+    const QString typedSelection = w.field->selectedText();
+    if (c.with == With::AfterAlt) testkit::keyAsWindowSystem(&w, QEvent::KeyPress, Qt::Key_Alt, ms++);
+    for (const char* k = c.stray; *k; ++k) {
+      const auto key = Qt::Key(QChar::fromLatin1(*k).toUpper().unicode());
+      testkit::keyAsWindowSystem(&w, QEvent::KeyPress, key, ms++);
+      if (c.with == With::AfterAlt) testkit::keyAsWindowSystem(&w, QEvent::KeyRelease, key, ms++);
     }
-    type(c.typedWith);
-    ASSERT_NE(w.field->text(), early) << "the key typed nothing";
+    if (*c.stray) ASSERT_NE(w.field->text(), typed) << "the key typed nothing";
     testkit::closeAsWindowSystem(&w);
-    EXPECT_EQ(w.asked, QStringList{early});
-    EXPECT_EQ(w.field->text(), early);
-    EXPECT_EQ(w.field->cursorPosition(), earlyCursor);
-    EXPECT_EQ(w.field->selectedText(), earlySelection);
+    EXPECT_EQ(w.asked, QStringList{QString::fromLatin1(c.asked)});
+    EXPECT_EQ(w.field->text(), typed);
+    EXPECT_EQ(w.field->cursorPosition(), typedCursor);
+    EXPECT_EQ(w.field->selectedText(), typedSelection);
     EXPECT_TRUE(w.isVisible());
-    // A key pressed after the close types as ever.
-    type("x");
-    EXPECT_EQ(w.field->text().size(), early.size() + 1 - earlySelection.size());
+    // Let go, and a key pressed after the close types as ever.
+    for (const char* k = c.stray; *k && c.with == With::Held; ++k)
+      testkit::keyAsWindowSystem(&w, QEvent::KeyRelease, Qt::Key(QChar::fromLatin1(*k).toUpper().unicode()), ms++);
+    if (c.with == With::AfterAlt) testkit::keyAsWindowSystem(&w, QEvent::KeyRelease, Qt::Key_Alt, ms++);
+    testkit::typeStampedAsWindowSystem(&w, QStringLiteral("x"), ms, 20);
+    EXPECT_EQ(w.field->text().size(), typed.size() + 1 - typedSelection.size());
   }
 }
 

@@ -13,9 +13,14 @@
 #include <QScreen>
 #include <QTextEdit>
 #include <QWidget>
+#include <QTimer>
 #include <QWindow>
 #include <qpa/qplatformnativeinterface.h>
+#include <qpa/qwindowsysteminterface_p.h>
+#include <private/qguiapplication_p.h>
+#include <xcb/xcb.h>
 #include <algorithm>
+#include <cstdlib>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -172,44 +177,88 @@ struct Shown {
   std::optional<qint64> paintedAt;  // the program's time it was on the screen
 };
 
-// What a key did to a field of a window that asks nothing: the field as it
-// stood before the key, kept while a close requested with the key would
-// take it back.
-struct Typed {
+// A field of a window that asks nothing as it stood before a key typed into
+// it, kept while a close requested with the key would take the key back: the
+// key is held down, or was pressed after Alt went down and Alt still is.
+struct Stray {
   QPointer<QLineEdit> line;
-  qint64 reached = 0;  // the program's time the key reached the program
+  quint64 key = 0;       // keyId of the key
+  bool afterAlt = false;  // pressed while Alt was down
   QString text;
   int cursor = 0;
   int selectionStart = -1;
   int selectionLength = 0;
 };
 
+// A key the window system sent while the keyboard passes from one window to
+// another, held to be given to the window that takes it, as it came.
+struct HeldKey {
+  QPointer<QWindow> to;  // the window it came to
+  QEvent::Type type = QEvent::KeyPress;
+  int key = 0;
+  Qt::KeyboardModifiers modifiers;
+  quint32 scanCode = 0;
+  quint32 virtualKey = 0;
+  quint32 nativeModifiers = 0;
+  QString text;
+  bool autoRepeat = false;
+  ushort count = 1;
+  quint64 stamp = 0;
+  qint64 reached = 0;       // the program's time it came
+  quint64 shows = 0;        // dialogs shown before it came
+  quint64 closes = 0;       // active windows closed before it
+  bool fromOverride = false;  // taken from Qt's shortcut check: its press may follow
+};
+
+// How long the keyboard may take to reach the window it passes to: past it
+// the keys held go on to the window that has the keyboard, or the one they
+// came to. A window manager activates a window in some tens of ms; a loaded
+// machine may take some hundreds.
+constexpr int kHandOverMs = 1500;
+
 enum class Verdict { Pass, Drop };
 
 class FreshKeysRule : public QObject {
  public:
-  using QObject::QObject;
+  explicit FreshKeysRule(QObject* parent) : QObject(parent) {
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &FreshKeysRule::focusWent);
+    handOverBound_.setSingleShot(true);
+    handOverBound_.setInterval(kHandOverMs);
+    connect(&handOverBound_, &QTimer::timeout, this, [this] { endHandOver(); });
+  }
 
   bool eventFilter(QObject* o, QEvent* e) override {
     const QEvent::Type t = e->type();
     if (o->isWindowType()) {
-      if (t == QEvent::Expose) exposed(static_cast<QWindow*>(o));
+      auto* window = static_cast<QWindow*>(o);
+      if (t == QEvent::Expose) exposed(window);
       // The window system asks the window to close (its close box, Alt+F4).
-      if (t == QEvent::Close && e->spontaneous()) closeRequested(static_cast<QWindow*>(o));
+      if (t == QEvent::Close && e->spontaneous()) closeRequested(window);
       if (!isKeyEvent(t)) return false;
       // The window system's keys reach the program's window first; what the
       // window passes on to its controls is the same event, judged here.
       auto* k = static_cast<QKeyEvent*>(e);
+      const HeldKey* replayed = isReplayed(k) ? replaying_ : nullptr;
+      // What comes after the replayed key's own event is the window system's.
+      if (replayed && t != QEvent::ShortcutOverride) replaying_ = nullptr;
+      if (!replayed && hold(window, k)) {
+        e->accept();
+        return true;
+      }
+      if (t != QEvent::ShortcutOverride) keyCame();
       judged_ = Judged{k, t, k->key(), k->timestamp()};
-      const Verdict v = judge(static_cast<QWindow*>(o), k);
+      const Verdict v = judge(window, k, replayed);
       if (t == QEvent::ShortcutOverride)
         shortcut_ = v;
       else
         shortcut_.reset();
+      noteModifiers(k);
       if (v == Verdict::Pass) {
-        if (t == QEvent::KeyPress) noteTyping(static_cast<QWindow*>(o), k);
+        if (t == QEvent::KeyPress) noteStray(window, k);
+        if (t == QEvent::KeyRelease) letGo(k);
         return false;
       }
+      if (t == QEvent::KeyRelease) letGo(k);
       e->accept();
       return true;
     }
@@ -218,16 +267,22 @@ class FreshKeysRule : public QObject {
     auto* w = static_cast<QWidget*>(o);
     switch (t) {
       case QEvent::Show:
-        if (!e->spontaneous() && isPlainWindow(w) && isDialog(w)) shown_[w] = Shown{++shows_, {}, {}};
+        if (e->spontaneous() || !isPlainWindow(w)) return false;
+        if (isDialog(w)) shown_[w] = Shown{++shows_, {}, {}};
+        openedOver_[w] = QGuiApplication::focusWindow();
+        opened(w);
         return false;
       case QEvent::Hide:
         if (e->spontaneous() || !isPlainWindow(w)) return false;
         // Qt may have made the window inactive already: the window system's
         // keys still go to it.
         if (QApplication::activeWindow() == w ||
-            (w->windowHandle() && QGuiApplication::focusWindow() == w->windowHandle()))
+            (w->windowHandle() && QGuiApplication::focusWindow() == w->windowHandle())) {
           ++closes_;
+          closedActive(w);
+        }
         shown_.remove(w);
+        openedOver_.remove(w);
         return false;
       case QEvent::ShortcutOverride:
       case QEvent::KeyPress:
@@ -278,7 +333,9 @@ class FreshKeysRule : public QObject {
     }
   };
 
-  Verdict judge(QWindow* window, const QKeyEvent* k) {
+  // `replayed`: the key as it came, given to `window` by the rule after it
+  // was held.
+  Verdict judge(QWindow* window, const QKeyEvent* k, const HeldKey* replayed) {
     if (isModifier(k->key())) return Verdict::Pass;
     const quint64 id = keyId(k);
     const quint64 stamp = k->timestamp();
@@ -286,7 +343,8 @@ class FreshKeysRule : public QObject {
     if (release) {
       if (stamp != 0) releasedAt_[id] = stamp;
     } else if (!repeated(id, k)) {
-      presses_[id] = Press{stamp, programTime(), shows_, closes_};
+      presses_[id] = replayed ? Press{stamp, replayed->reached, replayed->shows, replayed->closes}
+                              : Press{stamp, programTime(), shows_, closes_};
     }
     QWidget* shownIn = widgetShownIn(window);
     const QWidget* top = shownIn ? handlerWindow(shownIn) : nullptr;
@@ -359,29 +417,47 @@ class FreshKeysRule : public QObject {
         Qt::QueuedConnection);
   }
 
+  // Alt held down: the keys pressed meanwhile go with it.
+  void noteModifiers(const QKeyEvent* k) {
+    if (k->key() != Qt::Key_Alt || k->type() == QEvent::ShortcutOverride) return;
+    altDown_ = k->type() == QEvent::KeyPress;
+    if (!altDown_) std::erase_if(strays_, [](const Stray& s) { return s.afterAlt; });
+  }
+
   // A key passed to a field of a window that asks nothing: the field as it
-  // stood before it, kept for kReadingMs.
-  void noteTyping(QWindow* window, const QKeyEvent* k) {
-    const qint64 now = programTime();
-    std::erase_if(typed_, [now](const Typed& t) { return !t.line || now - t.reached > qint64(kReadingMs); });
+  // stood before the key's first press, kept while the key is down or Alt,
+  // down before it, still is.
+  void noteStray(QWindow* window, const QKeyEvent* k) {
+    if (isModifier(k->key())) return;
+    const quint64 id = keyId(k);
+    std::erase_if(strays_, [](const Stray& s) { return !s.line; });
+    if (std::any_of(strays_.begin(), strays_.end(), [id](const Stray& s) { return s.key == id && !s.afterAlt; }))
+      return;
     QWidget* top = widgetShownIn(window);
     if (!top || isDialog(top) || !editsText(k, top->focusWidget())) return;
     QLineEdit* line = textLine(top->focusWidget());
     if (!line) return;
-    typed_.push_back(Typed{line, now, line->text(), line->cursorPosition(), line->selectionStart(),
-                           int(line->selectedText().size())});
+    strays_.push_back(Stray{line, id, altDown_, line->text(), line->cursorPosition(), line->selectionStart(),
+                            int(line->selectedText().size())});
   }
 
-  // A close the window system requests comes with the keys pressed with it
-  // (Alt+F4 pressed with a letter, or on a letter held): they type nothing
-  // into the window it closes. What they typed in the last kReadingMs is
-  // taken back, each field as it stood before the first of them, before the
-  // window asks whether to close.
+  // A key let go is no stray of a close to come, unless it went with Alt.
+  void letGo(const QKeyEvent* k) {
+    const quint64 id = keyId(k);
+    std::erase_if(strays_, [id](const Stray& s) { return s.key == id && !s.afterAlt; });
+  }
+
+  // A close the window system requests comes with the keys pressed with it:
+  // a key still held down (a letter held as the close box is clicked, or
+  // pressed with Alt+F4), or one pressed after the Alt of Alt+F4 went down.
+  // What they typed into the window it closes is taken back, each field as
+  // it stood before the first of them, before the window asks whether to
+  // close. Keys typed and let go before it stay: a number finished before
+  // the close is the person's, whole.
   void closeRequested(QWindow* window) {
-    const qint64 now = programTime();
     const QWidget* top = widgetShownIn(window);
-    for (auto t = typed_.rbegin(); t != typed_.rend(); ++t) {
-      if (!t->line || t->line->window() != top || now - t->reached > qint64(kReadingMs)) continue;
+    for (auto t = strays_.rbegin(); t != strays_.rend(); ++t) {
+      if (!t->line || t->line->window() != top) continue;
       QLineEdit* line = t->line;
       line->setText(t->text);
       if (t->selectionLength <= 0)
@@ -391,19 +467,158 @@ class FreshKeysRule : public QObject {
       else
         line->setSelection(t->selectionStart, t->selectionLength);
     }
-    std::erase_if(typed_, [top](const Typed& t) { return !t.line || t.line->window() == top; });
+    std::erase_if(strays_, [top](const Stray& s) { return !s.line || s.line->window() == top; });
+  }
+
+  // The keyboard passes from one window to another: a key opened a window
+  // (keys typed after it reach the window that had the keyboard until the new
+  // one is active), or the active window closed (a question answered: keys
+  // typed after the answer reach the closing window, or none, until another
+  // is active). Meanwhile every key the window system sends is held, and
+  // once a window is active they are given to it in order, judged there as
+  // if typed there, by their own time: text goes into its focused field, an
+  // answer typed ahead is held back there like any. A window never made
+  // active within kHandOverMs lets the keys go on to the window that has the
+  // keyboard then, or else to the one they came to.
+  struct HandOver {
+    bool on = false;
+    QPointer<QWindow> from;  // the window the keyboard leaves
+    QPointer<QWindow> to;    // the window opened, where one was
+  };
+
+  void beginHandOver(QWindow* from, QWindow* to) {
+    handOver_ = HandOver{true, from, to};
+    handOverBound_.start();
+  }
+
+  void endHandOver() {
+    handOver_.on = false;
+    handOverBound_.stop();
+    if (held_.empty() || replayQueued_) return;
+    replayQueued_ = true;
+    // After the activation has given the window its focus.
+    QMetaObject::invokeMethod(this, [this] { replay(); }, Qt::QueuedConnection);
+  }
+
+  // A key of the window system's is on its way through the program: a
+  // window shown meanwhile was opened by it.
+  void keyCame() {
+    ++keysOnTheirWay_;
+    QMetaObject::invokeMethod(this, [this] { --keysOnTheirWay_; }, Qt::QueuedConnection);
+  }
+
+  void opened(QWidget* w) {
+    QWindow* window = w->windowHandle();
+    QWindow* focus = QGuiApplication::focusWindow();
+    if (keysOnTheirWay_ == 0 || !window || !focus || focus == window) return;
+    if (w->testAttribute(Qt::WA_ShowWithoutActivating) || w->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus))
+      return;
+    beginHandOver(focus, window);
+  }
+
+  void closedActive(QWidget* w) {
+    QWindow* window = w->windowHandle();
+    if (!window) return;
+    beginHandOver(window, nullptr);
+    moveKeyboardTo(openedOver_.value(w), w);
+  }
+
+  void focusWent(QWindow* now) {
+    if (!handOver_.on || !now || now == handOver_.from) return;
+    endHandOver();
+  }
+
+  // The key is held: one comes while the keyboard passes on, or behind keys
+  // held. A key coming to the window opened, before any is held, has the
+  // keyboard there already.
+  bool hold(QWindow* window, const QKeyEvent* k) {
+    if (held_.empty()) {
+      if (!handOver_.on) return false;
+      if (handOver_.to ? window == handOver_.to : window != handOver_.from && window->isVisible()) return false;
+    }
+    if (isModifier(k->key()) && held_.empty()) return false;
+    // A press comes first as Qt's check for a shortcut, taken here (no
+    // shortcut fires); a window a dialog blocks gets no more of it.
+    if (k->type() == QEvent::KeyPress && !held_.empty() && held_.back().fromOverride &&
+        held_.back().key == k->key() && held_.back().scanCode == k->nativeScanCode() &&
+        held_.back().stamp == k->timestamp()) {
+      held_.back().fromOverride = false;
+      return true;
+    }
+    HeldKey h{window, k->type() == QEvent::ShortcutOverride ? QEvent::KeyPress : k->type(), k->key(), k->modifiers(),
+              k->nativeScanCode(), k->nativeVirtualKey(), k->nativeModifiers(), k->text(), k->isAutoRepeat(),
+              ushort(k->count()), k->timestamp(), programTime(), shows_, closes_,
+              k->type() == QEvent::ShortcutOverride};
+    held_.push_back(std::move(h));
+    return true;
+  }
+
+  // The key event is the one the rule gives a window now.
+  bool isReplayed(const QKeyEvent* k) const {
+    if (!replaying_) return false;
+    const bool same = k->key() == replaying_->key && k->nativeScanCode() == replaying_->scanCode &&
+                      k->timestamp() == replaying_->stamp;
+    if (!same) return false;
+    return k->type() == replaying_->type || (k->type() == QEvent::ShortcutOverride && replaying_->type == QEvent::KeyPress);
+  }
+
+  // Gives the keys held, in order, to the window that has the keyboard (else
+  // the one each came to, where it still shows), through its window as the
+  // window system gives them. A key that opens a window or closes one hands
+  // over again: the rest wait for the next.
+  void replay() {
+    replayQueued_ = false;
+    while (!handOver_.on && !held_.empty()) {
+      HeldKey key = std::move(held_.front());
+      held_.erase(held_.begin());
+      QWindow* to = QGuiApplication::focusWindow();
+      if (!to && key.to && key.to->isVisible()) to = key.to;
+      if (!to) continue;
+      replaying_ = &key;
+      QWindowSystemInterfacePrivate::KeyEvent event(to, ulong(key.stamp), key.type, key.key, key.modifiers,
+                                                    key.scanCode, key.virtualKey, key.nativeModifiers, key.text,
+                                                    key.autoRepeat, key.count);
+      QGuiApplicationPrivate::processWindowSystemEvent(&event);
+      replaying_ = nullptr;
+    }
+  }
+
+  // An X server gives the keyboard back to the window under a closing one
+  // only once a window manager says so: keys typed meanwhile go to no
+  // window of the program. It goes there at once, to the window that had it
+  // as the closing one showed.
+  static void moveKeyboardTo(QWindow* to, const QWidget* closing) {
+    if (!to || !to->isVisible() || !to->isExposed() || QGuiApplication::platformName() != QLatin1String("xcb")) return;
+    if (const QWidget* modal = QApplication::activeModalWidget(); modal && modal != closing && modal->windowHandle() != to)
+      return;
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !x11->connection()) return;
+    // Checked: a window the server no longer shows answers with an error,
+    // which is the program's to drop.
+    const xcb_void_cookie_t c = xcb_set_input_focus_checked(x11->connection(), XCB_INPUT_FOCUS_PARENT,
+                                                            xcb_window_t(to->winId()), XCB_CURRENT_TIME);
+    free(xcb_request_check(x11->connection(), c));
   }
 
   QHash<quint64, Press> presses_;       // each key's last press by a person
   QHash<quint64, quint64> releasedAt_;  // each key's last release: its window-system time
   QHash<const QWidget*, Shown> shown_;  // each dialog showing
-  std::vector<Typed> typed_;            // fields typed into in the last kReadingMs
+  // Each window showing: the window that had the keyboard as it showed.
+  QHash<const QWidget*, QPointer<QWindow>> openedOver_;
+  std::vector<Stray> strays_;           // fields typed into by keys a close would take back
+  bool altDown_ = false;
   quint64 shows_ = 0;                   // dialogs shown
   quint64 closes_ = 0;                  // active windows closed
   Judged judged_;
   // The verdict on the key a shortcut would answer: the last shortcut
   // override seen, until its key press or the shortcut it fires.
   std::optional<Verdict> shortcut_;
+  HandOver handOver_;
+  QTimer handOverBound_;
+  std::vector<HeldKey> held_;          // keys held while the keyboard passes on
+  const HeldKey* replaying_ = nullptr;  // the key given to a window now
+  bool replayQueued_ = false;
+  int keysOnTheirWay_ = 0;
 };
 
 FreshKeysRule*& rule() {
