@@ -18,6 +18,10 @@
 #include <qpa/qplatformnativeinterface.h>
 #include <qpa/qwindowsysteminterface_p.h>
 #include <private/qguiapplication_p.h>
+#include <private/qwindow_p.h>
+#include <QAbstractNativeEventFilter>
+#include <array>
+#include <cstring>
 #include <xcb/xcb.h>
 #include <algorithm>
 #include <cstdlib>
@@ -218,9 +222,10 @@ constexpr int kHandOverMs = 1500;
 
 enum class Verdict { Pass, Drop };
 
-class FreshKeysRule : public QObject {
+class FreshKeysRule : public QObject, public QAbstractNativeEventFilter {
  public:
   explicit FreshKeysRule(QObject* parent) : QObject(parent) {
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) qApp->installNativeEventFilter(this);
     connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &FreshKeysRule::focusWent);
     handOverBound_.setSingleShot(true);
     handOverBound_.setInterval(kHandOverMs);
@@ -489,11 +494,22 @@ class FreshKeysRule : public QObject {
   void beginHandOver(QWindow* from, QWindow* to) {
     handOver_ = HandOver{true, from, to};
     handOverBound_.start();
+    // Keys the window system sent already and Qt has yet to give a window
+    // (a window a modal dialog now blocks would drop them unseen): held too.
+    using Queue = QWindowSystemInterfacePrivate;
+    while (Queue::WindowSystemEvent* e = Queue::peekWindowSystemEvent(Queue::Key)) {
+      const auto* k = static_cast<const Queue::KeyEvent*>(e);
+      held_.push_back(HeldKey{k->window, k->keyType, k->key, k->modifiers, k->nativeScanCode, k->nativeVirtualKey,
+                              k->nativeModifiers, k->unicode, k->repeat, k->repeatCount, quint64(k->timestamp),
+                              programTime(), shows_, closes_, false});
+      Queue::removeWindowSystemEvent(e);  // deletes it
+    }
   }
 
   void endHandOver() {
     handOver_.on = false;
     handOverBound_.stop();
+    resendWindowSystemKeys();
     if (held_.empty() || replayQueued_) return;
     replayQueued_ = true;
     // After the activation has given the window its focus.
@@ -583,6 +599,55 @@ class FreshKeysRule : public QObject {
     }
   }
 
+  // A key the X server sends to a window a dialog blocks (keys typed after
+  // the key that opened a modal dialog, before it is active), or to one no
+  // longer there, Qt drops unseen. While the keyboard passes on, such keys,
+  // and every key behind them, are taken here as the server sent them, and
+  // sent again to the window that becomes active: they come back through Qt
+  // like any, stamped with their own time.
+  bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+    if (type != "xcb_generic_event_t") return false;
+    auto* ev = static_cast<xcb_generic_event_t*>(message);
+    const uint8_t kind = ev->response_type & 0x7f;
+    if (kind != XCB_KEY_PRESS && kind != XCB_KEY_RELEASE) return false;
+    if (ev->response_type & 0x80) {
+      // One of ours back, or another client's: as it comes.
+      if (resent_ > 0 && --resent_ == 0 && !rawHeld_.empty() && !handOver_.on) resendWindowSystemKeys();
+      return false;
+    }
+    const auto* key = static_cast<const xcb_key_press_event_t*>(message);
+    if (rawHeld_.empty() && resent_ == 0 && !(handOver_.on && lostToQt(key->event))) return false;
+    std::array<char, 32> raw;
+    std::memcpy(raw.data(), message, raw.size());
+    rawHeld_.push_back(raw);
+    return true;
+  }
+
+  static bool lostToQt(xcb_window_t to) {
+    for (QWindow* w : QGuiApplication::allWindows())
+      if (w->handle() && xcb_window_t(w->winId()) == to) return QWindowPrivate::get(w)->blockedByModalWindow;
+    return true;
+  }
+
+  void resendWindowSystemKeys() {
+    if (rawHeld_.empty() || resent_ > 0) return;
+    QWindow* to = QGuiApplication::focusWindow();
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!to || !x11 || !x11->connection()) {
+      rawHeld_.clear();
+      return;
+    }
+    for (std::array<char, 32>& raw : rawHeld_) {
+      auto* key = reinterpret_cast<xcb_key_press_event_t*>(raw.data());
+      key->event = xcb_window_t(to->winId());
+      key->child = XCB_NONE;
+      xcb_send_event(x11->connection(), false, key->event, XCB_EVENT_MASK_NO_EVENT, raw.data());
+      ++resent_;
+    }
+    rawHeld_.clear();
+    xcb_flush(x11->connection());
+  }
+
   // An X server gives the keyboard back to the window under a closing one
   // only once a window manager says so: keys typed meanwhile go to no
   // window of the program. It goes there at once, to the window that had it
@@ -619,6 +684,8 @@ class FreshKeysRule : public QObject {
   const HeldKey* replaying_ = nullptr;  // the key given to a window now
   bool replayQueued_ = false;
   int keysOnTheirWay_ = 0;
+  std::vector<std::array<char, 32>> rawHeld_;  // the X server's keys taken while the keyboard passes on
+  int resent_ = 0;                             // of them, sent again and not yet back
 };
 
 FreshKeysRule*& rule() {
