@@ -182,12 +182,11 @@ struct Shown {
 };
 
 // A field of a window that asks nothing as it stood before a key typed into
-// it, kept while a close requested with the key would take the key back: the
-// key is held down, or was pressed after Alt went down and Alt still is.
+// it, kept while the key is held down: a close requested meanwhile takes the
+// key back.
 struct Stray {
   QPointer<QLineEdit> line;
-  quint64 key = 0;       // keyId of the key
-  bool afterAlt = false;  // pressed while Alt was down
+  quint64 key = 0;  // keyId of the key
   QString text;
   int cursor = 0;
   int selectionStart = -1;
@@ -209,10 +208,30 @@ struct HeldKey {
   ushort count = 1;
   quint64 stamp = 0;
   qint64 reached = 0;       // the program's time it came
-  quint64 shows = 0;        // dialogs shown before it came
   quint64 closes = 0;       // active windows closed before it
   bool fromOverride = false;  // taken from Qt's shortcut check: its press may follow
 };
+
+// The keys an X server holds down now, by key code (its keymap); none where
+// the program runs on no X server.
+std::optional<std::array<uint8_t, 32>> xKeysDown() {
+  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  if (!x11 || !x11->connection()) return std::nullopt;
+  xcb_query_keymap_reply_t* r = xcb_query_keymap_reply(x11->connection(), xcb_query_keymap(x11->connection()), nullptr);
+  if (!r) return std::nullopt;
+  std::array<uint8_t, 32> keys;
+  std::memcpy(keys.data(), r->keys, keys.size());
+  free(r);
+  return keys;
+}
+
+// The key (keyId) is down in the X server's keymap; a key the server named
+// by no key code is taken as down.
+bool isDown(const std::array<uint8_t, 32>& keymap, quint64 id) {
+  if (!(id >> 32)) return true;
+  const quint32 code = quint32(id);
+  return code < 256 && (keymap[code / 8] >> (code % 8)) & 1;
+}
 
 // How long the keyboard may take to reach the window it passes to: past it
 // the keys held go on to the window that has the keyboard, or the one they
@@ -238,7 +257,11 @@ class FreshKeysRule : public QObject, public QAbstractNativeEventFilter {
       auto* window = static_cast<QWindow*>(o);
       if (t == QEvent::Expose) exposed(window);
       // The window system asks the window to close (its close box, Alt+F4).
-      if (t == QEvent::Close && e->spontaneous()) closeRequested(window);
+      if (t == QEvent::Close && e->spontaneous()) {
+        inputCame();
+        closeRequested(window);
+      }
+      if ((t == QEvent::MouseButtonPress || t == QEvent::MouseButtonRelease) && e->spontaneous()) inputCame();
       if (!isKeyEvent(t)) return false;
       // The window system's keys reach the program's window first; what the
       // window passes on to its controls is the same event, judged here.
@@ -250,14 +273,13 @@ class FreshKeysRule : public QObject, public QAbstractNativeEventFilter {
         e->accept();
         return true;
       }
-      if (t != QEvent::ShortcutOverride) keyCame();
+      if (t != QEvent::ShortcutOverride) inputCame();
       judged_ = Judged{k, t, k->key(), k->timestamp()};
       const Verdict v = judge(window, k, replayed);
       if (t == QEvent::ShortcutOverride)
         shortcut_ = v;
       else
         shortcut_.reset();
-      noteModifiers(k);
       if (v == Verdict::Pass) {
         if (t == QEvent::KeyPress) noteStray(window, k);
         if (t == QEvent::KeyRelease) letGo(k);
@@ -274,7 +296,9 @@ class FreshKeysRule : public QObject, public QAbstractNativeEventFilter {
       case QEvent::Show:
         if (e->spontaneous() || !isPlainWindow(w)) return false;
         if (isDialog(w)) shown_[w] = Shown{++shows_, {}, {}};
-        openedOver_[w] = QGuiApplication::focusWindow();
+        openedOver_[w] = Opened{QGuiApplication::focusWindow(), inputs_};
+        if (QWindow* window = w->windowHandle())
+          connect(window, &QWindow::visibleChanged, this, &FreshKeysRule::windowVisibility, Qt::UniqueConnection);
         opened(w);
         return false;
       case QEvent::Hide:
@@ -285,6 +309,10 @@ class FreshKeysRule : public QObject, public QAbstractNativeEventFilter {
             (w->windowHandle() && QGuiApplication::focusWindow() == w->windowHandle())) {
           ++closes_;
           closedActive(w);
+        } else if (handOver_.on && handOver_.to && handOver_.to == w->windowHandle()) {
+          // Gone before it took the keyboard: the keys go where the keyboard
+          // goes next, once what opened it has run.
+          handOver_.from = std::exchange(handOver_.to, nullptr);
         }
         shown_.remove(w);
         openedOver_.remove(w);
@@ -348,7 +376,9 @@ class FreshKeysRule : public QObject, public QAbstractNativeEventFilter {
     if (release) {
       if (stamp != 0) releasedAt_[id] = stamp;
     } else if (!repeated(id, k)) {
-      presses_[id] = replayed ? Press{stamp, replayed->reached, replayed->shows, replayed->closes}
+      // A key held while the keyboard passed on counts as typed in the window
+      // it is given to (after that window showed), judged there by its time.
+      presses_[id] = replayed ? Press{stamp, replayed->reached, shows_, replayed->closes}
                               : Press{stamp, programTime(), shows_, closes_};
     }
     QWidget* shownIn = widgetShownIn(window);
@@ -422,47 +452,43 @@ class FreshKeysRule : public QObject, public QAbstractNativeEventFilter {
         Qt::QueuedConnection);
   }
 
-  // Alt held down: the keys pressed meanwhile go with it.
-  void noteModifiers(const QKeyEvent* k) {
-    if (k->key() != Qt::Key_Alt || k->type() == QEvent::ShortcutOverride) return;
-    altDown_ = k->type() == QEvent::KeyPress;
-    if (!altDown_) std::erase_if(strays_, [](const Stray& s) { return s.afterAlt; });
-  }
-
   // A key passed to a field of a window that asks nothing: the field as it
-  // stood before the key's first press, kept while the key is down or Alt,
-  // down before it, still is.
+  // stood before the key's first press, kept while the key is down.
   void noteStray(QWindow* window, const QKeyEvent* k) {
     if (isModifier(k->key())) return;
     const quint64 id = keyId(k);
     std::erase_if(strays_, [](const Stray& s) { return !s.line; });
-    if (std::any_of(strays_.begin(), strays_.end(), [id](const Stray& s) { return s.key == id && !s.afterAlt; }))
-      return;
+    if (std::any_of(strays_.begin(), strays_.end(), [id](const Stray& s) { return s.key == id; })) return;
     QWidget* top = widgetShownIn(window);
     if (!top || isDialog(top) || !editsText(k, top->focusWidget())) return;
     QLineEdit* line = textLine(top->focusWidget());
     if (!line) return;
-    strays_.push_back(Stray{line, id, altDown_, line->text(), line->cursorPosition(), line->selectionStart(),
+    strays_.push_back(Stray{line, id, line->text(), line->cursorPosition(), line->selectionStart(),
                             int(line->selectedText().size())});
   }
 
-  // A key let go is no stray of a close to come, unless it went with Alt.
+  // A key let go is no stray of a close to come.
   void letGo(const QKeyEvent* k) {
     const quint64 id = keyId(k);
-    std::erase_if(strays_, [id](const Stray& s) { return s.key == id && !s.afterAlt; });
+    std::erase_if(strays_, [id](const Stray& s) { return s.key == id; });
   }
 
   // A close the window system requests comes with the keys pressed with it:
-  // a key still held down (a letter held as the close box is clicked, or
-  // pressed with Alt+F4), or one pressed after the Alt of Alt+F4 went down.
-  // What they typed into the window it closes is taken back, each field as
-  // it stood before the first of them, before the window asks whether to
-  // close. Keys typed and let go before it stay: a number finished before
-  // the close is the person's, whole.
+  // a key still held down as it comes (a letter held as the close box is
+  // clicked, or pressed with Alt+F4). What they typed into the window it
+  // closes is taken back, each field as it stood before the first of them,
+  // before the window asks whether to close. Keys typed and let go before it
+  // stay: a number finished before the close is the person's, whole. A key
+  // pressed after the Alt of Alt+F4 went down typed nothing (Alt with a
+  // letter types into no field). Only the window system knows for sure
+  // which keys are down: a release that went to another client, or to a
+  // window manager holding the keyboard, never reached the program.
   void closeRequested(QWindow* window) {
     const QWidget* top = widgetShownIn(window);
+    const std::optional<std::array<uint8_t, 32>> down = xKeysDown();
     for (auto t = strays_.rbegin(); t != strays_.rend(); ++t) {
       if (!t->line || t->line->window() != top) continue;
+      if (down && !isDown(*down, t->key)) continue;
       QLineEdit* line = t->line;
       line->setText(t->text);
       if (t->selectionLength <= 0)
@@ -482,17 +508,24 @@ class FreshKeysRule : public QObject, public QAbstractNativeEventFilter {
   // is active). Meanwhile every key the window system sends is held, and
   // once a window is active they are given to it in order, judged there as
   // if typed there, by their own time: text goes into its focused field, an
-  // answer typed ahead is held back there like any. A window never made
-  // active within kHandOverMs lets the keys go on to the window that has the
-  // keyboard then, or else to the one they came to.
+  // answer typed ahead is held back there like any. A window closed by a
+  // key or click hands over once what that input runs has run (a handler
+  // puts the cursor into a field once its question is answered, Print Data
+  // closes on its Print and the report's PDF offer opens after it). A window
+  // never made active within kHandOverMs lets the keys go on to the window
+  // that has the keyboard then, or else to the one they came to.
   struct HandOver {
     bool on = false;
     QPointer<QWindow> from;  // the window the keyboard leaves
     QPointer<QWindow> to;    // the window opened, where one was
+    // The inputs that led to it (after < input <= upTo): while one is
+    // handled, what it runs may yet open a window or hand the cursor on.
+    quint64 after = 0;
+    quint64 upTo = 0;
   };
 
-  void beginHandOver(QWindow* from, QWindow* to) {
-    handOver_ = HandOver{true, from, to};
+  void beginHandOver(QWindow* from, QWindow* to, quint64 after, quint64 upTo) {
+    handOver_ = HandOver{true, from, to, after, upTo};
     handOverBound_.start();
     // Keys the window system sent already and Qt has yet to give a window
     // (a window a modal dialog now blocks would drop them unseen): held too.
@@ -501,7 +534,7 @@ class FreshKeysRule : public QObject, public QAbstractNativeEventFilter {
       const auto* k = static_cast<const Queue::KeyEvent*>(e);
       held_.push_back(HeldKey{k->window, k->keyType, k->key, k->modifiers, k->nativeScanCode, k->nativeVirtualKey,
                               k->nativeModifiers, k->unicode, k->repeat, k->repeatCount, quint64(k->timestamp),
-                              programTime(), shows_, closes_, false});
+                              programTime(), closes_, false});
       Queue::removeWindowSystemEvent(e);  // deletes it
     }
   }
@@ -516,41 +549,97 @@ class FreshKeysRule : public QObject, public QAbstractNativeEventFilter {
     QMetaObject::invokeMethod(this, [this] { replay(); }, Qt::QueuedConnection);
   }
 
-  // A key of the window system's is on its way through the program: a
-  // window shown meanwhile was opened by it.
-  void keyCame() {
-    ++keysOnTheirWay_;
-    QMetaObject::invokeMethod(this, [this] { --keysOnTheirWay_; }, Qt::QueuedConnection);
+  // An input of the window system's (a key, a click, a close) is on its way
+  // through the program: its handler runs, with every wait inside it (a
+  // question asked, the print service). A window shown meanwhile was opened
+  // by it. Its marker is deleted once control is back in the event loop the
+  // input came through: a loop nested inside the handler deletes it not.
+  void inputCame() {
+    const quint64 input = ++inputs_;
+    handled_.push_back(input);
+    auto* marker = new QObject(this);
+    connect(marker, &QObject::destroyed, this, [this, input] { inputHandled(input); });
+    marker->deleteLater();
   }
 
+  void inputHandled(quint64 input) {
+    std::erase(handled_, input);
+    if (handOver_.on && !handOver_.to && !closerRuns()) focusWent(QGuiApplication::focusWindow());
+  }
+
+  // An input after `after`, up to `upTo`, is being handled.
+  bool handling(quint64 after, quint64 upTo) const {
+    return std::any_of(handled_.begin(), handled_.end(), [=](quint64 i) { return i > after && i <= upTo; });
+  }
+
+  // The keyboard passes on from a window closed, and what closed it runs.
+  bool closerRuns() const { return handOver_.on && !handOver_.to && handling(handOver_.after, handOver_.upTo); }
+
+  // The inputs counted when the window of `window` showed: those after it
+  // were given to it, or to windows over it.
+  quint64 inputsAtShow(const QWindow* window) const {
+    const QWidget* w = window ? widgetShownIn(window) : nullptr;
+    const auto found = w ? openedOver_.constFind(w) : openedOver_.cend();
+    return found == openedOver_.cend() ? 0 : found->inputs;
+  }
+
+  // A window shown while an input given to the window with the keyboard (or,
+  // the active window having closed, to the window under it) is handled.
   void opened(QWidget* w) {
     QWindow* window = w->windowHandle();
-    QWindow* focus = QGuiApplication::focusWindow();
-    if (keysOnTheirWay_ == 0 || !window || !focus || focus == window) return;
-    if (w->testAttribute(Qt::WA_ShowWithoutActivating) || w->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus))
+    // A window closed and shown again (a dialog kept for the next time)
+    // leaves no more.
+    if (window && handOver_.on && handOver_.from == window) handOver_.from = nullptr;
+    if (!window || w->testAttribute(Qt::WA_ShowWithoutActivating) ||
+        w->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus))
       return;
-    beginHandOver(focus, window);
+    QWindow* focus = QGuiApplication::focusWindow();
+    if (handOver_.on && !handOver_.to) {
+      if (closerRuns()) beginHandOver(handOver_.from, window, handOver_.after, handOver_.upTo);
+      return;
+    }
+    if (!focus || focus == window) return;
+    const quint64 after = inputsAtShow(focus);
+    if (handling(after, inputs_)) beginHandOver(focus, window, after, inputs_);
   }
 
   void closedActive(QWidget* w) {
     QWindow* window = w->windowHandle();
     if (!window) return;
-    beginHandOver(window, nullptr);
-    moveKeyboardTo(openedOver_.value(w), w);
+    QWindow* under = openedOver_.value(w).over;
+    beginHandOver(window, nullptr, inputsAtShow(under), inputs_);
+    moveKeyboardTo(under, w);
   }
 
+  // A window is about to leave the screen (Qt says so before it asks the
+  // window system): where it has the keyboard, the keyboard goes to the
+  // window under it first, so that a window manager never sees the window
+  // with the keyboard go and hands the keyboard to none meanwhile.
+  void windowVisibility(bool visible) {
+    auto* window = qobject_cast<QWindow*>(sender());
+    QWidget* w = window ? widgetShownIn(window) : nullptr;
+    if (visible || !w || QGuiApplication::focusWindow() != window) return;
+    moveKeyboardTo(openedOver_.value(w).over, w);
+  }
+
+  // A window opened takes the keys once it is active; a window closed hands
+  // them to the window active once the input that closed it is handled.
   void focusWent(QWindow* now) {
-    if (!handOver_.on || !now || now == handOver_.from) return;
+    if (!handOver_.on || !now) return;
+    if (handOver_.to ? now != handOver_.to : now == handOver_.from || closerRuns()) return;
     endHandOver();
   }
 
   // The key is held: one comes while the keyboard passes on, or behind keys
   // held. A key coming to the window opened, before any is held, has the
-  // keyboard there already.
+  // keyboard there already; so has one coming to another window showing
+  // once a window closed, when nothing runs that could open one.
   bool hold(QWindow* window, const QKeyEvent* k) {
     if (held_.empty()) {
       if (!handOver_.on) return false;
-      if (handOver_.to ? window == handOver_.to : window != handOver_.from && window->isVisible()) return false;
+      if (handOver_.to ? window == handOver_.to
+                       : window != handOver_.from && window->isVisible() && !closerRuns())
+        return false;
     }
     if (isModifier(k->key()) && held_.empty()) return false;
     // A press comes first as Qt's check for a shortcut, taken here (no
@@ -563,7 +652,7 @@ class FreshKeysRule : public QObject, public QAbstractNativeEventFilter {
     }
     HeldKey h{window, k->type() == QEvent::ShortcutOverride ? QEvent::KeyPress : k->type(), k->key(), k->modifiers(),
               k->nativeScanCode(), k->nativeVirtualKey(), k->nativeModifiers(), k->text(), k->isAutoRepeat(),
-              ushort(k->count()), k->timestamp(), programTime(), shows_, closes_,
+              ushort(k->count()), k->timestamp(), programTime(), closes_,
               k->type() == QEvent::ShortcutOverride};
     held_.push_back(std::move(h));
     return true;
@@ -649,11 +738,13 @@ class FreshKeysRule : public QObject, public QAbstractNativeEventFilter {
   }
 
   // An X server gives the keyboard back to the window under a closing one
-  // only once a window manager says so: keys typed meanwhile go to no
-  // window of the program. It goes there at once, to the window that had it
-  // as the closing one showed.
+  // only once a window manager says so (openbox first gives it to a window
+  // of its own): keys typed meanwhile go to no window of the program. It
+  // goes there at once, to the window that had it as the closing one
+  // showed.
   static void moveKeyboardTo(QWindow* to, const QWidget* closing) {
     if (!to || !to->isVisible() || !to->isExposed() || QGuiApplication::platformName() != QLatin1String("xcb")) return;
+    if (QGuiApplication::focusWindow() == to) return;
     if (const QWidget* modal = QApplication::activeModalWidget(); modal && modal != closing && modal->windowHandle() != to)
       return;
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
@@ -668,10 +759,14 @@ class FreshKeysRule : public QObject, public QAbstractNativeEventFilter {
   QHash<quint64, Press> presses_;       // each key's last press by a person
   QHash<quint64, quint64> releasedAt_;  // each key's last release: its window-system time
   QHash<const QWidget*, Shown> shown_;  // each dialog showing
-  // Each window showing: the window that had the keyboard as it showed.
-  QHash<const QWidget*, QPointer<QWindow>> openedOver_;
+  // Each window showing: the window that had the keyboard as it showed, and
+  // the inputs counted then.
+  struct Opened {
+    QPointer<QWindow> over;
+    quint64 inputs = 0;
+  };
+  QHash<const QWidget*, Opened> openedOver_;
   std::vector<Stray> strays_;           // fields typed into by keys a close would take back
-  bool altDown_ = false;
   quint64 shows_ = 0;                   // dialogs shown
   quint64 closes_ = 0;                  // active windows closed
   Judged judged_;
@@ -683,7 +778,8 @@ class FreshKeysRule : public QObject, public QAbstractNativeEventFilter {
   std::vector<HeldKey> held_;          // keys held while the keyboard passes on
   const HeldKey* replaying_ = nullptr;  // the key given to a window now
   bool replayQueued_ = false;
-  int keysOnTheirWay_ = 0;
+  quint64 inputs_ = 0;             // inputs of the window system's so far
+  std::vector<quint64> handled_;   // of them, those whose handling runs
   std::vector<std::array<char, 32>> rawHeld_;  // the X server's keys taken while the keyboard passes on
   int resent_ = 0;                             // of them, sent again and not yet back
 };
