@@ -18,7 +18,8 @@ bin=$1
 filter=$2
 wm=${KARVELL_XVFB_WM:-}
 for tool in Xvfb xdotool ${wm:+"$wm" xprop}; do
-  command -v "$tool" >/dev/null || { echo "missing $tool: apt-get install xvfb xdotool" >&2; exit 77; }
+  command -v "$tool" >/dev/null ||
+    { echo "missing $tool: apt-get install xvfb xdotool${wm:+ $wm x11-utils}" >&2; exit 77; }
 done
 [ -x "$bin" ] || { echo "build $bin first" >&2; exit 2; }
 
