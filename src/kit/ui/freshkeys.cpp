@@ -1,5 +1,6 @@
 #include "kit/ui/freshkeys.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
@@ -12,19 +13,23 @@
 #include <QPointer>
 #include <QScreen>
 #include <QTextEdit>
-#include <QWidget>
 #include <QTimer>
+#include <QWidget>
 #include <QWindow>
 #include <qpa/qplatformnativeinterface.h>
-#include <qpa/qwindowsysteminterface_p.h>
+// Qt's own queue of the window system's events, private to Qt: the keys Qt
+// holds and has yet to give a window as the keyboard passes on are taken
+// out of it (beginHandOver), and a key held is given to a window as the
+// window system's are, its key code and all (replay). No public call does
+// either; used there alone.
 #include <private/qguiapplication_p.h>
-#include <private/qwindow_p.h>
-#include <QAbstractNativeEventFilter>
-#include <array>
-#include <cstring>
+#include <qpa/qwindowsysteminterface_p.h>
 #include <xcb/xcb.h>
+
 #include <algorithm>
+#include <array>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -714,8 +719,22 @@ class FreshKeysRule : public QObject, public QAbstractNativeEventFilter {
 
   static bool lostToQt(xcb_window_t to) {
     for (QWindow* w : QGuiApplication::allWindows())
-      if (w->handle() && xcb_window_t(w->winId()) == to) return QWindowPrivate::get(w)->blockedByModalWindow;
+      if (w->handle() && xcb_window_t(w->winId()) == to) return blockedByModal(w);
     return true;
+  }
+
+  // A modal window shows that takes the keys from `w`: every other window
+  // but those it opened, where it is modal to the application; the windows
+  // it was opened from, where it is modal to its window.
+  static bool blockedByModal(const QWindow* w) {
+    const QWindow* modal = QGuiApplication::modalWindow();
+    if (!modal) return false;
+    for (const QWindow* p = w; p; p = p->transientParent())
+      if (p == modal) return false;
+    if (modal->modality() == Qt::ApplicationModal) return true;
+    for (const QWindow* p = modal->transientParent(); p; p = p->transientParent())
+      if (p == w) return true;
+    return false;
   }
 
   void resendWindowSystemKeys() {
