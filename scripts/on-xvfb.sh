@@ -6,20 +6,28 @@
 # why, and sends nothing. Headless, those tests skip themselves; ctest runs
 # them here (tests/CMakeLists.txt).
 #
-# Needs (apt-get install): xvfb xdotool; exits 77 (ctest: skipped) when
-# either is missing.
+# With KARVELL_XVFB_WM=openbox a window manager runs on the display too (for
+# tests of what a window manager does: activating, Alt+F4, the close box),
+# and the tests start once it manages the screen.
+#
+# Needs (apt-get install): xvfb xdotool, and openbox x11-utils for the window
+# manager; exits 77 (ctest: skipped) when any is missing.
 # Usage: scripts/on-xvfb.sh <test binary> <gtest filter> [display]
 set -euo pipefail
 bin=$1
 filter=$2
-for tool in Xvfb xdotool; do
-  command -v "$tool" >/dev/null || { echo "missing $tool: apt-get install xvfb xdotool" >&2; exit 77; }
+wm=${KARVELL_XVFB_WM:-}
+for tool in Xvfb xdotool ${wm:+"$wm" xprop}; do
+  command -v "$tool" >/dev/null ||
+    { echo "missing $tool: apt-get install xvfb xdotool${wm:+ $wm x11-utils}" >&2; exit 77; }
 done
 [ -x "$bin" ] || { echo "build $bin first" >&2; exit 2; }
 
 log=$(mktemp)
 xvfb=
+wmpid=
 cleanup() {
+  [ -z "$wmpid" ] || kill "$wmpid" 2>/dev/null || true
   [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
   rm -f "$log"
 }
@@ -56,5 +64,16 @@ else
                          cat "$log" >&2; exit 1; }
 fi
 echo "on-xvfb: display $display" >&2
+if [ -n "$wm" ]; then
+  DISPLAY=$display "$wm" >/dev/null 2>&1 &
+  wmpid=$!
+  # Managing once it names itself on the root window.
+  for _ in $(seq 100); do
+    DISPLAY=$display xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
+    sleep 0.1
+  done
+  DISPLAY=$display xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" ||
+    { echo "on-xvfb: $wm did not start on $display" >&2; exit 1; }
+fi
 # KARVELL_LISTEN_SECONDS set: the tests run on the display (test_main.cpp).
 DISPLAY=$display QT_QPA_PLATFORM=xcb KARVELL_LISTEN_SECONDS=0 "$bin" --gtest_filter="$filter"

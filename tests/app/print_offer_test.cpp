@@ -26,6 +26,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QDeadlineTimer>
+#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -966,6 +967,65 @@ TEST_F(PrintOffer, ATitleTypedAsTheTitleWindowOpensArrivesWhole) {
   testkit::keyAsWindowSystem(titles, QEvent::KeyPress, Qt::Key_Return, shown + 800);
   EXPECT_EQ(reports, 1);
   EXPECT_EQ(module->prints, 1);
+}
+
+// Under a window manager, with real keys: Space on a module's Print and a
+// title typed straight after it, before Print Data is active, arrive whole
+// in its first title; Return there once it can be read prints, and a name
+// typed straight after that Return, before the PDF offer is active (no
+// printer here), arrives whole in the offer's name box: Return once it can
+// be read saves the report under it. Keys from 0 ms after the opening key,
+// and at 80 ms a key.
+TEST_F(PdfDialog, RealUnderWmATitleAndAPdfNameTypedAsTheirWindowsOpenArriveWhole) {
+  if (const QString why = testkit::realKeysMissing(); !why.isEmpty()) GTEST_SKIP() << why.toStdString();
+  if (!testkit::underWindowManager()) GTEST_SKIP() << "needs a window manager (KARVELL_XVFB_WM=openbox)";
+  kit::setMsgBoxHandler({});
+  setPumpReport();
+  PrintingWindow* module = printFocused();
+  std::string saved;
+  for (const char* gap : {"0", "80"}) {
+    SCOPED_TRACE(gap);
+    const QString name = QStringLiteral("rpt-k1") + QLatin1Char(gap[0] == '0' ? '1' : '2');
+    testkit::activate(module);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(module, 60000));
+    module->print->setFocus();
+    ASSERT_TRUE(testkit::waitUntilReadable(module));
+    ASSERT_TRUE(testkit::xdotool({QStringLiteral("key"), QStringLiteral("space"), QStringLiteral("type"),
+                                  QStringLiteral("--delay"), QString::fromLatin1(gap), QStringLiteral("pump 3")}));
+    Printdata* titles = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (titles = kit::Forms::find<Printdata>()) && titles->isActiveWindow(); },
+                                60000));
+    testkit::deliverWhatTheServerSent();
+    EXPECT_EQ(titles->Txttitl1()->text(), QStringLiteral("pump 3"));
+    ASSERT_TRUE(testkit::waitUntilReadable(titles));
+    // The offer's wait runs inside the Return's handler: what follows runs
+    // from the event loop.
+    QString typed;
+    QTimer poll;
+    poll.setInterval(10);
+    QProcess* typing = testkit::startXdotool({QStringLiteral("key"), QStringLiteral("Return"), QStringLiteral("type"),
+                                              QStringLiteral("--delay"), QString::fromLatin1(gap), name},
+                                             &poll);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      QFileDialog* offer = nullptr;
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* d = qobject_cast<QFileDialog*>(w); d && d->isVisible()) offer = d;
+      if (!offer || !offer->isActiveWindow() || typing->state() != QProcess::NotRunning) return;
+      poll.stop();
+      testkit::deliverWhatTheServerSent();
+      typed = nameBox(offer)->text();
+      if (!testkit::waitUntilReadable(offer)) ADD_FAILURE() << "the offer never became readable";
+      testkit::startXdotool({QStringLiteral("key"), QStringLiteral("Return")}, &poll);
+    });
+    poll.start();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !typed.isEmpty() && module->isActiveWindow(); }, 60000));
+    for (QProcess* x : poll.findChildren<QProcess*>())
+      EXPECT_TRUE(QTest::qWaitFor([x] { return x->state() == QProcess::NotRunning; }, 60000));
+    EXPECT_EQ(typed, name);
+    saved += (saved.empty() ? "" : " | ") + name.toStdString() + ".pdf";
+    EXPECT_EQ(testkit::folderEntries(dir_), saved);
+  }
+  EXPECT_EQ(module->prints, 2);
 }
 
 // Keys typed into the module's field, Return, and a second click on its

@@ -139,6 +139,28 @@ bool xdotool(const QStringList& args) {
   return done && x.exitCode() == 0;
 }
 
+QProcess* startXdotool(const QStringList& args, QObject* owner) {
+  auto* x = new QProcess(owner);
+  x->start(xdotoolPath(), args);
+  return x;
+}
+
+bool underWindowManager() {
+  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  if (!x11 || !x11->connection()) return false;
+  xcb_connection_t* c = x11->connection();
+  const QByteArray name("_NET_SUPPORTING_WM_CHECK");
+  xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, name.size(), name.constData()), nullptr);
+  if (!atom) return false;
+  const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+  xcb_get_property_reply_t* p =
+      xcb_get_property_reply(c, xcb_get_property(c, 0, root, atom->atom, XCB_ATOM_WINDOW, 0, 1), nullptr);
+  const bool managed = p && xcb_get_property_value_length(p) == 4;
+  free(p);
+  free(atom);
+  return managed;
+}
+
 void expectAnsweredNothing(const QuestionRun& run, const KeyOverQuestion& k, const QString& question) {
   EXPECT_EQ(run.shown, QStringList{question});
   EXPECT_EQ(run.upAfterRelease, question);

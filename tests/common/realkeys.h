@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+class QObject;
+class QProcess;
 class QWidget;
 
 namespace testkit {
@@ -69,6 +71,14 @@ bool waitUntilReadable(QWidget* window);
 
 // Runs xdotool with `args` and waits for it (false when it failed).
 bool xdotool(const QStringList& args);
+// Starts xdotool with `args` and returns at once, for keys that open a
+// window whose wait runs inside the key's handler: the test goes on from
+// the event loop meanwhile. The process belongs to `owner`.
+QProcess* startXdotool(const QStringList& args, QObject* owner);
+
+// A window manager manages the screen (scripts/on-xvfb.sh with
+// KARVELL_XVFB_WM): it activates windows, takes Alt+F4 and draws close boxes.
+bool underWindowManager();
 
 // Counts the auto-repeats of a key (xdotool's name) the window system
 // delivers to `window`, before any rule of the program takes them away.

@@ -62,12 +62,14 @@ class FilemanagerTest : public testing::Test {
   // The module shown and active, the focus on a Save button that opens the
   // File Manager.
   void focusSave() {
-    auto* save = new QPushButton(QStringLiteral("Save"), m);
-    QObject::connect(save, &QPushButton::clicked, m, [] { Filemanager::open(QStringLiteral("tst"), true); });
+    if (!save_) {
+      save_ = new QPushButton(QStringLiteral("Save"), m);
+      QObject::connect(save_, &QPushButton::clicked, m, [] { Filemanager::open(QStringLiteral("tst"), true); });
+    }
     m->show();
     testkit::activate(m);
     ASSERT_TRUE(QTest::qWaitForWindowActive(m));
-    save->setFocus();
+    save_->setFocus();
   }
   // The File Manager Save opened, made active as a window manager makes it,
   // the focus on the name (null where it did not open).
@@ -95,6 +97,7 @@ class FilemanagerTest : public testing::Test {
 
   QString dir;
   Testmodule* m = nullptr;
+  QPushButton* save_ = nullptr;
 };
 
 TEST_F(FilemanagerTest, SaveListReadBackAndCancelWithPictures) {
@@ -328,6 +331,33 @@ TEST_F(FilemanagerTest, RealTypedNameAsTheFileManagerOpensIsSavedWhole) {
   ASSERT_TRUE(testkit::xdotool({QStringLiteral("key"), QStringLiteral("Return")}));
   QTRY_VERIFY_WITH_TIMEOUT(!fmLoaded(), 60000);
   EXPECT_EQ(testkit::folderEntries(dir), "kvheld.tst");
+}
+
+// Under a window manager, Space on a module's Save and a name typed straight
+// after it, from 0 ms on, before the File Manager is active (the keys reach
+// the module's window until then): the name arrives whole in the File
+// Manager's name box, and Return once it can be read saves under it.
+TEST_F(FilemanagerTest, RealUnderWmANameTypedWithTheSpaceOnSaveIsSavedWhole) {
+  if (const QString why = testkit::realKeysMissing(); !why.isEmpty()) GTEST_SKIP() << why.toStdString();
+  if (!testkit::underWindowManager()) GTEST_SKIP() << "needs a window manager (KARVELL_XVFB_WM=openbox)";
+  QStringList saved;
+  for (const char* gap : {"0", "30"}) {
+    SCOPED_TRACE(gap);
+    const QString name = QStringLiteral("psv300%1-outlet").arg(saved.size() + 1);
+    focusSave();
+    ASSERT_TRUE(testkit::waitUntilReadable(m));
+    ASSERT_TRUE(testkit::xdotool({QStringLiteral("key"), QStringLiteral("space"), QStringLiteral("type"),
+                                  QStringLiteral("--delay"), QString::fromLatin1(gap), name}));
+    Filemanager* fm = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (fm = kit::Forms::find<Filemanager>()) && fm->isActiveWindow(); }, 60000));
+    testkit::deliverWhatTheServerSent();
+    EXPECT_EQ(ctl<QLineEdit>(fm, "Filenameonly")->text(), name);
+    ASSERT_TRUE(testkit::waitUntilReadable(fm));
+    ASSERT_TRUE(testkit::xdotool({QStringLiteral("key"), QStringLiteral("Return")}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !fmLoaded(); }, 60000));
+    saved << name + QStringLiteral(".tst");
+    EXPECT_EQ(testkit::folderEntries(dir), saved.join(QStringLiteral(" | ")).toStdString());
+  }
 }
 
 // "Cancel" and "OK" pressed through the accessibility interface while OK

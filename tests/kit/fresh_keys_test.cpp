@@ -7,6 +7,7 @@
 // window system delivers them, stamped on its clock, which the test sets.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
@@ -14,10 +15,12 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QShortcut>
 #include <QSpinBox>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <functional>
 #include <memory>
@@ -586,10 +589,14 @@ TEST_F(FreshKeys, TheServersTimeIsReadAcrossItsWrap) {
 namespace freshkeys_test {
 
 // A window that asks nothing, closed through the window system (its close
-// box, Alt+F4), with a key pressed along: what the key typed into the
-// focused field is taken back before the window asks whether to close, the
-// field's selection with it; what was typed before, once the person could
-// have seen it, stays. The window here stays open, keeping its field.
+// box, Alt+F4, a window manager's close): what a key still held down as the
+// close comes typed into the focused field is taken back before the window
+// asks whether to close, the field's selection with it. What was typed and
+// let go before, however shortly before, stays whole, and so does what was
+// typed after an Alt whose release went where the program never saw it (to
+// the window manager taking Alt+F4). A letter pressed after the Alt of
+// Alt+F4 went down types nothing. The window here stays open, keeping its
+// field.
 struct Closing : kit::Form {
   Closing() : kit::Form(QStringLiteral("freshkeysclosing")) {
     field = new QLineEdit(this);
@@ -604,17 +611,27 @@ struct Closing : kit::Form {
   QStringList asked;  // the field's text each time the window was asked to close
 };
 
-TEST_F(FreshKeys, AKeyPressedWithACloseTypesNothingIntoTheWindow) {
+TEST_F(FreshKeys, OnlyAKeyPressedWithACloseIsTakenBack) {
+  // How the stray key goes with the close: held down as it comes; pressed
+  // with the Alt of Alt+F4 held; or none, an Alt pressed before the typing
+  // and never seen let go.
+  enum class With { Held, AfterAlt, AltLostBefore };
   const struct {
     const char* name;
-    const char* before;      // the field's text, all selected where `selected`
+    const char* before;  // the field's text, all selected where `selected`
     bool selected;
-    const char* typedEarly;  // typed, then the reading time passes
-    const char* typedWith;   // typed with the close
+    const char* typed;   // typed and let go just before the close
+    const char* stray;   // pressed with the close
+    With with;
+    const char* asked;   // the field as the window asks
   } cases[] = {
-      {"a_letter_into_the_text", "Project / Description:", false, "", "n"},
-      {"letters_over_a_selection", "Project / Description:", true, "", "ny"},
-      {"earlier_typing_stays", "", false, "pro", "j"},
+      {"a_letter_held_into_the_text", "Project / Description:", false, "", "n", With::Held, "Project / Description:"},
+      {"letters_held_over_a_selection", "Project / Description:", true, "", "ny", With::Held,
+       "Project / Description:"},
+      {"a_number_finished_just_before_stays", "18", true, "350", "", With::Held, "350"},
+      {"a_number_then_a_held_letter", "18", true, "350", "n", With::Held, "350"},
+      {"a_letter_after_the_alt_of_alt_f4", "18", true, "44", "n", With::AfterAlt, "44"},
+      {"a_number_after_an_alt_let_go_unseen", "18", true, "350", "", With::AltLostBefore, "350"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -626,28 +643,195 @@ TEST_F(FreshKeys, AKeyPressedWithACloseTypesNothingIntoTheWindow) {
     testkit::activate(&w);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
     w.field->setFocus();
-    // Keys without a time, as any window system may send them.
-    const auto type = [&](const char* text) { testkit::typeStampedAsWindowSystem(&w, QString::fromLatin1(text), 0, 0); };
-    type(c.typedEarly);
-    const QString early = w.field->text();
-    const int earlyCursor = w.field->cursorPosition();
-    const QString earlySelection = w.field->selectedText();
-    if (*c.typedEarly) {
-      QElapsedTimer since;
-      since.start();
-      QTRY_VERIFY_WITH_TIMEOUT(since.elapsed() > qint64(kit::kReadingMs), 10000);
+    // Keys as the window system sends them, on its clock; the close comes
+    // with no time between.
+    ulong ms = shownAt + 1000;
+    if (c.with == With::AltLostBefore) testkit::keyAsWindowSystem(&w, QEvent::KeyPress, Qt::Key_Alt, ms++);
+    ms = testkit::typeStampedAsWindowSystem(&w, QString::fromLatin1(c.typed), ms, 20);
+    const QString typed = w.field->text();
+    const int typedCursor = w.field->cursorPosition();
+    const QString typedSelection = w.field->selectedText();
+    const Qt::KeyboardModifiers alt = c.with == With::AfterAlt ? Qt::AltModifier : Qt::NoModifier;
+    if (c.with == With::AfterAlt) testkit::keyAsWindowSystem(&w, QEvent::KeyPress, Qt::Key_Alt, ms++, false, alt);
+    for (const char* k = c.stray; *k; ++k) {
+      const auto key = Qt::Key(QChar::fromLatin1(*k).toUpper().unicode());
+      testkit::keyAsWindowSystem(&w, QEvent::KeyPress, key, ms++, false, alt);
+      if (c.with == With::AfterAlt) testkit::keyAsWindowSystem(&w, QEvent::KeyRelease, key, ms++, false, alt);
     }
-    type(c.typedWith);
-    ASSERT_NE(w.field->text(), early) << "the key typed nothing";
+    if (*c.stray && c.with == With::Held) ASSERT_NE(w.field->text(), typed) << "the key typed nothing";
     testkit::closeAsWindowSystem(&w);
-    EXPECT_EQ(w.asked, QStringList{early});
-    EXPECT_EQ(w.field->text(), early);
-    EXPECT_EQ(w.field->cursorPosition(), earlyCursor);
-    EXPECT_EQ(w.field->selectedText(), earlySelection);
+    EXPECT_EQ(w.asked, QStringList{QString::fromLatin1(c.asked)});
+    EXPECT_EQ(w.field->text(), typed);
+    EXPECT_EQ(w.field->cursorPosition(), typedCursor);
+    EXPECT_EQ(w.field->selectedText(), typedSelection);
     EXPECT_TRUE(w.isVisible());
-    // A key pressed after the close types as ever.
-    type("x");
-    EXPECT_EQ(w.field->text().size(), early.size() + 1 - earlySelection.size());
+    // Let go, and a key pressed after the close types as ever.
+    for (const char* k = c.stray; *k && c.with == With::Held; ++k)
+      testkit::keyAsWindowSystem(&w, QEvent::KeyRelease, Qt::Key(QChar::fromLatin1(*k).toUpper().unicode()), ms++);
+    if (c.with == With::AfterAlt) testkit::keyAsWindowSystem(&w, QEvent::KeyRelease, Qt::Key_Alt, ms++);
+    testkit::typeStampedAsWindowSystem(&w, QStringLiteral("x"), ms, 20);
+    EXPECT_EQ(w.field->text().size(), typed.size() + 1 - typedSelection.size());
+  }
+}
+
+}  // namespace freshkeys_test
+
+namespace freshkeys_test {
+
+// Keys typed while the keyboard passes from one window to another, as the
+// window system delivers them: to the window that had the keyboard, or to
+// the one closing, until the next is active.
+class HandOver : public FreshKeys {
+ protected:
+  // "35" pressed and let go at `window` from `ms` on, 10 ms a key.
+  void type35(QWidget* window, long ms) {
+    for (Qt::Key k : {Qt::Key_3, Qt::Key_5}) {
+      testkit::keyAsWindowSystem(window, QEvent::KeyPress, k, ulong(long(shownAt) + ms));
+      testkit::keyAsWindowSystem(window, QEvent::KeyRelease, k, ulong(long(shownAt) + ms + 5));
+      ms += 10;
+    }
+  }
+};
+
+// A window the program hides by itself (no key or click closed it) leaves
+// the keys for the windows still showing as they were: they go on at once.
+TEST_F(HandOver, KeysToAWindowShowingAfterTheProgramHidAnotherGoOnAtOnce) {
+  kit::Form other(QStringLiteral("freshkeysother"));
+  other.resize(200, 100);
+  other.show();
+  testkit::activate(&other);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+  other.hide();
+  beneath.field->clear();
+  beneath.field->setFocus();
+  type35(&beneath, 400);
+  EXPECT_EQ(beneath.field->text(), QStringLiteral("35"));
+}
+
+// Space on a button that opens a dialog with a field, then "35" and Return
+// typed at once, reaching the window that had the keyboard before the
+// dialog is active: "35" goes into the dialog's field, in order, and the
+// Return, typed before the dialog could be read, answers nothing there
+// then or later. The window beneath takes none of them.
+TEST_F(HandOver, KeysTypedAsAKeyOpensADialogGoToItsFieldAndAnswerNothing) {
+  QDialog dialog;
+  auto* field = new QLineEdit(&dialog);
+  auto* box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+  auto* layout = new QVBoxLayout(&dialog);
+  layout->addWidget(field);
+  layout->addWidget(box);
+  QObject::connect(box, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+  int accepted = 0;
+  QObject::connect(&dialog, &QDialog::accepted, &dialog, [&] { ++accepted; });
+  auto* open = new QPushButton(QStringLiteral("Save"), &beneath);
+  QObject::connect(open, &QPushButton::clicked, &dialog, [&] {
+    dialog.show();
+    field->setFocus();
+  });
+  open->show();
+  open->setFocus();
+  beneath.field->clear();
+  press(&beneath, Press::Space, -100);
+  release(&beneath, Press::Space, -60);
+  ASSERT_TRUE(dialog.isVisible());
+  type35(&beneath, -40);
+  press(&beneath, Press::Return, -10);
+  release(&beneath, Press::Return, 0);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return field->text() == QStringLiteral("35"); }, 10000))
+      << field->text().toStdString();
+  QTest::qWait(50);  // a Return held back would land now
+  EXPECT_EQ(accepted, 0);
+  EXPECT_TRUE(dialog.isVisible());
+  EXPECT_EQ(beneath.field->text(), QString());
+  EXPECT_EQ(beneath.presses, 0);
+  press(&dialog, Press::Return, 400);
+  EXPECT_EQ(accepted, 1);
+}
+
+// A question asked by a button's handler, answered by Return, and "35"
+// typed at once, reaching the question as it closes: once the handler has
+// run on, the keys go where it left the cursor, in order; where it asks a
+// second question instead, they answer nothing there (nor does a Return
+// typed with them) and nothing runs in the window beneath.
+TEST_F(HandOver, KeysTypedAsAQuestionIsAnsweredGoWhereTheHandlerLeavesTheCursor) {
+  const struct {
+    const char* name;
+    bool asksAgain;  // the handler asks a second question after the answer
+  } cases[] = {{"into_the_field", false}, {"to_a_second_question", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    beneath.field->setText(QStringLiteral("18"));
+    beneath.presses = 0;
+    beneath.button->setFocus();
+    QStringList answers;
+    const auto ask = [&answers] {
+      auto box = kit::makeMsgBox(
+          {QStringLiteral("Continue?"), kit::kMsgTitle, kit::MsgButtons::OkCancel, kit::MsgIcon::Question, false});
+      QMessageBox* b = box.get();
+      QObject::connect(b, &QMessageBox::buttonClicked, b,
+                       [&answers, b](QAbstractButton* button) { answers << standardName(b->standardButton(button)); });
+      b->exec();
+    };
+    const QMetaObject::Connection handler = QObject::connect(beneath.button, &QPushButton::clicked, &beneath, [&] {
+      ask();
+      if (c.asksAgain) return ask();
+      beneath.field->setFocus();
+      beneath.field->selectAll();
+    });
+    // Each question answered once it can be read: the first by Return with
+    // the keys typed at once; the second, once what was typed has landed,
+    // by Escape.
+    int asked = 0;
+    QElapsedTimer sinceAnswer;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      auto* question = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      if (!question || !question->isVisible()) return;
+      if (question->property("answering").toBool()) {
+        // An answer that did not take: the test fails, and goes on.
+        if (sinceAnswer.elapsed() < 5000) return;
+        ADD_FAILURE() << "question " << asked << " stayed up after its answer";
+        return question->reject();
+      }
+      question->setProperty("answering", true);
+      sinceAnswer.start();
+      if (++asked == 1) {
+        press(question, Press::Return, 400);
+        release(question, Press::Return, 405);
+        type35(question, 406);
+        if (c.asksAgain) {
+          press(question, Press::Return, 430);
+          release(question, Press::Return, 435);
+        }
+        shownAt += 1000;  // the window system's time as the next question shows
+        // The window system gives the keyboard back to the window beneath
+        // at once, while the handler still runs.
+        testkit::activate(&beneath);
+        QTest::qWait(20);
+      } else {
+        QTest::qWait(50);  // a key held back would land now
+        EXPECT_EQ(answers, QStringList{QStringLiteral("OK")});
+        press(question, Press::Escape, 900);
+      }
+    });
+    poll.start();
+    press(&beneath, Press::Return, 0);
+    release(&beneath, Press::Return, 5);
+    testkit::activate(&beneath);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&beneath));
+    if (c.asksAgain) {
+      EXPECT_EQ(answers, (QStringList{QStringLiteral("OK"), QStringLiteral("Cancel")}));
+      QTest::qWait(50);
+      EXPECT_EQ(beneath.field->text(), QStringLiteral("18"));
+    } else {
+      EXPECT_TRUE(QTest::qWaitFor([&] { return beneath.field->text() == QStringLiteral("35"); }, 10000))
+          << beneath.field->text().toStdString();
+      EXPECT_EQ(answers, QStringList{QStringLiteral("OK")});
+    }
+    EXPECT_EQ(beneath.presses, 1);
+    poll.stop();
+    QObject::disconnect(handler);
   }
 }
 

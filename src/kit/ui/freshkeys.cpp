@@ -1,5 +1,6 @@
 #include "kit/ui/freshkeys.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
@@ -12,10 +13,23 @@
 #include <QPointer>
 #include <QScreen>
 #include <QTextEdit>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <qpa/qplatformnativeinterface.h>
+// Qt's own queue of the window system's events, private to Qt: the keys Qt
+// holds and has yet to give a window as the keyboard passes on are taken
+// out of it (beginHandOver), and a key held is given to a window as the
+// window system's are, its key code and all (replay). No public call does
+// either; used there alone.
+#include <private/qguiapplication_p.h>
+#include <qpa/qwindowsysteminterface_p.h>
+#include <xcb/xcb.h>
+
 #include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -172,44 +186,111 @@ struct Shown {
   std::optional<qint64> paintedAt;  // the program's time it was on the screen
 };
 
-// What a key did to a field of a window that asks nothing: the field as it
-// stood before the key, kept while a close requested with the key would
-// take it back.
-struct Typed {
+// A field of a window that asks nothing as it stood before a key typed into
+// it, kept while the key is held down: a close requested meanwhile takes the
+// key back.
+struct Stray {
   QPointer<QLineEdit> line;
-  qint64 reached = 0;  // the program's time the key reached the program
+  quint64 key = 0;  // keyId of the key
   QString text;
   int cursor = 0;
   int selectionStart = -1;
   int selectionLength = 0;
 };
 
+// A key the window system sent while the keyboard passes from one window to
+// another, held to be given to the window that takes it, as it came.
+struct HeldKey {
+  QPointer<QWindow> to;  // the window it came to
+  QEvent::Type type = QEvent::KeyPress;
+  int key = 0;
+  Qt::KeyboardModifiers modifiers;
+  quint32 scanCode = 0;
+  quint32 virtualKey = 0;
+  quint32 nativeModifiers = 0;
+  QString text;
+  bool autoRepeat = false;
+  ushort count = 1;
+  quint64 stamp = 0;
+  qint64 reached = 0;       // the program's time it came
+  quint64 closes = 0;       // active windows closed before it
+  bool fromOverride = false;  // taken from Qt's shortcut check: its press may follow
+};
+
+// The keys an X server holds down now, by key code (its keymap); none where
+// the program runs on no X server.
+std::optional<std::array<uint8_t, 32>> xKeysDown() {
+  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  if (!x11 || !x11->connection()) return std::nullopt;
+  xcb_query_keymap_reply_t* r = xcb_query_keymap_reply(x11->connection(), xcb_query_keymap(x11->connection()), nullptr);
+  if (!r) return std::nullopt;
+  std::array<uint8_t, 32> keys;
+  std::memcpy(keys.data(), r->keys, keys.size());
+  free(r);
+  return keys;
+}
+
+// The key (keyId) is down in the X server's keymap; a key the server named
+// by no key code is taken as down.
+bool isDown(const std::array<uint8_t, 32>& keymap, quint64 id) {
+  if (!(id >> 32)) return true;
+  const quint32 code = quint32(id);
+  return code < 256 && (keymap[code / 8] >> (code % 8)) & 1;
+}
+
+// How long the keyboard may take to reach the window it passes to: past it
+// the keys held go on to the window that has the keyboard, or the one they
+// came to. A window manager activates a window in some tens of ms; a loaded
+// machine may take some hundreds.
+constexpr int kHandOverMs = 1500;
+
 enum class Verdict { Pass, Drop };
 
-class FreshKeysRule : public QObject {
+class FreshKeysRule : public QObject, public QAbstractNativeEventFilter {
  public:
-  using QObject::QObject;
+  explicit FreshKeysRule(QObject* parent) : QObject(parent) {
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) qApp->installNativeEventFilter(this);
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &FreshKeysRule::focusWent);
+    handOverBound_.setSingleShot(true);
+    handOverBound_.setInterval(kHandOverMs);
+    connect(&handOverBound_, &QTimer::timeout, this, [this] { endHandOver(); });
+  }
 
   bool eventFilter(QObject* o, QEvent* e) override {
     const QEvent::Type t = e->type();
     if (o->isWindowType()) {
-      if (t == QEvent::Expose) exposed(static_cast<QWindow*>(o));
+      auto* window = static_cast<QWindow*>(o);
+      if (t == QEvent::Expose) exposed(window);
       // The window system asks the window to close (its close box, Alt+F4).
-      if (t == QEvent::Close && e->spontaneous()) closeRequested(static_cast<QWindow*>(o));
+      if (t == QEvent::Close && e->spontaneous()) {
+        inputCame();
+        closeRequested(window);
+      }
+      if ((t == QEvent::MouseButtonPress || t == QEvent::MouseButtonRelease) && e->spontaneous()) inputCame();
       if (!isKeyEvent(t)) return false;
       // The window system's keys reach the program's window first; what the
       // window passes on to its controls is the same event, judged here.
       auto* k = static_cast<QKeyEvent*>(e);
+      const HeldKey* replayed = isReplayed(k) ? replaying_ : nullptr;
+      // What comes after the replayed key's own event is the window system's.
+      if (replayed && t != QEvent::ShortcutOverride) replaying_ = nullptr;
+      if (!replayed && hold(window, k)) {
+        e->accept();
+        return true;
+      }
+      if (t != QEvent::ShortcutOverride) inputCame();
       judged_ = Judged{k, t, k->key(), k->timestamp()};
-      const Verdict v = judge(static_cast<QWindow*>(o), k);
+      const Verdict v = judge(window, k, replayed);
       if (t == QEvent::ShortcutOverride)
         shortcut_ = v;
       else
         shortcut_.reset();
       if (v == Verdict::Pass) {
-        if (t == QEvent::KeyPress) noteTyping(static_cast<QWindow*>(o), k);
+        if (t == QEvent::KeyPress) noteStray(window, k);
+        if (t == QEvent::KeyRelease) letGo(k);
         return false;
       }
+      if (t == QEvent::KeyRelease) letGo(k);
       e->accept();
       return true;
     }
@@ -218,16 +299,28 @@ class FreshKeysRule : public QObject {
     auto* w = static_cast<QWidget*>(o);
     switch (t) {
       case QEvent::Show:
-        if (!e->spontaneous() && isPlainWindow(w) && isDialog(w)) shown_[w] = Shown{++shows_, {}, {}};
+        if (e->spontaneous() || !isPlainWindow(w)) return false;
+        if (isDialog(w)) shown_[w] = Shown{++shows_, {}, {}};
+        openedOver_[w] = Opened{QGuiApplication::focusWindow(), inputs_};
+        if (QWindow* window = w->windowHandle())
+          connect(window, &QWindow::visibleChanged, this, &FreshKeysRule::windowVisibility, Qt::UniqueConnection);
+        opened(w);
         return false;
       case QEvent::Hide:
         if (e->spontaneous() || !isPlainWindow(w)) return false;
         // Qt may have made the window inactive already: the window system's
         // keys still go to it.
         if (QApplication::activeWindow() == w ||
-            (w->windowHandle() && QGuiApplication::focusWindow() == w->windowHandle()))
+            (w->windowHandle() && QGuiApplication::focusWindow() == w->windowHandle())) {
           ++closes_;
+          closedActive(w);
+        } else if (handOver_.on && handOver_.to && handOver_.to == w->windowHandle()) {
+          // Gone before it took the keyboard: the keys go where the keyboard
+          // goes next, once what opened it has run.
+          handOver_.from = std::exchange(handOver_.to, nullptr);
+        }
         shown_.remove(w);
+        openedOver_.remove(w);
         return false;
       case QEvent::ShortcutOverride:
       case QEvent::KeyPress:
@@ -278,7 +371,9 @@ class FreshKeysRule : public QObject {
     }
   };
 
-  Verdict judge(QWindow* window, const QKeyEvent* k) {
+  // `replayed`: the key as it came, given to `window` by the rule after it
+  // was held.
+  Verdict judge(QWindow* window, const QKeyEvent* k, const HeldKey* replayed) {
     if (isModifier(k->key())) return Verdict::Pass;
     const quint64 id = keyId(k);
     const quint64 stamp = k->timestamp();
@@ -286,7 +381,10 @@ class FreshKeysRule : public QObject {
     if (release) {
       if (stamp != 0) releasedAt_[id] = stamp;
     } else if (!repeated(id, k)) {
-      presses_[id] = Press{stamp, programTime(), shows_, closes_};
+      // A key held while the keyboard passed on counts as typed in the window
+      // it is given to (after that window showed), judged there by its time.
+      presses_[id] = replayed ? Press{stamp, replayed->reached, shows_, replayed->closes}
+                              : Press{stamp, programTime(), shows_, closes_};
     }
     QWidget* shownIn = widgetShownIn(window);
     const QWidget* top = shownIn ? handlerWindow(shownIn) : nullptr;
@@ -360,28 +458,42 @@ class FreshKeysRule : public QObject {
   }
 
   // A key passed to a field of a window that asks nothing: the field as it
-  // stood before it, kept for kReadingMs.
-  void noteTyping(QWindow* window, const QKeyEvent* k) {
-    const qint64 now = programTime();
-    std::erase_if(typed_, [now](const Typed& t) { return !t.line || now - t.reached > qint64(kReadingMs); });
+  // stood before the key's first press, kept while the key is down.
+  void noteStray(QWindow* window, const QKeyEvent* k) {
+    if (isModifier(k->key())) return;
+    const quint64 id = keyId(k);
+    std::erase_if(strays_, [](const Stray& s) { return !s.line; });
+    if (std::any_of(strays_.begin(), strays_.end(), [id](const Stray& s) { return s.key == id; })) return;
     QWidget* top = widgetShownIn(window);
     if (!top || isDialog(top) || !editsText(k, top->focusWidget())) return;
     QLineEdit* line = textLine(top->focusWidget());
     if (!line) return;
-    typed_.push_back(Typed{line, now, line->text(), line->cursorPosition(), line->selectionStart(),
-                           int(line->selectedText().size())});
+    strays_.push_back(Stray{line, id, line->text(), line->cursorPosition(), line->selectionStart(),
+                            int(line->selectedText().size())});
   }
 
-  // A close the window system requests comes with the keys pressed with it
-  // (Alt+F4 pressed with a letter, or on a letter held): they type nothing
-  // into the window it closes. What they typed in the last kReadingMs is
-  // taken back, each field as it stood before the first of them, before the
-  // window asks whether to close.
+  // A key let go is no stray of a close to come.
+  void letGo(const QKeyEvent* k) {
+    const quint64 id = keyId(k);
+    std::erase_if(strays_, [id](const Stray& s) { return s.key == id; });
+  }
+
+  // A close the window system requests comes with the keys pressed with it:
+  // a key still held down as it comes (a letter held as the close box is
+  // clicked, or pressed with Alt+F4). What they typed into the window it
+  // closes is taken back, each field as it stood before the first of them,
+  // before the window asks whether to close. Keys typed and let go before it
+  // stay: a number finished before the close is the person's, whole. A key
+  // pressed after the Alt of Alt+F4 went down typed nothing (Alt with a
+  // letter types into no field). Only the window system knows for sure
+  // which keys are down: a release that went to another client, or to a
+  // window manager holding the keyboard, never reached the program.
   void closeRequested(QWindow* window) {
-    const qint64 now = programTime();
     const QWidget* top = widgetShownIn(window);
-    for (auto t = typed_.rbegin(); t != typed_.rend(); ++t) {
-      if (!t->line || t->line->window() != top || now - t->reached > qint64(kReadingMs)) continue;
+    const std::optional<std::array<uint8_t, 32>> down = xKeysDown();
+    for (auto t = strays_.rbegin(); t != strays_.rend(); ++t) {
+      if (!t->line || t->line->window() != top) continue;
+      if (down && !isDown(*down, t->key)) continue;
       QLineEdit* line = t->line;
       line->setText(t->text);
       if (t->selectionLength <= 0)
@@ -391,19 +503,304 @@ class FreshKeysRule : public QObject {
       else
         line->setSelection(t->selectionStart, t->selectionLength);
     }
-    std::erase_if(typed_, [top](const Typed& t) { return !t.line || t.line->window() == top; });
+    std::erase_if(strays_, [top](const Stray& s) { return !s.line || s.line->window() == top; });
+  }
+
+  // The keyboard passes from one window to another: a key opened a window
+  // (keys typed after it reach the window that had the keyboard until the new
+  // one is active), or the active window closed (a question answered: keys
+  // typed after the answer reach the closing window, or none, until another
+  // is active). Meanwhile every key the window system sends is held, and
+  // once a window is active they are given to it in order, judged there as
+  // if typed there, by their own time: text goes into its focused field, an
+  // answer typed ahead is held back there like any. A window closed by a
+  // key or click hands over once what that input runs has run (a handler
+  // puts the cursor into a field once its question is answered, Print Data
+  // closes on its Print and the report's PDF offer opens after it). A window
+  // never made active within kHandOverMs lets the keys go on to the window
+  // that has the keyboard then, or else to the one they came to.
+  struct HandOver {
+    bool on = false;
+    QPointer<QWindow> from;  // the window the keyboard leaves
+    QPointer<QWindow> to;    // the window opened, where one was
+    // The inputs that led to it (after < input <= upTo): while one is
+    // handled, what it runs may yet open a window or hand the cursor on.
+    quint64 after = 0;
+    quint64 upTo = 0;
+  };
+
+  void beginHandOver(QWindow* from, QWindow* to, quint64 after, quint64 upTo) {
+    handOver_ = HandOver{true, from, to, after, upTo};
+    handOverBound_.start();
+    // Keys the window system sent already and Qt has yet to give a window
+    // (a window a modal dialog now blocks would drop them unseen): held too.
+    using Queue = QWindowSystemInterfacePrivate;
+    while (Queue::WindowSystemEvent* e = Queue::peekWindowSystemEvent(Queue::Key)) {
+      const auto* k = static_cast<const Queue::KeyEvent*>(e);
+      held_.push_back(HeldKey{k->window, k->keyType, k->key, k->modifiers, k->nativeScanCode, k->nativeVirtualKey,
+                              k->nativeModifiers, k->unicode, k->repeat, k->repeatCount, quint64(k->timestamp),
+                              programTime(), closes_, false});
+      Queue::removeWindowSystemEvent(e);  // deletes it
+    }
+  }
+
+  void endHandOver() {
+    handOver_.on = false;
+    handOverBound_.stop();
+    resendWindowSystemKeys();
+    if (held_.empty() || replayQueued_) return;
+    replayQueued_ = true;
+    // After the activation has given the window its focus.
+    QMetaObject::invokeMethod(this, [this] { replay(); }, Qt::QueuedConnection);
+  }
+
+  // An input of the window system's (a key, a click, a close) is on its way
+  // through the program: its handler runs, with every wait inside it (a
+  // question asked, the print service). A window shown meanwhile was opened
+  // by it. Its marker is deleted once control is back in the event loop the
+  // input came through: a loop nested inside the handler deletes it not.
+  void inputCame() {
+    const quint64 input = ++inputs_;
+    handled_.push_back(input);
+    auto* marker = new QObject(this);
+    connect(marker, &QObject::destroyed, this, [this, input] { inputHandled(input); });
+    marker->deleteLater();
+  }
+
+  void inputHandled(quint64 input) {
+    std::erase(handled_, input);
+    if (handOver_.on && !handOver_.to && !closerRuns()) focusWent(QGuiApplication::focusWindow());
+  }
+
+  // An input after `after`, up to `upTo`, is being handled.
+  bool handling(quint64 after, quint64 upTo) const {
+    return std::any_of(handled_.begin(), handled_.end(), [=](quint64 i) { return i > after && i <= upTo; });
+  }
+
+  // The keyboard passes on from a window closed, and what closed it runs.
+  bool closerRuns() const { return handOver_.on && !handOver_.to && handling(handOver_.after, handOver_.upTo); }
+
+  // The inputs counted when the window of `window` showed: those after it
+  // were given to it, or to windows over it.
+  quint64 inputsAtShow(const QWindow* window) const {
+    const QWidget* w = window ? widgetShownIn(window) : nullptr;
+    const auto found = w ? openedOver_.constFind(w) : openedOver_.cend();
+    return found == openedOver_.cend() ? 0 : found->inputs;
+  }
+
+  // A window shown while an input given to the window with the keyboard (or,
+  // the active window having closed, to the window under it) is handled.
+  void opened(QWidget* w) {
+    QWindow* window = w->windowHandle();
+    // A window closed and shown again (a dialog kept for the next time)
+    // leaves no more.
+    if (window && handOver_.on && handOver_.from == window) handOver_.from = nullptr;
+    if (!window || w->testAttribute(Qt::WA_ShowWithoutActivating) ||
+        w->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus))
+      return;
+    QWindow* focus = QGuiApplication::focusWindow();
+    if (handOver_.on && !handOver_.to) {
+      if (closerRuns()) beginHandOver(handOver_.from, window, handOver_.after, handOver_.upTo);
+      return;
+    }
+    if (!focus || focus == window) return;
+    const quint64 after = inputsAtShow(focus);
+    if (handling(after, inputs_)) beginHandOver(focus, window, after, inputs_);
+  }
+
+  void closedActive(QWidget* w) {
+    QWindow* window = w->windowHandle();
+    if (!window) return;
+    QWindow* under = openedOver_.value(w).over;
+    beginHandOver(window, nullptr, inputsAtShow(under), inputs_);
+    moveKeyboardTo(under, w);
+  }
+
+  // A window is about to leave the screen (Qt says so before it asks the
+  // window system): where it has the keyboard, the keyboard goes to the
+  // window under it first, so that a window manager never sees the window
+  // with the keyboard go and hands the keyboard to none meanwhile.
+  void windowVisibility(bool visible) {
+    auto* window = qobject_cast<QWindow*>(sender());
+    QWidget* w = window ? widgetShownIn(window) : nullptr;
+    if (visible || !w || QGuiApplication::focusWindow() != window) return;
+    moveKeyboardTo(openedOver_.value(w).over, w);
+  }
+
+  // A window opened takes the keys once it is active; a window closed hands
+  // them to the window active once the input that closed it is handled.
+  void focusWent(QWindow* now) {
+    if (!handOver_.on || !now) return;
+    if (handOver_.to ? now != handOver_.to : now == handOver_.from || closerRuns()) return;
+    endHandOver();
+  }
+
+  // The key is held: one comes while the keyboard passes on, or behind keys
+  // held. A key coming to the window opened, before any is held, has the
+  // keyboard there already; so has one coming to another window showing
+  // once a window closed, when nothing runs that could open one.
+  bool hold(QWindow* window, const QKeyEvent* k) {
+    if (held_.empty()) {
+      if (!handOver_.on) return false;
+      if (handOver_.to ? window == handOver_.to
+                       : window != handOver_.from && window->isVisible() && !closerRuns())
+        return false;
+    }
+    if (isModifier(k->key()) && held_.empty()) return false;
+    // A press comes first as Qt's check for a shortcut, taken here (no
+    // shortcut fires); a window a dialog blocks gets no more of it.
+    if (k->type() == QEvent::KeyPress && !held_.empty() && held_.back().fromOverride &&
+        held_.back().key == k->key() && held_.back().scanCode == k->nativeScanCode() &&
+        held_.back().stamp == k->timestamp()) {
+      held_.back().fromOverride = false;
+      return true;
+    }
+    HeldKey h{window, k->type() == QEvent::ShortcutOverride ? QEvent::KeyPress : k->type(), k->key(), k->modifiers(),
+              k->nativeScanCode(), k->nativeVirtualKey(), k->nativeModifiers(), k->text(), k->isAutoRepeat(),
+              ushort(k->count()), k->timestamp(), programTime(), closes_,
+              k->type() == QEvent::ShortcutOverride};
+    held_.push_back(std::move(h));
+    return true;
+  }
+
+  // The key event is the one the rule gives a window now.
+  bool isReplayed(const QKeyEvent* k) const {
+    if (!replaying_) return false;
+    const bool same = k->key() == replaying_->key && k->nativeScanCode() == replaying_->scanCode &&
+                      k->timestamp() == replaying_->stamp;
+    if (!same) return false;
+    return k->type() == replaying_->type || (k->type() == QEvent::ShortcutOverride && replaying_->type == QEvent::KeyPress);
+  }
+
+  // Gives the keys held, in order, to the window that has the keyboard (else
+  // the one each came to, where it still shows), through its window as the
+  // window system gives them. A key that opens a window or closes one hands
+  // over again: the rest wait for the next.
+  void replay() {
+    replayQueued_ = false;
+    while (!handOver_.on && !held_.empty()) {
+      HeldKey key = std::move(held_.front());
+      held_.erase(held_.begin());
+      QWindow* to = QGuiApplication::focusWindow();
+      if (!to && key.to && key.to->isVisible()) to = key.to;
+      if (!to) continue;
+      replaying_ = &key;
+      QWindowSystemInterfacePrivate::KeyEvent event(to, ulong(key.stamp), key.type, key.key, key.modifiers,
+                                                    key.scanCode, key.virtualKey, key.nativeModifiers, key.text,
+                                                    key.autoRepeat, key.count);
+      QGuiApplicationPrivate::processWindowSystemEvent(&event);
+      replaying_ = nullptr;
+    }
+  }
+
+  // A key the X server sends to a window a dialog blocks (keys typed after
+  // the key that opened a modal dialog, before it is active), or to one no
+  // longer there, Qt drops unseen. While the keyboard passes on, such keys,
+  // and every key behind them, are taken here as the server sent them, and
+  // sent again to the window that becomes active: they come back through Qt
+  // like any, stamped with their own time.
+  bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+    if (type != "xcb_generic_event_t") return false;
+    auto* ev = static_cast<xcb_generic_event_t*>(message);
+    const uint8_t kind = ev->response_type & 0x7f;
+    if (kind != XCB_KEY_PRESS && kind != XCB_KEY_RELEASE) return false;
+    if (ev->response_type & 0x80) {
+      // One of ours back, or another client's: as it comes.
+      if (resent_ > 0 && --resent_ == 0 && !rawHeld_.empty() && !handOver_.on) resendWindowSystemKeys();
+      return false;
+    }
+    const auto* key = static_cast<const xcb_key_press_event_t*>(message);
+    if (rawHeld_.empty() && resent_ == 0 && !(handOver_.on && lostToQt(key->event))) return false;
+    std::array<char, 32> raw;
+    std::memcpy(raw.data(), message, raw.size());
+    rawHeld_.push_back(raw);
+    return true;
+  }
+
+  static bool lostToQt(xcb_window_t to) {
+    for (QWindow* w : QGuiApplication::allWindows())
+      if (w->handle() && xcb_window_t(w->winId()) == to) return blockedByModal(w);
+    return true;
+  }
+
+  // A modal window shows that takes the keys from `w`: every other window
+  // but those it opened, where it is modal to the application; the windows
+  // it was opened from, where it is modal to its window.
+  static bool blockedByModal(const QWindow* w) {
+    const QWindow* modal = QGuiApplication::modalWindow();
+    if (!modal) return false;
+    for (const QWindow* p = w; p; p = p->transientParent())
+      if (p == modal) return false;
+    if (modal->modality() == Qt::ApplicationModal) return true;
+    for (const QWindow* p = modal->transientParent(); p; p = p->transientParent())
+      if (p == w) return true;
+    return false;
+  }
+
+  void resendWindowSystemKeys() {
+    if (rawHeld_.empty() || resent_ > 0) return;
+    QWindow* to = QGuiApplication::focusWindow();
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!to || !x11 || !x11->connection()) {
+      rawHeld_.clear();
+      return;
+    }
+    for (std::array<char, 32>& raw : rawHeld_) {
+      auto* key = reinterpret_cast<xcb_key_press_event_t*>(raw.data());
+      key->event = xcb_window_t(to->winId());
+      key->child = XCB_NONE;
+      xcb_send_event(x11->connection(), false, key->event, XCB_EVENT_MASK_NO_EVENT, raw.data());
+      ++resent_;
+    }
+    rawHeld_.clear();
+    xcb_flush(x11->connection());
+  }
+
+  // An X server gives the keyboard back to the window under a closing one
+  // only once a window manager says so (openbox first gives it to a window
+  // of its own): keys typed meanwhile go to no window of the program. It
+  // goes there at once, to the window that had it as the closing one
+  // showed.
+  static void moveKeyboardTo(QWindow* to, const QWidget* closing) {
+    if (!to || !to->isVisible() || !to->isExposed() || QGuiApplication::platformName() != QLatin1String("xcb")) return;
+    if (QGuiApplication::focusWindow() == to) return;
+    if (const QWidget* modal = QApplication::activeModalWidget(); modal && modal != closing && modal->windowHandle() != to)
+      return;
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !x11->connection()) return;
+    // Checked: a window the server no longer shows answers with an error,
+    // which is the program's to drop.
+    const xcb_void_cookie_t c = xcb_set_input_focus_checked(x11->connection(), XCB_INPUT_FOCUS_PARENT,
+                                                            xcb_window_t(to->winId()), XCB_CURRENT_TIME);
+    free(xcb_request_check(x11->connection(), c));
   }
 
   QHash<quint64, Press> presses_;       // each key's last press by a person
   QHash<quint64, quint64> releasedAt_;  // each key's last release: its window-system time
   QHash<const QWidget*, Shown> shown_;  // each dialog showing
-  std::vector<Typed> typed_;            // fields typed into in the last kReadingMs
+  // Each window showing: the window that had the keyboard as it showed, and
+  // the inputs counted then.
+  struct Opened {
+    QPointer<QWindow> over;
+    quint64 inputs = 0;
+  };
+  QHash<const QWidget*, Opened> openedOver_;
+  std::vector<Stray> strays_;           // fields typed into by keys a close would take back
   quint64 shows_ = 0;                   // dialogs shown
   quint64 closes_ = 0;                  // active windows closed
   Judged judged_;
   // The verdict on the key a shortcut would answer: the last shortcut
   // override seen, until its key press or the shortcut it fires.
   std::optional<Verdict> shortcut_;
+  HandOver handOver_;
+  QTimer handOverBound_;
+  std::vector<HeldKey> held_;          // keys held while the keyboard passes on
+  const HeldKey* replaying_ = nullptr;  // the key given to a window now
+  bool replayQueued_ = false;
+  quint64 inputs_ = 0;             // inputs of the window system's so far
+  std::vector<quint64> handled_;   // of them, those whose handling runs
+  std::vector<std::array<char, 32>> rawHeld_;  // the X server's keys taken while the keyboard passes on
+  int resent_ = 0;                             // of them, sent again and not yet back
 };
 
 FreshKeysRule*& rule() {

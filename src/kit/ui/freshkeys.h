@@ -22,9 +22,19 @@
 // - A key still held when the active window hides (a question answered by its
 //   press, a window closed by Escape) acts on nothing until it is let go: its
 //   auto-repeats and its release reach no window.
-// - A close the window system requests (the close box, Alt+F4) takes back
-//   what keys typed into the window's fields in the kReadingMs before it: a
-//   key pressed with the close types nothing into the window it closes.
+// - A close the window system requests (the close box, Alt+F4, a window
+//   manager's close) takes back what a key still held down as the close
+//   comes typed into the window's fields (on an X server, held down by the
+//   server's word). Keys typed and let go before it stay, however shortly
+//   before; a key pressed after the Alt of Alt+F4 went down typed nothing.
+// - Keys typed while the keyboard passes from one window to another (after
+//   a key or click that opens a window, or after the active window closed,
+//   until a window is active and what closed the last one has run) are
+//   held, then given in order to the window that has become active, through
+//   its window as the window system gives them, and judged there by their
+//   own time as above: text goes into its field, an answer typed ahead
+//   answers nothing. On an X server the keyboard goes to the window under a
+//   closing one before the window leaves the screen.
 // The keys a test sends straight to a widget (QTest) are the program's own
 // and pass; modifier keys (Shift, Ctrl, Alt, ...) pass.
 #include <QtGlobal>
