@@ -16,21 +16,12 @@ namespace {
 
 // A cell asked for where the list has none: no child of the list, not
 // selected, no extent, at row and column -1, nothing to say.
-class MissingCell : public QAccessibleInterface, public QAccessibleTableCellInterface {
+class MissingCell : public NothingAccessible, public QAccessibleTableCellInterface {
  public:
   explicit MissingCell(QAccessibleInterface* list) : list_(list) {}
 
   bool isValid() const override { return true; }
-  QObject* object() const override { return nullptr; }
-  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
   QAccessibleInterface* parent() const override { return list_; }
-  QAccessibleInterface* child(int) const override { return nullptr; }
-  int childCount() const override { return 0; }
-  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-  QString text(QAccessible::Text) const override { return {}; }
-  void setText(QAccessible::Text, const QString&) override {}
-  QRect rect() const override { return {}; }
-  QAccessible::Role role() const override { return QAccessible::NoRole; }
   QAccessible::State state() const override {
     QAccessible::State s;
     s.invisible = true;

@@ -12,19 +12,9 @@ const QObject*& making() {
 }
 
 // What stands in for Qt's object once the cache has dropped it.
-class Dropped : public QAccessibleInterface {
+class Dropped : public NothingAccessible {
  public:
   bool isValid() const override { return false; }
-  QObject* object() const override { return nullptr; }
-  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-  QAccessibleInterface* parent() const override { return nullptr; }
-  QAccessibleInterface* child(int) const override { return nullptr; }
-  int childCount() const override { return 0; }
-  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-  QString text(QAccessible::Text) const override { return {}; }
-  void setText(QAccessible::Text, const QString&) override {}
-  QRect rect() const override { return {}; }
-  QAccessible::Role role() const override { return QAccessible::NoRole; }
   QAccessible::State state() const override {
     QAccessible::State s;
     s.invalid = true;

@@ -15,6 +15,23 @@ namespace kit {
 QAccessibleInterface* qtAccessible(QObject* o);
 bool makingQtAccessible(const QObject* o);
 
+// An object with nothing behind it: no Qt object, no children, no text, no
+// extent, no role. What stands for Qt's object once dropped, or for a cell a
+// list does not have, says the rest (validity, state, parent).
+class NothingAccessible : public QAccessibleInterface {
+ public:
+  QObject* object() const override { return nullptr; }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  QAccessibleInterface* parent() const override { return nullptr; }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QString text(QAccessible::Text) const override { return {}; }
+  void setText(QAccessible::Text, const QString&) override {}
+  QRect rect() const override { return {}; }
+  QAccessible::Role role() const override { return QAccessible::NoRole; }
+};
+
 class OverQtAccessible : public QAccessibleInterface {
  public:
   explicit OverQtAccessible(QAccessibleInterface* qt) : qtId_(QAccessible::uniqueId(qt)) {}
