@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
+#include <QApplication>
 #include <QVBoxLayout>
 #include <climits>
 #include <optional>
@@ -224,7 +226,6 @@ TEST(BridgeGuard, ActsOnHiddenOrGreyedControlsAnsweredNotDone) {
       {w->greyField, kText, "SetSelection", {0, 0, 4}, false},
       {w->list, "org.a11y.atspi.Table", "AddRowSelection", {0}, false},
       {w->version, kEditable, "SetTextContents", {QStringLiteral("KARVELL Version 5")}, false},
-      {w->ok, "org.a11y.atspi.Action", "DoAction", {0}, true},
       {w->field, kEditable, "SetTextContents", {QStringLiteral("7")}, true},
       {w->field, kText, "SetCaretOffset", {0}, true},
   };
@@ -250,6 +251,46 @@ TEST(BridgeGuard, ActsOnHiddenOrGreyedControlsAnsweredNotDone) {
   EXPECT_EQ(w->framed->text(), "1.85");
   EXPECT_EQ(w->version->text(), "KARVELL Version 4");
   EXPECT_TRUE(w->list->selectedItems().isEmpty());
+  kit::Forms::unloadAll();
+  testkit::flushDeletes();
+}
+
+// An action on a control a person reaches is answered at once, before the
+// handler it runs: the bridge answered only when the handler returned, so an
+// option that opens a message on its click held the client until the
+// message was answered. The press follows when the event loop runs, once;
+// an action the control does not have is answered "not done" and presses
+// nothing; a control greyed before the loop runs is not pressed.
+TEST(BridgeGuard, ActionAnsweredBeforeItsHandlerRuns) {
+  HeldForm* w = shownForm();
+  auto* option = new kit::OptionButton(QStringLiteral("Combined"), w);
+  w->layout()->addWidget(option);
+  option->show();
+  for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{option, w->ok}) {
+    SCOPED_TRACE(b->text().toStdString());
+    int pressed = 0;
+    bool waiting = false;
+    const QMetaObject::Connection c = QObject::connect(b, &QAbstractButton::clicked, w, [&] {
+      ++pressed;
+      // A message's wait, answered once the event loop has run a while.
+      waiting = true;
+      QTimer::singleShot(0, w, [&] { waiting = false; });
+      EXPECT_TRUE(QTest::qWaitFor([&] { return !waiting; }, 60000));
+    });
+    EXPECT_EQ(answer(kit::answeredBeforeTheBridge(call(b, "org.a11y.atspi.Action", "DoAction", {0}))), "(true)");
+    EXPECT_EQ(pressed, 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pressed == 1 && !waiting; }, 60000));
+    for (int index : {-1, 7}) {
+      SCOPED_TRACE(index);
+      EXPECT_EQ(answer(kit::answeredBeforeTheBridge(call(b, "org.a11y.atspi.Action", "DoAction", {index}))),
+                "(false)");
+    }
+    EXPECT_EQ(answer(kit::answeredBeforeTheBridge(call(b, "org.a11y.atspi.Action", "DoAction", {0}))), "(true)");
+    b->setEnabled(false);
+    QTest::qWait(300);  // past a button's animated click
+    EXPECT_EQ(pressed, 1);
+    QObject::disconnect(c);
+  }
   kit::Forms::unloadAll();
   testkit::flushDeletes();
 }

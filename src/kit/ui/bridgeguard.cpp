@@ -8,7 +8,9 @@
 #include <QDBusVirtualObject>
 #include <QHash>
 #include <QSet>
+#include <QTimer>
 #include <QWidget>
+#include <private/qaccessiblebridgeutils_p.h>
 #include <utility>
 
 #include "kit/ui/handlerwait.h"
@@ -69,13 +71,14 @@ Call callOf(const QDBusMessage& m) {
   return c;
 }
 
+const QString kAction = QStringLiteral("org.a11y.atspi.Action");
 const QString kText = QStringLiteral("org.a11y.atspi.Text");
 const QString kEditableText = QStringLiteral("org.a11y.atspi.EditableText");
 
 // The calls that act on their object, by interface.
 bool acts(const Call& c) {
   static const QHash<QString, QSet<QString>> acting = {
-      {QStringLiteral("org.a11y.atspi.Action"), {QStringLiteral("DoAction")}},
+      {kAction, {QStringLiteral("DoAction")}},
       {QStringLiteral("org.a11y.atspi.Component"), {QStringLiteral("GrabFocus")}},
       {kEditableText,
        {QStringLiteral("SetTextContents"), QStringLiteral("InsertText"), QStringLiteral("CutText"),
@@ -131,6 +134,23 @@ std::optional<QVariantList> answeredBeforeTheBridge(const QDBusMessage& message)
 
   const bool edit = c.interface == kEditableText;
   if (!reachable(a) || (edit && !a->editableTextInterface())) return notDone(c);
+  if (c.interface == kAction && c.member == QLatin1String("DoAction") && !c.args.isEmpty()) {
+    // Answered at once, pressed once the event loop next runs: the bridge
+    // answered only when the action's handler returned, so a button that
+    // opens a message held the client until the message was answered. The
+    // press is made as the program then stands: a message shown meanwhile
+    // holds it, as it holds a key.
+    const QStringList names = QAccessibleBridgeUtils::effectiveActionNames(a);
+    const int index = c.args.at(0).toInt();
+    if (index < 0 || index >= names.size()) return QVariantList{false};
+    const QAccessible::Id id = QAccessible::uniqueId(a);
+    const QString name = names.at(index);
+    QTimer::singleShot(0, QCoreApplication::instance(), [id, name] {
+      QAccessibleInterface* now = QAccessible::accessibleInterface(id);
+      if (now && now->isValid() && reachable(now)) QAccessibleBridgeUtils::performEffectiveAction(now, name);
+    });
+    return QVariantList{true};
+  }
   if (edit && c.member == QLatin1String("InsertText") && c.args.size() >= 3) {
     a->editableTextInterface()->insertText(c.args.at(0).toInt(), inserted(c.args.at(1).toString(), c.args.at(2).toInt()));
     return QVariantList{true};

@@ -18,7 +18,13 @@
 //   choice in a list or a value) on a control that takes no assistive input
 //   (kit/ui/handlerwait.h: hidden, greyed, or a wait covers its window; a
 //   list's row, a tab or a menu entry by its own control) is answered "not
-//   done" at once, as is an edit of an object that offers no editable text.
+//   done" at once, as is an edit of an object that offers no editable text;
+// - an action (Action.DoAction) on a control a person reaches was answered
+//   only once its handler returned: a button that opens a message held the
+//   client until the message was answered. It is answered at once ("done",
+//   or "not done" for an action the object does not have) and made when the
+//   event loop next runs, as the program then stands (a message shown
+//   meanwhile holds it, as it holds a key).
 // Every other call goes on to the bridge as it came. The program's own
 // accessible objects refuse the same calls made in the program itself.
 
