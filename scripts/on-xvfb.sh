@@ -13,6 +13,7 @@
 # Needs (apt-get install): xvfb xdotool, and openbox x11-utils for the window
 # manager; exits 77 (ctest: skipped) when any is missing.
 # Usage: scripts/on-xvfb.sh <test binary> <gtest filter> [display]
+#   (a gtest filter of "-": any program, run without arguments)
 set -euo pipefail
 bin=$1
 filter=$2
@@ -76,4 +77,7 @@ if [ -n "$wm" ]; then
     { echo "on-xvfb: $wm did not start on $display" >&2; exit 1; }
 fi
 # KARVELL_LISTEN_SECONDS set: the tests run on the display (test_main.cpp).
-DISPLAY=$display QT_QPA_PLATFORM=xcb KARVELL_LISTEN_SECONDS=0 "$bin" --gtest_filter="$filter"
+# A filter of "-": a program of its own, run as it is (scripts/atspi-quit-check.sh).
+args=(--gtest_filter="$filter")
+[ "$filter" = - ] && args=()
+DISPLAY=$display QT_QPA_PLATFORM=xcb KARVELL_LISTEN_SECONDS=0 "$bin" "${args[@]}"
