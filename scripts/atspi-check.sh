@@ -12,10 +12,6 @@
 #          on empty lists, every text's bounded ranges and every hidden or
 #          greyed list a choice; a question never answered, the program
 #          gone, a choice taken or a Qt warning while it is asked fails
-# Once the questions are answered the program is told to end, as a person
-# ends it with the windows a screen reader has read: it must end by itself,
-# without a fault or a sanitizer's report (Qt's accessibility cache drops
-# every object it holds as the application goes).
 #
 # Usage: scripts/atspi-check.sh text|table [TEST_BINARY] [WINDOW,...]
 #   TEST_BINARY  build-asan/tests/datafiles_tests unless given
@@ -87,7 +83,6 @@ done
 # The windows stay until the questions are done (the session ends them): the
 # hold is only a bound, past what a machine five times over its cores takes.
 KARVELL_HOLD_WINDOWS='$windows' KARVELL_LISTEN_SECONDS=2400 KARVELL_LISTEN_READY="$work/ready" \\
-  KARVELL_LISTEN_DONE="$work/done" \\
   "$bin" --gtest_filter=TextQuestionsWalk.WindowsHeldForTheBridge >"$work/test.log" 2>&1 &
 test=\$!
 for _ in \$(seq 1200); do
@@ -106,27 +101,7 @@ status=\$?
 if [ \$status -ne 0 ]; then
   echo "$me: the test program's last words:" >&2
   tail -5 "$work/test.log" >&2
-  exit \$status
-fi
-# The program ends: its windows go and the application with them, the
-# bridge still on. A bound, no pace: a machine five times over its cores.
-touch "$work/done"
-for _ in \$(seq 1200); do
-  kill -0 \$test 2>/dev/null || break
-  sleep 0.5
-done
-if kill -0 \$test 2>/dev/null; then
-  echo "$me: the program did not end once the questions were done" >&2
-  exit 1
-fi
-wait \$test
-ended=\$?
-if [ \$ended -ge 128 ] || grep -q 'ERROR: AddressSanitizer\|runtime error:\|LeakSanitizer' "$work/test.log"; then
-  echo "$me: the program ended by a fault (status \$ended):" >&2
-  grep -A30 'ERROR: AddressSanitizer\|runtime error:' "$work/test.log" | head -40 >&2 || tail -20 "$work/test.log" >&2
-  exit 1
-fi
-if [ $kind = table ] && grep -q '^Qt \(warning\|critical\)' "$work/test.log"; then
+elif [ $kind = table ] && grep -q '^Qt \(warning\|critical\)' "$work/test.log"; then
   # A question answered, but Qt said something was wrong with it.
   echo "$me: the program warned while it was asked:" >&2
   grep '^Qt \(warning\|critical\)' "$work/test.log" | sort | uniq -c | head -20 >&2

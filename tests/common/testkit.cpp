@@ -1326,17 +1326,14 @@ void expectHeardAndLegible() {
   QApplication::processEvents();
   // A screen reader listening on a display (scripts/listen_orca.sh) has the
   // windows on view this long, and is told (KARVELL_LISTEN_READY names a file
-  // made then) that they are; a check done with them sooner says so by the
-  // file KARVELL_LISTEN_DONE names.
+  // made then) that they are.
   if (const int seconds = qEnvironmentVariableIntValue("KARVELL_LISTEN_SECONDS"); seconds > 0) {
     if (const QString ready = qEnvironmentVariable("KARVELL_LISTEN_READY"); !ready.isEmpty()) {
       QFile f(ready);
       f.open(QIODevice::WriteOnly);
     }
-    const QString done = qEnvironmentVariable("KARVELL_LISTEN_DONE");
     const QDeadlineTimer until(seconds * 1000);
-    while (!until.hasExpired() && !(!done.isEmpty() && QFile::exists(done)))
-      QApplication::processEvents(QEventLoop::AllEvents, 50);
+    while (!until.hasExpired()) QApplication::processEvents(QEventLoop::AllEvents, 50);
   }
   for (kit::Form* f : kit::Forms::loaded()) {
     if (!f->isVisible()) continue;
