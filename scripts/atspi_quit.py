@@ -79,6 +79,16 @@ def read(window):
             raise SystemExit(f"atspi-quit: no answer reading '{window.get_name()}': {e.message}")
 
 
+def ended(pid):
+    """The program has ended: gone, or ended and not yet waited for by the
+    shell that started it."""
+    try:
+        with open(f"/proc/{pid}/stat") as f:
+            return f.read().rsplit(")", 1)[1].split()[0] == "Z"
+    except OSError:
+        return True
+
+
 def key(name):
     subprocess.run(["xdotool", "key", name], check=True)
 
@@ -95,9 +105,9 @@ def close(app, window, others):
         if not left:
             return
         if any(w.get_name() != name for w in left):
-            time.sleep(0.5)  # the question read
+            time.sleep(0.3)  # Return again while it stays: a key before it can be read answers nothing
             key("Return")
-            time.sleep(0.5)
+            time.sleep(0.3)
         time.sleep(0.2)
     raise SystemExit(f"atspi-quit: '{name}' never closed")
 
@@ -113,9 +123,17 @@ def main():
     press(button(start, CHECK_OUT))
     help_ok = until("no help after the start", lambda: next(
         (b for w in windows(app) if w.get_name() != start.get_name() for b in [button(w, "OK")] if b), None))
-    time.sleep(0.5)
-    press(help_ok)
-    menu = until("no main menu", lambda: next((w for w in windows(app) if "Main Menu" in w.get_name()), None))
+
+    def menu_after_ok():
+        # Pressed again until the menu shows: a press before the message can
+        # be read is held back, as a key is.
+        found = next((w for w in windows(app) if "Main Menu" in w.get_name()), None)
+        if found is None and help_ok.get_state_set().contains(Atspi.StateType.SHOWING):
+            time.sleep(0.3)
+            press(help_ok)
+        return found
+
+    menu = until("no main menu", menu_after_ok)
     pressed = set()
     saved = False
     read_windows = 0
@@ -158,17 +176,20 @@ def main():
         print("atspi-quit: fewer windows opened than the main menu has", file=sys.stderr)
         return 1
     key("alt+F4")
+    # Return once the question shows, again while it stays (a key before it
+    # can be read answers nothing), until the program is gone.
     end = time.time() + BOUND
     while time.time() < end:
+        if ended(pid):
+            return 0
         try:
             if any(w.get_name() != menu.get_name() for w in windows(app)):
-                time.sleep(0.5)
+                time.sleep(0.3)
                 key("Return")
-                return 0
         except GLib.Error:
-            return 0  # gone already
-        time.sleep(0.2)
-    print("atspi-quit: the main menu's quit question never showed", file=sys.stderr)
+            pass  # the program going
+        time.sleep(0.3)
+    print("atspi-quit: the main menu's quit question was never answered", file=sys.stderr)
     return 1
 
 

@@ -41,7 +41,8 @@ trap cleanup EXIT
 start_xvfb() {
   Xvfb "$1" -screen 0 1280x1024x24 -nolisten tcp >"$log" 2>&1 &
   xvfb=$!
-  for _ in $(seq 50); do
+  # A bound, no pace: a machine five times over its cores.
+  for _ in $(seq 600); do
     kill -0 "$xvfb" 2>/dev/null || { wait "$xvfb" 2>/dev/null || true; xvfb=; return 1; }
     [ "$(tr -d ' \n' 2>/dev/null <"/tmp/.X${1#:}-lock")" = "$xvfb" ] &&
       DISPLAY=$1 xdotool getmouselocation >/dev/null 2>&1 && return 0
@@ -49,7 +50,7 @@ start_xvfb() {
   done
   kill "$xvfb" 2>/dev/null || true
   xvfb=
-  echo "Xvfb on $1 did not answer within 5 s" >>"$log"
+  echo "Xvfb on $1 did not answer within 60 s" >>"$log"
   return 1
 }
 if [ -n "${3:-}" ]; then
@@ -69,7 +70,7 @@ if [ -n "$wm" ]; then
   DISPLAY=$display "$wm" >/dev/null 2>&1 &
   wmpid=$!
   # Managing once it names itself on the root window.
-  for _ in $(seq 100); do
+  for _ in $(seq 600); do
     DISPLAY=$display xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
     sleep 0.1
   done
