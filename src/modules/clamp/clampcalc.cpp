@@ -368,17 +368,16 @@ GasketReaction gasketReaction(double gOD, double gID) {
 }
 
 double equivalentPressure(double Mb, double Fa, double G) {
-  return 16 * Mb / (kPi * std::pow(G, 3)) + 4 * Fa / (kPi * G * G);
+  return 16 * std::fabs(Mb) / (kPi * std::pow(G, 3)) + 4 * Fa / (kPi * G * G);
 }
 
-StricterLoads stricterLoads(const ClampEntry& e) {
-  if (e.mb == 0 && e.fa == 0) return StricterLoads::Neither;
+HeldLoads heldLoads(const ClampEntry& e) {
+  if (e.mb == 0 && e.fa == 0) return HeldLoads::None;
   const ClampInput in = clampInput(e);
   const double G = gasketReaction(in.gOD, in.gID).G;
-  if (!(G > 0) || !std::isfinite(G)) return StricterLoads::Combined;
+  if (!(G > 0) || !std::isfinite(G)) return HeldLoads::Held;
   const double Peq = equivalentPressure(in.Mb, in.Fa, G);
-  if (Peq > 0 || !std::isfinite(Peq)) return StricterLoads::Combined;
-  return Peq < 0 ? StricterLoads::PressureOnly : StricterLoads::Neither;
+  return Peq > 0 || !std::isfinite(Peq) ? HeldLoads::Add : HeldLoads::Held;
 }
 
 namespace {
@@ -446,7 +445,12 @@ ClampResult dothecalc(const ClampInput& in) {
   r.b = gasket.b;
   r.G = gasket.G;
   r.Peq = in.combined ? equivalentPressure(in.Mb, in.Fa, r.G) : 0.0;
-  r.Pd = in.P + r.Peq;
+  // An axial compression relieves the end load of the pressure, but the
+  // design pressure stays at least P: every operating stress below (S1 and
+  // S3 to S9, through H, Hp, HD, MP, Wop and Mop) is proportional to Pd, S2
+  // takes P alone, so Pd under P would ask less of the joint than its
+  // pressure alone does.
+  r.Pd = in.P + std::max(0.0, r.Peq);
   r.Pasm = in.addequiv ? r.Pd : in.P;
 
   // Hub shoulder section: rectangles g1 x T and g2 x T1.

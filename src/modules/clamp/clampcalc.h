@@ -136,17 +136,20 @@ struct GasketReaction {
   double b = 0, G = 0;
 };
 GasketReaction gasketReaction(double gOD, double gID);
-// The external loads as an equivalent pressure, psi: 16 Mb/(pi G^3) +
-// 4 Fa/(pi G^2), Mb in lbf.in, Fa in lbf, G in.
+// The external loads as an equivalent pressure, psi: 16 |Mb|/(pi G^3) +
+// 4 Fa/(pi G^2), Mb in lbf.in, Fa in lbf (+ tension, - compression across
+// the joint), G in in. A moment opens one side of the joint whichever way it
+// turns: it is taken by its size. A compression that outweighs the moment
+// gives a negative Peq, which the design pressure does not take (dothecalc).
 double equivalentPressure(double Mb, double Fa, double G);
 
-// The design-load option that asks more of the joint for the entered loads:
-// "Combined" where the moment and axial force add an equivalent pressure,
-// "Pressure only" where they would take from the design pressure (Peq < 0),
-// neither where there is no moment or force. Where no gasket is entered to
-// weigh them by, a moment or force is taken as adding.
-enum class StricterLoads { Combined, PressureOnly, Neither };
-StricterLoads stricterLoads(const ClampEntry& e);
+// What the moment and axial force of an entry do under "Combined", which
+// never takes the design pressure below the pressure and so asks at least
+// as much of the joint as "Pressure only": add an equivalent pressure, leave
+// the design pressure at the pressure (a compression outweighing the
+// moment, or no gasket to weigh them by), or nothing, as there are none.
+enum class HeldLoads { Add, Held, None };
+HeldLoads heldLoads(const ClampEntry& e);
 
 // One load set: the assembly set (assembly pressure) or the operating set (Pd).
 struct LoadSet {
@@ -175,6 +178,8 @@ struct ClampResult {
   double X = 0;                  // clamp section centroid, in.
   double lm = 0, e = 0;          // lip moment arm, lug offset, in.
   double b = 0, G = 0;           // effective gasket width, reaction diameter, in.
+  // Peq as the loads give it (negative where a compression outweighs the
+  // moment); Pd = P + Peq, never below P; the assembly pressure.
   double Peq = 0, Pd = 0, Pasm = 0;  // psi
   double T1 = 0, hbar = 0, gbar = 0;  // in.
   double Ih = 0, Ic = 0;         // in4

@@ -32,6 +32,11 @@ kit::CaptionSheet outUnitCaptions(bool si);
 // The additional-data window's unit labels.
 kit::CaptionSheet auxUnitCaptions(bool si);
 
+// How the signs of the loads are taken, beside them on the input window
+// (clampconnin lblsigns) and the report: a moment by its size, an axial
+// force with its sign, Pd = P + Peq never below P (clampcalc.h).
+inline constexpr const char* kSignsRule = "Mb is taken by its size; a compressive Fa lowers Pd, never below P.";
+
 // The six allowable texts as entered, copied to sha .. sbo.
 struct AllowTexts {
   QString hubsa, hubso, clpsa, clpso, boltsa, boltso;

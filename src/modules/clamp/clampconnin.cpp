@@ -166,7 +166,7 @@ void clampconnin::buildControls() {
       {"Frame3", Kind::Frame, "Bolt and Gasket Data", 5040, 4320, 6735, 2055, {.bold = kit::Face::Bold}, &Frame3},
       {"Frame7", Kind::Frame, "Info.", 120, 6480, 2775, 1575, {.bold = kit::Face::Bold}, &Frame7},
       {"Frame6", Kind::Frame, "Design Loads", 3000, 6480, 1935, 975, {.bold = kit::Face::Bold}, &Frame6},
-      {"Frame4", Kind::Frame, "Load Data", 5040, 6480, 6735, 975, {.bold = kit::Face::Bold}, &Frame4},
+      {"Frame4", Kind::Frame, "Load Data", 5040, 6480, 6735, 1035, {.bold = kit::Face::Bold}, &Frame4},
       {"Command1", Kind::Button, "Execute", 7440, 7600, 735, 495, {.disabled = true}, &Command1},
       {"Comhelp", Kind::Button, "", 8280, 7600, 615, 495, {.accessible = "Help", .tip = "Help"}, &Comhelp},
       {"Comopenfile", Kind::Button, "", 9000, 7600, 615, 495, {.accessible = "Read file", .tip = "Read file"}, &Comopenfile},
@@ -320,6 +320,8 @@ void clampconnin::buildControls() {
       {"", Kind::Label, "Axial force           Fa = ", 3000, 620, 1860, 285, P("fa")},
       {"fa", Kind::Field, "", 4920, 620, 615, 285, F(kForce), &fa},
       {"Label83", Kind::Label, "", 5580, 620, 720, 285, plain, &Label83},
+      // Under the pressure, beside the loads: how their signs are taken.
+      {"lblsigns", Kind::Label, clamp::kSignsRule, 60, 590, 2880, 390, {.bold = kit::Face::Plain, .wrap = true}},
   });
 
   for (QLineEdit* f : {hubdo, huba, hubb, hubn, hubt, hubh, hubhn, hubg0, hubca, hubmu, hubphi, hubsa, hubso,

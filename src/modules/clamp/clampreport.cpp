@@ -25,6 +25,8 @@
 namespace {
 
 const char* const kReportTitle = "Clamp Connector Design and Analysis to ASME VIII Div. 1 (2013) Appendix 24";
+// The left edge of the key diagrams, page twips.
+constexpr double kKeyDiagramX = 6750;
 
 using Page = app::ReportPage;
 using Items = std::initializer_list<app::ReportItem>;
@@ -60,6 +62,29 @@ QString text(kit::Form* w, const char* name) { return kit::control<QWidget>(w, n
 // "literal", value, " ", unit: one input or result with its unit.
 QString item(const char* literal, kit::Form* w, const char* value, kit::Form* uw, const char* unit) {
   return L(literal) + text(w, value) + QStringLiteral(" ") + text(uw, unit);
+}
+
+// `text` at `column` from row y down, 200 twips a line, broken between words
+// so that no line passes `right` (page twips times the page scale); returns
+// the row after the last.
+double wrapped(Page& p, double y, int column, const QString& text, double right) {
+  kit::Canvas& c = p.canvas();
+  c.setCurrentX(0);
+  c.tab(column);
+  const double room = right - c.currentX();
+  QString line;
+  for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+    const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+    if (!line.isEmpty() && c.textWidth(longer) > room) {
+      row(p, y, {{column, line}});
+      y += 200;
+      line = word;
+    } else {
+      line = longer;
+    }
+  }
+  if (!line.isEmpty()) row(p, y, {{column, line}});
+  return y + 200;
 }
 
 // A key diagram of the printed output window through the picture print
@@ -143,6 +168,11 @@ void clampconnout::hardcopyclconn() {
         row(p, r.y, {{17, hub}, {43, cell(r.clamp)}});
     }
 
+    // Under the loads they weigh, how their signs are taken, as the input
+    // window says it beside them, clear of the key diagram.
+    if (in->Optcomb->isChecked())
+      wrapped(p, 5100, 70, text(in, "lblsigns"), (kKeyDiagramX - 150) * pageScale_);
+
     // Allowables: COLD the assembly (SA), HOT the operating (SO) values.
     const QString stressUnit = text(in, "Label58");
     row(p, 6200, {{17, QStringLiteral("ALLOW. STRESS:")},
@@ -215,8 +245,8 @@ void clampconnout::hardcopyclconn() {
     if (!Label132->isHidden()) row(p, 14100, {{17, QString(20, QLatin1Char(' ')) + Label132->text()}});
 
     // The key diagrams after the text, at true size.
-    keyDiagram(keys->Picture1, 6750, 2000, pageScale_);
-    keyDiagram(keys->Picture2, 6750, 4000, pageScale_);
+    keyDiagram(keys->Picture1, kKeyDiagramX, 2000, pageScale_);
+    keyDiagram(keys->Picture2, kKeyDiagramX, 4000, pageScale_);
     app::endReportPage();
   });
   if (printed) kit::Forms::unload(QString::fromLatin1(clamprint::kName));

@@ -3,10 +3,10 @@
 // the check box and, in the first of the six spare values, the design-load
 // option (1 "Combined", 2 "Pressure only"). A file that does not hold the
 // option holds 0 there: those of earlier versions, which kept no option or
-// wrote "Pressure only" as 0. It is read with the stricter option for its
-// loads (Combined where its moment and axial force add to the pressure), else
-// with the option the window showed, and the user is told; any other number
-// is refused as damaged.
+// wrote "Pressure only" as 0. It is read with "Combined" where it holds a
+// moment or axial force (that option never takes the design pressure below
+// the pressure, so it is the stricter), else with the option the window
+// showed, and the user is told; any other number is refused as damaged.
 // Loading clears the window as Open did, sets the options (their handlers
 // clear again and write the unit captions), then the texts through their
 // change handlers, and settles the derived dimensions last; La is derived
@@ -29,23 +29,24 @@ enum LoadCode : int { kNotHeld = 0, kCombined = 1, kPressureOnly = 2 };
 constexpr int kLoadValue = 45;
 
 // The option of a file without one, set once its fields are back, and the
-// words that say why.
+// words that say why. "Combined" never takes the design pressure below the
+// pressure, so it asks at least as much as "Pressure only" of any loads.
 QString readWithoutLoads(clampconnin* w, const datafiles::Load& l, bool windowCombined) {
-  const StricterLoads stricter = stricterLoads(w->entry());
-  const bool combined = stricter == StricterLoads::Neither ? windowCombined : stricter == StricterLoads::Combined;
+  const HeldLoads held = heldLoads(w->entry());
+  const bool combined = held == HeldLoads::None ? windowCombined : true;
   (combined ? w->Optcomb : w->Optprs)->setValue(true);
   const QString taken = (combined ? w->Optcomb : w->Optprs)->text();
   QString how;
-  switch (stricter) {
-    case StricterLoads::Combined:
+  switch (held) {
+    case HeldLoads::Add:
       how = QStringLiteral("the stricter, \"%1\", as the moment and axial force it holds add to the pressure").arg(taken);
       break;
-    case StricterLoads::PressureOnly:
-      how = QStringLiteral("the stricter, \"%1\", as the moment and axial force it holds would take from the "
-                           "pressure")
+    case HeldLoads::Held:
+      how = QStringLiteral("\"%1\", as it holds a moment or axial force, which \"%1\" takes without ever lowering "
+                           "the design pressure below the pressure")
                 .arg(taken);
       break;
-    case StricterLoads::Neither:
+    case HeldLoads::None:
       how = QStringLiteral("the window's own, \"%1\", as it holds no moment or axial force").arg(taken);
       break;
   }

@@ -305,34 +305,37 @@ TEST(ClampGetdims, DerivedDimensionsMatchHand) {
   }
 }
 
-// The design-load option a file without one is read with: Combined where the
-// moment and force add an equivalent pressure, Pressure only where they take
-// from it. The 290 x 262 mm gasket's G is 10.89236 in. (b0 7 mm over 0.25
-// in., b = 0.5 sqrt(b0)); Peq > 0 where 16 Mb / G + 4 Fa > 0, Mb in lbf.in
-// (8,850.732 per kN.m) and Fa in lbf (224.8089 per kN): 20 kN.m gives 16 Mb
-// / G = 260,020 lbf against 4 Fa = -269,771 lbf for -300 kN, and -20 kN.m
-// gives -260,020 lbf against 26,977 lbf for 30 kN.
-TEST(ClampLoads, StricterOptionForTheLoadsHeld) {
-  using clamp::StricterLoads;
+// What a file's moment and axial force do under "Combined", which decides
+// the option a file without one is read with: they add an equivalent
+// pressure, or leave the design pressure at the pressure. The 290 x 262 mm
+// gasket's G is 10.89236 in. (b0 7 mm over 0.25 in., b = 0.5 sqrt(b0)); Peq
+// > 0 where 16 |Mb| / G + 4 Fa > 0, Mb in lbf.in (8,850.732 per kN.m) and Fa
+// in lbf (224.8089 per kN): 20 kN.m gives 16 |Mb| / G = 260,020 lbf, of
+// either sign, against 4 Fa = -269,771 lbf for -300 kN and 26,977 lbf for
+// 30 kN.
+TEST(ClampLoads, WhatTheLoadsHeldDoUnderCombined) {
+  using clamp::HeldLoads;
   const struct {
     const char* name;
     double mb, fa, gaskod, gaskid;
-    StricterLoads want;
+    HeldLoads want;
   } cases[] = {
-      {"moment and force", 20, 30, 290, 262, StricterLoads::Combined},
-      {"a moment alone", 20, 0, 290, 262, StricterLoads::Combined},
-      {"a compressive force alone", 0, -30, 290, 262, StricterLoads::PressureOnly},
-      {"a moment under a larger compressive force", 20, -300, 290, 262, StricterLoads::PressureOnly},
-      {"a moment of the other sign", -20, 30, 290, 262, StricterLoads::PressureOnly},
-      {"no moment or force", 0, 0, 290, 262, StricterLoads::Neither},
-      {"a compressive force and no gasket", 0, -30, 0, 0, StricterLoads::Combined},
+      {"moment and force", 20, 30, 290, 262, HeldLoads::Add},
+      {"a moment alone", 20, 0, 290, 262, HeldLoads::Add},
+      {"a moment of the other sign", -20, 30, 290, 262, HeldLoads::Add},
+      {"a moment of the other sign alone", -20, 0, 290, 262, HeldLoads::Add},
+      {"a moment over a compressive force", -20, -30, 290, 262, HeldLoads::Add},
+      {"a compressive force alone", 0, -30, 290, 262, HeldLoads::Held},
+      {"a moment under a larger compressive force", 20, -300, 290, 262, HeldLoads::Held},
+      {"no moment or force", 0, 0, 290, 262, HeldLoads::None},
+      {"a compressive force and no gasket", 0, -30, 0, 0, HeldLoads::Held},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     clamp::ClampEntry e;
     e.si = true;
     e.mb = c.mb, e.fa = c.fa, e.gaskod = c.gaskod, e.gaskid = c.gaskid;
-    EXPECT_EQ(clamp::stricterLoads(e), c.want);
+    EXPECT_EQ(clamp::heldLoads(e), c.want);
   }
   // The gasket reaction and equivalent pressure the window shows, by hand.
   const clamp::GasketReaction g = clamp::gasketReaction(290 / 25.4, 262 / 25.4);

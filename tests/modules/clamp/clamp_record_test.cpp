@@ -175,8 +175,9 @@ QByteArray clmFile(const char* mb, const char* fa, const char* option) {
 }
 
 constexpr const char* kAdds = "the stricter, \"%1\", as the moment and axial force it holds add to the pressure";
-constexpr const char* kTakes =
-    "the stricter, \"%1\", as the moment and axial force it holds would take from the pressure";
+constexpr const char* kHeld =
+    "\"%1\", as it holds a moment or axial force, which \"%1\" takes without ever lowering the design pressure "
+    "below the pressure";
 constexpr const char* kNone = "the window's own, \"%1\", as it holds no moment or axial force";
 
 struct OlderClamp {
@@ -186,7 +187,7 @@ struct OlderClamp {
   const char* option;  // value 45 as the file holds it
   bool intoCombined;   // the option the window shows as the file is picked
   bool combined;       // the option read
-  const char* how;     // kAdds, kTakes, kNone, or nullptr: no word
+  const char* how;     // kAdds, kHeld, kNone, or nullptr: no word
   const char* peq;     // Peq and Pd, bar G, by hand
   const char* pd;
   const char* verdict;
@@ -198,8 +199,11 @@ class ClmOlder : public ClampFile, public testing::WithParamInterface<OlderClamp
 // G: b0 = (290 - 262)/4 = 7 mm = 0.27559 in. > 0.25 in., so b = 0.5 sqrt(b0)
 // = 0.26248 in. and G = 290/25.4 - 2 b = 10.89236 in.; Peq = 16 Mb/(pi G^3)
 // + 4 Fa/(pi G^2): 20 kN.m (177,014.6 lbf.in) and 30 kN (6,744.27 lbf) give
-// 697.6 + 72.4 = 770.0 psi = 53.089 bar, Pd = 93.089 bar; -30 kN alone gives
-// -72.4 psi = -4.990 bar. S6 at operating is held to 1.5 x 130 = 195 MPa.
+// 697.6 + 72.4 = 770.0 psi = 53.089 bar, Pd = 93.089 bar, whichever way the
+// moment turns (its size); -30 kN alone gives -72.4 psi = -4.990 bar and 20
+// kN.m under -300 kN -26.2 psi = -1.804 bar, which leave Pd at P, 40 bar.
+// S6 at operating is held to 1.5 x 130 = 195 MPa
+// (tests/modules/clamp/hand/clamp_signs.py).
 TEST_P(ClmOlder, FileWithoutTheOptionReadsTheStricterForItsLoadsAndSaysSoWithPictures) {
   const OlderClamp& c = GetParam();
   open("si");
@@ -245,8 +249,16 @@ INSTANTIATE_TEST_SUITE_P(
         OlderClamp{"loads_into_combined", "20", "30", "0", true, true, kAdds, " 53.089", " 93.089", "Over-stressed."},
         OlderClamp{"loads_into_pressure_only", "20", "30", "0", false, true, kAdds, " 53.089", " 93.089",
                    "Over-stressed."},
-        OlderClamp{"relieving_force", "0", "-30", "0", true, false, kTakes, " .000", " 40.000",
+        OlderClamp{"negative_moment", "-20", "30", "0", false, true, kAdds, " 53.089", " 93.089",
+                   "Over-stressed."},
+        OlderClamp{"negative_moment_alone", "-20", "0", "0", false, true, kAdds, " 48.099", " 88.099",
+                   "Over-stressed."},
+        OlderClamp{"relieving_force", "0", "-30", "0", true, true, kHeld, "- 4.990", " 40.000",
                    "Stresses Acceptable"},
+        OlderClamp{"relieving_force_into_pressure_only", "0", "-30", "0", false, true, kHeld, "- 4.990",
+                   " 40.000", "Stresses Acceptable"},
+        OlderClamp{"moment_under_larger_compression", "20", "-300", "0", false, true, kHeld, "- 1.804",
+                   " 40.000", "Stresses Acceptable"},
         OlderClamp{"no_loads_into_combined", "0", "", "0", true, true, kNone, " .000", " 40.000",
                    "Stresses Acceptable"},
         OlderClamp{"no_loads_into_pressure_only", "", "0", "0", false, false, kNone, " .000", " 40.000",

@@ -60,6 +60,8 @@ TEST_P(ClampReportUnits, OnePageInOrderWithTheSameLiterals) {
   EXPECT_EQ(firstOutOfOrder(t, expected), QString()) << t.toStdString();
   EXPECT_EQ(firstOutOfOrder(t, c.values), QString()) << t.toStdString();
   EXPECT_FALSE(t.contains(c.combined ? "Pressure only." : "Combined loads"));
+  // How the loads' signs are taken stands beside them where they are taken.
+  EXPECT_EQ(t.contains("Mb is taken by its size;"), c.combined) << t.toStdString();
   EXPECT_FALSE(t.contains("Bolt overloaded"));
   EXPECT_FALSE(t.contains("Graphical limits exceeded"));
   // Before a save no file is named (never the label's placeholder).

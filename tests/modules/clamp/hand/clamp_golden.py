@@ -106,8 +106,13 @@ def clamp(si, combined=True, addequiv=False, **changed):
     else:
         b = 0.5 * math.sqrt(b0)
         G = gOD - 2 * b
-    Peq = (16 * Mb / (PI * G**3) + 4 * Fa / (PI * G**2)) if combined else 0.0
-    Pd = P + Peq
+    # Equivalent pressure of the external loads: the moment opens one side of
+    # the joint whichever way it turns (its size); the axial force with its
+    # sign, a compression relieving the end load of the pressure, but never
+    # below it: every operating stress but the hoop stress S2 (P alone) grows
+    # with Pd, so Pd under P would ask less of the joint than P alone does.
+    Peq = (16 * abs(Mb) / (PI * G**3) + 4 * Fa / (PI * G**2)) if combined else 0.0
+    Pd = P + max(0.0, Peq)
     Pa = Pd if addequiv else P
     T1 = T - g2 * math.tan(phi) / 2
     ar = g1 * T + g2 * T1
@@ -166,7 +171,7 @@ def clamp(si, combined=True, addequiv=False, **changed):
 
     Sa = stresses(Wasma, Masm, 0.0, 0.0, phi + mu)
     So = stresses(Wop, Mop, Pd, P, phi - mu)
-    return dict(La=La, Wasm=Wasma, C=C, G=G, Peq=Peq, Mop=Mop, alpha=alpha, gg0=gg0, Sa=Sa, So=So, Am=Amo,
+    return dict(La=La, Wasm=Wasma, C=C, G=G, Peq=Peq, Pd=Pd, Mop=Mop, alpha=alpha, gg0=gg0, Sa=Sa, So=So, Am=Amo,
                 Ama=Ama, nAb=nAb)
 
 
@@ -175,44 +180,46 @@ def sci5(v):
     return ' %s e+%d' % (('%.5f' % (v / 10**e)).rstrip('0'), e)
 
 
-r = clamp(False)
-print('English')
-print('C " %.3f"  G " %.3f"  Peq " %.3f"  Mop "%s"  alpha " %.2f"  gg0 " %.3f"' % (
-    r['C'], r['G'], r['Peq'], sci5(r['Mop']), r['alpha'], r['gg0']))
-print('S asm', [fmt(s, 3, True) for s in r['Sa']])
-print('S op ', [fmt(s, 3, True) for s in r['So']])
-print('Am %.4f  nAb %.4f' % (r['Am'], r['nAb']))
-rp = clamp(False, combined=False)
-print('Pressure only S asm', [fmt(s, 3, True) for s in rp['Sa']])
-# SI: the same joint, each stress in MPa (psi / 145.038).
-rs = clamp(True)
-print('SI S asm MPa', [fmt(s / 145.038, 3, True) for s in rs['Sa']])
-print('SI S op MPa ', [fmt(s / 145.038, 3, True) for s in rs['So']])
 
-# A thin neck: N = 6.458 in. with B = 5.625 in. gives g1 = 0.4165 in., shown
-# " 0.417"; the stresses take the unrounded g1 (D = 6.225 in., g0 = 0.3 in.;
-# A = 8.9 in. keeps g2 = 1.221 in. within T).
-rt = clamp(False, D=6.225, N=6.458, A=8.9)
-print('Thin neck g1 0.4165: S asm', [fmt(s, 3, True) for s in rt['Sa']])
-print('Thin neck g1 0.4165: S op ', [fmt(s, 3, True) for s in rt['So']])
+if __name__ == '__main__':
+    r = clamp(False)
+    print('English')
+    print('C " %.3f"  G " %.3f"  Peq " %.3f"  Mop "%s"  alpha " %.2f"  gg0 " %.3f"' % (
+        r['C'], r['G'], r['Peq'], sci5(r['Mop']), r['alpha'], r['gg0']))
+    print('S asm', [fmt(s, 3, True) for s in r['Sa']])
+    print('S op ', [fmt(s, 3, True) for s in r['So']])
+    print('Am %.4f  nAb %.4f' % (r['Am'], r['nAb']))
+    rp = clamp(False, combined=False)
+    print('Pressure only S asm', [fmt(s, 3, True) for s in rp['Sa']])
+    # SI: the same joint, each stress in MPa (psi / 145.038).
+    rs = clamp(True)
+    print('SI S asm MPa', [fmt(s / 145.038, 3, True) for s in rs['Sa']])
+    print('SI S op MPa ', [fmt(s / 145.038, 3, True) for s in rs['So']])
 
-# A 1/16 in. gasket and a bolt of 0.0775 in2 root area, English, each alone
-# (the bolt stays 0.875 in.: only its area changes).
-for name, kw in (('Gasket 1/16 in.', dict(tg=0.0625)), ('Bolt Ab 0.0775 in2', dict(Ab=0.0775))):
-    r1 = clamp(False, **kw)
-    print(name, 'S asm', [fmt(s, 3, True) for s in r1['Sa']])
-    print(name, 'S op ', [fmt(s, 3, True) for s in r1['So']])
-    print(name, 'Am %.4f  nAb %.4f' % (r1['Am'], r1['nAb']))
+    # A thin neck: N = 6.458 in. with B = 5.625 in. gives g1 = 0.4165 in., shown
+    # " 0.417"; the stresses take the unrounded g1 (D = 6.225 in., g0 = 0.3 in.;
+    # A = 8.9 in. keeps g2 = 1.221 in. within T).
+    rt = clamp(False, D=6.225, N=6.458, A=8.9)
+    print('Thin neck g1 0.4165: S asm', [fmt(s, 3, True) for s in rt['Sa']])
+    print('Thin neck g1 0.4165: S op ', [fmt(s, 3, True) for s in rt['So']])
 
-# A short lug, pressure only (2 in. hubs): La = 2.4839 - sqrt(2.3^2 - 0.31^2)
-# = 0.20489 in., which the window shows as " 0.20". S8 at assembly,
-# 3 Wasm La / (Cw Lh^2), is above the clamp allowable of 20,000 psi; with La
-# read as 0.20 it would be 2.4 % lower and below it.
-rl = clamp(False, combined=False, D=2.375, A=3.6, B=2.067, N=2.9, T=0.5, h=0.6, hn=0.4, ca=0.0,
-           mu=5.0, phi=15.0, Bc=2.4839, Cw=1.2, Ci=3.3, Lh=0.31, lc=0.25, Ct=0.4, Bd=0.5, Ab=0.1419,
-           gOD=2.5, gID=2.1, y=2500.0, m=2.0, tg=0.0625, P=600.0, SAb=25000.0, SOb=25000.0)
-print('Short lug La %.5f  Wasm %.3f' % (rl['La'], rl['Wasm']))
-print('Short lug S asm', [fmt(s, 3, True) for s in rl['Sa']])
-print('Short lug S op ', [fmt(s, 3, True) for s in rl['So']])
-print('Short lug S8 with La 0.20: %.3f' % (rl['Sa'][7] * 0.20 / rl['La']))
-print('Short lug Am (op) %.4f  Am (asm) %.4f  nAb %.4f' % (rl['Am'], rl['Ama'], rl['nAb']))
+    # A 1/16 in. gasket and a bolt of 0.0775 in2 root area, English, each alone
+    # (the bolt stays 0.875 in.: only its area changes).
+    for name, kw in (('Gasket 1/16 in.', dict(tg=0.0625)), ('Bolt Ab 0.0775 in2', dict(Ab=0.0775))):
+        r1 = clamp(False, **kw)
+        print(name, 'S asm', [fmt(s, 3, True) for s in r1['Sa']])
+        print(name, 'S op ', [fmt(s, 3, True) for s in r1['So']])
+        print(name, 'Am %.4f  nAb %.4f' % (r1['Am'], r1['nAb']))
+
+    # A short lug, pressure only (2 in. hubs): La = 2.4839 - sqrt(2.3^2 - 0.31^2)
+    # = 0.20489 in., which the window shows as " 0.20". S8 at assembly,
+    # 3 Wasm La / (Cw Lh^2), is above the clamp allowable of 20,000 psi; with La
+    # read as 0.20 it would be 2.4 % lower and below it.
+    rl = clamp(False, combined=False, D=2.375, A=3.6, B=2.067, N=2.9, T=0.5, h=0.6, hn=0.4, ca=0.0,
+               mu=5.0, phi=15.0, Bc=2.4839, Cw=1.2, Ci=3.3, Lh=0.31, lc=0.25, Ct=0.4, Bd=0.5, Ab=0.1419,
+               gOD=2.5, gID=2.1, y=2500.0, m=2.0, tg=0.0625, P=600.0, SAb=25000.0, SOb=25000.0)
+    print('Short lug La %.5f  Wasm %.3f' % (rl['La'], rl['Wasm']))
+    print('Short lug S asm', [fmt(s, 3, True) for s in rl['Sa']])
+    print('Short lug S op ', [fmt(s, 3, True) for s in rl['So']])
+    print('Short lug S8 with La 0.20: %.3f' % (rl['Sa'][7] * 0.20 / rl['La']))
+    print('Short lug Am (op) %.4f  Am (asm) %.4f  nAb %.4f' % (rl['Am'], rl['Ama'], rl['nAb']))
