@@ -59,14 +59,16 @@ class HeardValues : public ::testing::Test {
 };
 
 // The PD 5500 case in English units: a hub stress in the stress table, a
-// gasket width beside its prompt, the moment after its unit changed.
+// gasket width beside its prompt, the moment after its unit changed. Its
+// -300 lbf outweighs its 12.5 lb.ft (Pe -7.95 psi): the operating moment is
+// the pressure's, 285 psi (tests/flange/hand/cases.py: Mo 18069.34 lb.in.).
 TEST_F(HeardValues, AFlangeResultByItsRowColumnAndUnit) {
   kit::Form* out = executedFlangeCase();
   ASSERT_NE(out, nullptr);
   expectHeard(out, "lblshatm", QStringLiteral("Hub Stress Bolt-up 14365.51 psi"));
   expectHeard(out, "Label64", QStringLiteral("Hub Stress %Allw. 47.9"));
   expectHeard(out, "lblb0gas", QStringLiteral("b0 .4225 in."));
-  expectHeard(out, "lblmop", QStringLiteral("M.op 1.78076 e+4 lb.in."));
+  expectHeard(out, "lblmop", QStringLiteral("M.op 1.80693 e+4 lb.in."));
 }
 
 // The intermediate data of the same case, opened from the results: each

@@ -1,5 +1,6 @@
 #include "flange/calc/asmeflangecalc.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "flange/calc/rigiditycalc.h"
@@ -58,6 +59,14 @@ double pd5500LargeDiameterFactor(double Bmm) {
 }
 
 double effectiveGasketWidth(double b0) { return b0 <= 0.25 ? b0 : 0.5 * std::sqrt(b0); }
+
+double externalLoadPressure(double Mext, double Fext, double G) {
+  return 16 * std::fabs(Mext) / (kPi * G * G * G) + 4 * Fext / (kPi * G * G);
+}
+
+double designPressure(LoadCase c, double P, double Pe) {
+  return c == LoadCase::Pressure ? P : P + std::max(0.0, Pe);
+}
 
 namespace {
 
@@ -145,11 +154,11 @@ struct Calc {
   }
 
   // Equivalent pressure of the external moment and force on the gasket
-  // diameter, Pe = 16 M/(pi G^3) + 4 F/(pi G^2), and the design pressure.
+  // diameter, and the design pressure.
   void pressures() {
-    s.Pe = 16 * in.Mext / (kPi * s.G * s.G * s.G) + 4 * in.Fext / (kPi * s.G * s.G);
+    s.Pe = externalLoadPressure(in.Mext, in.Fext, s.G);
     r.pressureHigh = s.Pe > in.P / 2 && in.loadCase != LoadCase::Pressure;
-    s.Pd = in.loadCase == LoadCase::Pressure ? in.P : in.P + s.Pe;
+    s.Pd = designPressure(in.loadCase, in.P, s.Pe);
   }
 
   // Gasket load Hp and end force H (2-5(c)); the external loads count in them

@@ -55,6 +55,18 @@ struct GasketContact {
 };
 // Effective width b of a basic width b0: b0 up to 1/4 in., 0.5 sqrt(b0) above.
 double effectiveGasketWidth(double b0);
+
+// The equivalent pressure of the external loads on the gasket reaction
+// diameter G (in.), psi: Pe = 16 M/(pi G^3) + 4 F/(pi G^2), M the moment's
+// size in lbf.in, F in lbf, tension positive. Negative where a compression
+// outweighs the moment.
+double externalLoadPressure(double Mext, double Fext, double G);
+// The design pressure of the load case, psi: P under "Pressure", else
+// P + Pe, never below P. A compression relieves the end load of the
+// pressure, but every load the flange carries (H, HD, HT, Wm1) grows with the
+// design pressure: below P the flange would be held to less than its
+// pressure alone asks.
+double designPressure(LoadCase c, double P, double Pe);
 // Flat gasket in contact from `outer` to `inner`: b0 = (outer - inner)/4.
 GasketContact flatGasket(double outer, double inner);
 // Ring joint of width w on the pitch diameter Gr: b0 = w/8, contact Gr +- w.

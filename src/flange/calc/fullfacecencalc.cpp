@@ -110,9 +110,9 @@ bool Run::calculate() {
   if (!(in.Sa > 0) || !(in.Sb > 0) || !(s.Sfo > 0)) return fatal("Allowable stress not entered.");
 
   // Equivalent pressure of the external moment and force on G, and the design pressure.
-  s.Pe = 16 * in.Mext / (kPi * s.G * s.G * s.G) + 4 * in.Fext / (kPi * s.G * s.G);
+  s.Pe = externalLoadPressure(in.Mext, in.Fext, s.G);
   r.pressureHigh = s.Pe > in.P / 2 && in.loadCase != LoadCase::Pressure;
-  s.Pd = in.loadCase == LoadCase::Pressure ? in.P : in.P + s.Pe;
+  s.Pd = designPressure(in.loadCase, in.P, s.Pe);
 
   // The gasket and end loads carry the external loads only when asked.
   const Loads l = loadsAt(in.extInGasketLoad ? s.Pd : in.P);

@@ -95,11 +95,14 @@ def narrow(x, si, iv):
     b0 = (Gc - Gi) / 4
     b = b0 if b0 <= 0.25 else 0.5 * math.sqrt(b0)
     G = (Gc + Gi) / 2 if b0 <= 0.25 else Gc - 2 * b
-    Mext = x['Mext_lbft'] * 12
+    # The moment bends one side of the joint open whichever way it turns: its size.
+    Mext = abs(x['Mext_lbft']) * 12
     Pe = 16 * Mext / (PI * G**3) + 4 * x['Fext'] / (PI * G**2)
     P = x['P']
     warn3 = Pe > P / 2 and x['load'] != 'p'
-    Pd = P if x['load'] == 'p' else P + Pe
+    # A compression that outweighs the moment relieves the pressure's end
+    # load, but the design pressure stays at least P.
+    Pd = P if x['load'] == 'p' else P + max(0.0, Pe)
     Wm2 = PI * b * G * x['y']
     s = Pd if x.get('ext') else P
     Hp = 2 * b * PI * G * x['m'] * s
@@ -309,10 +312,13 @@ def fullface(x, si, iv):
     Go, Gi = x['Go'], x['Gi']
     G = (Go + Gi) / 2
     N = (Go - Gi) / 2
-    Mext = x['Mext_lbft'] * 12
+    # The moment bends one side of the joint open whichever way it turns: its size.
+    Mext = abs(x['Mext_lbft']) * 12
     Pe = 16 * Mext / (PI * G**3) + 4 * x['Fext'] / (PI * G**2)
     P = x['P']
-    Pd = P if x['load'] == 'p' else P + Pe
+    # A compression that outweighs the moment relieves the pressure's end
+    # load, but the design pressure stays at least P.
+    Pd = P if x['load'] == 'p' else P + max(0.0, Pe)
     warn = Pe > P / 2 and x['load'] != 'p'
     A, C, n, D, t = x['A'], x['C'], x['n'], x['D'], x['t']
     hC = (Go - C) / 2 if Go > C else (A - C) / 2

@@ -36,6 +36,16 @@ CASES = [
     # 17096.739 (a hair above the stress) it shows "100." and passes.
     ('EdgeOverByAHundredth', 'wn', 'narrow', dict(Sfa=17095.0)),
     ('EdgeAtTheAllowable', 'wn', 'narrow', dict(Sfa=17096.739)),
+    # Signed loads as a stress program gives them. The golden weld neck with
+    # the moment of the other sign: the same flange (the moment's size).
+    ('GoldenMomentOtherSign', 'wn', 'narrow', dict(Mext_lbft=-5000.0)),
+    # At 1100 psi with a compression of 150,000 lbf: Pe = 16 (60000)/(pi G^3)
+    # - 4 (150000)/(pi G^2) = -876.164 psi outweighs the moment, and the
+    # design pressure stays at P, 1100 psi (not 223.8): the operating stresses
+    # of the pressure alone, over their allowables.
+    ('CompressionOutweighs', 'wn', 'narrow', dict(P=1100.0, Fext=-150000.0)),
+    ('FullFaceCompressionOutweighs', 'wn', 'full', dict(A=23.0, C=20.0, Go=23.0, Gi=12.25, P=100.0, m=0.5, y=0.0,
+                                                        Mext_lbft=-1000.0, Fext=-20000.0, t=2.0)),
     ('FullFaceWeldNeck', 'wn', 'full', dict(A=23.0, C=20.0, Go=23.0, Gi=12.25, P=100.0, m=0.5, y=0.0,
                                             Mext_lbft=1000.0, Fext=0.0, t=2.0)),
     ('FullFaceSlipOn', 'so', 'full', dict(A=23.0, Bu=12.75, g0=0.375, g1=0.75, h=1.25, C=20.0, Go=23.0, Gi=12.75,
