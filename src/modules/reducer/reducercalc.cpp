@@ -302,6 +302,7 @@ Compressive compressive(double tC, double d, double alpha, double LC, double Eh,
   c.Fha = c.Fic / c.FS;
   c.Fxa = c.Dot <= 135 ? c.Fxa135 : c.Fxa600;
   if (c.Dot >= 600) c.Fxa = c.Fxa2000;
+  c.sigma_sm = sigma_sm;
   c.ok = std::fabs(sigma_sm) <= std::fabs(c.Fxa);
   return c;
 }
@@ -342,15 +343,34 @@ Result dothecalc(const Input& in) {
   r.sthm = P / (in.E * std::log(((in.D / r.d) - 1) * ca + 1));
   r.bendTerm = 32 * in.ML * in.D / (kPi * A4 * ca);
   r.piA4cos = kPi * A4 * ca;
-  r.ssm = (1 / in.E) * (P * r.d * r.d / (A2 * ca) + 4 * in.FL / (kPi * A2 * ca) + r.bendTerm);
   r.tau = (32 * in.ML * in.D / (kPi * A4)) * std::tan(r.alpha) + 16 * in.MT * in.D / (kPi * A4);
-  const double root = std::sqrt(std::pow(r.sthm - r.ssm, 2) + 4 * r.tau * r.tau);
-  r.s1 = 0.5 * ((r.sthm + r.ssm) + root);
-  r.s2 = 0.5 * ((r.sthm + r.ssm) - root);
   r.s3 = -P / 2;
-  r.sigma = (1 / std::sqrt(2.0)) *
-            std::sqrt(std::pow(r.s1 - r.s2, 2) + std::pow(r.s2 - r.s3, 2) + std::pow(r.s3 - r.s1, 2));
+  // 4.3.10.2: the net moment bends the cone in tension on one face and in
+  // compression on the other (the bending term +-). Each face is weighed and
+  // the worse taken: under an axial compression (FL < 0) the compressed face
+  // governs, and the tensile face alone would let the force relieve the check.
+  const double membrane = (1 / in.E) * (P * r.d * r.d / (A2 * ca) + 4 * in.FL / (kPi * A2 * ca));
+  const double bending = std::fabs(r.bendTerm) / in.E;
+  struct Face {
+    double ssm, s1, s2, sigma;
+  };
+  const auto face = [&](double ssm) {
+    const double root = std::sqrt(std::pow(r.sthm - ssm, 2) + 4 * r.tau * r.tau);
+    Face f{ssm, 0.5 * ((r.sthm + ssm) + root), 0.5 * ((r.sthm + ssm) - root), 0};
+    f.sigma = (1 / std::sqrt(2.0)) *
+              std::sqrt(std::pow(f.s1 - f.s2, 2) + std::pow(f.s2 - r.s3, 2) + std::pow(r.s3 - f.s1, 2));
+    return f;
+  };
+  const Face tensile = face(membrane + bending), compressed = face(membrane - bending);
+  const Face& worse = compressed.sigma > tensile.sigma ? compressed : tensile;
+  r.ssm = worse.ssm;
+  r.s1 = worse.s1;
+  r.s2 = worse.s2;
+  r.sigma = worse.sigma;
   r.cstress = r.sigma <= in.Sh;
+  // The axial compressive check weighs the meridional stress of the larger
+  // size: the tensile face's where the membrane is in tension, as before.
+  const double ssmAxial = std::fabs(compressed.ssm) > std::fabs(tensile.ssm) ? compressed.ssm : tensile.ssm;
 
   // 4.3.11.4 minimum cone length and ratio limits.
   r.RL = in.D / 2 - r.tL;
@@ -440,7 +460,7 @@ Result dothecalc(const Input& in) {
 
   // The cone's global meridional stress (internal pressure) against the
   // axial allowable with Sy the yield at temperature.
-  r.comp = compressive(r.tC, r.d, r.alpha, in.LC, in.Eh, in.Yst, r.ssm);
+  r.comp = compressive(r.tC, r.d, r.alpha, in.LC, in.Eh, in.Yst, ssmAxial);
 
   r.failed = !(r.lrgwall && r.smlwall && r.coneangle && r.conwall && r.cstress && r.mincone && r.rltl &&
                r.tctl && r.rsts && localOk && r.comp.ok);
@@ -456,7 +476,7 @@ bool allFinite(const Result& r) {
                       r.bendTerm, r.piA4cos, r.RL, r.RS,     r.LcMin, r.rlTl,  r.tcTl,  r.rsTs,
                       r.XLpos, r.XLneg,   r.XSpos, r.XSneg,  r.nL,    r.HL,    r.nS,    r.HS,
                       r.B,     r.comp.Lcone, r.comp.Do, r.comp.Fhe, r.comp.FheSy, r.comp.Fic2,
-                      r.comp.FS1, r.comp.Fxa600, r.comp.Fxa, r.comp.Fha, r.comp.Dot,
+                      r.comp.FS1, r.comp.Fxa600, r.comp.Fxa, r.comp.Fha, r.comp.Dot, r.comp.sigma_sm,
                       r.work.McsP, r.work.McsXpos, r.work.Mcspos, r.work.Qcpos, r.work.betaco,
                       r.work.Ncspos, r.work.Nctpos, r.work.Rc, r.work.Nspos, r.work.Qpos,
                       r.in.ML, r.in.ML * 32 * r.in.D};

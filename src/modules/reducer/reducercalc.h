@@ -164,6 +164,7 @@ struct Working {
 struct Compressive {
   double Lcone = 0, Do = 0, Fhe = 0, FheSy = 0, Fic1 = 0, Fic2 = 0, Fic3 = 0, Fic4 = 0, Fic = 0;
   double FS1 = 0, FSa = 0, FS = 0, Fxa135 = 0, Fxa600 = 0, Fxa2000 = 0, Dot = 0, Fha = 0, Fxa = 0;
+  double sigma_sm = 0;  // the meridional stress weighed, psi
   bool ok = true;  // |sigma_sm| <= |Fxa|
 };
 Compressive compressive(double tC, double d, double alpha, double LC, double Eh, double Sy,
@@ -179,6 +180,8 @@ struct Result {
   double tL = 0, tS = 0, tC = 0, d = 0;
   double tLreq = 0, tSreq = 0, tCreq = 0;
   double alpha = 0, alphaDeg = 0;
+  // Global stresses, psi, of the face (bending term + or -) whose combined
+  // stress sigma is the larger.
   double sthm = 0, ssm = 0, tau = 0, s1 = 0, s2 = 0, s3 = 0, sigma = 0;
   double bendTerm = 0, piA4cos = 0;  // check display: eqpt3 and its divisor
   double RL = 0, RS = 0, LcMin = 0, rlTl = 0, tcTl = 0, rsTs = 0;

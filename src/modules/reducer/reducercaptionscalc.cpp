@@ -304,7 +304,7 @@ kit::CaptionSheet captions(const Result& r) {
   localCaptions(r, s);
 
   // |sigma sm| against Fxa (an allowable, positive), sigma sm with its sign.
-  const double ssm = r.ssm / f.stress, fxa = std::fabs(r.comp.Fxa / f.stress);
+  const double ssm = r.comp.sigma_sm / f.stress, fxa = std::fabs(r.comp.Fxa / f.stress);
   const kit::ShownCheck compressive =
       kit::showCheck({ssm, fxa, !r.comp.ok, kit::Fails::Above, true}, kNarrow, kNarrow, narrowRoom({ssm, fxa}));
   s.set(R, "Fxasigsm", compressive.value);

@@ -37,7 +37,7 @@ TEST(ReducerGolden, R1GlobalAndResultants) {
   const std::pair<const char*, const char*> want[] = {
       {"Label23", "531.000"}, {"Label16", "14.500"}, {"Label25", "14.500"}, {"Label34", "14.500"},
       {"Label21", "8.846"},   {"Label22", "5.840"},  {"Label26", "9.281"},  {"Label24", "17.615"},
-      {"Label27", "109.172"}, {"Label28", "56.887"}, {"Label29", "1.624"},  {"Label30", "95.495"},
+      {"Label27", "109.172"}, {"Label28", "48.723"}, {"Label29", "1.624"},  {"Label30", "95.604"},
       {"Label31", "170.000"}, {"Label52", "170.000"}, {"Label32", "334.585"}, {"Label47", "800.000"},
       {"Label33", "51.552"},  {"Label35", "1.000"},  {"Label61", "34.034"},
       {"Label37", "-10.920"}, {"Label38", "-3.964"}, {"Label39", "-0.435"}, {"Label40", "-0.157"},

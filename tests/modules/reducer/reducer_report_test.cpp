@@ -27,7 +27,7 @@ TEST_F(ReducerReport, R1TwoPagesInOrder) {
                     "4.3.3 L.End Moment Resultant M_sN, Pressure", "-10.920", "max 60", "17.615",
                     "4.3.11.4c", "Global Stresses:", "Compressive Stress Checks:", "Hot Allowable Stress Sh",
                     "170.000", "56.887", "Primary+Sec. Stress Limit sPs", "531.000", "134.973",
-                    "Combined stress sigma (MPa)", "95.495",
+                    "Combined stress sigma (MPa)", "95.604",
                     "Internal Pressure + external loads, Local Stresses (MPa):", "Cyl. Large End",
                     "sigma sb neg - sigma sm neg", "-199.429", "End", "page 1 of 2", kTitle,
                     "External Pressure + external loads, Local Stresses (MPa):", "sigma sb neg - sigma sm neg",

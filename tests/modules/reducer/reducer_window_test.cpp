@@ -92,7 +92,7 @@ TEST_F(ReducerWindow, GoldenR1FromTypedInputsToShownCaptionsPictures) {
   EXPECT_EQ(out("Label22"), "5.840");
   EXPECT_EQ(out("Label26"), "9.281");
   EXPECT_EQ(out("Label24"), "17.615");
-  EXPECT_EQ(out("Label30"), "95.495");
+  EXPECT_EQ(out("Label30"), "95.604");
   EXPECT_EQ(out("Label32"), "334.585");
   EXPECT_EQ(out("Label33"), "51.552");
   EXPECT_EQ(out("Label38"), "-3.964");
@@ -114,7 +114,7 @@ TEST_F(ReducerWindow, GoldenR1FromTypedInputsToShownCaptionsPictures) {
       // The limit shown in the Required column beside it is read with its row.
       {"Label24", "Half Apex Angle (deg.) max 60 Actual 17.615"},
       {"Label33", "RL / tl ratio 20 <= RL/tl <= 500 51.552"},
-      {"Label30", "Combined stress sigma Actual 95.495 MPa"},
+      {"Label30", "Combined stress sigma Actual 95.604 MPa"},
       {"Label23", "Primary+Sec. Stress Limit sPs 531.000 MPa"},
   };
   for (const Heard& h : heard) {

@@ -42,12 +42,22 @@ adeg = alpha * 360 / (2 * pi)
 tCr = d / (2 * math.cos(alpha)) * f     # 4.3.4
 A2, A4 = D**2 - d**2, D**4 - d**4
 sthm = P / (E * math.log((D / d - 1) * math.cos(alpha) + 1))
-ssm = (P * d**2 / (A2 * math.cos(alpha)) + 4 * FL / (pi * A2 * math.cos(alpha))
-       + 32 * ML * D / (pi * A4 * math.cos(alpha))) / E
+# 4.3.10.2: the bending term of the net moment is + on one face and - on the
+# other; each face is weighed and the worse taken (here, with FL in
+# compression, the compressed face: sigma 95.604 MPa against 95.495 on the
+# tensile face). The axial compressive check weighs the face of the larger
+# |sigma_sm| (the tensile face while the membrane is in tension).
+membrane = (P * d**2 / (A2 * math.cos(alpha)) + 4 * FL / (pi * A2 * math.cos(alpha))) / E
+bending = 32 * ML * D / (pi * A4 * math.cos(alpha)) / E
 tau = 32 * ML * D / (pi * A4) * math.tan(alpha) + 16 * MT * D / (pi * A4)
-r = math.sqrt((sthm - ssm)**2 + 4 * tau**2)
-s1, s2, s3 = 0.5 * (sthm + ssm + r), 0.5 * (sthm + ssm - r), -P / 2
-sig = math.sqrt((s1 - s2)**2 + (s2 - s3)**2 + (s3 - s1)**2) / math.sqrt(2)
+s3 = -P / 2
+def face(ssm):
+    r = math.sqrt((sthm - ssm)**2 + 4 * tau**2)
+    s1, s2 = 0.5 * (sthm + ssm + r), 0.5 * (sthm + ssm - r)
+    return ssm, s1, s2, math.sqrt((s1 - s2)**2 + (s2 - s3)**2 + (s3 - s1)**2) / math.sqrt(2)
+tensile, compressed = face(membrane + bending), face(membrane - bending)
+ssm, s1, s2, sig = compressed if compressed[3] > tensile[3] else tensile
+ssm_axial = compressed[0] if abs(compressed[0]) > abs(tensile[0]) else tensile[0]
 RL, RS = D / 2 - tL, Ds / 2 - tS
 Lcmin = 2 * math.sqrt(RL * tC / math.cos(alpha)) + 1.4 * math.sqrt(RS * tC / math.cos(alpha))
 print("sPs %.3f tL %.3f tS %.3f tC %.3f" % (sPs / MPa, tL / mm, tS / mm, tC / mm))
@@ -157,6 +167,6 @@ Fic = Sy if r >= 2.439 else (Fhe if r <= 0.552 else 0.7 * Sy * r**0.4)
 FS = 1.667 if Fic >= Sy else (2.0 if Fic <= 0.55 * Sy else 2.407 - 0.741 * Fic / Sy)
 Dot = Do / tC
 Fxa = 0.5 * Sy / FS if Dot >= 600 else (Sy / FS if Dot <= 135 else 466 * Sy / (FS * (331 + Dot)))
-print("Fxa %.3f sigsm %.3f %s Dot %.3f FheSy %.3f" % (Fxa / MPa, ssm / MPa, "OK" if abs(ssm) <= abs(Fxa) else "FAIL", Dot, r))
+print("Fxa %.3f sigsm %.3f %s Dot %.3f FheSy %.3f" % (Fxa / MPa, ssm_axial / MPa, "OK" if abs(ssm_axial) <= abs(Fxa) else "FAIL", Dot, r))
 print("check: alpha %.3f Fxa_psi %.3f tC_in %.3f nL %.3f" % (alpha, Fxa, tC, nL))
 print("nominal-bore tS_req %.3f mm (before: %.2f %% low)" % ((Ds - 2 * TS) / 2 * f / mm, 100 * (1 - (Ds - 2 * TS) / (Ds - 2 * tS))))
