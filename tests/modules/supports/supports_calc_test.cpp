@@ -550,6 +550,14 @@ INSTANTIATE_TEST_SUITE_P(
                      {"Label145", "- 1.0183 e+1"}, {"Label146", " 6.3737 e+1"}, {"Label155", " 7.6005 e+1"},
                      {"Label158", " 7.3333 e+1"}},
                     false, false, true},
+        // Full vacuum: its hoop stress adds by its size to the load's, down
+        // or up: 0.5 (2.3181 + 8.8188 + 126.06) either way.
+        StackGolden{"SiVacuumDown", signedSi(35, -1), stack(6, false, true),
+                    {{"Label142", "- 2.3181 e+0"}, {"Label141", " 8.8188 e+0"}, {"Label155", " 6.8597 e+1"}},
+                    false, false, false},
+        StackGolden{"SiVacuumUplift", signedSi(-35, -1), stack(6, false, true),
+                    {{"Label142", "- 2.3181 e+0"}, {"Label141", "- 8.8188 e+0"}, {"Label155", "- 6.8597 e+1"}},
+                    false, false, false},
         // With rings at 40 bar: 0.5 (55.32 - 38.818 + 143.89) under the
         // uplift, where the signed bending read - 6.3692 e+1 and passed.
         StackGolden{"SiDownRings", withRings(signedSi(200, 40), 6, 30), stack(6, true, true),

@@ -109,6 +109,11 @@ if __name__ == '__main__':
         dump('SI signed load, Fv %+d kN, no rings' % fv,
              stack(323.9 / 25.4, 9.53 / 25.4, 1.5 / 25.4, 12.5, 15 / 10 * 145.038, 220, 150 / 25.4, 250 / 25.4, 6,
                    fv * 1000 / 4.448, si=True))
+    # Full vacuum (-1 bar): the vacuum's hoop stress adds by its size.
+    for fv in (35, -35):
+        dump('SI full vacuum, Fv %+d kN, no rings' % fv,
+             stack(323.9 / 25.4, 9.53 / 25.4, 1.5 / 25.4, 12.5, -1 / 10 * 145.038, 220, 150 / 25.4, 250 / 25.4, 6,
+                   fv * 1000 / 4.448, si=True))
     # The same pipe with rings T2 6 mm, C 30 mm at 40 bar, Fv +200 and -200 kN:
     # under the uplift the hanger's worst face is sCp - |sCt| + |sCb|.
     for fv in (200, -200):
