@@ -9,13 +9,18 @@
 namespace supports {
 
 namespace {
-// The maximum shear 0.5 (sCp + sCt + sCb). A vacuum's hoop stress (sCp < 0) is
-// compressive, and the ring's stresses change sign through the wall: it is
-// taken with the sign of the load stresses, so a vacuum never lowers the
-// governing shear.
+// The maximum shear 0.5 (sCp + sCt + sCb) on the ring's worst face. The
+// ring's bending sCb is tension on one face and compression on the other
+// whichever way the load acts, so it adds by its size to the membrane
+// stresses sCp + sCt, which keep their signs (an uplift's hoop force eases
+// the pressure's). A vacuum's hoop stress (sCp < 0) adds by its size to the
+// load's membrane stress, so a vacuum never lowers the shear; and the loaded
+// ring is never taken below the pressure alone. Signed as the worst face.
 double maxShear(double sCp, double sCt, double sCb) {
-  const double loads = sCt + sCb;
-  return ((sCp < 0 ? std::copysign(sCp, loads) : sCp) + loads) / 2;
+  const double membrane =
+      sCp < 0 && sCt != 0 ? std::copysign(std::fabs(sCp) + std::fabs(sCt), sCt) : sCp + sCt;
+  const double face = std::copysign(std::fabs(membrane) + std::fabs(sCb), membrane);
+  return (std::fabs(sCp) > std::fabs(face) ? sCp : face) / 2;
 }
 }  // namespace
 

@@ -471,8 +471,10 @@ void Supports::buildResults() {
               240, kValue, QString::fromLatin1(s.caption) + QLatin1Char(' ') + QString::fromUtf8(stressNames[i]));
     }
   }
-  res.add(QString(), Kind::Label, QStringLiteral("Max shear stress 0.5 (σCp + σCt + σCb)   ="), L, 2580, 3400, 240,
-          kPlain);
+  // The ring's bending on its worst face: by its size (the note under the
+  // verdict says why).
+  res.add(QString(), Kind::Label, QStringLiteral("Max shear stress 0.5 (σCp + σCt + |σCb|)   ="), L, 2580, 3400,
+          240, kPlain);
   res.add(QStringLiteral("Label155"), Kind::Label, QString(), cols[2], 2580, 960, 240, kValue,
           QStringLiteral("Max shear stress"));
   res.add(QStringLiteral("Label156"), Kind::Label, QString(), cols[3] + 100, 2580, 600, 240, kPlain);
@@ -485,6 +487,8 @@ void Supports::buildResults() {
   res.add(QStringLiteral("Label160"), Kind::Label,
           QStringLiteral("Code Check !  Some Design Codes require differing allowable values."), L, 3450, 5400, 255,
           {.pointSize = 7, .bold = kit::Face::Plain, .align = Qt::AlignCenter});
+  res.add(QStringLiteral("facenote"), Kind::Label, QString::fromUtf8(supports::kWorstFace), L, 3720, 5400, 450,
+          {.pointSize = 7, .bold = kit::Face::Plain, .align = Qt::AlignCenter, .wrap = true});
   res.build(Frame6);
   // A stress a hair over its allowable shows the digits that put it over,
   // wider than the box's four decimals: set smaller or widened, never cut.

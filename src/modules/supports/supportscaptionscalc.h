@@ -67,6 +67,12 @@ kit::CaptionSheet stackCaptions(const StackResult& r, bool si);
 inline constexpr const char* kUpwardLoad = "Fv is negative: the load acts upward.";
 inline bool actsUpward(double fv) { return fv < 0; }
 
+// The riser's maximum shear takes the ring's bending by its size, on the face
+// where it adds; said under the results and in the report (UTF-8).
+inline constexpr const char* kWorstFace =
+    "Tmax on the ring's worst face: σCb (tension on one face, compression on the other) adds by its size, as does "
+    "a vacuum's σCp.";
+
 // A number as the report prints it without a pattern: its shortest decimal
 // form without a 0 before the point, a blank or "-" before it and one blank
 // after (0.5 prints " .5 ", -0.182 "-.182 ").

@@ -35,6 +35,10 @@ inline constexpr int kFactorCellTwips = 1200;
 // 1.0"). The verdicts are taken on the unrounded values.
 // A limit failure fills `y5000fatal` only; a refusal writes nothing.
 inline constexpr const char* kFailedSeparator = ";  ";
+// Y-5000 takes every load by its size (its stresses add magnitudes): a load
+// typed with a minus sign is shown and printed as typed, and said so while
+// one is.
+inline constexpr const char* kLoadsBySize = "A load typed with a minus sign is taken by its size.";
 kit::CaptionSheet trunnionCaptions(const TrunnionResult& r);
 
 // `outputunits`: the unit cells of `Y5000out`.

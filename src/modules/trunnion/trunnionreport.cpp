@@ -210,7 +210,13 @@ void ArtY5000::Hardcopy() {
          {{25, QStringLiteral("In contrast to the Code, all calculations are based on the MINIMUM wall thickness,")}});
     app::printLine(c, base + 1000 + extra, s,
                    {{25, QStringLiteral("including corrosion and tolerance. This is a conservative approach.")}});
-    if (elbow) app::printLine(c, base + 1200 + extra, s, {{25, cap("lblnote1")}});
+    int note = base + 1200 + extra;
+    if (elbow) {
+      app::printLine(c, note, s, {{25, cap("lblnote1")}});
+      note += 200;
+    }
+    // The loads are printed as typed; their sizes were taken.
+    if (loadTypedNegative()) app::printLine(c, note, s, {{25, QString::fromLatin1(trunnion::kLoadsBySize)}});
     app::endReportPage();
   });
 }

@@ -124,6 +124,9 @@ void ArtY5000::buildControls() {
       {"Framepipeprops", Kind::Frame, "Pipe / Elbow Properties", 120, 1080, 4452, 4212, {}, &Framepipeprops},
       {"Frame1", Kind::Frame, "Trunnion Data", 120, 5400, 4452, 3252, {}, &Frame1},
       {"Frame7", Kind::Frame, "Imposed Forces", 5040, 1680, kAllWide, 2532, {.tip = "See Help file"}, &Frame7},
+      // Under the load table, while a load reads negative.
+      {"signnote", Kind::Label, trunnion::kLoadsBySize, 5040, 4230, kAllWide, 200,
+       {.pointSize = 7, .bold = kit::Face::Bold, .hidden = true}, &signnote},
       {"Picwithtrun", Kind::Picture, "", 5040, 4440, 3600, 3000, {.accessible = "Trunnion with its length to the centre line"}, &Picwithtrun},
       {"Picturepipe", Kind::Picture, "", 5040, 4440, 3600, 3000, {.accessible = "Pipe trunnion", .hidden = true}, &Picturepipe},
       {"Pictureelbow", Kind::Picture, "", 5040, 4440, 3600, 3000, {.accessible = "Elbow trunnion", .hidden = true}, &Pictureelbow},
@@ -292,6 +295,9 @@ void ArtY5000::connectHandlers() {
       app::checkUnsignedNumber(field, Optsi->isChecked());
     });
   }
+  for (const auto& column : loads)
+    for (QLineEdit* field : column)
+      connect(field, &QLineEdit::textChanged, this, [this] { signnote->setVisible(loadTypedNegative()); });
   const auto fields = numericFields();
   kit::watchTyping(this, QList<QLineEdit*>(fields.begin(), fields.end()));
   connect(Commexec, &QPushButton::clicked, this, &ArtY5000::Commexec_Click);
@@ -426,6 +432,13 @@ void ArtY5000::Optnor_Click() { staleResults(); }
 void ArtY5000::Optupset_Click() { staleResults(); }
 void ArtY5000::Optemerg_Click() { staleResults(); }
 void ArtY5000::Optfault_Click() { staleResults(); }
+
+bool ArtY5000::loadTypedNegative() const {
+  for (const auto& column : loads)
+    for (const QLineEdit* field : column)
+      if (kit::Val(field->text()) < 0) return true;
+  return false;
+}
 
 TrunnionEntry ArtY5000::namevariables() const {
   TrunnionEntry e;

@@ -48,6 +48,8 @@ class ArtY5000 : public kit::Form {
   trunnion::TrunnionEntry namevariables() const;
   // The 49 numeric fields in the load step's order.
   std::array<QLineEdit*, 49> numericFields() const;
+  // A load field reads a negative number (taken by its size).
+  bool loadTypedNegative() const;
 
   QGroupBox *Frame4, *Frame3, *Frame2, *Frame6, *Frame5, *Framepipeprops, *Frame1, *Frame7, *Framemoms;
   kit::OptionButton *Opteng, *Optsi, *Optpipe, *Optell, *Optfullpen, *Optfillet, *Optcalc, *Optdefine;
@@ -57,6 +59,7 @@ class ArtY5000 : public kit::Form {
   // [component Q1 Q2 W MN ML MT][set s o e st m]
   std::array<std::array<QLineEdit*, trunnion::kSets>, trunnion::kComponents> loads{};
   QLabel *Label12, *Label16, *Label35, *Label36, *Label37, *Label42;
+  QLabel* signnote;  // shown while a load reads negative
   QLineEdit *titleline1, *titleline2;
   QLabel* filename;
   kit::PictureBox *Picwithtrun, *Picturepipe, *Pictureelbow, *smallpic;

@@ -3,6 +3,8 @@
 // the refusals, the developer window, the data file and the report.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
@@ -1410,6 +1412,112 @@ TEST_F(LoopWindow, QuitQuestionKeepsOrClosesTheModule) {
   EXPECT_FALSE(kit::Forms::isLoaded("Pipeloop"));
   EXPECT_FALSE(kit::Forms::isLoaded("loopin2"));
   EXPECT_FALSE(kit::Forms::isLoaded("Loopin3"));
+}
+
+// The Z offset of hand/z_anchor_signs.py: anchor B moved along the run, +38
+// mm (with the chain's 8.4 mm of growth it stretches the offset) and -38 mm
+// (it pushes it, both elbows over SA 207 MPa), taken as typed along the window's
+// axes; moved across the offset's plane, +80 and -80 mm give the same sizes.
+// On screen, on the page and from the data file alike.
+TEST_F(LoopWindow, ZOffsetAnchorMovesTakeTheirSignsAlongTheAxes) {
+  struct Move {
+    const char* box;
+    const char* typed;
+    std::vector<std::pair<const char*, const char*>> stresses;  // MPa by hand
+    const char* verdict;                                        // ottflag
+  };
+  const std::vector<std::pair<const char*, const char*>> across = {
+      {"b1start", " 92.277"}, {"b1mid", " 119.789"}, {"b1end", " 102.503"},
+      {"b2start", " 70.079"}, {"b2mid", " 64.178"},  {"b2end", " 65.539"}};
+  const Move moves[] = {
+      {"dxb", "38",
+       {{"b1start", " 121.264"}, {"b1mid", " 122.552"}, {"b1end", " 106.688"},
+        {"b2start", " 112.852"}, {"b2mid", " 128.717"}, {"b2end", " 127.428"}},
+       "none."},
+      {"dxb", "-38",
+       {{"b1start", " 197.992"}, {"b1mid", " 203.314"}, {"b1end", " 176.879"},
+        {"b2start", " 206.558"}, {"b2mid", " 232.994"}, {"b2end", " 227.671"}},
+       "highlighted."},
+      {"dyb", "80", across, "none."},
+      {"dyb", "-80", across, "none."},
+  };
+  const datafiles::Record& plp = *datafiles::findRecord(QStringLiteral("plp"));
+  for (const Move& m : moves) {
+    SCOPED_TRACE(std::string(m.box) + " " + m.typed);
+    open("si");
+    choose(w->Optzloop);
+    typeAll({{"india", "219.1"}, {"inwall", "8.18"}, {"inemod", "203000"}, {"scin", "138"}, {"SHin", "138"},
+             {"fcin", "1.0"}, {"basetemp", "20"}, {"Optemp", "120"}, {"Material", "Carbon steel"},
+             {"expansion", "0.0012"}, {"inrad", "304.8"}, {"indima", "2"}, {"indimb", "3"}, {"indimc", "5"},
+             {m.box, m.typed}});
+    const auto expectRun = [&] {
+      testkit::resetMessages();
+      press(w->Command4);
+      ASSERT_TRUE(testkit::messages().empty()) << lastMessage().toStdString();
+      ASSERT_TRUE(results->isVisible());
+      // To the last place shown; an elbow's middle, where the program's point
+      // and the true arc's differ by a few parts in a million, within one unit
+      // of it.
+      for (const auto& [caption, shown] : m.stresses)
+        EXPECT_NEAR(kit::Val(res(caption)), kit::Val(QString::fromLatin1(shown)),
+                    QByteArray(caption).endsWith("mid") ? 0.0015 : 0.0005)
+            << caption;
+      EXPECT_EQ(res("ottflag"), m.verdict);
+      EXPECT_EQ(res(m.box), m.typed);
+      EXPECT_EQ(colour("b2mid"), QString::fromLatin1(m.verdict) == "none." ? kBlueText : kRedText);
+    };
+    expectRun();
+    const QString text = testkit::pdfText(printed()).simplified();
+    EXPECT_TRUE(text.contains(QStringLiteral("IMPOSED DISPLACEMENTS:"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QString::fromLatin1(m.typed))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QString::fromLatin1(m.stresses[3].second).trimmed())) << text.toStdString();
+    EXPECT_EQ(text.contains(QStringLiteral("**over**")), QString::fromLatin1(m.verdict) != "none.");
+
+    const QString path = testkit::tempDir() + QStringLiteral("/zmove.plp");
+    ASSERT_TRUE(datafiles::saveRecord(plp, path).ok);
+    kit::Forms::unloadAll();
+    testkit::flushDeletes();
+    open("eng");
+    ASSERT_EQ(datafiles::loadRecord(plp, path), QString());
+    EXPECT_EQ(box(m.box)->text(), m.typed);
+    expectRun();
+    kit::Forms::unloadAll();
+    testkit::flushDeletes();
+  }
+}
+
+// Cooling (a negative expansion) gives the loops the stresses of the same
+// growth by size, and the end loads, the guide friction among them, turned
+// round: the friction always adds to the thermal force.
+TEST_F(LoopWindow, CoolingTakesTheGrowthsStressesAndTurnsTheLoads) {
+  const char* const stresses[] = {"strA",    "b1start", "b1mid",   "b1end",   "b2start", "b2mid",   "b2end",
+                                  "b3start", "b3mid",   "b3end",   "mids",    "b4start", "b4mid",   "b4end",
+                                  "b5start", "b5mid",   "b5end",   "b6start", "b6mid",   "b6end",   "strB"};
+  const char* const loads[] = {"thermal", "fric", "netforce", "fxa", "fza", "mya", "fxb"};
+  for (loops::Shape shape : {loops::Shape::SixEll, loops::Shape::Set45, loops::Shape::Flat}) {
+    SCOPED_TRACE(int(shape));
+    std::map<std::string, QString> shown[2];
+    std::map<std::string, double> load[2];
+    for (int k = 0; k < 2; ++k) {
+      open("eng");
+      choose(shapeOption(shape));
+      typeGolden(shape);
+      type(box("expansion"), k == 0 ? QStringLiteral("0.00186") : QStringLiteral("-0.00186"));
+      testkit::resetMessages();
+      press(w->Command4);
+      ASSERT_TRUE(testkit::messages().empty()) << lastMessage().toStdString();
+      ASSERT_TRUE(results->isVisible());
+      for (const char* c : stresses) shown[k][c] = res(c);
+      shown[k]["ottflag"] = res("ottflag");
+      for (const char* c : loads) load[k][c] = kit::Val(res(c).remove(QLatin1Char(' ')));
+      kit::Forms::unloadAll();
+      testkit::flushDeletes();
+    }
+    EXPECT_EQ(shown[0], shown[1]);
+    for (const char* c : loads) EXPECT_EQ(load[1][c], -load[0][c]) << c;
+    EXPECT_LT(load[0]["fric"], 0);
+    EXPECT_LT(load[0]["netforce"], load[0]["thermal"]);  // both negative: the friction adds
+  }
 }
 
 }  // namespace

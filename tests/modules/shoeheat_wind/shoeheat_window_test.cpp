@@ -509,6 +509,43 @@ TEST_F(ShoeWindow, ReportPrintsInputsPlotLabelsResultsAndEndInOrderWithPictures)
   EXPECT_FALSE(w->plot().has_value());
 }
 
+// The temperature difference taken with its sign: the COLD golden (pipe at
+// -20 deg F in 70 deg F air) and the pipe as far above the air (160 deg F)
+// mirror each other about the ambient, on screen and on the page: the base
+// plate 66.0 deg F below the air, then above it (a cold pipe's heat flows in;
+// the plot turns over, the pipe temperature at its foot).
+TEST_F(ShoeWindow, ColdAndHotPipesMirrorAboutTheAmbientOnScreenAndPaperPictures) {
+  const QString pdf = testkit::tempDir() + "/shoe_sign.pdf";
+  kit::PagePrinter::setPdfOverride(pdf);
+  const struct {
+    const char* pipe;
+    const char *tei, *tb, *teiLine, *tbLine;
+    bool hot;
+  } cases[] = {{"-20", "-17.3", "4.0", "Temp. at end of insulation: -17.3 deg F.", "Temp. at shoe base plate: 4.0 deg F.",
+                false},
+               {"160", "157.3", "136.0", "Temp. at end of insulation: 157.3 deg F.",
+                "Temp. at shoe base plate: 136.0 deg F.", true}};
+  Inputs in = kGolden[5].in;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.pipe);
+    in[12] = c.pipe;
+    enter(false, 2, in);
+    testkit::resetMessages();
+    click(w->Command2);
+    ASSERT_TRUE(msgs().empty()) << msgs()[0].text.toStdString();
+    EXPECT_EQ(shown("Label30"), "6.00");
+    EXPECT_EQ(shown("Label32"), "6.00");
+    EXPECT_EQ(shown("Label19"), c.tei);
+    EXPECT_EQ(shown("Label21"), c.tb);
+    ASSERT_TRUE(w->plot().has_value());
+    EXPECT_EQ(w->plot()->hot, c.hot);
+    click(w->Command15);
+    shoewindtest::expectInOrder(pdf, {"Pipe Wall Temperature: " + QString::fromLatin1(c.pipe) + " deg F.",
+                                      "Ambient Temperature: 70 deg F.", "RESULTS:", c.teiLine, c.tbLine, "End"},
+                                QStringLiteral("shoeheat_report_") + (c.hot ? "hot" : "cold"));
+  }
+}
+
 }  // namespace
 
 namespace {

@@ -500,6 +500,14 @@ Boxes withRings(Boxes b, double t2, double c) {
   b.thk2 = t2, b.dimc = c;
   return b;
 }
+// 323.9 x 9.53 mm, 1.5 mm allowance, 12.5 %, Sy 220 MPa, A 150, B 250, T1 10
+// (hand/stack_golden.py, the signed-load cases).
+Boxes signedSi(double fvKn, double barG = 15) {
+  Boxes b;
+  b.pipedo = 323.9, b.Pipewt = 9.53, b.pipeca = 1.5, b.pipemt = 12.5, b.pres = barG, b.allstr = 220;
+  b.dima = 150, b.dimb = 250, b.thk1 = 10, b.vertfor = fvKn;
+  return b;
+}
 Boxes riserSi() {
   Boxes b;
   b.pipedo = 323.85, b.Pipewt = 9.525, b.pipeca = 1.5875, b.pipemt = 12.5, b.pres = 10, b.allstr = 200;
@@ -524,10 +532,51 @@ INSTANTIATE_TEST_SUITE_P(
                      {"Label141", " 6.061 e+2"},  {"Label143", " 1.3898 e+3"}, {"Label145", " 8.5702 e+2"},
                      {"Label146", "- 7.2553 e+2"}, {"Label155", " 1.3361 e+3"}},
                     false, false, false},
-        // Uplift: the hanger shear of larger magnitude is kept with its sign.
+        // Uplift: every ring stress changes sign; the hanger's worst face is
+        // sCp - |sCt| + |sCb| (taking sCb with its sign gave - 5.3727 e+4).
         StackGolden{"EnglishUplift", riserEng(-20000), stack(4),
-                    {{"Label143", "- 1.0816 e+5"}, {"Label146", " 5.6465 e+4"}, {"Label155", "- 5.3727 e+4"}},
+                    {{"Label143", "- 1.0816 e+5"}, {"Label146", " 5.6465 e+4"}, {"Label155", " 5.4432 e+4"}},
                     true, true, true},
+        // The signed-load case, 6 points, 15 bar, Sy 220 MPa: the shear alone
+        // fails either way; under the uplift 0.5 (34.772 - 8.819 + 126.06),
+        // where the bending taken with its sign read - 5.0052 e+1 and passed.
+        StackGolden{"SiDownNoRings", signedSi(35), stack(6, false, true),
+                    {{"Label142", " 3.4772 e+1"}, {"Label141", " 8.8188 e+0"}, {"Label143", " 1.2606 e+2"},
+                     {"Label145", " 1.0183 e+1"}, {"Label146", "- 6.3737 e+1"}, {"Label114", " 1.4667 e+2"},
+                     {"Label155", " 8.4824 e+1"}, {"Label158", " 7.3333 e+1"}},
+                    false, false, true},
+        StackGolden{"SiUpliftNoRings", signedSi(-35), stack(6, false, true),
+                    {{"Label142", " 3.4772 e+1"}, {"Label141", "- 8.8188 e+0"}, {"Label143", "- 1.2606 e+2"},
+                     {"Label145", "- 1.0183 e+1"}, {"Label146", " 6.3737 e+1"}, {"Label155", " 7.6005 e+1"},
+                     {"Label158", " 7.3333 e+1"}},
+                    false, false, true},
+        // Full vacuum: its hoop stress adds by its size to the load's, down
+        // or up: 0.5 (2.3181 + 8.8188 + 126.06) either way.
+        StackGolden{"SiVacuumDown", signedSi(35, -1), stack(6, false, true),
+                    {{"Label142", "- 2.3181 e+0"}, {"Label141", " 8.8188 e+0"}, {"Label155", " 6.8597 e+1"}},
+                    false, false, false},
+        StackGolden{"SiVacuumUplift", signedSi(-35, -1), stack(6, false, true),
+                    {{"Label142", "- 2.3181 e+0"}, {"Label141", "- 8.8188 e+0"}, {"Label155", "- 6.8597 e+1"}},
+                    false, false, false},
+        // With rings at 40 bar: 0.5 (55.32 - 38.818 + 143.89) under the
+        // uplift, where the signed bending read - 6.3692 e+1 and passed.
+        StackGolden{"SiDownRings", withRings(signedSi(200, 40), 6, 30), stack(6, true, true),
+                    {{"Label116", " 4.4621 e+2"}, {"Label142", " 5.532 e+1"}, {"Label141", " 3.8818 e+1"},
+                     {"Label143", " 1.4389 e+2"}, {"Label146", "- 7.2751 e+1"}, {"Label155", " 1.1901 e+2"}},
+                    false, false, true},
+        StackGolden{"SiUpliftRings", withRings(signedSi(-200, 40), 6, 30), stack(6, true, true),
+                    {{"Label116", " 4.4621 e+2"}, {"Label142", " 5.532 e+1"}, {"Label141", "- 3.8818 e+1"},
+                     {"Label143", "- 1.4389 e+2"}, {"Label145", "- 4.4824 e+1"}, {"Label146", " 7.2751 e+1"},
+                     {"Label155", " 8.0194 e+1"}},
+                    false, false, true},
+        // A deep ring (C 150 mm, T2 10) under the uplift: its hoop force
+        // eases the pressure more than its bending adds, the worst face
+        // (5.6264 MPa) below the unloaded ring's: Tmax = sCp / 2.
+        StackGolden{"SiUpliftDeepRingKeepsThePressureAlone", withRings(signedSi(-200, 40), 10, 150),
+                    stack(6, true, true),
+                    {{"Label142", " 1.5177 e+1"}, {"Label141", "- 9.6572 e+0"}, {"Label143", "- 5.7331 e+0"},
+                     {"Label155", " 7.5884 e+0"}},
+                    false, false, false},
         // Two points: no hoop force at the hanger; no load: Tmax = sCp / 2.
         StackGolden{"TwoPointsNoLoad", riserEng(0), stack(2),
                     {{"Label141", " 0. e+0"}, {"Label143", " 0. e+0"}, {"Label155", " 1.7625 e+3"}},

@@ -4,7 +4,9 @@
 #include <QImage>
 #include <QPainter>
 
+#include "datafiles/record.h"
 #include "kit/canvas.h"
+#include "kit/val.h"
 #include "kit/pageprinter.h"
 #include "modules/trunnion/trunnioncaptionscalc.h"
 #include "trunnion_window_fixture.h"
@@ -180,6 +182,67 @@ TEST(TrunnionSketch, SketchStaysInsideItsBox) {
         if (img.pixel(x, y) != qRgb(255, 255, 255)) ++(box.contains(x, y) ? inside : outside);
     EXPECT_GT(inside, 0);
     EXPECT_EQ(outside, 0);
+  }
+}
+
+// Every load typed with a minus sign: the results window shows, label for
+// label, what the sizes give; the window and the page say the sizes are
+// taken, the page prints the loads as typed; a data file of the case reads
+// back to the same results. Pipe with defined moments, elbow with moments
+// calculated from the forces.
+TEST_F(TrunnionReport, SignedLoadsAreTakenByTheirSizeOnScreenOnPaperAndReadBackPictures) {
+  struct Case {
+    const char* name;
+    bool elbow;
+    const char* maxLoading;  // the printed row of the loads typed negative
+  };
+  const Case cases[] = {{"pipe", false, "Max Loading -4000 -3500 -8500 -1700 -1800 -400"},
+                        {"elbow", true, "Max Loading -2000 -2500 -17000"}};
+  auto shown = [] {
+    QStringList out;
+    for (const QLabel* l : results()->findChildren<QLabel*>())
+      if (l->isVisibleTo(results())) out << l->objectName() + QLatin1Char('=') + l->text();
+    return out;
+  };
+  const QString note = QString::fromLatin1(trunnion::kLoadsBySize);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.elbow ? runCase2() : runCase1();
+    ASSERT_EQ(messageTexts(), QStringList{});
+    EXPECT_FALSE(w->signnote->isVisible());
+    const QStringList sizes = shown();
+    print();
+    EXPECT_FALSE(lines().join(QLatin1Char(' ')).contains(note));
+
+    for (const auto& column : w->loads)
+      for (QLineEdit* f : column)
+        if (f->isVisible() && kit::Val(f->text()) != 0) type(f, QStringLiteral("-") + f->text());
+    EXPECT_TRUE(w->signnote->isVisible());
+    EXPECT_EQ(w->signnote->text(), note);
+    testkit::savePng(w, QStringLiteral("trunnion_signed_loads_") + QString::fromLatin1(c.name));
+    testkit::expectHeardAndLegible();
+    testkit::resetMessages();
+    click(w->Commexec);
+    ASSERT_EQ(messageTexts(), QStringList{});
+    EXPECT_EQ(shown(), sizes);
+    print();
+    expectInOrder({"Imposed Loads", c.maxLoading, "RESULTS:", "NOTES:", note});
+    savePage(QStringLiteral("trunnion_report_signed_") + QString::fromLatin1(c.name));
+
+    const datafiles::Record& ytr = *datafiles::findRecord("ytr");
+    const QString path = testkit::tempDir() + QStringLiteral("/signed.ytr");
+    ASSERT_TRUE(datafiles::saveRecord(ytr, path).ok);
+    kit::Forms::unloadAll();
+    testkit::flushDeletes();
+    open("eng");
+    ASSERT_EQ(datafiles::loadRecord(ytr, path), QString());
+    EXPECT_TRUE(w->signnote->isVisible());
+    testkit::resetMessages();
+    click(w->Commexec);
+    ASSERT_EQ(messageTexts(), QStringList{});
+    EXPECT_EQ(shown(), sizes);
+    kit::Forms::unloadAll();
+    testkit::flushDeletes();
   }
 }
 

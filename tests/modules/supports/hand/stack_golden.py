@@ -19,6 +19,24 @@ for n, row in TABLE.items():
     assert all(abs(x - y) < 0.0015 for x, y in zip(row, f)), (n, row, f)
 
 
+def worst_face(sCp, sCt, sCb):
+    """Maximum shear 0.5 (hoop stress) on the ring's worse face.
+
+    The ring's bending sCb is tension on one face and compression on the
+    other, whichever way the load acts: both faces are worked, sCp + sCt + sCb
+    and sCp + sCt - sCb, and the one of larger size taken. A vacuum's hoop
+    stress is compressive and is not let ease the load's hoop stress (it is
+    taken by its size, the way the load's membrane stress acts). The loaded
+    ring is never taken below the pressure stress alone (the unloaded ring).
+    """
+    if sCp < 0 and sCt != 0:
+        membrane = (abs(sCp) + abs(sCt)) * (1 if sCt > 0 else -1)
+    else:
+        membrane = sCp + sCt
+    faces = [membrane + sCb, membrane - sCb, sCp]
+    return max(faces, key=abs) / 2
+
+
 def stack(D, t, c, m, P, SyE, A, B, n, Fv, T2=0.0, C=0.0, si=False):
     k1h, k1m, k2h, k2m = TABLE[n]
     tc = t * (1 - m / 100.0) - c
@@ -48,7 +66,7 @@ def stack(D, t, c, m, P, SyE, A, B, n, Fv, T2=0.0, C=0.0, si=False):
         hang = (sCp, k1h * Hp / SA, rm * Hp * k2h * ybar / Ina)
         mid = (sCp, k1m * Hp / SA, rm * Hp * k2m * ybar / Ina)
         sec = [As, As * ys, As * ys ** 2, Is, Ar, Ar * yr, Ar * yr ** 2, Ir, SA, SM, SI]
-    Th, Tm = sum(hang) / 2, sum(mid) / 2
+    Th, Tm = worst_face(*hang), worst_face(*mid)
     Tmax = Tm if abs(Tm) > abs(Th) else Th
     f = 145.038 if si else 1.0
     allow, Talw = 0.666667 * SyE, 0.333333 * SyE
@@ -84,6 +102,29 @@ if __name__ == '__main__':
     dump('English golden, no rings', stack(12.75, 0.375, 0.0625, 12.5, 150, 30000, 6, 10, 4, 20000))
     dump('English golden, rings T2 0.5 C 4', stack(12.75, 0.375, 0.0625, 12.5, 150, 30000, 6, 10, 4, 20000, 0.5, 4))
     dump('English uplift Fv -20000, no rings', stack(12.75, 0.375, 0.0625, 12.5, 150, 30000, 6, 10, 4, -20000))
+    # The signed-load case: 323.9 x 9.53 mm, 1.5 mm CA, 12.5 %, 15 bar, Sy 220
+    # MPa, A 150, B 250, 6 points, no rings, Fv +35 and -35 kN. Under the
+    # uplift the hanger's worst face is 34.772 - 8.819 + 126.06 MPa.
+    for fv in (35, -35):
+        dump('SI signed load, Fv %+d kN, no rings' % fv,
+             stack(323.9 / 25.4, 9.53 / 25.4, 1.5 / 25.4, 12.5, 15 / 10 * 145.038, 220, 150 / 25.4, 250 / 25.4, 6,
+                   fv * 1000 / 4.448, si=True))
+    # Full vacuum (-1 bar): the vacuum's hoop stress adds by its size.
+    for fv in (35, -35):
+        dump('SI full vacuum, Fv %+d kN, no rings' % fv,
+             stack(323.9 / 25.4, 9.53 / 25.4, 1.5 / 25.4, 12.5, -1 / 10 * 145.038, 220, 150 / 25.4, 250 / 25.4, 6,
+                   fv * 1000 / 4.448, si=True))
+    # The same pipe with rings T2 6 mm, C 30 mm at 40 bar, Fv +200 and -200 kN:
+    # under the uplift the hanger's worst face is sCp - |sCt| + |sCb|.
+    for fv in (200, -200):
+        dump('SI signed load, Fv %+d kN, 40 bar, rings T2 6 C 30' % fv,
+             stack(323.9 / 25.4, 9.53 / 25.4, 1.5 / 25.4, 12.5, 40 / 10 * 145.038, 220, 150 / 25.4, 250 / 25.4, 6,
+                   fv * 1000 / 4.448, 6 / 25.4, 30 / 25.4, si=True))
+    # A deep ring (T2 10 mm, C 150 mm) at 40 bar under Fv -200 kN: the worst
+    # face is below the pressure stress alone, which governs.
+    dump('SI uplift, deep ring T2 10 C 150', stack(323.9 / 25.4, 9.53 / 25.4, 1.5 / 25.4, 12.5, 40 / 10 * 145.038, 220,
+                                                   150 / 25.4, 250 / 25.4, 6, -200 * 1000 / 4.448, 10 / 25.4,
+                                                   150 / 25.4, si=True))
     dump('English n = 2, Fv = 0', stack(12.75, 0.375, 0.0625, 12.5, 150, 30000, 6, 10, 2, 0))
     # SI: 323.85 x 9.525 mm, 1.5875 mm CA, 12.5 %, 10 bar, Sy 200 MPa, A 150,
     # B 250, C 100, T2 12 mm, 6 points, 90 kN.
