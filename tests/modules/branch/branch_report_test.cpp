@@ -119,7 +119,8 @@ TEST_F(TeeReport, B313WithRingPictures) {
                     "Calculation Details", "INPUT DATA:", "HEADER PIPE:", "Outside Diameter:", "Dh", "219.1 mm.",
                     "BRANCH PIPE:", "Db", "168.3 mm.", "Factor y:", "Factor E:", "Allowable Stress:", "137.9 MPa.",
                     "Tolerance:", "12.5 %", "COMMON DATA:", "REINFORCING RING", "Internal Pressure:", "60 bar G.",
-                    "Ring Diameter", "Dr", "280 mm.", "Weld factor", "W", "CALCULATED RESULTS:",
+                    "Ring Diameter", "Dr", "280 mm.", "Weld factor", "W", "Design temperature", "Td",
+                    "empty (0 deg C, 32 deg F)", "CALCULATED RESULTS:",
                     "DIMENSIONAL LIMITS:", "BRANCH WELDING DETAILS:", "INTERMEDIATE DIMENSIONS:", "26.8",
                     "7.0 mm.", "164.5 mm.", "WALL THICKNESS FOR PRESSURE CONTAINMENT:", "4.68 mm.",
                     "MINIMUM AREA REQUIREMENTS:", "796.7 mm2.", "553.5 mm2.", "882.10 mm2.",
@@ -130,6 +131,22 @@ TEST_F(TeeReport, B313WithRingPictures) {
                     "Errors and warnings:", "Reinforcement is acceptable."});
   EXPECT_FALSE(t.contains(QLatin1String("minrunweld")));
   expectWholeSketch("Dh", "A4", "Th", {"Db", "Tb", "Dr", "Tr", "beta", "A1", "A2", "A3", "A4", "Dh", "Th"});
+}
+
+// The y were held to B31.3 Table 304.1.1 at Td, typed in deg C in both unit
+// systems: the English page states it in deg C and deg F (750 deg C is 1382
+// deg F), beside the y it justifies.
+TEST_F(TeeReport, B313EnglishPrintsTdInBothUnitsPictures) {
+  open("eng");
+  typeAll({{"dhin", "8.625"}, {"tnhin", "0.322"}, {"yhin", "0.7"}, {"EHin", "1"}, {"SHin", "20000"},
+           {"tolhin", "12.5"}, {"dbin", "6.625"}, {"tnbin", "0.28"}, {"ybin", "0.4"}, {"ebin", "1"},
+           {"sbin", "20000"}, {"tolbin", "12.5"}, {"pin", "870"}, {"cain", "0.06"}, {"betain", "90"},
+           {"lwbin", "0.3"}, {"tdin", "750"}, {"win", "1"}});
+  click("Cmdcalc");
+  ASSERT_TRUE(enabled("Cmdprint")) << (texts().empty() ? "" : texts()[0].toStdString());
+  const QString t = print("tee_b313_eng_td");
+  expectInOrder(t, {"Factor y:", "yh", "0.7", "Weld factor", "W", "1", "Design temperature", "Td",
+                    "750 deg C (1382 deg F)", "CALCULATED RESULTS:"});
 }
 
 TEST_F(TeeReport, B313NoRingPictures) {
