@@ -149,6 +149,50 @@ TEST_F(TeeReport, B313EnglishPrintsTdInBothUnitsPictures) {
                     "750 deg C (1382 deg F)", "CALCULATED RESULTS:"});
 }
 
+// Td, the tee's one input that takes a sign, typed either way through the
+// window, the data file and the page: B31.3 Table 304.1.1's "482 C and
+// below" column (0.4) holds at -29 deg C as at 29 (wallthk/hand/y_table.py),
+// so y 0.5 is refused at both, naming Td in deg C and deg F; the golden's
+// areas (hand/b313.py: A1 796.7, A4 553.5 mm2) do not depend on Td. The file
+// keeps the sign and gives the same run; the page prints Td as typed.
+TEST_F(TeeReport, TdOfEitherSignThroughWindowFileAndPagePictures) {
+  const struct {
+    const char *td, *both;
+  } cases[] = {{"-29", "-29 deg C (-20.2 deg F)"}, {"29", "29 deg C (84.2 deg F)"}};
+  const datafiles::Record& rec = *datafiles::findRecord(QStringLiteral("tee"));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.td);
+    open("si");
+    golden();
+    type("tdin", QString::fromLatin1(c.td));
+    type("yhin", "0.5");
+    testkit::resetMessages();
+    click("Cmdcalc");
+    ASSERT_EQ(texts().size(), 1u);
+    EXPECT_EQ(texts()[0], QStringLiteral("Fatal Error - Factor y yh: at %1, the design temperature Td, B31.3 Table "
+                                         "304.1.1 gives no material a Y above 0.4: type the table's Y for the pipe's "
+                                         "material (a smaller Y gives a thicker wall and is taken).")
+                              .arg(QLatin1String(c.both)));
+    type("yhin", "0.4");
+    click("Cmdcalc");
+    ASSERT_NE(kit::Forms::find<b313out>(), nullptr);
+    EXPECT_EQ(b313("A1"), " 796.7");
+    EXPECT_EQ(b313("minA4"), " 553.5");
+    const QString path = testkit::saveRecordFile(rec, "signed_td.tee");
+    click("Cmdclear");
+    ASSERT_EQ(datafiles::loadRecord(rec, path), QString());
+    EXPECT_EQ(text("tdin"), QString::fromLatin1(c.td));
+    testkit::resetMessages();
+    click("Cmdcalc");
+    ASSERT_TRUE(texts().empty()) << texts().front().toStdString();
+    EXPECT_EQ(b313("A1"), " 796.7");
+    const QString t = print(QString::fromLatin1("tee_td_%1").arg(QLatin1String(c.td)).toLatin1().constData());
+    expectInOrder(t, {"Weld factor", "Design temperature", "Td", c.both, "CALCULATED RESULTS:", "796.7 mm2."});
+    kit::Forms::unloadAll();
+    testkit::flushDeletes();
+  }
+}
+
 TEST_F(TeeReport, B313NoRingPictures) {
   open("si");
   golden(false);

@@ -232,6 +232,13 @@ INSTANTIATE_TEST_SUITE_P(
              {{"Label138", "8.7377"}, {"Label139", "9.271"}}},
         Flow{"B313_SI_NPS10_HairOverAWall", "si", "Opt313", {}, with(kNps10Si, {{"corin", "3.049178985"}}), 0, 0,
              {{"Label138", "8.737601"}, {"Label139", "9.271"}}},
+        // The temperature, the window's one input that takes a sign: the
+        // wall does not depend on it below 482 deg C, where Table 304.1.1
+        // gives 0.4 ("and below"), at -29 deg C as at 29 (hand/y_table.py).
+        Flow{"B313_SI_NPS10_Minus29C", "si", "Opt313", {}, with(kNps10Si, {{"tempin", "-29"}}), 0, 0,
+             {{"Label137", "4.596"}, {"Label138", "8.681"}, {"Label139", "8.738"}}},
+        Flow{"B313_SI_NPS10_Plus29C", "si", "Opt313", {}, with(kNps10Si, {{"tempin", "29"}}), 0, 0,
+             {{"Label137", "4.596"}, {"Label138", "8.681"}, {"Label139", "8.738"}}},
         // 1,000 F typed in SI as 537.8 deg C: within the rounding of the
         // table's 538 heading (1000 F = 537.78 C), so the 538 column's Y 0.7
         // holds, as at 538 itself, and both give the same wall: t = 4.550,
@@ -385,6 +392,20 @@ INSTANTIATE_TEST_SUITE_P(
                 "yfacin"},
         Refusal{"B313_SI_520C_Y05714", "si", "Opt313", {}, with(kNps10Si, {{"tempin", "520"}, {"yfacin", "0.5714"}}),
                 "", ""},
+        // Either sign of a cold or mild temperature: 0.4, and a larger Y
+        // refused naming the temperature as typed.
+        Refusal{"B313_SI_Minus29C_Y05", "si", "Opt313", {}, with(kNps10Si, {{"tempin", "-29"}, {"yfacin", "0.5"}}),
+                "Fatal Error - Yield factor Y: at -29 Deg. C B31.3 Table 304.1.1 gives no material a Y above "
+                "0.4: type the table's Y for the pipe's material (a smaller Y gives a thicker wall and is taken).",
+                "yfacin"},
+        Refusal{"B313_SI_Plus29C_Y05", "si", "Opt313", {}, with(kNps10Si, {{"tempin", "29"}, {"yfacin", "0.5"}}),
+                "Fatal Error - Yield factor Y: at 29 Deg. C B31.3 Table 304.1.1 gives no material a Y above "
+                "0.4: type the table's Y for the pipe's material (a smaller Y gives a thicker wall and is taken).",
+                "yfacin"},
+        Refusal{"B311_Minus20F_Y05", "eng", "Opt311", {}, with(kNps4, {{"tempin", "-20"}, {"yfacin", "0.5"}}),
+                "Fatal Error - Yield factor Y: at -20 Deg. F B31.1 Table 104.1.2(A) gives no material a y above "
+                "0.4: type the table's y for the pipe's material (a smaller y gives a thicker wall and is taken).",
+                "yfacin"},
         // Half a degree from the 538 heading is its column (537.5 takes Y
         // 0.7); past it the value is interpolated (537.4: 0.6957).
         Refusal{"B313_SI_5375C_Y07", "si", "Opt313", {}, with(kNps10Si, {{"tempin", "537.5"}, {"yfacin", "0.7"}}),
