@@ -943,9 +943,22 @@ std::optional<QString> rangeRefusal(const FieldRange& f, const QString& text, bo
   return advice ? refusal + QLatin1Char(' ') + QString::fromUtf8(advice) : refusal;
 }
 
+namespace {
+
+// A minus sign before a zero ("-0", "-0.0", as a stress program or a
+// spreadsheet writes a signed zero) is the 0 a band takes.
+bool signedZero(const QString& text) {
+  bool ok = false;
+  const double v = text.trimmed().toDouble(&ok);
+  return ok && v == 0;
+}
+
+}  // namespace
+
 std::optional<QString> signRefusal(const FieldRange& f, const QString& text, bool si, const QString& fieldName) {
   if (!f.checked() || !text.trimmed().startsWith(QLatin1Char('-'))) return std::nullopt;
   if (bandIn(f, si).lo < 0) return std::nullopt;
+  if (signedZero(text) && inBand(bandIn(f, si), 0)) return std::nullopt;
   return QStringLiteral("Invalid (-ve) Data Entry - %1 (%2).").arg(fieldName, bandText(f, si));
 }
 
@@ -953,6 +966,7 @@ std::optional<QString> signRefusal(const FieldRange& f, const QString& text, con
   if (!f.checked() || !text.trimmed().startsWith(QLatin1Char('-'))) return std::nullopt;
   const Band si = bandIn(f, true), eng = bandIn(f, false);
   if (si.lo < 0 || eng.lo < 0) return std::nullopt;
+  if (signedZero(text) && inBand(si, 0) && inBand(eng, 0)) return std::nullopt;
   const QString both = bandText(f, true);
   // A band whose lower limit is 0 reads alike in every unit; one above 0
   // (a modulus, a mass flow) is stated by the side the minus sign breaks,

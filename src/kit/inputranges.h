@@ -295,7 +295,7 @@ std::optional<QString> rangeRefusal(const FieldRange& f, const QString& text, bo
 // field's band holds no negative value: the message names the field and
 // states its band ("Invalid (-ve) Data Entry - Outside Diameter PDo
 // (0 < value <= 40000 mm)."). A signed band, or a text with no leading minus,
-// gives none.
+// gives none; nor does a signed zero ("-0", "-0.0") where the band takes 0.
 std::optional<QString> signRefusal(const FieldRange& f, const QString& text, bool si, const QString& fieldName);
 // The same for a key check that does not know the unit system chosen: a
 // minus sign is refused where the band holds no negative value in either

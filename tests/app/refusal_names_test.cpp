@@ -188,9 +188,27 @@ TEST(MinusSignKey, RefusedNamingTheFieldInEveryWindow) {
         for (QLineEdit* f : w->findChildren<QLineEdit*>()) {
           if (!f->isVisible() || !f->isEnabled() || f->isReadOnly() || !noNegative(f)) continue;
           SCOPED_TRACE(f->objectName().toStdString());
-          const QString held = f->text();
+          const QString start = f->text();
           QTest::mouseClick(f, Qt::LeftButton);
           if (!f->hasFocus()) continue;  // behind another window: no key reaches it
+          // A minus before a zero the band takes is a signed zero, that 0
+          // ("-0", as a stress program writes it): it stands, or a window's
+          // own check refuses it naming the field (the EN 1591 ambient
+          // refuses every minus). The sign is then tried before a 5.
+          bool number = false;
+          const bool zero = start.trimmed().toDouble(&number) == 0 && number;
+          if (zero && kit::inRange(kit::fieldRange(f), 0, units == std::string("si"))) {
+            QTest::keyClick(f, Qt::Key_Home);
+            QTest::keyClick(f, Qt::Key_Minus);
+            if (testkit::messages().empty())
+              EXPECT_EQ(f->text(), QLatin1Char('-') + start);
+            else
+              EXPECT_TRUE(testkit::messages().back().text.contains(kit::fieldCaption(f)))
+                  << testkit::messages().back().text.toStdString();
+            testkit::resetMessages();
+            testkit::type(f, QStringLiteral("5"));
+          }
+          const QString held = f->text();
           QTest::keyClick(f, Qt::Key_Home);
           QTest::keyClick(f, Qt::Key_Minus);
           ++typedInto;

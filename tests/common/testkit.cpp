@@ -9,6 +9,7 @@
 #include <QTextDocumentFragment>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFile>
@@ -332,6 +333,13 @@ void type(QLineEdit* field, const QString& text) {
   QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
   if (text.isEmpty()) QTest::keyClick(field, Qt::Key_Delete);
   else QTest::keyClicks(field, text);
+}
+
+void paste(QLineEdit* field, const QString& text) {
+  if (!reachable(field, "field")) return;
+  QApplication::clipboard()->setText(text);
+  QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
 }
 
 void activate(QWidget* window) {

@@ -340,6 +340,9 @@ QPoint rowCentreGlobal(QAbstractItemView* list, int row);
 void click(QWidget* button);
 // Replaces a field's text as a user does: selects all of it, then types.
 void type(QLineEdit* field, const QString& text);
+// Replaces a field's text as a user pastes a value copied from another
+// program: selects all of it, then Ctrl+V with the text on the clipboard.
+void paste(QLineEdit* field, const QString& text);
 // Makes the window the active one, as a user's click on it does (its
 // activation handler runs).
 void activate(QWidget* window);

@@ -195,11 +195,27 @@ TEST(InputRanges, SignRefusedWhereTheBandHoldsNoNegativeValue) {
       {{Quantity::Pressure, Unit::Bar, Unit::Psi}, false, "-14.696", ""},
       {{Quantity::Temperature, Unit::DegC, Unit::DegF}, true, "-40", ""},
       {{Quantity::Text}, true, "-", ""},
+      // A signed zero, as a stress program or a spreadsheet writes one, is
+      // the 0 a band takes (no mill tolerance, no allowance); where the band
+      // holds no 0 its sign is refused as any other.
+      {{Quantity::MillTolerance}, true, "-0", ""},
+      {{Quantity::MillTolerance}, false, "-0.00", ""},
+      {{Quantity::MillTolerance}, true, " -0e3", ""},
+      {{Quantity::MillTolerance}, true, "-0.5", "Invalid (-ve) Data Entry - E (0, or 0.25 <= value <= 50)."},
+      {{Quantity::Allowance, Unit::Mm, Unit::In}, false, "-0", ""},
+      {{Quantity::Efficiency}, true, "-0", "Invalid (-ve) Data Entry - E (0.45 <= value <= 1)."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     const auto m = kit::signRefusal(c.f, QString::fromLatin1(c.text), c.si, QStringLiteral("E"));
     EXPECT_EQ(m.value_or(QString()).toStdString(), c.message);
+  }
+  // The key check that does not know the unit system alike.
+  const std::pair<const char*, bool> unknownSystem[] = {{"-0", false}, {"-0.0", false}, {"-", true}, {"-1", true}};
+  for (const auto& [text, refused] : unknownSystem) {
+    SCOPED_TRACE(text);
+    EXPECT_EQ(kit::signRefusal({Quantity::MillTolerance}, QString::fromLatin1(text), QStringLiteral("E")).has_value(),
+              refused);
   }
 }
 

@@ -38,6 +38,10 @@ TEST(SkirtCalc, AverageTemperatureAgainstTheHandCheck) {
       {{21, 343, 1800, 16, 1.0}, false, "78.8"}, {{21, 343, 1800, 16, 1.6}, false, "57.6"},
       {{21, 343, 200, 16, 1.0}, false, "219.7"},  // x = 50 raised to 120
       {{70, 650, 70.866, 0.63, 1.0}, true, "174.2"},
+      // An ambient below 0, the skirt's one input besides its top that
+      // takes a sign: the same share of the way to the top (hand/skirt.py).
+      {{-20, 400, 2500, 12, 1.6}, false, "10.0"}, {{-45, 150, 2500, 12, 1.0}, false, "-22.9"},
+      {{-40, 650, 70.866, 0.63, 1.0}, true, "83.9"},
   };
   for (const Case& c : cases) {
     const auto r = quickcalc::qcalcskirtCalc(c.e, c.english);
@@ -246,6 +250,24 @@ TEST_F(SkirtWindow, SlipsOfTheWorkedCasesAreRefusedWhereNoRealDesignLies) {
     kit::Forms::unloadAll();  // the next case's units load afresh
     testkit::flushDeletes();
   }
+}
+
+// An arctic ambient typed with its sign through the window and on the page:
+// -20 deg C under a 400 deg C top gives 10.0 deg C (hand/skirt.py), and the
+// page prints the ambient with its sign.
+TEST_F(SkirtWindow, ANegativeAmbientThroughTheWindowAndThePage) {
+  open("si");
+  enter("-20", "400", "2500", "12", w->Option1);
+  testkit::click(w->Command1);
+  EXPECT_TRUE(testkit::messages().empty());
+  EXPECT_EQ(w->Label12->text(), "10.0");
+  QFile::remove(kit::PagePrinter::pdfOverride());
+  testkit::click(w->Command2);
+  testkit::flushDeletes();
+  ASSERT_TRUE(QFile::exists(kit::PagePrinter::pdfOverride()));
+  testkit::expectInOrder(testkit::pdfText(kit::PagePrinter::pdfOverride(), true),
+                         {"Ambient temp", "-20 deg C.", "Temp at skirt top", "400 deg C.", "Average temp",
+                          "10.0 deg C."});
 }
 
 // The tightened bands take the real extremes: arctic and desert ambients, a

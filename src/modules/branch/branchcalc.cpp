@@ -32,6 +32,22 @@ double sinDeg(double beta) { return std::sin(beta * kTwoPi / 360.0); }
 
 }  // namespace
 
+QString tdText(double tdC) {
+  // deg F to a tenth: 399 deg C is 750.2 deg F, 537.8 deg C 1000 deg F.
+  const double f = std::round((tdC * kit::units::kDegFPerDegC + kit::units::kDegFAtZeroC) * 10) / 10;
+  return QStringLiteral("%1 deg C (%2 deg F)").arg(kit::generalText(tdC), kit::generalText(f));
+}
+
+QString yAboveTableReason(const Entered& e) {
+  const ytable::Table t = ytable::Table::B313;
+  if (e.tdEmpty)
+    return QStringLiteral("the design temperature Td is empty, and at %1, as an empty Td reads, %2 gives no material "
+                          "a Y above %3: type Td, or the table's Y for the pipe's material (a smaller Y gives a "
+                          "thicker wall and is taken).")
+        .arg(tdText(0), ytable::name(t), ytable::largestText(t, 0, true));
+  return ytable::aboveTableReason(t, e.td, true, tdText(e.td) + QStringLiteral(", the design temperature Td,"));
+}
+
 Refusal errorchecker(const Entered& e) {
   auto fail = [](const char* message, const char* focus, QStringList among = {}) {
     return Refusal{false, QString::fromLatin1(message), QString::fromLatin1(focus), std::move(among)};
@@ -82,12 +98,11 @@ Refusal errorchecker(const Entered& e) {
     if (e.w < 0.5) return fail(kWeldFactor, "win");
     if (e.w > 1.0) return fail(kWeldFactor, "win");
     // Eq. (3a)'s y is held to the largest Table 304.1.1 gives any material
-    // at the design temperature (deg C): a larger one thins the walls the
-    // areas are taken from.
-    const QString at = kit::generalText(e.td) + QStringLiteral(" deg C, the design temperature Td,");
+    // at the design temperature, read on its deg C columns: a larger one
+    // thins the walls the areas are taken from.
     for (const auto& [v, focus] : {std::pair{e.yh, "yhin"}, std::pair{e.yb, "ybin"}})
       if (ytable::aboveTable(ytable::Table::B313, v, e.td, true))
-        return {false, ytable::aboveTableReason(ytable::Table::B313, e.td, true, at), QString::fromLatin1(focus), {}};
+        return {false, yAboveTableReason(e), QString::fromLatin1(focus), {}};
   } else {
     if (!(e.td > 0)) return fail(kit::reasons::kAboveZero, "tdin");
     if (e.tnh < e.tr) return fail(kRingThicker, "trin", {"trin", "tnhin"});
@@ -129,7 +144,12 @@ B313Result b313calc(const Input& in) {
     r.message = QString::fromLatin1(message);
     return r;
   };
-  auto range = [&]() { return stop(B313Stop::Range, kOutOfRange); };
+  // A value no caption can show: the window names the one of the fields
+  // the step works from that was typed last (the first where none was).
+  auto range = [&](QStringList among) {
+    r.among = std::move(among);
+    return stop(B313Stop::Range, kOutOfRange);
+  };
 
   const double sb = sinDeg(in.beta);
   // Ring credited at its stress ratio, never above the header's.
@@ -141,7 +161,7 @@ B313Result b313calc(const Input& in) {
   r.minleg = throat / 0.7071;
   r.dhtnh = in.Dh / in.Tnh;
   r.dbdh = in.Db / in.Dh;
-  if (!showable({r.minleg, r.dhtnh, r.dbdh})) return range();
+  if (!showable({r.minleg, r.dhtnh, r.dbdh})) return range({"tnhin", "dhin", "tnbin", "dbin"});
   r.limitsShown = true;
   // 304.3.1: both D/T and d/D beyond the rules' range.
   if (r.dhtnh > 100 && r.dbdh > 0.5)
@@ -149,13 +169,13 @@ B313Result b313calc(const Input& in) {
 
   r.Lwb = in.Lwb;
   r.Aw = in.Lwb * in.Lwb;
-  if (!showable({r.Aw})) return range();
+  if (!showable({r.Aw})) return range({"lwbin"});
   r.weldShown = true;
   if (in.Lwb < r.minleg) return stop(B313Stop::BranchWeld, "Branch to header weld is less than allowed by para 328.5.4.");
   if (in.ring) {
     r.Lwr = in.Lwr;
     r.Awr = in.Lwr * in.Lwr;
-    if (!showable({r.Awr})) return range();
+    if (!showable({r.Awr})) return range({"lwrin"});
     r.ringWeldShown = true;
     // Ring edge fillet throat at least half the ring thickness.
     if (in.Lwr < 0.7071 * in.Tr)
@@ -173,7 +193,8 @@ B313Result b313calc(const Input& in) {
   const double Tbm = in.tolbLength ? in.Tnb - in.tolb : in.Tnb * (100 - in.tolb) / 100;
   r.Tha = Thm - in.ca;
   r.Tba = Tbm - in.ca;
-  if (!showable({r.th, r.tb, r.Tha, r.Tba})) return range();
+  if (!showable({r.th, r.tb, r.Tha, r.Tba}))
+    return range({"pin", "SHin", "sbin", "dhin", "dbin", "tnhin", "tnbin"});
   r.wallsShown = true;
   r.thFail = r.th > r.Tha;
   r.tbFail = r.tb > r.Tba;
@@ -188,7 +209,8 @@ B313Result b313calc(const Input& in) {
   r.L41 = 2.5 * r.Tha;
   r.L42 = 2.5 * r.Tba + in.Tr;
   r.L4 = r.L41 < r.L42 ? r.L41 : r.L42;
-  if (!showable({r.d1, r.d21, r.d2, r.L41, r.L42, r.L4})) return range();
+  if (!showable({r.d1, r.d21, r.d2, r.L41, r.L42, r.L4}))
+    return range({"dbin", "betain", "tnbin", "tnhin", "trin"});
   r.zoneShown = true;
   if (in.Tr > r.L4) return stop(B313Stop::RingThk, "Ring thickness Tr exceeds height or reinforcement zone L4");
 
@@ -200,7 +222,8 @@ B313Result b313calc(const Input& in) {
   r.Aavail = r.A2 + r.A3 + r.Aw;
   r.A4min = (r.A1 - r.Aavail) / fr;
   if (r.A4min < 0) r.A4min = 0;
-  if (!showable({r.A1, r.A2, r.A3, r.Aavail, r.A4min})) return range();
+  if (!showable({r.A1, r.A2, r.A3, r.Aavail, r.A4min}))
+    return range({"dbin", "betain", "tnhin", "tnbin", "lwbin", "srin"});
   r.areasShown = true;
 
   if (r.A4min <= 0) {
@@ -211,13 +234,13 @@ B313Result b313calc(const Input& in) {
     // A4min already holds the division by the stress ratio.
     if (in.Tr > 0) r.drmin = foot + r.A4min / in.Tr;
     r.maxring = 2 * r.d2;
-    if (!showable({r.drmin, r.maxring})) return range();
+    if (!showable({r.drmin, r.maxring})) return range({"trin", "dbin", "betain"});
     if (in.ring && in.Dr > r.maxring) return stop(B313Stop::DrOverMax, "Diameter 'dr' specified exceeds 2.d2.");
     if (in.ring && r.drmin > r.maxring)
       return stop(B313Stop::DrminOverMax, "Minimum required ring outside dia. exceeds 2.d2, at given thk. Tr.");
     if (in.ring && in.Dr > 0) r.trmin = r.A4min / (in.Dr - foot);
     if (in.ring && in.Tr > 0 && in.Dr > 0) r.Aring = in.Tr * (in.Dr - foot) + r.Awr;
-    if (!showable({r.trmin, r.Aring})) return range();
+    if (!showable({r.trmin, r.Aring})) return range({"drin", "dbin", "betain", "trin"});
     r.ringShown = true;
     if (in.ring && r.drmin > in.Dr)
       return stop(B313Stop::DrminOverDr, "Minimum required ring outside dia. exceeds input value.");
@@ -242,7 +265,8 @@ B313Result b313calc(const Input& in) {
   r.iib = 0.75 * r.iob + 0.25;
   r.iorb = std::fmax(0.9 / (s * std::pow(padded.h, 2.0 / 3.0)), 1.0);
   r.iirb = 0.75 * r.iorb + 0.25;
-  if (!showable({r.io, r.ii, r.ior, r.iir, r.iob, r.iib, r.iorb, r.iirb})) return range();
+  if (!showable({r.io, r.ii, r.ior, r.iir, r.iob, r.iib, r.iorb, r.iirb}))
+    return range({"tnhin", "dhin", "trin", "betain"});
   r.reached = B313Stage::Done;
   return r;
 }
@@ -258,7 +282,10 @@ EnResult cencalc(const Input& in) {
     r.message = QString::fromLatin1(message);
     return r;
   };
-  auto range = [&]() { return stop(EnStop::Range, kOutOfRange); };
+  auto range = [&](QStringList among) {
+    r.among = std::move(among);
+    return stop(EnStop::Range, kOutOfRange);
+  };
 
   const double p = in.P;
   r.p = p;
@@ -277,7 +304,8 @@ EnResult cencalc(const Input& in) {
   r.ereqb = d / 2 * (1 - std::sqrt((fb * zb - p) / (fb * zb + p)));
   r.eus = ets - in.ca;
   r.eub = etb - in.ca;
-  if (!showable({r.ereqs, r.ereqb, r.eus, r.eub})) return range();
+  if (!showable({r.ereqs, r.ereqb, r.eus, r.eub}))
+    return range({"pin", "SHin", "sbin", "dhin", "dbin", "tnhin", "tnbin"});
   r.wallsShown = true;
   if (r.ereqs > r.eus) return stop(EnStop::HeaderWall, "Header minimum required thickness is less than actual.");
   if (r.ereqb > r.eub) return stop(EnStop::BranchWall, "Branch minimum required thickness is less than actual.");
@@ -287,7 +315,7 @@ EnResult cencalc(const Input& in) {
   r.dbi = d - 2 * r.eub;
   r.ratio = r.eub / r.eus;
   const double x = r.dbi / r.dhi;
-  if (!showable({r.dhi, r.dbi, r.ratio, x})) return range();
+  if (!showable({r.dhi, r.dbi, r.ratio, x})) return range({"tnhin", "tnbin", "dhin", "dbin"});
   r.dimsShown = true;
   // Allowed wall ratio: 2 below dbi/dhi 0.3, 2.6 - 2 x to 0.8, 1 above.
   if (x < 0.3 && r.ratio > 2) return stop(EnStop::RatioLow, "Thickness ratio exceeds allowable.");
@@ -310,7 +338,7 @@ EnResult cencalc(const Input& in) {
   r.lb = std::sqrt((d - r.eub) * r.eub);
   const double foot = d / sb;
   r.Lh = 2 * r.ls + foot;
-  if (!showable({r.ls, r.lb, r.Lh})) return range();
+  if (!showable({r.ls, r.lb, r.Lh})) return range({"dhin", "tnhin", "dbin", "tnbin", "betain"});
   r.lengths = true;
 
   r.reached = EnStage::Areas;
@@ -331,7 +359,8 @@ EnResult cencalc(const Input& in) {
   r.Fb = (fb - p / 2) * r.Afb;
   r.Ps = p * r.Aps;
   r.Pb = p * r.Apb;
-  if (!showable({r.Aps, r.Afs, r.Afpl, r.Apphi, r.Apb, r.Afb, r.Fs, r.Fb, r.Ps, r.Pb})) return range();
+  if (!showable({r.Aps, r.Afs, r.Afpl, r.Apphi, r.Apb, r.Afb, r.Fs, r.Fb, r.Ps, r.Pb}))
+    return range({"betain", "dbin", "dhin", "lwbin", "drin", "trin", "lwrin"});
   r.areasShown = true;
 
   if (in.ring) {
@@ -339,12 +368,12 @@ EnResult cencalc(const Input& in) {
     // The ring area that balances the header side.
     const double Areq = (r.Ps - (fs - p / 2) * r.Afs - r.Wr) / (fpl - p / 2);
     r.trmin = Areq / (Dre - foot);
-    if (!showable({r.trmin})) return range();
+    if (!showable({r.trmin})) return range({"drin", "dbin", "betain"});
     r.ringSized = true;
     if (r.trmin > r.eus)
       return stop(EnStop::RingThk, "Min. required ring thk. (for dia.  'dr') exceeds allowable,  e.us.");
     r.drmin = Areq / in.Tr + foot;
-    if (!showable({r.drmin})) return range();
+    if (!showable({r.drmin})) return range({"trin"});
     r.drminKnown = true;
     if (r.drmin > Dre)
       return stop(EnStop::RingOd, "Min. required ring dia. (for thk.  'tr') exceeds max allowable ring dia.");
@@ -368,7 +397,8 @@ EnResult cencalc(const Input& in) {
   r.iib = std::fmax(0.75 * r.iob + 0.25, 1.0);
   r.iorb = std::fmax(0.9 / (std::pow(hr, 2.0 / 3.0) * s), 1.0);
   r.iirb = std::fmax(0.75 * r.iorb + 0.25, 1.0);
-  if (!showable({r.iou, r.iiu, r.ior, r.iir, r.iob, r.iib, r.iorb, r.iirb})) return range();
+  if (!showable({r.iou, r.iiu, r.ior, r.iir, r.iob, r.iib, r.iorb, r.iirb}))
+    return range({"tnhin", "dhin", "trin", "betain"});
   r.reached = EnStage::Done;
   return r;
 }

@@ -34,7 +34,9 @@ inline constexpr const char* kRingThicker = "Fatal Error -  Ring thickness canno
 inline constexpr const char* kCenSiOnly =
     "CEN calculation runs in SI units only. All existing data will be cleared when 'OK' is pressed.";
 inline constexpr const char* kStopped = "Fatal error detected - calculation stopped.";
-// A result too large to show (an entry such as 1e308 overflows the areas).
+// A result too large to show (values each within its band that together
+// leave an area past any caption). The window does not show it: it names
+// the field (B313Result::among) with kit::reasons::kBeyondCalculation.
 inline constexpr const char* kOutOfRange = "Input values are out of range: results cannot be calculated.";
 
 // The program's 2 pi: with it the sine of 90 degrees comes out just below 1.
@@ -58,6 +60,7 @@ struct Entered {
   // yhin, ybin left empty: missing, where a typed 0 is a y (B31.3 Table
   // 304.1.1, cast iron).
   bool yhEmpty = false, ybEmpty = false;
+  bool tdEmpty = false;  // tdin left empty (it reads 0 deg C)
 };
 
 // The first failed check: its message and the field that takes the focus
@@ -72,6 +75,15 @@ struct Refusal {
   QStringList among = {};
 };
 Refusal errorchecker(const Entered& e);
+
+// Td is typed in deg C in both unit systems; a message or line that states
+// it gives deg F beside it, the unit of the English window's other fields:
+// "399 deg C (750.2 deg F)".
+QString tdText(double tdC);
+// The refusal of a B31.3 y above the largest Table 304.1.1 gives any
+// material at Td (read on its deg C columns), naming Td in both units, or
+// saying that Td is empty where it is.
+QString yAboveTableReason(const Entered& e);
 
 // Working inputs.
 struct Input {
@@ -119,6 +131,8 @@ enum class B313Stage { Weld, Pressure, Zone, Area, Ring, Sif, Done };
 struct B313Result {
   B313Stop stop = B313Stop::None;
   QString message;  // the stop's message, "" when it ran to the end
+  // A Range stop: the fields the step works from, the likeliest slip first.
+  QStringList among;
   B313Stage reached = B313Stage::Weld;
   // The groups of values computed and fit to show (a Range stop leaves the
   // group it was working on unwritten).
@@ -166,6 +180,7 @@ enum class EnStage { Wall, Dims, Areas, Summary, Sif, Done };
 struct EnResult {
   EnStop stop = EnStop::None;
   QString message;
+  QStringList among;  // a Range stop: as B313Result::among
   EnStage reached = EnStage::Wall;
   bool ring = false;
   double p = 0;  // MPa

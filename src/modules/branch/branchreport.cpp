@@ -17,6 +17,7 @@
 #include "kit/ui/filepathlabel.h"
 #include "kit/ui/forms.h"
 #include "kit/ui/picturebox.h"
+#include "kit/val.h"
 #include "modules/branch/branchcaptionscalc.h"
 #include "modules/branch/branchwindows.h"
 
@@ -132,11 +133,17 @@ void teedesign::printReport() {
   common(y0 + 600, "Branch Angle:", "beta", val("betain", "Label22"), "Ring Weld Leg.", " lwr", "lwrin", "Label26");
   common(y0 + 800, "Branch Weld Leg:", "lwb", val("lwbin", "Label25"), "Ring Allw. Stress.", " Sr", "srin",
          "Label37");
-  if (b313)
-    p.line(y0 + 1000, {{15, QStringLiteral("Weld factor ")}, {40, QStringLiteral("W")}, {47, val("win", nullptr)}});
-  else
+  if (b313) {
+    // The y were held to Table 304.1.1 at Td: the page says which Td, in
+    // deg C as typed and in deg F.
+    const bool tdTyped = !in("tdin").trimmed().isEmpty();
+    p.line(y0 + 1000, {{15, QStringLiteral("Weld factor ")}, {40, QStringLiteral("W")}, {47, val("win", nullptr)},
+                       {79, QStringLiteral("Design temperature")}, {109, QStringLiteral(" Td")},
+                       {116, tdTyped ? tdText(kit::Val(in("tdin"))) : QStringLiteral("empty (0 deg C, 32 deg F)")}});
+  } else {
     p.line(y0 + 1000, {{15, QStringLiteral("Design temperature:")}, {40, QStringLiteral("t")},
                        {47, in("tdin") + QStringLiteral("  deg. C.")}});
+  }
 
   p.font(10, true);
   p.line(8300, {{11, QStringLiteral("CALCULATED RESULTS:")}});

@@ -24,6 +24,7 @@
 #include "kit/ui/picturebox.h"
 #include "kit/ui/placement.h"
 #include "kit/ui/twipsgeometry.h"
+#include "kit/refusalreasons.h"
 #include "kit/val.h"
 #include "modules/branch/branchcaptionscalc.h"
 #include "modules/branch/branchwindows.h"
@@ -49,7 +50,10 @@ const kit::Look kValueLook{.shape = QFrame::Panel, .shadow = QFrame::Sunken};
 
 using Q = kit::Quantity;
 using U = kit::Unit;
-const kit::FieldRange kLength{Q::Length, U::Mm, U::In};
+// The header's and branch's walls as any pipe's: from tube walls to heavy
+// forgings; a wall of 1e-300 is named by its band, not as a D/T no caption
+// shows.
+const kit::FieldRange kWall{Q::PipeWallThickness, U::Mm, U::In};
 // The header's and branch's outside diameters as any pipe's; the ring's as a
 // large component's (at most twice the branch).
 const kit::FieldRange kPipeOd{Q::PipeDiameter, U::Mm, U::In};
@@ -61,8 +65,15 @@ const kit::FieldRange kStress{Q::AllowableStress, U::MPa, U::Psi_S};
 const kit::FieldRange kAllowance{Q::Allowance, U::Mm, U::In};
 // B31.3 304.3: the area replacement rules are for internal pressure.
 const kit::FieldRange kPressure{Q::InternalPressure, U::Bar, U::Psi};
-// The design temperature is typed in deg C in both unit systems.
-const kit::FieldRange kTemperature{Q::Temperature, U::DegC, U::DegC};
+// The design temperature is typed in deg C in both unit systems; its
+// refusal says the band in deg F too, the unit of the English window's other
+// fields (-273.15 deg C is -459.67 deg F, 2000 deg C 3632 deg F).
+constexpr const char* kTdInDegC = "Td is typed in deg C in both unit systems: -459.67 to 3632 deg F.";
+const kit::FieldRange kTemperature{.quantity = Q::Temperature,
+                                   .si = U::DegC,
+                                   .eng = U::DegC,
+                                   .adviceBelow = kTdInDegC,
+                                   .adviceAbove = kTdInDegC};
 const kit::FieldRange kAngle{Q::Angle, U::Deg, U::Deg};
 // B31.3 302.3.3/302.3.4: Eh and Eb at most 1.
 const kit::FieldRange kEfficiency{Q::Efficiency};
@@ -177,13 +188,13 @@ void teedesign::buildControls() {
   };
   const In header[] = {
       {"dhin", "Label2", "Outside Dia.                 Dh:", "Label15", "mm.", 120, 2100, 2280, 600, &dhin, nullptr, kPipeOd},
-      {"tnhin", "Label3", "Nom. Wall Thk.            Th:", "Label16", "mm.", 120, 2100, 2280, 960, &tnhin, nullptr, kLength},
+      {"tnhin", "Label3", "Nom. Wall Thk.            Th:", "Label16", "mm.", 120, 2100, 2280, 960, &tnhin, nullptr, kWall},
       {"yhin", "Label4", "Factor   y                       yh:", "Label54", "", 120, 2100, 2280, 1920, &yhin, nullptr},
       {"EHin", "Label5", "Factor E                        Eh:", nullptr, nullptr, 120, 2100, 2280, 2280, &EHin, nullptr, kEfficiency},
       {"SHin", "Label6", "Alllowable Stress           Sh:", "Label19", "MPa.", 120, 2100, 2280, 2640, &SHin, nullptr, kStress},
       {"tolhin", "Label7", "Tolerance                 tol(h):", "Label20", "%", 120, 2100, 2280, 3000, &tolhin, nullptr},
       {"dbin", "Label27", "Db:", "Label17", "mm.", 3720, 780, 4560, 600, &dbin, nullptr, kPipeOd},
-      {"tnbin", "Label28", "       Tb:", "Label18", "mm.", 3720, 780, 4560, 960, &tnbin, nullptr, kLength},
+      {"tnbin", "Label28", "       Tb:", "Label18", "mm.", 3720, 780, 4560, 960, &tnbin, nullptr, kWall},
       {"ybin", "Label29", "yb:", nullptr, nullptr, 3720, 780, 4560, 1920, &ybin, nullptr},
       {"ebin", "Label30", "Eb:", nullptr, nullptr, 3720, 780, 4560, 2280, &ebin, nullptr, kEfficiency},
       {"sbin", "Label31", "Sb:", "Label38", "MPa.", 3720, 780, 4560, 2640, &sbin, nullptr, kStress},
@@ -491,6 +502,7 @@ Entered teedesign::entered() const {
   e.tolbLength = optbrdim->value();
   e.yhEmpty = yhin->text().trimmed().isEmpty();
   e.ybEmpty = ybin->text().trimmed().isEmpty();
+  e.tdEmpty = tdin->text().trimmed().isEmpty();
   return e;
 }
 
@@ -510,26 +522,33 @@ void teedesign::Cmdcalc_Click() {
     kit::msgBox(refused->message, kit::MsgButtons::Ok, kit::MsgIcon::Critical, QString::fromLatin1(kTitle));
     return;
   }
-  const Refusal refusal = errorchecker(entered());
-  if (!refusal.ok) {
-    // The results of an earlier run are not those of the inputs refused:
-    // close their window, as Clear does, so no verdict stays up beside them.
+  // The results of an earlier run are not those of the inputs refused:
+  // close their window, as Clear does, so no verdict stays up beside them.
+  // Of fields weighed against each other (a branch larger than its header)
+  // the one typed last takes the cursor and is named where the message is a
+  // reason: the slip is most likely in the value just typed. A ring field of
+  // a hidden ring frame (a file with contradictory entries) cannot take the
+  // focus; the message still stops the run.
+  const auto refuse = [this](const QStringList& among, const QString& focus, const QString& message,
+                             kit::Wording wording) {
     killresults();
-    // Of fields weighed against each other (a branch larger than its
-    // header) the one typed last takes the cursor and is named where the
-    // message is a reason: the slip is most likely in the value just typed.
-    // A ring field of a hidden ring frame (a file with contradictory entries)
-    // cannot take the focus; the message still stops the run.
-    const kit::FieldRefusal r = kit::conflictRefusal(this, refusal.among, refusal.focus, refusal.message,
-                                                     !Opteng->value(), kit::Wording::Message);
+    const kit::FieldRefusal r = kit::conflictRefusal(this, among, focus, message, !Opteng->value(), wording);
     kit::focusRefused(r);
     kit::msgBox(r.message, kit::MsgButtons::Ok, kit::MsgIcon::Critical, QString::fromLatin1(kTitle));
-    return;
-  }
+  };
+  const Refusal refusal = errorchecker(entered());
+  if (!refusal.ok) return refuse(refusal.among, refusal.focus, refusal.message, kit::Wording::Message);
+  // Values each within its band that together leave a result no caption
+  // shows (a ring a hair wider than the branch's footprint) are refused
+  // naming the field the step works from that was typed last.
+  const auto beyond = [&](const QStringList& among) {
+    refuse(among, among.value(0), QString::fromLatin1(kit::reasons::kBeyondCalculation), kit::Wording::Reason);
+  };
   for (QLineEdit* f : {tolhin, tolbin, cain}) zeroBlank(f);
   const Input in = toInput(entered());
   if (Optb313->value()) {
     const B313Result r = b313calc(in);
+    if (r.stop == B313Stop::Range) return beyond(r.among);
     const kit::CaptionSheet s = b313Captions(r);
     auto* out = kit::Forms::load<b313out>();
     kit::applyCaptions(out, s, QString::fromLatin1(kB313out));
@@ -543,6 +562,7 @@ void teedesign::Cmdcalc_Click() {
   }
   if (Optcen->value()) {
     const EnResult r = cencalc(in);
+    if (r.stop == EnStop::Range) return beyond(r.among);
     const kit::CaptionSheet s = centCaptions(r);
     auto* out = kit::Forms::load<centout>();
     kit::applyCaptions(out, s, QString::fromLatin1(kCentout));

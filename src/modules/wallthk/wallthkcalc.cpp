@@ -278,7 +278,9 @@ QString yTaken(const Input& in, const QList<Wall>& ws) {
   const QString ofCode = b311 ? QStringLiteral("y of B31.1 Table 104.1.2(A) for Do/tm < 6 in ferritic and austenitic "
                                                "steels to 900 F")
                               : QStringLiteral("Y of B31.3 304.1.1 for t >= D/6");
-  const QString typed = QStringLiteral("the Y typed, %1,").arg(kit::generalText(in.Y));
+  // Each code's own symbol: B31.1 writes y, B31.3 Y.
+  const QString typed = QStringLiteral("the %1 typed, %2,").arg(b311 ? QStringLiteral("y") : QStringLiteral("Y"),
+                                                                  kit::generalText(in.Y));
   static const char* const kWhere[] = {"intrados", "centre line", "extrados"};
   const bool pipe = ws.size() == 1;
   QStringList code, kept, within;

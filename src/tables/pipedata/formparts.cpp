@@ -23,7 +23,10 @@ void checkEntry(QLineEdit* box, bool refuseNegative) {
   // no negative value. Where this window refuses negatives whatever the band,
   // the sign is refused at its key too, naming the field.
   std::optional<QString> own;
-  if (refuseNegative && box->text().trimmed().startsWith(QLatin1Char('-')))
+  // A signed zero ("-0", as a stress program writes one) is 0, no negative.
+  bool number = false;
+  const bool zero = box->text().trimmed().toDouble(&number) == 0 && number;
+  if (refuseNegative && !zero && box->text().trimmed().startsWith(QLatin1Char('-')))
     own = kit::signRefusal(kit::fieldRange(box), box->text(), kit::fieldCaption(box))
               .value_or(QStringLiteral("Invalid (-ve) Data Entry - %1.").arg(kit::fieldCaption(box)));
   app::checknumber(box, own);

@@ -17,10 +17,12 @@ QString name(Table t);
 
 // The largest y the table gives any of its materials at a design
 // temperature: deg C in SI, read on the table's deg C columns, else deg F on
-// its deg F columns. Between two columns the value is interpolated (B31.1
-// Table 104.1.2(A) General Note (a): between the 50 F (27.8 C) values; B31.3
-// 304.1.1(b): for intermediate temperatures); below the first column the
-// first ("and below"), above the last the last ("and above").
+// its deg F columns. A deg C temperature within half a degree of a heading
+// (the deg F column converted and rounded as the table prints it: 1000 F is
+// 538 C) takes that column. Between two columns the value is interpolated
+// (B31.1 Table 104.1.2(A) General Note (a): between the 50 F (27.8 C)
+// values; B31.3 304.1.1(b): for intermediate temperatures); below the first
+// column the first ("and below"), above the last the last ("and above").
 double largest(Table t, double temperature, bool degC);
 
 // A typed y above that largest (beyond a rounding of its last digit).

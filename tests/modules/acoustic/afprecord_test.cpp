@@ -57,6 +57,55 @@ TEST_F(AfpFile, WrittenAndReadBackRestoresEveryText) {
   EXPECT_FALSE(shown("Comrec"));
 }
 
+// The inputs that take a sign, the gauge pressures and the temperatures,
+// typed either way through the window, the data file and the page: a
+// downstream vacuum raises P1 - P2, so the sound power, and thins the gas,
+// so the velocity, never lowering either below the case at 0 bar G; a cold
+// gas is quieter, as (T1/M)^1.2 gives (hand/downstream.py, "signs"). The
+// file keeps each sign and gives the same run; the page prints them.
+TEST_F(AfpFile, SignedPressuresAndTemperaturesThroughWindowFileAndPage) {
+  const struct {
+    const char *p2, *t1, *t2;
+    const char *pwl, *mach, *velocityVerdict;
+  } cases[] = {
+      {"1", "20", "10", "156.51", "0.170", "Fluid velocity limits are complied with."},
+      {"0", "20", "10", "158.16", "0.341", "Fluid velocity limits are complied with."},
+      {"-0.5", "20", "10", "158.92", "0.681", "Fluid velocity limit EXCEEDED"},
+      {"0", "-20", "-30", "157.39", "0.316", "Fluid velocity limits are complied with."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.p2) + " " + c.t1 + " " + c.t2);
+    open();
+    enter({{"P1", "10"}, {"P2", c.p2}, {"T1", c.t1}, {"T2", c.t2}, {"W", "10"}, {"m", "29"}, {"kc", "1.4"},
+           {"d1", "300"}, {"L1", "10"}});
+    choose("Optcon");
+    const auto run = [&] {
+      testkit::resetMessages();
+      press("Command1");
+      EXPECT_TRUE(testkit::messages().empty()) << testkit::messages().front().text.toStdString();
+      EXPECT_EQ(lbl("sspl0"), c.pwl);
+      ASSERT_NE(table(), nullptr);
+      EXPECT_EQ(cell("ms1"), c.mach);
+      EXPECT_EQ(cell("Label14"), c.velocityVerdict);
+    };
+    run();
+    const QString path = testkit::tempDir() + QStringLiteral("/signed.afp");
+    ASSERT_TRUE(datafiles::saveRecord(record(), path).ok);
+    press("Command2");
+    ASSERT_EQ(datafiles::loadRecord(record(), path), QString());
+    EXPECT_EQ(text("P2"), c.p2);
+    EXPECT_EQ(text("T1"), c.t1);
+    EXPECT_EQ(text("T2"), c.t2);
+    run();
+    press("Command6");
+    const QString printed = testkit::pdfText(kit::printer().lastOutput(), true);
+    testkit::expectInOrder(printed, {"Upstream", "P1", "10", "Downstream", "P2", c.p2, "Upstream", "T1", c.t1,
+                                     "Downstream", "T2", c.t2});
+    kit::Forms::unload(w);
+    testkit::flushDeletes();
+  }
+}
+
 // A line in continuous service (a blowdown) over its velocity limit, saved;
 // the other service chosen, the file read through the file manager and
 // executed: the saved run's limit and verdict, on screen and in the report.

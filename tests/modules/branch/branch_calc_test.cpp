@@ -643,30 +643,52 @@ TEST(ErrorChecker, PassesAtTheLimits) {
   }
 }
 
-// B31.3 Table 304.1.1 at the design temperature Td (deg C, its deg C
-// columns): a y above the largest any material takes is refused naming the
-// y, Td and the table's value; Td empty reads 0 deg C (hand y_table.py of
-// the wall thickness).
+// B31.3 Table 304.1.1 at the design temperature Td (deg C in both unit
+// systems, read on the table's deg C columns): a y above the largest any
+// material takes is refused naming the y, Td in deg C and in deg F (deg C x
+// 1.8 + 32, to a tenth) and the table's value; a Td left empty is said to be
+// empty (it reads 0 deg C); a Td within half a degree of a heading takes its
+// column (1000 F typed as 537.8 C). Hand values: wallthk/hand/y_table.py.
 TEST(ErrorChecker, B313YHeldToItsTableAtTd) {
   const auto reason = [](const char* at, const char* most) {
-    return QStringLiteral("at %1 deg C, the design temperature Td, B31.3 Table 304.1.1 gives no material a Y above "
-                          "%2: type the table's Y for the pipe's material (a smaller Y gives a thicker wall and is "
+    return QStringLiteral("at %1, the design temperature Td, B31.3 Table 304.1.1 gives no material a Y above %2: "
+                          "type the table's Y for the pipe's material (a smaller Y gives a thicker wall and is "
                           "taken).")
         .arg(QLatin1String(at), QLatin1String(most));
   };
-  Entered e = b313Golden();
-  e.yh = 0.7;
-  Refusal r = errorchecker(e);
-  EXPECT_EQ(r.message, reason("0", "0.4"));
-  EXPECT_EQ(r.focus, "yhin");
-  EXPECT_TRUE(r.among.isEmpty());
-  e = b313Golden();
-  e.td = 520, e.yb = 0.6;
-  r = errorchecker(e);
-  EXPECT_EQ(r.message, reason("520", "0.5714"));
-  EXPECT_EQ(r.focus, "ybin");
-  e.yb = 0.5714;
-  EXPECT_TRUE(errorchecker(e).ok);
+  const QString empty = QStringLiteral(
+      "the design temperature Td is empty, and at 0 deg C (32 deg F), as an empty Td reads, B31.3 Table 304.1.1 gives "
+      "no material a Y above 0.4: type Td, or the table's Y for the pipe's material (a smaller Y gives a thicker "
+      "wall and is taken).");
+  const struct {
+    const char* name;
+    double td;
+    bool tdEmpty;
+    double yh, yb;
+    QString message;  // empty: taken
+    const char* focus;
+  } cases[] = {
+      {"Td empty, yh 0.7", 0, true, 0.7, 0.4, empty, "yhin"},
+      {"Td 0 typed, yh 0.7", 0, false, 0.7, 0.4, reason("0 deg C (32 deg F)", "0.4"), "yhin"},
+      {"Td 520, yb 0.6", 520, false, 0.4, 0.6, reason("520 deg C (968 deg F)", "0.5714"), "ybin"},
+      {"Td 520, yb 0.5714", 520, false, 0.4, 0.5714, {}, ""},
+      // 750 F meant, typed in the deg C field: 399 deg C is 750.2 deg F.
+      {"Td 399 (750 F), yh 0.7", 399, false, 0.7, 0.4, reason("399 deg C (750.2 deg F)", "0.4"), "yhin"},
+      {"Td 750 deg C, yh 0.7", 750, false, 0.7, 0.4, {}, ""},
+      {"Td 537.8 (1000 F), yh 0.7", 537.8, false, 0.7, 0.7, {}, ""},
+      {"Td 537.4, yh 0.7", 537.4, false, 0.7, 0.4, reason("537.4 deg C (999.3 deg F)", "0.6957"), "yhin"},
+      {"Td -29, yh 0.4", -29, false, 0.4, 0.4, {}, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Entered e = b313Golden();
+    e.td = c.td, e.tdEmpty = c.tdEmpty, e.yh = c.yh, e.yb = c.yb;
+    const Refusal r = errorchecker(e);
+    EXPECT_EQ(r.ok, c.message.isEmpty());
+    EXPECT_EQ(r.message.toStdString(), c.message.toStdString());
+    EXPECT_EQ(r.focus.toStdString(), c.focus);
+    EXPECT_TRUE(r.among.isEmpty());
+  }
   // The EN draft's field holds z, not Y: 1 at 100 deg C stands.
   EXPECT_TRUE(errorchecker(enNoRing()).ok);
   Entered z = enNoRing();
@@ -694,6 +716,31 @@ TEST(ErrorChecker, EnChecks) {
 }
 
 // Extreme entries end in a result or a stop, never an Inf or NaN caption.
+// A ring one ulp wider than the branch's footprint along the header passes
+// the check Db / sin beta < Dr, and its least thickness A4 / (Dr - Db / sin
+// beta) is past any caption: the stop names the ring's diameter first, with
+// the fields that set the footprint, for the window to name the one typed
+// last. A header wall of 1e-300 (D/T past any caption) names the wall.
+TEST(Extremes, AResultPastAnyCaptionNamesTheFieldsItComesFrom) {
+  Entered e = b313Golden();
+  const double foot = e.db / std::sin(e.beta * kTwoPi / 360.0);
+  e.dr = std::nextafter(foot, 1e9);
+  ASSERT_TRUE(errorchecker(e).ok);
+  B313Result r = b313calc(toInput(e));
+  EXPECT_EQ(r.stop, B313Stop::Range);
+  EXPECT_EQ(r.among, (QStringList{"drin", "dbin", "betain", "trin"}));
+  e = b313Golden();
+  e.tnh = 1e-300;
+  ASSERT_TRUE(errorchecker(e).ok);
+  r = b313calc(toInput(e));
+  EXPECT_EQ(r.stop, B313Stop::Range);
+  EXPECT_EQ(r.among.value(0), "tnhin");
+  Entered en = enRing();
+  en.tnh = 1e-300;
+  const EnResult c = cencalc(toInput(en));
+  EXPECT_EQ(c.stop, EnStop::HeaderWall);  // the wall left is too thin for the pressure: a verdict, not a range
+}
+
 TEST(Extremes, NoInfOrNanShown) {
   const double big = 1e308;
   const QRegularExpression notANumber(QStringLiteral("\\b(inf|nan)\\b"), QRegularExpression::CaseInsensitiveOption);

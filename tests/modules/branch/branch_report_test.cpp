@@ -119,7 +119,8 @@ TEST_F(TeeReport, B313WithRingPictures) {
                     "Calculation Details", "INPUT DATA:", "HEADER PIPE:", "Outside Diameter:", "Dh", "219.1 mm.",
                     "BRANCH PIPE:", "Db", "168.3 mm.", "Factor y:", "Factor E:", "Allowable Stress:", "137.9 MPa.",
                     "Tolerance:", "12.5 %", "COMMON DATA:", "REINFORCING RING", "Internal Pressure:", "60 bar G.",
-                    "Ring Diameter", "Dr", "280 mm.", "Weld factor", "W", "CALCULATED RESULTS:",
+                    "Ring Diameter", "Dr", "280 mm.", "Weld factor", "W", "Design temperature", "Td",
+                    "empty (0 deg C, 32 deg F)", "CALCULATED RESULTS:",
                     "DIMENSIONAL LIMITS:", "BRANCH WELDING DETAILS:", "INTERMEDIATE DIMENSIONS:", "26.8",
                     "7.0 mm.", "164.5 mm.", "WALL THICKNESS FOR PRESSURE CONTAINMENT:", "4.68 mm.",
                     "MINIMUM AREA REQUIREMENTS:", "796.7 mm2.", "553.5 mm2.", "882.10 mm2.",
@@ -130,6 +131,66 @@ TEST_F(TeeReport, B313WithRingPictures) {
                     "Errors and warnings:", "Reinforcement is acceptable."});
   EXPECT_FALSE(t.contains(QLatin1String("minrunweld")));
   expectWholeSketch("Dh", "A4", "Th", {"Db", "Tb", "Dr", "Tr", "beta", "A1", "A2", "A3", "A4", "Dh", "Th"});
+}
+
+// The y were held to B31.3 Table 304.1.1 at Td, typed in deg C in both unit
+// systems: the English page states it in deg C and deg F (750 deg C is 1382
+// deg F), beside the y it justifies.
+TEST_F(TeeReport, B313EnglishPrintsTdInBothUnitsPictures) {
+  open("eng");
+  typeAll({{"dhin", "8.625"}, {"tnhin", "0.322"}, {"yhin", "0.7"}, {"EHin", "1"}, {"SHin", "20000"},
+           {"tolhin", "12.5"}, {"dbin", "6.625"}, {"tnbin", "0.28"}, {"ybin", "0.4"}, {"ebin", "1"},
+           {"sbin", "20000"}, {"tolbin", "12.5"}, {"pin", "870"}, {"cain", "0.06"}, {"betain", "90"},
+           {"lwbin", "0.3"}, {"tdin", "750"}, {"win", "1"}});
+  click("Cmdcalc");
+  ASSERT_TRUE(enabled("Cmdprint")) << (texts().empty() ? "" : texts()[0].toStdString());
+  const QString t = print("tee_b313_eng_td");
+  expectInOrder(t, {"Factor y:", "yh", "0.7", "Weld factor", "W", "1", "Design temperature", "Td",
+                    "750 deg C (1382 deg F)", "CALCULATED RESULTS:"});
+}
+
+// Td, the tee's one input that takes a sign, typed either way through the
+// window, the data file and the page: B31.3 Table 304.1.1's "482 C and
+// below" column (0.4) holds at -29 deg C as at 29 (wallthk/hand/y_table.py),
+// so y 0.5 is refused at both, naming Td in deg C and deg F; the golden's
+// areas (hand/b313.py: A1 796.7, A4 553.5 mm2) do not depend on Td. The file
+// keeps the sign and gives the same run; the page prints Td as typed.
+TEST_F(TeeReport, TdOfEitherSignThroughWindowFileAndPagePictures) {
+  const struct {
+    const char *td, *both;
+  } cases[] = {{"-29", "-29 deg C (-20.2 deg F)"}, {"29", "29 deg C (84.2 deg F)"}};
+  const datafiles::Record& rec = *datafiles::findRecord(QStringLiteral("tee"));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.td);
+    open("si");
+    golden();
+    type("tdin", QString::fromLatin1(c.td));
+    type("yhin", "0.5");
+    testkit::resetMessages();
+    click("Cmdcalc");
+    ASSERT_EQ(texts().size(), 1u);
+    EXPECT_EQ(texts()[0], QStringLiteral("Fatal Error - Factor y yh: at %1, the design temperature Td, B31.3 Table "
+                                         "304.1.1 gives no material a Y above 0.4: type the table's Y for the pipe's "
+                                         "material (a smaller Y gives a thicker wall and is taken).")
+                              .arg(QLatin1String(c.both)));
+    type("yhin", "0.4");
+    click("Cmdcalc");
+    ASSERT_NE(kit::Forms::find<b313out>(), nullptr);
+    EXPECT_EQ(b313("A1"), " 796.7");
+    EXPECT_EQ(b313("minA4"), " 553.5");
+    const QString path = testkit::saveRecordFile(rec, "signed_td.tee");
+    click("Cmdclear");
+    ASSERT_EQ(datafiles::loadRecord(rec, path), QString());
+    EXPECT_EQ(text("tdin"), QString::fromLatin1(c.td));
+    testkit::resetMessages();
+    click("Cmdcalc");
+    ASSERT_TRUE(texts().empty()) << texts().front().toStdString();
+    EXPECT_EQ(b313("A1"), " 796.7");
+    const QString t = print(QString::fromLatin1("tee_td_%1").arg(QLatin1String(c.td)).toLatin1().constData());
+    expectInOrder(t, {"Weld factor", "Design temperature", "Td", c.both, "CALCULATED RESULTS:", "796.7 mm2."});
+    kit::Forms::unloadAll();
+    testkit::flushDeletes();
+  }
 }
 
 TEST_F(TeeReport, B313NoRingPictures) {

@@ -8,6 +8,7 @@
 #include "pressduringwait.h"
 #include "sliptable.h"
 
+#include <cmath>
 #include <functional>
 
 #include <QAbstractButton>
@@ -258,7 +259,11 @@ TEST_F(TeeWindow, RefusedInputs) {
   };
   const Case cases[] = {
       {"dhin", "", "Fatal Error - Outside Dia. Dh: enter a value greater than 0.", "dhin"},
-      {"tnhin", "0", "Fatal Error - Nom. Wall Thk. Th: enter a value greater than 0.", "tnhin"},
+      // A wall is held to its band (tube walls from 0.5 mm), so 0 and 1e-300
+      // alike are named by it.
+      {"tnhin", "0", "Fatal Error - Nom. Wall Thk. Th: value out of range (0.1 <= value <= 200 mm).", "tnhin"},
+      {"tnhin", "1e-300", "Fatal Error - Nom. Wall Thk. Th: value out of range (0.1 <= value <= 200 mm).", "tnhin"},
+      {"tnbin", "1e-300", "Fatal Error - Tb: value out of range (0.1 <= value <= 200 mm).", "tnbin"},
       // No allowable is 0 and no W above 1: their bands refuse them first.
       {"SHin", "0", "Fatal Error - Alllowable Stress Sh: value out of range (1 <= value <= 380 MPa).", "SHin"},
       // These clauses reinforce for internal pressure only (a vacuum's minus
@@ -282,7 +287,9 @@ TEST_F(TeeWindow, RefusedInputs) {
       {"SHin", "1100", "Fatal Error - Alllowable Stress Sh: value out of range (1 <= value <= 380 MPa).", "SHin"},
       {"sbin", "1100", "Fatal Error - Sb: value out of range (1 <= value <= 380 MPa).", "sbin"},
       {"yhin", "0.8", "Fatal Error - Factor y yh: value out of range (0 <= value <= 0.7).", "yhin"},
-      {"tdin", "-300", "Fatal Error - Design Temperature Td: value out of range (-273.15 <= value <= 2000 deg C).",
+      {"tdin", "-300",
+       "Fatal Error - Design Temperature Td: value out of range (-273.15 <= value <= 2000 deg C). Td is typed in deg C "
+       "in both unit systems: -459.67 to 3632 deg F.",
        "tdin"},
       {"tolhin", "100", "Fatal Error - Tolerance tol(h): value out of range (0, or 0.25 <= value <= 50).", "tolhin"},
       // The tolerances are in percent: a fraction typed for one is told so.
@@ -337,13 +344,23 @@ TEST_F(TeeWindow, YIsHeldToItsBandAndToItsTableAtTd) {
   const struct {
     const char *field, *y, *td, *message;
   } cases[] = {
+      // Td left empty is said to be empty, not "at 0 deg C, the design
+      // temperature Td"; typed 0 it is a temperature.
       {"yhin", "0.7", "",
-       "Fatal Error - Factor y yh: at 0 deg C, the design temperature Td, B31.3 Table 304.1.1 gives no material a Y "
-       "above 0.4: type the table's Y for the pipe's material (a smaller Y gives a thicker wall and is taken)."},
+       "Fatal Error - Factor y yh: the design temperature Td is empty, and at 0 deg C (32 deg F), as an empty Td "
+       "reads, B31.3 Table 304.1.1 gives no material a Y above 0.4: type Td, or the table's Y for the pipe's "
+       "material (a smaller Y gives a thicker wall and is taken)."},
+      {"yhin", "0.7", "0",
+       "Fatal Error - Factor y yh: at 0 deg C (32 deg F), the design temperature Td, B31.3 Table 304.1.1 gives no "
+       "material a Y above 0.4: type the table's Y for the pipe's material (a smaller Y gives a thicker wall and is "
+       "taken)."},
       {"ybin", "0.6", "520",
-       "Fatal Error - yb: at 520 deg C, the design temperature Td, B31.3 Table 304.1.1 gives no material a Y above "
-       "0.5714: type the table's Y for the pipe's material (a smaller Y gives a thicker wall and is taken)."},
+       "Fatal Error - yb: at 520 deg C (968 deg F), the design temperature Td, B31.3 Table 304.1.1 gives no material "
+       "a Y above 0.5714: type the table's Y for the pipe's material (a smaller Y gives a thicker wall and is "
+       "taken)."},
       {"yhin", "0.7", "538", ""},
+      // 1,000 F typed as 537.8 deg C: the table's 538 column.
+      {"yhin", "0.7", "537.8", ""},
       {"yhin", "", "", "Fatal Error - Factor y yh: enter a value of 0 or more."},
   };
   for (const auto& c : cases) {
@@ -381,6 +398,36 @@ TEST_F(TeeWindow, AMillToleranceUnderOnePercentIsTaken) {
   EXPECT_EQ(b313("minA4"), " 386.4");
 }
 
+// A signed zero, as copied from a stress program ("-0") or a minus typed
+// before a 0, is no tolerance and no allowance: it stands in the percent
+// tolerances and the allowance, and the run is the one of 0 (hand/b313.py,
+// "tol 0, ca 0": Tha 8.180, Tba 7.110 mm, A2 557.5, A3 148.7, A4 16.2 mm2).
+TEST_F(TeeWindow, ASignedZeroToleranceOrAllowanceIsZero) {
+  open("si");
+  golden();
+  testkit::paste(field("tolhin"), QStringLiteral("-0"));
+  testkit::paste(field("cain"), QStringLiteral("-0.0"));
+  type("tolbin", "0");
+  QTest::keyClick(field("tolbin"), Qt::Key_Home);
+  QTest::keyClick(field("tolbin"), Qt::Key_Minus);
+  EXPECT_TRUE(texts().empty()) << texts().front().toStdString();
+  EXPECT_EQ(field("tolhin")->text(), "-0");
+  EXPECT_EQ(field("tolbin")->text(), "-0");
+  click("Cmdcalc");
+  ASSERT_TRUE(texts().empty()) << texts().front().toStdString();
+  const std::pair<const char*, const char*> want[] = {{"thabsmin", " 8.18"}, {"tbabsmin", " 7.11"},
+                                                     {"A2", " 557.5"},      {"A3", " 148.7"},
+                                                     {"minA4", " 16.2"},    {"Label20", "Reinforcement is acceptable."}};
+  for (const auto& [l, t] : want) EXPECT_EQ(b313(l), t) << l;
+  // A minus before any other figure is still refused at its key.
+  type("tolhin", "5");
+  QTest::keyClick(field("tolhin"), Qt::Key_Home);
+  QTest::keyClick(field("tolhin"), Qt::Key_Minus);
+  ASSERT_EQ(texts().size(), 1u);
+  EXPECT_EQ(texts()[0], "Invalid (-ve) Data Entry - Tolerance tol(h) (0, or 0.25 <= value <= 50).");
+  EXPECT_EQ(field("tolhin")->text(), "5");
+}
+
 // Of fields weighed against each other, the one typed last takes the cursor
 // and is named where the message is a reason, in either order: a branch
 // typed ten times over after its header is the branch's slip.
@@ -415,6 +462,78 @@ TEST_F(TeeWindow, AConflictPutsTheCursorInTheFieldTypedLast) {
     EXPECT_EQ(testkit::expectRefusalFocus(w->Cmdcalc, field(c.focus)).toStdString(), c.message);
     EXPECT_EQ(kit::Forms::find<b313out>(), nullptr);
     testkit::resetMessages();
+    click("Cmdclear");
+  }
+}
+
+// Td is typed in deg C in English units too (its unit label says so): the
+// y is held to Table 304.1.1 at the number as deg C, and the refusal states
+// Td in deg C and deg F, so 750 typed for 750 F reads "750 deg C (1382 deg
+// F)" and takes y 0.7, while 399 deg C (750.2 deg F) refuses it.
+TEST_F(TeeWindow, EnglishUnitsTdIsDegCAndTheRefusalSaysBothUnits) {
+  open("eng");
+  EXPECT_EQ(lbl("Label58"), "deg C.");
+  const auto worked = [this] {
+    typeAll({{"dhin", "8.625"}, {"tnhin", "0.322"}, {"yhin", "0.7"}, {"EHin", "1"}, {"SHin", "20000"},
+             {"tolhin", "12.5"}, {"dbin", "6.625"}, {"tnbin", "0.28"}, {"ybin", "0.4"}, {"ebin", "1"},
+             {"sbin", "20000"}, {"tolbin", "12.5"}, {"pin", "870"}, {"cain", "0.06"}, {"betain", "90"},
+             {"lwbin", "0.3"}, {"win", "1"}});
+  };
+  const struct {
+    const char* td;
+    const char* message;
+  } cases[] = {
+      {"750", ""},
+      {"399",
+       "Fatal Error - Factor y yh: at 399 deg C (750.2 deg F), the design temperature Td, B31.3 Table 304.1.1 gives "
+       "no material a Y above 0.4: type the table's Y for the pipe's material (a smaller Y gives a thicker wall and "
+       "is taken)."},
+      {"", "Fatal Error - Factor y yh: the design temperature Td is empty, and at 0 deg C (32 deg F), as an empty Td "
+            "reads, B31.3 Table 304.1.1 gives no material a Y above 0.4: type Td, or the table's Y for the pipe's "
+            "material (a smaller Y gives a thicker wall and is taken)."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.td);
+    worked();
+    type("tdin", QString::fromLatin1(c.td));
+    testkit::resetMessages();
+    click("Cmdcalc");
+    if (!*c.message) {
+      EXPECT_TRUE(texts().empty()) << (texts().empty() ? "" : texts()[0].toStdString());
+      EXPECT_NE(kit::Forms::find<b313out>(), nullptr);
+    } else {
+      ASSERT_EQ(texts().size(), 1u);
+      EXPECT_EQ(texts()[0].toStdString(), c.message);
+      EXPECT_EQ(focusName(), "yhin");
+      EXPECT_EQ(kit::Forms::find<b313out>(), nullptr);
+    }
+    click("Cmdclear");
+  }
+}
+
+// A ring a hair wider than the branch's footprint (Db / sin beta) leaves a
+// least ring thickness past any caption: refused naming the field typed last
+// of those it comes from, the cursor in it; no results window with "Input
+// values are out of range" and no field.
+TEST_F(TeeWindow, AResultPastAnyCaptionIsRefusedNamingTheFieldTypedLast) {
+  open("si");
+  const double foot = 168.3 / std::sin(75 * branch::kTwoPi / 360.0);
+  const QString hair = QString::number(std::nextafter(foot, 1e9), 'g', 17);
+  for (const char* last : {"drin", "trin"}) {
+    SCOPED_TRACE(last);
+    golden();
+    type("drin", hair);
+    if (QLatin1String(last) == QLatin1String("trin")) type("trin", QStringLiteral("8"));
+    testkit::resetMessages();
+    click("Cmdcalc");
+    ASSERT_EQ(texts().size(), 1u);
+    const QString prompt = QLatin1String(last) == QLatin1String("drin") ? QStringLiteral("Ring Diameter Dr")
+                                                                         : QStringLiteral("Min. Ring Thk. Tr");
+    EXPECT_EQ(texts()[0], QStringLiteral("Fatal Error - %1: the value is too large or too small to calculate with.")
+                              .arg(prompt));
+    EXPECT_EQ(focusName(), last);
+    EXPECT_EQ(kit::Forms::find<b313out>(), nullptr);
+    EXPECT_FALSE(enabled("Cmdprint"));
     click("Cmdclear");
   }
 }

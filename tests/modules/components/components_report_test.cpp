@@ -21,6 +21,30 @@ class ComponentsReport : public VaricompWindow {
     testkit::savePdfPage(copy, QString::fromLatin1(keep), 80);
     return testkit::pdfText(copy, true);
   }
+  // The golden mitre's file made a SI reducer's (a reducer opens only from a
+  // file), with `extra` values (1-based positions) over it, read back.
+  void readReducer(std::initializer_list<std::pair<int, const char*>> extra = {}) {
+    const QString path = testkit::tempDir() + QStringLiteral("/red.vrs");
+    ASSERT_TRUE(datafiles::saveRecord(*datafiles::findRecord(QStringLiteral("vrs")), path).ok);
+    QFile f(path);
+    f.open(QIODevice::ReadOnly);
+    QByteArray b = f.readAll();
+    f.close();
+    b.chop(2);
+    QList<QByteArray> v = b.split(',');
+    const std::pair<int, const char*> red[] = {{15, "\"red\""}, {27, "\"323.85\""}, {28, "\"9.53\""},
+                                               {29, "\"1\""},   {30, "\"138\""},    {31, "\"\""},
+                                               {32, "\"20\""},  {46, "\"203\""},    {51, "\"9.53\""},
+                                               {52, "\"1\""},   {53, "\"138\""},    {40, "\"219.1\""},
+                                               {41, "\"8.18\""}, {42, "\"1\""},     {43, "\"138\""}};
+    for (const auto& [n, x] : red) v[n - 1] = x;
+    for (const auto& [n, x] : extra) v[n - 1] = x;
+    f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    f.write(v.join(',') + "\r\n");
+    f.close();
+    click("Command2");
+    ASSERT_EQ(datafiles::loadRecord(*datafiles::findRecord(QStringLiteral("vrs")), path), QString());
+  }
 };
 
 TEST_F(ComponentsReport, BlindPictures) {
@@ -89,25 +113,7 @@ TEST_F(ComponentsReport, MitreStoppedPrintsTheStopPictures) {
 TEST_F(ComponentsReport, ReducerPictures) {
   open("si");
   goldenMitre();
-  const QString path = testkit::tempDir() + QStringLiteral("/red.vrs");
-  ASSERT_TRUE(datafiles::saveRecord(*datafiles::findRecord(QStringLiteral("vrs")), path).ok);
-  QFile f(path);
-  f.open(QIODevice::ReadOnly);
-  QByteArray b = f.readAll();
-  f.close();
-  b.chop(2);
-  QList<QByteArray> v = b.split(',');
-  const std::pair<int, const char*> red[] = {{15, "\"red\""}, {27, "\"323.85\""}, {28, "\"9.53\""},
-                                             {29, "\"1\""},   {30, "\"138\""},    {31, "\"\""},
-                                             {32, "\"20\""},  {46, "\"203\""},    {51, "\"9.53\""},
-                                             {52, "\"1\""},   {53, "\"138\""},    {40, "\"219.1\""},
-                                             {41, "\"8.18\""}, {42, "\"1\""},     {43, "\"138\""}};
-  for (const auto& [n, x] : red) v[n - 1] = x;
-  f.open(QIODevice::WriteOnly | QIODevice::Truncate);
-  f.write(v.join(',') + "\r\n");
-  f.close();
-  click("Command2");
-  ASSERT_EQ(datafiles::loadRecord(*datafiles::findRecord(QStringLiteral("vrs")), path), QString());
+  readReducer();
   click("Command7");
   const QString t = print("report_reducer");
   expectInOrder(t, {"Conc. Reducer to ASME VIII Div. 1 (2013) UG-32 and App. 1-5. (Internal Pres.)", "INPUT DATA:",
@@ -124,6 +130,36 @@ TEST_F(ComponentsReport, ReducerPictures) {
   type("ttin", "9.6");
   EXPECT_EQ(kit::Forms::find<b313redout>(), nullptr);
   EXPECT_FALSE(enabled("Command6"));
+}
+
+// The reducer's axial line loads (large end in the angle's field, small end),
+// the inputs that take a sign, typed either way through the file, the
+// window and the page: the walls do not take them (the Appendix 1-5
+// junction check is not made, and the page says so), so a compression
+// (-ve) and a tension (+ve) give the same walls (2.333, 1.579, 2.410 and
+// 1.630 mm); the page prints each load with its sign.
+TEST_F(ComponentsReport, ReducerAxialLoadsOfEitherSignPictures) {
+  for (const char* load : {"-500", "500"}) {
+    SCOPED_TRACE(load);
+    open("si");
+    goldenMitre();
+    const QByteArray quoted = QByteArray("\"") + load + "\"";
+    readReducer({{34, quoted.constData()}, {50, quoted.constData()}});
+    EXPECT_EQ(text("bangin"), QString::fromLatin1(load));
+    EXPECT_EQ(text("axforces"), QString::fromLatin1(load));
+    click("Command7");
+    const QString t = print(load[0] == '-' ? "report_reducer_compression" : "report_reducer_tension");
+    expectInOrder(t, {"Axial Force F.ax(L)", load, "N/mm.", "F.ax(S):", load, "N/mm.", "(+ve tensile)",
+                      "CALCULATED RESULTS:",
+                      "Minumum required (cyl):", "2.333 mm.", "1.579 mm.", "Minumum required (cone):", "2.410 mm.",
+                      "1.630 mm.", "SUMMARY:", "Appendix 1-5 junction check not made (tables not in program)."});
+    // Typed with the other sign in the window: the same walls.
+    type("axforces", load[0] == '-' ? "500" : "-500");
+    click("Command7");
+    EXPECT_EQ(print("report_reducer_other_sign").count(QStringLiteral("2.333 mm.")), 1);
+    kit::Forms::unloadAll();
+    testkit::flushDeletes();
+  }
 }
 
 }  // namespace

@@ -212,6 +212,28 @@ TEST_F(VaricompWindow, GoldenBlindAndCapInTheWindowPictures) {
   EXPECT_FALSE(enabled("Command6"));
 }
 
+// A cap's mill tolerance copied as a signed zero ("-0") or with a minus
+// typed before its 0 is no tolerance: it stands, and the cap's least wall is
+// that of 0 % (hand/components_hand.py: 7.517 mm, 8.591 at 12.5 %), where
+// it was refused as "Invalid (-ve) Data Entry".
+TEST_F(VaricompWindow, ASignedZeroToleranceIsNoTolerance) {
+  open("si");
+  goldenCap();
+  testkit::resetMessages();
+  testkit::paste(field("tolhin"), QStringLiteral("-0"));
+  EXPECT_TRUE(testkit::messages().empty());
+  EXPECT_EQ(text("tolhin"), "-0");
+  click("Command7");
+  EXPECT_TRUE(testkit::messages().empty());
+  EXPECT_EQ(lbl("Label54"), " 7.517");
+  type("tolhin", "0");
+  QTest::keyClick(field("tolhin"), Qt::Key_Home);
+  QTest::keyClick(field("tolhin"), Qt::Key_Minus);
+  EXPECT_TRUE(testkit::messages().empty());
+  click("Command7");
+  EXPECT_EQ(lbl("Label54"), " 7.517");
+}
+
 // A screen reader running before Execute is told, at each Execute, the
 // verdict of the mitre as its results window opens and as the open window is
 // written again, the stop before its reason, and the note of a blind or a cap

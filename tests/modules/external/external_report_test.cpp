@@ -5,6 +5,7 @@
 
 #include <QFile>
 
+#include "datafiles/record.h"
 #include "kit/pageprinter.h"
 #include "kit/ui/control.h"
 #include "kit/val.h"
@@ -49,6 +50,44 @@ TEST_F(ExternalReport, PlainPipeWithTheLdoNoteWithPictures) {
   EXPECT_FALSE(t.contains("WARNING"));
   EXPECT_FALSE(t.contains("End"));
   EXPECT_FALSE(t.contains("External Pressure  P.ex:"));
+}
+
+// The temperature, the window's one input that takes a sign, typed either
+// way through the window, the data file and the page: below CS-2's lowest
+// curve (300 deg F) the lowest curve holds ("up to"), so -100 deg F gives
+// the 100 deg F case's A .275e-2, B 15900 and Pa 1060 psi
+// (hand/lowest_curve.py) with the same note; the file keeps the sign and
+// gives the same run, and the page prints it.
+TEST_F(ExternalReport, TemperatureOfEitherSignThroughWindowFileAndPagePictures) {
+  const datafiles::Record& rec = *datafiles::findRecord(QStringLiteral("exp"));
+  for (const char* t : {"-100", "100"}) {
+    SCOPED_TRACE(t);
+    open("eng");
+    typeAll({{"Text1", "20"}, {"Text3", "1"}, {"Text2", "1000"}, {"Text6", "29"}, {"Text5", t}});
+    const auto run = [this] {
+      testkit::resetMessages();
+      click("Command1");
+      EXPECT_EQ(texts(), std::vector<QString>{"Temperature below chart range: lowest temperature curve used."});
+      EXPECT_EQ(lbl("Label4"), ".275e-2");
+      EXPECT_EQ(lbl("Label96"), "15900.");
+      EXPECT_EQ(lbl("Label106"), "1060.");
+      EXPECT_EQ(lbl("Label84"), "Below chart temp. Lowest curve used ");
+    };
+    run();
+    const QString path = testkit::tempDir() + QStringLiteral("/signed_t.exp");
+    ASSERT_TRUE(datafiles::saveRecord(rec, path).ok);
+    kit::Forms::unloadAll();
+    testkit::flushDeletes();
+    open("eng");
+    ASSERT_EQ(datafiles::loadRecord(rec, path), QString());
+    EXPECT_EQ(text("Text5"), QString::fromLatin1(t));
+    run();
+    const QString page = print(t[0] == '-' ? "external_minus100F" : "external_plus100F");
+    expectInOrder(page, {"Temperature", t, "deg. F.", "Factor A", ".275e-2", "Factor B", "15900.",
+                         "Maximum Allowable External Pressure:", "1060.", "psi"});
+    kit::Forms::unloadAll();
+    testkit::flushDeletes();
+  }
 }
 
 // Factor B, in psi in every unit system, is printed with its unit in SI as

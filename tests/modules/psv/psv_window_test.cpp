@@ -466,6 +466,27 @@ TEST_P(PsvColdRelief, IsCalculatedFromTheAbsoluteTemperaturePictures) {
   EXPECT_EQ(lbl("Lblf3go"), c.f3);
   EXPECT_EQ(lbl("Lblf1f3go"), c.f1f3);
   testkit::savePng(w, QStringLiteral("psv_cold_%1").arg(QLatin1String(c.name)));
+  // The data file keeps the temperature's sign and gives the same forces;
+  // the page prints it as typed.
+  const datafiles::Record* rec = datafiles::findRecord("psv");
+  const QString path = testkit::tempDir() + QStringLiteral("/cold.psv");
+  ASSERT_TRUE(datafiles::saveRecord(*rec, path).ok);
+  kit::Forms::unload(w);
+  testkit::flushDeletes();
+  open(c.si);
+  ASSERT_EQ(datafiles::loadRecord(*rec, path), QString());
+  EXPECT_EQ(w->Text5->text(), QString::fromLatin1(c.T));
+  press(w->Cmdcalc);
+  EXPECT_EQ(lbl("Lblf1go"), c.f1);
+  EXPECT_EQ(lbl("Lblf1f3go"), c.f1f3);
+  QFile::remove(kit::PagePrinter::pdfOverride());
+  press(w->Cmdprint);
+  ASSERT_TRUE(QFile::exists(kit::PagePrinter::pdfOverride()));
+  const QString text = testkit::pdfText(kit::PagePrinter::pdfOverride()).simplified();
+  const QString printedT =
+      QStringLiteral("Relief Temperature T: %1 %2").arg(QLatin1String(c.T), c.si ? "deg. C." : "deg. F.");
+  EXPECT_TRUE(text.contains(printedT)) << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("F1 =%1").arg(QLatin1String(c.f1)))) << text.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -491,6 +512,51 @@ TEST_F(PsvWindow, LiquidToAtmosphereIsCalculated) {
   EXPECT_TRUE(testkit::messages().empty()) << lastMessage().toStdString();
   EXPECT_EQ(lbl("lblf1lc"), " 2686.32");
   EXPECT_EQ(lbl("lblf4lc"), " 5372.64");
+}
+
+// The downstream pressure of a liquid relieved to a closed system takes a
+// sign: typed either way through the window, the data file and the page, a
+// vacuum downstream raises the drop P - Pd and the force, never lowers it
+// (hand/liquid_rupture.py: Pd 1, 0 and -1 bar G give F1 2552.06, 2686.32
+// and 2814.18 N). The file keeps the sign and gives the same run; the page
+// prints Pd as typed.
+TEST_F(PsvWindow, LiquidDownstreamPressureOfEitherSignThroughWindowFileAndPage) {
+  const datafiles::Record* rec = datafiles::findRecord("psv");
+  const struct {
+    const char *pd, *f1, *f4;
+  } cases[] = {{"1", " 2552.06", " 5104.12"}, {"0", " 2686.32", " 5372.64"}, {"-1", " 2814.18", " 5628.36"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.pd);
+    open(true);
+    choose(w->Option3);
+    for (auto [box, v] : {std::pair{w->Txtinpipe, "114.3"}, {w->Txtinwall, "6.02"}, {w->Text15, "1000"},
+                          {w->Text3, "10"}, {w->Text11, c.pd}, {w->Text16, "0.05"}, {w->Text7, "1000"},
+                          {w->Text14, "2"}})
+      type(box, v);
+    pickOrifice("K");
+    testkit::resetMessages();
+    press(w->Cmdcalc);
+    EXPECT_TRUE(testkit::messages().empty()) << lastMessage().toStdString();
+    EXPECT_EQ(lbl("lblf1lc"), c.f1);
+    EXPECT_EQ(lbl("lblf4lc"), c.f4);
+    const QString path = testkit::tempDir() + QStringLiteral("/signed_pd.psv");
+    ASSERT_TRUE(datafiles::saveRecord(*rec, path).ok);
+    kit::Forms::unload(w);
+    testkit::flushDeletes();
+    open(true);
+    ASSERT_EQ(datafiles::loadRecord(*rec, path), QString());
+    EXPECT_EQ(w->Text11->text(), QString::fromLatin1(c.pd));
+    press(w->Cmdcalc);
+    EXPECT_EQ(lbl("lblf1lc"), c.f1);
+    QFile::remove(kit::PagePrinter::pdfOverride());
+    press(w->Cmdprint);
+    ASSERT_TRUE(QFile::exists(kit::PagePrinter::pdfOverride()));
+    const QString text = testkit::pdfText(kit::PagePrinter::pdfOverride()).simplified();
+    EXPECT_TRUE(text.contains(QStringLiteral("%1 bar G").arg(QLatin1String(c.pd)))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("F1 =%1 N.").arg(QLatin1String(c.f1)))) << text.toStdString();
+    kit::Forms::unload(w);
+    testkit::flushDeletes();
+  }
 }
 
 TEST_F(PsvWindow, OrificeChecksAndUserDefinedArea) {

@@ -207,6 +207,8 @@ TEST_F(TrunnionWindow, SignRefusalMessagePictures) {
   testkit::activate(w);
   keyrefusal::RealMessages real;
   QTest::mouseClick(w->prmaxin, Qt::LeftButton, {}, w->prmaxin->rect().center());
+  // Before a 0 the minus would be a signed zero, the 0 the band takes.
+  testkit::type(w->prmaxin, QStringLiteral("22"));
   QTest::keyClick(w->prmaxin, Qt::Key_Home);
   QTest::keyClick(w->prmaxin, Qt::Key_Minus);
   keyrefusal::moment();
@@ -216,7 +218,7 @@ TEST_F(TrunnionWindow, SignRefusalMessagePictures) {
   testkit::savePng(m, QStringLiteral("trunnion_sign_refusal"));
   EXPECT_EQ(testkit::unreadableCaptions(m), QStringList{});
   keyrefusal::answer(keyrefusal::Answer::Escape);
-  EXPECT_EQ(w->prmaxin->text(), "0");
+  EXPECT_EQ(w->prmaxin->text(), "22");
 }
 
 // Loads typed negative keep their sign on screen, and the calculation takes

@@ -62,6 +62,15 @@ INSTANTIATE_TEST_SUITE_P(
                 "Basic thickness equation", "Yield factor Y", "0.4", "Tolerance", "12.5 %", "RESULTS:",
                 "Bare minimum calculated thk.", "0.319 in", "Min wall including corrosion and tolerance", "0.435 in",
                 "Nearest standard wall", "0.500 in", "Nearest standard wall schedule or thk (in.)", "0.500 in."}},
+        // A temperature below 0 printed with its sign beside the same walls
+        // as at 29 deg C (hand/y_table.py: 4.596 / 8.681 mm).
+        Report{"B313_Straight_SI_Minus29C", "si", {"Opt313"},
+               {{"tempin", "-29"}, {"presin", "40"}, {"odin", "10"}, {"strin", "137.9"}, {"efacin", "0.85"},
+                {"wfacin", "1"}, {"yfacin", "0.4"}, {"tolin", "12.5"}, {"corin", "3"}},
+               0, 0,
+               {"PIPE WALL THICKNESS CALCULATION TO  ASME B31.3 (2012) para 304.1.2", "INPUT DATA:", "Temperature",
+                "-29 Deg. C", "Internal Pressure P", "40 bar G", "Yield factor Y", "0.4", "RESULTS:",
+                "Bare minimum calculated thk.", "4.596 mm", "Min wall including corrosion and tolerance", "8.681 mm"}},
         Report{"B313_Elbow_SI", "si", {"Opt313", "Optell"},
                {{"presin", "34.474"}, {"odin", "4.5"}, {"strin", "137.895"}, {"efacin", "1"}, {"wfacin", "1"},
                 {"yfacin", "0.4"}, {"tolin", "12.5"}, {"corin", "1.5875"}, {"radin", "171.45"}},

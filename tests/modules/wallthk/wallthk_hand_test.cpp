@@ -558,7 +558,7 @@ TEST(WallthkLimits, B311KeepsTheTypedYAbove900F) {
        "y holds for Do/tm < 6 too."},
       {"482 C (899.6 F)", true, 482, "12.748", code.c_str()},
       {"482.3 C (900.14 F)", true, 482.3, "12.568",
-       "The y typed, 0.4, used (B31.1 Table 104.1.2(A) gives at most 0.401 at 482.3 Deg. C): over 900 F the table's "
+       "The y typed, 0.4, used (B31.1 Table 104.1.2(A) gives at most 0.4 at 482.3 Deg. C): over 900 F the table's "
        "y holds for Do/tm < 6 too."},
   };
   for (const C& c : cases) {
@@ -598,7 +598,13 @@ TEST(WallthkYTable, LargestYOfTheTableAtATemperature) {
       {T::B311, 1500, false, 0.7, "0.7"},       {T::B313, 975, false, 0.6, "0.6"},
       {T::B313, 1200, false, 0.7, "0.7"},       {T::B313, 483, true, 0.4 + 0.1 / 28, "0.4035"},
       {T::B313, 520, true, 0.5 + 0.2 * 10 / 28, "0.5714"}, {T::B313, 538, true, 0.7, "0.7"},
-      {T::B311, 482.3, true, 0.4 + 0.1 * 0.3 / 28, "0.401"},
+      // A deg C temperature that rounds to a heading (the deg F column
+      // converted and rounded as the table prints it) takes that column.
+      {T::B311, 482.3, true, 0.4, "0.4"},       {T::B313, 537.8, true, 0.7, "0.7"},
+      {T::B313, 537.5, true, 0.7, "0.7"},       {T::B313, 538.5, true, 0.7, "0.7"},
+      {T::B313, 537.4, true, 0.5 + 0.2 * 27.4 / 28, "0.6957"},
+      {T::B313, 510.6, true, 0.5 + 0.2 * 0.6 / 28, "0.5042"},
+      {T::B311, 648.6, true, 0.7, "0.7"},
   };
   for (const C& c : cases) {
     SCOPED_TRACE(c.temperature);

@@ -100,6 +100,32 @@ TEST_P(Golden, TypedInputsShowTheHandCalculatedCaptions) {
   testkit::expectHeardAndLegible();
 }
 
+// A mill tolerance copied as a signed zero ("-0") or with a minus typed
+// before its 0 is no tolerance: it stands, and the run is that of 0
+// (hand/y_table.py: t 4.596, tm 7.596 mm, the 7.798 mm wall), where it
+// was refused as "Invalid (-ve) Data Entry".
+TEST_F(WallWindow, ASignedZeroMillToleranceIsNoTolerance) {
+  open("si");
+  choose("Opt313");
+  enter({}, kNps10Si);
+  testkit::resetMessages();
+  testkit::paste(cell("tolin"), QStringLiteral("-0"));
+  EXPECT_TRUE(texts().empty()) << texts().front().toStdString();
+  EXPECT_EQ(text("tolin"), "-0");
+  press("Command5");
+  ASSERT_TRUE(texts().empty()) << texts().front().toStdString();
+  EXPECT_EQ(lbl("Label137"), "4.596");
+  EXPECT_EQ(lbl("Label138"), "7.596");
+  EXPECT_EQ(lbl("Label139"), "7.798");
+  type("tolin", QStringLiteral("0"));
+  QTest::keyClick(cell("tolin"), Qt::Key_Home);
+  QTest::keyClick(cell("tolin"), Qt::Key_Minus);
+  EXPECT_TRUE(texts().empty()) << texts().front().toStdString();
+  press("Command5");
+  ASSERT_TRUE(texts().empty()) << texts().front().toStdString();
+  EXPECT_EQ(lbl("Label138"), "7.596");
+}
+
 // The material is printed beside the results: typing it after a run takes
 // them and the right to print them away, as a number does.
 TEST_F(WallWindow, MaterialTypedAfterARunTakesTheResultsAway) {
@@ -206,6 +232,21 @@ INSTANTIATE_TEST_SUITE_P(
              {{"Label138", "8.7377"}, {"Label139", "9.271"}}},
         Flow{"B313_SI_NPS10_HairOverAWall", "si", "Opt313", {}, with(kNps10Si, {{"corin", "3.049178985"}}), 0, 0,
              {{"Label138", "8.737601"}, {"Label139", "9.271"}}},
+        // The temperature, the window's one input that takes a sign: the
+        // wall does not depend on it below 482 deg C, where Table 304.1.1
+        // gives 0.4 ("and below"), at -29 deg C as at 29 (hand/y_table.py).
+        Flow{"B313_SI_NPS10_Minus29C", "si", "Opt313", {}, with(kNps10Si, {{"tempin", "-29"}}), 0, 0,
+             {{"Label137", "4.596"}, {"Label138", "8.681"}, {"Label139", "8.738"}}},
+        Flow{"B313_SI_NPS10_Plus29C", "si", "Opt313", {}, with(kNps10Si, {{"tempin", "29"}}), 0, 0,
+             {{"Label137", "4.596"}, {"Label138", "8.681"}, {"Label139", "8.738"}}},
+        // 1,000 F typed in SI as 537.8 deg C: within the rounding of the
+        // table's 538 heading (1000 F = 537.78 C), so the 538 column's Y 0.7
+        // holds, as at 538 itself, and both give the same wall: t = 4.550,
+        // tm 8.629 mm (hand/y_table.py).
+        Flow{"B313_SI_NPS10_5378C_Y07", "si", "Opt313", {}, with(kNps10Si, {{"tempin", "537.8"}, {"yfacin", "0.7"}}),
+             0, 0, {{"Label137", "4.550"}, {"Label138", "8.629"}}},
+        Flow{"B313_SI_NPS10_538C_Y07", "si", "Opt313", {}, with(kNps10Si, {{"tempin", "538"}, {"yfacin", "0.7"}}), 0,
+             0, {{"Label137", "4.550"}, {"Label138", "8.629"}}},
         Flow{"B311_Run_SI", "si", "Opt311", {"Optmanysize"},
              {{"presin", "103.42"}, {"strin", "103.42"}, {"efacin", "1"}, {"yfacin", "0.4"}, {"tolin", "12.5"},
               {"corin", "1.5875"}},
@@ -351,6 +392,28 @@ INSTANTIATE_TEST_SUITE_P(
                 "yfacin"},
         Refusal{"B313_SI_520C_Y05714", "si", "Opt313", {}, with(kNps10Si, {{"tempin", "520"}, {"yfacin", "0.5714"}}),
                 "", ""},
+        // Either sign of a cold or mild temperature: 0.4, and a larger Y
+        // refused naming the temperature as typed.
+        Refusal{"B313_SI_Minus29C_Y05", "si", "Opt313", {}, with(kNps10Si, {{"tempin", "-29"}, {"yfacin", "0.5"}}),
+                "Fatal Error - Yield factor Y: at -29 Deg. C B31.3 Table 304.1.1 gives no material a Y above "
+                "0.4: type the table's Y for the pipe's material (a smaller Y gives a thicker wall and is taken).",
+                "yfacin"},
+        Refusal{"B313_SI_Plus29C_Y05", "si", "Opt313", {}, with(kNps10Si, {{"tempin", "29"}, {"yfacin", "0.5"}}),
+                "Fatal Error - Yield factor Y: at 29 Deg. C B31.3 Table 304.1.1 gives no material a Y above "
+                "0.4: type the table's Y for the pipe's material (a smaller Y gives a thicker wall and is taken).",
+                "yfacin"},
+        Refusal{"B311_Minus20F_Y05", "eng", "Opt311", {}, with(kNps4, {{"tempin", "-20"}, {"yfacin", "0.5"}}),
+                "Fatal Error - Yield factor Y: at -20 Deg. F B31.1 Table 104.1.2(A) gives no material a y above "
+                "0.4: type the table's y for the pipe's material (a smaller y gives a thicker wall and is taken).",
+                "yfacin"},
+        // Half a degree from the 538 heading is its column (537.5 takes Y
+        // 0.7); past it the value is interpolated (537.4: 0.6957).
+        Refusal{"B313_SI_5375C_Y07", "si", "Opt313", {}, with(kNps10Si, {{"tempin", "537.5"}, {"yfacin", "0.7"}}),
+                "", ""},
+        Refusal{"B313_SI_5374C_Y07", "si", "Opt313", {}, with(kNps10Si, {{"tempin", "537.4"}, {"yfacin", "0.7"}}),
+                "Fatal Error - Yield factor Y: at 537.4 Deg. C B31.3 Table 304.1.1 gives no material a Y above "
+                "0.6957: type the table's Y for the pipe's material (a smaller Y gives a thicker wall and is taken).",
+                "yfacin"},
         Refusal{"B313_1000F_Y07", "eng", "Opt313", {}, with(kNps4, {{"tempin", "1000"}, {"yfacin", "0.7"}}), "", ""},
         // A temperature past its band is named by its band first.
         Refusal{"B313_TemperatureBandFirst", "eng", "Opt313", {}, with(kNps4, {{"tempin", "-500"}, {"yfacin", "0.7"}}),
@@ -1255,7 +1318,7 @@ INSTANTIATE_TEST_SUITE_P(
               {{"presin", "10000"}, {"odin", "2"}, {"strin", "20000"}, {"efacin", "1"}, {"yfacin", "0"},
                {"tolin", "12.5"}, {"corin", "0"}},
               "", "", {{"Label137", "0.594"}, {"Label138", "0.679"}},
-              "t + A = 0.594 in. >= Do/6 = 0.396 in.: not a normal result. The Y typed, 0, kept: a wall no thinner than "
+              "t + A = 0.594 in. >= Do/6 = 0.396 in.: not a normal result. The y typed, 0, kept: a wall no thinner than "
               "with the y of B31.1 Table 104.1.2(A) for Do/tm < 6 in ferritic and austenitic steels to 900 F (0.3660)."},
         // A bend whose extrados stays within D/6: each wall its own Y.
         Limit{"Bend_EachWallItsY", "eng", {"Opt313", "Optell"},

@@ -97,6 +97,14 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"B311_Straight_Eng", "eng", {"Opt311"},
              {{"tempin", "400"}, {"presin", "1500"}, {"odin", "6"}, {"strin", "15000"}, {"efacin", "1"},
               {"yfacin", "0.4"}, {"tolin", "12.5"}, {"corin", "0.0625"}}},
+        // A temperature below 0 keeps its sign in the file and calculates
+        // again as it did.
+        Case{"B313_Straight_SI_Minus29C", "si", {"Opt313"},
+             {{"tempin", "-29"}, {"presin", "40"}, {"odin", "10"}, {"strin", "137.9"}, {"efacin", "0.85"},
+              {"wfacin", "1"}, {"yfacin", "0.4"}, {"tolin", "12.5"}, {"corin", "3"}}},
+        Case{"B311_Straight_Eng_Minus20F", "eng", {"Opt311"},
+             {{"tempin", "-20"}, {"presin", "1500"}, {"odin", "6"}, {"strin", "15000"}, {"efacin", "1"},
+              {"yfacin", "0.4"}, {"tolin", "12.5"}, {"corin", "0.0625"}}},
         Case{"B313_Elbow_SI", "si", {"Opt313", "Optell"},
              {{"tempin", "200"}, {"presin", "34.474"}, {"odin", "4.5"}, {"strin", "137.895"}, {"efacin", "1"},
               {"wfacin", "0.9"}, {"yfacin", "0.4"}, {"tolin", "12.5"}, {"corin", "1.5875"}, {"radin", "171.45"}}},

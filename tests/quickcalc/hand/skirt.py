@@ -29,3 +29,12 @@ ed = 0.42 - (0.42 - 0.23) * (125 - dF) / 25
 D = ed - eb  # unrounded: the lookup's captions round, its strain does not
 strain = D / 1200
 print(f"strain {strain:.4e} net over 2500 mm {strain * 2500:.2f}")
+
+# An arctic ambient: the skirt's average lies the same fraction of the way
+# from the ambient to the top as at 20 C (83.6 / (15.5 + x)).
+for name, args in [("-20/400 2500x12 bare", (-20, 400, 2500, 12, 1.6)),
+                   ("-45/150 2500x12 firebrick", (-45, 150, 2500, 12, 1.0))]:
+    x, T = tavg(*args)
+    print(f"{name}: x {x:.2f} Tavg {T:.1f}")
+x, T = tavg(-40, 650, 70.866, 0.63, 1.0, True)
+print(f"English -40/650 F 70.866x0.63 in firebrick: x {x:.2f} Tavg {T:.1f}")

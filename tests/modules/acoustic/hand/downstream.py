@@ -49,3 +49,16 @@ for d in (150, 50):
 case("air 300 then 50", 10, 0, 20, 10, 10, 29, 1.4, [300, 300, 50], True)
 # The golden case as an isothermal letdown: T2 = T1 = 60 deg C.
 case("golden isothermal", 100, 5, 60, 60, 60, 20, 1.3, [200, 200, 300, 400], False)
+# The inputs that take a sign (gauge pressures, temperatures) typed either
+# way: air, P1 10 bar G, W 10 kg/s, M 29, k 1.4, a 300 mm source bore and
+# 300 mm x 10 m, continuous. A downstream vacuum raises P1 - P2, so the sound power,
+# and thins the gas, so the velocity: never lower than at 0 bar G.
+from golden import pwl
+print("signs: air P1 10, W 10, M 29, k 1.4, 300 mm, continuous")
+for p2, t1c, t2c in ((1, 20, 10), (0, 20, 10), (-0.5, 20, 10), (0, -20, -30)):
+    t2 = t2c + 273.15
+    rho2 = 1e5 * (p2 + 1) * 29 / (R * t2)
+    c2 = math.sqrt(1.4 * R * t2 / 29)
+    v, mach, lim, fast = row(10, rho2, c2, 300, True)
+    print(f"  P2 {p2} T1 {t1c} T2 {t2c}: PWL {pwl(10, p2, t1c, 10, 29):.4f}  row 1 v {v:.3f} Mach {mach:.4f} "
+          f"limit {lim:.3f} {'EXCEEDED' if fast else 'within'}")

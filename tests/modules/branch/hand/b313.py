@@ -73,6 +73,9 @@ show("golden ring, y 0", b313(**dict(base, yh=0.0, yb=0.0), Dr=280, Tr=8, Lwr=6,
 # A plate pipe's under-tolerance below 1 % (0.5 % of the header wall):
 # Tha = 8.18 x 0.995 - 1.5 = 6.639 mm.
 show("golden ring, tol(h) 0.5 %", b313(**dict(base, tolh=0.5), Dr=280, Tr=8, Lwr=6, Sr=137.9))
+# No mill tolerance and no allowance (each typed 0, or -0 as a stress
+# program writes a signed zero): Tha = Th, Tba = Tb.
+show("golden ring, tol 0, ca 0", b313(**dict(base, tolh=0, tolb=0, ca=0), Dr=280, Tr=8, Lwr=6, Sr=137.9))
 show("ring Sr 68.95 Dr 320", b313(**base, Dr=320, Tr=8, Lwr=6, Sr=68.95))
 show("no ring", b313(**base))
 # English: Tnb 0.5 in. gives the 1/4 in. throat.

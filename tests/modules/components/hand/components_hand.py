@@ -104,6 +104,8 @@ if __name__ == "__main__":
     print("cap SI D323.85 t9.53 P40 c3 tol 1 mm: tmin %.3f" % cap(323.85, 9.53, 1, 138, 40, 3, 1, False)[3])
     # A plate's under-tolerance below 1 %, in percent.
     print("cap SI D323.85 t9.53 P40 c3 0.5%%: tmin %.3f" % cap(323.85, 9.53, 1, 138, 40, 3, 0.5, True)[3])
+    # No mill tolerance (0, or -0 as a stress program writes a signed zero).
+    print("cap SI D323.85 t9.53 P40 c3 0%%: tmin %.3f" % cap(323.85, 9.53, 1, 138, 40, 3, 0, True)[3])
     print("cap SI D508 t9.53 P10 c1.5 12.5%%: Di %.3f R %.3f r %.3f tmin %.3f" %
           cap(508, 9.53, 1, 138, 10, 1.5, 12.5, True))
     print("cap SI D508 t9.53 P10 c1.5 tol 1 mm: tmin %.3f" % cap(508, 9.53, 1, 138, 10, 1.5, 1, False)[3])

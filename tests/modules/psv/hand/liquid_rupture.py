@@ -41,3 +41,7 @@ show("Liquid SI, Pd 0 (to atmosphere)", liq_si(10, 0, 0.05, 1000, 1000, 1186, 2,
 # for Ar 1000 mm2; English: 1.287 in2 for Ar 1.5 in2.
 show("Liquid SI, J orifice 830.3 for Ar 1000", liq_si(10, 1, 0.05, 1000, 1000, 830.3, 2, 114.3, 6.02))
 show("Liquid English, J orifice 1.287 for Ar 1.5", liq_eng(150, 15, 1.5, 62.4, 1.5, 1.287, 2, 4.5, 0.237))
+# The downstream pressure of a closed system takes a sign: a vacuum there
+# adds to the drop P - Pd, and so to the force (the golden liquid at Pd 1,
+# 0 and -1 bar G: 2552.06, 2686.32, 2814.18 N).
+show("Liquid SI, Pd -1 (vacuum downstream)", liq_si(10, -1, 0.05, 1000, 1000, 1186, 2, 114.3, 6.02))

@@ -33,7 +33,14 @@ B313 = [[0.4, 0.5, 0.7, 0.7, 0.7, 0.7],
         [0.0, None, None, None, None, None]]
 
 
-def row_y(cols, ys, T):
+def row_y(cols, ys, T, degC=False):
+    # The deg C headings are the deg F columns converted and rounded to the
+    # degree (1000 F = 537.78 C, printed 538): a temperature that rounds to a
+    # heading reads that column.
+    if degC:
+        for h, y in zip(cols, ys):
+            if abs(T - h) <= 0.5:
+                return y
     if T <= cols[0]:
         return ys[0]
     if T >= cols[-1]:
@@ -46,13 +53,15 @@ def row_y(cols, ys, T):
 
 def largest(table, T, degC):
     cols, rows = (B311_C if degC else B311_F, B311) if table == 'B31.1' else (B313_C if degC else B313_F, B313)
-    return max(y for y in (row_y(cols, r, T) for r in rows) if y is not None)
+    return max(y for y in (row_y(cols, r, T, degC) for r in rows) if y is not None)
 
 
 print('Largest y at a temperature:')
 for table, T, degC in (('B31.1', 901, False), ('B31.1', 900, False), ('B31.1', 500, False), ('B31.1', 925, False),
                        ('B31.1', 1000, False), ('B31.3', 975, False), ('B31.3', 1200, False), ('B31.3', 483, True),
-                       ('B31.3', 520, True), ('B31.3', 538, True), ('B31.1', 482.3, True)):
+                       ('B31.3', 520, True), ('B31.3', 538, True), ('B31.1', 482.3, True),
+                       ('B31.3', 537.8, True), ('B31.3', 537.5, True), ('B31.3', 537.4, True),
+                       ('B31.3', 538.5, True), ('B31.3', 510.6, True), ('B31.1', 648.6, True)):
     print(f'  {table} {T} {"C" if degC else "F"}: {largest(table, T, degC):.6f}')
 
 
@@ -101,3 +110,12 @@ for over in (1e-4, 1e-9):
 print('  shown in the Pipe Results box (855 twips framed: three more decimals fit):')
 print('    1e-4 over: 8.7377 (8.738 would read as the 8.738 wall not taken)')
 print('    1e-9 over: no three more decimals tell it from 8.737600: one unit past, 8.737601')
+
+print('1000 F typed in SI as 537.8 C (1000 F = 537.78 C; the table prints 538): B31.3 SI NPS 10 (10.75 in.),')
+print('  40 bar, S 137.9 MPa, E 0.85, W 1, Y 0.7 (ferritic at 538 C), c 3 mm, 12.5 %')
+P, S, c = 40 * PSI_BAR, 137.9 * PSI_MPA, 3 / MM
+for T in (537.4, 537.5, 537.8, 538):
+    most = largest('B31.3', T, True)
+    t = thk(P, 10.75, S, 0.85, 0.7)
+    verdict = 'taken' if 0.7 <= most + 1e-9 else f'refused (above {int(most * 1e4) / 1e4})'
+    print(f'  {T} C: largest {most:.6f}: Y 0.7 {verdict}; t {f3(t * MM)} tm {f3(tm(t, c, 12.5) * MM)} mm')
