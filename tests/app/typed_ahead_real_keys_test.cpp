@@ -311,7 +311,7 @@ TEST_F(TypedAhead, RealUnderWmANumberTypedBeforeACloseBeganStaysWhole) {
   kit::setMsgBoxHandler({});
   const QString question = QString::fromLatin1(app::kQuitQuestion);
   const QString tookSeven =
-      question + QStringLiteral("\n\nTyped into Molecular Weight M as the window was being closed, and taken back: \"7\".");
+      question + QStringLiteral("\n\nTaken back from Molecular Weight M, typed as the window closed: \"7\".");
   enum class By { Keys, WindowManager };
   const QStringList escape = words({"key", "--delay", "10", "Escape", "5", "6"});
   const QStringList spaceOnCancel =

@@ -641,9 +641,9 @@ TEST_F(FreshKeys, OnlyAKeyPressedAfterTheCloseBeganIsTakenBack) {
       {"a_letter_after_the_alt_of_alt_f4", "18", true, "44", "n", With::AfterAlt, "44", ""},
       {"a_number_after_an_alt_let_go_unseen", "18", true, "350", "", With::AltLostBefore, "350", ""},
       {"digits_typed_on_the_close_box", "18", true, "350", "71", With::CloseBoxDown, "350",
-       "Typed into Molecular Weight M as the window was being closed, and taken back: \"71\"."},
+       "Taken back from Molecular Weight M, typed as the window closed: \"71\"."},
       {"a_selection_typed_over_on_the_close_box", "18", true, "", "7", With::CloseBoxDown, "18",
-       "Typed into Molecular Weight M as the window was being closed, and taken back: \"7\"."},
+       "Taken back from Molecular Weight M, typed as the window closed: \"7\"."},
       {"a_key_after_the_pointer_came_back", "18", true, "350", "7", With::CloseBoxLetGo, "35078", ""},
       {"a_digit_with_the_pointer_in_the_window", "18", true, "350", "7", With::PointerInTheWindow, "3507", ""},
   };

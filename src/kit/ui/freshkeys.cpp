@@ -538,10 +538,9 @@ class FreshKeysRule : public QObject, public QAbstractNativeEventFilter {
     if (taken.empty()) return;
     const QWidget* top = widgetShownIn(window);
     const QLineEdit* field = top ? textLine(top->focusWidget()) : nullptr;
-    closeNote_.text =
-        field ? QStringLiteral("Typed into %1 as the window was being closed, and taken back: %2.")
-                    .arg(fieldCaption(field), keyNames(taken))
-              : QStringLiteral("Typed as the window was being closed, and taken back: %1.").arg(keyNames(taken));
+    closeNote_.text = field ? QStringLiteral("Taken back from %1, typed as the window closed: %2.")
+                                  .arg(fieldCaption(field), keyNames(taken))
+                            : QStringLiteral("Taken back, typed as the window closed: %1.").arg(keyNames(taken));
     std::erase_if(held_, [window](const HeldKey& h) {
       return h.withPointer && h.to == window && h.type == QEvent::KeyPress;
     });
