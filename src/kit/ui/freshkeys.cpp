@@ -177,6 +177,23 @@ bool pointerHeldElsewhere(const QKeyEvent* k) {
   return bool(down & ~QGuiApplication::mouseButtons());
 }
 
+// The pointer holds a button down now that the program has not seen pressed,
+// by an X server's word (one round trip); false where none tells.
+bool pointerStillHeldElsewhere() {
+  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  if (!x11 || !x11->connection()) return false;
+  xcb_connection_t* c = x11->connection();
+  const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+  xcb_query_pointer_reply_t* r = xcb_query_pointer_reply(c, xcb_query_pointer(c, root), nullptr);
+  if (!r) return false;
+  Qt::MouseButtons down;
+  if (r->mask & XCB_BUTTON_MASK_1) down |= Qt::LeftButton;
+  if (r->mask & XCB_BUTTON_MASK_2) down |= Qt::MiddleButton;
+  if (r->mask & XCB_BUTTON_MASK_3) down |= Qt::RightButton;
+  free(r);
+  return bool(down & ~QGuiApplication::mouseButtons());
+}
+
 bool isPlainWindow(const QWidget* w) {
   if (!w->isWindow()) return false;
   switch (w->windowType()) {
@@ -286,7 +303,11 @@ class FreshKeysRule : public QObject, public QAbstractNativeEventFilter {
     connect(&handOverBound_, &QTimer::timeout, this, [this] { endHandOver(); });
     pointerBound_.setSingleShot(true);
     pointerBound_.setInterval(kHandOverMs);
-    connect(&pointerBound_, &QTimer::timeout, this, [this] { endPointerHold(); });
+    connect(&pointerBound_, &QTimer::timeout, this, [this] {
+      // A close box held long: the close comes once it is let go.
+      if (pointerStillHeldElsewhere()) return pointerBound_.start();
+      endPointerHold();
+    });
     pressBound_.setSingleShot(true);
     pressBound_.setInterval(kHandOverMs);
     connect(&pressBound_, &QTimer::timeout, this, [this] {
@@ -650,7 +671,8 @@ class FreshKeysRule : public QObject, public QAbstractNativeEventFilter {
   // window passed on late by a window manager (the keys go on after it, or
   // after the click where it pressed a button), the close box (the close
   // takes them back: closeRequested), or something else (a key pressed with
-  // no button held, or kHandOverMs passed: they go on).
+  // no button held, or kHandOverMs passed with the button let go: they go
+  // on).
   void beginPointerHold() {
     pointerHold_ = PointerHold{true, std::nullopt};
     pointerBound_.start();
@@ -761,8 +783,9 @@ class FreshKeysRule : public QObject, public QAbstractNativeEventFilter {
     if (typing && pointerHold_.on && !pointerHold_.press && !withPointer) {
       // The pointer was let go elsewhere: the keys held for it go on.
       endPointerHold();
-    } else if (withPointer && !pointerHold_.on) {
-      beginPointerHold();
+    } else if (withPointer) {
+      if (pointerHold_.on) pointerBound_.start();
+      else beginPointerHold();
     }
     const bool rolled = pointerHold_.on || (!handOver_.on && pressing());
     if (held_.empty()) {
