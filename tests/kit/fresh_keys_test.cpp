@@ -595,10 +595,11 @@ namespace freshkeys_test {
 // where the program never saw it (to the window manager taking Alt+F4). A
 // letter pressed after the Alt of Alt+F4 went down types nothing. Keys
 // pressed while the pointer held a button down that the program never saw
-// pressed (the close box on the window's frame) belong to the close: what
-// they typed is taken back before the window asks whether to close, the
-// field's selection with it, and the question is told what was taken from
-// which field. The window here stays open, keeping its field.
+// pressed (the close box on the window's frame) belong to the close: they
+// are held, never typed, and the close takes them back before the window
+// asks whether to close, the field and its selection as they were, and the
+// question is told what was taken from which field. The window here stays
+// open, keeping its field.
 struct Closing : kit::Form {
   Closing() : kit::Form(QStringLiteral("freshkeysclosing")) {
     field = new QLineEdit(this);

@@ -19,8 +19,9 @@
 //   Home, End) reaches it whenever it was typed after the dialog showed, so a
 //   name typed as the dialog opens arrives whole. Return there presses the
 //   default button and is held back like any answer. In a dialog that asks
-//   no question (a form of fields: not a message box nor a message window)
-//   Tab and Shift+Tab move the focus as typed, in order with the letters.
+//   no question (a form of fields and lists: not a message box nor a message
+//   window) Tab and Shift+Tab move the focus as typed, in order with the
+//   letters.
 // - A key still held when the active window hides (a question answered by its
 //   press, a window closed by Escape) acts on nothing until it is let go: its
 //   auto-repeats and its release reach no window.
@@ -31,12 +32,15 @@
 //   as the close comes. A key pressed after the Alt types nothing; one
 //   pressed while the pointer held the close box (on an X server, a pointer
 //   button down in the key's state that the program never saw pressed) is
-//   taken back from its field before the window asks whether to close, and
-//   the quit question names it (takeCloseNote).
+//   held, and the close takes it back before the window asks whether to
+//   close: the quit question names it and the field it was typed into
+//   (takeCloseNote). Such a key pressed as the window manager passes on a
+//   press of the program's own window late goes on after that press.
 // - A button a person pressed (Space, the pointer) acts as it is let go: the
 //   keys pressed in between are rolled over the press and go, in order,
 //   where they would have gone had it been let go first (the window the
-//   click opens, the field a window it closes hands the cursor back to).
+//   click opens, the field a window it closes hands the cursor back to),
+//   judged there by their own time as below.
 // - Keys typed while the keyboard passes from one window to another (after
 //   a key or click that opens a window, or after the active window closed,
 //   until a window is active and what closed the last one has run) are
