@@ -1,6 +1,7 @@
 #include "app/messagebox.h"
 
 #include "app/messagebox_form.h"
+#include "kit/ui/freshkeys.h"
 #include "kit/ui/msgbox.h"
 
 namespace app {
@@ -23,7 +24,11 @@ void showEntryRefusal(const QString& text, QLineEdit* field) {
   if (!informedByHandler(text)) kit::form<messagebox>()->informHoldingKeys(text, field);
 }
 
-bool askQuestion(const QString& text) {
+bool askQuestion(const QString& question) {
+  // Asked as the window system closes a window (the quit question): what the
+  // close took back from a field is said with it, so no key goes unnoticed.
+  const QString note = kit::takeCloseNote();
+  const QString text = note.isEmpty() ? question : question + QStringLiteral("\n\n") + note;
   if (kit::hasMsgBoxHandler()) {
     const bool ok = kit::msgBox(text, kit::MsgButtons::OkCancel, kit::MsgIcon::Question,
                                 QStringLiteral("Karvell Help")) == kit::MsgAnswer::Ok;

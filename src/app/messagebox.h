@@ -15,7 +15,9 @@ void showMessage(const QString& text);
 void showEntryRefusal(const QString& text, QLineEdit* field);
 // A question with OK and Cancel; waits (the event loop keeps running) and
 // returns true for OK. While a kit::msgBox handler is installed (tests) the
-// question is answered by it and nothing waits.
+// question is answered by it and nothing waits. Asked as the window system
+// closes a window, it also says what that close took back from a field
+// (kit::takeCloseNote).
 bool askQuestion(const QString& text);
 
 // The quit question every module asks when it is closed.

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QWindow>
+#include <algorithm>
 #include <utility>
 
 #include "app/formmain.h"
@@ -54,6 +55,9 @@ messagebox::messagebox() : kit::Form(QString::fromLatin1(kName)) {
   picture1_->resize(icon, icon);
   picture2_->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxQuestion).pixmap(icon, icon));
   picture2_->resize(icon, icon);
+  messageHeight_ = message_->height();
+  buttonsTop_ = command1_->y();
+  windowHeight_ = height();
   command1_->setDefault(true);
   setDialogButtons(command1_, command2_);
   connect(command1_, &QPushButton::clicked, this, &messagebox::Command1_Click);
@@ -95,7 +99,17 @@ void messagebox::action() {
 QString messagebox::message() const { return message_->text(); }
 QString messagebox::icontype() const { return icontype_->text(); }
 QString messagebox::todo() const { return todo_->text(); }
-void messagebox::setMessage(const QString& s) { message_->setText(s); }
+void messagebox::setMessage(const QString& s) {
+  message_->setText(s);
+  // A message longer than the design's room (a note under the quit
+  // question) makes the window taller, the buttons going down with it, so
+  // no word is cut; a shorter one keeps the design size.
+  const int extra = std::max(0, message_->heightForWidth(message_->width()) - messageHeight_);
+  message_->resize(message_->width(), messageHeight_ + extra);
+  command1_->move(command1_->x(), buttonsTop_ + extra);
+  command2_->move(command2_->x(), buttonsTop_ + extra);
+  setFixedSize(width(), windowHeight_ + extra);
+}
 void messagebox::setIcontype(const QString& s) { icontype_->setText(s); }
 void messagebox::setTodo(const QString& s) { todo_->setText(s); }
 

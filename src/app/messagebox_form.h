@@ -82,6 +82,11 @@ class messagebox : public kit::Form {
   QLabel* picture2_;
   QPushButton* command1_;
   QPushButton* command2_;
+  // The design's room for the message, and where the buttons and the
+  // window's foot stand with it (px); a longer message adds to all three.
+  int messageHeight_ = 0;
+  int buttonsTop_ = 0;
+  int windowHeight_ = 0;
   int askSerial_ = 0;    // the question now showing
   int answerSerial_ = 0; // the question the last answer was given to
   bool holdingKeys_ = false;

@@ -1,5 +1,6 @@
 // The program's message dialog: its two kinds, its placement, OK's redraw of
 // the flange sketch, and the waiting question on a nested event loop.
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -7,9 +8,11 @@
 
 #include "app/messagebox.h"
 #include "app/messagebox_form.h"
+#include "app/standin.h"
 #include "kit/twips.h"
 #include "kit/ui/messagewindow.h"
 #include "kit/ui/msgbox.h"
+#include "pressduringwait.h"
 #include "shellfixture.h"
 
 namespace {
@@ -266,6 +269,81 @@ TEST_F(MessageBoxTest, QuestionInsideAWaitDoesNotTakeTheOuterAnswer) {
   EXPECT_FALSE(app::askQuestion(QStringLiteral("outer")));
   EXPECT_TRUE(inner);
   EXPECT_EQ(outerShownAgain, "outer");
+}
+
+// A message longer than the window's design room makes it taller, the
+// buttons below the last line; the next short one keeps the design size.
+TEST_F(MessageBoxTest, ALongMessageMakesTheWindowTallerItsButtonsBelowItPictures) {
+  messagebox* d = dialog();
+  d->setIcontype(QStringLiteral("ques"));
+  d->action();
+  d->setMessage(QStringLiteral("q"));
+  const QSize design = d->size();
+  const int buttonsAt = ok()->y();
+  const QString longer = QString::fromLatin1(app::kQuitQuestion) +
+                         QStringLiteral("\n\nTaken back from Relief valve set pressure (gauge) Pset, typed as the "
+                                        "window closed: \"7\", Backspace, \"81\".");
+  d->setMessage(longer);
+  auto* text = part<QLabel>(d, "message");
+  EXPECT_GT(d->height(), design.height());
+  EXPECT_EQ(d->width(), design.width());
+  EXPECT_GE(text->height(), text->heightForWidth(text->width()));
+  EXPECT_GE(ok()->y(), text->geometry().bottom());
+  EXPECT_EQ(cancel()->y(), ok()->y());
+  d->show();
+  testkit::savePng(d, QStringLiteral("message_taller_for_a_long_text"));
+  d->setMessage(QStringLiteral("q"));
+  EXPECT_EQ(d->size(), design);
+  EXPECT_EQ(ok()->y(), buttonsAt);
+  d->hide();
+}
+
+// A module closed through the window system (its close box) with a digit
+// typed while the pointer held the close box down: the digit never reaches
+// Molecular Weight M, and the quit question says what the close took and
+// from which field, by its prompt, under its own words; cancelled, M holds
+// what was typed before. A digit typed with no button held stays and the
+// question is the quit question alone.
+TEST_F(MessageBoxTest, TheQuitQuestionSaysWhatTheCloseTookBackPictures) {
+  RealDialog real;
+  const struct {
+    const char* name;
+    quint32 state;  // the X server's state with the last digit: Button1Mask, or none
+    const char* note;
+    const char* m;
+  } cases[] = {
+      {"typed_on_the_close_box", 1u << 8,
+       "Taken back from Molecular Weight M, typed as the window closed: \"7\".", "350"},
+      {"typed_before_the_close", 0, "", "3507"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    kit::Form* psv = app::loadMenuWindow(QStringLiteral("PSV"), QStringLiteral("PSV"));
+    ASSERT_NE(psv, nullptr);
+    psv->show();
+    testkit::activate(psv);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(psv));
+    auto* m = part<QLineEdit>(psv, "Text6");
+    m->setFocus();
+    m->selectAll();
+    const ulong end = testkit::typeStampedAsWindowSystem(psv, QStringLiteral("350"), 20'000'000, 20);
+    testkit::keyWithStateAsWindowSystem(psv, QEvent::KeyPress, Qt::Key_7, end, c.state);
+    testkit::keyWithStateAsWindowSystem(psv, QEvent::KeyRelease, Qt::Key_7, end + 10, c.state);
+    QCoreApplication::processEvents();
+    QString asked;
+    QTimer::singleShot(0, [&, this] {
+      asked = dialog()->message();
+      if (*c.note) testkit::savePng(dialog(), QStringLiteral("quit_question_names_a_key_taken_back"));
+      cancel()->click();
+    });
+    testkit::closeAsWindowSystem(psv);
+    const QString question = QString::fromLatin1(app::kQuitQuestion);
+    EXPECT_EQ(asked, *c.note ? question + QStringLiteral("\n\n") + QString::fromLatin1(c.note) : question);
+    EXPECT_TRUE(psv->isVisible());
+    EXPECT_EQ(m->text(), QString::fromLatin1(c.m));
+    kit::Forms::unload(psv);
+    testkit::flushDeletes();
+  }
 }
 
 }  // namespace

@@ -975,37 +975,73 @@ TEST_F(PrintOffer, ATitleTypedAsTheTitleWindowOpensArrivesWhole) {
 // typed straight after that Return, before the PDF offer is active (no
 // printer here), arrives whole in the offer's name box: Return once it can
 // be read saves the report under it. Keys from 0 ms after the opening key,
-// and at 80 ms a key.
+// and at 80 ms a key. A fast typist's way too: the first letter of the
+// title pressed before Space is let go on Print, "k11", Tab, "r2" typed at
+// once (line 1 "k11", line 2 "r2"), and Print Data's Print pressed by Space
+// with the first letter of the name rolled over it.
 TEST_F(PdfDialog, RealUnderWmATitleAndAPdfNameTypedAsTheirWindowsOpenArriveWhole) {
   if (const QString why = testkit::realKeysMissing(); !why.isEmpty()) GTEST_SKIP() << why.toStdString();
   if (!testkit::underWindowManager()) GTEST_SKIP() << "needs a window manager (KARVELL_XVFB_WM=openbox)";
   kit::setMsgBoxHandler({});
   setPumpReport();
   PrintingWindow* module = printFocused();
+  const struct {
+    const char* name;
+    const char* gap;  // ms between the keys typed after the opening one
+    int rolledMs;     // < 0: no key rolled over; else the first key pressed so long before Space is let go
+    const char* line1;
+    const char* line2;  // after a Tab, where one is typed
+    const char* pdf;
+  } ways[] = {
+      {"keys_from_0_ms", "0", -1, "pump 3", nullptr, "rpt-k11"},
+      {"keys_at_80_ms", "80", -1, "pump 3", nullptr, "rpt-k12"},
+      {"rolled_over_space_with_a_tab_between_the_titles", "0", 30, "k11", "r2", "rpt-k13"},
+  };
   std::string saved;
-  for (const char* gap : {"0", "80"}) {
-    SCOPED_TRACE(gap);
-    const QString name = QStringLiteral("rpt-k1") + QLatin1Char(gap[0] == '0' ? '1' : '2');
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.name);
+    const QString gap = QString::fromLatin1(way.gap);
+    const QString line1 = QString::fromLatin1(way.line1);
+    const QString name = QString::fromLatin1(way.pdf);
     testkit::activate(module);
     ASSERT_TRUE(QTest::qWaitForWindowActive(module, 60000));
     module->print->setFocus();
     ASSERT_TRUE(testkit::waitUntilReadable(module));
-    ASSERT_TRUE(testkit::xdotool({QStringLiteral("key"), QStringLiteral("space"), QStringLiteral("type"),
-                                  QStringLiteral("--delay"), QString::fromLatin1(gap), QStringLiteral("pump 3")}));
+    QStringList opening;
+    if (way.rolledMs < 0) {
+      opening << QStringLiteral("key") << QStringLiteral("space") << QStringLiteral("type") << QStringLiteral("--delay")
+              << gap << line1;
+    } else {
+      // Letters and digits by their keys ("type" takes every word after it).
+      opening << testkit::rolledOver(QStringLiteral("space"), line1.left(1), way.rolledMs) << QStringLiteral("key")
+              << QStringLiteral("--delay") << gap;
+      for (QChar c : line1.mid(1)) opening << QString(c);
+      opening << QStringLiteral("Tab");
+      for (QChar c : QString::fromLatin1(way.line2)) opening << QString(c);
+    }
+    ASSERT_TRUE(testkit::xdotool(opening));
     Printdata* titles = nullptr;
     ASSERT_TRUE(QTest::qWaitFor([&] { return (titles = kit::Forms::find<Printdata>()) && titles->isActiveWindow(); },
                                 60000));
     testkit::deliverWhatTheServerSent();
-    EXPECT_EQ(titles->Txttitl1()->text(), QStringLiteral("pump 3"));
+    EXPECT_EQ(titles->Txttitl1()->text(), line1);
+    if (way.line2) EXPECT_EQ(titles->txttitl2()->text(), QString::fromLatin1(way.line2));
     ASSERT_TRUE(testkit::waitUntilReadable(titles));
-    // The offer's wait runs inside the Return's handler: what follows runs
-    // from the event loop.
+    // The offer's wait runs inside the handler of the key that prints: what
+    // follows runs from the event loop.
+    QStringList printing;
+    if (way.rolledMs < 0) {
+      printing << QStringLiteral("key") << QStringLiteral("Return") << QStringLiteral("type")
+               << QStringLiteral("--delay") << gap << name;
+    } else {
+      kit::control<QPushButton>(titles, "Command1")->setFocus();
+      printing << testkit::rolledOver(QStringLiteral("space"), name.left(1), 20) << QStringLiteral("type")
+               << QStringLiteral("--delay") << gap << name.mid(1);
+    }
     QString typed;
     QTimer poll;
     poll.setInterval(10);
-    QProcess* typing = testkit::startXdotool({QStringLiteral("key"), QStringLiteral("Return"), QStringLiteral("type"),
-                                              QStringLiteral("--delay"), QString::fromLatin1(gap), name},
-                                             &poll);
+    QProcess* typing = testkit::startXdotool(printing, &poll);
     QObject::connect(&poll, &QTimer::timeout, [&] {
       QFileDialog* offer = nullptr;
       for (QWidget* w : QApplication::topLevelWidgets())
@@ -1025,7 +1061,7 @@ TEST_F(PdfDialog, RealUnderWmATitleAndAPdfNameTypedAsTheirWindowsOpenArriveWhole
     saved += (saved.empty() ? "" : " | ") + name.toStdString() + ".pdf";
     EXPECT_EQ(testkit::folderEntries(dir_), saved);
   }
-  EXPECT_EQ(module->prints, 2);
+  EXPECT_EQ(module->prints, 3);
 }
 
 // Keys typed into the module's field, Return, and a second click on its

@@ -1,12 +1,17 @@
 // Keys typed as the keyboard passes from one window to another, and a close
-// that comes just after typing, through a real X server with a window
-// manager (scripts/on-xvfb.sh with KARVELL_XVFB_WM): a number typed straight
-// after Space on a main-menu row arrives whole in the module's first field;
-// digits typed as Return closes a refusal go into the field the cursor is
-// handed back to; a number finished just before Alt+F4, the close box or a
-// window manager's close stays whole once the quit question is cancelled.
+// that comes just after typing, through a real X server, with a window
+// manager (scripts/on-xvfb.sh with KARVELL_XVFB_WM) and, where the test says
+// so, without one: a number typed straight after Space, Return or a click on
+// a main-menu row arrives whole in the module's first field, the first digit
+// pressed before the row was let go among them; digits typed as Return or
+// Space closes a refusal go into the field the cursor is handed back to; a
+// number finished before Alt+F4, the close box or a window manager's close
+// stays whole once the quit question is cancelled, its last digit still held
+// as the close comes too; only a key pressed while the pointer held the
+// close box is taken back, and the quit question says so.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -15,8 +20,15 @@
 #include <QWindow>
 #include <xcb/xcb.h>
 
+#include <initializer_list>
+#include <iterator>
+#include <string>
+#include <utility>
+
 #include "app/formmain.h"
+#include "app/messagebox.h"
 #include "app/moduletable.h"
+#include "app/standin.h"
 #include "kit/ui/control.h"
 #include "kit/ui/controls.h"
 #include "kit/ui/forms.h"
@@ -61,7 +73,6 @@ class TypedAhead : public testing::Test {
  protected:
   void SetUp() override {
     if (const QString why = testkit::realKeysMissing(); !why.isEmpty()) GTEST_SKIP() << why.toStdString();
-    if (!testkit::underWindowManager()) GTEST_SKIP() << "needs a window manager (KARVELL_XVFB_WM=openbox)";
   }
   void TearDown() override { testkit::resetMessages(); }
 
@@ -75,123 +86,270 @@ class TypedAhead : public testing::Test {
     }
   }
 
+  void numberTypedAsEachModuleOpens();
+
   QTimer poll_;
 };
 
-// Space on each main-menu row of a module, "350" typed straight after, the
-// keys no time apart: the number arrives whole in the field the module
-// opens with (its text selected).
-TEST_F(TypedAhead, RealUnderWmANumberTypedAsAModuleOpensArrivesWhole) {
+#define NEEDS_A_WINDOW_MANAGER()    \
+  if (!testkit::underWindowManager()) \
+  GTEST_SKIP() << "needs a window manager (KARVELL_XVFB_WM=openbox)"
+
+QStringList words(std::initializer_list<const char*> list) {
+  QStringList out;
+  for (const char* w : list) out << QString::fromLatin1(w);
+  return out;
+}
+
+// How a main-menu row is pressed and "350" typed after it: "350" once the
+// opener is let go, or "3" pressed before it is let go (rolled over it by
+// `overlapMs`) and "50" after.
+struct Opening {
+  const char* name;
+  const char* opener;  // xdotool's key, or "pointer": its first button on the row
+  int overlapMs;       // < 0: not rolled over
+};
+const Opening kOpenings[] = {
+    {"space_then_350", "space", -1},
+    {"space_with_3_rolled_over_0_ms", "space", 0},
+    {"space_with_3_rolled_over_25_ms", "space", 25},
+    {"space_with_3_rolled_over_50_ms", "space", 50},
+    {"return_with_3_rolled_over_25_ms", "Return", 25},
+    {"pointer_with_3_rolled_over_0_ms", "pointer", 0},
+    {"pointer_with_3_rolled_over_50_ms", "pointer", 50},
+};
+
+// Each main-menu row of a module opened one of the ways above in turn, so
+// that every way opens some module and every module opens once: the number
+// arrives whole in the field the module opens with (its text selected).
+// Thermal Expansion, opened by Space with the "3" rolled over it, computes
+// from 350 deg C: 458.7000 mm per 100 m in carbon steel from 0 deg C
+// (tests/quickcalc/qcalcexp_window_test.cpp works it by hand).
+void TypedAhead::numberTypedAsEachModuleOpens() {
   formmain* menu = app::mainMenu();
+  menu->setUnits(QStringLiteral("si"));
   menu->show();
   int typedInto = 0;
+  std::size_t next = 0;
+  bool thermalChecked = false;
   for (const app::ModuleRow& row : app::moduleRows()) {
     if (!row.window || row.hidden) continue;
-    SCOPED_TRACE(row.window);
+    const bool thermal = QLatin1String(row.window) == QLatin1String("qcalcexp");
+    const Opening& o = thermal ? kOpenings[2] : kOpenings[next++ % std::size(kOpenings)];
+    SCOPED_TRACE(std::string(row.window) + " " + o.name);
     testkit::activate(menu);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(menu));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(menu, kDeadlineMs));
     if (row.column == app::ModuleRow::Column::Rotating) kit::control<QAbstractButton>(menu, "Command17")->click();
     auto* button = kit::control<QAbstractButton>(menu, row.button);
     ASSERT_TRUE(button->isEnabled());
     button->setFocus();
     ASSERT_TRUE(testkit::waitUntilReadable(menu));
-    ASSERT_TRUE(
-        testkit::xdotool({QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("0"),
-                          QStringLiteral("space"), QStringLiteral("3"), QStringLiteral("5"), QStringLiteral("0")}));
+    const QString opener = QString::fromLatin1(o.opener);
+    QStringList keys;
+    if (opener == QLatin1String("pointer")) {
+      const QPoint on = button->mapToGlobal(button->rect().center());
+      keys << QStringLiteral("mousemove") << QString::number(on.x()) << QString::number(on.y());
+    }
+    if (o.overlapMs < 0)
+      keys << QStringLiteral("key") << QStringLiteral("--delay") << QStringLiteral("0") << opener
+           << words({"3", "5", "0"});
+    else
+      keys << testkit::rolledOver(opener, QStringLiteral("3"), o.overlapMs) << words({"key", "--delay", "0", "5", "0"});
+    ASSERT_TRUE(testkit::xdotool(keys));
     kit::Form* module = nullptr;
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return (module = kit::Forms::find(QString::fromLatin1(row.window))); }, kDeadlineMs));
+    // With no window manager the test gives it the keyboard, as one would.
+    if (!testkit::underWindowManager()) {
+      ASSERT_TRUE(QTest::qWaitForWindowExposed(module, kDeadlineMs));
+      testkit::activate(module);
+    }
     ASSERT_TRUE(QTest::qWaitForWindowActive(module, kDeadlineMs));
     testkit::deliverWhatTheServerSent();
     if (auto* field = qobject_cast<QLineEdit*>(module->focusWidget())) {
       EXPECT_EQ(field->text(), QStringLiteral("350")) << field->objectName().toStdString();
       ++typedInto;
     }
+    if (thermal) {
+      auto* w = static_cast<qcalcexp*>(module);
+      EXPECT_EQ(w->destemp->text(), QStringLiteral("350"));
+      testkit::clickRow(w->matlist, 0);
+      testkit::click(w->Execute);
+      EXPECT_EQ(w->netexp->text(), QStringLiteral("458.7000"));
+      thermalChecked = true;
+    }
     module->close();
     testkit::flushDeletes();
   }
   EXPECT_GT(typedInto, 10);
+  EXPECT_TRUE(thermalChecked);
 }
 
-// Thermal Expansion, 3500 refused on Execute; Return closes the refusal and
-// "350" follows at once: the field the cursor goes back to reads 350.
+TEST_F(TypedAhead, RealUnderWmANumberTypedAsAModuleOpensArrivesWhole) {
+  NEEDS_A_WINDOW_MANAGER();
+  numberTypedAsEachModuleOpens();
+}
+
+// The same with no window manager, the test giving each module the keyboard
+// as it shows: the keys wait for it.
+TEST_F(TypedAhead, RealTypedWithNoWindowManagerANumberTypedAsAModuleOpensArrivesWhole) {
+  numberTypedAsEachModuleOpens();
+}
+
+// A refusal raised by Execute, answered by Return or by Space on its OK, and
+// the digits that follow typed at once, the first of them pressed before
+// Space was let go where it is rolled over: they go into the field the
+// cursor is handed back to. Thermal Expansion refuses 3500 deg C, PSV an
+// empty Molecular Weight M.
 TEST_F(TypedAhead, RealUnderWmDigitsTypedAsARefusalClosesGoIntoTheField) {
+  NEEDS_A_WINDOW_MANAGER();
   app::mainMenu()->setUnits(QStringLiteral("si"));
-  auto* w = kit::form<qcalcexp>();
-  w->show();
-  testkit::activate(w);
-  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
   kit::setMsgBoxHandler({});
-  for (const char* gap : {"1", "10", "30"}) {
-    SCOPED_TRACE(gap);
-    testkit::type(w->basetemp, QStringLiteral("20"));
-    testkit::type(w->destemp, QStringLiteral("3500"));
-    testkit::clickRow(w->matlist, 0);
-    w->Execute->setFocus();
+  auto* thermal = kit::form<qcalcexp>();
+  kit::Form* psv = app::loadMenuWindow(QStringLiteral("PSV"), QStringLiteral("PSV"));
+  ASSERT_NE(psv, nullptr);
+  auto* m = kit::control<QLineEdit>(psv, "Text6");
+  const struct {
+    const char* name;
+    bool inPsv;
+    const char* answer;  // the refusal's answer: xdotool's key
+    bool rolled;         // the first digit pressed before the answer is let go
+    int ms;              // rolled over by so much; else between the keys
+    const char* digits;
+  } cases[] = {
+      {"thermal_return_1_ms", false, "Return", false, 1, "350"},
+      {"thermal_return_30_ms", false, "Return", false, 30, "350"},
+      {"thermal_space_rolled_over_0_ms", false, "space", true, 0, "350"},
+      {"thermal_space_rolled_over_50_ms", false, "space", true, 50, "350"},
+      {"psv_space_rolled_over_25_ms", true, "space", true, 25, "18"},
+      {"psv_return_10_ms", true, "Return", false, 10, "18"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    kit::Form* w = c.inPsv ? psv : static_cast<kit::Form*>(thermal);
+    QLineEdit* field = c.inPsv ? m : thermal->destemp;
+    QAbstractButton* execute = c.inPsv ? kit::control<QAbstractButton>(psv, "Cmdcalc") : thermal->Execute;
+    w->show();
+    testkit::activate(w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w, kDeadlineMs));
+    if (c.inPsv) {
+      // The English open gas case (6.625 x 0.28 in. outlet, 200 deg F, 150
+      // psig, 15 psig downstream, 20,000 lb/h, k 1.4, K orifice, daf 2)
+      // with M left empty.
+      testkit::click(kit::control<QAbstractButton>(psv, "Opteng"));
+      for (auto [name, v] : {std::pair{"Txtoutpipe", "6.625"}, {"Txtoutwall", "0.28"}, {"Text5", "200"},
+                             {"Text3", "150"}, {"Text11", "15"}, {"Text4", "20000"}, {"Text12", "1.4"},
+                             {"Text7", "1.5"}, {"Text14", "2"}})
+        testkit::type(kit::control<QLineEdit>(psv, name), QString::fromLatin1(v));
+      auto* orifice = kit::control<QComboBox>(psv, "orificebox");
+      orifice->setFocus();
+      while (orifice->currentIndex() < orifice->findText(QStringLiteral("K"), Qt::MatchStartsWith))
+        QTest::keyClick(orifice, Qt::Key_Down);
+      m->clear();
+    } else {
+      testkit::type(thermal->basetemp, QStringLiteral("20"));
+      testkit::type(thermal->destemp, QStringLiteral("3500"));
+      testkit::clickRow(thermal->matlist, 0);
+    }
+    execute->setFocus();
     ASSERT_TRUE(testkit::waitUntilReadable(w));
-    bool sent = false;
+    const QString digits = QString::fromLatin1(c.digits);
+    QStringList answer;
+    if (c.rolled) {
+      answer << testkit::rolledOver(QString::fromLatin1(c.answer), digits.left(1), c.ms)
+             << words({"key", "--delay", "0"});
+      for (QChar d : digits.mid(1)) answer << QString(d);
+    } else {
+      answer << QStringLiteral("key") << QStringLiteral("--delay") << QString::number(c.ms)
+             << QString::fromLatin1(c.answer);
+      for (QChar d : digits) answer << QString(d);
+    }
+    QString refused;
     QProcess* typing = nullptr;
     QTimer poll;
     poll.setInterval(10);
     QObject::connect(&poll, &QTimer::timeout, [&] {
       QWidget* q = QApplication::activeWindow();
-      if (sent || testkit::questionUp().isEmpty() || !q || q == w) return;
-      sent = true;
+      if (typing || testkit::questionUp().isEmpty() || !q || q == w) return;
+      refused = testkit::questionUp();
       if (!testkit::waitUntilReadable(q)) ADD_FAILURE() << "the refusal never became readable";
-      typing = testkit::startXdotool(
-          {QStringLiteral("key"), QStringLiteral("--delay"), QString::fromLatin1(gap), QStringLiteral("Return"),
-           QStringLiteral("3"), QStringLiteral("5"), QStringLiteral("0")},
-          &poll);
+      typing = testkit::startXdotool(answer, &poll);
     });
     poll.start();
     testkit::startXdotool({QStringLiteral("key"), QStringLiteral("Return")}, &poll);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return sent && testkit::questionUp().isEmpty(); }, kDeadlineMs));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return typing && testkit::questionUp().isEmpty(); }, kDeadlineMs));
     ASSERT_TRUE(QTest::qWaitFor([&] { return typing->state() == QProcess::NotRunning; }, kDeadlineMs));
     ASSERT_TRUE(QTest::qWaitForWindowActive(w, kDeadlineMs));
     testkit::deliverWhatTheServerSent();
-    EXPECT_EQ(w->destemp->text(), QStringLiteral("350"));
+    EXPECT_TRUE(refused.contains(c.inPsv ? QStringLiteral("Molecular Weight M") : QStringLiteral("DesignTemperature")))
+        << refused.toStdString();
+    EXPECT_EQ(field->text(), digits) << refused.toStdString();
+    poll.stop();
   }
+  kit::Forms::unload(psv);
+  kit::Forms::unload(thermal);
+  testkit::flushDeletes();
 }
 
-// PSV's Molecular Weight M, "18" selected, "350" typed a key every 40 ms and
-// the window closed by Alt+F4 or its close box at once after the last digit
-// or a moment later, or by the window manager: the quit question, cancelled
-// by Escape once it can be read, leaves M at 350, the number whole. A digit
-// still held down as the close box is clicked is the one key taken back.
-// "56" typed 10 ms after the Escape follows in M, where the cursor goes back.
-TEST_F(TypedAhead, RealUnderWmANumberFinishedBeforeACloseStaysWhole) {
+// PSV's Molecular Weight M, "18" selected, digits typed a key every 40 ms and
+// the window closed by Alt+F4, its close box or the window manager. A key
+// pressed before the close began (before the Alt of Alt+F4, before the
+// pointer pressed the close box) stays typed, the last digit still held as
+// the close comes among them (held 0 to 100 ms into Alt+F4 and let go 30 ms
+// after its F4, held as the close box is clicked or the window manager
+// closes). A digit typed while the pointer holds the close box down is the
+// one key taken back, and the quit question says what it took from which
+// field. The question, cancelled once it can be read by Escape (or by Space
+// on Cancel with "5" rolled over it), leaves the number whole; "56" typed
+// straight after follows in M, where the cursor goes back.
+TEST_F(TypedAhead, RealUnderWmANumberTypedBeforeACloseBeganStaysWhole) {
+  NEEDS_A_WINDOW_MANAGER();
   kit::Form* w = app::loadMenuWindow(QStringLiteral("PSV"), QStringLiteral("PSV"));
   ASSERT_NE(w, nullptr);
   w->show();
   auto* m = kit::control<QLineEdit>(w, "Text6");
   kit::setMsgBoxHandler({});
+  const QString question = QString::fromLatin1(app::kQuitQuestion);
+  const QString tookSeven =
+      question + QStringLiteral("\n\nTaken back from Molecular Weight M, typed as the window closed: \"7\".");
   enum class By { Keys, WindowManager };
+  const QStringList escape = words({"key", "--delay", "10", "Escape", "5", "6"});
+  const QStringList spaceOnCancel =
+      words({"key", "Tab"}) + testkit::rolledOver(QStringLiteral("space"), QStringLiteral("5"), 25) + words({"key", "6"});
+  const auto heldIntoAltF4 = [](const char* ms) {
+    return words({"keydown", "--delay", "0", "0", "sleep", ms, "keydown", "--delay", "0", "alt", "keydown", "--delay",
+                  "0", "F4", "sleep", "0.03", "keyup", "--delay", "0", "0", "keyup", "--delay", "0", "F4", "keyup",
+                  "--delay", "0", "alt"});
+  };
   const struct {
     const char* name;
-    QStringList close;  // xdotool's words after the typing, the pointer on the close box
+    const char* typed;  // typed a key every 40 ms, the pointer on the close box
+    QStringList close;  // xdotool's words after the typing
     By by;
-    bool held;  // the close comes with "7" held down, let go once the question shows
+    const char* held;   // a key the close leaves down, let go once the question shows
+    QStringList answer;
+    const char* asked;  // the quit question as it showed
+    const char* m;      // M at the end
   } closes[] = {
-      {"alt_f4_at_once", {QStringLiteral("key"), QStringLiteral("alt+F4")}, By::Keys, false},
-      {"alt_f4_after_150_ms",
-       {QStringLiteral("sleep"), QStringLiteral("0.15"), QStringLiteral("key"), QStringLiteral("alt+F4")},
-       By::Keys,
-       false},
-      {"alt_f4_after_300_ms",
-       {QStringLiteral("sleep"), QStringLiteral("0.3"), QStringLiteral("key"), QStringLiteral("alt+F4")},
-       By::Keys,
-       false},
-      {"close_box_at_once", {QStringLiteral("click"), QStringLiteral("1")}, By::Keys, false},
-      {"close_box_after_100_ms",
-       {QStringLiteral("sleep"), QStringLiteral("0.1"), QStringLiteral("click"), QStringLiteral("1")},
-       By::Keys,
-       false},
-      {"close_box_with_a_digit_held",
-       {QStringLiteral("keydown"), QStringLiteral("7"), QStringLiteral("sleep"), QStringLiteral("0.05"),
-        QStringLiteral("click"), QStringLiteral("1")},
-       By::Keys,
-       true},
-      {"window_manager_at_once", {}, By::WindowManager, false},
+      {"alt_f4_at_once", "350", words({"key", "alt+F4"}), By::Keys, "", escape, "", "35056"},
+      {"alt_f4_after_150_ms", "350", words({"sleep", "0.15", "key", "alt+F4"}), By::Keys, "", escape, "", "35056"},
+      {"a_digit_held_0_ms_into_alt_f4", "35", heldIntoAltF4("0"), By::Keys, "", escape, "", "35056"},
+      {"a_digit_held_50_ms_into_alt_f4", "35", heldIntoAltF4("0.05"), By::Keys, "", escape, "", "35056"},
+      {"a_digit_held_100_ms_into_alt_f4", "35", heldIntoAltF4("0.1"), By::Keys, "", escape, "", "35056"},
+      {"close_box_at_once", "350", words({"click", "1"}), By::Keys, "", escape, "", "35056"},
+      {"close_box_after_100_ms", "350", words({"sleep", "0.1", "click", "1"}), By::Keys, "", escape, "", "35056"},
+      {"close_box_with_a_digit_held_0_ms", "350", words({"keydown", "7", "click", "1"}), By::Keys, "7", escape, "",
+       "350756"},
+      {"close_box_with_a_digit_held_50_ms", "350", words({"keydown", "7", "sleep", "0.05", "click", "1"}), By::Keys,
+       "7", escape, "", "350756"},
+      {"close_box_with_a_digit_held_100_ms", "350", words({"keydown", "7", "sleep", "0.1", "click", "1"}), By::Keys,
+       "7", escape, "", "350756"},
+      {"a_digit_typed_on_the_close_box", "350", words({"mousedown", "1", "key", "7", "mouseup", "1"}), By::Keys, "",
+       escape, "took 7", "35056"},
+      {"window_manager_with_a_digit_held", "350", words({"keydown", "7"}), By::WindowManager, "7", escape, "",
+       "350756"},
+      {"alt_f4_cancelled_by_space_with_5_rolled_over", "350", words({"key", "alt+F4"}), By::Keys, "", spaceOnCancel,
+       "", "35056"},
   };
   for (const auto& c : closes) {
     SCOPED_TRACE(c.name);
@@ -202,29 +360,28 @@ TEST_F(TypedAhead, RealUnderWmANumberFinishedBeforeACloseStaysWhole) {
     m->selectAll();
     ASSERT_TRUE(testkit::waitUntilReadable(w));
     const QPoint at = closeBox(w);
-    const QStringList keys{QStringLiteral("mousemove"), QString::number(at.x()),   QString::number(at.y()),
-                     QStringLiteral("key"),       QStringLiteral("--delay"), QStringLiteral("40"),
-                     QStringLiteral("3"),         QStringLiteral("5"),       QStringLiteral("0")};
-    bool questionShown = false;
+    QStringList keys{QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
+                     QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("40")};
+    for (QChar d : QString::fromLatin1(c.typed)) keys << QString(d);
+    QString asked;
     QProcess* letGo = nullptr;
     bool answered = false;
     poll_.setInterval(10);
     QObject::connect(&poll_, &QTimer::timeout, &poll_, [&] {
       QWidget* q = QApplication::activeWindow();
-      if (questionShown || testkit::questionUp().isEmpty() || !q || q == w) return;
-      questionShown = true;
-      if (c.held) letGo = testkit::startXdotool({QStringLiteral("keyup"), QStringLiteral("7")}, &poll_);
+      if (answered || testkit::questionUp().isEmpty() || !q || q == w) return;
+      asked = testkit::questionUp();
+      if (*c.held) letGo = testkit::startXdotool({QStringLiteral("keyup"), QString::fromLatin1(c.held)}, &poll_);
       if (!testkit::waitUntilReadable(q)) ADD_FAILURE() << "the quit question never became readable";
       if (letGo) letGo->waitForFinished();
       answered = true;
-      testkit::startXdotool({QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("10"),
-                             QStringLiteral("Escape"), QStringLiteral("5"), QStringLiteral("6")},
-                            &poll_);
+      testkit::startXdotool(c.answer, &poll_);
     });
     poll_.start();
     QProcess* typing = testkit::startXdotool(keys + c.close, &poll_);
     if (c.by == By::WindowManager) {
       ASSERT_TRUE(QTest::qWaitFor([&] { return typing->state() == QProcess::NotRunning; }, kDeadlineMs));
+      testkit::deliverWhatTheServerSent();
       closeByWindowManager(w);
     }
     ASSERT_TRUE(QTest::qWaitFor([&] { return answered && testkit::questionUp().isEmpty(); }, kDeadlineMs));
@@ -232,8 +389,11 @@ TEST_F(TypedAhead, RealUnderWmANumberFinishedBeforeACloseStaysWhole) {
     stopAnswering();
     testkit::deliverWhatTheServerSent();
     EXPECT_TRUE(w->isVisible());
-    EXPECT_EQ(m->text(), QStringLiteral("35056"));
+    EXPECT_EQ(asked, *c.asked ? tookSeven : question);
+    EXPECT_EQ(m->text(), QString::fromLatin1(c.m));
   }
+  kit::Forms::unload(w);
+  testkit::flushDeletes();
 }
 
 }  // namespace

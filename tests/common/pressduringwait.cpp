@@ -91,6 +91,16 @@ void keyAsWindowSystem(QWidget* window, QEvent::Type type, Qt::Key key, ulong ms
                                                                                       text, autoRepeat);
 }
 
+void keyWithStateAsWindowSystem(QWidget* window, QEvent::Type type, Qt::Key key, ulong ms, quint32 nativeState) {
+  QWindow* to = window->window()->windowHandle();
+  ASSERT_NE(to, nullptr);
+  const QString text = key >= Qt::Key_0 && key <= Qt::Key_9 ? QString(QChar(key))
+                       : key >= Qt::Key_A && key <= Qt::Key_Z ? QString(QChar(key).toLower())
+                                                              : QString();
+  QWindowSystemInterface::handleExtendedKeyEvent(to, ms, type, key, {}, 0, 0, nativeState, text);
+  QWindowSystemInterface::flushWindowSystemEvents();
+}
+
 ulong typeStampedAsWindowSystem(QWidget* window, const QString& text, ulong from, ulong every) {
   for (QChar c : text) {
     const auto key = c == QLatin1Char(' ') ? Qt::Key_Space : Qt::Key(c.toUpper().unicode());

@@ -69,6 +69,10 @@ void typeAsWindowSystem(QWidget* window, const QString& text, Qt::Key key = Qt::
 // at once.
 void keyAsWindowSystem(QWidget* window, QEvent::Type type, Qt::Key key, ulong ms, bool autoRepeat = false,
                        Qt::KeyboardModifiers modifiers = {});
+// The same, carrying the window system's own state of the keyboard and the
+// pointer as the key went (an X server's: its modifier masks, and its button
+// masks from bit 8 on, Button1Mask being 1 << 8).
+void keyWithStateAsWindowSystem(QWidget* window, QEvent::Type type, Qt::Key key, ulong ms, quint32 nativeState);
 // Each character of `text` (letters, digits, blanks) pressed and let go as
 // the window system delivers it to the window of `window`, the first stamped
 // `from`, the next `every` ms later each (all 0: keys without a time).

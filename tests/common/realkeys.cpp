@@ -145,6 +145,18 @@ QProcess* startXdotool(const QStringList& args, QObject* owner) {
   return x;
 }
 
+QStringList rolledOver(const QString& opener, const QString& next, int overlapMs) {
+  const bool pointer = opener == QLatin1String("pointer");
+  const auto keyWord = [](const char* word, const QString& key) {
+    return QStringList{QString::fromLatin1(word), QStringLiteral("--delay"), QStringLiteral("0"), key};
+  };
+  QStringList words = pointer ? QStringList{QStringLiteral("mousedown"), QStringLiteral("1")} : keyWord("keydown", opener);
+  words << keyWord("keydown", next);
+  if (overlapMs > 0) words << QStringLiteral("sleep") << QString::number(overlapMs / 1000.0);
+  words << (pointer ? QStringList{QStringLiteral("mouseup"), QStringLiteral("1")} : keyWord("keyup", opener));
+  return words << keyWord("keyup", next);
+}
+
 bool underWindowManager() {
   auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
   if (!x11 || !x11->connection()) return false;

@@ -76,6 +76,13 @@ bool xdotool(const QStringList& args);
 // the event loop meanwhile. The process belongs to `owner`.
 QProcess* startXdotool(const QStringList& args, QObject* owner);
 
+// xdotool's words for a fast typist's rollover: `opener` pressed (a key's
+// xdotool name, or "pointer" for the pointer's first button where the
+// pointer stands), `next` pressed while it is down, `overlapMs` later the
+// opener let go, then `next` let go. The button the opener presses acts as
+// it is let go (Space, the pointer) or as it goes down (Return).
+QStringList rolledOver(const QString& opener, const QString& next, int overlapMs);
+
 // A window manager manages the screen (scripts/on-xvfb.sh with
 // KARVELL_XVFB_WM): it activates windows, takes Alt+F4 and draws close boxes.
 bool underWindowManager();

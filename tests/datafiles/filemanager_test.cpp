@@ -336,18 +336,36 @@ TEST_F(FilemanagerTest, RealTypedNameAsTheFileManagerOpensIsSavedWhole) {
 // Under a window manager, Space on a module's Save and a name typed straight
 // after it, from 0 ms on, before the File Manager is active (the keys reach
 // the module's window until then): the name arrives whole in the File
-// Manager's name box, and Return once it can be read saves under it.
+// Manager's name box, and Return once it can be read saves under it. So it
+// does with the name's first letter pressed before Space is let go (a fast
+// typist's rollover): "psv3001" is not saved as "sv3001".
 TEST_F(FilemanagerTest, RealUnderWmANameTypedWithTheSpaceOnSaveIsSavedWhole) {
   if (const QString why = testkit::realKeysMissing(); !why.isEmpty()) GTEST_SKIP() << why.toStdString();
   if (!testkit::underWindowManager()) GTEST_SKIP() << "needs a window manager (KARVELL_XVFB_WM=openbox)";
+  const struct {
+    const char* name;
+    const char* gap;  // ms between the keys of the name
+    int rolledMs;     // < 0: typed after Space; else its first letter pressed so long before Space is let go
+  } ways[] = {
+      {"keys_from_0_ms", "0", -1},
+      {"keys_at_30_ms", "30", -1},
+      {"first_letter_rolled_over_space_0_ms", "0", 0},
+      {"first_letter_rolled_over_space_40_ms", "0", 40},
+  };
   QStringList saved;
-  for (const char* gap : {"0", "30"}) {
-    SCOPED_TRACE(gap);
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.name);
     const QString name = QStringLiteral("psv300%1-outlet").arg(saved.size() + 1);
     focusSave();
     ASSERT_TRUE(testkit::waitUntilReadable(m));
-    ASSERT_TRUE(testkit::xdotool({QStringLiteral("key"), QStringLiteral("space"), QStringLiteral("type"),
-                                  QStringLiteral("--delay"), QString::fromLatin1(gap), name}));
+    QStringList keys;
+    if (way.rolledMs < 0)
+      keys << QStringLiteral("key") << QStringLiteral("space") << QStringLiteral("type") << QStringLiteral("--delay")
+           << QString::fromLatin1(way.gap) << name;
+    else
+      keys << testkit::rolledOver(QStringLiteral("space"), name.left(1), way.rolledMs) << QStringLiteral("type")
+           << QStringLiteral("--delay") << QString::fromLatin1(way.gap) << name.mid(1);
+    ASSERT_TRUE(testkit::xdotool(keys));
     Filemanager* fm = nullptr;
     ASSERT_TRUE(QTest::qWaitFor([&] { return (fm = kit::Forms::find<Filemanager>()) && fm->isActiveWindow(); }, 60000));
     testkit::deliverWhatTheServerSent();
@@ -358,6 +376,43 @@ TEST_F(FilemanagerTest, RealUnderWmANameTypedWithTheSpaceOnSaveIsSavedWhole) {
     saved << name + QStringLiteral(".tst");
     EXPECT_EQ(testkit::folderEntries(dir), saved.join(QStringLiteral(" | ")).toStdString());
   }
+}
+
+// Under a window manager, Space on a module's Read with a Tab pressed before
+// Space is let go, and Tab, Down and Return typed at once after it: the
+// File Manager opens for reading, on its drive list; the Tabs, which ask
+// nothing there, move the focus on as typed to the file list, and Down and
+// Return, which would take a file there, take none, for they were typed
+// before the File Manager could be read. The module keeps what it holds;
+// Escape once it can be read closes the File Manager.
+TEST_F(FilemanagerTest, RealUnderWmKeysRolledOverTheSpaceOnReadReadNoFile) {
+  if (const QString why = testkit::realKeysMissing(); !why.isEmpty()) GTEST_SKIP() << why.toStdString();
+  if (!testkit::underWindowManager()) GTEST_SKIP() << "needs a window manager (KARVELL_XVFB_WM=openbox)";
+  saveAs(QStringLiteral("kept"));
+  m->Text1->setText(QStringLiteral("typed since"));
+  auto* read = new QPushButton(QStringLiteral("Read"), m);
+  QObject::connect(read, &QPushButton::clicked, m, [] { Filemanager::open(QStringLiteral("tst"), false); });
+  m->show();
+  testkit::activate(m);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(m, 60000));
+  read->setFocus();
+  ASSERT_TRUE(testkit::waitUntilReadable(m));
+  ASSERT_TRUE(testkit::xdotool(testkit::rolledOver(QStringLiteral("space"), QStringLiteral("Tab"), 20) +
+                               QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("0"),
+                                           QStringLiteral("Tab"), QStringLiteral("Down"), QStringLiteral("Return")}));
+  Filemanager* fm = nullptr;
+  ASSERT_TRUE(QTest::qWaitFor([&] { return (fm = kit::Forms::find<Filemanager>()) && fm->isActiveWindow(); }, 60000));
+  testkit::deliverWhatTheServerSent();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(fmLoaded());
+  EXPECT_EQ(fm->mode(), QStringLiteral("read"));
+  EXPECT_EQ(fm->focusWidget(), ctl<QWidget>(fm, "File1"));
+  EXPECT_EQ(m->Text1->text(), QStringLiteral("typed since"));
+  ASSERT_TRUE(testkit::waitUntilReadable(fm));
+  ASSERT_TRUE(testkit::xdotool({QStringLiteral("key"), QStringLiteral("Escape")}));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !fmLoaded(); }, 60000));
+  EXPECT_EQ(m->Text1->text(), QStringLiteral("typed since"));
+  delete read;
 }
 
 // "Cancel" and "OK" pressed through the accessibility interface while OK

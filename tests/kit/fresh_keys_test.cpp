@@ -589,60 +589,75 @@ TEST_F(FreshKeys, TheServersTimeIsReadAcrossItsWrap) {
 namespace freshkeys_test {
 
 // A window that asks nothing, closed through the window system (its close
-// box, Alt+F4, a window manager's close): what a key still held down as the
-// close comes typed into the focused field is taken back before the window
-// asks whether to close, the field's selection with it. What was typed and
-// let go before, however shortly before, stays whole, and so does what was
-// typed after an Alt whose release went where the program never saw it (to
-// the window manager taking Alt+F4). A letter pressed after the Alt of
-// Alt+F4 went down types nothing. The window here stays open, keeping its
-// field.
+// box, Alt+F4, a window manager's close). A key pressed before the close
+// began stays typed, however shortly before and even while still held down
+// as the close comes; so does what was typed after an Alt whose release went
+// where the program never saw it (to the window manager taking Alt+F4). A
+// letter pressed after the Alt of Alt+F4 went down types nothing. Keys
+// pressed while the pointer held a button down that the program never saw
+// pressed (the close box on the window's frame) belong to the close: they
+// are held, never typed, and the close takes them back before the window
+// asks whether to close, the field and its selection as they were, and the
+// question is told what was taken from which field. The window here stays
+// open, keeping its field.
 struct Closing : kit::Form {
   Closing() : kit::Form(QStringLiteral("freshkeysclosing")) {
     field = new QLineEdit(this);
+    field->setAccessibleName(QStringLiteral("Molecular Weight M:"));
     (new QVBoxLayout(this))->addWidget(field);
     resize(300, 100);
   }
   bool queryUnload(CloseReason) override {
     asked << field->text();
+    notes << kit::takeCloseNote();
     return false;
   }
   QLineEdit* field;
   QStringList asked;  // the field's text each time the window was asked to close
+  QStringList notes;  // what the close said it took back, each time
 };
 
-TEST_F(FreshKeys, OnlyAKeyPressedWithACloseIsTakenBack) {
-  // How the stray key goes with the close: held down as it comes; pressed
-  // with the Alt of Alt+F4 held; or none, an Alt pressed before the typing
-  // and never seen let go.
-  enum class With { Held, AfterAlt, AltLostBefore };
+TEST_F(FreshKeys, OnlyAKeyPressedAfterTheCloseBeganIsTakenBack) {
+  constexpr quint32 kButton1 = 1u << 8;  // an X server's Button1Mask
+  // How the last keys go with the close: held down as it comes; pressed
+  // with the Alt of Alt+F4 held; none, an Alt pressed before the typing and
+  // never seen let go; pressed (and let go) while the pointer held the
+  // close box down; the same, then a key with no button held; pressed while
+  // the pointer held a button down in the window itself.
+  enum class With { Held, AfterAlt, AltLostBefore, CloseBoxDown, CloseBoxLetGo, PointerInTheWindow };
   const struct {
     const char* name;
     const char* before;  // the field's text, all selected where `selected`
     bool selected;
     const char* typed;   // typed and let go just before the close
-    const char* stray;   // pressed with the close
+    const char* last;    // pressed last, as `with` says
     With with;
     const char* asked;   // the field as the window asks
+    const char* note;    // what the close says it took
   } cases[] = {
-      {"a_letter_held_into_the_text", "Project / Description:", false, "", "n", With::Held, "Project / Description:"},
-      {"letters_held_over_a_selection", "Project / Description:", true, "", "ny", With::Held,
-       "Project / Description:"},
-      {"a_number_finished_just_before_stays", "18", true, "350", "", With::Held, "350"},
-      {"a_number_then_a_held_letter", "18", true, "350", "n", With::Held, "350"},
-      {"a_letter_after_the_alt_of_alt_f4", "18", true, "44", "n", With::AfterAlt, "44"},
-      {"a_number_after_an_alt_let_go_unseen", "18", true, "350", "", With::AltLostBefore, "350"},
+      {"a_letter_held_into_the_text", "Project / Description:", false, "", "n", With::Held,
+       "Pronject / Description:", ""},
+      {"a_digit_held_as_the_close_comes", "18", true, "35", "0", With::Held, "350", ""},
+      {"a_number_finished_just_before_stays", "18", true, "350", "", With::Held, "350", ""},
+      {"a_letter_after_the_alt_of_alt_f4", "18", true, "44", "n", With::AfterAlt, "44", ""},
+      {"a_number_after_an_alt_let_go_unseen", "18", true, "350", "", With::AltLostBefore, "350", ""},
+      {"digits_typed_on_the_close_box", "18", true, "350", "71", With::CloseBoxDown, "350",
+       "Taken back from Molecular Weight M, typed as the window closed: \"71\"."},
+      {"a_selection_typed_over_on_the_close_box", "18", true, "", "7", With::CloseBoxDown, "18",
+       "Taken back from Molecular Weight M, typed as the window closed: \"7\"."},
+      {"a_key_after_the_pointer_came_back", "18", true, "350", "7", With::CloseBoxLetGo, "35078", ""},
+      {"a_digit_with_the_pointer_in_the_window", "18", true, "350", "7", With::PointerInTheWindow, "3507", ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Closing w;
     w.field->setText(QString::fromLatin1(c.before));
-    if (c.selected) w.field->selectAll();
-    else w.field->setCursorPosition(3);
     w.show();
     testkit::activate(&w);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
     w.field->setFocus();
+    if (c.selected) w.field->selectAll();
+    else w.field->setCursorPosition(3);
     // Keys as the window system sends them, on its clock; the close comes
     // with no time between.
     ulong ms = shownAt + 1000;
@@ -653,24 +668,46 @@ TEST_F(FreshKeys, OnlyAKeyPressedWithACloseIsTakenBack) {
     const QString typedSelection = w.field->selectedText();
     const Qt::KeyboardModifiers alt = c.with == With::AfterAlt ? Qt::AltModifier : Qt::NoModifier;
     if (c.with == With::AfterAlt) testkit::keyAsWindowSystem(&w, QEvent::KeyPress, Qt::Key_Alt, ms++, false, alt);
-    for (const char* k = c.stray; *k; ++k) {
+    QWindow* window = w.windowHandle();
+    const QPoint inField = w.field->mapTo(&w, w.field->rect().center());
+    if (c.with == With::PointerInTheWindow) QTest::mousePress(window, Qt::LeftButton, {}, inField);
+    const bool onCloseBox = c.with == With::CloseBoxDown || c.with == With::CloseBoxLetGo;
+    const quint32 state = onCloseBox || c.with == With::PointerInTheWindow ? kButton1 : 0;
+    for (const char* k = c.last; *k; ++k) {
       const auto key = Qt::Key(QChar::fromLatin1(*k).toUpper().unicode());
-      testkit::keyAsWindowSystem(&w, QEvent::KeyPress, key, ms++, false, alt);
-      if (c.with == With::AfterAlt) testkit::keyAsWindowSystem(&w, QEvent::KeyRelease, key, ms++, false, alt);
+      if (c.with == With::AfterAlt) {
+        testkit::keyAsWindowSystem(&w, QEvent::KeyPress, key, ms++, false, alt);
+        testkit::keyAsWindowSystem(&w, QEvent::KeyRelease, key, ms++, false, alt);
+      } else {
+        testkit::keyWithStateAsWindowSystem(&w, QEvent::KeyPress, key, ms++, state);
+        // On the close box each is let go; held, it is down as the close comes.
+        if (c.with != With::Held) testkit::keyWithStateAsWindowSystem(&w, QEvent::KeyRelease, key, ms++, state);
+      }
     }
-    if (*c.stray && c.with == With::Held) ASSERT_NE(w.field->text(), typed) << "the key typed nothing";
+    if (c.with == With::CloseBoxLetGo) testkit::typeStampedAsWindowSystem(&w, QStringLiteral("8"), ms++, 2);
+    if (c.with == With::PointerInTheWindow) QTest::mouseRelease(window, Qt::LeftButton, {}, inField);
+    // What goes on has gone on by the time the close comes.
+    QCoreApplication::processEvents();
+    const bool takenBack = *c.note != 0;
     testkit::closeAsWindowSystem(&w);
     EXPECT_EQ(w.asked, QStringList{QString::fromLatin1(c.asked)});
-    EXPECT_EQ(w.field->text(), typed);
-    EXPECT_EQ(w.field->cursorPosition(), typedCursor);
-    EXPECT_EQ(w.field->selectedText(), typedSelection);
+    EXPECT_EQ(w.notes, QStringList{QString::fromLatin1(c.note)});
+    if (takenBack) {
+      EXPECT_EQ(w.field->text(), typed);
+      EXPECT_EQ(w.field->cursorPosition(), typedCursor);
+      EXPECT_EQ(w.field->selectedText(), typedSelection);
+    }
     EXPECT_TRUE(w.isVisible());
     // Let go, and a key pressed after the close types as ever.
-    for (const char* k = c.stray; *k && c.with == With::Held; ++k)
+    for (const char* k = c.last; *k && c.with == With::Held; ++k)
       testkit::keyAsWindowSystem(&w, QEvent::KeyRelease, Qt::Key(QChar::fromLatin1(*k).toUpper().unicode()), ms++);
     if (c.with == With::AfterAlt) testkit::keyAsWindowSystem(&w, QEvent::KeyRelease, Qt::Key_Alt, ms++);
+    const qsizetype before = w.field->text().size() - w.field->selectedText().size();
     testkit::typeStampedAsWindowSystem(&w, QStringLiteral("x"), ms, 20);
-    EXPECT_EQ(w.field->text().size(), typed.size() + 1 - typedSelection.size());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w.field->text().size() == before + 1; }, 5000))
+        << w.field->text().toStdString();
+    // The note goes with its close alone.
+    EXPECT_EQ(kit::takeCloseNote(), QString());
   }
 }
 
@@ -832,6 +869,168 @@ TEST_F(HandOver, KeysTypedAsAQuestionIsAnsweredGoWhereTheHandlerLeavesTheCursor)
     EXPECT_EQ(beneath.presses, 1);
     poll.stop();
     QObject::disconnect(handler);
+  }
+}
+
+// A fast typist presses the next key before letting go of the last: keys
+// pressed while a button is down (by Space or the pointer), before the
+// release that clicks it, go in order where they would have gone had the
+// button been let go first: into the field of the dialog the click opens,
+// into the field the click puts the cursor in, or, the click closing a
+// question, into the field of the window beneath it. A Return rolled over
+// the press that opens a dialog answers nothing there, then or later.
+TEST_F(HandOver, KeysRolledOverAButtonsPressGoWhereItsClickSendsThem) {
+  enum class Click { OpensADialog, PutsTheCursorInAField, ClosesAQuestion };
+  enum class By { Space, Pointer };
+  const struct {
+    const char* name;
+    Click click;
+    By by;
+  } cases[] = {
+      {"space_opening_a_dialog", Click::OpensADialog, By::Space},
+      {"pointer_opening_a_dialog", Click::OpensADialog, By::Pointer},
+      {"space_putting_the_cursor_in_a_field", Click::PutsTheCursorInAField, By::Space},
+      {"pointer_putting_the_cursor_in_a_field", Click::PutsTheCursorInAField, By::Pointer},
+      {"space_closing_a_question", Click::ClosesAQuestion, By::Space},
+      {"pointer_closing_a_question", Click::ClosesAQuestion, By::Pointer},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    // The dialog the click opens, its field with the focus; or the question
+    // the click closes, its OK with the focus.
+    QDialog dialog;
+    auto* dialogField = new QLineEdit(&dialog);
+    auto* box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addWidget(dialogField);
+    layout->addWidget(box);
+    int accepted = 0;
+    QObject::connect(box, &QDialogButtonBox::accepted, &dialog, [&] { ++accepted; });
+    auto* button = new QPushButton(QStringLiteral("Print"), &beneath);
+    button->show();
+    QObject::connect(button, &QPushButton::clicked, &dialog, [&] {
+      if (c.click == Click::OpensADialog) {
+        dialog.show();
+        dialogField->setFocus();
+      } else {
+        beneath.field->setFocus();
+        beneath.field->selectAll();
+      }
+    });
+    QAbstractButton* ok = box->button(QDialogButtonBox::Ok);
+    QObject::connect(ok, &QAbstractButton::clicked, &dialog, [&] {
+      dialog.hide();
+      beneath.field->setFocus();
+      beneath.field->selectAll();
+    });
+    beneath.field->setText(QStringLiteral("18"));
+    // Where the press is made, and when, on the window system's clock from
+    // the moment the window it opens (or the question) was on the screen.
+    QWidget* at = &beneath;
+    QAbstractButton* pressed = button;
+    long ms = -100;
+    if (c.click == Click::ClosesAQuestion) {
+      dialog.show();
+      testkit::activate(&dialog);
+      ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+      ok->setFocus();
+      at = &dialog;
+      pressed = ok;
+      ms = 400;
+    } else {
+      testkit::activate(&beneath);
+      ASSERT_TRUE(QTest::qWaitForWindowActive(&beneath));
+      button->setFocus();
+    }
+    const auto key = [&](QEvent::Type type, Qt::Key k) {
+      testkit::keyAsWindowSystem(at, type, k, ulong(long(shownAt) + ms));
+      ms += 5;
+    };
+    const QPoint centre = pressed->mapTo(at, pressed->rect().center());
+    if (c.by == By::Space) key(QEvent::KeyPress, Qt::Key_Space);
+    else QTest::mousePress(at->windowHandle(), Qt::LeftButton, {}, centre);
+    key(QEvent::KeyPress, Qt::Key_3);
+    if (c.click == Click::OpensADialog) {
+      key(QEvent::KeyPress, Qt::Key_Return);
+      key(QEvent::KeyRelease, Qt::Key_Return);
+    }
+    EXPECT_TRUE(pressed->isDown());
+    if (c.by == By::Space) key(QEvent::KeyRelease, Qt::Key_Space);
+    else QTest::mouseRelease(at->windowHandle(), Qt::LeftButton, {}, centre);
+    // The keys go on reaching the window they came to until the window
+    // system gives the keyboard to the next.
+    key(QEvent::KeyRelease, Qt::Key_3);
+    key(QEvent::KeyPress, Qt::Key_5);
+    key(QEvent::KeyRelease, Qt::Key_5);
+    if (c.click == Click::ClosesAQuestion) testkit::activate(&beneath);
+    QLineEdit* into = c.click == Click::OpensADialog ? dialogField : beneath.field;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return into->text() == QStringLiteral("35"); }, 10000))
+        << into->text().toStdString();
+    QTest::qWait(50);  // a Return held back would land now
+    EXPECT_EQ(accepted, c.click == Click::ClosesAQuestion ? 1 : 0);
+    EXPECT_EQ(dialog.isVisible(), c.click == Click::OpensADialog);
+    EXPECT_EQ(beneath.presses, 0);
+    if (c.click == Click::OpensADialog) EXPECT_EQ(beneath.field->text(), QStringLiteral("18"));
+    delete button;
+    testkit::activate(&beneath);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&beneath));
+    shownAt += 10'000;
+  }
+}
+
+// In a dialog that asks nothing (a form of fields: the print titles, the
+// File Manager, the set-up window) a Tab typed as it opens moves the focus
+// as typed, in order with the letters round it: "k11", Tab, "r2" fill the
+// first field and the second. In a question (a message box, the program's
+// message window) a Tab typed ahead moves nothing, so a Return pressed once
+// it is read presses the button it was read with.
+TEST_F(HandOver, ATabTypedAheadMovesTheFocusOnlyInAWindowThatAsksNothing) {
+  const struct {
+    const char* name;
+    bool question;
+  } cases[] = {{"form_of_fields", false}, {"question", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Shown s;
+    QLineEdit* first = nullptr;
+    QLineEdit* second = nullptr;
+    if (c.question) {
+      make(s, Kind::BoxOkCancel);
+    } else {
+      auto* form = new kit::Form(QStringLiteral("freshkeystitles"));
+      s.window.reset(form);
+      first = new QLineEdit(QStringLiteral("Project / Description:"), form);
+      second = new QLineEdit(QStringLiteral("Pipe supports"), form);
+      QPushButton *print = nullptr, *cancel = nullptr;
+      addOkCancel(s, form, &print, &cancel);
+      static_cast<QVBoxLayout*>(form->layout())->insertWidget(0, second);
+      static_cast<QVBoxLayout*>(form->layout())->insertWidget(0, first);
+      form->setTabOrder(first, second);
+      form->setDialogButtons(print, cancel);
+      first->setFocus();
+      first->selectAll();
+    }
+    show(s);
+    QWidget* focusBefore = s.window->focusWidget();
+    long ms = 10;
+    const auto key = [&](Qt::Key k, Qt::KeyboardModifiers mods = {}) {
+      testkit::keyAsWindowSystem(s.window.get(), QEvent::KeyPress, k, ulong(long(shownAt) + ms), false, mods);
+      testkit::keyAsWindowSystem(s.window.get(), QEvent::KeyRelease, k, ulong(long(shownAt) + ms + 2), false, mods);
+      ms += 5;
+    };
+    for (Qt::Key k : {Qt::Key_K, Qt::Key_1, Qt::Key_1, Qt::Key_Tab, Qt::Key_R, Qt::Key_2}) key(k);
+    if (c.question) {
+      EXPECT_EQ(s.window->focusWidget(), focusBefore);
+      expectUnanswered(s);
+      continue;
+    }
+    EXPECT_EQ(first->text(), QStringLiteral("k11"));
+    EXPECT_EQ(second->text(), QStringLiteral("r2"));
+    EXPECT_TRUE(second->hasFocus());
+    // Shift+Tab goes back the same way.
+    key(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_TRUE(first->hasFocus());
+    expectUnanswered(s);
   }
 }
 

@@ -1,5 +1,6 @@
 #include "kit/ui/freshkeys.h"
 
+#include <QAbstractButton>
 #include <QAbstractNativeEventFilter>
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -8,7 +9,10 @@
 #include <QElapsedTimer>
 #include <QHash>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QScreen>
@@ -34,6 +38,7 @@
 #include <utility>
 #include <vector>
 
+#include "kit/ui/fieldranges.h"
 #include "kit/ui/handlerwait.h"
 #include "kit/ui/messagewindow.h"
 
@@ -140,6 +145,55 @@ bool isDialog(const QWidget* w) {
          w->property(kDialog).toBool();
 }
 
+// A question: a message box, Qt's or the kit's, or the program's message
+// window (the quit question, a refusal). The other dialogs (the print titles,
+// the File Manager, the set-up window, the PDF file dialog) are forms of
+// fields that ask nothing until their default button is pressed.
+bool asksQuestion(const QWidget* w) { return qobject_cast<const QMessageBox*>(w) || isMessageWindow(w); }
+
+// Tab or Shift+Tab: the focus to the next control or the one before.
+bool movesFocus(const QKeyEvent* k) {
+  if (k->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier | Qt::GroupSwitchModifier)) return false;
+  return k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab;
+}
+
+// A pointer button was down as the key was pressed that the program has not
+// seen pressed: the pointer pressed something of another client's (a window
+// manager's close box on the window's frame), or pressed the program's own
+// window and a window manager holds the press (it takes a press first, to
+// raise the window, and passes it on after; keys meanwhile go on). An X
+// server tells the buttons down in a key's state (Button1Mask to
+// Button3Mask, bits 8 to 10); the offscreen platform carries the state its
+// sender gave; other window systems tell none there.
+bool pointerHeldElsewhere(const QKeyEvent* k) {
+  static const bool xState = QGuiApplication::platformName() == QLatin1String("xcb") ||
+                             QGuiApplication::platformName() == QLatin1String("offscreen");
+  if (!xState) return false;
+  const quint32 state = k->nativeModifiers();
+  Qt::MouseButtons down;
+  if (state & (1u << 8)) down |= Qt::LeftButton;
+  if (state & (1u << 9)) down |= Qt::MiddleButton;
+  if (state & (1u << 10)) down |= Qt::RightButton;
+  return bool(down & ~QGuiApplication::mouseButtons());
+}
+
+// The pointer holds a button down now that the program has not seen pressed,
+// by an X server's word (one round trip); false where none tells.
+bool pointerStillHeldElsewhere() {
+  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  if (!x11 || !x11->connection()) return false;
+  xcb_connection_t* c = x11->connection();
+  const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+  xcb_query_pointer_reply_t* r = xcb_query_pointer_reply(c, xcb_query_pointer(c, root), nullptr);
+  if (!r) return false;
+  Qt::MouseButtons down;
+  if (r->mask & XCB_BUTTON_MASK_1) down |= Qt::LeftButton;
+  if (r->mask & XCB_BUTTON_MASK_2) down |= Qt::MiddleButton;
+  if (r->mask & XCB_BUTTON_MASK_3) down |= Qt::RightButton;
+  free(r);
+  return bool(down & ~QGuiApplication::mouseButtons());
+}
+
 bool isPlainWindow(const QWidget* w) {
   if (!w->isWindow()) return false;
   switch (w->windowType()) {
@@ -186,18 +240,6 @@ struct Shown {
   std::optional<qint64> paintedAt;  // the program's time it was on the screen
 };
 
-// A field of a window that asks nothing as it stood before a key typed into
-// it, kept while the key is held down: a close requested meanwhile takes the
-// key back.
-struct Stray {
-  QPointer<QLineEdit> line;
-  quint64 key = 0;  // keyId of the key
-  QString text;
-  int cursor = 0;
-  int selectionStart = -1;
-  int selectionLength = 0;
-};
-
 // A key the window system sent while the keyboard passes from one window to
 // another, held to be given to the window that takes it, as it came.
 struct HeldKey {
@@ -215,27 +257,32 @@ struct HeldKey {
   qint64 reached = 0;       // the program's time it came
   quint64 closes = 0;       // active windows closed before it
   bool fromOverride = false;  // taken from Qt's shortcut check: its press may follow
+  // Pressed while a button was down, before the release that clicks it: it
+  // counts as typed after the click, once what the click runs has run.
+  bool rolled = false;
+  // Pressed while the pointer held a button down the program has not seen
+  // pressed (pointerHeldElsewhere).
+  bool withPointer = false;
 };
 
-// The keys an X server holds down now, by key code (its keymap); none where
-// the program runs on no X server.
-std::optional<std::array<uint8_t, 32>> xKeysDown() {
-  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  if (!x11 || !x11->connection()) return std::nullopt;
-  xcb_query_keymap_reply_t* r = xcb_query_keymap_reply(x11->connection(), xcb_query_keymap(x11->connection()), nullptr);
-  if (!r) return std::nullopt;
-  std::array<uint8_t, 32> keys;
-  std::memcpy(keys.data(), r->keys, keys.size());
-  free(r);
-  return keys;
+// Keys as a message names them: a run of characters as typed ("71"), another
+// key by its name (Backspace).
+QString keyNames(const std::vector<const HeldKey*>& keys) {
+  QStringList names;
+  bool inRun = false;
+  for (const HeldKey* k : keys) {
+    const bool character =
+        !k->text.isEmpty() && std::all_of(k->text.begin(), k->text.end(), [](QChar c) { return c.isPrint(); });
+    if (character && inRun) names.back().insert(names.back().size() - 1, k->text);
+    else names << (character ? QLatin1Char('"') + k->text + QLatin1Char('"')
+                             : QKeySequence(k->key).toString(QKeySequence::NativeText));
+    inRun = character;
+  }
+  return names.join(QStringLiteral(", "));
 }
 
-// The key (keyId) is down in the X server's keymap; a key the server named
-// by no key code is taken as down.
-bool isDown(const std::array<uint8_t, 32>& keymap, quint64 id) {
-  if (!(id >> 32)) return true;
-  const quint32 code = quint32(id);
-  return code < 256 && (keymap[code / 8] >> (code % 8)) & 1;
+quint64 heldKeyId(const HeldKey& h) {
+  return h.scanCode != 0 ? (quint64(1) << 32) | h.scanCode : quint64(quint32(h.key));
 }
 
 // How long the keyboard may take to reach the window it passes to: past it
@@ -254,6 +301,18 @@ class FreshKeysRule : public QObject, public QAbstractNativeEventFilter {
     handOverBound_.setSingleShot(true);
     handOverBound_.setInterval(kHandOverMs);
     connect(&handOverBound_, &QTimer::timeout, this, [this] { endHandOver(); });
+    pointerBound_.setSingleShot(true);
+    pointerBound_.setInterval(kHandOverMs);
+    connect(&pointerBound_, &QTimer::timeout, this, [this] {
+      // A close box held long: the close comes once it is let go.
+      if (pointerStillHeldElsewhere()) return pointerBound_.start();
+      endPointerHold();
+    });
+    pressBound_.setSingleShot(true);
+    pressBound_.setInterval(kHandOverMs);
+    connect(&pressBound_, &QTimer::timeout, this, [this] {
+      if (pressHold_.on) endPress();
+    });
   }
 
   bool eventFilter(QObject* o, QEvent* e) override {
@@ -266,7 +325,15 @@ class FreshKeysRule : public QObject, public QAbstractNativeEventFilter {
         inputCame();
         closeRequested(window);
       }
-      if ((t == QEvent::MouseButtonPress || t == QEvent::MouseButtonRelease) && e->spontaneous()) inputCame();
+      if ((t == QEvent::MouseButtonPress || t == QEvent::MouseButtonRelease) && e->spontaneous()) {
+        inputCame();
+        // The press the keys held for the pointer came after: they go on
+        // once it is handled (or after the click, where it pressed a button).
+        if (t == QEvent::MouseButtonPress && pointerHold_.on && !pointerHold_.press) pointerHold_.press = inputs_;
+        if (t == QEvent::MouseButtonRelease && pressHold_.on && !pressHold_.release && !pressHold_.key &&
+            static_cast<QMouseEvent*>(e)->button() == pressHold_.mouse)
+          pressReleased();
+      }
       if (!isKeyEvent(t)) return false;
       // The window system's keys reach the program's window first; what the
       // window passes on to its controls is the same event, judged here.
@@ -279,18 +346,16 @@ class FreshKeysRule : public QObject, public QAbstractNativeEventFilter {
         return true;
       }
       if (t != QEvent::ShortcutOverride) inputCame();
+      if (t == QEvent::KeyRelease && !k->isAutoRepeat() && pressHold_.on && !pressHold_.release && pressHold_.key &&
+          keyId(k) == pressHold_.key)
+        pressReleased();
       judged_ = Judged{k, t, k->key(), k->timestamp()};
       const Verdict v = judge(window, k, replayed);
       if (t == QEvent::ShortcutOverride)
         shortcut_ = v;
       else
         shortcut_.reset();
-      if (v == Verdict::Pass) {
-        if (t == QEvent::KeyPress) noteStray(window, k);
-        if (t == QEvent::KeyRelease) letGo(k);
-        return false;
-      }
-      if (t == QEvent::KeyRelease) letGo(k);
+      if (v == Verdict::Pass) return false;
       e->accept();
       return true;
     }
@@ -322,12 +387,23 @@ class FreshKeysRule : public QObject, public QAbstractNativeEventFilter {
         shown_.remove(w);
         openedOver_.remove(w);
         return false;
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonDblClick:
+        if (e->spontaneous()) buttonPressed(w, 0, static_cast<QMouseEvent*>(e)->button());
+        return false;
       case QEvent::ShortcutOverride:
       case QEvent::KeyPress:
       case QEvent::KeyRelease: {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (judged_.is(k)) {
+          // A button takes Space (Select) as the pointer's press: down now,
+          // clicked as it is let go.
+          if (t == QEvent::KeyPress && !k->isAutoRepeat() && (k->key() == Qt::Key_Space || k->key() == Qt::Key_Select))
+            buttonPressed(w, keyId(k), Qt::NoButton);
+          return false;
+        }
         // Sent straight to a control, not through a window: the program's
         // own key, which passes.
-        if (judged_.is(static_cast<QKeyEvent*>(e))) return false;
         shortcut_ = t == QEvent::ShortcutOverride ? std::optional(Verdict::Pass) : std::nullopt;
         return false;
       }
@@ -335,6 +411,8 @@ class FreshKeysRule : public QObject, public QAbstractNativeEventFilter {
         return false;
     }
   }
+
+  QString takeCloseNote() { return std::exchange(closeNote_.text, QString()); }
 
   // A key reaching the program now counts in `window`.
   bool takesKeysNow(const QWidget* window) const {
@@ -383,7 +461,9 @@ class FreshKeysRule : public QObject, public QAbstractNativeEventFilter {
     } else if (!repeated(id, k)) {
       // A key held while the keyboard passed on counts as typed in the window
       // it is given to (after that window showed), judged there by its time.
-      presses_[id] = replayed ? Press{stamp, replayed->reached, shows_, replayed->closes}
+      // One rolled over the press of a button counts as typed after the
+      // click, and after the close that click made.
+      presses_[id] = replayed ? Press{stamp, replayed->reached, shows_, replayed->rolled ? closes_ : replayed->closes}
                               : Press{stamp, programTime(), shows_, closes_};
     }
     QWidget* shownIn = widgetShownIn(window);
@@ -399,8 +479,12 @@ class FreshKeysRule : public QObject, public QAbstractNativeEventFilter {
     Shown& shown = shownOf(top);
     if (press->shows < shown.shows) return Verdict::Drop;
     // Pressed before the dialog could be read: it answers nothing, but a
-    // letter typed into its field is the person's text, whenever typed.
-    if (beforeRead(*press, shown)) return editsText(k, top->focusWidget()) ? Verdict::Pass : Verdict::Drop;
+    // letter typed into its field is the person's text, whenever typed, and
+    // a Tab in a window that asks nothing moves on to the next field, in
+    // order with the letters round it.
+    if (beforeRead(*press, shown))
+      return editsText(k, top->focusWidget()) || (movesFocus(k) && !asksQuestion(top)) ? Verdict::Pass
+                                                                                       : Verdict::Drop;
     return Verdict::Pass;
   }
 
@@ -457,53 +541,31 @@ class FreshKeysRule : public QObject, public QAbstractNativeEventFilter {
         Qt::QueuedConnection);
   }
 
-  // A key passed to a field of a window that asks nothing: the field as it
-  // stood before the key's first press, kept while the key is down.
-  void noteStray(QWindow* window, const QKeyEvent* k) {
-    if (isModifier(k->key())) return;
-    const quint64 id = keyId(k);
-    std::erase_if(strays_, [](const Stray& s) { return !s.line; });
-    if (std::any_of(strays_.begin(), strays_.end(), [id](const Stray& s) { return s.key == id; })) return;
-    QWidget* top = widgetShownIn(window);
-    if (!top || isDialog(top) || !editsText(k, top->focusWidget())) return;
-    QLineEdit* line = textLine(top->focusWidget());
-    if (!line) return;
-    strays_.push_back(Stray{line, id, line->text(), line->cursorPosition(), line->selectionStart(),
-                            int(line->selectedText().size())});
-  }
-
-  // A key let go is no stray of a close to come.
-  void letGo(const QKeyEvent* k) {
-    const quint64 id = keyId(k);
-    std::erase_if(strays_, [id](const Stray& s) { return s.key == id; });
-  }
-
-  // A close the window system requests comes with the keys pressed with it:
-  // a key still held down as it comes (a letter held as the close box is
-  // clicked, or pressed with Alt+F4). What they typed into the window it
-  // closes is taken back, each field as it stood before the first of them,
-  // before the window asks whether to close. Keys typed and let go before it
-  // stay: a number finished before the close is the person's, whole. A key
-  // pressed after the Alt of Alt+F4 went down typed nothing (Alt with a
-  // letter types into no field). Only the window system knows for sure
-  // which keys are down: a release that went to another client, or to a
-  // window manager holding the keyboard, never reached the program.
+  // A close the window system requests is one moment: the Alt of Alt+F4
+  // going down, the pointer pressing the close box. A key pressed before it
+  // stays typed, even one still held down as the close comes: it is the last
+  // of what the person typed. A key pressed after it belongs to the close:
+  // one pressed after the Alt of Alt+F4 types nothing in the first place
+  // (Alt with a letter types into no field); one pressed while the pointer
+  // held the close box down was held (hold) and is taken back here, before
+  // the window asks whether to close, and what was taken, and from which
+  // field, is told to the quit question (takeCloseNote). A window manager's
+  // own close (a pager's, a task bar's) has only its moment.
   void closeRequested(QWindow* window) {
+    closeNote_ = CloseNote{inputs_, {}};
+    std::vector<const HeldKey*> taken;
+    for (const HeldKey& h : held_)
+      if (h.withPointer && h.to == window && h.type == QEvent::KeyPress) taken.push_back(&h);
+    if (taken.empty()) return;
     const QWidget* top = widgetShownIn(window);
-    const std::optional<std::array<uint8_t, 32>> down = xKeysDown();
-    for (auto t = strays_.rbegin(); t != strays_.rend(); ++t) {
-      if (!t->line || t->line->window() != top) continue;
-      if (down && !isDown(*down, t->key)) continue;
-      QLineEdit* line = t->line;
-      line->setText(t->text);
-      if (t->selectionLength <= 0)
-        line->setCursorPosition(t->cursor);
-      else if (t->cursor == t->selectionStart)
-        line->setSelection(t->selectionStart + t->selectionLength, -t->selectionLength);
-      else
-        line->setSelection(t->selectionStart, t->selectionLength);
-    }
-    std::erase_if(strays_, [top](const Stray& s) { return !s.line || s.line->window() == top; });
+    const QLineEdit* field = top ? textLine(top->focusWidget()) : nullptr;
+    closeNote_.text = field ? QStringLiteral("Taken back from %1, typed as the window closed: %2.")
+                                  .arg(fieldCaption(field), keyNames(taken))
+                            : QStringLiteral("Taken back, typed as the window closed: %1.").arg(keyNames(taken));
+    std::erase_if(held_, [window](const HeldKey& h) {
+      return h.withPointer && h.to == window && h.type == QEvent::KeyPress;
+    });
+    endPointerHold();
   }
 
   // The keyboard passes from one window to another: a key opened a window
@@ -532,6 +594,10 @@ class FreshKeysRule : public QObject, public QAbstractNativeEventFilter {
   void beginHandOver(QWindow* from, QWindow* to, quint64 after, quint64 upTo) {
     handOver_ = HandOver{true, from, to, after, upTo};
     handOverBound_.start();
+    // A click that opens or closes a window: the keys rolled over its press
+    // go with the hand-over.
+    pressHold_ = {};
+    pressBound_.stop();
     // Keys the window system sent already and Qt has yet to give a window
     // (a window a modal dialog now blocks would drop them unseen): held too.
     using Queue = QWindowSystemInterfacePrivate;
@@ -548,10 +614,74 @@ class FreshKeysRule : public QObject, public QAbstractNativeEventFilter {
     handOver_.on = false;
     handOverBound_.stop();
     resendWindowSystemKeys();
+    queueReplay();
+  }
+
+  // The keys held are given on as the event loop next runs: after an
+  // activation has given the window its focus.
+  void queueReplay() {
     if (held_.empty() || replayQueued_) return;
     replayQueued_ = true;
-    // After the activation has given the window its focus.
     QMetaObject::invokeMethod(this, [this] { replay(); }, Qt::QueuedConnection);
+  }
+
+  // A button a person pressed (Space, the pointer) acts as it is let go. A
+  // key pressed before then is rolled over the press: a fast typist presses
+  // the next key before letting go of the last. It is held, and goes where
+  // it would have gone had the button been let go first: to the window the
+  // click opens, to the field a window the click closes hands the cursor
+  // back to, or, where the click opens and closes nothing, to the window
+  // with the keyboard once what the click runs has run. (Return acts as it
+  // goes down: nothing rolls over it.) A rollover lasts some tens of ms: a
+  // button held down, or a click running, longer than kHandOverMs lets the
+  // keys go on. `key`: the key that pressed the button (keyId), 0 for the
+  // pointer's `mouse` button.
+  void buttonPressed(QWidget* w, quint64 key, Qt::MouseButton mouse) {
+    auto* b = qobject_cast<QAbstractButton*>(w);
+    if (!b || !b->isEnabled() || handOver_.on) return;
+    pressHold_ = PressHold{true, b, key, mouse, std::nullopt};
+    pressBound_.start();
+  }
+
+  // The button pressed has yet to be let go, or what its click runs runs.
+  // A press let go of with no click (the pointer moved off the button, the
+  // focus taken from it) is over: the keys held go on.
+  bool pressing() {
+    if (!pressHold_.on) return false;
+    if (pressHold_.release || (pressHold_.button && pressHold_.button->isDown())) return true;
+    endPress();
+    return false;
+  }
+
+  // The button's release came: its click runs.
+  void pressReleased() {
+    pressHold_.release = inputs_;
+    pressBound_.start();
+  }
+
+  void endPress() {
+    pressHold_ = {};
+    pressBound_.stop();
+    if (!handOver_.on && !pointerHold_.on) queueReplay();
+  }
+
+  // A key pressed while the pointer holds a button down the program has not
+  // seen pressed (pointerHeldElsewhere) is held, with every key after it,
+  // until it is known where the pointer went: a press of the program's own
+  // window passed on late by a window manager (the keys go on after it, or
+  // after the click where it pressed a button), the close box (the close
+  // takes them back: closeRequested), or something else (a key pressed with
+  // no button held, or kHandOverMs passed with the button let go: they go
+  // on).
+  void beginPointerHold() {
+    pointerHold_ = PointerHold{true, std::nullopt};
+    pointerBound_.start();
+  }
+
+  void endPointerHold() {
+    pointerHold_ = {};
+    pointerBound_.stop();
+    if (!handOver_.on && !pressing()) queueReplay();
   }
 
   // An input of the window system's (a key, a click, a close) is on its way
@@ -569,6 +699,11 @@ class FreshKeysRule : public QObject, public QAbstractNativeEventFilter {
 
   void inputHandled(quint64 input) {
     std::erase(handled_, input);
+    if (closeNote_.input == input) closeNote_ = {};
+    // A click that opened no window and closed none: the keys rolled over
+    // its press go to the window with the keyboard now.
+    if (pressHold_.on && pressHold_.release == input) endPress();
+    if (pointerHold_.on && pointerHold_.press == input) endPointerHold();
     if (handOver_.on && !handOver_.to && !closerRuns()) focusWent(QGuiApplication::focusWindow());
   }
 
@@ -640,11 +775,27 @@ class FreshKeysRule : public QObject, public QAbstractNativeEventFilter {
   // keyboard there already; so has one coming to another window showing
   // once a window closed, when nothing runs that could open one.
   bool hold(QWindow* window, const QKeyEvent* k) {
+    // The key holding a button down goes on: its release clicks the button,
+    // ahead of the keys rolled over it.
+    if (pressHold_.on && pressHold_.key && !pressHold_.release && keyId(k) == pressHold_.key) return false;
+    const bool typing = k->type() != QEvent::KeyRelease && !isModifier(k->key());
+    const bool withPointer = typing && pointerHeldElsewhere(k);
+    if (typing && pointerHold_.on && !pointerHold_.press && !withPointer) {
+      // The pointer was let go elsewhere: the keys held for it go on.
+      endPointerHold();
+    } else if (withPointer) {
+      if (pointerHold_.on) pointerBound_.start();
+      else beginPointerHold();
+    }
+    const bool rolled = pointerHold_.on || (!handOver_.on && pressing());
     if (held_.empty()) {
-      if (!handOver_.on) return false;
-      if (handOver_.to ? window == handOver_.to
-                       : window != handOver_.from && window->isVisible() && !closerRuns())
+      if (!handOver_.on && !rolled) return false;
+      if (handOver_.on && !withPointer &&
+          (handOver_.to ? window == handOver_.to : window != handOver_.from && window->isVisible() && !closerRuns()))
         return false;
+    } else if (!handOver_.on && !rolled) {
+      // Keys held for a press over now: they go on, this one behind them.
+      queueReplay();
     }
     if (isModifier(k->key()) && held_.empty()) return false;
     // A press comes first as Qt's check for a shortcut, taken here (no
@@ -658,7 +809,7 @@ class FreshKeysRule : public QObject, public QAbstractNativeEventFilter {
     HeldKey h{window, k->type() == QEvent::ShortcutOverride ? QEvent::KeyPress : k->type(), k->key(), k->modifiers(),
               k->nativeScanCode(), k->nativeVirtualKey(), k->nativeModifiers(), k->text(), k->isAutoRepeat(),
               ushort(k->count()), k->timestamp(), programTime(), closes_,
-              k->type() == QEvent::ShortcutOverride};
+              k->type() == QEvent::ShortcutOverride, rolled, withPointer};
     held_.push_back(std::move(h));
     return true;
   }
@@ -678,7 +829,18 @@ class FreshKeysRule : public QObject, public QAbstractNativeEventFilter {
   // over again: the rest wait for the next.
   void replay() {
     replayQueued_ = false;
-    while (!handOver_.on && !held_.empty()) {
+    while (!handOver_.on && !pointerHold_.on && !held_.empty()) {
+      if (pressing()) {
+        // A key given back pressed a button down: its release goes first,
+        // the keys rolled over the press once what the click runs has run.
+        if (pressHold_.release || !pressHold_.key) return;
+        const auto release = std::find_if(held_.begin(), held_.end(), [this](const HeldKey& h) {
+          return h.type == QEvent::KeyRelease && !h.autoRepeat && heldKeyId(h) == pressHold_.key;
+        });
+        if (release == held_.end()) return;  // still down: the release comes from the window system
+        for (auto r = held_.begin(); r != release; ++r) r->rolled = true;
+        std::rotate(held_.begin(), release, release + 1);
+      }
       HeldKey key = std::move(held_.front());
       held_.erase(held_.begin());
       QWindow* to = QGuiApplication::focusWindow();
@@ -785,7 +947,6 @@ class FreshKeysRule : public QObject, public QAbstractNativeEventFilter {
     quint64 inputs = 0;
   };
   QHash<const QWidget*, Opened> openedOver_;
-  std::vector<Stray> strays_;           // fields typed into by keys a close would take back
   quint64 shows_ = 0;                   // dialogs shown
   quint64 closes_ = 0;                  // active windows closed
   Judged judged_;
@@ -794,6 +955,32 @@ class FreshKeysRule : public QObject, public QAbstractNativeEventFilter {
   std::optional<Verdict> shortcut_;
   HandOver handOver_;
   QTimer handOverBound_;
+  // A button a person pressed down (buttonPressed).
+  struct PressHold {
+    bool on = false;
+    QPointer<QAbstractButton> button;
+    quint64 key = 0;                     // keyId of the key holding it down; 0: the pointer
+    Qt::MouseButton mouse = Qt::NoButton;
+    std::optional<quint64> release;      // the input of its release, once it came
+  };
+  PressHold pressHold_;
+  // Keys held for a pointer button down elsewhere (beginPointerHold).
+  struct PointerHold {
+    bool on = false;
+    std::optional<quint64> press;  // the input of the pointer's press, once it came
+  };
+  PointerHold pointerHold_;
+  QTimer pointerBound_;
+  // The bound of a press and of what its click runs (which may wait on the
+  // print service or another program): past it the keys rolled over it go on.
+  QTimer pressBound_;
+  // What a close the window system requested took back, for the quit
+  // question it asks; kept while the close is handled.
+  struct CloseNote {
+    quint64 input = 0;
+    QString text;
+  };
+  CloseNote closeNote_;
   std::vector<HeldKey> held_;          // keys held while the keyboard passes on
   const HeldKey* replaying_ = nullptr;  // the key given to a window now
   bool replayQueued_ = false;
@@ -825,6 +1012,8 @@ bool takesKeysNow(const QWidget* window) {
   if (!window) return false;
   return !rule() || rule()->takesKeysNow(window->window());
 }
+
+QString takeCloseNote() { return rule() ? rule()->takeCloseNote() : QString(); }
 
 void takesFreshKeysOnly(QWidget* window) {
   if (window) window->setProperty(kDialog, true);

@@ -18,15 +18,29 @@
 //   field (a character, the space among them, Backspace, Delete, Left, Right,
 //   Home, End) reaches it whenever it was typed after the dialog showed, so a
 //   name typed as the dialog opens arrives whole. Return there presses the
-//   default button and is held back like any answer.
+//   default button and is held back like any answer. In a dialog that asks
+//   no question (a form of fields and lists: not a message box nor a message
+//   window) Tab and Shift+Tab move the focus as typed, in order with the
+//   letters.
 // - A key still held when the active window hides (a question answered by its
 //   press, a window closed by Escape) acts on nothing until it is let go: its
 //   auto-repeats and its release reach no window.
 // - A close the window system requests (the close box, Alt+F4, a window
-//   manager's close) takes back what a key still held down as the close
-//   comes typed into the window's fields (on an X server, held down by the
-//   server's word). Keys typed and let go before it stay, however shortly
-//   before; a key pressed after the Alt of Alt+F4 went down typed nothing.
+//   manager's close) begins at one moment: the Alt of Alt+F4 going down, the
+//   pointer pressing the close box (a window manager's own close has only
+//   its own). A key pressed before it stays typed, even one still held down
+//   as the close comes. A key pressed after the Alt types nothing; one
+//   pressed while the pointer held the close box (on an X server, a pointer
+//   button down in the key's state that the program never saw pressed) is
+//   held, and the close takes it back before the window asks whether to
+//   close: the quit question names it and the field it was typed into
+//   (takeCloseNote). Such a key pressed as the window manager passes on a
+//   press of the program's own window late goes on after that press.
+// - A button a person pressed (Space, the pointer) acts as it is let go: the
+//   keys pressed in between are rolled over the press and go, in order,
+//   where they would have gone had it been let go first (the window the
+//   click opens, the field a window it closes hands the cursor back to),
+//   judged there by their own time as below.
 // - Keys typed while the keyboard passes from one window to another (after
 //   a key or click that opens a window, or after the active window closed,
 //   until a window is active and what closed the last one has run) are
@@ -50,6 +64,12 @@ void installFreshKeysRule();
 // Marks `window` as a dialog for the rule above (kit::Form::setDialogButtons
 // does it for every window with dialog buttons).
 void takesFreshKeysOnly(QWidget* window);
+
+// What the close the window system requested took back from a field (the
+// keys pressed with it, and the field by its prompt), for the quit question
+// that close asks; "" where it took nothing. Given once, while that close is
+// handled.
+QString takeCloseNote();
 
 // A key reaching the program now counts in `window` (a window that asks
 // nothing takes every key): a dialog is so once painted and kReadingMs have

@@ -97,12 +97,13 @@ TEST_F(FlangeRealKeys, RealHeldKeyLeavesTheQuitQuestionUp) {
   }
 }
 
-// A letter pressed with the window system's request to close the window (as
-// Alt+F4 sends it, right behind the key), let go at once or held across the
-// quit question, types nothing into the title with the cursor: the question
-// stays up until Escape, pressed once it can be read, gives Cancel, and the
-// title is as it was.
-TEST_F(FlangeRealKeys, RealHeldKeyWithTheCloseTypesNothingIntoTheWindow) {
+// A letter pressed just before the window system's request to close the
+// window (the request right behind the key, as a window manager's own close
+// may come), let go at once or held across the quit question: pressed before
+// the close began, it stays typed in the title with the cursor, once, and
+// answers nothing; the question stays up until Escape, pressed once it can
+// be read, gives Cancel.
+TEST_F(FlangeRealKeys, RealHeldKeyPressedBeforeTheCloseStaysTypedOnceAndAnswersNothing) {
   sixBolts();
   auto* title = kit::control<QLineEdit>(w, "Texttitl1");
   const QString before = title->text();
@@ -138,8 +139,10 @@ TEST_F(FlangeRealKeys, RealHeldKeyWithTheCloseTypesNothingIntoTheWindow) {
     CloseWithTheKey closer(w, title);
     const testkit::QuestionRun run = testkit::keyOverQuestion(QString(), [] {}, k, QStringLiteral("Escape"));
     testkit::expectAnsweredNothing(run, k, question);
-    EXPECT_EQ(closer.typed, before.left(3) + QLatin1Char('n') + before.mid(3)) << "the key did not reach the title";
-    EXPECT_EQ(title->text(), before);
+    const QString typed = before.left(3) + QLatin1Char('n') + before.mid(3);
+    EXPECT_EQ(closer.typed, typed) << "the key did not reach the title";
+    EXPECT_EQ(title->text(), typed);
+    title->setText(before);
     EXPECT_TRUE(w->isVisible());
     testkit::activate(w);
     ASSERT_TRUE(QTest::qWaitForWindowActive(w));
