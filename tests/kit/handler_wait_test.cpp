@@ -462,14 +462,6 @@ TEST(HandlerWait, AModalWindowShownIsAWait) {
   testkit::flushDeletes();
 }
 
-// Runs the event loop past the landing of a press started before: a timer
-// due after it fires after it, however late the loop runs.
-void pastTheLanding() {
-  bool past = false;
-  QTimer::singleShot(250, Qt::PreciseTimer, [&past] { past = true; });
-  ASSERT_TRUE(QTest::qWaitFor([&past] { return past; }, 60000));
-}
-
 // A click the press action started just before a question opened, landing
 // while the question waits, is dropped: not run then, nor kept for after
 // the answer (a second press on a refused Execute opened the File Manager
@@ -481,9 +473,9 @@ TEST(HandlerWait, ClickAnimatingAsAQuestionOpensIsDropped) {
         testkit::pressAccessibly(f->run);
         testkit::click(f->ask);
       },
-      [] { pastTheLanding(); });
+      [] { testkit::pastAPressLanding(); });
   EXPECT_EQ(f->runsWhenAnswered, 0);
-  pastTheLanding();
+  testkit::pastAPressLanding();
   EXPECT_EQ(f->runs, 0) << "the click held through the question landed after it";
   kit::Forms::unload(QString::fromLatin1(BehindForm::kName));
   testkit::flushDeletes();
@@ -547,12 +539,12 @@ TEST(HandlerWait, APressLandsOnlyWhereItsButtonCanBePressedThen) {
       p.press(f);
       ASSERT_TRUE(f->run->isDown()) << "the press did not start";
       const std::function<void()> undo = b.change(f);
-      pastTheLanding();
+      testkit::pastAPressLanding();
       EXPECT_EQ(f->runs, b.lands ? 1 : 0);
       EXPECT_FALSE(f->run->isDown());
       undo();
       EXPECT_FALSE(kit::HandlerWait::open());
-      pastTheLanding();
+      testkit::pastAPressLanding();
       EXPECT_EQ(f->runs, b.lands ? 1 : 0) << "a press dropped landed later";
     }
   kit::Forms::unload(QString::fromLatin1(BehindForm::kName));
