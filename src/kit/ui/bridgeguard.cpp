@@ -172,8 +172,9 @@ bool offers(QAccessibleInterface* a, const QString& path, const QString& interfa
   if (interface == kComponent) {
     const QObject* o = a->object();
     const QAccessible::Role r = a->role();
-    return !a->rect().isEmpty() || (o && o->isWidgetType()) || r == QAccessible::ListItem || r == QAccessible::Cell ||
-           r == QAccessible::TreeItem || r == QAccessible::Row || (o && o->inherits("QSGItem"));
+    return (o && o->isWidgetType()) || r == QAccessible::ListItem || r == QAccessible::Cell ||
+           r == QAccessible::TreeItem || r == QAccessible::Row || (o && o->inherits("QSGItem")) ||
+           !a->rect().isEmpty();
   }
   if (interface == kAction) return a->actionInterface() || a->valueInterface();
   if (interface == kText) return a->textInterface();
@@ -350,9 +351,9 @@ QVariantMap allProperties(const QString& path, const Interface& i) {
   return all;
 }
 
-// The interfaces the object offers that have the property (the interface
-// named, or any where the name is empty, as the properties interface
-// allows).
+// The interfaces of the object a properties call asks of: the one named,
+// where the object offers it, or every one it offers where the name is
+// empty (as the properties interface allows).
 std::vector<const Interface*> interfacesAsked(QAccessibleInterface* a, const QString& path, const QString& named) {
   std::vector<const Interface*> asked;
   for (const Interface& i : bridgeInterfaces())
