@@ -12,13 +12,20 @@
 #          on empty lists, every text's bounded ranges and every hidden or
 #          greyed list a choice; a question never answered, the program
 #          gone, a choice taken or a Qt warning while it is asked fails
+#   calls  scripts/atspi_calls_questions.py: raw D-Bus calls of every member
+#          of every interface of one object of each kind with no, too few,
+#          wrongly typed and too many arguments, GetAll of every interface
+#          against Get, and Execute pressed as it is greyed; a call never
+#          answered, answered done, changing anything, or the program gone
+#          fails
 #
-# Usage: scripts/atspi-check.sh text|table [TEST_BINARY] [WINDOW,...]
+# Usage: scripts/atspi-check.sh text|table|calls [TEST_BINARY] [WINDOW,...]
 #   TEST_BINARY  build-asan/tests/datafiles_tests unless given
 #   WINDOW,...   the windows to hold, by their names ("pdf": the PDF file
 #                dialog over a folder of files, "pdf-empty": over an empty
 #                one, "Filemanager-read": the file manager as Open shows
-#                it); each kind names its own unless given
+#                it, "en5199-ready": the EN ISO 5199 window ready for
+#                Execute); each kind names its own unless given
 # Needs (apt-get install): xvfb xauth dbus-x11 at-spi2-core python3-pyatspi.
 # Exits 77 when one is missing (CTest counts the check as skipped).
 set -euo pipefail
@@ -27,7 +34,8 @@ kind=${1:-}
 case $kind in
   text) default=wallthkin,Supports,ArtY5000,Varicomp,compressor,Filemanager-read ;;
   table) default=qcalcexp,wallthkin,Filemanager,pdf,pdf-empty ;;
-  *) echo "usage: $0 text|table [TEST_BINARY] [WINDOW,...]" >&2; exit 2 ;;
+  calls) default=wallthkin,Filemanager-read,pdf,en5199-ready ;;
+  *) echo "usage: $0 text|table|calls [TEST_BINARY] [WINDOW,...]" >&2; exit 2 ;;
 esac
 me=atspi-$kind-check
 bin=${2:-build-asan/tests/datafiles_tests}

@@ -62,6 +62,12 @@ void pressAccessibly(QAbstractButton* button) {
   a->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
 }
 
+void pastAPressLanding() {
+  bool past = false;
+  QTimer::singleShot(250, Qt::PreciseTimer, [&past] { past = true; });
+  ASSERT_TRUE(QTest::qWaitFor([&past] { return past; }, 60000));
+}
+
 namespace {
 template <class Delivery>
 void mouseAsWindowSystem(QWindow* window, const QPointF& local, const QPointF& global, Qt::MouseButtons state,

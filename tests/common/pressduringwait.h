@@ -46,6 +46,9 @@ inline WaitedPress pressDuringWait(const std::function<void()>& start, QAbstract
 // Presses `button` through its accessible press action (the click lands
 // about 100 ms later, as Qt animates it).
 void pressAccessibly(QAbstractButton* button);
+// Runs the event loop past the landing of a press started before: a timer
+// due after it fires after it, however late the loop runs.
+void pastAPressLanding();
 
 // How the window system hands its input to Qt: at once, or queued for the
 // event loop as a real keyboard's and mouse's are. Queued input is delivered

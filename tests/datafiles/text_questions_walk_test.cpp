@@ -4,8 +4,10 @@
 // hold values, units and verdicts.
 #include <QApplication>
 #include <QFile>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>
@@ -14,7 +16,10 @@
 #include "app/pdffiledialog.h"
 #include "datafiles/filemanager.h"
 #include "datafiles/record.h"
+#include "kit/ui/control.h"
+#include "kit/ui/controls.h"
 #include "kit/ui/forms.h"
+#include "kit/ui/picturebox.h"
 #include "testkit.h"
 #include "textquestions.h"
 #include "windowwalk.h"
@@ -62,13 +67,37 @@ TEST(TextQuestionsWalk, FlangeCasesExecuted) {
   }
 }
 
+// The EN ISO 5199 window ready for Execute, as a user leaves it: cast steel,
+// front suction and top discharge, the 1A/1B diagram, the loads of the
+// Annex B case typed on global axes with the shaft along X, then local axes
+// chosen (choosing global axes again greys Execute until a shaft axis is
+// given).
+void showEn5199ReadyForExecute() {
+  kit::Form* f = kit::Forms::load(QStringLiteral("PumpEN5199"));
+  ASSERT_NE(f, nullptr);
+  f->show();
+  for (const char* o : {"Optsteel", "Option1"}) testkit::click(kit::control<kit::OptionButton>(f, o));
+  auto* diagram = kit::control<kit::PictureBox>(f, "pump1a1b2");
+  QTest::mouseClick(diagram, Qt::LeftButton, {}, diagram->rect().center());
+  for (const char* o : {"Optglobal", "Optshaftx"}) testkit::click(kit::control<kit::OptionButton>(f, o));
+  const std::pair<const char*, const char*> typed[] = {
+      {"nbs", "150"},    {"nbd", "100"},    {"Ec", "200000"}, {"Eh", "186000"}, {"glfxs", "-2500"},
+      {"glfys", "-3000"}, {"glfzs", "1500"}, {"glmxs", "1200"}, {"glmys", "900"}, {"glmzs", "-1700"},
+      {"glfxd", "1000"}, {"glfyd", "-2000"}, {"glfzd", "800"}, {"glmxd", "500"}, {"glmyd", "700"},
+      {"glmzd", "-600"}};
+  for (const auto& [n, v] : typed) testkit::type(kit::control<QLineEdit>(f, n), QString::fromLatin1(v));
+  testkit::click(kit::control<kit::OptionButton>(f, "Optlocal"));
+  EXPECT_TRUE(kit::control<QPushButton>(f, "Comexecute")->isEnabled());
+}
+
 // The windows KARVELL_HOLD_WINDOWS names (comma separated), shown and held
 // on view (KARVELL_LISTEN_SECONDS) for scripts/atspi-check.sh to ask their
 // labels, fields and lists over the accessibility bus, as a screen reader
 // does: "pdf" is the PDF file dialog over a folder of reports, "pdf-empty"
 // over an empty folder, "Filemanager-read" the file manager as a module's
-// Open shows it (its OK and name hidden). Run alone, without it, there is
-// nothing to hold.
+// Open shows it (its OK and name hidden), "en5199-ready" the EN ISO 5199
+// window ready for Execute. Run alone, without it, there is nothing to
+// hold.
 TEST(TextQuestionsWalk, WindowsHeldForTheBridge) {
   const QString names = qEnvironmentVariable("KARVELL_HOLD_WINDOWS");
   if (names.isEmpty()) GTEST_SKIP() << "held for scripts/atspi-check.sh only";
@@ -86,6 +115,10 @@ TEST(TextQuestionsWalk, WindowsHeldForTheBridge) {
       dialogs.push_back(std::make_unique<app::PdfFileDialog>(QStringLiteral("Report: save the report as a PDF file"),
                                                              dir.filePath(QStringLiteral("report.pdf"))));
       dialogs.back()->show();
+      continue;
+    }
+    if (name == QLatin1String("en5199-ready")) {
+      showEn5199ReadyForExecute();
       continue;
     }
     if (name == QLatin1String("Filemanager-read")) {

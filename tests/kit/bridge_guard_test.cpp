@@ -3,16 +3,21 @@
 // objects refuse every action and edit of a hidden or greyed control, and
 // the guard in front of Qt's accessibility bridge (kit/ui/bridgeguard.h)
 // answers itself the calls the bridge would harm the program with, before
-// the bridge takes them: a range extent to 2147483647 (the bridge's count
-// never ended), an insert longer than its text (the bridge put uninitialised
+// the bridge takes them: a call with too few arguments or arguments of
+// another type (the bridge read past them and ended the program, or took
+// them as blanks), a range extent to 2147483647 (the bridge's count never
+// ended), an insert longer than its text (the bridge put uninitialised
 // memory into the field, or ended the program), an action or edit of a
-// hidden or greyed control.
+// hidden or greyed control, an edit refused (the bridge answered it done).
 #include <gtest/gtest.h>
 
 #include <QAccessible>
 #include <QComboBox>
+#include <QClipboard>
 #include <QDBusMessage>
 #include <QDBusVariant>
+#include <QDoubleValidator>
+#include <QSlider>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -72,9 +77,16 @@ class HeldForm : public kit::Form {
     greyFrame->setCheckable(true);
     greyFrame->setEnabled(false);
     lay->addWidget(greyFrame);
+    greySlider = new QSlider(Qt::Horizontal, this);
+    greySlider->setObjectName(QStringLiteral("greySlider"));
+    greySlider->setEnabled(false);
+    lay->addWidget(greySlider);
+    numeric = add<QLineEdit>(lay, "numeric", QStringLiteral("1.85"));
+    numeric->setValidator(new QDoubleValidator(numeric));
   }
   QLabel* version;
-  QLineEdit *field, *framed, *greyField;
+  QLineEdit *field, *framed, *greyField, *numeric;
+  QSlider* greySlider;
   QPushButton *ok, *framedOk, *hiddenOk;
   kit::ListBox* list;
   kit::OptionButton* greyOption;
@@ -111,11 +123,21 @@ QDBusMessage call(QWidget* w, const char* interface, const char* member, const Q
 constexpr const char* kText = "org.a11y.atspi.Text";
 constexpr const char* kEditable = "org.a11y.atspi.EditableText";
 
-std::string answer(const std::optional<QVariantList>& a) {
+// The guard's answer as "(arguments)", the error's name, or where the call
+// goes on to the bridge.
+std::string answer(const std::optional<QDBusMessage>& a) {
   if (!a) return "(to the bridge)";
+  if (a->type() == QDBusMessage::ErrorMessage) return a->errorName().toStdString();
   QStringList parts;
-  for (const QVariant& v : *a) parts << v.toString();
+  for (const QVariant& v : a->arguments()) parts << v.toString();
   return "(" + parts.join(QStringLiteral(", ")).toStdString() + ")";
+}
+
+// A call of the properties interface to the object of `w`.
+QDBusMessage propertyCall(QWidget* w, const char* member, const QVariantList& args) {
+  QDBusMessage m = call(w, "org.freedesktop.DBus.Properties", member);
+  m.setArguments(args);
+  return m;
 }
 
 // Every hidden or greyed control refuses, through the program's own
@@ -160,7 +182,7 @@ TEST(BridgeGuard, RangeExtentOutsideTheTextAnsweredAtOnce) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.control->objectName().toStdString() + " " + std::to_string(c.start) + " to " +
                  std::to_string(c.end));
-    const std::optional<QVariantList> got =
+    const std::optional<QDBusMessage> got =
         kit::answeredBeforeTheBridge(call(c.control, kText, "GetRangeExtents", {c.start, c.end, 0u}));
     EXPECT_EQ(answer(got), c.answered ? "(-1, -1, 0, 0)" : "(to the bridge)");
   }
@@ -186,7 +208,7 @@ TEST(BridgeGuard, InsertTakesTheTextSentAndNoMore) {
     SCOPED_TRACE(std::string(c.sent) + " " + std::to_string(c.length));
     w->field->setText(QStringLiteral("350"));
     const testkit::LargestAllocation largest;
-    const std::optional<QVariantList> got = kit::answeredBeforeTheBridge(
+    const std::optional<QDBusMessage> got = kit::answeredBeforeTheBridge(
         call(w->field, kEditable, "InsertText", {0, QString::fromUtf8(c.sent), c.length}));
     EXPECT_EQ(answer(got), "(true)");
     EXPECT_EQ(w->field->text().toStdString(), c.field);
@@ -199,45 +221,48 @@ TEST(BridgeGuard, InsertTakesTheTextSentAndNoMore) {
 // Every call that acts on a hidden or greyed control is answered "not done"
 // at once, nothing changed, before the bridge could press, focus or edit it
 // (its cells and entries too); an edit of an object with no editable text
-// likewise. The same calls to the controls a person reaches go on.
+// is answered that the object offers none. The same calls to the controls a
+// person reaches are made, and answered done.
 TEST(BridgeGuard, ActsOnHiddenOrGreyedControlsAnsweredNotDone) {
   HeldForm* w = shownForm();
-  const QDBusVariant seven(QVariant(7.0));
   struct Case {
     QWidget* control;
     const char* interface;
     const char* member;
     QVariantList args;
-    bool goesOn;
+    const char* answered;
   } const cases[] = {
-      {w->hiddenOk, "org.a11y.atspi.Action", "DoAction", {0}, false},
-      {w->framedOk, "org.a11y.atspi.Action", "DoAction", {0}, false},
-      {w->greyOption, "org.a11y.atspi.Action", "DoAction", {0}, false},
-      {w->greyChoice, "org.a11y.atspi.Action", "DoAction", {0}, false},
-      {w->greyFrame, "org.a11y.atspi.Action", "DoAction", {0}, false},
-      {w->framed, "org.a11y.atspi.Component", "GrabFocus", {}, false},
-      {w->framed, kEditable, "InsertText", {0, QStringLiteral("7"), 1}, false},
-      {w->greyField, kEditable, "InsertText", {0, QStringLiteral("7"), 1}, false},
-      {w->greyField, kEditable, "SetTextContents", {QStringLiteral("71.85")}, false},
-      {w->greyField, kEditable, "DeleteText", {0, 4}, false},
-      {w->greyField, kEditable, "CutText", {0, 4}, false},
-      {w->greyField, kEditable, "PasteText", {0}, false},
-      {w->greyField, kText, "SetCaretOffset", {0}, false},
-      {w->greyField, kText, "SetSelection", {0, 0, 4}, false},
-      {w->list, "org.a11y.atspi.Table", "AddRowSelection", {0}, false},
-      {w->version, kEditable, "SetTextContents", {QStringLiteral("KARVELL Version 5")}, false},
-      {w->field, kEditable, "SetTextContents", {QStringLiteral("7")}, true},
-      {w->field, kText, "SetCaretOffset", {0}, true},
+      {w->hiddenOk, "org.a11y.atspi.Action", "DoAction", {0}, "(false)"},
+      {w->framedOk, "org.a11y.atspi.Action", "DoAction", {0}, "(false)"},
+      {w->greyOption, "org.a11y.atspi.Action", "DoAction", {0}, "(false)"},
+      {w->greyChoice, "org.a11y.atspi.Action", "DoAction", {0}, "(false)"},
+      {w->greyFrame, "org.a11y.atspi.Action", "DoAction", {0}, "(false)"},
+      {w->framed, "org.a11y.atspi.Component", "GrabFocus", {}, "(false)"},
+      {w->framed, kEditable, "InsertText", {0, QStringLiteral("7"), 1}, "(false)"},
+      {w->greyField, kEditable, "InsertText", {0, QStringLiteral("7"), 1}, "(false)"},
+      {w->greyField, kEditable, "SetTextContents", {QStringLiteral("71.85")}, "(false)"},
+      {w->greyField, kEditable, "DeleteText", {0, 4}, "(false)"},
+      {w->greyField, kEditable, "CutText", {0, 4}, "(false)"},
+      {w->greyField, kEditable, "PasteText", {0}, "(false)"},
+      {w->greyField, kText, "SetCaretOffset", {0}, "(false)"},
+      {w->greyField, kText, "SetSelection", {0, 0, 4}, "(false)"},
+      {w->greySlider, "org.a11y.atspi.Value", "SetCurrentValue", {7.0}, "(false)"},
+      {w->list, "org.a11y.atspi.Table", "AddRowSelection", {0}, "(false)"},
+      {w->version, kEditable, "SetTextContents", {QStringLiteral("KARVELL Version 5")},
+       "org.freedesktop.DBus.Error.UnknownInterface"},
+      {w->field, kEditable, "SetTextContents", {QStringLiteral("7")}, "(true)"},
+      {w->field, kText, "SetCaretOffset", {0}, "(true)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.control->objectName().toStdString() + " " + c.member);
-    EXPECT_EQ(answer(kit::answeredBeforeTheBridge(call(c.control, c.interface, c.member, c.args))),
-              c.goesOn ? "(to the bridge)" : "(false)");
+    EXPECT_EQ(answer(kit::answeredBeforeTheBridge(call(c.control, c.interface, c.member, c.args))), c.answered);
   }
-  // A value set through the properties interface has no answer.
-  QDBusMessage set = call(w->greyChoice, "org.freedesktop.DBus.Properties", "Set");
-  set.setArguments({QStringLiteral("org.a11y.atspi.Value"), QStringLiteral("CurrentValue"), QVariant::fromValue(seven)});
-  EXPECT_EQ(answer(kit::answeredBeforeTheBridge(set)), "()");
+  // A value set through the properties interface: refused with an error
+  // (done, its answer is empty).
+  const QVariant seven = QVariant::fromValue(QDBusVariant(QVariant(7.0)));
+  EXPECT_EQ(answer(kit::answeredBeforeTheBridge(propertyCall(
+                w->greySlider, "Set", {QStringLiteral("org.a11y.atspi.Value"), QStringLiteral("CurrentValue"), seven}))),
+            "org.freedesktop.DBus.Error.Failed");
   // A row of the hidden list, pressed by its own action.
   QAccessibleInterface* cell = QAccessible::queryAccessibleInterface(w->list)->tableInterface()->cellAt(0, 0);
   ASSERT_TRUE(cell);
@@ -250,7 +275,185 @@ TEST(BridgeGuard, ActsOnHiddenOrGreyedControlsAnsweredNotDone) {
   EXPECT_EQ(w->greyField->text(), "1.85");
   EXPECT_EQ(w->framed->text(), "1.85");
   EXPECT_EQ(w->version->text(), "KARVELL Version 4");
+  EXPECT_EQ(w->greySlider->value(), 0);
   EXPECT_TRUE(w->list->selectedItems().isEmpty());
+  EXPECT_EQ(w->field->text(), "7");
+  kit::Forms::unloadAll();
+  testkit::flushDeletes();
+}
+
+// A call whose arguments are not those its member takes (none, too few, one
+// of another type, one too many) is answered with a D-Bus error and goes no
+// further: the bridge read the arguments it expects without looking whether
+// they came, and ended the program (DoAction, GetName, Get, GetText, the
+// extents, InsertText, SetTextContents, ... with too few; the program's
+// GetChildAtIndex with none), or took one of another type as a blank or 0
+// (SetTextContents given a list of strings or a variant emptied a title and
+// was answered done). So is a member, interface or property the bridge does
+// not answer, an interface the object does not offer, and a property set
+// that is read only or of another type. Nothing changes.
+TEST(BridgeGuard, MalformedCallsAnsweredWithAnErrorAndChangeNothing) {
+  HeldForm* w = shownForm();
+  const QString invalid = QStringLiteral("org.freedesktop.DBus.Error.InvalidArgs");
+  const QVariant list = QVariant(QStringList{QStringLiteral("7"), QStringLiteral("8")});
+  const QVariant variant = QVariant::fromValue(QDBusVariant(QStringLiteral("7")));
+  const auto dv = [](const QVariant& v) { return QVariant::fromValue(QDBusVariant(v)); };
+  const QString accessible = QStringLiteral("org.a11y.atspi.Accessible");
+  struct Case {
+    const char* what;
+    QWidget* control;  // nullptr: the program itself
+    const char* interface;
+    const char* member;
+    QVariantList args;
+    QString error;
+  } const cases[] = {
+      {"DoAction with none", w->ok, "org.a11y.atspi.Action", "DoAction", {}, invalid},
+      {"DoAction with a string", w->ok, "org.a11y.atspi.Action", "DoAction", {QStringLiteral("0")}, invalid},
+      {"DoAction with one too many", w->ok, "org.a11y.atspi.Action", "DoAction", {0, 0}, invalid},
+      {"Action GetName with none", w->ok, "org.a11y.atspi.Action", "GetName", {}, invalid},
+      {"Get with the interface alone", w->ok, "org.freedesktop.DBus.Properties", "Get", {accessible}, invalid},
+      {"Get with none", w->ok, "org.freedesktop.DBus.Properties", "Get", {}, invalid},
+      {"GetAll with none", w->ok, "org.freedesktop.DBus.Properties", "GetAll", {}, invalid},
+      {"GetAll with a number", w->ok, "org.freedesktop.DBus.Properties", "GetAll", {1}, invalid},
+      {"Set with two", w->field, "org.freedesktop.DBus.Properties", "Set", {accessible, QStringLiteral("Name")},
+       invalid},
+      {"GetText with one", w->field, kText, "GetText", {0}, invalid},
+      {"GetRangeExtents with two", w->version, kText, "GetRangeExtents", {0, 1}, invalid},
+      {"GetCharacterExtents with one", w->version, kText, "GetCharacterExtents", {0}, invalid},
+      {"GetBoundedRanges with three", w->version, kText, "GetBoundedRanges", {0, 0, 10}, invalid},
+      {"GetAttributeRun with none", w->version, kText, "GetAttributeRun", {}, invalid},
+      {"GetTextAtOffset with a signed boundary", w->version, kText, "GetTextAtOffset", {0, 1}, invalid},
+      {"InsertText with two", w->field, kEditable, "InsertText", {0, QStringLiteral("7")}, invalid},
+      {"InsertText with the offset a string", w->field, kEditable, "InsertText",
+       {QStringLiteral("0"), QStringLiteral("7"), 1}, invalid},
+      {"SetTextContents with none", w->field, kEditable, "SetTextContents", {}, invalid},
+      {"SetTextContents with a list of strings", w->field, kEditable, "SetTextContents", {list}, invalid},
+      {"SetTextContents with a variant", w->field, kEditable, "SetTextContents", {variant}, invalid},
+      {"DeleteText with one", w->field, kEditable, "DeleteText", {0}, invalid},
+      {"SetCaretOffset with none", w->field, kText, "SetCaretOffset", {}, invalid},
+      {"SetSelection with two", w->field, kText, "SetSelection", {0, 0}, invalid},
+      {"GetExtents with none", w->ok, "org.a11y.atspi.Component", "GetExtents", {}, invalid},
+      {"Contains with two", w->ok, "org.a11y.atspi.Component", "Contains", {1, 1}, invalid},
+      {"GetAccessibleAtPoint with two", w->ok, "org.a11y.atspi.Component", "GetAccessibleAtPoint", {1, 1}, invalid},
+      {"the program's GetChildAtIndex with none", nullptr, "org.a11y.atspi.Accessible", "GetChildAtIndex", {},
+       invalid},
+      {"the program's GetChildAtIndex with an unsigned", nullptr, "org.a11y.atspi.Accessible", "GetChildAtIndex",
+       {0u}, invalid},
+      {"a value set of a string", w->greySlider, "org.freedesktop.DBus.Properties", "Set",
+       {QStringLiteral("org.a11y.atspi.Value"), QStringLiteral("CurrentValue"), variant}, invalid},
+      {"a value set with its method given a string", w->greySlider, "org.a11y.atspi.Value", "SetCurrentValue",
+       {QStringLiteral("7")}, invalid},
+      {"a member the interface has not", w->ok, "org.a11y.atspi.Action", "DoActions", {0},
+       QStringLiteral("org.freedesktop.DBus.Error.UnknownMethod")},
+      {"an interface the bridge has not", w->ok, "org.a11y.atspi.Hypertext", "GetNLinks", {},
+       QStringLiteral("org.freedesktop.DBus.Error.UnknownInterface")},
+      {"an interface the object does not offer", w->ok, kText, "GetText", {0, 2},
+       QStringLiteral("org.freedesktop.DBus.Error.UnknownInterface")},
+      {"no interface named", w->ok, "", "DoAction", {0}, QStringLiteral("org.freedesktop.DBus.Error.UnknownMethod")},
+      {"a property the interface has not", w->ok, "org.freedesktop.DBus.Properties", "Get",
+       {accessible, QStringLiteral("Colour")}, QStringLiteral("org.freedesktop.DBus.Error.UnknownProperty")},
+      {"a read-only property set", w->field, "org.freedesktop.DBus.Properties", "Set",
+       {accessible, QStringLiteral("Name"), dv(QStringLiteral("7"))},
+       QStringLiteral("org.freedesktop.DBus.Error.PropertyReadOnly")},
+      {"the program's id set of a string", nullptr, "org.freedesktop.DBus.Properties", "Set",
+       {QStringLiteral("org.a11y.atspi.Application"), QStringLiteral("Id"), variant}, invalid},
+      {"Introspect with an argument", w->ok, "org.freedesktop.DBus.Introspectable", "Introspect", {1}, invalid},
+  };
+  const QString program = QStringLiteral("/org/a11y/atspi/accessible/root");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QDBusMessage m = c.control ? call(c.control, c.interface, c.member, c.args)
+                               : QDBusMessage::createMethodCall(QStringLiteral(":1.1"), program,
+                                                                QString::fromLatin1(c.interface),
+                                                                QString::fromLatin1(c.member));
+    m.setArguments(c.args);
+    EXPECT_EQ(answer(kit::answeredBeforeTheBridge(m)), c.error.toStdString());
+    EXPECT_EQ(w->field->text(), "350");
+    EXPECT_EQ(w->numeric->text(), "1.85");
+    EXPECT_EQ(w->greySlider->value(), 0);
+  }
+  // Well formed, the same calls go on or are made.
+  EXPECT_EQ(answer(kit::answeredBeforeTheBridge(call(w->ok, "org.a11y.atspi.Action", "GetName", {0}))),
+            "(to the bridge)");
+  EXPECT_EQ(answer(kit::answeredBeforeTheBridge(propertyCall(w->ok, "Get", {accessible, QStringLiteral("Name")}))),
+            "(to the bridge)");
+  EXPECT_EQ(answer(kit::answeredBeforeTheBridge(call(w->field, kText, "GetText", {0, 2}))), "(to the bridge)");
+  EXPECT_EQ(answer(kit::answeredBeforeTheBridge(call(w->field, kEditable, "SetTextContents", {QStringLiteral("7")}))),
+            "(true)");
+  EXPECT_EQ(w->field->text(), "7");
+  kit::Forms::unloadAll();
+  testkit::flushDeletes();
+}
+
+// An edit, a caret or a selection of a text is answered by what became of
+// it: done where the text, caret or selection reads as asked, not done
+// where it was refused (an offset the text does not have, a range ending
+// before it starts, a number the field's validator refuses), the text
+// unchanged. The bridge answered every one done.
+TEST(BridgeGuard, EditsAnsweredByWhatBecameOfThem) {
+  HeldForm* w = shownForm();
+  struct Case {
+    const char* what;
+    const char* member;
+    QVariantList args;
+    bool done;
+    const char* text;  // the numeric field's, from "1.85"
+  } const cases[] = {
+      {"insert at the start", "InsertText", {0, QStringLiteral("2"), 1}, true, "21.85"},
+      {"insert at the end", "InsertText", {4, QStringLiteral("2"), 1}, true, "1.852"},
+      {"insert at -1", "InsertText", {-1, QStringLiteral("2"), 1}, false, "1.85"},
+      {"insert past the end", "InsertText", {5, QStringLiteral("2"), 1}, false, "1.85"},
+      {"insert at 2147483647", "InsertText", {INT_MAX, QStringLiteral("2"), 1}, false, "1.85"},
+      {"insert of a letter", "InsertText", {0, QStringLiteral("x"), 1}, false, "1.85"},
+      {"text set", "SetTextContents", {QStringLiteral("2.5")}, true, "2.5"},
+      {"text set to letters", "SetTextContents", {QStringLiteral("abc")}, false, "1.85"},
+      {"delete of the first digit", "DeleteText", {0, 1}, true, ".85"},
+      {"delete to 2147483647", "DeleteText", {0, INT_MAX}, false, "1.85"},
+      {"delete ending before it starts", "DeleteText", {3, 1}, false, "1.85"},
+      {"cut of the last digit", "CutText", {3, 4}, true, "1.8"},
+      {"cut past the end", "CutText", {3, 9}, false, "1.85"},
+      {"paste at the end (the cut's \"5\")", "PasteText", {4}, true, "1.855"},
+      {"paste past the end", "PasteText", {9}, false, "1.85"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    w->numeric->setText(QStringLiteral("1.85"));
+    EXPECT_EQ(answer(kit::answeredBeforeTheBridge(call(w->numeric, kEditable, c.member, c.args))),
+              c.done ? "(true)" : "(false)");
+    EXPECT_EQ(w->numeric->text().toStdString(), c.text);
+  }
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "5") << "the cut done, and no other";
+  struct Caret {
+    const char* what;
+    const char* member;
+    QVariantList args;
+    bool done;
+  } const carets[] = {
+      {"caret at 2", "SetCaretOffset", {2}, true},
+      {"caret at the end", "SetCaretOffset", {4}, true},
+      {"caret at -1", "SetCaretOffset", {-1}, false},
+      {"caret at 2147483647", "SetCaretOffset", {INT_MAX}, false},
+      {"selection added", "AddSelection", {0, 2}, true},
+      {"selection added past the end", "AddSelection", {0, 5}, false},
+      {"selection added ending before it starts", "AddSelection", {3, 1}, false},
+      {"selection set where there is none", "SetSelection", {0, 0, 2}, false},
+      {"selection removed where there is none", "RemoveSelection", {0}, false},
+  };
+  for (const Caret& c : carets) {
+    SCOPED_TRACE(c.what);
+    w->numeric->setText(QStringLiteral("1.85"));
+    w->numeric->setCursorPosition(1);
+    EXPECT_EQ(answer(kit::answeredBeforeTheBridge(call(w->numeric, kText, c.member, c.args))),
+              c.done ? "(true)" : "(false)");
+    if (!c.done) EXPECT_EQ(w->numeric->cursorPosition(), 1);
+    if (!c.done) EXPECT_FALSE(w->numeric->hasSelectedText());
+  }
+  w->numeric->setSelection(0, 1);
+  EXPECT_EQ(answer(kit::answeredBeforeTheBridge(call(w->numeric, kText, "SetSelection", {0, 1, 3}))), "(true)");
+  EXPECT_EQ(w->numeric->selectedText(), ".8");
+  EXPECT_EQ(answer(kit::answeredBeforeTheBridge(call(w->numeric, kText, "SetSelection", {1, 1, 3}))), "(false)");
+  EXPECT_EQ(answer(kit::answeredBeforeTheBridge(call(w->numeric, kText, "RemoveSelection", {0}))), "(true)");
+  EXPECT_FALSE(w->numeric->hasSelectedText());
   kit::Forms::unloadAll();
   testkit::flushDeletes();
 }

@@ -462,19 +462,91 @@ TEST(HandlerWait, AModalWindowShownIsAWait) {
   testkit::flushDeletes();
 }
 
-// A click the press action started just before a question opened is held
-// while the question waits and lands once, after it.
-TEST(HandlerWait, ClickAnimatingAsAQuestionOpensLandsAfterTheAnswer) {
+// A click the press action started just before a question opened, landing
+// while the question waits, is dropped: not run then, nor kept for after
+// the answer (a second press on a refused Execute opened the File Manager
+// once the refusal was answered).
+TEST(HandlerWait, ClickAnimatingAsAQuestionOpensIsDropped) {
   BehindForm* f = freshBehindForm();
   testkit::actDuringWait(
       [f] {
         testkit::pressAccessibly(f->run);
         testkit::click(f->ask);
       },
-      [] {});
+      [] { testkit::pastAPressLanding(); });
   EXPECT_EQ(f->runsWhenAnswered, 0);
-  QTest::qWait(300);
-  EXPECT_EQ(f->runs, 1);
+  testkit::pastAPressLanding();
+  EXPECT_EQ(f->runs, 0) << "the click held through the question landed after it";
+  kit::Forms::unload(QString::fromLatin1(BehindForm::kName));
+  testkit::flushDeletes();
+}
+
+// A push button's press (the accessibility interface's press action, or
+// its shortcut, Alt with its letter) clicks about 100 ms later, from the
+// button's own timer: it clicks only where the button can be pressed as the
+// click lands, as a key or a click could. Greyed, hidden, covered whole by
+// a panel shown over it, or behind a modal window meanwhile, nothing runs,
+// then or later, and the button is let up; greyed and made usable again
+// before it lands, it clicks.
+TEST(HandlerWait, APressLandsOnlyWhereItsButtonCanBePressedThen) {
+  struct Between {
+    const char* what;
+    std::function<std::function<void()>(BehindForm*)> change;  // returns what undoes it
+    bool lands;
+  };
+  const Between between[] = {
+      {"nothing", [](BehindForm*) { return [] {}; }, true},
+      {"greyed", [](BehindForm* f) { f->run->setEnabled(false); return [f] { f->run->setEnabled(true); }; }, false},
+      {"its frame greyed",
+       [](BehindForm* f) { f->setEnabled(false); return [f] { f->setEnabled(true); }; }, false},
+      {"hidden", [](BehindForm* f) { f->run->hide(); return [f] { f->run->show(); }; }, false},
+      {"covered whole by a panel",
+       [](BehindForm* f) {
+         auto* panel = new QWidget(f);
+         panel->setAutoFillBackground(true);
+         panel->setGeometry(f->run->geometry().adjusted(-4, -4, 4, 4));
+         panel->show();
+         return [panel] { delete panel; };
+       },
+       false},
+      {"a modal window shown",
+       [](BehindForm* f) {
+         auto* modal = new QDialog(f);
+         modal->setWindowModality(Qt::ApplicationModal);
+         modal->show();
+         return [modal] { delete modal; };
+       },
+       false},
+      {"greyed and usable again",
+       [](BehindForm* f) {
+         f->run->setEnabled(false);
+         f->run->setEnabled(true);
+         return [] {};
+       },
+       true},
+  };
+  const struct {
+    const char* what;
+    std::function<void(BehindForm*)> press;
+  } presses[] = {
+      {"press action", [](BehindForm* f) { testkit::pressAccessibly(f->run); }},
+      {"shortcut Alt+R", [](BehindForm* f) { QTest::keyClick(f, Qt::Key_R, Qt::AltModifier); }},
+  };
+  for (const auto& p : presses)
+    for (const Between& b : between) {
+      SCOPED_TRACE(std::string(p.what) + ", then " + b.what);
+      BehindForm* f = freshBehindForm();
+      p.press(f);
+      ASSERT_TRUE(f->run->isDown()) << "the press did not start";
+      const std::function<void()> undo = b.change(f);
+      testkit::pastAPressLanding();
+      EXPECT_EQ(f->runs, b.lands ? 1 : 0);
+      EXPECT_FALSE(f->run->isDown());
+      undo();
+      EXPECT_FALSE(kit::HandlerWait::open());
+      testkit::pastAPressLanding();
+      EXPECT_EQ(f->runs, b.lands ? 1 : 0) << "a press dropped landed later";
+    }
   kit::Forms::unload(QString::fromLatin1(BehindForm::kName));
   testkit::flushDeletes();
 }

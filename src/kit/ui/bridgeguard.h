@@ -1,7 +1,22 @@
 #pragma once
 // What an assistive client asks over the accessibility bus (AT-SPI) is
 // looked at before Debian's Qt 6.4 bridge takes it, where the bridge would do
-// harm before the program is asked anything it could refuse:
+// harm before the program is asked anything it could refuse. Every call is
+// answered, and none ends the program:
+// - its arguments are checked first against what its member takes: the
+//   bridge reads the arguments it expects without looking whether they came,
+//   so a call with too few (DoAction, GetText, InsertText, Properties.Get,
+//   GetChildAtIndex of the program with none, ...) read past them and ended
+//   the program, and one of another type was taken as a blank or 0
+//   (SetTextContents given a list of strings emptied a title). A call of
+//   another signature, of a member or interface the bridge does not answer,
+//   or of an interface the object does not offer, is answered with a D-Bus
+//   error (InvalidArgs, UnknownMethod, UnknownInterface, UnknownProperty,
+//   PropertyReadOnly) and never handed on;
+// - all of an interface's properties (Properties.GetAll, which every D-Bus
+//   inspector asks to show an object) read past the one argument it has and
+//   ended the program: they are answered as each property is by Get, the
+//   bridge asked for each;
 // - the extent of a range of a text (Text.GetRangeExtents) unites the box of
 //   every offset from its start to its end, counted in an int: asked up to
 //   2147483647, the count never ended and the program stopped for good. A
@@ -16,22 +31,24 @@
 //   shorter;
 // - a call that acts (an action, focus, an edit, a caret, a selection, a
 //   choice in a list or a value) on a control that takes no assistive input
-//   (kit/ui/handlerwait.h: hidden, greyed, or a wait covers its window; a
-//   list's row, a tab or a menu entry by its own control) is answered "not
-//   done" at once, as is an edit of an object that offers no editable text;
+//   (kit/ui/handlerwait.h: hidden, greyed, under a panel, or a wait covers
+//   its window; a list's row, a tab or a menu entry by its own control) is
+//   answered "not done" at once (false; an error for a property set), as is
+//   an edit of an object that offers no editable text;
+// - an edit, a caret or a selection of a text is made here and answered by
+//   what became of it: done only where the text, caret or selection now
+//   reads as asked. The bridge answered every one "done", refused or not;
 // - an action (Action.DoAction) on a control a person reaches was answered
 //   only once its handler returned: a button that opens a message held the
 //   client until the message was answered. It is answered at once ("done",
 //   or "not done" for an action the object does not have) and made when the
-//   event loop next runs, as the program then stands (a message shown
-//   meanwhile holds it, as it holds a key).
+//   event loop next runs, as the program then stands; a push button's click
+//   lands 100 ms later only where it can still be pressed then.
 // Every other call goes on to the bridge as it came. The program's own
 // accessible objects refuse the same calls made in the program itself.
 
-#include <QVariantList>
-#include <optional>
-
 class QDBusMessage;
+#include <optional>
 
 namespace kit {
 
@@ -43,8 +60,8 @@ namespace kit {
 void guardBridgeCalls();
 
 // What the guard answers itself of a call to one of the bridge's objects,
-// having made the call where it makes it (an insert of the text sent): the
-// reply's arguments; nothing where the call goes on to the bridge.
-std::optional<QVariantList> answeredBeforeTheBridge(const QDBusMessage& call);
+// having made the call where it makes it (an edit, a press): the reply, or
+// the error; nothing where the call goes on to the bridge.
+std::optional<QDBusMessage> answeredBeforeTheBridge(const QDBusMessage& call);
 
 }  // namespace kit

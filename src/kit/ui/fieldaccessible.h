@@ -21,9 +21,10 @@
 //   outside 0 to the text's length, or a range ending before it starts, is
 //   refused at once, the text unchanged (Qt padded the text with blanks to
 //   the offset, 4 GB of them for 2147483647); so is an edit the field would
-//   cut short (longer than its longest text) or its validator refuses. Qt
-//   6.4's bridge answers every AT-SPI edit "done" all the same: a tool
-//   learns of a refusal by the text, unchanged, and by no text-changed event.
+//   cut short (longer than its longest text) or its validator refuses, and
+//   no text-changed event is sent. Over the accessibility bus an edit is
+//   answered by what became of it (kit/ui/bridgeguard.h), where Qt 6.4's
+//   bridge answered every one "done".
 // Everything else (name, labels, role, states, text by word or line) is
 // what Qt gives a field. A text view (QTextEdit, QPlainTextEdit: a message's
 // text too long for a label) is Qt's, its offsets checked first alike, its

@@ -18,6 +18,7 @@
 #include <QToolButton>
 #include <QWindow>
 #include <algorithm>
+#include <private/qabstractbutton_p.h>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -228,12 +229,28 @@ void beginModalWait(QWidget* window) {
                QObject::connect(window, &QObject::destroyed, qApp, [window] { endModalWait(window); })});
 }
 
+// An animated click (a press action's, a button's shortcut's, a message's
+// Escape) lands 100 ms after it was started, from the button's own timer,
+// and Qt then clicks whatever became of the button meanwhile: Execute greyed
+// by an option chosen in those 100 ms ran, and a press started just before a
+// message showed ran once the message was answered. It lands only where the
+// button could be pressed then, as a key or a click could; elsewhere it is
+// dropped (the button let up, its timer stopped), never kept for later.
+// Whether a timer event is that landing, and drops it where it may not land.
+bool droppedLanding(QAbstractButton* b, const QTimerEvent* e) {
+  QBasicTimer& landing = static_cast<QAbstractButtonPrivate*>(QObjectPrivate::get(b))->animateTimer;
+  if (e->timerId() != landing.timerId() || takesAssistiveInput(b)) return false;
+  landing.stop();
+  b->setDown(false);
+  return true;
+}
+
 // Clicks, keys and shortcuts that reach a covered window are refused, and
 // dropped: nothing typed or clicked during a wait is delivered after it. A
 // window system's input is refused at the window it comes to, before a click
 // moves the focus there; input sent to a control directly (or a shortcut) at
-// the control. A click the press action started before the wait lands after
-// it.
+// the control. An animated click lands only where its button can be pressed
+// as it lands.
 class WaitRule : public QObject {
  public:
   using QObject::QObject;
@@ -245,14 +262,15 @@ class WaitRule : public QObject {
         else if (w->isModal() || w->testAttribute(Qt::WA_ShowModal)) beginModalWait(w);
       }
     }
+    if (e->type() == QEvent::Timer)
+      if (auto* b = qobject_cast<QAbstractButton*>(o); b && droppedLanding(b, static_cast<QTimerEvent*>(e)))
+        return true;
     if (openCovers().empty()) return false;
     if (isUserInput(e->type()))
       return HandlerWait::covers(o->isWindowType() ? widgetShownIn(o) : controlOf(o));
     switch (e->type()) {
       case QEvent::Shortcut: return HandlerWait::covers(controlOf(o));
-      // A button's timers (the click of a press action started before the
-      // wait, auto-repeat) wait with it and land once the wait is over,
-      // whether or not the button is still down.
+      // A button's auto-repeat waits with it.
       case QEvent::Timer: {
         auto* b = qobject_cast<QAbstractButton*>(o);
         return b && HandlerWait::covers(b);
@@ -425,7 +443,7 @@ bool HandlerWait::covers(const QWidget* w) {
 }
 
 bool takesAssistiveInput(const QWidget* w) {
-  return w && w->isVisible() && w->isEnabled() && !HandlerWait::covers(w);
+  return w && w->isVisible() && w->isEnabled() && !HandlerWait::covers(w) && !coveredWhole(w);
 }
 
 void installHandlerWaitRule() {

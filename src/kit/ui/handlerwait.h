@@ -18,11 +18,12 @@ namespace kit {
 //   dialog, the "Printing" window). A press through the accessibility
 //   interface (a screen reader's "activate", voice control, switch access,
 //   any automation) does nothing there; a mouse click, key or shortcut that
-//   gets past the window system is refused; a click already animating is
-//   held until the last wait has ended. A drop-down or menu belongs to the
-//   window it drops from. Refused input is dropped, never delivered after
-//   the wait; the window system's is refused at the window it comes to,
-//   before a click could move the focus there.
+//   gets past the window system is refused; a click already animating (a
+//   press action's, a shortcut's) that lands while the wait covers its
+//   button is dropped. A drop-down or menu belongs to the window it drops
+//   from. Refused input is dropped, never delivered after the wait; the
+//   window system's is refused at the window it comes to, before a click
+//   could move the focus there.
 // - No item view there (a list, table or tree: the program's own, or Qt's
 //   inside a file dialog) takes a selection: the accessibility interface
 //   selects nothing in it, and a row it unselects runs no handler and is
@@ -48,10 +49,14 @@ class HandlerWait {
 
 // Whether an assistive tool's action, edit, caret or choice reaches `w` as
 // the keys and the pointer could: it shows (itself, and every frame and
-// window it stands in), it is not greyed, and no wait covers its window.
-// The accessibility interface reaches controls the keys and the pointer
-// cannot (a hidden OK pressed wrote a window's design over a file; a greyed
-// field took a number), so a hidden or greyed control takes none of them.
+// window it stands in), it is not greyed, no panel shown over it hides it
+// whole (kit/ui/covered.h) and no wait covers its window. The accessibility
+// interface reaches controls the keys and the pointer cannot (a hidden OK
+// pressed wrote a window's design over a file; a greyed field took a
+// number), so such a control takes none of them. A button's animated click
+// (a press action's, 100 ms long) is judged again as it lands: one that can
+// no longer be pressed then (greyed by an option chosen meanwhile, a message
+// shown) is dropped.
 bool takesAssistiveInput(const QWidget* w);
 
 // The window whose handlers a control runs: a drop-down list or menu runs

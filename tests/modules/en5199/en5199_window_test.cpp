@@ -9,6 +9,7 @@
 #include "en5199_window_fixture.h"
 #include "fieldrangecheck.h"
 #include "layoutcheck.h"
+#include "pressduringwait.h"
 #include "sliptable.h"
 
 namespace {
@@ -358,6 +359,35 @@ TEST_F(En5199, NoEmptyVerdictBandBeforeExecute) {
   EXPECT_FALSE(shown("B44CHECK"));
   click("Command1");
   EXPECT_FALSE(shown("B44CHECK"));
+}
+
+// Execute pressed by a screen reader (its press clicks about 100 ms later, as
+// Qt animates it) with Global chosen straight after, which greys Execute
+// until a shaft axis is given: the click lands on a greyed Execute and runs
+// nothing, then or later (Qt ran it, and a verdict showed for global loads
+// taken with no shaft axis). With the shaft along X, pressed the same way,
+// Execute runs.
+TEST_F(En5199, ExecutePressedThenGreyedByGlobalGivesNoVerdict) {
+  open();
+  golden();
+  choose("Optlocal");
+  ASSERT_TRUE(enabled("Comexecute"));
+  auto* execute = kit::control<QPushButton>(w, "Comexecute");
+  testkit::pressAccessibly(execute);
+  choose("Optglobal");
+  EXPECT_FALSE(enabled("Comexecute"));
+  testkit::pastAPressLanding();
+  for (const char* n : {"Lblnozsize", "LblnozloadS", "LblnozloadD", "B44CHECK", "Frame4"}) EXPECT_FALSE(shown(n)) << n;
+  EXPECT_EQ(lbl("allowfxs"), "");
+  EXPECT_FALSE(enabled("Commprint"));
+  EXPECT_TRUE(testkit::messages().empty());
+
+  choose("Optshaftx");
+  ASSERT_TRUE(enabled("Comexecute"));
+  testkit::pressAccessibly(execute);
+  EXPECT_TRUE(QTest::qWaitFor([this] { return shown("LblnozloadS"); }, 60000));
+  EXPECT_EQ(lbl("LblnozloadS"), "INITIAL CHECK: SUCTION NOZZLE OVERLOADED");
+  EXPECT_TRUE(enabled("Commprint"));
 }
 
 // A load factor past its band is refused with its message and the cursor in

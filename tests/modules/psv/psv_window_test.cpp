@@ -717,6 +717,31 @@ TEST_F(PsvWindow, SetPressureRefusalPrintsTheBandItTakes) {
   }
 }
 
+// Print pressed by a screen reader (its press clicks about 100 ms later, as
+// Qt animates it) and an input typed straight after, which takes Print out
+// of use until the next Execute: the click lands on a greyed Print and
+// prints nothing (Qt ran it, and a report went to the PDF offer with blank
+// results). After Execute, pressed the same way, it prints.
+TEST_F(PsvWindow, PrintPressedThenGreyedPrintsNothing) {
+  open(true);
+  typeGasSi();
+  press(w->Cmdcalc);
+  ASSERT_TRUE(w->Cmdprint->isEnabled()) << lastMessage().toStdString();
+  const QString pdf = kit::PagePrinter::pdfOverride();
+  QFile::remove(pdf);
+  testkit::pressAccessibly(w->Cmdprint);
+  type(w->Text3, "12");
+  EXPECT_FALSE(w->Cmdprint->isEnabled());
+  testkit::pastAPressLanding();
+  EXPECT_FALSE(QFile::exists(pdf));
+  EXPECT_FALSE(w->Cmdprint->isDown());
+
+  press(w->Cmdcalc);
+  testkit::pressAccessibly(w->Cmdprint);
+  EXPECT_TRUE(QTest::qWaitFor([&pdf] { return QFile::exists(pdf); }, 60000));
+  QFile::remove(pdf);
+}
+
 TEST_F(PsvWindow, LettersRefusedAtTheirKey) {
   open(true);
   QTest::keyClicks(w->Text3, "1x");
