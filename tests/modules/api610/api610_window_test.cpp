@@ -79,6 +79,33 @@ TEST_F(PumpWindow, TheVerdictIsSaidAtEachExecute) {
   EXPECT_TRUE(texts().empty());
 }
 
+// On a display the results window Execute opens is drawn a moment after the
+// input window writes its note (once the display exposes it): the failing
+// verdict is said all the same before the note, in one breath, once the
+// results are drawn.
+TEST_F(PumpWindow, TheFailingVerdictComesBeforeTheNoteOnResultsDrawnLater) {
+  struct ResultsDrawnLater : QObject {
+    bool held = true;
+    bool eventFilter(QObject* o, QEvent* e) override {
+      return held && e->type() == QEvent::Paint && o->isWidgetType() &&
+             static_cast<QWidget*>(o)->window()->objectName() == QLatin1String(apipumpout::kName);
+    }
+  } later;
+  open("eng");
+  a2();
+  testkit::ScreenReader reader(w);
+  qApp->installEventFilter(&later);
+  click("Cmdcalc");
+  ASSERT_NE(outWin(), nullptr);
+  EXPECT_EQ(reader.told().join(QLatin1Char('|')).toStdString(), "") << "said before the results were drawn";
+  later.held = false;
+  qApp->removeEventFilter(&later);
+  outWin()->update();
+  EXPECT_EQ(reader.told().join(QLatin1Char('|')).toStdString(),
+            "Failed to comply with API 610 Para F1. LOADS ARE NOT ACCEPTABLE. Title lines added before printing. "
+            "Click on 'Print' to add.");
+}
+
 TEST_F(PumpWindow, GlobalOrientationDrivesLocalLabels) {
   open("eng");
   choose("Option2");
