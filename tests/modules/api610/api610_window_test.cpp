@@ -41,7 +41,7 @@ TEST_F(PumpWindow, GoldenA2ThroughTheWindow) {
   const std::pair<const char*, const char*> want[] = {
       {"fxalls", " 1400."}, {"myalls", " 1740."}, {"fzalld", " 800."}, {"lblfrs", " 1288.4"},
       {"lblmrs", " 2773.1"}, {"Label33", " 1.65"}, {"Label34", " 2.08"}, {"Label36", "Exceeded !!"},
-      {"lblfrca", " 1432.7"}, {"lblmyca", "- 275."}, {"lblmrca", " 3228.4"}, {"Label51", " 5460."},
+      {"lblfrca", " 1432.7"}, {"lblmyca", " -275."}, {"lblmrca", " 3228.4"}, {"Label51", " 5460."},
       {"Label27", "Failed to comply with API 610 Para F1. LOADS ARE NOT ACCEPTABLE."}, {"Label18", "lbf."}};
   for (auto [n, t] : want) EXPECT_EQ(out(n), t) << n;
   EXPECT_EQ(outColour("Label34"), 0xFF0000);

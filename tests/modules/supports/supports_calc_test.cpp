@@ -513,7 +513,7 @@ INSTANTIATE_TEST_SUITE_P(
         StackGolden{"EnglishNoRings", riserEng(), stack(4),
                     {{"Label142", " 3.525 e+3"}, {"Label141", " 2.8201 e+3"}, {"Label143", " 1.0816 e+5"},
                      {"Label114", " 2. e+4"}, {"Label144", " 3.525 e+3"}, {"Label145", " 3.9877 e+3"},
-                     {"Label146", "- 5.6465 e+4"}, {"Label147", " 2. e+4"}, {"Label155", " 5.7252 e+4"},
+                     {"Label146", " -5.6465 e+4"}, {"Label147", " 2. e+4"}, {"Label155", " 5.7252 e+4"},
                      {"Label158", " 1. e+4"}, {"Label115", "0.00"}, {"Label118", "0.00"}},
                     true, true, true},
         StackGolden{"EnglishRings", withRings(riserEng(), 0.5, 4), stack(4, true),
@@ -522,11 +522,11 @@ INSTANTIATE_TEST_SUITE_P(
                      {"Label136", " 8. e+0"},     {"Label113", " 2.6667 e+0"}, {"Label116", " 2.4748 e+0"},
                      {"Label133", " 5.9625 e+0"}, {"Label118", " 1.878 e+1"},  {"Label142", " 6.7634 e+2"},
                      {"Label141", " 6.061 e+2"},  {"Label143", " 1.3898 e+3"}, {"Label145", " 8.5702 e+2"},
-                     {"Label146", "- 7.2553 e+2"}, {"Label155", " 1.3361 e+3"}},
+                     {"Label146", " -7.2553 e+2"}, {"Label155", " 1.3361 e+3"}},
                     false, false, false},
         // Uplift: the hanger shear of larger magnitude is kept with its sign.
         StackGolden{"EnglishUplift", riserEng(-20000), stack(4),
-                    {{"Label143", "- 1.0816 e+5"}, {"Label146", " 5.6465 e+4"}, {"Label155", "- 5.3727 e+4"}},
+                    {{"Label143", " -1.0816 e+5"}, {"Label146", " 5.6465 e+4"}, {"Label155", " -5.3727 e+4"}},
                     true, true, true},
         // Two points: no hoop force at the hanger; no load: Tmax = sCp / 2.
         StackGolden{"TwoPointsNoLoad", riserEng(0), stack(2),
@@ -538,7 +538,7 @@ INSTANTIATE_TEST_SUITE_P(
                      {"Label118", " 7.2244 e+6"}, {"Label133", " 9.1181 e+4"}, {"Label134", " 3.2232 e+6"},
                      {"Label136", " 3. e+6"},     {"Label138", " 6. e+4"},     {"Label141", " 5.1906 e+0"},
                      {"Label142", " 4.7204 e+0"}, {"Label143", " 4.5692 e+0"}, {"Label145", " 5.9938 e+0"},
-                     {"Label146", "- 2.3103 e+0"}, {"Label114", " 1.3333 e+2"}, {"Label147", " 1.3333 e+2"},
+                     {"Label146", " -2.3103 e+0"}, {"Label114", " 1.3333 e+2"}, {"Label147", " 1.3333 e+2"},
                      {"Label155", " 7.2401 e+0"}, {"Label158", " 6.6667 e+1"}},
                     false, false, false}));
 
@@ -579,8 +579,8 @@ TEST(Trunnion, APairOneUlpOr7e6ApartReadsAsItsVerdict) {
   StackResult riser;
   riser.allow = 20000, riser.Talw = 10000;
   for (const auto& [over, sCt, allow] :
-       {std::tuple{std::nextafter(20000.0, 1e9) - 20000, "- 2.0001 e+4", " 2. e+4"},
-        std::tuple{7e-6, "- 2.0001 e+4", " 2. e+4"}}) {
+       {std::tuple{std::nextafter(20000.0, 1e9) - 20000, " -2.0001 e+4", " 2. e+4"},
+        std::tuple{7e-6, " -2.0001 e+4", " 2. e+4"}}) {
     SCOPED_TRACE(over);
     riser.hanger = {1000, -(20000 + over), 5000, 0};
     riser.hangerFails[1] = riser.hangerflag = true;
@@ -603,7 +603,7 @@ TEST(Stack, AStressAHairOverItsAllowableShowsTheDigitsThatFailIt) {
   r.Tmax = 10000.0004, r.shearflag = true;
   const kit::CaptionSheet s = stackCaptions(r, false);
   const auto text = [&](int n) { return s.text(QString::fromLatin1(kWindow), QStringLiteral("Label%1").arg(n)); };
-  EXPECT_EQ(text(141).toStdString(), "- 2.0001 e+4");
+  EXPECT_EQ(text(141).toStdString(), " -2.0001 e+4");
   EXPECT_EQ(text(114).toStdString(), " 2. e+4");
   EXPECT_EQ(text(142).toStdString(), " 1. e+3");
   // Within: the mid row reads as it passes.
