@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "app/formmain.h"
+#include "kit/ui/accessible.h"
 #include "kit/ui/builder.h"
 #include "kit/ui/control.h"
 #include "kit/ui/controls.h"
@@ -124,6 +125,13 @@ TEST_F(QcalcexpWindow, GoldenLookupsFromTypedInputWithPictures) {
     EXPECT_EQ(w->linexp->text(), c.linexp);
     EXPECT_EQ(w->unitexptext->text(), c.rate);
     EXPECT_EQ(w->Label7->text(), c.label7);
+    // Heard as shown: the caption beside each value ("Contraction" for a
+    // contraction), the value, its unit.
+    const auto shown = [](const QLabel* l) { return l->text().simplified(); };
+    EXPECT_EQ(kit::heardText(w->netexp).toStdString(),
+              (shown(w->Label7) + QLatin1Char(' ') + c.netexp + QLatin1Char(' ') + shown(w->Label8)).toStdString());
+    EXPECT_EQ(kit::heardText(w->linexp).toStdString(),
+              (shown(w->Label9) + QLatin1Char(' ') + c.linexp + QLatin1Char(' ') + shown(w->Label10)).toStdString());
     EXPECT_TRUE(w->isVisible());  // no caller: the results stay on screen
     if (QString::fromLatin1(c.units) == "si") {
       EXPECT_EQ(w->result->text(), " 3.454");
