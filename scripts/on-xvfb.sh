@@ -37,9 +37,11 @@ trap cleanup EXIT
 # Xvfb on display $1, up and answering. An X server takes the lock of its
 # display (the file holds its pid), so where another holds it this one exits
 # and the next is tried; the display counts as ours only once the lock
-# names our Xvfb, so the input never reaches another server.
+# names our Xvfb, so the input never reaches another server. -noreset: the
+# server does not start over as its first client (the check below) leaves,
+# so the window manager never connects to a server resetting.
 start_xvfb() {
-  Xvfb "$1" -screen 0 1280x1024x24 -nolisten tcp >"$log" 2>&1 &
+  Xvfb "$1" -screen 0 1280x1024x24 -nolisten tcp -noreset >"$log" 2>&1 &
   xvfb=$!
   # A bound, no pace: a machine five times over its cores.
   for _ in $(seq 600); do
@@ -66,16 +68,25 @@ else
                          cat "$log" >&2; exit 1; }
 fi
 echo "on-xvfb: display $display" >&2
+# The window manager, managing once it names itself on the root window. One
+# that ends before it manages (seen once on a loaded machine, with nothing
+# said) is started again, twice at most; what it said is shown if it never
+# manages.
+wm_manages() { DISPLAY=$display xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
 if [ -n "$wm" ]; then
-  DISPLAY=$display "$wm" >/dev/null 2>&1 &
-  wmpid=$!
-  # Managing once it names itself on the root window.
-  for _ in $(seq 600); do
-    DISPLAY=$display xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
-    sleep 0.1
+  wmlog=$(mktemp)
+  for attempt in 1 2 3; do
+    DISPLAY=$display "$wm" >>"$wmlog" 2>&1 &
+    wmpid=$!
+    for _ in $(seq 600); do
+      wm_manages && break
+      kill -0 "$wmpid" 2>/dev/null || { wait "$wmpid" 2>/dev/null || true; echo "($wm ended)" >>"$wmlog"; break; }
+      sleep 0.1
+    done
+    wm_manages && break
   done
-  DISPLAY=$display xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" ||
-    { echo "on-xvfb: $wm did not start on $display" >&2; exit 1; }
+  wm_manages || { echo "on-xvfb: $wm did not start on $display:" >&2; cat "$wmlog" >&2; rm -f "$wmlog"; exit 1; }
+  rm -f "$wmlog"
 fi
 # KARVELL_LISTEN_SECONDS set: the tests run on the display (test_main.cpp).
 # A filter of "-": a program of its own, run as it is (scripts/atspi-quit-check.sh).

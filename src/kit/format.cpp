@@ -205,7 +205,14 @@ QString formatSection(double absValue, const Section& s, bool negative) {
   QString out = s.prefix + intPart;
   if (s.point) out += u'.';
   out += fracPart + s.middle + expText + s.suffix;
-  return negative ? QStringLiteral("-") + out : out;
+  if (negative) {
+    // Against the number, after the blanks the pattern leads with: "- 12.30"
+    // read as a dash before a positive number.
+    qsizetype at = 0;
+    while (at < out.size() && out.at(at) == u' ') ++at;
+    out.insert(at, u'-');
+  }
+  return out;
 }
 
 // The C "%.nG" form, locale-free: "1E+15", "1.5E-05", "107.95".

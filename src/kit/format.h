@@ -10,7 +10,8 @@ namespace kit {
 // exponent, any other character is copied. Up to three sections split by ';'
 // (positive;negative;zero). The value is rounded half away from zero on its
 // 15-significant-digit decimal form. A negative value that rounds to zero
-// shows no sign. A minus sign leads the whole text.
+// shows no sign. A minus sign stands against the number, after any blanks
+// the pattern leads with: " -12.30" for " ###0.00", never "- 12.30".
 QString Format(double value, const QString& pattern);
 
 // A result caption held to a box of `widest` characters: the pattern's text

@@ -55,10 +55,10 @@ qcalcexp::qcalcexp() : kit::Form(QString::fromLatin1(kName)) {
       {"basetemp", Kind::Field, "", 2580, 2100, 1500, 300, {.range = quickcalc::kTemperature}, &basetemp},
       {"Label4", Kind::Label, "Deg. F.", 4140, 2100, 1800, 300, {}, &Label4},
       {"matlist", Kind::List, "", 120, 2520, 5880, 2100, {.accessible = "Material"}, &matlist},
-      {"Label7", Kind::Label, "Lin.Thermal Expansion ", 120, 4740, 2400, 300, {}, &Label7},
+      {"Label7", Kind::Label, "Lin.Thermal Expansion ", 120, 4740, 2400, 300, {.prompts = "netexp"}, &Label7},
       {"netexp", Kind::Label, "", 2580, 4740, 1500, 300, res, &netexp},
       {"Label8", Kind::Label, "in. per 100 ft.", 4140, 4740, 1800, 300, {}, &Label8},
-      {"Label9", Kind::Label, "Lin.Thermal Expansion", 120, 5100, 2400, 300, {}, &Label9},
+      {"Label9", Kind::Label, "Lin.Thermal Expansion", 120, 5100, 2400, 300, {.prompts = "linexp"}, &Label9},
       {"linexp", Kind::Label, "", 2580, 5100, 1500, 300, res, &linexp},
       {"Label10", Kind::Label, "in. per in.", 4140, 5100, 1800, 300, {}, &Label10},
       {"Label12", Kind::Label, "Unit Thermal Expansion", 120, 5460, 2400, 300, {.prompts = "unitexptext"},
@@ -86,9 +86,8 @@ qcalcexp::qcalcexp() : kit::Form(QString::fromLatin1(kName)) {
       {"result", Kind::Label, "", 0, 0, 60, 60, {}, &result},
       {"resultb", Kind::Label, "", 0, 0, 60, 60, {}, &resultb},
   });
-  // Its unit beside it says "per 100" the length.
-  kit::setAccessibleWords(netexp, QStringLiteral("Lin. Thermal Expansion"));
-  kit::setAccessibleWords(linexp, QStringLiteral("Lin. Thermal Expansion strain"));
+  // Heard with the unit beside it, "per 100" the length too.
+  kit::setUnitShownBy(netexp, Label8);
   // A result the lookup writes, read-only: a field of text as far as the
   // entry check goes.
   unitexptext->setReadOnly(true);

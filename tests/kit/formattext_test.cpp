@@ -24,7 +24,7 @@ INSTANTIATE_TEST_SUITE_P(
     Kit, FormatTextCase,
     testing::Values(Case{" .3536", "##.00", ".35"}, Case{" 100.", "####.00", "100.00"},
                     Case{"75.", " ####.0", " 75.0"}, Case{" 1.875", " ##.#####", " 1.875"},
-                    Case{"-500", " ######0.0", "- 500.0"}, Case{"+2.5 ", "#0.0##", "2.5"},
+                    Case{"-500", " ######0.0", " -500.0"}, Case{"+2.5 ", "#0.0##", "2.5"},
                     Case{" 1.1878e+1", " 0.##### e+##", " 1.1878 e+1"},
                     // scientific captions with a blank before the exponent are text
                     Case{" 9.89728 e+4", " 0.##### e+##", " 9.89728 e+4"}, Case{"", "##.00", ""},

@@ -40,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(Table, FormatTest, testing::Values(
     FormatCase{2.675, "#0.00", "2.68"},  // rounded on the decimal form, half away from zero
     FormatCase{-0.001, "#0.00", "0.00"},
     FormatCase{12.3, " ###0.00", " 12.30"}, FormatCase{0, " ###0.00", " 0.00"},
-    FormatCase{-12.3, " ###0.00", "- 12.30"},
+    FormatCase{-12.3, " ###0.00", " -12.30"},
     FormatCase{0.5, "#.0", ".5"}, FormatCase{12.34, "#.0", "12.3"}, FormatCase{0, "#.0", ".0"},
     FormatCase{5, "#.", "5."}, FormatCase{5.4, "#.", "5."}, FormatCase{0.3, "#.", "."},
     FormatCase{5, "#0.###", "5."}, FormatCase{5.25, " #0.###", " 5.25"},
@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(Table, FormatTest, testing::Values(
     FormatCase{0.00012345, " 0.#### e+##", " 1.2345 e-4"},
     FormatCase{1, " 0.#### e+##", " 1. e+0"},
     FormatCase{99999.7, " 0.#### e+##", " 1. e+5"},
-    FormatCase{-250, " 0.#### e+##", "- 2.5 e+2"},
+    FormatCase{-250, " 0.#### e+##", " -2.5 e+2"},
     FormatCase{12345, ".###e+##", ".123e+5"},
     FormatCase{0.5, "0.00e+00", "5.00e-01"},
     FormatCase{1234.5, "####.##", "1234.5"}, FormatCase{1234567, "#,##0", "1,234,567"},

@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
         // 61472.17 psi against SAL 61472.17 psi, failing in the fourth decimal.
         Row{"TrunnionCombined", {61472.1701, 61472.17, true}, " ####.##", " 61472.1701", " 61472.17"},
         // A signed load held by its size.
-        Row{"NegativeLoadOver", {-2080.004, 2080.0, true, Fails::Above, true}, " #####.#", "- 2080.004", " 2080."},
+        Row{"NegativeLoadOver", {-2080.004, 2080.0, true, Fails::Above, true}, " #####.#", " -2080.004", " 2080."},
         // A wall short of its required one by a hair.
         Row{"WallShort", {9.1451, 9.1452, true, Fails::Below}, "#0.00", "9.1451", "9.1452"},
         // Rounding that shows the shortfall already adds nothing.
@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
         // value reads one unit of its last decimal past the limit.
         Row{"UlpOver", {ulpAbove(41.0), 41.0, true}, "0.00", "41.0000000001", "41.0000000000"},
         Row{"UlpShortWall", {ulpBelow(9.145), 9.145, true, Fails::Below}, "#0.00", "9.1449999999", "9.1450000000"},
-        Row{"UlpOverSigned", {-ulpAbove(2080.0), 2080.0, true, Fails::Above, true}, " #####.#", "- 2080.000000001",
+        Row{"UlpOverSigned", {-ulpAbove(2080.0), 2080.0, true, Fails::Above, true}, " #####.#", " -2080.000000001",
             " 2080."},
         // A pass 1 ulp inside a limit that fails at equality reads inside it.
         Row{"UlpInsideStrict", {ulpBelow(5.0), 5.0, false, Fails::AtOrAbove}, "0.00", "4.9999999999", "5.0000000000"},
@@ -125,12 +125,12 @@ TEST(ShowBesideOneLimit, EachItsOwnTakesOnlyWhatItNeeds) {
   kit::ShownGroup g = kit::showBesideOneLimit(row, fs, f, kMostMoreDecimals, true);
   EXPECT_EQ(g.limit.toStdString(), " 1.333334 e+2");
   EXPECT_EQ(g.values[0].toStdString(), " 5.723 e+1");
-  EXPECT_EQ(g.values[1].toStdString(), "- 1.333334001 e+2");
+  EXPECT_EQ(g.values[1].toStdString(), " -1.333334001 e+2");
   EXPECT_EQ(g.values[2].toStdString(), " 1.33334 e+2");
   // Two decimals of room: the hair over reads one unit of the last past.
   g = kit::showBesideOneLimit(row, fs, f, 2, true);
   EXPECT_EQ(g.limit.toStdString(), " 1.333334 e+2");
-  EXPECT_EQ(g.values[1].toStdString(), "- 1.333335 e+2");
+  EXPECT_EQ(g.values[1].toStdString(), " -1.333335 e+2");
   EXPECT_EQ(g.values[2].toStdString(), " 1.33334 e+2");
 }
 
@@ -200,8 +200,8 @@ TEST(ShowBesideOneLimit, AFailureByLessThanTheRoomReadsOneUnitPast) {
   EXPECT_EQ(g.values[1].toStdString(), " 7.631");
   const Check signedHair[] = {{-110.40003, 110.4, true, Fails::Above, true}, {-20, 110.4, false, Fails::Above, true}};
   g = kit::showBesideOneLimit(signedHair, fs, f, 0);
-  EXPECT_EQ(g.values[0].toStdString(), "- 110.41");
-  EXPECT_EQ(g.values[1].toStdString(), "- 20.");
+  EXPECT_EQ(g.values[0].toStdString(), " -110.41");
+  EXPECT_EQ(g.values[1].toStdString(), " -20.");
   // A wall a hair short of what is required reads one unit under it.
   const kit::ShownCheck wall = kit::showCheck({4.99999, 5, true, Fails::Below}, f, f, 1);
   EXPECT_EQ(wall.value.toStdString(), " 4.999");
@@ -254,7 +254,7 @@ TEST(TextTwips, NeverLessThanTheScreenDraws) {
   plain.setPointSizeF(8);
   QFont bold = plain;
   bold.setBold(true);
-  for (const char* t : {" 15573.9524", "- 2.0001 e+4", "1.5575E+07", "0.9999", " 41.00000000001", "100.0001",
+  for (const char* t : {" 15573.9524", " -2.0001 e+4", "1.5575E+07", "0.9999", " 41.00000000001", "100.0001",
                         " 0.", "-.000001", "345.401"}) {
     for (const QFont& f : {plain, bold}) {
       const double drawn = QFontMetrics(f).horizontalAdvance(QString::fromLatin1(t)) * kit::twipsPerPixelX();

@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "app/formmain.h"
+#include "kit/ui/accessible.h"
 #include "kit/ui/builder.h"
 #include "kit/ui/control.h"
 #include "kit/ui/controls.h"
@@ -113,7 +114,7 @@ TEST_F(QcalcexpWindow, GoldenLookupsFromTypedInputWithPictures) {
   const Case cases[] = {
       {"si", "20", "250", "289.0333", "2.8903e-3", " 1.25667e-5", "Lin. Thermal Expansion"},
       {"eng", "70", "500", "3.6200", "3.0167e-3", " 7.0155e-6", "Lin. Thermal Expansion"},
-      {"eng", "70", "-100", "-1.1500", "-9.5833e-4", "- 5.63725e-6", "Lin. Thermal Contraction"},
+      {"eng", "70", "-100", "-1.1500", "-9.5833e-4", " -5.63725e-6", "Lin. Thermal Contraction"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.design);
@@ -124,10 +125,17 @@ TEST_F(QcalcexpWindow, GoldenLookupsFromTypedInputWithPictures) {
     EXPECT_EQ(w->linexp->text(), c.linexp);
     EXPECT_EQ(w->unitexptext->text(), c.rate);
     EXPECT_EQ(w->Label7->text(), c.label7);
+    // Heard as shown: the caption beside each value ("Contraction" for a
+    // contraction), the value, its unit.
+    const auto shown = [](const QLabel* l) { return l->text().simplified(); };
+    EXPECT_EQ(kit::heardText(w->netexp).toStdString(),
+              (shown(w->Label7) + QLatin1Char(' ') + c.netexp + QLatin1Char(' ') + shown(w->Label8)).toStdString());
+    EXPECT_EQ(kit::heardText(w->linexp).toStdString(),
+              (shown(w->Label9) + QLatin1Char(' ') + c.linexp + QLatin1Char(' ') + shown(w->Label10)).toStdString());
     EXPECT_TRUE(w->isVisible());  // no caller: the results stay on screen
     if (QString::fromLatin1(c.units) == "si") {
       EXPECT_EQ(w->result->text(), " 3.454");
-      EXPECT_EQ(w->resultb->text(), "- .014");
+      EXPECT_EQ(w->resultb->text(), " -.014");
       testkit::savePng(w, "qcalcexp_si_result");
     } else if (QString::fromLatin1(c.design) == "-100") {
       testkit::savePng(w, "qcalcexp_eng_contraction");
@@ -331,7 +339,7 @@ TEST_F(QcalcexpWindow, HandBackToEveryCaller) {
   jp->Label30->setText("jacket");
   open("eng", "jacket");
   run("70", "-100");
-  EXPECT_EQ(w->unitexptext->text(), "- 5.63725e-6");
+  EXPECT_EQ(w->unitexptext->text(), " -5.63725e-6");
   EXPECT_EQ(jp->exratejin->text(), " 5.63725e-6");
   EXPECT_EQ(jp->Label30->text(), "done");
   EXPECT_TRUE(jp->Frame5->isHidden());

@@ -48,9 +48,9 @@ TEST(Interpolation, CasesAndPatterns) {
       // Signed arguments and values, either way round (hand/interpolation.py);
       // the pattern's sign goes before its leading blank, as for every
       // " #.000" caption.
-      {-5, -10, 2, 3, -9, "- 2.000"},
-      {-30, -50, 0, -0.84, -0.46, "- .688"},
-      {10, 20, -20, -4, 4, "- 2.000"},
+      {-5, -10, 2, 3, -9, " -2.000"},
+      {-30, -50, 0, -0.84, -0.46, " -.688"},
+      {10, 20, -20, -4, 4, " -2.000"},
   };
   for (const Case& c : cases) EXPECT_EQ(shown(c.x, c.x1, c.x2, c.y1, c.y2), c.label2) << c.x << " " << c.y2;
 }

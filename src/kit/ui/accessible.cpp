@@ -557,13 +557,14 @@ QString captionOnly(QString t) {
   return t;
 }
 
-// The unit the label named by setUnitShownBy shows now ("in.", "mm").
+// The unit the label named by setUnitShownBy shows now ("in.", "mm", a
+// rate's "mm. per 100m.": the window names it a unit, whatever its length).
 QString unitShownBy(const QWidget* value) {
   const QString name = value->property(kUnitLabel).toString();
   const QWidget* parent = value->parentWidget();
   if (name.isEmpty() || !parent) return {};
   const QLabel* u = parent->findChild<QLabel*>(name, Qt::FindDirectChildrenOnly);
-  return u && looksLikeUnit(plainText(u)) ? unitWords(plainText(u)) : QString();
+  return u && !showsNumber(plainText(u)) ? unitWords(plainText(u)) : QString();
 }
 
 // What a value is and its unit, as its name says them before and after it.

@@ -3,11 +3,13 @@
 #include "kit/ui/accessible.h"
 #include "kit/ui/builder.h"
 #include "kit/ui/legiblecolours.h"
+#include "kit/ui/messagewindow.h"
 
 #include <QAccessible>
 #include <QAccessibleObject>
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QEvent>
 #include <QGroupBox>
 #include <QHash>
@@ -133,9 +135,184 @@ QString promptOf(const QLabel* l) {
   return {};
 }
 
+// ---- When what appeared is said ----
+
+// A line said: the label it came from and its words (with its prompt).
+struct SaidLine {
+  QPointer<QLabel> label;
+  QString words;
+};
+
+QString joined(const std::vector<SaidLine>& lines) {
+  QStringList words;
+  for (const SaidLine& l : lines) words << l.words;
+  return words.join(QLatin1Char(' '));
+}
+
+// What was said for the thing last done: said again after an alert the same
+// thing opened, which cut it short.
+struct SaidFor {
+  quint64 serial = 0;
+  std::vector<SaidLine> lines;
+};
+SaidFor& lastSaid() {
+  static SaidFor s;
+  return s;
+}
+
+// A window the thing last done showed that the window system has not had
+// drawn yet (on a display, a new window is drawn once it is exposed, a
+// moment after the windows already on view): what appears meanwhile waits
+// for it, so that what appears in it is said in the same breath, in the
+// order of the rule (a note in the window Execute was pressed in after the
+// failing verdict of the results window Execute opened). A window never
+// drawn (covered whole) holds nothing past kDrawWaitMs.
+struct Undrawn {
+  QPointer<QWidget> window;
+  QDeadlineTimer until;
+};
+constexpr int kDrawWaitMs = 2000;
+std::vector<Undrawn>& undrawn() {
+  static std::vector<Undrawn> u;
+  return u;
+}
+
+// How long what appeared still waits for a window to be drawn, in ms; 0:
+// it is said now.
+qint64 drawingAwaited() {
+  std::erase_if(undrawn(), [](const Undrawn& u) { return !u.window || !u.window->isVisible() || u.until.hasExpired(); });
+  qint64 wait = 0;
+  for (const Undrawn& u : undrawn()) wait = std::max(wait, u.until.remainingTime());
+  return wait;
+}
+
+// An alert (a message window) the thing last done opened, while it shows. A
+// screen reader stops speaking as the window it holds for the active one
+// loses that (Orca: at the old window's deactivation), and then reads the
+// window made active, its title and the lines standing on their own; what
+// it is told after, it says after that reading. So what the same key or
+// click makes appear while the alert is not the active window waits for it
+// to be, and is told then, after the alert's own words; and what that key
+// or click made appear and was told before the alert became active (before
+// it opened, or before it lost the activation again with nothing done
+// meanwhile: a window manager handing the focus about) is told again then,
+// whole.
+struct Opening {
+  QPointer<QWidget> alert;
+  quint64 serial = 0;
+  bool wordsTold = false;        // its own words, where told once it holds the focus
+  std::vector<SaidLine> held;    // what appeared while it was not active
+  QPointer<QWidget> heldFrom;    // the window that appeared in
+  std::vector<SaidLine> cutOff;  // told before it became active: cut short
+};
+Opening& opening() {
+  static Opening o;
+  return o;
+}
+// An alert not made active (a window manager refusing it the focus) holds
+// what appeared this long, in ms, then it is told.
+constexpr int kActivationWaitMs = 1000;
+
+// Whether what appears now waits for the alert the same thing opened: not
+// active, or its own words still to be told first.
+bool alertAwaited() {
+  const Opening& o = opening();
+  if (!o.alert || !o.alert->isVisible() || o.serial != inputSerial()) return false;
+  return !o.alert->isActiveWindow() || (wordsToldOnceFocused(o.alert) && !o.wordsTold);
+}
+
+// Marks a note the message of the same run says in its own words:
+// shown words to the message's text.
+constexpr const char* kSaidByMessage = "kit_saidByMessage";
+
+// Lines a message showing says in its own words (saidByMessage) are said by
+// the message alone.
+void dropSaidByMessages(std::vector<SaidLine>& lines) {
+  QStringList messages;
+  bool asked = false;
+  std::erase_if(lines, [&](const SaidLine& l) {
+    if (!l.label) return false;
+    const QVariantMap marks = l.label->property(kSaidByMessage).toMap();
+    const QString message = marks.value(shownWords(l.label)).toString();
+    if (message.isEmpty()) return false;
+    if (!std::exchange(asked, true))
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && isMessageWindow(w)) messages << heardOnOpening(w).simplified();
+    return std::any_of(messages.begin(), messages.end(), [&message](const QString& m) { return m.contains(message); });
+  });
+}
+
+void addNew(std::vector<SaidLine>& to, std::vector<SaidLine> lines) {
+  for (SaidLine& l : lines)
+    if (std::none_of(to.begin(), to.end(), [&l](const SaidLine& x) { return x.words == l.words; }))
+      to.push_back(std::move(l));
+}
+
+// Tells `lead` (an alert's own words) and then `lines` now, in one
+// notification `window` shows; the lines are kept as said for the thing
+// done `serial`.
+void tellLines(QWidget* window, std::vector<SaidLine> lines, quint64 serial, const QString& lead = {}) {
+  dropSaidByMessages(lines);
+  QString words = joined(lines);
+  if (!lead.isEmpty()) words = words.isEmpty() ? lead : lead + QLatin1Char(' ') + words;
+  if (words.isEmpty() || !window) return;
+  tellNow(window, words);
+  SaidFor& last = lastSaid();
+  if (last.serial != serial) last = {serial, {}};
+  addNew(last.lines, std::move(lines));
+}
+
+// The alert the thing last done opened is active (or has waited long
+// enough: `waited`, or hides): its words where it says them once it holds
+// the focus, then what the same thing made appear, told before or held
+// since, are told.
+void tellWithAlert(QWidget* alert, bool waited = false) {
+  Opening& o = opening();
+  if (!alert || o.alert != alert) return;
+  if (!alert->isVisible()) {
+    tellLines(o.heldFrom, std::exchange(o.held, {}), o.serial);
+    o = {};
+    return;
+  }
+  if (!alert->isActiveWindow() && !waited) return;
+  std::vector<SaidLine> held = std::exchange(o.held, {});
+  // Told before by the same thing, with nothing done since, and cut short
+  // as the alert became active (not where it never did).
+  std::vector<SaidLine> lines = std::exchange(o.cutOff, {});
+  if (inputSerial() != o.serial || !alert->isActiveWindow()) lines.clear();
+  addNew(lines, std::move(held));
+  // Told and held apart: the failing verdicts first again.
+  std::stable_sort(lines.begin(), lines.end(), [](const SaidLine& a, const SaidLine& b) {
+    return (a.label ? groupOf(a.label) : 2) < (b.label ? groupOf(b.label) : 2);
+  });
+  const bool lead = wordsToldOnceFocused(alert) && !std::exchange(o.wordsTold, true);
+  tellLines(alert, std::move(lines), o.serial, lead ? wordsOf(alert) : QString());
+}
+
+// A message window shows: an alert opening for the thing last done.
+void alertOpens(QWidget* alert) {
+  Opening& o = opening();
+  // One opened before and not made active: what it held is told now.
+  if (o.alert && !o.held.empty()) tellLines(o.heldFrom, std::exchange(o.held, {}), o.serial);
+  o = {alert, inputSerial()};
+  if (lastSaid().serial == o.serial) o.cutOff = lastSaid().lines;
+  // Made active before it showed (a platform that activates a window as it
+  // maps it): told as the event loop next runs.
+  if (alert->isActiveWindow()) QTimer::singleShot(0, alert, [alert] { tellWithAlert(alert); });
+  QTimer::singleShot(kActivationWaitMs, alert, [alert] {
+    if (opening().alert == alert && !alert->isActiveWindow()) tellWithAlert(alert, true);
+  });
+}
+
 // Says in one notification what appeared since the last time the event loop
 // ran: each label still showing the words it appeared with.
 void sayWhatAppeared() {
+  if (appeared().empty()) return;
+  // A window the same thing showed is still to be drawn: said with it.
+  if (const qint64 wait = drawingAwaited(); wait > 0) {
+    QTimer::singleShot(int(wait), qApp, sayWhatAppeared);
+    return;
+  }
   std::vector<Appeared> now = std::exchange(appeared(), {});
   std::erase_if(now, [](const Appeared& a) { return !a.label || !a.label->isVisible() || shownWords(a.label) != a.words; });
   if (now.empty() || !screenReaderListens()) return;
@@ -156,15 +333,43 @@ void sayWhatAppeared() {
   static QStringList saidBefore;
   static quint64 saidFor = 0;
   if (std::exchange(saidFor, inputSerial()) != inputSerial()) saidBefore.clear();
-  QStringList said;
+  std::vector<SaidLine> lines;
   for (const Appeared& a : now) {
     const QString prompt = promptOf(a.label);
     const QString words = prompt.isEmpty() ? a.words : prompt + QLatin1Char(' ') + a.words;
-    if (!said.contains(words) && !saidBefore.contains(words)) said << words;
+    if (saidBefore.contains(words)) continue;
+    saidBefore << words;
+    lines.push_back({a.label, words});
   }
-  if (said.isEmpty()) return;
-  saidBefore += said;
-  tellNow(now.front().label->window(), said.join(QLatin1Char(' ')));
+  if (lines.empty()) return;
+  QWidget* from = now.front().label->window();
+  if (alertAwaited()) {
+    Opening& o = opening();
+    if (!o.heldFrom) o.heldFrom = from;
+    addNew(o.held, std::move(lines));
+    return;
+  }
+  tellLines(from, std::move(lines), inputSerial());
+}
+
+// A window the window system draws: what appeared while it waited is said.
+void windowDrawn(const QWidget* window) {
+  const auto before = undrawn().size();
+  std::erase_if(undrawn(), [window](const Undrawn& u) { return u.window == window; });
+  if (undrawn().size() != before && !appeared().empty()) QTimer::singleShot(0, qApp, sayWhatAppeared);
+}
+
+// A window whose drawing what appears waits for.
+bool drawnAsShown(const QWidget* w) {
+  if (w->testAttribute(Qt::WA_DontShowOnScreen)) return false;
+  switch (w->windowType()) {
+    case Qt::Window:
+    case Qt::Dialog:
+    case Qt::Sheet:
+    case Qt::Drawer:
+    case Qt::Tool: return true;
+    default: return false;
+  }
 }
 
 // A told label as it is drawn: words it was not last said with appear,
@@ -480,18 +685,45 @@ void settle() {
 
 class AppearingRule : public QObject {
  public:
+  // A new thing done by the user: a key, a click (byPointer).
+  static void done(bool byPointer) {
+    ++inputSerial();
+    lastDone().byPointer = byPointer;
+    if (!std::exchange(lastDone().inInput, true)) QTimer::singleShot(0, qApp, [] { lastDone().inInput = false; });
+    // What the last thing done changed is told before the next is handled.
+    tellWhatChanged();
+  }
+
   bool eventFilter(QObject* o, QEvent* e) override {
     const QEvent::Type t = e->type();
-    if (t == QEvent::KeyPress || t == QEvent::MouseButtonPress) {
-      ++inputSerial();
-      lastDone().byPointer = t == QEvent::MouseButtonPress;
-      if (!std::exchange(lastDone().inInput, true)) QTimer::singleShot(0, qApp, [] { lastDone().inInput = false; });
-      // What the last thing done changed is told before the next is handled.
-      tellWhatChanged();
-    }
+    if (t == QEvent::KeyPress || t == QEvent::MouseButtonPress) done(t == QEvent::MouseButtonPress);
     if (t == QEvent::Polish) countPresses(o);
-    if ((t != QEvent::Show && t != QEvent::Hide && t != QEvent::Paint) || !o->isWidgetType()) return false;
+    if (!o->isWidgetType()) return false;
     auto* w = static_cast<QWidget*>(o);
+    // A window closed by the window system (its close box, a window
+    // manager's close or its Alt+F4): a new thing done, taken as a click,
+    // since the program cannot tell which it was: a screen reader hears of
+    // a press on a close box as late as of a click, and a question the close
+    // asks says its words once it holds the focus (kit/ui/messagewindow.h).
+    if (t == QEvent::Close && e->spontaneous() && w->isWindow()) {
+      done(true);
+      return false;
+    }
+    if (t == QEvent::ActivationChange && w == opening().alert) {
+      // Made active: after the activation has given the focus to its button.
+      if (w->isActiveWindow()) QTimer::singleShot(0, w, [w] { tellWithAlert(w); });
+      // Made inactive while it shows: what was told is cut short.
+      else if (w->isVisible() && lastSaid().serial == opening().serial)
+        addNew(opening().cutOff, lastSaid().lines);
+      return false;
+    }
+    if (t != QEvent::Show && t != QEvent::Hide && t != QEvent::Paint) return false;
+    if (t == QEvent::Show && w->isWindow()) {
+      if (drawnAsShown(w)) undrawn().push_back({w, QDeadlineTimer(kDrawWaitMs)});
+      if (isMessageWindow(w)) alertOpens(w);
+    }
+    if (t == QEvent::Hide && w == opening().alert) tellWithAlert(w);
+    if (t == QEvent::Paint && !undrawn().empty()) windowDrawn(w->window());
     // A window is told at once as it shows: everything in it is new then. A
     // control shown is made anew as it is told (settle), a control hidden
     // and shown again by one click not: nothing changed to the reader.
@@ -568,6 +800,12 @@ void sayAgainWhenDrawn(QWidget* written) {
   };
   if (auto* l = qobject_cast<QLabel*>(written)) again(l);
   for (QLabel* l : written->findChildren<QLabel*>()) again(l);
+}
+
+void saidByMessage(QLabel* note, const QString& words, const QString& message) {
+  QVariantMap marks = note->property(kSaidByMessage).toMap();
+  marks.insert(words.simplified(), message.simplified());
+  note->setProperty(kSaidByMessage, marks);
 }
 
 void tellScreenReader(QAccessibleEvent* e) {

@@ -19,8 +19,14 @@
 //   right; a label with a prompt is said with it ("Overstressed points:
 //   highlighted."), and words shown twice at once (a verdict copied into
 //   another window) are said once. The reader is told by a notification (a
-//   role Orca 43 speaks as it shows, cutting short what it was saying; Qt
-//   6.4 has no announcement to send).
+//   role Orca 43 speaks as it shows, after what it is saying; Qt 6.4 has no
+//   announcement to send). It is told once the windows the same key or
+//   click showed are drawn (a new window is drawn a moment after those on
+//   view), and where that key or click opened an alert (a message, the
+//   flange warnings), once the alert is the active window, after its words:
+//   a screen reader stops speaking as the window it holds active loses
+//   that and reads the window made active first; words told before the
+//   alert opened are told again then, whole.
 // - what else changes is told as a person sees it change, once, when the
 //   event loop next runs: nothing of a control that does not show (a hidden
 //   window's labels, a developer window's fields), a control shown or hidden
@@ -61,6 +67,13 @@ void tellAsItAppears(QLabel* l, Told kind = Told::Note);
 // applyCaptions calls it for what a caption sheet writes or shows; a window
 // that writes a verdict itself hides it as the run starts instead.
 void sayAgainWhenDrawn(QWidget* written);
+
+// A note whose fact a message of the same run says in other words (the
+// external pressure window's "Below chart temp. Lowest curve used" beside
+// its message that the lowest curve stood in): while the note shows `words`
+// and a message showing says `message`, the note is said by the message
+// alone, once.
+void saidByMessage(QLabel* note, const QString& words, const QString& message);
 
 // Says `words` to a listening screen reader now, as a notification `window`
 // shows (Orca speaks it as it is told, cutting short what it was saying).

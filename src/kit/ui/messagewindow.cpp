@@ -14,7 +14,6 @@
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
-#include <utility>
 
 namespace kit {
 namespace {
@@ -155,8 +154,10 @@ class KeepAbove : public QObject {
 // (and the window is labelled by no text view), so a reader reading its
 // opening says its title, and once it holds the focus (the reader has its
 // opening and its button by then) its words are said as a notification,
-// which cuts short what the reader says of the opening. Opened by a key or
-// a reader's own "press", its opening says them.
+// after what the reader says of the opening. Opened by a key or a reader's
+// own "press", its opening says them. A window the window system closes
+// (its close box, a window manager's close) counts as a click: a question
+// that close asks is told so (kit/ui/appearing.h).
 class SaidOnceAfterAClick : public QObject {
  public:
   explicit SaidOnceAfterAClick(QWidget* window) : QObject(window), window_(window) {
@@ -164,24 +165,15 @@ class SaidOnceAfterAClick : public QObject {
   }
 
   bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() == QEvent::Show) {
-      byClick_ = lastDoneWithThePointer();
-      window_->setProperty(kToldOnceFocused, byClick_);
-    } else if (e->type() == QEvent::Hide) {
-      byClick_ = false;
-      window_->setProperty(kToldOnceFocused, false);
-    } else if (e->type() == QEvent::WindowActivate && std::exchange(byClick_, false)) {
-      // After the activation has given the focus to the window's button.
-      QTimer::singleShot(0, this, [this] {
-        if (window_->isVisible() && window_->isActiveWindow()) tellNow(window_, wordsOf(window_));
-      });
-    }
+    // Its words are told as it first becomes active (kit/ui/appearing.h:
+    // with what the same click made appear).
+    if (e->type() == QEvent::Show) window_->setProperty(kToldOnceFocused, lastDoneWithThePointer());
+    else if (e->type() == QEvent::Hide) window_->setProperty(kToldOnceFocused, false);
     return false;
   }
 
  private:
   QWidget* window_;
-  bool byClick_ = false;
 };
 
 }  // namespace

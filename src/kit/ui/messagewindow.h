@@ -44,8 +44,9 @@ QString heardOnOpening(QWidget* window);
 // The words of heardOnOpening after the window's title.
 QString wordsOf(QWidget* window);
 
-// Whether `window`, a message opened by a click and showing, says its words
-// (wordsOf) as a notification once it holds the focus, and not as it opens:
+// Whether `window`, a message opened by a click (or by a window the window
+// system closed) and showing, says its words (wordsOf) as a notification
+// once it holds the focus, and not as it opens:
 // meanwhile the labels that say them label the window, so a screen reader
 // reading its opening leaves them out, and the window is labelled by no
 // text view. Whichever way a reader takes the opening (Orca, handling the

@@ -68,14 +68,9 @@ double slack(std::initializer_list<double> dims) {
   return 1e-9 * largest;
 }
 
-// A derived cell's text. A negative value keeps its sign next to its digits
-// ("-70.938", not "- 70.938"): the cell is a checked field, and a text the
-// entry check refuses would be emptied and derived again without end.
-QString derived(double v, const char* pattern) {
-  QString t = kit::Format(v, QString::fromLatin1(pattern));
-  while (t.startsWith(QLatin1String("- "))) t.remove(1, 1);
-  return t;
-}
+// A derived cell's text, as a positive one shows: the pattern's blank
+// first, the sign against the digits (" -70.938").
+QString derived(double v, const char* pattern) { return kit::Format(v, QString::fromLatin1(pattern)); }
 
 // The hub's diameters in their order across the hub: bore B < pipe
 // diameter D <= neck N <= outside diameter A, the bore below the pipe by

@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "kit/ui/builder.h"
+#include "kit/ui/focusorder.h"
 #include "kit/ui/menulink.h"
 #include "kit/ui/picturebox.h"
 #include "modules/clamp/clampplots.h"
@@ -30,7 +31,7 @@ clamprint::clamprint() : kit::Form(QString::fromLatin1(kName)) {
       {"Frame1", Kind::Frame, "Hard Copy Option", 3960, 3600, 3255, 1092,
        {.family = "MS Sans Serif", .pointSize = 7.8, .bold = kit::Face::Bold}, &Frame1},
       {"Label1", Kind::Label,
-       "By default all input, intermediate and output data will be printed, ogether with the key diagrams shown "
+       "By default all input, intermediate and output data will be printed, together with the key diagrams shown "
        "here.",
        120, 360, 3015, 615, {.in = "Frame1", .bold = kit::Face::Plain, .wrap = true}, &Label1},
   });
@@ -44,4 +45,9 @@ clamprint::clamprint() : kit::Form(QString::fromLatin1(kName)) {
   });
 }
 
-void clamprint::formLoad() { kit::centreOnMenu(this); }
+void clamprint::formLoad() {
+  kit::centreOnMenu(this);
+  // Opened to print: Return, typed at once, prints, as on the flange's
+  // print window; Cancel is a Tab or Escape away.
+  kit::putCursorIn(Command2);
+}

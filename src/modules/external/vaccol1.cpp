@@ -353,6 +353,9 @@ void vaccol1::buildControls() {
   // Said as they appear: the chart note and the pipe wall's part in the
   // inertia; the factor a run waits for, and where to type it.
   for (QLabel* n : {Label84, Label62}) kit::tellAsItAppears(n);
+  // The chart note below the chart's lowest curve says what the run's
+  // message tells: the message says it, once.
+  kit::saidByMessage(Label84, QString::fromLatin1(external::kNoteBelowChart), QString::fromLatin1(external::kTempBelowNote));
   kit::tellAsItAppears(lblinertiaverdict, kit::Told::Verdict);
   for (const char* n : {"Label78", "Label77", "Label76"}) kit::tellAsItAppears(kit::control<QLabel>(Frame9, n));
   kit::build(standardframe, {

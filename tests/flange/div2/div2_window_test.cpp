@@ -2,7 +2,10 @@
 // clicked, cells typed, Execute and the results' buttons clicked; the
 // results windows and the warnings window looked at as pictures; the flange
 // data file saved and read back gives the same captions.
+#include <QAccessible>
+#include <QApplication>
 #include <QLabel>
+#include <QTest>
 
 #include "../design_window_fixture.h"
 #include "datafiles/record.h"
@@ -162,6 +165,45 @@ TEST_F(Div2Window, WarningsWindowShowsTheDiv2FramesWithPictures) {
     EXPECT_TRUE(warn->findChild<QWidget*>("Framerigid")->isVisible());
     EXPECT_EQ(cap("nonmand", "Label30"), "Xh =  2.194");
     looksRight("nonmand", si ? QStringLiteral("div2_nonmand_si") : QStringLiteral("div2_nonmand"));
+    TearDown();
+  }
+}
+
+// A slip-on with that thin ring is over-stressed, and the warnings window
+// opens over its results. A screen reader stops speaking as the window it
+// holds active loses that to the warnings: the failing verdict, cut short
+// there ("Joint is over-stressed !! Bolt area ad..."), is told whole once
+// the warnings hold the focus (kit/ui/appearing.h), however Execute is
+// pressed.
+TEST_F(Div2Window, FailingVerdictIsToldWholeOnceTheWarningsHoldTheFocus) {
+  const div2::Cells cells = div2::with(div2::golden(), {{"Texth", 5.0}, {"Textt", 1.5}, {"Texte", 6.6}});
+  for (const bool byKey : {false, true}) {
+    SCOPED_TRACE(byKey ? "Space on Execute" : "Execute clicked");
+    enterDiv2(cells, "Optso", "Optrfflat", false);
+    testkit::BusListener bus;
+    bus.take();
+    if (byKey) {
+      QWidget* exec = w->findChild<QWidget*>(QStringLiteral("Commandexec"));
+      exec->setFocus();
+      QTest::keyClick(exec, Qt::Key_Space);
+    } else {
+      execute();
+    }
+    kit::Form* warn = kit::Forms::find(QStringLiteral("nonmand"));
+    ASSERT_TRUE(warn && warn->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([warn] { return warn->isActiveWindow() && warn->isAncestorOf(QApplication::focusWidget()); }));
+    const std::vector<testkit::BusListener::Signal> sent = bus.take();
+    EXPECT_EQ(cap("asmeout1", "lblottstr"), "Joint  is over-stressed !!");
+    size_t focused = sent.size();
+    for (size_t i = 0; i < sent.size(); ++i)
+      if (sent[i].type == QAccessible::Focus && sent[i].object.startsWith(QLatin1String("nonmand/"))) focused = i;
+    ASSERT_LT(focused, sent.size()) << testkit::BusListener::summary(sent).toStdString();
+    QStringList before, after;
+    for (size_t i = 0; i < sent.size(); ++i)
+      if (!sent[i].told.isEmpty()) (i < focused ? before : after) << sent[i].told;
+    const QString failing = QStringLiteral("Joint is over-stressed !!");
+    EXPECT_EQ(before.join(QLatin1Char('|')).count(failing), 0) << before.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(after.join(QLatin1Char('|')).count(failing), 1) << after.join(QLatin1Char('|')).toStdString();
     TearDown();
   }
 }

@@ -50,7 +50,9 @@ def fmt(v, pat):
         q = _d15(v).quantize(Decimal(1).scaleb(-nd), ROUND_HALF_UP) if v != 0 else Decimal(0)
         out = lead + _fixed(q, ip, dp)
     if neg and any(ch in '123456789' for ch in out):
-        out = '-' + out
+        # The minus against the number, after the pattern's leading blanks.
+        body = out.lstrip(' ')
+        out = out[:len(out) - len(body)] + '-' + body
     return out
 
 
@@ -77,7 +79,7 @@ if __name__ == '__main__':
     assert fmt(0.00012345, ' 0.#### e+##') == ' 1.2345 e-4'
     assert fmt(1, ' 0.#### e+##') == ' 1. e+0'
     assert fmt(99999.7, ' 0.#### e+##') == ' 1. e+5'
-    assert fmt(-250, ' 0.#### e+##') == '- 2.5 e+2'
+    assert fmt(-250, ' 0.#### e+##') == ' -2.5 e+2'
     assert fmt(0.5, ' #.000') == ' .500'
     assert fmt(3, ' #0.###') == ' 3.'
     assert fmt(1234.5, '####.##') == '1234.5'

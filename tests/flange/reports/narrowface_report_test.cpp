@@ -139,7 +139,7 @@ TEST(NarrowFaceReport, FlatPlateWithPictures) {
   expectInOrder(testkit::pdfText(pdf),
                 {kAsmeTitle, "Flat plate, Flat face type", "FLANGE GEOMETRY:", "t = 2.50 in.", "A = 21.00 in.",
                  "B = 12.00 in.", "C = 18.50 in.", "E. hot 27.90 10^6 psi", "BOLTING:", "GASKET DATA:",
-                 "Outside dia. = 15.00 in.", "ALLOWABLE STRESSES:", "Ax. Force = - 500.0 lbf.", "____",
+                 "Outside dia. = 15.00 in.", "ALLOWABLE STRESSES:", "Ax. Force = -500.0 lbf.", "____",
                  "Shape Factors and Stress Factors:", "K = 1.73", "Y = 3.71", "____", "STRESSES:", "Stress:",
                  "Flange ring: 16677.0 20000.0 83.4 6988.4 17500.0 39.9",
                  "Bolting: 24010.0 25000.0 96.0 7299.2 25000.0 29.2", "____", "NOTES AND WARNINGS:",

@@ -45,7 +45,7 @@ TEST_F(PumpReport, GoldenA2LocalPictures) {
                     // The resultants at each nozzle the F1 and F2 lines take (hand/a2_f12.py).
                     "FRSa = 1288.4 lbf.", "MRSa = 2773.1 lb.ft.", "FRDa = 912.4 lbf.", "MRDa = 2024.8 lb.ft.",
                     "F1 =", "1.65", "Within Allowable", "F2 =", "2.08", "Exceeded !!", "Para. F.1", "2370.",
-                    "1432.7", "- 275.", "3228.4",
+                    "1432.7", " -275.", "3228.4",
                     "Failed to comply with API 610 Para F1. LOADS ARE NOT ACCEPTABLE.", "End of calculation"});
   EXPECT_FALSE(t.contains("GLOBAL AXIS"));
   EXPECT_FALSE(t.contains("** over**"));

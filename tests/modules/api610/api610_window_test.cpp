@@ -41,7 +41,7 @@ TEST_F(PumpWindow, GoldenA2ThroughTheWindow) {
   const std::pair<const char*, const char*> want[] = {
       {"fxalls", " 1400."}, {"myalls", " 1740."}, {"fzalld", " 800."}, {"lblfrs", " 1288.4"},
       {"lblmrs", " 2773.1"}, {"Label33", " 1.65"}, {"Label34", " 2.08"}, {"Label36", "Exceeded !!"},
-      {"lblfrca", " 1432.7"}, {"lblmyca", "- 275."}, {"lblmrca", " 3228.4"}, {"Label51", " 5460."},
+      {"lblfrca", " 1432.7"}, {"lblmyca", " -275."}, {"lblmrca", " 3228.4"}, {"Label51", " 5460."},
       {"Label27", "Failed to comply with API 610 Para F1. LOADS ARE NOT ACCEPTABLE."}, {"Label18", "lbf."}};
   for (auto [n, t] : want) EXPECT_EQ(out(n), t) << n;
   EXPECT_EQ(outColour("Label34"), 0xFF0000);
@@ -77,6 +77,33 @@ TEST_F(PumpWindow, TheVerdictIsSaidAtEachExecute) {
   click("Cmdcalc");
   EXPECT_EQ(told(), verdict.toStdString());
   EXPECT_TRUE(texts().empty());
+}
+
+// On a display the results window Execute opens is drawn a moment after the
+// input window writes its note (once the display exposes it): the failing
+// verdict is said all the same before the note, in one breath, once the
+// results are drawn.
+TEST_F(PumpWindow, TheFailingVerdictComesBeforeTheNoteOnResultsDrawnLater) {
+  struct ResultsDrawnLater : QObject {
+    bool held = true;
+    bool eventFilter(QObject* o, QEvent* e) override {
+      return held && e->type() == QEvent::Paint && o->isWidgetType() &&
+             static_cast<QWidget*>(o)->window()->objectName() == QLatin1String(apipumpout::kName);
+    }
+  } later;
+  open("eng");
+  a2();
+  testkit::ScreenReader reader(w);
+  qApp->installEventFilter(&later);
+  click("Cmdcalc");
+  ASSERT_NE(outWin(), nullptr);
+  EXPECT_EQ(reader.told().join(QLatin1Char('|')).toStdString(), "") << "said before the results were drawn";
+  later.held = false;
+  qApp->removeEventFilter(&later);
+  outWin()->update();
+  EXPECT_EQ(reader.told().join(QLatin1Char('|')).toStdString(),
+            "Failed to comply with API 610 Para F1. LOADS ARE NOT ACCEPTABLE. Title lines added before printing. "
+            "Click on 'Print' to add.");
 }
 
 TEST_F(PumpWindow, GlobalOrientationDrivesLocalLabels) {

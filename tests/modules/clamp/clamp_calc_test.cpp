@@ -293,7 +293,7 @@ TEST(ClampGetdims, DerivedDimensionsMatchHand) {
       {{Basis::MatchPipe, 168.3, 250, 0, 0, 7.1}, "", "", "", "", "0.0"},
       // A bore wider than the pipe: the sign stays with the digits, so the
       // derived cell passes the entry check (no refusal and re-derivation).
-      {{Basis::FromBore, 1, 230, 142.875, 190, 0, 200, 20, 25, 40, 10}, "", "-70.938", " 23.563", " 20.000", "-129.37"},
+      {{Basis::FromBore, 1, 230, 142.875, 190, 0, 200, 20, 25, 40, 10}, "", " -70.938", " 23.563", " 20.000", " -129.37"},
   };
   for (const Case& c : cases) {
     const clamp::Dims d = clamp::getdims(c.e);

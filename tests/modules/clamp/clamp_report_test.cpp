@@ -170,6 +170,39 @@ TEST_F(ClampReport, CancelClosesWithoutPrintingAndClosingTheModuleClosesIt) {
   EXPECT_EQ(results(), nullptr);
 }
 
+// The printed output window opens on "Copy Text", what it is for: a name
+// and Return typed as it opens print the report (Return on Cancel, where it
+// opened, closed it without a word); Escape closes it unprinted. Its note
+// reads whole.
+TEST_F(ClampReport, ReturnTypedAsThePrintWindowOpensPrintsEscapeCancels) {
+  golden(false);
+  execute();
+  ASSERT_NE(results(), nullptr);
+  for (const bool escape : {false, true}) {
+    SCOPED_TRACE(escape ? "Escape" : "a name and Return");
+    // Nothing printed yet.
+    if (!kit::printer().lastOutput().isEmpty()) QFile::remove(kit::printer().lastOutput());
+    click(results()->Command2);
+    auto* p = kit::Forms::find<clamprint>();
+    ASSERT_NE(p, nullptr);
+    testkit::activate(p);
+    ASSERT_EQ(QApplication::focusWidget(), p->Command2);
+    EXPECT_EQ(p->Label1->text(), "By default all input, intermediate and output data will be printed, together with "
+                                 "the key diagrams shown here.");
+    if (escape) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    } else {
+      QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("clamp1"));
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    }
+    testkit::flushDeletes();
+    EXPECT_EQ(kit::Forms::find<clamprint>(), nullptr);
+    const QString printed = kit::printer().lastOutput();
+    EXPECT_EQ(!printed.isEmpty() && QFile::exists(printed), !escape);
+    if (!escape) EXPECT_TRUE(testkit::pdfText(printed, true).contains(QLatin1String(kTitle)));
+  }
+}
+
 // A printer that fails ends the report with a message; nothing else ends,
 // and the printed output window stays for another try.
 TEST_F(ClampReport, PrinterFailureIsReportedAndTheWindowStays) {

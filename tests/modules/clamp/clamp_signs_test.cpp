@@ -39,7 +39,7 @@ struct SignedCase {
   const char* mb;  // kN.m or lb.ft, as typed
   const char* fa;  // kN or lb
   // By hand: Peq and Pd (" #.000", bar G or psi: a negative Peq reads
-  // "- 1.804"), S6 at operating ("#0.###", MPa or psi) and the verdict.
+  // " -1.804"), S6 at operating ("#0.###", MPa or psi) and the verdict.
   const char* peq;
   const char* pd;
   const char* s6;
@@ -56,13 +56,13 @@ const SignedCase kCases[] = {
     {"si_moment_minus", true, "-20", "30", " 53.089", " 93.089", "217.948", kOver},
     {"si_force_minus", true, "20", "-30", " 43.108", " 83.108", "194.581", kFine},
     {"si_both_minus", true, "-20", "-30", " 43.108", " 83.108", "194.581", kFine},
-    {"si_force_outweighs", true, "20", "-300", "- 1.804", " 40.000", "93.652", kFine},
-    {"si_force_alone_minus", true, "0", "-30", "- 4.990", " 40.000", "93.652", kFine},
+    {"si_force_outweighs", true, "20", "-300", " -1.804", " 40.000", "93.652", kFine},
+    {"si_force_alone_minus", true, "0", "-30", " -4.990", " 40.000", "93.652", kFine},
     {"si_no_loads", true, "0", "0", " .000", " 40.000", "93.652", kFine},
     {"eng_moment_plus", false, "14750", "6750", " 769.816", " 1349.816", "31294.755", kOver},
     {"eng_moment_minus", false, "-14750", "6750", " 769.816", " 1349.816", "31294.755", kOver},
     {"eng_force_minus", false, "14750", "-6750", " 624.961", " 1204.961", "27936.385", kFine},
-    {"eng_force_outweighs", false, "14750", "-67500", "- 26.883", " 580.000", "13446.989", kFine},
+    {"eng_force_outweighs", false, "14750", "-67500", " -26.883", " 580.000", "13446.989", kFine},
 };
 
 // The entry as the window hands it over, derived cells unrounded.
@@ -170,7 +170,7 @@ TEST_P(ClampSignsWindow, TypedSavedReadAndPrintedAlikePictures) {
 
   const QString t = print((std::string("clamp_signs_") + c.name).c_str()).simplified();
   EXPECT_TRUE(t.contains(QStringLiteral("Longit. Moment = %1 ").arg(c.mb))) << t.toStdString();
-  // The page's own spacing: "Peq= " before the caption " 53.089" or "- 1.804".
+  // The page's own spacing: "Peq= " before the caption " 53.089" or " -1.804".
   EXPECT_TRUE(t.contains(QStringLiteral("Peq= %1 barG").arg(c.peq).simplified()) ||
               t.contains(QStringLiteral("Peq= %1 psi").arg(c.peq).simplified()))
       << t.toStdString();

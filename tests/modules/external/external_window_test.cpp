@@ -9,6 +9,10 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QResizeEvent>
+#include <functional>
+#include <QTimer>
+#include <QTest>
+#include <QMessageBox>
 
 #include "datafiles/filemanager.h"
 #include "kit/val.h"
@@ -984,6 +988,53 @@ TEST_F(ExternalWindow, AnInputChangedAfterExecuteClosesTheStepWindows) {
   EXPECT_FALSE(b->isVisible());
   EXPECT_FALSE(shown("Frame6"));
   EXPECT_EQ(testkit::undeclaredFields(w), QStringList());
+}
+
+// With the message shown as a user sees it, the note under the factors
+// ("Below chart temp. Lowest curve used") says what the message says: a
+// screen reader hears the fact once per Execute, from the message, in SI
+// and English units.
+TEST_F(ExternalWindow, BelowChartTemperatureIsHeardOncePerExecute) {
+  for (const char* units : {"eng", "si"}) {
+    SCOPED_TRACE(units);
+    open(units);
+    if (QLatin1String(units) == QLatin1String("eng"))
+      typeAll({{"Text1", "20"}, {"Text3", "1"}, {"Text2", "1000"}, {"Text6", "29"}, {"Text5", "100"}});
+    else
+      typeAll({{"Text1", "508"}, {"Text3", "25.4"}, {"ca", "0"}, {"tol", "0"}, {"Text2", "25400"}, {"Text6", "195000"},
+               {"Text5", "20"}});
+    kit::setMsgBoxHandler(nullptr);
+    testkit::BusListener bus;
+    for (int run = 1; run <= 2; ++run) {
+      SCOPED_TRACE(run);
+      bus.take();
+      QStringList boxes, told;
+      bool answered = false;
+      std::function<void()> answer = [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || QApplication::activeWindow() != box || !box->isAncestorOf(QApplication::focusWidget())) {
+          QTimer::singleShot(10, w, answer);
+          return;
+        }
+        QTimer::singleShot(10, box, [&, box] {
+          boxes << box->text();
+          QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+          answered = true;
+        });
+      };
+      QTimer::singleShot(0, w, answer);
+      click("Command1");
+      ASSERT_TRUE(QTest::qWaitFor([&] { return answered; }, 10000));
+      for (const auto& s : bus.take())
+        if (!s.told.isEmpty()) told << s.told;
+      EXPECT_EQ(lbl("Label84"), "Below chart temp. Lowest curve used ");
+      EXPECT_EQ(boxes, QStringList{QString::fromLatin1(kTempBelowNote)});
+      EXPECT_FALSE(told.join(QLatin1Char('|')).contains(QLatin1String("Below chart"))) << told.join(QLatin1Char('|')).toStdString();
+    }
+    testkit::resetMessages();
+    kit::Forms::unload(w);
+    testkit::flushDeletes();
+  }
 }
 
 // Do/t 3: UG-28(c)(2) A = 1.1 / 9 = 0.122, past Fig. G: shown as such (it

@@ -194,7 +194,7 @@ TEST_F(LoopWindow, GoldenLoopsFromTypedInputsToTheResultsWindowPictures) {
       {loops::Shape::SixEll, "six", {{"mya", ""}, {"b3end", " 23850."}, {"strA", " 8156."}, {"b1mid", " 14695."}}},
       {loops::Shape::Set45, "set45", {{"b3end", " 17891."}, {"b1start", " 16246."}}},
       {loops::Shape::Flat, "flat",
-       {{"thermal", "-2092.4"}, {"b2end", " 28366."}, {"fric", "- 2875.6"}, {"netwgt", " 57.2"},
+       {{"thermal", "-2092.4"}, {"b2end", " 28366."}, {"fric", " -2875.6"}, {"netwgt", " 57.2"},
         {"netforce", "-4968.1"}, {"allstr", "30000"}, {"expguide", " 3.3"}, {"expelbow", " 3.6"},
         {"ottflag", "none."}, {"Labele", "Node 5"}, {"b3start", " "}}},
       {loops::Shape::Z, "z", {{"fza", "367.3"}, {"b2end", " 11224."}, {"b3end", " 3003."}, {"dxa", "0"}}},

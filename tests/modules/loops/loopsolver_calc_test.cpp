@@ -388,7 +388,7 @@ TEST(LoopSolver, RefusedInputs) {
 // friction and weights take it (a friction of 7e9 N gave "-11596585336.9", cut).
 TEST(LoopCaptions, EndLoadsAboveAMillionTakeTheScientificPattern) {
   const std::pair<double, const char*> rows[] = {
-      {-2092.4, "-2092.4"}, {1000000, "1000000.0"}, {-11596585336.9, "- 1.1597 e+10"}};
+      {-2092.4, "-2092.4"}, {1000000, "1000000.0"}, {-11596585336.9, " -1.1597 e+10"}};
   for (const auto& [v, shown] : rows) {
     loops::SolverResult r;
     r.thermal = r.netforce = v;

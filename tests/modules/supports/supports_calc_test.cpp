@@ -521,7 +521,7 @@ INSTANTIATE_TEST_SUITE_P(
         StackGolden{"EnglishNoRings", riserEng(), stack(4),
                     {{"Label142", " 3.525 e+3"}, {"Label141", " 2.8201 e+3"}, {"Label143", " 1.0816 e+5"},
                      {"Label114", " 2. e+4"}, {"Label144", " 3.525 e+3"}, {"Label145", " 3.9877 e+3"},
-                     {"Label146", "- 5.6465 e+4"}, {"Label147", " 2. e+4"}, {"Label155", " 5.7252 e+4"},
+                     {"Label146", " -5.6465 e+4"}, {"Label147", " 2. e+4"}, {"Label155", " 5.7252 e+4"},
                      {"Label158", " 1. e+4"}, {"Label115", "0.00"}, {"Label118", "0.00"}},
                     true, true, true},
         StackGolden{"EnglishRings", withRings(riserEng(), 0.5, 4), stack(4, true),
@@ -530,43 +530,43 @@ INSTANTIATE_TEST_SUITE_P(
                      {"Label136", " 8. e+0"},     {"Label113", " 2.6667 e+0"}, {"Label116", " 2.4748 e+0"},
                      {"Label133", " 5.9625 e+0"}, {"Label118", " 1.878 e+1"},  {"Label142", " 6.7634 e+2"},
                      {"Label141", " 6.061 e+2"},  {"Label143", " 1.3898 e+3"}, {"Label145", " 8.5702 e+2"},
-                     {"Label146", "- 7.2553 e+2"}, {"Label155", " 1.3361 e+3"}},
+                     {"Label146", " -7.2553 e+2"}, {"Label155", " 1.3361 e+3"}},
                     false, false, false},
         // Uplift: every ring stress changes sign; the hanger's worst face is
         // sCp - |sCt| + |sCb| (taking sCb with its sign gave - 5.3727 e+4).
         StackGolden{"EnglishUplift", riserEng(-20000), stack(4),
-                    {{"Label143", "- 1.0816 e+5"}, {"Label146", " 5.6465 e+4"}, {"Label155", " 5.4432 e+4"}},
+                    {{"Label143", " -1.0816 e+5"}, {"Label146", " 5.6465 e+4"}, {"Label155", " 5.4432 e+4"}},
                     true, true, true},
         // The signed-load case, 6 points, 15 bar, Sy 220 MPa: the shear alone
         // fails either way; under the uplift 0.5 (34.772 - 8.819 + 126.06),
         // where the bending taken with its sign read - 5.0052 e+1 and passed.
         StackGolden{"SiDownNoRings", signedSi(35), stack(6, false, true),
                     {{"Label142", " 3.4772 e+1"}, {"Label141", " 8.8188 e+0"}, {"Label143", " 1.2606 e+2"},
-                     {"Label145", " 1.0183 e+1"}, {"Label146", "- 6.3737 e+1"}, {"Label114", " 1.4667 e+2"},
+                     {"Label145", " 1.0183 e+1"}, {"Label146", " -6.3737 e+1"}, {"Label114", " 1.4667 e+2"},
                      {"Label155", " 8.4824 e+1"}, {"Label158", " 7.3333 e+1"}},
                     false, false, true},
         StackGolden{"SiUpliftNoRings", signedSi(-35), stack(6, false, true),
-                    {{"Label142", " 3.4772 e+1"}, {"Label141", "- 8.8188 e+0"}, {"Label143", "- 1.2606 e+2"},
-                     {"Label145", "- 1.0183 e+1"}, {"Label146", " 6.3737 e+1"}, {"Label155", " 7.6005 e+1"},
+                    {{"Label142", " 3.4772 e+1"}, {"Label141", " -8.8188 e+0"}, {"Label143", " -1.2606 e+2"},
+                     {"Label145", " -1.0183 e+1"}, {"Label146", " 6.3737 e+1"}, {"Label155", " 7.6005 e+1"},
                      {"Label158", " 7.3333 e+1"}},
                     false, false, true},
         // Full vacuum: its hoop stress adds by its size to the load's, down
         // or up: 0.5 (2.3181 + 8.8188 + 126.06) either way.
         StackGolden{"SiVacuumDown", signedSi(35, -1), stack(6, false, true),
-                    {{"Label142", "- 2.3181 e+0"}, {"Label141", " 8.8188 e+0"}, {"Label155", " 6.8597 e+1"}},
+                    {{"Label142", " -2.3181 e+0"}, {"Label141", " 8.8188 e+0"}, {"Label155", " 6.8597 e+1"}},
                     false, false, false},
         StackGolden{"SiVacuumUplift", signedSi(-35, -1), stack(6, false, true),
-                    {{"Label142", "- 2.3181 e+0"}, {"Label141", "- 8.8188 e+0"}, {"Label155", "- 6.8597 e+1"}},
+                    {{"Label142", " -2.3181 e+0"}, {"Label141", " -8.8188 e+0"}, {"Label155", " -6.8597 e+1"}},
                     false, false, false},
         // With rings at 40 bar: 0.5 (55.32 - 38.818 + 143.89) under the
         // uplift, where the signed bending read - 6.3692 e+1 and passed.
         StackGolden{"SiDownRings", withRings(signedSi(200, 40), 6, 30), stack(6, true, true),
                     {{"Label116", " 4.4621 e+2"}, {"Label142", " 5.532 e+1"}, {"Label141", " 3.8818 e+1"},
-                     {"Label143", " 1.4389 e+2"}, {"Label146", "- 7.2751 e+1"}, {"Label155", " 1.1901 e+2"}},
+                     {"Label143", " 1.4389 e+2"}, {"Label146", " -7.2751 e+1"}, {"Label155", " 1.1901 e+2"}},
                     false, false, true},
         StackGolden{"SiUpliftRings", withRings(signedSi(-200, 40), 6, 30), stack(6, true, true),
-                    {{"Label116", " 4.4621 e+2"}, {"Label142", " 5.532 e+1"}, {"Label141", "- 3.8818 e+1"},
-                     {"Label143", "- 1.4389 e+2"}, {"Label145", "- 4.4824 e+1"}, {"Label146", " 7.2751 e+1"},
+                    {{"Label116", " 4.4621 e+2"}, {"Label142", " 5.532 e+1"}, {"Label141", " -3.8818 e+1"},
+                     {"Label143", " -1.4389 e+2"}, {"Label145", " -4.4824 e+1"}, {"Label146", " 7.2751 e+1"},
                      {"Label155", " 8.0194 e+1"}},
                     false, false, true},
         // A deep ring (C 150 mm, T2 10) under the uplift: its hoop force
@@ -574,7 +574,7 @@ INSTANTIATE_TEST_SUITE_P(
         // (5.6264 MPa) below the unloaded ring's: Tmax = sCp / 2.
         StackGolden{"SiUpliftDeepRingKeepsThePressureAlone", withRings(signedSi(-200, 40), 10, 150),
                     stack(6, true, true),
-                    {{"Label142", " 1.5177 e+1"}, {"Label141", "- 9.6572 e+0"}, {"Label143", "- 5.7331 e+0"},
+                    {{"Label142", " 1.5177 e+1"}, {"Label141", " -9.6572 e+0"}, {"Label143", " -5.7331 e+0"},
                      {"Label155", " 7.5884 e+0"}},
                     false, false, false},
         // Two points: no hoop force at the hanger; no load: Tmax = sCp / 2.
@@ -587,7 +587,7 @@ INSTANTIATE_TEST_SUITE_P(
                      {"Label118", " 7.2244 e+6"}, {"Label133", " 9.1181 e+4"}, {"Label134", " 3.2232 e+6"},
                      {"Label136", " 3. e+6"},     {"Label138", " 6. e+4"},     {"Label141", " 5.1906 e+0"},
                      {"Label142", " 4.7204 e+0"}, {"Label143", " 4.5692 e+0"}, {"Label145", " 5.9938 e+0"},
-                     {"Label146", "- 2.3103 e+0"}, {"Label114", " 1.3333 e+2"}, {"Label147", " 1.3333 e+2"},
+                     {"Label146", " -2.3103 e+0"}, {"Label114", " 1.3333 e+2"}, {"Label147", " 1.3333 e+2"},
                      {"Label155", " 7.2401 e+0"}, {"Label158", " 6.6667 e+1"}},
                     false, false, false}));
 
@@ -628,8 +628,8 @@ TEST(Trunnion, APairOneUlpOr7e6ApartReadsAsItsVerdict) {
   StackResult riser;
   riser.allow = 20000, riser.Talw = 10000;
   for (const auto& [over, sCt, allow] :
-       {std::tuple{std::nextafter(20000.0, 1e9) - 20000, "- 2.0001 e+4", " 2. e+4"},
-        std::tuple{7e-6, "- 2.0001 e+4", " 2. e+4"}}) {
+       {std::tuple{std::nextafter(20000.0, 1e9) - 20000, " -2.0001 e+4", " 2. e+4"},
+        std::tuple{7e-6, " -2.0001 e+4", " 2. e+4"}}) {
     SCOPED_TRACE(over);
     riser.hanger = {1000, -(20000 + over), 5000, 0};
     riser.hangerFails[1] = riser.hangerflag = true;
@@ -652,7 +652,7 @@ TEST(Stack, AStressAHairOverItsAllowableShowsTheDigitsThatFailIt) {
   r.Tmax = 10000.0004, r.shearflag = true;
   const kit::CaptionSheet s = stackCaptions(r, false);
   const auto text = [&](int n) { return s.text(QString::fromLatin1(kWindow), QStringLiteral("Label%1").arg(n)); };
-  EXPECT_EQ(text(141).toStdString(), "- 2.0001 e+4");
+  EXPECT_EQ(text(141).toStdString(), " -2.0001 e+4");
   EXPECT_EQ(text(114).toStdString(), " 2. e+4");
   EXPECT_EQ(text(142).toStdString(), " 1. e+3");
   // Within: the mid row reads as it passes.

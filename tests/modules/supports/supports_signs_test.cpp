@@ -83,10 +83,10 @@ TEST_P(SignedRiser, TheBendingIsTakenOnTheWorstFaceTypedAndReadBackPictures) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, SignedRiser,
     testing::Values(Signed{"DownNoRings", "35", "15", "", "", " 8.4824 e+1", " 1.2606 e+2", true},
-                    Signed{"UpliftNoRings", "-35", "15", "", "", " 7.6005 e+1", "- 1.2606 e+2", true},
+                    Signed{"UpliftNoRings", "-35", "15", "", "", " 7.6005 e+1", " -1.2606 e+2", true},
                     Signed{"DownRings", "200", "40", "6", "30", " 1.1901 e+2", " 1.4389 e+2", true},
-                    Signed{"UpliftRings", "-200", "40", "6", "30", " 8.0194 e+1", "- 1.4389 e+2", true},
+                    Signed{"UpliftRings", "-200", "40", "6", "30", " 8.0194 e+1", " -1.4389 e+2", true},
                     // A deep ring: the pressure alone governs the uplift.
-                    Signed{"UpliftDeepRing", "-200", "40", "10", "150", " 7.5884 e+0", "- 5.7331 e+0", false}));
+                    Signed{"UpliftDeepRing", "-200", "40", "10", "150", " 7.5884 e+0", " -5.7331 e+0", false}));
 
 }  // namespace

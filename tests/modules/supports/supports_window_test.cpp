@@ -80,7 +80,7 @@ TEST_F(SupportWindow, GoldenTrunnionTypedInShowsItsResults) {
 
 // Under full vacuum the pressure stresses show with their sign, and the
 // combined stresses add them by size (hand/trunnion_golden.py): the captions
-// say "|SLP|" and "|SCP|", so "- .88" beside a sum that grew by .88 reads true.
+// say "|SLP|" and "|SCP|", so " -.88" beside a sum that grew by .88 reads true.
 TEST_F(SupportWindow, VacuumCombinedStressCaptionsSayTheSizeIsAddedPictures) {
   open("si");
   Entries vacuum = trunnionSi();
@@ -89,8 +89,8 @@ TEST_F(SupportWindow, VacuumCombinedStressCaptionsSayTheSizeIsAddedPictures) {
   enter(vacuum);
   press("Cmdcalc");
   EXPECT_TRUE(testkit::messages().empty());
-  EXPECT_EQ(lbl("calcslp"), "- .88");
-  EXPECT_EQ(lbl("calcscp"), "- 1.76");
+  EXPECT_EQ(lbl("calcslp"), " -.88");
+  EXPECT_EQ(lbl("calcscp"), " -1.76");
   EXPECT_EQ(lbl("Label48"), "SL + SA + |SLP| =");
   EXPECT_EQ(lbl("slcom"), " 131.8");
   EXPECT_EQ(lbl("Label49"), "SC + SA + |SCP| =");
@@ -264,7 +264,8 @@ TEST_F(SupportWindow, NegativeRiserLoadIsSaidToActUpwardPictures) {
   EXPECT_TRUE(testkit::messages().empty());
   EXPECT_TRUE(shown("Frame6"));
   EXPECT_TRUE(shown("upwardnote"));
-  EXPECT_EQ(lbl("Label143"), QStringLiteral("-") + hanger);  // every ring stress changes sign
+  // Every ring stress changes sign; the minus stands against the digits.
+  EXPECT_EQ(lbl("Label143"), QStringLiteral(" -") + hanger.trimmed());
   EXPECT_EQ(lbl("Label162"), "One or more calculated stresses is excessive.");
   // The failing verdict and values read on the grey window (WCAG 1.4.3).
   EXPECT_EQ(colour("Label162"), kit::kRed);
@@ -869,7 +870,7 @@ TEST_F(SupportWindow, TightenedBandsTakeTheRealExtremes) {
 // Inputs at the ends of their bands are accepted, and what they give fits its
 // caption: a value too wide for the fixed pattern takes a shorter scientific
 // one (trunnion stresses of 123031812617.9, riser stresses of
-// "- 1.9835 e+18" were cut off).
+// " -1.9835 e+18" were cut off).
 TEST_F(SupportWindow, ExtremeAcceptedInputsFitTheirCaptions) {
   const Entries trunnion[] = {
       {{"pres", "7000"}, {"ffl", "2000000"}, {"ffc", "2000000"}, {"ffa", "2000000"},

@@ -43,7 +43,7 @@ TEST(TurbinesCalc, GoldenN1English) {
   const std::pair<const char*, const char*> want[] = {{"Label46", "Fx <= 50.Dc.fn.fc"},
                                                       {"Label52", "Mz <= 125.Dc.fn.mc"},
                                                       {"ottdyfz1", " 133.3"},
-                                                      {"ottdzfy1", "- 125."},
+                                                      {"ottdzfy1", " -125."},
                                                       {"ottmx1", " 200."}};
   for (auto [l, t] : want) EXPECT_EQ(s.text(W, l), t) << l;
   for (const char* l : {"lblfail1", "lblfail2", "lblfail3", "lblfail4", "combres", "frmr31"})
@@ -252,7 +252,7 @@ TEST(TurbinesCalc, AHairOverALimitShowsTheDigitsThatFailIt) {
       {"NozzleAtLimit", [](Result& r) { r.noz[1].v = 1000, r.noz[1].allow = 1000; }, "frmr32", "lblnozzallw2",
        " 1000.", " 1000."},
       {"DirectionalNegativeHairOver", [](Result& r) { r.sum[3] = -500.02, r.limit[3] = 500, r.dirPass[3] = false; },
-       "resmx", "allresmx", "- 500.02", " 500."},
+       "resmx", "allresmx", " -500.02", " 500."},
       {"DirectionalHairUnder", [](Result& r) { r.sum[0] = 499.98, r.limit[0] = 500; }, "resfx", "allresfx", " 500.",
        " 500."},
       {"CombinedHairOver", [](Result& r) { r.c = 1250.0004, r.ac = 1250, r.failcombres = true; }, "combres",
@@ -266,9 +266,9 @@ TEST(TurbinesCalc, AHairOverALimitShowsTheDigitsThatFailIt) {
        "frmr31", "lblnozzallw1", " 1000.00001", "1000."},
       {"DirectionalUlpOver",
        [](Result& r) { r.sum[3] = -std::nextafter(500.0, 600.0), r.limit[3] = 500, r.dirPass[3] = false; }, "resmx",
-       "allresmx", "- 500.000001", " 500."},
+       "allresmx", " -500.000001", " 500."},
       {"DirectionalBy7e6", [](Result& r) { r.sum[3] = -500.000007, r.limit[3] = 500, r.dirPass[3] = false; }, "resmx",
-       "allresmx", "- 500.00001", " 500."},
+       "allresmx", " -500.00001", " 500."},
       {"CombinedUlpOver", [](Result& r) { r.c = std::nextafter(1250.0, 2000.0), r.ac = 1250, r.failcombres = true; },
        "combres", "comballw", " 1250.000000001", " 1250."},
       {"CombinedBy7e6", [](Result& r) { r.c = 1250.000007, r.ac = 1250, r.failcombres = true; }, "combres",
@@ -300,7 +300,7 @@ TEST(TurbinesCalc, MomentAtBalancePointAndUnusedNozzles) {
   Result r = calcnema(in);
   EXPECT_DOUBLE_EQ(r.mb[0].z, -100);
   kit::CaptionSheet s = captions(r);
-  EXPECT_EQ(s.text(W, "ottdxfy1"), "- 100.");
+  EXPECT_EQ(s.text(W, "ottdxfy1"), " -100.");
   // A couple of 0 under " ######.#": its units digit, never a lone point.
   EXPECT_EQ(s.text(W, "ottdyfx1"), " 0.");
   EXPECT_EQ(s.text(W, "lblmmz1"), "-100");

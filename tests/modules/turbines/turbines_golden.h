@@ -9,8 +9,8 @@ namespace turbines_golden {
 inline constexpr std::pair<const char*, const char*> kN1[] = {
     {"Lblf1r", " 197.2"}, {"Lblm1r", " 277.3"}, {"de1", " 6.000"}, {"frmr31", " 289.7"},
     {"lblnozzallw1", "1000."}, {"Lblf2r", " 512.3"}, {"Lblm2r", " 781."}, {"de2", " 9.333"},
-    {"frmr32", " 772.7"}, {"lblnozzallw2", " 1555.6"}, {"resfx", "- 100."}, {"resfy", "- 550."},
-    {"resfz", " 330."}, {"resmx", " 808.3"}, {"resmy", "- 463.3"}, {"resmz", "- 291.7"},
+    {"frmr32", " 772.7"}, {"lblnozzallw2", " 1555.6"}, {"resfx", " -100."}, {"resfy", " -550."},
+    {"resfz", " 330."}, {"resmx", " 808.3"}, {"resmy", " -463.3"}, {"resmz", " -291.7"},
     {"allresfx", " 523.6"}, {"allresfy", " 1309."}, {"allresfz", " 1047.2"}, {"allresmx", " 2618."},
     {"allresmy", " 1309."}, {"allresmz", " 1309."}, {"resforimp", " 649.2"}, {"resmomimp", " 976.3"},
     {"combres", " 1137.3"}, {"comballw", " 1309."}, {"resfr", ""},

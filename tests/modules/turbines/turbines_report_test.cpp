@@ -75,7 +75,7 @@ TEST_F(TurbineReport, GoldenN1NemaPictures) {
                     "Individual nozzles: (SM-23 para 8.4.6.1) Limit = (500 / 3) . De . fn", "EACH NOZZLE:",
                     "lbf.", "Nozzle 1:", "197.2", "277.3", "289.7", "6.000", "1000.", "....Passed", "Nozzle 2:",
                     "512.3", "781.", "772.7", "9.333", "1555.6", "....Passed",
-                    "DIRECTIONAL RESULTANTS AT BALANCE POINT", "X dir.", "Fx <= 50.Dc.fn.fc", "- 100.", "523.6",
+                    "DIRECTIONAL RESULTANTS AT BALANCE POINT", "X dir.", "Fx <= 50.Dc.fn.fc", " -100.", "523.6",
                     "....Passed", "Mx <= 250.Dc.fn.mc", "808.3", "2618.", "....Passed", "Y dir.", "Z dir.",
                     "fc = 1.00", "mc = 1.00", "Calculated 'equivalent circular opening' Dc = 10.4721 in.",
                     "COMBINED RESULTANTS AT BALANCE POINT", "649.2 lbf.", "976.3 lb.ft.",

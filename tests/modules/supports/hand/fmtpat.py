@@ -5,6 +5,12 @@
 from decimal import Decimal, ROUND_HALF_UP
 
 
+def signed(out):
+    # The minus against the number, after the pattern's leading blank.
+    body = out.lstrip(' ')
+    return out[:len(out) - len(body)] + '-' + body
+
+
 def _dec(v):
     return Decimal('%.14e' % abs(v))
 
@@ -28,7 +34,7 @@ def pattern(v, pat):
         ip, fp = s.split('.') if '.' in s else (s, '')
         fp = fp.rstrip('0')
         out = ' ' + ip + '.' + fp + ' e' + ('-' if exp < 0 else '+') + str(abs(exp))
-        return ('-' + out) if neg and mant != 0 else out
+        return signed(out) if neg and mant != 0 else out
     lead = pat[0] == ' '
     body = pat.strip()
     ip, fp = body.split('.')
@@ -43,4 +49,4 @@ def pattern(v, pat):
         i = ''
     i = i.rjust(ip.count('0'), '0')
     out = (' ' if lead else '') + i + '.' + f
-    return ('-' + out) if neg and d != 0 else out
+    return signed(out) if neg and d != 0 else out

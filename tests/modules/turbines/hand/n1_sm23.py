@@ -19,7 +19,7 @@ def fmt(v, dec):
         s = s[1:]
     if dec == 0:
         s += "."
-    return ("- " if v < 0 and float(s.rstrip('.') or 0) != 0 else " ") + s
+    return (" -" if v < 0 and float(s.rstrip('.') or 0) != 0 else " ") + s
 
 def cross(a, b):
     return (a[1]*b[2]-a[2]*b[1], a[2]*b[0]-a[0]*b[2], a[0]*b[1]-a[1]*b[0])
