@@ -9,18 +9,17 @@
 namespace supports {
 
 namespace {
-// The maximum shear 0.5 (sCp + sCt + sCb) on the ring's worst face. The
-// ring's bending sCb is tension on one face and compression on the other
-// whichever way the load acts, so it adds by its size to the membrane
-// stresses sCp + sCt, which keep their signs (an uplift's hoop force eases
-// the pressure's). A vacuum's hoop stress (sCp < 0) adds by its size to the
-// load's membrane stress, so a vacuum never lowers the shear; and the loaded
-// ring is never taken below the pressure alone. Signed as the worst face.
+// The maximum shear 0.5 (|sCp| + |sCt| + |sCb|) at a location. The bracket's
+// moment reaches the wall as a couple: its radial line load pulls the wall
+// outward at one edge of the bracket and pushes it inward at the other (with
+// rings, H' pulls one ring and pushes the other), and the sign of Fv only
+// chooses which edge. The ring's bending sCb is tension on one face and
+// compression on the other. So one edge carries its hoop force and one face
+// of it its bending in tension, adding to a pressure's hoop stress, and the
+// other edge and face both in compression, adding to a vacuum's: the worst
+// face carries all three by their sizes, whichever way the load acts.
 double maxShear(double sCp, double sCt, double sCb) {
-  const double membrane =
-      sCp < 0 && sCt != 0 ? std::copysign(std::fabs(sCp) + std::fabs(sCt), sCt) : sCp + sCt;
-  const double face = std::copysign(std::fabs(membrane) + std::fabs(sCb), membrane);
-  return (std::fabs(sCp) > std::fabs(face) ? sCp : face) / 2;
+  return (std::fabs(sCp) + std::fabs(sCt) + std::fabs(sCb)) / 2;
 }
 }  // namespace
 
@@ -103,9 +102,7 @@ StackResult stackcalc(const StackInput& in, const RingCoefficients& previous) {
     s.Tm = o.mid.T;
     o.ring = s;
   }
-  // The larger shear by magnitude, its sign kept: under uplift (Fv < 0) the
-  // signed comparison would pick the smaller one.
-  o.Tmax = std::abs(o.mid.T) > std::abs(o.hanger.T) ? o.mid.T : o.hanger.T;
+  o.Tmax = o.mid.T > o.hanger.T ? o.mid.T : o.hanger.T;
 
   // Checks in the unit shown: MPa under SI (the allowables are in the unit
   // of entry), psi otherwise.
@@ -118,7 +115,7 @@ StackResult stackcalc(const StackInput& in, const RingCoefficients& previous) {
     o.hangerflag = o.hangerflag || o.hangerFails[i];
     o.midflag = o.midflag || o.midFails[i];
   }
-  o.shearflag = std::abs(o.Tmax / shown) > o.Talw;
+  o.shearflag = o.Tmax / shown > o.Talw;
 
   for (double v : {o.rm, o.tc, o.sh, o.M, o.L, o.H, h[0], h[1], h[2], m[0], m[1], m[2], o.Tmax, o.Talw, o.allow})
     if (!std::isfinite(v * kDisplayHeadroom)) o.fatal = QString::fromLatin1(kFatal);

@@ -4,7 +4,7 @@
 // midway between hangers, the pipe wall acting as a ring (effective length
 // sqrt(rm tc) / 2, capped at 12 tc) or acting with the rings as one section.
 // Component stresses against 0.666667 Sy, the maximum shear stress
-// 0.5 (sCp + sCt + |sCb|) on the ring's worst face against 0.333333 Sy. In
+// 0.5 (|sCp| + |sCt| + |sCb|) on the worst edge and face against 0.333333 Sy. In
 // inches, lbf and psi.
 #include <QStringList>
 #include <optional>
@@ -31,13 +31,13 @@ struct RingSection {
   double Ina = 0, ybar = 0;            // about the neutral axis, in4; from the ring's outer edge, in.
   double Hp = 0;                       // radial load on the ring H', lbf
   double Nh = 0, Nm = 0, Mh = 0, Mm = 0;  // N'h, N'm (lbf), M'h, M'm (lbf.in)
-  double hangerSum = 0, Th = 0, midSum = 0, Tm = 0;  // the worst face's sCp + sCt + |sCb| and half of it, psi
+  double hangerSum = 0, Th = 0, midSum = 0, Tm = 0;  // |sCp| + |sCt| + |sCb| and half of it, psi
 };
 
 // One location's component stresses (psi).
 struct Location {
   double sCp = 0, sCt = 0, sCb = 0;
-  double T = 0;  // (sCp + sCt + |sCb|) / 2 on the worst face, signed as it (a vacuum's sCp by its size)
+  double T = 0;  // (|sCp| + |sCt| + |sCb|) / 2, the worst edge and face
 };
 
 struct StackResult {
@@ -55,7 +55,7 @@ struct StackResult {
   double sth = 0, stm = 0, sbh = 0, sbm = 0, Th = 0, Tm = 0;
   std::optional<RingSection> ring;  // with ring stiffener plates
   Location hanger, mid;
-  double Tmax = 0;  // the shear stress of larger magnitude, sign kept (Th on a tie)
+  double Tmax = 0;  // the larger of the two (Th on a tie)
   bool hangerflag = false, midflag = false, shearflag = false;
   bool hangerFails[3] = {};  // sCp, sCt, sCb at the hanger
   bool midFails[3] = {};

@@ -471,10 +471,10 @@ void Supports::buildResults() {
               240, kValue, QString::fromLatin1(s.caption) + QLatin1Char(' ') + QString::fromUtf8(stressNames[i]));
     }
   }
-  // The ring's bending on its worst face: by its size (the note under the
-  // verdict says why).
-  res.add(QString(), Kind::Label, QStringLiteral("Max shear stress 0.5 (σCp + σCt + |σCb|)   ="), L, 2580, 3400,
-          240, kPlain);
+  // Each part by its size (the note under the verdict says why).
+  res.add(QString(), Kind::Label,
+          QStringLiteral("Max shear stress ") + QString::fromUtf8(supports::kMaxShearFormula) + QStringLiteral("   ="),
+          L, 2580, 3400, 240, kPlain);
   res.add(QStringLiteral("Label155"), Kind::Label, QString(), cols[2], 2580, 960, 240, kValue,
           QStringLiteral("Max shear stress"));
   res.add(QStringLiteral("Label156"), Kind::Label, QString(), cols[3] + 100, 2580, 600, 240, kPlain);

@@ -67,11 +67,13 @@ kit::CaptionSheet stackCaptions(const StackResult& r, bool si);
 inline constexpr const char* kUpwardLoad = "Fv is negative: the load acts upward.";
 inline bool actsUpward(double fv) { return fv < 0; }
 
-// The riser's maximum shear takes the ring's bending by its size, on the face
-// where it adds; said under the results and in the report (UTF-8).
+// The riser's maximum shear takes each part by its size, on the edge and face
+// where they add; said under the results and in the report (UTF-8).
 inline constexpr const char* kWorstFace =
-    "Tmax on the ring's worst face: σCb (tension on one face, compression on the other) adds by its size, as does "
-    "a vacuum's σCp.";
+    "Tmax on the worst edge and face: whichever way Fv acts, one edge (or ring) is pulled, so each stress adds by "
+    "its size.";
+// The formula of the shown maximum shear (UTF-8).
+inline constexpr const char* kMaxShearFormula = "0.5 (|σCp| + |σCt| + |σCb|)";
 
 // A number as the report prints it without a pattern: its shortest decimal
 // form without a 0 before the point, a blank or "-" before it and one blank

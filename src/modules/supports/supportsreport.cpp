@@ -236,7 +236,8 @@ void Supports::Hardcopy() {
     p.line(11600, {{15, QStringLiteral("            At Mid Point:")}, {45, cap("Label144")}, {65, cap("Label145")},
                    {85, cap("Label146")}, {105, cap("Label147")}});
     p.line(11800, {{15, QString::fromUtf8(supports::kWorstFace)}});
-    p.line(12000, {{35, QStringLiteral("Max Shear Stress: Tmax = 0.5 (σCp + σCt + |σCb|) ")},
+    p.line(12000, {{35, QStringLiteral("Max Shear Stress: Tmax = ") + QString::fromUtf8(supports::kMaxShearFormula) +
+                              QStringLiteral(" ")},
                    {90, QStringLiteral("Tmax = ") + cap("Label155") + QStringLiteral(" ") + cap("Label156")}});
     p.line(12300, {{35, QStringLiteral("Allowable Shear Stress: Talw = (1 / 3) Sy")},
                    {90, QStringLiteral("Talw   = ") + cap("Label158") + QStringLiteral(" ") + cap("Label159")}});

@@ -508,6 +508,14 @@ Boxes signedSi(double fvKn, double barG = 15) {
   b.dima = 150, b.dimb = 250, b.thk1 = 10, b.vertfor = fvKn;
   return b;
 }
+// 168.3 x 7.11 mm, 1 mm allowance, no mill tolerance, 30 bar, Sy 240 MPa,
+// A 100, B 150, T1 12, rings C 100 T2 12.
+Boxes small8(double fvKn) {
+  Boxes b;
+  b.pipedo = 168.3, b.Pipewt = 7.11, b.pipeca = 1, b.pipemt = 0, b.pres = 30, b.allstr = 240;
+  b.dima = 100, b.dimb = 150, b.thk1 = 12, b.thk2 = 12, b.dimc = 100, b.vertfor = fvKn;
+  return b;
+}
 Boxes riserSi() {
   Boxes b;
   b.pipedo = 323.85, b.Pipewt = 9.525, b.pipeca = 1.5875, b.pipemt = 12.5, b.pres = 10, b.allstr = 200;
@@ -532,14 +540,15 @@ INSTANTIATE_TEST_SUITE_P(
                      {"Label141", " 6.061 e+2"},  {"Label143", " 1.3898 e+3"}, {"Label145", " 8.5702 e+2"},
                      {"Label146", " -7.2553 e+2"}, {"Label155", " 1.3361 e+3"}},
                     false, false, false},
-        // Uplift: every ring stress changes sign; the hanger's worst face is
-        // sCp - |sCt| + |sCb| (taking sCb with its sign gave - 5.3727 e+4).
+        // Uplift: every ring stress changes sign; the couple pulls the lower
+        // edge as it pulled the upper, so the shear is the load down's
+        // (taking sCt with its sign gave 5.4432 e+4, sCb with it - 5.3727 e+4).
         StackGolden{"EnglishUplift", riserEng(-20000), stack(4),
-                    {{"Label143", " -1.0816 e+5"}, {"Label146", " 5.6465 e+4"}, {"Label155", " 5.4432 e+4"}},
+                    {{"Label143", " -1.0816 e+5"}, {"Label146", " 5.6465 e+4"}, {"Label155", " 5.7252 e+4"}},
                     true, true, true},
         // The signed-load case, 6 points, 15 bar, Sy 220 MPa: the shear alone
-        // fails either way; under the uplift 0.5 (34.772 - 8.819 + 126.06),
-        // where the bending taken with its sign read - 5.0052 e+1 and passed.
+        // fails either way, 0.5 (34.772 + 8.819 + 126.06) on the pulled edge
+        // (the bending taken with its sign read - 5.0052 e+1 and passed).
         StackGolden{"SiDownNoRings", signedSi(35), stack(6, false, true),
                     {{"Label142", " 3.4772 e+1"}, {"Label141", " 8.8188 e+0"}, {"Label143", " 1.2606 e+2"},
                      {"Label145", " 1.0183 e+1"}, {"Label146", " -6.3737 e+1"}, {"Label114", " 1.4667 e+2"},
@@ -547,19 +556,19 @@ INSTANTIATE_TEST_SUITE_P(
                     false, false, true},
         StackGolden{"SiUpliftNoRings", signedSi(-35), stack(6, false, true),
                     {{"Label142", " 3.4772 e+1"}, {"Label141", " -8.8188 e+0"}, {"Label143", " -1.2606 e+2"},
-                     {"Label145", " -1.0183 e+1"}, {"Label146", " 6.3737 e+1"}, {"Label155", " 7.6005 e+1"},
+                     {"Label145", " -1.0183 e+1"}, {"Label146", " 6.3737 e+1"}, {"Label155", " 8.4824 e+1"},
                      {"Label158", " 7.3333 e+1"}},
                     false, false, true},
-        // Full vacuum: its hoop stress adds by its size to the load's, down
-        // or up: 0.5 (2.3181 + 8.8188 + 126.06) either way.
+        // Full vacuum: its hoop stress adds by its size to the pushed edge's,
+        // down or up: 0.5 (2.3181 + 8.8188 + 126.06) either way.
         StackGolden{"SiVacuumDown", signedSi(35, -1), stack(6, false, true),
                     {{"Label142", " -2.3181 e+0"}, {"Label141", " 8.8188 e+0"}, {"Label155", " 6.8597 e+1"}},
                     false, false, false},
         StackGolden{"SiVacuumUplift", signedSi(-35, -1), stack(6, false, true),
-                    {{"Label142", " -2.3181 e+0"}, {"Label141", " -8.8188 e+0"}, {"Label155", " -6.8597 e+1"}},
+                    {{"Label142", " -2.3181 e+0"}, {"Label141", " -8.8188 e+0"}, {"Label155", " 6.8597 e+1"}},
                     false, false, false},
-        // With rings at 40 bar: 0.5 (55.32 - 38.818 + 143.89) under the
-        // uplift, where the signed bending read - 6.3692 e+1 and passed.
+        // With rings at 40 bar: 0.5 (55.32 + 38.818 + 143.89) on the pulled
+        // ring either way (the signed bending read - 6.3692 e+1 and passed).
         StackGolden{"SiDownRings", withRings(signedSi(200, 40), 6, 30), stack(6, true, true),
                     {{"Label116", " 4.4621 e+2"}, {"Label142", " 5.532 e+1"}, {"Label141", " 3.8818 e+1"},
                      {"Label143", " 1.4389 e+2"}, {"Label146", " -7.2751 e+1"}, {"Label155", " 1.1901 e+2"}},
@@ -567,15 +576,40 @@ INSTANTIATE_TEST_SUITE_P(
         StackGolden{"SiUpliftRings", withRings(signedSi(-200, 40), 6, 30), stack(6, true, true),
                     {{"Label116", " 4.4621 e+2"}, {"Label142", " 5.532 e+1"}, {"Label141", " -3.8818 e+1"},
                      {"Label143", " -1.4389 e+2"}, {"Label145", " -4.4824 e+1"}, {"Label146", " 7.2751 e+1"},
-                     {"Label155", " 8.0194 e+1"}},
+                     {"Label155", " 1.1901 e+2"}},
                     false, false, true},
-        // A deep ring (C 150 mm, T2 10) under the uplift: its hoop force
-        // eases the pressure more than its bending adds, the worst face
-        // (5.6264 MPa) below the unloaded ring's: Tmax = sCp / 2.
-        StackGolden{"SiUpliftDeepRingKeepsThePressureAlone", withRings(signedSi(-200, 40), 10, 150),
-                    stack(6, true, true),
+        // 31 kN, rings C 100 T2 12 at 1200 kN: they fail on the shear alone,
+        // on the pulled edge or ring, whichever way the load acts (taking the
+        // hoop force with its sign passed the uplifts at 6.9306 e+1 and
+        // - 5.5361 e+1).
+        StackGolden{"SiDown31", signedSi(31), stack(6, false, true),
+                    {{"Label142", " 3.4772 e+1"}, {"Label141", " 7.811 e+0"}, {"Label143", " 1.1165 e+2"},
+                     {"Label155", " 7.7117 e+1"}},
+                    false, false, true},
+        StackGolden{"SiUplift31", signedSi(-31), stack(6, false, true),
+                    {{"Label142", " 3.4772 e+1"}, {"Label141", " -7.811 e+0"}, {"Label143", " -1.1165 e+2"},
+                     {"Label155", " 7.7117 e+1"}},
+                    false, false, true},
+        StackGolden{"SiDownRings1200", withRings(signedSi(1200, 40), 12, 100), stack(6, true, true),
+                    {{"Label142", " 1.8901 e+1"}, {"Label141", " 6.895 e+1"}, {"Label143", " 6.0673 e+1"},
+                     {"Label155", " 7.4262 e+1"}},
+                    false, false, true},
+        StackGolden{"SiUpliftRings1200", withRings(signedSi(-1200, 40), 12, 100), stack(6, true, true),
+                    {{"Label142", " 1.8901 e+1"}, {"Label141", " -6.895 e+1"}, {"Label143", " -6.0673 e+1"},
+                     {"Label155", " 7.4262 e+1"}},
+                    false, false, true},
+        // 168.3 x 7.11 mm, 8 points, rings, 1950 kN upward: the hoop force
+        // outweighs the pressure's; the shear 0.5 (5.9141 + 139.18 + 33.002),
+        // never negative (it read - 8.3133 e+1).
+        StackGolden{"SiUpliftHoopOutweighsPressure", small8(-1950), stack(8, true, true),
+                    {{"Label142", " 5.9141 e+0"}, {"Label141", " -1.3918 e+2"}, {"Label143", " -3.3002 e+1"},
+                     {"Label145", " -1.5059 e+2"}, {"Label146", " 1.6755 e+1"}, {"Label155", " 8.9047 e+1"}},
+                    false, false, true},
+        // A deep ring (C 150 mm, T2 10) under the uplift: 0.5 (15.177 +
+        // 9.6572 + 5.7331) (it read the pressure's alone, 7.5884 e+0).
+        StackGolden{"SiUpliftDeepRing", withRings(signedSi(-200, 40), 10, 150), stack(6, true, true),
                     {{"Label142", " 1.5177 e+1"}, {"Label141", " -9.6572 e+0"}, {"Label143", " -5.7331 e+0"},
-                     {"Label155", " 7.5884 e+0"}},
+                     {"Label155", " 1.5284 e+1"}},
                     false, false, false},
         // Two points: no hoop force at the hanger; no load: Tmax = sCp / 2.
         StackGolden{"TwoPointsNoLoad", riserEng(0), stack(2),
@@ -720,9 +754,9 @@ TEST(Trunnion, VacuumNeverLowersTheCombinedStresses) {
   EXPECT_GT(vacuum.slcom, none.slcom);
 }
 
-// The riser's maximum shear 0.5 (sCp + sCt + sCb): a vacuum's hoop stress
-// taken with the sign of the load stresses, never lowering the shear, down
-// and uplift, with and without rings.
+// The riser's maximum shear: a vacuum's hoop stress adds by its size to the
+// pushed edge's, never lowering the shear, down and uplift, with and without
+// rings; the shear is never negative.
 TEST(Stack, VacuumNeverLowersTheMaximumShear) {
   for (double fv : {20000.0, -20000.0})
     for (bool rings : {false, true}) {
@@ -734,9 +768,10 @@ TEST(Stack, VacuumNeverLowersTheMaximumShear) {
       };
       const StackResult vacuum = at(-14.5), none = at(0);
       EXPECT_LT(vacuum.hanger.sCp, 0);
-      EXPECT_NEAR(std::abs(vacuum.hanger.T), std::abs(none.hanger.T) + std::abs(vacuum.hanger.sCp) / 2, 1e-9);
-      EXPECT_NEAR(std::abs(vacuum.mid.T), std::abs(none.mid.T) + std::abs(vacuum.mid.sCp) / 2, 1e-9);
-      EXPECT_GE(std::abs(vacuum.Tmax), std::abs(none.Tmax));
+      EXPECT_NEAR(vacuum.hanger.T, none.hanger.T + std::abs(vacuum.hanger.sCp) / 2, 1e-9);
+      EXPECT_NEAR(vacuum.mid.T, none.mid.T + std::abs(vacuum.mid.sCp) / 2, 1e-9);
+      EXPECT_GE(vacuum.Tmax, none.Tmax);
+      EXPECT_GT(none.Tmax, 0);
     }
 }
 

@@ -125,9 +125,9 @@ INSTANTIATE_TEST_SUITE_P(
                 "Summed Values: 0.00 0.00 0.00", "Component Stress:", "σCp", "σCt", "σCb", "Allowable", "(psi)",
                 "At Hanger Location: 3.525 e+3 2.8201 e+3 1.0816 e+5 2. e+4",
                 "At Mid Point: 3.525 e+3 3.9877 e+3 -5.6465 e+4 2. e+4",
-                "Tmax on the ring's worst face: σCb (tension on one face, compression on the other) adds by its "
-                "size, as does a vacuum's σCp.",
-                "Max Shear Stress: Tmax = 0.5 (σCp + σCt + |σCb|)", "Tmax = 5.7252 e+4 psi",
+                "Tmax on the worst edge and face: whichever way Fv acts, one edge (or ring) is pulled, so each "
+                "stress adds by its size.",
+                "Max Shear Stress: Tmax = 0.5 (|σCp| + |σCt| + |σCb|)", "Tmax = 5.7252 e+4 psi",
                 "Talw = 1. e+4 psi", "SUMMARY:", "RING STIFFENER PLATES NOT DEFINED.",
                 "EXCESSIVE STRESS AT HANGER LOCATION.", "EXCESSIVE STRESS AT MID-POINT LOCATION.",
                 "EXCESSIVE COMBINED MAX SHEAR STRESS."},
@@ -140,16 +140,16 @@ INSTANTIATE_TEST_SUITE_P(
                {"Hot Yield Stress", "Sy", "30000 psi.", "Net vertical load on all points Fv:", "-20000 lbf.",
                 "Fv is negative: the load acts upward.", "CALCULATED RESULTS:", "SUMMARY:"},
                {"Hot Allowable Stress"}},
-        // The signed-load case under the uplift: the ring's bending on its
-        // worst face, 0.5 (34.772 - 8.819 + 126.06) over (1/3) Sy.
+        // The signed-load case under the uplift: the pulled lower edge,
+        // 0.5 (34.772 + 8.819 + 126.06) over (1/3) Sy.
         Report{"RiserSiUplift", "si", true, "Option6",
                {{"pipedo", "323.9"}, {"Pipewt", "9.53"}, {"pipeca", "1.5"}, {"pipemt", "12.5"}, {"pres", "15"},
                 {"allstr", "220"}, {"dima", "150"}, {"dimb", "250"}, {"thk1", "10"}, {"vertfor", "-35"}},
                {"-35 kN.", "Fv is negative: the load acts upward.",
-                "At Hanger Location: 3.4772 e+1 -8.8188 e+0 -1.2606 e+2 1.4667 e+2", "worst face",
-                "Max Shear Stress: Tmax = 0.5 (σCp + σCt + |σCb|)", "Tmax = 7.6005 e+1 MPa", "Talw = 7.3333 e+1 MPa",
+                "At Hanger Location: 3.4772 e+1 -8.8188 e+0 -1.2606 e+2 1.4667 e+2", "worst edge",
+                "Max Shear Stress: Tmax = 0.5 (|σCp| + |σCt| + |σCb|)", "Tmax = 8.4824 e+1 MPa", "Talw = 7.3333 e+1 MPa",
                 "SUMMARY:", "RING STIFFENER PLATES NOT DEFINED.", "EXCESSIVE COMBINED MAX SHEAR STRESS."},
-               {"ACCEPTABLE", "EXCESSIVE STRESS AT", "-5.0052 e+1"}},
+               {"ACCEPTABLE", "EXCESSIVE STRESS AT", "-5.0052 e+1", "7.6005 e+1"}},
         Report{"RiserSi", "si", true, "Option6",
                {{"pipedo", "323.85"}, {"Pipewt", "9.525"}, {"pipeca", "1.5875"}, {"pipemt", "12.5"},
                 {"pres", "10"}, {"allstr", "200"}, {"dima", "150"}, {"dimb", "250"}, {"dimc", "100"},

@@ -40,6 +40,13 @@ class SignedRiser : public SupportWindow, public testing::WithParamInterface<Sig
                                        : "All calculated stresses are acceptable.");
     EXPECT_EQ(colour("Label155"), c.fails ? kit::kRed : kit::kBlue);
     EXPECT_TRUE(shown("facenote"));
+    // The caption says the formula the value follows, and the value is never
+    // negative beside "over allowable".
+    int formulas = 0;
+    for (QLabel* l : w->findChildren<QLabel*>())
+      formulas += l->isVisible() && l->text() == QStringLiteral("Max shear stress 0.5 (|σCp| + |σCt| + |σCb|)   =");
+    EXPECT_EQ(formulas, 1);
+    EXPECT_FALSE(lbl("Label155").contains(QLatin1Char('-')));
     EXPECT_EQ(shown("upwardnote"), QString::fromLatin1(c.fv).startsWith(QLatin1Char('-')));
   }
 };
@@ -58,7 +65,7 @@ TEST_P(SignedRiser, TheBendingIsTakenOnTheWorstFaceTypedAndReadBackPictures) {
   EXPECT_TRUE(kit::heardText(note).contains(note->text()));
   for (QLabel* l : w->findChildren<QLabel*>())
     if (l != note && l->isVisible())
-      EXPECT_FALSE(kit::heardText(l).contains(QStringLiteral("worst face"))) << l->objectName().toStdString();
+      EXPECT_FALSE(kit::heardText(l).contains(QStringLiteral("worst edge"))) << l->objectName().toStdString();
   testkit::expectHeardAndLegible();
   if (QString::fromLatin1(c.name) == QLatin1String("UpliftNoRings"))
     testkit::savePng(w, QStringLiteral("supports_riser_uplift_worst_face"));
@@ -78,15 +85,19 @@ TEST_P(SignedRiser, TheBendingIsTakenOnTheWorstFaceTypedAndReadBackPictures) {
 }
 
 // hand/stack_golden.py: 323.9 x 9.53 mm, 1.5 mm, 12.5 %, Sy 220 MPa, A 150,
-// B 250, T1 10, 6 points. Taking the bending with its sign passed both
-// uplifts (- 5.0052 e+1 and - 6.3692 e+1 MPa).
+// B 250, T1 10, 6 points. The uplift pulls the lower edge (or ring) as the
+// load down pulls the upper: the same shear. Taking the bending with its sign
+// passed the uplifts (- 5.0052 e+1 and - 6.3692 e+1 MPa), and the hoop force
+// with its sign passed -31 kN (6.9306 e+1) and -1200 kN (- 5.5361 e+1).
 INSTANTIATE_TEST_SUITE_P(
     Cases, SignedRiser,
     testing::Values(Signed{"DownNoRings", "35", "15", "", "", " 8.4824 e+1", " 1.2606 e+2", true},
-                    Signed{"UpliftNoRings", "-35", "15", "", "", " 7.6005 e+1", " -1.2606 e+2", true},
+                    Signed{"UpliftNoRings", "-35", "15", "", "", " 8.4824 e+1", " -1.2606 e+2", true},
+                    Signed{"Down31", "31", "15", "", "", " 7.7117 e+1", " 1.1165 e+2", true},
+                    Signed{"Uplift31", "-31", "15", "", "", " 7.7117 e+1", " -1.1165 e+2", true},
                     Signed{"DownRings", "200", "40", "6", "30", " 1.1901 e+2", " 1.4389 e+2", true},
-                    Signed{"UpliftRings", "-200", "40", "6", "30", " 8.0194 e+1", " -1.4389 e+2", true},
-                    // A deep ring: the pressure alone governs the uplift.
-                    Signed{"UpliftDeepRing", "-200", "40", "10", "150", " 7.5884 e+0", " -5.7331 e+0", false}));
+                    Signed{"UpliftRings", "-200", "40", "6", "30", " 1.1901 e+2", " -1.4389 e+2", true},
+                    Signed{"UpliftRings1200", "-1200", "40", "12", "100", " 7.4262 e+1", " -6.0673 e+1", true},
+                    Signed{"UpliftDeepRing", "-200", "40", "10", "150", " 1.5284 e+1", " -5.7331 e+0", false}));
 
 }  // namespace

@@ -20,21 +20,21 @@ for n, row in TABLE.items():
 
 
 def worst_face(sCp, sCt, sCb):
-    """Maximum shear 0.5 (hoop stress) on the ring's worse face.
+    """Maximum shear 0.5 (hoop stress) on the worst edge and face.
 
-    The ring's bending sCb is tension on one face and compression on the
-    other, whichever way the load acts: both faces are worked, sCp + sCt + sCb
-    and sCp + sCt - sCb, and the one of larger size taken. A vacuum's hoop
-    stress is compressive and is not let ease the load's hoop stress (it is
-    taken by its size, the way the load's membrane stress acts). The loaded
-    ring is never taken below the pressure stress alone (the unloaded ring).
+    The bracket's moment reaches the wall as a couple: its radial load pulls
+    the wall (or one ring) outward at one edge of the bracket and pushes it
+    inward at the other, so the hoop force is tension at one edge and
+    compression at the other, of the same size, whichever way the load acts.
+    At each edge the ring's bending is tension on one face and compression on
+    the other. The pressure's hoop stress is the same at all four. Each of the
+    four edge-and-face stresses is worked and the one of largest size taken.
     """
-    if sCp < 0 and sCt != 0:
-        membrane = (abs(sCp) + abs(sCt)) * (1 if sCt > 0 else -1)
-    else:
-        membrane = sCp + sCt
-    faces = [membrane + sCb, membrane - sCb, sCp]
-    return max(faces, key=abs) / 2
+    faces = []
+    for edge in (+1, -1):          # pulled, pushed
+        for face in (+1, -1):      # bending in tension, in compression
+            faces.append(sCp + edge * abs(sCt) + face * abs(sCb))
+    return max(abs(f) for f in faces) / 2
 
 
 def stack(D, t, c, m, P, SyE, A, B, n, Fv, T2=0.0, C=0.0, si=False):
@@ -67,7 +67,7 @@ def stack(D, t, c, m, P, SyE, A, B, n, Fv, T2=0.0, C=0.0, si=False):
         mid = (sCp, k1m * Hp / SA, rm * Hp * k2m * ybar / Ina)
         sec = [As, As * ys, As * ys ** 2, Is, Ar, Ar * yr, Ar * yr ** 2, Ir, SA, SM, SI]
     Th, Tm = worst_face(*hang), worst_face(*mid)
-    Tmax = Tm if abs(Tm) > abs(Th) else Th
+    Tmax = Tm if Tm > Th else Th
     f = 145.038 if si else 1.0
     allow, Talw = 0.666667 * SyE, 0.333333 * SyE
     hf = any(abs(x / f) > allow for x in hang)
@@ -103,9 +103,11 @@ if __name__ == '__main__':
     dump('English golden, rings T2 0.5 C 4', stack(12.75, 0.375, 0.0625, 12.5, 150, 30000, 6, 10, 4, 20000, 0.5, 4))
     dump('English uplift Fv -20000, no rings', stack(12.75, 0.375, 0.0625, 12.5, 150, 30000, 6, 10, 4, -20000))
     # The signed-load case: 323.9 x 9.53 mm, 1.5 mm CA, 12.5 %, 15 bar, Sy 220
-    # MPa, A 150, B 250, 6 points, no rings, Fv +35 and -35 kN. Under the
-    # uplift the hanger's worst face is 34.772 - 8.819 + 126.06 MPa.
-    for fv in (35, -35):
+    # MPa, A 150, B 250, 6 points, no rings, Fv +35 and -35 kN (and 31 kN,
+    # which fails only by the pulled edge's 34.772 + 7.811 + 111.651 MPa).
+    # Under the uplift the hanger's pulled lower edge carries
+    # 34.772 + 8.819 + 126.06 MPa, as the upper one does under the load down.
+    for fv in (35, -35, 31, -31):
         dump('SI signed load, Fv %+d kN, no rings' % fv,
              stack(323.9 / 25.4, 9.53 / 25.4, 1.5 / 25.4, 12.5, 15 / 10 * 145.038, 220, 150 / 25.4, 250 / 25.4, 6,
                    fv * 1000 / 4.448, si=True))
@@ -115,16 +117,27 @@ if __name__ == '__main__':
              stack(323.9 / 25.4, 9.53 / 25.4, 1.5 / 25.4, 12.5, -1 / 10 * 145.038, 220, 150 / 25.4, 250 / 25.4, 6,
                    fv * 1000 / 4.448, si=True))
     # The same pipe with rings T2 6 mm, C 30 mm at 40 bar, Fv +200 and -200 kN:
-    # under the uplift the hanger's worst face is sCp - |sCt| + |sCb|.
+    # under the uplift the pulled ring is the lower one.
     for fv in (200, -200):
         dump('SI signed load, Fv %+d kN, 40 bar, rings T2 6 C 30' % fv,
              stack(323.9 / 25.4, 9.53 / 25.4, 1.5 / 25.4, 12.5, 40 / 10 * 145.038, 220, 150 / 25.4, 250 / 25.4, 6,
                    fv * 1000 / 4.448, 6 / 25.4, 30 / 25.4, si=True))
-    # A deep ring (T2 10 mm, C 150 mm) at 40 bar under Fv -200 kN: the worst
-    # face is below the pressure stress alone, which governs.
+    # A deep ring (T2 10 mm, C 150 mm) at 40 bar under Fv -200 kN.
     dump('SI uplift, deep ring T2 10 C 150', stack(323.9 / 25.4, 9.53 / 25.4, 1.5 / 25.4, 12.5, 40 / 10 * 145.038, 220,
                                                    150 / 25.4, 250 / 25.4, 6, -200 * 1000 / 4.448, 10 / 25.4,
                                                    150 / 25.4, si=True))
+    # Rings C 100, T2 12 at 40 bar, T1 12, Fv +1200 and -1200 kN: the uplift
+    # fails on its pulled ring as the load down does (18.901 + 68.950 + 60.673).
+    for fv in (1200, -1200):
+        dump('SI rings C 100 T2 12, 40 bar, Fv %+d kN' % fv,
+             stack(323.9 / 25.4, 9.53 / 25.4, 1.5 / 25.4, 12.5, 40 / 10 * 145.038, 220, 150 / 25.4, 250 / 25.4, 6,
+                   fv * 1000 / 4.448, 12 / 25.4, 100 / 25.4, si=True))
+    # 168.3 x 7.11 mm, 1 mm CA, no mill tolerance, 30 bar, Sy 240, 8 points, A 100,
+    # B 150, rings C 100 T2 12, Fv -1950 kN: the hoop force outweighs the
+    # pressure's at the pushed ring, the pulled ring carries both.
+    dump('SI uplift 168.3, 8 points, rings, Fv -1950 kN',
+         stack(168.3 / 25.4, 7.11 / 25.4, 1 / 25.4, 0, 30 / 10 * 145.038, 240, 100 / 25.4, 150 / 25.4, 8,
+               -1950 * 1000 / 4.448, 12 / 25.4, 100 / 25.4, si=True))
     dump('English n = 2, Fv = 0', stack(12.75, 0.375, 0.0625, 12.5, 150, 30000, 6, 10, 2, 0))
     # SI: 323.85 x 9.525 mm, 1.5875 mm CA, 12.5 %, 10 bar, Sy 200 MPa, A 150,
     # B 250, C 100, T2 12 mm, 6 points, 90 kN.
