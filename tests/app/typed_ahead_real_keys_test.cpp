@@ -8,18 +8,22 @@
 // number finished before Alt+F4, the close box or a window manager's close
 // stays whole once the quit question is cancelled, its last digit still held
 // as the close comes too; only a key pressed while the pointer held the
-// close box is taken back, and the quit question says so.
+// close box is taken back, and the quit question says so; digits tapped on
+// an on-screen keyboard, the pointer held on its window as each is sent, go
+// into the field at once, before a click that follows.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
 #include <xcb/xcb.h>
 
+#include <cstdlib>
 #include <initializer_list>
 #include <iterator>
 #include <string>
@@ -69,6 +73,71 @@ QPoint closeBox(QWidget* w) {
   return {frame.right() - title / 2, frame.top() + title / 2};
 }
 
+// A stand-in for an on-screen keyboard: a window of another X client (a
+// connection of its own), placed at `at`, that never takes the keyboard (its
+// WM_HINTS say so) and takes the pointer's presses on it, as such a keyboard
+// does while it sends a key.
+class OnScreenKeyboard {
+ public:
+  explicit OnScreenKeyboard(const QRect& at) : rect_(at), c_(xcb_connect(nullptr, nullptr)) {
+    if (xcb_connection_has_error(c_)) return;
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c_)).data;
+    root_ = screen->root;
+    window_ = xcb_generate_id(c_);
+    const uint32_t values[] = {screen->white_pixel, XCB_EVENT_MASK_BUTTON_PRESS | XCB_EVENT_MASK_BUTTON_RELEASE};
+    xcb_create_window(c_, XCB_COPY_FROM_PARENT, window_, root_, int16_t(at.x()), int16_t(at.y()), uint16_t(at.width()),
+                      uint16_t(at.height()), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual,
+                      XCB_CW_BACK_PIXEL | XCB_CW_EVENT_MASK, values);
+    // WM_HINTS: the input field given (InputHint), and false.
+    const uint32_t hints[9] = {1, 0, 0, 0, 0, 0, 0, 0, 0};
+    xcb_change_property(c_, XCB_PROP_MODE_REPLACE, window_, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, 32, 9, hints);
+    // WM_NORMAL_HINTS: placed and sized where asked (USPosition, USSize).
+    uint32_t size[18] = {1 | 2, uint32_t(at.x()), uint32_t(at.y()), uint32_t(at.width()), uint32_t(at.height())};
+    xcb_change_property(c_, XCB_PROP_MODE_REPLACE, window_, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, 32, 18,
+                        size);
+    const char name[] = "On-screen keyboard";
+    xcb_change_property(c_, XCB_PROP_MODE_REPLACE, window_, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8, sizeof name - 1,
+                        name);
+    xcb_map_window(c_, window_);
+    xcb_flush(c_);
+  }
+  ~OnScreenKeyboard() {
+    if (window_) xcb_destroy_window(c_, window_);
+    xcb_disconnect(c_);
+  }
+  OnScreenKeyboard(const OnScreenKeyboard&) = delete;
+  OnScreenKeyboard& operator=(const OnScreenKeyboard&) = delete;
+
+  // It shows; its middle on the screen, where a window manager put it.
+  bool shows() {
+    if (!window_) return false;
+    drain();
+    xcb_get_window_attributes_reply_t* a =
+        xcb_get_window_attributes_reply(c_, xcb_get_window_attributes(c_, window_), nullptr);
+    const bool viewable = a && a->map_state == XCB_MAP_STATE_VIEWABLE;
+    free(a);
+    return viewable;
+  }
+  QPoint middle() {
+    xcb_translate_coordinates_reply_t* t = xcb_translate_coordinates_reply(
+        c_, xcb_translate_coordinates(c_, window_, root_, int16_t(rect_.width() / 2), int16_t(rect_.height() / 2)),
+        nullptr);
+    const QPoint at = t ? QPoint(t->dst_x, t->dst_y) : rect_.center();
+    free(t);
+    return at;
+  }
+  // Its presses are its own; none is read.
+  void drain() {
+    while (xcb_generic_event_t* e = xcb_poll_for_event(c_)) free(e);
+  }
+
+ private:
+  QRect rect_;
+  xcb_connection_t* c_;
+  xcb_window_t root_ = XCB_NONE;
+  xcb_window_t window_ = XCB_NONE;
+};
+
 class TypedAhead : public testing::Test {
  protected:
   void SetUp() override {
@@ -87,6 +156,7 @@ class TypedAhead : public testing::Test {
   }
 
   void numberTypedAsEachModuleOpens();
+  void keysFromAnOnScreenKeyboardGoBeforeAClick();
 
   QTimer poll_;
 };
@@ -194,6 +264,70 @@ TEST_F(TypedAhead, RealUnderWmANumberTypedAsAModuleOpensArrivesWhole) {
 // as it shows: the keys wait for it.
 TEST_F(TypedAhead, RealTypedWithNoWindowManagerANumberTypedAsAModuleOpensArrivesWhole) {
   numberTypedAsEachModuleOpens();
+}
+
+// Thermal Expansion, Carbon Steel, DesignTemperature "3": "5" and "0" tapped
+// on an on-screen keyboard (the pointer pressed on its window, the key sent
+// 40 ms later, the pointer let go), then Execute clicked 0.2, 0.6 or 1.2 s
+// after the last tap. The keys are the keyboard's, typed as tapped: they go
+// into the field at once, and Execute computes from 350 deg C, 458.7000 mm
+// per 100 m (tests/quickcalc/qcalcexp_window_test.cpp works it by hand).
+void TypedAhead::keysFromAnOnScreenKeyboardGoBeforeAClick() {
+  app::mainMenu()->setUnits(QStringLiteral("si"));
+  for (const char* after : {"0.2", "0.6", "1.2"}) {
+    SCOPED_TRACE(std::string("Execute clicked ") + after + " s after the last tap");
+    auto* w = kit::form<qcalcexp>();
+    w->show();
+    if (!testkit::underWindowManager()) ASSERT_TRUE(QTest::qWaitForWindowExposed(w, kDeadlineMs));
+    testkit::activate(w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w, kDeadlineMs));
+    testkit::clickRow(w->matlist, 0);
+    testkit::type(w->destemp, QStringLiteral("3"));
+    w->destemp->setFocus();
+    w->destemp->deselect();
+    w->destemp->end(false);
+    // Beside the window's frame, or under it: never over it.
+    const QRect frame = w->frameGeometry();
+    const QRect screen = w->screen()->geometry();
+    const QSize size(240, 100);
+    const QRect place = frame.right() + 40 + size.width() < screen.right()
+                            ? QRect(QPoint(frame.right() + 40, frame.top()), size)
+                            : QRect(QPoint(frame.left(), frame.bottom() + 40), size);
+    ASSERT_TRUE(screen.contains(place)) << "no room beside the window for the keyboard";
+    OnScreenKeyboard keyboard(place);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return keyboard.shows(); }, kDeadlineMs));
+    const QPoint tap = keyboard.middle();
+    ASSERT_FALSE(w->frameGeometry().contains(tap));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w, kDeadlineMs));
+    ASSERT_EQ(w->destemp->text(), QStringLiteral("3"));
+    const QPoint execute = w->Execute->mapToGlobal(w->Execute->rect().center());
+    const QString before = w->netexp->text();
+    QStringList taps{QStringLiteral("mousemove"), QString::number(tap.x()), QString::number(tap.y())};
+    for (const char* digit : {"5", "0"})
+      taps << words({"mousedown", "1", "sleep", "0.04", "key"}) << QString::fromLatin1(digit)
+            << words({"mouseup", "1", "sleep", "0.1"});
+    taps << QStringLiteral("sleep") << QString::fromLatin1(after) << QStringLiteral("mousemove")
+          << QString::number(execute.x()) << QString::number(execute.y()) << words({"click", "1"});
+    QProcess* typing = testkit::startXdotool(taps, &poll_);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return typing->state() == QProcess::NotRunning; }, kDeadlineMs));
+    testkit::deliverWhatTheServerSent();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->netexp->text() != before; }, kDeadlineMs));
+    keyboard.drain();
+    EXPECT_EQ(w->destemp->text(), QStringLiteral("350"));
+    EXPECT_EQ(w->netexp->text(), QStringLiteral("458.7000"));
+    stopAnswering();
+    kit::Forms::unload(w);
+    testkit::flushDeletes();
+  }
+}
+
+TEST_F(TypedAhead, RealUnderWmKeysFromAnOnScreenKeyboardGoBeforeAClick) {
+  NEEDS_A_WINDOW_MANAGER();
+  keysFromAnOnScreenKeyboardGoBeforeAClick();
+}
+
+TEST_F(TypedAhead, RealTypedWithNoWindowManagerKeysFromAnOnScreenKeyboardGoBeforeAClick) {
+  keysFromAnOnScreenKeyboardGoBeforeAClick();
 }
 
 // A refusal raised by Execute, answered by Return or by Space on its OK, and

@@ -138,6 +138,19 @@ void clickAsWindowSystem(QWidget* control, Delivery delivery) {
   QTest::lastMouseTimestamp = t + 1000;
 }
 
+void clickStampedAsWindowSystem(QWidget* control, ulong pressMs, ulong releaseMs) {
+  ASSERT_TRUE(control && control->isVisible());
+  QWindow* window = control->window()->windowHandle();
+  ASSERT_NE(window, nullptr);
+  const QPoint global = control->mapToGlobal(control->rect().center());
+  const QPointF local = window->mapFromGlobal(QPointF(global));
+  mouseAsWindowSystem<QWindowSystemInterface::AsynchronousDelivery>(window, local, QPointF(global), Qt::LeftButton,
+                                                                    QEvent::MouseButtonPress, pressMs);
+  mouseAsWindowSystem<QWindowSystemInterface::AsynchronousDelivery>(window, local, QPointF(global), {},
+                                                                    QEvent::MouseButtonRelease, releaseMs);
+  QWindowSystemInterface::flushWindowSystemEvents();
+}
+
 void typeAsWindowSystem(QWidget* window, const QString& text, Qt::Key key, Delivery delivery) {
   QWindow* to = window->window()->windowHandle();
   ASSERT_NE(to, nullptr);

@@ -65,6 +65,11 @@ void clickAsWindowSystem(QWidget* control, Delivery delivery = Delivery::Now);
 void typeAsWindowSystem(QWidget* window, const QString& text, Qt::Key key = Qt::Key_unknown,
                         Delivery delivery = Delivery::Now);
 
+// A click on the centre of `control` as the window system queues it, its
+// press stamped `pressMs` and its release `releaseMs` (the window system's
+// time), then the queue delivered.
+void clickStampedAsWindowSystem(QWidget* control, ulong pressMs, ulong releaseMs);
+
 // A key press or release as the window system delivers it to the window of
 // `window`, stamped `ms` (the window system's time), marked auto-repeated or
 // not, with `modifiers` held. A held key comes from an X server as a release

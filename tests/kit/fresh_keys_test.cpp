@@ -12,6 +12,7 @@
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QComboBox>
+#include <QCursor>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -22,6 +23,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -598,8 +600,18 @@ namespace freshkeys_test {
 // pressed (the close box on the window's frame) belong to the close: they
 // are held, never typed, and the close takes them back before the window
 // asks whether to close, the field and its selection as they were, and the
-// question is told what was taken from which field. The window here stays
-// open, keeping its field.
+// question is told what was taken from which field. Keys pressed while the
+// pointer held another program's window down (an on-screen keyboard sends
+// its keys so) are that program's, typed at once, and no close takes them
+// back. The window here stays open, keeping its field.
+// A place on the screen clear of every window of the program's and its frame.
+QPoint clearOfTheProgram() {
+  QRect all;
+  for (QWindow* w : QGuiApplication::topLevelWindows())
+    if (w->isVisible()) all |= w->frameGeometry();
+  return all.bottomRight() + QPoint(40, 40);
+}
+
 struct Closing : kit::Form {
   Closing() : kit::Form(QStringLiteral("freshkeysclosing")) {
     field = new QLineEdit(this);
@@ -623,8 +635,9 @@ TEST_F(FreshKeys, OnlyAKeyPressedAfterTheCloseBeganIsTakenBack) {
   // with the Alt of Alt+F4 held; none, an Alt pressed before the typing and
   // never seen let go; pressed (and let go) while the pointer held the
   // close box down; the same, then a key with no button held; pressed while
-  // the pointer held a button down in the window itself.
-  enum class With { Held, AfterAlt, AltLostBefore, CloseBoxDown, CloseBoxLetGo, PointerInTheWindow };
+  // the pointer held a button down in the window itself; pressed while the
+  // pointer held another program's window down, away from the window.
+  enum class With { Held, AfterAlt, AltLostBefore, CloseBoxDown, CloseBoxLetGo, PointerInTheWindow, OtherProgram };
   const struct {
     const char* name;
     const char* before;  // the field's text, all selected where `selected`
@@ -647,6 +660,7 @@ TEST_F(FreshKeys, OnlyAKeyPressedAfterTheCloseBeganIsTakenBack) {
        "Taken back from Molecular Weight M, typed as the window closed: \"7\"."},
       {"a_key_after_the_pointer_came_back", "18", true, "350", "7", With::CloseBoxLetGo, "35078", ""},
       {"a_digit_with_the_pointer_in_the_window", "18", true, "350", "7", With::PointerInTheWindow, "3507", ""},
+      {"digits_tapped_on_another_programs_window", "18", true, "3", "50", With::OtherProgram, "350", ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -672,7 +686,12 @@ TEST_F(FreshKeys, OnlyAKeyPressedAfterTheCloseBeganIsTakenBack) {
     const QPoint inField = w.field->mapTo(&w, w.field->rect().center());
     if (c.with == With::PointerInTheWindow) QTest::mousePress(window, Qt::LeftButton, {}, inField);
     const bool onCloseBox = c.with == With::CloseBoxDown || c.with == With::CloseBoxLetGo;
-    const quint32 state = onCloseBox || c.with == With::PointerInTheWindow ? kButton1 : 0;
+    // The close box on the frame's title bar, at its right end; another
+    // program's window clear of every window of the program's.
+    if (onCloseBox) QCursor::setPos(w.frameGeometry().topRight() + QPoint(-4, 4));
+    if (c.with == With::OtherProgram) QCursor::setPos(clearOfTheProgram());
+    const quint32 state =
+        onCloseBox || c.with == With::PointerInTheWindow || c.with == With::OtherProgram ? kButton1 : 0;
     for (const char* k = c.last; *k; ++k) {
       const auto key = Qt::Key(QChar::fromLatin1(*k).toUpper().unicode());
       if (c.with == With::AfterAlt) {
@@ -686,6 +705,8 @@ TEST_F(FreshKeys, OnlyAKeyPressedAfterTheCloseBeganIsTakenBack) {
     }
     if (c.with == With::CloseBoxLetGo) testkit::typeStampedAsWindowSystem(&w, QStringLiteral("8"), ms++, 2);
     if (c.with == With::PointerInTheWindow) QTest::mouseRelease(window, Qt::LeftButton, {}, inField);
+    // Typed as tapped, none held.
+    if (c.with == With::OtherProgram) EXPECT_EQ(w.field->text(), QString::fromLatin1(c.asked));
     // What goes on has gone on by the time the close comes.
     QCoreApplication::processEvents();
     const bool takenBack = *c.note != 0;
@@ -708,6 +729,53 @@ TEST_F(FreshKeys, OnlyAKeyPressedAfterTheCloseBeganIsTakenBack) {
         << w.field->text().toStdString();
     // The note goes with its close alone.
     EXPECT_EQ(kit::takeCloseNote(), QString());
+  }
+}
+
+// A click made after keys that are held acts once they are typed. Digits
+// pressed while the pointer holds the window's frame (the close box), then a
+// click on Execute made after them: the digits were the last of the typing
+// once the pointer let go of the frame, and Execute sees them in the field.
+// A press made before the digits, which a window manager passes on late,
+// goes first, as ever: Execute sees the field without them, and they follow
+// (Execute here takes no focus from the field).
+TEST_F(FreshKeys, AClickMadeAfterKeysHeldActsOnceTheyAreTyped) {
+  constexpr quint32 kButton1 = 1u << 8;  // an X server's Button1Mask
+  const struct {
+    const char* name;
+    long pressMs;      // the click's press, from the first digit's
+    const char* seen;  // the field as Execute ran
+  } cases[] = {
+      {"a_click_after_digits_typed_on_the_frame", 200, "350"},
+      {"a_press_passed_on_late_by_a_window_manager", -100, "3"},
+  };
+  ulong ms = shownAt + 1000;
+  beneath.button->setFocusPolicy(Qt::NoFocus);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    testkit::activate(&beneath);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&beneath));
+    beneath.field->setText(QStringLiteral("3"));
+    beneath.field->setFocus();
+    QStringList seen;
+    const QMetaObject::Connection ran = QObject::connect(beneath.button, &QPushButton::clicked, &beneath,
+                                                         [&] { seen << beneath.field->text(); });
+    QCursor::setPos(beneath.frameGeometry().topRight() + QPoint(-4, 4));
+    const ulong first = ms;
+    for (Qt::Key k : {Qt::Key_5, Qt::Key_0}) {
+      testkit::keyWithStateAsWindowSystem(&beneath, QEvent::KeyPress, k, ms, kButton1);
+      testkit::keyWithStateAsWindowSystem(&beneath, QEvent::KeyRelease, k, ms + 20, kButton1);
+      ms += 40;
+    }
+    EXPECT_EQ(beneath.field->text(), QStringLiteral("3"));  // held: the pointer holds the frame
+    const ulong press = ulong(long(first) + c.pressMs);
+    testkit::clickStampedAsWindowSystem(beneath.button, press, std::max(press, ms) + 60);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !seen.isEmpty(); }, 5000));
+    EXPECT_EQ(seen, QStringList{QString::fromLatin1(c.seen)});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return beneath.field->text() == QStringLiteral("350"); }, 5000))
+        << beneath.field->text().toStdString();
+    QObject::disconnect(ran);
+    ms += 10'000;
   }
 }
 

@@ -5,6 +5,7 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QCursor>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QHash>
@@ -34,6 +35,7 @@
 #include <array>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -157,25 +159,76 @@ bool movesFocus(const QKeyEvent* k) {
   return k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab;
 }
 
-// A pointer button was down as the key was pressed that the program has not
+// The pointer buttons down as the key was pressed that the program has not
 // seen pressed: the pointer pressed something of another client's (a window
-// manager's close box on the window's frame), or pressed the program's own
-// window and a window manager holds the press (it takes a press first, to
-// raise the window, and passes it on after; keys meanwhile go on). An X
-// server tells the buttons down in a key's state (Button1Mask to
-// Button3Mask, bits 8 to 10); the offscreen platform carries the state its
-// sender gave; other window systems tell none there.
-bool pointerHeldElsewhere(const QKeyEvent* k) {
+// manager's close box on the window's frame, an on-screen keyboard), or
+// pressed the program's own window and a window manager holds the press (it
+// takes a press first, to raise the window, and passes it on after; keys
+// meanwhile go on). An X server tells the buttons down in a key's state
+// (Button1Mask to Button3Mask, bits 8 to 10); the offscreen platform carries
+// the state its sender gave; other window systems tell none there.
+Qt::MouseButtons unseenButtons(const QKeyEvent* k) {
   static const bool xState = QGuiApplication::platformName() == QLatin1String("xcb") ||
                              QGuiApplication::platformName() == QLatin1String("offscreen");
-  if (!xState) return false;
+  if (!xState) return {};
   const quint32 state = k->nativeModifiers();
   Qt::MouseButtons down;
   if (state & (1u << 8)) down |= Qt::LeftButton;
   if (state & (1u << 9)) down |= Qt::MiddleButton;
   if (state & (1u << 10)) down |= Qt::RightButton;
-  return bool(down & ~QGuiApplication::mouseButtons());
+  return down & ~QGuiApplication::mouseButtons();
 }
+
+// The window a window manager's frame round the X window `w` is (the child
+// of the root window that holds `w`), or `w` itself where no window manager
+// took it into a frame; none where the server cannot tell.
+xcb_window_t frameOf(xcb_connection_t* c, xcb_window_t w, xcb_window_t root) {
+  // A frame nests a window a few levels deep at most.
+  for (int level = 0; level < 8; ++level) {
+    xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c, xcb_query_tree(c, w), nullptr);
+    if (!tree) return XCB_NONE;
+    const xcb_window_t parent = tree->parent;
+    free(tree);
+    if (parent == root) return w;
+    if (parent == XCB_NONE) return XCB_NONE;
+    w = parent;
+  }
+  return XCB_NONE;
+}
+
+// The pointer is over one of the program's windows or the frame a window
+// manager put round it (its title bar, its close box), and not over another
+// program's window (an on-screen keyboard, a typing tool), whatever lies
+// beneath that. An X server tells which of the root window's children holds
+// the pointer (a frame, or an unframed window), above all others there;
+// elsewhere the pointer's place is held against each window's frame.
+bool pointerOnTheProgram() {
+  std::vector<QWindow*> windows;
+  for (QWindow* w : QGuiApplication::topLevelWindows())
+    if (w->isVisible() && w->handle()) windows.push_back(w);
+  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  if (x11 && x11->connection()) {
+    xcb_connection_t* c = x11->connection();
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    xcb_query_pointer_reply_t* r = xcb_query_pointer_reply(c, xcb_query_pointer(c, root), nullptr);
+    if (r) {
+      const xcb_window_t under = r->same_screen ? r->child : xcb_window_t(XCB_NONE);
+      free(r);
+      return under != XCB_NONE && std::any_of(windows.begin(), windows.end(), [&](QWindow* w) {
+               return frameOf(c, xcb_window_t(w->winId()), root) == under;
+             });
+    }
+  }
+  const QPoint at = QCursor::pos();
+  return std::any_of(windows.begin(), windows.end(), [at](QWindow* w) { return w->frameGeometry().contains(at); });
+}
+
+// A key pressed with a pointer button down that the program has not seen
+// pressed, the pointer on the program's own window or its frame: pressed
+// while the pointer holds the close box, or as a window manager passes on a
+// press late. One pressed while the pointer holds another program's window
+// (an on-screen keyboard sends its keys so) is that program's, typed now.
+bool pointerHeldOnOwnFrame(const QKeyEvent* k) { return unseenButtons(k) && pointerOnTheProgram(); }
 
 // The pointer holds a button down now that the program has not seen pressed,
 // by an X server's word (one round trip); false where none tells.
@@ -241,7 +294,9 @@ struct Shown {
 };
 
 // A key the window system sent while the keyboard passes from one window to
-// another, held to be given to the window that takes it, as it came.
+// another, held to be given to the window that takes it, as it came; or a
+// click (a press of the pointer, the rest of the pointer's input behind it,
+// a turn of the wheel) that came after keys held, held behind them.
 struct HeldKey {
   QPointer<QWindow> to;  // the window it came to
   QEvent::Type type = QEvent::KeyPress;
@@ -261,8 +316,11 @@ struct HeldKey {
   // counts as typed after the click, once what the click runs has run.
   bool rolled = false;
   // Pressed while the pointer held a button down the program has not seen
-  // pressed (pointerHeldElsewhere).
+  // pressed, on the program's window or its frame (pointerHeldOnOwnFrame).
   bool withPointer = false;
+  // The pointer's input as the window system gave it (type: its kind, a
+  // press, a release, a move, a wheel), where this is no key.
+  std::shared_ptr<QWindowSystemInterfacePrivate::WindowSystemEvent> pointer;
 };
 
 // Keys as a message names them: a run of characters as typed ("71"), another
@@ -293,10 +351,11 @@ constexpr int kHandOverMs = 1500;
 
 enum class Verdict { Pass, Drop };
 
-class FreshKeysRule : public QObject, public QAbstractNativeEventFilter {
+class FreshKeysRule : public QObject, public QAbstractNativeEventFilter, public QWindowSystemEventHandler {
  public:
   explicit FreshKeysRule(QObject* parent) : QObject(parent) {
     if (QGuiApplication::platformName() == QLatin1String("xcb")) qApp->installNativeEventFilter(this);
+    QWindowSystemInterfacePrivate::installWindowSystemEventHandler(this);
     connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &FreshKeysRule::focusWent);
     handOverBound_.setSingleShot(true);
     handOverBound_.setInterval(kHandOverMs);
@@ -313,6 +372,14 @@ class FreshKeysRule : public QObject, public QAbstractNativeEventFilter {
     connect(&pressBound_, &QTimer::timeout, this, [this] {
       if (pressHold_.on) endPress();
     });
+  }
+  ~FreshKeysRule() override { QWindowSystemInterfacePrivate::removeWindowSystemEventhandler(this); }
+
+  // Every event of the window system's queue comes here before Qt takes it
+  // in: a click that comes after keys held is held behind them.
+  bool sendEvent(QWindowSystemInterfacePrivate::WindowSystemEvent* e) override {
+    if (!holdPointer(e)) QGuiApplicationPrivate::processWindowSystemEvent(e);
+    return true;
   }
 
   bool eventFilter(QObject* o, QEvent* e) override {
@@ -666,7 +733,8 @@ class FreshKeysRule : public QObject, public QAbstractNativeEventFilter {
   }
 
   // A key pressed while the pointer holds a button down the program has not
-  // seen pressed (pointerHeldElsewhere) is held, with every key after it,
+  // seen pressed, on the program's window or its frame
+  // (pointerHeldOnOwnFrame) is held, with every key after it,
   // until it is known where the pointer went: a press of the program's own
   // window passed on late by a window manager (the keys go on after it, or
   // after the click where it pressed a button), the close box (the close
@@ -770,6 +838,49 @@ class FreshKeysRule : public QObject, public QAbstractNativeEventFilter {
     endHandOver();
   }
 
+  // A click held behind keys held (holdPointer) waits still.
+  bool pointerQueued() const {
+    return std::any_of(held_.begin(), held_.end(), [](const HeldKey& h) { return bool(h.pointer); });
+  }
+
+  // A click made after a key that is held acts once that key has gone where
+  // it goes, never before: its press, and all the pointer's input behind it,
+  // wait behind the keys in order, and go on as they do. It tells its time
+  // on the keys' clock: a press made before them (a window manager passing
+  // on late the press of the program's window the keys waited for, a button
+  // let go after the keys were rolled over its press) goes on at once, as do
+  // the pointer's moves and releases while no press waits. A press made
+  // after keys held for the pointer on the frame shows the pointer let go
+  // of the frame with no close: the keys go on first, typed.
+  bool holdPointer(QWindowSystemInterfacePrivate::WindowSystemEvent* e) {
+    using Queue = QWindowSystemInterfacePrivate;
+    if (e->type != Queue::Mouse && e->type != Queue::Wheel) return false;
+    auto* input = static_cast<Queue::UserEvent*>(e);
+    QEvent::Type type = QEvent::Wheel;
+    if (e->type == Queue::Mouse) type = static_cast<Queue::MouseEvent*>(e)->buttonType;
+    if (!pointerQueued()) {
+      if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick && type != QEvent::Wheel) return false;
+      const auto firstKey = std::find_if(held_.begin(), held_.end(), [](const HeldKey& h) { return !h.pointer; });
+      if (firstKey == held_.end()) return false;
+      if (firstKey->stamp != 0 && input->timestamp != 0 && !laterBy(input->timestamp, firstKey->stamp, 0))
+        return false;
+      if (pointerHold_.on && !pointerHold_.press) endPointerHold();
+    }
+    std::shared_ptr<Queue::WindowSystemEvent> copy;
+    if (e->type == Queue::Mouse) copy = std::make_shared<Queue::MouseEvent>(*static_cast<Queue::MouseEvent*>(e));
+    else copy = std::make_shared<Queue::WheelEvent>(*static_cast<Queue::WheelEvent*>(e));
+    HeldKey h;
+    h.to = input->window;
+    h.type = type;
+    h.stamp = input->timestamp;
+    h.reached = programTime();
+    h.closes = closes_;
+    h.pointer = std::move(copy);
+    held_.push_back(std::move(h));
+    if (!handOver_.on && !pointerHold_.on && !pressing()) queueReplay();
+    return true;
+  }
+
   // The key is held: one comes while the keyboard passes on, or behind keys
   // held. A key coming to the window opened, before any is held, has the
   // keyboard there already; so has one coming to another window showing
@@ -779,7 +890,9 @@ class FreshKeysRule : public QObject, public QAbstractNativeEventFilter {
     // ahead of the keys rolled over it.
     if (pressHold_.on && pressHold_.key && !pressHold_.release && keyId(k) == pressHold_.key) return false;
     const bool typing = k->type() != QEvent::KeyRelease && !isModifier(k->key());
-    const bool withPointer = typing && pointerHeldElsewhere(k);
+    // Behind a click held the key waits anyway: the click's own button is
+    // down there, unseen yet.
+    const bool withPointer = typing && !pointerQueued() && pointerHeldOnOwnFrame(k);
     if (typing && pointerHold_.on && !pointerHold_.press && !withPointer) {
       // The pointer was let go elsewhere: the keys held for it go on.
       endPointerHold();
@@ -833,16 +946,30 @@ class FreshKeysRule : public QObject, public QAbstractNativeEventFilter {
       if (pressing()) {
         // A key given back pressed a button down: its release goes first,
         // the keys rolled over the press once what the click runs has run.
-        if (pressHold_.release || !pressHold_.key) return;
+        if (pressHold_.release) return;
         const auto release = std::find_if(held_.begin(), held_.end(), [this](const HeldKey& h) {
-          return h.type == QEvent::KeyRelease && !h.autoRepeat && heldKeyId(h) == pressHold_.key;
+          if (!pressHold_.key)
+            return h.pointer && h.type == QEvent::MouseButtonRelease &&
+                   static_cast<const QWindowSystemInterfacePrivate::MouseEvent*>(h.pointer.get())->button ==
+                       pressHold_.mouse;
+          return !h.pointer && h.type == QEvent::KeyRelease && !h.autoRepeat && heldKeyId(h) == pressHold_.key;
         });
         if (release == held_.end()) return;  // still down: the release comes from the window system
-        for (auto r = held_.begin(); r != release; ++r) r->rolled = true;
-        std::rotate(held_.begin(), release, release + 1);
+        // The release goes first (with the pointer's input before it, in
+        // order): the keys before it are rolled over the press.
+        const auto keys = pressHold_.key ? std::rotate(held_.begin(), release, release + 1)
+                                         : std::stable_partition(held_.begin(), release + 1,
+                                                                 [](const HeldKey& h) { return bool(h.pointer); });
+        for (auto r = keys; r != release + 1; ++r) r->rolled = true;
       }
       HeldKey key = std::move(held_.front());
       held_.erase(held_.begin());
+      if (key.pointer) {
+        // Given to the window it came to, where that still is.
+        const auto* input = static_cast<const QWindowSystemInterfacePrivate::UserEvent*>(key.pointer.get());
+        if (input->window || input->nullWindow()) QGuiApplicationPrivate::processWindowSystemEvent(key.pointer.get());
+        continue;
+      }
       QWindow* to = QGuiApplication::focusWindow();
       if (!to && key.to && key.to->isVisible()) to = key.to;
       if (!to) continue;

@@ -31,11 +31,14 @@
 //   its own). A key pressed before it stays typed, even one still held down
 //   as the close comes. A key pressed after the Alt types nothing; one
 //   pressed while the pointer held the close box (on an X server, a pointer
-//   button down in the key's state that the program never saw pressed) is
-//   held, and the close takes it back before the window asks whether to
-//   close: the quit question names it and the field it was typed into
-//   (takeCloseNote). Such a key pressed as the window manager passes on a
-//   press of the program's own window late goes on after that press.
+//   button down in the key's state that the program never saw pressed, the
+//   pointer on the program's window or its frame) is held, and the close
+//   takes it back before the window asks whether to close: the quit
+//   question names it and the field it was typed into (takeCloseNote). Such
+//   a key pressed as the window manager passes on a press of the program's
+//   own window late goes on after that press. A key pressed while the
+//   pointer holds another program's window (an on-screen keyboard) is that
+//   program's, typed at once.
 // - A button a person pressed (Space, the pointer) acts as it is let go: the
 //   keys pressed in between are rolled over the press and go, in order,
 //   where they would have gone had it been let go first (the window the
@@ -49,6 +52,10 @@
 //   own time as above: text goes into its field, an answer typed ahead
 //   answers nothing. On an X server the keyboard goes to the window under a
 //   closing one before the window leaves the screen.
+// - No click acts before a key pressed ahead of it: a press of the pointer
+//   (or a turn of the wheel) made after a key that is held waits behind it,
+//   with the pointer's input after it, and goes in order once the keys
+//   before it have gone.
 // The keys a test sends straight to a widget (QTest) are the program's own
 // and pass; modifier keys (Shift, Ctrl, Alt, ...) pass.
 #include <QtGlobal>
