@@ -489,7 +489,8 @@ class StressPass {
   void zOffset();
   void set45First();
   void set45Second();
-  void elbow(int n, const char* const captions[3], const std::array<V3, 3>& offsets);
+  void elbow(int n, const char* const captions[3], const V3& tin, const V3& tout, const std::array<V3, 3>& offsets);
+  void elbow90(int n, const char* const captions[3], const V3& tin, const V3& tout);
   void sixFirst();
   void sixSecond();
   void shared();
@@ -501,7 +502,41 @@ class StressPass {
   double ii_ = 1, io_ = 1;
 };
 
-Resolved resolve90(double U, double V, double C1, double C2) { return midResolve(U, V, C1, C2, 90); }
+// B31.3 319.4.4 and Fig. 319.4.4B take the moment at an elbow point in the
+// elbow's own axes: in-plane about the normal n of the elbow's plane, torsion
+// about the pipe's centre line t at the point, out-of-plane about t x n. The
+// moment vector is resolved with its signs at every point of every elbow. A
+// split of a middle's moment by the sizes of two components cannot tell the
+// plane's two diagonals apart: at elbow 1 of the six-elbow loop, t = (x + y) /
+// sqrt 2, the torsion is (Mx + My) / sqrt 2 and the out-of-plane moment
+// (Mx - My) / sqrt 2, and with Mx and My of opposite signs the split swapped
+// them. Nor does a plane loop's elbow take its in-plane moment alone: an
+// anchor moved across the plane gives it out-of-plane bending and torsion.
+using V3 = std::array<double, 3>;
+V3 unit(const V3& v) {
+  const double L = std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
+  return L > 0 ? V3{v[0] / L, v[1] / L, v[2] / L} : V3{0, 0, 0};
+}
+V3 cross(const V3& a, const V3& b) {
+  return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
+}
+double dot(const V3& a, const V3& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
+bool isZero(const V3& v) { return v[0] == 0 && v[1] == 0 && v[2] == 0; }
+
+// (Mi, Mo, Mt) of the moment m about the elbow axes: normal n, centre line t.
+V3 elbowAxes(const V3& m, const V3& n, const V3& t) { return {dot(m, n), dot(m, cross(t, n)), dot(m, t)}; }
+
+// The shapes' own leg directions, which their point offsets follow.
+constexpr V3 kX{1, 0, 0}, kY{0, 1, 0}, kZ{0, 0, 1}, kMinusY{0, -1, 0}, kMinusZ{0, 0, -1};
+constexpr double kRootHalf = 0.70710678118654752;  // 1 / sqrt 2, exact to the double
+constexpr V3 kSetOverOut{0, kRootHalf, -kRootHalf}, kSetOverBack{0, -kRootHalf, kRootHalf};
+
+// Offsets of the points on a 45 degree set-over loop's elbows (x R).
+constexpr double kSin45 = 0.7071;            // sin 45
+constexpr double kDiagQ = 0.2071;            // (1 - cos 45) sin 45
+constexpr double kOneMinusCos225 = 0.07612;  // 1 - cos 22.5
+constexpr double kTanMinusSin225 = 0.03153;  // tan 22.5 - sin 22.5
+constexpr double kTan225 = 0.4142;           // tan 22.5
 
 void StressPass::run() {
   // End A on straight pipe: in-plane about y, out-of-plane about z, torsion about x.
@@ -534,134 +569,24 @@ void StressPass::run() {
   point("strB", {k_ * P[0], k_ * P[1], k_ * P[2]}, 0, [](const V3& m) { return V3{m[2], m[1], m[0]}; });
 }
 
-// Flat loop, in the x-z plane: only the bending about y enters.
-void StressPass::flat() {
-  const double R = R_, q = kQ * R_, k = k_;
-  const double x1 = leg(1, 0), x3 = leg(3, 0), x5 = leg(5, 0), z1 = leg(1, 2), z2 = leg(2, 2);
-  auto my = [](const V3& m) { return V3{m[1], 0, 0}; };
-  point("b1start", {k * x1 - R, 0, 0}, R, my);
-  point("b1mid", {k * x1 - q, 0, k * z1 - q}, R, my);
-  point("b1end", {k * x1, 0, k * z1 - R}, R, my);
-  point("b2start", {k * x1, 0, k * z2 + R}, R, my);
-  point("b2mid", {k * x1 + q, 0, k * z2 + q}, R, my);
-  point("b2end", {k * x1 + R, 0, k * z2}, R, my);
-  point("mids", {k * (x1 + x3 / 2), 0, k * z2}, 0, my);
-  point("b5start", {k * (x1 + x3) - R, 0, k * z2}, R, my);
-  point("b5mid", {k * (x1 + x3) - q, 0, k * z2 + q}, R, my);
-  point("b5end", {k * (x1 + x3), 0, k * z2 + R}, R, my);
-  point("b6start", {k * (x1 + x3), 0, -R}, R, my);
-  point("b6mid", {k * (x1 + x3) + q, 0, -q}, R, my);
-  point("b6end", {k * (x1 + x3) + R, 0, 0}, R, my);
-  point("strB", {k * (x1 + x3 + x5), 0, 0}, 0, my);
-}
-
-// The Z offset, in the x-z plane: elbow 1 turns leg 1 (+x) into leg 2 (-z),
-// elbow 2 leg 2 into leg 3 (+x); each elbow's points resolved with their signs
-// into its own axes (see elbow()).
-void StressPass::zOffset() {
-  const double R = R_, q = kQ * R_;
-  static const char* const e1[3] = {"b1start", "b1mid", "b1end"};
-  static const char* const e2[3] = {"b2start", "b2mid", "b2end"};
-  elbow(1, e1, {V3{-R, 0, 0}, V3{-q, 0, -q}, V3{0, 0, -R}});
-  elbow(2, e2, {V3{0, 0, R}, V3{q, 0, q}, V3{R, 0, 0}});
-  const double k = k_;
-  point("b3end", {k * (leg(1, 0) + leg(2, 0) + leg(3, 0)), 0, k * leg(2, 2)}, 0,
-        [](const V3& m) { return V3{m[1], m[2], m[0]}; });
-}
-
-// Six-elbow loop, elbows 1 and 2 (x-y and y-z planes).
-void StressPass::sixFirst() {
-  const double R = R_, q = kQ * R_;
-  const V3 c1 = corner(1), c2 = corner(2);
-  auto at = [](const V3& c, double dx, double dy, double dz) { return V3{c[0] + dx, c[1] + dy, c[2] + dz}; };
-  point("b1start", at(c1, -R, 0, 0), R, [](const V3& m) { return V3{m[2], m[1], m[0]}; });
-  point("b1mid", at(c1, -q, q, 0), R, [](const V3& m) {
-    const Resolved r = resolve90(m[0], m[1], m[0], m[1]);
-    return V3{m[2], r.sinPart, r.cosPart};
-  });
-  point("b1end", at(c1, 0, R, 0), R, [](const V3& m) { return V3{m[2], m[0], m[1]}; });
-  point("b2start", at(c2, 0, -R, 0), R, [](const V3& m) { return V3{m[0], m[2], m[1]}; });
-  point("b2mid", at(c2, 0, -q, -q), R, [](const V3& m) {
-    const Resolved r = resolve90(m[1], m[2], m[1], m[2]);
-    return V3{m[0], r.sinPart, r.cosPart};
-  });
-  point("b2end", at(c2, 0, 0, -R), R, [](const V3& m) { return V3{m[0], m[1], m[2]}; });
-}
-
-void StressPass::sixSecond() {
-  const double R = R_, q = kQ * R_;
-  const V3 c5 = corner(5), c6 = corner(6);
-  auto at = [](const V3& c, double dx, double dy, double dz) { return V3{c[0] + dx, c[1] + dy, c[2] + dz}; };
-  point("b5start", at(c5, 0, 0, -R), R, [](const V3& m) { return V3{m[0], m[1], m[2]}; });
-  point("b5mid", at(c5, 0, -q, -q), R, [](const V3& m) {
-    const Resolved r = resolve90(m[1], m[2], m[1], m[2]);
-    return V3{m[0], r.sinPart, r.cosPart};
-  });
-  point("b5end", at(c5, 0, -R, 0), R, [](const V3& m) { return V3{m[0], m[2], m[1]}; });
-  point("b6start", at(c6, 0, R, 0), R, [](const V3& m) { return V3{m[2], m[0], m[1]}; });
-  point("b6mid", at(c6, q, q, 0), R, [](const V3& m) {
-    const Resolved r = resolve90(m[0], m[1], m[0], m[1]);
-    return V3{m[2], r.sinPart, r.cosPart};
-  });
-  point("b6end", at(c6, R, 0, 0), R, [](const V3& m) { return V3{m[2], m[1], m[0]}; });
-}
-
-// Elbows 3 and 4 (x-z plane) and the middle of leg 4, shared by the
-// six-elbow and the 45 degree loops.
-void StressPass::shared() {
-  const double R = R_, q = kQ * R_;
-  const V3 c3 = corner(3), c4 = corner(4);
-  auto at = [](const V3& c, double dx, double dy, double dz) { return V3{c[0] + dx, c[1] + dy, c[2] + dz}; };
-  auto middle = [](const V3& m) {
-    const Resolved r = resolve90(m[1], m[0], m[0], m[2]);
-    return V3{m[1], r.cosPart, r.sinPart};
-  };
-  point("b3start", at(c3, 0, 0, R), R, [](const V3& m) { return V3{m[1], m[0], m[2]}; });
-  point("b3mid", at(c3, q, 0, q), R, middle);
-  point("b3end", at(c3, R, 0, 0), R, [](const V3& m) { return V3{m[1], m[2], m[0]}; });
-  const V3 mid{k_ * (leg(1, 0) + leg(2, 0) + leg(3, 0) + leg(4, 0) / 2), k_ * (leg(1, 1) + leg(2, 1) + leg(3, 1)),
-               k_ * (leg(1, 2) + leg(2, 2) + leg(3, 2))};
-  point("mids", mid, 0, [](const V3& m) { return V3{m[1], m[2], m[0]}; });
-  point("b4start", at(c4, -R, 0, 0), R, [](const V3& m) { return V3{m[1], m[2], m[0]}; });
-  point("b4mid", at(c4, -q, 0, q), R, middle);
-  point("b4end", at(c4, 0, 0, R), R, [](const V3& m) { return V3{m[1], m[0], m[2]}; });
-}
-
-// The elbows of the 45 degree set-over loop and the Z offset. B31.3 319.4.4
-// and Fig. 319.4.4B take the moment at an elbow point in the elbow's own axes:
-// in-plane about the normal n of the elbow's plane, torsion about the pipe's
-// centre line t at the point, out-of-plane about t x n. The moment vector is
-// resolved with its signs: a split by the sizes of two components alone swaps
-// out-of-plane bending and torsion whenever the two share a sign (the
-// set-over's elbows 1, 6 lie in the plane n = (0, 1, 1) / sqrt 2, elbows 2, 5
-// in n = x; at the Z offset's elbow middles t = (x - z) / sqrt 2).
-using V3 = std::array<double, 3>;
-V3 unit(const V3& v) {
-  const double L = std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
-  return L > 0 ? V3{v[0] / L, v[1] / L, v[2] / L} : V3{0, 0, 0};
-}
-V3 cross(const V3& a, const V3& b) {
-  return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
-}
-double dot(const V3& a, const V3& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
-
-// (Mi, Mo, Mt) of the moment m about the elbow axes: normal n, centre line t.
-V3 elbowAxes(const V3& m, const V3& n, const V3& t) { return {dot(m, n), dot(m, cross(t, n)), dot(m, t)}; }
-
-// Offsets of the points on a 45 degree set-over loop's elbows (x R).
-constexpr double kSin45 = 0.7071;            // sin 45
-constexpr double kDiagQ = 0.2071;            // (1 - cos 45) sin 45
-constexpr double kOneMinusCos225 = 0.07612;  // 1 - cos 22.5
-constexpr double kTanMinusSin225 = 0.03153;  // tan 22.5 - sin 22.5
-constexpr double kTan225 = 0.4142;           // tan 22.5
-
-// The start, middle and end of the elbow at corner n, joining legs n and n + 1:
-// centre lines along the incoming leg, the bisector of the two, the outgoing leg.
-void StressPass::elbow(int n, const char* const captions[3], const std::array<V3, 3>& offsets) {
+// The start, middle and end of the elbow at corner n, joining legs n and
+// n + 1, at the corner plus their offsets: centre lines along the incoming
+// leg, the bisector of the two, the outgoing leg. The axes are the legs' as
+// typed; where two legs make no elbow (a leg of length 0, or two legs in one
+// line, as a developer-view edit can leave them) the shape's own directions
+// tin and tout, which the offsets follow, so that no part of the moment is
+// lost.
+void StressPass::elbow(int n, const char* const captions[3], const V3& tin, const V3& tout,
+                       const std::array<V3, 3>& offsets) {
   const V3 c = corner(n);
-  const V3 tin = unit(in_.leg[n - 1]), tout = unit(in_.leg[n]);
-  const V3 normal = unit(cross(tin, tout));
-  const V3 tangents[3] = {tin, unit({tin[0] + tout[0], tin[1] + tout[1], tin[2] + tout[2]}), tout};
+  V3 a = unit(in_.leg[n - 1]), b = unit(in_.leg[n]);
+  V3 normal = unit(cross(a, b));
+  if (isZero(normal)) {
+    a = tin;
+    b = tout;
+    normal = unit(cross(a, b));
+  }
+  const V3 tangents[3] = {a, unit({a[0] + b[0], a[1] + b[1], a[2] + b[2]}), b};
   for (int i = 0; i < 3; ++i) {
     const V3 P{c[0] + offsets[i][0], c[1] + offsets[i][1], c[2] + offsets[i][2]};
     const V3 t = tangents[i];
@@ -669,22 +594,102 @@ void StressPass::elbow(int n, const char* const captions[3], const std::array<V3
   }
 }
 
+// A 90 degree elbow from leg direction tin to tout: its start R back along
+// the incoming leg, its middle qR from the corner along each leg, its end R
+// along the outgoing leg.
+void StressPass::elbow90(int n, const char* const captions[3], const V3& tin, const V3& tout) {
+  const double R = R_, q = kQ * R_;
+  std::array<V3, 3> offsets;
+  for (int i = 0; i < 3; ++i) {
+    offsets[0][i] = -R * tin[i];
+    offsets[1][i] = q * (tout[i] - tin[i]);
+    offsets[2][i] = R * tout[i];
+  }
+  elbow(n, captions, tin, tout, offsets);
+}
+
+// Flat loop, in the x-z plane: elbows at corners 1 to 4 (on the rows of
+// elbows 1, 2, 5 and 6), the middle of the far leg and end B, each point with
+// the whole moment (My alone while the loads stay in the plane).
+void StressPass::flat() {
+  static const char* const e1[3] = {"b1start", "b1mid", "b1end"};
+  static const char* const e2[3] = {"b2start", "b2mid", "b2end"};
+  static const char* const e5[3] = {"b5start", "b5mid", "b5end"};
+  static const char* const e6[3] = {"b6start", "b6mid", "b6end"};
+  const double k = k_;
+  const double x1 = leg(1, 0), x3 = leg(3, 0), x5 = leg(5, 0), z2 = leg(2, 2);
+  // On straight pipe along x: in-plane about y, out-of-plane about z, torsion about x.
+  auto straight = [](const V3& m) { return V3{m[1], m[2], m[0]}; };
+  elbow90(1, e1, kX, kMinusZ);
+  elbow90(2, e2, kMinusZ, kX);
+  point("mids", {k * (x1 + x3 / 2), 0, k * z2}, 0, straight);
+  elbow90(3, e5, kX, kZ);
+  elbow90(4, e6, kZ, kX);
+  point("strB", {k * (x1 + x3 + x5), 0, 0}, 0, straight);
+}
+
+// The Z offset, in the x-z plane: elbow 1 turns leg 1 (+x) into leg 2 (-z),
+// elbow 2 leg 2 into leg 3 (+x).
+void StressPass::zOffset() {
+  static const char* const e1[3] = {"b1start", "b1mid", "b1end"};
+  static const char* const e2[3] = {"b2start", "b2mid", "b2end"};
+  elbow90(1, e1, kX, kMinusZ);
+  elbow90(2, e2, kMinusZ, kX);
+  const double k = k_;
+  point("b3end", {k * (leg(1, 0) + leg(2, 0) + leg(3, 0)), 0, k * leg(2, 2)}, 0,
+        [](const V3& m) { return V3{m[1], m[2], m[0]}; });
+}
+
+// Six-elbow loop, elbows 1 (+x to +y, in the x-y plane) and 2 (+y to -z, in
+// the y-z plane).
+void StressPass::sixFirst() {
+  static const char* const e1[3] = {"b1start", "b1mid", "b1end"};
+  static const char* const e2[3] = {"b2start", "b2mid", "b2end"};
+  elbow90(1, e1, kX, kY);
+  elbow90(2, e2, kY, kMinusZ);
+}
+
+// Elbows 5 (+z to -y) and 6 (-y to +x).
+void StressPass::sixSecond() {
+  static const char* const e5[3] = {"b5start", "b5mid", "b5end"};
+  static const char* const e6[3] = {"b6start", "b6mid", "b6end"};
+  elbow90(5, e5, kZ, kMinusY);
+  elbow90(6, e6, kMinusY, kX);
+}
+
+// Elbows 3 (-z to +x) and 4 (+x to +z), in the x-z plane, and the middle of
+// leg 4, shared by the six-elbow and the 45 degree loops.
+void StressPass::shared() {
+  static const char* const e3[3] = {"b3start", "b3mid", "b3end"};
+  static const char* const e4[3] = {"b4start", "b4mid", "b4end"};
+  elbow90(3, e3, kMinusZ, kX);
+  const V3 mid{k_ * (leg(1, 0) + leg(2, 0) + leg(3, 0) + leg(4, 0) / 2), k_ * (leg(1, 1) + leg(2, 1) + leg(3, 1)),
+               k_ * (leg(1, 2) + leg(2, 2) + leg(3, 2))};
+  point("mids", mid, 0, [](const V3& m) { return V3{m[1], m[2], m[0]}; });
+  elbow90(4, e4, kX, kZ);
+}
+
+// The 45 degree set-over loop's elbows: 1 (+x to (y - z) / sqrt 2) and 6
+// back, in the plane n = (0, 1, 1) / sqrt 2; 2 and 5 (45 degrees to and from
+// z) in n = x.
 void StressPass::set45First() {
   const double R = R_;
   static const char* const e1[3] = {"b1start", "b1mid", "b1end"};
   static const char* const e2[3] = {"b2start", "b2mid", "b2end"};
-  elbow(1, e1, {V3{-R, 0, 0}, V3{-kQ * R, kDiagQ * R, -kDiagQ * R}, V3{0, kSin45 * R, -kSin45 * R}});
-  elbow(2, e2, {V3{0, -kQ * R, kQ * R}, V3{0, -kOneMinusCos225 * R, -kTanMinusSin225 * R},
-                     V3{0, 0, -kTan225 * R}});
+  elbow(1, e1, kX, kSetOverOut,
+        {V3{-R, 0, 0}, V3{-kQ * R, kDiagQ * R, -kDiagQ * R}, V3{0, kSin45 * R, -kSin45 * R}});
+  elbow(2, e2, kSetOverOut, kMinusZ,
+        {V3{0, -kQ * R, kQ * R}, V3{0, -kOneMinusCos225 * R, -kTanMinusSin225 * R}, V3{0, 0, -kTan225 * R}});
 }
 
 void StressPass::set45Second() {
   const double R = R_;
   static const char* const e5[3] = {"b5start", "b5mid", "b5end"};
   static const char* const e6[3] = {"b6start", "b6mid", "b6end"};
-  elbow(5, e5, {V3{0, 0, -kTan225 * R}, V3{0, -kOneMinusCos225 * R, -kTanMinusSin225 * R},
-                     V3{0, -kQ * R, kQ * R}});
-  elbow(6, e6, {V3{0, kSin45 * R, -kSin45 * R}, V3{kQ * R, kDiagQ * R, -kDiagQ * R}, V3{R, 0, 0}});
+  elbow(5, e5, kZ, kSetOverBack,
+        {V3{0, 0, -kTan225 * R}, V3{0, -kOneMinusCos225 * R, -kTanMinusSin225 * R}, V3{0, -kQ * R, kQ * R}});
+  elbow(6, e6, kSetOverBack, kX,
+        {V3{0, kSin45 * R, -kSin45 * R}, V3{kQ * R, kDiagQ * R, -kDiagQ * R}, V3{R, 0, 0}});
 }
 
 bool allFinite(const SolverResult& r) {
@@ -711,15 +716,6 @@ SolverResult refused(const QString& why, const QString& focus) {
 }
 
 }  // namespace
-
-Resolved midResolve(double U, double V, double C1, double C2, double A) {
-  // phi from the magnitudes, atan2 so that U = 0 (V along the normal) is pi/2
-  // and a point with no load at all gives 0.
-  const double phi = std::atan2(std::abs(V), std::abs(U));
-  const double theta = A * kPi / 360;
-  const double Mp = std::sqrt(C1 * C1 + C2 * C2);
-  return {Mp * std::cos(theta - phi), Mp * std::sin(theta - phi)};
-}
 
 SolverResult stresscalc(const SolverInput& in) {
   if (!(in.ec > 0)) return refused(QStringLiteral("Ec must be a number above 0."), QStringLiteral("ecin"));

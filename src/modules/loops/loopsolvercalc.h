@@ -10,7 +10,9 @@
 // view shows, and is solved by Gaussian elimination without pivoting.
 // Then the end loads at both anchors, a node stress pass, and the B31.3
 // 319.4.4 displacement stress range S = sqrt(Sb^2 + 4 St^2) at end A, the
-// start, middle and end of every elbow, the far leg and end B of each shape.
+// start, middle and end of every elbow, the far leg and end B of each shape;
+// at an elbow point the moment vector is resolved with its signs on the
+// elbow's own in-plane, out-of-plane and torsion axes.
 //
 // Fixed working units whatever the user's system: legs in m (ft inside),
 // D, t and radii in in, end displacements in mm, moduli in 10^6 psi,
@@ -94,13 +96,5 @@ struct SolverResult {
 // parallel or opposite legs at an elbow, a result that is not finite) come
 // back with `fatal` and no results.
 SolverResult stresscalc(const SolverInput& in);
-
-// The mid-point resolution of an elbow middle: phi = atan2(|V|, |U|) (0 when
-// both are 0), theta = A x pi / 360 with the module's pi, Mp = sqrt(C1^2 + C2^2);
-// gives Mp cos(theta - phi) and Mp sin(theta - phi).
-struct Resolved {
-  double cosPart = 0, sinPart = 0;
-};
-Resolved midResolve(double U, double V, double C1, double C2, double A = 90);
 
 }  // namespace loops

@@ -19,6 +19,7 @@
 #include "pressduringwait.h"
 #include "kit/ui/accessible.h"
 #include "app/formmain.h"
+#include "app/mainhelp.h"
 #include "app/messagebox.h"
 #include "datafiles/filemanager.h"
 #include "datafiles/record.h"
@@ -64,12 +65,13 @@ const Typed kSetOverSi[] = {
 
 class LoopWindow : public testing::Test {
  protected:
+  // devcode nullptr: the code the menu holds (typed in the general help window).
   void open(const char* units, const char* devcode = "") {
     formmain* menu = app::mainMenu();
     menu->setUnits(QString::fromLatin1(units));
     menu->setHorcentre(QStringLiteral("7000"));
     menu->setVertcentre(QStringLiteral("5000"));
-    menu->setDevcode(QString::fromLatin1(devcode));
+    if (devcode) menu->setDevcode(QString::fromLatin1(devcode));
     w = kit::form<Pipeloop>();
     w->show();
     results = kit::Forms::find<Loopin3>();
@@ -558,6 +560,58 @@ TEST_F(LoopWindow, SolverWindowTakesTheRunsUnroundedSifsAndFriction) {
   QStringList again;
   for (const char* c : captions) again << res(c);
   EXPECT_EQ(again, run);
+}
+
+// The six-elbow loop of hand/six_elbow_mixed_signs.py as the user ran
+// it: the developer code typed in the general help window, the loop executed
+// (the guided run's growth alone, over SA at elbows 1, 3, 4 and 6), then the
+// anchors' movements typed in the developer view ("L   2") and executed. The
+// moment at elbow 1's middle has Mx and My of opposite signs: resolved with
+// its signs, Node 3 Midpoint is 93.833 MPa, over SA 85 (the split by sizes
+// showed 58.630 and "Overstressed points: none."); elbow 3's middle reads
+// 71.278 (80.993 by sizes).
+TEST_F(LoopWindow, SixElbowLoopWithAnchorsMovedInTheDeveloperViewFailsAtItsElbowMiddles) {
+  auto* help = kit::form<mainhelp>();
+  help->show();
+  testkit::type(help->devcode(), QStringLiteral("804726"));
+  testkit::pressKey(help, Qt::Key_Return);
+  testkit::flushDeletes();
+  ASSERT_FALSE(kit::Forms::isLoaded(QStringLiteral("mainhelp")));
+  open("si", nullptr);
+  ASSERT_TRUE(w->Command1->isVisible());
+  choose(w->Opt90loop);
+  typeAll({{"india", "219.1"}, {"inwall", "8.18"}, {"inemod", "203000"}, {"scin", "60"}, {"SHin", "40"},
+           {"fcin", "1.0"}, {"basetemp", "20"}, {"Optemp", "400"}, {"Material", "Carbon steel"},
+           {"expansion", "0.0048"}, {"infric", "0"}, {"inrad", "304.8"}, {"indima", "50"}, {"indimb", "2.4"},
+           {"indimc", "9.1"}, {"indimd", "4.7"}, {"indime", "6"}, {"pwgt", "7850"}, {"fwgt", "1000"}});
+  testkit::resetMessages();
+  press(w->Command4);
+  ASSERT_TRUE(testkit::messages().empty()) << lastMessage().toStdString();
+  ASSERT_TRUE(results->isVisible());
+  const std::pair<const char*, const char*> guided[] = {
+      {"b1mid", " 168.865"}, {"b2mid", " 43.324"}, {"b3mid", " 98.112"}, {"b1start", " 173.087"}};
+  for (const auto& [caption, shown] : guided) EXPECT_EQ(res(caption), shown) << caption;
+  EXPECT_EQ(res("allstr"), "85");
+
+  press(w->Command1);  // "L   2"
+  ASSERT_TRUE(solver->isVisible());
+  EXPECT_EQ(kit::Val(solver->dxa->text()), 240);
+  const std::pair<QLineEdit*, const char*> moves[] = {{solver->dxa, "272"}, {solver->dya, "124"},
+                                                      {solver->dza, "296"}, {solver->dxb, "372"},
+                                                      {solver->dyb, "-164"}, {solver->dzb, "-292"}};
+  for (const auto& [b, text] : moves) type(b, QString::fromLatin1(text));
+  press(solver->Command1);  // Execute
+  ASSERT_TRUE(testkit::messages().empty()) << lastMessage().toStdString();
+  press(solver->Command4);  // "Loop in 3"
+  ASSERT_TRUE(results->isVisible());
+  const std::pair<const char*, const char*> moved[] = {{"b1start", " 77.044"}, {"b1mid", " 93.833"},
+                                                       {"b1end", " 79.521"},   {"b3mid", " 71.278"},
+                                                       {"b4mid", " 66.270"},   {"b6mid", " 91.293"}};
+  for (const auto& [caption, shown] : moved) EXPECT_EQ(res(caption), shown) << caption;
+  EXPECT_EQ(colour("b1mid"), kRedText);
+  EXPECT_EQ(colour("b6mid"), kRedText);
+  EXPECT_EQ(colour("b3mid"), kBlueText);
+  EXPECT_EQ(res("ottflag"), "highlighted.");
 }
 
 // The band of an anchor's movement follows the units option: 1,000 mm is

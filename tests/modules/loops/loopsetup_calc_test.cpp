@@ -1,8 +1,13 @@
 // The loop set-up and input checks against tests/modules/loops/hand/loop_setup.py,
-// and the set-over loop's and the Z offset's elbows against
-// hand/set45_elbows.py and hand/z_elbows.py.
+// and the elbows of the set-over loop, the Z offset, the six-elbow loop with
+// its anchors moved and the flat loop moved across its plane against
+// hand/set45_elbows.py, hand/z_elbows.py, hand/six_elbow_mixed_signs.py and
+// hand/flat_sideways.py.
 #include <gtest/gtest.h>
 
+#include <QByteArray>
+
+#include "kit/val.h"
 #include "modules/loops/loopsetupcalc.h"
 #include "modules/loops/loopsolvercaptionscalc.h"
 
@@ -336,5 +341,122 @@ TEST(LoopSetup, ZOffsetElbowsTakeTheSignedMomentInTheirOwnAxes) {
   const loops::RunResult r = loops::execute(e);
   ASSERT_TRUE(r.refusal.ok()) << r.refusal.message.toStdString();
   for (const auto& [caption, shown] : rows) EXPECT_EQ(cap(r.sheet, k3, caption), shown) << caption;
+}
+}  // namespace
+
+namespace {
+// The six-elbow loop of tests/modules/loops/hand/six_elbow_mixed_signs.py:
+// 219.1 x 8.18 mm, E 203000 MPa, Sc 60, Sh 40, f 1.0 (SA 85 MPa), expansion
+// 0.0048, no friction, R 304.8 mm, a/b/c/d/e = 50/2.4/9.1/4.7/6 m.
+LoopEntry mixedSignsEntry() {
+  LoopEntry e = setOverEntry();
+  e.shape = Shape::SixEll;
+  e.scin = "60", e.SHin = "40", e.expansion = "0.0048", e.infric = "0";
+  e.indimb = "2.4", e.indimc = "9.1", e.indimd = "4.7", e.indime = "6";
+  return e;
+}
+
+struct Shown {
+  const char* caption;
+  const char* text;  // MPa, " #.000"
+};
+
+// The developer view's end displacements typed over the run's: anchor A
+// 272/124/296 mm, anchor B 372/-164/-292 mm put Mx and My of opposite signs
+// at the middles of elbows 1 and 6 (the frame model of the true arcs gives
+// Mx 74,052, My -61,856, Mz 44,274 in.lbf at elbow 1's: out-of-plane
+// (Mx - My) / sqrt 2 = 96,100, torsion (Mx + My) / sqrt 2 = 8,620, 91.575
+// MPa). Each point takes the moment of the chord model's end loads resolved
+// with its signs on the elbow's axes: Node 3 Midpoint 93.833 MPa over SA 85,
+// where the split by sizes swapped the two and showed 58.630 and "none.";
+// the y and z movements reversed put it at Node 9 (93.815, was 58.618). At
+// elbows 3 and 4 the split by sizes read high (80.993 and 78.320).
+TEST(LoopSetup, SixElbowMiddlesTakeTheSignedMomentWithAnchorsMoved) {
+  const struct {
+    const char* name;
+    std::array<double, 3> dA, dB;
+    std::vector<Shown> rows;
+  } cases[] = {
+      {"moved",
+       {272, 124, 296},
+       {372, -164, -292},
+       {{"b1start", " 77.044"}, {"b1mid", " 93.833"}, {"b1end", " 79.521"}, {"b2start", " 40.381"},
+        {"b2mid", " 38.506"},   {"b2end", " 58.765"}, {"b3start", " 78.421"}, {"b3mid", " 71.278"},
+        {"b3end", " 71.957"},   {"b4start", " 68.774"}, {"b4mid", " 66.270"}, {"b4end", " 74.448"},
+        {"b5start", " 61.382"}, {"b5mid", " 39.685"}, {"b5end", " 44.220"}, {"b6start", " 75.098"},
+        {"b6mid", " 91.293"},   {"b6end", " 73.580"}}},
+      {"y and z reversed",
+       {272, -124, -296},
+       {372, 164, 292},
+       {{"b1start", " 73.601"}, {"b1mid", " 91.310"}, {"b1end", " 75.107"}, {"b2start", " 44.234"},
+        {"b2mid", " 39.697"},   {"b2end", " 61.402"}, {"b3start", " 74.469"}, {"b3mid", " 66.293"},
+        {"b3end", " 68.800"},   {"b4start", " 71.931"}, {"b4mid", " 71.254"}, {"b4end", " 78.399"},
+        {"b5start", " 58.745"}, {"b5mid", " 38.495"}, {"b5end", " 40.368"}, {"b6start", " 79.511"},
+        {"b6mid", " 93.815"},   {"b6end", " 77.022"}}},
+  };
+  const loops::SetupResult s = loops::setup(mixedSignsEntry());
+  ASSERT_TRUE(s.fatal.isEmpty()) << s.fatal.toStdString();
+  EXPECT_EQ(s.solver.SA, 85);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    loops::SolverInput in = s.solver;
+    in.dA = c.dA;
+    in.dB = c.dB;
+    const loops::SolverResult r = loops::stresscalc(in);
+    ASSERT_TRUE(r.fatal.isEmpty()) << r.fatal.toStdString();
+    const kit::CaptionSheet sheet = loops::solverCaptions(r, true);
+    for (const Shown& row : c.rows) {
+      EXPECT_EQ(cap(sheet, k3, row.caption), row.text) << row.caption;
+      EXPECT_EQ(sheet.colorOf(k3, row.caption), kit::Val(row.text) > 85 ? kit::kRed : kit::kBlue) << row.caption;
+    }
+    EXPECT_EQ(cap(sheet, k3, "ottflag"), "highlighted.");
+  }
+}
+
+// tests/modules/loops/hand/flat_sideways.py: the flat loop a/b/c/d =
+// 50/3/5/4 m of the set-over loop's pipe (SA 207 MPa), no friction. In its
+// plane (the run as the window makes it) the moment is My alone; anchor B
+// moved 250 mm across the plane in the developer view adds Mx and Mz, which
+// every point takes (the in-plane moment alone showed b1start 114.315, b6end
+// 114.315, strB 46.873). The elbow middles, where the program's point and the
+// true arc's differ by a few parts in a million, within one unit of the last
+// place.
+TEST(LoopSetup, FlatLoopTakesTheOutOfPlanePartsOfAnAnchorMovedAcrossIt) {
+  LoopEntry e = mixedSignsEntry();
+  e.shape = Shape::Flat;
+  e.scin = e.SHin = "138", e.expansion = "0.0012";
+  e.indimb = "3", e.indimc = "5", e.indimd = "4", e.indime = "0";
+  const loops::SetupResult s = loops::setup(e);
+  ASSERT_TRUE(s.fatal.isEmpty()) << s.fatal.toStdString();
+  const struct {
+    double dyb;
+    std::vector<Shown> rows;
+  } cases[] = {
+      {0,
+       {{"strA", " 46.873"}, {"b1start", " 114.315"}, {"b1mid", " 110.450"}, {"b1end", " 101.119"},
+        {"b2start", " 88.953"}, {"b2mid", " 98.284"}, {"b2end", " 102.149"}, {"mids", " 41.884"},
+        {"b5start", " 102.149"}, {"b5mid", " 98.284"}, {"b5end", " 88.953"}, {"b6start", " 101.119"},
+        {"b6mid", " 110.450"}, {"b6end", " 114.315"}, {"strB", " 46.873"}}},
+      {250,
+       {{"strA", " 76.795"}, {"b1start", " 136.312"}, {"b1mid", " 135.495"}, {"b1end", " 113.262"},
+        {"b2start", " 100.265"}, {"b2mid", " 106.230"}, {"b2end", " 120.394"}, {"mids", " 45.869"},
+        {"b5start", " 120.378"}, {"b5mid", " 106.222"}, {"b5end", " 100.260"}, {"b6start", " 113.257"},
+        {"b6mid", " 135.482"}, {"b6end", " 136.295"}, {"strB", " 76.783"}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.dyb);
+    loops::SolverInput in = s.solver;
+    in.dB[1] = c.dyb;
+    const loops::SolverResult r = loops::stresscalc(in);
+    ASSERT_TRUE(r.fatal.isEmpty()) << r.fatal.toStdString();
+    const kit::CaptionSheet sheet = loops::solverCaptions(r, true);
+    for (const Shown& row : c.rows) {
+      if (QByteArray(row.caption).endsWith("mid"))
+        EXPECT_NEAR(kit::Val(QString::fromStdString(cap(sheet, k3, row.caption))), kit::Val(row.text), 0.0015)
+            << row.caption;
+      else
+        EXPECT_EQ(cap(sheet, k3, row.caption), row.text) << row.caption;
+    }
+  }
 }
 }  // namespace

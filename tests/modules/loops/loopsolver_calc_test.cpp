@@ -3,6 +3,7 @@
 // of an L line, a full 6 x 6 solve of the chord model, B31.3 319.4.4 stresses).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -338,18 +339,49 @@ TEST(LoopSolver, AStressAHairOverSaShowsTheDigitsThatFailIt) {
   }
 }
 
-TEST(LoopSolver, MidPointResolution) {
-  const double th = 90 * loops::kPi / 360;
-  const loops::Resolved along = loops::midResolve(0, 5, 3, 4);  // U = 0: phi = pi/2
-  EXPECT_NEAR(along.cosPart, 5 * std::cos(th - std::acos(0.0)), 1e-12);
-  EXPECT_NEAR(along.sinPart, 5 * std::sin(th - std::acos(0.0)), 1e-12);
-  const loops::Resolved none = loops::midResolve(0, 0, 0, 0);
-  EXPECT_EQ(none.cosPart, 0);
-  EXPECT_EQ(none.sinPart, 0);
-  // Signs do not matter, only sizes.
-  const loops::Resolved a = loops::midResolve(-3, 2, -1, 7), b = loops::midResolve(3, -2, 1, -7);
-  EXPECT_DOUBLE_EQ(a.cosPart, b.cosPart);
-  EXPECT_DOUBLE_EQ(a.sinPart, b.sinPart);
+// A developer-view edit can leave two legs that make no elbow at a corner of
+// the shape (here leg 3 set to 0): the elbow points take the shape's own axes
+// there, and no part of the moment is lost (the set-over loop's and the Z
+// offset's elbow 2 showed 0). With mitred corners (no bend radius: SIFs of 1
+// at every point, all three points on the corner) the stress is then |M| / Z
+// whatever the axes, M = r x F_A - M_A at the corner.
+TEST(LoopSolver, ElbowsWhoseLegsMakeNoElbowLoseNoPartOfTheMoment) {
+  const struct {
+    Shape shape;
+    std::vector<int> rows;  // the caption row of the elbow at corner 1, 2, ...
+  } cases[] = {{Shape::SixEll, {1, 2, 3, 4, 5, 6}},
+               {Shape::Set45, {1, 2, 3, 4, 5, 6}},
+               {Shape::Flat, {1, 2, 5, 6}},
+               {Shape::Z, {1, 2}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(int(c.shape));
+    SolverInput in = golden(c.shape);
+    in.bendrad = 0;
+    in.nodeRad = {};
+    in.dA = {85.0392, 40, -30};
+    in.dB = {-85.0392, -25, 60};
+    in.leg[2] = {0, 0, 0};
+    const SolverResult r = loops::stresscalc(in);
+    ASSERT_TRUE(r.fatal.isEmpty()) << r.fatal.toStdString();
+    EXPECT_EQ(r.legcount, 2);
+    const double k = 12 / 0.3048, mf = 1.356 * 8.85075;  // in per m; in.lbf per ft.lbf
+    const double F[3] = {r.R[28], r.R[32], r.R[35]}, MA[3] = {mf * r.R[10], mf * r.R[17], mf * r.R[23]};
+    double P[3] = {0, 0, 0};
+    for (size_t n = 1; n <= c.rows.size(); ++n) {
+      for (int a = 0; a < 3; ++a) P[a] += k * in.leg[n - 1][a];
+      const double M[3] = {P[1] * F[2] - P[2] * F[1] - MA[0], P[2] * F[0] - P[0] * F[2] - MA[1],
+                           P[0] * F[1] - P[1] * F[0] - MA[2]};
+      const double size = std::sqrt(M[0] * M[0] + M[1] * M[1] + M[2] * M[2]) / in.Z;
+      ASSERT_GT(size, 100);
+      for (const char* part : {"start", "mid", "end"}) {
+        const std::string caption = "b" + std::to_string(c.rows[n - 1]) + part;
+        const auto p = std::find_if(r.points.begin(), r.points.end(),
+                                    [&](const loops::PointStress& s) { return caption == s.caption; });
+        ASSERT_NE(p, r.points.end()) << caption;
+        EXPECT_NEAR(p->S, size, 1e-9 * size) << caption;
+      }
+    }
+  }
 }
 
 // Inputs with no defined result are refused with their field, never solved.

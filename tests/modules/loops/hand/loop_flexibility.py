@@ -217,16 +217,30 @@ def main():
     M = moment_at(P, x)
     s = stress(M[1], M[2], M[0], Z, max(sifi, 1), max(sifo, 1))
     print('six b3end %.3f' % s)
-    # b1mid: (B - qR, qR, 0): Mi Mz; U Mx V My; Mt cos Mo sin
-    P = (B - q * R, q * R, 0)
-    M = moment_at(P, x)
-    Mt, Mo = mid_split(M[0], M[1], M[0], M[1])
-    print('six b1mid %.3f' % stress(M[2], Mo, Mt, Z, sifi, sifo))
-    # b3mid: (B+qR, C, -D+qR): Mi My; U My V Mx; C Mx Mz; Mt sin Mo cos
-    P = (B + q * R, C, -Dd + q * R)
-    M = moment_at(P, x)
-    cs, sn = mid_split(M[1], M[0], M[0], M[2])
-    print('six b3mid %.3f' % stress(M[1], cs, sn, Z, sifi, sifo))
+    # Elbow middles, the moment resolved with its signs on the elbow's axes
+    # (n the plane's normal, t the centre line there; set45_elbows.py):
+    # b1mid (B - qR, qR, 0), x -> y: n = z, t = (x + y) / sqrt 2;
+    # b2mid (B, C - qR, -qR), y -> -z: n = -x, t = (y - z) / sqrt 2;
+    # b3mid (B + qR, C, -D + qR), -z -> x: n = -y, t = (x - z) / sqrt 2.
+    r2 = math.sqrt(0.5)
+    for name, P, tang, n in (
+            ('b1mid', (B - q * R, q * R, 0), (r2, r2, 0), (0, 0, 1)),
+            ('b2mid', (B, C - q * R, -q * R), (0, r2, -r2), (-1, 0, 0)),
+            ('b3mid', (B + q * R, C, -Dd + q * R), (r2, 0, -r2), (0, -1, 0))):
+        M = moment_at(P, x)
+        tang, n = np.array(tang), np.array(n)
+        Mi, Mo, Mt = np.dot(M, n), np.dot(M, np.cross(tang, n)), np.dot(M, tang)
+        line = 'six %s %.3f' % (name, stress(Mi, Mo, Mt, Z, sifi, sifo))
+        # beside it, the split by sizes that was shown (Mo and Mt from the
+        # sizes of two components)
+        if name == 'b3mid':
+            cs, sn = mid_split(M[1], M[0], M[0], M[2])
+            line += ' (by sizes %.3f)' % stress(M[1], cs, sn, Z, sifi, sifo)
+        else:
+            a, b = (0, 1) if name == 'b1mid' else (1, 2)
+            Mt_, Mo_ = mid_split(M[a], M[b], M[a], M[b])
+            line += ' (by sizes %.3f)' % stress(Mi, Mo_, Mt_, Z, sifi, sifo)
+        print(line)
     print('six strA %.3f' % stress(x[1] * 12.001617, x[2] * 12.001617, x[0] * 12.001617, Z))
 
     # 45 set-over: b 10, c 6, d 15, e 8
