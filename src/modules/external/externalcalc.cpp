@@ -497,6 +497,7 @@ bool runFactorA(Result& r) {
 // typed (deg C as the curve's deg C heading), the other unit after it.
 QString tempTooHigh(const Options& o) {
   const ChartLimits* lim = chartLimits(o.chart);
+  if (!lim) return QString::fromLatin1(kTempTooHigh);  // no chart: lookupB's own refusal
   const QString f = QStringLiteral("%1 deg F").arg(lim->tMax);
   const QString c = QStringLiteral("%1 deg C").arg(u::degCHeading(lim->tMax));
   const bool si = o.units == Units::SI;

@@ -1043,41 +1043,40 @@ TEST_F(ExternalWindow, BelowChartTemperatureIsHeardOncePerExecute) {
 // B 4514.1 psi; 649.6 C is past the chart and the refusal names its highest
 // curve in deg C. In English 1,200 F is read and 1,200.1 F refused in deg F.
 TEST_F(ExternalWindow, ChartTopCurveTypedInEitherUnit) {
+  // Types T, presses Execute and gives the messages it showed.
+  const auto executeAt = [this](const char* t) {
+    type("Text5", QString::fromLatin1(t));
+    testkit::resetMessages();
+    click("Command1");
+    return texts();
+  };
+  const auto refusal = [](const char* limit) {
+    return std::vector<QString>{
+        QStringLiteral("Can't find B: Temperature too high. The highest curve of chart HA-1 is %1.").arg(QLatin1String(limit))};
+  };
   open("si");
   typeAll({{"Text4", "2"}, {"Text1", "609.6"}, {"Text3", "6.35"}, {"ca", "0"}, {"tol", "0"}, {"Text2", "609.6"},
            {"Text6", "154000"}});
   for (const char* t : {"648.9", "649"}) {
-    type("Text5", QString::fromLatin1(t));
-    testkit::resetMessages();
-    click("Command1");
-    EXPECT_TRUE(texts().empty()) << t << ": " << (texts().empty() ? "" : texts().back().toStdString());
+    EXPECT_EQ(executeAt(t), std::vector<QString>{}) << t;
     ASSERT_TRUE(shown("Frame6")) << t;
     EXPECT_EQ(lbl("Label4"), ".143e-2") << t;
     EXPECT_EQ(lbl("Label96"), "4514.1") << t;
     EXPECT_EQ(lbl("Label106"), "62.696") << t;
     EXPECT_EQ(lbl("Label68"), "4.323") << t;
   }
-  type("Text5", "649.6");
-  testkit::resetMessages();
-  click("Command1");
-  EXPECT_EQ(texts(), std::vector<QString>{QStringLiteral(
-                         "Can't find B: Temperature too high. The highest curve of chart HA-1 is 649 deg C (1200 deg F).")});
+  EXPECT_EQ(executeAt("649.6"), refusal("649 deg C (1200 deg F)"));
   EXPECT_FALSE(shown("Frame6"));
   EXPECT_EQ(text("Text5"), "649.6");
   kit::Forms::unload(w);
   testkit::flushDeletes();
   open("eng");
   typeAll({{"Text4", "2"}, {"Text1", "24"}, {"Text3", "0.25"}, {"ca", "0"}, {"tol", "0"}, {"Text2", "24"},
-           {"Text6", "22.4"}, {"Text5", "1200"}});
-  testkit::resetMessages();
-  click("Command1");
+           {"Text6", "22.4"}});
+  EXPECT_EQ(executeAt("1200"), std::vector<QString>{});
   ASSERT_TRUE(shown("Frame6"));
   EXPECT_EQ(lbl("Label96"), "4514.1");
-  type("Text5", "1200.1");
-  testkit::resetMessages();
-  click("Command1");
-  EXPECT_EQ(texts(), std::vector<QString>{QStringLiteral(
-                         "Can't find B: Temperature too high. The highest curve of chart HA-1 is 1200 deg F (649 deg C).")});
+  EXPECT_EQ(executeAt("1200.1"), refusal("1200 deg F (649 deg C)"));
   EXPECT_FALSE(shown("Frame6"));
 }
 
