@@ -48,6 +48,24 @@ inline constexpr double kBtuHrFtFPerWmK = 0.5779;   // Btu/hr.ft.degF per W/m.K
 inline constexpr double kWm2KPerBtuHrFt2F = 5.678;  // W/m2.K per Btu/hr.ft2.degF
 inline constexpr double kDegFPerDegC = 1.8;         // degF per degC of difference
 inline constexpr double kDegFAtZeroC = 32.0;        // degF at 0 degC
+
+// Code tables and charts head their columns and curves in deg F and print the
+// deg C heading as that temperature converted and rounded to the degree
+// (1000 F as 538 C, 1200 F as 649 C): a deg C temperature within half a
+// degree of such a heading is that column's (curve's), so 1,200 F typed as
+// 648.9 C reads the 1,200 F curve as 649 does.
+inline constexpr double kDegCHeadingRounding = 0.5;
+// The deg C heading of a deg F column: converted, rounded half away from 0.
+inline constexpr double degCHeading(double degF) {
+  const double c = (degF - kDegFAtZeroC) / kDegFPerDegC;
+  return c < 0 ? -static_cast<double>(static_cast<long long>(-c + 0.5))
+               : static_cast<double>(static_cast<long long>(c + 0.5));
+}
+// A temperature typed in deg C that takes a deg C heading's column.
+inline constexpr bool atDegCHeading(double degC, double headingC) {
+  const double d = degC - headingC;
+  return (d < 0 ? -d : d) <= kDegCHeadingRounding;
+}
 inline constexpr double kMmPerFt = 304.8;           // mm per foot
 inline constexpr double kMmPerM = 1000.0;           // mm per metre
 

@@ -55,7 +55,13 @@ PrincipalStress principal(bool si, const NozzleLoads& n, double od, double wall,
   const double A = p.Do * p.Do - p.Di * p.Di;
   const double B = std::pow(p.Do, 4) - std::pow(p.Di, 4);
   const double b = si ? kF2bSi : kF2bUsc, c = si ? kF2cSi : kF2cUsc;
-  p.sigma = kF2a * P / A + b * p.Do * std::hypot(n.m.x, n.m.z) / B;
+  // MX and MZ bend the nozzle: one fibre in tension, the opposite one in
+  // compression. The axial force adds to the fibre of its own sense, so its
+  // sign only chooses which fibre carries it: taken by its size, sigma is
+  // that fibre's normal stress (a push's compressive, whose principal stress
+  // of the size sigma_p reaches is compressive), and a compressive FY never
+  // relieves the bending.
+  p.sigma = kF2a * std::fabs(P) / A + b * p.Do * std::hypot(n.m.x, n.m.z) / B;
   p.tau = kF2a * std::hypot(n.f.x, n.f.z) / A + c * p.Do * std::abs(n.m.y) / B;
   p.sp = p.sigma / 2 + std::sqrt(p.sigma * p.sigma / 4 + p.tau * p.tau);
   return p;

@@ -123,7 +123,7 @@ struct Input {
 struct PrincipalStress {
   double fy = 0;              // local FY, window force unit (sign note)
   double Do = 0, Di = 0;      // mm or in.
-  double sigma = 0, tau = 0, sp = 0;  // MPa or psi
+  double sigma = 0, tau = 0, sp = 0;  // MPa or psi; sigma where FY and the bending add, FY by size
   bool pass = true;
 };
 

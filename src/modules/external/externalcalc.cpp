@@ -38,6 +38,24 @@ UnitFactors unitFactors(Units units) {
   return f;
 }
 
+namespace {
+
+// The material charts head their curves in deg F; in deg C each is read at
+// its temperature converted and rounded to the degree (1200 F at 649 C, 900 F
+// at 482 C), as the y tables take a deg C heading: a deg C temperature within
+// that rounding of the chart's highest or lowest curve is that curve, not past
+// the chart's end (648.9 C is 1200.02 F). Between them the exact deg F is
+// interpolated.
+double chartTemperatureF(int chart, double typedC, double exactF) {
+  const ChartLimits* lim = chartLimits(chart);
+  if (!lim) return exactF;
+  for (const double endF : {lim->tMin, lim->tMax})
+    if (u::atDegCHeading(typedC, u::degCHeading(endF))) return endF;
+  return exactF;
+}
+
+}  // namespace
+
 Input getinputs(const Entered& e, const Options& o) {
   const UnitFactors f = unitFactors(o.units);
   Input in;
@@ -49,6 +67,7 @@ Input getinputs(const Entered& e, const Options& o) {
   in.L = e.L * f.len;
   in.E = e.E * f.modulus;
   in.T = e.T / f.tempDiv + f.tempAdd;
+  if (o.units == Units::SI) in.T = chartTemperatureF(o.chart, e.T, in.T);
   in.P = e.Pex * f.pres;
   in.S = e.S * f.stress;
   in.Sy = e.Sy * f.stress;
@@ -474,13 +493,25 @@ bool runFactorA(Result& r) {
   return true;
 }
 
+// A temperature past the chart names the chart's highest curve in the units
+// typed (deg C as the curve's deg C heading), the other unit after it.
+QString tempTooHigh(const Options& o) {
+  const ChartLimits* lim = chartLimits(o.chart);
+  if (!lim) return QString::fromLatin1(kTempTooHigh);  // no chart: lookupB's own refusal
+  const QString f = QStringLiteral("%1 deg F").arg(lim->tMax);
+  const QString c = QStringLiteral("%1 deg C").arg(u::degCHeading(lim->tMax));
+  const bool si = o.units == Units::SI;
+  return QStringLiteral("%1 The highest curve of chart %2 is %3 (%4).")
+      .arg(QLatin1String(kTempTooHigh), QLatin1String(lim->name), si ? c : f, si ? f : c);
+}
+
 bool runFactorB(Result& r, bool aFromB, double given) {
   const Input& in = r.in;
   r.fb = aFromB ? factorAFromB(in.opt.chart, given, in.T, in.E)
                 : factorBFromA(in.opt.chart, given, in.T, in.E);
   r.fbRun = true;
   if (!r.fb.ok) {
-    stop(r, r.fb.errmsg, Icon::Critical);
+    stop(r, r.fb.errmsg == QLatin1String(kTempTooHigh) ? tempTooHigh(in.opt) : r.fb.errmsg, Icon::Critical);
     return false;
   }
   if (r.fb.note == BNote::BelowChartTemp) r.notes.append({kTempBelowNote, Icon::Information});

@@ -296,13 +296,21 @@ PlateCase plateCase(const JacketInput& in, bool corroded, double F) {
   p.mrb2j = -(q * a * a / p.C5) * (p.C6 * (a * a - b * b) / (2 * a * b) - p.L14);
   const double Qb = q * (a * a - b * b) / (2 * b);  // inner-edge shear
   p.mra2j = p.mrb2j * p.C8 + Qb * a * p.C9 - q * a * a * p.L17;
-  // sigma = 6 M / t^2; the core in tension (F >= 0) takes the j cases.
+  // sigma = 6 M / t^2; the core in tension (F >= 0) takes the j line load
+  // case (1f and 1j give each edge the same moment but for its sign).
   const auto sigma = [&](double M) { return 6 * M / (p.t * p.t); };
   p.jcases = F >= 0;
   p.bendOuter = sigma(p.jcases ? p.mra1j : p.mra1f);
   p.bendInner = sigma(p.jcases ? p.mrb1j : p.mrb1f);
-  p.presOuter = sigma(p.jcases ? p.mra2j : p.mra2f);
-  p.presInner = sigma(p.jcases ? p.mrb2j : p.mrb2f);
+  // Both walls hold the plate against the annulus pressure, in a share their
+  // axial stiffness sets: 2f puts the whole reaction on the jacket, 2j on the
+  // core, and any other share is 2f plus a line load carrying part of it
+  // across, so by superposition each edge moment lies between 2f's and 2j's.
+  // Each edge takes the larger, whichever way the lock-in force acts (the
+  // force's sign would otherwise choose which wall carries the pressure).
+  const auto larger = [](double f, double j) { return std::fabs(f) > std::fabs(j) ? f : j; };
+  p.presOuter = sigma(larger(p.mra2f, p.mra2j));
+  p.presInner = sigma(larger(p.mrb2f, p.mrb2j));
   p.combOuter = std::fabs(p.bendOuter) + std::fabs(p.presOuter);
   p.combInner = std::fabs(p.bendInner) + std::fabs(p.presInner);
   return p;

@@ -119,8 +119,9 @@ struct PlateCase {
   double L6b = 0, L9b = 0, L6a = 0, L9a = 0, L14 = 0, L17 = 0;
   double mra1f = 0, mrb1f = 0, mra1j = 0, mrb1j = 0;  // N.mm/mm
   double mra2f = 0, mrb2f = 0, mra2j = 0, mrb2j = 0;
-  bool jcases = true;        // F >= 0: outer edge guided, inner fixed (j); else f
-  // Stresses of the cases shown, MPa: line load, pressure, combined |.|+|.|.
+  bool jcases = true;        // F >= 0: the line load case j (outer edge guided, inner fixed); else f
+  // Stresses shown, MPa: the line load case's bending; the pressure's, at
+  // each edge the larger of 2f and 2j; combined |.|+|.|.
   double bendOuter = 0, bendInner = 0, presOuter = 0, presInner = 0;
   double combOuter = 0, combInner = 0;
 };

@@ -6,6 +6,7 @@
 #include <span>
 
 #include "kit/format.h"
+#include "kit/units.h"
 
 namespace ytable {
 namespace {
@@ -53,24 +54,29 @@ constexpr Row kB313Rows[] = {
     {"cast iron", {0.0, kNone, kNone, kNone, kNone, kNone}},
 };
 
+// Each deg C heading is its deg F column as kit::units::degCHeading prints it.
+constexpr bool headingsRounded(std::span<const Column> columns) {
+  for (const Column& c : columns)
+    if (c.degC != kit::units::degCHeading(c.degF)) return false;
+  return true;
+}
+static_assert(headingsRounded(kB311Columns) && headingsRounded(kB313Columns));
+
 Source source(Table t) {
   if (t == Table::B311) return {kB311Columns, kB311Rows};
   return {kB313Columns, kB313Rows};
 }
 
-// The deg C headings are the deg F columns converted and rounded to the
-// degree (1000 F = 537.78 C, printed 538): a temperature that rounds to a
-// heading is that column's, so 1,000 F typed as 537.8 C reads the 538
-// column's y, as 538 does.
-constexpr double kHeadingRounding = 0.5;
-
 // One material's y at a temperature; NaN where its row is blank there.
 double rowY(const Source& s, const Row& row, double temperature, bool degC) {
   const auto at = [&](std::size_t k) { return degC ? s.columns[k].degC : s.columns[k].degF; };
   const std::size_t last = s.columns.size() - 1;
+  // The deg C headings are the deg F columns converted and rounded to the
+  // degree (1000 F = 537.78 C, printed 538): 1,000 F typed as 537.8 C reads
+  // the 538 column's y, as 538 does.
   if (degC)
     for (std::size_t k = 0; k <= last; ++k)
-      if (std::fabs(temperature - at(k)) <= kHeadingRounding) return row.y[k];
+      if (kit::units::atDegCHeading(temperature, at(k))) return row.y[k];
   if (!(temperature > at(0))) return row.y[0];
   if (temperature >= at(last)) return row.y[last];
   std::size_t k = 0;

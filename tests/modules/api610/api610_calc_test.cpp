@@ -108,6 +108,37 @@ TEST(Api610Golden, F2PrincipalStress) {
   }
 }
 
+// F.2 with the nozzle force pushing (hand/f2_compression.py): MX bends one
+// fibre into compression, where a push adds to it. FY 50,000 N, MX 1,000 N.m,
+// MY 500 N.m on 4 in. table nozzles give sigma 43.365, tau 4.753 and
+// sigma_p 43.880 MPa, over 41, whether FY pulls or pushes; set against the
+// bending, the push left sigma -5.344 and sigma_p 2.780, within.
+TEST(Api610F2, AxialForceTakenOnTheFibreItAddsTo) {
+  struct Case {
+    double fySuc, fyDis;  // local FY; + pulls the suction nozzle, pushes the discharge
+    const char* note;
+  } cases[] = {{50000, -50000, "both pull"}, {-50000, 50000, "both push"}, {-50000, -50000, "mixed"}};
+  for (const auto& c : cases) {
+    Input in;
+    in.si = true;
+    in.arr = Arrangement::InlinePipe;
+    in.local.suc.f.y = c.fySuc, in.local.suc.m.x = 1000, in.local.suc.m.y = 500;
+    in.local.dis.f.y = c.fyDis, in.local.dis.m.x = 1000, in.local.dis.m.y = 500;
+    in.suc = in.dis = table(4, Position::Side);
+    const Result r = calcapipump(in);
+    EXPECT_FALSE(r.f2pass) << c.note;
+    const auto s = captions(r, false, false);
+    for (const char* pre : {"s", "d"}) {
+      EXPECT_EQ(s.text(W, QString("sig") + pre), " 43.365") << c.note << pre;
+      EXPECT_EQ(s.text(W, QString("tau") + pre), " 4.753") << c.note << pre;
+      EXPECT_EQ(s.text(W, QString("pstr") + pre), " 43.88") << c.note << pre;
+    }
+    EXPECT_EQ(s.text(W, "Label73"), "Exceeded !!") << c.note;
+    EXPECT_EQ(s.text(W, "Label74"), "Exceeded !!") << c.note;
+    EXPECT_EQ(s.text(W, "Label27"), "Nozzle loads are NOT acceptable.") << c.note;
+  }
+}
+
 // The principal stress limit: equal passes, one nozzle over fails alone.
 TEST(Api610F2, LimitAndOneNozzleOver) {
   Input in;

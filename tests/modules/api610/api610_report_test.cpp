@@ -5,6 +5,7 @@
 
 #include "api610_window_fixture.h"
 #include "app/printdata.h"
+#include "datafiles/record.h"
 #include "kit/pageprinter.h"
 
 namespace {
@@ -102,6 +103,44 @@ TEST_F(PumpReport, InlinePipeF2Pictures) {
   EXPECT_FALSE(t.contains("F1 ="));
   // The window shows no F.1 resultants for this pump, nor does the report.
   EXPECT_FALSE(t.contains("FRSa ="));
+}
+
+// A pipe-borne in-line pump whose piping pushes on both nozzles
+// (hand/f2_compression.py): FY 50,000 N compressive, MX 1,000 N.m, MY 500 N.m
+// at each 4 in. nozzle. The push adds to the bending's compressed fibre:
+// sigma 43.365, sigma_p 43.880 MPa, over 41, on the window, on the page and
+// again from the saved file read back (set against the bending it passed at
+// sigma_p 2.780).
+TEST_F(PumpReport, InlinePipeF2PushOnBothNozzlesFailsPictures) {
+  open("si");
+  choose("Option11");
+  choose("Option5");
+  type("sucnb", "4");
+  type("disnb", "4");
+  for (auto [n, t] : {std::pair{"fysuc", "-50000"}, std::pair{"mxsuc", "1000"}, std::pair{"mysuc", "500"},
+                      std::pair{"fydis", "50000"}, std::pair{"mxdis", "1000"}, std::pair{"mydis", "500"}})
+    type(n, t);
+  const auto expectShown = [] {
+    ASSERT_NE(outWin(), nullptr);
+    for (auto [n, t] : {std::pair{"sigs", " 43.365"}, std::pair{"taus", " 4.753"}, std::pair{"pstrs", " 43.88"},
+                        std::pair{"Label73", "Exceeded !!"}, std::pair{"sigd", " 43.365"}, std::pair{"pstrd", " 43.88"},
+                        std::pair{"Label74", "Exceeded !!"}, std::pair{"Label27", "Nozzle loads are NOT acceptable."}})
+      EXPECT_EQ(out(n), t) << n;
+    EXPECT_EQ(out("Label57"), "Relative to the LOCAL axis, Suction Nozzle: Sign of FY is negative, thus the force is "
+                              "compressive at the nozzle.");
+  };
+  click("Cmdcalc");
+  expectShown();
+  const QString t = print("api610_f2_push");
+  expectInOrder(t, {"Para. F.2:", "Suction Nozzle:", "4.500", "0.237", "43.365", "4.753", "43.88", "41.00",
+                    "Exceeded !!", "Discharge Nozzle:", "43.365", "4.753", "43.88", "41.00", "Exceeded !!",
+                    "compressive at the nozzle.", "compressive at the nozzle.", "Nozzle loads are NOT acceptable."});
+  const datafiles::Record& eqp = *datafiles::findRecord(QStringLiteral("eqp"));
+  const QString path = testkit::saveRecordFile(eqp, "push.eqp");
+  click("Cmdclear");
+  ASSERT_EQ(datafiles::loadRecord(eqp, path), QString());
+  click("Cmdcalc");
+  expectShown();
 }
 
 // Print waits for a completed evaluation and goes with any later entry or a

@@ -552,6 +552,101 @@ TEST(ExternalBoundaries, ChartMinimumTemperature) {
   EXPECT_TRUE(r.shown());
 }
 
+// Each chart at its highest curve (hand/top_curve.py): Do 24 in. (609.6 mm),
+// t 0.25 in., L/Do 1, A .143e-2 read on the top curve. Typed in deg C the
+// curve is its deg F rounded to the degree (482 C, 649 C), and a temperature
+// within half a degree of it is that curve; past it the refusal names the
+// chart's highest curve in the units typed.
+struct TopCurveCase {
+  Units units;
+  int chart;
+  double T;
+  const char* B;      // Label96, or nullptr where refused
+  const char* Pa;     // Label106, psi
+  const char* fatal;  // the refusal
+};
+
+void PrintTo(const TopCurveCase& c, std::ostream* os) {
+  *os << "chart " << c.chart << (c.units == Units::SI ? " SI " : " English/Custom ") << c.T;
+}
+
+class ChartTopCurve : public ::testing::TestWithParam<TopCurveCase> {};
+
+TEST_P(ChartTopCurve, TakenWithinItsRoundingAndNamedPastIt) {
+  const TopCurveCase& c = GetParam();
+  const double len = c.units == Units::English ? 1 : 25.4;
+  const Entered e{.Do = 24 * len, .t = 0.25 * len, .L = 24 * len,
+                  .E = c.units == Units::SI ? 154000 : 22.4, .T = c.T};
+  Options o;
+  o.units = c.units;
+  o.chart = c.chart;
+  const Result r = calculate(e, o, Pass::Execute);
+  if (!c.B) {
+    EXPECT_EQ(r.fatal.toStdString(), c.fatal);
+    EXPECT_TRUE(r.fatal.startsWith(QLatin1String(kTempTooHigh)));
+    EXPECT_EQ(r.icon, Icon::Critical);
+    EXPECT_FALSE(r.hasPa);
+    return;
+  }
+  ASSERT_TRUE(r.fatal.isEmpty()) << r.fatal.toStdString();
+  EXPECT_EQ(r.fb.note, BNote::None);
+  expectCaptions(captions(r), {{kMain, "Label4", ".143e-2"}, {kMain, "Label96", c.B}, {kMain, "Label106", c.Pa}});
+}
+
+constexpr const char* kCs2Hot = "Can't find B: Temperature too high. The highest curve of chart CS-2 is ";
+constexpr const char* kHa1Hot = "Can't find B: Temperature too high. The highest curve of chart HA-1 is ";
+constexpr const char* kHa2Hot = "Can't find B: Temperature too high. The highest curve of chart HA-2 is ";
+const std::string kCs2HotC = std::string(kCs2Hot) + "482 deg C (900 deg F).";
+const std::string kCs2HotF = std::string(kCs2Hot) + "900 deg F (482 deg C).";
+const std::string kHa1HotC = std::string(kHa1Hot) + "649 deg C (1200 deg F).";
+const std::string kHa1HotF = std::string(kHa1Hot) + "1200 deg F (649 deg C).";
+const std::string kHa2HotC = std::string(kHa2Hot) + "649 deg C (1200 deg F).";
+const std::string kHa2HotF = std::string(kHa2Hot) + "1200 deg F (649 deg C).";
+
+INSTANTIATE_TEST_SUITE_P(
+    ExternalBoundaries, ChartTopCurve,
+    ::testing::Values(
+        // CS-2, 900 F curve (1.0e-3, 6000)-(1.5e-3, 6800)
+        TopCurveCase{Units::English, 1, 900, "6681.01", "92.792", nullptr},
+        TopCurveCase{Units::Custom, 1, 900, "6681.01", "92.792", nullptr},
+        TopCurveCase{Units::SI, 1, 482, "6681.01", "92.792", nullptr},
+        TopCurveCase{Units::SI, 1, 482.3, "6681.01", "92.792", nullptr},
+        TopCurveCase{Units::SI, 1, 482.5, "6681.01", "92.792", nullptr},
+        TopCurveCase{Units::SI, 1, 482.6, nullptr, nullptr, kCs2HotC.c_str()},
+        TopCurveCase{Units::English, 1, 900.1, nullptr, nullptr, kCs2HotF.c_str()},
+        TopCurveCase{Units::Custom, 1, 900.1, nullptr, nullptr, kCs2HotF.c_str()},
+        // HA-1, 1200 F curve (1.4e-3, 4500)-(2.0e-3, 4830)
+        TopCurveCase{Units::English, 2, 1200, "4514.1", "62.696", nullptr},
+        TopCurveCase{Units::SI, 2, 648.9, "4514.1", "62.696", nullptr},
+        TopCurveCase{Units::SI, 2, 649, "4514.1", "62.696", nullptr},
+        TopCurveCase{Units::SI, 2, 649.5, "4514.1", "62.696", nullptr},
+        TopCurveCase{Units::SI, 2, 649.6, nullptr, nullptr, kHa1HotC.c_str()},
+        TopCurveCase{Units::English, 2, 1200.1, nullptr, nullptr, kHa1HotF.c_str()},
+        // HA-2, 1200 F curve (1.0e-3, 6000)-(1.5e-3, 6700)
+        TopCurveCase{Units::English, 3, 1200, "6595.88", "91.609", nullptr},
+        TopCurveCase{Units::SI, 3, 648.9, "6595.88", "91.609", nullptr},
+        TopCurveCase{Units::SI, 3, 649, "6595.88", "91.609", nullptr},
+        TopCurveCase{Units::SI, 3, 650, nullptr, nullptr, kHa2HotC.c_str()},
+        TopCurveCase{Units::English, 3, 1201, nullptr, nullptr, kHa2HotF.c_str()}));
+
+// The lowest curve typed in deg C within its rounding (300 F is 149 C) is
+// that curve: no "below chart" note; past the rounding the note stands.
+TEST(ExternalBoundaries, ChartLowestCurveInDegC) {
+  Entered e{.Do = 609.6, .t = 6.35, .L = 609.6, .E = 195000, .T = 148.5};
+  Options o;
+  o.units = Units::SI;
+  Result r = calculate(e, o, Pass::Execute);
+  ASSERT_TRUE(r.fatal.isEmpty()) << r.fatal.toStdString();
+  EXPECT_EQ(r.in.T, 300);
+  EXPECT_FALSE(hasNote(r, kTempBelowNote));
+  e.T = 148.4;
+  r = calculate(e, o, Pass::Execute);
+  EXPECT_TRUE(hasNote(r, kTempBelowNote));
+  // Between the ends the exact deg F is read: 371 C is 699.8 F, not 700.
+  e.T = 371;
+  EXPECT_DOUBLE_EQ(calculate(e, o, Pass::Execute).in.T, 371 * 1.8 + 32);
+}
+
 // UG-29: the verdict compares the unrounded inertias and the shown pair
 // carries enough digits to support it (hand/ug29_ring.py).
 TEST(ExternalBoundaries, InertiaVerdictOnUnroundedValues) {
@@ -914,7 +1009,7 @@ TEST(ExternalMends, FailedLookupShowsNoResult) {
   Entered ringHot = standardRing();
   ringHot.Pex = 400;  // B 17633 above the band's 13800
   for (const C& c : {C{tooLow, Options{}, kATooLow, Icon::Exclamation},
-                     C{tooHot, Options{}, kTempTooHigh, Icon::Critical},
+                     C{tooHot, Options{}, kCs2HotF.c_str(), Icon::Critical},
                      C{pastEnd, Options{}, kATooHigh, Icon::Exclamation},
                      C{ringHot, with(Stiffener::Standard), kBAboveLimit, Icon::Critical}}) {
     const Result r = calculate(c.e, c.o, Pass::Execute);

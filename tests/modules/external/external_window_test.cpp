@@ -328,7 +328,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "Optstandard", "Fatal Error - Wall to neutral axis y-bar: enter a value greater than 0.", "usery"},
         Refusal{"ShortElementAboveTheChart", {{"Text2", "1"}}, "",
                 "Can't find A: L/Do ratio out of range. Ref ASME II Table G .... too low", ""},
-        Refusal{"AboveChartTemperature", {{"Text5", "950"}}, "", "Can't find B: Temperature too high.", ""}),
+        Refusal{"AboveChartTemperature", {{"Text5", "950"}}, "",
+                "Can't find B: Temperature too high. The highest curve of chart CS-2 is 900 deg F (482 deg C).", ""}),
     [](const testing::TestParamInfo<Refusal>& i) { return i.param.name; });
 
 TEST_F(ExternalWindow, DoTOf10KeepsTheStiffener) {
@@ -1035,6 +1036,48 @@ TEST_F(ExternalWindow, BelowChartTemperatureIsHeardOncePerExecute) {
     kit::Forms::unload(w);
     testkit::flushDeletes();
   }
+}
+
+// HA-1's highest curve typed in deg C (hand/top_curve.py): 648.9 C (1,200 F
+// to a tenth) and 649 C (the curve's deg C heading) read the 1,200 F curve,
+// B 4514.1 psi; 649.6 C is past the chart and the refusal names its highest
+// curve in deg C. In English 1,200 F is read and 1,200.1 F refused in deg F.
+TEST_F(ExternalWindow, ChartTopCurveTypedInEitherUnit) {
+  // Types T, presses Execute and gives the messages it showed.
+  const auto executeAt = [this](const char* t) {
+    type("Text5", QString::fromLatin1(t));
+    testkit::resetMessages();
+    click("Command1");
+    return texts();
+  };
+  const auto refusal = [](const char* limit) {
+    return std::vector<QString>{
+        QStringLiteral("Can't find B: Temperature too high. The highest curve of chart HA-1 is %1.").arg(QLatin1String(limit))};
+  };
+  open("si");
+  typeAll({{"Text4", "2"}, {"Text1", "609.6"}, {"Text3", "6.35"}, {"ca", "0"}, {"tol", "0"}, {"Text2", "609.6"},
+           {"Text6", "154000"}});
+  for (const char* t : {"648.9", "649"}) {
+    EXPECT_EQ(executeAt(t), std::vector<QString>{}) << t;
+    ASSERT_TRUE(shown("Frame6")) << t;
+    EXPECT_EQ(lbl("Label4"), ".143e-2") << t;
+    EXPECT_EQ(lbl("Label96"), "4514.1") << t;
+    EXPECT_EQ(lbl("Label106"), "62.696") << t;
+    EXPECT_EQ(lbl("Label68"), "4.323") << t;
+  }
+  EXPECT_EQ(executeAt("649.6"), refusal("649 deg C (1200 deg F)"));
+  EXPECT_FALSE(shown("Frame6"));
+  EXPECT_EQ(text("Text5"), "649.6");
+  kit::Forms::unload(w);
+  testkit::flushDeletes();
+  open("eng");
+  typeAll({{"Text4", "2"}, {"Text1", "24"}, {"Text3", "0.25"}, {"ca", "0"}, {"tol", "0"}, {"Text2", "24"},
+           {"Text6", "22.4"}});
+  EXPECT_EQ(executeAt("1200"), std::vector<QString>{});
+  ASSERT_TRUE(shown("Frame6"));
+  EXPECT_EQ(lbl("Label96"), "4514.1");
+  EXPECT_EQ(executeAt("1200.1"), refusal("1200 deg F (649 deg C)"));
+  EXPECT_FALSE(shown("Frame6"));
 }
 
 // Do/t 3: UG-28(c)(2) A = 1.1 / 9 = 0.122, past Fig. G: shown as such (it

@@ -223,8 +223,10 @@ TEST(JacketAxial, EqualFreeStrainsCarryNoAxialLoad) {
     EXPECT_EQ(s.text(kOut, l), jacketed::kNoAxialLoad) << l;
   EXPECT_EQ(s.text(kOut, "Label76"), "0.0000E+00");
   EXPECT_EQ(s.text(kOut, "Label143"), ".000");
-  EXPECT_EQ(s.text(kOut, "Label151"), s.text(kOut, "Label147"));
-  EXPECT_EQ(s.text(kOut, "Label152"), s.text(kOut, "Label148").mid(1));  // inner 2j moment is negative
+  // The pressure alone: the outer edge's 2f moment and the inner edge's 2j
+  // moment, the larger at each, are both negative.
+  EXPECT_EQ(s.text(kOut, "Label151"), s.text(kOut, "Label147").mid(1));
+  EXPECT_EQ(s.text(kOut, "Label152"), s.text(kOut, "Label148").mid(1));
   expectShowable(s);
 }
 

@@ -144,6 +144,54 @@ TEST_F(JacketFile, ReportNamesTheFileOnlyOnceSaved) {
   EXPECT_TRUE(pages().join('\n').simplified().contains("Filename: " + path));
 }
 
+// The closure plate is held against the annulus pressure by both walls, in a
+// share their axial stiffness sets: each edge takes the larger of Roark's 2f
+// (the jacket holds it all) and 2j (the core does), whichever pipe is the
+// hotter (hand/jacketed_cases.py). The worked example and the same with the
+// temperatures exchanged then give one set of plate stresses, through the
+// window, a saved file read into a fresh window and the page: outer edge
+// 228.927 new and 198.408 corroded N/mm2 (the lock-in force's sign chose 2j
+// and gave 223.581 and 191.191); inner edge 259.908 and 225.068 (2f gave
+// 252.158 and 214.686 with the temperatures exchanged).
+TEST_F(JacketFile, ClosurePlatePressureOnTheWorseWallWhicheverPipeIsHotter) {
+  const char* const labels[] = {"Label143", "Label144", "Label147", "Label148", "Label151", "Label152",
+                                "Label145", "Label146", "Label149", "Label150", "Label153", "Label154"};
+  const char* const want[] = {"217.122", "-245.699", "-11.805", "-14.209", "228.927", "259.908",
+                              "182.507", "-206.002", "-15.901", "-19.066", "198.408", "225.068"};
+  const auto expectPlate = [&](const char* name) {
+    for (std::size_t i = 0; i < std::size(labels); ++i)
+      EXPECT_EQ(shown(labels[i]).toStdString(), want[i]) << name << " " << labels[i];
+  };
+  for (const jackethand::Case& c : jackethand::cases()) {
+    const QString name = QString::fromLatin1(c.name);
+    if (name != QLatin1String("WorkedExampleSi") && name != QLatin1String("TemperaturesExchanged")) continue;
+    open("si");
+    typeCase(c);
+    click(w->Command15);
+    ASSERT_TRUE(testkit::messages().empty()) << c.name;
+    expectPlate(c.name);
+    const QString path = testkit::tempDir() + QStringLiteral("/plate_%1.jkt").arg(name);
+    ASSERT_TRUE(datafiles::saveRecord(jkt(), path).ok);
+    kit::Forms::unload(out);
+    kit::Forms::unload(w);
+    testkit::flushDeletes();
+    open("si");
+    ASSERT_EQ(datafiles::loadRecord(jkt(), path), QString());
+    click(w->Command15);
+    out = kit::Forms::find<jktpipeout>();
+    ASSERT_NE(out, nullptr);
+    expectPlate(c.name);
+    click(out->Command4);
+    const QString page = pages().join('\n').simplified();
+    for (const char* row : {"Jacket / Outer edge 217.122 -11.805 228.927", "Core / Inner edge: -245.699 -14.209 259.908",
+                            "Jacket / Outer edge: 182.507 -15.901 198.408", "Core / Inner edge: -206.002 -19.066 225.068"})
+      EXPECT_TRUE(page.contains(QLatin1String(row))) << c.name << ": " << row << "\n" << page.toStdString();
+    kit::Forms::unload(out);
+    kit::Forms::unload(w);
+    testkit::flushDeletes();
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, JacketReport,
     testing::Values(
@@ -155,7 +203,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"OUPUT DATA", "3. Closure Plate Stresses"}},
         PagesCase{"sections123", 3, {"page 1 of 2", "page 2 of 2"},
                   {"3. Closure Plate Stresses", "OUPUT DATA (Cont'd.):", "3. Stresses in Flat Closure Plate",
-                   "Jacket / Outer edge 75.976 2.406 78.382", "4. Auxiliary Data",
+                   "Jacket / Outer edge 75.976 -4.232 80.208", "4. Auxiliary Data",
                    "Karvell's computation in accordance with ASME VIII Div. 1, section UG-28 may be applied"},
                   {}}),
     [](const auto& i) { return std::string(i.param.name); });

@@ -15,7 +15,9 @@
 #     walls, Roark 6th ed. (Table 24) cases 1f/1j (line load F/(2 pi r) at
 #     the inner / outer edge) and 2f/2j (uniform pressure over the annulus);
 #     f: outer edge fixed, inner guided; j: outer guided, inner fixed. The
-#     j cases when the core is in tension. sigma = 6 M / t^2.
+#     j line load case when the core is in tension (1f and 1j differ only in
+#     sign); the pressure at each edge the larger of 2f and 2j, whichever way
+#     the lock-in force acts. sigma = 6 M / t^2.
 # Writes tests/modules/jacketed/jacketed_hand_expected.h: each case's entry
 # (field name, value as typed) and its captions.
 # Display: SI as worked; English with the program's factors (in. 25.4, lb/ft3
@@ -118,8 +120,16 @@ def plate(c, F, corroded):
     m['mra2j'] = m['mrb2j'] * C8 + Qb * a * C9 - q * a * a * L17(b)
     k = 'j' if F >= 0 else 'f'
     s = {n: 6 * v / t ** 2 for n, v in m.items()}
-    out = (s['mra1' + k], s['mrb1' + k], s['mra2' + k], s['mrb2' + k],
-           abs(s['mra1' + k]) + abs(s['mra2' + k]), abs(s['mrb1' + k]) + abs(s['mrb2' + k]))
+    # The annulus pressure pushes the plate; both walls hold it, in a share
+    # their axial stiffness sets. 2f puts the whole reaction on the jacket
+    # (outer edge fixed), 2j on the core (inner edge fixed); any other share
+    # is 2f plus a line load carrying part of it across, so by superposition
+    # each edge moment lies between those of 2f and 2j. The larger of the two
+    # at each edge bounds it, whichever way the lock-in force acts.
+    def worse(f, j): return f if abs(f) > abs(j) else j
+    pa, pb = worse(s['mra2f'], s['mra2j']), worse(s['mrb2f'], s['mrb2j'])
+    out = (s['mra1' + k], s['mrb1' + k], pa, pb,
+           abs(s['mra1' + k]) + abs(pa), abs(s['mrb1' + k]) + abs(pb))
     aux = dict(wb=wb, wa=wa, C5=C5, C6=C6, C8=C8, C9=C9, L6b=L6(b), L9b=L9(b), L6a=L6(a), L9a=L9(a),
                L14=L14(b), L17=L17(b), **m)
     return out, aux
