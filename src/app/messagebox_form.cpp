@@ -16,6 +16,7 @@
 #include "kit/twips.h"
 #include "kit/ui/builder.h"
 #include "kit/ui/handlerwait.h"
+#include "kit/ui/keyboardafterclose.h"
 #include "kit/ui/messagewindow.h"
 #include "kit/ui/msgbox.h"
 
@@ -122,6 +123,8 @@ void messagebox::place() {
 
 void messagebox::inform(const QString& text) {
   focusAfter_ = kit::takeFocusAfterMessage();
+  // Answered, the keyboard goes where the cursor goes back to.
+  kit::handsCursorTo(this, refusedField_ ? refusedField_.data() : focusAfter_.data());
   setMessage(text);
   setIcontype(QStringLiteral("excl"));
   action();
@@ -187,6 +190,7 @@ void messagebox::releaseKeys() {
 bool messagebox::ask(const QString& text) {
   QPointer<messagebox> self(this);
   focusAfter_ = kit::takeFocusAfterMessage();
+  kit::handsCursorTo(this, focusAfter_);
   for (;;) {
     setMessage(text);
     setIcontype(QStringLiteral("ques"));

@@ -62,7 +62,10 @@ bool presentResult(const FlangeInput& c, const FlangeUnitTexts& units, const Fla
     nutOverhang = true;
     kit::form<nonmand>()->setNutOverhang(nutClearanceCaption(d->end.nutToOd, c.si) + QLatin1Char(' ') + units.length);
   }
+  // On top of the design window, as every module's results: a window
+  // manager may put a window it does not make active under the active one.
   out->show();
+  out->raise();
   if (r.warning || nutOverhang) kit::form<nonmand>()->show();
   return true;
 }

@@ -22,6 +22,7 @@
 #include "kit/ui/filelists.h"
 #include "kit/ui/freshkeys.h"
 #include "kit/ui/handlerwait.h"
+#include "kit/ui/keyboardafterclose.h"
 #include "kit/ui/listaccessible.h"
 
 namespace kit {
@@ -86,6 +87,7 @@ Form::Form(const QString& name, QWidget* parent) : QWidget(parent, Qt::Window) {
   tellWhatAppears();
   describeStackingToScreenReaders();
   installFreshKeysRule();
+  installKeyboardAfterCloseRule();
 }
 
 double Form::leftTwips() const { return pixelsToTwipsX(pos().x()); }

@@ -42,6 +42,7 @@
 
 #include "kit/ui/fieldranges.h"
 #include "kit/ui/handlerwait.h"
+#include "kit/ui/keyboardafterclose.h"
 #include "kit/ui/messagewindow.h"
 
 namespace kit {
@@ -814,20 +815,20 @@ class FreshKeysRule : public QObject, public QAbstractNativeEventFilter, public 
   void closedActive(QWidget* w) {
     QWindow* window = w->windowHandle();
     if (!window) return;
-    QWindow* under = openedOver_.value(w).over;
-    beginHandOver(window, nullptr, inputsAtShow(under), inputs_);
-    moveKeyboardTo(under, w);
+    beginHandOver(window, nullptr, inputsAtShow(openedOver_.value(w).over), inputs_);
+    moveKeyboardTo(w);
   }
 
   // A window is about to leave the screen (Qt says so before it asks the
-  // window system): where it has the keyboard, the keyboard goes to the
-  // window under it first, so that a window manager never sees the window
-  // with the keyboard go and hands the keyboard to none meanwhile.
+  // window system): where it has the keyboard, the keyboard goes on first
+  // (kit/ui/keyboardafterclose.h), so that a window manager never sees the
+  // window with the keyboard go and hands the keyboard to another
+  // meanwhile.
   void windowVisibility(bool visible) {
     auto* window = qobject_cast<QWindow*>(sender());
     QWidget* w = window ? widgetShownIn(window) : nullptr;
     if (visible || !w || QGuiApplication::focusWindow() != window) return;
-    moveKeyboardTo(openedOver_.value(w).over, w);
+    moveKeyboardTo(w);
   }
 
   // A window opened takes the keys once it is active; a window closed hands
@@ -1045,12 +1046,15 @@ class FreshKeysRule : public QObject, public QAbstractNativeEventFilter, public 
     xcb_flush(x11->connection());
   }
 
-  // An X server gives the keyboard back to the window under a closing one
-  // only once a window manager says so (openbox first gives it to a window
-  // of its own): keys typed meanwhile go to no window of the program. It
-  // goes there at once, to the window that had it as the closing one
-  // showed.
-  static void moveKeyboardTo(QWindow* to, const QWidget* closing) {
+  // An X server gives the keyboard back to another window as a closing one
+  // leaves only once a window manager says so (openbox first gives it to a
+  // window of its own, then to the window that had it before, which may lie
+  // hidden under another): keys typed meanwhile go to no window of the
+  // program. It goes at once to the window the program's rule names
+  // (kit/ui/keyboardafterclose.h).
+  static void moveKeyboardTo(const QWidget* closing) {
+    const QWidget* next = keyboardAfterClose(closing);
+    QWindow* to = next ? next->windowHandle() : nullptr;
     if (!to || !to->isVisible() || !to->isExposed() || QGuiApplication::platformName() != QLatin1String("xcb")) return;
     if (QGuiApplication::focusWindow() == to) return;
     if (const QWidget* modal = QApplication::activeModalWidget(); modal && modal != closing && modal->windowHandle() != to)

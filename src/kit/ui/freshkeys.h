@@ -50,8 +50,9 @@
 //   held, then given in order to the window that has become active, through
 //   its window as the window system gives them, and judged there by their
 //   own time as above: text goes into its field, an answer typed ahead
-//   answers nothing. On an X server the keyboard goes to the window under a
-//   closing one before the window leaves the screen.
+//   answers nothing. On an X server the keyboard goes to the window that
+//   takes it after a close (kit/ui/keyboardafterclose.h) before the closing
+//   window leaves the screen.
 // - No click acts before a key pressed ahead of it: a press of the pointer
 //   (or a turn of the wheel) made after a key that is held waits behind it,
 //   with the pointer's input after it, and goes in order once the keys

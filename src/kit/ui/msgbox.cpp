@@ -15,6 +15,7 @@
 #include "kit/ui/focusorder.h"
 #include "kit/ui/freshkeys.h"
 #include "kit/ui/handlerwait.h"
+#include "kit/ui/keyboardafterclose.h"
 #include "kit/ui/messagewindow.h"
 
 namespace kit {
@@ -98,6 +99,7 @@ bool hasMsgBoxHandler() { return static_cast<bool>(handler()); }
 std::unique_ptr<QMessageBox> makeMsgBox(const MsgRequest& r, QWidget* parent) {
   // Only a key pressed once the box can be read answers it.
   installFreshKeysRule();
+  installKeyboardAfterCloseRule();
   auto box = std::make_unique<QMessageBox>(parent);
   tellsOnOpening(box.get());
   keepAbove(box.get());
@@ -135,15 +137,17 @@ std::unique_ptr<QMessageBox> makeMsgBox(const MsgRequest& r, QWidget* parent) {
 }
 
 namespace {
-MsgAnswer askNow(const MsgRequest& request, QWidget* raisedBy) {
+MsgAnswer askNow(const MsgRequest& request, QWidget* raisedBy, QWidget* focusAfter) {
   // Before the box: the box, a child of the window, goes first, then a
   // window unloaded meanwhile.
   const HandlerWait wait;
   if (handler()) return handler()(request);
-  QWidget* parent = raisedBy ? raisedBy->window() : QApplication::activeWindow();
+  QWidget* parent = raisedBy ? raisedBy->window() : topWindowSeen();
+  if (!parent) parent = QApplication::activeWindow();
   // Held by a guard as well: a parent unloaded while the box waits takes the
   // box with it.
   QPointer<QMessageBox> box = makeMsgBox(request, parent).release();
+  handsCursorTo(box, focusAfter);
   // Raised as it shows, where no window manager stacks it.
   QTimer::singleShot(0, box, [b = box.data()] {
     b->raise();
@@ -171,7 +175,7 @@ bool replaceConfirmed(const QString& text, MsgIcon icon, const QString& title, Q
 
 MsgAnswer msgBox(const MsgRequest& request, QWidget* raisedBy) {
   const QPointer<QWidget> focusAfter = takeFocusAfterMessage();
-  const MsgAnswer answer = askNow(request, raisedBy);
+  const MsgAnswer answer = askNow(request, raisedBy, focusAfter);
   focusNow(focusAfter);
   return answer;
 }

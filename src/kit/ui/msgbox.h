@@ -29,8 +29,11 @@ struct MsgRequest {
 };
 
 // The box is parented to the window that raised it (`raisedBy`'s window, else
-// the active window) and stays above every window of the program, with or
-// without a window manager: a results window shown meanwhile never covers it.
+// the window on top that the person sees, kit/ui/keyboardafterclose.h: the
+// results a run has just put up rather than the design window it ran in, as
+// a window manager raises a box's parent with it) and stays above every
+// window of the program, with or without a window manager: a results window
+// shown meanwhile never covers it.
 MsgAnswer msgBox(const QString& text, MsgButtons buttons = MsgButtons::Ok,
                  MsgIcon icon = MsgIcon::None, const QString& title = kMsgTitle,
                  QWidget* raisedBy = nullptr);

@@ -23,6 +23,7 @@
 #include "kit/ui/fieldranges.h"
 #include "kit/ui/lasttyped.h"
 #include "kit/ui/menulink.h"
+#include "kit/ui/messagewindow.h"
 #include "kit/ui/msgbox.h"
 #include "kit/ui/picturebox.h"
 #include "kit/ui/placement.h"
@@ -855,6 +856,9 @@ constexpr double kOutrangeFull = 5685, kOutrangeOne = 4740, kOutrangePipe = 6780
 }  // namespace
 
 apioutrange::apioutrange() : kit::Form(QString::fromLatin1(kName)) {
+  // Opens by itself at Execute to explain why it asks for allowables: heard
+  // as an alert, its explanation said as it opens.
+  kit::tellsOnOpening(this);
   setWindowTitle(QStringLiteral("Non-Standard Nozzle "));
   setFont(QFont(QStringLiteral("Arial"), 8));
   setWidthTwips(10200);

@@ -395,6 +395,7 @@ void jacketpipe::runChain(jacketed::Chain chain) {
   if (r.stagesDone >= 1) {
     if (!out->isVisible()) kit::placeResults(out, this);
     out->show();
+    out->raise();
   }
   if (r.fatal.isEmpty()) return;
   const kit::FieldRefusal refused = kit::conflictRefusal(this, r.among, r.focus, r.fatal, Optsi->isChecked(),

@@ -5,6 +5,8 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QLabel>
+#include <QPointer>
+#include <QPushButton>
 #include <QTest>
 
 #include "../design_window_fixture.h"
@@ -204,6 +206,33 @@ TEST_F(Div2Window, FailingVerdictIsToldWholeOnceTheWarningsHoldTheFocus) {
     const QString failing = QStringLiteral("Joint is over-stressed !!");
     EXPECT_EQ(before.join(QLatin1Char('|')).count(failing), 0) << before.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(after.join(QLatin1Char('|')).count(failing), 1) << after.join(QLatin1Char('|')).toStdString();
+    TearDown();
+  }
+}
+
+// The warnings closed (Return on their OK, or a click on it), the keyboard
+// goes to the results on top, not to the design window under them: Escape
+// the window system sends then closes the results, the design window asking
+// nothing (tests/app/keyboard_after_close_real_keys_test.cpp under a window
+// manager).
+TEST_F(Div2Window, ClosingTheWarningsGivesTheKeyboardToTheResults) {
+  const div2::Cells cells = div2::with(div2::golden(), {{"Texth", 5.0}, {"Textt", 1.5}, {"Texte", 6.6}});
+  for (const bool byClick : {false, true}) {
+    SCOPED_TRACE(byClick ? "OK clicked" : "Return on OK");
+    enterDiv2(cells, "Optso", "Optrfflat", false);
+    const QPointer<kit::Form> out = execute();
+    kit::Form* warn = kit::Forms::find(QStringLiteral("nonmand"));
+    ASSERT_TRUE(out && warn && out->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([warn] { return warn->isActiveWindow(); }));
+    auto* ok = warn->findChild<QPushButton*>(QStringLiteral("Command1"));
+    if (byClick) testkit::click(ok);
+    else testkit::pressKey(warn, Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([out] { return QApplication::activeWindow() == out; }))
+        << (QApplication::activeWindow() ? QApplication::activeWindow()->objectName().toStdString() : "none");
+    QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Escape);
+    EXPECT_TRUE(!out || !out->isVisible());
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(testkit::messages().empty());
     TearDown();
   }
 }

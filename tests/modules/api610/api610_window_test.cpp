@@ -1,4 +1,5 @@
 // The pump nozzle load windows driven as a user drives them.
+#include <QAccessible>
 #include <cmath>
 
 #include "api610_window_fixture.h"
@@ -7,6 +8,7 @@
 #include "sliptable.h"
 #include "kit/twips.h"
 #include "kit/ui/celltext.h"
+#include "kit/ui/messagewindow.h"
 
 namespace {
 
@@ -241,13 +243,20 @@ TEST_F(PumpWindow, LocalAxesWithoutArrangementIsRefused) {
 // refusals, then the principal stress results.
 TEST_F(PumpWindow, UserAllowablesAndF2) {
   open("si");
-  // A screen reader running meanwhile is told the note on the title lines as
-  // Execute shows it, then, as the results show, the F.2 verdict and each
-  // nozzle's note on its FY.
+  // A screen reader running meanwhile is told, once the user-allowables
+  // window Execute clicked opens holds the focus, its explanation (with the
+  // sizes it asks about) and then the note on the title lines Execute
+  // showed; then, as the results show, the F.2 verdict and each nozzle's
+  // note on its FY.
   testkit::ScreenReader reader(w);
   executeF2("5", "4");
   EXPECT_EQ(reader.told().join(QLatin1Char('|')).toStdString(),
-            "Title lines added before printing. Click on 'Print' to add.");
+            "A nozzle size has been entered for which allowable loads are not available in API 610. Please enter "
+            "User Defined allowables agreed with the Equipment Vendor in the matrix below. Note that all values must "
+            "be entered (and must be positive). Loads must be basic figures comparable with API 610 table 2-1A and "
+            "2-1B. A factor will be applied to these loads (default = 2), as defined in the input, for all except "
+            "in-line pump supported by pipe. Suction nominal size 5 (in). Discharge nominal size 4 (in). Title lines "
+            "added before printing. Click on 'Print' to add.");
   auto* u = kit::Forms::find<apioutrange>();
   ASSERT_NE(u, nullptr);
   EXPECT_TRUE(u->isVisible());
@@ -291,6 +300,48 @@ TEST_F(PumpWindow, UserAllowablesAndF2) {
     EXPECT_EQ(out(n), t) << n;
   EXPECT_TRUE(kit::control<QWidget>(outWin(), "Frame4")->isVisibleTo(outWin()));
   EXPECT_FALSE(kit::control<QWidget>(outWin(), "Frame2")->isVisibleTo(outWin()));
+}
+
+// A suction size outside the tables (NB 20 in.): Execute opens the
+// "Non-Standard Nozzle" window, an alert whose explanation a screen reader
+// says as it opens, never its title and a button alone. Opened by Space on
+// Execute, its opening says it, and the note on the title lines Execute
+// showed follows; opened by a click, the explanation is told, with that
+// note, once the window holds the focus (kit/ui/messagewindow.h).
+TEST_F(PumpWindow, NonStandardNozzleSaysItsExplanationAsItOpens) {
+  const QString explanation = QStringLiteral(
+      "A nozzle size has been entered for which allowable loads are not available in API 610. Please enter User "
+      "Defined allowables agreed with the Equipment Vendor in the matrix below.");
+  const QString note = QStringLiteral("Title lines added before printing. Click on 'Print' to add.");
+  for (const bool byKey : {true, false}) {
+    SCOPED_TRACE(byKey ? "Space on Execute" : "Execute clicked");
+    open("eng");
+    testkit::ScreenReader reader(w);
+    choose("Option11");
+    choose("Option1");
+    for (auto [n, t] : {std::pair{"sucnb", "20"}, {"disnb", "4"}, {"fxsuc", "100"}, {"fxdis", "100"}, {"vecsucx", "-10"}})
+      type(n, t);
+    if (byKey) {
+      w->Cmdcalc->setFocus();
+      QTest::keyClick(w->Cmdcalc, Qt::Key_Space);
+    } else {
+      click("Cmdcalc");
+    }
+    auto* u = kit::Forms::find<apioutrange>();
+    ASSERT_TRUE(u && u->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([u] { return u->isActiveWindow(); }));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(u)->role(), QAccessible::AlertMessage);
+    const QString heard = kit::heardOnOpening(u).simplified();
+    EXPECT_TRUE(heard.startsWith(QStringLiteral("Non-Standard Nozzle ") + explanation)) << heard.toStdString();
+    const QString told = reader.told().join(QLatin1Char('|'));
+    if (byKey) {
+      EXPECT_EQ(told, note);
+    } else {
+      EXPECT_TRUE(told.startsWith(explanation)) << told.toStdString();
+      EXPECT_TRUE(told.endsWith(note)) << told.toStdString();
+    }
+    TearDown();
+  }
 }
 
 // Whatever a user types ends in a message or a result, never Inf or NaN.
