@@ -65,6 +65,7 @@ TEST(EntryText, PartialNumbersStandWhileTypedAndOnlyWholeOnesWhenFinished) {
 // field's band, so that a number copied from a document or typed as a word
 // processor writes it is mended at once.
 TEST(EntryText, ReasonNamesWhatLooksLikeAPartOfANumber) {
+  const char16_t* const kComma = u"a number holds no comma: its decimal point is \".\", and its thousands are not grouped.";
   const struct {
     const char16_t* text;
     const char16_t* reason;
@@ -73,8 +74,9 @@ TEST(EntryText, ReasonNamesWhatLooksLikeAPartOfANumber) {
       {u"1.5E\u22123", u"\"\u2212\" is not the keyboard's minus sign \"-\"."},
       {u"\u20135", u"\"\u2013\" is not the keyboard's minus sign \"-\"."},       // a word processor's en dash
       {u"\uFF0D5", u"\"\uFF0D\" is not the keyboard's minus sign \"-\"."},       // full-width
-      {u"1,5", u"a number holds no comma: its decimal point is \".\"."},
-      {u"1,500.5", u"a number holds no comma: its decimal point is \".\"."},
+      {u"1,5", kComma},
+      {u"1,500", kComma},
+      {u"1,500.5", kComma},
       {u"\uFF11\uFF12", u"\"\uFF11\" is not one of the keyboard's digits 0 to 9."},
       {u"1\u0665", u"\"\u0665\" is not one of the keyboard's digits 0 to 9."},    // Arabic-Indic five
       // Nothing in these looks like a part of a number.

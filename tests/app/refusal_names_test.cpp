@@ -212,6 +212,7 @@ struct BadText {
   bool partial = false;        // stands as typed or pasted; refused as the focus leaves
 };
 
+const char* const kNoComma = "a number holds no comma: its decimal point is \".\", and its thousands are not grouped.";
 const char* const kNotTheMinus = "\"\u2212\" is not the keyboard's minus sign \"-\".";
 
 const BadText kBadTexts[] = {
@@ -220,7 +221,8 @@ const BadText kBadTexts[] = {
     // negative values too.
     {u"\u22125", kNotTheMinus, nullptr},
     {u"\u20135", "\"\u2013\" is not the keyboard's minus sign \"-\".", nullptr},
-    {u"1,5", "a number holds no comma: its decimal point is \".\".", u"1"},
+    {u"1,5", kNoComma, u"1"},
+    {u"1,500", kNoComma, u"1"},
     {u"nan", nullptr, nullptr},
     {u"inf", nullptr, nullptr},
     {u"infinity", nullptr, nullptr},
